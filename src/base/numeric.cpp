@@ -52,27 +52,39 @@ int Interpolate_Two_Curves(double p1, double x11, double x12, double y11, double
     double v1 = 0.0;
     double v2 = 0.0;
     if (direction == 1) {
-        if (!_Two_Point_Rule(x11, y11, x12, y12, *x, &v1)) return 0;
-        if (!_Two_Point_Rule(x21, y21, x22, y22, *x, &v2)) return 0;
+        if (!_Two_Point_Rule(x11, y11, x12, y12, *x, &v1))
+            return 0;
+        if (!_Two_Point_Rule(x21, y21, x22, y22, *x, &v2))
+            return 0;
         return _Two_Point_Rule(p1, v1, p2, v2, p, y);
     }
-    if (!_Two_Point_Rule(y11, x11, y12, x12, *y, &v1)) return 0;
-    if (!_Two_Point_Rule(y21, x21, y22, x22, *y, &v2)) return 0;
+    if (!_Two_Point_Rule(y11, x11, y12, x12, *y, &v1))
+        return 0;
+    if (!_Two_Point_Rule(y21, x21, y22, x22, *y, &v2))
+        return 0;
     return _Two_Point_Rule(p1, v1, p2, v2, p, x);
 }
 
 // Counts parameter groups when summed; kept as a function for that caller.
-int Always_True(void) { return 1; }
+int Always_True(void) {
+    return 1;
+}
 
 int Sign_With_Tolerance(double x) {
-    if (x < -kTolerance) return -1;
-    if (x > kTolerance) return 1;
+    if (x < -kTolerance)
+        return -1;
+    if (x > kTolerance)
+        return 1;
     return 0;
 }
 
-double Square(double x) { return x * x; }
+double Square(double x) {
+    return x * x;
+}
 
-double Cube(double x) { return x * x * x; }
+double Cube(double x) {
+    return x * x * x;
+}
 
 // The square root is taken only of a positive square, so rounding never
 // produces the root of a negative number.
@@ -84,8 +96,10 @@ double Distance_2D(double x1, double y1, double x2, double y2) {
 // A power of a positive base; squares skip pow() because they are the
 // common case and x*x is exact where pow() need not be.
 double Power_Positive(double x, double y) {
-    if (x <= 0.0) return 0.0;
-    if (y == 2.0) return x * x;
+    if (x <= 0.0)
+        return 0.0;
+    if (y == 2.0)
+        return x * x;
     return std::pow(x, y);
 }
 
@@ -112,9 +126,8 @@ double Round_To_Step(double value, double step) {
 
 // Powers of ten for Round_To_Decimals; entries above 10^13 are unused because
 // larger precisions go through text formatting.
-static const double kPowersOfTen[19] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
-                                        1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13,
-                                        1e14, 1e15, 1e16, 1e17, 1e18};
+static const double kPowersOfTen[19] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
+                                        1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
 
 // Rounds x to n decimals (n >= 0). Up to 13 decimals by floor(x * 10^n + 0.5),
 // so halves go towards +infinity: 2.5 gives 3 and -2.5 gives -2. Beyond that
@@ -153,9 +166,11 @@ int Count_Digits(int k) {
 // better value replaces the current one, so the first of equal extremes wins.
 int Find_Extreme_Index(int n, const double *x, int largest) {
     int best = 0;
-    if (n < 2) return 0;
+    if (n < 2)
+        return 0;
     for (int i = 1; i < n; i++) {
-        if (largest ? x[i] > x[best] : x[i] < x[best]) best = i;
+        if (largest ? x[i] > x[best] : x[i] < x[best])
+            best = i;
     }
     return best;
 }
@@ -174,9 +189,11 @@ double Choose_Drawing_Scale(double w, double h, double avail_w, double avail_h, 
     double ph = avail_h > 0.999 ? h / avail_h * 100.0 : 0.0;
     // Kept as a double: truncation of a huge ratio must not overflow an int.
     double a = std::trunc((pw > ph ? pw : ph) + 0.999);
-    if (exact) return a < 1.0 ? 100.0 : 100.0 / a;
+    if (exact)
+        return a < 1.0 ? 100.0 : 100.0 / a;
     for (int b : kPreferred) {
-        if (b >= a) return 100.0 / b;
+        if (b >= a)
+            return 100.0 / b;
     }
     return 100.0 / (std::ceil(a / 5.0) * 5.0);
 }
@@ -201,12 +218,16 @@ int Solve_Quadratic(double a, double b, double *root1, double *root2) {
 // and the steps are taken over the values used. One value gives that value and
 // two give their mean; neither is multiplied by the length of the interval.
 double Integrate_Simpson(double x_from, double x_to, int n, const double *y) {
-    if (x_from == x_to || n < 1) return 0.0;
-    if (n == 1) return y[0];
-    if (n == 2) return (y[0] + y[1]) / 2.0;
+    if (x_from == x_to || n < 1)
+        return 0.0;
+    if (n == 1)
+        return y[0];
+    if (n == 2)
+        return (y[0] + y[1]) / 2.0;
     int m = (n - 1) / 2 * 2;
     double h = (x_to - x_from) / m;
     double sum = y[0] + y[m];
-    for (int i = 1; i < m; i++) sum += (i % 2 ? 4.0 : 2.0) * y[i];
+    for (int i = 1; i < m; i++)
+        sum += (i % 2 ? 4.0 : 2.0) * y[i];
     return h / 3.0 * sum;
 }

@@ -37,7 +37,8 @@ void Transform_Points_To_Frame(double *x, double *y, int n, double x0, double y0
 void Transform_Points_From_Frame(double *x, double *y, int n, double x0, double y0, double a,
                                  double s) {
     double r = s != 0.0 ? 1.0 / s : 1.0;
-    if (!std::isfinite(r)) r = 1.0;
+    if (!std::isfinite(r))
+        r = 1.0;
     double c = std::cos(a);
     double sn = std::sin(a);
     for (int i = 0; i < n; i++) {
@@ -50,8 +51,8 @@ void Transform_Points_From_Frame(double *x, double *y, int n, double x0, double 
 
 // As Transform_Points_To_Frame, and each result is also stored as an int,
 // halves rounded away from zero (2.5 -> 3, -2.5 -> -3).
-void Transform_Points_To_Frame_Rounded(double *x, double *y, int n, double x0, double y0,
-                                       double a, double s, int *ix, int *iy) {
+void Transform_Points_To_Frame_Rounded(double *x, double *y, int n, double x0, double y0, double a,
+                                       double s, int *ix, int *iy) {
     Transform_Points_To_Frame(x, y, n, x0, y0, a, s);
     for (int i = 0; i < n; i++) {
         ix[i] = static_cast<int>(x[i] >= 0.0 ? x[i] + 0.5 : x[i] - 0.5);
@@ -65,7 +66,8 @@ void Transform_Points_To_Frame_Rounded(double *x, double *y, int n, double x0, d
 // left. The line frames of the geometry routines are built from this angle.
 double Calc_Line_Angle(double x1, double y1, double x2, double y2) {
     double dx = x2 - x1;
-    if (dx > -kAxisTolerance && dx < kAxisTolerance) return y2 > y1 ? kHalfPi : kThreeHalvesPi;
+    if (dx > -kAxisTolerance && dx < kAxisTolerance)
+        return y2 > y1 ? kHalfPi : kThreeHalvesPi;
     double angle = std::atan((y2 - y1) / dx);
     return x1 > x2 ? angle + kPi : angle;
 }
@@ -75,8 +77,10 @@ double Calc_Line_Angle(double x1, double y1, double x2, double y2) {
 double Calc_Direction_Angle(double x1, double y1, double x2, double y2) {
     double dx = x2 - x1;
     double dy = y2 - y1;
-    if (dx > -kAxisTolerance && dx < kAxisTolerance) return dy > 0.0 ? kHalfPi : kThreeHalvesPi;
-    if (dy > -kAxisTolerance && dy < kAxisTolerance) return dx > 0.0 ? 0.0 : kPi;
+    if (dx > -kAxisTolerance && dx < kAxisTolerance)
+        return dy > 0.0 ? kHalfPi : kThreeHalvesPi;
+    if (dy > -kAxisTolerance && dy < kAxisTolerance)
+        return dx > 0.0 ? 0.0 : kPi;
     double angle = std::atan2(dy, dx);
     return angle < 0.0 ? angle + kTwoPi : angle;
 }
@@ -93,16 +97,19 @@ double Calc_Angle_Between_Lines(double x1, double y1, double x2, double y2, doub
     long double vx = static_cast<long double>(x4) - x3;
     long double vy = static_cast<long double>(y4) - y3;
     long double lengths = std::sqrt((ux * ux + uy * uy) * (vx * vx + vy * vy));
-    if (!(lengths > 0.0L)) return 0.0;
+    if (!(lengths > 0.0L))
+        return 0.0;
     long double c = (ux * vx + uy * vy) / lengths;
     long double s2 = 1.0L - c * c;
-    if (s2 < 0.0L) s2 = 0.0L;
+    if (s2 < 0.0L)
+        s2 = 0.0L;
     return static_cast<double>(std::atan2(std::sqrt(s2), c));
 }
 
 // Raises a degree angle by whole turns until it is not negative at 3 decimals.
 static double _Raise_Degrees(double a) {
-    while (Round_To_Decimals(a, 3) < 0.0) a += 360.0;
+    while (Round_To_Decimals(a, 3) < 0.0)
+        a += 360.0;
     return a;
 }
 
@@ -116,7 +123,8 @@ double Calc_Bisector_Angle_Deg(double a, double b) {
     double lo = a > b ? b : a;
     double m = (lo + hi) / 2.0;
     // More than 180 degrees apart: the mean bisects the larger angle.
-    if (Round_To_Decimals(hi - lo - 180.0, 3) > 0.0) m -= 180.0;
+    if (Round_To_Decimals(hi - lo - 180.0, 3) > 0.0)
+        m -= 180.0;
     return _Raise_Degrees(m);
 }
 
@@ -129,9 +137,12 @@ double Calc_Bisector_Angle_Rad(double a, double b) {
 // Adds whole turns while the angle is negative at 4 decimals; an angle of
 // 2pi or more is returned unchanged.
 double Normalize_Angle_Rad(double a) {
-    while (Round_To_Decimals(a, 4) < 0.0) a += kTwoPi;
+    while (Round_To_Decimals(a, 4) < 0.0)
+        a += kTwoPi;
     return a;
 }
 
 // The coordinate a mirrored at b.
-double Mirror_Coordinate(double a, double b) { return 2.0 * b - a; }
+double Mirror_Coordinate(double a, double b) {
+    return 2.0 * b - a;
+}

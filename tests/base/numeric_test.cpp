@@ -8,8 +8,8 @@ namespace {
 
 struct Two_Point_Case {
     double x1, y1, x2, y2, x;
-    double y;    // expected value
-    int result;  // expected flag
+    double y;   // expected value
+    int result; // expected flag
 };
 
 // Sloped, vertical with two values, vertical flat, and out-of-range cases.
@@ -21,8 +21,8 @@ const Two_Point_Case kTwoPointCases[] = {
     {5, 1, 5, 3, 5, 2, 1},            // vertical, on it: the mean
     {5, 1, 5, 3, 6, 0, 0},            // vertical, off it: no value
     {5, 4, 5, 4, 6, 4, 0},            // one flat point: y1, but outside
-    {0, 1e6, 1, 1e6, 1.0002, 1e6, 1},  // the range tolerance grows with |y|
-    {0, 1, 1, 1, 1.0002, 1, 0},        // ... and is small for small y
+    {0, 1e6, 1, 1e6, 1.0002, 1e6, 1}, // the range tolerance grows with |y|
+    {0, 1, 1, 1, 1.0002, 1, 0},       // ... and is small for small y
 };
 
 TEST(Interpolation, TwoPointRule) {
@@ -44,7 +44,7 @@ TEST(Interpolation, TwoCurvesBothDirections) {
     double x = 5;
     double y = -1;
     EXPECT_EQ(1, Interpolate_Two_Curves(1, 0, 10, 0, 10, 3, 0, 10, 10, 30, 2, &y, &x, 1));
-    EXPECT_DOUBLE_EQ(12.5, y);  // 5 on curve 1, 20 on curve 2, halfway
+    EXPECT_DOUBLE_EQ(12.5, y); // 5 on curve 1, 20 on curve 2, halfway
     EXPECT_DOUBLE_EQ(5, x);
 
     // Given y = 10: x = 10 on curve 1, x = 0 on curve 2.
@@ -108,15 +108,12 @@ TEST(Rounding, RoundToStepAddsFiveNinths) {
     struct {
         double value, step, expected;
     } cases[] = {
-        {1.45, 1, 2},   // 1.45 + 5/9 >= 2: rounds up below one half
-        {1.44, 1, 1},   // 1.44 + 5/9 < 2
-        {-1.4, 1, -1},  // the magnitude is rounded, the sign kept
-        {-1.45, 1, -2},
-        {0, 1, 0},
-        {7.3, 0, 7},      // a step of 0 counts as 1
-        {0.23, 0.5, 0.5},  // 0.46 + 5/9 >= 1
-        {0.22, 0.5, 0},
-        {12, 5, 10},
+        {1.45, 1, 2},                               // 1.45 + 5/9 >= 2: rounds up below one half
+        {1.44, 1, 1},                               // 1.44 + 5/9 < 2
+        {-1.4, 1, -1},                              // the magnitude is rounded, the sign kept
+        {-1.45, 1, -2},   {0, 1, 0},   {7.3, 0, 7}, // a step of 0 counts as 1
+        {0.23, 0.5, 0.5},                           // 0.46 + 5/9 >= 1
+        {0.22, 0.5, 0},   {12, 5, 10},
     };
     for (const auto &c : cases) {
         EXPECT_DOUBLE_EQ(c.expected, Round_To_Step(c.value, c.step))
@@ -132,10 +129,10 @@ TEST(Rounding, RoundToDecimals) {
     } cases[] = {
         {2.346, 2, 2.35},
         {2.5, 0, 3},
-        {-2.5, 0, -2},  // floor(x + 0.5): halves go up, also below zero
+        {-2.5, 0, -2}, // floor(x + 0.5): halves go up, also below zero
         {-2.51, 0, -3},
         {1.23456789, 5, 1.23457},
-        {0.1, 14, 0.1},  // through text formatting
+        {0.1, 14, 0.1}, // through text formatting
         {1.123456789012345, 14, 1.12345678901235},
         {-0.000000000000004, 14, 0},
         {1e20, 15, 1e20},
@@ -151,9 +148,10 @@ TEST(Rounding, RoundToDecimals) {
 TEST(Rounding, CountDigits) {
     struct {
         int k, digits;
-    } cases[] = {{0, 1}, {9, 1}, {10, 2}, {99, 2}, {100, 3}, {999, 3},
-                 {1000000, 7}, {2147483647, 10}, {-5, 1}};
-    for (const auto &c : cases) EXPECT_EQ(c.digits, Count_Digits(c.k)) << c.k;
+    } cases[] = {{0, 1},   {9, 1},       {10, 2},          {99, 2}, {100, 3},
+                 {999, 3}, {1000000, 7}, {2147483647, 10}, {-5, 1}};
+    for (const auto &c : cases)
+        EXPECT_EQ(c.digits, Count_Digits(c.k)) << c.k;
 }
 
 TEST(Rounding, FindExtremeIndexFirstWins) {
@@ -170,35 +168,32 @@ TEST(DrawingScale, PreferredValuesAndExact) {
         int exact;
         double expected;
     } cases[] = {
-        {40, 10, 20, 20, 0, 0.5},          // A = 200
-        {5.2, 1, 100, 100, 0, 10},         // A = 6 -> B = 10
-        {33, 1, 100, 100, 0, 100.0 / 35},  // A = 33 -> B = 35
-        {30, 1, 100, 100, 0, 100.0 / 30},  // A = 30 is preferred itself
-        {1, 4.5, 100, 100, 0, 20},         // height governs: A = 5
-        {1, 1, 0.999, 0.5, 0, 100},        // no usable space: A = 0 -> B = 1
-        {5.2, 1, 100, 100, 1, 100.0 / 6},
-        {40, 10, 20, 20, 1, 0.5},
-        {1, 1, 0.999, 0.5, 1, 100},        // exact without a ratio: no division by 0
-        {0, 0, 20, 20, 1, 100},            // empty drawing
-        {1, 1, 0.999, 100, 1, 100},        // only the height counts: A = 1
+        {40, 10, 20, 20, 0, 0.5},         // A = 200
+        {5.2, 1, 100, 100, 0, 10},        // A = 6 -> B = 10
+        {33, 1, 100, 100, 0, 100.0 / 35}, // A = 33 -> B = 35
+        {30, 1, 100, 100, 0, 100.0 / 30}, // A = 30 is preferred itself
+        {1, 4.5, 100, 100, 0, 20},        // height governs: A = 5
+        {1, 1, 0.999, 0.5, 0, 100},       // no usable space: A = 0 -> B = 1
+        {5.2, 1, 100, 100, 1, 100.0 / 6}, {40, 10, 20, 20, 1, 0.5},
+        {1, 1, 0.999, 0.5, 1, 100}, // exact without a ratio: no division by 0
+        {0, 0, 20, 20, 1, 100},     // empty drawing
+        {1, 1, 0.999, 100, 1, 100}, // only the height counts: A = 1
     };
     for (const auto &c : cases) {
-        EXPECT_DOUBLE_EQ(c.expected,
-                         Choose_Drawing_Scale(c.w, c.h, c.avail_w, c.avail_h, c.exact))
-            << c.w << "x" << c.h << " in " << c.avail_w << "x" << c.avail_h << " exact "
-            << c.exact;
+        EXPECT_DOUBLE_EQ(c.expected, Choose_Drawing_Scale(c.w, c.h, c.avail_w, c.avail_h, c.exact))
+            << c.w << "x" << c.h << " in " << c.avail_w << "x" << c.avail_h << " exact " << c.exact;
     }
 }
 
 TEST(Computation, SolveQuadratic) {
     double r1 = -1, r2 = -1;
-    EXPECT_EQ(0, Solve_Quadratic(-5, 6, &r1, &r2));  // (x - 2)(x - 3)
+    EXPECT_EQ(0, Solve_Quadratic(-5, 6, &r1, &r2)); // (x - 2)(x - 3)
     EXPECT_DOUBLE_EQ(3, r1);
     EXPECT_DOUBLE_EQ(2, r2);
-    EXPECT_EQ(0, Solve_Quadratic(2, 1, &r1, &r2));  // double root -1
+    EXPECT_EQ(0, Solve_Quadratic(2, 1, &r1, &r2)); // double root -1
     EXPECT_DOUBLE_EQ(-1, r1);
     EXPECT_DOUBLE_EQ(-1, r2);
-    EXPECT_EQ(1, Solve_Quadratic(0, 1, &r1, &r2));  // x^2 + 1: no real root
+    EXPECT_EQ(1, Solve_Quadratic(0, 1, &r1, &r2)); // x^2 + 1: no real root
     EXPECT_EQ(0, r1);
     EXPECT_EQ(0, r2);
 }
@@ -217,4 +212,4 @@ TEST(Computation, IntegrateSimpson) {
     EXPECT_EQ(2.5, Integrate_Simpson(0, 10, 2, squares + 1));
 }
 
-}  // namespace
+} // namespace

@@ -46,7 +46,7 @@ TEST(SortDoubles, MatchesStandardSortOnManyValues) {
     unsigned seed = 12345;
     for (int i = 0; i < 2000; i++) {
         seed = seed * 1103515245u + 12345u;
-        values.push_back(static_cast<double>((seed >> 8) % 500) * 0.25);  // many duplicates
+        values.push_back(static_cast<double>((seed >> 8) % 500) * 0.25); // many duplicates
     }
     std::vector<double> expected = values;
     std::sort(expected.begin(), expected.end());
@@ -63,7 +63,8 @@ TEST(SortDoubles, ChainOfNearValuesStaysInBounds) {
     // Neighbours 0.6e-5 apart are equal to the comparator, values further
     // apart are not: an intransitive order. The sort must still only permute.
     std::vector<double> values;
-    for (int i = 0; i < 500; i++) values.push_back(((i * 37) % 500) * 0.6e-5);
+    for (int i = 0; i < 500; i++)
+        values.push_back(((i * 37) % 500) * 0.6e-5);
     std::vector<double> sorted = values;
     Sort_Doubles(static_cast<int>(sorted.size()), sorted.data(), 1);
     std::vector<double> a = values, b = sorted;
@@ -80,7 +81,7 @@ TEST(SortUnique, KeepsValuesThatDifferToTheDecimals) {
         std::vector<double> kept;
     } cases[] = {
         {{1.0, 1.004, 2.0}, 1, 2, {1.0, 2.0}},
-        {{2.0, 1.0, 1.004}, 0, 2, {2.0, 1.004}},  // descending: the larger of the pair is met first
+        {{2.0, 1.0, 1.004}, 0, 2, {2.0, 1.004}}, // descending: the larger of the pair is met first
         {{1.0, 1.004, 2.0}, 1, 3, {1.0, 1.004, 2.0}},
         // Each value is compared with its sorted neighbour, not with the last
         // kept one: a run of small steps keeps only its first value.
@@ -91,7 +92,8 @@ TEST(SortUnique, KeepsValuesThatDifferToTheDecimals) {
         std::vector<double> v = c.in;
         int n = Sort_Unique_Doubles(static_cast<int>(v.size()), v.data(), c.ascending, c.decimals);
         ASSERT_EQ(static_cast<int>(c.kept.size()), n);
-        for (int i = 0; i < n; i++) EXPECT_EQ(c.kept[i], v[i]) << i;
+        for (int i = 0; i < n; i++)
+            EXPECT_EQ(c.kept[i], v[i]) << i;
     }
     EXPECT_EQ(0, Sort_Unique_Doubles(0, nullptr, 1, 2));
 }
@@ -116,7 +118,7 @@ TEST(SortPairs, TiesOrderedByY) {
     EXPECT_EQ(1, y[1]);
     EXPECT_EQ(2, x[2]);
     EXPECT_EQ(5, y[2]);
-    EXPECT_EQ(before, Get_Allocation_Count());  // working copies given back
+    EXPECT_EQ(before, Get_Allocation_Count()); // working copies given back
 }
 
 TEST(SortPairs, DescendingAndTieRunsAcrossDecimals) {
@@ -153,19 +155,19 @@ TEST(TableColumn, InterpolatesClampsAndExtrapolates) {
         int extrapolate;
         double expected;
     } cases[] = {
-        {kAscending, 12, 0, 140},       {kAscending, 25, 0, 300},
-        {kAscending, 25, 1, 400},       {kAscending, -5, 0, 0},
-        {kAscending, -5, 1, -50},       {kAscending, 20.000005, 0, 300.0001},  // within 1e-5
-        {kAscending, 0, 0, 0},          {kAscending, 10, 0, 100},
-        {kDescending, 12, 0, 140},      {kDescending, 25, 0, 300},
-        {kDescending, 25, 1, 400},      {kDescending, -5, 0, 0},
+        {kAscending, 12, 0, 140},  {kAscending, 25, 0, 300},
+        {kAscending, 25, 1, 400},  {kAscending, -5, 0, 0},
+        {kAscending, -5, 1, -50},  {kAscending, 20.000005, 0, 300.0001}, // within 1e-5
+        {kAscending, 0, 0, 0},     {kAscending, 10, 0, 100},
+        {kDescending, 12, 0, 140}, {kDescending, 25, 0, 300},
+        {kDescending, 25, 1, 400}, {kDescending, -5, 0, 0},
         {kDescending, -5, 1, -50},
     };
     for (const auto &c : cases) {
         EXPECT_NEAR(c.expected, Interpolate_Table_Column(c.table, 3, 3, c.x, 0, 2, c.extrapolate),
                     1e-9)
-            << (c.table == kAscending ? "ascending" : "descending") << " x " << c.x << " extrapolate "
-            << c.extrapolate;
+            << (c.table == kAscending ? "ascending" : "descending") << " x " << c.x
+            << " extrapolate " << c.extrapolate;
     }
 }
 
@@ -198,11 +200,11 @@ TEST(Table2D, InterpolatesInBothParameters) {
         {kTable2D, 1.5, 15, 0, 157.5},
         {kTable2D, 1, 10, 0, 100},
         {kTable2D, 2, 30, 0, 330},
-        {kTable2D, 1.5, 35, 0, 315},    // column clamped to the last
-        {kTable2D, 1.5, 35, 1, 367.5},  // extrapolated from columns 20 and 30
-        {kTable2D, 3, 15, 0, 165},      // row clamped to the last
-        {kTable2D, 3, 15, 1, 180},      // extrapolated rows
-        {kTable2D, 1.5, 5, 0, 105},     // column clamped to the first
+        {kTable2D, 1.5, 35, 0, 315},   // column clamped to the last
+        {kTable2D, 1.5, 35, 1, 367.5}, // extrapolated from columns 20 and 30
+        {kTable2D, 3, 15, 0, 165},     // row clamped to the last
+        {kTable2D, 3, 15, 1, 180},     // extrapolated rows
+        {kTable2D, 1.5, 5, 0, 105},    // column clamped to the first
         {kTable2DDescending, 1.5, 15, 0, 157.5},
         {kTable2DDescending, 1.5, 35, 0, 315},
     };
@@ -246,4 +248,4 @@ TEST(UnsortedTable, EqualXKeepInputOrder) {
     EXPECT_EQ(4, Interpolate_Unsorted_Table(2, xs, yf, 1));
 }
 
-}  // namespace
+} // namespace

@@ -28,7 +28,7 @@ TEST(FrameTransform, QuarterTurnIsNotSnapped) {
     double x[] = {1};
     double y[] = {0};
     Transform_Points_To_Frame(x, y, 1, 0, 0, kPi / 2, 1);
-    EXPECT_EQ(std::cos(kPi / 2), x[0]);  // 6.1e-17, not 0
+    EXPECT_EQ(std::cos(kPi / 2), x[0]); // 6.1e-17, not 0
     EXPECT_NE(0.0, x[0]);
     EXPECT_EQ(-1, y[0]);
 }
@@ -91,7 +91,7 @@ TEST(FrameTransform, RoundedHalvesAwayFromZero) {
     EXPECT_EQ(3, iy[1]);
     EXPECT_EQ(2, iy[2]);
     EXPECT_EQ(-2, iy[3]);
-    EXPECT_EQ(2.5, x[0]);  // the doubles are transformed too
+    EXPECT_EQ(2.5, x[0]); // the doubles are transformed too
 }
 
 TEST(Angles, LineAngle) {
@@ -101,8 +101,8 @@ TEST(Angles, LineAngle) {
         {0, 0, 1, -1, -kPi / 4},
         {0, 0, -1, -1, 5 * kPi / 4},
         {0, 0, -1, 1, 3 * kPi / 4},
-        {0, 0, 0.000005, 1, kPi / 2},          // vertical within 1e-5
-        {0, 0, 0.000005, -1, 4.71238898038469},  // vertical, pointing down
+        {0, 0, 0.000005, 1, kPi / 2},           // vertical within 1e-5
+        {0, 0, 0.000005, -1, 4.71238898038469}, // vertical, pointing down
         {2, 3, 2, 3, 4.71238898038469},         // equal points
         {0, 0, -1, 0, kPi},
     };
@@ -119,13 +119,9 @@ TEST(Angles, DirectionAngle) {
     struct {
         double x1, y1, x2, y2, expected;
     } cases[] = {
-        {0, 0, 1, -1, 7 * kPi / 4},
-        {0, 0, 1, 0.000001, 0},  // exactly 0 within the tolerance
-        {0, 0, -2, 0.000001, kPi},
-        {0, 0, 0, 3, kPi / 2},
-        {0, 0, 0, -3, 4.71238898038469},
-        {1, 1, 1, 1, 4.71238898038469},
-        {0, 0, -1, 1, 3 * kPi / 4},
+        {0, 0, 1, -1, 7 * kPi / 4},     {0, 0, 1, 0.000001, 0}, // exactly 0 within the tolerance
+        {0, 0, -2, 0.000001, kPi},      {0, 0, 0, 3, kPi / 2},      {0, 0, 0, -3, 4.71238898038469},
+        {1, 1, 1, 1, 4.71238898038469}, {0, 0, -1, 1, 3 * kPi / 4},
     };
     for (const auto &c : cases) {
         EXPECT_DOUBLE_EQ(c.expected, Calc_Direction_Angle(c.x1, c.y1, c.x2, c.y2))
@@ -150,10 +146,10 @@ TEST(Angles, BisectorDegreesAndRadians) {
     struct {
         double a, b, expected;
     } cases[] = {
-        {350, 10, 0}, {10, 200, 285}, {-90, 0, 315}, {30, 90, 60}, {90, 30, 60},
-        {0, 180, 90},   // exactly 180 apart: the mean
-        {-720, 90, 45},  // raised by whole turns
-        {400, 420, 410},  // 360 or more is not reduced
+        {350, 10, 0},    {10, 200, 285}, {-90, 0, 315},
+        {30, 90, 60},    {90, 30, 60},   {0, 180, 90}, // exactly 180 apart: the mean
+        {-720, 90, 45},                                // raised by whole turns
+        {400, 420, 410},                               // 360 or more is not reduced
     };
     for (const auto &c : cases) {
         EXPECT_NEAR(c.expected, Calc_Bisector_Angle_Deg(c.a, c.b), 1e-9) << c.a << ", " << c.b;
@@ -166,10 +162,10 @@ TEST(Angles, BisectorDegreesAndRadians) {
 TEST(Angles, NormalizeAndMirror) {
     EXPECT_DOUBLE_EQ(3 * kPi / 2, Normalize_Angle_Rad(-kPi / 2));
     EXPECT_DOUBLE_EQ(kPi / 2, Normalize_Angle_Rad(-3.5 * kPi));
-    EXPECT_EQ(7.0, Normalize_Angle_Rad(7.0));    // not reduced
-    EXPECT_EQ(-0.00004, Normalize_Angle_Rad(-0.00004));  // 0 at 4 decimals
+    EXPECT_EQ(7.0, Normalize_Angle_Rad(7.0));           // not reduced
+    EXPECT_EQ(-0.00004, Normalize_Angle_Rad(-0.00004)); // 0 at 4 decimals
     EXPECT_EQ(5, Mirror_Coordinate(1, 3));
     EXPECT_EQ(-1, Mirror_Coordinate(1, 0));
 }
 
-}  // namespace
+} // namespace
