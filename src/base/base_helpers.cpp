@@ -23,8 +23,7 @@ static const size_t PATH_ROOM = 261;
 
 // The write primitive of the graphic, plot and sketch writers: a writer runs
 // with its output switched off by passing a null stream.
-int Print_To_Optional_File(FILE *stream, const char *format, ...)
-{
+int Print_To_Optional_File(FILE *stream, const char *format, ...) {
     if (!stream)
         return 0;
     va_list args;
@@ -38,15 +37,13 @@ int Print_To_Optional_File(FILE *stream, const char *format, ...)
 static int debug_on_marker;
 static void *debug_switch = &debug_on_marker;
 
-void *Set_Debug_Output(void *value)
-{
+void *Set_Debug_Output(void *value) {
     debug_switch = value;
     return value;
 }
 
 // Flushed at once so that debug lines keep their place among other output.
-int Debug_Printf(const char *format, ...)
-{
+int Debug_Printf(const char *format, ...) {
     if (!debug_switch)
         return 0;
     va_list args;
@@ -66,8 +63,7 @@ static clock_t timer_start[TIMER_COUNT];
 static clock_t timer_stop[TIMER_COUNT];
 static int timer_first_start = 1;
 
-void Set_Timing(int on)
-{
+void Set_Timing(int on) {
     if (on) {
         timing_on = on;
         Debug_Printf("\n>> Rechenzeitmessung aktiviert\n");
@@ -78,8 +74,7 @@ void Set_Timing(int on)
     }
 }
 
-void Start_Timer(unsigned index)
-{
+void Start_Timer(unsigned index) {
     if (!timing_on || index >= TIMER_COUNT)
         return;
     if (timer_first_start) {
@@ -92,8 +87,7 @@ void Start_Timer(unsigned index)
 
 // Processor time since the timer's start. clock() counts CLOCKS_PER_SEC ticks
 // per second (a million on Linux), not milliseconds.
-void Stop_Timer(unsigned index, const char *label)
-{
+void Stop_Timer(unsigned index, const char *label) {
     if (!timing_on || index >= TIMER_COUNT)
         return;
     timer_stop[index] = clock();
@@ -116,28 +110,24 @@ static const size_t WORD_ROOM = 256;
 static const char *const ERROR_WORD = "-Fehler-";
 
 static const char *const WORDS_BELOW_20[20] = {
-    "",         "eins",     "zwei",      "drei",      "vier",     "fünf",     "sechs",
-    "sieben",   "acht",     "neun",      "zehn",      "elf",      "zwölf",    "dreizehn",
-    "vierzehn", "fünfzehn", "sechszehn", "siebzehn",  "achtzehn", "neunzehn"};
+    "",         "eins",     "zwei",      "drei",     "vier",     "fünf",    "sechs",
+    "sieben",   "acht",     "neun",      "zehn",     "elf",      "zwölf",   "dreizehn",
+    "vierzehn", "fünfzehn", "sechszehn", "siebzehn", "achtzehn", "neunzehn"};
 
-static const char *const TENS_WORDS[10] = {"",        "",        "zwanzig", "dreissig",
-                                           "vierzig", "fünfzig", "sechzig", "siebzig",
-                                           "achtzig", "neunzig"};
+static const char *const TENS_WORDS[10] = {"",        "",        "zwanzig", "dreissig", "vierzig",
+                                           "fünfzig", "sechzig", "siebzig", "achtzig",  "neunzig"};
 
-static void _Word_Copy(char *buffer, const char *text)
-{
+static void _Word_Copy(char *buffer, const char *text) {
     snprintf(buffer, WORD_ROOM, "%s", text);
 }
 
-static void _Word_Append(char *buffer, const char *text)
-{
+static void _Word_Append(char *buffer, const char *text) {
     size_t len = strlen(buffer);
     snprintf(buffer + len, WORD_ROOM - len, "%s", text);
 }
 
 // 1 is "eins" with the flag and "ein" without it (as in "einhundert").
-const char *German_Word_Below_20(int n, int with_s)
-{
+const char *German_Word_Below_20(int n, int with_s) {
     static char buffer[WORD_ROOM];
     if (n < 1 || n > 19)
         _Word_Copy(buffer, ERROR_WORD);
@@ -148,8 +138,7 @@ const char *German_Word_Below_20(int n, int with_s)
     return buffer;
 }
 
-const char *German_Tens_Word(int n)
-{
+const char *German_Tens_Word(int n) {
     static char buffer[WORD_ROOM];
     int tens = n / 10;
     if (n < 20 || tens < 2 || tens > 9)
@@ -160,8 +149,7 @@ const char *German_Tens_Word(int n)
 }
 
 // Below 100: the ones word before "und" and the tens word (einundzwanzig).
-const char *German_Word_Below_100(int n, int with_s)
-{
+const char *German_Word_Below_100(int n, int with_s) {
     static char buffer[WORD_ROOM];
     if (n < 20) {
         _Word_Copy(buffer, German_Word_Below_20(n, with_s));
@@ -176,8 +164,7 @@ const char *German_Word_Below_100(int n, int with_s)
 }
 
 // 1 to 1999: the hundreds from "ein" up to "neunzehn", then the rest.
-const char *German_Word_Below_1000(int n, int with_s)
-{
+const char *German_Word_Below_1000(int n, int with_s) {
     static char buffer[WORD_ROOM];
     if (n < 100) {
         _Word_Copy(buffer, German_Word_Below_100(n, with_s));
@@ -190,8 +177,7 @@ const char *German_Word_Below_1000(int n, int with_s)
     return buffer;
 }
 
-const char *German_Word_Below_Million(int n)
-{
+const char *German_Word_Below_Million(int n) {
     static char buffer[WORD_ROOM];
     buffer[0] = '\0';
     if (n > 999) {
@@ -203,8 +189,7 @@ const char *German_Word_Below_Million(int n)
     return buffer;
 }
 
-const char *German_Word_Below_Billion(int n)
-{
+const char *German_Word_Below_Billion(int n) {
     static char buffer[WORD_ROOM];
     buffer[0] = '\0';
     if (n > 999999) {
@@ -219,8 +204,7 @@ const char *German_Word_Below_Billion(int n)
     return buffer;
 }
 
-const char *German_Number_Words(unsigned n)
-{
+const char *German_Number_Words(unsigned n) {
     static char buffer[WORD_ROOM];
     buffer[0] = '\0';
     if (n > 999999999u) {
@@ -235,8 +219,7 @@ const char *German_Number_Words(unsigned n)
     return buffer;
 }
 
-const char *German_Number_Words_Capital(unsigned n)
-{
+const char *German_Number_Words_Capital(unsigned n) {
     static char buffer[WORD_ROOM];
     if (n == 0) {
         _Word_Copy(buffer, "Null");
@@ -247,8 +230,7 @@ const char *German_Number_Words_Capital(unsigned n)
     return buffer;
 }
 
-const char *Get_German_Count_Word(int n)
-{
+const char *Get_German_Count_Word(int n) {
     static const char *const COUNT_WORDS[10] = {"keiner", "einer", "zwei",   "drei", "vier",
                                                 "fünf",   "sechs", "sieben", "acht", "neun"};
     static char buffer[16];
@@ -272,16 +254,14 @@ static char list_text[LIST_ROOM];
 static int list_count = 0;
 static bool list_full = false;
 
-void Clear_List_Text(void)
-{
+void Clear_List_Text(void) {
     list_text[0] = '\0';
     list_count = 0;
     list_full = false;
 }
 
 // Replaces the last `cut` characters by the texts a and b, when the result fits.
-static bool _List_Replace_Tail(size_t cut, const char *a, const char *b)
-{
+static bool _List_Replace_Tail(size_t cut, const char *a, const char *b) {
     if (list_full)
         return false;
     size_t len = strlen(list_text);
@@ -297,22 +277,19 @@ static bool _List_Replace_Tail(size_t cut, const char *a, const char *b)
     return true;
 }
 
-void Add_List_Item(const char *text)
-{
+void Add_List_Item(const char *text) {
     if (_List_Replace_Tail(0, text, ", "))
         list_count++;
 }
 
-void Add_List_Number(int n)
-{
+void Add_List_Number(int n) {
     char number[16];
     snprintf(number, sizeof number, "%d", n);
     Add_List_Item(number);
 }
 
 // The ", " of the previous item becomes " und ".
-void Add_Last_List_Item(const char *text)
-{
+void Add_Last_List_Item(const char *text) {
     bool added;
     if (list_count > 0)
         added = _List_Replace_Tail(2, " und ", text);
@@ -322,21 +299,21 @@ void Add_Last_List_Item(const char *text)
         list_count++;
 }
 
-void Add_Last_List_Number(int n)
-{
+void Add_Last_List_Number(int n) {
     char number[16];
     snprintf(number, sizeof number, "%d", n);
     Add_Last_List_Item(number);
 }
 
-const char *Get_List_Text(void) { return list_text; }
+const char *Get_List_Text(void) {
+    return list_text;
+}
 
 // Ranges of consecutive values are written "a bis b". A value that follows
 // its predecessor by exactly 1 begins or continues a run, except the last
 // value, which never joins one: 1, 2, 3, 5 gives "1 bis 3 und 5" and 1, 2, 3
 // gives "1 bis 2 und 3".
-const char *Build_Number_Ranges(int n, const int *values)
-{
+const char *Build_Number_Ranges(int n, const int *values) {
     Clear_List_Text();
     if (n < 1)
         return list_text;
@@ -385,8 +362,7 @@ const char *Build_Number_Ranges(int n, const int *values)
 // at most 9 digits (no overflow) and the tail through a 5-byte buffer, of which
 // the caller's 4-byte field gets the first four bytes (unterminated when four
 // characters were read).
-void Parse_Date_Tail(const char *text, int *first, int *second, char *tail)
-{
+void Parse_Date_Tail(const char *text, int *first, int *second, char *tail) {
     int a = 0, b = 0;
     char field[5] = "???";
     size_t len = strlen(text);
@@ -407,8 +383,7 @@ void Parse_Date_Tail(const char *text, int *first, int *second, char *tail)
 
 // Ordered by the second number, then the first, then the tail. The tails are
 // compared over at most their four bytes, as they need not be terminated.
-int Compare_Date_Tails(const char *text1, const char *text2)
-{
+int Compare_Date_Tails(const char *text1, const char *text2) {
     int a1, b1, a2, b2;
     char tail1[4], tail2[4];
     Parse_Date_Tail(text1, &a1, &b1, tail1);
@@ -425,8 +400,7 @@ int Compare_Date_Tails(const char *text1, const char *text2)
 
 // Name of a hidden working file beside name: "<dir>/.<base>.XXXXXX" for
 // mkstemp. Being in the same folder, it can be renamed over the original.
-static bool _Working_Name(const char *name, char *out, size_t room)
-{
+static bool _Working_Name(const char *name, char *out, size_t room) {
     const char *slash = strrchr(name, '/');
     int dir_len = slash ? (int)(slash - name + 1) : 0;
     const char *base = name + dir_len;
@@ -446,8 +420,7 @@ static bool _Working_Name(const char *name, char *out, size_t room)
 // rename only when every read and write succeeded; on any failure the working
 // file is removed and the original is left as it was. The working file takes
 // the original's permission bits.
-int Replace_In_Text_File(const char *name, const char *pattern, const char *replacement)
-{
+int Replace_In_Text_File(const char *name, const char *pattern, const char *replacement) {
     // An empty pattern would match everywhere without end.
     if (!name || !pattern || !replacement || !*pattern)
         return 0;
@@ -520,13 +493,11 @@ static PS_Call_Sometimes_Fct *call_stack = nullptr;
 static int call_count = 0;
 static int call_capacity = 0;
 
-static PS_Call_Sometimes_Fct _Top_Call(void)
-{
+static PS_Call_Sometimes_Fct _Top_Call(void) {
     return call_count > 0 ? call_stack[call_count - 1] : nullptr;
 }
 
-void Push_Call_Sometimes(PS_Call_Sometimes_Fct fn)
-{
+void Push_Call_Sometimes(PS_Call_Sometimes_Fct fn) {
     call_count++;
     if (call_count > call_capacity) {
         call_capacity += 10;
@@ -537,19 +508,21 @@ void Push_Call_Sometimes(PS_Call_Sometimes_Fct fn)
     Set_CallSometimesFunc_to_PS(fn);
 }
 
-void Pop_Call_Sometimes(void)
-{
+void Pop_Call_Sometimes(void) {
     if (call_count > 0)
         call_count--;
     Set_CallSometimesFunc_to_PS(_Top_Call());
 }
 
-void Suspend_Call_Sometimes(void) { Set_CallSometimesFunc_to_PS(nullptr); }
+void Suspend_Call_Sometimes(void) {
+    Set_CallSometimesFunc_to_PS(nullptr);
+}
 
-void Resume_Call_Sometimes(void) { Set_CallSometimesFunc_to_PS(_Top_Call()); }
+void Resume_Call_Sometimes(void) {
+    Set_CallSometimesFunc_to_PS(_Top_Call());
+}
 
-void Clear_Call_Sometimes(void)
-{
+void Clear_Call_Sometimes(void) {
     call_count = 0;
     Set_CallSometimesFunc_to_PS(nullptr);
 }
@@ -560,8 +533,7 @@ void Clear_Call_Sometimes(void)
 // Cuts the blanks at the end of the text; line feeds at the end are passed
 // over, and stay when no blank precedes them. Returns the index of the last
 // character that is neither blank nor line feed, -1 when there is none.
-int Trim_Trailing_Blanks(char *text)
-{
+int Trim_Trailing_Blanks(char *text) {
     int i = (int)strlen(text) - 1;
     for (; i >= 0; i--) {
         if (text[i] == '\n')
@@ -573,13 +545,14 @@ int Trim_Trailing_Blanks(char *text)
     return i;
 }
 
-int Printed_String_Length(const char *text) { return MT_String_Length(text); }
+int Printed_String_Length(const char *text) {
+    return MT_String_Length(text);
+}
 
 // The family's cross-section program is installed as the executable
 // "querschnitt" in its own folder "querschnitt" of the program directory:
 // $EXEC/querschnitt/querschnitt. Probed once per run.
-int Cross_Section_Program_Installed(void)
-{
+int Cross_Section_Program_Installed(void) {
     static bool probe_pending = true;
     static int installed = 0;
     if (probe_pending) {

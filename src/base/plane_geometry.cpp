@@ -13,13 +13,16 @@ static const double PARAM_HIGH = 1.000001;
 // The polygon offset works on fixed working tables of this many corners.
 static const int OFFSET_MAX_CORNERS = 50;
 
-static double _Sign(double v) { return v < 0.0 ? -1.0 : 1.0; }
+static double _Sign(double v) {
+    return v < 0.0 ? -1.0 : 1.0;
+}
 
-static bool _In_Parameter_Range(double t) { return t >= PARAM_LOW && t <= PARAM_HIGH; }
+static bool _In_Parameter_Range(double t) {
+    return t >= PARAM_LOW && t <= PARAM_HIGH;
+}
 
 // Signed area by the shoelace formula: positive for a counter-clockwise polygon.
-static double _Signed_Area(int n, const double *x, const double *y)
-{
+static double _Signed_Area(int n, const double *x, const double *y) {
     double sum = 0.0;
     for (int i = 0; i < n; i++) {
         int p = (i == 0) ? n - 1 : i - 1;
@@ -35,8 +38,7 @@ static double _Signed_Area(int n, const double *x, const double *y)
 // on the boundary; on a sloping or vertical edge only the exact cross product
 // (|c| <= 1e-6) does.
 int Point_In_Polygon(int n, const double *x, const double *y, double px, double py,
-                     double tolerance)
-{
+                     double tolerance) {
     if (n < 1)
         return 0;
     const double t = tolerance;
@@ -75,8 +77,7 @@ int Point_In_Polygon(int n, const double *x, const double *y, double px, double 
 // Collinearity by comparing the line parameters of P3 in x and in y; vertical
 // and horizontal lines are decided by the one coordinate that varies.
 int Points_Collinear(double x1, double y1, double x2, double y2, double x3, double y3,
-                     double tolerance)
-{
+                     double tolerance) {
     const double t = tolerance;
     const double dx = x2 - x1, dy = y2 - y1;
     if (std::fabs(dx) < t)
@@ -88,8 +89,7 @@ int Points_Collinear(double x1, double y1, double x2, double y2, double x3, doub
 
 // P3 must lie on the segment and more than the tolerance away from both ends.
 int Point_Inside_Segment(double x1, double y1, double x2, double y2, double x3, double y3,
-                         double tolerance)
-{
+                         double tolerance) {
     const double t = tolerance;
     const double dx = x2 - x1, dy = y2 - y1;
     const double d13 = std::hypot(x3 - x1, y3 - y1);
@@ -118,9 +118,8 @@ int Point_Inside_Segment(double x1, double y1, double x2, double y2, double x3, 
 // repeating its first point; the centroid sums use the copy's signed area, so
 // the results do not depend on the orientation of the input. Each result is
 // stored where its address is not null; without working memory all are 0.
-void Polygon_Values(int n, const double *x, const double *y, double *centroid_x,
-                    double *centroid_y, double *area, double *perimeter)
-{
+void Polygon_Values(int n, const double *x, const double *y, double *centroid_x, double *centroid_y,
+                    double *area, double *perimeter) {
     double cx = 0.0, cy = 0.0, a = 0.0, len = 0.0;
     double *wx = nullptr, *wy = nullptr;
     if (n >= 1) {
@@ -165,8 +164,7 @@ void Polygon_Values(int n, const double *x, const double *y, double *centroid_x,
         *perimeter = len;
 }
 
-static bool _Same_Point(double xa, double ya, double xb, double yb)
-{
+static bool _Same_Point(double xa, double ya, double xb, double yb) {
     return std::fabs(xa - xb) <= EPS && std::fabs(ya - yb) <= EPS;
 }
 
@@ -186,8 +184,7 @@ static bool _Same_Point(double xa, double ya, double xb, double yb)
 // All positions are computed from the unmoved corners into working tables and
 // written back only when every corner could be placed; any degenerate chord
 // leaves the polygon untouched and gives 1.
-int Offset_Polygon(int n, double *x, double *y, double distance)
-{
+int Offset_Polygon(int n, double *x, double *y, double distance) {
     if (n > OFFSET_MAX_CORNERS)
         return 0;
     if (n < 1)
@@ -265,9 +262,8 @@ int Offset_Polygon(int n, double *x, double *y, double distance)
     return 0;
 }
 
-int Intersect_Lines(double x1, double y1, double x2, double y2, double x3, double y3,
-                    double x4, double y4, double *x, double *y)
-{
+int Intersect_Lines(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                    double y4, double *x, double *y) {
     double v = (y2 - y1) * (x3 - x4) + (x2 - x1) * (y4 - y3);
     if (std::fabs(v) < EPS) {
         *x = 0.0;
@@ -281,17 +277,14 @@ int Intersect_Lines(double x1, double y1, double x2, double y2, double x3, doubl
 
 // Parameter of (px, py) along the segment from (xa, ya) by (dx, dy): taken
 // from x, or from y when the segment is vertical.
-static double _Segment_Parameter(double xa, double ya, double dx, double dy, double px,
-                                 double py)
-{
+static double _Segment_Parameter(double xa, double ya, double dx, double dy, double px, double py) {
     if (std::fabs(dx) >= EPS)
         return (px - xa) / dx;
     return (py - ya) / dy;
 }
 
-int Cross_Segments(double x1, double y1, double x2, double y2, double x3, double y3,
-                   double x4, double y4, double *x, double *y)
-{
+int Cross_Segments(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                   double y4, double *x, double *y) {
     const double dx1 = x2 - x1, dy1 = y2 - y1;
     const double dx2 = x4 - x3, dy2 = y4 - y3;
     if (std::fabs(dx1 * dy2 - dy1 * dx2) < EPS) {
@@ -318,9 +311,7 @@ int Cross_Segments(double x1, double y1, double x2, double y2, double x3, double
 // Perpendicular distance when the foot of the perpendicular lies on the
 // segment more than 0.001 from both ends; otherwise the distance to the nearer
 // end point.
-double Distance_Point_Segment(double x1, double y1, double x2, double y2, double px,
-                              double py)
-{
+double Distance_Point_Segment(double x1, double y1, double x2, double y2, double px, double py) {
     const double dx = x2 - x1, dy = y2 - y1;
     const double len2 = dx * dx + dy * dy;
     const double d1 = std::hypot(px - x1, py - y1);
@@ -352,9 +343,8 @@ double Distance_Point_Segment(double x1, double y1, double x2, double y2, double
 // One intersection point of two circles; side chooses which of the two. The
 // outputs hold half the vector between the centres when the circles do not
 // meet.
-int Intersect_Circles(double x1, double y1, double r1, double x2, double y2, double r2,
-                      int side, double *x, double *y)
-{
+int Intersect_Circles(double x1, double y1, double r1, double x2, double y2, double r2, int side,
+                      double *x, double *y) {
     if (x)
         *x = (x2 - x1) / 2.0;
     if (y)

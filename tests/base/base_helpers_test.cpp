@@ -21,16 +21,14 @@ class Temp_Dir : public ::testing::Test {
   protected:
     std::string dir;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         char tmpl[] = "/tmp/base_helpers_XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir = tmpl;
     }
     void TearDown() override { Remove_Tree(dir); }
 
-    static void Remove_Tree(const std::string &path)
-    {
+    static void Remove_Tree(const std::string &path) {
         if (DIR *d = opendir(path.c_str())) {
             while (dirent *e = readdir(d)) {
                 if (!strcmp(e->d_name, ".") || !strcmp(e->d_name, ".."))
@@ -47,8 +45,7 @@ class Temp_Dir : public ::testing::Test {
         rmdir(path.c_str());
     }
 
-    std::string Write(const std::string &name, const std::string &content)
-    {
+    std::string Write(const std::string &name, const std::string &content) {
         std::string path = dir + "/" + name;
         FILE *f = fopen(path.c_str(), "wb");
         EXPECT_NE(f, nullptr);
@@ -59,8 +56,7 @@ class Temp_Dir : public ::testing::Test {
         return path;
     }
 
-    static std::string Read(const std::string &path)
-    {
+    static std::string Read(const std::string &path) {
         std::string content;
         if (FILE *f = fopen(path.c_str(), "rb")) {
             char buf[4096];
@@ -72,8 +68,7 @@ class Temp_Dir : public ::testing::Test {
         return content;
     }
 
-    int Entries() const
-    {
+    int Entries() const {
         int count = 0;
         if (DIR *d = opendir(dir.c_str())) {
             while (dirent *e = readdir(d))
@@ -90,8 +85,7 @@ class Temp_Dir : public ::testing::Test {
 
 using Optional_File = Temp_Dir;
 
-TEST_F(Optional_File, Null_Stream_Writes_Nothing_A_Stream_Gets_The_Text)
-{
+TEST_F(Optional_File, Null_Stream_Writes_Nothing_A_Stream_Gets_The_Text) {
     EXPECT_EQ(Print_To_Optional_File(nullptr, " %d %s\n", 7, "abc"), 0);
 
     std::string path = dir + "/out.txt";
@@ -102,8 +96,7 @@ TEST_F(Optional_File, Null_Stream_Writes_Nothing_A_Stream_Gets_The_Text)
     EXPECT_EQ(Read(path), " 7 abc\n");
 }
 
-TEST(Debug_Printf, Prints_Until_Switched_Off)
-{
+TEST(Debug_Printf, Prints_Until_Switched_Off) {
     static int on;
     testing::internal::CaptureStdout();
     EXPECT_EQ(Debug_Printf("a%d", 1), 2);
@@ -117,8 +110,7 @@ TEST(Debug_Printf, Prints_Until_Switched_Off)
 // ---------------------------------------------------------------------------
 // Run-time measurement
 
-void Burn_Processor_Time(double seconds)
-{
+void Burn_Processor_Time(double seconds) {
     clock_t start = clock();
     volatile double sink = 0;
     while ((double)(clock() - start) < seconds * CLOCKS_PER_SEC)
@@ -126,8 +118,7 @@ void Burn_Processor_Time(double seconds)
             sink = sink + i;
 }
 
-TEST(Timer, Prints_Seconds_Of_Processor_Time)
-{
+TEST(Timer, Prints_Seconds_Of_Processor_Time) {
     testing::internal::CaptureStdout();
     Start_Timer(3); // timing still off: nothing
     Stop_Timer(3, nullptr);
@@ -151,8 +142,7 @@ TEST(Timer, Prints_Seconds_Of_Processor_Time)
     // Processor ticks are not milliseconds: 0.2 s must not print as 200 s.
     EXPECT_GE(seconds, 0.19);
     EXPECT_LT(seconds, 5.0);
-    EXPECT_NE(out.find("\n>> Rechenzeit 42:       0.00 sec (Bauteil)\n"), std::string::npos)
-        << out;
+    EXPECT_NE(out.find("\n>> Rechenzeit 42:       0.00 sec (Bauteil)\n"), std::string::npos) << out;
     EXPECT_EQ(out.find("Rechenzeit 100"), std::string::npos);
     const char *tail = "\n>> Rechenzeitmessung deaktiviert\n";
     ASSERT_GE(out.size(), strlen(tail));
@@ -163,8 +153,7 @@ TEST(Timer, Prints_Seconds_Of_Processor_Time)
 // ---------------------------------------------------------------------------
 // German number words
 
-TEST(German_Number_Words, Words_Of_Each_Range)
-{
+TEST(German_Number_Words, Words_Of_Each_Range) {
     EXPECT_STREQ(German_Word_Below_20(1, 1), "eins");
     EXPECT_STREQ(German_Word_Below_20(1, 0), "ein");
     EXPECT_STREQ(German_Word_Below_20(12, 0), "zwölf");
@@ -205,15 +194,13 @@ TEST(German_Number_Words, Words_Of_Each_Range)
     EXPECT_STREQ(German_Number_Words_Capital(2001), "Zweitausendeins");
 }
 
-TEST(German_Number_Words, Literals_Are_Code_Page_850)
-{
+TEST(German_Number_Words, Literals_Are_Code_Page_850) {
     // ü is 0x81 and ö is 0x94 in the list's code page.
     EXPECT_STREQ(German_Word_Below_20(5, 1), "f\x81nf");
     EXPECT_STREQ(German_Word_Below_20(12, 1), "zw\x94lf");
 }
 
-TEST(German_Number_Words, Count_Words)
-{
+TEST(German_Number_Words, Count_Words) {
     EXPECT_STREQ(Get_German_Count_Word(0), "keiner");
     EXPECT_STREQ(Get_German_Count_Word(1), "einer");
     EXPECT_STREQ(Get_German_Count_Word(5), "fünf");
@@ -225,8 +212,7 @@ TEST(German_Number_Words, Count_Words)
 // ---------------------------------------------------------------------------
 // Enumeration text
 
-TEST(List_Text, Items_And_Last_Item)
-{
+TEST(List_Text, Items_And_Last_Item) {
     Clear_List_Text();
     Add_List_Number(1);
     Add_List_Number(2);
@@ -246,8 +232,7 @@ TEST(List_Text, Items_And_Last_Item)
     EXPECT_STREQ(Get_List_Text(), "");
 }
 
-TEST(List_Text, Full_List_Keeps_Leading_Items_And_Stays_Terminated)
-{
+TEST(List_Text, Full_List_Keeps_Leading_Items_And_Stays_Terminated) {
     Clear_List_Text();
     char item[16];
     std::string expected;
@@ -273,8 +258,8 @@ TEST(List_Text, Full_List_Keeps_Leading_Items_And_Stays_Terminated)
     EXPECT_STREQ(Get_List_Text(), "a, ");
 }
 
-TEST(List_Text, Number_Ranges)
-{
+TEST(List_Text, Number_Ranges) {
+    // clang-format off
     struct {
         std::vector<int> values;
         const char *expected;
@@ -289,14 +274,14 @@ TEST(List_Text, Number_Ranges)
         {{2, 4, 6}, "2, 4 und 6"},
         {{}, ""},
     };
+    // clang-format on
     for (const auto &c : cases)
         EXPECT_STREQ(Build_Number_Ranges((int)c.values.size(), c.values.data()), c.expected)
             << c.expected;
     EXPECT_STREQ(Get_List_Text(), "");
 }
 
-TEST(List_Text, Number_Ranges_That_Run_Full)
-{
+TEST(List_Text, Number_Ranges_That_Run_Full) {
     // Every second number: "1000, 1002, ..." -- 6 bytes each, 49 fit.
     std::vector<int> values;
     for (int i = 0; i < 80; i++)
@@ -311,8 +296,7 @@ TEST(List_Text, Number_Ranges_That_Run_Full)
 // ---------------------------------------------------------------------------
 // Trailing date field
 
-TEST(Date_Tail, Parse)
-{
+TEST(Date_Tail, Parse) {
     int first = -1, second = -1;
     char tail[4];
     Parse_Date_Tail("Stand 21.07.2023", &first, &second, tail);
@@ -350,8 +334,8 @@ TEST(Date_Tail, Parse)
     EXPECT_STREQ(tail, "???");
 }
 
-TEST(Date_Tail, Compare_By_Second_Then_First_Then_Tail)
-{
+TEST(Date_Tail, Compare_By_Second_Then_First_Then_Tail) {
+    // clang-format off
     struct {
         const char *a, *b;
         int sign;
@@ -364,6 +348,7 @@ TEST(Date_Tail, Compare_By_Second_Then_First_Then_Tail)
         {"A 21.07.2023", "B 21.07.2023", 0},
         {"ohne", "Stand 1.1.1", -1},
     };
+    // clang-format on
     for (const auto &c : cases) {
         int r = Compare_Date_Tails(c.a, c.b);
         EXPECT_EQ((r > 0) - (r < 0), c.sign) << c.a << " / " << c.b;
@@ -375,26 +360,23 @@ TEST(Date_Tail, Compare_By_Second_Then_First_Then_Tail)
 
 using Replace_File = Temp_Dir;
 
-TEST_F(Replace_File, Replacement_Containing_The_Pattern_Counts_Each_Once)
-{
+TEST_F(Replace_File, Replacement_Containing_The_Pattern_Counts_Each_Once) {
     std::string path = Write("a.txt", "ab ab\nxab\nnone\nab");
     EXPECT_EQ(Replace_In_Text_File(path.c_str(), "ab", "abab"), 4);
     EXPECT_EQ(Read(path), "abab abab\nxabab\nnone\nabab");
     EXPECT_EQ(Entries(), 1); // no working file left behind
 }
 
-TEST_F(Replace_File, Long_Lines_Are_Neither_Split_Nor_Corrupted)
-{
+TEST_F(Replace_File, Long_Lines_Are_Neither_Split_Nor_Corrupted) {
     // The pattern straddles byte 254, where fixed pieces would cut it.
     std::string line = std::string(250, 'x') + "MUSTER" + std::string(600, 'y') + "MUSTER\n";
     std::string path = Write("long.txt", line + "kurz MUSTER\n");
     EXPECT_EQ(Replace_In_Text_File(path.c_str(), "MUSTER", "Neu"), 3);
-    EXPECT_EQ(Read(path), std::string(250, 'x') + "Neu" + std::string(600, 'y') + "Neu\n" +
-                              "kurz Neu\n");
+    EXPECT_EQ(Read(path),
+              std::string(250, 'x') + "Neu" + std::string(600, 'y') + "Neu\n" + "kurz Neu\n");
 }
 
-TEST_F(Replace_File, No_Match_Keeps_Content_And_Permissions)
-{
+TEST_F(Replace_File, No_Match_Keeps_Content_And_Permissions) {
     std::string path = Write("p.txt", "eins\nzwei\n");
     ASSERT_EQ(chmod(path.c_str(), 0640), 0);
     EXPECT_EQ(Replace_In_Text_File(path.c_str(), "drei", "vier"), 0);
@@ -406,8 +388,7 @@ TEST_F(Replace_File, No_Match_Keeps_Content_And_Permissions)
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
-TEST_F(Replace_File, Failures_Leave_The_Original_Untouched)
-{
+TEST_F(Replace_File, Failures_Leave_The_Original_Untouched) {
     EXPECT_EQ(Replace_In_Text_File((dir + "/missing.txt").c_str(), "a", "b"), 0);
     EXPECT_EQ(Entries(), 0);
 
@@ -433,8 +414,7 @@ TEST_F(Replace_File, Failures_Leave_The_Original_Untouched)
 void Call_A(void) {}
 void Call_B(void) {}
 
-TEST(Call_Sometimes, Stack_Registers_The_Innermost)
-{
+TEST(Call_Sometimes, Stack_Registers_The_Innermost) {
     Clear_Call_Sometimes();
     EXPECT_EQ(Get_CallSometimesFunc_of_PS(), nullptr);
 
@@ -460,8 +440,7 @@ TEST(Call_Sometimes, Stack_Registers_The_Innermost)
     EXPECT_EQ(Get_CallSometimesFunc_of_PS(), nullptr);
 }
 
-TEST(Call_Sometimes, Grows_Beyond_Ten_Entries)
-{
+TEST(Call_Sometimes, Grows_Beyond_Ten_Entries) {
     Clear_Call_Sometimes();
     for (int i = 0; i < 25; i++)
         Push_Call_Sometimes(i % 2 ? Call_B : Call_A);
@@ -475,8 +454,8 @@ TEST(Call_Sometimes, Grows_Beyond_Ten_Entries)
 // ---------------------------------------------------------------------------
 // Small routines
 
-TEST(Trim_Trailing_Blanks, Cases)
-{
+TEST(Trim_Trailing_Blanks, Cases) {
+    // clang-format off
     struct {
         const char *in, *out;
         int last;
@@ -490,6 +469,7 @@ TEST(Trim_Trailing_Blanks, Cases)
         {"", "", -1},
         {" x", " x", 1},
     };
+    // clang-format on
     for (const auto &c : cases) {
         char text[32];
         strcpy(text, c.in);
@@ -498,9 +478,16 @@ TEST(Trim_Trailing_Blanks, Cases)
     }
 }
 
-TEST(Printed_String_Length, Is_The_Output_List_Length)
-{
-    const char *texts[] = {"", "abc", "M" "\xCE" "\\c,Rd" "\xCE" "r", "a" "\xCE" "{xyz}b"};
+TEST(Printed_String_Length, Is_The_Output_List_Length) {
+    const char *texts[] = {"", "abc",
+                           "M"
+                           "\xCE"
+                           "\\c,Rd"
+                           "\xCE"
+                           "r",
+                           "a"
+                           "\xCE"
+                           "{xyz}b"};
     for (const char *t : texts)
         EXPECT_EQ(Printed_String_Length(t), MT_String_Length(t)) << t;
     EXPECT_EQ(Printed_String_Length("abc"), 3);
@@ -509,8 +496,7 @@ TEST(Printed_String_Length, Is_The_Output_List_Length)
 using Cross_Section_Program = Temp_Dir;
 
 // The probe is made once per run, so this is the only test that calls it.
-TEST_F(Cross_Section_Program, Found_In_Its_Folder_And_Probed_Once)
-{
+TEST_F(Cross_Section_Program, Found_In_Its_Folder_And_Probed_Once) {
     std::string folder = dir + "/querschnitt";
     ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
     std::string exe = Write("querschnitt/querschnitt", "#!/bin/sh\n");

@@ -20,8 +20,8 @@ struct Point_Case {
     const char *why;
 };
 
-TEST(Point_In_Polygon, Unit_Square_With_Tolerance)
-{
+TEST(Point_In_Polygon, Unit_Square_With_Tolerance) {
+    // clang-format off
     const Point_Case cases[] = {
         {0.5, 0.5, 1, "inside"},
         {1.0, 0.5, 1, "on the right edge"},
@@ -37,13 +37,13 @@ TEST(Point_In_Polygon, Unit_Square_With_Tolerance)
         {0.0, 0.0, 1, "vertex at the start"},
         {1.005, 1.0, 1, "within the tolerance of a vertex"},
     };
+    // clang-format on
     for (const Point_Case &c : cases)
         EXPECT_EQ(Point_In_Polygon(4, SQUARE_X, SQUARE_Y, c.px, c.py, 0.01), c.expected)
             << c.why << " (" << c.px << ", " << c.py << ")";
 }
 
-TEST(Point_In_Polygon, Vertex_At_The_Ray_Height_Counts_Once)
-{
+TEST(Point_In_Polygon, Vertex_At_The_Ray_Height_Counts_Once) {
     // Diamond: the left and right vertices lie at the height of the points.
     const double x[] = {1, 2, 1, 0};
     const double y[] = {0, 1, 2, 1};
@@ -53,8 +53,7 @@ TEST(Point_In_Polygon, Vertex_At_The_Ray_Height_Counts_Once)
     EXPECT_EQ(Point_In_Polygon(4, x, y, -1.0, 1.0, 0.01), 0);
 }
 
-TEST(Point_In_Polygon, Orientation_Does_Not_Matter_And_Empty_Is_Outside)
-{
+TEST(Point_In_Polygon, Orientation_Does_Not_Matter_And_Empty_Is_Outside) {
     const double x[] = {0, 0, 1, 1};
     const double y[] = {0, 1, 1, 0};
     EXPECT_EQ(Point_In_Polygon(4, x, y, 0.5, 0.5, 0.01), 1);
@@ -62,8 +61,8 @@ TEST(Point_In_Polygon, Orientation_Does_Not_Matter_And_Empty_Is_Outside)
     EXPECT_EQ(Point_In_Polygon(0, x, y, 0.5, 0.5, 0.01), 0);
 }
 
-TEST(Points_Collinear, Cases)
-{
+TEST(Points_Collinear, Cases) {
+    // clang-format off
     struct {
         double x1, y1, x2, y2, x3, y3, t;
         int expected;
@@ -77,13 +76,14 @@ TEST(Points_Collinear, Cases)
         {0, 0, 3, 0, -4, 0.2, 0.1, 0},
         {0, 0, 3, 0, -4, 0, 0.0, 0},    // no tolerance: never on a horizontal line
     };
+    // clang-format on
     for (const auto &c : cases)
         EXPECT_EQ(Points_Collinear(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.t), c.expected)
             << c.x3 << ", " << c.y3;
 }
 
-TEST(Point_Inside_Segment, Cases)
-{
+TEST(Point_Inside_Segment, Cases) {
+    // clang-format off
     struct {
         double x1, y1, x2, y2, x3, y3;
         int expected;
@@ -98,13 +98,13 @@ TEST(Point_Inside_Segment, Cases)
         {0, 0, 10, 10, 5, 5, 1},   // sloping segment
         {0, 0, 10, 10, 5, 5.5, 0},
     };
+    // clang-format on
     for (const auto &c : cases)
         EXPECT_EQ(Point_Inside_Segment(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, 0.1), c.expected)
             << c.x3 << ", " << c.y3;
 }
 
-TEST(Polygon_Values, Square_Either_Orientation)
-{
+TEST(Polygon_Values, Square_Either_Orientation) {
     const double ccw_x[] = {0, 2, 2, 0}, ccw_y[] = {0, 0, 2, 2};
     const double cw_x[] = {0, 0, 2, 2}, cw_y[] = {0, 2, 2, 0};
     const double *xs[] = {ccw_x, cw_x}, *ys[] = {ccw_y, cw_y};
@@ -118,8 +118,7 @@ TEST(Polygon_Values, Square_Either_Orientation)
     }
 }
 
-TEST(Polygon_Values, Triangle_Degenerate_And_Null_Addresses)
-{
+TEST(Polygon_Values, Triangle_Degenerate_And_Null_Addresses) {
     const double tx[] = {0, 3, 0}, ty[] = {0, 0, 3};
     double cx, cy, a, p;
     Polygon_Values(3, tx, ty, &cx, &cy, &a, &p);
@@ -148,13 +147,14 @@ struct Offset_Case {
     int corner; // index of the point (1, 0)
 };
 
-TEST(Offset_Polygon, Convex_Corner_Moves_Outwards_In_Both_Orientations)
-{
+TEST(Offset_Polygon, Convex_Corner_Moves_Outwards_In_Both_Orientations) {
+    // clang-format off
     const Offset_Case cases[] = {
         {"counter-clockwise", 4, {0, 1, 1, 0}, {0, 0, 1, 1}, 1},
         {"clockwise", 4, {0, 0, 1, 1}, {0, 1, 1, 0}, 3},
         {"repeated corner held back", 5, {0, 1, 1, 1, 0}, {0, 0, 0, 1, 1}, 1},
     };
+    // clang-format on
     for (const Offset_Case &c : cases) {
         double x[6], y[6];
         std::copy(c.x, c.x + c.n, x);
@@ -172,8 +172,7 @@ TEST(Offset_Polygon, Convex_Corner_Moves_Outwards_In_Both_Orientations)
     EXPECT_NEAR(y[4], 1 + SQ, 1e-12);
 }
 
-TEST(Offset_Polygon, Straight_Corners_Move_Perpendicular)
-{
+TEST(Offset_Polygon, Straight_Corners_Move_Perpendicular) {
     // Counter-clockwise rectangle with mid-points on the bottom and right edges.
     double x[] = {0, 1, 2, 2, 2, 0};
     double y[] = {0, 0, 0, 1, 2, 2};
@@ -184,8 +183,7 @@ TEST(Offset_Polygon, Straight_Corners_Move_Perpendicular)
     EXPECT_NEAR(y[3], 1.0, 1e-12);
 }
 
-TEST(Offset_Polygon, Refusals_Leave_The_Polygon_Untouched)
-{
+TEST(Offset_Polygon, Refusals_Leave_The_Polygon_Untouched) {
     // More than 50 points: nothing done, result 0.
     double bx[51], by[51];
     for (int i = 0; i < 51; i++) {
@@ -202,6 +200,7 @@ TEST(Offset_Polygon, Refusals_Leave_The_Polygon_Untouched)
         EXPECT_EQ(by[i], by0[i]);
     }
 
+    // clang-format off
     struct {
         const char *name;
         int n;
@@ -213,6 +212,7 @@ TEST(Offset_Polygon, Refusals_Leave_The_Polygon_Untouched)
         // The corner (0, 0) has unequal legs whose shortened chord is vertical.
         {"degenerate chord", 3, {0, -1, -2}, {0, -1, 2}},
     };
+    // clang-format on
     for (const auto &c : cases) {
         double x[4], y[4];
         std::copy(c.x, c.x + 4, x);
@@ -225,8 +225,7 @@ TEST(Offset_Polygon, Refusals_Leave_The_Polygon_Untouched)
     }
 }
 
-TEST(Intersect_Lines, Crossing_And_Parallel)
-{
+TEST(Intersect_Lines, Crossing_And_Parallel) {
     double x = -1, y = -1;
     EXPECT_EQ(Intersect_Lines(0, 0, 1, 1, 0, 2, 2, 0, &x, &y), 0); // y = x, y = -x + 2
     EXPECT_DOUBLE_EQ(x, 1.0);
@@ -240,8 +239,8 @@ TEST(Intersect_Lines, Crossing_And_Parallel)
     EXPECT_EQ(Intersect_Lines(1, 0, 1, 1, 3, 0, 3, 5, &x, &y), 1); // two verticals
 }
 
-TEST(Cross_Segments, Cases)
-{
+TEST(Cross_Segments, Cases) {
+    // clang-format off
     struct {
         double x1, y1, x2, y2, x3, y3, x4, y4;
         int expected;
@@ -254,6 +253,7 @@ TEST(Cross_Segments, Cases)
         {0, 0, 0, 4, -1, 5, 1, 5, -1, 0, 0},  // beyond the vertical segment's end
         {0, 0, 2, 0, 2, -1, 2, 1, 0, 2, 0},   // touching at an end point
     };
+    // clang-format on
     for (const auto &c : cases) {
         double x = -7, y = -7;
         EXPECT_EQ(Cross_Segments(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4, &x, &y),
@@ -263,8 +263,8 @@ TEST(Cross_Segments, Cases)
     }
 }
 
-TEST(Distance_Point_Segment, Cases)
-{
+TEST(Distance_Point_Segment, Cases) {
+    // clang-format off
     struct {
         double x1, y1, x2, y2, px, py, expected;
     } cases[] = {
@@ -275,14 +275,13 @@ TEST(Distance_Point_Segment, Cases)
         {0, 0, 10, 10, 0, 10, std::sqrt(50.0)},
         {2, 2, 2, 2, 5, 6, 5},     // segment of length 0
     };
+    // clang-format on
     for (const auto &c : cases)
-        EXPECT_NEAR(Distance_Point_Segment(c.x1, c.y1, c.x2, c.y2, c.px, c.py), c.expected,
-                    1e-12)
+        EXPECT_NEAR(Distance_Point_Segment(c.x1, c.y1, c.x2, c.y2, c.px, c.py), c.expected, 1e-12)
             << c.px << ", " << c.py;
 }
 
-TEST(Intersect_Circles, Sides_Touching_And_Apart)
-{
+TEST(Intersect_Circles, Sides_Touching_And_Apart) {
     double x, y;
     EXPECT_EQ(Intersect_Circles(0, 0, 2, 2, 0, 2, 0, &x, &y), 0);
     EXPECT_NEAR(x, 1.0, 1e-12);
