@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstdarg>
 #include <cstring>
 
@@ -200,4 +201,22 @@ int _NAD_Read_Word(FILE *file, char *buffer, int size)
     if (c != EOF)
         ungetc(c, file);
     return 1;
+}
+
+int _NAD_Differs(double a, double b) { return fabs(a - b) > 0.0001 + 1e-9; }
+
+int _NAD_Read_Quoted(FILE *file, char *buffer)
+{
+    buffer[0] = '\0';
+    int c;
+    do {
+        c = fgetc(file);
+    } while (c == ' ' || c == '\t' || c == '\n' || c == '\r');
+    if (c != 0xAE)
+        return 0;
+    int n = 0;
+    while (n < 99 && (c = fgetc(file)) != EOF && c != 0xAF)
+        buffer[n++] = (char)c;
+    buffer[n] = '\0';
+    return n;
 }
