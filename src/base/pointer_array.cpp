@@ -13,8 +13,8 @@
 static Pointer_Array_Sort_Fct Sort_Compare = nullptr;
 
 Pointer_Array *Create_Pointer_Array(int capacity) {
-    Pointer_Array *array = static_cast<Pointer_Array *>(
-        Mem_Malloc(__FILE__, __LINE__, "null", sizeof(Pointer_Array)));
+    Pointer_Array *array =
+        static_cast<Pointer_Array *>(Mem_Malloc(__FILE__, __LINE__, "null", sizeof(Pointer_Array)));
     if (array == nullptr)
         return nullptr;
     if (!Init_Pointer_Array(array, capacity)) {
@@ -57,8 +57,8 @@ int Resize_Pointer_Array(Pointer_Array *array, int capacity) {
         Clear_Pointer_Array(array);
         return 1;
     }
-    void **items = static_cast<void **>(Mem_Realloc(__FILE__, __LINE__, "null", array->items,
-                                                    static_cast<size_t>(capacity) * sizeof(void *)));
+    void **items = static_cast<void **>(Mem_Realloc(
+        __FILE__, __LINE__, "null", array->items, static_cast<size_t>(capacity) * sizeof(void *)));
     if (items == nullptr)
         return 0;
     for (int i = array->capacity; i < capacity; i++)
@@ -81,9 +81,13 @@ static int _Grow_Pointer_Array(Pointer_Array *array, int index) {
     return Resize_Pointer_Array(array, static_cast<int>(wanted));
 }
 
-int Get_Pointer_Array_Count(const Pointer_Array *array) { return array->count; }
+int Get_Pointer_Array_Count(const Pointer_Array *array) {
+    return array->count;
+}
 
-int Get_Pointer_Array_Capacity(const Pointer_Array *array) { return array->capacity; }
+int Get_Pointer_Array_Capacity(const Pointer_Array *array) {
+    return array->capacity;
+}
 
 void *Get_Pointer_Array_Item(const Pointer_Array *array, int index) {
     if (index < 0 || index >= array->count)

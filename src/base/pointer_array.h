@@ -20,21 +20,21 @@ typedef int (*Pointer_Array_Match_Fct)(const void *item, const void *key);
 
 // Create, init, clear and destroy.
 Pointer_Array *Create_Pointer_Array(int capacity);
-int  Init_Pointer_Array(Pointer_Array *array, int capacity);
+int Init_Pointer_Array(Pointer_Array *array, int capacity);
 void Clear_Pointer_Array(Pointer_Array *array);
 void Destroy_Pointer_Array(Pointer_Array *array);
-int  Resize_Pointer_Array(Pointer_Array *array, int capacity);
+int Resize_Pointer_Array(Pointer_Array *array, int capacity);
 
 // Size and items.
-int   Get_Pointer_Array_Count(const Pointer_Array *array);
-int   Get_Pointer_Array_Capacity(const Pointer_Array *array);
+int Get_Pointer_Array_Count(const Pointer_Array *array);
+int Get_Pointer_Array_Capacity(const Pointer_Array *array);
 void *Get_Pointer_Array_Item(const Pointer_Array *array, int index);
 void *Set_Pointer_Array_Item(Pointer_Array *array, int index, void *item);
 void *Insert_Pointer_Array_Item(Pointer_Array *array, int index, void *item);
 void *Remove_Pointer_Array_Item(Pointer_Array *array, int index);
 
 // Sort and find.
-void  Sort_Pointer_Array(Pointer_Array *array, Pointer_Array_Sort_Fct compare);
+void Sort_Pointer_Array(Pointer_Array *array, Pointer_Array_Sort_Fct compare);
 void *Find_Pointer_Array_Item(const Pointer_Array *array, const void *key,
                               Pointer_Array_Compare_Fct compare, int *index);
 void *Search_Pointer_Array(const Pointer_Array *array, const void *key,

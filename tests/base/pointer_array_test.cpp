@@ -81,9 +81,8 @@ TEST(Pointer_Array_Set, Growth_Takes_The_Larger_Of_Ten_More_And_Index_Plus_One) 
     struct Case {
         int capacity, index, want_capacity, want_count;
     } cases[] = {
-        {0, 0, 10, 1},   {0, 9, 10, 10},  {0, 10, 11, 11},
-        {10, 10, 20, 11}, {10, 19, 20, 20}, {10, 25, 26, 26},
-        {5, 2, 5, 3},    // inside the capacity: no growth
+        {0, 0, 10, 1},    {0, 9, 10, 10},   {0, 10, 11, 11}, {10, 10, 20, 11},
+        {10, 19, 20, 20}, {10, 25, 26, 26}, {5, 2, 5, 3}, // inside the capacity: no growth
     };
     for (const Case &c : cases) {
         Pointer_Array *array = Create_Pointer_Array(c.capacity);
@@ -145,7 +144,7 @@ TEST_F(Array_Fixture, Insert_Into_A_Full_Array_Grows_It_By_Ten) {
     EXPECT_EQ(Get_Pointer_Array_Capacity(array), 20);
     EXPECT_EQ(Get_Pointer_Array_Count(array), 11);
     EXPECT_EQ(Get_Pointer_Array_Item(array, 3), X);
-    EXPECT_EQ(Get_Pointer_Array_Item(array, 4), P); // the old item 3
+    EXPECT_EQ(Get_Pointer_Array_Item(array, 4), P);  // the old item 3
     EXPECT_EQ(Get_Pointer_Array_Item(array, 10), P); // the old last item
     Items();
 }
@@ -205,9 +204,9 @@ TEST_F(Array_Fixture, Search_Gives_The_Match_Or_The_Insert_Position) {
         void *want;
         int want_index;
     } cases[] = {
-        {"A", nullptr, 0}, {"B", B, 0}, {"C", nullptr, 1}, {"D", D, 1},
-        {"E", nullptr, 2}, {"F", F, 2}, {"G", nullptr, 3}, {"H", H, 3},
-        {"I", nullptr, 4},
+        {"A", nullptr, 0}, {"B", B, 0},       {"C", nullptr, 1},
+        {"D", D, 1},       {"E", nullptr, 2}, {"F", F, 2},
+        {"G", nullptr, 3}, {"H", H, 3},       {"I", nullptr, 4},
     };
     for (const Case &c : cases) {
         int index = -1;
@@ -221,9 +220,8 @@ TEST_F(Array_Fixture, Search_Of_Short_Arrays) {
     EXPECT_EQ(Search_Pointer_Array(array, "M", Compare_Name_Slots, &index), nullptr);
     EXPECT_EQ(index, 0);
     Fill({Q});
-    for (auto [key, want, want_index] : {std::tuple<const char *, void *, int>{"A", nullptr, 0},
-                                         {"Q", Q, 0},
-                                         {"Z", nullptr, 1}}) {
+    for (auto [key, want, want_index] :
+         {std::tuple<const char *, void *, int>{"A", nullptr, 0}, {"Q", Q, 0}, {"Z", nullptr, 1}}) {
         EXPECT_EQ(Search_Pointer_Array(array, key, Compare_Name_Slots, &index), want) << key;
         EXPECT_EQ(index, want_index) << key;
     }
