@@ -62,6 +62,66 @@ const char *CurOb_Basicname(void)
     return _Env_Text("YRD_BASICNAME");
 }
 
+const char *CurOb_Filername(void)
+{
+    Record_Platform_Name("CurOb_Filername");
+    return _Env_Text("YRD_FILERNAME");
+}
+
+const char *CurOb_Suffixname(void)
+{
+    Record_Platform_Name("CurOb_Suffixname");
+    return _Env_Text("YRD_SUFFIXNAME");
+}
+
+const char *CurOb_Programname(void)
+{
+    Record_Platform_Name("CurOb_Programname");
+    return _Env_Text("YRD_PROGRAMNAME");
+}
+
+const char *CurOb_Programstring(void)
+{
+    Record_Platform_Name("CurOb_Programstring");
+    return _Env_Text("YRD_PROGRAMSTRING");
+}
+
+const char *CurOb_Versionstring(void)
+{
+    Record_Platform_Name("CurOb_Versionstring");
+    return _Env_Text("YRD_VERSIONSTRING");
+}
+
+int CurOb_Object_Id(void)
+{
+    Record_Platform_Name("CurOb_Object_Id");
+    const char *value = _Env_Text("YRD_OBJECT_ID");
+    return value ? atoi(value) : 0;
+}
+
+// The settings of the user live in YRD_USER_<key>. A value that does not fit the buffer
+// is not cut: the setting counts as missing.
+int YRDGetUserString(const char *key, char *buf, int size)
+{
+    Record_Platform_Call("YRDGetUserString", "%s, %d", Quote_Platform_Text(key).c_str(), size);
+    if (!buf || size < 1)
+        return 0;
+    buf[0] = 0;
+    if (!key || !*key)
+        return 0;
+    std::string variable = std::string("YRD_USER_") + key;
+    const char *value = getenv(variable.c_str());
+    if (!value || strlen(value) >= (size_t)size)
+        return 0;
+    memcpy(buf, value, strlen(value) + 1);
+    return 1;
+}
+
+void YRDSetFrameTitle(const char *title)
+{
+    Record_Platform_Call("YRDSetFrameTitle", "%s", Quote_Platform_Text(title).c_str());
+}
+
 int YRDSetStdioFctPtr(const void *table)
 {
     Record_Platform_Call("YRDSetStdioFctPtr", "%s", table ? "table" : "null");
@@ -313,8 +373,18 @@ void YRDSetCloseFct(YRD_Close_Fct fn)
     _close_fct = fn;
 }
 
+int Run_Frame_Close_Function(int *result)
+{
+    if (!_close_fct)
+        return 0;
+    *result = _close_fct();
+    return 1;
+}
+
 int Simulate_Frame_Close(void)
 {
     Record_Platform_Name("Simulate_Frame_Close");
-    return _close_fct ? _close_fct() : -1;
+    int result = -1;
+    Run_Frame_Close_Function(&result);
+    return result;
 }

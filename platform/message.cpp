@@ -37,21 +37,28 @@ void Fill_Message(const char *line)
     _lines.push_back(line ? line : "");
 }
 
-// Writes one box to the log; a log file that cannot be opened falls back to stderr.
-static void _Log_Box(const char *kind, const std::string &title,
-                     const std::vector<std::string> &lines, const char *result)
+// The log file is opened for each entry, so it is complete whenever the program ends; a
+// log file that cannot be opened falls back to stderr.
+void Append_Message_Log(const std::string &text)
 {
     const char *name = getenv("YRD_MESSAGE_LOG");
     FILE *log = name && *name ? fopen(name, "a") : nullptr;
     FILE *out = log ? log : stderr;
-    fprintf(out, "%s %s\n", kind, title.c_str());
-    for (const std::string &line : lines)
-        fprintf(out, "| %s\n", line.c_str());
-    fprintf(out, "= %s\n", result);
+    fputs(text.c_str(), out);
     if (log)
         fclose(log);
     else
         fflush(stderr);
+}
+
+static void _Log_Box(const char *kind, const std::string &title,
+                     const std::vector<std::string> &lines, const char *result)
+{
+    std::string text = std::string(kind) + " " + title + "\n";
+    for (const std::string &line : lines)
+        text += "| " + line + "\n";
+    text += std::string("= ") + result + "\n";
+    Append_Message_Log(text);
 }
 
 void Draw_Message(void)

@@ -105,6 +105,34 @@ TEST(Environment, UnsetOrEmptyValuesGiveNullAndZero)
     EXPECT_EQ(CurOb_Privat_Datapath(), nullptr);
 }
 
+TEST(Environment, FurtherCurrentObjectTexts)
+{
+    ScopedEnv programname("YRD_PROGRAMNAME", "Q9-TV817");
+    ScopedEnv version("YRD_VERSIONSTRING", "2024.1");
+    ScopedEnv filer("YRD_FILERNAME", nullptr);
+    ScopedEnv id("YRD_OBJECT_ID", "17");
+    EXPECT_STREQ(CurOb_Programname(), "Q9-TV817");
+    EXPECT_STREQ(CurOb_Versionstring(), "2024.1");
+    EXPECT_EQ(CurOb_Filername(), nullptr);
+    EXPECT_EQ(CurOb_Object_Id(), 17);
+}
+
+TEST(Environment, UserSettingsComeFromYrdUserVariables)
+{
+    ScopedEnv set("YRD_USER_UseSheetBreakShortKey", "1");
+    ScopedEnv long_value("YRD_USER_LongSetting", "12345678901234567890123");
+    ScopedEnv unset("YRD_USER_UseSheetOkShortKey", nullptr);
+    char buf[21] = "x";
+    EXPECT_NE(YRDGetUserString("UseSheetBreakShortKey", buf, sizeof buf), 0);
+    EXPECT_STREQ(buf, "1");
+    EXPECT_EQ(YRDGetUserString("UseSheetOkShortKey", buf, sizeof buf), 0);
+    EXPECT_STREQ(buf, "");
+    // A value that would be cut counts as missing.
+    EXPECT_EQ(YRDGetUserString("LongSetting", buf, sizeof buf), 0);
+    EXPECT_STREQ(buf, "");
+    EXPECT_EQ(YRDGetUserString(nullptr, buf, sizeof buf), 0);
+}
+
 TEST(Environment, StdioTableIsHandedBack)
 {
     static const int table[3] = {18, 0, 0};
