@@ -1,7 +1,7 @@
 // Output-list library: the printed length of marked-up texts, the layout commands and
 // output-list tables.
-#include "platform/ruvogrft.h"
 #include "platform/platform_internal.h"
+#include "platform/ruvogrft.h"
 
 #include <cmath>
 #include <cstdio>
@@ -12,8 +12,7 @@
 // its mark-up stripped. The byte 0xCE and the byte after it print nothing; 0xCE '{' starts a
 // group that prints nothing up to and including its '}', but a line feed inside the group
 // ends it and is counted. An escape or an open group at the very end ends the text.
-int MT_String_Length(const char *text)
-{
+int MT_String_Length(const char *text) {
     Record_Platform_Call("MT_String_Length", "%s", Quote_Platform_Text(text).c_str());
     if (!text)
         return 0;
@@ -44,8 +43,7 @@ int MT_String_Length(const char *text)
 // docs/output-list-format.md). Lengths are written with exactly three decimals and a point,
 // by integer arithmetic, so the list does not depend on the locale.
 
-static std::string _Format_CM(float cm)
-{
+static std::string _Format_CM(float cm) {
     double value = cm;
     if (!std::isfinite(value))
         return std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf";
@@ -64,90 +62,79 @@ static std::string _Format_CM(float cm)
     return text;
 }
 
-static int _Write_Directive(FILE *list, const std::string &line)
-{
+static int _Write_Directive(FILE *list, const std::string &line) {
     if (!list)
         return -1;
     std::string whole = "#OLI " + line + "\n";
     return fwrite(whole.data(), 1, whole.size(), list) == whole.size() ? 0 : -1;
 }
 
-static std::string _Int(int value) { return std::to_string(value); }
+static std::string _Int(int value) {
+    return std::to_string(value);
+}
 
-int OLI_setFlags(FILE *list, int value)
-{
+int OLI_setFlags(FILE *list, int value) {
     Record_Platform_Call("OLI_setFlags", "%s, %d", list ? "list" : "null", value);
     return _Write_Directive(list, "setFlags " + _Int(value));
 }
 
-int OLI_setLayout(FILE *list, int value)
-{
+int OLI_setLayout(FILE *list, int value) {
     Record_Platform_Call("OLI_setLayout", "%s, %d", list ? "list" : "null", value);
     return _Write_Directive(list, "setLayout " + _Int(value));
 }
 
-int OLI_setConvertionFlags(FILE *list, int on)
-{
+int OLI_setConvertionFlags(FILE *list, int on) {
     Record_Platform_Call("OLI_setConvertionFlags", "%s, %d", list ? "list" : "null", on);
     return _Write_Directive(list, "setConvertionFlags " + _Int(on));
 }
 
-int OLI_setMarginsCM(FILE *list, int mode, float left, float right)
-{
+int OLI_setMarginsCM(FILE *list, int mode, float left, float right) {
     Record_Platform_Call("OLI_setMarginsCM", "%s, %d, %s, %s", list ? "list" : "null", mode,
                          _Format_CM(left).c_str(), _Format_CM(right).c_str());
     return _Write_Directive(list, "setMarginsCM " + _Int(mode) + " " + _Format_CM(left) + " " +
                                       _Format_CM(right));
 }
 
-int OLI_setMarginsChar(FILE *list, int mode, int left, int right)
-{
-    Record_Platform_Call("OLI_setMarginsChar", "%s, %d, %d, %d", list ? "list" : "null", mode,
-                         left, right);
-    return _Write_Directive(list, "setMarginsChar " + _Int(mode) + " " + _Int(left) + " " +
-                                      _Int(right));
+int OLI_setMarginsChar(FILE *list, int mode, int left, int right) {
+    Record_Platform_Call("OLI_setMarginsChar", "%s, %d, %d, %d", list ? "list" : "null", mode, left,
+                         right);
+    return _Write_Directive(list,
+                            "setMarginsChar " + _Int(mode) + " " + _Int(left) + " " + _Int(right));
 }
 
-int OLI_resetMaxMargin(FILE *list)
-{
+int OLI_resetMaxMargin(FILE *list) {
     Record_Platform_Call("OLI_resetMaxMargin", "%s", list ? "list" : "null");
     return _Write_Directive(list, "resetMaxMargin");
 }
 
-int OLI_pushMargins(FILE *list)
-{
+int OLI_pushMargins(FILE *list) {
     Record_Platform_Call("OLI_pushMargins", "%s", list ? "list" : "null");
     return _Write_Directive(list, "pushMargins");
 }
 
-int OLI_popMargins(FILE *list, int flags)
-{
+int OLI_popMargins(FILE *list, int flags) {
     Record_Platform_Call("OLI_popMargins", "%s, %d", list ? "list" : "null", flags);
     return _Write_Directive(list, "popMargins " + _Int(flags));
 }
 
-int OLI_setYPositionCM(FILE *list, int mode, float cm)
-{
+int OLI_setYPositionCM(FILE *list, int mode, float cm) {
     Record_Platform_Call("OLI_setYPositionCM", "%s, %d, %s", list ? "list" : "null", mode,
                          _Format_CM(cm).c_str());
     return _Write_Directive(list, "setYPositionCM " + _Int(mode) + " " + _Format_CM(cm));
 }
 
-int OLI_reserveSpaceCM(FILE *list, float cm)
-{
+int OLI_reserveSpaceCM(FILE *list, float cm) {
     Record_Platform_Call("OLI_reserveSpaceCM", "%s, %s", list ? "list" : "null",
                          _Format_CM(cm).c_str());
     return _Write_Directive(list, "reserveSpaceCM " + _Format_CM(cm));
 }
 
-int OLI_storeYPosition(FILE *list, int slot)
-{
+int OLI_storeYPosition(FILE *list, int slot) {
     Record_Platform_Call("OLI_storeYPosition", "%s, %d", list ? "list" : "null", slot);
     return _Write_Directive(list, "storeYPosition " + _Int(slot));
 }
 
-int OLI_restoreYPosition(FILE *list, int slot)
-{
+int OLI_restoreYPosition(FILE *list, int slot) {
     Record_Platform_Call("OLI_restoreYPosition", "%s, %d", list ? "list" : "null", slot);
     return _Write_Directive(list, "restoreYPosition " + _Int(slot));
 }
@@ -155,8 +142,7 @@ int OLI_restoreYPosition(FILE *list, int slot)
 // The text stands between the guillemets « (0xAE) and » (0xAF) after the code; a null text
 // writes no text at all. Line breaks and » inside the text would end the directive or the
 // text early, so each becomes a blank.
-int OLI_setBookmark(FILE *list, int code, const char *text)
-{
+int OLI_setBookmark(FILE *list, int code, const char *text) {
     Record_Platform_Call("OLI_setBookmark", "%s, %d, %s", list ? "list" : "null", code,
                          Quote_Platform_Text(text).c_str());
     std::string line = "setBookmark " + _Int(code);
@@ -173,8 +159,7 @@ int OLI_setBookmark(FILE *list, int code, const char *text)
 // Tables.
 
 // Reads one line of any length without its line end; 0 at the end of the file.
-static int _Read_Line(FILE *file, std::string *line)
-{
+static int _Read_Line(FILE *file, std::string *line) {
     line->clear();
     int c;
     while ((c = fgetc(file)) != EOF && c != '\n')
@@ -184,8 +169,7 @@ static int _Read_Line(FILE *file, std::string *line)
     return c != EOF || !line->empty();
 }
 
-static std::string _Trimmed(const std::string &line)
-{
+static std::string _Trimmed(const std::string &line) {
     size_t first = line.find_first_not_of(" \t");
     if (first == std::string::npos)
         return "";
@@ -194,14 +178,12 @@ static std::string _Trimmed(const std::string &line)
 }
 
 // A body or title line without the one blank every such line begins with.
-static std::string _Without_Blank(const std::string &line)
-{
+static std::string _Without_Blank(const std::string &line) {
     return !line.empty() && line[0] == ' ' ? line.substr(1) : line;
 }
 
 // The integers of a line; 0 when anything else stands in it.
-static int _Read_Ints(const std::string &line, std::vector<long> *values)
-{
+static int _Read_Ints(const std::string &line, std::vector<long> *values) {
     values->clear();
     const char *p = line.c_str();
     for (;;) {
@@ -221,8 +203,7 @@ static int _Read_Ints(const std::string &line, std::vector<long> *values)
 // The block: "#SHOWTABLE"; the counts h s p; h + s + p title lines; then either the line of
 // zeros that ends a title-only block, or the table line "r u -1 -1 [n ...]", with n > 0 a
 // line of n boundaries, and the body lines up to "#END_OF_TEXT".
-OLI_Table *readOLITableFromFILE(FILE *file)
-{
+OLI_Table *readOLITableFromFILE(FILE *file) {
     Record_Platform_Call("readOLITableFromFILE", "%s", file ? "file" : "null");
     if (!file)
         return nullptr;
@@ -295,15 +276,25 @@ OLI_Table *readOLITableFromFILE(FILE *file)
     }
 }
 
+// "v1 v2 ..." for a record.
+static std::string _Int_List(const int *values, int count) {
+    std::string text;
+    for (int i = 0; i < count; i++) {
+        if (i)
+            text += ' ';
+        text += std::to_string(values[i]);
+    }
+    return text;
+}
+
 // Headless, the sheet is the message log: the title, then every title line and row.
-int OLITablePropSheet(const OLI_Table *table, const char *title, const int layout[11])
-{
-    std::string values;
-    for (int i = 0; layout && i < 11; i++)
-        values += (i ? " " : "") + std::to_string(layout[i]);
+int OLITablePropSheet(const OLI_Table *table, const char *title, const int layout[11]) {
+    std::string values = _Int_List(layout, layout ? 11 : 0);
     Record_Platform_Call("OLITablePropSheet", "%s, %s, {%s}", table ? "table" : "null",
                          Quote_Platform_Text(title).c_str(), values.c_str());
-    std::string text = std::string("TABLE ") + (title ? title : "") + "\n";
+    std::string text = "TABLE ";
+    text += title ? title : "";
+    text += "\n";
     if (table) {
         for (const std::string &line : table->title_lines)
             text += "| " + line + "\n";
@@ -314,8 +305,7 @@ int OLITablePropSheet(const OLI_Table *table, const char *title, const int layou
     return 0;
 }
 
-void deleteOLITable(OLI_Table *table)
-{
+void deleteOLITable(OLI_Table *table) {
     Record_Platform_Call("deleteOLITable", "%s", table ? "table" : "null");
     delete table;
 }
@@ -323,18 +313,14 @@ void deleteOLITable(OLI_Table *table)
 // White cells on a white sheet, black text and frame, grey buttons.
 static int _table_colours[OLI_TABLE_COLOUR_COUNT] = {0xFFFFFF, 0xFFFFFF, 0, 0, 0xC0C0C0};
 
-void getOLITableColours(int colours[OLI_TABLE_COLOUR_COUNT])
-{
+void getOLITableColours(int colours[OLI_TABLE_COLOUR_COUNT]) {
     Record_Platform_Name("getOLITableColours");
     if (colours)
         memcpy(colours, _table_colours, sizeof _table_colours);
 }
 
-void setOLITableColours(const int colours[OLI_TABLE_COLOUR_COUNT])
-{
-    std::string values;
-    for (int i = 0; colours && i < OLI_TABLE_COLOUR_COUNT; i++)
-        values += (i ? " " : "") + std::to_string(colours[i]);
+void setOLITableColours(const int colours[OLI_TABLE_COLOUR_COUNT]) {
+    std::string values = _Int_List(colours, colours ? OLI_TABLE_COLOUR_COUNT : 0);
     Record_Platform_Call("setOLITableColours", "{%s}", values.c_str());
     if (colours)
         memcpy(_table_colours, colours, sizeof _table_colours);

@@ -8,15 +8,14 @@
 // Environment and current object.
 // Value of the process environment variable, or nullptr when it is unset.
 const char *YRDGetEnv(const char *name);
-// Private data directory of the current object, from YRD_PRIVAT_DATAPATH; nullptr when unset or empty.
+// Private data directory of the current object, from YRD_PRIVAT_DATAPATH; nullptr when unset or
+// empty.
 const char *CurOb_Privat_Datapath(void);
 // Number of the running program of the family, from YRD_APPLICATION_NUMBER; 0 when unset.
 int CurOb_Application_Number(void);
 // Basic name of the current object, from YRD_BASICNAME; nullptr when unset.
 const char *CurOb_Basicname(void);
 
-// Sets the frame window's title (recorded only).
-void YRDSetFrameTitle(const char *title);
 // Reads the user setting key from YRD_USER_<key> into buf of size bytes; non-zero when found
 // and it fits (a value that would be cut gives 0 and an empty buf).
 int YRDGetUserString(const char *key, char *buf, int size);
@@ -31,9 +30,12 @@ const char *CurOb_Versionstring(void);
 int CurOb_Object_Id(void);
 
 // Frame.
+// Sets the frame window's title (recorded only).
+void YRDSetFrameTitle(const char *title);
 // Function the frame calls when the user closes the window (0: stay open, non-zero: closed).
 typedef int (*YRD_Close_Fct)(void);
-// Stores the close callback; here only Simulate_Frame_Close (recording.h) runs it.
+// Stores the close callback; it runs when a run without further events closes the frame
+// (see Edit_Prop_Sheet) and in tests through Simulate_Frame_Close (recording.h).
 void YRDSetCloseFct(YRD_Close_Fct fn);
 
 // Stdio table.
@@ -60,7 +62,7 @@ int DOSFindFirstFile(const char *pattern, DOS_Find_Record *rec);
 int DOSFindFirstDirectory(const char *pattern, DOS_Find_Record *rec);
 // Moves to the next match; 0 while one was found.
 int DOSFindNext(DOS_Find_Record *rec);
-// Ends the search; safe on any record, also after a failed first call or twice.
+// Ends the search; safe after any first call (also a failed one) and when called twice.
 void DOSFindClose(DOS_Find_Record *rec);
 
 // Processes.
@@ -119,8 +121,8 @@ void pxText(int x, int y, const char *text, int n);
 void pxDrawTransparentDIB(const char *file, int x1, int y1, int x2, int y2, int mode, int flag,
                           int r, int g, int b);
 // Draws the part (sx, sy, sw, sh) of a bitmap file into the rectangle, (r, g, b) transparent.
-void pxDrawPartialTransparentDIB(const char *file, int sx, int sy, int sw, int sh, int x1,
-                                 int y1, int x2, int y2, int mode, int flag, int r, int g, int b);
+void pxDrawPartialTransparentDIB(const char *file, int sx, int sy, int sw, int sh, int x1, int y1,
+                                 int x2, int y2, int mode, int flag, int r, int g, int b);
 
 // Colours.
 // Palette index of the colour nearest to (r, g, b): the packed RGB value.
@@ -192,7 +194,9 @@ void Change_Activity_PS(int handle, int state);
 void Activate_Prop_Sheet(void);
 // Displacement of the sheet by the user in pixels: always 0, 0 here.
 void Prop_Sheet_Displacement(int *dx, int *dy);
-// Runs the newest sheet until an event; the identifier of the control that ended it.
+// Runs the newest sheet until an event; the identifier of the control that ended it, -1
+// without a sheet. With no scripted event left: the break button's identifier, or, on a
+// sheet without one, the frame is closed and the process ends with status 0.
 int Edit_Prop_Sheet(void);
 // Discards the newest sheet.
 void Undefine_Prop_Sheet(void);
@@ -218,8 +222,7 @@ struct YRD_File_Dialog {
 };
 // Prepares the dialog record; the texts and the buffer stay the caller's.
 void InitYRDGetFileNameEx(YRD_File_Dialog *dialog, const char *title, const char *dir,
-                          const char *filter, const char *pattern, char *name, int size,
-                          int flags);
+                          const char *filter, const char *pattern, char *name, int size, int flags);
 // Runs the dialog: 0 when a file was chosen (its path in name), non-zero when cancelled.
 // Scripted; without a script the dialog is cancelled.
 int YRDGetFileNameEx(YRD_File_Dialog *dialog);

@@ -15,8 +15,7 @@ namespace {
 // environment for the duration of one test.
 class Headless : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         char pattern[] = "/tmp/platform_gui_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir = pattern;
@@ -27,8 +26,7 @@ class Headless : public ::testing::Test {
         Clear_Platform_Calls();
         Init_Prop_Sheets();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         Exit_Prop_Sheets();
         YRDSetCloseFct(nullptr);
         Set_CallSometimesFunc_to_PS(nullptr);
@@ -38,8 +36,7 @@ class Headless : public ::testing::Test {
         std::string command = "rm -rf '" + dir + "'";
         ASSERT_EQ(system(command.c_str()), 0);
     }
-    void WriteScript(const char *text) const
-    {
+    void WriteScript(const char *text) const {
         FILE *file = fopen(script.c_str(), "w");
         ASSERT_NE(file, nullptr);
         fputs(text, file);
@@ -47,8 +44,7 @@ class Headless : public ::testing::Test {
         setenv("YRD_EVENT_SCRIPT", script.c_str(), 1);
         Reset_Platform_Script();
     }
-    std::string Log() const
-    {
+    std::string Log() const {
         std::string text;
         FILE *file = fopen(log.c_str(), "r");
         if (!file)
@@ -60,8 +56,7 @@ class Headless : public ::testing::Test {
         return text;
     }
     // A dialog like the output options: break 9, help, OK 8, an area reporting 1.
-    static void DefineOptionsSheet()
-    {
+    static void DefineOptionsSheet() {
         Define_Prop_Sheet(327, 92, 696, 676, 1, 0, "Ausdrucksteuerung", 20, 1);
         Add_Single_Button_to_PS(341, 647, 1, 9, 0, SYMBOLIC_BREAK_RASTER, 0);
         Add_Help_to_PS(500, 647, "kq540_ausdruck");
@@ -72,8 +67,7 @@ class Headless : public ::testing::Test {
     std::string dir, script, log;
 };
 
-TEST_F(Headless, ScriptDrivesSheetsQuestionsAndFileChoices)
-{
+TEST_F(Headless, ScriptDrivesSheetsQuestionsAndFileChoices) {
     WriteScript("# options sheet\n"
                 "1\n"
                 "  8 yes no   \n"
@@ -114,23 +108,25 @@ TEST_F(Headless, ScriptDrivesSheetsQuestionsAndFileChoices)
                      "FILE = cancel\n");
 }
 
-TEST_F(Headless, LinesNotUnderstoodAreSkipped)
-{
+TEST_F(Headless, LinesNotUnderstoodAreSkipped) {
     WriteScript("10002\n"
                 "click somewhere\n"
                 "12x\n"
                 "10004 maybe\n"
-                "10005\n");
+                "10005\n"
+                "0x10\n"
+                "010\n");
     DefineOptionsSheet();
     EXPECT_EQ(Edit_Prop_Sheet(), 10002);
     // "10004 maybe" queued its event before the fault.
     EXPECT_EQ(Edit_Prop_Sheet(), 10004);
     EXPECT_EQ(Edit_Prop_Sheet(), 10005);
+    EXPECT_EQ(Edit_Prop_Sheet(), 16);
+    EXPECT_EQ(Edit_Prop_Sheet(), 10);
     EXPECT_EQ(Edit_Prop_Sheet(), 9);
 }
 
-TEST_F(Headless, PushedAnswersFollowTheScript)
-{
+TEST_F(Headless, PushedAnswersFollowTheScript) {
     WriteScript("100\n");
     Push_Scripted_Event(10001);
     Push_Scripted_Answer(1);
@@ -141,8 +137,7 @@ TEST_F(Headless, PushedAnswersFollowTheScript)
     EXPECT_EQ(Answer_is_Yes(), 0);
 }
 
-TEST_F(Headless, NestedSheetsEditTheNewest)
-{
+TEST_F(Headless, NestedSheetsEditTheNewest) {
     Define_Prop_Sheet(0, 0, 1023, 767, 0, 0, "", 120, 1);
     int reg = Add_Register_to_PS(4, 6, 1018, 762, 50);
     int tab = Add_Member_to_Register(reg, 4, 74, 1, 10001);
@@ -162,17 +157,17 @@ TEST_F(Headless, NestedSheetsEditTheNewest)
     EXPECT_EQ(Last_Platform_Call("Edit_Prop_Sheet"), "Edit_Prop_Sheet(\"\")");
     EXPECT_EQ(Last_Platform_Call("Set_Selected_Register_Member"),
               "Set_Selected_Register_Member(10001)");
+    Undefine_Prop_Sheet();
+    EXPECT_EQ(Edit_Prop_Sheet(), -1);
 }
 
-int Ask_To_Close(void)
-{
+int Ask_To_Close(void) {
     Init_Message();
     Fill_Message("Aktuelle Bearbeitung abbrechen?");
     return Answer_is_Yes(1) ? (Exit_Prop_Sheets(), 0x8000) : 0;
 }
 
-TEST_F(Headless, MainWindowWithoutEventsEndsTheRunUnsaved)
-{
+TEST_F(Headless, MainWindowWithoutEventsEndsTheRunUnsaved) {
     WriteScript("10002\nyes\n");
     YRDSetCloseFct(Ask_To_Close);
     Define_Prop_Sheet(0, 0, 1023, 767, 0, 0, "", 120, 1);
@@ -186,8 +181,7 @@ TEST_F(Headless, MainWindowWithoutEventsEndsTheRunUnsaved)
                      "END no more events, left without saving\n");
 }
 
-TEST_F(Headless, CloseCallbackRunsOnSimulatedClose)
-{
+TEST_F(Headless, CloseCallbackRunsOnSimulatedClose) {
     EXPECT_EQ(Simulate_Frame_Close(), -1);
     YRDSetCloseFct(Ask_To_Close);
     EXPECT_EQ(Simulate_Frame_Close(), 0);
@@ -196,10 +190,11 @@ TEST_F(Headless, CloseCallbackRunsOnSimulatedClose)
 }
 
 int Sometimes_Count = 0;
-void Count_Sometimes(void) { Sometimes_Count++; }
+void Count_Sometimes(void) {
+    Sometimes_Count++;
+}
 
-TEST_F(Headless, EditCallsThePeriodicFunction)
-{
+TEST_F(Headless, EditCallsThePeriodicFunction) {
     DefineOptionsSheet();
     Set_CallSometimesFunc_to_PS(Count_Sometimes);
     EXPECT_EQ(Get_CallSometimesFunc_of_PS(), Count_Sometimes);
@@ -212,8 +207,7 @@ TEST_F(Headless, EditCallsThePeriodicFunction)
     EXPECT_EQ(Sometimes_Count, 1);
 }
 
-TEST_F(Headless, MessageBoxesGoToTheLog)
-{
+TEST_F(Headless, MessageBoxesGoToTheLog) {
     Init_Message();
     Set_Message_Title("Lesefehler");
     Fill_Message("Die Eingabedaten können nicht gelesen werden!");
@@ -229,8 +223,7 @@ TEST_F(Headless, MessageBoxesGoToTheLog)
                      "MESSAGE \n| Zeile 1\n| Zeile 2\n= OK\n");
 }
 
-TEST_F(Headless, FileChoiceThatWouldBeCutIsRefused)
-{
+TEST_F(Headless, FileChoiceThatWouldBeCutIsRefused) {
     Push_Scripted_File("/a/very/long/name.txt");
     char name[10] = "old";
     YRD_File_Dialog dialog;
@@ -239,8 +232,7 @@ TEST_F(Headless, FileChoiceThatWouldBeCutIsRefused)
     EXPECT_STREQ(name, "old");
 }
 
-TEST_F(Headless, RecordingKeepsCallsWithArguments)
-{
+TEST_F(Headless, RecordingKeepsCallsWithArguments) {
     Clear_Platform_Calls();
     Init_Grafik_Mode();
     EXPECT_EQ(NPIXEL_X, 1024);
@@ -249,8 +241,7 @@ TEST_F(Headless, RecordingKeepsCallsWithArguments)
     EXPECT_EQ(WHITE_CI, 0xFFFFFF);
     pxFgc(GetYRDColor(-1));
     pxText(10, 20, "Vorschau", 3);
-    pxDrawPartialTransparentDIB("Buttons.bmp", 0, 0, -1, -1, 6, 7, 557, 54, 201, -1, 219, 213,
-                                203);
+    pxDrawPartialTransparentDIB("Buttons.bmp", 0, 0, -1, -1, 6, 7, 557, 54, 201, -1, 219, 213, 203);
     Helpview("tv817_register2");
     Quick_OLI_View("IH0001", "/p/IH0001_01.OLI");
     EXPECT_EQ(Platform_Calls(),
@@ -273,8 +264,7 @@ TEST_F(Headless, RecordingKeepsCallsWithArguments)
     EXPECT_TRUE(Platform_Calls().empty());
 }
 
-TEST(SheetFrames, RectanglesAreMovedOntoTheWindow)
-{
+TEST(SheetFrames, RectanglesAreMovedOntoTheWindow) {
     Init_Grafik_Mode();
     struct Case {
         int in[4], out[4];

@@ -10,8 +10,7 @@
 namespace {
 
 // Everything written to a temporary stream, read back as bytes.
-std::string Contents(FILE *file)
-{
+std::string Contents(FILE *file) {
     std::string text;
     rewind(file);
     int c;
@@ -20,8 +19,7 @@ std::string Contents(FILE *file)
     return text;
 }
 
-TEST(OliCommands, EveryCommandWritesItsDirectiveLine)
-{
+TEST(OliCommands, EveryCommandWritesItsDirectiveLine) {
     FILE *list = tmpfile();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(OLI_setFlags(list, 896), 0);
@@ -61,14 +59,13 @@ TEST(OliCommands, EveryCommandWritesItsDirectiveLine)
     fclose(list);
 }
 
-TEST(OliCommands, LengthsAreRoundedToThousandthsWithoutNegativeZero)
-{
+TEST(OliCommands, LengthsAreRoundedToThousandthsWithoutNegativeZero) {
     struct Case {
         float cm;
         const char *expected;
     } cases[] = {
-        {0.1f, "#OLI reserveSpaceCM 0.100\n"},     {0.0005f, "#OLI reserveSpaceCM 0.001\n"},
-        {-0.0004f, "#OLI reserveSpaceCM 0.000\n"}, {-12.25f, "#OLI reserveSpaceCM -12.250\n"},
+        {0.1f, "#OLI reserveSpaceCM 0.100\n"},          {0.0005f, "#OLI reserveSpaceCM 0.001\n"},
+        {-0.0004f, "#OLI reserveSpaceCM 0.000\n"},      {-12.25f, "#OLI reserveSpaceCM -12.250\n"},
         {1234.5678f, "#OLI reserveSpaceCM 1234.568\n"},
     };
     for (const Case &c : cases) {
@@ -80,34 +77,34 @@ TEST(OliCommands, LengthsAreRoundedToThousandthsWithoutNegativeZero)
     }
 }
 
-TEST(OliCommands, BookmarkTextCannotBreakTheDirective)
-{
+TEST(OliCommands, BookmarkTextCannotBreakTheDirective) {
     FILE *list = tmpfile();
     ASSERT_NE(list, nullptr);
-    OLI_setBookmark(list, 0, "a\nb" "\xAF" "c");
+    OLI_setBookmark(list, 0,
+                    "a\nb"
+                    "\xAF"
+                    "c");
     EXPECT_EQ(Contents(list), "#OLI setBookmark 0 «a b c»\n");
     fclose(list);
 }
 
-TEST(OliCommands, NullStreamWritesNothingAndFails)
-{
+TEST(OliCommands, NullStreamWritesNothingAndFails) {
     EXPECT_EQ(OLI_setFlags(nullptr, 640), -1);
     EXPECT_EQ(OLI_setYPositionCM(nullptr, 1, 0.1f), -1);
     EXPECT_EQ(OLI_setBookmark(nullptr, 17, nullptr), -1);
     EXPECT_EQ(OLI_pushMargins(nullptr), -1);
 }
 
-TEST(OliCommands, CommandsAreRecorded)
-{
+TEST(OliCommands, CommandsAreRecorded) {
     Clear_Platform_Calls();
     OLI_setYPositionCM(nullptr, 1, -0.5f);
     OLI_setBookmark(nullptr, 16, "Kapitel");
-    EXPECT_EQ(Platform_Calls(), (std::vector<std::string>{"OLI_setYPositionCM(null, 1, -0.500)",
-                                                          "OLI_setBookmark(null, 16, \"Kapitel\")"}));
+    EXPECT_EQ(Platform_Calls(),
+              (std::vector<std::string>{"OLI_setYPositionCM(null, 1, -0.500)",
+                                        "OLI_setBookmark(null, 16, \"Kapitel\")"}));
 }
 
-TEST(PrintedLength, MarkupPrintsNothing)
-{
+TEST(PrintedLength, MarkupPrintsNothing) {
     struct Case {
         const char *text;
         int expected;
@@ -131,16 +128,14 @@ TEST(PrintedLength, MarkupPrintsNothing)
     EXPECT_EQ(MT_String_Length(nullptr), 0);
 }
 
-FILE *StreamOf(const char *text)
-{
+FILE *StreamOf(const char *text) {
     FILE *file = tmpfile();
     fputs(text, file);
     rewind(file);
     return file;
 }
 
-TEST(OliTables, ReadsTheErrorListBlock)
-{
+TEST(OliTables, ReadsTheErrorListBlock) {
     FILE *file = StreamOf("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Fehler 1\n Fehler 2\n#END_OF_TEXT\n");
     OLI_Table *table = readOLITableFromFILE(file);
     ASSERT_NE(table, nullptr);
@@ -152,8 +147,7 @@ TEST(OliTables, ReadsTheErrorListBlock)
     fclose(file);
 }
 
-TEST(OliTables, ReadsTitlesBoundariesAndRows)
-{
+TEST(OliTables, ReadsTitlesBoundariesAndRows) {
     FILE *file = StreamOf("#NEWPAGE\n"
                           "#SHOWTABLE\n 0 0 1\n Lastkombinationen\n1 1 -1 -1 3\n4.4 4.6 24.5\n"
                           " Lk   M\n --  kNm\n 1   12.0\n#END_OF_TEXT\n"
@@ -178,8 +172,7 @@ TEST(OliTables, ReadsTitlesBoundariesAndRows)
     fclose(file);
 }
 
-TEST(OliTables, MalformedBlocksGiveNull)
-{
+TEST(OliTables, MalformedBlocksGiveNull) {
     const char *cases[] = {
         "",
         "#SHOWTABLE\n",
@@ -199,8 +192,7 @@ TEST(OliTables, MalformedBlocksGiveNull)
     EXPECT_EQ(readOLITableFromFILE(nullptr), nullptr);
 }
 
-TEST(OliTables, ColoursAreKept)
-{
+TEST(OliTables, ColoursAreKept) {
     int colours[OLI_TABLE_COLOUR_COUNT];
     getOLITableColours(colours);
     colours[0] = colours[1] = 0xF0F0F0;
