@@ -1,0 +1,146 @@
+// Allocation wrappers and the tracked allocation layer.
+#include "base/memory.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "widgets/message.h"
+
+void Mem_Free(const char *, int, const char *, void *block) { free(block); }
+
+void *Mem_Realloc(const char *, int, const char *, void *block, size_t size)
+{
+    return realloc(block, size);
+}
+
+void *Mem_Malloc(const char *, int, const char *, size_t size) { return malloc(size); }
+
+void *Mem_Calloc(const char *, int, const char *, size_t count, size_t size)
+{
+    return calloc(count, size);
+}
+
+char *Mem_Strdup(const char *, int, const char *, const char *text)
+{
+    return text ? strdup(text) : nullptr;
+}
+
+// Live blocks of the tracked layer; informative only.
+static int allocation_count = 0;
+// Bytes added to every tracked request.
+static int allocation_surcharge = 0;
+
+// Set while the out-of-memory message is being routed: the router takes its
+// own block, and a second failure must not loop back here.
+static bool exiting_out_of_memory = false;
+
+void Exit_Out_Of_Memory(void)
+{
+    if (!exiting_out_of_memory) {
+        exiting_out_of_memory = true;
+        Route_Message("Speicher nicht aussreichend!");
+    }
+    exit(0);
+}
+
+void *Check_Allocation(void *block)
+{
+    if (!block)
+        Exit_Out_Of_Memory();
+    return block;
+}
+
+void Reset_Allocation_Count(void) { allocation_count = 0; }
+
+int Get_Allocation_Count(void) { return allocation_count; }
+
+int Set_Allocation_Surcharge(int bytes)
+{
+    allocation_surcharge = bytes < 0 ? 0 : bytes;
+    return allocation_surcharge;
+}
+
+// A total of 0 takes nothing and leaves the old block alone; a failure ends
+// the program. With the zero flag the whole block is cleared, old part too.
+void *Realloc_Tracked(void *old, size_t size, int zero)
+{
+    size_t total = size + (size_t)allocation_surcharge;
+    if (total == 0) {
+        if (!old)
+            allocation_count++;
+        return nullptr;
+    }
+    void *block = Mem_Realloc(__FILE__, __LINE__, "null", old, total);
+    if (!block)
+        Exit_Out_Of_Memory();
+    if (zero)
+        memset(block, 0, total);
+    if (!old)
+        allocation_count++;
+    return block;
+}
+
+void *Calloc_Tracked(size_t size) { return Realloc_Tracked(nullptr, size, 1); }
+
+// One block: the row pointers first, then the rows of doubles; freeing the
+// block frees the whole matrix.
+double **Alloc_Double_Matrix(double **old, size_t rows, size_t cols)
+{
+    if (rows == 0 || cols == 0)
+        return nullptr;
+    size_t bytes = (size_t)allocation_surcharge + rows * sizeof(double *) +
+                   rows * cols * sizeof(double);
+    void *block = Mem_Realloc(__FILE__, __LINE__, "null", old, bytes);
+    if (!block)
+        Exit_Out_Of_Memory();
+    if (!old)
+        allocation_count++;
+    double **matrix = (double **)block;
+    double *data = (double *)(matrix + rows);
+    for (size_t i = 0; i < rows; i++)
+        matrix[i] = data + i * cols;
+    return matrix;
+}
+
+char *Strdup_Tracked(const char *text)
+{
+    allocation_count++;
+    char *copy = Mem_Strdup(__FILE__, __LINE__, "null", text);
+    if (!copy && text)
+        Exit_Out_Of_Memory();
+    return copy;
+}
+
+double *Store_Double_Array(int n, double **array, const double *values)
+{
+    size_t count = n > 0 ? (size_t)n : 0;
+    size_t total = count * sizeof(double) + (size_t)allocation_surcharge;
+    double *old = *array;
+    double *block = nullptr;
+    if (total > 0) {
+        block = (double *)Mem_Realloc(__FILE__, __LINE__, "null", old, total);
+        if (!block)
+            Exit_Out_Of_Memory();
+        if (!old)
+            allocation_count++;
+        if (count > 0 && values)
+            memcpy(block, values, count * sizeof(double));
+    } else if (old) {
+        // Nothing to hold: give the old array back rather than lose it.
+        Mem_Free(__FILE__, __LINE__, "null", old);
+        allocation_count--;
+    }
+    *array = block;
+    return block;
+}
+
+int Free_Double_Array(void *array_address)
+{
+    void **address = (void **)array_address;
+    if (address && *address) {
+        Mem_Free(__FILE__, __LINE__, "null", *address);
+        allocation_count--;
+        *address = nullptr;
+    }
+    return 0;
+}

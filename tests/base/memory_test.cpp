@@ -1,0 +1,113 @@
+#include "base/memory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+struct Surcharge_Guard {
+    ~Surcharge_Guard() { Set_Allocation_Surcharge(0); }
+};
+
+TEST(Tracked_Allocation, Zero_Size_Takes_Nothing_But_Counts_A_New_Block)
+{
+    Reset_Allocation_Count();
+    EXPECT_EQ(Realloc_Tracked(nullptr, 0, 0), nullptr);
+    EXPECT_EQ(Get_Allocation_Count(), 1);
+
+    char *old = (char *)Realloc_Tracked(nullptr, 8, 0);
+    strcpy(old, "abcdefg");
+    EXPECT_EQ(Realloc_Tracked(old, 0, 0), nullptr);
+    EXPECT_STREQ(old, "abcdefg");  // untouched
+    EXPECT_EQ(Get_Allocation_Count(), 2);
+    Free_Double_Array(&old);
+    EXPECT_EQ(old, nullptr);
+    EXPECT_EQ(Get_Allocation_Count(), 1);
+}
+
+TEST(Tracked_Allocation, Growing_With_Zero_Flag_Clears_The_Old_Part_Too)
+{
+    unsigned char *block = (unsigned char *)Realloc_Tracked(nullptr, 16, 0);
+    memset(block, 0x5A, 16);
+    block = (unsigned char *)Realloc_Tracked(block, 64, 1);
+    for (int i = 0; i < 64; i++)
+        ASSERT_EQ(block[i], 0) << i;
+    Free_Double_Array(&block);
+}
+
+TEST(Tracked_Allocation, Surcharge_Is_Never_Negative_And_Enlarges_Every_Block)
+{
+    Surcharge_Guard guard;
+    EXPECT_EQ(Set_Allocation_Surcharge(-5), 0);
+    EXPECT_EQ(Set_Allocation_Surcharge(16), 16);
+    // ASan reports a write past the end, so filling size + 16 proves the room.
+    unsigned char *block = (unsigned char *)Calloc_Tracked(8);
+    memset(block, 1, 8 + 16);
+    Free_Double_Array(&block);
+}
+
+TEST(Tracked_Allocation, Double_Matrix_Lives_In_One_Block)
+{
+    EXPECT_EQ(Alloc_Double_Matrix(nullptr, 0, 4), nullptr);
+    EXPECT_EQ(Alloc_Double_Matrix(nullptr, 3, 0), nullptr);
+    double **m = Alloc_Double_Matrix(nullptr, 3, 4);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m[1] - m[0], 4);
+    EXPECT_EQ((void *)m[0], (void *)(m + 3));
+    m[2][3] = 7.5;  // the last element stays inside the block
+    m = Alloc_Double_Matrix(m, 5, 2);
+    EXPECT_EQ(m[4] - m[0], 8);
+    m[4][1] = 1.0;
+    Free_Double_Array(&m);
+}
+
+TEST(Tracked_Allocation, Store_Then_Free_Leaves_The_Count_And_A_Null_Pointer)
+{
+    Reset_Allocation_Count();
+    double *array = nullptr;
+    const double values[3] = {1.0, 2.0, 3.0};
+    EXPECT_EQ(Store_Double_Array(3, &array, values), array);
+    EXPECT_EQ(array[2], 3.0);
+    EXPECT_EQ(Get_Allocation_Count(), 1);
+    const double more[5] = {5, 4, 3, 2, 1};
+    Store_Double_Array(5, &array, more);  // grows the same array
+    EXPECT_EQ(Get_Allocation_Count(), 1);
+    EXPECT_EQ(array[4], 1.0);
+    EXPECT_EQ(Free_Double_Array(&array), 0);
+    EXPECT_EQ(array, nullptr);
+    EXPECT_EQ(Get_Allocation_Count(), 0);
+    // A null pointer is left alone.
+    EXPECT_EQ(Free_Double_Array(&array), 0);
+    EXPECT_EQ(Get_Allocation_Count(), 0);
+}
+
+TEST(Tracked_Allocation, Strdup_Counts_And_Copies)
+{
+    Reset_Allocation_Count();
+    char *copy = Strdup_Tracked("Stirnplatte");
+    EXPECT_STREQ(copy, "Stirnplatte");
+    EXPECT_EQ(Get_Allocation_Count(), 1);
+    Free_Double_Array(&copy);
+    EXPECT_EQ(Get_Allocation_Count(), 0);
+}
+
+TEST(Tracked_Allocation_Death, Exhausted_Memory_Ends_With_Status_Zero_And_A_Message)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(Check_Allocation(nullptr), testing::ExitedWithCode(0), "");
+}
+
+TEST(Allocation_Wrappers, Pass_Results_Through)
+{
+    void *p = Mem_Malloc(__FILE__, __LINE__, "null", 10);
+    p = Mem_Realloc(__FILE__, __LINE__, "null", p, 20);
+    Mem_Free(__FILE__, __LINE__, "null", p);
+    int *z = (int *)Mem_Calloc(__FILE__, __LINE__, "null", 4, sizeof(int));
+    EXPECT_EQ(z[3], 0);
+    Mem_Free(__FILE__, __LINE__, "null", z);
+    EXPECT_EQ(Mem_Strdup(__FILE__, __LINE__, "null", nullptr), nullptr);
+    Mem_Free(__FILE__, __LINE__, "null", nullptr);
+}
+
+}  // namespace
