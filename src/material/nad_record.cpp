@@ -16,6 +16,7 @@
 #include "material/nad_application.h"
 #include "material/nad_file.h"
 #include "material/nad_internal.h"
+#include "material/nad_old_list.h"
 
 #define NAD_MODULE "material/nad_record"
 
@@ -240,4 +241,5 @@ void Reset_NAD_State(void)
     Record.variant = -1;
     EC1_File_Pending = 1;
     Reset_Application_Table();
+    Free_Old_NAD_List();
 }
