@@ -6,6 +6,7 @@
 
 #include "base/memory.h"
 #include "material/nad_internal.h"
+#include "platform/ruvowin.h"
 
 #define NAD_MODULE "material/nad_en1991"
 
@@ -92,7 +93,7 @@ int Load_EC1_Table_Definitions(EC1_Tables *block)
 {
     if (!block)
         return 0;
-    const char *data = getenv("DATA");
+    const char *data = YRDGetEnv("DATA");
     char path[NAD_PATH_SIZE];
     if (!data || _NAD_Format_Path(path, "%s/NAD/VEKS-Tabs.def", data) != 0)
         return 0;
@@ -211,7 +212,7 @@ int Load_EC1_Values_From_File(const char *path, const char *name, EC1_Tables *bl
 
 void Load_EC1_Values(int user_flag, const char *name, EC1_Tables *block)
 {
-    const char *dir = getenv(user_flag ? "DRAM" : "DATA");
+    const char *dir = YRDGetEnv(user_flag ? "DRAM" : "DATA");
     char path[NAD_PATH_SIZE];
     if (!dir ||
         _NAD_Format_Path(path, user_flag ? "%s/VEKS-NADs.def" : "%s/NAD/VEKS-Tabs.val", dir) != 0)
@@ -277,7 +278,7 @@ int Write_EC1_Values(FILE *f, const EC1_Tables *block)
 
 int Save_EC1_Values(int append, const char *name, const EC1_Tables *block)
 {
-    const char *dram = getenv("DRAM");
+    const char *dram = YRDGetEnv("DRAM");
     char path[NAD_PATH_SIZE];
     if (!dram || !name || _NAD_Format_Path(path, "%s/VEKS-NADs.def", dram) != 0)
         return 0;
