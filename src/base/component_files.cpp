@@ -59,7 +59,7 @@ static int _Join_Name(char *dst, size_t size, const char *suffix) {
 const char *Set_Component_Path(const char *id) {
     Component_Path_State &s = path_state;
     s.stem_length = id ? strnlen(id, Component_Path_Max) : 0;
-    memcpy(s.stem, id ? id : "", s.stem_length);
+    memmove(s.stem, id ? id : "", s.stem_length); // id may be the stem itself
     s.stem[s.stem_length] = '\0';
 
     const char *separator = nullptr;

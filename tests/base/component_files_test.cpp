@@ -154,6 +154,14 @@ TEST(Component_Path, Null_Id_Gives_An_Empty_Stem_And_Names_Of_The_Suffix_Alone)
     EXPECT_STREQ(Get_Component_File_Name(nullptr), "");
 }
 
+TEST(Component_Path, Setting_The_Stem_Again_From_Itself_Keeps_It)
+{
+    Set_Component_Path("/proj/wall");
+    EXPECT_STREQ(Set_Component_Path(Get_Component_Path()), "/proj/wall");
+    EXPECT_STREQ(Get_Component_Directory(), "/proj");
+    Set_Component_Path(nullptr);
+}
+
 TEST(Component_Path, Long_Id_Is_Cut_To_260_And_The_Directory_Taken_From_The_Cut_Stem)
 {
     // The last separator of the whole id lies beyond the cut.
