@@ -9,15 +9,15 @@
 enum { DATA_VERSION_DEPTH = 20, DATA_WORD_SIZE = 300 };
 
 struct Versioned_Data_File {
-    FILE *read_stream;  // set by Read_Data_Version
-    FILE *write_stream; // set by Write_Data_Version
-    int depth;          // 0 after Read_Data_Version, +1 per open structure
+    FILE *read_stream;                   // set by Read_Data_Version
+    FILE *write_stream;                  // set by Write_Data_Version
+    int depth;                           // 0 after Read_Data_Version, +1 per open structure
     double versions[DATA_VERSION_DEPTH]; // 0: the file's data version; k: structure k
 };
 
 // Reading: versions and structures (0 success, 1 no number, 2 newer than the program).
-int  Read_Data_Version(FILE *file, double program_version);
-int  Read_Structure_Version(double program_structure_version);
+int Read_Data_Version(FILE *file, double program_version);
+int Read_Structure_Version(double program_structure_version);
 void End_Structure_Version(void);
 double Get_Current_Data_Version(void);
 void Set_Current_Data_Version(double version);
@@ -43,11 +43,11 @@ int Decode_Text_Blanks(char *text);
 int Encode_Text_Blanks(char *text);
 
 // Writing (0 success, 1 failure).
-int  Write_Data_Version(FILE *file, double version);
-int  Write_Structure_Version(double version);
+int Write_Data_Version(FILE *file, double version);
+int Write_Structure_Version(double version);
 void End_Write_Structure(void);
-int  Write_Data_Comment(const char *text);
-int  Write_Typed_Value(const void *source, char type);
-int  Write_Placeholder_Value(char type);
-int  Write_Value_Line_End(void);
-int  Write_Long_Text(char **text);
+int Write_Data_Comment(const char *text);
+int Write_Typed_Value(const void *source, char type);
+int Write_Placeholder_Value(char type);
+int Write_Value_Line_End(void);
+int Write_Long_Text(char **text);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/memory.h"
+#include "base/text_stream.h"
 #include "material/nad_internal.h"
 #include "platform/ruvowin.h"
 
@@ -13,10 +14,11 @@
 
 static Application_State State = {0, -1, 0, 0, 0, 0, 0, {}};
 
-Application_State *Get_Application_State(void) { return &State; }
+Application_State *Get_Application_State(void) {
+    return &State;
+}
 
-static void _Free_Entry(Application_Entry *e)
-{
+static void _Free_Entry(Application_Entry *e) {
     Mem_Free(NAD_MODULE, __LINE__, "null", e->name);
     Mem_Free(NAD_MODULE, __LINE__, "null", e->service);
     for (char *&s : e->option_strings) {
@@ -26,8 +28,7 @@ static void _Free_Entry(Application_Entry *e)
     e->name = e->service = nullptr;
 }
 
-void Reset_Application_Table(void)
-{
+void Reset_Application_Table(void) {
     for (int i = 0; i < State.count; i++)
         _Free_Entry(&State.entries[i]);
     State.count = 0;
@@ -40,8 +41,7 @@ void Reset_Application_Table(void)
 }
 
 // Makes the entry of the environment's current object current, or none.
-static void _Determine_Current_Entry(void)
-{
+static void _Determine_Current_Entry(void) {
     int number = CurOb_Application_Number();
     for (int i = 0; number != 0 && i < State.count; i++)
         if (State.entries[i].application_number == number) {
@@ -60,8 +60,7 @@ static void _Determine_Current_Entry(void)
 }
 
 // A «»-quoted text on the line after the keyword line (the keyword search rewinds).
-static int _Read_Keyword_Text(FILE *f, const char *keyword, int skip_line, char *buffer)
-{
+static int _Read_Keyword_Text(FILE *f, const char *keyword, int skip_line, char *buffer) {
     if (!_NAD_Find_Keyword_Line(keyword, f, nullptr))
         return 0;
     if (skip_line) {
@@ -69,13 +68,12 @@ static int _Read_Keyword_Text(FILE *f, const char *keyword, int skip_line, char 
         if (!_NAD_Read_Line(f, line, sizeof line))
             return 0;
     }
-    return _NAD_Read_Quoted(f, buffer) > 0;
+    return Read_Quoted_String(f, buffer) > 0;
 }
 
 // Reads one application file into a new entry; 0 when the file is skipped
 // (no usable "#NADS" line, an option token too long, or no room).
-static int _Read_Application_File(FILE *f, const char *directory, int number)
-{
+static int _Read_Application_File(FILE *f, const char *directory, int number) {
     int value = 0;
     if (!_NAD_Find_Keyword_Line("#NADS", f, &value) || value == 0)
         return 0;
@@ -122,8 +120,7 @@ static int _Read_Application_File(FILE *f, const char *directory, int number)
 
 // Reads every application file below the program directory once and finds the
 // running program's entry. Without EXEC nothing is read and a later call tries again.
-int Load_Application_Table(void)
-{
+int Load_Application_Table(void) {
     if (State.loaded)
         return State.current_application;
     const char *exec = YRDGetEnv("EXEC");
@@ -132,7 +129,8 @@ int Load_Application_Table(void)
 
     char pattern[NAD_PATH_SIZE];
     DOS_Find_Record dirs = {};
-    if (_NAD_Format_Path(pattern, "%s/*.*", exec) == 0 && DOSFindFirstDirectory(pattern, &dirs) == 0) {
+    if (_NAD_Format_Path(pattern, "%s/*.*", exec) == 0 &&
+        DOSFindFirstDirectory(pattern, &dirs) == 0) {
         do {
             char directory[NAD_PATH_SIZE];
             snprintf(directory, sizeof directory, "%s", dirs.name);
@@ -166,22 +164,19 @@ int Load_Application_Table(void)
     return State.current_application;
 }
 
-int Get_Current_Application(void)
-{
+int Get_Current_Application(void) {
     if (State.current_application < 0)
         _Determine_Current_Entry();
     return State.current_application;
 }
 
-static const Application_Entry *_Current_Entry(void)
-{
+static const Application_Entry *_Current_Entry(void) {
     if (!State.entry_found || State.current_index < 0 || State.current_index >= State.count)
         return nullptr;
     return &State.entries[State.current_index];
 }
 
-int Application_Uses_Option(int block, int position)
-{
+int Application_Uses_Option(int block, int position) {
     const Application_Entry *e = _Current_Entry();
     if (!e || block > 9 || block < 0 || !e->option_strings[block])
         return 1;
@@ -191,8 +186,7 @@ int Application_Uses_Option(int block, int position)
     return s[position] != '0';
 }
 
-int Application_Has_Option_Strings(void)
-{
+int Application_Has_Option_Strings(void) {
     const Application_Entry *e = _Current_Entry();
     return e ? e->has_option_strings : 1;
 }

@@ -12,7 +12,7 @@ struct Application_Entry {
     char *option_strings[10]; // per EN 1990 .. EN 1999, or null
     int mask;                 // bit k: EN 199k used
     int application_number;
-    int has_option_strings;   // 1 when the file gave tokens, 0 when a number
+    int has_option_strings; // 1 when the file gave tokens, 0 when a number
 };
 
 struct Application_State {

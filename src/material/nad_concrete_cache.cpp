@@ -9,8 +9,7 @@ static EC2_Material_Factor_Cache Cache;
 static const int Situation[5] = {EC2_PERSISTENT, EC2_ACCIDENTAL, EC2_EARTHQUAKE, EC2_FATIGUE,
                                  EC2_ACCIDENTAL};
 
-EC2_Parameters *Cache_EC2_Material_Factors(void)
-{
+EC2_Parameters *Cache_EC2_Material_Factors(void) {
     EC2_Parameters *b = Get_EC2_Parameters();
     Cache.variant = b->variant;
     for (int i = 0; i < 5; i++) {
@@ -24,17 +23,19 @@ EC2_Parameters *Cache_EC2_Material_Factors(void)
     return b;
 }
 
-const EC2_Material_Factor_Cache *Get_EC2_Material_Factor_Cache(void)
-{
+const EC2_Material_Factor_Cache *Get_EC2_Material_Factor_Cache(void) {
     Cache_EC2_Material_Factors();
     return &Cache;
 }
 
-double Get_Cached_Gamma_C(int index) { return index >= 0 && index < 5 ? Cache.gamma_c[index] : 0.0; }
-double Get_Cached_Gamma_S(int index) { return index >= 0 && index < 5 ? Cache.gamma_s[index] : 0.0; }
+double Get_Cached_Gamma_C(int index) {
+    return index >= 0 && index < 5 ? Cache.gamma_c[index] : 0.0;
+}
+double Get_Cached_Gamma_S(int index) {
+    return index >= 0 && index < 5 ? Cache.gamma_s[index] : 0.0;
+}
 
-double Calc_Design_Concrete_Strength(double f, int index)
-{
+double Calc_Design_Concrete_Strength(double f, int index) {
     Cache_EC2_Material_Factors();
     if (index < 0 || index >= 5 || Cache.gamma_c[index] == 0.0)
         return 0.0;

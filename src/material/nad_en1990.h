@@ -29,8 +29,9 @@ struct EC0_Parameters {
     double gamma_bridge_sls[EC0_BRIDGE_ROWS][2];
     double psi_road_bridge[EC0_ROAD_BRIDGE_ROWS][3];
     double psi_footbridge[EC0_FOOTBRIDGE_ROWS][3];
-    double psi_railway_bridge[EC0_RAILWAY_BRIDGE_ROWS][3]; // psi1 < 0 of rows 0, 1, 8: alpha is used
-    double alpha_tracks[3]; // 1 track, 2 tracks, 3 or more tracks loaded
+    double psi_railway_bridge[EC0_RAILWAY_BRIDGE_ROWS]
+                             [3]; // psi1 < 0 of rows 0, 1, 8: alpha is used
+    double alpha_tracks[3];       // 1 track, 2 tracks, 3 or more tracks loaded
 };
 
 // Row labels of the tables (output-list mark-up where the label carries it).

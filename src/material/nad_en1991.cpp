@@ -13,13 +13,11 @@
 // Sizes beyond these come from a broken definition file, not from a table of loads.
 enum { EC1_MAX_DIMENSION = 1000, EC1_MAX_VALUES = 100000, EC1_WORD_SIZE = 100 };
 
-static char *_Copy_Text(const char *text)
-{
+static char *_Copy_Text(const char *text) {
     return Mem_Strdup(NAD_MODULE, __LINE__, "null", text ? text : "");
 }
 
-static void _Free_Table(EC1_Table *t)
-{
+static void _Free_Table(EC1_Table *t) {
     if (!t)
         return;
     Mem_Free(NAD_MODULE, __LINE__, "null", t->title);
@@ -30,8 +28,7 @@ static void _Free_Table(EC1_Table *t)
     Mem_Free(NAD_MODULE, __LINE__, "null", t);
 }
 
-void Free_EC1_Tables(EC1_Tables *block)
-{
+void Free_EC1_Tables(EC1_Tables *block) {
     if (!block)
         return;
     for (EC1_Table *&t : block->tables) {
@@ -40,18 +37,18 @@ void Free_EC1_Tables(EC1_Tables *block)
     }
 }
 
-int Check_EC1_Tables(void) { return 0; }
+int Check_EC1_Tables(void) {
+    return 0;
+}
 
-static void _Set_Description(EC1_Table *t, const char *text)
-{
+static void _Set_Description(EC1_Table *t, const char *text) {
     Mem_Free(NAD_MODULE, __LINE__, "null", t->description);
     t->description = text ? _Copy_Text(text) : nullptr;
 }
 
 // Reads one table definition after its "#TAB" line; 0 when a line or a group of
 // numbers is missing, a size is out of range or memory is lacking.
-static int _Read_Definition(FILE *f, EC1_Table *t)
-{
+static int _Read_Definition(FILE *f, EC1_Table *t) {
     char line[200];
     if (!fgets(line, sizeof line, f))
         return 0;
@@ -79,8 +76,8 @@ static int _Read_Definition(FILE *f, EC1_Table *t)
         columns * rows > EC1_MAX_VALUES)
         return 0;
     t->word = _Copy_Text(word);
-    t->values = (double *)Mem_Calloc(NAD_MODULE, __LINE__, "null", (size_t)columns * rows,
-                                     sizeof(double));
+    t->values =
+        (double *)Mem_Calloc(NAD_MODULE, __LINE__, "null", (size_t)columns * rows, sizeof(double));
     if (!t->word || !t->values)
         return 0;
     t->columns = columns;
@@ -89,8 +86,7 @@ static int _Read_Definition(FILE *f, EC1_Table *t)
 }
 
 // Reads the definition file once per process; tables of an earlier call are freed.
-int Load_EC1_Table_Definitions(EC1_Tables *block)
-{
+int Load_EC1_Table_Definitions(EC1_Tables *block) {
     if (!block)
         return 0;
     const char *data = YRDGetEnv("DATA");
@@ -130,8 +126,7 @@ int Load_EC1_Table_Definitions(EC1_Tables *block)
 
 // Reads the content of one record up to the next "#NAD" line; 0 when the file
 // ended inside a table's description.
-static int _Read_Record_Content(FILE *f, EC1_Tables *block)
-{
+static int _Read_Record_Content(FILE *f, EC1_Tables *block) {
     _NAD_Trace(" EC1: reading ... ");
     char line[300];
     while (_NAD_Read_Line(f, line, sizeof line)) {
@@ -181,8 +176,7 @@ static int _Read_Record_Content(FILE *f, EC1_Tables *block)
 // Scans the values file for the records of the name (a prefix comparison of the
 // name's length); every record of that name is read, the later ones overriding.
 // After a record's content the scan goes on after the "#NAD" line that ended it.
-int Load_EC1_Values_From_File(const char *path, const char *name, EC1_Tables *block)
-{
+int Load_EC1_Values_From_File(const char *path, const char *name, EC1_Tables *block) {
     if (!path || !name || !block)
         return 0;
     FILE *f = _NAD_Open_File(path, "r");
@@ -210,8 +204,7 @@ int Load_EC1_Values_From_File(const char *path, const char *name, EC1_Tables *bl
     return found;
 }
 
-void Load_EC1_Values(int user_flag, const char *name, EC1_Tables *block)
-{
+void Load_EC1_Values(int user_flag, const char *name, EC1_Tables *block) {
     const char *dir = YRDGetEnv(user_flag ? "DRAM" : "DATA");
     char path[NAD_PATH_SIZE];
     if (!dir ||
@@ -222,8 +215,7 @@ void Load_EC1_Values(int user_flag, const char *name, EC1_Tables *block)
 
 // Every activation starts from the recommended values: a table that the new
 // annex's record does not fill must not keep the values of the previous annex.
-void Set_EC1_Defaults(EC1_Tables *block)
-{
+void Set_EC1_Defaults(EC1_Tables *block) {
     if (!block)
         return;
     block->data_1 = 2;
@@ -236,8 +228,7 @@ void Set_EC1_Defaults(EC1_Tables *block)
     Load_EC1_Values(0, "EC-Standardparameter", block);
 }
 
-void Apply_EC1_Variant(EC1_Tables *block, int variant)
-{
+void Apply_EC1_Variant(EC1_Tables *block, int variant) {
     if (!block)
         return;
     block->mode = variant != 0 ? 2 : 1;
@@ -248,8 +239,7 @@ void Apply_EC1_Variant(EC1_Tables *block, int variant)
     }
 }
 
-int Write_EC1_Values(FILE *f, const EC1_Tables *block)
-{
+int Write_EC1_Values(FILE *f, const EC1_Tables *block) {
     if (!f || !block)
         return 0;
     int n = fprintf(f, "%d\n\n~DATA\n%d %d %d\n\n", block->mode, 1, block->data_1, block->data_2);
@@ -276,8 +266,7 @@ int Write_EC1_Values(FILE *f, const EC1_Tables *block)
     return n;
 }
 
-int Save_EC1_Values(int append, const char *name, const EC1_Tables *block)
-{
+int Save_EC1_Values(int append, const char *name, const EC1_Tables *block) {
     const char *dram = YRDGetEnv("DRAM");
     char path[NAD_PATH_SIZE];
     if (!dram || !name || _NAD_Format_Path(path, "%s/VEKS-NADs.def", dram) != 0)
@@ -293,15 +282,13 @@ int Save_EC1_Values(int append, const char *name, const EC1_Tables *block)
     return n >= 0;
 }
 
-static int _Same_Size(const EC1_Table *a, const EC1_Table *b)
-{
+static int _Same_Size(const EC1_Table *a, const EC1_Table *b) {
     return a->rows == b->rows && a->columns == b->columns;
 }
 
 // Tables of different sizes are different; their values are never indexed past
 // the smaller matrix.
-int Compare_EC1_Tables(const EC1_Tables *a, const EC1_Tables *b)
-{
+int Compare_EC1_Tables(const EC1_Tables *a, const EC1_Tables *b) {
     if (!a || !b)
         return 1;
     for (int s = 0; s < EC1_TABLE_SLOTS; s++) {
@@ -326,8 +313,7 @@ int Compare_EC1_Tables(const EC1_Tables *a, const EC1_Tables *b)
 
 // A source table of another size than the destination's cannot be held by it:
 // the destination then becomes not valid.
-int Copy_EC1_Tables(EC1_Tables *d, const EC1_Tables *s)
-{
+int Copy_EC1_Tables(EC1_Tables *d, const EC1_Tables *s) {
     if (!d || !s)
         return 0;
     if (d == s)

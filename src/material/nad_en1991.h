@@ -19,17 +19,17 @@ struct EC1_Table {
 };
 
 struct EC1_Tables {
-    int mode;           // 1 or 2: from the values file, then set by the variant
-    int data_1, data_2; // from the "~DATA" line
-    int choices[EC1_TABLE_SLOTS];    // from the "~TAB99" line
+    int mode;                           // 1 or 2: from the values file, then set by the variant
+    int data_1, data_2;                 // from the "~DATA" line
+    int choices[EC1_TABLE_SLOTS];       // from the "~TAB99" line
     EC1_Table *tables[EC1_TABLE_SLOTS]; // slot i: table number i + 1, or null
 };
 
 // Definitions and values.
-int  Load_EC1_Table_Definitions(EC1_Tables *block);
+int Load_EC1_Table_Definitions(EC1_Tables *block);
 void Set_EC1_Defaults(EC1_Tables *block);
 void Load_EC1_Values(int user_flag, const char *name, EC1_Tables *block);
-int  Load_EC1_Values_From_File(const char *path, const char *name, EC1_Tables *block);
+int Load_EC1_Values_From_File(const char *path, const char *name, EC1_Tables *block);
 void Apply_EC1_Variant(EC1_Tables *block, int variant);
 
 // Write (the writer from the mode on; Save adds "#NAD" and the name in the user's file).
@@ -37,7 +37,7 @@ int Write_EC1_Values(FILE *file, const EC1_Tables *block);
 int Save_EC1_Values(int append, const char *name, const EC1_Tables *block);
 
 // Compare (non-zero when different), copy (returns data_2), free, check.
-int  Compare_EC1_Tables(const EC1_Tables *a, const EC1_Tables *b);
-int  Copy_EC1_Tables(EC1_Tables *destination, const EC1_Tables *source);
+int Compare_EC1_Tables(const EC1_Tables *a, const EC1_Tables *b);
+int Copy_EC1_Tables(EC1_Tables *destination, const EC1_Tables *source);
 void Free_EC1_Tables(EC1_Tables *block);
-int  Check_EC1_Tables(void);
+int Check_EC1_Tables(void);

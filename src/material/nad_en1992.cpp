@@ -16,16 +16,14 @@ static const char *const Joint_Surface_Names[4] = {"verzahnt", "rau", "glatt", "
 static const char *const Design_Situation_Names[4] = {"ständig/veränderlich", "Ermüdung",
                                                       "Erdbeben", "außergewöhnlich"};
 
-static void _Set4(double *a, double v0, double v1, double v2, double v3)
-{
+static void _Set4(double *a, double v0, double v1, double v2, double v3) {
     a[0] = v0;
     a[1] = v1;
     a[2] = v2;
     a[3] = v3;
 }
 
-static void _Set_Names(EC2_Parameters *b)
-{
+static void _Set_Names(EC2_Parameters *b) {
     for (int i = 0; i < 12; i++)
         snprintf(b->exposure_class_names[i], sizeof b->exposure_class_names[i], "%s",
                  Exposure_Class_Names[i]);
@@ -37,8 +35,7 @@ static void _Set_Names(EC2_Parameters *b)
                  Design_Situation_Names[i]);
 }
 
-void Init_EC2_Parameters(EC2_Parameters *b)
-{
+void Init_EC2_Parameters(EC2_Parameters *b) {
     if (!b)
         return;
     memset(b, 0, sizeof *b);
@@ -153,8 +150,7 @@ void Init_EC2_Parameters(EC2_Parameters *b)
 // The defaults for the standard in force: EN 1992-1-1 (4) and EN 1992-2 (21)
 // take the block's defaults; any other standard the values of DIN 1045-1 placed
 // in the same fields. Fields the translation does not name keep their content.
-void Init_EC2_Parameters_For_Standard(int standard, EC2_Parameters *b)
-{
+void Init_EC2_Parameters_For_Standard(int standard, EC2_Parameters *b) {
     if (!b)
         return;
     if (standard == 4 || standard == 21) {
@@ -272,14 +268,12 @@ void Init_EC2_Parameters_For_Standard(int standard, EC2_Parameters *b)
     b->nu_1_mode_bridge = b->nu_1_mode;
 }
 
-void Set_EC2_Variant(EC2_Parameters *b, int variant)
-{
+void Set_EC2_Variant(EC2_Parameters *b, int variant) {
     if (b)
         b->variant = variant;
 }
 
-void Copy_EC2_Parameters(EC2_Parameters *d, const EC2_Parameters *s)
-{
+void Copy_EC2_Parameters(EC2_Parameters *d, const EC2_Parameters *s) {
     if (!d || !s || d == s)
         return;
     int version = d->version;
@@ -292,8 +286,7 @@ void Copy_EC2_Parameters(EC2_Parameters *d, const EC2_Parameters *s)
 
 // The doubles from c_min_dur to r_inf and the switches from as_min_beam_mode to
 // nu_1_mode_bridge stand one after the other in the record.
-int Compare_EC2_Parameters(const EC2_Parameters *a, const EC2_Parameters *b)
-{
+int Compare_EC2_Parameters(const EC2_Parameters *a, const EC2_Parameters *b) {
     if (!a || !b)
         return 1;
     if (a->version <= 0 || b->version <= 0)
@@ -305,16 +298,16 @@ int Compare_EC2_Parameters(const EC2_Parameters *a, const EC2_Parameters *b)
     if (memcmp((const char *)a + first_int, (const char *)b + first_int, end_int - first_int) != 0)
         return 1;
     const double *x = a->c_min_dur, *y = b->c_min_dur;
-    const size_t n = (offsetof(EC2_Parameters, r_inf) + sizeof a->r_inf -
-                      offsetof(EC2_Parameters, c_min_dur)) / sizeof(double);
+    const size_t n =
+        (offsetof(EC2_Parameters, r_inf) + sizeof a->r_inf - offsetof(EC2_Parameters, c_min_dur)) /
+        sizeof(double);
     for (size_t i = 0; i < n; i++)
         if (_NAD_Differs(x[i], y[i]))
             return 1;
     return 0;
 }
 
-static int _Check_Range(int *value, int low, int high, int repair_value, int repair)
-{
+static int _Check_Range(int *value, int low, int high, int repair_value, int repair) {
     if (*value >= low && *value <= high)
         return 0;
     if (repair)
@@ -324,19 +317,21 @@ static int _Check_Range(int *value, int low, int high, int repair_value, int rep
 
 // Counts the switches outside their ranges and, on request, repairs them. Under
 // the German variant the two high-strength concrete fire factors are 1.0 always.
-int Check_EC2_Switches(EC2_Parameters *b, int repair)
-{
+int Check_EC2_Switches(EC2_Parameters *b, int repair) {
     if (!b)
         return 0;
     if (b->variant != 0) {
         b->k_hsc_column = 1.0;
         b->k_m_hsc = 1.0;
     }
-    int *modes[] = {&b->k2_mode, &b->k4_mode, &b->as_min_beam_mode, &b->as_min_column_mode,
-                    &b->as_vmin_wall_mode, &b->v_min_mode, &b->nu_mode, &b->v_l_min_mode,
-                    &b->nu_l_mode, &b->nu_1_mode, &b->nu_1l_mode, &b->rho_w_min_mode,
-                    &b->lambda_lim_mode, &b->as_min_column_mode_bridge, &b->v_min_mode_bridge,
-                    &b->nu_1_mode_bridge};
+    int *modes[] = {&b->k2_mode,           &b->k4_mode,
+                    &b->as_min_beam_mode,  &b->as_min_column_mode,
+                    &b->as_vmin_wall_mode, &b->v_min_mode,
+                    &b->nu_mode,           &b->v_l_min_mode,
+                    &b->nu_l_mode,         &b->nu_1_mode,
+                    &b->nu_1l_mode,        &b->rho_w_min_mode,
+                    &b->lambda_lim_mode,   &b->as_min_column_mode_bridge,
+                    &b->v_min_mode_bridge, &b->nu_1_mode_bridge};
     int count = 0;
     for (int *mode : modes)
         count += _Check_Range(mode, 1, 2, 2, repair);
@@ -349,8 +344,7 @@ int Check_EC2_Switches(EC2_Parameters *b, int repair)
 // The EN 1992 block of the built-in German set, read once per process into a
 // private record. Its block starts from the defaults, so that a German file that
 // cannot be read hands out the recommended factors, never zeros.
-void Load_Deutschland_EC2_Parameters(EC2_Parameters *block)
-{
+void Load_Deutschland_EC2_Parameters(EC2_Parameters *block) {
     static NAD_Record German;
     static int loaded = 0;
     if (!block)

@@ -9,8 +9,7 @@
 #include "material/nad_en1992.h"
 #include "material/nad_internal.h"
 
-int Write_EC2_Parameters(FILE *f, const EC2_Parameters *b)
-{
+int Write_EC2_Parameters(FILE *f, const EC2_Parameters *b) {
     if (!f || !b)
         return 1;
     int n = fprintf(f, " %d %d %d %d %d %d %d %d %d %lf %lf %lf %lf %lf\n", b->k2_mode, b->k4_mode,
@@ -79,8 +78,8 @@ int Write_EC2_Parameters(FILE *f, const EC2_Parameters *b)
         n = fprintf(f, " %d %d %d\n", b->as_min_column_mode_bridge, b->v_min_mode_bridge,
                     b->nu_1_mode_bridge);
     if (n >= 0)
-        n = fprintf(f, " %lf  %lf  %lf  %lf %lf\n", b->k_stress[0], b->k_stress[1],
-                    b->k_stress[2], b->k_stress[3], b->k_stress[4]);
+        n = fprintf(f, " %lf  %lf  %lf  %lf %lf\n", b->k_stress[0], b->k_stress[1], b->k_stress[2],
+                    b->k_stress[3], b->k_stress[4]);
     for (int i = 0; i < 4 && n >= 0; i++)
         n = fprintf(f, " %lf %lf", b->gamma_c_bridge[i], b->gamma_s_bridge[i]);
     if (n >= 0)
@@ -102,21 +101,18 @@ struct Scan {
     void ff(double *a, double *b) { ok = ok && fscanf(f, "%lf%lf", a, b) == 2; }
     void f1(double *a) { ok = ok && fscanf(f, "%lf", a) == 1; }
     void i1(int *a) { ok = ok && fscanf(f, "%d", a) == 1; }
-    void fn(double *a, int n)
-    {
+    void fn(double *a, int n) {
         for (int i = 0; i < n; i++)
             f1(&a[i]);
     }
     // A position whose token is not a number in some files.
-    void skip()
-    {
+    void skip() {
         char token[512];
         ok = ok && _NAD_Read_Word(f, token, sizeof token);
     }
 };
 
-void _Set4(double *a, double v0, double v1, double v2, double v3)
-{
+void _Set4(double *a, double v0, double v1, double v2, double v3) {
     a[0] = v0;
     a[1] = v1;
     a[2] = v2;
@@ -124,8 +120,7 @@ void _Set4(double *a, double v0, double v1, double v2, double v3)
 }
 
 // Lines 1 to 19 after the version: what the versions up to 12 added.
-void _Read_Lines_9_To_24(Scan &s, EC2_Parameters *b, int v)
-{
+void _Read_Lines_9_To_24(Scan &s, EC2_Parameters *b, int v) {
     if (v >= 1) {
         s.di(&b->nu_1l_mode, &b->nu_1l);
         if (v == 12)
@@ -189,8 +184,7 @@ void _Read_Lines_9_To_24(Scan &s, EC2_Parameters *b, int v)
 // Reads the content of any version 0 to 18 from the current position; what an
 // older version lacks keeps the defaults, some of them depending on the variant
 // read from line 17. A failed scan stops at once with version 0.
-int Read_EC2_Parameters(FILE *f, EC2_Parameters *b)
-{
+int Read_EC2_Parameters(FILE *f, EC2_Parameters *b) {
     if (!f || !b)
         return 1;
     Init_EC2_Parameters(b);

@@ -7,9 +7,7 @@
 #include "material/nad_file.h"
 #include "material/nad_internal.h"
 
-
-EC3_1_Parameters *Init_EC3_1_Parameters(EC3_1_Parameters *r)
-{
+EC3_1_Parameters *Init_EC3_1_Parameters(EC3_1_Parameters *r) {
     if (!r)
         return nullptr;
     r->version = EC3_PARAMETERS_VERSION;
@@ -30,8 +28,7 @@ EC3_1_Parameters *Init_EC3_1_Parameters(EC3_1_Parameters *r)
     return r;
 }
 
-EC3_8_Parameters *Init_EC3_8_Parameters(EC3_8_Parameters *r)
-{
+EC3_8_Parameters *Init_EC3_8_Parameters(EC3_8_Parameters *r) {
     if (!r)
         return nullptr;
     r->version = EC3_PARAMETERS_VERSION;
@@ -51,8 +48,7 @@ EC3_8_Parameters *Init_EC3_8_Parameters(EC3_8_Parameters *r)
     return r;
 }
 
-void Init_EC3_Parameters(EC3_Parameters *block)
-{
+void Init_EC3_Parameters(EC3_Parameters *block) {
     if (!block)
         return;
     block->variant = 0;
@@ -61,8 +57,7 @@ void Init_EC3_Parameters(EC3_Parameters *block)
 }
 
 // The second default set: the German rules of EN 1993-1-1.
-void Init_EC3_Parameters_Variant_1(EC3_Parameters *block)
-{
+void Init_EC3_Parameters_Variant_1(EC3_Parameters *block) {
     if (!block)
         return;
     Init_EC3_Parameters(block);
@@ -72,14 +67,12 @@ void Init_EC3_Parameters_Variant_1(EC3_Parameters *block)
     block->ec3_1.modification_general = 1;
 }
 
-void Set_EC3_Variant(EC3_Parameters *block, int variant)
-{
+void Set_EC3_Variant(EC3_Parameters *block, int variant) {
     if (block)
         block->variant = variant;
 }
 
-void Copy_EC3_1_Parameters(EC3_1_Parameters *d, const EC3_1_Parameters *s)
-{
+void Copy_EC3_1_Parameters(EC3_1_Parameters *d, const EC3_1_Parameters *s) {
     if (!d || !s || d == s)
         return;
     int version = d->version;
@@ -87,8 +80,7 @@ void Copy_EC3_1_Parameters(EC3_1_Parameters *d, const EC3_1_Parameters *s)
     d->version = version;
 }
 
-void Copy_EC3_8_Parameters(EC3_8_Parameters *d, const EC3_8_Parameters *s)
-{
+void Copy_EC3_8_Parameters(EC3_8_Parameters *d, const EC3_8_Parameters *s) {
     if (!d || !s || d == s)
         return;
     int version = d->version;
@@ -96,8 +88,7 @@ void Copy_EC3_8_Parameters(EC3_8_Parameters *d, const EC3_8_Parameters *s)
     d->version = version;
 }
 
-void Copy_EC3_Parameters(EC3_Parameters *d, const EC3_Parameters *s)
-{
+void Copy_EC3_Parameters(EC3_Parameters *d, const EC3_Parameters *s) {
     if (!d || !s)
         return;
     Copy_EC3_1_Parameters(&d->ec3_1, &s->ec3_1);
@@ -105,30 +96,33 @@ void Copy_EC3_Parameters(EC3_Parameters *d, const EC3_Parameters *s)
 }
 
 // Records of a version below 2 carry too little to be told apart: they count as equal.
-int Compare_EC3_1_Parameters(const EC3_1_Parameters *a, const EC3_1_Parameters *b)
-{
+int Compare_EC3_1_Parameters(const EC3_1_Parameters *a, const EC3_1_Parameters *b) {
     if (!a || !b)
         return 1;
     if (a->version < 2 || b->version < 2)
         return 0;
     return _NAD_Differs(a->gamma_M0, b->gamma_M0) || _NAD_Differs(a->gamma_M1, b->gamma_M1) ||
-           _NAD_Differs(a->gamma_M2, b->gamma_M2) || _NAD_Differs(a->gamma_M0_acc, b->gamma_M0_acc) ||
-           _NAD_Differs(a->gamma_M1_acc, b->gamma_M1_acc) || _NAD_Differs(a->gamma_M2_acc, b->gamma_M2_acc) ||
+           _NAD_Differs(a->gamma_M2, b->gamma_M2) ||
+           _NAD_Differs(a->gamma_M0_acc, b->gamma_M0_acc) ||
+           _NAD_Differs(a->gamma_M1_acc, b->gamma_M1_acc) ||
+           _NAD_Differs(a->gamma_M2_acc, b->gamma_M2_acc) ||
            a->modification_general != b->modification_general ||
-           _NAD_Differs(a->gamma_M_fi, b->gamma_M_fi) || _NAD_Differs(a->lambda_LT_0, b->lambda_LT_0) ||
-           _NAD_Differs(a->beta, b->beta) || a->f_given != b->f_given || _NAD_Differs(a->f, b->f) ||
+           _NAD_Differs(a->gamma_M_fi, b->gamma_M_fi) ||
+           _NAD_Differs(a->lambda_LT_0, b->lambda_LT_0) || _NAD_Differs(a->beta, b->beta) ||
+           a->f_given != b->f_given || _NAD_Differs(a->f, b->f) ||
            a->k_c_from_table != b->k_c_from_table || _NAD_Differs(a->k_c, b->k_c);
 }
 
-int Compare_EC3_8_Parameters(const EC3_8_Parameters *a, const EC3_8_Parameters *b)
-{
+int Compare_EC3_8_Parameters(const EC3_8_Parameters *a, const EC3_8_Parameters *b) {
     if (!a || !b)
         return 1;
     if (a->version < 1 || b->version < 1)
         return 0;
     return _NAD_Differs(a->gamma_M3, b->gamma_M3) || _NAD_Differs(a->gamma_M4, b->gamma_M4) ||
-           _NAD_Differs(a->gamma_M5, b->gamma_M5) || _NAD_Differs(a->gamma_M6_ser, b->gamma_M6_ser) ||
-           _NAD_Differs(a->gamma_M7, b->gamma_M7) || _NAD_Differs(a->gamma_M3_ser, b->gamma_M3_ser) ||
+           _NAD_Differs(a->gamma_M5, b->gamma_M5) ||
+           _NAD_Differs(a->gamma_M6_ser, b->gamma_M6_ser) ||
+           _NAD_Differs(a->gamma_M7, b->gamma_M7) ||
+           _NAD_Differs(a->gamma_M3_ser, b->gamma_M3_ser) ||
            a->shear_lag_note != b->shear_lag_note || _NAD_Differs(a->eta, b->eta) ||
            _NAD_Differs(a->gamma_Mf_dt_low, b->gamma_Mf_dt_low) ||
            _NAD_Differs(a->gamma_Mf_sl_low, b->gamma_Mf_sl_low) ||
@@ -137,8 +131,7 @@ int Compare_EC3_8_Parameters(const EC3_8_Parameters *a, const EC3_8_Parameters *
            _NAD_Differs(a->gamma_M_ser, b->gamma_M_ser);
 }
 
-int Compare_EC3_Parameters(const EC3_Parameters *a, const EC3_Parameters *b)
-{
+int Compare_EC3_Parameters(const EC3_Parameters *a, const EC3_Parameters *b) {
     if (!a || !b)
         return 1;
     return Compare_EC3_1_Parameters(&a->ec3_1, &b->ec3_1) || a->variant != b->variant ||
@@ -147,8 +140,7 @@ int Compare_EC3_Parameters(const EC3_Parameters *a, const EC3_Parameters *b)
 
 // Writers: the current version always; the result is the last print count, or
 // the first negative one.
-int Write_EC3_1_Parameters(FILE *f, const EC3_1_Parameters *r)
-{
+int Write_EC3_1_Parameters(FILE *f, const EC3_1_Parameters *r) {
     if (!f || !r)
         return 0;
     int n = fprintf(f, " %d %lf %lf %lf %lf %lf %lf %d %lf\n", EC3_PARAMETERS_VERSION, r->gamma_M0,
@@ -160,8 +152,7 @@ int Write_EC3_1_Parameters(FILE *f, const EC3_1_Parameters *r)
                    r->k_c_from_table, r->k_c);
 }
 
-int Write_EC3_8_Parameters(FILE *f, const EC3_8_Parameters *r)
-{
+int Write_EC3_8_Parameters(FILE *f, const EC3_8_Parameters *r) {
     if (!f || !r)
         return 0;
     int n = fprintf(f, " %d %lf %lf %lf %lf %lf %lf\n", EC3_PARAMETERS_VERSION, r->gamma_M3,
@@ -176,8 +167,7 @@ int Write_EC3_8_Parameters(FILE *f, const EC3_8_Parameters *r)
     return n;
 }
 
-int Write_EC3_Parameters(FILE *f, const EC3_Parameters *block)
-{
+int Write_EC3_Parameters(FILE *f, const EC3_Parameters *block) {
     if (!f || !block)
         return 0;
     int n = fprintf(f, " EC3-1 Parameter\n");
@@ -192,8 +182,7 @@ int Write_EC3_Parameters(FILE *f, const EC3_Parameters *block)
 
 // Reads a record of any version; the values an older version lacks keep their
 // defaults. The version stands first.
-int Read_EC3_1_Parameters(FILE *f, EC3_1_Parameters *r)
-{
+int Read_EC3_1_Parameters(FILE *f, EC3_1_Parameters *r) {
     if (!f || !r)
         return 1;
     Init_EC3_1_Parameters(r);
@@ -222,8 +211,7 @@ int Read_EC3_1_Parameters(FILE *f, EC3_1_Parameters *r)
     return 0;
 }
 
-int Read_EC3_8_Parameters(FILE *f, EC3_8_Parameters *r)
-{
+int Read_EC3_8_Parameters(FILE *f, EC3_8_Parameters *r) {
     if (!f || !r)
         return 1;
     Init_EC3_8_Parameters(r);
@@ -250,8 +238,7 @@ int Read_EC3_8_Parameters(FILE *f, EC3_8_Parameters *r)
 }
 
 // The variant of an older data file: on the title line itself or as the next number.
-static int _Read_Title_Variant(FILE *f, int found_on_line, int value)
-{
+static int _Read_Title_Variant(FILE *f, int found_on_line, int value) {
     if (found_on_line)
         return value;
     int v = 0;
@@ -265,8 +252,7 @@ static int _Read_Title_Variant(FILE *f, int found_on_line, int value)
 // old position records) the block may begin with " EC3 Parameter" and the
 // variant, or be the oldest form " EC3-8 Parameter", variant, the EN 1993-1-1
 // record and six EN 1993-1-8 factors.
-int Read_EC3_Parameters(FILE *f, EC3_Parameters *block, int nad_file)
-{
+int Read_EC3_Parameters(FILE *f, EC3_Parameters *block, int nad_file) {
     if (!f || !block)
         return nad_file;
     block->variant = 0;
@@ -288,7 +274,7 @@ int Read_EC3_Parameters(FILE *f, EC3_Parameters *block, int nad_file)
             block->variant = _Read_Title_Variant(f, value != -99999, value);
             Read_EC3_1_Parameters(f, &block->ec3_1);
             EC3_8_Parameters *r = &block->ec3_8;
-            double *fields[6] = {&r->gamma_M3, &r->gamma_M4, &r->gamma_M5,
+            double *fields[6] = {&r->gamma_M3,     &r->gamma_M4, &r->gamma_M5,
                                  &r->gamma_M6_ser, &r->gamma_M7, &r->gamma_M3_ser};
             for (double *field : fields)
                 if (fscanf(f, "%lf", field) != 1)

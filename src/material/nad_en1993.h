@@ -8,38 +8,38 @@
 enum { EC3_PARAMETERS_VERSION = 4 };
 
 struct EC3_1_Parameters {
-    int version;             // format version of the record
-    double gamma_M0;         // 6.1(1) cross-sections
-    double gamma_M1;         // 6.1(1) member instability
-    double gamma_M2;         // 6.1(1) fracture in tension, bolts, welds, bearing
-    double gamma_M0_acc;     // the same three, accidental design situation
+    int version;         // format version of the record
+    double gamma_M0;     // 6.1(1) cross-sections
+    double gamma_M1;     // 6.1(1) member instability
+    double gamma_M2;     // 6.1(1) fracture in tension, bolts, welds, bearing
+    double gamma_M0_acc; // the same three, accidental design situation
     double gamma_M1_acc;
     double gamma_M2_acc;
     int modification_general; // 6.3.2.2(2): 1 = f applied to chi_LT in the general case
-    double gamma_M_fi;       // EN 1993-1-2 2.3(1) fire
-    double lambda_LT_0;      // 6.3.2.3(1) plateau slenderness
-    double beta;             // 6.3.2.3(1) correction factor
-    int f_given;             // 6.3.2.3(2): 1 = f given directly
-    double f;                // the given f
-    int k_c_from_table;      // 1 = k_c from Table 6.6, 0 = given
-    double k_c;              // the given k_c
+    double gamma_M_fi;        // EN 1993-1-2 2.3(1) fire
+    double lambda_LT_0;       // 6.3.2.3(1) plateau slenderness
+    double beta;              // 6.3.2.3(1) correction factor
+    int f_given;              // 6.3.2.3(2): 1 = f given directly
+    double f;                 // the given f
+    int k_c_from_table;       // 1 = k_c from Table 6.6, 0 = given
+    double k_c;               // the given k_c
 };
 
 struct EC3_8_Parameters {
-    int version;           // format version of the record
-    double gamma_M3;       // EN 1993-1-8 2.2(2) slip, category C, ULS
-    double gamma_M4;       // injection bolts
-    double gamma_M5;       // hollow-section joints in lattice girders
-    double gamma_M6_ser;   // pins at SLS
-    double gamma_M7;       // preload of high-strength bolts
-    double gamma_M3_ser;   // slip, category B, SLS
-    int shear_lag_note;    // EN 1993-1-5 3.1(1): note 2 or 3
-    double eta;            // EN 1993-1-5 5.1(2) shear buckling factor
+    int version;             // format version of the record
+    double gamma_M3;         // EN 1993-1-8 2.2(2) slip, category C, ULS
+    double gamma_M4;         // injection bolts
+    double gamma_M5;         // hollow-section joints in lattice girders
+    double gamma_M6_ser;     // pins at SLS
+    double gamma_M7;         // preload of high-strength bolts
+    double gamma_M3_ser;     // slip, category B, SLS
+    int shear_lag_note;      // EN 1993-1-5 3.1(1): note 2 or 3
+    double eta;              // EN 1993-1-5 5.1(2) shear buckling factor
     double gamma_Mf_dt_low;  // EN 1993-1-9 3(7): damage tolerant, low consequence
     double gamma_Mf_sl_low;  // safe life, low consequence
     double gamma_Mf_dt_high; // damage tolerant, high consequence
     double gamma_Mf_sl_high; // safe life, high consequence
-    double gamma_M_ser;    // EN 1993-6 7.5(1) crane runways, SLS
+    double gamma_M_ser;      // EN 1993-6 7.5(1) crane runways, SLS
 };
 
 struct EC3_Parameters {

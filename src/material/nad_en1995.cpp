@@ -9,8 +9,7 @@
 static const double Default_k_mod[5][3] = {
     {0.6, 0.6, 0.5}, {0.7, 0.7, 0.55}, {0.8, 0.8, 0.65}, {0.9, 0.9, 0.7}, {1.1, 1.1, 0.9}};
 
-EC5_Parameters *Init_EC5_Parameters(EC5_Parameters *b)
-{
+EC5_Parameters *Init_EC5_Parameters(EC5_Parameters *b) {
     if (!b)
         return nullptr;
     b->variant = 0;
@@ -63,14 +62,12 @@ EC5_Parameters *Init_EC5_Parameters(EC5_Parameters *b)
     return b;
 }
 
-void Set_EC5_Variant(EC5_Parameters *b, int variant)
-{
+void Set_EC5_Variant(EC5_Parameters *b, int variant) {
     if (b)
         b->variant = variant;
 }
 
-void Copy_EC5_Parameters(EC5_Parameters *d, const EC5_Parameters *s)
-{
+void Copy_EC5_Parameters(EC5_Parameters *d, const EC5_Parameters *s) {
     if (!d || !s || d == s)
         return;
     int version = d->version;
@@ -79,8 +76,7 @@ void Copy_EC5_Parameters(EC5_Parameters *d, const EC5_Parameters *s)
 }
 
 // Doubles compare exactly here. Blocks of a version below 10 count as equal.
-int Compare_EC5_Parameters(const EC5_Parameters *a, const EC5_Parameters *b)
-{
+int Compare_EC5_Parameters(const EC5_Parameters *a, const EC5_Parameters *b) {
     if (!a || !b)
         return 1;
     if (a->version < 10 || b->version < 10)
@@ -89,31 +85,35 @@ int Compare_EC5_Parameters(const EC5_Parameters *a, const EC5_Parameters *b)
     x.version = y.version = 0;
     x.fire_switch = y.fire_switch = 0;
     x.gamma_M_fire = y.gamma_M_fire = 0.0;
-    const int ints_x[] = {x.variant, x.na1_load_duration, x.na11_penetration, x.na4_kmod,
-                          x.na15_nails, x.threaded_rods, x.ltb_na, x.fasteners_simplified,
-                          x.kmod_na1b, x.k_cr_rule, x.w_net_fin_rule, x.na20_reduction,
-                          x.na21_increase, x.na816_tension, x.na7_hole};
-    const int ints_y[] = {y.variant, y.na1_load_duration, y.na11_penetration, y.na4_kmod,
-                          y.na15_nails, y.threaded_rods, y.ltb_na, y.fasteners_simplified,
-                          y.kmod_na1b, y.k_cr_rule, y.w_net_fin_rule, y.na20_reduction,
-                          y.na21_increase, y.na816_tension, y.na7_hole};
+    const int ints_x[] = {x.variant,       x.na1_load_duration,    x.na11_penetration,
+                          x.na4_kmod,      x.na15_nails,           x.threaded_rods,
+                          x.ltb_na,        x.fasteners_simplified, x.kmod_na1b,
+                          x.k_cr_rule,     x.w_net_fin_rule,       x.na20_reduction,
+                          x.na21_increase, x.na816_tension,        x.na7_hole};
+    const int ints_y[] = {y.variant,       y.na1_load_duration,    y.na11_penetration,
+                          y.na4_kmod,      y.na15_nails,           y.threaded_rods,
+                          y.ltb_na,        y.fasteners_simplified, y.kmod_na1b,
+                          y.k_cr_rule,     y.w_net_fin_rule,       y.na20_reduction,
+                          y.na21_increase, y.na816_tension,        y.na7_hole};
     for (size_t i = 0; i < sizeof ints_x / sizeof ints_x[0]; i++)
         if (ints_x[i] != ints_y[i])
             return 1;
-    const double dx[] = {x.gamma_M_lvl, x.gamma_M_particle, x.gamma_M_hard_fibre,
-                         x.gamma_M_medium_fibre, x.gamma_M_mdf, x.gamma_M_soft_fibre,
-                         x.gamma_M_connections, x.gamma_M_nail_plates, x.gamma_M_steel,
-                         x.gamma_M_gypsum, x.gamma_M_solid, x.gamma_M_glulam, x.gamma_M_acc,
-                         x.w_inst_limit, x.w_inst_limit_cant, x.w_fin_limit, x.w_fin_limit_cant,
-                         x.w_net_fin_limit, x.w_net_fin_limit_cant, x.k_cr_solid, x.k_cr_other,
-                         x.k_shape_factor, x.k_shape_max, x.nci_633_factor, x.gamma_M_clt};
-    const double dy[] = {y.gamma_M_lvl, y.gamma_M_particle, y.gamma_M_hard_fibre,
-                         y.gamma_M_medium_fibre, y.gamma_M_mdf, y.gamma_M_soft_fibre,
-                         y.gamma_M_connections, y.gamma_M_nail_plates, y.gamma_M_steel,
-                         y.gamma_M_gypsum, y.gamma_M_solid, y.gamma_M_glulam, y.gamma_M_acc,
-                         y.w_inst_limit, y.w_inst_limit_cant, y.w_fin_limit, y.w_fin_limit_cant,
-                         y.w_net_fin_limit, y.w_net_fin_limit_cant, y.k_cr_solid, y.k_cr_other,
-                         y.k_shape_factor, y.k_shape_max, y.nci_633_factor, y.gamma_M_clt};
+    const double dx[] = {
+        x.gamma_M_lvl,      x.gamma_M_particle,   x.gamma_M_hard_fibre,   x.gamma_M_medium_fibre,
+        x.gamma_M_mdf,      x.gamma_M_soft_fibre, x.gamma_M_connections,  x.gamma_M_nail_plates,
+        x.gamma_M_steel,    x.gamma_M_gypsum,     x.gamma_M_solid,        x.gamma_M_glulam,
+        x.gamma_M_acc,      x.w_inst_limit,       x.w_inst_limit_cant,    x.w_fin_limit,
+        x.w_fin_limit_cant, x.w_net_fin_limit,    x.w_net_fin_limit_cant, x.k_cr_solid,
+        x.k_cr_other,       x.k_shape_factor,     x.k_shape_max,          x.nci_633_factor,
+        x.gamma_M_clt};
+    const double dy[] = {
+        y.gamma_M_lvl,      y.gamma_M_particle,   y.gamma_M_hard_fibre,   y.gamma_M_medium_fibre,
+        y.gamma_M_mdf,      y.gamma_M_soft_fibre, y.gamma_M_connections,  y.gamma_M_nail_plates,
+        y.gamma_M_steel,    y.gamma_M_gypsum,     y.gamma_M_solid,        y.gamma_M_glulam,
+        y.gamma_M_acc,      y.w_inst_limit,       y.w_inst_limit_cant,    y.w_fin_limit,
+        y.w_fin_limit_cant, y.w_net_fin_limit,    y.w_net_fin_limit_cant, y.k_cr_solid,
+        y.k_cr_other,       y.k_shape_factor,     y.k_shape_max,          y.nci_633_factor,
+        y.gamma_M_clt};
     for (size_t i = 0; i < sizeof dx / sizeof dx[0]; i++)
         if (dx[i] != dy[i])
             return 1;
@@ -127,8 +127,7 @@ int Compare_EC5_Parameters(const EC5_Parameters *a, const EC5_Parameters *b)
     return 0;
 }
 
-int Write_EC5_Parameters(FILE *f, const EC5_Parameters *b)
-{
+int Write_EC5_Parameters(FILE *f, const EC5_Parameters *b) {
     if (!f || !b)
         return 0;
     int n = fprintf(f, " %d\n %d\n %d\n", EC5_PARAMETERS_VERSION, b->variant, b->na1_load_duration);
@@ -178,16 +177,14 @@ int Write_EC5_Parameters(FILE *f, const EC5_Parameters *b)
     return n;
 }
 
-static int _Read_Ints(FILE *f, int *const *fields, int count)
-{
+static int _Read_Ints(FILE *f, int *const *fields, int count) {
     for (int i = 0; i < count; i++)
         if (fscanf(f, "%d", fields[i]) != 1)
             return 0;
     return 1;
 }
 
-static int _Read_Doubles(FILE *f, double *const *fields, int count)
-{
+static int _Read_Doubles(FILE *f, double *const *fields, int count) {
     for (int i = 0; i < count; i++)
         if (fscanf(f, "%lf", fields[i]) != 1)
             return 0;
@@ -197,8 +194,7 @@ static int _Read_Doubles(FILE *f, double *const *fields, int count)
 // Reads the groups of the version found, one after the other; the first failed
 // read ends the reading. The three factors that the writer repeats on line 13
 // are taken from there only (from version 7 on).
-static int _Read_EC5_Body(FILE *f, EC5_Parameters *b, int v)
-{
+static int _Read_EC5_Body(FILE *f, EC5_Parameters *b, int v) {
     double ignored;
     int ignored_int;
     if (v == 0)
@@ -212,10 +208,19 @@ static int _Read_EC5_Body(FILE *f, EC5_Parameters *b, int v)
     if (v >= 2 && fscanf(f, "%d", &b->na11_penetration) != 1)
         return 0;
     if (v >= 3) {
-        double *dbl[] = {&ignored, &ignored, &b->gamma_M_lvl, &b->gamma_M_particle,
-                         &b->gamma_M_hard_fibre, &b->gamma_M_medium_fibre, &b->gamma_M_mdf,
-                         &b->gamma_M_soft_fibre, &b->gamma_M_connections, &b->gamma_M_nail_plates,
-                         &ignored, &b->gamma_M_steel, &b->gamma_M_gypsum};
+        double *dbl[] = {&ignored,
+                         &ignored,
+                         &b->gamma_M_lvl,
+                         &b->gamma_M_particle,
+                         &b->gamma_M_hard_fibre,
+                         &b->gamma_M_medium_fibre,
+                         &b->gamma_M_mdf,
+                         &b->gamma_M_soft_fibre,
+                         &b->gamma_M_connections,
+                         &b->gamma_M_nail_plates,
+                         &ignored,
+                         &b->gamma_M_steel,
+                         &b->gamma_M_gypsum};
         if (!_Read_Doubles(f, dbl, 13) || fscanf(f, "%d", &b->na4_kmod) != 1)
             return 0;
     }
@@ -238,8 +243,8 @@ static int _Read_EC5_Body(FILE *f, EC5_Parameters *b, int v)
             for (int ldc = 0; ldc < 5; ldc++)
                 if (fscanf(f, "%lf", &b->k_mod[ldc][sc]) != 1)
                     return 0;
-        double *more[] = {&b->k_def[0], &b->k_def[1], &b->k_def[2],
-                          &b->w_inst_limit, &b->w_fin_limit, &b->w_net_fin_limit,
+        double *more[] = {&b->k_def[0],          &b->k_def[1],         &b->k_def[2],
+                          &b->w_inst_limit,      &b->w_fin_limit,      &b->w_net_fin_limit,
                           &b->w_inst_limit_cant, &b->w_fin_limit_cant, &b->w_net_fin_limit_cant};
         if (!_Read_Doubles(f, more, 9))
             return 0;
@@ -251,7 +256,8 @@ static int _Read_EC5_Body(FILE *f, EC5_Parameters *b, int v)
     }
     if (v >= 9 && fscanf(f, "%d", &b->w_net_fin_rule) != 1)
         return 0;
-    if (v >= 10 && (fscanf(f, "%d", &b->fire_switch) != 1 || fscanf(f, "%lf", &b->gamma_M_fire) != 1))
+    if (v >= 10 &&
+        (fscanf(f, "%d", &b->fire_switch) != 1 || fscanf(f, "%lf", &b->gamma_M_fire) != 1))
         return 0;
     if (v >= 11 && fscanf(f, "%d", &b->na21_increase) != 1)
         return 0;
@@ -273,8 +279,7 @@ static int _Read_EC5_Body(FILE *f, EC5_Parameters *b, int v)
     return 1;
 }
 
-int Read_EC5_Parameters(FILE *f, EC5_Parameters *b, int positioned)
-{
+int Read_EC5_Parameters(FILE *f, EC5_Parameters *b, int positioned) {
     if (!f || !b)
         return 1;
     Init_EC5_Parameters(b);

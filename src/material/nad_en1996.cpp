@@ -3,10 +3,11 @@
 
 #include "material/nad_internal.h"
 
-static int _Equal(double a, double b) { return !_NAD_Differs(a, b); }
+static int _Equal(double a, double b) {
+    return !_NAD_Differs(a, b);
+}
 
-EC6_Parameters *Init_EC6_Parameters(EC6_Parameters *b)
-{
+EC6_Parameters *Init_EC6_Parameters(EC6_Parameters *b) {
     if (!b)
         return nullptr;
     b->variant = 0;
@@ -18,8 +19,7 @@ EC6_Parameters *Init_EC6_Parameters(EC6_Parameters *b)
 }
 
 // The German values of the design situations.
-void Init_EC6_Parameters_Variant_1(EC6_Parameters *b)
-{
+void Init_EC6_Parameters_Variant_1(EC6_Parameters *b) {
     if (!b)
         return;
     b->variant = 1;
@@ -29,20 +29,17 @@ void Init_EC6_Parameters_Variant_1(EC6_Parameters *b)
     b->gamma_M_ser = 1.0;
 }
 
-void Set_EC6_Variant(EC6_Parameters *b, int variant)
-{
+void Set_EC6_Variant(EC6_Parameters *b, int variant) {
     if (b)
         b->variant = variant;
 }
 
-void Copy_EC6_Parameters(EC6_Parameters *d, const EC6_Parameters *s)
-{
+void Copy_EC6_Parameters(EC6_Parameters *d, const EC6_Parameters *s) {
     if (d && s)
         *d = *s;
 }
 
-int Compare_EC6_Parameters(const EC6_Parameters *a, const EC6_Parameters *b)
-{
+int Compare_EC6_Parameters(const EC6_Parameters *a, const EC6_Parameters *b) {
     if (!a || !b)
         return 0;
     return a->variant == b->variant && _Equal(a->gamma_M, b->gamma_M) &&
@@ -50,8 +47,7 @@ int Compare_EC6_Parameters(const EC6_Parameters *a, const EC6_Parameters *b)
            _Equal(a->gamma_M_ser, b->gamma_M_ser);
 }
 
-int Write_EC6_Parameters(FILE *f, const EC6_Parameters *b)
-{
+int Write_EC6_Parameters(FILE *f, const EC6_Parameters *b) {
     if (!f || !b)
         return 0;
     int n = fprintf(f, " %d\n %d\n", EC6_PARAMETERS_VERSION, b->variant);
@@ -63,8 +59,7 @@ int Write_EC6_Parameters(FILE *f, const EC6_Parameters *b)
 
 // The block starts from zeros, not from its defaults: a section of version 0
 // carries no factors and leaves them 0.
-int Read_EC6_Parameters(FILE *f, EC6_Parameters *b)
-{
+int Read_EC6_Parameters(FILE *f, EC6_Parameters *b) {
     if (!f || !b)
         return 1;
     b->variant = 0;

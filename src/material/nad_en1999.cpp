@@ -3,10 +3,11 @@
 
 #include "material/nad_internal.h"
 
-static int _Equal(double a, double b) { return !_NAD_Differs(a, b); }
+static int _Equal(double a, double b) {
+    return !_NAD_Differs(a, b);
+}
 
-EC9_Parameters *Init_EC9_Parameters(EC9_Parameters *b)
-{
+EC9_Parameters *Init_EC9_Parameters(EC9_Parameters *b) {
     if (!b)
         return nullptr;
     b->variant = 0;
@@ -24,20 +25,17 @@ EC9_Parameters *Init_EC9_Parameters(EC9_Parameters *b)
     return b;
 }
 
-void Init_EC9_Parameters_Variant_1(EC9_Parameters *b)
-{
+void Init_EC9_Parameters_Variant_1(EC9_Parameters *b) {
     if (Init_EC9_Parameters(b))
         b->variant = 1;
 }
 
-void Set_EC9_Variant(EC9_Parameters *b, int variant)
-{
+void Set_EC9_Variant(EC9_Parameters *b, int variant) {
     if (b)
         b->variant = variant;
 }
 
-void Copy_EC9_Parameters(EC9_Parameters *d, const EC9_Parameters *s)
-{
+void Copy_EC9_Parameters(EC9_Parameters *d, const EC9_Parameters *s) {
     if (!d || !s || d == s)
         return;
     int version = d->version;
@@ -45,8 +43,7 @@ void Copy_EC9_Parameters(EC9_Parameters *d, const EC9_Parameters *s)
     d->version = version;
 }
 
-int Compare_EC9_Parameters(const EC9_Parameters *a, const EC9_Parameters *b)
-{
+int Compare_EC9_Parameters(const EC9_Parameters *a, const EC9_Parameters *b) {
     if (!a || !b)
         return 0;
     return a->variant == b->variant && _Equal(a->gamma_M0, b->gamma_M0) &&
@@ -57,8 +54,7 @@ int Compare_EC9_Parameters(const EC9_Parameters *a, const EC9_Parameters *b)
            _Equal(a->C, b->C);
 }
 
-int Write_EC9_Parameters(FILE *f, const EC9_Parameters *b)
-{
+int Write_EC9_Parameters(FILE *f, const EC9_Parameters *b) {
     if (!f || !b)
         return 0;
     int n = fprintf(f, " %d\n %d\n", EC9_PARAMETERS_VERSION, b->variant);
@@ -73,8 +69,7 @@ int Write_EC9_Parameters(FILE *f, const EC9_Parameters *b)
 
 // Versions 1 to 3 carry one factor for cross-sections and members together
 // (gamma_M1 takes gamma_M0); the joint factors come with version 2, C with 3.
-int Read_EC9_Parameters(FILE *f, EC9_Parameters *b)
-{
+int Read_EC9_Parameters(FILE *f, EC9_Parameters *b) {
     if (!f || !b)
         return 1;
     Init_EC9_Parameters(b);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/text_stream.h"
 #include "material/nad_internal.h"
 #include "material/nad_record.h"
 #include "platform/ruvowin.h"
@@ -15,8 +16,7 @@ static const char *const Markers[6] = {"#EC0", "#EC2", "#EC3", "#EC5", "#EC6", "
 
 // Writes the whole set: version line, header, and one section per block in the
 // order EN 1990, 1992, 1993, 1995, 1996, 1999. 0 on success.
-int Write_NAD_File(FILE *f, const NAD_Record *r)
-{
+int Write_NAD_File(FILE *f, const NAD_Record *r) {
     if (!f || !r)
         return 1;
     int n = fprintf(f, "NAD/Version 1\n\n");
@@ -27,12 +27,24 @@ int Write_NAD_File(FILE *f, const NAD_Record *r)
         if (n < 0)
             break;
         switch (i) {
-        case 0: n = Write_EC0_Section(f, &r->ec0); break;
-        case 1: n = Write_EC2_Parameters(f, &r->ec2) == 0 ? 0 : -1; break;
-        case 2: n = Write_EC3_Parameters(f, &r->ec3); break;
-        case 3: n = Write_EC5_Parameters(f, &r->ec5); break;
-        case 4: n = Write_EC6_Parameters(f, &r->ec6); break;
-        case 5: n = Write_EC9_Parameters(f, &r->ec9); break;
+        case 0:
+            n = Write_EC0_Section(f, &r->ec0);
+            break;
+        case 1:
+            n = Write_EC2_Parameters(f, &r->ec2) == 0 ? 0 : -1;
+            break;
+        case 2:
+            n = Write_EC3_Parameters(f, &r->ec3);
+            break;
+        case 3:
+            n = Write_EC5_Parameters(f, &r->ec5);
+            break;
+        case 4:
+            n = Write_EC6_Parameters(f, &r->ec6);
+            break;
+        case 5:
+            n = Write_EC9_Parameters(f, &r->ec9);
+            break;
         }
     }
     if (n < 0 || ferror(f))
@@ -45,8 +57,7 @@ int Write_NAD_File(FILE *f, const NAD_Record *r)
 // does not fit the record's name field is a read error and leaves the record as
 // it was. Sections are found by a rewinding search, so they may stand in any
 // order; a missing section leaves its block as it was.
-int Read_NAD_File(FILE *f, NAD_Record *r)
-{
+int Read_NAD_File(FILE *f, NAD_Record *r) {
     if (!f || !r)
         return 0;
     int version;
@@ -56,7 +67,7 @@ int Read_NAD_File(FILE *f, NAD_Record *r)
     char name[100];
     if (fscanf(f, " %d", &number) != 1)
         return 0;
-    int length = _NAD_Read_Quoted(f, name);
+    int length = Read_Quoted_String(f, name);
     if (length >= (int)sizeof r->name)
         return 0;
     if (fscanf(f, " %d", &variant) != 1)
@@ -69,12 +80,24 @@ int Read_NAD_File(FILE *f, NAD_Record *r)
         if (!_NAD_Find_Keyword_Line(Markers[i], f, nullptr))
             continue;
         switch (i) {
-        case 0: Read_EC0_Section(f, &r->ec0, 1); break;
-        case 1: Read_EC2_Parameters(f, &r->ec2); break;
-        case 2: Read_EC3_Parameters(f, &r->ec3, 1); break;
-        case 3: Read_EC5_Parameters(f, &r->ec5, 1); break;
-        case 4: Read_EC6_Parameters(f, &r->ec6); break;
-        case 5: Read_EC9_Parameters(f, &r->ec9); break;
+        case 0:
+            Read_EC0_Section(f, &r->ec0, 1);
+            break;
+        case 1:
+            Read_EC2_Parameters(f, &r->ec2);
+            break;
+        case 2:
+            Read_EC3_Parameters(f, &r->ec3, 1);
+            break;
+        case 3:
+            Read_EC5_Parameters(f, &r->ec5, 1);
+            break;
+        case 4:
+            Read_EC6_Parameters(f, &r->ec6);
+            break;
+        case 5:
+            Read_EC9_Parameters(f, &r->ec9);
+            break;
         }
     }
     return 1;
@@ -83,8 +106,7 @@ int Read_NAD_File(FILE *f, NAD_Record *r)
 // The path of a set: the user's %DRAM%/NADS/<n>.NAD, or for n = 0 the built-in
 // %DATA%/NAD/<local name>.NAD. Non-zero when the directory is not set or the
 // path would be cut.
-static int _Set_Path(int file_number, const char *local_name, char *path)
-{
+static int _Set_Path(int file_number, const char *local_name, char *path) {
     if (file_number != 0) {
         const char *dram = YRDGetEnv("DRAM");
         return !dram || _NAD_Format_Path(path, "%s/NADS/%d.NAD", dram, file_number) != 0;
@@ -93,8 +115,7 @@ static int _Set_Path(int file_number, const char *local_name, char *path)
     return !data || !local_name || _NAD_Format_Path(path, "%s/NAD/%s.NAD", data, local_name) != 0;
 }
 
-int Load_NAD(int file_number, const char *local_name, NAD_Record *r)
-{
+int Load_NAD(int file_number, const char *local_name, NAD_Record *r) {
     if (!r)
         return 0;
     char path[NAD_PATH_SIZE];
@@ -121,8 +142,7 @@ int Load_NAD(int file_number, const char *local_name, NAD_Record *r)
 
 // Writes the set beside the target and renames it over the target, so that a
 // failed write never leaves a half-written file. 1 on success.
-static int _Write_NAD_File_Safely(const char *path, const NAD_Record *r)
-{
+static int _Write_NAD_File_Safely(const char *path, const NAD_Record *r) {
     char resolved[NAD_PATH_SIZE], temporary[NAD_PATH_SIZE];
     if (_NAD_Resolve_Path(path, resolved) != 0 ||
         _NAD_Format_Path(temporary, "%s.tmp", resolved) != 0)
@@ -140,8 +160,7 @@ static int _Write_NAD_File_Safely(const char *path, const NAD_Record *r)
     return 1;
 }
 
-static int _Ensure_Directory(const char *path)
-{
+static int _Ensure_Directory(const char *path) {
     if (_NAD_Is_Directory(path))
         return 1;
     mkdir(path, 0777);
@@ -150,8 +169,7 @@ static int _Ensure_Directory(const char *path)
 
 // Saves the record as the user's set <n>, or deletes that file for a null record.
 // 1 on success.
-int Save_NAD(int file_number, const NAD_Record *r)
-{
+int Save_NAD(int file_number, const NAD_Record *r) {
     if (file_number <= 0)
         return 0;
     char path[NAD_PATH_SIZE];
@@ -162,14 +180,14 @@ int Save_NAD(int file_number, const NAD_Record *r)
         return _NAD_Resolve_Path(path, resolved) == 0 && remove(resolved) == 0;
     }
     char directory[NAD_PATH_SIZE];
-    if (_NAD_Format_Path(directory, "%s/NADS", YRDGetEnv("DRAM")) != 0 || !_Ensure_Directory(directory))
+    if (_NAD_Format_Path(directory, "%s/NADS", YRDGetEnv("DRAM")) != 0 ||
+        !_Ensure_Directory(directory))
         return 0;
     return _Write_NAD_File_Safely(path, r);
 }
 
 // Writes the active set to <stem>_EC2.NAD. 1 on success.
-int Export_Active_NAD(const char *path_stem)
-{
+int Export_Active_NAD(const char *path_stem) {
     if (!path_stem)
         return 0;
     Ensure_Active_NAD();
@@ -184,8 +202,7 @@ int Export_Active_NAD(const char *path_stem)
 // Each converted set starts from the defaults of every block, so that the blocks
 // the old list does not carry (EN 1996, EN 1999) hold their recommended values.
 // An entry whose name does not fit a set's name is not converted.
-int Safeguard_Proper_Version(void)
-{
+int Safeguard_Proper_Version(void) {
     const char *dram = YRDGetEnv("DRAM");
     char directory[NAD_PATH_SIZE], list_path[NAD_PATH_SIZE];
     if (!dram || _NAD_Format_Path(directory, "%s/NADS", dram) != 0 ||
@@ -217,7 +234,7 @@ int Safeguard_Proper_Version(void)
         char name[100];
         if (fscanf(list, " %d", &conversion.number) != 1)
             continue;
-        int length = _NAD_Read_Quoted(list, name);
+        int length = Read_Quoted_String(list, name);
         if (length >= (int)sizeof conversion.name)
             continue;
         memcpy(conversion.name, name, (size_t)length + 1);
@@ -236,8 +253,7 @@ int Safeguard_Proper_Version(void)
     return 0;
 }
 
-int Find_Section_Line(FILE *f, const char *key, const char *stop_key, int *out)
-{
+int Find_Section_Line(FILE *f, const char *key, const char *stop_key, int *out) {
     if (!f || !key)
         return 0;
     long start = ftell(f);

@@ -45,7 +45,3 @@ int _NAD_Read_Word(FILE *file, char *buffer, int size);
 // Block values: different when they differ by more than 0.0001 (the slack keeps
 // a difference of exactly 0.0001 equal despite its binary representation).
 int _NAD_Differs(double a, double b);
-
-// A «»-quoted text (buffer of at least 100 bytes, at most 99 characters kept);
-// its length, 0 when none follows.
-int _NAD_Read_Quoted(FILE *file, char *buffer);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/memory.h"
+#include "base/text_stream.h"
 #include "material/nad_en1990.h"
 #include "material/nad_internal.h"
 
@@ -13,10 +14,11 @@
 
 static Old_NAD_List List = {nullptr, nullptr, 0, nullptr, 0};
 
-const Old_NAD_List *Get_Old_NAD_List(void) { return &List; }
+const Old_NAD_List *Get_Old_NAD_List(void) {
+    return &List;
+}
 
-void Set_Old_Load_Factor_Defaults(Old_Load_Factors *b)
-{
+void Set_Old_Load_Factor_Defaults(Old_Load_Factors *b) {
     if (!b)
         return;
     EC0_Parameters d;
@@ -32,8 +34,7 @@ void Set_Old_Load_Factor_Defaults(Old_Load_Factors *b)
 
 // Values that fail to convert keep their contents; the result is the count of
 // the last triple read.
-int Read_Old_Load_Factors(FILE *f, Old_Load_Factors *b)
-{
+int Read_Old_Load_Factors(FILE *f, Old_Load_Factors *b) {
     if (!f || !b)
         return 0;
     int version = 0;
@@ -50,15 +51,13 @@ int Read_Old_Load_Factors(FILE *f, Old_Load_Factors *b)
     return n;
 }
 
-static void _Set_Entry_Blocks(Old_NAD_Entry *e)
-{
+static void _Set_Entry_Blocks(Old_NAD_Entry *e) {
     Init_EC2_Parameters(&e->ec2);
     Init_EC3_Parameters(&e->ec3);
     Init_EC5_Parameters(&e->ec5);
 }
 
-Old_NAD_Entry *New_Old_NAD_Entry(void)
-{
+Old_NAD_Entry *New_Old_NAD_Entry(void) {
     Old_NAD_Entry *e = (Old_NAD_Entry *)Mem_Calloc(NAD_MODULE, __LINE__, "null", 1, sizeof *e);
     if (!e)
         return nullptr;
@@ -78,8 +77,7 @@ Old_NAD_Entry *New_Old_NAD_Entry(void)
     return e;
 }
 
-static void _Unlink_Last(void)
-{
+static void _Unlink_Last(void) {
     Old_NAD_Entry *e = List.last;
     if (!e)
         return;
@@ -92,8 +90,7 @@ static void _Unlink_Last(void)
     Mem_Free(NAD_MODULE, __LINE__, "null", e);
 }
 
-void Free_Old_NAD_List(void)
-{
+void Free_Old_NAD_List(void) {
     while (List.last)
         _Unlink_Last();
     List.current = nullptr;
@@ -101,8 +98,7 @@ void Free_Old_NAD_List(void)
 }
 
 // The three parameter blocks and the optional load-factor block of one entry.
-static void _Read_Entry_Body(FILE *f, Old_NAD_Entry *e)
-{
+static void _Read_Entry_Body(FILE *f, Old_NAD_Entry *e) {
     _Set_Entry_Blocks(e);
     Read_EC2_Parameters(f, &e->ec2);
     Read_EC3_Parameters(f, &e->ec3, 0);
@@ -114,8 +110,7 @@ static void _Read_Entry_Body(FILE *f, Old_NAD_Entry *e)
 
 // Builds the list once: the built-in first entry, then every "#NAD" entry of the
 // list file. The entry numbered 18 (the German annex) becomes current.
-Old_NAD_Entry *Load_Old_NAD_List(void)
-{
+Old_NAD_Entry *Load_Old_NAD_List(void) {
     Old_NAD_Entry *builtin = New_Old_NAD_Entry();
     if (builtin)
         builtin->origin = 0;
@@ -135,7 +130,7 @@ Old_NAD_Entry *Load_Old_NAD_List(void)
             if (fscanf(f, " %d", &e->number) != 1)
                 e->number = 0;
             char name[100];
-            _NAD_Read_Quoted(f, name);
+            Read_Quoted_String(f, name);
             snprintf(e->name, sizeof e->name, "%.25s", name);
             _Read_Entry_Body(f, e);
         }
@@ -151,8 +146,7 @@ Old_NAD_Entry *Load_Old_NAD_List(void)
     return List.first;
 }
 
-static int _Load_Factors_Equal(const Old_Load_Factors *a, const Old_Load_Factors *b)
-{
+static int _Load_Factors_Equal(const Old_Load_Factors *a, const Old_Load_Factors *b) {
     const double *x = &a->gamma[0][0][0], *y = &b->gamma[0][0][0];
     for (size_t i = 0; i < sizeof(Old_Load_Factors) / sizeof(double); i++)
         if (_NAD_Differs(x[i], y[i]))
@@ -160,8 +154,7 @@ static int _Load_Factors_Equal(const Old_Load_Factors *a, const Old_Load_Factors
     return 1;
 }
 
-static int _Matches(const Old_NAD_Entry *a, const Old_NAD_Entry *b)
-{
+static int _Matches(const Old_NAD_Entry *a, const Old_NAD_Entry *b) {
     if (Compare_EC2_Parameters(&a->ec2, &b->ec2) == 0 &&
         Compare_EC3_Parameters(&a->ec3, &b->ec3) == 0 &&
         Compare_EC5_Parameters(&a->ec5, &b->ec5) == 0 &&
@@ -174,8 +167,7 @@ static int _Matches(const Old_NAD_Entry *a, const Old_NAD_Entry *b)
 // Reads the body of a position's "ACTIV_NAD_EC2" section as "lokale Definitionen"
 // and makes the first listed annex that matches it current; without a match the
 // local definitions stay in the list as the current entry.
-int Read_Old_Local_NAD(FILE *f)
-{
+int Read_Old_Local_NAD(FILE *f) {
     Old_NAD_Entry *e = New_Old_NAD_Entry();
     if (!e)
         return 1;

@@ -36,7 +36,7 @@ struct Old_NAD_List {
 
 // Load-factor block.
 void Set_Old_Load_Factor_Defaults(Old_Load_Factors *block);
-int  Read_Old_Load_Factors(FILE *file, Old_Load_Factors *block);
+int Read_Old_Load_Factors(FILE *file, Old_Load_Factors *block);
 
 // The list.
 Old_NAD_Entry *New_Old_NAD_Entry(void);

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "base/memory.h"
+#include "base/text_stream.h"
 #include "material/nad_application.h"
 #include "material/nad_file.h"
 #include "material/nad_internal.h"
@@ -29,12 +30,15 @@ static const char *const Builtin_Names[2] = {"EC-Standardparameter", "Deutschlan
 static const char *const Builtin_Files[2] = {"Standard", "Deutschland"};
 static const int Builtin_Numbers[2] = {19, 18};
 
-const NAD_List *Get_NAD_List(void) { return &List; }
-NAD_Record *Get_NAD_Record(void) { return &Record; }
+const NAD_List *Get_NAD_List(void) {
+    return &List;
+}
+NAD_Record *Get_NAD_Record(void) {
+    return &Record;
+}
 
 // Sets every block but the EN 1991 tables to its defaults.
-static void _Set_Block_Defaults(NAD_Record *r)
-{
+static void _Set_Block_Defaults(NAD_Record *r) {
     Set_EC0_Defaults(&r->ec0);
     Init_EC2_Parameters(&r->ec2);
     Init_EC3_Parameters(&r->ec3);
@@ -43,8 +47,7 @@ static void _Set_Block_Defaults(NAD_Record *r)
     Init_EC9_Parameters(&r->ec9);
 }
 
-void Init_NAD_Record(NAD_Record *r)
-{
+void Init_NAD_Record(NAD_Record *r) {
     if (!r)
         return;
     Free_EC1_Tables(&r->ec1);
@@ -58,16 +61,14 @@ void Init_NAD_Record(NAD_Record *r)
     _Set_Block_Defaults(r);
 }
 
-void Set_Active_NAD_Name(const char *name)
-{
+void Set_Active_NAD_Name(const char *name) {
     char *copy = name ? Mem_Strdup(NAD_MODULE, __LINE__, "null", name) : nullptr;
     Mem_Free(NAD_MODULE, __LINE__, "null", List.active_name);
     List.active_name = copy;
 }
 
 // Appends the user file <n> when its header can be read; 0 when the file does not open.
-static int _Add_User_Entry(const char *dram, int n)
-{
+static int _Add_User_Entry(const char *dram, int n) {
     char path[NAD_PATH_SIZE];
     if (_NAD_Format_Path(path, "%s/NADS/%d.NAD", dram, n) != 0)
         return 0;
@@ -77,7 +78,7 @@ static int _Add_User_Entry(const char *dram, int n)
     char line[200], name[100];
     int number;
     if (_NAD_Read_Line(f, line, sizeof line) && fscanf(f, " %d", &number) == 1 &&
-        _NAD_Read_Quoted(f, name) > 0 && List.count < NAD_LIST_CAPACITY) {
+        Read_Quoted_String(f, name) > 0 && List.count < NAD_LIST_CAPACITY) {
         NAD_List_Entry &e = List.entries[List.count];
         e.file_number = n;
         e.number = number;
@@ -92,8 +93,7 @@ static int _Add_User_Entry(const char *dram, int n)
 // Builds the list afresh: the two built-in sets, then the user's files
 // NADS/1.NAD, 2.NAD, ... up to the first number that does not open (a missing
 // number hides every later file).
-void Load_NAD_List(void)
-{
+void Load_NAD_List(void) {
     Safeguard_Proper_Version();
     if (List.count == 0) {
         for (int i = 0; i < 2; i++) {
@@ -118,8 +118,7 @@ void Load_NAD_List(void)
 
 // Steps of the activation that need no file: the EN 1991 definitions once, then
 // the defaults of every block.
-static void _Set_Record_Defaults(void)
-{
+static void _Set_Record_Defaults(void) {
     if (EC1_File_Pending)
         Load_EC1_Table_Definitions(&Record.ec1);
     Record.number = 19;
@@ -138,8 +137,7 @@ static void _Set_Record_Defaults(void)
 
 // Makes the active name's set the content of the record: 1 when its file was
 // read, 0 when the defaults stay. An unknown name falls back to "Deutschland".
-int Activate_NAD(void)
-{
+int Activate_NAD(void) {
     int index = -1;
     for (int i = 0; i < List.count; i++)
         if (List.active_name && List.entries[i].name &&
@@ -166,8 +164,7 @@ int Activate_NAD(void)
     return Load_NAD(file_number, local_name, &Record);
 }
 
-void Ensure_Active_NAD(void)
-{
+void Ensure_Active_NAD(void) {
     if (List.active_name)
         return;
     Load_NAD_List();
@@ -176,30 +173,41 @@ void Ensure_Active_NAD(void)
     Activate_NAD();
 }
 
-static void _Prologue(void)
-{
+static void _Prologue(void) {
     Load_Application_Table();
     Ensure_Active_NAD();
     if (Record.number < 0)
         _Set_Record_Defaults();
 }
 
-EC0_Parameters *Get_EC0_Parameters(void) { return _Prologue(), &Record.ec0; }
-EC1_Tables *Get_EC1_Tables(void) { return _Prologue(), &Record.ec1; }
-EC2_Parameters *Get_EC2_Parameters(void) { return _Prologue(), &Record.ec2; }
-EC3_Parameters *Get_EC3_Parameters(void) { return _Prologue(), &Record.ec3; }
-EC5_Parameters *Get_EC5_Parameters(void) { return _Prologue(), &Record.ec5; }
-EC6_Parameters *Get_EC6_Parameters(void) { return _Prologue(), &Record.ec6; }
-EC9_Parameters *Get_EC9_Parameters(void) { return _Prologue(), &Record.ec9; }
+EC0_Parameters *Get_EC0_Parameters(void) {
+    return _Prologue(), &Record.ec0;
+}
+EC1_Tables *Get_EC1_Tables(void) {
+    return _Prologue(), &Record.ec1;
+}
+EC2_Parameters *Get_EC2_Parameters(void) {
+    return _Prologue(), &Record.ec2;
+}
+EC3_Parameters *Get_EC3_Parameters(void) {
+    return _Prologue(), &Record.ec3;
+}
+EC5_Parameters *Get_EC5_Parameters(void) {
+    return _Prologue(), &Record.ec5;
+}
+EC6_Parameters *Get_EC6_Parameters(void) {
+    return _Prologue(), &Record.ec6;
+}
+EC9_Parameters *Get_EC9_Parameters(void) {
+    return _Prologue(), &Record.ec9;
+}
 
-int Get_NAD_Variant(void)
-{
+int Get_NAD_Variant(void) {
     _Prologue();
     return Record.variant;
 }
 
-const char *Get_Active_NAD_Name(void)
-{
+const char *Get_Active_NAD_Name(void) {
     Load_Application_Table();
     Ensure_Active_NAD();
     return List.active_name;
@@ -207,8 +215,7 @@ const char *Get_Active_NAD_Name(void)
 
 // The active name for headings; a set other than the two built-in ones is a user
 // set and says so. A name too long for the heading buffer is cut before the suffix.
-const char *Get_Active_NAD_Title(void)
-{
+const char *Get_Active_NAD_Title(void) {
     const char *name = Get_Active_NAD_Name();
     if (strcmp(name, "Deutschland") == 0 || strcmp(name, "EC-Standardparameter") == 0)
         return name;
@@ -218,15 +225,13 @@ const char *Get_Active_NAD_Title(void)
     return Title_Buffer;
 }
 
-int Get_Active_NAD_Number(void)
-{
+int Get_Active_NAD_Number(void) {
     Load_Application_Table();
     Ensure_Active_NAD();
     return List.active_number;
 }
 
-void Reset_NAD_State(void)
-{
+void Reset_NAD_State(void) {
     for (int i = 0; i < List.count; i++) {
         Mem_Free(NAD_MODULE, __LINE__, "null", List.entries[i].name);
         List.entries[i].name = nullptr;

@@ -14,7 +14,8 @@
 
 // The parameter set: number, origin, variant, name and one block per Eurocode.
 struct NAD_Record {
-    int number;    // 19 recommended values, 18 German annex, a user set its header's number; < 0 not activated
+    int number; // 19 recommended values, 18 German annex, a user set its header's number; < 0 not
+                // activated
     int user_flag; // 1 when loaded from a user file; -1 until the first activation
     int variant;   // third number of the file header; non-zero: the annex's alternative rules
     char name[28]; // "EC-Standard" after defaults, the header's name after loading
@@ -43,15 +44,15 @@ struct NAD_List_Entry {
 struct NAD_List {
     int count; // 0 while the list is not built
     NAD_List_Entry entries[NAD_LIST_CAPACITY];
-    char *active_name;  // heap copy; null until the first choice
-    int active_number;  // the active entry's number
+    char *active_name; // heap copy; null until the first choice
+    int active_number; // the active entry's number
 };
 
 void Load_NAD_List(void);
 const NAD_List *Get_NAD_List(void);
 
 // Activation of the active name's set.
-int  Activate_NAD(void);
+int Activate_NAD(void);
 void Set_Active_NAD_Name(const char *name); // null drops the name
 
 // Blocks of the active set (never null; the first call activates the set).

@@ -5,10 +5,11 @@
 #include "material/nad_record.h"
 #include "platform/ruvowin.h"
 
-void NAD_Startup_Stub(int unused) { (void)unused; }
+void NAD_Startup_Stub(int unused) {
+    (void)unused;
+}
 
-int Load_EC1_Tables_DIN_1055(void)
-{
+int Load_EC1_Tables_DIN_1055(void) {
     EC1_Tables *tables = Get_EC1_Tables();
     const char *data = YRDGetEnv("DATA");
     char path[NAD_PATH_SIZE];

@@ -12,16 +12,14 @@
 
 namespace {
 
-FILE *Stream(const std::string &text)
-{
+FILE *Stream(const std::string &text) {
     FILE *f = tmpfile();
     fwrite(text.data(), 1, text.size(), f);
     rewind(f);
     return f;
 }
 
-std::string Content(FILE *f)
-{
+std::string Content(FILE *f) {
     std::string text;
     rewind(f);
     int c;
@@ -30,8 +28,7 @@ std::string Content(FILE *f)
     return text;
 }
 
-TEST(VersionedFile, NewerFilesAreRefusedWithAMessage)
-{
+TEST(VersionedFile, NewerFilesAreRefusedWithAMessage) {
     Clear_Platform_Calls();
     FILE *f = Stream(" 2.000000  # Datenversionsnummer\n");
     EXPECT_EQ(Read_Data_Version(f, 1.5), 2);
@@ -49,8 +46,7 @@ TEST(VersionedFile, NewerFilesAreRefusedWithAMessage)
     fclose(f);
 }
 
-TEST(VersionedFile, ValuesPresentFromAVersionOn)
-{
+TEST(VersionedFile, ValuesPresentFromAVersionOn) {
     FILE *f = Stream(" 2.0 # Datenversionsnummer\n 7 # Kommentar\n 8\n");
     ASSERT_EQ(Read_Data_Version(f, 3.0), 0);
     int i = 0;
@@ -75,9 +71,9 @@ TEST(VersionedFile, ValuesPresentFromAVersionOn)
     fclose(f);
 }
 
-TEST(VersionedFile, TolerantTextVersionTest)
-{
-    FILE *f = Stream(" 3.0\n a\x8C" "b\n");
+TEST(VersionedFile, TolerantTextVersionTest) {
+    FILE *f = Stream(" 3.0\n a\x8C"
+                     "b\n");
     ASSERT_EQ(Read_Data_Version(f, 3.0), 0);
     char text[DATA_WORD_SIZE];
     long start = Get_Data_File_Position();
@@ -91,8 +87,7 @@ TEST(VersionedFile, TolerantTextVersionTest)
     fclose(f);
 }
 
-TEST(VersionedFile, TextsWithBlanksAndTheEmptyMarker)
-{
+TEST(VersionedFile, TextsWithBlanksAndTheEmptyMarker) {
     FILE *f = tmpfile();
     ASSERT_EQ(Write_Data_Version(f, 1.0), 0);
     EXPECT_EQ(Write_Structure_Version(2.0), 0);
@@ -107,7 +102,8 @@ TEST(VersionedFile, TextsWithBlanksAndTheEmptyMarker)
     EXPECT_EQ(Write_Data_Comment("Ende"), 0);
     EXPECT_EQ(Write_Typed_Value(&i, 'x'), 1);
     EXPECT_EQ(Content(f), " 1.000000  # Datenversionsnummer\n 2.000000 # Strukturversionsnummer\n"
-                          " a\x8C" "b  !\xA7$%&/()=?  4  5.000000e-01  *** \n# Ende\n");
+                          " a\x8C"
+                          "b  !\xA7$%&/()=?  4  5.000000e-01  *** \n# Ende\n");
 
     rewind(f);
     ASSERT_EQ(Read_Data_Version(f, 1.0), 0);
@@ -133,8 +129,7 @@ TEST(VersionedFile, TextsWithBlanksAndTheEmptyMarker)
     EXPECT_STREQ(blank, "");
 }
 
-TEST(VersionedFile, LongTexts)
-{
+TEST(VersionedFile, LongTexts) {
     FILE *f = tmpfile();
     ASSERT_EQ(Write_Data_Version(f, 1.0), 0);
     char *empty = nullptr;
@@ -159,8 +154,7 @@ TEST(VersionedFile, LongTexts)
 }
 
 // A length the file only claims fails the read instead of taking the memory (issue 5).
-TEST(VersionedFile, ClaimedLongTextLengthBeyondTheFile)
-{
+TEST(VersionedFile, ClaimedLongTextLengthBeyondTheFile) {
     FILE *f = Stream(" 1.0\n 2000000000 kurz\n");
     ASSERT_EQ(Read_Data_Version(f, 1.0), 0);
     char *read = nullptr;
@@ -169,8 +163,7 @@ TEST(VersionedFile, ClaimedLongTextLengthBeyondTheFile)
     fclose(f);
 }
 
-TEST(VersionedFile, WordsLongerThanTheBufferFail)
-{
+TEST(VersionedFile, WordsLongerThanTheBufferFail) {
     std::string text = " 1.0\n " + std::string(400, 'w') + "\n";
     FILE *f = Stream(text);
     ASSERT_EQ(Read_Data_Version(f, 1.0), 0);
@@ -179,8 +172,7 @@ TEST(VersionedFile, WordsLongerThanTheBufferFail)
     fclose(f);
 }
 
-TEST(VersionedFile, NestingIsBounded)
-{
+TEST(VersionedFile, NestingIsBounded) {
     std::string text = " 1.0\n";
     for (int i = 0; i < 25; i++)
         text += " 1.0\n";

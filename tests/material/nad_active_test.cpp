@@ -16,9 +16,8 @@
 namespace {
 
 class NadActive : public Nad_Environment {
-protected:
-    void SetUp() override
-    {
+  protected:
+    void SetUp() override {
         Nad_Environment::SetUp();
         Install_Shipped_Sets();
         Clear_Platform_Calls();
@@ -26,8 +25,7 @@ protected:
 };
 
 // The body of an old entry or section: EN 1992, EN 1993, EN 1995 and load factors.
-std::string Old_Body(double gamma_M1, int ec3_variant, double psi0 = 0.7)
-{
+std::string Old_Body(double gamma_M1, int ec3_variant, double psi0 = 0.7) {
     static NAD_Record r;
     Init_NAD_Record(&r);
     r.ec3.ec3_1.gamma_M1 = gamma_M1;
@@ -51,13 +49,12 @@ std::string Old_Body(double gamma_M1, int ec3_variant, double psi0 = 0.7)
     return text;
 }
 
-std::string Old_Entry(int number, const std::string &name, double gamma_M1, int variant = 0)
-{
-    return "#NAD\n " + std::to_string(number) + " \xAE" + name + "\xAF\n" + Old_Body(gamma_M1, variant);
+std::string Old_Entry(int number, const std::string &name, double gamma_M1, int variant = 0) {
+    return "#NAD\n " + std::to_string(number) + " \xAE" + name + "\xAF\n" +
+           Old_Body(gamma_M1, variant);
 }
 
-TEST_F(NadActive, NoSectionGivesDeutschland)
-{
+TEST_F(NadActive, NoSectionGivesDeutschland) {
     FILE *f = Stream_Of("Positionsdaten\n 1 2 3\n");
     EXPECT_EQ(Read_Active_NAD_Name(f), 1);
     fclose(f);
@@ -65,9 +62,9 @@ TEST_F(NadActive, NoSectionGivesDeutschland)
     EXPECT_DOUBLE_EQ(Get_EC3_Parameters()->ec3_1.gamma_M1, 1.1);
 }
 
-TEST_F(NadActive, NamedSetIsActivatedAndWrittenBack)
-{
-    FILE *f = Stream_Of("Positionsdaten\n\n\nACTIV_NADNAME\n\xAE" "EC-Standardparameter\xAF\nRest\n");
+TEST_F(NadActive, NamedSetIsActivatedAndWrittenBack) {
+    FILE *f = Stream_Of("Positionsdaten\n\n\nACTIV_NADNAME\n\xAE"
+                        "EC-Standardparameter\xAF\nRest\n");
     EXPECT_EQ(Read_Active_NAD_Name(f), 0);
     fclose(f);
     EXPECT_STREQ(Get_Active_NAD_Name(), "EC-Standardparameter");
@@ -76,22 +73,23 @@ TEST_F(NadActive, NamedSetIsActivatedAndWrittenBack)
 
     FILE *g = tmpfile();
     EXPECT_EQ(Save_Active_NAD_Name(g, 0), 0);
-    EXPECT_EQ(Text_Of(g), "\n\nACTIV_NADNAME\n\xAE" "EC-Standardparameter\xAF\n");
+    EXPECT_EQ(Text_Of(g), "\n\nACTIV_NADNAME\n\xAE"
+                          "EC-Standardparameter\xAF\n");
     fclose(g);
 }
 
-TEST_F(NadActive, WritingActivatesDeutschlandFirst)
-{
+TEST_F(NadActive, WritingActivatesDeutschlandFirst) {
     FILE *g = tmpfile();
     EXPECT_EQ(Write_Active_NAD_Name(g), 0);
-    EXPECT_EQ(Text_Of(g), "\n\nACTIV_NADNAME\n\xAE" "Deutschland\xAF\n");
+    EXPECT_EQ(Text_Of(g), "\n\nACTIV_NADNAME\n\xAE"
+                          "Deutschland\xAF\n");
     fclose(g);
 }
 
-TEST_F(NadActive, UserSetIsTitled)
-{
+TEST_F(NadActive, UserSetIsTitled) {
     Write_User_Set(1, 1, "Testset");
-    FILE *f = Stream_Of("ACTIV_NADNAME\n\xAE" "Testset\xAF\n");
+    FILE *f = Stream_Of("ACTIV_NADNAME\n\xAE"
+                        "Testset\xAF\n");
     EXPECT_EQ(Read_Active_NAD_Name(f), 0);
     fclose(f);
     EXPECT_STREQ(Get_Active_NAD_Title(), "Testset (benutzerdefiniert)");
@@ -99,10 +97,10 @@ TEST_F(NadActive, UserSetIsTitled)
 }
 
 // A batch run must not stop at a message for a set that was deleted (issue 5).
-TEST_F(NadActive, MissingSetFallsBackSilentlyInRefresh)
-{
+TEST_F(NadActive, MissingSetFallsBackSilentlyInRefresh) {
     Refresh_Mode = 1;
-    FILE *f = Stream_Of("ACTIV_NADNAME\n\xAE" "Geloescht\xAF\n");
+    FILE *f = Stream_Of("ACTIV_NADNAME\n\xAE"
+                        "Geloescht\xAF\n");
     EXPECT_EQ(Read_Active_NAD_Name(f), 0);
     fclose(f);
     EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
@@ -115,8 +113,7 @@ TEST_F(NadActive, MissingSetFallsBackSilentlyInRefresh)
     EXPECT_NE(Last_Platform_Call("PrintMessage").find("Geloescht"), std::string::npos);
 }
 
-TEST_F(NadActive, LocalDefinitionsAndEmptyNamesGiveDeutschland)
-{
+TEST_F(NadActive, LocalDefinitionsAndEmptyNamesGiveDeutschland) {
     EXPECT_EQ(Select_Active_NAD("lokale Definitionen"), 1);
     EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
     EXPECT_EQ(Select_Active_NAD(""), 1);
@@ -127,8 +124,7 @@ TEST_F(NadActive, LocalDefinitionsAndEmptyNamesGiveDeutschland)
     fclose(f);
 }
 
-TEST_F(NadActive, OldListMakesTheGermanEntryCurrent)
-{
+TEST_F(NadActive, OldListMakesTheGermanEntryCurrent) {
     Write_File("DRAM/NADs-EC2.DEF", Old_Entry(5, "Fünf", 1.05) +
                                         Old_Entry(18, "Deutschland alt", 1.1) +
                                         Old_Entry(7, std::string(30, 'x'), 1.2));
@@ -143,12 +139,13 @@ TEST_F(NadActive, OldListMakesTheGermanEntryCurrent)
     EXPECT_STREQ(Get_Old_EC2_NAD_Name(), "Deutschland alt");
 }
 
-TEST_F(NadActive, OldSectionMatchesAListedSet)
-{
-    Write_File("DRAM/NADs-EC2.DEF", Old_Entry(5, "Fünf", 1.05) + Old_Entry(18, "Deutschland alt", 1.1));
+TEST_F(NadActive, OldSectionMatchesAListedSet) {
+    Write_File("DRAM/NADs-EC2.DEF",
+               Old_Entry(5, "Fünf", 1.05) + Old_Entry(18, "Deutschland alt", 1.1));
     // Both sections: the older one decides.
     FILE *f = Stream_Of("Position\nACTIV_NAD_EC2\n" + Old_Body(1.05, 0) +
-                        "\n\nACTIV_NADNAME\n\xAE" "EC-Standardparameter\xAF\n");
+                        "\n\nACTIV_NADNAME\n\xAE"
+                        "EC-Standardparameter\xAF\n");
     ASSERT_EQ(Read_Old_EC2_NAD(f), 1);
     fclose(f);
     EXPECT_EQ(Get_Old_NAD_List()->count, 3);
@@ -159,8 +156,7 @@ TEST_F(NadActive, OldSectionMatchesAListedSet)
     EXPECT_DOUBLE_EQ(Get_EC3_Parameters()->ec3_1.gamma_M1, 1.05);
 }
 
-TEST_F(NadActive, OldSectionWithoutMatchStaysLocal)
-{
+TEST_F(NadActive, OldSectionWithoutMatchStaysLocal) {
     Write_File("DRAM/NADs-EC2.DEF", Old_Entry(5, "Fünf", 1.05));
     FILE *f = Stream_Of("ACTIV_NAD_EC2\n" + Old_Body(1.05, 0, 0.65));
     ASSERT_EQ(Read_Old_EC2_NAD(f), 1);
@@ -184,8 +180,7 @@ TEST_F(NadActive, OldSectionWithoutMatchStaysLocal)
     fclose(f);
 }
 
-TEST_F(NadActive, ConcreteFactorCache)
-{
+TEST_F(NadActive, ConcreteFactorCache) {
     Select_Active_NAD("EC-Standardparameter");
     EXPECT_DOUBLE_EQ(Calc_Design_Concrete_Strength(30, 0), 20.0);
     EXPECT_DOUBLE_EQ(Calc_Design_Concrete_Strength(30, 1), 25.0);
@@ -200,8 +195,7 @@ TEST_F(NadActive, ConcreteFactorCache)
     EXPECT_EQ(Get_EC2_Material_Factor_Cache()->variant, 1);
 }
 
-TEST_F(NadActive, GermanConcreteBlockFromItsFile)
-{
+TEST_F(NadActive, GermanConcreteBlockFromItsFile) {
     EC2_Parameters b;
     Load_Deutschland_EC2_Parameters(&b);
     EXPECT_EQ(b.variant, 1);
@@ -209,8 +203,7 @@ TEST_F(NadActive, GermanConcreteBlockFromItsFile)
     EXPECT_DOUBLE_EQ(b.k_hsc_column, 1.0);
 }
 
-TEST_F(NadActive, SmallEntries)
-{
+TEST_F(NadActive, SmallEntries) {
     NAD_Startup_Stub(4);
     Write_File("DATA/NAD/VEKS-Tabs.def", "#TAB2\nZwei\nzwei\n0 0 0 0\n0 0 0 0\n1 2 w\n");
     Write_File("DATA/NAD/VEKS-Tabs.val", "#NAD\nDIN 1055-(4+5)\n 1\n~TAB2\nalt\n 3 4\n");

@@ -10,21 +10,22 @@
 namespace {
 
 class NadApplication : public Nad_Environment {
-protected:
-    void TearDown() override
-    {
+  protected:
+    void TearDown() override {
         unsetenv("YRD_APPLICATION_NUMBER");
         Nad_Environment::TearDown();
     }
 };
 
-TEST_F(NadApplication, NumberMaskAndOptionStrings)
-{
+TEST_F(NadApplication, NumberMaskAndOptionStrings) {
     Make_Directory(root + "/EXEC/stahl");
     Make_Directory(root + "/EXEC/beton");
-    Write_File("EXEC/stahl/APP0012.DEF", "#NADS 8\n#NAME\n\xAE" "Stahl\xAF\n");
+    Write_File("EXEC/stahl/APP0012.DEF", "#NADS 8\n#NAME\n\xAE"
+                                         "Stahl\xAF\n");
     Write_File("EXEC/beton/app13.def", "x\n#NADS -1\n1 0 1 1111100001 0 0 0 0 0 0\n"
-                                       "#SERVICE\n\xAE" "Decke\xAF\n#GROUP\nskip\n\xAE" "Gruppe\xAF\n");
+                                       "#SERVICE\n\xAE"
+                                       "Decke\xAF\n#GROUP\nskip\n\xAE"
+                                       "Gruppe\xAF\n");
     Write_File("EXEC/beton/APP0000.DEF", "#NADS 8\n");
     Write_File("EXEC/beton/APP0014.DEF", "#NADS 0\n");
     setenv("YRD_APPLICATION_NUMBER", "13", 1);
@@ -58,8 +59,7 @@ TEST_F(NadApplication, NumberMaskAndOptionStrings)
     EXPECT_EQ(Application_Has_Option_Strings(), 0);
 }
 
-TEST_F(NadApplication, WithoutEntryAllRulesApply)
-{
+TEST_F(NadApplication, WithoutEntryAllRulesApply) {
     unsetenv("EXEC");
     EXPECT_EQ(Load_Application_Table(), -1);
     EXPECT_EQ(Get_Application_State()->loaded, 0);

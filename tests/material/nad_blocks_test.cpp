@@ -65,8 +65,7 @@ template <typename Ops> class Block_Conformance : public ::testing::Test {};
 using Block_Types = ::testing::Types<EC0_Ops, EC2_Ops, EC3_Ops, EC5_Ops, EC6_Ops, EC9_Ops>;
 TYPED_TEST_SUITE(Block_Conformance, Block_Types);
 
-TYPED_TEST(Block_Conformance, DefaultsRoundTripByteForByte)
-{
+TYPED_TEST(Block_Conformance, DefaultsRoundTripByteForByte) {
     using Block = typename TypeParam::Block;
     static Block a, b;
     memset(&b, 0x55, sizeof b);
@@ -85,8 +84,7 @@ TYPED_TEST(Block_Conformance, DefaultsRoundTripByteForByte)
     fclose(g);
 }
 
-TYPED_TEST(Block_Conformance, ChangedValueCompares)
-{
+TYPED_TEST(Block_Conformance, ChangedValueCompares) {
     using Block = typename TypeParam::Block;
     static Block a, b;
     TypeParam::Init(&a);
@@ -98,8 +96,7 @@ TYPED_TEST(Block_Conformance, ChangedValueCompares)
 
 // ---- EN 1993 ----
 
-TEST(NadEN1993, DefaultTextForm)
-{
+TEST(NadEN1993, DefaultTextForm) {
     EC3_Parameters b;
     Init_EC3_Parameters(&b);
     FILE *f = tmpfile();
@@ -115,8 +112,7 @@ TEST(NadEN1993, DefaultTextForm)
     fclose(f);
 }
 
-TEST(NadEN1993, Version1RecordsKeepTheDefaultsOfLaterFields)
-{
+TEST(NadEN1993, Version1RecordsKeepTheDefaultsOfLaterFields) {
     EC3_1_Parameters r;
     FILE *f = Stream_Of(" 1 1.05 1.15 1.3 1.01 1.02 1.2\n");
     EXPECT_EQ(Read_EC3_1_Parameters(f, &r), 0);
@@ -145,8 +141,7 @@ TEST(NadEN1993, Version1RecordsKeepTheDefaultsOfLaterFields)
     EXPECT_DOUBLE_EQ(s.eta, 1.2);
 }
 
-TEST(NadEN1993, FailedRecordsAndOldVersionsCompare)
-{
+TEST(NadEN1993, FailedRecordsAndOldVersionsCompare) {
     EC3_8_Parameters s;
     FILE *f = Stream_Of(" 4 1.3 1.1 x");
     EXPECT_EQ(Read_EC3_8_Parameters(f, &s), 1);
@@ -168,13 +163,13 @@ TEST(NadEN1993, FailedRecordsAndOldVersionsCompare)
     EXPECT_EQ(Compare_EC3_1_Parameters(&a, &b), 1);
 }
 
-TEST(NadEN1993, OlderDataFileForms)
-{
+TEST(NadEN1993, OlderDataFileForms) {
     EC3_Parameters b;
     // The form with its own title line and the variant.
-    FILE *f = Stream_Of("#NAD 3\n EC3 Parameter\n 1\n EC3-1 Parameter\n 4 1.0 1.1 1.25 1 1 1.15 1 1\n"
-                        " 0.4 0.75 0 1 1 1\n EC3-8 Parameter\n 4 1.25 1 1 1 1.1 1.1\n 3 1.2\n"
-                        " 1 1.15 1.15 1.35\n 1\n#NAD 4\n");
+    FILE *f =
+        Stream_Of("#NAD 3\n EC3 Parameter\n 1\n EC3-1 Parameter\n 4 1.0 1.1 1.25 1 1 1.15 1 1\n"
+                  " 0.4 0.75 0 1 1 1\n EC3-8 Parameter\n 4 1.25 1 1 1 1.1 1.1\n 3 1.2\n"
+                  " 1 1.15 1.15 1.35\n 1\n#NAD 4\n");
     rewind(f);
     char line[20];
     ASSERT_NE(fgets(line, sizeof line, f), nullptr);
@@ -185,7 +180,8 @@ TEST(NadEN1993, OlderDataFileForms)
     EXPECT_EQ(b.ec3_8.version, 4);
 
     // The oldest form: variant, the EN 1993-1-1 record, six EN 1993-1-8 factors.
-    f = Stream_Of(" EC3-8 Parameter\n 0\n 1 1.0 1.1 1.25 1 1 1.15\n 1.3 1.0 1.0 1.0 1.2 1.15\n#NAD\n");
+    f = Stream_Of(
+        " EC3-8 Parameter\n 0\n 1 1.0 1.1 1.25 1 1 1.15\n 1.3 1.0 1.0 1.0 1.2 1.15\n#NAD\n");
     EXPECT_EQ(Read_EC3_Parameters(f, &b, 0), 1);
     fclose(f);
     EXPECT_EQ(b.ec3_1.version, 1);
@@ -201,8 +197,7 @@ TEST(NadEN1993, OlderDataFileForms)
 
 // ---- EN 1999 and EN 1996 ----
 
-TEST(NadEN1999, OlderVersions)
-{
+TEST(NadEN1999, OlderVersions) {
     EC9_Parameters b;
     FILE *f = Stream_Of(" 3\n 0\n 1.2 1.3 1.4 1.5 1.6 1.7 1.8 1.9 2.0\n");
     Read_EC9_Parameters(f, &b);
@@ -231,8 +226,7 @@ TEST(NadEN1999, OlderVersions)
     fclose(f);
 }
 
-TEST(NadEN1996, VersionZeroLeavesZerosAndDefaultsText)
-{
+TEST(NadEN1996, VersionZeroLeavesZerosAndDefaultsText) {
     EC6_Parameters b;
     FILE *f = Stream_Of(" 0\n 1\n 1.5 1.3 1.2 1.0\n");
     Read_EC6_Parameters(f, &b);
@@ -250,13 +244,11 @@ TEST(NadEN1996, VersionZeroLeavesZerosAndDefaultsText)
 
 // ---- EN 1995 ----
 
-std::string Sample(const char *name)
-{
+std::string Sample(const char *name) {
     return Read_Whole_File(std::string(STAHL_TEST_DATA) + "/" + name);
 }
 
-TEST(NadEN1995, Version7WithVariant1)
-{
+TEST(NadEN1995, Version7WithVariant1) {
     EC5_Parameters b;
     FILE *f = Stream_Of(Sample("ec5_version7_variant1.txt"));
     EXPECT_EQ(Read_EC5_Parameters(f, &b, 1), 0);
@@ -276,8 +268,7 @@ TEST(NadEN1995, Version7WithVariant1)
     EXPECT_DOUBLE_EQ(b.gamma_M_clt, 1.3);
 }
 
-TEST(NadEN1995, Version3KeepsTheRepeatedFactorsAtTheirDefaults)
-{
+TEST(NadEN1995, Version3KeepsTheRepeatedFactorsAtTheirDefaults) {
     EC5_Parameters b;
     FILE *f = Stream_Of(" 3\n 0\n 1\n 1 0.67 0.67 1.0\n 1\n 1.5 1.6 1.21 1.31 1.32 1.33\n"
                         " 1.34 1.35 1.36 1.37 1.7\n 1.38 1.39\n 1\n");
@@ -293,8 +284,7 @@ TEST(NadEN1995, Version3KeepsTheRepeatedFactorsAtTheirDefaults)
     EXPECT_DOUBLE_EQ(b.k_shape_factor, 0.15);
 }
 
-TEST(NadEN1995, OldVersionsCompareEqualAndPositionedSearch)
-{
+TEST(NadEN1995, OldVersionsCompareEqualAndPositionedSearch) {
     EC5_Parameters a, b;
     Init_EC5_Parameters(&a);
     Init_EC5_Parameters(&b);
@@ -319,8 +309,7 @@ TEST(NadEN1995, OldVersionsCompareEqualAndPositionedSearch)
 
 // ---- EN 1990 ----
 
-TEST(NadEN1990, Version3TakesTheFootbridgeRowFromTheRoadRow)
-{
+TEST(NadEN1990, Version3TakesTheFootbridgeRowFromTheRoadRow) {
     EC0_Parameters b;
     Set_EC0_Defaults(&b);
     FILE *f = Stream_Of(Sample("ec0_version3.txt"));
@@ -338,8 +327,7 @@ TEST(NadEN1990, Version3TakesTheFootbridgeRowFromTheRoadRow)
     EXPECT_DOUBLE_EQ(b.alpha_tracks[2], 0.55);
 }
 
-TEST(NadEN1990, OldListBodyWithOuterVersion0)
-{
+TEST(NadEN1990, OldListBodyWithOuterVersion0) {
     EC0_Parameters a, b;
     Set_EC0_Defaults(&a);
     Set_EC0_Defaults(&b);
@@ -368,8 +356,7 @@ TEST(NadEN1990, OldListBodyWithOuterVersion0)
     EXPECT_EQ(memcmp(&a, &b, sizeof a), 0);
 }
 
-TEST(NadEN1990, ToleranceOfTheCompare)
-{
+TEST(NadEN1990, ToleranceOfTheCompare) {
     EC0_Parameters a, b;
     Set_EC0_Defaults(&a);
     Set_EC0_Defaults(&b);
@@ -388,8 +375,7 @@ struct EC2_Version_Case {
     int variant;
 };
 
-TEST(NadEN1992, OlderVersions)
-{
+TEST(NadEN1992, OlderVersions) {
     const EC2_Version_Case cases[] = {
         // Version 0: v_min x 1.5, torsion nu from shear, version stays 0.
         {"ec2_version0.txt", 0, 0.0525 * 1.5, 0.62, 1.0, 1.0, 2.5, 1.1, 0},
@@ -419,8 +405,7 @@ TEST(NadEN1992, OlderVersions)
     }
 }
 
-TEST(NadEN1992, Version0TakesExtraValue2AndVersion12SkipsIt)
-{
+TEST(NadEN1992, Version0TakesExtraValue2AndVersion12SkipsIt) {
     EC2_Parameters b;
     FILE *f = Stream_Of(Sample("ec2_version0.txt"));
     Read_EC2_Parameters(f, &b);
@@ -435,8 +420,7 @@ TEST(NadEN1992, Version0TakesExtraValue2AndVersion12SkipsIt)
     EXPECT_DOUBLE_EQ(b.extra_factor, 0.75);
 }
 
-TEST(NadEN1992, BrokenContent)
-{
+TEST(NadEN1992, BrokenContent) {
     EC2_Parameters b;
     // Content that ends after line 3 keeps the defaults from line 4 on.
     FILE *f = Stream_Of(" 2 2 2 2 2 2 2 2 2 1.1 0 0 1 1\n 0.26 0.08 1 1.2 0.44 1.25 0.54 1.25\n"
@@ -449,7 +433,8 @@ TEST(NadEN1992, BrokenContent)
     EXPECT_DOUBLE_EQ(b.cot_theta_max, 2.5);
 
     // A word too long for the scratch buffer at the extra_value_2 position fails the read.
-    std::string text = " 2 2 2 2 2 2 2 2 2 1 0 0 1 1\n 0 0 1 1 0 0 0 0\n 0 0 0 0 0 0 0 0 0 0\n 0 0 2.5 ";
+    std::string text =
+        " 2 2 2 2 2 2 2 2 2 1 0 0 1 1\n 0 0 1 1 0 0 0 0\n 0 0 0 0 0 0 0 0 0 0\n 0 0 2.5 ";
     text += std::string(600, '9') + " 0 0 0 0 0 0\n";
     f = Stream_Of(text);
     EXPECT_EQ(Read_EC2_Parameters(f, &b), 1);
@@ -465,8 +450,7 @@ TEST(NadEN1992, BrokenContent)
     fclose(f);
 }
 
-TEST(NadEN1992, DefaultsByStandardAndCopy)
-{
+TEST(NadEN1992, DefaultsByStandardAndCopy) {
     EC2_Parameters a, b;
     Init_EC2_Parameters(&a);
     EXPECT_DOUBLE_EQ(a.r_sup[0], 1.05);
@@ -507,8 +491,7 @@ TEST(NadEN1992, DefaultsByStandardAndCopy)
     EXPECT_EQ(b.extra_value_1, 3.0);
 }
 
-TEST(NadEN1992, SwitchCheck)
-{
+TEST(NadEN1992, SwitchCheck) {
     EC2_Parameters b;
     Init_EC2_Parameters(&b);
     b.nu_mode = 3;

@@ -19,17 +19,16 @@ const char *Definitions = "Kopf\n"
                           "#TAB9\nNeun\nneun\n0 0 0 0\n0 0 0 0\n1 2 b\n"
                           "#TAB11\nElf\nelf\n0 0 0 0\n0 0 0 0\n1 1 c\n";
 
-std::string Record_Of(const char *name, double base)
-{
-    std::string text = std::string("#NAD\n") + name + "\n 1\n~DATA\n 1 5 6\n~TAB3\nWerte " + name + "\n";
+std::string Record_Of(const char *name, double base) {
+    std::string text =
+        std::string("#NAD\n") + name + "\n 1\n~DATA\n 1 5 6\n~TAB3\nWerte " + name + "\n";
     for (int i = 0; i < 20; i++)
         text += " " + std::to_string(base + i);
     text += "\n~TAB8\nacht\n 1 2\n~TAB9\nneun\n 3\n 4\n~TAB99\n 3 0 7 8 9\n";
     return text;
 }
 
-TEST_F(NadEN1991, DefinitionsWithSizesAndLayout)
-{
+TEST_F(NadEN1991, DefinitionsWithSizesAndLayout) {
     static EC1_Tables b;
     Write_File("DATA/NAD/VEKS-Tabs.def", Definitions);
     EXPECT_EQ(Load_EC1_Table_Definitions(&b), 3);
@@ -50,8 +49,7 @@ TEST_F(NadEN1991, DefinitionsWithSizesAndLayout)
 }
 
 // A size the definition file cannot mean ends the reading; no table of it is kept.
-TEST_F(NadEN1991, BrokenSizesAreRejected)
-{
+TEST_F(NadEN1991, BrokenSizesAreRejected) {
     static EC1_Tables b;
     Write_File("DATA/NAD/VEKS-Tabs.def", "#TAB1\nEins\neins\n0 0 0 0\n0 0 0 0\n2 2 a\n"
                                          "#TAB2\nZwei\nzwei\n0 0 0 0\n0 0 0 0\n-3 100000 b\n"
@@ -61,20 +59,19 @@ TEST_F(NadEN1991, BrokenSizesAreRejected)
     EXPECT_EQ(b.tables[1], nullptr);
     EXPECT_EQ(b.tables[3], nullptr);
     Free_EC1_Tables(&b);
-    Write_File("DATA/NAD/VEKS-Tabs.def", "#TAB1\nEins\neins\n0 0 0 0\n0 0 0 0\n2 2 " +
-                                             std::string(150, 'w') + "\n");
+    Write_File("DATA/NAD/VEKS-Tabs.def",
+               "#TAB1\nEins\neins\n0 0 0 0\n0 0 0 0\n2 2 " + std::string(150, 'w') + "\n");
     EXPECT_EQ(Load_EC1_Table_Definitions(&b), 0);
     EXPECT_EQ(b.tables[0], nullptr);
 }
 
-TEST_F(NadEN1991, ValuesByPrefixChoicesAndVariant)
-{
+TEST_F(NadEN1991, ValuesByPrefixChoicesAndVariant) {
     static EC1_Tables b;
     Write_File("DATA/NAD/VEKS-Tabs.def", Definitions);
     Load_EC1_Table_Definitions(&b);
-    Write_File("DATA/NAD/VEKS-Tabs.val", Record_Of("EC-Standardparameter", 100) +
-                                             Record_Of("Deutschland", 200) +
-                                             "#NAD\nNorwegen\n 2\n~TAB99\n 12 0 1 2 3 4 5 6 7 8 9 10 11 12\n");
+    Write_File("DATA/NAD/VEKS-Tabs.val",
+               Record_Of("EC-Standardparameter", 100) + Record_Of("Deutschland", 200) +
+                   "#NAD\nNorwegen\n 2\n~TAB99\n 12 0 1 2 3 4 5 6 7 8 9 10 11 12\n");
     Load_EC1_Values(0, "Deutsch", &b);
     EXPECT_EQ(b.tables[2]->valid, 1);
     EXPECT_STREQ(b.tables[2]->description, "Werte Deutschland");
@@ -99,8 +96,7 @@ TEST_F(NadEN1991, ValuesByPrefixChoicesAndVariant)
     Free_EC1_Tables(&b);
 }
 
-TEST_F(NadEN1991, CompareAndCopyOnlyMatchingSizes)
-{
+TEST_F(NadEN1991, CompareAndCopyOnlyMatchingSizes) {
     static EC1_Tables a, b;
     Write_File("DATA/NAD/VEKS-Tabs.def", Definitions);
     Load_EC1_Table_Definitions(&a);
@@ -128,8 +124,7 @@ TEST_F(NadEN1991, CompareAndCopyOnlyMatchingSizes)
     Free_EC1_Tables(&b);
 }
 
-TEST_F(NadEN1991, WrittenRecordReadsBack)
-{
+TEST_F(NadEN1991, WrittenRecordReadsBack) {
     static EC1_Tables a, b;
     Write_File("DATA/NAD/VEKS-Tabs.def", Definitions);
     Load_EC1_Table_Definitions(&a);
@@ -145,11 +140,11 @@ TEST_F(NadEN1991, WrittenRecordReadsBack)
 }
 
 // A table the new annex's record does not fill loses the previous annex's values.
-TEST_F(NadEN1991, ActivationClearsTheValidFlags)
-{
+TEST_F(NadEN1991, ActivationClearsTheValidFlags) {
     Install_Shipped_Sets();
     Write_File("DATA/NAD/VEKS-Tabs.def", Definitions);
-    Write_File("DATA/NAD/VEKS-Tabs.val", "#NAD\nDeutschland\n 1\n~TAB3\nde\n" + std::string(20, '1') +
+    Write_File("DATA/NAD/VEKS-Tabs.val", "#NAD\nDeutschland\n 1\n~TAB3\nde\n" +
+                                             std::string(20, '1') +
                                              "\n#NAD\nx\n#NAD\nEC-Standardparameter\n 1\n");
     EC1_Tables *t = Get_EC1_Tables();
     ASSERT_NE(t->tables[2], nullptr);

@@ -16,8 +16,7 @@ namespace {
 
 using NadRecord = Nad_Environment;
 
-TEST_F(NadRecord, FirstGetterActivatesDeutschlandOnce)
-{
+TEST_F(NadRecord, FirstGetterActivatesDeutschlandOnce) {
     Install_Shipped_Sets();
     EC3_Parameters *first = Get_EC3_Parameters();
     EXPECT_DOUBLE_EQ(first->ec3_1.gamma_M1, 1.1);
@@ -36,8 +35,7 @@ TEST_F(NadRecord, FirstGetterActivatesDeutschlandOnce)
     EXPECT_DOUBLE_EQ(first->ec3_1.gamma_M1, 1.1);
 }
 
-TEST_F(NadRecord, WithoutAnyFileEveryBlockKeepsItsDefaults)
-{
+TEST_F(NadRecord, WithoutAnyFileEveryBlockKeepsItsDefaults) {
     EXPECT_DOUBLE_EQ(Get_EC3_Parameters()->ec3_1.gamma_M1, 1.0);
     EXPECT_EQ(Get_NAD_Variant(), 0);
     EXPECT_EQ(Get_NAD_Record()->number, 19);
@@ -59,8 +57,7 @@ TEST_F(NadRecord, WithoutAnyFileEveryBlockKeepsItsDefaults)
 }
 
 // The recommended set's file holds exactly the blocks' defaults.
-TEST_F(NadRecord, StandardSetIsTheDefaults)
-{
+TEST_F(NadRecord, StandardSetIsTheDefaults) {
     Install_Shipped_Sets();
     Load_NAD_List();
     Set_Active_NAD_Name("EC-Standardparameter");
@@ -79,8 +76,7 @@ TEST_F(NadRecord, StandardSetIsTheDefaults)
     EXPECT_EQ(Compare_EC9_Parameters(&r->ec9, &d.ec9), 1);
 }
 
-TEST_F(NadRecord, UserFilesAreNumberedWithoutGaps)
-{
+TEST_F(NadRecord, UserFilesAreNumberedWithoutGaps) {
     Write_User_Set(1, 1, "Eins");
     Write_User_Set(2, 7, "Zwei");
     Write_User_Set(4, 4, "Vier");
@@ -100,8 +96,7 @@ TEST_F(NadRecord, UserFilesAreNumberedWithoutGaps)
     EXPECT_EQ(list->count, 6);
 }
 
-TEST_F(NadRecord, UserSetIsReadFromItsFileAndTitled)
-{
+TEST_F(NadRecord, UserSetIsReadFromItsFileAndTitled) {
     Install_Shipped_Sets();
     Write_User_Set(1, 1, "Eins");
     Write_User_Set(2, 2, "Zwei");
@@ -117,8 +112,7 @@ TEST_F(NadRecord, UserSetIsReadFromItsFileAndTitled)
     EXPECT_STREQ(Get_Active_NAD_Title(), "Testset (benutzerdefiniert)");
 }
 
-TEST_F(NadRecord, UnknownNameFallsBackToDeutschland)
-{
+TEST_F(NadRecord, UnknownNameFallsBackToDeutschland) {
     Install_Shipped_Sets();
     Load_NAD_List();
     Set_Active_NAD_Name("Gibt es nicht");
@@ -128,24 +122,24 @@ TEST_F(NadRecord, UnknownNameFallsBackToDeutschland)
 }
 
 // The environment spells its directories and files in either case.
-TEST_F(NadRecord, NamesMatchWithoutRegardToCase)
-{
+TEST_F(NadRecord, NamesMatchWithoutRegardToCase) {
     Make_Directory(root + "/DATA/nad2");
     Write_File("DATA/nad2/deutschland.nad",
                Read_Whole_File(std::string(STAHL_SOURCE_DIR) + "/data/NAD/Deutschland.NAD"));
     ASSERT_EQ(system(("rm -rf '" + root + "/DATA/NAD' && mv '" + root + "/DATA/nad2' '" + root +
-                      "/DATA/nad'").c_str()),
+                      "/DATA/nad'")
+                         .c_str()),
               0);
     Make_Directory(root + "/DRAM/NADs");
-    Write_File("DRAM/NADs/1.nad", "NAD/Version 1\n\n 3 \xAE" "Klein\xAF 0\n");
+    Write_File("DRAM/NADs/1.nad", "NAD/Version 1\n\n 3 \xAE"
+                                  "Klein\xAF 0\n");
     EXPECT_DOUBLE_EQ(Get_EC3_Parameters()->ec3_1.gamma_M1, 1.1);
     ASSERT_EQ(Get_NAD_List()->count, 3);
     EXPECT_STREQ(Get_NAD_List()->entries[2].name, "Klein");
 }
 
 // A directory that makes the path longer than 260 characters is refused.
-TEST_F(NadRecord, OverlongPathIsRefused)
-{
+TEST_F(NadRecord, OverlongPathIsRefused) {
     Install_Shipped_Sets();
     std::string deep = root + "/DATA";
     while (deep.size() < 270)
@@ -158,8 +152,7 @@ TEST_F(NadRecord, OverlongPathIsRefused)
     EXPECT_EQ(Get_NAD_Record()->number, 19);
 }
 
-TEST_F(NadRecord, NegativeHeaderNumberResetsBlocksOnTheNextGetter)
-{
+TEST_F(NadRecord, NegativeHeaderNumberResetsBlocksOnTheNextGetter) {
     Write_User_Set(1, -4, "Negativ", 1);
     Load_NAD_List();
     Set_Active_NAD_Name("Negativ");
@@ -171,11 +164,11 @@ TEST_F(NadRecord, NegativeHeaderNumberResetsBlocksOnTheNextGetter)
 
 // ---- the file container ----
 
-TEST(NadFile, SectionsInAnyOrderAndAnyVersionNumber)
-{
+TEST(NadFile, SectionsInAnyOrderAndAnyVersionNumber) {
     static NAD_Record r;
     Init_NAD_Record(&r);
-    FILE *f = Stream_Of("NAD/Version 2\n\n 7 \xAE" "Test\xAF 1\n\n\n#EC9\n 4\n 1\n 1.2 1.3 1.4 1.5 1.6 "
+    FILE *f = Stream_Of("NAD/Version 2\n\n 7 \xAE"
+                        "Test\xAF 1\n\n\n#EC9\n 4\n 1\n 1.2 1.3 1.4 1.5 1.6 "
                         "1.7 1.8 1.9 2.0\n 2.1\n\n\n#EC0\n");
     EXPECT_EQ(Read_NAD_File(f, &r), 1);
     fclose(f);
@@ -185,7 +178,8 @@ TEST(NadFile, SectionsInAnyOrderAndAnyVersionNumber)
     EXPECT_DOUBLE_EQ(r.ec9.C, 2.1);
     EXPECT_DOUBLE_EQ(r.ec3.ec3_1.gamma_M1, 1.0); // no section: unchanged
 
-    f = Stream_Of("NAD/Version 1\n\n 7 \xAE" "EinNameDerNichtInsFeldPasst_\xAF 1\n");
+    f = Stream_Of("NAD/Version 1\n\n 7 \xAE"
+                  "EinNameDerNichtInsFeldPasst_\xAF 1\n");
     EXPECT_EQ(Read_NAD_File(f, &r), 0);
     fclose(f);
     EXPECT_STREQ(r.name, "Test");
@@ -197,8 +191,7 @@ TEST(NadFile, SectionsInAnyOrderAndAnyVersionNumber)
     fclose(f);
 }
 
-TEST(NadFile, ShippedSetsRewriteByteForByte)
-{
+TEST(NadFile, ShippedSetsRewriteByteForByte) {
     for (const char *name : {"Standard.NAD", "Deutschland.NAD"}) {
         std::string original = Read_Whole_File(std::string(STAHL_SOURCE_DIR) + "/data/NAD/" + name);
         static NAD_Record r;
@@ -213,8 +206,7 @@ TEST(NadFile, ShippedSetsRewriteByteForByte)
     }
 }
 
-TEST(NadFile, SectionSearchStopsAndRestores)
-{
+TEST(NadFile, SectionSearchStopsAndRestores) {
     FILE *f = Stream_Of("a\n EC3 Parameter 2\nb\n#NAD\n EC5 Parameter\n");
     int value = 0;
     EXPECT_EQ(Find_Section_Line(f, " EC3 Parameter", "#NAD", &value), 1);
@@ -228,13 +220,15 @@ TEST(NadFile, SectionSearchStopsAndRestores)
 }
 
 // An old list of three sets, written with the block writers in their list forms.
-std::string Old_List(int count)
-{
+std::string Old_List(int count) {
     static NAD_Record r;
     Init_NAD_Record(&r);
     std::string text = "Alte Liste\n";
     for (int i = 0; i < count; i++) {
-        text += "#NAD\n " + std::to_string(20 + i) + " \xAE" "Alt " + std::to_string(i + 1) + "\xAF\n";
+        text += "#NAD\n " + std::to_string(20 + i) +
+                " \xAE"
+                "Alt " +
+                std::to_string(i + 1) + "\xAF\n";
         r.ec3.ec3_1.gamma_M1 = 1.0 + 0.01 * i;
         FILE *f = tmpfile();
         Write_EC2_Parameters(f, &r.ec2);
@@ -251,8 +245,7 @@ std::string Old_List(int count)
     return text;
 }
 
-TEST_F(NadRecord, OldListIsConvertedOnce)
-{
+TEST_F(NadRecord, OldListIsConvertedOnce) {
     Write_File("DRAM/NADs-EC2.DEF", Old_List(3));
     EXPECT_EQ(Safeguard_Proper_Version(), 0);
     static NAD_Record r;
@@ -276,8 +269,7 @@ TEST_F(NadRecord, OldListIsConvertedOnce)
     EXPECT_EQ(Read_File("DRAM/NADS/2.NAD"), "geändert");
 }
 
-TEST_F(NadRecord, SaveAndDeleteUserSets)
-{
+TEST_F(NadRecord, SaveAndDeleteUserSets) {
     static NAD_Record r;
     Init_NAD_Record(&r);
     r.number = 3;
@@ -292,8 +284,7 @@ TEST_F(NadRecord, SaveAndDeleteUserSets)
     EXPECT_EQ(Load_NAD(1, nullptr, &back), 0);
 }
 
-TEST_F(NadRecord, ExportOfTheActiveSet)
-{
+TEST_F(NadRecord, ExportOfTheActiveSet) {
     Install_Shipped_Sets();
     EXPECT_EQ(Export_Active_NAD((root + "/POS1").c_str()), 1);
     EXPECT_EQ(Read_File("POS1_EC2.NAD"), Read_File("DATA/NAD/Deutschland.NAD"));
