@@ -1,0 +1,320 @@
+// Environment services: environment variables, the current object, the stdio table, file
+// copy and removal, directory search, processes and sleeping.
+//
+// The current object (the component the environment opened the program for) is described
+// by YRD_ environment variables (table in docs/platform.md). Processes are started with
+// posix_spawn and an argument vector, so no argument ever passes through a shell.
+#include "platform/ruvowin.h"
+#include "platform/platform_internal.h"
+#include "platform/recording.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+const void *YRD_STDIO_FCT = nullptr;
+
+const char *YRDGetEnv(const char *name)
+{
+    const char *value = name ? getenv(name) : nullptr;
+    Record_Platform_Call("YRDGetEnv", "%s", Quote_Platform_Text(name).c_str());
+    return value;
+}
+
+// A YRD_ variable that is set and not empty, else nullptr.
+static const char *_Env_Text(const char *variable)
+{
+    const char *value = getenv(variable);
+    return value && *value ? value : nullptr;
+}
+
+const char *CurOb_Privat_Datapath(void)
+{
+    Record_Platform_Name("CurOb_Privat_Datapath");
+    return _Env_Text("YRD_PRIVAT_DATAPATH");
+}
+
+// An unset, empty or non-numeric value counts as 0.
+int CurOb_Application_Number(void)
+{
+    Record_Platform_Name("CurOb_Application_Number");
+    const char *value = _Env_Text("YRD_APPLICATION_NUMBER");
+    return value ? atoi(value) : 0;
+}
+
+const char *CurOb_Basicname(void)
+{
+    Record_Platform_Name("CurOb_Basicname");
+    return _Env_Text("YRD_BASICNAME");
+}
+
+int YRDSetStdioFctPtr(const void *table)
+{
+    Record_Platform_Call("YRDSetStdioFctPtr", "%s", table ? "table" : "null");
+    YRD_STDIO_FCT = table;
+    return 1;
+}
+
+// The copy goes into a fresh file beside the target that replaces the target only when
+// complete, so a failed copy never leaves a half-written target behind. The copy keeps
+// the permission bits of the source.
+int YRDCopyFile(const char *from, const char *to, int flag)
+{
+    Record_Platform_Call("YRDCopyFile", "%s, %s, %d", Quote_Platform_Text(from).c_str(),
+                         Quote_Platform_Text(to).c_str(), flag);
+    if (!from || !to || Take_Platform_Failure("YRDCopyFile"))
+        return 0;
+    int in = open(from, O_RDONLY);
+    if (in < 0)
+        return 0;
+    struct stat info;
+    if (fstat(in, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(in);
+        return 0;
+    }
+    std::string temp = std::string(to) + ".XXXXXX";
+    int out = mkstemp(temp.data());
+    if (out < 0) {
+        close(in);
+        return 0;
+    }
+    int ok = fchmod(out, info.st_mode & 0777) == 0;
+    char buffer[65536];
+    while (ok) {
+        ssize_t got = read(in, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        for (ssize_t done = 0; ok && done < got;) {
+            ssize_t put = write(out, buffer + done, (size_t)(got - done));
+            if (put < 0 && errno == EINTR)
+                continue;
+            ok = put > 0;
+            done += put > 0 ? put : 0;
+        }
+    }
+    close(in);
+    ok = close(out) == 0 && ok;
+    if (ok)
+        ok = rename(temp.c_str(), to) == 0;
+    if (!ok)
+        unlink(temp.c_str());
+    return ok;
+}
+
+int YRDRemoveFile(const char *name)
+{
+    Record_Platform_Call("YRDRemoveFile", "%s", Quote_Platform_Text(name).c_str());
+    if (!name || Take_Platform_Failure("YRDRemoveFile"))
+        return 0;
+    return unlink(name) == 0;
+}
+
+// Directory search. The first call reads every match of the directory at once and sorts
+// the names (case-insensitively, as the environment lists them), so the order does not
+// depend on the file system.
+
+struct _Find_State {
+    std::vector<std::string> names;
+    size_t next;
+};
+
+static int _Lower(int c) { return tolower((unsigned char)c); }
+
+// Match of name against a glob with * and ?, ignoring case.
+static int _Glob_Match(const char *glob, const char *name)
+{
+    const char *star = nullptr, *resume = nullptr;
+    while (*name) {
+        if (*glob == '*') {
+            star = glob++;
+            resume = name;
+        } else if (*glob == '?' || (*glob && _Lower(*glob) == _Lower(*name))) {
+            glob++;
+            name++;
+        } else if (star) {
+            glob = star + 1;
+            name = ++resume;
+        } else {
+            return 0;
+        }
+    }
+    while (*glob == '*')
+        glob++;
+    return *glob == 0;
+}
+
+// A glob ending in ".*" also matches names without any extension ("*.*" matches all).
+static int _Pattern_Match(const std::string &glob, const char *name)
+{
+    if (_Glob_Match(glob.c_str(), name))
+        return 1;
+    size_t n = glob.size();
+    return n >= 2 && glob.compare(n - 2, 2, ".*") == 0 && strchr(name, '.') == nullptr &&
+           _Glob_Match(glob.substr(0, n - 2).c_str(), name);
+}
+
+static bool _Name_Before(const std::string &a, const std::string &b)
+{
+    int c = strcasecmp(a.c_str(), b.c_str());
+    return c != 0 ? c < 0 : a < b;
+}
+
+static int _Find_First(const char *call, const char *pattern, DOS_Find_Record *rec,
+                       int directories)
+{
+    Record_Platform_Call(call, "%s", Quote_Platform_Text(pattern).c_str());
+    if (!rec)
+        return 1;
+    rec->name = nullptr;
+    rec->impl = nullptr;
+    if (!pattern)
+        return 1;
+    const char *slash = strrchr(pattern, '/');
+    std::string dir = slash ? std::string(pattern, (size_t)(slash - pattern)) : ".";
+    if (slash && dir.empty())
+        dir = "/";
+    std::string glob = slash ? slash + 1 : pattern;
+    DIR *handle = opendir(dir.c_str());
+    if (!handle)
+        return 1;
+    _Find_State *state = new _Find_State();
+    state->next = 0;
+    while (struct dirent *entry = readdir(handle)) {
+        const char *name = entry->d_name;
+        if (strcmp(name, ".") == 0 || strcmp(name, "..") == 0 || !_Pattern_Match(glob, name))
+            continue;
+        struct stat info;
+        std::string path = dir + "/" + name;
+        if (stat(path.c_str(), &info) != 0)
+            continue;
+        if (directories ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode))
+            state->names.push_back(name);
+    }
+    closedir(handle);
+    std::sort(state->names.begin(), state->names.end(), _Name_Before);
+    rec->impl = state;
+    return DOSFindNext(rec);
+}
+
+int DOSFindFirstFile(const char *pattern, DOS_Find_Record *rec)
+{
+    return _Find_First("DOSFindFirstFile", pattern, rec, 0);
+}
+
+int DOSFindFirstDirectory(const char *pattern, DOS_Find_Record *rec)
+{
+    return _Find_First("DOSFindFirstDirectory", pattern, rec, 1);
+}
+
+int DOSFindNext(DOS_Find_Record *rec)
+{
+    if (!rec || !rec->impl)
+        return 1;
+    _Find_State *state = (_Find_State *)rec->impl;
+    if (state->next >= state->names.size()) {
+        rec->name = nullptr;
+        return 1;
+    }
+    rec->name = state->names[state->next++].c_str();
+    return 0;
+}
+
+void DOSFindClose(DOS_Find_Record *rec)
+{
+    if (!rec)
+        return;
+    delete (_Find_State *)rec->impl;
+    rec->impl = nullptr;
+    rec->name = nullptr;
+}
+
+// Processes. Children started without waiting are reaped on later calls, so they do not
+// stay behind as zombies; those started in mode 2 belong to the caller, who holds the id.
+
+static std::vector<pid_t> _unwaited;
+
+static void _Reap_Unwaited(void)
+{
+    std::erase_if(_unwaited, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+}
+
+static std::string _Argument_Text(const char *const argv[])
+{
+    if (!argv)
+        return "null";
+    std::string text = "{";
+    for (int i = 0; argv[i]; i++)
+        text += (i ? ", " : "") + Quote_Platform_Text(argv[i]);
+    return text + "}";
+}
+
+int YRDSpawnv(int mode, const char *path, const char *const argv[])
+{
+    Record_Platform_Call("YRDSpawnv", "%d, %s, %s", mode, Quote_Platform_Text(path).c_str(),
+                         _Argument_Text(argv).c_str());
+    _Reap_Unwaited();
+    if (!path || mode < 0 || mode > 2 || Take_Platform_Failure("YRDSpawnv"))
+        return -1;
+    const char *const own[] = {path, nullptr};
+    if (!argv)
+        argv = own;
+    fflush(nullptr); // the child must find complete files
+    pid_t pid;
+    if (posix_spawn(&pid, path, nullptr, nullptr, const_cast<char *const *>(argv), environ) != 0)
+        return -1;
+    if (mode == 1) {
+        _unwaited.push_back(pid);
+        return 0;
+    }
+    if (mode == 2)
+        return (int)pid;
+    int status;
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR)
+            return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void YRDSleep(int ms)
+{
+    Record_Platform_Call("YRDSleep", "%d", ms);
+    if (ms <= 0)
+        return;
+    struct timespec wait = {ms / 1000, (long)(ms % 1000) * 1000000L};
+    while (nanosleep(&wait, &wait) != 0 && errno == EINTR) {
+    }
+}
+
+// Frame.
+
+static YRD_Close_Fct _close_fct = nullptr;
+
+void YRDSetCloseFct(YRD_Close_Fct fn)
+{
+    Record_Platform_Call("YRDSetCloseFct", "%s", fn ? "function" : "null");
+    _close_fct = fn;
+}
+
+int Simulate_Frame_Close(void)
+{
+    Record_Platform_Name("Simulate_Frame_Close");
+    return _close_fct ? _close_fct() : -1;
+}

@@ -1,0 +1,91 @@
+// Kernel calls done with POSIX.
+#include "platform/kernel.h"
+#include "platform/platform_internal.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+static const size_t _MAX_PATH = 260;
+
+// The file is created by mkstemps, so no other process can take the name between choosing
+// and creating it. The name is <dir>/<prefix>XXXXXX.tmp; the unique number is ignored (the
+// callers pass 0, which asks for a new file).
+unsigned GetTempFileNameA(const char *dir, const char *prefix, unsigned unique, char *out)
+{
+    Record_Platform_Call("GetTempFileNameA", "%s, %s, %u", Quote_Platform_Text(dir).c_str(),
+                         Quote_Platform_Text(prefix).c_str(), unique);
+    if (!out || Take_Platform_Failure("GetTempFileNameA"))
+        return 0;
+    if (!dir || !*dir) {
+        dir = getenv("TMPDIR");
+        if (!dir || !*dir)
+            dir = "/tmp";
+    }
+    std::string name = dir;
+    if (name.back() != '/')
+        name += '/';
+    name += prefix ? prefix : "";
+    name += "XXXXXX.tmp";
+    if (name.size() > _MAX_PATH)
+        return 0;
+    int fd = mkstemps(name.data(), 4);
+    if (fd < 0)
+        return 0;
+    close(fd);
+    memcpy(out, name.c_str(), name.size() + 1);
+    return 1;
+}
+
+int DeleteFileA(const char *name)
+{
+    Record_Platform_Call("DeleteFileA", "%s", Quote_Platform_Text(name).c_str());
+    if (!name || Take_Platform_Failure("DeleteFileA"))
+        return 0;
+    return unlink(name) == 0;
+}
+
+// The path is made absolute against the working directory and normalised by its text alone
+// (empty and "." parts dropped, ".." removes the part before it, never above the root);
+// links are not followed, so the path need not exist.
+char *_fullpath(char *out, const char *path, size_t size)
+{
+    Record_Platform_Call("_fullpath", "%s, %zu", Quote_Platform_Text(path).c_str(), size);
+    if (!out || !path)
+        return nullptr;
+    std::string whole;
+    if (path[0] != '/') {
+        std::vector<char> cwd(4096);
+        if (!getcwd(cwd.data(), cwd.size()))
+            return nullptr;
+        whole = cwd.data();
+        whole += '/';
+    }
+    whole += path;
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= whole.size()) {
+        size_t end = whole.find('/', start);
+        if (end == std::string::npos)
+            end = whole.size();
+        std::string part = whole.substr(start, end - start);
+        if (part == "..") {
+            if (!parts.empty())
+                parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        start = end + 1;
+    }
+    std::string result;
+    for (const std::string &part : parts)
+        result += "/" + part;
+    if (result.empty())
+        result = "/";
+    if (result.size() + 1 > size)
+        return nullptr;
+    memcpy(out, result.c_str(), result.size() + 1);
+    return out;
+}

@@ -1,0 +1,18 @@
+// Kernel calls: the three operating-system calls the program makes directly,
+// done here with POSIX: unique temporary files, file deletion and the
+// absolute form of a path.
+#pragma once
+#include <cstddef>
+
+// Temporary files and deletion.
+// Creates a new empty file of a unique name in dir (TMPDIR or /tmp when dir is null or empty)
+// without a name race (mkstemp), writes the name (at most 260 characters) into out and returns
+// non-zero; 0 when the file could not be made or the name would not fit.
+unsigned GetTempFileNameA(const char *dir, const char *prefix, unsigned unique, char *out);
+// Removes the file (unlink); non-zero on success.
+int DeleteFileA(const char *name);
+
+// Paths.
+// Writes the absolute, lexically normalised form of path (which need not exist) into out of
+// size bytes; nullptr when it would not fit or path is null.
+char *_fullpath(char *out, const char *path, size_t size);

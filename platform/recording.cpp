@@ -1,0 +1,249 @@
+// The recording fake behind every stand-in call, and the event script that scripted
+// answers come from.
+//
+// Every stand-in records itself as one text "Name(arg, arg, ...)" (texts quoted, numbers
+// in C-locale form). The log is bounded: a whole program run draws thousands of pixels,
+// so past 100000 records the oldest half is dropped.
+//
+// Answers are kept in three queues (sheet events, yes/no answers, file choices). The event
+// script named by YRD_EVENT_SCRIPT is read into them on first use; answers pushed by tests
+// queue behind what the script holds. The syntax is documented in docs/platform.md.
+#include "platform/recording.h"
+#include "platform/platform_internal.h"
+#include "platform/ruvowin.h"
+
+#include <cctype>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <map>
+
+static const size_t _MAX_RECORDS = 100000;
+
+static std::vector<std::string> _calls;
+static std::map<std::string, int> _failures;
+static std::deque<int> _events;
+static std::deque<int> _answers;
+static std::deque<std::string> _files;
+static int _script_read = 0;
+
+void Record_Platform_Call(const char *name, const char *format, ...)
+{
+    char args[1024];
+    va_list ap;
+    va_start(ap, format);
+    vsnprintf(args, sizeof args, format, ap);
+    va_end(ap);
+    if (_calls.size() >= _MAX_RECORDS)
+        _calls.erase(_calls.begin(), _calls.begin() + _MAX_RECORDS / 2);
+    _calls.push_back(std::string(name) + "(" + args + ")");
+}
+
+void Record_Platform_Name(const char *name) { Record_Platform_Call(name, "%s", ""); }
+
+std::string Quote_Platform_Text(const char *text)
+{
+    if (!text)
+        return "null";
+    std::string quoted = "\"";
+    for (const char *p = text; *p; p++) {
+        if (*p == '"' || *p == '\\')
+            quoted += '\\';
+        if (*p == '\n') {
+            quoted += "\\n";
+            continue;
+        }
+        quoted += *p;
+    }
+    return quoted + "\"";
+}
+
+const std::vector<std::string> &Platform_Calls(void) { return _calls; }
+
+void Clear_Platform_Calls(void) { _calls.clear(); }
+
+// The call name of a record is everything before its opening bracket.
+static int _Is_Call(const std::string &record, const char *name)
+{
+    size_t n = strlen(name);
+    return record.compare(0, n, name) == 0 && record.size() > n && record[n] == '(';
+}
+
+int Count_Platform_Calls(const char *name)
+{
+    int count = 0;
+    for (const std::string &record : _calls)
+        count += _Is_Call(record, name);
+    return count;
+}
+
+std::string Last_Platform_Call(const char *name)
+{
+    for (size_t i = _calls.size(); i-- > 0;)
+        if (_Is_Call(_calls[i], name))
+            return _calls[i];
+    return "";
+}
+
+void Fail_Next_Platform_Calls(const char *name, int count)
+{
+    if (count > 0)
+        _failures[name] = count;
+    else
+        _failures.erase(name);
+}
+
+int Take_Platform_Failure(const char *name)
+{
+    auto it = _failures.find(name);
+    if (it == _failures.end())
+        return 0;
+    if (--it->second <= 0)
+        _failures.erase(it);
+    return 1;
+}
+
+// Case-insensitive comparison of a word with a keyword.
+static int _Is_Word(const char *word, const char *keyword)
+{
+    for (; *word && *keyword; word++, keyword++)
+        if (tolower((unsigned char)*word) != *keyword)
+            return 0;
+    return *word == 0 && *keyword == 0;
+}
+
+// Yes/no word: 1 yes, 0 no, -1 neither.
+static int _Answer_Word(const char *word)
+{
+    if (_Is_Word(word, "yes") || _Is_Word(word, "y") || _Is_Word(word, "ja") || _Is_Word(word, "j"))
+        return 1;
+    if (_Is_Word(word, "no") || _Is_Word(word, "n") || _Is_Word(word, "nein"))
+        return 0;
+    return -1;
+}
+
+// One script line; returns 0 when understood. The line has no line feed.
+static int _Parse_Script_Line(char *line)
+{
+    char *p = line;
+    while (*p == ' ' || *p == '\t')
+        p++;
+    size_t n = strlen(p);
+    while (n > 0 && (p[n - 1] == ' ' || p[n - 1] == '\t' || p[n - 1] == '\r'))
+        p[--n] = 0;
+    if (*p == 0 || *p == '#')
+        return 0;
+    if (strncmp(p, "file", 4) == 0 && (p[4] == ' ' || p[4] == '\t')) {
+        p += 4;
+        while (*p == ' ' || *p == '\t')
+            p++;
+        _files.push_back(p);
+        return 0;
+    }
+    if (_Is_Word(p, "cancel")) {
+        _files.push_back("");
+        return 0;
+    }
+    // "<event> [answer ...]" or "answer ...": words separated by blanks.
+    char *word = strtok(p, " \t");
+    if (word && (isdigit((unsigned char)word[0]) || word[0] == '-' || word[0] == '+')) {
+        char *end;
+        long event = strtol(word, &end, 0);
+        if (*end != 0)
+            return -1;
+        _events.push_back((int)event);
+        word = strtok(nullptr, " \t");
+    }
+    for (; word; word = strtok(nullptr, " \t")) {
+        int yes = _Answer_Word(word);
+        if (yes < 0)
+            return -1;
+        _answers.push_back(yes);
+    }
+    return 0;
+}
+
+// Reads the event script into the queues once; a line not understood is reported on stderr
+// and skipped (what it held before the fault stays queued).
+static void _Read_Script_Once(void)
+{
+    if (_script_read)
+        return;
+    _script_read = 1;
+    const char *name = getenv("YRD_EVENT_SCRIPT");
+    if (!name || !*name)
+        return;
+    FILE *script = fopen(name, "r");
+    if (!script) {
+        fprintf(stderr, "event script %s cannot be opened\n", name);
+        return;
+    }
+    char line[1024];
+    int number = 0;
+    while (fgets(line, sizeof line, script)) {
+        number++;
+        line[strcspn(line, "\n")] = 0;
+        if (_Parse_Script_Line(line) != 0)
+            fprintf(stderr, "event script %s, line %d not understood\n", name, number);
+    }
+    fclose(script);
+}
+
+void Push_Scripted_Event(int event)
+{
+    _Read_Script_Once();
+    _events.push_back(event);
+}
+
+void Push_Scripted_Answer(int yes)
+{
+    _Read_Script_Once();
+    _answers.push_back(yes != 0);
+}
+
+void Push_Scripted_File(const char *path)
+{
+    _Read_Script_Once();
+    _files.push_back(path ? path : "");
+}
+
+void Reset_Platform_Script(void)
+{
+    _events.clear();
+    _answers.clear();
+    _files.clear();
+    _failures.clear();
+    _script_read = 0;
+}
+
+int Take_Scripted_Event(int *event)
+{
+    _Read_Script_Once();
+    if (_events.empty())
+        return 0;
+    *event = _events.front();
+    _events.pop_front();
+    return 1;
+}
+
+int Take_Scripted_Answer(int *yes)
+{
+    _Read_Script_Once();
+    if (_answers.empty())
+        return 0;
+    *yes = _answers.front();
+    _answers.pop_front();
+    return 1;
+}
+
+int Take_Scripted_File(std::string *path)
+{
+    _Read_Script_Once();
+    if (_files.empty())
+        return 0;
+    *path = _files.front();
+    _files.pop_front();
+    return 1;
+}

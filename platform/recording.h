@@ -1,0 +1,36 @@
+// Recording fake, test side: every stand-in call of the platform layer appends a record
+// "Name(arg, arg, ...)" to an in-memory call log. Tests read and clear the log and queue
+// the answers the stand-ins give next (sheet events, yes/no answers, chosen files) or make
+// single calls fail.
+#pragma once
+#include <string>
+#include <vector>
+
+// Call log.
+// The records since the last clear, oldest first (the log keeps at most the newest 100000).
+const std::vector<std::string> &Platform_Calls(void);
+// Empties the call log.
+void Clear_Platform_Calls(void);
+// Number of records whose call name is name.
+int Count_Platform_Calls(const char *name);
+// The newest record of the call name, or "" when there is none.
+std::string Last_Platform_Call(const char *name);
+
+// Scripted answers (queued behind what the event script still holds).
+// The identifier the next Edit_Prop_Sheet returns.
+void Push_Scripted_Event(int event);
+// The answer of the next Answer_is_Yes (non-zero: yes).
+void Push_Scripted_Answer(int yes);
+// The file the next YRDGetFileNameEx chooses (nullptr: cancelled).
+void Push_Scripted_File(const char *path);
+// Forgets every queued event, answer and file, and reads the event script again on next use.
+void Reset_Platform_Script(void);
+
+// Injected failures: the next count calls of the named stand-in fail
+// (supported: "YRDCopyFile", "YRDRemoveFile", "YRDSpawnv", "GetTempFileNameA", "DeleteFileA").
+void Fail_Next_Platform_Calls(const char *name, int count);
+
+// Window close.
+// Runs the callback given to YRDSetCloseFct as the frame would on closing; returns its
+// result, or -1 when none is set.
+int Simulate_Frame_Close(void);
