@@ -1,9 +1,14 @@
-// Test support of the output-list tests: a list stream whose bytes can be read back, and a
-// fresh temporary directory removed with everything in it.
+// Test support of the output-list tests: a list stream whose bytes can be read back, a fresh
+// temporary directory removed with everything in it, and the comparison with golden files
+// (tests/oli/data; STAHL_REGEN_GOLDEN=1 rewrites them instead, see scripts/regen-golden).
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "oli/paragraph.h"
@@ -53,6 +58,22 @@ struct Temp_Dir {
 inline void Reset_Paragraph_Writer()
 {
     Close_Oli_Paragraph(nullptr);
+}
+
+// Compares text byte for byte with the golden file of that name.
+inline void Expect_Golden(const std::string &name, const std::string &text)
+{
+    std::string path = std::string(STAHL_TEST_DATA) + "/" + name;
+    const char *regen = getenv("STAHL_REGEN_GOLDEN");
+    if (regen && std::string(regen) == "1") {
+        std::ofstream(path, std::ios::binary) << text;
+        return;
+    }
+    std::ifstream file(path, std::ios::binary);
+    ASSERT_TRUE(file.good()) << "missing golden file " << path;
+    std::stringstream golden;
+    golden << file.rdbuf();
+    EXPECT_EQ(text, golden.str()) << "differs from " << path;
 }
 
 } // namespace oli_test
