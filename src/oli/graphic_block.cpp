@@ -16,6 +16,7 @@
 #include "base/numeric.h"
 #include "base/transform.h"
 #include "oli/graphic_private.h"
+#include "platform/ruvowin.h"
 #include "widgets/message.h"
 
 static const double TWO_PI = 2.0 * M_PI;
@@ -504,6 +505,23 @@ void Unpack_RGB(int packed, int *red, int *green, int *blue) {
         *green = (packed >> 8) & 0xFF;
     if (blue)
         *blue = (packed >> 16) & 0xFF;
+}
+
+// The environment's nearest drawing colour of the colour made lighter or
+// darker by the percentage.
+static int _Palette_Colour(int packed, double percent) {
+    int red, green, blue;
+    Unpack_RGB(packed, &red, &green, &blue);
+    Adjust_Colour_Lightness(&red, &green, &blue, percent);
+    return Nearest_RGB_Color(red, green, blue);
+}
+
+int Lighten_Palette_Colour(int packed, double percent) {
+    return _Palette_Colour(packed, percent);
+}
+
+int Darken_Palette_Colour(int packed, double percent) {
+    return _Palette_Colour(packed, -percent);
 }
 
 int Get_Oli_Format_Number(void) {

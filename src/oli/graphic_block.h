@@ -102,6 +102,8 @@ void Set_Fill_Lightness(double percent);
 void Adjust_Colour_Lightness(int *red, int *green, int *blue, double percent);
 int Pack_RGB(int red, int green, int blue);
 void Unpack_RGB(int packed, int *red, int *green, int *blue);
+int Lighten_Palette_Colour(int packed, double percent);
+int Darken_Palette_Colour(int packed, double percent);
 
 // Output-list format number: above 334 the paragraph-stream forms are written.
 int Get_Oli_Format_Number(void);

@@ -268,6 +268,9 @@ TEST_F(Graphic_Block, Packed_Colours) {
     EXPECT_EQ(b, 3);
     Unpack_RGB(0x030201, nullptr, &g, nullptr);
     EXPECT_EQ(g, 2);
+    // The stand-in palette gives the packed colour itself.
+    EXPECT_EQ(Lighten_Palette_Colour(Pack_RGB(100, 0, 0), 100), Pack_RGB(200, 0, 0));
+    EXPECT_EQ(Darken_Palette_Colour(Pack_RGB(100, 0, 0), 50), Pack_RGB(50, 0, 0));
 }
 
 TEST_F(Graphic_Block, Standard_Scale) {
