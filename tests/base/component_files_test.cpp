@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/test_files.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -57,18 +59,7 @@ std::vector<std::string> List_Directory(const std::string &dir) {
     return names;
 }
 
-// A memory stream over a copy of the text; closed on destruction.
-struct Text_Stream {
-    explicit Text_Stream(const std::string &content) : text(content) {
-        file = fmemopen(text.data(), text.size(), "r");
-    }
-    ~Text_Stream() {
-        if (file)
-            fclose(file);
-    }
-    std::string text;
-    FILE *file;
-};
+using test_files::Text_Stream;
 
 // Every test runs on a fresh directory under /tmp with the stem <dir>/wall and
 // TEMP pointing into the directory.

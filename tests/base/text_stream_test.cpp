@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/test_files.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -11,25 +13,7 @@
 
 namespace {
 
-// A memory stream over a copy of the text; closed on destruction.
-struct Text_Stream {
-    explicit Text_Stream(const std::string &content) : text(content) {
-        file = fmemopen(text.data(), text.size(), "r");
-    }
-    ~Text_Stream() {
-        if (file)
-            fclose(file);
-    }
-    std::string Rest() {
-        std::string rest;
-        int c;
-        while ((c = fgetc(file)) != EOF)
-            rest += (char)c;
-        return rest;
-    }
-    std::string text;
-    FILE *file;
-};
+using test_files::Text_Stream;
 
 // A stream that collects what is written to it.
 struct Output_Stream {
