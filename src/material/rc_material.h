@@ -130,6 +130,13 @@ double Get_RC_Steel_E_s(int grade_index);
 double Get_RC_Steel_f_tk(int grade_index, double f_yk, double *eps_uk);
 int Is_RC_Steel_Ductile(int grade_index);
 
+// Print: the first concrete and the steels as two tables side by side, the concrete
+// at margin_chars, the reinforcement at margin_cm; extra_grade (0..12) adds a table
+// grade, two_layers the second steel, legend the explanation lines.
+void Print_RC_Material_Set(FILE *stream, const RC_Material_Set *set, int extra_grade,
+                           int two_layers, int nonlinear_columns, int legend, double margin_cm,
+                           int margin_chars);
+
 // Names and texts (static buffers overwritten by the next call).
 const char *Get_RC_Concrete_Name(int class_index);
 const char *Get_RC_Steel_Name(int grade_index, int bending_design);

@@ -1,6 +1,8 @@
 #include "material/rc_material.h"
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -44,12 +46,18 @@ TEST_F(RCMaterial, PartialFactorsByRuleSet) {
         double gamma_c, gamma_s;
     } cases[] = {
         {1, 60, 0, 1.5 / 0.98, 1.15}, // high strength: b = 1.1 - 0.12
-        {1, 40, 0, 1.5, 1.15},        {1, 40, 1, 1.3, 1.0},         {1, 60, 1, 1.3 / 0.98, 1.0},
-        {1, 600, 0, 1.0, 1.0},                                      // a > 1.099: both 1
-        {1, 40, 3, 1.0, 1.0},         {3, 60, 0, 1.5 / 0.98, 1.15}, // ÖNORM like DIN 1045-1
-        {0, 60, 0, 1.0, 1.0},         {4, 60, 0, 1.5, 1.15}, // EN without a block: the recommended
-                                                             // values
-        {4, 60, 1, 1.2, 1.0},         {4, 60, 3, 1.0, 1.0},         {21, 60, 1, 1.2, 1.0},
+        {1, 40, 0, 1.5, 1.15},
+        {1, 40, 1, 1.3, 1.0},
+        {1, 60, 1, 1.3 / 0.98, 1.0},
+        {1, 600, 0, 1.0, 1.0}, // a > 1.099: both 1
+        {1, 40, 3, 1.0, 1.0},
+        {3, 60, 0, 1.5 / 0.98, 1.15}, // ÖNORM like DIN 1045-1
+        {0, 60, 0, 1.0, 1.0},
+        {4, 60, 0, 1.5, 1.15}, // EN without a block: the recommended
+                               // values
+        {4, 60, 1, 1.2, 1.0},
+        {4, 60, 3, 1.0, 1.0},
+        {21, 60, 1, 1.2, 1.0},
     };
     for (const auto &c : cases) {
         double gc = -1, gs = -1;
@@ -471,6 +479,56 @@ TEST_F(RCMaterial, NamesAndSmallEntries) {
     EXPECT_DOUBLE_EQ(3.0, Get_RC_Constant(1, 0));
     EXPECT_EQ(25, Calc_RC_Count(0, 0, 999));
     EXPECT_EQ(3, Calc_RC_Count(1, 1, 350));
+}
+
+// The golden file of the print holds five sets, one per branch. Regenerate it after a
+// reviewed change with
+//   STAHL_REGEN_GOLDEN=1 build/<dir>/material_test --gtest_filter='RCMaterial.Print*'
+TEST_F(RCMaterial, PrintOfTheSets) {
+    FILE *list = tmpfile();
+    // DIN 1045-1: C30/37 with B500B, a lattice girder as the extra grade.
+    Make_Set(9, 4);
+    Prepare_RC_Material_Set(&set, 0);
+    Print_RC_Material_Set(list, &set, RC_GRADE_LATTICE, 0, 0, 1, 9.0, 2);
+    // EN 1992, lightweight, with the nonlinear columns and no legend.
+    Make_Set(9, 8);
+    set.ec2 = 1;
+    set.concretes[0].rho = 1600;
+    Prepare_RC_Material_Set(&set, 1);
+    Print_RC_Material_Set(list, &set, 4, 0, 1, 0, 9.5, 0);
+    // ÖNORM: tau_d in place of alpha_cc.
+    Make_Set(24, 12);
+    set.oenorm = 1;
+    Prepare_RC_Material_Set(&set, 0);
+    Print_RC_Material_Set(list, &set, -1, 0, 0, 1, 9.0, 0);
+    // DIN 1045 (7.88).
+    Make_Set(1, 2);
+    set.code = 0;
+    Prepare_RC_Material_Set(&set, 0);
+    Print_RC_Material_Set(list, &set, 0, 1, 0, 1, 9.0, 0);
+    // Two free layers and ComBAR GFK as the extra grade.
+    Make_Set(RC_FREE_CLASS, RC_FREE_GRADE);
+    set.concretes[0].f_ck = 32;
+    set.steels[1].grade_index = RC_FREE_GRADE;
+    set.steels[0].f_yk = 450;
+    set.steels[1].f_yk = 500;
+    Prepare_RC_Material_Set(&set, 0);
+    Print_RC_Material_Set(list, &set, RC_GRADE_COMBAR, 1, 0, 1, 9.0, 0);
+    Print_RC_Material_Set(nullptr, &set, 0, 0, 0, 1, 9.0, 0);
+    std::string text = Text_Of(list);
+    fclose(list);
+
+    std::string path = std::string(STAHL_TEST_DATA) + "/rc_material_print.txt";
+    const char *regen = getenv("STAHL_REGEN_GOLDEN");
+    if (regen && std::string(regen) == "1") {
+        std::ofstream(path, std::ios::binary) << text;
+        return;
+    }
+    std::ifstream file(path, std::ios::binary);
+    ASSERT_TRUE(file.good()) << "missing golden file " << path;
+    std::stringstream golden;
+    golden << file.rdbuf();
+    EXPECT_EQ(golden.str(), text);
 }
 
 } // namespace
