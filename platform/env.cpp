@@ -4,9 +4,9 @@
 // The current object (the component the environment opened the program for) is described
 // by YRD_ environment variables (table in docs/platform.md). Processes are started with
 // posix_spawn and an argument vector, so no argument ever passes through a shell.
-#include "platform/ruvowin.h"
 #include "platform/platform_internal.h"
 #include "platform/recording.h"
+#include "platform/ruvowin.h"
 
 #include <algorithm>
 #include <cctype>
@@ -28,42 +28,88 @@ extern char **environ;
 
 const void *YRD_STDIO_FCT = nullptr;
 
-const char *YRDGetEnv(const char *name)
-{
+const char *YRDGetEnv(const char *name) {
     const char *value = name ? getenv(name) : nullptr;
     Record_Platform_Call("YRDGetEnv", "%s", Quote_Platform_Text(name).c_str());
     return value;
 }
 
 // A YRD_ variable that is set and not empty, else nullptr.
-static const char *_Env_Text(const char *variable)
-{
+static const char *_Env_Text(const char *variable) {
     const char *value = getenv(variable);
     return value && *value ? value : nullptr;
 }
 
-const char *CurOb_Privat_Datapath(void)
-{
+const char *CurOb_Privat_Datapath(void) {
     Record_Platform_Name("CurOb_Privat_Datapath");
     return _Env_Text("YRD_PRIVAT_DATAPATH");
 }
 
 // An unset, empty or non-numeric value counts as 0.
-int CurOb_Application_Number(void)
-{
+int CurOb_Application_Number(void) {
     Record_Platform_Name("CurOb_Application_Number");
     const char *value = _Env_Text("YRD_APPLICATION_NUMBER");
     return value ? atoi(value) : 0;
 }
 
-const char *CurOb_Basicname(void)
-{
+const char *CurOb_Basicname(void) {
     Record_Platform_Name("CurOb_Basicname");
     return _Env_Text("YRD_BASICNAME");
 }
 
-int YRDSetStdioFctPtr(const void *table)
-{
+const char *CurOb_Filername(void) {
+    Record_Platform_Name("CurOb_Filername");
+    return _Env_Text("YRD_FILERNAME");
+}
+
+const char *CurOb_Suffixname(void) {
+    Record_Platform_Name("CurOb_Suffixname");
+    return _Env_Text("YRD_SUFFIXNAME");
+}
+
+const char *CurOb_Programname(void) {
+    Record_Platform_Name("CurOb_Programname");
+    return _Env_Text("YRD_PROGRAMNAME");
+}
+
+const char *CurOb_Programstring(void) {
+    Record_Platform_Name("CurOb_Programstring");
+    return _Env_Text("YRD_PROGRAMSTRING");
+}
+
+const char *CurOb_Versionstring(void) {
+    Record_Platform_Name("CurOb_Versionstring");
+    return _Env_Text("YRD_VERSIONSTRING");
+}
+
+int CurOb_Object_Id(void) {
+    Record_Platform_Name("CurOb_Object_Id");
+    const char *value = _Env_Text("YRD_OBJECT_ID");
+    return value ? atoi(value) : 0;
+}
+
+// The settings of the user live in YRD_USER_<key>. A value that does not fit the buffer
+// is not cut: the setting counts as missing.
+int YRDGetUserString(const char *key, char *buf, int size) {
+    Record_Platform_Call("YRDGetUserString", "%s, %d", Quote_Platform_Text(key).c_str(), size);
+    if (!buf || size < 1)
+        return 0;
+    buf[0] = 0;
+    if (!key || !*key)
+        return 0;
+    std::string variable = std::string("YRD_USER_") + key;
+    const char *value = getenv(variable.c_str());
+    if (!value || strlen(value) >= (size_t)size)
+        return 0;
+    memcpy(buf, value, strlen(value) + 1);
+    return 1;
+}
+
+void YRDSetFrameTitle(const char *title) {
+    Record_Platform_Call("YRDSetFrameTitle", "%s", Quote_Platform_Text(title).c_str());
+}
+
+int YRDSetStdioFctPtr(const void *table) {
     Record_Platform_Call("YRDSetStdioFctPtr", "%s", table ? "table" : "null");
     YRD_STDIO_FCT = table;
     return 1;
@@ -72,8 +118,7 @@ int YRDSetStdioFctPtr(const void *table)
 // The copy goes into a fresh file beside the target that replaces the target only when
 // complete, so a failed copy never leaves a half-written target behind. The copy keeps
 // the permission bits of the source.
-int YRDCopyFile(const char *from, const char *to, int flag)
-{
+int YRDCopyFile(const char *from, const char *to, int flag) {
     Record_Platform_Call("YRDCopyFile", "%s, %s, %d", Quote_Platform_Text(from).c_str(),
                          Quote_Platform_Text(to).c_str(), flag);
     if (!from || !to || Take_Platform_Failure("YRDCopyFile"))
@@ -119,8 +164,7 @@ int YRDCopyFile(const char *from, const char *to, int flag)
     return ok;
 }
 
-int YRDRemoveFile(const char *name)
-{
+int YRDRemoveFile(const char *name) {
     Record_Platform_Call("YRDRemoveFile", "%s", Quote_Platform_Text(name).c_str());
     if (!name || Take_Platform_Failure("YRDRemoveFile"))
         return 0;
@@ -136,11 +180,12 @@ struct _Find_State {
     size_t next;
 };
 
-static int _Lower(int c) { return tolower((unsigned char)c); }
+static int _Lower(int c) {
+    return tolower((unsigned char)c);
+}
 
 // Match of name against a glob with * and ?, ignoring case.
-static int _Glob_Match(const char *glob, const char *name)
-{
+static int _Glob_Match(const char *glob, const char *name) {
     const char *star = nullptr, *resume = nullptr;
     while (*name) {
         if (*glob == '*') {
@@ -162,8 +207,7 @@ static int _Glob_Match(const char *glob, const char *name)
 }
 
 // A glob ending in ".*" also matches names without any extension ("*.*" matches all).
-static int _Pattern_Match(const std::string &glob, const char *name)
-{
+static int _Pattern_Match(const std::string &glob, const char *name) {
     if (_Glob_Match(glob.c_str(), name))
         return 1;
     size_t n = glob.size();
@@ -171,15 +215,13 @@ static int _Pattern_Match(const std::string &glob, const char *name)
            _Glob_Match(glob.substr(0, n - 2).c_str(), name);
 }
 
-static bool _Name_Before(const std::string &a, const std::string &b)
-{
+static bool _Name_Before(const std::string &a, const std::string &b) {
     int c = strcasecmp(a.c_str(), b.c_str());
     return c != 0 ? c < 0 : a < b;
 }
 
 static int _Find_First(const char *call, const char *pattern, DOS_Find_Record *rec,
-                       int directories)
-{
+                       int directories) {
     Record_Platform_Call(call, "%s", Quote_Platform_Text(pattern).c_str());
     if (!rec)
         return 1;
@@ -188,9 +230,9 @@ static int _Find_First(const char *call, const char *pattern, DOS_Find_Record *r
     if (!pattern)
         return 1;
     const char *slash = strrchr(pattern, '/');
-    std::string dir = slash ? std::string(pattern, (size_t)(slash - pattern)) : ".";
-    if (slash && dir.empty())
-        dir = "/";
+    // "/name" searches the root: the directory keeps its one slash.
+    size_t dir_length = slash ? (size_t)(slash - pattern) : 0;
+    std::string dir = slash ? std::string(pattern, dir_length ? dir_length : 1) : ".";
     std::string glob = slash ? slash + 1 : pattern;
     DIR *handle = opendir(dir.c_str());
     if (!handle)
@@ -214,18 +256,15 @@ static int _Find_First(const char *call, const char *pattern, DOS_Find_Record *r
     return DOSFindNext(rec);
 }
 
-int DOSFindFirstFile(const char *pattern, DOS_Find_Record *rec)
-{
+int DOSFindFirstFile(const char *pattern, DOS_Find_Record *rec) {
     return _Find_First("DOSFindFirstFile", pattern, rec, 0);
 }
 
-int DOSFindFirstDirectory(const char *pattern, DOS_Find_Record *rec)
-{
+int DOSFindFirstDirectory(const char *pattern, DOS_Find_Record *rec) {
     return _Find_First("DOSFindFirstDirectory", pattern, rec, 1);
 }
 
-int DOSFindNext(DOS_Find_Record *rec)
-{
+int DOSFindNext(DOS_Find_Record *rec) {
     if (!rec || !rec->impl)
         return 1;
     _Find_State *state = (_Find_State *)rec->impl;
@@ -237,8 +276,7 @@ int DOSFindNext(DOS_Find_Record *rec)
     return 0;
 }
 
-void DOSFindClose(DOS_Find_Record *rec)
-{
+void DOSFindClose(DOS_Find_Record *rec) {
     if (!rec)
         return;
     delete (_Find_State *)rec->impl;
@@ -251,13 +289,11 @@ void DOSFindClose(DOS_Find_Record *rec)
 
 static std::vector<pid_t> _unwaited;
 
-static void _Reap_Unwaited(void)
-{
+static void _Reap_Unwaited(void) {
     std::erase_if(_unwaited, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
 }
 
-static std::string _Argument_Text(const char *const argv[])
-{
+static std::string _Argument_Text(const char *const argv[]) {
     if (!argv)
         return "null";
     std::string text = "{";
@@ -266,8 +302,7 @@ static std::string _Argument_Text(const char *const argv[])
     return text + "}";
 }
 
-int YRDSpawnv(int mode, const char *path, const char *const argv[])
-{
+int YRDSpawnv(int mode, const char *path, const char *const argv[]) {
     Record_Platform_Call("YRDSpawnv", "%d, %s, %s", mode, Quote_Platform_Text(path).c_str(),
                          _Argument_Text(argv).c_str());
     _Reap_Unwaited();
@@ -293,8 +328,7 @@ int YRDSpawnv(int mode, const char *path, const char *const argv[])
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-void YRDSleep(int ms)
-{
+void YRDSleep(int ms) {
     Record_Platform_Call("YRDSleep", "%d", ms);
     if (ms <= 0)
         return;
@@ -307,14 +341,21 @@ void YRDSleep(int ms)
 
 static YRD_Close_Fct _close_fct = nullptr;
 
-void YRDSetCloseFct(YRD_Close_Fct fn)
-{
+void YRDSetCloseFct(YRD_Close_Fct fn) {
     Record_Platform_Call("YRDSetCloseFct", "%s", fn ? "function" : "null");
     _close_fct = fn;
 }
 
-int Simulate_Frame_Close(void)
-{
+int Run_Frame_Close_Function(int *result) {
+    if (!_close_fct)
+        return 0;
+    *result = _close_fct();
+    return 1;
+}
+
+int Simulate_Frame_Close(void) {
     Record_Platform_Name("Simulate_Frame_Close");
-    return _close_fct ? _close_fct() : -1;
+    int result = -1;
+    Run_Frame_Close_Function(&result);
+    return result;
 }

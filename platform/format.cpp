@@ -1,6 +1,6 @@
 // Number formatting for table cells and labels.
-#include "platform/ruvowin.h"
 #include "platform/platform_internal.h"
+#include "platform/ruvowin.h"
 
 #include <cmath>
 #include <cstdio>
@@ -14,8 +14,7 @@
 //   512 (0x200) no padding: the text stands alone instead of right-aligned in the width
 // Other bits are accepted and ignored. A text that would not fit the width fills the
 // field with width '*' instead of being cut. Negative zero is written as zero.
-char *formatNumber(double value, int flags, int width, int unused, int decimals, char *field)
-{
+char *formatNumber(double value, int flags, int width, int unused, int decimals, char *field) {
     Record_Platform_Call("formatNumber", "%.17g, %d, %d, %d, %d", value, flags, width, unused,
                          decimals);
     if (!field)

@@ -13,8 +13,7 @@ static const size_t _MAX_PATH = 260;
 // The file is created by mkstemps, so no other process can take the name between choosing
 // and creating it. The name is <dir>/<prefix>XXXXXX.tmp; the unique number is ignored (the
 // callers pass 0, which asks for a new file).
-unsigned GetTempFileNameA(const char *dir, const char *prefix, unsigned unique, char *out)
-{
+unsigned GetTempFileNameA(const char *dir, const char *prefix, unsigned unique, char *out) {
     Record_Platform_Call("GetTempFileNameA", "%s, %s, %u", Quote_Platform_Text(dir).c_str(),
                          Quote_Platform_Text(prefix).c_str(), unique);
     if (!out || Take_Platform_Failure("GetTempFileNameA"))
@@ -39,8 +38,7 @@ unsigned GetTempFileNameA(const char *dir, const char *prefix, unsigned unique, 
     return 1;
 }
 
-int DeleteFileA(const char *name)
-{
+int DeleteFileA(const char *name) {
     Record_Platform_Call("DeleteFileA", "%s", Quote_Platform_Text(name).c_str());
     if (!name || Take_Platform_Failure("DeleteFileA"))
         return 0;
@@ -50,8 +48,7 @@ int DeleteFileA(const char *name)
 // The path is made absolute against the working directory and normalised by its text alone
 // (empty and "." parts dropped, ".." removes the part before it, never above the root);
 // links are not followed, so the path need not exist.
-char *_fullpath(char *out, const char *path, size_t size)
-{
+char *_fullpath(char *out, const char *path, size_t size) {
     Record_Platform_Call("_fullpath", "%s, %zu", Quote_Platform_Text(path).c_str(), size);
     if (!out || !path)
         return nullptr;
@@ -83,7 +80,7 @@ char *_fullpath(char *out, const char *path, size_t size)
     for (const std::string &part : parts)
         result += "/" + part;
     if (result.empty())
-        result = "/";
+        result.push_back('/');
     if (result.size() + 1 > size)
         return nullptr;
     memcpy(out, result.c_str(), result.size() + 1);

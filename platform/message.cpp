@@ -7,8 +7,8 @@
 //   MESSAGE <title>          (QUESTION for Answer_is_Yes)
 //   | <line>                 (one per line of the box)
 //   = OK                     (= yes / = no for a question)
-#include "platform/ruvowin.h"
 #include "platform/platform_internal.h"
+#include "platform/ruvowin.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,71 +18,68 @@
 static std::string _title;
 static std::vector<std::string> _lines;
 
-void Init_Message(void)
-{
+void Init_Message(void) {
     Record_Platform_Name("Init_Message");
     _title.clear();
     _lines.clear();
 }
 
-void Set_Message_Title(const char *title)
-{
+void Set_Message_Title(const char *title) {
     Record_Platform_Call("Set_Message_Title", "%s", Quote_Platform_Text(title).c_str());
     _title = title ? title : "";
 }
 
-void Fill_Message(const char *line)
-{
+void Fill_Message(const char *line) {
     Record_Platform_Call("Fill_Message", "%s", Quote_Platform_Text(line).c_str());
     _lines.push_back(line ? line : "");
 }
 
-// Writes one box to the log; a log file that cannot be opened falls back to stderr.
-static void _Log_Box(const char *kind, const std::string &title,
-                     const std::vector<std::string> &lines, const char *result)
-{
+// The log file is opened for each entry, so it is complete whenever the program ends; a
+// log file that cannot be opened falls back to stderr.
+void Append_Message_Log(const std::string &text) {
     const char *name = getenv("YRD_MESSAGE_LOG");
     FILE *log = name && *name ? fopen(name, "a") : nullptr;
     FILE *out = log ? log : stderr;
-    fprintf(out, "%s %s\n", kind, title.c_str());
-    for (const std::string &line : lines)
-        fprintf(out, "| %s\n", line.c_str());
-    fprintf(out, "= %s\n", result);
+    fputs(text.c_str(), out);
     if (log)
         fclose(log);
     else
         fflush(stderr);
 }
 
-void Draw_Message(void)
-{
+static void _Log_Box(const char *kind, const std::string &title,
+                     const std::vector<std::string> &lines, const char *result) {
+    std::string text = std::string(kind) + " " + title + "\n";
+    for (const std::string &line : lines)
+        text += "| " + line + "\n";
+    text += std::string("= ") + result + "\n";
+    Append_Message_Log(text);
+}
+
+void Draw_Message(void) {
     Record_Platform_Name("Draw_Message");
     _Log_Box("MESSAGE", _title, _lines, "OK");
 }
 
-static int _Ask(void)
-{
+static int _Ask(void) {
     int yes = 0;
     Take_Scripted_Answer(&yes);
     _Log_Box("QUESTION", _title, _lines, yes ? "yes" : "no");
     return yes;
 }
 
-int Answer_is_Yes(void)
-{
+int Answer_is_Yes(void) {
     Record_Platform_Name("Answer_is_Yes");
     return _Ask();
 }
 
-int Answer_is_Yes(int preselect)
-{
+int Answer_is_Yes(int preselect) {
     Record_Platform_Call("Answer_is_Yes", "%d", preselect);
     return _Ask();
 }
 
 // The text is split at its line feeds; a final line feed gives no empty last line.
-void PrintMessage(const char *text)
-{
+void PrintMessage(const char *text) {
     Record_Platform_Call("PrintMessage", "%s", Quote_Platform_Text(text).c_str());
     std::vector<std::string> lines;
     std::string rest = text ? text : "";

@@ -21,3 +21,9 @@ int Take_Scripted_Event(int *event);
 int Take_Scripted_Answer(int *yes);
 // Next scripted file choice; 0 when none is queued, else 1 with *path set ("" = cancelled).
 int Take_Scripted_File(std::string *path);
+
+// Message log (YRD_MESSAGE_LOG, or stderr): appends the text as it is.
+void Append_Message_Log(const std::string &text);
+
+// Frame: runs the close callback; 0 when none is set, else 1 with *result its answer.
+int Run_Frame_Close_Function(int *result);

@@ -19,32 +19,45 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <mutex>
 
 static const size_t _MAX_RECORDS = 100000;
 
 static std::vector<std::string> _calls;
+static std::mutex _calls_lock;
 static std::map<std::string, int> _failures;
 static std::deque<int> _events;
 static std::deque<int> _answers;
 static std::deque<std::string> _files;
 static int _script_read = 0;
 
-void Record_Platform_Call(const char *name, const char *format, ...)
-{
-    char args[1024];
-    va_list ap;
+// The lock guards the log only: a drawing thread (a busy animation) may record while the
+// main thread does.
+void Record_Platform_Call(const char *name, const char *format, ...) {
+    va_list ap, again;
     va_start(ap, format);
-    vsnprintf(args, sizeof args, format, ap);
+    va_copy(again, ap);
+    int length = vsnprintf(nullptr, 0, format, ap);
     va_end(ap);
+    std::string args(length > 0 ? (size_t)length : 0, '\0');
+    if (length > 0)
+        vsnprintf(args.data(), args.size() + 1, format, again);
+    va_end(again);
+    std::string record = name;
+    record += '(';
+    record += args;
+    record += ')';
+    std::lock_guard<std::mutex> hold(_calls_lock);
     if (_calls.size() >= _MAX_RECORDS)
         _calls.erase(_calls.begin(), _calls.begin() + _MAX_RECORDS / 2);
-    _calls.push_back(std::string(name) + "(" + args + ")");
+    _calls.push_back(std::move(record));
 }
 
-void Record_Platform_Name(const char *name) { Record_Platform_Call(name, "%s", ""); }
+void Record_Platform_Name(const char *name) {
+    Record_Platform_Call(name, "%s", "");
+}
 
-std::string Quote_Platform_Text(const char *text)
-{
+std::string Quote_Platform_Text(const char *text) {
     if (!text)
         return "null";
     std::string quoted = "\"";
@@ -60,43 +73,43 @@ std::string Quote_Platform_Text(const char *text)
     return quoted + "\"";
 }
 
-const std::vector<std::string> &Platform_Calls(void) { return _calls; }
+const std::vector<std::string> &Platform_Calls(void) {
+    return _calls;
+}
 
-void Clear_Platform_Calls(void) { _calls.clear(); }
+void Clear_Platform_Calls(void) {
+    std::lock_guard<std::mutex> hold(_calls_lock);
+    _calls.clear();
+}
 
 // The call name of a record is everything before its opening bracket.
-static int _Is_Call(const std::string &record, const char *name)
-{
+static int _Is_Call(const std::string &record, const char *name) {
     size_t n = strlen(name);
     return record.compare(0, n, name) == 0 && record.size() > n && record[n] == '(';
 }
 
-int Count_Platform_Calls(const char *name)
-{
+int Count_Platform_Calls(const char *name) {
     int count = 0;
     for (const std::string &record : _calls)
         count += _Is_Call(record, name);
     return count;
 }
 
-std::string Last_Platform_Call(const char *name)
-{
+std::string Last_Platform_Call(const char *name) {
     for (size_t i = _calls.size(); i-- > 0;)
         if (_Is_Call(_calls[i], name))
             return _calls[i];
     return "";
 }
 
-void Fail_Next_Platform_Calls(const char *name, int count)
-{
+void Fail_Next_Platform_Calls(const char *name, int count) {
     if (count > 0)
         _failures[name] = count;
     else
         _failures.erase(name);
 }
 
-int Take_Platform_Failure(const char *name)
-{
+int Take_Platform_Failure(const char *name) {
     auto it = _failures.find(name);
     if (it == _failures.end())
         return 0;
@@ -106,8 +119,7 @@ int Take_Platform_Failure(const char *name)
 }
 
 // Case-insensitive comparison of a word with a keyword.
-static int _Is_Word(const char *word, const char *keyword)
-{
+static int _Is_Word(const char *word, const char *keyword) {
     for (; *word && *keyword; word++, keyword++)
         if (tolower((unsigned char)*word) != *keyword)
             return 0;
@@ -115,8 +127,7 @@ static int _Is_Word(const char *word, const char *keyword)
 }
 
 // Yes/no word: 1 yes, 0 no, -1 neither.
-static int _Answer_Word(const char *word)
-{
+static int _Answer_Word(const char *word) {
     if (_Is_Word(word, "yes") || _Is_Word(word, "y") || _Is_Word(word, "ja") || _Is_Word(word, "j"))
         return 1;
     if (_Is_Word(word, "no") || _Is_Word(word, "n") || _Is_Word(word, "nein"))
@@ -125,8 +136,7 @@ static int _Answer_Word(const char *word)
 }
 
 // One script line; returns 0 when understood. The line has no line feed.
-static int _Parse_Script_Line(char *line)
-{
+static int _Parse_Script_Line(char *line) {
     char *p = line;
     while (*p == ' ' || *p == '\t')
         p++;
@@ -149,8 +159,11 @@ static int _Parse_Script_Line(char *line)
     // "<event> [answer ...]" or "answer ...": words separated by blanks.
     char *word = strtok(p, " \t");
     if (word && (isdigit((unsigned char)word[0]) || word[0] == '-' || word[0] == '+')) {
+        // Decimal, or hexadecimal with 0x; a leading zero does not mean octal.
+        const char *digits = word + (word[0] == '-' || word[0] == '+');
+        int base = digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X') ? 16 : 10;
         char *end;
-        long event = strtol(word, &end, 0);
+        long event = strtol(word, &end, base);
         if (*end != 0)
             return -1;
         _events.push_back((int)event);
@@ -167,8 +180,7 @@ static int _Parse_Script_Line(char *line)
 
 // Reads the event script into the queues once; a line not understood is reported on stderr
 // and skipped (what it held before the fault stays queued).
-static void _Read_Script_Once(void)
-{
+static void _Read_Script_Once(void) {
     if (_script_read)
         return;
     _script_read = 1;
@@ -191,26 +203,22 @@ static void _Read_Script_Once(void)
     fclose(script);
 }
 
-void Push_Scripted_Event(int event)
-{
+void Push_Scripted_Event(int event) {
     _Read_Script_Once();
     _events.push_back(event);
 }
 
-void Push_Scripted_Answer(int yes)
-{
+void Push_Scripted_Answer(int yes) {
     _Read_Script_Once();
     _answers.push_back(yes != 0);
 }
 
-void Push_Scripted_File(const char *path)
-{
+void Push_Scripted_File(const char *path) {
     _Read_Script_Once();
     _files.push_back(path ? path : "");
 }
 
-void Reset_Platform_Script(void)
-{
+void Reset_Platform_Script(void) {
     _events.clear();
     _answers.clear();
     _files.clear();
@@ -218,8 +226,7 @@ void Reset_Platform_Script(void)
     _script_read = 0;
 }
 
-int Take_Scripted_Event(int *event)
-{
+int Take_Scripted_Event(int *event) {
     _Read_Script_Once();
     if (_events.empty())
         return 0;
@@ -228,8 +235,7 @@ int Take_Scripted_Event(int *event)
     return 1;
 }
 
-int Take_Scripted_Answer(int *yes)
-{
+int Take_Scripted_Answer(int *yes) {
     _Read_Script_Once();
     if (_answers.empty())
         return 0;
@@ -238,8 +244,7 @@ int Take_Scripted_Answer(int *yes)
     return 1;
 }
 
-int Take_Scripted_File(std::string *path)
-{
+int Take_Scripted_File(std::string *path) {
     _Read_Script_Once();
     if (_files.empty())
         return 0;

@@ -7,7 +7,8 @@
 #include <vector>
 
 // Call log.
-// The records since the last clear, oldest first (the log keeps at most the newest 100000).
+// The records since the last clear, oldest first (the log keeps at most the newest 100000);
+// read it while no other thread draws.
 const std::vector<std::string> &Platform_Calls(void);
 // Empties the call log.
 void Clear_Platform_Calls(void);

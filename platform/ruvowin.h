@@ -8,17 +8,34 @@
 // Environment and current object.
 // Value of the process environment variable, or nullptr when it is unset.
 const char *YRDGetEnv(const char *name);
-// Private data directory of the current object, from YRD_PRIVAT_DATAPATH; nullptr when unset or empty.
+// Private data directory of the current object, from YRD_PRIVAT_DATAPATH; nullptr when unset or
+// empty.
 const char *CurOb_Privat_Datapath(void);
 // Number of the running program of the family, from YRD_APPLICATION_NUMBER; 0 when unset.
 int CurOb_Application_Number(void);
 // Basic name of the current object, from YRD_BASICNAME; nullptr when unset.
 const char *CurOb_Basicname(void);
 
+// Reads the user setting key from YRD_USER_<key> into buf of size bytes; non-zero when found
+// and it fits (a value that would be cut gives 0 and an empty buf).
+int YRDGetUserString(const char *key, char *buf, int size);
+// Further current-object texts, each from YRD_<NAME> (FILERNAME, SUFFIXNAME, PROGRAMNAME,
+// PROGRAMSTRING, VERSIONSTRING); nullptr when unset or empty.
+const char *CurOb_Filername(void);
+const char *CurOb_Suffixname(void);
+const char *CurOb_Programname(void);
+const char *CurOb_Programstring(void);
+const char *CurOb_Versionstring(void);
+// Identifier of the current object, from YRD_OBJECT_ID; 0 when unset.
+int CurOb_Object_Id(void);
+
 // Frame.
+// Sets the frame window's title (recorded only).
+void YRDSetFrameTitle(const char *title);
 // Function the frame calls when the user closes the window (0: stay open, non-zero: closed).
 typedef int (*YRD_Close_Fct)(void);
-// Stores the close callback; here only Simulate_Frame_Close (recording.h) runs it.
+// Stores the close callback; it runs when a run without further events closes the frame
+// (see Edit_Prop_Sheet) and in tests through Simulate_Frame_Close (recording.h).
 void YRDSetCloseFct(YRD_Close_Fct fn);
 
 // Stdio table.
@@ -45,7 +62,7 @@ int DOSFindFirstFile(const char *pattern, DOS_Find_Record *rec);
 int DOSFindFirstDirectory(const char *pattern, DOS_Find_Record *rec);
 // Moves to the next match; 0 while one was found.
 int DOSFindNext(DOS_Find_Record *rec);
-// Ends the search; safe on any record, also after a failed first call or twice.
+// Ends the search; safe after any first call (also a failed one) and when called twice.
 void DOSFindClose(DOS_Find_Record *rec);
 
 // Processes.
@@ -77,6 +94,138 @@ typedef void (*PS_Call_Sometimes_Fct)(void);
 void Set_CallSometimesFunc_to_PS(PS_Call_Sometimes_Fct fn);
 // The registered function (stand-in only, for tests).
 PS_Call_Sometimes_Fct Get_CallSometimesFunc_of_PS(void);
+
+// Window. Headless: nothing is shown; the window is 1024 x 768 pixels.
+// Width and height of the window in pixels; 0 until Init_Grafik_Mode.
+extern int NPIXEL_X, NPIXEL_Y;
+// Opens the window: sets NPIXEL_X and NPIXEL_Y.
+void Init_Grafik_Mode(void);
+// Closes the window.
+void Exit_Grafik_Mode(void);
+// Loads the raster fonts (recorded only).
+void Init_RFont(void);
+// Keeps the mouse inside the rectangle (recorded only).
+void Init_Mouse_Move_Restriction(int x1, int y1, int x2, int y2);
+// Puts the mouse at a window position (recorded only).
+void Init_Mouse_Position(int x, int y);
+
+// Drawing (recorded only). Colours are palette indexes; here an index is the packed RGB
+// value red + 256 green + 65536 blue.
+// Sets the drawing colour.
+void pxFgc(int colour);
+// Fills the rectangle with the drawing colour.
+void pxRect(int x1, int y1, int x2, int y2);
+// Draws the first n characters of text (all when n < 0) with its baseline at y.
+void pxText(int x, int y, const char *text, int n);
+// Draws a bitmap file into the rectangle; the colour (r, g, b) stays transparent.
+void pxDrawTransparentDIB(const char *file, int x1, int y1, int x2, int y2, int mode, int flag,
+                          int r, int g, int b);
+// Draws the part (sx, sy, sw, sh) of a bitmap file into the rectangle, (r, g, b) transparent.
+void pxDrawPartialTransparentDIB(const char *file, int sx, int sy, int sw, int sh, int x1, int y1,
+                                 int x2, int y2, int mode, int flag, int r, int g, int b);
+
+// Colours.
+// Palette index of the colour nearest to (r, g, b): the packed RGB value.
+int Nearest_Color_Index(int r, int g, int b);
+// Same as Nearest_Color_Index.
+int Nearest_RGB_Color(int r, int g, int b);
+// Colour of a system element (negative codes, -1 the page colour): light grey for every code.
+int GetYRDColor(int code);
+// Palette indexes the program reads and sets: white, black and the button face.
+extern int WHITE_CI, BLACK_CI, BUTTON_CI;
+
+// Raster fonts (recorded only).
+// Selects a raster font, keeping the one in use for Push_RFont.
+void Pop_RFont(int font);
+// Returns to the font in use before the matching Pop_RFont.
+void Push_RFont(void);
+
+// Property sheets. Headless: a sheet keeps its controls; Edit_Prop_Sheet takes its events
+// from the event script (docs/platform.md). Sheets nest: the newest defined one is edited.
+// Face picture of a button: monochrome rows, bit 7 of the first byte leftmost.
+struct Button_Face_Raster {
+    int width, height;         // pixels
+    int bytes_per_row;         // 0: the one row given serves every row
+    const unsigned char *bits; // the rows
+    int reserved;              // 0
+};
+// The library's faces of the break (cancel) and OK buttons.
+extern Button_Face_Raster *const SYMBOLIC_BREAK_RASTER;
+extern Button_Face_Raster *const SYMBOLIC_OK_RASTER;
+// Starts and ends the sheet system, once per run.
+void Init_Prop_Sheets(void);
+void Exit_Prop_Sheets(void);
+// The next sheet has no frame.
+void Set_NoFrameFlag_to_Next_PropSheet(void);
+// Sets the screen rectangle sheets are placed in.
+void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2);
+// Moves a sheet rectangle onto the window where it sticks out (a too large one to 0, 0).
+void Check_Prop_Sheet_Frames(int *x1, int *y1, int *x2, int *y2);
+// Starts a new sheet with up to controls controls; 0 (-1 when no sheet system is running).
+int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int flags, const char *title,
+                      int controls, int mode);
+// Adds a register (a strip of tabs) of tab height height; its handle.
+int Add_Register_to_PS(int x1, int y1, int x2, int y2, int height);
+// Adds a tab from x1 to x2 to the register; selecting it ends the edit with id. Its handle.
+int Add_Member_to_Register(int reg, int x1, int x2, int mode, int id);
+// Marks the register member (a handle from Add_Member_to_Register) as the selected tab.
+void Set_Selected_Register_Member(int member);
+// Adds an area whose click ends the edit with id; its handle.
+int Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int mode, int id);
+// Lets the escape area also end the edit on mouse moves (on non-zero).
+void Set_Escape_Area_to_MouseMoveEvent(int area, int on);
+// Adds a push button ending the edit with id; face SYMBOLIC_BREAK_RASTER makes it the break
+// button. Its handle.
+int Add_Single_Button_to_PS(int x, int y, int mode, int id, int flags,
+                            const Button_Face_Raster *face, int extra);
+// Adds the help button for the help key; its handle.
+int Add_Help_to_PS(int x, int y, const char *key);
+// Adds a fixed text; its handle.
+int Add_Text_to_PS(int x, int y, const char *text);
+// Gives a button its tooltip.
+void Set_Comment_to_Button_PS(int button, const char *text);
+// Puts the mouse on a button, dx, dy pixels into it (recorded only).
+void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy);
+// Number fields edit in the automatic mode (on non-zero).
+void Set_Prop_Sheet_Edit_Float_Auto_Mode(int on);
+// Switches a control on (1) or off (0 or -1).
+void Change_Activity_PS(int handle, int state);
+// Shows the sheet being built.
+void Activate_Prop_Sheet(void);
+// Displacement of the sheet by the user in pixels: always 0, 0 here.
+void Prop_Sheet_Displacement(int *dx, int *dy);
+// Runs the newest sheet until an event; the identifier of the control that ended it, -1
+// without a sheet. With no scripted event left: the break button's identifier, or, on a
+// sheet without one, the frame is closed and the process ends with status 0.
+int Edit_Prop_Sheet(void);
+// Discards the newest sheet.
+void Undefine_Prop_Sheet(void);
+
+// Help, list viewer and printer (recorded only).
+// Names the help file.
+void Init_Helpview(const char *dir, const char *file);
+// Shows a help topic.
+void Helpview(const char *topic);
+// Shows or prints a written output list.
+void Quick_OLI_View(const char *component, const char *list);
+void Quick_OLI_Print(const char *component, const char *list);
+
+// File selection dialog.
+struct YRD_File_Dialog {
+    const char *title;   // dialog title
+    const char *dir;     // start directory
+    const char *filter;  // filter description, e.g. "alle Dateien (*.*)"
+    const char *pattern; // filter pattern, e.g. "*.*"
+    char *name;          // receives the chosen path (caller's buffer)
+    int size;            // bytes of name
+    int flags;           // dialog flags (8196 writing, 4105 reading)
+};
+// Prepares the dialog record; the texts and the buffer stay the caller's.
+void InitYRDGetFileNameEx(YRD_File_Dialog *dialog, const char *title, const char *dir,
+                          const char *filter, const char *pattern, char *name, int size, int flags);
+// Runs the dialog: 0 when a file was chosen (its path in name), non-zero when cancelled.
+// Scripted; without a script the dialog is cancelled.
+int YRDGetFileNameEx(YRD_File_Dialog *dialog);
 
 // Number formatting.
 // Writes value right-aligned into field (width characters + terminator) with decimals places;

@@ -20,27 +20,23 @@ namespace {
 // A fresh directory under /tmp, removed with everything in it.
 class TempDir : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         char pattern[] = "/tmp/platform_test_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir = pattern;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         std::string command = "rm -rf '" + dir + "'";
         ASSERT_EQ(system(command.c_str()), 0);
     }
     std::string Path(const char *name) const { return dir + "/" + name; }
-    void Touch(const char *name, const char *content = "") const
-    {
+    void Touch(const char *name, const char *content = "") const {
         FILE *file = fopen(Path(name).c_str(), "w");
         ASSERT_NE(file, nullptr);
         fputs(content, file);
         fclose(file);
     }
-    static std::string Read(const std::string &path)
-    {
+    static std::string Read(const std::string &path) {
         std::string text;
         FILE *file = fopen(path.c_str(), "r");
         if (!file)
@@ -57,8 +53,7 @@ class TempDir : public ::testing::Test {
 // Sets an environment variable for one test and restores it afterwards.
 class ScopedEnv {
   public:
-    ScopedEnv(const char *name, const char *value) : name_(name)
-    {
+    ScopedEnv(const char *name, const char *value) : name_(name) {
         const char *old = getenv(name);
         had_ = old != nullptr;
         if (had_)
@@ -68,8 +63,7 @@ class ScopedEnv {
         else
             unsetenv(name);
     }
-    ~ScopedEnv()
-    {
+    ~ScopedEnv() {
         if (had_)
             setenv(name_.c_str(), old_.c_str(), 1);
         else
@@ -81,8 +75,7 @@ class ScopedEnv {
     bool had_ = false;
 };
 
-TEST(Environment, CurrentObjectComesFromYrdVariables)
-{
+TEST(Environment, CurrentObjectComesFromYrdVariables) {
     ScopedEnv path("YRD_PRIVAT_DATAPATH", "/data/private");
     ScopedEnv number("YRD_APPLICATION_NUMBER", "462");
     ScopedEnv basic("YRD_BASICNAME", "pos0001");
@@ -92,8 +85,7 @@ TEST(Environment, CurrentObjectComesFromYrdVariables)
     EXPECT_STREQ(YRDGetEnv("YRD_BASICNAME"), "pos0001");
 }
 
-TEST(Environment, UnsetOrEmptyValuesGiveNullAndZero)
-{
+TEST(Environment, UnsetOrEmptyValuesGiveNullAndZero) {
     ScopedEnv path("YRD_PRIVAT_DATAPATH", nullptr);
     ScopedEnv number("YRD_APPLICATION_NUMBER", nullptr);
     ScopedEnv basic("YRD_BASICNAME", "");
@@ -105,15 +97,39 @@ TEST(Environment, UnsetOrEmptyValuesGiveNullAndZero)
     EXPECT_EQ(CurOb_Privat_Datapath(), nullptr);
 }
 
-TEST(Environment, StdioTableIsHandedBack)
-{
+TEST(Environment, FurtherCurrentObjectTexts) {
+    ScopedEnv programname("YRD_PROGRAMNAME", "Q9-TV817");
+    ScopedEnv version("YRD_VERSIONSTRING", "2024.1");
+    ScopedEnv filer("YRD_FILERNAME", nullptr);
+    ScopedEnv id("YRD_OBJECT_ID", "17");
+    EXPECT_STREQ(CurOb_Programname(), "Q9-TV817");
+    EXPECT_STREQ(CurOb_Versionstring(), "2024.1");
+    EXPECT_EQ(CurOb_Filername(), nullptr);
+    EXPECT_EQ(CurOb_Object_Id(), 17);
+}
+
+TEST(Environment, UserSettingsComeFromYrdUserVariables) {
+    ScopedEnv set("YRD_USER_UseSheetBreakShortKey", "1");
+    ScopedEnv long_value("YRD_USER_LongSetting", "12345678901234567890123");
+    ScopedEnv unset("YRD_USER_UseSheetOkShortKey", nullptr);
+    char buf[21] = "x";
+    EXPECT_NE(YRDGetUserString("UseSheetBreakShortKey", buf, sizeof buf), 0);
+    EXPECT_STREQ(buf, "1");
+    EXPECT_EQ(YRDGetUserString("UseSheetOkShortKey", buf, sizeof buf), 0);
+    EXPECT_STREQ(buf, "");
+    // A value that would be cut counts as missing.
+    EXPECT_EQ(YRDGetUserString("LongSetting", buf, sizeof buf), 0);
+    EXPECT_STREQ(buf, "");
+    EXPECT_EQ(YRDGetUserString(nullptr, buf, sizeof buf), 0);
+}
+
+TEST(Environment, StdioTableIsHandedBack) {
     static const int table[3] = {18, 0, 0};
     EXPECT_EQ(YRDSetStdioFctPtr(table), 1);
     EXPECT_EQ(YRD_STDIO_FCT, table);
 }
 
-TEST(Processes, WaitingModeReturnsTheExitStatus)
-{
+TEST(Processes, WaitingModeReturnsTheExitStatus) {
     const char *const truth[] = {"/bin/true", nullptr};
     EXPECT_EQ(YRDSpawnv(0, "/bin/true", truth), 0);
     const char *const three[] = {"/bin/sh", "-c", "exit 3", nullptr};
@@ -122,21 +138,19 @@ TEST(Processes, WaitingModeReturnsTheExitStatus)
     EXPECT_EQ(YRDSpawnv(7, "/bin/true", truth), -1);
 }
 
-TEST_F(TempDir, ArgumentsReachTheProgramUninterpreted)
-{
+TEST_F(TempDir, ArgumentsReachTheProgramUninterpreted) {
     // Every argument reaches the child as one word; none is a shell command.
     std::string out = Path("args");
     std::string marker = Path("injected");
     std::string evil = "a b; touch " + marker + " $(touch " + marker + ") `x` *";
-    const char *const argv[] = {"/bin/sh", "-c", "printf '%s|' \"$@\" > \"$0\"", out.c_str(),
-                                evil.c_str(), "*", nullptr};
+    const char *const argv[] = {
+        "/bin/sh", "-c", "printf '%s|' \"$@\" > \"$0\"", out.c_str(), evil.c_str(), "*", nullptr};
     EXPECT_EQ(YRDSpawnv(0, "/bin/sh", argv), 0);
     EXPECT_EQ(Read(out), evil + "|*|");
     EXPECT_NE(access(marker.c_str(), F_OK), 0);
 }
 
-TEST(Processes, StartWithoutWaitingReturnsZero)
-{
+TEST(Processes, StartWithoutWaitingReturnsZero) {
     const char *const argv[] = {"/bin/true", nullptr};
     EXPECT_EQ(YRDSpawnv(1, "/bin/true", argv), 0);
     int pid = YRDSpawnv(2, "/bin/true", argv);
@@ -146,8 +160,7 @@ TEST(Processes, StartWithoutWaitingReturnsZero)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
-TEST_F(TempDir, TempFileNamesAreDistinctExistingFiles)
-{
+TEST_F(TempDir, TempFileNamesAreDistinctExistingFiles) {
     std::set<std::string> names;
     for (int i = 0; i < 5; i++) {
         char name[261];
@@ -167,8 +180,7 @@ TEST_F(TempDir, TempFileNamesAreDistinctExistingFiles)
     }
 }
 
-TEST(Kernel, TempFileRefusesWhatCannotBeMade)
-{
+TEST(Kernel, TempFileRefusesWhatCannotBeMade) {
     char name[261];
     EXPECT_EQ(GetTempFileNameA("/nonexistent/dir", "YRD", 0, name), 0u);
     std::string longdir(300, 'x');
@@ -176,8 +188,7 @@ TEST(Kernel, TempFileRefusesWhatCannotBeMade)
     EXPECT_EQ(GetTempFileNameA(nullptr, "YRD", 0, nullptr), 0u);
 }
 
-TEST(Kernel, FullPathIsAbsoluteAndNormalised)
-{
+TEST(Kernel, FullPathIsAbsoluteAndNormalised) {
     char cwd[4096];
     ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
     char out[261];
@@ -200,8 +211,7 @@ TEST(Kernel, FullPathIsAbsoluteAndNormalised)
     EXPECT_EQ(_fullpath(out, longpath.c_str(), sizeof out), nullptr);
 }
 
-TEST_F(TempDir, CopyAndRemoveFiles)
-{
+TEST_F(TempDir, CopyAndRemoveFiles) {
     Touch("from.txt", "content\n");
     EXPECT_NE(YRDCopyFile(Path("from.txt").c_str(), Path("to.txt").c_str(), 0), 0);
     EXPECT_EQ(Read(Path("to.txt")), "content\n");
@@ -217,8 +227,7 @@ TEST_F(TempDir, CopyAndRemoveFiles)
     EXPECT_EQ(YRDRemoveFile(Path("to.txt").c_str()), 0);
 }
 
-std::vector<std::string> FindAll(const std::string &pattern, bool directories)
-{
+std::vector<std::string> FindAll(const std::string &pattern, bool directories) {
     std::vector<std::string> names;
     DOS_Find_Record rec;
     int found = directories ? DOSFindFirstDirectory(pattern.c_str(), &rec)
@@ -230,8 +239,7 @@ std::vector<std::string> FindAll(const std::string &pattern, bool directories)
     return names;
 }
 
-TEST_F(TempDir, DirectorySearchMatchesPatterns)
-{
+TEST_F(TempDir, DirectorySearchMatchesPatterns) {
     Touch("APP1.DEF");
     Touch("app2.def");
     Touch("APP3.TXT");
@@ -247,8 +255,7 @@ TEST_F(TempDir, DirectorySearchMatchesPatterns)
     EXPECT_EQ(FindAll(Path("nodir/*"), false), Names{});
 }
 
-TEST(DirectorySearch, CloseIsSafeAfterAFailedFirst)
-{
+TEST(DirectorySearch, CloseIsSafeAfterAFailedFirst) {
     DOS_Find_Record rec;
     EXPECT_NE(DOSFindFirstFile("/nonexistent/dir/*", &rec), 0);
     EXPECT_EQ(rec.name, nullptr);
@@ -257,23 +264,17 @@ TEST(DirectorySearch, CloseIsSafeAfterAFailedFirst)
     DOSFindClose(&rec);
 }
 
-TEST(Format, FormatNumberTable)
-{
+TEST(Format, FormatNumberTable) {
     struct Case {
         double value;
         int flags, width, decimals;
         const char *expected;
     } cases[] = {
-        {3, 16, 4, 0, "   3"},
-        {2.5, 16, 4, 0, "   3"},
-        {-2.5, 16, 4, 0, "  -3"},
-        {1.2345, 0, 8, 2, "    1.23"},
-        {-0.001, 0, 6, 2, "  0.00"},
-        {1.35, 882, 20, 2, "1.35"},
-        {1.5, 882, 20, 2, "1.5"},
-        {2.0, 882, 20, 2, "2"},
-        {12345.0, 16, 3, 0, "***"},
-        {7, 0, 0, 0, ""},
+        {3, 16, 4, 0, "   3"},       {2.5, 16, 4, 0, "   3"},
+        {-2.5, 16, 4, 0, "  -3"},    {1.2345, 0, 8, 2, "    1.23"},
+        {-0.001, 0, 6, 2, "  0.00"}, {1.35, 882, 20, 2, "1.35"},
+        {1.5, 882, 20, 2, "1.5"},    {2.0, 882, 20, 2, "2"},
+        {12345.0, 16, 3, 0, "***"},  {7, 0, 0, 0, ""},
     };
     for (const Case &c : cases) {
         char field[32];
