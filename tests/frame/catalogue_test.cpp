@@ -2,6 +2,8 @@
 // file, lookups by id and by designation.
 #include "frame/catalogue.h"
 
+#include "tests/support/test_files.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -28,23 +30,13 @@ std::string Entry_Text(int id, const char *name, const char *type, const char *b
 class Catalogue_File : public ::testing::Test {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/catalogue_test_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        directory = pattern;
+        ASSERT_FALSE(temp.Path().empty());
+        directory = temp.Path();
         setenv("YRD_PRIVAT_DATAPATH", directory.c_str(), 1);
     }
-    void TearDown() override {
-        unlink(Path().c_str());
-        rmdir(directory.c_str());
-        unsetenv("YRD_PRIVAT_DATAPATH");
-    }
+    void TearDown() override { unsetenv("YRD_PRIVAT_DATAPATH"); }
     std::string Path() const { return directory + "/EC3_TypV.dat"; }
-    void Write(const std::string &content) const {
-        FILE *file = fopen(Path().c_str(), "w");
-        ASSERT_NE(file, nullptr);
-        fputs(content.c_str(), file);
-        fclose(file);
-    }
+    void Write(const std::string &content) const { test_files::Write_File(Path(), content); }
     // Writes and reads a catalogue of the given entries.
     void Load(const std::string &entries, int count) {
         Write(std::to_string(count) + "\n" + entries);
@@ -64,6 +56,7 @@ class Catalogue_File : public ::testing::Test {
             ids.push_back(list[i]);
         return ids;
     }
+    test_files::Temp_Directory temp;
     std::string directory;
 };
 
@@ -149,15 +142,9 @@ TEST_F(Catalogue_File, Private_Directory_Missing_Or_Too_Long_Gives_No_Catalogue)
     // A readable catalogue whose path exceeds 260 characters: refused, not cut.
     std::string deep = directory + "/" + std::string(255 - directory.size(), 'd');
     ASSERT_EQ(mkdir(deep.c_str(), 0700), 0);
-    std::string path = deep + "/EC3_TypV.dat";
-    FILE *file = fopen(path.c_str(), "w");
-    ASSERT_NE(file, nullptr);
-    fputs(("1\n" + Entry_Text(2, "HEA300", "IH1.1", "M24")).c_str(), file);
-    fclose(file);
+    test_files::Write_File(deep + "/EC3_TypV.dat", "1\n" + Entry_Text(2, "HEA300", "IH1.1", "M24"));
     setenv("YRD_PRIVAT_DATAPATH", deep.c_str(), 1);
     EXPECT_EQ(Read_Connection_Catalogue(), 1);
-    unlink(path.c_str());
-    rmdir(deep.c_str());
 }
 
 TEST_F(Catalogue_File, Copy_By_Id_Clears_The_Entry_First) {
