@@ -32,7 +32,7 @@ struct Work_Column {
     Column_Kind kind;
     const void *data;
     std::vector<unsigned char> gathered; // the row elements when a stride is given
-    int element_size;                    // of "TXT" data
+    int element_size;                    // of "TXT" data: the width field of the record
     int width;                           // final width in characters
     std::vector<char> underlined, bold;  // marked rows of the two modes
     bool has_total;
@@ -137,21 +137,20 @@ static double _Rounded(const Work_Column &w, double value)
 static void _Gather(Work_Column &w, int rows)
 {
     w.data = w.record.data;
-    w.element_size = w.record.decimals > w.record.width ? w.record.decimals : w.record.width;
+    w.element_size = w.record.width; // the cell takes larger decimals as the element size
     if (w.record.stride <= 0 || !w.record.data || w.kind == Kind_Row_Number)
         return;
+    int text_size = w.record.decimals > w.record.width ? w.record.decimals : w.record.width;
     size_t size = w.kind == Kind_Number ? sizeof(double)
                   : w.kind == Kind_Char ? 1
                   : w.kind == Kind_Bars ? sizeof(Table_Bar_Record)
-                                        : (size_t)(w.element_size > 0 ? w.element_size : 0);
+                                        : (size_t)(text_size > 0 ? text_size : 0);
     w.gathered.resize(size * (size_t)rows + 1);
     const unsigned char *from = (const unsigned char *)w.record.data;
     for (int r = 0; r < rows; r++)
         memcpy(w.gathered.data() + (size_t)r * size, from + (size_t)r * (size_t)w.record.stride,
                size);
     w.data = w.gathered.data();
-    if (w.kind == Kind_Text)
-        w.record.decimals = 0, w.element_size = (int)size; // gathered texts lie size apart
 }
 
 // Row of the smallest or largest value (or absolute value) among the rows given; -1 when none.
