@@ -14,6 +14,7 @@
 #include "base/memory.h"
 #include "base/numeric.h"
 #include "material/nad_designations.h"
+#include "oli/graphic_block.h"
 #include "oli/headings.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
@@ -44,11 +45,7 @@ size_t paragraph_capacity = 0;
 
 } // namespace
 
-// The output-list format number chooses the form: above 334 the paragraph stream. The number
-// lives with the graphic-block state, which keeps 338 in this program.
-static int _Oli_Format_Number(void) { return 338; }
-
-static bool _Paragraph_Form(void) { return _Oli_Format_Number() > 334; }
+static bool _Paragraph_Form(void) { return Get_Oli_Format_Number() > 334; }
 
 int Trimmed_Length(const char *text)
 {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "oli/graphic_block.h"
 #include "oli/headings.h"
 #include "oli/paragraph.h"
 #include "paragraph_capture.h"
@@ -126,6 +127,23 @@ TEST_F(Text_Blocks, Tabbed_Lines_Title_And_One_Line_Blocks)
                           "\n#SHOWPARA\n0x40\n7\n0x0 1\n2 2\n-1\n 5%\n#END_OF_TEXT\n0x0\n-1\n" +
                               Block(3, " Zeile 1\n") + Block(3, " immer\n") +
                               Block(5, " Titel\n"));
+}
+
+// The older list format (number 334 and below) gets "#SHOWTABLE" blocks.
+TEST_F(Text_Blocks, Table_Forms_Of_The_Older_Format)
+{
+    Set_Oli_Format_Number(334);
+    Write_Text_Paragraph(out.list, "a ╬_b");
+    Write_Text_Paragraph(out.list, "c\n");
+    Write_Text_Line(out.list, "x");
+    Write_Title_Line(out.list, "T");
+    Set_Oli_Format_Number(338);
+    EXPECT_EQ(out.Text(), "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n a ╬_b\n \n#END_OF_TEXT\n"
+                          "#OLI setYPositionCM 1 -0.380\n#OLI setYPositionCM 1 -0.601\n"
+                          "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n c\n#END_OF_TEXT\n"
+                          "#OLI setYPositionCM 1 -0.601\n"
+                          "#SHOWTABLE\n 0 0 1\n x\n 0 0 0 0\n#OLI setYPositionCM 1 -0.850\n"
+                          "#SHOWTABLE\n 1 0 0\n T\n 0 0 0 0\n#OLI setYPositionCM 1 -0.900\n");
 }
 
 TEST_F(Text_Blocks, Version_Line_Right_Aligned)
