@@ -10,7 +10,10 @@
 
 #include "base/component_files.h"
 #include "oli/headings.h"
+#include "oli/literature.h"
+#include "oli/output_options.h"
 #include "oli/paragraph.h"
+#include "oli/result_marks.h"
 #include "paragraph_capture.h"
 #include "platform/recording.h"
 
@@ -189,6 +192,48 @@ TEST_F(List_Head, Numbering_Switch_And_Headings_Reset)
     std::string text = List_Text();
     EXPECT_NE(text.find("#OLI setBookmark 16 «Eingabe»\n"), std::string::npos) << text;
     EXPECT_EQ(Get_Chapter_Number(1), 1);
+}
+
+// A complete small list: head, numbered headings, paragraphs with tab stops and mark-up, a
+// coloured status line, a utilisation table and the literature list.
+TEST_F(List_Head, Complete_Small_List_Golden)
+{
+    Exec_Dir exec("Q9-TV817  Version 2.4\n");
+    Clear_Literature_List();
+    FILE *list = Open_Output_List("12a", "Dachbinder", 1, 16.0, 0);
+    ASSERT_NE(list, nullptr);
+    Write_Output_Remarks(list, "Bemessung nach EC 3\nmit NA Deutschland");
+    Close_Oli_Paragraph(list);
+
+    Write_Chapter_Heading(list, 1, "Eingabe");
+    const double stops[] = {4.0, 8.0};
+    Set_Oli_Tab_Stops(2, nullptr, stops, 2);
+    Write_Oli_Text(list, "Schraube╬tM20╬t10.9\n");
+    Write_Oli_Text(list, "f╬\\ub╬r╬t= %.0f N/mm╬/2╬r\n", 1000.0);
+    Add_Oli_Vertical_Space(0.3);
+    Close_Oli_Paragraph(list);
+
+    Write_Chapter_Heading(list, 2, "Nachweise");
+    Write_Oli_Text(list, "Zugtragfähigkeit  %s\n", Get_Ok_Mark());
+    Write_Red_Warning_Line(list, "Randabstand zu klein");
+    Close_Oli_Paragraph(list);
+
+    fprintf(list, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n 10\n Lk        U\n --        -\n");
+    const double values[] = {0.5, 1.002, 0.0, -1.0};
+    for (int i = 0; i < 4; i++) {
+        fprintf(list, " %2d", i + 1);
+        Write_Utilisation_Value(list, 1.002, values[i]);
+        fprintf(list, "\n");
+    }
+    fprintf(list, "#END_OF_TEXT\n");
+
+    Write_Chapter_Heading(list, 1, "Literatur");
+    Add_Literature_Entry("DIN EN 1993-1-8:2005 + AC:2009");
+    Add_Literature_Entry("Typisierte Anschlüsse im Stahlhochbau");
+    Write_Literature_List(list);
+    EXPECT_EQ(Close_Output_List(list), 0);
+    Clear_Literature_List();
+    oli_test::Expect_Golden("list_file_complete.oli", List_Text());
 }
 
 TEST_F(List_Head, List_That_Cannot_Be_Opened)
