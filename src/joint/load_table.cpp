@@ -16,14 +16,6 @@ static const double ZERO_LIMIT = 0.001;
 // Characters of a name that the text form keeps.
 enum { NAME_WORD_LENGTH = 40 };
 
-// Until the output-list module's file-version check is available here, this
-// stand-in is the one place that does its work. It stays silent: the newer-version
-// warning belongs to that module and is shown by it once it is in.
-// 1 when a file of this version can be read by a program that writes current.
-static int _Check_File_Version(int version, int current) {
-    return version <= current;
-}
-
 // Array 0, 1 or 2 of the table.
 static Load_Record **_Array(Load_Table *table, int number) {
     switch (number) {
@@ -248,7 +240,7 @@ int Read_Load_Table(FILE *file, Load_Table *table) {
         return 1;
     int version;
     if (fscanf(file, "%d", &version) != 1 || version < 0 ||
-        !_Check_File_Version(version, LOAD_TABLE_VERSION))
+        !Check_File_Version(version, LOAD_TABLE_VERSION, 0))
         return 1;
     int kind, count;
     if (fscanf(file, "%d%d", &kind, &count) != 2 || count > LOAD_TABLE_MAX_COUNT)
