@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "material/nad_record.h"
+#include "oli/paragraph.h"
 #include "oli/result_marks.h"
 
 // The nine factors that follow the annex as a whole, in the order of the text form.
@@ -149,4 +150,43 @@ int Read_Partial_Factors(FILE *f, Partial_Factors *p) {
     if (version >= 2 && std::fscanf(f, "%lf", &p->gamma_M_fi) != 1)
         return 1;
     return 0;
+}
+
+// Printed in this order; gamma_M5 only when asked for explicitly.
+static const unsigned kGammaM5Bits = 0x1000;
+
+void Print_Partial_Factors(const Partial_Factors *p, FILE *list, unsigned flags) {
+    if (!p || !list)
+        return;
+    const struct {
+        unsigned bits;
+        double value;
+        const char *format;
+    } lines[] = {
+        {0x154, p->gamma_M0, "%sBeanspruchbarkeit von Querschnitten └╬\\M0╬r = %.2lf\n"},
+        {0x008, p->gamma_M1,
+         "%sBeanspruchbarkeit von Bauteilen bei Stabilitätsversagen └╬\\M1╬r = %.2lf\n"},
+        {0x073, p->gamma_M2,
+         "%sBeanspruchbarkeit von Schrauben, Schweißnähten, Blechen auf Lochleibung "
+         "└╬\\M2╬r = %.2lf\n"},
+        {0x100, p->gamma_M3, "%sGleitfestigkeit (Kategorie C) └╬\\M3╬r = %.2lf\n"},
+        {0x080, p->gamma_M3_ser, "%sGleitfestigkeit im GZG (Kategorie B) └╬\\M3,ser╬r = %.2lf\n"},
+        {0x020, p->gamma_M4,
+         "%sLochleibungsbeanspruchbarkeit von Injektionsschrauben └╬\\M4╬r = %.2lf\n"},
+        {0x040, p->gamma_M6_ser, "%sBeanspruchbarkeit von Bolzen im GZG └╬\\M6,ser╬r = %.2lf\n"},
+        {kGammaM5Bits, p->gamma_M5,
+         "%sBeanspruchbarkeit von Hohlprofilverbindungen └╬\\M5╬r = %.2lf\n"},
+        {0x200, p->gamma_M7, "%sVorspannung hochfester Schrauben └╬\\M7╬r = %.2lf\n"},
+        {0x400, p->gamma_M_ser, "%sGebrauchstauglichkeit └╬\\M,ser╬r = %.2lf\n"},
+        {0x800, p->gamma_M_fi,
+         "%sBeanspruchbarkeit von Bauteilen im Brandfall └╬\\M,fi╬r = %.2lf\n"},
+    };
+    if (!p->use_nad)
+        Write_Oli_Text(list, "%s╬SSicherheitsbeiwerte unabhängig von den Vorgaben des Eurocodes\n",
+                       Oli_Line_Prefix);
+    for (const auto &line : lines) {
+        bool wanted = flags == 0 ? line.bits != kGammaM5Bits : (flags & line.bits) != 0;
+        if (wanted)
+            Write_Oli_Text(list, line.format, Oli_Line_Prefix, line.value);
+    }
 }

@@ -39,6 +39,9 @@ int Init_Partial_Factors(Partial_Factors *p);
 void Copy_Partial_Factors(const Partial_Factors *src, Partial_Factors *dst);
 int Compare_Partial_Factors(const Partial_Factors *a, const Partial_Factors *b);
 
+// Print into the output list: flags choose the lines (0: all but gamma_M5).
+void Print_Partial_Factors(const Partial_Factors *p, FILE *list, unsigned flags);
+
 // Text form: 0 on success.
 int Write_Partial_Factors(FILE *f, const Partial_Factors *p);
 int Read_Partial_Factors(FILE *f, Partial_Factors *p);

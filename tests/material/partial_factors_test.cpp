@@ -1,10 +1,13 @@
 #include "material/partial_factors.h"
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "nad_test_env.h"
+#include "oli/paragraph.h"
 
 namespace {
 
@@ -172,6 +175,39 @@ TEST_F(PartialFactors, MalformedTextForms) {
     Init_Partial_Factors(&p);
     EXPECT_EQ(1, Read_Partial_Factors(nullptr, &p));
     EXPECT_EQ(1, Write_Partial_Factors(nullptr, &p));
+}
+
+// The prints of the partial factors as the joint checks ask for them (masks 14 and
+// 0x20D), all lines (0), gamma_M5 alone, and the user's own values. Regenerate the
+// golden file after a reviewed change with
+//   STAHL_REGEN_GOLDEN=1 build/<dir>/material_test --gtest_filter='PartialFactors.Print*'
+TEST_F(PartialFactors, PrintByMask) {
+    Partial_Factors p = Set(1, PARTIAL_FACTORS_STEEL);
+    Refresh_Partial_Factors(&p);
+    Partial_Factors own = Filled(1.0);
+    Close_Oli_Paragraph(nullptr);
+    Reset_Oli_Paragraph_Format();
+    FILE *list = tmpfile();
+    for (unsigned mask : {14u, 0x20Du, 0u, 0x1000u})
+        Print_Partial_Factors(&p, list, mask);
+    Print_Partial_Factors(&own, list, 0x0E);
+    Print_Partial_Factors(nullptr, list, 0);
+    Print_Partial_Factors(&p, nullptr, 0);
+    Close_Oli_Paragraph(list);
+    std::string text = Text_Of(list);
+    fclose(list);
+
+    std::string path = std::string(STAHL_TEST_DATA) + "/partial_factors_print.txt";
+    const char *regen = getenv("STAHL_REGEN_GOLDEN");
+    if (regen && std::string(regen) == "1") {
+        std::ofstream(path, std::ios::binary) << text;
+        return;
+    }
+    std::ifstream file(path, std::ios::binary);
+    ASSERT_TRUE(file.good()) << "missing golden file " << path;
+    std::stringstream golden;
+    golden << file.rdbuf();
+    EXPECT_EQ(golden.str(), text);
 }
 
 } // namespace
