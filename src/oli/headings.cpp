@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "base/base_helpers.h"
+#include "oli/graphic_block.h"
 #include "oli/paragraph.h"
 #include "platform/ruvogrft.h"
 
@@ -45,10 +46,6 @@ Chapter_Heading_State headings = {{0, 0, 0, 0, 0, 0}, 3, {1, 1, 1, 1, 1, 1},
 const int chars_per_line_table[11] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
 
 } // namespace
-
-// The output-list format number chooses the form: above 334 the text form. The number lives
-// with the graphic-block state, which keeps 338 in this program.
-static int _Oli_Format_Number(void) { return 338; }
 
 static double _Step_Of_Mode(int mode) { return mode == 1 ? 0.28 : 0.48; }
 
@@ -293,7 +290,7 @@ static void _Write_Heading(FILE *list, int level, const char *text, int bookmark
     }
     if (level > max_level)
         level = max_level;
-    if (_Oli_Format_Number() > 334)
+    if (Get_Oli_Format_Number() > 334)
         _Write_Text_Chapter_Heading(list, level, text, bookmark_allowed, bookmark_code);
     else
         _Write_Graphic_Chapter_Heading(list, level, text, bookmark_allowed, bookmark_code);

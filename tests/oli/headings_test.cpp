@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/base_helpers.h"
+#include "oli/graphic_block.h"
 #include "oli/paragraph.h"
 #include "paragraph_capture.h"
 
@@ -203,6 +204,36 @@ TEST_F(Headings, Heading_Text_Is_Cut_To_254)
     Write_Chapter_Heading(out.list, 2, "%s", long_text.c_str());
     std::string text = out.Text();
     EXPECT_NE(text.find(" ╬H╬@0.1. " + std::string(254, 'a') + "╬r\n"), std::string::npos);
+}
+
+// The older list format (number 334 and below) writes headings as small graphic blocks.
+TEST_F(Headings, Graphic_Form_Of_The_Older_Format)
+{
+    Set_Oli_Format_Number(334);
+    Write_Chapter_Heading(out.list, 2, "Profil");
+    EXPECT_EQ(out.Text(), "#OLI setMarginsCM 1 0.000 0.000\n#OLI reserveSpaceCM 3.000\n"
+                          "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n"
+                          " 0.000000 17.000000 0.000000 0.700000\n 7 4\n"
+                          " 2 0.000000 0.100000 «0.1. Profil»\n"
+                          " 2 0.010000 0.100000 «0.1. Profil»\n"
+                          " 2 0.000000 0.110000 «0.1. Profil»\n"
+                          " 2 0.010000 0.110000 «0.1. Profil»\n -1\n"
+                          "#OLI setBookmark 0 «0.1. Profil»\n#OLI setBookmark 15 «»\n"
+                          "#OLI setYPositionCM 1 -0.600\n#OLI setMarginsCM 1 0.000 0.000\n");
+    EXPECT_STREQ(Get_Last_Heading_Number(), "0.1.");
+
+    List_Capture tab;
+    Init_Chapter_Headings(2, 1, 0);
+    Write_Chapter_Heading(tab.list, 1, "Text");
+    Set_Oli_Format_Number(338);
+    EXPECT_EQ(tab.Text(), "#OLI setMarginsCM 1 0.000 0.000\n#OLI reserveSpaceCM 3.000\n"
+                          "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n"
+                          " 0.000000 17.000000 0.000000 0.800000\n 7 5\n"
+                          " 2 0.000000 0.200000 «1.»\n"
+                          " 2 0.910000 0.200000 «Text»\n -1\n"
+                          "#OLI setBookmark 16 «Text»\n#OLI setBookmark 15 «»\n"
+                          "#OLI setYPositionCM 1 -0.600\n#OLI setMarginsCM 1 0.910 0.000\n"
+                          "#OLI setYPositionCM 1 -0.190\n");
 }
 
 TEST_F(Headings, Position_Slots)
