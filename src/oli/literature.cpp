@@ -49,19 +49,19 @@ char font_symbol_prefix[100] = "";
 } // namespace
 
 // Copies text cut to size - 1 characters.
-static void _Copy_Cut(char *target, size_t size, const char *text)
-{
+static void _Copy_Cut(char *target, size_t size, const char *text) {
     size_t length = strnlen(text, size - 1);
     memcpy(target, text, length);
     target[length] = '\0';
 }
 
-void Clear_Literature_List(void) { literature_count = 0; }
+void Clear_Literature_List(void) {
+    literature_count = 0;
+}
 
 // The number of the entry: that of an equal text registered before, else a new one; 0 when
 // the list is full.
-int Add_Literature_Entry(const char *text)
-{
+int Add_Literature_Entry(const char *text) {
     char entry[201];
     snprintf(entry, sizeof entry, "%s", text ? text : "");
     for (int i = 0; i < literature_count; i++)
@@ -77,8 +77,7 @@ int Add_Literature_Entry(const char *text)
  * The heading "Literatur und Normen:" as a block of its own, then the entries "[n] text" as the
  * title lines of a second block with code conversion on. The list stays registered.
  */
-void Write_Literature_List(FILE *list)
-{
+void Write_Literature_List(FILE *list) {
     if (!list || literature_count == 0)
         return;
     OLI_reserveSpaceCM(list, (float)((literature_count + 3) * 0.286));
@@ -95,13 +94,20 @@ void Write_Literature_List(FILE *list)
     OLI_setConvertionFlags(list, 0);
 }
 
-void Clear_Symbol_List(void) { symbol_count = 0; }
-int  Count_Symbols(void) { return symbol_count; }
-void Save_Symbol_Count(void) { saved_symbol_count = symbol_count; }
-void Restore_Symbol_Count(void) { symbol_count = saved_symbol_count; }
+void Clear_Symbol_List(void) {
+    symbol_count = 0;
+}
+int Count_Symbols(void) {
+    return symbol_count;
+}
+void Save_Symbol_Count(void) {
+    saved_symbol_count = symbol_count;
+}
+void Restore_Symbol_Count(void) {
+    symbol_count = saved_symbol_count;
+}
 
-void Drop_Symbols(int n)
-{
+void Drop_Symbols(int n) {
     symbol_count -= n;
     if (symbol_count < 0)
         symbol_count = 0;
@@ -112,8 +118,7 @@ void Drop_Symbols(int n)
  * applied to the arguments; the symbol itself is text, never part of a format. The result is
  * the length of the line, or 0 when the symbol is known or the list is full.
  */
-static int _Register_Symbol(const char *symbol, const char *description_format, va_list ap)
-{
+static int _Register_Symbol(const char *symbol, const char *description_format, va_list ap) {
     if (!symbol)
         symbol = "";
     if (!description_format)
@@ -136,8 +141,7 @@ static int _Register_Symbol(const char *symbol, const char *description_format, 
     return (int)line.size();
 }
 
-int Register_Symbol(const char *symbol, const char *description_format, ...)
-{
+int Register_Symbol(const char *symbol, const char *description_format, ...) {
     va_list ap;
     va_start(ap, description_format);
     int result = _Register_Symbol(symbol, description_format, ap);
@@ -145,8 +149,7 @@ int Register_Symbol(const char *symbol, const char *description_format, ...)
     return result;
 }
 
-static int _Call_Register(const char *symbol, const char *description_format, ...)
-{
+static int _Call_Register(const char *symbol, const char *description_format, ...) {
     va_list ap;
     va_start(ap, description_format);
     int result = _Register_Symbol(symbol, description_format, ap);
@@ -154,8 +157,7 @@ static int _Call_Register(const char *symbol, const char *description_format, ..
     return result;
 }
 
-int Register_Symbol_Number(const char *symbol_format, const char *description, int n)
-{
+int Register_Symbol_Number(const char *symbol_format, const char *description, int n) {
     char symbol[64];
     snprintf(symbol, sizeof symbol, symbol_format ? symbol_format : "", n);
     return _Call_Register(symbol, description, n);
@@ -163,24 +165,20 @@ int Register_Symbol_Number(const char *symbol_format, const char *description, i
 
 // The literature text is registered too; the description takes its number, the line the text.
 int Register_Symbol_Literature(const char *symbol, const char *description_format,
-                               const char *literature_text)
-{
+                               const char *literature_text) {
     int number = Add_Literature_Entry(literature_text);
     char description[201];
-    snprintf(description, sizeof description, description_format ? description_format : "",
-             number);
+    snprintf(description, sizeof description, description_format ? description_format : "", number);
     return _Call_Register(symbol, description, literature_text ? literature_text : "");
 }
 
 int Register_Symbol_Literature_Number(const char *symbol_format, const char *description_format,
-                                      int n, const char *literature_text)
-{
+                                      int n, const char *literature_text) {
     int number = Add_Literature_Entry(literature_text);
     char symbol[64];
     snprintf(symbol, sizeof symbol, symbol_format ? symbol_format : "", n);
     char description[201];
-    snprintf(description, sizeof description, description_format ? description_format : "",
-             number);
+    snprintf(description, sizeof description, description_format ? description_format : "", number);
     return _Call_Register(symbol, description, literature_text ? literature_text : "", n);
 }
 
@@ -188,8 +186,7 @@ int Register_Symbol_Literature_Number(const char *symbol_format, const char *des
  * The symbols as run-on text: their lines joined with blanks into output lines of the
  * characters a line holds at the current left margin (of 160 at full width).
  */
-void Write_Symbol_Text(FILE *list)
-{
+void Write_Symbol_Text(FILE *list) {
     if (!list || symbol_count == 0)
         return;
     double width = Get_Text_Width();
@@ -221,8 +218,7 @@ void Write_Symbol_Text(FILE *list)
 }
 
 // The symbols and their descriptions in two columns, text style 3.
-void Write_Symbol_Columns(FILE *list)
-{
+void Write_Symbol_Columns(FILE *list) {
     if (!list || symbol_count == 0)
         return;
     OLI_setYPositionCM(list, 1, 0.1f);
@@ -241,13 +237,11 @@ void Write_Symbol_Columns(FILE *list)
     End_Columns(list);
 }
 
-static Note_Block *_Block(int block)
-{
+static Note_Block *_Block(int block) {
     return block >= 0 && block < note_block_count ? &note_blocks[block] : nullptr;
 }
 
-static void _Begin(int block, int columns)
-{
+static void _Begin(int block, int columns) {
     Note_Block *b = _Block(block);
     if (!b)
         return;
@@ -258,10 +252,11 @@ static void _Begin(int block, int columns)
     b->width = 0;
 }
 
-void Begin_Note_Block(int block) { _Begin(block, 1); }
+void Begin_Note_Block(int block) {
+    _Begin(block, 1);
+}
 
-void Begin_Note_Block_2(int block, double position_1, double position_2)
-{
+void Begin_Note_Block_2(int block, double position_1, double position_2) {
     if (!_Block(block))
         return;
     _Begin(block, 2);
@@ -269,8 +264,7 @@ void Begin_Note_Block_2(int block, double position_1, double position_2)
     note_positions[1] = position_2;
 }
 
-void Begin_Note_Block_3(int block, double position_1, double position_2, double position_3)
-{
+void Begin_Note_Block_3(int block, double position_1, double position_2, double position_3) {
     if (!_Block(block))
         return;
     _Begin(block, 3);
@@ -279,23 +273,20 @@ void Begin_Note_Block_3(int block, double position_1, double position_2, double 
     note_positions[2] = position_3;
 }
 
-int Is_Note_Block_Active(int block)
-{
+int Is_Note_Block_Active(int block) {
     Note_Block *b = _Block(block);
     return b ? b->active : 0;
 }
 
 // A format of blanks only (in its first 99 characters), or an empty one, gives a blank line.
-static bool _Is_Blank_Format(const char *format)
-{
+static bool _Is_Blank_Format(const char *format) {
     for (int i = 0; i < 99 && format[i]; i++)
         if (format[i] != ' ')
             return false;
     return true;
 }
 
-void Add_Note_Line(int block, const char *format, ...)
-{
+void Add_Note_Line(int block, const char *format, ...) {
     Note_Block *b = _Block(block);
     if (!b || !b->active || b->line_count + b->blank_count > max_note_lines - 1)
         return;
@@ -325,22 +316,19 @@ void Add_Note_Line(int block, const char *format, ...)
         b->width = candidate;
 }
 
-const char *Get_Note_Line(int block, int line)
-{
+const char *Get_Note_Line(int block, int line) {
     Note_Block *b = _Block(block);
     if (!b || !b->active || line < 0 || line >= b->line_count + b->blank_count)
         return "?????";
     return b->lines[line];
 }
 
-int Count_Note_Lines(int block)
-{
+int Count_Note_Lines(int block) {
     Note_Block *b = _Block(block);
     return b ? b->line_count + b->blank_count : 0;
 }
 
-static bool _Is_Blank_Line(const char *line)
-{
+static bool _Is_Blank_Line(const char *line) {
     if (*line == '+')
         line++;
     for (; *line; line++)
@@ -351,8 +339,7 @@ static bool _Is_Blank_Line(const char *line)
 
 // One line of a one-column block in the style: 0 plain, 1 bullets, 2 numbered, 3 warnings,
 // 4 one-line blocks. A line beginning with "+" continues the item before it.
-static void _Write_Note_Line(FILE *list, int style, int index, const char *line)
-{
+static void _Write_Note_Line(FILE *list, int style, int index, const char *line) {
     if (_Is_Blank_Line(line)) {
         Print_To_Optional_File(list, " \n");
         return;
@@ -401,8 +388,7 @@ static void _Write_Note_Line(FILE *list, int style, int index, const char *line)
  * list at the shared positions, a blank line as 0.19 cm of space; one column as a table block
  * (styles 0 to 3) or one-line blocks (style 4).
  */
-void Write_Note_Block(int block, int style, FILE *list)
-{
+void Write_Note_Block(int block, int style, FILE *list) {
     Note_Block *b = _Block(block);
     if (!b || !b->active)
         return;
@@ -438,8 +424,7 @@ void Write_Note_Block(int block, int style, FILE *list)
  * in one column, 0.19 cm in several), the frame drawn as a graphic block at the stored
  * position, then the block written 0.3 cm further in.
  */
-static void _Write_Framed(FILE *list, int block, double width_cm, double line_height, int style)
-{
+static void _Write_Framed(FILE *list, int block, double width_cm, double line_height, int style) {
     Note_Block *b = _Block(block);
     if (!list || !b)
         return;
@@ -469,24 +454,20 @@ static void _Write_Framed(FILE *list, int block, double width_cm, double line_he
     Set_Left_Margin(list, left);
 }
 
-void Write_Framed_Note_Block(FILE *list, int block, double width_cm)
-{
+void Write_Framed_Note_Block(FILE *list, int block, double width_cm) {
     _Write_Framed(list, block, width_cm, 0.38, 0);
 }
 
-void Write_Framed_Note_Lines(FILE *list, int block, double width_cm)
-{
+void Write_Framed_Note_Lines(FILE *list, int block, double width_cm) {
     _Write_Framed(list, block, width_cm, 0.286, 4);
 }
 
-void Set_Font_Symbol_Prefix(const char *prefix)
-{
+void Set_Font_Symbol_Prefix(const char *prefix) {
     snprintf(font_symbol_prefix, sizeof font_symbol_prefix, "%s", prefix ? prefix : "");
 }
 
 static void _Font_Symbol(FILE *list, double width_cm, double height_cm, const char *prefix,
-                         const char *name, bool framed)
-{
+                         const char *name, bool framed) {
     if (!list)
         return;
     Print_To_Optional_File(list, "\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
@@ -504,52 +485,46 @@ static void _Font_Symbol(FILE *list, double width_cm, double height_cm, const ch
     OLI_setYPositionCM(list, 1, -0.3f);
 }
 
-void Draw_Font_Symbol(FILE *list, double width_cm, double height_cm, const char *name)
-{
+void Draw_Font_Symbol(FILE *list, double width_cm, double height_cm, const char *name) {
     _Font_Symbol(list, width_cm, height_cm, font_symbol_prefix, name, false);
 }
 
-void Draw_Framed_Font_Symbol(FILE *list, double width_cm, double height_cm, const char *name)
-{
+void Draw_Framed_Font_Symbol(FILE *list, double width_cm, double height_cm, const char *name) {
     _Font_Symbol(list, width_cm, height_cm, "", name, true);
 }
 
-static double _Clamp_Unit(double v) { return v < 0.0 ? 0.0 : v > 1.0 ? 1.0 : v; }
+static double _Clamp_Unit(double v) {
+    return v < 0.0 ? 0.0 : v > 1.0 ? 1.0 : v;
+}
 
-void Markup_Line(FILE *list, double x1, double y1, double x2, double y2)
-{
+void Markup_Line(FILE *list, double x1, double y1, double x2, double y2) {
     Print_To_Optional_File(list, " ╬{╬L 0 %f %f %f %f } ", x1, y1, _Clamp_Unit(x2),
                            _Clamp_Unit(y2));
 }
 
-void Markup_Line_From_Here(FILE *list, double value)
-{
+void Markup_Line_From_Here(FILE *list, double value) {
     value = _Clamp_Unit(value);
     Print_To_Optional_File(list, " ╬{╬L 0 -1 -1 %f %f }", value, value);
 }
 
-void Markup_Double_Line(FILE *list, double value)
-{
+void Markup_Double_Line(FILE *list, double value) {
     value = _Clamp_Unit(value);
     Print_To_Optional_File(list, " ╬{╬L 0 -1 -1 %f %f } ", value - 0.1, value - 0.1);
     Print_To_Optional_File(list, " ╬{╬L 0 -1 -1 %f %f } ", value + 0.1, value + 0.1);
 }
 
 // The number of the rectangle style (0 for 65 and above), plus 3840 with the flag.
-static int _Rectangle_Code(int flag, int number)
-{
+static int _Rectangle_Code(int flag, int number) {
     return (number >= 65 ? 0 : number) + (flag ? 3840 : 0);
 }
 
 void Markup_Rectangle(FILE *list, int flag, int number, double x1, double y1, double x2,
-                      double y2)
-{
+                      double y2) {
     double a = _Clamp_Unit(x2), b = _Clamp_Unit(y2);
     Print_To_Optional_File(list, " ╬{╬R %d %f %f %f %f } ", _Rectangle_Code(flag, number), x1, y1,
                            a < b ? a : b, a < b ? b : a);
 }
 
-void Markup_Rectangle_Here(FILE *list, int flag, int number)
-{
+void Markup_Rectangle_Here(FILE *list, int flag, int number) {
     Print_To_Optional_File(list, " ╬{╬R %d -1 -1 -1 -1} ", _Rectangle_Code(flag, number));
 }

@@ -25,8 +25,7 @@ int label_count = 0;
 
 } // namespace
 
-void Init_Load_Combination_List(int load_cases, int combinations, Load_Combination_List *list)
-{
+void Init_Load_Combination_List(int load_cases, int combinations, Load_Combination_List *list) {
     if (!list)
         return;
     if (load_cases < 0)
@@ -37,8 +36,7 @@ void Init_Load_Combination_List(int load_cases, int combinations, Load_Combinati
     list->no_names = 1;
     list->no_situations = 0;
     list->load_case_count = load_cases;
-    list->load_case_numbers =
-        (int *)Check_Allocation(calloc((size_t)load_cases + 1, sizeof(int)));
+    list->load_case_numbers = (int *)Check_Allocation(calloc((size_t)load_cases + 1, sizeof(int)));
     for (int i = 0; i < load_cases; i++)
         list->load_case_numbers[i] = i + 1;
     list->combination_count = combinations;
@@ -46,7 +44,8 @@ void Init_Load_Combination_List(int load_cases, int combinations, Load_Combinati
         calloc((size_t)combinations + 1, sizeof(Load_Combination)));
     for (int c = 0; c < combinations; c++) {
         Load_Combination &k = list->combinations[c];
-        k.first_factors = (double *)Check_Allocation(calloc((size_t)load_cases + 1, sizeof(double)));
+        k.first_factors =
+            (double *)Check_Allocation(calloc((size_t)load_cases + 1, sizeof(double)));
         k.second_factors =
             (double *)Check_Allocation(calloc((size_t)load_cases + 1, sizeof(double)));
         for (int i = 0; i < load_cases; i++)
@@ -56,8 +55,7 @@ void Init_Load_Combination_List(int load_cases, int combinations, Load_Combinati
     list->load_case_label = nullptr;
 }
 
-void Free_Load_Combination_List(Load_Combination_List *list)
-{
+void Free_Load_Combination_List(Load_Combination_List *list) {
     if (!list)
         return;
     for (int c = 0; c < list->combination_count && list->combinations; c++) {
@@ -74,8 +72,7 @@ void Free_Load_Combination_List(Load_Combination_List *list)
 }
 
 // A factor as the label shows it: a short number without blanks.
-static std::string _Factor_Text(double factor)
-{
+static std::string _Factor_Text(double factor) {
     char field[32];
     formatNumber(factor, 882, 20, 5, 2, field);
     const char *p = field;
@@ -90,8 +87,7 @@ static std::string _Factor_Text(double factor)
  * stands in brackets. Load cases numbered -1 and those with a factor 0 are left out.
  */
 static std::string _Combination_Label(const Load_Combination_List &list,
-                                      const Load_Combination &k)
-{
+                                      const Load_Combination &k) {
     int n = list.load_case_count;
     std::vector<char> marked((size_t)n, 0);
     std::string label;
@@ -131,14 +127,12 @@ static std::string _Combination_Label(const Load_Combination_List &list,
     return label;
 }
 
-static int _Clamp(int value, int low, int high)
-{
+static int _Clamp(int value, int low, int high) {
     return value < low ? low : value > high ? high : value;
 }
 
 // Copies a text cut to slot - 1 characters into a slot.
-static void _Put(std::vector<char> &slots, int slot, int index, const std::string &text)
-{
+static void _Put(std::vector<char> &slots, int slot, int index, const std::string &text) {
     snprintf(&slots[(size_t)index * (size_t)slot], (size_t)slot, "%s", text.c_str());
 }
 
@@ -146,8 +140,7 @@ static void _Put(std::vector<char> &slots, int slot, int index, const std::strin
  * The table: running number, optionally the names and the situation texts, and the label
  * column "Faktorisierung", one row per combination, through the general table writer.
  */
-void Write_Load_Combination_Table(FILE *list_stream, Load_Combination_List *list)
-{
+void Write_Load_Combination_Table(FILE *list_stream, Load_Combination_List *list) {
     if (!list)
         return;
     int count = list->combination_count;
@@ -220,8 +213,7 @@ void Write_Load_Combination_Table(FILE *list_stream, Load_Combination_List *list
     OLI_setFlags(list_stream, 896);
 }
 
-const char *Get_Combination_Label(int index)
-{
+const char *Get_Combination_Label(int index) {
     if (index < 0 || index >= label_count)
         return "???";
     return &labels[(size_t)index * (size_t)label_slot];

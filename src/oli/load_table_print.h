@@ -14,14 +14,14 @@ struct Load_Combination {
 };
 
 struct Load_Combination_List {
-    int two_line_head;  // not 0: table flags 0x1 and 0x8, else 0x1
-    int no_names;       // 0: a column "Bezeichnung" with the names
-    int no_situations;  // 0: a column "Bemessungssit." with the situation texts
+    int two_line_head; // not 0: table flags 0x1 and 0x8, else 0x1
+    int no_names;      // 0: a column "Bezeichnung" with the names
+    int no_situations; // 0: a column "Bemessungssit." with the situation texts
     int load_case_count;
     int *load_case_numbers; // printed in the labels; -1 leaves the load case out
     int combination_count;
     Load_Combination *combinations;
-    const char *(*situation_text)(int code); // or null
+    const char *(*situation_text)(int code);   // or null
     const char *(*load_case_label)(int index); // or null: "Lf" and the number
 };
 
@@ -30,5 +30,5 @@ void Init_Load_Combination_List(int load_cases, int combinations, Load_Combinati
 void Free_Load_Combination_List(Load_Combination_List *list);
 
 // Table and labels.
-void        Write_Load_Combination_Table(FILE *list_stream, Load_Combination_List *list);
+void Write_Load_Combination_Table(FILE *list_stream, Load_Combination_List *list);
 const char *Get_Combination_Label(int index);

@@ -15,8 +15,7 @@ namespace {
 
 class Literature : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         oli_test::Reset_Paragraph_Writer();
         Clear_Literature_List();
         Clear_Symbol_List();
@@ -27,8 +26,7 @@ class Literature : public ::testing::Test {
         for (int b = 0; b < 11; b++)
             Write_Note_Block(b, 0, nullptr); // ends any block a test left open
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         Clear_Literature_List();
         Clear_Symbol_List();
         oli_test::Reset_Paragraph_Writer();
@@ -36,8 +34,7 @@ class Literature : public ::testing::Test {
     List_Capture out;
 };
 
-TEST_F(Literature, Entries_Are_Numbered_Once)
-{
+TEST_F(Literature, Entries_Are_Numbered_Once) {
     EXPECT_EQ(Add_Literature_Entry("DIN EN 1993-1-8"), 1);
     EXPECT_EQ(Add_Literature_Entry("Typisierte Anschlüsse"), 2);
     EXPECT_EQ(Add_Literature_Entry("DIN EN 1993-1-8"), 1);
@@ -50,8 +47,7 @@ TEST_F(Literature, Entries_Are_Numbered_Once)
                           "0 0 -1 -1\n#END_OF_TEXT\n#OLI setConvertionFlags 0\n");
 }
 
-TEST_F(Literature, Full_List_And_Empty_List)
-{
+TEST_F(Literature, Full_List_And_Empty_List) {
     for (int i = 0; i < 20; i++)
         EXPECT_EQ(Add_Literature_Entry(std::to_string(i).c_str()), i + 1);
     EXPECT_EQ(Add_Literature_Entry("21"), 0);
@@ -61,8 +57,7 @@ TEST_F(Literature, Full_List_And_Empty_List)
     EXPECT_EQ(out.Text(), "");
 }
 
-TEST_F(Literature, Symbols_Registered_Once)
-{
+TEST_F(Literature, Symbols_Registered_Once) {
     EXPECT_EQ(Register_Symbol("f╬\\y", "Streckgrenze in %s", "N/mm²"),
               (int)strlen("f╬\\y╬r - Streckgrenze in N/mm²╬r"));
     EXPECT_EQ(Register_Symbol("f╬\\y", "anders"), 0);
@@ -82,8 +77,7 @@ TEST_F(Literature, Symbols_Registered_Once)
     EXPECT_EQ(Count_Symbols(), 0);
 }
 
-TEST_F(Literature, Symbol_Text_And_Columns)
-{
+TEST_F(Literature, Symbol_Text_And_Columns) {
     Register_Symbol("a", "erste");
     Register_Symbol("b╬\\2", "zweite");
     Write_Symbol_Text(out.list);
@@ -99,8 +93,7 @@ TEST_F(Literature, Symbol_Text_And_Columns)
     Set_Column_Text_Style(7);
 }
 
-TEST_F(Literature, Symbol_Text_Breaks_At_The_Line_Capacity)
-{
+TEST_F(Literature, Symbol_Text_Breaks_At_The_Line_Capacity) {
     std::string long_description(70, 'd');
     Register_Symbol("s1", "%s", long_description.c_str()); // 78 characters + 4
     Register_Symbol("s2", "%s", long_description.c_str());
@@ -114,8 +107,7 @@ TEST_F(Literature, Symbol_Text_Breaks_At_The_Line_Capacity)
     EXPECT_NE(text.find(" s2╬r - " + long_description + "╬r  \n#END_OF_TEXT"), std::string::npos);
 }
 
-TEST_F(Literature, Note_Block_Styles)
-{
+TEST_F(Literature, Note_Block_Styles) {
     struct Case {
         int style;
         std::string text;
@@ -149,8 +141,7 @@ TEST_F(Literature, Note_Block_Styles)
     EXPECT_EQ(Is_Note_Block_Active(11), 0);
 }
 
-TEST_F(Literature, Note_Block_Holds_100_Lines)
-{
+TEST_F(Literature, Note_Block_Holds_100_Lines) {
     Begin_Note_Block(0);
     for (int i = 0; i < 120; i++)
         Add_Note_Line(0, "Zeile %d", i);
@@ -163,8 +154,7 @@ TEST_F(Literature, Note_Block_Holds_100_Lines)
     Write_Note_Block(0, 0, nullptr);
 }
 
-TEST_F(Literature, Two_Column_Note_Block)
-{
+TEST_F(Literature, Two_Column_Note_Block) {
     Begin_Note_Block_2(1, 0.0, 4.0);
     Add_Note_Line(1, "a");
     Add_Note_Line(1, "b");
@@ -177,8 +167,7 @@ TEST_F(Literature, Two_Column_Note_Block)
                           "#END_OF_TEXT\n0x0\n-1\n");
 }
 
-TEST_F(Literature, Framed_Note_Block)
-{
+TEST_F(Literature, Framed_Note_Block) {
     Begin_Note_Block(2);
     Add_Note_Line(2, "eins");
     Add_Note_Line(2, "zwei");
@@ -195,14 +184,11 @@ TEST_F(Literature, Framed_Note_Block)
     Begin_Note_Block(3);
     Add_Note_Line(3, "%s", "zwanzig Zeichen lang");
     Write_Framed_Note_Lines(lines.list, 3, -1.0);
-    EXPECT_NE(lines.Text().find("#OLI reserveSpaceCM 1.015\n"), std::string::npos)
-        << lines.Text();
-    EXPECT_NE(lines.Text().find("3.600000 0.000000 0.514800"), std::string::npos)
-        << lines.Text();
+    EXPECT_NE(lines.Text().find("#OLI reserveSpaceCM 1.015\n"), std::string::npos) << lines.Text();
+    EXPECT_NE(lines.Text().find("3.600000 0.000000 0.514800"), std::string::npos) << lines.Text();
 }
 
-TEST_F(Literature, Font_Symbols)
-{
+TEST_F(Literature, Font_Symbols) {
     Set_Font_Symbol_Prefix("sym_");
     Draw_Font_Symbol(out.list, 3.0, 2.5, "pfeil");
     Draw_Framed_Font_Symbol(out.list, 1.0, 0.5, "kreis");
@@ -219,8 +205,7 @@ TEST_F(Literature, Font_Symbols)
                           "-1\n#OLI setYPositionCM 1 -0.300\n");
 }
 
-TEST_F(Literature, Markup_Drawing_Commands)
-{
+TEST_F(Literature, Markup_Drawing_Commands) {
     Markup_Line(out.list, 0.1, 0.2, 1.5, -0.5);
     Markup_Line_From_Here(out.list, 2.0);
     Markup_Double_Line(out.list, 0.5);

@@ -14,13 +14,11 @@ namespace {
 
 // A list freed at the end.
 struct Combinations : Load_Combination_List {
-    Combinations(int load_cases, int combinations)
-    {
+    Combinations(int load_cases, int combinations) {
         Init_Load_Combination_List(load_cases, combinations, this);
     }
     ~Combinations() { Free_Load_Combination_List(this); }
-    void Factors(int c, std::initializer_list<double> first, std::initializer_list<double> second)
-    {
+    void Factors(int c, std::initializer_list<double> first, std::initializer_list<double> second) {
         int i = 0;
         for (double f : first)
             combinations[c].first_factors[i++] = f;
@@ -30,11 +28,14 @@ struct Combinations : Load_Combination_List {
     }
 };
 
-const char *Situation(int code) { return code == 1 ? "ständig" : "außergewöhnlich"; }
-const char *Case_Name(int index) { return index == 0 ? "G" : "Q%s"; }
+const char *Situation(int code) {
+    return code == 1 ? "ständig" : "außergewöhnlich";
+}
+const char *Case_Name(int index) {
+    return index == 0 ? "G" : "Q%s";
+}
 
-TEST(Load_Combination_Labels, Groups_Factors_And_Left_Out_Cases)
-{
+TEST(Load_Combination_Labels, Groups_Factors_And_Left_Out_Cases) {
     Combinations list(3, 6);
     EXPECT_EQ(list.no_names, 1);
     EXPECT_EQ(list.load_case_numbers[2], 3);
@@ -61,8 +62,7 @@ TEST(Load_Combination_Labels, Groups_Factors_And_Left_Out_Cases)
     EXPECT_STREQ(Get_Combination_Label(1), "G+Q%s");
 }
 
-TEST(Load_Combination_Labels, Long_Labels_Are_Cut_To_75)
-{
+TEST(Load_Combination_Labels, Long_Labels_Are_Cut_To_75) {
     Combinations list(30, 1);
     for (int i = 0; i < 30; i++)
         list.combinations[0].first_factors[i] = 1.0 + i * 0.01;
@@ -70,8 +70,7 @@ TEST(Load_Combination_Labels, Long_Labels_Are_Cut_To_75)
     EXPECT_EQ(strlen(Get_Combination_Label(0)), 75u);
 }
 
-TEST(Load_Combination_Table, Names_Situations_And_Labels)
-{
+TEST(Load_Combination_Table, Names_Situations_And_Labels) {
     oli_test::Reset_Paragraph_Writer();
     Combinations list(2, 2);
     list.no_names = 0;
@@ -86,8 +85,7 @@ TEST(Load_Combination_Table, Names_Situations_And_Labels)
     oli_test::Expect_Golden("load_table_print.oli", out.Text());
 }
 
-TEST(Load_Combination_Table, Many_Combinations_Set_The_Long_Table_Flags)
-{
+TEST(Load_Combination_Table, Many_Combinations_Set_The_Long_Table_Flags) {
     Combinations list(1, 11);
     list.no_situations = 1;
     list.two_line_head = 1;
