@@ -23,6 +23,7 @@ namespace {
 
 const int max_tab_stops = 100;
 const int max_text = 1000;
+const size_t max_path = 260; // longest file name a picture record takes
 
 struct Oli_Writer_State {
     int paragraph_state;
@@ -491,6 +492,138 @@ int Write_Oli_Tab_Spacing(FILE *list, int kind, double spacing) {
     if (!list)
         return -1;
     return _Oli_Print(list, "0x%x\n%d %.6g\n", 2, _Unit_Code(kind), spacing);
+}
+
+static const Oli_Graphic_Header default_graphic_header = {
+    .caption_hook_1 = nullptr,
+    .caption_hook_2 = nullptr,
+    .hook_context = nullptr,
+    .flags = 0,
+    .kind = 1,
+    .second_window = {0.0, 0.0, 0.0, 0.0},
+    .window = {0.0, 10.0, 0.0, 5.0},
+    .kind_3_value = 50.0,
+};
+
+void Set_Oli_Graphic_Header_Defaults(Oli_Graphic_Header *header) {
+    if (header)
+        *header = default_graphic_header;
+}
+
+static int _Write_Caption_Group(FILE *list, Oli_Format_Hook hook, void *context) {
+    if (hook)
+        return hook(list, context) ? 0 : -1;
+    return _Oli_Print(list, "0 0 0\n");
+}
+
+/*
+ * Head of a "#SHOWGRAFIC" block: two empty lines and the directive, the two caption groups
+ * (from the hooks, else "0 0 0" each), "-999 <flags> " when there are flags, the kind, the
+ * second window with flag 0x10000, the window (x1 x2 y1 y2) and, for kind 3, one more value.
+ * Without a header the defaults are written: kind 1, window 0 10 0 5.
+ */
+int Write_Oli_Graphic_Header(FILE *list, const Oli_Graphic_Header *header) {
+    if (!list)
+        return -1;
+    const Oli_Graphic_Header &h = header ? *header : default_graphic_header;
+    if (_Oli_Print(list, "\n\n#SHOWGRAFIC\n") ||
+        _Write_Caption_Group(list, h.caption_hook_1, h.hook_context) ||
+        _Write_Caption_Group(list, h.caption_hook_2, h.hook_context))
+        return -1;
+    if (h.flags != 0 && _Oli_Print(list, "-999 %d ", h.flags))
+        return -1;
+    if (_Oli_Print(list, "%d\n", h.kind))
+        return -1;
+    if ((h.flags & 0x10000) &&
+        _Oli_Print(list, "%.6g %.6g %.6g %.6g\n", h.second_window[0], h.second_window[1],
+                   h.second_window[2], h.second_window[3]))
+        return -1;
+    if (_Oli_Print(list, "%.6g %.6g %.6g %.6g\n", h.window[0], h.window[1], h.window[2],
+                   h.window[3]))
+        return -1;
+    if (h.kind == 3 && _Oli_Print(list, "%.6g\n", h.kind_3_value))
+        return -1;
+    return 0;
+}
+
+int Write_Oli_Graphic_End(FILE *list) {
+    return list ? _Oli_Print(list, "0\n\n") : -1;
+}
+
+static const Oli_Picture_Record default_picture_record = {
+    .flags = 0,
+    .value = 300,
+    .pair_1 = {1.0, 1.0},
+    .pair_2 = {10.0, 10.0},
+};
+
+void Set_Oli_Picture_Record_Defaults(Oli_Picture_Record *record) {
+    if (record)
+        *record = default_picture_record;
+}
+
+// The extension of a file name from its last dot, or "" when its last part has none (a dot
+// in a directory name is no extension).
+static const char *_File_Extension(const char *name) {
+    const char *dot = nullptr;
+    for (const char *p = name; *p; p++) {
+        if (*p == '.')
+            dot = p;
+        else if (*p == '/' || *p == '\\')
+            dot = nullptr;
+    }
+    return dot ? dot : "";
+}
+
+// "{", the bytes as hexadecimal pairs with a line feed after every 64, "}".
+static int _Write_Embedded_Bytes(FILE *list, FILE *picture) {
+    if (_Oli_Print(list, "{"))
+        return -1;
+    unsigned char bytes[64];
+    size_t got;
+    while ((got = fread(bytes, 1, sizeof bytes, picture)) > 0) {
+        char line[2 * sizeof bytes + 2];
+        for (size_t i = 0; i < got; i++)
+            snprintf(line + 2 * i, 3, "%.2x", bytes[i]);
+        if (got == sizeof bytes)
+            strcpy(line + 2 * got, "\n");
+        if (_Oli_Print(list, "%s", line))
+            return -1;
+    }
+    if (ferror(picture))
+        return -1;
+    return _Oli_Print(list, "}\n");
+}
+
+/*
+ * Picture record 75: flags, the caller's x and y, the record's value with flags 0x30, its first
+ * pair with 0x1, its second pair with any of 0xE, then the file name in guillemets. With flag
+ * 0x1000 the picture travels inside the list: only the name's extension is written and the
+ * file's bytes follow. The file is opened before anything is written, so a missing picture
+ * leaves no half record; a name over 260 characters is refused. Without a record the defaults
+ * (no flags) are used.
+ */
+int Write_Oli_Picture_Record(FILE *list, const Oli_Picture_Record *record, double x, double y,
+                             const char *file_name) {
+    if (!list || !file_name || strlen(file_name) > max_path)
+        return -1;
+    const Oli_Picture_Record &r = record ? *record : default_picture_record;
+    FILE *picture = nullptr;
+    if (r.flags & 0x1000) {
+        picture = fopen(file_name, "rb");
+        if (!picture)
+            return -1;
+    }
+    int result = -1;
+    if (_Oli_Print(list, "75 %d %.6g %.6g", r.flags, x, y) == 0 &&
+        (!(r.flags & 0x30) || _Oli_Print(list, " %d", r.value) == 0) &&
+        (!(r.flags & 0x1) || _Oli_Print(list, " %.6g %.6g", r.pair_1[0], r.pair_1[1]) == 0) &&
+        (!(r.flags & 0xE) || _Oli_Print(list, " %.6g %.6g", r.pair_2[0], r.pair_2[1]) == 0) &&
+        _Oli_Print(list, " «%s»\n", picture ? _File_Extension(file_name) : file_name) == 0)
+        result = picture ? _Write_Embedded_Bytes(list, picture) : 0;
+    if (picture)
+        fclose(picture);
+    return result;
 }
 
 // The signs compare in single precision, so values that differ below it count as equal.

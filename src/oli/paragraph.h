@@ -36,6 +36,26 @@ struct Oli_End_Record {
     int space_unit; // unit flags of space
 };
 
+// Head of a "#SHOWGRAFIC" block as the paragraph module writes it.
+struct Oli_Graphic_Header {
+    Oli_Format_Hook caption_hook_1; // writes the first caption group ("0 0 0" without)
+    Oli_Format_Hook caption_hook_2; // writes the second caption group ("0 0 0" without)
+    void *hook_context;             // handed to both hooks
+    int flags;                      // written as "-999 <flags>" when not 0; 0x10000 adds second_window
+    int kind;                       // 1; kind 3 adds kind_3_value
+    double second_window[4];        // x1 x2 y1 y2, sheet cm (flag 0x10000)
+    double window[4];               // x1 x2 y1 y2, sheet cm; 0 10 0 5
+    double kind_3_value;            // 50
+};
+
+// Picture record (number 75) of a graphic block; the optional values go out by flag.
+struct Oli_Picture_Record {
+    int flags;        // 0x30 value, 0x1 pair_1, 0xE pair_2, 0x1000 the file's bytes follow
+    int value;        // 300
+    double pair_1[2]; // 1 1
+    double pair_2[2]; // 10 10
+};
+
 // Text and paragraphs.
 int Write_Oli_Text(FILE *list, const char *format, ...) __attribute__((format(printf, 2, 3)));
 int Close_Oli_Paragraph(FILE *list);
@@ -70,6 +90,14 @@ int Write_Oli_Format_End(FILE *list);
 int Write_Oli_End_Of_Text(FILE *list);
 int Write_Oli_Tab_List(FILE *list, const int *kinds, const double *positions, int count);
 int Write_Oli_Tab_Spacing(FILE *list, int kind, double spacing);
+
+// Graphic block head and end, picture record; 0 on success, -1 on a failed write.
+void Set_Oli_Graphic_Header_Defaults(Oli_Graphic_Header *header);
+int Write_Oli_Graphic_Header(FILE *list, const Oli_Graphic_Header *header);
+int Write_Oli_Graphic_End(FILE *list);
+void Set_Oli_Picture_Record_Defaults(Oli_Picture_Record *record);
+int Write_Oli_Picture_Record(FILE *list, const Oli_Picture_Record *record, double x, double y,
+                             const char *file_name);
 
 // Comparison signs (single precision): "<", 0xF3 (less-or-equal glyph) or ">".
 const char *Get_Comparison_Sign(double value, double limit);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -237,6 +238,159 @@ TEST_F(Paragraph, Writes_Through_The_Stdio_Table_Handed_To_The_Library) {
     Write_Oli_Text(out.list, "über %d\n", 1);
     Close_Oli_Paragraph(out.list);
     EXPECT_EQ(out.Text(), "\n#SHOWPARA\n0x0\n4\n-1\n über 1\n#END_OF_TEXT\n0x0\n-1\n");
+}
+
+static int _Caption_Hook(FILE *list, void *context) {
+    return fprintf(list, "1 0 0\n %s\n", (const char *)context) > 0;
+}
+
+TEST_F(Paragraph, Graphic_Header_Defaults_Kinds_And_Second_Window) {
+    EXPECT_EQ(Write_Oli_Graphic_Header(out.list, nullptr), 0);
+    EXPECT_EQ(out.Text(), "\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n1\n0 10 0 5\n");
+
+    struct Case {
+        int flags, kind;
+        const char *expected;
+    } cases[] = {
+        {0, 1, "\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n1\n0 10 0 5\n"},
+        {0, 3, "\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n3\n0 10 0 5\n50\n"},
+        {0x10000, 1, "\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-999 65536 1\n-1 2.5 3 -4\n0 10 0 5\n"},
+        {0x10000, 3,
+         "\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-999 65536 3\n-1 2.5 3 -4\n0 10 0 5\n50\n"},
+        {0x8, 1, "\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-999 8 1\n0 10 0 5\n"},
+    };
+    for (const Case &c : cases) {
+        List_Capture each;
+        Oli_Graphic_Header h;
+        Set_Oli_Graphic_Header_Defaults(&h);
+        h.flags = c.flags;
+        h.kind = c.kind;
+        h.second_window[0] = -1;
+        h.second_window[1] = 2.5;
+        h.second_window[2] = 3;
+        h.second_window[3] = -4;
+        EXPECT_EQ(Write_Oli_Graphic_Header(each.list, &h), 0);
+        EXPECT_EQ(each.Text(), c.expected) << c.flags << " " << c.kind;
+    }
+}
+
+TEST_F(Paragraph, Graphic_Header_Captions_From_Hooks_And_End) {
+    Oli_Graphic_Header h;
+    Set_Oli_Graphic_Header_Defaults(&h);
+    h.caption_hook_2 = _Caption_Hook;
+    h.hook_context = (void *)"Bild 1";
+    h.window[0] = 12.5;
+    h.window[1] = -0.25;
+    EXPECT_EQ(Write_Oli_Graphic_Header(out.list, &h), 0);
+    EXPECT_EQ(Write_Oli_Graphic_End(out.list), 0);
+    EXPECT_EQ(out.Text(), "\n\n#SHOWGRAFIC\n0 0 0\n1 0 0\n Bild 1\n1\n12.5 -0.25 0 5\n0\n\n");
+
+    h.caption_hook_1 = _Failing_Hook;
+    EXPECT_EQ(Write_Oli_Graphic_Header(out.list, &h), -1);
+    EXPECT_EQ(Write_Oli_Graphic_Header(nullptr, nullptr), -1);
+    EXPECT_EQ(Write_Oli_Graphic_End(nullptr), -1);
+}
+
+TEST_F(Paragraph, Picture_Record_Optional_Values_By_Flag) {
+    struct Case {
+        int flags;
+        const char *expected;
+    } cases[] = {
+        {0x0, "75 0 1.5 2 «C:\\bilder\\a.bmp»\n"},
+        {0x10, "75 16 1.5 2 300 «C:\\bilder\\a.bmp»\n"},
+        {0x30, "75 48 1.5 2 300 «C:\\bilder\\a.bmp»\n"},
+        {0x1, "75 1 1.5 2 1 1 «C:\\bilder\\a.bmp»\n"},
+        {0x4, "75 4 1.5 2 10 10 «C:\\bilder\\a.bmp»\n"},
+        {0xE, "75 14 1.5 2 10 10 «C:\\bilder\\a.bmp»\n"},
+        {0x3F, "75 63 1.5 2 300 1 1 10 10 «C:\\bilder\\a.bmp»\n"},
+    };
+    for (const Case &c : cases) {
+        List_Capture each;
+        Oli_Picture_Record r;
+        Set_Oli_Picture_Record_Defaults(&r);
+        r.flags = c.flags;
+        EXPECT_EQ(Write_Oli_Picture_Record(each.list, &r, 1.5, 2, "C:\\bilder\\a.bmp"), 0);
+        EXPECT_EQ(each.Text(), c.expected) << c.flags;
+    }
+    Oli_Picture_Record r = {0x31, 150, {0.5, 0.75}, {8, 6}};
+    EXPECT_EQ(Write_Oli_Picture_Record(out.list, &r, 0, -1, "b.wmf"), 0);
+    EXPECT_EQ(Write_Oli_Picture_Record(out.list, nullptr, 3, 4, "c.bmp"), 0);
+    EXPECT_EQ(out.Text(), "75 49 0 -1 150 0.5 0.75 «b.wmf»\n75 0 3 4 «c.bmp»\n");
+}
+
+// The bytes of a picture file as the list carries them with flag 0x1000.
+static std::string _Hex_Lines(const std::vector<unsigned char> &bytes) {
+    std::string hex;
+    char pair[3];
+    for (size_t i = 0; i < bytes.size(); i++) {
+        snprintf(pair, sizeof pair, "%.2x", bytes[i]);
+        hex += pair;
+        if (i % 64 == 63)
+            hex += "\n";
+    }
+    return hex;
+}
+
+TEST_F(Paragraph, Picture_Record_Embeds_The_File_As_Hexadecimal_Lines) {
+    oli_test::Temp_Dir dir;
+    struct Case {
+        size_t size;
+        const char *name;
+        const char *extension;
+    } cases[] = {
+        {0, "leer.bmp", ".bmp"},
+        {3, "klein.Bild.png", ".png"},
+        {64, "voll.bmp", ".bmp"},
+        {130, "lang.bmp", ".bmp"},
+    };
+    for (const Case &c : cases) {
+        std::vector<unsigned char> bytes(c.size);
+        for (size_t i = 0; i < c.size; i++)
+            bytes[i] = (unsigned char)(i * 37 + 250);
+        std::string path = dir.File(c.name);
+        FILE *f = fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        if (!bytes.empty())
+            fwrite(bytes.data(), 1, bytes.size(), f);
+        fclose(f);
+
+        List_Capture each;
+        Oli_Picture_Record r;
+        Set_Oli_Picture_Record_Defaults(&r);
+        r.flags = 0x1000;
+        EXPECT_EQ(Write_Oli_Picture_Record(each.list, &r, 1, 2, path.c_str()), 0);
+        EXPECT_EQ(each.Text(), std::string("75 4096 1 2 «") + c.extension + "»\n{" +
+                                   _Hex_Lines(bytes) + "}\n")
+            << c.name;
+    }
+    // Spot-check the layout independently of the helper: 0xfa, 0x1f, 0x44 ...
+    List_Capture small;
+    Oli_Picture_Record r = {0x1000, 300, {1, 1}, {10, 10}};
+    Write_Oli_Picture_Record(small.list, &r, 0, 0, dir.File("klein.Bild.png").c_str());
+    EXPECT_EQ(small.Text(), "75 4096 0 0 «.png»\n{fa1f44}\n");
+}
+
+TEST_F(Paragraph, Picture_Record_Refusals_Write_Nothing) {
+    oli_test::Temp_Dir dir;
+    Oli_Picture_Record r = {0x1000, 300, {1, 1}, {10, 10}};
+    EXPECT_EQ(Write_Oli_Picture_Record(out.list, &r, 0, 0, dir.File("fehlt.bmp").c_str()), -1);
+    EXPECT_EQ(Write_Oli_Picture_Record(out.list, &r, 0, 0, nullptr), -1);
+    std::string long_name(261, 'a');
+    r.flags = 0;
+    EXPECT_EQ(Write_Oli_Picture_Record(out.list, &r, 0, 0, long_name.c_str()), -1);
+    EXPECT_EQ(out.Text(), "");
+    EXPECT_EQ(Write_Oli_Picture_Record(nullptr, &r, 0, 0, "a.bmp"), -1);
+
+    // A dot in a directory name is no extension.
+    std::string sub = dir.File("bilder.v2");
+    ASSERT_EQ(mkdir(sub.c_str(), 0700), 0);
+    std::string path = sub + "/ohne";
+    FILE *f = fopen(path.c_str(), "wb");
+    fputc(0x0A, f);
+    fclose(f);
+    r.flags = 0x1000;
+    EXPECT_EQ(Write_Oli_Picture_Record(out.list, &r, 0, 0, path.c_str()), 0);
+    EXPECT_EQ(out.Text(), "75 4096 0 0 «»\n{0a}\n");
 }
 
 TEST(Comparison_Sign, Single_Precision_Three_Ways) {
