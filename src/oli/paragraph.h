@@ -1,7 +1,8 @@
 // Paragraph stream writer of the output list: packs running text into "#SHOWPARA"
 // blocks with a paragraph format (style, spaces, indents, tab stops), writing a format
-// change only when the wanted format really differs. Also the comparison signs of
-// result texts and the stripping of in-line mark-up (escape byte 0xCE and a letter).
+// change only when the wanted format really differs. Also the head, end and picture
+// record of a graphic block, the comparison signs of result texts and the stripping of
+// in-line mark-up (escape byte 0xCE and a letter).
 #pragma once
 #include <cstdio>
 
@@ -41,7 +42,7 @@ struct Oli_Graphic_Header {
     Oli_Format_Hook caption_hook_1; // writes the first caption group ("0 0 0" without)
     Oli_Format_Hook caption_hook_2; // writes the second caption group ("0 0 0" without)
     void *hook_context;             // handed to both hooks
-    int flags;                      // written as "-999 <flags>" when not 0; 0x10000 adds second_window
+    int flags;                      // written as "-999 <flags>" when not 0
     int kind;                       // 1; kind 3 adds kind_3_value
     double second_window[4];        // x1 x2 y1 y2, sheet cm (flag 0x10000)
     double window[4];               // x1 x2 y1 y2, sheet cm; 0 10 0 5

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <sys/stat.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "base/text_stream.h"
@@ -255,8 +255,7 @@ TEST_F(Paragraph, Graphic_Header_Defaults_Kinds_And_Second_Window) {
         {0, 1, "\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n1\n0 10 0 5\n"},
         {0, 3, "\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n3\n0 10 0 5\n50\n"},
         {0x10000, 1, "\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-999 65536 1\n-1 2.5 3 -4\n0 10 0 5\n"},
-        {0x10000, 3,
-         "\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-999 65536 3\n-1 2.5 3 -4\n0 10 0 5\n50\n"},
+        {0x10000, 3, "\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-999 65536 3\n-1 2.5 3 -4\n0 10 0 5\n50\n"},
         {0x8, 1, "\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-999 8 1\n0 10 0 5\n"},
     };
     for (const Case &c : cases) {
@@ -359,8 +358,8 @@ TEST_F(Paragraph, Picture_Record_Embeds_The_File_As_Hexadecimal_Lines) {
         Set_Oli_Picture_Record_Defaults(&r);
         r.flags = 0x1000;
         EXPECT_EQ(Write_Oli_Picture_Record(each.list, &r, 1, 2, path.c_str()), 0);
-        EXPECT_EQ(each.Text(), std::string("75 4096 1 2 «") + c.extension + "»\n{" +
-                                   _Hex_Lines(bytes) + "}\n")
+        EXPECT_EQ(each.Text(),
+                  std::string("75 4096 1 2 «") + c.extension + "»\n{" + _Hex_Lines(bytes) + "}\n")
             << c.name;
     }
     // Spot-check the layout independently of the helper: 0xfa, 0x1f, 0x44 ...
