@@ -79,6 +79,10 @@ void pxDrawPartialTransparentDIB(const char *file, int sx, int sy, int sw, int s
         Quote_Platform_Text(file).c_str(), sx, sy, sw, sh, x1, y1, x2, y2, mode, flag, r, g, b);
 }
 
+void Draw_RPC_File(const char *file, int x, int y) {
+    Record_Platform_Call("Draw_RPC_File", "%s, %d, %d", Quote_Platform_Text(file).c_str(), x, y);
+}
+
 // Colours: the index of a colour is its packed RGB value, so every colour has one.
 
 static int _Clamp_Byte(int v) {

@@ -124,6 +124,9 @@ void pxDrawTransparentDIB(const char *file, int x1, int y1, int x2, int y2, int 
 void pxDrawPartialTransparentDIB(const char *file, int sx, int sy, int sw, int sh, int x1, int y1,
                                  int x2, int y2, int mode, int flag, int r, int g, int b);
 
+// The environment draws the picture file (".RPC") with its top left corner at (x, y).
+void Draw_RPC_File(const char *file, int x, int y);
+
 // Colours.
 // Palette index of the colour nearest to (r, g, b): the packed RGB value.
 int Nearest_Color_Index(int r, int g, int b);

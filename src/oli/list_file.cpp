@@ -5,6 +5,8 @@
 // where the Part leaves it to them).
 #include "oli/list_file.h"
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -436,4 +438,44 @@ int Copy_Text_File(const char *from, const char *to) {
     fclose(in);
     fclose(out);
     return 0;
+}
+
+// Whether name (no directory) is a regular file of the private data directory; a path that
+// would not fit 260 characters counts as missing.
+static bool _Private_Data_File_Exists(const char *name) {
+    const char *directory = CurOb_Privat_Datapath();
+    if (!directory)
+        return false;
+    char path[Component_Path_Max + 1];
+    int length = snprintf(path, sizeof path, "%s/%s", directory, name);
+    if (length < 0 || length >= (int)sizeof path)
+        return false;
+    struct stat st;
+    return stat(path, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+/*
+ * Draws the picture of a position into the window: a pale green frame, inside it the bitmap
+ * "<name>.BMP" of the private data directory (its grey 210 kept transparent) when there is
+ * one, else the picture file "<name>.RPC" at (x, y); the name itself in grey at the lower
+ * right. A name that would not fit 260 characters with its extension draws no picture; a
+ * null name draws nothing.
+ */
+void Draw_Position_Picture(const char *name, int x, int y) {
+    if (!name)
+        return;
+    int width = NPIXEL_X, height = NPIXEL_Y;
+    pxFgc(Nearest_RGB_Color(235, 245, 225));
+    pxRect(7, 42, width - 8, height - 8);
+    char picture[Component_Path_Max + 1];
+    int length = snprintf(picture, sizeof picture, "%s.BMP", name);
+    bool fits = length >= 0 && length < (int)sizeof picture;
+    if (fits && _Private_Data_File_Exists(picture)) {
+        pxDrawTransparentDIB(picture, 5, 40, width - 6, height - 6, 201, -1, 210, 210, 210);
+    } else if (fits) {
+        snprintf(picture, sizeof picture, "%s.RPC", name);
+        Draw_RPC_File(picture, x, y);
+    }
+    pxFgc(Nearest_RGB_Color(170, 170, 170));
+    pxText(width - 71, height - 10, name, -1);
 }

@@ -2,7 +2,7 @@
 // contents line and the program label), closes it, writes small items (a symbol of a symbol
 // font, run-on list items, utilisation and value cells of "#SHOWTABLE" tables), and reads the
 // position text file with the position number and title. Beside them an error list shown in
-// a sheet and the message boxes for read, write and data errors.
+// a sheet, the message boxes for read, write and data errors, and a position's picture.
 #pragma once
 #include <cstdio>
 
@@ -51,6 +51,10 @@ int Add_Error_List_Line(FILE *error_list, const char *text, int code);
 void Show_Error_List(FILE *error_list);
 int Copy_Error_List(FILE *error_list, FILE *list);
 void Write_Check_Failed_Block(FILE *list, FILE *error_list);
+
+// Picture of a position in the window: its bitmap from the private data directory, else
+// its picture file drawn by the environment at (x, y).
+void Draw_Position_Picture(const char *name, int x, int y);
 
 // Small file helpers.
 int Read_Guillemet_Field(FILE *file, char *buffer);

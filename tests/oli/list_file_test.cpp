@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "base/component_files.h"
 #include "oli/headings.h"
@@ -16,6 +17,7 @@
 #include "oli/result_marks.h"
 #include "paragraph_capture.h"
 #include "platform/recording.h"
+#include "platform/ruvowin.h"
 
 using oli_test::List_Capture;
 using oli_test::Temp_Dir;
@@ -365,6 +367,83 @@ TEST(File_Helpers, Guillemets_Folder_And_Copy) {
     EXPECT_EQ(Read_File(dir.File("to.txt")), "Zeile 1\nZeile ä\n");
     EXPECT_EQ(Copy_Text_File(dir.File("none.txt").c_str(), dir.File("to2.txt").c_str()), 1);
     EXPECT_EQ(Copy_Text_File(dir.File("from.txt").c_str(), dir.File("x/to.txt").c_str()), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The drawing calls of the log (colour lookups and environment reads left out).
+std::vector<std::string> Drawing_Calls() {
+    std::vector<std::string> drawn;
+    for (const std::string &call : Platform_Calls())
+        if (call.rfind("px", 0) == 0 || call.rfind("Draw_RPC_File", 0) == 0)
+            drawn.push_back(call);
+    return drawn;
+}
+
+// YRD_PRIVAT_DATAPATH pointing at a fresh directory, restored afterwards.
+struct Private_Data_Dir {
+    Temp_Dir dir;
+    std::string saved;
+    bool had;
+    Private_Data_Dir() {
+        const char *old = getenv("YRD_PRIVAT_DATAPATH");
+        had = old != nullptr;
+        if (had)
+            saved = old;
+        setenv("YRD_PRIVAT_DATAPATH", dir.path.c_str(), 1);
+    }
+    ~Private_Data_Dir() {
+        if (had)
+            setenv("YRD_PRIVAT_DATAPATH", saved.c_str(), 1);
+        else
+            unsetenv("YRD_PRIVAT_DATAPATH");
+    }
+};
+
+TEST(Position_Picture, Bitmap_Of_The_Private_Data_Directory) {
+    Private_Data_Dir data;
+    Write_File(data.dir.File("Stirnplatte.BMP"), "BM");
+    Init_Grafik_Mode();
+    Clear_Platform_Calls();
+    Draw_Position_Picture("Stirnplatte", 30, 60);
+    std::vector<std::string> expected = {
+        "pxFgc(" + std::to_string(235 + 256 * 245 + 65536 * 225) + ")",
+        "pxRect(7, 42, 1016, 760)",
+        "pxDrawTransparentDIB(\"Stirnplatte.BMP\", 5, 40, 1018, 762, 201, -1, 210, 210, 210)",
+        "pxFgc(" + std::to_string(170 + 256 * 170 + 65536 * 170) + ")",
+        "pxText(953, 758, \"Stirnplatte\", -1)",
+    };
+    EXPECT_EQ(Drawing_Calls(), expected);
+}
+
+TEST(Position_Picture, Picture_File_Drawn_By_The_Environment_Without_A_Bitmap) {
+    Private_Data_Dir data;
+    std::filesystem::create_directory(data.dir.File("Riegel.BMP")); // a directory is no bitmap
+    Init_Grafik_Mode();
+    Clear_Platform_Calls();
+    Draw_Position_Picture("Riegel", 30, 60);
+    std::vector<std::string> drawn = Drawing_Calls();
+    ASSERT_EQ(drawn.size(), 5u);
+    EXPECT_EQ(drawn[1], "pxRect(7, 42, 1016, 760)");
+    EXPECT_EQ(drawn[2], "Draw_RPC_File(\"Riegel.RPC\", 30, 60)");
+    EXPECT_EQ(drawn[4], "pxText(953, 758, \"Riegel\", -1)");
+
+    // Without a private data directory, and with a name too long for a path: no bitmap.
+    unsetenv("YRD_PRIVAT_DATAPATH");
+    Clear_Platform_Calls();
+    Draw_Position_Picture("Riegel", 0, 0);
+    EXPECT_EQ(Count_Platform_Calls("Draw_RPC_File"), 1);
+    Clear_Platform_Calls();
+    std::string long_name(257, 'r');
+    Draw_Position_Picture(long_name.c_str(), 0, 0);
+    EXPECT_EQ(Count_Platform_Calls("Draw_RPC_File"), 0);
+    EXPECT_EQ(Count_Platform_Calls("pxDrawTransparentDIB"), 0);
+    EXPECT_EQ(Count_Platform_Calls("pxText"), 1);
+    Clear_Platform_Calls();
+    Draw_Position_Picture(nullptr, 0, 0);
+    EXPECT_TRUE(Drawing_Calls().empty());
 }
 
 } // namespace
