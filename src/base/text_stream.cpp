@@ -1,0 +1,204 @@
+// Text-stream helpers and the stdio function table.
+#include "base/text_stream.h"
+
+#include <cctype>
+#include <cstddef>
+#include <cstring>
+
+#include "platform/ruvowin.h"
+
+namespace {
+
+// The quoted-string reader stores at most this many bytes (99 characters and
+// the terminator).
+enum { Quoted_String_Size = 100 };
+
+// Longest marker Find_Marker_Line compares.
+enum { Marker_Max = 100 };
+
+const int Open_Guillemet = 0xAE;  // «
+const int Close_Guillemet = 0xAF; // »
+
+} // namespace
+
+// The library reads the table as pointer-width slots: slot 0 the count, slot k
+// the k-th function.
+static_assert(offsetof(Stdio_Functions, fopen_fct) == sizeof(void *));
+static_assert(sizeof(Stdio_Functions) == 19 * sizeof(void *));
+
+const Stdio_Functions Stdio_Function_Table = {
+    18,     fopen,   fclose, fread,  fwrite, ferror, fscanf,  fprintf, fseek, ftell,
+    fsetpos, fgetpos, fgets,  fgetc, fputs,  fputc,  ungetc, sscanf,  sprintf,
+};
+
+// Hands the table to the GUI library, which then reads and writes the program's
+// streams with the run-time functions that opened them.
+int Set_GUI_Stdio_Table(void) { return YRDSetStdioFctPtr(&Stdio_Function_Table); }
+
+// Returns the first character that is not a blank, tab or line feed (consumed),
+// or EOF.
+int _Skip_Blanks(FILE *stream) {
+    if (!stream)
+        return EOF;
+    int c;
+    do
+        c = fgetc(stream);
+    while (c == ' ' || c == '\t' || c == '\n');
+    return c;
+}
+
+// Reads a string between « and » into buffer (at least 100 bytes) and returns its
+// length. When the next character after blanks is not «, that character is
+// consumed, the buffer is empty and 0 is returned. A string without » within 100
+// characters keeps its first 99; the rest and the » stay in the stream. The end
+// of the file ends the string too.
+int Read_Quoted_String(FILE *stream, char *buffer) {
+    buffer[0] = '\0';
+    if (_Skip_Blanks(stream) != Open_Guillemet)
+        return 0;
+    for (int i = 0; i < Quoted_String_Size; ++i) {
+        int c = fgetc(stream);
+        if (c == Close_Guillemet || c == EOF) {
+            buffer[i] = '\0';
+            return i;
+        }
+        buffer[i] = (char)c;
+    }
+    buffer[Quoted_String_Size - 1] = '\0';
+    return Quoted_String_Size - 1;
+}
+
+// Writes «text»; a null text writes the guillemets alone. 0 on success.
+int Write_Quoted_String(FILE *stream, const char *text) {
+    if (!stream)
+        return 1;
+    return fprintf(stream, "«%s»", text ? text : "") < 0 ? 1 : 0;
+}
+
+// Reads a text between the opening and closing characters; white space before
+// the opening one is skipped. Stores at most size - 1 characters; the rest of the
+// text up to the closing character is consumed and dropped. Returns the number
+// stored, 0 when the opening character does not follow, -1 for bad arguments.
+int Read_Delimited_Text(FILE *stream, char *buffer, int size, char opening, char closing) {
+    if (!buffer || size < 1 || !stream)
+        return -1;
+    char first;
+    if (fscanf(stream, " %c", &first) != 1 || first != opening) {
+        buffer[0] = '\0';
+        return 0;
+    }
+    int stored = 0;
+    int c;
+    while ((c = fgetc(stream)) != EOF && c != (unsigned char)closing)
+        if (stored < size - 1)
+            buffer[stored++] = (char)c;
+    buffer[stored] = '\0';
+    return stored;
+}
+
+// Writes the text between the two characters; a null text counts as empty.
+int Write_Delimited_Text(FILE *stream, const char *text, char opening, char closing) {
+    if (!stream)
+        return 1;
+    return fprintf(stream, "%c%s%c", opening, text ? text : "", closing) < 0 ? 1 : 0;
+}
+
+// Removes white space in place: flag 1 leading, flag 2 trailing. Returns the new
+// length.
+int Trim_String(char *text, int flags) {
+    if (!text || !text[0])
+        return 0;
+    size_t length = strlen(text);
+    if (flags & 2) {
+        while (length > 0 && isspace((unsigned char)text[length - 1]))
+            --length;
+        text[length] = '\0';
+        if (length == 0)
+            return 0;
+    }
+    if (flags & 1) {
+        size_t start = 0;
+        while (start < length && isspace((unsigned char)text[start]))
+            ++start;
+        memmove(text, text + start, length - start + 1);
+        length -= start;
+    }
+    return (int)length;
+}
+
+// Copies at most size - 1 characters of source into destination (the two may
+// overlap), then trims (flags 1 and 2 as Trim_String) and with flag 4 pads with
+// blanks to size - 1 characters. A null source copies nothing. Returns the length
+// of the result.
+int Copy_String_Bounded(const char *source, char *destination, int size, int flags) {
+    if (!destination || size < 1)
+        return 0;
+    size_t length = 0;
+    if (source) {
+        length = strnlen(source, (size_t)size - 1);
+        memmove(destination, source, length);
+    }
+    destination[length] = '\0';
+    if (flags & 3)
+        length = (size_t)Trim_String(destination, flags & 3);
+    if (flags & 4) {
+        memset(destination + length, ' ', (size_t)size - 1 - length);
+        length = (size_t)size - 1;
+        destination[length] = '\0';
+    }
+    return (int)length;
+}
+
+// Looks for the next line that begins with the marker (compared by its first 100
+// characters), from the start of the stream when from_start is set. On success
+// the stream stands at the start of the following line and 1 is returned.
+//
+// Each line is read as one piece of at most m characters (m the marker's length);
+// a piece that ends with the line end, or is shorter, consumed its whole line and
+// cannot match. Only a full piece is compared, after the rest of its line is
+// skipped.
+int Find_Marker_Line(FILE *stream, const char *marker, int from_start) {
+    if (!stream || !marker || !marker[0])
+        return 0;
+    if (from_start)
+        rewind(stream);
+    size_t m = strnlen(marker, Marker_Max);
+    char piece[Marker_Max + 1];
+    while (fgets(piece, (int)m + 1, stream)) {
+        size_t length = strlen(piece);
+        if (length != m || piece[m - 1] == '\n')
+            continue;
+        Skip_Rest_Of_Line(stream);
+        if (memcmp(piece, marker, m) == 0)
+            return 1;
+    }
+    return 0;
+}
+
+// Skips to and over the next line end; returns the character read after the
+// rest of the line ('\n', or EOF).
+int Skip_Rest_Of_Line(FILE *stream) {
+    if (!stream)
+        return EOF;
+    // Matches nothing (and reports so) when the line end comes next: no matter.
+    (void)fscanf(stream, "%*[^\n]");
+    return fgetc(stream);
+}
+
+// Reads one line into buffer without its line end, at most size - 1 characters;
+// the rest of a longer line is skipped. Returns the number of characters stored
+// plus 1, or -1 for bad arguments. A null stream gives an empty buffer.
+int Read_Line_Bounded(FILE *stream, char *buffer, int size) {
+    if (!buffer || size < 1)
+        return -1;
+    int stored = 0;
+    if (stream) {
+        int c;
+        while (stored < size - 1 && (c = fgetc(stream)) != EOF && c != '\n')
+            buffer[stored++] = (char)c;
+        if (stored == size - 1)
+            Skip_Rest_Of_Line(stream);
+    }
+    buffer[stored] = '\0';
+    return stored + 1;
+}

@@ -1,0 +1,52 @@
+// Text streams: the conventions the system's text files share (free strings
+// between the code-page-850 guillemets 0xAE and 0xAF, strings between delimiters
+// of the caller's choice, section marker lines, fixed-width fields), and the table
+// of the program's stdio functions handed to the GUI library at start-up.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+// The program's own stream and formatting functions. The GUI library addresses
+// the entries by position: the count, then 18 function addresses of pointer width.
+struct Stdio_Functions {
+    int32_t count; // 18
+    FILE *(*fopen_fct)(const char *, const char *);
+    int (*fclose_fct)(FILE *);
+    size_t (*fread_fct)(void *, size_t, size_t, FILE *);
+    size_t (*fwrite_fct)(const void *, size_t, size_t, FILE *);
+    int (*ferror_fct)(FILE *);
+    int (*fscanf_fct)(FILE *, const char *, ...);
+    int (*fprintf_fct)(FILE *, const char *, ...);
+    int (*fseek_fct)(FILE *, long, int);
+    long (*ftell_fct)(FILE *);
+    int (*fsetpos_fct)(FILE *, const fpos_t *);
+    int (*fgetpos_fct)(FILE *, fpos_t *);
+    char *(*fgets_fct)(char *, int, FILE *);
+    int (*fgetc_fct)(FILE *);
+    int (*fputs_fct)(const char *, FILE *);
+    int (*fputc_fct)(int, FILE *);
+    int (*ungetc_fct)(int, FILE *);
+    int (*sscanf_fct)(const char *, const char *, ...);
+    int (*sprintf_fct)(char *, const char *, ...);
+};
+
+extern const Stdio_Functions Stdio_Function_Table;
+
+// Stdio table.
+int Set_GUI_Stdio_Table(void);
+
+// Quoted and delimited strings.
+int _Skip_Blanks(FILE *stream);
+int Read_Quoted_String(FILE *stream, char *buffer);
+int Write_Quoted_String(FILE *stream, const char *text);
+int Read_Delimited_Text(FILE *stream, char *buffer, int size, char opening, char closing);
+int Write_Delimited_Text(FILE *stream, const char *text, char opening, char closing);
+
+// Fixed-width text fields.
+int Trim_String(char *text, int flags);
+int Copy_String_Bounded(const char *source, char *destination, int size, int flags);
+
+// Lines.
+int Find_Marker_Line(FILE *stream, const char *marker, int from_start);
+int Skip_Rest_Of_Line(FILE *stream);
+int Read_Line_Bounded(FILE *stream, char *buffer, int size);

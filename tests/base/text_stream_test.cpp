@@ -1,0 +1,354 @@
+#include "base/text_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "platform/ruvowin.h"
+
+namespace {
+
+// A memory stream over a copy of the text; closed on destruction.
+struct Text_Stream {
+    explicit Text_Stream(const std::string &content) : text(content)
+    {
+        file = fmemopen(text.data(), text.size(), "r");
+    }
+    ~Text_Stream()
+    {
+        if (file)
+            fclose(file);
+    }
+    std::string Rest()
+    {
+        std::string rest;
+        int c;
+        while ((c = fgetc(file)) != EOF)
+            rest += (char)c;
+        return rest;
+    }
+    std::string text;
+    FILE *file;
+};
+
+// A stream that collects what is written to it.
+struct Output_Stream {
+    Output_Stream() { file = open_memstream(&data, &size); }
+    ~Output_Stream()
+    {
+        if (file)
+            fclose(file);
+        free(data);
+    }
+    std::string Text()
+    {
+        fflush(file);
+        return std::string(data, size);
+    }
+    char *data = nullptr;
+    size_t size = 0;
+    FILE *file;
+};
+
+TEST(Stdio_Table, Holds_18_Functions_In_Pointer_Width_Slots)
+{
+    EXPECT_EQ(Stdio_Function_Table.count, 18);
+    // The library addresses the entries by position.
+    void *const *slots = reinterpret_cast<void *const *>(&Stdio_Function_Table);
+    EXPECT_EQ(slots[1], reinterpret_cast<void *>(fopen));
+    EXPECT_EQ(slots[7], reinterpret_cast<void *>(static_cast<int (*)(FILE *, const char *, ...)>(fprintf)));
+    EXPECT_EQ(slots[12], reinterpret_cast<void *>(fgets));
+    EXPECT_EQ(slots[16], reinterpret_cast<void *>(ungetc));
+    EXPECT_EQ(slots[18], reinterpret_cast<void *>(static_cast<int (*)(char *, const char *, ...)>(sprintf)));
+}
+
+TEST(Stdio_Table, Is_Handed_To_The_GUI_Library_And_Written_Through)
+{
+    EXPECT_EQ(Set_GUI_Stdio_Table(), 1);
+    ASSERT_EQ(YRD_STDIO_FCT, static_cast<const void *>(&Stdio_Function_Table));
+    const Stdio_Functions *table = static_cast<const Stdio_Functions *>(YRD_STDIO_FCT);
+    Output_Stream out;
+    EXPECT_EQ(table->fprintf_fct(out.file, "%s %d", "Lf.", 3), 5);
+    EXPECT_EQ(out.Text(), "Lf. 3");
+}
+
+TEST(Skip_Blanks, Returns_The_First_Other_Character_Consumed)
+{
+    Text_Stream in(" \t\n\n x\ry");
+    EXPECT_EQ(_Skip_Blanks(in.file), 'x');
+    EXPECT_EQ(_Skip_Blanks(in.file), '\r');
+    EXPECT_EQ(_Skip_Blanks(in.file), 'y');
+    EXPECT_EQ(_Skip_Blanks(in.file), EOF);
+}
+
+struct Quoted_Case {
+    std::string input;
+    std::string text;
+    int length;
+    std::string rest;
+};
+
+TEST(Read_Quoted_String, Reads_Between_Guillemets_And_Keeps_99_Characters)
+{
+    const std::string c100(100, 'c');
+    const Quoted_Case cases[] = {
+        {" \n\xAE" "Deutschland\xAF" "x", "Deutschland", 11, "x"},
+        {"\t«Zeile mit Blanks» ", "Zeile mit Blanks", 16, " "},
+        {" x«a»", "", 0, "«a»"},
+        {"«»rest", "", 0, "rest"},
+        {"«0123456789", "0123456789", 10, ""},
+        {"«" + std::string(150, 'q') + "»", std::string(99, 'q'), 99, std::string(50, 'q') + "»"},
+        {"«" + std::string(99, 'q') + "»!", std::string(99, 'q'), 99, "!"},
+        // The 100th character is read and dropped; the closing guillemet stays.
+        {"«" + c100 + "»", std::string(99, 'c'), 99, "»"},
+        {"", "", 0, ""},
+        {" \n\t", "", 0, ""},
+    };
+    for (const Quoted_Case &c : cases) {
+        Text_Stream in(c.input);
+        std::unique_ptr<char[]> buffer(new char[100]); // the documented minimum
+        memset(buffer.get(), '?', 100);
+        EXPECT_EQ(Read_Quoted_String(in.file, buffer.get()), c.length) << c.input;
+        EXPECT_EQ(std::string(buffer.get()), c.text) << c.input;
+        EXPECT_EQ(in.Rest(), c.rest) << c.input;
+    }
+}
+
+TEST(Read_Quoted_String, Null_Stream_Gives_An_Empty_String)
+{
+    char buffer[100] = "old";
+    EXPECT_EQ(Read_Quoted_String(nullptr, buffer), 0);
+    EXPECT_STREQ(buffer, "");
+}
+
+TEST(Write_Quoted_String, Writes_The_Guillemets_Around_The_Text)
+{
+    EXPECT_EQ(Write_Quoted_String(nullptr, "x"), 1);
+    Output_Stream out;
+    EXPECT_EQ(Write_Quoted_String(out.file, "Deutschland"), 0);
+    EXPECT_EQ(Write_Quoted_String(out.file, nullptr), 0);
+    EXPECT_EQ(out.Text(), "\xAE" "Deutschland\xAF\xAE\xAF");
+
+    Text_Stream in(out.Text());
+    char buffer[100];
+    EXPECT_EQ(Read_Quoted_String(in.file, buffer), 11);
+    EXPECT_STREQ(buffer, "Deutschland");
+}
+
+struct Delimited_Case {
+    std::string input;
+    int size;
+    char opening, closing;
+    std::string text;
+    int length;
+    std::string rest;
+};
+
+TEST(Read_Delimited_Text, Stores_What_Fits_And_Consumes_To_The_Closing_Character)
+{
+    const Delimited_Case cases[] = {
+        {"[abcdefg]x", 5, '[', ']', "abcd", 4, "x"},
+        {" \n\t[ab cd] y", 10, '[', ']', "ab cd", 5, " y"},
+        {"[abcd]", 5, '[', ']', "abcd", 4, ""},
+        {"[]x", 5, '[', ']', "", 0, "x"},
+        {"[abc", 5, '[', ']', "abc", 3, ""},
+        {"x[ab]", 5, '[', ']', "", 0, "[ab]"},
+        {"  ", 5, '[', ']', "", 0, ""},
+        {"[abc]", 1, '[', ']', "", 0, ""},
+        {" «Stütze»;", 20, '«', '»', "Stütze", 6, ";"},
+    };
+    for (const Delimited_Case &c : cases) {
+        Text_Stream in(c.input);
+        std::unique_ptr<char[]> buffer(new char[c.size]);
+        EXPECT_EQ(Read_Delimited_Text(in.file, buffer.get(), c.size, c.opening, c.closing),
+                  c.length)
+            << c.input;
+        EXPECT_EQ(std::string(buffer.get()), c.text) << c.input;
+        EXPECT_EQ(in.Rest(), c.rest) << c.input;
+    }
+}
+
+TEST(Read_Delimited_Text, Bad_Arguments_Give_Minus_One)
+{
+    Text_Stream in("[a]");
+    char buffer[4];
+    EXPECT_EQ(Read_Delimited_Text(in.file, nullptr, 4, '[', ']'), -1);
+    EXPECT_EQ(Read_Delimited_Text(in.file, buffer, 0, '[', ']'), -1);
+    EXPECT_EQ(Read_Delimited_Text(nullptr, buffer, 4, '[', ']'), -1);
+    EXPECT_EQ(in.Rest(), "[a]");
+}
+
+TEST(Write_Delimited_Text, Writes_The_Text_Between_The_Characters)
+{
+    EXPECT_EQ(Write_Delimited_Text(nullptr, "x", '[', ']'), 1);
+    Output_Stream out;
+    EXPECT_EQ(Write_Delimited_Text(out.file, "ab cd", '[', ']'), 0);
+    EXPECT_EQ(Write_Delimited_Text(out.file, nullptr, '<', '>'), 0);
+    EXPECT_EQ(out.Text(), "[ab cd]<>");
+}
+
+struct Trim_Case {
+    const char *text;
+    int flags;
+    const char *result;
+};
+
+TEST(Trim_String, Removes_Leading_And_Trailing_White_Space_By_Flag)
+{
+    const Trim_Case cases[] = {
+        {"  ab c  ", 1, "ab c  "},
+        {"  ab c  ", 2, "  ab c"},
+        {" \t ab c \n\r", 3, "ab c"},
+        {"ab", 3, "ab"},
+        {"  ab  ", 0, "  ab  "},
+        {" \t  \t", 3, ""},
+        {" \t  \t", 1, ""},
+        {" \t  \t", 2, ""},
+        {"", 3, ""},
+        {"Maß ", 2, "Maß"}, // bytes above 127 are no white space
+        {"\xFF" "a\xFF", 3, "\xFF" "a\xFF"},
+    };
+    for (const Trim_Case &c : cases) {
+        std::string text = c.text;
+        EXPECT_EQ(Trim_String(text.data(), c.flags), (int)strlen(c.result)) << c.text;
+        EXPECT_STREQ(text.c_str(), c.result) << c.text;
+    }
+    EXPECT_EQ(Trim_String(nullptr, 3), 0);
+}
+
+struct Copy_Case {
+    const char *source;
+    int size;
+    int flags;
+    const char *result;
+};
+
+TEST(Copy_String_Bounded, Copies_Within_The_Size_Then_Trims_And_Pads)
+{
+    const Copy_Case cases[] = {
+        {"abc", 8, 4, "abc    "},
+        {"abcdefghij", 5, 0, "abcd"},
+        {"abcdefghij", 5, 4, "abcd"},
+        {"  ab  ", 8, 3, "ab"},
+        {"  ab  ", 8, 1, "ab  "},
+        {"  ab  ", 8, 7, "ab     "},
+        {"ab   cdef", 6, 2, "ab"}, // trimmed after the cut
+        {nullptr, 8, 0, ""},
+        {"abc", 1, 4, ""},
+    };
+    for (const Copy_Case &c : cases) {
+        std::unique_ptr<char[]> destination(new char[c.size]);
+        memset(destination.get(), '?', c.size);
+        EXPECT_EQ(Copy_String_Bounded(c.source, destination.get(), c.size, c.flags),
+                  (int)strlen(c.result))
+            << (c.source ? c.source : "(null)");
+        EXPECT_STREQ(destination.get(), c.result) << (c.source ? c.source : "(null)");
+    }
+    char buffer[4] = "xyz";
+    EXPECT_EQ(Copy_String_Bounded("abc", nullptr, 4, 0), 0);
+    EXPECT_EQ(Copy_String_Bounded("abc", buffer, 0, 0), 0);
+    EXPECT_STREQ(buffer, "xyz");
+}
+
+TEST(Copy_String_Bounded, Source_And_Destination_May_Overlap)
+{
+    char buffer[16] = "  hello";
+    EXPECT_EQ(Copy_String_Bounded(buffer + 2, buffer, sizeof buffer, 0), 5);
+    EXPECT_STREQ(buffer, "hello");
+    char same[16] = "  hi  ";
+    EXPECT_EQ(Copy_String_Bounded(same, same, 6, 3), 2);
+    EXPECT_STREQ(same, "hi");
+}
+
+struct Marker_Case {
+    std::string input;
+    std::string marker;
+    int found;
+    std::string rest;
+};
+
+TEST(Find_Marker_Line, Finds_A_Line_Beginning_With_The_Marker)
+{
+    const std::string long_marker = std::string(100, 'M') + "XYZ";
+    const Marker_Case cases[] = {
+        // A 13-character marker right after a 12-character line.
+        {"abcdefghijkl\n#PROFIL_DATEN\nnext\n", "#PROFIL_DATEN", 1, "next\n"},
+        {"x\n#NAD 12 «Deutschland»\nnext", "#NAD", 1, "next"},
+        {"#NAD", "#NAD", 1, ""},
+        {"xxxxxxxx#NAD\n#NAD\nrest", "#NAD", 1, "rest"},
+        {"  #NAD\n#NA\nD\n", "#NAD", 0, ""},
+        {"#nad\n", "#NAD", 0, ""},
+        {std::string(100, 'M') + "ABC\nnext", long_marker, 1, "next"},
+        {"", "#NAD", 0, ""},
+    };
+    for (const Marker_Case &c : cases) {
+        Text_Stream in(c.input);
+        EXPECT_EQ(Find_Marker_Line(in.file, c.marker.c_str(), 0), c.found) << c.input;
+        EXPECT_EQ(in.Rest(), c.rest) << c.input;
+    }
+}
+
+TEST(Find_Marker_Line, Searches_On_From_Where_The_Stream_Stands_Unless_Told_To_Rewind)
+{
+    Text_Stream in("#A 1\n#B\n#A 2\n");
+    EXPECT_EQ(Find_Marker_Line(in.file, "#B", 0), 1);
+    EXPECT_EQ(Find_Marker_Line(in.file, "#B", 0), 0);
+    EXPECT_EQ(Find_Marker_Line(in.file, "#B", 1), 1);
+    EXPECT_EQ(Find_Marker_Line(in.file, "#A", 0), 1);
+    EXPECT_EQ(in.Rest(), "");
+
+    EXPECT_EQ(Find_Marker_Line(nullptr, "#A", 1), 0);
+    EXPECT_EQ(Find_Marker_Line(in.file, nullptr, 1), 0);
+    EXPECT_EQ(Find_Marker_Line(in.file, "", 1), 0);
+}
+
+TEST(Skip_Rest_Of_Line, Returns_The_Line_End_Or_EOF)
+{
+    Text_Stream in("abc\n\nxyz");
+    EXPECT_EQ(Skip_Rest_Of_Line(in.file), '\n');
+    EXPECT_EQ(Skip_Rest_Of_Line(in.file), '\n');
+    EXPECT_EQ(Skip_Rest_Of_Line(in.file), EOF);
+    EXPECT_EQ(Skip_Rest_Of_Line(nullptr), EOF);
+}
+
+struct Line_Case {
+    std::string input;
+    int size;
+    std::string text;
+    int result;
+    std::string rest;
+};
+
+TEST(Read_Line_Bounded, Stores_Up_To_Size_Minus_One_And_Skips_The_Rest)
+{
+    const Line_Case cases[] = {
+        {"abcdef\nxyz", 4, "abc", 4, "xyz"},
+        {"abc\nxyz", 4, "abc", 4, "xyz"},
+        {"ab\nxyz", 4, "ab", 3, "xyz"},
+        {"ab", 10, "ab", 3, ""},
+        {"\nxyz", 4, "", 1, "xyz"},
+        {"abc\nxyz", 1, "", 1, "xyz"},
+        {"", 4, "", 1, ""},
+    };
+    for (const Line_Case &c : cases) {
+        Text_Stream in(c.input);
+        std::unique_ptr<char[]> buffer(new char[c.size]);
+        EXPECT_EQ(Read_Line_Bounded(in.file, buffer.get(), c.size), c.result) << c.input;
+        EXPECT_EQ(std::string(buffer.get()), c.text) << c.input;
+        EXPECT_EQ(in.Rest(), c.rest) << c.input;
+    }
+}
+
+TEST(Read_Line_Bounded, Null_Stream_Gives_An_Empty_Line_And_Bad_Buffers_Minus_One)
+{
+    char buffer[4] = "old";
+    EXPECT_EQ(Read_Line_Bounded(nullptr, buffer, 4), 1);
+    EXPECT_STREQ(buffer, "");
+    EXPECT_EQ(Read_Line_Bounded(nullptr, nullptr, 4), -1);
+    EXPECT_EQ(Read_Line_Bounded(nullptr, buffer, 0), -1);
+}
+
+} // namespace
