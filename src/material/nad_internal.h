@@ -1,0 +1,43 @@
+// Private helpers of the national-annex module: bounded path forming, opening
+// files whose names the environment may spell in another case, line helpers,
+// the keyword search in text files and the module's trace switch.
+// Not for use outside src/material/nad_*.
+#pragma once
+#include <cstdio>
+
+// Path buffers: 260 characters and the terminator.
+enum { NAD_PATH_SIZE = 261 };
+
+// Trace switch of the module (off; nothing switches it on).
+extern int NAD_Trace;
+void _NAD_Trace(const char *format, ...) __attribute__((format(printf, 1, 2)));
+
+// Paths.
+// Formats a path into out (NAD_PATH_SIZE bytes); non-zero, with out empty, when it would be cut.
+int _NAD_Format_Path(char *out, const char *format, ...) __attribute__((format(printf, 2, 3)));
+// dir/name/leaf into out; non-zero when it would be cut.
+int _NAD_Join_Path(char *out, const char *dir, const char *name, const char *leaf);
+// The existing spelling of path, each component matched without regard to case
+// where the exact name is missing; components that do not exist stay as given.
+// Non-zero when the result would be cut.
+int _NAD_Resolve_Path(const char *path, char *out);
+// fopen on the resolved path; null when the path does not resolve or open.
+FILE *_NAD_Open_File(const char *path, const char *mode);
+// Whether the (resolved) path is an existing directory.
+int _NAD_Is_Directory(const char *path);
+
+// Lines.
+// Removes a trailing line end ("\n" or "\r\n").
+void _NAD_Strip_Line_End(char *text);
+// Reads the rest of the current line (at most size - 1 bytes kept, the remainder
+// skipped); 0 at the end of the file.
+int _NAD_Read_Line(FILE *file, char *buffer, int size);
+
+// Rewinds the file and reads lines (up to 510 characters) until one begins with
+// the keyword; 1 when found (the file then stands after that line), 0 at the end.
+// When value is given and an integer follows the keyword on that line, it is stored.
+int _NAD_Find_Keyword_Line(const char *keyword, FILE *file, int *value);
+
+// Reads one blank-delimited word of at most size - 1 bytes; 1 when read, 0 at the
+// end of the file or when the word is longer (a read error).
+int _NAD_Read_Word(FILE *file, char *buffer, int size);
