@@ -80,9 +80,13 @@ const char *Set_Component_Path(const char *id) {
     return s.stem;
 }
 
-const char *Get_Component_Path(void) { return path_state.stem; }
+const char *Get_Component_Path(void) {
+    return path_state.stem;
+}
 
-const char *Get_Component_Directory(void) { return path_state.directory; }
+const char *Get_Component_Directory(void) {
+    return path_state.directory;
+}
 
 // The limit is the caller's size: the name must have at most size - 1 characters.
 // A refused name leaves its first size - 1 characters in dst and gives null.
@@ -125,7 +129,8 @@ int Remove_Component_File(const char *suffix) {
 int Copy_Component_File(const char *from_suffix, const char *to_suffix, int flag) {
     char from[Component_Path_Max + 1];
     char to[Component_Path_Max + 1];
-    if (_Join_Name(from, sizeof from, from_suffix) != 0 || _Join_Name(to, sizeof to, to_suffix) != 0)
+    if (_Join_Name(from, sizeof from, from_suffix) != 0 ||
+        _Join_Name(to, sizeof to, to_suffix) != 0)
         return 0;
     return YRDCopyFile(from, to, flag) != 0 ? 1 : 0;
 }
@@ -133,7 +138,8 @@ int Copy_Component_File(const char *from_suffix, const char *to_suffix, int flag
 int Rename_Component_File(const char *old_suffix, const char *new_suffix) {
     char from[Component_Path_Max + 1];
     char to[Component_Path_Max + 1];
-    if (_Join_Name(from, sizeof from, old_suffix) != 0 || _Join_Name(to, sizeof to, new_suffix) != 0)
+    if (_Join_Name(from, sizeof from, old_suffix) != 0 ||
+        _Join_Name(to, sizeof to, new_suffix) != 0)
         return 0;
     return rename(from, to) == 0 ? 1 : 0;
 }
@@ -172,7 +178,7 @@ int Delete_Component_Files(const char *pattern) {
                 continue;
             memcpy(name + position, found, length + 1);
             char full[Component_Path_Max + 1];
-            if (_fullpath(full, name, sizeof full) && remove(full) == 0)
+            if (_fullpath(full, name, sizeof full) && YRDRemoveFile(full) != 0)
                 ++count;
         } while (DOSFindNext(&record) == 0);
     }
@@ -270,8 +276,7 @@ int Read_Int_Line(FILE *file, int *values, int n) {
 
 // Reads up to n values across line ends; the slots not read become 0. Returns
 // the number of values read.
-template <typename T>
-static int _Scan_Numbers(FILE *file, T *values, int n, const char *format) {
+template <typename T> static int _Scan_Numbers(FILE *file, T *values, int n, const char *format) {
     if (!file || !values || n < 1)
         return 0;
     int count = 0;

@@ -20,16 +20,16 @@ char *Get_Component_File_Name(const char *suffix);
 
 // Files named after the component.
 FILE *Open_Component_File(const char *suffix, const char *mode);
-int   Component_File_Exists(const char *suffix);
-int   Remove_Component_File(const char *suffix);
-int   Copy_Component_File(const char *from_suffix, const char *to_suffix, int flag);
-int   Rename_Component_File(const char *old_suffix, const char *new_suffix);
-int   Delete_Component_Files(const char *pattern);
+int Component_File_Exists(const char *suffix);
+int Remove_Component_File(const char *suffix);
+int Copy_Component_File(const char *from_suffix, const char *to_suffix, int flag);
+int Rename_Component_File(const char *old_suffix, const char *new_suffix);
+int Delete_Component_Files(const char *pattern);
 
 // Temporary files.
 char *Make_Temp_File_Name(char *dst);
 FILE *Open_Temp_File(const char *mode);
-int   Close_Temp_File(FILE *stream);
+int Close_Temp_File(FILE *stream);
 
 // Numbers from text files.
 int Read_Double_Line(FILE *file, double *values, int n);

@@ -27,13 +27,32 @@ static_assert(offsetof(Stdio_Functions, fopen_fct) == sizeof(void *));
 static_assert(sizeof(Stdio_Functions) == 19 * sizeof(void *));
 
 const Stdio_Functions Stdio_Function_Table = {
-    18,     fopen,   fclose, fread,  fwrite, ferror, fscanf,  fprintf, fseek, ftell,
-    fsetpos, fgetpos, fgets,  fgetc, fputs,  fputc,  ungetc, sscanf,  sprintf,
+    .count = 18,
+    .fopen_fct = fopen,
+    .fclose_fct = fclose,
+    .fread_fct = fread,
+    .fwrite_fct = fwrite,
+    .ferror_fct = ferror,
+    .fscanf_fct = fscanf,
+    .fprintf_fct = fprintf,
+    .fseek_fct = fseek,
+    .ftell_fct = ftell,
+    .fsetpos_fct = fsetpos,
+    .fgetpos_fct = fgetpos,
+    .fgets_fct = fgets,
+    .fgetc_fct = fgetc,
+    .fputs_fct = fputs,
+    .fputc_fct = fputc,
+    .ungetc_fct = ungetc,
+    .sscanf_fct = sscanf,
+    .sprintf_fct = sprintf,
 };
 
 // Hands the table to the GUI library, which then reads and writes the program's
 // streams with the run-time functions that opened them.
-int Set_GUI_Stdio_Table(void) { return YRDSetStdioFctPtr(&Stdio_Function_Table); }
+int Set_GUI_Stdio_Table(void) {
+    return YRDSetStdioFctPtr(&Stdio_Function_Table);
+}
 
 // Returns the first character that is not a blank, tab or line feed (consumed),
 // or EOF.

@@ -11,7 +11,7 @@
 namespace {
 
 struct Designation {
-    const char *long_form;  // null: the number has no designation
+    const char *long_form; // null: the number has no designation
     const char *short_form;
     const char *edition_new; // edition selector 0
     const char *edition_old; // edition selector 1
@@ -74,25 +74,31 @@ const Literature_Line Lit_0[] = {
     {0, "  Heft 400, Deutscher Ausschuss für Stahlbeton, Beuth Verlag GmbH, 1989"},
 };
 const Literature_Line Lit_1_New[] = {
-    {0, "DIN 1045-1 Tragwerke aus Beton, Stahlbeton und Spannbeton, Teil 1: Bemessung und Konstruktion,"},
+    {0, "DIN 1045-1 Tragwerke aus Beton, Stahlbeton und Spannbeton, Teil 1: Bemessung und "
+        "Konstruktion,"},
     {0, "  Ausgabe August 2008"},
-    {0, "Erläuterungen zu DIN 1045-1, Heft 525, Deutscher Ausschuss für Stahlbeton, Beuth Verlag GmbH, 2010"},
+    {0, "Erläuterungen zu DIN 1045-1, Heft 525, Deutscher Ausschuss für Stahlbeton, Beuth Verlag "
+        "GmbH, 2010"},
 };
 const Literature_Line Lit_1_Old[] = {
-    {0, "DIN 1045-1 Tragwerke aus Beton, Stahlbeton und Spannbeton, Teil 1: Bemessung und Konstruktion,"},
+    {0, "DIN 1045-1 Tragwerke aus Beton, Stahlbeton und Spannbeton, Teil 1: Bemessung und "
+        "Konstruktion,"},
     {0, "  Ausgabe Juli 2001.  Berichtigung 2 zur DIN 1045-1 (7.01), Juni 2005"},
-    {0, "Erläuterungen zu DIN 1045-1, Heft 525, Deutscher Ausschuss für Stahlbeton, Beuth Verlag GmbH, 2003"},
+    {0, "Erläuterungen zu DIN 1045-1, Heft 525, Deutscher Ausschuss für Stahlbeton, Beuth Verlag "
+        "GmbH, 2003"},
     {0, "Berichtigung 1 zum DAfStb-Heft 525, Mai 2005"},
 };
 const Literature_Line Lit_2[] = {
     {0, "DIN-Fachbericht 102: Betonbrücken, März 2009"},
 };
 const Literature_Line Lit_3[] = {
-    {0, "ÖNORM B 4700 Stahlbetontragwerke: EUROCODE-nahe Berechnung, Bemessung und konstruktive Durchbildung."},
+    {0, "ÖNORM B 4700 Stahlbetontragwerke: EUROCODE-nahe Berechnung, Bemessung und konstruktive "
+        "Durchbildung."},
     {0, "  Österreichisches Normungsinstitut, Ausgabe: 2001-06-01"},
 };
 const Literature_Line Lit_4[] = {
-    {0, "DIN EN 1992-1-1, Eurocode 2: Bemessung und Konstruktion von Stahlbeton- und Spannbetonbauteilen -"},
+    {0, "DIN EN 1992-1-1, Eurocode 2: Bemessung und Konstruktion von Stahlbeton- und "
+        "Spannbetonbauteilen -"},
     {0, "  Teil 1-1: Allgemeine Bemessungsregeln und Regeln für den Hochbau;"},
     {0, "  Deutsche Fassung EN 1992-1-1:2004 + AC:2010, Ausgabe Januar 2011"},
     {1, "DIN EN 1992-1-1/NA, Nationaler Anhang zur DIN EN 1992-1-1, Ausgabe April 2013"},
@@ -102,23 +108,28 @@ const Literature_Line Lit_5[] = {
 };
 const Literature_Line Lit_8[] = {
     {0, "DIN 1055-100 Einwirkungen auf Tragwerke - Teil 100:"},
-    {0, "  Grundlagen der Tragwerksplanung, Sicherheitskonzept und Bemessungsregeln, Ausgabe März 2001"},
+    {0, "  Grundlagen der Tragwerksplanung, Sicherheitskonzept und Bemessungsregeln, Ausgabe März "
+        "2001"},
 };
 const Literature_Line Lit_9[] = {
-    {0, "DIN 1053-100 Mauerwerk - Berechnung auf Grundlage des semiprobabilistischen Sicherheitskonzepts,"},
+    {0, "DIN 1053-100 Mauerwerk - Berechnung auf Grundlage des semiprobabilistischen "
+        "Sicherheitskonzepts,"},
     {0, "  Ausgabe September 2007"},
 };
 const Literature_Line Lit_10[] = {
-    {0, "DIN EN 1992-1-2, Eurocode 2: Bemessung und Konstruktion von Stahlbeton- und Spannbetontragwerken -"},
+    {0, "DIN EN 1992-1-2, Eurocode 2: Bemessung und Konstruktion von Stahlbeton- und "
+        "Spannbetontragwerken -"},
     {0, "  Teil 1-2: Allgemeine Regeln - Tragwerksbemessung für den Brandfall;"},
     {0, "  Deutsche Fassung EN 1992-1-2:2004 + AC:2008, Ausgabe Dezember 2010"},
     {1, "DIN EN 1992-1-2/NA, Nationaler Anhang zur DIN EN 1992-1-2, Ausgabe Dezember 2010"},
 };
 const Literature_Line Lit_10_Pre[] = {
-    {0, "DIN V ENV 1992-1-2, Eurocode 2 (Vornorm): Planung von Stahlbeton- und Spannbetontragwerken -"},
+    {0, "DIN V ENV 1992-1-2, Eurocode 2 (Vornorm): Planung von Stahlbeton- und "
+        "Spannbetontragwerken -"},
     {0, "  Teil 1-2: Allgemeine Regeln - Tragwerksbemessung für den Brandfall;"},
     {0, "  Deutsche Fassung ENV 1992-1-2:1995, Ausgabe Mai 1997"},
-    {1, "DIN V ENV 1992-1-2/NA, Nationaler Anhang zur DIN V ENV 1992-1-2, DIN-Fachbericht 92, 2000"},
+    {1,
+     "DIN V ENV 1992-1-2/NA, Nationaler Anhang zur DIN V ENV 1992-1-2, DIN-Fachbericht 92, 2000"},
 };
 const Literature_Line Lit_11[] = {
     {0, "DIN EN 1990, Eurocode 0: Grundlagen der Tragwerksplanung;"},
@@ -148,14 +159,17 @@ const Literature_Line Lit_16[] = {
     {0, "DIN 18800-1: Stahlbauten - Teil 1: Bemessung und Konstruktion, Ausgabe November 2008"},
     {0, "DIN 18800-2: Stahlbauten - Teil 2: Stabilitätsfälle - Knicken von Stäben und Stabwerken,"},
     {0, "  Ausgabe November 2008"},
-    {0, "DIN 18800-3: Stahlbauten - Teil 3: Stabilitätsfälle - Plattenbeulen, Ausgabe November 2008"},
+    {0,
+     "DIN 18800-3: Stahlbauten - Teil 3: Stabilitätsfälle - Plattenbeulen, Ausgabe November 2008"},
 };
 const Literature_Line Lit_17[] = {
     {0, "DIN 1052 Teil 1: Holzbauwerke - Berechnung und Ausführung, Ausgabe April 1988"},
-    {0, "DIN 1052-1/A 1 Holzbauwerke - Teil 1: Berechnung und Ausführung - Änderung 1, Ausgabe Oktober 1996"},
+    {0, "DIN 1052-1/A 1 Holzbauwerke - Teil 1: Berechnung und Ausführung - Änderung 1, Ausgabe "
+        "Oktober 1996"},
 };
 const Literature_Line Lit_18[] = {
-    {0, "DIN 1052: Entwurf, Berechnung und Bemessung von Holzbauwerken - Allgemeine Bemessungsregeln"},
+    {0,
+     "DIN 1052: Entwurf, Berechnung und Bemessung von Holzbauwerken - Allgemeine Bemessungsregeln"},
     {0, "  und Bemessungsregeln für den Hochbau, Ausgabe Dezember 2008"},
 };
 const Literature_Line Lit_19[] = {
@@ -173,7 +187,8 @@ const Literature_Line Lit_20[] = {
     {1, "DIN EN 1995-1-2/NA, Nationaler Anhang zur DIN EN 1995-1-2, Ausgabe Dezember 2010"},
 };
 const Literature_Line Lit_21[] = {
-    {0, "DIN EN 1992-2, Eurocode 2: Bemessung und Konstruktion von Stahlbeton- und Spannbetontragwerken -"},
+    {0, "DIN EN 1992-2, Eurocode 2: Bemessung und Konstruktion von Stahlbeton- und "
+        "Spannbetontragwerken -"},
     {0, "  Teil 2: Betonbrücken - Bemessungs- und Konstruktionsregeln;"},
     {0, "  Deutsche Fassung EN 1992-2:2005 + AC:2008, Ausgabe Dezember 2010"},
     {1, "DIN EN 1992-2/NA, Nationaler Anhang zur DIN EN 1992-2, Ausgabe April 2013"},
@@ -190,7 +205,8 @@ const Literature_Line Lit_23[] = {
     {1, "DIN EN 1991/NA, Nationaler Anhang zur DIN EN 1991, Ausgabe Dezember 2010"},
 };
 const Literature_Line Lit_24[] = {
-    {0, "DIN EN 1993-1-5, Eurocode 3: Bemessung und Konstruktion von Stahlbauten - Teil 1-5: Plattenförmige Bauteile;"},
+    {0, "DIN EN 1993-1-5, Eurocode 3: Bemessung und Konstruktion von Stahlbauten - Teil 1-5: "
+        "Plattenförmige Bauteile;"},
     {0, "  Deutsche Fassung EN 1993-1-5:2006 + AC:2009 + A1:2017 + A2:2019, Ausgabe Oktober 2019"},
     {1, "DIN EN 1993-1-5/NA, Nationaler Anhang zur DIN EN 1993-1-5, Ausgabe Dezember 2010"},
 };
@@ -198,12 +214,14 @@ const Literature_Line Lit_25[] = {
     {0, "DIN 18800-1: Stahlbauten - Teil 1: Bemessung und Konstruktion, Ausgabe November 2008"},
 };
 const Literature_Line Lit_26[] = {
-    {0, "DIN EN 1993-1-9, Eurocode 3: Bemessung und Konstruktion von Stahlbauten - Teil 1-9: Ermüdung;"},
+    {0, "DIN EN 1993-1-9, Eurocode 3: Bemessung und Konstruktion von Stahlbauten - Teil 1-9: "
+        "Ermüdung;"},
     {0, "  Deutsche Fassung EN 1993-1-9:2006 + AC:2009, Ausgabe Dezember 2010"},
     {1, "DIN EN 1993-1-9/NA, Nationaler Anhang zur DIN EN 1993-1-9, Ausgabe Dezember 2010"},
 };
 const Literature_Line Lit_27[] = {
-    {0, "DIN EN 1993-6, Eurocode 3: Bemessung und Konstruktion von Stahlbauten - Teil 6: Kranbahnen;"},
+    {0,
+     "DIN EN 1993-6, Eurocode 3: Bemessung und Konstruktion von Stahlbauten - Teil 6: Kranbahnen;"},
     {0, "  Deutsche Fassung EN 1993-6:2007 + AC:2009, Ausgabe Dezember 2010"},
     {1, "DIN EN 1993-6/NA, Nationaler Anhang zur DIN EN 1993-6, Ausgabe Dezember 2010"},
 };
@@ -225,28 +243,32 @@ const Literature_Line Lit_30[] = {
     {0, "  Ausgabe Dezember 2017"},
 };
 const Literature_Line Lit_31[] = {
-    {0, "DIN EN 1993-1-2, Eurocode 3: Bemessung und Konstruktion von Stahlbauten - Teil 1-2: Allgemeine Regeln -"},
-    {0, "  Tragwerksbemessung für den Brandfall; Deutsche Fassung EN 1993-1-2, Ausgabe Dezember 2010"},
+    {0, "DIN EN 1993-1-2, Eurocode 3: Bemessung und Konstruktion von Stahlbauten - Teil 1-2: "
+        "Allgemeine Regeln -"},
+    {0,
+     "  Tragwerksbemessung für den Brandfall; Deutsche Fassung EN 1993-1-2, Ausgabe Dezember 2010"},
     {1, "DIN EN 1993-1-2/NA, Nationaler Anhang zur DIN EN 1993-1-2, Ausgabe Dezember 2010"},
 };
 const Literature_Line Lit_32[] = {
-    {0, "DIN EN 1991-1-2, Eurocode 1: Einwirkungen auf Tragwerke - Teil 1-2: Allgemeine Einwirkungen -"},
+    {0, "DIN EN 1991-1-2, Eurocode 1: Einwirkungen auf Tragwerke - Teil 1-2: Allgemeine "
+        "Einwirkungen -"},
     {0, "  Brandeinwirkungen auf Tragwerke; Deutsche Fassung EN 1991-1-2, Ausgabe Dezember 2010"},
     {1, "DIN EN 1991-1-2/NA, Nationaler Anhang zur DIN EN 1991-1-2, Ausgabe September 2015"},
 };
 
-#define LIT(n, sel, table) {n, sel, table, (int)(sizeof(table) / sizeof(table[0]))}
+#define LIT(n, sel, table)                                                                         \
+    { n, sel, table, (int)(sizeof(table) / sizeof(table[0])) }
 
 // Entries with a selector come before the entry of the same number without one.
 const Literature_Entry Literature[] = {
-    LIT(0, -1, Lit_0),   LIT(1, 1, Lit_1_Old),  LIT(1, -1, Lit_1_New), LIT(2, -1, Lit_2),
-    LIT(3, -1, Lit_3),   LIT(4, -1, Lit_4),     LIT(5, -1, Lit_5),     LIT(8, -1, Lit_8),
-    LIT(9, -1, Lit_9),   LIT(10, 10, Lit_10_Pre), LIT(10, -1, Lit_10), LIT(11, -1, Lit_11),
-    LIT(12, -1, Lit_12), LIT(13, -1, Lit_13),   LIT(14, -1, Lit_14),   LIT(15, -1, Lit_15),
-    LIT(16, -1, Lit_16), LIT(17, -1, Lit_17),   LIT(18, -1, Lit_18),   LIT(19, -1, Lit_19),
-    LIT(20, -1, Lit_20), LIT(21, -1, Lit_21),   LIT(22, -1, Lit_22),   LIT(23, -1, Lit_23),
-    LIT(24, -1, Lit_24), LIT(25, -1, Lit_25),   LIT(26, -1, Lit_26),   LIT(27, -1, Lit_27),
-    LIT(28, -1, Lit_28), LIT(29, -1, Lit_29),   LIT(30, -1, Lit_30),   LIT(31, -1, Lit_31),
+    LIT(0, -1, Lit_0),   LIT(1, 1, Lit_1_Old),    LIT(1, -1, Lit_1_New), LIT(2, -1, Lit_2),
+    LIT(3, -1, Lit_3),   LIT(4, -1, Lit_4),       LIT(5, -1, Lit_5),     LIT(8, -1, Lit_8),
+    LIT(9, -1, Lit_9),   LIT(10, 10, Lit_10_Pre), LIT(10, -1, Lit_10),   LIT(11, -1, Lit_11),
+    LIT(12, -1, Lit_12), LIT(13, -1, Lit_13),     LIT(14, -1, Lit_14),   LIT(15, -1, Lit_15),
+    LIT(16, -1, Lit_16), LIT(17, -1, Lit_17),     LIT(18, -1, Lit_18),   LIT(19, -1, Lit_19),
+    LIT(20, -1, Lit_20), LIT(21, -1, Lit_21),     LIT(22, -1, Lit_22),   LIT(23, -1, Lit_23),
+    LIT(24, -1, Lit_24), LIT(25, -1, Lit_25),     LIT(26, -1, Lit_26),   LIT(27, -1, Lit_27),
+    LIT(28, -1, Lit_28), LIT(29, -1, Lit_29),     LIT(30, -1, Lit_30),   LIT(31, -1, Lit_31),
     LIT(32, -1, Lit_32),
 };
 
@@ -261,18 +283,25 @@ char Version_Buffer[256];
 
 } // namespace
 
-void Set_Standard_Edition_Selector(int value) { Edition_Selector = value; }
-int Get_Standard_Edition_Selector(void) { return Edition_Selector; }
+void Set_Standard_Edition_Selector(int value) {
+    Edition_Selector = value;
+}
+int Get_Standard_Edition_Selector(void) {
+    return Edition_Selector;
+}
 
-void Set_EN_1992_1_2_Prestandard(int value) { Prestandard_Selector = value; }
-int Get_EN_1992_1_2_Prestandard(void) { return Prestandard_Selector; }
+void Set_EN_1992_1_2_Prestandard(int value) {
+    Prestandard_Selector = value;
+}
+int Get_EN_1992_1_2_Prestandard(void) {
+    return Prestandard_Selector;
+}
 
 // The designation of a standard in the long or short form, with the edition put
 // into the closing parenthesis of the form or appended in parentheses. The older
 // DIN 1045-1 carries its correction in the long form. Numbers without a form
 // give the empty text.
-const char *Get_Standard_Designation(int number, int with_edition, int short_form)
-{
+const char *Get_Standard_Designation(int number, int with_edition, int short_form) {
     Designation_Buffer[0] = '\0';
     if (number < 0 || number > 32 || !Designations[number].long_form)
         return Designation_Buffer;
@@ -301,8 +330,7 @@ const char *Get_Standard_Designation(int number, int with_edition, int short_for
 // the standard's literature entry; the national-annex lines only while the active
 // annex is exactly "Deutschland". Numbers 6 and 7 have no entry (0 lines); a
 // number outside the table gives one empty line.
-int Get_Standard_Literature(int number, const char *lines[10])
-{
+int Get_Standard_Literature(int number, const char *lines[10]) {
     for (int i = 0; i < 10; i++) {
         Literature_Buffers[i][0] = '\0';
         if (lines)
@@ -347,8 +375,7 @@ int Get_Standard_Literature(int number, const char *lines[10])
 // '<' puts the two characters after it over the text's last two (the last such
 // line wins). A text shorter than two characters, or a '<' not followed by two
 // characters on its line, is left as it is rather than written before the buffer.
-const char *Read_Version_File(const char *directory)
-{
+const char *Read_Version_File(const char *directory) {
     const char *exec = getenv("EXEC");
     if (!exec || !directory)
         return nullptr;

@@ -13,11 +13,11 @@ int Get_Standard_Literature(int number, const char *lines[10]);
 
 // Edition of the German concrete standards: 1 the older editions (start), 0 the newer.
 void Set_Standard_Edition_Selector(int value);
-int  Get_Standard_Edition_Selector(void);
+int Get_Standard_Edition_Selector(void);
 
 // Prestandard of EN 1992-1-2 in the literature (0 at start).
 void Set_EN_1992_1_2_Prestandard(int value);
-int  Get_EN_1992_1_2_Prestandard(void);
+int Get_EN_1992_1_2_Prestandard(void);
 
 // Version text of the program in %EXEC%/<directory>, or null.
 const char *Read_Version_File(const char *directory);

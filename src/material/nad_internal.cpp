@@ -6,13 +6,13 @@
 #include <sys/stat.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstdarg>
 #include <cstring>
 
 int NAD_Trace = 0;
 
-void _NAD_Trace(const char *format, ...)
-{
+void _NAD_Trace(const char *format, ...) {
     if (!NAD_Trace)
         return;
     va_list ap;
@@ -21,8 +21,7 @@ void _NAD_Trace(const char *format, ...)
     va_end(ap);
 }
 
-int _NAD_Format_Path(char *out, const char *format, ...)
-{
+int _NAD_Format_Path(char *out, const char *format, ...) {
     va_list ap;
     va_start(ap, format);
     int n = vsnprintf(out, NAD_PATH_SIZE, format, ap);
@@ -34,14 +33,12 @@ int _NAD_Format_Path(char *out, const char *format, ...)
     return 0;
 }
 
-int _NAD_Join_Path(char *out, const char *dir, const char *name, const char *leaf)
-{
+int _NAD_Join_Path(char *out, const char *dir, const char *name, const char *leaf) {
     return _NAD_Format_Path(out, "%s/%s/%s", dir, name, leaf);
 }
 
 // Looks for an entry of dir whose name equals name without regard to case.
-static int _Find_Entry_Nocase(const char *dir, const char *name, char *found, size_t size)
-{
+static int _Find_Entry_Nocase(const char *dir, const char *name, char *found, size_t size) {
     DIR *d = opendir(*dir ? dir : "/");
     if (!d)
         return 0;
@@ -60,8 +57,7 @@ static int _Find_Entry_Nocase(const char *dir, const char *name, char *found, si
 // Walks the path component by component. A component that exists as spelled is
 // kept; otherwise an entry spelled in another case is taken. The environment's
 // names come from a case-insensitive file system ("NADS", "NADs-EC2.DEF").
-int _NAD_Resolve_Path(const char *path, char *out)
-{
+int _NAD_Resolve_Path(const char *path, char *out) {
     if (!path || strlen(path) >= NAD_PATH_SIZE) {
         if (out)
             out[0] = '\0';
@@ -119,16 +115,14 @@ int _NAD_Resolve_Path(const char *path, char *out)
     return 0;
 }
 
-FILE *_NAD_Open_File(const char *path, const char *mode)
-{
+FILE *_NAD_Open_File(const char *path, const char *mode) {
     char resolved[NAD_PATH_SIZE];
     if (_NAD_Resolve_Path(path, resolved) != 0)
         return nullptr;
     return fopen(resolved, mode);
 }
 
-int _NAD_Is_Directory(const char *path)
-{
+int _NAD_Is_Directory(const char *path) {
     char resolved[NAD_PATH_SIZE];
     if (_NAD_Resolve_Path(path, resolved) != 0)
         return 0;
@@ -136,8 +130,7 @@ int _NAD_Is_Directory(const char *path)
     return stat(resolved, &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-void _NAD_Strip_Line_End(char *text)
-{
+void _NAD_Strip_Line_End(char *text) {
     size_t n = strlen(text);
     if (n > 0 && text[n - 1] == '\n')
         text[--n] = '\0';
@@ -145,8 +138,7 @@ void _NAD_Strip_Line_End(char *text)
         text[--n] = '\0';
 }
 
-int _NAD_Read_Line(FILE *file, char *buffer, int size)
-{
+int _NAD_Read_Line(FILE *file, char *buffer, int size) {
     if (!fgets(buffer, size, file))
         return 0;
     size_t n = strlen(buffer);
@@ -158,8 +150,7 @@ int _NAD_Read_Line(FILE *file, char *buffer, int size)
     return 1;
 }
 
-int _NAD_Find_Keyword_Line(const char *keyword, FILE *file, int *value)
-{
+int _NAD_Find_Keyword_Line(const char *keyword, FILE *file, int *value) {
     if (!keyword || !file)
         return 0;
     rewind(file);
@@ -178,8 +169,7 @@ int _NAD_Find_Keyword_Line(const char *keyword, FILE *file, int *value)
     return 0;
 }
 
-int _NAD_Read_Word(FILE *file, char *buffer, int size)
-{
+int _NAD_Read_Word(FILE *file, char *buffer, int size) {
     buffer[0] = '\0';
     int c;
     do {
@@ -200,4 +190,8 @@ int _NAD_Read_Word(FILE *file, char *buffer, int size)
     if (c != EOF)
         ungetc(c, file);
     return 1;
+}
+
+int _NAD_Differs(double a, double b) {
+    return fabs(a - b) > 0.0001 + 1e-9;
 }

@@ -41,3 +41,7 @@ int _NAD_Find_Keyword_Line(const char *keyword, FILE *file, int *value);
 // Reads one blank-delimited word of at most size - 1 bytes; 1 when read, 0 at the
 // end of the file or when the word is longer (a read error).
 int _NAD_Read_Word(FILE *file, char *buffer, int size);
+
+// Block values: different when they differ by more than 0.0001 (the slack keeps
+// a difference of exactly 0.0001 equal despite its binary representation).
+int _NAD_Differs(double a, double b);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/test_files.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -12,32 +14,29 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/recording.h"
 #include "platform/ruvowin.h"
 
 namespace {
 
-std::string Current_Directory()
-{
+std::string Current_Directory() {
     char buffer[4096];
     return getcwd(buffer, sizeof buffer) ? buffer : "";
 }
 
-bool Exists(const std::string &name)
-{
+bool Exists(const std::string &name) {
     struct stat info;
     return stat(name.c_str(), &info) == 0;
 }
 
-void Write_File(const std::string &name, const char *text)
-{
+void Write_File(const std::string &name, const char *text) {
     FILE *file = fopen(name.c_str(), "w");
     ASSERT_NE(file, nullptr) << name;
     fputs(text, file);
     fclose(file);
 }
 
-std::string Read_File(const std::string &name)
-{
+std::string Read_File(const std::string &name) {
     std::string text;
     if (FILE *file = fopen(name.c_str(), "r")) {
         int c;
@@ -48,8 +47,7 @@ std::string Read_File(const std::string &name)
     return text;
 }
 
-std::vector<std::string> List_Directory(const std::string &dir)
-{
+std::vector<std::string> List_Directory(const std::string &dir) {
     std::vector<std::string> names;
     if (DIR *d = opendir(dir.c_str())) {
         while (dirent *entry = readdir(d))
@@ -61,27 +59,13 @@ std::vector<std::string> List_Directory(const std::string &dir)
     return names;
 }
 
-// A memory stream over a copy of the text; closed on destruction.
-struct Text_Stream {
-    explicit Text_Stream(const std::string &content) : text(content)
-    {
-        file = fmemopen(text.data(), text.size(), "r");
-    }
-    ~Text_Stream()
-    {
-        if (file)
-            fclose(file);
-    }
-    std::string text;
-    FILE *file;
-};
+using test_files::Text_Stream;
 
 // Every test runs on a fresh directory under /tmp with the stem <dir>/wall and
 // TEMP pointing into the directory.
 class Component_Files : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         char name[] = "/tmp/files_XXXXXX";
         ASSERT_NE(mkdtemp(name), nullptr);
         dir = name;
@@ -93,8 +77,7 @@ class Component_Files : public ::testing::Test {
             old_temp = temp;
         setenv("TEMP", dir.c_str(), 1);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         if (had_temp)
             setenv("TEMP", old_temp.c_str(), 1);
         else
@@ -102,13 +85,11 @@ class Component_Files : public ::testing::Test {
         Set_Component_Path(nullptr);
         nftw(dir.c_str(), Remove_Entry, 8, FTW_DEPTH | FTW_PHYS);
     }
-    static int Remove_Entry(const char *path, const struct stat *, int, struct FTW *)
-    {
+    static int Remove_Entry(const char *path, const struct stat *, int, struct FTW *) {
         return remove(path);
     }
     // A stem of the given total length inside the test directory.
-    std::string Stem_Of_Length(size_t length) const
-    {
+    std::string Stem_Of_Length(size_t length) const {
         std::string s = dir + "/";
         return s + std::string(length - s.size(), 'w');
     }
@@ -122,8 +103,7 @@ struct Path_Case {
     const char *directory; // null: the working directory
 };
 
-TEST(Component_Path, Directory_Is_Cut_At_The_Last_Separator_Else_After_The_Colon)
-{
+TEST(Component_Path, Directory_Is_Cut_At_The_Last_Separator_Else_After_The_Colon) {
     const Path_Case cases[] = {
         {"wall", nullptr},
         {"C:wall", "C:"},
@@ -143,8 +123,7 @@ TEST(Component_Path, Directory_Is_Cut_At_The_Last_Separator_Else_After_The_Colon
     }
 }
 
-TEST(Component_Path, Null_Id_Gives_An_Empty_Stem_And_Names_Of_The_Suffix_Alone)
-{
+TEST(Component_Path, Null_Id_Gives_An_Empty_Stem_And_Names_Of_The_Suffix_Alone) {
     Set_Component_Path("C:\\old\\stem");
     EXPECT_STREQ(Set_Component_Path(nullptr), "");
     EXPECT_EQ(Get_Component_Directory(), Current_Directory());
@@ -154,19 +133,17 @@ TEST(Component_Path, Null_Id_Gives_An_Empty_Stem_And_Names_Of_The_Suffix_Alone)
     EXPECT_STREQ(Get_Component_File_Name(nullptr), "");
 }
 
-TEST(Component_Path, Setting_The_Stem_Again_From_Itself_Keeps_It)
-{
+TEST(Component_Path, Setting_The_Stem_Again_From_Itself_Keeps_It) {
     Set_Component_Path("/proj/wall");
     EXPECT_STREQ(Set_Component_Path(Get_Component_Path()), "/proj/wall");
     EXPECT_STREQ(Get_Component_Directory(), "/proj");
     Set_Component_Path(nullptr);
 }
 
-TEST(Component_Path, Long_Id_Is_Cut_To_260_And_The_Directory_Taken_From_The_Cut_Stem)
-{
+TEST(Component_Path, Long_Id_Is_Cut_To_260_And_The_Directory_Taken_From_The_Cut_Stem) {
     // The last separator of the whole id lies beyond the cut.
-    std::string id = "/" + std::string(100, 'a') + "/" + std::string(178, 'b') + "/" +
-                     std::string(19, 'c');
+    std::string id =
+        "/" + std::string(100, 'a') + "/" + std::string(178, 'b') + "/" + std::string(19, 'c');
     ASSERT_EQ(id.size(), 300u);
     Set_Component_Path(id.c_str());
     EXPECT_EQ(Get_Component_Path(), id.substr(0, 260));
@@ -174,8 +151,7 @@ TEST(Component_Path, Long_Id_Is_Cut_To_260_And_The_Directory_Taken_From_The_Cut_
     Set_Component_Path(nullptr);
 }
 
-TEST(Component_Path, Build_Name_Accepts_Size_Minus_One_Characters_And_Refuses_More)
-{
+TEST(Component_Path, Build_Name_Accepts_Size_Minus_One_Characters_And_Refuses_More) {
     char name[260];
     std::string stem(252, 'x'); // + "_01.INP" = 259 characters
     Set_Component_Path(stem.c_str());
@@ -194,8 +170,7 @@ TEST(Component_Path, Build_Name_Accepts_Size_Minus_One_Characters_And_Refuses_Mo
     Set_Component_Path(nullptr);
 }
 
-TEST(Component_Path, Name_Buffer_Takes_260_Characters_And_Keeps_Them_On_Refusal)
-{
+TEST(Component_Path, Name_Buffer_Takes_260_Characters_And_Keeps_Them_On_Refusal) {
     std::string stem(253, 's');
     Set_Component_Path(stem.c_str());
     char *buffer = Get_Component_File_Name("_01.INP"); // 260 characters: fits
@@ -207,8 +182,7 @@ TEST(Component_Path, Name_Buffer_Takes_260_Characters_And_Keeps_Them_On_Refusal)
     Set_Component_Path(nullptr);
 }
 
-TEST_F(Component_Files, Overlong_Name_Is_Refused_Before_Any_File_Call)
-{
+TEST_F(Component_Files, Overlong_Name_Is_Refused_Before_Any_File_Call) {
     std::string long_stem = Stem_Of_Length(255);
     Set_Component_Path(long_stem.c_str());
     std::string joined = long_stem + "_01.INP"; // 262 characters, a valid file name here
@@ -230,8 +204,7 @@ TEST_F(Component_Files, Overlong_Name_Is_Refused_Before_Any_File_Call)
     EXPECT_EQ(List_Directory(dir), std::vector<std::string>{joined.substr(dir.size() + 1)});
 }
 
-TEST_F(Component_Files, Open_Test_Copy_Rename_And_Remove)
-{
+TEST_F(Component_Files, Open_Test_Copy_Rename_And_Remove) {
     FILE *file = Open_Component_File("_01.INP", "w");
     ASSERT_NE(file, nullptr);
     fputs("Position 1\n", file);
@@ -240,7 +213,9 @@ TEST_F(Component_Files, Open_Test_Copy_Rename_And_Remove)
     EXPECT_EQ(Component_File_Exists("_01.INP"), 1);
     EXPECT_EQ(Component_File_Exists("_02.INP"), 0);
 
-    EXPECT_EQ(Copy_Component_File("_01.INP", "_01.BAK", 0), 1);
+    EXPECT_EQ(Copy_Component_File("_01.INP", "_01.BAK", 7), 1);
+    EXPECT_EQ(Last_Platform_Call("YRDCopyFile"),
+              "YRDCopyFile(\"" + stem + "_01.INP\", \"" + stem + "_01.BAK\", 7)");
     EXPECT_EQ(Read_File(stem + "_01.BAK"), "Position 1\n");
     EXPECT_EQ(Copy_Component_File("_09.INP", "_09.BAK", 0), 0);
 
@@ -259,8 +234,7 @@ TEST_F(Component_Files, Open_Test_Copy_Rename_And_Remove)
     EXPECT_EQ(Open_Component_File("_07.INP", "r"), nullptr);
 }
 
-TEST_F(Component_Files, Delete_Counts_The_Files_Removed)
-{
+TEST_F(Component_Files, Delete_Counts_The_Files_Removed) {
     for (const char *suffix : {"_a.TMP", "_b.TMP", "_1.TMP", "_c.DAT", "_ab.TMP"})
         Write_File(stem + suffix, "x");
     Write_File(dir + "/other_a.TMP", "x");
@@ -274,8 +248,7 @@ TEST_F(Component_Files, Delete_Counts_The_Files_Removed)
     EXPECT_EQ(List_Directory(dir), std::vector<std::string>{"other_a.TMP"});
 }
 
-TEST_F(Component_Files, Delete_Leaves_A_Found_Name_That_Would_Not_Fit)
-{
+TEST_F(Component_Files, Delete_Leaves_A_Found_Name_That_Would_Not_Fit) {
     std::string short_stem = dir + "/w";
     Set_Component_Path(short_stem.c_str());
     std::string long_name = "w" + std::string(249, 'x') + ".TMP"; // valid, but too long with dir
@@ -287,23 +260,15 @@ TEST_F(Component_Files, Delete_Leaves_A_Found_Name_That_Would_Not_Fit)
     EXPECT_EQ(List_Directory(dir), std::vector<std::string>{long_name});
 }
 
-TEST(Component_Files_Delete, Failed_Removals_Are_Not_Counted)
-{
-    // Files of /proc cannot be removed, not even by root.
-    Set_Component_Path("/proc/self/");
-    DOS_Find_Record record = {};
-    int found = DOSFindFirstFile("/proc/self/stat*", &record);
-    DOSFindClose(&record);
-    if (found != 0)
-        GTEST_SKIP() << "the directory search does not reach /proc here";
-
-    EXPECT_EQ(Delete_Component_Files("stat*"), 0);
-    EXPECT_TRUE(Exists("/proc/self/status"));
-    Set_Component_Path(nullptr);
+TEST_F(Component_Files, Delete_Does_Not_Count_A_Failed_Removal) {
+    for (const char *suffix : {"_a.TMP", "_b.TMP", "_c.TMP"})
+        Write_File(stem + suffix, "x");
+    Fail_Next_Platform_Calls("YRDRemoveFile", 1);
+    EXPECT_EQ(Delete_Component_Files("_?.TMP"), 2);
+    EXPECT_EQ(List_Directory(dir), std::vector<std::string>{"wall_a.TMP"});
 }
 
-TEST_F(Component_Files, Temp_File_Name_Is_Unique_And_Stays_Reserved)
-{
+TEST_F(Component_Files, Temp_File_Name_Is_Unique_And_Stays_Reserved) {
     char first[Component_Path_Max + 1];
     char second[Component_Path_Max + 1];
     ASSERT_EQ(Make_Temp_File_Name(first), first);
@@ -316,18 +281,26 @@ TEST_F(Component_Files, Temp_File_Name_Is_Unique_And_Stays_Reserved)
     EXPECT_EQ(Make_Temp_File_Name(nullptr), nullptr);
 }
 
-TEST_F(Component_Files, Temp_File_Name_Fails_Without_A_Usable_Directory)
-{
+TEST_F(Component_Files, Temp_File_Name_Fails_Without_A_Usable_Directory) {
     std::string missing = dir + "/missing";
     setenv("TEMP", missing.c_str(), 1);
     char name[Component_Path_Max + 1];
     EXPECT_EQ(Make_Temp_File_Name(name), nullptr);
     EXPECT_EQ(Open_Temp_File("w"), nullptr);
     EXPECT_TRUE(List_Directory(dir).empty());
+
+    // No fallback to a racy name when the system call fails.
+    setenv("TEMP", dir.c_str(), 1);
+    Fail_Next_Platform_Calls("GetTempFileNameA", 2);
+    EXPECT_EQ(Make_Temp_File_Name(name), nullptr);
+    EXPECT_EQ(Open_Temp_File("w"), nullptr);
+    EXPECT_TRUE(List_Directory(dir).empty());
+    FILE *file = Open_Temp_File("w"); // the failed open took no slot
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Close_Temp_File(file), 1);
 }
 
-TEST_F(Component_Files, Five_Temp_Files_At_Most_And_Closing_Deletes_Them)
-{
+TEST_F(Component_Files, Five_Temp_Files_At_Most_And_Closing_Deletes_Them) {
     FILE *files[5];
     for (FILE *&file : files) {
         file = Open_Temp_File("w+");
@@ -347,8 +320,7 @@ TEST_F(Component_Files, Five_Temp_Files_At_Most_And_Closing_Deletes_Them)
     EXPECT_TRUE(List_Directory(dir).empty());
 }
 
-TEST_F(Component_Files, Closing_A_Foreign_Stream_Leaves_It_Open)
-{
+TEST_F(Component_Files, Closing_A_Foreign_Stream_Leaves_It_Open) {
     std::string name = dir + "/foreign.txt";
     FILE *foreign = fopen(name.c_str(), "w");
     ASSERT_NE(foreign, nullptr);
@@ -365,8 +337,7 @@ struct Int_Line_Case {
     std::vector<int> values;
 };
 
-TEST(Read_Int_Line, Parses_Tokens_In_Any_Notation_Until_One_Is_No_Number)
-{
+TEST(Read_Int_Line, Parses_Tokens_In_Any_Notation_Until_One_Is_No_Number) {
     const Int_Line_Case cases[] = {
         {"7 0x10 010 abc 5\n", 5, {7, 16, 8, 0, 0}},
         {"12abc 5\n", 3, {12, 5, 0}},
@@ -385,8 +356,7 @@ TEST(Read_Int_Line, Parses_Tokens_In_Any_Notation_Until_One_Is_No_Number)
     }
 }
 
-TEST(Read_Int_Line, End_Of_File_Or_Null_File_Gives_Zeros_And_0)
-{
+TEST(Read_Int_Line, End_Of_File_Or_Null_File_Gives_Zeros_And_0) {
     Text_Stream in("7 0x10 010 abc 5\n");
     int values[5];
     ASSERT_EQ(Read_Int_Line(in.file, values, 5), 1);
@@ -401,8 +371,7 @@ TEST(Read_Int_Line, End_Of_File_Or_Null_File_Gives_Zeros_And_0)
     EXPECT_EQ(values[0], 0);
 }
 
-TEST(Read_Int_Line, Without_Values_The_Line_Is_Only_Consumed)
-{
+TEST(Read_Int_Line, Without_Values_The_Line_Is_Only_Consumed) {
     Text_Stream in("1 2\n3\n");
     EXPECT_EQ(Read_Int_Line(in.file, nullptr, 0), 1);
     int value = 0;
@@ -410,8 +379,7 @@ TEST(Read_Int_Line, Without_Values_The_Line_Is_Only_Consumed)
     EXPECT_EQ(value, 3);
 }
 
-TEST(Read_Int_Line, Long_Line_Is_Read_In_Pieces_Of_199_Characters)
-{
+TEST(Read_Int_Line, Long_Line_Is_Read_In_Pieces_Of_199_Characters) {
     // The first piece ends inside the number 23.
     std::string line = "1" + std::string(197, ' ') + "23 4\n";
     Text_Stream in(line);
@@ -425,8 +393,7 @@ TEST(Read_Int_Line, Long_Line_Is_Read_In_Pieces_Of_199_Characters)
     EXPECT_EQ(Read_Int_Line(in.file, values, 2), 0);
 }
 
-TEST(Read_Double_Line, Stops_At_A_Comma_Decimal_And_At_Text)
-{
+TEST(Read_Double_Line, Stops_At_A_Comma_Decimal_And_At_Text) {
     Text_Stream in("1.5 -2e3 1,5 x 9\n0.25\n");
     double values[5];
     EXPECT_EQ(Read_Double_Line(in.file, values, 5), 1);
@@ -442,8 +409,7 @@ TEST(Read_Double_Line, Stops_At_A_Comma_Decimal_And_At_Text)
     EXPECT_DOUBLE_EQ(values[0], 0.0);
 }
 
-TEST(Scan_Numbers, Read_Across_Lines_And_Zero_The_Slots_Not_Read)
-{
+TEST(Scan_Numbers, Read_Across_Lines_And_Zero_The_Slots_Not_Read) {
     Text_Stream ints("1\n\n  2\n");
     int values[4] = {-1, -1, -1, -1};
     EXPECT_EQ(Scan_Ints(ints.file, values, 4), 2);
@@ -458,8 +424,7 @@ TEST(Scan_Numbers, Read_Across_Lines_And_Zero_The_Slots_Not_Read)
     EXPECT_DOUBLE_EQ(d[3], 0.0);
 }
 
-TEST(Scan_Numbers, Bad_Arguments_Read_And_Write_Nothing)
-{
+TEST(Scan_Numbers, Bad_Arguments_Read_And_Write_Nothing) {
     Text_Stream in("5 6");
     int values[2] = {-1, -1};
     EXPECT_EQ(Scan_Ints(nullptr, values, 2), 0);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/test_files.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -11,40 +13,17 @@
 
 namespace {
 
-// A memory stream over a copy of the text; closed on destruction.
-struct Text_Stream {
-    explicit Text_Stream(const std::string &content) : text(content)
-    {
-        file = fmemopen(text.data(), text.size(), "r");
-    }
-    ~Text_Stream()
-    {
-        if (file)
-            fclose(file);
-    }
-    std::string Rest()
-    {
-        std::string rest;
-        int c;
-        while ((c = fgetc(file)) != EOF)
-            rest += (char)c;
-        return rest;
-    }
-    std::string text;
-    FILE *file;
-};
+using test_files::Text_Stream;
 
 // A stream that collects what is written to it.
 struct Output_Stream {
     Output_Stream() { file = open_memstream(&data, &size); }
-    ~Output_Stream()
-    {
+    ~Output_Stream() {
         if (file)
             fclose(file);
         free(data);
     }
-    std::string Text()
-    {
+    std::string Text() {
         fflush(file);
         return std::string(data, size);
     }
@@ -53,20 +32,20 @@ struct Output_Stream {
     FILE *file;
 };
 
-TEST(Stdio_Table, Holds_18_Functions_In_Pointer_Width_Slots)
-{
+TEST(Stdio_Table, Holds_18_Functions_In_Pointer_Width_Slots) {
     EXPECT_EQ(Stdio_Function_Table.count, 18);
     // The library addresses the entries by position.
     void *const *slots = reinterpret_cast<void *const *>(&Stdio_Function_Table);
     EXPECT_EQ(slots[1], reinterpret_cast<void *>(fopen));
-    EXPECT_EQ(slots[7], reinterpret_cast<void *>(static_cast<int (*)(FILE *, const char *, ...)>(fprintf)));
+    EXPECT_EQ(slots[7],
+              reinterpret_cast<void *>(static_cast<int (*)(FILE *, const char *, ...)>(fprintf)));
     EXPECT_EQ(slots[12], reinterpret_cast<void *>(fgets));
     EXPECT_EQ(slots[16], reinterpret_cast<void *>(ungetc));
-    EXPECT_EQ(slots[18], reinterpret_cast<void *>(static_cast<int (*)(char *, const char *, ...)>(sprintf)));
+    EXPECT_EQ(slots[18],
+              reinterpret_cast<void *>(static_cast<int (*)(char *, const char *, ...)>(sprintf)));
 }
 
-TEST(Stdio_Table, Is_Handed_To_The_GUI_Library_And_Written_Through)
-{
+TEST(Stdio_Table, Is_Handed_To_The_GUI_Library_And_Written_Through) {
     EXPECT_EQ(Set_GUI_Stdio_Table(), 1);
     ASSERT_EQ(YRD_STDIO_FCT, static_cast<const void *>(&Stdio_Function_Table));
     const Stdio_Functions *table = static_cast<const Stdio_Functions *>(YRD_STDIO_FCT);
@@ -75,8 +54,7 @@ TEST(Stdio_Table, Is_Handed_To_The_GUI_Library_And_Written_Through)
     EXPECT_EQ(out.Text(), "Lf. 3");
 }
 
-TEST(Skip_Blanks, Returns_The_First_Other_Character_Consumed)
-{
+TEST(Skip_Blanks, Returns_The_First_Other_Character_Consumed) {
     Text_Stream in(" \t\n\n x\ry");
     EXPECT_EQ(_Skip_Blanks(in.file), 'x');
     EXPECT_EQ(_Skip_Blanks(in.file), '\r');
@@ -91,11 +69,13 @@ struct Quoted_Case {
     std::string rest;
 };
 
-TEST(Read_Quoted_String, Reads_Between_Guillemets_And_Keeps_99_Characters)
-{
+TEST(Read_Quoted_String, Reads_Between_Guillemets_And_Keeps_99_Characters) {
     const std::string c100(100, 'c');
     const Quoted_Case cases[] = {
-        {" \n\xAE" "Deutschland\xAF" "x", "Deutschland", 11, "x"},
+        {" \n\xAE"
+         "Deutschland\xAF"
+         "x",
+         "Deutschland", 11, "x"},
         {"\t«Zeile mit Blanks» ", "Zeile mit Blanks", 16, " "},
         {" x«a»", "", 0, "«a»"},
         {"«»rest", "", 0, "rest"},
@@ -117,20 +97,19 @@ TEST(Read_Quoted_String, Reads_Between_Guillemets_And_Keeps_99_Characters)
     }
 }
 
-TEST(Read_Quoted_String, Null_Stream_Gives_An_Empty_String)
-{
+TEST(Read_Quoted_String, Null_Stream_Gives_An_Empty_String) {
     char buffer[100] = "old";
     EXPECT_EQ(Read_Quoted_String(nullptr, buffer), 0);
     EXPECT_STREQ(buffer, "");
 }
 
-TEST(Write_Quoted_String, Writes_The_Guillemets_Around_The_Text)
-{
+TEST(Write_Quoted_String, Writes_The_Guillemets_Around_The_Text) {
     EXPECT_EQ(Write_Quoted_String(nullptr, "x"), 1);
     Output_Stream out;
     EXPECT_EQ(Write_Quoted_String(out.file, "Deutschland"), 0);
     EXPECT_EQ(Write_Quoted_String(out.file, nullptr), 0);
-    EXPECT_EQ(out.Text(), "\xAE" "Deutschland\xAF\xAE\xAF");
+    EXPECT_EQ(out.Text(), "\xAE"
+                          "Deutschland\xAF\xAE\xAF");
 
     Text_Stream in(out.Text());
     char buffer[100];
@@ -147,8 +126,7 @@ struct Delimited_Case {
     std::string rest;
 };
 
-TEST(Read_Delimited_Text, Stores_What_Fits_And_Consumes_To_The_Closing_Character)
-{
+TEST(Read_Delimited_Text, Stores_What_Fits_And_Consumes_To_The_Closing_Character) {
     const Delimited_Case cases[] = {
         {"[abcdefg]x", 5, '[', ']', "abcd", 4, "x"},
         {" \n\t[ab cd] y", 10, '[', ']', "ab cd", 5, " y"},
@@ -171,8 +149,7 @@ TEST(Read_Delimited_Text, Stores_What_Fits_And_Consumes_To_The_Closing_Character
     }
 }
 
-TEST(Read_Delimited_Text, Bad_Arguments_Give_Minus_One)
-{
+TEST(Read_Delimited_Text, Bad_Arguments_Give_Minus_One) {
     Text_Stream in("[a]");
     char buffer[4];
     EXPECT_EQ(Read_Delimited_Text(in.file, nullptr, 4, '[', ']'), -1);
@@ -181,8 +158,7 @@ TEST(Read_Delimited_Text, Bad_Arguments_Give_Minus_One)
     EXPECT_EQ(in.Rest(), "[a]");
 }
 
-TEST(Write_Delimited_Text, Writes_The_Text_Between_The_Characters)
-{
+TEST(Write_Delimited_Text, Writes_The_Text_Between_The_Characters) {
     EXPECT_EQ(Write_Delimited_Text(nullptr, "x", '[', ']'), 1);
     Output_Stream out;
     EXPECT_EQ(Write_Delimited_Text(out.file, "ab cd", '[', ']'), 0);
@@ -196,8 +172,7 @@ struct Trim_Case {
     const char *result;
 };
 
-TEST(Trim_String, Removes_Leading_And_Trailing_White_Space_By_Flag)
-{
+TEST(Trim_String, Removes_Leading_And_Trailing_White_Space_By_Flag) {
     const Trim_Case cases[] = {
         {"  ab c  ", 1, "ab c  "},
         {"  ab c  ", 2, "  ab c"},
@@ -209,7 +184,11 @@ TEST(Trim_String, Removes_Leading_And_Trailing_White_Space_By_Flag)
         {" \t  \t", 2, ""},
         {"", 3, ""},
         {"Maß ", 2, "Maß"}, // bytes above 127 are no white space
-        {"\xFF" "a\xFF", 3, "\xFF" "a\xFF"},
+        {"\xFF"
+         "a\xFF",
+         3,
+         "\xFF"
+         "a\xFF"},
     };
     for (const Trim_Case &c : cases) {
         std::string text = c.text;
@@ -226,18 +205,13 @@ struct Copy_Case {
     const char *result;
 };
 
-TEST(Copy_String_Bounded, Copies_Within_The_Size_Then_Trims_And_Pads)
-{
+TEST(Copy_String_Bounded, Copies_Within_The_Size_Then_Trims_And_Pads) {
     const Copy_Case cases[] = {
-        {"abc", 8, 4, "abc    "},
-        {"abcdefghij", 5, 0, "abcd"},
-        {"abcdefghij", 5, 4, "abcd"},
-        {"  ab  ", 8, 3, "ab"},
-        {"  ab  ", 8, 1, "ab  "},
-        {"  ab  ", 8, 7, "ab     "},
+        {"abc", 8, 4, "abc    "},     {"abcdefghij", 5, 0, "abcd"},
+        {"abcdefghij", 5, 4, "abcd"}, {"  ab  ", 8, 3, "ab"},
+        {"  ab  ", 8, 1, "ab  "},     {"  ab  ", 8, 7, "ab     "},
         {"ab   cdef", 6, 2, "ab"}, // trimmed after the cut
-        {nullptr, 8, 0, ""},
-        {"abc", 1, 4, ""},
+        {nullptr, 8, 0, ""},          {"abc", 1, 4, ""},
     };
     for (const Copy_Case &c : cases) {
         std::unique_ptr<char[]> destination(new char[c.size]);
@@ -253,8 +227,7 @@ TEST(Copy_String_Bounded, Copies_Within_The_Size_Then_Trims_And_Pads)
     EXPECT_STREQ(buffer, "xyz");
 }
 
-TEST(Copy_String_Bounded, Source_And_Destination_May_Overlap)
-{
+TEST(Copy_String_Bounded, Source_And_Destination_May_Overlap) {
     char buffer[16] = "  hello";
     EXPECT_EQ(Copy_String_Bounded(buffer + 2, buffer, sizeof buffer, 0), 5);
     EXPECT_STREQ(buffer, "hello");
@@ -270,8 +243,7 @@ struct Marker_Case {
     std::string rest;
 };
 
-TEST(Find_Marker_Line, Finds_A_Line_Beginning_With_The_Marker)
-{
+TEST(Find_Marker_Line, Finds_A_Line_Beginning_With_The_Marker) {
     const std::string long_marker = std::string(100, 'M') + "XYZ";
     const Marker_Case cases[] = {
         // A 13-character marker right after a 12-character line.
@@ -291,8 +263,7 @@ TEST(Find_Marker_Line, Finds_A_Line_Beginning_With_The_Marker)
     }
 }
 
-TEST(Find_Marker_Line, Searches_On_From_Where_The_Stream_Stands_Unless_Told_To_Rewind)
-{
+TEST(Find_Marker_Line, Searches_On_From_Where_The_Stream_Stands_Unless_Told_To_Rewind) {
     Text_Stream in("#A 1\n#B\n#A 2\n");
     EXPECT_EQ(Find_Marker_Line(in.file, "#B", 0), 1);
     EXPECT_EQ(Find_Marker_Line(in.file, "#B", 0), 0);
@@ -305,8 +276,7 @@ TEST(Find_Marker_Line, Searches_On_From_Where_The_Stream_Stands_Unless_Told_To_R
     EXPECT_EQ(Find_Marker_Line(in.file, "", 1), 0);
 }
 
-TEST(Skip_Rest_Of_Line, Returns_The_Line_End_Or_EOF)
-{
+TEST(Skip_Rest_Of_Line, Returns_The_Line_End_Or_EOF) {
     Text_Stream in("abc\n\nxyz");
     EXPECT_EQ(Skip_Rest_Of_Line(in.file), '\n');
     EXPECT_EQ(Skip_Rest_Of_Line(in.file), '\n');
@@ -322,8 +292,7 @@ struct Line_Case {
     std::string rest;
 };
 
-TEST(Read_Line_Bounded, Stores_Up_To_Size_Minus_One_And_Skips_The_Rest)
-{
+TEST(Read_Line_Bounded, Stores_Up_To_Size_Minus_One_And_Skips_The_Rest) {
     const Line_Case cases[] = {
         {"abcdef\nxyz", 4, "abc", 4, "xyz"},
         {"abc\nxyz", 4, "abc", 4, "xyz"},
@@ -342,8 +311,7 @@ TEST(Read_Line_Bounded, Stores_Up_To_Size_Minus_One_And_Skips_The_Rest)
     }
 }
 
-TEST(Read_Line_Bounded, Null_Stream_Gives_An_Empty_Line_And_Bad_Buffers_Minus_One)
-{
+TEST(Read_Line_Bounded, Null_Stream_Gives_An_Empty_Line_And_Bad_Buffers_Minus_One) {
     char buffer[4] = "old";
     EXPECT_EQ(Read_Line_Bounded(nullptr, buffer, 4), 1);
     EXPECT_STREQ(buffer, "");

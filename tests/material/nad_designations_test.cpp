@@ -18,8 +18,7 @@ struct Designation_Case {
     const char *expected;
 };
 
-TEST(NadDesignations, Table)
-{
+TEST(NadDesignations, Table) {
     const Designation_Case cases[] = {
         {13, 1, 1, "EC 3-1-8 (12.10)"},
         {4, 1, 0, "DIN EN 1992-1-1 (EC 2, Hochbau, 1.11)"},
@@ -40,8 +39,7 @@ TEST(NadDesignations, Table)
             << c.number << " " << c.with_edition << " " << c.short_form;
 }
 
-TEST(NadDesignations, EditionSelectorChoosesTheConcreteEditions)
-{
+TEST(NadDesignations, EditionSelectorChoosesTheConcreteEditions) {
     ASSERT_EQ(Get_Standard_Edition_Selector(), 1);
     EXPECT_STREQ(Get_Standard_Designation(1, 1, 0), "DIN 1045-1 (7.01) mit Ber.2 (6.05)");
     EXPECT_STREQ(Get_Standard_Designation(1, 1, 1), "DIN 1045-1 (7.01)");
@@ -52,24 +50,25 @@ TEST(NadDesignations, EditionSelectorChoosesTheConcreteEditions)
     Set_Standard_Edition_Selector(1);
 }
 
-TEST(NadDesignations, LiteratureNationalLinesOnlyUnderDeutschland)
-{
+TEST(NadDesignations, LiteratureNationalLinesOnlyUnderDeutschland) {
     const char *lines[10];
     Set_Active_NAD_Name("Deutschland");
     EXPECT_EQ(Get_Standard_Literature(12, lines), 5);
-    EXPECT_STREQ(lines[4], "DIN EN 1993-1-1/NA, Nationaler Anhang zur DIN EN 1993-1-1, Ausgabe Dezember 2018");
+    EXPECT_STREQ(
+        lines[4],
+        "DIN EN 1993-1-1/NA, Nationaler Anhang zur DIN EN 1993-1-1, Ausgabe Dezember 2018");
     EXPECT_STREQ(lines[5], "");
     EXPECT_EQ(Get_Standard_Literature(19, lines), 6);
 
     Set_Active_NAD_Name("EC-Standardparameter");
     EXPECT_EQ(Get_Standard_Literature(12, lines), 4);
-    EXPECT_STREQ(lines[3], "  DIN EN 1993-1-1/A1, Ergänzungen zur DIN EN 1993-1-1, Ausgabe Juli 2014");
+    EXPECT_STREQ(lines[3],
+                 "  DIN EN 1993-1-1/A1, Ergänzungen zur DIN EN 1993-1-1, Ausgabe Juli 2014");
     EXPECT_EQ(Get_Standard_Literature(19, lines), 3);
     Set_Active_NAD_Name("Deutschland");
 }
 
-TEST(NadDesignations, LiteratureCountsAndSelectors)
-{
+TEST(NadDesignations, LiteratureCountsAndSelectors) {
     const char *lines[10];
     EXPECT_EQ(Get_Standard_Literature(6, lines), 0);
     EXPECT_EQ(Get_Standard_Literature(7, lines), 0);
@@ -89,8 +88,7 @@ TEST(NadDesignations, LiteratureCountsAndSelectors)
 }
 
 // The buffers hold 109 characters: no line of any entry may be cut.
-TEST(NadDesignations, NoLiteratureLineIsCut)
-{
+TEST(NadDesignations, NoLiteratureLineIsCut) {
     const char *lines[10];
     for (int n = 0; n <= 32; n++) {
         int count = Get_Standard_Literature(n, lines);
@@ -100,12 +98,11 @@ TEST(NadDesignations, NoLiteratureLineIsCut)
 }
 
 class VersionFile : public ::testing::Test {
-protected:
+  protected:
     std::string dir;
     std::string old_exec;
     bool had_exec = false;
-    void SetUp() override
-    {
+    void SetUp() override {
         char tmpl[] = "/tmp/nad_version_XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir = tmpl;
@@ -116,8 +113,7 @@ protected:
         }
         setenv("EXEC", dir.c_str(), 1);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         unlink((dir + "/prog/VERSION").c_str());
         rmdir((dir + "/prog").c_str());
         rmdir(dir.c_str());
@@ -126,8 +122,7 @@ protected:
         else
             unsetenv("EXEC");
     }
-    void Write(const char *text)
-    {
+    void Write(const char *text) {
         FILE *f = fopen((dir + "/prog/VERSION").c_str(), "w");
         ASSERT_NE(f, nullptr);
         fputs(text, f);
@@ -135,16 +130,14 @@ protected:
     }
 };
 
-TEST_F(VersionFile, LastMarkReplacesTheLastTwoCharacters)
-{
+TEST_F(VersionFile, LastMarkReplacesTheLastTwoCharacters) {
     Write("Stahl EC3 Version 2024.01\nsecond line\nchange <05 patch\nno mark\n");
     EXPECT_STREQ(Read_Version_File("prog"), "Stahl EC3 Version 2024.05");
     Write("Stahl 1.01\n<02\n<03\n");
     EXPECT_STREQ(Read_Version_File("prog"), "Stahl 1.03");
 }
 
-TEST_F(VersionFile, ShortAndMissingFiles)
-{
+TEST_F(VersionFile, ShortAndMissingFiles) {
     Write("");
     EXPECT_STREQ(Read_Version_File("prog"), "");
     Write("X\n<07\n"); // too short to take the two characters

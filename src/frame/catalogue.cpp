@@ -1,0 +1,182 @@
+// Catalogue of typified end-plate connections.
+#include "frame/catalogue.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "base/memory.h"
+#include "platform/ruvowin.h"
+
+// The catalogue as last read completely: entries in file order. An array is
+// only ever replaced by a complete new one, so a damaged file never leaves a
+// half-read catalogue behind.
+static Catalogue_Entry *catalogue = nullptr;
+static int catalogue_count = 0;
+
+// Ids found by the last search, in catalogue order, then 0 in every further slot.
+static int hit_list[CATALOGUE_HIT_SLOTS];
+
+// Path buffers hold 260 characters and the terminator.
+enum { PATH_SIZE = 261 };
+
+// Until the stored-text helpers of the output-list module are available here,
+// the upper-case conversion of the catalogue texts lives in this one place; it
+// is the run-time library's conversion, byte by byte (only a to z change).
+static void _Upper_Case(char *text) {
+    for (; *text; text++)
+        *text = (char)toupper((unsigned char)*text);
+}
+
+// Reads one word into a field of the given size through a format that reads at
+// most size characters into word. A word that fills the whole field leaves no
+// room for the terminator: it is a read error, never silently cut.
+static int _Read_Word(FILE *file, const char *format, char *word, char *field, size_t size) {
+    if (fscanf(file, format, word) != 1)
+        return 1;
+    size_t length = strlen(word);
+    if (length >= size)
+        return 1;
+    memcpy(field, word, length + 1);
+    return 0;
+}
+
+// Reads one entry group by group; 0 when every group gave all its values.
+static int _Read_Catalogue_Entry(FILE *file, Catalogue_Entry *entry) {
+    char word[41];
+    if (fscanf(file, "%d", &entry->id) != 1)
+        return 1;
+    if (_Read_Word(file, "%40s", word, entry->profile_name, sizeof entry->profile_name) ||
+        _Read_Word(file, "%6s", word, entry->connection_type, sizeof entry->connection_type) ||
+        _Read_Word(file, "%6s", word, entry->bolt_size, sizeof entry->bolt_size))
+        return 1;
+    if (fscanf(file, "%lf%lf%lf", &entry->t_p, &entry->b_p, &entry->h_p) != 3)
+        return 1;
+    if (fscanf(file, "%lf%lf%lf%lf", &entry->e_1, &entry->p_11, &entry->p_12, &entry->e_1n) != 4)
+        return 1;
+    if (fscanf(file, "%lf%lf", &entry->u_1, &entry->u_1n) != 2)
+        return 1;
+    if (fscanf(file, "%lf%lf%lf", &entry->w, &entry->p_2, &entry->e_2) != 3)
+        return 1;
+    if (fscanf(file, "%lf%lf", &entry->a_w, &entry->a_f) != 2)
+        return 1;
+    return 0;
+}
+
+// The file holds the number of entries and then the entries, every value one
+// whitespace-separated item. A missing file, a missing or non-positive count
+// or a short entry keeps the catalogue read before (or none). The caller tells
+// the user; this reader shows nothing.
+int Read_Connection_Catalogue(void) {
+    const char *directory = CurOb_Privat_Datapath();
+    if (!directory)
+        return 1;
+    char path[PATH_SIZE];
+    int length = snprintf(path, sizeof path, "%s/EC3_TypV.dat", directory);
+    if (length < 0 || length >= (int)sizeof path)
+        return 1;
+
+    FILE *file = fopen(path, "r");
+    if (!file)
+        return 1;
+    int count = 0;
+    if (fscanf(file, "%d", &count) != 1 || count <= 0) {
+        fclose(file);
+        return 1;
+    }
+
+    Catalogue_Entry *entries = (Catalogue_Entry *)Check_Allocation(
+        Mem_Calloc(__FILE__, __LINE__, "catalogue", (size_t)count, sizeof(Catalogue_Entry)));
+    for (int i = 0; i < count; i++) {
+        if (_Read_Catalogue_Entry(file, &entries[i])) {
+            Mem_Free(__FILE__, __LINE__, "catalogue", entries);
+            fclose(file);
+            return 1;
+        }
+    }
+    fclose(file);
+
+    Mem_Free(__FILE__, __LINE__, "catalogue", catalogue);
+    catalogue = entries;
+    catalogue_count = count;
+    for (int i = 0; i < count; i++) {
+        _Upper_Case(catalogue[i].profile_name);
+        _Upper_Case(catalogue[i].connection_type);
+        _Upper_Case(catalogue[i].bolt_size);
+    }
+    return 0;
+}
+
+void Clear_Catalogue_Entry(Catalogue_Entry *entry) {
+    if (entry)
+        memset(entry, 0, sizeof *entry);
+}
+
+// The entry's id picks the catalogue entry; everything else of the entry is
+// replaced. Without a match the entry keeps only its id.
+int Copy_Catalogue_Entry_By_Id(Catalogue_Entry *entry) {
+    if (!entry)
+        return 1;
+    int id = entry->id;
+    Clear_Catalogue_Entry(entry);
+    if (id == 0)
+        return 1;
+    entry->id = id;
+    for (int i = 0; i < catalogue_count; i++) {
+        if (catalogue[i].id == id) {
+            *entry = catalogue[i];
+            return 0;
+        }
+    }
+    return 1;
+}
+
+static bool _Same_Text(const char *a, const char *b, size_t size) {
+    return strncmp(a, b, size) == 0;
+}
+
+// Whether an entry differs from the pattern in the text the criterion names.
+static bool _Differs(const Catalogue_Entry *entry, const Catalogue_Entry *pattern, int criterion) {
+    if (criterion == CATALOGUE_MATCH_TYPE)
+        return !_Same_Text(entry->connection_type, pattern->connection_type,
+                           sizeof pattern->connection_type);
+    return !_Same_Text(entry->bolt_size, pattern->bolt_size, sizeof pattern->bolt_size);
+}
+
+// Collects the entries of the pattern's profile (at most the first 100 in
+// catalogue order), then drops every collected id whose entry differs from the
+// pattern in type or bolt size, as the flags ask, and closes the gaps.
+int *Find_Catalogue_Entries(const Catalogue_Entry *pattern, int flags) {
+    memset(hit_list, 0, sizeof hit_list);
+    if (!pattern)
+        return nullptr;
+
+    int hits = 0;
+    for (int i = 0; i < catalogue_count && hits < CATALOGUE_HIT_SLOTS; i++) {
+        if (_Same_Text(catalogue[i].profile_name, pattern->profile_name,
+                       sizeof pattern->profile_name))
+            hit_list[hits++] = catalogue[i].id;
+    }
+
+    const int criteria[] = {CATALOGUE_MATCH_TYPE, CATALOGUE_MATCH_BOLT};
+    for (int criterion : criteria) {
+        if (!(flags & criterion))
+            continue;
+        for (int slot = 0; slot < hits; slot++) {
+            for (int i = 0; hit_list[slot] != 0 && i < catalogue_count; i++) {
+                if (catalogue[i].id == hit_list[slot] &&
+                    _Differs(&catalogue[i], pattern, criterion))
+                    hit_list[slot] = 0;
+            }
+        }
+    }
+
+    int kept = 0;
+    for (int slot = 0; slot < hits; slot++) {
+        if (hit_list[slot] != 0)
+            hit_list[kept++] = hit_list[slot];
+    }
+    for (int slot = kept; slot < hits; slot++)
+        hit_list[slot] = 0;
+    return hit_list[0] > 0 ? hit_list : nullptr;
+}

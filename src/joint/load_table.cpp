@@ -1,0 +1,314 @@
+// Load table of a joint: records, copies and the text form.
+#include "joint/load_table.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "base/memory.h"
+
+// The version the writer writes; the reader takes every version from 0 up to it.
+enum { LOAD_TABLE_VERSION = 6 };
+
+// A value whose magnitude is at most this counts as zero.
+static const double ZERO_LIMIT = 0.001;
+
+// Characters of a name that the text form keeps.
+enum { NAME_WORD_LENGTH = 40 };
+
+// ---------------------------------------------------------------------------------------
+// Until the output-list module's version check and stored-text helpers are available here,
+// these stand-ins are the one place that does their work. The version check stays silent:
+// the newer-version warning belongs to that module and is shown by it once it is in.
+
+// 1 when a file of this version can be read by a program that writes current.
+static int _Check_File_Version(int version, int current) {
+    return version <= current;
+}
+
+// Every '~' becomes a blank.
+static void _Tilde_To_Blank(char *text) {
+    for (; *text; text++)
+        if (*text == '~')
+            *text = ' ';
+}
+
+// Removes leading and trailing blanks.
+static void _Trim_Blanks(char *text) {
+    size_t length = strlen(text);
+    while (length > 0 && text[length - 1] == ' ')
+        text[--length] = '\0';
+    size_t start = 0;
+    while (text[start] == ' ')
+        start++;
+    memmove(text, text + start, length - start + 1);
+}
+// ---------------------------------------------------------------------------------------
+
+// Array 0, 1 or 2 of the table.
+static Load_Record **_Array(Load_Table *table, int number) {
+    switch (number) {
+    case 0:
+        return &table->face_loads_system;
+    case 1:
+        return &table->node_loads;
+    case 2:
+        return &table->face_loads_ec3;
+    }
+    return nullptr;
+}
+
+// The array the kind puts in force; null for kind 3 and unknown kinds.
+static Load_Record *_Array_In_Force(const Load_Table *table) {
+    switch (table->kind) {
+    case LOAD_KIND_FACE_SYSTEM:
+    case LOAD_KIND_FACE_SYSTEM_STATIC:
+        return table->face_loads_system;
+    case LOAD_KIND_NODE:
+        return table->node_loads;
+    case LOAD_KIND_FACE_EC3:
+        return table->face_loads_ec3;
+    }
+    return nullptr;
+}
+
+// count zeroed records named " "; the program ends when memory runs out.
+static Load_Record *_New_Records(int count) {
+    Load_Record *records = (Load_Record *)Check_Allocation(
+        Mem_Calloc(__FILE__, __LINE__, "load table", (size_t)count, sizeof(Load_Record)));
+    for (int i = 0; i < count; i++)
+        records[i].name[0] = ' ';
+    return records;
+}
+
+static bool _Is_Empty_Record(const Load_Record *record) {
+    for (double value : record->values)
+        if (fabs(value) > ZERO_LIMIT)
+            return false;
+    return true;
+}
+
+// A count below 1 gives one record; both flags are cleared.
+void Resize_Load_Table(Load_Table *table, int count, int kind) {
+    if (!table)
+        return;
+    table->option_flag = 0;
+    table->unhaunched_axis = 0;
+    table->count = count < 1 ? 1 : count;
+    table->kind = kind;
+    for (int number = 0; number < 3; number++) {
+        Load_Record **array = _Array(table, number);
+        Mem_Free(__FILE__, __LINE__, "load table", *array);
+        *array = _New_Records(table->count);
+    }
+}
+
+// REQUIRES: the source's arrays hold its count records. A table copied onto itself
+// stays as it is (resizing first would free what is to be copied).
+void Copy_Load_Table(const Load_Table *source, Load_Table *target) {
+    if (!source || !target || source == target)
+        return;
+    Resize_Load_Table(target, source->count, source->kind);
+    target->option_flag = source->option_flag;
+    target->unhaunched_axis = source->unhaunched_axis;
+    for (int number = 0; number < 3; number++) {
+        const Load_Record *from = *_Array((Load_Table *)source, number);
+        Load_Record *to = *_Array(target, number);
+        for (int i = 0; i < source->count; i++)
+            to[i] = from[i];
+    }
+}
+
+// Makes array to a copy of array from. An array copied onto itself, or an array
+// number outside 0..2, changes nothing.
+void Copy_Load_Array(Load_Table *table, int from, int to) {
+    if (!table || from == to || from < 0 || from > 2 || to < 0 || to > 2)
+        return;
+    Load_Record **target = _Array(table, to);
+    const Load_Record *source = *_Array(table, from);
+    Mem_Free(__FILE__, __LINE__, "load table", *target);
+    *target = _New_Records(table->count);
+    for (int i = 0; i < table->count; i++)
+        (*target)[i] = source[i];
+}
+
+int Is_Load_Record_Nonzero(const Load_Table *table, int index) {
+    if (!table || index < 0 || index >= table->count)
+        return 0;
+    const Load_Record *records = _Array_In_Force(table);
+    if (!records)
+        return 0;
+    return _Is_Empty_Record(&records[index]) ? 0 : 1;
+}
+
+// Compacts the array in force: all-zero records go, the others keep their order.
+// The other two arrays are left alone; their first count records stay valid. At
+// least one record always remains.
+void Remove_Empty_Load_Records(Load_Table *table) {
+    if (!table || table->kind == LOAD_KIND_RESISTANCES_ONLY || table->count < 1)
+        return;
+    Load_Record *records = _Array_In_Force(table);
+    if (!records)
+        return;
+    int i = 0;
+    while (i < table->count) {
+        if (!_Is_Empty_Record(&records[i])) {
+            i++;
+            continue;
+        }
+        memmove(&records[i], &records[i + 1], (size_t)(table->count - i - 1) * sizeof *records);
+        table->count--;
+    }
+    if (table->count == 0)
+        table->count = 1;
+}
+
+// The name as one word of exactly 40 characters: cut or filled with blanks,
+// every blank written as '~'.
+static void _Name_Word(const char *name, char word[NAME_WORD_LENGTH + 1]) {
+    size_t length = strnlen(name, sizeof(Load_Record::name));
+    if (length > NAME_WORD_LENGTH)
+        length = NAME_WORD_LENGTH;
+    memcpy(word, name, length);
+    memset(word + length, ' ', NAME_WORD_LENGTH - length);
+    word[NAME_WORD_LENGTH] = '\0';
+    for (int i = 0; i < NAME_WORD_LENGTH; i++)
+        if (word[i] == ' ')
+            word[i] = '~';
+}
+
+// A name word read or written back into a record: '~' as blanks, trimmed.
+static void _Store_Name(Load_Record *record, const char *word) {
+    snprintf(record->name, sizeof record->name, "%s", word);
+    _Tilde_To_Blank(record->name);
+    _Trim_Blanks(record->name);
+}
+
+// Writes format version, head line and, array by array, each record as a name
+// line and a value line. The names in memory end up as they will read back.
+int Write_Load_Table(FILE *file, Load_Table *table) {
+    if (!file || !table)
+        return 1;
+    if (fprintf(file, " %d\n", LOAD_TABLE_VERSION) < 0)
+        return 1;
+    if (fprintf(file, " %d %d %d %d\n", table->kind, table->count, table->option_flag,
+                table->unhaunched_axis) < 0)
+        return 1;
+    for (int number = 0; number < 3; number++) {
+        Load_Record *records = *_Array(table, number);
+        for (int i = 0; i < table->count; i++) {
+            char word[NAME_WORD_LENGTH + 1];
+            _Name_Word(records[i].name, word);
+            int written = fprintf(file, " 0 %s\n", word);
+            _Store_Name(&records[i], word);
+            if (written < 0)
+                return 1;
+            const double *v = records[i].values;
+            for (int group = 0; group < LOAD_VALUE_COUNT; group += 3) {
+                if (fprintf(file, " %lf %lf %lf", v[group], v[group + 1], v[group + 2]) < 0)
+                    return 1;
+            }
+            fputc('\n', file);
+        }
+    }
+    return 0;
+}
+
+// The placeholder and the name word. A word longer than the 47 characters the
+// name holds comes only from a damaged file: a read error, never cut.
+static int _Read_Name(FILE *file, Load_Record *record) {
+    int placeholder;
+    char word[49];
+    if (fscanf(file, "%d", &placeholder) != 1 || fscanf(file, "%48s", word) != 1)
+        return 1;
+    if (strlen(word) >= sizeof record->name)
+        return 1;
+    _Store_Name(record, word);
+    return 0;
+}
+
+static int _Read_Group(FILE *file, double *values, int first) {
+    return fscanf(file, "%lf%lf%lf", &values[first], &values[first + 1], &values[first + 2]) == 3
+               ? 0
+               : 1;
+}
+
+// Before version 5 the last group held only the shear force of column 2, in its first place.
+static void _Convert_Column_2_Group(double *values) {
+    values[V_c2] = values[N_c2];
+    values[N_c2] = 0;
+    values[M_c2] = 0;
+}
+
+// Array 2 grew group by group: before version 3 beam 2 was stored as M, N and a value
+// no longer used; column 1 came with version 1, column 2 with version 2.
+static int _Read_Ec3_Values(FILE *file, double *v, int version) {
+    if (_Read_Group(file, v, N_b1))
+        return 1;
+    if (version < 3) {
+        double unused;
+        if (fscanf(file, "%lf%lf%lf", &v[M_b2], &v[N_b2], &unused) != 3)
+            return 1;
+    } else if (fscanf(file, "%lf%lf", &v[N_b2], &v[M_b2]) != 2) {
+        return 1;
+    }
+    if (fscanf(file, "%lf", &v[V_b2]) != 1)
+        return 1;
+    if (version >= 1 && _Read_Group(file, v, N_c1))
+        return 1;
+    if (version >= 2 && _Read_Group(file, v, N_c2))
+        return 1;
+    return 0;
+}
+
+// Reads versions 0 to 6 into the table, resized to the count of the file. A count above
+// 10,000 is refused before anything is allocated. A read that fails part-way leaves
+// the records read so far and zeroed records after them.
+int Read_Load_Table(FILE *file, Load_Table *table) {
+    if (!file || !table)
+        return 1;
+    int version;
+    if (fscanf(file, "%d", &version) != 1 || version < 0 ||
+        !_Check_File_Version(version, LOAD_TABLE_VERSION))
+        return 1;
+    int kind, count;
+    if (fscanf(file, "%d%d", &kind, &count) != 2 || count > LOAD_TABLE_MAX_COUNT)
+        return 1;
+    Resize_Load_Table(table, count, kind);
+    if (version >= 4 && fscanf(file, "%d", &table->option_flag) != 1)
+        return 1;
+    if (version >= 6 && fscanf(file, "%d", &table->unhaunched_axis) != 1)
+        return 1;
+
+    for (int number = 0; number < 2; number++) {
+        Load_Record *records = *_Array(table, number);
+        for (int i = 0; i < table->count; i++) {
+            double *v = records[i].values;
+            if (_Read_Name(file, &records[i]) || _Read_Group(file, v, N_b1) ||
+                _Read_Group(file, v, N_b2) || _Read_Group(file, v, N_c1) ||
+                _Read_Group(file, v, N_c2))
+                return 1;
+            if (version < 5)
+                _Convert_Column_2_Group(v);
+        }
+    }
+    for (int i = 0; i < table->count; i++) {
+        Load_Record *record = &table->face_loads_ec3[i];
+        if (_Read_Name(file, record) || _Read_Ec3_Values(file, record->values, version))
+            return 1;
+        if (version < 5)
+            _Convert_Column_2_Group(record->values);
+    }
+
+    // An axial force of beam 1 is not taken over from a file in any array.
+    for (int i = 0; i < table->count; i++) {
+        Load_Record *arrays[3] = {&table->face_loads_system[i], &table->node_loads[i],
+                                  &table->face_loads_ec3[i]};
+        bool any = false;
+        for (Load_Record *record : arrays)
+            any = any || fabs(record->values[N_b1]) > ZERO_LIMIT;
+        if (any)
+            for (Load_Record *record : arrays)
+                record->values[N_b1] = 0;
+    }
+    return 0;
+}

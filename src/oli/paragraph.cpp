@@ -1,0 +1,611 @@
+// Paragraph stream writer of the output list.
+//
+// Design notes. One process-wide state serves the one list written at a time.
+//   paragraph_state: 0 uninitialised, 1 closed, 2 open at a line start, 3 open within a line.
+//   current_format is the format in force in the open block, wanted_format the one the setters
+//   change. The tab table lives beside the formats (the format only holds the hook that writes
+//   it), so every change of it raises tab_version; a difference to written_tab_version counts
+//   as a format change just like a difference of the two records.
+// Write_Oli_Text moves the state: 1 -> 2 by writing the opening and the wanted format; in 2/3 a
+// differing wanted format is written as a format change ("#END_OF_TEXT", end word with 0x4, the
+// new format); then the text goes out line by line, each list line behind one blank so that no
+// text line can begin with '#'. Close_Oli_Paragraph ends the block and resets the wanted format.
+// A failed write returns -1 at once; the steps already taken stay taken.
+#include "oli/paragraph.h"
+
+#include <cstdarg>
+#include <cstring>
+
+
+namespace {
+
+const int max_tab_stops = 100;
+const int max_text = 1000;
+
+struct Oli_Writer_State {
+    int paragraph_state;
+    Oli_Paragraph_Format current_format;
+    Oli_Paragraph_Format wanted_format;
+    int tab_count; // 0..100, or -1 for one regular spacing in tab_positions[0]
+    double tab_positions[max_tab_stops];
+    int tab_kinds[max_tab_stops];
+    int tab_version;
+    int written_tab_version;
+};
+
+Oli_Writer_State writer;
+
+} // namespace
+
+static int _Write_Tab_Group(FILE *list, void *context);
+
+// Every write of the writer: formatted here, handed to the stream; 0, or -1 when the write
+// returned a negative count.
+static int _Oli_Print(FILE *list, const char *format, ...) __attribute__((format(printf, 2, 3)));
+
+static int _Oli_Print(FILE *list, const char *format, ...)
+{
+    char line[max_text + 100];
+    va_list ap;
+    va_start(ap, format);
+    int length = vsnprintf(line, sizeof line, format, ap);
+    va_end(ap);
+    if (length < 0 || length >= (int)sizeof line)
+        return -1;
+    return fputs(line, list) < 0 ? -1 : 0;
+}
+
+static const Oli_Paragraph_Format default_format = {
+    0, nullptr, nullptr, 4, 0.0, 0.0, 2, 2, 0.0, 0.0, 2, 2, 1.0, 0, 0, nullptr, nullptr};
+
+// Unit code of a value from its unit flags: 2 centimetres, 1, else 4.
+static int _Unit_Code(int unit_flags)
+{
+    if (unit_flags & 0x2)
+        return 2;
+    if (unit_flags & 0x1)
+        return 1;
+    return 4;
+}
+
+static bool _Formats_Equal(const Oli_Paragraph_Format &a, const Oli_Paragraph_Format &b)
+{
+    return a.flags == b.flags && a.head_hook_1 == b.head_hook_1 &&
+           a.head_hook_2 == b.head_hook_2 && a.text_style == b.text_style &&
+           a.space_before == b.space_before && a.extra_space == b.extra_space &&
+           a.space_before_unit == b.space_before_unit &&
+           a.extra_space_unit == b.extra_space_unit && a.left_indent == b.left_indent &&
+           a.second_indent == b.second_indent && a.left_indent_unit == b.left_indent_unit &&
+           a.second_indent_unit == b.second_indent_unit && a.line_spacing == b.line_spacing &&
+           a.pair_value_1 == b.pair_value_1 && a.pair_value_2 == b.pair_value_2 &&
+           a.tab_hook == b.tab_hook && a.hook_context == b.hook_context;
+}
+
+static void _Empty_Tab_Table(void)
+{
+    writer.tab_count = 0;
+}
+
+// Step out of the uninitialised state: both formats default, no tabs, versions 0.
+static void _Initialise_Writer(void)
+{
+    writer.current_format = default_format;
+    writer.wanted_format = default_format;
+    _Empty_Tab_Table();
+    writer.tab_version = 0;
+    writer.written_tab_version = 0;
+    writer.paragraph_state = 1;
+}
+
+static void _Leave_State_0(void)
+{
+    if (writer.paragraph_state == 0)
+        _Initialise_Writer();
+}
+
+// The flag word of a format: the flags field with the content bits recomputed.
+static int _Flag_Word(const Oli_Paragraph_Format &f)
+{
+    int word = f.flags & ~(0x1 | 0x2 | 0x10 | 0x20 | 0x40 | 0x200 | 0x400 | 0x800);
+    if (f.head_hook_1)
+        word |= 0x1;
+    if (f.head_hook_2)
+        word |= 0x2;
+    if (f.space_before != 0.0)
+        word |= 0x10;
+    if (f.left_indent != 0.0 || f.second_indent != 0.0)
+        word |= 0x20;
+    if (f.tab_hook)
+        word |= 0x40;
+    if (f.pair_value_1 != 0 || f.pair_value_2 != 0)
+        word |= 0x200;
+    if (f.line_spacing != 1.0)
+        word |= 0x400;
+    if (f.extra_space != 0.0)
+        word |= 0x800;
+    return word;
+}
+
+// Writes a format without the opening directive; a hook returning 0 fails it.
+static int _Write_Format(FILE *list, const Oli_Paragraph_Format &f)
+{
+    int word = _Flag_Word(f);
+    if (_Oli_Print(list, "0x%x\n", word))
+        return -1;
+    if ((word & 0x1) && !f.head_hook_1(list, f.hook_context))
+        return -1;
+    if ((word & 0x2) && !f.head_hook_2(list, f.hook_context))
+        return -1;
+    if (_Oli_Print(list, "%d\n", f.text_style))
+        return -1;
+    if ((word & 0x10) &&
+        _Oli_Print(list, "%d %.6g\n", _Unit_Code(f.space_before_unit), f.space_before))
+        return -1;
+    if ((word & 0x20) &&
+        _Oli_Print(list, "%d %.6g %d %.6g\n", _Unit_Code(f.left_indent_unit), f.left_indent,
+                  _Unit_Code(f.second_indent_unit), f.second_indent))
+        return -1;
+    if ((word & 0x40) && !f.tab_hook(list, f.hook_context))
+        return -1;
+    if ((word & 0x400) && _Oli_Print(list, "%.6g\n", f.line_spacing))
+        return -1;
+    if ((word & 0x800) &&
+        _Oli_Print(list, "%d %.6g\n", _Unit_Code(f.extra_space_unit), f.extra_space))
+        return -1;
+    if ((word & 0x200) && _Oli_Print(list, "%d %d\n", f.pair_value_1, f.pair_value_2))
+        return -1;
+    return 0;
+}
+
+// The tab-stop group of the writer's own table (the hook the tab setters install).
+static int _Write_Tab_Group(FILE *list, void *)
+{
+    if (writer.tab_count < 0)
+        return Write_Oli_Tab_Spacing(list, writer.tab_kinds[0], writer.tab_positions[0]) == 0;
+    return Write_Oli_Tab_List(list, writer.tab_kinds, writer.tab_positions, writer.tab_count) ==
+           0;
+}
+
+// End-word bits shared by a format change and a close.
+static int _End_Word_Bits(double space)
+{
+    int word = 0;
+    if (space != 0.0)
+        word |= 0x1000;
+    if (writer.current_format.flags & 0x2000)
+        word |= 0x2000;
+    if ((writer.current_format.flags & 0x80) && (writer.wanted_format.flags & 0x80))
+        word |= 0x100;
+    return word;
+}
+
+static int _Write_End_Word(FILE *list, int word, double space)
+{
+    if (_Oli_Print(list, "#END_OF_TEXT\n0x%x\n", word))
+        return -1;
+    if ((word & 0x1000) && _Oli_Print(list, "%d %.6g\n", 2, space))
+        return -1;
+    return 0;
+}
+
+// Brings the open block (or a new one) up to the wanted format.
+static int _Update_Format(FILE *list)
+{
+    if (writer.paragraph_state == 1) {
+        if (_Oli_Print(list, "\n#SHOWPARA\n") || _Write_Format(list, writer.wanted_format) ||
+            _Oli_Print(list, "-1\n"))
+            return -1;
+        writer.paragraph_state = 2;
+        writer.tab_version = 0;
+        writer.written_tab_version = 0;
+        writer.wanted_format.space_before = 0.0;
+        writer.current_format = writer.wanted_format;
+        return 0;
+    }
+    if (_Formats_Equal(writer.current_format, writer.wanted_format) &&
+        writer.written_tab_version == writer.tab_version)
+        return 0;
+    if (writer.paragraph_state == 3) {
+        if (_Oli_Print(list, "\n"))
+            return -1;
+        writer.paragraph_state = 2;
+    }
+    double space = writer.wanted_format.space_before;
+    writer.wanted_format.space_before = 0.0;
+    if (_Write_End_Word(list, 0x4 | _End_Word_Bits(space), space) ||
+        _Write_Format(list, writer.wanted_format) || _Oli_Print(list, "-1\n"))
+        return -1;
+    writer.current_format = writer.wanted_format;
+    writer.written_tab_version = writer.tab_version;
+    return 0;
+}
+
+/*
+ * Formats the text (under 1000 characters, else -1 and nothing written) and writes it into the
+ * open paragraph block, opening one or writing a format change first when the wanted format
+ * differs. A text without a final line feed leaves the line open; the next text continues it.
+ * An empty text only brings the block up to date.
+ */
+int Write_Oli_Text(FILE *list, const char *format, ...)
+{
+    if (!list)
+        return -1;
+    char text[max_text];
+    va_list ap;
+    va_start(ap, format);
+    int length = vsnprintf(text, sizeof text, format, ap);
+    va_end(ap);
+    if (length < 0 || length >= max_text)
+        return -1;
+
+    _Leave_State_0();
+    if (_Update_Format(list))
+        return -1;
+
+    const char *piece = text;
+    while (*piece) {
+        const char *line_feed = strchr(piece, '\n');
+        size_t piece_length = line_feed ? (size_t)(line_feed - piece) : strlen(piece);
+        if (writer.paragraph_state == 2) {
+            if (_Oli_Print(list, " "))
+                return -1;
+            writer.paragraph_state = 3;
+        }
+        if (_Oli_Print(list, "%.*s", (int)piece_length, piece))
+            return -1;
+        if (!line_feed)
+            break;
+        if (_Oli_Print(list, "\n"))
+            return -1;
+        writer.paragraph_state = 2;
+        piece = line_feed + 1;
+    }
+    return 0;
+}
+
+// The wanted format back to the defaults, the tab table emptied, the block closed.
+static void _Reset_After_Close(void)
+{
+    writer.wanted_format = default_format;
+    writer.tab_version++;
+    _Empty_Tab_Table();
+    writer.paragraph_state = 1;
+}
+
+/*
+ * Ends the open block: a pending line is ended, then "#END_OF_TEXT", the end word (with the
+ * pending space line) and "-1". In every case, also without a block or a stream (-1), the
+ * wanted format returns to the defaults afterwards.
+ */
+int Close_Oli_Paragraph(FILE *list)
+{
+    if (writer.paragraph_state == 0)
+        _Initialise_Writer();
+    if (writer.paragraph_state == 1 || !list) {
+        _Reset_After_Close();
+        return -1;
+    }
+    if (writer.paragraph_state == 3)
+        _Oli_Print(list, "\n"); // a failure here is not the close's concern
+    double space = writer.wanted_format.space_before;
+    int result = 0;
+    if (_Write_End_Word(list, _End_Word_Bits(space), space) || _Oli_Print(list, "-1\n"))
+        result = -1;
+    _Reset_After_Close();
+    return result;
+}
+
+// Writes nothing: an open block gets a format change before its next text.
+const Oli_Paragraph_Format *Reset_Oli_Paragraph_Format(void)
+{
+    if (writer.paragraph_state == 0) {
+        writer.current_format = default_format;
+        writer.paragraph_state = 1;
+        writer.written_tab_version = 0;
+        writer.tab_version = 1;
+    } else {
+        writer.tab_version++;
+    }
+    writer.wanted_format = default_format;
+    _Empty_Tab_Table();
+    return &default_format;
+}
+
+int Set_Oli_Text_Style(int style)
+{
+    _Leave_State_0();
+    writer.wanted_format.text_style = style;
+    return style;
+}
+
+int Get_Oli_Text_Style(void)
+{
+    _Leave_State_0();
+    return writer.wanted_format.text_style;
+}
+
+// Added to the wanted space; it goes out once, before the next text.
+void Add_Oli_Vertical_Space(double cm)
+{
+    _Leave_State_0();
+    writer.wanted_format.space_before += cm;
+}
+
+void Set_Oli_Left_Indent(double cm)
+{
+    _Leave_State_0();
+    writer.wanted_format.left_indent = cm;
+}
+
+double Get_Oli_Left_Indent(void)
+{
+    _Leave_State_0();
+    return writer.wanted_format.left_indent;
+}
+
+void Set_Oli_Second_Indent(double cm)
+{
+    _Leave_State_0();
+    writer.wanted_format.second_indent = cm;
+}
+
+double Get_Oli_Second_Indent(void)
+{
+    _Leave_State_0();
+    return writer.wanted_format.second_indent;
+}
+
+void Set_Oli_Extra_Space(double cm)
+{
+    _Leave_State_0();
+    writer.wanted_format.extra_space = cm;
+}
+
+double Get_Oli_Extra_Space(void)
+{
+    _Leave_State_0();
+    return writer.wanted_format.extra_space;
+}
+
+void Set_Oli_Line_Spacing(double factor)
+{
+    _Leave_State_0();
+    writer.wanted_format.line_spacing = factor;
+}
+
+double Get_Oli_Line_Spacing(void)
+{
+    _Leave_State_0();
+    return writer.wanted_format.line_spacing;
+}
+
+// Only the caller-owned bits 0x8, 0x80 and 0x100 are replaced.
+void Set_Oli_Format_Flags(int flags)
+{
+    _Leave_State_0();
+    writer.wanted_format.flags = (writer.wanted_format.flags & ~0x188) | (flags & 0x188);
+}
+
+// Marks the paragraph now being written: its end word will carry 0x2000.
+void Set_Oli_Block_Flag(void)
+{
+    _Leave_State_0();
+    writer.current_format.flags |= 0x2000;
+}
+
+// The tab setters work in every state and do not leave the uninitialised one.
+static void _Tab_Table_Changed(void)
+{
+    writer.wanted_format.tab_hook = _Write_Tab_Group;
+    writer.tab_version++;
+}
+
+int Clear_Oli_Tab_Stops(void)
+{
+    int previous = writer.tab_count;
+    if (writer.tab_count != 0) {
+        _Empty_Tab_Table();
+        _Tab_Table_Changed();
+    }
+    return previous;
+}
+
+// Each stop takes its own kind, or the common kind without a kind array; stops beyond 100
+// are dropped.
+void Set_Oli_Tab_Stops(int kind, const int *kinds, const double *positions, int count)
+{
+    if (count < 1 || !positions) {
+        Clear_Oli_Tab_Stops();
+        return;
+    }
+    if (count > max_tab_stops)
+        count = max_tab_stops;
+    for (int i = 0; i < count; i++) {
+        writer.tab_positions[i] = positions[i];
+        writer.tab_kinds[i] = kinds ? kinds[i] : kind;
+    }
+    writer.tab_count = count;
+    _Tab_Table_Changed();
+}
+
+void Set_Oli_Tab_Spacing(int kind, double spacing)
+{
+    if (spacing <= 0.0) {
+        Clear_Oli_Tab_Stops();
+        return;
+    }
+    writer.tab_count = -1;
+    writer.tab_positions[0] = spacing;
+    writer.tab_kinds[0] = kind;
+    _Tab_Table_Changed();
+}
+
+int Write_Oli_Paragraph_Head(FILE *list, const Oli_Paragraph_Format *format)
+{
+    if (!list || !format)
+        return -1;
+    if (_Oli_Print(list, "\n#SHOWPARA\n"))
+        return -1;
+    return _Write_Format(list, *format);
+}
+
+// End word of a format change: 0x1004 with the space line when there is space, else the
+// record's flags without 0x1000 and with 0x4; then the new format.
+int Write_Oli_Format_Change(FILE *list, const Oli_End_Record *end,
+                            const Oli_Paragraph_Format *format)
+{
+    if (!list || !end || !format)
+        return -1;
+    if (end->space != 0.0) {
+        if (_Oli_Print(list, "0x%x\n%d %.6g\n", end->flags | 0x1004, _Unit_Code(end->space_unit),
+                      end->space))
+            return -1;
+    } else if (_Oli_Print(list, "0x%x\n", (end->flags & ~0x1000) | 0x4)) {
+        return -1;
+    }
+    return _Write_Format(list, *format);
+}
+
+int Write_Oli_End_Record(FILE *list, const Oli_End_Record *end)
+{
+    if (!list || !end)
+        return -1;
+    if (end->space != 0.0) {
+        if (_Oli_Print(list, "0x%x\n%d %.6g\n", (end->flags | 0x1000) & ~0x4,
+                      _Unit_Code(end->space_unit), end->space))
+            return -1;
+    } else if (_Oli_Print(list, "0x%x\n", end->flags & ~0x1004)) {
+        return -1;
+    }
+    return Write_Oli_Format_End(list);
+}
+
+int Write_Oli_Format_End(FILE *list)
+{
+    return list ? _Oli_Print(list, "-1\n") : -1;
+}
+
+int Write_Oli_End_Of_Text(FILE *list)
+{
+    return list ? _Oli_Print(list, "#END_OF_TEXT\n") : -1;
+}
+
+// A list of stops: "0x0 <count>", then one "<unit code> <position>" line per stop.
+int Write_Oli_Tab_List(FILE *list, const int *kinds, const double *positions, int count)
+{
+    if (!list)
+        return -1;
+    if (count < 0 || !positions || !kinds)
+        count = 0;
+    if (_Oli_Print(list, "0x%x %d\n", 0, count))
+        return -1;
+    for (int i = 0; i < count; i++)
+        if (_Oli_Print(list, "%d %.6g\n", _Unit_Code(kinds[i]), positions[i]))
+            return -1;
+    return 0;
+}
+
+int Write_Oli_Tab_Spacing(FILE *list, int kind, double spacing)
+{
+    if (!list)
+        return -1;
+    return _Oli_Print(list, "0x%x\n%d %.6g\n", 2, _Unit_Code(kind), spacing);
+}
+
+// The signs compare in single precision, so values that differ below it count as equal.
+const char *Get_Comparison_Sign(double value, double limit)
+{
+    float v = (float)value, l = (float)limit;
+    if (v < l)
+        return "<";
+    if (v == l)
+        return "\xF3";
+    return ">";
+}
+
+const char *Get_Reverse_Comparison_Sign(double value, double limit)
+{
+    float v = (float)value, l = (float)limit;
+    if (v > l)
+        return ">";
+    if (v == l)
+        return "\xF2";
+    return "<";
+}
+
+// One static buffer of 100 bytes, overwritten by the next call; a longer result is "".
+const char *Format_Into_Static_Buffer(const char *format, ...)
+{
+    static char buffer[100];
+    va_list ap;
+    va_start(ap, format);
+    int length = vsnprintf(buffer, sizeof buffer, format, ap);
+    va_end(ap);
+    if (length < 0 || length >= (int)sizeof buffer)
+        buffer[0] = '\0';
+    return buffer;
+}
+
+// Windows-1252 byte of each code-page-850 byte 0x80..0xFF; characters Windows-1252 lacks go
+// to look-alikes (shades and double lines to '_', '+', '-', 0xA6).
+static const unsigned char cp850_to_1252[128] = {
+    0xC7, 0xFC, 0xE9, 0xE2, 0xE4, 0xE0, 0xE5, 0xE7, 0xEA, 0xEB, 0xE8, 0xEF, 0xEE, 0xEC, 0xC4, 0xC5,
+    0xC9, 0xE6, 0xC6, 0xF4, 0xF6, 0xF2, 0xFB, 0xF9, 0xFF, 0xD6, 0xDC, 0xF8, 0xA3, 0xD8, 0xD7, 0x83,
+    0xE1, 0xED, 0xF3, 0xFA, 0xF1, 0xD1, 0xAA, 0xBA, 0xBF, 0xAE, 0xAC, 0xBD, 0xBC, 0xA1, 0xAB, 0xBB,
+    0x5F, 0x5F, 0x5F, 0xA6, 0xA6, 0xC1, 0xC2, 0xC0, 0xA9, 0xA6, 0xA6, 0x2B, 0x2B, 0xA2, 0xA5, 0x2B,
+    0x2B, 0x2D, 0x2D, 0x2B, 0x2D, 0x2B, 0xE3, 0xC3, 0x2B, 0x2B, 0x2D, 0x2D, 0xA6, 0x2D, 0x2B, 0xA4,
+    0xF0, 0xD0, 0xCA, 0xCB, 0xC8, 0x69, 0xCD, 0xCE, 0xCF, 0x2B, 0x2B, 0x5F, 0x5F, 0xA6, 0xCC, 0xB7,
+    0xD3, 0xDF, 0xD4, 0xD2, 0xF5, 0xD5, 0xB5, 0xFE, 0xDE, 0xDA, 0xDB, 0xD9, 0xFD, 0xDD, 0xAF, 0xB4,
+    0xAD, 0xB1, 0x5F, 0xBE, 0xB6, 0xA7, 0xF7, 0xB8, 0xB0, 0xA8, 0xB7, 0xB9, 0xB3, 0xB2, 0x5F, 0x20,
+};
+
+/*
+ * Stripping drops each 0xCE with the byte after it, and a whole "0xCE {...}" group; a line feed
+ * inside an unclosed group is kept and ends the group. An escape or open group at the very end
+ * ends the text. Converting maps every byte to Windows-1252 (the control bytes 0x0F, 0x14 and
+ * 0x15 to the symbols code page 850 shows for them). With the convert flag the result is the
+ * position of the terminator, else the text.
+ */
+char *Strip_Oli_Markup(char *text, int strip, int convert)
+{
+    if (!text)
+        return text;
+    if (strip) {
+        unsigned char *in = (unsigned char *)text;
+        unsigned char *out = in;
+        while (*in) {
+            if (*in != 0xCE) {
+                *out++ = *in++;
+                continue;
+            }
+            if (!in[1])
+                break;
+            if (in[1] != '{') {
+                in += 2;
+                continue;
+            }
+            in += 2;
+            while (*in && *in != '}' && *in != '\n')
+                in++;
+            if (!*in)
+                break;
+            if (*in == '}')
+                in++;
+        }
+        *out = '\0';
+    }
+    if (!convert)
+        return text;
+    unsigned char *p = (unsigned char *)text;
+    for (; *p; p++) {
+        if (*p >= 0x80)
+            *p = cp850_to_1252[*p - 0x80];
+        else if (*p == 0x0F)
+            *p = 0xA4;
+        else if (*p == 0x14)
+            *p = 0xB6;
+        else if (*p == 0x15)
+            *p = 0xA7;
+    }
+    return (char *)p;
+}

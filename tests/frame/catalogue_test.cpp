@@ -1,0 +1,220 @@
+// Catalogue of typified connections: reading, keeping the previous catalogue on a damaged
+// file, lookups by id and by designation.
+#include "frame/catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// One entry line with the dimensions base + 0 .. base + 13 in file order.
+std::string Entry_Text(int id, const char *name, const char *type, const char *bolt, int base = 0) {
+    std::string text = std::to_string(id) + " " + name + " " + type + " " + bolt;
+    for (int i = 0; i < 14; i++)
+        text += " " + std::to_string(base + i);
+    return text + "\n";
+}
+
+// A private data directory under /tmp that the environment variable points at.
+class Catalogue_File : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/catalogue_test_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        directory = pattern;
+        setenv("YRD_PRIVAT_DATAPATH", directory.c_str(), 1);
+    }
+    void TearDown() override {
+        unlink(Path().c_str());
+        rmdir(directory.c_str());
+        unsetenv("YRD_PRIVAT_DATAPATH");
+    }
+    std::string Path() const { return directory + "/EC3_TypV.dat"; }
+    void Write(const std::string &content) const {
+        FILE *file = fopen(Path().c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        fputs(content.c_str(), file);
+        fclose(file);
+    }
+    // Writes and reads a catalogue of the given entries.
+    void Load(const std::string &entries, int count) {
+        Write(std::to_string(count) + "\n" + entries);
+        ASSERT_EQ(Read_Connection_Catalogue(), 0);
+    }
+    static Catalogue_Entry Pattern(const char *name, const char *type = "", const char *bolt = "") {
+        Catalogue_Entry pattern;
+        Clear_Catalogue_Entry(&pattern);
+        snprintf(pattern.profile_name, sizeof pattern.profile_name, "%s", name);
+        snprintf(pattern.connection_type, sizeof pattern.connection_type, "%s", type);
+        snprintf(pattern.bolt_size, sizeof pattern.bolt_size, "%s", bolt);
+        return pattern;
+    }
+    static std::vector<int> Hits(const int *list) {
+        std::vector<int> ids;
+        for (int i = 0; list && i < CATALOGUE_HIT_SLOTS && list[i]; i++)
+            ids.push_back(list[i]);
+        return ids;
+    }
+    std::string directory;
+};
+
+TEST_F(Catalogue_File, Entry_Groups_Land_In_Their_Fields_And_Texts_Are_Upper_Cased) {
+    // Line breaks are free: the groups of one entry spread over several lines.
+    Load("7 ipe300 ih3.1 m20\n20 150 380\n30 85 200 65.5\n65 15\n80 0 35\n4 6\n", 1);
+
+    Catalogue_Entry entry;
+    Clear_Catalogue_Entry(&entry);
+    entry.id = 7;
+    ASSERT_EQ(Copy_Catalogue_Entry_By_Id(&entry), 0);
+    EXPECT_EQ(entry.id, 7);
+    EXPECT_STREQ(entry.profile_name, "IPE300");
+    EXPECT_STREQ(entry.connection_type, "IH3.1");
+    EXPECT_STREQ(entry.bolt_size, "M20");
+    const double expected[14] = {20, 150, 380, 30, 85, 200, 65.5, 65, 15, 80, 0, 35, 4, 6};
+    const double got[14] = {entry.t_p,  entry.b_p,  entry.h_p, entry.e_1,  entry.p_11,
+                            entry.p_12, entry.e_1n, entry.u_1, entry.u_1n, entry.w,
+                            entry.p_2,  entry.e_2,  entry.a_w, entry.a_f};
+    for (int i = 0; i < 14; i++)
+        EXPECT_EQ(got[i], expected[i]) << "dimension " << i;
+
+    // A lower-case name in the file is found by the upper-case pattern.
+    Catalogue_Entry pattern = Pattern("IPE300", "IH3.1", "M20");
+    EXPECT_EQ(Hits(Find_Catalogue_Entries(&pattern, 3)), std::vector<int>{7});
+}
+
+// A file that cannot be read completely leaves the catalogue read before in use.
+TEST_F(Catalogue_File, Damaged_File_Keeps_The_Previous_Catalogue) {
+    const std::string long_name(40, 'X'); // one character more than the field holds
+    struct Case {
+        const char *what;
+        std::string content; // empty: no file at all
+    } cases[] = {
+        {"no file", ""},
+        {"no count", "zwei\n"},
+        {"count 0", "0\n" + Entry_Text(2, "HEA300", "IH1.1", "M24")},
+        {"negative count", "-3\n" + Entry_Text(2, "HEA300", "IH1.1", "M24")},
+        {"count larger than the entries",
+         "3\n" + Entry_Text(2, "HEA300", "IH1.1", "M24") + Entry_Text(3, "HEA300", "IH3.1", "M24")},
+        {"entry ends in its last group", "1\n2 HEA300 IH1.1 M24 1 2 3 4 5 6 7 8 9 10 11 12 13\n"},
+        {"word in a dimension group", "1\n2 HEA300 IH1.1 M24 1 2 3 4 5 x 7 8 9 10 11 12 13 14\n"},
+        {"profile name of 40 characters", "1\n" + Entry_Text(2, long_name.c_str(), "IH1.1", "M24")},
+        {"type of 6 characters", "1\n" + Entry_Text(2, "HEA300", "IH1.1x", "M24")},
+        {"bolt size of 6 characters", "1\n" + Entry_Text(2, "HEA300", "IH1.1", "M24xyz")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Load(Entry_Text(1, "IPE200", "IH1.1", "M16", 100), 1);
+        unlink(Path().c_str());
+        if (!c.content.empty())
+            Write(c.content);
+        EXPECT_EQ(Read_Connection_Catalogue(), 1);
+
+        Catalogue_Entry entry;
+        Clear_Catalogue_Entry(&entry);
+        entry.id = 1;
+        EXPECT_EQ(Copy_Catalogue_Entry_By_Id(&entry), 0);
+        EXPECT_STREQ(entry.profile_name, "IPE200");
+        EXPECT_EQ(entry.a_f, 113);
+        entry.id = 2;
+        EXPECT_EQ(Copy_Catalogue_Entry_By_Id(&entry), 1);
+    }
+}
+
+TEST_F(Catalogue_File, Words_Filling_Their_Fields_Exactly_Are_Read) {
+    const std::string name(39, 'N');
+    Load(Entry_Text(5, name.c_str(), "IH4.1", "M30.5"), 1);
+    Catalogue_Entry entry;
+    Clear_Catalogue_Entry(&entry);
+    entry.id = 5;
+    ASSERT_EQ(Copy_Catalogue_Entry_By_Id(&entry), 0);
+    EXPECT_EQ(std::string(entry.profile_name), name);
+    EXPECT_STREQ(entry.connection_type, "IH4.1");
+    EXPECT_STREQ(entry.bolt_size, "M30.5");
+}
+
+TEST_F(Catalogue_File, Private_Directory_Missing_Or_Too_Long_Gives_No_Catalogue) {
+    Load(Entry_Text(1, "IPE200", "IH1.1", "M16"), 1);
+    unsetenv("YRD_PRIVAT_DATAPATH");
+    EXPECT_EQ(Read_Connection_Catalogue(), 1);
+
+    // A readable catalogue whose path exceeds 260 characters: refused, not cut.
+    std::string deep = directory + "/" + std::string(255 - directory.size(), 'd');
+    ASSERT_EQ(mkdir(deep.c_str(), 0700), 0);
+    std::string path = deep + "/EC3_TypV.dat";
+    FILE *file = fopen(path.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    fputs(("1\n" + Entry_Text(2, "HEA300", "IH1.1", "M24")).c_str(), file);
+    fclose(file);
+    setenv("YRD_PRIVAT_DATAPATH", deep.c_str(), 1);
+    EXPECT_EQ(Read_Connection_Catalogue(), 1);
+    unlink(path.c_str());
+    rmdir(deep.c_str());
+}
+
+TEST_F(Catalogue_File, Copy_By_Id_Clears_The_Entry_First) {
+    Load(Entry_Text(1, "IPE200", "IH1.1", "M16", 100), 1);
+    Catalogue_Entry entry;
+    Clear_Catalogue_Entry(&entry);
+    snprintf(entry.profile_name, sizeof entry.profile_name, "HEB300");
+    entry.t_p = 25;
+
+    entry.id = 0; // no connection chosen: cleared, failure
+    EXPECT_EQ(Copy_Catalogue_Entry_By_Id(&entry), 1);
+    EXPECT_EQ(entry.id, 0);
+    EXPECT_STREQ(entry.profile_name, "");
+    EXPECT_EQ(entry.t_p, 0);
+
+    entry.id = 99; // unknown id: kept, everything else cleared
+    entry.t_p = 25;
+    EXPECT_EQ(Copy_Catalogue_Entry_By_Id(&entry), 1);
+    EXPECT_EQ(entry.id, 99);
+    EXPECT_EQ(entry.t_p, 0);
+
+    EXPECT_EQ(Copy_Catalogue_Entry_By_Id(nullptr), 1);
+    Clear_Catalogue_Entry(nullptr); // ignored
+}
+
+TEST_F(Catalogue_File, Search_Filters_By_Type_And_Bolt_In_Catalogue_Order) {
+    Load(Entry_Text(10, "HEA300", "IH1.1", "M20") + Entry_Text(11, "HEB300", "IH1.1", "M20") +
+             Entry_Text(12, "HEA300", "IH3.1", "M20") + Entry_Text(13, "HEA300", "IH1.1", "M24") +
+             Entry_Text(14, "HEA300", "IH3.1", "M24"),
+         5);
+    Catalogue_Entry pattern = Pattern("HEA300", "IH3.1", "M24");
+    EXPECT_EQ(Hits(Find_Catalogue_Entries(&pattern, 0)), (std::vector<int>{10, 12, 13, 14}));
+    EXPECT_EQ(Hits(Find_Catalogue_Entries(&pattern, 1)), (std::vector<int>{12, 14}));
+    EXPECT_EQ(Hits(Find_Catalogue_Entries(&pattern, 3)), (std::vector<int>{14}));
+
+    // The profile exists, but not with this type and bolt size.
+    Catalogue_Entry missing = Pattern("HEA300", "IH2.1", "M24");
+    EXPECT_EQ(Find_Catalogue_Entries(&missing, 3), nullptr);
+    EXPECT_EQ(Find_Catalogue_Entries(&missing, 0)[0], 10);
+    // The stored names are upper case; the comparison itself is exact.
+    Catalogue_Entry lower = Pattern("hea300");
+    EXPECT_EQ(Find_Catalogue_Entries(&lower, 0), nullptr);
+    EXPECT_EQ(Find_Catalogue_Entries(nullptr, 0), nullptr);
+}
+
+// Only the first 100 entries of a profile are collected: the 101st is never taken, even when
+// it is the only one that passes the filter.
+TEST_F(Catalogue_File, Search_Collects_At_Most_100_Ids_Before_Filtering) {
+    std::string entries;
+    for (int id = 1; id <= 100; id++)
+        entries += Entry_Text(id, "IPE600", "IH1.1", "M30");
+    entries += Entry_Text(101, "IPE600", "IH3.1", "M30");
+    Load(entries, 101);
+
+    Catalogue_Entry pattern = Pattern("IPE600", "IH3.1", "M30");
+    const int *hits = Find_Catalogue_Entries(&pattern, 0);
+    ASSERT_NE(hits, nullptr);
+    for (int slot = 0; slot < CATALOGUE_HIT_SLOTS; slot++)
+        ASSERT_EQ(hits[slot], slot + 1);
+    EXPECT_EQ(Find_Catalogue_Entries(&pattern, 1), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,376 @@
+// Load table: resizing and copies, removal of empty combinations, and the text form with
+// its older versions and damaged inputs.
+#include "joint/load_table.h"
+
+#include "base/memory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// A table as its owner holds it, released at the end of the test.
+struct Owned_Table {
+    Load_Table table = {};
+    ~Owned_Table() {
+        Mem_Free(__FILE__, __LINE__, "test", table.face_loads_system);
+        Mem_Free(__FILE__, __LINE__, "test", table.node_loads);
+        Mem_Free(__FILE__, __LINE__, "test", table.face_loads_ec3);
+    }
+};
+
+Load_Record *Array(Load_Table &table, int number) {
+    Load_Record *arrays[3] = {table.face_loads_system, table.node_loads, table.face_loads_ec3};
+    return arrays[number];
+}
+
+// The text form of the table (result of the writer in *result).
+std::string Written(Load_Table &table, int *result = nullptr) {
+    char *buffer = nullptr;
+    size_t size = 0;
+    FILE *stream = open_memstream(&buffer, &size);
+    int status = Write_Load_Table(stream, &table);
+    fclose(stream);
+    if (result)
+        *result = status;
+    std::string text(buffer, size);
+    free(buffer);
+    return text;
+}
+
+int Read_Text(const std::string &text, Load_Table &table) {
+    FILE *stream = fmemopen((void *)text.data(), text.size(), "r");
+    int result = Read_Load_Table(stream, &table);
+    fclose(stream);
+    return result;
+}
+
+void Name(Load_Record &record, const char *name) {
+    snprintf(record.name, sizeof record.name, "%s", name);
+}
+
+// Every value distinct and with decimals; the axial force of beam 1 stays 0, as every
+// table read from a file has it.
+void Fill(Load_Table &table) {
+    for (int number = 0; number < 3; number++) {
+        for (int i = 0; i < table.count; i++) {
+            for (int k = 1; k < LOAD_VALUE_COUNT; k++)
+                Array(table, number)[i].values[k] = (number + 1) * 1e6 + i * 1000 + k + 0.125;
+        }
+    }
+}
+
+TEST(Load_Table, Resize_Gives_At_Least_One_Fresh_Record_And_Clears_The_Flags) {
+    for (int count : {0, -4, 3}) {
+        SCOPED_TRACE(count);
+        Owned_Table owned;
+        owned.table.option_flag = 1;
+        owned.table.unhaunched_axis = 1;
+        Resize_Load_Table(&owned.table, count, 2);
+        int expected = count < 1 ? 1 : count;
+        ASSERT_EQ(owned.table.count, expected);
+        EXPECT_EQ(owned.table.kind, 2);
+        EXPECT_EQ(owned.table.option_flag, 0);
+        EXPECT_EQ(owned.table.unhaunched_axis, 0);
+        for (int number = 0; number < 3; number++) {
+            for (int i = 0; i < expected; i++) {
+                EXPECT_STREQ(Array(owned.table, number)[i].name, " ");
+                EXPECT_FALSE(Is_Load_Record_Nonzero(&owned.table, i));
+            }
+        }
+    }
+    Resize_Load_Table(nullptr, 2, 2); // ignored
+}
+
+TEST(Load_Table, Copies_Are_Deep_And_A_Copy_Onto_Itself_Changes_Nothing) {
+    Owned_Table source, target;
+    Resize_Load_Table(&source.table, 2, 4);
+    Fill(source.table);
+    Name(source.table.node_loads[1], "Wind");
+    source.table.option_flag = 1;
+    source.table.unhaunched_axis = 1;
+
+    Copy_Load_Table(&source.table, &target.table);
+    ASSERT_EQ(target.table.count, 2);
+    EXPECT_EQ(target.table.kind, 4);
+    EXPECT_EQ(target.table.option_flag, 1);
+    EXPECT_EQ(target.table.unhaunched_axis, 1);
+    EXPECT_STREQ(target.table.node_loads[1].name, "Wind");
+    EXPECT_NE(target.table.node_loads, source.table.node_loads);
+    EXPECT_EQ(Written(target.table), Written(source.table));
+
+    Copy_Load_Table(&source.table, &source.table);
+    EXPECT_STREQ(source.table.node_loads[1].name, "Wind");
+    EXPECT_EQ(source.table.face_loads_ec3[1].values[V_c2], 3001011.125);
+
+    // One array made equal to another; the others stay.
+    Copy_Load_Array(&source.table, 1, 2);
+    EXPECT_STREQ(source.table.face_loads_ec3[1].name, "Wind");
+    EXPECT_EQ(source.table.face_loads_ec3[1].values[V_c2], 2001011.125);
+    EXPECT_EQ(source.table.face_loads_system[1].values[V_c2], 1001011.125);
+    Copy_Load_Array(&source.table, 0, 0);
+    Copy_Load_Array(&source.table, 0, 3);
+    EXPECT_EQ(source.table.face_loads_system[1].values[V_c2], 1001011.125);
+}
+
+TEST(Load_Table, Nonzero_Test_Looks_At_The_Array_In_Force) {
+    Owned_Table owned;
+    Resize_Load_Table(&owned.table, 2, 1);
+    owned.table.face_loads_system[0].values[M_b1] = 5e6;
+    owned.table.node_loads[1].values[V_c2] = 0.001; // counts as zero
+    owned.table.face_loads_ec3[0].values[N_b2] = -0.0011;
+
+    struct Case {
+        int kind, index, expected;
+    } cases[] = {{0, 0, 1}, {4, 0, 1}, {1, 0, 0}, {1, 1, 0}, {2, 0, 1},
+                 {2, 1, 0}, {3, 0, 0}, {7, 0, 0}, {0, 2, 0}, {0, -1, 0}};
+    for (const Case &c : cases) {
+        owned.table.kind = c.kind;
+        EXPECT_EQ(Is_Load_Record_Nonzero(&owned.table, c.index), c.expected)
+            << "kind " << c.kind << " index " << c.index;
+    }
+    EXPECT_EQ(Is_Load_Record_Nonzero(nullptr, 0), 0);
+}
+
+TEST(Load_Table, Removing_Empty_Records_Compacts_Only_The_Array_In_Force) {
+    Owned_Table owned;
+    Resize_Load_Table(&owned.table, 4, 2);
+    Load_Record *records = owned.table.face_loads_ec3;
+    Name(records[0], "A");
+    records[0].values[M_b1] = 1e6;
+    Name(records[1], "leer");
+    records[1].values[V_b1] = 0.001;
+    Name(records[2], "B");
+    records[2].values[V_c2] = -2e3;
+    Name(records[3], "leer");
+    Name(owned.table.node_loads[1], "bleibt");
+
+    Remove_Empty_Load_Records(&owned.table);
+    ASSERT_EQ(owned.table.count, 2);
+    EXPECT_STREQ(records[0].name, "A");
+    EXPECT_STREQ(records[1].name, "B");
+    EXPECT_EQ(records[1].values[V_c2], -2e3);
+    EXPECT_STREQ(owned.table.node_loads[1].name, "bleibt");
+
+    // Nothing left: one (empty) record stays.
+    Owned_Table empty;
+    Resize_Load_Table(&empty.table, 2, 0);
+    Remove_Empty_Load_Records(&empty.table);
+    EXPECT_EQ(empty.table.count, 1);
+
+    // Resistances only: nothing is removed.
+    Resize_Load_Table(&empty.table, 3, 3);
+    Remove_Empty_Load_Records(&empty.table);
+    EXPECT_EQ(empty.table.count, 3);
+    Remove_Empty_Load_Records(nullptr);
+}
+
+TEST(Load_Table, Text_Form_Has_One_Name_Word_And_One_Value_Line_Per_Record) {
+    Owned_Table owned;
+    Resize_Load_Table(&owned.table, 1, 2);
+    Name(owned.table.face_loads_system[0], "Lk 1");
+    Name(owned.table.node_loads[0], "  Wind von links, 45 Zeichen lang ......... x");
+    owned.table.face_loads_ec3[0].values[M_b1] = -1.5e6;
+    owned.table.face_loads_ec3[0].values[V_c2] = 12.25;
+    owned.table.unhaunched_axis = 1;
+
+    int result = 1;
+    std::string text = Written(owned.table, &result);
+    EXPECT_EQ(result, 0);
+    const std::string zero = " 0.000000 0.000000 0.000000";
+    EXPECT_EQ(text, " 6\n"
+                    " 2 1 0 1\n"
+                    " 0 Lk~1" +
+                        std::string(36, '~') + "\n" + zero + zero + zero + zero + "\n" +
+                        " 0 ~~Wind~von~links,~45~Zeichen~lang~......\n" + zero + zero + zero +
+                        zero + "\n" + " 0 " + std::string(40, '~') + "\n" +
+                        " 0.000000 -1500000.000000 0.000000" + zero + zero +
+                        " 0.000000 0.000000 12.250000\n");
+    // The names in memory are as they read back: cut, trimmed, a lone blank empty.
+    EXPECT_STREQ(owned.table.face_loads_system[0].name, "Lk 1");
+    EXPECT_STREQ(owned.table.node_loads[0].name, "Wind von links, 45 Zeichen lang ......");
+    EXPECT_STREQ(owned.table.face_loads_ec3[0].name, "");
+}
+
+TEST(Load_Table, Written_Read_And_Written_Again_Gives_The_Same_Bytes) {
+    Owned_Table first, second;
+    Resize_Load_Table(&first.table, 3, 4);
+    Fill(first.table);
+    Name(first.table.face_loads_system[0], "Lk 1: g + q");
+    Name(first.table.node_loads[2], "Schnee und Wind, ungünstig");
+    Name(first.table.face_loads_ec3[1], "x");
+    first.table.option_flag = 1;
+    first.table.unhaunched_axis = 1;
+
+    std::string text = Written(first.table);
+    ASSERT_EQ(Read_Text(text, second.table), 0);
+    EXPECT_EQ(Written(second.table), text);
+    EXPECT_EQ(second.table.kind, 4);
+    EXPECT_EQ(second.table.option_flag, 1);
+    EXPECT_STREQ(second.table.node_loads[2].name, "Schnee und Wind, ungünstig");
+    EXPECT_EQ(second.table.face_loads_ec3[2].values[M_c2], 3002010.125);
+}
+
+// One small sample per older version, checked where the versions differ.
+TEST(Load_Table, Older_Versions_Read_With_Their_Own_Layout) {
+    const std::string v12 = " 1 2 3 4 5 6 7 8 9 10 11 12\n";
+    struct Case {
+        const char *what;
+        std::string text;
+        int option_flag, unhaunched_axis;
+        double node[12], ec3[12]; // expected record 1 of arrays 1 and 2
+    } cases[] = {
+        {"version 0: array 2 holds beam 1, beam 2 as M, N, unused, V",
+         "0\n2 1\n 0 A\n" + v12 + " 0 B\n" + v12 + " 0 C\n 21 22 23 24 25 26 27\n",
+         0,
+         0,
+         {0, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 10},
+         {0, 22, 23, 25, 24, 27, 0, 0, 0, 0, 0, 0}},
+        {"version 1: column 1 follows",
+         "1\n2 1\n 0 A\n" + v12 + " 0 B\n" + v12 + " 0 C\n 21 22 23 24 25 26 27 31 32 33\n",
+         0,
+         0,
+         {0, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 10},
+         {0, 22, 23, 25, 24, 27, 31, 32, 33, 0, 0, 0}},
+        {"version 2: column 2 follows, its first value the shear force",
+         "2\n2 1\n 0 A\n" + v12 + " 0 B\n" + v12 +
+             " 0 C\n 21 22 23 24 25 26 27 31 32 33 41 42 43\n",
+         0,
+         0,
+         {0, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 10},
+         {0, 22, 23, 25, 24, 27, 31, 32, 33, 0, 0, 41}},
+        {"version 3: beam 2 as N, M, V",
+         "3\n2 1\n 0 A\n" + v12 + " 0 B\n" + v12 + " 0 C\n 21 22 23 24 25 26 31 32 33 41 42 43\n",
+         0,
+         0,
+         {0, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 10},
+         {0, 22, 23, 24, 25, 26, 31, 32, 33, 0, 0, 41}},
+        {"version 4: the option flag",
+         "4\n2 1 1\n 0 A\n" + v12 + " 0 B\n 1 2 3 4 5 6 7 8 9 5000 0 0\n" +
+             " 0 C\n 21 22 23 24 25 26 31 32 33 41 42 43\n",
+         1,
+         0,
+         {0, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 5000},
+         {0, 22, 23, 24, 25, 26, 31, 32, 33, 0, 0, 41}},
+        {"version 5: column 2 as N, M, V",
+         "5\n2 1 1\n 0 A\n" + v12 + " 0 B\n" + v12 + " 0 C\n 21 22 23 24 25 26 31 32 33 41 42 43\n",
+         1,
+         0,
+         {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+         {0, 22, 23, 24, 25, 26, 31, 32, 33, 41, 42, 43}},
+        {"version 6: the un-haunched axis flag",
+         "6\n1 1 0 1\n 0 A\n" + v12 + " 0 B\n" + v12 +
+             " 0 C\n 21 22 23 24 25 26 31 32 33 41 42 43\n",
+         0,
+         1,
+         {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+         {0, 22, 23, 24, 25, 26, 31, 32, 33, 41, 42, 43}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Owned_Table owned;
+        owned.table.option_flag = 7;
+        ASSERT_EQ(Read_Text(c.text, owned.table), 0);
+        ASSERT_EQ(owned.table.count, 1);
+        EXPECT_EQ(owned.table.option_flag, c.option_flag);
+        EXPECT_EQ(owned.table.unhaunched_axis, c.unhaunched_axis);
+        EXPECT_STREQ(owned.table.face_loads_system[0].name, "A");
+        EXPECT_STREQ(owned.table.face_loads_ec3[0].name, "C");
+        for (int k = 0; k < LOAD_VALUE_COUNT; k++) {
+            EXPECT_EQ(owned.table.node_loads[0].values[k], c.node[k]) << "node value " << k;
+            EXPECT_EQ(owned.table.face_loads_ec3[0].values[k], c.ec3[k]) << "ec3 value " << k;
+        }
+        // A beam-1 axial force in any array is dropped in all three.
+        EXPECT_EQ(owned.table.face_loads_system[0].values[N_b1], 0);
+    }
+}
+
+TEST(Load_Table, Beam_1_Axial_Force_Is_Dropped_Only_Where_One_Array_Holds_It) {
+    Owned_Table owned;
+    const std::string zeros = " 0 0 0 0 0 0 0 0 0 0 0 0\n";
+    ASSERT_EQ(Read_Text("6\n2 2 0 0\n"
+                        " 0 a\n 0.0005 0 0 0 0 0 0 0 0 0 0 0\n 0 b\n" +
+                            zeros + " 0 a\n" + zeros + " 0 b\n" + zeros + " 0 a\n" + zeros +
+                            " 0 b\n 20000 0 0 0 0 0 0 0 0 0 0 0\n",
+                        owned.table),
+              0);
+    EXPECT_EQ(owned.table.face_loads_system[0].values[N_b1], 0.0005); // counts as zero, kept
+    EXPECT_EQ(owned.table.face_loads_ec3[1].values[N_b1], 0);
+}
+
+// Inputs a reader must refuse. A refused count leaves the table as it was.
+TEST(Load_Table, Damaged_Inputs_Are_Read_Errors) {
+    const std::string record = " 0 Lk~1\n 1 2 3 4 5 6 7 8 9 10 11 12\n";
+    const std::string valid = "6\n2 1 0 0\n" + record + record + record;
+    struct Case {
+        const char *what;
+        std::string text;
+        int count_after; // the table's count after the read; 5: untouched
+    } cases[] = {
+        {"empty", "", 5},
+        {"no version", "Version\n", 5},
+        {"newer version", "7\n2 1 0 0\n" + record + record + record, 5},
+        {"negative version", "-1\n2 1\n" + record + record + record, 5},
+        {"count above 10,000", "6\n2 10001 0 0\n" + record, 5},
+        {"count missing", "6\n2\n", 5},
+        {"count of 10,000 with one record", "6\n2 10000 0 0\n" + record, 10000},
+        {"option flag missing", "4\n2 1\n", 1},
+        {"un-haunched flag missing", "6\n2 1 0\n", 1},
+        {"placeholder not a number", "6\n2 1 0 0\n x Lk~1\n", 1},
+        {"values cut short", "6\n2 1 0 0\n" + record + record + " 0 Lk~1\n 1 2 3 4 5 6 7 8 9\n", 1},
+        {"array 2 of version 0 cut short", "0\n2 1\n" + record + record + " 0 C\n 1 2 3 4 5 6\n",
+         1},
+        {"name word of 48 characters",
+         "6\n2 1 0 0\n 0 " + std::string(48, 'n') + "\n 1 2 3 4 5 6 7 8 9 10 11 12\n" + record +
+             record,
+         1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Owned_Table owned;
+        Resize_Load_Table(&owned.table, 5, 1);
+        EXPECT_EQ(Read_Text(c.text, owned.table), 1);
+        EXPECT_EQ(owned.table.count, c.count_after);
+    }
+    Owned_Table owned;
+    ASSERT_EQ(Read_Text(valid, owned.table), 0);
+    EXPECT_EQ(Read_Load_Table(nullptr, &owned.table), 1);
+    FILE *stream = fmemopen((void *)valid.data(), valid.size(), "r");
+    EXPECT_EQ(Read_Load_Table(stream, nullptr), 1);
+    fclose(stream);
+}
+
+TEST(Load_Table, Name_Word_Of_47_Characters_Fills_The_Name) {
+    const std::string name(47, 'n');
+    const std::string values = " 1 2 3 4 5 6 7 8 9 10 11 12\n";
+    Owned_Table owned;
+    ASSERT_EQ(
+        Read_Text("6\n2 1 0 0\n 0 " + name + "\n" + values + " 0 b\n" + values + " 0 c\n" + values,
+                  owned.table),
+        0);
+    EXPECT_EQ(std::string(owned.table.face_loads_system[0].name), name);
+}
+
+TEST(Load_Table, Count_Below_One_In_A_File_Reads_One_Record) {
+    const std::string record = " 0 Lk~1\n 0 2 3 4 5 6 7 8 9 10 11 12\n";
+    Owned_Table owned;
+    ASSERT_EQ(Read_Text("6\n2 -3 1 1\n" + record + record + record, owned.table), 0);
+    EXPECT_EQ(owned.table.count, 1);
+    EXPECT_STREQ(owned.table.face_loads_ec3[0].name, "Lk 1");
+}
+
+TEST(Load_Table, A_Failed_Write_Is_Reported) {
+    Owned_Table owned;
+    Resize_Load_Table(&owned.table, 1, 2);
+    FILE *stream = fopen("/dev/null", "r"); // every print fails on a stream opened for reading
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(Write_Load_Table(stream, &owned.table), 1);
+    fclose(stream);
+    EXPECT_EQ(Write_Load_Table(nullptr, &owned.table), 1);
+    EXPECT_EQ(Write_Load_Table(stdout, nullptr), 1);
+}
+
+} // namespace

@@ -1,0 +1,216 @@
+// The active national annex of a position: its sections in the input file, the
+// old list of sets, the selection by name and its fallback, and the small entries
+// that ride on the active set (concrete factor cache, EN 1991 tables of DIN 1055).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "material/nad_active.h"
+#include "material/nad_concrete_cache.h"
+#include "material/nad_old_list.h"
+#include "material/nad_record.h"
+#include "material/nad_small.h"
+#include "nad_test_env.h"
+#include "platform/recording.h"
+
+namespace {
+
+class NadActive : public Nad_Environment {
+  protected:
+    void SetUp() override {
+        Nad_Environment::SetUp();
+        Install_Shipped_Sets();
+        Clear_Platform_Calls();
+    }
+};
+
+// The body of an old entry or section: EN 1992, EN 1993, EN 1995 and load factors.
+std::string Old_Body(double gamma_M1, int ec3_variant, double psi0 = 0.7) {
+    static NAD_Record r;
+    Init_NAD_Record(&r);
+    r.ec3.ec3_1.gamma_M1 = gamma_M1;
+    FILE *f = tmpfile();
+    Write_EC2_Parameters(f, &r.ec2);
+    fprintf(f, " EC3 Parameter\n %d\n", ec3_variant);
+    Write_EC3_Parameters(f, &r.ec3);
+    fprintf(f, " EC5 Parameter\n");
+    Write_EC5_Parameters(f, &r.ec5);
+    fprintf(f, " Lastfaktoren 1\n");
+    Old_Load_Factors factors;
+    Set_Old_Load_Factor_Defaults(&factors);
+    factors.psi[0][0] = psi0;
+    for (auto &group : factors.gamma)
+        for (auto &row : group)
+            fprintf(f, " %.2f %.2f\n", row[0], row[1]);
+    for (auto &row : factors.psi)
+        fprintf(f, " %.2f %.2f %.2f\n", row[0], row[1], row[2]);
+    std::string text = Text_Of(f);
+    fclose(f);
+    return text;
+}
+
+std::string Old_Entry(int number, const std::string &name, double gamma_M1, int variant = 0) {
+    return "#NAD\n " + std::to_string(number) + " \xAE" + name + "\xAF\n" +
+           Old_Body(gamma_M1, variant);
+}
+
+TEST_F(NadActive, NoSectionGivesDeutschland) {
+    FILE *f = Stream_Of("Positionsdaten\n 1 2 3\n");
+    EXPECT_EQ(Read_Active_NAD_Name(f), 1);
+    fclose(f);
+    EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+    EXPECT_DOUBLE_EQ(Get_EC3_Parameters()->ec3_1.gamma_M1, 1.1);
+}
+
+TEST_F(NadActive, NamedSetIsActivatedAndWrittenBack) {
+    FILE *f = Stream_Of("Positionsdaten\n\n\nACTIV_NADNAME\n\xAE"
+                        "EC-Standardparameter\xAF\nRest\n");
+    EXPECT_EQ(Read_Active_NAD_Name(f), 0);
+    fclose(f);
+    EXPECT_STREQ(Get_Active_NAD_Name(), "EC-Standardparameter");
+    EXPECT_DOUBLE_EQ(Get_EC3_Parameters()->ec3_1.gamma_M1, 1.0);
+    EXPECT_EQ(Get_NAD_Variant(), 0);
+
+    FILE *g = tmpfile();
+    EXPECT_EQ(Save_Active_NAD_Name(g, 0), 0);
+    EXPECT_EQ(Text_Of(g), "\n\nACTIV_NADNAME\n\xAE"
+                          "EC-Standardparameter\xAF\n");
+    fclose(g);
+}
+
+TEST_F(NadActive, WritingActivatesDeutschlandFirst) {
+    FILE *g = tmpfile();
+    EXPECT_EQ(Write_Active_NAD_Name(g), 0);
+    EXPECT_EQ(Text_Of(g), "\n\nACTIV_NADNAME\n\xAE"
+                          "Deutschland\xAF\n");
+    fclose(g);
+}
+
+TEST_F(NadActive, UserSetIsTitled) {
+    Write_User_Set(1, 1, "Testset");
+    FILE *f = Stream_Of("ACTIV_NADNAME\n\xAE"
+                        "Testset\xAF\n");
+    EXPECT_EQ(Read_Active_NAD_Name(f), 0);
+    fclose(f);
+    EXPECT_STREQ(Get_Active_NAD_Title(), "Testset (benutzerdefiniert)");
+    EXPECT_EQ(Count_Platform_Calls("PrintMessage"), 0);
+}
+
+// A batch run must not stop at a message for a set that was deleted (issue 5).
+TEST_F(NadActive, MissingSetFallsBackSilentlyInRefresh) {
+    Refresh_Mode = 1;
+    FILE *f = Stream_Of("ACTIV_NADNAME\n\xAE"
+                        "Geloescht\xAF\n");
+    EXPECT_EQ(Read_Active_NAD_Name(f), 0);
+    fclose(f);
+    EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+    EXPECT_DOUBLE_EQ(Get_EC3_Parameters()->ec3_1.gamma_M1, 1.1);
+    EXPECT_EQ(Count_Platform_Calls("PrintMessage"), 0);
+
+    Refresh_Mode = 0;
+    EXPECT_EQ(Select_Active_NAD("Geloescht"), 0);
+    EXPECT_EQ(Count_Platform_Calls("PrintMessage"), 1);
+    EXPECT_NE(Last_Platform_Call("PrintMessage").find("Geloescht"), std::string::npos);
+}
+
+TEST_F(NadActive, LocalDefinitionsAndEmptyNamesGiveDeutschland) {
+    EXPECT_EQ(Select_Active_NAD("lokale Definitionen"), 1);
+    EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+    EXPECT_EQ(Select_Active_NAD(""), 1);
+    EXPECT_EQ(Select_Active_NAD(nullptr), 1);
+    EXPECT_EQ(Count_Platform_Calls("PrintMessage"), 0);
+    FILE *f = Stream_Of("ACTIV_NADNAME\n\xAE\xAF\n");
+    EXPECT_EQ(Read_Active_NAD_Name(f), 1);
+    fclose(f);
+}
+
+TEST_F(NadActive, OldListMakesTheGermanEntryCurrent) {
+    Write_File("DRAM/NADs-EC2.DEF", Old_Entry(5, "Fünf", 1.05) +
+                                        Old_Entry(18, "Deutschland alt", 1.1) +
+                                        Old_Entry(7, std::string(30, 'x'), 1.2));
+    Load_Old_NAD_List();
+    const Old_NAD_List *list = Get_Old_NAD_List();
+    ASSERT_EQ(list->count, 4);
+    EXPECT_EQ(list->first->origin, 0);
+    EXPECT_STREQ(list->current->name, "Deutschland alt");
+    EXPECT_STREQ(list->last->name, std::string(25, 'x').c_str());
+    EXPECT_DOUBLE_EQ(list->first->next->ec3.ec3_1.gamma_M1, 1.05);
+    EXPECT_DOUBLE_EQ(list->last->ec3.ec3_1.gamma_M1, 1.2);
+    EXPECT_STREQ(Get_Old_EC2_NAD_Name(), "Deutschland alt");
+}
+
+TEST_F(NadActive, OldSectionMatchesAListedSet) {
+    Write_File("DRAM/NADs-EC2.DEF",
+               Old_Entry(5, "Fünf", 1.05) + Old_Entry(18, "Deutschland alt", 1.1));
+    // Both sections: the older one decides.
+    FILE *f = Stream_Of("Position\nACTIV_NAD_EC2\n" + Old_Body(1.05, 0) +
+                        "\n\nACTIV_NADNAME\n\xAE"
+                        "EC-Standardparameter\xAF\n");
+    ASSERT_EQ(Read_Old_EC2_NAD(f), 1);
+    fclose(f);
+    EXPECT_EQ(Get_Old_NAD_List()->count, 3);
+    EXPECT_STREQ(Get_Old_EC2_NAD_Name(), "Fünf");
+    // The old list was converted into user sets, so the name is found.
+    EXPECT_EQ(Select_Active_NAD(Get_Old_EC2_NAD_Name()), 0);
+    EXPECT_STREQ(Get_Active_NAD_Title(), "Fünf (benutzerdefiniert)");
+    EXPECT_DOUBLE_EQ(Get_EC3_Parameters()->ec3_1.gamma_M1, 1.05);
+}
+
+TEST_F(NadActive, OldSectionWithoutMatchStaysLocal) {
+    Write_File("DRAM/NADs-EC2.DEF", Old_Entry(5, "Fünf", 1.05));
+    FILE *f = Stream_Of("ACTIV_NAD_EC2\n" + Old_Body(1.05, 0, 0.65));
+    ASSERT_EQ(Read_Old_EC2_NAD(f), 1);
+    fclose(f);
+    EXPECT_EQ(Get_Old_NAD_List()->count, 3);
+    EXPECT_STREQ(Get_Old_EC2_NAD_Name(), "lokale Definitionen");
+    EXPECT_EQ(Select_Active_NAD(Get_Old_EC2_NAD_Name()), 1);
+    EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+    EXPECT_EQ(Count_Platform_Calls("PrintMessage"), 0);
+
+    // A non-zero variant in both blocks counts as a match whatever the values.
+    Write_File("DRAM/NADs-EC2.DEF", Old_Entry(5, "Fünf", 1.05) + Old_Entry(6, "Sechs", 1.3, 1));
+    Free_Old_NAD_List();
+    f = Stream_Of("ACTIV_NAD_EC2\n" + Old_Body(1.2, 1));
+    ASSERT_EQ(Read_Old_EC2_NAD(f), 1);
+    fclose(f);
+    EXPECT_STREQ(Get_Old_EC2_NAD_Name(), "Sechs");
+
+    f = Stream_Of("no old section\n");
+    EXPECT_EQ(Read_Old_EC2_NAD(f), 0);
+    fclose(f);
+}
+
+TEST_F(NadActive, ConcreteFactorCache) {
+    Select_Active_NAD("EC-Standardparameter");
+    EXPECT_DOUBLE_EQ(Calc_Design_Concrete_Strength(30, 0), 20.0);
+    EXPECT_DOUBLE_EQ(Calc_Design_Concrete_Strength(30, 1), 25.0);
+    EXPECT_DOUBLE_EQ(Get_Cached_Gamma_C(4), Get_Cached_Gamma_C(1));
+    EXPECT_DOUBLE_EQ(Get_Cached_Gamma_S(3), 1.15);
+    EXPECT_EQ(Get_Cached_Gamma_C(5), 0.0);
+    EXPECT_EQ(Calc_Design_Concrete_Strength(30, -1), 0.0);
+
+    // The German set: alpha_cc 0.85 and gamma_c 1.3 for the accidental situation.
+    Select_Active_NAD("Deutschland");
+    EXPECT_NEAR(Calc_Design_Concrete_Strength(30, 1), 30 * 0.85 / 1.3, 1e-12);
+    EXPECT_EQ(Get_EC2_Material_Factor_Cache()->variant, 1);
+}
+
+TEST_F(NadActive, GermanConcreteBlockFromItsFile) {
+    EC2_Parameters b;
+    Load_Deutschland_EC2_Parameters(&b);
+    EXPECT_EQ(b.variant, 1);
+    EXPECT_DOUBLE_EQ(b.gamma_c[EC2_ACCIDENTAL], 1.3);
+    EXPECT_DOUBLE_EQ(b.k_hsc_column, 1.0);
+}
+
+TEST_F(NadActive, SmallEntries) {
+    NAD_Startup_Stub(4);
+    Write_File("DATA/NAD/VEKS-Tabs.def", "#TAB2\nZwei\nzwei\n0 0 0 0\n0 0 0 0\n1 2 w\n");
+    Write_File("DATA/NAD/VEKS-Tabs.val", "#NAD\nDIN 1055-(4+5)\n 1\n~TAB2\nalt\n 3 4\n");
+    EXPECT_EQ(Load_EC1_Tables_DIN_1055(), 1);
+    ASSERT_NE(Get_EC1_Tables()->tables[1], nullptr);
+    EXPECT_DOUBLE_EQ(Get_EC1_Tables()->tables[1]->values[1], 4.0);
+    EXPECT_STREQ(Get_EC1_Tables()->tables[1]->description, "alt");
+}
+
+} // namespace

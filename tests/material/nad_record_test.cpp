@@ -1,0 +1,293 @@
+// The national-annex set of the process: the list of sets, activation, the
+// getters and the names; the annex file container and the conversion of the old
+// list of user sets.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <string>
+
+#include "material/nad_file.h"
+#include "material/nad_record.h"
+#include "nad_test_env.h"
+
+namespace {
+
+using NadRecord = Nad_Environment;
+
+TEST_F(NadRecord, FirstGetterActivatesDeutschlandOnce) {
+    Install_Shipped_Sets();
+    EC3_Parameters *first = Get_EC3_Parameters();
+    EXPECT_DOUBLE_EQ(first->ec3_1.gamma_M1, 1.1);
+    EXPECT_DOUBLE_EQ(first->ec3_1.gamma_M0, 1.0);
+    EXPECT_DOUBLE_EQ(first->ec3_1.gamma_M2_acc, 1.15);
+    EXPECT_EQ(first->variant, 1);
+    EXPECT_EQ(Get_NAD_Variant(), 1);
+    EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+    EXPECT_STREQ(Get_Active_NAD_Title(), "Deutschland");
+    EXPECT_EQ(Get_Active_NAD_Number(), 18);
+    EXPECT_STREQ(Get_NAD_Record()->name, "Deutschland");
+
+    // The second call reads no file: the set stays although the files are gone.
+    remove((root + "/DATA/NAD/Deutschland.NAD").c_str());
+    EXPECT_EQ(Get_EC3_Parameters(), first);
+    EXPECT_DOUBLE_EQ(first->ec3_1.gamma_M1, 1.1);
+}
+
+TEST_F(NadRecord, WithoutAnyFileEveryBlockKeepsItsDefaults) {
+    EXPECT_DOUBLE_EQ(Get_EC3_Parameters()->ec3_1.gamma_M1, 1.0);
+    EXPECT_EQ(Get_NAD_Variant(), 0);
+    EXPECT_EQ(Get_NAD_Record()->number, 19);
+    EXPECT_STREQ(Get_NAD_Record()->name, "EC-Standard");
+    EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland"); // the chosen name stays
+
+    EC2_Parameters ec2;
+    Init_EC2_Parameters(&ec2);
+    EXPECT_EQ(Compare_EC2_Parameters(Get_EC2_Parameters(), &ec2), 0);
+    EC9_Parameters ec9;
+    Init_EC9_Parameters(&ec9);
+    EXPECT_EQ(Compare_EC9_Parameters(Get_EC9_Parameters(), &ec9), 1);
+    EC0_Parameters ec0;
+    Set_EC0_Defaults(&ec0);
+    EXPECT_EQ(Compare_EC0_Parameters(Get_EC0_Parameters(), &ec0), 0);
+    EXPECT_DOUBLE_EQ(Get_EC6_Parameters()->gamma_M, 1.5);
+    EXPECT_EQ(Get_EC5_Parameters()->version, 17);
+    EXPECT_NE(Get_EC1_Tables(), nullptr);
+}
+
+// The recommended set's file holds exactly the blocks' defaults.
+TEST_F(NadRecord, StandardSetIsTheDefaults) {
+    Install_Shipped_Sets();
+    Load_NAD_List();
+    Set_Active_NAD_Name("EC-Standardparameter");
+    EXPECT_EQ(Activate_NAD(), 1);
+    NAD_Record *r = Get_NAD_Record();
+    EXPECT_EQ(r->number, 19);
+    EXPECT_EQ(r->variant, 0);
+    EXPECT_STREQ(Get_Active_NAD_Title(), "EC-Standardparameter");
+    static NAD_Record d;
+    Init_NAD_Record(&d);
+    EXPECT_EQ(Compare_EC0_Parameters(&r->ec0, &d.ec0), 0);
+    EXPECT_EQ(Compare_EC2_Parameters(&r->ec2, &d.ec2), 0);
+    EXPECT_EQ(Compare_EC3_Parameters(&r->ec3, &d.ec3), 0);
+    EXPECT_EQ(Compare_EC5_Parameters(&r->ec5, &d.ec5), 0);
+    EXPECT_EQ(Compare_EC6_Parameters(&r->ec6, &d.ec6), 1);
+    EXPECT_EQ(Compare_EC9_Parameters(&r->ec9, &d.ec9), 1);
+}
+
+TEST_F(NadRecord, UserFilesAreNumberedWithoutGaps) {
+    Write_User_Set(1, 1, "Eins");
+    Write_User_Set(2, 7, "Zwei");
+    Write_User_Set(4, 4, "Vier");
+    Load_NAD_List();
+    const NAD_List *list = Get_NAD_List();
+    ASSERT_EQ(list->count, 4);
+    EXPECT_STREQ(list->entries[0].name, "EC-Standardparameter");
+    EXPECT_EQ(list->entries[0].number, 19);
+    EXPECT_STREQ(list->entries[1].name, "Deutschland");
+    EXPECT_STREQ(list->entries[3].name, "Zwei");
+    EXPECT_EQ(list->entries[3].number, 7);
+    EXPECT_EQ(list->entries[3].file_number, 2);
+
+    // Rebuilding frees the user entries and reads them again.
+    Write_User_Set(3, 3, "Drei");
+    Load_NAD_List();
+    EXPECT_EQ(list->count, 6);
+}
+
+TEST_F(NadRecord, UserSetIsReadFromItsFileAndTitled) {
+    Install_Shipped_Sets();
+    Write_User_Set(1, 1, "Eins");
+    Write_User_Set(2, 2, "Zwei");
+    Write_User_Set(3, 5, "Testset", 1);
+    Load_NAD_List();
+    Set_Active_NAD_Name("Testset");
+    EXPECT_EQ(Activate_NAD(), 1);
+    EXPECT_EQ(Get_NAD_Record()->user_flag, 1);
+    EXPECT_EQ(Get_NAD_Record()->number, 5);
+    EXPECT_EQ(Get_Active_NAD_Number(), 5);
+    EXPECT_DOUBLE_EQ(Get_EC3_Parameters()->ec3_1.gamma_M0, 1.05);
+    EXPECT_EQ(Get_NAD_Variant(), 1);
+    EXPECT_STREQ(Get_Active_NAD_Title(), "Testset (benutzerdefiniert)");
+}
+
+TEST_F(NadRecord, UnknownNameFallsBackToDeutschland) {
+    Install_Shipped_Sets();
+    Load_NAD_List();
+    Set_Active_NAD_Name("Gibt es nicht");
+    EXPECT_EQ(Activate_NAD(), 1);
+    EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+    EXPECT_DOUBLE_EQ(Get_EC3_Parameters()->ec3_1.gamma_M1, 1.1);
+}
+
+// The environment spells its directories and files in either case.
+TEST_F(NadRecord, NamesMatchWithoutRegardToCase) {
+    Make_Directory(root + "/DATA/nad2");
+    Write_File("DATA/nad2/deutschland.nad",
+               Read_Whole_File(std::string(STAHL_SOURCE_DIR) + "/data/NAD/Deutschland.NAD"));
+    ASSERT_EQ(system(("rm -rf '" + root + "/DATA/NAD' && mv '" + root + "/DATA/nad2' '" + root +
+                      "/DATA/nad'")
+                         .c_str()),
+              0);
+    Make_Directory(root + "/DRAM/NADs");
+    Write_File("DRAM/NADs/1.nad", "NAD/Version 1\n\n 3 \xAE"
+                                  "Klein\xAF 0\n");
+    EXPECT_DOUBLE_EQ(Get_EC3_Parameters()->ec3_1.gamma_M1, 1.1);
+    ASSERT_EQ(Get_NAD_List()->count, 3);
+    EXPECT_STREQ(Get_NAD_List()->entries[2].name, "Klein");
+}
+
+// A directory that makes the path longer than 260 characters is refused.
+TEST_F(NadRecord, OverlongPathIsRefused) {
+    Install_Shipped_Sets();
+    std::string deep = root + "/DATA";
+    while (deep.size() < 270)
+        deep += "/abcdefghij";
+    Make_Directory(deep + "/NAD");
+    Write_File(deep.substr(root.size() + 1) + "/NAD/Deutschland.NAD",
+               Read_File("DATA/NAD/Deutschland.NAD"));
+    setenv("DATA", deep.c_str(), 1);
+    EXPECT_DOUBLE_EQ(Get_EC3_Parameters()->ec3_1.gamma_M1, 1.0);
+    EXPECT_EQ(Get_NAD_Record()->number, 19);
+}
+
+TEST_F(NadRecord, NegativeHeaderNumberResetsBlocksOnTheNextGetter) {
+    Write_User_Set(1, -4, "Negativ", 1);
+    Load_NAD_List();
+    Set_Active_NAD_Name("Negativ");
+    EXPECT_EQ(Activate_NAD(), 1);
+    EXPECT_EQ(Get_NAD_Record()->number, -4);
+    EXPECT_DOUBLE_EQ(Get_EC3_Parameters()->ec3_1.gamma_M0, 1.0);
+    EXPECT_EQ(Get_NAD_Record()->number, 19);
+}
+
+// ---- the file container ----
+
+TEST(NadFile, SectionsInAnyOrderAndAnyVersionNumber) {
+    static NAD_Record r;
+    Init_NAD_Record(&r);
+    FILE *f = Stream_Of("NAD/Version 2\n\n 7 \xAE"
+                        "Test\xAF 1\n\n\n#EC9\n 4\n 1\n 1.2 1.3 1.4 1.5 1.6 "
+                        "1.7 1.8 1.9 2.0\n 2.1\n\n\n#EC0\n");
+    EXPECT_EQ(Read_NAD_File(f, &r), 1);
+    fclose(f);
+    EXPECT_EQ(r.number, 7);
+    EXPECT_STREQ(r.name, "Test");
+    EXPECT_EQ(r.variant, 1);
+    EXPECT_DOUBLE_EQ(r.ec9.C, 2.1);
+    EXPECT_DOUBLE_EQ(r.ec3.ec3_1.gamma_M1, 1.0); // no section: unchanged
+
+    f = Stream_Of("NAD/Version 1\n\n 7 \xAE"
+                  "EinNameDerNichtInsFeldPasst_\xAF 1\n");
+    EXPECT_EQ(Read_NAD_File(f, &r), 0);
+    fclose(f);
+    EXPECT_STREQ(r.name, "Test");
+    f = Stream_Of("Kein NAD\n");
+    EXPECT_EQ(Read_NAD_File(f, &r), 0);
+    fclose(f);
+    f = Stream_Of("");
+    EXPECT_EQ(Read_NAD_File(f, &r), 0);
+    fclose(f);
+}
+
+TEST(NadFile, ShippedSetsRewriteByteForByte) {
+    for (const char *name : {"Standard.NAD", "Deutschland.NAD"}) {
+        std::string original = Read_Whole_File(std::string(STAHL_SOURCE_DIR) + "/data/NAD/" + name);
+        static NAD_Record r;
+        Init_NAD_Record(&r);
+        FILE *f = Stream_Of(original);
+        ASSERT_EQ(Read_NAD_File(f, &r), 1) << name;
+        fclose(f);
+        FILE *g = tmpfile();
+        ASSERT_EQ(Write_NAD_File(g, &r), 0);
+        EXPECT_EQ(Text_Of(g), original) << name;
+        fclose(g);
+    }
+}
+
+TEST(NadFile, SectionSearchStopsAndRestores) {
+    FILE *f = Stream_Of("a\n EC3 Parameter 2\nb\n#NAD\n EC5 Parameter\n");
+    int value = 0;
+    EXPECT_EQ(Find_Section_Line(f, " EC3 Parameter", "#NAD", &value), 1);
+    EXPECT_EQ(value, 2);
+    long after = ftell(f);
+    EXPECT_EQ(Find_Section_Line(f, " EC5 Parameter", "#NAD", nullptr), 2);
+    EXPECT_EQ(ftell(f), after);
+    EXPECT_EQ(Find_Section_Line(f, " EC9", nullptr, nullptr), 0);
+    EXPECT_EQ(ftell(f), after);
+    fclose(f);
+}
+
+// An old list of three sets, written with the block writers in their list forms.
+std::string Old_List(int count) {
+    static NAD_Record r;
+    Init_NAD_Record(&r);
+    std::string text = "Alte Liste\n";
+    for (int i = 0; i < count; i++) {
+        text += "#NAD\n " + std::to_string(20 + i) +
+                " \xAE"
+                "Alt " +
+                std::to_string(i + 1) + "\xAF\n";
+        r.ec3.ec3_1.gamma_M1 = 1.0 + 0.01 * i;
+        FILE *f = tmpfile();
+        Write_EC2_Parameters(f, &r.ec2);
+        fprintf(f, " EC3 Parameter\n 1\n");
+        Write_EC3_Parameters(f, &r.ec3);
+        fprintf(f, " EC5 Parameter\n");
+        Write_EC5_Parameters(f, &r.ec5);
+        fprintf(f, " Lastfaktoren 1\n");
+        Write_EC0_Section(f, &r.ec0);
+        fprintf(f, "\n");
+        text += Text_Of(f);
+        fclose(f);
+    }
+    return text;
+}
+
+TEST_F(NadRecord, OldListIsConvertedOnce) {
+    Write_File("DRAM/NADs-EC2.DEF", Old_List(3));
+    EXPECT_EQ(Safeguard_Proper_Version(), 0);
+    static NAD_Record r;
+    for (int k = 1; k <= 3; k++) {
+        Init_NAD_Record(&r);
+        r.ec6.gamma_M = 0;
+        r.ec9.gamma_M1 = 0;
+        ASSERT_EQ(Load_NAD(k, nullptr, &r), 1) << k;
+        EXPECT_EQ(r.number, 19 + k);
+        EXPECT_EQ(r.variant, 0);
+        EXPECT_DOUBLE_EQ(r.ec3.ec3_1.gamma_M1, 1.0 + 0.01 * (k - 1));
+        // The blocks the old list lacks carry their defaults, never zeros.
+        EXPECT_DOUBLE_EQ(r.ec6.gamma_M, 1.5);
+        EXPECT_DOUBLE_EQ(r.ec9.gamma_M1, 1.1);
+    }
+    EXPECT_EQ(Read_File("DRAM/NADS/4.NAD"), "<missing>");
+
+    // A second run leaves the files alone.
+    Write_File("DRAM/NADS/2.NAD", "geändert");
+    EXPECT_EQ(Safeguard_Proper_Version(), 0);
+    EXPECT_EQ(Read_File("DRAM/NADS/2.NAD"), "geändert");
+}
+
+TEST_F(NadRecord, SaveAndDeleteUserSets) {
+    static NAD_Record r;
+    Init_NAD_Record(&r);
+    r.number = 3;
+    snprintf(r.name, sizeof r.name, "Gespeichert");
+    EXPECT_EQ(Save_NAD(1, &r), 1);
+    static NAD_Record back;
+    Init_NAD_Record(&back);
+    EXPECT_EQ(Load_NAD(1, nullptr, &back), 1);
+    EXPECT_STREQ(back.name, "Gespeichert");
+    EXPECT_EQ(Save_NAD(1, nullptr), 1);
+    EXPECT_EQ(Read_File("DRAM/NADS/1.NAD"), "<missing>");
+    EXPECT_EQ(Load_NAD(1, nullptr, &back), 0);
+}
+
+TEST_F(NadRecord, ExportOfTheActiveSet) {
+    Install_Shipped_Sets();
+    EXPECT_EQ(Export_Active_NAD((root + "/POS1").c_str()), 1);
+    EXPECT_EQ(Read_File("POS1_EC2.NAD"), Read_File("DATA/NAD/Deutschland.NAD"));
+}
+
+} // namespace
