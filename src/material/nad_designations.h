@@ -21,3 +21,8 @@ int Get_EN_1992_1_2_Prestandard(void);
 
 // Version text of the program in %EXEC%/<directory>, or null.
 const char *Read_Version_File(const char *directory);
+
+// The active set's name and its heading form (declared with the set in
+// material/nad_record.h; repeated here for the writers of headings).
+const char *Get_Active_NAD_Name(void);
+const char *Get_Active_NAD_Title(void);

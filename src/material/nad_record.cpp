@@ -181,25 +181,38 @@ static void _Prologue(void) {
 }
 
 EC0_Parameters *Get_EC0_Parameters(void) {
-    return _Prologue(), &Record.ec0;
+    _Prologue();
+    return &Record.ec0;
 }
+
 EC1_Tables *Get_EC1_Tables(void) {
-    return _Prologue(), &Record.ec1;
+    _Prologue();
+    return &Record.ec1;
 }
+
 EC2_Parameters *Get_EC2_Parameters(void) {
-    return _Prologue(), &Record.ec2;
+    _Prologue();
+    return &Record.ec2;
 }
+
 EC3_Parameters *Get_EC3_Parameters(void) {
-    return _Prologue(), &Record.ec3;
+    _Prologue();
+    return &Record.ec3;
 }
+
 EC5_Parameters *Get_EC5_Parameters(void) {
-    return _Prologue(), &Record.ec5;
+    _Prologue();
+    return &Record.ec5;
 }
+
 EC6_Parameters *Get_EC6_Parameters(void) {
-    return _Prologue(), &Record.ec6;
+    _Prologue();
+    return &Record.ec6;
 }
+
 EC9_Parameters *Get_EC9_Parameters(void) {
-    return _Prologue(), &Record.ec9;
+    _Prologue();
+    return &Record.ec9;
 }
 
 int Get_NAD_Variant(void) {
