@@ -3,6 +3,7 @@
 // that ride on the active set (concrete factor cache, EN 1991 tables of DIN 1055).
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "material/nad_active.h"
@@ -201,6 +202,24 @@ TEST_F(NadActive, GermanConcreteBlockFromItsFile) {
     EXPECT_EQ(b.variant, 1);
     EXPECT_DOUBLE_EQ(b.gamma_c[EC2_ACCIDENTAL], 1.3);
     EXPECT_DOUBLE_EQ(b.k_hsc_column, 1.0);
+}
+
+// An unreadable German file must not hand out zero partial factors (issue 5). The
+// German block is read once per process: the check runs in a fresh process.
+TEST(NadGermanConcrete, UnreadableFileGivesTheDefaults) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("DATA", "/nonexistent-nad-data", 1);
+            EC2_Parameters b;
+            memset(&b, 0, sizeof b);
+            Load_Deutschland_EC2_Parameters(&b);
+            exit(b.gamma_c[EC2_PERSISTENT] == 1.5 && b.gamma_s[EC2_ACCIDENTAL] == 1.0 &&
+                         b.alpha_cc == 1.0
+                     ? 0
+                     : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(NadActive, SmallEntries) {

@@ -121,7 +121,7 @@ TEST_F(NadRecord, UnknownNameFallsBackToDeutschland) {
     EXPECT_DOUBLE_EQ(Get_EC3_Parameters()->ec3_1.gamma_M1, 1.1);
 }
 
-// The environment spells its directories and files in either case.
+// The environment spells its directories and files in either case (issue 5).
 TEST_F(NadRecord, NamesMatchWithoutRegardToCase) {
     Make_Directory(root + "/DATA/nad2");
     Write_File("DATA/nad2/deutschland.nad",
@@ -138,7 +138,7 @@ TEST_F(NadRecord, NamesMatchWithoutRegardToCase) {
     EXPECT_STREQ(Get_NAD_List()->entries[2].name, "Klein");
 }
 
-// A directory that makes the path longer than 260 characters is refused.
+// A directory that makes the path longer than 260 characters is refused (issue 5).
 TEST_F(NadRecord, OverlongPathIsRefused) {
     Install_Shipped_Sets();
     std::string deep = root + "/DATA";
@@ -164,6 +164,7 @@ TEST_F(NadRecord, NegativeHeaderNumberResetsBlocksOnTheNextGetter) {
 
 // ---- the file container ----
 
+// A name too long for the record's name field is a read error (issue 5).
 TEST(NadFile, SectionsInAnyOrderAndAnyVersionNumber) {
     static NAD_Record r;
     Init_NAD_Record(&r);
@@ -245,6 +246,7 @@ std::string Old_List(int count) {
     return text;
 }
 
+// The converted sets carry the EN 1996 and EN 1999 defaults, not zeros (issue 5).
 TEST_F(NadRecord, OldListIsConvertedOnce) {
     Write_File("DRAM/NADs-EC2.DEF", Old_List(3));
     EXPECT_EQ(Safeguard_Proper_Version(), 0);
