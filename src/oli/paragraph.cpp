@@ -16,6 +16,9 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "base/text_stream.h"
+#include "platform/ruvowin.h"
+
 
 namespace {
 
@@ -39,8 +42,9 @@ Oli_Writer_State writer;
 
 static int _Write_Tab_Group(FILE *list, void *context);
 
-// Every write of the writer: formatted here, handed to the stream; 0, or -1 when the write
-// returned a negative count.
+// Every write of the writer: formatted here and handed to the formatted-output entry of the
+// stdio table the program gave the GUI library (the run-time's own before that); 0, or -1
+// when the write returned a negative count.
 static int _Oli_Print(FILE *list, const char *format, ...) __attribute__((format(printf, 2, 3)));
 
 static int _Oli_Print(FILE *list, const char *format, ...)
@@ -52,7 +56,10 @@ static int _Oli_Print(FILE *list, const char *format, ...)
     va_end(ap);
     if (length < 0 || length >= (int)sizeof line)
         return -1;
-    return fputs(line, list) < 0 ? -1 : 0;
+    const Stdio_Functions *table = (const Stdio_Functions *)YRD_STDIO_FCT;
+    int written = table && table->fprintf_fct ? table->fprintf_fct(list, "%s", line)
+                                              : fprintf(list, "%s", line);
+    return written < 0 ? -1 : 0;
 }
 
 static const Oli_Paragraph_Format default_format = {

@@ -5,7 +5,9 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "base/run_mode.h"
 #include "oli/paragraph.h"
+#include "platform/ruvowin.h"
 
 const char *Oli_Line_Prefix = "";
 int Ec3_Condition_Flag = 0;
@@ -250,6 +252,26 @@ int Write_Ok_Line(FILE *list, const char *text)
     if (!list)
         return 0;
     return Write_Oli_Text(list, "%s%s  %s\n", Oli_Line_Prefix, _Or_Empty(text), Get_Ok_Mark());
+}
+
+/*
+ * A record newer than the program is not read: 0, after a message box that names the input
+ * file (kind 0) or an import file (other kinds). Kind 2 and the refresh mode, which has no
+ * window, stay silent.
+ */
+int Check_File_Version(int found_version, int program_version, int kind)
+{
+    if (found_version <= program_version)
+        return 1;
+    if (kind == 2 || Refresh_Mode)
+        return 0;
+    if (kind == 0)
+        PrintMessage("!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\n"
+                     "Bitte aktualisieren Sie das Programm.");
+    else
+        PrintMessage("!! ACHTUNG !!\nDie Importdatei ist aktueller als die Programmversion\n"
+                     "Bitte fordern Sie eine neue Programmversion an.");
+    return 0;
 }
 
 // 0 for an empty text or one of nothing but "~", else 1.

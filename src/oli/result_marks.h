@@ -46,6 +46,10 @@ int Write_Data_Check_Error_Line(FILE *list, const char *what);
 int Write_Violet_Note_Line(FILE *list, const char *text);
 int Write_Ok_Line(FILE *list, const char *text);
 
+// Version check of stored records: kind 0 input file, 2 silent, other import file.
+// 1 when the found version is not newer than the program's, else 0 (after the message).
+int Check_File_Version(int found_version, int program_version, int kind);
+
 // Stored texts (changed in place).
 int  Tilde_To_Blank(char *text);
 int  Blank_To_Tilde(char *text);

@@ -230,9 +230,9 @@ int Table_Footnote_Mark_Width(void)
 
 /*
  * As Format_Table_Cell, with bold cells and the footnote mark of the key (superscript) after
- * the cell. Number and running-number cells give up their first M characters for the mark so
- * that they keep their width (M: the widest registered mark); the other cells grow. The mark
- * is padded with blanks to M.
+ * the cell. Number and running-number cells give up M characters at their start for the mark
+ * so that they keep their width (M: the widest registered mark); the other cells grow. The
+ * mark is padded with blanks to M.
  */
 char *Format_Table_Cell_Marked(const char *kind, const void *data, int row, int width,
                                int element_size, int decimals, double factor, int underline,
@@ -255,9 +255,12 @@ char *Format_Table_Cell_Marked(const char *kind, const void *data, int row, int 
     int widest = Table_Footnote_Mark_Width();
     _Cell_Kind cell_kind = _Kind_Of(kind ? kind : "");
     if (cell_kind == _Kind_Number || cell_kind == _Kind_Row_Number) {
+        // An underlined or bold cell keeps its " ╬u" / " ╬b" and gives up the characters
+        // behind it, so that the command is not cut in half.
         size_t n = strlen(result);
-        size_t drop = (size_t)widest < n ? (size_t)widest : n;
-        memmove(result, result + drop, n - drop + 1);
+        size_t at = (n >= 3 && (unsigned char)result[1] == 0xCE) ? 3 : 0;
+        size_t drop = (size_t)widest < n - at ? (size_t)widest : n - at;
+        memmove(result + at, result + at + drop, n - at - drop + 1);
     }
     _Append(result, "%s", mark);
     for (int pad = MT_String_Length(mark); pad < widest; pad++)

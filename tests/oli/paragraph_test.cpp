@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "base/text_stream.h"
 #include "paragraph_capture.h"
+#include "platform/ruvowin.h"
 
 using oli_test::List_Capture;
 
@@ -244,6 +246,15 @@ TEST_F(Paragraph, Setters_And_Getters_Of_The_Wanted_Format)
     Reset_Oli_Paragraph_Format();
     EXPECT_DOUBLE_EQ(Get_Oli_Left_Indent(), 0.0);
     EXPECT_EQ(Get_Oli_Text_Style(), 4);
+}
+
+TEST_F(Paragraph, Writes_Through_The_Stdio_Table_Handed_To_The_Library)
+{
+    Set_GUI_Stdio_Table();
+    ASSERT_EQ(YRD_STDIO_FCT, (const void *)&Stdio_Function_Table);
+    Write_Oli_Text(out.list, "über %d\n", 1);
+    Close_Oli_Paragraph(out.list);
+    EXPECT_EQ(out.Text(), "\n#SHOWPARA\n0x0\n4\n-1\n über 1\n#END_OF_TEXT\n0x0\n-1\n");
 }
 
 TEST(Comparison_Sign, Single_Precision_Three_Ways)

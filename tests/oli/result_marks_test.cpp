@@ -5,7 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "base/run_mode.h"
 #include "paragraph_capture.h"
+#include "platform/recording.h"
 
 using oli_test::List_Capture;
 
@@ -146,6 +148,36 @@ TEST_F(Result_Marks, Ec3_Condition_Warning_Once_Per_Flag)
     EXPECT_EQ(Lines_Of(out),
               " " + red + "Bedingung nach EC 3-1-8 sollte eingehalten werden !!" + reset + "\n");
     EXPECT_EQ(Ec3_Condition_Flag, 0);
+}
+
+TEST(File_Version, Newer_Records_Are_Refused_With_A_Message_Outside_Refresh)
+{
+    struct Case {
+        int found, program, kind, refresh;
+        int result;
+        const char *message; // part of the message box, or null for none
+    } cases[] = {
+        {7, 7, 0, 0, 1, nullptr},
+        {3, 7, 1, 0, 1, nullptr},
+        {8, 7, 0, 1, 0, nullptr}, // refresh mode: silent
+        {8, 7, 2, 0, 0, nullptr}, // kind 2: silent
+        {8, 7, 0, 0, 0, "!! ACHTUNG !!\\nDie Eingabedatei ist aktueller als die Programmversion"
+                        "\\nBitte aktualisieren Sie das Programm."},
+        {8, 7, 1, 0, 0, "!! ACHTUNG !!\\nDie Importdatei ist aktueller als die Programmversion"
+                        "\\nBitte fordern Sie eine neue Programmversion an."},
+    };
+    int saved_refresh = Refresh_Mode;
+    for (const Case &c : cases) {
+        Clear_Platform_Calls();
+        Refresh_Mode = c.refresh;
+        EXPECT_EQ(Check_File_Version(c.found, c.program, c.kind), c.result) << c.found;
+        if (c.message)
+            EXPECT_NE(Last_Platform_Call("PrintMessage").find(c.message), std::string::npos)
+                << Last_Platform_Call("PrintMessage");
+        else
+            EXPECT_EQ(Count_Platform_Calls("PrintMessage"), 0);
+    }
+    Refresh_Mode = saved_refresh;
 }
 
 TEST(Stored_Texts, Tilde_And_Blank)

@@ -106,7 +106,7 @@ TEST_F(Footnotes, Marked_Number_Cell_Keeps_Its_Width)
 
     int unknown = 99;
     Format_Table_Cell_Marked("kN", values, 0, 8, 0, 2, 1.0, 0, 1, result, &unknown);
-    EXPECT_STREQ(result, "    3.14╬r╬/╬r   "); // the bold form gives up " ╬b"
+    EXPECT_STREQ(result, " ╬b 3.14╬r╬/╬r   "); // the bold command stays whole
 
     char texts[1][8] = {"ab"};
     Format_Table_Cell_Marked("TXT", texts, 0, 4, 8, 0, 1.0, 0, 0, result, &key);

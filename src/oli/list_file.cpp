@@ -1,0 +1,471 @@
+// Output-list file: head, items, utilisation cells, position text and error list.
+//
+// Everything here except the paragraph text goes straight into the file with the run-time
+// library's formatted output, so the open paragraph is closed before it (the callers' duty
+// where the Part leaves it to them).
+#include "oli/list_file.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "base/component_files.h"
+#include "material/nad_designations.h"
+#include "oli/headings.h"
+#include "oli/paragraph.h"
+#include "oli/result_marks.h"
+#include "platform/kernel.h"
+#include "platform/ruvogrft.h"
+#include "platform/ruvowin.h"
+
+Position_Text Current_Position_Text = {"", ""};
+
+static int position_file_number = 0;
+
+// The program's directory under EXEC; its version text is the label of the list head.
+static const char program_directory[] = "Q9-TV817";
+
+void Set_Position_File_Number(int file_number) { position_file_number = file_number; }
+
+static void _File_Suffix(char *suffix, size_t size, const char *extension)
+{
+    snprintf(suffix, size, "_%02d.%s", position_file_number, extension);
+}
+
+// " POS. <number>: <title>", or " <title>" without a number, cut to 255 characters.
+static void _Contents_Line(char *line, size_t size, const char *number, const char *title)
+{
+    if (!number)
+        number = "";
+    if (!title)
+        title = "";
+    if (*number)
+        snprintf(line, size, " POS. %s: %s", number, title);
+    else if (*title)
+        snprintf(line, size, " %s", title);
+    else
+        line[0] = '\0';
+}
+
+/*
+ * Opens the list for writing and writes its head: the heading numbering is reset, the page
+ * space reserved, the contents line written, and the program label (the version text with its
+ * seventh and eighth characters replaced by "IH") placed right of it at 13 cm. Without a
+ * version text the head ends after the contents line.
+ */
+FILE *Open_Output_List(const char *position_number, const char *title, int no_new_page,
+                       double reserve_cm, int numbering_switch)
+{
+    char suffix[32];
+    _File_Suffix(suffix, sizeof suffix, "OLI");
+    FILE *list = Open_Component_File(suffix, "w");
+    if (!list)
+        return nullptr;
+
+    Init_Chapter_Headings(0, 0, numbering_switch ? 3 : 1);
+    Set_Bookmark_Depth(6);
+    Set_Bookmark_Close_Depth(1);
+    if (!no_new_page)
+        Write_Oli_Text(list, "#NEWPAGE\n");
+    Close_Oli_Paragraph(list);
+    Reset_Oli_Paragraph_Format();
+    OLI_reserveSpaceCM(list, (float)reserve_cm);
+
+    char line[256];
+    _Contents_Line(line, sizeof line, position_number, title);
+    fprintf(list, "#CONTENTS\n%s\n", line);
+
+    const char *version = Read_Version_File(program_directory);
+    if (!version)
+        return list;
+    char label[256];
+    snprintf(label, sizeof label, "%s", version);
+    size_t length = strlen(label);
+    if (length > 6)
+        label[6] = 'I';
+    if (length > 7)
+        label[7] = 'H';
+    OLI_storeYPosition(list, 1);
+    OLI_setMarginsCM(list, 1, 13.0f, 0.0f);
+    fprintf(list, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬S%s\n#END_OF_TEXT\n", label);
+    OLI_restoreYPosition(list, 1);
+    OLI_setMarginsCM(list, 1, 0.0f, 0.0f);
+    return list;
+}
+
+int Close_Output_List(FILE *list)
+{
+    if (!list)
+        return 0;
+    Close_Oli_Paragraph(list);
+    return fclose(list);
+}
+
+// The older list head: new page and layout commands written directly.
+FILE *Write_Oli_List_Head(const char *position_number, const char *title, int no_new_page)
+{
+    char suffix[32];
+    _File_Suffix(suffix, sizeof suffix, "OLI");
+    FILE *list = Open_Component_File(suffix, "w");
+    if (!list)
+        return nullptr;
+    if (!no_new_page)
+        fprintf(list, "#NEWPAGE\n");
+    OLI_setFlags(list, 896);
+    OLI_setLayout(list, 4115);
+    fprintf(list, "#CONTENTS\n POS. %s: %s\n", position_number ? position_number : "",
+            title ? title : "");
+    return list;
+}
+
+// Reads one line of any length without its line end (and without the carriage return of a
+// file written on Windows); 0 at the end of the file.
+static int _Read_Line(FILE *file, std::string *line)
+{
+    line->clear();
+    int c;
+    bool any = false;
+    while ((c = fgetc(file)) != EOF) {
+        any = true;
+        if (c == '\n')
+            break;
+        line->push_back((char)c);
+    }
+    if (!line->empty() && line->back() == '\r')
+        line->pop_back();
+    return any;
+}
+
+static void _Copy_Cut(char *target, size_t size, const std::string &text)
+{
+    snprintf(target, size, "%.*s", (int)(size - 1 < text.size() ? size - 1 : text.size()),
+             text.c_str());
+}
+
+/*
+ * Two layouts: three lines (the second gives the number, the third the title) or one line
+ * "number:title". The number keeps 6 characters, the title 50; a leading blank of the title
+ * stays.
+ */
+int Read_Position_Text_File(const char *path, Position_Text *text)
+{
+    if (!text)
+        return 1;
+    text->position_number[0] = '\0';
+    text->position_title[0] = '\0';
+    FILE *file = path ? fopen(path, "r") : nullptr;
+    if (!file)
+        return 1;
+    std::string first, second, third;
+    int result = 0;
+    if (!_Read_Line(file, &first)) {
+        result = 1;
+    } else if (_Read_Line(file, &second)) {
+        _Copy_Cut(text->position_number, sizeof text->position_number, second);
+        if (_Read_Line(file, &third))
+            _Copy_Cut(text->position_title, sizeof text->position_title, third);
+        else
+            result = 1;
+    } else {
+        size_t colon = first.find(':');
+        _Copy_Cut(text->position_number, sizeof text->position_number, first.substr(0, colon));
+        if (colon != std::string::npos)
+            _Copy_Cut(text->position_title, sizeof text->position_title, first.substr(colon + 1));
+    }
+    fclose(file);
+    return result;
+}
+
+/*
+ * The position text file is named by the first four characters of the component id and the
+ * file number. The four characters are taken from the id's base name and the file lies in the
+ * id's directory; for an id without a directory this is the plain rule. A name that would not
+ * fit a path buffer is refused.
+ */
+int Read_Position_Text(const char *component_id)
+{
+    Current_Position_Text.position_number[0] = '\0';
+    Current_Position_Text.position_title[0] = '\0';
+    if (!component_id)
+        return 1;
+    const char *base = component_id;
+    for (const char *p = component_id; *p; p++)
+        if (*p == '/' || *p == '\\')
+            base = p + 1;
+    char suffix[32];
+    _File_Suffix(suffix, sizeof suffix, "TXT");
+    char name[Component_Path_Max + 1];
+    int length = snprintf(name, sizeof name, "%.*s%.4s%s", (int)(base - component_id),
+                          component_id, base, suffix);
+    if (length < 0 || length >= (int)sizeof name)
+        return 1;
+    return Read_Position_Text_File(name, &Current_Position_Text);
+}
+
+void Write_Font_Symbol_Graphic(FILE *list, const char *name, double width_cm, double height_cm)
+{
+    if (!list || !name || !*name || width_cm < 1.0 || height_cm < 0.5)
+        return;
+    fprintf(list, "#SHOWGRAFIC\n0 0 0\n0 0 0\n");
+    fprintf(list, "-1\n");
+    fprintf(list, "0 %lf 0 %lf\n", width_cm, height_cm);
+    fprintf(list, "27 0 %lf %%FONT%%\\%s.ocm\n", height_cm, name);
+    fprintf(list, "-1\n");
+}
+
+// One item of a run-on list; the item is text, never a format.
+int Write_List_Item(FILE *list, int index, int items_per_line, const char *item)
+{
+    if (!list)
+        return index;
+    if (items_per_line < 1)
+        items_per_line = 3;
+    const char *separator = "";
+    if (index > 0)
+        separator = index % items_per_line == 0 ? "\n" : ";  ";
+    return Write_Oli_Text(list, "%s%s", separator, item ? item : "");
+}
+
+static void _Write_Cell(FILE *list, double governing, double value, const char *format,
+                        bool red, const char *zero)
+{
+    if (!list)
+        return;
+    if (governing < -1.1) {
+        fprintf(list, " ");
+        fprintf(list, format, value);
+        return;
+    }
+    if (value > 0.0001) {
+        bool over = red && value > 1.001;
+        fprintf(list, " ");
+        if (over)
+            fprintf(list, "%s", Get_Red_Colour_Mark());
+        if (fabs(value - governing) <= 0.0001) {
+            fprintf(list, "╬u");
+            fprintf(list, format, value);
+            fprintf(list, "╬r");
+        } else {
+            fprintf(list, format, value);
+        }
+        if (over)
+            fprintf(list, "%s", Get_Colour_Reset_Mark());
+    } else if (value >= -0.0001) {
+        fprintf(list, "%s", zero);
+    } else {
+        fprintf(list, "%s  Fehler%s", Get_Red_Colour_Mark(), Get_Colour_Reset_Mark());
+    }
+}
+
+/*
+ * One cell of a utilisation table, straight into the open "#SHOWTABLE" block: the governing
+ * value of the column underlined, values above 1.001 red, "---" for zero and a red "Fehler"
+ * for a negative (failed) value. A governing value below -1.1 switches the marking off.
+ */
+void Write_Utilisation_Value(FILE *list, double governing, double value)
+{
+    _Write_Cell(list, governing, value, "%7.3lf", true, "   ---  ");
+}
+
+void Write_Ratio_Value(FILE *list, double governing, double value)
+{
+    _Write_Cell(list, governing, value, "%7.2lf", false, "    --- ");
+}
+
+static void _Write_Marked(FILE *list, double value, double smallest, double largest,
+                          const char *format, double tolerance)
+{
+    if (!list)
+        return;
+    double low = smallest < largest ? smallest : largest;
+    double high = smallest < largest ? largest : smallest;
+    bool marked = fabs(value - low) <= tolerance || fabs(value - high) <= tolerance;
+    fprintf(list, " ");
+    if (marked)
+        fprintf(list, "╬u");
+    fprintf(list, format, value);
+    if (marked)
+        fprintf(list, "╬r");
+}
+
+void Write_Marked_Value_2(FILE *list, double value, double smallest, double largest)
+{
+    _Write_Marked(list, value, smallest, largest, "%8.2lf", 0.001);
+}
+
+void Write_Marked_Value_3(FILE *list, double value, double smallest, double largest)
+{
+    _Write_Marked(list, value, smallest, largest, "%8.3lf", 0.0001);
+}
+
+void Write_Value_6_1(FILE *list, double value)
+{
+    if (list)
+        fprintf(list, " %6.1lf", value);
+}
+
+void Write_Value_4_1(FILE *list, double value)
+{
+    if (list)
+        fprintf(list, " %4.1lf", value);
+}
+
+void Write_Value_7_1(FILE *list, double value)
+{
+    if (list)
+        fprintf(list, " %7.1lf", value);
+}
+
+void Write_Value_9_2(FILE *list, double value)
+{
+    if (list)
+        fprintf(list, " %9.2lf", value);
+}
+
+void Show_Message_Text(const char *text)
+{
+    Init_Message();
+    Fill_Message(text ? text : "");
+    Draw_Message();
+}
+
+int Show_Read_Error(void)
+{
+    Show_Message_Text("Lesefehler !!!");
+    return 101;
+}
+
+int Show_Write_Error(void)
+{
+    Show_Message_Text("Schreibfehler !!!");
+    return 102;
+}
+
+int Show_Data_Error(void)
+{
+    Show_Message_Text("Datenfehler !!!");
+    return 103;
+}
+
+// Once per run: light grey for the first two table colours, the button colour for the fifth.
+void Init_Oli_Table_Colours(void)
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    int colours[OLI_TABLE_COLOUR_COUNT];
+    getOLITableColours(colours);
+    colours[0] = colours[1] = Nearest_RGB_Color(240, 240, 240);
+    colours[4] = BUTTON_CI;
+    setOLITableColours(colours);
+}
+
+FILE *Open_Error_List(const char *suffix)
+{
+    FILE *file = Open_Component_File(suffix, "w+");
+    if (file)
+        fprintf(file, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
+    return file;
+}
+
+int Add_Error_List_Line(FILE *error_list, const char *text, int code)
+{
+    if (error_list)
+        fprintf(error_list, " %s\n", text ? text : "");
+    return code;
+}
+
+// Ends the error list's table, reads it back and shows it in the sheet "Fehlermeldungen".
+void Show_Error_List(FILE *error_list)
+{
+    if (!error_list)
+        return;
+    Init_Oli_Table_Colours();
+    fprintf(error_list, "#END_OF_TEXT\n");
+    rewind(error_list);
+    OLI_Table *table = readOLITableFromFILE(error_list);
+    if (!table)
+        return;
+    const int layout[11] = {512, 5, 5, NPIXEL_X - 12, NPIXEL_Y - 12, (NPIXEL_X - 7) / 2,
+                            (NPIXEL_Y - 7) / 2, 0, 0, 0, 0};
+    OLITablePropSheet(table, "Fehlermeldungen", layout);
+    deleteOLITable(table);
+}
+
+// Copies the error list from its start into the list and ends the table block there.
+int Copy_Error_List(FILE *error_list, FILE *list)
+{
+    if (!error_list || !list)
+        return 1;
+    rewind(error_list);
+    char piece[200];
+    while (fgets(piece, sizeof piece, error_list))
+        fputs(piece, list);
+    fprintf(list, "#END_OF_TEXT\n");
+    return 0;
+}
+
+void Write_Check_Failed_Block(FILE *list, FILE *error_list)
+{
+    if (!list)
+        return;
+    fprintf(list, " ╬bDer Nachweis kann nicht geführt werden ==>╬r\n");
+    fprintf(list, "#END_OF_TEXT\n");
+    if (error_list)
+        Copy_Error_List(error_list, list);
+}
+
+// A «»-quoted field of at most 100 characters. REQUIRES: buffer holds 101 bytes.
+int Read_Guillemet_Field(FILE *file, char *buffer)
+{
+    if (!file || !buffer)
+        return 1;
+    return fscanf(file, " «%100[^»]»", buffer) == 1 ? 0 : 1;
+}
+
+int Write_Guillemet_Line(FILE *file, const char *text)
+{
+    if (!file)
+        return 1;
+    return fprintf(file, "«%s»\n", text ? text : "") < 0 ? 1 : 0;
+}
+
+// Drive and directory of the full path (with its final separator); empty for no path or one
+// whose full form does not fit 260 characters.
+const char *Get_Path_Folder(const char *path)
+{
+    static char folder[Component_Path_Max + 1];
+    folder[0] = '\0';
+    if (!path || !*path)
+        return folder;
+    if (!_fullpath(folder, path, sizeof folder)) {
+        folder[0] = '\0';
+        return folder;
+    }
+    char *last = strrchr(folder, '/');
+    if (last)
+        last[1] = '\0';
+    else
+        folder[0] = '\0';
+    return folder;
+}
+
+int Copy_Text_File(const char *from, const char *to)
+{
+    FILE *in = from ? fopen(from, "r") : nullptr;
+    if (!in)
+        return 1;
+    FILE *out = to ? fopen(to, "w") : nullptr;
+    if (!out) {
+        fclose(in);
+        return 1;
+    }
+    int c;
+    while ((c = fgetc(in)) != EOF)
+        fputc(c, out);
+    fclose(in);
+    fclose(out);
+    return 0;
+}

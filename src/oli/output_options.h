@@ -1,0 +1,40 @@
+// Output options: the print control of a position (which parts the output list holds, how
+// detailed the results are, the drawing scale, the tolerance of the final result and the
+// user's preliminary remarks), its text form in the position's input file (version 7), and
+// the print of the remarks at the head of the list.
+#pragma once
+#include <cstdio>
+
+// Switches are 0 or 1. The record owns its remarks.
+struct Output_Options {
+    int print_graphics;             // drawings; the list head reserves 16 cm instead of 6 cm
+    int print_additional_info;
+    int print_safety_factors;
+    int print_input_parameters;
+    int print_annex_parameters;
+    int print_regulations;
+    int print_design_values;
+    int print_intermediate_results;
+    int print_sketches;
+    int result_detail;      // 0 minimal, 1 standard, 2 detailed, 3 tabular, 4 governing combination
+    int combination_detail; // with tabular results: 1 governing, 0 none, -n combination n
+    int suppress_numbering; // no section numbers in the list
+    int extra_switch;       // stored and copied only
+    double graphics_scale;   // drawing scale 1 : n
+    double result_tolerance; // per cent, 0 to 10
+    char *remarks;           // owned text, or null
+};
+
+// The version the writer writes; the reader accepts 0 to it.
+const int output_options_version = 7;
+
+// Defaults and copy. REQUIRES: the record's remarks are null or owned by it.
+void Init_Output_Options(Output_Options *options);
+void Copy_Output_Options(const Output_Options *source, Output_Options *target);
+
+// Text form in the input file: 0, or 1 on a failed write or a bad or newer record.
+int Write_Output_Options(FILE *file, const Output_Options *options);
+int Read_Output_Options(FILE *file, Output_Options *options);
+
+// Print of the remarks at the head of the list.
+int Write_Output_Remarks(FILE *list, const char *remarks);

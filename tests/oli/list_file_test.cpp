@@ -1,0 +1,345 @@
+#include "oli/list_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "base/component_files.h"
+#include "oli/headings.h"
+#include "oli/paragraph.h"
+#include "paragraph_capture.h"
+#include "platform/recording.h"
+
+using oli_test::List_Capture;
+using oli_test::Temp_Dir;
+
+namespace {
+
+void Write_File(const std::string &path, const std::string &bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string Read_File(const std::string &path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// EXEC pointing at a directory with the program's VERSION file, restored afterwards.
+struct Exec_Dir {
+    Temp_Dir dir;
+    std::string saved;
+    bool had;
+    explicit Exec_Dir(const char *version)
+    {
+        const char *old = getenv("EXEC");
+        had = old != nullptr;
+        if (had)
+            saved = old;
+        if (version) {
+            std::filesystem::create_directory(dir.File("Q9-TV817"));
+            Write_File(dir.File("Q9-TV817/VERSION"), version);
+        }
+        setenv("EXEC", dir.path.c_str(), 1);
+    }
+    ~Exec_Dir()
+    {
+        if (had)
+            setenv("EXEC", saved.c_str(), 1);
+        else
+            unsetenv("EXEC");
+    }
+};
+
+TEST(Position_Text, Layouts_And_Limits)
+{
+    std::string title60(60, 't');
+    std::string long_line = std::string(3000, 'n') + ":" + std::string(2000, 'T');
+    struct Case {
+        std::string bytes;
+        int result;
+        std::string number, title;
+    } cases[] = {
+        {"Kopf\n12a\nDachbinder\n", 0, "12a", "Dachbinder"},
+        {"12a: Dachbinder\n", 0, "12a", " Dachbinder"},
+        {"12a:Dachbinder", 0, "12a", "Dachbinder"},
+        {"Kopf\n12345678\n" + title60 + "\n", 0, "123456", std::string(50, 't')},
+        {"Kopf\n123456789012345\n", 1, "123456", ""},
+        {"ABCDEFGHIJ\n", 0, "ABCDEF", ""},
+        {"1234567:Titel\n", 0, "123456", "Titel"},
+        {"Kopf\r\n12\r\nTitel\r\n", 0, "12", "Titel"},
+        {long_line + "\n", 0, "nnnnnn", std::string(50, 'T')},
+        {"", 1, "", ""},
+    };
+    Temp_Dir dir;
+    for (const Case &c : cases) {
+        Write_File(dir.File("P.TXT"), c.bytes);
+        Position_Text text;
+        strcpy(text.position_number, "old");
+        EXPECT_EQ(Read_Position_Text_File(dir.File("P.TXT").c_str(), &text), c.result)
+            << c.bytes.substr(0, 40);
+        EXPECT_EQ(std::string(text.position_number), c.number) << c.bytes.substr(0, 40);
+        EXPECT_EQ(std::string(text.position_title), c.title) << c.bytes.substr(0, 40);
+    }
+    Position_Text text;
+    EXPECT_EQ(Read_Position_Text_File(dir.File("missing.TXT").c_str(), &text), 1);
+    EXPECT_STREQ(text.position_number, "");
+}
+
+TEST(Position_Text, Named_By_Four_Characters_Of_The_Base_Name)
+{
+    Temp_Dir dir;
+    Set_Position_File_Number(3);
+    Write_File(dir.File("ABCD_03.TXT"), "7:Stütze\n");
+    EXPECT_EQ(Read_Position_Text((dir.path + "/ABCDEFG").c_str()), 0);
+    EXPECT_STREQ(Current_Position_Text.position_number, "7");
+    EXPECT_STREQ(Current_Position_Text.position_title, "Stütze");
+
+    // A short base name is taken whole.
+    Write_File(dir.File("AB_03.TXT"), "8:Riegel\n");
+    EXPECT_EQ(Read_Position_Text((dir.path + "/AB").c_str()), 0);
+    EXPECT_STREQ(Current_Position_Text.position_number, "8");
+
+    // Missing file, and a name that would not fit a path buffer: empty fields.
+    EXPECT_EQ(Read_Position_Text((dir.path + "/XYZW").c_str()), 1);
+    EXPECT_STREQ(Current_Position_Text.position_title, "");
+    std::string deep = dir.path + "/" + std::string(300, 'd') + "/ABCD";
+    EXPECT_EQ(Read_Position_Text(deep.c_str()), 1);
+    Set_Position_File_Number(0);
+}
+
+class List_Head : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        oli_test::Reset_Paragraph_Writer();
+        Set_Component_Path((dir.path + "/POS").c_str());
+        Set_Position_File_Number(1);
+    }
+    void TearDown() override
+    {
+        oli_test::Reset_Paragraph_Writer();
+        Set_Position_File_Number(0);
+    }
+    std::string List_Text() { return Read_File(dir.File("POS_01.OLI")); }
+    Temp_Dir dir;
+};
+
+TEST_F(List_Head, New_Page_Contents_And_Program_Label)
+{
+    Exec_Dir exec("Q9-TV817  Version 2.4\n");
+    FILE *list = Open_Output_List("12a", "Dachbinder", 0, 16.0, 0);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Close_Output_List(list), 0);
+    EXPECT_EQ(List_Text(), "\n#SHOWPARA\n0x0\n4\n-1\n #NEWPAGE\n#END_OF_TEXT\n0x0\n-1\n"
+                           "#OLI reserveSpaceCM 16.000\n"
+                           "#CONTENTS\n POS. 12a: Dachbinder\n"
+                           "#OLI storeYPosition 1\n"
+                           "#OLI setMarginsCM 1 13.000 0.000\n"
+                           "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬SQ9-TV8IH  Version 2.4\n#END_OF_TEXT\n"
+                           "#OLI restoreYPosition 1\n"
+                           "#OLI setMarginsCM 1 0.000 0.000\n");
+}
+
+TEST_F(List_Head, Without_Version_Text_The_Head_Ends_After_The_Contents)
+{
+    Exec_Dir exec(nullptr);
+    struct Case {
+        const char *number, *title, *line;
+    } cases[] = {
+        {"", "Dachbinder", " Dachbinder"},
+        {"", "", ""},
+        {"7", "", " POS. 7: "},
+        {"%s", "100%", " POS. %s: 100%"},
+    };
+    for (const Case &c : cases) {
+        FILE *list = Open_Output_List(c.number, c.title, 1, 6.0, 0);
+        ASSERT_NE(list, nullptr);
+        Close_Output_List(list);
+        EXPECT_EQ(List_Text(), std::string("#OLI reserveSpaceCM 6.000\n#CONTENTS\n") + c.line +
+                                   "\n")
+            << c.title;
+    }
+    std::string long_title(400, 'x');
+    FILE *list = Open_Output_List("1", long_title.c_str(), 1, 6.0, 0);
+    Close_Output_List(list);
+    EXPECT_EQ(List_Text().size(), std::string("#OLI reserveSpaceCM 6.000\n#CONTENTS\n").size() +
+                                      255 + 1);
+}
+
+TEST_F(List_Head, Numbering_Switch_And_Headings_Reset)
+{
+    Exec_Dir exec(nullptr);
+    FILE *list = Open_Output_List("1", "T", 1, 6.0, 0);
+    Write_Chapter_Heading(list, 1, "Eingabe");
+    Write_Chapter_Heading(list, 2, "Profil");
+    EXPECT_STREQ(Get_Last_Heading_Number(), "1.1.");
+    Close_Output_List(list);
+
+    list = Open_Output_List("1", "T", 1, 6.0, 1); // numbering suppressed
+    Write_Chapter_Heading(list, 1, "Eingabe");
+    Close_Output_List(list);
+    std::string text = List_Text();
+    EXPECT_NE(text.find("#OLI setBookmark 16 «Eingabe»\n"), std::string::npos) << text;
+    EXPECT_EQ(Get_Chapter_Number(1), 1);
+}
+
+TEST_F(List_Head, List_That_Cannot_Be_Opened)
+{
+    Set_Component_Path((dir.path + "/missing/POS").c_str());
+    EXPECT_EQ(Open_Output_List("1", "T", 1, 6.0, 0), nullptr);
+    EXPECT_EQ(Close_Output_List(nullptr), 0);
+}
+
+TEST_F(List_Head, Older_Head)
+{
+    FILE *list = Write_Oli_List_Head("3", "Stoß", 0);
+    ASSERT_NE(list, nullptr);
+    fclose(list);
+    EXPECT_EQ(List_Text(), "#NEWPAGE\n#OLI setFlags 896\n#OLI setLayout 4115\n"
+                           "#CONTENTS\n POS. 3: Stoß\n");
+}
+
+TEST(Utilisation_Cells, Values_Marks_And_Errors)
+{
+    const std::string red = "╬{C 1 230 0 0}", reset = "╬{C 768}";
+    struct Case {
+        double governing, value;
+        std::string cell, ratio;
+    } cases[] = {
+        {0.8, 0.8, " ╬u  0.800╬r", " ╬u   0.80╬r"},
+        {0.8, 0.5, "   0.500", "    0.50"},
+        {1.0005, 1.0005, " ╬u  1.000╬r", " ╬u   1.00╬r"}, // 1.0005 is not red
+        {2.0, 1.002, " " + red + "  1.002" + reset, "    1.00"},
+        {1.002, 1.002, " " + red + "╬u  1.002╬r" + reset, " ╬u   1.00╬r"},
+        {0.8, 0.0, "   ---  ", "    --- "},
+        {0.8, -0.00005, "   ---  ", "    --- "},
+        {0.8, -0.5, red + "  Fehler" + reset, red + "  Fehler" + reset},
+        {-2.0, 0.5, "   0.500", "    0.50"}, // marking off
+        {-2.0, 0.0, "   0.000", "    0.00"},
+    };
+    for (const Case &c : cases) {
+        List_Capture cell, ratio;
+        Write_Utilisation_Value(cell.list, c.governing, c.value);
+        Write_Ratio_Value(ratio.list, c.governing, c.value);
+        EXPECT_EQ(cell.Text(), c.cell) << c.governing << " " << c.value;
+        EXPECT_EQ(ratio.Text(), c.ratio) << c.governing << " " << c.value;
+    }
+    Write_Utilisation_Value(nullptr, 1.0, 1.0);
+}
+
+TEST(Value_Cells, Marked_And_Plain)
+{
+    List_Capture out;
+    Write_Marked_Value_2(out.list, 3.0, 5.0, 3.0005);
+    Write_Marked_Value_2(out.list, 4.0, 3.0, 5.0);
+    Write_Marked_Value_3(out.list, 5.00005, 3.0, 5.0);
+    Write_Marked_Value_3(out.list, 5.0002, 3.0, 5.0);
+    Write_Value_6_1(out.list, 1.25);
+    Write_Value_4_1(out.list, 1.0);
+    Write_Value_7_1(out.list, -3.0);
+    Write_Value_9_2(out.list, 12.346);
+    Write_Value_9_2(nullptr, 1.0);
+    EXPECT_EQ(out.Text(), " ╬u    3.00╬r     4.00 ╬u   5.000╬r    5.000    1.2  1.0    -3.0"
+                          "     12.35");
+}
+
+TEST(List_Items, Run_On_With_Line_Breaks)
+{
+    oli_test::Reset_Paragraph_Writer();
+    List_Capture out;
+    const char *items[] = {"A", "B", "100%s", "D"};
+    for (int i = 0; i < 4; i++)
+        EXPECT_EQ(Write_List_Item(out.list, i, 3, items[i]), 0);
+    EXPECT_EQ(Write_List_Item(nullptr, 7, 3, "x"), 7);
+    Write_List_Item(out.list, 4, 0, "E"); // below 1 counts 3
+    Close_Oli_Paragraph(out.list);
+    EXPECT_EQ(out.Text(), "\n#SHOWPARA\n0x0\n4\n-1\n A;  B;  100%s\n D;  E\n#END_OF_TEXT\n0x0\n-1\n");
+}
+
+TEST(Font_Symbol, Graphic_Block_And_Its_Limits)
+{
+    List_Capture out;
+    Write_Font_Symbol_Graphic(out.list, "schnittgr_ec3", 3.5, 3.5);
+    EXPECT_EQ(out.Text(), "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 3.500000 0 3.500000\n"
+                          "27 0 3.500000 %FONT%\\schnittgr_ec3.ocm\n-1\n");
+    List_Capture none;
+    Write_Font_Symbol_Graphic(none.list, "x", 3.0, 0.4);
+    Write_Font_Symbol_Graphic(none.list, "x", 0.9, 2.5);
+    Write_Font_Symbol_Graphic(none.list, "", 3.0, 2.5);
+    Write_Font_Symbol_Graphic(none.list, nullptr, 3.0, 2.5);
+    EXPECT_EQ(none.Text(), "");
+}
+
+TEST(Message_Boxes, Error_Texts_And_Codes)
+{
+    Clear_Platform_Calls();
+    EXPECT_EQ(Show_Read_Error(), 101);
+    EXPECT_EQ(Last_Platform_Call("Fill_Message"), "Fill_Message(\"Lesefehler !!!\")");
+    EXPECT_EQ(Show_Write_Error(), 102);
+    EXPECT_EQ(Last_Platform_Call("Fill_Message"), "Fill_Message(\"Schreibfehler !!!\")");
+    EXPECT_EQ(Show_Data_Error(), 103);
+    EXPECT_EQ(Last_Platform_Call("Fill_Message"), "Fill_Message(\"Datenfehler !!!\")");
+    EXPECT_EQ(Count_Platform_Calls("Draw_Message"), 3);
+}
+
+TEST(Error_List, Shown_In_A_Sheet_And_Copied_Into_The_List)
+{
+    Temp_Dir dir;
+    Set_Component_Path((dir.path + "/POS").c_str());
+    FILE *errors = Open_Error_List(".ERR");
+    ASSERT_NE(errors, nullptr);
+    EXPECT_EQ(Add_Error_List_Line(errors, "Profil fehlt", 7), 7);
+    EXPECT_EQ(Add_Error_List_Line(errors, "50% zu viel", 8), 8);
+    Clear_Platform_Calls();
+    Show_Error_List(errors);
+    EXPECT_EQ(Count_Platform_Calls("OLITablePropSheet"), 1);
+    EXPECT_NE(Last_Platform_Call("OLITablePropSheet").find("Fehlermeldungen"), std::string::npos);
+    EXPECT_EQ(Count_Platform_Calls("setOLITableColours"), 1);
+
+    List_Capture out;
+    Write_Check_Failed_Block(out.list, errors);
+    fclose(errors);
+    EXPECT_EQ(out.Text(), " ╬bDer Nachweis kann nicht geführt werden ==>╬r\n#END_OF_TEXT\n"
+                          "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Profil fehlt\n 50% zu viel\n"
+                          "#END_OF_TEXT\n#END_OF_TEXT\n");
+    EXPECT_EQ(Copy_Error_List(nullptr, out.list), 1);
+
+    Set_Component_Path((dir.path + "/none/POS").c_str());
+    EXPECT_EQ(Open_Error_List(".ERR"), nullptr);
+}
+
+TEST(File_Helpers, Guillemets_Folder_And_Copy)
+{
+    Temp_Dir dir;
+    FILE *file = fopen(dir.File("g.txt").c_str(), "w+");
+    EXPECT_EQ(Write_Guillemet_Line(file, "Deutschland"), 0);
+    EXPECT_EQ(Write_Guillemet_Line(file, std::string(150, 'x').c_str()), 0);
+    rewind(file);
+    char buffer[101];
+    EXPECT_EQ(Read_Guillemet_Field(file, buffer), 0);
+    EXPECT_STREQ(buffer, "Deutschland");
+    EXPECT_EQ(Read_Guillemet_Field(file, buffer), 0);
+    EXPECT_EQ(strlen(buffer), 100u);
+    fclose(file);
+    EXPECT_EQ(Write_Guillemet_Line(nullptr, "x"), 1);
+
+    EXPECT_EQ(std::string(Get_Path_Folder((dir.path + "/a/../b.txt").c_str())), dir.path + "/");
+    EXPECT_STREQ(Get_Path_Folder(""), "");
+    EXPECT_STREQ(Get_Path_Folder(("/" + std::string(300, 'p')).c_str()), "");
+
+    Write_File(dir.File("from.txt"), "Zeile 1\nZeile ä\n");
+    EXPECT_EQ(Copy_Text_File(dir.File("from.txt").c_str(), dir.File("to.txt").c_str()), 0);
+    EXPECT_EQ(Read_File(dir.File("to.txt")), "Zeile 1\nZeile ä\n");
+    EXPECT_EQ(Copy_Text_File(dir.File("none.txt").c_str(), dir.File("to2.txt").c_str()), 1);
+    EXPECT_EQ(Copy_Text_File(dir.File("from.txt").c_str(), dir.File("x/to.txt").c_str()), 1);
+}
+
+} // namespace
