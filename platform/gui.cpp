@@ -256,6 +256,11 @@ int Add_Help_to_PS(int x, int y, const char *key) {
     return _Add_Control(_HELP, 0, 0, key);
 }
 
+void Fill_Stringlist_of_PS(int list, int colour, const char *text) {
+    Record_Platform_Call("Fill_Stringlist_of_PS", "%d, %d, %s", list, colour,
+                         Quote_Platform_Text(text).c_str());
+}
+
 int Add_Text_to_PS(int x, int y, const char *text) {
     Record_Platform_Call("Add_Text_to_PS", "%d, %d, %s", x, y, Quote_Platform_Text(text).c_str());
     return _Add_Control(_TEXT, 0, 0, text);

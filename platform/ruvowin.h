@@ -182,6 +182,8 @@ int Add_Single_Button_to_PS(int x, int y, int mode, int id, int flags,
 int Add_Help_to_PS(int x, int y, const char *key);
 // Adds a fixed text; its handle.
 int Add_Text_to_PS(int x, int y, const char *text);
+// Appends a line in the colour index to a string-list control (recorded only).
+void Fill_Stringlist_of_PS(int list, int colour, const char *text);
 // Gives a button its tooltip.
 void Set_Comment_to_Button_PS(int button, const char *text);
 // Puts the mouse on a button, dx, dy pixels into it (recorded only).

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "base/memory.h"
+#include "material/nad_concrete_cache.h"
 #include "platform/ruvogrft.h"
 #include "platform/ruvowin.h"
 
@@ -569,3 +570,5 @@ int Cross_Section_Program_Installed(void) {
     }
     return installed;
 }
+
+EC2_Parameters *Refresh_EC2_Factor_Cache(void) { return Cache_EC2_Material_Factors(); }

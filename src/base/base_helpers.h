@@ -57,3 +57,8 @@ void Clear_Call_Sometimes(void);
 int Trim_Trailing_Blanks(char *text);
 int Printed_String_Length(const char *text);
 int Cross_Section_Program_Installed(void);
+
+// Refreshes the concrete factor cache from the active national annex; the
+// block it was filled from.
+struct EC2_Parameters;
+EC2_Parameters *Refresh_EC2_Factor_Cache(void);

@@ -1,11 +1,11 @@
 // Catalogue of typified end-plate connections.
 #include "frame/catalogue.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 
 #include "base/memory.h"
+#include "oli/result_marks.h"
 #include "platform/ruvowin.h"
 
 // The catalogue as last read completely: entries in file order. An array is
@@ -19,14 +19,6 @@ static int hit_list[CATALOGUE_HIT_SLOTS];
 
 // Path buffers hold 260 characters and the terminator.
 enum { PATH_SIZE = 261 };
-
-// Until the stored-text helpers of the output-list module are available here,
-// the upper-case conversion of the catalogue texts lives in this one place; it
-// is the run-time library's conversion, byte by byte (only a to z change).
-static void _Upper_Case(char *text) {
-    for (; *text; text++)
-        *text = (char)toupper((unsigned char)*text);
-}
 
 // Reads one word into a field of the given size through a format that reads at
 // most size characters into word. A word that fills the whole field leaves no
@@ -100,9 +92,9 @@ int Read_Connection_Catalogue(void) {
     catalogue = entries;
     catalogue_count = count;
     for (int i = 0; i < count; i++) {
-        _Upper_Case(catalogue[i].profile_name);
-        _Upper_Case(catalogue[i].connection_type);
-        _Upper_Case(catalogue[i].bolt_size);
+        Upper_Case_String(catalogue[i].profile_name);
+        Upper_Case_String(catalogue[i].connection_type);
+        Upper_Case_String(catalogue[i].bolt_size);
     }
     return 0;
 }

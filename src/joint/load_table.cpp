@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/memory.h"
+#include "oli/result_marks.h"
 
 // The version the writer writes; the reader takes every version from 0 up to it.
 enum { LOAD_TABLE_VERSION = 6 };
@@ -14,35 +15,6 @@ static const double ZERO_LIMIT = 0.001;
 
 // Characters of a name that the text form keeps.
 enum { NAME_WORD_LENGTH = 40 };
-
-// ---------------------------------------------------------------------------------------
-// Until the output-list module's version check and stored-text helpers are available here,
-// these stand-ins are the one place that does their work. The version check stays silent:
-// the newer-version warning belongs to that module and is shown by it once it is in.
-
-// 1 when a file of this version can be read by a program that writes current.
-static int _Check_File_Version(int version, int current) {
-    return version <= current;
-}
-
-// Every '~' becomes a blank.
-static void _Tilde_To_Blank(char *text) {
-    for (; *text; text++)
-        if (*text == '~')
-            *text = ' ';
-}
-
-// Removes leading and trailing blanks.
-static void _Trim_Blanks(char *text) {
-    size_t length = strlen(text);
-    while (length > 0 && text[length - 1] == ' ')
-        text[--length] = '\0';
-    size_t start = 0;
-    while (text[start] == ' ')
-        start++;
-    memmove(text, text + start, length - start + 1);
-}
-// ---------------------------------------------------------------------------------------
 
 // Array 0, 1 or 2 of the table.
 static Load_Record **_Array(Load_Table *table, int number) {
@@ -179,8 +151,8 @@ static void _Name_Word(const char *name, char word[NAME_WORD_LENGTH + 1]) {
 // A name word read or written back into a record: '~' as blanks, trimmed.
 static void _Store_Name(Load_Record *record, const char *word) {
     snprintf(record->name, sizeof record->name, "%s", word);
-    _Tilde_To_Blank(record->name);
-    _Trim_Blanks(record->name);
+    Tilde_To_Blank(record->name);
+    Trim_Blanks(record->name);
 }
 
 // Writes format version, head line and, array by array, each record as a name
@@ -268,7 +240,7 @@ int Read_Load_Table(FILE *file, Load_Table *table) {
         return 1;
     int version;
     if (fscanf(file, "%d", &version) != 1 || version < 0 ||
-        !_Check_File_Version(version, LOAD_TABLE_VERSION))
+        !Check_File_Version(version, LOAD_TABLE_VERSION, 0))
         return 1;
     int kind, count;
     if (fscanf(file, "%d%d", &kind, &count) != 2 || count > LOAD_TABLE_MAX_COUNT)

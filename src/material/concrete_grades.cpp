@@ -1,10 +1,12 @@
 #include "material/concrete_grades.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "base/numeric.h"
+#include "base/versioned_file.h"
 
 // DIN 1045 (7.88) classes, kN/m².
 // clang-format off
@@ -279,4 +281,137 @@ double Get_Steel_Gamma_s(int situation) {
 
 double Calc_Negative_Ratio(double a, double b, double c) {
     return std::fabs(c) >= 0.00001 ? -a * b / c : 0.0;
+}
+
+// Structure versions of the two records.
+static const double kConcreteVersion = 1.2;
+static const double kSteelVersion = 1.0;
+
+// Every value of a record is read through this, with the record's own version:
+// a value the version predates gets its default, any other is read.
+// (Only numbers take defaults here.)
+static int _Read_Value(void *destination, char type, double since, double version,
+                       double default_value) {
+    if (since > version) {
+        if (type == 'i')
+            *static_cast<int *>(destination) = static_cast<int>(std::lround(default_value));
+        else
+            *static_cast<double *>(destination) = default_value;
+        return 0;
+    }
+    return Read_Versioned_Value(destination, type, -HUGE_VAL, default_value);
+}
+
+// The name starts a record. Records written with a structure version begin with
+// that number; older records begin with the name itself and count as version 0.
+// A name longer than the record holds is a read error. On success the record's
+// version is returned in *version and *pushed tells whether a structure was opened.
+static int _Read_Record_Head(char *name, size_t size, double program_version, double *version,
+                             bool *pushed) {
+    *pushed = false;
+    *version = 0.0;
+    char word[DATA_WORD_SIZE];
+    long start = Get_Data_File_Position();
+    if (Read_Versioned_Value(word, 't', -HUGE_VAL, 0.0))
+        return 1;
+    if (std::isdigit(static_cast<unsigned char>(word[0]))) {
+        Set_Data_File_Position(start);
+        int result = Read_Structure_Version(program_version);
+        *pushed = true;
+        if (result != 0)
+            return 1;
+        *version = Get_Current_Data_Version();
+        if (Read_Versioned_Value(word, 't', -HUGE_VAL, 0.0))
+            return 1;
+    }
+    if (std::strlen(word) >= size)
+        return 1;
+    std::memcpy(name, word, std::strlen(word) + 1);
+    return 0;
+}
+
+// Version 1.2: name, f_ck, alpha, eps_c2, eps_c2u, n, lightweight, rho, a reserved
+// 0, marker, E_cm. The peak strains eps_c1, eps_c1u are not stored.
+int Write_Concrete_Grade(const Concrete_Grade *record) {
+    if (!record)
+        return 1;
+    const double reserved = 0.0;
+    if (Write_Structure_Version(kConcreteVersion) || Write_Typed_Value(record->name, 't') ||
+        Write_Typed_Value(&record->f_ck, 'd') || Write_Typed_Value(&record->alpha, 'd') ||
+        Write_Typed_Value(&record->eps_c2, 'd') || Write_Typed_Value(&record->eps_c2u, 'd') ||
+        Write_Typed_Value(&record->n, 'd') || Write_Typed_Value(&record->lightweight, 'i') ||
+        Write_Typed_Value(&record->rho, 'd') || Write_Typed_Value(&reserved, 'd') ||
+        Write_Typed_Value(&record->marker, 'i') || Write_Typed_Value(&record->E_cm, 'd') ||
+        Write_Value_Line_End())
+        return 1;
+    return 0;
+}
+
+// The marker exists from version 1.2 on (older records: 1), E_cm from 1.1 on
+// (older records: computed from f_ck and the density).
+static int _Read_Concrete_Body(Concrete_Grade *r, double version) {
+    double reserved = 0.0;
+    if (_Read_Value(&r->f_ck, 'd', 0.0, version, 0.0) ||
+        _Read_Value(&r->alpha, 'd', 0.0, version, 0.0) ||
+        _Read_Value(&r->eps_c2, 'd', 0.0, version, 0.0) ||
+        _Read_Value(&r->eps_c2u, 'd', 0.0, version, 0.0) ||
+        _Read_Value(&r->n, 'd', 0.0, version, 0.0) ||
+        _Read_Value(&r->lightweight, 'i', 0.0, version, 0.0) ||
+        _Read_Value(&r->rho, 'd', 0.0, version, 0.0))
+        return 1;
+    if (!r->lightweight)
+        r->rho = 2200.0;
+    if (_Read_Value(&reserved, 'd', 0.0, version, 0.0) ||
+        _Read_Value(&r->marker, 'i', 1.2, version, 1.0))
+        return 1;
+    double E_cm = Calc_Concrete_E_cm(r->f_ck);
+    if (r->lightweight)
+        E_cm *= (r->rho / 2200.0) * (r->rho / 2200.0);
+    return _Read_Value(&r->E_cm, 'd', 1.1, version, E_cm);
+}
+
+int Read_Concrete_Grade(Concrete_Grade *record) {
+    if (!record)
+        return 1;
+    double version = 0.0;
+    bool pushed = false;
+    int result =
+        _Read_Record_Head(record->name, sizeof record->name, kConcreteVersion, &version, &pushed);
+    if (result == 0)
+        result = _Read_Concrete_Body(record, version);
+    if (pushed)
+        End_Structure_Version();
+    return result;
+}
+
+// Version 1.0: name, f_yk, f_tk, eps_su, E_s and a reserved 0.
+int Write_Reinforcing_Steel(const Reinforcing_Steel *record) {
+    if (!record)
+        return 1;
+    const double reserved = 0.0;
+    if (Write_Structure_Version(kSteelVersion) || Write_Typed_Value(record->name, 't') ||
+        Write_Typed_Value(&record->f_yk, 'd') || Write_Typed_Value(&record->f_tk, 'd') ||
+        Write_Typed_Value(&record->eps_su, 'd') || Write_Typed_Value(&record->E_s, 'd') ||
+        Write_Typed_Value(&reserved, 'd') || Write_Value_Line_End())
+        return 1;
+    return 0;
+}
+
+int Read_Reinforcing_Steel(Reinforcing_Steel *record) {
+    if (!record)
+        return 1;
+    double version = 0.0;
+    bool pushed = false;
+    double reserved = 0.0;
+    int result =
+        _Read_Record_Head(record->name, sizeof record->name, kSteelVersion, &version, &pushed);
+    if (result == 0 && (_Read_Value(&record->f_yk, 'd', 0.0, version, 0.0) ||
+                        _Read_Value(&record->f_tk, 'd', 0.0, version, 0.0) ||
+                        _Read_Value(&record->eps_su, 'd', 0.0, version, 0.0) ||
+                        _Read_Value(&record->E_s, 'd', 0.0, version, 0.0) ||
+                        _Read_Value(&reserved, 'd', 0.0, version, 0.0)))
+        result = 1;
+    if (pushed)
+        End_Structure_Version();
+    return result;
 }

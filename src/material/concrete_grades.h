@@ -71,6 +71,12 @@ void Convert_DIN1045_Concrete(Concrete_Grade *record, int index);
 void Convert_DIN1045_Steel(Reinforcing_Steel *record, int index);
 const char *Init_Reinforcing_Steel(Reinforcing_Steel *record, int index);
 
+// Records on the open versioned data file: 0 on success, 1 on failure.
+int Write_Concrete_Grade(const Concrete_Grade *record);
+int Read_Concrete_Grade(Concrete_Grade *record);
+int Write_Reinforcing_Steel(const Reinforcing_Steel *record);
+int Read_Reinforcing_Steel(Reinforcing_Steel *record);
+
 // Formulas.
 double Calc_Concrete_E_c0m(double f_ck);
 double Calc_Concrete_E_cm(double f_ck);

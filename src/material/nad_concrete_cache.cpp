@@ -1,6 +1,8 @@
 // Concrete material factor cache.
 #include "material/nad_concrete_cache.h"
 
+#include <cstdio>
+
 #include "material/nad_record.h"
 
 static EC2_Material_Factor_Cache Cache;
@@ -40,4 +42,11 @@ double Calc_Design_Concrete_Strength(double f, int index) {
     if (index < 0 || index >= 5 || Cache.gamma_c[index] == 0.0)
         return 0.0;
     return f * Cache.alpha_cc / Cache.gamma_c[index];
+}
+
+void Init_Ductility_Class_Steel(Reinforcing_Steel *record, int ductility_class) {
+    if (!record || ductility_class < 0 || ductility_class > 1)
+        return;
+    Init_Reinforcing_Steel(record, ductility_class);
+    snprintf(record->name, sizeof record->name, "%s", ductility_class == 0 ? "B500A" : "B500B");
 }

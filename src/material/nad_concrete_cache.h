@@ -3,6 +3,7 @@
 // compressive strength of concrete from it.
 #pragma once
 
+#include "material/concrete_grades.h"
 #include "material/nad_en1992.h"
 
 // Situation index: 0 persistent and transient, 1 accidental, 2 earthquake,
@@ -26,3 +27,7 @@ double Get_Cached_Gamma_S(int index);
 
 // f x alpha_cc / gamma_c[index] after a refresh, in the unit of f.
 double Calc_Design_Concrete_Strength(double f, int index);
+
+// Reinforcing steel named after its ductility class: 0 "B500A", 1 "B500B"; any
+// other class leaves the record untouched.
+void Init_Ductility_Class_Steel(Reinforcing_Steel *record, int ductility_class);

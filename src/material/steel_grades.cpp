@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/memory.h"
+#include "platform/ruvowin.h"
 
 // One row of both built-in tables. The two tables differ only in the yield
 // strength for thin parts of a few rows (the Eurocode's 235/355 against the old
@@ -257,4 +258,16 @@ int Get_Grade_Id_At(int i, const int *ids, int count) {
     if (!ids || i < 0 || i >= count)
         return 5;
     return ids[i];
+}
+
+int Fill_Grade_List(int list, const int *ids, int count, int selected) {
+    if (!ids || count < 1)
+        return 0;
+    int position = 0;
+    for (int i = 0; i < count; i++) {
+        Fill_Stringlist_of_PS(list, BLACK_CI, Get_Steel_Grade_Name(ids[i]));
+        if (ids[i] == selected)
+            position = i;
+    }
+    return position;
 }

@@ -34,6 +34,10 @@ double Get_Steel_Grade_fy(int id, double t);
 double Get_Steel_Grade_E(int id, double *G);
 const char *Get_Steel_Grade_Name(int id);
 
+// Appends the name of every id to a property-sheet string list; the position of
+// the last id equal to selected (0 when none matches, ids is null or count < 1).
+int Fill_Grade_List(int list, const int *ids, int count, int selected);
+
 // Design stresses f_y/gamma, f_y/gamma, f_y/(gamma·√3), f_y/gamma for thickness t.
 int Calc_Steel_Design_Stresses(int id, double t, double gamma, double out[4]);
 

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "base/base_helpers.h"
+#include "oli/graphic_block.h"
 #include "oli/paragraph.h"
 #include "platform/ruvogrft.h"
 
@@ -33,34 +34,40 @@ struct Chapter_Heading_State {
     int open_group_level; // innermost bookmark group opened by a heading, -1 none
     int blank_separator;  // 1: number and text separated by a blank, 0: by a tab
     int numbering_off;
-    int write_switch;     // 0 while a heading is only registered
+    int write_switch; // 0 while a heading is only registered
     char last_number[100];
 };
 
-Chapter_Heading_State headings = {{0, 0, 0, 0, 0, 0}, 3, {1, 1, 1, 1, 1, 1},
-                                  {0.28, 0.28, 0.28, 0.28, 0.28, 0.28}, 2, 3, -1, 0, 0, 1,
-                                  "???"};
+Chapter_Heading_State headings = {
+    .counters = {},
+    .deepest_level = 3,
+    .step_modes = {1, 1, 1, 1, 1, 1},
+    .steps = {0.28, 0.28, 0.28, 0.28, 0.28, 0.28},
+    .bookmark_depth = 2,
+    .close_depth = 3,
+    .open_group_level = -1,
+    .blank_separator = 0,
+    .numbering_off = 0,
+    .write_switch = 1,
+    .last_number = "???",
+};
 
 // Characters of a full line per text style 0..10.
 const int chars_per_line_table[11] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
 
 } // namespace
 
-// The output-list format number chooses the form: above 334 the text form. The number lives
-// with the graphic-block state, which keeps 338 in this program.
-static int _Oli_Format_Number(void) { return 338; }
+static double _Step_Of_Mode(int mode) {
+    return mode == 1 ? 0.28 : 0.48;
+}
 
-static double _Step_Of_Mode(int mode) { return mode == 1 ? 0.28 : 0.48; }
-
-static void _Recompute_Steps(void)
-{
+static void _Recompute_Steps(void) {
     for (int i = 0; i < max_level; i++)
         headings.steps[i] = _Step_Of_Mode(headings.step_modes[i]);
 }
 
 // Resets counters, steps and groups; bookmark depths, write switch and last number stay.
-int Init_Chapter_Headings(int deepest_level, int step_mode, int flags)
-{
+int Init_Chapter_Headings(int deepest_level, int step_mode, int flags) {
     for (int i = 0; i < max_level; i++) {
         headings.counters[i] = 0;
         headings.step_modes[i] = step_mode;
@@ -73,41 +80,40 @@ int Init_Chapter_Headings(int deepest_level, int step_mode, int flags)
     return flags & 1;
 }
 
-int Set_Bookmark_Depth(int depth)
-{
+int Set_Bookmark_Depth(int depth) {
     headings.bookmark_depth = depth;
     return depth;
 }
 
-int Set_Bookmark_Close_Depth(int depth)
-{
+int Set_Bookmark_Close_Depth(int depth) {
     headings.close_depth = depth;
     return depth;
 }
 
 // Takes the modes of levels 1..deepest level; all steps are recomputed in every case.
-void Set_Heading_Step_Modes(const int *modes)
-{
+void Set_Heading_Step_Modes(const int *modes) {
     if (modes)
         for (int i = 0; i < headings.deepest_level && i < max_level; i++)
             headings.step_modes[i] = modes[i];
     _Recompute_Steps();
 }
 
-void Set_Heading_Numbering_Off(void) { headings.numbering_off = 1; }
-void Set_Heading_Numbering_On(void) { headings.numbering_off = 0; }
+void Set_Heading_Numbering_Off(void) {
+    headings.numbering_off = 1;
+}
+void Set_Heading_Numbering_On(void) {
+    headings.numbering_off = 0;
+}
 
 // The margins of these writers go through here so that their copies stay true.
-static void _Set_Margins(FILE *list, double left, double right)
-{
+static void _Set_Margins(FILE *list, double left, double right) {
     Oli_Layout.left_margin = (float)left;
     Oli_Layout.right_margin = (float)right;
     OLI_setMarginsCM(list, 1, Oli_Layout.left_margin, Oli_Layout.right_margin);
 }
 
 // Advances the numbering of level L (1..6) and builds its number text.
-static void _Count_Heading(int level, char *number, size_t size)
-{
+static void _Count_Heading(int level, char *number, size_t size) {
     int deepest = headings.deepest_level < 1 ? 1 : headings.deepest_level;
     headings.deepest_level = level > deepest ? level : deepest;
     headings.counters[level - 1]++;
@@ -121,8 +127,7 @@ static void _Count_Heading(int level, char *number, size_t size)
 }
 
 // Common text column of the tab form: the steps down to the deepest level and a gap.
-static double _Text_Column(void)
-{
+static double _Text_Column(void) {
     int deepest = headings.deepest_level;
     if (deepest < 1)
         return 0.35;
@@ -138,8 +143,7 @@ static double _Text_Column(void)
     return column + 0.35;
 }
 
-static void _Store_Last_Number(const char *number)
-{
+static void _Store_Last_Number(const char *number) {
     snprintf(headings.last_number, sizeof headings.last_number, "%s", number);
 }
 
@@ -150,8 +154,7 @@ static void _Store_Last_Number(const char *number)
  * happen.
  */
 static void _Write_Text_Chapter_Heading(FILE *list, int level, const char *text,
-                                        int bookmark_allowed, int bookmark_code)
-{
+                                        int bookmark_allowed, int bookmark_code) {
     char number[100];
     _Count_Heading(level, number, sizeof number);
     int style = level == 1 ? 5 : 4;
@@ -198,8 +201,7 @@ static void _Write_Text_Chapter_Heading(FILE *list, int level, const char *text,
 }
 
 // One text record of the graphic form; levels 2 and 3 print it four times, slightly offset.
-static void _Graphic_Text(FILE *list, int copies, double x, double y, const char *text)
-{
+static void _Graphic_Text(FILE *list, int copies, double x, double y, const char *text) {
     static const double offsets[4][2] = {{0, 0}, {0.01, 0}, {0, 0.01}, {0.01, 0.01}};
     for (int i = 0; i < copies; i++)
         Print_To_Optional_File(list, " 2 %lf %lf «%s»\n", x + offsets[i][0], y + offsets[i][1],
@@ -211,8 +213,7 @@ static void _Graphic_Text(FILE *list, int copies, double x, double y, const char
  * the heading as text records. It does not look at the write switch.
  */
 static void _Write_Graphic_Chapter_Heading(FILE *list, int level, const char *text,
-                                           int bookmark_allowed, int bookmark_code)
-{
+                                           int bookmark_allowed, int bookmark_code) {
     char number[100];
     _Count_Heading(level, number, sizeof number);
     double height = level == 1 ? 0.8 : 0.7;
@@ -257,8 +258,7 @@ static void _Write_Graphic_Chapter_Heading(FILE *list, int level, const char *te
 }
 
 // Closes the bookmark groups down to the level and returns the code of the heading.
-static int _Bookmark_Groups(FILE *list, int level)
-{
+static int _Bookmark_Groups(FILE *list, int level) {
     int window = headings.close_depth < headings.bookmark_depth - 1 ? headings.close_depth
                                                                     : headings.bookmark_depth - 1;
     if (level < 1 || level > window)
@@ -272,8 +272,7 @@ static int _Bookmark_Groups(FILE *list, int level)
 }
 
 // Level 0: one emphasised line in text style 4, the wanted style kept for what follows.
-static void _Write_Level_0_Heading(FILE *list, const char *text)
-{
+static void _Write_Level_0_Heading(FILE *list, const char *text) {
     OLI_setYPositionCM(list, 1, 0.114f);
     int wanted = Get_Oli_Text_Style();
     if (wanted != 4)
@@ -285,15 +284,14 @@ static void _Write_Level_0_Heading(FILE *list, const char *text)
 }
 
 static void _Write_Heading(FILE *list, int level, const char *text, int bookmark_allowed,
-                           int bookmark_code)
-{
+                           int bookmark_code) {
     if (level == 0) {
         _Write_Level_0_Heading(list, text);
         return;
     }
     if (level > max_level)
         level = max_level;
-    if (_Oli_Format_Number() > 334)
+    if (Get_Oli_Format_Number() > 334)
         _Write_Text_Chapter_Heading(list, level, text, bookmark_allowed, bookmark_code);
     else
         _Write_Graphic_Chapter_Heading(list, level, text, bookmark_allowed, bookmark_code);
@@ -302,15 +300,13 @@ static void _Write_Heading(FILE *list, int level, const char *text, int bookmark
 }
 
 // The heading text, cut to 254 characters.
-static void _Format_Heading(char *text, size_t size, const char *format, va_list ap)
-{
+static void _Format_Heading(char *text, size_t size, const char *format, va_list ap) {
     char buffer[max_heading_text + 1];
     vsnprintf(buffer, sizeof buffer, format, ap);
     snprintf(text, size, "%s", buffer);
 }
 
-void Write_Chapter_Heading(FILE *list, int level, const char *format, ...)
-{
+void Write_Chapter_Heading(FILE *list, int level, const char *format, ...) {
     if (!list || level < 0)
         return;
     int code = _Bookmark_Groups(list, level > max_level ? max_level : level);
@@ -324,8 +320,7 @@ void Write_Chapter_Heading(FILE *list, int level, const char *format, ...)
 
 // The caller's bookmark code; no bookmark group is opened or closed here.
 void Write_Chapter_Heading_Marked(FILE *list, int level, int bookmark_code, const char *format,
-                                  ...)
-{
+                                  ...) {
     if (!list || level < 0)
         return;
     char text[max_heading_text + 1];
@@ -336,8 +331,7 @@ void Write_Chapter_Heading_Marked(FILE *list, int level, int bookmark_code, cons
     _Write_Heading(list, level, text, 1, bookmark_code);
 }
 
-void Write_Chapter_Heading_Plain(FILE *list, int level, const char *format, ...)
-{
+void Write_Chapter_Heading_Plain(FILE *list, int level, const char *format, ...) {
     if (!list || level < 0)
         return;
     char text[max_heading_text + 1];
@@ -349,8 +343,7 @@ void Write_Chapter_Heading_Plain(FILE *list, int level, const char *format, ...)
 }
 
 // Numbers the heading and writes its bookmark, but no margins, moves or text of the text form.
-void Register_Chapter_Heading(FILE *list, int level, const char *format, ...)
-{
+void Register_Chapter_Heading(FILE *list, int level, const char *format, ...) {
     char text[max_heading_text + 1];
     va_list ap;
     va_start(ap, format);
@@ -361,60 +354,60 @@ void Register_Chapter_Heading(FILE *list, int level, const char *format, ...)
     headings.write_switch = 1;
 }
 
-void Close_All_Bookmarks(FILE *list)
-{
+void Close_All_Bookmarks(FILE *list) {
     for (int i = 0; i < headings.open_group_level; i++)
         OLI_setBookmark(list, 17, nullptr);
 }
 
-static int _Clamp_Level(int level)
-{
+static int _Clamp_Level(int level) {
     if (level < 1)
         return 1;
     return level > max_level ? max_level : level;
 }
 
-int Get_Chapter_Number(int level) { return headings.counters[_Clamp_Level(level) - 1]; }
+int Get_Chapter_Number(int level) {
+    return headings.counters[_Clamp_Level(level) - 1];
+}
 
-void Set_Chapter_Number(int level, int value) { headings.counters[_Clamp_Level(level) - 1] = value; }
+void Set_Chapter_Number(int level, int value) {
+    headings.counters[_Clamp_Level(level) - 1] = value;
+}
 
-void Count_Chapter_Number(int level) { headings.counters[_Clamp_Level(level) - 1]++; }
+void Count_Chapter_Number(int level) {
+    headings.counters[_Clamp_Level(level) - 1]++;
+}
 
-const char *Get_Last_Heading_Number(void) { return headings.last_number; }
+const char *Get_Last_Heading_Number(void) {
+    return headings.last_number;
+}
 
-void Move_Y_Position(FILE *list, double cm)
-{
+void Move_Y_Position(FILE *list, double cm) {
     if (list)
         OLI_setYPositionCM(list, 1, (float)cm);
 }
 
-void Move_Y_Lines(FILE *list, int lines)
-{
+void Move_Y_Lines(FILE *list, int lines) {
     if (list)
         OLI_setYPositionCM(list, 1, (float)(lines * 0.38));
 }
 
-void Reserve_Lines(FILE *list, int lines)
-{
+void Reserve_Lines(FILE *list, int lines) {
     if (list)
         OLI_reserveSpaceCM(list, (float)(lines * 0.38));
 }
 
-void Reserve_Small_Lines(FILE *list, int lines)
-{
+void Reserve_Small_Lines(FILE *list, int lines) {
     if (list)
         OLI_reserveSpaceCM(list, (float)(lines * 0.286));
 }
 
-void Set_Y_Position_Mode4(FILE *list)
-{
+void Set_Y_Position_Mode4(FILE *list) {
     if (list)
         OLI_setYPositionCM(list, 4, 0.0f);
 }
 
 // The free slot with the lowest number; -1 (with a debug message) when all ten are in use.
-int Store_Y_Position(FILE *list)
-{
+int Store_Y_Position(FILE *list) {
     if (!list)
         return -1;
     for (int slot = 0; slot < 10; slot++) {
@@ -430,8 +423,7 @@ int Store_Y_Position(FILE *list)
 }
 
 // Returns to a slot in use; the slot is free afterwards in every case.
-void Restore_Y_Position(FILE *list, int slot)
-{
+void Restore_Y_Position(FILE *list, int slot) {
     if (!list || slot < 0 || slot > 9)
         return;
     if (Oli_Layout.position_slots[slot])
@@ -440,40 +432,48 @@ void Restore_Y_Position(FILE *list, int slot)
 }
 
 // Returns to a slot in use and keeps it.
-void Return_To_Y_Position(FILE *list, int slot)
-{
+void Return_To_Y_Position(FILE *list, int slot) {
     if (list && slot >= 0 && slot <= 9 && Oli_Layout.position_slots[slot])
         OLI_restoreYPosition(list, slot);
 }
 
-void Release_Y_Position(int slot)
-{
+void Release_Y_Position(int slot) {
     if (slot >= 0 && slot <= 9)
         Oli_Layout.position_slots[slot] = 0;
 }
 
-void Release_All_Y_Positions(void)
-{
+void Release_All_Y_Positions(void) {
     for (int &slot : Oli_Layout.position_slots)
         slot = 0;
 }
 
-void Set_Left_Margin(FILE *list, double cm) { _Set_Margins(list, cm, Oli_Layout.right_margin); }
+void Set_Left_Margin(FILE *list, double cm) {
+    _Set_Margins(list, cm, Oli_Layout.right_margin);
+}
 
-void Set_Right_Margin(FILE *list, double cm) { _Set_Margins(list, Oli_Layout.left_margin, cm); }
+void Set_Right_Margin(FILE *list, double cm) {
+    _Set_Margins(list, Oli_Layout.left_margin, cm);
+}
 
-double Get_Left_Margin(void) { return Oli_Layout.left_margin; }
+double Get_Left_Margin(void) {
+    return Oli_Layout.left_margin;
+}
 
-double Get_Right_Margin(void) { return Oli_Layout.right_margin; }
+double Get_Right_Margin(void) {
+    return Oli_Layout.right_margin;
+}
 
-double Get_Text_Width(void) { return Oli_Layout.text_width; }
+double Get_Text_Width(void) {
+    return Oli_Layout.text_width;
+}
 
-void Set_Text_Width(double cm) { Oli_Layout.text_width = cm; }
+void Set_Text_Width(double cm) {
+    Oli_Layout.text_width = cm;
+}
 
 // n x (width - left margin) / width, rounded half away from zero; a width of 0 or less
 // counts the full line.
-int Chars_Per_Line(int style)
-{
+int Chars_Per_Line(int style) {
     int n = (style >= 0 && style <= 10) ? chars_per_line_table[style] : 96;
     double width = Oli_Layout.text_width;
     if (width <= 0.0)
@@ -481,4 +481,6 @@ int Chars_Per_Line(int style)
     return (int)lround(n * (width - Oli_Layout.left_margin) / width);
 }
 
-int Chars_Per_Text_Block_Line(void) { return Chars_Per_Line(Oli_Layout.text_block_style); }
+int Chars_Per_Text_Block_Line(void) {
+    return Chars_Per_Line(Oli_Layout.text_block_style);
+}

@@ -5,10 +5,13 @@
 #include <cstring>
 
 #include "base/base_helpers.h"
+#include "base/component_files.h"
 #include "oli/arcs.h"
 #include "oli/graphic_block.h"
 #include "oli/lines.h"
+#include "oli/text_blocks.h"
 #include "oli/texts.h"
+#include "platform/ruvowin.h"
 
 // The frame: half height e = 0.8 h / scale; half width 0.8 e per character,
 // a single character (or none) getting a square.
@@ -61,4 +64,46 @@ void Draw_Circled_Number(double x, double y, double h, double s, int number) {
     char text[16];
     snprintf(text, sizeof text, "%d", number);
     Draw_Circled_Text(x, y, h, s, text);
+}
+
+// Rows of six cells of 2.5 x 2 cm, one per pattern 0 to 64: the filled cell,
+// its frame, and the pattern's number on a blank patch.
+void Write_Fill_Pattern_Chart(FILE *stream) {
+    Write_Text_Paragraph(stream, "%s",
+                         "╬bAuswahl an Füllmustern zur Schichtdarstelllung im Ausdruck:");
+    Open_Graphic_Block_Plain(stream, 0, 26, 15, 0, 1, 1);
+    double x = 0.0, y = 0.0;
+    for (int i = 0; i <= 64; i++) {
+        Set_Fill_Pattern(i);
+        Draw_Rectangle(x, y, x + 2.5, y + 2.0);
+        Draw_Rectangle_Outline(x, y, x + 2.5, y + 2.0);
+        Set_Fill_Pattern(0);
+        Draw_Rectangle(x + 1.0, y + 0.75, x + 1.5, y + 1.25);
+        char number[16];
+        snprintf(number, sizeof number, "%d", i);
+        Draw_Text_Centred(x + 1.25, y + 1.0, number);
+        if (x >= 12.5) {
+            x = 0.0;
+            y += 2.0;
+        } else {
+            x += 2.5;
+        }
+    }
+    Print_To_Optional_File(stream, " -1\n");
+}
+
+// The chart's stream is closed here, so the drawing state gets its former
+// block stream back rather than keep the closed one.
+void Show_Fill_Pattern_Chart(void) {
+    FILE *file = Open_Component_File(".TMP", "w");
+    if (!file)
+        return;
+    FILE *block = Plot_Writer.block;
+    Write_Fill_Pattern_Chart(file);
+    fclose(file);
+    Plot_Writer.block = block;
+    if (!Build_Component_File_Name(Plot_Writer.fill_chart_name, ".TMP",
+                                   (int)sizeof Plot_Writer.fill_chart_name))
+        return;
+    Quick_OLI_View(Get_Component_Path(), Plot_Writer.fill_chart_name);
 }

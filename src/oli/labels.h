@@ -13,3 +13,9 @@ void Draw_Boxed_Text_Scaled(double x, double y, double h, double scale, const ch
 // Circled labels with the text height h (cm) and the scale s.
 void Draw_Circled_Text(double x, double y, double h, double s, const char *text);
 void Draw_Circled_Number(double x, double y, double h, double s, int number);
+
+// The chart of the 65 fill patterns: a paragraph and a whole graphic block on
+// the given list stream; Show_ writes it into the component's ".TMP" file and
+// shows that file with the environment's viewer.
+void Write_Fill_Pattern_Chart(FILE *stream);
+void Show_Fill_Pattern_Chart(void);

@@ -26,16 +26,16 @@ static int position_file_number = 0;
 // The program's directory under EXEC; its version text is the label of the list head.
 static const char program_directory[] = "Q9-TV817";
 
-void Set_Position_File_Number(int file_number) { position_file_number = file_number; }
+void Set_Position_File_Number(int file_number) {
+    position_file_number = file_number;
+}
 
-static void _File_Suffix(char *suffix, size_t size, const char *extension)
-{
+static void _File_Suffix(char *suffix, size_t size, const char *extension) {
     snprintf(suffix, size, "_%02d.%s", position_file_number, extension);
 }
 
 // " POS. <number>: <title>", or " <title>" without a number, cut to 255 characters.
-static void _Contents_Line(char *line, size_t size, const char *number, const char *title)
-{
+static void _Contents_Line(char *line, size_t size, const char *number, const char *title) {
     if (!number)
         number = "";
     if (!title)
@@ -55,8 +55,7 @@ static void _Contents_Line(char *line, size_t size, const char *number, const ch
  * version text the head ends after the contents line.
  */
 FILE *Open_Output_List(const char *position_number, const char *title, int no_new_page,
-                       double reserve_cm, int numbering_switch)
-{
+                       double reserve_cm, int numbering_switch) {
     char suffix[32];
     _File_Suffix(suffix, sizeof suffix, "OLI");
     FILE *list = Open_Component_File(suffix, "w");
@@ -94,8 +93,7 @@ FILE *Open_Output_List(const char *position_number, const char *title, int no_ne
     return list;
 }
 
-int Close_Output_List(FILE *list)
-{
+int Close_Output_List(FILE *list) {
     if (!list)
         return 0;
     Close_Oli_Paragraph(list);
@@ -103,8 +101,7 @@ int Close_Output_List(FILE *list)
 }
 
 // The older list head: new page and layout commands written directly.
-FILE *Write_Oli_List_Head(const char *position_number, const char *title, int no_new_page)
-{
+FILE *Write_Oli_List_Head(const char *position_number, const char *title, int no_new_page) {
     char suffix[32];
     _File_Suffix(suffix, sizeof suffix, "OLI");
     FILE *list = Open_Component_File(suffix, "w");
@@ -121,8 +118,7 @@ FILE *Write_Oli_List_Head(const char *position_number, const char *title, int no
 
 // Reads one line of any length without its line end (and without the carriage return of a
 // file written on Windows); 0 at the end of the file.
-static int _Read_Line(FILE *file, std::string *line)
-{
+static int _Read_Line(FILE *file, std::string *line) {
     line->clear();
     int c;
     bool any = false;
@@ -137,8 +133,7 @@ static int _Read_Line(FILE *file, std::string *line)
     return any;
 }
 
-static void _Copy_Cut(char *target, size_t size, const std::string &text)
-{
+static void _Copy_Cut(char *target, size_t size, const std::string &text) {
     snprintf(target, size, "%.*s", (int)(size - 1 < text.size() ? size - 1 : text.size()),
              text.c_str());
 }
@@ -148,8 +143,7 @@ static void _Copy_Cut(char *target, size_t size, const std::string &text)
  * "number:title". The number keeps 6 characters, the title 50; a leading blank of the title
  * stays.
  */
-int Read_Position_Text_File(const char *path, Position_Text *text)
-{
+int Read_Position_Text_File(const char *path, Position_Text *text) {
     if (!text)
         return 1;
     text->position_number[0] = '\0';
@@ -183,8 +177,7 @@ int Read_Position_Text_File(const char *path, Position_Text *text)
  * id's directory; for an id without a directory this is the plain rule. A name that would not
  * fit a path buffer is refused.
  */
-int Read_Position_Text(const char *component_id)
-{
+int Read_Position_Text(const char *component_id) {
     Current_Position_Text.position_number[0] = '\0';
     Current_Position_Text.position_title[0] = '\0';
     if (!component_id)
@@ -196,15 +189,14 @@ int Read_Position_Text(const char *component_id)
     char suffix[32];
     _File_Suffix(suffix, sizeof suffix, "TXT");
     char name[Component_Path_Max + 1];
-    int length = snprintf(name, sizeof name, "%.*s%.4s%s", (int)(base - component_id),
-                          component_id, base, suffix);
+    int length = snprintf(name, sizeof name, "%.*s%.4s%s", (int)(base - component_id), component_id,
+                          base, suffix);
     if (length < 0 || length >= (int)sizeof name)
         return 1;
     return Read_Position_Text_File(name, &Current_Position_Text);
 }
 
-void Write_Font_Symbol_Graphic(FILE *list, const char *name, double width_cm, double height_cm)
-{
+void Write_Font_Symbol_Graphic(FILE *list, const char *name, double width_cm, double height_cm) {
     if (!list || !name || !*name || width_cm < 1.0 || height_cm < 0.5)
         return;
     fprintf(list, "#SHOWGRAFIC\n0 0 0\n0 0 0\n");
@@ -215,8 +207,7 @@ void Write_Font_Symbol_Graphic(FILE *list, const char *name, double width_cm, do
 }
 
 // One item of a run-on list; the item is text, never a format.
-int Write_List_Item(FILE *list, int index, int items_per_line, const char *item)
-{
+int Write_List_Item(FILE *list, int index, int items_per_line, const char *item) {
     if (!list)
         return index;
     if (items_per_line < 1)
@@ -227,9 +218,8 @@ int Write_List_Item(FILE *list, int index, int items_per_line, const char *item)
     return Write_Oli_Text(list, "%s%s", separator, item ? item : "");
 }
 
-static void _Write_Cell(FILE *list, double governing, double value, const char *format,
-                        bool red, const char *zero)
-{
+static void _Write_Cell(FILE *list, double governing, double value, const char *format, bool red,
+                        const char *zero) {
     if (!list)
         return;
     if (governing < -1.1) {
@@ -263,19 +253,16 @@ static void _Write_Cell(FILE *list, double governing, double value, const char *
  * value of the column underlined, values above 1.001 red, "---" for zero and a red "Fehler"
  * for a negative (failed) value. A governing value below -1.1 switches the marking off.
  */
-void Write_Utilisation_Value(FILE *list, double governing, double value)
-{
+void Write_Utilisation_Value(FILE *list, double governing, double value) {
     _Write_Cell(list, governing, value, "%7.3lf", true, "   ---  ");
 }
 
-void Write_Ratio_Value(FILE *list, double governing, double value)
-{
+void Write_Ratio_Value(FILE *list, double governing, double value) {
     _Write_Cell(list, governing, value, "%7.2lf", false, "    --- ");
 }
 
 static void _Write_Marked(FILE *list, double value, double smallest, double largest,
-                          const char *format, double tolerance)
-{
+                          const char *format, double tolerance) {
     if (!list)
         return;
     double low = smallest < largest ? smallest : largest;
@@ -289,68 +276,57 @@ static void _Write_Marked(FILE *list, double value, double smallest, double larg
         fprintf(list, "╬r");
 }
 
-void Write_Marked_Value_2(FILE *list, double value, double smallest, double largest)
-{
+void Write_Marked_Value_2(FILE *list, double value, double smallest, double largest) {
     _Write_Marked(list, value, smallest, largest, "%8.2lf", 0.001);
 }
 
-void Write_Marked_Value_3(FILE *list, double value, double smallest, double largest)
-{
+void Write_Marked_Value_3(FILE *list, double value, double smallest, double largest) {
     _Write_Marked(list, value, smallest, largest, "%8.3lf", 0.0001);
 }
 
-void Write_Value_6_1(FILE *list, double value)
-{
+void Write_Value_6_1(FILE *list, double value) {
     if (list)
         fprintf(list, " %6.1lf", value);
 }
 
-void Write_Value_4_1(FILE *list, double value)
-{
+void Write_Value_4_1(FILE *list, double value) {
     if (list)
         fprintf(list, " %4.1lf", value);
 }
 
-void Write_Value_7_1(FILE *list, double value)
-{
+void Write_Value_7_1(FILE *list, double value) {
     if (list)
         fprintf(list, " %7.1lf", value);
 }
 
-void Write_Value_9_2(FILE *list, double value)
-{
+void Write_Value_9_2(FILE *list, double value) {
     if (list)
         fprintf(list, " %9.2lf", value);
 }
 
-void Show_Message_Text(const char *text)
-{
+void Show_Message_Text(const char *text) {
     Init_Message();
     Fill_Message(text ? text : "");
     Draw_Message();
 }
 
-int Show_Read_Error(void)
-{
+int Show_Read_Error(void) {
     Show_Message_Text("Lesefehler !!!");
     return 101;
 }
 
-int Show_Write_Error(void)
-{
+int Show_Write_Error(void) {
     Show_Message_Text("Schreibfehler !!!");
     return 102;
 }
 
-int Show_Data_Error(void)
-{
+int Show_Data_Error(void) {
     Show_Message_Text("Datenfehler !!!");
     return 103;
 }
 
 // Once per run: light grey for the first two table colours, the button colour for the fifth.
-void Init_Oli_Table_Colours(void)
-{
+void Init_Oli_Table_Colours(void) {
     static bool done = false;
     if (done)
         return;
@@ -362,24 +338,21 @@ void Init_Oli_Table_Colours(void)
     setOLITableColours(colours);
 }
 
-FILE *Open_Error_List(const char *suffix)
-{
+FILE *Open_Error_List(const char *suffix) {
     FILE *file = Open_Component_File(suffix, "w+");
     if (file)
         fprintf(file, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
     return file;
 }
 
-int Add_Error_List_Line(FILE *error_list, const char *text, int code)
-{
+int Add_Error_List_Line(FILE *error_list, const char *text, int code) {
     if (error_list)
         fprintf(error_list, " %s\n", text ? text : "");
     return code;
 }
 
 // Ends the error list's table, reads it back and shows it in the sheet "Fehlermeldungen".
-void Show_Error_List(FILE *error_list)
-{
+void Show_Error_List(FILE *error_list) {
     if (!error_list)
         return;
     Init_Oli_Table_Colours();
@@ -388,15 +361,15 @@ void Show_Error_List(FILE *error_list)
     OLI_Table *table = readOLITableFromFILE(error_list);
     if (!table)
         return;
-    const int layout[11] = {512, 5, 5, NPIXEL_X - 12, NPIXEL_Y - 12, (NPIXEL_X - 7) / 2,
-                            (NPIXEL_Y - 7) / 2, 0, 0, 0, 0};
+    const int layout[11] = {
+        512, 5, 5, NPIXEL_X - 12, NPIXEL_Y - 12, (NPIXEL_X - 7) / 2, (NPIXEL_Y - 7) / 2, 0,
+        0,   0, 0};
     OLITablePropSheet(table, "Fehlermeldungen", layout);
     deleteOLITable(table);
 }
 
 // Copies the error list from its start into the list and ends the table block there.
-int Copy_Error_List(FILE *error_list, FILE *list)
-{
+int Copy_Error_List(FILE *error_list, FILE *list) {
     if (!error_list || !list)
         return 1;
     rewind(error_list);
@@ -407,8 +380,7 @@ int Copy_Error_List(FILE *error_list, FILE *list)
     return 0;
 }
 
-void Write_Check_Failed_Block(FILE *list, FILE *error_list)
-{
+void Write_Check_Failed_Block(FILE *list, FILE *error_list) {
     if (!list)
         return;
     fprintf(list, " ╬bDer Nachweis kann nicht geführt werden ==>╬r\n");
@@ -418,15 +390,13 @@ void Write_Check_Failed_Block(FILE *list, FILE *error_list)
 }
 
 // A «»-quoted field of at most 100 characters. REQUIRES: buffer holds 101 bytes.
-int Read_Guillemet_Field(FILE *file, char *buffer)
-{
+int Read_Guillemet_Field(FILE *file, char *buffer) {
     if (!file || !buffer)
         return 1;
     return fscanf(file, " «%100[^»]»", buffer) == 1 ? 0 : 1;
 }
 
-int Write_Guillemet_Line(FILE *file, const char *text)
-{
+int Write_Guillemet_Line(FILE *file, const char *text) {
     if (!file)
         return 1;
     return fprintf(file, "«%s»\n", text ? text : "") < 0 ? 1 : 0;
@@ -434,8 +404,7 @@ int Write_Guillemet_Line(FILE *file, const char *text)
 
 // Drive and directory of the full path (with its final separator); empty for no path or one
 // whose full form does not fit 260 characters.
-const char *Get_Path_Folder(const char *path)
-{
+const char *Get_Path_Folder(const char *path) {
     static char folder[Component_Path_Max + 1];
     folder[0] = '\0';
     if (!path || !*path)
@@ -452,8 +421,7 @@ const char *Get_Path_Folder(const char *path)
     return folder;
 }
 
-int Copy_Text_File(const char *from, const char *to)
-{
+int Copy_Text_File(const char *from, const char *to) {
     FILE *in = from ? fopen(from, "r") : nullptr;
     if (!in)
         return 1;

@@ -19,7 +19,7 @@ void Set_Position_File_Number(int file_number);
 // The list.
 FILE *Open_Output_List(const char *position_number, const char *title, int no_new_page,
                        double reserve_cm, int numbering_switch);
-int   Close_Output_List(FILE *list);
+int Close_Output_List(FILE *list);
 FILE *Write_Oli_List_Head(const char *position_number, const char *title, int no_new_page);
 
 // Position text file: 0, or 1 when it is missing or too short.
@@ -28,7 +28,7 @@ int Read_Position_Text_File(const char *path, Position_Text *text);
 
 // Items and cells.
 void Write_Font_Symbol_Graphic(FILE *list, const char *name, double width_cm, double height_cm);
-int  Write_List_Item(FILE *list, int index, int items_per_line, const char *item);
+int Write_List_Item(FILE *list, int index, int items_per_line, const char *item);
 void Write_Utilisation_Value(FILE *list, double governing, double value);
 void Write_Ratio_Value(FILE *list, double governing, double value);
 void Write_Marked_Value_2(FILE *list, double value, double smallest, double largest);
@@ -40,20 +40,20 @@ void Write_Value_9_2(FILE *list, double value);
 
 // Message boxes; the error codes 101, 102, 103.
 void Show_Message_Text(const char *text);
-int  Show_Read_Error(void);
-int  Show_Write_Error(void);
-int  Show_Data_Error(void);
+int Show_Read_Error(void);
+int Show_Write_Error(void);
+int Show_Data_Error(void);
 
 // Error list: a "#SHOWTABLE" file next to the position, shown in a sheet or copied into the list.
-void  Init_Oli_Table_Colours(void);
+void Init_Oli_Table_Colours(void);
 FILE *Open_Error_List(const char *suffix);
-int   Add_Error_List_Line(FILE *error_list, const char *text, int code);
-void  Show_Error_List(FILE *error_list);
-int   Copy_Error_List(FILE *error_list, FILE *list);
-void  Write_Check_Failed_Block(FILE *list, FILE *error_list);
+int Add_Error_List_Line(FILE *error_list, const char *text, int code);
+void Show_Error_List(FILE *error_list);
+int Copy_Error_List(FILE *error_list, FILE *list);
+void Write_Check_Failed_Block(FILE *list, FILE *error_list);
 
 // Small file helpers.
-int         Read_Guillemet_Field(FILE *file, char *buffer);
-int         Write_Guillemet_Line(FILE *file, const char *text);
+int Read_Guillemet_Field(FILE *file, char *buffer);
+int Write_Guillemet_Line(FILE *file, const char *text);
 const char *Get_Path_Folder(const char *path);
-int         Copy_Text_File(const char *from, const char *to);
+int Copy_Text_File(const char *from, const char *to);

@@ -9,8 +9,7 @@
 #include "oli/result_marks.h"
 
 // Defaults of this program; the family's other programs start result_detail at 1.
-void Init_Output_Options(Output_Options *options)
-{
+void Init_Output_Options(Output_Options *options) {
     if (!options)
         return;
     free(options->remarks);
@@ -33,8 +32,7 @@ void Init_Output_Options(Output_Options *options)
 }
 
 // The target's own remarks are freed; empty remarks of the source give none.
-void Copy_Output_Options(const Output_Options *source, Output_Options *target)
-{
+void Copy_Output_Options(const Output_Options *source, Output_Options *target) {
     if (!source || !target || source == target)
         return;
     Init_Output_Options(target);
@@ -50,8 +48,7 @@ void Copy_Output_Options(const Output_Options *source, Output_Options *target)
  * as one word with "~" for every blank. Line feeds inside the remarks stay as they are; the
  * reader takes exactly the stored number of characters.
  */
-int Write_Output_Options(FILE *file, const Output_Options *o)
-{
+int Write_Output_Options(FILE *file, const Output_Options *o) {
     if (!file || !o)
         return 1;
     if (fprintf(file, " %d\n", output_options_version) < 0)
@@ -60,8 +57,8 @@ int Write_Output_Options(FILE *file, const Output_Options *o)
                 o->print_additional_info, o->print_safety_factors, o->print_input_parameters,
                 o->result_detail, o->graphics_scale, o->print_annex_parameters,
                 o->print_regulations, o->print_design_values, o->print_intermediate_results,
-                o->print_sketches, o->combination_detail, o->suppress_numbering,
-                o->extra_switch, o->result_tolerance) < 0)
+                o->print_sketches, o->combination_detail, o->suppress_numbering, o->extra_switch,
+                o->result_tolerance) < 0)
         return 1;
     size_t length = o->remarks ? strlen(o->remarks) : 0;
     if (fprintf(file, " %zu", length) < 0)
@@ -76,15 +73,16 @@ int Write_Output_Options(FILE *file, const Output_Options *o)
     return fputc('\n', file) == EOF ? 1 : 0;
 }
 
-static int _Read_Int(FILE *file, int *value) { return fscanf(file, "%d", value) == 1 ? 0 : 1; }
+static int _Read_Int(FILE *file, int *value) {
+    return fscanf(file, "%d", value) == 1 ? 0 : 1;
+}
 
 /*
  * Reads exactly length characters of remarks (after the one separating character) into a new
  * text. The length comes from the file, so the text grows with what is really read, and a
  * file that ends early is a read error instead of a short or overrun text.
  */
-static int _Read_Remarks(FILE *file, int length, char **remarks)
-{
+static int _Read_Remarks(FILE *file, int length, char **remarks) {
     *remarks = nullptr;
     if (length < 0)
         return 1;
@@ -118,8 +116,7 @@ static int _Read_Remarks(FILE *file, int length, char **remarks)
  * caller sets the defaults first). A newer version is reported by Check_File_Version and
  * nothing more is read. A short read gives 1 with the values read so far kept.
  */
-int Read_Output_Options(FILE *file, Output_Options *o)
-{
+int Read_Output_Options(FILE *file, Output_Options *o) {
     if (!file || !o)
         return 1;
     int version;
@@ -156,15 +153,14 @@ int Read_Output_Options(FILE *file, Output_Options *o)
 }
 
 // The remarks line by line through the paragraph writer (an empty line as one blank).
-static int _Write_Remarks_Text(FILE *list, const char *remarks)
-{
+static int _Write_Remarks_Text(FILE *list, const char *remarks) {
     int result = 0;
     const char *line = remarks;
     while (*line) {
         const char *end = strchr(line, '\n');
         int length = end ? (int)(end - line) : (int)strlen(line);
-        int written = length ? Write_Oli_Text(list, "%.*s\n", length, line)
-                             : Write_Oli_Text(list, " \n");
+        int written =
+            length ? Write_Oli_Text(list, "%.*s\n", length, line) : Write_Oli_Text(list, " \n");
         if (written)
             result = -1;
         if (!end)
@@ -174,8 +170,7 @@ static int _Write_Remarks_Text(FILE *list, const char *remarks)
     return result;
 }
 
-int Write_Output_Remarks(FILE *list, const char *remarks)
-{
+int Write_Output_Remarks(FILE *list, const char *remarks) {
     if (!list || !remarks || !*remarks)
         return 0;
     int result = Write_Oli_Text(list, "╬HVorbemerkungen\n");

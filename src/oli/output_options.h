@@ -7,7 +7,7 @@
 
 // Switches are 0 or 1. The record owns its remarks.
 struct Output_Options {
-    int print_graphics;             // drawings; the list head reserves 16 cm instead of 6 cm
+    int print_graphics; // drawings; the list head reserves 16 cm instead of 6 cm
     int print_additional_info;
     int print_safety_factors;
     int print_input_parameters;
@@ -20,7 +20,7 @@ struct Output_Options {
     int combination_detail; // with tabular results: 1 governing, 0 none, -n combination n
     int suppress_numbering; // no section numbers in the list
     int extra_switch;       // stored and copied only
-    double graphics_scale;   // drawing scale 1 : n
+    double graphics_scale;  // drawing scale 1 : n
     double result_tolerance; // per cent, 0 to 10
     char *remarks;           // owned text, or null
 };

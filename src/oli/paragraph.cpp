@@ -19,7 +19,6 @@
 #include "base/text_stream.h"
 #include "platform/ruvowin.h"
 
-
 namespace {
 
 const int max_tab_stops = 100;
@@ -47,8 +46,7 @@ static int _Write_Tab_Group(FILE *list, void *context);
 // when the write returned a negative count.
 static int _Oli_Print(FILE *list, const char *format, ...) __attribute__((format(printf, 2, 3)));
 
-static int _Oli_Print(FILE *list, const char *format, ...)
-{
+static int _Oli_Print(FILE *list, const char *format, ...) {
     char line[max_text + 100];
     va_list ap;
     va_start(ap, format);
@@ -63,11 +61,27 @@ static int _Oli_Print(FILE *list, const char *format, ...)
 }
 
 static const Oli_Paragraph_Format default_format = {
-    0, nullptr, nullptr, 4, 0.0, 0.0, 2, 2, 0.0, 0.0, 2, 2, 1.0, 0, 0, nullptr, nullptr};
+    .flags = 0,
+    .head_hook_1 = nullptr,
+    .head_hook_2 = nullptr,
+    .text_style = 4,
+    .space_before = 0.0,
+    .extra_space = 0.0,
+    .space_before_unit = 2,
+    .extra_space_unit = 2,
+    .left_indent = 0.0,
+    .second_indent = 0.0,
+    .left_indent_unit = 2,
+    .second_indent_unit = 2,
+    .line_spacing = 1.0,
+    .pair_value_1 = 0,
+    .pair_value_2 = 0,
+    .tab_hook = nullptr,
+    .hook_context = nullptr,
+};
 
 // Unit code of a value from its unit flags: 2 centimetres, 1, else 4.
-static int _Unit_Code(int unit_flags)
-{
+static int _Unit_Code(int unit_flags) {
     if (unit_flags & 0x2)
         return 2;
     if (unit_flags & 0x1)
@@ -75,12 +89,10 @@ static int _Unit_Code(int unit_flags)
     return 4;
 }
 
-static bool _Formats_Equal(const Oli_Paragraph_Format &a, const Oli_Paragraph_Format &b)
-{
-    return a.flags == b.flags && a.head_hook_1 == b.head_hook_1 &&
-           a.head_hook_2 == b.head_hook_2 && a.text_style == b.text_style &&
-           a.space_before == b.space_before && a.extra_space == b.extra_space &&
-           a.space_before_unit == b.space_before_unit &&
+static bool _Formats_Equal(const Oli_Paragraph_Format &a, const Oli_Paragraph_Format &b) {
+    return a.flags == b.flags && a.head_hook_1 == b.head_hook_1 && a.head_hook_2 == b.head_hook_2 &&
+           a.text_style == b.text_style && a.space_before == b.space_before &&
+           a.extra_space == b.extra_space && a.space_before_unit == b.space_before_unit &&
            a.extra_space_unit == b.extra_space_unit && a.left_indent == b.left_indent &&
            a.second_indent == b.second_indent && a.left_indent_unit == b.left_indent_unit &&
            a.second_indent_unit == b.second_indent_unit && a.line_spacing == b.line_spacing &&
@@ -88,14 +100,12 @@ static bool _Formats_Equal(const Oli_Paragraph_Format &a, const Oli_Paragraph_Fo
            a.tab_hook == b.tab_hook && a.hook_context == b.hook_context;
 }
 
-static void _Empty_Tab_Table(void)
-{
+static void _Empty_Tab_Table(void) {
     writer.tab_count = 0;
 }
 
 // Step out of the uninitialised state: both formats default, no tabs, versions 0.
-static void _Initialise_Writer(void)
-{
+static void _Initialise_Writer(void) {
     writer.current_format = default_format;
     writer.wanted_format = default_format;
     _Empty_Tab_Table();
@@ -104,15 +114,13 @@ static void _Initialise_Writer(void)
     writer.paragraph_state = 1;
 }
 
-static void _Leave_State_0(void)
-{
+static void _Leave_State_0(void) {
     if (writer.paragraph_state == 0)
         _Initialise_Writer();
 }
 
 // The flag word of a format: the flags field with the content bits recomputed.
-static int _Flag_Word(const Oli_Paragraph_Format &f)
-{
+static int _Flag_Word(const Oli_Paragraph_Format &f) {
     int word = f.flags & ~(0x1 | 0x2 | 0x10 | 0x20 | 0x40 | 0x200 | 0x400 | 0x800);
     if (f.head_hook_1)
         word |= 0x1;
@@ -134,8 +142,7 @@ static int _Flag_Word(const Oli_Paragraph_Format &f)
 }
 
 // Writes a format without the opening directive; a hook returning 0 fails it.
-static int _Write_Format(FILE *list, const Oli_Paragraph_Format &f)
-{
+static int _Write_Format(FILE *list, const Oli_Paragraph_Format &f) {
     int word = _Flag_Word(f);
     if (_Oli_Print(list, "0x%x\n", word))
         return -1;
@@ -150,7 +157,7 @@ static int _Write_Format(FILE *list, const Oli_Paragraph_Format &f)
         return -1;
     if ((word & 0x20) &&
         _Oli_Print(list, "%d %.6g %d %.6g\n", _Unit_Code(f.left_indent_unit), f.left_indent,
-                  _Unit_Code(f.second_indent_unit), f.second_indent))
+                   _Unit_Code(f.second_indent_unit), f.second_indent))
         return -1;
     if ((word & 0x40) && !f.tab_hook(list, f.hook_context))
         return -1;
@@ -165,17 +172,14 @@ static int _Write_Format(FILE *list, const Oli_Paragraph_Format &f)
 }
 
 // The tab-stop group of the writer's own table (the hook the tab setters install).
-static int _Write_Tab_Group(FILE *list, void *)
-{
+static int _Write_Tab_Group(FILE *list, void *) {
     if (writer.tab_count < 0)
         return Write_Oli_Tab_Spacing(list, writer.tab_kinds[0], writer.tab_positions[0]) == 0;
-    return Write_Oli_Tab_List(list, writer.tab_kinds, writer.tab_positions, writer.tab_count) ==
-           0;
+    return Write_Oli_Tab_List(list, writer.tab_kinds, writer.tab_positions, writer.tab_count) == 0;
 }
 
 // End-word bits shared by a format change and a close.
-static int _End_Word_Bits(double space)
-{
+static int _End_Word_Bits(double space) {
     int word = 0;
     if (space != 0.0)
         word |= 0x1000;
@@ -186,8 +190,7 @@ static int _End_Word_Bits(double space)
     return word;
 }
 
-static int _Write_End_Word(FILE *list, int word, double space)
-{
+static int _Write_End_Word(FILE *list, int word, double space) {
     if (_Oli_Print(list, "#END_OF_TEXT\n0x%x\n", word))
         return -1;
     if ((word & 0x1000) && _Oli_Print(list, "%d %.6g\n", 2, space))
@@ -196,8 +199,7 @@ static int _Write_End_Word(FILE *list, int word, double space)
 }
 
 // Brings the open block (or a new one) up to the wanted format.
-static int _Update_Format(FILE *list)
-{
+static int _Update_Format(FILE *list) {
     if (writer.paragraph_state == 1) {
         if (_Oli_Print(list, "\n#SHOWPARA\n") || _Write_Format(list, writer.wanted_format) ||
             _Oli_Print(list, "-1\n"))
@@ -233,8 +235,7 @@ static int _Update_Format(FILE *list)
  * differs. A text without a final line feed leaves the line open; the next text continues it.
  * An empty text only brings the block up to date.
  */
-int Write_Oli_Text(FILE *list, const char *format, ...)
-{
+int Write_Oli_Text(FILE *list, const char *format, ...) {
     if (!list)
         return -1;
     char text[max_text];
@@ -271,8 +272,7 @@ int Write_Oli_Text(FILE *list, const char *format, ...)
 }
 
 // The wanted format back to the defaults, the tab table emptied, the block closed.
-static void _Reset_After_Close(void)
-{
+static void _Reset_After_Close(void) {
     writer.wanted_format = default_format;
     writer.tab_version++;
     _Empty_Tab_Table();
@@ -284,8 +284,7 @@ static void _Reset_After_Close(void)
  * pending space line) and "-1". In every case, also without a block or a stream (-1), the
  * wanted format returns to the defaults afterwards.
  */
-int Close_Oli_Paragraph(FILE *list)
-{
+int Close_Oli_Paragraph(FILE *list) {
     if (writer.paragraph_state == 0)
         _Initialise_Writer();
     if (writer.paragraph_state == 1 || !list) {
@@ -303,8 +302,7 @@ int Close_Oli_Paragraph(FILE *list)
 }
 
 // Writes nothing: an open block gets a format change before its next text.
-const Oli_Paragraph_Format *Reset_Oli_Paragraph_Format(void)
-{
+const Oli_Paragraph_Format *Reset_Oli_Paragraph_Format(void) {
     if (writer.paragraph_state == 0) {
         writer.current_format = default_format;
         writer.paragraph_state = 1;
@@ -318,97 +316,82 @@ const Oli_Paragraph_Format *Reset_Oli_Paragraph_Format(void)
     return &default_format;
 }
 
-int Set_Oli_Text_Style(int style)
-{
+int Set_Oli_Text_Style(int style) {
     _Leave_State_0();
     writer.wanted_format.text_style = style;
     return style;
 }
 
-int Get_Oli_Text_Style(void)
-{
+int Get_Oli_Text_Style(void) {
     _Leave_State_0();
     return writer.wanted_format.text_style;
 }
 
 // Added to the wanted space; it goes out once, before the next text.
-void Add_Oli_Vertical_Space(double cm)
-{
+void Add_Oli_Vertical_Space(double cm) {
     _Leave_State_0();
     writer.wanted_format.space_before += cm;
 }
 
-void Set_Oli_Left_Indent(double cm)
-{
+void Set_Oli_Left_Indent(double cm) {
     _Leave_State_0();
     writer.wanted_format.left_indent = cm;
 }
 
-double Get_Oli_Left_Indent(void)
-{
+double Get_Oli_Left_Indent(void) {
     _Leave_State_0();
     return writer.wanted_format.left_indent;
 }
 
-void Set_Oli_Second_Indent(double cm)
-{
+void Set_Oli_Second_Indent(double cm) {
     _Leave_State_0();
     writer.wanted_format.second_indent = cm;
 }
 
-double Get_Oli_Second_Indent(void)
-{
+double Get_Oli_Second_Indent(void) {
     _Leave_State_0();
     return writer.wanted_format.second_indent;
 }
 
-void Set_Oli_Extra_Space(double cm)
-{
+void Set_Oli_Extra_Space(double cm) {
     _Leave_State_0();
     writer.wanted_format.extra_space = cm;
 }
 
-double Get_Oli_Extra_Space(void)
-{
+double Get_Oli_Extra_Space(void) {
     _Leave_State_0();
     return writer.wanted_format.extra_space;
 }
 
-void Set_Oli_Line_Spacing(double factor)
-{
+void Set_Oli_Line_Spacing(double factor) {
     _Leave_State_0();
     writer.wanted_format.line_spacing = factor;
 }
 
-double Get_Oli_Line_Spacing(void)
-{
+double Get_Oli_Line_Spacing(void) {
     _Leave_State_0();
     return writer.wanted_format.line_spacing;
 }
 
 // Only the caller-owned bits 0x8, 0x80 and 0x100 are replaced.
-void Set_Oli_Format_Flags(int flags)
-{
+void Set_Oli_Format_Flags(int flags) {
     _Leave_State_0();
     writer.wanted_format.flags = (writer.wanted_format.flags & ~0x188) | (flags & 0x188);
 }
 
 // Marks the paragraph now being written: its end word will carry 0x2000.
-void Set_Oli_Block_Flag(void)
-{
+void Set_Oli_Block_Flag(void) {
     _Leave_State_0();
     writer.current_format.flags |= 0x2000;
 }
 
 // The tab setters work in every state and do not leave the uninitialised one.
-static void _Tab_Table_Changed(void)
-{
+static void _Tab_Table_Changed(void) {
     writer.wanted_format.tab_hook = _Write_Tab_Group;
     writer.tab_version++;
 }
 
-int Clear_Oli_Tab_Stops(void)
-{
+int Clear_Oli_Tab_Stops(void) {
     int previous = writer.tab_count;
     if (writer.tab_count != 0) {
         _Empty_Tab_Table();
@@ -419,8 +402,7 @@ int Clear_Oli_Tab_Stops(void)
 
 // Each stop takes its own kind, or the common kind without a kind array; stops beyond 100
 // are dropped.
-void Set_Oli_Tab_Stops(int kind, const int *kinds, const double *positions, int count)
-{
+void Set_Oli_Tab_Stops(int kind, const int *kinds, const double *positions, int count) {
     if (count < 1 || !positions) {
         Clear_Oli_Tab_Stops();
         return;
@@ -435,8 +417,7 @@ void Set_Oli_Tab_Stops(int kind, const int *kinds, const double *positions, int 
     _Tab_Table_Changed();
 }
 
-void Set_Oli_Tab_Spacing(int kind, double spacing)
-{
+void Set_Oli_Tab_Spacing(int kind, double spacing) {
     if (spacing <= 0.0) {
         Clear_Oli_Tab_Stops();
         return;
@@ -447,8 +428,7 @@ void Set_Oli_Tab_Spacing(int kind, double spacing)
     _Tab_Table_Changed();
 }
 
-int Write_Oli_Paragraph_Head(FILE *list, const Oli_Paragraph_Format *format)
-{
+int Write_Oli_Paragraph_Head(FILE *list, const Oli_Paragraph_Format *format) {
     if (!list || !format)
         return -1;
     if (_Oli_Print(list, "\n#SHOWPARA\n"))
@@ -459,13 +439,12 @@ int Write_Oli_Paragraph_Head(FILE *list, const Oli_Paragraph_Format *format)
 // End word of a format change: 0x1004 with the space line when there is space, else the
 // record's flags without 0x1000 and with 0x4; then the new format.
 int Write_Oli_Format_Change(FILE *list, const Oli_End_Record *end,
-                            const Oli_Paragraph_Format *format)
-{
+                            const Oli_Paragraph_Format *format) {
     if (!list || !end || !format)
         return -1;
     if (end->space != 0.0) {
         if (_Oli_Print(list, "0x%x\n%d %.6g\n", end->flags | 0x1004, _Unit_Code(end->space_unit),
-                      end->space))
+                       end->space))
             return -1;
     } else if (_Oli_Print(list, "0x%x\n", (end->flags & ~0x1000) | 0x4)) {
         return -1;
@@ -473,13 +452,12 @@ int Write_Oli_Format_Change(FILE *list, const Oli_End_Record *end,
     return _Write_Format(list, *format);
 }
 
-int Write_Oli_End_Record(FILE *list, const Oli_End_Record *end)
-{
+int Write_Oli_End_Record(FILE *list, const Oli_End_Record *end) {
     if (!list || !end)
         return -1;
     if (end->space != 0.0) {
         if (_Oli_Print(list, "0x%x\n%d %.6g\n", (end->flags | 0x1000) & ~0x4,
-                      _Unit_Code(end->space_unit), end->space))
+                       _Unit_Code(end->space_unit), end->space))
             return -1;
     } else if (_Oli_Print(list, "0x%x\n", end->flags & ~0x1004)) {
         return -1;
@@ -487,19 +465,16 @@ int Write_Oli_End_Record(FILE *list, const Oli_End_Record *end)
     return Write_Oli_Format_End(list);
 }
 
-int Write_Oli_Format_End(FILE *list)
-{
+int Write_Oli_Format_End(FILE *list) {
     return list ? _Oli_Print(list, "-1\n") : -1;
 }
 
-int Write_Oli_End_Of_Text(FILE *list)
-{
+int Write_Oli_End_Of_Text(FILE *list) {
     return list ? _Oli_Print(list, "#END_OF_TEXT\n") : -1;
 }
 
 // A list of stops: "0x0 <count>", then one "<unit code> <position>" line per stop.
-int Write_Oli_Tab_List(FILE *list, const int *kinds, const double *positions, int count)
-{
+int Write_Oli_Tab_List(FILE *list, const int *kinds, const double *positions, int count) {
     if (!list)
         return -1;
     if (count < 0 || !positions || !kinds)
@@ -512,16 +487,14 @@ int Write_Oli_Tab_List(FILE *list, const int *kinds, const double *positions, in
     return 0;
 }
 
-int Write_Oli_Tab_Spacing(FILE *list, int kind, double spacing)
-{
+int Write_Oli_Tab_Spacing(FILE *list, int kind, double spacing) {
     if (!list)
         return -1;
     return _Oli_Print(list, "0x%x\n%d %.6g\n", 2, _Unit_Code(kind), spacing);
 }
 
 // The signs compare in single precision, so values that differ below it count as equal.
-const char *Get_Comparison_Sign(double value, double limit)
-{
+const char *Get_Comparison_Sign(double value, double limit) {
     float v = (float)value, l = (float)limit;
     if (v < l)
         return "<";
@@ -530,8 +503,7 @@ const char *Get_Comparison_Sign(double value, double limit)
     return ">";
 }
 
-const char *Get_Reverse_Comparison_Sign(double value, double limit)
-{
+const char *Get_Reverse_Comparison_Sign(double value, double limit) {
     float v = (float)value, l = (float)limit;
     if (v > l)
         return ">";
@@ -541,8 +513,7 @@ const char *Get_Reverse_Comparison_Sign(double value, double limit)
 }
 
 // One static buffer of 100 bytes, overwritten by the next call; a longer result is "".
-const char *Format_Into_Static_Buffer(const char *format, ...)
-{
+const char *Format_Into_Static_Buffer(const char *format, ...) {
     static char buffer[100];
     va_list ap;
     va_start(ap, format);
@@ -573,8 +544,7 @@ static const unsigned char cp850_to_1252[128] = {
  * 0x15 to the symbols code page 850 shows for them). With the convert flag the result is the
  * position of the terminator, else the text.
  */
-char *Strip_Oli_Markup(char *text, int strip, int convert)
-{
+char *Strip_Oli_Markup(char *text, int strip, int convert) {
     if (!text)
         return text;
     if (strip) {

@@ -22,18 +22,18 @@ struct Oli_Paragraph_Format {
     double second_indent;
     int left_indent_unit;
     int second_indent_unit;
-    double line_spacing;         // factor; 1 = single
-    int pair_value_1;            // two integers written together (bit 0x200)
+    double line_spacing; // factor; 1 = single
+    int pair_value_1;    // two integers written together (bit 0x200)
     int pair_value_2;
-    Oli_Format_Hook tab_hook;    // writes the tab-stop group (bit 0x40)
-    void *hook_context;          // handed to every hook
+    Oli_Format_Hook tab_hook; // writes the tab-stop group (bit 0x40)
+    void *hook_context;       // handed to every hook
 };
 
 // End-of-paragraph record of the piecewise writers.
 struct Oli_End_Record {
-    int flags;         // end-word bits
-    double space;      // vertical space after the paragraph, cm
-    int space_unit;    // unit flags of space
+    int flags;      // end-word bits
+    double space;   // vertical space after the paragraph, cm
+    int space_unit; // unit flags of space
 };
 
 // Text and paragraphs.
@@ -42,22 +42,22 @@ int Close_Oli_Paragraph(FILE *list);
 const Oli_Paragraph_Format *Reset_Oli_Paragraph_Format(void);
 
 // Format of the next text (setters never write).
-int    Set_Oli_Text_Style(int style);
-int    Get_Oli_Text_Style(void);
-void   Add_Oli_Vertical_Space(double cm);
-void   Set_Oli_Left_Indent(double cm);
+int Set_Oli_Text_Style(int style);
+int Get_Oli_Text_Style(void);
+void Add_Oli_Vertical_Space(double cm);
+void Set_Oli_Left_Indent(double cm);
 double Get_Oli_Left_Indent(void);
-void   Set_Oli_Second_Indent(double cm);
+void Set_Oli_Second_Indent(double cm);
 double Get_Oli_Second_Indent(void);
-void   Set_Oli_Extra_Space(double cm);
+void Set_Oli_Extra_Space(double cm);
 double Get_Oli_Extra_Space(void);
-void   Set_Oli_Line_Spacing(double factor);
+void Set_Oli_Line_Spacing(double factor);
 double Get_Oli_Line_Spacing(void);
-void   Set_Oli_Format_Flags(int flags);
-void   Set_Oli_Block_Flag(void);
+void Set_Oli_Format_Flags(int flags);
+void Set_Oli_Block_Flag(void);
 
 // Tab stops (at most 100; kinds are unit flags).
-int  Clear_Oli_Tab_Stops(void);
+int Clear_Oli_Tab_Stops(void);
 void Set_Oli_Tab_Stops(int kind, const int *kinds, const double *positions, int count);
 void Set_Oli_Tab_Spacing(int kind, double spacing);
 

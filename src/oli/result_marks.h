@@ -51,9 +51,9 @@ int Write_Ok_Line(FILE *list, const char *text);
 int Check_File_Version(int found_version, int program_version, int kind);
 
 // Stored texts (changed in place).
-int  Tilde_To_Blank(char *text);
-int  Blank_To_Tilde(char *text);
-int  Trim_Blanks(char *text);
-int  Remove_All_Blanks(char *text);
+int Tilde_To_Blank(char *text);
+int Blank_To_Tilde(char *text);
+int Trim_Blanks(char *text);
+int Remove_All_Blanks(char *text);
 void Pad_With_Blanks(char *text, int size);
 void Upper_Case_String(char *text);

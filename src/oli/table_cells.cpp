@@ -21,33 +21,29 @@ static const struct {
     double value;
     const char *text;
 } markers[6] = {
-    {-oli_marker_infinity, "-\xEC  "}, {oli_marker_infinity, " \xEC  "},
+    {-oli_marker_infinity, "-\xEC  "},  {oli_marker_infinity, " \xEC  "},
     {oli_marker_not_required, "n.e. "}, {oli_marker_dashes, "---"},
     {oli_marker_auto, "auto"},          {oli_marker_blank, "    "},
 };
 
-static const char *_Marker_Text(double value)
-{
+static const char *_Marker_Text(double value) {
     for (const auto &m : markers)
         if (Round_To_Decimals(fabs(value - m.value), 2) == 0.0)
             return m.text;
     return nullptr;
 }
 
-static bool _Is_Kind(const char *kind, const char *prefix)
-{
+static bool _Is_Kind(const char *kind, const char *prefix) {
     return strncmp(kind, prefix, strlen(prefix)) == 0;
 }
 
-static void _Append(char *cell, const char *format, const char *text)
-{
+static void _Append(char *cell, const char *format, const char *text) {
     size_t used = strlen(cell);
     snprintf(cell + used, (size_t)table_cell_size - used, format, text);
 }
 
 // Field of the formatted number: width characters; a terminator and room to spare.
-static void _Format_Number(double value, int flags, int width, int decimals, char *field)
-{
+static void _Format_Number(double value, int flags, int width, int decimals, char *field) {
     if (width > table_cell_size / 2 - 1)
         width = table_cell_size / 2 - 1;
     formatNumber(value, flags, width < 0 ? 0 : width, 0, decimals < 0 ? 0 : decimals, field);
@@ -59,8 +55,7 @@ static void _Format_Number(double value, int flags, int width, int decimals, cha
  * element size widen both and cut the cell back by the difference to the width at the end.
  */
 static void _Text_Cell(const char *data, int row, int width, int element_size, int decimals,
-                       char *cell)
-{
+                       char *cell) {
     int cut = 0;
     if (decimals > element_size) {
         cut = decimals - width;
@@ -88,8 +83,7 @@ static void _Text_Cell(const char *data, int row, int width, int element_size, i
 }
 
 // A character cell: the row's character in the middle of a field of blanks.
-static void _Char_Cell(const char *data, int row, int width, char *cell)
-{
+static void _Char_Cell(const char *data, int row, int width, char *cell) {
     if (width < 1)
         width = 1;
     if (width > table_cell_size - 2)
@@ -101,8 +95,7 @@ static void _Char_Cell(const char *data, int row, int width, char *cell)
 }
 
 // A reinforcement label right-aligned: count, diameter sign (0x8C), diameter and bundle.
-static void _Bar_Cell(const Table_Bar_Record *bars, int row, int width, char *cell)
-{
+static void _Bar_Cell(const Table_Bar_Record *bars, int row, int width, char *cell) {
     const Table_Bar_Record &bar = bars[row];
     char text[128];
     if (bar.bar_count < 0) {
@@ -113,11 +106,10 @@ static void _Bar_Cell(const Table_Bar_Record *bars, int row, int width, char *ce
         int index = bar.bar_size_index;
         double diameter = (index >= 0 && index < 10) ? 1000.0 * bar_diameters[index] : 0.0;
         if (bar.bundle_size > 1)
-            snprintf(text, sizeof text, " ╬b%s%d %s %.0f %der Bnd.╬r", "╬u", bar.bar_count,
-                     "\x8C", diameter, bar.bundle_size);
+            snprintf(text, sizeof text, " ╬b%s%d %s %.0f %der Bnd.╬r", "╬u", bar.bar_count, "\x8C",
+                     diameter, bar.bundle_size);
         else
-            snprintf(text, sizeof text, " ╬b%s%d %s %.0f╬r", "╬u", bar.bar_count, "\x8C",
-                     diameter);
+            snprintf(text, sizeof text, " ╬b%s%d %s %.0f╬r", "╬u", bar.bar_count, "\x8C", diameter);
     }
     int printed = MT_String_Length(text);
     int blanks = width < printed ? 0 : width - printed + 1;
@@ -130,8 +122,7 @@ static void _Bar_Cell(const Table_Bar_Record *bars, int row, int width, char *ce
 
 enum _Cell_Kind { _Kind_Text, _Kind_Char, _Kind_Bars, _Kind_Row_Number, _Kind_Number };
 
-static _Cell_Kind _Kind_Of(const char *kind)
-{
+static _Cell_Kind _Kind_Of(const char *kind) {
     if (_Is_Kind(kind, "TXT"))
         return _Kind_Text;
     if (strcmp(kind, "CHAR") == 0)
@@ -145,8 +136,7 @@ static _Cell_Kind _Kind_Of(const char *kind)
 
 // Number and running-number cells; bold < 0 is the unmarked form of Format_Table_Cell.
 static void _Number_Cell(const char *kind, const void *data, int row, int width, int decimals,
-                         double factor, int underline, int bold, bool running, char *cell)
-{
+                         double factor, int underline, int bold, bool running, char *cell) {
     char field[table_cell_size / 2 + 1];
     if (width < 0)
         width = 0;
@@ -183,10 +173,8 @@ static void _Number_Cell(const char *kind, const void *data, int row, int width,
         snprintf(cell, table_cell_size, bold > 0 ? " ╬b%s╬r" : " %s", field);
 }
 
-static char *_Format_Cell(const char *kind, const void *data, int row, int width,
-                          int element_size, int decimals, double factor, int underline, int bold,
-                          char *result)
-{
+static char *_Format_Cell(const char *kind, const void *data, int row, int width, int element_size,
+                          int decimals, double factor, int underline, int bold, char *result) {
     result[0] = '\0';
     if (!kind)
         kind = "";
@@ -211,14 +199,12 @@ static char *_Format_Cell(const char *kind, const void *data, int row, int width
 }
 
 char *Format_Table_Cell(const char *kind, const void *data, int row, int width, int element_size,
-                        int decimals, double factor, int underline, char *result)
-{
+                        int decimals, double factor, int underline, char *result) {
     return _Format_Cell(kind, data, row, width, element_size, decimals, factor, underline, -1,
                         result);
 }
 
-int Table_Footnote_Mark_Width(void)
-{
+int Table_Footnote_Mark_Width(void) {
     int widest = 0;
     for (int i = 0; i < footnotes.count; i++) {
         int printed = MT_String_Length(footnotes.marks[i]);
@@ -236,8 +222,7 @@ int Table_Footnote_Mark_Width(void)
  */
 char *Format_Table_Cell_Marked(const char *kind, const void *data, int row, int width,
                                int element_size, int decimals, double factor, int underline,
-                               int bold, char *result, const int *footnote_key)
-{
+                               int bold, char *result, const int *footnote_key) {
     _Format_Cell(kind, data, row, width, element_size, decimals, factor, underline, bold ? 1 : 0,
                  result);
     if (!footnote_key)
@@ -269,8 +254,7 @@ char *Format_Table_Cell_Marked(const char *kind, const void *data, int row, int 
 }
 
 // A new entry unless its mark or its key is registered already.
-void Register_Table_Footnote(int key, const char *mark, const char *text)
-{
+void Register_Table_Footnote(int key, const char *mark, const char *text) {
     if (!mark)
         mark = "";
     if (!text)
@@ -282,9 +266,9 @@ void Register_Table_Footnote(int key, const char *mark, const char *text)
         int capacity = footnotes.capacity + 5;
         footnotes.keys = (int *)Realloc_Tracked(footnotes.keys, capacity * sizeof(int), 1);
         footnotes.marks =
-            (char (*)[10])Realloc_Tracked(footnotes.marks, capacity * sizeof *footnotes.marks, 1);
+            (char(*)[10])Realloc_Tracked(footnotes.marks, capacity * sizeof *footnotes.marks, 1);
         footnotes.texts =
-            (char (*)[200])Realloc_Tracked(footnotes.texts, capacity * sizeof *footnotes.texts, 1);
+            (char(*)[200])Realloc_Tracked(footnotes.texts, capacity * sizeof *footnotes.texts, 1);
         footnotes.use_counts =
             (int *)Realloc_Tracked(footnotes.use_counts, capacity * sizeof(int), 1);
         footnotes.capacity = capacity;
@@ -296,10 +280,11 @@ void Register_Table_Footnote(int key, const char *mark, const char *text)
     footnotes.use_counts[i] = 0;
 }
 
-int Count_Table_Footnotes(void) { return footnotes.count; }
+int Count_Table_Footnotes(void) {
+    return footnotes.count;
+}
 
-void Clear_Table_Footnotes(void)
-{
+void Clear_Table_Footnotes(void) {
     Free_Double_Array(&footnotes.keys);
     Free_Double_Array(&footnotes.marks);
     Free_Double_Array(&footnotes.texts);
@@ -308,11 +293,12 @@ void Clear_Table_Footnotes(void)
     footnotes.capacity = 0;
 }
 
-const Table_Footnote_Registry *Get_Table_Footnotes(void) { return &footnotes; }
+const Table_Footnote_Registry *Get_Table_Footnotes(void) {
+    return &footnotes;
+}
 
 // Every rounding at the decimals; the tolerance turns a small "<" into "about equal".
-int Comparison_Sign_Tolerant(double a, double b, int decimals, double tolerance)
-{
+int Comparison_Sign_Tolerant(double a, double b, int decimals, double tolerance) {
     if (decimals < 0)
         decimals = 0;
     if (Round_To_Decimals(fabs(a - b), decimals) == 0.0)
@@ -324,8 +310,7 @@ int Comparison_Sign_Tolerant(double a, double b, int decimals, double tolerance)
     return '<';
 }
 
-int Comparison_Sign(double a, double b, int decimals)
-{
+int Comparison_Sign(double a, double b, int decimals) {
     if (decimals < 0)
         decimals = 0;
     if (Round_To_Decimals(fabs(a - b), decimals) == 0.0)
@@ -340,8 +325,7 @@ int Comparison_Sign(double a, double b, int decimals)
  * the kind. Name and unit are passed as arguments, never built into a format.
  */
 const char *Format_Comparison_Line(double a, double b, int decimals, double tolerance, int kind,
-                                   const char *name, const char *unit)
-{
+                                   const char *name, const char *unit) {
     static char line[200];
     if (decimals < 0)
         decimals = 0;

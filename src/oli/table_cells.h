@@ -6,7 +6,7 @@
 #pragma once
 
 // Marker values of number cells.
-const double oli_marker_infinity = 1e100;  // -1e100 "-ý", +1e100 " ý" (infinity sign 0xEC)
+const double oli_marker_infinity = 1e100;     // -1e100 "-ý", +1e100 " ý" (infinity sign 0xEC)
 const double oli_marker_not_required = 2e100; // "n.e."
 const double oli_marker_dashes = -2e100;      // "---"
 const double oli_marker_auto = 3e100;         // "auto"
@@ -25,11 +25,11 @@ struct Table_Bar_Record {
 // Footnote marks of table cells; entries stay until cleared.
 struct Table_Footnote_Registry {
     int count;
-    int capacity;        // grows in steps of 5
-    int *keys;           // the key that cells name
-    char (*marks)[10];   // the mark printed in the cell
-    char (*texts)[200];  // the footnote printed under the table
-    int *use_counts;     // cells that carried the mark since it was registered
+    int capacity;       // grows in steps of 5
+    int *keys;          // the key that cells name
+    char (*marks)[10];  // the mark printed in the cell
+    char (*texts)[200]; // the footnote printed under the table
+    int *use_counts;    // cells that carried the mark since it was registered
 };
 
 // Cells. REQUIRES: result holds table_cell_size bytes; data holds the row.
@@ -41,13 +41,13 @@ char *Format_Table_Cell_Marked(const char *kind, const void *data, int row, int 
 
 // Footnote registry.
 void Register_Table_Footnote(int key, const char *mark, const char *text);
-int  Count_Table_Footnotes(void);
+int Count_Table_Footnotes(void);
 void Clear_Table_Footnotes(void);
 const Table_Footnote_Registry *Get_Table_Footnotes(void);
-int  Table_Footnote_Mark_Width(void);
+int Table_Footnote_Mark_Width(void);
 
 // Comparison at a number of decimals: '=', '>', '<', or -9 (byte 0xF7, "about equal").
-int         Comparison_Sign_Tolerant(double a, double b, int decimals, double tolerance);
-int         Comparison_Sign(double a, double b, int decimals);
+int Comparison_Sign_Tolerant(double a, double b, int decimals, double tolerance);
+int Comparison_Sign(double a, double b, int decimals);
 const char *Format_Comparison_Line(double a, double b, int decimals, double tolerance, int kind,
                                    const char *name, const char *unit);

@@ -32,7 +32,7 @@ struct Work_Column {
     Column_Kind kind;
     const void *data;
     std::vector<unsigned char> gathered; // the row elements when a stride is given
-    int element_size;                    // of "TXT" data
+    int element_size;                    // of "TXT" data: the width field of the record
     int width;                           // final width in characters
     std::vector<char> underlined, bold;  // marked rows of the two modes
     bool has_total;
@@ -49,8 +49,7 @@ const int max_line_position = 256;
 
 } // namespace
 
-static Column_Kind _Kind_Of(const char *kind)
-{
+static Column_Kind _Kind_Of(const char *kind) {
     if (!strncmp(kind, "TXT", 3))
         return Kind_Text;
     if (!strcmp(kind, "CHAR"))
@@ -62,8 +61,7 @@ static Column_Kind _Kind_Of(const char *kind)
     return Kind_Number;
 }
 
-static void _Set_Column_Defaults(Table_Column *c)
-{
+static void _Set_Column_Defaults(Table_Column *c) {
     memset(c, 0, sizeof *c);
     snprintf(c->column_heading, sizeof c->column_heading, "Nr");
     snprintf(c->kind, sizeof c->kind, "ZZ");
@@ -72,8 +70,7 @@ static void _Set_Column_Defaults(Table_Column *c)
     c->factor = 1.0;
 }
 
-void Alloc_Table_Columns(int count, Table_Column **columns)
-{
+void Alloc_Table_Columns(int count, Table_Column **columns) {
     if (!columns)
         return;
     if (count < 0)
@@ -84,17 +81,17 @@ void Alloc_Table_Columns(int count, Table_Column **columns)
     allocated_columns = count;
 }
 
-void Set_Table_Row_Threshold(int rows) { row_threshold = rows; }
+void Set_Table_Row_Threshold(int rows) {
+    row_threshold = rows;
+}
 
-int Is_Number_Column(const Table_Column *column)
-{
+int Is_Number_Column(const Table_Column *column) {
     return column && _Kind_Of(column->kind) == Kind_Number ? 1 : 0;
 }
 
 // The printed length less a fifth of the characters in superscripts and subscripts, which the
 // viewer prints smaller.
-int Reduced_Printed_Length(const char *text)
-{
+int Reduced_Printed_Length(const char *text) {
     if (!text)
         return 0;
     int small = 0;
@@ -115,49 +112,47 @@ int Reduced_Printed_Length(const char *text)
 }
 
 // Marker values that the marking and the totals skip: "n.e.", "---", "auto" and blank.
-static bool _Is_Skipped_Marker(double raw)
-{
-    for (double m : {oli_marker_not_required, oli_marker_dashes, oli_marker_auto,
-                     oli_marker_blank})
+static bool _Is_Skipped_Marker(double raw) {
+    for (double m : {oli_marker_not_required, oli_marker_dashes, oli_marker_auto, oli_marker_blank})
         if (Round_To_Decimals(fabs(raw - m), 2) == 0.0)
             return true;
     return false;
 }
 
-static double _Raw(const Work_Column &w, int row) { return ((const double *)w.data)[row]; }
+static double _Raw(const Work_Column &w, int row) {
+    return ((const double *)w.data)[row];
+}
 
-static double _Value(const Work_Column &w, int row) { return _Raw(w, row) * w.record.factor; }
+static double _Value(const Work_Column &w, int row) {
+    return _Raw(w, row) * w.record.factor;
+}
 
-static double _Rounded(const Work_Column &w, double value)
-{
+static double _Rounded(const Work_Column &w, double value) {
     return Round_To_Decimals(value, w.record.decimals > 0 ? w.record.decimals : 0);
 }
 
 // Copies the rows' elements together when they lie stride bytes apart.
-static void _Gather(Work_Column &w, int rows)
-{
+static void _Gather(Work_Column &w, int rows) {
     w.data = w.record.data;
-    w.element_size = w.record.decimals > w.record.width ? w.record.decimals : w.record.width;
+    w.element_size = w.record.width; // the cell takes larger decimals as the element size
     if (w.record.stride <= 0 || !w.record.data || w.kind == Kind_Row_Number)
         return;
+    int text_size = w.record.decimals > w.record.width ? w.record.decimals : w.record.width;
     size_t size = w.kind == Kind_Number ? sizeof(double)
                   : w.kind == Kind_Char ? 1
                   : w.kind == Kind_Bars ? sizeof(Table_Bar_Record)
-                                        : (size_t)(w.element_size > 0 ? w.element_size : 0);
+                                        : (size_t)(text_size > 0 ? text_size : 0);
     w.gathered.resize(size * (size_t)rows + 1);
     const unsigned char *from = (const unsigned char *)w.record.data;
     for (int r = 0; r < rows; r++)
         memcpy(w.gathered.data() + (size_t)r * size, from + (size_t)r * (size_t)w.record.stride,
                size);
     w.data = w.gathered.data();
-    if (w.kind == Kind_Text)
-        w.record.decimals = 0, w.element_size = (int)size; // gathered texts lie size apart
 }
 
 // Row of the smallest or largest value (or absolute value) among the rows given; -1 when none.
 static int _Extreme_Row(const Work_Column &w, const std::vector<char> &rows, bool largest,
-                        bool absolute)
-{
+                        bool absolute) {
     int found = -1;
     double best = 0.0;
     for (int r = 0; r < (int)rows.size(); r++) {
@@ -174,8 +169,7 @@ static int _Extreme_Row(const Work_Column &w, const std::vector<char> &rows, boo
 
 // Marks the rows a marking mode selects.
 static void _Mark_Rows(const Work_Column &w, int mode, const std::vector<char> &printed,
-                       std::vector<char> &marked)
-{
+                       std::vector<char> &marked) {
     marked.assign(printed.size(), 0);
     int rows[2] = {-1, -1};
     switch (mode) {
@@ -203,7 +197,9 @@ static void _Mark_Rows(const Work_Column &w, int mode, const std::vector<char> &
             marked[r] = 1;
 }
 
-static int _Sign(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
+static int _Sign(double v) {
+    return v > 0 ? 1 : v < 0 ? -1 : 0;
+}
 
 /*
  * The rows to print. With flag 0x10 or 0x100 only marked rows: each number column's smallest and
@@ -213,8 +209,7 @@ static int _Sign(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
  * are dropped.
  */
 static std::vector<char> _Printed_Rows(const std::vector<Work_Column> &work, int rows, int flags,
-                                       const int *row_switches)
-{
+                                       const int *row_switches) {
     std::vector<char> printed((size_t)rows, 1);
     if (flags & (Table_Selected_Rows | Table_Extreme_Rows)) {
         std::vector<char> all((size_t)rows, 1);
@@ -225,8 +220,7 @@ static std::vector<char> _Printed_Rows(const std::vector<Work_Column> &work, int
         }
         const Work_Column *compare = nullptr;
         if (compare_column >= 0 && compare_column < (int)work.size() &&
-            work[(size_t)compare_column].kind == Kind_Number &&
-            work[(size_t)compare_column].data)
+            work[(size_t)compare_column].kind == Kind_Number && work[(size_t)compare_column].data)
             compare = &work[(size_t)compare_column];
         for (const Work_Column &w : work) {
             if (w.kind != Kind_Number || !w.data)
@@ -261,8 +255,7 @@ static std::vector<char> _Printed_Rows(const std::vector<Work_Column> &work, int
 }
 
 // The unit printed under a column heading.
-static std::string _Unit_Of(const Work_Column &w)
-{
+static std::string _Unit_Of(const Work_Column &w) {
     switch (w.kind) {
     case Kind_Text:
     case Kind_Bars:
@@ -277,16 +270,14 @@ static std::string _Unit_Of(const Work_Column &w)
 }
 
 // The heading without its alignment sign, and the alignment: 0 centred, -1 left, 1 right.
-static std::string _Heading_Of(const Work_Column &w, int *alignment)
-{
+static std::string _Heading_Of(const Work_Column &w, int *alignment) {
     const char *h = w.record.column_heading;
     *alignment = h[0] == '-' ? -1 : h[0] == '+' ? 1 : 0;
     return *alignment ? h + 1 : h;
 }
 
 // Text of a number in the column's format, without padding.
-static std::string _Number_Text(const Work_Column &w, double value)
-{
+static std::string _Number_Text(const Work_Column &w, double value) {
     char field[64];
     formatNumber(value, w.record.decimals == 0 ? 16 : 0, 40, 0,
                  w.record.decimals > 0 ? w.record.decimals : 0, field);
@@ -296,19 +287,19 @@ static std::string _Number_Text(const Work_Column &w, double value)
     return p;
 }
 
-static long _Half_Away(double x) { return lround(x); }
+static long _Half_Away(double x) {
+    return lround(x);
+}
 
 // Line builder that stops growing at the printed position 256.
 struct Heading_Line {
     std::string text;
     int position = 0;
-    void Blanks(int n)
-    {
+    void Blanks(int n) {
         for (; n > 0 && position < max_line_position; n--, position++)
             text += ' ';
     }
-    void Append(const std::string &t, int printed)
-    {
+    void Append(const std::string &t, int printed) {
         if (position >= max_line_position)
             return;
         text += t;
@@ -319,8 +310,7 @@ struct Heading_Line {
 // Centres a text in a field of span characters; with d decimals a heading that would end more
 // than d characters before the right edge ends d characters before it.
 static void _Centre(Heading_Line &line, const std::string &text, int span, int decimals,
-                    const char *joiner)
-{
+                    const char *joiner) {
     int printed = MT_String_Length(text.c_str());
     int before = (int)_Half_Away((span - printed) / 2.0);
     if (before < 0)
@@ -333,8 +323,7 @@ static void _Centre(Heading_Line &line, const std::string &text, int span, int d
     line.Blanks(start + span - line.position);
 }
 
-static std::string _Group_Line(const std::vector<Work_Column> &work, bool *present)
-{
+static std::string _Group_Line(const std::vector<Work_Column> &work, bool *present) {
     *present = false;
     for (const Work_Column &w : work)
         if (w.record.group_heading[0])
@@ -359,8 +348,7 @@ static std::string _Group_Line(const std::vector<Work_Column> &work, bool *prese
     return line.text;
 }
 
-static std::string _Heading_Line(const std::vector<Work_Column> &work)
-{
+static std::string _Heading_Line(const std::vector<Work_Column> &work) {
     Heading_Line line;
     for (const Work_Column &w : work) {
         int alignment;
@@ -382,12 +370,10 @@ static std::string _Heading_Line(const std::vector<Work_Column> &work)
     return line.text;
 }
 
-static std::string _Unit_Line(const std::vector<Work_Column> &work)
-{
+static std::string _Unit_Line(const std::vector<Work_Column> &work) {
     Heading_Line line;
     for (const Work_Column &w : work)
-        _Centre(line, _Unit_Of(w), w.width + 1, w.kind == Kind_Number ? w.record.decimals : 0,
-                "");
+        _Centre(line, _Unit_Of(w), w.width + 1, w.kind == Kind_Number ? w.record.decimals : 0, "");
     return line.text;
 }
 
@@ -399,8 +385,7 @@ struct Governing {
 
 static void _Governing_Over_All(const std::vector<Work_Column> &work,
                                 const std::vector<char> &printed, bool largest, int slot,
-                                Governing &g)
-{
+                                Governing &g) {
     double best = 0.0;
     for (size_t c = 0; c < work.size(); c++) {
         if (work[c].kind != Kind_Number || !work[c].data)
@@ -420,8 +405,7 @@ static void _Governing_Over_All(const std::vector<Work_Column> &work,
 // Selectors within the column count pick a cell without emphasis of its own; selectors
 // outside pick the largest or smallest value over all number columns.
 static Governing _Find_Governing(const std::vector<Work_Column> &work,
-                                 const std::vector<char> &printed, int x)
-{
+                                 const std::vector<char> &printed, int x) {
     Governing g;
     int n = (int)work.size();
     if (x == 0 || (x >= -n && x <= n))
@@ -437,8 +421,7 @@ static Governing _Find_Governing(const std::vector<Work_Column> &work,
 }
 
 // Rows whose number cells all round to 0 at their decimals.
-static bool _All_Numbers_Zero(const std::vector<Work_Column> &work, int row)
-{
+static bool _All_Numbers_Zero(const std::vector<Work_Column> &work, int row) {
     for (const Work_Column &w : work)
         if (w.kind == Kind_Number && w.data && _Rounded(w, _Value(w, row)) != 0.0)
             return false;
@@ -446,8 +429,7 @@ static bool _All_Numbers_Zero(const std::vector<Work_Column> &work, int row)
 }
 
 static void _Write_Row(FILE *list, const std::vector<Work_Column> &work, int row,
-                       const Governing &governing)
-{
+                       const Governing &governing) {
     char cell[table_cell_size];
     for (size_t c = 0; c < work.size(); c++) {
         const Work_Column &w = work[c];
@@ -471,14 +453,13 @@ static void _Write_Row(FILE *list, const std::vector<Work_Column> &work, int row
     }
 }
 
-static void _Write_Sum_Row(FILE *list, const std::vector<Work_Column> &work)
-{
+static void _Write_Sum_Row(FILE *list, const std::vector<Work_Column> &work) {
     bool first_blank = true;
     for (const Work_Column &w : work) {
         std::string field((size_t)(w.width > 0 ? w.width : 0), ' ');
         if (w.has_total) {
-            std::string text = w.total == oli_marker_not_required ? "n.e. "
-                                                                  : _Number_Text(w, w.total);
+            std::string text =
+                w.total == oli_marker_not_required ? "n.e. " : _Number_Text(w, w.total);
             if (text.size() < field.size())
                 field.replace(field.size() - text.size(), text.size(), text);
             else
@@ -503,8 +484,7 @@ static void _Write_Sum_Row(FILE *list, const std::vector<Work_Column> &work)
 int OliTabelle(FILE *list, int column_count, int rows, const Table_Column *columns,
                const int *row_switches, const int *row_lines, int governing_selector, int flags,
                const int *caption_counts, const char *const *caption_lines, int note_count,
-               const char *const *note_lines)
-{
+               const char *const *note_lines) {
     if (!list || !table_switch || column_count <= 0 || rows <= 0 || !columns) {
         if (flags & Table_Flags_640)
             OLI_setFlags(list, 896);
@@ -656,8 +636,7 @@ int OliTabelle(FILE *list, int column_count, int rows, const Table_Column *colum
     return 0;
 }
 
-void Init_Table_Options(Table_Options *options, int rows)
-{
+void Init_Table_Options(Table_Options *options, int rows) {
     if (!options)
         return;
     options->flags = 0;
@@ -672,15 +651,13 @@ void Init_Table_Options(Table_Options *options, int rows)
     options->compare_column = -1;
 }
 
-void Free_Table_Options(Table_Options *options)
-{
+void Free_Table_Options(Table_Options *options) {
     if (options)
         Free_Double_Array(&options->row_switches);
 }
 
 int Write_Table(FILE *list, int rows, int column_count, const Table_Column *columns,
-                const Table_Options *options)
-{
+                const Table_Options *options) {
     Table_Options defaults;
     const Table_Options *used = options;
     if (!options) {
@@ -699,8 +676,7 @@ int Write_Table(FILE *list, int rows, int column_count, const Table_Column *colu
 }
 
 // Pads a text with blanks to a printed width (on the left when right is set).
-static std::string _Pad(const std::string &text, int width, bool right)
-{
+static std::string _Pad(const std::string &text, int width, bool right) {
     int printed = MT_String_Length(text.c_str());
     std::string blanks((size_t)(width > printed ? width - printed : 0), ' ');
     return right ? blanks + text : text + blanks;
@@ -710,8 +686,7 @@ static std::string _Pad(const std::string &text, int width, bool right)
  * One line per quantity: its bold name, its unit and one cell per value. Names, units and cells
  * are padded to the widest of their kind.
  */
-void Write_Transposed_Table(FILE *list, int item_count, int value_count, const Table_Item *items)
-{
+void Write_Transposed_Table(FILE *list, int item_count, int value_count, const Table_Item *items) {
     if (!list || !table_switch || item_count <= 0 || value_count <= 0 || !items)
         return;
     int name_width = 0, unit_width = 0, cell_width = 0;

@@ -70,10 +70,9 @@ int OliTabelle(FILE *list, int column_count, int rows, const Table_Column *colum
                const char *const *note_lines);
 void Init_Table_Options(Table_Options *options, int rows);
 void Free_Table_Options(Table_Options *options);
-int  Write_Table(FILE *list, int rows, int column_count, const Table_Column *columns,
-                 const Table_Options *options);
-void Write_Transposed_Table(FILE *list, int item_count, int value_count,
-                            const Table_Item *items);
+int Write_Table(FILE *list, int rows, int column_count, const Table_Column *columns,
+                const Table_Options *options);
+void Write_Transposed_Table(FILE *list, int item_count, int value_count, const Table_Item *items);
 
 // Helpers.
 int Is_Number_Column(const Table_Column *column);

@@ -14,6 +14,7 @@
 #include "base/memory.h"
 #include "base/numeric.h"
 #include "material/nad_designations.h"
+#include "oli/graphic_block.h"
 #include "oli/headings.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
@@ -25,8 +26,8 @@ const int max_formatted = 255; // bytes of a formatted text, terminator included
 const int max_columns = 100;
 
 struct Column_List_State {
-    int count;           // columns of the list
-    int index;           // column of the next text, -1 when none
+    int count; // columns of the list
+    int index; // column of the next text, -1 when none
     int open;
     int close_pending;   // begun while another list was open
     int first_at_margin; // the first column starts at the margin without a tab
@@ -44,14 +45,11 @@ size_t paragraph_capacity = 0;
 
 } // namespace
 
-// The output-list format number chooses the form: above 334 the paragraph stream. The number
-// lives with the graphic-block state, which keeps 338 in this program.
-static int _Oli_Format_Number(void) { return 338; }
+static bool _Paragraph_Form(void) {
+    return Get_Oli_Format_Number() > 334;
+}
 
-static bool _Paragraph_Form(void) { return _Oli_Format_Number() > 334; }
-
-int Trimmed_Length(const char *text)
-{
+int Trimmed_Length(const char *text) {
     if (!text)
         return 0;
     int length = (int)strlen(text);
@@ -64,8 +62,7 @@ int Trimmed_Length(const char *text)
  * Whether the two-byte command is in effect at the position: it occurs in the text before the
  * position, and no reset "╬r" starts after its last occurrence there.
  */
-int Is_Markup_Open(const char *text, const char *command, int position)
-{
+int Is_Markup_Open(const char *text, const char *command, int position) {
     if (!text || !command || !*command || position <= 0)
         return 0;
     std::string before(text, strnlen(text, (size_t)position));
@@ -76,25 +73,23 @@ int Is_Markup_Open(const char *text, const char *command, int position)
     return reset != std::string::npos && reset > last ? 0 : 1;
 }
 
-int Is_Subscript_Open(const char *text, int position)
-{
+int Is_Subscript_Open(const char *text, int position) {
     return Is_Markup_Open(text, "╬\\", position);
 }
 
-int Is_Superscript_Open(const char *text, int position)
-{
+int Is_Superscript_Open(const char *text, int position) {
     return Is_Markup_Open(text, "╬/", position);
 }
 
-int Is_Underscore_Markup_Open(const char *text, int position)
-{
+int Is_Underscore_Markup_Open(const char *text, int position) {
     return Is_Markup_Open(text, "╬_", position);
 }
 
-int Is_Bold_Open(const char *text, int position) { return Is_Markup_Open(text, "╬b", position); }
+int Is_Bold_Open(const char *text, int position) {
+    return Is_Markup_Open(text, "╬b", position);
+}
 
-int Is_S_Markup_Open(const char *text, int position)
-{
+int Is_S_Markup_Open(const char *text, int position) {
     return Is_Markup_Open(text, "╬s", position);
 }
 
@@ -104,8 +99,7 @@ int Is_S_Markup_Open(const char *text, int position)
  * end them. The result is cut to size - 1 characters. The work text grows as needed: many
  * replacements may make it far longer than the original.
  */
-void Replace_Keeping_Markup(char *text, const char *find, const char *replacement, int size)
-{
+void Replace_Keeping_Markup(char *text, const char *find, const char *replacement, int size) {
     if (!text || !find || !*find || size < 1)
         return;
     if (!replacement)
@@ -127,22 +121,32 @@ void Replace_Keeping_Markup(char *text, const char *find, const char *replacemen
     snprintf(text, (size_t)size, "%s", work.substr(0, (size_t)size - 1).c_str());
 }
 
-void Set_Text_Block_Style(int style) { Oli_Layout.text_block_style = style; }
-int  Get_Text_Block_Style(void) { return Oli_Layout.text_block_style; }
-void Set_Trailing_Zero_Strip(int strip) { strip_trailing_zeros = strip; }
-int  Get_Trailing_Zero_Strip(void) { return strip_trailing_zeros; }
-void Set_Column_Text_Style(int style) { column_style = style; }
-int  Get_Column_Text_Style(void) { return column_style; }
+void Set_Text_Block_Style(int style) {
+    Oli_Layout.text_block_style = style;
+}
+int Get_Text_Block_Style(void) {
+    return Oli_Layout.text_block_style;
+}
+void Set_Trailing_Zero_Strip(int strip) {
+    strip_trailing_zeros = strip;
+}
+int Get_Trailing_Zero_Strip(void) {
+    return strip_trailing_zeros;
+}
+void Set_Column_Text_Style(int style) {
+    column_style = style;
+}
+int Get_Column_Text_Style(void) {
+    return column_style;
+}
 
-static void _Vformat(char *text, const char *format, va_list ap)
-{
+static void _Vformat(char *text, const char *format, va_list ap) {
     vsnprintf(text, max_formatted, format, ap);
 }
 
 // Decimal numbers lose the zeros at the end of their fraction, and the point with them when
 // only zeros follow it: 1.50 -> 1.5, 3.000 -> 3, 0.05 stays.
-static void _Strip_Trailing_Zeros(char *text)
-{
+static void _Strip_Trailing_Zeros(char *text) {
     char *out = text;
     const char *in = text;
     while (*in) {
@@ -167,31 +171,27 @@ static void _Strip_Trailing_Zeros(char *text)
     *out = '\0';
 }
 
-static void _Ensure_Paragraph_Buffer(size_t size)
-{
+static void _Ensure_Paragraph_Buffer(size_t size) {
     if (size > paragraph_capacity) {
         paragraph_buffer = (char *)Realloc_Tracked(paragraph_buffer, size, 0);
         paragraph_capacity = size;
     }
 }
 
-static bool _Ends_With_Line_Feed(const char *text)
-{
+static bool _Ends_With_Line_Feed(const char *text) {
     size_t length = strlen(text);
     return length > 0 && text[length - 1] == '\n';
 }
 
 // The mark "!!" right of the line just written: the left margin moves to the text width.
-static void _Write_Failure_Mark(FILE *list)
-{
+static void _Write_Failure_Mark(FILE *list) {
     OLI_setYPositionCM(list, 1, -0.38f);
     OLI_setMarginsCM(list, 1, (float)Oli_Layout.text_width, Oli_Layout.right_margin);
     Write_Text_Paragraph(list, "%s", "╬b!!");
     OLI_setMarginsCM(list, 1, Oli_Layout.left_margin, Oli_Layout.right_margin);
 }
 
-static void _Write_Text_Paragraph(FILE *list, const char *formatted)
-{
+static void _Write_Text_Paragraph(FILE *list, const char *formatted) {
     size_t length = strlen(formatted);
     _Ensure_Paragraph_Buffer(length + 20);
     char *text = paragraph_buffer;
@@ -225,8 +225,7 @@ static void _Write_Text_Paragraph(FILE *list, const char *formatted)
  * A text paragraph in the text-block style: trailing zeros stripped when asked, "²" and the
  * byte 0xFA raised as "╬/2╬r" and "╬/3╬r". The buffer is prepared also without a list.
  */
-void Write_Text_Paragraph(FILE *list, const char *format, ...)
-{
+void Write_Text_Paragraph(FILE *list, const char *format, ...) {
     char text[max_formatted];
     va_list ap;
     va_start(ap, format);
@@ -235,15 +234,13 @@ void Write_Text_Paragraph(FILE *list, const char *format, ...)
     _Write_Text_Paragraph(list, text);
 }
 
-void Write_Text_Paragraph_Flagged(FILE *list, const char *text, int status)
-{
+void Write_Text_Paragraph_Flagged(FILE *list, const char *text, int status) {
     Write_Text_Paragraph(list, "%s", text ? text : "");
     if (status == 0 && list)
         _Write_Failure_Mark(list);
 }
 
-void Write_Tabbed_Text(FILE *list, double position_cm, const char *text)
-{
+void Write_Tabbed_Text(FILE *list, double position_cm, const char *text) {
     if (!list)
         return;
     Set_Oli_Text_Style(Oli_Layout.text_block_style);
@@ -253,8 +250,7 @@ void Write_Tabbed_Text(FILE *list, double position_cm, const char *text)
     Close_Oli_Paragraph(list);
 }
 
-void Write_Tabbed_Text_Printf(FILE *list, double position_cm, const char *format, ...)
-{
+void Write_Tabbed_Text_Printf(FILE *list, double position_cm, const char *format, ...) {
     char text[max_formatted];
     va_list ap;
     va_start(ap, format);
@@ -263,8 +259,7 @@ void Write_Tabbed_Text_Printf(FILE *list, double position_cm, const char *format
     Write_Tabbed_Text(list, position_cm, text);
 }
 
-static int _Write_Text_Line(FILE *list, const char *text)
-{
+static int _Write_Text_Line(FILE *list, const char *text) {
     int length = (int)strlen(text);
     if (!list || !line_switch)
         return length;
@@ -285,8 +280,7 @@ static int _Write_Text_Line(FILE *list, const char *text)
 }
 
 // A one-line block in text style 3; the formatted length is the result.
-int Write_Text_Line(FILE *list, const char *format, ...)
-{
+int Write_Text_Line(FILE *list, const char *format, ...) {
     char text[max_formatted];
     va_list ap;
     va_start(ap, format);
@@ -295,8 +289,7 @@ int Write_Text_Line(FILE *list, const char *format, ...)
     return _Write_Text_Line(list, text);
 }
 
-int Write_Text_Line_Always(FILE *list, const char *format, ...)
-{
+int Write_Text_Line_Always(FILE *list, const char *format, ...) {
     char text[max_formatted];
     va_list ap;
     va_start(ap, format);
@@ -309,8 +302,7 @@ int Write_Text_Line_Always(FILE *list, const char *format, ...)
     return result;
 }
 
-void Write_Title_Line(FILE *list, const char *format, ...)
-{
+void Write_Title_Line(FILE *list, const char *format, ...) {
     char text[max_formatted];
     va_list ap;
     va_start(ap, format);
@@ -336,8 +328,7 @@ void Write_Title_Line(FILE *list, const char *format, ...)
  * the line ends there (0.13333 cm per character). Without a version text the name in capitals
  * with " Version: ???" stands there; an empty version text writes nothing.
  */
-void Write_Version_Line(FILE *list, const char *program_name)
-{
+void Write_Version_Line(FILE *list, const char *program_name) {
     char name[100];
     snprintf(name, sizeof name, "%s", program_name ? program_name : "");
     const char *version = Read_Version_File(name);
@@ -360,15 +351,13 @@ void Write_Version_Line(FILE *list, const char *program_name)
 
 // The sign of value against limit at the decimals, and whether the condition holds (-1 for a
 // condition text that is none of the six).
-static char _Condition_Sign(double value, double limit, int decimals)
-{
+static char _Condition_Sign(double value, double limit, int decimals) {
     if (Round_To_Decimals(fabs(value - limit), decimals) == 0.0)
         return '=';
     return Round_To_Decimals(value - limit, decimals) > 0.0 ? '>' : '<';
 }
 
-static int _Condition_Holds(const char *condition, double value, double limit, int decimals)
-{
+static int _Condition_Holds(const char *condition, double value, double limit, int decimals) {
     if (!condition)
         return -1;
     double r = Round_To_Decimals(value - limit, decimals);
@@ -384,8 +373,7 @@ static int _Condition_Holds(const char *condition, double value, double limit, i
 }
 
 char *Format_Condition_Text(const char *name, double value, const char *condition, double limit,
-                            int decimals, char *result)
-{
+                            int decimals, char *result) {
     if (!result)
         return result;
     if (decimals < 0)
@@ -403,11 +391,9 @@ char *Format_Condition_Text(const char *name, double value, const char *conditio
  * "prefix comparison middle verdict": the comparison bold when the condition fails. A failed
  * condition with a failure text gets the "!!" mark right of the line. 1 when it holds.
  */
-int Write_Condition_Paragraph(FILE *list, const char *prefix, double value,
-                              const char *condition, double limit, int decimals,
-                              const char *middle, const char *if_satisfied,
-                              const char *if_failed)
-{
+int Write_Condition_Paragraph(FILE *list, const char *prefix, double value, const char *condition,
+                              double limit, int decimals, const char *middle,
+                              const char *if_satisfied, const char *if_failed) {
     if (decimals < 0)
         decimals = 0;
     char comparison[128];
@@ -425,8 +411,7 @@ int Write_Condition_Paragraph(FILE *list, const char *prefix, double value,
     return holds ? 1 : 0;
 }
 
-static void _Reset_Columns(void)
-{
+static void _Reset_Columns(void) {
     columns.count = 0;
     columns.index = -1;
     columns.open = 0;
@@ -435,8 +420,7 @@ static void _Reset_Columns(void)
 }
 
 // The wanted style and tab stops of the list begun last.
-static void _Apply_Columns(void)
-{
+static void _Apply_Columns(void) {
     Set_Oli_Text_Style(column_style);
     if (columns.first_at_margin)
         Set_Oli_Tab_Stops(2, nullptr, columns.positions + 1, columns.count - 1);
@@ -449,8 +433,7 @@ static void _Apply_Columns(void)
  * column at the margin. A list begun while another is open closes that one's paragraph before
  * its own first text.
  */
-void Begin_Columns(int count, const double *positions)
-{
+void Begin_Columns(int count, const double *positions) {
     if (count > max_columns)
         count = max_columns;
     bool at_margin = count < 1 || !positions || Round_To_Decimals(fabs(positions[0]), 2) == 0.0;
@@ -470,20 +453,17 @@ void Begin_Columns(int count, const double *positions)
     columns.index = 0;
 }
 
-void Begin_Columns_2(double position_1, double position_2)
-{
+void Begin_Columns_2(double position_1, double position_2) {
     const double positions[2] = {position_1, position_2};
     Begin_Columns(2, positions);
 }
 
-void Begin_Columns_3(double position_1, double position_2, double position_3)
-{
+void Begin_Columns_3(double position_1, double position_2, double position_3) {
     const double positions[3] = {position_1, position_2, position_3};
     Begin_Columns(3, positions);
 }
 
-void Write_Column_Text(FILE *list, const char *format, ...)
-{
+void Write_Column_Text(FILE *list, const char *format, ...) {
     if (!columns.open)
         return;
     if (columns.close_pending) {
@@ -505,8 +485,7 @@ void Write_Column_Text(FILE *list, const char *format, ...)
     columns.index = last ? 0 : columns.index + 1;
 }
 
-void End_Columns(FILE *list)
-{
+void End_Columns(FILE *list) {
     Close_Oli_Paragraph(list);
     _Reset_Columns();
 }

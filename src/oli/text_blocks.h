@@ -7,22 +7,22 @@
 #include <cstdio>
 
 // Mark-up helpers.
-int  Trimmed_Length(const char *text);
-int  Is_Markup_Open(const char *text, const char *command, int position);
-int  Is_Subscript_Open(const char *text, int position);
-int  Is_Superscript_Open(const char *text, int position);
-int  Is_Underscore_Markup_Open(const char *text, int position);
-int  Is_Bold_Open(const char *text, int position);
-int  Is_S_Markup_Open(const char *text, int position);
+int Trimmed_Length(const char *text);
+int Is_Markup_Open(const char *text, const char *command, int position);
+int Is_Subscript_Open(const char *text, int position);
+int Is_Superscript_Open(const char *text, int position);
+int Is_Underscore_Markup_Open(const char *text, int position);
+int Is_Bold_Open(const char *text, int position);
+int Is_S_Markup_Open(const char *text, int position);
 void Replace_Keeping_Markup(char *text, const char *find, const char *replacement, int size);
 
 // Settings.
 void Set_Text_Block_Style(int style);
-int  Get_Text_Block_Style(void);
+int Get_Text_Block_Style(void);
 void Set_Trailing_Zero_Strip(int strip);
-int  Get_Trailing_Zero_Strip(void);
+int Get_Trailing_Zero_Strip(void);
 void Set_Column_Text_Style(int style);
-int  Get_Column_Text_Style(void);
+int Get_Column_Text_Style(void);
 
 // Paragraphs and lines.
 void Write_Text_Paragraph(FILE *list, const char *format, ...)
@@ -31,8 +31,8 @@ void Write_Text_Paragraph_Flagged(FILE *list, const char *text, int status);
 void Write_Tabbed_Text(FILE *list, double position_cm, const char *text);
 void Write_Tabbed_Text_Printf(FILE *list, double position_cm, const char *format, ...)
     __attribute__((format(printf, 3, 4)));
-int  Write_Text_Line(FILE *list, const char *format, ...) __attribute__((format(printf, 2, 3)));
-int  Write_Text_Line_Always(FILE *list, const char *format, ...)
+int Write_Text_Line(FILE *list, const char *format, ...) __attribute__((format(printf, 2, 3)));
+int Write_Text_Line_Always(FILE *list, const char *format, ...)
     __attribute__((format(printf, 2, 3)));
 void Write_Title_Line(FILE *list, const char *format, ...) __attribute__((format(printf, 2, 3)));
 void Write_Version_Line(FILE *list, const char *program_name);
@@ -40,10 +40,9 @@ void Write_Version_Line(FILE *list, const char *program_name);
 // Conditions "value sign limit". REQUIRES: result holds 256 bytes.
 char *Format_Condition_Text(const char *name, double value, const char *condition, double limit,
                             int decimals, char *result);
-int   Write_Condition_Paragraph(FILE *list, const char *prefix, double value,
-                                const char *condition, double limit, int decimals,
-                                const char *middle, const char *if_satisfied,
-                                const char *if_failed);
+int Write_Condition_Paragraph(FILE *list, const char *prefix, double value, const char *condition,
+                              double limit, int decimals, const char *middle,
+                              const char *if_satisfied, const char *if_failed);
 
 // Column lists: texts placed at tab positions, the last column ending the line.
 void Begin_Columns(int count, const double *positions);

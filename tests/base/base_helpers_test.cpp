@@ -1,4 +1,5 @@
 #include "base/base_helpers.h"
+#include "material/nad_concrete_cache.h"
 
 #include <gtest/gtest.h>
 
@@ -514,3 +515,10 @@ TEST_F(Cross_Section_Program, Found_In_Its_Folder_And_Probed_Once) {
 }
 
 } // namespace
+
+TEST(Base_Helpers, Refreshing_The_Concrete_Factor_Cache_Gives_The_Active_Block)
+{
+    EC2_Parameters *block = Refresh_EC2_Factor_Cache();
+    ASSERT_NE(block, nullptr);
+    EXPECT_DOUBLE_EQ(Get_Cached_Gamma_C(0), 1.5);
+}

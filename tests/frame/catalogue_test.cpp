@@ -2,10 +2,15 @@
 // file, lookups by id and by designation.
 #include "frame/catalogue.h"
 
+#include "tests/support/test_files.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <map>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,23 +30,13 @@ std::string Entry_Text(int id, const char *name, const char *type, const char *b
 class Catalogue_File : public ::testing::Test {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/catalogue_test_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        directory = pattern;
+        ASSERT_FALSE(temp.Path().empty());
+        directory = temp.Path();
         setenv("YRD_PRIVAT_DATAPATH", directory.c_str(), 1);
     }
-    void TearDown() override {
-        unlink(Path().c_str());
-        rmdir(directory.c_str());
-        unsetenv("YRD_PRIVAT_DATAPATH");
-    }
+    void TearDown() override { unsetenv("YRD_PRIVAT_DATAPATH"); }
     std::string Path() const { return directory + "/EC3_TypV.dat"; }
-    void Write(const std::string &content) const {
-        FILE *file = fopen(Path().c_str(), "w");
-        ASSERT_NE(file, nullptr);
-        fputs(content.c_str(), file);
-        fclose(file);
-    }
+    void Write(const std::string &content) const { test_files::Write_File(Path(), content); }
     // Writes and reads a catalogue of the given entries.
     void Load(const std::string &entries, int count) {
         Write(std::to_string(count) + "\n" + entries);
@@ -61,6 +56,7 @@ class Catalogue_File : public ::testing::Test {
             ids.push_back(list[i]);
         return ids;
     }
+    test_files::Temp_Directory temp;
     std::string directory;
 };
 
@@ -146,15 +142,9 @@ TEST_F(Catalogue_File, Private_Directory_Missing_Or_Too_Long_Gives_No_Catalogue)
     // A readable catalogue whose path exceeds 260 characters: refused, not cut.
     std::string deep = directory + "/" + std::string(255 - directory.size(), 'd');
     ASSERT_EQ(mkdir(deep.c_str(), 0700), 0);
-    std::string path = deep + "/EC3_TypV.dat";
-    FILE *file = fopen(path.c_str(), "w");
-    ASSERT_NE(file, nullptr);
-    fputs(("1\n" + Entry_Text(2, "HEA300", "IH1.1", "M24")).c_str(), file);
-    fclose(file);
+    test_files::Write_File(deep + "/EC3_TypV.dat", "1\n" + Entry_Text(2, "HEA300", "IH1.1", "M24"));
     setenv("YRD_PRIVAT_DATAPATH", deep.c_str(), 1);
     EXPECT_EQ(Read_Connection_Catalogue(), 1);
-    unlink(path.c_str());
-    rmdir(deep.c_str());
 }
 
 TEST_F(Catalogue_File, Copy_By_Id_Clears_The_Entry_First) {
@@ -215,6 +205,74 @@ TEST_F(Catalogue_File, Search_Collects_At_Most_100_Ids_Before_Filtering) {
     for (int slot = 0; slot < CATALOGUE_HIT_SLOTS; slot++)
         ASSERT_EQ(hits[slot], slot + 1);
     EXPECT_EQ(Find_Catalogue_Entries(&pattern, 1), nullptr);
+}
+
+// The catalogue the program ships: our own sample, read by the program's reader and held to
+// the detailing rules it was made by.
+TEST(Sample_Catalogue, Holds_Every_Series_And_Type_With_Entry_433_And_Keeps_The_Rules) {
+    setenv("YRD_PRIVAT_DATAPATH", STAHL_SOURCE_DIR "/data/private", 1);
+    ASSERT_EQ(Read_Connection_Catalogue(), 0);
+    unsetenv("YRD_PRIVAT_DATAPATH");
+    FILE *file = fopen(STAHL_SOURCE_DIR "/data/private/EC3_TypV.dat", "r");
+    ASSERT_NE(file, nullptr);
+    int count = 0;
+    ASSERT_EQ(fscanf(file, "%d", &count), 1);
+    fclose(file);
+
+    // Hole diameters d0 of the bolt sizes.
+    const std::map<std::string, double> hole = {{"M16", 18}, {"M20", 22}, {"M22", 24},
+                                                {"M24", 26}, {"M27", 30}, {"M30", 33}};
+    std::set<std::string> series_types;
+    int found = 0;
+    for (int id = 1; id <= 1000; id++) {
+        Catalogue_Entry e;
+        Clear_Catalogue_Entry(&e);
+        e.id = id;
+        if (Copy_Catalogue_Entry_By_Id(&e))
+            continue;
+        found++;
+        SCOPED_TRACE(std::to_string(id) + " " + e.profile_name + " " + e.connection_type + " " +
+                     e.bolt_size);
+        ASSERT_EQ(strlen(e.connection_type), 5u);
+        ASSERT_EQ(strncmp(e.connection_type, "IH", 2), 0);
+        const int digit = e.connection_type[2] - '0';
+        ASSERT_TRUE(digit >= 1 && digit <= 4);
+        ASSERT_EQ(hole.count(e.bolt_size), 1u);
+        const double d0 = hole.at(e.bolt_size);
+        const bool three_rows = digit >= 3, four_bolts = digit % 2 == 0;
+
+        series_types.insert(std::string(e.profile_name, strcspn(e.profile_name, "0123456789")) +
+                            " " + e.connection_type);
+        EXPECT_EQ(e.p_12 > 0, three_rows);
+        EXPECT_EQ(e.u_1 > e.e_1, three_rows); // the extended plate holds the first row
+        EXPECT_EQ(e.p_2 > 0, four_bolts);
+        EXPECT_NEAR(e.e_1 + e.p_11 + e.p_12 + e.e_1n, e.h_p, 0.05);
+        EXPECT_NEAR(2 * e.e_2 + 2 * e.p_2 + e.w, e.b_p, 1e-9);
+        // Table 3.3 of EN 1993-1-8: edge distances and pitches.
+        for (double edge : {e.e_1, e.e_1n, e.e_2}) {
+            EXPECT_GE(edge, 1.2 * d0);
+            EXPECT_LE(edge, 4 * e.t_p + 40);
+        }
+        EXPECT_GE(e.p_11, 2.2 * d0);
+        EXPECT_GE(e.w, 2.4 * d0);
+        if (three_rows) {
+            EXPECT_GE(e.p_12, 2.2 * d0);
+        }
+        if (four_bolts) {
+            EXPECT_GE(e.p_2, 2.4 * d0);
+        }
+        EXPECT_GE(e.a_w, 3);
+        EXPECT_GE(e.a_f, e.a_w);
+    }
+    EXPECT_EQ(found, count);
+    EXPECT_EQ(series_types.size(), 32u); // eight series, four types each
+
+    // Old input files (version -1) stand for connection 433.
+    Catalogue_Entry e;
+    Clear_Catalogue_Entry(&e);
+    e.id = 433;
+    ASSERT_EQ(Copy_Catalogue_Entry_By_Id(&e), 0);
+    EXPECT_STREQ(e.connection_type, "IH3.1");
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "base/versioned_file.h"
 #include "grade_rows.h"
 
 namespace {
@@ -197,6 +199,124 @@ TEST(ConcreteFormulas, TensileStrengthDevelopmentAndFactors) {
 
     EXPECT_DOUBLE_EQ(-3.0, Calc_Negative_Ratio(2, 3, 2));
     EXPECT_DOUBLE_EQ(0.0, Calc_Negative_Ratio(2, 3, 0.000009));
+}
+
+// A data file in memory: written with data version 1.0, then read from its start.
+struct Data_File {
+    FILE *f = tmpfile();
+    Data_File() { Write_Data_Version(f, 1.0); }
+    ~Data_File() { fclose(f); }
+    int Start_Reading() {
+        rewind(f);
+        return Read_Data_Version(f, 1.0);
+    }
+    std::string Text() {
+        fflush(f);
+        std::string text;
+        rewind(f);
+        char buffer[512];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, f)) > 0)
+            text.append(buffer, n);
+        return text;
+    }
+};
+
+static Data_File *From_Text(const std::string &body) {
+    Data_File *file = new Data_File;
+    fputs(body.c_str(), file->f);
+    return file;
+}
+
+TEST(ConcreteStorage, WriteReadWriteGivesTheSameText) {
+    Concrete_Grade lc{};
+    Init_Concrete_Grade(&lc, 4, 1, 1800.0);
+    Concrete_Grade nc{};
+    Init_Concrete_Grade(&nc, 9, 0, 0.0);
+    Reinforcing_Steel st{};
+    Init_Reinforcing_Steel(&st, 1);
+    Data_File file;
+    ASSERT_EQ(0, Write_Concrete_Grade(&lc));
+    ASSERT_EQ(0, Write_Reinforcing_Steel(&st));
+    ASSERT_EQ(0, Write_Concrete_Grade(&nc));
+    std::string first = file.Text();
+    EXPECT_NE(std::string::npos, first.find(" 1.200000 # Strukturversionsnummer\n LC30/33 "));
+    EXPECT_NE(std::string::npos, first.find(" 1.000000 # Strukturversionsnummer\n BSt\x8C"
+                                            "500\x8C(B) "));
+
+    ASSERT_EQ(0, file.Start_Reading());
+    Concrete_Grade lc_back{}, nc_back{};
+    Reinforcing_Steel st_back{};
+    ASSERT_EQ(0, Read_Concrete_Grade(&lc_back));
+    ASSERT_EQ(0, Read_Reinforcing_Steel(&st_back));
+    ASSERT_EQ(0, Read_Concrete_Grade(&nc_back));
+    EXPECT_STREQ("LC30/33", lc_back.name);
+    EXPECT_EQ(1, lc_back.lightweight);
+    EXPECT_DOUBLE_EQ(1800.0, lc_back.rho); // a lightweight density survives
+    EXPECT_NEAR(lc.E_cm, lc_back.E_cm, 1e-6 * lc.E_cm);
+    EXPECT_EQ(1, lc_back.marker);
+    EXPECT_STREQ("BSt 500 (B)", st_back.name);
+    EXPECT_NEAR(525000.0, st_back.f_tk, 1e-6);
+    EXPECT_STREQ("C55/67", nc_back.name);
+    EXPECT_NEAR(nc.f_ck, nc_back.f_ck, 1e-6);
+    EXPECT_DOUBLE_EQ(2200.0, nc_back.rho);
+
+    Data_File again;
+    Write_Concrete_Grade(&lc_back);
+    Write_Reinforcing_Steel(&st_back);
+    Write_Concrete_Grade(&nc_back);
+    EXPECT_EQ(first, again.Text());
+}
+
+TEST(ConcreteStorage, RecordWithoutStructureVersionIsVersion0) {
+    // Name first: no marker and no E_cm in the file.
+    std::unique_ptr<Data_File> file(
+        From_Text(" C30/37 3.000000e+04 8.5e-01 -2e-03 -3.5e-03 2 0 2200 0\n"
+                  " 1.200000 # Strukturversionsnummer\n C20/25 2e4 0.85 -2e-3 -3.5e-3 2 1 1500 0 "
+                  "7 1e7\n"));
+    ASSERT_EQ(0, file->Start_Reading());
+    Concrete_Grade g{};
+    ASSERT_EQ(0, Read_Concrete_Grade(&g));
+    EXPECT_STREQ("C30/37", g.name);
+    EXPECT_EQ(1, g.marker);
+    EXPECT_NEAR(28309361.0, g.E_cm, 1.0);              // computed from f_ck
+    EXPECT_DOUBLE_EQ(1.0, Get_Current_Data_Version()); // no structure left open
+    ASSERT_EQ(0, Read_Concrete_Grade(&g));
+    EXPECT_EQ(7, g.marker);
+    EXPECT_DOUBLE_EQ(1e7, g.E_cm);
+    EXPECT_DOUBLE_EQ(1500.0, g.rho);
+    EXPECT_DOUBLE_EQ(1.0, Get_Current_Data_Version());
+}
+
+TEST(ConcreteStorage, MalformedRecords) {
+    const struct {
+        const char *body;
+        const char *what;
+    } cases[] = {
+        {"", "nothing"},
+        {" 1.300000 # Strukturversionsnummer\n C20/25 2e4 0.85 -2e-3 -3.5e-3 2 0 2200 0 1 1e7\n",
+         "newer structure"},
+        {" 1.200000 # Strukturversionsnummer\n C20/25 2e4 0.85 -2e-3\n", "short record"},
+        {" 1.200000 # Strukturversionsnummer\n C20/25 2e4 0.85 -2e-3 -3.5e-3 2 0 2200 0 1\n",
+         "missing E_cm"},
+        {" 1.200000 # Strukturversionsnummer\n "
+         "abcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdef 2e4 0.85 -2e-3 -3.5e-3 2 0 "
+         "2200 0 1 1e7\n",
+         "name of 56 characters"},
+    };
+    for (const auto &c : cases) {
+        std::unique_ptr<Data_File> file(From_Text(c.body));
+        ASSERT_EQ(0, file->Start_Reading()) << c.what;
+        Concrete_Grade g{};
+        EXPECT_EQ(1, Read_Concrete_Grade(&g)) << c.what;
+        EXPECT_DOUBLE_EQ(1.0, Get_Current_Data_Version()) << c.what;
+    }
+    std::unique_ptr<Data_File> file(From_Text(" 1.000000 # Strukturversionsnummer\n BSt 500\n"));
+    ASSERT_EQ(0, file->Start_Reading());
+    Reinforcing_Steel s{};
+    EXPECT_EQ(1, Read_Reinforcing_Steel(&s));
+    EXPECT_EQ(1, Read_Reinforcing_Steel(nullptr));
+    EXPECT_EQ(1, Write_Concrete_Grade(nullptr));
 }
 
 } // namespace

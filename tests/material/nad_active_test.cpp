@@ -233,3 +233,17 @@ TEST_F(NadActive, SmallEntries) {
 }
 
 } // namespace
+
+TEST(Concrete_Factor_Cache, Ductility_Class_Names_The_Reinforcing_Steel)
+{
+    Reinforcing_Steel steel;
+    Init_Reinforcing_Steel(&steel, 0);
+    Init_Ductility_Class_Steel(&steel, 2);  // unknown class: untouched
+    EXPECT_STREQ(steel.name, "BSt 500 (A)");
+    Init_Ductility_Class_Steel(&steel, 1);
+    EXPECT_STREQ(steel.name, "B500B");
+    EXPECT_DOUBLE_EQ(steel.f_yk, 500000.0);
+    EXPECT_DOUBLE_EQ(steel.f_tk, 525000.0);
+    Init_Ductility_Class_Steel(&steel, 0);
+    EXPECT_STREQ(steel.name, "B500A");
+}

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "grade_rows.h"
+#include "platform/recording.h"
 
 namespace {
 
@@ -170,6 +171,20 @@ TEST_F(SteelGradeLibrary, IdListLookUp) {
     EXPECT_EQ(5, Get_Grade_Id_At(3, ids, 3));
     EXPECT_EQ(5, Get_Grade_Id_At(-1, ids, 3));
     EXPECT_EQ(5, Get_Grade_Id_At(0, nullptr, 3));
+}
+
+TEST_F(SteelGradeLibrary, GradeListFillsNamesAndFindsTheLastSelected) {
+    const int ids[] = {5, 7, 5, 12};
+    Clear_Platform_Calls();
+    EXPECT_EQ(2, Fill_Grade_List(3, ids, 4, 5));
+    ASSERT_EQ(4, Count_Platform_Calls("Fill_Stringlist_of_PS"));
+    EXPECT_NE(std::string::npos,
+              Platform_Calls()[1].find(Get_Steel_Grade_Name(7)));
+    EXPECT_EQ(0, Fill_Grade_List(3, ids, 4, 99));
+    Clear_Platform_Calls();
+    EXPECT_EQ(0, Fill_Grade_List(3, nullptr, 4, 5));
+    EXPECT_EQ(0, Fill_Grade_List(3, ids, 0, 5));
+    EXPECT_EQ(0, Count_Platform_Calls("Fill_Stringlist_of_PS"));
 }
 
 } // namespace

@@ -29,7 +29,8 @@ static std::vector<std::vector<double>> Lines_Of(const std::string &text) {
     std::string line;
     while (std::getline(in, line)) {
         double a, b, c, d;
-        if (sscanf(line.c_str(), " 1 %lf %lf %lf %lf", &a, &b, &c, &d) == 4)
+        if (line.compare(0, 4, " 1  ") == 0 &&
+            sscanf(line.c_str(), " 1 %lf %lf %lf %lf", &a, &b, &c, &d) == 4)
             lines.push_back({a, b, c, d});
     }
     return lines;

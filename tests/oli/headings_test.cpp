@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/base_helpers.h"
+#include "oli/graphic_block.h"
 #include "oli/paragraph.h"
 #include "paragraph_capture.h"
 
@@ -15,8 +16,7 @@ using oli_test::List_Capture;
 namespace {
 
 // The codes of the bookmark directives in a list, in order.
-std::vector<int> Bookmark_Codes(const std::string &list)
-{
+std::vector<int> Bookmark_Codes(const std::string &list) {
     std::vector<int> codes;
     std::istringstream lines(list);
     std::string line;
@@ -29,8 +29,7 @@ std::vector<int> Bookmark_Codes(const std::string &list)
 
 class Headings : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         oli_test::Reset_Paragraph_Writer();
         // As the list head sets them: numbered, number and text separated by a blank.
         Init_Chapter_Headings(0, 0, 1);
@@ -44,8 +43,7 @@ class Headings : public ::testing::Test {
     List_Capture out;
 };
 
-TEST_F(Headings, Level_1_Text_Form)
-{
+TEST_F(Headings, Level_1_Text_Form) {
     Write_Chapter_Heading(out.list, 1, "Eingabe %d", 3);
     EXPECT_EQ(out.Text(), "#OLI setMarginsCM 1 0.000 0.000\n"
                           "#OLI setYPositionCM 1 0.254\n"
@@ -58,8 +56,7 @@ TEST_F(Headings, Level_1_Text_Form)
                           "#OLI setYPositionCM 1 -0.190\n");
 }
 
-TEST_F(Headings, Level_2_Is_Emphasised_In_Style_4)
-{
+TEST_F(Headings, Level_2_Is_Emphasised_In_Style_4) {
     Oli_Layout.right_margin = 1.5f;
     Write_Chapter_Heading(out.list, 2, "Schrauben");
     EXPECT_EQ(out.Text(), "#OLI setMarginsCM 1 0.000 1.500\n"
@@ -71,14 +68,13 @@ TEST_F(Headings, Level_2_Is_Emphasised_In_Style_4)
                           "#OLI setMarginsCM 1 0.000 1.500\n");
 }
 
-TEST_F(Headings, Numbering_Runs_Over_Levels)
-{
+TEST_F(Headings, Numbering_Runs_Over_Levels) {
     struct Step {
         int level;
         const char *number;
     } steps[] = {
-        {1, "1."}, {2, "1.1."}, {2, "1.2."}, {1, "2."}, {3, "2.0.1."}, {2, "2.1."}, {3, "2.1.1."},
-        {9, "2.1.1.0.0.1."}, // deeper than 6 counts as 6
+        {1, "1."},     {2, "1.1."}, {2, "1.2."},   {1, "2."},
+        {3, "2.0.1."}, {2, "2.1."}, {3, "2.1.1."}, {9, "2.1.1.0.0.1."}, // deeper than 6 counts as 6
     };
     for (const Step &s : steps) {
         Write_Chapter_Heading(out.list, s.level, "T");
@@ -91,24 +87,21 @@ TEST_F(Headings, Numbering_Runs_Over_Levels)
     EXPECT_EQ(Get_Chapter_Number(2), 8);
 }
 
-TEST_F(Headings, Null_Stream_And_Negative_Level_Count_Nothing)
-{
+TEST_F(Headings, Null_Stream_And_Negative_Level_Count_Nothing) {
     Write_Chapter_Heading(nullptr, 1, "T");
     Write_Chapter_Heading(out.list, -1, "T");
     EXPECT_EQ(Get_Chapter_Number(1), 0);
     EXPECT_EQ(out.Text(), "");
 }
 
-TEST_F(Headings, Bookmark_Groups_Of_The_Program)
-{
+TEST_F(Headings, Bookmark_Groups_Of_The_Program) {
     Set_Bookmark_Depth(2);
     for (int level : {1, 2, 3, 1})
         Write_Chapter_Heading(out.list, level, "T");
     EXPECT_EQ(Bookmark_Codes(out.Text()), (std::vector<int>{16, 0, 17, 16}));
 }
 
-TEST_F(Headings, Bookmark_Groups_Closed_Down_To_The_Level)
-{
+TEST_F(Headings, Bookmark_Groups_Closed_Down_To_The_Level) {
     Set_Bookmark_Close_Depth(3);
     Set_Bookmark_Depth(4);
     for (int level : {1, 2, 3, 1, 4})
@@ -121,8 +114,7 @@ TEST_F(Headings, Bookmark_Groups_Closed_Down_To_The_Level)
     EXPECT_EQ(Bookmark_Codes(closing.Text()), (std::vector<int>{16, 17, 17}));
 }
 
-TEST_F(Headings, Marked_And_Plain_Leave_The_Groups_Alone)
-{
+TEST_F(Headings, Marked_And_Plain_Leave_The_Groups_Alone) {
     Write_Chapter_Heading_Marked(out.list, 1, 0, "Endergebnis");
     Write_Chapter_Heading_Marked(out.list, 1, 16, "Endergebnis");
     Write_Chapter_Heading_Plain(out.list, 1, "Anhang");
@@ -130,8 +122,7 @@ TEST_F(Headings, Marked_And_Plain_Leave_The_Groups_Alone)
     EXPECT_STREQ(Get_Last_Heading_Number(), "3.");
 }
 
-TEST_F(Headings, Level_0_Keeps_The_Wanted_Style)
-{
+TEST_F(Headings, Level_0_Keeps_The_Wanted_Style) {
     Set_Oli_Text_Style(5);
     Write_Chapter_Heading(out.list, 0, "Vorbemerkung");
     EXPECT_EQ(out.Text(), "#OLI setYPositionCM 1 0.114\n"
@@ -140,8 +131,7 @@ TEST_F(Headings, Level_0_Keeps_The_Wanted_Style)
     EXPECT_EQ(Get_Chapter_Number(1), 0);
 }
 
-TEST_F(Headings, Tab_Form_Hangs_The_Text_At_The_Common_Column)
-{
+TEST_F(Headings, Tab_Form_Hangs_The_Text_At_The_Common_Column) {
     Init_Chapter_Headings(2, 1, 0);
     Write_Chapter_Heading(out.list, 1, "Text");
     std::string text = out.Text();
@@ -166,8 +156,7 @@ TEST_F(Headings, Tab_Form_Hangs_The_Text_At_The_Common_Column)
     }
 }
 
-TEST_F(Headings, Step_Modes_Set_Per_Level)
-{
+TEST_F(Headings, Step_Modes_Set_Per_Level) {
     Init_Chapter_Headings(2, 1, 0);
     const int modes[] = {2, 1, 2};
     Set_Heading_Step_Modes(modes); // 0.48 + 0.28 + 0.35
@@ -175,8 +164,7 @@ TEST_F(Headings, Step_Modes_Set_Per_Level)
     EXPECT_NE(out.Text().find("\n1 1.11\n"), std::string::npos) << out.Text();
 }
 
-TEST_F(Headings, Numbering_Off_Still_Counts)
-{
+TEST_F(Headings, Numbering_Off_Still_Counts) {
     Init_Chapter_Headings(0, 0, 3);
     Write_Chapter_Heading(out.list, 2, "Ohne");
     EXPECT_NE(out.Text().find("#OLI setBookmark 0 «Ohne»\n"), std::string::npos);
@@ -187,8 +175,7 @@ TEST_F(Headings, Numbering_Off_Still_Counts)
     EXPECT_NE(out.Text().find(" ╬H╬@0.2. Mit╬r\n"), std::string::npos);
 }
 
-TEST_F(Headings, Register_Writes_Only_The_Bookmark)
-{
+TEST_F(Headings, Register_Writes_Only_The_Bookmark) {
     Register_Chapter_Heading(out.list, 1, "%s", "100%d");
     EXPECT_EQ(out.Text(), "#OLI setBookmark 16 «╬@1. 100%d»\n#OLI setYPositionCM 1 -0.190\n");
     EXPECT_STREQ(Get_Last_Heading_Number(), "1.");
@@ -197,19 +184,46 @@ TEST_F(Headings, Register_Writes_Only_The_Bookmark)
     EXPECT_NE(out.Text().find("╬@1.1. x"), std::string::npos);
 }
 
-TEST_F(Headings, Heading_Text_Is_Cut_To_254)
-{
+TEST_F(Headings, Heading_Text_Is_Cut_To_254) {
     std::string long_text(300, 'a');
     Write_Chapter_Heading(out.list, 2, "%s", long_text.c_str());
     std::string text = out.Text();
     EXPECT_NE(text.find(" ╬H╬@0.1. " + std::string(254, 'a') + "╬r\n"), std::string::npos);
 }
 
-TEST_F(Headings, Position_Slots)
-{
+// The older list format (number 334 and below) writes headings as small graphic blocks.
+TEST_F(Headings, Graphic_Form_Of_The_Older_Format) {
+    Set_Oli_Format_Number(334);
+    Write_Chapter_Heading(out.list, 2, "Profil");
+    EXPECT_EQ(out.Text(), "#OLI setMarginsCM 1 0.000 0.000\n#OLI reserveSpaceCM 3.000\n"
+                          "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n"
+                          " 0.000000 17.000000 0.000000 0.700000\n 7 4\n"
+                          " 2 0.000000 0.100000 «0.1. Profil»\n"
+                          " 2 0.010000 0.100000 «0.1. Profil»\n"
+                          " 2 0.000000 0.110000 «0.1. Profil»\n"
+                          " 2 0.010000 0.110000 «0.1. Profil»\n -1\n"
+                          "#OLI setBookmark 0 «0.1. Profil»\n#OLI setBookmark 15 «»\n"
+                          "#OLI setYPositionCM 1 -0.600\n#OLI setMarginsCM 1 0.000 0.000\n");
+    EXPECT_STREQ(Get_Last_Heading_Number(), "0.1.");
+
+    List_Capture tab;
+    Init_Chapter_Headings(2, 1, 0);
+    Write_Chapter_Heading(tab.list, 1, "Text");
+    Set_Oli_Format_Number(338);
+    EXPECT_EQ(tab.Text(), "#OLI setMarginsCM 1 0.000 0.000\n#OLI reserveSpaceCM 3.000\n"
+                          "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n"
+                          " 0.000000 17.000000 0.000000 0.800000\n 7 5\n"
+                          " 2 0.000000 0.200000 «1.»\n"
+                          " 2 0.910000 0.200000 «Text»\n -1\n"
+                          "#OLI setBookmark 16 «Text»\n#OLI setBookmark 15 «»\n"
+                          "#OLI setYPositionCM 1 -0.600\n#OLI setMarginsCM 1 0.910 0.000\n"
+                          "#OLI setYPositionCM 1 -0.190\n");
+}
+
+TEST_F(Headings, Position_Slots) {
     for (int i = 0; i < 10; i++)
         EXPECT_EQ(Store_Y_Position(out.list), i);
-    void *debug = Set_Debug_Output(nullptr); // the message of the eleventh is not wanted here
+    void *debug = Set_Debug_Output(nullptr);   // the message of the eleventh is not wanted here
     EXPECT_EQ(Store_Y_Position(out.list), -1); // eleventh: nothing stored
     Set_Debug_Output(debug);
     EXPECT_EQ(Store_Y_Position(nullptr), -1);
@@ -229,8 +243,7 @@ TEST_F(Headings, Position_Slots)
     EXPECT_EQ(text.find("storeYPosition 10"), std::string::npos);
 }
 
-TEST_F(Headings, Moves_And_Reserves)
-{
+TEST_F(Headings, Moves_And_Reserves) {
     Move_Y_Position(out.list, -0.5);
     Move_Y_Lines(out.list, 2);
     Reserve_Lines(out.list, 3);
@@ -247,8 +260,7 @@ TEST_F(Headings, Moves_And_Reserves)
     EXPECT_FLOAT_EQ(Get_Right_Margin(), 0.5f);
 }
 
-TEST_F(Headings, Characters_Per_Line)
-{
+TEST_F(Headings, Characters_Per_Line) {
     const int full[] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
     for (int style = 0; style <= 10; style++)
         EXPECT_EQ(Chars_Per_Line(style), full[style]) << style;

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "base/component_files.h"
 #include "graphic_block_fixture.h"
 #include "oli/graphic_block.h"
+#include "platform/recording.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
@@ -36,6 +39,34 @@ TEST_F(Labels, Drawing_Golden) {
     Set_Fill_Switch(0);
     Draw_Boxed_Text(8, 3.5, 0.2, "aus");
     Expect_Golden_Drawing("labels_drawing");
+}
+
+TEST_F(Labels, Fill_Pattern_Chart_Golden) {
+    Memory_Stream list;
+    Write_Fill_Pattern_Chart(list.stream);
+    std::string text = list.Text();
+    size_t block = text.find("#SHOWGRAFIC\n");
+    ASSERT_NE(block, std::string::npos);
+    EXPECT_NE(text.substr(0, block).find("Auswahl an F\x81llmustern"), std::string::npos);
+    EXPECT_EQ(text.substr(block, 74), "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n"
+                                      "0.000000 15.000000 26.000000 0.000000\n 20  0\n");
+    Expect_Golden("labels_fill_chart.oli", text.substr(block));
+}
+
+TEST_F(Labels, Show_Fill_Pattern_Chart_Writes_The_Component_File) {
+    test_files::Temp_Directory dir;
+    std::string stem = dir.File("POS");
+    Set_Component_Path(stem.c_str());
+    FILE *before = Plot_Writer.block;
+    Clear_Platform_Calls();
+    Show_Fill_Pattern_Chart();
+    EXPECT_EQ(Plot_Writer.block, before);
+    EXPECT_STREQ(Plot_Writer.fill_chart_name, (stem + ".TMP").c_str());
+    EXPECT_EQ(Count_Platform_Calls("Quick_OLI_View"), 1);
+    FILE *f = fopen((stem + ".TMP").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    fclose(f);
+    Set_Component_Path(nullptr);
 }
 
 } // namespace

@@ -10,7 +10,10 @@
 
 #include "base/component_files.h"
 #include "oli/headings.h"
+#include "oli/literature.h"
+#include "oli/output_options.h"
 #include "oli/paragraph.h"
+#include "oli/result_marks.h"
 #include "paragraph_capture.h"
 #include "platform/recording.h"
 
@@ -19,13 +22,11 @@ using oli_test::Temp_Dir;
 
 namespace {
 
-void Write_File(const std::string &path, const std::string &bytes)
-{
+void Write_File(const std::string &path, const std::string &bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-std::string Read_File(const std::string &path)
-{
+std::string Read_File(const std::string &path) {
     std::ifstream file(path, std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();
@@ -37,8 +38,7 @@ struct Exec_Dir {
     Temp_Dir dir;
     std::string saved;
     bool had;
-    explicit Exec_Dir(const char *version)
-    {
+    explicit Exec_Dir(const char *version) {
         const char *old = getenv("EXEC");
         had = old != nullptr;
         if (had)
@@ -49,8 +49,7 @@ struct Exec_Dir {
         }
         setenv("EXEC", dir.path.c_str(), 1);
     }
-    ~Exec_Dir()
-    {
+    ~Exec_Dir() {
         if (had)
             setenv("EXEC", saved.c_str(), 1);
         else
@@ -58,8 +57,7 @@ struct Exec_Dir {
     }
 };
 
-TEST(Position_Text, Layouts_And_Limits)
-{
+TEST(Position_Text, Layouts_And_Limits) {
     std::string title60(60, 't');
     std::string long_line = std::string(3000, 'n') + ":" + std::string(2000, 'T');
     struct Case {
@@ -93,8 +91,7 @@ TEST(Position_Text, Layouts_And_Limits)
     EXPECT_STREQ(text.position_number, "");
 }
 
-TEST(Position_Text, Named_By_Four_Characters_Of_The_Base_Name)
-{
+TEST(Position_Text, Named_By_Four_Characters_Of_The_Base_Name) {
     Temp_Dir dir;
     Set_Position_File_Number(3);
     Write_File(dir.File("ABCD_03.TXT"), "7:Stütze\n");
@@ -117,14 +114,12 @@ TEST(Position_Text, Named_By_Four_Characters_Of_The_Base_Name)
 
 class List_Head : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         oli_test::Reset_Paragraph_Writer();
         Set_Component_Path((dir.path + "/POS").c_str());
         Set_Position_File_Number(1);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         oli_test::Reset_Paragraph_Writer();
         Set_Position_File_Number(0);
     }
@@ -132,8 +127,7 @@ class List_Head : public ::testing::Test {
     Temp_Dir dir;
 };
 
-TEST_F(List_Head, New_Page_Contents_And_Program_Label)
-{
+TEST_F(List_Head, New_Page_Contents_And_Program_Label) {
     Exec_Dir exec("Q9-TV817  Version 2.4\n");
     FILE *list = Open_Output_List("12a", "Dachbinder", 0, 16.0, 0);
     ASSERT_NE(list, nullptr);
@@ -148,8 +142,7 @@ TEST_F(List_Head, New_Page_Contents_And_Program_Label)
                            "#OLI setMarginsCM 1 0.000 0.000\n");
 }
 
-TEST_F(List_Head, Without_Version_Text_The_Head_Ends_After_The_Contents)
-{
+TEST_F(List_Head, Without_Version_Text_The_Head_Ends_After_The_Contents) {
     Exec_Dir exec(nullptr);
     struct Case {
         const char *number, *title, *line;
@@ -163,19 +156,18 @@ TEST_F(List_Head, Without_Version_Text_The_Head_Ends_After_The_Contents)
         FILE *list = Open_Output_List(c.number, c.title, 1, 6.0, 0);
         ASSERT_NE(list, nullptr);
         Close_Output_List(list);
-        EXPECT_EQ(List_Text(), std::string("#OLI reserveSpaceCM 6.000\n#CONTENTS\n") + c.line +
-                                   "\n")
+        EXPECT_EQ(List_Text(),
+                  std::string("#OLI reserveSpaceCM 6.000\n#CONTENTS\n") + c.line + "\n")
             << c.title;
     }
     std::string long_title(400, 'x');
     FILE *list = Open_Output_List("1", long_title.c_str(), 1, 6.0, 0);
     Close_Output_List(list);
-    EXPECT_EQ(List_Text().size(), std::string("#OLI reserveSpaceCM 6.000\n#CONTENTS\n").size() +
-                                      255 + 1);
+    EXPECT_EQ(List_Text().size(),
+              std::string("#OLI reserveSpaceCM 6.000\n#CONTENTS\n").size() + 255 + 1);
 }
 
-TEST_F(List_Head, Numbering_Switch_And_Headings_Reset)
-{
+TEST_F(List_Head, Numbering_Switch_And_Headings_Reset) {
     Exec_Dir exec(nullptr);
     FILE *list = Open_Output_List("1", "T", 1, 6.0, 0);
     Write_Chapter_Heading(list, 1, "Eingabe");
@@ -191,15 +183,54 @@ TEST_F(List_Head, Numbering_Switch_And_Headings_Reset)
     EXPECT_EQ(Get_Chapter_Number(1), 1);
 }
 
-TEST_F(List_Head, List_That_Cannot_Be_Opened)
-{
+// A complete small list: head, numbered headings, paragraphs with tab stops and mark-up, a
+// coloured status line, a utilisation table and the literature list.
+TEST_F(List_Head, Complete_Small_List_Golden) {
+    Exec_Dir exec("Q9-TV817  Version 2.4\n");
+    Clear_Literature_List();
+    FILE *list = Open_Output_List("12a", "Dachbinder", 1, 16.0, 0);
+    ASSERT_NE(list, nullptr);
+    Write_Output_Remarks(list, "Bemessung nach EC 3\nmit NA Deutschland");
+    Close_Oli_Paragraph(list);
+
+    Write_Chapter_Heading(list, 1, "Eingabe");
+    const double stops[] = {4.0, 8.0};
+    Set_Oli_Tab_Stops(2, nullptr, stops, 2);
+    Write_Oli_Text(list, "Schraube╬tM20╬t10.9\n");
+    Write_Oli_Text(list, "f╬\\ub╬r╬t= %.0f N/mm╬/2╬r\n", 1000.0);
+    Add_Oli_Vertical_Space(0.3);
+    Close_Oli_Paragraph(list);
+
+    Write_Chapter_Heading(list, 2, "Nachweise");
+    Write_Oli_Text(list, "Zugtragfähigkeit  %s\n", Get_Ok_Mark());
+    Write_Red_Warning_Line(list, "Randabstand zu klein");
+    Close_Oli_Paragraph(list);
+
+    fprintf(list, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n 10\n Lk        U\n --        -\n");
+    const double values[] = {0.5, 1.002, 0.0, -1.0};
+    for (int i = 0; i < 4; i++) {
+        fprintf(list, " %2d", i + 1);
+        Write_Utilisation_Value(list, 1.002, values[i]);
+        fprintf(list, "\n");
+    }
+    fprintf(list, "#END_OF_TEXT\n");
+
+    Write_Chapter_Heading(list, 1, "Literatur");
+    Add_Literature_Entry("DIN EN 1993-1-8:2005 + AC:2009");
+    Add_Literature_Entry("Typisierte Anschlüsse im Stahlhochbau");
+    Write_Literature_List(list);
+    EXPECT_EQ(Close_Output_List(list), 0);
+    Clear_Literature_List();
+    oli_test::Expect_Golden("list_file_complete.oli", List_Text());
+}
+
+TEST_F(List_Head, List_That_Cannot_Be_Opened) {
     Set_Component_Path((dir.path + "/missing/POS").c_str());
     EXPECT_EQ(Open_Output_List("1", "T", 1, 6.0, 0), nullptr);
     EXPECT_EQ(Close_Output_List(nullptr), 0);
 }
 
-TEST_F(List_Head, Older_Head)
-{
+TEST_F(List_Head, Older_Head) {
     FILE *list = Write_Oli_List_Head("3", "Stoß", 0);
     ASSERT_NE(list, nullptr);
     fclose(list);
@@ -207,8 +238,7 @@ TEST_F(List_Head, Older_Head)
                            "#CONTENTS\n POS. 3: Stoß\n");
 }
 
-TEST(Utilisation_Cells, Values_Marks_And_Errors)
-{
+TEST(Utilisation_Cells, Values_Marks_And_Errors) {
     const std::string red = "╬{C 1 230 0 0}", reset = "╬{C 768}";
     struct Case {
         double governing, value;
@@ -235,8 +265,7 @@ TEST(Utilisation_Cells, Values_Marks_And_Errors)
     Write_Utilisation_Value(nullptr, 1.0, 1.0);
 }
 
-TEST(Value_Cells, Marked_And_Plain)
-{
+TEST(Value_Cells, Marked_And_Plain) {
     List_Capture out;
     Write_Marked_Value_2(out.list, 3.0, 5.0, 3.0005);
     Write_Marked_Value_2(out.list, 4.0, 3.0, 5.0);
@@ -251,8 +280,7 @@ TEST(Value_Cells, Marked_And_Plain)
                           "     12.35");
 }
 
-TEST(List_Items, Run_On_With_Line_Breaks)
-{
+TEST(List_Items, Run_On_With_Line_Breaks) {
     oli_test::Reset_Paragraph_Writer();
     List_Capture out;
     const char *items[] = {"A", "B", "100%s", "D"};
@@ -261,11 +289,11 @@ TEST(List_Items, Run_On_With_Line_Breaks)
     EXPECT_EQ(Write_List_Item(nullptr, 7, 3, "x"), 7);
     Write_List_Item(out.list, 4, 0, "E"); // below 1 counts 3
     Close_Oli_Paragraph(out.list);
-    EXPECT_EQ(out.Text(), "\n#SHOWPARA\n0x0\n4\n-1\n A;  B;  100%s\n D;  E\n#END_OF_TEXT\n0x0\n-1\n");
+    EXPECT_EQ(out.Text(),
+              "\n#SHOWPARA\n0x0\n4\n-1\n A;  B;  100%s\n D;  E\n#END_OF_TEXT\n0x0\n-1\n");
 }
 
-TEST(Font_Symbol, Graphic_Block_And_Its_Limits)
-{
+TEST(Font_Symbol, Graphic_Block_And_Its_Limits) {
     List_Capture out;
     Write_Font_Symbol_Graphic(out.list, "schnittgr_ec3", 3.5, 3.5);
     EXPECT_EQ(out.Text(), "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 3.500000 0 3.500000\n"
@@ -278,8 +306,7 @@ TEST(Font_Symbol, Graphic_Block_And_Its_Limits)
     EXPECT_EQ(none.Text(), "");
 }
 
-TEST(Message_Boxes, Error_Texts_And_Codes)
-{
+TEST(Message_Boxes, Error_Texts_And_Codes) {
     Clear_Platform_Calls();
     EXPECT_EQ(Show_Read_Error(), 101);
     EXPECT_EQ(Last_Platform_Call("Fill_Message"), "Fill_Message(\"Lesefehler !!!\")");
@@ -290,8 +317,7 @@ TEST(Message_Boxes, Error_Texts_And_Codes)
     EXPECT_EQ(Count_Platform_Calls("Draw_Message"), 3);
 }
 
-TEST(Error_List, Shown_In_A_Sheet_And_Copied_Into_The_List)
-{
+TEST(Error_List, Shown_In_A_Sheet_And_Copied_Into_The_List) {
     Temp_Dir dir;
     Set_Component_Path((dir.path + "/POS").c_str());
     FILE *errors = Open_Error_List(".ERR");
@@ -316,8 +342,7 @@ TEST(Error_List, Shown_In_A_Sheet_And_Copied_Into_The_List)
     EXPECT_EQ(Open_Error_List(".ERR"), nullptr);
 }
 
-TEST(File_Helpers, Guillemets_Folder_And_Copy)
-{
+TEST(File_Helpers, Guillemets_Folder_And_Copy) {
     Temp_Dir dir;
     FILE *file = fopen(dir.File("g.txt").c_str(), "w+");
     EXPECT_EQ(Write_Guillemet_Line(file, "Deutschland"), 0);

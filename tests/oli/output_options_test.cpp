@@ -16,8 +16,7 @@ namespace {
 
 // A record that frees its remarks.
 struct Options : Output_Options {
-    Options()
-    {
+    Options() {
         memset(static_cast<Output_Options *>(this), 0, sizeof(Output_Options));
         Init_Output_Options(this);
     }
@@ -25,8 +24,7 @@ struct Options : Output_Options {
     Options(const Options &) = delete;
 };
 
-void Expect_Equal(const Output_Options &a, const Output_Options &b)
-{
+void Expect_Equal(const Output_Options &a, const Output_Options &b) {
     EXPECT_EQ(a.print_graphics, b.print_graphics);
     EXPECT_EQ(a.print_additional_info, b.print_additional_info);
     EXPECT_EQ(a.print_safety_factors, b.print_safety_factors);
@@ -45,31 +43,27 @@ void Expect_Equal(const Output_Options &a, const Output_Options &b)
     EXPECT_STREQ(a.remarks ? a.remarks : "(none)", b.remarks ? b.remarks : "(none)");
 }
 
-std::string Written(const Output_Options &o)
-{
+std::string Written(const Output_Options &o) {
     List_Capture file;
     EXPECT_EQ(Write_Output_Options(file.list, &o), 0);
     return file.Text();
 }
 
 // Reads the record from a text; the result of the reader.
-int Read_From(const std::string &text, Output_Options *o)
-{
+int Read_From(const std::string &text, Output_Options *o) {
     FILE *file = fmemopen((void *)text.data(), text.size(), "r");
     int result = Read_Output_Options(file, o);
     fclose(file);
     return result;
 }
 
-TEST(Output_Options, Defaults_In_Their_Text_Form)
-{
+TEST(Output_Options, Defaults_In_Their_Text_Form) {
     Options o;
     EXPECT_EQ(Written(o), " 7\n 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 0 0.000000\n 0\n");
     EXPECT_EQ(o.remarks, nullptr);
 }
 
-TEST(Output_Options, Round_Trip_Of_A_Full_Record)
-{
+TEST(Output_Options, Round_Trip_Of_A_Full_Record) {
     Options o;
     o.print_graphics = 0;
     o.print_additional_info = 1;
@@ -97,8 +91,7 @@ TEST(Output_Options, Round_Trip_Of_A_Full_Record)
     EXPECT_EQ(Written(back), text);
 }
 
-TEST(Output_Options, Tilde_Typed_By_The_User_Comes_Back_As_Blank)
-{
+TEST(Output_Options, Tilde_Typed_By_The_User_Comes_Back_As_Blank) {
     Options o;
     o.remarks = strdup("a~b");
     Options back;
@@ -106,8 +99,7 @@ TEST(Output_Options, Tilde_Typed_By_The_User_Comes_Back_As_Blank)
     EXPECT_STREQ(back.remarks, "a b");
 }
 
-TEST(Output_Options, Older_Versions_Keep_What_They_Lack)
-{
+TEST(Output_Options, Older_Versions_Keep_What_They_Lack) {
     struct Case {
         const char *text;
         int sketches, combination, numbering, extra;
@@ -137,16 +129,15 @@ TEST(Output_Options, Older_Versions_Keep_What_They_Lack)
     }
 }
 
-TEST(Output_Options, Malformed_Records_Are_Read_Errors)
-{
+TEST(Output_Options, Malformed_Records_Are_Read_Errors) {
     const char *texts[] = {
         "",
-        " 7\n 1 0 1 1 3\n",                                           // short
-        " 7\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0\n",                   // no remarks length
-        " 7\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0 -5 abc\n",            // negative length
-        " 7\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0 10 abc\n",            // ends early
-        " 7\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0 2147483647 abc\n",    // absurd length
-        " 7\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0 1",                   // no separator
+        " 7\n 1 0 1 1 3\n",                                        // short
+        " 7\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0\n",                // no remarks length
+        " 7\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0 -5 abc\n",         // negative length
+        " 7\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0 10 abc\n",         // ends early
+        " 7\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0 2147483647 abc\n", // absurd length
+        " 7\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0 1",                // no separator
     };
     for (const char *text : texts) {
         Options o;
@@ -156,8 +147,7 @@ TEST(Output_Options, Malformed_Records_Are_Read_Errors)
     }
 }
 
-TEST(Output_Options, Newer_Version_Is_Not_Read)
-{
+TEST(Output_Options, Newer_Version_Is_Not_Read) {
     int saved = Refresh_Mode;
     Refresh_Mode = 1;
     Options o;
@@ -166,8 +156,7 @@ TEST(Output_Options, Newer_Version_Is_Not_Read)
     Refresh_Mode = saved;
 }
 
-TEST(Output_Options, Failed_Write_Gives_1)
-{
+TEST(Output_Options, Failed_Write_Gives_1) {
     oli_test::Temp_Dir dir;
     std::string name = dir.File("opt.inp");
     fclose(fopen(name.c_str(), "w"));
@@ -178,8 +167,7 @@ TEST(Output_Options, Failed_Write_Gives_1)
     EXPECT_EQ(Write_Output_Options(nullptr, &o), 1);
 }
 
-TEST(Output_Options, Copy_Duplicates_The_Remarks)
-{
+TEST(Output_Options, Copy_Duplicates_The_Remarks) {
     Options source, target;
     source.result_detail = 0;
     source.graphics_scale = 20;
@@ -197,8 +185,7 @@ TEST(Output_Options, Copy_Duplicates_The_Remarks)
     EXPECT_STREQ(source.remarks, "");
 }
 
-TEST(Output_Options, Remarks_At_The_Head_Of_The_List)
-{
+TEST(Output_Options, Remarks_At_The_Head_Of_The_List) {
     oli_test::Reset_Paragraph_Writer();
     List_Capture out;
     EXPECT_EQ(Write_Output_Remarks(out.list, ""), 0);

@@ -18,13 +18,11 @@ namespace oli_test {
 // A temporary list file; Text() gives everything written so far.
 struct List_Capture {
     FILE *list = tmpfile();
-    ~List_Capture()
-    {
+    ~List_Capture() {
         if (list)
             fclose(list);
     }
-    std::string Text()
-    {
+    std::string Text() {
         fflush(list);
         long end = ftell(list);
         std::string text((size_t)end, '\0');
@@ -39,14 +37,12 @@ struct List_Capture {
 // mkdtemp directory under /tmp, removed with its content.
 struct Temp_Dir {
     std::string path;
-    Temp_Dir()
-    {
+    Temp_Dir() {
         char name[] = "/tmp/oli_test_XXXXXX";
         if (mkdtemp(name))
             path = name;
     }
-    ~Temp_Dir()
-    {
+    ~Temp_Dir() {
         std::error_code ec;
         if (!path.empty())
             std::filesystem::remove_all(path, ec);
@@ -55,14 +51,12 @@ struct Temp_Dir {
 };
 
 // Brings the process-wide paragraph writer to a closed block with the default format.
-inline void Reset_Paragraph_Writer()
-{
+inline void Reset_Paragraph_Writer() {
     Close_Oli_Paragraph(nullptr);
 }
 
 // Compares text byte for byte with the golden file of that name.
-inline void Expect_Golden(const std::string &name, const std::string &text)
-{
+inline void Expect_Golden(const std::string &name, const std::string &text) {
     std::string path = std::string(STAHL_TEST_DATA) + "/" + name;
     const char *regen = getenv("STAHL_REGEN_GOLDEN");
     if (regen && std::string(regen) == "1") {

@@ -21,16 +21,14 @@ class Paragraph : public ::testing::Test {
     List_Capture out;
 };
 
-TEST_F(Paragraph, First_Text_With_Pending_Space_Then_Close)
-{
+TEST_F(Paragraph, First_Text_With_Pending_Space_Then_Close) {
     Add_Oli_Vertical_Space(0.3);
     EXPECT_EQ(Write_Oli_Text(out.list, "text\n"), 0);
     EXPECT_EQ(Close_Oli_Paragraph(out.list), 0);
     EXPECT_EQ(out.Text(), "\n#SHOWPARA\n0x10\n4\n2 0.3\n-1\n text\n#END_OF_TEXT\n0x0\n-1\n");
 }
 
-TEST_F(Paragraph, Tab_Stops_Before_The_Next_Text_Give_A_Format_Change)
-{
+TEST_F(Paragraph, Tab_Stops_Before_The_Next_Text_Give_A_Format_Change) {
     Write_Oli_Text(out.list, "a\n");
     const double stops[] = {2.5, 6};
     Set_Oli_Tab_Stops(2, nullptr, stops, 2);
@@ -39,24 +37,22 @@ TEST_F(Paragraph, Tab_Stops_Before_The_Next_Text_Give_A_Format_Change)
                           "#END_OF_TEXT\n0x4\n0x40\n4\n0x0 2\n2 2.5\n2 6\n-1\n b\n");
 }
 
-TEST_F(Paragraph, Space_Between_Texts_Of_One_Format_Gives_End_Word_0x1004)
-{
+TEST_F(Paragraph, Space_Between_Texts_Of_One_Format_Gives_End_Word_0x1004) {
     Write_Oli_Text(out.list, "a\n");
     Add_Oli_Vertical_Space(0.3);
     Write_Oli_Text(out.list, "b\n");
-    EXPECT_EQ(out.Text(), "\n#SHOWPARA\n0x0\n4\n-1\n a\n#END_OF_TEXT\n0x1004\n2 0.3\n0x0\n4\n-1\n b\n");
+    EXPECT_EQ(out.Text(),
+              "\n#SHOWPARA\n0x0\n4\n-1\n a\n#END_OF_TEXT\n0x1004\n2 0.3\n0x0\n4\n-1\n b\n");
 }
 
-TEST_F(Paragraph, Close_With_Space_Pending_Writes_0x1000_And_The_Space_Line)
-{
+TEST_F(Paragraph, Close_With_Space_Pending_Writes_0x1000_And_The_Space_Line) {
     Write_Oli_Text(out.list, "a\n");
     Add_Oli_Vertical_Space(0.3);
     EXPECT_EQ(Close_Oli_Paragraph(out.list), 0);
     EXPECT_EQ(out.Text(), "\n#SHOWPARA\n0x0\n4\n-1\n a\n#END_OF_TEXT\n0x1000\n2 0.3\n-1\n");
 }
 
-TEST_F(Paragraph, Lines_Each_Begin_With_One_Blank)
-{
+TEST_F(Paragraph, Lines_Each_Begin_With_One_Blank) {
     Write_Oli_Text(out.list, "one\n\nthree\n");
     Write_Oli_Text(out.list, "abc");
     Write_Oli_Text(out.list, "def\n");
@@ -64,8 +60,7 @@ TEST_F(Paragraph, Lines_Each_Begin_With_One_Blank)
     EXPECT_EQ(out.Text(), "\n#SHOWPARA\n0x0\n4\n-1\n one\n \n three\n abcdef\n #NEWPAGE\n");
 }
 
-TEST_F(Paragraph, Open_Line_Is_Ended_Before_A_Format_Change_And_A_Close)
-{
+TEST_F(Paragraph, Open_Line_Is_Ended_Before_A_Format_Change_And_A_Close) {
     Write_Oli_Text(out.list, "abc");
     Set_Oli_Text_Style(5);
     Write_Oli_Text(out.list, "x");
@@ -74,8 +69,7 @@ TEST_F(Paragraph, Open_Line_Is_Ended_Before_A_Format_Change_And_A_Close)
                           "#END_OF_TEXT\n0x0\n-1\n");
 }
 
-TEST_F(Paragraph, Same_Tab_List_Set_Again_Still_Changes_The_Format)
-{
+TEST_F(Paragraph, Same_Tab_List_Set_Again_Still_Changes_The_Format) {
     const double stops[] = {3};
     Set_Oli_Tab_Stops(2, nullptr, stops, 1);
     Write_Oli_Text(out.list, "a\n");
@@ -85,8 +79,7 @@ TEST_F(Paragraph, Same_Tab_List_Set_Again_Still_Changes_The_Format)
                           "#END_OF_TEXT\n0x4\n0x40\n4\n0x0 1\n2 3\n-1\n b\n");
 }
 
-TEST_F(Paragraph, Unchanged_Format_Keeps_One_Block)
-{
+TEST_F(Paragraph, Unchanged_Format_Keeps_One_Block) {
     Write_Oli_Text(out.list, "a\n");
     Set_Oli_Text_Style(4);
     Set_Oli_Left_Indent(0.0);
@@ -94,8 +87,7 @@ TEST_F(Paragraph, Unchanged_Format_Keeps_One_Block)
     EXPECT_EQ(out.Text(), "\n#SHOWPARA\n0x0\n4\n-1\n a\n b\n");
 }
 
-TEST_F(Paragraph, Tab_Stops_Keep_At_Most_100_With_Their_Unit_Codes)
-{
+TEST_F(Paragraph, Tab_Stops_Keep_At_Most_100_With_Their_Unit_Codes) {
     std::vector<double> positions(150);
     for (int i = 0; i < 150; i++)
         positions[i] = i + 1;
@@ -116,8 +108,7 @@ TEST_F(Paragraph, Tab_Stops_Keep_At_Most_100_With_Their_Unit_Codes)
     EXPECT_EQ(second.Text(), "\n#SHOWPARA\n0x40\n4\n0x0 4\n2 1\n1 2\n4 3\n2 4\n-1\n");
 }
 
-TEST_F(Paragraph, Tab_Spacing_And_Emptied_Table)
-{
+TEST_F(Paragraph, Tab_Spacing_And_Emptied_Table) {
     Set_Oli_Tab_Spacing(2, 1.5);
     Write_Oli_Text(out.list, "a\n");
     EXPECT_EQ(Clear_Oli_Tab_Stops(), -1);
@@ -128,8 +119,7 @@ TEST_F(Paragraph, Tab_Spacing_And_Emptied_Table)
                           "#END_OF_TEXT\n0x4\n0x40\n4\n0x0 0\n-1\n b\n c\n");
 }
 
-TEST_F(Paragraph, Block_Flag_And_Both_0x80_Flags_Mark_The_End_Word)
-{
+TEST_F(Paragraph, Block_Flag_And_Both_0x80_Flags_Mark_The_End_Word) {
     Write_Oli_Text(out.list, "a\n");
     Set_Oli_Block_Flag();
     Close_Oli_Paragraph(out.list);
@@ -143,14 +133,12 @@ TEST_F(Paragraph, Block_Flag_And_Both_0x80_Flags_Mark_The_End_Word)
     EXPECT_EQ(second.Text(), "\n#SHOWPARA\n0x80\n4\n-1\n a\n#END_OF_TEXT\n0x100\n-1\n");
 }
 
-TEST_F(Paragraph, Close_Without_An_Open_Block_Writes_Nothing)
-{
+TEST_F(Paragraph, Close_Without_An_Open_Block_Writes_Nothing) {
     EXPECT_EQ(Close_Oli_Paragraph(out.list), -1);
     EXPECT_EQ(out.Text(), "");
 }
 
-TEST_F(Paragraph, Null_Stream_Leaves_The_Pending_Format_For_The_Next_List)
-{
+TEST_F(Paragraph, Null_Stream_Leaves_The_Pending_Format_For_The_Next_List) {
     Set_Oli_Text_Style(5);
     Add_Oli_Vertical_Space(0.5);
     EXPECT_EQ(Write_Oli_Text(nullptr, "lost\n"), -1);
@@ -158,15 +146,13 @@ TEST_F(Paragraph, Null_Stream_Leaves_The_Pending_Format_For_The_Next_List)
     EXPECT_EQ(out.Text(), "\n#SHOWPARA\n0x10\n5\n2 0.5\n-1\n kept\n");
 }
 
-TEST_F(Paragraph, Close_With_Null_Stream_Resets_The_Wanted_Format)
-{
+TEST_F(Paragraph, Close_With_Null_Stream_Resets_The_Wanted_Format) {
     Set_Oli_Text_Style(7);
     EXPECT_EQ(Close_Oli_Paragraph(nullptr), -1);
     EXPECT_EQ(Get_Oli_Text_Style(), 4);
 }
 
-TEST_F(Paragraph, Text_Of_1000_Characters_Is_Refused_Whole)
-{
+TEST_F(Paragraph, Text_Of_1000_Characters_Is_Refused_Whole) {
     std::string long_text(1000, 'x');
     EXPECT_EQ(Write_Oli_Text(out.list, "%s", long_text.c_str()), -1);
     EXPECT_EQ(out.Text(), "");
@@ -175,8 +161,7 @@ TEST_F(Paragraph, Text_Of_1000_Characters_Is_Refused_Whole)
     EXPECT_NE(out.Text().find(" " + fits), std::string::npos);
 }
 
-TEST_F(Paragraph, Failed_Write_Gives_Minus_One)
-{
+TEST_F(Paragraph, Failed_Write_Gives_Minus_One) {
     oli_test::Temp_Dir dir;
     std::string name = dir.File("ro.oli");
     FILE *create = fopen(name.c_str(), "w");
@@ -188,15 +173,15 @@ TEST_F(Paragraph, Failed_Write_Gives_Minus_One)
 }
 
 // A format with every optional group, in the order the viewer reads them.
-static int _Head_Hook(FILE *list, void *context)
-{
+static int _Head_Hook(FILE *list, void *context) {
     return fprintf(list, "head %s\n", (const char *)context) > 0;
 }
 
-static int _Failing_Hook(FILE *, void *) { return 0; }
+static int _Failing_Hook(FILE *, void *) {
+    return 0;
+}
 
-TEST_F(Paragraph, Full_Format_Writes_Every_Group_In_Order)
-{
+TEST_F(Paragraph, Full_Format_Writes_Every_Group_In_Order) {
     Oli_Paragraph_Format f = *Reset_Oli_Paragraph_Format();
     f.flags = 0x8;
     f.head_hook_1 = _Head_Hook;
@@ -216,8 +201,7 @@ TEST_F(Paragraph, Full_Format_Writes_Every_Group_In_Order)
     EXPECT_EQ(Write_Oli_Paragraph_Head(out.list, &f), -1);
 }
 
-TEST_F(Paragraph, Piecewise_End_Words)
-{
+TEST_F(Paragraph, Piecewise_End_Words) {
     Oli_End_Record end = {0x2000, 0.0, 2};
     Oli_Paragraph_Format f = *Reset_Oli_Paragraph_Format();
     Write_Oli_Format_Change(out.list, &end, &f);
@@ -231,8 +215,7 @@ TEST_F(Paragraph, Piecewise_End_Words)
                           "0x1004\n2 0.4\n0x0\n4\n0x1000\n2 0.4\n-1\n#END_OF_TEXT\n");
 }
 
-TEST_F(Paragraph, Setters_And_Getters_Of_The_Wanted_Format)
-{
+TEST_F(Paragraph, Setters_And_Getters_Of_The_Wanted_Format) {
     Set_Oli_Left_Indent(0.3);
     Set_Oli_Second_Indent(0.6);
     Set_Oli_Extra_Space(0.2);
@@ -248,8 +231,7 @@ TEST_F(Paragraph, Setters_And_Getters_Of_The_Wanted_Format)
     EXPECT_EQ(Get_Oli_Text_Style(), 4);
 }
 
-TEST_F(Paragraph, Writes_Through_The_Stdio_Table_Handed_To_The_Library)
-{
+TEST_F(Paragraph, Writes_Through_The_Stdio_Table_Handed_To_The_Library) {
     Set_GUI_Stdio_Table();
     ASSERT_EQ(YRD_STDIO_FCT, (const void *)&Stdio_Function_Table);
     Write_Oli_Text(out.list, "über %d\n", 1);
@@ -257,8 +239,7 @@ TEST_F(Paragraph, Writes_Through_The_Stdio_Table_Handed_To_The_Library)
     EXPECT_EQ(out.Text(), "\n#SHOWPARA\n0x0\n4\n-1\n über 1\n#END_OF_TEXT\n0x0\n-1\n");
 }
 
-TEST(Comparison_Sign, Single_Precision_Three_Ways)
-{
+TEST(Comparison_Sign, Single_Precision_Three_Ways) {
     struct Case {
         double value, limit;
         const char *sign, *reverse;
@@ -274,24 +255,22 @@ TEST(Comparison_Sign, Single_Precision_Three_Ways)
     }
 }
 
-TEST(Static_Buffer, Result_Of_100_Characters_Gives_The_Empty_Text)
-{
+TEST(Static_Buffer, Result_Of_100_Characters_Gives_The_Empty_Text) {
     std::string s99(99, 'a'), s100(100, 'b');
     EXPECT_EQ(std::string(Format_Into_Static_Buffer("%s", s99.c_str())), s99);
     EXPECT_STREQ(Format_Into_Static_Buffer("%s", s100.c_str()), "");
     EXPECT_STREQ(Format_Into_Static_Buffer("%d/%s", 3, "x"), "3/x");
 }
 
-TEST(Strip_Markup, Removes_Commands_And_Groups)
-{
+TEST(Strip_Markup, Removes_Commands_And_Groups) {
     struct Case {
         const char *in, *out;
     } cases[] = {
         {"W╬\\el╬r", "Wel"},
         {"╬{C 1 230 0 0}rot╬{C 768}", "rot"},
         {"a╬{C 1\nb}c", "a\nb}c"}, // line feed before the brace is kept
-        {"ab╬", "ab"},              // escape at the end
-        {"ab╬{C 1", "ab"},          // open group at the end
+        {"ab╬", "ab"},             // escape at the end
+        {"ab╬{C 1", "ab"},         // open group at the end
         {"plain", "plain"},
     };
     for (const Case &c : cases) {
@@ -302,8 +281,7 @@ TEST(Strip_Markup, Removes_Commands_And_Groups)
     }
 }
 
-TEST(Strip_Markup, Converts_To_Windows_1252)
-{
+TEST(Strip_Markup, Converts_To_Windows_1252) {
     char text[] = "ä\xCE\xDB\xFF\x15 x";
     char *end = Strip_Oli_Markup(text, 0, 1);
     EXPECT_EQ(end, text + strlen(text));

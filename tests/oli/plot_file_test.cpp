@@ -39,8 +39,16 @@ TEST_F(Plot_File, Head_And_Tables_Golden) {
     EXPECT_NE(file.find("\n10.000000 5.000000\n0\n\n*TABLES\n"), std::string::npos);
     EXPECT_NE(file.find(" 0 «1:100» 100 0 2.000000 1.000000 0 0.0 0.0 0 0.0 0.0\n"),
               std::string::npos);
-    EXPECT_NE(file.find("-pens 42\n"), std::string::npos);
-    EXPECT_NE(file.find("-fillings 18\n"), std::string::npos);
+    const char *tables[] = {"-colors 5\n",    "-pens 42\n",       "-linetypes 4\n", "-fonts 12\n",
+                            "-fillings 18\n", "-coordinates 1\n", "-layers 5\n"};
+    size_t at = 0;
+    for (const char *table : tables) {
+        size_t found = file.find(table, at);
+        EXPECT_NE(found, std::string::npos) << table;
+        at = found;
+    }
+    EXPECT_NE(file.find(" 41  0.020000 5\n-linetypes"), std::string::npos); // the last pen
+    EXPECT_NE(file.find(" 17 0.000000 1   0 0.010000 35 0\n-coordinates"), std::string::npos);
     const std::string tail = "*EOT\n\n*ENTITIES\n-setcoorsys 0\n-setlayer 0\n*EOI\n\n";
     EXPECT_EQ(file.substr(file.size() - tail.size()), tail);
     Expect_Golden("plot_file_head.plt", file);

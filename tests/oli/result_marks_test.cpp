@@ -20,8 +20,7 @@ const std::string grey = "╬{C 1 110 110 110}";
 const std::string reset = "╬{C 768}";
 
 // The paragraph text of a list: the lines between the format's "-1" and the close.
-std::string Lines_Of(List_Capture &out)
-{
+std::string Lines_Of(List_Capture &out) {
     std::string text = out.Text();
     size_t start = text.find("-1\n");
     return start == std::string::npos ? text : text.substr(start + 3);
@@ -29,21 +28,18 @@ std::string Lines_Of(List_Capture &out)
 
 class Result_Marks : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         oli_test::Reset_Paragraph_Writer();
         Set_Plain_Result_Marks(0);
         Ec3_Condition_Flag = 0;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         oli_test::Reset_Paragraph_Writer();
         Set_Plain_Result_Marks(0);
     }
 };
 
-TEST_F(Result_Marks, Colours_And_Marks)
-{
+TEST_F(Result_Marks, Colours_And_Marks) {
     EXPECT_EQ(Get_Grey_Colour_Mark(), grey);
     EXPECT_EQ(Get_Violet_Colour_Mark(), violet);
     EXPECT_EQ(Get_Blue_Colour_Mark(), blue);
@@ -60,8 +56,7 @@ TEST_F(Result_Marks, Colours_And_Marks)
     EXPECT_NE(std::string(Get_Check_Failed_Text()).find("Tragf\x84hig"), std::string::npos);
 }
 
-TEST_F(Result_Marks, Plain_Switch_Empties_The_Marks_Not_The_Wrapped_Texts)
-{
+TEST_F(Result_Marks, Plain_Switch_Empties_The_Marks_Not_The_Wrapped_Texts) {
     Set_Plain_Result_Marks(1);
     EXPECT_STREQ(Get_Ok_Mark(), "");
     EXPECT_STREQ(Get_Blue_Exclamation_Mark(), "");
@@ -69,8 +64,7 @@ TEST_F(Result_Marks, Plain_Switch_Empties_The_Marks_Not_The_Wrapped_Texts)
     EXPECT_STREQ(Get_Grey_Text(std::string(201, 'a').c_str()), "");
 }
 
-TEST_F(Result_Marks, Wrapped_Texts_And_Their_Limit)
-{
+TEST_F(Result_Marks, Wrapped_Texts_And_Their_Limit) {
     EXPECT_EQ(Get_Red_Emphasised_Text("Fehler"), red + "╬HFehler !!" + reset);
     EXPECT_EQ(Get_Violet_Text("Hinweis"), violet + "Hinweis" + reset);
     std::string s200(200, 'a');
@@ -83,8 +77,7 @@ TEST_F(Result_Marks, Wrapped_Texts_And_Their_Limit)
     EXPECT_EQ(first, red + "╬Hzwei !!" + reset);
 }
 
-TEST_F(Result_Marks, Limit_Signs_With_Tolerance)
-{
+TEST_F(Result_Marks, Limit_Signs_With_Tolerance) {
     struct Case {
         double value;
         std::string upper, lower;
@@ -100,8 +93,7 @@ TEST_F(Result_Marks, Limit_Signs_With_Tolerance)
     }
 }
 
-TEST_F(Result_Marks, Status_Lines)
-{
+TEST_F(Result_Marks, Status_Lines) {
     struct Case {
         int (*write)(FILE *, const char *);
         const char *argument;
@@ -137,8 +129,7 @@ TEST_F(Result_Marks, Status_Lines)
     }
 }
 
-TEST_F(Result_Marks, Ec3_Condition_Warning_Once_Per_Flag)
-{
+TEST_F(Result_Marks, Ec3_Condition_Warning_Once_Per_Flag) {
     List_Capture out;
     Write_Ec3_Condition_Warning(out.list);
     EXPECT_EQ(out.Text(), "");
@@ -150,8 +141,7 @@ TEST_F(Result_Marks, Ec3_Condition_Warning_Once_Per_Flag)
     EXPECT_EQ(Ec3_Condition_Flag, 0);
 }
 
-TEST(File_Version, Newer_Records_Are_Refused_With_A_Message_Outside_Refresh)
-{
+TEST(File_Version, Newer_Records_Are_Refused_With_A_Message_Outside_Refresh) {
     struct Case {
         int found, program, kind, refresh;
         int result;
@@ -161,10 +151,12 @@ TEST(File_Version, Newer_Records_Are_Refused_With_A_Message_Outside_Refresh)
         {3, 7, 1, 0, 1, nullptr},
         {8, 7, 0, 1, 0, nullptr}, // refresh mode: silent
         {8, 7, 2, 0, 0, nullptr}, // kind 2: silent
-        {8, 7, 0, 0, 0, "!! ACHTUNG !!\\nDie Eingabedatei ist aktueller als die Programmversion"
-                        "\\nBitte aktualisieren Sie das Programm."},
-        {8, 7, 1, 0, 0, "!! ACHTUNG !!\\nDie Importdatei ist aktueller als die Programmversion"
-                        "\\nBitte fordern Sie eine neue Programmversion an."},
+        {8, 7, 0, 0, 0,
+         "!! ACHTUNG !!\\nDie Eingabedatei ist aktueller als die Programmversion"
+         "\\nBitte aktualisieren Sie das Programm."},
+        {8, 7, 1, 0, 0,
+         "!! ACHTUNG !!\\nDie Importdatei ist aktueller als die Programmversion"
+         "\\nBitte fordern Sie eine neue Programmversion an."},
     };
     int saved_refresh = Refresh_Mode;
     for (const Case &c : cases) {
@@ -180,13 +172,15 @@ TEST(File_Version, Newer_Records_Are_Refused_With_A_Message_Outside_Refresh)
     Refresh_Mode = saved_refresh;
 }
 
-TEST(Stored_Texts, Tilde_And_Blank)
-{
+TEST(Stored_Texts, Tilde_And_Blank) {
     struct Case {
         const char *in, *out;
         int result;
     } cases[] = {
-        {"~~~", "   ", 0}, {"", "", 0}, {"a~b", "a b", 1}, {"~x", " x", 1},
+        {"~~~", "   ", 0},
+        {"", "", 0},
+        {"a~b", "a b", 1},
+        {"~x", " x", 1},
     };
     for (const Case &c : cases) {
         char text[16];
@@ -199,8 +193,7 @@ TEST(Stored_Texts, Tilde_And_Blank)
     EXPECT_STREQ(text, "~a~b~");
 }
 
-TEST(Stored_Texts, Trim_Remove_Pad_Upper)
-{
+TEST(Stored_Texts, Trim_Remove_Pad_Upper) {
     struct Case {
         const char *in, *trimmed;
         int trim_result;

@@ -26,8 +26,7 @@ struct Columns {
 };
 
 void Number_Column(Table_Column &c, const char *heading, const char *unit, const double *data,
-                   int width, int decimals)
-{
+                   int width, int decimals) {
     snprintf(c.column_heading, sizeof c.column_heading, "%s", heading);
     snprintf(c.kind, sizeof c.kind, "%s", unit);
     c.data = data;
@@ -37,8 +36,7 @@ void Number_Column(Table_Column &c, const char *heading, const char *unit, const
 
 // The body lines of the first table block, after the given number of head lines (title
 // counts, table line, column starts, heading and unit lines).
-std::vector<std::string> Body(const std::string &list, int head_lines)
-{
+std::vector<std::string> Body(const std::string &list, int head_lines) {
     std::vector<std::string> lines;
     std::istringstream in(list);
     std::string line;
@@ -53,15 +51,13 @@ std::vector<std::string> Body(const std::string &list, int head_lines)
 
 class Table_Writer : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         oli_test::Reset_Paragraph_Writer();
         Clear_Table_Footnotes();
         Set_Table_Row_Threshold(100);
         Oli_Layout.left_margin = Oli_Layout.right_margin = 0.0f;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         Clear_Table_Footnotes();
         oli_test::Reset_Paragraph_Writer();
     }
@@ -71,8 +67,7 @@ class Table_Writer : public ::testing::Test {
 // A table with every part: group heading over two columns, left-aligned text column, units,
 // underlined and bold extremes, a footnote mark, row lines, the sum row, a note and the long
 // head line.
-TEST_F(Table_Writer, Full_Table_Golden)
-{
+TEST_F(Table_Writer, Full_Table_Golden) {
     Columns c(4);
     static const double n[] = {12.5, -3.25, 100.0, 0.0};
     static const double m[] = {1.5, 2.25, -0.5, 3.0};
@@ -100,8 +95,7 @@ TEST_F(Table_Writer, Full_Table_Golden)
     EXPECT_EQ(Get_Table_Footnotes()->use_counts[0], 1);
 }
 
-TEST_F(Table_Writer, Selected_Rows_Show_Ends_Extremes_And_Turns)
-{
+TEST_F(Table_Writer, Selected_Rows_Show_Ends_Extremes_And_Turns) {
     Columns c(1);
     static const double v[] = {1, 3, 2, 2, 5};
     Number_Column(c[0], "V", "kN", v, 4, 0);
@@ -112,8 +106,7 @@ TEST_F(Table_Writer, Selected_Rows_Show_Ends_Extremes_And_Turns)
     EXPECT_NE(out.Text().find(" 1 1 -1 -1 0\n   V  \n"), std::string::npos) << out.Text();
 }
 
-TEST_F(Table_Writer, Selected_Rows_With_Sign_Changes_And_A_Compare_Column)
-{
+TEST_F(Table_Writer, Selected_Rows_With_Sign_Changes_And_A_Compare_Column) {
     Columns c(2);
     static const double a[] = {1, 1, 1, 2, 2, 2};
     static const double b[] = {5, 6, 7, 7, -7, -7};
@@ -131,18 +124,16 @@ TEST_F(Table_Writer, Selected_Rows_With_Sign_Changes_And_A_Compare_Column)
     EXPECT_EQ(body.size(), 6u);
 }
 
-TEST_F(Table_Writer, Extreme_Rows_Only)
-{
+TEST_F(Table_Writer, Extreme_Rows_Only) {
     Columns c(1);
     static const double v[] = {4, 1, 9, 1, 9};
     Number_Column(c[0], "V", "kN", v, 4, 0);
-    OliTabelle(out.list, 1, 5, c.records, nullptr, nullptr, 0, Table_Extreme_Rows, nullptr,
-               nullptr, 0, nullptr);
+    OliTabelle(out.list, 1, 5, c.records, nullptr, nullptr, 0, Table_Extreme_Rows, nullptr, nullptr,
+               0, nullptr);
     EXPECT_EQ(Body(out.Text(), 4), (std::vector<std::string>{"    1", "    9"}));
 }
 
-TEST_F(Table_Writer, Reversed_Switched_And_Zero_Rows)
-{
+TEST_F(Table_Writer, Reversed_Switched_And_Zero_Rows) {
     Columns c(2);
     static const double v[] = {1, 0.001, 3};
     Number_Column(c[1], "V", "kN", v, 4, 1);
@@ -152,8 +143,7 @@ TEST_F(Table_Writer, Reversed_Switched_And_Zero_Rows)
     Write_Table(out.list, 3, 2, c.records, &options);
     EXPECT_EQ(Body(out.Text(), 4),
               (std::vector<std::string>{"    3  3.0", "    2  0.0", "    1  1.0"}));
-    EXPECT_NE(out.Text().find("#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 1\n 5.000000\n"),
-              std::string::npos)
+    EXPECT_NE(out.Text().find("#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 1\n 5.000000\n"), std::string::npos)
         << out.Text();
     EXPECT_EQ(out.Text().find("setYPositionCM"), std::string::npos);
 
@@ -177,8 +167,7 @@ TEST_F(Table_Writer, Reversed_Switched_And_Zero_Rows)
     EXPECT_TRUE(Body(none_skipped.Text(), 4).empty());
 }
 
-TEST_F(Table_Writer, Sum_Skips_Markers_And_Not_Required_Wins)
-{
+TEST_F(Table_Writer, Sum_Skips_Markers_And_Not_Required_Wins) {
     Columns c(2);
     static const double v[] = {1, 2, oli_marker_dashes};
     static const double w[] = {1, oli_marker_not_required, 2};
@@ -192,8 +181,7 @@ TEST_F(Table_Writer, Sum_Skips_Markers_And_Not_Required_Wins)
     EXPECT_EQ(body[3], "     3 n.e.  ╬{╬L 0 -1 -1 0.000000 0.000000 }");
 }
 
-TEST_F(Table_Writer, Marking_Modes)
-{
+TEST_F(Table_Writer, Marking_Modes) {
     static const double v[] = {-5, 2, 4, -1};
     struct Case {
         int mode;
@@ -204,8 +192,7 @@ TEST_F(Table_Writer, Marking_Modes)
         Number_Column(c[0], "V", "kN", v, 4, 0);
         c[0].underline_mode = k.mode;
         List_Capture one;
-        OliTabelle(one.list, 1, 4, c.records, nullptr, nullptr, 0, 0, nullptr, nullptr, 0,
-                   nullptr);
+        OliTabelle(one.list, 1, 4, c.records, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
         std::vector<std::string> body = Body(one.Text(), 4);
         std::vector<int> marked;
         for (int r = 0; r < (int)body.size(); r++)
@@ -215,8 +202,7 @@ TEST_F(Table_Writer, Marking_Modes)
     }
 }
 
-TEST_F(Table_Writer, Governing_Cell_Over_All_Number_Columns)
-{
+TEST_F(Table_Writer, Governing_Cell_Over_All_Number_Columns) {
     Columns c(2);
     static const double a[] = {1, 7};
     static const double b[] = {3, -2};
@@ -225,16 +211,14 @@ TEST_F(Table_Writer, Governing_Cell_Over_All_Number_Columns)
     OliTabelle(out.list, 2, 2, c.records, nullptr, nullptr, 999, 0, nullptr, nullptr, 0, nullptr);
     EXPECT_EQ(Body(out.Text(), 5), (std::vector<std::string>{"    1    3", " ╬b   7╬r   -2"}));
     List_Capture both;
-    OliTabelle(both.list, 2, 2, c.records, nullptr, nullptr, 9999, 0, nullptr, nullptr, 0,
-               nullptr);
+    OliTabelle(both.list, 2, 2, c.records, nullptr, nullptr, 9999, 0, nullptr, nullptr, 0, nullptr);
     EXPECT_EQ(Body(both.Text(), 5), (std::vector<std::string>{"    1    3", " ╬u   7╬r ╬u  -2╬r"}));
     List_Capture own;
     OliTabelle(own.list, 2, 2, c.records, nullptr, nullptr, 1, 0, nullptr, nullptr, 0, nullptr);
     EXPECT_EQ(Body(own.Text(), 5), (std::vector<std::string>{"    1    3", "    7   -2"}));
 }
 
-TEST_F(Table_Writer, Captions_Widen_And_Row_Breaks)
-{
+TEST_F(Table_Writer, Captions_Widen_And_Row_Breaks) {
     Columns c(2);
     static const double v[] = {1.25, 2.5};
     Number_Column(c[1], "+Rechts", "kN", v, 3, 1);
@@ -262,8 +246,7 @@ TEST_F(Table_Writer, Captions_Widen_And_Row_Breaks)
         << captioned.Text();
 }
 
-TEST_F(Table_Writer, Unused_Footnote_Only_Reserves_Space)
-{
+TEST_F(Table_Writer, Unused_Footnote_Only_Reserves_Space) {
     Columns c(1);
     Register_Table_Footnote(1, "1)", "nie benutzt");
     OliTabelle(out.list, 1, 1, c.records, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
@@ -275,22 +258,20 @@ TEST_F(Table_Writer, Unused_Footnote_Only_Reserves_Space)
                                 "#OLI setYPositionCM 1 0.228\n#OLI setMarginsCM 1 0.000 0.000\n");
 }
 
-TEST_F(Table_Writer, Too_Few_Allocated_Columns_Is_An_Error_Not_An_Exit)
-{
+TEST_F(Table_Writer, Too_Few_Allocated_Columns_Is_An_Error_Not_An_Exit) {
     Columns c(2);
     Clear_Platform_Calls();
-    EXPECT_EQ(OliTabelle(out.list, 3, 1, c.records, nullptr, nullptr, 0, 0, nullptr, nullptr, 0,
-                         nullptr),
-              -1);
+    EXPECT_EQ(
+        OliTabelle(out.list, 3, 1, c.records, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr),
+        -1);
     EXPECT_EQ(out.Text(), "");
     EXPECT_EQ(Write_Table(out.list, 1, 3, c.records, nullptr), -1);
-    EXPECT_EQ(OliTabelle(out.list, 2, 1, c.records, nullptr, nullptr, 0, 0, nullptr, nullptr, 0,
-                         nullptr),
-              0);
+    EXPECT_EQ(
+        OliTabelle(out.list, 2, 1, c.records, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr),
+        0);
 }
 
-TEST_F(Table_Writer, Long_Tables_And_Flag_Calls)
-{
+TEST_F(Table_Writer, Long_Tables_And_Flag_Calls) {
     Columns c(1);
     Set_Table_Row_Threshold(2);
     OliTabelle(out.list, 1, 2, c.records, nullptr, nullptr, 0, Table_Flags_896 | Table_No_Moves,
@@ -306,8 +287,7 @@ TEST_F(Table_Writer, Long_Tables_And_Flag_Calls)
     EXPECT_EQ(empty.Text(), "#OLI setFlags 896\n");
 }
 
-TEST_F(Table_Writer, Gathered_Rows_With_A_Stride)
-{
+TEST_F(Table_Writer, Gathered_Rows_With_A_Stride) {
     struct Row {
         int id;
         double value;
@@ -323,12 +303,10 @@ TEST_F(Table_Writer, Gathered_Rows_With_A_Stride)
     Number_Column(c[1], "V", "kN", &rows[0].value, 4, 1);
     c[1].stride = sizeof(Row);
     OliTabelle(out.list, 2, 2, c.records, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
-    EXPECT_EQ(Body(out.Text(), 5),
-              (std::vector<std::string>{"  ab       1.5", "  cd       2.5"}));
+    EXPECT_EQ(Body(out.Text(), 5), (std::vector<std::string>{"  ab       1.5", "  cd       2.5"}));
 }
 
-TEST_F(Table_Writer, Transposed_Table)
-{
+TEST_F(Table_Writer, Transposed_Table) {
     static const double n[] = {12.5, -3.0};
     static const double m[] = {100, 2};
     Table_Item items[2] = {{"N", "kN", 6, 1, n, 1.0}, {"M╬\\y", "kNm", 6, 0, m, 1.0}};
@@ -343,8 +321,7 @@ TEST_F(Table_Writer, Transposed_Table)
     EXPECT_EQ(none.Text(), "");
 }
 
-TEST(Table_Helpers, Reduced_Length_And_Number_Columns)
-{
+TEST(Table_Helpers, Reduced_Length_And_Number_Columns) {
     EXPECT_EQ(Reduced_Printed_Length("cm╬/2╬r"), 3);
     EXPECT_EQ(Reduced_Printed_Length("a╬/12345╬r"), 5);
     EXPECT_EQ(Reduced_Printed_Length("W╬\\el╬r"), 3);

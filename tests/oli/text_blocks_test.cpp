@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "oli/graphic_block.h"
 #include "oli/headings.h"
 #include "oli/paragraph.h"
 #include "paragraph_capture.h"
@@ -18,8 +19,7 @@ namespace {
 
 class Text_Blocks : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         oli_test::Reset_Paragraph_Writer();
         Oli_Layout.left_margin = Oli_Layout.right_margin = 0.0f;
         Set_Text_Width(17.0);
@@ -27,8 +27,7 @@ class Text_Blocks : public ::testing::Test {
         Set_Column_Text_Style(7);
         Set_Trailing_Zero_Strip(0);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         End_Columns(nullptr);
         Set_Trailing_Zero_Strip(0);
         oli_test::Reset_Paragraph_Writer();
@@ -37,14 +36,12 @@ class Text_Blocks : public ::testing::Test {
 };
 
 // One closed paragraph block of the style with these lines.
-std::string Block(int style, const std::string &lines)
-{
+std::string Block(int style, const std::string &lines) {
     return "\n#SHOWPARA\n0x0\n" + std::to_string(style) + "\n-1\n" + lines +
            "#END_OF_TEXT\n0x0\n-1\n";
 }
 
-TEST(Markup, Open_Commands_At_A_Position)
-{
+TEST(Markup, Open_Commands_At_A_Position) {
     const char *text = "╬bA╬rB"; // bytes: CE 'b' 'A' CE 'r' 'B'
     EXPECT_EQ(Is_Bold_Open(text, 2), 1);
     EXPECT_EQ(Is_Bold_Open(text, 5), 0);
@@ -59,8 +56,7 @@ TEST(Markup, Open_Commands_At_A_Position)
     EXPECT_EQ(Trimmed_Length(nullptr), 0);
 }
 
-TEST(Markup, Replacement_Reopens_The_Commands_In_Effect)
-{
+TEST(Markup, Replacement_Reopens_The_Commands_In_Effect) {
     char text[64] = "x╬b²y";
     Replace_Keeping_Markup(text, "²", "╬/2╬r", sizeof text);
     EXPECT_STREQ(text, "x╬b╬/2╬r╬by");
@@ -80,22 +76,23 @@ TEST(Markup, Replacement_Reopens_The_Commands_In_Effect)
     EXPECT_EQ(strlen(many), 199u);
 }
 
-TEST_F(Text_Blocks, Paragraph_In_The_Text_Block_Style)
-{
+TEST_F(Text_Blocks, Paragraph_In_The_Text_Block_Style) {
     Write_Text_Paragraph(out.list, "A = %d cm²", 3);
     Write_Text_Paragraph(out.list, "%s", "zwei\n");
     Write_Text_Paragraph(nullptr, "nothing");
     EXPECT_EQ(out.Text(), Block(7, " A = 3 cm╬/2╬r\n") + Block(7, " zwei\n"));
 }
 
-TEST_F(Text_Blocks, Trailing_Zeros_Stripped_When_Asked)
-{
+TEST_F(Text_Blocks, Trailing_Zeros_Stripped_When_Asked) {
     struct Case {
         const char *in, *out;
     } cases[] = {
-        {"F = 12.500 kN", " F = 12.5 kN\n"}, {"n = 4.00", " n = 4\n"},
-        {"1.0. Kapitel", " 1. Kapitel\n"},   {"a = 0.05 m", " a = 0.05 m\n"},
-        {"Ende.", " Ende.\n"},               {"x 3.000kN 2.10", " x 3kN 2.1\n"},
+        {"F = 12.500 kN", " F = 12.5 kN\n"},
+        {"n = 4.00", " n = 4\n"},
+        {"1.0. Kapitel", " 1. Kapitel\n"},
+        {"a = 0.05 m", " a = 0.05 m\n"},
+        {"Ende.", " Ende.\n"},
+        {"x 3.000kN 2.10", " x 3kN 2.1\n"},
     };
     Set_Trailing_Zero_Strip(1);
     for (const Case &c : cases) {
@@ -105,8 +102,7 @@ TEST_F(Text_Blocks, Trailing_Zeros_Stripped_When_Asked)
     }
 }
 
-TEST_F(Text_Blocks, Flagged_Paragraph_Puts_The_Mark_Right_Of_The_Line)
-{
+TEST_F(Text_Blocks, Flagged_Paragraph_Puts_The_Mark_Right_Of_The_Line) {
     Write_Text_Paragraph_Flagged(out.list, "Nachweis", 1);
     Write_Text_Paragraph_Flagged(out.list, "Nachweis", 0);
     EXPECT_EQ(out.Text(), Block(7, " Nachweis\n") + Block(7, " Nachweis\n") +
@@ -114,8 +110,7 @@ TEST_F(Text_Blocks, Flagged_Paragraph_Puts_The_Mark_Right_Of_The_Line)
                               Block(7, " ╬b!!\n") + "#OLI setMarginsCM 1 0.000 0.000\n");
 }
 
-TEST_F(Text_Blocks, Tabbed_Lines_Title_And_One_Line_Blocks)
-{
+TEST_F(Text_Blocks, Tabbed_Lines_Title_And_One_Line_Blocks) {
     Write_Tabbed_Text(out.list, 4.5, "a╬tb");
     Write_Tabbed_Text_Printf(out.list, 2, "%d%%", 5);
     EXPECT_EQ(Write_Text_Line(out.list, "Zeile %d", 1), 7);
@@ -124,12 +119,26 @@ TEST_F(Text_Blocks, Tabbed_Lines_Title_And_One_Line_Blocks)
     Write_Title_Line(out.list, "Titel");
     EXPECT_EQ(out.Text(), "\n#SHOWPARA\n0x40\n7\n0x0 1\n2 4.5\n-1\n a╬tb\n#END_OF_TEXT\n0x0\n-1\n"
                           "\n#SHOWPARA\n0x40\n7\n0x0 1\n2 2\n-1\n 5%\n#END_OF_TEXT\n0x0\n-1\n" +
-                              Block(3, " Zeile 1\n") + Block(3, " immer\n") +
-                              Block(5, " Titel\n"));
+                              Block(3, " Zeile 1\n") + Block(3, " immer\n") + Block(5, " Titel\n"));
 }
 
-TEST_F(Text_Blocks, Version_Line_Right_Aligned)
-{
+// The older list format (number 334 and below) gets "#SHOWTABLE" blocks.
+TEST_F(Text_Blocks, Table_Forms_Of_The_Older_Format) {
+    Set_Oli_Format_Number(334);
+    Write_Text_Paragraph(out.list, "a ╬_b");
+    Write_Text_Paragraph(out.list, "c\n");
+    Write_Text_Line(out.list, "x");
+    Write_Title_Line(out.list, "T");
+    Set_Oli_Format_Number(338);
+    EXPECT_EQ(out.Text(), "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n a ╬_b\n \n#END_OF_TEXT\n"
+                          "#OLI setYPositionCM 1 -0.380\n#OLI setYPositionCM 1 -0.601\n"
+                          "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n c\n#END_OF_TEXT\n"
+                          "#OLI setYPositionCM 1 -0.601\n"
+                          "#SHOWTABLE\n 0 0 1\n x\n 0 0 0 0\n#OLI setYPositionCM 1 -0.850\n"
+                          "#SHOWTABLE\n 1 0 0\n T\n 0 0 0 0\n#OLI setYPositionCM 1 -0.900\n");
+}
+
+TEST_F(Text_Blocks, Version_Line_Right_Aligned) {
     oli_test::Temp_Dir exec;
     const char *old = getenv("EXEC");
     std::string saved = old ? old : "";
@@ -153,8 +162,7 @@ TEST_F(Text_Blocks, Version_Line_Right_Aligned)
                               "#OLI setMarginsCM 1 0.000 0.000\n");
 }
 
-TEST(Conditions, Text_Of_Value_Sign_And_Limit)
-{
+TEST(Conditions, Text_Of_Value_Sign_And_Limit) {
     struct Case {
         double value;
         const char *condition;
@@ -173,15 +181,13 @@ TEST(Conditions, Text_Of_Value_Sign_And_Limit)
     };
     for (const Case &c : cases) {
         char result[256];
-        EXPECT_STREQ(Format_Condition_Text("e1", c.value, c.condition, c.limit, c.decimals,
-                                           result),
+        EXPECT_STREQ(Format_Condition_Text("e1", c.value, c.condition, c.limit, c.decimals, result),
                      c.text)
             << c.value << c.condition << c.limit;
     }
 }
 
-TEST_F(Text_Blocks, Condition_Paragraphs)
-{
+TEST_F(Text_Blocks, Condition_Paragraphs) {
     EXPECT_EQ(Write_Condition_Paragraph(out.list, "N =", 8, "<=", 10, 1, "kN", "ok", "zu groß"), 1);
     EXPECT_EQ(out.Text(), Block(7, " N = 8.0 < 10.0╬r kN ok\n"));
 
@@ -194,14 +200,13 @@ TEST_F(Text_Blocks, Condition_Paragraphs)
                                  Block(7, " ╬b!!\n") + "#OLI setMarginsCM 1 0.000 0.000\n");
 
     List_Capture unknown;
-    EXPECT_EQ(Write_Condition_Paragraph(unknown.list, nullptr, 1, "~", 2, 0, nullptr, nullptr,
-                                        nullptr),
-              0);
+    EXPECT_EQ(
+        Write_Condition_Paragraph(unknown.list, nullptr, 1, "~", 2, 0, nullptr, nullptr, nullptr),
+        0);
     EXPECT_EQ(unknown.Text(), Block(7, "  ╬b1 < 2╬r  ╬b\n"));
 }
 
-TEST_F(Text_Blocks, Column_List_With_The_First_Column_At_The_Margin)
-{
+TEST_F(Text_Blocks, Column_List_With_The_First_Column_At_The_Margin) {
     const double positions[] = {0.0, 3.0, 6.0};
     Begin_Columns(3, positions);
     for (const char *t : {"a", "b", "c", "d"})
@@ -211,8 +216,7 @@ TEST_F(Text_Blocks, Column_List_With_The_First_Column_At_The_Margin)
                           "#END_OF_TEXT\n0x0\n-1\n");
 }
 
-TEST_F(Text_Blocks, Column_List_With_Tabs_Only)
-{
+TEST_F(Text_Blocks, Column_List_With_Tabs_Only) {
     Set_Column_Text_Style(3);
     Begin_Columns_2(1.0, 5.0);
     Write_Column_Text(out.list, "x");
@@ -222,16 +226,14 @@ TEST_F(Text_Blocks, Column_List_With_Tabs_Only)
                           "#END_OF_TEXT\n0x0\n-1\n");
 }
 
-TEST_F(Text_Blocks, Empty_Column_List_Is_Not_Open)
-{
+TEST_F(Text_Blocks, Empty_Column_List_Is_Not_Open) {
     const double positions[] = {0.0};
     Begin_Columns(0, positions);
     Write_Column_Text(out.list, "x");
     EXPECT_EQ(out.Text(), "");
 }
 
-TEST_F(Text_Blocks, Column_List_Begun_While_Another_Is_Open)
-{
+TEST_F(Text_Blocks, Column_List_Begun_While_Another_Is_Open) {
     Begin_Columns_2(0.0, 4.0);
     Write_Column_Text(out.list, "a");
     Begin_Columns_3(0.0, 2.0, 8.0);
