@@ -101,8 +101,7 @@ void Clear_Typified_Connection_Results(Typified_Connection *record) {
 // A text as one word of a fixed width: cut to width characters, filled with blanks
 // to width, every blank as '~'. word holds width + 1 bytes.
 static void _Fixed_Word(char *word, const char *text, int width) {
-    strncpy(word, text, (size_t)width);
-    word[width] = '\0';
+    snprintf(word, (size_t)width + 1, "%.*s", width, text);
     Pad_With_Blanks(word, width + 1);
     Blank_To_Tilde(word);
 }
