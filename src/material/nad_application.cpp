@@ -100,7 +100,7 @@ static int _Read_Application_File(FILE *f, const char *directory, int number) {
     }
     char name[100], service[100];
     if (!_Read_Keyword_Text(f, "#NAME", 0, name))
-        snprintf(name, sizeof name, "%s", directory);
+        Copy_String_Bounded(directory, name, sizeof name, 0); // a long folder name is cut
     if (!_Read_Keyword_Text(f, "#SERVICE", 0, service))
         snprintf(service, sizeof service, "%s", "Bauteil");
     char group[100];

@@ -80,8 +80,8 @@ TEST(Read_Quoted_String, Reads_Between_Guillemets_And_Keeps_99_Characters) {
         {" x«a»", "", 0, "«a»"},
         {"«»rest", "", 0, "rest"},
         {"«0123456789", "0123456789", 10, ""},
-        {"«" + std::string(150, 'q') + "»", std::string(99, 'q'), 99, std::string(50, 'q') + "»"},
-        {"«" + std::string(99, 'q') + "»!", std::string(99, 'q'), 99, "!"},
+        {std::string("«") + std::string(150, 'q') + "»", std::string(99, 'q'), 99, std::string(50, 'q') + "»"},
+        {std::string("«") + std::string(99, 'q') + "»!", std::string(99, 'q'), 99, "!"},
         // The 100th character is read and dropped; the closing guillemet stays.
         {"«" + c100 + "»", std::string(99, 'c'), 99, "»"},
         {"", "", 0, ""},

@@ -21,8 +21,10 @@ namespace {
 // One entry line with the dimensions base + 0 .. base + 13 in file order.
 std::string Entry_Text(int id, const char *name, const char *type, const char *bolt, int base = 0) {
     std::string text = std::to_string(id) + " " + name + " " + type + " " + bolt;
-    for (int i = 0; i < 14; i++)
-        text += " " + std::to_string(base + i);
+    for (int i = 0; i < 14; i++) {
+        text += ' ';
+        text += std::to_string(base + i);
+    }
     return text + "\n";
 }
 

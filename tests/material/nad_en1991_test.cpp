@@ -22,8 +22,10 @@ const char *Definitions = "Kopf\n"
 std::string Record_Of(const char *name, double base) {
     std::string text =
         std::string("#NAD\n") + name + "\n 1\n~DATA\n 1 5 6\n~TAB3\nWerte " + name + "\n";
-    for (int i = 0; i < 20; i++)
-        text += " " + std::to_string(base + i);
+    for (int i = 0; i < 20; i++) {
+        text += ' ';
+        text += std::to_string(base + i);
+    }
     text += "\n~TAB8\nacht\n 1 2\n~TAB9\nneun\n 3\n 4\n~TAB99\n 3 0 7 8 9\n";
     return text;
 }

@@ -1,0 +1,333 @@
+// Computation of a position.
+//
+// What runs today: the results are cleared, and with a list its frame is written.
+// The mapping of the catalogue connection onto the general joint model and the joint
+// checks that fill the results come with the joint model; until then a position is
+// not computed and its results stay cleared, as for a position without connection.
+#include "frame/computation.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "material/ec3_grades.h"
+#include "material/nad_designations.h"
+#include "material/nad_record.h"
+#include "oli/headings.h"
+#include "oli/list_file.h"
+#include "oli/paragraph.h"
+#include "oli/result_marks.h"
+#include "platform/ruvogrft.h"
+#include "profile/profile_print.h"
+
+// Values of the bolt strength classes by index, as the fastener tables number them.
+static const double Bolt_Class_Values[] = {4.6, 4.8, 5.6, 5.8, 6.8, 8.8, 10.9, 50, 70, 80};
+
+static double _Bolt_Class_Value(int index) {
+    int count = (int)(sizeof Bolt_Class_Values / sizeof Bolt_Class_Values[0]);
+    return index >= 0 && index < count ? Bolt_Class_Values[index] : 0.0;
+}
+
+// The grade's name from the EC grade table, without its filling blanks.
+static void _Steel_Name(int grade, char *name, size_t size) {
+    name[0] = '\0';
+    if (grade < 0 || grade >= EC3_GRADE_COUNT)
+        return;
+    snprintf(name, size, "%s", EC3_Grade_Table[grade].name);
+    Trim_Blanks(name);
+}
+
+static bool _Nonzero(double value) {
+    return std::fabs(value) > 0.001;
+}
+
+// The array of the load kind, the texts that belong to it.
+struct Load_Kind_Texts {
+    const char *symbol_picture;
+    const char *heading;
+    const char *moment_label, *shear_label;   // one combination per line
+    const char *moment_symbol, *shear_symbol; // table caption
+    const char *moment_head, *shear_head;     // table head row
+    const char *sign_rule;
+};
+
+static const Load_Kind_Texts Face_System_Texts = {
+    "schnittgr_ec3",
+    "%sSchnittgrößen im Anschnitt der Verbindung (EC3-KoS):\n",
+    "╬tM╬\\b,Ed╬r = %.2lf kNm  ",
+    "╬tV╬\\b,Ed╬r = %.2lf kN  ",
+    "M╬\\b1,Ed╬r",
+    "V╬\\b1,Ed╬r",
+    "    M╬\\b1,Ed╬r",
+    "    V╬\\b1,Ed╬r",
+    "Vorzeichenregel des EC 3-1-8"};
+
+static const Load_Kind_Texts Node_Texts = {"schnittgr_statik_1",
+                                           "%sSchnittgrößen im Schnittpunkt der Systemachsen:\n",
+                                           "╬tM╬\\j,b,Ed╬r = %.2lf kNm  ",
+                                           "╬tV╬\\j,b,Ed╬r = %.2lf kN  ",
+                                           "M╬\\j,b1,Ed╬r",
+                                           "V╬\\j,b1,Ed╬r",
+                                           "  M╬\\j,b1,Ed╬r",
+                                           "  V╬\\j,b1,Ed╬r",
+                                           "Vorzeichenregel der Statik"};
+
+static const Load_Kind_Texts Face_EC3_Texts = {
+    "schnittgr_ec3",
+    "%sSchnittgrößen im Anschnitt der Verbindung (EC3-KoS):\n",
+    "╬tM╬\\d╬r = %.2lf kNm  ",
+    "╬tV╬\\d╬r = %.2lf kN  ",
+    "M╬\\d1╬r",
+    "V╬\\d1╬r",
+    "      M╬\\d1╬r ",
+    "      V╬\\d1╬r ",
+    "Vorzeichenregel des EC 3-1-8"};
+
+static const Load_Kind_Texts Face_System_Static_Texts = {
+    "schnittgr_statik_2",
+    "%sSchnittgrößen im Anschnitt der Verbindung:\n",
+    "╬tM╬\\b,Ed╬r = %.2lf kNm  ",
+    "╬tV╬\\b,Ed╬r = %.2lf kN  ",
+    "M╬\\b1,Ed╬r",
+    "V╬\\b1,Ed╬r",
+    "    M╬\\b1,Ed╬r",
+    "    V╬\\b1,Ed╬r",
+    "Vorzeichenregel der Statik"};
+
+// Null for a kind without forces.
+static const Load_Kind_Texts *_Kind_Texts(int kind) {
+    switch (kind) {
+    case LOAD_KIND_FACE_SYSTEM:
+        return &Face_System_Texts;
+    case LOAD_KIND_NODE:
+        return &Node_Texts;
+    case LOAD_KIND_FACE_EC3:
+        return &Face_EC3_Texts;
+    case LOAD_KIND_FACE_SYSTEM_STATIC:
+        return &Face_System_Static_Texts;
+    default:
+        return nullptr;
+    }
+}
+
+static const Load_Record *_Active_Array(const Load_Table *table) {
+    if (table->kind == LOAD_KIND_NODE)
+        return table->node_loads;
+    if (table->kind == LOAD_KIND_FACE_EC3)
+        return table->face_loads_ec3;
+    return table->face_loads_system;
+}
+
+static void _Trimmed_Name(const Load_Record *record, char *name, size_t size) {
+    snprintf(name, size, "%.*s", (int)sizeof record->name, record->name);
+    Trim_Blanks(name);
+}
+
+// Up to four combinations, one line each: number, name (in grey, written straight
+// into the list) and the beam's bending moment and shear force.
+static void _Print_Combination_Lines(FILE *list, const Typified_Connection *record,
+                                     const Load_Kind_Texts *texts) {
+    const char *P = Oli_Line_Prefix;
+    const Load_Record *array = _Active_Array(&record->loads);
+    const double tabs[] = {5.0, 14.0, 23.0};
+    Set_Oli_Tab_Stops(2, nullptr, tabs, 3);
+    for (int i = 0; i < record->loads.count; ++i) {
+        const Load_Record &combination = array[i];
+        char name[sizeof combination.name + 1];
+        _Trimmed_Name(&combination, name, sizeof name);
+        Write_Oli_Text(list, "%sLk %d", P, i + 1);
+        if (record->options.result_detail != 3 && name[0]) {
+            fprintf(list, ": ╬t%s\n", Get_Grey_Text(name));
+            fputs(P, list);
+        } else {
+            Write_Oli_Text(list, ":");
+        }
+        double M = combination.values[M_b1];
+        double V = combination.values[V_b1];
+        bool any = false;
+        for (double value : combination.values)
+            any = any || _Nonzero(value);
+        if (any && (_Nonzero(M) || _Nonzero(V))) {
+            Write_Oli_Text(list, " ");
+            if (_Nonzero(M))
+                Write_Oli_Text(list, texts->moment_label, M * 1e-6);
+            if (_Nonzero(V))
+                Write_Oli_Text(list, texts->shear_label, V * 1e-3);
+        }
+        Write_Oli_Text(list, "\n");
+    }
+}
+
+// Five combinations or more: a table with a column for the moment and one for the
+// shear force, each left out when all its values are 0.001 (kNm or kN) or less.
+static void _Print_Combination_Table(FILE *list, const Typified_Connection *record,
+                                     const Load_Kind_Texts *texts) {
+    const Load_Record *array = _Active_Array(&record->loads);
+    int count = record->loads.count;
+    bool moment = false, shear = false;
+    for (int i = 0; i < count; ++i) {
+        moment = moment || std::fabs(array[i].values[M_b1]) * 1e-6 > 0.001;
+        shear = shear || std::fabs(array[i].values[V_b1]) * 1e-3 > 0.001;
+    }
+    int columns = (moment ? 1 : 0) + (shear ? 1 : 0);
+
+    Close_Oli_Paragraph(list);
+    OLI_setFlags(list, 640);
+    fprintf(list, "#SHOWTABLE\n0 0 %d\n", columns > 0 ? 1 : 0);
+    if (columns > 0) {
+        fputs(" ", list);
+        if (moment)
+            fputs(texts->moment_symbol, list);
+        if (moment && shear)
+            fputs(",", list);
+        if (shear)
+            fputs(texts->shear_symbol, list);
+        fprintf(list, ": Schnittgrößen nach der %s\n", texts->sign_rule);
+    }
+    fprintf(list, "1 1 -1 -1 3\n4.4 4.6 %.1lf\n", 4.5 + 10.0 * columns);
+    fprintf(list, " Lk  %s%s\n", moment ? texts->moment_head : "", shear ? texts->shear_head : "");
+    fprintf(list, " --  %s%s\n", moment ? "     kNm  " : "", shear ? "     kN   " : "");
+    for (int i = 0; i < count; ++i) {
+        fprintf(list, " %-4d", i + 1);
+        double values[2] = {array[i].values[M_b1] * 1e-6, array[i].values[V_b1] * 1e-3};
+        bool present[2] = {moment, shear};
+        for (int c = 0; c < 2; ++c) {
+            if (!present[c])
+                continue;
+            if (std::fabs(values[c]) > 0.001)
+                fprintf(list, "%9.2lf ", values[c]);
+            else
+                fputs("     ---  ", list);
+        }
+        char name[sizeof array[i].name + 1];
+        _Trimmed_Name(&array[i], name, sizeof name);
+        if (name[0])
+            fprintf(list, "  %s", name);
+        fputs("\n", list);
+    }
+    fputs("#END_OF_TEXT\n", list);
+    OLI_setYPositionCM(list, 1, -0.5);
+    OLI_setFlags(list, 896);
+}
+
+// The sign-convention picture on the right, the heading, then lines or a table.
+static void _Print_Load_Combinations(FILE *list, const Typified_Connection *record) {
+    const Load_Kind_Texts *texts = _Kind_Texts(record->loads.kind);
+    if (!texts)
+        return;
+    Close_Oli_Paragraph(list);
+    OLI_storeYPosition(list, 1);
+    OLI_setMarginsCM(list, 1, 14.0f, 0.0f);
+    Write_Font_Symbol_Graphic(list, texts->symbol_picture, 3.5, 3.5);
+    OLI_restoreYPosition(list, 1);
+    OLI_setMarginsCM(list, 1, 0.0f, 0.0f);
+    Write_Oli_Text(list, texts->heading, Oli_Line_Prefix);
+    if (record->loads.count <= 4)
+        _Print_Combination_Lines(list, record, texts);
+    else
+        _Print_Combination_Table(list, record, texts);
+}
+
+static bool _Has_Load_Combinations(const Typified_Connection *record) {
+    const Load_Table &loads = record->loads;
+    if (loads.kind == LOAD_KIND_RESISTANCES_ONLY || loads.count < 1)
+        return false;
+    return loads.count > 1 || Is_Load_Record_Nonzero(&loads, 0);
+}
+
+// The connection's parameters: kind, steel and bolts, the catalogue entry, the
+// column and the load combinations.
+static void _Print_Parameters(FILE *list, Typified_Connection *record) {
+    const char *P = Oli_Line_Prefix;
+    const Catalogue_Entry &e = record->entry;
+    char steel[EC3_GRADE_NAME_SIZE + 1];
+    _Steel_Name(record->steel_grade, steel, sizeof steel);
+    Write_Oli_Text(list, "%s%s,  Stahlgüte %s,  Festigkeitsklasse der Schrauben %.1lf\n", P,
+                   record->kind == JOINT_BEAM_TO_COLUMN ? "Träger-Stützenverbindung" : "Trägerstoß",
+                   steel, _Bolt_Class_Value(record->bolt_class));
+    const double tabs[] = {4.0, 13.0};
+    Set_Oli_Tab_Stops(2, nullptr, tabs, 2);
+    Write_Oli_Text(list, "%s%3d: ╬tTrägerprofil %s,  Anschlusstyp %s,  Schraubengröße %s\n", P,
+                   e.id, e.profile_name, e.connection_type, e.bolt_size);
+    Write_Oli_Text(list,
+                   "%s ╬tStirnplatte: ╬tt╬\\p╬r = %.0lf mm,  b╬\\p╬r = %.0lf mm,  h╬\\p╬r = %.0lf "
+                   "mm",
+                   P, e.t_p, e.b_p, e.h_p);
+    Write_Oli_Text(list, ",  e╬\\1╬r = %.0lf mm,  p╬\\1,1╬r = %.0lf mm", e.e_1, e.p_11);
+    if (e.p_12 > 0.001)
+        Write_Oli_Text(list, ",  p╬\\1,2╬r = %.0lf mm", e.p_12);
+    Write_Oli_Text(list, ",  e╬\\1n╬r = %.0lf mm\n", e.e_1n);
+    Write_Oli_Text(list, "%s ╬t ╬tu╬\\1╬r = %.0lf mm,  u╬\\1n╬r = %.0lf mm,  w = %.0lf mm", P,
+                   e.u_1, e.u_1n, e.w);
+    if (e.p_2 > 0.001)
+        Write_Oli_Text(list, ",  p╬\\2╬r = %.0lf mm", e.p_2);
+    Write_Oli_Text(list, ",  e╬\\2╬r = %.0lf mm\n", e.e_2);
+    Write_Oli_Text(list, "%s     ╬tKehlnähte: ╬ta╬\\w╬r = %.0lf mm,  a╬\\f╬r = %.0lf mm\n", P,
+                   e.a_w, e.a_f);
+    if (record->kind == JOINT_BEAM_TO_COLUMN) {
+        Write_Oli_Text(list, "%sStütze: ", P);
+        Print_Profile_Parameters(&record->column, list, 0, 0, 0);
+        if (record->column_stiffeners)
+            Write_Oli_Text(list, "%shorizontale Stegsteifen\n", P);
+    }
+    if (_Has_Load_Combinations(record))
+        _Print_Load_Combinations(list, record);
+    Add_Oli_Vertical_Space(0.3);
+}
+
+// The frame of the list: heading, literature, notes, parameters, remarks.
+static void _Print_List_Frame(FILE *list, Typified_Connection *record) {
+    const char *P = Oli_Line_Prefix;
+    const Catalogue_Entry &e = record->entry;
+    Set_Bookmark_Depth(2);
+    OLI_setFlags(list, 896);
+    Write_Oli_Text(list, "╬HTypisierter IH-Anschluss\n");
+    Write_Oli_Text(list, "Momententragfähiger IH-Anschluss");
+    Write_Oli_Text(list, "  ╬S%s, NA: %s", Get_Standard_Designation(13, 1, 1),
+                   Get_Active_NAD_Title());
+    Write_Oli_Text(list, "\n");
+    Add_Oli_Vertical_Space(0.3);
+
+    Write_Oli_Text(list,
+                   "%sDer Anschlusstyp sowie die Abmessungen des Trägers, der Schrauben, der "
+                   "Stirnplatte, der Schweißnähte\n",
+                   P);
+    Write_Oli_Text(list, "%sund das Material sind der folgenden Literatur entnommen:\n", P);
+    Write_Oli_Text(list,
+                   "%s'Typisierte Anschlüsse im Stahlhochbau nach DIN EN 1993-1-8, Stahlbau "
+                   "Verlags- und Service GmbH, Ausgabe 2013'\n",
+                   P);
+
+    if (e.id > 0)
+        Write_Oli_Text(list,
+                       "%sHierzu sind die laufende Nr. sowie die zugehörigen Parameter "
+                       "protokolliert.\n",
+                       P);
+    if (record->mirrored)
+        Write_Oli_Text(list, "%sDer Anschluss ist gegenüber der Literaturvorlage gespiegelt.\n", P);
+    if (record->kind == JOINT_BEAM_TO_COLUMN) {
+        Write_Oli_Text(list, "%sDie Stütze ist unabhängig von der Literatur gewählt", P);
+        if (record->column_stiffeners)
+            Write_Oli_Text(list, ", die Stegsteifen sind durchlaufend ausgeführt");
+        Write_Oli_Text(list, ".\n");
+    }
+    char type_digit = e.connection_type[0] && e.connection_type[1] ? e.connection_type[2] : '\0';
+    if (type_digit == '2' || type_digit == '4')
+        Write_Oli_Text(list,
+                       "%sIH2-/IH4-Anschlüsse werden nach dem AIF-Forschungsbericht Nr. 15059 "
+                       "bemessen.\n",
+                       P);
+    Add_Oli_Vertical_Space(0.3);
+
+    if (e.id > 0)
+        _Print_Parameters(list, record);
+    Write_Output_Remarks(list, record->options.remarks);
+    Close_Oli_Paragraph(list);
+}
+
+void Calc_Typified_Connection(Typified_Connection *record, FILE *list) {
+    if (!record)
+        return;
+    Clear_Typified_Connection_Results(record);
+    if (list)
+        _Print_List_Frame(list, record);
+}

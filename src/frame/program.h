@@ -1,0 +1,31 @@
+// Program entry: the command line, the names of the position's files, the checks of
+// the environment's directories and the two roads (the refresh road recomputes the
+// stored position and rewrites its output list without a window). The state here is
+// process-wide and lives for the whole run.
+#pragma once
+#include "frame/position.h"
+
+// Longest component id; every file name of a position must fit in this as well.
+enum { COMPONENT_ID_MAX = 260 };
+
+// Entry: the exit status of a run with this argument vector.
+int Run_Stahl_Ec3(int argc, const char *const argv[]);
+
+// The roads' steps. Read_Input_File: 0, or 1 when a refresh cannot read its input.
+int Read_Input_File(void);
+void Write_Output_List_File(void);
+
+// Saving the position: 0 when the input file was replaced as a whole, 1 when
+// nothing was saved (the old file stays as it was; the failure is reported).
+int Save_Input_File(void);
+
+// Close callback of the frame window: 0 keeps the window, 32768 leaves it.
+int Confirm_Close_Window(void);
+
+// State of the run.
+Typified_Connection *Get_Position_Record(void);
+const char *Get_Input_File_Suffix(void);
+const char *Get_Output_List_Suffix(void);
+const char *Get_Sketch_File_Name(void);
+const char *Get_Program_Directory(void);
+void Release_Program_State(void);

@@ -1,0 +1,15 @@
+// Profile record text form: the group of values that stores a profile inside the
+// position's input file and inside every record text that embeds a profile. The
+// writer writes the current version; the reader takes every version from the
+// oldest on. Only input values are stored; section values are derived again.
+#pragma once
+#include <cstdio>
+
+#include "profile/profile_record.h"
+
+// Versions of the text form.
+enum { PROFILE_TEXT_OLDEST = 0, PROFILE_TEXT_VERSION = 10 };
+
+// Write and read: 0 on success, 1 on failure.
+int Write_Profile_Record(FILE *file, const Profile_Record *rec);
+int Read_Profile_Record(FILE *file, Profile_Record *rec);

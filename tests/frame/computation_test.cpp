@@ -1,0 +1,174 @@
+#include "frame/computation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/frame/frame_fixture.h"
+#include "tests/oli/paragraph_capture.h"
+
+namespace {
+
+using frame_test::Frame_Test;
+using oli_test::Expect_Golden;
+using oli_test::List_Capture;
+
+class Computation : public Frame_Test {
+  protected:
+    // The list frame of the record as the computation writes it.
+    std::string List_Of() {
+        oli_test::Reset_Paragraph_Writer();
+        List_Capture capture;
+        Calc_Typified_Connection(&record, capture.list);
+        return capture.Text();
+    }
+    // A beam-to-column joint with catalogue entry 17 (HEA200 IH1.1 M16).
+    void Beam_To_Column() {
+        Set_Typified_Connection_Defaults(&record);
+        record.entry.id = 17;
+        ASSERT_EQ(Read_Connection_Catalogue(), 0);
+        ASSERT_EQ(Copy_Catalogue_Entry_By_Id(&record.entry), 0);
+        record.kind = JOINT_BEAM_TO_COLUMN;
+        record.steel_grade = 2;
+        record.bolt_class = 6;
+        record.column_stiffeners = 1;
+        record.options.result_detail = 1;
+        Init_Profile_HE280A(&record.column);
+    }
+    void Set_Combinations(int kind, int count, double moment_kNm, double shear_kN) {
+        Resize_Load_Table(&record.loads, count, kind);
+        Load_Record *arrays[] = {record.loads.face_loads_system, record.loads.node_loads,
+                                 record.loads.face_loads_ec3};
+        for (Load_Record *array : arrays)
+            for (int i = 0; i < count; ++i) {
+                snprintf(array[i].name, sizeof array[i].name, "Kombination %d", i + 1);
+                array[i].values[M_b1] = moment_kNm * 1e6 * (i + 1);
+                array[i].values[V_b1] = shear_kN * 1e3 * (i + 1);
+            }
+    }
+};
+
+// Whole lists of three distinct roads, compared byte for byte (code page 850).
+// Regenerate with STAHL_REGEN_GOLDEN=1 and read every diff before committing it.
+TEST_F(Computation, GoldenBeamToColumnWithLoadLines) {
+    Beam_To_Column();
+    Set_Combinations(LOAD_KIND_FACE_EC3, 3, 45.5, 60.0);
+    record.loads.face_loads_ec3[2].values[M_b1] = 0.0; // shear only
+    record.options.result_detail = 1;
+    record.options.remarks = strdup("Anschluss an Achse B");
+    Expect_Golden("beam_column_lines.oli", List_Of());
+}
+
+TEST_F(Computation, GoldenMirroredSpliceWithLoadTable) {
+    Set_Typified_Connection_Defaults(&record);
+    Catalogue_Entry &e = record.entry;
+    e.id = 250;
+    strcpy(e.profile_name, "IPE400");
+    strcpy(e.connection_type, "IH2.1");
+    strcpy(e.bolt_size, "M24");
+    e.t_p = 25;
+    e.b_p = 220;
+    e.h_p = 480;
+    e.e_1 = 40;
+    e.p_11 = 90;
+    e.p_12 = 0;
+    e.e_1n = 40;
+    e.u_1 = 40;
+    e.u_1n = 40;
+    e.w = 100;
+    e.p_2 = 60;
+    e.e_2 = 30;
+    e.a_w = 5;
+    e.a_f = 8;
+    record.mirrored = 1;
+    Set_Combinations(LOAD_KIND_NODE, 6, 120.0, 0.0);
+    Expect_Golden("splice_load_table.oli", List_Of());
+}
+
+TEST_F(Computation, GoldenFrameOnlyWithoutConnection) {
+    Set_Typified_Connection_Defaults(&record);
+    Expect_Golden("frame_only.oli", List_Of());
+}
+
+TEST_F(Computation, ResultsAreClearedAndNothingIsComputed) {
+    Beam_To_Column();
+    Set_Combinations(LOAD_KIND_FACE_EC3, 3, 45.5, 60.0);
+    record.governing_combination = 2;
+    record.M_j1_Rd = 100.0;
+    Calc_Typified_Connection(&record, nullptr);
+    EXPECT_EQ(record.result_count, 3);
+    EXPECT_EQ(record.governing_combination, -1);
+    EXPECT_EQ(record.M_j1_Rd, 0.0);
+    EXPECT_EQ(record.results[2].u_bending, 0.0);
+}
+
+TEST_F(Computation, BoltPatternItemsFollowTheType) {
+    Beam_To_Column();
+    record.entry.p_12 = 0.0;
+    record.entry.p_2 = 60.0;
+    std::string list = List_Of();
+    EXPECT_NE(list.find(",  p╬\\2╬r = 60 mm"), std::string::npos);
+    EXPECT_EQ(list.find("p╬\\1,2╬r"), std::string::npos);
+
+    record.entry.p_12 = 70.0;
+    record.entry.p_2 = 0.0;
+    list = List_Of();
+    EXPECT_NE(list.find(",  p╬\\1,2╬r = 70 mm"), std::string::npos);
+    EXPECT_EQ(list.find("p╬\\2╬r"), std::string::npos);
+}
+
+TEST_F(Computation, CombinationLinesAndTables) {
+    Beam_To_Column();
+    struct Case {
+        const char *what;
+        int count;
+        double moment, shear;
+        const char *present, *absent;
+    } cases[] = {
+        {"four as lines", 4, 10.0, 5.0, "Lk 4: ╬t", "#SHOWTABLE"},
+        {"five as table", 5, 10.0, 5.0, "#SHOWTABLE\n0 0 1\n", "Lk 1:"},
+        {"table without shear column", 5, 10.0, 0.0001,
+         " M╬\\d1╬r: Schnittgrößen nach der Vorzeichenregel des EC 3-1-8\n1 1 -1 -1 3\n"
+         "4.4 4.6 14.5\n",
+         "V╬\\d1╬r"},
+        {"table without columns", 5, 0.0, 0.0, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 3\n4.4 4.6 4.5\n",
+         "kNm"},
+    };
+    for (const Case &c : cases) {
+        Set_Combinations(LOAD_KIND_FACE_EC3, c.count, c.moment, c.shear);
+        std::string list = List_Of();
+        EXPECT_NE(list.find(c.present), std::string::npos) << c.what << "\n" << list;
+        EXPECT_EQ(list.find(c.absent), std::string::npos) << c.what;
+    }
+}
+
+TEST_F(Computation, AxialForceOnlyEndsTheLineAfterTheColon) {
+    Beam_To_Column();
+    Set_Combinations(LOAD_KIND_FACE_EC3, 2, 0.0, 0.0);
+    record.loads.face_loads_ec3[0].values[N_b2] = 5000.0;
+    record.options.result_detail = 3; // tabular: no names in the lines
+    std::string list = List_Of();
+    EXPECT_NE(list.find(" Lk 1:\n"), std::string::npos) << list;
+}
+
+TEST_F(Computation, SingleEmptyCombinationPrintsNoLoads) {
+    Beam_To_Column();
+    Set_Combinations(LOAD_KIND_FACE_EC3, 1, 0.0, 0.0);
+    EXPECT_EQ(List_Of().find("Schnittgrößen"), std::string::npos);
+    Set_Combinations(LOAD_KIND_FACE_EC3, 1, 1.0, 0.0);
+    EXPECT_NE(List_Of().find("Schnittgrößen im Anschnitt der Verbindung (EC3-KoS):"),
+              std::string::npos);
+    Set_Combinations(LOAD_KIND_RESISTANCES_ONLY, 3, 1.0, 1.0);
+    EXPECT_EQ(List_Of().find("Schnittgrößen"), std::string::npos);
+}
+
+TEST_F(Computation, SpliceShowsNoColumn) {
+    Beam_To_Column();
+    record.kind = JOINT_BEAM_SPLICE;
+    std::string list = List_Of();
+    EXPECT_EQ(list.find("Stütze"), std::string::npos);
+    EXPECT_NE(list.find("Trägerstoß,  Stahlgüte S355,  Festigkeitsklasse der Schrauben 10.9"),
+              std::string::npos);
+}
+
+} // namespace

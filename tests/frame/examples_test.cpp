@@ -1,0 +1,94 @@
+// The shipped example positions: their input files are stable under a read and a write,
+// and their refresh writes the list the README promises.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/program.h"
+#include "material/nad_active.h"
+#include "tests/frame/frame_fixture.h"
+
+namespace {
+
+using frame_test::Written;
+
+struct Example {
+    const char *folder, *stem;
+};
+const Example Examples[] = {{"ih-column-joint", "POS1"}, {"beam-splice", "POS2"}};
+
+std::string Shipped(const Example &e, const char *suffix) {
+    return std::string(STAHL_SOURCE_DIR) + "/examples/" + e.folder + "/" + e.stem + suffix;
+}
+
+class Examples_Test : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("YRD_PRIVAT_DATAPATH", (std::string(STAHL_SOURCE_DIR) + "/data/private").c_str(), 1);
+        setenv("EXEC", (std::string(STAHL_SOURCE_DIR) + "/data/exec").c_str(), 1);
+        setenv("DATA", (std::string(STAHL_SOURCE_DIR) + "/data").c_str(), 1);
+        setenv("DRAM", directory.Path().c_str(), 1);
+        Refresh_Mode = 1;
+    }
+    void TearDown() override {
+        for (const char *name : {"YRD_PRIVAT_DATAPATH", "EXEC", "DATA", "DRAM"})
+            unsetenv(name);
+        Refresh_Mode = 0;
+    }
+    test_files::Temp_Directory directory;
+};
+
+// Record and national-annex section, read and written again: the same bytes.
+TEST_F(Examples_Test, InputFilesReadAndWriteBackUnchanged) {
+    for (const Example &e : Examples) {
+        std::string shipped = test_files::Read_File(Shipped(e, "_01.INP"));
+        ASSERT_FALSE(shipped.empty()) << e.folder;
+        test_files::Text_Stream in(shipped);
+        Typified_Connection record = {};
+        ASSERT_EQ(Read_Typified_Connection(in.file, &record), 0) << e.folder;
+        ASSERT_EQ(Read_Old_EC2_NAD(in.file), 0);
+        Read_Active_NAD_Name(in.file);
+        std::string again = Written([&](FILE *f) {
+            EXPECT_EQ(Write_Typified_Connection(f, &record), 0);
+            Save_Active_NAD_Name(f, 0);
+        });
+        EXPECT_EQ(again, shipped) << e.folder;
+        Free_Typified_Connection(&record);
+    }
+}
+
+TEST_F(Examples_Test, RefreshWritesTheListFrame) {
+    struct Case {
+        const Example &example;
+        std::vector<std::string> present;
+    } cases[] = {
+        {Examples[0],
+         {"#CONTENTS\n POS. 12a: Rahmenecke Achse B: Riegel IPE 300 an HE 300 B\n",
+          " ╬HTypisierter IH-Anschluss\n", "  ╬SEC 3-1-8 (12.10), NA: Deutschland\n",
+          " und das Material sind der folgenden Literatur entnommen:\n",
+          "   9: ╬tTrägerprofil IPE300,  Anschlusstyp IH1.1,  Schraubengröße M20\n",
+          "  ╬tStirnplatte: ╬tt╬\\p╬r = 20 mm,",
+          "      ╬tKehlnähte: ╬ta╬\\w╬r = 4 mm,  a╬\\f╬r = 6 mm\n", " Stütze: Profil  HE300B\n",
+          " Lk 3: ╬t"}},
+        {Examples[1],
+         {"#CONTENTS\n POS. 13:  Trägerstoß im Dachriegel, Achse 3\n",
+          " Trägerstoß,  Stahlgüte S355,  Festigkeitsklasse der Schrauben 8.8\n",
+          "  17: ╬tTrägerprofil IPE400,  Anschlusstyp IH2.1,  Schraubengröße M20\n",
+          "#SHOWTABLE\n0 0 1\n", " 4      168.20", " Biegesteifer Stoß des Dachriegels"}},
+    };
+    for (const Case &c : cases) {
+        std::string stem = directory.File(c.example.stem);
+        for (const char *suffix : {"_01.INP", "_01.TXT"})
+            test_files::Write_File(stem + suffix,
+                                   test_files::Read_File(Shipped(c.example, suffix)));
+        std::vector<const char *> argv = {"stahl_ec3", stem.c_str(), "0",    "1",
+                                          "1",         "-refresh",   nullptr};
+        ASSERT_EQ(Run_Stahl_Ec3(6, argv.data()), 1) << c.example.folder;
+        std::string list = test_files::Read_File(stem + "_01.OLI");
+        for (const std::string &text : c.present)
+            EXPECT_NE(list.find(text), std::string::npos) << c.example.folder << ": " << text;
+    }
+}
+
+} // namespace

@@ -1,0 +1,226 @@
+#include "frame/position.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/recording.h"
+#include "profile/profile_text.h"
+#include "tests/frame/frame_fixture.h"
+
+namespace {
+
+using frame_test::Fill_Record;
+using frame_test::Frame_Test;
+using frame_test::Written;
+using test_files::Text_Stream;
+
+class Position : public Frame_Test {
+  protected:
+    std::string Write(Typified_Connection *r) {
+        return Written([&](FILE *f) { EXPECT_EQ(Write_Typified_Connection(f, r), 0); });
+    }
+    int Read(const std::string &text) {
+        Text_Stream in(text);
+        return Read_Typified_Connection(in.file, &record);
+    }
+};
+
+TEST_F(Position, DefaultsOfANewPosition) {
+    Set_Typified_Connection_Defaults(&record);
+    EXPECT_EQ(record.kind, JOINT_BEAM_SPLICE);
+    EXPECT_EQ(record.bolt_class, 5);
+    EXPECT_EQ(record.steel_grade, 0);
+    EXPECT_EQ(record.entry.id, 0);
+    EXPECT_STREQ(record.entry.profile_name, "");
+    EXPECT_EQ(record.column.kind, 0);
+    EXPECT_EQ(record.loads.count, 1);
+    EXPECT_EQ(record.loads.kind, LOAD_KIND_RESISTANCES_ONLY);
+    EXPECT_EQ(record.options.print_graphics, 1);
+    EXPECT_EQ(record.options.print_input_parameters, 0);
+    EXPECT_EQ(record.options.print_sketches, 0);
+    EXPECT_EQ(record.options.print_design_values, 1);
+    ASSERT_NE(record.results, nullptr);
+    EXPECT_EQ(record.result_count, 1);
+    EXPECT_EQ(record.governing_combination, -1);
+    Set_Typified_Connection_Defaults(nullptr); // ignored
+}
+
+TEST_F(Position, ResetTakesEntry433AndColumnHE280A) {
+    Fill_Record(&record);
+    Reset_Typified_Connection(&record);
+    EXPECT_EQ(record.entry.id, 433);
+    EXPECT_STREQ(record.entry.profile_name, "IPE300");
+    EXPECT_STREQ(record.entry.connection_type, "IH3.1");
+    EXPECT_EQ(record.entry.h_p, 380.0);
+    EXPECT_STREQ(record.column.name, "HE280A");
+    EXPECT_EQ(record.kind, JOINT_BEAM_SPLICE);
+    EXPECT_EQ(record.options.remarks, nullptr);
+}
+
+// The whole record: written, read and written again gives the same bytes.
+TEST_F(Position, WriteReadWriteIsByteIdentical) {
+    Typified_Connection original = {};
+    Fill_Record(&original);
+    std::string first = Write(&original);
+    ASSERT_EQ(Read(first), 0);
+    std::string second = Write(&record);
+    EXPECT_EQ(first, second);
+
+    EXPECT_EQ(record.kind, JOINT_BEAM_TO_COLUMN);
+    EXPECT_EQ(record.bolt_class, 6);
+    EXPECT_EQ(record.steel_grade, 2);
+    EXPECT_EQ(record.mirrored, 1);
+    EXPECT_EQ(record.column_stiffeners, 1);
+    EXPECT_STREQ(record.entry.profile_name, "IPE 300");
+    EXPECT_STREQ(record.entry.bolt_size, "M20");
+    EXPECT_EQ(record.entry.a_f, 23.25);
+    EXPECT_TRUE(Compare_Profile_Record(&original.column, &record.column));
+    EXPECT_EQ(record.loads.count, 3);
+    EXPECT_STREQ(record.loads.face_loads_ec3[2].name, "LK 3");
+    EXPECT_EQ(record.loads.face_loads_ec3[2].values[M_b1], 3.0e8);
+    EXPECT_STREQ(record.options.remarks, "Vorbemerkung zur Position");
+    EXPECT_EQ(record.options.result_detail, 1);
+    // The texts stay as the user gave them.
+    EXPECT_STREQ(original.entry.profile_name, "IPE 300");
+    Free_Typified_Connection(&original);
+}
+
+TEST_F(Position, TextsAreWrittenAsFixedWords) {
+    Typified_Connection original = {};
+    Fill_Record(&original);
+    std::string text = Write(&original);
+    EXPECT_NE(text.find("\n IPE~300" + std::string(32, '~') + " IH3.1 M20~\n"), std::string::npos)
+        << text;
+    Free_Typified_Connection(&original);
+
+    Set_Typified_Connection_Defaults(&record);
+    text = Write(&record);
+    EXPECT_NE(text.find("\n 0\n " + std::string(39, '~') + " ~~~~~ ~~~~\n"), std::string::npos);
+    ASSERT_EQ(Read(text), 0);
+    EXPECT_STREQ(record.entry.profile_name, "");
+    EXPECT_STREQ(record.entry.connection_type, "");
+    // The reader prepares the column's steel, which a new position has not done yet:
+    // from its first reading on, a file of a new position stays the same.
+    std::string stable = Write(&record);
+    ASSERT_EQ(Read(stable), 0);
+    EXPECT_EQ(Write(&record), stable);
+}
+
+// What an older or odd file gives, line by line from a version-2 file of the defaults.
+class Position_Versions : public Position {
+  protected:
+    void SetUp() override {
+        Position::SetUp();
+        Typified_Connection defaults = {};
+        Set_Typified_Connection_Defaults(&defaults);
+        defaults.loads.kind = LOAD_KIND_FACE_EC3;
+        current = Write(&defaults);
+        Free_Typified_Connection(&defaults);
+    }
+    // The file with another version number and without the mirrored flag.
+    std::string Version(int version) const {
+        std::string text = " " + std::to_string(version) + current.substr(current.find('\n'));
+        if (version < 2)
+            text = text.substr(0, text.rfind(" 0\n"));
+        return text;
+    }
+    std::string current;
+};
+
+TEST_F(Position_Versions, OlderVersionsReadWithoutMirroredFlag) {
+    ASSERT_EQ(Read(Version(1)), 0);
+    EXPECT_EQ(record.mirrored, 0);
+    EXPECT_EQ(record.loads.kind, LOAD_KIND_FACE_EC3);
+}
+
+TEST_F(Position_Versions, VersionZeroShowsTheWeldNoticeOutsideRefresh) {
+    struct Case {
+        int refresh, load_kind, notices;
+    } cases[] = {{0, LOAD_KIND_FACE_EC3, 1}, {1, LOAD_KIND_FACE_EC3, 0}};
+    for (const Case &c : cases) {
+        Refresh_Mode = c.refresh;
+        Clear_Platform_Calls();
+        ASSERT_EQ(Read(Version(0)), 0);
+        EXPECT_EQ(Count_Platform_Calls("PrintMessage"), c.notices) << c.refresh;
+    }
+    // Resistances only: no notice.
+    Typified_Connection defaults = {};
+    Set_Typified_Connection_Defaults(&defaults);
+    std::string v0 = Write(&defaults);
+    Free_Typified_Connection(&defaults);
+    v0 = " 0" + v0.substr(2, v0.rfind(" 0\n") - 2);
+    Refresh_Mode = 0;
+    Clear_Platform_Calls();
+    ASSERT_EQ(Read(v0), 0);
+    EXPECT_EQ(Count_Platform_Calls("PrintMessage"), 0);
+}
+
+TEST_F(Position_Versions, NewerVersionIsRefused) {
+    Refresh_Mode = 0;
+    Clear_Platform_Calls();
+    EXPECT_EQ(Read(Version(3)), 1);
+    EXPECT_NE(Last_Platform_Call("PrintMessage").find("ACHTUNG"), std::string::npos);
+    Refresh_Mode = 1;
+    Clear_Platform_Calls();
+    EXPECT_EQ(Read(Version(3)), 1);
+    EXPECT_EQ(Count_Platform_Calls("PrintMessage"), 0);
+}
+
+TEST_F(Position_Versions, NegativeVersionIsTheDefaultConnection) {
+    for (const char *rest : {"", " garbage that is never read\n", " 2 0 0 0\n"}) {
+        ASSERT_EQ(Read(std::string(" -1\n") + rest), 0) << rest;
+        EXPECT_EQ(record.entry.id, 433);
+        EXPECT_STREQ(record.entry.profile_name, "IPE300");
+        EXPECT_EQ(record.entry.t_p, 20.0);
+        EXPECT_STREQ(record.column.name, "HE280A");
+        EXPECT_EQ(record.column.kind, PROFILE_KIND_CATALOGUE);
+    }
+}
+
+TEST_F(Position_Versions, StoredLoadKindZeroReadsAsTwo) {
+    std::string text = current;
+    // The load table's kind is the first number after its version line " 6".
+    size_t table = text.find("\n 6\n 2 ");
+    ASSERT_NE(table, std::string::npos);
+    text[table + 5] = '0';
+    ASSERT_EQ(Read(text), 0);
+    EXPECT_EQ(record.loads.kind, LOAD_KIND_FACE_EC3);
+}
+
+TEST_F(Position_Versions, DamagedFilesFail) {
+    std::string entry_line = "\n " + std::string(39, '~') + " ~~~~~ ~~~~\n";
+    size_t words = current.find(entry_line);
+    ASSERT_NE(words, std::string::npos);
+    std::string before = current.substr(0, words + 2);
+    std::string after = current.substr(words + entry_line.size() - 1);
+    struct Case {
+        const char *what;
+        std::string text;
+    } cases[] = {
+        {"empty", ""},
+        {"three of the four numbers", " 2\n 1 5 0\n"},
+        {"profile word of 40 characters", before + std::string(40, 'P') + " IH1.1 M20" + after},
+        {"type word of 6 characters", before + std::string(39, '~') + " IH1.12 M20" + after},
+        {"bolt word of 6 characters", before + std::string(39, '~') + " IH1.1 M20000" + after},
+        {"six of seven dimensions", current.substr(0, current.find(" 0.000000\n", words))},
+        {"no mirrored flag", current.substr(0, current.rfind(" 0\n"))},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Read(c.text), 1) << c.what;
+    EXPECT_EQ(Read_Typified_Connection(nullptr, &record), 1);
+}
+
+// A catalogue that cannot be read is reported (outside refresh) and does not fail
+// the position.
+TEST_F(Position_Versions, UnreadableCatalogueDoesNotFailThePosition) {
+    remove(directory.File("EC3_TypV.dat").c_str());
+    Refresh_Mode = 0;
+    Clear_Platform_Calls();
+    ASSERT_EQ(Read(current), 0);
+    std::string title = Last_Platform_Call("Set_Message_Title");
+    EXPECT_NE(title.find("Lesefehler"), std::string::npos) << title;
+    EXPECT_EQ(Count_Platform_Calls("Fill_Message"), 3);
+}
+
+} // namespace

@@ -1,0 +1,220 @@
+#include "frame/program.h"
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "base/run_mode.h"
+#include "platform/recording.h"
+#include "tests/frame/frame_fixture.h"
+
+namespace {
+
+using frame_test::Fill_Record;
+using frame_test::Frame_Test;
+using frame_test::Written;
+
+// Names in a directory, without "." and "..".
+std::vector<std::string> Directory_Names(const std::string &path) {
+    std::vector<std::string> names;
+    if (DIR *dir = opendir(path.c_str())) {
+        while (dirent *entry = readdir(dir))
+            if (entry->d_name[0] != '.')
+                names.push_back(entry->d_name);
+        closedir(dir);
+    }
+    return names;
+}
+
+class Program : public Frame_Test {
+  protected:
+    void SetUp() override {
+        Frame_Test::SetUp();
+        mkdir(Work().c_str(), 0755);
+        setenv("EXEC", directory.Path().c_str(), 1);
+    }
+    void TearDown() override {
+        Release_Program_State();
+        unsetenv("EXEC");
+        Frame_Test::TearDown();
+    }
+    std::string Work() const { return directory.File("work"); }
+    std::string Stem() const { return Work() + "/POS1"; }
+    int Run(std::vector<std::string> args) {
+        std::vector<const char *> argv;
+        for (const std::string &a : args)
+            argv.push_back(a.c_str());
+        argv.push_back(nullptr);
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        int status = Run_Stahl_Ec3((int)args.size(), argv.data());
+        out = testing::internal::GetCapturedStdout();
+        err = testing::internal::GetCapturedStderr();
+        return status;
+    }
+    std::string out, err;
+};
+
+// The roads of a run by command line and environment.
+TEST_F(Program, ExitStatusesAndRoads) {
+    struct Case {
+        const char *what;
+        std::vector<std::string> extra; // after the four arguments
+        bool exec, private_directory, three_arguments;
+        int status;
+        const char *stdout_text;
+        bool list;
+    } cases[] = {
+        {"three arguments",
+         {},
+         true,
+         true,
+         true,
+         0,
+         "usage: stahl_ec3 Bauteilkennung Icon-Id File-Id Pos-Id\n",
+         false},
+        {"EXEC unset", {"-refresh"}, false, true, false, 0, "", false},
+        {"private directory unset", {"-refresh"}, true, false, false, 0, "", false},
+        {"four arguments: interactive", {}, true, true, false, 0, "interactive mode", false},
+        {"other fifth argument", {"-refreshx"}, true, true, false, 0, "interactive mode", false},
+        {"-refresh in sixth place",
+         {"x", "-refresh"},
+         true,
+         true,
+         false,
+         0,
+         "interactive mode",
+         false},
+        {"refresh without input file", {"-refresh"}, true, true, false, 1, "", true},
+        {"refresh word with more", {"-refresh more"}, true, true, false, 1, "", true},
+    };
+    for (const Case &c : cases) {
+        remove((Stem() + "_01.OLI").c_str());
+        if (c.exec)
+            setenv("EXEC", directory.Path().c_str(), 1);
+        else
+            unsetenv("EXEC");
+        if (c.private_directory)
+            setenv("YRD_PRIVAT_DATAPATH", directory.Path().c_str(), 1);
+        else
+            unsetenv("YRD_PRIVAT_DATAPATH");
+        std::vector<std::string> args = {"stahl_ec3", Stem(), "0", "1"};
+        if (!c.three_arguments)
+            args.push_back("1");
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        EXPECT_EQ(Run(args), c.status) << c.what;
+        EXPECT_NE(out.find(c.stdout_text), std::string::npos) << c.what << ": " << out;
+        EXPECT_EQ(Directory_Names(Work()).size(), c.list ? 1u : 0u) << c.what;
+    }
+}
+
+TEST_F(Program, RefreshWithoutInputWritesTheFrameOnly) {
+    ASSERT_EQ(Run({"stahl_ec3", Stem(), "0", "1", "1", "-refresh"}), 1);
+    std::string list = test_files::Read_File(Stem() + "_01.OLI");
+    EXPECT_NE(list.find("╬HTypisierter IH-Anschluss"), std::string::npos);
+    EXPECT_NE(list.find("Momententragfähiger IH-Anschluss  ╬SEC 3-1-8"), std::string::npos);
+    EXPECT_EQ(list.find("Trägerprofil"), std::string::npos);
+    EXPECT_EQ(err, "");
+}
+
+TEST_F(Program, RefreshOfUnreadableInputEndsWithOneWithoutList) {
+    test_files::Write_File(Stem() + "_01.INP", " 3\n 0 5 0 0\n");
+    ASSERT_EQ(Run({"stahl_ec3", Stem(), "0", "1", "1", "-refresh"}), 1);
+    EXPECT_TRUE(Directory_Names(Work()) == std::vector<std::string>{"POS1_01.INP"});
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("POS1_01.INP"), std::string::npos) << err;
+}
+
+TEST_F(Program, RefreshOfVersionMinusOneListsConnection433) {
+    test_files::Write_File(Stem() + "_07.INP", " -1\n");
+    ASSERT_EQ(Run({"stahl_ec3", Stem(), "0", "7", "3", "-refresh"}), 1);
+    std::string list = test_files::Read_File(Stem() + "_07.OLI");
+    EXPECT_NE(list.find("433: ╬tTrägerprofil IPE300,  Anschlusstyp IH3.1,  Schraubengröße M20"),
+              std::string::npos)
+        << list;
+    EXPECT_STREQ(Get_Sketch_File_Name(), (Stem() + "0003.SPF").c_str());
+}
+
+// The whole component id is kept; ids and file names that would not fit are refused.
+TEST_F(Program, LongComponentIds) {
+    std::string deep = Work() + "/" + std::string(200 - Work().size(), 'd');
+    mkdir(deep.c_str(), 0755);
+    std::string id = deep + "/" + std::string(40, 'P'); // 242 characters
+    ASSERT_EQ(Run({"stahl_ec3", id, "0", "1", "1", "-refresh"}), 1);
+    EXPECT_EQ(Directory_Names(deep), std::vector<std::string>{std::string(40, 'P') + "_01.OLI"});
+
+    struct Case {
+        size_t length;
+    } refused[] = {{261}, {300}, {255}};
+    for (const Case &c : refused) {
+        std::string long_id = deep + "/" + std::string(c.length - deep.size() - 1, 'Q');
+        ASSERT_EQ(long_id.size(), c.length);
+        EXPECT_EQ(Run({"stahl_ec3", long_id, "0", "1", "1", "-refresh"}), 0) << c.length;
+        EXPECT_NE(err.find("260"), std::string::npos) << err;
+    }
+    EXPECT_EQ(Directory_Names(deep).size(), 1u);
+}
+
+class Saving : public Program {
+  protected:
+    void SetUp() override {
+        Program::SetUp();
+        // An interactive start forms the names and stops before any window.
+        ASSERT_EQ(Run({"stahl_ec3", Stem(), "0", "1", "1"}), 0);
+        Fill_Record(Get_Position_Record());
+    }
+    std::string Input() const { return Stem() + "_01.INP"; }
+};
+
+TEST_F(Saving, ReplacesTheInputFileAsAWhole) {
+    test_files::Write_File(Input(), std::string(100000, 'x'));
+    chmod(Input().c_str(), 0640);
+    ASSERT_EQ(Save_Input_File(), 0);
+    std::string saved = test_files::Read_File(Input());
+    std::string record =
+        Written([](FILE *f) { EXPECT_EQ(Write_Typified_Connection(f, Get_Position_Record()), 0); });
+    EXPECT_EQ(saved.substr(0, record.size()), record);
+    EXPECT_NE(saved.find("\n\nACTIV_NADNAME\n«Deutschland»\n", record.size()), std::string::npos)
+        << saved.substr(record.size());
+    struct stat info;
+    ASSERT_EQ(stat(Input().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(Directory_Names(Work()), std::vector<std::string>{"POS1_01.INP"});
+
+    // And what was saved reads back.
+    Release_Program_State();
+    ASSERT_EQ(Run({"stahl_ec3", Stem(), "0", "1", "1", "-refresh"}), 1);
+    std::string list = test_files::Read_File(Stem() + "_01.OLI");
+    EXPECT_NE(list.find("433: ╬tTrägerprofil IPE 300"), std::string::npos);
+}
+
+TEST_F(Saving, FailureLeavesTheOldFileAndReportsIt) {
+    test_files::Write_File(Input(), "old contents\n");
+    Refresh_Mode = 0;
+    Clear_Platform_Calls();
+    Fail_Next_Platform_Calls("GetTempFileNameA", 1);
+    EXPECT_EQ(Save_Input_File(), 1);
+    EXPECT_EQ(test_files::Read_File(Input()), "old contents\n");
+    EXPECT_NE(Last_Platform_Call("Set_Message_Title").find("Schreibfehler"), std::string::npos);
+
+    // A file that cannot be replaced (here a directory in its place) keeps everything.
+    remove(Input().c_str());
+    mkdir(Input().c_str(), 0755);
+    EXPECT_EQ(Save_Input_File(), 1);
+    EXPECT_EQ(Directory_Names(Work()), std::vector<std::string>{"POS1_01.INP"});
+    rmdir(Input().c_str());
+}
+
+TEST_F(Program, CloseCallbackAsksFirst) {
+    Push_Scripted_Answer(0);
+    EXPECT_EQ(Confirm_Close_Window(), 0);
+    Push_Scripted_Answer(1);
+    EXPECT_EQ(Confirm_Close_Window(), 32768);
+    EXPECT_NE(Last_Platform_Call("Fill_Message").find("Aktuelle Bearbeitung abbrechen?"),
+              std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,259 @@
+#include "profile/profile_print.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/oli/paragraph_capture.h"
+
+namespace {
+
+using oli_test::List_Capture;
+
+// The text lines of the paragraph blocks (each written behind one blank), joined by
+// line feeds; the block syntax around them is dropped.
+std::string Text_Lines(const std::string &list) {
+    std::string text;
+    size_t start = 0;
+    while (start < list.size()) {
+        size_t end = list.find('\n', start);
+        if (end == std::string::npos)
+            end = list.size();
+        if (list[start] == ' ')
+            text += list.substr(start + 1, end - start - 1) + "\n";
+        start = end + 1;
+    }
+    return text;
+}
+
+std::string Print(Profile_Record rec, int long_form, int with_values, int options,
+                  std::string *raw = nullptr) {
+    oli_test::Reset_Paragraph_Writer();
+    List_Capture capture;
+    Print_Profile_Parameters(&rec, capture.list, long_form, with_values, options);
+    Close_Oli_Paragraph(capture.list);
+    if (raw)
+        *raw = capture.Text();
+    return Text_Lines(capture.Text());
+}
+
+Profile_Record I_Section(int rolled) {
+    Profile_Record rec;
+    Init_Profile_Record(&rec);
+    rec.type = 4;
+    rec.h = 300.0;
+    rec.t_w = 7.1;
+    rec.b_fo = rec.b_fu = 150.0;
+    rec.t_fo = rec.t_fu = 10.7;
+    rec.rolled = rolled;
+    if (rolled)
+        rec.r = 15.0;
+    else
+        rec.a_o = rec.a_u = 5.0;
+    return rec;
+}
+
+TEST(ProfilePrint, CatalogueColumnPrintsOnlyItsName) {
+    Profile_Record column;
+    Init_Profile_HE280A(&column);
+    std::string raw;
+    EXPECT_EQ(Print(column, 0, 0, 0, &raw), "Profil  HE280A\n");
+    EXPECT_EQ(raw.find("0x20"), std::string::npos); // no indent change
+}
+
+TEST(ProfilePrint, ShortFormOfWeldedISections) {
+    Profile_Record equal = I_Section(0);
+    EXPECT_EQ(Print(equal, 0, 0, 0),
+              "Profilparameter (I-Profil):\n"
+              "h = 300.0 mm,  t╬\\w╬r = 7.1 mm,  b╬\\f╬r = 150.0 mm,  t╬\\f╬r = 10.7 mm\n"
+              "Kehlnaht a = 5.0 mm\n");
+
+    Profile_Record unequal = I_Section(0);
+    unequal.b_fu = 120.0;
+    unequal.a_u = 4.0;
+    EXPECT_EQ(Print(unequal, 0, 0, 0),
+              "Profilparameter (I-Profil):\n"
+              "h = 300.0 mm,  t╬\\w╬r = 7.1 mm,  b╬\\fo╬r = 150.0 mm,  t╬\\fo╬r = 10.7 mm,  "
+              "b╬\\fu╬r = 120.0 mm,  t╬\\fu╬r = 10.7 mm,  oben Kehlnaht a╬\\o╬r = 5.0 mm,  "
+              "unten Kehlnaht a╬\\u╬r = 4.0 mm\n");
+
+    Profile_Record rolled = I_Section(1);
+    EXPECT_EQ(Print(rolled, 0, 0, 0),
+              "Profilparameter (I-Profil):\n"
+              "h = 300.0 mm,  t╬\\w╬r = 7.1 mm,  b╬\\f╬r = 150.0 mm,  t╬\\f╬r = 10.7 mm,  "
+              "r = 15.0 mm\n");
+}
+
+TEST(ProfilePrint, LongFormConstructionLine) {
+    Profile_Record rolled = I_Section(1);
+    rolled.r = 0.1;
+    EXPECT_EQ(Print(rolled, 1, 0, 0),
+              "Profilparameter (I-Profil):\n"
+              "Gesamthöhe h = 300.0 mm,  Stegdicke t╬\\w╬r = 7.1 mm\n"
+              "Flanschbreite b╬\\f╬r = 150.0 mm,  Flanschdicke t╬\\f╬r = 10.7 mm\n");
+
+    Profile_Record angle;
+    Init_Profile_Record(&angle);
+    angle.type = 3;
+    angle.h = 100.0;
+    angle.b_fo = 80.0;
+    angle.t_w = angle.t_fo = 10.0;
+    angle.rolled = 1;
+    angle.r = 12.0;
+    angle.r2 = 6.0;
+    std::string both = Print(angle, 1, 0, 0);
+    EXPECT_NE(both.find("gewalztes Profil, Ausrundungsradien r = 12.0 mm, r╬\\2╬r = 6.0 mm\n"),
+              std::string::npos)
+        << both;
+    angle.r2 = 0.0;
+    std::string one = Print(angle, 1, 0, 0);
+    EXPECT_NE(one.find("gewalztes Profil, Ausrundungsradius r = 12.0 mm\n"), std::string::npos)
+        << one;
+
+    Profile_Record welded = I_Section(0);
+    welded.butt_o = 2;
+    std::string butt = Print(welded, 1, 0, 0);
+    EXPECT_NE(butt.find("geschweißtes Profil: oben durchgeschweißt (DHV-Naht), unten Kehlnaht "
+                        "a╬\\u╬r = 5.0 mm\n"),
+              std::string::npos)
+        << butt;
+}
+
+TEST(ProfilePrint, TypeWithoutRowIsNotPossible) {
+    Profile_Record none;
+    Init_Profile_Record(&none);
+    std::string raw;
+    std::string text = Print(none, 1, 0, PROFILE_PRINT_MATERIAL, &raw);
+    EXPECT_EQ(text.substr(0, 28), "Profilparameter (Default):\n╬");
+    EXPECT_NE(text.find("╬HProfil nicht möglich "), std::string::npos);
+    EXPECT_EQ(text.find("Stahl"), std::string::npos); // no material
+}
+
+TEST(ProfilePrint, SectionValuesLongForm) {
+    Profile_Record rec = I_Section(1);
+    rec.d_w = 248.6;
+    rec.c_fo = rec.c_fu = 56.45;
+    rec.z_s = 150.0;
+    rec.A = 5381.0;
+    rec.U = 1160.0;
+    rec.I_y = 83560000.0;
+    rec.I_z = 6038000.0;
+    rec.I_yz = 0.01;  // too small to print
+    rec.alpha = 0.01; // too small for the principal moments
+    rec.W_pl_y = 628400.0;
+    rec.W_pl_z = 125200.0;
+    rec.A_vy = 3210.0;
+    rec.A_vz = 2568.0;
+    rec.I_T = 201200.0;
+    std::string text = Print(rec, 1, 1, 0);
+    EXPECT_NE(text.find("Steghöhe ohne Ausrundung/Schweißnaht d╬\\w╬r = 248.6 mm\n"
+                        "Breite einer Flanschseite ohne Ausrundung/Schweißnaht c╬\\f╬r = 56.5 mm\n"
+                        "Schwerpunktabstand von oben z╬\\s╬r = 150.0 mm\n"
+                        "Querschnittsfläche A = 53.81 cm²,  Umfang U = 116.00 cm\n"
+                        "Flächenträgheitsmomente I╬\\y╬r = 8356.00 cm╬/4╬r,  I╬\\z╬r = 603.80 "
+                        "cm╬/4╬r\n"
+                        "plastische Widerstandsmomente W╬\\pl,y╬r = 628.40 cm·,  W╬\\pl,z╬r = "
+                        "125.20 cm·\n"
+                        "wirksame Schubflächen A╬\\vy╬r = 32.10 cm²,  A╬\\vz╬r = 25.68 cm²\n"
+                        "Torsionsträgheitsmoment I╬\\T╬r = 20.12 cm╬/4╬r\n"),
+              std::string::npos)
+        << text;
+
+    rec.alpha = 12.5;
+    rec.I_yz = 1.0e6;
+    text = Print(rec, 1, 1, 0);
+    EXPECT_NE(text.find(",  I╬\\yz╬r = 100.00 cm╬/4╬r\nHauptträgheitsmomente I╬\\┴╬r = "),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Hauptachsendrehwinkel ║ = 12.50°\n"), std::string::npos);
+}
+
+TEST(ProfilePrint, SectionValuesShortFormBreakAfterFiveItems) {
+    Profile_Record rec = I_Section(1);
+    rec.A = 5381.0;
+    rec.I_y = 83560000.0;
+    rec.I_z = 6038000.0;
+    rec.z_s = 150.0;
+    std::string text = Print(rec, 0, 1, 0);
+    EXPECT_NE(text.find("A = 53.81 cm²,  I╬\\y╬r = 8356.00 cm╬/4╬r,  I╬\\z╬r = 603.80 cm╬/4╬r,  "
+                        "z╬\\s╬r = 150.0 mm\n"),
+              std::string::npos)
+        << text;
+
+    rec.I_yz = 1.0e6;
+    rec.alpha = 3.0;
+    rec.I_T = 201200.0;
+    rec.y_s = -75.0;
+    rec.y_M = 1.0;
+    text = Print(rec, 0, 1, 0);
+    EXPECT_NE(text.find("A = 53.81 cm²,  I╬\\y╬r = 8356.00 cm╬/4╬r,  I╬\\z╬r = 603.80 cm╬/4╬r,  "
+                        "I╬\\yz╬r = 100.00 cm╬/4╬r,  ║ = 3.00°\n"
+                        "I╬\\T╬r = 20.12 cm╬/4╬r,  y╬\\s╬r = -75.0 mm,  z╬\\s╬r = 150.0 mm\n"
+                        "y╬\\M╬r = 1.0 mm,  z╬\\M╬r = 0.0 mm\n"),
+              std::string::npos)
+        << text;
+}
+
+TEST(ProfilePrint, OtherTypesShortForm) {
+    struct Case {
+        int type;
+        double h, t_w, b_fo, t_fo, b_fu;
+        int rolled, hot;
+        const char *line;
+    } cases[] = {
+        {2, 30, 0, 0, 0, 0, 1, 0, "d = 30.0 mm\n"},
+        {9, 88.9, 5, 0, 0, 0, 1, 1, "d = 88.9 mm,  t = 5.0 mm,  warmgefertigt\n"},
+        {12, 200, 8.5, 75, 11.5, 0, 0, 0,
+         "h = 200.0 mm,  t╬\\w╬r = 8.5 mm,  l = 75.0 mm,  t╬\\f╬r = 11.5 mm\n"},
+        {16, 500, 10, 300, 20, 300, 0, 0,
+         "h = 500.0 mm,  t╬\\w╬r = 10.0 mm (2x),  b╬\\f╬r = 300.0 mm,  b╬\\ü╬r = 0.0 mm,  "
+         "t╬\\f╬r = 20.0 mm\n"},
+        {17, 150, 8, 10, 8, 160, 0, 0,
+         "h = 150.0 mm,  b╬\\f╬r = 10.0 mm,  t = 8.0 mm,  b = 160.0 mm\n"},
+    };
+    for (const Case &c : cases) {
+        Profile_Record rec;
+        Init_Profile_Record(&rec);
+        rec.type = c.type;
+        rec.h = c.h;
+        rec.t_w = c.t_w;
+        rec.b_fo = c.b_fo;
+        rec.t_fo = c.t_fo;
+        rec.b_fu = c.b_fu;
+        rec.t_fu = c.type == 16 ? c.t_fo : 0.0;
+        rec.rolled = c.rolled;
+        rec.hot_formed = c.hot;
+        std::string text = Print(rec, 0, 0, 0);
+        size_t heading = text.find('\n');
+        EXPECT_EQ(text.substr(heading + 1), c.line) << c.type;
+    }
+}
+
+// The material follows on the heading's or the flat bar's line.
+TEST(ProfilePrint, MaterialContinuesTheLine) {
+    Profile_Record flat;
+    Init_Profile_Record(&flat);
+    flat.type = 1;
+    flat.h = 100.0;
+    flat.t_w = 10.0;
+    Reset_Steel_Material(&flat.material);
+    std::string text = Print(flat, 0, 0, PROFILE_PRINT_MATERIAL);
+    EXPECT_EQ(text.substr(0, text.find('\n', 30)),
+              "Profilparameter (Flachstahl):\nh = 100.0 mm,  t = 10.0 mm,  Stahlgüte S235")
+        << text;
+
+    Profile_Record column;
+    Init_Profile_HE280A(&column);
+    text = Print(column, 0, 0, PROFILE_PRINT_MATERIAL);
+    EXPECT_EQ(text.substr(0, 31), "Profil  HE280A,  Stahlgüte S235") << text;
+}
+
+TEST(ProfilePrint, NothingWithoutStreamOrProfile) {
+    Profile_Record rec = I_Section(1);
+    Print_Profile_Parameters(&rec, nullptr, 1, 1, 1);
+    List_Capture capture;
+    Print_Profile_Parameters(nullptr, capture.list, 1, 1, 1);
+    EXPECT_EQ(capture.Text(), "");
+}
+
+} // namespace
