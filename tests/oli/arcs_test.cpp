@@ -15,27 +15,6 @@ namespace {
 
 using Arcs = Drawing_Test;
 
-static int Count(const std::string &text, const std::string &what) {
-    int n = 0;
-    for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1))
-        n++;
-    return n;
-}
-
-// The records 1 of a text as their four numbers.
-static std::vector<std::vector<double>> Lines_Of(const std::string &text) {
-    std::vector<std::vector<double>> lines;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        double a, b, c, d;
-        if (line.compare(0, 4, " 1  ") == 0 &&
-            sscanf(line.c_str(), " 1 %lf %lf %lf %lf", &a, &b, &c, &d) == 4)
-            lines.push_back({a, b, c, d});
-    }
-    return lines;
-}
-
 TEST_F(Arcs, Quarter_Arc_Has_16_Lines_On_The_Grid) {
     Draw_Arc(0, 0, 2, 0, 90);
     auto lines = Lines_Of(Block_Records());

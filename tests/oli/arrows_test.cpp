@@ -11,13 +11,6 @@ namespace {
 
 using Arrows = Drawing_Test;
 
-static int Count(const std::string &text, const std::string &what) {
-    int n = 0;
-    for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1))
-        n++;
-    return n;
-}
-
 TEST_F(Arrows, Vertical_Force_Arrow) {
     Draw_Vertical_Force_Arrow(0, 0, 2, "Ft");
     EXPECT_EQ(Block_Records(), " 30\n 4 2\n 38 0   0\n 20  55\n"

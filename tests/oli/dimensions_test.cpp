@@ -17,25 +17,6 @@ namespace {
 
 using Dimensions = Drawing_Test;
 
-static int Count(const std::string &text, const std::string &what) {
-    int n = 0;
-    for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1))
-        n++;
-    return n;
-}
-
-// The texts between « and » in order.
-static std::vector<std::string> Texts_Of(const std::string &text) {
-    std::vector<std::string> texts;
-    size_t p = 0;
-    while ((p = text.find('\xAE', p)) != std::string::npos) {
-        size_t e = text.find('\xAF', p);
-        texts.push_back(text.substr(p + 1, e - p - 1));
-        p = e;
-    }
-    return texts;
-}
-
 // The y values (sheet) of the records 10 in order.
 static std::vector<double> Main_Text_Y(const std::string &text) {
     std::vector<double> ys;

@@ -19,13 +19,6 @@ class Fastener_Symbols : public Drawing_Test {
     }
 };
 
-static int Count(const std::string &text, const std::string &what) {
-    int n = 0;
-    for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1))
-        n++;
-    return n;
-}
-
 TEST_F(Fastener_Symbols, Hexagon) {
     Draw_Fastener_Symbol(0, 2, 20, 0, 0, 0);
     std::string r = Records();

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "oli/graphic_block.h"
 #include "oli/plot_file.h"
@@ -138,3 +139,39 @@ class Drawing_Test : public ::testing::Test {
   private:
     std::string plot_text;
 };
+
+// Text helpers of the drawing tests.
+
+// How often what stands in text.
+inline int Count(const std::string &text, const std::string &what) {
+    int n = 0;
+    for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1))
+        n++;
+    return n;
+}
+
+// The texts between « and » in order.
+inline std::vector<std::string> Texts_Of(const std::string &text) {
+    std::vector<std::string> texts;
+    size_t p = 0;
+    while ((p = text.find('\xAE', p)) != std::string::npos) {
+        size_t e = text.find('\xAF', p);
+        texts.push_back(text.substr(p + 1, e - p - 1));
+        p = e;
+    }
+    return texts;
+}
+
+// The records 1 (lines) of a block text as their four numbers.
+inline std::vector<std::vector<double>> Lines_Of(const std::string &text) {
+    std::vector<std::vector<double>> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        double a, b, c, d;
+        if (line.compare(0, 4, " 1  ") == 0 &&
+            sscanf(line.c_str(), " 1 %lf %lf %lf %lf", &a, &b, &c, &d) == 4)
+            lines.push_back({a, b, c, d});
+    }
+    return lines;
+}

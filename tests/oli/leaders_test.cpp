@@ -24,13 +24,6 @@ class Leaders : public Drawing_Test {
     }
 };
 
-static int Count(const std::string &text, const std::string &what) {
-    int n = 0;
-    for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1))
-        n++;
-    return n;
-}
-
 TEST_F(Leaders, Leader_Goes_To_The_Nearer_End) {
     Print_Leader_Text(0, 0, 10, 5, 0.3, "%s", "Platte");
     std::string r = Records();

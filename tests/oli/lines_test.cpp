@@ -13,13 +13,6 @@ namespace {
 
 using Lines = Drawing_Test;
 
-static int Count(const std::string &text, const std::string &what) {
-    int n = 0;
-    for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1))
-        n++;
-    return n;
-}
-
 TEST_F(Lines, First_Line_Is_Entity_1_With_Points_1_And_2) {
     Draw_Line(1, 2, 3, 4);
     EXPECT_EQ(Block_Records(), " 1  1.000000 2.000000 3.000000 4.000000\n");

@@ -14,13 +14,6 @@ namespace {
 
 using Load_Symbols = Drawing_Test;
 
-static int Count(const std::string &text, const std::string &what) {
-    int n = 0;
-    for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1))
-        n++;
-    return n;
-}
-
 // The first corners (tips) of the record-18 heads in order.
 static std::vector<std::pair<double, double>> Tips(const std::string &text) {
     std::vector<std::pair<double, double>> tips;
@@ -32,19 +25,6 @@ static std::vector<std::pair<double, double>> Tips(const std::string &text) {
             tips.push_back({x, y});
     }
     return tips;
-}
-
-static std::vector<std::vector<double>> Lines_Of(const std::string &text) {
-    std::vector<std::vector<double>> lines;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        double a, b, c, d;
-        if (line.compare(0, 4, " 1  ") == 0 &&
-            sscanf(line.c_str(), " 1 %lf %lf %lf %lf", &a, &b, &c, &d) == 4)
-            lines.push_back({a, b, c, d});
-    }
-    return lines;
 }
 
 TEST_F(Load_Symbols, Uniform_Line_Load) {

@@ -14,24 +14,6 @@ namespace {
 
 using Ordinates = Drawing_Test;
 
-static std::vector<std::string> Texts_Of(const std::string &text) {
-    std::vector<std::string> texts;
-    size_t p = 0;
-    while ((p = text.find('\xAE', p)) != std::string::npos) {
-        size_t e = text.find('\xAF', p);
-        texts.push_back(text.substr(p + 1, e - p - 1));
-        p = e;
-    }
-    return texts;
-}
-
-static int Count(const std::string &text, const std::string &what) {
-    int n = 0;
-    for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1))
-        n++;
-    return n;
-}
-
 TEST_F(Ordinates, Refusals_Write_Nothing) {
     const double st[101] = {0, 1, 2};
     double ord[101] = {1, 2, 3};

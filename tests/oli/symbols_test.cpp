@@ -11,13 +11,6 @@ namespace {
 
 using Symbols = Drawing_Test;
 
-static int Count(const std::string &text, const std::string &what) {
-    int n = 0;
-    for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1))
-        n++;
-    return n;
-}
-
 TEST_F(Symbols, Axis_Cross_Proportions) {
     Draw_Axis_Cross(1, 1, "z", "y", 0.6, 0);
     std::string r = Block_Records();
