@@ -20,17 +20,7 @@ inline const char Sample_Catalogue[] =
     "17 hea200 ih1.1 m16 15 200 230 35 70 0 35 0 0 110 0 45 4 6\n"
     "433 IPE300 IH3.1 M20 20 160 380 40 70 70 40 40 40 90 0 35 4 6\n";
 
-// Everything a writer puts into a memory stream.
-template <typename Fn> std::string Written(Fn write) {
-    char *buffer = nullptr;
-    size_t size = 0;
-    FILE *file = open_memstream(&buffer, &size);
-    write(file);
-    fclose(file);
-    std::string text(buffer, size);
-    free(buffer);
-    return text;
-}
+using test_files::Written;
 
 // A private data directory holding the sample catalogue; refresh mode on (no
 // message boxes) unless a test switches it off.

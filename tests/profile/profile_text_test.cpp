@@ -15,17 +15,7 @@ namespace {
 
 using test_files::Text_Stream;
 
-// Everything a writer puts into a memory stream.
-template <typename Fn> std::string Written(Fn write) {
-    char *buffer = nullptr;
-    size_t size = 0;
-    FILE *file = open_memstream(&buffer, &size);
-    write(file);
-    fclose(file);
-    std::string text(buffer, size);
-    free(buffer);
-    return text;
-}
+using test_files::Written;
 
 std::string Default_Material_Text() {
     Steel_Material steel;

@@ -61,6 +61,18 @@ struct Text_Stream {
     FILE *file;
 };
 
+// Everything a writer puts into a memory stream.
+template <typename Fn> std::string Written(Fn write) {
+    char *buffer = nullptr;
+    size_t size = 0;
+    FILE *file = open_memstream(&buffer, &size);
+    write(file);
+    fclose(file);
+    std::string text(buffer, size);
+    free(buffer);
+    return text;
+}
+
 inline void Write_File(const std::string &name, const std::string &text) {
     FILE *file = fopen(name.c_str(), "wb");
     ASSERT_NE(file, nullptr) << name;
