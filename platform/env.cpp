@@ -220,6 +220,8 @@ static bool _Name_Before(const std::string &a, const std::string &b) {
     return c != 0 ? c < 0 : a < b;
 }
 
+static int _Find_Step(DOS_Find_Record *rec);
+
 static int _Find_First(const char *call, const char *pattern, DOS_Find_Record *rec,
                        int directories) {
     Record_Platform_Call(call, "%s", Quote_Platform_Text(pattern).c_str());
@@ -253,7 +255,7 @@ static int _Find_First(const char *call, const char *pattern, DOS_Find_Record *r
     closedir(handle);
     std::sort(state->names.begin(), state->names.end(), _Name_Before);
     rec->impl = state;
-    return DOSFindNext(rec);
+    return _Find_Step(rec);
 }
 
 int DOSFindFirstFile(const char *pattern, DOS_Find_Record *rec) {
@@ -264,7 +266,8 @@ int DOSFindFirstDirectory(const char *pattern, DOS_Find_Record *rec) {
     return _Find_First("DOSFindFirstDirectory", pattern, rec, 1);
 }
 
-int DOSFindNext(DOS_Find_Record *rec) {
+// The first call's own search step is not recorded as a DOSFindNext.
+static int _Find_Step(DOS_Find_Record *rec) {
     if (!rec || !rec->impl)
         return 1;
     _Find_State *state = (_Find_State *)rec->impl;
@@ -276,7 +279,13 @@ int DOSFindNext(DOS_Find_Record *rec) {
     return 0;
 }
 
+int DOSFindNext(DOS_Find_Record *rec) {
+    Record_Platform_Name("DOSFindNext");
+    return _Find_Step(rec);
+}
+
 void DOSFindClose(DOS_Find_Record *rec) {
+    Record_Platform_Name("DOSFindClose");
     if (!rec)
         return;
     delete (_Find_State *)rec->impl;

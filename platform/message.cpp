@@ -56,6 +56,10 @@ static void _Log_Box(const char *kind, const std::string &title,
     Append_Message_Log(text);
 }
 
+void Set_Message_Symbol(int symbol, int value1, int value2, int value3) {
+    Record_Platform_Call("Set_Message_Symbol", "%d, %d, %d, %d", symbol, value1, value2, value3);
+}
+
 void Draw_Message(void) {
     Record_Platform_Name("Draw_Message");
     _Log_Box("MESSAGE", _title, _lines, "OK");

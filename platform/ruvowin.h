@@ -79,6 +79,9 @@ void Init_Message(void);
 void Set_Message_Title(const char *title);
 // Adds one line to the box being built.
 void Fill_Message(const char *line);
+// Sets the symbol the box being built shows beside its lines; the three further values are
+// passed on as the caller gives them (headless: recorded only, the log shows no symbol).
+void Set_Message_Symbol(int symbol, int value1, int value2, int value3);
 // Shows the box (writes it to the message log) as if confirmed with OK.
 void Draw_Message(void);
 // Asks the box being built as a question; non-zero for yes (scripted; default no).

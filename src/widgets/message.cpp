@@ -377,7 +377,7 @@ int Show_Current_Message_List(int display_mode) {
 // Shows an open list. Message_Mode becomes the display mode and stays so.
 // Display mode 1 routes every entry again (so to the console); any mode but
 // 1 and 4 shows all entries as the lines of one message box, each entry losing
-// its line feed in the list itself. Until the page toolkit brings the message
+// its line feed in the list itself, with the list's symbol when that is above 0. Until the page toolkit brings the message
 // window, display mode 4 routes the entries like mode 1, which sends them to
 // the console, and counts as confirmed (1). Other displays give 0.
 int _Show_Message_List_As(int number, int display_mode) {
@@ -398,8 +398,8 @@ int _Show_Message_List_As(int number, int display_mode) {
             entry[length - 1] = '\0';
         Fill_Message(_Skip_Prefixes(entry));
     }
-    // The list's symbol (list->symbol above 0) needs the library's symbol
-    // call, which the platform layer does not offer yet: the box shows none.
+    if (list->symbol > 0)
+        Set_Message_Symbol(list->symbol, 1, 0, 0);
     Draw_Message();
     return 0;
 }

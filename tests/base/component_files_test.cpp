@@ -248,6 +248,16 @@ TEST_F(Component_Files, Delete_Counts_The_Files_Removed) {
     EXPECT_EQ(List_Directory(dir), std::vector<std::string>{"other_a.TMP"});
 }
 
+TEST_F(Component_Files, Delete_Ends_The_Search_Also_When_Nothing_Matches) {
+    Write_File(stem + "_a.TMP", "x");
+    for (const char *pattern : {"*.XYZ", "_a.TMP"}) {
+        Clear_Platform_Calls();
+        Delete_Component_Files(pattern);
+        EXPECT_EQ(Count_Platform_Calls("DOSFindFirstFile"), 1) << pattern;
+        EXPECT_EQ(Count_Platform_Calls("DOSFindClose"), 1) << pattern;
+    }
+}
+
 TEST_F(Component_Files, Delete_Leaves_A_Found_Name_That_Would_Not_Fit) {
     std::string short_stem = dir + "/w";
     Set_Component_Path(short_stem.c_str());

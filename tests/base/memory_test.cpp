@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -95,7 +96,13 @@ TEST(Tracked_Allocation, Strdup_Counts_And_Copies)
 TEST(Tracked_Allocation_Death, Exhausted_Memory_Ends_With_Status_Zero_And_A_Message)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(Check_Allocation(nullptr), testing::ExitedWithCode(0), "");
+    // The message goes to the message box, which the headless library logs on stderr.
+    EXPECT_EXIT(
+        {
+            unsetenv("YRD_MESSAGE_LOG");
+            Check_Allocation(nullptr);
+        },
+        testing::ExitedWithCode(0), "Speicher nicht aussreichend!");
 }
 
 TEST(Allocation_Wrappers, Pass_Results_Through)

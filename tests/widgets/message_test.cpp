@@ -399,9 +399,11 @@ TEST_F(Router, Box_Display_Shows_All_Entries_In_One_Box) {
     for (int display : {MESSAGE_MODE_BOX, MESSAGE_MODE_DISCARD}) {
         Clear_Platform_Calls();
         EXPECT_EQ(Show_Message_List(number, display), 0);
-        EXPECT_EQ(Platform_Calls(), (std::vector<std::string>{
-                                        "Init_Message()", "Fill_Message(\"WARNUNG: Blech 12 mm!\")",
-                                        "Fill_Message(\"zweite Zeile\")", "Draw_Message()"}))
+        EXPECT_EQ(Platform_Calls(),
+                  (std::vector<std::string>{
+                      "Init_Message()", "Fill_Message(\"WARNUNG: Blech 12 mm!\")",
+                      "Fill_Message(\"zweite Zeile\")", "Set_Message_Symbol(3, 1, 0, 0)",
+                      "Draw_Message()"}))
             << "display " << display;
         EXPECT_EQ(Get_Message_Mode(), display);
     }
@@ -411,6 +413,12 @@ TEST_F(Router, Box_Display_Shows_All_Entries_In_One_Box) {
     Set_Message_Mode(MESSAGE_MODE_COLLECT);
     Collect_Message("^p%s", "zweite Zeile");
     EXPECT_EQ(Get_Message_List_Count(number), 2);
+
+    // A symbol of 0 or below shows none.
+    Set_Message_List_Symbol(number, 0);
+    Clear_Platform_Calls();
+    Show_Message_List(number, MESSAGE_MODE_BOX);
+    EXPECT_EQ(Count_Platform_Calls("Set_Message_Symbol"), 0);
 
     // An empty list still shows an (empty) box.
     Close_Message_List(number);
