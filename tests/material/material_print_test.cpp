@@ -133,15 +133,17 @@ TEST_F(MaterialPrint, ThicknessBandsOfALibrarySteelWithoutTableRow) {
         Prepare_Steel_Material(&m, 10.0, nullptr, 0, nullptr);
         Print_Material_Thickness_Bands(&m, list, 0, 0, "");
     });
-    EXPECT_NE(std::string::npos,
-              text.find("char. Streckgrenze f\xCE\\y,t\xF3" "40mm\xCEr = 300.0 N/mm\xFD,  "
-                        "f\xCE\\y,t\xF3" "80mm\xCEr = 280.0 N/mm\xFD,  "
-                        "f\xCE\\y,t>80mm\xCEr = 260.0 N/mm\xFD\n"))
+    EXPECT_NE(std::string::npos, text.find("char. Streckgrenze f\xCE\\y,t\xF3"
+                                           "40mm\xCEr = 300.0 N/mm\xFD,  "
+                                           "f\xCE\\y,t\xF3"
+                                           "80mm\xCEr = 280.0 N/mm\xFD,  "
+                                           "f\xCE\\y,t>80mm\xCEr = 260.0 N/mm\xFD\n"))
         << text;
-    EXPECT_NE(std::string::npos,
-              text.find("char. Zugfestigkeit f\xCE\\u,t\xF3" "40mm\xCEr = 420.0 N/mm\xFD,  "
-                        "f\xCE\\u,t\xF3" "80mm\xCEr = 410.0 N/mm\xFD,  "
-                        "f\xCE\\u,t>80mm\xCEr = 400.0 N/mm\xFD\n"))
+    EXPECT_NE(std::string::npos, text.find("char. Zugfestigkeit f\xCE\\u,t\xF3"
+                                           "40mm\xCEr = 420.0 N/mm\xFD,  "
+                                           "f\xCE\\u,t\xF3"
+                                           "80mm\xCEr = 410.0 N/mm\xFD,  "
+                                           "f\xCE\\u,t>80mm\xCEr = 400.0 N/mm\xFD\n"))
         << text;
 }
 
