@@ -76,6 +76,36 @@ TEST_F(NadRecord, StandardSetIsTheDefaults) {
     EXPECT_EQ(Compare_EC9_Parameters(&r->ec9, &d.ec9), 1);
 }
 
+// The German set carries the partial factors of DIN EN 1993-1-1/NA and
+// DIN EN 1993-1-8/NA; its EN 1993 block is the block's second default set.
+TEST_F(NadRecord, GermanSetHoldsTheGermanSteelFactors) {
+    Install_Shipped_Sets();
+    const EC3_Parameters *b = Get_EC3_Parameters();
+    ASSERT_STREQ(Get_NAD_Record()->name, "Deutschland");
+    struct Factor {
+        const char *name;
+        double value, expected;
+    } factors[] = {
+        {"gamma_M0", b->ec3_1.gamma_M0, 1.0},         {"gamma_M1", b->ec3_1.gamma_M1, 1.1},
+        {"gamma_M2", b->ec3_1.gamma_M2, 1.25},        {"gamma_M3", b->ec3_8.gamma_M3, 1.25},
+        {"gamma_M3,ser", b->ec3_8.gamma_M3_ser, 1.1}, {"gamma_M4", b->ec3_8.gamma_M4, 1.0},
+        {"gamma_M5", b->ec3_8.gamma_M5, 1.0},         {"gamma_M6,ser", b->ec3_8.gamma_M6_ser, 1.0},
+        {"gamma_M7", b->ec3_8.gamma_M7, 1.1},
+    };
+    for (const Factor &f : factors)
+        EXPECT_DOUBLE_EQ(f.value, f.expected) << f.name;
+
+    EC3_Parameters variant_1;
+    Init_EC3_Parameters_Variant_1(&variant_1);
+    EXPECT_EQ(Compare_EC3_Parameters(b, &variant_1), 0);
+    EC6_Parameters ec6;
+    Init_EC6_Parameters_Variant_1(&ec6);
+    EXPECT_EQ(Compare_EC6_Parameters(Get_EC6_Parameters(), &ec6), 1); // 1: equal
+    EC9_Parameters ec9;
+    Init_EC9_Parameters_Variant_1(&ec9);
+    EXPECT_EQ(Compare_EC9_Parameters(Get_EC9_Parameters(), &ec9), 1); // 1: equal
+}
+
 TEST_F(NadRecord, UserFilesAreNumberedWithoutGaps) {
     Write_User_Set(1, 1, "Eins");
     Write_User_Set(2, 7, "Zwei");
