@@ -117,8 +117,9 @@ void Print_Material_Parameters(const Steel_Material *m, FILE *list, unsigned fla
 
 // The strengths of the three bands, from the tables for tabulated steels: the
 // library's old-standard table for kind 1 (its thickness limit decides), the EC3
-// table for kind 0 (its 40-80 mm values also for t > 80 mm); otherwise the
-// record's own band values.
+// table for kind 0 (its 40-80 mm values also for t > 80 mm); a library grade
+// beyond the mapping has only its derived pair. Otherwise (user values of kind 0,
+// a negative grade) the record's own band values.
 static void _Band_Values(const Steel_Material *m, double fy[3], double fu[3]) {
     if (m->kind == MATERIAL_KIND_LIBRARY && m->grade >= 0 && m->grade <= 10) {
         int id = Map_EC_Grade_To_Grade_Id(m->grade);
@@ -126,7 +127,7 @@ static void _Band_Values(const Steel_Material *m, double fy[3], double fu[3]) {
         fy[1] = Get_Steel_Grade_fy(id, 80.0);
         fy[2] = Get_Steel_Grade_fy(id, 81.0);
         fu[0] = fu[1] = fu[2] = Get_Steel_Grade(id)->f_u;
-    } else if (m->kind == MATERIAL_KIND_LIBRARY) {
+    } else if (m->kind == MATERIAL_KIND_LIBRARY && m->grade > 10) {
         fy[0] = fy[1] = fy[2] = m->fy;
         fu[0] = fu[1] = fu[2] = m->fu;
     } else if (!m->user_values && m->grade >= 0 && m->grade < EC3_STRUCTURAL_GRADE_COUNT) {

@@ -243,7 +243,7 @@ double Get_RC_Alpha_i(int type, double f_cm) {
         double a = 0.8 + f_cm / 440.0;
         return a < 0.8 ? 0.8 : (a > 1.0 ? 1.0 : a);
     }
-    if (type == RC_TYPE_EN1992)
+    if (type == RC_TYPE_EN1992 || type < 0) // a negative type is EN 1992 without tables
         return 1.0 / 1.05;
     return 1.0;
 }
@@ -270,7 +270,7 @@ double Calc_RC_k(int type, double f_cm, double E, double eps_c1) {
         double alpha_i = Get_RC_Alpha_i(type, f_cm);
         E_eff = E / alpha_i;
         e = f_cm < 0.0 ? 1.25 : 1.0 / alpha_i;
-    } else if (type == RC_TYPE_EN1992) {
+    } else if (type == RC_TYPE_EN1992 || type < 0) {
         E_eff = 1.05 * E;
         e = 1.05;
     }

@@ -123,6 +123,30 @@ TEST_F(MaterialPrint, ThicknessBands) {
     Expect_Golden("material_print_bands.txt", text);
 }
 
+// A library steel with user values and a negative grade has no table row: its
+// own three bands are printed, not the derived pair three times.
+TEST_F(MaterialPrint, ThicknessBandsOfALibrarySteelWithoutTableRow) {
+    std::string text = Printed([](FILE *list) {
+        Steel_Material m = User_Steel("Laschen");
+        m.kind = MATERIAL_KIND_LIBRARY;
+        m.grade = -1;
+        Prepare_Steel_Material(&m, 10.0, nullptr, 0, nullptr);
+        Print_Material_Thickness_Bands(&m, list, 0, 0, "");
+    });
+    EXPECT_NE(std::string::npos, text.find("char. Streckgrenze f\xCE\\y,t\xF3"
+                                           "40mm\xCEr = 300.0 N/mm\xFD,  "
+                                           "f\xCE\\y,t\xF3"
+                                           "80mm\xCEr = 280.0 N/mm\xFD,  "
+                                           "f\xCE\\y,t>80mm\xCEr = 260.0 N/mm\xFD\n"))
+        << text;
+    EXPECT_NE(std::string::npos, text.find("char. Zugfestigkeit f\xCE\\u,t\xF3"
+                                           "40mm\xCEr = 420.0 N/mm\xFD,  "
+                                           "f\xCE\\u,t\xF3"
+                                           "80mm\xCEr = 410.0 N/mm\xFD,  "
+                                           "f\xCE\\u,t>80mm\xCEr = 400.0 N/mm\xFD\n"))
+        << text;
+}
+
 TEST_F(MaterialPrint, Aluminium) {
     std::string text = Printed([](FILE *list) {
         Steel_Material alloy = Material(MATERIAL_KIND_ALUMINIUM, 42, "Gurt");

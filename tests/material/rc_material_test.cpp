@@ -375,6 +375,7 @@ TEST_F(RCMaterial, ConcreteFormulas) {
     EXPECT_DOUBLE_EQ(1.0, Get_RC_Alpha_i(1, 100));
     EXPECT_DOUBLE_EQ(1.0 / 1.05, Get_RC_Alpha_i(4, 38));
     EXPECT_DOUBLE_EQ(1.0, Get_RC_Alpha_i(3, 38));
+    EXPECT_DOUBLE_EQ(1.0 / 1.05, Get_RC_Alpha_i(-1, 38)); // a negative type counts as EN 1992
 
     EXPECT_DOUBLE_EQ(35.0, Calc_RC_f_cm(0, 30, 2200));
     EXPECT_DOUBLE_EQ(38.0, Calc_RC_f_cm(4, 30, 2200));
@@ -425,6 +426,8 @@ TEST_F(RCMaterial, ConcreteFormulas) {
     EXPECT_NEAR(1.05 * 33000 * 2.3 / 38 / 1000, Calc_RC_k(4, 38, 33000, -2.3), 1e-12);
     EXPECT_DOUBLE_EQ(1.05, Calc_RC_k(4, 38, 1000, -2.3));
     EXPECT_DOUBLE_EQ(1.0, Calc_RC_k(0, 38, 1000, -2.3));
+    EXPECT_DOUBLE_EQ(1.05, Calc_RC_k(-1, 38, 1000, -2.3));
+    EXPECT_NEAR(1.05 * 33000 * 2.3 / 38 / 1000, Calc_RC_k(-1, 38, 33000, -2.3), 1e-12);
 }
 
 TEST_F(RCMaterial, XiLimit) {
