@@ -152,15 +152,41 @@ int Read_Output_Options(FILE *file, Output_Options *o) {
     return 0;
 }
 
-// The remarks line by line through the paragraph writer (an empty line as one blank).
+// Longest list line a remark line is written in; the wrapping writer's line buffer holds no
+// more, and the paragraph writer refuses a text of 1000 characters whole.
+static const int max_remark_line = 310;
+
+// Writes one remark line in pieces of at most max_remark_line characters, each piece broken
+// after its last blank (the blank stays with it) or, without one, cut at the limit.
+static int _Write_Remark_Line(FILE *list, const char *line, int length) {
+    int result = 0;
+    while (length > max_remark_line) {
+        int piece = max_remark_line;
+        for (int i = max_remark_line - 1; i >= 1; i--) {
+            if (line[i] == ' ') {
+                piece = i + 1;
+                break;
+            }
+        }
+        if (Write_Oli_Text(list, "%.*s\n", piece, line))
+            result = -1;
+        line += piece;
+        length -= piece;
+    }
+    if (length > 0 && Write_Oli_Text(list, "%.*s\n", length, line))
+        result = -1;
+    return result;
+}
+
+// The remarks line by line through the paragraph writer (an empty line as one blank); a long
+// line goes out in several list lines instead of being refused by the writer.
 static int _Write_Remarks_Text(FILE *list, const char *remarks) {
     int result = 0;
     const char *line = remarks;
     while (*line) {
         const char *end = strchr(line, '\n');
         int length = end ? (int)(end - line) : (int)strlen(line);
-        int written =
-            length ? Write_Oli_Text(list, "%.*s\n", length, line) : Write_Oli_Text(list, " \n");
+        int written = length ? _Write_Remark_Line(list, line, length) : Write_Oli_Text(list, " \n");
         if (written)
             result = -1;
         if (!end)
