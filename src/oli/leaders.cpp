@@ -110,6 +110,9 @@ static void _Write_Hatch(const double *rx, const double *ry, double x1, double y
     double high_x = fmax(fmax(rx[0], rx[1]), fmax(rx[2], rx[3]));
     double high_y = fmax(fmax(ry[0], ry[1]), fmax(ry[2], ry[3]));
     double end_x = fmax(x1, x2) + 1e-6, end_y = fmax(y1, y2) + 1e-6;
+    // A step below the resolution of the coordinates would never move the walk.
+    if (low_x + step_x == low_x && low_y + step_y == low_y)
+        return;
     for (double px = low_x, py = low_y; px <= end_x && py <= end_y; px += step_x, py += step_y) {
         double qx = px + kx, qy = py + ky;
         if (!(qx < high_x && qy < high_y))

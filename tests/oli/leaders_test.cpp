@@ -111,6 +111,13 @@ TEST_F(Leaders, Hatched_Strip_Without_Step_Ends) {
     EXPECT_EQ(Count(Records(), " 31\n"), 3);
 }
 
+// A width far below the resolution of the coordinates gave a step that did not
+// move the walk either.
+TEST_F(Leaders, Hatched_Strip_With_A_Vanishing_Step_Ends) {
+    Draw_Hatched_Strip(1e8, 1e8, 1e8 + 10, 1e8, 1e-9, 1);
+    EXPECT_EQ(Count(Plot_Entities(), "-line"), 0);
+}
+
 TEST_F(Leaders, Drawing_Golden) {
     Open_Graphic_Block_Plain(Plot_Writer.block, 0, 0, 10, 5, 1, 1);
     Set_Extended_Graphic_Mode(1);
