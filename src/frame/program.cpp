@@ -9,6 +9,7 @@
 // status 0, as a run left without saving.
 #include "frame/program.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -106,14 +107,34 @@ static void _Start_Input_Services(void) {
     Init_RFont();
 }
 
+static void _Show_Read_Error(void) {
+    Init_Message();
+    Set_Message_Title("Lesefehler");
+    Fill_Message("Die Eingabedaten können nicht gelesen werden!");
+    Fill_Message("Der Datenzustand wird auf");
+    Fill_Message("voreingestellte Werte gesetzt!");
+    Draw_Message();
+}
+
 // Without an input file the position is new and takes the defaults; the national
 // annex is then left alone. A file that cannot be read resets the record (with a
-// message), except in a refresh, which must not produce a list from it.
+// message), except in a refresh, which must not produce a list from it. A file that
+// is there but cannot be opened (no permission, a loop of links) counts as one that
+// cannot be read: taken for a new position, its defaults would replace the list and,
+// once saved, the user's input.
 int Read_Input_File(void) {
     Typified_Connection *record = &program.record;
+    errno = 0;
     FILE *file = Open_Component_File(program.input_suffix, "r");
     if (!file) {
-        Set_Typified_Connection_Defaults(record);
+        if (errno == 0 || errno == ENOENT) {
+            Set_Typified_Connection_Defaults(record);
+            return 0;
+        }
+        if (Refresh_Mode)
+            return 1;
+        _Show_Read_Error();
+        Reset_Typified_Connection(record);
         return 0;
     }
     if (Read_Typified_Connection(file, record) != 0) {
@@ -121,12 +142,7 @@ int Read_Input_File(void) {
             fclose(file);
             return 1;
         }
-        Init_Message();
-        Set_Message_Title("Lesefehler");
-        Fill_Message("Die Eingabedaten können nicht gelesen werden!");
-        Fill_Message("Der Datenzustand wird auf");
-        Fill_Message("voreingestellte Werte gesetzt!");
-        Draw_Message();
+        _Show_Read_Error();
         Reset_Typified_Connection(record);
     }
     if (Read_Old_EC2_NAD(file))

@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "base/run_mode.h"
@@ -126,6 +127,29 @@ TEST_F(Program, RefreshOfUnreadableInputEndsWithOneWithoutList) {
     EXPECT_TRUE(Directory_Names(Work()) == std::vector<std::string>{"POS1_01.INP"});
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_NE(err.find("POS1_01.INP"), std::string::npos) << err;
+}
+
+// An input file that is there but cannot be opened (here a link that points at itself;
+// for a user, one without read permission) is unreadable, not a new position: the
+// refresh must not replace the list with the frame of an empty position. Issue 7.
+TEST_F(Program, RefreshOfInputThatCannotBeOpenedEndsWithOneWithoutList) {
+    test_files::Write_File(Stem() + "_01.OLI", "previous list\n");
+    ASSERT_EQ(symlink("POS1_01.INP", (Stem() + "_01.INP").c_str()), 0);
+    ASSERT_EQ(Run({"stahl_ec3", Stem(), "0", "1", "1", "-refresh"}), 1);
+    EXPECT_EQ(test_files::Read_File(Stem() + "_01.OLI"), "previous list\n");
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("POS1_01.INP"), std::string::npos) << err;
+    remove((Stem() + "_01.INP").c_str());
+
+    // Outside a refresh it is read as a damaged file: the read-error message and the
+    // reset record.
+    ASSERT_EQ(symlink("POS1_01.INP", (Stem() + "_01.INP").c_str()), 0);
+    Refresh_Mode = 0;
+    Clear_Platform_Calls();
+    EXPECT_EQ(Read_Input_File(), 0);
+    EXPECT_NE(Last_Platform_Call("Set_Message_Title").find("Lesefehler"), std::string::npos);
+    EXPECT_EQ(Get_Position_Record()->entry.id, 433);
+    remove((Stem() + "_01.INP").c_str());
 }
 
 TEST_F(Program, RefreshOfVersionMinusOneListsConnection433) {
