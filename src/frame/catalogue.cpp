@@ -77,9 +77,19 @@ int Read_Connection_Catalogue(void) {
         return 1;
     }
 
-    Catalogue_Entry *entries = (Catalogue_Entry *)Check_Allocation(
-        Mem_Calloc(__FILE__, __LINE__, "catalogue", (size_t)count, sizeof(Catalogue_Entry)));
+    // The array grows with the entries actually read: a damaged count larger
+    // than the file makes a short read (the previous catalogue stays), not a
+    // request for memory the file never needed.
+    Catalogue_Entry *entries = nullptr;
+    int capacity = 0;
     for (int i = 0; i < count; i++) {
+        if (i == capacity) {
+            int grown = capacity < count - 256 ? capacity + 256 : count;
+            entries = (Catalogue_Entry *)Check_Allocation(Mem_Realloc(
+                __FILE__, __LINE__, "catalogue", entries, (size_t)grown * sizeof(Catalogue_Entry)));
+            memset(entries + capacity, 0, (size_t)(grown - capacity) * sizeof(Catalogue_Entry));
+            capacity = grown;
+        }
         if (_Read_Catalogue_Entry(file, &entries[i])) {
             Mem_Free(__FILE__, __LINE__, "catalogue", entries);
             fclose(file);

@@ -99,6 +99,8 @@ TEST_F(Catalogue_File, Damaged_File_Keeps_The_Previous_Catalogue) {
         {"negative count", "-3\n" + Entry_Text(2, "HEA300", "IH1.1", "M24")},
         {"count larger than the entries",
          "3\n" + Entry_Text(2, "HEA300", "IH1.1", "M24") + Entry_Text(3, "HEA300", "IH3.1", "M24")},
+        // A damaged count asked for memory the file never needed (#7).
+        {"count far beyond the file", "2147483647\n" + Entry_Text(2, "HEA300", "IH1.1", "M24")},
         {"entry ends in its last group", "1\n2 HEA300 IH1.1 M24 1 2 3 4 5 6 7 8 9 10 11 12 13\n"},
         {"word in a dimension group", "1\n2 HEA300 IH1.1 M24 1 2 3 4 5 x 7 8 9 10 11 12 13 14\n"},
         {"profile name of 40 characters", "1\n" + Entry_Text(2, long_name.c_str(), "IH1.1", "M24")},
@@ -190,6 +192,21 @@ TEST_F(Catalogue_File, Search_Filters_By_Type_And_Bolt_In_Catalogue_Order) {
     Catalogue_Entry lower = Pattern("hea300");
     EXPECT_EQ(Find_Catalogue_Entries(&lower, 0), nullptr);
     EXPECT_EQ(Find_Catalogue_Entries(nullptr, 0), nullptr);
+}
+
+TEST_F(Catalogue_File, Long_Catalogue_Is_Read_Whole) {
+    std::string entries;
+    for (int id = 1; id <= 600; id++)
+        entries += Entry_Text(id, "HEB300", "IH2.1", "M24", id);
+    Load(entries, 600);
+    Catalogue_Entry entry;
+    Clear_Catalogue_Entry(&entry);
+    entry.id = 600;
+    ASSERT_EQ(Copy_Catalogue_Entry_By_Id(&entry), 0);
+    EXPECT_EQ(entry.a_f, 613);
+    entry.id = 257;
+    ASSERT_EQ(Copy_Catalogue_Entry_By_Id(&entry), 0);
+    EXPECT_EQ(entry.t_p, 257);
 }
 
 // Only the first 100 entries of a profile are collected: the 101st is never taken, even when
