@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/test_files.h"
+
 #include "nad_test_env.h"
 #include "oli/paragraph.h"
 
@@ -31,19 +33,7 @@ std::string Printed(const std::function<void(FILE *)> &prints) {
     return text;
 }
 
-void Expect_Golden(const std::string &name, const std::string &text) {
-    std::string path = std::string(STAHL_TEST_DATA) + "/" + name;
-    const char *regen = getenv("STAHL_REGEN_GOLDEN");
-    if (regen && std::string(regen) == "1") {
-        std::ofstream(path, std::ios::binary) << text;
-        return;
-    }
-    std::ifstream file(path, std::ios::binary);
-    ASSERT_TRUE(file.good()) << "missing golden file " << path;
-    std::stringstream golden;
-    golden << file.rdbuf();
-    EXPECT_EQ(golden.str(), text) << "differs from " << path;
-}
+using test_files::Expect_Golden;
 
 class MaterialPrint : public Nad_Environment {
   protected:

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/test_files.h"
+
 #include "nad_test_env.h"
 #include "oli/paragraph.h"
 
@@ -197,17 +199,7 @@ TEST_F(PartialFactors, PrintByMask) {
     std::string text = Text_Of(list);
     fclose(list);
 
-    std::string path = std::string(STAHL_TEST_DATA) + "/partial_factors_print.txt";
-    const char *regen = getenv("STAHL_REGEN_GOLDEN");
-    if (regen && std::string(regen) == "1") {
-        std::ofstream(path, std::ios::binary) << text;
-        return;
-    }
-    std::ifstream file(path, std::ios::binary);
-    ASSERT_TRUE(file.good()) << "missing golden file " << path;
-    std::stringstream golden;
-    golden << file.rdbuf();
-    EXPECT_EQ(golden.str(), text);
+    test_files::Expect_Golden("partial_factors_print.txt", text);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "oli/graphic_block.h"
+#include "tests/support/test_files.h"
 #include "oli/plot_file.h"
 
 // A stream that collects what is written into it.
@@ -45,43 +46,7 @@ struct Memory_Stream {
     }
 };
 
-inline std::string Read_Golden(const std::string &name) {
-    std::ifstream in(std::string(STAHL_TEST_DATA) + "/" + name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Compares with the golden file byte for byte; with STAHL_REGEN_GOLDEN=1 the
-// golden file is written instead.
-inline void Expect_Golden(const std::string &name, const std::string &actual) {
-    const char *regen = getenv("STAHL_REGEN_GOLDEN");
-    if (regen && regen[0] == '1') {
-        std::ofstream out(std::string(STAHL_TEST_DATA) + "/" + name, std::ios::binary);
-        out << actual;
-        return;
-    }
-    std::string expected = Read_Golden(name);
-    if (expected == actual)
-        return;
-    // Name the first line that differs.
-    std::istringstream a(actual), e(expected);
-    std::string la, le;
-    int line = 1;
-    while (true) {
-        bool ga = (bool)std::getline(a, la);
-        bool ge = (bool)std::getline(e, le);
-        if (!ga && !ge)
-            break;
-        if (la != le || ga != ge) {
-            ADD_FAILURE() << name << " differs at line " << line << ":\n  expected: " << le
-                          << "\n  actual:   " << la;
-            return;
-        }
-        line++;
-    }
-    ADD_FAILURE() << name << " differs (line ends or trailing bytes)";
-}
+using test_files::Expect_Golden;
 
 // The drawing state reset, a block on (0, 0)-(10, 5) at scale 1 and, unless
 // told otherwise, a plot file on the same window with unit factor 1.

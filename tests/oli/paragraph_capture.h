@@ -12,6 +12,7 @@
 #include <string>
 
 #include "oli/paragraph.h"
+#include "tests/support/test_files.h"
 
 namespace oli_test {
 
@@ -55,19 +56,6 @@ inline void Reset_Paragraph_Writer() {
     Close_Oli_Paragraph(nullptr);
 }
 
-// Compares text byte for byte with the golden file of that name.
-inline void Expect_Golden(const std::string &name, const std::string &text) {
-    std::string path = std::string(STAHL_TEST_DATA) + "/" + name;
-    const char *regen = getenv("STAHL_REGEN_GOLDEN");
-    if (regen && std::string(regen) == "1") {
-        std::ofstream(path, std::ios::binary) << text;
-        return;
-    }
-    std::ifstream file(path, std::ios::binary);
-    ASSERT_TRUE(file.good()) << "missing golden file " << path;
-    std::stringstream golden;
-    golden << file.rdbuf();
-    EXPECT_EQ(text, golden.str()) << "differs from " << path;
-}
+using test_files::Expect_Golden;
 
 } // namespace oli_test

@@ -7,6 +7,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace test_files {
@@ -89,6 +91,40 @@ inline std::string Read_File(const std::string &name) {
         fclose(file);
     }
     return text;
+}
+
+// Compares text byte for byte with the golden file of that name in the test
+// binary's data folder and names the first line that differs; with
+// STAHL_REGEN_GOLDEN=1 the golden file is written instead (read every diff
+// before committing it).
+inline void Expect_Golden(const std::string &name, const std::string &actual) {
+    std::string path = std::string(STAHL_TEST_DATA) + "/" + name;
+    const char *regen = getenv("STAHL_REGEN_GOLDEN");
+    if (regen && std::string(regen) == "1") {
+        std::ofstream(path, std::ios::binary) << actual;
+        return;
+    }
+    std::ifstream file(path, std::ios::binary);
+    ASSERT_TRUE(file.good()) << "missing golden file " << path;
+    std::stringstream golden;
+    golden << file.rdbuf();
+    std::string expected = golden.str();
+    if (expected == actual)
+        return;
+    std::istringstream a(actual), e(expected);
+    std::string la, le;
+    for (int line = 1;; line++) {
+        bool ga = (bool)std::getline(a, la);
+        bool ge = (bool)std::getline(e, le);
+        if (!ga && !ge)
+            break;
+        if (la != le || ga != ge) {
+            ADD_FAILURE() << name << " differs at line " << line << ":\n  expected: " << le
+                          << "\n  actual:   " << la;
+            return;
+        }
+    }
+    ADD_FAILURE() << name << " differs (line ends or trailing bytes)";
 }
 
 }  // namespace test_files
