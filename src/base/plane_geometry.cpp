@@ -21,8 +21,7 @@ static bool _In_Parameter_Range(double t) {
     return t >= PARAM_LOW && t <= PARAM_HIGH;
 }
 
-// Signed area by the shoelace formula: positive for a counter-clockwise polygon.
-static double _Signed_Area(int n, const double *x, const double *y) {
+double Calc_Polygon_Signed_Area(int n, const double *x, const double *y) {
     double sum = 0.0;
     for (int i = 0; i < n; i++) {
         int p = (i == 0) ? n - 1 : i - 1;
@@ -127,7 +126,7 @@ void Polygon_Values(int n, const double *x, const double *y, double *centroid_x,
         wy = (double *)Mem_Calloc(__FILE__, __LINE__, "null", (size_t)n + 1, sizeof(double));
     }
     if (wx && wy) {
-        double signed_area = _Signed_Area(n, x, y);
+        double signed_area = Calc_Polygon_Signed_Area(n, x, y);
         bool reverse = std::fabs(signed_area) > EPS && signed_area > 0.0;
         for (int i = 0; i < n; i++) {
             int k = reverse ? n - 1 - i : i;
@@ -137,7 +136,7 @@ void Polygon_Values(int n, const double *x, const double *y, double *centroid_x,
         wx[n] = wx[0];
         wy[n] = wy[0];
 
-        double copy_area = _Signed_Area(n, wx, wy);
+        double copy_area = Calc_Polygon_Signed_Area(n, wx, wy);
         a = std::fabs(copy_area);
         if (a > EPS) {
             double sx = 0.0, sy = 0.0;
@@ -189,7 +188,7 @@ int Offset_Polygon(int n, double *x, double *y, double distance) {
         return 0;
     if (n < 1)
         return 1;
-    const double signed_area = _Signed_Area(n, x, y);
+    const double signed_area = Calc_Polygon_Signed_Area(n, x, y);
     if (std::fabs(signed_area) <= EPS)
         return 1;
     const double w = signed_area > 0.0 ? -1.0 : 1.0;

@@ -16,6 +16,8 @@ int Point_Inside_Segment(double x1, double y1, double x2, double y2, double x3, 
 void Polygon_Values(int n, const double *x, const double *y, double *centroid_x,
                     double *centroid_y, double *area, double *perimeter);
 int  Offset_Polygon(int n, double *x, double *y, double distance);
+// Signed area by the shoelace formula: positive for a counter-clockwise polygon.
+double Calc_Polygon_Signed_Area(int n, const double *x, const double *y);
 
 // Intersections and distances.
 int    Intersect_Lines(double x1, double y1, double x2, double y2, double x3, double y3,

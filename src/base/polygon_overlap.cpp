@@ -8,18 +8,9 @@
 
 static const char *const SOURCE_NAME = "polygon_overlap";
 
-static double _Signed_Area(int n, const double *x, const double *y) {
-    double sum = 0.0;
-    for (int i = 0; i < n; i++) {
-        int j = (i + 1 < n) ? i + 1 : 0;
-        sum += x[i] * y[j] - x[j] * y[i];
-    }
-    return sum / 2.0;
-}
-
 // Copy of a polygon turned clockwise.
 static void _Copy_Clockwise(int n, const double *x, const double *y, double *cx, double *cy) {
-    double area = _Signed_Area(n, x, y);
+    double area = Calc_Polygon_Signed_Area(n, x, y);
     int reverse = fabs(area) > 1e-6 && area > 0.0;
     for (int i = 0; i < n; i++) {
         int k = reverse ? n - 1 - i : i;

@@ -5,23 +5,15 @@
 
 #include "base/line_points.h"
 #include "base/memory.h"
+#include "base/plane_geometry.h"
 #include "base/numeric.h"
 #include "base/polyline_intersections.h"
-
-static double _Signed_Area(int n, const double *x, const double *y) {
-    double sum = 0.0;
-    for (int i = 0; i < n; i++) {
-        int j = (i + 1 < n) ? i + 1 : 0;
-        sum += x[i] * y[j] - x[j] * y[i];
-    }
-    return sum / 2.0;
-}
 
 // A polygon of zero signed area (collinear points) is left alone.
 void Orient_Polygon(int n, double *x, double *y, int flag) {
     if (n < 1)
         return;
-    double area = _Signed_Area(n, x, y);
+    double area = Calc_Polygon_Signed_Area(n, x, y);
     int counterclockwise = flag & 1;
     if (!((area < 0.0 && counterclockwise) || (area > 0.0 && !counterclockwise)))
         return;

@@ -304,3 +304,14 @@ TEST(Intersect_Circles, Sides_Touching_And_Apart) {
 }
 
 } // namespace
+
+TEST(Polygon_Signed_Area, Sign_Follows_The_Turning_Sense)
+{
+    const double x[4] = {0, 2, 2, 0}, y[4] = {0, 0, 1, 1};
+    const double xr[4] = {0, 0, 2, 2}, yr[4] = {0, 1, 1, 0};
+    const double xl[3] = {0, 1, 2}, yl[3] = {0, 1, 2};
+    EXPECT_DOUBLE_EQ(Calc_Polygon_Signed_Area(4, x, y), 2.0);
+    EXPECT_DOUBLE_EQ(Calc_Polygon_Signed_Area(4, xr, yr), -2.0);
+    EXPECT_DOUBLE_EQ(Calc_Polygon_Signed_Area(3, xl, yl), 0.0);
+    EXPECT_DOUBLE_EQ(Calc_Polygon_Signed_Area(0, x, y), 0.0);
+}
