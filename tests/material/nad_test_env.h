@@ -118,3 +118,13 @@ inline std::string Text_Of(FILE *f) {
         text.append(buffer, n);
     return text;
 }
+
+// A list file whose text can be read back.
+struct List_File {
+    FILE *f = tmpfile();
+    ~List_File() { fclose(f); }
+    std::string Text() {
+        fflush(f);
+        return Text_Of(f);
+    }
+};

@@ -40,16 +40,6 @@ class SteelMaterial : public Nad_Environment {
     }
 };
 
-// A list file whose text can be read back.
-struct List_File {
-    FILE *f = tmpfile();
-    ~List_File() { fclose(f); }
-    std::string Text() {
-        fflush(f);
-        return Text_Of(f);
-    }
-};
-
 TEST_F(SteelMaterial, InitAndResetDefaults) {
     Steel_Material m;
     std::memset(&m, 0x55, sizeof m);

@@ -27,15 +27,6 @@ class SteelPlate : public Nad_Environment {
     }
 };
 
-struct List_File {
-    FILE *f = tmpfile();
-    ~List_File() { fclose(f); }
-    std::string Text() {
-        fflush(f);
-        return Text_Of(f);
-    }
-};
-
 TEST_F(SteelPlate, DimensionChecksChosenByFlags) {
     const struct {
         double t, b, l;
