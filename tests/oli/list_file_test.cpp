@@ -21,19 +21,10 @@
 
 using oli_test::List_Capture;
 using oli_test::Temp_Dir;
+using test_files::Read_File;
+using test_files::Write_File;
 
 namespace {
-
-void Write_File(const std::string &path, const std::string &bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string Read_File(const std::string &path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // EXEC pointing at a directory with the program's VERSION file, restored afterwards.
 struct Exec_Dir {

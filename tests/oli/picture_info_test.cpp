@@ -15,19 +15,10 @@
 #include "platform/recording.h"
 
 using oli_test::Temp_Dir;
+using test_files::Read_File;
+using test_files::Write_File;
 
 namespace {
-
-void Write_File(const std::string &path, const std::string &bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string Read_File(const std::string &path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 void Expect_Same_Info(const Oli_Picture_Info &a, const Oli_Picture_Info &b) {
     EXPECT_STREQ(a.name, b.name);
