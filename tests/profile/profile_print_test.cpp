@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/oli/paragraph_capture.h"
+#include "tests/support/profile_tables.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ Profile_Record I_Section(int rolled) {
 }
 
 TEST(ProfilePrint, CatalogueColumnPrintsOnlyItsName) {
+    test_files::Shipped_Profile_Tables tables;
     Profile_Record column;
     Init_Profile_HE280A(&column);
     std::string raw;
@@ -129,28 +131,22 @@ TEST(ProfilePrint, TypeWithoutRowIsNotPossible) {
     EXPECT_EQ(text.find("Stahl"), std::string::npos); // no material
 }
 
+// With values the profile is derived first: IPE 300 dimensions give the published
+// A 53.81 cm², U 1.16 m²/m, I_y 8356 cm⁴, I_z 603.8 cm⁴, A_vz 25.68 cm². Torsion,
+// principal angle and plastic moduli come from the thin-walled model, which keeps the
+// record's values while it is not built.
 TEST(ProfilePrint, SectionValuesLongForm) {
     Profile_Record rec = I_Section(1);
-    rec.d_w = 248.6;
-    rec.c_fo = rec.c_fu = 56.45;
-    rec.z_s = 150.0;
-    rec.A = 5381.0;
-    rec.U = 1160.0;
-    rec.I_y = 83560000.0;
-    rec.I_z = 6038000.0;
-    rec.I_yz = 0.01;  // too small to print
     rec.alpha = 0.01; // too small for the principal moments
     rec.W_pl_y = 628400.0;
     rec.W_pl_z = 125200.0;
-    rec.A_vy = 3210.0;
-    rec.A_vz = 2568.0;
     rec.I_T = 201200.0;
     std::string text = Print(rec, 1, 1, 0);
     EXPECT_NE(text.find("Steghöhe ohne Ausrundung/Schweißnaht d╬\\w╬r = 248.6 mm\n"
                         "Breite einer Flanschseite ohne Ausrundung/Schweißnaht c╬\\f╬r = 56.5 mm\n"
                         "Schwerpunktabstand von oben z╬\\s╬r = 150.0 mm\n"
                         "Querschnittsfläche A = 53.81 cm²,  Umfang U = 116.00 cm\n"
-                        "Flächenträgheitsmomente I╬\\y╬r = 8356.00 cm╬/4╬r,  I╬\\z╬r = 603.80 "
+                        "Flächenträgheitsmomente I╬\\y╬r = 8355.96 cm╬/4╬r,  I╬\\z╬r = 603.63 "
                         "cm╬/4╬r\n"
                         "plastische Widerstandsmomente W╬\\pl,y╬r = 628.40 cm·,  W╬\\pl,z╬r = "
                         "125.20 cm·\n"
@@ -159,36 +155,39 @@ TEST(ProfilePrint, SectionValuesLongForm) {
               std::string::npos)
         << text;
 
-    rec.alpha = 12.5;
-    rec.I_yz = 1.0e6;
-    text = Print(rec, 1, 1, 0);
-    EXPECT_NE(text.find(",  I╬\\yz╬r = 100.00 cm╬/4╬r\nHauptträgheitsmomente I╬\\┴╬r = "),
-              std::string::npos)
+    // An angle has a product moment; with a principal angle the principal moments follow.
+    Profile_Record angle;
+    Init_Profile_Record(&angle);
+    angle.type = 3;
+    angle.h = angle.b_fo = 100.0;
+    angle.t_w = angle.t_fo = 10.0;
+    angle.rolled = 1;
+    angle.r = 12.0;
+    angle.r2 = 6.0;
+    angle.alpha = 45.0;
+    text = Print(angle, 1, 1, 0);
+    EXPECT_NE(text.find(",  I╬\\yz╬r = -10"), std::string::npos) << text;
+    EXPECT_NE(text.find(" cm╬/4╬r\nHauptträgheitsmomente I╬\\┴╬r = 280."), std::string::npos)
         << text;
-    EXPECT_NE(text.find("Hauptachsendrehwinkel ║ = 12.50°\n"), std::string::npos);
+    EXPECT_NE(text.find("Hauptachsendrehwinkel ║ = 45.00°\n"), std::string::npos);
 }
 
 TEST(ProfilePrint, SectionValuesShortFormBreakAfterFiveItems) {
     Profile_Record rec = I_Section(1);
-    rec.A = 5381.0;
-    rec.I_y = 83560000.0;
-    rec.I_z = 6038000.0;
-    rec.z_s = 150.0;
     std::string text = Print(rec, 0, 1, 0);
-    EXPECT_NE(text.find("A = 53.81 cm²,  I╬\\y╬r = 8356.00 cm╬/4╬r,  I╬\\z╬r = 603.80 cm╬/4╬r,  "
+    EXPECT_NE(text.find("A = 53.81 cm²,  I╬\\y╬r = 8355.96 cm╬/4╬r,  I╬\\z╬r = 603.63 cm╬/4╬r,  "
                         "z╬\\s╬r = 150.0 mm\n"),
               std::string::npos)
         << text;
 
-    rec.I_yz = 1.0e6;
     rec.alpha = 3.0;
     rec.I_T = 201200.0;
-    rec.y_s = -75.0;
+    rec.y_s = -75.0; // an I section keeps the model's centroid position
     rec.y_M = 1.0;
     text = Print(rec, 0, 1, 0);
-    EXPECT_NE(text.find("A = 53.81 cm²,  I╬\\y╬r = 8356.00 cm╬/4╬r,  I╬\\z╬r = 603.80 cm╬/4╬r,  "
-                        "I╬\\yz╬r = 100.00 cm╬/4╬r,  ║ = 3.00°\n"
-                        "I╬\\T╬r = 20.12 cm╬/4╬r,  y╬\\s╬r = -75.0 mm,  z╬\\s╬r = 150.0 mm\n"
+    EXPECT_NE(text.find("A = 53.81 cm²,  I╬\\y╬r = 8355.96 cm╬/4╬r,  I╬\\z╬r = 603.63 cm╬/4╬r,  "
+                        "║ = 3.00°,  I╬\\T╬r = 20.12 cm╬/4╬r\n"
+                        "y╬\\s╬r = -75.0 mm,  z╬\\s╬r = 150.0 mm\n"
                         "y╬\\M╬r = 1.0 mm,  z╬\\M╬r = 0.0 mm\n"),
               std::string::npos)
         << text;
@@ -242,6 +241,7 @@ TEST(ProfilePrint, MaterialContinuesTheLine) {
               "Profilparameter (Flachstahl):\nh = 100.0 mm,  t = 10.0 mm,  Stahlgüte S235")
         << text;
 
+    test_files::Shipped_Profile_Tables tables;
     Profile_Record column;
     Init_Profile_HE280A(&column);
     text = Print(column, 0, 0, PROFILE_PRINT_MATERIAL);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/profile_tables.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -95,6 +97,7 @@ TEST(ProfileText, BlankAndShortNamesAreWrittenAsOneFullWord) {
 
     // A name without its filling (as the default column carries it) still makes a
     // word of 39 characters, so the next write is the same.
+    test_files::Shipped_Profile_Tables tables;
     Init_Profile_HE280A(&rec);
     std::string first = Written([&](FILE *f) { Write_Profile_Record(f, &rec); });
     EXPECT_NE(first.find("\n HE280A" + std::string(33, '~') + "\n"), std::string::npos);
