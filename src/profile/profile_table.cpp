@@ -40,8 +40,12 @@ int Get_Profile_Search_Rounds(void) {
     return Last_Search_Rounds;
 }
 
+// The cleared memory answers an empty name with "not found", never with the values of
+// the profile found before.
 static void _Forget_Last_Lookup(void) {
     Last_Lookup.name[0] = '\0';
+    memset(Last_Lookup.values, 0, sizeof Last_Lookup.values);
+    strcpy(Last_Lookup.code, "ERR");
     Last_Lookup.result = 0;
 }
 
