@@ -374,7 +374,7 @@ static void _Construction_Line(FILE *s, const Profile_Record *p) {
 // Principal moments of area from I_y, I_z and I_yz (mm⁴). For an equal-leg angle
 // I_y - I_z is a rounding residue of either sign, which would swap the two moments
 // from build to build: within 1e-9 of I_y + I_z it counts as 0.
-static void _Principal_Moments(const Profile_Record *p, double *i1, double *i2) {
+void Calc_Profile_Principal_Moments(const Profile_Record *p, double *i1, double *i2) {
     double phi;
     if (std::fabs(p->I_y - p->I_z) > 1e-9 * std::fabs(p->I_y + p->I_z))
         phi = std::atan(-2.0 * p->I_yz / (p->I_y - p->I_z));
@@ -435,7 +435,7 @@ static void _Long_Section_Values(FILE *s, const Profile_Record *p) {
         Write_Oli_Text(s, ",  I╬\\yz╬r = %.2lf cm╬/4╬r", p->I_yz * 1e-4);
     if (std::fabs(p->alpha) > 0.01) {
         double i1, i2;
-        _Principal_Moments(p, &i1, &i2);
+        Calc_Profile_Principal_Moments(p, &i1, &i2);
         Write_Oli_Text(s, "\n%s", P);
         Write_Oli_Text(s, "Hauptträgheitsmomente I╬\\┴╬r = %.2lf cm╬/4╬r,  I╬\\Ë╬r = %.2lf cm╬/4╬r",
                        i1 * 1e-4, i2 * 1e-4);

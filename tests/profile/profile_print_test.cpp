@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "tests/oli/paragraph_capture.h"
 #include "tests/support/profile_tables.h"
+#include "profile/profile_defaults.h"
+#include "profile/profile_prepare.h"
 
 namespace {
 
@@ -256,4 +259,53 @@ TEST(ProfilePrint, NothingWithoutStreamOrProfile) {
     EXPECT_EQ(capture.Text(), "");
 }
 
+
+// The default column with its values from the table, and an equal-leg angle of the
+// catalogue (principal angle 45° from the table): the whole list as written.
+TEST(ProfilePrint, GoldenCatalogueProfilesWithValues) {
+    test_files::Shipped_Profile_Tables tables;
+    Profile_Record column;
+    ASSERT_EQ(Init_Profile_HE280A(&column), 0);
+    std::string raw;
+    std::string text = Print(column, 1, 1, PROFILE_PRINT_MATERIAL, &raw);
+    test_files::Expect_Golden("print_he280a.oli", raw);
+    EXPECT_NE(text.find("Querschnittsfläche A = 97.26 cm²,  Umfang U = 160.28 cm\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("I╬\\y╬r = 13672.30 cm╬/4╬r,  I╬\\z╬r = 4761.64 cm╬/4╬r"),
+              std::string::npos);
+    EXPECT_NE(text.find("A╬\\vy╬r = 72.80 cm²,  A╬\\vz╬r = 31.74 cm²"), std::string::npos);
+
+    Profile_Record angle;
+    ASSERT_EQ(Init_Profile_L100X10(&angle), 0);
+    text = Print(angle, 1, 1, 0, &raw);
+    test_files::Expect_Golden("print_l100x10.oli", raw);
+    EXPECT_NE(text.find("Hauptträgheitsmomente I╬\\┴╬r = 280.33 cm╬/4╬r,  I╬\\Ë╬r = 73.00 "
+                        "cm╬/4╬r,  Hauptachsendrehwinkel ║ = 45.00°\n"),
+              std::string::npos)
+        << text;
+}
+
+// Equal-leg angle (L 100 x 10: I_y = I_z = 176.68 cm⁴, I_yz = -103.66 cm⁴): I_y - I_z
+// is a rounding residue of either sign; the principal moments keep their order, major
+// first, whichever sign it has.
+TEST(ProfilePrint, EqualLegAnglePrincipalMomentsInOrder) {
+    Profile_Record angle;
+    Init_Profile_Record(&angle);
+    angle.I_y = 176.68e4;
+    angle.I_yz = -103.66e4;
+    for (double residue : {1e-7, -1e-7, 0.0}) {
+        angle.I_z = angle.I_y + residue;
+        double i1, i2;
+        Calc_Profile_Principal_Moments(&angle, &i1, &i2);
+        EXPECT_NEAR(i1, 280.34e4, 1.0) << residue;
+        EXPECT_NEAR(i2, 73.02e4, 1.0) << residue;
+    }
+    angle.I_z = 100.0e4; // a real difference: the usual formula
+    double i1, i2;
+    Calc_Profile_Principal_Moments(&angle, &i1, &i2);
+    double mean = (angle.I_y + angle.I_z) / 2.0;
+    double radius = std::hypot((angle.I_y - angle.I_z) / 2.0, angle.I_yz);
+    EXPECT_NEAR(i1, mean + radius, 1e-6);
+    EXPECT_NEAR(i2, mean - radius, 1e-6);
+}
 } // namespace
