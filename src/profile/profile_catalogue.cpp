@@ -122,7 +122,7 @@ void Enable_Section_Program_Use(void) {
 
 int Check_Section_Program_Installed(void) {
     return _Program_Present(Section_Program_File) && _Program_Present(Section_Modeller_File) ? 1
-                                                                                            : 0;
+                                                                                             : 0;
 }
 
 int Is_Section_Program_Available(void) {

@@ -148,9 +148,9 @@ void Get_Profile_Key_By_Name_Counted(int *result, float *values, const int *coun
 void Get_Profile_Key_Entry_Counted(int *result, const int *key, float *values, const int *count,
                                    int *family, char *name_field, const int *field_length) {
     char name[PROFILE_KEY_NAME_SIZE];
-    int found = key ? Get_Profile_Key_Entry(*key, name, sizeof name, values, count ? *count : 0,
-                                            family)
-                    : 0;
+    int found =
+        key ? Get_Profile_Key_Entry(*key, name, sizeof name, values, count ? *count : 0, family)
+            : 0;
     if (found && name_field && field_length && *field_length > 0) {
         size_t used = strnlen(name, (size_t)*field_length);
         memcpy(name_field, name, used);

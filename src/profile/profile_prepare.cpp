@@ -63,7 +63,11 @@ static void _No_Welds(Profile_Record *rec) {
 // section of the type.
 static bool _Check_Type(Profile_Record *rec) {
     switch (rec->type) {
-    case 4: case 5: case 7: case 10: case 13:
+    case 4:
+    case 5:
+    case 7:
+    case 10:
+    case 13:
         if (rec->b_fo < rec->t_w)
             rec->b_fo = rec->t_w;
         if (rec->b_fu < rec->t_w)
@@ -75,7 +79,8 @@ static bool _Check_Type(Profile_Record *rec) {
         rec->r2 = 0.0;
         return !(_Missing(rec->t_fo) && _Missing(rec->t_fu)) && !_Missing(rec->b_fo) &&
                !_Missing(rec->b_fu) && !_Missing(rec->t_w) && !(rec->t_fo + rec->t_fu > rec->h);
-    case 11: case 15:
+    case 11:
+    case 15:
         if (rec->b_fo < rec->t_w)
             rec->b_fo = rec->t_w;
         if (_Missing(rec->r2))
@@ -89,7 +94,9 @@ static bool _Check_Type(Profile_Record *rec) {
         rec->b_fu = rec->t_fu = 0.0;
         return !_Missing(rec->t_fo) && !(rec->b_fo < rec->t_w) && !_Missing(rec->t_w) &&
                !(rec->h < rec->t_fo);
-    case 6: case 12: case 14:
+    case 6:
+    case 12:
+    case 14:
         rec->butt_o = rec->butt_u = 0;
         rec->b_fu = rec->t_fu = 0.0;
         return !_Missing(rec->t_fo) && !(rec->t_w > rec->b_fo) && !_Missing(rec->t_w) &&

@@ -245,32 +245,59 @@ int Get_Profile_Family(const char *name) {
         const Catalogue_Profile *profile = Find_Profile_In_Catalogue(name);
         if (profile) {
             switch (profile->family) {
-            case 'D': return 1;
-            case 'T': return 2;
-            case 'U': return 3;
-            case 'R': return 4;
-            case 'L': return 5;
-            case 'Z': return 6;
-            case 'K': return 7;
-            case 'F': return 11;
-            case 'O': return 12;
-            default: break;
+            case 'D':
+                return 1;
+            case 'T':
+                return 2;
+            case 'U':
+                return 3;
+            case 'R':
+                return 4;
+            case 'L':
+                return 5;
+            case 'Z':
+                return 6;
+            case 'K':
+                return 7;
+            case 'F':
+                return 11;
+            case 'O':
+                return 12;
+            default:
+                break;
             }
         }
     }
     unsigned char first = (unsigned char)toupper((unsigned char)name[0]);
     unsigned char second = first ? (unsigned char)toupper((unsigned char)name[1]) : 0;
     switch (first) {
-    case 'D': case 'H': case 'I': case 'S': case 'W': return 1;
-    case '1': case 'T': case 0xAB: return 2; // 0xAB: the ½ of halved I sections
-    case 'C': case 'U': return 3;
-    case 'M': return 4;
-    case 'Q': return second == 'R' ? 4 : 0;
-    case 'R': return second == 'R' ? 4 : 7;
-    case 'L': return 5;
-    case 'Z': return 6;
-    case 'F': return 11;
-    default: return 0;
+    case 'D':
+    case 'H':
+    case 'I':
+    case 'S':
+    case 'W':
+        return 1;
+    case '1':
+    case 'T':
+    case 0xAB:
+        return 2; // 0xAB: the ½ of halved I sections
+    case 'C':
+    case 'U':
+        return 3;
+    case 'M':
+        return 4;
+    case 'Q':
+        return second == 'R' ? 4 : 0;
+    case 'R':
+        return second == 'R' ? 4 : 7;
+    case 'L':
+        return 5;
+    case 'Z':
+        return 6;
+    case 'F':
+        return 11;
+    default:
+        return 0;
     }
 }
 
@@ -282,11 +309,10 @@ int Get_Profile_Shape_Class(const char *name) {
 
 // ---------------------------------------------------------------- round tubes
 
-static const double Tube_Walls[38] = {1.0,  1.2,  1.4,  1.6,  1.8,  2.0,  2.3,  2.6,
-                                      2.9,  3.2,  3.6,  4.0,  4.5,  5.0,  5.6,  6.3,
-                                      7.1,  8.0,  8.8,  10.0, 11.0, 12.5, 14.2, 16.0,
-                                      17.5, 20.0, 22.2, 25.0, 28.0, 30.0, 32.0, 36.0,
-                                      40.0, 45.0, 50.0, 55.0, 60.0, 65.0};
+static const double Tube_Walls[38] = {1.0,  1.2,  1.4,  1.6,  1.8,  2.0,  2.3,  2.6,  2.9,  3.2,
+                                      3.6,  4.0,  4.5,  5.0,  5.6,  6.3,  7.1,  8.0,  8.8,  10.0,
+                                      11.0, 12.5, 14.2, 16.0, 17.5, 20.0, 22.2, 25.0, 28.0, 30.0,
+                                      32.0, 36.0, 40.0, 45.0, 50.0, 55.0, 60.0, 65.0};
 
 static const struct {
     double diameter;

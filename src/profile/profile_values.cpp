@@ -56,8 +56,7 @@ static Trough _Trough(const Profile_Record *rec) {
 }
 
 // The trough's flange band: area and centroid depth; own moment of area in *own.
-static double _Trough_Band(const Profile_Record *rec, const Trough &t, double *depth,
-                           double *own) {
+static double _Trough_Band(const Profile_Record *rec, const Trough &t, double *depth, double *own) {
     double b = rec->b_fo, tf = rec->t_fo, W = t.W;
     *depth = 0.0;
     *own = 0.0;
@@ -96,15 +95,31 @@ double Calc_Profile_Web_Depth(const Profile_Record *rec) {
     Legs g = _Legs(rec);
     double h = rec->h;
     switch (rec->type) {
-    case 1: return h;
-    case 3: case 11: case 15: return h - rec->t_fo - g.lo;
-    case 4: case 5: case 7: case 10: case 13: case 16:
+    case 1:
+        return h;
+    case 3:
+    case 11:
+    case 15:
+        return h - rec->t_fo - g.lo;
+    case 4:
+    case 5:
+    case 7:
+    case 10:
+    case 13:
+    case 16:
         return h - rec->t_fo - rec->t_fu - g.lo - g.lu;
-    case 6: case 12: case 14: return h - 2.0 * rec->t_fo - 2.0 * g.lo;
-    case 8: return h - 2.0 * rec->t_fo - 2.0 * g.rho;
-    case 9: return h - 2.0 * rec->t_w;
-    case 17: return (h - rec->t_fo) / _Trough(rec).c;
-    default: return 0.0;
+    case 6:
+    case 12:
+    case 14:
+        return h - 2.0 * rec->t_fo - 2.0 * g.lo;
+    case 8:
+        return h - 2.0 * rec->t_fo - 2.0 * g.rho;
+    case 9:
+        return h - 2.0 * rec->t_w;
+    case 17:
+        return (h - rec->t_fo) / _Trough(rec).c;
+    default:
+        return 0.0;
     }
 }
 
@@ -113,13 +128,28 @@ double Calc_Profile_Flange_Outstand(const Profile_Record *rec, int top) {
     double leg = top ? g.lo : g.lu;
     double b = top ? rec->b_fo : rec->b_fu;
     switch (rec->type) {
-    case 3: case 6: case 12: return rec->b_fo - rec->t_w - g.lo;
-    case 4: case 5: case 7: case 10: case 13: return (b - rec->t_w) / 2.0 - leg;
-    case 8: return rec->b_fo - 2.0 * rec->t_w - 2.0 * g.rho;
-    case 11: case 14: case 15: return (rec->b_fo - rec->t_w) / 2.0 - g.lo;
-    case 16: return b - 2.0 * rec->t_w - 2.0 * leg;
-    case 17: return _Trough(rec).a_i;
-    default: return 0.0;
+    case 3:
+    case 6:
+    case 12:
+        return rec->b_fo - rec->t_w - g.lo;
+    case 4:
+    case 5:
+    case 7:
+    case 10:
+    case 13:
+        return (b - rec->t_w) / 2.0 - leg;
+    case 8:
+        return rec->b_fo - 2.0 * rec->t_w - 2.0 * g.rho;
+    case 11:
+    case 14:
+    case 15:
+        return (rec->b_fo - rec->t_w) / 2.0 - g.lo;
+    case 16:
+        return b - 2.0 * rec->t_w - 2.0 * leg;
+    case 17:
+        return _Trough(rec).a_i;
+    default:
+        return 0.0;
     }
 }
 
@@ -130,58 +160,85 @@ double Calc_Profile_Area(const Profile_Record *rec) {
     bool rolled = rec->rolled == 1;
     double hw = h - to - tu;
     switch (rec->type) {
-    case 1: return h * tw;
-    case 2: return PI / 4.0 * h * h;
-    case 3: return bo * to + tw * (h - to) + (rolled ? K * (r * r - 2.0 * rho * rho) : 0.0);
-    case 4: case 5: case 7: case 10: case 13:
+    case 1:
+        return h * tw;
+    case 2:
+        return PI / 4.0 * h * h;
+    case 3:
+        return bo * to + tw * (h - to) + (rolled ? K * (r * r - 2.0 * rho * rho) : 0.0);
+    case 4:
+    case 5:
+    case 7:
+    case 10:
+    case 13:
         return tw * hw + bo * to + bu * tu + (rolled ? 2.0 * K * (g.lo * g.lo + g.lu * g.lu) : 0.0);
-    case 6: case 12:
+    case 6:
+    case 12:
         return 2.0 * bo * to + tw * (h - 2.0 * to) + (rolled ? 2.0 * K * (r * r - rho * rho) : 0.0);
     case 8:
-        return 2.0 * (bo * to + tw * (h - 2.0 * to)) + (rolled ? 4.0 * K * (rho * rho - g.lo * g.lo) : 0.0);
-    case 9: return PI * tw * (h - tw);
-    case 11: case 15:
+        return 2.0 * (bo * to + tw * (h - 2.0 * to)) +
+               (rolled ? 4.0 * K * (rho * rho - g.lo * g.lo) : 0.0);
+    case 9:
+        return PI * tw * (h - tw);
+    case 11:
+    case 15:
         return bo * to + tw * (h - to) + (rolled ? 2.0 * K * (r * r - rho * rho) : 0.0);
     case 14:
-        return tw * (h - 2.0 * to) + (tw + bo) * to + (rolled ? 2.0 * K * (r * r - rho * rho) : 0.0);
+        return tw * (h - 2.0 * to) + (tw + bo) * to +
+               (rolled ? 2.0 * K * (r * r - rho * rho) : 0.0);
     case 16:
         return (bo + 2.0 * rec->b_uo) * to + 2.0 * tw * hw + (bu + 2.0 * rec->b_uu) * tu;
     case 17: {
         Trough t = _Trough(rec);
         return _Trough_Outer_Area(rec) - _Trough_Void_Area(rec, t);
     }
-    default: return rec->A;
+    default:
+        return rec->A;
     }
 }
 
 double Calc_Profile_Perimeter(const Profile_Record *rec) {
     Legs g = _Legs(rec);
-    double h = rec->h, tw = rec->t_w, bo = rec->b_fo, to = rec->t_fo, bu = rec->b_fu,
-           rho = g.rho;
+    double h = rec->h, tw = rec->t_w, bo = rec->b_fo, to = rec->t_fo, bu = rec->b_fu, rho = g.rho;
     bool rolled = rec->rolled == 1;
     switch (rec->type) {
-    case 1: return 2.0 * (h + tw);
-    case 2: case 9: return PI * h;
-    case 3: return (2.0 * h - to) + (2.0 * bo - tw) - (rolled ? 2.0 * K * g.lo + 4.0 * K * rho : 0.0);
-    case 4: case 5: case 7: case 10: case 13:
+    case 1:
+        return 2.0 * (h + tw);
+    case 2:
+    case 9:
+        return PI * h;
+    case 3:
+        return (2.0 * h - to) + (2.0 * bo - tw) - (rolled ? 2.0 * K * g.lo + 4.0 * K * rho : 0.0);
+    case 4:
+    case 5:
+    case 7:
+    case 10:
+    case 13:
         return 2.0 * (bo + h - tw + bu) - (rolled ? 8.0 * K * rho + 4.0 * K * (g.lo + g.lu) : 0.0);
-    case 6: case 12:
+    case 6:
+    case 12:
         return 2.0 * (h - to) + 4.0 * bo - 2.0 * tw - (rolled ? 4.0 * K * (g.lo + rho) : 0.0);
-    case 8: return 2.0 * (h + bo) - (rolled ? 8.0 * K * g.lo : 0.0);
-    case 11: case 15:
+    case 8:
+        return 2.0 * (h + bo) - (rolled ? 8.0 * K * g.lo : 0.0);
+    case 11:
+    case 15:
         return 2.0 * (bo - tw) + h + to - (rolled ? 4.0 * K * (g.lo + rho) : 0.0);
-    case 14: return 2.0 * (h + bo) - (rolled ? 4.0 * K * (g.lo + rho) : 0.0);
-    case 16: return 2.0 * (h + rec->b_uo + rec->b_uu) + bo + bu;
-    case 17: return bo + bu + 2.0 * h / _Trough(rec).c;
-    default: return rec->U;
+    case 14:
+        return 2.0 * (h + bo) - (rolled ? 4.0 * K * (g.lo + rho) : 0.0);
+    case 16:
+        return 2.0 * (h + rec->b_uo + rec->b_uu) + bo + bu;
+    case 17:
+        return bo + bu + 2.0 * h / _Trough(rec).c;
+    default:
+        return rec->U;
     }
 }
 
 // EN 1993-1-1, 6.2.6(3) with eta = 1.
 double Calc_Profile_Shear_Area_z(const Profile_Record *rec) {
     Legs g = _Legs(rec);
-    double A = rec->A, h = rec->h, tw = rec->t_w, bo = rec->b_fo, to = rec->t_fo,
-           bu = rec->b_fu, tu = rec->t_fu, r = rec->r;
+    double A = rec->A, h = rec->h, tw = rec->t_w, bo = rec->b_fo, to = rec->t_fo, bu = rec->b_fu,
+           tu = rec->t_fu, r = rec->r;
     double hw = h - to - tu;
     int type = rec->type;
     if (type == 9)
@@ -195,30 +252,55 @@ double Calc_Profile_Shear_Area_z(const Profile_Record *rec) {
             return std::fmax(A - bo * to - bu * tu + (tw / 2.0) * (to + tu) + g.lo * to + g.lu * tu,
                              tw * hw);
         switch (type) {
-        case 6: case 12: return A - 2.0 * bo * to + (tw + r) * to;
-        case 11: case 15: return A - bo * to + (tw + 2.0 * r) * to / 2.0;
-        case 3: case 8: return A * h / (bo + h);
-        case 14: return tw * (h - 2.0 * to) + 2.0 * K * g.lo * g.lo + (tw / 2.0 + g.lo) * to;
-        default: return 0.0;
+        case 6:
+        case 12:
+            return A - 2.0 * bo * to + (tw + r) * to;
+        case 11:
+        case 15:
+            return A - bo * to + (tw + 2.0 * r) * to / 2.0;
+        case 3:
+        case 8:
+            return A * h / (bo + h);
+        case 14:
+            return tw * (h - 2.0 * to) + 2.0 * K * g.lo * g.lo + (tw / 2.0 + g.lo) * to;
+        default:
+            return 0.0;
         }
     }
     if (_Is_I_Like(type) || type == 3 || type == 14)
         return tw * hw;
     switch (type) {
-    case 6: case 12: case 8: case 16: return 2.0 * tw * hw;
-    case 11: case 15: return (h - to / 2.0) * tw;
-    default: return 0.0;
+    case 6:
+    case 12:
+    case 8:
+    case 16:
+        return 2.0 * tw * hw;
+    case 11:
+    case 15:
+        return (h - to / 2.0) * tw;
+    default:
+        return 0.0;
     }
 }
 
 double Calc_Profile_Shear_Area_y(const Profile_Record *rec) {
     Legs g = _Legs(rec);
     switch (rec->type) {
-    case 1: case 2: return rec->A;
-    case 9: return 0.6366197723675814 * rec->A;
-    case 14: return (rec->b_fo + rec->t_w) * rec->t_fo - 2.0 * K * g.rho * g.rho;
-    case 4: case 5: case 7: case 10: case 13: return rec->b_fo * rec->t_fo + rec->b_fu * rec->t_fu;
-    default: return rec->A - Calc_Profile_Shear_Area_z(rec);
+    case 1:
+    case 2:
+        return rec->A;
+    case 9:
+        return 0.6366197723675814 * rec->A;
+    case 14:
+        return (rec->b_fo + rec->t_w) * rec->t_fo - 2.0 * K * g.rho * g.rho;
+    case 4:
+    case 5:
+    case 7:
+    case 10:
+    case 13:
+        return rec->b_fo * rec->t_fo + rec->b_fu * rec->t_fu;
+    default:
+        return rec->A - Calc_Profile_Shear_Area_z(rec);
     }
 }
 
@@ -230,7 +312,12 @@ int Calc_Profile_Centroid_z(const Profile_Record *rec, double *value) {
     double hw = h - to - tu;
     double S = 0.0, Ab = 0.0;
     switch (rec->type) {
-    case 2: case 9: case 14: case 6: case 12: case 8:
+    case 2:
+    case 9:
+    case 14:
+    case 6:
+    case 12:
+    case 8:
         *value = h / 2.0;
         return 1;
     case 3:
@@ -241,15 +328,21 @@ int Calc_Profile_Centroid_z(const Profile_Record *rec, double *value) {
             Ab += K * r * r - 2.0 * K * rho * rho;
         }
         break;
-    case 4: case 5: case 7: case 10: case 13:
+    case 4:
+    case 5:
+    case 7:
+    case 10:
+    case 13:
         S = tw * hw * (to + hw / 2.0) + bo * to * to / 2.0 + bu * tu * (h - tu / 2.0);
         Ab = tw * hw + bo * to + bu * tu;
         if (rolled) {
-            S += 2.0 * K * g.lo * g.lo * (to + E * g.lo) + 2.0 * K * g.lu * g.lu * (h - tu - E * g.lu);
+            S += 2.0 * K * g.lo * g.lo * (to + E * g.lo) +
+                 2.0 * K * g.lu * g.lu * (h - tu - E * g.lu);
             Ab += 2.0 * K * (g.lo * g.lo + g.lu * g.lu);
         }
         break;
-    case 11: case 15:
+    case 11:
+    case 15:
         S = bo * to * to / 2.0 + tw * (h - to) * (to + (h - to) / 2.0);
         Ab = bo * to + tw * (h - to);
         if (rolled) {
@@ -287,9 +380,16 @@ int Calc_Profile_Centroid_y(const Profile_Record *rec, double *value) {
     bool rolled = rec->rolled == 1;
     double Sy = 0.0, Ab = 0.0;
     switch (rec->type) {
-    case 2: case 9: *value = -h / 2.0; return 1;
-    case 14: *value = -bo / 2.0; return 1;
-    case 17: *value = -rec->b_fu / 2.0; return 1;
+    case 2:
+    case 9:
+        *value = -h / 2.0;
+        return 1;
+    case 14:
+        *value = -bo / 2.0;
+        return 1;
+    case 17:
+        *value = -rec->b_fu / 2.0;
+        return 1;
     case 16:
         *value = -std::fmax(bo + 2.0 * rec->b_uo, rec->b_fu + 2.0 * rec->b_uu) / 2.0;
         return 1;
@@ -301,7 +401,8 @@ int Calc_Profile_Centroid_y(const Profile_Record *rec, double *value) {
             Ab += K * r * r - 2.0 * K * rho * rho;
         }
         break;
-    case 6: case 12:
+    case 6:
+    case 12:
         Sy = 2.0 * bo * to * bo / 2.0 + tw * (h - 2.0 * to) * tw / 2.0;
         Ab = 2.0 * bo * to + tw * (h - 2.0 * to);
         if (rolled) {
@@ -326,9 +427,12 @@ double Calc_Profile_I_y(const Profile_Record *rec) {
     bool rolled = rec->rolled == 1;
     double hw = h - to - tu;
     switch (rec->type) {
-    case 1: return h * h * h * tw / 12.0;
-    case 2: return PI / 4.0 * std::pow(h / 2.0, 4);
-    case 9: return PI / 4.0 * (std::pow(h / 2.0, 4) - std::pow((h - 2.0 * tw) / 2.0, 4));
+    case 1:
+        return h * h * h * tw / 12.0;
+    case 2:
+        return PI / 4.0 * std::pow(h / 2.0, 4);
+    case 9:
+        return PI / 4.0 * (std::pow(h / 2.0, 4) - std::pow((h - 2.0 * tw) / 2.0, 4));
     case 3: {
         double H = h - to;
         double I = tw * H * (_Sq(H / 2.0 - z) + H * H / 12.0) +
@@ -338,7 +442,11 @@ double Calc_Profile_I_y(const Profile_Record *rec) {
                  K * rho * rho * (_Sq(E * rho - z) + _Sq(h - z - to + E * rho));
         return I;
     }
-    case 4: case 5: case 7: case 10: case 13: {
+    case 4:
+    case 5:
+    case 7:
+    case 10:
+    case 13: {
         double I = bo * to * (_Sq(z - to / 2.0) + to * to / 12.0) +
                    bu * tu * (_Sq(h - z - tu / 2.0) + tu * tu / 12.0) +
                    tw * hw * (_Sq(z - to - hw / 2.0) + hw * hw / 12.0);
@@ -346,7 +454,8 @@ double Calc_Profile_I_y(const Profile_Record *rec) {
             I += 2.0 * K * (_Sq(g.lo * (z - to - E * g.lo)) + _Sq(g.lu * (h - z - tu - E * g.lu)));
         return I;
     }
-    case 6: case 12: {
+    case 6:
+    case 12: {
         double I = 2.0 * bo * to * (_Sq(z - to / 2.0) + to * to / 12.0) +
                    tw * (h - 2.0 * to) * (_Sq(z - h / 2.0) + _Sq(h - 2.0 * to) / 12.0);
         if (rolled)
@@ -360,7 +469,8 @@ double Calc_Profile_I_y(const Profile_Record *rec) {
             I += 4.0 * K * _Sq(rho * (z - to - E * rho)) - 4.0 * K * _Sq(g.lo * (z - E * g.lo));
         return I;
     }
-    case 11: case 15: {
+    case 11:
+    case 15: {
         double H = h - to;
         double I = tw * H * (_Sq(z - to - H / 2.0) + H * H / 12.0) +
                    bo * to * (_Sq(z - to / 2.0) + to * to / 12.0);
@@ -399,9 +509,12 @@ double Calc_Profile_I_z(const Profile_Record *rec) {
     bool rolled = rec->rolled == 1;
     double hw = h - to - tu;
     switch (rec->type) {
-    case 1: return tw * tw * tw * h / 12.0;
-    case 2: return PI / 4.0 * std::pow(h / 2.0, 4);
-    case 9: return PI / 4.0 * (std::pow(h / 2.0, 4) - std::pow((h - 2.0 * tw) / 2.0, 4));
+    case 1:
+        return tw * tw * tw * h / 12.0;
+    case 2:
+        return PI / 4.0 * std::pow(h / 2.0, 4);
+    case 9:
+        return PI / 4.0 * (std::pow(h / 2.0, 4) - std::pow((h - 2.0 * tw) / 2.0, 4));
     case 3: {
         double I = tw * (h - to) * (_Sq(y - tw / 2.0) + tw * tw / 12.0) +
                    bo * to * (_Sq(y - bo / 2.0) + bo * bo / 12.0);
@@ -410,13 +523,18 @@ double Calc_Profile_I_z(const Profile_Record *rec) {
                  K * rho * rho * (_Sq(y - tw + E * rho) + _Sq(y - bo + E * rho));
         return I;
     }
-    case 4: case 5: case 7: case 10: case 13: {
+    case 4:
+    case 5:
+    case 7:
+    case 10:
+    case 13: {
         double I = to * bo * bo * bo / 12.0 + tu * bu * bu * bu / 12.0 + hw * tw * tw * tw / 12.0;
         if (rolled)
             I += 2.0 * K * (_Sq(g.lo * (tw / 2.0 + E * g.lo)) + _Sq(g.lu * (tw / 2.0 + E * g.lu)));
         return I;
     }
-    case 6: case 12: {
+    case 6:
+    case 12: {
         double I = 2.0 * to * bo * (_Sq(bo / 2.0 - y) + bo * bo / 12.0) +
                    (h - 2.0 * to) * tw * (_Sq(tw / 2.0 - y) + tw * tw / 12.0);
         if (rolled)
@@ -430,7 +548,8 @@ double Calc_Profile_I_z(const Profile_Record *rec) {
             I += 4.0 * K * _Sq(rho * (tw + E * rho - y)) - 4.0 * K * _Sq(g.lo * (E * g.lo - y));
         return I;
     }
-    case 11: case 15: {
+    case 11:
+    case 15: {
         double I = to * bo * bo * bo / 12.0 + (h - to) * tw * tw * tw / 12.0;
         if (rolled)
             I += 2.0 * K * _Sq(r * (tw / 2.0 + E * r)) - 2.0 * K * _Sq(rho * (bo / 2.0 - E * rho));
@@ -470,19 +589,23 @@ double Calc_Profile_I_yz(const Profile_Record *rec) {
     bool rolled = rec->rolled == 1;
     if (rec->type == 3) {
         double H = h - to;
-        double I = tw * H * (H / 2.0 - z) * (y - tw / 2.0) + bo * to * (h - z - to / 2.0) * (y - bo / 2.0);
+        double I =
+            tw * H * (H / 2.0 - z) * (y - tw / 2.0) + bo * to * (h - z - to / 2.0) * (y - bo / 2.0);
         if (rolled)
             I += K * r * r * (y - tw - E * r) * (h - z - to - E * r) -
                  K * rho * rho *
-                     ((h - z - to + E * rho) * (y - bo + E * rho) + (E * rho - z) * (y - tw + E * rho));
+                     ((h - z - to + E * rho) * (y - bo + E * rho) +
+                      (E * rho - z) * (y - tw + E * rho));
         return I;
     }
     if (rec->type == 14) {
         double bf = (bo + tw) / 2.0;
-        double I = bf * to * ((h - z - to / 2.0) * (y - bo + bf / 2.0) + (to / 2.0 - z) * (y - bf / 2.0));
+        double I =
+            bf * to * ((h - z - to / 2.0) * (y - bo + bf / 2.0) + (to / 2.0 - z) * (y - bf / 2.0));
         if (rolled)
             I += K * r * r *
-                     ((to - z + E * r) * (tw / 2.0 + E * r) - (tw / 2.0 + E * r) * (h - z - to - E * r)) -
+                     ((to - z + E * r) * (tw / 2.0 + E * r) -
+                      (tw / 2.0 + E * r) * (h - z - to - E * r)) -
                  K * rho * rho *
                      ((to - z - E * rho) * (bf - tw / 2.0 - E * rho) +
                       (h - z - to + E * rho) * (tw / 2.0 + E * rho - bf));
@@ -508,7 +631,8 @@ double Calc_Rect_Torsion_Constant(double a, double b, double *W_T) {
         for (int i = 0; i < 7; ++i) {
             if (n_points[i] <= n && n < n_points[i + 1]) {
                 Interpolate_Linear(n_points[i], betas[i], n_points[i + 1], betas[i + 1], n, &beta);
-                Interpolate_Linear(n_points[i], alphas[i], n_points[i + 1], alphas[i + 1], n, &alpha);
+                Interpolate_Linear(n_points[i], alphas[i], n_points[i + 1], alphas[i + 1], n,
+                                   &alpha);
                 break;
             }
         }

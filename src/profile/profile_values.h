@@ -17,9 +17,9 @@ double Calc_Profile_Shear_Area_y(const Profile_Record *rec);             // A_vy
 // area come out above 0.001, else 0 (the stored value stays).
 int Calc_Profile_Centroid_z(const Profile_Record *rec, double *value); // z_s
 int Calc_Profile_Centroid_y(const Profile_Record *rec, double *value); // y_s
-double Calc_Profile_I_y(const Profile_Record *rec);  // reads z_s
-double Calc_Profile_I_z(const Profile_Record *rec);  // reads y_s
-double Calc_Profile_I_yz(const Profile_Record *rec); // reads y_s and z_s
+double Calc_Profile_I_y(const Profile_Record *rec);                    // reads z_s
+double Calc_Profile_I_z(const Profile_Record *rec);                    // reads y_s
+double Calc_Profile_I_yz(const Profile_Record *rec);                   // reads y_s and z_s
 
 // Geometric helpers.
 double Calc_Rect_Torsion_Constant(double a, double b, double *W_T);

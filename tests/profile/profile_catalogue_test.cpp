@@ -205,14 +205,14 @@ TEST_F(ProfileCatalogue, NegativeCatalogueValuesAreCleared) {
 
 TEST_F(ProfileCatalogue, FillFromHandle) {
     std::vector<float> v(35, 0.0f);
-    v[0] = 10.0f;  // h
-    v[1] = 10.0f;  // b
-    v[2] = 1.0f;   // t_w
-    v[3] = 1.0f;   // t_f
-    v[4] = 19.0f;  // A
-    v[6] = 2.8f;   // centroid from the lower edge
-    v[7] = 2.8f;   // from the left edge
-    v[8] = 1.0f;   // tan 45°
+    v[0] = 10.0f; // h
+    v[1] = 10.0f; // b
+    v[2] = 1.0f;  // t_w
+    v[3] = 1.0f;  // t_f
+    v[4] = 19.0f; // A
+    v[6] = 2.8f;  // centroid from the lower edge
+    v[7] = 2.8f;  // from the left edge
+    v[8] = 1.0f;  // tan 45°
     v[9] = v[10] = 177.0f;
     v[13] = 280.0f;
     v[18] = 73.0f;

@@ -145,9 +145,9 @@ TEST_F(ProfileDefaults, FitTypeToCatalogueName) {
     struct Case {
         const char *name;
         int type;
-    } cases[] = {{"HE300B", 5}, {"IPE300", 4}, {"DIL20", 7}, {"S100", 10}, {"W200", 13},
-                 {"C100", 6},   {"T100", 11},  {"1/2IPE300", 15}, {"L100X10", 3},
-                 {"Z100", 14},  {"R88.9X5", 9}, {"RR100X5", 8}};
+    } cases[] = {{"HE300B", 5},  {"IPE300", 4}, {"DIL20", 7},   {"S100", 10},
+                 {"W200", 13},   {"C100", 6},   {"T100", 11},   {"1/2IPE300", 15},
+                 {"L100X10", 3}, {"Z100", 14},  {"R88.9X5", 9}, {"RR100X5", 8}};
     for (const Case &c : cases) {
         snprintf(handle.name, sizeof handle.name, "%-39s", c.name);
         type = 0;

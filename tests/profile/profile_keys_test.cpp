@@ -46,7 +46,7 @@ TEST_F(ProfileKeys, SameNameSameKeyAndGrowth) {
         EXPECT_EQ(values[0], (float)k);
     }
     EXPECT_EQ(Register_Profile_Key("p01"), PROFILE_KEY_BASE + 13); // case matters
-    EXPECT_EQ(Register_Profile_Key("NONE"), 0);                   // not looked up: not kept
+    EXPECT_EQ(Register_Profile_Key("NONE"), 0);                    // not looked up: not kept
     EXPECT_EQ(Get_Profile_Key_By_Name("NONE", nullptr, 0, nullptr), 0);
     EXPECT_EQ(Get_Profile_Key_Entry(PROFILE_KEY_BASE + 14, nullptr, 0, nullptr, 0, nullptr), 0);
 }

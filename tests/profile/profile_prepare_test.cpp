@@ -23,8 +23,7 @@ class ProfilePrepare : public ::testing::Test {
     void TearDown() override { test_files::Reset_Profile_Modules(); }
 
     // Derives into a list and gives the result and the list's text lines.
-    int Derive(Profile_Record *rec, std::string *text, int show = 0,
-               const char *prefix = "") {
+    int Derive(Profile_Record *rec, std::string *text, int show = 0, const char *prefix = "") {
         oli_test::List_Capture capture;
         int result = Prepare_Profile(rec, capture.list, show, prefix);
         Close_Oli_Paragraph(capture.list);
@@ -76,7 +75,8 @@ TEST_F(ProfilePrepare, ErrorsGoIntoTheListAndOnRequestIntoABox) {
     short_name.kind = PROFILE_KIND_CATALOGUE;
     snprintf(short_name.name, sizeof short_name.name, "%-39s", " H E");
     EXPECT_EQ(Derive(&short_name, &text), 1);
-    EXPECT_EQ(text, std::string("Fehler bei der Profilauswahl ") + Get_Red_Exclamation_Mark() + "\n");
+    EXPECT_EQ(text,
+              std::string("Fehler bei der Profilauswahl ") + Get_Red_Exclamation_Mark() + "\n");
 }
 
 TEST_F(ProfilePrepare, TroughFlangeWidenedToTheWebs) {
@@ -117,13 +117,11 @@ TEST_F(ProfilePrepare, CorrectionsAndWeldMinimum) {
     EXPECT_EQ(i.t_fo, 12.0); // the missing flange thickness
     EXPECT_EQ(i.a_o, 3.0);
     EXPECT_EQ(i.a_u, 0.01); // no weld
-    EXPECT_EQ(text,
-              "wirksame Nahtdicke a╬\\o╬r < 3.0 mm, wird auf a╬\\o╬r = 3.0 mm gesetzt.\n");
+    EXPECT_EQ(text, "wirksame Nahtdicke a╬\\o╬r < 3.0 mm, wird auf a╬\\o╬r = 3.0 mm gesetzt.\n");
 
     i.a_u = 2.0;
     ASSERT_EQ(Derive(&i, &text), 0);
-    EXPECT_EQ(text,
-              "wirksame Nahtdicke a╬\\u╬r < 3.0 mm, wird auf a╬\\u╬r = 3.0 mm gesetzt\n");
+    EXPECT_EQ(text, "wirksame Nahtdicke a╬\\u╬r < 3.0 mm, wird auf a╬\\u╬r = 3.0 mm gesetzt\n");
 
     i.butt_o = 2;
     i.t_w = 10.0;

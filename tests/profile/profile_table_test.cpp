@@ -42,8 +42,9 @@ TEST_F(ProfileTable, BisectionRoundsOnAFullTable) {
         EXPECT_EQ(Search_Profile_Table(key, file, 2364, values, code), k);
         EXPECT_EQ(values[0], (float)k);
         EXPECT_STREQ(code, "   D");
-        if (c.round)
+        if (c.round) {
             EXPECT_EQ(Get_Profile_Search_Rounds(), c.round) << k;
+        }
     }
     for (int k = 1; k <= 2364; ++k) {
         char key[8];
@@ -68,7 +69,7 @@ TEST_F(ProfileTable, ShippedTableByName) {
     EXPECT_GT(ipe, 588);
     EXPECT_STREQ(code, "   D");
     EXPECT_NEAR(values[0], 30.0f, 1e-5);
-    EXPECT_NEAR(values[4], 53.81f, 0.01); // A of IPE 300, cm²
+    EXPECT_NEAR(values[4], 53.81f, 0.01);                         // A of IPE 300, cm²
     EXPECT_EQ(Lookup_Profile_Values("IPE 300", values, code), 0); // searched as IPE
     EXPECT_STREQ(code, "ERR");
     EXPECT_EQ(Lookup_Profile_Values("R88.9X5", values, code), 2105);
@@ -79,8 +80,8 @@ TEST_F(ProfileTable, ShippedTableByName) {
 }
 
 TEST_F(ProfileTable, LookupMemoryAndMissingNames) {
-    Write_Data("PROFIL", Profil_Record("A1", {1}) + Profil_Record("B2", {2}) +
-                             Profil_Record("C3", {3}));
+    Write_Data("PROFIL",
+               Profil_Record("A1", {1}) + Profil_Record("B2", {2}) + Profil_Record("C3", {3}));
     float values[35];
     char code[8];
     EXPECT_EQ(Lookup_Profile_Values(" B2 ", values, code), 2);
@@ -126,12 +127,22 @@ TEST_F(ProfileTable, FamilyCodesAndShapeClasses) {
         const char *name;
         int family, shape;
     } cases[] = {
-        {"IPE300", 1, 0}, {"hea200", 1, 0}, {"T100", 2, 3},  {"\xAB"
-                                                                "IPE300",
-                                                                2, 3},
-        {"U100", 3, 2},   {"QR100X5", 4, 1}, {"RR100X5", 4, 1}, {"M100", 4, 1},
-        {"L100X10", 5, 4}, {"Z100", 6, 5},  {"R88.9X5", 7, 6}, {"Q100", 0, -1},
-        {"F100X10", 11, 10}, {"X1", 0, -1},
+        {"IPE300", 1, 0},
+        {"hea200", 1, 0},
+        {"T100", 2, 3},
+        {"\xAB"
+         "IPE300",
+         2, 3},
+        {"U100", 3, 2},
+        {"QR100X5", 4, 1},
+        {"RR100X5", 4, 1},
+        {"M100", 4, 1},
+        {"L100X10", 5, 4},
+        {"Z100", 6, 5},
+        {"R88.9X5", 7, 6},
+        {"Q100", 0, -1},
+        {"F100X10", 11, 10},
+        {"X1", 0, -1},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(Get_Profile_Family(c.name), c.family) << c.name;
@@ -174,7 +185,8 @@ TEST_F(ProfileTable, RoundTubes) {
     Clear_Platform_Calls();
     Fill_Tube_Diameter_List(3, 0);
     EXPECT_EQ(Count_Platform_Calls("Fill_Stringlist_of_PS"), 55);
-    EXPECT_EQ(Last_Platform_Call("Fill_Stringlist_of_PS"), "Fill_Stringlist_of_PS(3, 0, \"1016.0\")");
+    EXPECT_EQ(Last_Platform_Call("Fill_Stringlist_of_PS"),
+              "Fill_Stringlist_of_PS(3, 0, \"1016.0\")");
     Clear_Platform_Calls();
     Fill_Tube_Thickness_List(25, 3, 0);
     EXPECT_EQ(Count_Platform_Calls("Fill_Stringlist_of_PS"), 25);

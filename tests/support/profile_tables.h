@@ -49,8 +49,7 @@ class Environment_Variable {
 
 class Shipped_Profile_Tables {
   public:
-    Shipped_Profile_Tables()
-        : data_("DATA", std::string(STAHL_SOURCE_DIR) + "/data") {
+    Shipped_Profile_Tables() : data_("DATA", std::string(STAHL_SOURCE_DIR) + "/data") {
         Reset_Profile_Modules();
     }
     ~Shipped_Profile_Tables() { Reset_Profile_Modules(); }
