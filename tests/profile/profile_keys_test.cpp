@@ -17,7 +17,7 @@ class ProfileKeys : public Profile_Data_Test {
         Profile_Data_Test::SetUp();
         std::string table;
         for (int k = 1; k <= 12; ++k) {
-            char name[8];
+            char name[16];
             snprintf(name, sizeof name, "P%02d", k);
             table += Profil_Record(name, {(float)k});
         }
@@ -33,7 +33,7 @@ TEST_F(ProfileKeys, SameNameSameKeyAndGrowth) {
     int keys[12];
     keys[0] = first;
     for (int k = 2; k <= 12; ++k) {
-        char name[8];
+        char name[16];
         snprintf(name, sizeof name, "P%02d", k);
         keys[k - 1] = Register_Profile_Key(name);
         EXPECT_EQ(keys[k - 1], PROFILE_KEY_BASE + k); // the eleventh grows the table

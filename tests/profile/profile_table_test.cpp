@@ -19,7 +19,7 @@ class ProfileTable : public Profile_Data_Test {};
 std::string Numbered_Table(int count) {
     std::string bytes;
     for (int k = 1; k <= count; ++k) {
-        char name[8];
+        char name[16];
         snprintf(name, sizeof name, "N%04d", k);
         bytes += Profil_Record(name, {(float)k});
     }
@@ -35,7 +35,7 @@ TEST_F(ProfileTable, BisectionRoundsOnAFullTable) {
     } cases[] = {{1, 1}, {1182, 1}, {2364, 1}, {1146, 11}, {1000, 0}};
     for (const Case &c : cases) {
         int k = c.record;
-        char key[8];
+        char key[16];
         snprintf(key, sizeof key, "n%04d", k); // equality ignores case
         float values[35];
         char code[8];
@@ -47,7 +47,7 @@ TEST_F(ProfileTable, BisectionRoundsOnAFullTable) {
         }
     }
     for (int k = 1; k <= 2364; ++k) {
-        char key[8];
+        char key[16];
         snprintf(key, sizeof key, "N%04d", k);
         ASSERT_EQ(Find_In_Profile_Table(key, file, 2364, nullptr, nullptr), 0) << k;
     }
