@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -85,4 +86,17 @@ char *_fullpath(char *out, const char *path, size_t size) {
         return nullptr;
     memcpy(out, result.c_str(), result.size() + 1);
     return out;
+}
+
+int _access(const char *path, int mode) {
+    Record_Platform_Call("_access", "%s, %d", Quote_Platform_Text(path).c_str(), mode);
+    if (!path || mode < 0 || mode > 7)
+        return -1;
+    if (mode & 1) {
+        struct stat st;
+        if (stat(path, &st) != 0 || !S_ISREG(st.st_mode))
+            return -1;
+    }
+    int wanted = (mode & 1 ? X_OK : 0) | (mode & 2 ? W_OK : 0) | (mode & 4 ? R_OK : 0);
+    return access(path, wanted ? wanted : F_OK) == 0 ? 0 : -1;
 }

@@ -12,6 +12,11 @@ unsigned GetTempFileNameA(const char *dir, const char *prefix, unsigned unique, 
 // Removes the file (unlink); non-zero on success.
 int DeleteFileA(const char *name);
 
+// File access test of the run-time library: 0 when the file exists and allows the access of
+// mode (0 existence, 1 running, 2 writing, 4 reading; combinations add up), else -1. Running
+// is granted only to regular files.
+int _access(const char *path, int mode);
+
 // Paths.
 // Writes the absolute, lexically normalised form of path (which need not exist) into out of
 // size bytes; nullptr when it would not fit or path is null.

@@ -103,6 +103,21 @@ char *Get_Component_File_Name(const char *suffix) {
     return _Join_Name(name, sizeof path_state.name, suffix) == 0 ? name : nullptr;
 }
 
+char *Join_Path_Name(char *dst, int size, const char *dir, const char *name) {
+    if (!dst || size < 1)
+        return nullptr;
+    dst[0] = '\0';
+    if (!dir || !*dir || !name)
+        return nullptr;
+    size_t dir_length = strlen(dir);
+    const char *separator = dir[dir_length - 1] == '/' ? "" : "/";
+    size_t length = dir_length + strlen(separator) + strlen(name);
+    if (length > Component_Path_Max || length > (size_t)size - 1)
+        return nullptr;
+    snprintf(dst, (size_t)size, "%s%s%s", dir, separator, name);
+    return dst;
+}
+
 FILE *Open_Component_File(const char *suffix, const char *mode) {
     char name[Component_Path_Max + 1];
     if (_Join_Name(name, sizeof name, suffix) != 0)

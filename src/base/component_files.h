@@ -18,6 +18,11 @@ const char *Get_Component_Directory(void);
 char *Build_Component_File_Name(char *dst, const char *suffix, int size);
 char *Get_Component_File_Name(const char *suffix);
 
+// A file name in a directory of the environment (DATA, EXEC): dir, '/', name, at most
+// size - 1 and at most 260 characters; null (dst empty) when dir is missing or empty or the
+// name would be cut.
+char *Join_Path_Name(char *dst, int size, const char *dir, const char *name);
+
 // Files named after the component.
 FILE *Open_Component_File(const char *suffix, const char *mode);
 int Component_File_Exists(const char *suffix);

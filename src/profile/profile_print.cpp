@@ -9,8 +9,10 @@
 #include <cstring>
 
 #include "material/material_print.h"
+#include "member/profile_section_values.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
+#include "profile/profile_prepare.h"
 
 static bool _Same(double a, double b) {
     return std::fabs(a - b) < 0.001;
@@ -369,10 +371,12 @@ static void _Construction_Line(FILE *s, const Profile_Record *p) {
     }
 }
 
-// Principal moments of area from I_y, I_z and I_yz (mm⁴).
-static void _Principal_Moments(const Profile_Record *p, double *i1, double *i2) {
+// Principal moments of area from I_y, I_z and I_yz (mm⁴). For an equal-leg angle
+// I_y - I_z is a rounding residue of either sign, which would swap the two moments
+// from build to build: within 1e-9 of I_y + I_z it counts as 0.
+void Calc_Profile_Principal_Moments(const Profile_Record *p, double *i1, double *i2) {
     double phi;
-    if (p->I_y != p->I_z)
+    if (std::fabs(p->I_y - p->I_z) > 1e-9 * std::fabs(p->I_y + p->I_z))
         phi = std::atan(-2.0 * p->I_yz / (p->I_y - p->I_z));
     else
         phi = p->I_yz > 0.0 ? -M_PI / 2.0 : (p->I_yz < 0.0 ? M_PI / 2.0 : 0.0);
@@ -431,7 +435,7 @@ static void _Long_Section_Values(FILE *s, const Profile_Record *p) {
         Write_Oli_Text(s, ",  I╬\\yz╬r = %.2lf cm╬/4╬r", p->I_yz * 1e-4);
     if (std::fabs(p->alpha) > 0.01) {
         double i1, i2;
-        _Principal_Moments(p, &i1, &i2);
+        Calc_Profile_Principal_Moments(p, &i1, &i2);
         Write_Oli_Text(s, "\n%s", P);
         Write_Oli_Text(s, "Hauptträgheitsmomente I╬\\┴╬r = %.2lf cm╬/4╬r,  I╬\\Ë╬r = %.2lf cm╬/4╬r",
                        i1 * 1e-4, i2 * 1e-4);
@@ -506,8 +510,8 @@ static void _Short_Section_Values(FILE *s, const Profile_Record *p) {
 // The heading names a parametrised profile by its type and a catalogue profile by
 // its name. The dimension block (with the construction and the section values)
 // follows for a parametrised profile, and for a catalogue profile only with values;
-// it is printed 0.3 cm further in. The section values are printed as the record
-// holds them: the derivation that refreshes them comes with the profile catalogue.
+// it is printed 0.3 cm further in. With values the profile is derived once more, with
+// the plastic moduli switched on, and keeps the values printed.
 void Print_Profile_Parameters(Profile_Record *profile, FILE *stream, int long_form, int with_values,
                               int options) {
     if (!profile || !stream)
@@ -546,6 +550,9 @@ void Print_Profile_Parameters(Profile_Record *profile, FILE *stream, int long_fo
         if (long_form)
             _Construction_Line(stream, profile);
         if (with_values) {
+            Set_Plastic_Moduli_Flag(1);
+            Prepare_Profile(profile, nullptr, 0, "");
+            Set_Plastic_Moduli_Flag(0);
             if (long_form)
                 _Long_Section_Values(stream, profile);
             else

@@ -13,3 +13,7 @@ enum { PROFILE_PRINT_MATERIAL = 0x1 };
 // Print. Nothing is written for a missing stream or profile.
 void Print_Profile_Parameters(Profile_Record *profile, FILE *stream, int long_form, int with_values,
                               int options);
+
+// Principal moments of area (mm⁴) from I_y, I_z and I_yz, major first when I_yz < 0 or
+// I_y > I_z (the order the print shows).
+void Calc_Profile_Principal_Moments(const Profile_Record *profile, double *i1, double *i2);

@@ -1,21 +1,21 @@
 // Profile record: the operations that need no derivation.
 #include "profile/profile_record.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstring>
 
 #include "oli/result_marks.h"
+#include "profile/profile_catalogue.h"
+#include "profile/profile_table.h"
 
 const char Profile_Type_Names[PROFILE_TYPE_COUNT][11] = {
     "Default   ", "Flachstahl", "Rundstahl ", "L-Profil  ", "I-Profil  ", "H-Profil  ",
     "C-Profil  ", "DIL-Profil", "Rechteck  ", "Rohr      ", "S-Profil  ", "T-Profil  ",
     "U-Profil  ", "W-Profil  ", "Z-Profil  ", "½I-Profil ", "Hohlkasten", "Trapez    "};
 
-// The profile manager belongs to the environment and answers through its profile
-// catalogue; neither is reachable from this program yet, so every record notes the
-// manager as not usable. Catalogue records keep their names and are not refilled.
 int Profile_Manager_Available(void) {
-    return 0;
+    return Init_Profile_Manager_Link(nullptr);
 }
 
 static bool _Agree(double a, double b) {
@@ -32,7 +32,7 @@ void Init_Profile_Record(Profile_Record *rec) {
         return;
     memset(rec, 0, sizeof *rec);
     Init_Steel_Material(&rec->material);
-    rec->pm_available = Profile_Manager_Available();
+    rec->pm_available = Init_Profile_Manager_Link(nullptr);
     Pad_With_Blanks(rec->name, PROFILE_NAME_SIZE);
 }
 
@@ -261,16 +261,37 @@ double Get_Profile_Min_Thickness(const Profile_Record *rec) {
     }
 }
 
-// The catalogue profile HE280A with the default steel. Its dimensions come from the
-// profile catalogue, which this program cannot read yet: the record carries the
-// name and type only, and the result says that it is not filled.
-int Init_Profile_HE280A(Profile_Record *rec) {
-    if (!rec)
+// Shape classes 0..6: I family, rectangular hollow, channel, tee, angle, Z, tube.
+int Fit_Profile_Type_To_Catalogue(const Profile_Handle *handle, int *type) {
+    if (!handle || !type)
+        return 0;
+    char name[PROFILE_NAME_SIZE];
+    memcpy(name, handle->name, sizeof name);
+    name[sizeof name - 1] = '\0';
+    Trim_Blanks(name);
+    int shape = Get_Profile_Shape_Class(name);
+    char first = (char)toupper((unsigned char)name[0]);
+    int set = 0;
+    switch (shape) {
+    case 0:
+        set = first == 'D' ? 7 : first == 'H' ? 5 : first == 'S' ? 10 : first == 'W' ? 13 : 4;
+        break;
+    case 1: set = 8; break;
+    case 2: set = first == 'C' ? 6 : 12; break;
+    case 3: set = first == 'T' ? 11 : 15; break;
+    case 4: set = 3; break;
+    case 5: set = 14; break;
+    case 6: set = 9; break;
+    default: return 0;
+    }
+    if (*type == 0) {
+        *type = set;
         return 1;
-    Init_Profile_Record(rec);
-    rec->kind = PROFILE_KIND_CATALOGUE;
-    rec->type = 5;
-    strcpy(rec->name, "HE280A");
-    Reset_Steel_Material(&rec->material);
-    return 1;
+    }
+    switch (shape) {
+    case 0: return _Is_I_Like(*type) ? 1 : 0;
+    case 2: return *type == 6 || *type == 12 ? 1 : 0;
+    case 3: return *type == 11 || *type == 15 ? 1 : 0;
+    default: return *type == set ? 1 : 0;
+    }
 }

@@ -2,7 +2,7 @@
 // name, or a parametrised profile of 18 types, rolled or welded) with its section
 // values and its steel. Here the operations that need no derivation: initialise,
 // copy, compare, align dimensions, normalise a catalogue name, type groups, weld
-// legs, web inclination and plate thickness; and the default column HE280A.
+// legs, web inclination and plate thickness; fitting a type to a catalogue name.
 #pragma once
 #include "material/steel_material.h"
 
@@ -70,8 +70,14 @@ double Calc_Web_Inclination(const Profile_Record *rec);
 double Get_Profile_Max_Thickness(const Profile_Record *rec);
 double Get_Profile_Min_Thickness(const Profile_Record *rec);
 
-// Default profiles. 1 while the catalogue cannot fill the dimensions.
+// Type of a looked-up catalogue name (profile/profile_catalogue.h): an unset type (0) is
+// set from the name's shape class, 1; a set type is kept, 1 when it fits the class, else 0.
+struct Profile_Handle;
+int Fit_Profile_Type_To_Catalogue(const Profile_Handle *handle, int *type);
+
+// The default column HE280A (the other default profiles: profile/profile_defaults.h).
 int Init_Profile_HE280A(Profile_Record *rec);
 
-// Whether the environment's profile manager is usable in this process.
+// Whether the environment's profile manager is usable in this process (the decision of
+// Init_Profile_Manager_Link).
 int Profile_Manager_Available(void);

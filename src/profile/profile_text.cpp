@@ -12,6 +12,8 @@
 #include "base/run_mode.h"
 #include "oli/result_marks.h"
 #include "platform/ruvowin.h"
+#include "profile/profile_catalogue.h"
+#include "profile/profile_prepare.h"
 
 // The two notices on a changed profile manager, each at most once per run.
 static int Manager_Lost_Shown = 0;
@@ -74,10 +76,43 @@ static void _Apply_Manager_Flag(Profile_Record *rec, int stored) {
     rec->pm_available = usable;
 }
 
+void Reset_Profile_Text_Notices(void) {
+    Manager_Lost_Shown = 0;
+    Manager_Found_Shown = 0;
+}
+
+// Versions 0 and 1 stored a catalogue profile's type in an older numbering: the record
+// is filled again from the catalogue by its name, its steel kept, and derived. A name
+// whose family has no profile type stays as the catalogue filled it, with fresh steel.
+static void _Rebuild_Catalogue_Record(Profile_Record *rec) {
+    char name[PROFILE_NAME_SIZE];
+    memcpy(name, rec->name, sizeof name);
+    name[sizeof name - 1] = '\0';
+    Steel_Material material;
+    Copy_Steel_Material(&rec->material, &material);
+    Init_Profile_Record(rec);
+    rec->kind = PROFILE_KIND_CATALOGUE;
+    Profile_Handle handle;
+    rec->pm_available = Init_Profile_Manager_Link(&handle);
+    Find_Catalogue_Profile(&handle, name);
+    Fill_Profile_From_Catalogue(&handle, rec);
+    int type = 0;
+    if (!Fit_Profile_Type_To_Catalogue(&handle, &type))
+        return;
+    rec->type = type;
+    Copy_Steel_Material(&material, &rec->material);
+    if (!rec->pm_available && rec->type == 6 && rec->r2 > rec->r) {
+        double r = rec->r;
+        rec->r = rec->r2;
+        rec->r2 = r;
+    }
+    Prepare_Profile(rec, nullptr, 0, "");
+}
+
 // The record is started afresh first, so a failed read leaves a fresh or partly
 // read record. Versions 0 and 1 numbered the types without the solid bar: their
-// codes from 2 on move up by one. Their catalogue records would be rebuilt from the
-// profile catalogue, which is not reachable yet; they keep what the file holds.
+// codes from 2 on move up by one; their catalogue records are rebuilt from the
+// catalogue.
 int Read_Profile_Record(FILE *file, Profile_Record *rec) {
     if (!file || !rec)
         return 1;
@@ -96,8 +131,12 @@ int Read_Profile_Record(FILE *file, Profile_Record *rec) {
         return 1;
     if (Read_Steel_Material(file, &rec->material) != 0)
         return 1;
-    if (version <= 1 && rec->type >= 2)
-        rec->type += 1;
+    if (version <= 1) {
+        if (rec->kind == PROFILE_KIND_CATALOGUE)
+            _Rebuild_Catalogue_Record(rec);
+        else if (rec->type >= 2)
+            rec->type += 1;
+    }
 
     if (version >= 3 && fscanf(file, "%lf", &rec->r2) != 1)
         return 1;

@@ -13,3 +13,7 @@ enum { PROFILE_TEXT_OLDEST = 0, PROFILE_TEXT_VERSION = 10 };
 // Write and read: 0 on success, 1 on failure.
 int Write_Profile_Record(FILE *file, const Profile_Record *rec);
 int Read_Profile_Record(FILE *file, Profile_Record *rec);
+
+// Back to a fresh process: the two once-per-run notices on a changed profile manager not
+// yet shown. Test fixtures call it.
+void Reset_Profile_Text_Notices(void);

@@ -449,4 +449,20 @@ TEST(Scan_Numbers, Bad_Arguments_Read_And_Write_Nothing) {
     EXPECT_EQ(values[0], 5);
 }
 
+
+// Directory of the environment joined with a file name, within the 260-character limit.
+TEST(ComponentFiles, JoinPathName) {
+    char path[300];
+    EXPECT_STREQ(Join_Path_Name(path, sizeof path, "/data", "PROFIL"), "/data/PROFIL");
+    EXPECT_STREQ(Join_Path_Name(path, sizeof path, "/data/", "PROFIL"), "/data/PROFIL");
+    EXPECT_EQ(Join_Path_Name(path, sizeof path, nullptr, "PROFIL"), nullptr);
+    EXPECT_STREQ(path, "");
+    EXPECT_EQ(Join_Path_Name(path, sizeof path, "", "PROFIL"), nullptr);
+    std::string dir(253, 'd');
+    EXPECT_NE(Join_Path_Name(path, sizeof path, dir.c_str(), "PROFIL"), nullptr); // 260
+    EXPECT_EQ(Join_Path_Name(path, sizeof path, dir.c_str(), "PROFILX"), nullptr); // 261
+    char small[8];
+    EXPECT_EQ(Join_Path_Name(small, sizeof small, "/d", "PROFIL"), nullptr);
+}
+
 } // namespace

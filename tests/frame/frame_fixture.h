@@ -10,6 +10,7 @@
 
 #include "base/run_mode.h"
 #include "frame/position.h"
+#include "tests/support/profile_tables.h"
 #include "tests/support/test_files.h"
 
 namespace frame_test {
@@ -37,6 +38,7 @@ class Frame_Test : public ::testing::Test {
         unsetenv("YRD_PRIVAT_DATAPATH");
         Refresh_Mode = 0;
     }
+    test_files::Shipped_Profile_Tables profile_tables; // the default column is looked up
     test_files::Temp_Directory directory;
     Typified_Connection record;
 };

@@ -180,6 +180,25 @@ TEST_F(TempDir, TempFileNamesAreDistinctExistingFiles) {
     }
 }
 
+// The access test: a file that exists; running only for a regular executable file.
+TEST_F(TempDir, AccessTestOfFiles) {
+    std::string plain = dir + "/plain", program = dir + "/program";
+    FILE *f = fopen(plain.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    fclose(f);
+    f = fopen(program.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    fclose(f);
+    chmod(program.c_str(), 0755);
+    EXPECT_EQ(_access(plain.c_str(), 0), 0);
+    EXPECT_EQ(_access(plain.c_str(), 4), 0);
+    EXPECT_EQ(_access(plain.c_str(), 1), -1);
+    EXPECT_EQ(_access(program.c_str(), 1), 0);
+    EXPECT_EQ(_access(dir.c_str(), 1), -1); // a directory is no program
+    EXPECT_EQ(_access((dir + "/missing").c_str(), 0), -1);
+    EXPECT_EQ(_access(nullptr, 0), -1);
+}
+
 TEST(Kernel, TempFileRefusesWhatCannotBeMade) {
     char name[261];
     EXPECT_EQ(GetTempFileNameA("/nonexistent/dir", "YRD", 0, name), 0u);

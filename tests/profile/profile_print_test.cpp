@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "tests/oli/paragraph_capture.h"
+#include "tests/support/profile_tables.h"
+#include "profile/profile_defaults.h"
+#include "profile/profile_prepare.h"
 
 namespace {
 
@@ -54,6 +58,7 @@ Profile_Record I_Section(int rolled) {
 }
 
 TEST(ProfilePrint, CatalogueColumnPrintsOnlyItsName) {
+    test_files::Shipped_Profile_Tables tables;
     Profile_Record column;
     Init_Profile_HE280A(&column);
     std::string raw;
@@ -129,28 +134,22 @@ TEST(ProfilePrint, TypeWithoutRowIsNotPossible) {
     EXPECT_EQ(text.find("Stahl"), std::string::npos); // no material
 }
 
+// With values the profile is derived first: IPE 300 dimensions give the published
+// A 53.81 cm², U 1.16 m²/m, I_y 8356 cm⁴, I_z 603.8 cm⁴, A_vz 25.68 cm². Torsion,
+// principal angle and plastic moduli come from the thin-walled model, which keeps the
+// record's values while it is not built.
 TEST(ProfilePrint, SectionValuesLongForm) {
     Profile_Record rec = I_Section(1);
-    rec.d_w = 248.6;
-    rec.c_fo = rec.c_fu = 56.45;
-    rec.z_s = 150.0;
-    rec.A = 5381.0;
-    rec.U = 1160.0;
-    rec.I_y = 83560000.0;
-    rec.I_z = 6038000.0;
-    rec.I_yz = 0.01;  // too small to print
     rec.alpha = 0.01; // too small for the principal moments
     rec.W_pl_y = 628400.0;
     rec.W_pl_z = 125200.0;
-    rec.A_vy = 3210.0;
-    rec.A_vz = 2568.0;
     rec.I_T = 201200.0;
     std::string text = Print(rec, 1, 1, 0);
     EXPECT_NE(text.find("Steghöhe ohne Ausrundung/Schweißnaht d╬\\w╬r = 248.6 mm\n"
                         "Breite einer Flanschseite ohne Ausrundung/Schweißnaht c╬\\f╬r = 56.5 mm\n"
                         "Schwerpunktabstand von oben z╬\\s╬r = 150.0 mm\n"
                         "Querschnittsfläche A = 53.81 cm²,  Umfang U = 116.00 cm\n"
-                        "Flächenträgheitsmomente I╬\\y╬r = 8356.00 cm╬/4╬r,  I╬\\z╬r = 603.80 "
+                        "Flächenträgheitsmomente I╬\\y╬r = 8355.96 cm╬/4╬r,  I╬\\z╬r = 603.63 "
                         "cm╬/4╬r\n"
                         "plastische Widerstandsmomente W╬\\pl,y╬r = 628.40 cm·,  W╬\\pl,z╬r = "
                         "125.20 cm·\n"
@@ -159,36 +158,39 @@ TEST(ProfilePrint, SectionValuesLongForm) {
               std::string::npos)
         << text;
 
-    rec.alpha = 12.5;
-    rec.I_yz = 1.0e6;
-    text = Print(rec, 1, 1, 0);
-    EXPECT_NE(text.find(",  I╬\\yz╬r = 100.00 cm╬/4╬r\nHauptträgheitsmomente I╬\\┴╬r = "),
-              std::string::npos)
+    // An angle has a product moment; with a principal angle the principal moments follow.
+    Profile_Record angle;
+    Init_Profile_Record(&angle);
+    angle.type = 3;
+    angle.h = angle.b_fo = 100.0;
+    angle.t_w = angle.t_fo = 10.0;
+    angle.rolled = 1;
+    angle.r = 12.0;
+    angle.r2 = 6.0;
+    angle.alpha = 45.0;
+    text = Print(angle, 1, 1, 0);
+    EXPECT_NE(text.find(",  I╬\\yz╬r = -10"), std::string::npos) << text;
+    EXPECT_NE(text.find(" cm╬/4╬r\nHauptträgheitsmomente I╬\\┴╬r = 280."), std::string::npos)
         << text;
-    EXPECT_NE(text.find("Hauptachsendrehwinkel ║ = 12.50°\n"), std::string::npos);
+    EXPECT_NE(text.find("Hauptachsendrehwinkel ║ = 45.00°\n"), std::string::npos);
 }
 
 TEST(ProfilePrint, SectionValuesShortFormBreakAfterFiveItems) {
     Profile_Record rec = I_Section(1);
-    rec.A = 5381.0;
-    rec.I_y = 83560000.0;
-    rec.I_z = 6038000.0;
-    rec.z_s = 150.0;
     std::string text = Print(rec, 0, 1, 0);
-    EXPECT_NE(text.find("A = 53.81 cm²,  I╬\\y╬r = 8356.00 cm╬/4╬r,  I╬\\z╬r = 603.80 cm╬/4╬r,  "
+    EXPECT_NE(text.find("A = 53.81 cm²,  I╬\\y╬r = 8355.96 cm╬/4╬r,  I╬\\z╬r = 603.63 cm╬/4╬r,  "
                         "z╬\\s╬r = 150.0 mm\n"),
               std::string::npos)
         << text;
 
-    rec.I_yz = 1.0e6;
     rec.alpha = 3.0;
     rec.I_T = 201200.0;
-    rec.y_s = -75.0;
+    rec.y_s = -75.0; // an I section keeps the model's centroid position
     rec.y_M = 1.0;
     text = Print(rec, 0, 1, 0);
-    EXPECT_NE(text.find("A = 53.81 cm²,  I╬\\y╬r = 8356.00 cm╬/4╬r,  I╬\\z╬r = 603.80 cm╬/4╬r,  "
-                        "I╬\\yz╬r = 100.00 cm╬/4╬r,  ║ = 3.00°\n"
-                        "I╬\\T╬r = 20.12 cm╬/4╬r,  y╬\\s╬r = -75.0 mm,  z╬\\s╬r = 150.0 mm\n"
+    EXPECT_NE(text.find("A = 53.81 cm²,  I╬\\y╬r = 8355.96 cm╬/4╬r,  I╬\\z╬r = 603.63 cm╬/4╬r,  "
+                        "║ = 3.00°,  I╬\\T╬r = 20.12 cm╬/4╬r\n"
+                        "y╬\\s╬r = -75.0 mm,  z╬\\s╬r = 150.0 mm\n"
                         "y╬\\M╬r = 1.0 mm,  z╬\\M╬r = 0.0 mm\n"),
               std::string::npos)
         << text;
@@ -242,6 +244,7 @@ TEST(ProfilePrint, MaterialContinuesTheLine) {
               "Profilparameter (Flachstahl):\nh = 100.0 mm,  t = 10.0 mm,  Stahlgüte S235")
         << text;
 
+    test_files::Shipped_Profile_Tables tables;
     Profile_Record column;
     Init_Profile_HE280A(&column);
     text = Print(column, 0, 0, PROFILE_PRINT_MATERIAL);
@@ -256,4 +259,53 @@ TEST(ProfilePrint, NothingWithoutStreamOrProfile) {
     EXPECT_EQ(capture.Text(), "");
 }
 
+
+// The default column with its values from the table, and an equal-leg angle of the
+// catalogue (principal angle 45° from the table): the whole list as written.
+TEST(ProfilePrint, GoldenCatalogueProfilesWithValues) {
+    test_files::Shipped_Profile_Tables tables;
+    Profile_Record column;
+    ASSERT_EQ(Init_Profile_HE280A(&column), 0);
+    std::string raw;
+    std::string text = Print(column, 1, 1, PROFILE_PRINT_MATERIAL, &raw);
+    test_files::Expect_Golden("print_he280a.oli", raw);
+    EXPECT_NE(text.find("Querschnittsfläche A = 97.26 cm²,  Umfang U = 160.28 cm\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("I╬\\y╬r = 13672.30 cm╬/4╬r,  I╬\\z╬r = 4761.64 cm╬/4╬r"),
+              std::string::npos);
+    EXPECT_NE(text.find("A╬\\vy╬r = 72.80 cm²,  A╬\\vz╬r = 31.74 cm²"), std::string::npos);
+
+    Profile_Record angle;
+    ASSERT_EQ(Init_Profile_L100X10(&angle), 0);
+    text = Print(angle, 1, 1, 0, &raw);
+    test_files::Expect_Golden("print_l100x10.oli", raw);
+    EXPECT_NE(text.find("Hauptträgheitsmomente I╬\\┴╬r = 280.33 cm╬/4╬r,  I╬\\Ë╬r = 73.00 "
+                        "cm╬/4╬r,  Hauptachsendrehwinkel ║ = 45.00°\n"),
+              std::string::npos)
+        << text;
+}
+
+// Equal-leg angle (L 100 x 10: I_y = I_z = 176.68 cm⁴, I_yz = -103.66 cm⁴): I_y - I_z
+// is a rounding residue of either sign; the principal moments keep their order, major
+// first, whichever sign it has.
+TEST(ProfilePrint, EqualLegAnglePrincipalMomentsInOrder) {
+    Profile_Record angle;
+    Init_Profile_Record(&angle);
+    angle.I_y = 176.68e4;
+    angle.I_yz = -103.66e4;
+    for (double residue : {1e-7, -1e-7, 0.0}) {
+        angle.I_z = angle.I_y + residue;
+        double i1, i2;
+        Calc_Profile_Principal_Moments(&angle, &i1, &i2);
+        EXPECT_NEAR(i1, 280.34e4, 1.0) << residue;
+        EXPECT_NEAR(i2, 73.02e4, 1.0) << residue;
+    }
+    angle.I_z = 100.0e4; // a real difference: the usual formula
+    double i1, i2;
+    Calc_Profile_Principal_Moments(&angle, &i1, &i2);
+    double mean = (angle.I_y + angle.I_z) / 2.0;
+    double radius = std::hypot((angle.I_y - angle.I_z) / 2.0, angle.I_yz);
+    EXPECT_NEAR(i1, mean + radius, 1e-6);
+    EXPECT_NEAR(i2, mean - radius, 1e-6);
+}
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/profile_tables.h"
+
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -205,15 +207,16 @@ TEST(ProfileRecord, ThicknessAndWebInclination) {
 }
 
 TEST(ProfileRecord, DefaultColumnIsNamedHE280A) {
+    test_files::Shipped_Profile_Tables tables;
     Profile_Record rec;
     Init_Profile_Record(&rec);
     rec.h = 5.0;
-    // The catalogue that fills the dimensions is not reachable yet: 1.
-    EXPECT_EQ(Init_Profile_HE280A(&rec), 1);
+    EXPECT_EQ(Init_Profile_HE280A(&rec), 0);
     EXPECT_EQ(rec.kind, PROFILE_KIND_CATALOGUE);
     EXPECT_EQ(rec.type, 5);
-    EXPECT_STREQ(rec.name, "HE280A");
-    EXPECT_EQ(rec.h, 0.0);
+    EXPECT_EQ(rec.rolled, 1);
+    EXPECT_STREQ(rec.name, "HE280A"); // without its blank filling
+    EXPECT_NEAR(rec.h, 270.0, 1e-4);  // HE 280 A of EN 10365
     EXPECT_EQ(rec.material.fy, 235.0);
 }
 

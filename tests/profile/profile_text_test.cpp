@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/profile_tables.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -95,6 +97,7 @@ TEST(ProfileText, BlankAndShortNamesAreWrittenAsOneFullWord) {
 
     // A name without its filling (as the default column carries it) still makes a
     // word of 39 characters, so the next write is the same.
+    test_files::Shipped_Profile_Tables tables;
     Init_Profile_HE280A(&rec);
     std::string first = Written([&](FILE *f) { Write_Profile_Record(f, &rec); });
     EXPECT_NE(first.find("\n HE280A" + std::string(33, '~') + "\n"), std::string::npos);
@@ -193,6 +196,44 @@ TEST(ProfileText, MalformedGroupsFail) {
     Refresh_Mode = 0;
     EXPECT_EQ(Read_Profile_Record(nullptr, &rec), 1);
     EXPECT_EQ(Write_Profile_Record(nullptr, &rec), 1);
+}
+
+
+// Versions 0 and 1 numbered the types without the solid bar; their catalogue profiles
+// are filled again from the tables by name, the steel kept, and derived.
+TEST(ProfileText, VersionOneCatalogueProfileIsRebuilt) {
+    test_files::Shipped_Profile_Tables tables;
+    Steel_Material steel;
+    Init_Steel_Material(&steel);
+    steel.grade = 2;
+    Prepare_Steel_Material(&steel, 0.0, nullptr, 0, nullptr);
+    std::string material = Written([&](FILE *f) { Write_Steel_Material(f, &steel); });
+    std::string v1 = " 1\n 1 4 0 0 0 0 0 0 0 0 0 0\n HE300B" + std::string(33, '~') + "\n" + material;
+    Text_Stream in(v1);
+    Profile_Record rec;
+    ASSERT_EQ(Read_Profile_Record(in.file, &rec), 0);
+    EXPECT_EQ(rec.kind, PROFILE_KIND_CATALOGUE);
+    EXPECT_EQ(rec.type, 5);
+    EXPECT_NEAR(rec.h, 300.0, 1e-4);
+    EXPECT_NEAR(rec.t_w, 11.0, 1e-4);
+    EXPECT_NEAR(rec.b_fo, 300.0, 1e-4);
+    EXPECT_NEAR(rec.t_fo, 19.0, 1e-4);
+    EXPECT_NEAR(rec.r, 27.0, 1e-4);
+    EXPECT_EQ(rec.material.grade, 2);
+    EXPECT_NEAR(rec.A, 14907.78, 0.005); // 2 b t_f + (h - 2 t_f) t_w + (4 - pi) r²
+
+    std::string first = Written([&](FILE *f) { EXPECT_EQ(Write_Profile_Record(f, &rec), 0); });
+    Text_Stream again(first);
+    Profile_Record back;
+    ASSERT_EQ(Read_Profile_Record(again.file, &back), 0);
+    EXPECT_EQ(first, Written([&](FILE *f) { Write_Profile_Record(f, &back); }));
+
+    // A name the tables do not know stays as the look-up left it, with fresh steel.
+    std::string unknown = " 1\n 1 4 0 0 0 0 0 0 0 0 0 0\n XY12" + std::string(35, '~') + "\n" + material;
+    Text_Stream in2(unknown);
+    ASSERT_EQ(Read_Profile_Record(in2.file, &rec), 0);
+    EXPECT_EQ(std::string(rec.name), "???" + std::string(36, ' '));
+    EXPECT_EQ(rec.material.grade, 0);
 }
 
 } // namespace

@@ -1,0 +1,67 @@
+// Profile look-up and derivation times on the shipped tables (DATA = data/):
+//   PROFIL look-up of a new name (open, bisection, close)   target < 100 us
+//   the same name again (look-up memory)                      target < 0.5 us
+//   Set_Profile_From_Name("HE300B") with derivation           target < 1 ms
+//   Prepare_Profile of a filled rolled I section              target < 2 us
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "profile/profile_defaults.h"
+#include "profile/profile_prepare.h"
+#include "profile/profile_table.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+template <typename Fn> double Microseconds_Per_Call(int n, Fn fn) {
+    auto start = Clock::now();
+    for (int i = 0; i < n; ++i)
+        fn(i);
+    std::chrono::duration<double, std::micro> elapsed = Clock::now() - start;
+    return elapsed.count() / n;
+}
+
+void Report(const char *what, double us, double target) {
+    printf("%-48s %10.3f us   (target < %g us)%s\n", what, us, target,
+           us < target ? "" : "   ** over target **");
+}
+
+} // namespace
+
+int main() {
+    setenv("DATA", STAHL_SOURCE_DIR "/data", 1);
+    unsetenv("EXEC"); // no profile manager: the older table
+    const char *names[] = {"IPE300", "HE300B", "HE280A", "HD400X1299", "R88.9X5", "L100X10"};
+    float values[35];
+    char code[8];
+    double fresh = Microseconds_Per_Call(6000, [&](int i) {
+        if (Lookup_Profile_Values(names[i % 6], values, code) < 1)
+            abort();
+    });
+    Report("PROFIL look-up of a new name", fresh, 100.0);
+
+    double repeated = Microseconds_Per_Call(1000000, [&](int) {
+        if (Lookup_Profile_Values("HE300B", values, code) < 1)
+            abort();
+    });
+    Report("the same name again", repeated, 0.5);
+
+    Profile_Record rec;
+    double named = Microseconds_Per_Call(2000, [&](int) {
+        if (Set_Profile_From_Name(&rec, "HE300B") != 0)
+            abort();
+    });
+    Report("Set_Profile_From_Name(\"HE300B\") with derivation", named, 1000.0);
+
+    Profile_Record column;
+    Init_Profile_HE280A(&column);
+    double prepared = Microseconds_Per_Call(200000, [&](int) {
+        if (Prepare_Profile(&column, nullptr, 0, "") != 0)
+            abort();
+    });
+    Report("Prepare_Profile of a filled rolled I section", prepared, 2.0);
+    return 0;
+}

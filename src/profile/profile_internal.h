@@ -1,0 +1,14 @@
+// Private helpers of the profile modules: the older table's layout, floats from
+// little-endian bytes and the case-insensitive name order of the catalogue.
+// Not for use outside src/profile/.
+#pragma once
+
+enum { PROFIL_RECORD_COUNT = 2364, PROFIL_RECORD_SIZE = 160, PROFILE_VALUE_COUNT = 35 };
+
+// The older table's file name in DATA.
+extern const char Profile_Table_File[];
+
+// The float stored in four little-endian bytes.
+float _Read_Float_LE(const unsigned char *bytes);
+// Negative, 0 or positive as a sorts before, with or after b, letters compared in lower case.
+int _Compare_Names_Nocase(const char *a, const char *b);
