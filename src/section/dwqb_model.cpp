@@ -48,6 +48,9 @@ static void Reset_Definition(void)
 void Reset_DWQB_Engine(void)
 {
     DWQB_Model *m = &DWQB_State;
+    // The registered table may belong to a finished test: forget it unasked.
+    m->provider = nullptr;
+    m->provider_handle = nullptr;
     Clear_DWQB_Model();
     for (DWQB_Node *n = m->node_free; n;) {
         DWQB_Node *next = n->next;
