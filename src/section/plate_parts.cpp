@@ -66,26 +66,23 @@ Part_End Extend(DWQB_Line *from, DWQB_Node *node, int mark, int outline, double 
 }
 
 // Fillet fraction of the line at the node: the share of its length covered by
-// the fillet segments there (mode 0 the larger side, mode 1 the smaller).
+// the fillet segment of each side there (0 for a side without fillet); mode 0
+// takes the larger side, mode 1 the smaller.
 double Fillet_Fraction(const DWQB_Line *l, const DWQB_Node *node, int mode)
 {
     bool at_start = l->start == node;
+    // Segments 1 and 6 end at their tangent point, 3 and 8 begin there.
     const DWQB_Outline_Segment *right = &l->segments[at_start ? 1 : 3];
     const DWQB_Outline_Segment *left = &l->segments[at_start ? 8 : 6];
-    double f[2];
-    int n = 0;
-    const DWQB_Outline_Segment *both[2] = {right, left};
-    for (const DWQB_Outline_Segment *s : both) {
-        if (!Is_DWQB_Segment_Computed(s))
-            continue;
-        bool tangent_at_to = (s == &l->segments[1] || s == &l->segments[6]);
-        double sv = tangent_at_to ? s->s_to : s->s_from;
-        f[n++] = at_start ? (sv + 1) / 2 : (1 - sv) / 2;
+    double f[2] = {0, 0};
+    if (Is_DWQB_Segment_Computed(right)) {
+        double s = at_start ? right->s_to : right->s_from;
+        f[0] = at_start ? (s + 1) / 2 : (1 - s) / 2;
     }
-    if (n == 0)
-        return 0;
-    if (n == 1)
-        return f[0];
+    if (Is_DWQB_Segment_Computed(left)) {
+        double s = at_start ? left->s_from : left->s_to;
+        f[1] = at_start ? (s + 1) / 2 : (1 - s) / 2;
+    }
     return mode == 0 ? fmax(f[0], f[1]) : fmin(f[0], f[1]);
 }
 
