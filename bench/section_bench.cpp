@@ -8,8 +8,7 @@
 #include "section/dwqb_model.h"
 #include "section/dwqb_results.h"
 
-static void Build_IPE_300(void)
-{
+static void Build_IPE_300(void) {
     Reset_DWQB_Section();
     Line_Plate_Data f = {};
     f.t_start = f.t_end = 1.07;
@@ -35,8 +34,7 @@ static void Build_IPE_300(void)
     DWQB_Definition.flags |= DWQB_DEF_OUTLINE_PATH;
 }
 
-int main()
-{
+int main() {
     setlocale(LC_NUMERIC, "C");
     Build_IPE_300();
     if (Calc_DWQB_Section() != 0) {

@@ -5,12 +5,15 @@
 
 static DWQB_Section_Key stored_key = {SECTION_KEY_UNKNOWN, {}, 0, 0, nullptr};
 
-DWQB_Section_Key *Get_Stored_Section_Key(void) { return &stored_key; }
+DWQB_Section_Key *Get_Stored_Section_Key(void) {
+    return &stored_key;
+}
 
-void Invalidate_Section_Cache(void) { stored_key.first = SECTION_KEY_UNKNOWN; }
+void Invalidate_Section_Cache(void) {
+    stored_key.first = SECTION_KEY_UNKNOWN;
+}
 
-void Reset_Section_Cache(void)
-{
+void Reset_Section_Cache(void) {
     Free_DWQB_Section_Key(&stored_key);
     memset(&stored_key, 0, sizeof stored_key);
     stored_key.first = SECTION_KEY_UNKNOWN;

@@ -17,23 +17,59 @@ enum {
 
 // Entries of a principal record.
 enum {
-    DWQB_P_A = 0, DWQB_P_YC, DWQB_P_ZC, DWQB_P_Y, DWQB_P_Z, DWQB_P_ZZ, DWQB_P_YY, DWQB_P_YZ,
-    DWQB_P_IY, DWQB_P_IZ, DWQB_P_IYZ, DWQB_P_PHI, DWQB_P_I1, DWQB_P_I2,
+    DWQB_P_A = 0,
+    DWQB_P_YC,
+    DWQB_P_ZC,
+    DWQB_P_Y,
+    DWQB_P_Z,
+    DWQB_P_ZZ,
+    DWQB_P_YY,
+    DWQB_P_YZ,
+    DWQB_P_IY,
+    DWQB_P_IZ,
+    DWQB_P_IYZ,
+    DWQB_P_PHI,
+    DWQB_P_I1,
+    DWQB_P_I2,
 };
 // Entries of a section record (0 to 13 as the principal record).
 enum {
-    DWQB_S_WAGNER_2 = 14, DWQB_S_WAGNER_1 = 15,
-    DWQB_S_DY_MIN = 16, DWQB_S_DY_MAX, DWQB_S_DZ_MIN, DWQB_S_DZ_MAX,
-    DWQB_S_COPY_1 = 20, DWQB_S_COPY_2,
-    DWQB_S_WY_ZMIN = 22, DWQB_S_WY_ZMAX, DWQB_S_WZ_YMIN, DWQB_S_WZ_YMAX,
-    DWQB_S_RW_Y_MIN = 26, DWQB_S_RW_Y_MAX, DWQB_S_RW_Z_MIN, DWQB_S_RW_Z_MAX,
-    DWQB_S_U_MIN = 30, DWQB_S_U_MAX, DWQB_S_V_MIN, DWQB_S_V_MAX,
-    DWQB_S_W1_VMIN = 34, DWQB_S_W1_VMAX, DWQB_S_W2_UMIN, DWQB_S_W2_UMAX,
+    DWQB_S_WAGNER_2 = 14,
+    DWQB_S_WAGNER_1 = 15,
+    DWQB_S_DY_MIN = 16,
+    DWQB_S_DY_MAX,
+    DWQB_S_DZ_MIN,
+    DWQB_S_DZ_MAX,
+    DWQB_S_COPY_1 = 20,
+    DWQB_S_COPY_2,
+    DWQB_S_WY_ZMIN = 22,
+    DWQB_S_WY_ZMAX,
+    DWQB_S_WZ_YMIN,
+    DWQB_S_WZ_YMAX,
+    DWQB_S_RW_Y_MIN = 26,
+    DWQB_S_RW_Y_MAX,
+    DWQB_S_RW_Z_MIN,
+    DWQB_S_RW_Z_MAX,
+    DWQB_S_U_MIN = 30,
+    DWQB_S_U_MAX,
+    DWQB_S_V_MIN,
+    DWQB_S_V_MAX,
+    DWQB_S_W1_VMIN = 34,
+    DWQB_S_W1_VMAX,
+    DWQB_S_W2_UMIN,
+    DWQB_S_W2_UMAX,
 };
 // Entries of a shear-centre record.
 enum {
-    DWQB_SC_YM = 0, DWQB_SC_ZM, DWQB_SC_OMEGA_MIN, DWQB_SC_OMEGA_MAX, DWQB_SC_IW,
-    DWQB_SC_SUM, DWQB_SC_U, DWQB_SC_V, DWQB_SC_WAGNER,
+    DWQB_SC_YM = 0,
+    DWQB_SC_ZM,
+    DWQB_SC_OMEGA_MIN,
+    DWQB_SC_OMEGA_MAX,
+    DWQB_SC_IW,
+    DWQB_SC_SUM,
+    DWQB_SC_U,
+    DWQB_SC_V,
+    DWQB_SC_WAGNER,
 };
 
 // The static state of the engine.
@@ -63,9 +99,9 @@ struct DWQB_Model {
     double *section_rec, *principal_rec, *shear_centre_rec;
     // Result tree.
     unsigned char *result_block;
-    size_t result_capacity;  // bytes
+    size_t result_capacity; // bytes
     DWQB_Shear_Line *shear_lines;
-    int shear_capacity;      // entries
+    int shear_capacity; // entries
     DWQB_Group_Result *root, *line_index;
     // Cell buffer: b values, b x b matrix, 3 b right-hand sides.
     double *cells;
@@ -98,12 +134,12 @@ void _Set_Line_Outlines(void);
 void _Line_Outline(DWQB_Node *node, DWQB_Line *a, int code_a, DWQB_Outline_Segment *fillet_a,
                    DWQB_Outline_Segment *cap_a, DWQB_Line *b, int code_b,
                    DWQB_Outline_Segment *cap_b, DWQB_Outline_Segment *fillet_b);
-int _Calc_Line_Node_Rot_Outline(const DWQB_Node *node, double *s, const DWQB_Line *line,
-                                double rot, double v);
+int _Calc_Line_Node_Rot_Outline(const DWQB_Node *node, double *s, const DWQB_Line *line, double rot,
+                                double v);
 // Intersection of face v_a of a and face v_b of b from (x[0], x[1]); 1 on success;
 // x holds the parameters reached in either case. limit: squared residual limit.
-int _Intersect_Line_Geometries(const DWQB_Line_Geometry *a, double v_a,
-                               const DWQB_Line_Geometry *b, double v_b, double *x, double limit);
+int _Intersect_Line_Geometries(const DWQB_Line_Geometry *a, double v_a, const DWQB_Line_Geometry *b,
+                               double v_b, double *x, double limit);
 // The residual function of the intersection (solver callback).
 void _Line_Intersection_Residual(int *n, double *x, double *fvec, double *fjac, int *ldfjac,
                                  int *flag);
@@ -128,7 +164,7 @@ struct DWQB_Segment_Moments_Context {
 int _Segment_Moments_Callback(double y1, double z1, double y2, double z2, double s1, double s2,
                               void *context);
 struct DWQB_Projection_Record {
-    double *out;  // eight values: least/greatest along axis 1, axis 2, rotated y, rotated z
+    double *out; // eight values: least/greatest along axis 1, axis 2, rotated y, rotated z
     int first;
     int rotate;
     double y0, z0;
@@ -138,8 +174,8 @@ struct DWQB_Projection_Record {
 };
 void _Add_Segment_Projections(DWQB_Projection_Record *record, double y1, double z1, double y2,
                               double z2);
-int _Segment_Projections_Callback(double y1, double z1, double y2, double z2, double s1,
-                                  double s2, void *record);
+int _Segment_Projections_Callback(double y1, double z1, double y2, double z2, double s1, double s2,
+                                  void *record);
 int _Add_Segment_Length(double y1, double z1, double y2, double z2, double s1, double s2,
                         void *accumulator);
 int _Compare_Ints(const void *a, const void *b);
@@ -147,8 +183,8 @@ int _Compare_Ints(const void *a, const void *b);
 // Line values.
 double _Station_Value(const double *stations, double s);
 double Calc_Line_Warping(const DWQB_Line *line, double s);
-int Get_DWQB_Line_Shear_Values(const DWQB_Line *line, int kind, double *out, double s,
-                               double angle, int per_thickness);
+int Get_DWQB_Line_Shear_Values(const DWQB_Line *line, int kind, double *out, double s, double angle,
+                               int per_thickness);
 int Get_DWQB_Line_Warping_Values(const DWQB_Line *line, int kind, double *out, double s,
                                  double y_ref, double z_ref, int normalised);
 int Get_DWQB_Shear_Extremes(int kind, int n, double *out_min, double angle, double *out_max,
@@ -163,11 +199,11 @@ int _Calc_Section_Record(const double *integrals, double *record);
 int _Calc_Shear_Centre_Record(const double *integrals, double *record);
 // Work record of a pass: the reference records that the callbacks build.
 struct DWQB_Pass_Work {
-    double *section_out;  // section-level record (38), or null
+    double *section_out; // section-level record (38), or null
     double part_section[DWQB_SECTION_RECORD];
     double part_principal[DWQB_PRINCIPAL_RECORD];
     double part_shear_centre[DWQB_SHEAR_CENTRE_RECORD];
-    double ref_y, ref_z;  // the section's reference point (its centroid)
+    double ref_y, ref_z; // the section's reference point (its centroid)
     double section_shear_centre[DWQB_SHEAR_CENTRE_RECORD];
 };
 int _Section_Record_Callback(DWQB_Group_Result *root, void *work);

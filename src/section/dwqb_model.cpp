@@ -19,34 +19,34 @@ DWQB_Section_Values DWQB_Values;
 static int allocation_calls = 0;
 static int allocation_fail_at = 0;
 
-void *_DWQB_Realloc(void *block, size_t size)
-{
+void *_DWQB_Realloc(void *block, size_t size) {
     allocation_calls++;
     if (allocation_fail_at > 0 && --allocation_fail_at == 0)
         return nullptr;
     return Mem_Realloc(__FILE__, __LINE__, "dwqb", block, size);
 }
 
-void _DWQB_Free(void *block)
-{
+void _DWQB_Free(void *block) {
     if (block)
         Mem_Free(__FILE__, __LINE__, "dwqb", block);
 }
 
-int _DWQB_Allocation_Calls(void) { return allocation_calls; }
+int _DWQB_Allocation_Calls(void) {
+    return allocation_calls;
+}
 
-void _DWQB_Fail_Allocation(int n) { allocation_fail_at = n > 0 ? n : 0; }
+void _DWQB_Fail_Allocation(int n) {
+    allocation_fail_at = n > 0 ? n : 0;
+}
 
-static void Reset_Definition(void)
-{
+static void Reset_Definition(void) {
     memset(&DWQB_Definition, 0, sizeof DWQB_Definition);
     DWQB_Definition.name[0] = ' ';
     for (int i = 0; i < 3; i++)
         DWQB_Definition.header[i] = -1;
 }
 
-void Reset_DWQB_Engine(void)
-{
+void Reset_DWQB_Engine(void) {
     DWQB_Model *m = &DWQB_State;
     // The registered table may belong to a finished test: forget it unasked.
     m->provider = nullptr;
@@ -72,23 +72,20 @@ void Reset_DWQB_Engine(void)
     allocation_fail_at = 0;
 }
 
-DWQB_Section_Values *Reset_DWQB_Section(void)
-{
+DWQB_Section_Values *Reset_DWQB_Section(void) {
     Clear_DWQB_Model();
     Reset_Definition();
     memset(&DWQB_Values, 0, sizeof DWQB_Values);
     return &DWQB_Values;
 }
 
-static void Push_Free_Node(DWQB_Node *n)
-{
+static void Push_Free_Node(DWQB_Node *n) {
     n->prev = nullptr;
     n->next = DWQB_State.node_free;
     DWQB_State.node_free = n;
 }
 
-static void Unlink_Node(DWQB_Node *n)
-{
+static void Unlink_Node(DWQB_Node *n) {
     DWQB_Model *m = &DWQB_State;
     if (n->prev)
         n->prev->next = n->next;
@@ -100,8 +97,7 @@ static void Unlink_Node(DWQB_Node *n)
         m->node_tail = n->prev;
 }
 
-void Clear_DWQB_Model(void)
-{
+void Clear_DWQB_Model(void) {
     DWQB_Model *m = &DWQB_State;
     m->status = DWQB_OK;
     if (m->line_head && m->line_tail) {
@@ -151,8 +147,7 @@ void Clear_DWQB_Model(void)
     m->section_rec = m->principal_rec = m->shear_centre_rec = nullptr;
 }
 
-DWQB_Node *Add_DWQB_Node(int id, double y, double z)
-{
+DWQB_Node *Add_DWQB_Node(int id, double y, double z) {
     DWQB_Model *m = &DWQB_State;
     DWQB_Node *n = m->node_free;
     if (n)
@@ -174,14 +169,12 @@ DWQB_Node *Add_DWQB_Node(int id, double y, double z)
     return n;
 }
 
-void _Set_Model_Line_Geometry(DWQB_Line *l)
-{
+void _Set_Model_Line_Geometry(DWQB_Line *l) {
     Set_Line_Geometry(l->start->y, l->start->z, l->end->y, l->end->z, l->geometry.sagitta,
                       l->t_start, l->t_end, 0.001, &l->geometry);
 }
 
-DWQB_Line *Add_DWQB_Line(int id, int kind, int start_id, int end_id, const Line_Plate_Data *plate)
-{
+DWQB_Line *Add_DWQB_Line(int id, int kind, int start_id, int end_id, const Line_Plate_Data *plate) {
     DWQB_Model *m = &DWQB_State;
     DWQB_Line *l = m->line_free;
     if (l)
@@ -241,21 +234,25 @@ DWQB_Line *Add_DWQB_Line(int id, int kind, int start_id, int end_id, const Line_
     return l;
 }
 
-DWQB_Line *Add_DWQB_Line_Uniform(int id, int start_id, int end_id, double t)
-{
+DWQB_Line *Add_DWQB_Line_Uniform(int id, int start_id, int end_id, double t) {
     Line_Plate_Data p = {};
     p.t_start = p.t_end = t;
     return Add_DWQB_Line(id, 0, start_id, end_id, &p);
 }
 
-int Get_DWQB_Status(void) { return DWQB_State.status; }
+int Get_DWQB_Status(void) {
+    return DWQB_State.status;
+}
 
-DWQB_Node *Get_DWQB_First_Node(void) { return DWQB_State.node_head; }
+DWQB_Node *Get_DWQB_First_Node(void) {
+    return DWQB_State.node_head;
+}
 
-DWQB_Line *Get_DWQB_First_Line(void) { return DWQB_State.line_head; }
+DWQB_Line *Get_DWQB_First_Line(void) {
+    return DWQB_State.line_head;
+}
 
-int Fill_DWQB_Section_Definition(void)
-{
+int Fill_DWQB_Section_Definition(void) {
     DWQB_Section_Definition *d = &DWQB_Definition;
     d->n_lines = 0;
     d->n_nodes = 0;
@@ -287,8 +284,7 @@ int Fill_DWQB_Section_Definition(void)
     return 0;
 }
 
-DWQB_Line *Find_DWQB_Line(int id)
-{
+DWQB_Line *Find_DWQB_Line(int id) {
     DWQB_Model *m = &DWQB_State;
     if (m->last_found && m->last_found_id == id)
         return m->last_found;
@@ -302,19 +298,19 @@ DWQB_Line *Find_DWQB_Line(int id)
     return nullptr;
 }
 
-DWQB_Outline_Segment *Find_DWQB_Line_Outline(int id)
-{
+DWQB_Outline_Segment *Find_DWQB_Line_Outline(int id) {
     DWQB_Line *l = Find_DWQB_Line(id);
     return l ? l->segments : nullptr;
 }
 
-int Get_DWQB_Line_Kind(const DWQB_Line *line) { return line ? line->kind : 0; }
+int Get_DWQB_Line_Kind(const DWQB_Line *line) {
+    return line ? line->kind : 0;
+}
 
 // Key head: everything up to and including the data length.
 static const size_t KEY_HEAD = offsetof(DWQB_Section_Key, data_length) + sizeof(int32_t);
 
-int Compare_DWQB_Section_Key(const DWQB_Section_Key *a, const DWQB_Section_Key *b)
-{
+int Compare_DWQB_Section_Key(const DWQB_Section_Key *a, const DWQB_Section_Key *b) {
     if (!a || !b)
         return a ? 1 : (b ? -1 : 0);
     int c = memcmp(a, b, KEY_HEAD);
@@ -325,8 +321,7 @@ int Compare_DWQB_Section_Key(const DWQB_Section_Key *a, const DWQB_Section_Key *
     return memcmp(a->data, b->data, (size_t)a->data_length);
 }
 
-int Copy_DWQB_Section_Key(DWQB_Section_Key *to, const DWQB_Section_Key *from)
-{
+int Copy_DWQB_Section_Key(DWQB_Section_Key *to, const DWQB_Section_Key *from) {
     if (!to || !from)
         return 0;
     memcpy(to, from, KEY_HEAD);
@@ -348,28 +343,26 @@ int Copy_DWQB_Section_Key(DWQB_Section_Key *to, const DWQB_Section_Key *from)
     return 1;
 }
 
-void Free_DWQB_Section_Key(DWQB_Section_Key *key)
-{
+void Free_DWQB_Section_Key(DWQB_Section_Key *key) {
     if (key && key->data)
         _DWQB_Free(key->data);
 }
 
-DWQB_Provider_Ops *Set_DWQB_Provider_Ops(DWQB_Provider_Ops *ops)
-{
+DWQB_Provider_Ops *Set_DWQB_Provider_Ops(DWQB_Provider_Ops *ops) {
     DWQB_Provider_Ops *old = DWQB_State.provider;
     DWQB_State.provider = ops;
     return old;
 }
 
-DWQB_Provider_Ops *Get_DWQB_Provider_Ops(void) { return DWQB_State.provider; }
+DWQB_Provider_Ops *Get_DWQB_Provider_Ops(void) {
+    return DWQB_State.provider;
+}
 
-static int Provider_Active(void)
-{
+static int Provider_Active(void) {
     return DWQB_Full_Values_Switch || (DWQB_Definition.flags & DWQB_DEF_OUTLINE_PATH);
 }
 
-static void *Request_Provider_Handle(const double *key)
-{
+static void *Request_Provider_Handle(const double *key) {
     DWQB_Model *m = &DWQB_State;
     m->provider_failed = 1;
     void *h = nullptr;
@@ -381,8 +374,7 @@ static void *Request_Provider_Handle(const double *key)
     return h;
 }
 
-void *Get_DWQB_Provider_Handle(const double *key)
-{
+void *Get_DWQB_Provider_Handle(const double *key) {
     DWQB_Model *m = &DWQB_State;
     if (!key || !Provider_Active())
         return nullptr;
@@ -400,16 +392,14 @@ void *Get_DWQB_Provider_Handle(const double *key)
     return Request_Provider_Handle(key);
 }
 
-void *Get_DWQB_Current_Provider_Handle(void)
-{
+void *Get_DWQB_Current_Provider_Handle(void) {
     DWQB_Model *m = &DWQB_State;
     if (m->provider_failed || !Provider_Active())
         return nullptr;
     return m->provider_handle;
 }
 
-int Call_DWQB_Provider(void *a1, void *a2, void *a3, void *a4, void *a5, void *a6)
-{
+int Call_DWQB_Provider(void *a1, void *a2, void *a3, void *a4, void *a5, void *a6) {
     DWQB_Provider_Ops *ops = DWQB_State.provider;
     if (!ops || !ops->call)
         return 0;

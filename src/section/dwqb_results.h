@@ -13,12 +13,12 @@ enum {
 };
 // Shear-line flags.
 enum {
-    DWQB_SHEAR_FORWARD = 0x1,      // walked from the start node to the end node
-    DWQB_SHEAR_BACKWARD = 0x2,     // walked from the end node to the start node
-    DWQB_SHEAR_CUT = 0x10000,      // the group begins where further lines meet
+    DWQB_SHEAR_FORWARD = 0x1,  // walked from the start node to the end node
+    DWQB_SHEAR_BACKWARD = 0x2, // walked from the end node to the start node
+    DWQB_SHEAR_CUT = 0x10000,  // the group begins where further lines meet
     DWQB_SHEAR_GROUP_START = 0x20000,
     DWQB_SHEAR_GROUP_END = 0x40000,
-    DWQB_SHEAR_DONE = 0x100000,    // working bit of the warping continuation
+    DWQB_SHEAR_DONE = 0x100000, // working bit of the warping continuation
 };
 
 struct DWQB_Shear_Line {
@@ -28,57 +28,90 @@ struct DWQB_Shear_Line {
 
 // Entries of an integral block.
 enum {
-    DWQB_I_A = 0, DWQB_I_Y, DWQB_I_Z, DWQB_I_YY, DWQB_I_YZ, DWQB_I_ZZ,
-    DWQB_I_YYY, DWQB_I_YYZ, DWQB_I_YZZ, DWQB_I_ZZZ,
-    DWQB_I_Y_MIN = 10, DWQB_I_Y_MAX, DWQB_I_Z_MIN, DWQB_I_Z_MAX,
-    DWQB_I_T_MIN = 14, DWQB_I_T_MAX,
-    DWQB_I_OMEGA_MIN = 16, DWQB_I_OMEGA_MAX,
-    DWQB_I_C_A = 18, DWQB_I_C_Y, DWQB_I_C_Z, DWQB_I_C_YY, DWQB_I_C_YZ, DWQB_I_C_ZZ,
-    DWQB_I_C_YYY = 24, DWQB_I_C_YYZ, DWQB_I_C_YZZ, DWQB_I_C_ZZZ,
-    DWQB_I_W = 28, DWQB_I_WY, DWQB_I_WZ, DWQB_I_WW, DWQB_I_WYY, DWQB_I_WYZ, DWQB_I_WZZ,
-    DWQB_I_Q1_Y = 35, DWQB_I_Q2_Y, DWQB_I_Q1_Z, DWQB_I_Q2_Z,  // shear resultants
-    DWQB_I_SW_Y = 39, DWQB_I_SW_Z,                          // warping-flow resultants
-    DWQB_I_SHEAR_11 = 41, DWQB_I_SHEAR_12, DWQB_I_SHEAR_22, // shear-deformation terms
+    DWQB_I_A = 0,
+    DWQB_I_Y,
+    DWQB_I_Z,
+    DWQB_I_YY,
+    DWQB_I_YZ,
+    DWQB_I_ZZ,
+    DWQB_I_YYY,
+    DWQB_I_YYZ,
+    DWQB_I_YZZ,
+    DWQB_I_ZZZ,
+    DWQB_I_Y_MIN = 10,
+    DWQB_I_Y_MAX,
+    DWQB_I_Z_MIN,
+    DWQB_I_Z_MAX,
+    DWQB_I_T_MIN = 14,
+    DWQB_I_T_MAX,
+    DWQB_I_OMEGA_MIN = 16,
+    DWQB_I_OMEGA_MAX,
+    DWQB_I_C_A = 18,
+    DWQB_I_C_Y,
+    DWQB_I_C_Z,
+    DWQB_I_C_YY,
+    DWQB_I_C_YZ,
+    DWQB_I_C_ZZ,
+    DWQB_I_C_YYY = 24,
+    DWQB_I_C_YYZ,
+    DWQB_I_C_YZZ,
+    DWQB_I_C_ZZZ,
+    DWQB_I_W = 28,
+    DWQB_I_WY,
+    DWQB_I_WZ,
+    DWQB_I_WW,
+    DWQB_I_WYY,
+    DWQB_I_WYZ,
+    DWQB_I_WZZ,
+    DWQB_I_Q1_Y = 35,
+    DWQB_I_Q2_Y,
+    DWQB_I_Q1_Z,
+    DWQB_I_Q2_Z, // shear resultants
+    DWQB_I_SW_Y = 39,
+    DWQB_I_SW_Z, // warping-flow resultants
+    DWQB_I_SHEAR_11 = 41,
+    DWQB_I_SHEAR_12,
+    DWQB_I_SHEAR_22, // shear-deformation terms
     DWQB_I_WARP_ENERGY = 44,
     DWQB_I_IT_OPEN = 45,
     DWQB_I_IT_CELLS = 46,
     DWQB_I_IT_FILLETS = 47,
-    DWQB_I_PERIM_OUTER = 48, DWQB_I_PERIM_INNER = 49,
+    DWQB_I_PERIM_OUTER = 48,
+    DWQB_I_PERIM_INNER = 49,
 };
 
 // A part, the section root or the line index. Members are DWQB_Group_Result
 // (parts of the root) or DWQB_Line_Result; both begin with their kind.
 struct DWQB_Group_Result {
-    int32_t kind;  // 3
+    int32_t kind; // 3
     int32_t n_members;
     int32_t n_shear;
     int32_t n_cells;
     void **members;
     DWQB_Shear_Line *shear;
     double integrals[DWQB_INTEGRALS];
-    double torsion_moment;  // closed-cell torsion moment of the group
+    double torsion_moment; // closed-cell torsion moment of the group
 };
 
 struct DWQB_Line_Result {
-    int32_t kind;  // 1, or 2 for a model line of kind 1
-    int32_t flag;  // 1
+    int32_t kind; // 1, or 2 for a model line of kind 1
+    int32_t flag; // 1
     DWQB_Line *line;
     DWQB_Shear_Line *shear;
     double integrals[DWQB_INTEGRALS];
     // Station values: ends at s = -1, +1, then deviations at -0.6, -0.2, 0.2, 0.6.
-    double omega_a, omega_b;   // warping ordinates at the ends
-    double pole_y, pole_z;     // pole they refer to
-    double S_a[6], S_b[6];     // static moments, then flows of unit principal shear forces
-    double S_omega[6];         // warping static moment, then per unit warping torque
-    double q_T;                // closed-cell torsion flow
-    double psi;                // cell torsion term of the warping ordinate
+    double omega_a, omega_b; // warping ordinates at the ends
+    double pole_y, pole_z;   // pole they refer to
+    double S_a[6], S_b[6];   // static moments, then flows of unit principal shear forces
+    double S_omega[6];       // warping static moment, then per unit warping torque
+    double q_T;              // closed-cell torsion flow
+    double psi;              // cell torsion term of the warping ordinate
     double int_ds_t, int_qa_t, int_qb_t, int_sw_t;
-    double torsion_moment;     // closed-cell torsion moment of the line
+    double torsion_moment; // closed-cell torsion moment of the line
     double omega_min, omega_max;
 };
 
-inline int DWQB_Result_Kind(const void *record)
-{
+inline int DWQB_Result_Kind(const void *record) {
     return record ? *(const int32_t *)record : 0;
 }
 
@@ -110,15 +143,14 @@ int Recalc_DWQB_Section(void);
 void Calc_DWQB_Section_Values(void);
 
 // Outline access.
-typedef int DWQB_Segment_Function(double y0, double z0, double y1, double z1, double s0,
-                                  double s1, void *user);
+typedef int DWQB_Segment_Function(double y0, double z0, double y1, double z1, double s0, double s1,
+                                  void *user);
 void Get_DWQB_Outline_Points(double e, const DWQB_Outline_Segment *segment, double *out_y,
                              double *out_z);
-int Walk_DWQB_Outline_Segment(const DWQB_Outline_Segment *segment, int n,
-                              DWQB_Segment_Function *fn, void *user);
+int Walk_DWQB_Outline_Segment(const DWQB_Outline_Segment *segment, int n, DWQB_Segment_Function *fn,
+                              void *user);
 // e = 0 centre line, -1 face 1 (right), +1 face 2 (left).
-void Get_DWQB_Line_Point(const DWQB_Line *line, double s, double e, double *out_y,
-                         double *out_z);
+void Get_DWQB_Line_Point(const DWQB_Line *line, double s, double e, double *out_y, double *out_z);
 void Get_DWQB_Line_Centre_Point(const DWQB_Line *line, double s, double *out_y, double *out_z);
 void Get_DWQB_Line_Local_Coords(const DWQB_Line *line, double y, double z, double *out_s,
                                 double *out_v);

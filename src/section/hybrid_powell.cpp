@@ -22,8 +22,7 @@ struct Trampoline {
     int evaluations;
 };
 
-int Call_User(void *p, int n, const double *x, double *fvec, double *fjac, int ldfjac, int iflag)
-{
+int Call_User(void *p, int n, const double *x, double *fvec, double *fjac, int ldfjac, int iflag) {
     Trampoline *t = (Trampoline *)p;
     memcpy(t->x_last, x, (size_t)n * sizeof(double));
     int nn = n, ld = ldfjac, flag = iflag;
@@ -35,12 +34,11 @@ int Call_User(void *p, int n, const double *x, double *fvec, double *fjac, int l
     return flag < 0 ? flag : 0;
 }
 
-}  // namespace
+} // namespace
 
 void Solve_Hybrid_Powell_Simple(Hybrid_Powell_Function *fcn, int *n, double *x, double *fvec,
                                 double *fjac, int *ldfjac, double *tol, int *maxfev, int *info,
-                                double *wa, int *lwa, int *iter)
-{
+                                double *wa, int *lwa, int *iter) {
     *info = 0;
     *iter = 0;
     int nn = *n;
@@ -66,8 +64,8 @@ void Solve_Hybrid_Powell_Simple(Hybrid_Powell_Function *fcn, int *n, double *x, 
     }
     Trampoline t = {fcn, nn, x_last, f_last, 0};
     int nfev = 0, njev = 0;
-    int result = hybrj(Call_User, &t, nn, x, fvec, fjac, *ldfjac, *tol, *maxfev, diag, 2, 100.0,
-                       0, &nfev, &njev, r, lr, qtf, wa1, wa2, wa3, wa4);
+    int result = hybrj(Call_User, &t, nn, x, fvec, fjac, *ldfjac, *tol, *maxfev, diag, 2, 100.0, 0,
+                       &nfev, &njev, r, lr, qtf, wa1, wa2, wa3, wa4);
     if (result < 0) {
         memcpy(x, x_last, (size_t)nn * sizeof(double));
         memcpy(fvec, f_last, (size_t)nn * sizeof(double));

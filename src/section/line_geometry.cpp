@@ -4,9 +4,8 @@
 #include <cmath>
 #include <cstring>
 
-void Set_Line_Geometry(double y_a, double z_a, double y_b, double z_b, double sagitta,
-                       double t_a, double t_b, double tolerance, DWQB_Line_Geometry *out)
-{
+void Set_Line_Geometry(double y_a, double z_a, double y_b, double z_b, double sagitta, double t_a,
+                       double t_b, double tolerance, DWQB_Line_Geometry *out) {
     if (!out)
         return;
     DWQB_Line_Geometry g = {};
@@ -54,8 +53,7 @@ void Set_Line_Geometry(double y_a, double z_a, double y_b, double z_b, double sa
     *out = g;
 }
 
-void Line_Point(double s, double v, const DWQB_Line_Geometry *g, double *out_y, double *out_z)
-{
+void Line_Point(double s, double v, const DWQB_Line_Geometry *g, double *out_y, double *out_z) {
     double y = 0, z = 0;
     if (g) {
         double offset = g->radius;
@@ -79,14 +77,12 @@ void Line_Point(double s, double v, const DWQB_Line_Geometry *g, double *out_y, 
         *out_z = z;
 }
 
-void Line_Centre_Point(const DWQB_Line_Geometry *g, double s, double *out_y, double *out_z)
-{
+void Line_Centre_Point(const DWQB_Line_Geometry *g, double s, double *out_y, double *out_z) {
     Line_Point(s, 0.0, g, out_y, out_z);
 }
 
 void Line_Local_Coords(double y, double z, const DWQB_Line_Geometry *g, double *out_s,
-                       double *out_v)
-{
+                       double *out_v) {
     double s = 0, v = 0;
     if (g) {
         double dy = y - g->y_m, dz = z - g->z_m;
@@ -115,8 +111,7 @@ void Line_Local_Coords(double y, double z, const DWQB_Line_Geometry *g, double *
         *out_v = v;
 }
 
-void Line_Tangent(double s, double v, const DWQB_Line_Geometry *g, double *out_dy, double *out_dz)
-{
+void Line_Tangent(double s, double v, const DWQB_Line_Geometry *g, double *out_dy, double *out_dz) {
     double du = 0, dn = 0;
     double ny = 0, nz = 0, uy = 0, uz = 0;
     if (g) {

@@ -5,8 +5,8 @@
 #include "section/dwqb_model.h"
 
 // Builds a block; nothing when out is null.
-void Set_Line_Geometry(double y_a, double z_a, double y_b, double z_b, double sagitta,
-                       double t_a, double t_b, double tolerance, DWQB_Line_Geometry *out);
+void Set_Line_Geometry(double y_a, double z_a, double y_b, double z_b, double sagitta, double t_a,
+                       double t_b, double tolerance, DWQB_Line_Geometry *out);
 // Point at (s, v); (0, 0) for a null geometry; null outputs are skipped.
 void Line_Point(double s, double v, const DWQB_Line_Geometry *g, double *out_y, double *out_z);
 // Inverse of Line_Point; (0, 0) for a null geometry.

@@ -16,8 +16,7 @@ static struct {
 } scratch;
 
 void _Line_Intersection_Residual(int *, double *x, double *fvec, double *fjac, int *ldfjac,
-                                 int *flag)
-{
+                                 int *flag) {
     if (*flag == 1) {
         double ya, za, yb, zb;
         Line_Point(x[0], scratch.v_a, scratch.a, &ya, &za);
@@ -39,9 +38,8 @@ void _Line_Intersection_Residual(int *, double *x, double *fvec, double *fjac, i
     // Other flags (step review, monitor) leave everything as it is.
 }
 
-int _Intersect_Line_Geometries(const DWQB_Line_Geometry *a, double v_a,
-                               const DWQB_Line_Geometry *b, double v_b, double *x, double limit)
-{
+int _Intersect_Line_Geometries(const DWQB_Line_Geometry *a, double v_a, const DWQB_Line_Geometry *b,
+                               double v_b, double *x, double limit) {
     scratch.a = a;
     scratch.b = b;
     scratch.v_a = v_a;
@@ -57,9 +55,8 @@ int _Intersect_Line_Geometries(const DWQB_Line_Geometry *a, double v_a,
 
 static const double RESIDUAL_LIMIT = 1e-10;
 
-int _Calc_Line_Node_Rot_Outline(const DWQB_Node *node, double *s, const DWQB_Line *line,
-                                double rot, double v)
-{
+int _Calc_Line_Node_Rot_Outline(const DWQB_Node *node, double *s, const DWQB_Line *line, double rot,
+                                double v) {
     DWQB_Line_Geometry ray;
     double L = line->geometry.length;
     Set_Line_Geometry(node->y, node->z, node->y - L * sin(rot), node->z + L * cos(rot), 0, 0, 0,
@@ -75,9 +72,8 @@ int _Calc_Line_Node_Rot_Outline(const DWQB_Node *node, double *s, const DWQB_Lin
     return 0;
 }
 
-static void Set_Segment(DWQB_Outline_Segment *seg, uint32_t flags, double y0, double z0,
-                        double s0, double v0, double y1, double z1, double s1, double v1)
-{
+static void Set_Segment(DWQB_Outline_Segment *seg, uint32_t flags, double y0, double z0, double s0,
+                        double v0, double y1, double z1, double s1, double v1) {
     seg->flags = flags;
     seg->n_sub = 0;
     seg->y_from = y0;
@@ -97,8 +93,7 @@ static void Set_Segment(DWQB_Outline_Segment *seg, uint32_t flags, double y0, do
 // point and the node (into the node for the ending line A, out of it for B).
 static void Sharp_Segments(const DWQB_Line *line, const DWQB_Node *node, double s, double v,
                            double s_end, bool is_a, DWQB_Outline_Segment *fillet,
-                           DWQB_Outline_Segment *cap)
-{
+                           DWQB_Outline_Segment *cap) {
     double py, pz;
     Line_Point(s, v, &line->geometry, &py, &pz);
     Set_Segment(fillet, DWQB_SEG_EMPTY, py, pz, s, v, py, pz, s, v);
@@ -109,8 +104,7 @@ static void Sharp_Segments(const DWQB_Line *line, const DWQB_Node *node, double 
 }
 
 // Sagitta and subdivisions of one fillet half of chord c' for the signed radius r.
-static void Fillet_Arc(DWQB_Outline_Segment *seg, double r)
-{
+static void Fillet_Arc(DWQB_Outline_Segment *seg, double r) {
     double c = hypot(seg->y_to - seg->y_from, seg->z_to - seg->z_from);
     double arg = r * r - c * c / 4;
     double f = arg > 0 ? fabs(r) - sqrt(arg) : fabs(r);
@@ -129,8 +123,7 @@ static void Fillet_Arc(DWQB_Outline_Segment *seg, double r)
 
 static void Fillet_Segments_A(const DWQB_Line *a, const DWQB_Node *node, double c_a, double s_a,
                               double v_a, double s_end, double ty, double tz, double my, double mz,
-                              double r, DWQB_Outline_Segment *fillet, DWQB_Outline_Segment *cap)
-{
+                              double r, DWQB_Outline_Segment *fillet, DWQB_Outline_Segment *cap) {
     (void)a;
     Set_Segment(fillet, DWQB_SEG_COMPUTED | DWQB_SEG_ARC, ty, tz, c_a, v_a, my, mz, s_a, v_a / 2);
     Fillet_Arc(fillet, r);
@@ -139,8 +132,7 @@ static void Fillet_Segments_A(const DWQB_Line *a, const DWQB_Node *node, double 
 
 static void Fillet_Segments_B(const DWQB_Node *node, double c_b, double s_b, double v_b,
                               double s_end, double ty, double tz, double my, double mz, double r,
-                              DWQB_Outline_Segment *cap, DWQB_Outline_Segment *fillet)
-{
+                              DWQB_Outline_Segment *cap, DWQB_Outline_Segment *fillet) {
     Set_Segment(cap, DWQB_SEG_COMPUTED, node->y, node->z, s_end, 0, my, mz, s_b, v_b / 2);
     Set_Segment(fillet, DWQB_SEG_COMPUTED | DWQB_SEG_ARC, my, mz, s_b, v_b / 2, ty, tz, c_b, v_b);
     Fillet_Arc(fillet, r);
@@ -149,10 +141,9 @@ static void Fillet_Segments_B(const DWQB_Node *node, double c_b, double s_b, dou
 // A free end of one line (end cut and its fillet). is_a: the face ends at the
 // node (A), else it begins there (B).
 static void Line_Node_Outline(DWQB_Node *node, const DWQB_Line *line, int code, bool is_a,
-                              DWQB_Outline_Segment *fillet, DWQB_Outline_Segment *cap)
-{
+                              DWQB_Outline_Segment *fillet, DWQB_Outline_Segment *cap) {
     const DWQB_Line_Geometry *g = &line->geometry;
-    bool ends_here = is_a ? code == 5 : code == 10;  // the node is the line's end node
+    bool ends_here = is_a ? code == 5 : code == 10; // the node is the line's end node
     double s_end = ends_here ? 1.0 : -1.0;
     double v = code == 5 ? -1.0 : 1.0;
     double s = s_end;
@@ -167,8 +158,8 @@ static void Line_Node_Outline(DWQB_Node *node, const DWQB_Line *line, int code, 
     }
     double rot = ends_here ? line->rot_end : line->rot_start;
     if (fabs(rot) > 1e-6) {
-        double angle = ends_here ? rot - g->half_angle + g->chord_angle
-                                 : rot + g->half_angle + g->chord_angle;
+        double angle =
+            ends_here ? rot - g->half_angle + g->chord_angle : rot + g->half_angle + g->chord_angle;
         if (!_Calc_Line_Node_Rot_Outline(node, &s, line, angle, v)) {
             printf("_Line_Node_Outline: Schnittpunkt nicht gefunden: Linie %d\n", line->id);
             Sharp_Segments(line, node, s, v, s_end, is_a, fillet, cap);
@@ -226,8 +217,7 @@ static void Line_Node_Outline(DWQB_Node *node, const DWQB_Line *line, int code, 
 
 void _Line_Outline(DWQB_Node *node, DWQB_Line *a, int code_a, DWQB_Outline_Segment *fillet_a,
                    DWQB_Outline_Segment *cap_a, DWQB_Line *b, int code_b,
-                   DWQB_Outline_Segment *cap_b, DWQB_Outline_Segment *fillet_b)
-{
+                   DWQB_Outline_Segment *cap_b, DWQB_Outline_Segment *fillet_b) {
     if (!(a && b && a->kind != 1 && b->kind != 1)) {
         if (a)
             Line_Node_Outline(node, a, code_a, true, fillet_a, cap_a);
@@ -259,8 +249,7 @@ void _Line_Outline(DWQB_Node *node, DWQB_Line *a, int code_a, DWQB_Outline_Segme
     bool cut = false;
     if (fabs(cross) > 0.01) {
         double x[2] = {s_a, s_b};
-        if (_Intersect_Line_Geometries(&a->geometry, v_a, &b->geometry, v_b, x,
-                                       RESIDUAL_LIMIT)) {
+        if (_Intersect_Line_Geometries(&a->geometry, v_a, &b->geometry, v_b, x, RESIDUAL_LIMIT)) {
             s_a = x[0];
             s_b = x[1];
             cut = true;
@@ -272,8 +261,7 @@ void _Line_Outline(DWQB_Node *node, DWQB_Line *a, int code_a, DWQB_Outline_Segme
     if (cut) {
         double r = r_b;
         if (fabs(r_b - r_a) > 1e-6) {
-            printf("_Line_Outline(%d->%d): rad_l = %.3f != rad_r = %.3f\n", a->id, b->id, r_a,
-                   r_b);
+            printf("_Line_Outline(%d->%d): rad_l = %.3f != rad_r = %.3f\n", a->id, b->id, r_a, r_b);
             r = (r_a + r_b) / 2;
         }
         if (r <= 1e-6) {
@@ -322,12 +310,13 @@ void _Line_Outline(DWQB_Node *node, DWQB_Line *a, int code_a, DWQB_Outline_Segme
     Sharp_Segments(b, node, s_b, v_b, end_b, false, fillet_b, cap_b);
 }
 
-static bool Is_Set(const DWQB_Outline_Segment *s) { return (s->flags & DWQB_SEG_COMPUTED) != 0; }
+static bool Is_Set(const DWQB_Outline_Segment *s) {
+    return (s->flags & DWQB_SEG_COMPUTED) != 0;
+}
 
 // Neighbour of a line round a node, skipping lines of kind 1. forward: the
 // following line (next_*), else the preceding one (prev_*).
-static DWQB_Line *Neighbour_At(DWQB_Line *l, const DWQB_Node *node, bool forward, bool *bad)
-{
+static DWQB_Line *Neighbour_At(DWQB_Line *l, const DWQB_Node *node, bool forward, bool *bad) {
     *bad = false;
     if (l->kind == 1)
         return nullptr;
@@ -352,8 +341,7 @@ static DWQB_Line *Neighbour_At(DWQB_Line *l, const DWQB_Node *node, bool forward
 }
 
 static void Middle_Segment(DWQB_Line *l, DWQB_Outline_Segment *mid, const DWQB_Outline_Segment *a,
-                           const DWQB_Outline_Segment *b)
-{
+                           const DWQB_Outline_Segment *b) {
     Set_Segment(mid, DWQB_SEG_COMPUTED, a->y_to, a->z_to, a->s_to, a->v_to, b->y_from, b->z_from,
                 b->s_from, b->v_from);
     mid->line = l;
@@ -363,8 +351,7 @@ static void Middle_Segment(DWQB_Line *l, DWQB_Outline_Segment *mid, const DWQB_O
     }
 }
 
-static bool Line_Outlines_Of(DWQB_Line *L)
-{
+static bool Line_Outlines_Of(DWQB_Line *L) {
     DWQB_Outline_Segment *seg = L->segments;
     bool bad;
     if (!Is_Set(&seg[0])) {
@@ -410,8 +397,8 @@ static bool Line_Outlines_Of(DWQB_Line *L)
             _Line_Outline(L->start, L, 10, &seg[8], &seg[9], b, 5, &b->segments[0],
                           &b->segments[1]);
         else
-            _Line_Outline(L->start, L, 10, &seg[8], &seg[9], b, 10,
-                          b ? &b->segments[5] : nullptr, b ? &b->segments[6] : nullptr);
+            _Line_Outline(L->start, L, 10, &seg[8], &seg[9], b, 10, b ? &b->segments[5] : nullptr,
+                          b ? &b->segments[6] : nullptr);
     }
     if (!Is_Set(&seg[7])) {
         if (!(Is_Set(&seg[5]) && Is_Set(&seg[6]) && Is_Set(&seg[8]) && Is_Set(&seg[9])))
@@ -424,8 +411,7 @@ static bool Line_Outlines_Of(DWQB_Line *L)
 // A node outside the strip between the two face points is replaced by the
 // nearer face point, so that the outline does not fold.
 static void Fix_Caps(DWQB_Outline_Segment *out_of_node, DWQB_Outline_Segment *into_node,
-                     const DWQB_Node *far)
-{
+                     const DWQB_Node *far) {
     double sy = out_of_node->y_from, sz = out_of_node->z_from;
     double uy = sy - far->y, uz = sz - far->z;
     double len = hypot(uy, uz);
@@ -450,8 +436,7 @@ static void Fix_Caps(DWQB_Outline_Segment *out_of_node, DWQB_Outline_Segment *in
     }
 }
 
-void _Set_Line_Outlines(void)
-{
+void _Set_Line_Outlines(void) {
     DWQB_Model *m = &DWQB_State;
     for (DWQB_Line *l = m->line_head; l; l = l->next)
         for (int i = 0; i < 10; i++)

@@ -7,11 +7,12 @@
 #include "section/dwqb_switches.h"
 #include "section/line_geometry.h"
 
-static double Lerp(double e, double a, double b) { return ((1 - e) * a + (1 + e) * b) / 2; }
+static double Lerp(double e, double a, double b) {
+    return ((1 - e) * a + (1 + e) * b) / 2;
+}
 
 void Get_DWQB_Outline_Points(double e, const DWQB_Outline_Segment *seg, double *out_y,
-                             double *out_z)
-{
+                             double *out_z) {
     double y = 0, z = 0;
     if (seg) {
         if (!(seg->flags & DWQB_SEG_ARC)) {
@@ -34,8 +35,7 @@ void Get_DWQB_Outline_Points(double e, const DWQB_Outline_Segment *seg, double *
 }
 
 int _Walk_DWQB_Outline_Segment(const DWQB_Outline_Segment *seg, int n, DWQB_Segment_Function *fn,
-                               void *user)
-{
+                               void *user) {
     if (n < 0)
         n = seg->n_sub;
     if (n < 1)
@@ -60,15 +60,13 @@ int _Walk_DWQB_Outline_Segment(const DWQB_Outline_Segment *seg, int n, DWQB_Segm
 }
 
 int Walk_DWQB_Outline_Segment(const DWQB_Outline_Segment *seg, int n, DWQB_Segment_Function *fn,
-                              void *user)
-{
+                              void *user) {
     if (!seg || !fn)
         return 0;
     return _Walk_DWQB_Outline_Segment(seg, n, fn, user);
 }
 
-double _Outline_Segment_Length(const DWQB_Outline_Segment *seg)
-{
+double _Outline_Segment_Length(const DWQB_Outline_Segment *seg) {
     if (!(seg->flags & DWQB_SEG_ARC))
         return hypot(seg->y_to - seg->y_from, seg->z_to - seg->z_from);
     double sum = 0;
@@ -76,8 +74,7 @@ double _Outline_Segment_Length(const DWQB_Outline_Segment *seg)
     return sum;
 }
 
-void Get_DWQB_Line_Point(const DWQB_Line *line, double s, double e, double *out_y, double *out_z)
-{
+void Get_DWQB_Line_Point(const DWQB_Line *line, double s, double e, double *out_y, double *out_z) {
     double y = 0, z = 0;
     if (line) {
         const DWQB_Outline_Segment *sg = line->segments;
@@ -120,14 +117,12 @@ void Get_DWQB_Line_Point(const DWQB_Line *line, double s, double e, double *out_
         *out_z = z;
 }
 
-void Get_DWQB_Line_Centre_Point(const DWQB_Line *line, double s, double *out_y, double *out_z)
-{
+void Get_DWQB_Line_Centre_Point(const DWQB_Line *line, double s, double *out_y, double *out_z) {
     Line_Centre_Point(line ? &line->geometry : nullptr, s, out_y, out_z);
 }
 
 void Get_DWQB_Line_Local_Coords(const DWQB_Line *line, double y, double z, double *out_s,
-                                double *out_v)
-{
+                                double *out_v) {
     Line_Local_Coords(y, z, line ? &line->geometry : nullptr, out_s, out_v);
 }
 
@@ -136,8 +131,7 @@ struct Extents {
     int first;
     double y_min, y_max, z_min, z_max;
 };
-void Widen(Extents *x, double y, double z)
-{
+void Widen(Extents *x, double y, double z) {
     if (x->first) {
         x->y_min = x->y_max = y;
         x->z_min = x->z_max = z;
@@ -149,16 +143,14 @@ void Widen(Extents *x, double y, double z)
     x->z_min = fmin(x->z_min, z);
     x->z_max = fmax(x->z_max, z);
 }
-int Widen_Callback(double y0, double z0, double y1, double z1, double, double, void *user)
-{
+int Widen_Callback(double y0, double z0, double y1, double z1, double, double, void *user) {
     Widen((Extents *)user, y0, z0);
     Widen((Extents *)user, y1, z1);
     return 1;
 }
-}  // namespace
+} // namespace
 
-int Calc_DWQB_Outline_Extents(double *y_min, double *z_min, double *y_max, double *z_max)
-{
+int Calc_DWQB_Outline_Extents(double *y_min, double *z_min, double *y_max, double *z_max) {
     const double *v = DWQB_Values.value;
     Extents x = {};
     x.first = 1;
@@ -222,8 +214,7 @@ int Calc_DWQB_Outline_Extents(double *y_min, double *z_min, double *y_max, doubl
     return 1;
 }
 
-int Transform_DWQB_Model(const DWQB_Transform *t)
-{
+int Transform_DWQB_Model(const DWQB_Transform *t) {
     if (!t)
         return 1;
     double c = cos(t->angle), s = sin(t->angle);

@@ -9,8 +9,7 @@
 #include "section/dwqb_internal.h"
 #include "section/line_geometry.h"
 
-void _Calc_Line_Piece_Integrals(const DWQB_Line_Geometry *g, double x, double *out)
-{
+void _Calc_Line_Piece_Integrals(const DWQB_Line_Geometry *g, double x, double *out) {
     for (int k = 0; k < 6; k++)
         out[k] = 0;
     if (!g)
@@ -41,16 +40,16 @@ void _Calc_Line_Piece_Integrals(const DWQB_Line_Geometry *g, double x, double *o
     if (alpha == 0)
         return;
     double p0 = -alpha, p1 = x * alpha;
-    double b = (t_b - t_a) / (2 * alpha), a = t_a + b * alpha;  // t(phi) = a + b phi
+    double b = (t_b - t_a) / (2 * alpha), a = t_a + b * alpha; // t(phi) = a + b phi
     auto F = [&](double p, double *v) {
         double sp = sin(p), cp = cos(p), s2 = sin(2 * p), c2 = cos(2 * p);
-        v[0] = a * p + b * p * p / 2;                              // w
-        v[1] = a * -cp + b * (sp - p * cp);                        // w sin
-        v[2] = a * sp + b * (cp + p * sp);                         // w cos
-        double i_c2 = a * s2 / 2 + b * (p * s2 / 2 + c2 / 4);      // w cos 2p
-        v[3] = v[0] / 2 - i_c2 / 2;                                // w sin^2
-        v[4] = v[0] / 2 + i_c2 / 2;                                // w cos^2
-        v[5] = (a * -c2 / 2 + b * (-p * c2 / 2 + s2 / 4)) / 2;     // w sin cos
+        v[0] = a * p + b * p * p / 2;                          // w
+        v[1] = a * -cp + b * (sp - p * cp);                    // w sin
+        v[2] = a * sp + b * (cp + p * sp);                     // w cos
+        double i_c2 = a * s2 / 2 + b * (p * s2 / 2 + c2 / 4);  // w cos 2p
+        v[3] = v[0] / 2 - i_c2 / 2;                            // w sin^2
+        v[4] = v[0] / 2 + i_c2 / 2;                            // w cos^2
+        v[5] = (a * -c2 / 2 + b * (-p * c2 / 2 + s2 / 4)) / 2; // w sin cos
     };
     double v0[6], v1[6], W[6];
     F(p0, v0);
@@ -75,8 +74,7 @@ void _Calc_Line_Piece_Integrals(const DWQB_Line_Geometry *g, double x, double *o
 
 // Principal axes of centroidal moments: phi in [-pi/4, pi/4], I_1 about the
 // axis nearest y.
-static void Principal_Axes(double iy, double iz, double iyz, double *phi, double *i1, double *i2)
-{
+static void Principal_Axes(double iy, double iz, double iyz, double *phi, double *i1, double *i2) {
     if (fabs(iyz) <= 1e-6 * (fabs(iy) + fabs(iz))) {
         *phi = 0;
         *i1 = iy;
@@ -100,8 +98,7 @@ static void Principal_Axes(double iy, double iz, double iyz, double *phi, double
 // Entries 0 to 13 of a principal or section record from A, int y, int z,
 // int y^2, int yz, int z^2.
 static void Basic_Record(double A, double sy, double sz, double syy, double syz, double szz,
-                         double *rec)
-{
+                         double *rec) {
     double yc = A > 0 ? sy / A : 0, zc = A > 0 ? sz / A : 0;
     rec[DWQB_P_A] = A;
     rec[DWQB_P_YC] = yc;
@@ -118,16 +115,14 @@ static void Basic_Record(double A, double sy, double sz, double syy, double syz,
                    &rec[DWQB_P_I1], &rec[DWQB_P_I2]);
 }
 
-int _Calc_Principal_Record(const double *in, double *rec)
-{
+int _Calc_Principal_Record(const double *in, double *rec) {
     memset(rec, 0, DWQB_PRINCIPAL_RECORD * sizeof(double));
     Basic_Record(in[DWQB_I_C_A], in[DWQB_I_C_Y], in[DWQB_I_C_Z], in[DWQB_I_C_YY], in[DWQB_I_C_YZ],
                  in[DWQB_I_C_ZZ], rec);
     return 0;
 }
 
-int _Calc_Section_Record(const double *in, double *rec)
-{
+int _Calc_Section_Record(const double *in, double *rec) {
     memset(rec, 0, 26 * sizeof(double));
     double A = in[DWQB_I_A];
     Basic_Record(A, in[DWQB_I_Y], in[DWQB_I_Z], in[DWQB_I_YY], in[DWQB_I_YZ], in[DWQB_I_ZZ], rec);
@@ -141,7 +136,7 @@ int _Calc_Section_Record(const double *in, double *rec)
                  yc * zc * zc * A;
     double Y2Z = in[DWQB_I_YYZ] - 2 * yc * syz + yc * yc * sz - zc * syy + 2 * yc * zc * sy -
                  yc * yc * zc * A;
-    double py = Y3 + YZ2, pz = Y2Z + Z3;  // int Y (Y^2 + Z^2), int Z (Y^2 + Z^2)
+    double py = Y3 + YZ2, pz = Y2Z + Z3; // int Y (Y^2 + Z^2), int Z (Y^2 + Z^2)
     double phi = rec[DWQB_P_PHI], c = cos(phi), s = sin(phi);
     double pu = c * py + s * pz, pv = c * pz - s * py;
     rec[DWQB_S_WAGNER_2] = rec[DWQB_P_I2] > 0 ? pu / rec[DWQB_P_I2] : 0;
@@ -164,8 +159,7 @@ int _Calc_Section_Record(const double *in, double *rec)
     return 0;
 }
 
-void _Reset_Node_Working_Fields(void)
-{
+void _Reset_Node_Working_Fields(void) {
     for (DWQB_Node *n = DWQB_State.node_head; n; n = n->next) {
         n->degree = n->line_count;
         n->visit_flags = 0;
@@ -174,8 +168,7 @@ void _Reset_Node_Working_Fields(void)
     }
 }
 
-int _Section_Record_Callback(DWQB_Group_Result *root, void *work)
-{
+int _Section_Record_Callback(DWQB_Group_Result *root, void *work) {
     DWQB_Pass_Work *w = (DWQB_Pass_Work *)work;
     if (root && w && w->section_out) {
         _Calc_Section_Record(root->integrals, w->section_out);
@@ -186,8 +179,7 @@ int _Section_Record_Callback(DWQB_Group_Result *root, void *work)
     return 1;
 }
 
-int _Part_Record_Callback(DWQB_Group_Result *part, void *work)
-{
+int _Part_Record_Callback(DWQB_Group_Result *part, void *work) {
     DWQB_Pass_Work *w = (DWQB_Pass_Work *)work;
     if (!part || !w)
         return 1;
@@ -206,8 +198,7 @@ int _Part_Record_Callback(DWQB_Group_Result *part, void *work)
     return 1;
 }
 
-int _Calc_Shear_Centre_Record(const double *in, double *rec)
-{
+int _Calc_Shear_Centre_Record(const double *in, double *rec) {
     memset(rec, 0, DWQB_SHEAR_CENTRE_RECORD * sizeof(double));
     double A = in[DWQB_I_C_A];
     if (A == 0)
@@ -242,12 +233,11 @@ int _Calc_Shear_Centre_Record(const double *in, double *rec)
         rec[DWQB_SC_IW] = iw;
         rec[DWQB_SC_SUM] = shift + iw;
         if (iw > 0) {
-            double r2y = in[DWQB_I_C_YYY] + in[DWQB_I_C_YZZ];  // int y (y^2 + z^2)
-            double r2z = in[DWQB_I_C_YYZ] + in[DWQB_I_C_ZZZ];  // int z (y^2 + z^2)
-            double wr2 = in[DWQB_I_WYY] + in[DWQB_I_WZZ];       // int omega (y^2 + z^2)
-            rec[DWQB_SC_WAGNER] = (wr2 - yM * r2z + zM * r2y -
-                                   (syy + szz) * (yc * zM - zc * yM + wbar)) /
-                                  iw;
+            double r2y = in[DWQB_I_C_YYY] + in[DWQB_I_C_YZZ]; // int y (y^2 + z^2)
+            double r2z = in[DWQB_I_C_YYZ] + in[DWQB_I_C_ZZZ]; // int z (y^2 + z^2)
+            double wr2 = in[DWQB_I_WYY] + in[DWQB_I_WZZ];     // int omega (y^2 + z^2)
+            rec[DWQB_SC_WAGNER] =
+                (wr2 - yM * r2z + zM * r2y - (syy + szz) * (yc * zM - zc * yM + wbar)) / iw;
         }
     }
     rec[DWQB_SC_OMEGA_MIN] = in[DWQB_I_OMEGA_MIN];
@@ -255,8 +245,7 @@ int _Calc_Shear_Centre_Record(const double *in, double *rec)
     return 0;
 }
 
-int _Section_Shear_Centre_Callback(DWQB_Group_Result *root, void *work)
-{
+int _Section_Shear_Centre_Callback(DWQB_Group_Result *root, void *work) {
     DWQB_Pass_Work *w = (DWQB_Pass_Work *)work;
     if (root && w) {
         double *rec = w->section_shear_centre;
@@ -269,8 +258,7 @@ int _Section_Shear_Centre_Callback(DWQB_Group_Result *root, void *work)
     return 1;
 }
 
-int _Part_Shear_Centre_Callback(DWQB_Group_Result *part, void *work)
-{
+int _Part_Shear_Centre_Callback(DWQB_Group_Result *part, void *work) {
     DWQB_Pass_Work *w = (DWQB_Pass_Work *)work;
     if (part && w)
         _Calc_Shear_Centre_Record(part->integrals, w->part_shear_centre);
@@ -279,8 +267,7 @@ int _Part_Shear_Centre_Callback(DWQB_Group_Result *part, void *work)
 
 // Shifts a line's ordinates so that the one at node equals the node's value;
 // the other node takes the shifted ordinate of its end.
-static void Align_At(DWQB_Line_Result *r, const DWQB_Node *node, DWQB_Node *other)
-{
+static void Align_At(DWQB_Line_Result *r, const DWQB_Node *node, DWQB_Node *other) {
     DWQB_Line *l = r->line;
     double at = l->start == node ? r->omega_a : r->omega_b;
     double shift = node->warping - at;
@@ -292,8 +279,7 @@ static void Align_At(DWQB_Line_Result *r, const DWQB_Node *node, DWQB_Node *othe
     }
 }
 
-void _Calc_Part_Warping(DWQB_Group_Result *part)
-{
+void _Calc_Part_Warping(DWQB_Group_Result *part) {
     if (!part || !part->shear)
         return;
     int n = part->n_shear;
@@ -351,8 +337,7 @@ void _Calc_Part_Warping(DWQB_Group_Result *part)
 }
 
 int _Visit_Outline_Sides(void **records, int count, const DWQB_Line *owner, unsigned side_flags,
-                         const DWQB_Cell_Visitor *v)
-{
+                         const DWQB_Cell_Visitor *v) {
     if (v->pre && !v->pre(owner, side_flags, v->ctx))
         return 0;
     for (int i = 0; i < count; i++) {
@@ -373,8 +358,7 @@ int _Visit_Outline_Sides(void **records, int count, const DWQB_Line *owner, unsi
     return 1;
 }
 
-int _Visit_Group_Cells(DWQB_Group_Result *g, const DWQB_Cell_Visitor *v)
-{
+int _Visit_Group_Cells(DWQB_Group_Result *g, const DWQB_Cell_Visitor *v) {
     if (!g || !v)
         return 1;
     for (int i = 0; g->members && i < g->n_members; i++) {
@@ -395,8 +379,7 @@ int _Visit_Group_Cells(DWQB_Group_Result *g, const DWQB_Cell_Visitor *v)
     return 1;
 }
 
-int _Count_Line_Records(DWQB_Line *line, int, void *counter)
-{
+int _Count_Line_Records(DWQB_Line *line, int, void *counter) {
     if (line && counter)
         (*(int *)counter)++;
     return 1;

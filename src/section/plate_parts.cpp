@@ -5,16 +5,14 @@
 
 #include "section/dwqb_internal.h"
 
-static double Direction(const DWQB_Line *l)
-{
+static double Direction(const DWQB_Line *l) {
     double d = atan2(l->end->y - l->start->y, l->end->z - l->start->z);
     if (d <= 0)
         d += M_PI;
     return d;
 }
 
-DWQB_Line *_Find_Collinear_Line(const DWQB_Line *line, const DWQB_Node *node)
-{
+DWQB_Line *_Find_Collinear_Line(const DWQB_Line *line, const DWQB_Node *node) {
     double dir = Direction(line);
     for (DWQB_Line *l = DWQB_State.line_head; l; l = l->next) {
         if (l == line || (l->start != node && l->end != node))
@@ -31,21 +29,19 @@ DWQB_Line *_Find_Collinear_Line(const DWQB_Line *line, const DWQB_Node *node)
 
 namespace {
 // A line of kind 1 on the outline path: no plate.
-bool Is_No_Plate(const DWQB_Line *l)
-{
+bool Is_No_Plate(const DWQB_Line *l) {
     return l->result && l->result->kind == DWQB_RESULT_LINE_KIND1;
 }
 
 struct Part_End {
-    DWQB_Line *line;  // the line at this end
-    DWQB_Node *node;  // the node where the part ends
-    int degree;       // line ends at that node (2 for a corner without continuation)
+    DWQB_Line *line; // the line at this end
+    DWQB_Node *node; // the node where the part ends
+    int degree;      // line ends at that node (2 for a corner without continuation)
 };
 
 // Extends the part from `from` over `node` while plates continue collinearly.
 Part_End Extend(DWQB_Line *from, DWQB_Node *node, int mark, int outline, double *sum_l,
-                double *sum_lt)
-{
+                double *sum_lt) {
     Part_End end = {from, node, node->line_count};
     while (end.node->line_count == 2) {
         DWQB_Line *next = _Find_Collinear_Line(end.line, end.node);
@@ -68,8 +64,7 @@ Part_End Extend(DWQB_Line *from, DWQB_Node *node, int mark, int outline, double 
 // Fillet fraction of the line at the node: the share of its length covered by
 // the fillet segment of each side there (0 for a side without fillet); mode 0
 // takes the larger side, mode 1 the smaller.
-double Fillet_Fraction(const DWQB_Line *l, const DWQB_Node *node, int mode)
-{
+double Fillet_Fraction(const DWQB_Line *l, const DWQB_Node *node, int mode) {
     bool at_start = l->start == node;
     // Segments 1 and 6 end at their tangent point, 3 and 8 begin there.
     const DWQB_Outline_Segment *right = &l->segments[at_start ? 1 : 3];
@@ -86,18 +81,16 @@ double Fillet_Fraction(const DWQB_Line *l, const DWQB_Node *node, int mode)
     return mode == 0 ? fmax(f[0], f[1]) : fmin(f[0], f[1]);
 }
 
-int List_Position(const DWQB_Line *line)
-{
+int List_Position(const DWQB_Line *line) {
     int k = 0;
     for (const DWQB_Line *l = DWQB_State.line_head; l; l = l->next, k++)
         if (l == line)
             return k;
     return -1;
 }
-}  // namespace
+} // namespace
 
-int _Calc_Plate_Parts(int outline, int mode)
-{
+int _Calc_Plate_Parts(int outline, int mode) {
     DWQB_Model *m = &DWQB_State;
     for (DWQB_Line *l = m->line_head; l; l = l->next)
         l->part_mark = 0;

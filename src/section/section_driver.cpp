@@ -14,28 +14,25 @@
 
 // Entries of the values that a caller may give, in the order they are kept aside.
 static const int given_entries[DWQB_N_GIVEN] = {
-    DWQB_V_A,        DWQB_V_YC,        DWQB_V_ZC,     DWQB_V_PHI,          DWQB_V_I1,
-    DWQB_V_I2,       DWQB_V_W1_MAX,    DWQB_V_W1_MIN, DWQB_V_W2_MAX,       DWQB_V_W2_MIN,
-    DWQB_V_IT,       DWQB_V_IW,        DWQB_V_IW_CENTROID, DWQB_V_YM,      DWQB_V_ZM,
-    DWQB_V_WAGNER_W, DWQB_V_IZW,       DWQB_V_IYW,    DWQB_V_WPL_Y,        DWQB_V_WPL_Z,
+    DWQB_V_A,        DWQB_V_YC,     DWQB_V_ZC,          DWQB_V_PHI,    DWQB_V_I1,
+    DWQB_V_I2,       DWQB_V_W1_MAX, DWQB_V_W1_MIN,      DWQB_V_W2_MAX, DWQB_V_W2_MIN,
+    DWQB_V_IT,       DWQB_V_IW,     DWQB_V_IW_CENTROID, DWQB_V_YM,     DWQB_V_ZM,
+    DWQB_V_WAGNER_W, DWQB_V_IZW,    DWQB_V_IYW,         DWQB_V_WPL_Y,  DWQB_V_WPL_Z,
 };
 
-double _DWQB_Given(int entry)
-{
+double _DWQB_Given(int entry) {
     for (int i = 0; i < DWQB_N_GIVEN; i++)
         if (given_entries[i] == entry)
             return DWQB_State.given[i];
     return 0;
 }
 
-static int Set_Status(int status)
-{
+static int Set_Status(int status) {
     DWQB_State.status = status;
     return status;
 }
 
-int Calc_DWQB_Section(void)
-{
+int Calc_DWQB_Section(void) {
     DWQB_Model *m = &DWQB_State;
     m->flag_word = DWQB_Definition.flags;
     m->plate_rect = DWQB_Flag0_Values_Switch || (m->flag_word & DWQB_DEF_PLATE_RECT) ? 1 : 0;
@@ -80,16 +77,14 @@ int Calc_DWQB_Section(void)
     return DWQB_OK;
 }
 
-int Recalc_DWQB_Section(void)
-{
+int Recalc_DWQB_Section(void) {
     int status = Calc_DWQB_Section();
     Invalidate_Section_Cache();
     return status;
 }
 
 // Sizes of the result block for P parts and L lines.
-static size_t Result_Bytes(int parts, int lines)
-{
+static size_t Result_Bytes(int parts, int lines) {
     return (2 + (size_t)parts) * sizeof(DWQB_Group_Result) +
            (size_t)lines * sizeof(DWQB_Line_Result) + ((size_t)parts + lines) * sizeof(void *);
 }
@@ -101,8 +96,7 @@ struct Cell_Id {
     unsigned side;
 };
 
-int Line_Cells(const DWQB_Line *l, Cell_Id *out)
-{
+int Line_Cells(const DWQB_Line *l, Cell_Id *out) {
     int n = 0;
     if ((l->left_flags & 0x10000) && l->left_outline)
         out[n++] = {l->left_outline, l->left_flags & 0x30u};
@@ -114,8 +108,7 @@ int Line_Cells(const DWQB_Line *l, Cell_Id *out)
     return n;
 }
 
-bool Has_Cell(const DWQB_Line *l, Cell_Id c)
-{
+bool Has_Cell(const DWQB_Line *l, Cell_Id c) {
     Cell_Id cells[2];
     int n = Line_Cells(l, cells);
     for (int i = 0; i < n; i++)
@@ -125,13 +118,12 @@ bool Has_Cell(const DWQB_Line *l, Cell_Id c)
 }
 
 struct Part_Lines {
-    DWQB_Line_Result **records;  // the part's line records
+    DWQB_Line_Result **records; // the part's line records
     int n;
 };
 
 // Rank of an unplaced line for the start of a shear group in a closed part.
-double Shear_Start_Rank(const DWQB_Line *l, const Part_Lines &part)
-{
+double Shear_Start_Rank(const DWQB_Line *l, const Part_Lines &part) {
     Cell_Id own[2];
     int n_own = Line_Cells(l, own);
     if (n_own == 0)
@@ -173,10 +165,9 @@ double Shear_Start_Rank(const DWQB_Line *l, const Part_Lines &part)
     }
     return rank;
 }
-}  // namespace
+} // namespace
 
-int _Init_Result_Buffer(void)
-{
+int _Init_Result_Buffer(void) {
     DWQB_Model *m = &DWQB_State;
     int P = 0, L = 0;
     for (DWQB_Line *l = m->line_head; l; l = l->next) {
@@ -329,14 +320,12 @@ int _Init_Result_Buffer(void)
     return 1;
 }
 
-void _Clear_DWQB_Cells(void)
-{
+void _Clear_DWQB_Cells(void) {
     DWQB_State.n_cells = 0;
     DWQB_State.cells_in_use = 0;
 }
 
-int REALLOC_DWQB_CELLS_BUFFER(double value)
-{
+int REALLOC_DWQB_CELLS_BUFFER(double value) {
     DWQB_Model *m = &DWQB_State;
     int b = m->n_cells + 1;
     if (b > m->cells_capacity) {
@@ -361,8 +350,7 @@ int REALLOC_DWQB_CELLS_BUFFER(double value)
     return 1;
 }
 
-int _Regularise_Inertia_Tensor(double *iy, double *iz, double *iyz, double *k)
-{
+int _Regularise_Inertia_Tensor(double *iy, double *iz, double *iyz, double *k) {
     double d = sqrt(4 * *iyz * *iyz + (*iy - *iz) * (*iy - *iz));
     double imax = (*iy + *iz + d) / 2, imin = (*iy + *iz - d) / 2;
     auto form_k = [&](double a, double b) {
@@ -386,8 +374,7 @@ int _Regularise_Inertia_Tensor(double *iy, double *iz, double *iyz, double *k)
     return 0;
 }
 
-void _Solve_Linear_System(double *a, double *rhs, int n)
-{
+void _Solve_Linear_System(double *a, double *rhs, int n) {
     for (int col = 0; col < n; col++) {
         double pivot = a[col * n + col];
         if (pivot == 0)
@@ -418,17 +405,16 @@ void _Solve_Linear_System(double *a, double *rhs, int n)
 namespace {
 // Area beyond c minus area before c of the lines' centre-line strips, along one
 // coordinate (dir 0: y, 1: z); with want_modulus the plastic modulus about c.
-double Area_Balance(double c, int dir, double *modulus)
-{
+double Area_Balance(double c, int dir, double *modulus) {
     double f = 0, w = 0;
     for (DWQB_Line *l = DWQB_State.line_head; l; l = l->next) {
         if (!l->start || !l->end)
             continue;
         double a = dir == 0 ? l->start->y : l->start->z;
         double b = dir == 0 ? l->end->y : l->end->z;
-        double t = l->mean_thickness, L = l->length > 0 ? l->length
-                                                        : hypot(l->end->y - l->start->y,
-                                                                l->end->z - l->start->z);
+        double t = l->mean_thickness,
+               L = l->length > 0 ? l->length
+                                 : hypot(l->end->y - l->start->y, l->end->z - l->start->z);
         double h = t / 2;
         if (fabs(a - c) <= h && fabs(b - c) <= h) {
             // Along the axis: a strip split at c across its thickness.
@@ -452,8 +438,7 @@ double Area_Balance(double c, int dir, double *modulus)
     return f;
 }
 
-void Plastic_Axis(double area, double centre, int dir, double *axis, double *modulus)
-{
+void Plastic_Axis(double area, double centre, int dir, double *axis, double *modulus) {
     double lo = 0, hi = 0;
     bool first = true;
     for (DWQB_Node *n = DWQB_State.node_head; n; n = n->next) {
@@ -483,10 +468,9 @@ void Plastic_Axis(double area, double centre, int dir, double *axis, double *mod
     *axis = c;
     Area_Balance(c, dir, modulus);
 }
-}  // namespace
+} // namespace
 
-void _Calc_Plastic_Axes(double area, double y_c, double z_c)
-{
+void _Calc_Plastic_Axes(double area, double y_c, double z_c) {
     double *v = DWQB_Values.value;
     // Without area there is no axis to find: the centroid and zero moduli.
     if (!(area > 0)) {

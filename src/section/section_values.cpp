@@ -7,16 +7,17 @@
 #include "section/dwqb_internal.h"
 #include "section/line_geometry.h"
 
-static const double gauss_x[5] = {-0.906179845938664, -0.538469310105683, 0,
-                                  0.538469310105683, 0.906179845938664};
+static const double gauss_x[5] = {-0.906179845938664, -0.538469310105683, 0, 0.538469310105683,
+                                  0.906179845938664};
 static const double gauss_w[5] = {0.1184634425280945, 0.239314335249683, 0.2844444444444445,
                                   0.239314335249683, 0.1184634425280945};
 
-static double Distance(double y0, double z0, double y1, double z1) { return hypot(y1 - y0, z1 - z0); }
+static double Distance(double y0, double z0, double y1, double z1) {
+    return hypot(y1 - y0, z1 - z0);
+}
 
 // Open torsion constant with the fillet correction of one fillet segment.
-static double Fillet_Torsion_Term(const DWQB_Line *l, int index)
-{
+static double Fillet_Torsion_Term(const DWQB_Line *l, int index) {
     const DWQB_Outline_Segment *s = l->segments;
     const DWQB_Outline_Segment *F = &s[index];
     const DWQB_Line_Geometry *g = &l->geometry;
@@ -46,8 +47,7 @@ static double Fillet_Torsion_Term(const DWQB_Line *l, int index)
     return term;
 }
 
-static void Integrate_Line(DWQB_Line_Result *r)
-{
+static void Integrate_Line(DWQB_Line_Result *r) {
     DWQB_Line *l = r->line;
     double *in = r->integrals;
     DWQB_Segment_Moments mo = {};
@@ -128,8 +128,7 @@ static void Integrate_Line(DWQB_Line_Result *r)
     in[DWQB_I_IT_FILLETS] = itf;
 }
 
-int _Integrate_DWQB_Lines(void)
-{
+int _Integrate_DWQB_Lines(void) {
     DWQB_Model *m = &DWQB_State;
     DWQB_Group_Result *index = m->line_index;
     for (int i = 0; index && i < index->n_members; i++) {
@@ -157,8 +156,7 @@ struct Extremes_Context {
     double out[8];
 };
 
-void Collect_Outline_Extremes(DWQB_Group_Result *g, Extremes_Context *c)
-{
+void Collect_Outline_Extremes(DWQB_Group_Result *g, Extremes_Context *c) {
     for (int i = 0; g->members && i < g->n_members; i++) {
         void *member = g->members[i];
         int kind = DWQB_Result_Kind(member);
@@ -181,11 +179,10 @@ void Collect_Outline_Extremes(DWQB_Group_Result *g, Extremes_Context *c)
         }
     }
 }
-}  // namespace
+} // namespace
 
 void _Calc_Section_Record_With_Extremes(DWQB_Group_Result *group, const double *integrals,
-                                        double *rec)
-{
+                                        double *rec) {
     if (!rec)
         return;
     memset(rec, 0, DWQB_SECTION_RECORD * sizeof(double));
@@ -231,8 +228,7 @@ void _Calc_Section_Record_With_Extremes(DWQB_Group_Result *group, const double *
         rec[DWQB_S_W2_UMAX] = i2 / rec[DWQB_S_U_MAX];
 }
 
-void Calc_DWQB_Section_Values(void)
-{
+void Calc_DWQB_Section_Values(void) {
     DWQB_Model *m = &DWQB_State;
     double *v = DWQB_Values.value;
     int flags = m->flag_word;
@@ -312,14 +308,14 @@ void Calc_DWQB_Section_Values(void)
     v[DWQB_V_WAGNER_W] = sc[DWQB_SC_WAGNER];
     double iw_given = _DWQB_Given(DWQB_V_IW);
     if ((flags & DWQB_DEF_GIVEN_IW) && iw_given > 0) {
-        double c = (zc - v[DWQB_V_ZM]) * v[DWQB_V_IYW] + (v[DWQB_V_YM] - yc) * v[DWQB_V_IZW] +
-                   iw_given;
+        double c =
+            (zc - v[DWQB_V_ZM]) * v[DWQB_V_IYW] + (v[DWQB_V_YM] - yc) * v[DWQB_V_IZW] + iw_given;
         v[DWQB_V_IW_CENTROID] = c < iw_given ? iw_given : c;
         v[DWQB_V_IW] = iw_given;
     }
     if (flags & DWQB_DEF_GIVEN_SHEAR_CENTRE) {
-        static const int entries[] = {DWQB_V_YM, DWQB_V_ZM, DWQB_V_WAGNER_W, DWQB_V_IZW,
-                                      DWQB_V_IYW, DWQB_V_IW_CENTROID};
+        static const int entries[] = {DWQB_V_YM,  DWQB_V_ZM,  DWQB_V_WAGNER_W,
+                                      DWQB_V_IZW, DWQB_V_IYW, DWQB_V_IW_CENTROID};
         for (int e : entries)
             v[e] = _DWQB_Given(e);
     }

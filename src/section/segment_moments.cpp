@@ -10,8 +10,7 @@
 
 static const int binomial[4][4] = {{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 2, 1, 0}, {1, 3, 3, 1}};
 
-long double _Triangle_Moment(int a, int b, double y1, double z1, double y2, double z2)
-{
+long double _Triangle_Moment(int a, int b, double y1, double z1, double y2, double z2) {
     if (a < 0 || b < 0 || a > 3 || b > 3)
         return 0;
     long double ym = ((long double)y1 + y2) / 2, zm = ((long double)z1 + z2) / 2;
@@ -36,8 +35,7 @@ long double _Triangle_Moment(int a, int b, double y1, double z1, double y2, doub
 }
 
 void _Add_Segment_Moments(DWQB_Segment_Moments *mo, int *first, double y1, double z1, double y2,
-                          double z2)
-{
+                          double z2) {
     static const int order[10][2] = {{0, 0}, {1, 0}, {0, 1}, {2, 0}, {1, 1},
                                      {0, 2}, {3, 0}, {2, 1}, {1, 2}, {0, 3}};
     for (int k = 0; k < 10; k++)
@@ -57,16 +55,14 @@ void _Add_Segment_Moments(DWQB_Segment_Moments *mo, int *first, double y1, doubl
 }
 
 int _Segment_Moments_Callback(double y1, double z1, double y2, double z2, double, double,
-                              void *context)
-{
+                              void *context) {
     DWQB_Segment_Moments_Context *c = (DWQB_Segment_Moments_Context *)context;
     _Add_Segment_Moments(c->moments, c->first, y1, z1, y2, z2);
     return 1;
 }
 
 void _Add_Segment_Projections(DWQB_Projection_Record *r, double y1, double z1, double y2,
-                              double z2)
-{
+                              double z2) {
     double p[2][4];
     double pts[2][2] = {{y1, z1}, {y2, z2}};
     for (int i = 0; i < 2; i++) {
@@ -95,23 +91,22 @@ void _Add_Segment_Projections(DWQB_Projection_Record *r, double y1, double z1, d
 }
 
 int _Segment_Projections_Callback(double y1, double z1, double y2, double z2, double, double,
-                                  void *record)
-{
+                                  void *record) {
     _Add_Segment_Projections((DWQB_Projection_Record *)record, y1, z1, y2, z2);
     return 1;
 }
 
 int _Add_Segment_Length(double y1, double z1, double y2, double z2, double, double,
-                        void *accumulator)
-{
+                        void *accumulator) {
     *(double *)accumulator += hypot(y2 - y1, z2 - z1);
     return 1;
 }
 
-int _Compare_Ints(const void *a, const void *b) { return *(const int *)a - *(const int *)b; }
+int _Compare_Ints(const void *a, const void *b) {
+    return *(const int *)a - *(const int *)b;
+}
 
-double _Station_Value(const double *f, double s)
-{
+double _Station_Value(const double *f, double s) {
     double s2 = s * s;
     return ((1 - s) * f[0] + (1 + s) * f[1]) / 2 +
            (1 - s2) * ((0.36 - s2) * 8.138020833333336 * ((0.2 - s) * f[3] + (0.2 + s) * f[4]) +
@@ -119,18 +114,16 @@ double _Station_Value(const double *f, double s)
 }
 
 // Five-point Gauss-Legendre nodes and half weights on [-1, 1].
-static const double gauss_x[5] = {-0.906179845938664, -0.538469310105683, 0,
-                                  0.538469310105683, 0.906179845938664};
+static const double gauss_x[5] = {-0.906179845938664, -0.538469310105683, 0, 0.538469310105683,
+                                  0.906179845938664};
 static const double gauss_w[5] = {0.1184634425280945, 0.239314335249683, 0.2844444444444445,
                                   0.239314335249683, 0.1184634425280945};
 
-static double Thickness_At(const DWQB_Line_Geometry *g, double s)
-{
+static double Thickness_At(const DWQB_Line_Geometry *g, double s) {
     return 2 * (g->t_quarter + g->t_slope * s);
 }
 
-double Calc_Line_Warping(const DWQB_Line *line, double s)
-{
+double Calc_Line_Warping(const DWQB_Line *line, double s) {
     if (!line)
         return 0;
     const DWQB_Line_Geometry *g = &line->geometry;
@@ -158,15 +151,13 @@ double Calc_Line_Warping(const DWQB_Line *line, double s)
     return w;
 }
 
-static double Section_Angle(void)
-{
+static double Section_Angle(void) {
     const double *rec = DWQB_State.section_rec;
     return rec ? rec[DWQB_P_PHI] : 0;
 }
 
-int Get_DWQB_Line_Shear_Values(const DWQB_Line *line, int kind, double *out, double s,
-                               double angle, int per_thickness)
-{
+int Get_DWQB_Line_Shear_Values(const DWQB_Line *line, int kind, double *out, double s, double angle,
+                               int per_thickness) {
     double q1 = 0, q2 = 0, qT = 0, tors = 0, inv_t = 0;
     if (line) {
         const DWQB_Line_Result *r = line->result;
@@ -212,8 +203,7 @@ int Get_DWQB_Line_Shear_Values(const DWQB_Line *line, int kind, double *out, dou
 }
 
 int Get_DWQB_Line_Warping_Values(const DWQB_Line *line, int kind, double *out, double s,
-                                 double y_ref, double z_ref, int normalised)
-{
+                                 double y_ref, double z_ref, int normalised) {
     if (!line || !out)
         return 1;
     const DWQB_Line_Result *r = line->result;
@@ -262,10 +252,9 @@ struct Shear_Extremes_Context {
     double angle;
     double lo[5], hi[5];
 };
-}  // namespace
+} // namespace
 
-int _Line_Shear_Extremes_Callback(DWQB_Line *line, int, void *context)
-{
+int _Line_Shear_Extremes_Callback(DWQB_Line *line, int, void *context) {
     Shear_Extremes_Context *c = (Shear_Extremes_Context *)context;
     for (int i = 0; i < c->n; i++) {
         double s = -1 + 2.0 * i / (c->n - 1);
@@ -285,8 +274,7 @@ int _Line_Shear_Extremes_Callback(DWQB_Line *line, int, void *context)
 }
 
 int Get_DWQB_Shear_Extremes(int kind, int n, double *out_min, double angle, double *out_max,
-                            int per_thickness)
-{
+                            int per_thickness) {
     Shear_Extremes_Context c = {};
     c.first = 1;
     c.kind = kind;
@@ -306,8 +294,7 @@ int Get_DWQB_Shear_Extremes(int kind, int n, double *out_min, double angle, doub
     return 1;
 }
 
-int Calc_DWQB_Normal_Stress_Coefficients(double *out, double y, double z)
-{
+int Calc_DWQB_Normal_Stress_Coefficients(double *out, double y, double z) {
     if (!out)
         return 0;
     out[0] = out[1] = out[2] = 0;

@@ -5,18 +5,20 @@
 
 #include "section/dwqb_internal.h"
 
-DWQB_Group_Result *Get_DWQB_Result_Root(void) { return DWQB_State.root; }
+DWQB_Group_Result *Get_DWQB_Result_Root(void) {
+    return DWQB_State.root;
+}
 
-DWQB_Group_Result *Get_DWQB_Line_Index(void) { return DWQB_State.line_index; }
+DWQB_Group_Result *Get_DWQB_Line_Index(void) {
+    return DWQB_State.line_index;
+}
 
-static int Has_Part_Slots(const DWQB_Visitor *v)
-{
+static int Has_Part_Slots(const DWQB_Visitor *v) {
     return v->visit_part_begin || v->visit_line || v->visit_shear_line || v->visit_part_end;
 }
 
 // One part: begin, lines, shear lines, end. 0 when a function stopped the walk.
-static int Visit_Part(DWQB_Group_Result *part, const DWQB_Visitor *v, int *end_result)
-{
+static int Visit_Part(DWQB_Group_Result *part, const DWQB_Visitor *v, int *end_result) {
     if (v->visit_part_begin && !v->visit_part_begin(part, v->part_ctx))
         return 0;
     if (v->visit_line && part->members) {
@@ -25,7 +27,8 @@ static int Visit_Part(DWQB_Group_Result *part, const DWQB_Visitor *v, int *end_r
             if (!member)
                 continue;
             int kind = DWQB_Result_Kind(member);
-            DWQB_Line *line = kind == DWQB_RESULT_GROUP ? nullptr : ((DWQB_Line_Result *)member)->line;
+            DWQB_Line *line =
+                kind == DWQB_RESULT_GROUP ? nullptr : ((DWQB_Line_Result *)member)->line;
             if (!v->visit_line(line, kind, v->line_ctx))
                 return 0;
         }
@@ -45,8 +48,7 @@ static int Visit_Part(DWQB_Group_Result *part, const DWQB_Visitor *v, int *end_r
     return 1;
 }
 
-int Visit_DWQB_Model(const DWQB_Visitor *v)
-{
+int Visit_DWQB_Model(const DWQB_Visitor *v) {
     DWQB_Group_Result *root = DWQB_State.root;
     if (!v || !root || root->kind != DWQB_RESULT_GROUP)
         return 0;
@@ -66,22 +68,19 @@ int Visit_DWQB_Model(const DWQB_Visitor *v)
     return 1;
 }
 
-int Visit_DWQB_Group(DWQB_Group_Result *group, const DWQB_Visitor *v)
-{
+int Visit_DWQB_Group(DWQB_Group_Result *group, const DWQB_Visitor *v) {
     if (!v || !group || group->kind != DWQB_RESULT_GROUP)
         return 0;
     return Visit_Part(group, v, nullptr);
 }
 
-static double *Integrals_Of(void *member)
-{
+static double *Integrals_Of(void *member) {
     if (DWQB_Result_Kind(member) == DWQB_RESULT_GROUP)
         return ((DWQB_Group_Result *)member)->integrals;
     return ((DWQB_Line_Result *)member)->integrals;
 }
 
-int _Sum_Group_Integrals(DWQB_Group_Result *g)
-{
+int _Sum_Group_Integrals(DWQB_Group_Result *g) {
     if (!g || g->kind != DWQB_RESULT_GROUP)
         return g ? g->kind : 0;
     double *sum = g->integrals;
@@ -121,8 +120,7 @@ int _Sum_Group_Integrals(DWQB_Group_Result *g)
     return kind;
 }
 
-int _Sum_Group_Warping_Integrals(DWQB_Group_Result *g)
-{
+int _Sum_Group_Warping_Integrals(DWQB_Group_Result *g) {
     if (!g || g->kind != DWQB_RESULT_GROUP)
         return g ? g->kind : 0;
     int kind = 0;

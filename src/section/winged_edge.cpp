@@ -24,8 +24,7 @@ enum { MAX_LINES_AT_NODE = 100 };
 // The node whose lines are being sorted.
 static const DWQB_Node *sort_node = nullptr;
 
-double _Line_Key_At_Node(const DWQB_Line *line, const DWQB_Node *node)
-{
+double _Line_Key_At_Node(const DWQB_Line *line, const DWQB_Node *node) {
     const DWQB_Line_Geometry *g = &line->geometry;
     double key = line->start == node ? g->chord_angle + g->half_angle
                                      : g->chord_angle + M_PI - g->half_angle;
@@ -35,16 +34,14 @@ double _Line_Key_At_Node(const DWQB_Line *line, const DWQB_Node *node)
     return key;
 }
 
-int _Compare_Lines_Round_Node(const void *a, const void *b)
-{
+int _Compare_Lines_Round_Node(const void *a, const void *b) {
     double ka = _Line_Key_At_Node(*(DWQB_Line *const *)a, sort_node);
     double kb = _Line_Key_At_Node(*(DWQB_Line *const *)b, sort_node);
     return ka < kb ? -1 : (ka > kb ? 1 : 0);
 }
 
 // Signed area swept by the line's centre-line polygon about the origin.
-static double Line_Area_Term(const DWQB_Line *line)
-{
+static double Line_Area_Term(const DWQB_Line *line) {
     const DWQB_Line_Geometry *g = &line->geometry;
     if (g->n_sub < 1)
         return (double)_Triangle_Moment(0, 0, g->y_a, g->z_a, g->y_b, g->z_b);
@@ -61,8 +58,7 @@ static double Line_Area_Term(const DWQB_Line *line)
     return sum;
 }
 
-void _Winged_Edge_Outline(DWQB_Line *start, unsigned start_flags)
-{
+void _Winged_Edge_Outline(DWQB_Line *start, unsigned start_flags) {
     DWQB_Line *L = start;
     unsigned a = start_flags;
     int n = 0;
@@ -74,9 +70,8 @@ void _Winged_Edge_Outline(DWQB_Line *start, unsigned start_flags)
                 break;
             L->left_flags = a;
             L->left_outline = start;
-            if (L->right_outline == start &&
-                (L->right_flags & (STARTED_RIGHT | STARTED_LEFT)) ==
-                    (a & (STARTED_RIGHT | STARTED_LEFT)))
+            if (L->right_outline == start && (L->right_flags & (STARTED_RIGHT | STARTED_LEFT)) ==
+                                                 (a & (STARTED_RIGHT | STARTED_LEFT)))
                 n--;
             else
                 n++;
@@ -85,9 +80,8 @@ void _Winged_Edge_Outline(DWQB_Line *start, unsigned start_flags)
                 break;
             L->right_flags = a;
             L->right_outline = start;
-            if (L->left_outline == start &&
-                (L->left_flags & (STARTED_RIGHT | STARTED_LEFT)) ==
-                    (a & (STARTED_RIGHT | STARTED_LEFT)))
+            if (L->left_outline == start && (L->left_flags & (STARTED_RIGHT | STARTED_LEFT)) ==
+                                                (a & (STARTED_RIGHT | STARTED_LEFT)))
                 n--;
             else
                 n++;
@@ -146,8 +140,7 @@ void _Winged_Edge_Outline(DWQB_Line *start, unsigned start_flags)
     printf("Fehler in _Winged_Edge_Outline: line %d\n", start->id);
 }
 
-void _Winged_Edge_Structure(void)
-{
+void _Winged_Edge_Structure(void) {
     DWQB_Model *m = &DWQB_State;
     int n_nodes = 0, n_lines = 0, n_parts = 0, n_cells = 0;
     for (DWQB_Line *l = m->line_head; l; l = l->next) {

@@ -13,22 +13,19 @@ class Section_Cache : public ::testing::Test {
   protected:
     void SetUp() override { Reset_All(); }
     void TearDown() override { Reset_All(); }
-    static void Reset_All()
-    {
+    static void Reset_All() {
         Reset_Section_Cache();
         Reset_DWQB_Engine();
         Reset_DWQB_Switches();
     }
 };
 
-TEST_F(Section_Cache, Stored_Key_Is_Unknown_At_Start)
-{
+TEST_F(Section_Cache, Stored_Key_Is_Unknown_At_Start) {
     EXPECT_EQ(Get_Stored_Section_Key()->first, SECTION_KEY_UNKNOWN);
     EXPECT_EQ(Get_Stored_Section_Key()->data_length, 0);
 }
 
-TEST_F(Section_Cache, Recomputation_Invalidates_The_Stored_Key)
-{
+TEST_F(Section_Cache, Recomputation_Invalidates_The_Stored_Key) {
     DWQB_Section_Key key;
     memset(&key, 0, sizeof key);
     key.first = 1;
@@ -51,8 +48,7 @@ TEST_F(Section_Cache, Recomputation_Invalidates_The_Stored_Key)
     EXPECT_EQ(Get_Stored_Section_Key()->first, SECTION_KEY_UNKNOWN);
 }
 
-TEST_F(Section_Cache, Invalidation_Keeps_The_Key_Data)
-{
+TEST_F(Section_Cache, Invalidation_Keeps_The_Key_Data) {
     unsigned char data[5] = {1, 2, 3, 4, 5};
     DWQB_Section_Key key;
     memset(&key, 0, sizeof key);
@@ -66,4 +62,4 @@ TEST_F(Section_Cache, Invalidation_Keeps_The_Key_Data)
     EXPECT_NE(Compare_DWQB_Section_Key(Get_Stored_Section_Key(), &key), 0);
 }
 
-}  // namespace
+} // namespace

@@ -6,8 +6,7 @@ namespace {
 
 using Model = Engine_Test;
 
-TEST_F(Model, Reset_Gives_A_Blank_Definition_And_Zero_Values)
-{
+TEST_F(Model, Reset_Gives_A_Blank_Definition_And_Zero_Values) {
     DWQB_Definition.flags = 0x1234;
     DWQB_Values.value[5] = 3;
     DWQB_Section_Values *values = Reset_DWQB_Section();
@@ -23,8 +22,7 @@ TEST_F(Model, Reset_Gives_A_Blank_Definition_And_Zero_Values)
         EXPECT_EQ(v, 0);
 }
 
-TEST_F(Model, Line_Takes_Its_Plate_Data_And_Finds_Its_Nodes)
-{
+TEST_F(Model, Line_Takes_Its_Plate_Data_And_Finds_Its_Nodes) {
     Add_DWQB_Node(1, 0, 0);
     Add_DWQB_Node(2, 3, 4);
     Line_Plate_Data p = {1, 2, 0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6};
@@ -51,8 +49,7 @@ TEST_F(Model, Line_Takes_Its_Plate_Data_And_Finds_Its_Nodes)
     EXPECT_EQ(Get_DWQB_Line_Kind(nullptr), 0);
 }
 
-TEST_F(Model, Duplicate_Node_Ids_Attach_To_The_Later_Node)
-{
+TEST_F(Model, Duplicate_Node_Ids_Attach_To_The_Later_Node) {
     DWQB_Node *a = Add_DWQB_Node(1, 0, 0);
     DWQB_Node *b = Add_DWQB_Node(1, 5, 0);
     Add_DWQB_Node(2, 0, 5);
@@ -62,8 +59,7 @@ TEST_F(Model, Duplicate_Node_Ids_Attach_To_The_Later_Node)
     EXPECT_EQ(b->line_count, 1);
 }
 
-TEST_F(Model, Unknown_End_Node_Sets_Status_6_Until_Reset)
-{
+TEST_F(Model, Unknown_End_Node_Sets_Status_6_Until_Reset) {
     Add_DWQB_Node(1, 0, 0);
     DWQB_Line *l = Add_DWQB_Line_Uniform(1, 1, 2, 1);
     EXPECT_EQ(l->end, nullptr);
@@ -72,8 +68,7 @@ TEST_F(Model, Unknown_End_Node_Sets_Status_6_Until_Reset)
     EXPECT_EQ(Get_DWQB_Status(), 0);
 }
 
-TEST_F(Model, Reset_Recycles_The_Records)
-{
+TEST_F(Model, Reset_Recycles_The_Records) {
     DWQB_Node *n1 = Add_DWQB_Node(1, 0, 0);
     DWQB_Node *n2 = Add_DWQB_Node(2, 1, 0);
     DWQB_Line *l1 = Add_DWQB_Line_Uniform(1, 1, 2, 1);
@@ -92,8 +87,7 @@ TEST_F(Model, Reset_Recycles_The_Records)
     EXPECT_EQ(_DWQB_Allocation_Calls(), calls);
 }
 
-TEST_F(Model, Find_Line_Remembers_The_Last_Hit)
-{
+TEST_F(Model, Find_Line_Remembers_The_Last_Hit) {
     Add_DWQB_Node(1, 0, 0);
     Add_DWQB_Node(2, 1, 0);
     DWQB_Line *a = Add_DWQB_Line_Uniform(10, 1, 2, 1);
@@ -107,14 +101,13 @@ TEST_F(Model, Find_Line_Remembers_The_Last_Hit)
 }
 
 // The node and line tables hold 100 entries; more are counted, never written.
-TEST_F(Model, Definition_Holds_At_Most_100_Nodes_And_Lines)
-{
+TEST_F(Model, Definition_Holds_At_Most_100_Nodes_And_Lines) {
     struct Case {
         int nodes, lines;
         int n_nodes, n_lines, result;
     };
-    const Case cases[] = {{100, 99, 100, 99, 0}, {101, 0, 100, 0, 1}, {101, 100, 100, 0, 1},
-                          {100, 101, 100, 100, 1}};
+    const Case cases[] = {
+        {100, 99, 100, 99, 0}, {101, 0, 100, 0, 1}, {101, 100, 100, 0, 1}, {100, 101, 100, 100, 1}};
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.nodes << " nodes, " << c.lines << " lines");
         Reset_DWQB_Section();
@@ -142,8 +135,7 @@ TEST_F(Model, Definition_Holds_At_Most_100_Nodes_And_Lines)
     EXPECT_EQ(DWQB_Definition.line_t[0], 0.25f);
 }
 
-TEST_F(Model, Definition_Marks_Missing_Nodes)
-{
+TEST_F(Model, Definition_Marks_Missing_Nodes) {
     Add_DWQB_Node(1, 0, 0);
     std::string out = Console_Of([] { Add_DWQB_Line_Uniform(1, 1, 9, 1); });
     EXPECT_EQ(out, "");
@@ -154,8 +146,7 @@ TEST_F(Model, Definition_Marks_Missing_Nodes)
 
 // Node and line records the model cannot obtain end the program: the member
 // check relies on Add_DWQB_Node always succeeding.
-TEST_F(Model, Failed_Record_Allocation_Ends_The_Program)
-{
+TEST_F(Model, Failed_Record_Allocation_Ends_The_Program) {
     EXPECT_EXIT(
         {
             _DWQB_Fail_Allocation(1);
@@ -171,8 +162,7 @@ TEST_F(Model, Failed_Record_Allocation_Ends_The_Program)
         testing::ExitedWithCode(0), "");
 }
 
-DWQB_Section_Key Key(int first, unsigned char byte, int length, unsigned char *data)
-{
+DWQB_Section_Key Key(int first, unsigned char byte, int length, unsigned char *data) {
     DWQB_Section_Key k;
     memset(&k, 0, sizeof k);
     k.first = first;
@@ -182,12 +172,11 @@ DWQB_Section_Key Key(int first, unsigned char byte, int length, unsigned char *d
     return k;
 }
 
-TEST_F(Model, Keys_Compare_By_Head_Then_Data)
-{
+TEST_F(Model, Keys_Compare_By_Head_Then_Data) {
     unsigned char d1[3] = {1, 2, 3}, d2[3] = {1, 2, 4};
     DWQB_Section_Key a = Key(1, 5, 0, nullptr), b = Key(1, 5, 0, d1);
     EXPECT_EQ(Compare_DWQB_Section_Key(&a, &a), 0);
-    EXPECT_EQ(Compare_DWQB_Section_Key(&a, &b), 0);  // no data: the head alone
+    EXPECT_EQ(Compare_DWQB_Section_Key(&a, &b), 0); // no data: the head alone
     EXPECT_EQ(Compare_DWQB_Section_Key(nullptr, nullptr), 0);
     EXPECT_LT(Compare_DWQB_Section_Key(nullptr, &a), 0);
     EXPECT_GT(Compare_DWQB_Section_Key(&a, nullptr), 0);
@@ -199,8 +188,7 @@ TEST_F(Model, Keys_Compare_By_Head_Then_Data)
     EXPECT_GT(Compare_DWQB_Section_Key(&e, &g), 0);
 }
 
-TEST_F(Model, Key_Copy_Grows_Its_Data_And_Reports_A_Failure)
-{
+TEST_F(Model, Key_Copy_Grows_Its_Data_And_Reports_A_Failure) {
     unsigned char d[4] = {9, 8, 7, 6};
     DWQB_Section_Key from = Key(42, 3, 4, d);
     DWQB_Section_Key to = Key(0, 0, 0, nullptr);
@@ -230,27 +218,23 @@ struct Provider_Log {
 Provider_Log provider_log;
 int handle_storage[8];
 
-void *Create(const double *key, void *user)
-{
+void *Create(const double *key, void *user) {
     Provider_Log *log = (Provider_Log *)user;
     log->creates++;
     log->last_key = *key;
     return log->fail ? nullptr : &handle_storage[log->creates % 8];
 }
-void Release(void *handle, void *user)
-{
+void Release(void *handle, void *user) {
     Provider_Log *log = (Provider_Log *)user;
     log->releases++;
     log->last_released = handle;
 }
-int Call(void *, void *, void *, void *, void *, void *a6, void *user)
-{
+int Call(void *, void *, void *, void *, void *, void *a6, void *user) {
     ((Provider_Log *)user)->calls++;
     return a6 ? 17 : 3;
 }
 
-TEST_F(Model, Provider_Hook_Without_A_Table)
-{
+TEST_F(Model, Provider_Hook_Without_A_Table) {
     DWQB_Full_Values_Switch = 1;
     double key = 1.5;
     EXPECT_EQ(Get_DWQB_Provider_Handle(&key), nullptr);
@@ -259,8 +243,7 @@ TEST_F(Model, Provider_Hook_Without_A_Table)
     EXPECT_EQ(Get_DWQB_Provider_Ops(), nullptr);
 }
 
-TEST_F(Model, Provider_Hook_Creates_Once_Per_Key)
-{
+TEST_F(Model, Provider_Hook_Creates_Once_Per_Key) {
     provider_log = Provider_Log();
     DWQB_Provider_Ops ops = {Create, Call, Release, &provider_log};
     EXPECT_EQ(Set_DWQB_Provider_Ops(&ops), nullptr);
@@ -304,4 +287,4 @@ TEST_F(Model, Provider_Hook_Creates_Once_Per_Key)
     EXPECT_EQ(Set_DWQB_Provider_Ops(nullptr), &ops);
 }
 
-}  // namespace
+} // namespace

@@ -5,8 +5,7 @@
 
 namespace {
 
-TEST(Line_Geometry, Straight_Line_Points_And_Coordinates)
-{
+TEST(Line_Geometry, Straight_Line_Points_And_Coordinates) {
     DWQB_Line_Geometry g;
     Set_Line_Geometry(0, 0, 4, 0, 0, 1, 3, 0.001, &g);
     EXPECT_EQ(g.n_sub, 0);
@@ -29,11 +28,10 @@ TEST(Line_Geometry, Straight_Line_Points_And_Coordinates)
     Line_Point(0, 0, nullptr, &y, &z);
     EXPECT_EQ(y, 0);
     EXPECT_EQ(z, 0);
-    Set_Line_Geometry(0, 0, 1, 1, 0, 1, 1, 0.001, nullptr);  // no block: nothing
+    Set_Line_Geometry(0, 0, 1, 1, 0, 1, 1, 0.001, nullptr); // no block: nothing
 }
 
-TEST(Line_Geometry, Sagitta_At_The_Tolerance_Is_Straight)
-{
+TEST(Line_Geometry, Sagitta_At_The_Tolerance_Is_Straight) {
     DWQB_Line_Geometry g;
     Set_Line_Geometry(0, 0, 10, 0, 0.01, 1, 1, 0.001, &g);
     EXPECT_EQ(g.n_sub, 0);
@@ -44,24 +42,22 @@ TEST(Line_Geometry, Sagitta_At_The_Tolerance_Is_Straight)
     EXPECT_EQ(g.n_sub, 1);
 }
 
-TEST(Line_Geometry, Semicircle)
-{
+TEST(Line_Geometry, Semicircle) {
     DWQB_Line_Geometry g;
     Set_Line_Geometry(-2, 0, 2, 0, 2, 0.2, 0.2, 0.001, &g);
     EXPECT_NEAR(g.half_angle, M_PI / 2, 1e-12);
     EXPECT_NEAR(g.radius, 2, 1e-12);
     EXPECT_NEAR(g.y_m, 0, 1e-12);
     EXPECT_NEAR(g.z_m, 0, 1e-12);
-    EXPECT_EQ(g.n_sub, 20);  // k = trunc(0.7854 / 0.07746) = 10
+    EXPECT_EQ(g.n_sub, 20); // k = trunc(0.7854 / 0.07746) = 10
     EXPECT_NEAR(g.length, 2 * M_PI, 1e-12);
     double y, z;
-    Line_Point(0, 0, &g, &y, &z);  // apex, to the left of the chord
+    Line_Point(0, 0, &g, &y, &z); // apex, to the left of the chord
     EXPECT_NEAR(y, 0, 1e-12);
     EXPECT_NEAR(z, 2, 1e-12);
 }
 
-TEST(Line_Geometry, Negative_Sagitta_Bends_To_The_Right)
-{
+TEST(Line_Geometry, Negative_Sagitta_Bends_To_The_Right) {
     DWQB_Line_Geometry g;
     Set_Line_Geometry(0, 0, 6, 0, -1, 0.5, 0.5, 0.001, &g);
     EXPECT_LT(g.radius, 0);
@@ -74,8 +70,7 @@ TEST(Line_Geometry, Negative_Sagitta_Bends_To_The_Right)
     EXPECT_NEAR(g.radius, -5, 1e-12);
 }
 
-TEST(Line_Geometry, Local_Coordinates_Undo_The_Point)
-{
+TEST(Line_Geometry, Local_Coordinates_Undo_The_Point) {
     DWQB_Line_Geometry lines[3];
     Set_Line_Geometry(1, 2, 7, -3, 0, 0.4, 1.2, 0.001, &lines[0]);
     Set_Line_Geometry(1, 2, 7, -3, 1.5, 0.4, 1.2, 0.001, &lines[1]);
@@ -93,8 +88,7 @@ TEST(Line_Geometry, Local_Coordinates_Undo_The_Point)
     }
 }
 
-TEST(Line_Geometry, Tangent_Is_The_Derivative_Of_The_Point)
-{
+TEST(Line_Geometry, Tangent_Is_The_Derivative_Of_The_Point) {
     DWQB_Line_Geometry g;
     Set_Line_Geometry(0, 0, 5, 2, 1.2, 0.5, 1.5, 0.001, &g);
     const double h = 1e-6;
@@ -112,8 +106,7 @@ TEST(Line_Geometry, Tangent_Is_The_Derivative_Of_The_Point)
 
 // Piece integrals against closed forms: a straight strip of linear thickness
 // and a quarter circle of constant thickness.
-TEST(Line_Geometry, Piece_Integrals)
-{
+TEST(Line_Geometry, Piece_Integrals) {
     DWQB_Line_Geometry g;
     Set_Line_Geometry(0, 0, 6, 0, 0, 1, 3, 0.001, &g);
     double out[6];
@@ -127,7 +120,7 @@ TEST(Line_Geometry, Piece_Integrals)
     EXPECT_NEAR(out[3], 180, 1e-12);
     EXPECT_NEAR(out[2], 0, 1e-12);
     EXPECT_NEAR(out[5], 0, 1e-12);
-    _Calc_Line_Piece_Integrals(&g, 0, out);  // y in [0, 3]: area 4.5, int y = 4.5 + 3
+    _Calc_Line_Piece_Integrals(&g, 0, out); // y in [0, 3]: area 4.5, int y = 4.5 + 3
     EXPECT_NEAR(out[0], 4.5, 1e-12);
     EXPECT_NEAR(out[1], 7.5, 1e-12);
 
@@ -149,4 +142,4 @@ TEST(Line_Geometry, Piece_Integrals)
     EXPECT_NEAR(out[2], R * R * (1 - cos(M_PI / 4)), 1e-9);
 }
 
-}  // namespace
+} // namespace

@@ -10,26 +10,22 @@ using Line_Outlines = Engine_Test;
 // Intersection points: the solver may stop anywhere within its residual limit.
 const double TOL = 1e-6;
 
-void Build_Outlines(void)
-{
+void Build_Outlines(void) {
     _Winged_Edge_Structure();
     _Set_Line_Outlines();
 }
 
-void Expect_From(const DWQB_Outline_Segment &s, double y, double z)
-{
+void Expect_From(const DWQB_Outline_Segment &s, double y, double z) {
     EXPECT_NEAR(s.y_from, y, TOL);
     EXPECT_NEAR(s.z_from, z, TOL);
 }
 
-void Expect_To(const DWQB_Outline_Segment &s, double y, double z)
-{
+void Expect_To(const DWQB_Outline_Segment &s, double y, double z) {
     EXPECT_NEAR(s.y_to, y, TOL);
     EXPECT_NEAR(s.z_to, z, TOL);
 }
 
-TEST_F(Line_Outlines, Single_Strip_Has_Square_Caps)
-{
+TEST_F(Line_Outlines, Single_Strip_Has_Square_Caps) {
     Build_Flat_Plate(20, 1);
     std::string out = Console_Of(Build_Outlines);
     EXPECT_EQ(out, "");
@@ -64,8 +60,7 @@ TEST_F(Line_Outlines, Single_Strip_Has_Square_Caps)
 }
 
 // Web (t 0.5) hanging from two collinear flange halves (t 1).
-void Build_Tee(double r_flange, double r_web)
-{
+void Build_Tee(double r_flange, double r_web) {
     Reset_DWQB_Section();
     Add_DWQB_Node(1, 5, 0);
     Add_DWQB_Node(2, 0, 0);
@@ -84,8 +79,7 @@ void Build_Tee(double r_flange, double r_web)
     Add_DWQB_Line(3, 0, 2, 4, &w);
 }
 
-TEST_F(Line_Outlines, Tee_Without_Fillets)
-{
+TEST_F(Line_Outlines, Tee_Without_Fillets) {
     Build_Tee(0, 0);
     std::string out = Console_Of(Build_Outlines);
     EXPECT_EQ(out, "");
@@ -102,11 +96,10 @@ TEST_F(Line_Outlines, Tee_Without_Fillets)
     Expect_To(f1[5], 0, -0.5);
     Expect_From(f2[4], 0, -0.5);
     EXPECT_EQ(f1[6].flags & 0xF0000000u, 0x90000000u);
-    EXPECT_EQ(f1[4].flags, 0x50000004u);  // a cap where the line has neighbours
+    EXPECT_EQ(f1[4].flags, 0x50000004u); // a cap where the line has neighbours
 }
 
-TEST_F(Line_Outlines, Tee_With_Root_Fillets)
-{
+TEST_F(Line_Outlines, Tee_With_Root_Fillets) {
     const double r = 1;
     Build_Tee(r, r);
     std::string out = Console_Of(Build_Outlines);
@@ -134,8 +127,7 @@ TEST_F(Line_Outlines, Tee_With_Root_Fillets)
     }
 }
 
-TEST_F(Line_Outlines, Different_Radii_Take_Their_Mean)
-{
+TEST_F(Line_Outlines, Different_Radii_Take_Their_Mean) {
     Build_Tee(1, 2);
     std::string out = Console_Of(Build_Outlines);
     // Both corners of the web with the flanges.
@@ -145,15 +137,14 @@ TEST_F(Line_Outlines, Different_Radii_Take_Their_Mean)
     Expect_From(Find_DWQB_Line(1)->segments[3], 1.75, 0.5);
 }
 
-TEST_F(Line_Outlines, Collinear_Lines_Are_Cut_Square_Through_The_Node)
-{
+TEST_F(Line_Outlines, Collinear_Lines_Are_Cut_Square_Through_The_Node) {
     Reset_DWQB_Section();
     Add_DWQB_Node(1, 0, 0);
     Add_DWQB_Node(2, 4, 0);
     Add_DWQB_Node(3, 8, 0.02);
     Line_Plate_Data p = {};
     p.t_start = p.t_end = 1;
-    p.r_right_end = p.r_left_end = 3;  // no fillet between collinear lines
+    p.r_right_end = p.r_left_end = 3; // no fillet between collinear lines
     Add_DWQB_Line(1, 0, 1, 2, &p);
     Add_DWQB_Line_Uniform(2, 2, 3, 1);
     std::string out = Console_Of(Build_Outlines);
@@ -168,8 +159,7 @@ TEST_F(Line_Outlines, Collinear_Lines_Are_Cut_Square_Through_The_Node)
     EXPECT_NEAR(a[4].z_from, b[0].z_to, TOL);
 }
 
-TEST_F(Line_Outlines, Rotated_Free_End)
-{
+TEST_F(Line_Outlines, Rotated_Free_End) {
     Reset_DWQB_Section();
     Add_DWQB_Node(1, 0, 0);
     Add_DWQB_Node(2, 10, 0);
@@ -200,8 +190,7 @@ TEST_F(Line_Outlines, Rotated_Free_End)
     EXPECT_LT(s[3].sagitta, 0);
 }
 
-TEST_F(Line_Outlines, Line_Of_Kind_1_Is_Left_Out_Of_The_Corners)
-{
+TEST_F(Line_Outlines, Line_Of_Kind_1_Is_Left_Out_Of_The_Corners) {
     // A weld line crossing the corner of two plates meeting at a right angle.
     Reset_DWQB_Section();
     Add_DWQB_Node(1, 5, 0);
@@ -224,8 +213,7 @@ TEST_F(Line_Outlines, Line_Of_Kind_1_Is_Left_Out_Of_The_Corners)
         EXPECT_EQ(k[i].flags & 0xF0000000u, 0x90000000u) << i;
 }
 
-TEST_F(Line_Outlines, Arc_Middle_Follows_The_Line)
-{
+TEST_F(Line_Outlines, Arc_Middle_Follows_The_Line) {
     Reset_DWQB_Section();
     Add_DWQB_Node(1, -2, 0);
     Add_DWQB_Node(2, 2, 0);
@@ -238,7 +226,7 @@ TEST_F(Line_Outlines, Arc_Middle_Follows_The_Line)
     EXPECT_EQ(s[2].flags, 0x30000002u);
     EXPECT_EQ(s[2].n_sub, 20);
     double y, z;
-    Get_DWQB_Outline_Points(0, &s[2], &y, &z);  // face 1 (right) is the inner face here
+    Get_DWQB_Outline_Points(0, &s[2], &y, &z); // face 1 (right) is the inner face here
     EXPECT_NEAR(y, 0, 1e-12);
     EXPECT_NEAR(z, 1.9, 1e-12);
     Get_DWQB_Outline_Points(0, &s[7], &y, &z);
@@ -249,8 +237,7 @@ TEST_F(Line_Outlines, Arc_Middle_Follows_The_Line)
     EXPECT_NEAR(Values()[DWQB_V_A], M_PI * (2.1 * 2.1 - 1.9 * 1.9) / 2, 2e-3);
 }
 
-TEST_F(Line_Outlines, Line_Point_Between_Centre_And_Faces)
-{
+TEST_F(Line_Outlines, Line_Point_Between_Centre_And_Faces) {
     Build_Flat_Plate(20, 1);
     Build_Outlines();
     const DWQB_Line *l = Get_DWQB_First_Line();
@@ -258,7 +245,7 @@ TEST_F(Line_Outlines, Line_Point_Between_Centre_And_Faces)
     Get_DWQB_Line_Point(l, 0.5, 0, &y, &z);
     EXPECT_NEAR(y, 5, 1e-12);
     EXPECT_NEAR(z, 0, 1e-12);
-    Get_DWQB_Line_Point(l, 0.5, -1, &y, &z);  // face 1, the right face
+    Get_DWQB_Line_Point(l, 0.5, -1, &y, &z); // face 1, the right face
     EXPECT_NEAR(y, 5, 1e-12);
     EXPECT_NEAR(z, -0.5, 1e-12);
     Get_DWQB_Line_Point(l, -0.5, 1, &y, &z);
@@ -270,19 +257,16 @@ TEST_F(Line_Outlines, Line_Point_Between_Centre_And_Faces)
     EXPECT_EQ(y, 0);
 }
 
-int Count_Pieces(double, double, double, double, double, double, void *n)
-{
+int Count_Pieces(double, double, double, double, double, double, void *n) {
     ++*(int *)n;
     return 1;
 }
 
-int Stop_At_Second(double, double, double, double, double, double, void *n)
-{
+int Stop_At_Second(double, double, double, double, double, double, void *n) {
     return ++*(int *)n < 2;
 }
 
-TEST_F(Line_Outlines, Segment_Walk)
-{
+TEST_F(Line_Outlines, Segment_Walk) {
     Build_Tee(1, 1);
     Build_Outlines();
     const DWQB_Outline_Segment *fillet = &Find_DWQB_Line(1)->segments[3];
@@ -301,4 +285,4 @@ TEST_F(Line_Outlines, Segment_Walk)
     EXPECT_NEAR(_Outline_Segment_Length(fillet), M_PI / 4, 1e-3);
 }
 
-}  // namespace
+} // namespace

@@ -7,8 +7,7 @@ namespace {
 
 using Result_Tree = Engine_Test;
 
-std::vector<int> Shear_Flags(void)
-{
+std::vector<int> Shear_Flags(void) {
     std::vector<int> flags;
     const DWQB_Group_Result *index = Get_DWQB_Line_Index();
     for (int i = 0; i < index->n_shear; i++)
@@ -16,8 +15,7 @@ std::vector<int> Shear_Flags(void)
     return flags;
 }
 
-TEST_F(Result_Tree, I_Section_Groups_Start_At_Free_Ends)
-{
+TEST_F(Result_Tree, I_Section_Groups_Start_At_Free_Ends) {
     Build_IPE_300();
     std::string out = Console_Of([] { ASSERT_EQ(Calc_DWQB_Section(), 0); });
     EXPECT_EQ(out, "");
@@ -42,8 +40,7 @@ TEST_F(Result_Tree, I_Section_Groups_Start_At_Free_Ends)
     }
 }
 
-TEST_F(Result_Tree, Closed_Tube_Is_One_Group_From_A_Cut)
-{
+TEST_F(Result_Tree, Closed_Tube_Is_One_Group_From_A_Cut) {
     Build_Square_Tube(10.5, 10.5, 0.5);
     std::string out = Console_Of([] { ASSERT_EQ(Calc_DWQB_Section(), 0); });
     EXPECT_EQ(out, "");
@@ -55,8 +52,7 @@ TEST_F(Result_Tree, Closed_Tube_Is_One_Group_From_A_Cut)
     EXPECT_EQ(flags[3] & 0x70000, 0x40000);
 }
 
-TEST_F(Result_Tree, Unconnected_Plates_Are_Two_Parts)
-{
+TEST_F(Result_Tree, Unconnected_Plates_Are_Two_Parts) {
     Reset_DWQB_Section();
     DWQB_Definition.flags = DWQB_DEF_OUTLINE_PATH;
     Add_DWQB_Node(1, 0, 0);
@@ -74,8 +70,7 @@ TEST_F(Result_Tree, Unconnected_Plates_Are_Two_Parts)
 
 // A weld line (kind 1) adds its centre-line moments to the group but neither
 // its outline area nor its extents.
-TEST_F(Result_Tree, Line_Of_Kind_1_Stays_Out_Of_The_Outline_Sums)
-{
+TEST_F(Result_Tree, Line_Of_Kind_1_Stays_Out_Of_The_Outline_Sums) {
     Build_Flat_Plate(10, 1);
     Add_DWQB_Node(3, 0, 3);
     Line_Plate_Data w = {};
@@ -96,29 +91,36 @@ struct Visit_Log {
     int stop_at_line = -1;
 };
 
-int On_Section_Begin(DWQB_Group_Result *, void *c) { return ++((Visit_Log *)c)->section_begin; }
-int On_Part_Begin(DWQB_Group_Result *, void *c) { return ++((Visit_Log *)c)->part_begin; }
-int On_Line(DWQB_Line *, int, void *c)
-{
+int On_Section_Begin(DWQB_Group_Result *, void *c) {
+    return ++((Visit_Log *)c)->section_begin;
+}
+int On_Part_Begin(DWQB_Group_Result *, void *c) {
+    return ++((Visit_Log *)c)->part_begin;
+}
+int On_Line(DWQB_Line *, int, void *c) {
     Visit_Log *log = (Visit_Log *)c;
     return ++log->lines != log->stop_at_line;
 }
-int On_Shear(DWQB_Shear_Line *, void *c) { return ++((Visit_Log *)c)->shear; }
-int On_Part_End(DWQB_Group_Result *, void *c) { return ++((Visit_Log *)c)->part_end; }
-int On_Section_End(DWQB_Group_Result *, void *c) { return ++((Visit_Log *)c)->section_end; }
+int On_Shear(DWQB_Shear_Line *, void *c) {
+    return ++((Visit_Log *)c)->shear;
+}
+int On_Part_End(DWQB_Group_Result *, void *c) {
+    return ++((Visit_Log *)c)->part_end;
+}
+int On_Section_End(DWQB_Group_Result *, void *c) {
+    return ++((Visit_Log *)c)->section_end;
+}
 
-DWQB_Visitor Full_Visitor(Visit_Log *log)
-{
+DWQB_Visitor Full_Visitor(Visit_Log *log) {
     DWQB_Visitor v = {On_Section_Begin, On_Part_Begin, On_Line, On_Shear, On_Part_End,
-                      On_Section_End, log, log, log, log};
+                      On_Section_End,   log,           log,     log,      log};
     return v;
 }
 
-TEST_F(Result_Tree, Visitor_Walks_And_Stops)
-{
+TEST_F(Result_Tree, Visitor_Walks_And_Stops) {
     Visit_Log log;
     DWQB_Visitor v = Full_Visitor(&log);
-    EXPECT_EQ(Visit_DWQB_Model(&v), 0);  // no computed section
+    EXPECT_EQ(Visit_DWQB_Model(&v), 0); // no computed section
     EXPECT_EQ(log.section_begin, 0);
 
     Build_IPE_300();
@@ -166,4 +168,4 @@ TEST_F(Result_Tree, Visitor_Walks_And_Stops)
     EXPECT_EQ(count, 5);
 }
 
-}  // namespace
+} // namespace

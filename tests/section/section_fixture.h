@@ -16,8 +16,7 @@ class Engine_Test : public ::testing::Test {
   protected:
     void SetUp() override { Reset_All(); }
     void TearDown() override { Reset_All(); }
-    static void Reset_All()
-    {
+    static void Reset_All() {
         Reset_DWQB_Engine();
         Reset_DWQB_Switches();
         Reset_Section_Cache();
@@ -25,20 +24,20 @@ class Engine_Test : public ::testing::Test {
 };
 
 // Runs fn and returns what it printed on standard output.
-template <class Fn> std::string Console_Of(Fn fn)
-{
+template <class Fn> std::string Console_Of(Fn fn) {
     ::testing::internal::CaptureStdout();
     fn();
     fflush(stdout);
     return ::testing::internal::GetCapturedStdout();
 }
 
-inline const double *Values() { return DWQB_Values.value; }
+inline const double *Values() {
+    return DWQB_Values.value;
+}
 
 // Rolled I section (h, b, t_w, t_f, r in cm) with the flange and web lines of the
 // member check's model: flange halves from the tips to the web, the web last.
-inline void Build_I_Section(double h, double b, double tw, double tf, double r)
-{
+inline void Build_I_Section(double h, double b, double tw, double tf, double r) {
     Reset_DWQB_Section();
     Add_DWQB_Node(1, b / 2, tf / 2);
     Add_DWQB_Node(2, 0, tf / 2);
@@ -64,12 +63,13 @@ inline void Build_I_Section(double h, double b, double tw, double tf, double r)
     DWQB_Definition.flags |= DWQB_DEF_OUTLINE_PATH;
 }
 
-inline void Build_IPE_300(void) { Build_I_Section(30, 15, 0.71, 1.07, 1.5); }
+inline void Build_IPE_300(void) {
+    Build_I_Section(30, 15, 0.71, 1.07, 1.5);
+}
 
 // Rectangular hollow section as the member check models it: centre lines of
 // the walls, corner nodes at (+-(b - t)/2, t/2) and (.., h - t/2).
-inline void Build_Square_Tube(double h, double b, double t)
-{
+inline void Build_Square_Tube(double h, double b, double t) {
     Reset_DWQB_Section();
     double yw = (b - t) / 2;
     Add_DWQB_Node(1, yw, t / 2);
@@ -84,8 +84,7 @@ inline void Build_Square_Tube(double h, double b, double t)
 }
 
 // Flat plate of length b along y and thickness t, centred on the origin.
-inline void Build_Flat_Plate(double b, double t)
-{
+inline void Build_Flat_Plate(double b, double t) {
     Reset_DWQB_Section();
     Add_DWQB_Node(1, -b / 2, 0);
     Add_DWQB_Node(2, b / 2, 0);

@@ -9,8 +9,7 @@ using Section_Values = Engine_Test;
 
 // IPE 300 as the member check builds it, against the published table values
 // (EN 10365 dimensions; A 53.81 cm2, I_y 8356 cm4, I_z 603.8 cm4, W_el,y 557.1 cm3).
-TEST_F(Section_Values, IPE_300_Matches_The_Published_Table)
-{
+TEST_F(Section_Values, IPE_300_Matches_The_Published_Table) {
     std::string out = Console_Of([] {
         Build_IPE_300();
         EXPECT_EQ(Calc_DWQB_Section(), 0);
@@ -23,8 +22,7 @@ TEST_F(Section_Values, IPE_300_Matches_The_Published_Table)
     EXPECT_NEAR(v[DWQB_V_W1_MAX], 557.1, 0.5571);
     EXPECT_NEAR(v[DWQB_V_W1_MIN], -557.1, 0.5571);
     // The exact outline with its four root fillets: 2 b t_f + (h - 2 t_f) t_w + (4 - pi) r^2.
-    EXPECT_NEAR(v[DWQB_V_A], 2 * 15 * 1.07 + (30 - 2 * 1.07) * 0.71 + (4 - M_PI) * 1.5 * 1.5,
-                1e-3);
+    EXPECT_NEAR(v[DWQB_V_A], 2 * 15 * 1.07 + (30 - 2 * 1.07) * 0.71 + (4 - M_PI) * 1.5 * 1.5, 1e-3);
     EXPECT_NEAR(v[DWQB_V_YC], 0, 1e-9);
     EXPECT_NEAR(v[DWQB_V_ZC], 15, 1e-9);
     EXPECT_EQ(v[DWQB_V_PHI], 0);
@@ -58,8 +56,7 @@ TEST_F(Section_Values, IPE_300_Matches_The_Published_Table)
 
 // HE 300 B from its dimensions (h 30, b 30, t_w 1.1, t_f 1.9, r 2.7): published
 // A 149.1 cm2, I_y 25170 cm4; from the dimensions 149.08 and 25166.
-TEST_F(Section_Values, HE_300_B_Matches_Its_Dimensions)
-{
+TEST_F(Section_Values, HE_300_B_Matches_Its_Dimensions) {
     Build_I_Section(30, 30, 1.1, 1.9, 2.7);
     ASSERT_EQ(Calc_DWQB_Section(), 0);
     EXPECT_NEAR(Values()[DWQB_V_A], 149.08, 149.08e-3);
@@ -68,8 +65,7 @@ TEST_F(Section_Values, HE_300_B_Matches_Its_Dimensions)
     EXPECT_NEAR(Values()[DWQB_V_IY], 25170, 25.17);
 }
 
-TEST_F(Section_Values, Square_Tube_Has_Outer_And_Inner_Perimeter)
-{
+TEST_F(Section_Values, Square_Tube_Has_Outer_And_Inner_Perimeter) {
     Build_Square_Tube(10.5, 10.5, 0.5);
     std::string out = Console_Of([] { EXPECT_EQ(Calc_DWQB_Section(), 0); });
     EXPECT_EQ(out, "");
@@ -85,8 +81,7 @@ TEST_F(Section_Values, Square_Tube_Has_Outer_And_Inner_Perimeter)
     EXPECT_EQ(DWQB_Definition.n_cells, 0);
 }
 
-TEST_F(Section_Values, Flat_Plate_Is_A_Rectangle)
-{
+TEST_F(Section_Values, Flat_Plate_Is_A_Rectangle) {
     Build_Flat_Plate(20, 1);
     ASSERT_EQ(Calc_DWQB_Section(), 0);
     const double *v = Values();
@@ -110,8 +105,7 @@ TEST_F(Section_Values, Flat_Plate_Is_A_Rectangle)
     EXPECT_NEAR(v[DWQB_V_WPL_Z], 400.0 / 4, 1e-9);
 }
 
-TEST_F(Section_Values, Turned_Section_Keeps_Its_Principal_Values)
-{
+TEST_F(Section_Values, Turned_Section_Keeps_Its_Principal_Values) {
     Build_IPE_300();
     ASSERT_EQ(Calc_DWQB_Section(), 0);
     double a = Values()[DWQB_V_A], i1 = Values()[DWQB_V_I1], i2 = Values()[DWQB_V_I2];
@@ -137,8 +131,7 @@ TEST_F(Section_Values, Turned_Section_Keeps_Its_Principal_Values)
     EXPECT_NEAR(Values()[DWQB_V_ZC], 0, 1e-6);
 }
 
-TEST_F(Section_Values, Transform_Moves_First_Then_Turns)
-{
+TEST_F(Section_Values, Transform_Moves_First_Then_Turns) {
     Reset_DWQB_Section();
     DWQB_Node *n = Add_DWQB_Node(1, 1, 2);
     DWQB_Transform move = {3, -1, 0};
@@ -159,11 +152,15 @@ struct Status_Case {
 
 // A stopped computation keeps its status until the model is cleared, and the
 // values are left as they were.
-TEST_F(Section_Values, Failed_Models_Keep_Their_Status)
-{
+TEST_F(Section_Values, Failed_Models_Keep_Their_Status) {
     const Status_Case cases[] = {
         {"empty", [] { Reset_DWQB_Section(); }, DWQB_EMPTY},
-        {"nodes only", [] { Reset_DWQB_Section(); Add_DWQB_Node(1, 0, 0); }, DWQB_EMPTY},
+        {"nodes only",
+         [] {
+             Reset_DWQB_Section();
+             Add_DWQB_Node(1, 0, 0);
+         },
+         DWQB_EMPTY},
         {"zero length",
          [] {
              Reset_DWQB_Section();
@@ -203,8 +200,7 @@ TEST_F(Section_Values, Failed_Models_Keep_Their_Status)
     EXPECT_EQ(Calc_DWQB_Section(), 0);
 }
 
-TEST_F(Section_Values, Without_The_Outline_Path_Nothing_Changes)
-{
+TEST_F(Section_Values, Without_The_Outline_Path_Nothing_Changes) {
     Build_Flat_Plate(2, 1);
     DWQB_Definition.flags = 0;
     DWQB_Values.value[DWQB_V_A] = 7;
@@ -219,14 +215,13 @@ TEST_F(Section_Values, Without_The_Outline_Path_Nothing_Changes)
 
 // When the result tree cannot grow the section is refused with status 7 and
 // the values stay; the status holds until the model is cleared.
-TEST_F(Section_Values, Result_Buffer_Failure_Is_Reported)
-{
+TEST_F(Section_Values, Result_Buffer_Failure_Is_Reported) {
     for (int fail_at : {1, 2}) {
         SCOPED_TRACE(fail_at);
         Reset_DWQB_Engine();
         Build_IPE_300();
         DWQB_Values.value[DWQB_V_A] = 5;
-        _DWQB_Fail_Allocation(fail_at);  // 1: result block, 2: shear lines
+        _DWQB_Fail_Allocation(fail_at); // 1: result block, 2: shear lines
         EXPECT_EQ(Calc_DWQB_Section(), DWQB_NO_MEMORY);
         _DWQB_Fail_Allocation(0);
         EXPECT_EQ(Values()[DWQB_V_A], 5);
@@ -237,8 +232,7 @@ TEST_F(Section_Values, Result_Buffer_Failure_Is_Reported)
     }
 }
 
-TEST_F(Section_Values, A_Second_Section_Takes_No_Allocation)
-{
+TEST_F(Section_Values, A_Second_Section_Takes_No_Allocation) {
     Build_IPE_300();
     ASSERT_EQ(Calc_DWQB_Section(), 0);
     int calls = _DWQB_Allocation_Calls();
@@ -249,8 +243,7 @@ TEST_F(Section_Values, A_Second_Section_Takes_No_Allocation)
     EXPECT_EQ(_DWQB_Allocation_Calls(), calls);
 }
 
-TEST_F(Section_Values, Given_Values_Are_Kept)
-{
+TEST_F(Section_Values, Given_Values_Are_Kept) {
     // 0x2 with a centroid and angle of 0: I_y = I_1, I_z = I_2, I_yz = 0 exactly.
     Build_Flat_Plate(20, 1);
     DWQB_Definition.flags |= DWQB_DEF_GIVEN_PRINCIPAL | DWQB_DEF_GIVEN_IT | DWQB_DEF_GIVEN_WPL;
@@ -260,9 +253,9 @@ TEST_F(Section_Values, Given_Values_Are_Kept)
     v[DWQB_V_I2] = 700;
     v[DWQB_V_W1_MAX] = 4;
     v[DWQB_V_W1_MIN] = -4;
-    v[DWQB_V_IT] = 0;  // not positive: the computed one stays
+    v[DWQB_V_IT] = 0; // not positive: the computed one stays
     v[DWQB_V_WPL_Y] = 6;
-    v[DWQB_V_WPL_Z] = 0;  // one modulus 0: both computed
+    v[DWQB_V_WPL_Z] = 0; // one modulus 0: both computed
     ASSERT_EQ(Calc_DWQB_Section(), 0);
     EXPECT_EQ(v[DWQB_V_A], 21);
     EXPECT_EQ(v[DWQB_V_IY], 2);
@@ -298,8 +291,7 @@ TEST_F(Section_Values, Given_Values_Are_Kept)
 }
 
 // A given area of 0 leaves no axis to search: the centroid and zero moduli.
-TEST_F(Section_Values, Zero_Given_Area_Gives_Zero_Plastic_Moduli)
-{
+TEST_F(Section_Values, Zero_Given_Area_Gives_Zero_Plastic_Moduli) {
     Build_Flat_Plate(20, 1);
     DWQB_Definition.flags |= DWQB_DEF_GIVEN_PRINCIPAL;
     DWQB_Values.value[DWQB_V_YC] = 1.5;
@@ -311,8 +303,7 @@ TEST_F(Section_Values, Zero_Given_Area_Gives_Zero_Plastic_Moduli)
     EXPECT_EQ(Values()[DWQB_V_WPL_Z], 0);
 }
 
-TEST_F(Section_Values, Plastic_Axis_Of_An_Unsymmetric_Tee_Halves_The_Area)
-{
+TEST_F(Section_Values, Plastic_Axis_Of_An_Unsymmetric_Tee_Halves_The_Area) {
     // Flange 10 x 1 at z = 0, web 10 x 1 below it (centre lines). For c in
     // [0, 0.5] the flange strip is split across its thickness and the web is cut:
     // beyond - before = 10 (0.5 - c) - 10 (0.5 + c) + (10 - c) - c = 10 - 22 c,
@@ -329,16 +320,15 @@ TEST_F(Section_Values, Plastic_Axis_Of_An_Unsymmetric_Tee_Halves_The_Area)
     DWQB_Definition.flags = DWQB_DEF_OUTLINE_PATH;
     ASSERT_EQ(Calc_DWQB_Section(), 0);
     double c = 10.0 / 22;
-    double w = 5 * (0.5 - c) * (0.5 - c) + 5 * (0.5 + c) * (0.5 + c) + c * c / 2 +
-               (10 - c) * (10 - c) / 2;
+    double w =
+        5 * (0.5 - c) * (0.5 - c) + 5 * (0.5 + c) * (0.5 + c) + c * c / 2 + (10 - c) * (10 - c) / 2;
     EXPECT_NEAR(Values()[DWQB_V_PL_AXIS_Z], c, 1e-3);
     EXPECT_NEAR(Values()[DWQB_V_WPL_Y], w, 1e-2);
     // Symmetric about z: the other axis is y = 0.
     EXPECT_NEAR(Values()[DWQB_V_PL_AXIS_Y], 0, 1e-12);
 }
 
-TEST_F(Section_Values, Outline_Extents)
-{
+TEST_F(Section_Values, Outline_Extents) {
     // Stored extents are returned unchanged.
     Reset_DWQB_Section();
     double *v = DWQB_Values.value;
@@ -378,7 +368,8 @@ TEST_F(Section_Values, Outline_Extents)
     Add_DWQB_Node(2, 4, 0);
     Add_DWQB_Line_Uniform(1, 1, 2, 1);
     Add_DWQB_Line_Uniform(2, 2, 9, 1);
-    std::string out = Console_Of([&] { EXPECT_EQ(Calc_DWQB_Outline_Extents(&y0, &z0, &y1, &z1), 1); });
+    std::string out =
+        Console_Of([&] { EXPECT_EQ(Calc_DWQB_Outline_Extents(&y0, &z0, &y1, &z1), 1); });
     EXPECT_EQ(out, "");
     EXPECT_DOUBLE_EQ(y0, 0);
     EXPECT_DOUBLE_EQ(y1, 4);
@@ -386,4 +377,4 @@ TEST_F(Section_Values, Outline_Extents)
     EXPECT_DOUBLE_EQ(z1, 0.5);
 }
 
-}  // namespace
+} // namespace

@@ -4,8 +4,7 @@
 
 namespace {
 
-TEST(Segment_Moments, Unit_Square)
-{
+TEST(Segment_Moments, Unit_Square) {
     const double sq[5][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}};
     // Exact moments of the unit square: int y^a z^b = 1/((a+1)(b+1)).
     for (int a = 0; a <= 3; a++) {
@@ -31,8 +30,7 @@ TEST(Segment_Moments, Unit_Square)
     EXPECT_EQ(m.z_max, 1);
 }
 
-TEST(Segment_Moments, Station_Values_Reproduce_Their_Stations)
-{
+TEST(Segment_Moments, Station_Values_Reproduce_Their_Stations) {
     // Ends 1 and 3, deviations at -0.6, -0.2, 0.2, 0.6.
     const double f[6] = {1, 3, 0.5, -0.25, 0.75, 2};
     EXPECT_NEAR(_Station_Value(f, -1), 1, 1e-12);
@@ -43,8 +41,7 @@ TEST(Segment_Moments, Station_Values_Reproduce_Their_Stations)
                     1e-12);
 }
 
-TEST(Segment_Moments, Inertia_Tensor_Regularisation)
-{
+TEST(Segment_Moments, Inertia_Tensor_Regularisation) {
     double iy = 4, iz = 1, iyz = 0, k = 0;
     EXPECT_EQ(_Regularise_Inertia_Tensor(&iy, &iz, &iyz, &k), 1);
     EXPECT_DOUBLE_EQ(k, 0.25);
@@ -59,10 +56,9 @@ TEST(Segment_Moments, Inertia_Tensor_Regularisation)
     EXPECT_NEAR(k, 1 / (8 * 8e-6), 1e-3);
 }
 
-TEST(Segment_Moments, Linear_System)
-{
+TEST(Segment_Moments, Linear_System) {
     double a[9] = {2, 1, 0, 1, 3, 1, 0, 1, 4};
-    double b[3] = {3, 5, 5};  // x = (1, 1, 1)
+    double b[3] = {3, 5, 5}; // x = (1, 1, 1)
     _Solve_Linear_System(a, b, 3);
     for (double x : b)
         EXPECT_NEAR(x, 1, 1e-12);
@@ -76,8 +72,7 @@ TEST(Segment_Moments, Linear_System)
 
 using Cells = Engine_Test;
 
-TEST_F(Cells, Buffer_Grows_To_11_Then_22_Cells)
-{
+TEST_F(Cells, Buffer_Grows_To_11_Then_22_Cells) {
     for (int i = 1; i <= 12; i++) {
         ASSERT_EQ(REALLOC_DWQB_CELLS_BUFFER(i * 1.5), 1);
         EXPECT_EQ(DWQB_State.cells_capacity, i <= 11 ? 11 : 22) << i;
@@ -88,7 +83,7 @@ TEST_F(Cells, Buffer_Grows_To_11_Then_22_Cells)
         EXPECT_EQ(DWQB_State.cells[i], (i + 1) * 1.5);
     EXPECT_EQ(DWQB_State.cells_matrix, DWQB_State.cells + 12);
     EXPECT_EQ(DWQB_State.cells_rhs, DWQB_State.cells_matrix + 144);
-    DWQB_State.cells_rhs[3 * 12 - 1] = 1;  // the last right-hand side is inside the block
+    DWQB_State.cells_rhs[3 * 12 - 1] = 1; // the last right-hand side is inside the block
 
     // Failure: the message, the old block and count stay.
     for (int i = 13; i <= 22; i++)
@@ -103,8 +98,7 @@ TEST_F(Cells, Buffer_Grows_To_11_Then_22_Cells)
     EXPECT_EQ(DWQB_State.cells[0], 5);
 }
 
-TEST_F(Cells, No_Block_At_All)
-{
+TEST_F(Cells, No_Block_At_All) {
     _DWQB_Fail_Allocation(1);
     std::string out = Console_Of([] { EXPECT_EQ(REALLOC_DWQB_CELLS_BUFFER(1), 0); });
     EXPECT_EQ(out, "REALLOC_DWQB_CELLS_BUFFER: ncells = 1, Speicherfehler !!!\n");
@@ -113,11 +107,10 @@ TEST_F(Cells, No_Block_At_All)
 
 using Line_Values = Engine_Test;
 
-TEST_F(Line_Values, Normal_Stress_Coefficients)
-{
+TEST_F(Line_Values, Normal_Stress_Coefficients) {
     double out[3] = {9, 9, 9};
     EXPECT_EQ(Calc_DWQB_Normal_Stress_Coefficients(nullptr, 0, 0), 0);
-    EXPECT_EQ(Calc_DWQB_Normal_Stress_Coefficients(out, 0, 0), 1);  // no section yet
+    EXPECT_EQ(Calc_DWQB_Normal_Stress_Coefficients(out, 0, 0), 1); // no section yet
     EXPECT_EQ(out[0], 0);
     Build_IPE_300();
     ASSERT_EQ(Calc_DWQB_Section(), 0);
@@ -128,8 +121,7 @@ TEST_F(Line_Values, Normal_Stress_Coefficients)
     EXPECT_NEAR(out[2], -7.5 / v[DWQB_V_I2], 1e-12);
 }
 
-TEST_F(Line_Values, Warping_Ordinate_Of_A_Line)
-{
+TEST_F(Line_Values, Warping_Ordinate_Of_A_Line) {
     Build_Flat_Plate(10, 1);
     ASSERT_EQ(Calc_DWQB_Section(), 0);
     const DWQB_Line *l = Get_DWQB_First_Line();
@@ -146,4 +138,4 @@ TEST_F(Line_Values, Warping_Ordinate_Of_A_Line)
     EXPECT_NEAR(Calc_Line_Warping(l, 0), -10, 1e-12);
 }
 
-}  // namespace
+} // namespace

@@ -6,8 +6,7 @@ namespace {
 
 using Winged_Edge = Engine_Test;
 
-int Count_Cells(void)
-{
+int Count_Cells(void) {
     int n = 0;
     for (DWQB_Line *l = Get_DWQB_First_Line(); l; l = l->next) {
         if (l->left_outline == l && (l->left_flags & 0x10000))
@@ -18,8 +17,7 @@ int Count_Cells(void)
     return n;
 }
 
-int Count_Outlines(void)
-{
+int Count_Outlines(void) {
     int n = 0;
     for (DWQB_Line *l = Get_DWQB_First_Line(); l; l = l->next) {
         n += l->left_outline == l && (l->left_flags & 0x20);
@@ -28,8 +26,7 @@ int Count_Outlines(void)
     return n;
 }
 
-TEST_F(Winged_Edge, Single_Line_Has_One_Outer_Outline)
-{
+TEST_F(Winged_Edge, Single_Line_Has_One_Outer_Outline) {
     Build_Flat_Plate(4, 1);
     std::string out = Console_Of(_Winged_Edge_Structure);
     EXPECT_EQ(out, "");
@@ -43,8 +40,7 @@ TEST_F(Winged_Edge, Single_Line_Has_One_Outer_Outline)
     EXPECT_EQ(l->prev_at_end, nullptr);
 }
 
-TEST_F(Winged_Edge, I_Section_Is_One_Open_Part)
-{
+TEST_F(Winged_Edge, I_Section_Is_One_Open_Part) {
     Build_IPE_300();
     std::string out = Console_Of(_Winged_Edge_Structure);
     EXPECT_EQ(out, "");
@@ -64,8 +60,7 @@ TEST_F(Winged_Edge, I_Section_Is_One_Open_Part)
     EXPECT_EQ(web->next_at_start, l2);
 }
 
-TEST_F(Winged_Edge, Square_Tube_Has_One_Cell)
-{
+TEST_F(Winged_Edge, Square_Tube_Has_One_Cell) {
     Build_Square_Tube(10.5, 10.5, 0.5);
     std::string out = Console_Of(_Winged_Edge_Structure);
     EXPECT_EQ(out, "");
@@ -80,8 +75,7 @@ TEST_F(Winged_Edge, Square_Tube_Has_One_Cell)
     }
 }
 
-TEST_F(Winged_Edge, Unconnected_Plates_Are_Two_Parts)
-{
+TEST_F(Winged_Edge, Unconnected_Plates_Are_Two_Parts) {
     Reset_DWQB_Section();
     Add_DWQB_Node(1, 0, 0);
     Add_DWQB_Node(2, 1, 0);
@@ -96,8 +90,7 @@ TEST_F(Winged_Edge, Unconnected_Plates_Are_Two_Parts)
     EXPECT_EQ(Count_Outlines(), 2);
 }
 
-TEST_F(Winged_Edge, Isolated_Node_Breaks_The_Euler_Sum)
-{
+TEST_F(Winged_Edge, Isolated_Node_Breaks_The_Euler_Sum) {
     Build_Flat_Plate(4, 1);
     Add_DWQB_Node(9, 7, 7);
     std::string out = Console_Of(_Winged_Edge_Structure);
@@ -105,15 +98,14 @@ TEST_F(Winged_Edge, Isolated_Node_Breaks_The_Euler_Sum)
                    "= 1 != 0\n");
 }
 
-TEST_F(Winged_Edge, Lines_Leaving_In_One_Direction_Compare_Equal)
-{
+TEST_F(Winged_Edge, Lines_Leaving_In_One_Direction_Compare_Equal) {
     Reset_DWQB_Section();
     Add_DWQB_Node(1, 0, 0);
     Add_DWQB_Node(2, 2, 2);
     Add_DWQB_Node(3, 1, 1);
     Add_DWQB_Node(4, 0, 3);
     DWQB_Line *a = Add_DWQB_Line_Uniform(1, 1, 2, 0.1);
-    DWQB_Line *b = Add_DWQB_Line_Uniform(2, 3, 1, 0.1);  // ends at node 1, comes from (1, 1)
+    DWQB_Line *b = Add_DWQB_Line_Uniform(2, 3, 1, 0.1); // ends at node 1, comes from (1, 1)
     DWQB_Line *c = Add_DWQB_Line_Uniform(3, 1, 4, 0.1);
     DWQB_Node *node = Get_DWQB_First_Node();
     EXPECT_NEAR(_Line_Key_At_Node(a, node), M_PI / 4, 1e-12);
@@ -123,8 +115,7 @@ TEST_F(Winged_Edge, Lines_Leaving_In_One_Direction_Compare_Equal)
 
 // At most 100 lines are ordered round one node: a 101st keeps its links there
 // unset, and nothing is written beyond the fixed array.
-TEST_F(Winged_Edge, At_Most_100_Lines_Round_A_Node)
-{
+TEST_F(Winged_Edge, At_Most_100_Lines_Round_A_Node) {
     Reset_DWQB_Section();
     Add_DWQB_Node(1000, 0, 0);
     for (int i = 0; i < 101; i++) {
@@ -141,4 +132,4 @@ TEST_F(Winged_Edge, At_Most_100_Lines_Round_A_Node)
     EXPECT_EQ(Find_DWQB_Line(101)->prev_at_start, nullptr);
 }
 
-}  // namespace
+} // namespace
