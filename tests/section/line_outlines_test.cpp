@@ -190,6 +190,27 @@ TEST_F(Line_Outlines, Rotated_Free_End) {
     EXPECT_LT(s[3].sagitta, 0);
 }
 
+// A rotated cut at the end of a line that does not run along y: both faces of
+// the end follow the same cut, turned from square by rot_end.
+TEST_F(Line_Outlines, Rotated_End_Of_A_Vertical_Line)
+{
+    Reset_DWQB_Section();
+    Add_DWQB_Node(1, 0, 0);
+    Add_DWQB_Node(2, 0, 10);
+    Line_Plate_Data p = {};
+    p.t_start = p.t_end = 2;
+    p.rot_end = 0.3;
+    Add_DWQB_Line(1, 0, 1, 2, &p);
+    std::string out = Console_Of(Build_Outlines);
+    EXPECT_EQ(out, "");
+    const DWQB_Outline_Segment *s = Get_DWQB_First_Line()->segments;
+    // Direction +z: face 1 (right) at y = +1, face 2 (left) at y = -1; the cut
+    // through (0, 10) in the direction (-sin(pi/2 + 0.3), cos(pi/2 + 0.3)).
+    double dy = -cos(0.3), dz = -sin(0.3);
+    Expect_From(s[4], 1, 10 + dz / dy);
+    Expect_To(s[5], -1, 10 - dz / dy);
+}
+
 TEST_F(Line_Outlines, Line_Of_Kind_1_Is_Left_Out_Of_The_Corners) {
     // A weld line crossing the corner of two plates meeting at a right angle.
     Reset_DWQB_Section();

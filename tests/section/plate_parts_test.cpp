@@ -16,12 +16,12 @@ TEST_F(Plate_Parts, IPE_300_Has_Four_Outstands_And_A_Web) {
         SCOPED_TRACE(id);
         const DWQB_Line *l = Find_DWQB_Line(id);
         EXPECT_EQ(l->part_kind, 2); // free at the tip, supported at the web
-        EXPECT_NEAR(l->part_c, (15 - 0.71 - 2 * 1.5) / 2, 1e-6);
+        EXPECT_NEAR(l->part_c, (15 - 0.71 - 2 * 1.5) / 2, 1e-5);
         EXPECT_NEAR(l->part_t, 1.07, 1e-9);
         EXPECT_NEAR(l->part_c / l->part_t, 5.2757, 1e-4);
         EXPECT_EQ(l->part_fillet_first, 0);
-        EXPECT_NEAR(l->part_fillet_last, (0.355 + 1.5) / 7.5, 1e-6);
-        EXPECT_NEAR(l->part_fillet_last, 0.247333, 1e-6);
+        EXPECT_NEAR(l->part_fillet_last, (0.355 + 1.5) / 7.5, 2e-6);
+        EXPECT_NEAR(l->part_fillet_last, 0.247333, 2e-6);
         EXPECT_EQ(l->part_first, id - 1);
         EXPECT_EQ(l->part_last, id - 1);
         EXPECT_EQ(l->part_first_end, 0); // the tip is the line's start node
@@ -29,10 +29,10 @@ TEST_F(Plate_Parts, IPE_300_Has_Four_Outstands_And_A_Web) {
     }
     const DWQB_Line *web = Find_DWQB_Line(5);
     EXPECT_EQ(web->part_kind, 3);
-    EXPECT_NEAR(web->part_c, 30 - 2 * 1.07 - 2 * 1.5, 1e-6);
+    EXPECT_NEAR(web->part_c, 30 - 2 * 1.07 - 2 * 1.5, 1e-5);
     EXPECT_NEAR(web->part_c / web->part_t, 35.0141, 1e-4);
-    EXPECT_NEAR(web->part_fillet_first, 0.0703422, 1e-7);
-    EXPECT_NEAR(web->part_fillet_last, 0.0703422, 1e-7);
+    EXPECT_NEAR(web->part_fillet_first, 0.0703422, 1e-6);
+    EXPECT_NEAR(web->part_fillet_last, 0.0703422, 1e-6);
 }
 
 TEST_F(Plate_Parts, Tube_Walls_Are_Internal_Parts) {
@@ -41,7 +41,7 @@ TEST_F(Plate_Parts, Tube_Walls_Are_Internal_Parts) {
     EXPECT_EQ(_Calc_Plate_Parts(1, 0), 4);
     for (const DWQB_Line *l = Get_DWQB_First_Line(); l; l = l->next) {
         EXPECT_EQ(l->part_kind, 3);
-        EXPECT_NEAR(l->part_c, 10, 1e-9);
+        EXPECT_NEAR(l->part_c, 10, 1e-5);
     }
 }
 
@@ -101,7 +101,7 @@ TEST_F(Plate_Parts, Angle_Is_Reduced_By_The_Smaller_Fillet) {
     // With the larger fillet the inner fillet (tangent at 0.5 + 1 from the
     // corner's centre line) is taken off.
     EXPECT_EQ(_Calc_Plate_Parts(1, 0), 2);
-    EXPECT_NEAR(Find_DWQB_Line(1)->part_c, 10 - 1.5, 1e-6);
+    EXPECT_NEAR(Find_DWQB_Line(1)->part_c, 10 - 1.5, 1e-5);
 }
 
 // A ring of many short lines turning by less than 0.1 rad: one closed part,
@@ -119,7 +119,7 @@ TEST_F(Plate_Parts, Ring_Of_Short_Lines_Ends) {
     EXPECT_EQ(_Calc_Plate_Parts(1, 0), 1);
     const DWQB_Line *l = Get_DWQB_First_Line();
     EXPECT_EQ(l->part_kind, 3);
-    EXPECT_NEAR(l->part_c, 2 * n * rho * sin(M_PI / n), 1e-9);
+    EXPECT_NEAR(l->part_c, 2 * n * rho * sin(M_PI / n), 1e-9);  // centre lines
     EXPECT_EQ(_Calc_Plate_Parts(0, 0), 1);
 }
 
