@@ -179,6 +179,16 @@ int _Segment_Projections_Callback(double y1, double z1, double y2, double z2, do
 int _Add_Segment_Length(double y1, double z1, double y2, double z2, double s1, double s2,
                         void *accumulator);
 int _Compare_Ints(const void *a, const void *b);
+// Record of Apply_Init_Line_Shear_Constants.
+struct DWQB_Shear_Constants_Record {
+    const DWQB_Line *line;
+    int started;
+    double value;          // printed with a jump
+    double y_last, z_last; // end of the last segment
+    double sums[3];        // area and first moments enclosed
+};
+int Apply_Init_Line_Shear_Constants(double y1, double z1, double y2, double z2, double s1,
+                                    double s2, void *record);
 
 // Line values.
 double _Station_Value(const double *stations, double s);

@@ -155,6 +155,13 @@ void Get_DWQB_Line_Centre_Point(const DWQB_Line *line, double s, double *out_y, 
 void Get_DWQB_Line_Local_Coords(const DWQB_Line *line, double y, double z, double *out_s,
                                 double *out_v);
 // 0 when the stored extents were used, 1 when computed.
+// Walks the line's computed segments in order (arcs in pieces) and passes the
+// pieces whose line coordinate s does not exceed s_limit to fn; where a piece
+// crosses s_limit it is cut there and the cut through the line to its centre
+// point is passed too, so that the pieces enclose the part of the line up to
+// s_limit. 0 as soon as fn returns 0, else 1.
+int Walk_DWQB_Line_Outline_To(const DWQB_Line *line, double s_limit, DWQB_Segment_Function *fn,
+                              void *user);
 int Calc_DWQB_Outline_Extents(double *y_min, double *z_min, double *y_max, double *z_max);
 struct DWQB_Transform {
     double dy, dz, angle;

@@ -127,6 +127,49 @@ void Get_DWQB_Line_Local_Coords(const DWQB_Line *line, double y, double z, doubl
 }
 
 namespace {
+struct Limit_Walk {
+    const DWQB_Line *line;
+    double limit;
+    DWQB_Segment_Function *fn;
+    void *user;
+};
+
+int Limit_Piece(double y0, double z0, double y1, double z1, double s0, double s1, void *user) {
+    Limit_Walk *w = (Limit_Walk *)user;
+    bool in0 = s0 <= w->limit, in1 = s1 <= w->limit;
+    if (in0 && in1)
+        return w->fn(y0, z0, y1, z1, s0, s1, w->user);
+    if (!in0 && !in1)
+        return 1;
+    double q = (w->limit - s0) / (s1 - s0);
+    double yc = y0 + q * (y1 - y0), zc = z0 + q * (z1 - z0);
+    double ym, zm;
+    Line_Centre_Point(&w->line->geometry, w->limit, &ym, &zm);
+    if (in0) // leaving the part: up to the cut, then along the cut to the centre
+        return w->fn(y0, z0, yc, zc, s0, w->limit, w->user) &&
+               w->fn(yc, zc, ym, zm, w->limit, w->limit, w->user);
+    return w->fn(ym, zm, yc, zc, w->limit, w->limit, w->user) &&
+           w->fn(yc, zc, y1, z1, w->limit, s1, w->user);
+}
+} // namespace
+
+int Walk_DWQB_Line_Outline_To(const DWQB_Line *line, double s_limit, DWQB_Segment_Function *fn,
+                              void *user) {
+    if (!line || !fn)
+        return 0;
+    Limit_Walk w = {line, s_limit, fn, user};
+    for (int i = 0; i < 10; i++) {
+        const DWQB_Outline_Segment *s = &line->segments[i];
+        if (!Is_DWQB_Segment_Computed(s))
+            continue;
+        int n = s->flags & DWQB_SEG_ARC ? 2 * s->n_sub : 1;
+        if (!_Walk_DWQB_Outline_Segment(s, n < 1 ? 1 : n, Limit_Piece, &w))
+            return 0;
+    }
+    return 1;
+}
+
+namespace {
 struct Extents {
     int first;
     double y_min, y_max, z_min, z_max;

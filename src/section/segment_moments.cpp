@@ -3,6 +3,7 @@
 // the stress values of a line at a local coordinate, and the small segment
 // callbacks of the outline walks.
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "section/dwqb_internal.h"
@@ -99,6 +100,24 @@ int _Segment_Projections_Callback(double y1, double z1, double y2, double z2, do
 int _Add_Segment_Length(double y1, double z1, double y2, double z2, double, double,
                         void *accumulator) {
     *(double *)accumulator += hypot(y2 - y1, z2 - z1);
+    return 1;
+}
+
+int Apply_Init_Line_Shear_Constants(double y1, double z1, double y2, double z2, double s1,
+                                    double s2, void *record) {
+    DWQB_Shear_Constants_Record *r = (DWQB_Shear_Constants_Record *)record;
+    r->sums[0] += (double)_Triangle_Moment(0, 0, y1, z1, y2, z2);
+    r->sums[1] += (double)_Triangle_Moment(1, 0, y1, z1, y2, z2);
+    r->sums[2] += (double)_Triangle_Moment(0, 1, y1, z1, y2, z2);
+    double jump = fabs(y1 - r->y_last) + fabs(z1 - r->z_last);
+    if (r->started && jump > 1e-6)
+        printf("Apply_Init_Line_Shear_Constants(%d, %.2f): Sprung (%.2e)\n    vor (%.2f: "
+               "%.2f,%.2f) --> (%.2f: %.2f,%.2f)\n",
+               r->line ? r->line->id : 0, r->value, jump, s1, y1, z1, s2, y2, z2);
+    else
+        r->started = 1;
+    r->y_last = y2;
+    r->z_last = z2;
     return 1;
 }
 

@@ -192,8 +192,7 @@ TEST_F(Line_Outlines, Rotated_Free_End) {
 
 // A rotated cut at the end of a line that does not run along y: both faces of
 // the end follow the same cut, turned from square by rot_end.
-TEST_F(Line_Outlines, Rotated_End_Of_A_Vertical_Line)
-{
+TEST_F(Line_Outlines, Rotated_End_Of_A_Vertical_Line) {
     Reset_DWQB_Section();
     Add_DWQB_Node(1, 0, 0);
     Add_DWQB_Node(2, 0, 10);
@@ -304,6 +303,46 @@ TEST_F(Line_Outlines, Segment_Walk) {
     EXPECT_EQ(Walk_DWQB_Outline_Segment(fillet, 5, nullptr, &n), 0);
     // Arc length of a quarter-circle half: r pi / 4.
     EXPECT_NEAR(_Outline_Segment_Length(fillet), M_PI / 4, 1e-3);
+}
+
+} // namespace
+
+namespace {
+
+int Add_Area(double y0, double z0, double y1, double z1, double, double, void *sum) {
+    *(double *)sum += (double)_Triangle_Moment(0, 0, y0, z0, y1, z1);
+    return 1;
+}
+
+TEST_F(Line_Outlines, Walk_Up_To_A_Line_Coordinate_Encloses_That_Part) {
+    Build_Flat_Plate(20, 1);
+    Build_Outlines();
+    const DWQB_Line *l = Get_DWQB_First_Line();
+    // The strip from s = -1 to 0 (y from -10 to 0), 10 x 1.
+    double area = 0;
+    EXPECT_EQ(Walk_DWQB_Line_Outline_To(l, 0, Add_Area, &area), 1);
+    EXPECT_NEAR(area, 10, 1e-12);
+    area = 0;
+    Walk_DWQB_Line_Outline_To(l, 1, Add_Area, &area);
+    EXPECT_NEAR(area, 20, 1e-12);
+    int n = 0;
+    EXPECT_EQ(Walk_DWQB_Line_Outline_To(l, 0, Stop_At_Second, &n), 0);
+    EXPECT_EQ(Walk_DWQB_Line_Outline_To(nullptr, 0, Add_Area, &area), 0);
+}
+
+TEST_F(Line_Outlines, Shear_Constants_Report_A_Jump) {
+    Build_Flat_Plate(2, 1);
+    DWQB_Shear_Constants_Record r = {};
+    r.line = Get_DWQB_First_Line();
+    r.value = 1.5;
+    std::string out = Console_Of([&] {
+        Apply_Init_Line_Shear_Constants(0, 0, 1, 0, -1, 0, &r);
+        Apply_Init_Line_Shear_Constants(1, 0, 1, 1, 0, 0.5, &r);
+        Apply_Init_Line_Shear_Constants(0, 1, 0, 0, 0.5, 1, &r);
+    });
+    EXPECT_EQ(out, "Apply_Init_Line_Shear_Constants(1, 1.50): Sprung (1.00e+00)\n"
+                   "    vor (0.50: 0.00,1.00) --> (1.00: 0.00,0.00)\n");
+    EXPECT_NEAR(r.sums[0], 0.5, 1e-15); // the triangle (0,0), (1,0), (1,1)
 }
 
 } // namespace
