@@ -65,6 +65,24 @@ TEST_F(Section_Values, HE_300_B_Matches_Its_Dimensions) {
     EXPECT_NEAR(Values()[DWQB_V_IY], 25170, 25.17);
 }
 
+// The open torsion constant with the fillet correction (not used for I_T yet)
+// against the published values, which include the fillets: IPE 300 20.12 cm4,
+// HE 300 B 185.0 cm4.
+TEST_F(Section_Values, Fillet_Corrected_Torsion_Constant_Is_Near_The_Published_One) {
+    struct Case {
+        double h, b, tw, tf, r, published;
+    };
+    for (const Case &c :
+         {Case{30, 15, 0.71, 1.07, 1.5, 20.12}, Case{30, 30, 1.1, 1.9, 2.7, 185.0}}) {
+        SCOPED_TRACE(c.published);
+        Build_I_Section(c.h, c.b, c.tw, c.tf, c.r);
+        ASSERT_EQ(Calc_DWQB_Section(), 0);
+        const double *root = Get_DWQB_Result_Root()->integrals;
+        EXPECT_GT(root[DWQB_I_IT_FILLETS], root[DWQB_I_IT_OPEN]);
+        EXPECT_NEAR(root[DWQB_I_IT_FILLETS], c.published, 0.03 * c.published);
+    }
+}
+
 TEST_F(Section_Values, Square_Tube_Has_Outer_And_Inner_Perimeter) {
     Build_Square_Tube(10.5, 10.5, 0.5);
     std::string out = Console_Of([] { EXPECT_EQ(Calc_DWQB_Section(), 0); });
