@@ -100,6 +100,38 @@ TEST_F(Section_Values, Square_Tube_Has_Outer_And_Inner_Perimeter) {
     EXPECT_EQ(DWQB_Definition.n_cells, 0);
 }
 
+// A tube as the member check models it: a ring of 32 straight lines. Its faces
+// are regular polygons of apothem r = a -+ t/2 (a = rho cos(pi/32)): perimeter
+// 64 r tan(pi/32); the ring's area is 64 rho t sin(pi/32), 0.16 % below the
+// circular tube pi (d - t) t; a polygon of n triangles with half-side h = r tan(pi/n)
+// has the polar moment n (h r^3/2 + h^3 r/6).
+TEST_F(Section_Values, Tube_Of_32_Lines) {
+    const double d = 20, t = 1, rho = d / 2 - t / 2, tn = tan(M_PI / 32);
+    Reset_DWQB_Section();
+    DWQB_Definition.flags = DWQB_DEF_OUTLINE_PATH;
+    for (int k = 0; k < 32; k++)
+        Add_DWQB_Node(k + 1, rho * sin(k * M_PI / 16), rho * cos(k * M_PI / 16));
+    for (int k = 0; k < 32; k++)
+        Add_DWQB_Line_Uniform(k + 1, k + 1, (k + 1) % 32 + 1, t);
+    std::string out = Console_Of([] { ASSERT_EQ(Calc_DWQB_Section(), 0); });
+    EXPECT_EQ(out, "");
+    const double a = rho * cos(M_PI / 32), r_o = a + t / 2, r_i = a - t / 2;
+    EXPECT_NEAR(Values()[DWQB_V_A], 64 * rho * t * sin(M_PI / 32), 1e-5);
+    EXPECT_NEAR(Values()[DWQB_V_A], M_PI * (d - t) * t, 0.002 * M_PI * (d - t) * t);
+    EXPECT_NEAR(Values()[DWQB_V_YC], 0, 1e-9);
+    EXPECT_NEAR(Values()[DWQB_V_ZC], 0, 1e-9);
+    auto polar = [&](double r) {
+        double h = r * tn;
+        return 32 * (h * r * r * r / 2 + h * h * h * r / 6);
+    };
+    double iy = (polar(r_o) - polar(r_i)) / 2;
+    EXPECT_NEAR(Values()[DWQB_V_IY], iy, 1e-4);
+    EXPECT_NEAR(Values()[DWQB_V_IZ], iy, 1e-4);
+    const double *root = Get_DWQB_Result_Root()->integrals;
+    EXPECT_NEAR(root[DWQB_I_PERIM_OUTER], 64 * r_o * tn, 1e-5);
+    EXPECT_NEAR(root[DWQB_I_PERIM_INNER], 64 * r_i * tn, 1e-5);
+}
+
 TEST_F(Section_Values, Flat_Plate_Is_A_Rectangle) {
     Build_Flat_Plate(20, 1);
     ASSERT_EQ(Calc_DWQB_Section(), 0);
