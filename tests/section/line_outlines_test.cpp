@@ -346,3 +346,88 @@ TEST_F(Line_Outlines, Shear_Constants_Report_A_Jump) {
 }
 
 } // namespace
+
+namespace {
+
+// Two semicircular lines meeting tangentially form a ring: the faces are cut
+// square through the nodes and the arcs are walked as polygons.
+TEST_F(Line_Outlines, Ring_Of_Two_Arcs) {
+    const double R = 5, t = 0.5;
+    Reset_DWQB_Section();
+    DWQB_Definition.flags = DWQB_DEF_OUTLINE_PATH;
+    Add_DWQB_Node(1, -R, 0);
+    Add_DWQB_Node(2, R, 0);
+    Line_Plate_Data p = {};
+    p.t_start = p.t_end = t;
+    p.sagitta = R;
+    Add_DWQB_Line(1, 0, 1, 2, &p);
+    Add_DWQB_Line(2, 0, 2, 1, &p);
+    std::string out = Console_Of([] { ASSERT_EQ(Calc_DWQB_Section(), 0); });
+    EXPECT_EQ(out, "");
+    // Face points at the node (R, 0): cut square to the common tangent.
+    const DWQB_Outline_Segment *s = Find_DWQB_Line(1)->segments;
+    Expect_From(s[4], R - t / 2, 0);
+    Expect_To(s[5], R + t / 2, 0);
+    // The faces as polygons of 2 * 2 n_sub chords: 40 k^2 sin(2 pi / 80) each.
+    double polygon = 40 * sin(2 * M_PI / 80) * (pow(R + t / 2, 2) - pow(R - t / 2, 2));
+    EXPECT_NEAR(Values()[DWQB_V_A], polygon, 1e-4);
+    EXPECT_NEAR(Values()[DWQB_V_A], 2 * M_PI * R * t, 0.002 * 2 * M_PI * R * t);
+    EXPECT_NEAR(Values()[DWQB_V_YC], 0, 1e-9);
+    EXPECT_NEAR(Values()[DWQB_V_ZC], 0, 1e-9);
+    double ring = M_PI / 4 * (pow(R + t / 2, 4) - pow(R - t / 2, 4));
+    EXPECT_NEAR(Values()[DWQB_V_IY], ring, 0.005 * ring);
+}
+
+} // namespace
+
+namespace {
+
+// Centre and radius of the circle of a fillet segment.
+void Fillet_Circle(const DWQB_Outline_Segment &s, double *y, double *z, double *r) {
+    DWQB_Line_Geometry g;
+    Set_Line_Geometry(s.y_from, s.z_from, s.y_to, s.z_to, s.sagitta, 0, 0, 0.001, &g);
+    *y = g.y_m;
+    *z = g.z_m;
+    *r = fabs(g.radius);
+}
+
+// A straight plate running into a curved one: the fillet touches the straight
+// face and the curved face at the given radius.
+TEST_F(Line_Outlines, Fillet_Between_A_Straight_And_A_Curved_Line) {
+    Reset_DWQB_Section();
+    Add_DWQB_Node(1, -10, 0);
+    Add_DWQB_Node(2, 0, 0);
+    Add_DWQB_Node(3, 10, 0);
+    Line_Plate_Data p = {};
+    p.t_start = p.t_end = 1;
+    p.r_right_end = 1;
+    Add_DWQB_Line(1, 0, 1, 2, &p);
+    p.r_right_end = 0;
+    p.r_right_start = 1;
+    p.sagitta = -3; // bends down, to the right
+    Add_DWQB_Line(2, 0, 2, 3, &p);
+    // On curved faces the solver stops within its residual limit (1e-5).
+    const double CURVED_TOL = 1e-5;
+    std::string out = Console_Of(Build_Outlines);
+    EXPECT_EQ(out, "");
+    const DWQB_Outline_Segment &fa = Find_DWQB_Line(1)->segments[3];
+    const DWQB_Outline_Segment &fb = Find_DWQB_Line(2)->segments[1];
+    ASSERT_EQ(fa.flags, 0x30000003u);
+    ASSERT_EQ(fb.flags, 0x30000001u);
+    double ya, za, ra, yb, zb, rb;
+    Fillet_Circle(fa, &ya, &za, &ra);
+    Fillet_Circle(fb, &yb, &zb, &rb);
+    EXPECT_NEAR(ra, 1, CURVED_TOL);
+    EXPECT_NEAR(rb, 1, CURVED_TOL);
+    EXPECT_NEAR(ya, yb, CURVED_TOL);
+    EXPECT_NEAR(za, zb, CURVED_TOL);
+    // One radius from the straight face z = -0.5, and outside the curved face
+    // (radius 136/24 + 0.5 about (5, 8/3)) by one radius.
+    EXPECT_NEAR(za, -1.5, CURVED_TOL);
+    EXPECT_NEAR(hypot(ya - 5, za - 8.0 / 3), 136.0 / 24 + 0.5 + 1, CURVED_TOL);
+    // Tangent points on the faces.
+    EXPECT_NEAR(fa.z_from, -0.5, CURVED_TOL);
+    EXPECT_NEAR(fa.y_from, ya, CURVED_TOL);
+}
+
+} // namespace
