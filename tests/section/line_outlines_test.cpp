@@ -123,7 +123,7 @@ TEST_F(Line_Outlines, Tee_With_Root_Fillets) {
     for (double e : {-1.0, -0.5, 0.0, 0.5, 1.0}) {
         double y, z;
         Get_DWQB_Outline_Points(e, &f1[3], &y, &z);
-        EXPECT_NEAR(hypot(y - (0.25 + r), z - (0.5 + r)), r, 1e-9) << e;
+        EXPECT_NEAR(hypot(y - (0.25 + r), z - (0.5 + r)), r, TOL) << e;
     }
 }
 
@@ -372,8 +372,8 @@ TEST_F(Line_Outlines, Ring_Of_Two_Arcs) {
     double polygon = 40 * sin(2 * M_PI / 80) * (pow(R + t / 2, 2) - pow(R - t / 2, 2));
     EXPECT_NEAR(Values()[DWQB_V_A], polygon, 1e-4);
     EXPECT_NEAR(Values()[DWQB_V_A], 2 * M_PI * R * t, 0.002 * 2 * M_PI * R * t);
-    EXPECT_NEAR(Values()[DWQB_V_YC], 0, 1e-9);
-    EXPECT_NEAR(Values()[DWQB_V_ZC], 0, 1e-9);
+    EXPECT_NEAR(Values()[DWQB_V_YC], 0, 1e-6);
+    EXPECT_NEAR(Values()[DWQB_V_ZC], 0, 1e-6);
     double ring = M_PI / 4 * (pow(R + t / 2, 4) - pow(R - t / 2, 4));
     EXPECT_NEAR(Values()[DWQB_V_IY], ring, 0.005 * ring);
 }

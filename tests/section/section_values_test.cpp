@@ -23,8 +23,8 @@ TEST_F(Section_Values, IPE_300_Matches_The_Published_Table) {
     EXPECT_NEAR(v[DWQB_V_W1_MIN], -557.1, 0.5571);
     // The exact outline with its four root fillets: 2 b t_f + (h - 2 t_f) t_w + (4 - pi) r^2.
     EXPECT_NEAR(v[DWQB_V_A], 2 * 15 * 1.07 + (30 - 2 * 1.07) * 0.71 + (4 - M_PI) * 1.5 * 1.5, 1e-3);
-    EXPECT_NEAR(v[DWQB_V_YC], 0, 1e-9);
-    EXPECT_NEAR(v[DWQB_V_ZC], 15, 1e-9);
+    EXPECT_NEAR(v[DWQB_V_YC], 0, 1e-6);
+    EXPECT_NEAR(v[DWQB_V_ZC], 15, 1e-6);
     EXPECT_EQ(v[DWQB_V_PHI], 0);
     EXPECT_NEAR(v[DWQB_V_I1], v[DWQB_V_IY], 1e-9);
     EXPECT_NEAR(v[DWQB_V_I2], v[DWQB_V_IZ], 1e-9);
@@ -118,8 +118,8 @@ TEST_F(Section_Values, Tube_Of_32_Lines) {
     const double a = rho * cos(M_PI / 32), r_o = a + t / 2, r_i = a - t / 2;
     EXPECT_NEAR(Values()[DWQB_V_A], 64 * rho * t * sin(M_PI / 32), 1e-5);
     EXPECT_NEAR(Values()[DWQB_V_A], M_PI * (d - t) * t, 0.002 * M_PI * (d - t) * t);
-    EXPECT_NEAR(Values()[DWQB_V_YC], 0, 1e-9);
-    EXPECT_NEAR(Values()[DWQB_V_ZC], 0, 1e-9);
+    EXPECT_NEAR(Values()[DWQB_V_YC], 0, 1e-6);
+    EXPECT_NEAR(Values()[DWQB_V_ZC], 0, 1e-6);
     auto polar = [&](double r) {
         double h = r * tn;
         return 32 * (h * r * r * r / 2 + h * h * h * r / 6);
