@@ -169,3 +169,33 @@ TEST_F(Result_Tree, Visitor_Walks_And_Stops) {
 }
 
 } // namespace
+
+namespace {
+
+// The record callbacks of the passes: the section record of the outline, then
+// the part's centre-line moments about the section's centroid (no term across
+// the plate thickness): I_y = 4 * 7.5 * 1.07 * 14.465^2 + 0.71 * 28.93^3 / 12,
+// I_z = 4 * 1.07 * 7.5^3 / 3.
+TEST_F(Result_Tree, Record_Callbacks_Of_The_Passes) {
+    Build_IPE_300();
+    ASSERT_EQ(Calc_DWQB_Section(), 0);
+    double section[DWQB_SECTION_RECORD] = {};
+    DWQB_Pass_Work work = {};
+    work.section_out = section;
+    DWQB_Group_Result *root = Get_DWQB_Result_Root();
+    EXPECT_EQ(_Section_Record_Callback(root, &work), 1);
+    EXPECT_NEAR(work.ref_y, 0, 1e-6);
+    EXPECT_NEAR(work.ref_z, 15, 1e-6);
+    EXPECT_NEAR(section[DWQB_P_IY], Values()[DWQB_V_IY], 1e-9);
+    EXPECT_EQ(Get_DWQB_First_Node()->degree, Get_DWQB_First_Node()->line_count);
+    DWQB_Group_Result *part = (DWQB_Group_Result *)root->members[0];
+    EXPECT_EQ(_Part_Record_Callback(part, &work), 1);
+    EXPECT_NEAR(work.part_section[DWQB_P_IY],
+                4 * 7.5 * 1.07 * 14.465 * 14.465 + 0.71 * pow(28.93, 3) / 12, 1e-6);
+    EXPECT_NEAR(work.part_section[DWQB_P_IZ], 4 * 1.07 * pow(7.5, 3) / 3, 1e-9);
+    EXPECT_NEAR(work.part_section[DWQB_P_IYZ], 0, 1e-9);
+    EXPECT_NEAR(work.part_principal[DWQB_P_A], 4 * 7.5 * 1.07 + 28.93 * 0.71, 1e-9);
+    EXPECT_NEAR(work.part_section[DWQB_P_ZC], 15, 1e-9);
+}
+
+} // namespace
