@@ -1,0 +1,20 @@
+// The member check's stored section key.
+#include "member/section_cache.h"
+
+#include <cstring>
+
+static DWQB_Section_Key stored_key = {SECTION_KEY_UNKNOWN, {}, 0, 0, nullptr};
+
+DWQB_Section_Key *Get_Stored_Section_Key(void) {
+    return &stored_key;
+}
+
+void Invalidate_Section_Cache(void) {
+    stored_key.first = SECTION_KEY_UNKNOWN;
+}
+
+void Reset_Section_Cache(void) {
+    Free_DWQB_Section_Key(&stored_key);
+    memset(&stored_key, 0, sizeof stored_key);
+    stored_key.first = SECTION_KEY_UNKNOWN;
+}

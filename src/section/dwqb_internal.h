@@ -1,0 +1,261 @@
+// Private state and operations of the thin-walled engine: the model record,
+// the engine's allocation helper, the winged-edge structure, the outlines, the
+// kernels of the outline passes and the working steps of the driver.
+// Not for use outside src/section/.
+#pragma once
+#include <cstddef>
+
+#include "section/dwqb_model.h"
+#include "section/dwqb_results.h"
+
+enum {
+    DWQB_SECTION_RECORD = 38,
+    DWQB_PRINCIPAL_RECORD = 14,
+    DWQB_SHEAR_CENTRE_RECORD = 9,
+    DWQB_N_GIVEN = 20,
+};
+
+// Entries of a principal record.
+enum {
+    DWQB_P_A = 0,
+    DWQB_P_YC,
+    DWQB_P_ZC,
+    DWQB_P_Y,
+    DWQB_P_Z,
+    DWQB_P_ZZ,
+    DWQB_P_YY,
+    DWQB_P_YZ,
+    DWQB_P_IY,
+    DWQB_P_IZ,
+    DWQB_P_IYZ,
+    DWQB_P_PHI,
+    DWQB_P_I1,
+    DWQB_P_I2,
+};
+// Entries of a section record (0 to 13 as the principal record).
+enum {
+    DWQB_S_WAGNER_2 = 14,
+    DWQB_S_WAGNER_1 = 15,
+    DWQB_S_DY_MIN = 16,
+    DWQB_S_DY_MAX,
+    DWQB_S_DZ_MIN,
+    DWQB_S_DZ_MAX,
+    DWQB_S_COPY_1 = 20,
+    DWQB_S_COPY_2,
+    DWQB_S_WY_ZMIN = 22,
+    DWQB_S_WY_ZMAX,
+    DWQB_S_WZ_YMIN,
+    DWQB_S_WZ_YMAX,
+    DWQB_S_RW_Y_MIN = 26,
+    DWQB_S_RW_Y_MAX,
+    DWQB_S_RW_Z_MIN,
+    DWQB_S_RW_Z_MAX,
+    DWQB_S_U_MIN = 30,
+    DWQB_S_U_MAX,
+    DWQB_S_V_MIN,
+    DWQB_S_V_MAX,
+    DWQB_S_W1_VMIN = 34,
+    DWQB_S_W1_VMAX,
+    DWQB_S_W2_UMIN,
+    DWQB_S_W2_UMAX,
+};
+// Entries of a shear-centre record.
+enum {
+    DWQB_SC_YM = 0,
+    DWQB_SC_ZM,
+    DWQB_SC_OMEGA_MIN,
+    DWQB_SC_OMEGA_MAX,
+    DWQB_SC_IW,
+    DWQB_SC_SUM,
+    DWQB_SC_U,
+    DWQB_SC_V,
+    DWQB_SC_WAGNER,
+};
+
+// The static state of the engine.
+struct DWQB_Model {
+    DWQB_Node *node_head, *node_tail, *node_free;
+    DWQB_Line *line_head, *line_tail, *line_free;
+    int status;
+    int last_found_id;
+    DWQB_Line *last_found;
+    // Masks built from the model (built with the plastic values).
+    void *mask, *plastic_mask;
+    int mask_failed, plastic_mask_failed;
+    // Provider hook.
+    DWQB_Provider_Ops *provider;
+    void *provider_handle;
+    double provider_key;
+    int provider_failed;
+    // Working state of a computation.
+    int flag_word;
+    int outline_path;
+    int plate_rect;
+    double given[DWQB_N_GIVEN];
+    double section_record[DWQB_SECTION_RECORD];
+    double principal_record[DWQB_PRINCIPAL_RECORD];
+    double shear_centre_record[DWQB_SHEAR_CENTRE_RECORD];
+    // The records hung into the passes; null while absent.
+    double *section_rec, *principal_rec, *shear_centre_rec;
+    // Result tree.
+    unsigned char *result_block;
+    size_t result_capacity; // bytes
+    DWQB_Shear_Line *shear_lines;
+    int shear_capacity; // entries
+    DWQB_Group_Result *root, *line_index;
+    // Cell buffer: b values, b x b matrix, 3 b right-hand sides.
+    double *cells;
+    int cells_capacity, n_cells, cells_in_use;
+    double *cells_matrix, *cells_rhs;
+};
+
+extern DWQB_Model DWQB_State;
+
+// Engine allocation: every block of the engine is taken here, so that the
+// calls can be counted and a failure injected in tests.
+void *_DWQB_Realloc(void *block, size_t size);
+void _DWQB_Free(void *block);
+int _DWQB_Allocation_Calls(void);
+// The n-th allocation from now fails (1 = the next); 0 none.
+void _DWQB_Fail_Allocation(int n);
+
+// Line geometry of a line's end nodes.
+void _Set_Model_Line_Geometry(DWQB_Line *line);
+
+// Winged-edge structure.
+void _Winged_Edge_Structure(void);
+void _Winged_Edge_Outline(DWQB_Line *line, unsigned flags);
+int _Compare_Lines_Round_Node(const void *a, const void *b);
+// Angular key of a line leaving a node.
+double _Line_Key_At_Node(const DWQB_Line *line, const DWQB_Node *node);
+
+// Outlines.
+void _Set_Line_Outlines(void);
+void _Line_Outline(DWQB_Node *node, DWQB_Line *a, int code_a, DWQB_Outline_Segment *fillet_a,
+                   DWQB_Outline_Segment *cap_a, DWQB_Line *b, int code_b,
+                   DWQB_Outline_Segment *cap_b, DWQB_Outline_Segment *fillet_b);
+int _Calc_Line_Node_Rot_Outline(const DWQB_Node *node, double *s, const DWQB_Line *line, double rot,
+                                double v);
+// Intersection of face v_a of a and face v_b of b from (x[0], x[1]); 1 on success;
+// x holds the parameters reached in either case. limit: squared residual limit.
+int _Intersect_Line_Geometries(const DWQB_Line_Geometry *a, double v_a, const DWQB_Line_Geometry *b,
+                               double v_b, double *x, double limit);
+// The residual function of the intersection (solver callback).
+void _Line_Intersection_Residual(int *n, double *x, double *fvec, double *fjac, int *ldfjac,
+                                 int *flag);
+
+// Outline walk.
+int _Walk_DWQB_Outline_Segment(const DWQB_Outline_Segment *segment, int n,
+                               DWQB_Segment_Function *fn, void *user);
+double _Outline_Segment_Length(const DWQB_Outline_Segment *segment);
+
+// Segment moments (moments m00 .. m03, then y_min, y_max, z_min, z_max).
+struct DWQB_Segment_Moments {
+    double m[10];
+    double y_min, y_max, z_min, z_max;
+};
+long double _Triangle_Moment(int a, int b, double y1, double z1, double y2, double z2);
+void _Add_Segment_Moments(DWQB_Segment_Moments *moments, int *first, double y1, double z1,
+                          double y2, double z2);
+struct DWQB_Segment_Moments_Context {
+    DWQB_Segment_Moments *moments;
+    int *first;
+};
+int _Segment_Moments_Callback(double y1, double z1, double y2, double z2, double s1, double s2,
+                              void *context);
+struct DWQB_Projection_Record {
+    double *out; // eight values: least/greatest along axis 1, axis 2, rotated y, rotated z
+    int first;
+    int rotate;
+    double y0, z0;
+    double cos_r, sin_r;
+    double axis1_y, axis1_z;
+    double axis2_y, axis2_z;
+};
+void _Add_Segment_Projections(DWQB_Projection_Record *record, double y1, double z1, double y2,
+                              double z2);
+int _Segment_Projections_Callback(double y1, double z1, double y2, double z2, double s1, double s2,
+                                  void *record);
+int _Add_Segment_Length(double y1, double z1, double y2, double z2, double s1, double s2,
+                        void *accumulator);
+int _Compare_Ints(const void *a, const void *b);
+// Record of Apply_Init_Line_Shear_Constants.
+struct DWQB_Shear_Constants_Record {
+    const DWQB_Line *line;
+    int started;
+    double value;          // printed with a jump
+    double y_last, z_last; // end of the last segment
+    double sums[3];        // area and first moments enclosed
+};
+int Apply_Init_Line_Shear_Constants(double y1, double z1, double y2, double z2, double s1,
+                                    double s2, void *record);
+
+// Line values.
+double _Station_Value(const double *stations, double s);
+double Calc_Line_Warping(const DWQB_Line *line, double s);
+int Get_DWQB_Line_Shear_Values(const DWQB_Line *line, int kind, double *out, double s, double angle,
+                               int per_thickness);
+int Get_DWQB_Line_Warping_Values(const DWQB_Line *line, int kind, double *out, double s,
+                                 double y_ref, double z_ref, int normalised);
+int Get_DWQB_Shear_Extremes(int kind, int n, double *out_min, double angle, double *out_max,
+                            int per_thickness);
+int _Line_Shear_Extremes_Callback(DWQB_Line *line, int kind, void *context);
+
+// Kernels of the outline passes.
+// out: area, first moments y, z, second moments yy, yz, zz of the piece -1..x.
+void _Calc_Line_Piece_Integrals(const DWQB_Line_Geometry *g, double x, double *out);
+int _Calc_Principal_Record(const double *integrals, double *record);
+int _Calc_Section_Record(const double *integrals, double *record);
+int _Calc_Shear_Centre_Record(const double *integrals, double *record);
+// Work record of a pass: the reference records that the callbacks build.
+struct DWQB_Pass_Work {
+    double *section_out; // section-level record (38), or null
+    double part_section[DWQB_SECTION_RECORD];
+    double part_principal[DWQB_PRINCIPAL_RECORD];
+    double part_shear_centre[DWQB_SHEAR_CENTRE_RECORD];
+    double ref_y, ref_z; // the section's reference point (its centroid)
+    double section_shear_centre[DWQB_SHEAR_CENTRE_RECORD];
+};
+int _Section_Record_Callback(DWQB_Group_Result *root, void *work);
+int _Part_Record_Callback(DWQB_Group_Result *part, void *work);
+int _Section_Shear_Centre_Callback(DWQB_Group_Result *root, void *work);
+int _Part_Shear_Centre_Callback(DWQB_Group_Result *part, void *work);
+void _Calc_Part_Warping(DWQB_Group_Result *part);
+// Visit of the lines of one cell outline: pre for the owner line, side for every
+// line with a side on that outline, post at the end; 0 from any of them stops.
+struct DWQB_Cell_Visitor {
+    int (*pre)(const DWQB_Line *owner, unsigned side_flags, void *ctx);
+    int (*side)(DWQB_Line *line, const DWQB_Line *owner, unsigned side_flags, void *ctx);
+    int (*post)(const DWQB_Line *owner, unsigned side_flags, void *ctx);
+    void *ctx;
+};
+int _Visit_Outline_Sides(void **records, int count, const DWQB_Line *owner, unsigned side_flags,
+                         const DWQB_Cell_Visitor *visitor);
+int _Visit_Group_Cells(DWQB_Group_Result *group, const DWQB_Cell_Visitor *visitor);
+int _Count_Line_Records(DWQB_Line *line, int kind, void *counter);
+void _Reset_Node_Working_Fields(void);
+
+// Group sums.
+int _Sum_Group_Integrals(DWQB_Group_Result *group);
+int _Sum_Group_Warping_Integrals(DWQB_Group_Result *group);
+
+// Driver steps.
+int _Init_Result_Buffer(void);
+int REALLOC_DWQB_CELLS_BUFFER(double value);
+// Empties the cell buffer (keeps its block) before a part's cells are entered.
+void _Clear_DWQB_Cells(void);
+int _Regularise_Inertia_Tensor(double *i_y, double *i_z, double *i_yz, double *k);
+void _Solve_Linear_System(double *matrix, double *rhs, int n);
+void _Calc_Plastic_Axes(double area, double y_c, double z_c);
+
+// The value of an entry as given before the computation (0 when not kept).
+double _DWQB_Given(int entry);
+
+// Section values.
+int _Integrate_DWQB_Lines(void);
+void _Calc_Section_Record_With_Extremes(DWQB_Group_Result *group, const double *integrals,
+                                        double *record);
+
+// Plate parts.
+int _Calc_Plate_Parts(int outline, int mode);
+DWQB_Line *_Find_Collinear_Line(const DWQB_Line *line, const DWQB_Node *node);
