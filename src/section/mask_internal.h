@@ -1,0 +1,21 @@
+// Private operations of the cross-section mask modules (src/section/mask*.cpp).
+#pragma once
+
+#include "section/mask.h"
+
+// Match predicates of the list searches: (item, key) with key the element or an int.
+int _Is_Same_Element(const void *item, const void *key);
+int _Has_Element_Number(const void *item, const void *key);
+int _Has_Internal_Number(const void *item, const void *key);
+
+// Frees the mask and everything it owns, whatever the keep bit says.
+void _Free_Mask(Cross_Section_Mask *mask);
+// Frees the hull buffer and clears the mask's hull.
+void _Free_Mask_Hull(Cross_Section_Mask *mask);
+
+// Law preparation and evaluation.
+int _Build_Material_Law(Stress_Strain_Line *line, const Law_Options *options);
+// Stress and tangent of one segment at eps (the segment already chosen).
+void _Eval_Law_Segment(const Law_Segment *segment, double eps, double *stress, double *tangent);
+// Index of the segment that holds eps, or -1 above every bound.
+int _Find_Law_Segment(const Material_Law *law, double eps);
