@@ -19,3 +19,6 @@ int _Build_Material_Law(Stress_Strain_Line *line, const Law_Options *options);
 void _Eval_Law_Segment(const Law_Segment *segment, double eps, double *stress, double *tangent);
 // Index of the segment that holds eps, or -1 above every bound.
 int _Find_Law_Segment(const Material_Law *law, double eps);
+
+// Clears the search state of the limit-state searches (part of Reset_Mask_Settings).
+void _Reset_Mask_Search_State(void);
