@@ -22,3 +22,22 @@ int _Find_Law_Segment(const Material_Law *law, double eps);
 
 // Clears the search state of the limit-state searches (part of Reset_Mask_Settings).
 void _Reset_Mask_Search_State(void);
+
+// Region integration (local system; the law's effective plane set). flags: 0x1 values,
+// 0x2 tangent. The warping plane (in the local system) may be null.
+struct Stress_Resultants;
+int _Integrate_Point_Group(const Group_Warping_Plane *warping, const Material_Law *law,
+                           const Pointer_Array *members, double factor, Stress_Resultants *out,
+                           int flags);
+int _Integrate_Area(const Group_Warping_Plane *warping, const Material_Law *law,
+                    const Pointer_Array *edges, double factor, Stress_Resultants *out, int flags);
+int _Integrate_Circle(const Material_Law *law, const Mask_Node *centre, double radius,
+                      double factor, Stress_Resultants *out, int flags);
+int _Integrate_Line_Group(const Material_Law *law, const Pointer_Array *members, double factor,
+                          Stress_Resultants *out, int flags);
+// One group with the given line (its own or a linked one) added to acc.
+int _Integrate_Mask_Group(Cross_Section_Mask *mask, Stress_Strain_Line *line,
+                          const Polar_Strain_Plane *plane, Mask_Group *group, double factor,
+                          Stress_Resultants *acc, int flags);
+// Turns a result of a system turned by angle back into the system before the turn.
+void _Turn_Resultants(Stress_Resultants *r, double angle, int warping);
