@@ -145,19 +145,18 @@ void _Turn_Resultants(Stress_Resultants *r, double angle, int warping) {
     }
 }
 
-int _Integrate_Mask_Group(Cross_Section_Mask *mask, Stress_Strain_Line *line,
-                          const Polar_Strain_Plane *plane, Mask_Group *group, double factor,
-                          Stress_Resultants *acc, int flags) {
-    if (factor == 0.)
-        return 1;
-    if (!mask || !line || !group || !acc)
-        return 0;
-    const Mask_Local_System saved = mask->local;
+int _Enter_Group_Frame(Cross_Section_Mask *mask, const Stress_Strain_Line *line,
+                       const Polar_Strain_Plane *plane, const Mask_Group *group, int own_planes,
+                       Group_Frame *frame) {
+    frame->saved = mask->local;
+    frame->turn = 0.;
+    const Mask_Local_System &saved = frame->saved;
     const Polar_Strain_Plane P = plane ? *plane : Polar_Strain_Plane{};
-    const bool warp = (mask->law_options.options & LAW_WARPING) &&
-                      Is_Warping_Plane_Active(&group->warping);
-    Strain_Plane a = {};
-    if (warp) {
+    frame->warp = (mask->law_options.options & LAW_WARPING) &&
+                  Is_Warping_Plane_Active(&group->warping);
+    Strain_Plane &a = frame->a;
+    a = Strain_Plane{};
+    if (frame->warp) {
         const Strain_Plane g = {group->warping.eps0, group->warping.ky, group->warping.kz, 0.};
         Strain_Plane_To_Local(&g, saved.y0, saved.z0, saved.phi, &a);
     }
@@ -167,7 +166,7 @@ int _Integrate_Mask_Group(Cross_Section_Mask *mask, Stress_Strain_Line *line,
     bool has_o = false;
     Polar_Strain_Plane O = {};
     const Polar_Strain_Plane &own = line->law.own;
-    if (own.eps0 != 0. || own.kappa != 0.) {
+    if (own_planes && (own.eps0 != 0. || own.kappa != 0.)) {
         const double e = own.eps0 * Initial_Strain_Factor;
         const double k = own.kappa * Initial_Strain_Factor;
         O.theta = own.theta - saved.phi;
@@ -175,7 +174,7 @@ int _Integrate_Mask_Group(Cross_Section_Mask *mask, Stress_Strain_Line *line,
         O.kappa = k;
         has_o = true;
     }
-    if (warp && (has_o || P.w != 0.)) {
+    if (frame->warp && (has_o || P.w != 0.)) {
         Polar_Strain_Plane W;
         Scaled_Strain_Plane_To_Polar(&a, P.w, &W);
         if (has_o)
@@ -185,41 +184,58 @@ int _Integrate_Mask_Group(Cross_Section_Mask *mask, Stress_Strain_Line *line,
         has_o = true;
     }
 
-    Material_Law *law = &line->law;
-    double turn = 0.;
+    const Polar_Strain_Plane base = {0., P.eps0, P.kappa, 0.};
     if (!has_o) {
-        law->effective = Polar_Strain_Plane{0., P.eps0, P.kappa, 0.};
-    } else {
-        const Polar_Strain_Plane base = {0., P.eps0, P.kappa, 0.};
-        Polar_Strain_Plane S;
-        Add_Polar_Strain_Planes(&base, &O, &S);
-        if (S.kappa != 0. && fabs(S.theta) > 1e-10) {
-            turn = S.theta;
-            mask->local.phi += turn;
-            Update_Mask(mask, 0);
-            if (warp) {
-                Strain_Plane turned;
-                Strain_Plane_To_Local(&a, 0., 0., turn, &turned);
-                a = turned;
-            }
-        }
-        S.theta = 0.;
-        S.w = 0.;
-        law->effective = S;
+        frame->S = base;
+        return 1;
     }
+    Polar_Strain_Plane S;
+    Add_Polar_Strain_Planes(&base, &O, &S);
+    if (S.kappa != 0. && fabs(S.theta) > 1e-10) {
+        frame->turn = S.theta;
+        mask->local.phi += frame->turn;
+        Update_Mask(mask, 0);
+        if (frame->warp) {
+            Strain_Plane turned;
+            Strain_Plane_To_Local(&a, 0., 0., frame->turn, &turned);
+            a = turned;
+        }
+    }
+    S.theta = 0.;
+    S.w = 0.;
+    frame->S = S;
+    return 1;
+}
 
-    const bool direct = !warp && turn == 0.;
+void _Leave_Group_Frame(Cross_Section_Mask *mask, const Group_Frame *frame) {
+    if (frame->turn != 0.) {
+        mask->local = frame->saved;
+        Update_Mask(mask, 0);
+    }
+}
+
+int _Integrate_Mask_Group(Cross_Section_Mask *mask, Stress_Strain_Line *line,
+                          const Polar_Strain_Plane *plane, Mask_Group *group, double factor,
+                          Stress_Resultants *acc, int flags) {
+    if (factor == 0.)
+        return 1;
+    if (!mask || !line || !group || !acc)
+        return 0;
+    Group_Frame frame;
+    _Enter_Group_Frame(mask, line, plane, group, 1, &frame);
+    Material_Law *law = &line->law;
+    law->effective = frame.S;
+
+    const bool direct = !frame.warp && frame.turn == 0.;
     Stress_Resultants tmp = {};
     Stress_Resultants *target = direct ? acc : &tmp;
     int ok = Integrate_Region(group, law, factor, target, flags);
     if (!direct) {
-        if (warp)
-            Complete_Warping(&tmp, a, flags);
-        if (turn != 0.) {
-            _Turn_Resultants(&tmp, turn, (mask->law_options.options & LAW_WARPING) != 0);
-            mask->local = saved;
-            Update_Mask(mask, 0);
-        }
+        if (frame.warp)
+            Complete_Warping(&tmp, frame.a, flags);
+        if (frame.turn != 0.)
+            _Turn_Resultants(&tmp, frame.turn, (mask->law_options.options & LAW_WARPING) != 0);
+        _Leave_Group_Frame(mask, &frame);
         Add_Resultants_Tangent(acc, &tmp, acc);
     }
     return ok;

@@ -41,3 +41,19 @@ int _Integrate_Mask_Group(Cross_Section_Mask *mask, Stress_Strain_Line *line,
                           Stress_Resultants *acc, int flags);
 // Turns a result of a system turned by angle back into the system before the turn.
 void _Turn_Resultants(Stress_Resultants *r, double angle, int warping);
+
+// The frame in which one group is integrated: the effective plane S = {0, eps0, kappa, 0}
+// (plane, plus the line's own initial strain when own_planes, minus the warping part),
+// and the further turn of the mask's local system that S's direction needed. Enter
+// turns the mask (Update_Mask); Leave restores it.
+struct Group_Frame {
+    Polar_Strain_Plane S;
+    double turn;              // further turn of the local system (0: none)
+    bool warp;                // warping terms apply
+    Strain_Plane a;           // warping plane in the frame
+    Mask_Local_System saved;  // local system before Enter
+};
+int _Enter_Group_Frame(Cross_Section_Mask *mask, const Stress_Strain_Line *line,
+                       const Polar_Strain_Plane *plane, const Mask_Group *group, int own_planes,
+                       Group_Frame *frame);
+void _Leave_Group_Frame(Cross_Section_Mask *mask, const Group_Frame *frame);
