@@ -57,3 +57,11 @@ int _Enter_Group_Frame(Cross_Section_Mask *mask, const Stress_Strain_Line *line,
                        const Polar_Strain_Plane *plane, const Mask_Group *group, int own_planes,
                        Group_Frame *frame);
 void _Leave_Group_Frame(Cross_Section_Mask *mask, const Group_Frame *frame);
+
+// Strain extremes without null checks; one group widening the record (the local system
+// already turned by the plane's angle).
+struct Strain_Extremes;
+int _Mask_Strain_Extremes(Cross_Section_Mask *mask, const Polar_Strain_Plane *plane,
+                          Strain_Extremes *out);
+int _Group_Strain_Extremes(Cross_Section_Mask *mask, const Polar_Strain_Plane *plane,
+                           const Mask_Group *group, Strain_Extremes *record);
