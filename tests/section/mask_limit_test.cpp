@@ -116,25 +116,21 @@ TEST_F(Mask_Limit, Plane_For_Forces_Of_The_Elastic_Rectangle) {
 
 TEST_F(Mask_Limit, First_Method_Only_Counts_A_Negative_Factor_As_Failure) {
     Steel_Rectangle(0.1, 0.2);
-    // A start plane whose resultants point against the load: the direction residuals
-    // vanish, the projected factor is negative.
+    // A start plane on the limit whose resultants point against the load: the direction
+    // residuals vanish at once, the projected factor is negative.
     const double F[4] = {0, 1, 0, 0};
+    const Polar_Strain_Plane backwards = {3 * M_PI / 2, 0, 150. / 0.1, 0};
     Mask_Limit_Result r = {};
-    r.plane = Polar_Strain_Plane{3 * M_PI / 2, 0, 150. / 0.1, 0};
-    const Mask_Search_Options o = {1e-4, 100};
-    const int ok = Calc_Mask_Limit_State(mask, F, 1., &o, &r, 1 | 2);
-    if (r.load_factor < 0.) {
-        EXPECT_EQ(ok, 0);
-        EXPECT_NEAR(r.load_factor, -235. * CORE, 0.0005 * 235.);
-    } else {
-        EXPECT_NE(ok, 0);
-    }
-    // Reached for certain with a 4-iteration limit from that start: a negative lambda
-    // is never a success.
+    r.plane = backwards;
+    EXPECT_EQ(Calc_Mask_Limit_State(mask, F, 1., nullptr, &r, 1 | 2), 0);
+    EXPECT_NEAR(r.load_factor, -235. * CORE, 1e-6 * 235.);
+    EXPECT_EQ(r.status, 0);
+
+    // Without flag 2 the other methods find the positive resistance.
     r = {};
-    r.plane = Polar_Strain_Plane{3 * M_PI / 2, 0, 150. / 0.1, 0};
-    const int again = Calc_Mask_Limit_State(mask, F, 1., &o, &r, 1 | 2);
-    EXPECT_TRUE(again == 0 || r.load_factor >= 0.);
+    r.plane = backwards;
+    EXPECT_NE(Calc_Mask_Limit_State(mask, F, 1., nullptr, &r, 1), 0);
+    EXPECT_NEAR(r.load_factor, 235. * CORE, 0.0005 * 235.);
 }
 
 TEST_F(Mask_Limit, Direction_Basis) {
