@@ -9,7 +9,6 @@
 #include "section/mask_laws.h"
 #include "section/mask_state.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -20,6 +19,17 @@ const double GAUSS5_X[5] = {0.04691007703066802, 0.2307653449471585, 0.5, 0.7692
                             0.9530899229693319};
 const double GAUSS5_W[5] = {0.1184634425280945, 0.239314335249683, 0.2844444444444445,
                             0.239314335249683, 0.1184634425280945};
+
+// Sorts a few doubles (at most one per law segment) in place.
+void Sort_Few(double *a, int n) {
+    for (int i = 1; i < n; i++) {
+        const double x = a[i];
+        int j = i;
+        for (; j > 0 && a[j - 1] > x; j--)
+            a[j] = a[j - 1];
+        a[j] = x;
+    }
+}
 
 struct Moments {
     double R0, Ru, Rv;                     // sigma, sigma u, sigma v
@@ -78,7 +88,7 @@ int Split_Points(const Material_Law *law, Strain_Line sl, double ua, double du, 
         if (t > 0. && t < 1.)
             s[n++] = t;
     }
-    std::sort(s, s + n);
+    Sort_Few(s, n);
     return n;
 }
 
@@ -208,7 +218,7 @@ int _Integrate_Circle(const Material_Law *law, const Mask_Node *centre, double r
             if (c > -1. && c < 1.)
                 cuts[1 + n++] = acos(c);
         }
-        std::sort(cuts + 1, cuts + 1 + n);
+        Sort_Few(cuts + 1, n);
     }
     cuts[0] = 0.;
     cuts[n + 1] = M_PI;
