@@ -33,8 +33,8 @@ namespace {
 // IPE 300 (EN 10365:2017): h 300, b 150, tw 7.1, tf 10.7 mm.
 const double H = 0.300, B = 0.150, TW = 0.0071, TF = 0.0107;
 
-void Rectangle(Cross_Section_Mask *mask, Stress_Strain_Line *line, double yc, double zc,
-               double b, double h, int number) {
+void Rectangle(Cross_Section_Mask *mask, Stress_Strain_Line *line, double yc, double zc, double b,
+               double h, int number) {
     Mask_Group *g = New_Mask_Area(number, line);
     const double yz[4][2] = {{yc - b / 2, zc - h / 2},
                              {yc + b / 2, zc - h / 2},

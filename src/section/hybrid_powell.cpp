@@ -19,14 +19,14 @@ const double P0001 = 0.0001;
 
 // One evaluation of f or of its Jacobian, whichever form the solve has.
 struct Hybrid_Powell_Callback {
-    Hybrid_Powell_Function *fcn;     // user-Jacobian form, or null
+    Hybrid_Powell_Function *fcn;       // user-Jacobian form, or null
     Hybrid_Powell_Diff_Function *dfcn; // difference form, or null
-    int ml, mu;                      // band of the difference Jacobian
-    double epsfcn;                   // relative error of f (difference step)
+    int ml, mu;                        // band of the difference Jacobian
+    double epsfcn;                     // relative error of f (difference step)
 };
 
-void Call_Function(const Hybrid_Powell_Callback &cb, int *n, double *x, double *fvec,
-                   double *fjac, int *ldfjac, int *flag) {
+void Call_Function(const Hybrid_Powell_Callback &cb, int *n, double *x, double *fvec, double *fjac,
+                   int *ldfjac, int *flag) {
     if (cb.fcn)
         cb.fcn(n, x, fvec, fjac, ldfjac, flag);
     else
@@ -91,10 +91,9 @@ int Forward_Difference_Jacobian(Hybrid_Powell_Diff_Function *fcn, int *n, double
 // The driver loop shared by both forms. The caller has checked the input.
 // nfev, njev and iter are set; returns info.
 int Hybrid_Powell_Loop(const Hybrid_Powell_Callback &cb, int *n, double *x, double *fvec,
-                       double *fjac, int *ldfjac, double xtol, int maxfev, double *diag,
-                       int mode, double factor, int nprint, int *nfev, int *njev, double *r,
-                       int lr, double *qtf, double *wa1, double *wa2, double *wa3, double *wa4,
-                       int *iter) {
+                       double *fjac, int *ldfjac, double xtol, int maxfev, double *diag, int mode,
+                       double factor, int nprint, int *nfev, int *njev, double *r, int lr,
+                       double *qtf, double *wa1, double *wa2, double *wa3, double *wa4, int *iter) {
     const int nn = *n;
     const int ld = *ldfjac;
     const double epsmch = dpmpar(1);
@@ -301,23 +300,22 @@ bool Scale_Refused(int n, const double *diag, int mode) {
 // Solves f(x) = 0 with a user Jacobian. See the header for the arguments; the result
 // code goes to info (0 refused, 1 converged, 2 iteration limit, 3 xtol too small,
 // 4/5 slow progress, negative: the callback's stop flag).
-void Solve_Hybrid_Powell(Hybrid_Powell_Function *fcn, int *n, double *x, double *fvec,
-                         double *fjac, int *ldfjac, double *xtol, int *maxfev, double *diag,
-                         int *mode, double *factor, int *nprint, int *info, int *nfev, int *njev,
-                         double *r, int *lr, double *qtf, double *wa1, double *wa2, double *wa3,
-                         double *wa4, int *iter) {
+void Solve_Hybrid_Powell(Hybrid_Powell_Function *fcn, int *n, double *x, double *fvec, double *fjac,
+                         int *ldfjac, double *xtol, int *maxfev, double *diag, int *mode,
+                         double *factor, int *nprint, int *info, int *nfev, int *njev, double *r,
+                         int *lr, double *qtf, double *wa1, double *wa2, double *wa3, double *wa4,
+                         int *iter) {
     *info = 0;
     *nfev = 0;
     *njev = 0;
     *iter = 0;
-    const bool refused = *n <= 0 || *ldfjac < *n || *xtol < 0. || *maxfev <= 0 ||
-                         *factor <= 0. || *lr < *n * (*n + 1) / 2 ||
-                         Scale_Refused(*n, diag, *mode);
+    const bool refused = *n <= 0 || *ldfjac < *n || *xtol < 0. || *maxfev <= 0 || *factor <= 0. ||
+                         *lr < *n * (*n + 1) / 2 || Scale_Refused(*n, diag, *mode);
     if (!refused) {
         Hybrid_Powell_Callback cb = {fcn, nullptr, 0, 0, 0.};
-        *info = Hybrid_Powell_Loop(cb, n, x, fvec, fjac, ldfjac, *xtol, *maxfev, diag, *mode,
-                                   *factor, *nprint, nfev, njev, r, *lr, qtf, wa1, wa2, wa3, wa4,
-                                   iter);
+        *info =
+            Hybrid_Powell_Loop(cb, n, x, fvec, fjac, ldfjac, *xtol, *maxfev, diag, *mode, *factor,
+                               *nprint, nfev, njev, r, *lr, qtf, wa1, wa2, wa3, wa4, iter);
     }
     if (*nprint > 0) {
         int flag = 0;
@@ -354,9 +352,8 @@ void Solve_Hybrid_Powell_Simple(Hybrid_Powell_Function *fcn, int *n, double *x, 
 void Solve_Hybrid_Powell_Diff(Hybrid_Powell_Diff_Function *fcn, int *n, double *x, double *fvec,
                               double *xtol, int *maxfev, int *ml, int *mu, double *epsfcn,
                               double *diag, int *mode, double *factor, int *nprint, int *info,
-                              int *nfev, double *fjac, int *ldfjac, double *r, int *lr,
-                              double *qtf, double *wa1, double *wa2, double *wa3, double *wa4,
-                              int *iter) {
+                              int *nfev, double *fjac, int *ldfjac, double *r, int *lr, double *qtf,
+                              double *wa1, double *wa2, double *wa3, double *wa4, int *iter) {
     *info = 0;
     *nfev = 0;
     *iter = 0;
@@ -366,9 +363,9 @@ void Solve_Hybrid_Powell_Diff(Hybrid_Powell_Diff_Function *fcn, int *n, double *
     if (!refused) {
         Hybrid_Powell_Callback cb = {nullptr, fcn, *ml, *mu, *epsfcn};
         int njev = 0;
-        *info = Hybrid_Powell_Loop(cb, n, x, fvec, fjac, ldfjac, *xtol, *maxfev, diag, *mode,
-                                   *factor, *nprint, nfev, &njev, r, *lr, qtf, wa1, wa2, wa3,
-                                   wa4, iter);
+        *info =
+            Hybrid_Powell_Loop(cb, n, x, fvec, fjac, ldfjac, *xtol, *maxfev, diag, *mode, *factor,
+                               *nprint, nfev, &njev, r, *lr, qtf, wa1, wa2, wa3, wa4, iter);
     }
     if (*nprint > 0) {
         int flag = 0;

@@ -21,8 +21,7 @@ static Mask_Element_Header *Header_Of(const void *element) {
     return (Mask_Element_Header *)element;
 }
 
-void Init_Element_Header(void *element, const Mask_Element_Type *type, int number,
-                         int references) {
+void Init_Element_Header(void *element, const Mask_Element_Type *type, int number, int references) {
     if (!element)
         return;
     Mask_Element_Header *h = Header_Of(element);
@@ -181,27 +180,24 @@ static void *Match_In_List(const Pointer_Array *list, int number, Pointer_Array_
     return Find_Pointer_Array_Match(list, &number, match, &index);
 }
 
-#define MASK_LIST_FAMILY(Name, Type, field)                                                   \
-    int Add_Mask_##Name(Cross_Section_Mask *mask, Type *element) {                            \
-        return Add_To_List(mask, mask ? mask->field : nullptr, element);                      \
-    }                                                                                         \
-    Type *Remove_Mask_##Name(Cross_Section_Mask *mask, int index) {                           \
-        return (Type *)Remove_From_List(mask ? mask->field : nullptr, index);                 \
-    }                                                                                         \
-    int Find_Mask_##Name##_Index(const Cross_Section_Mask *mask, const Type *element) {       \
-        return Index_In_List(mask ? mask->field : nullptr, element);                          \
-    }                                                                                         \
-    Type *Get_Mask_##Name(const Cross_Section_Mask *mask, int index) {                        \
-        return mask && mask->field ? (Type *)Get_Pointer_Array_Item(mask->field, index)       \
-                                   : nullptr;                                                 \
-    }                                                                                         \
-    Type *Find_Mask_##Name##_By_Number(const Cross_Section_Mask *mask, int number) {          \
-        return (Type *)Match_In_List(mask ? mask->field : nullptr, number,                    \
-                                     _Has_Element_Number);                                    \
-    }                                                                                         \
-    Type *Find_Mask_##Name##_By_Internal_Number(const Cross_Section_Mask *mask, int number) { \
-        return (Type *)Match_In_List(mask ? mask->field : nullptr, number,                    \
-                                     _Has_Internal_Number);                                   \
+#define MASK_LIST_FAMILY(Name, Type, field)                                                        \
+    int Add_Mask_##Name(Cross_Section_Mask *mask, Type *element) {                                 \
+        return Add_To_List(mask, mask ? mask->field : nullptr, element);                           \
+    }                                                                                              \
+    Type *Remove_Mask_##Name(Cross_Section_Mask *mask, int index) {                                \
+        return (Type *)Remove_From_List(mask ? mask->field : nullptr, index);                      \
+    }                                                                                              \
+    int Find_Mask_##Name##_Index(const Cross_Section_Mask *mask, const Type *element) {            \
+        return Index_In_List(mask ? mask->field : nullptr, element);                               \
+    }                                                                                              \
+    Type *Get_Mask_##Name(const Cross_Section_Mask *mask, int index) {                             \
+        return mask && mask->field ? (Type *)Get_Pointer_Array_Item(mask->field, index) : nullptr; \
+    }                                                                                              \
+    Type *Find_Mask_##Name##_By_Number(const Cross_Section_Mask *mask, int number) {               \
+        return (Type *)Match_In_List(mask ? mask->field : nullptr, number, _Has_Element_Number);   \
+    }                                                                                              \
+    Type *Find_Mask_##Name##_By_Internal_Number(const Cross_Section_Mask *mask, int number) {      \
+        return (Type *)Match_In_List(mask ? mask->field : nullptr, number, _Has_Internal_Number);  \
     }
 
 MASK_LIST_FAMILY(Node, Mask_Node, nodes)
@@ -285,8 +281,8 @@ int Set_Mask_Edge_Sagitta(Mask_Edge *edge, double sagitta) {
 static Mask_Group *New_Group(int number, int kind, Stress_Strain_Line *material, bool list) {
     if (!material)
         return nullptr;
-    Mask_Group *group = (Mask_Group *)Mem_Calloc(__FILE__, __LINE__, "mask group", 1,
-                                                 sizeof *group);
+    Mask_Group *group =
+        (Mask_Group *)Mem_Calloc(__FILE__, __LINE__, "mask group", 1, sizeof *group);
     if (!group)
         return nullptr;
     Init_Element_Header(group, &Mask_Type_Group, number, 0);
@@ -362,8 +358,8 @@ static int Append_Member(Mask_Group *group, void *item) {
 Mask_Point_Item *Add_Group_Point(Mask_Group *group, Mask_Node *node, double area) {
     if (!group || group->kind != MASK_POINTS || !group->members || !node)
         return nullptr;
-    Mask_Point_Item *item = (Mask_Point_Item *)Mem_Calloc(__FILE__, __LINE__, "point item", 1,
-                                                          sizeof *item);
+    Mask_Point_Item *item =
+        (Mask_Point_Item *)Mem_Calloc(__FILE__, __LINE__, "point item", 1, sizeof *item);
     if (!item)
         return nullptr;
     item->node = node;
@@ -415,8 +411,8 @@ int Set_Mask_Circle_Radius(Mask_Group *group, double radius) {
 Mask_Line_Item *Add_Group_Line(Mask_Group *group, Mask_Edge *edge, double thickness) {
     if (!group || group->kind != MASK_LINES || !group->members || !edge)
         return nullptr;
-    Mask_Line_Item *item = (Mask_Line_Item *)Mem_Calloc(__FILE__, __LINE__, "line item", 1,
-                                                        sizeof *item);
+    Mask_Line_Item *item =
+        (Mask_Line_Item *)Mem_Calloc(__FILE__, __LINE__, "line item", 1, sizeof *item);
     if (!item)
         return nullptr;
     item->edge = edge;

@@ -63,8 +63,16 @@ enum {
 };
 
 // One piece of a prepared law: sigma = sigma0 + F f(u (eps - reference)).
-enum Law_Segment_Kind { LAW_EMPTY = -1, LAW_CONSTANT = 0, LAW_LINEAR = 1, LAW_PARABOLA = 2,
-                        LAW_POWER = 3, LAW_RATIONAL = 4, LAW_CUBIC_RATIONAL = 5, LAW_CIRCLE = 6 };
+enum Law_Segment_Kind {
+    LAW_EMPTY = -1,
+    LAW_CONSTANT = 0,
+    LAW_LINEAR = 1,
+    LAW_PARABOLA = 2,
+    LAW_POWER = 3,
+    LAW_RATIONAL = 4,
+    LAW_CUBIC_RATIONAL = 5,
+    LAW_CIRCLE = 6
+};
 struct Law_Segment {
     double reference;   // origin of the shape variable (mm/m)
     double upper;       // upper strain bound, inclusive
@@ -98,11 +106,7 @@ struct Stress_Strain_Parameters {
     double own_direction; // rad, mask system
 };
 
-enum {
-    SSL_TYPE_MASK = 0x7fff,
-    SSL_NAMED = 0x8000,
-    SSL_LINKED_IN_TEXT = 0x800000
-};
+enum { SSL_TYPE_MASK = 0x7fff, SSL_NAMED = 0x8000, SSL_LINKED_IN_TEXT = 0x800000 };
 struct Stress_Strain_Line {
     Mask_Element_Header header;
     unsigned type_word; // bits 0-14 type, 0x8000 named, bits 24-31 family

@@ -145,8 +145,7 @@ int Convex_Hull(Cross_Section_Mask *mask) {
             if (!node || b.Taken(h->compression, from_c, h->compression_count, node))
                 return;
             const double p = e0 + ku * node->u + kv * node->v;
-            b.Add(h->compression, &h->compression_count,
-                  Hull_Point{node->u, c - p, node, group});
+            b.Add(h->compression, &h->compression_count, Hull_Point{node->u, c - p, node, group});
             if (side == 2)
                 b.Add(h->tension, &h->tension_count, Hull_Point{node->u, upper - p, node, group});
             else {
@@ -209,7 +208,8 @@ int Convex_Hull(Cross_Section_Mask *mask) {
 
     h->compression_top = h->tension_top = -1;
     for (int i = 0; i < nc; i++)
-        if (h->compression_top < 0 || h->compression[i].strain > h->compression[h->compression_top].strain)
+        if (h->compression_top < 0 ||
+            h->compression[i].strain > h->compression[h->compression_top].strain)
             h->compression_top = i;
     for (int i = 0; i < nt; i++)
         if (h->tension_top < 0 || h->tension[i].strain >= h->tension[h->tension_top].strain)

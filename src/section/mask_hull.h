@@ -16,9 +16,9 @@ struct Hull_Point {
 };
 
 struct Strain_Limit_Hull {
-    double angle;              // local angle the hull was built for
-    Hull_Point *compression;   // upper hull vertices, ascending u
-    Hull_Point *tension;       // lower hull vertices, ascending u
+    double angle;               // local angle the hull was built for
+    Hull_Point *compression;    // upper hull vertices, ascending u
+    Hull_Point *tension;        // lower hull vertices, ascending u
     double *compression_slopes; // count + 1 entries
     double *tension_slopes;     // count + 1 entries
     double start_slope, diagonal_slope, end_slope;

@@ -152,8 +152,8 @@ int _Enter_Group_Frame(Cross_Section_Mask *mask, const Stress_Strain_Line *line,
     frame->turn = 0.;
     const Mask_Local_System &saved = frame->saved;
     const Polar_Strain_Plane P = plane ? *plane : Polar_Strain_Plane{};
-    frame->warp = (mask->law_options.options & LAW_WARPING) &&
-                  Is_Warping_Plane_Active(&group->warping);
+    frame->warp =
+        (mask->law_options.options & LAW_WARPING) && Is_Warping_Plane_Active(&group->warping);
     Strain_Plane &a = frame->a;
     a = Strain_Plane{};
     if (frame->warp) {

@@ -48,10 +48,10 @@ void _Turn_Resultants(Stress_Resultants *r, double angle, int warping);
 // turns the mask (Update_Mask); Leave restores it.
 struct Group_Frame {
     Polar_Strain_Plane S;
-    double turn;              // further turn of the local system (0: none)
-    bool warp;                // warping terms apply
-    Strain_Plane a;           // warping plane in the frame
-    Mask_Local_System saved;  // local system before Enter
+    double turn;             // further turn of the local system (0: none)
+    bool warp;               // warping terms apply
+    Strain_Plane a;          // warping plane in the frame
+    Mask_Local_System saved; // local system before Enter
 };
 int _Enter_Group_Frame(Cross_Section_Mask *mask, const Stress_Strain_Line *line,
                        const Polar_Strain_Plane *plane, const Mask_Group *group, int own_planes,

@@ -109,8 +109,8 @@ int Write_Stress_Strain_Line(FILE *stream, const Stress_Strain_Line *line) {
             return 0;
     }
     if (type & SSL_LINKED_IN_TEXT)
-        return fprintf(stream, " %lf %d\n", line->link_factor,
-                       Get_Internal_Number(line->linked)) >= 0;
+        return fprintf(stream, " %lf %d\n", line->link_factor, Get_Internal_Number(line->linked)) >=
+               0;
     return 1;
 }
 
@@ -148,8 +148,7 @@ int Write_Mask_Group(FILE *stream, const Mask_Group *group) {
         return 1;
     }
     case MASK_CIRCLE:
-        return fprintf(stream, "%d %.6g\n", Get_Internal_Number(group->centre), group->radius) >=
-               0;
+        return fprintf(stream, "%d %.6g\n", Get_Internal_Number(group->centre), group->radius) >= 0;
     }
     return 0;
 }

@@ -11,15 +11,11 @@
 
 namespace {
 
-#define NAMED(name, number, type, beta, epsD, epsZ, epsu, exponent)                            \
-    {{&Mask_Type_Material, number, 0, 1},                                                     \
-     type,                                                                                    \
-     (char *)name,                                                                            \
-     {beta, beta, epsD, epsZ, epsu, 0., exponent, 0., 0., 0.},                                \
-     nullptr,                                                                                 \
-     -1.0,                                                                                    \
-     0,                                                                                       \
-     {}}
+#define NAMED(name, number, type, beta, epsD, epsZ, epsu, exponent)                                \
+    {                                                                                              \
+        {&Mask_Type_Material, number, 0, 1}, type, (char *)name,                                   \
+            {beta, beta, epsD, epsZ, epsu, 0., exponent, 0., 0., 0.}, nullptr, -1.0, 0, {}         \
+    }
 
 Stress_Strain_Line Named_Lines[] = {
     NAMED("B15", -15, 0x8001, 10500, -2, 0, -3.5, 2),
@@ -61,9 +57,8 @@ Stress_Strain_Line *New_Stress_Strain_Line(int number, unsigned type_word, const
                                            const Stress_Strain_Parameters *parameters) {
     if (!parameters)
         return nullptr;
-    Stress_Strain_Line *line = (Stress_Strain_Line *)Mem_Calloc(__FILE__, __LINE__,
-                                                                "stress-strain line", 1,
-                                                                sizeof *line);
+    Stress_Strain_Line *line =
+        (Stress_Strain_Line *)Mem_Calloc(__FILE__, __LINE__, "stress-strain line", 1, sizeof *line);
     if (!line)
         return nullptr;
     Init_Element_Header(line, &Mask_Type_Material, number, 0);
@@ -133,9 +128,8 @@ int Set_Stress_Strain_Link(Stress_Strain_Line *line, Stress_Strain_Line *linked,
 Stress_Strain_Line *Duplicate_Stress_Strain_Line(const Stress_Strain_Line *line) {
     if (!line)
         return nullptr;
-    Stress_Strain_Line *copy = (Stress_Strain_Line *)Mem_Malloc(__FILE__, __LINE__,
-                                                                "stress-strain line",
-                                                                sizeof *copy);
+    Stress_Strain_Line *copy =
+        (Stress_Strain_Line *)Mem_Malloc(__FILE__, __LINE__, "stress-strain line", sizeof *copy);
     if (!copy)
         return nullptr;
     *copy = *line;
@@ -157,8 +151,8 @@ Stress_Strain_Line *Find_Named_Stress_Strain_Line(const char *name) {
     return nullptr;
 }
 
-int Make_Bilinear_Steel_Parameters(double E, double strength, double limit_strain,
-                                   double hardening, Stress_Strain_Parameters *out) {
+int Make_Bilinear_Steel_Parameters(double E, double strength, double limit_strain, double hardening,
+                                   Stress_Strain_Parameters *out) {
     if (!out)
         return 0;
     *out = Stress_Strain_Parameters{};
@@ -521,8 +515,7 @@ int Merge_Segments(Law_Segment *segments, int count, const Stress_Strain_Paramet
             if (last.kind == LAW_CONSTANT)
                 merge = true;
             else if (last.kind == LAW_LINEAR &&
-                     tiny > span * fabs(last.amplitude * last.scale -
-                                        next.amplitude * next.scale))
+                     tiny > span * fabs(last.amplitude * last.scale - next.amplitude * next.scale))
                 merge = true;
         }
         if (merge)
@@ -665,8 +658,7 @@ int _Find_Law_Segment(const Material_Law *law, double eps) {
     return -1;
 }
 
-int Evaluate_Material_Law(const Material_Law *law, double eps, double *stress,
-                          double *tangent) {
+int Evaluate_Material_Law(const Material_Law *law, double eps, double *stress, double *tangent) {
     double sigma = 0., et = 0.;
     int found = 0;
     if (law) {

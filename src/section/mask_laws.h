@@ -25,8 +25,8 @@ Stress_Strain_Line *Find_Named_Stress_Strain_Line(const char *name);
 
 // Bilinear steel: E and strength in N/mm2, limit strain in mm/m (150 when <= 0),
 // hardening slope in the unit of E. 0 for a null record.
-int Make_Bilinear_Steel_Parameters(double E, double strength, double limit_strain,
-                                   double hardening, Stress_Strain_Parameters *out);
+int Make_Bilinear_Steel_Parameters(double E, double strength, double limit_strain, double hardening,
+                                   Stress_Strain_Parameters *out);
 
 // 1 compression-only, 2 two-sided, 0 for a null argument; lower = -|epsu|, upper
 // = |epsu| or MASK_OPEN_STRAIN.

@@ -33,8 +33,8 @@ struct Search_State {
     bool counting;
 };
 
-Search_State S = {nullptr, 1., 1e-8, 0., 0., {1., 1., 1., 1.}, nullptr, {}, false, 1.0, 0, 0,
-                  false};
+Search_State S = {nullptr, 1.,  1e-8, 0., 0.,   {1., 1., 1., 1.}, nullptr, {},
+                  false,   1.0, 0,    0,  false};
 
 const Mask_Search_Options Default_Options = {1e-4, 100};
 
@@ -193,8 +193,7 @@ int Ultimate_Residual(double t, double angle, double *f) {
     return 1;
 }
 
-void Ultimate_State_Callback(int *, double *x, double *fvec, double *fjac, int *ldfjac,
-                             int *flag) {
+void Ultimate_State_Callback(int *, double *x, double *fvec, double *fjac, int *ldfjac, int *flag) {
     const double t = x[0], angle = x[1];
     if (*flag == 1 || *flag == 2) {
         if (!S.basis_built)
@@ -353,8 +352,8 @@ struct Bracket_Point {
 } // namespace
 
 void _Reset_Mask_Search_State(void) {
-    S = Search_State{nullptr, 1., 1e-8, 0., 0., {1., 1., 1., 1.}, nullptr, {}, false, 1.0, 0, 0,
-                     false};
+    S = Search_State{nullptr, 1.,  1e-8, 0., 0.,   {1., 1., 1., 1.}, nullptr, {},
+                     false,   1.0, 0,    0,  false};
 }
 
 void Reset_Mask_Search_Counters(void) {
@@ -560,7 +559,8 @@ int Find_Mask_Limit_Plane(Cross_Section_Mask *mask, const double *F,
                     const double det = aa * cc - ac * ac;
                     if (det == 0.)
                         break;
-                    const double alpha = (af * cc - cf * ac) / det, beta = (cf * aa - af * ac) / det;
+                    const double alpha = (af * cc - cf * ac) / det,
+                                 beta = (cf * aa - af * ac) / det;
                     const Polar_Strain_Plane pa = Scaled_Plane(prev, alpha),
                                              pc = Scaled_Plane(cur, beta);
                     Add_Polar_Strain_Planes(&pa, &pc, &result->plane);
@@ -590,8 +590,8 @@ int Find_Mask_Limit_Plane(Cross_Section_Mask *mask, const double *F,
 
 int Find_Mask_Ultimate_State(Cross_Section_Mask *mask, const double *F,
                              const Mask_Search_Options *options, double steel_factor,
-                             const double *, double y_r, double z_r,
-                             Ultimate_State_Result *result, int flags) {
+                             const double *, double y_r, double z_r, Ultimate_State_Result *result,
+                             int flags) {
     if (!result)
         return 0;
     result->status = 1;
@@ -666,8 +666,8 @@ int Calc_Mask_Limit_Load_Factor(Cross_Section_Mask *mask, const double *F, doubl
     int total = 0;
 
     // 1. Direction search on strain planes.
-    const int first = Find_Mask_Limit_Plane(mask, Fs, options, steel_factor, p.y_r, p.z_r, result,
-                                            flags, T);
+    const int first =
+        Find_Mask_Limit_Plane(mask, Fs, options, steel_factor, p.y_r, p.z_r, result, flags, T);
     total += result->iterations;
     const double lambda1 = result->load_factor;
     if (first && lambda1 >= 0.) {
@@ -683,8 +683,8 @@ int Calc_Mask_Limit_Load_Factor(Cross_Section_Mask *mask, const double *F, doubl
     // 2. Direction search on ultimate strain states.
     if (!(flags & (2 | 4))) {
         Ultimate_State_Result us;
-        const int second = Find_Mask_Ultimate_State(mask, Fs, options, steel_factor, p.ref, p.y_r,
-                                                     p.z_r, &us, 0);
+        const int second =
+            Find_Mask_Ultimate_State(mask, Fs, options, steel_factor, p.ref, p.y_r, p.z_r, &us, 0);
         total += us.iterations;
         if (second && us.load_factor >= 0.) {
             Polar_Strain_Plane plane;
@@ -739,8 +739,8 @@ int Calc_Mask_Limit_Load_Factor(Cross_Section_Mask *mask, const double *F, doubl
             }
         }
         eq.status = 1;
-        const int ok = Find_Mask_Equilibrium_Plane(mask, Fl, options, steel_factor, &eq,
-                                                   have_start ? 1 : 0);
+        const int ok =
+            Find_Mask_Equilibrium_Plane(mask, Fl, options, steel_factor, &eq, have_start ? 1 : 0);
         total += eq.iterations;
         if (!ok) {
             lambda = 0.25 * lambda + (lo.lambda >= 0. ? 0.75 * lo.lambda : 0.);
@@ -898,8 +898,8 @@ int Find_Mask_Equilibrium_Plane(Cross_Section_Mask *mask, const double *F,
     return result->status == 0;
 }
 
-int Find_Mask_Equilibrium_Plane_Safe(Cross_Section_Mask *mask, const double *F,
-                                     double steel_factor, const Mask_Search_Options *options,
+int Find_Mask_Equilibrium_Plane_Safe(Cross_Section_Mask *mask, const double *F, double steel_factor,
+                                     const Mask_Search_Options *options,
                                      Equilibrium_Plane_Result *result, int flags) {
     if (!result)
         return 0;

@@ -43,11 +43,10 @@ struct Equilibrium_Plane_Result {
 // Limit load factor (target utilisation 1, or the caller's). Flags: 1 result.plane is a
 // start plane; 2 first method only; 4 skip the ultimate-state search. Nonzero on success.
 int Calc_Mask_Limit_State(Cross_Section_Mask *mask, const double *forces, double steel_factor,
-                          const Mask_Search_Options *options, Mask_Limit_Result *result,
-                          int flags);
-int Calc_Mask_Limit_Load_Factor(Cross_Section_Mask *mask, const double *forces,
-                                double steel_factor, const Mask_Search_Options *options,
-                                Mask_Limit_Result *result, int flags, double target);
+                          const Mask_Search_Options *options, Mask_Limit_Result *result, int flags);
+int Calc_Mask_Limit_Load_Factor(Cross_Section_Mask *mask, const double *forces, double steel_factor,
+                                const Mask_Search_Options *options, Mask_Limit_Result *result,
+                                int flags, double target);
 
 // Evaluation counters of the search callbacks (off by default).
 void Reset_Mask_Search_Counters(void);

@@ -32,8 +32,8 @@ void Sort_Few(double *a, int n) {
 }
 
 struct Moments {
-    double R0, Ru, Rv;                     // sigma, sigma u, sigma v
-    double M00, M10, M01, M20, M11, M02;   // Et u^a v^b
+    double R0, Ru, Rv;                   // sigma, sigma u, sigma v
+    double M00, M10, M01, M20, M11, M02; // Et u^a v^b
 };
 
 // Adds the moments, times factor, to out; with an active warping plane also the
@@ -107,8 +107,8 @@ int Segment_At(const Material_Law *law, double eps) {
 }
 
 // Adds -(integral along the edge of sigma v du, ...) for the straight edge a -> b.
-void Area_Edge(const Material_Law *law, Strain_Line sl, double ua, double va, double ub,
-               double vb, Moments &m, int flags) {
+void Area_Edge(const Material_Law *law, Strain_Line sl, double ua, double va, double ub, double vb,
+               Moments &m, int flags) {
     const double du = ub - ua, dv = vb - va;
     if (du == 0.)
         return;
@@ -181,8 +181,7 @@ int _Integrate_Point_Group(const Group_Warping_Plane *warping, const Material_La
 }
 
 int _Integrate_Area(const Group_Warping_Plane *warping, const Material_Law *law,
-                    const Pointer_Array *edges, double factor, Stress_Resultants *out,
-                    int flags) {
+                    const Pointer_Array *edges, double factor, Stress_Resultants *out, int flags) {
     if (!law || !out)
         return 0;
     Moments m = {};
@@ -192,8 +191,7 @@ int _Integrate_Area(const Group_Warping_Plane *warping, const Material_Law *law,
         if (!edge || !edge->start || !edge->end)
             continue;
         // Each edge counts by its own direction (orientation gives holes their sign).
-        Area_Edge(law, sl, edge->start->u, edge->start->v, edge->end->u, edge->end->v, m,
-                  flags);
+        Area_Edge(law, sl, edge->start->u, edge->start->v, edge->end->u, edge->end->v, m, flags);
     }
     Finish(m, warping, factor, out, flags);
     return 1;

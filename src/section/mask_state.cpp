@@ -16,12 +16,11 @@ double Resultant_Factors[4] = {1., 1., 1., 1.};
 bool Resultant_Factors_Set = false;
 const Group_Weight Default_Group_Weight = {0, 1.0};
 
-const unsigned CLEARABLE_BITS = MASK_NODES_VALID | MASK_LIMITS_VALID | MASK_LAWS_VALID |
-                                MASK_WARPING_SCANNED;
+const unsigned CLEARABLE_BITS =
+    MASK_NODES_VALID | MASK_LIMITS_VALID | MASK_LAWS_VALID | MASK_WARPING_SCANNED;
 
 bool Same_System(const Mask_Local_System &a, const Mask_Local_System &b) {
-    return memcmp(&a.y0, &b.y0, sizeof(double)) == 0 &&
-           memcmp(&a.z0, &b.z0, sizeof(double)) == 0 &&
+    return memcmp(&a.y0, &b.y0, sizeof(double)) == 0 && memcmp(&a.z0, &b.z0, sizeof(double)) == 0 &&
            memcmp(&a.phi, &b.phi, sizeof(double)) == 0;
 }
 
@@ -220,8 +219,7 @@ int Copy_Local_System(const Mask_Local_System *source, Mask_Local_System *target
     return 1;
 }
 
-int Set_Mask_Local_System(Cross_Section_Mask *mask, double y0, double z0, double phi,
-                          int flags) {
+int Set_Mask_Local_System(Cross_Section_Mask *mask, double y0, double z0, double phi, int flags) {
     const Mask_Local_System s = {y0, z0, phi};
     return Set_Mask_Local_System_From(mask, &s, flags);
 }
@@ -356,8 +354,9 @@ Stress_Strain_Parameters *Get_Group_Material_Parameters(Stress_Strain_Parameters
     return out;
 }
 
-Stress_Strain_Parameters *Exchange_Group_Material_Parameters(
-    Stress_Strain_Parameters *out, Mask_Group *group, const Stress_Strain_Parameters *parameters) {
+Stress_Strain_Parameters *
+Exchange_Group_Material_Parameters(Stress_Strain_Parameters *out, Mask_Group *group,
+                                   const Stress_Strain_Parameters *parameters) {
     if (!out)
         return nullptr;
     if (!group) {
@@ -416,8 +415,8 @@ int Add_Polar_Strain_Planes(const Polar_Strain_Plane *a, const Polar_Strain_Plan
         Polar_To_Strain_Plane(b, &cb);
     const double ky = ca.ky + cb.ky, kz = ca.kz + cb.kz;
     const double k2 = ky * ky + kz * kz;
-    *out = Polar_Strain_Plane{k2 > 0. ? atan2(kz, ky) : 0., ca.eps0 + cb.eps0, sqrt(k2),
-                              ca.w + cb.w};
+    *out =
+        Polar_Strain_Plane{k2 > 0. ? atan2(kz, ky) : 0., ca.eps0 + cb.eps0, sqrt(k2), ca.w + cb.w};
     return 1;
 }
 
@@ -431,7 +430,7 @@ int Strain_Plane_To_Local(const Strain_Plane *plane, double y0, double z0, doubl
     }
     const Strain_Plane p = *plane;
     const double c = cos(phi), s = sin(phi);
-    *out = Strain_Plane{p.eps0 + y0 * p.ky + z0 * p.kz, c * p.ky + s * p.kz, c * p.kz - s * p.ky,
-                        p.w};
+    *out =
+        Strain_Plane{p.eps0 + y0 * p.ky + z0 * p.kz, c * p.ky + s * p.kz, c * p.kz - s * p.ky, p.w};
     return 1;
 }

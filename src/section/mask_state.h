@@ -52,8 +52,9 @@ Group_Weight *Exchange_Group_Weight(Group_Weight *out, Mask_Group *group,
                                     const Group_Weight *weight);
 Stress_Strain_Parameters *Get_Group_Material_Parameters(Stress_Strain_Parameters *out,
                                                         const Mask_Group *group);
-Stress_Strain_Parameters *Exchange_Group_Material_Parameters(
-    Stress_Strain_Parameters *out, Mask_Group *group, const Stress_Strain_Parameters *parameters);
+Stress_Strain_Parameters *
+Exchange_Group_Material_Parameters(Stress_Strain_Parameters *out, Mask_Group *group,
+                                   const Stress_Strain_Parameters *parameters);
 
 // Plane conversions: 1, or 0 for a null argument.
 int Strain_Plane_To_Polar(const Strain_Plane *plane, Polar_Strain_Plane *out);

@@ -17,8 +17,8 @@ int Line_Type(const Mask_Group *group) {
 }
 
 // Smallest and largest strain of one group with their u; 0 when the group has no range.
-int Group_Range(Cross_Section_Mask *mask, const Polar_Strain_Plane *plane,
-                const Mask_Group *group, double *e1, double *u1, double *e2, double *u2) {
+int Group_Range(Cross_Section_Mask *mask, const Polar_Strain_Plane *plane, const Mask_Group *group,
+                double *e1, double *u1, double *e2, double *u2) {
     Group_Frame frame;
     _Enter_Group_Frame(mask, group->material, plane, group,
                        (mask->state & MASK_OWN_PLANES_IN_LIMITS) != 0, &frame);
@@ -50,8 +50,7 @@ struct Turned_Mask {
     Polar_Strain_Plane plane;
 
     Turned_Mask(Cross_Section_Mask *m, const Polar_Strain_Plane *p)
-        : mask(m), saved(m->local), turned(p->theta != 0.),
-          plane{0., p->eps0, p->kappa, p->w} {
+        : mask(m), saved(m->local), turned(p->theta != 0.), plane{0., p->eps0, p->kappa, p->w} {
         if (turned)
             mask->local.phi += p->theta;
         Update_Mask(mask, 0);
@@ -63,8 +62,7 @@ struct Turned_Mask {
 };
 
 // Reference fibres u_A, u_1, u_2 of a direction.
-int Reference_Fibres(Cross_Section_Mask *mask, double angle, double *uA, double *u1,
-                     double *u2) {
+int Reference_Fibres(Cross_Section_Mask *mask, double angle, double *uA, double *u1, double *u2) {
     const Polar_Strain_Plane unit = {angle, 0., 1., 0.};
     Strain_Extremes e;
     if (!_Mask_Strain_Extremes(mask, &unit, &e))

@@ -214,8 +214,8 @@ int Calc_Mask_Mean_Initial_Strain(Cross_Section_Mask *mask, int selection,
 }
 
 int Calc_Mask_Tension_Compression_Resultants(Cross_Section_Mask *mask,
-                                             const Polar_Strain_Plane *plane,
-                                             double steel_factor, double *out) {
+                                             const Polar_Strain_Plane *plane, double steel_factor,
+                                             double *out) {
     if (!mask || !plane || !out)
         return 0;
     for (int part = 0; part < 2; part++) {

@@ -25,12 +25,11 @@ enum {
 // order 1: area and centroid; 2: also second moments; other: also warping constant.
 int Calc_Mask_Section_Values(Cross_Section_Mask *mask, int selection, int order,
                              Mask_Section_Values *out);
-int Calc_Mask_Mean_Initial_Strain(Cross_Section_Mask *mask, int selection,
-                                  Polar_Strain_Plane *out);
+int Calc_Mask_Mean_Initial_Strain(Cross_Section_Mask *mask, int selection, Polar_Strain_Plane *out);
 // out = {N_t, y_t, z_t, N_c, y_c, z_c}.
 int Calc_Mask_Tension_Compression_Resultants(Cross_Section_Mask *mask,
-                                             const Polar_Strain_Plane *plane,
-                                             double steel_factor, double *out);
+                                             const Polar_Strain_Plane *plane, double steel_factor,
+                                             double *out);
 // out = {y_min, y_max, z_min, z_max}; local != 0: the local coordinates.
 int Calc_Mask_Node_Extents(const Cross_Section_Mask *mask, double *out, int local);
 
@@ -51,5 +50,5 @@ int Resultants_From_System_By_System(const Mask_Resultants *in, const Mask_Local
 // without strain gradient has its line at infinity (distance 1e10).
 int Calc_Plane_Zero_Line(const Cross_Section_Mask *mask, const Polar_Strain_Plane *plane,
                          double *out);
-int Calc_Plane_Strain_At(const Cross_Section_Mask *mask, const Polar_Strain_Plane *plane,
-                         double y, double z, double *out);
+int Calc_Plane_Strain_At(const Cross_Section_Mask *mask, const Polar_Strain_Plane *plane, double y,
+                         double z, double *out);

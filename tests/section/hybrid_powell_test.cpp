@@ -9,13 +9,13 @@ namespace {
 
 // What the callbacks saw, and what they are told to do. One solve at a time.
 struct Probe {
-    int calls[4];          // calls by flag 0..3
-    int stop_at_flag1;     // the flag-1 call (1-based) that sets stop_flag1, 0: none
-    int stop_flag1;        // flag set at that call
-    int flag2_answer;      // flag a difference evaluation sets (0: leave it)
-    double step_scale;     // factor the step review applies to v
-    std::vector<double> last_x1;      // x of the last flag-1 call
-    std::vector<double> last_f1;      // its values
+    int calls[4];                // calls by flag 0..3
+    int stop_at_flag1;           // the flag-1 call (1-based) that sets stop_flag1, 0: none
+    int stop_flag1;              // flag set at that call
+    int flag2_answer;            // flag a difference evaluation sets (0: leave it)
+    double step_scale;           // factor the step review applies to v
+    std::vector<double> last_x1; // x of the last flag-1 call
+    std::vector<double> last_f1; // its values
     std::vector<double> trial_after_review; // x - v after the last review
 };
 Probe probe;
@@ -80,10 +80,14 @@ struct Simple_Run {
     int iter = -99;
     double epsfcn = 0.;
 
-    void Run() { Solve_Hybrid_Powell_Simple(Circle, &n, x, fvec, fjac, &ldfjac, &tol, &maxfev,
-                                            &info, wa, &lwa, &iter); }
-    void Run_Diff() { Solve_Hybrid_Powell_Diff_Simple(Circle_Diff, &n, x, fvec, &tol, &maxfev,
-                                                      &epsfcn, &info, wa, &lwa, &iter); }
+    void Run() {
+        Solve_Hybrid_Powell_Simple(Circle, &n, x, fvec, fjac, &ldfjac, &tol, &maxfev, &info, wa,
+                                   &lwa, &iter);
+    }
+    void Run_Diff() {
+        Solve_Hybrid_Powell_Diff_Simple(Circle_Diff, &n, x, fvec, &tol, &maxfev, &epsfcn, &info, wa,
+                                        &lwa, &iter);
+    }
 };
 
 class Hybrid_Powell : public ::testing::Test {
@@ -242,10 +246,10 @@ TEST_F(Hybrid_Powell, Exact_Root_Converges_After_First_Step) {
 }
 
 TEST_F(Hybrid_Powell, Full_Form_Counts_And_Scales) {
-    int n = 2, ldfjac = 2, maxfev = 100, mode = 1, nprint = 1, info = -9, nfev = -9,
-        njev = -9, lr = 3, iter = -9;
-    double x[2] = {2., 0.5}, fvec[2], fjac[4], xtol = 1e-10, diag[2] = {0., 0.},
-           factor = 100., r[3], qtf[2], wa1[2], wa2[2], wa3[2], wa4[2];
+    int n = 2, ldfjac = 2, maxfev = 100, mode = 1, nprint = 1, info = -9, nfev = -9, njev = -9,
+        lr = 3, iter = -9;
+    double x[2] = {2., 0.5}, fvec[2], fjac[4], xtol = 1e-10, diag[2] = {0., 0.}, factor = 100.,
+           r[3], qtf[2], wa1[2], wa2[2], wa3[2], wa4[2];
     Solve_Hybrid_Powell(Circle, &n, x, fvec, fjac, &ldfjac, &xtol, &maxfev, diag, &mode, &factor,
                         &nprint, &info, &nfev, &njev, r, &lr, qtf, wa1, wa2, wa3, wa4, &iter);
     EXPECT_EQ(info, 1);
@@ -275,19 +279,19 @@ TEST_F(Hybrid_Powell, Full_Forms_Refuse_Bad_Input) {
     };
     for (const Case &c : cases) {
         Reset_Probe();
-        int n = 2, ldfjac = 2, maxfev = c.maxfev, mode = c.mode, nprint = 0, info = -9,
-            nfev = -9, njev = -9, lr = c.lr, iter = -9, ml = 1, mu = 1;
+        int n = 2, ldfjac = 2, maxfev = c.maxfev, mode = c.mode, nprint = 0, info = -9, nfev = -9,
+            njev = -9, lr = c.lr, iter = -9, ml = 1, mu = 1;
         double x[2] = {2., 0.5}, fvec[2], fjac[4], xtol = 1e-10, diag[2] = {1., c.diag1},
                factor = c.factor, r[3], qtf[2], wa1[2], wa2[2], wa3[2], wa4[2], epsfcn = 0.;
         Solve_Hybrid_Powell(Circle, &n, x, fvec, fjac, &ldfjac, &xtol, &maxfev, diag, &mode,
-                            &factor, &nprint, &info, &nfev, &njev, r, &lr, qtf, wa1, wa2, wa3,
-                            wa4, &iter);
+                            &factor, &nprint, &info, &nfev, &njev, r, &lr, qtf, wa1, wa2, wa3, wa4,
+                            &iter);
         EXPECT_EQ(info, 0) << c.what;
         EXPECT_EQ(iter, 0) << c.what;
         EXPECT_EQ(nfev, 0) << c.what;
-        Solve_Hybrid_Powell_Diff(Circle_Diff, &n, x, fvec, &xtol, &maxfev, &ml, &mu, &epsfcn,
-                                 diag, &mode, &factor, &nprint, &info, &nfev, fjac, &ldfjac, r,
-                                 &lr, qtf, wa1, wa2, wa3, wa4, &iter);
+        Solve_Hybrid_Powell_Diff(Circle_Diff, &n, x, fvec, &xtol, &maxfev, &ml, &mu, &epsfcn, diag,
+                                 &mode, &factor, &nprint, &info, &nfev, fjac, &ldfjac, r, &lr, qtf,
+                                 wa1, wa2, wa3, wa4, &iter);
         EXPECT_EQ(info, 0) << c.what;
         EXPECT_EQ(iter, 0) << c.what;
         EXPECT_EQ(probe.calls[1] + probe.calls[2], 0) << c.what;
@@ -337,8 +341,8 @@ TEST_F(Hybrid_Powell, Banded_Difference_Jacobian_Matches_Full) {
         for (double &d : diag)
             d = 1.;
         Solve_Hybrid_Powell_Diff(Local::Broyden, &n, x, fvec, &xtol, &maxfev, &ml, &mu, &epsfcn,
-                                 diag, &mode, &factor, &nprint, &info, &nfev, fjac, &ldfjac, r,
-                                 &lr, qtf, wa1, wa2, wa3, wa4, &iter);
+                                 diag, &mode, &factor, &nprint, &info, &nfev, fjac, &ldfjac, r, &lr,
+                                 qtf, wa1, wa2, wa3, wa4, &iter);
         EXPECT_EQ(info, 1);
         EXPECT_EQ(nfev, probe.calls[1] + probe.calls[2]);
         for (int i = 0; i < 5; ++i) {

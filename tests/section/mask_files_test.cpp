@@ -61,8 +61,8 @@ Cross_Section_Mask *Steel_In_Memory() {
 Cross_Section_Mask *Concrete_In_Memory() {
     Cross_Section_Mask *mask = New_Mask(2, 0);
     Stress_Strain_Line *c = Duplicate_Stress_Strain_Line(Find_Named_Stress_Strain_Line("C30/37"));
-    Stress_Strain_Line *s = Duplicate_Stress_Strain_Line(
-        Find_Named_Stress_Strain_Line("BSt 500 S"));
+    Stress_Strain_Line *s =
+        Duplicate_Stress_Strain_Line(Find_Named_Stress_Strain_Line("BSt 500 S"));
     Add_Mask_Material(mask, c);
     Add_Mask_Material(mask, s);
     Rectangle(mask, c, 0.3, 0.5);
@@ -96,8 +96,8 @@ std::string Listing(Cross_Section_Mask *mask, const Load_Case *loads, int n, dou
             factors[i] = r.load_factor;
             fprintf(f, " Last (%g, %g, %g, %g): %s, Faktor %.3f, Ebene (%.3f, %.2f, %.2f)\n",
                     loads[i].F[0], loads[i].F[1], loads[i].F[2], loads[i].F[3],
-                    ok ? "gefunden" : "nicht gefunden", r.load_factor,
-                    Rounded(r.plane.eps0, 0.001), Rounded(r.plane.kappa * cos(r.plane.theta), 0.01),
+                    ok ? "gefunden" : "nicht gefunden", r.load_factor, Rounded(r.plane.eps0, 0.001),
+                    Rounded(r.plane.kappa * cos(r.plane.theta), 0.01),
                     Rounded(r.plane.kappa * sin(r.plane.theta), 0.01));
         }
     });

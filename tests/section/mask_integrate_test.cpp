@@ -25,8 +25,8 @@ Material_Law Constant_Law(double sigma0) {
 }
 
 // Nodes and edges of a polygon in a mask, counter-clockwise when given so.
-Mask_Group *Add_Polygon(Cross_Section_Mask *mask, Stress_Strain_Line *line,
-                        const double (*yz)[2], int n) {
+Mask_Group *Add_Polygon(Cross_Section_Mask *mask, Stress_Strain_Line *line, const double (*yz)[2],
+                        int n) {
     Mask_Group *group = New_Mask_Area(Count_Mask_Groups(mask) + 1, line);
     Mask_Node *first = nullptr, *prev = nullptr;
     for (int i = 0; i < n; i++) {
@@ -48,8 +48,8 @@ Mask_Group *Add_Polygon(Cross_Section_Mask *mask, Stress_Strain_Line *line,
     return group;
 }
 
-Mask_Group *Add_Rectangle(Cross_Section_Mask *mask, Stress_Strain_Line *line, double yc,
-                          double zc, double b, double h) {
+Mask_Group *Add_Rectangle(Cross_Section_Mask *mask, Stress_Strain_Line *line, double yc, double zc,
+                          double b, double h) {
     const double yz[4][2] = {{yc - b / 2, zc - h / 2},
                              {yc + b / 2, zc - h / 2},
                              {yc + b / 2, zc + h / 2},
@@ -64,8 +64,8 @@ TEST_F(Mask_Integration, Area_Orientation_Gives_The_Sign) {
     const double expected[2][3] = {{10, 5, -5}, {-10, -5, 5}};
     for (int k = 0; k < 2; k++) {
         Cross_Section_Mask *mask = New_Mask(1, 0);
-        Stress_Strain_Line *line = Duplicate_Stress_Strain_Line(
-            Find_Named_Stress_Strain_Line("B25"));
+        Stress_Strain_Line *line =
+            Duplicate_Stress_Strain_Line(Find_Named_Stress_Strain_Line("B25"));
         Add_Mask_Material(mask, line);
         Mask_Group *g = Add_Polygon(mask, line, k ? cw : ccw, 4);
         Update_Mask(mask, 0);
@@ -102,9 +102,9 @@ TEST_F(Mask_Integration, Circle_With_Hole_And_Line_Member) {
     _Integrate_Circle(&linear, origin, 2., 1., &c, 0x3);
     EXPECT_NEAR(c.v[0], 500. * 4 * M_PI, 1e-9);
     EXPECT_NEAR(c.v[2], -1000. * 2. * M_PI * 16 / 4, 1e-9);
-    EXPECT_NEAR(c.v[4], 1000. * 4 * M_PI, 1e-9);     // dN/deps0 = E A
-    EXPECT_NEAR(c.v[10], -1000. * M_PI * 4, 1e-9);   // dMz/dku = -E I
-    EXPECT_NEAR(c.v[13], 1000. * M_PI * 4, 1e-9);    // dMy/dkv = E I
+    EXPECT_NEAR(c.v[4], 1000. * 4 * M_PI, 1e-9);   // dN/deps0 = E A
+    EXPECT_NEAR(c.v[10], -1000. * M_PI * 4, 1e-9); // dMz/dku = -E I
+    EXPECT_NEAR(c.v[13], 1000. * M_PI * 4, 1e-9);  // dMy/dkv = E I
     Delete_Mask_Node(centre);
     Delete_Mask_Node(origin);
 
@@ -115,7 +115,7 @@ TEST_F(Mask_Integration, Circle_With_Hole_And_Line_Member) {
     Stress_Resultants l = {};
     _Integrate_Line_Group(&law, lines->members, 2., &l, 0x1);
     EXPECT_NEAR(l.v[0], 50., 1e-12);
-    EXPECT_NEAR(l.v[1], 50. * 2., 1e-12);  // centre v = 2
+    EXPECT_NEAR(l.v[1], 50. * 2., 1e-12);   // centre v = 2
     EXPECT_NEAR(l.v[2], -50. * 1.5, 1e-12); // centre u = 1.5
     Delete_Mask_Group(lines);
     Delete_Mask_Edge(e);
@@ -125,8 +125,8 @@ TEST_F(Mask_Integration, Circle_With_Hole_And_Line_Member) {
 
 TEST_F(Mask_Integration, Point_Group_And_Parabola_Exactness) {
     Cross_Section_Mask *mask = New_Mask(1, 0);
-    Stress_Strain_Line *steel = Duplicate_Stress_Strain_Line(
-        Find_Named_Stress_Strain_Line("BSt 500 S"));
+    Stress_Strain_Line *steel =
+        Duplicate_Stress_Strain_Line(Find_Named_Stress_Strain_Line("BSt 500 S"));
     Add_Mask_Material(mask, steel);
     Mask_Group *points = New_Mask_Point_Group(1, steel);
     Mask_Node *node = New_Mask_Node(1, 1, 0.25);
@@ -145,8 +145,8 @@ TEST_F(Mask_Integration, Point_Group_And_Parabola_Exactness) {
     // Concrete from -2 to 0 mm/m across a unit square: sigma = -fcd (1 - u^2),
     // N = -2/3 fcd, Mz = -integral sigma u = fcd (1/2 - 1/4).
     mask = New_Mask(1, 0);
-    Stress_Strain_Line *concrete = Duplicate_Stress_Strain_Line(
-        Find_Named_Stress_Strain_Line("C30/37"));
+    Stress_Strain_Line *concrete =
+        Duplicate_Stress_Strain_Line(Find_Named_Stress_Strain_Line("C30/37"));
     Add_Mask_Material(mask, concrete);
     Add_Rectangle(mask, concrete, 0.5, 0.5, 1, 1);
     const Polar_Strain_Plane plane = {0, -2, 2, 0};
@@ -194,8 +194,8 @@ TEST_F(Mask_Integration, Coordinate_Range_And_Point_Stress) {
 // Concrete rectangle, steel bars with an own pre-strain, a warped steel plate; turned.
 Cross_Section_Mask *Mixed_Mask() {
     Cross_Section_Mask *mask = New_Mask(1, 0);
-    Stress_Strain_Line *concrete = Duplicate_Stress_Strain_Line(
-        Find_Named_Stress_Strain_Line("C30/37"));
+    Stress_Strain_Line *concrete =
+        Duplicate_Stress_Strain_Line(Find_Named_Stress_Strain_Line("C30/37"));
     Add_Mask_Material(mask, concrete);
     Stress_Strain_Parameters p;
     Make_Bilinear_Steel_Parameters(200000, 500, 25, 2000, &p);
@@ -236,7 +236,7 @@ TEST_F(Mask_Integration, Tangent_Matches_Central_Differences) {
     EXPECT_EQ(memcmp(&mask->local.phi, &before.phi, sizeof(double)), 0);
     EXPECT_EQ(memcmp(&mask->local.y0, &before.y0, sizeof(double)), 0);
     EXPECT_EQ(memcmp(&mask->local.z0, &before.z0, sizeof(double)), 0);
-    EXPECT_NE(t.v[3], 0.); // a bimoment from the warped plate
+    EXPECT_NE(t.v[3], 0.);  // a bimoment from the warped plate
     EXPECT_LT(t.v[19], 0.); // dB/dw = -integral Et omega^2 of the elastic plate
 
     Mask_Resultants m;

@@ -27,8 +27,8 @@ Cross_Section_Mask *Full_Mask() {
         e[i] = New_Mask_Edge(10 + i, n[i], n[(i + 1) % 4], i == 2 ? 0.05 : 0.);
         Add_Mask_Edge(mask, e[i]);
     }
-    Stress_Strain_Line *concrete = Duplicate_Stress_Strain_Line(
-        Find_Named_Stress_Strain_Line("B25"));
+    Stress_Strain_Line *concrete =
+        Duplicate_Stress_Strain_Line(Find_Named_Stress_Strain_Line("B25"));
     Add_Mask_Material(mask, concrete);
     Stress_Strain_Parameters p;
     Make_Bilinear_Steel_Parameters(200000, 500, 25, 1000, &p);
@@ -117,24 +117,45 @@ TEST(Mask_Text, Damaged_Streams_Read_As_Null) {
         {"count larger than the nodes", "Q 1 0 2 N 1 1 0 0 0 0 0", false},
         {"short stream", "Q 1 0 1 N 1 1 0", false},
         {"edge to an unread node", "Q 1 0 1 N 1 1 0 0 1 E 1 2 0 1 5 0 0 0", false},
-        {"unknown named line", "Q 1 0 0 0 1 M -1 1 0x8001 \xAE" "B26\xAF 0", false},
-        {"named line in hex", "Q 1 0 0 0 1 M -1 1 0x8001 \xAE" "B25\xAF 0", true},
+        {"unknown named line",
+         "Q 1 0 0 0 1 M -1 1 0x8001 \xAE"
+         "B26\xAF 0",
+         false},
+        {"named line in hex",
+         "Q 1 0 0 0 1 M -1 1 0x8001 \xAE"
+         "B25\xAF 0",
+         true},
         {"name of 111", "Q 1 0 0 0 1 M 1 1 0x8001 \xAE" + name_111 + "\xAF 0", false},
         {"name of 112", "Q 1 0 0 0 1 M 1 1 2 \xAE" + name_112 + "\xAF 1 1 1 1 1 1 1 1 1 1 0",
          false},
         {"name of 111 own", "Q 1 0 0 0 1 M 1 1 2 \xAE" + name_111 + "\xAF 1 1 1 1 1 1 1 1 1 1 0",
          true},
-        {"unclosed name", "Q 1 0 0 0 1 M 1 1 2 \xAE" "abc", false},
-        {"link to a later line", "Q 1 0 0 0 1 M 1 1 8388610 \xAE" "a\xAF 1 1 1 1 1 1 1 1 1 1 "
-                                 "0.5 2 0",
+        {"unclosed name",
+         "Q 1 0 0 0 1 M 1 1 2 \xAE"
+         "abc",
          false},
-        {"link number 0", "Q 1 0 0 0 1 M 1 1 8388610 \xAE" "a\xAF 1 1 1 1 1 1 1 1 1 1 0.5 0 0",
+        {"link to a later line",
+         "Q 1 0 0 0 1 M 1 1 8388610 \xAE"
+         "a\xAF 1 1 1 1 1 1 1 1 1 1 "
+         "0.5 2 0",
+         false},
+        {"link number 0",
+         "Q 1 0 0 0 1 M 1 1 8388610 \xAE"
+         "a\xAF 1 1 1 1 1 1 1 1 1 1 0.5 0 0",
          true},
         {"group naming an unread node",
-         "Q 1 0 1 N 1 1 0 0 0 1 M -25 2 32769 \xAE" "B25\xAF 1 G 1 3 0 2 1 5 1.0", false},
+         "Q 1 0 1 N 1 1 0 0 0 1 M -25 2 32769 \xAE"
+         "B25\xAF 1 G 1 3 0 2 1 5 1.0",
+         false},
         {"group with an unread line", "Q 1 0 0 0 0 1 G 1 3 2 9 0", false},
-        {"group of kind 4", "Q 1 0 0 0 1 M -25 1 32769 \xAE" "B25\xAF 1 G 1 3 4 1", false},
-        {"circle", "Q 1 0 1 N 1 1 0 0 0 1 M -25 2 32769 \xAE" "B25\xAF 1 G 1 3 2 2 1 0.5", true},
+        {"group of kind 4",
+         "Q 1 0 0 0 1 M -25 1 32769 \xAE"
+         "B25\xAF 1 G 1 3 4 1",
+         false},
+        {"circle",
+         "Q 1 0 1 N 1 1 0 0 0 1 M -25 2 32769 \xAE"
+         "B25\xAF 1 G 1 3 2 2 1 0.5",
+         true},
     };
     for (const Case &c : cases) {
         Text_Stream in(c.text);

@@ -202,8 +202,10 @@ TEST(Stress_Strain_Line, Strain_Range_By_Type) {
         double lower, upper;
     };
     const Case cases[] = {
-        {1, 3.5, 1, -3.5, MASK_OPEN_STRAIN}, {2, -5, 2, -5, 5},
-        {3, 5, 2, -5, 5},                    {3, -5, 1, -5, MASK_OPEN_STRAIN},
+        {1, 3.5, 1, -3.5, MASK_OPEN_STRAIN},
+        {2, -5, 2, -5, 5},
+        {3, 5, 2, -5, 5},
+        {3, -5, 1, -5, MASK_OPEN_STRAIN},
         {0x8001, -3.5, 1, -3.5, MASK_OPEN_STRAIN},
     };
     for (const Case &c : cases) {

@@ -23,7 +23,8 @@ class Mask_Limit : public ::testing::Test {
         Stress_Strain_Line *line = New_Stress_Strain_Line(1, 2, "S235", &p);
         Add_Mask_Material(mask, line);
         Mask_Group *g = New_Mask_Area(1, line);
-        const double yz[4][2] = {{-b / 2, -h / 2}, {b / 2, -h / 2}, {b / 2, h / 2}, {-b / 2, h / 2}};
+        const double yz[4][2] = {
+            {-b / 2, -h / 2}, {b / 2, -h / 2}, {b / 2, h / 2}, {-b / 2, h / 2}};
         Mask_Node *n[4];
         for (int i = 0; i < 4; i++) {
             n[i] = New_Mask_Node(i + 1, yz[i][0], yz[i][1]);
@@ -51,12 +52,10 @@ TEST_F(Mask_Limit, Plastic_Rectangle_Resistances) {
         double lambda;
     };
     const Case cases[] = {
-        {{0, 1, 0, 0}, 235. * CORE},       // 234.99564 kNm
-        {{0, -1, 0, 0}, 235. * CORE},
-        {{0, 0, 1, 0}, 117.5 * CORE},      // 117.49782 kNm
-        {{1, 0, 0, 0}, 4700.},
-        {{-1, 0, 0, 0}, 4700.},
-        {{2350, 176.25, 0, 0}, 1.},        // n^2 + m = 1 with n = 0.5, m = 0.75
+        {{0, 1, 0, 0}, 235. * CORE},                                // 234.99564 kNm
+        {{0, -1, 0, 0}, 235. * CORE}, {{0, 0, 1, 0}, 117.5 * CORE}, // 117.49782 kNm
+        {{1, 0, 0, 0}, 4700.},        {{-1, 0, 0, 0}, 4700.},
+        {{2350, 176.25, 0, 0}, 1.}, // n^2 + m = 1 with n = 0.5, m = 0.75
     };
     // The default residual tolerance 1e-4 lets a pure axial limit plane keep its far
     // edge elastic (0.15 % below the squash load, on the safe side); 1e-6 is exact.
@@ -136,7 +135,7 @@ TEST_F(Mask_Limit, First_Method_Only_Counts_A_Negative_Factor_As_Failure) {
 TEST_F(Mask_Limit, Direction_Basis) {
     const double axial[4] = {5, 0, 0, 0};
     Build_Load_Direction_Basis(axial);
-    const double (*b)[4] = Get_Load_Direction_Basis();
+    const double(*b)[4] = Get_Load_Direction_Basis();
     EXPECT_EQ(b[0][0], 1.);
     for (int i = 1; i < 4; i++)
         EXPECT_EQ(b[i][i], 1.) << i; // My', Mz', B axes

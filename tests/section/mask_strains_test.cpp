@@ -143,12 +143,8 @@ TEST_F(Mask_Strains, Ultimate_States_Of_Concrete_With_Bars) {
         double t, eps0, kappa;
     };
     const Case cases[] = {
-        {0, -2, 0},
-        {-1, -2, 0},
-        {5, -1.75, 1.75 / 0.3},
-        {16, 12.045455, 51.818182},
-        {33, 25, 0},
-        {40, 25, 0},
+        {0, -2, 0},  {-1, -2, 0}, {5, -1.75, 1.75 / 0.3}, {16, 12.045455, 51.818182},
+        {33, 25, 0}, {40, 25, 0},
     };
     for (const Case &c : cases) {
         const Polar_Strain_Plane p = State_Plane(c.t);

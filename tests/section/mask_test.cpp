@@ -181,8 +181,8 @@ TEST(Mask, Full_Mask_Frees_Holders_Before_Held) {
     }
     Mask_Edge *e = New_Mask_Edge(1, n[0], n[1], 0.2);
     Add_Mask_Edge(mask, e);
-    Stress_Strain_Line *a = Steel_Line(1), *b = Duplicate_Stress_Strain_Line(
-                                               Find_Named_Stress_Strain_Line("B25"));
+    Stress_Strain_Line *a = Steel_Line(1),
+                       *b = Duplicate_Stress_Strain_Line(Find_Named_Stress_Strain_Line("B25"));
     Add_Mask_Material(mask, a);
     Add_Mask_Material(mask, b);
     Set_Stress_Strain_Link(b, a, 0.5);

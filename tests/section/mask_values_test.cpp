@@ -16,7 +16,8 @@ class Mask_Values : public ::testing::Test {
         Reset_Mask_Settings();
     }
     Mask_Group *Polygon(const char *name, const double (*yz)[2], int n) {
-        Stress_Strain_Line *line = Duplicate_Stress_Strain_Line(Find_Named_Stress_Strain_Line(name));
+        Stress_Strain_Line *line =
+            Duplicate_Stress_Strain_Line(Find_Named_Stress_Strain_Line(name));
         Add_Mask_Material(mask, line);
         Mask_Group *g = New_Mask_Area(1, line);
         Mask_Node *nodes[8];
@@ -138,10 +139,9 @@ TEST_F(Mask_Values, Zero_Lines_And_Transforms) {
         double angle, y, z;
     };
     const Case cases[] = {
-        {{0, -1, 2, 0}, M_PI / 2, 0.5, 0},
-        {{M_PI, 1, 0.5, 0}, 3 * M_PI / 2, 2, 0},
-        {{0, 1, 0, 0}, M_PI / 2, 1e10, 0},     // no gradient: +1e10
-        {{0, 0, 0, 0}, M_PI / 2, 1e10, 0},     // no strain at all: still at infinity
+        {{0, -1, 2, 0}, M_PI / 2, 0.5, 0},        {{M_PI, 1, 0.5, 0}, 3 * M_PI / 2, 2, 0},
+        {{0, 1, 0, 0}, M_PI / 2, 1e10, 0}, // no gradient: +1e10
+        {{0, 0, 0, 0}, M_PI / 2, 1e10, 0}, // no strain at all: still at infinity
         {{-2, 0, 1, 0}, -2 + 5 * M_PI / 2, 0, 0},
     };
     for (const Case &c : cases) {
