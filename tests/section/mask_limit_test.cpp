@@ -185,3 +185,92 @@ TEST_F(Mask_Limit, Null_Arguments) {
 }
 
 } // namespace
+
+namespace {
+
+class Mask_Warping_Limit : public ::testing::Test {
+  protected:
+    void SetUp() override { Reset_Mask_Settings(); }
+    void TearDown() override {
+        Delete_Mask(mask);
+        Reset_Mask_Settings();
+    }
+    Mask_Group *Plate(Stress_Strain_Line *line, double yc, double zc, double b, double h) {
+        Mask_Group *g = New_Mask_Area(Count_Mask_Groups(mask) + 1, line);
+        const double yz[4][2] = {{yc - b / 2, zc - h / 2},
+                                 {yc + b / 2, zc - h / 2},
+                                 {yc + b / 2, zc + h / 2},
+                                 {yc - b / 2, zc + h / 2}};
+        Mask_Node *n[4];
+        for (int i = 0; i < 4; i++) {
+            n[i] = New_Mask_Node(i, yz[i][0], yz[i][1]);
+            Add_Mask_Node(mask, n[i]);
+        }
+        for (int i = 0; i < 4; i++) {
+            Mask_Edge *e = New_Mask_Edge(i, n[i], n[(i + 1) % 4], 0);
+            Add_Mask_Edge(mask, e);
+            Add_Group_Edge(g, e);
+        }
+        Add_Mask_Group(mask, g);
+        return g;
+    }
+    Cross_Section_Mask *mask = New_Mask(1, 0);
+};
+
+// Two flanges of an I-section (b 150, tf 10.7, flange centres 289.3 mm apart) with the
+// warping ordinate omega = y z of each flange: the plastic bimoment is the flanges' plastic
+// moments about their own axes times the distance of the flanges.
+TEST_F(Mask_Warping_Limit, Plastic_Bimoment_Of_Two_Flanges) {
+    Set_Mask_Mode(MASK_MODE_WARPING);
+    Stress_Strain_Parameters p;
+    Make_Bilinear_Steel_Parameters(210000, 235, 0, 0, &p);
+    Stress_Strain_Line *line = New_Stress_Strain_Line(1, 2, "S235", &p);
+    Add_Mask_Material(mask, line);
+    const double b = 0.15, tf = 0.0107, hf = 0.2893;
+    Mask_Group *top = Plate(line, 0, hf / 2, b, tf);
+    Mask_Group *bottom = Plate(line, 0, -hf / 2, b, tf);
+    const Group_Warping_Plane wt = {0, hf / 2, 0, WARPING_PLANE_PRESENT};
+    const Group_Warping_Plane wb = {0, -hf / 2, 0, WARPING_PLANE_PRESENT};
+    Set_Group_Warping_Plane(top, &wt);
+    Set_Group_Warping_Plane(bottom, &wb);
+    const Law_Options o = {LAW_WARPING, 0};
+    Set_Mask_Law_Options(mask, &o);
+    Update_Mask(mask, 0);
+    ASSERT_EQ(Has_Mask_Warping(mask), 1);
+
+    const double Bpl = hf * 235000. * tf * b * b / 4.; // 4.0923 kNm^2
+    const double F[4] = {0, 0, 0, 1};
+    Mask_Limit_Result r = {};
+    const Mask_Search_Options tight = {1e-6, 100};
+    ASSERT_NE(Calc_Mask_Limit_State(mask, F, 1., &tight, &r, 0), 0);
+    EXPECT_NEAR(r.load_factor, Bpl * CORE, 0.0005 * Bpl);
+    EXPECT_NE(r.plane.w, 0.);
+    EXPECT_NEAR(r.forces.B, r.load_factor, 1e-4 * r.load_factor);
+    EXPECT_NEAR(r.forces.N, 0., 1e-3);
+
+    // The elastic equilibrium plane of a small bimoment: w = -B / (E Iw) (eps = -w omega).
+    const double Iw = 2. * (hf / 2) * (hf / 2) * tf * b * b * b / 12.;
+    double plane[4];
+    const double G[4] = {0, 0, 0, 0.5};
+    ASSERT_EQ(Calc_Mask_Plane_For_Forces(mask, G, plane), 1);
+    EXPECT_NEAR(plane[3], -0.5 / (210000. * Iw), 1e-5 * 0.5 / (210000. * Iw));
+    EXPECT_NEAR(plane[2], 0., 1e-6);
+}
+
+TEST_F(Mask_Warping_Limit, Zero_Forces_Give_A_Plane_Without_Resultants) {
+    Stress_Strain_Parameters p;
+    Make_Bilinear_Steel_Parameters(210000, 235, 0, 0, &p);
+    Stress_Strain_Line *line = New_Stress_Strain_Line(1, 2, "S235", &p);
+    Add_Mask_Material(mask, line);
+    Plate(line, 0.1, 0.2, 0.1, 0.3);
+    const double F[4] = {0, 0, 0, 0};
+    Equilibrium_Plane_Result e = {};
+    ASSERT_EQ(Find_Mask_Equilibrium_Plane_Safe(mask, F, 1., nullptr, &e, 2), 1);
+    Mask_Resultants r;
+    Calc_Mask_Resultants(mask, &e.plane, 1., &r);
+    EXPECT_NEAR(r.N, 0., 1e-2);
+    EXPECT_NEAR(r.My, 0., 1e-3);
+    EXPECT_NEAR(r.Mz, 0., 1e-3);
+}
+
+} // namespace

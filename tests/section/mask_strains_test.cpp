@@ -240,4 +240,35 @@ TEST_F(Mask_Strains, Hull_Of_A_Circle_Only_Is_Empty) {
     EXPECT_EQ(mask->hull->tension_diagonal, -1);
 }
 
+TEST_F(Mask_Strains, Hull_Reports_Inconsistent_Limits_On_The_Console) {
+    Rectangle("C30/37", 0, 1);
+    // A pre-strained tendon whose tensile limit lies below the concrete's compressive one.
+    Stress_Strain_Parameters p = {};
+    p.betaD = p.betaZ = 1000;
+    p.epsD = -1;
+    p.epsZ = 1;
+    p.epsu = 5;
+    p.exponent = 1;
+    p.epsV = 10;
+    Stress_Strain_Line *tendon = New_Stress_Strain_Line(7, 2, "tendon", &p);
+    Add_Mask_Material(mask, tendon);
+    Mask_Group *g = New_Mask_Point_Group(3, tendon);
+    Mask_Node *n = New_Mask_Node(30, 0.5, 0);
+    Add_Mask_Node(mask, n);
+    Add_Group_Point(g, n, 0.001);
+    Add_Mask_Group(mask, g);
+    mask->state |= MASK_OWN_PLANES_IN_LIMITS;
+    Update_Mask(mask, 0);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Build_Convex_Hull(mask), 1);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Convex_Hull: Druck > Zug !!!"), std::string::npos) << out;
+    // Without the own strains the limits are consistent: no message.
+    mask->state &= ~(unsigned)MASK_OWN_PLANES_IN_LIMITS;
+    testing::internal::CaptureStdout();
+    Build_Convex_Hull(mask);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_NEAR(mask->hull->diagonal_slope, (5. + 3.5) / 0.5, 1e-12);
+}
+
 } // namespace
