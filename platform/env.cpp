@@ -368,3 +368,11 @@ int Simulate_Frame_Close(void) {
     Run_Frame_Close_Function(&result);
     return result;
 }
+
+// Children still running are left to run; they are reaped no more.
+void _Reset_Env_State(void) {
+    _Reap_Unwaited();
+    _unwaited.clear();
+    _close_fct = nullptr;
+    YRD_STDIO_FCT = nullptr;
+}

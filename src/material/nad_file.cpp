@@ -1,15 +1,14 @@
 // National-annex files.
 #include "material/nad_file.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 
+#include "base/safe_save.h"
 #include "base/text_stream.h"
 #include "material/nad_internal.h"
 #include "material/nad_record.h"
+#include "platform/files.h"
 #include "platform/ruvowin.h"
 
 static const char *const Markers[6] = {"#EC0", "#EC2", "#EC3", "#EC5", "#EC6", "#EC9"};
@@ -140,30 +139,25 @@ int Load_NAD(int file_number, const char *local_name, NAD_Record *r) {
     return 1;
 }
 
-// Writes the set beside the target and renames it over the target, so that a
-// failed write never leaves a half-written file. 1 on success.
+// Writes the set through a safe save, so that a failed write never leaves a
+// half-written file. 1 on success.
 static int _Write_NAD_File_Safely(const char *path, const NAD_Record *r) {
-    char resolved[NAD_PATH_SIZE], temporary[NAD_PATH_SIZE];
-    if (_NAD_Resolve_Path(path, resolved) != 0 ||
-        _NAD_Format_Path(temporary, "%s.tmp", resolved) != 0)
+    char resolved[NAD_PATH_SIZE];
+    if (_NAD_Resolve_Path(path, resolved) != 0)
         return 0;
-    FILE *f = fopen(temporary, "w");
+    Safe_Save save;
+    FILE *f = Begin_Safe_Save(&save, resolved);
     if (!f)
         return 0;
-    int failed = Write_NAD_File(f, r);
-    if (fclose(f) != 0)
-        failed = 1;
-    if (failed || rename(temporary, resolved) != 0) {
-        remove(temporary);
-        return 0;
-    }
-    return 1;
+    if (Write_NAD_File(f, r) != 0)
+        save.failed = 1;
+    return Finish_Safe_Save(&save) == 0;
 }
 
 static int _Ensure_Directory(const char *path) {
     if (_NAD_Is_Directory(path))
         return 1;
-    mkdir(path, 0777);
+    OS_Make_Directory(path);
     return _NAD_Is_Directory(path);
 }
 
@@ -212,7 +206,7 @@ int Safeguard_Proper_Version(void) {
     }
     if (_NAD_Is_Directory(directory))
         return 0;
-    if (mkdir(directory, 0777) != 0) {
+    if (OS_Make_Directory(directory) != 0) {
         printf("Safeguard_Proper_Version: ERROR %d\n", 2);
         return 2;
     }

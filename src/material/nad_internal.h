@@ -45,3 +45,8 @@ int _NAD_Read_Word(FILE *file, char *buffer, int size);
 // Block values: different when they differ by more than 0.0001 (the slack keeps
 // a difference of exactly 0.0001 equal despite its binary representation).
 int _NAD_Differs(double a, double b);
+
+// Parts of Reset_NAD_State kept by other files of the module: the built-in German
+// EN 1992 block read once per process, and the concrete factor cache.
+void _Reset_German_EC2_Block(void);
+void _Reset_EC2_Factor_Cache(void);

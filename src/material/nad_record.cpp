@@ -260,4 +260,8 @@ void Reset_NAD_State(void) {
     EC1_File_Pending = 1;
     Reset_Application_Table();
     Free_Old_NAD_List();
+    _Reset_German_EC2_Block();
+    _Reset_EC2_Factor_Cache();
+    Title_Buffer[0] = '\0';
+    NAD_Trace = 0;
 }

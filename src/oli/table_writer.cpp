@@ -730,3 +730,12 @@ void Write_Transposed_Table(FILE *list, int item_count, int value_count, const T
     Print_To_Optional_File(list, "#END_OF_TEXT\n");
     OLI_setYPositionCM(list, 1, -0.4f);
 }
+
+// Test support: threshold, switches and the options in use as at program start.
+void Reset_Table_Writer(void) {
+    allocated_columns = 0;
+    row_threshold = 100;
+    table_switch = 1;
+    compare_column = -1;
+    current_row_breaks = nullptr;
+}

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "base/run_mode.h"
+#include "base/text_stream.h"
 #include "oli/result_marks.h"
 #include "platform/ruvowin.h"
 
@@ -50,8 +51,8 @@ int Write_Profile_Record(FILE *file, const Profile_Record *rec) {
 // Reads the name word into the record: at most 39 characters, '~' back to blanks,
 // filled with blanks. A longer word is a read error, never cut.
 static int _Read_Name(FILE *file, Profile_Record *rec) {
-    char word[PROFILE_NAME_SIZE + 1];
-    if (fscanf(file, "%40s", word) != 1 || strlen(word) > PROFILE_NAME_SIZE - 1)
+    char word[PROFILE_NAME_SIZE];
+    if (Read_Bounded_Word(file, word, sizeof word) != WORD_READ)
         return 1;
     Tilde_To_Blank(word);
     strcpy(rec->name, word);
@@ -122,4 +123,10 @@ int Read_Profile_Record(FILE *file, Profile_Record *rec) {
     if (version >= 10 && fscanf(file, "%d", &rec->hot_formed) != 1)
         return 1;
     return 0;
+}
+
+// Test support: neither notice shown yet, as at program start.
+void Reset_Profile_Text_Notices(void) {
+    Manager_Lost_Shown = 0;
+    Manager_Found_Shown = 0;
 }

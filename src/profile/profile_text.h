@@ -13,3 +13,6 @@ enum { PROFILE_TEXT_OLDEST = 0, PROFILE_TEXT_VERSION = 10 };
 // Write and read: 0 on success, 1 on failure.
 int Write_Profile_Record(FILE *file, const Profile_Record *rec);
 int Read_Profile_Record(FILE *file, Profile_Record *rec);
+
+// Test support: the once-per-run notices on a changed profile manager not yet shown.
+void Reset_Profile_Text_Notices(void);
