@@ -156,10 +156,8 @@ TEST_F(NadRecord, NamesMatchWithoutRegardToCase) {
     Make_Directory(root + "/DATA/nad2");
     Write_File("DATA/nad2/deutschland.nad",
                Read_Whole_File(std::string(STAHL_SOURCE_DIR) + "/data/NAD/Deutschland.NAD"));
-    ASSERT_EQ(system(("rm -rf '" + root + "/DATA/NAD' && mv '" + root + "/DATA/nad2' '" + root +
-                      "/DATA/nad'")
-                         .c_str()),
-              0);
+    test_files::Remove_Tree(root + "/DATA/NAD");
+    ASSERT_EQ(rename((root + "/DATA/nad2").c_str(), (root + "/DATA/nad").c_str()), 0);
     Make_Directory(root + "/DRAM/NADs");
     Write_File("DRAM/NADs/1.nad", "NAD/Version 1\n\n 3 \xAE"
                                   "Klein\xAF 0\n");
