@@ -76,9 +76,10 @@ static void _Apply_Manager_Flag(Profile_Record *rec, int stored) {
 }
 
 // The record is started afresh first, so a failed read leaves a fresh or partly
-// read record. Versions 0 and 1 numbered the types without the solid bar: their
-// codes from 2 on move up by one. Their catalogue records would be rebuilt from the
-// profile catalogue, which is not reachable yet; they keep what the file holds.
+// read record. Versions 0 and 1 numbered the types without the solid bar: the codes
+// from 2 on of their parametrised records move up by one. Their catalogue records take
+// the type from the catalogue name instead; until the profile catalogue is reachable
+// they keep what the file holds, stored code included.
 int Read_Profile_Record(FILE *file, Profile_Record *rec) {
     if (!file || !rec)
         return 1;
@@ -97,7 +98,7 @@ int Read_Profile_Record(FILE *file, Profile_Record *rec) {
         return 1;
     if (Read_Steel_Material(file, &rec->material) != 0)
         return 1;
-    if (version <= 1 && rec->type >= 2)
+    if (version <= 1 && rec->kind != PROFILE_KIND_CATALOGUE && rec->type >= 2)
         rec->type += 1;
 
     if (version >= 3 && fscanf(file, "%lf", &rec->r2) != 1)
