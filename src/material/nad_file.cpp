@@ -106,12 +106,15 @@ int Read_NAD_File(FILE *f, NAD_Record *r) {
 // %DATA%/NAD/<local name>.NAD. Non-zero when the directory is not set or the
 // path would be cut.
 static int _Set_Path(int file_number, const char *local_name, char *path) {
+    char leaf[NAD_PATH_SIZE];
     if (file_number != 0) {
         const char *dram = YRDGetEnv("DRAM");
-        return !dram || _NAD_Format_Path(path, "%s/NADS/%d.NAD", dram, file_number) != 0;
+        return !dram || _NAD_Format_Path(leaf, "%d.NAD", file_number) != 0 ||
+               _NAD_Join_Path(path, dram, "NADS", leaf) != 0;
     }
     const char *data = YRDGetEnv("DATA");
-    return !data || !local_name || _NAD_Format_Path(path, "%s/NAD/%s.NAD", data, local_name) != 0;
+    return !data || !local_name || _NAD_Format_Path(leaf, "%s.NAD", local_name) != 0 ||
+           _NAD_Join_Path(path, data, "NAD", leaf) != 0;
 }
 
 int Load_NAD(int file_number, const char *local_name, NAD_Record *r) {
@@ -174,7 +177,7 @@ int Save_NAD(int file_number, const NAD_Record *r) {
         return _NAD_Resolve_Path(path, resolved) == 0 && remove(resolved) == 0;
     }
     char directory[NAD_PATH_SIZE];
-    if (_NAD_Format_Path(directory, "%s/NADS", YRDGetEnv("DRAM")) != 0 ||
+    if (_NAD_Join(directory, YRDGetEnv("DRAM"), "NADS") != 0 ||
         !_Ensure_Directory(directory))
         return 0;
     return _Write_NAD_File_Safely(path, r);
@@ -199,8 +202,8 @@ int Export_Active_NAD(const char *path_stem) {
 int Safeguard_Proper_Version(void) {
     const char *dram = YRDGetEnv("DRAM");
     char directory[NAD_PATH_SIZE], list_path[NAD_PATH_SIZE];
-    if (!dram || _NAD_Format_Path(directory, "%s/NADS", dram) != 0 ||
-        _NAD_Format_Path(list_path, "%s/NADs-EC2.DEF", dram) != 0) {
+    if (!dram || _NAD_Join(directory, dram, "NADS") != 0 ||
+        _NAD_Join(list_path, dram, "NADs-EC2.DEF") != 0) {
         printf("Safeguard_Proper_Version: ERROR %d\n", 1);
         return 1;
     }
@@ -238,7 +241,8 @@ int Safeguard_Proper_Version(void) {
         Read_EC0_Section(list, &conversion.ec0, 0);
         conversion.variant = 0;
         char path[NAD_PATH_SIZE];
-        if (_NAD_Format_Path(path, "%s/%d.NAD", directory, k) != 0)
+        char leaf[NAD_PATH_SIZE];
+        if (_NAD_Format_Path(leaf, "%d.NAD", k) != 0 || _NAD_Join(path, directory, leaf) != 0)
             break;
         if (_Write_NAD_File_Safely(path, &conversion))
             k++;

@@ -33,6 +33,10 @@ int _NAD_Format_Path(char *out, const char *format, ...) {
     return 0;
 }
 
+int _NAD_Join(char *out, const char *dir, const char *leaf) {
+    return Join_Path(out, NAD_PATH_SIZE, dir, leaf);
+}
+
 int _NAD_Join_Path(char *out, const char *dir, const char *name, const char *leaf) {
     char folder[NAD_PATH_SIZE];
     if (Join_Path(folder, sizeof folder, dir, name) != 0 ||
