@@ -129,8 +129,7 @@ int Load_Application_Table(void) {
 
     char pattern[NAD_PATH_SIZE];
     DOS_Find_Record dirs = {};
-    if (_NAD_Join(pattern, exec, "*.*") == 0 &&
-        DOSFindFirstDirectory(pattern, &dirs) == 0) {
+    if (_NAD_Join(pattern, exec, "*.*") == 0 && DOSFindFirstDirectory(pattern, &dirs) == 0) {
         do {
             char directory[NAD_PATH_SIZE];
             snprintf(directory, sizeof directory, "%s", dirs.name);

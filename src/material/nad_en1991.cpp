@@ -207,9 +207,8 @@ int Load_EC1_Values_From_File(const char *path, const char *name, EC1_Tables *bl
 void Load_EC1_Values(int user_flag, const char *name, EC1_Tables *block) {
     const char *dir = YRDGetEnv(user_flag ? "DRAM" : "DATA");
     char path[NAD_PATH_SIZE];
-    if (!dir ||
-        (user_flag ? _NAD_Join(path, dir, "VEKS-NADs.def")
-                   : _NAD_Join_Path(path, dir, "NAD", "VEKS-Tabs.val")) != 0)
+    if (!dir || (user_flag ? _NAD_Join(path, dir, "VEKS-NADs.def")
+                           : _NAD_Join_Path(path, dir, "NAD", "VEKS-Tabs.val")) != 0)
         return;
     Load_EC1_Values_From_File(path, name, block);
 }

@@ -177,8 +177,7 @@ int Save_NAD(int file_number, const NAD_Record *r) {
         return _NAD_Resolve_Path(path, resolved) == 0 && remove(resolved) == 0;
     }
     char directory[NAD_PATH_SIZE];
-    if (_NAD_Join(directory, YRDGetEnv("DRAM"), "NADS") != 0 ||
-        !_Ensure_Directory(directory))
+    if (_NAD_Join(directory, YRDGetEnv("DRAM"), "NADS") != 0 || !_Ensure_Directory(directory))
         return 0;
     return _Write_NAD_File_Safely(path, r);
 }
