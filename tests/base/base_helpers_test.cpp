@@ -1,4 +1,5 @@
 #include "base/base_helpers.h"
+#include "base/safe_save.h"
 #include "material/nad_concrete_cache.h"
 
 #include <gtest/gtest.h>
@@ -412,6 +413,15 @@ TEST_F(Replace_File, Failures_Leave_The_Original_Untouched) {
 
     // Without a writable folder the working file cannot be made.
     EXPECT_EQ(Replace_In_Text_File("/proc/self/status", "a", "b"), 0);
+
+    // A disk that runs full halfway through the rewrite.
+    std::string text = std::string(3 * BUFSIZ, 'a') + "\n";
+    std::string full = Write("full.txt", text);
+    Set_Safe_Save_Space(BUFSIZ);
+    EXPECT_EQ(Replace_In_Text_File(full.c_str(), "a", "b"), 0);
+    Set_Safe_Save_Space(-1);
+    EXPECT_EQ(Read(full), text);
+    EXPECT_EQ(Entries(), 4);
 }
 
 // ---------------------------------------------------------------------------
