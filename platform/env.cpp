@@ -317,6 +317,11 @@ int YRDSpawnv(int mode, const char *path, const char *const argv[]) {
     _Reap_Unwaited();
     if (!path || mode < 0 || mode > 2 || Take_Platform_Failure("YRDSpawnv"))
         return -1;
+    // A program that is not there or may not be run never starts, in any mode: POSIX lets
+    // posix_spawn report that either as its own failure or as a child ending with 127.
+    struct stat st;
+    if (stat(path, &st) != 0 || !S_ISREG(st.st_mode) || access(path, X_OK) != 0)
+        return -1;
     const char *const own[] = {path, nullptr};
     if (!argv)
         argv = own;
@@ -334,7 +339,11 @@ int YRDSpawnv(int mode, const char *path, const char *const argv[]) {
     while (waitpid(pid, &status, 0) < 0)
         if (errno != EINTR)
             return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    // 127: the child could not run the program (the shells' convention, and what a
+    // posix_spawn that reports late leaves); counted as not started.
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 127)
+        return -1;
+    return WEXITSTATUS(status);
 }
 
 void YRDSleep(int ms) {
@@ -367,4 +376,12 @@ int Simulate_Frame_Close(void) {
     int result = -1;
     Run_Frame_Close_Function(&result);
     return result;
+}
+
+// Children still running are left to run; they are reaped no more.
+void _Reset_Env_State(void) {
+    _Reap_Unwaited();
+    _unwaited.clear();
+    _close_fct = nullptr;
+    YRD_STDIO_FCT = nullptr;
 }

@@ -408,3 +408,13 @@ int YRDGetFileNameEx(YRD_File_Dialog *dialog) {
     Append_Message_Log("FILE = " + path + "\n");
     return 0;
 }
+
+void _Reset_Gui_State(void) {
+    NPIXEL_X = NPIXEL_Y = 0;
+    WHITE_CI = 0xFFFFFF;
+    BLACK_CI = 0;
+    BUTTON_CI = 0xC0C0C0;
+    _sheets.clear();
+    _next_handle = 100000;
+    _call_sometimes = nullptr;
+}

@@ -97,3 +97,8 @@ void PrintMessage(const char *text) {
     }
     _Log_Box("MESSAGE", "", lines, "OK");
 }
+
+void _Reset_Message_State(void) {
+    _title.clear();
+    _lines.clear();
+}

@@ -325,3 +325,8 @@ void setOLITableColours(const int colours[OLI_TABLE_COLOUR_COUNT]) {
     if (colours)
         memcpy(_table_colours, colours, sizeof _table_colours);
 }
+
+void _Reset_Oli_State(void) {
+    static const int defaults[OLI_TABLE_COLOUR_COUNT] = {0xFFFFFF, 0xFFFFFF, 0, 0, 0xC0C0C0};
+    memcpy(_table_colours, defaults, sizeof _table_colours);
+}

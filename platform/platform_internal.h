@@ -27,3 +27,9 @@ void Append_Message_Log(const std::string &text);
 
 // Frame: runs the close callback; 0 when none is set, else 1 with *result its answer.
 int Run_Frame_Close_Function(int *result);
+
+// Parts of Reset_Platform_State kept by the stand-in files.
+void _Reset_Env_State(void);
+void _Reset_Gui_State(void);
+void _Reset_Message_State(void);
+void _Reset_Oli_State(void);

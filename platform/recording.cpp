@@ -252,3 +252,12 @@ int Take_Scripted_File(std::string *path) {
     _files.pop_front();
     return 1;
 }
+
+void Reset_Platform_State(void) {
+    Reset_Platform_Script();
+    Clear_Platform_Calls();
+    _Reset_Env_State();
+    _Reset_Gui_State();
+    _Reset_Message_State();
+    _Reset_Oli_State();
+}

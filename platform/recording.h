@@ -26,6 +26,10 @@ void Push_Scripted_Answer(int yes);
 void Push_Scripted_File(const char *path);
 // Forgets every queued event, answer and file, and reads the event script again on next use.
 void Reset_Platform_Script(void);
+// Every stand-in as at program start: the script and failures forgotten, the call log
+// empty, no sheets, close callback or stdio table, no message box being built, the
+// window closed with its default colours and the default table colours.
+void Reset_Platform_State(void);
 
 // Injected failures: the next count calls of the named stand-in fail
 // (supported: "YRDCopyFile", "YRDRemoveFile", "YRDSpawnv", "GetTempFileNameA", "DeleteFileA").

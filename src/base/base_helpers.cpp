@@ -8,11 +8,12 @@
 #include <ctime>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include "base/component_files.h"
 #include "base/memory.h"
+#include "base/safe_save.h"
 #include "material/nad_concrete_cache.h"
+#include "platform/files.h"
 #include "platform/ruvogrft.h"
 #include "platform/ruvowin.h"
 
@@ -399,28 +400,14 @@ int Compare_Date_Tails(const char *text1, const char *text2) {
 // ---------------------------------------------------------------------------
 // Text files
 
-// Name of a hidden working file beside name: "<dir>/.<base>.XXXXXX" for
-// mkstemp. Being in the same folder, it can be renamed over the original.
-static bool _Working_Name(const char *name, char *out, size_t room) {
-    const char *slash = strrchr(name, '/');
-    int dir_len = slash ? (int)(slash - name + 1) : 0;
-    const char *base = name + dir_len;
-    if (!*base)
-        return false;
-    int len = snprintf(out, room, "%.*s.%s.XXXXXX", dir_len, name, base);
-    return len > 0 && (size_t)len < room;
-}
-
 // Replaces every occurrence of pattern by replacement, line by line, and
 // returns how many were replaced (0 on any failure).
 //
 // Lines are read whole, whatever their length, so an occurrence is never split
 // between two pieces. The search goes on after each inserted replacement, so
-// a replacement that contains the pattern is not replaced again. The result is
-// written to a working file in the same folder which replaces the original by
-// rename only when every read and write succeeded; on any failure the working
-// file is removed and the original is left as it was. The working file takes
-// the original's permission bits.
+// a replacement that contains the pattern is not replaced again. The result
+// goes through a safe save: the original is replaced only when every read and
+// write succeeded, and keeps its permission bits.
 int Replace_In_Text_File(const char *name, const char *pattern, const char *replacement) {
     // An empty pattern would match everywhere without end.
     if (!name || !pattern || !replacement || !*pattern)
@@ -428,25 +415,12 @@ int Replace_In_Text_File(const char *name, const char *pattern, const char *repl
     FILE *in = fopen(name, "rb");
     if (!in)
         return 0;
-    char working[PATH_ROOM];
-    if (!_Working_Name(name, working, sizeof working)) {
-        fclose(in);
-        return 0;
-    }
-    int fd = mkstemp(working);
-    if (fd < 0) {
-        fclose(in);
-        return 0;
-    }
-    FILE *out = fdopen(fd, "wb");
+    Safe_Save save;
+    FILE *out = Begin_Safe_Save(&save, name);
     if (!out) {
-        close(fd);
-        unlink(working);
         fclose(in);
         return 0;
     }
-    struct stat st;
-    bool ok = fstat(fileno(in), &st) == 0 && fchmod(fd, st.st_mode & 07777) == 0;
 
     const std::string_view pat(pattern);
     const std::string_view rep(replacement);
@@ -455,7 +429,7 @@ int Replace_In_Text_File(const char *name, const char *pattern, const char *repl
     size_t line_room = 0;
     ssize_t got;
     std::string changed;
-    while (ok && (got = getline(&line, &line_room, in)) != -1) {
+    while (!save.failed && (got = getline(&line, &line_room, in)) != -1) {
         std::string_view rest(line, (size_t)got);
         changed.clear();
         for (size_t at = rest.find(pat); at != std::string_view::npos; at = rest.find(pat)) {
@@ -466,21 +440,13 @@ int Replace_In_Text_File(const char *name, const char *pattern, const char *repl
         }
         changed.append(rest);
         if (fwrite(changed.data(), 1, changed.size(), out) != changed.size())
-            ok = false;
+            save.failed = 1;
     }
-    free(line);
+    Mem_Free(__FILE__, __LINE__, "line", line); // taken by getline
     if (ferror(in))
-        ok = false;
+        save.failed = 1;
     fclose(in);
-    if (fflush(out) != 0 || fsync(fd) != 0)
-        ok = false;
-    if (fclose(out) != 0)
-        ok = false;
-    if (!ok || rename(working, name) != 0) {
-        unlink(working);
-        return 0;
-    }
-    return count;
+    return Finish_Safe_Save(&save) == 0 ? count : 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -553,22 +519,37 @@ int Printed_String_Length(const char *text) {
 // The family's cross-section program is installed as the executable
 // "querschnitt" in its own folder "querschnitt" of the program directory:
 // $EXEC/querschnitt/querschnitt. Probed once per run.
+static bool cross_section_probe_pending = true;
+static int cross_section_installed = 0;
+
 int Cross_Section_Program_Installed(void) {
-    static bool probe_pending = true;
-    static int installed = 0;
+    bool &probe_pending = cross_section_probe_pending;
+    int &installed = cross_section_installed;
     if (probe_pending) {
         probe_pending = false;
         const char *exec_dir = YRDGetEnv("EXEC");
-        char path[PATH_ROOM];
-        struct stat st;
-        if (exec_dir && *exec_dir) {
-            int len = snprintf(path, sizeof path, "%s/querschnitt/querschnitt", exec_dir);
-            if (len > 0 && (size_t)len < sizeof path && stat(path, &st) == 0 &&
-                S_ISREG(st.st_mode) && access(path, X_OK) == 0)
-                installed = 1;
-        }
+        char folder[PATH_ROOM], path[PATH_ROOM];
+        if (exec_dir && *exec_dir &&
+            Join_Path(folder, sizeof folder, exec_dir, "querschnitt") == 0 &&
+            Join_Path(path, sizeof path, folder, "querschnitt") == 0 && OS_Is_Executable_File(path))
+            installed = 1;
     }
     return installed;
 }
 
 EC2_Parameters *Refresh_EC2_Factor_Cache(void) { return Cache_EC2_Material_Factors(); }
+
+// Test support: debug output on, timing off, an empty enumeration, no periodic
+// callbacks and the cross-section program not yet probed, as at program start.
+void Reset_Base_Helpers(void) {
+    debug_switch = &debug_on_marker;
+    timing_on = 0;
+    timer_first_start = 1;
+    Clear_List_Text();
+    Clear_Call_Sometimes();
+    Mem_Free(__FILE__, __LINE__, "null", call_stack);
+    call_stack = nullptr;
+    call_capacity = 0;
+    cross_section_probe_pending = true;
+    cross_section_installed = 0;
+}

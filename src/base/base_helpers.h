@@ -58,6 +58,9 @@ int Trim_Trailing_Blanks(char *text);
 int Printed_String_Length(const char *text);
 int Cross_Section_Program_Installed(void);
 
+// Test support: every switch, list, callback stack and probe as at program start.
+void Reset_Base_Helpers(void);
+
 // Refreshes the concrete factor cache from the active national annex; the
 // block it was filled from.
 struct EC2_Parameters;

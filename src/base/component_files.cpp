@@ -8,8 +8,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
 
+#include "platform/files.h"
 #include "platform/kernel.h"
 #include "platform/ruvowin.h"
 
@@ -52,6 +52,58 @@ static int _Join_Name(char *dst, size_t size, const char *suffix) {
     return total < size ? 0 : 1;
 }
 
+// directory + separator + name; a directory that ends in a separator gets no second
+// one. 0 when the whole path fit into size bytes; otherwise out is empty.
+int Join_Path(char *out, int size, const char *directory, const char *name) {
+    if (!out || size < 1)
+        return 1;
+    out[0] = '\0';
+    if (!directory || !name)
+        return 1;
+    size_t length = strlen(directory);
+    const char separator[2] = {(char)OS_PATH_SEPARATOR, '\0'};
+    bool separated = length > 0 && directory[length - 1] == OS_PATH_SEPARATOR;
+    int n = snprintf(out, (size_t)size, "%s%s%s", directory, separated ? "" : separator, name);
+    if (n < 0 || n >= size) {
+        out[0] = '\0';
+        return 1;
+    }
+    return 0;
+}
+
+// The name after the last separator (the whole path without one).
+const char *Path_File_Name(const char *path) {
+    if (!path)
+        return nullptr;
+    const char *last = strrchr(path, OS_PATH_SEPARATOR);
+    return last ? last + 1 : path;
+}
+
+// The folder of path: the part before the last separator, the separator itself for a
+// name in the root, "." for a name without a folder. 0 when it fit into size bytes;
+// otherwise out is empty.
+int Path_Directory(char *out, int size, const char *path) {
+    if (!out || size < 1)
+        return 1;
+    out[0] = '\0';
+    if (!path)
+        return 1;
+    const char *last = strrchr(path, OS_PATH_SEPARATOR);
+    const char *from = path;
+    size_t length;
+    if (!last) {
+        from = ".";
+        length = 1;
+    } else {
+        length = last == path ? 1 : (size_t)(last - path);
+    }
+    if (length + 1 > (size_t)size)
+        return 1;
+    memcpy(out, from, length);
+    out[length] = '\0';
+    return 0;
+}
+
 // The stem is the id cut to 260 characters. Its directory ends before the last
 // path separator ('/' or '\\', the separator dropped); without one, after the last
 // colon ("C:wall" gives "C:"); without either it is the working directory, or
@@ -74,8 +126,8 @@ const char *Set_Component_Path(const char *id) {
         size_t length = colon - s.stem + 1;
         memcpy(s.directory, s.stem, length);
         s.directory[length] = '\0';
-    } else if (!getcwd(s.directory, sizeof s.directory)) {
-        s.directory[0] = '\0';
+    } else {
+        OS_Working_Directory(s.directory, sizeof s.directory); // empty when it cannot be had
     }
     return s.stem;
 }
@@ -129,7 +181,7 @@ int Component_File_Exists(const char *suffix) {
     char name[Component_Path_Max + 1];
     if (_Join_Name(name, sizeof name, suffix) != 0)
         return 0;
-    return access(name, F_OK) == 0 ? 1 : 0;
+    return OS_Path_Exists(name) ? 1 : 0;
 }
 
 // Returns 0 when the file was removed, 1 otherwise.
@@ -308,4 +360,14 @@ int Scan_Doubles(FILE *file, double *values, int n) {
 
 int Scan_Ints(FILE *file, int *values, int n) {
     return _Scan_Numbers(file, values, n, " %i");
+}
+
+// Test support: no stem and no temporary file open, as at program start. Files still
+// open are closed and deleted.
+void Reset_Component_Files(void) {
+    for (Temp_File_Slot &slot : temp_files)
+        if (slot.stream)
+            Close_Temp_File(slot.stream);
+    memset(temp_files, 0, sizeof temp_files);
+    memset(&path_state, 0, sizeof path_state);
 }

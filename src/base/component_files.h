@@ -9,6 +9,11 @@
 // Longest path the module forms, without the terminator.
 enum { Component_Path_Max = 260 };
 
+// Paths in general, split and joined at the platform's separator.
+int Join_Path(char *out, int size, const char *directory, const char *name);
+const char *Path_File_Name(const char *path);
+int Path_Directory(char *out, int size, const char *path);
+
 // Component path.
 const char *Set_Component_Path(const char *id);
 const char *Get_Component_Path(void);
@@ -41,3 +46,6 @@ int Read_Double_Line(FILE *file, double *values, int n);
 int Read_Int_Line(FILE *file, int *values, int n);
 int Scan_Doubles(FILE *file, double *values, int n);
 int Scan_Ints(FILE *file, int *values, int n);
+
+// Test support: stem and temporary files as at program start (open ones closed and removed).
+void Reset_Component_Files(void);

@@ -144,3 +144,11 @@ int Free_Double_Array(void *array_address)
     }
     return 0;
 }
+
+// Test support: no live tracked blocks counted and no surcharge, as at program start.
+void Reset_Allocation_State(void)
+{
+    allocation_count = 0;
+    allocation_surcharge = 0;
+    exiting_out_of_memory = false;
+}

@@ -19,6 +19,8 @@ void *Check_Allocation(void *block);
 void Reset_Allocation_Count(void);
 int  Get_Allocation_Count(void);
 int  Set_Allocation_Surcharge(int bytes);
+// Test support: count and surcharge as at program start.
+void Reset_Allocation_State(void);
 
 // Tracked layer: blocks.
 void    *Realloc_Tracked(void *old, size_t size, int zero);

@@ -4,3 +4,6 @@
 #pragma once
 
 extern int Refresh_Mode;
+
+// Test support: not in refresh mode, as at program start.
+void Reset_Run_Mode(void);

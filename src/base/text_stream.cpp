@@ -221,3 +221,34 @@ int Read_Line_Bounded(FILE *stream, char *buffer, int size) {
     buffer[stored] = '\0';
     return stored + 1;
 }
+
+// Words. White space before the word is skipped; the word ends at the next white
+// space (left in the stream) or the end of the file. The width comes from the
+// caller's field: a longer word is a read error, never cut, and the reader goes on
+// to the word's end so that nothing of it is taken for the next value.
+int Read_Bounded_Word(FILE *stream, char *buffer, int size) {
+    if (!buffer || size < 1)
+        return WORD_NONE;
+    buffer[0] = '\0';
+    if (!stream)
+        return WORD_NONE;
+    int c;
+    do
+        c = fgetc(stream);
+    while (c != EOF && isspace(c));
+    if (c == EOF)
+        return WORD_NONE;
+    int stored = 0;
+    bool too_long = false;
+    while (c != EOF && !isspace(c)) {
+        if (stored < size - 1)
+            buffer[stored++] = (char)c;
+        else
+            too_long = true;
+        c = fgetc(stream);
+    }
+    if (c != EOF)
+        ungetc(c, stream);
+    buffer[too_long ? 0 : stored] = '\0';
+    return too_long ? WORD_TOO_LONG : WORD_READ;
+}

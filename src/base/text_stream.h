@@ -50,3 +50,9 @@ int Copy_String_Bounded(const char *source, char *destination, int size, int fla
 int Find_Marker_Line(FILE *stream, const char *marker, int from_start);
 int Skip_Rest_Of_Line(FILE *stream);
 int Read_Line_Bounded(FILE *stream, char *buffer, int size);
+
+// Words: one blank-delimited word into buffer of size bytes (at most size - 1
+// characters); WORD_READ, WORD_NONE at the end of the file, WORD_TOO_LONG for a
+// longer word (a read error: buffer empty, the word passed over).
+enum { WORD_READ = 0, WORD_NONE = 1, WORD_TOO_LONG = 2 };
+int Read_Bounded_Word(FILE *stream, char *buffer, int size);

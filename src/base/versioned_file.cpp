@@ -410,3 +410,8 @@ int Write_Long_Text(char **text) {
             return 1;
     return fprintf(f, "\n") < 0;
 }
+
+// Test support: no streams and depth 0, as at program start.
+void Reset_Versioned_File(void) {
+    State = Versioned_Data_File{nullptr, nullptr, 0, {}};
+}

@@ -51,3 +51,6 @@ int Write_Typed_Value(const void *source, char type);
 int Write_Placeholder_Value(char type);
 int Write_Value_Line_End(void);
 int Write_Long_Text(char **text);
+
+// Test support: the reader and writer state as at program start.
+void Reset_Versioned_File(void);

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/component_files.h"
 #include "base/memory.h"
+#include "base/text_stream.h"
 #include "oli/result_marks.h"
 #include "platform/ruvowin.h"
 
@@ -20,27 +22,19 @@ static int hit_list[CATALOGUE_HIT_SLOTS];
 // Path buffers hold 260 characters and the terminator.
 enum { PATH_SIZE = 261 };
 
-// Reads one word into a field of the given size through a format that reads at
-// most size characters into word. A word that fills the whole field leaves no
-// room for the terminator: it is a read error, never silently cut.
-static int _Read_Word(FILE *file, const char *format, char *word, char *field, size_t size) {
-    if (fscanf(file, format, word) != 1)
-        return 1;
-    size_t length = strlen(word);
-    if (length >= size)
-        return 1;
-    memcpy(field, word, length + 1);
-    return 0;
+// Reads one word into a field of the given size. A word that would fill the whole
+// field leaves no room for the terminator: it is a read error, never silently cut.
+static int _Read_Word(FILE *file, char *field, size_t size) {
+    return Read_Bounded_Word(file, field, (int)size) != WORD_READ;
 }
 
 // Reads one entry group by group; 0 when every group gave all its values.
 static int _Read_Catalogue_Entry(FILE *file, Catalogue_Entry *entry) {
-    char word[41];
     if (fscanf(file, "%d", &entry->id) != 1)
         return 1;
-    if (_Read_Word(file, "%40s", word, entry->profile_name, sizeof entry->profile_name) ||
-        _Read_Word(file, "%6s", word, entry->connection_type, sizeof entry->connection_type) ||
-        _Read_Word(file, "%6s", word, entry->bolt_size, sizeof entry->bolt_size))
+    if (_Read_Word(file, entry->profile_name, sizeof entry->profile_name) ||
+        _Read_Word(file, entry->connection_type, sizeof entry->connection_type) ||
+        _Read_Word(file, entry->bolt_size, sizeof entry->bolt_size))
         return 1;
     if (fscanf(file, "%lf%lf%lf", &entry->t_p, &entry->b_p, &entry->h_p) != 3)
         return 1;
@@ -64,8 +58,7 @@ int Read_Connection_Catalogue(void) {
     if (!directory)
         return 1;
     char path[PATH_SIZE];
-    int length = snprintf(path, sizeof path, "%s/EC3_TypV.dat", directory);
-    if (length < 0 || length >= (int)sizeof path)
+    if (Join_Path(path, sizeof path, directory, "EC3_TypV.dat") != 0)
         return 1;
 
     FILE *file = fopen(path, "r");
@@ -181,4 +174,12 @@ int *Find_Catalogue_Entries(const Catalogue_Entry *pattern, int flags) {
     for (int slot = kept; slot < hits; slot++)
         hit_list[slot] = 0;
     return hit_list[0] > 0 ? hit_list : nullptr;
+}
+
+// Test support: no catalogue read and no search made, as at program start.
+void Reset_Catalogue(void) {
+    Mem_Free(__FILE__, __LINE__, "catalogue", catalogue);
+    catalogue = nullptr;
+    catalogue_count = 0;
+    memset(hit_list, 0, sizeof hit_list);
 }

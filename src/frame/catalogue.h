@@ -35,3 +35,6 @@ int Copy_Catalogue_Entry_By_Id(Catalogue_Entry *entry);
 
 // Search: the hit list (ids in catalogue order, then 0), or null when nothing was found.
 int *Find_Catalogue_Entries(const Catalogue_Entry *pattern, int flags);
+
+// Test support: no catalogue and an empty hit list, as at program start.
+void Reset_Catalogue(void);

@@ -19,6 +19,7 @@
 
 #include "base/memory.h"
 #include "base/run_mode.h"
+#include "base/text_stream.h"
 #include "oli/result_marks.h"
 #include "platform/ruvowin.h"
 #include "profile/profile_text.h"
@@ -145,14 +146,10 @@ int Write_Typified_Connection(FILE *file, Typified_Connection *record) {
 // Reads one word of at most size - 1 characters into text; a longer word is an
 // error, never cut. '~' back to blanks, leading and trailing blanks removed.
 static int _Read_Word(FILE *file, char *text, int size) {
-    char format[16];
-    char word[48];
-    snprintf(format, sizeof format, "%%%ds", size);
-    if (fscanf(file, format, word) != 1 || strlen(word) > (size_t)size - 1)
+    if (Read_Bounded_Word(file, text, size) != WORD_READ)
         return 1;
-    Tilde_To_Blank(word);
-    Trim_Blanks(word);
-    strcpy(text, word);
+    Tilde_To_Blank(text);
+    Trim_Blanks(text);
     return 0;
 }
 

@@ -13,10 +13,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sys/stat.h>
 
 #include "base/component_files.h"
 #include "base/run_mode.h"
+#include "base/safe_save.h"
 #include "base/text_stream.h"
 #include "frame/computation.h"
 #include "material/nad_active.h"
@@ -167,17 +167,6 @@ void Write_Output_List_File(void) {
     Close_Output_List(list);
 }
 
-// The permission bits the saved file gets: those of the file it replaces, or those
-// a newly created file would get.
-static mode_t _Saved_File_Mode(const char *name) {
-    struct stat info;
-    if (stat(name, &info) == 0)
-        return info.st_mode & 07777;
-    mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
-}
-
 static void _Report_Save_Failure(void) {
     if (Refresh_Mode)
         return;
@@ -188,42 +177,23 @@ static void _Report_Save_Failure(void) {
     Draw_Message();
 }
 
-// The record and the national-annex section go into a new file beside the input
-// file, which replaces it only when every write and the close succeeded: a failed
-// save never leaves a truncated or half-written input file behind.
+// The record and the national-annex section go through a safe save: a failed save
+// never leaves a truncated or half-written input file behind.
 int Save_Input_File(void) {
     char name[COMPONENT_ID_MAX + 1];
-    if (!Build_Component_File_Name(name, program.input_suffix, sizeof name)) {
+    Safe_Save save;
+    FILE *file = nullptr;
+    if (Build_Component_File_Name(name, program.input_suffix, sizeof name))
+        file = Begin_Safe_Save(&save, name);
+    if (!file) {
         _Report_Save_Failure();
         return 1;
     }
-    char directory[COMPONENT_ID_MAX + 1];
-    strcpy(directory, name);
-    char *separator = strrchr(directory, '/');
-    if (separator)
-        *(separator == directory ? separator + 1 : separator) = '\0';
+    if (Write_Typified_Connection(file, &program.record) != 0)
+        save.failed = 1;
     else
-        strcpy(directory, ".");
-
-    char temporary[COMPONENT_ID_MAX + 1];
-    if (GetTempFileNameA(directory, "INP", 0, temporary) == 0) {
-        _Report_Save_Failure();
-        return 1;
-    }
-    FILE *file = fopen(temporary, "w");
-    bool failed = file == nullptr;
-    if (!failed) {
-        failed = Write_Typified_Connection(file, &program.record) != 0;
-        if (!failed) {
-            Save_Active_NAD_Name(file, 0);
-            failed = fflush(file) != 0 || ferror(file) != 0;
-        }
-        failed = fclose(file) != 0 || failed;
-    }
-    if (!failed)
-        failed = chmod(temporary, _Saved_File_Mode(name)) != 0 || rename(temporary, name) != 0;
-    if (failed) {
-        remove(temporary);
+        Save_Active_NAD_Name(file, 0);
+    if (Finish_Safe_Save(&save) != 0) {
         _Report_Save_Failure();
         return 1;
     }
@@ -313,4 +283,10 @@ int Run_Stahl_Ec3(int argc, const char *const argv[]) {
     }
     Release_Program_State();
     return status;
+}
+
+// Test support: the record given back and every name and setting as at program start.
+void Reset_Program_State(void) {
+    Free_Typified_Connection(&program.record);
+    program = Program_State{};
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/memory.h"
+#include "base/text_stream.h"
 #include "oli/result_marks.h"
 
 // The version the writer writes; the reader takes every version from 0 up to it.
@@ -189,10 +190,9 @@ int Write_Load_Table(FILE *file, Load_Table *table) {
 // name holds comes only from a damaged file: a read error, never cut.
 static int _Read_Name(FILE *file, Load_Record *record) {
     int placeholder;
-    char word[49];
-    if (fscanf(file, "%d", &placeholder) != 1 || fscanf(file, "%48s", word) != 1)
-        return 1;
-    if (strlen(word) >= sizeof record->name)
+    char word[sizeof record->name];
+    if (fscanf(file, "%d", &placeholder) != 1 ||
+        Read_Bounded_Word(file, word, sizeof word) != WORD_READ)
         return 1;
     _Store_Name(record, word);
     return 0;

@@ -176,3 +176,11 @@ void Fill_Grade_Name_Matrix(void) {
     }
     _matrix_filled = 1;
 }
+
+// Test support: the name matrix unfilled and the name buffers unused, as at program start.
+void Reset_EC3_Grades(void) {
+    std::memset(Grade_Name_Matrix, 0, sizeof Grade_Name_Matrix);
+    _matrix_filled = 0;
+    std::memset(_name_buffers, 0, sizeof _name_buffers);
+    _name_counter = 0;
+}

@@ -42,3 +42,6 @@ double Get_EC_Grade_Limit(int user_values, int index, double value);
 // Fills the 3 x 4 matrix of library grade names once per process.
 void Fill_Grade_Name_Matrix(void);
 extern char Grade_Name_Matrix[3][4][EC3_GRADE_NAME_SIZE];
+
+// Test support: the name matrix and buffers as at program start.
+void Reset_EC3_Grades(void);

@@ -129,13 +129,12 @@ int Load_Application_Table(void) {
 
     char pattern[NAD_PATH_SIZE];
     DOS_Find_Record dirs = {};
-    if (_NAD_Format_Path(pattern, "%s/*.*", exec) == 0 &&
-        DOSFindFirstDirectory(pattern, &dirs) == 0) {
+    if (_NAD_Join(pattern, exec, "*.*") == 0 && DOSFindFirstDirectory(pattern, &dirs) == 0) {
         do {
             char directory[NAD_PATH_SIZE];
             snprintf(directory, sizeof directory, "%s", dirs.name);
             char file_pattern[NAD_PATH_SIZE];
-            if (_NAD_Format_Path(file_pattern, "%s/%s/APP*.DEF", exec, directory) != 0)
+            if (_NAD_Join_Path(file_pattern, exec, directory, "APP*.DEF") != 0)
                 continue;
             DOS_Find_Record files = {};
             if (DOSFindFirstFile(file_pattern, &files) == 0) {
@@ -145,7 +144,7 @@ int Load_Application_Table(void) {
                         number <= 0)
                         continue;
                     char path[NAD_PATH_SIZE];
-                    if (_NAD_Format_Path(path, "%s/%s/%s", exec, directory, files.name) != 0)
+                    if (_NAD_Join_Path(path, exec, directory, files.name) != 0)
                         continue;
                     FILE *f = fopen(path, "r");
                     if (!f)

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "material/nad_internal.h"
 #include "material/nad_record.h"
 
 static EC2_Material_Factor_Cache Cache;
@@ -49,4 +50,8 @@ void Init_Ductility_Class_Steel(Reinforcing_Steel *record, int ductility_class) 
         return;
     Init_Reinforcing_Steel(record, ductility_class);
     snprintf(record->name, sizeof record->name, "%s", ductility_class == 0 ? "B500A" : "B500B");
+}
+
+void _Reset_EC2_Factor_Cache(void) {
+    Cache = EC2_Material_Factor_Cache{};
 }

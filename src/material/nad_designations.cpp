@@ -409,3 +409,9 @@ const char *Read_Version_File(const char *directory) {
     fclose(file);
     return Version_Buffer;
 }
+
+// Test support: the selectors as at program start.
+void Reset_Standard_Designations(void) {
+    Edition_Selector = 1;
+    Prestandard_Selector = 0;
+}

@@ -26,3 +26,6 @@ const char *Read_Version_File(const char *directory);
 // material/nad_record.h; repeated here for the writers of headings).
 const char *Get_Active_NAD_Name(void);
 const char *Get_Active_NAD_Title(void);
+
+// Test support: the edition and prestandard selectors as at program start.
+void Reset_Standard_Designations(void);

@@ -91,7 +91,7 @@ int Load_EC1_Table_Definitions(EC1_Tables *block) {
         return 0;
     const char *data = YRDGetEnv("DATA");
     char path[NAD_PATH_SIZE];
-    if (!data || _NAD_Format_Path(path, "%s/NAD/VEKS-Tabs.def", data) != 0)
+    if (!data || _NAD_Join_Path(path, data, "NAD", "VEKS-Tabs.def") != 0)
         return 0;
     FILE *f = _NAD_Open_File(path, "r");
     if (!f)
@@ -207,8 +207,8 @@ int Load_EC1_Values_From_File(const char *path, const char *name, EC1_Tables *bl
 void Load_EC1_Values(int user_flag, const char *name, EC1_Tables *block) {
     const char *dir = YRDGetEnv(user_flag ? "DRAM" : "DATA");
     char path[NAD_PATH_SIZE];
-    if (!dir ||
-        _NAD_Format_Path(path, user_flag ? "%s/VEKS-NADs.def" : "%s/NAD/VEKS-Tabs.val", dir) != 0)
+    if (!dir || (user_flag ? _NAD_Join(path, dir, "VEKS-NADs.def")
+                           : _NAD_Join_Path(path, dir, "NAD", "VEKS-Tabs.val")) != 0)
         return;
     Load_EC1_Values_From_File(path, name, block);
 }
@@ -269,7 +269,7 @@ int Write_EC1_Values(FILE *f, const EC1_Tables *block) {
 int Save_EC1_Values(int append, const char *name, const EC1_Tables *block) {
     const char *dram = YRDGetEnv("DRAM");
     char path[NAD_PATH_SIZE];
-    if (!dram || !name || _NAD_Format_Path(path, "%s/VEKS-NADs.def", dram) != 0)
+    if (!dram || !name || _NAD_Join(path, dram, "VEKS-NADs.def") != 0)
         return 0;
     FILE *f = _NAD_Open_File(path, append ? "a" : "w");
     if (!f)

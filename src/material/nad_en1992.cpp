@@ -344,9 +344,11 @@ int Check_EC2_Switches(EC2_Parameters *b, int repair) {
 // The EN 1992 block of the built-in German set, read once per process into a
 // private record. Its block starts from the defaults, so that a German file that
 // cannot be read hands out the recommended factors, never zeros.
+static NAD_Record German;
+static int German_Loaded = 0;
+
 void Load_Deutschland_EC2_Parameters(EC2_Parameters *block) {
-    static NAD_Record German;
-    static int loaded = 0;
+    int &loaded = German_Loaded;
     if (!block)
         return;
     if (!loaded) {
@@ -356,4 +358,9 @@ void Load_Deutschland_EC2_Parameters(EC2_Parameters *block) {
         loaded = 1;
     }
     Copy_EC2_Parameters(block, &German.ec2);
+}
+
+void _Reset_German_EC2_Block(void) {
+    German_Loaded = 0;
+    German = NAD_Record{};
 }

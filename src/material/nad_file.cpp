@@ -1,15 +1,14 @@
 // National-annex files.
 #include "material/nad_file.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 
+#include "base/safe_save.h"
 #include "base/text_stream.h"
 #include "material/nad_internal.h"
 #include "material/nad_record.h"
+#include "platform/files.h"
 #include "platform/ruvowin.h"
 
 static const char *const Markers[6] = {"#EC0", "#EC2", "#EC3", "#EC5", "#EC6", "#EC9"};
@@ -107,12 +106,15 @@ int Read_NAD_File(FILE *f, NAD_Record *r) {
 // %DATA%/NAD/<local name>.NAD. Non-zero when the directory is not set or the
 // path would be cut.
 static int _Set_Path(int file_number, const char *local_name, char *path) {
+    char leaf[NAD_PATH_SIZE];
     if (file_number != 0) {
         const char *dram = YRDGetEnv("DRAM");
-        return !dram || _NAD_Format_Path(path, "%s/NADS/%d.NAD", dram, file_number) != 0;
+        return !dram || _NAD_Format_Path(leaf, "%d.NAD", file_number) != 0 ||
+               _NAD_Join_Path(path, dram, "NADS", leaf) != 0;
     }
     const char *data = YRDGetEnv("DATA");
-    return !data || !local_name || _NAD_Format_Path(path, "%s/NAD/%s.NAD", data, local_name) != 0;
+    return !data || !local_name || _NAD_Format_Path(leaf, "%s.NAD", local_name) != 0 ||
+           _NAD_Join_Path(path, data, "NAD", leaf) != 0;
 }
 
 int Load_NAD(int file_number, const char *local_name, NAD_Record *r) {
@@ -140,30 +142,25 @@ int Load_NAD(int file_number, const char *local_name, NAD_Record *r) {
     return 1;
 }
 
-// Writes the set beside the target and renames it over the target, so that a
-// failed write never leaves a half-written file. 1 on success.
+// Writes the set through a safe save, so that a failed write never leaves a
+// half-written file. 1 on success.
 static int _Write_NAD_File_Safely(const char *path, const NAD_Record *r) {
-    char resolved[NAD_PATH_SIZE], temporary[NAD_PATH_SIZE];
-    if (_NAD_Resolve_Path(path, resolved) != 0 ||
-        _NAD_Format_Path(temporary, "%s.tmp", resolved) != 0)
+    char resolved[NAD_PATH_SIZE];
+    if (_NAD_Resolve_Path(path, resolved) != 0)
         return 0;
-    FILE *f = fopen(temporary, "w");
+    Safe_Save save;
+    FILE *f = Begin_Safe_Save(&save, resolved);
     if (!f)
         return 0;
-    int failed = Write_NAD_File(f, r);
-    if (fclose(f) != 0)
-        failed = 1;
-    if (failed || rename(temporary, resolved) != 0) {
-        remove(temporary);
-        return 0;
-    }
-    return 1;
+    if (Write_NAD_File(f, r) != 0)
+        save.failed = 1;
+    return Finish_Safe_Save(&save) == 0;
 }
 
 static int _Ensure_Directory(const char *path) {
     if (_NAD_Is_Directory(path))
         return 1;
-    mkdir(path, 0777);
+    OS_Make_Directory(path);
     return _NAD_Is_Directory(path);
 }
 
@@ -180,8 +177,7 @@ int Save_NAD(int file_number, const NAD_Record *r) {
         return _NAD_Resolve_Path(path, resolved) == 0 && remove(resolved) == 0;
     }
     char directory[NAD_PATH_SIZE];
-    if (_NAD_Format_Path(directory, "%s/NADS", YRDGetEnv("DRAM")) != 0 ||
-        !_Ensure_Directory(directory))
+    if (_NAD_Join(directory, YRDGetEnv("DRAM"), "NADS") != 0 || !_Ensure_Directory(directory))
         return 0;
     return _Write_NAD_File_Safely(path, r);
 }
@@ -205,14 +201,14 @@ int Export_Active_NAD(const char *path_stem) {
 int Safeguard_Proper_Version(void) {
     const char *dram = YRDGetEnv("DRAM");
     char directory[NAD_PATH_SIZE], list_path[NAD_PATH_SIZE];
-    if (!dram || _NAD_Format_Path(directory, "%s/NADS", dram) != 0 ||
-        _NAD_Format_Path(list_path, "%s/NADs-EC2.DEF", dram) != 0) {
+    if (!dram || _NAD_Join(directory, dram, "NADS") != 0 ||
+        _NAD_Join(list_path, dram, "NADs-EC2.DEF") != 0) {
         printf("Safeguard_Proper_Version: ERROR %d\n", 1);
         return 1;
     }
     if (_NAD_Is_Directory(directory))
         return 0;
-    if (mkdir(directory, 0777) != 0) {
+    if (OS_Make_Directory(directory) != 0) {
         printf("Safeguard_Proper_Version: ERROR %d\n", 2);
         return 2;
     }
@@ -244,7 +240,8 @@ int Safeguard_Proper_Version(void) {
         Read_EC0_Section(list, &conversion.ec0, 0);
         conversion.variant = 0;
         char path[NAD_PATH_SIZE];
-        if (_NAD_Format_Path(path, "%s/%d.NAD", directory, k) != 0)
+        char leaf[NAD_PATH_SIZE];
+        if (_NAD_Format_Path(leaf, "%d.NAD", k) != 0 || _NAD_Join(path, directory, leaf) != 0)
             break;
         if (_Write_NAD_File_Safely(path, &conversion))
             k++;

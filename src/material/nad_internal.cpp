@@ -1,14 +1,14 @@
 // Private helpers of the national-annex module.
 #include "material/nad_internal.h"
 
-#include <dirent.h>
-#include <strings.h>
-#include <sys/stat.h>
-
 #include <cctype>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
+
+#include "base/component_files.h"
+#include "base/text_stream.h"
+#include "platform/files.h"
 
 int NAD_Trace = 0;
 
@@ -33,25 +33,18 @@ int _NAD_Format_Path(char *out, const char *format, ...) {
     return 0;
 }
 
-int _NAD_Join_Path(char *out, const char *dir, const char *name, const char *leaf) {
-    return _NAD_Format_Path(out, "%s/%s/%s", dir, name, leaf);
+int _NAD_Join(char *out, const char *dir, const char *leaf) {
+    return Join_Path(out, NAD_PATH_SIZE, dir, leaf);
 }
 
-// Looks for an entry of dir whose name equals name without regard to case.
-static int _Find_Entry_Nocase(const char *dir, const char *name, char *found, size_t size) {
-    DIR *d = opendir(*dir ? dir : "/");
-    if (!d)
-        return 0;
-    int ok = 0;
-    while (struct dirent *e = readdir(d)) {
-        if (strcasecmp(e->d_name, name) == 0 && strlen(e->d_name) < size) {
-            strcpy(found, e->d_name);
-            ok = 1;
-            break;
-        }
+int _NAD_Join_Path(char *out, const char *dir, const char *name, const char *leaf) {
+    char folder[NAD_PATH_SIZE];
+    if (Join_Path(folder, sizeof folder, dir, name) != 0 ||
+        Join_Path(out, NAD_PATH_SIZE, folder, leaf) != 0) {
+        out[0] = '\0';
+        return 1;
     }
-    closedir(d);
-    return ok;
+    return 0;
 }
 
 // Walks the path component by component. A component that exists as spelled is
@@ -66,15 +59,15 @@ int _NAD_Resolve_Path(const char *path, char *out) {
     char result[NAD_PATH_SIZE] = "";
     size_t len = 0;
     const char *p = path;
-    if (*p == '/') {
-        result[len++] = '/';
+    if (*p == OS_PATH_SEPARATOR) {
+        result[len++] = OS_PATH_SEPARATOR;
         result[len] = '\0';
-        while (*p == '/')
+        while (*p == OS_PATH_SEPARATOR)
             p++;
     }
     int missing = 0; // once a component is missing, the rest is taken as given
     while (*p) {
-        const char *end = strchr(p, '/');
+        const char *end = strchr(p, OS_PATH_SEPARATOR);
         size_t n = end ? (size_t)(end - p) : strlen(p);
         char comp[NAD_PATH_SIZE];
         memcpy(comp, p, n);
@@ -87,10 +80,9 @@ int _NAD_Resolve_Path(const char *path, char *out) {
         }
         memcpy(candidate, result, len);
         memcpy(candidate + len, comp, n + 1);
-        struct stat st;
-        if (!missing && stat(candidate, &st) != 0) {
+        if (!missing && !OS_Path_Exists(candidate)) {
             char found[NAD_PATH_SIZE];
-            if (_Find_Entry_Nocase(len ? result : ".", comp, found, sizeof found) &&
+            if (OS_Find_Entry_Ignoring_Case(len ? result : ".", comp, found, sizeof found) &&
                 strlen(found) == n)
                 memcpy(comp, found, n + 1);
             else
@@ -105,10 +97,10 @@ int _NAD_Resolve_Path(const char *path, char *out) {
             out[0] = '\0';
             return 1;
         }
-        result[len++] = '/';
+        result[len++] = OS_PATH_SEPARATOR;
         result[len] = '\0';
         p = end;
-        while (*p == '/')
+        while (*p == OS_PATH_SEPARATOR)
             p++;
     }
     snprintf(out, NAD_PATH_SIZE, "%s", result);
@@ -126,8 +118,7 @@ int _NAD_Is_Directory(const char *path) {
     char resolved[NAD_PATH_SIZE];
     if (_NAD_Resolve_Path(path, resolved) != 0)
         return 0;
-    struct stat st;
-    return stat(resolved, &st) == 0 && S_ISDIR(st.st_mode);
+    return OS_Is_Directory(resolved);
 }
 
 void _NAD_Strip_Line_End(char *text) {
@@ -170,26 +161,7 @@ int _NAD_Find_Keyword_Line(const char *keyword, FILE *file, int *value) {
 }
 
 int _NAD_Read_Word(FILE *file, char *buffer, int size) {
-    buffer[0] = '\0';
-    int c;
-    do {
-        c = fgetc(file);
-    } while (c != EOF && isspace(c));
-    if (c == EOF)
-        return 0;
-    int n = 0;
-    while (c != EOF && !isspace(c)) {
-        if (n >= size - 1) {
-            buffer[n] = '\0';
-            return 0;
-        }
-        buffer[n++] = (char)c;
-        c = fgetc(file);
-    }
-    buffer[n] = '\0';
-    if (c != EOF)
-        ungetc(c, file);
-    return 1;
+    return Read_Bounded_Word(file, buffer, size) == WORD_READ;
 }
 
 int _NAD_Differs(double a, double b) {

@@ -15,7 +15,9 @@ void _NAD_Trace(const char *format, ...) __attribute__((format(printf, 1, 2)));
 // Paths.
 // Formats a path into out (NAD_PATH_SIZE bytes); non-zero, with out empty, when it would be cut.
 int _NAD_Format_Path(char *out, const char *format, ...) __attribute__((format(printf, 2, 3)));
-// dir/name/leaf into out; non-zero when it would be cut.
+// dir/leaf and dir/name/leaf into out, joined at the path separator; non-zero, with out
+// empty, when it would be cut or dir is null.
+int _NAD_Join(char *out, const char *dir, const char *leaf);
 int _NAD_Join_Path(char *out, const char *dir, const char *name, const char *leaf);
 // The existing spelling of path, each component matched without regard to case
 // where the exact name is missing; components that do not exist stay as given.
@@ -45,3 +47,8 @@ int _NAD_Read_Word(FILE *file, char *buffer, int size);
 // Block values: different when they differ by more than 0.0001 (the slack keeps
 // a difference of exactly 0.0001 equal despite its binary representation).
 int _NAD_Differs(double a, double b);
+
+// Parts of Reset_NAD_State kept by other files of the module: the built-in German
+// EN 1992 block read once per process, and the concrete factor cache.
+void _Reset_German_EC2_Block(void);
+void _Reset_EC2_Factor_Cache(void);

@@ -117,7 +117,7 @@ Old_NAD_Entry *Load_Old_NAD_List(void) {
     const char *dram = getenv("DRAM");
     char path[NAD_PATH_SIZE];
     FILE *f = nullptr;
-    if (dram && _NAD_Format_Path(path, "%s/NADs-EC2.DEF", dram) == 0)
+    if (dram && _NAD_Join(path, dram, "NADs-EC2.DEF") == 0)
         f = _NAD_Open_File(path, "r");
     if (f) {
         char line[200];

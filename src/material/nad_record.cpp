@@ -70,7 +70,8 @@ void Set_Active_NAD_Name(const char *name) {
 // Appends the user file <n> when its header can be read; 0 when the file does not open.
 static int _Add_User_Entry(const char *dram, int n) {
     char path[NAD_PATH_SIZE];
-    if (_NAD_Format_Path(path, "%s/NADS/%d.NAD", dram, n) != 0)
+    char leaf[NAD_PATH_SIZE];
+    if (_NAD_Format_Path(leaf, "%d.NAD", n) != 0 || _NAD_Join_Path(path, dram, "NADS", leaf) != 0)
         return 0;
     FILE *f = _NAD_Open_File(path, "r");
     if (!f)
@@ -260,4 +261,8 @@ void Reset_NAD_State(void) {
     EC1_File_Pending = 1;
     Reset_Application_Table();
     Free_Old_NAD_List();
+    _Reset_German_EC2_Block();
+    _Reset_EC2_Factor_Cache();
+    Title_Buffer[0] = '\0';
+    NAD_Trace = 0;
 }

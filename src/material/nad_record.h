@@ -74,6 +74,6 @@ int Get_Active_NAD_Number(void);
 // Makes sure a set is active ("Deutschland" when none is).
 void Ensure_Active_NAD(void);
 
-// Test support: back to the state at program start (list, name, record and the
-// application table).
+// Test support: back to the state at program start (list, name, record, the
+// application table, the built-in German concrete block and the factor cache).
 void Reset_NAD_State(void);

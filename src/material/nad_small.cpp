@@ -13,7 +13,7 @@ int Load_EC1_Tables_DIN_1055(void) {
     EC1_Tables *tables = Get_EC1_Tables();
     const char *data = YRDGetEnv("DATA");
     char path[NAD_PATH_SIZE];
-    if (!data || _NAD_Format_Path(path, "%s/NAD/VEKS-Tabs.val", data) != 0)
+    if (!data || _NAD_Join_Path(path, data, "NAD", "VEKS-Tabs.val") != 0)
         return 0;
     return Load_EC1_Values_From_File(path, "DIN 1055-(4+5)", tables);
 }

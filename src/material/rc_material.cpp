@@ -622,3 +622,9 @@ int Restore_RC_Material_Set(RC_Material_Set *set) {
     _store.filled = 0;
     return 1;
 }
+
+// Test support: nothing kept for a restore, as at program start.
+void Reset_RC_Material_Store(void) {
+    Mem_Free(__FILE__, __LINE__, "null", _store.steels);
+    _store = {};
+}

@@ -98,6 +98,8 @@ int Check_RC_Material_Set(RC_Material_Set *set);
 int Prepare_RC_Material_Set(RC_Material_Set *set, int take_nad);
 int Save_RC_Material_Values(RC_Material_Set *set, double gamma_c, double gamma_s, int situation);
 int Restore_RC_Material_Set(RC_Material_Set *set);
+// Test support: the values kept between save and restore as at program start (none).
+void Reset_RC_Material_Store(void);
 
 // Partial factors.
 void Get_RC_Partial_Factors(int type, double f_ck, int situation, double *gamma_c, double *gamma_s,

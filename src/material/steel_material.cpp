@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/text_stream.h"
 #include "material/alu_grades.h"
 #include "material/ec3_grades.h"
 #include "material/nad_record.h"
@@ -370,8 +371,8 @@ int Read_Steel_Material(FILE *f, Steel_Material *m) {
         return 1;
     }
     if (version >= 2) {
-        char word[STEEL_MATERIAL_NAME_LENGTH + 2];
-        if (std::fscanf(f, "%26s", word) != 1 || std::strlen(word) > STEEL_MATERIAL_NAME_LENGTH)
+        char word[STEEL_MATERIAL_NAME_LENGTH + 1];
+        if (Read_Bounded_Word(f, word, sizeof word) != WORD_READ)
             return 1;
         for (char *p = word; *p; p++)
             if (*p == '~')

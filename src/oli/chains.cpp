@@ -13,13 +13,13 @@ static const char *const SOURCE_NAME = "ioliplot";
 
 int Add_Chain_Point(Pointer_Array *chain, double x, double y) {
     int count = Get_Pointer_Array_Count(chain);
-    double *point = (double *)malloc(2 * sizeof(double));
+    double *point = (double *)Mem_Malloc(SOURCE_NAME, __LINE__, "null", 2 * sizeof(double));
     if (!point)
         return 0;
     point[0] = x;
     point[1] = y;
     if (!Insert_Pointer_Array_Item(chain, count, point)) {
-        free(point);
+        Mem_Free(SOURCE_NAME, __LINE__, "null", point);
         return 0;
     }
     return 1;

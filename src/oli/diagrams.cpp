@@ -320,3 +320,8 @@ void Draw_Quick_Graph(FILE *stream, int n, const double *xs, const double *ys, i
         Draw_Line(xs[i], ys[i], xs[i + 1], ys[i + 1]);
     Print_To_Optional_File(stream, " -1\n");
 }
+
+// Test support: the chart switch as at program start.
+void Reset_Diagrams(void) {
+    chart_switch = 1;
+}

@@ -50,3 +50,6 @@ int Draw_Chart_Frame(FILE *stream, const Chart_Frame *frame);
 void Close_Chart_Block(void);
 void Draw_Quick_Graph(FILE *stream, int n, const double *xs, const double *ys, int x_mode,
                       int y_mode, double width, double height);
+
+// Test support: the chart switch as at program start.
+void Reset_Diagrams(void);

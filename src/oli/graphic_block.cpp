@@ -531,3 +531,8 @@ int Get_Oli_Format_Number(void) {
 void Set_Oli_Format_Number(int number) {
     Plot_Writer.oli_format_number = number;
 }
+
+// Test support: the writer state as at program start.
+void Reset_Plot_Writer(void) {
+    Init_Plot_Writer_State(&Plot_Writer);
+}

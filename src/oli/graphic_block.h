@@ -108,3 +108,6 @@ int Darken_Palette_Colour(int packed, double percent);
 // Output-list format number: above 334 the paragraph-stream forms are written.
 int Get_Oli_Format_Number(void);
 void Set_Oli_Format_Number(int number);
+
+// Test support: Plot_Writer as at program start.
+void Reset_Plot_Writer(void);

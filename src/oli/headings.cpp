@@ -484,3 +484,21 @@ int Chars_Per_Line(int style) {
 int Chars_Per_Text_Block_Line(void) {
     return Chars_Per_Line(Oli_Layout.text_block_style);
 }
+
+// Test support: the layout and the heading counters and modes as at program start.
+void Reset_Chapter_Headings(void) {
+    Oli_Layout = Oli_Layout_State{0.0f, 0.0f, 17.0, 7, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
+    headings = Chapter_Heading_State{
+        .counters = {},
+        .deepest_level = 3,
+        .step_modes = {1, 1, 1, 1, 1, 1},
+        .steps = {0.28, 0.28, 0.28, 0.28, 0.28, 0.28},
+        .bookmark_depth = 2,
+        .close_depth = 3,
+        .open_group_level = -1,
+        .blank_separator = 0,
+        .numbering_off = 0,
+        .write_switch = 1,
+        .last_number = "???",
+    };
+}

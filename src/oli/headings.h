@@ -65,3 +65,6 @@ void Set_Text_Width(double cm);
 // Characters of a line at the current left margin.
 int Chars_Per_Line(int style);
 int Chars_Per_Text_Block_Line(void);
+
+// Test support: Oli_Layout and the headings as at program start.
+void Reset_Chapter_Headings(void);

@@ -5,8 +5,6 @@
 // where the Part leaves it to them).
 #include "oli/list_file.h"
 
-#include <sys/stat.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +15,7 @@
 #include "oli/headings.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
+#include "platform/files.h"
 #include "platform/kernel.h"
 #include "platform/ruvogrft.h"
 #include "platform/ruvowin.h"
@@ -24,6 +23,9 @@
 Position_Text Current_Position_Text = {"", ""};
 
 static int position_file_number = 0;
+
+// Set once the table colours have been given their values.
+static bool table_colours_set = false;
 
 // The program's directory under EXEC; its version text is the label of the list head.
 static const char program_directory[] = "Q9-TV817";
@@ -329,10 +331,9 @@ int Show_Data_Error(void) {
 
 // Once per run: light grey for the first two table colours, the button colour for the fifth.
 void Init_Oli_Table_Colours(void) {
-    static bool done = false;
-    if (done)
+    if (table_colours_set)
         return;
-    done = true;
+    table_colours_set = true;
     int colours[OLI_TABLE_COLOUR_COUNT];
     getOLITableColours(colours);
     colours[0] = colours[1] = Nearest_RGB_Color(240, 240, 240);
@@ -415,7 +416,7 @@ const char *Get_Path_Folder(const char *path) {
         folder[0] = '\0';
         return folder;
     }
-    char *last = strrchr(folder, '/');
+    char *last = strrchr(folder, OS_PATH_SEPARATOR);
     if (last)
         last[1] = '\0';
     else
@@ -447,11 +448,7 @@ static bool _Private_Data_File_Exists(const char *name) {
     if (!directory)
         return false;
     char path[Component_Path_Max + 1];
-    int length = snprintf(path, sizeof path, "%s/%s", directory, name);
-    if (length < 0 || length >= (int)sizeof path)
-        return false;
-    struct stat st;
-    return stat(path, &st) == 0 && S_ISREG(st.st_mode);
+    return Join_Path(path, sizeof path, directory, name) == 0 && OS_Is_File(path);
 }
 
 /*
@@ -478,4 +475,11 @@ void Draw_Position_Picture(const char *name, int x, int y) {
     }
     pxFgc(Nearest_RGB_Color(170, 170, 170));
     pxText(width - 71, height - 10, name, -1);
+}
+
+// Test support: no position text or file number, table colours not yet set.
+void Reset_List_File(void) {
+    Current_Position_Text = Position_Text{"", ""};
+    position_file_number = 0;
+    table_colours_set = false;
 }

@@ -61,3 +61,7 @@ int Read_Guillemet_Field(FILE *file, char *buffer);
 int Write_Guillemet_Line(FILE *file, const char *text);
 const char *Get_Path_Folder(const char *path);
 int Copy_Text_File(const char *from, const char *to);
+
+// Test support: position text, file number and the once-per-run table colours as at
+// program start.
+void Reset_List_File(void);

@@ -528,3 +528,15 @@ void Markup_Rectangle(FILE *list, int flag, int number, double x1, double y1, do
 void Markup_Rectangle_Here(FILE *list, int flag, int number) {
     Print_To_Optional_File(list, " ╬{╬R %d -1 -1 -1 -1} ", _Rectangle_Code(flag, number));
 }
+
+// Test support: no literature, symbols or note blocks, as at program start.
+void Reset_Literature(void) {
+    memset(literature, 0, sizeof literature);
+    literature_count = 0;
+    memset(symbols, 0, sizeof symbols);
+    symbol_count = 0;
+    saved_symbol_count = 0;
+    memset(note_blocks, 0, sizeof note_blocks);
+    note_positions[0] = note_positions[1] = note_positions[2] = 0.0;
+    font_symbol_prefix[0] = '\0';
+}

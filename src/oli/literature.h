@@ -49,3 +49,6 @@ void Markup_Line_From_Here(FILE *list, double value);
 void Markup_Double_Line(FILE *list, double value);
 void Markup_Rectangle(FILE *list, int flag, int number, double x1, double y1, double x2, double y2);
 void Markup_Rectangle_Here(FILE *list, int flag, int number);
+
+// Test support: the lists and note blocks as at program start.
+void Reset_Literature(void);

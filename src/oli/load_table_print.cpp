@@ -36,18 +36,19 @@ void Init_Load_Combination_List(int load_cases, int combinations, Load_Combinati
     list->no_names = 1;
     list->no_situations = 0;
     list->load_case_count = load_cases;
-    list->load_case_numbers = (int *)Check_Allocation(calloc((size_t)load_cases + 1, sizeof(int)));
+    list->load_case_numbers = (int *)Check_Allocation(
+        Mem_Calloc(__FILE__, __LINE__, "null", (size_t)load_cases + 1, sizeof(int)));
     for (int i = 0; i < load_cases; i++)
         list->load_case_numbers[i] = i + 1;
     list->combination_count = combinations;
     list->combinations = (Load_Combination *)Check_Allocation(
-        calloc((size_t)combinations + 1, sizeof(Load_Combination)));
+        Mem_Calloc(__FILE__, __LINE__, "null", (size_t)combinations + 1, sizeof(Load_Combination)));
     for (int c = 0; c < combinations; c++) {
         Load_Combination &k = list->combinations[c];
-        k.first_factors =
-            (double *)Check_Allocation(calloc((size_t)load_cases + 1, sizeof(double)));
-        k.second_factors =
-            (double *)Check_Allocation(calloc((size_t)load_cases + 1, sizeof(double)));
+        k.first_factors = (double *)Check_Allocation(
+            Mem_Calloc(__FILE__, __LINE__, "null", (size_t)load_cases + 1, sizeof(double)));
+        k.second_factors = (double *)Check_Allocation(
+            Mem_Calloc(__FILE__, __LINE__, "null", (size_t)load_cases + 1, sizeof(double)));
         for (int i = 0; i < load_cases; i++)
             k.first_factors[i] = k.second_factors[i] = 1.0;
     }
@@ -59,12 +60,12 @@ void Free_Load_Combination_List(Load_Combination_List *list) {
     if (!list)
         return;
     for (int c = 0; c < list->combination_count && list->combinations; c++) {
-        free(list->combinations[c].name);
-        free(list->combinations[c].first_factors);
-        free(list->combinations[c].second_factors);
+        Mem_Free(__FILE__, __LINE__, "null", list->combinations[c].name);
+        Mem_Free(__FILE__, __LINE__, "null", list->combinations[c].first_factors);
+        Mem_Free(__FILE__, __LINE__, "null", list->combinations[c].second_factors);
     }
-    free(list->combinations);
-    free(list->load_case_numbers);
+    Mem_Free(__FILE__, __LINE__, "null", list->combinations);
+    Mem_Free(__FILE__, __LINE__, "null", list->load_case_numbers);
     list->combinations = nullptr;
     list->load_case_numbers = nullptr;
     list->combination_count = 0;
@@ -217,4 +218,11 @@ const char *Get_Combination_Label(int index) {
     if (index < 0 || index >= label_count)
         return "???";
     return &labels[(size_t)index * (size_t)label_slot];
+}
+
+// Test support: no labels of a last table, as at program start.
+void Reset_Load_Table_Print(void) {
+    std::vector<char>().swap(labels);
+    label_slot = 0;
+    label_count = 0;
 }

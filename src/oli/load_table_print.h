@@ -32,3 +32,6 @@ void Free_Load_Combination_List(Load_Combination_List *list);
 // Table and labels.
 void Write_Load_Combination_Table(FILE *list_stream, Load_Combination_List *list);
 const char *Get_Combination_Label(int index);
+
+// Test support: the labels of the last table as at program start (none).
+void Reset_Load_Table_Print(void);

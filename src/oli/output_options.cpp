@@ -12,7 +12,7 @@
 void Init_Output_Options(Output_Options *options) {
     if (!options)
         return;
-    free(options->remarks);
+    Mem_Free(__FILE__, __LINE__, "null", options->remarks);
     options->print_graphics = 1;
     options->print_additional_info = 0;
     options->print_safety_factors = 1;
@@ -39,7 +39,8 @@ void Copy_Output_Options(const Output_Options *source, Output_Options *target) {
     *target = *source;
     target->remarks = nullptr;
     if (source->remarks && *source->remarks)
-        target->remarks = (char *)Check_Allocation(strdup(source->remarks));
+        target->remarks =
+            (char *)Check_Allocation(Mem_Strdup(__FILE__, __LINE__, "null", source->remarks));
 }
 
 /*
@@ -95,14 +96,15 @@ static int _Read_Remarks(FILE *file, int length, char **remarks) {
     for (int i = 0; i < length; i++) {
         int c = fgetc(file);
         if (c == EOF) {
-            free(text);
+            Mem_Free(__FILE__, __LINE__, "null", text);
             return 1;
         }
         if ((size_t)i + 1 >= capacity) {
             capacity = capacity ? 2 * capacity : 256;
             if (capacity > (size_t)length + 1)
                 capacity = (size_t)length + 1;
-            text = (char *)Check_Allocation(realloc(text, capacity));
+            text =
+                (char *)Check_Allocation(Mem_Realloc(__FILE__, __LINE__, "null", text, capacity));
         }
         text[i] = c == '~' ? ' ' : (char)c;
     }
@@ -146,7 +148,7 @@ int Read_Output_Options(FILE *file, Output_Options *o) {
         char *remarks;
         if (_Read_Int(file, &length) || _Read_Remarks(file, length, &remarks))
             return 1;
-        free(o->remarks);
+        Mem_Free(__FILE__, __LINE__, "null", o->remarks);
         o->remarks = remarks;
     }
     return 0;

@@ -719,3 +719,8 @@ char *Strip_Oli_Markup(char *text, int strip, int convert) {
     }
     return (char *)p;
 }
+
+// Test support: the writer as the program starts, uninitialised with no paragraph open.
+void Reset_Paragraph_Writer(void) {
+    writer = Oli_Writer_State{};
+}

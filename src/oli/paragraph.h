@@ -108,3 +108,6 @@ const char *Get_Reverse_Comparison_Sign(double value, double limit);
 const char *Format_Into_Static_Buffer(const char *format, ...)
     __attribute__((format(printf, 1, 2)));
 char *Strip_Oli_Markup(char *text, int strip, int convert);
+
+// Test support: the writer as at program start (no paragraph open, default format, no tabs).
+void Reset_Paragraph_Writer(void);

@@ -100,8 +100,7 @@ int Get_Picture_Info(const char *picture_path, Oli_Picture_Info *info) {
     if (!exec || !*exec)
         return 1;
     char tool[Component_Path_Max + 1];
-    int length = snprintf(tool, sizeof tool, "%s/%s", exec, picture_info_tool);
-    if (length < 0 || length >= (int)sizeof tool)
+    if (Join_Path(tool, sizeof tool, exec, picture_info_tool) != 0)
         return 1;
     char answer[Component_Path_Max + 1];
     if (!Make_Temp_File_Name(answer))

@@ -311,3 +311,10 @@ void Upper_Case_String(char *text) {
         for (unsigned char *p = (unsigned char *)text; *p; p++)
             *p = (unsigned char)toupper(*p);
 }
+
+// Test support: prefix, condition flag and mark switch as at program start.
+void Reset_Result_Marks(void) {
+    Oli_Line_Prefix = "";
+    Ec3_Condition_Flag = 0;
+    plain_marks_switch = 0;
+}

@@ -57,3 +57,6 @@ int Trim_Blanks(char *text);
 int Remove_All_Blanks(char *text);
 void Pad_With_Blanks(char *text, int size);
 void Upper_Case_String(char *text);
+
+// Test support: prefix, condition flag and mark switch as at program start.
+void Reset_Result_Marks(void);

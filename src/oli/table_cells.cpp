@@ -362,3 +362,8 @@ const char *Format_Comparison_Line(double a, double b, int decimals, double tole
     }
     return line;
 }
+
+// Test support: no footnotes registered, as at program start.
+void Reset_Table_Cells(void) {
+    Clear_Table_Footnotes();
+}

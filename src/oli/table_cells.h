@@ -51,3 +51,6 @@ int Comparison_Sign_Tolerant(double a, double b, int decimals, double tolerance)
 int Comparison_Sign(double a, double b, int decimals);
 const char *Format_Comparison_Line(double a, double b, int decimals, double tolerance, int kind,
                                    const char *name, const char *unit);
+
+// Test support: the footnote registry as at program start.
+void Reset_Table_Cells(void);

@@ -206,7 +206,9 @@ static int _Sign(double v) {
  * largest value; with 0x10 also the first and the last row, local extremes (differences on
  * both sides not 0 and of opposite direction), sign changes (both rows) and, with a compare
  * column, the rows where this column changes while the compare column stays. Rows switched off
- * are dropped.
+ * are dropped. The marker values (not required, infinite, dashes) are no values: they never
+ * count as a column's smallest or largest, as in the marking modes, so the rows shown hold
+ * the extremes an engineer looks for.
  */
 static std::vector<char> _Printed_Rows(const std::vector<Work_Column> &work, int rows, int flags,
                                        const int *row_switches) {
@@ -729,4 +731,13 @@ void Write_Transposed_Table(FILE *list, int item_count, int value_count, const T
     }
     Print_To_Optional_File(list, "#END_OF_TEXT\n");
     OLI_setYPositionCM(list, 1, -0.4f);
+}
+
+// Test support: threshold, switches and the options in use as at program start.
+void Reset_Table_Writer(void) {
+    allocated_columns = 0;
+    row_threshold = 100;
+    table_switch = 1;
+    compare_column = -1;
+    current_row_breaks = nullptr;
 }

@@ -77,3 +77,6 @@ void Write_Transposed_Table(FILE *list, int item_count, int value_count, const T
 // Helpers.
 int Is_Number_Column(const Table_Column *column);
 int Reduced_Printed_Length(const char *text);
+
+// Test support: the row threshold and the options in use as at program start.
+void Reset_Table_Writer(void);

@@ -489,3 +489,14 @@ void End_Columns(FILE *list) {
     Close_Oli_Paragraph(list);
     _Reset_Columns();
 }
+
+// Test support: the column list, the switches and the paragraph buffer as at program start.
+void Reset_Text_Blocks(void) {
+    columns = Column_List_State{0, -1, 0, 0, 0, {}};
+    strip_trailing_zeros = 0;
+    line_switch = 1;
+    column_style = 7;
+    Mem_Free(__FILE__, __LINE__, "paragraph", paragraph_buffer);
+    paragraph_buffer = nullptr;
+    paragraph_capacity = 0;
+}

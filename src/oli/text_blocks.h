@@ -50,3 +50,6 @@ void Begin_Columns_2(double position_1, double position_2);
 void Begin_Columns_3(double position_1, double position_2, double position_3);
 void Write_Column_Text(FILE *list, const char *format, ...) __attribute__((format(printf, 2, 3)));
 void End_Columns(FILE *list);
+
+// Test support: column list, switches and buffer as at program start.
+void Reset_Text_Blocks(void);

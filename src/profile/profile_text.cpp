@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "base/run_mode.h"
+#include "base/text_stream.h"
 #include "oli/result_marks.h"
 #include "platform/ruvowin.h"
 #include "profile/profile_catalogue.h"
@@ -52,8 +53,8 @@ int Write_Profile_Record(FILE *file, const Profile_Record *rec) {
 // Reads the name word into the record: at most 39 characters, '~' back to blanks,
 // filled with blanks. A longer word is a read error, never cut.
 static int _Read_Name(FILE *file, Profile_Record *rec) {
-    char word[PROFILE_NAME_SIZE + 1];
-    if (fscanf(file, "%40s", word) != 1 || strlen(word) > PROFILE_NAME_SIZE - 1)
+    char word[PROFILE_NAME_SIZE];
+    if (Read_Bounded_Word(file, word, sizeof word) != WORD_READ)
         return 1;
     Tilde_To_Blank(word);
     strcpy(rec->name, word);

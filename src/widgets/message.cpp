@@ -403,3 +403,18 @@ int _Show_Message_List_As(int number, int display_mode) {
     Draw_Message();
     return 0;
 }
+
+// Test support: every list closed and emptied, messages on, box mode, no console
+// fallback, as at program start.
+void Reset_Message_Router(void) {
+    for (int i = 0; i < MESSAGE_LIST_COUNT; i++) {
+        Close_Message_List(i);
+        Message_Lists[i].symbol = -1;
+    }
+    Messages_On = 1;
+    Message_Mode = MESSAGE_MODE_BOX;
+    Console_Fallback = nullptr;
+    Current_List = 0;
+    _Reset_Window_Text_Position();
+    Taking_Memory = 0;
+}

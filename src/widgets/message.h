@@ -51,3 +51,6 @@ void Close_Message_List(int number);
 int Show_Message_List(int number, int display_mode);
 int Show_Current_Message_List(int display_mode);
 int _Show_Message_List_As(int number, int display_mode);
+
+// Test support: the router and its lists as at program start.
+void Reset_Message_Router(void);

@@ -1,4 +1,5 @@
 #include "base/base_helpers.h"
+#include "base/safe_save.h"
 #include "material/nad_concrete_cache.h"
 
 #include <gtest/gtest.h>
@@ -397,16 +398,30 @@ TEST_F(Replace_File, Failures_Leave_The_Original_Untouched) {
     EXPECT_EQ(Replace_In_Text_File(path.c_str(), "", "b"), 0); // empty pattern
     EXPECT_EQ(Read(path), "aaa\n");
 
-    // A name whose working file name would not fit into a path is refused.
-    std::string base(260 - dir.size() - 1, 'n');
+    // A name over 260 characters is refused; one of 260 is changed (its working
+    // file may have a longer name).
+    std::string base(260 - dir.size(), 'n');
     std::string long_path = Write(base, "aaa\n");
-    ASSERT_EQ(long_path.size(), 260u);
+    ASSERT_EQ(long_path.size(), 261u);
     EXPECT_EQ(Replace_In_Text_File(long_path.c_str(), "a", "b"), 0);
     EXPECT_EQ(Read(long_path), "aaa\n");
-    EXPECT_EQ(Entries(), 2);
+    std::string fitting = Write(base.substr(1), "aaa\n");
+    ASSERT_EQ(fitting.size(), 260u);
+    EXPECT_EQ(Replace_In_Text_File(fitting.c_str(), "a", "b"), 3);
+    EXPECT_EQ(Read(fitting), "bbb\n");
+    EXPECT_EQ(Entries(), 3);
 
     // Without a writable folder the working file cannot be made.
     EXPECT_EQ(Replace_In_Text_File("/proc/self/status", "a", "b"), 0);
+
+    // A disk that runs full halfway through the rewrite.
+    std::string text = std::string(3 * BUFSIZ, 'a') + "\n";
+    std::string full = Write("full.txt", text);
+    Set_Safe_Save_Space(BUFSIZ);
+    EXPECT_EQ(Replace_In_Text_File(full.c_str(), "a", "b"), 0);
+    Set_Safe_Save_Space(-1);
+    EXPECT_EQ(Read(full), text);
+    EXPECT_EQ(Entries(), 4);
 }
 
 // ---------------------------------------------------------------------------

@@ -466,3 +466,48 @@ TEST(ComponentFiles, JoinPathName) {
 }
 
 } // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Paths in general
+
+TEST(Paths, Join_Puts_One_Separator_And_Refuses_What_Does_Not_Fit) {
+    char out[16];
+    EXPECT_EQ(Join_Path(out, sizeof out, "/data", "NAD"), 0);
+    EXPECT_STREQ(out, "/data/NAD");
+    EXPECT_EQ(Join_Path(out, sizeof out, "/data/", "NAD"), 0);
+    EXPECT_STREQ(out, "/data/NAD");
+    EXPECT_EQ(Join_Path(out, sizeof out, "", "NAD"), 0);
+    EXPECT_STREQ(out, "/NAD");
+    EXPECT_EQ(Join_Path(out, sizeof out, "/abcdefgh", "ijklm"), 0); // 15 characters
+    EXPECT_STREQ(out, "/abcdefgh/ijklm");
+    EXPECT_NE(Join_Path(out, sizeof out, "/abcdefgh", "ijklmn"), 0);
+    EXPECT_STREQ(out, "");
+    EXPECT_NE(Join_Path(out, sizeof out, nullptr, "x"), 0);
+    EXPECT_NE(Join_Path(out, 0, "a", "b"), 0);
+}
+
+TEST(Paths, File_Name_And_Directory) {
+    struct Case {
+        const char *path, *name, *directory;
+    } cases[] = {
+        {"/home/u/POS1_01.INP", "POS1_01.INP", "/home/u"},
+        {"POS1_01.INP", "POS1_01.INP", "."},
+        {"/POS1_01.INP", "POS1_01.INP", "/"},
+        {"dir/", "", "dir"},
+        {"a/b/c", "c", "a/b"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_STREQ(Path_File_Name(c.path), c.name) << c.path;
+        char directory[32];
+        EXPECT_EQ(Path_Directory(directory, sizeof directory, c.path), 0) << c.path;
+        EXPECT_STREQ(directory, c.directory) << c.path;
+    }
+    char small[4];
+    EXPECT_NE(Path_Directory(small, sizeof small, "/home/u/x"), 0);
+    EXPECT_STREQ(small, "");
+    EXPECT_EQ(Path_File_Name(nullptr), nullptr);
+}
+
+} // namespace

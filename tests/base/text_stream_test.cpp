@@ -8,6 +8,8 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/ruvowin.h"
 
@@ -317,6 +319,64 @@ TEST(Read_Line_Bounded, Null_Stream_Gives_An_Empty_Line_And_Bad_Buffers_Minus_On
     EXPECT_STREQ(buffer, "");
     EXPECT_EQ(Read_Line_Bounded(nullptr, nullptr, 4), -1);
     EXPECT_EQ(Read_Line_Bounded(nullptr, buffer, 0), -1);
+}
+
+} // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Words
+
+// Each case: the text, the field size, then the words read one after the other with
+// their results, and what stays in the stream.
+TEST(Bounded_Word, Width_Comes_From_The_Field) {
+    struct Case {
+        const char *text;
+        int size;
+        std::vector<std::pair<int, std::string>> words;
+        const char *rest;
+    } cases[] = {
+        {"  IPE300 \tIH3.1\nM20",
+         7,
+         {{WORD_READ, "IPE300"}, {WORD_READ, "IH3.1"}, {WORD_READ, "M20"}, {WORD_NONE, ""}},
+         ""},
+        // size - 1 characters fit; one more is a read error, never cut, and the reader
+        // stands after the whole word.
+        {"abcdef abcdefg x", 7, {{WORD_READ, "abcdef"}, {WORD_TOO_LONG, ""}, {WORD_READ, "x"}}, ""},
+        {"word\n1.5", 5, {{WORD_READ, "word"}}, "\n1.5"},
+        {"", 5, {{WORD_NONE, ""}}, ""},
+        {" \n\t ", 5, {{WORD_NONE, ""}}, ""},
+        // Code-page-850 letters belong to the word.
+        {"Stütze~A rest", 20, {{WORD_READ, "Stütze~A"}}, " rest"},
+        {"a", 1, {{WORD_TOO_LONG, ""}}, ""},
+    };
+    for (const Case &c : cases) {
+        Text_Stream stream(c.text);
+        for (const auto &[result, word] : c.words) {
+            char buffer[64];
+            memset(buffer, 'Z', sizeof buffer);
+            EXPECT_EQ(Read_Bounded_Word(stream.file, buffer, c.size), result) << c.text;
+            EXPECT_EQ(buffer, word) << c.text;
+        }
+        EXPECT_EQ(stream.Rest(), c.rest) << c.text;
+    }
+}
+
+TEST(Bounded_Word, Wide_Fields_And_Bad_Arguments) {
+    // A field wider than any fixed buffer of the old readers takes the whole word.
+    std::string wide(300, 'w');
+    Text_Stream stream(wide + " next");
+    std::vector<char> buffer(301);
+    EXPECT_EQ(Read_Bounded_Word(stream.file, buffer.data(), (int)buffer.size()), WORD_READ);
+    EXPECT_EQ(std::string(buffer.data()), wide);
+
+    char small[4] = "abc";
+    EXPECT_EQ(Read_Bounded_Word(nullptr, small, sizeof small), WORD_NONE);
+    EXPECT_STREQ(small, "");
+    EXPECT_EQ(Read_Bounded_Word(stream.file, nullptr, 4), WORD_NONE);
+    EXPECT_EQ(Read_Bounded_Word(stream.file, small, 0), WORD_NONE);
+    EXPECT_EQ(stream.Rest(), " next");
 }
 
 } // namespace

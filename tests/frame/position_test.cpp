@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "frame/catalogue.h"
 #include "platform/recording.h"
 #include "profile/profile_text.h"
 #include "tests/frame/frame_fixture.h"
@@ -46,7 +47,16 @@ TEST_F(Position, DefaultsOfANewPosition) {
     Set_Typified_Connection_Defaults(nullptr); // ignored
 }
 
+// The reset reads no catalogue: without one read before, it takes the id alone.
 TEST_F(Position, ResetTakesEntry433AndColumnHE280A) {
+    Fill_Record(&record);
+    Reset_Typified_Connection(&record);
+    EXPECT_EQ(record.entry.id, 433);
+    EXPECT_STREQ(record.entry.profile_name, "");
+    EXPECT_EQ(record.entry.h_p, 0.0);
+    Free_Typified_Connection(&record);
+
+    ASSERT_EQ(Read_Connection_Catalogue(), 0);
     Fill_Record(&record);
     Reset_Typified_Connection(&record);
     EXPECT_EQ(record.entry.id, 433);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/run_mode.h"
+#include "base/safe_save.h"
 #include "platform/recording.h"
 #include "tests/frame/frame_fixture.h"
 
@@ -219,10 +220,12 @@ TEST_F(Saving, FailureLeavesTheOldFileAndReportsIt) {
     test_files::Write_File(Input(), "old contents\n");
     Refresh_Mode = 0;
     Clear_Platform_Calls();
-    Fail_Next_Platform_Calls("GetTempFileNameA", 1);
+    Set_Safe_Save_Space(40); // the disk runs full in the middle of the record
     EXPECT_EQ(Save_Input_File(), 1);
+    Set_Safe_Save_Space(-1);
     EXPECT_EQ(test_files::Read_File(Input()), "old contents\n");
     EXPECT_NE(Last_Platform_Call("Set_Message_Title").find("Schreibfehler"), std::string::npos);
+    EXPECT_EQ(Directory_Names(Work()), std::vector<std::string>{"POS1_01.INP"});
 
     // A file that cannot be replaced (here a directory in its place) keeps everything.
     remove(Input().c_str());

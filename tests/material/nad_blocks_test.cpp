@@ -327,6 +327,32 @@ TEST(NadEN1990, Version3TakesTheFootbridgeRowFromTheRoadRow) {
     EXPECT_DOUBLE_EQ(b.alpha_tracks[2], 0.55);
 }
 
+// Every field equal, exactly (compared value by value: the padding after the version
+// holds no value).
+static void Expect_Same_EC0(const EC0_Parameters &a, const EC0_Parameters &b) {
+    EXPECT_EQ(a.version, b.version);
+    auto same = [](const auto &x, const auto &y, const char *name) {
+        const double *p = &x[0][0], *q = &y[0][0];
+        size_t n = sizeof x / sizeof(double);
+        for (size_t i = 0; i < n; i++)
+            EXPECT_EQ(p[i], q[i]) << name << " value " << i;
+    };
+    same(a.gamma_persistent, b.gamma_persistent, "gamma_persistent");
+    same(a.gamma_accidental, b.gamma_accidental, "gamma_accidental");
+    same(a.gamma_seismic, b.gamma_seismic, "gamma_seismic");
+    same(a.gamma_sls, b.gamma_sls, "gamma_sls");
+    same(a.psi_building, b.psi_building, "psi_building");
+    same(a.gamma_bridge_persistent, b.gamma_bridge_persistent, "gamma_bridge_persistent");
+    same(a.gamma_bridge_accidental, b.gamma_bridge_accidental, "gamma_bridge_accidental");
+    same(a.gamma_bridge_seismic, b.gamma_bridge_seismic, "gamma_bridge_seismic");
+    same(a.gamma_bridge_sls, b.gamma_bridge_sls, "gamma_bridge_sls");
+    same(a.psi_road_bridge, b.psi_road_bridge, "psi_road_bridge");
+    same(a.psi_footbridge, b.psi_footbridge, "psi_footbridge");
+    same(a.psi_railway_bridge, b.psi_railway_bridge, "psi_railway_bridge");
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ(a.alpha_tracks[i], b.alpha_tracks[i]) << "alpha_tracks " << i;
+}
+
 TEST(NadEN1990, OldListBodyWithOuterVersion0) {
     EC0_Parameters a, b;
     Set_EC0_Defaults(&a);
@@ -353,7 +379,7 @@ TEST(NadEN1990, OldListBodyWithOuterVersion0) {
         for (int j = 0; j < 3; j++)
             b.psi_building[i][j] = a.psi_building[i][j];
     EXPECT_EQ(Compare_EC0_Parameters(&a, &b), 0);
-    EXPECT_EQ(memcmp(&a, &b, sizeof a), 0);
+    Expect_Same_EC0(a, b);
 }
 
 TEST(NadEN1990, ToleranceOfTheCompare) {

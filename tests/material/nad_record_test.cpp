@@ -3,11 +3,13 @@
 // list of user sets.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <cstring>
 #include <string>
 
+#include "base/safe_save.h"
 #include "material/nad_file.h"
 #include "material/nad_record.h"
 #include "nad_test_env.h"
@@ -156,10 +158,8 @@ TEST_F(NadRecord, NamesMatchWithoutRegardToCase) {
     Make_Directory(root + "/DATA/nad2");
     Write_File("DATA/nad2/deutschland.nad",
                Read_Whole_File(std::string(STAHL_SOURCE_DIR) + "/data/NAD/Deutschland.NAD"));
-    ASSERT_EQ(system(("rm -rf '" + root + "/DATA/NAD' && mv '" + root + "/DATA/nad2' '" + root +
-                      "/DATA/nad'")
-                         .c_str()),
-              0);
+    test_files::Remove_Tree(root + "/DATA/NAD");
+    ASSERT_EQ(rename((root + "/DATA/nad2").c_str(), (root + "/DATA/nad").c_str()), 0);
     Make_Directory(root + "/DRAM/NADs");
     Write_File("DRAM/NADs/1.nad", "NAD/Version 1\n\n 3 \xAE"
                                   "Klein\xAF 0\n");
@@ -314,6 +314,33 @@ TEST_F(NadRecord, SaveAndDeleteUserSets) {
     EXPECT_EQ(Save_NAD(1, nullptr), 1);
     EXPECT_EQ(Read_File("DRAM/NADS/1.NAD"), "<missing>");
     EXPECT_EQ(Load_NAD(1, nullptr, &back), 0);
+}
+
+// A disk that runs full in the middle of a set: the save fails and the set saved before
+// stays byte for byte; no working file is left in the folder.
+TEST_F(NadRecord, FailedSaveKeepsTheOldSet) {
+    static NAD_Record r;
+    Init_NAD_Record(&r);
+    r.number = 3;
+    snprintf(r.name, sizeof r.name, "Alt");
+    ASSERT_EQ(Save_NAD(1, &r), 1);
+    std::string old = Read_File("DRAM/NADS/1.NAD");
+    snprintf(r.name, sizeof r.name, "Neu");
+    for (long room : {0L, 30L, (long)old.size() - 1}) {
+        Set_Safe_Save_Space(room);
+        EXPECT_EQ(Save_NAD(1, &r), 0) << room;
+        Set_Safe_Save_Space(-1);
+        EXPECT_EQ(Read_File("DRAM/NADS/1.NAD"), old) << room;
+    }
+    int entries = 0; // hidden working files included
+    if (DIR *d = opendir((root + "/DRAM/NADS").c_str())) {
+        while (struct dirent *e = readdir(d))
+            entries += strcmp(e->d_name, ".") != 0 && strcmp(e->d_name, "..") != 0;
+        closedir(d);
+    }
+    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(Save_NAD(1, &r), 1);
+    EXPECT_NE(Read_File("DRAM/NADS/1.NAD").find("Neu"), std::string::npos);
 }
 
 TEST_F(NadRecord, ExportOfTheActiveSet) {

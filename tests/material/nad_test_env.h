@@ -10,6 +10,7 @@
 
 #include "base/run_mode.h"
 #include "material/nad_record.h"
+#include "tests/support/test_files.h"
 
 // The whole content of a file, or "<missing>".
 inline std::string Read_Whole_File(const std::string &path) {
@@ -53,8 +54,7 @@ class Nad_Environment : public ::testing::Test {
     void TearDown() override {
         Reset_NAD_State();
         Refresh_Mode = 0;
-        std::string command = "rm -rf '" + root + "'";
-        ASSERT_EQ(system(command.c_str()), 0);
+        test_files::Remove_Tree(root);
         for (int i = 0; i < 3; i++) {
             if (had[i])
                 setenv(Names[i], saved[i].c_str(), 1);
@@ -64,8 +64,7 @@ class Nad_Environment : public ::testing::Test {
     }
 
     static void Make_Directory(const std::string &path) {
-        std::string command = "mkdir -p '" + path + "'";
-        ASSERT_EQ(system(command.c_str()), 0);
+        ASSERT_TRUE(test_files::Make_Directories(path)) << path;
     }
 
     // Writes text (UTF-8 source literals arrive as code page 850) to root/relative.

@@ -106,6 +106,18 @@ TEST_F(Table_Writer, Selected_Rows_Show_Ends_Extremes_And_Turns) {
     EXPECT_NE(out.Text().find(" 1 1 -1 -1 0\n   V  \n"), std::string::npos) << out.Text();
 }
 
+// Markers are no values: the extreme rows are those of the real smallest and largest values,
+// not a "not required", dashes, "auto" or blank row.
+TEST_F(Table_Writer, Extreme_Rows_Pass_Over_Markers) {
+    Columns c(1);
+    static const double v[] = {
+        4, oli_marker_not_required, 7, oli_marker_dashes, 2, oli_marker_auto, oli_marker_blank};
+    Number_Column(c[0], "V", "kN", v, 6, 0);
+    OliTabelle(out.list, 1, 7, c.records, nullptr, nullptr, 0, Table_Extreme_Rows, nullptr, nullptr,
+               0, nullptr);
+    EXPECT_EQ(Body(out.Text(), 4), (std::vector<std::string>{"      7", "      2"}));
+}
+
 TEST_F(Table_Writer, Selected_Rows_With_Sign_Changes_And_A_Compare_Column) {
     Columns c(2);
     static const double a[] = {1, 1, 1, 2, 2, 2};

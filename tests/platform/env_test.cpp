@@ -2,6 +2,7 @@
 #include "platform/kernel.h"
 #include "platform/recording.h"
 #include "platform/ruvowin.h"
+#include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +26,7 @@ class TempDir : public ::testing::Test {
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir = pattern;
     }
-    void TearDown() override {
-        std::string command = "rm -rf '" + dir + "'";
-        ASSERT_EQ(system(command.c_str()), 0);
-    }
+    void TearDown() override { test_files::Remove_Tree(dir); }
     std::string Path(const char *name) const { return dir + "/" + name; }
     void Touch(const char *name, const char *content = "") const {
         FILE *file = fopen(Path(name).c_str(), "w");
@@ -134,8 +132,21 @@ TEST(Processes, WaitingModeReturnsTheExitStatus) {
     EXPECT_EQ(YRDSpawnv(0, "/bin/true", truth), 0);
     const char *const three[] = {"/bin/sh", "-c", "exit 3", nullptr};
     EXPECT_EQ(YRDSpawnv(0, "/bin/sh", three), 3);
-    EXPECT_EQ(YRDSpawnv(0, "/nonexistent/program", nullptr), -1);
     EXPECT_EQ(YRDSpawnv(7, "/bin/true", truth), -1);
+}
+
+// A program that cannot be started is -1 in every mode, whichever way the system reports
+// it; a child ending with 127 (could not run its program) counts the same.
+TEST_F(TempDir, ProgramThatCannotStartIsMinusOne) {
+    Touch("not_executable", "#!/bin/sh\nexit 0\n");
+    const char *const missing[] = {"/nonexistent/program", nullptr};
+    for (int mode = 0; mode <= 2; mode++) {
+        EXPECT_EQ(YRDSpawnv(mode, "/nonexistent/program", missing), -1) << mode;
+        EXPECT_EQ(YRDSpawnv(mode, Path("not_executable").c_str(), nullptr), -1) << mode;
+        EXPECT_EQ(YRDSpawnv(mode, dir.c_str(), nullptr), -1) << mode; // a directory
+    }
+    const char *const not_found[] = {"/bin/sh", "-c", "exit 127", nullptr};
+    EXPECT_EQ(YRDSpawnv(0, "/bin/sh", not_found), -1);
 }
 
 TEST_F(TempDir, ArgumentsReachTheProgramUninterpreted) {

@@ -2,6 +2,7 @@
 // their log, the file dialog and the recording fake.
 #include "platform/recording.h"
 #include "platform/ruvowin.h"
+#include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +34,7 @@ class Headless : public ::testing::Test {
         unsetenv("YRD_EVENT_SCRIPT");
         unsetenv("YRD_MESSAGE_LOG");
         Reset_Platform_Script();
-        std::string command = "rm -rf '" + dir + "'";
-        ASSERT_EQ(system(command.c_str()), 0);
+        test_files::Remove_Tree(dir);
     }
     void WriteScript(const char *text) const {
         FILE *file = fopen(script.c_str(), "w");

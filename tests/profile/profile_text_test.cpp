@@ -139,6 +139,18 @@ TEST(ProfileText, OlderVersionsKeepDefaultsForMissingGroups) {
     ASSERT_EQ(Read_Profile_Record(in0.file, &rec), 0);
     EXPECT_EQ(rec.type, 4);
     EXPECT_EQ(std::string(rec.name), std::string(39, ' '));
+
+    // A catalogue record of those versions is not renumbered: its type comes from the
+    // catalogue name, never from the stored code raised by one.
+    for (const char *version : {" 0\n", " 1\n"}) {
+        std::string old = std::string(version) + " 1 3 300 10 150 10 150 10 1 15 0 0\n" +
+                          (version[1] == '1' ? " IPE~300" + std::string(32, '~') + "\n" : "") +
+                          material;
+        Text_Stream in(old);
+        ASSERT_EQ(Read_Profile_Record(in.file, &rec), 0) << version;
+        EXPECT_EQ(rec.kind, PROFILE_KIND_CATALOGUE) << version;
+        EXPECT_NE(rec.type, 4) << version;
+    }
 }
 
 // Where the profile manager is not usable, a catalogue profile saved while it was

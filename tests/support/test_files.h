@@ -4,6 +4,7 @@
 
 #include <ftw.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,28 @@
 #include <string>
 
 namespace test_files {
+
+// Removes path with everything in it (links are removed, not followed); nothing when
+// it does not exist.
+inline void Remove_Tree(const std::string &path) {
+    nftw(
+        path.c_str(),
+        [](const char *entry, const struct stat *, int, struct FTW *) {
+            remove(entry);
+            return 0;
+        },
+        16, FTW_DEPTH | FTW_PHYS);
+}
+
+// Makes the directory and every missing one above it (as mkdir -p); true when it
+// exists afterwards.
+inline bool Make_Directories(const std::string &path) {
+    for (size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1))
+        mkdir(path.substr(0, at).c_str(), 0777);
+    mkdir(path.c_str(), 0777);
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
 
 // A fresh directory under /tmp; removed with everything in it on destruction.
 class Temp_Directory {
@@ -23,7 +46,7 @@ class Temp_Directory {
     }
     ~Temp_Directory() {
         if (!path_.empty())
-            nftw(path_.c_str(), Remove_Entry, 16, FTW_DEPTH | FTW_PHYS);
+            Remove_Tree(path_);
     }
     Temp_Directory(const Temp_Directory &) = delete;
     Temp_Directory &operator=(const Temp_Directory &) = delete;
@@ -32,10 +55,6 @@ class Temp_Directory {
     std::string File(const std::string &name) const { return path_ + "/" + name; }
 
   private:
-    static int Remove_Entry(const char *path, const struct stat *, int, struct FTW *) {
-        remove(path);
-        return 0;
-    }
     std::string path_;
 };
 

@@ -1,0 +1,51 @@
+// File-system calls beyond standard C: probing paths, making and searching directories,
+// the working directory, and the pieces of a safe save (a new file of a unique name, its
+// permission bits, the flush to disk). Code under src/ reaches the operating system only
+// through platform/; these are done here with POSIX. They stand for the C library, not
+// for the environment, so they are not recorded in the call log.
+#pragma once
+#include <cstddef>
+#include <cstdio>
+
+// The separator of the parts of a path.
+enum { OS_PATH_SEPARATOR = '/' };
+
+// Paths (a null path gives 0).
+// Non-zero when something exists under the path (a dangling link does not count).
+int OS_Path_Exists(const char *path);
+// Non-zero when the path names a regular file (links followed).
+int OS_Is_File(const char *path);
+// Non-zero when the path names a directory (links followed).
+int OS_Is_Directory(const char *path);
+// Non-zero when the path names a regular file the process may execute.
+int OS_Is_Executable_File(const char *path);
+
+// Directories.
+// Makes the directory (permission bits 0777 less the file-creation mask); 0 when made.
+int OS_Make_Directory(const char *path);
+// Looks in dir ("" the root) for an entry whose name equals name without regard to the
+// case of ASCII letters; copies its spelling into found (size bytes) and returns non-zero.
+// 0 when there is none or it would not fit.
+int OS_Find_Entry_Ignoring_Case(const char *dir, const char *name, char *found, size_t size);
+// The working directory into out (size bytes); 0 on success, non-zero when it cannot be
+// had or would not fit (out then empty).
+int OS_Working_Directory(char *out, size_t size);
+
+// Safe saving.
+// Creates a new file named <directory>/<prefix>XXXXXX (the X a unique part, chosen without
+// a name race; never an existing file or link), with the permission bits mode, and opens it
+// for writing. Its name goes into name (size bytes). With space_limit 0 or more, every write
+// beyond that many bytes fails as on a full disk (a test hook); -1 for no limit.
+// nullptr when the file cannot be made or its name would not fit.
+FILE *OS_Create_Unique_File(const char *directory, const char *prefix, unsigned mode,
+                            long space_limit, char *name, size_t size);
+// Flushes the stream and makes the operating system write the file to the disk; 0 when
+// both succeeded.
+int OS_Sync_File(FILE *file);
+// Makes the operating system write the directory (the names in it) to the disk; 0 on
+// success.
+int OS_Sync_Directory(const char *directory);
+// The permission bits (07777) of the file under path into *mode; 0 on success.
+int OS_File_Mode(const char *path, unsigned *mode);
+// The permission bits a newly created file gets: 0666 less the file-creation mask.
+unsigned OS_New_File_Mode(void);

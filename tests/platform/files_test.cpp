@@ -1,0 +1,105 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "tests/support/test_files.h"
+
+namespace {
+
+using test_files::Read_File;
+using test_files::Write_File;
+
+TEST(Files, Probes) {
+    test_files::Temp_Directory dir;
+    std::string file = dir.File("f"), script = dir.File("s"), link = dir.File("l");
+    Write_File(file, "x");
+    Write_File(script, "#!/bin/sh\n");
+    chmod(script.c_str(), 0755);
+    ASSERT_EQ(symlink(dir.File("missing").c_str(), link.c_str()), 0);
+    struct Case {
+        std::string path;
+        int exists, is_file, is_directory, executable;
+    } cases[] = {
+        {file, 1, 1, 0, 0},
+        {script, 1, 1, 0, 1},
+        {dir.Path(), 1, 0, 1, 0},
+        {link, 0, 0, 0, 0}, // a dangling link
+        {dir.File("missing"), 0, 0, 0, 0},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(OS_Path_Exists(c.path.c_str()) != 0, c.exists != 0) << c.path;
+        EXPECT_EQ(OS_Is_File(c.path.c_str()) != 0, c.is_file != 0) << c.path;
+        EXPECT_EQ(OS_Is_Directory(c.path.c_str()) != 0, c.is_directory != 0) << c.path;
+        EXPECT_EQ(OS_Is_Executable_File(c.path.c_str()) != 0, c.executable != 0) << c.path;
+    }
+    EXPECT_EQ(OS_Path_Exists(nullptr), 0);
+    EXPECT_EQ(OS_Is_Directory(nullptr), 0);
+}
+
+TEST(Files, Directories) {
+    test_files::Temp_Directory dir;
+    EXPECT_EQ(OS_Make_Directory(dir.File("NADS").c_str()), 0);
+    EXPECT_NE(OS_Make_Directory(dir.File("NADS").c_str()), 0); // there already
+    EXPECT_NE(OS_Make_Directory(dir.File("a/b").c_str()), 0);
+    char found[16];
+    EXPECT_NE(OS_Find_Entry_Ignoring_Case(dir.Path().c_str(), "nads", found, sizeof found), 0);
+    EXPECT_STREQ(found, "NADS");
+    EXPECT_EQ(OS_Find_Entry_Ignoring_Case(dir.Path().c_str(), "nad", found, sizeof found), 0);
+    EXPECT_EQ(OS_Find_Entry_Ignoring_Case(dir.Path().c_str(), "nads", found, 4), 0); // no room
+    EXPECT_EQ(OS_Find_Entry_Ignoring_Case(dir.File("missing").c_str(), "x", found, 16), 0);
+
+    char cwd[4096];
+    ASSERT_EQ(OS_Working_Directory(cwd, sizeof cwd), 0);
+    EXPECT_EQ(cwd[0], '/');
+    char tiny[2] = "x";
+    EXPECT_NE(OS_Working_Directory(tiny, sizeof tiny), 0);
+    EXPECT_STREQ(tiny, "");
+}
+
+TEST(Files, UniqueFilesAndModes) {
+    test_files::Temp_Directory dir;
+    char a[300], b[300];
+    FILE *fa = OS_Create_Unique_File(dir.Path().c_str(), ".x.", 0640, -1, a, sizeof a);
+    FILE *fb = OS_Create_Unique_File(dir.Path().c_str(), ".x.", 0600, -1, b, sizeof b);
+    ASSERT_NE(fa, nullptr);
+    ASSERT_NE(fb, nullptr);
+    EXPECT_STRNE(a, b);
+    EXPECT_EQ(std::string(a).rfind(dir.Path() + "/.x.", 0), 0u) << a;
+    fputs("hello", fa);
+    EXPECT_EQ(OS_Sync_File(fa), 0);
+    fclose(fa);
+    fclose(fb);
+    EXPECT_EQ(Read_File(a), "hello");
+    unsigned mode = 0;
+    ASSERT_EQ(OS_File_Mode(a, &mode), 0);
+    EXPECT_EQ(mode, 0640u);
+    EXPECT_NE(OS_File_Mode(dir.File("missing").c_str(), &mode), 0);
+    EXPECT_EQ(OS_Sync_Directory(dir.Path().c_str()), 0);
+
+    // The full-disk hook: five bytes go in, the rest fails and the stream says so.
+    char c[300];
+    FILE *fc = OS_Create_Unique_File(dir.Path().c_str(), "y", 0600, 5, c, sizeof c);
+    ASSERT_NE(fc, nullptr);
+    fputs("0123456789", fc);
+    EXPECT_NE(OS_Sync_File(fc), 0);
+    EXPECT_NE(ferror(fc), 0);
+    fclose(fc);
+    EXPECT_EQ(Read_File(c), "01234");
+
+    char small[8];
+    EXPECT_EQ(OS_Create_Unique_File(dir.Path().c_str(), "z", 0600, -1, small, sizeof small),
+              nullptr);
+    EXPECT_EQ(OS_Create_Unique_File(dir.File("missing").c_str(), "z", 0600, -1, c, sizeof c),
+              nullptr);
+
+    mode_t old = umask(022);
+    EXPECT_EQ(OS_New_File_Mode(), 0644u);
+    umask(old);
+}
+
+} // namespace

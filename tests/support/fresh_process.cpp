@@ -1,0 +1,150 @@
+// Every test of every test binary starts from the state of a fresh process: before each
+// test a listener puts back the environment variables and the file-creation mask the
+// binary started with and calls the reset of every module with process-wide state.
+// A new module with such state adds its reset to Reset_Process_State.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "base/base_helpers.h"
+#include "base/component_files.h"
+#include "base/memory.h"
+#include "base/run_mode.h"
+#include "base/safe_save.h"
+#include "base/versioned_file.h"
+#include "frame/catalogue.h"
+#include "frame/program.h"
+#include "material/alu_grades.h"
+#include "material/ec3_grades.h"
+#include "material/nad_designations.h"
+#include "material/nad_record.h"
+#include "material/rc_material.h"
+#include "material/steel_grades.h"
+#include "oli/diagrams.h"
+#include "oli/graphic_block.h"
+#include "oli/headings.h"
+#include "oli/list_file.h"
+#include "oli/literature.h"
+#include "oli/load_table_print.h"
+#include "oli/paragraph.h"
+#include "oli/result_marks.h"
+#include "oli/table_cells.h"
+#include "oli/table_writer.h"
+#include "oli/text_blocks.h"
+#include "member/profile_section_values.h"
+#include "member/section_cache.h"
+#include "platform/recording.h"
+#include "profile/profile_catalogue.h"
+#include "profile/profile_keys.h"
+#include "profile/profile_table.h"
+#include "profile/profile_text.h"
+#include "section/dwqb_model.h"
+#include "section/mask_state.h"
+#include "section/dwqb_switches.h"
+#include "tests/support/fresh_process.h"
+#include "widgets/message.h"
+
+extern char **environ;
+
+namespace {
+
+std::map<std::string, std::string> Environment_Of_Start(void) {
+    std::map<std::string, std::string> variables;
+    for (char **entry = environ; entry && *entry; ++entry) {
+        const char *equals = strchr(*entry, '=');
+        if (equals)
+            variables[std::string(*entry, (size_t)(equals - *entry))] = equals + 1;
+    }
+    return variables;
+}
+
+// Taken before main, so before any test has changed a variable.
+const std::map<std::string, std::string> start_environment = Environment_Of_Start();
+const mode_t start_mask = [] {
+    mode_t mask = umask(0);
+    umask(mask);
+    return mask;
+}();
+
+void Restore_Environment(void) {
+    for (const auto &[name, value] : Environment_Of_Start())
+        if (!start_environment.count(name))
+            unsetenv(name.c_str());
+    for (const auto &[name, value] : start_environment) {
+        const char *now = getenv(name.c_str());
+        if (!now || value != now)
+            setenv(name.c_str(), value.c_str(), 1);
+    }
+    umask(start_mask);
+}
+
+class Fresh_Process_Listener : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo &) override {
+        Restore_Environment();
+        test_support::Reset_Process_State();
+    }
+};
+
+const bool listener_added = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new Fresh_Process_Listener);
+    return true;
+}();
+
+} // namespace
+
+namespace test_support {
+
+void Reset_Process_State(void) {
+    // platform
+    Reset_Platform_State();
+    // base
+    Reset_Allocation_State();
+    Reset_Base_Helpers();
+    Reset_Component_Files();
+    Reset_Run_Mode();
+    Reset_Safe_Save();
+    Reset_Versioned_File();
+    // widgets
+    Reset_Message_Router();
+    // material
+    Reset_NAD_State();
+    Reset_Standard_Designations();
+    Clear_User_Alu_Grades();
+    Clear_User_Steel_Grades();
+    Reset_EC3_Grades();
+    Reset_RC_Material_Store();
+    // profile
+    Reset_Profile_Text_Notices();
+    Reset_Profile_Catalogue();
+    Reset_Profile_Table();
+    Reset_Profile_Key_Table();
+    // member
+    Reset_Profile_Section_Values();
+    Reset_Section_Cache();
+    // section
+    Reset_DWQB_Switches();
+    Reset_DWQB_Engine();
+    Reset_Mask_Settings();
+    // oli
+    Reset_Chapter_Headings();
+    Reset_Diagrams();
+    Reset_List_File();
+    Reset_Literature();
+    Reset_Load_Table_Print();
+    Reset_Paragraph_Writer();
+    Reset_Plot_Writer();
+    Reset_Result_Marks();
+    Reset_Table_Cells();
+    Reset_Table_Writer();
+    Reset_Text_Blocks();
+    // frame
+    Reset_Catalogue();
+    Reset_Program_State();
+}
+
+} // namespace test_support
