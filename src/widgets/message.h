@@ -51,3 +51,7 @@ void Close_Message_List(int number);
 int Show_Message_List(int number, int display_mode);
 int Show_Current_Message_List(int display_mode);
 int _Show_Message_List_As(int number, int display_mode);
+
+// Message box of an input check: shown through the GUI library's message box,
+// nothing while the program runs its refresh (the output-list lines stay).
+void Show_Box_Message(const char *format, ...) __attribute__((format(printf, 1, 2)));
