@@ -32,6 +32,7 @@ class Bolted_Fixture : public Fastener_Fixture {
         c.fastener.size_index = size;
         c.fastener.grade_index = grade;
         c.fastener.hv = hv;
+        Reset_Steel_Material(&c.fastener.material); // as a read record holds it
         Prepare_Fastener(&c.fastener, nullptr, 0);
         c.plate_1.t = 10;
         c.plate_2.t = 10;
