@@ -16,7 +16,7 @@
 #include "oli/result_marks.h"
 
 static void _Indent(double cm) {
-    Set_Oli_Left_Indent(Get_Oli_Left_Indent() + cm);
+    _Shift_Oli_Indent(cm);
 }
 
 int _Bolted_Check_Line(Bolted_Check *k, int failed, double R, double E,

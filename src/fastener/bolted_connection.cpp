@@ -394,7 +394,7 @@ int Read_Bolted_Connection(FILE *file, Bolted_Connection *c, int notices) {
 }
 
 static void _Indent(double cm) {
-    Set_Oli_Left_Indent(Get_Oli_Left_Indent() + cm);
+    _Shift_Oli_Indent(cm);
 }
 
 static void _Print_Plates(const Bolted_Connection *c, FILE *list, int detail) {

@@ -1,6 +1,8 @@
 // Error and note lines shared by the fastener and weld checks.
 #include "fastener/fastener_internal.h"
 
+#include <cmath>
+
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "widgets/message.h"
@@ -24,4 +26,9 @@ void _Fastener_Note(FILE *list, const char *text) {
 
 int _Factor_Missing(double gamma) {
     return gamma < 0.001;
+}
+
+void _Shift_Oli_Indent(double cm) {
+    double indent = Get_Oli_Left_Indent() + cm;
+    Set_Oli_Left_Indent(std::round(indent * 1000.0) / 1000.0);
 }

@@ -12,3 +12,6 @@ int _Fastener_Error_Box(FILE *list, int show_box, const char *list_text, const c
 void _Fastener_Note(FILE *list, const char *text);
 // 1 when the partial factor is too small to divide by (below 0.001).
 int _Factor_Missing(double gamma);
+// Raises (or with a negative value lowers) the left indent of the next paragraph; the
+// result is rounded to 0.001 cm so that pairs of shifts return exactly to the start.
+void _Shift_Oli_Indent(double cm);

@@ -4,6 +4,7 @@
 
 #include "environment/application_numbers.h"
 #include "fastener/fastener.h"
+#include "fastener/fastener_internal.h"
 #include "fastener/fastener_prepare.h"
 #include "material/material_print.h"
 #include "oli/paragraph.h"
@@ -14,10 +15,10 @@ static void _Strength_Lines(FILE *list, const char *heading, const char *index, 
                             double f_u) {
     const char *P = Oli_Line_Prefix;
     Write_Oli_Text(list, "%s%s\n", P, heading);
-    Set_Oli_Left_Indent(Get_Oli_Left_Indent() + 0.3);
+    _Shift_Oli_Indent(0.3);
     Write_Oli_Text(list, "%schar. Streckgrenze f╬\\y%s╬r = %.1lf N/mm²\n", P, index, f_y);
     Write_Oli_Text(list, "%schar. Zugfestigkeit f╬\\u%s╬r = %.1lf N/mm²\n", P, index, f_u);
-    Set_Oli_Left_Indent(Get_Oli_Left_Indent() - 0.3);
+    _Shift_Oli_Indent(-0.3);
 }
 
 // Rivet or pin: the material and the hole.
@@ -116,7 +117,7 @@ static void _Print_Dimensions(const Fastener *f, FILE *list) {
     const char *P = Oli_Line_Prefix;
     double clearance = f->hole_type == HOLE_OVERSIZE ? f->hole_allowance : f->delta_d;
     Write_Oli_Text(list, "%s%s", P, f->non_standard ? "Abmessungen:\n" : "Rechenparameter:\n");
-    Set_Oli_Left_Indent(Get_Oli_Left_Indent() + 0.3);
+    _Shift_Oli_Indent(0.3);
     Write_Oli_Text(list, "%sSchaftdurchmesser d = %.1lf mm,", P, f->d);
     Write_Oli_Text(list, "  Nennlochspiel úd = %.1lf mm  ê  Lochdurchmesser d╬\\0╬r = %.1lf mm\n",
                    clearance, f->d + clearance);
@@ -131,7 +132,7 @@ static void _Print_Dimensions(const Fastener *f, FILE *list) {
     Write_Oli_Text(list, "%sDurchmesser der Unterlegscheibe d╬\\p╬r = %.1lf mm\n", P, f->d_p);
     Write_Oli_Text(list, "%sBlechdicke der Unterlegscheibe t╬\\p╬r = %.1lf mm\n", P, f->t_p);
     Write_Oli_Text(list, "%sUnterlegscheibe %sseitig\n", P, f->washers == 1 ? "ein" : "beid");
-    Set_Oli_Left_Indent(Get_Oli_Left_Indent() - 0.3);
+    _Shift_Oli_Indent(-0.3);
 }
 
 // A kind outside the four of the table prints nothing (a damaged record).

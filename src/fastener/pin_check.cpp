@@ -10,7 +10,7 @@
 #include "oli/result_marks.h"
 
 static void _Indent(double cm) {
-    Set_Oli_Left_Indent(Get_Oli_Left_Indent() + cm);
+    _Shift_Oli_Indent(cm);
 }
 
 // Every section of the pin branch is emphasised at every level.
