@@ -53,8 +53,8 @@ void Calc_Point_Group_Centroid(int n, const double *y, const double *z, const do
 
 static void _Report_Head(FILE *list, const double *w, double V_y, double V_z, double M) {
     const char *P = Oli_Line_Prefix, *D = Oli_Multiplication_Dot;
-    Write_Oli_Text(list, "%sSchwerpunktskoordinaten  y╬\\s╬r' = %.1lf mm,  z╬\\s╬r' = %.1lf mm\n", P,
-                   Centroid.y_s, Centroid.z_s);
+    Write_Oli_Text(list, "%sSchwerpunktskoordinaten  y╬\\s╬r' = %.1lf mm,  z╬\\s╬r' = %.1lf mm\n",
+                   P, Centroid.y_s, Centroid.z_s);
     Write_Oli_Text(list,
                    "%sQuerschnittsfläche  A' = n╬\\x╬r%sn╬\\z╬r = %.0lf,  polares Trägheitsmoment "
                    "I╬\\p╬r' = ▓y╬\\i╬r'² + ▓z╬\\i╬r'² = %.2lf cm²\n",
@@ -78,11 +78,10 @@ static void _Report_Head(FILE *list, const double *w, double V_y, double V_z, do
                        P, D, D);
 }
 
-double Calc_Bolt_Group_Eccentric_Shear(int n, const double *y, const double *z,
-                                       const double *w, double V_y, double V_z, double M_x,
-                                       double y_0, double z_0, int k, int inertia_mode,
-                                       double *T_y_k, double *T_z_k, double *moment_not_taken,
-                                       FILE *list, int detail) {
+double Calc_Bolt_Group_Eccentric_Shear(int n, const double *y, const double *z, const double *w,
+                                       double V_y, double V_z, double M_x, double y_0, double z_0,
+                                       int k, int inertia_mode, double *T_y_k, double *T_z_k,
+                                       double *moment_not_taken, FILE *list, int detail) {
     bool one = T_y_k && T_z_k && k >= 0;
     if (T_y_k && T_z_k)
         *T_y_k = *T_z_k = 0.0;
@@ -91,8 +90,7 @@ double Calc_Bolt_Group_Eccentric_Shear(int n, const double *y, const double *z,
     if ((std::fabs(V_y) < 0.001 && std::fabs(V_z) < 0.001 && std::fabs(M_x) < 0.001) || n < 1)
         return 0.0;
     Bolt_Group_Centroid &c = Centroid;
-    Calc_Point_Group_Centroid(n, y, z, w, &c.y_s, &c.z_s, &c.A, &c.I_zz, &c.I_yy, &c.I_p, 0, 0,
-                              0);
+    Calc_Point_Group_Centroid(n, y, z, w, &c.y_s, &c.z_s, &c.A, &c.I_zz, &c.I_yy, &c.I_p, 0, 0, 0);
     double I = inertia_mode == 1 ? c.I_yy : inertia_mode == 2 ? c.I_zz : c.I_p;
     c.I_p = I;
     double M = M_x + V_z * (y_0 - c.y_s) - V_y * (z_0 - c.z_s);
@@ -143,10 +141,11 @@ double Calc_Bolt_Group_Eccentric_Shear(int n, const double *y, const double *z,
         const char *P = Oli_Line_Prefix;
         if (!one) {
             if (T_max > 0.001)
-                Write_Oli_Text(list,
-                               "%sMaximale Beanspruchung  max T╬\\i╬r = T╬\\%d╬r = %.2lf kN  bei %d "
-                               "Schrauben\n",
-                               P, i_max + 1, T_max / 1000.0, n);
+                Write_Oli_Text(
+                    list,
+                    "%sMaximale Beanspruchung  max T╬\\i╬r = T╬\\%d╬r = %.2lf kN  bei %d "
+                    "Schrauben\n",
+                    P, i_max + 1, T_max / 1000.0, n);
             else
                 Write_Oli_Text(list, "%sMaximale Beanspruchung nicht ermittelbar %s\n", P,
                                Get_Red_Exclamation_Mark());
@@ -160,8 +159,9 @@ double Calc_Bolt_Group_Eccentric_Shear(int n, const double *y, const double *z,
             else if (std::fabs(M) < 0.001 && std::fabs(V_z) < 0.001)
                 Write_Oli_Text(list, "T╬\\%d╬r = T╬\\y,%d╬r = %.2lf kN\n", m, m, T_max / 1000.0);
             else
-                Write_Oli_Text(list, "T╬\\y,%d╬r = %.2lf kN ╬tT╬\\z,%d╬r = %.2lf kN ╬tT╬\\%d╬r = %.2lf kN\n",
-                               m, T_y_max / 1000.0, m, T_z_max / 1000.0, m, T_max / 1000.0);
+                Write_Oli_Text(
+                    list, "T╬\\y,%d╬r = %.2lf kN ╬tT╬\\z,%d╬r = %.2lf kN ╬tT╬\\%d╬r = %.2lf kN\n",
+                    m, T_y_max / 1000.0, m, T_z_max / 1000.0, m, T_max / 1000.0);
         }
         if (std::fabs(not_taken) > 0.0) {
             char text[200];

@@ -26,11 +26,10 @@ void Calc_Point_Group_Centroid(int n, const double *y, const double *z, const do
 // when k >= 0 and both T_y_k and T_z_k are given. inertia_mode 0 I_p', 1 only y
 // distances, 2 only z distances. moment_not_taken (optional) receives what a group
 // without moment of inertia cannot take.
-double Calc_Bolt_Group_Eccentric_Shear(int n, const double *y, const double *z,
-                                       const double *w, double V_y, double V_z, double M_x,
-                                       double y_0, double z_0, int k, int inertia_mode,
-                                       double *T_y_k, double *T_z_k, double *moment_not_taken,
-                                       FILE *list, int detail);
+double Calc_Bolt_Group_Eccentric_Shear(int n, const double *y, const double *z, const double *w,
+                                       double V_y, double V_z, double M_x, double y_0, double z_0,
+                                       int k, int inertia_mode, double *T_y_k, double *T_z_k,
+                                       double *moment_not_taken, FILE *list, int detail);
 
 // epsilon = sqrt(235/f_y x E/210000); 0 for f_y below 0.001, E below 0.001 counts as
 // 210000. With a list the formula text, without a line break.

@@ -101,8 +101,9 @@ int Calc_Bolt_Shear_Resistance(Bolted_Connection *c, FILE *list, int detail) {
     if (!m12 && bolt_like && f->hole_type == HOLE_OVERSIZE &&
         f->hole_allowance > f->delta_d + 0.01) {
         if (list)
-            Write_Oli_Text(list, "%sEine Abschertragfähigkeit wird bei Schraubenlöchern mit großem "
-                                 "Lochspiel nicht angesetzt.\n",
+            Write_Oli_Text(list,
+                           "%sEine Abschertragfähigkeit wird bei Schraubenlöchern mit großem "
+                           "Lochspiel nicht angesetzt.\n",
                            P);
         return 0;
     }
@@ -115,7 +116,8 @@ int Calc_Bolt_Shear_Resistance(Bolted_Connection *c, FILE *list, int detail) {
         if (!thread) {
             A = f->A;
             if (list && detail > 1)
-                Write_Oli_Text(list, "%sSchaft in der Scherfuge:  ║╬\\v╬r = %.1lf,  A = %.2lf cm²\n", P,
+                Write_Oli_Text(list,
+                               "%sSchaft in der Scherfuge:  ║╬\\v╬r = %.1lf,  A = %.2lf cm²\n", P,
                                alpha_v, A / 100.0);
         } else {
             A = f->A_s;
@@ -131,10 +133,11 @@ int Calc_Bolt_Shear_Resistance(Bolted_Connection *c, FILE *list, int detail) {
         if (c->L_j > 15.0 * d + 0.001 && d > 0.0) {
             beta_Lf = std::fmax(0.75, std::fmin(1.0, 1.0 - (c->L_j - 15.0 * d) / (200.0 * d)));
             if (list && detail > 1)
-                Write_Oli_Text(list,
-                               "%slanger Anschluss:  ╗╬\\Lf╬r = 1 - (L╬\\j╬r-15%sd)/(200%sd) = %.2lf "
-                               "‗ 0.75,  L╬\\j╬r = %.1lf mm\n",
-                               P, D, D, beta_Lf, c->L_j);
+                Write_Oli_Text(
+                    list,
+                    "%slanger Anschluss:  ╗╬\\Lf╬r = 1 - (L╬\\j╬r-15%sd)/(200%sd) = %.2lf "
+                    "‗ 0.75,  L╬\\j╬r = %.1lf mm\n",
+                    P, D, D, beta_Lf, c->L_j);
         }
         F = beta_Lf * alpha_v * f->f_ub * A / gamma;
         if (list) {
@@ -155,14 +158,16 @@ int Calc_Bolt_Shear_Resistance(Bolted_Connection *c, FILE *list, int detail) {
         d = f->d0_rivet_pin;
         double A_0 = M_PI * d * d / 4.0;
         if (list && detail > 1)
-            Write_Oli_Text(list, "%sQuerschnittsfläche des Nietlochs:  A╬\\0╬r = ╔%sd╬\\0╬r²/4 = %.2lf cm²\n",
-                           P, D, A_0 / 100.0);
+            Write_Oli_Text(
+                list, "%sQuerschnittsfläche des Nietlochs:  A╬\\0╬r = ╔%sd╬\\0╬r²/4 = %.2lf cm²\n",
+                P, D, A_0 / 100.0);
         F = 0.6 * f->material.fu * A_0 / gamma;
         if (list) {
-            Write_Oli_Text(list,
-                           "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = (0.6%sf╬\\ur╬r%sA╬\\0╬r) / "
-                           "└╬\\M2╬r = %.2lf kN",
-                           P, colon, D, D, F / 1000.0);
+            Write_Oli_Text(
+                list,
+                "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = (0.6%sf╬\\ur╬r%sA╬\\0╬r) / "
+                "└╬\\M2╬r = %.2lf kN",
+                P, colon, D, D, F / 1000.0);
             if (detail > 1)
                 Write_Oli_Text(list, ",  f╬\\ur╬r = %.1lf N/mm²", f->material.fu);
             Write_Oli_Text(list, "\n");
@@ -182,16 +187,18 @@ int Calc_Bolt_Shear_Resistance(Bolted_Connection *c, FILE *list, int detail) {
                            A / 100.0);
         F = alpha_v * A * f->material.fu / gamma;
         if (list) {
-            Write_Oli_Text(list,
-                           "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = (%.1lf%sf╬\\up╬r%sA) / "
-                           "└╬\\M2╬r = %.2lf kN",
-                           P, colon, alpha_v, D, D, F / 1000.0);
+            Write_Oli_Text(
+                list,
+                "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = (%.1lf%sf╬\\up╬r%sA) / "
+                "└╬\\M2╬r = %.2lf kN",
+                P, colon, alpha_v, D, D, F / 1000.0);
             if (detail > 1)
                 Write_Oli_Text(list, ",  f╬\\up╬r = %.1lf N/mm²", f->material.fu);
             Write_Oli_Text(list, "\n");
         }
     }
-    bool packing_applies = c->packing && (f->kind != FASTENER_PIN || (c->options & BOLTED_PIN_IS_BOLT));
+    bool packing_applies =
+        c->packing && (f->kind != FASTENER_PIN || (c->options & BOLTED_PIN_IS_BOLT));
     if (packing_applies)
         F *= _Packing_Factor(c, d, layer, "F╬\\v,Rd╬r", F, list, detail);
     if (m12) {
@@ -277,20 +284,22 @@ int Calc_Fastener_Bearing_Resistance(Bolted_Connection *c, FILE *list, int detai
         alpha_min = std::fmin(alpha_min, a);
         have_alpha = true;
         if (list && detail > 1)
-            Write_Oli_Text(list,
-                           "%sin Kraftrichtung wirkend:  ║╬\\d,a╬r = e╬\\1╬r/(3%sd╬\\0╬r) = %.2lf  (am "
-                           "Rand liegende%s)\n",
-                           P, D, a, who);
+            Write_Oli_Text(
+                list,
+                "%sin Kraftrichtung wirkend:  ║╬\\d,a╬r = e╬\\1╬r/(3%sd╬\\0╬r) = %.2lf  (am "
+                "Rand liegende%s)\n",
+                P, D, a, who);
     }
     if (c->p_1 > 0.1 && d0 > 0.0) {
         double a = c->p_1 / (3.0 * d0) - 0.25;
         alpha_min = std::fmin(alpha_min, a);
         have_alpha = true;
         if (list && detail > 1)
-            Write_Oli_Text(list,
-                           "%sin Kraftrichtung wirkend:  ║╬\\d,i╬r = p╬\\1╬r/(3%sd╬\\0╬r)-1/4 = %.2lf  "
-                           "(innen liegende%s)\n",
-                           P, D, a, who);
+            Write_Oli_Text(
+                list,
+                "%sin Kraftrichtung wirkend:  ║╬\\d,i╬r = p╬\\1╬r/(3%sd╬\\0╬r)-1/4 = %.2lf  "
+                "(innen liegende%s)\n",
+                P, D, a, who);
     }
     if (have_alpha) {
         double ratio = f_u > 0.0 ? f_fastener / f_u : 1.0;
@@ -310,10 +319,11 @@ int Calc_Fastener_Bearing_Resistance(Bolted_Connection *c, FILE *list, int detai
         k1_min = k;
         have_k1 = true;
         if (list && detail > 1 && c->e_2 <= 0.001)
-            Write_Oli_Text(list,
-                           "%squer zur Kraftrichtung wirkend:  k╬\\1,i╬r = 1.4%sp╬\\2╬r/d╬\\0╬r-1.7 = "
-                           "%.2lf  (innen liegende%s)\n",
-                           P, D, k, who);
+            Write_Oli_Text(
+                list,
+                "%squer zur Kraftrichtung wirkend:  k╬\\1,i╬r = 1.4%sp╬\\2╬r/d╬\\0╬r-1.7 = "
+                "%.2lf  (innen liegende%s)\n",
+                P, D, k, who);
     }
     if (c->e_2 > 0.001 && d0 > 0.0) {
         double k = 2.8 * c->e_2 / d0 - 1.7;
@@ -326,23 +336,25 @@ int Calc_Fastener_Bearing_Resistance(Bolted_Connection *c, FILE *list, int detai
                          D, D);
             else
                 snprintf(terms, sizeof terms, "2.8%se╬\\2╬r/d╬\\0╬r-1.7", D);
-            Write_Oli_Text(list,
-                           "%squer zur Kraftrichtung wirkend:  k╬\\1,a╬r = min(%s) = %.2lf  (am Rand "
-                           "liegende%s)\n",
-                           P, terms, k1_min, who);
+            Write_Oli_Text(
+                list,
+                "%squer zur Kraftrichtung wirkend:  k╬\\1,a╬r = min(%s) = %.2lf  (am Rand "
+                "liegende%s)\n",
+                P, terms, k1_min, who);
         }
     }
     if (have_k1 && (c->e_2 > 0.1 || c->p_2 > 0.1)) {
         k1 = std::fmin(2.5, k1_min);
         if (list && detail > 1)
-            Write_Oli_Text(list, "%s  ê  k╬\\1╬r = %.2lf  (der kleinste Wert von  k╬\\1╬r  oder  2.5)\n",
+            Write_Oli_Text(list,
+                           "%s  ê  k╬\\1╬r = %.2lf  (der kleinste Wert von  k╬\\1╬r  oder  2.5)\n",
                            P, k1);
     } else if (list && detail > 1) {
         Write_Oli_Text(list, "%squer zur Kraftrichtung wirkend:  k╬\\1╬r = %.2lf\n", P, k1);
     }
     double product = k1 * alpha_b;
-    bool single_lap = bolt_like && c->p_1 < 0.001 && c->n == 1 &&
-                      (c->options & BOLTED_SINGLE_LAP_ONE_ROW);
+    bool single_lap =
+        bolt_like && c->p_1 < 0.001 && c->n == 1 && (c->options & BOLTED_SINGLE_LAP_ONE_ROW);
     if (single_lap) {
         if (list && detail > 1) {
             Write_Oli_Text(list,
@@ -357,10 +369,11 @@ int Calc_Fastener_Bearing_Resistance(Bolted_Connection *c, FILE *list, int detai
     }
     double F = product * f_u * d * t / gamma;
     if (list) {
-        Write_Oli_Text(list,
-                       "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (k╬\\1╬r%s║╬\\b╬r%sf╬\\u╬r%sd%st) / "
-                       "└╬\\M2╬r = %.2lf kN",
-                       P, colon, D, D, D, D, F / 1000.0);
+        Write_Oli_Text(
+            list,
+            "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (k╬\\1╬r%s║╬\\b╬r%sf╬\\u╬r%sd%st) / "
+            "└╬\\M2╬r = %.2lf kN",
+            P, colon, D, D, D, D, F / 1000.0);
         if (detail == 1) {
             if (single_lap)
                 Write_Oli_Text(list, ",  k╬\\1╬r%s║╬\\b╬r = %.2lf", D, product);
@@ -383,29 +396,33 @@ int Calc_Fastener_Bearing_Resistance(Bolted_Connection *c, FILE *list, int detai
         if (h == HOLE_SHORT_SLOT_PERPENDICULAR || h == HOLE_LONG_SLOT_PERPENDICULAR) {
             F *= 0.6;
             if (list)
-                Write_Oli_Text(list,
-                               "%sLangloch quer zur Kraftrichtung  ê  Lochleibungstragfähigkeit wird "
-                               "mit 0.6 abgemindert (F╬\\b,Rd╬r = %.2lf kN)\n",
-                               P, F / 1000.0);
+                Write_Oli_Text(
+                    list,
+                    "%sLangloch quer zur Kraftrichtung  ê  Lochleibungstragfähigkeit wird "
+                    "mit 0.6 abgemindert (F╬\\b,Rd╬r = %.2lf kN)\n",
+                    P, F / 1000.0);
         } else if (h == HOLE_SHORT_SLOT_PARALLEL || h == HOLE_LONG_SLOT_PARALLEL) {
             double s = c->slot_bearing_share;
             if (s > 99.9) {
                 if (list)
-                    Write_Oli_Text(list, "%sLangloch in Kraftrichtung  ê  Lochleibungstragfähigkeit "
-                                         "wird voll angesetzt\n",
+                    Write_Oli_Text(list,
+                                   "%sLangloch in Kraftrichtung  ê  Lochleibungstragfähigkeit "
+                                   "wird voll angesetzt\n",
                                    P);
             } else if (s >= 0.1) {
                 F *= s / 100.0;
                 if (list)
-                    Write_Oli_Text(list,
-                                   "%sLangloch in Kraftrichtung  ê  Lochleibungstragfähigkeit wird mit "
-                                   "%.1lf abgemindert (F╬\\b,Rd╬r = %.2lf kN)\n",
-                                   P, s / 100.0, F / 1000.0);
+                    Write_Oli_Text(
+                        list,
+                        "%sLangloch in Kraftrichtung  ê  Lochleibungstragfähigkeit wird mit "
+                        "%.1lf abgemindert (F╬\\b,Rd╬r = %.2lf kN)\n",
+                        P, s / 100.0, F / 1000.0);
             } else {
                 F = 0.0;
                 if (list)
-                    Write_Oli_Text(list, "%sLangloch in Kraftrichtung  ê  keine "
-                                         "Lochleibungstragfähigkeit (F╬\\b,Rd╬r = 0)\n",
+                    Write_Oli_Text(list,
+                                   "%sLangloch in Kraftrichtung  ê  keine "
+                                   "Lochleibungstragfähigkeit (F╬\\b,Rd╬r = 0)\n",
                                    P);
             }
         } else if (h == HOLE_OVERSIZE && f->hole_allowance > f->delta_d + 0.01 && !m12) {
@@ -469,10 +486,11 @@ int Calc_Punching_Resistance(Bolted_Connection *c, FILE *list, int detail) {
         d_m = f->countersunk_head_d;
     double B = 0.6 * M_PI * d_m * t_p * f_u / gamma;
     if (list && detail >= 1) {
-        Write_Oli_Text(list,
-                       "%sDurchstanztragfähigkeit%s B╬\\p,Rd╬r = (0.6%s╔%sd╬\\m╬r%st╬\\p╬r%sf╬\\u╬r)) / "
-                       "└╬\\M2╬r = %.2lf kN",
-                       P, detail > 1 ? ": " : "", D, D, D, D, B / 1000.0);
+        Write_Oli_Text(
+            list,
+            "%sDurchstanztragfähigkeit%s B╬\\p,Rd╬r = (0.6%s╔%sd╬\\m╬r%st╬\\p╬r%sf╬\\u╬r)) / "
+            "└╬\\M2╬r = %.2lf kN",
+            P, detail > 1 ? ": " : "", D, D, D, D, B / 1000.0);
         if (detail == 1)
             Write_Oli_Text(list, ",  t╬\\p╬r = %.1lf mm", t_p);
         else {
@@ -512,7 +530,8 @@ int Calc_Slip_Resistance(Bolted_Connection *c, FILE *list, int detail) {
         return 0;
     if (!f->slip_resistant) {
         if (list)
-            Write_Red_Warning_Line(list, "Schraube nicht gleitfest (kontrolliert voll) vorgespannt");
+            Write_Red_Warning_Line(list,
+                                   "Schraube nicht gleitfest (kontrolliert voll) vorgespannt");
         return 1;
     }
     c->results.F_p_C = c->results.F_s_Rd = 0.0;
@@ -554,12 +573,14 @@ int Calc_Slip_Resistance(Bolted_Connection *c, FILE *list, int detail) {
         c->tension_category >= 1) {
         F = k_s * n * mu * (F_pC - 0.8 * c->F_t_Ed) / gamma;
         if (list) {
-            Write_Oli_Text(list, "%sGleitwiderstand im GZT (kombinierte Scher- und Zugbeanspr.)%s\n",
-                           P, colon);
             Write_Oli_Text(list,
-                           "%s  F╬\\s,Rd╬r = (k╬\\s╬r%sn%sã%s(F╬\\p,C╬r-0.8%sF╬\\t,Ed╬r)) / └╬\\M3╬r = "
-                           "%.2lf kN",
-                           P, D, D, D, D, F / 1000.0);
+                           "%sGleitwiderstand im GZT (kombinierte Scher- und Zugbeanspr.)%s\n", P,
+                           colon);
+            Write_Oli_Text(
+                list,
+                "%s  F╬\\s,Rd╬r = (k╬\\s╬r%sn%sã%s(F╬\\p,C╬r-0.8%sF╬\\t,Ed╬r)) / └╬\\M3╬r = "
+                "%.2lf kN",
+                P, D, D, D, D, F / 1000.0);
         }
     } else {
         F = k_s * n * mu * F_pC / gamma;
@@ -578,20 +599,21 @@ int Calc_Slip_Resistance(Bolted_Connection *c, FILE *list, int detail) {
     return F < -0.001 ? 1 : 0;
 }
 
-double Calc_Block_Tearing_Resistance(int concentric, double t, double l_nt, double l_nv,
-                                     double f_y, double f_u, double gamma_M0, double gamma_M2,
-                                     FILE *list, int detail) {
+double Calc_Block_Tearing_Resistance(int concentric, double t, double l_nt, double l_nv, double f_y,
+                                     double f_u, double gamma_M0, double gamma_M2, FILE *list,
+                                     int detail) {
     if (gamma_M0 < 0.001 || gamma_M2 < 0.001)
         return 0.0;
     const char *P = Oli_Line_Prefix, *D = Oli_Multiplication_Dot;
     double A_nt = t * l_nt, A_nv = t * l_nv;
-    double V = (concentric ? 1.0 : 0.5) * f_u * A_nt / gamma_M2 +
-               f_y * A_nv / (std::sqrt(3.0) * gamma_M0);
+    double V =
+        (concentric ? 1.0 : 0.5) * f_u * A_nt / gamma_M2 + f_y * A_nv / (std::sqrt(3.0) * gamma_M0);
     if (list && detail >= 1) {
         if (detail > 1)
-            Write_Oli_Text(list, concentric ? "%ssymmetrisch angeordnete Schraubengruppe unter "
-                                              "zentrischer Belastung:\n"
-                                            : "%sSchraubengruppe unter exzentrischer Belastung:\n",
+            Write_Oli_Text(list,
+                           concentric ? "%ssymmetrisch angeordnete Schraubengruppe unter "
+                                        "zentrischer Belastung:\n"
+                                      : "%sSchraubengruppe unter exzentrischer Belastung:\n",
                            P);
         if (concentric)
             Write_Oli_Text(list,
@@ -636,10 +658,11 @@ int Calc_Pin_Bearing_Stress_SLS(Bolted_Connection *c, FILE *list, int detail, in
             sigma = 0.591 * std::sqrt(radicand);
     }
     if (list && detail >= 1) {
-        Write_Oli_Text(list,
-                       "%sLochleibungsspannung%s ╠╬\\h,Ed╬r = 0.591%s(E%sF╬\\b,Ed,ser╬r%s(d╬\\0╬r-d)/"
-                       "(d²%st))╬/1/2╬r = %.1lf N/mm²",
-                       P, detail > 1 ? ": " : "", D, D, D, D, sigma);
+        Write_Oli_Text(
+            list,
+            "%sLochleibungsspannung%s ╠╬\\h,Ed╬r = 0.591%s(E%sF╬\\b,Ed,ser╬r%s(d╬\\0╬r-d)/"
+            "(d²%st))╬/1/2╬r = %.1lf N/mm²",
+            P, detail > 1 ? ": " : "", D, D, D, D, sigma);
         if (detail > 1 && halved)
             Write_Oli_Text(list, ", F╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r/2");
         Write_Oli_Text(list, "\n");
@@ -662,10 +685,11 @@ int Calc_Pin_Bearing_Resistance_SLS(Bolted_Connection *c, FILE *list, int detail
     double f_y_min = std::fmin(pl->material.fy, f->material.fy);
     double F = 0.6 * pl->t * f->pin_d * f_y_min / gamma;
     if (list && detail >= 1) {
-        Write_Oli_Text(list,
-                       "%sLochleibungstragfähigkeit im GZG%s F╬\\b,Rd,ser╬r = (0.6%sf╬\\y,min╬r%sd%st) "
-                       "/ └╬\\M6,ser╬r = %.2lf kN",
-                       P, detail > 1 ? ": " : "", D, D, D, F / 1000.0);
+        Write_Oli_Text(
+            list,
+            "%sLochleibungstragfähigkeit im GZG%s F╬\\b,Rd,ser╬r = (0.6%sf╬\\y,min╬r%sd%st) "
+            "/ └╬\\M6,ser╬r = %.2lf kN",
+            P, detail > 1 ? ": " : "", D, D, D, F / 1000.0);
         if (detail > 1)
             Write_Oli_Text(list, ",  f╬\\y,min╬r = %.1lf N/mm²,  t = %.1lf mm", f_y_min, pl->t);
         Write_Oli_Text(list, "\n");

@@ -28,8 +28,8 @@ int _Bolted_Check_Line(Bolted_Check *k, int failed, double R, double E,
         failed = 1;
     if (!c->forces_given) {
         if (list && k->detail <= 0)
-            Write_Oli_Text(list, "%s%s = %.*lf %s\n", P, fmt.R_label, fmt.R_decimals,
-                           R * fmt.scale, fmt.unit);
+            Write_Oli_Text(list, "%s%s = %.*lf %s\n", P, fmt.R_label, fmt.R_decimals, R * fmt.scale,
+                           fmt.unit);
         if (failed)
             c->status |= bits;
         return failed;
@@ -104,7 +104,8 @@ static void _Check_Slip_SLS(Bolted_Check *k) {
     _Bolted_Check_Heading(k, "Gleiten", nullptr, 0);
     if (!f->slip_resistant) {
         if (list)
-            Write_Red_Warning_Line(list, "Schraube nicht gleitfest (kontrolliert voll) vorgespannt");
+            Write_Red_Warning_Line(list,
+                                   "Schraube nicht gleitfest (kontrolliert voll) vorgespannt");
         if (c->forces_given && list)
             Write_Oli_Text(list, "%s╬HFehler╬r: F╬\\v,Ed,ser╬r < 0 %s\n", P,
                            Get_Red_Exclamation_Mark());
@@ -145,17 +146,20 @@ static void _Check_Slip_SLS(Bolted_Check *k) {
         Calc_Preload_Fp_C(f->f_ub, f->A_s, 0.0, list, detail);
         Write_Oli_Text(list, "\n");
         if (tension) {
-            Write_Oli_Text(list, "%sGleitwiderstand im GZG (kombinierte Scher- und Zugbeanspr.)%s\n",
-                           P, colon);
             Write_Oli_Text(list,
-                           "%s  F╬\\s,Rd,ser╬r = (k╬\\s╬r%sn%sã%s(F╬\\p,C╬r-0.8%sF╬\\t,Ed,ser╬r)) / "
-                           "└╬\\M3,ser╬r = %.2lf kN",
-                           P, D, D, D, D, F / 1000.0);
+                           "%sGleitwiderstand im GZG (kombinierte Scher- und Zugbeanspr.)%s\n", P,
+                           colon);
+            Write_Oli_Text(
+                list,
+                "%s  F╬\\s,Rd,ser╬r = (k╬\\s╬r%sn%sã%s(F╬\\p,C╬r-0.8%sF╬\\t,Ed,ser╬r)) / "
+                "└╬\\M3,ser╬r = %.2lf kN",
+                P, D, D, D, D, F / 1000.0);
         } else {
-            Write_Oli_Text(list,
-                           "%sGleitwiderstand im GZG%s F╬\\s,Rd,ser╬r = (k╬\\s╬r%sn%sã%sF╬\\p,C╬r) / "
-                           "└╬\\M3,ser╬r = %.2lf kN",
-                           P, colon, D, D, D, F / 1000.0);
+            Write_Oli_Text(
+                list,
+                "%sGleitwiderstand im GZG%s F╬\\s,Rd,ser╬r = (k╬\\s╬r%sn%sã%sF╬\\p,C╬r) / "
+                "└╬\\M3,ser╬r = %.2lf kN",
+                P, colon, D, D, D, F / 1000.0);
         }
         if (detail == 1)
             Write_Oli_Text(list, ",  k╬\\s╬r = %.2lf,  n = %d", k_s, n);
@@ -225,10 +229,12 @@ static void _Shear_Category_Section(Bolted_Check *k) {
             _Bolted_Check_End(k);
         }
     } else if (c->check_shear) {
-        _Bolted_Check_Heading(k, "Abscheren", halve_text ? "╬r  ╬S(mit F╬\\v,Ed╬r╬S/2)" : nullptr, 0);
+        _Bolted_Check_Heading(k, "Abscheren", halve_text ? "╬r  ╬S(mit F╬\\v,Ed╬r╬S/2)" : nullptr,
+                              0);
         int failed = Calc_Bolt_Shear_Resistance(c, list, detail);
         _Bolted_Check_Line(k, failed, c->results.F_v_Rd, E_half,
-                           Kn(two ? "F╬\\v,Ed╬r/2" : "F╬\\v,Ed╬r", "F╬\\v,Rd╬r"), BOLTED_SHEAR_FAILED);
+                           Kn(two ? "F╬\\v,Ed╬r/2" : "F╬\\v,Ed╬r", "F╬\\v,Rd╬r"),
+                           BOLTED_SHEAR_FAILED);
         _Bolted_Check_End(k);
     }
     if (c->check_bearing) {
@@ -353,7 +359,8 @@ static void _Check_Resin_Bearing(Bolted_Check *k) {
         if (detail >= 2) {
             Write_Oli_Text(list, "%s%s", P, oversize ? "Übergroßes Loch" : "Normales Lochspiel");
             if (oversize)
-                Write_Oli_Text(list, "  ê  Beiwert k╬\\s╬r = 1-0.1%s(úd╬\\groß╬r-úd) = %.3lf", D, k_s);
+                Write_Oli_Text(list, "  ê  Beiwert k╬\\s╬r = 1-0.1%s(úd╬\\groß╬r-úd) = %.3lf", D,
+                               k_s);
             else
                 Write_Oli_Text(list, "  ê  Beiwert k╬\\s╬r = %.1lf", k_s);
             if (negative)
@@ -390,8 +397,9 @@ static void _Tension_Category_Section(Bolted_Check *k) {
         c->fastener.preloadable = 0;
     if (list && k->detail >= 2) {
         Write_Oli_Text(list,
-                       t == TENSION_CATEGORY_D ? "%s╬HZugverbindung Kategorie D:  Nicht vorgespannt\n"
-                                               : "%s╬HZugverbindung Kategorie E:  Vorgespannt\n",
+                       t == TENSION_CATEGORY_D
+                           ? "%s╬HZugverbindung Kategorie D:  Nicht vorgespannt\n"
+                           : "%s╬HZugverbindung Kategorie E:  Vorgespannt\n",
                        Oli_Line_Prefix);
         _Indent(0.3);
     }
@@ -400,16 +408,16 @@ static void _Tension_Category_Section(Bolted_Check *k) {
         if (!rivet)
             _Bolted_Check_Heading(k, "Zugversagen", nullptr, 0);
         int failed = Calc_Fastener_Tension_Resistance(c, list, k->detail);
-        _Bolted_Check_Line(k, failed, c->results.F_t_Rd, c->F_t_Ed,
-                           Kn("F╬\\t,Ed╬r", "F╬\\t,Rd╬r"), BOLTED_TENSION_FAILED);
+        _Bolted_Check_Line(k, failed, c->results.F_t_Rd, c->F_t_Ed, Kn("F╬\\t,Ed╬r", "F╬\\t,Rd╬r"),
+                           BOLTED_TENSION_FAILED);
         if (!rivet)
             _Bolted_Check_End(k);
     }
     if (c->check_punching && !rivet) {
         _Bolted_Check_Heading(k, "Durchstanzen", nullptr, 0);
         int failed = Calc_Punching_Resistance(c, list, k->detail);
-        _Bolted_Check_Line(k, failed, c->results.B_p_Rd, c->F_t_Ed,
-                           Kn("F╬\\t,Ed╬r", "B╬\\p,Rd╬r"), BOLTED_PUNCHING_FAILED);
+        _Bolted_Check_Line(k, failed, c->results.B_p_Rd, c->F_t_Ed, Kn("F╬\\t,Ed╬r", "B╬\\p,Rd╬r"),
+                           BOLTED_PUNCHING_FAILED);
         _Bolted_Check_End(k);
     }
     if (list && k->detail >= 2)
@@ -430,15 +438,17 @@ static void _Check_Shear_Tension(Bolted_Check *k) {
     _Bolted_Check_Heading(k, "Kombination von Abscheren und Zug", nullptr, 1);
     if (U < -0.001) {
         if (list)
-            Write_Oli_Text(list, "%s╬HFehler╬r: Ausnutzung U < 0 %s\n", P, Get_Red_Exclamation_Mark());
+            Write_Oli_Text(list, "%s╬HFehler╬r: Ausnutzung U < 0 %s\n", P,
+                           Get_Red_Exclamation_Mark());
         c->status |= BOLTED_INTERACTION_FAILED;
     } else {
         if (U > 1.0 && U < 1.001)
             U = 1.0;
         if (list)
-            Write_Oli_Text(list, "%s%s/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r) = %.3lf  %s  1  %s\n",
-                           P, two ? "(F╬\\v,Ed╬r/2)" : "F╬\\v,Ed╬r", Oli_Multiplication_Dot, U,
-                           Get_Comparison_Sign(U, 1.0), U <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+            Write_Oli_Text(
+                list, "%s%s/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r) = %.3lf  %s  1  %s\n", P,
+                two ? "(F╬\\v,Ed╬r/2)" : "F╬\\v,Ed╬r", Oli_Multiplication_Dot, U,
+                Get_Comparison_Sign(U, 1.0), U <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
         if (U > r.U_max)
             r.U_max = U;
         if (U > 1.0)
@@ -498,8 +508,9 @@ static void _Check_Angle(Bolted_Check *k) {
     if (n <= 1 || p1 < 0.001) {
         if (!missing)
             N = 2.0 * (c->e_2 - 0.5 * d0) * t * f_u / gamma;
-        formula = "%sTragfähigkeit N╬\\u,Rd╬r = 2%s(e╬\\2╬r-0.5%sd╬\\0╬r)%st%sf╬\\u╬r) / └╬\\M2╬r = "
-                  "%.2lf kN";
+        formula =
+            "%sTragfähigkeit N╬\\u,Rd╬r = 2%s(e╬\\2╬r-0.5%sd╬\\0╬r)%st%sf╬\\u╬r) / └╬\\M2╬r = "
+            "%.2lf kN";
         if (list && detail >= 1 && !missing)
             Write_Oli_Text(list, formula, P, D, D, D, D, N / 1000.0);
     } else {
@@ -514,13 +525,14 @@ static void _Check_Angle(Bolted_Check *k) {
             N = beta * c->A_net_L * f_u / gamma;
         const char *index = n == 2 ? "2" : "3";
         if (list && detail >= 2 && !missing)
-            Write_Oli_Text(list, "%sAbminderungsbeiwert ╗╬\\%s╬r = %.2lf für p╬\\1╬r = %.1lf mm\n", P,
-                           index, beta, p1);
+            Write_Oli_Text(list, "%sAbminderungsbeiwert ╗╬\\%s╬r = %.2lf für p╬\\1╬r = %.1lf mm\n",
+                           P, index, beta, p1);
         if (list && detail >= 1 && !missing)
-            Write_Oli_Text(list,
-                           "%sTragfähigkeit N╬\\u,Rd╬r = (╗╬\\%s╬r%sA╬\\net,L╬r%sf╬\\u╬r) / └╬\\M2╬r = "
-                           "%.2lf kN",
-                           P, index, D, D, N / 1000.0);
+            Write_Oli_Text(
+                list,
+                "%sTragfähigkeit N╬\\u,Rd╬r = (╗╬\\%s╬r%sA╬\\net,L╬r%sf╬\\u╬r) / └╬\\M2╬r = "
+                "%.2lf kN",
+                P, index, D, D, N / 1000.0);
     }
     if (list && detail >= 1 && !missing) {
         if (detail >= 2)

@@ -187,7 +187,8 @@ int Check_Bolted_Connection_Input(Bolted_Connection *c, FILE *list, int show_box
             c->tension_category = TENSION_CATEGORY_D;
         if (c->n == 1 && c->p_1 <= 0.001 && c->p_2 <= 0.001)
             errors |= _Fastener_Error_Box(
-                list, show_box, "Einschnittige Anschlüsse mit nur einem Niet sind nicht zu verwenden",
+                list, show_box,
+                "Einschnittige Anschlüsse mit nur einem Niet sind nicht zu verwenden",
                 "Einschnittige Anschlüsse mit nur einem Niet sind nicht zu verwenden!");
     }
     bool pin = f->kind == FASTENER_PIN;
@@ -210,13 +211,13 @@ int Check_Bolted_Connection_Input(Bolted_Connection *c, FILE *list, int show_box
                                  "erforderlich");
         if (f->countersunk) {
             if (f->t_ks > 0.001 && c->plate_1.t > 0.001 && c->plate_1.t < f->t_ks + 1.0)
-                errors |= _Fastener_Error_Box(list, show_box,
-                                              "Senkschraube: t╬\\k,s╬r > t╬\\1╬r - 1 mm",
-                                              "Senkschraube: tk,s > t1 - 1 mm !!");
+                errors |=
+                    _Fastener_Error_Box(list, show_box, "Senkschraube: t╬\\k,s╬r > t╬\\1╬r - 1 mm",
+                                        "Senkschraube: tk,s > t1 - 1 mm !!");
             if (f->t_ms > 0.001 && c->plate_2.t > 0.001 && c->plate_2.t < f->t_ms + 1.0)
-                errors |= _Fastener_Error_Box(list, show_box,
-                                              "Senkschraube: t╬\\m,s╬r > t╬\\2╬r - 1 mm",
-                                              "Senkschraube: tm,s > t2 - 1 mm !!");
+                errors |=
+                    _Fastener_Error_Box(list, show_box, "Senkschraube: t╬\\m,s╬r > t╬\\2╬r - 1 mm",
+                                        "Senkschraube: tm,s > t2 - 1 mm !!");
         }
     }
     if (!pin && (f->kind == FASTENER_BOLT || f->kind == FASTENER_INJECTION_BOLT)) {
@@ -226,9 +227,9 @@ int Check_Bolted_Connection_Input(Bolted_Connection *c, FILE *list, int show_box
                                           "Kategorie A: Fehler Festigkeitsklasse !!");
         if (s == SHEAR_CATEGORY_B || s == SHEAR_CATEGORY_C) {
             if (!_Class_In(f, 5, 9))
-                errors |= _Fastener_Error_Box(list, show_box,
-                                              "Kategorie B/C: Fehler Festigkeitsklasse",
-                                              "Kategorie B/C: Fehler Festigkeitsklasse !!");
+                errors |=
+                    _Fastener_Error_Box(list, show_box, "Kategorie B/C: Fehler Festigkeitsklasse",
+                                        "Kategorie B/C: Fehler Festigkeitsklasse !!");
             if (!(f->preloadable && f->slip_resistant))
                 errors |= _Fastener_Error_Box(
                     list, show_box, "Kategorie B/C: Fehler - Schraube nicht gleitfest vorgespannt",
@@ -243,9 +244,9 @@ int Check_Bolted_Connection_Input(Bolted_Connection *c, FILE *list, int show_box
                                           "Kategorie D: Fehler Festigkeitsklasse !!");
         if (t == TENSION_CATEGORY_E) {
             if (!_Class_In(f, 5, 9))
-                errors |= _Fastener_Error_Box(list, show_box,
-                                              "Kategorie E: Fehler Festigkeitsklasse",
-                                              "Kategorie E: Fehler Festigkeitsklasse !!");
+                errors |=
+                    _Fastener_Error_Box(list, show_box, "Kategorie E: Fehler Festigkeitsklasse",
+                                        "Kategorie E: Fehler Festigkeitsklasse !!");
             if (!f->preloadable)
                 errors |= _Fastener_Error_Box(
                     list, show_box, "Kategorie E: Fehler - Schraube nicht vorgespannt",
@@ -282,8 +283,9 @@ int Check_Bolted_Connection_Input(Bolted_Connection *c, FILE *list, int show_box
                        Oli_Line_Prefix);
     if (bits & 1) {
         if (list)
-            Write_Oli_Text(list, "%s╬SMinimale Rand- und Lochabstände müssen immer eingehalten "
-                                 "werden %s\n",
+            Write_Oli_Text(list,
+                           "%s╬SMinimale Rand- und Lochabstände müssen immer eingehalten "
+                           "werden %s\n",
                            Oli_Line_Prefix, Get_Red_Exclamation_Mark());
         return _Input_Failed(list);
     }
@@ -311,8 +313,8 @@ int Write_Bolted_Connection(FILE *file, const Bolted_Connection *c) {
                 c->shear_category, c->tension_category, c->F_v_Ed, c->F_v_Ed_ser, c->sum_F_v_Ed,
                 c->F_t_Ed, c->F_t_Ed_ser, c->V_eff_Ed, c->options, c->e_11, c->e_2, c->p_1, c->p_2,
                 0, c->A_net, c->n, c->slip_class, c->check_block_tearing, c->A_nt, c->A_nv,
-                c->check_angle, c->bolts_per_row, c->N_Ed, c->A_net_L, c->gap_c,
-                c->geometry_type, c->check_punching) < 0)
+                c->check_angle, c->bolts_per_row, c->N_Ed, c->A_net_L, c->gap_c, c->geometry_type,
+                c->check_punching) < 0)
         return 1;
     if (fprintf(file, " %d\n", c->no_spacing_check) < 0)
         return 1;
@@ -358,11 +360,11 @@ int Read_Bolted_Connection(FILE *file, Bolted_Connection *c, int notices) {
     c->t_p = packing.t;
     int zero;
     if (fscanf(file, "%d%d%lf%lf%lf%lf%lf%lf%d%lf%lf%lf%lf%d%lf%d%d%d%lf%lf%d%d%lf%lf%lf%d%d",
-               &c->shear_category, &c->tension_category, &c->F_v_Ed, &c->F_v_Ed_ser,
-               &c->sum_F_v_Ed, &c->F_t_Ed, &c->F_t_Ed_ser, &c->V_eff_Ed, &c->options, &c->e_11,
-               &c->e_2, &c->p_1, &c->p_2, &zero, &c->A_net, &c->n, &c->slip_class,
-               &c->check_block_tearing, &c->A_nt, &c->A_nv, &c->check_angle, &c->bolts_per_row,
-               &c->N_Ed, &c->A_net_L, &c->gap_c, &c->geometry_type, &c->check_punching) != 27)
+               &c->shear_category, &c->tension_category, &c->F_v_Ed, &c->F_v_Ed_ser, &c->sum_F_v_Ed,
+               &c->F_t_Ed, &c->F_t_Ed_ser, &c->V_eff_Ed, &c->options, &c->e_11, &c->e_2, &c->p_1,
+               &c->p_2, &zero, &c->A_net, &c->n, &c->slip_class, &c->check_block_tearing, &c->A_nt,
+               &c->A_nv, &c->check_angle, &c->bolts_per_row, &c->N_Ed, &c->A_net_L, &c->gap_c,
+               &c->geometry_type, &c->check_punching) != 27)
         return 1;
     // The slip-surface class selects the friction coefficient of a table of four.
     if (c->slip_class < 0 || c->slip_class >= SLIP_CLASS_COUNT)
@@ -410,11 +412,14 @@ static void _Print_Plates(const Bolted_Connection *c, FILE *list, int detail) {
         if (c->options & unchecked)
             Write_Oli_Text(list, " (ohne Nachweis)");
         Write_Oli_Text(list, " mit ");
-        Print_Steel_Plate(k == 1 ? &c->plate_1 : &c->plate_2, list, flags, detail, k == 1 ? "1" : "2");
+        Print_Steel_Plate(k == 1 ? &c->plate_1 : &c->plate_2, list, flags, detail,
+                          k == 1 ? "1" : "2");
     }
     if (c->print_material_bands)
         Print_Material_Thickness_Bands(&c->plate_1.material, list, 0, detail,
-                                       pin ? "p" : f->kind == FASTENER_RIVET ? "r" : "");
+                                       pin                         ? "p"
+                                       : f->kind == FASTENER_RIVET ? "r"
+                                                                   : "");
     if (pin) {
         Write_Oli_Text(list, "%sBiegung:  Lochspiel zwischen den Augenstäben út = %.1lf mm\n", P,
                        c->gap_c);
@@ -458,21 +463,25 @@ static void _Print_Shear_Category(const Bolted_Connection *c, FILE *list, const 
     Write_Oli_Text(list, ":\n");
     _Indent(0.3);
     if (c->forces_given) {
-        Write_Oli_Text(list, "%sBemessungswert der einwirkenden Scherkraft je %s F╬\\v,Ed╬r = %.1lf kN\n",
+        Write_Oli_Text(list,
+                       "%sBemessungswert der einwirkenden Scherkraft je %s F╬\\v,Ed╬r = %.1lf kN\n",
                        P, name, c->F_v_Ed / 1000.0);
         if (s == SHEAR_CATEGORY_B)
-            Write_Oli_Text(list,
-                           "%sBemessungswert der einwirkenden Scherkraft (GZG) je %s F╬\\v,Ed,ser╬r "
-                           "= %.1lf kN\n",
-                           P, name, c->F_v_Ed_ser / 1000.0);
+            Write_Oli_Text(
+                list,
+                "%sBemessungswert der einwirkenden Scherkraft (GZG) je %s F╬\\v,Ed,ser╬r "
+                "= %.1lf kN\n",
+                P, name, c->F_v_Ed_ser / 1000.0);
         if (s == SHEAR_CATEGORY_C)
-            Write_Oli_Text(list, "%sSumme der einwirkenden Scherkräfte je %s ▓F╬\\v,Ed╬r = %.1lf kN\n",
-                           P, name, c->sum_F_v_Ed / 1000.0);
+            Write_Oli_Text(list,
+                           "%sSumme der einwirkenden Scherkräfte je %s ▓F╬\\v,Ed╬r = %.1lf kN\n", P,
+                           name, c->sum_F_v_Ed / 1000.0);
     }
     if (f->kind == FASTENER_BOLT)
-        Write_Oli_Text(list, (c->options & BOLTED_THREAD_IN_SHEAR_PLANE)
-                                 ? "%sAbscheren:  Gewinde der Schraube liegt in der Scherfuge\n"
-                                 : "%sAbscheren:  Schaft der Schraube liegt in der Scherfuge\n",
+        Write_Oli_Text(list,
+                       (c->options & BOLTED_THREAD_IN_SHEAR_PLANE)
+                           ? "%sAbscheren:  Gewinde der Schraube liegt in der Scherfuge\n"
+                           : "%sAbscheren:  Schaft der Schraube liegt in der Scherfuge\n",
                        P);
     if (c->L_j > 0.001)
         Write_Oli_Text(list, "%sAbscheren:  Langer Anschluss mit L╬\\j╬r = %.1lf mm\n", P, c->L_j);
@@ -511,8 +520,9 @@ static void _Print_Shear_Category(const Bolted_Connection *c, FILE *list, const 
         _Indent(-0.3);
     }
     if (c->n == 1 && c->p_2 <= 0.001)
-        Write_Oli_Text(list, "%sLochleibung:  einschnittiger Anschluss mit nur einer Schraubenreihe "
-                             "in Kraftrichtung\n",
+        Write_Oli_Text(list,
+                       "%sLochleibung:  einschnittiger Anschluss mit nur einer Schraubenreihe "
+                       "in Kraftrichtung\n",
                        P);
     // Only a class of the table has a friction coefficient to show.
     if (s >= SHEAR_CATEGORY_B && c->slip_class >= 0 && c->slip_class < SLIP_CLASS_COUNT) {
@@ -547,8 +557,9 @@ void Print_Bolted_Connection_Input(const Bolted_Connection *c, FILE *list, int d
             return;
         Write_Oli_Text(list, "%s╬HNachweise\n", P);
         _Indent(0.3);
-        Write_Oli_Text(list, "%sBemessungswert der einwirkenden Zugkraft im Blech je %s F╬\\Ed╬r = "
-                             "%.1lf kN\n",
+        Write_Oli_Text(list,
+                       "%sBemessungswert der einwirkenden Zugkraft im Blech je %s F╬\\Ed╬r = "
+                       "%.1lf kN\n",
                        P, name, c->F_v_Ed / 1000.0);
         if (f->pin_replaceable)
             Write_Oli_Text(list,
@@ -567,14 +578,15 @@ void Print_Bolted_Connection_Input(const Bolted_Connection *c, FILE *list, int d
     }
     Write_Oli_Text(list, "%s╬HNachweise\n", P);
     _Indent(0.3);
-    Write_Oli_Text(list, c->n == 2 ? "%szweischnittiger Anschluss\n" : "%seinschnittiger Anschluss\n",
-                   P);
+    Write_Oli_Text(list,
+                   c->n == 2 ? "%szweischnittiger Anschluss\n" : "%seinschnittiger Anschluss\n", P);
     if (c->shear_category >= SHEAR_CATEGORY_A && c->shear_category <= SHEAR_CATEGORY_C)
         _Print_Shear_Category(c, list, name);
     if (f->kind != FASTENER_INJECTION_BOLT) {
         int t = c->tension_category;
         if (t == TENSION_CATEGORY_D || t == TENSION_CATEGORY_E) {
-            Write_Oli_Text(list, "%sZugverbindung Kategorie %c", P, t == TENSION_CATEGORY_D ? 'D' : 'E');
+            Write_Oli_Text(list, "%sZugverbindung Kategorie %c", P,
+                           t == TENSION_CATEGORY_D ? 'D' : 'E');
             if (c->forces_given) {
                 if (c->check_punching)
                     Write_Oli_Text(list, " (Zug, Durchstanzen)");
@@ -602,15 +614,17 @@ void Print_Bolted_Connection_Input(const Bolted_Connection *c, FILE *list, int d
                                    "%sBemessungswert der einwirkenden Schubkraft je %s "
                                    "V╬\\eff,Ed╬r = %.1lf kN\n",
                                    P, name, c->V_eff_Ed / 1000.0);
-                Write_Oli_Text(list, "%szugbeanspruchte Nettofläche des Blechs A╬\\nt╬r = %.1lf mm²\n",
-                               P, c->A_nt);
                 Write_Oli_Text(list,
-                               "%sschubbeanspruchte Nettofläche des Blechs A╬\\nv╬r = %.1lf mm²\n", P,
-                               c->A_nv);
-                Write_Oli_Text(list, (c->options & BOLTED_SYMMETRIC_GROUP)
-                                         ? "%ssymmetrisch angeordnete Schraubengruppe unter "
-                                           "zentrischer Belastung\n"
-                                         : "%sSchraubengruppe unter exzentrischer Belastung\n",
+                               "%szugbeanspruchte Nettofläche des Blechs A╬\\nt╬r = %.1lf mm²\n", P,
+                               c->A_nt);
+                Write_Oli_Text(list,
+                               "%sschubbeanspruchte Nettofläche des Blechs A╬\\nv╬r = %.1lf mm²\n",
+                               P, c->A_nv);
+                Write_Oli_Text(list,
+                               (c->options & BOLTED_SYMMETRIC_GROUP)
+                                   ? "%ssymmetrisch angeordnete Schraubengruppe unter "
+                                     "zentrischer Belastung\n"
+                                   : "%sSchraubengruppe unter exzentrischer Belastung\n",
                                P);
             }
             if (c->check_angle) {

@@ -43,23 +43,23 @@ enum {
 
 // Results, N, N m, N/mm²; written by the resistances and the complete check.
 struct Bolted_Connection_Results {
-    double F_v_Rd;                     // shear resistance per shear plane
-    double F_b_Rd_1, F_b_Rd_ser_1;     // bearing of plate 1 (eye bar 1), ULS and SLS
-    double F_b_Rd_2, F_b_Rd_ser_2;     // bearing of plate 2 (eye bar 2)
-    double F_t_Rd;                     // tension resistance
-    double B_p_Rd;                     // punching resistance
-    double U_shear_tension;            // interaction of shear and tension (bolts)
-    double F_p_C;                      // preload
-    double F_s_Rd, F_s_Rd_ser;         // slip resistance, ULS (C) and SLS (B)
-    double N_net_Rd;                   // net section (category C)
-    double V_eff_Rd;                   // block tearing
-    double N_u_Rd;                     // angle connected by one leg
-    double F_b_Rd_resin;               // bearing of the resin of injection bolts
-    double M_Rd, M_Rd_ser;             // bending resistance of the pin, ULS and SLS, N m
-    double U_shear_bending;            // interaction of shear and bending (pins)
-    double sigma_h_Ed_1, f_h_Rd_1;     // contact stress of eye bar 1 and its limit
-    double sigma_h_Ed_2, f_h_Rd_2;     // contact stress of eye bar 2 and its limit
-    double U_max;                      // largest utilisation; -1 when the input failed
+    double F_v_Rd;                 // shear resistance per shear plane
+    double F_b_Rd_1, F_b_Rd_ser_1; // bearing of plate 1 (eye bar 1), ULS and SLS
+    double F_b_Rd_2, F_b_Rd_ser_2; // bearing of plate 2 (eye bar 2)
+    double F_t_Rd;                 // tension resistance
+    double B_p_Rd;                 // punching resistance
+    double U_shear_tension;        // interaction of shear and tension (bolts)
+    double F_p_C;                  // preload
+    double F_s_Rd, F_s_Rd_ser;     // slip resistance, ULS (C) and SLS (B)
+    double N_net_Rd;               // net section (category C)
+    double V_eff_Rd;               // block tearing
+    double N_u_Rd;                 // angle connected by one leg
+    double F_b_Rd_resin;           // bearing of the resin of injection bolts
+    double M_Rd, M_Rd_ser;         // bending resistance of the pin, ULS and SLS, N m
+    double U_shear_bending;        // interaction of shear and bending (pins)
+    double sigma_h_Ed_1, f_h_Rd_1; // contact stress of eye bar 1 and its limit
+    double sigma_h_Ed_2, f_h_Rd_2; // contact stress of eye bar 2 and its limit
+    double U_max;                  // largest utilisation; -1 when the input failed
 };
 
 struct Bolted_Connection {
@@ -70,32 +70,32 @@ struct Bolted_Connection {
     double t_p;          // packing plate thickness, mm
     int shear_category;
     int tension_category;
-    int options;                       // BOLTED_* option bits
-    double e_11, e_12, e_2, p_1, p_2;  // distances, mm (pins: e_11 from the loaded end)
-    int no_spacing_check;              // 1: distances are not tested
-    double A_net;                      // net area along the critical line (category C), mm²
-    int n;                             // shear planes, 1 or 2
-    int slip_class;                    // 0..3 = A to D
-    double gap_c;                      // clearance between the eye bars of a pin, mm
-    int geometry_type;                 // pins: 0 none, 1 type A, 2 type B
+    int options;                      // BOLTED_* option bits
+    double e_11, e_12, e_2, p_1, p_2; // distances, mm (pins: e_11 from the loaded end)
+    int no_spacing_check;             // 1: distances are not tested
+    double A_net;                     // net area along the critical line (category C), mm²
+    int n;                            // shear planes, 1 or 2
+    int slip_class;                   // 0..3 = A to D
+    double gap_c;                     // clearance between the eye bars of a pin, mm
+    int geometry_type;                // pins: 0 none, 1 type A, 2 type B
     int check_punching, check_shear, check_bearing, check_slip, check_net_section;
     int check_tension, check_block_tearing;
-    double A_nt, A_nv;                 // block tearing, mm²
-    int check_angle;                   // single-leg angle in tension
+    double A_nt, A_nv; // block tearing, mm²
+    int check_angle;   // single-leg angle in tension
     int bolts_per_row;
-    double A_net_L;                    // net area of the angle, mm²
-    double L_j;                        // length of a long joint, mm
-    double slot_bearing_share;         // % of the bearing kept for slots parallel to the force
+    double A_net_L;            // net area of the angle, mm²
+    double L_j;                // length of a long joint, mm
+    double slot_bearing_share; // % of the bearing kept for slots parallel to the force
     double F_v_Ed, F_v_Ed_ser, sum_F_v_Ed;
     double F_t_Ed, F_t_Ed_ser;
     double V_eff_Ed, N_Ed;
-    double M_Ed, M_Ed_ser;             // pin bending moments, N m (kN mm)
-    int print_material_bands;          // 1: the input print adds the thickness bands of plate 1
-    int forces_given;                  // 1: design forces are given
-    int summary;                       // 1: the check ends with the maximum and the verdict
-    const Partial_Factors *factors;    // the caller's, not owned
-    int tension_rupture;               // 1: F_t,Rd with k_2 = 1.0
-    int status;                        // BOLTED_* status bits of the complete check
+    double M_Ed, M_Ed_ser;          // pin bending moments, N m (kN mm)
+    int print_material_bands;       // 1: the input print adds the thickness bands of plate 1
+    int forces_given;               // 1: design forces are given
+    int summary;                    // 1: the check ends with the maximum and the verdict
+    const Partial_Factors *factors; // the caller's, not owned
+    int tension_rupture;            // 1: F_t,Rd with k_2 = 1.0
+    int status;                     // BOLTED_* status bits of the complete check
     Bolted_Connection_Results results;
 };
 
@@ -126,9 +126,9 @@ int Calc_Pin_Bearing_Resistance_SLS(Bolted_Connection *c, FILE *list, int detail
 // M12 bolts in holes of up to 2 mm clearance: 1 when the rule applies; factor 0.85 or 1.0.
 int Get_M12_Clearance_Shear_Factor(const Fastener *f, double *factor);
 // V_eff,Rd of EN 1993-1-8 3.10.2, N; 0 for a partial factor below 0.001.
-double Calc_Block_Tearing_Resistance(int concentric, double t, double l_nt, double l_nv,
-                                     double f_y, double f_u, double gamma_M0, double gamma_M2,
-                                     FILE *list, int detail);
+double Calc_Block_Tearing_Resistance(int concentric, double t, double l_nt, double l_nv, double f_y,
+                                     double f_u, double gamma_M0, double gamma_M2, FILE *list,
+                                     int detail);
 
 // Complete check: 1 when the connection fails or cannot be checked, else 0.
 int Check_Bolted_Connection(Bolted_Connection *c, FILE *list, int detail);

@@ -147,12 +147,12 @@ double Get_Bolt_Stress_Area(int size_index, double value) {
     return _Size(size_index) ? Bolt_Size_Table.A_s_cm2[size_index] * 100.0 : value;
 }
 
-#define HV_ACCESSOR(name, row)                                                                  \
-    double name(int size_index, double value, int hv) {                                        \
-        if (!_Size(size_index))                                                                \
-            return value;                                                                      \
-        return _Hv_Row(size_index, hv) ? Bolt_Size_Table.hv_##row[size_index]                 \
-                                       : Bolt_Size_Table.row[size_index];                      \
+#define HV_ACCESSOR(name, row)                                                                     \
+    double name(int size_index, double value, int hv) {                                            \
+        if (!_Size(size_index))                                                                    \
+            return value;                                                                          \
+        return _Hv_Row(size_index, hv) ? Bolt_Size_Table.hv_##row[size_index]                      \
+                                       : Bolt_Size_Table.row[size_index];                          \
     }
 HV_ACCESSOR(Get_Bolt_Width_Across_Flats, d_s)
 HV_ACCESSOR(Get_Bolt_Width_Across_Corners, d_e)
@@ -164,7 +164,7 @@ HV_ACCESSOR(Get_Nut_Height, t_m)
 
 double Get_Slip_Factor(int slip_class, double value) {
     return slip_class >= 0 && slip_class < SLIP_CLASS_COUNT ? Bolt_Size_Table.mu[slip_class]
-                                                             : value;
+                                                            : value;
 }
 
 double Get_Fastener_Hole_Diameter(const Fastener *f) {
@@ -225,8 +225,8 @@ int Compare_Fastener(const Fastener *a, const Fastener *b) {
     if (!a || !b)
         return 0;
     if (a->kind != b->kind || a->grade_index != b->grade_index ||
-        a->slip_resistant != b->slip_resistant || a->hole_type != b->hole_type ||
-        a->hv != b->hv || a->countersunk != b->countersunk || a->size_index != b->size_index ||
+        a->slip_resistant != b->slip_resistant || a->hole_type != b->hole_type || a->hv != b->hv ||
+        a->countersunk != b->countersunk || a->size_index != b->size_index ||
         a->user_strengths != b->user_strengths || a->non_standard != b->non_standard ||
         a->pin_replaceable != b->pin_replaceable || a->material_index != b->material_index ||
         a->fitted != b->fitted)
@@ -268,12 +268,12 @@ int Write_Fastener(FILE *file, const Fastener *f) {
     if (fprintf(file,
                 " %d %d %d %d %lf %d %d %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf"
                 " %lf %lf %lf %lf %lf %d %d %d %lf %lf %lf %lf %d\n",
-                f->kind, f->grade_index, f->slip_resistant, f->hole_type, f->t_ks, f->hv,
-                f->fitted, f->size_index, f->user_strengths, f->non_standard, f->f_yb, f->f_ub,
-                f->d, f->delta_d, f->d0_rivet_pin, f->A, f->A_s, f->d_s, f->d_e, f->t_p, f->d_p,
-                f->t_k, f->t_m, f->f_b_resin, f->hole_allowance, f->pin_d, f->pin_replaceable,
-                f->material_index, f->countersunk, f->t_ms, f->countersunk_head_d,
-                f->elongation, f->F_pC_given, f->washers) < 0)
+                f->kind, f->grade_index, f->slip_resistant, f->hole_type, f->t_ks, f->hv, f->fitted,
+                f->size_index, f->user_strengths, f->non_standard, f->f_yb, f->f_ub, f->d,
+                f->delta_d, f->d0_rivet_pin, f->A, f->A_s, f->d_s, f->d_e, f->t_p, f->d_p, f->t_k,
+                f->t_m, f->f_b_resin, f->hole_allowance, f->pin_d, f->pin_replaceable,
+                f->material_index, f->countersunk, f->t_ms, f->countersunk_head_d, f->elongation,
+                f->F_pC_given, f->washers) < 0)
         return 1;
     return Write_Steel_Material(file, &f->material) ? 1 : 0;
 }
@@ -290,10 +290,10 @@ int Read_Fastener(FILE *file, Fastener *f) {
         return 1;
     if (fscanf(file, "%d%d%d%d%lf%d%d%d%d%d %lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%d%d",
                &f->kind, &f->grade_index, &f->slip_resistant, &f->hole_type, &f->t_ks, &f->hv,
-               &f->fitted, &f->size_index, &f->user_strengths, &f->non_standard, &f->f_yb,
-               &f->f_ub, &f->d, &f->delta_d, &f->d0_rivet_pin, &f->A, &f->A_s, &f->d_s,
-               &f->d_e, &f->t_p, &f->d_p, &f->t_k, &f->t_m, &f->f_b_resin, &f->hole_allowance,
-               &f->pin_d, &f->pin_replaceable, &f->material_index) != 28)
+               &f->fitted, &f->size_index, &f->user_strengths, &f->non_standard, &f->f_yb, &f->f_ub,
+               &f->d, &f->delta_d, &f->d0_rivet_pin, &f->A, &f->A_s, &f->d_s, &f->d_e, &f->t_p,
+               &f->d_p, &f->t_k, &f->t_m, &f->f_b_resin, &f->hole_allowance, &f->pin_d,
+               &f->pin_replaceable, &f->material_index) != 28)
         return 1;
     if (f->kind < 0 || f->kind >= FASTENER_KIND_COUNT || f->hole_type < 0 ||
         f->hole_type >= HOLE_TYPE_COUNT)

@@ -97,7 +97,7 @@ struct Fastener_Steel {
 };
 extern const Bolt_Size_Tables Bolt_Size_Table;
 extern const Bolt_Grade_Tables Bolt_Grade_Table;
-extern const Fastener_Steel Rivet_Steel_Table[2]; // names in 7-character fields
+extern const Fastener_Steel Rivet_Steel_Table[2];  // names in 7-character fields
 extern const Fastener_Steel Pin_Material_Table[2]; // names in 22-character fields
 extern const char Fastener_Kind_Names[FASTENER_KIND_COUNT][FASTENER_KIND_NAME_SIZE];
 

@@ -76,7 +76,8 @@ static int _Prepare_Rivet_Or_Pin(Fastener *f, FILE *list, int show_box) {
     }
     if (rivet) {
         if (f->d0_rivet_pin < 0.001)
-            errors |= _Error_Value(list, show_box, "Nietlochdurchmesser = %.1lf mm", f->d0_rivet_pin);
+            errors |=
+                _Error_Value(list, show_box, "Nietlochdurchmesser = %.1lf mm", f->d0_rivet_pin);
     } else {
         if (f->pin_d < 0.001)
             errors |= _Error_Value(list, show_box, "Bolzendurchmesser = %.1lf mm", f->pin_d);
@@ -188,8 +189,9 @@ static int _Prepare_Bolt(Fastener *f, FILE *list, int show_box) {
         int g = f->grade_index;
         if (!injection) {
             if ((g == 1 || g == 3 || g == 4) && _German_Annex())
-                errors |= _Error_Format(list, show_box, "NA-DE: Schraubenklasse %s nicht zugelassen",
-                                        Get_Bolt_Grade_Text(g));
+                errors |=
+                    _Error_Format(list, show_box, "NA-DE: Schraubenklasse %s nicht zugelassen",
+                                  Get_Bolt_Grade_Text(g));
             if (g >= BOLT_GRADE_FIRST_STAINLESS)
                 f->countersunk = 0;
         } else if (g != BOLT_GRADE_8_8 && g != BOLT_GRADE_10_9) {
@@ -288,8 +290,8 @@ static int _Check_Distance(bool edge, double value, double min_factor, double d0
     if (below || report_always) {
         if (list) {
             Write_Oli_Text(list, "%s%s╬\\%s╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm", label,
-                           letter, index, value, Get_Lower_Limit_Sign(value, minimum),
-                           min_factor, D, minimum);
+                           letter, index, value, Get_Lower_Limit_Sign(value, minimum), min_factor,
+                           D, minimum);
             begun = true;
         }
         label = ",  ";
@@ -305,8 +307,8 @@ static int _Check_Distance(bool edge, double value, double min_factor, double d0
         if (above)
             bits |= 2;
         if (report_always && list)
-            Write_Oli_Text(list, max_text, label, index, value,
-                           Get_Comparison_Sign(value, limit), D, limit);
+            Write_Oli_Text(list, max_text, label, index, value, Get_Comparison_Sign(value, limit),
+                           D, limit);
     }
     if (begun) {
         if (bits & 1)
@@ -344,9 +346,9 @@ int Check_Fastener_Spacing(const Fastener *f, double t, double e, double p, int 
     if (std::fabs(e) > 0.01) {
         double factor = f->hole_type > HOLE_OVERSIZE ? 1.5 : 1.2;
         double e_max = weathering ? std::fmax(8.0 * t, 125.0) : 4.0 * t + 40.0;
-        const char *max_text =
-            weathering ? "%s╬te╬\\%s╬r = %.1lf mm %s max(8%st, 125 mm) = %.1lf mm"
-                       : "%s╬te╬\\%s╬r = %.1lf mm %s 4%st + 40 mm = %.1lf mm";
+        const char *max_text = weathering
+                                   ? "%s╬te╬\\%s╬r = %.1lf mm %s max(8%st, 125 mm) = %.1lf mm"
+                                   : "%s╬te╬\\%s╬r = %.1lf mm %s 4%st + 40 mm = %.1lf mm";
         bits |= _Check_Distance(true, e, factor, d0, e_max, max_text, edge_label, index,
                                 check_maxima && f->hole_type <= HOLE_OVERSIZE, list, show_box,
                                 report_always);
@@ -354,9 +356,9 @@ int Check_Fastener_Spacing(const Fastener *f, double t, double e, double p, int 
     if (std::fabs(p) > 0.01) {
         double factor = direction ? 2.2 : 2.4;
         double p_max = std::fmin(14.0 * t, weathering ? 175.0 : 200.0);
-        const char *max_text =
-            weathering ? "%s╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 175 mm) = %.1lf mm"
-                       : "%s╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 200 mm) = %.1lf mm";
+        const char *max_text = weathering
+                                   ? "%s╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 175 mm) = %.1lf mm"
+                                   : "%s╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 200 mm) = %.1lf mm";
         bits |= _Check_Distance(false, p, factor, d0, p_max, max_text, spacing_label, index,
                                 check_maxima != 0, list, show_box, report_always);
     }
@@ -456,8 +458,8 @@ double Calc_Bolt_Tension_Resistance(const Fastener *f, int rupture, double gamma
                                       : "(0.6%sf╬\\ur╬r%sA╬\\0╬r) / └╬\\M2╬r = %.2lf kN",
                        D, D, F / 1000.0);
         if (detail != 1)
-            Write_Oli_Text(list, ",  f╬\\ur╬r = %.1lf N/mm²,  A╬\\0╬r = %.1lf mm²",
-                           f->material.fu, A_0);
+            Write_Oli_Text(list, ",  f╬\\ur╬r = %.1lf N/mm²,  A╬\\0╬r = %.1lf mm²", f->material.fu,
+                           A_0);
     } else if (rupture) {
         Write_Oli_Text(list,
                        characteristic ? "f╬\\ub╬r%sA╬\\s╬r = %.2lf kN"

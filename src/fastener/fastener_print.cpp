@@ -58,9 +58,9 @@ static void _Print_Width_Clause(const Fastener *f, FILE *list, int detail) {
         Write_Oli_Text(list, "normale Schlüsselweite");
     } else {
         Write_Oli_Text(list, "große Schlüsselweite");
-        bool hv_class = f->user_strengths ? f->f_ub > 700.1
-                                          : f->grade_index == BOLT_GRADE_8_8 ||
-                                                f->grade_index == BOLT_GRADE_10_9;
+        bool hv_class = f->user_strengths
+                            ? f->f_ub > 700.1
+                            : f->grade_index == BOLT_GRADE_8_8 || f->grade_index == BOLT_GRADE_10_9;
         if (hv_class)
             Write_Oli_Text(list, " (HV-Schraube)");
     }
@@ -72,7 +72,8 @@ static void _Print_Width_Clause(const Fastener *f, FILE *list, int detail) {
         Write_Oli_Text(list, "\n%sVorspannkraft je Schraube F╬\\p,C╬r = %.1lf kN  %s  zul ", P,
                        f->F_pC_given / 1000.0, Get_Comparison_Sign(f->F_pC_given, F_pC + 0.1));
         Calc_Preload_Fp_C(f->f_ub, f->A_s, 0.0, list, detail);
-        Write_Oli_Text(list, "  %s", F_pC + 0.1 > f->F_pC_given ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+        Write_Oli_Text(list, "  %s",
+                       F_pC + 0.1 > f->F_pC_given ? Get_Ok_Mark() : Get_Not_Ok_Mark());
     } else if (f->slip_resistant) {
         Write_Oli_Text(list, ", gleitfeste Verbindung (kontrolliert voll vorgespannt)");
         Write_Oli_Text(list, "\n%sVorspannkraft ", P);
@@ -92,13 +93,12 @@ static void _Print_Width_Clause(const Fastener *f, FILE *list, int detail) {
 }
 
 static void _Print_Hole(const Fastener *f, FILE *list) {
-    static const char *slip_texts[HOLE_TYPE_COUNT] = {
-        "",
-        "übergroßes Loch",
-        "kurzes Langloch senkrecht zur Kraftrichtung",
-        "kurzes Langloch parallel zur Kraftrichtung",
-        "großes Langloch senkrecht zur Kraftrichtung",
-        "großes Langloch parallel zur Kraftrichtung"};
+    static const char *slip_texts[HOLE_TYPE_COUNT] = {"",
+                                                      "übergroßes Loch",
+                                                      "kurzes Langloch senkrecht zur Kraftrichtung",
+                                                      "kurzes Langloch parallel zur Kraftrichtung",
+                                                      "großes Langloch senkrecht zur Kraftrichtung",
+                                                      "großes Langloch parallel zur Kraftrichtung"};
     static const char *plain_texts[HOLE_TYPE_COUNT] = {
         "", "übergroßes Loch", "Langloch horizontal", "Langloch vertikal", "", ""};
     if (f->hole_type <= HOLE_NORMAL || f->hole_type >= HOLE_TYPE_COUNT)
@@ -123,8 +123,8 @@ static void _Print_Dimensions(const Fastener *f, FILE *list) {
                    clearance, f->d + clearance);
     Write_Oli_Text(list, "%sBruttoquerschnittsfläche (Schaft) A = %.3lf cm²\n", P, f->A / 100.0);
     Write_Oli_Text(list, "%sSpannungsquerschnittsfläche A╬\\s╬r = %.3lf cm²\n", P, f->A_s / 100.0);
-    Write_Oli_Text(list, "%sDurchmesser des Schraubenkopfes (Schlüsselweite) d╬\\s╬r = %.2lf mm\n", P,
-                   f->d_s);
+    Write_Oli_Text(list, "%sDurchmesser des Schraubenkopfes (Schlüsselweite) d╬\\s╬r = %.2lf mm\n",
+                   P, f->d_s);
     Write_Oli_Text(list, "%sDurchmesser des Schraubenkopfes (Eckenmaß) d╬\\e╬r = %.2lf mm\n", P,
                    f->d_e);
     Write_Oli_Text(list, "%sSchraubenkopfhöhe t╬\\k╬r = %.1lf mm\n", P, f->t_k);

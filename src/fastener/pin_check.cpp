@@ -82,24 +82,27 @@ static bool _Check_Geometry_Of(Bolted_Check *k, int bar, bool distances) {
             return ok;
         if (detail >= 2)
             Write_Oli_Text(list,
-                           bar == 1 ? "%sMöglichkeit A:  Vorgabe von t = t╬\\1╬r = %.1lf mm, d╬\\0╬r = "
-                                      "%.1lf mm, F╬\\Ed╬r = %.2lf kN\n"
-                                    : "%sMöglichkeit A:  Vorgabe von t = t╬\\2╬r = %.1lf mm, d╬\\0╬r = "
-                                      "%.1lf mm, F╬\\Ed╬r/2 = %.1lf kN\n",
+                           bar == 1
+                               ? "%sMöglichkeit A:  Vorgabe von t = t╬\\1╬r = %.1lf mm, d╬\\0╬r = "
+                                 "%.1lf mm, F╬\\Ed╬r = %.2lf kN\n"
+                               : "%sMöglichkeit A:  Vorgabe von t = t╬\\2╬r = %.1lf mm, d╬\\0╬r = "
+                                 "%.1lf mm, F╬\\Ed╬r/2 = %.1lf kN\n",
                            P, t, d0, F / 1000.0);
         if (detail >= 1)
             Write_Oli_Text(list,
                            "%sMinimaler Randabstand in Kraftrichtung a╬\\min╬r = "
                            "(F╬\\Ed╬r%s└╬\\M0╬r)/(2%st%sf╬\\y╬r) + 2/3%sd╬\\0╬r = %.1lf mm\n",
                            P, D, D, D, D, a_min);
-        Write_Oli_Text(list, "%sa = e╬\\1╬r-0.5%sd╬\\0╬r = %.1lf mm  %s  a╬\\min╬r = %.1lf mm  %s\n", P,
+        Write_Oli_Text(list,
+                       "%sa = e╬\\1╬r-0.5%sd╬\\0╬r = %.1lf mm  %s  a╬\\min╬r = %.1lf mm  %s\n", P,
                        D, a, Get_Comparison_Sign(a, a_min), a_min, _Mark(a_ok));
         if (detail >= 1)
             Write_Oli_Text(list,
                            "%sMinimaler Randabstand quer zur Kraftrichtung c╬\\min╬r = "
                            "(F╬\\Ed╬r%s└╬\\M0╬r)/(2%st%sf╬\\y╬r) + d╬\\0╬r/3 = %.1lf mm\n",
                            P, D, D, D, c_min);
-        Write_Oli_Text(list, "%sc = e╬\\2╬r-0.5%sd╬\\0╬r = %.1lf mm  %s  c╬\\min╬r = %.1lf mm  %s\n", P,
+        Write_Oli_Text(list,
+                       "%sc = e╬\\2╬r-0.5%sd╬\\0╬r = %.1lf mm  %s  c╬\\min╬r = %.1lf mm  %s\n", P,
                        D, cc, Get_Comparison_Sign(cc, c_min), c_min, _Mark(c_ok));
         return ok;
     }
@@ -121,14 +124,16 @@ static bool _Check_Geometry_Of(Bolted_Check *k, int bar, bool distances) {
         return ok;
     if (detail >= 2)
         Write_Oli_Text(list,
-                       bar == 1 ? "%sMöglichkeit B:  Vorgabe der Geometrie und F╬\\Ed╬r = %.1lf kN\n"
-                                : "%sMöglichkeit B:  Vorgabe der Geometrie und F╬\\Ed╬r/2 = %.1lf kN\n",
+                       bar == 1
+                           ? "%sMöglichkeit B:  Vorgabe der Geometrie und F╬\\Ed╬r = %.1lf kN\n"
+                           : "%sMöglichkeit B:  Vorgabe der Geometrie und F╬\\Ed╬r/2 = %.1lf kN\n",
                        P, F / 1000.0);
     if (detail >= 1)
-        Write_Oli_Text(list,
-                       "%sMinimale Blechdicke t╬\\min╬r = 0.7%s(F╬\\Ed╬r%s└╬\\M0╬r/f╬\\y╬r)╬/1/2╬r = "
-                       "%.1lf mm\n",
-                       P, D, D, t_min);
+        Write_Oli_Text(
+            list,
+            "%sMinimale Blechdicke t╬\\min╬r = 0.7%s(F╬\\Ed╬r%s└╬\\M0╬r/f╬\\y╬r)╬/1/2╬r = "
+            "%.1lf mm\n",
+            P, D, D, t_min);
     Write_Oli_Text(list, "%st = %.1lf mm  %s  t╬\\min╬r = %.1lf mm  %s\n", P, t,
                    Get_Comparison_Sign(t, t_min), t_min, _Mark(t_ok));
     if (detail >= 1)
@@ -144,15 +149,16 @@ static bool _Check_Geometry_Of(Bolted_Check *k, int bar, bool distances) {
         Write_Oli_Text(list, "%sMinimale Abstände:\n", P);
         Write_Oli_Text(list, "%smin e╬\\1╬r = 1.6%sd╬\\0╬r = %.1lf mm, ", P, D, min_e1);
         Write_Oli_Text(list, "min c = 0.75%sd╬\\0╬r = %.1lf mm, ", D, min_c);
-        Write_Oli_Text(list, "%s  min (e╬\\1╬r-e╬\\2╬r) = 0.3%sd╬\\0╬r = %.1lf mm, ", P, D, min_diff);
+        Write_Oli_Text(list, "%s  min (e╬\\1╬r-e╬\\2╬r) = 0.3%sd╬\\0╬r = %.1lf mm, ", P, D,
+                       min_diff);
         Write_Oli_Text(list, "min e╬\\2╬r = 0.5%s2.5%sd╬\\0╬r = %.1lf mm\n", D, D, min_e2);
     }
     Write_Oli_Text(list, "%se╬\\1╬r = %.1lf mm  %s  min e╬\\1╬r = %.1lf mm  %s\n", P, v_e1,
                    Get_Comparison_Sign(v_e1, min_e1), min_e1, _Mark(e1_ok));
     Write_Oli_Text(list, "%sc = e╬\\2╬r-d╬\\0╬r/2 = %.1lf mm  %s  min c = %.1lf mm  %s\n", P, v_c,
                    Get_Comparison_Sign(v_c, min_c), min_c, _Mark(c_ok));
-    Write_Oli_Text(list, "%se╬\\1╬r-e╬\\2╬r = %.1lf mm  %s  min (e╬\\1╬r-e╬\\2╬r) = %.1lf mm  %s\n", P,
-                   v_diff, Get_Comparison_Sign(v_diff, min_diff), min_diff, _Mark(diff_ok));
+    Write_Oli_Text(list, "%se╬\\1╬r-e╬\\2╬r = %.1lf mm  %s  min (e╬\\1╬r-e╬\\2╬r) = %.1lf mm  %s\n",
+                   P, v_diff, Get_Comparison_Sign(v_diff, min_diff), min_diff, _Mark(diff_ok));
     Write_Oli_Text(list, "%se╬\\2╬r = %.1lf mm  %s  min e╬\\2╬r = %.1lf mm  %s\n", P, v_e2,
                    Get_Comparison_Sign(v_e2, min_e2), min_e2, _Mark(e2_ok));
     return ok;
@@ -199,7 +205,8 @@ static void _Check_Contact_Stress(Bolted_Check *k, int bar) {
     (bar == 1 ? c->results.f_h_Rd_1 : c->results.f_h_Rd_2) = f_h;
     if (c->forces_given && (sigma_failed || sigma < -0.001)) {
         if (list)
-            Write_Oli_Text(list, "%s╬HFehler╬r: ╠╬\\h,Ed╬r < 0 %s\n", P, Get_Red_Exclamation_Mark());
+            Write_Oli_Text(list, "%s╬HFehler╬r: ╠╬\\h,Ed╬r < 0 %s\n", P,
+                           Get_Red_Exclamation_Mark());
         c->status |= BOLTED_BEARING_FAILED;
     }
     if (list && detail >= 1 && !missing) {
@@ -231,18 +238,25 @@ static void _Check_Bearing(Bolted_Check *k, bool eye_1, bool eye_2) {
         bool half = bar == 2;
         int failed = Calc_Fastener_Bearing_Resistance(c, k->list, k->detail, bar);
         Check_Line_Format uls = {half ? "F╬\\b,Ed╬r = F╬\\Ed╬r/2" : "F╬\\b,Ed╬r = F╬\\Ed╬r",
-                                 "F╬\\b,Rd╬r", "kN", 0.001, 1, 2};
+                                 "F╬\\b,Rd╬r",
+                                 "kN",
+                                 0.001,
+                                 1,
+                                 2};
         _Bolted_Check_Line(k, failed, bar == 1 ? c->results.F_b_Rd_1 : c->results.F_b_Rd_2,
                            half ? c->F_v_Ed / 2.0 : c->F_v_Ed, uls, BOLTED_BEARING_FAILED);
         if (replaceable) {
             failed = Calc_Pin_Bearing_Resistance_SLS(c, k->list, k->detail, bar);
             Check_Line_Format sls = {half ? "F╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r/2"
                                           : "F╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r",
-                                     "F╬\\b,Rd,ser╬r", "kN", 0.001, 1, 2};
-            _Bolted_Check_Line(k, failed,
-                               bar == 1 ? c->results.F_b_Rd_ser_1 : c->results.F_b_Rd_ser_2,
-                               half ? c->F_v_Ed_ser / 2.0 : c->F_v_Ed_ser, sls,
-                               BOLTED_BEARING_FAILED);
+                                     "F╬\\b,Rd,ser╬r",
+                                     "kN",
+                                     0.001,
+                                     1,
+                                     2};
+            _Bolted_Check_Line(
+                k, failed, bar == 1 ? c->results.F_b_Rd_ser_1 : c->results.F_b_Rd_ser_2,
+                half ? c->F_v_Ed_ser / 2.0 : c->F_v_Ed_ser, sls, BOLTED_BEARING_FAILED);
             _Check_Contact_Stress(k, bar);
         }
         if (k->detail >= 2)
@@ -267,18 +281,19 @@ static void _Pin_Moment(Bolted_Check *k, bool service) {
         return;
     const char *colon = k->detail >= 2 ? ": " : "";
     if (service) {
-        Write_Oli_Text(list,
-                       "%sBiegemoment im GZG%s M╬\\Ed,ser╬r = F╬\\Ed,ser╬r %s (t╬\\1╬r+4%sút+2%st╬\\2╬r)/8 "
-                       "= %.2lf kNm\n",
-                       P, colon, D, D, D, M / 1000.0);
+        Write_Oli_Text(
+            list,
+            "%sBiegemoment im GZG%s M╬\\Ed,ser╬r = F╬\\Ed,ser╬r %s (t╬\\1╬r+4%sút+2%st╬\\2╬r)/8 "
+            "= %.2lf kNm\n",
+            P, colon, D, D, D, M / 1000.0);
         return;
     }
-    Write_Oli_Text(list,
-                   "%sBiegemoment%s M╬\\Ed╬r = F╬\\Ed╬r %s (t╬\\1╬r+4%sút+2%st╬\\2╬r)/8 = %.2lf kNm", P,
-                   colon, D, D, D, M / 1000.0);
+    Write_Oli_Text(
+        list, "%sBiegemoment%s M╬\\Ed╬r = F╬\\Ed╬r %s (t╬\\1╬r+4%sút+2%st╬\\2╬r)/8 = %.2lf kNm", P,
+        colon, D, D, D, M / 1000.0);
     if (k->detail >= 2)
-        Write_Oli_Text(list, ", t╬\\1╬r = %.1lf mm, t╬\\2╬r = %.1lf mm, út = %.1lf mm", c->plate_1.t,
-                       c->plate_2.t, c->gap_c);
+        Write_Oli_Text(list, ", t╬\\1╬r = %.1lf mm, t╬\\2╬r = %.1lf mm, út = %.1lf mm",
+                       c->plate_1.t, c->plate_2.t, c->gap_c);
     Write_Oli_Text(list, "\n");
 }
 
@@ -299,8 +314,10 @@ static void _Check_Bending(Bolted_Check *k) {
     bool missing = _Factor_Missing(gamma);
     double M_Rd = 0.0;
     if (!missing)
-        M_Rd = (!bolt ? 1.5 * f_yp * W_el : hv ? 0.9 * f_yp * W_el : 0.9 * f_yp * W_pl) / gamma /
-               1000.0;
+        M_Rd = (!bolt ? 1.5 * f_yp * W_el
+                : hv  ? 0.9 * f_yp * W_el
+                      : 0.9 * f_yp * W_pl) /
+               gamma / 1000.0;
     c->results.M_Rd = M_Rd;
     if (list && !missing) {
         if (detail >= 2) {
@@ -319,11 +336,13 @@ static void _Check_Bending(Bolted_Check *k) {
         if (detail >= 1) {
             const char *colon = detail >= 2 ? ": " : "";
             if (!bolt)
-                Write_Oli_Text(list, "%sBiegewiderstand%s M╬\\Rd╬r = (1.5%sf╬\\yp╬r%sW╬\\el╬r) / └╬\\M0╬r",
-                               P, colon, D, D);
+                Write_Oli_Text(
+                    list, "%sBiegewiderstand%s M╬\\Rd╬r = (1.5%sf╬\\yp╬r%sW╬\\el╬r) / └╬\\M0╬r", P,
+                    colon, D, D);
             else
-                Write_Oli_Text(list, "%sBiegewiderstand%s M╬\\Rd╬r = (0.9%sf╬\\yp╬r%sW╬\\%s╬r) / └╬\\M0╬r",
-                               P, colon, D, D, hv ? "el" : "pl");
+                Write_Oli_Text(
+                    list, "%sBiegewiderstand%s M╬\\Rd╬r = (0.9%sf╬\\yp╬r%sW╬\\%s╬r) / └╬\\M0╬r", P,
+                    colon, D, D, hv ? "el" : "pl");
             Write_Oli_Text(list, " = %.3lf kNm", M_Rd / 1000.0);
             if (detail >= 2)
                 Write_Oli_Text(list, ",  f╬\\yp╬r = %.1lf N/mm²", f_yp);
@@ -340,13 +359,15 @@ static void _Check_Bending(Bolted_Check *k) {
         c->results.M_Rd_ser = M_ser;
         if (list && !missing_ser) {
             if (detail >= 2)
-                Write_Oli_Text(list, "%sWiderstandsmoment des Bolzens%s W╬\\el╬r = ╔%sd·/32 = %.2lf cm·\n",
-                               P, ": ", D, W_el / 1000.0);
+                Write_Oli_Text(
+                    list, "%sWiderstandsmoment des Bolzens%s W╬\\el╬r = ╔%sd·/32 = %.2lf cm·\n", P,
+                    ": ", D, W_el / 1000.0);
             if (detail >= 1) {
-                Write_Oli_Text(list,
-                               "%sBiegewiderstand im GZG%s M╬\\Rd,ser╬r = (0.8%sf╬\\yp╬r%sW╬\\el╬r) / "
-                               "└╬\\M6,ser╬r = %.3lf kNm",
-                               P, detail >= 2 ? ": " : "", D, D, M_ser / 1000.0);
+                Write_Oli_Text(
+                    list,
+                    "%sBiegewiderstand im GZG%s M╬\\Rd,ser╬r = (0.8%sf╬\\yp╬r%sW╬\\el╬r) / "
+                    "└╬\\M6,ser╬r = %.3lf kNm",
+                    P, detail >= 2 ? ": " : "", D, D, M_ser / 1000.0);
                 if (detail >= 2)
                     Write_Oli_Text(list, ",  f╬\\yp╬r = %.1lf N/mm²", f_yp);
                 Write_Oli_Text(list, "\n");
@@ -380,8 +401,9 @@ static void _Interactions(Bolted_Check *k, double share) {
             if (U > 1.0 && U < 1.001)
                 U = 1.0;
             if (list)
-                Write_Oli_Text(list, "%s(F╬\\v,Ed╬r/F╬\\v,Rd╬r)² + (M╬\\Ed╬r/M╬\\Rd╬r)² = %.3lf  %s  1  %s\n",
-                               P, U, Get_Comparison_Sign(U, 1.0), _Mark(U <= 1.0));
+                Write_Oli_Text(
+                    list, "%s(F╬\\v,Ed╬r/F╬\\v,Rd╬r)² + (M╬\\Ed╬r/M╬\\Rd╬r)² = %.3lf  %s  1  %s\n",
+                    P, U, Get_Comparison_Sign(U, 1.0), _Mark(U <= 1.0));
             if (U > r.U_max)
                 r.U_max = U;
             if (U > 1.0)
@@ -394,9 +416,10 @@ static void _Interactions(Bolted_Check *k, double share) {
             U = 1.0;
         if (list) {
             Write_Oli_Text(list, "%s╬HKombination von Abscheren und Zug\n", P);
-            Write_Oli_Text(list, "%sF╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r) = %.3lf  %s  1  %s\n",
-                           P, Oli_Multiplication_Dot, U, Get_Comparison_Sign(U, 1.0),
-                           _Mark(!(U > 1.0 || U < -0.1)));
+            Write_Oli_Text(
+                list, "%sF╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r) = %.3lf  %s  1  %s\n",
+                P, Oli_Multiplication_Dot, U, Get_Comparison_Sign(U, 1.0),
+                _Mark(!(U > 1.0 || U < -0.1)));
         }
         if (U > r.U_max)
             r.U_max = U;
@@ -416,8 +439,13 @@ void _Check_Pin_Connection(Bolted_Check *k) {
     if (!(options & BOLTED_PIN_NO_SHEAR)) {
         _Section(k, "Abscheren");
         int failed = Calc_Bolt_Shear_Resistance(c, k->list, k->detail);
-        Check_Line_Format format = {share < 1.0 ? "F╬\\v,Ed╬r = F╬\\Ed╬r/2" : "F╬\\v,Ed╬r = F╬\\Ed╬r",
-                                    "F╬\\v,Rd╬r", "kN", 0.001, 1, 2};
+        Check_Line_Format format = {
+            share < 1.0 ? "F╬\\v,Ed╬r = F╬\\Ed╬r/2" : "F╬\\v,Ed╬r = F╬\\Ed╬r",
+            "F╬\\v,Rd╬r",
+            "kN",
+            0.001,
+            1,
+            2};
         _Bolted_Check_Line(k, failed, c->results.F_v_Rd, share * c->F_v_Ed, format,
                            BOLTED_SHEAR_FAILED);
         _Section_End(k);

@@ -45,7 +45,7 @@ int Compare_Weld(const Weld *a, const Weld *b) {
     if (a->kind != b->kind || a->full_penetration != b->full_penetration ||
         a->full_length != b->full_length)
         return 0;
-    const double pairs[][2] = {{a->a, b->a}, {a->e, b->e}, {a->l_w, b->l_w},
+    const double pairs[][2] = {{a->a, b->a},         {a->e, b->e}, {a->l_w, b->l_w},
                                {a->theta, b->theta}, {a->d, b->d}, {a->l, b->l}};
     for (const auto &p : pairs)
         if (std::fabs(p[0] - p[1]) > 0.01)
@@ -119,13 +119,15 @@ void Print_Weld(const Weld *w, int sides, int packing, FILE *list, int mode) {
     if (kind == WELD_SLOT || kind == WELD_PLUG) {
         bool slot = kind == WELD_SLOT;
         Write_Oli_Text(list, slot ? "%sSchlitznaht" : "%sLochschweißung", P);
-        Write_Oli_Text(list, slot ? ", Schlitzdurchmesser d = %.1lf mm" : ", Lochdurchmesser d = %.1lf mm",
-                       w->d);
+        Write_Oli_Text(
+            list, slot ? ", Schlitzdurchmesser d = %.1lf mm" : ", Lochdurchmesser d = %.1lf mm",
+            w->d);
         if (w->l > 0.001)
-            Write_Oli_Text(list, slot ? ", Schlitzlänge l = %.1lf mm" : ", Lochlänge l = %.1lf mm", w->l);
+            Write_Oli_Text(list, slot ? ", Schlitzlänge l = %.1lf mm" : ", Lochlänge l = %.1lf mm",
+                           w->l);
         Write_Oli_Text(list, ", ");
-        Write_Oli_Text(list, slot ? "Nahtdicke a = %.1lf mm" : "Dicke der Lochschweißung a = %.1lf mm",
-                       w->a);
+        Write_Oli_Text(
+            list, slot ? "Nahtdicke a = %.1lf mm" : "Dicke der Lochschweißung a = %.1lf mm", w->a);
         Write_Oli_Text(list, "\n");
         return;
     }
@@ -222,10 +224,11 @@ double Calc_Weld_Shear_Strength_fvwd(const Steel_Plate *a, const Steel_Plate *b,
         return 0.0;
     double f = f_u / std::sqrt(3.0) / (beta_w * gamma_M2);
     if (list && detail >= 1) {
-        Write_Oli_Text(list,
-                       "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = "
-                       "%.1lf N/mm²",
-                       Oli_Line_Prefix, Oli_Multiplication_Dot, f);
+        Write_Oli_Text(
+            list,
+            "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = "
+            "%.1lf N/mm²",
+            Oli_Line_Prefix, Oli_Multiplication_Dot, f);
         if (detail != 1)
             Write_Oli_Text(list, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", f_u, beta_w);
         Write_Oli_Text(list, "\n");

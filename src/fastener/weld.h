@@ -14,7 +14,12 @@ enum { WELD_FILLET = 0, WELD_SLOT = 1, WELD_BUTT = 2, WELD_PLUG = 3 };
 
 // Print modes of Print_Weld: 0 every kind; 1 fillet welds without their name; 2 fillet
 // and butt welds; 3 fillet and butt welds without sides clause.
-enum { WELD_PRINT_ALL = 0, WELD_PRINT_FILLET = 1, WELD_PRINT_FILLET_BUTT = 2, WELD_PRINT_PLAIN = 3 };
+enum {
+    WELD_PRINT_ALL = 0,
+    WELD_PRINT_FILLET = 1,
+    WELD_PRINT_FILLET_BUTT = 2,
+    WELD_PRINT_PLAIN = 3
+};
 
 // The sides code travels beside the record: negative not stated, 0 both faces, 1 one side
 // in the angle theta (left), 2 one side in 180 - theta (right), other positive one side.
@@ -64,5 +69,5 @@ int Check_Weld_Limits(Weld *w, double t1, double t2, int sides, int hollow, FILE
 // Effective length l_eff, mm, with its line when a list is given.
 double Print_Weld_Effective_Length(const Weld *w, FILE *list);
 // Minimum effective length (EN 1993-1-8 4.5.1(2)); 1 when statically not effective.
-int Check_Weld_Effective_Length(int kind, int full_penetration, double a, double l_eff,
-                                FILE *list, const char *prefix, int verbose);
+int Check_Weld_Effective_Length(int kind, int full_penetration, double a, double l_eff, FILE *list,
+                                const char *prefix, int verbose);

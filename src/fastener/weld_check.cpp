@@ -71,15 +71,17 @@ int Calc_Weld_Resistance_Simplified(Weld_Connection *k, FILE *list, int detail) 
     k->f_vw_d = f;
     k->F_w_Rd = F;
     if (list && detail >= 2) {
-        Write_Oli_Text(list,
-                       "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = "
-                       "%.2lf N/mm²",
-                       P, D, f);
+        Write_Oli_Text(
+            list,
+            "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = "
+            "%.2lf N/mm²",
+            P, D, f);
         Write_Oli_Text(list, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", f_u, beta_w);
         Write_Oli_Text(list, "\n");
     }
     if (list && detail >= 1) {
-        Write_Oli_Text(list, "%sTragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = f╬\\vw,d╬r%sa", P, D);
+        Write_Oli_Text(list, "%sTragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = f╬\\vw,d╬r%sa", P,
+                       D);
         Write_Oli_Text(list, " = %.2lf kN/cm", F * 0.00001);
         if (detail == 1) {
             Write_Oli_Text(list, ",  f╬\\vw,d╬r = %.2lf N/mm²", f);
@@ -110,14 +112,16 @@ static void _Resultant_Text(const Weld_Connection *k, FILE *list, int detail) {
     if (!list || detail < 1)
         return;
     if (detail >= 2)
-        Write_Oli_Text(list,
-                       "%sBemessungswert der auf die wirksame Nahtfläche einwirkenden resultierenden "
-                       "Kraft:\n%s",
-                       P, P);
+        Write_Oli_Text(
+            list,
+            "%sBemessungswert der auf die wirksame Nahtfläche einwirkenden resultierenden "
+            "Kraft:\n%s",
+            P, P);
     else
         Write_Oli_Text(list, "%sresultierende Nahtkraft: ", P);
     if (k->weld.kind == WELD_SLOT || k->weld.kind == WELD_PLUG)
-        Write_Oli_Text(list, "F╬\\w,Ed╬r = (F╬\\Ed╬r(Í╬\\%s╬r)² + F╬\\Ed╬r(Í╬\\%s╬r)²)╬/1/2╬r", "s", "p");
+        Write_Oli_Text(list, "F╬\\w,Ed╬r = (F╬\\Ed╬r(Í╬\\%s╬r)² + F╬\\Ed╬r(Í╬\\%s╬r)²)╬/1/2╬r", "s",
+                       "p");
     else
         Write_Oli_Text(list,
                        "F╬\\w,Ed╬r = (F╬\\Ed╬r(╠╬\\%s╬r)² + F╬\\Ed╬r(Í╬\\%s╬r)² + "
@@ -129,9 +133,9 @@ static void _Resultant_Text(const Weld_Connection *k, FILE *list, int detail) {
 static int _Not_Determinable(Weld_Connection *k, FILE *list, int detail, const char *line) {
     if (list) {
         if (detail >= 2)
-            Write_Oli_Text(list,
-                           "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte:\n",
-                           Oli_Line_Prefix);
+            Write_Oli_Text(
+                list, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte:\n",
+                Oli_Line_Prefix);
         Write_Oli_Text(list, line, Oli_Line_Prefix, Get_Red_Exclamation_Mark());
     }
     k->F_sigma_perp = k->F_tau_perp = k->F_tau_par = 0.0;
@@ -156,8 +160,8 @@ static int _Throat_Forces(Weld_Connection *k, FILE *list, int detail, bool resul
     double l = sides <= 0 ? 2.0 * k->l_eff : k->l_eff;
     double N = k->N_Ed, M_p = k->M_p_Ed, M_s = k->M_s_Ed, t2 = k->plate_2.t, a = w->a;
     bool full_butt = w->kind == WELD_BUTT && w->full_penetration;
-    bool eccentric = sides >= 1 && (k->method & WELD_DIRECTIONAL) &&
-                     (k->method & WELD_ECCENTRIC_ONE_SIDED);
+    bool eccentric =
+        sides >= 1 && (k->method & WELD_DIRECTIONAL) && (k->method & WELD_ECCENTRIC_ONE_SIDED);
     bool left = sides == 1;
     // A moment over the thickness of plate 2 needs that thickness.
     if (std::fabs(M_p) > 0.001 && t2 < 0.001 && !eccentric)
@@ -172,8 +176,8 @@ static int _Throat_Forces(Weld_Connection *k, FILE *list, int detail, bool resul
     } else if (eccentric) {
         delta_M = left ? N * t2 / 2000.0 - M_p : N * t2 / 2000.0 + M_p;
         if (delta_M > 0.001 && a < 0.001)
-            return _Not_Determinable(
-                k, list, detail, "%swirksame Nahtdicke = 0  ê  Kräfte nicht ermittelbar %s\n");
+            return _Not_Determinable(k, list, detail,
+                                     "%swirksame Nahtdicke = 0  ê  Kräfte nicht ermittelbar %s\n");
         n = delta_M > 0.001 ? std::fabs(N + 1000.0 * delta_M / a) : std::fabs(N);
     } else {
         double m = lever > 0 ? M_p / lever : 0.0;
@@ -185,9 +189,10 @@ static int _Throat_Forces(Weld_Connection *k, FILE *list, int detail, bool resul
     k->F_sigma_perp = 1000.0 * (F_N * s + F_Vs * c);
     k->F_tau_perp = 1000.0 * (F_N * c - F_Vs * s);
     k->F_tau_par = 1000.0 * F_Vp;
-    double F_w = shear_only ? std::hypot(k->F_tau_perp, k->F_tau_par)
-                            : std::sqrt(k->F_sigma_perp * k->F_sigma_perp +
-                                        k->F_tau_perp * k->F_tau_perp + k->F_tau_par * k->F_tau_par);
+    double F_w = shear_only
+                     ? std::hypot(k->F_tau_perp, k->F_tau_par)
+                     : std::sqrt(k->F_sigma_perp * k->F_sigma_perp + k->F_tau_perp * k->F_tau_perp +
+                                 k->F_tau_par * k->F_tau_par);
     k->F_w_Ed = F_w;
     k->F_w_Ed_given = F_w;
     k->sigma_w_Ed_given = a < 0.001 ? 0.0 : 0.001 * F_w / a;
@@ -197,20 +202,21 @@ static int _Throat_Forces(Weld_Connection *k, FILE *list, int detail, bool resul
         Write_Oli_Text(list, "%sBemessungswerte der %smaximalen Kräfte:\n", P,
                        full_butt ? "" : "im Wurzelpunkt wirkenden ");
         if (eccentric && delta_M > 0.001)
-            Write_Oli_Text(list,
-                           "%sZusatzmoment aus Lastexzentrizität úM╬\\%s,Ed╬r = N╬\\Ed╬r%st╬\\2╬r/2 %s "
-                           "M╬\\%s,Ed╬r = %.2lf kNm\n",
-                           P, "p", D, left ? "-" : "+", "p", delta_M * 0.001);
+            Write_Oli_Text(
+                list,
+                "%sZusatzmoment aus Lastexzentrizität úM╬\\%s,Ed╬r = N╬\\Ed╬r%st╬\\2╬r/2 %s "
+                "M╬\\%s,Ed╬r = %.2lf kNm\n",
+                P, "p", D, left ? "-" : "+", "p", delta_M * 0.001);
         else if (eccentric && delta_M < -0.001)
-            Write_Oli_Text(list, "%sZusatzmoment aus Lastexzentrizität muss nicht berücksichtigt werden "
-                                 "(kein Zug in der Nahtwurzel)\n",
+            Write_Oli_Text(list,
+                           "%sZusatzmoment aus Lastexzentrizität muss nicht berücksichtigt werden "
+                           "(kein Zug in der Nahtwurzel)\n",
                            P);
         if (!shear_only) {
             bool has_M_p = std::fabs(M_p) > 0.001, has_M_s = std::fabs(M_s) > 0.001;
             bool pair_member = sides >= 1 && !eccentric && !full_butt;
             bool eccentric_term = eccentric && delta_M > 0.001;
-            bool plain = !pair_member && !eccentric_term && !has_M_s &&
-                         (!has_M_p || eccentric);
+            bool plain = !pair_member && !eccentric_term && !has_M_s && (!has_M_p || eccentric);
             Write_Oli_Text(list, "%sF╬\\N,Ed╬r = ", P);
             if (plain) {
                 Write_Oli_Text(list, "N╬\\Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", F_N * 0.01);
@@ -234,11 +240,11 @@ static int _Throat_Forces(Weld_Connection *k, FILE *list, int detail, bool resul
             }
         }
         if (F_Vp > 0.001)
-            Write_Oli_Text(list, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", P, "p", "p",
-                           F_Vp * 0.01);
+            Write_Oli_Text(list, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", P, "p",
+                           "p", F_Vp * 0.01);
         if (F_Vs > 0.001)
-            Write_Oli_Text(list, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", P, "s", "s",
-                           F_Vs * 0.01);
+            Write_Oli_Text(list, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", P, "s",
+                           "s", F_Vs * 0.01);
         Write_Oli_Text(list,
                        "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (║ = "
                        "%.2lf°):\n",
@@ -267,9 +273,11 @@ static int _Throat_Forces(Weld_Connection *k, FILE *list, int detail, bool resul
     } else if (list && detail == 1) {
         Write_Oli_Text(list, "%sKräfte auf der wirksamen Nahtfläche:  ", P);
         if (std::fabs(k->F_sigma_perp) > 0.001)
-            Write_Oli_Text(list, "F╬\\Ed╬r(╠╬\\%s╬r) = %.2lf kN/cm  ", "s", k->F_sigma_perp * 0.00001);
+            Write_Oli_Text(list, "F╬\\Ed╬r(╠╬\\%s╬r) = %.2lf kN/cm  ", "s",
+                           k->F_sigma_perp * 0.00001);
         if (std::fabs(k->F_tau_perp) > 0.001)
-            Write_Oli_Text(list, "F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/cm  ", "s", k->F_tau_perp * 0.00001);
+            Write_Oli_Text(list, "F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/cm  ", "s",
+                           k->F_tau_perp * 0.00001);
         if (std::fabs(k->F_tau_par) > 0.001)
             Write_Oli_Text(list, "F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/cm  ", "p", k->F_tau_par * 0.00001);
         Write_Oli_Text(list, "\n");
@@ -349,11 +357,12 @@ static int _Condition(Weld_Connection *k, FILE *list, const char *index, double 
     }
     double U = _Snap(stress / strength);
     if (list)
-        Write_Oli_Text(list,
-                       "%s╠╬\\%s,w,Ed╬r = %.2lf N/mm²  %s  f╬\\%sw,d╬r = %.2lf N/mm²  ê  U╬\\%s╬r = "
-                       "%.3lf  %s  1  %s\n",
-                       P, index, stress, Get_Comparison_Sign(stress, strength), index, strength,
-                       label, U, Get_Comparison_Sign(U, 1.0), _Mark(U));
+        Write_Oli_Text(
+            list,
+            "%s╠╬\\%s,w,Ed╬r = %.2lf N/mm²  %s  f╬\\%sw,d╬r = %.2lf N/mm²  ê  U╬\\%s╬r = "
+            "%.3lf  %s  1  %s\n",
+            P, index, stress, Get_Comparison_Sign(stress, strength), index, strength, label, U,
+            Get_Comparison_Sign(U, 1.0), _Mark(U));
     _Take_U(k, U);
     return 0;
 }
@@ -369,8 +378,8 @@ static void _Strength_Line_1(FILE *list, int detail, double f1, double f_u, doub
 
 static void _Strength_Line_2(FILE *list, int detail, double f2, double f_u) {
     Write_Oli_Text(list, "%sTragfähigkeit einer Schweißnaht (Bed.2):  ", Oli_Line_Prefix);
-    Write_Oli_Text(list, "f╬\\2w,d╬r = 0.9%sf╬\\u╬r / └╬\\M2╬r = %.2lf N/mm²", Oli_Multiplication_Dot,
-                   f2);
+    Write_Oli_Text(list, "f╬\\2w,d╬r = 0.9%sf╬\\u╬r / └╬\\M2╬r = %.2lf N/mm²",
+                   Oli_Multiplication_Dot, f2);
     if (detail >= 2)
         Write_Oli_Text(list, ",  f╬\\u╬r = %.1lf N/mm²", f_u);
     Write_Oli_Text(list, "\n");
@@ -388,7 +397,8 @@ static int _Directional(Weld_Connection *k, FILE *list, int detail, const char *
     if (!k->checks) {
         if (missing) {
             if (list)
-                Write_Oli_Text(list, "%s╬HFehler╬r: f╬\\1w,d╬r < 0 %s\n", P, Get_Red_Exclamation_Mark());
+                Write_Oli_Text(list, "%s╬HFehler╬r: f╬\\1w,d╬r < 0 %s\n", P,
+                               Get_Red_Exclamation_Mark());
             return 1;
         }
         if (!list)
@@ -426,7 +436,8 @@ static int _Directional(Weld_Connection *k, FILE *list, int detail, const char *
                                    "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden "
                                    "Spannungen:\n",
                                    P);
-                Write_Oli_Text(list, "%swirksame Nahtdicke = 0  ê  Spannungen nicht ermittelbar %s\n", P,
+                Write_Oli_Text(list,
+                               "%swirksame Nahtdicke = 0  ê  Spannungen nicht ermittelbar %s\n", P,
                                Get_Red_Exclamation_Mark());
             }
             k->sigma_1_w_Ed = 0.0;
@@ -439,8 +450,9 @@ static int _Directional(Weld_Connection *k, FILE *list, int detail, const char *
     }
     double sp = k->sigma_perp, tp = k->tau_perp, tl = k->tau_par;
     if (list && detail >= 2) {
-        Write_Oli_Text(list, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Spannungen:\n",
-                       P);
+        Write_Oli_Text(
+            list, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Spannungen:\n",
+            P);
         Write_Oli_Text(list, "%s", P);
         if (std::fabs(sp) > 0.001)
             Write_Oli_Text(list, "╠╬\\%s╬r = F╬\\Ed╬r(╠╬\\%s╬r)/a = %.2lf N/mm²,", "s", "s", sp);
@@ -469,9 +481,10 @@ static int _Directional(Weld_Connection *k, FILE *list, int detail, const char *
     if (list && detail >= 2)
         Write_Oli_Text(list, "%sBedingung 1:\n", P);
     if (list && detail >= 1) {
-        Write_Oli_Text(list,
-                       "%s╠╬\\1,w,Ed╬r = (╠╬\\%s╬r² + 3%s(Í╬\\%s╬r² + Í╬\\%s╬r²))╬/1/2╬r = %.2lf N/mm²\n", P,
-                       "s", D, "s", "p", s1);
+        Write_Oli_Text(
+            list,
+            "%s╠╬\\1,w,Ed╬r = (╠╬\\%s╬r² + 3%s(Í╬\\%s╬r² + Í╬\\%s╬r²))╬/1/2╬r = %.2lf N/mm²\n", P,
+            "s", D, "s", "p", s1);
         if (!missing)
             _Strength_Line_1(list, detail, f1, f_u, beta_w);
     }
@@ -492,16 +505,19 @@ static int _Directional(Weld_Connection *k, FILE *list, int detail, const char *
 }
 
 // The simplified method's comparison of F_w,Ed with F_w,Rd.
-static int _Simplified_Line(Weld_Connection *k, FILE *list, int resistance_failed, const char *label) {
+static int _Simplified_Line(Weld_Connection *k, FILE *list, int resistance_failed,
+                            const char *label) {
     const char *P = Oli_Line_Prefix;
     if (k->F_w_Ed < -0.001) {
         if (list)
-            Write_Oli_Text(list, "%s╬HFehler╬r: F╬\\w,Ed╬r < 0 %s\n", P, Get_Red_Exclamation_Mark());
+            Write_Oli_Text(list, "%s╬HFehler╬r: F╬\\w,Ed╬r < 0 %s\n", P,
+                           Get_Red_Exclamation_Mark());
         return 1;
     }
     if (resistance_failed) {
         if (list)
-            Write_Oli_Text(list, "%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n", P, Get_Red_Exclamation_Mark());
+            Write_Oli_Text(list, "%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n", P,
+                           Get_Red_Exclamation_Mark());
         return 1;
     }
     if (k->F_w_Rd < 0.001) {
@@ -512,11 +528,12 @@ static int _Simplified_Line(Weld_Connection *k, FILE *list, int resistance_faile
     }
     double U = _Snap(k->F_w_Ed / k->F_w_Rd);
     if (list)
-        Write_Oli_Text(list,
-                       "%sF╬\\w,Ed╬r = %.2lf kN/cm  %s  F╬\\w,Rd╬r = %.2lf kN/cm  ê  U╬\\%s╬r = %.3lf  "
-                       "%s  1  %s\n",
-                       P, k->F_w_Ed * 0.00001, Get_Comparison_Sign(k->F_w_Ed, k->F_w_Rd),
-                       k->F_w_Rd * 0.00001, label, U, Get_Comparison_Sign(U, 1.0), _Mark(U));
+        Write_Oli_Text(
+            list,
+            "%sF╬\\w,Ed╬r = %.2lf kN/cm  %s  F╬\\w,Rd╬r = %.2lf kN/cm  ê  U╬\\%s╬r = %.3lf  "
+            "%s  1  %s\n",
+            P, k->F_w_Ed * 0.00001, Get_Comparison_Sign(k->F_w_Ed, k->F_w_Rd), k->F_w_Rd * 0.00001,
+            label, U, Get_Comparison_Sign(U, 1.0), _Mark(U));
     _Take_U(k, U);
     return 0;
 }
@@ -611,7 +628,8 @@ static int _Check_Plug_Weld(Weld_Connection *k, FILE *list, int detail, const ch
     double A_w = M_PI * d * d / 4.0 + extra * d;
     k->A_w = A_w;
     if (list && detail >= 1)
-        Write_Oli_Text(list, "%swirksame Schweißnahtfläche:  A╬\\w╬r = ╔%sd²/4 + (l-d)%sd = %.2lf cm²\n",
+        Write_Oli_Text(list,
+                       "%swirksame Schweißnahtfläche:  A╬\\w╬r = ╔%sd²/4 + (l-d)%sd = %.2lf cm²\n",
                        P, D, D, A_w * 0.01);
     double gamma = _Gamma_M2(k), f_u, beta_w;
     Get_Weld_Governing_Plate(&k->plate_1, &k->plate_2, &f_u, &beta_w);
@@ -619,10 +637,11 @@ static int _Check_Plug_Weld(Weld_Connection *k, FILE *list, int detail, const ch
     double f = missing ? 0.0 : f_u / std::sqrt(3.0) / (beta_w * gamma);
     k->f_vw_d = f;
     if (list && detail >= 2 && !missing) {
-        Write_Oli_Text(list,
-                       "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = "
-                       "%.2lf N/mm²",
-                       P, D, f);
+        Write_Oli_Text(
+            list,
+            "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = "
+            "%.2lf N/mm²",
+            P, D, f);
         Write_Oli_Text(list, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", f_u, beta_w);
         Write_Oli_Text(list, "\n");
     }
@@ -677,42 +696,48 @@ static void _Packing_Plate(Weld_Connection *k, FILE *list, int detail) {
     }
     if (a_erf < 3.0 - 0.001) {
         if (list && detail >= 2)
-            Write_Oli_Text(list, "%sNahtdicke a╬\\erf╬r = %.1lf mm < %.1lf mm  ê  a╬\\erf╬r = %.1lf mm\n", P,
-                           a_erf, 3.0, 3.0);
+            Write_Oli_Text(list,
+                           "%sNahtdicke a╬\\erf╬r = %.1lf mm < %.1lf mm  ê  a╬\\erf╬r = %.1lf mm\n",
+                           P, a_erf, 3.0, 3.0);
         a_erf = 3.0;
     }
     double a1 = a_erf / c;
     if (list && detail >= 2)
-        Write_Oli_Text(list,
-                       "%serforderliche Schenkellänge der Schweißnaht a╬\\1╬r = a╬\\erf╬r/cos(┌/2) = "
-                       "%.1lf mm,  cos(┌/2) = %.3lf\n",
-                       P, a1, c);
+        Write_Oli_Text(
+            list,
+            "%serforderliche Schenkellänge der Schweißnaht a╬\\1╬r = a╬\\erf╬r/cos(┌/2) = "
+            "%.1lf mm,  cos(┌/2) = %.3lf\n",
+            P, a1, c);
     bool across = k->t_p < a1 - 0.001;
     if (across) {
         a_erf = (a1 + k->t_p) * c;
         if (list) {
             if (detail >= 2)
-                Write_Oli_Text(list, "%sFutterblechdicke < erforderliche Schenkellänge der Schweißnaht  ê  \n  ",
-                               P);
+                Write_Oli_Text(
+                    list,
+                    "%sFutterblechdicke < erforderliche Schenkellänge der Schweißnaht  ê  \n  ", P);
             else if (detail == 1)
                 Write_Oli_Text(list, "%s", P);
             if (detail >= 1)
-                Write_Oli_Text(list,
-                               "erforderliche Schweißnahtdicke  a╬\\erf╬r = (a╬\\1╬r+t╬\\p╬r)%scos(┌/2) = "
-                               "%.1lf mm\n",
-                               D, a_erf);
+                Write_Oli_Text(
+                    list,
+                    "erforderliche Schweißnahtdicke  a╬\\erf╬r = (a╬\\1╬r+t╬\\p╬r)%scos(┌/2) = "
+                    "%.1lf mm\n",
+                    D, a_erf);
         }
     } else if (list) {
         if (detail >= 2)
-            Write_Oli_Text(list, "%sFutterblechdicke ‗ erforderliche Schenkellänge der Schweißnaht  ê  \n  ",
-                           P);
+            Write_Oli_Text(
+                list, "%sFutterblechdicke ‗ erforderliche Schenkellänge der Schweißnaht  ê  \n  ",
+                P);
         else if (detail == 1)
             Write_Oli_Text(list, "%s", P);
         if (detail >= 1)
-            Write_Oli_Text(list,
-                           "Verbindung der Bauteile mit dem Futterblech mittels separater Schweißnähte "
-                           "der Dicke 2 x a╬\\erf╬r = %.1lf mm.\n",
-                           a_erf);
+            Write_Oli_Text(
+                list,
+                "Verbindung der Bauteile mit dem Futterblech mittels separater Schweißnähte "
+                "der Dicke 2 x a╬\\erf╬r = %.1lf mm.\n",
+                a_erf);
     }
     if (list) {
         if (k->checks) {
@@ -722,7 +747,8 @@ static void _Packing_Plate(Weld_Connection *k, FILE *list, int detail) {
                            Get_Comparison_Sign(a, a_erf), a_erf);
             Write_Oli_Text(list, "  %s\n", too_thin ? Get_Not_Ok_Mark() : Get_Ok_Mark());
         } else if (detail == 0) {
-            Write_Oli_Text(list, across ? "%sa╬\\erf╬r = %.1lf mm\n" : "%s2 x a╬\\erf╬r = %.1lf mm\n", P,
+            Write_Oli_Text(list,
+                           across ? "%sa╬\\erf╬r = %.1lf mm\n" : "%s2 x a╬\\erf╬r = %.1lf mm\n", P,
                            a_erf);
         }
         _Indent(-0.3);

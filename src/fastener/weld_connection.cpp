@@ -127,33 +127,40 @@ static int _Check_Slot_Plug(Weld_Connection *k, FILE *list, int show_box, int ve
         if (t1 <= 16.0) {
             violated = std::fabs(a - t1) > 0.001;
             if (list && (violated || verbose))
-                Write_Oli_Text(list, "%sDicke der Lochschweißung für t ¾ 16 mm:  a = %.1lf mm %s t = %.1lf mm",
-                               P, a, violated ? "!=" : "=", t1);
+                Write_Oli_Text(
+                    list, "%sDicke der Lochschweißung für t ¾ 16 mm:  a = %.1lf mm %s t = %.1lf mm",
+                    P, a, violated ? "!=" : "=", t1);
             errors |= _Geometry_Line(list, show_box, verbose, violated);
             if (violated && show_box)
-                Show_Box_Message("Dicke der Lochschweißung a = %.1lf mm != erf a = %.1lf mm", a, t1);
+                Show_Box_Message("Dicke der Lochschweißung a = %.1lf mm != erf a = %.1lf mm", a,
+                                 t1);
         } else {
             bool thick = t1 > 32.0;
             double a_req = thick ? t1 / 2.0 : 16.0;
             violated = a < a_req - 0.001;
             if (list && (violated || verbose)) {
                 if (thick)
-                    Write_Oli_Text(list, "%sDicke der Lochschweißung für t > 32 mm:  a = %.1lf mm %s t/2 = %.1lf mm",
-                                   P, a, Get_Reverse_Comparison_Sign(a, a_req), a_req);
+                    Write_Oli_Text(
+                        list,
+                        "%sDicke der Lochschweißung für t > 32 mm:  a = %.1lf mm %s t/2 = %.1lf mm",
+                        P, a, Get_Reverse_Comparison_Sign(a, a_req), a_req);
                 else
-                    Write_Oli_Text(list, "%sDicke der Lochschweißung für t > 16 mm:  a = %.1lf mm %s %.1lf mm",
-                                   P, a, Get_Reverse_Comparison_Sign(a, a_req), a_req);
+                    Write_Oli_Text(
+                        list, "%sDicke der Lochschweißung für t > 16 mm:  a = %.1lf mm %s %.1lf mm",
+                        P, a, Get_Reverse_Comparison_Sign(a, a_req), a_req);
             }
             errors |= _Geometry_Line(list, show_box, verbose, violated);
             if (violated && show_box)
-                Show_Box_Message("Dicke der Lochschweißung a = %.1lf mm < erf a = %.1lf mm", a, a_req);
+                Show_Box_Message("Dicke der Lochschweißung a = %.1lf mm < erf a = %.1lf mm", a,
+                                 a_req);
         }
     }
     if (list && (std::fabs(k->N_Ed) > 0.001 || std::fabs(k->M_p_Ed) > 0.001 ||
                  std::fabs(k->M_s_Ed) > 0.001)) {
-        Write_Oli_Text(list, w->kind == WELD_SLOT
-                                 ? "%sSchlitznähte können nur Schubkräfte V╬\\Ed╬r übertragen"
-                                 : "%sEine Lochschweißung kann nur Schubkräfte V╬\\Ed╬r übertragen",
+        Write_Oli_Text(list,
+                       w->kind == WELD_SLOT
+                           ? "%sSchlitznähte können nur Schubkräfte V╬\\Ed╬r übertragen"
+                           : "%sEine Lochschweißung kann nur Schubkräfte V╬\\Ed╬r übertragen",
                        P);
         Write_Oli_Text(list, ",  N╬\\Ed╬r und M╬\\Ed╬r werden ignoriert\n");
     }
@@ -175,8 +182,8 @@ int Check_Weld_Connection_Input(Weld_Connection *k, FILE *list, int show_box, in
         if (w->theta < 0.001) {
             w->a = std::fmin(t1, t2);
             if (list && verbose)
-                Write_Oli_Text(list, "%swirksame Nahtdicke a = min(t╬\\1╬r,t╬\\2╬r) = %.1lf mm\n", P,
-                               w->a);
+                Write_Oli_Text(list, "%swirksame Nahtdicke a = min(t╬\\1╬r,t╬\\2╬r) = %.1lf mm\n",
+                               P, w->a);
         } else {
             w->a = k->sides == 0 ? t2 / 2.0 : t2;
             if (list && verbose)
@@ -189,7 +196,8 @@ int Check_Weld_Connection_Input(Weld_Connection *k, FILE *list, int show_box, in
         if (slot_plug || (w->kind == WELD_FILLET && w->theta < 0.1))
             w->theta = 90.0;
         int sides = k->sides;
-        if (k->load_kind == WELD_LOAD_FORCES && sides > 0 && !(k->method & WELD_ECCENTRIC_ONE_SIDED))
+        if (k->load_kind == WELD_LOAD_FORCES && sides > 0 &&
+            !(k->method & WELD_ECCENTRIC_ONE_SIDED))
             sides = 0;
         int errors = Check_Weld_Limits(w, t1, t2, sides, 0, list, show_box, "", verbose);
         if (Prepare_Steel_Plate(&k->plate_1, list, show_box, 0x41, "Blech 1: "))
@@ -274,8 +282,8 @@ int Read_Weld_Connection(FILE *file, Weld_Connection *k) {
         k->V_s_Ed = sixth;
     }
     if (fscanf(file, "%lf%lf%lf", &k->F_sigma_perp, &k->F_tau_perp, &k->F_tau_par) != 3 ||
-        fscanf(file, "%lf%lf%lf%lf%lf", &k->sigma_perp, &k->tau_perp, &k->tau_par,
-               &k->F_w_Ed_given, &k->sigma_w_Ed_given) != 5)
+        fscanf(file, "%lf%lf%lf%lf%lf", &k->sigma_perp, &k->tau_perp, &k->tau_par, &k->F_w_Ed_given,
+               &k->sigma_w_Ed_given) != 5)
         return 1;
     if (version >= 2) {
         int stored;
@@ -301,8 +309,9 @@ int Read_Weld_Connection(FILE *file, Weld_Connection *k) {
         k->F_tau_par *= 2.0;
         k->F_w_Ed_given *= 2.0;
         if (!Refresh_Mode)
-            Show_Box_Message("*** Die Bemessungskräfte in der Nahtwurzel werden nun auf die gesamte "
-                             "Nahtlänge bezogen. ***");
+            Show_Box_Message(
+                "*** Die Bemessungskräfte in der Nahtwurzel werden nun auf die gesamte "
+                "Nahtlänge bezogen. ***");
     }
     return 0;
 }
@@ -349,8 +358,9 @@ void Print_Weld_Connection_Input(const Weld_Connection *k, FILE *list, int detai
     Write_Oli_Text(list, "%s╬HNachweise\n", P);
     _Indent(0.3);
     if (w->kind != WELD_PLUG)
-        Write_Oli_Text(list, directional ? "%srichtungsbezogenes Verfahren\n" : "%svereinfachtes Verfahren\n",
-                       P);
+        Write_Oli_Text(
+            list, directional ? "%srichtungsbezogenes Verfahren\n" : "%svereinfachtes Verfahren\n",
+            P);
     bool with_length = (w->kind == WELD_FILLET || w->kind == WELD_BUTT) && w->l_w > 0.1;
     if (k->load_kind == WELD_LOAD_FORCES) {
         Write_Oli_Text(list, "%sBemessungsschnittgrößen im Anschlussblech 2%s\n", P, total);
@@ -358,17 +368,17 @@ void Print_Weld_Connection_Input(const Weld_Connection *k, FILE *list, int detai
         if (std::fabs(k->N_Ed) > 0.001)
             Write_Oli_Text(list, "%sNormalkraft  N╬\\Ed╬r = %.2lf kN\n", P, k->N_Ed * 0.001);
         if (std::fabs(k->M_p_Ed) > 0.001)
-            Write_Oli_Text(list, "%sBiegemoment parallel zur Nahtachse  M╬\\%s,Ed╬r = %.2lf kNm\n", P, "p",
-                           k->M_p_Ed * 0.001);
+            Write_Oli_Text(list, "%sBiegemoment parallel zur Nahtachse  M╬\\%s,Ed╬r = %.2lf kNm\n",
+                           P, "p", k->M_p_Ed * 0.001);
         if (std::fabs(k->M_s_Ed) > 0.001)
-            Write_Oli_Text(list, "%sBiegemoment senkrecht zur Nahtachse  M╬\\%s,Ed╬r = %.2lf kNm\n", P,
-                           "s", k->M_s_Ed * 0.001);
+            Write_Oli_Text(list, "%sBiegemoment senkrecht zur Nahtachse  M╬\\%s,Ed╬r = %.2lf kNm\n",
+                           P, "s", k->M_s_Ed * 0.001);
         if (std::fabs(k->V_p_Ed) > 0.001)
-            Write_Oli_Text(list, "%sQuerkraft parallel zur Nahtachse  V╬\\%s,Ed╬r = %.2lf kN\n", P, "p",
-                           k->V_p_Ed * 0.001);
+            Write_Oli_Text(list, "%sQuerkraft parallel zur Nahtachse  V╬\\%s,Ed╬r = %.2lf kN\n", P,
+                           "p", k->V_p_Ed * 0.001);
         if (std::fabs(k->V_s_Ed) > 0.001)
-            Write_Oli_Text(list, "%sQuerkraft senkrecht zur Nahtachse  V╬\\%s,Ed╬r = %.2lf kN\n", P, "s",
-                           k->V_s_Ed * 0.001);
+            Write_Oli_Text(list, "%sQuerkraft senkrecht zur Nahtachse  V╬\\%s,Ed╬r = %.2lf kN\n", P,
+                           "s", k->V_s_Ed * 0.001);
         if (k->sides > 0 && (std::fabs(k->N_Ed) > 0.001 || std::fabs(k->M_p_Ed) > 0.001)) {
             bool left = k->sides == 1;
             if ((k->method & WELD_DIRECTIONAL) && (k->method & WELD_ECCENTRIC_ONE_SIDED))
@@ -377,7 +387,8 @@ void Print_Weld_Connection_Input(const Weld_Connection *k, FILE *list, int detai
                                "Belastung berücksichtigen\n",
                                P, left ? "links" : "rechts");
             else
-                Write_Oli_Text(list, "%sbeidseitige Schweißnaht, Nachweisführung nur für die %s Seite\n",
+                Write_Oli_Text(list,
+                               "%sbeidseitige Schweißnaht, Nachweisführung nur für die %s Seite\n",
                                P, left ? "linke" : "rechte");
         }
         _Indent(-0.3);
@@ -385,7 +396,8 @@ void Print_Weld_Connection_Input(const Weld_Connection *k, FILE *list, int detai
         Write_Oli_Text(list, "%sBemessungskraft in der Schweißnaht%s", P, total);
         if (std::fabs(k->F_w_Ed_given) > 0.001) {
             if (with_length)
-                Write_Oli_Text(list, "  F╬\\w,Ed╬r = %.2lf kN", k->F_w_Ed_given * w->l_w * 0.000001);
+                Write_Oli_Text(list, "  F╬\\w,Ed╬r = %.2lf kN",
+                               k->F_w_Ed_given * w->l_w * 0.000001);
             else
                 Write_Oli_Text(list, "  F╬\\w,Ed╬r = %.2lf kN/cm", k->F_w_Ed_given * 0.00001);
         }
@@ -399,9 +411,11 @@ void Print_Weld_Connection_Input(const Weld_Connection *k, FILE *list, int detai
             double value;
         } rows[] = {
             {"%ssenkrecht zur Schweißnahtebene  F╬\\Ed╬r(╠╬\\%s╬r) = %.2lf ", "s", k->F_sigma_perp},
-            {"%ssenkrecht zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf ",
+            {"%ssenkrecht zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  F╬\\Ed╬r(Í╬\\%s╬r) = "
+             "%.2lf ",
              "s", k->F_tau_perp},
-            {"%sparallel zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf ",
+            {"%sparallel zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  F╬\\Ed╬r(Í╬\\%s╬r) = "
+             "%.2lf ",
              "p", k->F_tau_par},
         };
         for (const auto &r : rows) {
@@ -418,14 +432,15 @@ void Print_Weld_Connection_Input(const Weld_Connection *k, FILE *list, int detai
         _Indent(-0.3);
     } else if (k->load_kind == WELD_LOAD_STRESSES && !directional) {
         if (k->sigma_w_Ed_given > 0.001)
-            Write_Oli_Text(list, "%sBemessungsspannung in der Schweißnaht%s  ╠╬\\w,Ed╬r = %.2lf N/mm²\n", P,
-                           total, k->sigma_w_Ed_given);
+            Write_Oli_Text(list,
+                           "%sBemessungsspannung in der Schweißnaht%s  ╠╬\\w,Ed╬r = %.2lf N/mm²\n",
+                           P, total, k->sigma_w_Ed_given);
     } else if (k->load_kind == WELD_LOAD_STRESSES) {
         Write_Oli_Text(list, "%sBemessungsspannungen in der Schweißnaht%s\n", P, total);
         _Indent(0.3);
         if (k->sigma_perp > 0.001)
-            Write_Oli_Text(list, "%ssenkrecht zur Schweißnahtebene  ╠╬\\%s,Ed╬r = %.2lf N/mm²\n", P, "s",
-                           k->sigma_perp);
+            Write_Oli_Text(list, "%ssenkrecht zur Schweißnahtebene  ╠╬\\%s,Ed╬r = %.2lf N/mm²\n", P,
+                           "s", k->sigma_perp);
         if (k->tau_perp > 0.001)
             Write_Oli_Text(list,
                            "%ssenkrecht zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  "

@@ -28,31 +28,31 @@ enum { WELD_NOT_COMPUTABLE = 1, WELD_CHECK_ERROR = 2 };
 
 struct Weld_Connection {
     Weld weld;
-    int sides;            // sides code (fastener/weld.h)
-    Steel_Plate plate_1;  // "Blech 1"; the plate with the slot or hole
-    Steel_Plate plate_2;  // "Anschlussblech 2", in which the forces of load kind 0 act
-    int packing;          // 1: the fillet weld is made over a packing plate
-    double t_p;           // packing plate thickness, mm
-    int method;           // WELD_* method flags
-    int load_kind;        // WELD_LOAD_*
-    double N_Ed;          // normal force in plate 2, N
-    double M_p_Ed;        // moment parallel to the weld axis, N m
-    double M_s_Ed;        // moment perpendicular to the weld axis, N m
+    int sides;             // sides code (fastener/weld.h)
+    Steel_Plate plate_1;   // "Blech 1"; the plate with the slot or hole
+    Steel_Plate plate_2;   // "Anschlussblech 2", in which the forces of load kind 0 act
+    int packing;           // 1: the fillet weld is made over a packing plate
+    double t_p;            // packing plate thickness, mm
+    int method;            // WELD_* method flags
+    int load_kind;         // WELD_LOAD_*
+    double N_Ed;           // normal force in plate 2, N
+    double M_p_Ed;         // moment parallel to the weld axis, N m
+    double M_s_Ed;         // moment perpendicular to the weld axis, N m
     double V_p_Ed, V_s_Ed; // shear forces parallel and perpendicular to the weld axis, N
-    double F_sigma_perp;  // F_Ed(sigma perpendicular), N/m
-    double F_tau_perp;    // F_Ed(tau perpendicular), N/m
-    double F_tau_par;     // F_Ed(tau parallel), N/m
+    double F_sigma_perp;   // F_Ed(sigma perpendicular), N/m
+    double F_tau_perp;     // F_Ed(tau perpendicular), N/m
+    double F_tau_par;      // F_Ed(tau parallel), N/m
     double sigma_perp, tau_perp, tau_par; // stresses on the throat, N/mm²
-    double F_w_Ed_given;  // resultant per unit length (simplified method), N/m
-    double sigma_w_Ed_given; // resultant stress (simplified method), N/mm²
+    double F_w_Ed_given;                  // resultant per unit length (simplified method), N/m
+    double sigma_w_Ed_given;              // resultant stress (simplified method), N/mm²
     int print_material_bands; // 1: the input print gives the material once with its bands
-    int checks;           // 1: the design values are verified
-    int summary;          // 1: the check ends with U_max and the verdict
-    int skip_input_check; // 1: the caller has run the input check
+    int checks;               // 1: the design values are verified
+    int summary;              // 1: the check ends with U_max and the verdict
+    int skip_input_check;     // 1: the caller has run the input check
     Partial_Factors *factors; // the caller's, not owned; reloaded from the annex when it follows it
-    double l_eff;         // effective length, mm, set by the input check
+    double l_eff;             // effective length, mm, set by the input check
     // results
-    int result_flags;     // WELD_NOT_COMPUTABLE, WELD_CHECK_ERROR
+    int result_flags;                  // WELD_NOT_COMPUTABLE, WELD_CHECK_ERROR
     double sigma_1_w_Ed, sigma_2_w_Ed; // stresses of conditions 1 and 2, N/mm²
     double f_1w_d, f_2w_d;             // strengths of conditions 1 and 2, N/mm²
     double F_w_Ed, F_w_Rd;             // simplified method, N/m

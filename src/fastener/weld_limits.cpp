@@ -26,14 +26,14 @@ static int _Check_Plate(double t, int index, bool hollow, FILE *list, int show_b
         return 0;
     if (hollow) {
         if (t < 3.999 && verbose && list)
-            Write_Oli_Text(list, "%s%sHohlprofil: Blechdicke t╬\\%d╬r = %.1lf mm %s 2.5 mm  %s\n", P,
-                           prefix, index, t, Get_Comparison_Sign(t, 2.5), Get_Ok_Mark());
+            Write_Oli_Text(list, "%s%sHohlprofil: Blechdicke t╬\\%d╬r = %.1lf mm %s 2.5 mm  %s\n",
+                           P, prefix, index, t, Get_Comparison_Sign(t, 2.5), Get_Ok_Mark());
         return 0;
     }
     bool thin = t < 3.999;
     if ((thin || verbose) && list)
-        Write_Oli_Text(list, "%s%sBlechdicke t╬\\%d╬r = %.1lf mm %s 4 mm  %s\n", P, prefix, index, t,
-                       Get_Comparison_Sign(t, 4.0), thin ? Get_Not_Ok_Mark() : Get_Ok_Mark());
+        Write_Oli_Text(list, "%s%sBlechdicke t╬\\%d╬r = %.1lf mm %s 4 mm  %s\n", P, prefix, index,
+                       t, Get_Comparison_Sign(t, 4.0), thin ? Get_Not_Ok_Mark() : Get_Ok_Mark());
     if (thin && show_box)
         Show_Box_Message("Blechdicke t%d = %.1lf mm < 4 mm", index, t);
     return thin ? 1 : 0;
@@ -58,9 +58,10 @@ static void _Check_Fillet_Throat(const Weld *w, double t1, double t2, bool hollo
                                P, prefix, a, Get_Comparison_Sign(a, 5.0), 5.0,
                                low ? Get_Red_Exclamation_Mark() : Get_Ok_Mark());
             if (low && show_box)
-                Show_Box_Message("%sNA-DE: Blechdicke tmax ‗ 30 mm: Nahtdicke a = %.1lf mm %s amin = "
-                                 "%.2lf mm",
-                                 prefix, a, Get_Comparison_Sign(a, 5.0), 5.0);
+                Show_Box_Message(
+                    "%sNA-DE: Blechdicke tmax ‗ 30 mm: Nahtdicke a = %.1lf mm %s amin = "
+                    "%.2lf mm",
+                    prefix, a, Get_Comparison_Sign(a, 5.0), 5.0);
             skip_3mm = low;
         } else if (t_max > 2.999) {
             double a_min = std::sqrt(t_max) - 0.5;
@@ -74,17 +75,19 @@ static void _Check_Fillet_Throat(const Weld *w, double t1, double t2, bool hollo
             if (low) {
                 Ec3_Condition_Flag = 1;
                 if (show_box)
-                    Show_Box_Message("%sNA-DE: Blechdicke tmax ‗ 3 mm: Nahtdicke a = %.1lf mm %s amin "
-                                     "= %.2lf mm",
-                                     prefix, a, Get_Comparison_Sign(a, a_min), a_min);
+                    Show_Box_Message(
+                        "%sNA-DE: Blechdicke tmax ‗ 3 mm: Nahtdicke a = %.1lf mm %s amin "
+                        "= %.2lf mm",
+                        prefix, a, Get_Comparison_Sign(a, a_min), a_min);
             }
         }
         if (!hollow && t_min > 0.001) {
             double a_max = 0.7 * t_min;
             bool high = a > a_max + 0.001;
             if ((a > a_max + 0.1 || verbose) && list) {
-                Write_Oli_Text(list, "%s%sNahtdicke a = %.1lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm",
-                               P, prefix, a, Get_Comparison_Sign(a, a_max), D, a_max);
+                Write_Oli_Text(
+                    list, "%s%sNahtdicke a = %.1lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm", P,
+                    prefix, a, Get_Comparison_Sign(a, a_max), D, a_max);
                 if (high)
                     Write_Oli_Text(list, " (Schweisstechnik, s. DIN 18800)  %s\n",
                                    Get_Blue_Exclamation_Mark());
@@ -98,8 +101,8 @@ static void _Check_Fillet_Throat(const Weld *w, double t1, double t2, bool hollo
     bool low = a < 2.999;
     const char *sign = Get_Reverse_Comparison_Sign(a, 3.0);
     if ((low || verbose) && list)
-        Write_Oli_Text(list, "%s%sNahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm  %s\n", P, prefix, a,
-                       sign, 3.0, low ? Get_Ec3_Condition_Mark() : Get_Ok_Mark());
+        Write_Oli_Text(list, "%s%sNahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm  %s\n", P, prefix,
+                       a, sign, 3.0, low ? Get_Ec3_Condition_Mark() : Get_Ok_Mark());
     if (low) {
         Ec3_Condition_Flag = 1;
         if (show_box)
@@ -144,19 +147,21 @@ static int _Check_Partial_Butt(const Weld *w, double t1, double t2, int sides, F
     double a_lim = both ? T / 2.0 : T;
     bool too_thick = a > a_lim + 0.001;
     if ((too_thick || verbose) && list)
-        Write_Oli_Text(list,
-                       both ? "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s (t-út)/2 = %.1lf "
-                              "mm, t = %.1lf mm, út = %.1lf mm  %s\n"
-                            : "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s t-út = %.1lf mm, "
-                              "t = %.1lf mm, út = %.1lf mm  %s\n",
-                       P, prefix, a, Get_Reverse_Comparison_Sign(a, a_lim), a_lim, T + delta, delta,
-                       too_thick ? Get_Not_Ok_Mark() : Get_Ok_Mark());
+        Write_Oli_Text(
+            list,
+            both ? "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s (t-út)/2 = %.1lf "
+                   "mm, t = %.1lf mm, út = %.1lf mm  %s\n"
+                 : "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s t-út = %.1lf mm, "
+                   "t = %.1lf mm, út = %.1lf mm  %s\n",
+            P, prefix, a, Get_Reverse_Comparison_Sign(a, a_lim), a_lim, T + delta, delta,
+            too_thick ? Get_Not_Ok_Mark() : Get_Ok_Mark());
     if (too_thick && show_box)
-        Show_Box_Message(both ? "nicht durchgeschweißt: Nahtdicke a = %.1lf mm ‗ (t-út)/2 = %.1lf mm, t "
-                                "= %.1lf mm, út = %.1lf mm\n"
-                              : "nicht durchgeschweißt: Nahtdicke a = %.1lf mm ‗ t-út = %.1lf mm, t = "
-                                "%.1lf mm, út = %.1lf mm\n",
-                         a, a_lim, T + delta, delta);
+        Show_Box_Message(
+            both ? "nicht durchgeschweißt: Nahtdicke a = %.1lf mm ‗ (t-út)/2 = %.1lf mm, t "
+                   "= %.1lf mm, út = %.1lf mm\n"
+                 : "nicht durchgeschweißt: Nahtdicke a = %.1lf mm ‗ t-út = %.1lf mm, t = "
+                   "%.1lf mm, út = %.1lf mm\n",
+            a, a_lim, T + delta, delta);
     return too_thick ? 1 : 0;
 }
 
@@ -187,15 +192,15 @@ int Check_Weld_Limits(Weld *w, double t1, double t2, int sides, int hollow, FILE
         if (w->l < w->d + 0.001) {
             errors = 1;
             if (list)
-                Write_Oli_Text(list, "%s%sLochlänge l = %.1lf mm ¾ Schlitzdurchmesser d\n", P, prefix,
-                               w->l);
+                Write_Oli_Text(list, "%s%sLochlänge l = %.1lf mm ¾ Schlitzdurchmesser d\n", P,
+                               prefix, w->l);
         }
         break;
     case WELD_PLUG:
         if (w->l < w->d) {
             if (list)
-                Write_Oli_Text(list, "%s%sLochlänge l = %.1lf mm < Lochdurchmesser d  ê  l = d\n", P,
-                               prefix, w->l);
+                Write_Oli_Text(list, "%s%sLochlänge l = %.1lf mm < Lochdurchmesser d  ê  l = d\n",
+                               P, prefix, w->l);
             w->l = w->d;
         } else if (verbose && list) {
             Write_Oli_Text(list, "%s%sLochlänge l = %.1lf mm ‗ Lochdurchmesser d  %s\n", P, prefix,
@@ -241,8 +246,8 @@ double Print_Weld_Effective_Length(const Weld *w, FILE *list) {
     return l_eff;
 }
 
-int Check_Weld_Effective_Length(int kind, int full_penetration, double a, double l_eff,
-                                FILE *list, const char *prefix, int verbose) {
+int Check_Weld_Effective_Length(int kind, int full_penetration, double a, double l_eff, FILE *list,
+                                const char *prefix, int verbose) {
     bool applies = kind == WELD_FILLET || (kind == WELD_BUTT && !full_penetration);
     if (!applies || l_eff < 0.001)
         return 0;
@@ -252,8 +257,8 @@ int Check_Weld_Effective_Length(int kind, int full_penetration, double a, double
     bool short_30 = l_eff < 30.0;
     bool short_6a = l_eff < 6.0 * a;
     if ((short_30 || verbose) && list) {
-        Write_Oli_Text(list, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 30 mm", P, prefix, l_eff,
-                       Get_Comparison_Sign(l_eff, 30.0));
+        Write_Oli_Text(list, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 30 mm", P, prefix,
+                       l_eff, Get_Comparison_Sign(l_eff, 30.0));
         if (short_30)
             Write_Oli_Text(list, "  ê  statisch nicht wirksam %s", Get_Blue_Exclamation_Mark());
         else

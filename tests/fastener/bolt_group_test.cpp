@@ -79,9 +79,9 @@ TEST_F(BoltGroup, SingleBoltCannotTakeAMoment) {
     EXPECT_NEAR(2e6, not_taken, 1e-9);
     EXPECT_TRUE(Contains(text, "Das Exzentrizitätsmoment M' = 2.00 kNm kann nicht aufgenommen"));
     EXPECT_EQ("", Listed([&](FILE *list) {
-                  EXPECT_EQ(0, Calc_Bolt_Group_Eccentric_Shear(4, y, z, nullptr, 0, 0, 0, 0, 0, -1,
-                                                               0, nullptr, nullptr, nullptr, list,
-                                                               2));
+                  EXPECT_EQ(0,
+                            Calc_Bolt_Group_Eccentric_Shear(4, y, z, nullptr, 0, 0, 0, 0, 0, -1, 0,
+                                                            nullptr, nullptr, nullptr, list, 2));
               }));
 }
 

@@ -17,7 +17,8 @@ TEST(SlipHoleFactor, RowsOfTheStandardTable) {
     auto rows = grade_rows::Read_Rows(std::string(STAHL_TEST_DATA) + "/slip_hole_rows.txt");
     ASSERT_EQ(6u, rows.size());
     for (const auto &cells : rows)
-        EXPECT_DOUBLE_EQ(grade_rows::Number(cells[1]), Slip_Hole_Factor[std::atoi(cells[0].c_str())]);
+        EXPECT_DOUBLE_EQ(grade_rows::Number(cells[1]),
+                         Slip_Hole_Factor[std::atoi(cells[0].c_str())]);
 }
 
 TEST_F(BoltResistance, ShearPerShearPlane) {
@@ -78,7 +79,8 @@ TEST_F(BoltResistance, OversizeHoleHasNoShearAndReducedBearing) {
     c.fastener.hole_type = HOLE_OVERSIZE;
     c.fastener.hole_allowance = 3.0;
     c.p_1 = 0;
-    std::string text = Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Bolt_Shear_Resistance(&c, list, 1)); });
+    std::string text =
+        Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Bolt_Shear_Resistance(&c, list, 1)); });
     EXPECT_DOUBLE_EQ(0, c.results.F_v_Rd);
     EXPECT_TRUE(Contains(text, "Eine Abschertragfähigkeit wird bei Schraubenlöchern mit großem "
                                "Lochspiel nicht angesetzt.\n"));
@@ -100,7 +102,8 @@ TEST_F(BoltResistance, BearingFactorsInAndAcrossTheForce) {
     c.e_2 = 40;
     c.p_2 = 60; // k_1 = min(2.8 x 40/22 - 1.7, 1.4 x 60/22 - 1.7, 2.5) = 2.118
     Calc_Fastener_Bearing_Resistance(&c, nullptr, 0, 2);
-    EXPECT_NEAR((1.4 * 60 / 22 - 1.7) * (30.0 / 66) * 360 * 20 * 10 / 1.25, c.results.F_b_Rd_2, 1e-6);
+    EXPECT_NEAR((1.4 * 60 / 22 - 1.7) * (30.0 / 66) * 360 * 20 * 10 / 1.25, c.results.F_b_Rd_2,
+                1e-6);
 }
 
 TEST_F(BoltResistance, SingleLapJointWithOneRowLimitsTheProduct) {
@@ -118,7 +121,8 @@ TEST_F(BoltResistance, CountersunkDepthReducesTheBearingThickness) {
     c.plate_1.t = 12;
     c.fastener.countersunk = 1;
     c.fastener.t_ks = 5;
-    std::string text = Listed([&](FILE *list) { Calc_Fastener_Bearing_Resistance(&c, list, 2, 1); });
+    std::string text =
+        Listed([&](FILE *list) { Calc_Fastener_Bearing_Resistance(&c, list, 2, 1); });
     EXPECT_TRUE(Contains(text, "t = 9.5 mm (Senkschraube)\n"));
     EXPECT_NEAR(2.5 * (30.0 / 66) * 360 * 20 * 9.5 / 1.25, c.results.F_b_Rd_1, 1e-6);
 }
@@ -174,15 +178,18 @@ TEST_F(BoltResistance, SlipResistanceInTheUltimateLimitState) {
 
 TEST_F(BoltResistance, BlockTearing) {
     // EN 1993-1-8 3.10.2: 500 x 360 / 1.25 + 1000 x 235 / (sqrt 3 x 1.0)
-    EXPECT_NEAR(144000 + 135677.31, Calc_Block_Tearing_Resistance(1, 10, 50, 100, 235, 360, 1.0, 1.25,
-                                                                 nullptr, 0),
+    EXPECT_NEAR(144000 + 135677.31,
+                Calc_Block_Tearing_Resistance(1, 10, 50, 100, 235, 360, 1.0, 1.25, nullptr, 0),
                 0.01);
-    EXPECT_NEAR(279.7, Calc_Block_Tearing_Resistance(1, 10, 50, 100, 235, 360, 1.0, 1.25, nullptr, 0) / 1000,
+    EXPECT_NEAR(279.7,
+                Calc_Block_Tearing_Resistance(1, 10, 50, 100, 235, 360, 1.0, 1.25, nullptr, 0) /
+                    1000,
                 0.05); // 144.0 + 135.7 kN
-    EXPECT_NEAR(72000 + 135677.31, Calc_Block_Tearing_Resistance(0, 10, 50, 100, 235, 360, 1.0, 1.25,
-                                                                nullptr, 0),
+    EXPECT_NEAR(72000 + 135677.31,
+                Calc_Block_Tearing_Resistance(0, 10, 50, 100, 235, 360, 1.0, 1.25, nullptr, 0),
                 0.01);
-    EXPECT_DOUBLE_EQ(0, Calc_Block_Tearing_Resistance(1, 10, 50, 100, 235, 360, 0.0, 1.25, nullptr, 0));
+    EXPECT_DOUBLE_EQ(
+        0, Calc_Block_Tearing_Resistance(1, 10, 50, 100, 235, 360, 0.0, 1.25, nullptr, 0));
 }
 
 TEST_F(BoltResistance, MissingPartialFactorIsNeverDividedBy) {

@@ -22,7 +22,8 @@ class BoltedCheck : public Bolted_Fixture {
         c.F_v_Ed = F_v_Ed;
     }
     std::string Checked(int detail, int expected) {
-        return Listed([&](FILE *list) { EXPECT_EQ(expected, Check_Bolted_Connection(&c, list, detail)); });
+        return Listed(
+            [&](FILE *list) { EXPECT_EQ(expected, Check_Bolted_Connection(&c, list, detail)); });
     }
 };
 
@@ -182,7 +183,10 @@ TEST_F(BoltedCheck, AngleConnectedByOneLeg) {
     const struct {
         int bolts;
         double p_1, beta;
-    } cases[] = {{2, 2.5 * 22, 0.4}, {2, 3.75 * 22, 0.55}, {2, 5 * 22, 0.7}, {3, 2.5 * 22, 0.5},
+    } cases[] = {{2, 2.5 * 22, 0.4},
+                 {2, 3.75 * 22, 0.55},
+                 {2, 5 * 22, 0.7},
+                 {3, 2.5 * 22, 0.5},
                  {3, 6 * 22, 0.7}};
     for (const auto &k : cases) {
         c.bolts_per_row = k.bolts;
@@ -305,8 +309,8 @@ TEST_F(PinCheck, DoubleShearPin) {
 }
 
 TEST_F(PinCheck, SeparationLayerRoad) {
-    c.options = BOLTED_PLATE_2_UNCHECKED | BOLTED_NO_BEARING | BOLTED_PIN_MOMENT_GIVEN |
-                BOLTED_PIN_IS_BOLT;
+    c.options =
+        BOLTED_PLATE_2_UNCHECKED | BOLTED_NO_BEARING | BOLTED_PIN_MOMENT_GIVEN | BOLTED_PIN_IS_BOLT;
     c.fastener.derived_grade_index = 5;
     c.M_Ed = 400; // N m
     c.fastener.pin_d = 2 * std::sqrt(245 / M_PI);
@@ -330,7 +334,7 @@ TEST_F(PinCheck, SeparationLayerRoad) {
 TEST_F(PinCheck, TypeBDistancesEqualToTheMinimumFail) {
     c.geometry_type = 2;
     c.options |= BOLTED_PLATE_2_UNCHECKED;
-    c.e_2 = 60;          // min e_2 = 1.25 x 31 = 38.75
+    c.e_2 = 60;           // min e_2 = 1.25 x 31 = 38.75
     const double d0 = 31; // min e_1 = 49.6; e_1 - e_2 must exceed 9.3
     c.plate_1.t = 30;
     c.e_11 = 80; // all distances well above their minima
@@ -405,7 +409,8 @@ TEST_F(PinCheck, ShearAndTensionWithItsOwnTolerance) {
     double a = 0.5 * c.F_v_Ed / F_v_Rd;
     c.F_t_Ed = (1.005 - a) * 1.4 * 141120;
     std::string text = Listed([&](FILE *list) { Check_Bolted_Connection(&c, list, 1); });
-    EXPECT_TRUE(Contains(text, "(1.4╬/.╬rF╬\\t,Rd╬r) = 1.000  ¾  1  " + std::string(Get_Ok_Mark())));
+    EXPECT_TRUE(
+        Contains(text, "(1.4╬/.╬rF╬\\t,Rd╬r) = 1.000  ¾  1  " + std::string(Get_Ok_Mark())));
     EXPECT_EQ(0, c.status);
     c.F_t_Ed = (1.02 - a) * 1.4 * 141120;
     Check_Bolted_Connection(&c, nullptr, 0);

@@ -14,9 +14,8 @@ using test_files::Written;
 class BoltedConnection : public Bolted_Fixture {
   protected:
     std::string Input_Check(int expected) {
-        return Listed([&](FILE *list) {
-            EXPECT_EQ(expected, Check_Bolted_Connection_Input(&c, list, 1));
-        });
+        return Listed(
+            [&](FILE *list) { EXPECT_EQ(expected, Check_Bolted_Connection_Input(&c, list, 1)); });
     }
 };
 
@@ -56,10 +55,13 @@ TEST_F(BoltedConnection, RivetRules) {
     c.fastener.d0_rivet_pin = 21;
     c.p_1 = 0;
     std::string text = Input_Check(1);
-    EXPECT_TRUE(Contains(text, "Einschnittige Anschlüsse mit nur einem Niet sind nicht zu verwenden"));
-    EXPECT_TRUE(Contains(text, "Fehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt"));
-    EXPECT_EQ("PrintMessage(\"Einschnittige Anschlüsse mit nur einem Niet sind nicht zu verwenden!\")",
-              Last_Platform_Call("PrintMessage"));
+    EXPECT_TRUE(
+        Contains(text, "Einschnittige Anschlüsse mit nur einem Niet sind nicht zu verwenden"));
+    EXPECT_TRUE(
+        Contains(text, "Fehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt"));
+    EXPECT_EQ(
+        "PrintMessage(\"Einschnittige Anschlüsse mit nur einem Niet sind nicht zu verwenden!\")",
+        Last_Platform_Call("PrintMessage"));
     c.p_1 = 70;
     c.shear_category = SHEAR_CATEGORY_C;
     c.tension_category = TENSION_CATEGORY_E;
@@ -251,14 +253,16 @@ TEST_F(BoltedConnection, InputPrintShowsTheSlipClassOnlyFromTheTable) {
     c.F_v_Ed_ser = 60000;
     c.slip_class = 1;
     std::string text = Listed([&](FILE *list) { Print_Bolted_Connection_Input(&c, list, 1); });
-    EXPECT_TRUE(Contains(text, "Scherverbindung Kategorie B (Abscheren, Lochleibungsversagen, Gleiten):\n"));
+    EXPECT_TRUE(Contains(
+        text, "Scherverbindung Kategorie B (Abscheren, Lochleibungsversagen, Gleiten):\n"));
     EXPECT_TRUE(Contains(text, "Gleiten:  Gleitflächenklasse B (Reibungszahl ã = 0.40)\n"));
     EXPECT_TRUE(Contains(text, "je Schraube F╬\\v,Ed,ser╬r = 60.0 kN\n"));
     c.slip_class = 9;
     text = Listed([&](FILE *list) { Print_Bolted_Connection_Input(&c, list, 1); });
     EXPECT_FALSE(Contains(text, "Gleitflächenklasse"));
     c.fastener.kind = 7; // a damaged kind names no row
-    EXPECT_NO_FATAL_FAILURE(Listed([&](FILE *list) { Print_Bolted_Connection_Input(&c, list, 2); }));
+    EXPECT_NO_FATAL_FAILURE(
+        Listed([&](FILE *list) { Print_Bolted_Connection_Input(&c, list, 2); }));
 }
 
 } // namespace

@@ -121,7 +121,8 @@ TEST_F(FastenerPrepare, GermanAnnexRefusesClasses48To68ButSetsTheirStrengths) {
         Fastener f = Bolt(6, grade, 0);
         std::string text = Listed([&](FILE *list) { EXPECT_EQ(1, Prepare_Fastener(&f, list, 0)); });
         EXPECT_TRUE(Contains(text, "NA-DE: Schraubenklasse " +
-                                       std::string(Get_Bolt_Grade_Text(grade)) + " nicht zugelassen"));
+                                       std::string(Get_Bolt_Grade_Text(grade)) +
+                                       " nicht zugelassen"));
         EXPECT_DOUBLE_EQ(Bolt_Grade_Table.f_yb[grade], f.f_yb);
     }
     Fastener f = Bolt(6, 1, 0);
@@ -231,10 +232,9 @@ TEST_F(FastenerPrepare, EndDistanceMinimumWithTolerance) {
     std::string text = Listed([&](FILE *list) {
         EXPECT_EQ(1, Check_Fastener_Spacing(&f, 10, 26.3, 0, 1, 0, nullptr, list, 1, 0, 0));
     });
-    EXPECT_TRUE(Contains(text, "Randabstand: ╬te╬\\1╬r = 26.3 mm " +
-                                   std::string(Get_Lower_Limit_Sign(26.3, 26.4)) +
-                                   " 1.2╬/.╬rd╬\\0╬r = 26.4 mm  " +
-                                   std::string(Get_Red_Exclamation_Mark()) + "\n"));
+    EXPECT_TRUE(Contains(
+        text, "Randabstand: ╬te╬\\1╬r = 26.3 mm " + std::string(Get_Lower_Limit_Sign(26.3, 26.4)) +
+                  " 1.2╬/.╬rd╬\\0╬r = 26.4 mm  " + std::string(Get_Red_Exclamation_Mark()) + "\n"));
     EXPECT_TRUE(Contains(Get_Lower_Limit_Sign(26.3, 26.4), "<"));
     EXPECT_EQ("PrintMessage(\"Schraubenabstand e1 < 1.2*d0 = 26.4 mm\")",
               Last_Platform_Call("PrintMessage"));
@@ -281,8 +281,8 @@ TEST_F(FastenerPrepare, TensionResistanceOfOneBolt) {
     EXPECT_NEAR(196000, Calc_Bolt_Tension_Resistance(&f, 1, 1.25, 0, nullptr, 0), 0.01);
     EXPECT_DOUBLE_EQ(0, Calc_Bolt_Tension_Resistance(&f, 0, 0.0009, 0, nullptr, 0));
     f.countersunk = 0;
-    std::string text = Listed(
-        [&](FILE *list) { Calc_Bolt_Tension_Resistance(&f, 0, 1.0, 0, list, 2); });
+    std::string text =
+        Listed([&](FILE *list) { Calc_Bolt_Tension_Resistance(&f, 0, 1.0, 0, list, 2); });
     EXPECT_TRUE(Contains(text, "F╬\\t,Rk╬r = k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r = 220.50 kN,  "
                                "k╬\\2╬r = 0.90,  f╬\\ub╬r = 1000.0 N/mm²"));
 

@@ -66,7 +66,7 @@ TEST_F(WeldConnection, DeepPenetrationIsLimited) {
         {90, 6, 1, 0, 4 / (2 * std::cos(M_PI / 4))},
         {60, 10, 0, 0, 4 / (2 * std::cos(M_PI / 6))}, // 2.31
         {120, 10, 0, 0, 4 / (2 * std::cos(M_PI / 6))},
-        {90, 10, 0, 1, 3.0},                          // packing plate: unchanged
+        {90, 10, 0, 1, 3.0},                            // packing plate: unchanged
         {0.05, 10, 1, 0, 4 / (2 * std::cos(M_PI / 4))}, // an angle of 0 counts as 90°
     };
     for (const auto &c : cases) {
@@ -110,8 +110,8 @@ TEST_F(WeldConnection, PlugWeldThickness) {
     const struct {
         double t1, a;
         int expected;
-    } cases[] = {{16, 16, 0},  {16, 15, 1},    {20, 16, 0},        {20, 15.99, 1},
-                 {40, 20, 0},  {40, 19.99, 1}, {32.0005, 16, 0}};
+    } cases[] = {{16, 16, 0}, {16, 15, 1},    {20, 16, 0},     {20, 15.99, 1},
+                 {40, 20, 0}, {40, 19.99, 1}, {32.0005, 16, 0}};
     for (const auto &c : cases) {
         k.plate_1.t = c.t1;
         k.weld.a = c.a;
@@ -137,7 +137,8 @@ TEST_F(WeldConnection, PlugWeldThickness) {
 TEST_F(WeldConnection, ThinPlateIsAnErrorWithoutTheSummaryLine) {
     k.plate_1.t = 3;
     std::string text = Input(0, 1);
-    EXPECT_TRUE(Contains(text, "Blechdicke t╬\\1╬r = 3.0 mm < 4 mm  " + std::string(Get_Not_Ok_Mark())));
+    EXPECT_TRUE(
+        Contains(text, "Blechdicke t╬\\1╬r = 3.0 mm < 4 mm  " + std::string(Get_Not_Ok_Mark())));
     EXPECT_FALSE(Contains(text, "Fehler in den Eingabedaten"));
     text = Checked(1, 1);
     EXPECT_TRUE(Contains(text, Get_Check_Failed_Text()));
@@ -275,10 +276,11 @@ TEST_F(WeldConnection, DirectionalMethodGolden) {
 TEST_F(WeldConnection, SimplifiedMethod) {
     k.method = 0;
     std::string text = Checked(1, 0);
-    EXPECT_NEAR(500000, k.F_w_Ed, 1e-6);           // 5.00 kN/cm
-    EXPECT_NEAR(831384, k.F_w_Rd, 1);              // 8.31 kN/cm
+    EXPECT_NEAR(500000, k.F_w_Ed, 1e-6);            // 5.00 kN/cm
+    EXPECT_NEAR(831384, k.F_w_Rd, 1);               // 8.31 kN/cm
     EXPECT_NEAR(500000 / k.F_w_Rd, k.U_max, 1e-12); // 0.601
-    EXPECT_TRUE(Contains(text, "F╬\\w,Ed╬r = 5.00 kN/cm  <  F╬\\w,Rd╬r = 8.31 kN/cm  ê  U╬\\╬r = 0.601"));
+    EXPECT_TRUE(
+        Contains(text, "F╬\\w,Ed╬r = 5.00 kN/cm  <  F╬\\w,Rd╬r = 8.31 kN/cm  ê  U╬\\╬r = 0.601"));
 }
 
 TEST_F(WeldConnection, ObliqueFilletWeldIsCheckedOnBothAngles) {
@@ -397,7 +399,8 @@ TEST_F(WeldConnection, PlugWeld) {
     EXPECT_NEAR(207.85, k.f_vw_d, 0.005);
     EXPECT_NEAR(1000 * k.f_vw_d * k.A_w / (M_PI * 20 + 40), k.F_w_Rd, 1e-6); // 14.43 kN/cm
     EXPECT_NEAR(1250000, k.F_w_Ed, 1e-6);                                    // 12.50 kN/cm
-    EXPECT_TRUE(Contains(text, "F╬\\w,Ed╬r = 12.50 kN/cm  <  F╬\\w,Rd╬r = 14.43 kN/cm  ê  U╬\\╬r = 0.866"));
+    EXPECT_TRUE(
+        Contains(text, "F╬\\w,Ed╬r = 12.50 kN/cm  <  F╬\\w,Rd╬r = 14.43 kN/cm  ê  U╬\\╬r = 0.866"));
     EXPECT_TRUE(Contains(text, "A╬\\w╬r = ╔╬/.╬rd²/4 + (l-d)╬/.╬rd = 7.14 cm²\n"));
 }
 
@@ -410,7 +413,8 @@ TEST_F(WeldConnection, PackingPlate) {
     EXPECT_TRUE(Contains(text, "a╬\\erf╬r = 2.0 mm < 3.0 mm  ê  a╬\\erf╬r = 3.0 mm\n"));
     EXPECT_TRUE(Contains(text, "a╬\\1╬r = a╬\\erf╬r/cos(┌/2) = 4.2 mm,  cos(┌/2) = 0.707\n"));
     EXPECT_TRUE(Contains(text, "separater Schweißnähte der Dicke 2 x a╬\\erf╬r = 3.0 mm.\n"));
-    EXPECT_TRUE(Contains(text, "Nahtdicke a = 4.0 mm  >  a╬\\erf╬r = 3.0 mm  " + std::string(Get_Ok_Mark())));
+    EXPECT_TRUE(Contains(text, "Nahtdicke a = 4.0 mm  >  a╬\\erf╬r = 3.0 mm  " +
+                                   std::string(Get_Ok_Mark())));
     k.t_p = 2; // a_erf = (4.24 + 2) x 0.707 = 4.4
     text = Checked(2, 0);
     EXPECT_TRUE(Contains(text, "Nahtdicke a = 4.0 mm  <  a╬\\erf╬r = 4.4 mm  " +
@@ -460,7 +464,8 @@ TEST_F(WeldConnection, ZeroThroatGivesNoStress) {
     EXPECT_EQ(1, Calc_Weld_Throat_Stresses(&k, nullptr, 0));
     k.l_eff = 0;
     k.load_kind = WELD_LOAD_FORCES;
-    std::string text = Listed([&](FILE *list) { EXPECT_EQ(1, Calc_Weld_Throat_Stresses(&k, list, 2)); });
+    std::string text =
+        Listed([&](FILE *list) { EXPECT_EQ(1, Calc_Weld_Throat_Stresses(&k, list, 2)); });
     EXPECT_TRUE(Contains(text, "wirksame Nahtlänge = 0  ê  Kräfte nicht ermittelbar"));
 }
 

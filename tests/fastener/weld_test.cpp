@@ -131,8 +131,9 @@ TEST_F(WeldRecord, PrintOfADeepPenetrationFilletWeld) {
     w.theta = 90;
     text = Printed(w, 0, 0, WELD_PRINT_ALL);
     EXPECT_TRUE(Contains(text, "Nahtdicke im Kontaktpunkt a' = 2.6 mm\n"));
-    EXPECT_FALSE(Contains(text, "Einbrandtiefe e = 2.0 mm  ê  Nahtdicke im Kontaktpunkt a' = 2.6 mm "
-                                "(links)"));
+    EXPECT_FALSE(Contains(text,
+                          "Einbrandtiefe e = 2.0 mm  ê  Nahtdicke im Kontaktpunkt a' = 2.6 mm "
+                          "(links)"));
     EXPECT_FALSE(Contains(Printed(w, 0, 1, WELD_PRINT_ALL), "Einbrandtiefe"));
     w.theta = 60;
     text = Printed(w, 2, 0, WELD_PRINT_ALL);
@@ -230,9 +231,11 @@ TEST_F(WeldLimits, WithoutTheGermanAnnexOnlyThreeMillimetres) {
 
 TEST_F(WeldLimits, PlateThicknesses) {
     Checked(3, 10, 0, 0, 0, 1);
-    EXPECT_EQ("PrintMessage(\"Blechdicke t1 = 3.0 mm < 4 mm\")", Last_Platform_Call("PrintMessage"));
+    EXPECT_EQ("PrintMessage(\"Blechdicke t1 = 3.0 mm < 4 mm\")",
+              Last_Platform_Call("PrintMessage"));
     Checked(2, 10, 0, 0, 0, 0);
-    EXPECT_TRUE(Contains(Checked(3, 10, 0, 1, 1, 0), "Hohlprofil: Blechdicke t╬\\1╬r = 3.0 mm > 2.5 mm"));
+    EXPECT_TRUE(
+        Contains(Checked(3, 10, 0, 1, 1, 0), "Hohlprofil: Blechdicke t╬\\1╬r = 3.0 mm > 2.5 mm"));
     EXPECT_FALSE(Contains(Checked(3, 10, 0, 1, 0, 0), "Hohlprofil"));
     Set_Annex_Variant(1);
     w.a = 2.2; // t_min 3 (the 2 mm plate is not given): a_max = 2.1
@@ -247,10 +250,11 @@ TEST_F(WeldLimits, PartialPenetrationButtWeld) {
     w.kind = WELD_BUTT;
     w.full_penetration = 0;
     w.a = 3.5; // both sides, 10/10, 90°: t = 10, delta t = 3, a_lim = 3.5
-    EXPECT_TRUE(Contains(Checked(10, 10, 0, 0, 1, 0),
-                         "nicht durchgeschweißt: Nahtdicke a = 3.5 mm ‗ (t-út)/2 = 3.5 mm, t = 10.0 "
-                         "mm, út = 3.0 mm  " +
-                             std::string(Get_Ok_Mark())));
+    EXPECT_TRUE(
+        Contains(Checked(10, 10, 0, 0, 1, 0),
+                 "nicht durchgeschweißt: Nahtdicke a = 3.5 mm ‗ (t-út)/2 = 3.5 mm, t = 10.0 "
+                 "mm, út = 3.0 mm  " +
+                     std::string(Get_Ok_Mark())));
     w.a = 3.502;
     Checked(10, 10, 0, 0, 0, 1);
     w.a = 8.0; // one side: delta t = 2, a_lim = 8
@@ -277,7 +281,8 @@ TEST_F(WeldLimits, SlotAndPlugHoles) {
     w.d = 16;
     w.l = 10;
     w.theta = 0;
-    EXPECT_TRUE(Contains(Checked(10, 10, 0, 0, 0, 0), "Lochlänge l = 10.0 mm < Lochdurchmesser d  ê  l = d\n"));
+    EXPECT_TRUE(Contains(Checked(10, 10, 0, 0, 0, 0),
+                         "Lochlänge l = 10.0 mm < Lochdurchmesser d  ê  l = d\n"));
     EXPECT_DOUBLE_EQ(16, w.l);
     EXPECT_DOUBLE_EQ(90, w.theta);
     w.kind = WELD_SLOT;
