@@ -264,6 +264,31 @@ TEST_F(BoltedCheck, ZeroPartialFactorIsAnErrorOfEachCheck) {
     EXPECT_TRUE(Contains(text, "╬HFehler╬r: N╬\\net,Rd╬r < 0 "));
 }
 
+TEST_F(BoltedCheck, ZeroPartialFactorOfTheResinAngleAndPinResistances) {
+    c.forces_given = 1;
+    c.F_v_Ed = 20000;
+    c.N_Ed = 50000;
+    c.e_2 = 40;
+    c.check_tension = c.check_punching = 0;
+    c.check_shear = c.check_bearing = 0;
+    c.check_angle = 1;
+    factors.gamma_M2 = 0.0005;
+    std::string text = Checked(1, 1);
+    EXPECT_TRUE(Contains(text, "╬HFehler╬r: N╬\\u,Rd╬r < 0 "));
+    EXPECT_EQ(BOLTED_FAILED, c.status);
+
+    Make_Connection(6, 5);
+    c.fastener.kind = FASTENER_INJECTION_BOLT;
+    c.fastener.f_b_resin = 150;
+    c.forces_given = 1;
+    c.F_v_Ed = 20000;
+    factors.gamma_M2 = 1.25;
+    factors.gamma_M4 = 0;
+    text = Checked(1, 1);
+    EXPECT_TRUE(Contains(text, "╬HFehler╬r: F╬\\b,Rd,resin╬r < 0 "));
+    EXPECT_EQ(BOLTED_BEARING_FAILED, c.status);
+}
+
 TEST_F(BoltedCheck, InputErrorWithForcesEndsWithTheFailedVerdict) {
     c.forces_given = 1;
     c.summary = 1;
@@ -393,6 +418,16 @@ TEST_F(PinCheck, ReplaceablePinAddsServiceabilityChecks) {
     EXPECT_TRUE(Contains(text, "╬HFehler╬r: M╬\\Rd,ser╬r < 0 "));
     EXPECT_EQ(BOLTED_BEARING_FAILED | BOLTED_PIN_BENDING_FAILED,
               c.status & (BOLTED_BEARING_FAILED | BOLTED_PIN_BENDING_FAILED));
+}
+
+TEST_F(PinCheck, ZeroGammaM0IsABendingError) {
+    factors.gamma_M0 = 0;
+    std::string text =
+        Listed([&](FILE *list) { EXPECT_EQ(1, Check_Bolted_Connection(&c, list, 1)); });
+    EXPECT_TRUE(Contains(text, "╬HFehler╬r: M╬\\Rd╬r < 0 "));
+    EXPECT_TRUE(Contains(text, "╬HFehler╬r: F╬\\b,Rd╬r < 0 "));
+    EXPECT_EQ(BOLTED_PIN_BENDING_FAILED, c.status & BOLTED_PIN_BENDING_FAILED);
+    EXPECT_FALSE(Contains(text, "Kombination von Abscheren und Biegung"));
 }
 
 TEST_F(PinCheck, ShearAndTensionWithItsOwnTolerance) {
