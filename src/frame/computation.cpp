@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "fastener/fastener.h"
 #include "material/ec3_grades.h"
 #include "material/nad_designations.h"
 #include "material/nad_record.h"
@@ -18,14 +19,6 @@
 #include "oli/result_marks.h"
 #include "platform/ruvogrft.h"
 #include "profile/profile_print.h"
-
-// Values of the bolt strength classes by index, as the fastener tables number them.
-static const double Bolt_Class_Values[] = {4.6, 4.8, 5.6, 5.8, 6.8, 8.8, 10.9, 50, 70, 80};
-
-static double _Bolt_Class_Value(int index) {
-    int count = (int)(sizeof Bolt_Class_Values / sizeof Bolt_Class_Values[0]);
-    return index >= 0 && index < count ? Bolt_Class_Values[index] : 0.0;
-}
 
 // The grade's name from the EC grade table, without its filling blanks.
 static void _Steel_Name(int grade, char *name, size_t size) {
@@ -243,7 +236,7 @@ static void _Print_Parameters(FILE *list, Typified_Connection *record) {
     _Steel_Name(record->steel_grade, steel, sizeof steel);
     Write_Oli_Text(list, "%s%s,  Stahlgüte %s,  Festigkeitsklasse der Schrauben %.1lf\n", P,
                    record->kind == JOINT_BEAM_TO_COLUMN ? "Träger-Stützenverbindung" : "Trägerstoß",
-                   steel, _Bolt_Class_Value(record->bolt_class));
+                   steel, Get_Bolt_Grade_Value(record->bolt_class, 0.0));
     const double tabs[] = {4.0, 13.0};
     Set_Oli_Tab_Stops(2, nullptr, tabs, 2);
     Write_Oli_Text(list, "%s%3d: ╬tTrägerprofil %s,  Anschlusstyp %s,  Schraubengröße %s\n", P,

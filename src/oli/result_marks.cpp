@@ -10,6 +10,7 @@
 #include "platform/ruvowin.h"
 
 const char *Oli_Line_Prefix = "";
+const char *Oli_Multiplication_Dot = "╬/.╬r";
 int Ec3_Condition_Flag = 0;
 
 // While set, the marks (and the fallback of the text wrappers) are the empty text.

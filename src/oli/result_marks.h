@@ -8,6 +8,7 @@
 
 // Shared state.
 extern const char *Oli_Line_Prefix; // every status line begins with it; the empty text
+extern const char *Oli_Multiplication_Dot; // the raised dot between two factors of a formula
 extern int Ec3_Condition_Flag;      // set by checks when an EN 1993-1-8 recommendation is not kept
 void Set_Plain_Result_Marks(int plain);
 

@@ -23,6 +23,7 @@
 #include <cstring>
 
 #include "base/memory.h"
+#include "base/run_mode.h"
 #include "platform/ruvowin.h"
 
 // Size of one list entry: the text, a line feed and the terminator, so an
@@ -417,4 +418,17 @@ void Reset_Message_Router(void) {
     Current_List = 0;
     _Reset_Window_Text_Position();
     Taking_Memory = 0;
+}
+
+// The box texts of the input checks are short; a stack buffer keeps the check
+// free of the router's tracked memory.
+void Show_Box_Message(const char *format, ...) {
+    if (Refresh_Mode)
+        return;
+    char text[MESSAGE_TEXT_LENGTH + 1];
+    va_list arguments;
+    va_start(arguments, format);
+    vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    PrintMessage(text);
 }

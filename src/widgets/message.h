@@ -54,3 +54,7 @@ int _Show_Message_List_As(int number, int display_mode);
 
 // Test support: the router and its lists as at program start.
 void Reset_Message_Router(void);
+
+// Message box of an input check: shown through the GUI library's message box,
+// nothing while the program runs its refresh (the output-list lines stay).
+void Show_Box_Message(const char *format, ...) __attribute__((format(printf, 1, 2)));

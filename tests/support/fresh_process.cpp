@@ -17,6 +17,7 @@
 #include "base/run_mode.h"
 #include "base/safe_save.h"
 #include "base/versioned_file.h"
+#include "fastener/bolt_group.h"
 #include "frame/catalogue.h"
 #include "frame/program.h"
 #include "material/alu_grades.h"
@@ -126,6 +127,8 @@ void Reset_Process_State(void) {
     // member
     Reset_Profile_Section_Values();
     Reset_Section_Cache();
+    // fastener
+    Reset_Bolt_Group_State();
     // section
     Reset_DWQB_Switches();
     Reset_DWQB_Engine();

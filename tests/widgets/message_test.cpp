@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/memory.h"
+#include "base/run_mode.h"
 #include "platform/recording.h"
 
 namespace {
@@ -384,6 +385,21 @@ TEST_F(Router, Box_Mode_Shows_The_Text_Without_Prefixes) {
     Clear_Platform_Calls();
     Report_Error_Message("aus");
     EXPECT_TRUE(Platform_Calls().empty());
+}
+
+// The box of an input check shows its text, also one with a percent sign from a value,
+// and stays silent while the program runs its refresh.
+TEST_F(Router, Box_Message_Of_An_Input_Check_Is_Silent_During_A_Refresh) {
+    Clear_Platform_Calls();
+    Refresh_Mode = 0;
+    Show_Box_Message("Blechdicke t%d = %.1lf mm < 4 mm", 1, 3.0);
+    Show_Box_Message("%s", "100% verschraubt");
+    Refresh_Mode = 1;
+    Show_Box_Message("Blechdicke t%d = %.1lf mm < 4 mm", 2, 3.0);
+    Refresh_Mode = 0;
+    EXPECT_EQ(Platform_Calls(),
+              (std::vector<std::string>{"PrintMessage(\"Blechdicke t1 = 3.0 mm < 4 mm\")",
+                                        "PrintMessage(\"100% verschraubt\")"}));
 }
 
 // Any display mode but 1 and 4 puts the whole list into one message box; the

@@ -1,0 +1,68 @@
+// Fastener and weld times per call (release build, no output list):
+//   Prepare_Fastener of the default HV M20 10.9 bolt              target < 1 us
+//   Check_Weld_Connection of a fillet weld (a 4 mm, 2 x 100 mm,
+//   N_Ed 100 kN, directional method)                              target < 5 us
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "base/run_mode.h"
+#include "fastener/fastener_prepare.h"
+#include "fastener/weld_connection.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+template <typename Fn> double Microseconds_Per_Call(int n, Fn fn) {
+    auto start = Clock::now();
+    for (int i = 0; i < n; ++i)
+        fn(i);
+    std::chrono::duration<double, std::micro> elapsed = Clock::now() - start;
+    return elapsed.count() / n;
+}
+
+void Report(const char *what, double us, double target) {
+    printf("%-48s %10.3f us   (target < %g us)%s\n", what, us, target,
+           us < target ? "" : "   ** over target **");
+}
+
+} // namespace
+
+int main() {
+    Refresh_Mode = 1;
+    Fastener bolt;
+    Set_Default_Fastener(&bolt);
+    volatile double sink = 0;
+    double prepare = Microseconds_Per_Call(2000000, [&](int) {
+        if (Prepare_Fastener(&bolt, nullptr, 0) != 0)
+            abort();
+        sink = sink + bolt.f_ub;
+    });
+    Report("Prepare_Fastener of the default HV M20", prepare, 1.0);
+
+    Partial_Factors factors;
+    Init_Partial_Factors(&factors);
+    factors.gamma_M0 = 1.0;
+    factors.gamma_M2 = 1.25;
+    Weld_Connection k;
+    Init_Weld_Connection(&k);
+    Set_Default_Weld(&k.weld);
+    k.weld.l_w = 100;
+    k.plate_1.t = k.plate_2.t = 10;
+    Prepare_Steel_Plate(&k.plate_1, nullptr, 0, 0x41, nullptr);
+    Prepare_Steel_Plate(&k.plate_2, nullptr, 0, 0x41, nullptr);
+    k.method = WELD_DIRECTIONAL;
+    k.N_Ed = 100000;
+    k.checks = k.summary = 1;
+    k.factors = &factors;
+    if (Check_Weld_Connection(&k, nullptr, 0, 0, "") != 0)
+        abort();
+    double weld = Microseconds_Per_Call(500000, [&](int) {
+        if (Check_Weld_Connection(&k, nullptr, 0, 0, "") != 0)
+            abort();
+        sink = sink + k.U_max;
+    });
+    Report("Check_Weld_Connection of the fillet weld", weld, 5.0);
+    return 0;
+}

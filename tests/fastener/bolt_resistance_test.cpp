@@ -1,0 +1,243 @@
+// Resistances of one fastener against hand calculations after EN 1993-1-8 section 3
+// with the tabulated stress areas (M20: A_s = 245 mm²).
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "bolted_fixture.h"
+#include "tests/material/grade_rows.h"
+
+namespace {
+
+class BoltResistance : public Bolted_Fixture {};
+
+TEST(SlipHoleFactor, RowsOfTheStandardTable) {
+    auto rows = grade_rows::Read_Rows(std::string(STAHL_TEST_DATA) + "/slip_hole_rows.txt");
+    ASSERT_EQ(6u, rows.size());
+    for (const auto &cells : rows)
+        EXPECT_DOUBLE_EQ(grade_rows::Number(cells[1]),
+                         Slip_Hole_Factor[std::atoi(cells[0].c_str())]);
+}
+
+TEST_F(BoltResistance, ShearPerShearPlane) {
+    c.options |= BOLTED_THREAD_IN_SHEAR_PLANE;
+    EXPECT_EQ(0, Calc_Bolt_Shear_Resistance(&c, nullptr, 0));
+    EXPECT_NEAR(94080, c.results.F_v_Rd, 0.01); // 0.6 x 800 x 245 / 1.25
+    Make_Connection(6, 6);
+    c.options |= BOLTED_THREAD_IN_SHEAR_PLANE;
+    Calc_Bolt_Shear_Resistance(&c, nullptr, 0);
+    EXPECT_NEAR(98000, c.results.F_v_Rd, 0.01); // 0.5 x 1000 x 245 / 1.25
+    c.options = 0;                              // shank: 0.6 x 1000 x 314.16 / 1.25
+    Calc_Bolt_Shear_Resistance(&c, nullptr, 0);
+    EXPECT_NEAR(0.6 * 1000 * M_PI * 100 / 1.25, c.results.F_v_Rd, 1e-6);
+}
+
+TEST_F(BoltResistance, LongJointAndPackingPlates) {
+    c.options |= BOLTED_THREAD_IN_SHEAR_PLANE;
+    const struct {
+        double L_j, beta;
+    } joints[] = {{400, 0.975}, {1500, 0.75}, {300, 1.0}, {0, 1.0}};
+    for (const auto &j : joints) {
+        c.L_j = j.L_j;
+        Calc_Bolt_Shear_Resistance(&c, nullptr, 0);
+        EXPECT_NEAR(94080 * j.beta, c.results.F_v_Rd, 0.01) << j.L_j;
+    }
+    c.L_j = 0;
+    c.packing = 1;
+    c.t_p = 10; // beta_p = 180 / 190
+    Calc_Bolt_Shear_Resistance(&c, nullptr, 0);
+    EXPECT_NEAR(94080 * 180.0 / 190.0, c.results.F_v_Rd, 0.01);
+    std::string text = Listed([&](FILE *list) { Calc_Bolt_Shear_Resistance(&c, list, 1); });
+    EXPECT_TRUE(Contains(text, "= 0.95  ê  F╬\\v,Rd╬r = 89.13 kN\n"));
+    c.t_p = 6;
+    Calc_Bolt_Shear_Resistance(&c, nullptr, 0);
+    EXPECT_NEAR(94080, c.results.F_v_Rd, 0.01);
+}
+
+TEST_F(BoltResistance, M12BoltsInTwoMillimetreHoles) {
+    Make_Connection(4, 5);
+    c.fastener.hole_type = HOLE_OVERSIZE;
+    c.fastener.hole_allowance = 2.0;
+    double factor = 0;
+    EXPECT_EQ(1, Get_M12_Clearance_Shear_Factor(&c.fastener, &factor));
+    EXPECT_DOUBLE_EQ(0.85, factor);
+    Calc_Bolt_Shear_Resistance(&c, nullptr, 0);
+    EXPECT_NEAR(0.85 * 0.6 * 800 * M_PI * 36 / 1.25, c.results.F_v_Rd, 1e-6);
+    c.fastener.hole_type = HOLE_NORMAL; // clearance 1 mm
+    EXPECT_EQ(0, Get_M12_Clearance_Shear_Factor(&c.fastener, &factor));
+    EXPECT_DOUBLE_EQ(1.0, factor);
+    Make_Connection(4, 0);
+    c.fastener.hole_type = HOLE_OVERSIZE;
+    c.fastener.hole_allowance = 2.0;
+    EXPECT_EQ(1, Get_M12_Clearance_Shear_Factor(&c.fastener, &factor));
+    EXPECT_DOUBLE_EQ(1.0, factor); // class 4.6
+}
+
+TEST_F(BoltResistance, OversizeHoleHasNoShearAndReducedBearing) {
+    c.fastener.hole_type = HOLE_OVERSIZE;
+    c.fastener.hole_allowance = 3.0;
+    c.p_1 = 0;
+    std::string text =
+        Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Bolt_Shear_Resistance(&c, list, 1)); });
+    EXPECT_DOUBLE_EQ(0, c.results.F_v_Rd);
+    EXPECT_TRUE(Contains(text, "Eine Abschertragfähigkeit wird bei Schraubenlöchern mit großem "
+                               "Lochspiel nicht angesetzt.\n"));
+    Calc_Fastener_Bearing_Resistance(&c, nullptr, 0, 1);
+    // d_0 = 23: alpha_b = 30/69, k_1 = 2.5; x 0.8
+    EXPECT_NEAR(0.8 * 2.5 * (30.0 / 69) * 360 * 20 * 10 / 1.25, c.results.F_b_Rd_1, 1e-6);
+}
+
+TEST_F(BoltResistance, BearingFactorsInAndAcrossTheForce) {
+    std::string text =
+        Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Fastener_Bearing_Resistance(&c, list, 2, 1)); });
+    // alpha_d,a = 30/66 = 0.4545, alpha_d,i = 70/66 - 0.25 = 0.8106, k_1 = 2.5
+    EXPECT_TRUE(Contains(text, "= 0.45  (am Rand liegende Schraube)\n"));
+    EXPECT_TRUE(Contains(text, "= 0.81  (innen liegende Schraube)\n"));
+    EXPECT_TRUE(Contains(text, "k╬\\1╬r = 2.50\n"));
+    EXPECT_NEAR(2.5 * (30.0 / 66) * 360 * 20 * 10 / 1.25, c.results.F_b_Rd_1, 1e-6);
+    EXPECT_NEAR(65454.55, c.results.F_b_Rd_1, 0.01);
+
+    c.e_2 = 40;
+    c.p_2 = 60; // k_1 = min(2.8 x 40/22 - 1.7, 1.4 x 60/22 - 1.7, 2.5) = 2.118
+    Calc_Fastener_Bearing_Resistance(&c, nullptr, 0, 2);
+    EXPECT_NEAR((1.4 * 60 / 22 - 1.7) * (30.0 / 66) * 360 * 20 * 10 / 1.25, c.results.F_b_Rd_2,
+                1e-6);
+}
+
+TEST_F(BoltResistance, SingleLapJointWithOneRowLimitsTheProduct) {
+    c.e_11 = 0;
+    c.p_1 = 0; // alpha_b = 1, k_1 = 2.5
+    c.options |= BOLTED_SINGLE_LAP_ONE_ROW;
+    Calc_Fastener_Bearing_Resistance(&c, nullptr, 0, 1);
+    EXPECT_NEAR(1.5 * 360 * 20 * 10 / 1.25, c.results.F_b_Rd_1, 1e-6);
+    c.n = 2;
+    Calc_Fastener_Bearing_Resistance(&c, nullptr, 0, 1);
+    EXPECT_NEAR(2.5 * 360 * 20 * 10 / 1.25, c.results.F_b_Rd_1, 1e-6);
+}
+
+TEST_F(BoltResistance, CountersunkDepthReducesTheBearingThickness) {
+    c.plate_1.t = 12;
+    c.fastener.countersunk = 1;
+    c.fastener.t_ks = 5;
+    std::string text =
+        Listed([&](FILE *list) { Calc_Fastener_Bearing_Resistance(&c, list, 2, 1); });
+    EXPECT_TRUE(Contains(text, "t = 9.5 mm (Senkschraube)\n"));
+    EXPECT_NEAR(2.5 * (30.0 / 66) * 360 * 20 * 9.5 / 1.25, c.results.F_b_Rd_1, 1e-6);
+}
+
+TEST_F(BoltResistance, SlotsReduceTheBearing) {
+    Calc_Fastener_Bearing_Resistance(&c, nullptr, 0, 1);
+    double full = c.results.F_b_Rd_1;
+    c.fastener.hole_type = HOLE_SHORT_SLOT_PERPENDICULAR;
+    Calc_Fastener_Bearing_Resistance(&c, nullptr, 0, 1);
+    EXPECT_NEAR(0.6 * full, c.results.F_b_Rd_1, 1e-6);
+    c.fastener.hole_type = HOLE_SHORT_SLOT_PARALLEL;
+    for (double share : {100.0, 50.0, 0.0}) {
+        c.slot_bearing_share = share;
+        Calc_Fastener_Bearing_Resistance(&c, nullptr, 0, 1);
+        EXPECT_NEAR(full * share / 100.0, c.results.F_b_Rd_1, 1e-6) << share;
+    }
+}
+
+TEST_F(BoltResistance, TensionAndPunching) {
+    Make_Connection(6, 6);
+    EXPECT_EQ(0, Calc_Fastener_Tension_Resistance(&c, nullptr, 0));
+    EXPECT_NEAR(176400, c.results.F_t_Rd, 0.01);
+    EXPECT_EQ(0, Calc_Punching_Resistance(&c, nullptr, 0));
+    // B_p,Rd = 0.6 pi d_m t_p f_u / gamma_M2, d_m = (30 + 32.95)/2
+    EXPECT_NEAR(0.6 * M_PI * 31.475 * 10 * 360 / 1.25, c.results.B_p_Rd, 1e-6);
+    c.fastener.kind = FASTENER_INJECTION_BOLT;
+    c.results.F_t_Rd = 7;
+    EXPECT_EQ(0, Calc_Fastener_Tension_Resistance(&c, nullptr, 0));
+    EXPECT_DOUBLE_EQ(7, c.results.F_t_Rd); // none: nothing stored
+}
+
+TEST_F(BoltResistance, SlipResistanceInTheUltimateLimitState) {
+    Make_Connection(6, 6, 1);
+    c.fastener.slip_resistant = 1;
+    Prepare_Fastener(&c.fastener, nullptr, 0);
+    EXPECT_EQ(0, Calc_Slip_Resistance(&c, nullptr, 0));
+    EXPECT_NEAR(171500, c.results.F_p_C, 0.01);
+    EXPECT_NEAR(68600, c.results.F_s_Rd, 0.01); // 0.5 x 171.5 / 1.25
+    c.forces_given = 1;
+    c.F_t_Ed = 50000;
+    c.tension_category = TENSION_CATEGORY_E;
+    Calc_Slip_Resistance(&c, nullptr, 0);
+    EXPECT_NEAR(52600, c.results.F_s_Rd, 0.01); // 0.5 x (171.5 - 40) / 1.25
+    c.slip_class = 4;                           // no friction coefficient outside the table
+    EXPECT_EQ(1, Calc_Slip_Resistance(&c, nullptr, 0));
+    c.slip_class = -1;
+    EXPECT_EQ(1, Calc_Slip_Resistance(&c, nullptr, 0));
+    c.slip_class = 0;
+    c.fastener.slip_resistant = 0;
+    std::string text = Listed([&](FILE *list) { EXPECT_EQ(1, Calc_Slip_Resistance(&c, list, 1)); });
+    EXPECT_TRUE(Contains(text, "Schraube nicht gleitfest (kontrolliert voll) vorgespannt !!"));
+}
+
+TEST_F(BoltResistance, BlockTearing) {
+    // EN 1993-1-8 3.10.2: 500 x 360 / 1.25 + 1000 x 235 / (sqrt 3 x 1.0)
+    EXPECT_NEAR(144000 + 135677.31,
+                Calc_Block_Tearing_Resistance(1, 10, 50, 100, 235, 360, 1.0, 1.25, nullptr, 0),
+                0.01);
+    EXPECT_NEAR(279.7,
+                Calc_Block_Tearing_Resistance(1, 10, 50, 100, 235, 360, 1.0, 1.25, nullptr, 0) /
+                    1000,
+                0.05); // 144.0 + 135.7 kN
+    EXPECT_NEAR(72000 + 135677.31,
+                Calc_Block_Tearing_Resistance(0, 10, 50, 100, 235, 360, 1.0, 1.25, nullptr, 0),
+                0.01);
+    EXPECT_DOUBLE_EQ(
+        0, Calc_Block_Tearing_Resistance(1, 10, 50, 100, 235, 360, 0.0, 1.25, nullptr, 0));
+}
+
+TEST_F(BoltResistance, MissingPartialFactorIsNeverDividedBy) {
+    c.forces_given = 1;
+    factors.gamma_M2 = 0;
+    factors.gamma_M0 = 0.0005;
+    factors.gamma_M3 = 0;
+    factors.gamma_M6_ser = 0;
+    c.fastener.slip_resistant = 1;
+    c.results.F_v_Rd = c.results.F_b_Rd_1 = c.results.F_t_Rd = c.results.B_p_Rd = 5;
+    EXPECT_EQ(1, Calc_Bolt_Shear_Resistance(&c, nullptr, 0));
+    EXPECT_EQ(1, Calc_Fastener_Bearing_Resistance(&c, nullptr, 0, 1));
+    EXPECT_EQ(1, Calc_Fastener_Tension_Resistance(&c, nullptr, 0));
+    EXPECT_EQ(1, Calc_Punching_Resistance(&c, nullptr, 0));
+    EXPECT_EQ(1, Calc_Slip_Resistance(&c, nullptr, 0));
+    EXPECT_EQ(0, c.results.F_v_Rd);
+    EXPECT_EQ(0, c.results.F_b_Rd_1);
+    EXPECT_EQ(0, c.results.F_t_Rd);
+    EXPECT_EQ(0, c.results.B_p_Rd);
+    c.fastener.kind = FASTENER_PIN;
+    EXPECT_EQ(1, Calc_Fastener_Bearing_Resistance(&c, nullptr, 0, 1));
+    EXPECT_EQ(1, Calc_Pin_Bearing_Resistance_SLS(&c, nullptr, 0, 1));
+    c.factors = nullptr; // a caller without factors
+    EXPECT_EQ(1, Calc_Bolt_Shear_Resistance(&c, nullptr, 0));
+}
+
+TEST_F(BoltResistance, PinContactStressAtServiceability) {
+    c.fastener.kind = FASTENER_PIN;
+    c.fastener.pin_d = 30;
+    c.fastener.d0_rivet_pin = 31;
+    c.fastener.material_index = 0;
+    Prepare_Fastener(&c.fastener, nullptr, 0);
+    c.n = 2;
+    c.F_v_Ed_ser = 100000;
+    EXPECT_EQ(0, Calc_Pin_Bearing_Stress_SLS(&c, nullptr, 0, 1));
+    // 0.591 sqrt(210000 x 100000 x 1 / (900 x 10))
+    EXPECT_NEAR(0.591 * std::sqrt(210000.0 * 100000 / 9000), c.results.sigma_h_Ed_1, 1e-6);
+    Calc_Pin_Bearing_Stress_SLS(&c, nullptr, 0, 2);
+    EXPECT_NEAR(0.591 * std::sqrt(210000.0 * 50000 / 9000), c.results.sigma_h_Ed_2, 1e-6);
+    c.fastener.d0_rivet_pin = 30; // no clearance
+    Calc_Pin_Bearing_Stress_SLS(&c, nullptr, 0, 1);
+    EXPECT_DOUBLE_EQ(0, c.results.sigma_h_Ed_1);
+    c.plate_1.t = 0;
+    EXPECT_EQ(1, Calc_Pin_Bearing_Stress_SLS(&c, nullptr, 0, 1));
+    EXPECT_DOUBLE_EQ(-1.0, c.results.sigma_h_Ed_1);
+    c.plate_1.t = 10;
+    EXPECT_EQ(0, Calc_Pin_Bearing_Resistance_SLS(&c, nullptr, 0, 1));
+    EXPECT_NEAR(0.6 * 10 * 30 * 235 / 1.0, c.results.F_b_Rd_ser_1, 1e-6);
+}
+
+} // namespace
