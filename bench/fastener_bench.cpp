@@ -2,32 +2,17 @@
 //   Prepare_Fastener of the default HV M20 10.9 bolt              target < 1 us
 //   Check_Weld_Connection of a fillet weld (a 4 mm, 2 x 100 mm,
 //   N_Ed 100 kN, directional method)                              target < 5 us
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+
+#include "bench/bench_timer.h"
 
 #include "base/run_mode.h"
 #include "fastener/fastener_prepare.h"
 #include "fastener/weld_connection.h"
 
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-template <typename Fn> double Microseconds_Per_Call(int n, Fn fn) {
-    auto start = Clock::now();
-    for (int i = 0; i < n; ++i)
-        fn(i);
-    std::chrono::duration<double, std::micro> elapsed = Clock::now() - start;
-    return elapsed.count() / n;
-}
-
-void Report(const char *what, double us, double target) {
-    printf("%-48s %10.3f us   (target < %g us)%s\n", what, us, target,
-           us < target ? "" : "   ** over target **");
-}
-
-} // namespace
+using bench::Microseconds_Per_Call;
+using bench::Report;
 
 int main() {
     Refresh_Mode = 1;

@@ -3,33 +3,18 @@
 //   the same name again (look-up memory)                      target < 0.5 us
 //   Set_Profile_From_Name("HE300B") with derivation           target < 1 ms
 //   Prepare_Profile of a filled rolled I section              target < 2 us
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+
+#include "bench/bench_timer.h"
 #include <string>
 
 #include "profile/profile_defaults.h"
 #include "profile/profile_prepare.h"
 #include "profile/profile_table.h"
 
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-template <typename Fn> double Microseconds_Per_Call(int n, Fn fn) {
-    auto start = Clock::now();
-    for (int i = 0; i < n; ++i)
-        fn(i);
-    std::chrono::duration<double, std::micro> elapsed = Clock::now() - start;
-    return elapsed.count() / n;
-}
-
-void Report(const char *what, double us, double target) {
-    printf("%-48s %10.3f us   (target < %g us)%s\n", what, us, target,
-           us < target ? "" : "   ** over target **");
-}
-
-} // namespace
+using bench::Microseconds_Per_Call;
+using bench::Report;
 
 int main() {
     setenv("DATA", STAHL_SOURCE_DIR "/data", 1);

@@ -17,7 +17,8 @@
 #include "oli/paragraph.h"
 #include "platform/ruvogrft.h"
 
-Oli_Layout_State Oli_Layout = {0.0f, 0.0f, 17.0, 7, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
+static const Oli_Layout_State Initial_Oli_Layout = {0.0f, 0.0f, 17.0, 7, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
+Oli_Layout_State Oli_Layout = Initial_Oli_Layout;
 
 namespace {
 
@@ -38,7 +39,7 @@ struct Chapter_Heading_State {
     char last_number[100];
 };
 
-Chapter_Heading_State headings = {
+static const Chapter_Heading_State Initial_Headings = {
     .counters = {},
     .deepest_level = 3,
     .step_modes = {1, 1, 1, 1, 1, 1},
@@ -51,6 +52,7 @@ Chapter_Heading_State headings = {
     .write_switch = 1,
     .last_number = "???",
 };
+Chapter_Heading_State headings = Initial_Headings;
 
 // Characters of a full line per text style 0..10.
 const int chars_per_line_table[11] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
@@ -487,18 +489,6 @@ int Chars_Per_Text_Block_Line(void) {
 
 // Test support: the layout and the heading counters and modes as at program start.
 void Reset_Chapter_Headings(void) {
-    Oli_Layout = Oli_Layout_State{0.0f, 0.0f, 17.0, 7, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
-    headings = Chapter_Heading_State{
-        .counters = {},
-        .deepest_level = 3,
-        .step_modes = {1, 1, 1, 1, 1, 1},
-        .steps = {0.28, 0.28, 0.28, 0.28, 0.28, 0.28},
-        .bookmark_depth = 2,
-        .close_depth = 3,
-        .open_group_level = -1,
-        .blank_separator = 0,
-        .numbering_off = 0,
-        .write_switch = 1,
-        .last_number = "???",
-    };
+    Oli_Layout = Initial_Oli_Layout;
+    headings = Initial_Headings;
 }

@@ -13,8 +13,7 @@
 #include "base/text_stream.h"
 #include "oli/result_marks.h"
 #include "platform/ruvowin.h"
-#include "profile/profile_catalogue.h"
-#include "profile/profile_prepare.h"
+#include "profile/profile_defaults.h"
 
 // The two notices on a changed profile manager, each at most once per run.
 static int Manager_Lost_Shown = 0;
@@ -89,25 +88,7 @@ static void _Rebuild_Catalogue_Record(Profile_Record *rec) {
     char name[PROFILE_NAME_SIZE];
     memcpy(name, rec->name, sizeof name);
     name[sizeof name - 1] = '\0';
-    Steel_Material material;
-    Copy_Steel_Material(&rec->material, &material);
-    Init_Profile_Record(rec);
-    rec->kind = PROFILE_KIND_CATALOGUE;
-    Profile_Handle handle;
-    rec->pm_available = Init_Profile_Manager_Link(&handle);
-    Find_Catalogue_Profile(&handle, name);
-    Fill_Profile_From_Catalogue(&handle, rec);
-    int type = 0;
-    if (!Fit_Profile_Type_To_Catalogue(&handle, &type))
-        return;
-    rec->type = type;
-    Copy_Steel_Material(&material, &rec->material);
-    if (!rec->pm_available && rec->type == 6 && rec->r2 > rec->r) {
-        double r = rec->r;
-        rec->r = rec->r2;
-        rec->r2 = r;
-    }
-    Prepare_Profile(rec, nullptr, 0, "");
+    Set_Profile_From_Name(rec, name);
 }
 
 // The record is started afresh first, so a failed read leaves a fresh or partly
