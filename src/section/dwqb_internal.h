@@ -235,6 +235,37 @@ int _Visit_Group_Cells(DWQB_Group_Result *group, const DWQB_Cell_Visitor *visito
 int _Count_Line_Records(DWQB_Line *line, int kind, void *counter);
 void _Reset_Node_Working_Fields(void);
 
+// Shear-flow and warping passes.
+// Context of the warping normalisation step.
+struct DWQB_Warping_Context {
+    double *parent; // integral block of the parent group, or null
+    double m;       // ordinate shift of the last group
+    double y_c, z_c;
+    double sums[14];
+    double k_z, k_y;
+    int mode; // 1: the mean is taken relative to the parent
+    int n_parts;
+};
+int _Line_Static_Moments(DWQB_Shear_Line *entry, void *work);
+void _Normalise_Group_Warping(void *group, DWQB_Warping_Context *context);
+int Normalise_Group_Warping_Step(DWQB_Group_Result *group, void *context);
+int _Shift_Warping_Callback(DWQB_Shear_Line *entry, void *context);
+int _Finish_Part_Shear_Flow(DWQB_Group_Result *part, void *work);
+int _Part_Shear_Flow_Callback(DWQB_Group_Result *part, void *work);
+int _Finish_Part_Torsion(DWQB_Group_Result *part, void *work);
+int _Shear_Line_Warping_Moment(DWQB_Shear_Line *entry, void *work);
+int _Scale_Torsion_Flow_Callback(DWQB_Shear_Line *entry, void *factor);
+int _Fill_Cell_Shear_System(DWQB_Line *line, int kind, void *ctx);
+int _Apply_Cell_Shear_Flows(DWQB_Line *line, int kind, void *ctx);
+int _Fill_Cell_Warping_System(DWQB_Line *line, int kind, void *ctx);
+int _Apply_Cell_Warping_Flows(DWQB_Line *line, int kind, void *ctx);
+void _Solve_Cell_System(double *matrix, double *rhs1, double *rhs2, double *rhs3, int n,
+                        int n_rhs);
+void _Normalise_Warping(void);
+// Both return 0 when a closed cell could not be entered into the cell buffer.
+int _Calc_Shear_Flow_Pass(void);
+int _Calc_Warping_Pass(void);
+
 // Group sums.
 int _Sum_Group_Integrals(DWQB_Group_Result *group);
 int _Sum_Group_Warping_Integrals(DWQB_Group_Result *group);

@@ -70,6 +70,10 @@ int Calc_DWQB_Section(void) {
         return Set_Status(DWQB_NO_MEMORY);
     }
     _Integrate_DWQB_Lines();
+    // A closed cell left out of the cell system would give wrong flows and
+    // torsion constants: refuse the section instead.
+    if (!_Calc_Shear_Flow_Pass() || !_Calc_Warping_Pass())
+        return Set_Status(DWQB_NO_MEMORY);
     Calc_DWQB_Section_Values();
     int parts = _Calc_Plate_Parts(1, 0);
     if (parts == 2 && m->root && m->root->n_members == 1)
