@@ -11,7 +11,7 @@ std::vector<int> Shear_Flags(void) {
     std::vector<int> flags;
     const DWQB_Group_Result *index = Get_DWQB_Line_Index();
     for (int i = 0; i < index->n_shear; i++)
-        flags.push_back(index->shear[i].flags);
+        flags.push_back(index->shear[i].flags & ~DWQB_SHEAR_DONE);
     return flags;
 }
 
