@@ -72,6 +72,28 @@ enum {
     DWQB_SC_WAGNER,
 };
 
+// Centre-line path: a node of the spanning tree with its predecessors (the
+// tree parent first, then the nodes from which it was reached again, each with
+// the line) and successors; the slots grow as far as a node needs.
+struct DWQB_Tree_Slots {
+    int *node;        // tree-node indices
+    DWQB_Line **line; // the line to that node
+    int n, capacity, line_capacity;
+};
+struct DWQB_Tree_Node {
+    DWQB_Node *node;
+    int parent;           // tree-node index, -1 at the root
+    DWQB_Line *tree_line; // line from the parent
+    DWQB_Tree_Slots pred, succ;
+    int counter;
+};
+// One edge of a closed cell loop (circular, doubly linked).
+struct DWQB_Cell_Edge {
+    DWQB_Node *first, *second;
+    DWQB_Line *line;
+    DWQB_Cell_Edge *prev, *next;
+};
+
 // The static state of the engine.
 struct DWQB_Model {
     DWQB_Node *node_head, *node_tail, *node_free;
@@ -107,6 +129,17 @@ struct DWQB_Model {
     double *cells;
     int cells_capacity, n_cells, cells_in_use;
     double *cells_matrix, *cells_rhs;
+    // Centre-line path: tree, cells and the system array (n x n matrix, three
+    // right-hand sides, the torsion circulations psi).
+    DWQB_Tree_Node *tree;
+    int tree_capacity, tree_used;
+    DWQB_Cell_Edge *edge_free;
+    DWQB_Cell_Edge **cl_cells;
+    int cl_cells_capacity, cl_n_cells;
+    DWQB_Cell_Edge *cell_edge, *cell_head; // iterator of _Next_Cell_Line
+    int cell_index;
+    double *system;
+    int system_capacity; // doubles
 };
 
 extern DWQB_Model DWQB_State;
@@ -259,12 +292,24 @@ int _Fill_Cell_Shear_System(DWQB_Line *line, int kind, void *ctx);
 int _Apply_Cell_Shear_Flows(DWQB_Line *line, int kind, void *ctx);
 int _Fill_Cell_Warping_System(DWQB_Line *line, int kind, void *ctx);
 int _Apply_Cell_Warping_Flows(DWQB_Line *line, int kind, void *ctx);
-void _Solve_Cell_System(double *matrix, double *rhs1, double *rhs2, double *rhs3, int n,
-                        int n_rhs);
+void _Solve_Cell_System(double *matrix, double *rhs1, double *rhs2, double *rhs3, int n, int n_rhs);
 void _Normalise_Warping(void);
 // Both return 0 when a closed cell could not be entered into the cell buffer.
 int _Calc_Shear_Flow_Pass(void);
 int _Calc_Warping_Pass(void);
+
+// Centre-line path.
+// 0, or DWQB_NOT_CONNECTED / DWQB_NO_MEMORY (values unchanged) ; status 5 is
+// recorded in the model while 0 is returned.
+int _Calc_Centre_Line_Section(void);
+// Adds 12 I_y, 12 I_z, 12 I_yz of the line's plate rectangle about (y0, z0).
+void _Calc_Line_Rect_Moments(const DWQB_Line *line, double y0, double z0, double *acc);
+// Cell iterator: the lines of cell `cell` (other < 0), or those it shares with
+// cell `other`; sign +1 when the loop runs from the line's start node (shared:
+// when both loops run the same way).
+void _Start_Cell_Lines(int cell, int other);
+DWQB_Line *_Next_Cell_Line(int *sign);
+void _Free_Centre_Line_Buffers(void);
 
 // Group sums.
 int _Sum_Group_Integrals(DWQB_Group_Result *group);

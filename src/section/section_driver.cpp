@@ -50,8 +50,13 @@ int Calc_DWQB_Section(void) {
         if (l->mean_thickness <= 0)
             return Set_Status(DWQB_BAD_THICKNESS);
     }
-    if (!m->outline_path)
-        return DWQB_PATH_NOT_BUILT;
+    if (!m->outline_path) {
+        int status = _Calc_Centre_Line_Section();
+        if (status)
+            return status;
+        _Calc_Plate_Parts(0, 0);
+        return DWQB_OK;
+    }
 
     _Winged_Edge_Structure();
     _Set_Line_Outlines();

@@ -250,13 +250,18 @@ TEST_F(Section_Values, Failed_Models_Keep_Their_Status) {
     EXPECT_EQ(Calc_DWQB_Section(), 0);
 }
 
-TEST_F(Section_Values, Without_The_Outline_Path_Nothing_Changes) {
+TEST_F(Section_Values, Without_The_Outline_Path_The_Centre_Lines_Are_Used) {
     Build_Flat_Plate(2, 1);
     DWQB_Definition.flags = 0;
     DWQB_Values.value[DWQB_V_A] = 7;
-    EXPECT_EQ(Calc_DWQB_Section(), DWQB_PATH_NOT_BUILT);
-    EXPECT_EQ(Values()[DWQB_V_A], 7);
-    EXPECT_EQ(Get_DWQB_Status(), 0);
+    EXPECT_EQ(Calc_DWQB_Section(), 0);
+    EXPECT_EQ(Values()[DWQB_V_A], 2);
+    EXPECT_EQ(Get_DWQB_Result_Root(), nullptr);
+    EXPECT_EQ(Get_DWQB_First_Line()->result, nullptr);
+    // On its centre line a single plate has I_y = 0: status 5 is recorded and
+    // the call still succeeds.
+    EXPECT_EQ(Get_DWQB_Status(), DWQB_SMALL_MOMENT);
+    Build_Flat_Plate(2, 1);
     // The process-wide switch takes the outline path whatever the flags say.
     DWQB_Full_Values_Switch = 1;
     EXPECT_EQ(Calc_DWQB_Section(), 0);
