@@ -311,6 +311,29 @@ void _Start_Cell_Lines(int cell, int other);
 DWQB_Line *_Next_Cell_Line(int *sign);
 void _Free_Centre_Line_Buffers(void);
 
+// Line group records of the plastic limit state.
+struct TSG_Group;
+struct TSG_Group_List;
+// Fills the record (cleared first); a curved line gets its child list when the
+// memory is there. Returns 1.
+int _Build_Line_Group_Record(const DWQB_Line *line, TSG_Group *record);
+// Frees the child lists below a record.
+void _Free_Line_Group_Children(TSG_Group *record);
+// visit_line function for a TSG_Group_List context: 0 when it is missing or full.
+int _Line_Group_Record_Callback(DWQB_Line *line, int kind, void *list);
+// Adds (a, b, c, d) times each record's area to its first four resultants.
+void _Add_Group_Record_Loads(TSG_Group *record, double a, double b, double c, double d);
+// Sums of the leaves: forces of the pairs (c1, c3), (c2, c4), (c5, c6), (c8, c9),
+// moments of the first three about (y0, z0); the torsion term takes c7 plus the
+// moment of the closed-cell torsion pair.
+struct DWQB_Group_Resultants {
+    double f_y[4], f_z[4];
+    double moment[3];
+    double torsion;
+};
+void _Sum_Group_Record_Resultants(DWQB_Group_Resultants *sum, double *area, const TSG_Group *record,
+                                  double y0, double z0);
+
 // Group sums.
 int _Sum_Group_Integrals(DWQB_Group_Result *group);
 int _Sum_Group_Warping_Integrals(DWQB_Group_Result *group);
