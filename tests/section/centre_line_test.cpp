@@ -86,11 +86,9 @@ TEST_F(Centre_Line, Square_Tube_Bredt) {
     // The cell flow closes each shear flow round the cell.
     for (int dir = 0; dir < 2; dir++) {
         double circ = 0;
-        int sign;
         Build_Square_Tube(10.5, 10.5, 0.5);
         DWQB_Definition.flags = 0;
         ASSERT_EQ(Calc_DWQB_Section(), 0);
-        (void)sign;
         for (int id = 1; id <= 4; id++) {
             const DWQB_Line *l = Find_DWQB_Line(id);
             const double *q = dir ? l->cl.q_y : l->cl.q_z;
@@ -181,6 +179,106 @@ TEST_F(Centre_Line, Unconnected_Lines_Give_Status_4) {
     EXPECT_EQ(Calc_DWQB_Section(), DWQB_NOT_CONNECTED);
     EXPECT_EQ(Values()[DWQB_V_A], 3);
     EXPECT_EQ(Calc_DWQB_Section(), DWQB_NOT_CONNECTED);
+}
+
+// Two-cell box 20 x 10 with a middle web, t = 1 everywhere: Bredt for two
+// cells gives psi = 200 / 30 in each, I_T = 2 * 200 * psi + sum L t^3 / 3.
+void Build_Two_Cell_Box(int flags) {
+    Reset_DWQB_Section();
+    Add_DWQB_Node(1, 0, 0);
+    Add_DWQB_Node(2, 10, 0);
+    Add_DWQB_Node(3, 20, 0);
+    Add_DWQB_Node(4, 0, 10);
+    Add_DWQB_Node(5, 10, 10);
+    Add_DWQB_Node(6, 20, 10);
+    Add_DWQB_Line_Uniform(1, 1, 2, 1);
+    Add_DWQB_Line_Uniform(2, 2, 3, 1);
+    Add_DWQB_Line_Uniform(3, 4, 5, 1);
+    Add_DWQB_Line_Uniform(4, 5, 6, 1);
+    Add_DWQB_Line_Uniform(5, 1, 4, 1);
+    Add_DWQB_Line_Uniform(6, 2, 5, 1);
+    Add_DWQB_Line_Uniform(7, 3, 6, 1);
+    DWQB_Definition.flags = flags;
+}
+
+TEST_F(Centre_Line, Two_Cell_Box_On_Both_Paths) {
+    const double it = 2 * 200 * (200.0 / 30) + 70.0 / 3;
+    for (int flags : {0, (int)DWQB_DEF_OUTLINE_PATH}) {
+        SCOPED_TRACE(flags);
+        Build_Two_Cell_Box(flags);
+        std::string out = Console_Of([] { EXPECT_EQ(Calc_DWQB_Section(), 0); });
+        EXPECT_EQ(out, "");
+        EXPECT_EQ(DWQB_Definition.n_cells, 2);
+        EXPECT_NEAR(Values()[DWQB_V_IT], it, 1e-6 * it);
+        EXPECT_NEAR(Values()[DWQB_V_YM], 10, 1e-6);
+        EXPECT_NEAR(Values()[DWQB_V_ZM], 5, 1e-6);
+    }
+    // The middle web carries no Bredt flow.
+    Build_Two_Cell_Box(0);
+    ASSERT_EQ(Calc_DWQB_Section(), 0);
+    EXPECT_NEAR(Find_DWQB_Line(6)->cl.torsion_flow, 0, 1e-12);
+    EXPECT_NEAR(fabs(Find_DWQB_Line(5)->cl.torsion_flow), (200.0 / 30) / Values()[DWQB_V_IT],
+                1e-12);
+}
+
+// A hub reached again over 60 paths: 59 cells, 60 predecessors at one node
+// and 60 successors at another; the slots grow, nothing is written past them.
+// The same section twice reuses the grown buffers.
+TEST_F(Centre_Line, Many_Cells_At_One_Node) {
+    for (int round = 0; round < 2; round++) {
+        Reset_DWQB_Section();
+        Add_DWQB_Node(1, 0, 0);
+        Add_DWQB_Node(2, 0, 100);
+        for (int i = 0; i < 60; i++) {
+            Add_DWQB_Node(10 + i, i - 29.5, 50);
+            Add_DWQB_Line_Uniform(100 + i, 1, 10 + i, 0.1);
+            Add_DWQB_Line_Uniform(200 + i, 10 + i, 2, 0.1);
+        }
+        std::string out = Console_Of([] { EXPECT_EQ(Calc_DWQB_Section(), 0); });
+        EXPECT_EQ(out, "");
+        EXPECT_EQ(DWQB_Definition.n_cells, 59);
+        EXPECT_EQ(DWQB_State.tree[0].succ.n, 60);
+        EXPECT_NEAR(Values()[DWQB_V_YM], 0, 1e-6);
+        EXPECT_TRUE(std::isfinite(Values()[DWQB_V_IT]));
+        EXPECT_GT(Values()[DWQB_V_IT], 0);
+    }
+    int calls = _DWQB_Allocation_Calls();
+    Reset_DWQB_Section();
+    Add_DWQB_Node(1, 0, 0);
+    Add_DWQB_Node(2, 0, 100);
+    Add_DWQB_Node(3, 10, 50);
+    Add_DWQB_Line_Uniform(1, 1, 3, 0.1);
+    Add_DWQB_Line_Uniform(2, 3, 2, 0.1);
+    Add_DWQB_Line_Uniform(3, 1, 2, 0.1);
+    ASSERT_EQ(Calc_DWQB_Section(), 0);
+    EXPECT_EQ(_DWQB_Allocation_Calls(), calls);
+}
+
+// The tree or the system array cannot grow: status 7 before any value is
+// written and the cell count -2 when the tree failed.
+TEST_F(Centre_Line, Memory_Failure_Refuses_The_Section) {
+    bool tree = false, system = false;
+    for (int n = 1; n <= 30; n++) {
+        Reset_DWQB_Engine();
+        Build_Square_Tube(10.5, 10.5, 0.5);
+        DWQB_Definition.flags = 0;
+        _DWQB_Fail_Allocation(n);
+        int status = Calc_DWQB_Section();
+        _DWQB_Fail_Allocation(0);
+        if (status == 0)
+            break;
+        EXPECT_EQ(status, DWQB_NO_MEMORY) << n;
+        EXPECT_EQ(Values()[DWQB_V_A], 0) << n;
+        EXPECT_EQ(Values()[DWQB_V_IT], 0) << n;
+        if (DWQB_Definition.n_cells == -2)
+            tree = true;
+        else if (DWQB_Definition.n_cells == 1)
+            system = true;
+        // The status holds until the model is cleared.
+        EXPECT_EQ(Calc_DWQB_Section(), DWQB_NO_MEMORY);
+    }
+    EXPECT_TRUE(tree);
+    EXPECT_TRUE(system);
 }
 
 } // namespace
