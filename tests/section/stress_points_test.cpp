@@ -253,4 +253,32 @@ TEST_F(Stress_Point, Sampled_Extremes_And_Line_Look_Ups) {
     EXPECT_EQ(Get_DWQB_Line_Plate_Part(99, &kind, &first, &last, &fe, &le, &ff, &fl, &c, &t), 0);
 }
 
+// A given warping constant (flag 0x8): the bimoment coefficient is the
+// ordinate about the shear centre over the given constant, whatever pole the
+// point names for its own ordinate.
+TEST_F(Stress_Point, Given_Warping_Constant_Divides_The_Shear_Centre_Ordinate) {
+    for (int given : {0, 1}) {
+        SCOPED_TRACE(given);
+        Reset_DWQB_Section();
+        Add_DWQB_Node(1, 8, 0);
+        Add_DWQB_Node(2, 0, 0);
+        Add_DWQB_Node(3, 0, 20);
+        Add_DWQB_Node(4, 8, 20);
+        Add_DWQB_Line_Uniform(1, 1, 2, 1);
+        Add_DWQB_Line_Uniform(2, 2, 3, 1);
+        Add_DWQB_Line_Uniform(3, 3, 4, 1);
+        DWQB_Definition.flags = DWQB_DEF_OUTLINE_PATH | (given ? DWQB_DEF_GIVEN_IW : 0);
+        const double iw = 16062.75;
+        DWQB_Values.value[DWQB_V_IW] = 4 * iw;
+        ASSERT_EQ(Calc_DWQB_Section(), 0);
+        DWQB_Stress_Point p;
+        // Flange tip at (8, 0); P1 at the origin, away from the shear centre.
+        ASSERT_EQ(Init_DWQB_Stress_Point(1, 8, 0, 0, 1, 0, 0, 0, 0, DWQB_POINT_ABSOLUTE, 0, 0, &p),
+                  1);
+        EXPECT_NEAR(fabs(p.c_B), 51.7647 / (given ? 4 * iw : iw), 1e-8);
+        // The point's own ordinate refers to its pole: not the shear centre's.
+        EXPECT_GT(fabs(fabs(p.omega) - 51.7647), 1);
+    }
+}
+
 } // namespace
