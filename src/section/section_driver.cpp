@@ -44,6 +44,8 @@ int Calc_DWQB_Section(void) {
     if (!m->node_head || !m->line_head)
         return Set_Status(DWQB_EMPTY);
     for (DWQB_Line *l = m->line_head; l; l = l->next) {
+        // A recycled line may carry the working block of an earlier section.
+        memset(&l->cl, 0, sizeof l->cl);
         l->length = hypot(l->end->y - l->start->y, l->end->z - l->start->z);
         if (l->length == 0)
             return Set_Status(DWQB_ZERO_LENGTH);

@@ -61,7 +61,8 @@ void Build_Channel(bool outline) {
 
 TEST_F(Shear_Pass_Test, Channel_Shear_Centre_And_Warping) {
     Build_Channel(true);
-    ASSERT_EQ(Calc_DWQB_Section(), 0);
+    std::string out = Console_Of([] { EXPECT_EQ(Calc_DWQB_Section(), 0); });
+    EXPECT_EQ(out, "");
     const double *v = Values();
     const double b = 8, h = 20, t = 1;
     EXPECT_NEAR(v[DWQB_V_YM], -3 * b * b * t / (6 * b * t + h * t), 1e-4);
@@ -76,7 +77,8 @@ TEST_F(Shear_Pass_Test, Channel_Shear_Centre_And_Warping) {
 
 TEST_F(Shear_Pass_Test, Square_Tube_Bredt_Torsion) {
     Build_Square_Tube(10.5, 10.5, 0.5);
-    ASSERT_EQ(Calc_DWQB_Section(), 0);
+    std::string out = Console_Of([] { EXPECT_EQ(Calc_DWQB_Section(), 0); });
+    EXPECT_EQ(out, "");
     const double b = 10, t = 0.5;
     EXPECT_NEAR(Values()[DWQB_V_IT], 4 * b * pow(t, 3) / 3 + pow(b, 3) * t, 1e-3);
     EXPECT_NEAR(Values()[DWQB_V_IT], 501.667, 1e-3);

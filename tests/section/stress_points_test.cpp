@@ -244,6 +244,18 @@ TEST_F(Stress_Point, Sampled_Extremes_And_Line_Look_Ups) {
     EXPECT_NEAR(hi[0], 108.4875 / Values()[DWQB_V_IW], 1e-9);
     double a, b;
     EXPECT_EQ(Get_DWQB_Line_Warping_Ends(99, &a, &b), 0);
+    // On the outline path the table fill leaves the end ordinates in the lines.
+    ASSERT_EQ(Fill_Check_Stress_Point_Table(), 0);
+    ASSERT_EQ(Get_DWQB_Line_Warping_Ends(1, &a, &b), 1);
+    EXPECT_NEAR(fabs(a), 108.4875, 1e-6);
+    EXPECT_NEAR(b, 0, 1e-6);
+    // A centre-line computation of the same lines leaves its own.
+    Build_I_Section(30, 15, 0.71, 1.07, 0);
+    DWQB_Definition.flags = 0;
+    ASSERT_EQ(Calc_DWQB_Section(), 0);
+    ASSERT_EQ(Get_DWQB_Line_Warping_Ends(1, &a, &b), 1);
+    EXPECT_NEAR(fabs(a), 15 * 28.93 / 4, 1e-6);
+    EXPECT_NEAR(b, 0, 1e-6);
     int kind, first, last, fe, le;
     double ff, fl, c, t;
     ASSERT_EQ(Get_DWQB_Line_Plate_Part(5, &kind, &first, &last, &fe, &le, &ff, &fl, &c, &t), 1);
