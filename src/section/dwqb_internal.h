@@ -299,7 +299,7 @@ int _Calc_Shear_Flow_Pass(void);
 int _Calc_Warping_Pass(void);
 
 // Centre-line path.
-// 0, or DWQB_NOT_CONNECTED / DWQB_NO_MEMORY (values unchanged) ; status 5 is
+// 0, or DWQB_NOT_CONNECTED / DWQB_NO_MEMORY (values unchanged); status 5 is
 // recorded in the model while 0 is returned.
 int _Calc_Centre_Line_Section(void);
 // Adds 12 I_y, 12 I_z, 12 I_yz of the line's plate rectangle about (y0, z0).

@@ -119,7 +119,7 @@ TEST_F(Plate_Parts, Ring_Of_Short_Lines_Ends) {
     EXPECT_EQ(_Calc_Plate_Parts(1, 0), 1);
     const DWQB_Line *l = Get_DWQB_First_Line();
     EXPECT_EQ(l->part_kind, 3);
-    EXPECT_NEAR(l->part_c, 2 * n * rho * sin(M_PI / n), 1e-9); // centre lines
+    EXPECT_NEAR(l->part_c, 2 * n * rho * sin(M_PI / n), 1e-9);  // centre lines
     EXPECT_EQ(_Calc_Plate_Parts(0, 0), 1);
 }
 
