@@ -72,6 +72,28 @@ enum {
     DWQB_SC_WAGNER,
 };
 
+// Centre-line path: a node of the spanning tree with its predecessors (the
+// tree parent first, then the nodes from which it was reached again, each with
+// the line) and successors; the slots grow as far as a node needs.
+struct DWQB_Tree_Slots {
+    int *node;        // tree-node indices
+    DWQB_Line **line; // the line to that node
+    int n, capacity, line_capacity;
+};
+struct DWQB_Tree_Node {
+    DWQB_Node *node;
+    int parent;           // tree-node index, -1 at the root
+    DWQB_Line *tree_line; // line from the parent
+    DWQB_Tree_Slots pred, succ;
+    int counter;
+};
+// One edge of a closed cell loop (circular, doubly linked).
+struct DWQB_Cell_Edge {
+    DWQB_Node *first, *second;
+    DWQB_Line *line;
+    DWQB_Cell_Edge *prev, *next;
+};
+
 // The static state of the engine.
 struct DWQB_Model {
     DWQB_Node *node_head, *node_tail, *node_free;
@@ -107,6 +129,17 @@ struct DWQB_Model {
     double *cells;
     int cells_capacity, n_cells, cells_in_use;
     double *cells_matrix, *cells_rhs;
+    // Centre-line path: tree, cells and the system array (n x n matrix, three
+    // right-hand sides, the torsion circulations psi).
+    DWQB_Tree_Node *tree;
+    int tree_capacity, tree_used;
+    DWQB_Cell_Edge *edge_free;
+    DWQB_Cell_Edge **cl_cells;
+    int cl_cells_capacity, cl_n_cells;
+    DWQB_Cell_Edge *cell_edge, *cell_head; // iterator of _Next_Cell_Line
+    int cell_index;
+    double *system;
+    int system_capacity; // doubles
 };
 
 extern DWQB_Model DWQB_State;
@@ -234,6 +267,72 @@ int _Visit_Outline_Sides(void **records, int count, const DWQB_Line *owner, unsi
 int _Visit_Group_Cells(DWQB_Group_Result *group, const DWQB_Cell_Visitor *visitor);
 int _Count_Line_Records(DWQB_Line *line, int kind, void *counter);
 void _Reset_Node_Working_Fields(void);
+
+// Shear-flow and warping passes.
+// Context of the warping normalisation step.
+struct DWQB_Warping_Context {
+    double *parent; // integral block of the parent group, or null
+    double m;       // ordinate shift of the last group
+    double y_c, z_c;
+    double sums[14];
+    double k_z, k_y;
+    int mode; // 1: the mean is taken relative to the parent
+    int n_parts;
+};
+int _Line_Static_Moments(DWQB_Shear_Line *entry, void *work);
+void _Normalise_Group_Warping(void *group, DWQB_Warping_Context *context);
+int Normalise_Group_Warping_Step(DWQB_Group_Result *group, void *context);
+int _Shift_Warping_Callback(DWQB_Shear_Line *entry, void *context);
+int _Finish_Part_Shear_Flow(DWQB_Group_Result *part, void *work);
+int _Part_Shear_Flow_Callback(DWQB_Group_Result *part, void *work);
+int _Finish_Part_Torsion(DWQB_Group_Result *part, void *work);
+int _Shear_Line_Warping_Moment(DWQB_Shear_Line *entry, void *work);
+int _Scale_Torsion_Flow_Callback(DWQB_Shear_Line *entry, void *factor);
+int _Fill_Cell_Shear_System(DWQB_Line *line, int kind, void *ctx);
+int _Apply_Cell_Shear_Flows(DWQB_Line *line, int kind, void *ctx);
+int _Fill_Cell_Warping_System(DWQB_Line *line, int kind, void *ctx);
+int _Apply_Cell_Warping_Flows(DWQB_Line *line, int kind, void *ctx);
+void _Solve_Cell_System(double *matrix, double *rhs1, double *rhs2, double *rhs3, int n, int n_rhs);
+void _Normalise_Warping(void);
+// Both return 0 when a closed cell could not be entered into the cell buffer.
+int _Calc_Shear_Flow_Pass(void);
+int _Calc_Warping_Pass(void);
+
+// Centre-line path.
+// 0, or DWQB_NOT_CONNECTED / DWQB_NO_MEMORY (values unchanged); status 5 is
+// recorded in the model while 0 is returned.
+int _Calc_Centre_Line_Section(void);
+// Adds 12 I_y, 12 I_z, 12 I_yz of the line's plate rectangle about (y0, z0).
+void _Calc_Line_Rect_Moments(const DWQB_Line *line, double y0, double z0, double *acc);
+// Cell iterator: the lines of cell `cell` (other < 0), or those it shares with
+// cell `other`; sign +1 when the loop runs from the line's start node (shared:
+// when both loops run the same way).
+void _Start_Cell_Lines(int cell, int other);
+DWQB_Line *_Next_Cell_Line(int *sign);
+void _Free_Centre_Line_Buffers(void);
+
+// Line group records of the plastic limit state.
+struct TSG_Group;
+struct TSG_Group_List;
+// Fills the record (cleared first); a curved line gets its child list when the
+// memory is there. Returns 1.
+int _Build_Line_Group_Record(const DWQB_Line *line, TSG_Group *record);
+// Frees the child lists below a record.
+void _Free_Line_Group_Children(TSG_Group *record);
+// visit_line function for a TSG_Group_List context: 0 when it is missing or full.
+int _Line_Group_Record_Callback(DWQB_Line *line, int kind, void *list);
+// Adds (a, b, c, d) times each record's area to its first four resultants.
+void _Add_Group_Record_Loads(TSG_Group *record, double a, double b, double c, double d);
+// Sums of the leaves: forces of the pairs (c1, c3), (c2, c4), (c5, c6), (c8, c9),
+// moments of the first three about (y0, z0); the torsion term takes c7 plus the
+// moment of the closed-cell torsion pair.
+struct DWQB_Group_Resultants {
+    double f_y[4], f_z[4];
+    double moment[3];
+    double torsion;
+};
+void _Sum_Group_Record_Resultants(DWQB_Group_Resultants *sum, double *area, const TSG_Group *record,
+                                  double y0, double z0);
 
 // Group sums.
 int _Sum_Group_Integrals(DWQB_Group_Result *group);

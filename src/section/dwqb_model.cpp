@@ -65,6 +65,7 @@ void Reset_DWQB_Engine(void) {
     _DWQB_Free(m->result_block);
     _DWQB_Free(m->shear_lines);
     _DWQB_Free(m->cells);
+    _Free_Centre_Line_Buffers();
     memset(m, 0, sizeof *m);
     Reset_Definition();
     memset(&DWQB_Values, 0, sizeof DWQB_Values);

@@ -72,6 +72,19 @@ struct DWQB_Node {
 
 struct DWQB_Line_Result;
 
+// Working block of the centre-line path: per line the walk mark, the strip's
+// area, its end warping ordinates, the closed-cell torsion-flow coefficient and
+// six functions at the eleven stations k/10 of the line from its start node.
+enum { DWQB_STATIONS = 11 };
+struct DWQB_Centre_Line_Block {
+    int32_t mark; // 0 not walked, 1 from start to end, -1 from end to start
+    double area;
+    double omega_a, omega_b;
+    double torsion_flow; // per unit torsion moment
+    double S_y[DWQB_STATIONS], S_z[DWQB_STATIONS], S_w[DWQB_STATIONS];
+    double q_z[DWQB_STATIONS], q_y[DWQB_STATIONS], q_w[DWQB_STATIONS];
+};
+
 // A plate strip between two nodes.
 struct DWQB_Line {
     int32_t id;
@@ -100,6 +113,7 @@ struct DWQB_Line {
     DWQB_Line_Result *result;
     int32_t work_int;
     double work_double;
+    DWQB_Centre_Line_Block cl;
 };
 
 // Plate data of a line: nine values in this order.
@@ -111,14 +125,13 @@ struct Line_Plate_Data {
 // Status of the model.
 enum DWQB_Status {
     DWQB_OK = 0,
-    DWQB_EMPTY = 1,          // no node or no line
-    DWQB_ZERO_LENGTH = 2,    // a line's end nodes coincide
-    DWQB_BAD_THICKNESS = 3,  // a mean thickness <= 0
-    DWQB_NOT_CONNECTED = 4,  // centre-line path: lines do not join all nodes
-    DWQB_SMALL_MOMENT = 5,   // centre-line path: principal moment below 0.0001
-    DWQB_UNKNOWN_NODE = 6,   // a line named a node id that does not exist
-    DWQB_NO_MEMORY = 7,      // result buffers could not grow; values unchanged
-    DWQB_PATH_NOT_BUILT = 8, // the centre-line path is not built yet
+    DWQB_EMPTY = 1,         // no node or no line
+    DWQB_ZERO_LENGTH = 2,   // a line's end nodes coincide
+    DWQB_BAD_THICKNESS = 3, // a mean thickness <= 0
+    DWQB_NOT_CONNECTED = 4, // centre-line path: lines do not join all nodes
+    DWQB_SMALL_MOMENT = 5,  // centre-line path: principal moment below 0.0001
+    DWQB_UNKNOWN_NODE = 6,  // a line named a node id that does not exist
+    DWQB_NO_MEMORY = 7,     // working buffers could not grow; values unchanged
 };
 
 enum { DWQB_MAX_DEF = 100 };

@@ -139,7 +139,7 @@ DWQB_Group_Result *Get_DWQB_Line_Index(void);
 // Driver.
 // The status reached (DWQB_Status): 0 after a complete computation; a stored
 // non-zero status is returned at once. Without the outline path (switch off,
-// definition flag 0x1000 clear) nothing is computed yet: DWQB_PATH_NOT_BUILT.
+// definition flag 0x1000 clear) the section is computed on its centre lines.
 int Calc_DWQB_Section(void);
 // Calc_DWQB_Section, then the member check's section cache is invalidated.
 int Recalc_DWQB_Section(void);

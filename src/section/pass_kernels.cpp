@@ -191,10 +191,12 @@ int _Part_Record_Callback(DWQB_Group_Result *part, void *work) {
     sec[DWQB_P_PHI] = pr[DWQB_P_PHI];
     sec[DWQB_P_I1] = pr[DWQB_P_I1];
     sec[DWQB_P_I2] = pr[DWQB_P_I2];
-    double A = pr[DWQB_P_A], yr = w->ref_y, zr = w->ref_z;
-    sec[DWQB_P_IY] = A * zr * zr + pr[DWQB_P_ZZ] - 2 * zr * pr[DWQB_P_Z];
-    sec[DWQB_P_IZ] = A * yr * yr + pr[DWQB_P_YY] - 2 * yr * pr[DWQB_P_Y];
-    sec[DWQB_P_IYZ] = pr[DWQB_P_YZ] - yr * pr[DWQB_P_Z] - zr * pr[DWQB_P_Y] + A * yr * zr;
+    // The part's outline moments about the reference point: the shear flows
+    // divide by these, the static moments are taken on the centre lines.
+    double A = sec[DWQB_P_A], yr = w->ref_y, zr = w->ref_z;
+    sec[DWQB_P_IY] = A * zr * zr + sec[DWQB_P_ZZ] - 2 * zr * sec[DWQB_P_Z];
+    sec[DWQB_P_IZ] = A * yr * yr + sec[DWQB_P_YY] - 2 * yr * sec[DWQB_P_Y];
+    sec[DWQB_P_IYZ] = sec[DWQB_P_YZ] - yr * sec[DWQB_P_Z] - zr * sec[DWQB_P_Y] + A * yr * zr;
     return 1;
 }
 

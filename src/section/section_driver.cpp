@@ -44,14 +44,21 @@ int Calc_DWQB_Section(void) {
     if (!m->node_head || !m->line_head)
         return Set_Status(DWQB_EMPTY);
     for (DWQB_Line *l = m->line_head; l; l = l->next) {
+        // A recycled line may carry the working block of an earlier section.
+        memset(&l->cl, 0, sizeof l->cl);
         l->length = hypot(l->end->y - l->start->y, l->end->z - l->start->z);
         if (l->length == 0)
             return Set_Status(DWQB_ZERO_LENGTH);
         if (l->mean_thickness <= 0)
             return Set_Status(DWQB_BAD_THICKNESS);
     }
-    if (!m->outline_path)
-        return DWQB_PATH_NOT_BUILT;
+    if (!m->outline_path) {
+        int status = _Calc_Centre_Line_Section();
+        if (status)
+            return status;
+        _Calc_Plate_Parts(0, 0);
+        return DWQB_OK;
+    }
 
     _Winged_Edge_Structure();
     _Set_Line_Outlines();
@@ -70,6 +77,10 @@ int Calc_DWQB_Section(void) {
         return Set_Status(DWQB_NO_MEMORY);
     }
     _Integrate_DWQB_Lines();
+    // A closed cell left out of the cell system would give wrong flows and
+    // torsion constants: refuse the section instead.
+    if (!_Calc_Shear_Flow_Pass() || !_Calc_Warping_Pass())
+        return Set_Status(DWQB_NO_MEMORY);
     Calc_DWQB_Section_Values();
     int parts = _Calc_Plate_Parts(1, 0);
     if (parts == 2 && m->root && m->root->n_members == 1)

@@ -11,7 +11,7 @@ std::vector<int> Shear_Flags(void) {
     std::vector<int> flags;
     const DWQB_Group_Result *index = Get_DWQB_Line_Index();
     for (int i = 0; i < index->n_shear; i++)
-        flags.push_back(index->shear[i].flags);
+        flags.push_back(index->shear[i].flags & ~DWQB_SHEAR_DONE);
     return flags;
 }
 
@@ -190,9 +190,13 @@ TEST_F(Result_Tree, Record_Callbacks_Of_The_Passes) {
     EXPECT_EQ(Get_DWQB_First_Node()->degree, Get_DWQB_First_Node()->line_count);
     DWQB_Group_Result *part = (DWQB_Group_Result *)root->members[0];
     EXPECT_EQ(_Part_Record_Callback(part, &work), 1);
-    EXPECT_NEAR(work.part_section[DWQB_P_IY],
+    // The part's outline moments about the reference point (here its centroid):
+    // the shear flows divide by them.
+    EXPECT_NEAR(work.part_section[DWQB_P_IY], Values()[DWQB_V_IY], 1e-6);
+    EXPECT_NEAR(work.part_section[DWQB_P_IZ], Values()[DWQB_V_IZ], 1e-6);
+    EXPECT_NEAR(work.part_principal[DWQB_P_IY],
                 4 * 7.5 * 1.07 * 14.465 * 14.465 + 0.71 * pow(28.93, 3) / 12, 1e-6);
-    EXPECT_NEAR(work.part_section[DWQB_P_IZ], 4 * 1.07 * pow(7.5, 3) / 3, 1e-9);
+    EXPECT_NEAR(work.part_principal[DWQB_P_IZ], 4 * 1.07 * pow(7.5, 3) / 3, 1e-9);
     EXPECT_NEAR(work.part_section[DWQB_P_IYZ], 0, 1e-9);
     EXPECT_NEAR(work.part_principal[DWQB_P_A], 4 * 7.5 * 1.07 + 28.93 * 0.71, 1e-9);
     EXPECT_NEAR(work.part_section[DWQB_P_ZC], 15, 1e-9);

@@ -46,9 +46,9 @@ TEST_F(Section_Values, IPE_300_Matches_The_Published_Table) {
     EXPECT_NEAR(v[DWQB_V_PL_AXIS_Z], 15, 1e-9);
     EXPECT_NEAR(v[DWQB_V_WPL_Y], 612.884, 1e-3);
     EXPECT_NEAR(v[DWQB_V_WPL_Z], 124.021, 1e-3);
-    // The passes of shear flow and warping are not part of this computation yet.
-    for (int e : {22, 23, 25, 26, 27, 28, 29, 32, 33, 36, 37, 38, 39, 40, 41, 42, 43})
-        EXPECT_EQ(v[e], 0) << "entry " << e;
+    // Open section: no closed-cell torsion flow.
+    EXPECT_EQ(v[DWQB_V_TAU_T_MIN], 0);
+    EXPECT_EQ(v[DWQB_V_TAU_T_MAX], 0);
     // The published perimeter of IPE 300 is 1.160 m2/m.
     EXPECT_NEAR(Get_DWQB_Result_Root()->integrals[DWQB_I_PERIM_OUTER], 116.0, 0.05);
     EXPECT_EQ(Get_DWQB_Result_Root()->integrals[DWQB_I_PERIM_INNER], 0);
@@ -96,8 +96,7 @@ TEST_F(Section_Values, Square_Tube_Has_Outer_And_Inner_Perimeter) {
     const double *root = Get_DWQB_Result_Root()->integrals;
     EXPECT_NEAR(root[DWQB_I_PERIM_OUTER], 42, 1e-5);
     EXPECT_NEAR(root[DWQB_I_PERIM_INNER], 38, 1e-5);
-    // The cell count comes with the shear-flow pass.
-    EXPECT_EQ(DWQB_Definition.n_cells, 0);
+    EXPECT_EQ(DWQB_Definition.n_cells, 1);
 }
 
 // A tube as the member check models it: a ring of 32 straight lines. Its faces
@@ -251,13 +250,18 @@ TEST_F(Section_Values, Failed_Models_Keep_Their_Status) {
     EXPECT_EQ(Calc_DWQB_Section(), 0);
 }
 
-TEST_F(Section_Values, Without_The_Outline_Path_Nothing_Changes) {
+TEST_F(Section_Values, Without_The_Outline_Path_The_Centre_Lines_Are_Used) {
     Build_Flat_Plate(2, 1);
     DWQB_Definition.flags = 0;
     DWQB_Values.value[DWQB_V_A] = 7;
-    EXPECT_EQ(Calc_DWQB_Section(), DWQB_PATH_NOT_BUILT);
-    EXPECT_EQ(Values()[DWQB_V_A], 7);
-    EXPECT_EQ(Get_DWQB_Status(), 0);
+    EXPECT_EQ(Calc_DWQB_Section(), 0);
+    EXPECT_EQ(Values()[DWQB_V_A], 2);
+    EXPECT_EQ(Get_DWQB_Result_Root(), nullptr);
+    EXPECT_EQ(Get_DWQB_First_Line()->result, nullptr);
+    // On its centre line a single plate has I_y = 0: status 5 is recorded and
+    // the call still succeeds.
+    EXPECT_EQ(Get_DWQB_Status(), DWQB_SMALL_MOMENT);
+    Build_Flat_Plate(2, 1);
     // The process-wide switch takes the outline path whatever the flags say.
     DWQB_Full_Values_Switch = 1;
     EXPECT_EQ(Calc_DWQB_Section(), 0);

@@ -134,8 +134,10 @@ TEST_F(Line_Values, Warping_Ordinate_Of_A_Line) {
     Transform_DWQB_Model(&up);
     ASSERT_EQ(Calc_DWQB_Section(), 0);
     l = Get_DWQB_First_Line();
-    EXPECT_NEAR(Calc_Line_Warping(l, 1), -20, 1e-12);
-    EXPECT_NEAR(Calc_Line_Warping(l, 0), -10, 1e-12);
+    // The passes take the mean off: the ordinates run from +10 to -10.
+    EXPECT_NEAR(Calc_Line_Warping(l, 1) - Calc_Line_Warping(l, -1), -20, 1e-12);
+    EXPECT_NEAR(Calc_Line_Warping(l, 1), -10, 1e-12);
+    EXPECT_NEAR(Calc_Line_Warping(l, 0), 0, 1e-12);
 }
 
 } // namespace

@@ -1,0 +1,216 @@
+// The member check's stress-point and part tables filled from IPE 300 (outline
+// path) and a channel on both paths.
+#include <cmath>
+
+#include "member/check_section_tables.h"
+#include "section/stress_points.h"
+#include "section_fixture.h"
+
+namespace {
+
+class Check_Fill : public Engine_Test {
+  protected:
+    void SetUp() override {
+        Engine_Test::SetUp();
+        Reset_Check_Section_Tables();
+    }
+    void TearDown() override {
+        Engine_Test::TearDown();
+        Reset_Check_Section_Tables();
+    }
+};
+
+const Check_Section_Tables &T = Check_Tables;
+
+TEST_F(Check_Fill, IPE_300_Stress_Points) {
+    Build_IPE_300();
+    ASSERT_EQ(Calc_DWQB_Section(), 0);
+    ASSERT_EQ(Fill_Check_Stress_Point_Table(), 0);
+    EXPECT_EQ(T.n_parts, 5);
+    EXPECT_EQ(T.n_stations, 55);
+    EXPECT_EQ(T.n_points, 165);
+    EXPECT_EQ(T.ref_alpha, 0);
+    EXPECT_NEAR(T.ref_centroid[0], 0, 1e-9);
+    EXPECT_NEAR(T.ref_centroid[1], 15, 1e-9);
+    EXPECT_NEAR(T.ref_shear_centre[0], 0, 1e-6);
+    EXPECT_NEAR(T.ref_shear_centre[1], 15, 1e-6);
+    EXPECT_EQ(T.cos_alpha, 1);
+    EXPECT_EQ(T.sin_alpha, 0);
+    const double A = Values()[DWQB_V_A], it = Values()[DWQB_V_IT];
+    for (int p = 0; p < 165; p++)
+        EXPECT_NEAR(T.coef_N[p], 1 / A, 1e-12) << p;
+    // The web (line 5, points 132..164): St Venant coefficient t/I_T at the faces.
+    EXPECT_NEAR(0.71 / it, 0.045218, 1e-6);
+    for (int k = 0; k < 11; k++) {
+        int p = 132 + 3 * k;
+        EXPECT_NEAR(T.coef_T[p], 0, 1e-12) << k;
+        EXPECT_NEAR(T.coef_T[p + 1], -0.71 / it, 1e-9) << k;
+        EXPECT_NEAR(T.coef_T[p + 2], 0.71 / it, 1e-9) << k;
+        EXPECT_NEAR(T.point_t[p], 0.71, 1e-12);
+        EXPECT_NEAR(T.point_y[p], 0, 1e-12);
+        // Face points on the real outline: the left face of the upward web at
+        // y = -t_w/2, its first and last station on the root fillets.
+        if (k == 0 || k == 10) {
+            EXPECT_LT(T.point_y[p + 1], -0.355 - 0.1) << k;
+            EXPECT_GT(T.point_y[p + 2], 0.355 + 0.1) << k;
+        } else {
+            EXPECT_NEAR(T.point_y[p + 1], -0.355, 1e-6) << k;
+            EXPECT_NEAR(T.point_y[p + 2], 0.355, 1e-6) << k;
+        }
+    }
+    // Web at mid-height: the shear-stress coefficient of V_z, on all three points.
+    EXPECT_NEAR(fabs(T.coef_Vz[132 + 15]), 0.051652, 0.005 * 0.051652);
+    EXPECT_EQ(T.coef_Vz[132 + 15], T.coef_Vz[132 + 16]);
+    // Flange tip of line 1 (station 0): omega = b h_m / 4, B coefficient omega / I_omega.
+    EXPECT_NEAR(fabs(T.point_omega[0]), 15 * 28.93 / 4, 1e-6);
+    EXPECT_NEAR(T.coef_B[0], T.point_omega[0] / Values()[DWQB_V_IW], 1e-12);
+    EXPECT_EQ(T.line_omega[0][0], T.point_omega[0]);
+    EXPECT_EQ(T.line_torsion_flow[4], 0);
+    // The bending coefficient at the top of the web: (z - z_c) / I_1.
+    EXPECT_NEAR(T.coef_My[132 + 30], (T.point_z[132 + 30] - 15) / Values()[DWQB_V_I1], 1e-12);
+}
+
+TEST_F(Check_Fill, IPE_300_Parts) {
+    Build_IPE_300();
+    ASSERT_EQ(Calc_DWQB_Section(), 0);
+    ASSERT_EQ(Fill_Check_Stress_Point_Table(), 0);
+    ASSERT_EQ(Fill_Check_Part_Table(), 0);
+    for (int i = 0; i < 4; i++) {
+        EXPECT_EQ(T.part_support[i], PART_OUTSTAND_FREE_AT_START) << i;
+        EXPECT_NEAR(T.part_c_t[i], 5.2757, 1e-4) << i;
+        EXPECT_EQ(T.part_ends[i][0], 33 * i) << i;
+        EXPECT_EQ(T.part_ends[i][1], 33 * i + 30) << i;
+        EXPECT_EQ(T.part_end_shift[i][0], 0) << i;
+        EXPECT_NEAR(T.part_end_shift[i][1], 0.247333, 1e-6) << i;
+    }
+    EXPECT_EQ(T.part_support[4], PART_INTERNAL);
+    EXPECT_NEAR(T.part_c_t[4], 35.0141, 1e-4);
+    EXPECT_EQ(T.part_ends[4][0], 132);
+    EXPECT_EQ(T.part_ends[4][1], 162);
+    EXPECT_NEAR(T.part_end_shift[4][0], 0.0703422, 1e-7);
+    EXPECT_NEAR(T.part_end_shift[4][1], 0.0703422, 1e-7);
+}
+
+TEST_F(Check_Fill, Missing_Definition_Line) {
+    Build_IPE_300();
+    ASSERT_EQ(Calc_DWQB_Section(), 0);
+    DWQB_Definition.line_id[2] = 77;
+    EXPECT_EQ(Fill_Check_Stress_Point_Table(), 10);
+    EXPECT_EQ(Fill_Check_Part_Table(), 11);
+    // Rows before the missing line are filled, the failing row is unclassified.
+    EXPECT_EQ(T.part_support[1], PART_OUTSTAND_FREE_AT_START);
+    EXPECT_EQ(T.part_support[2], PART_NOT_CLASSIFIED);
+    // Without a definition line the part fill has nothing to do.
+    DWQB_Definition.n_lines = 0;
+    EXPECT_EQ(Fill_Check_Part_Table(), 0);
+    Reset_DWQB_Section();
+    DWQB_Definition.n_lines = 1;
+    EXPECT_EQ(Fill_Check_Stress_Point_Table(), 10);
+    EXPECT_EQ(Fill_Check_Part_Table(), 11);
+}
+
+// Flat bar, both ends free: no part heads a classified plate.
+TEST_F(Check_Fill, Free_Standing_Plate_Is_Not_Classified) {
+    Build_Flat_Plate(10, 1);
+    ASSERT_EQ(Calc_DWQB_Section(), 0);
+    ASSERT_EQ(Fill_Check_Part_Table(), 0);
+    EXPECT_EQ(T.part_support[0], PART_NOT_CLASSIFIED);
+    EXPECT_EQ(T.part_c_t[0], 0);
+}
+
+void Build_Channel(bool outline) {
+    Reset_DWQB_Section();
+    Add_DWQB_Node(1, 8, 0);
+    Add_DWQB_Node(2, 0, 0);
+    Add_DWQB_Node(3, 0, 20);
+    Add_DWQB_Node(4, 8, 20);
+    Add_DWQB_Line_Uniform(1, 1, 2, 1);
+    Add_DWQB_Line_Uniform(2, 2, 3, 1);
+    Add_DWQB_Line_Uniform(3, 3, 4, 1);
+    if (outline)
+        DWQB_Definition.flags |= DWQB_DEF_OUTLINE_PATH;
+}
+
+// The channel on both paths: the same geometry of points, the same signs of
+// the flows and shear coefficients on the web, the same warping ordinates.
+TEST_F(Check_Fill, Channel_On_Both_Paths) {
+    Build_Channel(false);
+    ASSERT_EQ(Calc_DWQB_Section(), 0);
+    ASSERT_EQ(Fill_Check_Stress_Point_Table(), 0);
+    ASSERT_EQ(Fill_Check_Part_Table(), 0);
+    EXPECT_EQ(T.n_parts, 3);
+    EXPECT_EQ(T.n_stations, 33);
+    EXPECT_EQ(T.n_points, 99);
+    static Check_Section_Tables cl;
+    cl = Check_Tables;
+    Reset_Check_Section_Tables();
+    Build_Channel(true);
+    ASSERT_EQ(Calc_DWQB_Section(), 0);
+    ASSERT_EQ(Fill_Check_Stress_Point_Table(), 0);
+    ASSERT_EQ(Fill_Check_Part_Table(), 0);
+    for (int k = 1; k < 10; k++) {
+        int st = 11 + k, p = 33 + 3 * k;
+        SCOPED_TRACE(k);
+        for (int c = 0; c < 2; c++) {
+            EXPECT_EQ(std::signbit(T.station_flow[c][st]), std::signbit(cl.station_flow[c][st]));
+            EXPECT_NEAR(T.station_flow[c][st], cl.station_flow[c][st],
+                        0.02 * fabs(cl.station_flow[c][st]) + 1e-9);
+        }
+        EXPECT_NEAR(T.coef_Vy[p], cl.coef_Vy[p], 0.02 * fabs(cl.coef_Vy[p]) + 1e-9);
+        EXPECT_NEAR(T.coef_Vz[p], cl.coef_Vz[p], 0.02 * fabs(cl.coef_Vz[p]) + 1e-9);
+        EXPECT_NE(cl.coef_Vz[p], 0);
+        // The centre points agree; the face points lie on the same faces (the
+        // outline's faces run on to the corners, so they are spread wider).
+        EXPECT_NEAR(T.point_z[p], cl.point_z[p], 1e-9);
+        for (int j = 0; j < 3; j++) {
+            EXPECT_NEAR(T.point_y[p + j], cl.point_y[p + j], 1e-6) << j;
+            EXPECT_NEAR(T.point_omega[p + j], cl.point_omega[p + j], 1e-4) << j;
+            EXPECT_NEAR(T.coef_T[p + j], cl.coef_T[p + j], 1e-9) << j;
+        }
+    }
+    // Flanges: warping static moment flows agree too.
+    for (int k = 1; k < 10; k++)
+        EXPECT_NEAR(T.station_flow[2][k], cl.station_flow[2][k],
+                    0.02 * fabs(cl.station_flow[2][k]) + 1e-9)
+            << k;
+    for (int i = 0; i < 3; i++) {
+        EXPECT_EQ(T.part_support[i], cl.part_support[i]) << i;
+        EXPECT_EQ(T.part_ends[i][0], cl.part_ends[i][0]) << i;
+        EXPECT_EQ(T.part_ends[i][1], cl.part_ends[i][1]) << i;
+    }
+}
+
+// A given torsion constant (flag 0x4) forms the St Venant face part of column 11.
+TEST_F(Check_Fill, Given_Torsion_Constant_In_The_Torsion_Column) {
+    Build_IPE_300();
+    DWQB_Definition.flags |= DWQB_DEF_GIVEN_IT;
+    DWQB_Values.value[DWQB_V_IT] = 20;
+    ASSERT_EQ(Calc_DWQB_Section(), 0);
+    EXPECT_EQ(Values()[DWQB_V_IT], 20);
+    ASSERT_EQ(Fill_Check_Stress_Point_Table(), 0);
+    EXPECT_NEAR(T.coef_T[132 + 1], -0.71 / 20, 1e-12);
+    EXPECT_NEAR(T.coef_T[132 + 2], 0.71 / 20, 1e-12);
+    // The centre-line path reads the stored value the same way.
+    Build_I_Section(30, 15, 0.71, 1.07, 0);
+    DWQB_Definition.flags = DWQB_DEF_GIVEN_IT;
+    DWQB_Values.value[DWQB_V_IT] = 20;
+    ASSERT_EQ(Calc_DWQB_Section(), 0);
+    ASSERT_EQ(Fill_Check_Stress_Point_Table(), 0);
+    EXPECT_NEAR(T.coef_T[132 + 1], -0.71 / 20, 1e-6);
+}
+
+TEST_F(Check_Fill, Clear_Keeps_The_Part_Kinds_And_Sets_Cos_1) {
+    Check_Tables.n_points = 5;
+    Check_Tables.part_support[0] = 2;
+    Check_Tables.coef_N[7] = 3;
+    Check_Tables.extreme_index[8] = 4;
+    EXPECT_EQ(Clear_Check_Section_Tables(), 0);
+    EXPECT_EQ(T.n_points, 0);
+    EXPECT_EQ(T.part_support[0], 2);
+    EXPECT_EQ(T.coef_N[7], 0);
+    EXPECT_EQ(T.extreme_index[8], 0);
+    EXPECT_EQ(T.cos_alpha, 1);
+    EXPECT_EQ(T.sin_alpha, 0);
+}
+
+} // namespace
