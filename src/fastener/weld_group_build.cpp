@@ -17,6 +17,34 @@ static bool _Is_Tee(int type) {
     return type == 11 || type == 15;
 }
 
+void _Get_Weld_Group_Centroid(const Profile_Record *p, double *y_s, double *z_s) {
+    double ys = p->y_s, zs = p->z_s;
+    switch (p->type) {
+    case 1:
+        ys = -p->t_w / 2.0;
+        zs = p->h / 2.0;
+        break;
+    case 2:
+    case 9:
+        ys = -p->h / 2.0;
+        zs = p->h / 2.0;
+        break;
+    case 8:
+        ys = -p->b_fo / 2.0;
+        zs = p->h / 2.0;
+        break;
+    case 11:
+    case 15:
+        ys = -p->b_fo / 2.0;
+        break;
+    default:
+        if (_Is_I_Like(p->type))
+            ys = -std::fmax(p->b_fo, p->b_fu) / 2.0;
+    }
+    *y_s = ys;
+    *z_s = zs;
+}
+
 // Build order of the slots of a type.
 static const int I_Order[] = {0, 12, 1, 5, 8, 10, 2, 6, 3, 13, 4, 7, 9, 11};
 static const int Tee_Order[] = {0, 12, 1, 5, 8, 10, 2, 6, 9};
@@ -27,7 +55,7 @@ static void _Place_Line(const Weld_Group_Check *g, const _Weld_Group_Work *w, in
                         _Weld_Line *L) {
     const Profile_Record *p = &g->profile;
     double h = p->h, tw = p->t_w, bo = p->b_fo, to = p->t_fo, bu = p->b_fu, tu = p->t_fu;
-    double dw = p->d_w, cfo = p->c_fo, ys = p->y_s, so = w->s_o, su = w->s_u, r2 = w->r2;
+    double dw = p->d_w, cfo = p->c_fo, ys = w->y_s, so = w->s_o, su = w->s_u, r2 = w->r2;
     double l = L->l, y = 0.0, zp = 0.0;
     int type = w->type;
     bool split = g->mode == WELD_GROUP_SPLIT;
@@ -207,7 +235,7 @@ static void _Place_Line(const Weld_Group_Check *g, const _Weld_Group_Work *w, in
         }
     }
     L->y = y;
-    L->z = zp - p->z_s;
+    L->z = zp - w->z_s;
     for (int k = 0; k < WELD_LINE_POINTS; ++k) {
         L->py[k] = 0.0;
         L->pz[k] = -1.0;

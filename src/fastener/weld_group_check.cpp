@@ -108,7 +108,6 @@ static void _Line_Table(const Weld_Group_Check *g, const _Weld_Group_Work *w, FI
         if (!L->present && !(a > 0.1))
             continue;
         Write_Oli_Text(list, "%s%s %d: ", P, w->word, n);
-        _Tabs(2, tabs, 2);
         if (_Mirror(w, slot))
             _Siehe(g, w, list, slot);
         else
@@ -127,7 +126,7 @@ static void _Round_Points(const Weld_Group_Check *g, _Weld_Group_Work *w, const 
     _Weld_Line *L = &w->line[0];
     if (!L->present)
         return;
-    double R = g->profile.h / 2.0, zs = g->profile.z_s;
+    double R = g->profile.h / 2.0, zs = w->z_s;
     for (int k = 0; k < WELD_LINE_POINTS; ++k) {
         L->py[k] = 0.0;
         L->pz[k] = -1.0;
@@ -211,6 +210,20 @@ static int _Distribute(const Weld_Group_Check *g, _Weld_Group_Work *w, const dou
                       M_wy * (w->I_z * L->I_y0 - w->I_yz * L->I_yz0)) / D;
             L->M_z = (M_wy * (w->I_yz * L->I_z0 - w->I_z * L->I_yz0) +
                       M_wz * (w->I_y * L->I_z0 - w->I_yz * L->I_yz0)) / D;
+        } else if (!_Nonzero(w->I_yz)) {
+            // A group without stiffness about one axis (a single line, lines in one row)
+            // still carries N and the moment about the other axis; a moment about the weak
+            // axis is left to the equilibrium check below.
+            double s = w->A > 0.0 ? N / w->A : 0.0;
+            if (_Nonzero(w->I_y)) {
+                s += M_wy * zi / w->I_y;
+                L->M_y = M_wy * L->I_y0 / w->I_y;
+            }
+            if (_Nonzero(w->I_z)) {
+                s -= M_wz * yi / w->I_z;
+                L->M_z = M_wz * L->I_z0 / w->I_z;
+            }
+            L->N = L->A * s;
         }
         if (shear) {
             if (_Nonzero(D2)) {
@@ -230,7 +243,7 @@ static int _Distribute(const Weld_Group_Check *g, _Weld_Group_Work *w, const dou
             if (_Nonzero(L->A))
                 s = L->N / L->A;
             if (_Nonzero(L->I_y0))
-                s += (L->pz[k] - L->z - g->profile.z_s) * L->M_y / L->I_y0;
+                s += (L->pz[k] - L->z - w->z_s) * L->M_y / L->I_y0;
             if (_Nonzero(L->I_z0))
                 s -= (L->py[k] - L->y) * L->M_z / L->I_z0;
             L->sigma[k] = s;
@@ -250,6 +263,7 @@ static int _Distribute(const Weld_Group_Check *g, _Weld_Group_Work *w, const dou
         double tabs[6];
         for (int t = 0; t < 6; ++t)
             tabs[t] = p + 7.0 + 14.0 * t;
+        _Tabs(1, tabs, 6);
         for (int n = 1; n <= 12; ++n) {
             int slot = _Weld_Slot_Of_Number(g, w, n);
             if (slot < 0 || !w->line[slot].present)
@@ -262,7 +276,6 @@ static int _Distribute(const Weld_Group_Check *g, _Weld_Group_Work *w, const dou
                 any = any || _Nonzero(v);
             if (!any)
                 continue;
-            _Tabs(1, tabs, 6);
             Write_Oli_Text(list, "%s%s %d: ", P, w->word, n);
             if (_Mirror(w, slot)) {
                 _Siehe(g, w, list, slot);
@@ -318,6 +331,7 @@ static void _Report_Points(const Weld_Group_Check *g, const _Weld_Group_Work *w,
     Write_Oli_Text(list, "%s╬HEndpunkte der %s", P, w->plural);
     Write_Oli_Text(list, ":\n");
     _Indent(0.3);
+    _Tabs(1, tabs, 3);
     for (int n = 1; n <= 12; ++n) {
         int slot = _Weld_Slot_Of_Number(g, w, n);
         if (slot < 0 || !w->line[slot].present || _Mirror(w, slot))
@@ -327,7 +341,6 @@ static void _Report_Points(const Weld_Group_Check *g, const _Weld_Group_Work *w,
         for (int k = 0; k < WELD_LINE_POINTS; ++k) {
             if (L->pz[k] < 0.0)
                 continue;
-            _Tabs(1, tabs, 3);
             if (first)
                 Write_Oli_Text(list, "%s%s %d, ", P, w->word, n);
             first = false;
@@ -430,6 +443,7 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
     w->word = w->line_mode ? "Linie" : "Naht";
     w->plural = w->line_mode ? "Linien" : "Nähte";
     Get_Profile_Weld_Legs(&g->profile, &w->s_o, &w->s_u, &w->r2);
+    _Get_Weld_Group_Centroid(&g->profile, &w->y_s, &w->z_s);
 
     double f[6];
     for (int i = 0; i < 6; ++i)
@@ -687,7 +701,7 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
             if (w->round) {
                 double s = sigma_N;
                 if (_Nonzero(I_y))
-                    s += (M_wy / I_y) * (L->pz[k] - prof->z_s - w->dz);
+                    s += (M_wy / I_y) * (L->pz[k] - w->z_s - w->dz);
                 if (_Nonzero(I_z))
                     s -= (M_wz / I_z) * (L->py[k] - w->dy);
                 L->sigma[k] = s;
@@ -698,7 +712,7 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
             }
             if (_Nonzero(w->A_wy) || _Nonzero(w->A_wz)) {
                 if (w->round) {
-                    L->tau_z[k] = (tau_z * L->py[k] - tau_y * (L->pz[k] - prof->z_s)) / R;
+                    L->tau_z[k] = (tau_z * L->py[k] - tau_y * (L->pz[k] - w->z_s)) / R;
                     L->tau_y[k] = 0.0;
                 } else if (!L->slot.tip) {
                     L->tau_z[k] = L->slot.web ? tau_z : 0.0;
@@ -734,6 +748,7 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
         else
             Write_Oli_Text(list, "%s╬HSpannungen in den Endpunkten der %s:\n", P, w->plural);
         _Indent(0.3);
+        _Tabs(1, tabs, 5);
         stresses_open = true;
         bool my = std::fabs(M_wy - f[WG_M_Y]) * 1e-6 > 0.001;
         bool mz = std::fabs(M_wz - f[WG_M_Z]) * 1e-6 > 0.001;
@@ -756,9 +771,8 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
                 continue;
             bool first = true;
             for (int k = 0; k < WELD_LINE_POINTS; ++k) {
-                if (!_Point_Has_Stress(L, k))
+                if (!_Point_Has_Stress(L, k) && !(L->pz[k] >= 0.0 && _Nonzero(tau_T)))
                     continue;
-                _Tabs(1, tabs, 5);
                 if (w->round) {
                     Write_Oli_Text(list, "%sPkt. %d: ", P, k);
                 } else {

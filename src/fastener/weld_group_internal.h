@@ -43,7 +43,13 @@ struct _Weld_Group_Work {
     const char *word, *plural; // "Naht"/"Nähte" or "Linie"/"Linien"
     double A, A_wy, A_wz, S_y, S_z, I_y, I_z, I_yz, W_t, dy, dz, sum_l, a_min;
     double s_o, s_u, r2;
+    double y_s, z_s; // the profile's centroid (Get_Weld_Group_Centroid)
 };
+
+// The profile's centroid as the lines need it: y_s of the left reference edge and z_s
+// below the top edge; symmetric sections take it from their symmetry where the profile's
+// derivation leaves it open.
+void _Get_Weld_Group_Centroid(const Profile_Record *p, double *y_s, double *z_s);
 
 // Slot description of the profile's type (used 0 for slots the type does not have).
 _Weld_Slot _Get_Weld_Slot(const Profile_Record *p, int slot, double s_o, double s_u, double r2,

@@ -73,11 +73,11 @@ void _Draw_Weld_Group_Picture(const Weld_Group_Check *g, const _Weld_Group_Work 
         x0 = p->t_w / 2.0;
         break;
     case 3:
-        x0 = -p->z_s;
+        x0 = -w->z_s;
         break;
     case 6:
     case 12:
-        x0 = -p->y_s;
+        x0 = -w->y_s;
         break;
     case 2:
     case 9:
@@ -106,8 +106,8 @@ void _Draw_Weld_Group_Picture(const Weld_Group_Check *g, const _Weld_Group_Work 
             double ym = (L->py[0] + L->py[1]) / 2.0, zm = (L->pz[0] + L->pz[1]) / 2.0;
             double xm = x0 - ym;
             if (p->type == 3) {
-                xm = x0 - (p->b_fo + p->y_s + ym);
-                zm -= p->z_s + p->h;
+                xm = x0 - (p->b_fo + w->y_s + ym);
+                zm -= w->z_s + p->h;
             }
             int horizontal = L->slot.vertical ? (xm < x0 ? 1 : 3) : 4;
             int vertical = L->slot.vertical ? 4 : (zm < p->h / 2.0 ? 0 : 2);
@@ -121,8 +121,8 @@ void _Draw_Weld_Group_Picture(const Weld_Group_Check *g, const _Weld_Group_Work 
                 continue;
             double y = L->py[k], z = L->pz[k];
             if (p->type == 3) {
-                y = p->b_fo + p->y_s + y;
-                z = z - (p->z_s + p->h);
+                y = p->b_fo + w->y_s + y;
+                z = z - (w->z_s + p->h);
             }
             double x = x0 - y;
             Set_Sketch_Colour(weld_colour);
@@ -184,6 +184,7 @@ void _Draw_Weld_Group_Sketch(const Weld_Group_Check *g, const _Weld_Group_Work *
     }
     OLI_setYPositionCM(list, 1,
                        g->all_round && Is_Profile_Type_In_Group(4, g->profile.type) ? 0.2f : 0.5f);
+    Set_Oli_Tab_Stops(1, nullptr, tabs, 3);
     for (int n = 1; n <= (w->round ? 1 : 12); ++n) {
         int slot = w->round ? 0 : -1;
         if (!w->round)
@@ -192,7 +193,6 @@ void _Draw_Weld_Group_Sketch(const Weld_Group_Check *g, const _Weld_Group_Work *
                     slot = i;
         if (slot < 0 || !w->line[slot].present)
             continue;
-        Set_Oli_Tab_Stops(1, nullptr, tabs, 3);
         Write_Oli_Text(list, "%s╬t%s %d: ", P, w->word, g->numbers[slot]);
         int mirror = w->symmetric ? _Weld_Mirror_Slot(slot) : -1;
         if (mirror >= 0)
