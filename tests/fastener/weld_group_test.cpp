@@ -15,6 +15,7 @@
 #include "fastener/weld_group_internal.h"
 #include "fastener_fixture.h"
 #include "profile/profile_prepare.h"
+#include "sketch/sketch_palette.h"
 #include "tests/support/profile_tables.h"
 
 namespace {
@@ -388,6 +389,37 @@ TEST_F(WeldGroup, SingleWeldRaisesTheGroupsUtilisation) {
                                               0));
     EXPECT_NEAR(100.0 / 207.846, g.U_max, 0.0005);
     EXPECT_EQ(0, Check_Weld_Group_Single_Weld(nullptr, 5.0, 11.0, 100.0, nullptr, nullptr, 0));
+}
+
+} // namespace
+
+namespace {
+
+// The picture of the sketch once the profile sketch draws: a block, a numbered line in
+// the weld colour with the pen of its throat at the scale.
+TEST_F(WeldGroup, PictureOfALine) {
+    ASSERT_EQ(0, Init_Weld_Group_Check_Example(&g));
+    _Weld_Group_Work w{};
+    w.type = g.profile.type;
+    w.word = "Naht";
+    w.y_s = -150.0;
+    w.z_s = 195.0;
+    _Weld_Line &L = w.line[0];
+    L.present = 1;
+    L.a = 10.0;
+    L.py[0] = 150.0;
+    L.py[1] = -150.0;
+    L.pz[0] = L.pz[1] = 0.0;
+    for (int k = 2; k < WELD_LINE_POINTS; ++k)
+        L.pz[k] = -1.0;
+    std::string text = Listed([&](FILE *list) {
+        Init_Sketch_Palette();
+        _Draw_Weld_Group_Picture(&g, &w, list, 1.0, 390.0, 300.0);
+    });
+    EXPECT_TRUE(Contains(text, "#SHOWGRAFIC"));
+    EXPECT_TRUE(Contains(text, " 4 5\n"));
+    EXPECT_TRUE(Contains(text, " 7 10\n"));
+    EXPECT_TRUE(Contains(text, "#OLI restoreYPosition 1"));
 }
 
 } // namespace
