@@ -797,7 +797,8 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
                 _Add_Torsion(w, i, &w->line[i], k, tau_T);
 
     // Extreme stresses.
-    bool extremes = list && level >= 1 && limits_report && limits_written;
+    bool extremes = list && level >= 1 && limits_report &&
+                    !(g->no_limits && g->no_effective_length);
     if (stresses_open && !extremes) {
         _Indent(-0.3);
         stresses_open = false;
