@@ -7,14 +7,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "fastener/fastener_internal.h"
 #include "fastener/weld.h"
 #include "fastener/weld_connection.h"
 #include "fastener/weld_group_internal.h"
-#include "material/nad_record.h"
 #include "material/partial_factors.h"
-#include "oli/paragraph.h"
-#include "platform/ruvogrft.h"
 #include "profile/profile_catalogue.h"
 #include "profile/profile_prepare.h"
 
@@ -92,8 +88,8 @@ int _Weld_Mirror_Slot(int slot) {
 }
 
 // One slot: standard number, default length, throat part, thicknesses and orientation.
-static _Weld_Slot _Slot(int number, double length, int part, double t_part, int vertical,
-                        int tip, int web) {
+static _Weld_Slot _Slot(int number, double length, int part, double t_part, int vertical, int tip,
+                        int web) {
     _Weld_Slot s;
     s.used = 1;
     s.number = number;

@@ -17,25 +17,25 @@ enum { WELD_GROUP_CONVENTIONAL = 0, WELD_GROUP_STIFFNESS = 1, WELD_GROUP_SPLIT =
 
 struct Weld_Group_Check {
     double gamma_M2;
-    Steel_Plate plate;        // the plate the profile is welded to
-    double theta;             // opening angle of the welds, degrees
-    int kind;                 // WELD_FILLET or WELD_BUTT (fastener/weld.h)
-    int full_penetration;     // butt welds through the thickness
-    int end_craters;          // the welds are not run over their full length
-    int no_tips;              // the welds along the flange tips are not formed
-    Profile_Record profile;   // the welded profile
-    double a[WELD_GROUP_SLOTS];         // throat of each slot, mm
-    double lengths[WELD_GROUP_SLOTS];   // given length, mm; 0.1 or less: the profile's face
-    int numbers[WELD_GROUP_SLOTS];      // number under which each slot is printed
-    int all_round;            // one weld round the whole profile
-    int mode;                 // WELD_GROUP_*
-    int no_effective_length;  // the effective length rule is not applied
-    int no_limits;            // the construction limits are not applied
-    int no_symmetry;          // the symmetric simplification is never used
-    double contact_share;     // share of compression transferred by contact, cut to 0.75
-    int check_mode;           // < 0 line mode, 0 stresses only, 1 weld checks
-    int directional;          // directional method, else simplified
-    double forces[6];         // N (N), M_y, M_z (Nmm), V_y, V_z (N), M_x (Nmm) at the centroid
+    Steel_Plate plate;                // the plate the profile is welded to
+    double theta;                     // opening angle of the welds, degrees
+    int kind;                         // WELD_FILLET or WELD_BUTT (fastener/weld.h)
+    int full_penetration;             // butt welds through the thickness
+    int end_craters;                  // the welds are not run over their full length
+    int no_tips;                      // the welds along the flange tips are not formed
+    Profile_Record profile;           // the welded profile
+    double a[WELD_GROUP_SLOTS];       // throat of each slot, mm
+    double lengths[WELD_GROUP_SLOTS]; // given length, mm; 0.1 or less: the profile's face
+    int numbers[WELD_GROUP_SLOTS];    // number under which each slot is printed
+    int all_round;                    // one weld round the whole profile
+    int mode;                         // WELD_GROUP_*
+    int no_effective_length;          // the effective length rule is not applied
+    int no_limits;                    // the construction limits are not applied
+    int no_symmetry;                  // the symmetric simplification is never used
+    double contact_share;             // share of compression transferred by contact, cut to 0.75
+    int check_mode;                   // < 0 line mode, 0 stresses only, 1 weld checks
+    int directional;                  // directional method, else simplified
+    double forces[6]; // N (N), M_y, M_z (Nmm), V_y, V_z (N), M_x (Nmm) at the centroid
     // results
     double U_max;                       // -1 when the group cannot be checked
     double U_line[WELD_GROUP_SLOTS];    // governing utilisation of each slot

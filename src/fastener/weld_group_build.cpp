@@ -302,9 +302,9 @@ int _Build_Weld_Group(Weld_Group_Check *g, _Weld_Group_Work *w, FILE *list, int 
         char label[40];
         snprintf(label, sizeof label, "%s %d: ", w->word, g->numbers[slot]);
         bool mirror = w->symmetric && (slot == 5 || slot == 6 || slot == 7);
-        bool checked = !g->no_limits && !s.tip &&
-                       (!g->all_round || slot == 0 || slot == 12 || slot == 2 || slot == 3 ||
-                        slot == 13);
+        bool checked =
+            !g->no_limits && !s.tip &&
+            (!g->all_round || slot == 0 || slot == 12 || slot == 2 || slot == 3 || slot == 13);
         bool writes = !mirror;
         if (reported && checked && writes) {
             Close_Oli_Paragraph(list);
@@ -316,9 +316,9 @@ int _Build_Weld_Group(Weld_Group_Check *g, _Weld_Group_Work *w, FILE *list, int 
         }
         const char *prefix = reported ? "" : label;
         bool line_failed = false;
-        if (checked && Check_Weld_Limits(&weld, g->plate.t, s.t_check, s.web ? 1 : 0,
-                                         hollow ? 1 : 0, writes ? list : nullptr, 0, prefix,
-                                         limits_report))
+        if (checked &&
+            Check_Weld_Limits(&weld, g->plate.t, s.t_check, s.web ? 1 : 0, hollow ? 1 : 0,
+                              writes ? list : nullptr, 0, prefix, limits_report))
             line_failed = true;
         // Length: the profile's face unless given; the halves of mode 2 take half of it.
         double l = s.length;

@@ -100,14 +100,15 @@ static void _Line_Table(const Weld_Group_Check *g, const _Weld_Group_Work *w, FI
     if (level >= 2)
         _Indent(0.3);
     for (int n = 1; n <= 12; ++n) {
-        int slot = _Weld_Slot_Of_Number(g, w, n);
+        // A round weld is listed by its slot.
+        int slot = w->round ? (n == 1 ? 0 : -1) : _Weld_Slot_Of_Number(g, w, n);
         if (slot < 0)
             continue;
         const _Weld_Line *L = &w->line[slot];
         double a = L->present ? L->a : (g->all_round ? g->a[L->slot.part] : g->a[slot]);
         if (!L->present && !(a > 0.1))
             continue;
-        Write_Oli_Text(list, "%s%s %d: ", P, w->word, n);
+        Write_Oli_Text(list, "%s%s %d: ", P, w->word, g->numbers[slot]);
         if (_Mirror(w, slot))
             _Siehe(g, w, list, slot);
         else
@@ -155,9 +156,9 @@ static void _Round_Points(const Weld_Group_Check *g, _Weld_Group_Work *w, const 
 }
 
 static void _Design_Forces_Line(FILE *list, const double *F) {
-    static const char *const formats[6] = {
-        "N╬\\Ed╬r = %.2lf kN",   "M╬\\y,Ed╬r = %.2lf kNm", "V╬\\z,Ed╬r = %.2lf kN",
-        "M╬\\z,Ed╬r = %.2lf kNm", "V╬\\y,Ed╬r = %.2lf kN",  "M╬\\x,Ed╬r = %.2lf kNm"};
+    static const char *const formats[6] = {"N╬\\Ed╬r = %.2lf kN",   "M╬\\y,Ed╬r = %.2lf kNm",
+                                           "V╬\\z,Ed╬r = %.2lf kN", "M╬\\z,Ed╬r = %.2lf kNm",
+                                           "V╬\\y,Ed╬r = %.2lf kN", "M╬\\x,Ed╬r = %.2lf kNm"};
     static const int index[6] = {WG_N, WG_M_Y, WG_V_Z, WG_M_Z, WG_V_Y, WG_M_X};
     Write_Oli_Text(list, "%s", Oli_Line_Prefix);
     bool first = true;
@@ -175,8 +176,8 @@ static void _Design_Forces_Line(FILE *list, const double *F) {
 
 // Distribution of N, M_y, M_z (and in modes 1 and 2 V_y, V_z) to the lines, and the
 // stresses at their points. 1 when the line forces do not reproduce the design forces.
-static int _Distribute(const Weld_Group_Check *g, _Weld_Group_Work *w, const double *f,
-                       double M_wy, double M_wz, FILE *list, int level, int detail) {
+static int _Distribute(const Weld_Group_Check *g, _Weld_Group_Work *w, const double *f, double M_wy,
+                       double M_wz, FILE *list, int level, int detail) {
     const char *P = Oli_Line_Prefix;
     double N = f[WG_N], Vy = f[WG_V_Y], Vz = f[WG_V_Z];
     bool shear = g->mode != WELD_GROUP_CONVENTIONAL;
@@ -204,12 +205,15 @@ static int _Distribute(const Weld_Group_Check *g, _Weld_Group_Work *w, const dou
         double yi = L->y - w->dy, zi = L->z - w->dz;
         L->N = L->M_y = L->M_z = L->V_y = L->V_z = 0.0;
         if (_Nonzero(D)) {
-            double b = (M_wy * (w->I_z * zi - w->I_yz * yi) + M_wz * (w->I_yz * zi - w->I_y * yi)) / D;
+            double b =
+                (M_wy * (w->I_z * zi - w->I_yz * yi) + M_wz * (w->I_yz * zi - w->I_y * yi)) / D;
             L->N = L->A * ((w->A > 0.0 ? N / w->A : 0.0) + b);
             L->M_y = (M_wz * (w->I_yz * L->I_y0 - w->I_y * L->I_yz0) +
-                      M_wy * (w->I_z * L->I_y0 - w->I_yz * L->I_yz0)) / D;
+                      M_wy * (w->I_z * L->I_y0 - w->I_yz * L->I_yz0)) /
+                     D;
             L->M_z = (M_wy * (w->I_yz * L->I_z0 - w->I_z * L->I_yz0) +
-                      M_wz * (w->I_y * L->I_z0 - w->I_yz * L->I_yz0)) / D;
+                      M_wz * (w->I_y * L->I_z0 - w->I_yz * L->I_yz0)) /
+                     D;
         } else if (!_Nonzero(w->I_yz)) {
             // A group without stiffness about one axis (a single line, lines in one row)
             // still carries N and the moment about the other axis; a moment about the weak
@@ -303,10 +307,10 @@ static int _Distribute(const Weld_Group_Check *g, _Weld_Group_Work *w, const dou
         sVy += L.V_y;
         sVz += L.V_z;
     }
-    bool moments = std::fabs(sN - N) * 0.001 > 0.001 ||
-                   std::fabs(sMy - f[WG_M_Y]) * 1e-6 > 0.001 ||
+    bool moments = std::fabs(sN - N) * 0.001 > 0.001 || std::fabs(sMy - f[WG_M_Y]) * 1e-6 > 0.001 ||
                    std::fabs(sMz - f[WG_M_Z]) * 1e-6 > 0.001;
-    bool shears = shear && (std::fabs(sVy - Vy) * 0.001 > 0.001 || std::fabs(sVz - Vz) * 0.001 > 0.001);
+    bool shears =
+        shear && (std::fabs(sVy - Vy) * 0.001 > 0.001 || std::fabs(sVz - Vz) * 0.001 > 0.001);
     if (!moments && !shears)
         return 0;
     if (list) {
@@ -390,8 +394,7 @@ static void _Report_Point_Stresses(const _Weld_Group_Work *w, const _Weld_Line *
 // Adds the torsional shear of the closed weld ring along a line. Round welds carry it
 // tangentially, the flat bar and the hollow section in the sense of their ring; for the
 // other profiles the ring's sense is taken against the line's own shear, the adverse side.
-static void _Add_Torsion(const _Weld_Group_Work *w, int slot, _Weld_Line *L, int k,
-                         double tau_T) {
+static void _Add_Torsion(const _Weld_Group_Work *w, int slot, _Weld_Line *L, int k, double tau_T) {
     if (!_Nonzero(tau_T))
         return;
     if (w->round) {
@@ -541,7 +544,7 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
         _Line_Table(g, w, list, level);
 
     // Design forces in report units; the torsion needs a closed ring.
-    double F[6] = {f[WG_N] * 0.001,  f[WG_M_Y] * 1e-6, f[WG_M_Z] * 1e-6,
+    double F[6] = {f[WG_N] * 0.001,   f[WG_M_Y] * 1e-6,  f[WG_M_Z] * 1e-6,
                    f[WG_V_Y] * 0.001, f[WG_V_Z] * 0.001, f[WG_M_X] * 1e-6};
     if (list && level >= 1) {
         Write_Oli_Text(list, "%s╬HBemessungsgrößen bezogen auf den Schwerpunkt des Profils:\n", P);
@@ -637,11 +640,10 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
         M_wz += f[WG_N] * w->dy;
 
     // Distribution to the lines.
-    bool distributes = _Nonzero(F[WG_N]) || _Nonzero(F[WG_M_Y]) || _Nonzero(F[WG_M_Z]) ||
-                       (g->mode != WELD_GROUP_CONVENTIONAL &&
-                        (_Nonzero(F[WG_V_Y]) || _Nonzero(F[WG_V_Z])));
-    if (!w->round && distributes &&
-        _Distribute(g, w, f, M_wy, M_wz, list, level, detail)) {
+    bool distributes =
+        _Nonzero(F[WG_N]) || _Nonzero(F[WG_M_Y]) || _Nonzero(F[WG_M_Z]) ||
+        (g->mode != WELD_GROUP_CONVENTIONAL && (_Nonzero(F[WG_V_Y]) || _Nonzero(F[WG_V_Z])));
+    if (!w->round && distributes && _Distribute(g, w, f, M_wy, M_wz, list, level, detail)) {
         g->U_max = -1.0;
         return finish(1);
     }
@@ -797,8 +799,8 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
                 _Add_Torsion(w, i, &w->line[i], k, tau_T);
 
     // Extreme stresses.
-    bool extremes = list && level >= 1 && limits_report &&
-                    !(g->no_limits && g->no_effective_length);
+    bool extremes =
+        list && level >= 1 && limits_report && !(g->no_limits && g->no_effective_length);
     if (stresses_open && !extremes) {
         _Indent(-0.3);
         stresses_open = false;
@@ -895,7 +897,8 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
                            "Kehlnaht nachgewiesen.\n",
                            P);
         if (_Nonzero(share))
-            Write_Oli_Text(list, "%s╬S%.0lf%% Spannungsabtrag über Druckkontakt\n", P, share * 100.0);
+            Write_Oli_Text(list, "%s╬S%.0lf%% Spannungsabtrag über Druckkontakt\n", P,
+                           share * 100.0);
         if (level == 1 && _Nonzero(tau_T))
             Write_Oli_Text(list, "%saus Torsion:  Í╬\\w,T╬r = %.2lf N/mm²\n", P, tau_T);
     }
@@ -918,8 +921,6 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
     double c = std::cos(half), s = std::sin(half);
     bool group_failed = false;
     int governing_slot = -1, governing_point = -1;
-    double tau_T_unused = tau_T;
-    (void)tau_T_unused;
     for (int o = 0; o < count; ++o) {
         int slot = order[o];
         _Weld_Line *L = &w->line[slot];
@@ -931,8 +932,7 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
             if (!_Point_Has_Stress(L, pt))
                 continue;
             k.weld.a = L->a;
-            Set_Steel_Material_For_Thickness(&prof->material, &k.plate_2.material,
-                                             L->slot.t_part);
+            Set_Steel_Material_For_Thickness(&prof->material, &k.plate_2.material, L->slot.t_part);
             k.plate_2.t = L->slot.t_part;
             double sx = L->sigma[pt], ty = L->tau_y[pt], tz = L->tau_z[pt];
             bool horizontal = !L->slot.vertical;
@@ -949,8 +949,7 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
             } else {
                 k.sigma_w_Ed_given = resultant;
             }
-            bool full = list && level >= 2 && !mirror &&
-                        !(_First_Point_Only(w, slot) && !first);
+            bool full = list && level >= 2 && !mirror && !(_First_Point_Only(w, slot) && !first);
             const char *D = Oli_Multiplication_Dot;
             if (full) {
                 Write_Oli_Text(list, "%s╬HNachweis für ", P);
@@ -999,7 +998,8 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
                     Write_Oli_Text(list, " = %.1lf N/mm²\n", resultant);
                 }
             }
-            int point_failed = Check_Weld_Connection(&k, full ? list : nullptr, full ? 1 : 0, 0, "");
+            int point_failed =
+                Check_Weld_Connection(&k, full ? list : nullptr, full ? 1 : 0, 0, "");
             if (full)
                 _Indent(-0.3);
             double U = k.U_max;
@@ -1133,7 +1133,8 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
         }
         if (written || _Nonzero(cv[3]))
             Write_Oli_Text(list, "  ê  ");
-        Write_Oli_Text(list, "U╬\\w╬r = %.3lf  %s  1", g->U_max, Get_Comparison_Sign(g->U_max, 1.0));
+        Write_Oli_Text(list, "U╬\\w╬r = %.3lf  %s  1", g->U_max,
+                       Get_Comparison_Sign(g->U_max, 1.0));
         Write_Oli_Text(list, "  %s\n",
                        g->U_max > 1.0 || g->U_max < 0.0 ? Get_Not_Ok_Mark() : Get_Ok_Mark());
     }

@@ -10,15 +10,15 @@ enum { WELD_LINE_POINTS = 8 };
 
 // What a slot of a profile type offers.
 struct _Weld_Slot {
-    int used;         // the type has this slot
-    int number;       // standard number; 0 none
-    double length;    // default length, full flange widths, mm
-    int part;         // throat of an all-round weld: 0 top flange, 2 web, 3 bottom flange
-    double t_part;    // thickness of the connected part, mm
-    double t_check;   // thickness for the construction rules, mm
-    int vertical;     // runs vertically (else horizontally)
-    int tip;          // flange tip or leg end: all-round only, no shear of its own
-    int web;          // web or side face: carries V_z in the conventional distribution
+    int used;       // the type has this slot
+    int number;     // standard number; 0 none
+    double length;  // default length, full flange widths, mm
+    int part;       // throat of an all-round weld: 0 top flange, 2 web, 3 bottom flange
+    double t_part;  // thickness of the connected part, mm
+    double t_check; // thickness for the construction rules, mm
+    int vertical;   // runs vertically (else horizontally)
+    int tip;        // flange tip or leg end: all-round only, no shear of its own
+    int web;        // web or side face: carries V_z in the conventional distribution
 };
 
 struct _Weld_Line {

@@ -128,8 +128,7 @@ void _Draw_Weld_Group_Picture(const Weld_Group_Check *g, const _Weld_Group_Work 
             Set_Sketch_Colour(weld_colour);
             Draw_Filled_Circle(x, z, 0.2 * s);
             Draw_Arc(x, z, 0.2 * s, 0.0, 360.0);
-            Print_Aligned_Text(x < x0 ? x - 0.05 * s : x + 0.05 * s, z, 4, x < x0 ? 1 : 3, "%d",
-                               k);
+            Print_Aligned_Text(x < x0 ? x - 0.05 * s : x + 0.05 * s, z, 4, x < x0 ? 1 : 3, "%d", k);
             if (w->round)
                 continue;
             if (drawn % 2 == 1)

@@ -8,23 +8,23 @@
 #include "profile/profile_record.h"
 
 struct Profile_Sketch_Request {
-    double x0, y0;               // reference point of the section, model mm
-    double unused_1, unused_2;   // not read
-    double scale;                // model mm per sheet cm of the caller's block; < 1e-8 own block
-    int fill_slot;               // palette slot of the fill; negative: no fill
-    int outline_pen;             // pen of the outline
-    int outline_slot;            // palette slot of the outline
-    int flip_y, flip_x;          // mirror where the section type allows it
+    double x0, y0;             // reference point of the section, model mm
+    double unused_1, unused_2; // not read
+    double scale;              // model mm per sheet cm of the caller's block; < 1e-8 own block
+    int fill_slot;             // palette slot of the fill; negative: no fill
+    int outline_pen;           // pen of the outline
+    int outline_slot;          // palette slot of the outline
+    int flip_y, flip_x;        // mirror where the section type allows it
     const Profile_Record *profile;
-    int web_plate;               // 0 none, 1 on the -x side, other positive: both sides
+    int web_plate; // 0 none, 1 on the -x side, other positive: both sides
     const Steel_Plate *web_plate_record;
-    int web_plate_weld_kind;     // 2 butt welds, else fillet welds
-    double web_plate_weld_size;  // throat of the fillet welds
-    int ribs;                    // > 0: stiffener ribs between the flanges
+    int web_plate_weld_kind;    // 2 butt welds, else fillet welds
+    double web_plate_weld_size; // throat of the fillet welds
+    int ribs;                   // > 0: stiffener ribs between the flanges
     const Steel_Plate *rib_record;
-    double rib_cope;             // cope radius at the web-flange corners
-    int rib_side;                // 0 shortened rib against the lower flange, else the upper
-    double angle;                // degrees about the origin
+    double rib_cope; // cope radius at the web-flange corners
+    int rib_side;    // 0 shortened rib against the lower flange, else the upper
+    double angle;    // degrees about the origin
 };
 
 // All fields zero.

@@ -10,8 +10,8 @@ Sketch_Colour Sketch_Palette[SKETCH_PALETTE_SIZE];
 
 int Sketch_Black, Sketch_White, Sketch_Grey, Sketch_Light_Red, Sketch_Red, Sketch_Light_Blue,
     Sketch_Blue, Sketch_Dark_Blue, Sketch_Light_Green, Sketch_Dark_Green, Sketch_Green,
-    Sketch_Light_Yellow, Sketch_Yellow, Sketch_Brown, Sketch_Olive, Sketch_Light_Grey,
-    Sketch_Slate, Sketch_Pale_Grey, Sketch_Violet, Sketch_Crimson;
+    Sketch_Light_Yellow, Sketch_Yellow, Sketch_Brown, Sketch_Olive, Sketch_Light_Grey, Sketch_Slate,
+    Sketch_Pale_Grey, Sketch_Violet, Sketch_Crimson;
 
 static const Sketch_Colour Fixed_Colours[20] = {
     {0, 0, 0},       {255, 255, 255}, {110, 110, 110}, {255, 100, 100}, {255, 50, 50},

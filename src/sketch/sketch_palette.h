@@ -14,10 +14,10 @@ struct Sketch_Colour {
 extern Sketch_Colour Sketch_Palette[SKETCH_PALETTE_SIZE];
 
 // Named slots, set by Init_Sketch_Palette.
-extern int Sketch_Black, Sketch_White, Sketch_Grey, Sketch_Light_Red, Sketch_Red,
-    Sketch_Light_Blue, Sketch_Blue, Sketch_Dark_Blue, Sketch_Light_Green, Sketch_Dark_Green,
-    Sketch_Green, Sketch_Light_Yellow, Sketch_Yellow, Sketch_Brown, Sketch_Olive,
-    Sketch_Light_Grey, Sketch_Slate, Sketch_Pale_Grey, Sketch_Violet, Sketch_Crimson;
+extern int Sketch_Black, Sketch_White, Sketch_Grey, Sketch_Light_Red, Sketch_Red, Sketch_Light_Blue,
+    Sketch_Blue, Sketch_Dark_Blue, Sketch_Light_Green, Sketch_Dark_Green, Sketch_Green,
+    Sketch_Light_Yellow, Sketch_Yellow, Sketch_Brown, Sketch_Olive, Sketch_Light_Grey, Sketch_Slate,
+    Sketch_Pale_Grey, Sketch_Violet, Sketch_Crimson;
 
 // Slots 0 to 19 with their colours, 20 to 28 unset; slot 29 is left alone.
 void Init_Sketch_Palette(void);

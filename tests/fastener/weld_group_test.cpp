@@ -80,9 +80,9 @@ class WeldGroup : public Fastener_Fixture {
 TEST_F(WeldGroup, StandardLinesOfEveryProfileType) {
     const struct {
         int type, spanned;
-    } cases[] = {{1, 4},  {2, 1},  {3, 10}, {4, 12}, {5, 12}, {6, 10}, {7, 12}, {8, 4},
-                 {9, 1},  {10, 12}, {11, 11}, {12, 10}, {13, 12}, {14, 10}, {15, 11}, {0, -1},
-                 {16, -1}, {17, -1}};
+    } cases[] = {{1, 4},   {2, 1},   {3, 10},  {4, 12},  {5, 12},  {6, 10},
+                 {7, 12},  {8, 4},   {9, 1},   {10, 12}, {11, 11}, {12, 10},
+                 {13, 12}, {14, 10}, {15, 11}, {0, -1},  {16, -1}, {17, -1}};
     for (const auto &c : cases) {
         Profile_Record p;
         Init_Profile_Record(&p);
@@ -300,8 +300,7 @@ TEST_F(WeldGroup, TubeTorsionAndShear) {
     for (int mode : {WELD_GROUP_CONVENTIONAL, WELD_GROUP_STIFFNESS, WELD_GROUP_SPLIT}) {
         g.mode = mode;
         Checked(0, 0);
-        EXPECT_NEAR(2 * 50000.0 / (M_PI * 100 * 4), std::fabs(g.line_stresses[2]), 0.01)
-            << mode;
+        EXPECT_NEAR(2 * 50000.0 / (M_PI * 100 * 4), std::fabs(g.line_stresses[2]), 0.01) << mode;
     }
 }
 
@@ -385,8 +384,8 @@ TEST_F(WeldGroup, SingleWeldRaisesTheGroupsUtilisation) {
     g.directional = 0;
     g.U_max = 0.1;
     // 100 N/mm² against f_vw,d = 360 / (3^1/2 x 0.8 x 1.25) = 207.85 N/mm²
-    EXPECT_EQ(0, Check_Weld_Group_Single_Weld(&g, 5.0, 11.0, 100.0, &g.profile.material, nullptr,
-                                              0));
+    EXPECT_EQ(0,
+              Check_Weld_Group_Single_Weld(&g, 5.0, 11.0, 100.0, &g.profile.material, nullptr, 0));
     EXPECT_NEAR(100.0 / 207.846, g.U_max, 0.0005);
     EXPECT_EQ(0, Check_Weld_Group_Single_Weld(nullptr, 5.0, 11.0, 100.0, nullptr, nullptr, 0));
 }
