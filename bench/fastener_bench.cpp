@@ -2,14 +2,17 @@
 //   Prepare_Fastener of the default HV M20 10.9 bolt              target < 1 us
 //   Check_Weld_Connection of a fillet weld (a 4 mm, 2 x 100 mm,
 //   N_Ed 100 kN, directional method)                              target < 5 us
+//   Check_Weld_Group of the HE400A example (shipped tables)       target < 200 us
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "bench/bench_timer.h"
 
 #include "base/run_mode.h"
 #include "fastener/fastener_prepare.h"
 #include "fastener/weld_connection.h"
+#include "fastener/weld_group.h"
 
 using bench::Microseconds_Per_Call;
 using bench::Report;
@@ -49,5 +52,23 @@ int main() {
         sink = sink + k.U_max;
     });
     Report("Check_Weld_Connection of the fillet weld", weld, 5.0);
+
+    setenv("DATA", STAHL_SOURCE_DIR "/data", 1);
+    unsetenv("EXEC"); // no profile manager: the older table
+    Weld_Group_Check example;
+    if (Init_Weld_Group_Check_Example(&example) != 0 || example.profile.h < 1.0)
+        abort();
+    Weld_Group_Check group;
+    memcpy(&group, &example, sizeof group);
+    if (Check_Weld_Group(&group, nullptr, 0, 0, 0, 0) != 0)
+        abort();
+    double check = Microseconds_Per_Call(100000, [&](int) {
+        // Each check starts from the caller's record, as the joint checks fill it.
+        memcpy(&group, &example, sizeof group);
+        if (Check_Weld_Group(&group, nullptr, 0, 0, 0, 0) != 0)
+            abort();
+        sink = sink + group.U_max;
+    });
+    Report("Check_Weld_Group of the HE400A example", check, 200.0);
     return 0;
 }

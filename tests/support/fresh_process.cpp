@@ -47,6 +47,7 @@
 #include "section/dwqb_model.h"
 #include "section/mask_state.h"
 #include "section/dwqb_switches.h"
+#include "sketch/sketch_palette.h"
 #include "tests/support/fresh_process.h"
 #include "widgets/message.h"
 
@@ -145,6 +146,8 @@ void Reset_Process_State(void) {
     Reset_Table_Cells();
     Reset_Table_Writer();
     Reset_Text_Blocks();
+    // sketch
+    Reset_Sketch_Palette();
     // frame
     Reset_Catalogue();
     Reset_Program_State();

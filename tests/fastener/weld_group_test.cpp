@@ -1,0 +1,424 @@
+// Weld groups: the lines of the profile types, the section values, the distribution of
+// the design forces, the stresses at the end points, the weld checks and the report.
+// Hand values: stresses of the line section from sigma = N/A + M_y z/I_y - M_z y/I_z and
+// the directional method of EN 1993-1-8 4.5.3.2 with f_u 360 N/mm², beta_w 0.8,
+// gamma_M2 1.25 (f_1w,d = 360 N/mm²). The golden list of the HE400A example lives in
+// tests/fastener/data (code page 850).
+#include "fastener/weld_group.h"
+
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "fastener/weld.h"
+#include "fastener/weld_group_internal.h"
+#include "fastener_fixture.h"
+#include "profile/profile_prepare.h"
+#include "sketch/sketch_palette.h"
+#include "tests/support/profile_tables.h"
+
+namespace {
+
+using test_files::Expect_Golden;
+
+class WeldGroup : public Fastener_Fixture {
+  protected:
+    test_files::Shipped_Profile_Tables tables;
+    Weld_Group_Check g{};
+
+    void SetUp() override {
+        Fastener_Fixture::SetUp();
+        Init_Weld_Group_Check(&g);
+    }
+
+    std::string Checked(int level, int expected, int limits = 1, int sketch = 0, int detail = 1) {
+        return Listed([&](FILE *list) {
+            EXPECT_EQ(expected, Check_Weld_Group(&g, list, level, limits, sketch, detail));
+        });
+    }
+
+    // A 24 mm S235 plate, gamma_M2 1.25, the directional method with weld checks.
+    void Start(int type, double h, double t_w) {
+        Init_Weld_Group_Check(&g);
+        g.gamma_M2 = 1.25;
+        g.plate.t = 24.0;
+        Prepare_Steel_Plate(&g.plate, nullptr, 0, 0x41, "");
+        g.check_mode = 1;
+        g.directional = 1;
+        Profile_Record *p = &g.profile;
+        p->kind = PROFILE_KIND_PARAMETRISED;
+        p->type = type;
+        p->rolled = 1;
+        p->h = h;
+        p->t_w = t_w;
+        Reset_Steel_Material(&p->material);
+        ASSERT_EQ(0, Prepare_Profile(p, nullptr, 0, ""));
+        double lengths[WELD_GROUP_SLOTS];
+        Get_Standard_Weld_Lines(p, lengths, g.numbers);
+    }
+
+    // Flat bar 100 x 10 welded with 5 mm fillet welds on both long faces (slots 1, 2):
+    // A = 1000 mm², I_y = 2 x 100³ x 5/12 = 833333 mm⁴, A_w,z = 1000 mm².
+    void Flat_Bar() {
+        Start(1, 100.0, 10.0);
+        g.a[1] = g.a[2] = 5.0;
+    }
+
+    // HE400A with the eight lines of a rolled I-section (not all round).
+    void HE400A_Lines(double flange, double web) {
+        Init_Weld_Group_Check_Example(&g);
+        g.all_round = 0;
+        for (int i = 0; i < 8; ++i)
+            g.a[i] = flange;
+        g.a[2] = g.a[6] = web;
+        for (double &f : g.forces)
+            f = 0.0;
+    }
+};
+
+TEST_F(WeldGroup, StandardLinesOfEveryProfileType) {
+    const struct {
+        int type, spanned;
+    } cases[] = {{1, 4},   {2, 1},   {3, 10},  {4, 12},  {5, 12},  {6, 10},
+                 {7, 12},  {8, 4},   {9, 1},   {10, 12}, {11, 11}, {12, 10},
+                 {13, 12}, {14, 10}, {15, 11}, {0, -1},  {16, -1}, {17, -1}};
+    for (const auto &c : cases) {
+        Profile_Record p;
+        Init_Profile_Record(&p);
+        p.type = c.type;
+        p.h = 200;
+        p.t_w = 10;
+        p.b_fo = p.b_fu = 100;
+        p.t_fo = p.t_fu = 12;
+        double lengths[WELD_GROUP_SLOTS];
+        int numbers[WELD_GROUP_SLOTS];
+        EXPECT_EQ(c.spanned, Get_Standard_Weld_Lines(&p, lengths, numbers)) << c.type;
+        if (c.spanned < 0) {
+            for (int i = 0; i < WELD_GROUP_SLOTS; ++i)
+                EXPECT_EQ(0, numbers[i]);
+        }
+    }
+    // The I-section's slots carry the numbers 1 to 12 once each; the halves none.
+    ASSERT_EQ(0, Init_Weld_Group_Check_Example(&g));
+    const int expected[WELD_GROUP_SLOTS] = {1, 2, 4, 8, 6, 3, 5, 7, 9, 11, 10, 12};
+    for (int i = 0; i < WELD_GROUP_SLOTS; ++i)
+        EXPECT_EQ(expected[i], g.numbers[i]) << i;
+    // A tube's circumference.
+    Start(9, 100, 5);
+    double lengths[WELD_GROUP_SLOTS];
+    Get_Standard_Weld_Lines(&g.profile, lengths, nullptr);
+    EXPECT_NEAR(M_PI * 100, lengths[0], 1e-9);
+}
+
+TEST_F(WeldGroup, GivenLengthsAreLimitedToTheProfile) {
+    Start(1, 100.0, 10.0);
+    double lengths[WELD_GROUP_SLOTS] = {50, 80, 150, 5};
+    EXPECT_EQ(1, Limit_Weld_Line_Lengths(&g.profile, lengths));
+    EXPECT_EQ(10, lengths[0]); // the short edge is t
+    EXPECT_EQ(80, lengths[1]);
+    EXPECT_EQ(100, lengths[2]);
+    EXPECT_EQ(5, lengths[3]);
+    Start(9, 100, 5);
+    double round[WELD_GROUP_SLOTS] = {1000};
+    EXPECT_EQ(9, Limit_Weld_Line_Lengths(&g.profile, round));
+    EXPECT_EQ(1000, round[0]);
+}
+
+// HE400A (h 390, b 300, t_w 11, t_f 19, r 27) welded all round: the section values by
+// hand, the governing point and its utilisation.
+TEST_F(WeldGroup, ExampleAgainstHandValues) {
+    ASSERT_EQ(0, Init_Weld_Group_Check_Example(&g));
+    EXPECT_NEAR(1.25, g.gamma_M2, 1e-9);
+    std::string text = Checked(2, 0, 1, 1, 1);
+    // A = 2 x 300 x 10 + 4 x 117.5 x 10 + 2 x 298 x 5 + 4 x 19 x 10 = 14440 mm²
+    EXPECT_TRUE(Contains(text, "▓A╬\\w╬r = 144.40 cm²"));
+    // I_y = 2 x 3000 x 195² + 4 x 1175 x 176² + 2 x 298³ x 5/12 + 4 x 190 x 185.5²
+    //       + 4 x 19³ x 10/12 = 421964800 mm⁴
+    EXPECT_TRUE(Contains(text, "I╬\\w,y╬r = 42196.48 cm╬/4╬r"));
+    // Top flange's end y = -150 at z = -195: -1190000/14440 + 225e6 (-195)/421964800
+    //   - (-26e6)(-150)/I_z with I_z = 106732400 mm⁴: -82.41 - 103.98 - 36.54
+    EXPECT_NEAR(-222.93, g.line_stresses[0], 0.01);
+    EXPECT_NEAR(-180000.0 / 10700.0, g.line_stresses[1], 0.005);
+    // sigma_perp = tau_perp = -222.93/2^1/2 = -157.63, tau_par = -16.82:
+    // (4 x 157.63² + 3 x 16.82²)^1/2 = 316.61 N/mm² against 360 N/mm²
+    EXPECT_NEAR(-157.63, g.stresses[0], 0.005);
+    EXPECT_NEAR(316.61, g.conditions[0], 0.01);
+    EXPECT_NEAR(360.0, g.conditions[1], 1e-6);
+    EXPECT_NEAR(316.61 / 360.0, g.U_max, 0.0005);
+    // The web carries V_z alone: 370000 / (2 x 298 x 5) = 124.16 N/mm².
+    EXPECT_TRUE(Contains(text, "Í╬\\w,z╬r = 124.16 N/mm²"));
+    EXPECT_TRUE(Contains(text, "Konstruktive Grenzwerte der Schweißnähte:"));
+    EXPECT_TRUE(Contains(text, "Schnittgrößenverteilung:"));
+    EXPECT_TRUE(Contains(text, "Nachweise in den Endpunkten der Nähte:"));
+    EXPECT_TRUE(Contains(text, "Berechnungsquerschnitt:"));
+    EXPECT_TRUE(Contains(text, "U╬\\w╬r = 0.879  <  1  " + std::string(Get_Ok_Mark())));
+    Expect_Golden("weld_group_he400a.oli", text);
+}
+
+TEST_F(WeldGroup, SymmetricISectionListsOneSideAndRefersTheMirrorLines) {
+    HE400A_Lines(6.0, 4.0);
+    g.forces[WG_N] = 100000.0;
+    g.forces[WG_M_Y] = 50e6;
+    g.forces[WG_V_Z] = 100000.0;
+    std::string text = Checked(1, 0, 0, 0, 1);
+    for (int n : {1, 2, 4, 6, 8})
+        EXPECT_TRUE(Contains(text, "Naht " + std::to_string(n) + ": ╬ta╬\\w╬r = ")) << n;
+    EXPECT_TRUE(Contains(text, "Naht 3: ╬tsiehe Naht 2"));
+    EXPECT_TRUE(Contains(text, "Naht 5: ╬tsiehe Naht 4"));
+    EXPECT_TRUE(Contains(text, "Naht 7: ╬tsiehe Naht 6"));
+    EXPECT_FALSE(Contains(text, "Naht 3: ╬ta"));
+    // The mirror lines are checked all the same.
+    EXPECT_GT(g.U_line[5], 0.0);
+    EXPECT_NEAR(g.U_line[1], g.U_line[5], 1e-9);
+    // An M_z breaks the symmetry: every line is listed.
+    g.forces[WG_M_Z] = 5e6;
+    text = Checked(1, 0, 0, 0, 1);
+    EXPECT_FALSE(Contains(text, "siehe"));
+}
+
+TEST_F(WeldGroup, WithoutForcesNothingIsChecked) {
+    ASSERT_EQ(0, Init_Weld_Group_Check_Example(&g));
+    for (double &f : g.forces)
+        f = 0.0;
+    Checked(2, 0);
+    EXPECT_EQ(0.0, g.U_max);
+}
+
+TEST_F(WeldGroup, FlatBarAgainstHandValues) {
+    Flat_Bar();
+    // M_y 2 kNm: sigma = 2e6 x 50 / 833333 = 120 N/mm²; V_z 50 kN: tau = 50 N/mm²;
+    // sigma_1 = (4 x 84.85² + 3 x 50²)^1/2 = 190.53 N/mm².
+    g.forces[WG_M_Y] = 2e6;
+    g.forces[WG_V_Z] = 50000.0;
+    std::string text = Checked(2, 0);
+    EXPECT_NEAR(120.0, std::fabs(g.line_stresses[0]), 1e-6);
+    EXPECT_NEAR(50.0, g.line_stresses[2], 1e-6);
+    EXPECT_NEAR(std::sqrt(4 * 7200.0 + 3 * 2500.0) / 360.0, g.U_max, 1e-6);
+    // Simplified method: (120² + 50²)^1/2 = 130 N/mm² against f_vw,d = 360/3^1/2 = 207.85.
+    g.directional = 0;
+    Checked(2, 0);
+    EXPECT_NEAR(130.0 / (360.0 / std::sqrt(3.0)), g.U_max, 0.0005);
+    // Twice the moment fails: sigma_1 = (4 x 169.7² + 7500)^1/2 = 348.3 -> with 4 kNm 359
+    g.directional = 1;
+    g.forces[WG_M_Y] = 5e6;
+    Checked(1, 1);
+    EXPECT_GT(g.U_max, 1.0);
+}
+
+// The design forces act at the profile's centroid; a weld group whose own centroid lies
+// elsewhere takes N with the moment N e about its centroid. Flat bar 200 x 20, long faces
+// a 5 and the top edge a 10 (l 20): A = 2200 mm², e = -9.09 mm; sigma = 46.43 + 0.10714 z
+// from the two equilibrium conditions about the profile's centroid.
+TEST_F(WeldGroup, NormalForceOfAnEccentricGroup) {
+    Start(1, 200.0, 20.0);
+    g.a[0] = 10.0;
+    g.a[1] = g.a[2] = 5.0;
+    g.no_effective_length = 1;
+    g.check_mode = -1;
+    g.forces[WG_N] = 100000.0;
+    EXPECT_EQ(0, Check_Weld_Group(&g, nullptr, 0, 0, 0, 0));
+    EXPECT_NEAR(57.14, g.sigma_max[1], 0.01);
+    EXPECT_NEAR(35.71, g.sigma_min[1], 0.01);
+    EXPECT_NEAR(35.71, g.sigma_max[0], 0.01);
+    // Reported with the moment about the line section's centroid.
+    std::string text = Checked(2, 0, 1, 0, 1);
+    EXPECT_TRUE(Contains(text, "M╬\\w,y╬r = M╬\\y,Ed╬r - N╬\\Ed╬r╬/.╬rz╬\\w╬r = 0.91 kNm"));
+}
+
+TEST_F(WeldGroup, DistributedShearAddsUpToTheDesignForce) {
+    HE400A_Lines(8.0, 5.0);
+    g.forces[WG_N] = 200000.0;
+    g.forces[WG_M_Y] = 100e6;
+    g.forces[WG_M_Z] = 10e6;
+    g.forces[WG_V_Z] = 300000.0;
+    g.forces[WG_V_Y] = 50000.0;
+    for (int mode : {WELD_GROUP_STIFFNESS, WELD_GROUP_SPLIT}) {
+        g.mode = mode;
+        std::string text = Checked(2, 0);
+        EXPECT_FALSE(Contains(text, "können nicht aufgenommen werden")) << mode;
+        EXPECT_GT(g.U_max, 0.0);
+    }
+    // Line stiffnesses: the webs (2 x 298 x 5 mm²) take V_z alone.
+    g.mode = WELD_GROUP_STIFFNESS;
+    g.forces[WG_M_Z] = g.forces[WG_V_Y] = 0.0;
+    g.forces[WG_N] = g.forces[WG_M_Y] = 0.0;
+    g.no_symmetry = 1;
+    Checked(2, 0);
+    EXPECT_NEAR(300000.0 / 2980.0, g.line_stresses[2], 1e-6);
+}
+
+TEST_F(WeldGroup, SplitFlangeWeldsAreCheckedWithoutNumbers) {
+    HE400A_Lines(8.0, 5.0);
+    g.mode = WELD_GROUP_SPLIT;
+    g.forces[WG_N] = -300000.0;
+    g.forces[WG_M_Z] = 40e6;
+    Checked(1, 0);
+    EXPECT_EQ(0, g.numbers[12]);
+    EXPECT_GT(g.U_line[12], 0.0);
+    EXPECT_GT(g.U_line[13], 0.0);
+    EXPECT_NEAR(std::fmax(g.U_line[12], g.U_line[0]), std::fmax(g.U_line[0], g.U_line[12]), 0);
+    double highest = 0.0;
+    for (double U : g.U_line)
+        highest = std::fmax(highest, U);
+    EXPECT_EQ(highest, g.U_max);
+}
+
+TEST_F(WeldGroup, ShearWithoutItsLinesFails) {
+    HE400A_Lines(8.0, 0.0);
+    g.forces[WG_V_Z] = 100000.0;
+    std::string text = Checked(1, 1);
+    EXPECT_EQ(-1.0, g.U_max);
+    EXPECT_TRUE(Contains(text, "Querkraft V╬\\z╬r aus der konventionellen Aufteilungsmethode kann "
+                               "nicht aufgenommen werden"));
+}
+
+TEST_F(WeldGroup, ContactShareReducesCompressionOnly) {
+    Flat_Bar();
+    g.check_mode = -1;
+    g.contact_share = 0.9; // acts as 0.75
+    g.forces[WG_N] = -50000.0;
+    g.forces[WG_M_Y] = 2e6;
+    // -50 -/+ 120 N/mm²: the compressed top keeps a quarter, the tension stays.
+    EXPECT_EQ(0, Check_Weld_Group(&g, nullptr, 0, 0, 0, 0));
+    EXPECT_NEAR(-170.0 * 0.25, g.sigma_min[1], 1e-6);
+    EXPECT_NEAR(70.0, g.sigma_max[1], 1e-6);
+}
+
+TEST_F(WeldGroup, TubeTorsionAndShear) {
+    Start(9, 100.0, 5.0);
+    g.a[0] = 4.0;
+    // tau_T = M_x / (2 pi R² a) = 1e6 / (2 pi 50² 4) = 15.92 N/mm², parallel to the weld.
+    g.forces[WG_M_X] = 1e6;
+    std::string text = Checked(2, 0);
+    EXPECT_TRUE(Contains(text, "Í╬\\w,T╬r = 15.92 N/mm²"));
+    EXPECT_NEAR(std::sqrt(3.0) * 1e6 / (2 * M_PI * 2500 * 4) / 360.0, g.U_max, 1e-6);
+    // V_z 50 kN on half the ring area (pi 100 x 4 / 2): the largest tangential stress
+    // 2 V / A = 79.58 N/mm², in every distribution mode.
+    g.forces[WG_M_X] = 0.0;
+    g.forces[WG_V_Z] = 50000.0;
+    for (int mode : {WELD_GROUP_CONVENTIONAL, WELD_GROUP_STIFFNESS, WELD_GROUP_SPLIT}) {
+        g.mode = mode;
+        Checked(0, 0);
+        EXPECT_NEAR(2 * 50000.0 / (M_PI * 100 * 4), std::fabs(g.line_stresses[2]), 0.01) << mode;
+    }
+}
+
+TEST_F(WeldGroup, TorsionOfAnAllRoundIGroupIsChecked) {
+    ASSERT_EQ(0, Init_Weld_Group_Check_Example(&g));
+    Checked(0, 0);
+    double without = g.U_max;
+    // tau_T = M_x / (2 A_p a_min) = 20e6 / (2 x 15898 x 5) = 125.8 N/mm², added along
+    // every line on its adverse side.
+    g.forces[WG_M_X] = 20e6;
+    std::string text = Checked(2, 1);
+    EXPECT_TRUE(Contains(text, "Í╬\\w,T╬r = 125.80 N/mm²"));
+    EXPECT_GT(g.U_max, without + 0.1);
+    // Without the ring there is no torsion modulus: M_x is ignored with a red line.
+    HE400A_Lines(8.0, 0.0);
+    g.forces[WG_M_X] = 20e6;
+    text = Checked(1, 0);
+    EXPECT_TRUE(Contains(text, "M╬\\x,Ed╬r wird ignoriert !!"));
+}
+
+TEST_F(WeldGroup, FullPenetrationButtWeldIsCheckedWithoutTheHalfAngle) {
+    Flat_Bar();
+    g.kind = WELD_BUTT;
+    g.full_penetration = 1;
+    g.forces[WG_M_Y] = 2e6;
+    Checked(2, 0);
+    EXPECT_NEAR(120.0, std::fabs(g.stresses[0]), 1e-6); // sigma_perp = sigma_w,x
+    EXPECT_NEAR(0.0, g.stresses[1], 1e-9);
+    EXPECT_EQ(0, g.no_tips); // restored
+}
+
+TEST_F(WeldGroup, LineModeChecksNothing) {
+    Flat_Bar();
+    g.check_mode = -1;
+    g.forces[WG_M_Y] = 50e6; // 3000 N/mm²
+    std::string text = Checked(2, 0);
+    EXPECT_EQ(0.0, g.U_max);
+    EXPECT_NEAR(3000.0, g.sigma_max[1], 1e-6);
+    EXPECT_NEAR(-3000.0, g.sigma_min[2], 1e-6);
+    EXPECT_TRUE(Contains(text, "Linie 2"));
+    EXPECT_FALSE(Contains(text, "Nachweis"));
+}
+
+TEST_F(WeldGroup, FailedConstructionCheckEndsTheCheck) {
+    Flat_Bar();
+    g.plate.t = 3.0;
+    g.forces[WG_M_Y] = 2e6;
+    std::string text = Checked(1, 1);
+    EXPECT_EQ(-1.0, g.U_max);
+    EXPECT_TRUE(Contains(text, "Blechdicke t╬\\1╬r = 3.0 mm < 4 mm"));
+}
+
+TEST_F(WeldGroup, ShortAndThinLinesVanish) {
+    Flat_Bar();
+    g.a[1] = 0.1; // not a weld, even with a length
+    g.lengths[1] = 80.0;
+    g.end_craters = 1;
+    g.forces[WG_M_Y] = 1e6;
+    // One face left, 100 - 2 x 5 = 90 mm long: sigma = 6 M / (a l²) = 148.15 N/mm².
+    Checked(0, 0);
+    EXPECT_NEAR(6e6 / (5.0 * 90 * 90), std::fabs(g.line_stresses[0]), 0.01);
+}
+
+TEST_F(WeldGroup, SketchWithoutPictureWritesTheTableBelow) {
+    ASSERT_EQ(0, Init_Weld_Group_Check_Example(&g));
+    std::string text = Checked(1, 0, 0, 1, 0);
+    EXPECT_TRUE(Contains(text, "Berechnungsquerschnitt:"));
+    EXPECT_TRUE(Contains(text, "#OLI setYPositionCM 1 -0.4"));
+    EXPECT_FALSE(Contains(text, "#SHOWGRAFIC"));
+    EXPECT_TRUE(Contains(text, "╬tNaht 12: ╬ta╬\\w╬r = 10.0 mm╬tl╬\\w╬r = 19.0 mm"));
+}
+
+TEST(WeldGroupSketch, PenOfAWeldLine) {
+    EXPECT_EQ(2, _Weld_Line_Pen(0.05, 10.0));
+    EXPECT_EQ(5, _Weld_Line_Pen(1.0, 10.0));
+    EXPECT_EQ(3, _Weld_Line_Pen(0.35, 10.0));
+}
+
+TEST_F(WeldGroup, SingleWeldRaisesTheGroupsUtilisation) {
+    ASSERT_EQ(0, Init_Weld_Group_Check_Example(&g));
+    g.directional = 0;
+    g.U_max = 0.1;
+    // 100 N/mm² against f_vw,d = 360 / (3^1/2 x 0.8 x 1.25) = 207.85 N/mm²
+    EXPECT_EQ(0,
+              Check_Weld_Group_Single_Weld(&g, 5.0, 11.0, 100.0, &g.profile.material, nullptr, 0));
+    EXPECT_NEAR(100.0 / 207.846, g.U_max, 0.0005);
+    EXPECT_EQ(0, Check_Weld_Group_Single_Weld(nullptr, 5.0, 11.0, 100.0, nullptr, nullptr, 0));
+}
+
+} // namespace
+
+namespace {
+
+// The picture of the sketch once the profile sketch draws: a block, a numbered line in
+// the weld colour with the pen of its throat at the scale.
+TEST_F(WeldGroup, PictureOfALine) {
+    ASSERT_EQ(0, Init_Weld_Group_Check_Example(&g));
+    _Weld_Group_Work w{};
+    w.type = g.profile.type;
+    w.word = "Naht";
+    w.y_s = -150.0;
+    w.z_s = 195.0;
+    _Weld_Line &L = w.line[0];
+    L.present = 1;
+    L.a = 10.0;
+    L.py[0] = 150.0;
+    L.py[1] = -150.0;
+    L.pz[0] = L.pz[1] = 0.0;
+    for (int k = 2; k < WELD_LINE_POINTS; ++k)
+        L.pz[k] = -1.0;
+    std::string text = Listed([&](FILE *list) {
+        Init_Sketch_Palette();
+        _Draw_Weld_Group_Picture(&g, &w, list, 1.0, 390.0, 300.0);
+    });
+    EXPECT_TRUE(Contains(text, "#SHOWGRAFIC"));
+    EXPECT_TRUE(Contains(text, " 4 5\n"));
+    EXPECT_TRUE(Contains(text, " 7 10\n"));
+    EXPECT_TRUE(Contains(text, "#OLI restoreYPosition 1"));
+}
+
+} // namespace
