@@ -346,15 +346,6 @@ int YRDSpawnv(int mode, const char *path, const char *const argv[]) {
     return WEXITSTATUS(status);
 }
 
-void YRDSleep(int ms) {
-    Record_Platform_Call("YRDSleep", "%d", ms);
-    if (ms <= 0)
-        return;
-    struct timespec wait = {ms / 1000, (long)(ms % 1000) * 1000000L};
-    while (nanosleep(&wait, &wait) != 0 && errno == EINTR) {
-    }
-}
-
 // Frame.
 
 static YRD_Close_Fct _close_fct = nullptr;
