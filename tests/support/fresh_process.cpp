@@ -17,6 +17,7 @@
 #include "base/run_mode.h"
 #include "base/safe_save.h"
 #include "base/versioned_file.h"
+#include "environment/small_services.h"
 #include "frame/catalogue.h"
 #include "frame/program.h"
 #include "material/alu_grades.h"
@@ -111,6 +112,8 @@ void Reset_Process_State(void) {
     Reset_Versioned_File();
     // widgets
     Reset_Message_Router();
+    // environment
+    Reset_Small_Services();
     // material
     Reset_NAD_State();
     Reset_Standard_Designations();
