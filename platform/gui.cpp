@@ -14,6 +14,7 @@
 // Every outcome is also written to the message log as "SHEET <title> = <identifier>".
 #include "platform/platform_internal.h"
 #include "platform/presenter.h"
+#include "platform/ruvogrft.h"
 #include "platform/ruvowin.h"
 
 #include <cstdio>
@@ -246,6 +247,23 @@ void pxDrawPartialTransparentDIB(const char *file, int sx1, int sy1, int sx2, in
         Quote_Platform_Text(file).c_str(), sx1, sy1, sx2, sy2, x1, y1, x2, y2, mode, flag, r, g, b);
     if (_Presenter() && file)
         _Presenter()->bitmap(file, sx1, sy1, sx2, sy2, x1, y1, x2, y2, _Pack_Colour(r, g, b));
+}
+
+// One bit plane per palette colour; colour -1 paints each plane in its palette colour, any
+// other colour paints every set pixel in it.
+void Draw_TreeViewImage(const TreeView_Image *image, int x, int y, int colour) {
+    Record_Platform_Call("Draw_TreeViewImage", "%s, %d, %d, %d", image ? "image" : "null", x, y,
+                         colour);
+    if (!image || !image->planes || image->width <= 0 || image->height <= 0 || !_Presenter())
+        return;
+    int row_bytes = (image->width + 7) / 8;
+    int x1 = x - image->width / 2, y1 = y - image->height / 2;
+    for (int plane = 0; plane < image->colours; plane++) {
+        int c = colour == -1 ? (image->palette ? image->palette[plane] : 0) : colour;
+        _Presenter()->mask(x1, y1, x1 + image->width - 1, y1 + image->height - 1,
+                           image->planes + (size_t)plane * row_bytes * image->height, row_bytes,
+                           _Resolve_Colour(c));
+    }
 }
 
 void Draw_RPC_File(const char *file, int x, int y) {

@@ -48,7 +48,11 @@
 #include "section/mask_state.h"
 #include "section/dwqb_switches.h"
 #include "tests/support/fresh_process.h"
+#include "widgets/icon_bar.h"
 #include "widgets/message.h"
+#include "widgets/multiline_field.h"
+#include "widgets/view_area.h"
+#include "widgets/view_draw.h"
 
 extern char **environ;
 
@@ -112,6 +116,10 @@ void Reset_Process_State(void) {
     Reset_Versioned_File();
     // widgets
     Reset_Message_Router();
+    Reset_View_Areas();
+    Reset_View_Drawing();
+    Reset_Multiline_Fields();
+    Reset_Icon_Bar();
     // environment
     Reset_Small_Services();
     // material
