@@ -209,7 +209,7 @@ static std::vector<std::string> _Words(const char *text) {
 }
 
 static void _Queue(int kind, int x, int y, int value, const std::string &text = "") {
-    Input_Event event = {kind, x, y, value, text};
+    Input_Event event = {kind, x, y, value, text, 0};
     Queue_Scripted_Input(event);
 }
 
@@ -402,7 +402,7 @@ static Input_Event _Exhausted_Event(void) {
         Append_Message_Log("END input exhausted\n");
         exit(0);
     }
-    Input_Event e = {INPUT_MOVE, -1, -1, 0, ""};
+    Input_Event e = {INPUT_MOVE, -1, -1, 0, "", 0};
     if (input.left) {
         e.kind = INPUT_RELEASE;
         return e;
@@ -420,22 +420,29 @@ static Input_Event _Exhausted_Event(void) {
     return e;
 }
 
-// The next event for a wait: the queue's head (taken unless it is a key), real input, or the
-// exhausted sequence. An identifier at the head belongs to the sheet: waits of the toolkit
-// see the end sequence until a sheet takes it. *keep is set when the event stays queued.
+// The next event for a wait: the queue's first event past the keys reported already (a key
+// is reported once and stays for hitkey and getkey), real input, or the exhausted sequence.
+// An identifier belongs to the sheet: waits of the toolkit see the end sequence until a sheet
+// takes it. *keep is set for a key, which stays queued.
 static Input_Event _Next_Input(int tick_interval, int *keep) {
     Input_Event e;
     *keep = 0;
-    if (Peek_Scripted_Input(&e) && e.kind != INPUT_ID) {
+    size_t i = 0;
+    while (Peek_Scripted_Input_At(i, &e) && e.kind == INPUT_KEY && e.reported)
+        i++;
+    int queued = Peek_Scripted_Input_At(i, &e);
+    if (queued && e.kind != INPUT_ID) {
         input.exhausted_count = 0;
         input.exhausted_phase = 0;
-        if (e.kind == INPUT_KEY)
+        if (e.kind == INPUT_KEY) {
+            Mark_Scripted_Key_Reported(i);
             *keep = 1;
-        else
-            Take_Scripted_Input(&e);
+        } else {
+            Take_Scripted_Input_At(i);
+        }
         return e;
     }
-    if (_active && e.kind != INPUT_ID) {
+    if (_active && !queued) {
         Input_Event real;
         int timeout = tick_interval > 0 ? tick_interval : 200;
         while (!_active->next_input(&real, timeout)) {
@@ -445,8 +452,11 @@ static Input_Event _Next_Input(int tick_interval, int *keep) {
                 return real;
             }
         }
-        if (real.kind == INPUT_KEY)
-            Queue_Scripted_Input(real), *keep = 1;
+        if (real.kind == INPUT_KEY) {
+            real.reported = 1;
+            Queue_Scripted_Input(real);
+            *keep = 1;
+        }
         return real;
     }
     return _Exhausted_Event();
@@ -460,6 +470,19 @@ int _Wait_Real_Sheet_Input(Input_Event *event) {
     }
     input.exhausted_count = 0;
     return 1;
+}
+
+// The last key marked reported (the one just looked at) leaves the queue.
+static void _Drop_Reported_Key(void) {
+    Input_Event e;
+    size_t last = 0;
+    int found = 0;
+    for (size_t i = 0; Peek_Scripted_Input_At(i, &e) && e.kind == INPUT_KEY && e.reported; i++) {
+        last = i;
+        found = 1;
+    }
+    if (found)
+        Take_Scripted_Input_At(last);
 }
 
 int _Is_Script_Used_Up(void) {
@@ -512,7 +535,7 @@ int GetYRDMessage(int mask, int *buffer) {
             }
             // A key nobody waits for is dropped.
             if (keep)
-                Take_Scripted_Input(&e);
+                _Drop_Reported_Key();
             continue;
         }
         int bit = _Deliver(_Apply_Input(e), mask);
@@ -609,12 +632,17 @@ static int _Edit_Line(int x, int y, std::string *text, int visible, int limit) {
         pxRect(x, y, x + shown * cell + 4, y + 18);
         pxFgc(0);
         pxText(x + 2, y + 14, text->c_str(), -1);
-        int bit = GetYRDMessage(YRD_LEFT_DOWN | YRD_KEY, nullptr);
-        if (bit == YRD_LEFT_DOWN) {
-            LAST_SHEET_EDIT_KEY = 0;
-            return 0;
+        // A key waiting already is taken first.
+        int key = hitkey();
+        if (key >= 0) {
+            getkey();
+        } else {
+            if (GetYRDMessage(YRD_LEFT_DOWN | YRD_KEY, nullptr) == YRD_LEFT_DOWN) {
+                LAST_SHEET_EDIT_KEY = 0;
+                return 0;
+            }
+            key = _Take_Reported_Key();
         }
-        int key = _Take_Reported_Key();
         LAST_SHEET_EDIT_KEY = key;
         switch (key) {
         case 13:

@@ -32,11 +32,16 @@ struct Input_Event {
     int kind;
     int x, y, value;
     std::string text;
+    int reported; // a key a wait has reported once: later waits look past it
 };
 // The event heading the queue without taking it; 0 when none is queued.
 int Peek_Scripted_Input(Input_Event *event);
 // Takes the event heading the queue; 0 when none is queued.
 int Take_Scripted_Input(Input_Event *event);
+// The same at a place of the queue, and marking a key there as reported.
+int Peek_Scripted_Input_At(size_t index, Input_Event *event);
+void Take_Scripted_Input_At(size_t index);
+void Mark_Scripted_Key_Reported(size_t index);
 // Next scripted sheet event; 0 with *event unchanged when none is queued.
 int Take_Scripted_Event(int *event);
 // Next scripted menu choice ("" for none) and special character; 0 when none is queued.

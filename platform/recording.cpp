@@ -171,7 +171,7 @@ static int _Parse_Script_Line(char *line) {
         long event = strtol(word, &end, base);
         if (*end != 0)
             return -1;
-        Input_Event id = {INPUT_ID, 0, 0, (int)event, ""};
+        Input_Event id = {INPUT_ID, 0, 0, (int)event, "", 0};
         _events.push_back(id);
         word = strtok(nullptr, " \t");
     }
@@ -211,7 +211,7 @@ static void _Read_Script_Once(void) {
 
 void Push_Scripted_Event(int event) {
     _Read_Script_Once();
-    Input_Event id = {INPUT_ID, 0, 0, event, ""};
+    Input_Event id = {INPUT_ID, 0, 0, event, "", 0};
     _events.push_back(id);
 }
 
@@ -276,6 +276,24 @@ int Take_Scripted_Input(Input_Event *event) {
         return 0;
     _events.pop_front();
     return 1;
+}
+
+int Peek_Scripted_Input_At(size_t index, Input_Event *event) {
+    _Read_Script_Once();
+    if (index >= _events.size())
+        return 0;
+    *event = _events[index];
+    return 1;
+}
+
+void Take_Scripted_Input_At(size_t index) {
+    if (index < _events.size())
+        _events.erase(_events.begin() + (long)index);
+}
+
+void Mark_Scripted_Key_Reported(size_t index) {
+    if (index < _events.size())
+        _events[index].reported = 1;
 }
 
 int Take_Scripted_Menu(std::string *choice) {
