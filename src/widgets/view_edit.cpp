@@ -158,7 +158,9 @@ void Track_View_Area_Mouse(int slot) {
                 _Draw_Button_Image(item, v, 1);
             if (cursor)
                 setMouseCursor(0);
-            if (last == YRD_WHEEL || getkeymask() == 1)
+            // What ended following the item ends tracking too: waiting again would take the
+            // click or key that ended it.
+            if (last == YRD_WHEEL || getkeymask() == 1 || ends(last, v, tx1, ty1, tx2, ty2))
                 return;
         }
     }
