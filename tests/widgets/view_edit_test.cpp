@@ -171,9 +171,10 @@ TEST_F(ViewEdit, BitmapButtonShowsItsPressedImageUntilReleased) {
     Queue({"release"});
     EXPECT_EQ(Edit_View_Area(slot), 1);
     EXPECT_EQ(pressed, 4);
-    // Hover image, normal again, then pressed while held and normal after the release.
+    // Hover image, normal again, pressed while held, normal after the release, and the
+    // redrawn area.
     auto images = widget_test::Calls_Of("pxDrawPartialTransparentDIB");
-    ASSERT_EQ(images.size(), 4u);
+    ASSERT_EQ(images.size(), 5u);
     EXPECT_EQ(images[2], "pxDrawPartialTransparentDIB(\"B.bmp\", 90, 40, 119, 59, 110, 60, 139, "
                          "79, 201, -1, 192, 192, 192)");
     EXPECT_EQ(images[3], "pxDrawPartialTransparentDIB(\"B.bmp\", 30, 40, 59, 59, 110, 60, 139, "
