@@ -118,6 +118,16 @@ void _Advance_Virtual_Clock(int ms) {
         input.clock_ms += (unsigned)ms;
 }
 
+// A scripted wait in a window takes its time, the window kept painted.
+static void _Real_Sleep(int ms) {
+    if (ms <= 0 || !_active)
+        return;
+    _active->flush();
+    struct timespec wait = {ms / 1000, (long)(ms % 1000) * 1000000L};
+    while (nanosleep(&wait, &wait) != 0 && errno == EINTR) {
+    }
+}
+
 void YRDSleep(int ms) {
     Record_Platform_Call("YRDSleep", "%d", ms);
     if (ms <= 0)
@@ -449,6 +459,7 @@ static Input_Event _Next_Input(int tick_interval, int *keep) {
             if (tick_interval > 0) {
                 real.kind = INPUT_WAIT;
                 real.value = 0;
+                real.reported = 1; // marks the window's own wait
                 return real;
             }
         }
@@ -501,6 +512,8 @@ int GetYRDMessage(int mask, int *buffer) {
         if (input.pending_ticks > 0) {
             input.pending_ticks--;
             _Advance_Virtual_Clock(input.tick_ms);
+            if (_active)
+                _Real_Sleep(input.tick_ms);
             if (interval > 0 && (mask == 0 || (mask & YRD_TIMER_TICK))) {
                 _Publish_Mouse();
                 M_SCROLL = 0;
@@ -511,8 +524,8 @@ int GetYRDMessage(int mask, int *buffer) {
         int keep;
         Input_Event e = _Next_Input(interval, &keep);
         if (e.kind == INPUT_WAIT) {
-            if (_active) {
-                // A real wait without input: one tick.
+            if (_active && e.reported) {
+                // The window's own wait without input: one tick.
                 if (interval > 0 && (mask == 0 || (mask & YRD_TIMER_TICK)))
                     return YRD_TIMER_TICK;
                 continue;
@@ -524,6 +537,7 @@ int GetYRDMessage(int mask, int *buffer) {
                 _Advance_Virtual_Clock(e.value - input.tick_ms * input.pending_ticks);
             } else {
                 _Advance_Virtual_Clock(e.value);
+                _Real_Sleep(e.value);
             }
             continue;
         }
