@@ -147,8 +147,9 @@ static void _Open(Popup *p) {
 static int _Run_Popup(Popup *p) {
     int marker = Nearest_RGB_Color(255, 0, 0);
     pxFgc(marker);
+    // The dot has 11 rows: over the picture list's arrow it takes rows Y + 4 to Y + 14.
     if (p->picture)
-        pxMask(p->right - 14, p->y + 4, p->right - 4, p->y + 15, open_marker, 2);
+        pxMask(p->right - 14, p->y + 4, p->right - 4, p->y + 14, open_marker, 2);
     else
         pxMask(p->right - 14, p->y - 9, p->right - 4, p->y + 1, open_marker, 2);
     _Open(p);
