@@ -7,7 +7,6 @@
 #include <cstring>
 #include <sys/stat.h>
 
-
 static uint32_t _U16(const unsigned char *p) {
     return (uint32_t)p[0] | (uint32_t)p[1] << 8;
 }

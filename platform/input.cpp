@@ -175,12 +175,11 @@ struct Key_Name {
 };
 
 static const Key_Name _key_names[] = {
-    {"Esc", 27},        {"Enter", 13},       {"Tab", 9},         {"Backspace", 8},
-    {"Space", 32},      {"Up", 328},         {"Down", 336},      {"Left", 331},
-    {"Right", 333},     {"Home", 327},       {"End", 335},       {"PgUp", 329},
-    {"PgDn", 337},      {"Delete", 339},     {"Del", 339},       {"F1", 315},
-    {"Ctrl+Home", 375}, {"Ctrl+End", 373},   {"Ctrl+A", 1},      {"Ctrl+C", 3},
-    {"Ctrl+V", 22},     {"Ctrl+X", 24},
+    {"Esc", 27},    {"Enter", 13},      {"Tab", 9},        {"Backspace", 8}, {"Space", 32},
+    {"Up", 328},    {"Down", 336},      {"Left", 331},     {"Right", 333},   {"Home", 327},
+    {"End", 335},   {"PgUp", 329},      {"PgDn", 337},     {"Delete", 339},  {"Del", 339},
+    {"F1", 315},    {"Ctrl+Home", 375}, {"Ctrl+End", 373}, {"Ctrl+A", 1},    {"Ctrl+C", 3},
+    {"Ctrl+V", 22}, {"Ctrl+X", 24},
 };
 
 static int _Same_Word(const char *a, const char *b) {
@@ -576,7 +575,8 @@ int getkey(void) {
             Take_Scripted_Input(&e);
             return e.value;
         }
-        if (GetYRDMessage(YRD_KEY, nullptr) == YRD_KEY && !(Peek_Scripted_Input(&e) && e.kind == INPUT_KEY))
+        if (GetYRDMessage(YRD_KEY, nullptr) == YRD_KEY &&
+            !(Peek_Scripted_Input(&e) && e.kind == INPUT_KEY))
             return 27; // the exhausted sequence's Esc
     }
 }
@@ -720,7 +720,8 @@ static int _Edit_Line(int x, int y, std::string *text, int visible, int limit) {
 }
 
 int Short_Edit_Float(int x, int y, const char *format, double *value) {
-    Record_Platform_Call("Short_Edit_Float", "%d, %d, %s", x, y, Quote_Platform_Text(format).c_str());
+    Record_Platform_Call("Short_Edit_Float", "%d, %d, %s", x, y,
+                         Quote_Platform_Text(format).c_str());
     if (!value)
         return 0;
     char shown[128];
@@ -800,7 +801,8 @@ int YRDGetClipboardText(char *buf, int size) {
     Record_Platform_Call("YRDGetClipboardText", "%d", size);
     if (!buf || size <= 0)
         return 0;
-    size_t n = input.clipboard.size() < (size_t)size - 1 ? input.clipboard.size() : (size_t)size - 1;
+    size_t n =
+        input.clipboard.size() < (size_t)size - 1 ? input.clipboard.size() : (size_t)size - 1;
     memcpy(buf, input.clipboard.data(), n);
     buf[n] = 0;
     return (int)n;

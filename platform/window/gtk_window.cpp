@@ -102,22 +102,37 @@ static gboolean _On_Scroll(GtkWidget *, GdkEventScroll *event, gpointer) {
 static int _Key_Code(GdkEventKey *event) {
     int control = (event->state & GDK_CONTROL_MASK) != 0;
     switch (event->keyval) {
-    case GDK_KEY_Escape: return 27;
+    case GDK_KEY_Escape:
+        return 27;
     case GDK_KEY_Return:
-    case GDK_KEY_KP_Enter: return 13;
-    case GDK_KEY_Tab: return 9;
-    case GDK_KEY_BackSpace: return 8;
-    case GDK_KEY_Up: return 328;
-    case GDK_KEY_Down: return 336;
-    case GDK_KEY_Left: return 331;
-    case GDK_KEY_Right: return 333;
-    case GDK_KEY_Home: return control ? 375 : 327;
-    case GDK_KEY_End: return control ? 373 : 335;
-    case GDK_KEY_Page_Up: return 329;
-    case GDK_KEY_Page_Down: return 337;
-    case GDK_KEY_Delete: return 339;
-    case GDK_KEY_F1: return 315;
-    default: break;
+    case GDK_KEY_KP_Enter:
+        return 13;
+    case GDK_KEY_Tab:
+        return 9;
+    case GDK_KEY_BackSpace:
+        return 8;
+    case GDK_KEY_Up:
+        return 328;
+    case GDK_KEY_Down:
+        return 336;
+    case GDK_KEY_Left:
+        return 331;
+    case GDK_KEY_Right:
+        return 333;
+    case GDK_KEY_Home:
+        return control ? 375 : 327;
+    case GDK_KEY_End:
+        return control ? 373 : 335;
+    case GDK_KEY_Page_Up:
+        return 329;
+    case GDK_KEY_Page_Down:
+        return 337;
+    case GDK_KEY_Delete:
+        return 339;
+    case GDK_KEY_F1:
+        return 315;
+    default:
+        break;
     }
     guint32 code = gdk_keyval_to_unicode(event->keyval);
     if (control && code >= 'a' && code <= 'z')
@@ -244,8 +259,8 @@ static void _Flush(void) {
 }
 
 static const Window_Presenter gtk_presenter = {
-    _Open,        _Close,         _Set_Title,   _Next_Input,      _Screenshot,
-    Render_Set_Clip, Render_Rect, Render_Line,  Render_Text,      Render_Mask,
+    _Open,           _Close,      _Set_Title,       _Next_Input,         _Screenshot,
+    Render_Set_Clip, Render_Rect, Render_Line,      Render_Text,         Render_Mask,
     Render_Bitmap,   _Buffer,     Render_Save_Rect, Render_Restore_Rect, _Flush,
 };
 

@@ -8,7 +8,8 @@
 #include "platform/ruvowin.h"
 
 static Icon_Button main_buttons[7] = {
-    {42, 37, 302, 51, 302, 89, 302, 127, 302, 165, -10, 6, 1, 8, "nationaler Anhang zum EC", nullptr},
+    {42, 37, 302, 51, 302, 89, 302, 127, 302, 165, -10, 6, 1, 8, "nationaler Anhang zum EC",
+     nullptr},
     {42, 37, 259, 51, 259, 89, 259, 127, 259, 165, 45, 6, 1, 1, "Druckeinstellung", nullptr},
     {42, 37, 216, 51, 216, 89, 216, 127, 216, 165, 90, 6, 1, 2, "Vorschau", nullptr},
     {42, 37, 1, 51, 1, 89, 1, 127, 1, 165, 135, 6, 1, 3, "drucken", nullptr},
@@ -75,8 +76,8 @@ void Draw_Icon_Button(int x, int y, const Icon_Button *button, const char *bitma
         pxRect(X, Y, X + button->width - 1, Y + button->height - 1);
     }
     pxDrawPartialTransparentDIB(bitmap, sx, sy, sx + button->width - 1, sy + button->height - 1, X,
-                                Y, X + button->width - 1, Y + button->height - 1, 201, -1, 192,
-                                192, 192);
+                                Y, X + button->width - 1, Y + button->height - 1, 201, -1, 192, 192,
+                                192);
 }
 
 void Draw_Icon_Bar(const Icon_Bar *bar) {
@@ -155,8 +156,8 @@ static void _Hide_Tooltip(void) {
 // Unrolls the pop-up bar below its button in four steps, then draws its buttons.
 static void _Open_Popup_Bar(Icon_Bar *popup) {
     _Know_Colours();
-    state.popup_saved = Save_Screen_Rectangle(popup->x1 - 7, popup->y1 - 2, popup->x2 + 7,
-                                              popup->y2 + 2);
+    state.popup_saved =
+        Save_Screen_Rectangle(popup->x1 - 7, popup->y1 - 2, popup->x2 + 7, popup->y2 + 2);
     int height = popup->y2 - popup->y1;
     for (int j = 1; j <= 4; j++) {
         int bottom = popup->y1 + height * j / 4;
@@ -198,8 +199,8 @@ static int _Follow_Button(Icon_Bar *bar, Icon_Button *b, int buffer[]) {
     if (b->popup)
         _Open_Popup_Bar(b->popup);
     for (;;) {
-        int on = M_XPOS >= X && M_XPOS <= X + b->width - 1 && M_YPOS >= Y &&
-                 M_YPOS <= Y + b->height - 1;
+        int on =
+            M_XPOS >= X && M_XPOS <= X + b->width - 1 && M_YPOS >= Y && M_YPOS <= Y + b->height - 1;
         if (b->popup) {
             Icon_Bar *p = b->popup;
             int in_popup = M_XPOS >= p->x1 && M_XPOS <= p->x2 && M_YPOS >= p->y1 && M_YPOS <= p->y2;

@@ -8,15 +8,15 @@ struct Icon_Bar;
 
 struct Icon_Button {
     int width, height;
-    int normal_x, normal_y;     // source of each image in the strip
+    int normal_x, normal_y; // source of each image in the strip
     int hover_x, hover_y;
     int disabled_x, disabled_y;
     int pressed_x, pressed_y;
-    int x_offset, y_offset;     // from the bar's x1, y1
-    int enabled;                // above 0: enabled
-    int code;                   // returned when pressed
-    const char *tooltip;        // lines separated by newlines; null for none
-    Icon_Bar *popup;            // null for none
+    int x_offset, y_offset; // from the bar's x1, y1
+    int enabled;            // above 0: enabled
+    int code;               // returned when pressed
+    const char *tooltip;    // lines separated by newlines; null for none
+    Icon_Bar *popup;        // null for none
 };
 
 struct Icon_Bar {

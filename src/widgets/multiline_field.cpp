@@ -524,9 +524,10 @@ void _Edit_Multiline_Field(View_Item *item, int ax1, int ay1, int ax2, int ay2, 
     _Draw_Multiline_Scroll_Mark(s);
     GetYRDMessage(YRD_LEFT_UP, nullptr);
     for (;;) {
-        int bit = hitkey() >= 0 ? YRD_KEY
-                                : GetYRDMessage(YRD_KEY | YRD_WHEEL | YRD_RIGHT_DOWN | YRD_LEFT_DOWN,
-                                                nullptr);
+        int bit =
+            hitkey() >= 0
+                ? YRD_KEY
+                : GetYRDMessage(YRD_KEY | YRD_WHEEL | YRD_RIGHT_DOWN | YRD_LEFT_DOWN, nullptr);
         if (bit == YRD_WHEEL) {
             if (M_SCROLL < 0 && s->first + s->visible < s->line_count - 2) {
                 s->first++;

@@ -21,7 +21,7 @@ struct Multiline_Edit_State {
     char *caret;            // the caret stands before this character
     char *text;             // the caller's buffer
     char *selection_start, *selection_end; // selected: start up to, not including, end
-    View_Item *item;        // the item being edited
+    View_Item *item;                       // the item being edited
 };
 
 // A state for buffer (capacity characters plus the terminator), and freeing it.

@@ -14,15 +14,15 @@ namespace {
 
 struct Popup {
     View_Item *item;
-    int picture;         // 1 picture list, 0 drop-down
-    int x, y;            // field position (drop-down: text start and baseline)
+    int picture; // 1 picture list, 0 drop-down
+    int x, y;    // field position (drop-down: text start and baseline)
     int left, top, right, bottom;
     int row_height;
     int count;
-    int v, f, n, F;      // marked entry, first row shown, rows shown, largest first row
-    int scroll_bar;      // 1 with a scroll bar
+    int v, f, n, F; // marked entry, first row shown, rows shown, largest first row
+    int scroll_bar; // 1 with a scroll bar
     int thumb_size, thumb_pos;
-    double per_row;      // pixels per row of the thumb
+    double per_row; // pixels per row of the thumb
 };
 
 } // namespace
@@ -78,7 +78,8 @@ static void _Draw_Popup(Popup *p) {
             int ry = p->top + i * p->row_height;
             if (row == p->v) {
                 pxFgc(Nearest_RGB_Color(255, 255, 255));
-                pxRect(p->left + 1, ry + 1, p->right - (p->scroll_bar ? 16 : 1), ry + p->row_height + 1);
+                pxRect(p->left + 1, ry + 1, p->right - (p->scroll_bar ? 16 : 1),
+                       ry + p->row_height + 1);
                 pxFgc(chosen);
                 pxLine(p->left + 1, ry + 1, p->right - (p->scroll_bar ? 16 : 1), ry + 1);
                 pxLine(p->left + 1, ry + p->row_height + 1, p->right - (p->scroll_bar ? 16 : 1),
@@ -166,7 +167,8 @@ static int _Run_Popup(Popup *p) {
     InitYRDMessage(buffer);
     for (;;) {
         int bit = GetYRDMessage(0x14022, buffer);
-        int inside = M_XPOS >= p->left && M_XPOS <= p->right && M_YPOS >= p->top && M_YPOS <= p->bottom;
+        int inside =
+            M_XPOS >= p->left && M_XPOS <= p->right && M_YPOS >= p->top && M_YPOS <= p->bottom;
         if (bit == YRD_KEY) {
             int key = getkey();
             if (key == 328 || key == 336) {
@@ -226,7 +228,8 @@ static int _Run_Popup(Popup *p) {
             } else if (p->per_row > 0) {
                 int grip = M_YPOS - thumb_top;
                 while (GetYRDMessage(YRD_LEFT_UP | YRD_MOVE, buffer) == YRD_MOVE) {
-                    int f = _Clamp((int)((M_YPOS - grip - p->top - 16) / p->per_row + 0.5), 0, p->F);
+                    int f =
+                        _Clamp((int)((M_YPOS - grip - p->top - 16) / p->per_row + 0.5), 0, p->F);
                     p->v = _Clamp(p->v + (f - p->f), 0, p->count - 1);
                     p->f = f;
                     _Update_Thumb(p);

@@ -109,7 +109,8 @@ static int _Mix(int background, int colour, double share) {
     int br, bg, bb, r, g, b;
     pxQCR(background, &br, &bg, &bb);
     pxQCR(colour, &r, &g, &b);
-    return Nearest_RGB_Color((int)(br * (1 - share) + r * share), (int)(bg * (1 - share) + g * share),
+    return Nearest_RGB_Color((int)(br * (1 - share) + r * share),
+                             (int)(bg * (1 - share) + g * share),
                              (int)(bb * (1 - share) + b * share));
 }
 
@@ -214,8 +215,8 @@ static void _Draw_Item(const View_Item *item, const Scrollable_View_Area *area, 
             _Text(X, Y, item->text, -1, item->style_or_x2 == 1);
             Push_RFont();
         }
-        int set = item->value && (item->kind == KIND_CHECK ? *item->value != 0
-                                                           : *item->value == item->aux);
+        int set = item->value &&
+                  (item->kind == KIND_CHECK ? *item->value != 0 : *item->value == item->aux);
         if (item->data || item->data2) {
             Draw_TreeViewImage((const TreeView_Image *)(set ? item->data : item->data2), X - 13,
                                Y - 3, colour);

@@ -218,8 +218,8 @@ static int _Run_Field_Editor(Scrollable_View_Area *area, View_Item *item, const 
     case KIND_TEXT_FIELD: {
         // The work buffer holds the maximum length and its terminator.
         int max = item->aux;
-        char *work = (char *)Require_Block(Mem_Calloc(__FILE__, __LINE__, "text field",
-                                                      (size_t)max + 1, 1));
+        char *work =
+            (char *)Require_Block(Mem_Calloc(__FILE__, __LINE__, "text field", (size_t)max + 1, 1));
         memcpy(work, item->text, strnlen(item->text, (size_t)max));
         int visible = item->y2_or_turn;
         if (visible < max)
@@ -347,8 +347,8 @@ int Edit_View_Area(int slot) {
                 w = -9;
             if (!_In(mx, my, X - 20, Y - 10, X + w, Y + 2))
                 break;
-            int new_value = item->kind == KIND_CHECK ? (item->value && *item->value == 0 ? 1 : 0)
-                                                     : item->aux;
+            int new_value =
+                item->kind == KIND_CHECK ? (item->value && *item->value == 0 ? 1 : 0) : item->aux;
             if (item->value)
                 *item->value = new_value;
             if (item->on_change)
@@ -403,7 +403,8 @@ int Edit_View_Area(int slot) {
             break;
         }
         case KIND_LIST_BOX:
-            if (!enabled || !_In(mx, my, X, Y, X + item->style_or_x2 + 20, Y + item->y2_or_turn + 5))
+            if (!enabled ||
+                !_In(mx, my, X, Y, X + item->style_or_x2 + 20, Y + item->y2_or_turn + 5))
                 break;
             changed = 2;
             break;

@@ -33,28 +33,28 @@ enum {
 // One item of a view area; the fields' meaning depends on the kind (view_items.h).
 struct View_Item {
     unsigned kind;
-    int colour;      // text, line or fill colour; kind 3 transparent, 16 width in characters,
-                     // 18 cursor shape, 12 tooltip colour
-    int font;        // raster font; kind 18 value stored on a press, 12 tooltip font
-    int aux;         // 3 pinned, 8 button value, 10 characters of 0.0, 12 cursor, 13 key,
-                     // 15 maximum length, 16 pixel width, 18 row top, 19 frame flag, 17 kept int
-    int x, y;        // content position (texts: left end and baseline)
-    int style_or_x2; // style, or second corner x; kind 17 picture width
-    int y2_or_turn;  // second corner y; kind 6 turn, 15 visible characters, 17 picture height
-    int extra;       // 9 highlight colour, 12 tooltip flags, 16 and 17 count, 18 transparent,
-                     // 19 background
-    int *value;      // bound int (7, 8, 16, 17, 18)
-    int *enabled;    // bound enable int (null: always enabled)
-    double *number;  // bound double (10)
-    char *text;      // label, bitmap file or format (own copy); kinds 15, 19 the caller's buffer
-    char *second_text;         // 10, 15 disabled text; 18 tooltip (own copies)
-    View_Painter painter;      // 4
-    View_Change_Fct on_change; // 7, 8, 10, 16, 17
-    const void *data;          // 4 painter data, 5 mask, 7 and 8 image when set
-    const void *data2;         // 14 image, 7 and 8 image when clear
-    int data2_value;           // 9 and 12 value stored on a click
+    int colour;        // text, line or fill colour; kind 3 transparent, 16 width in characters,
+                       // 18 cursor shape, 12 tooltip colour
+    int font;          // raster font; kind 18 value stored on a press, 12 tooltip font
+    int aux;           // 3 pinned, 8 button value, 10 characters of 0.0, 12 cursor, 13 key,
+                       // 15 maximum length, 16 pixel width, 18 row top, 19 frame flag, 17 kept int
+    int x, y;          // content position (texts: left end and baseline)
+    int style_or_x2;   // style, or second corner x; kind 17 picture width
+    int y2_or_turn;    // second corner y; kind 6 turn, 15 visible characters, 17 picture height
+    int extra;         // 9 highlight colour, 12 tooltip flags, 16 and 17 count, 18 transparent,
+                       // 19 background
+    int *value;        // bound int (7, 8, 16, 17, 18)
+    int *enabled;      // bound enable int (null: always enabled)
+    double *number;    // bound double (10)
+    char *text;        // label, bitmap file or format (own copy); kinds 15, 19 the caller's buffer
+    char *second_text; // 10, 15 disabled text; 18 tooltip (own copies)
+    View_Painter painter;             // 4
+    View_Change_Fct on_change;        // 7, 8, 10, 16, 17
+    const void *data;                 // 4 painter data, 5 mask, 7 and 8 image when set
+    const void *data2;                // 14 image, 7 and 8 image when clear
+    int data2_value;                  // 9 and 12 value stored on a click
     Multiline_Edit_State *edit_state; // 19
-    void *target;              // 9 and 12 int receiving the value; 16 the entry table
+    void *target;                     // 9 and 12 int receiving the value; 16 the entry table
     View_Item *next;
 };
 

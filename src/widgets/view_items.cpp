@@ -32,8 +32,8 @@ static View_Item *_Append(int slot, unsigned kind, Scrollable_View_Area **area_o
     Scrollable_View_Area *area = _View_Area_Slot(slot, 1);
     if (!area)
         return nullptr;
-    View_Item *item =
-        (View_Item *)Require_Block(Mem_Calloc(__FILE__, __LINE__, "view item", 1, sizeof(View_Item)));
+    View_Item *item = (View_Item *)Require_Block(
+        Mem_Calloc(__FILE__, __LINE__, "view item", 1, sizeof(View_Item)));
     item->kind = kind;
     if (area->last)
         area->last->next = item;
@@ -184,8 +184,8 @@ void Add_Box_to_View_Area(int slot, int x1, int y1, int x2, int y2, int colour) 
     _Grow(area, _Max(x1, x2), _Max(y1, y2));
 }
 
-static View_Item *_Add_Labelled(int slot, unsigned kind, int x, int y, const char *label,
-                                int font, int colour) {
+static View_Item *_Add_Labelled(int slot, unsigned kind, int x, int y, const char *label, int font,
+                                int colour) {
     Scrollable_View_Area *area;
     View_Item *item = _Append(slot, kind, &area);
     if (!item)
@@ -208,8 +208,8 @@ void Add_Check_Box_to_View_Area(int slot, int x, int y, const char *label, int f
     }
 }
 
-void Add_Radio_Button_to_View_Area(int slot, int x, int y, const char *label, int font,
-                                   int colour, int button_value, int *variable, int *enabled) {
+void Add_Radio_Button_to_View_Area(int slot, int x, int y, const char *label, int font, int colour,
+                                   int button_value, int *variable, int *enabled) {
     if (View_Item *item = _Add_Labelled(slot, KIND_RADIO, x, y, label, font, colour)) {
         item->aux = button_value;
         item->value = variable;
@@ -428,8 +428,8 @@ void Set_Last_Multiline_Field_Font(int slot, int font) {
 }
 
 void Set_Last_Field_Callback(int slot, View_Change_Fct function) {
-    if (View_Item *item = _Last_Of(slot, KIND_CHECK, KIND_RADIO, KIND_NUMBER, KIND_DROP_DOWN,
-                                   KIND_LIST_BOX))
+    if (View_Item *item =
+            _Last_Of(slot, KIND_CHECK, KIND_RADIO, KIND_NUMBER, KIND_DROP_DOWN, KIND_LIST_BOX))
         item->on_change = function;
 }
 

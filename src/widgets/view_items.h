@@ -47,8 +47,8 @@ void Add_Box_to_View_Area(int slot, int x1, int y1, int x2, int y2, int colour);
 // Choices.
 void Add_Check_Box_to_View_Area(int slot, int x, int y, const char *label, int font, int colour,
                                 int *value, int *enabled);
-void Add_Radio_Button_to_View_Area(int slot, int x, int y, const char *label, int font,
-                                   int colour, int button_value, int *variable, int *enabled);
+void Add_Radio_Button_to_View_Area(int slot, int x, int y, const char *label, int font, int colour,
+                                   int button_value, int *variable, int *enabled);
 void Set_Last_Choice_Images(int slot, const TreeView_Image *set, const TreeView_Image *clear);
 void Add_Choice_Text_to_View_Area(int slot, int x, int y, const char *text, int font, int colour,
                                   int alignment, int highlight, int value, int *variable);
@@ -80,4 +80,3 @@ void Set_Last_Field_Callback(int slot, View_Change_Fct function);
 // Markers: the tail of a list from a marker can be deleted and rebuilt.
 void Add_View_Marker(int slot, int key);
 void Delete_View_Items_From_Marker(int slot, int key);
-

@@ -117,9 +117,9 @@ TEST(FileNames, RefusedFormsAndCharacters) {
     struct Case {
         const char *name;
         int valid;
-    } cases[] = {{"...", 1}, {"", 1},    {"Pos 1.txt", 1}, {".", 0},   {"..", 0},
-                 {"a/b", 0}, {"a\\b", 0}, {"c:x", 0},      {"a*", 0},  {"a?", 0},
-                 {"a\"", 0}, {"<a", 0},  {"a>", 0},        {"a|b", 0}};
+    } cases[] = {{"...", 1}, {"", 1},     {"Pos 1.txt", 1}, {".", 0},  {"..", 0},
+                 {"a/b", 0}, {"a\\b", 0}, {"c:x", 0},       {"a*", 0}, {"a?", 0},
+                 {"a\"", 0}, {"<a", 0},   {"a>", 0},        {"a|b", 0}};
     for (const Case &c : cases)
         EXPECT_EQ(Is_Valid_File_Name(c.name, 0), c.valid) << c.name;
     EXPECT_EQ(Count_Platform_Calls("Draw_Message"), 0);

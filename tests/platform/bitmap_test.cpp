@@ -32,9 +32,9 @@ std::vector<unsigned char> Make_BMP(int w, int h, int bits = 24) {
     b[26] = 1;
     b[28] = (unsigned char)bits;
     for (int i = 0; bits == 8 && i < 256; i++) {
-        b[54 + 4 * i] = (unsigned char)i;         // blue
+        b[54 + 4 * i] = (unsigned char)i;             // blue
         b[54 + 4 * i + 1] = (unsigned char)(255 - i); // green
-        b[54 + 4 * i + 2] = 9;                    // red
+        b[54 + 4 * i + 2] = 9;                        // red
     }
     for (int y = 0; y < h; y++)
         for (int x = 0; x < w; x++) {
@@ -74,9 +74,8 @@ TEST(Bitmap, BadHeadersGiveNoPicture) {
         size_t at;
         uint32_t value;
     } cases[] = {
-        {"pixels beyond the end", 10, 200},   {"width zero", 18, 0},
-        {"width too large", 18, 8193},        {"height too large", 22, 100000},
-        {"compressed", 30, 1},                {"odd bits", 28, 5},
+        {"pixels beyond the end", 10, 200},  {"width zero", 18, 0}, {"width too large", 18, 8193},
+        {"height too large", 22, 100000},    {"compressed", 30, 1}, {"odd bits", 28, 5},
         {"header beyond the end", 14, 4000},
     };
     Bitmap_Image image;

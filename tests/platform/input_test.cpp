@@ -18,13 +18,13 @@ void Queue(const char *line) {
 }
 
 TEST(Input, ScriptLinesAreUnderstoodOrRefused) {
-    const char *good[] = {"move 10 20", "press 1 2",   "release",  "click 3 4", "rclick 5 6",
-                          "wheel -2",   "key Esc",     "key 336",  "type 1,5",  "wait 0",
-                          "menu none",  "char 225",    "screenshot x.png"};
+    const char *good[] = {"move 10 20", "press 1 2", "release",         "click 3 4", "rclick 5 6",
+                          "wheel -2",   "key Esc",   "key 336",         "type 1,5",  "wait 0",
+                          "menu none",  "char 225",  "screenshot x.png"};
     for (const char *line : good)
         EXPECT_EQ(Push_Scripted_Line(line), 0) << line;
-    const char *bad[] = {"click somewhere", "move 1", "key Nothing", "wait -5", "char x",
-                         "release now"};
+    const char *bad[] = {"click somewhere", "move 1", "key Nothing",
+                         "wait -5",         "char x", "release now"};
     for (const char *line : bad)
         EXPECT_NE(Push_Scripted_Line(line), 0) << line;
 }

@@ -58,9 +58,10 @@ TEST_F(IconBar, RestingOnHelpShowsItsTooltipOnce) {
     // Hover image while on it, normal again after leaving.
     EXPECT_TRUE(Called("pxDrawPartialTransparentDIB(\"Buttons.bmp\", 130, 89, 171, 125, 928, 9, "
                        "969, 45, 201, -1, 192, 192, 192)"));
-    EXPECT_EQ(Calls_Of("pxDrawPartialTransparentDIB").back(),
-              "pxDrawPartialTransparentDIB(\"Buttons.bmp\", 130, 51, 171, 87, 928, 9, 969, 45, 201, "
-              "-1, 192, 192, 192)");
+    EXPECT_EQ(
+        Calls_Of("pxDrawPartialTransparentDIB").back(),
+        "pxDrawPartialTransparentDIB(\"Buttons.bmp\", 130, 51, 171, 87, 928, 9, 969, 45, 201, "
+        "-1, 192, 192, 192)");
     EXPECT_EQ(Last_Platform_Call("YRDSetTimer"), "YRDSetTimer(0)");
 }
 

@@ -101,8 +101,9 @@ TEST_F(Multiline, ClickPlacesTheCaretAndDraggingSelects) {
 
 TEST_F(Multiline, EmptyTextKeepsTheCaretInItsBuffer) {
     Build("", 0);
-    Edit(300, 150, {"key Ctrl+End", "key Left", "key Backspace", "key Delete", "key Ctrl+A",
-                    "key Ctrl+X", "type a"});
+    Edit(300, 150,
+         {"key Ctrl+End", "key Left", "key Backspace", "key Delete", "key Ctrl+A", "key Ctrl+X",
+          "type a"});
     EXPECT_STREQ(buffer, "");
     EXPECT_EQ(State()->length, 0);
 }
@@ -111,7 +112,8 @@ TEST_F(Multiline, SpecialCharacterFromTheContextMenu) {
     Build("ab", 63);
     Queue({"menu Sonderzeichen", "char 225"});
     Edit(200, 75, {"key Ctrl+End", "rclick 200 75"});
-    EXPECT_STREQ(buffer, "a\xE1" "b");
+    EXPECT_STREQ(buffer, "a\xE1"
+                         "b");
 }
 
 TEST_F(Multiline, LeavingShowsTheFirstLineAgain) {

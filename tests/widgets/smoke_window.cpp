@@ -52,16 +52,20 @@ void Build_Page(int page) {
     Add_Rotated_Text_to_View_Area(page, 820, 120, "gedreht", 4096, black, 90);
     Add_Painter_to_View_Area(page, 840, 20, 880, 60, nullptr, Painter);
     Add_TreeView_Image_to_View_Area(page, &tree, 890, 20, 910, 40, -1);
-    Add_Bitmap_to_View_Area(page, "Buttons.bmp", 720, 230, 761, 266, Nearest_Color_Index(192, 192, 192));
+    Add_Bitmap_to_View_Area(page, "Buttons.bmp", 720, 230, 761, 266,
+                            Nearest_Color_Index(192, 192, 192));
     Add_Check_Box_to_View_Area(page, 40, 60, "Steife", 4096, black, &values.stiffener, nullptr);
-    Add_Radio_Button_to_View_Area(page, 40, 90, "Variante 1", 4096, black, 1, &values.variant, nullptr);
-    Add_Radio_Button_to_View_Area(page, 160, 90, "Variante 2", 4096, black, 2, &values.variant, nullptr);
+    Add_Radio_Button_to_View_Area(page, 40, 90, "Variante 1", 4096, black, 1, &values.variant,
+                                  nullptr);
+    Add_Radio_Button_to_View_Area(page, 160, 90, "Variante 2", 4096, black, 2, &values.variant,
+                                  nullptr);
     Add_Choice_Text_to_View_Area(page, 40, 250, "Zeile", 4096, black, 0,
                                  Nearest_RGB_Color(153, 180, 209), 3, &values.row);
     Add_Hot_Spot_to_View_Area(page, 600, 240, 640, 260, 5, &values.spot);
     Add_View_Marker(page, 1);
-    Add_Bitmap_Button_to_View_Area(page, 520, 230, 42, 37, "Buttons.bmp", 51, Nearest_Color_Index(192, 192, 192),
-                                   0, "Knopf", 9, &values.button, nullptr);
+    Add_Bitmap_Button_to_View_Area(page, 520, 230, 42, 37, "Buttons.bmp", 51,
+                                   Nearest_Color_Index(192, 192, 192), 0, "Knopf", 9,
+                                   &values.button, nullptr);
     Add_List_Box_to_View_Area(page, 40, 280, "Buttons.bmp", 42, 37, 4, 0, &values.picture, nullptr);
     Add_Float_Field_to_View_Area(page, 40, 130, &values.thickness, "%8.2f", 4096, black, nullptr);
     Add_Text_Field_to_View_Area(page, 40, 160, values.profile, 4096, black, nullptr);

@@ -47,10 +47,9 @@ TEST_F(ViewDraw, ShadedAndBoldTexts) {
     Draw();
     // Background 255, 251, 240 x 0.65 + black x 0.35, truncated.
     EXPECT_TRUE(Called("Nearest_RGB_Color(165, 163, 156)"));
-    EXPECT_EQ(Calls_Of("pxText"),
-              (std::vector<std::string>{"pxText(111, 70, \"s\", -1)", "pxText(110, 70, \"s\", -1)",
-                                        "pxText(110, 90, \"b\", -1)",
-                                        "pxText(111, 90, \"b\", -1)"}));
+    EXPECT_EQ(Calls_Of("pxText"), (std::vector<std::string>{
+                                      "pxText(111, 70, \"s\", -1)", "pxText(110, 70, \"s\", -1)",
+                                      "pxText(110, 90, \"b\", -1)", "pxText(111, 90, \"b\", -1)"}));
 }
 
 TEST_F(ViewDraw, CheckBoxAndRadioGlyphs) {

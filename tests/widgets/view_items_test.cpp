@@ -52,12 +52,16 @@ TEST_F(ViewItems, GrowthOfEachShape) {
         {"turned 270 grows down",
          [](int s) { Add_Rotated_Text_to_View_Area(s, 20, 30, "abc", 4096, 0, 270); }, 30, 61},
         {"list box",
-         [](int s) { Add_List_Box_to_View_Area(s, 10, 20, "P.bmp", 40, 30, 3, 0, nullptr, nullptr); },
+         [](int s) {
+             Add_List_Box_to_View_Area(s, 10, 20, "P.bmp", 40, 30, 3, 0, nullptr, nullptr);
+         },
          81, 66},
-        {"button", [](int s) {
+        {"button",
+         [](int s) {
              Add_Bitmap_Button_to_View_Area(s, 5, 6, 30, 20, "B.bmp", 0, 0, 0, nullptr, 1, nullptr,
                                             nullptr);
-         }, 35, 26},
+         },
+         35, 26},
     };
     for (const Case &c : cases) {
         Clear_View_Area(slot);
