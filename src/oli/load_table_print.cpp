@@ -1,6 +1,5 @@
 // Load-combination table of the output list.
 #include "oli/load_table_print.h"
-#include "environment/small_services.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -37,18 +36,18 @@ void Init_Load_Combination_List(int load_cases, int combinations, Load_Combinati
     list->no_names = 1;
     list->no_situations = 0;
     list->load_case_count = load_cases;
-    list->load_case_numbers = (int *)Require_Block(
+    list->load_case_numbers = (int *)Check_Allocation(
         Mem_Calloc(__FILE__, __LINE__, "null", (size_t)load_cases + 1, sizeof(int)));
     for (int i = 0; i < load_cases; i++)
         list->load_case_numbers[i] = i + 1;
     list->combination_count = combinations;
-    list->combinations = (Load_Combination *)Require_Block(
+    list->combinations = (Load_Combination *)Check_Allocation(
         Mem_Calloc(__FILE__, __LINE__, "null", (size_t)combinations + 1, sizeof(Load_Combination)));
     for (int c = 0; c < combinations; c++) {
         Load_Combination &k = list->combinations[c];
-        k.first_factors = (double *)Require_Block(
+        k.first_factors = (double *)Check_Allocation(
             Mem_Calloc(__FILE__, __LINE__, "null", (size_t)load_cases + 1, sizeof(double)));
-        k.second_factors = (double *)Require_Block(
+        k.second_factors = (double *)Check_Allocation(
             Mem_Calloc(__FILE__, __LINE__, "null", (size_t)load_cases + 1, sizeof(double)));
         for (int i = 0; i < load_cases; i++)
             k.first_factors[i] = k.second_factors[i] = 1.0;
