@@ -814,9 +814,11 @@ void YRDSetClipboardText(const char *text) {
 }
 
 void _Reset_Input_State(void) {
+    // A fresh process has no window and no presenter made available.
+    _Close_Presenter();
+    _installed = nullptr;
     Fresh_Input();
     M_LEFT = M_RIGHT = M_SCROLL = 0;
     M_XPOS = M_YPOS = -1;
     LAST_SHEET_EDIT_KEY = 0;
-    _active = nullptr;
 }

@@ -196,3 +196,42 @@ TEST_F(ViewEdit, HoverShowsTheTooltipAndTheWheelEndsTracking) {
 }
 
 } // namespace
+
+namespace {
+
+using widget_test::Called;
+using widget_test::Queue;
+
+struct ViewHover : widget_test::Sheet {};
+
+TEST_F(ViewHover, HotSpotShowsItsCursorAndTooltipUntilTheMouseLeaves) {
+    int slot = Create_Scrollable_View_Area(100, 50, 500, 350, 0, 0);
+    int value = 0;
+    Add_Hot_Spot_to_View_Area(slot, 10, 10, 60, 40, 1, &value);
+    Set_Last_Hot_Spot_Mode(slot, 3);
+    Set_Last_Hot_Spot_Tooltip(slot, "Profil\nwählen", 4096, 0, 0);
+    Queue({"move 300 300", "move 120 70", "move 125 72", "move 300 300", "move 600 600"});
+    Track_View_Area_Mouse(slot);
+    EXPECT_TRUE(Called("setMouseCursor(3)"));
+    EXPECT_EQ(Count_Platform_Calls("Save_Screen_Rectangle"), 1); // shown once while inside
+    EXPECT_TRUE(Called("pxText(125, 118, \"wählen\", 6)"));
+    EXPECT_EQ(Count_Platform_Calls("Restore_Screen_Rectangle"), 1);
+    EXPECT_EQ(M_XPOS, 600); // ended by leaving the area
+    EXPECT_EQ(value, 0);
+}
+
+TEST_F(ViewHover, StopFlagEndsTrackingAtTheNextTick) {
+    int slot = Create_Scrollable_View_Area(100, 50, 500, 350, 0, 0);
+    int stop = 0;
+    Set_View_Area_Stop_Flag(slot, &stop);
+    Queue({"move 300 300", "wait 250", "move 310 300"});
+    Track_View_Area_Mouse(slot);
+    // Nothing stopped it: it ran on to the end sequence, which moves the mouse out.
+    EXPECT_EQ(M_XPOS, -1);
+    stop = 1;
+    Queue({"move 300 300"});
+    Track_View_Area_Mouse(slot);
+    EXPECT_EQ(M_XPOS, -1); // ended before waiting
+}
+
+} // namespace
