@@ -183,8 +183,16 @@ static int _Run_Popup(Popup *p) {
             }
             break;
         }
-        if (!inside)
-            continue; // no row marked; v keeps its value
+        if (!inside) {
+            // A click outside closes without a change; elsewhere no row is marked.
+            if (bit == YRD_LEFT_DOWN) {
+                Get_Mouse_Event();
+                while (M_LEFT)
+                    GetYRDMessage(YRD_LEFT_UP, buffer);
+                break;
+            }
+            continue;
+        }
         if (bit == YRD_WHEEL) {
             if (p->scroll_bar) {
                 if (M_SCROLL < 0 && p->f < p->F) {
@@ -252,7 +260,6 @@ static int _Run_Popup(Popup *p) {
             break;
         }
     }
-    // A click outside leaves the button down for the caller, as the library does.
     Push_Mouse_Move_Restriction();
     Restore_Mouse_Position();
     Restore_Screen_Rectangle(saved);

@@ -60,9 +60,10 @@ TEST_F(Popups, ClickInsideStoresAndClickOutsideDoesNot) {
     EXPECT_EQ(_Run_Drop_Down_Popup(100, 100, item), 0);
     EXPECT_EQ(value, 3);
     EXPECT_EQ(M_LEFT, 0);
-    Queue({"click 600 600"});
+    Queue({"click 600 600", "key Enter"});
     EXPECT_EQ(_Run_Drop_Down_Popup(100, 100, item), 0);
     EXPECT_EQ(value, 3);
+    EXPECT_EQ(hitkey(), 13); // closed by the click, before the key
 }
 
 TEST_F(Popups, LongListScrollsWithAThumbAndTheArrow) {
