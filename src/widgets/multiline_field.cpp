@@ -522,7 +522,10 @@ void _Edit_Multiline_Field(View_Item *item, int ax1, int ay1, int ax2, int ay2, 
     _Place_Caret_at_Mouse(s);
     Draw_Multiline_Caret(s);
     _Draw_Multiline_Scroll_Mark(s);
-    GetYRDMessage(YRD_LEFT_UP, nullptr);
+    // The click's release; with the button up already no event is waited for.
+    Get_Mouse_Event();
+    if (M_LEFT)
+        GetYRDMessage(YRD_LEFT_UP, nullptr);
     for (;;) {
         int bit =
             hitkey() >= 0
