@@ -6,6 +6,8 @@
 #include <gtk/gtk.h>
 #include <iconv.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <string>
 #include <vector>
@@ -55,6 +57,21 @@ static gboolean _On_Draw(GtkWidget *, cairo_t *cr, gpointer) {
 static gboolean _On_Map(GtkWidget *, GdkEvent *, gpointer) {
     win.mapped = 1;
     return FALSE;
+}
+
+// The user closes the frame: the close callback decides; a closed frame ends the run as one
+// left without saving.
+static gboolean _On_Delete(GtkWidget *, GdkEvent *, gpointer) {
+    int answer = 1;
+    if (Run_Frame_Close_Function(&answer)) {
+        char line[64];
+        snprintf(line, sizeof line, "CLOSE = %d\n", answer);
+        Append_Message_Log(line);
+    }
+    if (!answer)
+        return TRUE;
+    Append_Message_Log("END window closed, left without saving\n");
+    exit(0);
 }
 
 static void _Push(int kind, int x, int y, int value) {
@@ -179,6 +196,7 @@ static int _Open(int width, int height, const char *title) {
                                           GDK_KEY_PRESS_MASK | GDK_LEAVE_NOTIFY_MASK |
                                           GDK_STRUCTURE_MASK);
     gtk_container_add(GTK_CONTAINER(win.window), win.canvas);
+    g_signal_connect(win.window, "delete-event", G_CALLBACK(_On_Delete), nullptr);
     g_signal_connect(win.canvas, "draw", G_CALLBACK(_On_Draw), nullptr);
     g_signal_connect(win.canvas, "map-event", G_CALLBACK(_On_Map), nullptr);
     g_signal_connect(win.canvas, "button-press-event", G_CALLBACK(_On_Button), nullptr);
