@@ -158,6 +158,23 @@ TEST_F(ViewArea, UnboundShortKeysStayQueued) {
     EXPECT_EQ(hitkey(), 13);
 }
 
+TEST_F(ViewArea, ReservedSlotGetsItsLibraryAreaWhenDefined) {
+    int slot = Reserve_Scrollable_View_Area();
+    ASSERT_EQ(slot, 0);
+    int stop = 0;
+    Set_View_Area_Stop_Flag(slot, &stop);
+    Set_View_Area_Background(slot, 77);
+    Show_View_Area(slot); // no library area yet: nothing happens
+    EXPECT_EQ(Count_Platform_Calls("Add_Scrollable_Area_to_PS"), 0);
+    EXPECT_EQ(Count_Platform_Calls("Resize_Origin_of_Scrollable_Area_PS"), 0);
+    Define_Reserved_View_Area(slot, 0, 0, 200, 100, 0, 1);
+    EXPECT_TRUE(Called("Add_Scrollable_Area_to_PS(0, 0, 183, 100, 1, 0, 10, 10, 1)"));
+    EXPECT_EQ(Get_View_Area_Background(slot), 77);
+    Define_Reserved_View_Area(slot, 0, 0, 300, 300, 0, 0); // in use now: ignored
+    EXPECT_EQ(Count_Platform_Calls("Add_Scrollable_Area_to_PS"), 1);
+    EXPECT_EQ(Create_Scrollable_View_Area(0, 0, 10, 10, 0, 0), 1);
+}
+
 TEST_F(ViewArea, InputServicesSwitchTheWheelOn) {
     Start_Sheet_Input_Services();
     EXPECT_TRUE(Called("Set_MouseWheel_Activity(1)"));
