@@ -5,6 +5,7 @@
 // by YRD_ environment variables (table in docs/platform.md). Processes are started with
 // posix_spawn and an argument vector, so no argument ever passes through a shell.
 #include "platform/platform_internal.h"
+#include "platform/presenter.h"
 #include "platform/recording.h"
 #include "platform/ruvowin.h"
 
@@ -107,6 +108,8 @@ int YRDGetUserString(const char *key, char *buf, int size) {
 
 void YRDSetFrameTitle(const char *title) {
     Record_Platform_Call("YRDSetFrameTitle", "%s", Quote_Platform_Text(title).c_str());
+    if (Active_Window_Presenter() && title)
+        Active_Window_Presenter()->set_title(title);
 }
 
 int YRDSetStdioFctPtr(const void *table) {
@@ -344,15 +347,6 @@ int YRDSpawnv(int mode, const char *path, const char *const argv[]) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) == 127)
         return -1;
     return WEXITSTATUS(status);
-}
-
-void YRDSleep(int ms) {
-    Record_Platform_Call("YRDSleep", "%d", ms);
-    if (ms <= 0)
-        return;
-    struct timespec wait = {ms / 1000, (long)(ms % 1000) * 1000000L};
-    while (nanosleep(&wait, &wait) != 0 && errno == EINTR) {
-    }
 }
 
 // Frame.

@@ -13,12 +13,15 @@
 //     saving ends.
 // Every outcome is also written to the message log as "SHEET <title> = <identifier>".
 #include "platform/platform_internal.h"
+#include "platform/presenter.h"
+#include "platform/ruvogrft.h"
 #include "platform/ruvowin.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Window.
@@ -26,14 +29,21 @@
 int NPIXEL_X = 0, NPIXEL_Y = 0;
 static const int _WINDOW_WIDTH = 1024, _WINDOW_HEIGHT = 768;
 
+int _Choose_Presenter(int width, int height);
+void _Close_Presenter(void);
+
+// The presenter is chosen here and nowhere before: a refresh never opens the window.
 void Init_Grafik_Mode(void) {
     Record_Platform_Name("Init_Grafik_Mode");
     NPIXEL_X = _WINDOW_WIDTH;
     NPIXEL_Y = _WINDOW_HEIGHT;
+    if (_Choose_Presenter(_WINDOW_WIDTH, _WINDOW_HEIGHT))
+        Append_Message_Log("WINDOW 1024x768 mapped\n");
 }
 
 void Exit_Grafik_Mode(void) {
     Record_Platform_Name("Exit_Grafik_Mode");
+    _Close_Presenter();
 }
 
 void Init_RFont(void) {
@@ -48,35 +58,212 @@ void Init_Mouse_Position(int x, int y) {
     Record_Platform_Call("Init_Mouse_Position", "%d, %d", x, y);
 }
 
-// Drawing.
+// Drawing. The core keeps the drawing state (colour, clip, line style, off-screen flag) and
+// hands resolved calls to the presenter when a window is open.
+
+namespace {
+
+struct Draw_State {
+    int colour;
+    int cx1, cy1, cx2, cy2; // clip, inclusive
+    int dotted;
+    int buffered;
+    int next_save;
+};
+
+Draw_State draw = {0, 0, 0, 1023, 767, 0, 0, 0};
+
+} // namespace
+
+static const Window_Presenter *_Presenter(void) {
+    return Active_Window_Presenter();
+}
+
+int _Resolve_Colour(int colour);
+int _Pack_Colour(int r, int g, int b);
 
 void pxFgc(int colour) {
     Record_Platform_Call("pxFgc", "%d", colour);
+    draw.colour = colour;
+}
+
+int pxQFgc(void) {
+    return draw.colour;
+}
+
+void pxView(int x1, int y1, int x2, int y2) {
+    Record_Platform_Call("pxView", "%d, %d, %d, %d", x1, y1, x2, y2);
+    draw.cx1 = x1 < x2 ? x1 : x2;
+    draw.cx2 = x1 < x2 ? x2 : x1;
+    draw.cy1 = y1 < y2 ? y1 : y2;
+    draw.cy2 = y1 < y2 ? y2 : y1;
+    if (_Presenter())
+        _Presenter()->set_clip(draw.cx1, draw.cy1, draw.cx2, draw.cy2);
+}
+
+void pxQVwp(int *x1, int *y1, int *x2, int *y2) {
+    if (x1)
+        *x1 = draw.cx1;
+    if (y1)
+        *y1 = draw.cy1;
+    if (x2)
+        *x2 = draw.cx2;
+    if (y2)
+        *y2 = draw.cy2;
 }
 
 void pxRect(int x1, int y1, int x2, int y2) {
     Record_Platform_Call("pxRect", "%d, %d, %d, %d", x1, y1, x2, y2);
+    if (_Presenter())
+        _Presenter()->rect(x1, y1, x2, y2, _Resolve_Colour(draw.colour));
 }
 
-void pxText(int x, int y, const char *text, int n) {
+void pxSULn(int pattern) {
+    Record_Platform_Call("pxSULn", "%d", pattern);
+    draw.dotted = 1;
+}
+
+void pxSLn(int style) {
+    Record_Platform_Call("pxSLn", "%d", style);
+    draw.dotted = 0;
+}
+
+void pxLine(int x1, int y1, int x2, int y2) {
+    Record_Platform_Call("pxLine", "%d, %d, %d, %d", x1, y1, x2, y2);
+    if (_Presenter())
+        _Presenter()->line(x1, y1, x2, y2, _Resolve_Colour(draw.colour), draw.dotted);
+}
+
+static std::string _Shown_Text(const char *text, int n) {
     std::string shown = text ? text : "";
     if (n >= 0 && (size_t)n < shown.size())
         shown.resize((size_t)n);
+    return shown;
+}
+
+int _Current_Font(void);
+
+void pxText(int x, int y, const char *text, int n) {
+    std::string shown = _Shown_Text(text, n);
     Record_Platform_Call("pxText", "%d, %d, %s, %d", x, y,
                          text ? Quote_Platform_Text(shown.c_str()).c_str() : "null", n);
+    if (_Presenter() && text)
+        _Presenter()->text(x, y, shown.c_str(), (int)shown.size(), _Current_Font(),
+                           _Resolve_Colour(draw.colour), 0);
+}
+
+void pxBTxt(int x1, int y1, int x2, int y2, const char *text, int n, int flags) {
+    std::string shown = _Shown_Text(text, n);
+    Record_Platform_Call("pxBTxt", "%d, %d, %d, %d, %s, %d, %d", x1, y1, x2, y2,
+                         text ? Quote_Platform_Text(shown.c_str()).c_str() : "null", n, flags);
+    if (!_Presenter() || !text)
+        return;
+    int turn = flags & (256 | 512 | 1024);
+    int x = x1, y = y1;
+    if (turn == 0 && x2 > x1 + 4) {
+        // Unturned in a wider box: centred, the baseline a third up from the bottom.
+        int width = 0, left = 0;
+        pxQTxX(shown.c_str(), (int)shown.size(), &left, &width);
+        x = x1 + (x2 - x1 - width) / 2;
+        y = y2 - (y2 - y1) / 3;
+    }
+    _Presenter()->text(x, y, shown.c_str(), (int)shown.size(), _Current_Font(),
+                       _Resolve_Colour(draw.colour), turn);
+}
+
+void pxMask(int x1, int y1, int x2, int y2, const unsigned char *bits, int bytes_per_row) {
+    std::string rows;
+    int height = y2 - y1 + 1;
+    for (int r = 0; bits && r < height && bytes_per_row > 0; r++) {
+        char hex[8];
+        if (r)
+            rows += ' ';
+        for (int b = 0; b < bytes_per_row; b++) {
+            snprintf(hex, sizeof hex, "%02X", bits[r * bytes_per_row + b]);
+            rows += hex;
+        }
+    }
+    Record_Platform_Call("pxMask", "%d, %d, %d, %d, %s, %d", x1, y1, x2, y2, rows.c_str(),
+                         bytes_per_row);
+    if (_Presenter() && bits)
+        _Presenter()->mask(x1, y1, x2, y2, bits, bytes_per_row, _Resolve_Colour(draw.colour));
+}
+
+int pxBuff(int state) {
+    Record_Platform_Call("pxBuff", "%d", state);
+    int former = draw.buffered ? -1 : 0;
+    int now = state == -1;
+    if (now != draw.buffered && _Presenter())
+        _Presenter()->buffer(now);
+    draw.buffered = now;
+    return former;
+}
+
+void pxFlush(void) {
+    Record_Platform_Name("pxFlush");
+    if (_Presenter())
+        _Presenter()->flush();
+}
+
+void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int flag) {
+    Record_Platform_Call("Draw_Funny_Area_to_PS", "%d, %d, %d, %d, %d, %d", style, x1, y1, x2, y2,
+                         flag);
+    if (!_Presenter())
+        return;
+    int dark = 0x808080, light = 0xFFFFFF;
+    if (style == 1 || style == 3)
+        std::swap(dark, light); // raised
+    _Presenter()->line(x1, y1, x2, y1, dark, 0);
+    _Presenter()->line(x1, y1, x1, y2, dark, 0);
+    _Presenter()->line(x1, y2, x2, y2, light, 0);
+    _Presenter()->line(x2, y1, x2, y2, light, 0);
+}
+
+int Save_Screen_Rectangle(int x1, int y1, int x2, int y2) {
+    Record_Platform_Call("Save_Screen_Rectangle", "%d, %d, %d, %d", x1, y1, x2, y2);
+    if (_Presenter())
+        return _Presenter()->save_rect(x1, y1, x2, y2);
+    return ++draw.next_save;
+}
+
+void Restore_Screen_Rectangle(int handle) {
+    Record_Platform_Call("Restore_Screen_Rectangle", "%d", handle ? 1 : 0);
+    if (_Presenter() && handle)
+        _Presenter()->restore_rect(handle);
 }
 
 void pxDrawTransparentDIB(const char *file, int x1, int y1, int x2, int y2, int mode, int flag,
                           int r, int g, int b) {
     Record_Platform_Call("pxDrawTransparentDIB", "%s, %d, %d, %d, %d, %d, %d, %d, %d, %d",
                          Quote_Platform_Text(file).c_str(), x1, y1, x2, y2, mode, flag, r, g, b);
+    if (_Presenter() && file)
+        _Presenter()->bitmap(file, 0, 0, -1, -1, x1, y1, x2, y2, _Pack_Colour(r, g, b));
 }
 
-void pxDrawPartialTransparentDIB(const char *file, int sx, int sy, int sw, int sh, int x1, int y1,
-                                 int x2, int y2, int mode, int flag, int r, int g, int b) {
+void pxDrawPartialTransparentDIB(const char *file, int sx1, int sy1, int sx2, int sy2, int x1,
+                                 int y1, int x2, int y2, int mode, int flag, int r, int g, int b) {
     Record_Platform_Call(
         "pxDrawPartialTransparentDIB", "%s, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d",
-        Quote_Platform_Text(file).c_str(), sx, sy, sw, sh, x1, y1, x2, y2, mode, flag, r, g, b);
+        Quote_Platform_Text(file).c_str(), sx1, sy1, sx2, sy2, x1, y1, x2, y2, mode, flag, r, g, b);
+    if (_Presenter() && file)
+        _Presenter()->bitmap(file, sx1, sy1, sx2, sy2, x1, y1, x2, y2, _Pack_Colour(r, g, b));
+}
+
+// One bit plane per palette colour; colour -1 paints each plane in its palette colour, any
+// other colour paints every set pixel in it.
+void Draw_TreeViewImage(const TreeView_Image *image, int x, int y, int colour) {
+    Record_Platform_Call("Draw_TreeViewImage", "%s, %d, %d, %d", image ? "image" : "null", x, y,
+                         colour);
+    if (!image || !image->planes || image->width <= 0 || image->height <= 0 || !_Presenter())
+        return;
+    int row_bytes = (image->width + 7) / 8;
+    int x1 = x - image->width / 2, y1 = y - image->height / 2;
+    for (int plane = 0; plane < image->colours; plane++) {
+        int c = colour == -1 ? (image->palette ? image->palette[plane] : 0) : colour;
+        _Presenter()->mask(x1, y1, x1 + image->width - 1, y1 + image->height - 1,
+                           image->planes + (size_t)plane * row_bytes * image->height, row_bytes,
+                           _Resolve_Colour(c));
+    }
 }
 
 void Draw_RPC_File(const char *file, int x, int y) {
@@ -91,6 +278,35 @@ static int _Clamp_Byte(int v) {
 
 static int _Pack(int r, int g, int b) {
     return _Clamp_Byte(r) + 256 * _Clamp_Byte(g) + 65536 * _Clamp_Byte(b);
+}
+
+int _Pack_Colour(int r, int g, int b) {
+    return _Pack(r, g, b);
+}
+
+// The theme codes of the frame resolve to greys; an index is its packed RGB.
+int _Resolve_Colour(int colour) {
+    switch (colour) {
+    case -1:
+    case -15:
+        return _Pack(192, 192, 192);
+    case -2:
+        return _Pack(255, 255, 255);
+    case -3:
+        return _Pack(128, 128, 128);
+    default:
+        return colour < 0 ? _Pack(192, 192, 192) : colour & 0xFFFFFF;
+    }
+}
+
+void pxQCR(int colour, int *r, int *g, int *b) {
+    int c = _Resolve_Colour(colour);
+    if (r)
+        *r = c & 255;
+    if (g)
+        *g = (c >> 8) & 255;
+    if (b)
+        *b = (c >> 16) & 255;
 }
 
 int WHITE_CI = 0xFFFFFF;
@@ -112,14 +328,62 @@ int GetYRDColor(int code) {
     return _Pack(192, 192, 192);
 }
 
-// Raster fonts.
+// Raster fonts: one metric table, the style bits above the font number keep it.
+
+int RFONT_HEIGHT = 14, RFONT_WIDTH = 5, RFONT_SPACE = 3;
+static int _font = 4096;
+static std::vector<int> _font_stack;
+
+static void _Select_Font(int font) {
+    _font = font;
+    int number = font & 0xFFFF;
+    if (number == 4098) {
+        RFONT_WIDTH = 4;
+        RFONT_SPACE = 2;
+        RFONT_HEIGHT = 10;
+    } else {
+        RFONT_WIDTH = 5;
+        RFONT_SPACE = 3;
+        RFONT_HEIGHT = 14;
+    }
+}
+
+int _Current_Font(void) {
+    return _font;
+}
+
+int _Font_Cell(void) {
+    return RFONT_WIDTH + RFONT_SPACE;
+}
 
 void Pop_RFont(int font) {
     Record_Platform_Call("Pop_RFont", "%d", font);
+    _font_stack.push_back(_font);
+    _Select_Font(font);
 }
 
 void Push_RFont(void) {
     Record_Platform_Name("Push_RFont");
+    if (_font_stack.empty())
+        return;
+    _Select_Font(_font_stack.back());
+    _font_stack.pop_back();
+}
+
+void Set_RFont(int font) {
+    Record_Platform_Call("Set_RFont", "%d", font);
+    _Select_Font(font);
+}
+
+// Fixed pitch: n characters are n cells less the space after the last one.
+void pxQTxX(const char *text, int n, int *left, int *right) {
+    int length = text ? (int)strlen(text) : 0;
+    if (n < 0 || n > length)
+        n = length;
+    if (left)
+        *left = 0;
+    if (right)
+        *right = n > 0 ? n * _Font_Cell() - RFONT_SPACE : 0;
 }
 
 // Property sheets.
@@ -129,7 +393,7 @@ static Button_Face_Raster _ok_face = {32, 21, 0, nullptr, 0};
 Button_Face_Raster *const SYMBOLIC_BREAK_RASTER = &_break_face;
 Button_Face_Raster *const SYMBOLIC_OK_RASTER = &_ok_face;
 
-enum _Control_Kind { _REGISTER, _MEMBER, _ESCAPE_AREA, _BUTTON, _HELP, _TEXT };
+enum _Control_Kind { _REGISTER, _MEMBER, _ESCAPE_AREA, _BUTTON, _HELP, _TEXT, _AREA, _SLIDER };
 
 struct _Control {
     int handle;       // what the Add_ call returned
@@ -138,6 +402,14 @@ struct _Control {
     int active;       // 1 on, 0 off
     int is_break;     // a button with the break face
     std::string text; // help key, text or tooltip
+    int x1, y1, x2, y2; // sheet rectangle (buttons, members, escape and scrollable areas)
+    int on_move;        // escape area: a move into it ends the edit too
+    int is_ok;          // a button with the OK face
+    // Scrollable areas: content size, offsets, draw callback; sliders: their area.
+    int width, height, sx, sy, frame;
+    PS_Scroll_Draw_Fct draw;
+    void *user;
+    int area;
 };
 
 struct _Sheet {
@@ -201,10 +473,21 @@ int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int flags, cons
 }
 
 // Adds a control to the newest sheet; -1 when no sheet is defined.
-static int _Add_Control(int kind, int id, int is_break, const char *text) {
+static int _Add_Control(int kind, int id, int is_break, const char *text, int x1 = 0, int y1 = 0,
+                        int x2 = -1, int y2 = -1) {
     if (_sheets.empty())
         return -1;
-    _Control control = {_next_handle++, kind, id, 1, is_break, text ? text : ""};
+    _Control control{};
+    control.handle = _next_handle++;
+    control.kind = kind;
+    control.id = id;
+    control.active = 1;
+    control.is_break = is_break;
+    control.text = text ? text : "";
+    control.x1 = x1;
+    control.y1 = y1;
+    control.x2 = x2;
+    control.y2 = y2;
     _sheets.back().controls.push_back(control);
     return control.handle;
 }
@@ -219,12 +502,14 @@ static _Control *_Find_Control(int handle) {
 
 int Add_Register_to_PS(int x1, int y1, int x2, int y2, int height) {
     Record_Platform_Call("Add_Register_to_PS", "%d, %d, %d, %d, %d", x1, y1, x2, y2, height);
-    return _Add_Control(_REGISTER, 0, 0, nullptr);
+    return _Add_Control(_REGISTER, 0, 0, nullptr, x1, y1, x2, y1 + height);
 }
 
 int Add_Member_to_Register(int reg, int x1, int x2, int mode, int id) {
     Record_Platform_Call("Add_Member_to_Register", "%d, %d, %d, %d, %d", reg, x1, x2, mode, id);
-    return _Add_Control(_MEMBER, id, 0, nullptr);
+    _Control *strip = _Find_Control(reg);
+    return _Add_Control(_MEMBER, id, 0, nullptr, x1, strip ? strip->y1 : 0, x2,
+                        strip ? strip->y2 : -1);
 }
 
 void Set_Selected_Register_Member(int member) {
@@ -235,13 +520,15 @@ void Set_Selected_Register_Member(int member) {
 int Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int mode, int id) {
     Record_Platform_Call("Add_Escape_Area_to_PS", "%d, %d, %d, %d, %d, %d", x1, y1, x2, y2, mode,
                          id);
-    return _Add_Control(_ESCAPE_AREA, id, 0, nullptr);
+    return _Add_Control(_ESCAPE_AREA, id, 0, nullptr, x1, y1, x2, y2);
 }
 
 void Set_Escape_Area_to_MouseMoveEvent(int area, int on) {
     _Control *control = _Find_Control(area);
     Record_Platform_Call("Set_Escape_Area_to_MouseMoveEvent", "%d, %d", control ? control->id : -1,
                          on);
+    if (control)
+        control->on_move = on != 0;
 }
 
 int Add_Single_Button_to_PS(int x, int y, int mode, int id, int flags,
@@ -252,7 +539,13 @@ int Add_Single_Button_to_PS(int x, int y, int mode, int id, int flags,
                                                           : "null";
     Record_Platform_Call("Add_Single_Button_to_PS", "%d, %d, %d, %d, %d, %s, %d", x, y, mode, id,
                          flags, face_name, extra);
-    return _Add_Control(_BUTTON, id, face == SYMBOLIC_BREAK_RASTER, nullptr);
+    int w = face ? face->width : 32, h = face ? face->height : 21;
+    int handle = _Add_Control(_BUTTON, id, face == SYMBOLIC_BREAK_RASTER, nullptr, x, y, x + w - 1,
+                              y + h - 1);
+    _Control *control = _Find_Control(handle);
+    if (control)
+        control->is_ok = face == SYMBOLIC_OK_RASTER;
+    return handle;
 }
 
 int Add_Help_to_PS(int x, int y, const char *key) {
@@ -294,6 +587,158 @@ void Change_Activity_PS(int handle, int state) {
     Record_Platform_Call("Change_Activity_PS", "%d, %d", control ? control->id : -1, state);
     if (control)
         control->active = state > 0;
+    if (control && control->kind == _AREA && state == 1 && control->draw)
+        control->draw(control->handle, control->sx, control->sy, control->x1, control->y1,
+                      control->x2, control->y2, control->user);
+}
+
+// Scrollable areas.
+
+int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int mode, int flags, int step_x,
+                              int step_y, PS_Scroll_Draw_Fct draw, void *user, int frame) {
+    Record_Platform_Call("Add_Scrollable_Area_to_PS", "%d, %d, %d, %d, %d, %d, %d, %d, %d", x1, y1,
+                         x2, y2, mode, flags, step_x, step_y, frame);
+    int handle = _Add_Control(_AREA, 0, 0, nullptr, x1, y1, x2, y2);
+    _Control *control = _Find_Control(handle);
+    if (control) {
+        control->draw = draw;
+        control->user = user;
+        control->frame = frame;
+    }
+    return handle;
+}
+
+static int _Add_Slider(int area, const char *name) {
+    Record_Platform_Call(name, "%s", _Find_Control(area) ? "area" : "none");
+    if (!_Find_Control(area))
+        return -1;
+    int handle = _Add_Control(_SLIDER, 0, 0, nullptr);
+    _Control *control = _Find_Control(handle);
+    if (control)
+        control->area = area;
+    return handle;
+}
+
+int Add_VSlider_to_Scrollable_Area(int area, int, int, int, int) {
+    return _Add_Slider(area, "Add_VSlider_to_Scrollable_Area");
+}
+
+int Add_HSlider_to_Scrollable_Area(int area, int, int, int, int) {
+    return _Add_Slider(area, "Add_HSlider_to_Scrollable_Area");
+}
+
+void Set_VSlider_Speed(int, double speed, double acceleration) {
+    Record_Platform_Call("Set_VSlider_Speed", "%.2f, %.2f", speed, acceleration);
+}
+
+void Set_HSlider_Speed(int, double speed, double acceleration) {
+    Record_Platform_Call("Set_HSlider_Speed", "%.2f, %.2f", speed, acceleration);
+}
+
+static _Control *_Find_Area(int handle) {
+    _Control *control = _Find_Control(handle);
+    return control && control->kind == _AREA ? control : nullptr;
+}
+
+// Offsets stay within 0 .. content - visible.
+static void _Clamp_Offsets(_Control *a) {
+    int max_x = a->width - (a->x2 - a->x1), max_y = a->height - (a->y2 - a->y1);
+    if (a->sx > max_x)
+        a->sx = max_x;
+    if (a->sy > max_y)
+        a->sy = max_y;
+    if (a->sx < 0)
+        a->sx = 0;
+    if (a->sy < 0)
+        a->sy = 0;
+}
+
+void Resize_Origin_of_Scrollable_Area_PS(int area, int width, int height) {
+    Record_Platform_Call("Resize_Origin_of_Scrollable_Area_PS", "%d, %d", width, height);
+    _Control *a = _Find_Area(area);
+    if (!a)
+        return;
+    a->width = width;
+    a->height = height;
+    _Clamp_Offsets(a);
+}
+
+void Set_Scrollable_Area_PS(int area, int x, int y) {
+    Record_Platform_Call("Set_Scrollable_Area_PS", "%d, %d", x, y);
+    _Control *a = _Find_Area(area);
+    if (!a)
+        return;
+    a->sx = x;
+    a->sy = y;
+    _Clamp_Offsets(a);
+}
+
+void Inquire_Scrollable_Area_PS(int area, int *x, int *y) {
+    _Control *a = _Find_Area(area);
+    if (!a)
+        return;
+    if (x)
+        *x = a->sx;
+    if (y)
+        *y = a->sy;
+}
+
+void Set_Scrollable_Area_PS_Frameflag(int area, int flag) {
+    Record_Platform_Call("Set_Scrollable_Area_PS_Frameflag", "%d", flag);
+    _Control *a = _Find_Area(area);
+    if (a)
+        a->frame = flag;
+}
+
+void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int, int, int, int) {
+    Record_Platform_Call("Reshape_Scrollable_Area_PS", "%d, %d, %d, %d", x1, y1, x2, y2);
+    _Control *a = _Find_Area(area);
+    if (!a)
+        return;
+    a->x1 = x1;
+    a->y1 = y1;
+    a->x2 = x2;
+    a->y2 = y2;
+    _Clamp_Offsets(a);
+}
+
+void Inquire_Prop_Sheet_Displacement(int *dx, int *dy) {
+    if (dx)
+        *dx = 0;
+    if (dy)
+        *dy = 0;
+}
+
+int _Hit_Sheet_Control(int x, int y, int on_move) {
+    if (_sheets.empty())
+        return 0;
+    const std::vector<_Control> &controls = _sheets.back().controls;
+    for (size_t i = controls.size(); i-- > 0;) {
+        const _Control &c = controls[i];
+        if (!c.active || c.id == 0 || x < c.x1 || x > c.x2 || y < c.y1 || y > c.y2)
+            continue;
+        if (c.kind == _ESCAPE_AREA && (!on_move || c.on_move))
+            return c.id;
+        if (!on_move && (c.kind == _BUTTON || c.kind == _MEMBER))
+            return c.id;
+    }
+    return 0;
+}
+
+int _Sheet_Break_Button(void) {
+    if (!_sheets.empty())
+        for (const _Control &c : _sheets.back().controls)
+            if (c.kind == _BUTTON && c.is_break)
+                return c.id;
+    return 0;
+}
+
+int _Sheet_Ok_Button(void) {
+    if (!_sheets.empty())
+        for (const _Control &c : _sheets.back().controls)
+            if (c.kind == _BUTTON && c.is_ok)
+                return c.id;
+    return 0;
 }
 
 void Activate_Prop_Sheet(void) {
@@ -314,6 +759,46 @@ static void _Log_Sheet_Event(const std::string &title, int event, const char *wh
     Append_Message_Log("SHEET " + title + line);
 }
 
+int _Apply_Input(const Input_Event &e);
+void _Advance_Virtual_Clock(int ms);
+int _Wait_Real_Sheet_Input(Input_Event *event);
+
+// Input as the library takes it while a sheet runs: an identifier is returned as it is; a
+// press on a control returns the control's identifier with the button down; a move into an
+// escape area with the mouse-move flag returns it; Esc and Enter give the break and OK
+// buttons. Other input is applied and passed over. 0 when the input is used up.
+static int _Take_Sheet_Input(int *event) {
+    Input_Event e;
+    for (;;) {
+        if (Take_Scripted_Event(event))
+            return 1;
+        if (!Take_Scripted_Input(&e) && !_Wait_Real_Sheet_Input(&e))
+            return 0;
+        if (e.kind == INPUT_WAIT) {
+            _Advance_Virtual_Clock(e.value);
+            continue;
+        }
+        if (e.kind == INPUT_KEY) {
+            int id = e.value == 27 ? _Sheet_Break_Button() : e.value == 13 ? _Sheet_Ok_Button() : 0;
+            if (id) {
+                *event = id;
+                return 1;
+            }
+            continue;
+        }
+        int bits = _Apply_Input(e);
+        int id = 0;
+        if (bits & YRD_LEFT_DOWN)
+            id = _Hit_Sheet_Control(M_XPOS, M_YPOS, 0);
+        else if (bits & YRD_MOVE)
+            id = _Hit_Sheet_Control(M_XPOS, M_YPOS, 1);
+        if (id) {
+            *event = id;
+            return 1;
+        }
+    }
+}
+
 int Edit_Prop_Sheet(void) {
     std::string title = _sheets.empty() ? "" : _sheets.back().title;
     Record_Platform_Call("Edit_Prop_Sheet", "%s", Quote_Platform_Text(title.c_str()).c_str());
@@ -322,7 +807,7 @@ int Edit_Prop_Sheet(void) {
     if (_call_sometimes)
         _call_sometimes();
     int event;
-    if (Take_Scripted_Event(&event)) {
+    if (_Take_Sheet_Input(&event)) {
         _Log_Sheet_Event(title, event, "");
         return event;
     }
@@ -417,4 +902,7 @@ void _Reset_Gui_State(void) {
     _sheets.clear();
     _next_handle = 100000;
     _call_sometimes = nullptr;
+    draw = Draw_State{0, 0, 0, _WINDOW_WIDTH - 1, _WINDOW_HEIGHT - 1, 0, 0, 0};
+    _font_stack.clear();
+    _Select_Font(4096);
 }

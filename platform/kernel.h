@@ -21,3 +21,8 @@ int _access(const char *path, int mode);
 // Writes the absolute, lexically normalised form of path (which need not exist) into out of
 // size bytes; nullptr when it would not fit or path is null.
 char *_fullpath(char *out, const char *path, size_t size);
+
+// Clock.
+// Milliseconds of a monotonic clock since the process started. Headless the clock is virtual:
+// it stands still but for sleeps, scripted waits and timer ticks, which advance it.
+unsigned GetTickCount(void);

@@ -14,9 +14,45 @@ std::string Quote_Platform_Text(const char *text);
 // Injected failures: non-zero (and one failure used up) when the call is to fail.
 int Take_Platform_Failure(const char *name);
 
-// Event script.
+// Event script. Sheet identifiers and input lines share one queue.
+enum Input_Kind {
+    INPUT_ID,         // value: what Edit_Prop_Sheet returns
+    INPUT_MOVE,       // x, y
+    INPUT_PRESS,      // left button down
+    INPUT_RELEASE,    // left button up
+    INPUT_RPRESS,     // right button down
+    INPUT_RRELEASE,   // right button up
+    INPUT_WHEEL,      // value: signed count
+    INPUT_KEY,        // value: key code
+    INPUT_WAIT,       // value: milliseconds
+    INPUT_SCREENSHOT, // text: PNG file
+    INPUT_LEAVE       // the pointer left the window (real input only)
+};
+struct Input_Event {
+    int kind;
+    int x, y, value;
+    std::string text;
+    int reported; // a key a wait has reported once: later waits look past it
+};
+// The event heading the queue without taking it; 0 when none is queued.
+int Peek_Scripted_Input(Input_Event *event);
+// Takes the event heading the queue; 0 when none is queued.
+int Take_Scripted_Input(Input_Event *event);
+// The same at a place of the queue, and marking a key there as reported.
+int Peek_Scripted_Input_At(size_t index, Input_Event *event);
+void Take_Scripted_Input_At(size_t index);
+void Mark_Scripted_Key_Reported(size_t index);
 // Next scripted sheet event; 0 with *event unchanged when none is queued.
 int Take_Scripted_Event(int *event);
+// Next scripted menu choice ("" for none) and special character; 0 when none is queued.
+int Take_Scripted_Menu(std::string *choice);
+int Take_Scripted_Char(int *code);
+// An input line of the script ("move", "click", "key", ...): 1 understood and queued through
+// Queue_Scripted_Input, -1 a known word with bad arguments, 0 not an input line.
+int Parse_Input_Line(const char *line);
+void Queue_Scripted_Input(const Input_Event &event);
+void Queue_Scripted_Menu(const std::string &choice);
+void Queue_Scripted_Char(int code);
 // Next scripted answer; 0 with *yes unchanged when none is queued.
 int Take_Scripted_Answer(int *yes);
 // Next scripted file choice; 0 when none is queued, else 1 with *path set ("" = cancelled).
@@ -33,3 +69,16 @@ void _Reset_Env_State(void);
 void _Reset_Gui_State(void);
 void _Reset_Message_State(void);
 void _Reset_Oli_State(void);
+void _Reset_Input_State(void);
+
+// Sheet controls the input side hit-tests: the identifier of the newest control of the newest
+// sheet under (x, y) that ends the edit on a click (button, register member, escape area), or
+// on a move for an escape area with the mouse-move flag; 0 when none.
+int _Hit_Sheet_Control(int x, int y, int on_move);
+// Identifier of the break (Esc) or OK (Enter) button of the newest sheet; 0 when none.
+int _Sheet_Break_Button(void);
+int _Sheet_Ok_Button(void);
+// Runs the draw callback of a scrollable area control when it is on; 0 when handle is none.
+int _Area_Change_Activity(int handle, int state);
+// Current font's cell and glyph width.
+int _Font_Cell(void);

@@ -26,7 +26,9 @@ static const size_t _MAX_RECORDS = 100000;
 static std::vector<std::string> _calls;
 static std::mutex _calls_lock;
 static std::map<std::string, int> _failures;
-static std::deque<int> _events;
+static std::deque<Input_Event> _events;
+static std::deque<std::string> _menus;
+static std::deque<int> _chars;
 static std::deque<int> _answers;
 static std::deque<std::string> _files;
 static int _script_read = 0;
@@ -156,6 +158,9 @@ static int _Parse_Script_Line(char *line) {
         _files.push_back("");
         return 0;
     }
+    int input = Parse_Input_Line(p);
+    if (input != 0)
+        return input > 0 ? 0 : -1;
     // "<event> [answer ...]" or "answer ...": words separated by blanks.
     char *word = strtok(p, " \t");
     if (word && (isdigit((unsigned char)word[0]) || word[0] == '-' || word[0] == '+')) {
@@ -166,7 +171,8 @@ static int _Parse_Script_Line(char *line) {
         long event = strtol(word, &end, base);
         if (*end != 0)
             return -1;
-        _events.push_back((int)event);
+        Input_Event id = {INPUT_ID, 0, 0, (int)event, "", 0};
+        _events.push_back(id);
         word = strtok(nullptr, " \t");
     }
     for (; word; word = strtok(nullptr, " \t")) {
@@ -205,7 +211,26 @@ static void _Read_Script_Once(void) {
 
 void Push_Scripted_Event(int event) {
     _Read_Script_Once();
+    Input_Event id = {INPUT_ID, 0, 0, event, "", 0};
+    _events.push_back(id);
+}
+
+void Queue_Scripted_Input(const Input_Event &event) {
     _events.push_back(event);
+}
+
+void Queue_Scripted_Menu(const std::string &choice) {
+    _menus.push_back(choice);
+}
+
+void Queue_Scripted_Char(int code) {
+    _chars.push_back(code);
+}
+
+int Push_Scripted_Line(const char *line) {
+    _Read_Script_Once();
+    std::string copy = line ? line : "";
+    return _Parse_Script_Line(copy.data());
 }
 
 void Push_Scripted_Answer(int yes) {
@@ -220,18 +245,72 @@ void Push_Scripted_File(const char *path) {
 
 void Reset_Platform_Script(void) {
     _events.clear();
+    _menus.clear();
+    _chars.clear();
     _answers.clear();
     _files.clear();
     _failures.clear();
     _script_read = 0;
 }
 
+// Only an identifier at the head is a sheet event.
 int Take_Scripted_Event(int *event) {
+    _Read_Script_Once();
+    if (_events.empty() || _events.front().kind != INPUT_ID)
+        return 0;
+    *event = _events.front().value;
+    _events.pop_front();
+    return 1;
+}
+
+int Peek_Scripted_Input(Input_Event *event) {
     _Read_Script_Once();
     if (_events.empty())
         return 0;
     *event = _events.front();
+    return 1;
+}
+
+int Take_Scripted_Input(Input_Event *event) {
+    if (!Peek_Scripted_Input(event))
+        return 0;
     _events.pop_front();
+    return 1;
+}
+
+int Peek_Scripted_Input_At(size_t index, Input_Event *event) {
+    _Read_Script_Once();
+    if (index >= _events.size())
+        return 0;
+    *event = _events[index];
+    return 1;
+}
+
+void Take_Scripted_Input_At(size_t index) {
+    if (index < _events.size())
+        _events.erase(_events.begin() + (long)index);
+}
+
+void Mark_Scripted_Key_Reported(size_t index) {
+    if (index < _events.size())
+        _events[index].reported = 1;
+}
+
+int Take_Scripted_Menu(std::string *choice) {
+    _Read_Script_Once();
+    if (_menus.empty())
+        return 0;
+    *choice = _menus.front();
+    _menus.pop_front();
+    return 1;
+}
+
+int Take_Scripted_Char(int *code) {
+    _Read_Script_Once();
+    if (_chars.empty())
+        return 0;
+    *code = _chars.front();
+    _chars.pop_front();
     return 1;
 }
 
@@ -260,4 +339,5 @@ void Reset_Platform_State(void) {
     _Reset_Gui_State();
     _Reset_Message_State();
     _Reset_Oli_State();
+    _Reset_Input_State();
 }

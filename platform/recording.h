@@ -24,11 +24,15 @@ void Push_Scripted_Event(int event);
 void Push_Scripted_Answer(int yes);
 // The file the next YRDGetFileNameEx chooses (nullptr: cancelled).
 void Push_Scripted_File(const char *path);
+// Queues one line as if it stood in the event script ("click 10 20", "key Esc", "menu
+// Sonderzeichen", ...); 0 when understood.
+int Push_Scripted_Line(const char *line);
 // Forgets every queued event, answer and file, and reads the event script again on next use.
 void Reset_Platform_Script(void);
 // Every stand-in as at program start: the script and failures forgotten, the call log
 // empty, no sheets, close callback or stdio table, no message box being built, the
-// window closed with its default colours and the default table colours.
+// window closed with its default colours and the default table colours, no areas, an empty
+// input queue with the mouse at rest at (-1, -1), the virtual clock at 0, the timer off.
 void Reset_Platform_State(void);
 
 // Injected failures: the next count calls of the named stand-in fail

@@ -67,3 +67,15 @@ void deleteOLITable(OLI_Table *table);
 // Reads and sets the OLI_TABLE_COLOUR_COUNT colour indexes of table sheets.
 void getOLITableColours(int colours[OLI_TABLE_COLOUR_COUNT]);
 void setOLITableColours(const int colours[OLI_TABLE_COLOUR_COUNT]);
+
+// Tree-view images: one bit plane per palette colour, each height rows of (width + 7) / 8
+// bytes, bit 7 of the first byte leftmost.
+struct TreeView_Image {
+    int width, height;
+    int colours;                 // palette entries and planes
+    const int *palette;          // colour index of each plane
+    const unsigned char *planes; // colours planes one after the other
+};
+// Draws the image centred at (x, y): colour -1 in its palette, any other colour paints every
+// set pixel of every plane in that colour.
+void Draw_TreeViewImage(const TreeView_Image *image, int x, int y, int colour);

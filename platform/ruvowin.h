@@ -123,9 +123,40 @@ void pxText(int x, int y, const char *text, int n);
 // Draws a bitmap file into the rectangle; the colour (r, g, b) stays transparent.
 void pxDrawTransparentDIB(const char *file, int x1, int y1, int x2, int y2, int mode, int flag,
                           int r, int g, int b);
-// Draws the part (sx, sy, sw, sh) of a bitmap file into the rectangle, (r, g, b) transparent.
-void pxDrawPartialTransparentDIB(const char *file, int sx, int sy, int sw, int sh, int x1, int y1,
-                                 int x2, int y2, int mode, int flag, int r, int g, int b);
+// Draws the part of a bitmap file between the source corners (sx1, sy1) and (sx2, sy2)
+// (inclusive; -1 for sx2 or sy2: the bitmap's edge) into the rectangle, unscaled from its top
+// left and clipped to it; (r, g, b) stays transparent.
+void pxDrawPartialTransparentDIB(const char *file, int sx1, int sy1, int sx2, int sy2, int x1,
+                                 int y1, int x2, int y2, int mode, int flag, int r, int g, int b);
+
+// Clip rectangle of all drawing (the whole window at start) and its query.
+void pxView(int x1, int y1, int x2, int y2);
+void pxQVwp(int *x1, int *y1, int *x2, int *y2);
+// The drawing colour in force (also -2, -3, -15: theme colours of the frame).
+int pxQFgc(void);
+// Line from corner to corner, dotted after pxSULn, solid after pxSLn(0).
+void pxLine(int x1, int y1, int x2, int y2);
+void pxSULn(int pattern);
+void pxSLn(int style);
+// Text placed in the box (x1, y1)-(x2, y2): turn 0, 256, 512 or 1024 for 0, 90, 180, 270
+// degrees (the text starts at x1, y1 with its baseline there); other flag bits centre it.
+void pxBTxt(int x1, int y1, int x2, int y2, const char *text, int n, int flags);
+// Left and right coordinate of the first n characters of text in the font in force.
+void pxQTxX(const char *text, int n, int *left, int *right);
+// Sets the pixels of bits (rows of bytes_per_row bytes, bit 7 of the first byte leftmost) in
+// the rectangle in the drawing colour.
+void pxMask(int x1, int y1, int x2, int y2, const unsigned char *bits, int bytes_per_row);
+// Off-screen drawing: -1 starts it, any other value shows what was drawn and ends it; returns
+// the state in force before (-1 or 0).
+int pxBuff(int state);
+// Shows what was drawn (a flush).
+void pxFlush(void);
+// A sunken or raised frame of the given style around the rectangle.
+void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int flag);
+// Saves the pixels under a rectangle; the handle for Restore_Screen_Rectangle (0: none).
+int Save_Screen_Rectangle(int x1, int y1, int x2, int y2);
+// Puts the saved pixels back and forgets them; 0 does nothing.
+void Restore_Screen_Rectangle(int handle);
 
 // The environment draws the picture file (".RPC") with its top left corner at (x, y).
 void Draw_RPC_File(const char *file, int x, int y);
@@ -137,14 +168,23 @@ int Nearest_Color_Index(int r, int g, int b);
 int Nearest_RGB_Color(int r, int g, int b);
 // Colour of a system element (negative codes, -1 the page colour): light grey for every code.
 int GetYRDColor(int code);
+// Red, green and blue of a colour index.
+void pxQCR(int colour, int *r, int *g, int *b);
 // Palette indexes the program reads and sets: white, black and the button face.
 extern int WHITE_CI, BLACK_CI, BUTTON_CI;
 
-// Raster fonts (recorded only).
+// Raster fonts: fixed pitch. One metric table serves every font (style bits above the font
+// number keep it): font 0, 4096 and 4099 a cell of 8 pixels (5 glyph, 3 space) and a height
+// of 14; 4098 (small) a cell of 6 (4 and 2) and 10; n characters measure n cells less one
+// space (0 for none).
 // Selects a raster font, keeping the one in use for Push_RFont.
 void Pop_RFont(int font);
 // Returns to the font in use before the matching Pop_RFont.
 void Push_RFont(void);
+// Selects a raster font without keeping the former one.
+void Set_RFont(int font);
+// Metrics of the font in force.
+extern int RFONT_HEIGHT, RFONT_WIDTH, RFONT_SPACE;
 
 // Property sheets. Headless: a sheet keeps its controls; Edit_Prop_Sheet takes its events
 // from the event script (docs/platform.md). Sheets nest: the newest defined one is edited.
@@ -239,3 +279,114 @@ int YRDGetFileNameEx(YRD_File_Dialog *dialog);
 // Writes value right-aligned into field (width characters + terminator) with decimals places;
 // flags 16: whole values without decimals, 256: no trailing zeros, 512: no padding blanks.
 char *formatNumber(double value, int flags, int width, int unused, int decimals, char *field);
+
+// Scrollable areas of a sheet. The library keeps the content size and the scroll offsets,
+// clamped to 0 .. content - visible; it calls the draw callback with (handle, scroll x,
+// scroll y, x1, y1, x2, y2 of the area on the screen, user) when the area is switched on with
+// Change_Activity_PS(area, 1) (at once) and whenever it must be painted.
+typedef void (*PS_Scroll_Draw_Fct)(int handle, int sx, int sy, int x1, int y1, int x2, int y2,
+                                   void *user);
+// Adds an area (sheet coordinates) to the newest sheet; its handle, -1 without a sheet.
+int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int mode, int flags, int step_x,
+                              int step_y, PS_Scroll_Draw_Fct draw, void *user, int frame);
+// Sliders of an area; their handles.
+int Add_VSlider_to_Scrollable_Area(int area, int width, int step, int colour, int flags);
+int Add_HSlider_to_Scrollable_Area(int area, int width, int step, int colour, int flags);
+void Set_VSlider_Speed(int slider, double speed, double acceleration);
+void Set_HSlider_Speed(int slider, double speed, double acceleration);
+// Content size of the area (the offsets are clamped again).
+void Resize_Origin_of_Scrollable_Area_PS(int area, int width, int height);
+// Scroll offsets (clamped) and their query.
+void Set_Scrollable_Area_PS(int area, int x, int y);
+void Inquire_Scrollable_Area_PS(int area, int *x, int *y);
+// Frame around the area on (non-zero).
+void Set_Scrollable_Area_PS_Frameflag(int area, int flag);
+// New screen rectangle of the area with its sliders.
+void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int a, int b, int c,
+                                int d);
+// Displacement of the sheet: sheet coordinates plus it give screen pixels (0, 0 here).
+void Inquire_Prop_Sheet_Displacement(int *dx, int *dy);
+
+// Input. One queue holds the event script's identifiers and input lines (docs/platform.md);
+// the window's real input follows once the script is used up.
+// Message bits of GetYRDMessage.
+enum {
+    YRD_LEFT_UP = 0x1,
+    YRD_LEFT_DOWN = 0x2,
+    YRD_RIGHT_DOWN = 0x8,
+    YRD_MOVE = 0x20,
+    YRD_WHEEL = 0x4000,
+    YRD_KEY = 0x10000,
+    YRD_LEFT_WINDOW = 0x80000,
+    YRD_TIMER_TICK = 0x40000000
+};
+// A message buffer: int 6 is the timer interval in ms (<= 0: 100 ms while YRDSetTimer is on).
+enum { YRD_MESSAGE_INTS = 16 };
+void InitYRDMessage(int *buffer);
+// Waits for an event whose bit is in mask (0: any) and returns that bit; other events are
+// taken and applied on the way (a key outside the mask is dropped). A key is not taken: it
+// stays for getkey. buffer may be null.
+int GetYRDMessage(int mask, int *buffer);
+// Mouse state, rewritten by every event and by Get_Mouse_Event: buttons (1 down), the wheel
+// count of the last event (signed) and the pointer in window pixels.
+extern int M_LEFT, M_RIGHT, M_SCROLL, M_XPOS, M_YPOS;
+void Get_Mouse_Event(void);
+// The key heading the queue (-1: none); getkey takes a key, waiting for one. Keys are
+// code-page-850 characters, control codes, or 256 plus a scan code.
+int hitkey(void);
+int getkey(void);
+// 1 while the keyboard is captured and the mouse is to be ignored; 0 here.
+int getkeymask(void);
+void setMouseCursor(int shape);
+// Moves the pointer.
+void msStCu(int x, int y);
+void Save_Mouse_Position(void);
+void Restore_Mouse_Position(void);
+// Confines the pointer to the rectangle until Push_Mouse_Move_Restriction.
+void Pop_Mouse_Move_Restriction(int x1, int y1, int x2, int y2);
+void Push_Mouse_Move_Restriction(void);
+// Mouse-wheel messages on (non-zero).
+void Set_MouseWheel_Activity(int on);
+// Timer messages on (non-zero); the former setting.
+int YRDSetTimer(int on);
+// Sleeps s seconds (the virtual clock headless).
+void Wait_Seconds(double s);
+
+// Field editors. The old text starts selected; Enter and Tab end with non-zero, Up, Down,
+// Esc (old value back) and a click with 0; LAST_SHEET_EDIT_KEY holds the ending key (0: a
+// click). The field at (x, y) is the box's top left corner.
+int Short_Edit_Float(int x, int y, const char *format, double *value);
+// Edits text in place, showing visible characters and taking at most max(visible, the
+// scroll-mode maximum) characters; the buffer must hold that many plus one.
+int Short_Edit_Text(int x, int y, char *text, int visible, int flags);
+// Maximum length of the next Short_Edit_Text (0 or less: the visible characters).
+void Set_Short_Edit_Text_Scrollmode(int max);
+extern int LAST_SHEET_EDIT_KEY;
+
+// Pop-up menus: a record of count entries, the longest entry text, the values 1, 0, 1 and the
+// entries (text, enabled flag, submenu or null, hint text, 0, command or null).
+struct Menue_Record;
+struct Menue_Entry {
+    const char *text;
+    int enabled;
+    Menue_Record *submenu;
+    const char *hint;
+    int reserved;
+    void (*command)(void);
+};
+struct Menue_Record {
+    int count;
+    int longest;
+    int v1, v2, v3;
+    Menue_Entry *entries;
+};
+// Runs the menu at the pointer; the chosen command runs. 1 when a command ran, else 0.
+// Headless the choice comes from the script's "menu" lines (none: nothing chosen).
+int Menue_Manager(Menue_Record *menu);
+// The special character the user picks (script "char" lines); negative: none.
+int Get_UserSelected_SpecialCharacter(void);
+
+// Clipboard text (code page 850): copies at most size - 1 bytes and a terminator into buf;
+// the byte count.
+int YRDGetClipboardText(char *buf, int size);
+void YRDSetClipboardText(const char *text);

@@ -1,5 +1,6 @@
 // Catalogue of typified end-plate connections.
 #include "frame/catalogue.h"
+#include "environment/small_services.h"
 
 #include <cstdio>
 #include <cstring>
@@ -78,7 +79,7 @@ int Read_Connection_Catalogue(void) {
     for (int i = 0; i < count; i++) {
         if (i == capacity) {
             int grown = capacity < count - 256 ? capacity + 256 : count;
-            entries = (Catalogue_Entry *)Check_Allocation(Mem_Realloc(
+            entries = (Catalogue_Entry *)Require_Block(Mem_Realloc(
                 __FILE__, __LINE__, "catalogue", entries, (size_t)grown * sizeof(Catalogue_Entry)));
             memset(entries + capacity, 0, (size_t)(grown - capacity) * sizeof(Catalogue_Entry));
             capacity = grown;

@@ -14,6 +14,7 @@
 //    " mirrored"                              from version 2
 // A negative version stands for the default connection; nothing after it is read.
 #include "frame/position.h"
+#include "environment/small_services.h"
 
 #include <cstring>
 
@@ -83,7 +84,7 @@ void Clear_Typified_Connection_Results(Typified_Connection *record) {
         return;
     Mem_Free(__FILE__, __LINE__, "results", record->results);
     int count = record->loads.count > 1 ? record->loads.count : 1;
-    record->results = static_cast<Combination_Result *>(Check_Allocation(
+    record->results = static_cast<Combination_Result *>(Require_Block(
         Mem_Calloc(__FILE__, __LINE__, "results", (size_t)count, sizeof(Combination_Result))));
     record->result_count = count;
     record->governing_utilisation = 0.0;

@@ -23,6 +23,7 @@
 #include "oli/list_file.h"
 #include "platform/kernel.h"
 #include "platform/ruvowin.h"
+#include "widgets/view_area.h"
 
 namespace {
 
@@ -98,13 +99,6 @@ static bool _Keep_Directory(char *buffer, size_t size, const char *value) {
         return false;
     strcpy(buffer, value);
     return true;
-}
-
-// What the window toolkit switches on at start: here the stdio table handed to the
-// GUI library and the raster fonts (the mouse wheel comes with the toolkit).
-static void _Start_Input_Services(void) {
-    Set_GUI_Stdio_Table();
-    Init_RFont();
 }
 
 static void _Show_Read_Error(void) {
@@ -266,7 +260,8 @@ int Run_Stahl_Ec3(int argc, const char *const argv[]) {
         fprintf(stderr, "stahl_ec3: the private data directory is too long\n");
         return 0;
     }
-    _Start_Input_Services();
+    Start_Sheet_Input_Services();
+    Init_RFont();
 
     if (!Refresh_Mode) {
         printf("stahl_ec3: the interactive mode is not available yet; start with -refresh\n");

@@ -1,5 +1,6 @@
 // Load table of a joint: records, copies and the text form.
 #include "joint/load_table.h"
+#include "environment/small_services.h"
 
 #include <cmath>
 #include <cstring>
@@ -46,7 +47,7 @@ static Load_Record *_Array_In_Force(const Load_Table *table) {
 
 // count zeroed records named " "; the program ends when memory runs out.
 static Load_Record *_New_Records(int count) {
-    Load_Record *records = (Load_Record *)Check_Allocation(
+    Load_Record *records = (Load_Record *)Require_Block(
         Mem_Calloc(__FILE__, __LINE__, "load table", (size_t)count, sizeof(Load_Record)));
     for (int i = 0; i < count; i++)
         records[i].name[0] = ' ';

@@ -9,6 +9,7 @@
 
 #include "base/run_mode.h"
 #include "base/text_stream.h"
+#include "environment/small_services.h"
 #include "material/nad_internal.h"
 #include "material/nad_old_list.h"
 #include "material/nad_record.h"
@@ -42,7 +43,7 @@ static int _Activate_Deutschland(void) {
 // name, "Deutschland".
 int Read_Active_NAD_Name(FILE *f) {
     char name[100];
-    if (f && _NAD_Find_Keyword_Line("ACTIV_NADNAME", f, nullptr) && Read_Quoted_String(f, name) > 0)
+    if (f && Find_Keyword_Line("ACTIV_NADNAME", f, nullptr) && Read_Quoted_String(f, name) > 0)
         return Select_Active_NAD(name);
     return _Activate_Deutschland();
 }
@@ -54,7 +55,7 @@ static void _Ensure_Old_List(void) {
 
 int Read_Old_EC2_NAD(FILE *f) {
     _Ensure_Old_List();
-    if (!f || !_NAD_Find_Keyword_Line("ACTIV_NAD_EC2", f, nullptr))
+    if (!f || !Find_Keyword_Line("ACTIV_NAD_EC2", f, nullptr))
         return 0;
     Read_Old_Local_NAD(f);
     return 1;

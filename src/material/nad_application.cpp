@@ -7,6 +7,7 @@
 
 #include "base/memory.h"
 #include "base/text_stream.h"
+#include "environment/small_services.h"
 #include "material/nad_internal.h"
 #include "platform/ruvowin.h"
 
@@ -61,7 +62,7 @@ static void _Determine_Current_Entry(void) {
 
 // A «»-quoted text on the line after the keyword line (the keyword search rewinds).
 static int _Read_Keyword_Text(FILE *f, const char *keyword, int skip_line, char *buffer) {
-    if (!_NAD_Find_Keyword_Line(keyword, f, nullptr))
+    if (!Find_Keyword_Line(keyword, f, nullptr))
         return 0;
     if (skip_line) {
         char line[512];
@@ -75,7 +76,7 @@ static int _Read_Keyword_Text(FILE *f, const char *keyword, int skip_line, char 
 // (no usable "#NADS" line, an option token too long, or no room).
 static int _Read_Application_File(FILE *f, const char *directory, int number) {
     int value = 0;
-    if (!_NAD_Find_Keyword_Line("#NADS", f, &value) || value == 0)
+    if (!Find_Keyword_Line("#NADS", f, &value) || value == 0)
         return 0;
     if (State.count >= APPLICATION_CAPACITY)
         return 0;

@@ -6,6 +6,7 @@
 
 #include "base/safe_save.h"
 #include "base/text_stream.h"
+#include "environment/small_services.h"
 #include "material/nad_internal.h"
 #include "material/nad_record.h"
 #include "platform/files.h"
@@ -76,7 +77,7 @@ int Read_NAD_File(FILE *f, NAD_Record *r) {
     r->variant = variant;
 
     for (int i = 0; i < 6; i++) {
-        if (!_NAD_Find_Keyword_Line(Markers[i], f, nullptr))
+        if (!Find_Keyword_Line(Markers[i], f, nullptr))
             continue;
         switch (i) {
         case 0:

@@ -141,25 +141,6 @@ int _NAD_Read_Line(FILE *file, char *buffer, int size) {
     return 1;
 }
 
-int _NAD_Find_Keyword_Line(const char *keyword, FILE *file, int *value) {
-    if (!keyword || !file)
-        return 0;
-    rewind(file);
-    size_t k = strlen(keyword);
-    char line[512];
-    while (_NAD_Read_Line(file, line, sizeof line)) {
-        if (strncmp(line, keyword, k) != 0)
-            continue;
-        if (value) {
-            int v;
-            if (sscanf(line + k, "%d", &v) == 1)
-                *value = v;
-        }
-        return 1;
-    }
-    return 0;
-}
-
 int _NAD_Read_Word(FILE *file, char *buffer, int size) {
     return Read_Bounded_Word(file, buffer, size) == WORD_READ;
 }

@@ -35,10 +35,6 @@ void _NAD_Strip_Line_End(char *text);
 // skipped); 0 at the end of the file.
 int _NAD_Read_Line(FILE *file, char *buffer, int size);
 
-// Rewinds the file and reads lines (up to 510 characters) until one begins with
-// the keyword; 1 when found (the file then stands after that line), 0 at the end.
-// When value is given and an integer follows the keyword on that line, it is stored.
-int _NAD_Find_Keyword_Line(const char *keyword, FILE *file, int *value);
 
 // Reads one blank-delimited word of at most size - 1 bytes; 1 when read, 0 at the
 // end of the file or when the word is longer (a read error).

@@ -1,5 +1,6 @@
 // Output options: record, text form and the print of the remarks.
 #include "oli/output_options.h"
+#include "environment/small_services.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -40,7 +41,7 @@ void Copy_Output_Options(const Output_Options *source, Output_Options *target) {
     target->remarks = nullptr;
     if (source->remarks && *source->remarks)
         target->remarks =
-            (char *)Check_Allocation(Mem_Strdup(__FILE__, __LINE__, "null", source->remarks));
+            (char *)Require_Block(Mem_Strdup(__FILE__, __LINE__, "null", source->remarks));
 }
 
 /*
@@ -104,7 +105,7 @@ static int _Read_Remarks(FILE *file, int length, char **remarks) {
             if (capacity > (size_t)length + 1)
                 capacity = (size_t)length + 1;
             text =
-                (char *)Check_Allocation(Mem_Realloc(__FILE__, __LINE__, "null", text, capacity));
+                (char *)Require_Block(Mem_Realloc(__FILE__, __LINE__, "null", text, capacity));
         }
         text[i] = c == '~' ? ' ' : (char)c;
     }

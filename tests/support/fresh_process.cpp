@@ -17,6 +17,7 @@
 #include "base/run_mode.h"
 #include "base/safe_save.h"
 #include "base/versioned_file.h"
+#include "environment/small_services.h"
 #include "fastener/bolt_group.h"
 #include "frame/catalogue.h"
 #include "frame/program.h"
@@ -49,7 +50,11 @@
 #include "section/dwqb_switches.h"
 #include "sketch/sketch_palette.h"
 #include "tests/support/fresh_process.h"
+#include "widgets/icon_bar.h"
 #include "widgets/message.h"
+#include "widgets/multiline_field.h"
+#include "widgets/view_area.h"
+#include "widgets/view_draw.h"
 
 extern char **environ;
 
@@ -113,6 +118,12 @@ void Reset_Process_State(void) {
     Reset_Versioned_File();
     // widgets
     Reset_Message_Router();
+    Reset_View_Areas();
+    Reset_View_Drawing();
+    Reset_Multiline_Fields();
+    Reset_Icon_Bar();
+    // environment
+    Reset_Small_Services();
     // material
     Reset_NAD_State();
     Reset_Standard_Designations();

@@ -415,11 +415,10 @@ TEST_F(Router, Box_Display_Shows_All_Entries_In_One_Box) {
     for (int display : {MESSAGE_MODE_BOX, MESSAGE_MODE_DISCARD}) {
         Clear_Platform_Calls();
         EXPECT_EQ(Show_Message_List(number, display), 0);
-        EXPECT_EQ(Platform_Calls(),
-                  (std::vector<std::string>{
-                      "Init_Message()", "Fill_Message(\"WARNUNG: Blech 12 mm!\")",
-                      "Fill_Message(\"zweite Zeile\")", "Set_Message_Symbol(3, 1, 0, 0)",
-                      "Draw_Message()"}))
+        EXPECT_EQ(Platform_Calls(), (std::vector<std::string>{
+                                        "Init_Message()", "Fill_Message(\"WARNUNG: Blech 12 mm!\")",
+                                        "Fill_Message(\"zweite Zeile\")",
+                                        "Set_Message_Symbol(3, 1, 0, 0)", "Draw_Message()"}))
             << "display " << display;
         EXPECT_EQ(Get_Message_Mode(), display);
     }

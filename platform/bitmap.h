@@ -1,0 +1,27 @@
+// Bitmap files of the pixel drawing calls: uncompressed BMP (1, 4, 8, 24 or 32 bits a pixel),
+// read into packed RGB rows, and the search of a bitmap name in the environment's folders.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Bitmap_Image {
+    int width, height;
+    std::vector<uint32_t> pixels; // red + 256 green + 65536 blue, rows top down
+};
+
+// Largest width and height read.
+enum { BITMAP_MAX_SIDE = 8192 };
+
+// Reads a BMP held in memory; 0 on success. A header that does not match the bytes (sizes,
+// offsets, palette, compression) or a side above BITMAP_MAX_SIDE gives non-zero and an empty
+// image.
+int Read_BMP_Bytes(const unsigned char *data, size_t size, Bitmap_Image *image);
+// Reads a BMP file; 0 on success.
+int Read_BMP_File(const char *path, Bitmap_Image *image);
+
+// The file of a bitmap name: looked up in YRD_BITMAP_DIR (default $EXEC/bitmaps), then in the
+// current object's private data directory, then in DATA; "\" is read as "/". A name holding a
+// ".." part is refused. "" when it is found nowhere.
+std::string Find_Bitmap_File(const char *name);

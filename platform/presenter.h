@@ -1,0 +1,38 @@
+// The window presenter: what the core of the GUI stand-in hands to a real window when one is
+// open. The core keeps every state (clip, colour, font, areas, the input queue) and records
+// every call; a presenter draws the pixel calls and brings real input. Without one installed,
+// or when Init_Grafik_Mode chooses headless, the core runs alone.
+#pragma once
+#include "platform/platform_internal.h"
+
+struct Window_Presenter {
+    // Opens the window of width x height pixels; 0 when it is shown.
+    int (*open)(int width, int height, const char *title);
+    void (*close)(void);
+    // Title in code page 850.
+    void (*set_title)(const char *title);
+    // Pumps the window; 1 with the next real input event, 0 when none came within timeout_ms.
+    int (*next_input)(Input_Event *event, int timeout_ms);
+    // Writes the window's pixels as a PNG; 0 on success.
+    int (*screenshot)(const char *file);
+    // Drawing, in window pixels, already clipped by the core's clip rectangle (x1..x2, y1..y2
+    // inclusive); colours are packed RGB.
+    void (*set_clip)(int x1, int y1, int x2, int y2);
+    void (*rect)(int x1, int y1, int x2, int y2, int colour);
+    void (*line)(int x1, int y1, int x2, int y2, int colour, int dotted);
+    void (*text)(int x, int y, const char *text, int n, int font, int colour, int turn);
+    void (*mask)(int x1, int y1, int x2, int y2, const unsigned char *bits, int bytes_per_row,
+                 int colour);
+    void (*bitmap)(const char *file, int sx1, int sy1, int sx2, int sy2, int x1, int y1, int x2,
+                   int y2, int transparent);
+    // Off-screen drawing: begin (1) or show (0).
+    void (*buffer)(int on);
+    int (*save_rect)(int x1, int y1, int x2, int y2);
+    void (*restore_rect)(int handle);
+    void (*flush)(void);
+};
+
+// Installs the presenter the next Init_Grafik_Mode may choose (YRD_GUI); nullptr: none.
+void Install_Window_Presenter(const Window_Presenter *presenter);
+// The presenter in use after Init_Grafik_Mode; nullptr headless.
+const Window_Presenter *Active_Window_Presenter(void);

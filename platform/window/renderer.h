@@ -1,0 +1,29 @@
+// Renderer of the pixel calls: draws them into a cairo image surface of the window's size,
+// pixel for pixel as the calls' rectangles say (no antialiasing), texts in fixed cells of
+// DejaVu Sans Mono loaded through FreeType, bitmaps from BMP files unscaled.
+#pragma once
+#include <cairo.h>
+
+// Opens the renderer on a new surface filled white; 0 on success (also when the fonts are
+// missing: texts are then left out).
+int Open_Pixel_Renderer(int width, int height);
+void Close_Pixel_Renderer(void);
+// The surface drawn into; null when closed.
+cairo_surface_t *Renderer_Surface(void);
+// Packed RGB of a pixel (red + 256 green + 65536 blue); -1 outside.
+int Renderer_Pixel(int x, int y);
+
+// The drawing slots of the window presenter.
+void Render_Set_Clip(int x1, int y1, int x2, int y2);
+void Render_Rect(int x1, int y1, int x2, int y2, int colour);
+void Render_Line(int x1, int y1, int x2, int y2, int colour, int dotted);
+void Render_Text(int x, int y, const char *text, int n, int font, int colour, int turn);
+void Render_Mask(int x1, int y1, int x2, int y2, const unsigned char *bits, int bytes_per_row,
+                 int colour);
+void Render_Bitmap(const char *file, int sx1, int sy1, int sx2, int sy2, int x1, int y1, int x2,
+                   int y2, int transparent);
+int Render_Save_Rect(int x1, int y1, int x2, int y2);
+void Render_Restore_Rect(int handle);
+
+// The code point a code-page-850 screen byte is drawn as.
+char32_t Screen_Glyph(unsigned char byte);

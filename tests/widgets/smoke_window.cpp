@@ -1,0 +1,133 @@
+// Smoke program of the toolkit: the main window's sheet with one item of each of the 19
+// kinds bound to variables, driven by the event script (tests/widgets/data/smoke.events)
+// headless or in a real window; it prints the variables when "Ende" is pressed.
+#include <cstdio>
+#include <cstring>
+
+#include "base/text_stream.h"
+#include "platform/ruvogrft.h"
+#include "platform/ruvowin.h"
+#include "platform/window/gtk_window.h"
+#include "widgets/icon_bar.h"
+#include "widgets/view_area.h"
+#include "widgets/view_edit.h"
+#include "widgets/view_items.h"
+
+namespace {
+
+struct Values {
+    int stiffener = 0;
+    int variant = 1;
+    int row = 0;
+    int spot = 0;
+    int grade = 0;
+    int picture = 0;
+    int button = 0;
+    double thickness = 10.0;
+    char profile[11] = "IPE 300   ";
+    char remarks[200] = "";
+};
+
+Values values;
+
+const unsigned char mask_bits[] = {0xF0, 0x0F, 0xF0, 0x0F, 0x0F, 0xF0, 0x0F, 0xF0};
+const View_Mask mask = {16, 4, 2, mask_bits};
+const unsigned char tree_bits[] = {0x3C, 0x7E, 0xFF, 0xFF, 0xFF, 0xFF, 0x7E, 0x3C};
+const int tree_palette[] = {0x0000FF};
+const TreeView_Image tree = {8, 8, 1, tree_palette, tree_bits};
+Drop_Down_Entry grades[] = {{0, "S235"}, {0, "S275"}, {0, "S355"}, {0, "S460"}};
+
+void Painter(int x1, int y1, int x2, int y2, const void *) {
+    pxFgc(Nearest_RGB_Color(40, 140, 255));
+    pxLine(x1, y1, x2, y2);
+    pxLine(x1, y2, x2, y1);
+}
+
+void Build_Page(int page) {
+    int black = Nearest_RGB_Color(0, 0, 0);
+    Add_Text_to_View_Area(page, 20, 25, "Werkzeugkasten", 4096 | 0x10000, black, 0);
+    Add_Line_to_View_Area(page, 20, 32, 700, 32, black);
+    Add_Box_to_View_Area(page, 720, 20, 760, 40, Nearest_RGB_Color(230, 0, 0));
+    Add_Mask_to_View_Area(page, 780, 24, &mask, black);
+    Add_Rotated_Text_to_View_Area(page, 820, 120, "gedreht", 4096, black, 90);
+    Add_Painter_to_View_Area(page, 840, 20, 880, 60, nullptr, Painter);
+    Add_TreeView_Image_to_View_Area(page, &tree, 890, 20, 910, 40, -1);
+    Add_Bitmap_to_View_Area(page, "Buttons.bmp", 720, 230, 761, 266,
+                            Nearest_Color_Index(192, 192, 192));
+    Add_Check_Box_to_View_Area(page, 40, 60, "Steife", 4096, black, &values.stiffener, nullptr);
+    Add_Radio_Button_to_View_Area(page, 40, 90, "Variante 1", 4096, black, 1, &values.variant,
+                                  nullptr);
+    Add_Radio_Button_to_View_Area(page, 160, 90, "Variante 2", 4096, black, 2, &values.variant,
+                                  nullptr);
+    Add_Choice_Text_to_View_Area(page, 40, 250, "Zeile", 4096, black, 0,
+                                 Nearest_RGB_Color(153, 180, 209), 3, &values.row);
+    Add_Hot_Spot_to_View_Area(page, 600, 240, 640, 260, 5, &values.spot);
+    Add_View_Marker(page, 1);
+    Add_Bitmap_Button_to_View_Area(page, 520, 230, 42, 37, "Buttons.bmp", 51,
+                                   Nearest_Color_Index(192, 192, 192), 0, "Knopf", 9,
+                                   &values.button, nullptr);
+    Add_List_Box_to_View_Area(page, 40, 280, "Buttons.bmp", 42, 37, 4, 0, &values.picture, nullptr);
+    Add_Float_Field_to_View_Area(page, 40, 130, &values.thickness, "%8.2f", 4096, black, nullptr);
+    Add_Text_Field_to_View_Area(page, 40, 160, values.profile, 4096, black, nullptr);
+    Add_Drop_Down_to_View_Area(page, 40, 190, grades, 4096, 8, 4, &values.grade, nullptr);
+    Add_Multiline_Field_to_View_Area(page, 300, 60, 700, 200, values.remarks, 199, black,
+                                     Nearest_RGB_Color(255, 255, 255), 1, nullptr);
+}
+
+} // namespace
+
+int main(void) {
+    Install_GTK_Window_Presenter();
+    Set_GUI_Stdio_Table();
+    Start_Sheet_Input_Services();
+    Init_RFont();
+    Init_Grafik_Mode();
+    Init_Prop_Sheets();
+    int W = NPIXEL_X, H = NPIXEL_Y;
+    YRDSetFrameTitle("Werkzeugkasten: Prüfung");
+    WHITE_CI = Nearest_Color_Index(255, 255, 255);
+    Init_Mouse_Move_Restriction(0, 0, W - 1, H - 1);
+    Init_Mouse_Position(W / 2, H / 2);
+    Set_Prop_Sheet_Screen_Base(2, 2, W - 10, H - 10);
+    Set_NoFrameFlag_to_Next_PropSheet();
+    Define_Prop_Sheet(0, 0, W - 1, H - 1, 0, 0, "", 120, 1);
+    pxFgc(GetYRDColor(-1));
+    pxRect(0, 0, W - 1, H - 1);
+    pxDrawPartialTransparentDIB("Buttons.bmp", 0, 0, -1, -1, 6, 7, 557, 54, 201, -1, 219, 213, 203);
+    int strip = Add_Register_to_PS(4, 6, W - 6, H - 6, 50);
+    int first = Add_Member_to_Register(strip, 4, 74, 1, 10001);
+    Add_Member_to_Register(strip, 75, 145, 1, 10002);
+    Add_Member_to_Register(strip, 146, 216, 1, 10004);
+    Add_Member_to_Register(strip, 217, 287, 1, 10005);
+    Set_Selected_Register_Member(first);
+    Main_Icon_Bar.x1 = W - 321;
+    Main_Icon_Bar.x2 = W - 6;
+    int bar_area = Add_Escape_Area_to_PS(W - 321, 3, W - 6, 42, 1, 1);
+    Set_Escape_Area_to_MouseMoveEvent(bar_area, 1);
+    int page_escape = Add_Escape_Area_to_PS(9, 55, W - 26, H - 26, 1, 100);
+    int page = Create_Scrollable_View_Area(9, 55, W - 14, H - 14, 1, 1);
+    Set_Escape_Area_to_MouseMoveEvent(page_escape, 1);
+    Set_View_Area_Activity(page, 0);
+    Activate_Prop_Sheet();
+    for (int code = 0; code != 7;) {
+        Draw_Icon_Bar(&Main_Icon_Bar);
+        Set_View_Area_Activity(page, 1);
+        Clear_View_Area(page);
+        Build_Page(page);
+        Change_Activity_PS(page_escape, 1);
+        Show_View_Area(page);
+        int event = Edit_Prop_Sheet();
+        if (event == 100)
+            Edit_View_Area(page);
+        else if (event == 1)
+            code = Run_Icon_Bar(&Main_Icon_Bar);
+    }
+    printf("stiffener %d\nvariant %d\nrow %d\nspot %d\nbutton %d\npicture %d\n", values.stiffener,
+           values.variant, values.row, values.spot, values.button, values.picture);
+    printf("thickness %.2f\nprofile \"%s\"\ngrade %d %s\nremarks \"%s\"\n", values.thickness,
+           values.profile, values.grade, grades[values.grade].text, values.remarks);
+    Release_All_View_Areas();
+    Undefine_Prop_Sheet();
+    Exit_Grafik_Mode();
+    return 0;
+}

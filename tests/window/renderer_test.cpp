@@ -1,0 +1,143 @@
+// The renderer of the window presenter on an image surface: exact rectangles and lines,
+// masks, bitmaps with their transparent grey, saved rectangles, glyph cells and the glyph
+// table; and the locale, which the window leaves at "C".
+#include "platform/window/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+
+#include "platform/recording.h"
+#include "platform/ruvowin.h"
+#include "platform/window/gtk_window.h"
+
+namespace {
+
+const int WHITE = 0xFFFFFF, BLACK = 0, RED = 0x0000FF;
+
+struct Renderer : ::testing::Test {
+    void SetUp() override { ASSERT_EQ(Open_Pixel_Renderer(1024, 768), 0); }
+    void TearDown() override { Close_Pixel_Renderer(); }
+    // Pixels of colour in the rectangle and outside it around a margin.
+    static int Count(int colour, int x1, int y1, int x2, int y2) {
+        int n = 0;
+        for (int y = y1; y <= y2; y++)
+            for (int x = x1; x <= x2; x++)
+                n += Renderer_Pixel(x, y) == colour;
+        return n;
+    }
+};
+
+TEST_F(Renderer, RectFillsExactlyItsPixels) {
+    Render_Rect(10, 20, 13, 22, RED);
+    EXPECT_EQ(Count(RED, 0, 0, 40, 40), 12); // 4 x 3, both corners included
+    EXPECT_EQ(Renderer_Pixel(10, 20), RED);
+    EXPECT_EQ(Renderer_Pixel(13, 22), RED);
+    EXPECT_EQ(Renderer_Pixel(14, 22), WHITE);
+    EXPECT_EQ(Renderer_Pixel(13, 23), WHITE);
+    Render_Rect(33, 32, 30, 30, BLACK); // corners in either order
+    EXPECT_EQ(Count(BLACK, 0, 0, 40, 40), 12);
+}
+
+TEST_F(Renderer, ClipLimitsEveryCall) {
+    Render_Set_Clip(5, 5, 9, 9);
+    Render_Rect(0, 0, 20, 20, RED);
+    Render_Line(0, 7, 20, 7, BLACK, 0);
+    EXPECT_EQ(Count(RED, 0, 0, 30, 30) + Count(BLACK, 0, 0, 30, 30), 25);
+    EXPECT_EQ(Count(BLACK, 0, 0, 30, 30), 5);
+}
+
+TEST_F(Renderer, LinesIncludeBothEndsAndDotsSkipEverySecond) {
+    Render_Line(10, 10, 19, 10, BLACK, 0);
+    EXPECT_EQ(Count(BLACK, 0, 0, 40, 40), 10);
+    Render_Line(10, 20, 19, 20, RED, 1);
+    EXPECT_EQ(Count(RED, 0, 0, 40, 40), 5);
+    EXPECT_EQ(Renderer_Pixel(10, 20), RED);
+    EXPECT_EQ(Renderer_Pixel(11, 20), WHITE);
+}
+
+TEST_F(Renderer, MaskSetsOnlyItsBits) {
+    const unsigned char rows[] = {0xFF, 0xF8, 0xC0, 0x18};
+    Render_Mask(100, 100, 112, 101, rows, 2, BLACK);
+    EXPECT_EQ(Count(BLACK, 90, 90, 130, 110), 13 + 4);
+    EXPECT_EQ(Renderer_Pixel(112, 100), BLACK);
+    EXPECT_EQ(Renderer_Pixel(113, 100), WHITE);
+    EXPECT_EQ(Renderer_Pixel(102, 101), WHITE);
+}
+
+TEST_F(Renderer, ButtonLandsOnItsTargetWithTheGreyTransparent) {
+    setenv("YRD_BITMAP_DIR", STAHL_SOURCE_DIR "/data/exec/bitmaps", 1);
+    Render_Rect(0, 0, 1023, 767, RED);
+    // "Ende": column 173, row 51, on the bar at 973, 9.
+    Render_Bitmap("Buttons.bmp", 173, 51, 214, 87, 973, 9, 1014, 45, 192 + 192 * 256 + 192 * 65536);
+    EXPECT_EQ(Count(RED, 960, 0, 1023, 8), 64 * 9); // nothing above the target
+    EXPECT_EQ(Count(RED, 1015, 9, 1023, 45), 9 * 37);
+    // Inside the target: the picture's own colours, the strip's grey left out.
+    int red = Count(RED, 973, 9, 1014, 45), grey = Count(0xC0C0C0, 973, 9, 1014, 45);
+    EXPECT_GT(red, 0);
+    EXPECT_EQ(grey, 0);
+    EXPECT_LT(red, 42 * 37);
+}
+
+TEST_F(Renderer, BadOrMissingBitmapsDrawNothing) {
+    setenv("YRD_BITMAP_DIR", "/nonexistent", 1);
+    Render_Bitmap("Buttons.bmp", 0, 0, -1, -1, 0, 0, 100, 100, 0);
+    Render_Bitmap("../etc/passwd", 0, 0, -1, -1, 0, 0, 100, 100, 0);
+    EXPECT_EQ(Count(WHITE, 0, 0, 100, 100), 101 * 101);
+}
+
+TEST_F(Renderer, SavedRectanglesComeBack) {
+    int handle = Render_Save_Rect(10, 10, 20, 20);
+    Render_Rect(0, 0, 30, 30, BLACK);
+    Render_Restore_Rect(handle);
+    EXPECT_EQ(Count(WHITE, 10, 10, 20, 20), 121);
+    EXPECT_EQ(Renderer_Pixel(9, 9), BLACK);
+    Render_Restore_Rect(handle); // used up
+    Render_Restore_Rect(0);
+}
+
+TEST_F(Renderer, TextStaysInItsCells) {
+    Render_Text(100, 100, "WWW", -1, 4096, BLACK, 0);
+    int inked = 0;
+    for (int y = 85; y <= 104; y++)
+        for (int x = 90; x <= 140; x++)
+            if (Renderer_Pixel(x, y) != WHITE) {
+                inked++;
+                EXPECT_GE(x, 100);
+                EXPECT_LT(x, 100 + 3 * 8);
+            }
+    EXPECT_GT(inked, 20);
+}
+
+TEST(ScreenGlyphs, ScreenBytesAndCodePage850) {
+    EXPECT_EQ(Screen_Glyph(0xBA), U'\u03B1'); // alpha
+    EXPECT_EQ(Screen_Glyph(0x86), U'\u2225'); // parallel
+    EXPECT_EQ(Screen_Glyph(0xF3), U'\u2264'); // less or equal
+    EXPECT_EQ(Screen_Glyph(0x89), U'\u2030'); // per mille
+    EXPECT_EQ(Screen_Glyph(0x84), U'\u00E4'); // a umlaut, as in code page 850
+    EXPECT_EQ(Screen_Glyph(0xE1), U'\u00DF'); // sharp s
+    EXPECT_EQ(Screen_Glyph('A'), U'A');
+}
+
+TEST(WindowLocale, NumbersKeepTheirDecimalPoint) {
+    locale_t german = newlocale(LC_ALL_MASK, "de_DE.UTF-8", (locale_t)0);
+    if (!german)
+        GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed";
+    freelocale(german);
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    setenv("YRD_GUI", "window", 1);
+    setenv("DISPLAY", ":31999", 1); // no server there: the window cannot open
+    Install_GTK_Window_Presenter();
+    Init_Grafik_Mode();
+    Exit_Grafik_Mode();
+    Install_GTK_Window_Presenter();
+    char text[16];
+    snprintf(text, sizeof text, "%.2f", 1.5);
+    EXPECT_STREQ(text, "1.50");
+    EXPECT_STREQ(setlocale(LC_NUMERIC, nullptr), "C");
+}
+
+} // namespace
