@@ -18,3 +18,15 @@ struct Section_Selection {
 int Build_Check_Section(const char *position, const Section_Selection *selection,
                         const char *text, TSV_Check_Record *check, int mode, FILE *file1,
                         FILE *file2);
+
+// What the section checks read of the member check's section: for now its catalogue flag
+// and shape code.
+struct Check_Section_Descriptor {
+    int32_t catalogue; // > 0 catalogue profile
+    int32_t shape;     // parametric shape code; 99 a section given by its values
+};
+// The profile name behind a leading 32-bit field.
+struct Check_Name_Record {
+    int32_t lead;
+    char name[40];
+};
