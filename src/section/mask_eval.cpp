@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "section/hybrid_powell.h"
 #include "section/mask_internal.h"
 #include "section/mask_laws.h"
 #include "section/mask_state.h"
@@ -173,6 +174,151 @@ static bool Limit_From(Cross_Section_Mask *mask, const double *F, double x,
     return ok != 0;
 }
 
+// Joint refinement of the strain plane and the steel factor: one Powell solve on
+// (-eps0, ky, kz, ln x) for equilibrium with gamma times the load at the strain limit.
+static struct {
+    Cross_Section_Mask *mask;
+    double gamma_req;
+    double ln_lo, ln_hi, x_lo, x_hi;
+    double y_r, z_r;
+    double scale[3], target[3];
+    double tol2;
+} R_State;
+
+static double Refine_Factor(double y) {
+    if (y < R_State.ln_lo)
+        y = R_State.ln_lo;
+    if (y > R_State.ln_hi)
+        y = R_State.ln_hi;
+    return std::exp(y);
+}
+
+static Polar_Strain_Plane Refine_Plane(const double *v) {
+    Strain_Plane c = {-v[0], v[1], v[2], 0.0};
+    Polar_Strain_Plane p;
+    Strain_Plane_To_Polar(&c, &p);
+    return p;
+}
+
+static double Refine_Utilisation(const Polar_Strain_Plane &plane) {
+    Strain_Utilisation u;
+    return Calc_Mask_Strain_Utilisation(R_State.mask, &plane, &u) ? u.utilisation : 1.0;
+}
+
+// f_0..2 = scaled shifted resultants at steel factor x - gamma t; f_3 = 1 - u.
+static void Refine_Residual(const double *v, double x, double *f) {
+    const Polar_Strain_Plane plane = Refine_Plane(v);
+    double gamma;
+    Get_Strain_Dependent_Safety_Factor(R_State.mask, &plane,
+                                       R_State.gamma_req > 0.0 ? R_State.gamma_req : 0.0, &gamma,
+                                       nullptr);
+    Mask_Resultants r = {};
+    Calc_Mask_Resultants(R_State.mask, &plane, x, &r);
+    const double R[3] = {r.N, r.My - R_State.z_r * r.N, r.Mz + R_State.y_r * r.N};
+    for (int i = 0; i < 3; i++)
+        f[i] = R_State.scale[i] * R[i] - gamma * R_State.target[i];
+    f[3] = 1.0 - Refine_Utilisation(plane);
+}
+
+static void _Reinforcement_Residual(int *n, double *v, double *fvec, double *fjac, int *ldfjac,
+                                    int *flag) {
+    if (*flag != 1 && *flag != 2)
+        return;
+    const double x = Refine_Factor(v[3]);
+    if (*flag == 1) {
+        Refine_Residual(v, x, fvec);
+        double sum = 0.0;
+        for (int i = 0; i < *n; i++)
+            sum += fvec[i] * fvec[i];
+        if (sum <= R_State.tol2)
+            *flag = -1;
+        return;
+    }
+    const int ld = *ldfjac;
+    const Polar_Strain_Plane plane = Refine_Plane(v);
+    Stress_Resultants t;
+    const int ok = Calc_Mask_Resultants_Tangent(R_State.mask, &plane, x, &t);
+    for (int j = 0; j < 3; j++) {
+        const double *d = &t.v[4 + 4 * j];
+        const double dR[3] = {d[0], d[1] - R_State.z_r * d[0], d[2] + R_State.y_r * d[0]};
+        const double sign = j == 0 ? -1.0 : 1.0;
+        for (int i = 0; i < 3; i++)
+            fjac[i + j * ld] = ok ? sign * R_State.scale[i] * dR[i] : 0.0;
+    }
+    double f0[4], f1[4];
+    Refine_Residual(v, x, f0);
+    Refine_Residual(v, 1.1 * x, f1);
+    double x_c = x < R_State.x_lo ? R_State.x_lo : x > R_State.x_hi ? R_State.x_hi : x;
+    for (int i = 0; i < 3; i++)
+        fjac[i + 3 * ld] = (f1[i] - f0[i]) / (0.1 * x * x_c);
+    fjac[3 + 3 * ld] = 0.0;
+    for (int j = 0; j < 3; j++) {
+        double vm[4] = {v[0], v[1], v[2], v[3]}, vp[4] = {v[0], v[1], v[2], v[3]};
+        vm[j] -= 0.001;
+        vp[j] += 0.001;
+        fjac[3 + j * ld] =
+            (Refine_Utilisation(Refine_Plane(vm)) - Refine_Utilisation(Refine_Plane(vp))) * 500.0;
+    }
+}
+
+// True when the solve converged; the result then holds the refined factor and plane.
+static bool Refine_Reinforcement(Cross_Section_Mask *mask, const double *F, double x_lo,
+                                 double x_hi, double gamma_req, double x_N,
+                                 const Polar_Strain_Plane &start,
+                                 const Mask_Search_Options *options,
+                                 Reinforcement_Factor_Result *result, int *solves) {
+    const Mask_Search_Options o = options ? *options : Mask_Search_Options{1e-4, 100};
+    R_State.mask = mask;
+    R_State.gamma_req = gamma_req;
+    R_State.x_lo = x_lo;
+    R_State.x_hi = x_hi;
+    R_State.ln_lo = std::log(x_lo > 1e-10 ? x_lo : 1e-10);
+    R_State.ln_hi = std::log(x_hi > 1e-10 ? x_hi : 1e-10);
+    R_State.tol2 = o.tol * o.tol;
+    Mask_Section_Values v;
+    Calc_Mask_Section_Values(mask, MASK_SELECT_ALL, 3, &v);
+    R_State.y_r = v.v[1];
+    R_State.z_r = v.v[2];
+    // Residual scale of the equilibrium search.
+    const double A = v.v[0], I = std::sqrt(v.v[6] * v.v[6] + v.v[7] * v.v[7]);
+    const double a = A > 0.0 ? 1.0 / A : 1.0, b = I > 0.0 ? 1.0 / I : 1.0;
+    const double My = F[1] - R_State.z_r * F[0], Mz = F[2] + R_State.y_r * F[0];
+    const double val = a * F[0] * F[0] + b * (My * My + Mz * Mz);
+    R_State.scale[0] = val > 0.0 ? std::sqrt(a / val) : 1.0;
+    R_State.scale[1] = R_State.scale[2] = val > 0.0 ? std::sqrt(b / val) : 1.0;
+    const double shifted[3] = {F[0], My, Mz};
+    for (int i = 0; i < 3; i++)
+        R_State.target[i] = R_State.scale[i] * shifted[i];
+    Strain_Plane c;
+    Polar_To_Strain_Plane(&start, &c);
+    const double x0 = x_N < x_lo ? x_lo : x_N > x_hi ? x_hi : x_N;
+    double var[4] = {-c.eps0, c.ky, c.kz, std::log(x0 > 1e-10 ? x0 : 1e-10)};
+    double fvec[4] = {}, fjac[16], wa[34];
+    int n = 4, ld = 4, maxfev = o.max_iterations, info = 0, lwa = 34, iter = 0;
+    double xtol = 0.001 * o.tol;
+    Solve_Hybrid_Powell_Simple(_Reinforcement_Residual, &n, var, fvec, fjac, &ld, &xtol, &maxfev,
+                               &info, wa, &lwa, &iter);
+    *solves += iter;
+    if (info != -1 && info != 1)
+        return false;
+    const double x = Refine_Factor(var[3]);
+    Mask_Limit_Result &r = result->limit;
+    r = Mask_Limit_Result{};
+    r.plane = Refine_Plane(var);
+    r.status = info + 1;
+    r.residual = std::sqrt(fvec[0] * fvec[0] + fvec[1] * fvec[1] + fvec[2] * fvec[2] +
+                           fvec[3] * fvec[3]);
+    Calc_Mask_Resultants(mask, &r.plane, x, &r.forces);
+    const double FF = F[0] * F[0] + F[1] * F[1] + F[2] * F[2];
+    r.load_factor =
+        FF > 0.0 ? (F[0] * r.forces.N + F[1] * r.forces.My + F[2] * r.forces.Mz) / FF : 0.0;
+    r.utilisation = Refine_Utilisation(r.plane);
+    r.iterations = *solves;
+    result->factor = x;
+    result->outcome = REINFORCEMENT_FOUND;
+    return true;
+}
+
 int Find_Mask_Reinforcement_Factor(Cross_Section_Mask *mask, const double *F, const double *range,
                                    const Mask_Search_Options *options,
                                    Reinforcement_Factor_Result *result) {
@@ -226,8 +372,12 @@ int Find_Mask_Reinforcement_Factor(Cross_Section_Mask *mask, const double *F, co
         const double sigma = q_A / (q_A - q_B);
         const double x_N = sigma * x_B + (1.0 - sigma) * x_A;
         const Polar_Strain_Plane start = Interpolate(A_r.plane, B_r.plane, sigma);
-        if (std::fabs(q_A - q_P) < W)
-            W *= 0.5; // the joint refinement of plane and factor is not built: keep secants
+        if (std::fabs(q_A - q_P) < W) {
+            if (Refine_Reinforcement(mask, F, x_lo, x_hi, gamma_req, x_N, start, options, result,
+                                     &solves))
+                return 1;
+            W *= 0.5;
+        }
         Mask_Limit_Result N_r;
         if (!Limit_From(mask, F, x_N, options, &start, &N_r, &solves))
             return finish(REINFORCEMENT_SEARCH_FAILED, x_N, A_r);

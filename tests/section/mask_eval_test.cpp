@@ -234,6 +234,15 @@ TEST_F(Mask_Eval, ReinforcementFactorReachesTheSafetyFactor) {
     // M = 175 kNm needs about 175/200.53 of the bar (the lever arm grows a little).
     EXPECT_GT(r.factor, 0.8);
     EXPECT_LT(r.factor, 0.9);
+    // One bar already carries 1.75 x 100 kNm: the lower end of the range.
+    const double from_one[4] = {1.0, 10.0, 1.0, 1.75};
+    EXPECT_EQ(Find_Mask_Reinforcement_Factor(mask, F, from_one, nullptr, &r), 0);
+    EXPECT_EQ(r.outcome, REINFORCEMENT_LOWER_END);
+    EXPECT_EQ(r.factor, 1.0);
+    // The required factor from the steel strain: 1.75 once the bar strains beyond 3 per mille.
+    const double strain_rule[4] = {0.0, 10.0, 1.0, 0.0};
+    ASSERT_EQ(Find_Mask_Reinforcement_Factor(mask, F, strain_rule, nullptr, &r), 1);
+    EXPECT_NEAR(r.limit.load_factor, 1.75, 0.003);
     // Even ten bars do not carry 10000 kNm.
     const double big[4] = {0, -10000, 0, 0};
     EXPECT_EQ(Find_Mask_Reinforcement_Factor(mask, big, range, nullptr, &r), 0);
