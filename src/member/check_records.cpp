@@ -5,12 +5,22 @@
 #include "member/check_records.h"
 #include "section/tsg_group.h"
 
-void Set_TSV_Profile_Key(const void *, TSV_Check_Record *record, int32_t key) { record->key = key; }
-int32_t Get_TSV_Profile_Key(const void *, const TSV_Check_Record *record) { return record->key; }
-float *Get_TSV_Profile_Dims(const void *, TSV_Check_Record *record) { return record->dims; }
+void Set_TSV_Profile_Key(const void *, TSV_Check_Record *record, int32_t key) {
+    record->key = key;
+}
+int32_t Get_TSV_Profile_Key(const void *, const TSV_Check_Record *record) {
+    return record->key;
+}
+float *Get_TSV_Profile_Dims(const void *, TSV_Check_Record *record) {
+    return record->dims;
+}
 
-void Set_PLO_Profile_Key(const void *, PLO_Check_Record *record, int32_t key) { record->key = key; }
-int32_t Get_PLO_Profile_Key(const void *, const PLO_Check_Record *record) { return record->key; }
+void Set_PLO_Profile_Key(const void *, PLO_Check_Record *record, int32_t key) {
+    record->key = key;
+}
+int32_t Get_PLO_Profile_Key(const void *, const PLO_Check_Record *record) {
+    return record->key;
+}
 PLO_Check_Settings *Get_PLO_Profile_Dims(const void *, PLO_Check_Record *record) {
     return &record->settings;
 }
@@ -30,7 +40,8 @@ float *Get_Line_TSV_Profile_Dims(const void *, Line_TSV_Check_Record *record) {
 // (g_z F_z)^2 + d^2) with d = g_t |T_g| / 2.
 int Calc_TSG_Group_Stresses(const double *forces, const TSG_Group *g, double f,
                             TSG_Group_Result *r) {
-    if (!forces || !g || !r) return 0;
+    if (!forces || !g || !r)
+        return 0;
     *r = TSG_Group_Result{};
     r->number = g->number;
     r->y = g->y;
@@ -44,12 +55,14 @@ int Calc_TSG_Group_Stresses(const double *forces, const TSG_Group *g, double f,
     const double d = 0.5 * g->stress[2] * std::fabs(r->T_g);
     const double sy = g->stress[0] * r->F_y, sz = g->stress[1] * r->F_z;
     r->tau = d + std::sqrt(sy * sy + sz * sz + d * d);
-    if (f != 0.0) r->U = r->tau * 1.7320508075688772 / f;
+    if (f != 0.0)
+        r->U = r->tau * 1.7320508075688772 / f;
     return 1;
 }
 
 int Make_Grade_Key(const Member_Material_Record *material, int grade_id) {
     int key = grade_id & 0xFFFF;
-    if (!material || material->kind == 1) key |= 0x10000;
+    if (!material || material->kind == 1)
+        key |= 0x10000;
     return key;
 }

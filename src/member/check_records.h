@@ -15,12 +15,12 @@ struct TSV_Check_Record {
 
 // Settings of the plastic limit state by strain iteration.
 struct PLO_Check_Settings {
-    float on;          // 1 when the check applies
-    float second;      // 1
-    float tolerance;   // 0.001
-    float eps_limit;   // limit strain, per mille: 150
-    float hardening;   // 0.001
-    float target;      // target utilisation: 1.0
+    float on;        // 1 when the check applies
+    float second;    // 1
+    float tolerance; // 0.001
+    float eps_limit; // limit strain, per mille: 150
+    float hardening; // 0.001
+    float target;    // target utilisation: 1.0
 };
 struct PLO_Check_Record {
     int32_t key;

@@ -15,9 +15,8 @@ struct Section_Selection {
 };
 
 // 0 on success, > 0 on error; the section values are then in DWQB_Values.
-int Build_Check_Section(const char *position, const Section_Selection *selection,
-                        const char *text, TSV_Check_Record *check, int mode, FILE *file1,
-                        FILE *file2);
+int Build_Check_Section(const char *position, const Section_Selection *selection, const char *text,
+                        TSV_Check_Record *check, int mode, FILE *file1, FILE *file2);
 
 // What the section checks read of the member check's section: for now its catalogue flag
 // and shape code.

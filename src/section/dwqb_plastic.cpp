@@ -471,7 +471,8 @@ int Build_DWQB_TSG_Group_Array(TSG_Group_List **array, int minimum_count) {
         a = *array = nullptr;
     }
     if (!a) {
-        const size_t size = sizeof(TSG_Group_List) + (size_t)(needed > 0 ? needed : 1) * sizeof(TSG_Group);
+        const size_t size =
+            sizeof(TSG_Group_List) + (size_t)(needed > 0 ? needed : 1) * sizeof(TSG_Group);
         a = (TSG_Group_List *)Mem_Calloc(__FILE__, __LINE__, "group array", 1, size);
         if (!a)
             return 0;

@@ -34,8 +34,8 @@ struct Builder {
 bool Grow(void **block, int32_t *capacity, int32_t count, size_t size) {
     if (count < *capacity)
         return true;
-    void *grown = Mem_Realloc(__FILE__, __LINE__, "triangulation", *block,
-                              (size_t)(*capacity + 20) * size);
+    void *grown =
+        Mem_Realloc(__FILE__, __LINE__, "triangulation", *block, (size_t)(*capacity + 20) * size);
     if (!grown)
         return false;
     *block = grown;
@@ -51,8 +51,8 @@ int Add_Node_At(Builder &b, double y, double z) {
     Init_DWQB_Stress_Point(b.line->id, y, z, 0, b.po.p0_kind, b.po.y0, b.po.z0, b.po.angle_kind,
                            b.po.beta, b.po.p1_kind, b.po.y1, b.po.z1, &p);
     Triangulation_Node &n = t->nodes[t->n_nodes];
-    n = Triangulation_Node{t->n_nodes, b.key, b.line->id, y, z, p.omega, p.s, p.v,
-                           p.c_N, p.c_My, p.c_Mz, p.c_Vy, p.c_Vz, p.c_T, p.c_B, p.c_Tw};
+    n = Triangulation_Node{t->n_nodes, b.key,  b.line->id, y,      z,      p.omega, p.s,   p.v,
+                           p.c_N,      p.c_My, p.c_Mz,     p.c_Vy, p.c_Vz, p.c_T,   p.c_B, p.c_Tw};
     return t->n_nodes++;
 }
 
@@ -78,7 +78,8 @@ bool Add_One_Triangle(Builder &b, int a, int c, int d) {
     if (!Grow((void **)&t->triangles, &t->triangle_capacity, t->n_triangles,
               sizeof(Triangulation_Triangle)))
         return false;
-    t->triangles[t->n_triangles] = Triangulation_Triangle{t->n_triangles, b.key, b.line->id, {a, c, d}};
+    t->triangles[t->n_triangles] =
+        Triangulation_Triangle{t->n_triangles, b.key, b.line->id, {a, c, d}};
     t->n_triangles++;
     return true;
 }
@@ -88,17 +89,17 @@ bool Add_Triangle(Builder &b, int a, int c, int d, int level) {
         return true; // a corner that does not exist spans no area
     if (level <= 1)
         return Add_One_Triangle(b, a, c, d);
-    static const double w3[10][2] = {{1, 0},         {2. / 3, 1. / 3}, {1. / 3, 2. / 3}, {0, 1},
-                                     {2. / 3, 0},    {1. / 3, 1. / 3}, {0, 2. / 3},      {1. / 3, 0},
-                                     {0, 1. / 3},    {0, 0}};
+    static const double w3[10][2] = {
+        {1, 0},           {2. / 3, 1. / 3}, {1. / 3, 2. / 3}, {0, 1},      {2. / 3, 0},
+        {1. / 3, 1. / 3}, {0, 2. / 3},      {1. / 3, 0},      {0, 1. / 3}, {0, 0}};
     static const int t3[9][3] = {{0, 1, 4}, {1, 2, 5}, {2, 3, 6}, {1, 5, 4}, {2, 6, 5},
                                  {4, 5, 7}, {5, 6, 8}, {5, 8, 7}, {7, 8, 9}};
     static const double w2[6][2] = {{1, 0}, {0.5, 0.5}, {0, 1}, {0.5, 0}, {0, 0.5}, {0, 0}};
     static const int t2[4][3] = {{0, 1, 3}, {1, 2, 4}, {1, 4, 3}, {3, 4, 5}};
     const bool three = level == 3;
     const int nn = three ? 10 : 6, nt = three ? 9 : 4;
-    const double (*w)[2] = three ? w3 : w2;
-    const int (*tri)[3] = three ? t3 : t2;
+    const double(*w)[2] = three ? w3 : w2;
+    const int(*tri)[3] = three ? t3 : t2;
     const Triangulation_Node A = b.t->nodes[a], B = b.t->nodes[c], C = b.t->nodes[d];
     int lattice[10];
     for (int i = 0; i < nn; i++) {
@@ -169,7 +170,8 @@ bool Triangulate_Outline_Band(Builder &b, const DWQB_Outline_Segment *left,
             if ((left && row[0] < 0) || (right && row[2] < 0))
                 return false;
             const Triangulation_Node *nd = b.t->nodes;
-            const double r_l = row[0] >= 0 ? nd[row[0]].r : 0.0, r_r = row[2] >= 0 ? nd[row[2]].r : 0.0;
+            const double r_l = row[0] >= 0 ? nd[row[0]].r : 0.0,
+                         r_r = row[2] >= 0 ? nd[row[2]].r : 0.0;
             row[1] = Add_Node_At_Line_Coordinates(b, s_p + j * (s_q - s_p) / n, 0.5 * (r_l + r_r));
             if (row[1] < 0)
                 return false;
@@ -227,7 +229,8 @@ bool Triangulate_Line(Builder &b, const Triangulation_Options &o) {
             return false;
         if (valid(8) && (row[2] = Add_Node_On_Segment(b, valid(8), -1.0)) < 0)
             return false;
-        if (!Triangulate_Outline_Band(b, valid(1), valid(8), first, row, o.fillet_min, o.fillet_max, o.level))
+        if (!Triangulate_Outline_Band(b, valid(1), valid(8), first, row, o.fillet_min, o.fillet_max,
+                                      o.level))
             return false;
         for (int i = 0; i < 3; i++)
             first[i] = row[i];
@@ -249,7 +252,8 @@ bool Triangulate_Line(Builder &b, const Triangulation_Options &o) {
             return false;
         if (valid(6) && (row[2] = Add_Node_On_Segment(b, valid(6), 1.0)) < 0)
             return false;
-        if (!Triangulate_Outline_Band(b, valid(3), valid(6), row, last, o.fillet_min, o.fillet_max, o.level))
+        if (!Triangulate_Outline_Band(b, valid(3), valid(6), row, last, o.fillet_min, o.fillet_max,
+                                      o.level))
             return false;
         for (int i = 0; i < 3; i++)
             last[i] = row[i];
@@ -320,8 +324,9 @@ int _Node_Has_Line_Number(const Triangulation_Node *node, int value) {
 }
 
 // Extremes over the nodes that match (all without a predicate).
-static int Stresses_MinMax(const DWQB_Triangulation *t, int (*match)(const Triangulation_Node *, int),
-                           int value, const double *f, double *lo, double *hi) {
+static int Stresses_MinMax(const DWQB_Triangulation *t,
+                           int (*match)(const Triangulation_Node *, int), int value,
+                           const double *f, double *lo, double *hi) {
     for (int k = 0; k < 3; k++)
         lo[k] = hi[k] = 0.0;
     if (!t || !f)
@@ -364,8 +369,8 @@ int Calc_DWQB_OUTLINE_TRIANGULATION_KEY_Stresses_MinMax(const DWQB_Triangulation
     return Stresses_MinMax(t, _Node_Has_Key, key, forces, minima, maxima);
 }
 
-int Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_Stresses_MinMax(const DWQB_Triangulation *t,
-                                                            int line, const double *forces,
-                                                            double *minima, double *maxima) {
+int Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_Stresses_MinMax(const DWQB_Triangulation *t, int line,
+                                                            const double *forces, double *minima,
+                                                            double *maxima) {
     return Stresses_MinMax(t, _Node_Has_Line_Number, line, forces, minima, maxima);
 }

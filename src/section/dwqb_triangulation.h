@@ -46,8 +46,8 @@ int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_Stresses_MinMax(const DWQB_Triangulatio
 int Calc_DWQB_OUTLINE_TRIANGULATION_KEY_Stresses_MinMax(const DWQB_Triangulation *t, int key,
                                                         const double *forces, double *minima,
                                                         double *maxima);
-int Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_Stresses_MinMax(const DWQB_Triangulation *t,
-                                                            int line, const double *forces,
-                                                            double *minima, double *maxima);
+int Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_Stresses_MinMax(const DWQB_Triangulation *t, int line,
+                                                            const double *forces, double *minima,
+                                                            double *maxima);
 int _Node_Has_Key(const Triangulation_Node *node, int value);
 int _Node_Has_Line_Number(const Triangulation_Node *node, int value);

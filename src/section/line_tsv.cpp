@@ -19,8 +19,9 @@ static bool Engine_On(void) {
 
 static Line_TSV_Options Section_Options(int32_t flags) {
     const double *v = DWQB_Values.value;
-    return Line_TSV_Options{flags, 0, v[DWQB_V_PHI], v[DWQB_V_YC], v[DWQB_V_ZC], v[DWQB_V_YM],
-                            v[DWQB_V_ZM], 100.0, 0.0};
+    return Line_TSV_Options{
+        flags, 0,  v[DWQB_V_PHI], v[DWQB_V_YC], v[DWQB_V_ZC], v[DWQB_V_YM], v[DWQB_V_ZM],
+        100.0, 0.0};
 }
 
 // Warping is not iterated where St. Venant torsion dominates.
@@ -100,10 +101,11 @@ int Write_Section_Line_Table(FILE *f, int, const char *prefix) {
     for (int i = 0; i < list->count; i++) {
         const Line_TSV_Line_Result &e = list->entries[i];
         Write_Label(f, p, e, true);
-        fprintf(f,
-                "y╬\\s╬r = %.2f cm,  z╬\\s╬r = %.2f cm,  w╬\\s╬r = %.2f cm╬/2╬r,  t = %.2f cm,  b = "
-                "%.2f cm,  %s = %.2f °\n",
-                e.y_s, e.z_s, e.w_s, e.t, e.b, ALPHA, e.angle * 57.29577951308232);
+        fprintf(
+            f,
+            "y╬\\s╬r = %.2f cm,  z╬\\s╬r = %.2f cm,  w╬\\s╬r = %.2f cm╬/2╬r,  t = %.2f cm,  b = "
+            "%.2f cm,  %s = %.2f °\n",
+            e.y_s, e.z_s, e.w_s, e.t, e.b, ALPHA, e.angle * 57.29577951308232);
     }
     Free_Line_TSV_Results(list);
     return 1;
@@ -117,7 +119,9 @@ int Write_Line_Section_TSV_Result(FILE *f, int, const char *prefix, const PLO_Fo
     if (!(r->flags & LTSV_STARTED))
         return 1;
     if (lines) {
-        fprintf(f, "%sSchnittgrößen bzgl. yz-Richtung in kN, m:  My = %.2f,  Mz = %.2f,  Vy = %.2f,  Vz = %.2f\n",
+        fprintf(f,
+                "%sSchnittgrößen bzgl. yz-Richtung in kN, m:  My = %.2f,  Mz = %.2f,  Vy = %.2f,  "
+                "Vz = %.2f\n",
                 p, 0.01 * r->M_y, 0.01 * r->M_z, r->V_y, r->V_z);
         fprintf(f, "%sTeilschnittgrößen der Linien des Querschnitts in kN, m:\n", p);
         for (int i = 0; i < lines->count; i++) {
@@ -178,7 +182,8 @@ int Init_Line_TSV_Check_Settings(const PLO_Settings_Source *source,
 Line_TSV_Result_List *Reserve_Line_TSV_Results(Line_TSV_Result_List *list, int capacity) {
     const bool created = !list;
     if (created) {
-        list = (Line_TSV_Result_List *)Mem_Calloc(__FILE__, __LINE__, "line results", 1, sizeof *list);
+        list =
+            (Line_TSV_Result_List *)Mem_Calloc(__FILE__, __LINE__, "line results", 1, sizeof *list);
         if (!list)
             return nullptr;
     }

@@ -19,9 +19,9 @@ enum : uint32_t { LTSV_STARTED = 0x10, LTSV_NO_WARPING = 0x10000, LTSV_VALID = 0
 struct Line_TSV_Result {
     uint32_t flags;
     double f_pl, U;
-    double B_pl;         // kNcm^2
-    double V_y, V_z;     // kN
-    double M_y, M_z;     // kNcm
+    double B_pl;     // kNcm^2
+    double V_y, V_z; // kN
+    double M_y, M_z; // kNcm
 };
 struct Line_TSV_Line_Result {
     int32_t number;

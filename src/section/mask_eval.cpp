@@ -209,9 +209,8 @@ static double Refine_Utilisation(const Polar_Strain_Plane &plane) {
 static void Refine_Residual(const double *v, double x, double *f) {
     const Polar_Strain_Plane plane = Refine_Plane(v);
     double gamma;
-    Get_Strain_Dependent_Safety_Factor(R_State.mask, &plane,
-                                       R_State.gamma_req > 0.0 ? R_State.gamma_req : 0.0, &gamma,
-                                       nullptr);
+    Get_Strain_Dependent_Safety_Factor(
+        R_State.mask, &plane, R_State.gamma_req > 0.0 ? R_State.gamma_req : 0.0, &gamma, nullptr);
     Mask_Resultants r = {};
     Calc_Mask_Resultants(R_State.mask, &plane, x, &r);
     const double R[3] = {r.N, r.My - R_State.z_r * r.N, r.Mz + R_State.y_r * r.N};
@@ -306,8 +305,8 @@ static bool Refine_Reinforcement(Cross_Section_Mask *mask, const double *F, doub
     r = Mask_Limit_Result{};
     r.plane = Refine_Plane(var);
     r.status = info + 1;
-    r.residual = std::sqrt(fvec[0] * fvec[0] + fvec[1] * fvec[1] + fvec[2] * fvec[2] +
-                           fvec[3] * fvec[3]);
+    r.residual =
+        std::sqrt(fvec[0] * fvec[0] + fvec[1] * fvec[1] + fvec[2] * fvec[2] + fvec[3] * fvec[3]);
     Calc_Mask_Resultants(mask, &r.plane, x, &r.forces);
     const double FF = F[0] * F[0] + F[1] * F[1] + F[2] * F[2];
     r.load_factor =
@@ -454,7 +453,8 @@ bool Collect_Points(Cross_Section_Mask *mask, Point_Visit *v) {
             const double theta = 2.0 * M_PI / 32.0;
             const double r = g->radius * std::sqrt(theta / std::sin(theta));
             for (int k = 0; k < 32; k++)
-                v->Add(g, g->centre->y + r * std::cos(k * theta), g->centre->z + r * std::sin(k * theta));
+                v->Add(g, g->centre->y + r * std::cos(k * theta),
+                       g->centre->z + r * std::sin(k * theta));
             break;
         }
         case MASK_LINES:
@@ -625,7 +625,8 @@ int Eval_Mask_Forces(Cross_Section_Mask *mask, double *F, double *report) {
         return 0;
     if (u.utilisation > 1.0) {
         Mask_Limit_Result limit = {};
-        if (u.utilisation >= 1.2 || !Calc_Mask_Limit_State(mask, F0, 1.0, &MODE_OPTIONS, &limit, 0) ||
+        if (u.utilisation >= 1.2 ||
+            !Calc_Mask_Limit_State(mask, F0, 1.0, &MODE_OPTIONS, &limit, 0) ||
             !(limit.load_factor > 0.995))
             return 0;
         plane = limit.plane;
@@ -884,8 +885,8 @@ int Run_Mask_Command(int command, const double *input, double *report) {
     Cross_Section_Mask *mask = Command.set ? Command.mask : nullptr;
     if (!mask || !input)
         return 0;
-    mask->state &= ~(unsigned)(MASK_NODES_VALID | MASK_LIMITS_VALID | MASK_LAWS_VALID |
-                               MASK_WARPING_SCANNED);
+    mask->state &=
+        ~(unsigned)(MASK_NODES_VALID | MASK_LIMITS_VALID | MASK_LAWS_VALID | MASK_WARPING_SCANNED);
     double F[3] = {input[0], input[1], input[2]};
     if (Command.convention != 1 && command >= 2 && command <= 4) {
         double y_c, z_c;

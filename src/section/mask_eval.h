@@ -43,12 +43,10 @@ int Eval_Mask_Strains(Cross_Section_Mask *mask, const double *input, int options
 int Eval_Mask_Forces(Cross_Section_Mask *mask, double *forces, double *report);
 int Eval_Mask_Limit_State(Cross_Section_Mask *mask, double *forces, double *report);
 int Eval_Mask_Reinforcement_Estimate(Cross_Section_Mask *mask, const double *forces,
-                                     const double *design, const double *reference,
-                                     double *report);
+                                     const double *design, const double *reference, double *report);
 int Eval_Mask_Reinforcement(Cross_Section_Mask *mask, const double *forces, const double *design,
                             double *report);
-int Eval_Mask_Lever_Arm(Cross_Section_Mask *mask, const double *input, int options,
-                        double *report);
+int Eval_Mask_Lever_Arm(Cross_Section_Mask *mask, const double *input, int options, double *report);
 int Fill_Mask_Point_Values(Cross_Section_Mask *mask, const Polar_Strain_Plane *plane,
                            double *report);
 int Find_Mask_Extreme_Fibres(Cross_Section_Mask *mask, const Polar_Strain_Plane *plane,

@@ -137,8 +137,8 @@ struct Search {
     bool E_From(double x, const Polar_Strain_Plane &start, Evaluation *e) {
         e->limit = Mask_Limit_Result{};
         e->limit.plane = start;
-        if (Calc_PLO_Normal_Load_Factor(turned, material, &options, x, with_warping, table,
-                                        target, &e->limit, flags_B, &e->flags))
+        if (Calc_PLO_Normal_Load_Factor(turned, material, &options, x, with_warping, table, target,
+                                        &e->limit, flags_B, &e->flags))
             return true;
         return E(x, e);
     }
@@ -292,7 +292,8 @@ bool Search_Shear_Factor(Search &s, double u, double tol, bool shortcut, Outcome
                     p = -p;
                 sr = ee;
                 ee = d;
-                if (2.0 * p < 3.0 * xm * q - std::fabs(step_tol * q) && p < std::fabs(0.5 * sr * q)) {
+                if (2.0 * p < 3.0 * xm * q - std::fabs(step_tol * q) &&
+                    p < std::fabs(0.5 * sr * q)) {
                     d = p / q;
                 } else {
                     d = xm;
@@ -439,16 +440,15 @@ int Calc_DWQB_PLO(const PLO_Forces *forces, const PLO_Material *material,
     Get_Mask_Law_Options(mask, &saved_options);
     result->flags |= PLO_RAN;
     const double *v = DWQB_Values.value;
-    PLO_Options o = {0, v[DWQB_V_PHI], v[DWQB_V_YC], v[DWQB_V_ZC], v[DWQB_V_YM], v[DWQB_V_ZM],
-                     0.001, 100.0, 0.0};
+    PLO_Options o = {0,     v[DWQB_V_PHI], v[DWQB_V_YC], v[DWQB_V_ZC], v[DWQB_V_YM], v[DWQB_V_ZM],
+                     0.001, 100.0,         0.0};
     if (options)
         o = *options;
 
     // Warping equilibrium only where warping matters against St. Venant torsion.
-    const bool no_warping =
-        (o.flags & PLO_NO_WARPING) ||
-        (!(o.flags & PLO_FORCE_WARPING) &&
-         v[DWQB_V_IW] <= o.L * o.L * v[DWQB_V_IT] * 4.1666666666666667e-7);
+    const bool no_warping = (o.flags & PLO_NO_WARPING) ||
+                            (!(o.flags & PLO_FORCE_WARPING) &&
+                             v[DWQB_V_IW] <= o.L * o.L * v[DWQB_V_IT] * 4.1666666666666667e-7);
     Law_Options law = saved_options;
     double saved_factors_buffer[4];
     const double *saved_factors = Get_Resultant_Factors(saved_factors_buffer);
@@ -471,7 +471,7 @@ int Calc_DWQB_PLO(const PLO_Forces *forces, const PLO_Material *material,
     Set_Mask_Mode(mode);
     Set_Mask_Law_Options(mask, &law);
 
-    double turned[8] = {forces->N, forces->V_y, forces->V_z, forces->T,
+    double turned[8] = {forces->N,   forces->V_y, forces->V_z, forces->T,
                         forces->M_y, forces->M_z, forces->T_w, forces->B};
     if (o.alpha != 0.0) {
         const double c = std::cos(o.alpha), sn = std::sin(o.alpha);
@@ -575,11 +575,11 @@ int Calc_DWQB_PLO(const PLO_Forces *forces, const PLO_Material *material,
 }
 
 int Calc_DWQB_PLO_For_Check(const PLO_Forces *forces, const PLO_Material *material,
-                            const Check_Section_Descriptor *, PLO_Check_Record *check,
-                            const void *, PLO_Result *result, PLO_Line_Result_List **lines) {
+                            const Check_Section_Descriptor *, PLO_Check_Record *check, const void *,
+                            PLO_Result *result, PLO_Line_Result_List **lines) {
     const double *v = DWQB_Values.value;
-    PLO_Options o = {0, v[DWQB_V_PHI], v[DWQB_V_YC], v[DWQB_V_ZC], v[DWQB_V_YM], v[DWQB_V_ZM],
-                     0.001, 100.0, 0.0};
+    PLO_Options o = {0,     v[DWQB_V_PHI], v[DWQB_V_YC], v[DWQB_V_ZC], v[DWQB_V_YM], v[DWQB_V_ZM],
+                     0.001, 100.0,         0.0};
     if (check) {
         o.flags = Get_PLO_Profile_Key(nullptr, check);
         o.tolerance = Get_PLO_Profile_Dims(nullptr, check)->tolerance;

@@ -10,22 +10,22 @@
 #include "section/mask.h"
 
 struct PLO_Forces {
-    double N;       // kN
+    double N;        // kN
     double V_y, V_z; // kN
-    double T;       // torsion, kNcm
+    double T;        // torsion, kNcm
     double M_y, M_z; // kNcm
-    double T_w;     // warping torsion, kNcm
-    double B;       // bimoment, kNcm^2
+    double T_w;      // warping torsion, kNcm
+    double B;        // bimoment, kNcm^2
 };
 
 struct PLO_Material {
-    double strength;   // caller's, not read
-    double f_y;        // kN/cm^2
-    double E;          // kN/cm^2
-    double eps_u;      // limit strain, per mille (<= 0: 150)
-    double hardening;  // hardening slope as a fraction of the secant 10 f_y 1000 / eps_u
-    double extension;  // > 0: laws extended beyond the limit strains by this factor
-    double target;     // target utilisation of the limit-state search
+    double strength;  // caller's, not read
+    double f_y;       // kN/cm^2
+    double E;         // kN/cm^2
+    double eps_u;     // limit strain, per mille (<= 0: 150)
+    double hardening; // hardening slope as a fraction of the secant 10 f_y 1000 / eps_u
+    double extension; // > 0: laws extended beyond the limit strains by this factor
+    double target;    // target utilisation of the limit-state search
 };
 
 enum {
@@ -55,7 +55,7 @@ enum : uint32_t {
 struct PLO_Result {
     uint32_t flags;
     double f_tau, f_sigma, f_pl, U;
-    Polar_Strain_Plane plane; // limit strains (per mille)
+    Polar_Strain_Plane plane;          // limit strains (per mille)
     double zero_angle, zero_y, zero_z; // zero line (rad, cm)
     double N_pl;
     double V_y_f, V_z_f, T_f;

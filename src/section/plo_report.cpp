@@ -12,12 +12,9 @@ static const char SIGMA[] = "\xCC", TAU[] = "\xD6", EPS[] = "\xBE", ALPHA[] = "\
                   TWIST[] = "\xCA", DELTA[] = "\xA3", PERMILLE[] = "\x89";
 static const double DEGREES = 57.29577951308232;
 
-int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result(const Triangulation_Node *node,
-                                                    Cross_Section_Mask *mask,
-                                                    const Mask_Group *group,
-                                                    const PLO_Result *result,
-                                                    const PLO_Line_Result_List *lines,
-                                                    double *strain, double *triple) {
+int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result(
+    const Triangulation_Node *node, Cross_Section_Mask *mask, const Mask_Group *group,
+    const PLO_Result *result, const PLO_Line_Result_List *lines, double *strain, double *triple) {
     if (strain)
         *strain = 0.0;
     if (triple)
@@ -28,7 +25,8 @@ int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result(const Triangulation_Node *no
     if (result->flags & PLO_WARPING_NOT_ITERATED)
         plane.w = 0.0;
     double eps = 0.0, stress = 0.0;
-    if (!Calc_Group_Point_Stress(mask, group, &plane, node->y * 0.01, node->z * 0.01, &eps, &stress))
+    if (!Calc_Group_Point_Stress(mask, group, &plane, node->y * 0.01, node->z * 0.01, &eps,
+                                 &stress))
         return 0;
     const double sigma = 0.0001 * stress;
     const PLO_Line_Result *entry = Find_PLO_Line_Result(lines, node->line);
@@ -51,8 +49,8 @@ int Calc_DWQB_Node_PLO_Result(const Triangulation_Node *node, const PLO_Result *
                               const PLO_Line_Result_List *lines, double *strain, double *triple) {
     Cross_Section_Mask *mask = Get_Current_Strain_Iteration_Mask();
     const Mask_Group *group = node ? Find_Mask_Group_Of_Line(mask, node->line) : nullptr;
-    return Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result(node, mask, group, result, lines,
-                                                           strain, triple);
+    return Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result(node, mask, group, result, lines, strain,
+                                                           triple);
 }
 
 static int PLO_MinMax(const DWQB_Triangulation *t, int (*match)(const Triangulation_Node *, int),
@@ -96,23 +94,27 @@ static int PLO_MinMax(const DWQB_Triangulation *t, int (*match)(const Triangulat
     return ok;
 }
 
-int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_MinMax(
-    const DWQB_Triangulation *t, const PLO_Result *result, const PLO_Line_Result_List *lines,
-    double *eps_min, double *eps_max, double *minima, double *maxima) {
+int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_MinMax(const DWQB_Triangulation *t,
+                                                           const PLO_Result *result,
+                                                           const PLO_Line_Result_List *lines,
+                                                           double *eps_min, double *eps_max,
+                                                           double *minima, double *maxima) {
     return PLO_MinMax(t, nullptr, 0, result, lines, eps_min, eps_max, minima, maxima);
 }
 
-int Calc_DWQB_OUTLINE_TRIANGULATION_KEY_PLO_Result_MinMax(
-    const DWQB_Triangulation *t, int key, const PLO_Result *result,
-    const PLO_Line_Result_List *lines, double *eps_min, double *eps_max, double *minima,
-    double *maxima) {
+int Calc_DWQB_OUTLINE_TRIANGULATION_KEY_PLO_Result_MinMax(const DWQB_Triangulation *t, int key,
+                                                          const PLO_Result *result,
+                                                          const PLO_Line_Result_List *lines,
+                                                          double *eps_min, double *eps_max,
+                                                          double *minima, double *maxima) {
     return PLO_MinMax(t, _Node_Has_Key, key, result, lines, eps_min, eps_max, minima, maxima);
 }
 
-int Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax(
-    const DWQB_Triangulation *t, int line, const PLO_Result *result,
-    const PLO_Line_Result_List *lines, double *eps_min, double *eps_max, double *minima,
-    double *maxima) {
+int Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax(const DWQB_Triangulation *t, int line,
+                                                              const PLO_Result *result,
+                                                              const PLO_Line_Result_List *lines,
+                                                              double *eps_min, double *eps_max,
+                                                              double *minima, double *maxima) {
     return PLO_MinMax(t, _Node_Has_Line_Number, line, result, lines, eps_min, eps_max, minima,
                       maxima);
 }
@@ -123,21 +125,22 @@ static void Write_Strains_And_Stresses(FILE *f, const char *p, const PLO_Result 
     if (!t)
         return;
     double e_lo, e_hi, lo[3], hi[3];
-    if (!Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_MinMax(t, r, lines, &e_lo, &e_hi, lo, hi)) {
+    if (!Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_MinMax(t, r, lines, &e_lo, &e_hi, lo,
+                                                                hi)) {
         fprintf(f, "%sFehler in Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_MinMax !!!\n", p);
     } else {
         if (!(r->flags & PLO_NO_NORMAL)) {
             fprintf(f, "%sGrenzdehnungen des Querschnitts (plast.):", p);
-            fprintf(f, "  %s╬\\min╬r = %.2f %s, %s╬\\max╬r = %.2f %s\n", EPS, e_lo, PERMILLE, EPS, e_hi,
-                    PERMILLE);
+            fprintf(f, "  %s╬\\min╬r = %.2f %s, %s╬\\max╬r = %.2f %s\n", EPS, e_lo, PERMILLE, EPS,
+                    e_hi, PERMILLE);
             fprintf(f, "%sGrenznormalspannungen des Querschnitts (plast.):", p);
             fprintf(f, "  %s╬\\min╬r = %.2f MN/m╬/2╬r, %s╬\\max╬r = %.2f MN/m╬/2╬r\n", SIGMA,
                     10 * lo[0], SIGMA, 10 * hi[0]);
         }
         if (!(r->flags & PLO_NO_SHEAR)) {
             fprintf(f, "%sGrenzschubspannungen des Querschnitts (plast.):", p);
-            fprintf(f, "  %s╬\\min╬r = %.2f MN/m╬/2╬r, %s╬\\max╬r = %.2f MN/m╬/2╬r\n", TAU, 10 * lo[1],
-                    TAU, 10 * hi[1]);
+            fprintf(f, "  %s╬\\min╬r = %.2f MN/m╬/2╬r, %s╬\\max╬r = %.2f MN/m╬/2╬r\n", TAU,
+                    10 * lo[1], TAU, 10 * hi[1]);
         }
         fprintf(f, "%sGrenzvergleichsspannungen des Querschnitts (plast.):", p);
         fprintf(f, "  %s╬\\V,min╬r = %.2f MN/m╬/2╬r, %s╬\\V,max╬r = %.2f MN/m╬/2╬r\n", SIGMA,
@@ -153,14 +156,17 @@ static void Write_Strains_And_Stresses(FILE *f, const char *p, const PLO_Result 
         }
         if (!Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax(t, e.number, r, lines, &e_lo,
                                                                        &e_hi, lo, hi)) {
-            fprintf(f, "%s%3d: Fehler in Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax !!!\n",
-                    p, e.number);
+            fprintf(
+                f,
+                "%s%3d: Fehler in Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax !!!\n",
+                p, e.number);
             continue;
         }
         fprintf(f, "%s%3d:  ", p, e.number);
         fprintf(f, "%s╬\\min╬r = %.2f,  %s╬\\max╬r = %.2f", SIGMA, 10 * lo[0], SIGMA, 10 * hi[0]);
         fprintf(f, ",  %s = %.2f", TAU, 10 * hi[1]);
-        fprintf(f, ",  %s╬\\V,min╬r = %.2f,  %s╬\\V,max╬r = %.2f\n", SIGMA, 10 * lo[2], SIGMA, 10 * hi[2]);
+        fprintf(f, ",  %s╬\\V,min╬r = %.2f,  %s╬\\V,max╬r = %.2f\n", SIGMA, 10 * lo[2], SIGMA,
+                10 * hi[2]);
     }
     Free_DWQB_Triangulation(t);
 }
@@ -173,8 +179,8 @@ int Write_DWQB_PLO_Result(FILE *f, int, const char *prefix, const PLO_Forces *fo
     if (r->flags & PLO_RAN) {
         if (!(r->flags & PLO_NO_NORMAL)) {
             fprintf(f, "%sNulllinie der Grenzdehnungen (plast.):", p);
-            fprintf(f, "  y╬\\0╬r = %.2f cm, z╬\\0╬r = %.2f cm, %s = %.3f °\n", r->zero_y, r->zero_z,
-                    ALPHA, r->zero_angle * DEGREES);
+            fprintf(f, "  y╬\\0╬r = %.2f cm, z╬\\0╬r = %.2f cm, %s = %.3f °\n", r->zero_y,
+                    r->zero_z, ALPHA, r->zero_angle * DEGREES);
         }
         if (!(r->flags & PLO_WARPING_NOT_ITERATED)) {
             fprintf(f, "%sVerdrillungsableitung des Grenzzustands (plast.):", p);
@@ -190,16 +196,17 @@ int Write_DWQB_PLO_Result(FILE *f, int, const char *prefix, const PLO_Forces *fo
         if (r->flags & PLO_NO_NORMAL)
             fprintf(f, "%sKeine Normalspannungen vorhanden.\n", p);
         else
-            fprintf(f, "%smax. Lastfaktor der Normalspannungen (plast.): f╬\\%s,pl╬r = %.3f\n", p, SIGMA,
-                    r->f_sigma);
+            fprintf(f, "%smax. Lastfaktor der Normalspannungen (plast.): f╬\\%s,pl╬r = %.3f\n", p,
+                    SIGMA, r->f_sigma);
     } else if (r->flags & PLO_NO_NORMAL) {
         fprintf(f, "%smax. Lastfaktor der Schubspannungen (plast.): f╬\\%s,pl╬r = %.3f\n", p, TAU,
                 r->f_tau);
         fprintf(f, "%sKeine Normalspannungen vorhanden.\n", p);
     } else {
-        fprintf(f, "%sLastfaktor der Schubspannungen (plast.): f╬\\%s,pl╬r = %.3f\n", p, TAU, r->f_tau);
-        fprintf(f, "%smax. Lastfaktor der Normalspannungen (plast.): f╬\\%s,pl╬r = %.3f\n", p, SIGMA,
-                r->f_sigma);
+        fprintf(f, "%sLastfaktor der Schubspannungen (plast.): f╬\\%s,pl╬r = %.3f\n", p, TAU,
+                r->f_tau);
+        fprintf(f, "%smax. Lastfaktor der Normalspannungen (plast.): f╬\\%s,pl╬r = %.3f\n", p,
+                SIGMA, r->f_sigma);
     }
     if (r->flags & PLO_WARPING_NOT_ITERATED) {
         const double B = forces ? forces->B : 0.0;

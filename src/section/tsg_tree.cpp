@@ -117,8 +117,8 @@ int Build_TSG_Stress_Table(const double *forces, const TSG_Group_List *list, dou
         t = *table = nullptr;
     }
     if (!t) {
-        const size_t size =
-            sizeof(TSG_Stress_Table) + (size_t)(capacity > 0 ? capacity : 1) * sizeof(TSG_Group_Result);
+        const size_t size = sizeof(TSG_Stress_Table) +
+                            (size_t)(capacity > 0 ? capacity : 1) * sizeof(TSG_Group_Result);
         t = (TSG_Stress_Table *)Mem_Calloc(__FILE__, __LINE__, "group stress table", 1, size);
         if (!t)
             return 0;

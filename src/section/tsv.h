@@ -32,9 +32,9 @@ enum {
 };
 
 struct TSV_Section {
-    int32_t tag;  // caller's tag, carried along
-    int32_t kind; // TSV_KIND_*
-    double alpha; // principal axes to model axes, rad
+    int32_t tag;     // caller's tag, carried along
+    int32_t kind;    // TSV_KIND_*
+    double alpha;    // principal axes to model axes, rad
     double y_S, z_S; // centroid
     double y_M, z_M; // shear centre
     double y_0, z_0; // reference point O
@@ -48,10 +48,10 @@ struct TSV_Section {
 
 // Result flags.
 enum : uint32_t {
-    TSV_SHEAR_OK = 0x1,       // U_tau <= 1, reduction factors computed
-    TSV_FLANGES_OK = 0x2,     // U_MS <= 1, normal-force limits computed
-    TSV_NORMAL_OK = 0x4,      // U_N <= 1, moment limits computed
-    TSV_MOMENT_DONE = 0x8,    // U_My and U computed
+    TSV_SHEAR_OK = 0x1,    // U_tau <= 1, reduction factors computed
+    TSV_FLANGES_OK = 0x2,  // U_MS <= 1, normal-force limits computed
+    TSV_NORMAL_OK = 0x4,   // U_N <= 1, moment limits computed
+    TSV_MOMENT_DONE = 0x8, // U_My and U computed
     TSV_COMPLETE = 0xf,
     TSV_PARTIAL_FORCES = 0x10,
     TSV_RECTANGLE = 0x80000,
@@ -68,7 +68,7 @@ struct TSV_Result {
     double M_xp_o, M_xp_u, M_xp_s; // primary torsion of the plates
     double M_Sa_o, M_Sa_u;         // flange moments in their planes; rectangle: M_z about O
     double N;
-    double M;   // main moment about O; circle: resultant
+    double M;    // main moment about O; circle: resultant
     double M_ys; // main moment about the centroid
     double N_o_min, N_o_max, N_u_min, N_u_max, N_s_min, N_s_max, N_min, N_max;
     double M_min, M_max, M_s_min, M_s_max;

@@ -20,11 +20,13 @@ void Init_TSV_Result(TSV_Result *r) {
 }
 
 double Get_TSV_Governing_Utilisation(const TSV_Result *r) {
-    if ((r->flags & TSV_COMPLETE) == TSV_COMPLETE && r->U >= 0.0) return r->U;
+    if ((r->flags & TSV_COMPLETE) == TSV_COMPLETE && r->U >= 0.0)
+        return r->U;
     double g = 0.0;
     const double stages[4] = {r->U_MS, r->U_My, r->U_N, r->U_tau};
     for (double u : stages)
-        if (u > g) g = u;
+        if (u > g)
+            g = u;
     return g;
 }
 
@@ -68,10 +70,12 @@ static double Web_Moment(const Plate_Model &m, double n) {
 }
 
 static void Lower(double *value, double candidate) {
-    if (candidate < *value) *value = candidate;
+    if (candidate < *value)
+        *value = candidate;
 }
 static void Raise(double *value, double candidate) {
-    if (candidate > *value) *value = candidate;
+    if (candidate > *value)
+        *value = candidate;
 }
 
 // Moment limits about O for the normal force N; P > 0.
@@ -103,9 +107,11 @@ static void Plate_Moment_Limits(const Plate_Model &m, double N, double *M_min, d
         double W = Web_Moment(m, n_o);
         for (double Nu : {Nu_lo, Nu_hi}) {
             double No = N - n_o - Nu;
-            if (No >= No_lo && No <= No_hi) Lower(&lo, dz_o * No + dz_u * Nu - W);
+            if (No >= No_lo && No <= No_hi)
+                Lower(&lo, dz_o * No + dz_u * Nu - W);
             No = N + n_o - Nu;
-            if (No >= No_lo && No <= No_hi) Raise(&hi, dz_o * No + dz_u * Nu + W);
+            if (No >= No_lo && No <= No_hi)
+                Raise(&hi, dz_o * No + dz_u * Nu + W);
         }
     }
     if (std::fabs(2.0 * dz_u) < 0.99999 * m.h_s) {
@@ -114,16 +120,19 @@ static void Plate_Moment_Limits(const Plate_Model &m, double N, double *M_min, d
         double W = Web_Moment(m, n_u);
         for (double No : {No_lo, No_hi}) {
             double Nu = N - n_u - No;
-            if (Nu >= Nu_lo && Nu <= Nu_hi) Lower(&lo, dz_o * No + dz_u * Nu - W);
+            if (Nu >= Nu_lo && Nu <= Nu_hi)
+                Lower(&lo, dz_o * No + dz_u * Nu - W);
             Nu = N + n_u - No;
-            if (Nu >= Nu_lo && Nu <= Nu_hi) Raise(&hi, dz_o * No + dz_u * Nu + W);
+            if (Nu >= Nu_lo && Nu <= Nu_hi)
+                Raise(&hi, dz_o * No + dz_u * Nu + W);
         }
     }
     if (inside) {
         for (double No : {No_lo, No_hi})
             for (double Nu : {Nu_lo, Nu_hi}) {
                 double n = N - No - Nu;
-                if (std::fabs(n) > P) continue;
+                if (std::fabs(n) > P)
+                    continue;
                 double W = Web_Moment(m, n);
                 Lower(&lo, dz_o * No + dz_u * Nu - W);
                 Raise(&hi, dz_o * No + dz_u * Nu + W);
@@ -149,9 +158,12 @@ static void Evaluate_Plates(const TSV_Forces *f, double f_yd, const TSV_Section 
     const double A_o = top ? s->b_o * s->t_o : 0.0;
     const double A_u = bottom ? s->b_u * s->t_u : 0.0;
     const double A_s = web ? s->h_s * s->t_s : 0.0;
-    if (top) r->flags |= TSV_TOP_FLANGE;
-    if (bottom) r->flags |= TSV_BOTTOM_FLANGE;
-    if (web) r->flags |= TSV_WEB;
+    if (top)
+        r->flags |= TSV_TOP_FLANGE;
+    if (bottom)
+        r->flags |= TSV_BOTTOM_FLANGE;
+    if (web)
+        r->flags |= TSV_WEB;
     const double A = A_o + A_u + A_s;
     double p = 0.0, y_c = 0.0, z_c = 0.0;
     if (A > 0.0) {
@@ -163,7 +175,8 @@ static void Evaluate_Plates(const TSV_Forces *f, double f_yd, const TSV_Section 
     const double IT_u = bottom ? s->b_u * s->t_u * s->t_u * s->t_u / 3.0 : 0.0;
     const double IT_s = web ? s->h_s * s->t_s * s->t_s * s->t_s / 3.0 : 0.0;
     const double IT = IT_o + IT_u + IT_s;
-    if (!web || (!top && !bottom)) return;
+    if (!web || (!top && !bottom))
+        return;
 
     // Partial internal forces; N acts at the area centre of the plates.
     r->flags |= TSV_PARTIAL_FORCES;
@@ -207,16 +220,18 @@ static void Evaluate_Plates(const TSV_Forces *f, double f_yd, const TSV_Section 
     } else {
         r->tau_R = tau_R;
         const double tau_o = top ? Plate_Shear_Stress(r->V_o, r->M_xp_o, s->b_o, s->t_o) : 0.0;
-        const double tau_u =
-            bottom ? Plate_Shear_Stress(r->V_u, r->M_xp_u, s->b_u, s->t_u) : 0.0;
+        const double tau_u = bottom ? Plate_Shear_Stress(r->V_u, r->M_xp_u, s->b_u, s->t_u) : 0.0;
         const double tau_s = Plate_Shear_Stress(r->V_s, r->M_xp_s, s->h_s, s->t_s);
         r->U_tau_o = tau_o * SQRT3 / f_yd;
         r->U_tau_u = tau_u * SQRT3 / f_yd;
         r->U_tau_s = tau_s * SQRT3 / f_yd;
         r->U_tau = r->U_tau_o;
-        if (r->U_tau_u > r->U_tau) r->U_tau = r->U_tau_u;
-        if (r->U_tau_s > r->U_tau) r->U_tau = r->U_tau_s;
-        if (!(r->U_tau <= 1.0)) return;
+        if (r->U_tau_u > r->U_tau)
+            r->U_tau = r->U_tau_u;
+        if (r->U_tau_s > r->U_tau)
+            r->U_tau = r->U_tau_s;
+        if (!(r->U_tau <= 1.0))
+            return;
         r->rho_o = std::sqrt(1.0 - r->U_tau_o * r->U_tau_o);
         r->rho_u = std::sqrt(1.0 - r->U_tau_u * r->U_tau_u);
         r->rho_s = std::sqrt(1.0 - r->U_tau_s * r->U_tau_s);
@@ -235,7 +250,8 @@ static void Evaluate_Plates(const TSV_Forces *f, double f_yd, const TSV_Section 
     double N_lo[2] = {0.0, 0.0}, N_hi[2] = {0.0, 0.0}, U_MS[2] = {0.0, 0.0};
     for (int i = 0; i < 2; ++i) {
         const Flange &fl = flanges[i];
-        if (!fl.present) continue;
+        if (!fl.present)
+            continue;
         const double N_pl = fl.A * f_yd * fl.rho;
         const double M_pl = fl.b * N_pl / 4.0;
         if (M_pl == 0.0 && fl.M_Sa != 0.0) {
@@ -260,7 +276,8 @@ static void Evaluate_Plates(const TSV_Forces *f, double f_yd, const TSV_Section 
     r->U_MS_o = U_MS[0];
     r->U_MS_u = U_MS[1];
     r->U_MS = bottom && U_MS[1] > U_MS[0] ? U_MS[1] : U_MS[0];
-    if (r->U_MS > 1.0) return;
+    if (r->U_MS > 1.0)
+        return;
 
     // Normal force.
     r->flags |= TSV_FLANGES_OK;
@@ -275,7 +292,8 @@ static void Evaluate_Plates(const TSV_Forces *f, double f_yd, const TSV_Section 
     r->N_max = N_hi[0] + P + N_hi[1];
     bool empty;
     r->U_N = Mid_Range_Utilisation(N, r->N_min, r->N_max, &empty);
-    if (empty || r->U_N > 1.0) return;
+    if (empty || r->U_N > 1.0)
+        return;
 
     // Moment limits for the acting N; the web bending needs a web resistance.
     if (!(P > 0.0)) {
@@ -288,16 +306,20 @@ static void Evaluate_Plates(const TSV_Forces *f, double f_yd, const TSV_Section 
     r->M_s_max = r->M_max - z_c * N;
     r->U_My = Mid_Range_Utilisation(r->M_ys, r->M_s_min, r->M_s_max, &empty);
     r->U = r->U_N;
-    if (r->U_My > r->U) r->U = r->U_My;
-    if (r->U_tau > r->U) r->U = r->U_tau;
-    if (r->U_MS > r->U) r->U = r->U_MS;
+    if (r->U_My > r->U)
+        r->U = r->U_My;
+    if (r->U_tau > r->U)
+        r->U = r->U_tau;
+    if (r->U_MS > r->U)
+        r->U = r->U_MS;
     r->flags |= TSV_NORMAL_OK | TSV_MOMENT_DONE | TSV_HAS_U;
 }
 
 static void Evaluate_Circle(const TSV_Forces *f, double f_yd, const TSV_Section *s,
                             const Turned_Forces &t, TSV_Result *r) {
     const double D = s->h_s, th = s->t_s;
-    if (th <= 0.0 || D <= 0.0 || (D - th) / 2.0 <= 0.0) return;
+    if (th <= 0.0 || D <= 0.0 || (D - th) / 2.0 <= 0.0)
+        return;
     r->flags = TSV_CIRCLE | TSV_WEB | TSV_PARTIAL_FORCES;
     r->V_s = std::sqrt(t.V_z * t.V_z + t.V_y * t.V_y);
     r->M_xp_s = f->M_xp;
@@ -307,7 +329,8 @@ static void Evaluate_Circle(const TSV_Forces *f, double f_yd, const TSV_Section 
     double B = r_a * r_a - r_i * r_i;
     double Q = r_a * r_a * r_a - r_i * r_i * r_i;
     double tau = B != 0.0 ? r->V_s / (2.0 * B) : 0.0;
-    if (Q != 0.0) tau += 0.477464829275686 * std::fabs(f->M_xp) / Q;
+    if (Q != 0.0)
+        tau += 0.477464829275686 * std::fabs(f->M_xp) / Q;
     const double tau_R = INV_SQRT3 * f_yd;
     double rho = 1.0;
     r->f_yd = f_yd;
@@ -316,7 +339,8 @@ static void Evaluate_Circle(const TSV_Forces *f, double f_yd, const TSV_Section 
         r->U_tau_s = r->U_tau = 0.0;
     } else {
         r->U_tau = r->U_tau_s = tau * SQRT3 / f_yd;
-        if (r->U_tau > 1.0) return;
+        if (r->U_tau > 1.0)
+            return;
         rho = std::sqrt(1.0 - r->U_tau * r->U_tau);
         B *= rho;
         Q *= rho;
@@ -331,7 +355,8 @@ static void Evaluate_Circle(const TSV_Forces *f, double f_yd, const TSV_Section 
         return;
     }
     r->U_N = std::fabs(f->N) / N_pl;
-    if (r->U_N > 1.0) return;
+    if (r->U_N > 1.0)
+        return;
     const double M_pl = 1.3333333333333333 * f_yd * Q;
     if (!(M_pl > 0.0)) {
         r->U_My = TSV_NO_RESISTANCE;
@@ -345,14 +370,17 @@ static void Evaluate_Circle(const TSV_Forces *f, double f_yd, const TSV_Section 
     r->U_My = m > phi + r->U_N ? m : phi + r->U_N;
     r->flags = 0x1c0001f;
     r->U = r->U_N;
-    if (r->U_tau > r->U) r->U = r->U_tau;
-    if (r->U_My > r->U) r->U = r->U_My;
+    if (r->U_tau > r->U)
+        r->U = r->U_tau;
+    if (r->U_My > r->U)
+        r->U = r->U_My;
 }
 
 static void Evaluate_Rectangle(const TSV_Forces *f, double f_yd, const TSV_Section *s,
                                const Turned_Forces &t, TSV_Result *r) {
     const double h = s->h_s, b = s->t_s;
-    if (b <= 0.0 || h <= 0.0) return;
+    if (b <= 0.0 || h <= 0.0)
+        return;
     r->V_s = std::sqrt(t.V_z * t.V_z + t.V_y * t.V_y);
     r->M_xp_s = f->M_xp;
     r->N = f->N;
@@ -366,8 +394,8 @@ static void Evaluate_Rectangle(const TSV_Forces *f, double f_yd, const TSV_Secti
     const double k = sh * sh * (2.0 * L - sh);
     const double tau_T = k != 0.0 ? 2.0 * std::fabs(f->M_xp) / k : 0.0;
     const double tau_R = INV_SQRT3 * f_yd;
-    r->U_tau = tau_R != 0.0 ? (std::sqrt(tau_V * tau_V + tau_T * tau_T) + tau_T) * SQRT3 / f_yd
-                            : 0.0;
+    r->U_tau =
+        tau_R != 0.0 ? (std::sqrt(tau_V * tau_V + tau_T * tau_T) + tau_T) * SQRT3 / f_yd : 0.0;
     r->U_tau_s = r->U_tau;
     r->tau_R = tau_R;
     r->f_yd = f_yd;
@@ -400,9 +428,11 @@ static void Evaluate_Rectangle(const TSV_Forces *f, double f_yd, const TSV_Secti
 
 bool _Evaluate_TSV(const TSV_Forces *f, const TSV_Material *material, const TSV_Section *s,
                    TSV_Result *r) {
-    if (!r) return false;
+    if (!r)
+        return false;
     Init_TSV_Result(r);
-    if (!f || !material || !s) return true;
+    if (!f || !material || !s)
+        return true;
     Turned_Forces t = {f->V_y, f->V_z, f->M_y, f->M_z, 0.0, 0.0};
     if (s->alpha != 0.0) {
         const double c = std::cos(s->alpha), sn = std::sin(s->alpha);

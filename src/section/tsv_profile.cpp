@@ -16,28 +16,56 @@ enum { OPTION_ORIENTATION = 0x1, OPTION_EQUIVALENT_PLATES = 0x2 };
 
 // Model dimensions in the check record.
 enum {
-    D_Y0, D_Z0, D_YO, D_ZO, D_YW, D_ZW, D_YU, D_ZU,
-    D_BO, D_TO, D_HS, D_TS, D_BU, D_TU, D_ALPHA_Y, D_ALPHA_Z,
+    D_Y0,
+    D_Z0,
+    D_YO,
+    D_ZO,
+    D_YW,
+    D_ZW,
+    D_YU,
+    D_ZU,
+    D_BO,
+    D_TO,
+    D_HS,
+    D_TS,
+    D_BU,
+    D_TU,
+    D_ALPHA_Y,
+    D_ALPHA_Z,
 };
 
-static bool Is_Turned(const char *text) { return text && text[0] == '-'; }
+static bool Is_Turned(const char *text) {
+    return text && text[0] == '-';
+}
 
 // Catalogue profile: the model of its family; 0 when the method does not apply.
 static int Catalogue_Model(const char *text, const Section_Selection *sel, int options, float *d) {
-    if (!text || strlen(text) < 4) return 0;
+    if (!text || strlen(text) < 4)
+        return 0;
     const char *name = text + 4;
     const bool turned = Is_Turned(text), orient = options & OPTION_ORIENTATION;
     const int family = Get_Profile_Family(name);
     float c[PROFILE_TABLE_VALUES] = {};
     char code[16] = {};
     switch (family) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 11: case 12: break;
-    default: return 0;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 11:
+    case 12:
+        break;
+    default:
+        return 0;
     }
     if ((family == 2 && turned && orient) || (family == 3 && !turned && orient) ||
         (family == 4 && !orient) || ((family == 5 || family == 6) && orient))
         return 0;
-    if (Lookup_Profile_Values(name, c, code) != sel->source_code) return 0;
+    if (Lookup_Profile_Values(name, c, code) != sel->source_code)
+        return 0;
     const float h = c[0], b = c[1], tw = c[2], tf = c[3];
     switch (family) {
     case 1: {
@@ -144,15 +172,19 @@ static int Catalogue_Model(const char *text, const Section_Selection *sel, int o
 static int Parametric_Model(int type, const float *p, int options, float *d) {
     const bool orient = options & OPTION_ORIENTATION;
     switch (type) {
-    case 1: case 3: case 4:
-        if (type == 4 && !orient) return 0;
+    case 1:
+    case 3:
+    case 4:
+        if (type == 4 && !orient)
+            return 0;
         d[D_ZO] = -(p[0] - p[3]) / 2;
         d[D_ZU] = (p[0] - p[3]) / 2;
         d[D_BO] = d[D_BU] = p[1];
         d[D_TO] = d[D_TU] = p[3];
         d[D_TS] = type == 4 ? 2 * p[2] : p[2];
         d[D_HS] = p[0] - 2 * p[3];
-        if (type == 3) d[D_YW] = (p[1] - p[2]) / 2;
+        if (type == 3)
+            d[D_YW] = (p[1] - p[2]) / 2;
         return TSV_KIND_I;
     case 2:
         d[D_ZO] = (p[3] - p[0]) / 2;
@@ -163,7 +195,8 @@ static int Parametric_Model(int type, const float *p, int options, float *d) {
         d[D_HS] = p[0] - p[3];
         return TSV_KIND_T;
     case 5:
-        if (orient) return 0;
+        if (orient)
+            return 0;
         d[D_ZU] = (p[0] - p[3]) / 2;
         d[D_YW] = (p[1] - p[2]) / 2;
         d[D_ZW] = -p[3] / 2;
@@ -173,7 +206,8 @@ static int Parametric_Model(int type, const float *p, int options, float *d) {
         d[D_HS] = p[0] - p[3];
         return TSV_KIND_T;
     case 6: {
-        if (orient) return 0;
+        if (orient)
+            return 0;
         const float q = 2 * p[1] - p[3];
         d[D_YO] = q / 4;
         d[D_YU] = -q / 4;
@@ -189,8 +223,10 @@ static int Parametric_Model(int type, const float *p, int options, float *d) {
         d[D_HS] = p[0];
         d[D_TS] = p[2];
         return TSV_KIND_RING;
-    case 8: case 9:
-        if (!orient) return 0;
+    case 8:
+    case 9:
+        if (!orient)
+            return 0;
         d[D_ZU] = (p[7] - p[1]) / 2;
         d[D_ZO] = (p[5] - p[7]) / 2;
         d[D_ZW] = (p[5] - p[1]) / 2;
@@ -202,7 +238,8 @@ static int Parametric_Model(int type, const float *p, int options, float *d) {
         d[D_HS] = p[7] - p[1] - p[5];
         return TSV_KIND_I;
     case 10:
-        if (!orient) return 0;
+        if (!orient)
+            return 0;
         d[D_TO] = p[5];
         d[D_ZU] = p[7] / 2 - p[3];
         d[D_ZO] = (p[5] - p[7]) / 2;
@@ -233,7 +270,8 @@ static int Parametric_Model(int type, const float *p, int options, float *d) {
         d[D_HS] = p[0] - p[2] - p[1];
         return TSV_KIND_I;
     case 14:
-        if (!orient) return 0;
+        if (!orient)
+            return 0;
         d[D_TU] = p[2];
         d[D_BU] = p[0] - 2 * p[3];
         d[D_TS] = 2 * p[3];
@@ -263,18 +301,22 @@ int Calc_TSV_Resistance(int tag, const Section_Selection *sel, TSV_Check_Record 
                         const char *text, int options) {
     float *d = Get_TSV_Profile_Dims(sel, check);
     Set_TSV_Profile_Key(sel, check, 0);
-    for (int i = 0; i < 16; ++i) d[i] = 0.0f;
-    if (sel->type == 99) return 2;
+    for (int i = 0; i < 16; ++i)
+        d[i] = 0.0f;
+    if (sel->type == 99)
+        return 2;
     const int kind = sel->source_code > 0 ? Catalogue_Model(text, sel, options, d)
                                           : Parametric_Model(sel->type, check->p, options, d);
     if (kind == 0) {
-        for (int i = 0; i < 16; ++i) d[i] = 0.0f;
+        for (int i = 0; i < 16; ++i)
+            d[i] = 0.0f;
         return 2;
     }
     d[D_Y0] = d[D_YW];
     d[D_Z0] = d[D_ZW];
     Set_TSV_Profile_Key(sel, check, kind | ((tag << 4) & 0xFFFFF0) | 0x1000000);
-    if (Build_Check_Section(nullptr, sel, text, check, 1, nullptr, nullptr) > 0) return 3;
+    if (Build_Check_Section(nullptr, sel, text, check, 1, nullptr, nullptr) > 0)
+        return 3;
 
     const double *v = DWQB_Values.value;
     const int grade = Make_Grade_Key(nullptr, sel->grade_id);
@@ -288,7 +330,8 @@ int Calc_TSV_Resistance(int tag, const Section_Selection *sel, TSV_Check_Record 
 
 int Check_TSV_Resistance_With_Options(int tag, const Section_Selection *sel,
                                       TSV_Check_Record *check, const char *text, int options) {
-    if (!sel || !check || !text) return 2;
+    if (!sel || !check || !text)
+        return 2;
     return Calc_TSV_Resistance(tag, sel, check, text, options);
 }
 
@@ -314,33 +357,60 @@ int Calc_TSV_I_Section(const TSV_Forces *forces, const TSV_Material *material,
         s.z_M = v[DWQB_V_ZM];
         double *model[14] = {&s.y_0, &s.z_0, &s.y_o, &s.z_o, &s.y_w, &s.z_w, &s.y_u,
                              &s.z_u, &s.b_o, &s.t_o, &s.h_s, &s.t_s, &s.b_u, &s.t_u};
-        for (int i = 0; i < 14; ++i) *model[i] = d[i];
+        for (int i = 0; i < 14; ++i)
+            *model[i] = d[i];
     }
     return Solve_TSV(forces, material, check ? &s : nullptr, result);
 }
 
 // Whether the method applies; the builder's own rules differ for types 2 and 6 under the
 // orientation option.
-int Is_TSV_Applicable(const Section_Selection *sel, const TSV_Check_Record *check,
-                      const char *text, int options) {
-    if (!sel || !check || !text || sel->type == 99) return 0;
+int Is_TSV_Applicable(const Section_Selection *sel, const TSV_Check_Record *check, const char *text,
+                      int options) {
+    if (!sel || !check || !text || sel->type == 99)
+        return 0;
     const bool orient = options & OPTION_ORIENTATION;
     if (sel->source_code > 0) {
         const bool turned = Is_Turned(text);
         switch (strlen(text) >= 4 ? Get_Profile_Family(text + 4) : 0) {
-        case 1: case 7: case 11: case 12: return 1;
-        case 2: return !(turned && orient);
-        case 3: return !(!turned && orient);
-        case 4: return orient;
-        case 5: case 6: return !orient;
-        default: return 0;
+        case 1:
+        case 7:
+        case 11:
+        case 12:
+            return 1;
+        case 2:
+            return !(turned && orient);
+        case 3:
+            return !(!turned && orient);
+        case 4:
+            return orient;
+        case 5:
+        case 6:
+            return !orient;
+        default:
+            return 0;
         }
     }
     switch (sel->type) {
-    case 1: case 3: case 6: case 7: case 11: case 12: case 13: return 1;
-    case 4: case 8: case 9: case 10: case 14: return orient;
-    case 2: case 5: return !orient;
-    default: return 0;
+    case 1:
+    case 3:
+    case 6:
+    case 7:
+    case 11:
+    case 12:
+    case 13:
+        return 1;
+    case 4:
+    case 8:
+    case 9:
+    case 10:
+    case 14:
+        return orient;
+    case 2:
+    case 5:
+        return !orient;
+    default:
+        return 0;
     }
 }
 

@@ -13,14 +13,17 @@ static const double WINDOW_HI = 1.0;
 static const double TARGET = 0.9975;
 static const int MAX_STEPS = 100;
 
-static bool Is_Complete(const TSV_Result *r) { return (r->flags & TSV_COMPLETE) == TSV_COMPLETE; }
+static bool Is_Complete(const TSV_Result *r) {
+    return (r->flags & TSV_COMPLETE) == TSV_COMPLETE;
+}
 
 // Evaluates lambda times the forces into the context's result; returns U(lambda).
 static double Evaluate_At(TSV_Limit_Context *c, double lambda) {
     const TSV_Forces *f = c->forces;
-    TSV_Forces scaled = {lambda * f->N,    lambda * f->V_y, lambda * f->V_z, lambda * f->M_xp,
-                         lambda * f->M_y,  lambda * f->M_z, lambda * f->M_xs, lambda * f->M_w};
-    if (c->trace && c->count < c->trace_capacity) c->trace[c->count] = lambda;
+    TSV_Forces scaled = {lambda * f->N,   lambda * f->V_y, lambda * f->V_z,  lambda * f->M_xp,
+                         lambda * f->M_y, lambda * f->M_z, lambda * f->M_xs, lambda * f->M_w};
+    if (c->trace && c->count < c->trace_capacity)
+        c->trace[c->count] = lambda;
     c->count++;
     _Evaluate_TSV(&scaled, c->material, c->section, c->result);
     return Get_TSV_Governing_Utilisation(c->result);
@@ -36,7 +39,9 @@ double _TSV_Limit_Function(TSV_Limit_Context *c, int *error, double lambda) {
     return U - c->target;
 }
 
-static bool In_Window(double U) { return U >= WINDOW_LO && U <= WINDOW_HI; }
+static bool In_Window(double U) {
+    return U >= WINDOW_LO && U <= WINDOW_HI;
+}
 
 // Brent's zeroin on [lambda_lo, lambda_hi] with the method's own stops; true with *root
 // when U(root) lies in the window.
@@ -62,13 +67,15 @@ static bool Brent(TSV_Limit_Context *c, double lambda_lo, double U_lo, double la
             fc = fa;
         }
         if (std::fabs(fb) <= 0.0025) {
-            if (!In_Window(fb + TARGET)) return false;
+            if (!In_Window(fb + TARGET))
+                return false;
             *root = b;
             return true;
         }
         const double tol = 2e-12 * std::fabs(b) + 5e-13;
         const double xm = 0.5 * (cc - b);
-        if (std::fabs(xm) <= tol) return false;
+        if (std::fabs(xm) <= tol)
+            return false;
         if (std::fabs(e) >= tol && std::fabs(fa) > std::fabs(fb)) {
             double s = fb / fa, p, q;
             if (a == cc) {
@@ -98,11 +105,13 @@ static bool Brent(TSV_Limit_Context *c, double lambda_lo, double U_lo, double la
         a = b;
         fa = fb;
         b += std::fabs(d) > tol ? d : (xm > 0.0 ? tol : -tol);
-        if (evaluations >= MAX_STEPS) return false;
+        if (evaluations >= MAX_STEPS)
+            return false;
         int error;
         fb = _TSV_Limit_Function(c, &error, b);
         evaluations++;
-        if (error) return false;
+        if (error)
+            return false;
     }
 }
 
@@ -111,8 +120,10 @@ enum Finish { FINISH_NO_FACTOR, FINISH_CONVERGED, FINISH_NOT_CONVERGED };
 int _Solve_TSV_Traced(const TSV_Forces *forces, const TSV_Material *material,
                       const TSV_Section *section, TSV_Result *result, double *trace,
                       int trace_capacity, int *count) {
-    if (count) *count = 0;
-    if (!result) return 0;
+    if (count)
+        *count = 0;
+    if (!result)
+        return 0;
     const TSV_Forces given = forces ? *forces : TSV_Forces{};
     TSV_Limit_Context c = {&given, material, section, result, TARGET, trace, trace_capacity, 0};
     if (!forces || !material || !section) {
@@ -120,10 +131,10 @@ int _Solve_TSV_Traced(const TSV_Forces *forces, const TSV_Material *material,
         return 1;
     }
     const double G0 = Evaluate_At(&c, 1.0);
-    const bool search =
-        !(section->kind == TSV_KIND_RECTANGLE || G0 <= 0.005 || In_Window(G0));
+    const bool search = !(section->kind == TSV_KIND_RECTANGLE || G0 <= 0.005 || In_Window(G0));
     if (!search) {
-        if (count) *count = c.count;
+        if (count)
+            *count = c.count;
         return 1;
     }
 
@@ -198,7 +209,8 @@ int _Solve_TSV_Traced(const TSV_Forces *forces, const TSV_Material *material,
                 U_lo = U;
             }
         }
-        if (next != BRACKET && finish != FINISH_CONVERGED) lambda_star = lambda_lo;
+        if (next != BRACKET && finish != FINISH_CONVERGED)
+            lambda_star = lambda_lo;
     }
 
     if (next == BRACKET) {
@@ -212,13 +224,16 @@ int _Solve_TSV_Traced(const TSV_Forces *forces, const TSV_Material *material,
             finish = FINISH_NOT_CONVERGED;
             for (int step = 0; step < MAX_STEPS; ++step) {
                 double t = (1.0 - U_lo) / (U_hi - U_lo);
-                if (t < 0.02) t = 0.02;
-                if (t > 0.98) t = 0.98;
+                if (t < 0.02)
+                    t = 0.02;
+                if (t > 0.98)
+                    t = 0.98;
                 double lambda_new = lambda_lo + t * (lambda_hi - lambda_lo);
                 if (lambda_new <= lambda_lo || lambda_new >= lambda_hi)
                     lambda_new = 0.5 * (lambda_lo + lambda_hi);
                 U = Evaluate_At(&c, lambda_new);
-                if (!Is_Complete(result) || U <= U_lo || U >= U_hi) break;
+                if (!Is_Complete(result) || U <= U_lo || U >= U_hi)
+                    break;
                 if (U <= 1.0) {
                     lambda_lo = lambda_new;
                     U_lo = U;
@@ -247,7 +262,8 @@ int _Solve_TSV_Traced(const TSV_Forces *forces, const TSV_Material *material,
                     result->flags |= TSV_HAS_U;
                 }
             } else if (result->U <= 1.0) {
-                if (inv > result->U) result->U = inv;
+                if (inv > result->U)
+                    result->U = inv;
             } else if (inv > 1.0) {
                 result->U = inv;
             }
@@ -255,8 +271,10 @@ int _Solve_TSV_Traced(const TSV_Forces *forces, const TSV_Material *material,
             result->U = inv;
         }
     }
-    if (result->U > 990000.0) printf("tsv: result->U > 0.99e6\n");
-    if (count) *count = c.count;
+    if (result->U > 990000.0)
+        printf("tsv: result->U > 0.99e6\n");
+    if (count)
+        *count = c.count;
     return 1;
 }
 

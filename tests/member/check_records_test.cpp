@@ -45,7 +45,8 @@ TEST(Check_Records, GroupStresses) {
     // Shear shares: F_y = a11 V_y + a12 V_z + a13 T_w + a14 T_t, likewise F_z.
     g = TSG_Group{};
     const double c[9] = {0.5, 0.1, 0.2, 0.3, 0.01, 0.02, 0, 0.03, 0.04};
-    for (int i = 0; i < 9; ++i) g.c[i] = c[i];
+    for (int i = 0; i < 9; ++i)
+        g.c[i] = c[i];
     g.stress[0] = 0.1;
     g.stress[1] = 0.2;
     ASSERT_EQ(Calc_TSG_Group_Stresses(forces, &g, 0, &r), 1);

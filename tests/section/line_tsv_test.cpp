@@ -32,8 +32,10 @@ int Call(void *, void *options, void *, void *, void *result, void *lines, void 
     if (l) {
         *l = Reserve_Line_TSV_Results(*l, 2);
         (*l)->count = 2;
-        (*l)->entries[0] = Line_TSV_Line_Result{1, 0, 0.5, 1, 2, 300, 0.1, 1, 2, 3, 1.5, 10, 50, 400, 500, 0.2, 0.3, -1};
-        (*l)->entries[1] = Line_TSV_Line_Result{2, 1, 0, 0, 0, 0, 0.4, 0, 0, 0, 0.5, 5, 0, 0, 0, 0, 0.4, 1};
+        (*l)->entries[0] = Line_TSV_Line_Result{1, 0,   0.5, 1,  2,   300, 0.1, 1,   2,
+                                                3, 1.5, 10,  50, 400, 500, 0.2, 0.3, -1};
+        (*l)->entries[1] =
+            Line_TSV_Line_Result{2, 1, 0, 0, 0, 0, 0.4, 0, 0, 0, 0.5, 5, 0, 0, 0, 0, 0.4, 1};
     }
     return 1;
 }
@@ -58,7 +60,9 @@ TEST_F(Line_TSV, WithoutSolverNothingIsComputed) {
     EXPECT_EQ(r.flags, 0u);
     Line_TSV_Check_Record check = {};
     EXPECT_EQ(Calc_Line_Section_TSV_For_Check(&f, material, &check, &r, nullptr), 0);
-    EXPECT_EQ(test_files::Written([](FILE *file) { EXPECT_EQ(Write_Section_Line_Table(file, 0, ""), 0); }), "");
+    EXPECT_EQ(test_files::Written(
+                  [](FILE *file) { EXPECT_EQ(Write_Section_Line_Table(file, 0, ""), 0); }),
+              "");
     EXPECT_EQ(test_files::Written([&](FILE *file) {
                   EXPECT_EQ(Write_Line_Section_TSV_Result(file, 0, "", &f, &r, nullptr), 1);
               }),
@@ -96,18 +100,21 @@ TEST_F(Line_TSV, WarpingDecisionAndTexts) {
     const std::string text = test_files::Written(
         [&](FILE *file) { Write_Line_Section_TSV_Result(file, 0, " ", &f, &r, lines); });
     EXPECT_EQ(text,
-              " Schnittgr\x94\xE1" "en bzgl. yz-Richtung in kN, m:  My = 0.00,  Mz = 0.00,  Vy = 0.00,  Vz = 0.00\n"
-              " Teilschnittgr\x94\xE1" "en der Linien des Querschnitts in kN, m:\n"
+              " Schnittgr\x94\xE1"
+              "en bzgl. yz-Richtung in kN, m:  My = 0.00,  Mz = 0.00,  Vy = 0.00,  Vz = 0.00\n"
+              " Teilschnittgr\x94\xE1"
+              "en der Linien des Querschnitts in kN, m:\n"
               "   1:   N = 50.00,  My = 4.00,  Mz = 5.00,  Vy = 1.00,  Vz = 2.00,  T = 3.00\n"
               "   2b:  Schweissnaht:  Vy = 0.00,  Vz = 0.00,  T = 0.00\n"
               " Ausnutzungen der Linien des Querschnitts\n"
               "   1:   U\xCE\\\xCC\xCEr = 0.200,  U\xCE\\\xD6\xCEr = 0.100,  U = 0.300\n"
               "   2b:  Schweissnaht:  U\xCE\\\xD6\xCEr = U = 0.400\n"
               " max. Lastfaktor (plast.): f\xCE\\pl\xCEr = 2.000\n"
-              " Verw\x94lbungsungleichgewicht im Grenzzustand:  \xA3" "B = 1.000 kNm\xCE/2\xCEr\n"
+              " Verw\x94lbungsungleichgewicht im Grenzzustand:  \xA3"
+              "B = 1.000 kNm\xCE/2\xCEr\n"
               " Ausnutzung (ohne Verw\x94lbungsgleichgewicht):  U\xCE\\pl\xCEr = 0.500\n");
-    const std::string table =
-        test_files::Written([](FILE *file) { EXPECT_EQ(Write_Section_Line_Table(file, 0, ""), 1); });
+    const std::string table = test_files::Written(
+        [](FILE *file) { EXPECT_EQ(Write_Section_Line_Table(file, 0, ""), 1); });
     EXPECT_EQ(table.substr(0, 25), " Linien des Querschnitts:");
     EXPECT_NE(table.find("   1:   y\xCE\\s\xCEr = 1.00 cm"), std::string::npos) << table;
     EXPECT_NE(table.find("\xBA = 28.65 \xF8\n"), std::string::npos) << table;

@@ -28,16 +28,16 @@ class Mask_Eval : public ::testing::Test {
     Cross_Section_Mask *Rectangle() {
         const double y[4] = {-0.15, 0.15, 0.15, -0.15}, z[4] = {-0.25, -0.25, 0.25, 0.25};
         const double ys[1] = {0}, zs[1] = {-0.2}, as[1] = {0.001};
-        mask = Build_Concrete_Test_Mask(1, 4, y, z, 1, ys, zs, as,
-                                        Find_Named_Mask_Material("C30/37"),
-                                        Find_Named_Mask_Material("BSt 500 SA"));
+        mask =
+            Build_Concrete_Test_Mask(1, 4, y, z, 1, ys, zs, as, Find_Named_Mask_Material("C30/37"),
+                                     Find_Named_Mask_Material("BSt 500 SA"));
         return mask;
     }
     Cross_Section_Mask *mask = nullptr;
 };
 
-Material_Law One_Segment(int kind, double reference, double scale, double amplitude,
-                         double sigma0, double exponent) {
+Material_Law One_Segment(int kind, double reference, double scale, double amplitude, double sigma0,
+                         double exponent) {
     Material_Law law = {};
     law.count = 1;
     law.segments[0] = Law_Segment{reference, 1e9, 0, 0, sigma0, amplitude, scale, exponent, kind};
@@ -147,9 +147,9 @@ TEST_F(Mask_Eval, LeverArmOfTheRectangle) {
     std::vector<double> report(MASK_REPORT_SIZE, 0.0);
     ASSERT_EQ(Eval_Mask_Lever_Arm(mask, fibres, 32, report.data()), 1);
     const double x = 0.45 * 3.5 / 13.5;
-    EXPECT_NEAR(report[10], x, 1e-9);    // compression depth
-    EXPECT_NEAR(report[11], 0.45, 1e-9); // effective depth
-    EXPECT_NEAR(report[6], 500.0, 1e-6); // steel force
+    EXPECT_NEAR(report[10], x, 1e-9);                      // compression depth
+    EXPECT_NEAR(report[11], 0.45, 1e-9);                   // effective depth
+    EXPECT_NEAR(report[6], 500.0, 1e-6);                   // steel force
     EXPECT_NEAR(report[9], 0.45 - 99.0 / 238.0 * x, 1e-3); // lever arm
     for (int k = 13; k <= 16; k++)
         EXPECT_EQ(report[k], 0.0);
@@ -170,7 +170,8 @@ TEST_F(Mask_Eval, PointsOfGroupKindsAndTheReportLimit) {
     EXPECT_EQ(Count_Mask_Materials(mask), 2);
     EXPECT_STREQ(Get_Mask_Material(mask, 0)->name, "B25");
     EXPECT_EQ(Count_Mask_Groups(mask), 2);
-    EXPECT_EQ(Build_Concrete_Test_Mask(3, 4, nullptr, nullptr, 0, nullptr, nullptr, nullptr, nullptr, nullptr),
+    EXPECT_EQ(Build_Concrete_Test_Mask(3, 4, nullptr, nullptr, 0, nullptr, nullptr, nullptr,
+                                       nullptr, nullptr),
               nullptr);
     // A circle gives 32 points.
     Mask_Node *centre = New_Mask_Node(50, 0, 0);

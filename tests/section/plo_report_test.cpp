@@ -98,13 +98,14 @@ std::string Report(const PLO_Forces &f, const PLO_Result &r, const PLO_Line_Resu
 TEST_F(PLO_Report, FlagsChooseTheLines) {
     PLO_Forces f = {};
     PLO_Result r = {};
-    r.flags = 0x1000 | 0x2000 | PLO_RAN | PLO_VALID | PLO_WARPING_NOT_ITERATED |
-              PLO_SHEAR_NOT_ITERATED;
+    r.flags =
+        0x1000 | 0x2000 | PLO_RAN | PLO_VALID | PLO_WARPING_NOT_ITERATED | PLO_SHEAR_NOT_ITERATED;
     r.U = 0.00001;
     EXPECT_EQ(Report(f, r, nullptr),
               "  Keine Schubspannungen vorhanden.\n"
               "  Keine Normalspannungen vorhanden.\n"
-              "  Verw\x94lbungsungleichgewicht:  \xA3" "B = 0.000 kNm\xCE/2\xCEr\n"
+              "  Verw\x94lbungsungleichgewicht:  \xA3"
+              "B = 0.000 kNm\xCE/2\xCEr\n"
               "  Ausnutzung (ohne Verw\x94lbungsgleichgewicht, ohne Iteration der "
               "Schubausnutzung):  U\xCE\\\xCC,pl\xCEr = 0.000\n");
     r.flags = PLO_RAN | 0x1000 | 0x2000 | PLO_WARPING_NOT_ITERATED;
@@ -136,8 +137,9 @@ TEST_F(PLO_Report, WeldedIList) {
     EXPECT_NE(text.find(" Keine Schubspannungen vorhanden.\n"), std::string::npos);
     EXPECT_NE(text.find("Ausnutzung:  U\xCE\\\xCC,pl\xCEr = 0.410\n"), std::string::npos) << text;
     // The limit stresses reach f_y = 235 MN/m2 in tension and compression.
-    EXPECT_NE(text.find("\xCC\xCE\\min\xCEr = -235.00 MN/m\xCE/2\xCEr, \xCC\xCE\\max\xCEr = 235.00"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("\xCC\xCE\\min\xCEr = -235.00 MN/m\xCE/2\xCEr, \xCC\xCE\\max\xCEr = 235.00"),
+        std::string::npos)
         << text;
     test_files::Expect_Golden("plo_welded_i.oli", text);
     Free_PLO_Line_Results(lines);

@@ -211,8 +211,8 @@ TEST(TSG_Tree, LeavesByPositionAndNumber) {
     EXPECT_EQ(Count_TSG_Leaves(&t.single_list), 1); // one child: itself
     struct {
         int index, number, top, leaf;
-    } cases[] = {{0, 10, 0, -1}, {1, 20, 1, 0}, {2, 30, 1, 1}, {3, 31, 1, 2},
-                 {4, 22, 1, 3},  {5, 12, 2, 0}};
+    } cases[] = {{0, 10, 0, -1}, {1, 20, 1, 0}, {2, 30, 1, 1},
+                 {3, 31, 1, 2},  {4, 22, 1, 3}, {5, 12, 2, 0}};
     for (auto c : cases) {
         int top = -5, leaf = -5;
         const TSG_Group *g = Get_TSG_Item(&t.top_list, c.index, 1, &top, &leaf);

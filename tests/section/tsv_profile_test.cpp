@@ -130,10 +130,10 @@ TEST_F(TSV_Profile, FlatBarShapeFactorsOfTheRectangle) {
 TEST_F(TSV_Profile, ParametricModels) {
     struct Case {
         int type, options, result, kind;
-        int dim;          // an entry to check, -1 none
+        int dim; // an entry to check, -1 none
         double expected;
     } cases[] = {
-        {1, 0, 3, TSV_KIND_I, 10, 30 - 2 * 1.07}, // h_s = p0 - 2 p3
+        {1, 0, 3, TSV_KIND_I, 10, 30 - 2 * 1.07},  // h_s = p0 - 2 p3
         {3, 0, 3, TSV_KIND_I, 4, (15 - 0.71) / 2}, // channel: y_w = (p1 - p2)/2
         {2, 0, 3, TSV_KIND_T, 3, (1.07 - 30) / 2},
         {4, 0, 2, 0, -1, 0},
@@ -148,7 +148,8 @@ TEST_F(TSV_Profile, ParametricModels) {
         Section_Selection sel = {0, 0, c.type};
         TSV_Check_Record check = {};
         const float p[8] = {30, 15, 0.71f, 1.07f, 0, 0, 0, 0};
-        for (int i = 0; i < 8; ++i) check.p[i] = p[i];
+        for (int i = 0; i < 8; ++i)
+            check.p[i] = p[i];
         EXPECT_EQ(Check_TSV_Resistance_With_Options(2, &sel, &check, "    X", c.options), c.result)
             << c.type;
         EXPECT_EQ(check.key & 0xF, c.kind) << c.type;
@@ -166,8 +167,8 @@ TEST_F(TSV_Profile, Applicability) {
     TSV_Check_Record check = {};
     struct {
         int type, options, expected;
-    } cases[] = {{1, 0, 1}, {2, 0, 1}, {2, 1, 0}, {4, 0, 0}, {4, 1, 1},
-                 {6, 1, 1}, {14, 1, 1}, {0, 0, 0},  {99, 0, 0}};
+    } cases[] = {{1, 0, 1}, {2, 0, 1},  {2, 1, 0}, {4, 0, 0}, {4, 1, 1},
+                 {6, 1, 1}, {14, 1, 1}, {0, 0, 0}, {99, 0, 0}};
     for (auto c : cases) {
         sel.type = c.type;
         EXPECT_EQ(Is_TSV_Applicable(&sel, &check, "    X", c.options), c.expected) << c.type;

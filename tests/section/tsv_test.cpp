@@ -265,7 +265,7 @@ TEST(TSV_Evaluate, MissingInputsKeepInitialValues) {
         double b_o, b_u, h_s;
         uint32_t flags;
     } cases[] = {
-        {7, 15, 15, 28.93, 0},          // unknown kind
+        {7, 15, 15, 28.93, 0},               // unknown kind
         {TSV_KIND_I, 0, 0, 28.93, 0x400000}, // no flange
         {TSV_KIND_I, 15, 15, 0, 0x300000},   // no web
     };
@@ -359,7 +359,8 @@ TEST(TSV_Write, WorkedExampleList) {
                         "\xF3 144.03 kNm  \x88  U\xCE\\My\xCEr = 0.694\n"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("Ausnutzung aus Laststeigerung der Teilschnittgr\x94\xE1" "en:  "
+    EXPECT_NE(text.find("Ausnutzung aus Laststeigerung der Teilschnittgr\x94\xE1"
+                        "en:  "
                         "U\xCE\\\xCC,pl\xCEr = 0.696\n"),
               std::string::npos)
         << text;
@@ -370,7 +371,8 @@ TEST(TSV_Write, WorkedExampleList) {
 
 int Count_Lines(const std::string &text) {
     int n = 0;
-    for (char c : text) n += c == '\n';
+    for (char c : text)
+        n += c == '\n';
     return n;
 }
 
@@ -398,11 +400,14 @@ TEST(TSV_Write, LinesChosenByFlags) {
     f = Forces(0, 0, 0, 0, 1000, 0);
     Solve_TSV(&f, &STEEL, &tee, &r);
     text = Written_Result(r, "");
-    EXPECT_NE(text.find("Ausnutzung aus Schub:  U\xCE\\\xD6,o\xCEr = 0.000,  U\xCE\\\xD6,s\xCEr = 0.000  "),
-              std::string::npos)
+    EXPECT_NE(
+        text.find(
+            "Ausnutzung aus Schub:  U\xCE\\\xD6,o\xCEr = 0.000,  U\xCE\\\xD6,s\xCEr = 0.000  "),
+        std::string::npos)
         << text;
-    EXPECT_NE(text.find("Ausnutzung aus Gurtbiegung M\xCE\\Sa\xCEr:   U\xCE\\MS,o\xCEr = 0.000  \x88"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("Ausnutzung aus Gurtbiegung M\xCE\\Sa\xCEr:   U\xCE\\MS,o\xCEr = 0.000  \x88"),
+        std::string::npos)
         << text;
     EXPECT_EQ(text.find("Gurt unten"), std::string::npos);
 
@@ -423,7 +428,9 @@ TEST(TSV_Write, LinesChosenByFlags) {
     r.U = 0.5;
     EXPECT_EQ(Count_Lines(Written_Result(r)), 1);
     EXPECT_EQ(Write_TSV_Result(nullptr, 0, "", &r), 0);
-    EXPECT_EQ(test_files::Written([&](FILE *file) { EXPECT_EQ(Write_TSV_Result(file, 0, nullptr, nullptr), 0); }), "");
+    EXPECT_EQ(test_files::Written(
+                  [&](FILE *file) { EXPECT_EQ(Write_TSV_Result(file, 0, nullptr, nullptr), 0); }),
+              "");
 }
 
 } // namespace
