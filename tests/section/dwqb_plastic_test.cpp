@@ -134,3 +134,25 @@ TEST_F(DWQB_Plastic, GroupArrayCarriesTheUnitShearForces) {
 }
 
 } // namespace
+
+namespace {
+
+// A weld line (kind 1) becomes an area group without edges and without warping.
+TEST_F(DWQB_Plastic, WeldLineGetsAnEmptyGroup) {
+    Build_Flat_Plate(10, 1);
+    Add_DWQB_Node(3, 0, 3);
+    Line_Plate_Data w = {};
+    w.t_start = w.t_end = 0.5;
+    Add_DWQB_Line(2, 1, 2, 3, &w);
+    Console_Of([] { ASSERT_EQ(Calc_DWQB_Section(), 0); });
+    const double params[5] = {23.5, 21000, 150, 0, 0};
+    Cross_Section_Mask *mask = Get_DWQB_Strain_Iteration_Mask(params);
+    ASSERT_NE(mask, nullptr);
+    Mask_Group *weld = Find_Mask_Group_Of_Line(mask, 2);
+    ASSERT_NE(weld, nullptr);
+    EXPECT_EQ(Count_Group_Edges(weld), 0);
+    EXPECT_EQ(weld->warping.flags, 0u);
+    EXPECT_GT(Count_Group_Edges(Find_Mask_Group_Of_Line(mask, 1)), 3);
+}
+
+} // namespace

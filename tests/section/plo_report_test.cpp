@@ -146,3 +146,38 @@ TEST_F(PLO_Report, WeldedIList) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PLO_Report, WeldLinesInTheTriangulationAndNodeResults) {
+    Build_Flat_Plate(10, 1);
+    Add_DWQB_Node(3, 0, 3);
+    Line_Plate_Data w = {};
+    w.t_start = w.t_end = 0.5;
+    Add_DWQB_Line(2, 1, 2, 3, &w);
+    Console_Of([] { ASSERT_EQ(Calc_DWQB_Section(), 0); });
+    DWQB_Triangulation *plain = Triangulate_DWQB_Outlines(1, 0, 0, 1, 0, 2, 0, 0, nullptr);
+    ASSERT_NE(plain, nullptr);
+    for (int i = 0; i < plain->n_nodes; i++)
+        EXPECT_EQ(plain->nodes[i].line, 1);
+    Free_DWQB_Triangulation(plain);
+
+    // A node of a line without a line result: tau 0 and sigma_v = |sigma|.
+    const PLO_Material steel = {0, 23.5, 21000, 150, 0, 0, 1.0};
+    PLO_Forces f = {-100, 0, 0, 0, 0, 0, 0, 0};
+    PLO_Result r;
+    ASSERT_EQ(Calc_DWQB_PLO(&f, &steel, nullptr, &r, nullptr), 1);
+    Triangulation_Node node = {};
+    node.line = 1;
+    node.y = 1.0;
+    PLO_Line_Result_List empty = {};
+    double eps = 0, s[3] = {};
+    ASSERT_EQ(Calc_DWQB_Node_PLO_Result(&node, &r, &empty, &eps, s), 1);
+    EXPECT_NEAR(s[0], -23.5, 1e-6); // the plate yields in compression
+    EXPECT_EQ(s[1], 0.0);
+    EXPECT_NEAR(s[2], 23.5, 1e-6);
+    EXPECT_EQ(Calc_DWQB_Node_PLO_Result(&node, &r, nullptr, &eps, s), 0);
+    EXPECT_EQ(s[0], 0.0);
+}
+
+} // namespace
