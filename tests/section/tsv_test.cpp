@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "section/tsv.h"
@@ -420,6 +421,22 @@ TEST(TSV_Write, LinesChosenByFlags) {
     EXPECT_EQ(Count_Lines(text), 6) << text;
     EXPECT_NE(text.find("Laststeigerung"), std::string::npos);
     EXPECT_EQ(text.find("Reduktionsfaktoren"), std::string::npos);
+
+    // Ring: shear, reduction, normal force, moment, the method's own U and the load increase,
+    // both with the same U.
+    TSV_Section ring = {};
+    ring.kind = TSV_KIND_RING;
+    ring.h_s = 20;
+    ring.t_s = 1;
+    f = Forces(100, 0, 50, 0, 3000, 0);
+    Solve_TSV(&f, &STEEL, &ring, &r);
+    text = Written_Result(r, "");
+    EXPECT_EQ(Count_Lines(text), 6) << text;
+    char own[80], increase[80];
+    snprintf(own, sizeof own, "verfahren:  U\xCE\\\xCC\xCEr = %.3f\n", r.U);
+    snprintf(increase, sizeof increase, "U\xCE\\\xCC,pl\xCEr = %.3f\n", r.U);
+    EXPECT_NE(text.find(own), std::string::npos) << text;
+    EXPECT_NE(text.find(increase), std::string::npos) << text;
 
     // Without partial forces: at most the load-increase line.
     Init_TSV_Result(&r);
