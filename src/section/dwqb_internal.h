@@ -102,8 +102,13 @@ struct DWQB_Model {
     int last_found_id;
     DWQB_Line *last_found;
     // Masks built from the model (built with the plastic values).
-    void *mask, *plastic_mask;
+    void *mask, *plastic_mask; // Cross_Section_Mask: strain iteration, plastic values
     int mask_failed, plastic_mask_failed;
+    double mask_params[5]; // parameters the strain-iteration mask was built for
+    // Material curve of the plastic values (Stress_Strain_Parameters), made once.
+    double plastic_curve[10];
+    int plastic_curve_made;
+    double plastic_h; // its yield stress 1000 f_yd (kN/m2)
     // Provider hook.
     DWQB_Provider_Ops *provider;
     void *provider_handle;
@@ -358,3 +363,18 @@ void _Calc_Section_Record_With_Extremes(DWQB_Group_Result *group, const double *
 // Plate parts.
 int _Calc_Plate_Parts(int outline, int mode);
 DWQB_Line *_Find_Collinear_Line(const DWQB_Line *line, const DWQB_Node *node);
+
+// Masks built from the model (plastic values and strain iteration).
+struct Cross_Section_Mask;
+struct DWQB_Mask_Holder;
+int _Mask_Area_From_DWQB_Line(DWQB_Line *line, int kind, void *holder);
+int _Mask_Outline_Callback(double y0, double z0, double y1, double z1, double s0, double s1,
+                           void *holder);
+int _Mask_Warping_Callback(DWQB_Group_Result *section, void *holder);
+int _New_Mask_Callback(DWQB_Group_Result *section, void *holder);
+// Limit state about the axis at the saved local system; 1 on success.
+int _Calc_Mask_Limit_State(Cross_Section_Mask *mask, double *result, unsigned law_options,
+                           double law_value, double h, double y, double z, double angle,
+                           const double *saved_factors, int mode);
+// Deletes both masks of the model (model clear).
+void _Delete_DWQB_Masks(void);

@@ -136,10 +136,7 @@ void Clear_DWQB_Model(void) {
     m->node_head = m->node_tail = nullptr;
     m->last_found = nullptr;
     m->last_found_id = 0;
-    // Masks belong to the mask code, which is not part of this engine yet: the
-    // slots are only cleared.
-    m->mask = m->plastic_mask = nullptr;
-    m->mask_failed = m->plastic_mask_failed = 0;
+    _Delete_DWQB_Masks();
     if (m->provider_handle && m->provider && m->provider->release)
         m->provider->release(m->provider_handle, m->provider->user);
     m->provider_handle = nullptr;

@@ -46,6 +46,7 @@
 #include "profile/profile_table.h"
 #include "profile/profile_text.h"
 #include "section/dwqb_model.h"
+#include "section/mask_eval.h"
 #include "section/mask_state.h"
 #include "section/dwqb_switches.h"
 #include "sketch/sketch_palette.h"
@@ -145,6 +146,7 @@ void Reset_Process_State(void) {
     Reset_DWQB_Switches();
     Reset_DWQB_Engine();
     Reset_Mask_Settings();
+    Reset_Mask_Command();
     // oli
     Reset_Chapter_Headings();
     Reset_Diagrams();
