@@ -123,6 +123,8 @@ int Read_Tstub(FILE *file, Tstub *t) {
     int version = 0, group = 0;
     if (fscanf(file, "%d", &version) != 1 || !Check_File_Version(version, TSTUB_VERSION, 0))
         return 1;
+    if (version <= 0)
+        return 0; // nothing more stored: the record keeps its values
     if (fscanf(file, "%d", &group) != 1 || !Check_File_Version(group, TSTUB_ROW_GROUP_VERSION, 0))
         return 1;
     int n_rows = 0;
