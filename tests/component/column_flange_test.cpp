@@ -36,7 +36,7 @@ TEST_F(Column_Flange_Test, RowStiffenerDistance) {
 
 TEST_F(Column_Flange_Test, DefaultsTakeTheColumnFromHE280A) {
     Column_Flange_Bending_Record r = Defaults();
-    EXPECT_DOUBLE_EQ(8.0, r.t_wc);
+    EXPECT_NEAR(8.0, r.t_wc, 1e-5);
     // The catalogue holds single-precision values.
     EXPECT_NEAR(24.0, r.s_c, 1e-5);
     EXPECT_NEAR(13.0, r.column_flange.t, 1e-5);
