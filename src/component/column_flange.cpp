@@ -471,24 +471,6 @@ int Read_Column_Flange_Bending(FILE *file, Column_Flange_Bending_Record *r) {
     return result;
 }
 
-namespace {
-
-// Spacings " p╬\\i-j╬r = v mm", four to a line.
-void Print_Spacings(FILE *list, const char *symbol, const double *p, int count) {
-    for (int i = 0; i < count; ++i) {
-        if (i > 0) {
-            if (i % 4 == 0)
-                Write_Oli_Text(list, "\n%s", "");
-            else
-                Write_Oli_Text(list, ",");
-        }
-        Write_Oli_Text(list, " %s%d-%d╬r = %.1lf mm", symbol, i + 1, i + 2, p[i]);
-    }
-    Write_Oli_Text(list, "\n");
-}
-
-} // namespace
-
 void Print_Column_Flange_Bending_Input(Column_Flange_Bending_Record *r, FILE *list,
                                        unsigned flags) {
     if (!r || !list)
@@ -545,18 +527,8 @@ void Print_Column_Flange_Bending_Input(Column_Flange_Bending_Record *r, FILE *li
             if (mixed)
                 Write_Oli_Text(list, " (maximal)");
             Write_Oli_Text(list, "\n");
-            if (mixed) {
-                for (int i = 0; i < r->n && i < COMPONENT_MAX_ROWS; ++i) {
-                    if (i > 0)
-                        Write_Oli_Text(list, (i - 4) % 3 == 0 && i >= 4 ? "\n" : ",  ");
-                    const char *word = r->row_bolts[i] == 4 || r->row_kind[i] == 2 ? "S"
-                                       : r->row_kind[i] == 1                        ? "Innens"
-                                                                                    : "Außens";
-                    Write_Oli_Text(list, "%sReihe %d: %d %schrauben", "", i + 1,
-                                   r->row_kind[i] == 2 ? 0 : r->row_bolts[i], word);
-                }
-                Write_Oli_Text(list, "\n");
-            }
+            if (mixed)
+                _Print_Four_Bolt_Rows(list, r->n, r->row_bolts, r->row_kind);
             Write_Oli_Text(list, "%sBerechnungsmethode nach ", "");
             Write_Oli_Text(list, "%s", Get_Four_Bolt_Method_Text(r->four_bolt_method));
             Write_Oli_Text(list, "\n");
@@ -568,7 +540,7 @@ void Print_Column_Flange_Bending_Input(Column_Flange_Bending_Record *r, FILE *li
                            "", r->e1s);
         if (r->n > 1) {
             Write_Oli_Text(list, "%sAbstand der Schraubenreihen voneinander", "");
-            Print_Spacings(list, "p╬\\", r->p, r->n - 1 < 19 ? r->n - 1 : 19);
+            _Print_Spacings(list, "p╬\\", r->p, r->n - 1 < 19 ? r->n - 1 : 19);
         }
         double b_fc = r->column_flange.b;
         Write_Oli_Text(list,
@@ -597,7 +569,7 @@ void Print_Column_Flange_Bending_Input(Column_Flange_Bending_Record *r, FILE *li
                 }
                 Write_Oli_Text(list, "\n");
                 Write_Oli_Text(list, "%sAbstand der Steifen voneinander", "");
-                Print_Spacings(list, "p╬\\st,", r->p_st, r->n_st - 1 < 19 ? r->n_st - 1 : 19);
+                _Print_Spacings(list, "p╬\\st,", r->p_st, r->n_st - 1 < 19 ? r->n_st - 1 : 19);
             } else if (r->d_st > 0.001) {
                 Write_Oli_Text(list, "%sAbstand der Quersteifen voneinander d╬\\st╬r = %.1lf mm\n", "",
                                r->d_st);

@@ -614,21 +614,7 @@ int Calc_Column_Flange_Bending(Column_Flange_Bending_Record *r, FILE *list, int 
                         governing = g;
                     }
                 } else if (r->group_option == 1) {
-                    double sum = 0.0;
-                    for (int i = start; i <= last; ++i)
-                        sum += r->F_row[i];
-                    if (sum > res.F) {
-                        double excess = sum - res.F;
-                        for (int i = last; i >= start && excess > 0.0; --i) {
-                            r->F_row[i] -= excess;
-                            if (r->F_row[i] < 0.0) {
-                                excess = -r->F_row[i];
-                                r->F_row[i] = 0.0;
-                            } else {
-                                excess = 0.0;
-                            }
-                        }
-                    }
+                    _Reduce_Rows_By_Group(r->F_row, start, last, res.F);
                 }
             }
             // G. Group summaries.
@@ -702,11 +688,9 @@ int Calc_Column_Flange_Bending(Column_Flange_Bending_Record *r, FILE *list, int 
                 Up(w, list);
                 Write_Oli_Text(list, "%s", "");
                 for (int i = 0; i < w.n_b; ++i) {
-                    if (i > 0)
-                        Write_Oli_Text(list, ",  ");
                     Write_Oli_Text(list, "F╬\\fc,Rd,%d╬r = %.2lf kN", i + 1, r->F_row[i] * 0.001);
-                    if (i > 0 && i % 4 == 0 && i < w.n_b - 1)
-                        Write_Oli_Text(list, "\n%s", "");
+                    if (i + 1 < w.n_b)
+                        Write_Oli_Text(list, i > 0 && i % 4 == 0 ? "\n%s" : ",  ", "");
                 }
                 Write_Oli_Text(list, "\n");
                 Down(w, list);

@@ -1,4 +1,5 @@
 #include "component/component_frame.h"
+#include "component/component_internal.h"
 
 #include <cstring>
 
@@ -81,4 +82,44 @@ void Print_Component_Factors(FILE *list, int count, const char *const *names,
     for (int i = 0; i < count; ++i)
         Write_Oli_Text(list, "%s └╬\\%s╬r = %.2lf", i ? ", " : " ", names[i], values[i]);
     Write_Oli_Text(list, "%s\n", standard_factors ? "  (genormt)" : "  (benutzerdefiniert)");
+}
+
+void _Print_Spacings(FILE *list, const char *symbol, const double *p, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) {
+            if (i % 4 == 0)
+                Write_Oli_Text(list, "\n%s", "");
+            else
+                Write_Oli_Text(list, ",");
+        }
+        Write_Oli_Text(list, " %s%d-%d╬r = %.1lf mm", symbol, i + 1, i + 2, p[i]);
+    }
+    Write_Oli_Text(list, "\n");
+}
+
+void _Print_Four_Bolt_Rows(FILE *list, int n, const int *bolts, const int *kinds) {
+    for (int i = 0; i < n && i < 20; ++i) {
+        if (i > 0)
+            Write_Oli_Text(list, i >= 4 && (i - 4) % 3 == 0 ? "\n" : ",  ");
+        const char *word = bolts[i] == 4 || kinds[i] == 2 ? "S" : kinds[i] == 1 ? "Innens" : "Außens";
+        Write_Oli_Text(list, "%sReihe %d: %d %schrauben", "", i + 1, kinds[i] == 2 ? 0 : bolts[i],
+                       word);
+    }
+    Write_Oli_Text(list, "\n");
+}
+
+void _Reduce_Rows_By_Group(double *F_row, int first, int last, double F_group) {
+    double sum = 0.0;
+    for (int i = first; i <= last; ++i)
+        sum += F_row[i];
+    double excess = sum - F_group;
+    for (int i = last; i >= first && excess > 0.0; --i) {
+        F_row[i] -= excess;
+        if (F_row[i] < 0.0) {
+            excess = -F_row[i];
+            F_row[i] = 0.0;
+        } else {
+            excess = 0.0;
+        }
+    }
 }
