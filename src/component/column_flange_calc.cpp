@@ -229,6 +229,15 @@ int Compute_Group(Flange_Work &w, int first, int last, double p_min, int end_gro
         double e_x;
         int inner;
         Group_End_Row(w, i, first, last, &e_x, &inner);
+        // The row's e and m (the report shows w within w_s).
+        w.t.b_p = w.b_fc;
+        w.t.e = e;
+        if (w.detailed)
+            Write_Oli_Text(w.list, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", "", e);
+        double m = Row_m(w, 0.8 * r->s_c + wd, e, w.L > 1 ? w.list : nullptr, w.L > 1 ? w.L : 0);
+        r->m_row[i] = m;
+        if (m < 0.001)
+            return 1;
         // Spacing of the row in the group.
         double spacing = i == first ? p[i] : i == last ? p[i - 1] : 0.5 * (p[i - 1] + p[i]);
         if (i != first && i != last && fabs(p[i - 1] - p[i]) > 0.5 * p_min + 0.001) {
@@ -262,9 +271,11 @@ int Compute_Group(Flange_Work &w, int first, int last, double p_min, int end_gro
                 inner = 1;
         }
         Pair_Of_Four(w, i, &wd, &e, 0);
-        double m;
-        if (Row_Geometry(w, i, e, 0.8 * r->s_c + wd, e, e_x, inner, m2, &m))
-            return 1;
+        w.t.m = m;
+        w.t.m2 = m2;
+        w.t.e1 = e_x;
+        w.t.inner_row = inner;
+        w.t.w2 = w.four ? r->w2 : 0.0;
         if (Row_Lengths(w, i, 1, end_group && w.L <= 1 ? nullptr : w.list))
             return 1;
         sum1 += w.t.l_eff_1;

@@ -70,10 +70,6 @@ void Report_Tstub_Resistance_Failure(FILE *list) {
                        "", Get_Red_Colour_Mark(), Get_Colour_Reset_Mark());
 }
 
-void Raise_Component_Indent(void) { Set_Oli_Left_Indent(Get_Oli_Left_Indent() + 0.3); }
-
-void Lower_Component_Indent(void) { Set_Oli_Left_Indent(Get_Oli_Left_Indent() - 0.3); }
-
 void Print_Component_Factors(FILE *list, int count, const char *const *names,
                              const double *values, int standard_factors) {
     if (!list)

@@ -18,10 +18,6 @@ void Calc_Cumulative_Positions(int n, double *positions, double x0, const double
 void Report_Tstub_Length_Failure(FILE *list);
 void Report_Tstub_Resistance_Failure(FILE *list);
 
-// Indent helpers of the component blocks: one step is 0.3 cm.
-void Raise_Component_Indent(void);
-void Lower_Component_Indent(void);
-
 // The factor line ending every input print, e.g. names {"M0", "M2"}.
 void Print_Component_Factors(FILE *list, int count, const char *const *names,
                              const double *values, int standard_factors);

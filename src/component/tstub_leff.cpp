@@ -19,14 +19,20 @@ void _Set_Tstub_Prefixes(const char *box, const char *list) {
     snprintf(_Tstub_List_Prefix, sizeof _Tstub_List_Prefix, "%s", list ? list : "");
 }
 
+// The indent is kept on a grid of 0.001 cm: steps up and down return exactly to 0.
+static void Step_Indent(double step) {
+    double indent = Get_Oli_Left_Indent() + step;
+    Set_Oli_Left_Indent(std::round(indent * 1000.0) / 1000.0);
+}
+
 void _Indent_Up(FILE *list) {
     if (list)
-        Set_Oli_Left_Indent(Get_Oli_Left_Indent() + 0.3);
+        Step_Indent(0.3);
 }
 
 void _Indent_Down(FILE *list) {
     if (list)
-        Set_Oli_Left_Indent(Get_Oli_Left_Indent() - 0.3);
+        Step_Indent(-0.3);
 }
 
 namespace {

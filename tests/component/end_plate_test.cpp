@@ -12,40 +12,6 @@
 #include "tests/component/component_fixture.h"
 #include "tests/support/profile_tables.h"
 
-// The IH2.1 end plate of the beam splice: IPE400 S355, plate 20 x 240 x 430, h_pü 15,
-// e1 64, p 302, e2 30, w2 55, a_f 7, a_w 5, M20 8.8 HV, four bolts per row, method 0.
-inline End_Plate_Bending_Record IH2_1_End_Plate() {
-    End_Plate_Bending_Record r;
-    Init_End_Plate_Bending(&r);
-    r.gamma_M0 = 1.0;
-    r.gamma_M2 = 1.25;
-    r.gamma_M7 = 1.1;
-    r.beam_from_profile = 1;
-    Set_Profile_From_Name(&r.beam, "IPE400");
-    r.beam.material.grade = 2;
-    r.end_plate.t = 20;
-    r.end_plate.b = 240;
-    r.end_plate.l = 430;
-    r.end_plate.material.grade = 2;
-    r.h_pu = 15;
-    r.e1 = 64;
-    r.p[0] = 302;
-    r.e2 = 30;
-    r.w2 = 55;
-    r.a_f = 7;
-    r.a_w = 5;
-    r.n = r.n_g = 2;
-    r.bolts_per_row = 4;
-    r.row_bolts[0] = r.row_bolts[1] = 4;
-    r.four_bolt_method = 0;
-    r.alternative_method = 1;
-    Init_Fastener(&r.fastener);
-    r.fastener.size_index = 6;
-    r.fastener.grade_index = BOLT_GRADE_8_8;
-    r.fastener.hv = 1;
-    return r;
-}
-
 class End_Plate_Test : public Component_Fixture {
   protected:
     test_files::Shipped_Profile_Tables tables;
