@@ -24,3 +24,8 @@ void _Print_Four_Bolt_Rows(FILE *list, int n, const int *bolts, const int *kinds
 // resistance, the excess comes off the last row, a row below 0 passing its remainder to
 // the row above, up to the first.
 void _Reduce_Rows_By_Group(double *F_row, int first, int last, double F_group);
+
+// The search method of alpha (beyond the curve alpha = 8): the step-by-step search and
+// its fast equivalent; -1.0 without a value.
+double _Alpha_By_Search_Linear(double lambda1, double lambda2);
+double _Alpha_By_Search(double lambda1, double lambda2);

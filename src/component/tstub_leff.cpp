@@ -106,20 +106,55 @@ double Alpha_By_Table(double lambda1, double lambda2) {
     return -1.0;
 }
 
-double Alpha_By_Search(double lambda1, double lambda2) {
+double Search_Difference(int i, double lambda1, double lambda2) {
+    return fabs(Alpha_Curve_Lambda1(2.76 + 0.0001 * i, lambda2, 0.001) - lambda1);
+}
+
+} // namespace
+
+// The search of the textbook method: alpha from 2.76 in steps of 0.0001, the first value
+// whose difference to the curve is a new smallest one below 0.0001.
+double _Alpha_By_Search_Linear(double lambda1, double lambda2) {
     double best = 1000.0, best_alpha = -1.0;
     for (int i = 0; i < 100000; ++i) {
-        double alpha = 2.76 + 0.0001 * i;
-        double diff = fabs(Alpha_Curve_Lambda1(alpha, lambda2, 0.001) - lambda1);
+        double diff = Search_Difference(i, lambda1, lambda2);
         if (diff < best) {
             best = diff;
-            best_alpha = alpha;
+            best_alpha = 2.76 + 0.0001 * i;
             if (diff < 0.0001)
                 break;
         }
     }
     return best < 0.001 ? best_alpha : -1.0;
 }
+
+// The same search, fast: the curves fall with alpha, so the differences fall up to the
+// crossing with lambda1; the crossing is bracketed by bisection over the step indexes and
+// the first step within 0.0001 found by walking back from it. Without a crossing in the
+// range the steps are scanned one by one.
+double _Alpha_By_Search(double lambda1, double lambda2) {
+    auto above = [&](int i) {
+        return Alpha_Curve_Lambda1(2.76 + 0.0001 * i, lambda2, 0.001) > lambda1;
+    };
+    int lo = 0, hi = 99999;
+    if (!above(lo) || above(hi))
+        return _Alpha_By_Search_Linear(lambda1, lambda2);
+    while (hi - lo > 1) {
+        int mid = (lo + hi) / 2;
+        if (above(mid))
+            lo = mid;
+        else
+            hi = mid;
+    }
+    int i = Search_Difference(lo, lambda1, lambda2) < Search_Difference(hi, lambda1, lambda2) ? lo : hi;
+    if (Search_Difference(i, lambda1, lambda2) >= 0.0001)
+        return _Alpha_By_Search_Linear(lambda1, lambda2);
+    while (i > 0 && Search_Difference(i - 1, lambda1, lambda2) < 0.0001)
+        --i;
+    return 2.76 + 0.0001 * i;
+}
+
+namespace {
 
 } // namespace
 
@@ -165,7 +200,7 @@ double Calc_Alpha_Factor(FILE *list, int detail, double m, double e, double m2) 
             label = " (s. Bild 6.11)";
         }
         if (alpha < 0.0) {
-            alpha = Alpha_By_Search(lambda1, lambda2);
+            alpha = _Alpha_By_Search(lambda1, lambda2);
             label = " (n. Stahlbau-Praxis nach EC 3)";
         }
     }

@@ -253,3 +253,13 @@ TEST_F(Tstub_Leff_Test, FourBoltMethodZeroNextToFlange) {
     EXPECT_NEAR(std::min(4 * M_PI * 40, alpha * 40), t.l_eff_1, 1e-9);
     EXPECT_NEAR(alpha * 40, t.l_eff_2, 1e-9);
 }
+
+TEST_F(Tstub_Leff_Test, FastSearchEqualsTheStepByStepSearch) {
+    // Points beyond the curve alpha = 8 and points the search cannot reach.
+    for (double l2 = 0.05; l2 < 2.0; l2 += 0.13)
+        for (double l1 = 0.02; l1 < 0.4; l1 += 0.027) {
+            double fast = _Alpha_By_Search(l1, l2), slow = _Alpha_By_Search_Linear(l1, l2);
+            EXPECT_DOUBLE_EQ(slow, fast) << l1 << " " << l2;
+        }
+    EXPECT_NEAR(11.08, _Alpha_By_Search(0.15, 1.5), 0.01);
+}
