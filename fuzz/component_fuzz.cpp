@@ -8,7 +8,11 @@
 #include "component/column_web_compression.h"
 #include "component/column_web_shear.h"
 #include "component/column_web_tension.h"
+#include "component/beam_components.h"
 #include "component/end_plate.h"
+#include "component/flange_cleat.h"
+#include "component/plate_bolt_components.h"
+#include "component/weld_component.h"
 #include "component/tstub.h"
 #include "component/tstub_compression.h"
 
@@ -36,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     FILE *file = fmemopen(const_cast<uint8_t *>(data + 1), size - 1, "r");
     if (!file)
         return 0;
-    switch (data[0] % 7) {
+    switch (data[0] % 15) {
     case 0: Run<Tstub>(file, Init_Tstub, Read_Tstub, Write_Tstub); break;
     case 1:
         Run<Tstub_Compression>(file, Init_Tstub_Compression, Read_Tstub_Compression,
@@ -58,9 +62,40 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         Run<Column_Web_Compression_Record>(file, Init_Column_Web_Compression,
                                            Read_Column_Web_Compression, Write_Column_Web_Compression);
         break;
-    default:
+    case 6:
         Run<Column_Web_Tension_Record>(file, Init_Column_Web_Tension, Read_Column_Web_Tension,
                                        Write_Column_Web_Tension);
+        break;
+    case 7:
+        Run<Flange_Cleat_Bending_Record>(file, Init_Flange_Cleat_Bending, Read_Flange_Cleat_Bending,
+                                         Write_Flange_Cleat_Bending);
+        break;
+    case 8:
+        Run<Beam_Flange_Web_Compression_Record>(file, Init_Beam_Flange_Web_Compression,
+                                                Read_Beam_Flange_Web_Compression,
+                                                Write_Beam_Flange_Web_Compression);
+        break;
+    case 9:
+        Run<Beam_Web_Tension_Record>(file, Init_Beam_Web_Tension, Read_Beam_Web_Tension,
+                                     Write_Beam_Web_Tension);
+        break;
+    case 10:
+        Run<Plate_Tension_Compression_Record>(file, Init_Plate_Tension_Compression,
+                                              Read_Plate_Tension_Compression,
+                                              Write_Plate_Tension_Compression);
+        break;
+    case 11:
+        Run<Bolts_Tension_Record>(file, Init_Bolts_Tension, Read_Bolts_Tension, Write_Bolts_Tension);
+        break;
+    case 12:
+        Run<Bolts_Shear_Record>(file, Init_Bolts_Shear, Read_Bolts_Shear, Write_Bolts_Shear);
+        break;
+    case 13:
+        Run<Plate_Bearing_Record>(file, Init_Plate_Bearing, Read_Plate_Bearing, Write_Plate_Bearing);
+        break;
+    default:
+        Run<Weld_Component_Record>(file, Init_Weld_Component, Read_Weld_Component,
+                                   Write_Weld_Component);
         break;
     }
     fclose(file);
