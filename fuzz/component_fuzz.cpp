@@ -11,7 +11,9 @@
 #include "component/beam_components.h"
 #include "component/end_plate.h"
 #include "component/flange_cleat.h"
+#include "component/haunched_beam.h"
 #include "component/plate_bolt_components.h"
+#include "component/thermal_layer.h"
 #include "component/weld_component.h"
 #include "component/tstub.h"
 #include "component/tstub_compression.h"
@@ -40,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     FILE *file = fmemopen(const_cast<uint8_t *>(data + 1), size - 1, "r");
     if (!file)
         return 0;
-    switch (data[0] % 15) {
+    switch (data[0] % 17) {
     case 0: Run<Tstub>(file, Init_Tstub, Read_Tstub, Write_Tstub); break;
     case 1:
         Run<Tstub_Compression>(file, Init_Tstub_Compression, Read_Tstub_Compression,
@@ -92,6 +94,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         break;
     case 13:
         Run<Plate_Bearing_Record>(file, Init_Plate_Bearing, Read_Plate_Bearing, Write_Plate_Bearing);
+        break;
+    case 14:
+        Run<Haunched_Beam_Record>(file, Init_Haunched_Beam, Read_Haunched_Beam, Write_Haunched_Beam);
+        break;
+    case 15:
+        Run<Thermal_Layer_Record>(file, Init_Thermal_Layer, Read_Thermal_Layer, Write_Thermal_Layer);
         break;
     default:
         Run<Weld_Component_Record>(file, Init_Weld_Component, Read_Weld_Component,
