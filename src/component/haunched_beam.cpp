@@ -454,6 +454,17 @@ int Calc_Haunched_Beam(Haunched_Beam_Record *r, FILE *list, int detail) {
         Write_Oli_Text(list, " = %.2lf kN\n", r->F_c_v_Rd * 0.001);
         _Indent_Down(out);
     }
+    // No total resistance is no pass.
+    if (r->F_c_v_Rd < -0.001) {
+        if (list)
+            Write_Oli_Text(list, "%s╬HWiderstand < 0 %s\n", "", Get_Red_Exclamation_Mark());
+        return 1;
+    }
+    if (r->F_c_v_Rd < 0.001) {
+        if (list)
+            Write_Oli_Text(list, "%s╬HWiderstand = 0 %s\n", "", Get_Blue_Exclamation_Mark());
+        return 1;
+    }
     return 0;
 }
 

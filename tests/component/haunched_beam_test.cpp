@@ -66,3 +66,15 @@ TEST_F(Haunched_Beam_Test, ProportionsAndTextForm) {
     EXPECT_EQ(second, test_files::Written([&](FILE *f) { Write_Haunched_Beam(f, &twice); }));
     EXPECT_DOUBLE_EQ(1200.0, twice.L_v);
 }
+
+TEST_F(Haunched_Beam_Test, NoTotalResistanceFails) {
+    // A flat haunch (alpha 0) of part B only: the haunch flange's cut parallel to the beam
+    // flange has no length, so part B and the total are refused.
+    Haunched_Beam_Record r;
+    Set_Haunched_Beam_Defaults(&r);
+    r.haunch_column = 0;
+    r.alpha_v = 0;
+    std::string text;
+    text = Listed([&](FILE *list) { EXPECT_EQ(1, Calc_Haunched_Beam(&r, list, 0)); });
+    EXPECT_DOUBLE_EQ(0.0, r.F_c_v_Rd);
+}
