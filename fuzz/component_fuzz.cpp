@@ -4,19 +4,19 @@
 #include <cstdio>
 
 #include "base/run_mode.h"
+#include "component/beam_components.h"
 #include "component/column_flange.h"
 #include "component/column_web_compression.h"
 #include "component/column_web_shear.h"
 #include "component/column_web_tension.h"
-#include "component/beam_components.h"
 #include "component/end_plate.h"
 #include "component/flange_cleat.h"
 #include "component/haunched_beam.h"
 #include "component/plate_bolt_components.h"
 #include "component/thermal_layer.h"
-#include "component/weld_component.h"
 #include "component/tstub.h"
 #include "component/tstub_compression.h"
+#include "component/weld_component.h"
 
 namespace {
 
@@ -43,7 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (!file)
         return 0;
     switch (data[0] % 17) {
-    case 0: Run<Tstub>(file, Init_Tstub, Read_Tstub, Write_Tstub); break;
+    case 0:
+        Run<Tstub>(file, Init_Tstub, Read_Tstub, Write_Tstub);
+        break;
     case 1:
         Run<Tstub_Compression>(file, Init_Tstub_Compression, Read_Tstub_Compression,
                                Write_Tstub_Compression);
@@ -58,11 +60,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         break;
     case 4:
         Run<Column_Web_Panel_Shear_Record>(file, Init_Column_Web_Panel_Shear,
-                                           Read_Column_Web_Panel_Shear, Write_Column_Web_Panel_Shear);
+                                           Read_Column_Web_Panel_Shear,
+                                           Write_Column_Web_Panel_Shear);
         break;
     case 5:
         Run<Column_Web_Compression_Record>(file, Init_Column_Web_Compression,
-                                           Read_Column_Web_Compression, Write_Column_Web_Compression);
+                                           Read_Column_Web_Compression,
+                                           Write_Column_Web_Compression);
         break;
     case 6:
         Run<Column_Web_Tension_Record>(file, Init_Column_Web_Tension, Read_Column_Web_Tension,
@@ -87,19 +91,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
                                               Write_Plate_Tension_Compression);
         break;
     case 11:
-        Run<Bolts_Tension_Record>(file, Init_Bolts_Tension, Read_Bolts_Tension, Write_Bolts_Tension);
+        Run<Bolts_Tension_Record>(file, Init_Bolts_Tension, Read_Bolts_Tension,
+                                  Write_Bolts_Tension);
         break;
     case 12:
         Run<Bolts_Shear_Record>(file, Init_Bolts_Shear, Read_Bolts_Shear, Write_Bolts_Shear);
         break;
     case 13:
-        Run<Plate_Bearing_Record>(file, Init_Plate_Bearing, Read_Plate_Bearing, Write_Plate_Bearing);
+        Run<Plate_Bearing_Record>(file, Init_Plate_Bearing, Read_Plate_Bearing,
+                                  Write_Plate_Bearing);
         break;
     case 14:
-        Run<Haunched_Beam_Record>(file, Init_Haunched_Beam, Read_Haunched_Beam, Write_Haunched_Beam);
+        Run<Haunched_Beam_Record>(file, Init_Haunched_Beam, Read_Haunched_Beam,
+                                  Write_Haunched_Beam);
         break;
     case 15:
-        Run<Thermal_Layer_Record>(file, Init_Thermal_Layer, Read_Thermal_Layer, Write_Thermal_Layer);
+        Run<Thermal_Layer_Record>(file, Init_Thermal_Layer, Read_Thermal_Layer,
+                                  Write_Thermal_Layer);
         break;
     default:
         Run<Weld_Component_Record>(file, Init_Weld_Component, Read_Weld_Component,

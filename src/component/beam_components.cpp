@@ -84,8 +84,10 @@ void Beam_From_Profile(Beam_Flange_Web_Compression_Record *r, FILE *list, int op
         if (list && option) {
             Write_Oli_Text(list, "%s", "");
             Write_Oli_Text(list, "Höhe des Trägers h╬\\b╬r = %.1lf mm > 600 mm", r->h);
-            Write_Oli_Text(list, "  ê  Annahme: t'╬\\w,v╬r = 0.2%st╬\\w,v╬r = %.2lf mm (für W╬\\el╬r, W╬\\pl╬r)\n",
-                           D, r->beam.t_w);
+            Write_Oli_Text(
+                list,
+                "  ê  Annahme: t'╬\\w,v╬r = 0.2%st╬\\w,v╬r = %.2lf mm (für W╬\\el╬r, W╬\\pl╬r)\n",
+                D, r->beam.t_w);
         }
         Prepare_Profile(&r->beam, nullptr, 0, "");
     }
@@ -97,13 +99,16 @@ void Beam_From_Profile(Beam_Flange_Web_Compression_Record *r, FILE *list, int op
     }
     if (list && option) {
         if (r->section_class <= 2)
-            Write_Oli_Text(list, "%splastisches Widerstandsmoment W╬\\pl╬r = %.3lf cm\xFA\n", "", r->W * 0.001);
-        else if (r->section_class == 3)
-            Write_Oli_Text(list, "%selastisches Widerstandsmoment W╬\\el,min╬r = %.3lf cm\xFA\n", "",
+            Write_Oli_Text(list, "%splastisches Widerstandsmoment W╬\\pl╬r = %.3lf cm\xFA\n", "",
                            r->W * 0.001);
-        else if (r->section_class == 4)
-            Write_Oli_Text(list, "%seffektives Widerstandsmoment W╬\\eff,min╬r = W╬\\el,min╬r = %.2lf cm\xFA\n",
+        else if (r->section_class == 3)
+            Write_Oli_Text(list, "%selastisches Widerstandsmoment W╬\\el,min╬r = %.3lf cm\xFA\n",
                            "", r->W * 0.001);
+        else if (r->section_class == 4)
+            Write_Oli_Text(
+                list,
+                "%seffektives Widerstandsmoment W╬\\eff,min╬r = W╬\\el,min╬r = %.2lf cm\xFA\n", "",
+                r->W * 0.001);
     }
     r->beam.t_w = t_w;
     Set_Plastic_Moduli_Flag(0);
@@ -134,8 +139,8 @@ int Check_Beam_Flange_Web_Compression_Input(Beam_Flange_Web_Compression_Record *
         Beam_From_Profile(r, list, option);
     // The lever h - t_f divides the moment: a beam not deeper than its flange is refused.
     int status = r->h < 0.01 || r->t_f < 0.01 || r->h - r->t_f < 0.01 || r->gamma_M0 < 0.01 ||
-                 r->section_class < 1 ||
-                 r->section_class > 4 || r->W < 0.01 || (fabs(r->V_Ed) > 0.001 && r->A_v < 0.01);
+                 r->section_class < 1 || r->section_class > 4 || r->W < 0.01 ||
+                 (fabs(r->V_Ed) > 0.001 && r->A_v < 0.01);
     if (Prepare_Steel_Material(&r->material, r->t_f, list, show_box, "Flansch: "))
         status = 1;
     return status;
@@ -159,40 +164,45 @@ int Write_Beam_Flange_Web_Compression(FILE *file, const Beam_Flange_Web_Compress
         return 1;
     if (fprintf(file, " %d\n", BEAM_FLANGE_WEB_COMPRESSION_VERSION) < 0 ||
         fprintf(file, " %d\n", r->section_class) < 0 ||
-        fprintf(file, " %lf %lf %lf %lf %lf %lf %lf\n", r->V_Ed, r->gamma_M0, r->W, 0.0, r->h, r->t_f,
-                r->A_v) < 0 ||
+        fprintf(file, " %lf %lf %lf %lf %lf %lf %lf\n", r->V_Ed, r->gamma_M0, r->W, 0.0, r->h,
+                r->t_f, r->A_v) < 0 ||
         Write_Steel_Material(file, &r->material))
         return 1;
-    if (fprintf(file, " %d", r->standard_factors) < 0 || fprintf(file, " %d\n", r->from_profile) < 0 ||
-        Write_Profile_Record(file, &r->beam))
+    if (fprintf(file, " %d", r->standard_factors) < 0 ||
+        fprintf(file, " %d\n", r->from_profile) < 0 || Write_Profile_Record(file, &r->beam))
         return 1;
-    return fprintf(file, " %d %lf %lf %lf\n", r->weld_flag, r->a_f, r->gamma_M2, r->b_f) < 0 ? 1 : 0;
+    return fprintf(file, " %d %lf %lf %lf\n", r->weld_flag, r->a_f, r->gamma_M2, r->b_f) < 0 ? 1
+                                                                                             : 0;
 }
 
 int Read_Beam_Flange_Web_Compression(FILE *file, Beam_Flange_Web_Compression_Record *r) {
     if (!file || !r)
         return 1;
     int v = 0;
-    if (fscanf(file, "%d", &v) != 1 || !Check_File_Version(v, BEAM_FLANGE_WEB_COMPRESSION_VERSION, 0))
+    if (fscanf(file, "%d", &v) != 1 ||
+        !Check_File_Version(v, BEAM_FLANGE_WEB_COMPRESSION_VERSION, 0))
         return 1;
     if (v <= 0)
         return 0;
     double dropped = 0.0;
     if (fscanf(file, "%d", &r->section_class) != 1 ||
-        fscanf(file, "%lf%lf%lf%lf%lf%lf%lf", &r->V_Ed, &r->gamma_M0, &r->W, &dropped, &r->h, &r->t_f,
-               &r->A_v) != 7 ||
+        fscanf(file, "%lf%lf%lf%lf%lf%lf%lf", &r->V_Ed, &r->gamma_M0, &r->W, &dropped, &r->h,
+               &r->t_f, &r->A_v) != 7 ||
         Read_Steel_Material(file, &r->material))
         return 1;
     if (v >= 2 && fscanf(file, "%d", &r->standard_factors) != 1)
         return 1;
-    if (v >= 3 && (fscanf(file, "%d", &r->from_profile) != 1 || Read_Profile_Record(file, &r->beam)))
+    if (v >= 3 &&
+        (fscanf(file, "%d", &r->from_profile) != 1 || Read_Profile_Record(file, &r->beam)))
         return 1;
-    if (v >= 4 && fscanf(file, " %d %lf %lf %lf", &r->weld_flag, &r->a_f, &r->gamma_M2, &r->b_f) != 4)
+    if (v >= 4 &&
+        fscanf(file, " %d %lf %lf %lf", &r->weld_flag, &r->a_f, &r->gamma_M2, &r->b_f) != 4)
         return 1;
     return 0;
 }
 
-int Calc_Beam_Flange_Web_Compression(Beam_Flange_Web_Compression_Record *r, FILE *list, int detail) {
+int Calc_Beam_Flange_Web_Compression(Beam_Flange_Web_Compression_Record *r, FILE *list,
+                                     int detail) {
     const char *D = Oli_Multiplication_Dot;
     const int L = detail;
     FILE *out = list && L >= 1 ? list : nullptr;
@@ -214,19 +224,23 @@ int Calc_Beam_Flange_Web_Compression(Beam_Flange_Web_Compression_Record *r, FILE
                 Write_Oli_Text(out, "Beanspruchung durch Biegung mit Querkraft:  ");
             } else {
                 Write_Oli_Text(out, "╬HBeanspruchung durch Biegung mit Querkraft╬r\n");
-                Write_Oli_Text(out, "%sV╬\\pl,Rd╬r = A╬\\v╬r%s(f╬\\y╬r/3╬/1/2╬r) / └╬\\M0╬r = %.1lf kN,  A╬\\v╬r = %.2lf cm²\n",
+                Write_Oli_Text(out,
+                               "%sV╬\\pl,Rd╬r = A╬\\v╬r%s(f╬\\y╬r/3╬/1/2╬r) / └╬\\M0╬r = %.1lf kN, "
+                               " A╬\\v╬r = %.2lf cm²\n",
                                "", D, V_pl * 0.001, r->A_v * 0.01);
                 _Indent_Up(out);
             }
             if (f <= 1.001) {
-                Write_Oli_Text(out, "%sV╬\\Ed╬r = %.1lf kN ¾ %.1lf kN = V╬\\pl,Rd╬r/2  ê  kein Einfluss", "",
-                               V * 0.001, 0.5 * V_pl * 0.001);
+                Write_Oli_Text(out,
+                               "%sV╬\\Ed╬r = %.1lf kN ¾ %.1lf kN = V╬\\pl,Rd╬r/2  ê  kein Einfluss",
+                               "", V * 0.001, 0.5 * V_pl * 0.001);
                 if (full)
                     Write_Oli_Text(full, " auf die Biegetragfähigkeit !");
                 Write_Oli_Text(out, "\n");
             } else {
-                Write_Oli_Text(out, "%sV╬\\Ed╬r > V╬\\pl,Rd╬r/2 = %.1lf kN  ê  Streckgrenze abmindern !\n", "",
-                               0.5 * V_pl * 0.001);
+                Write_Oli_Text(
+                    out, "%sV╬\\Ed╬r > V╬\\pl,Rd╬r/2 = %.1lf kN  ê  Streckgrenze abmindern !\n", "",
+                    0.5 * V_pl * 0.001);
                 if (L == 1) {
                     Write_Oli_Text(out, "f╬\\y╬r* = (1-╦)%sf╬\\y╬r = %.1lf N/mm²", D, f_y_red);
                     if (f_y_red < 0.001)
@@ -234,8 +248,9 @@ int Calc_Beam_Flange_Web_Compression(Beam_Flange_Web_Compression_Record *r, FILE
                     Write_Oli_Text(out, "  mit  ╦ = %.3lf", rho);
                     Write_Oli_Text(out, "\n");
                 } else {
-                    Write_Oli_Text(out, "%sf = 2%sV╬\\Ed╬r/V╬\\pl,Rd╬r = %.3lf %s 1  mit  V╬\\Ed╬r = %.1lf kN", "",
-                                   D, f, Get_Comparison_Sign(f, 1.0), V * 0.001);
+                    Write_Oli_Text(
+                        out, "%sf = 2%sV╬\\Ed╬r/V╬\\pl,Rd╬r = %.3lf %s 1  mit  V╬\\Ed╬r = %.1lf kN",
+                        "", D, f, Get_Comparison_Sign(f, 1.0), V * 0.001);
                     Write_Oli_Text(out, " ê  ╦ = (f-1)² = %.3lf", rho);
                     Write_Oli_Text(out, "\n");
                     Write_Oli_Text(out, "%s", "");
@@ -255,23 +270,29 @@ int Calc_Beam_Flange_Web_Compression(Beam_Flange_Web_Compression_Record *r, FILE
     double M = 0.0;
     if (r->gamma_M0 >= 0.001) {
         if (full) {
-            Write_Oli_Text(full, "%s╬HBeanspruchung für Querschnittsklasse %d\n", "", r->section_class);
+            Write_Oli_Text(full, "%s╬HBeanspruchung für Querschnittsklasse %d\n", "",
+                           r->section_class);
             _Indent_Up(full);
         }
         if (r->section_class >= 1 && r->section_class <= 4) {
             M = r->W * f_y_red / r->gamma_M0;
             if (out) {
                 if (r->section_class <= 2) {
-                    Write_Oli_Text(out, "%sTragfähigkeit M╬\\c,Rd╬r = M╬\\pl,Rd╬r = (W╬\\pl╬r%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kNm",
+                    Write_Oli_Text(out,
+                                   "%sTragfähigkeit M╬\\c,Rd╬r = M╬\\pl,Rd╬r = (W╬\\pl╬r%sf╬\\y╬r) "
+                                   "/ └╬\\M0╬r = %.2lf kNm",
                                    "", D, M * 1e-6);
                     Write_Oli_Text(out, ",  W╬\\pl╬r = %.2lf cm\xFA", r->W * 0.001);
                 } else if (r->section_class == 3) {
                     Write_Oli_Text(out,
-                                   "%sTragfähigkeit M╬\\c,Rd╬r = M╬\\el,Rd╬r = (W╬\\el,min╬r%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kNm",
+                                   "%sTragfähigkeit M╬\\c,Rd╬r = M╬\\el,Rd╬r = "
+                                   "(W╬\\el,min╬r%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kNm",
                                    "", D, M * 1e-6);
                     Write_Oli_Text(out, ",  W╬\\el,min╬r = %.2lf cm\xFA", r->W * 0.001);
                 } else {
-                    Write_Oli_Text(out, "%sTragfähigkeit M╬\\c,Rd╬r = (W╬\\eff,min╬r%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kNm",
+                    Write_Oli_Text(out,
+                                   "%sTragfähigkeit M╬\\c,Rd╬r = (W╬\\eff,min╬r%sf╬\\y╬r) / "
+                                   "└╬\\M0╬r = %.2lf kNm",
                                    "", D, M * 1e-6);
                     Write_Oli_Text(out, ",  W╬\\eff,min╬r = %.2lf cm\xFA", r->W * 0.001);
                 }
@@ -284,9 +305,11 @@ int Calc_Beam_Flange_Web_Compression(Beam_Flange_Web_Compression_Record *r, FILE
     double F = lever > 0.0 ? M / lever : 0.0;
     r->F_c_fb_Rd = F;
     if (list) {
-        Write_Oli_Text(list, "%s%sTragfähigkeit eines Flanschs (und Stegs) mit Druck\n", "", L >= 2 ? "╬H" : "");
+        Write_Oli_Text(list, "%s%sTragfähigkeit eines Flanschs (und Stegs) mit Druck\n", "",
+                       L >= 2 ? "╬H" : "");
         _Indent_Up(list);
-        Write_Oli_Text(list, "%sF╬\\c,f,Rd╬r = M╬\\c,Rd╬r / (h - t╬\\f╬r) = %.2lf kN", "", F * 0.001);
+        Write_Oli_Text(list, "%sF╬\\c,f,Rd╬r = M╬\\c,Rd╬r / (h - t╬\\f╬r) = %.2lf kN", "",
+                       F * 0.001);
         if (full)
             Write_Oli_Text(full, ",  (h - t╬\\f╬r) = %.1lf mm", lever);
         Write_Oli_Text(list, "\n");
@@ -306,7 +329,9 @@ int Calc_Beam_Flange_Web_Compression(Beam_Flange_Web_Compression_Record *r, FILE
             if (F - 0.01 > F_w) {
                 if (full)
                     Write_Oli_Text(full, ",  a = %.1lf mm,  l╬\\eff╬r = %.1lf mm", r->a_f, r->b_f);
-                Write_Oli_Text(list, "\n%sGesamttragfähigkeit des Flanschs:  F╬\\c,f,Rd╬r = F╬\\c,f,w,Rd╬r = %.2lf kN\n",
+                Write_Oli_Text(list,
+                               "\n%sGesamttragfähigkeit des Flanschs:  F╬\\c,f,Rd╬r = "
+                               "F╬\\c,f,w,Rd╬r = %.2lf kN\n",
                                "", F_w * 0.001);
             } else {
                 Write_Oli_Text(list, "  (‗ %.2lf kN, nicht maßgebend)\n", F * 0.001);
@@ -350,12 +375,14 @@ void Print_Beam_Flange_Web_Compression_Input(Beam_Flange_Web_Compression_Record 
         Write_Oli_Text(list, "%sQuerschnittsklasse %d\n", "", r->section_class);
     if (!r->from_profile) {
         if (r->section_class <= 2)
-            Write_Oli_Text(list, "%splastisches Widerstandsmoment W╬\\pl╬r = %.3lf cm\xFA\n", "", r->W * 0.001);
-        else if (r->section_class == 3)
-            Write_Oli_Text(list, "%selastisches Widerstandsmoment W╬\\el,min╬r = %.3lf cm\xFA\n", "",
+            Write_Oli_Text(list, "%splastisches Widerstandsmoment W╬\\pl╬r = %.3lf cm\xFA\n", "",
                            r->W * 0.001);
+        else if (r->section_class == 3)
+            Write_Oli_Text(list, "%selastisches Widerstandsmoment W╬\\el,min╬r = %.3lf cm\xFA\n",
+                           "", r->W * 0.001);
         else
-            Write_Oli_Text(list, "%seffektives Widerstandsmoment W╬\\eff╬r = %.3lf cm\xFA\n", "", r->W * 0.001);
+            Write_Oli_Text(list, "%seffektives Widerstandsmoment W╬\\eff╬r = %.3lf cm\xFA\n", "",
+                           r->W * 0.001);
     }
     if (fabs(r->V_Ed) > 0.001) {
         Write_Oli_Text(list, "%sMomenten-Querkraft-Interaktion:  Querkraft V╬\\Ed╬r = %.2lf kN", "",
@@ -450,7 +477,8 @@ int Read_Beam_Web_Tension(FILE *file, Beam_Web_Tension_Record *r) {
         else if (fscanf(file, "%lf%lf%lf", &r->t_wb, &r->b_eff_t_wb, &r->gamma_M0) == 3 &&
                  !Read_Steel_Material(file, &r->material) &&
                  (v < 2 || fscanf(file, "%d", &r->standard_factors) == 1) &&
-                 (v < 3 || fscanf(file, "%d %lf %lf", &r->weld_check_off, &r->a_w, &r->gamma_M2) == 3))
+                 (v < 3 ||
+                  fscanf(file, "%d %lf %lf", &r->weld_check_off, &r->a_w, &r->gamma_M2) == 3))
             result = 0;
     }
     r->ultimate_form = 0;
@@ -468,12 +496,14 @@ int Calc_Beam_Web_Tension(Beam_Web_Tension_Record *r, FILE *list, int detail) {
         Write_Oli_Text(out, "%s", "");
         if (L == 1) {
             Write_Oli_Text(out, "wirksame Breite");
-            Write_Oli_Text(out, " b╬\\eff,t,wb╬r = %.1lf mm  (l╬\\eff╬r aus Gk 5)\n", r->b_eff_t_wb);
+            Write_Oli_Text(out, " b╬\\eff,t,wb╬r = %.1lf mm  (l╬\\eff╬r aus Gk 5)\n",
+                           r->b_eff_t_wb);
         } else {
             Write_Oli_Text(out, "╬Hwirksame Breite\n");
             _Indent_Up(out);
             Write_Oli_Text(out, "%swirksame Breite des Trägerstegs mit Zugbeanspruchung", "");
-            Write_Oli_Text(out, " b╬\\eff,t,wb╬r = %.1lf mm  (l╬\\eff╬r aus Gk 5)\n", r->b_eff_t_wb);
+            Write_Oli_Text(out, " b╬\\eff,t,wb╬r = %.1lf mm  (l╬\\eff╬r aus Gk 5)\n",
+                           r->b_eff_t_wb);
             _Indent_Down(out);
         }
     }
@@ -483,19 +513,24 @@ int Calc_Beam_Web_Tension(Beam_Web_Tension_Record *r, FILE *list, int detail) {
     else
         F = r->gamma_M2 > 0.0 ? r->b_eff_t_wb * r->t_wb * r->material.fu / r->gamma_M2 : 0.0;
     if (list) {
-        Write_Oli_Text(list, "%s%sTragfähigkeit eines Trägerstegs mit Zugbeanspruchung\n", "", L >= 2 ? "╬H" : "");
+        Write_Oli_Text(list, "%s%sTragfähigkeit eines Trägerstegs mit Zugbeanspruchung\n", "",
+                       L >= 2 ? "╬H" : "");
         _Indent_Up(list);
         if (!r->ultimate_form) {
-            Write_Oli_Text(list, "%sF╬\\t,wb,Rd╬r = b╬\\eff,t,wb╬r%st╬\\wb╬r%sf╬\\y,wb╬r / └╬\\M0╬r = %.1lf kN", "",
-                           D, D, F * 0.001);
+            Write_Oli_Text(
+                list,
+                "%sF╬\\t,wb,Rd╬r = b╬\\eff,t,wb╬r%st╬\\wb╬r%sf╬\\y,wb╬r / └╬\\M0╬r = %.1lf kN", "",
+                D, D, F * 0.001);
             if (full)
                 Write_Oli_Text(full, ",  f╬\\y,wb╬r = %.1lf N/mm²", r->material.fy);
         } else {
-            Write_Oli_Text(list, "%sF╬\\t,wb,Rd╬r = b╬\\eff,t,wb╬r%st╬\\wb╬r%sf╬\\u,wb╬r / └╬\\M2╬r = %.1lf kN", "",
-                           D, D, F * 0.001);
+            Write_Oli_Text(
+                list,
+                "%sF╬\\t,wb,Rd╬r = b╬\\eff,t,wb╬r%st╬\\wb╬r%sf╬\\u,wb╬r / └╬\\M2╬r = %.1lf kN", "",
+                D, D, F * 0.001);
             if (full)
-                Write_Oli_Text(full, ",  f╬\\u,wb╬r = %.1lf N/mm²,  └╬\\M2╬r = %.2lf", r->material.fu,
-                               r->gamma_M2);
+                Write_Oli_Text(full, ",  f╬\\u,wb╬r = %.1lf N/mm²,  └╬\\M2╬r = %.2lf",
+                               r->material.fu, r->gamma_M2);
         }
         Write_Oli_Text(list, "\n");
         _Indent_Down(list);
@@ -520,8 +555,11 @@ int Calc_Beam_Web_Tension(Beam_Web_Tension_Record *r, FILE *list, int detail) {
             Write_Oli_Text(list, " = %.2lf kN", F_w * 0.001);
             if (F - 0.01 > F_w) {
                 if (full)
-                    Write_Oli_Text(full, ",  a = %.1lf mm,  b╬\\eff,t╬r = %.1lf mm", r->a_w, r->b_eff_t_wb);
-                Write_Oli_Text(list, "\n%sGesamttragfähigkeit des Blechs:  F╬\\t,wb,Rd╬r = F╬\\t,w,Rd╬r = %.2lf kN\n",
+                    Write_Oli_Text(full, ",  a = %.1lf mm,  b╬\\eff,t╬r = %.1lf mm", r->a_w,
+                                   r->b_eff_t_wb);
+                Write_Oli_Text(list,
+                               "\n%sGesamttragfähigkeit des Blechs:  F╬\\t,wb,Rd╬r = F╬\\t,w,Rd╬r "
+                               "= %.2lf kN\n",
                                "", F_w * 0.001);
             } else {
                 Write_Oli_Text(list, "  (‗ %.2lf kN, nicht maßgebend)\n", F * 0.001);
@@ -546,11 +584,13 @@ void Print_Beam_Web_Tension_Input(Beam_Web_Tension_Record *r, FILE *list, unsign
                    "", r->b_eff_t_wb);
     if (r->a_w > 0.1) {
         if (r->weld_check_off)
-            Write_Oli_Text(list, "%sDie Schweißnähte werden bei Ermittlung der Zugtragfähigkeit nicht "
-                                 "berücksichtigt.\n",
+            Write_Oli_Text(list,
+                           "%sDie Schweißnähte werden bei Ermittlung der Zugtragfähigkeit nicht "
+                           "berücksichtigt.\n",
                            "");
         else
-            Write_Oli_Text(list, "%sSchweißnähte zwischen Blech und Trägersteg a╬\\w╬r = %.1lf mm\n", "",
+            Write_Oli_Text(list,
+                           "%sSchweißnähte zwischen Blech und Trägersteg a╬\\w╬r = %.1lf mm\n", "",
                            r->a_w);
     }
     Write_Oli_Text(list, "%sMaterialsicherheitsbeiwert:  └╬\\M0╬r = %.2lf", "", r->gamma_M0);

@@ -124,22 +124,24 @@ int Check_Column_Flange_Bending_Input(Column_Flange_Bending_Record *r, FILE *lis
         failed = 1;
     double d_p = r->fastener.d_p;
     if (r->bolts_per_row == 4 && r->w2 < d_p) {
-        snprintf(line, sizeof line,
-                 "%sAbstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n",
-                 "", r->w2, d_p);
+        snprintf(
+            line, sizeof line,
+            "%sAbstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n",
+            "", r->w2, d_p);
         snprintf(box, sizeof box,
                  "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm", r->w2, d_p);
         Check_Message(list, show_box, &failed, line, box);
     }
     for (int i = 0; i < r->n - 1; ++i)
         if (r->p[i] < d_p) {
-            snprintf(line, sizeof line,
-                     "%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf "
-                     "mm\n",
-                     "", i + 1, i + 2, r->p[i], d_p);
+            snprintf(
+                line, sizeof line,
+                "%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf "
+                "mm\n",
+                "", i + 1, i + 2, r->p[i], d_p);
             snprintf(box, sizeof box,
-                     "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm", i + 1, i + 2,
-                     r->p[i], d_p);
+                     "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm", i + 1,
+                     i + 2, r->p[i], d_p);
             Check_Message(list, show_box, &failed, line, box);
         }
     for (int i = r->n > 0 ? r->n - 1 : 0; i < COMPONENT_MAX_ROWS; ++i)
@@ -207,14 +209,16 @@ int Check_Column_Flange_Bending_Input(Column_Flange_Bending_Record *r, FILE *lis
                      "%sStirnblech bzw. Flanschwinkel: Blechbreite b╬\\ep╬r = %.1lf mm < "
                      "b╬\\fc╬r - 2%s(e╬\\2s╬r-0.5%sd╬\\p╬r) = %.1lf mm\n",
                      "", r->b_ep, D, D, limit);
-            snprintf(box, sizeof box, "%sBlechbreite bep = %.1lf mm < %.1lf mm\n", "", r->b_ep, limit);
+            snprintf(box, sizeof box, "%sBlechbreite bep = %.1lf mm < %.1lf mm\n", "", r->b_ep,
+                     limit);
             Check_Message(list, show_box, &failed, line, box);
         }
     }
     if (r->bolts_per_row == 4 && r->four_bolt_method != 2) {
         if (r->automatic_groups && list)
-            Write_Oli_Text(list, "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe "
-                                 "nicht untersucht.\n",
+            Write_Oli_Text(list,
+                           "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe "
+                           "nicht untersucht.\n",
                            "");
         r->automatic_groups = 0;
     }
@@ -363,9 +367,8 @@ int Write_Column_Flange_Bending(FILE *file, const Column_Flange_Bending_Record *
     for (int k = 0; k < r->n_st - 1; ++k)
         if (fprintf(file, " %lf", r->p_st[k]) < 0)
             return 1;
-    if (fprintf(file, "\n") < 0 ||
-        fprintf(file, " %lf %d %lf %d\n", r->t_st_z, r->automatic_groups, r->joint_distance,
-                r->four_bolt_method) < 0)
+    if (fprintf(file, "\n") < 0 || fprintf(file, " %lf %d %lf %d\n", r->t_st_z, r->automatic_groups,
+                                           r->joint_distance, r->four_bolt_method) < 0)
         return 1;
     for (int i = 0; i < r->n; ++i)
         if (fprintf(file, " %d %d", r->row_bolts[i], r->row_kind[i]) < 0)
@@ -408,8 +411,8 @@ int Read_Cfb_Values(FILE *file, Column_Flange_Bending_Record *r, int v) {
     }
     if (v >= 5 && fscanf(file, "%d%lf", &r->bolts_per_row, &r->w2) != 2)
         return 1;
-    if (v >= 6 && (fscanf(file, "%d", &r->column_from_profile) != 1 ||
-                   Read_Profile_Record(file, &r->column)))
+    if (v >= 6 &&
+        (fscanf(file, "%d", &r->column_from_profile) != 1 || Read_Profile_Record(file, &r->column)))
         return 1;
     if (v >= 7) {
         if (fscanf(file, "%d", &r->n) != 1 || r->n < 0 || r->n > COMPONENT_MAX_ROWS)
@@ -487,8 +490,9 @@ void Print_Column_Flange_Bending_Input(Column_Flange_Bending_Record *r, FILE *li
         Print_Steel_Plate(&r->column_flange, list, 97, 0, "fc");
         _Indent_Down(list);
         Write_Oli_Text(list, "%sDicke des Stützenstegs t╬\\wc╬r = %.1lf mm\n", "", r->t_wc);
-        Write_Oli_Text(list, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Steg s╬\\c╬r = %.1lf mm\n",
-                       "", r->s_c);
+        Write_Oli_Text(
+            list, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Steg s╬\\c╬r = %.1lf mm\n",
+            "", r->s_c);
     }
     if (r->bolted) {
         Write_Oli_Text(list, "%sBreite", "");
@@ -515,7 +519,8 @@ void Print_Column_Flange_Bending_Input(Column_Flange_Bending_Record *r, FILE *li
             if (four)
                 Write_Oli_Text(list, " (nicht bei 4 Schrauben je Reihe)");
             Write_Oli_Text(list, ", Berücks. ");
-            Write_Oli_Text(list, "%s", r->group_option == 0 ? "der maßgebenden Gruppe" : "aller Gruppen");
+            Write_Oli_Text(list, "%s",
+                           r->group_option == 0 ? "der maßgebenden Gruppe" : "aller Gruppen");
             Write_Oli_Text(list, "\n");
         }
         if (four) {
@@ -534,10 +539,11 @@ void Print_Column_Flange_Bending_Input(Column_Flange_Bending_Record *r, FILE *li
             Write_Oli_Text(list, "\n");
         }
         if (r->e1s > 0.001)
-            Write_Oli_Text(list,
-                           "%sAbstand der ersten Schraubenreihe vom freien Rand der Stütze e╬\\1s╬r "
-                           "= %.1lf mm\n",
-                           "", r->e1s);
+            Write_Oli_Text(
+                list,
+                "%sAbstand der ersten Schraubenreihe vom freien Rand der Stütze e╬\\1s╬r "
+                "= %.1lf mm\n",
+                "", r->e1s);
         if (r->n > 1) {
             Write_Oli_Text(list, "%sAbstand der Schraubenreihen voneinander", "");
             _Print_Spacings(list, "p╬\\", r->p, r->n - 1 < 19 ? r->n - 1 : 19);
@@ -552,8 +558,10 @@ void Print_Column_Flange_Bending_Input(Column_Flange_Bending_Record *r, FILE *li
                            r->e2s + 0.5 * (r->b_ep - b_fc));
         Write_Oli_Text(list, "\n");
         if (four)
-            Write_Oli_Text(list, "%sAbstand der Schrauben voneinander w╬\\2╬r = %.1lf mm,  w╬\\1╬r = %.1lf mm\n",
-                           "", r->w2, b_fc - 2.0 * (r->w2 + r->e2s));
+            Write_Oli_Text(
+                list,
+                "%sAbstand der Schrauben voneinander w╬\\2╬r = %.1lf mm,  w╬\\1╬r = %.1lf mm\n", "",
+                r->w2, b_fc - 2.0 * (r->w2 + r->e2s));
         if (r->stiffeners) {
             Write_Oli_Text(list, "%sVerstärkung des Stützenstegs durch Quersteifen:\n", "");
             _Indent_Up(list);
@@ -571,30 +579,33 @@ void Print_Column_Flange_Bending_Input(Column_Flange_Bending_Record *r, FILE *li
                 Write_Oli_Text(list, "%sAbstand der Steifen voneinander", "");
                 _Print_Spacings(list, "p╬\\st,", r->p_st, r->n_st - 1 < 19 ? r->n_st - 1 : 19);
             } else if (r->d_st > 0.001) {
-                Write_Oli_Text(list, "%sAbstand der Quersteifen voneinander d╬\\st╬r = %.1lf mm\n", "",
-                               r->d_st);
+                Write_Oli_Text(list, "%sAbstand der Quersteifen voneinander d╬\\st╬r = %.1lf mm\n",
+                               "", r->d_st);
             } else {
-                Write_Oli_Text(list, "%sQuersteifen in Höhe von Druck- und Zugflansch des Trägers\n",
-                               "");
+                Write_Oli_Text(list,
+                               "%sQuersteifen in Höhe von Druck- und Zugflansch des Trägers\n", "");
             }
             Write_Oli_Text(list,
                            "%sAbstand der obersten Steife von der ersten Schraubenreihe e╬\\st╬r = "
                            "%.1lf mm\n",
                            "", r->e_st);
-            Write_Oli_Text(list,
-                           "%sDicke der Schweißnaht zwischen Steife%s und Stützenflansch a╬\\st╬r = "
-                           "%.1lf mm\n",
-                           "", r->n_st > 1 ? "n" : "", r->a_st);
+            Write_Oli_Text(
+                list,
+                "%sDicke der Schweißnaht zwischen Steife%s und Stützenflansch a╬\\st╬r = "
+                "%.1lf mm\n",
+                "", r->n_st > 1 ? "n" : "", r->a_st);
             _Indent_Down(list);
         }
-        Write_Oli_Text(list, "%sDie Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem %sVerfahren.\n",
-                       "", r->alternative_method ? "alternativen " : "Standard-");
+        Write_Oli_Text(
+            list, "%sDie Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem %sVerfahren.\n", "",
+            r->alternative_method ? "alternativen " : "Standard-");
     } else {
         Write_Oli_Text(list, "%sTrägerflansch:\n", "");
         _Indent_Up(list);
         Print_Steel_Plate(&r->beam_flange, list, 97, 0, "b");
         _Indent_Down(list);
-        Write_Oli_Text(list, "%sSchweißnahtdicke zum Anschluss des Trägers an die Stütze a = %.1lf mm\n",
+        Write_Oli_Text(list,
+                       "%sSchweißnahtdicke zum Anschluss des Trägers an die Stütze a = %.1lf mm\n",
                        "", r->a);
     }
     const char *names[3] = {"M0", "M2", "M7"};

@@ -83,8 +83,7 @@ void Copy_Column_Flange_Bending(const Column_Flange_Bending_Record *src,
                                 Column_Flange_Bending_Record *dst);
 int Write_Column_Flange_Bending(FILE *file, const Column_Flange_Bending_Record *r);
 int Read_Column_Flange_Bending(FILE *file, Column_Flange_Bending_Record *r);
-void Print_Column_Flange_Bending_Input(Column_Flange_Bending_Record *r, FILE *list,
-                                       unsigned flags);
+void Print_Column_Flange_Bending_Input(Column_Flange_Bending_Record *r, FILE *list, unsigned flags);
 
 // Clear distance m2 of row i (of n at z[]) from the nearest stiffener bordering its field
 // (n_s stiffeners at s[] with half-widths h[]); 0 when none counts.

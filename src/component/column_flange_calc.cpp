@@ -120,8 +120,8 @@ double Row_Stiffener_Distance(Flange_Work &w, int i, double wd) {
     double m2 = Calc_Row_Stiffener_Distance(i, w.n_b, w.z, w.h, w.n_st, w.s);
     if (m2 > 0.001) {
         if (w.detailed)
-            Write_Oli_Text(w.list, "%sAbstand der Schraubenachse von der Steife m╬\\2╬r = %.1lf mm", "",
-                           m2);
+            Write_Oli_Text(w.list, "%sAbstand der Schraubenachse von der Steife m╬\\2╬r = %.1lf mm",
+                           "", m2);
         if (m > 0.001 && m2 > 2.0 * m + 0.001) {
             if (w.detailed)
                 Write_Oli_Text(w.list, " > 2%sm = %.1lf mm  ê  m╬\\2╬r = 0", D, 2.0 * m);
@@ -147,8 +147,10 @@ void Pair_Of_Four(Flange_Work &w, int i, double *wd, double *e, int change_e) {
         *e = r->row_kind[i] == 1 ? r->e2s + r->w2 : r->e2s;
     r->row_bolts[i] = 2;
     if (w.detailed)
-        Write_Oli_Text(w.list, "%s4 Schrauben je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n",
-                       "", r->row_kind[i] == 1 ? "Innen" : "Außen");
+        Write_Oli_Text(
+            w.list,
+            "%s4 Schrauben je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n", "",
+            r->row_kind[i] == 1 ? "Innen" : "Außen");
 }
 
 // Sets up the T-stub's geometry of one row; returns 0, or 1 for a failure of m.
@@ -158,7 +160,8 @@ int Row_Geometry(Flange_Work &w, int i, double e, double m_ws, double m_lateral,
     w.t.b_p = w.b_fc;
     w.t.e = e;
     if (w.detailed)
-        Write_Oli_Text(w.list, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", "", e);
+        Write_Oli_Text(w.list, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", "",
+                       e);
     double m = Row_m(w, m_ws, m_lateral, w.L > 1 ? w.list : nullptr, w.L > 1 ? w.L : 0);
     r->m_row[i] = m;
     *m_out = m;
@@ -233,7 +236,8 @@ int Compute_Group(Flange_Work &w, int first, int last, double p_min, int end_gro
         w.t.b_p = w.b_fc;
         w.t.e = e;
         if (w.detailed)
-            Write_Oli_Text(w.list, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", "", e);
+            Write_Oli_Text(w.list, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n",
+                           "", e);
         double m = Row_m(w, 0.8 * r->s_c + wd, e, w.L > 1 ? w.list : nullptr, w.L > 1 ? w.L : 0);
         r->m_row[i] = m;
         if (m < 0.001)
@@ -294,10 +298,11 @@ int Compute_Group(Flange_Work &w, int first, int last, double p_min, int end_gro
             Write_Oli_Text(w.list, "╬HWirksame Länge des T-Stummelflanschs (Stützenflansch)");
         Write_Oli_Text(w.list, "\n");
         Up(w, w.list);
-        Write_Oli_Text(w.list,
-                       "%sfür Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = %.1lf mm,  "
-                       "▓l╬\\eff,cp╬r = %.1lf mm\n",
-                       "", l1, sum1);
+        Write_Oli_Text(
+            w.list,
+            "%sfür Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = %.1lf mm,  "
+            "▓l╬\\eff,cp╬r = %.1lf mm\n",
+            "", l1, sum1);
         Write_Oli_Text(w.list, "%sfür Modus 2:  ▓l╬\\eff,2╬r = ▓l╬\\eff,nc╬r = %.1lf mm\n", "", l2);
         Down(w, w.list);
     }
@@ -405,7 +410,8 @@ int Calc_Column_Flange_Bending(Column_Flange_Bending_Record *r, FILE *list, int 
     w.t.partial_factors = &w.factors;
     w.t.ultimate_option = r->ultimate_option;
     if (w.headed) {
-        Write_Oli_Text(list, "%s╬HÄquivalenter T-Stummelflansch (jede einzelne Schraubenreihe):\n", "");
+        Write_Oli_Text(list, "%s╬HÄquivalenter T-Stummelflansch (jede einzelne Schraubenreihe):\n",
+                       "");
         Write_Oli_Text(list, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = 1\n", "");
     }
     // B. Each row alone.
@@ -462,12 +468,14 @@ int Calc_Column_Flange_Bending(Column_Flange_Bending_Record *r, FILE *list, int 
             for (int i = r_f; i < w.n_b; ++i)
                 if (r->l_eff_row[i] > 0.001)
                     any_length = 1;
-            Write_Oli_Text(list, "%s%sTragfähigkeiten%s eines Stützenflanschs mit Biegung (je "
-                                 "Schraubenreihe)\n",
+            Write_Oli_Text(list,
+                           "%s%sTragfähigkeiten%s eines Stützenflanschs mit Biegung (je "
+                           "Schraubenreihe)\n",
                            "", w.headed ? "╬H" : "", any_length ? " und effektive Längen" : "");
             Up(w, list);
             for (int i = r_f; i < w.n_b; ++i) {
-                Write_Oli_Text(list, "%sF╬\\t,fc,Rd,%d╬r = %.2lf kN", "", i + 1, r->F_row[i] * 0.001);
+                Write_Oli_Text(list, "%sF╬\\t,fc,Rd,%d╬r = %.2lf kN", "", i + 1,
+                               r->F_row[i] * 0.001);
                 if (r->l_eff_row[i] > 0.001)
                     Write_Oli_Text(list, ",  l╬\\eff,%d╬r = %.1lf mm", i + 1, r->l_eff_row[i]);
                 Write_Oli_Text(list, "\n");
@@ -499,10 +507,12 @@ int Calc_Column_Flange_Bending(Column_Flange_Bending_Record *r, FILE *list, int 
                     double p_min = Smallest_Spacing(r->p, 0, c - 2);
                     if (w.headed) {
                         Add_Oli_Vertical_Space(0.3);
-                        Write_Oli_Text(list, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von "
-                                             "Schraubenreihen):\n",
+                        Write_Oli_Text(list,
+                                       "%s╬HÄquivalenter T-Stummelflansch (Gruppe von "
+                                       "Schraubenreihen):\n",
                                        "");
-                        Write_Oli_Text(list, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = %d", "", c);
+                        Write_Oli_Text(list, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = %d", "",
+                                       c);
                         Write_Oli_Text(list, " (oberhalb einer Steife)");
                         Write_Oli_Text(list, "\n");
                     }
@@ -514,8 +524,9 @@ int Calc_Column_Flange_Bending(Column_Flange_Bending_Record *r, FILE *list, int 
                         r->F_end_group = g.F;
                         r->l_eff_end_group = g.l_eff;
                         if (list) {
-                            Write_Oli_Text(list, "%s%sTragfähigkeit%s eines Stützenflanschs mit "
-                                                 "Biegung (Schraubengruppe, %d Reihen)\n",
+                            Write_Oli_Text(list,
+                                           "%s%sTragfähigkeit%s eines Stützenflanschs mit "
+                                           "Biegung (Schraubengruppe, %d Reihen)\n",
                                            "", w.headed ? "╬H" : "",
                                            g.l_eff > 0.001 ? " und effektive Länge" : "", c);
                             Up(w, list);
@@ -562,13 +573,16 @@ int Calc_Column_Flange_Bending(Column_Flange_Bending_Record *r, FILE *list, int 
                     Add_Oli_Vertical_Space(0.3);
                 if (w.headed) {
                     if (r->automatic_groups)
-                        Write_Oli_Text(list, "%s╬HÄquivalenter T-Stummelflansch (Schraubengruppe %d):\n",
+                        Write_Oli_Text(list,
+                                       "%s╬HÄquivalenter T-Stummelflansch (Schraubengruppe %d):\n",
                                        "", g + 1);
                     else
-                        Write_Oli_Text(list, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von "
-                                             "Schraubenreihen):\n",
+                        Write_Oli_Text(list,
+                                       "%s╬HÄquivalenter T-Stummelflansch (Gruppe von "
+                                       "Schraubenreihen):\n",
                                        "");
-                    Write_Oli_Text(list, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = %d", "", size);
+                    Write_Oli_Text(list, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = %d", "",
+                                   size);
                     if (r->stiffeners)
                         Write_Oli_Text(list, " (zwischen den Steifen)");
                     Write_Oli_Text(list, "\n");
@@ -599,11 +613,13 @@ int Calc_Column_Flange_Bending(Column_Flange_Bending_Record *r, FILE *list, int 
                 if (!r->automatic_groups) {
                     if (list && res.l_eff > 0.001) {
                         if (L == 0) {
-                            Write_Oli_Text(list, "%sTragfähigkeit und effektive Länge eines "
-                                                 "Stützenflanschs mit Biegung (Schraubengruppe)\n",
+                            Write_Oli_Text(list,
+                                           "%sTragfähigkeit und effektive Länge eines "
+                                           "Stützenflanschs mit Biegung (Schraubengruppe)\n",
                                            "");
                             Up(w, list);
-                            Write_Oli_Text(list, "%sF╬\\t,fc,Rd╬r = %.2lf kN,  ▓l╬\\eff╬r = %.1lf mm\n",
+                            Write_Oli_Text(list,
+                                           "%sF╬\\t,fc,Rd╬r = %.2lf kN,  ▓l╬\\eff╬r = %.1lf mm\n",
                                            "", res.F * 0.001, res.l_eff);
                             Down(w, list);
                         } else {
@@ -619,8 +635,7 @@ int Calc_Column_Flange_Bending(Column_Flange_Bending_Record *r, FILE *list, int 
                     Resistance_Verdict(list, res.F, &R);
                 } else if (r->group_option == 0) {
                     double ratio = res.F / size;
-                    if (governing_ratio < -0.001 ||
-                        (ratio > 0.001 && ratio < governing_ratio)) {
+                    if (governing_ratio < -0.001 || (ratio > 0.001 && ratio < governing_ratio)) {
                         governing_ratio = ratio;
                         governing = g;
                     }
@@ -644,8 +659,9 @@ int Calc_Column_Flange_Bending(Column_Flange_Bending_Record *r, FILE *list, int 
                     if (list) {
                         if (w.detailed)
                             Add_Oli_Vertical_Space(0.3);
-                        Write_Oli_Text(list, "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung "
-                                             "(maßgebende Schraubengruppe)\n",
+                        Write_Oli_Text(list,
+                                       "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung "
+                                       "(maßgebende Schraubengruppe)\n",
                                        "", w.headed ? "╬H" : "",
                                        l > 0.001 ? " und effektive Länge" : "");
                         Up(w, list);
@@ -668,9 +684,11 @@ int Calc_Column_Flange_Bending(Column_Flange_Bending_Record *r, FILE *list, int 
                                 any = 1;
                         if (w.detailed)
                             Add_Oli_Vertical_Space(0.3);
-                        Write_Oli_Text(list, "%s%sTragfähigkeiten%s eines Stützenflanschs mit "
-                                             "Biegung (je Schraubengruppe):\n",
-                                       "", w.headed ? "╬H" : "", any ? " und effektive Längen" : "");
+                        Write_Oli_Text(list,
+                                       "%s%sTragfähigkeiten%s eines Stützenflanschs mit "
+                                       "Biegung (je Schraubengruppe):\n",
+                                       "", w.headed ? "╬H" : "",
+                                       any ? " und effektive Längen" : "");
                         Up(w, list);
                         for (int g = 0; g < COMPONENT_MAX_ROWS; ++g) {
                             if (r->group_first[g] < 0 || r->F_group[g] < 0.001)
@@ -693,8 +711,9 @@ int Calc_Column_Flange_Bending(Column_Flange_Bending_Record *r, FILE *list, int 
             // H. Closing list of the reduced rows.
             if (r->automatic_groups && r->group_option == 1 && list) {
                 Add_Oli_Vertical_Space(0.3);
-                Write_Oli_Text(list, "%s%sTragfähigkeiten eines Stützenflanschs mit Biegung (einschl. "
-                                     "Schraubengruppen, je Schraubenreihe):\n",
+                Write_Oli_Text(list,
+                               "%s%sTragfähigkeiten eines Stützenflanschs mit Biegung (einschl. "
+                               "Schraubengruppen, je Schraubenreihe):\n",
                                "", w.headed ? "╬H" : "");
                 Up(w, list);
                 Write_Oli_Text(list, "%s", "");
@@ -727,11 +746,13 @@ int Calc_Welded(Column_Flange_Bending_Record *r, FILE *list, int L) {
     double k_raw = t_fb > 0.0 && f_y_fb > 0.0 ? (t_fc / t_fb) * (f_y_fc / f_y_fb) : 0.0;
     double k = k_raw > 1.0 ? 1.0 : k_raw;
     if (detailed) {
-        Write_Oli_Text(list,
-                       "%sBeiwert k = (t╬\\f╬r/t╬\\p╬r)%s(f╬\\y,f╬r/f╬\\y,p╬r) = %.2lf %s 1.0  ê  k = "
-                       "%.2lf",
-                       "", D, k_raw, Get_Comparison_Sign(k_raw, 1.0), k);
-        Write_Oli_Text(list, ",  f╬\\y,f╬r = %.1lf N/mm²,  f╬\\y,p╬r = %.1lf N/mm²", f_y_fc, f_y_fb);
+        Write_Oli_Text(
+            list,
+            "%sBeiwert k = (t╬\\f╬r/t╬\\p╬r)%s(f╬\\y,f╬r/f╬\\y,p╬r) = %.2lf %s 1.0  ê  k = "
+            "%.2lf",
+            "", D, k_raw, Get_Comparison_Sign(k_raw, 1.0), k);
+        Write_Oli_Text(list, ",  f╬\\y,f╬r = %.1lf N/mm²,  f╬\\y,p╬r = %.1lf N/mm²", f_y_fc,
+                       f_y_fb);
         Write_Oli_Text(list, ",  t╬\\p╬r = %.1lf mm", t_fb);
         Write_Oli_Text(list, "\n");
     }
@@ -750,14 +771,16 @@ int Calc_Welded(Column_Flange_Bending_Record *r, FILE *list, int L) {
         b_eff = b_fb;
         if (headed) {
             _Indent_Up(list);
-            Write_Oli_Text(list, "%sb╬\\eff╬r > b╬\\p╬r  ê  b╬\\eff╬r = b╬\\p╬r = %.1lf mm\n", "", b_fb);
+            Write_Oli_Text(list, "%sb╬\\eff╬r > b╬\\p╬r  ê  b╬\\eff╬r = b╬\\p╬r = %.1lf mm\n", "",
+                           b_fb);
             _Indent_Down(list);
         }
     }
     double limit = f_u_fb > 0.0 ? f_y_fb / f_u_fb * b_fb : 0.0;
     if (b_eff < limit - 0.001) {
         if (list) {
-            Write_Oli_Text(list, "%sb╬\\eff╬r = %.2lf mm ╬H<╬r (f╬\\y,p╬r/f╬\\u,p╬r)%sb╬\\p╬r = %.1lf mm",
+            Write_Oli_Text(list,
+                           "%sb╬\\eff╬r = %.2lf mm ╬H<╬r (f╬\\y,p╬r/f╬\\u,p╬r)%sb╬\\p╬r = %.1lf mm",
                            "", b_eff, D, limit);
             if (detailed) {
                 Write_Oli_Text(list, ",  f╬\\u,p╬r = %.1lf N/mm²", f_u_fb);
@@ -786,7 +809,8 @@ int Calc_Welded(Column_Flange_Bending_Record *r, FILE *list, int L) {
             Write_Oli_Text(list, " = 2╬/1/2%sf╬\\1w,d╬r%sa%sl╬\\eff╬r", D, D, D);
             Write_Oli_Text(list, " = %.2lf kN", F_Rd * 0.001);
             if (L > 1)
-                Write_Oli_Text(list, ",  l╬\\eff╬r = b╬\\p╬r = %.1lf mm,  a = %.1lf mm", b_fb, r->a);
+                Write_Oli_Text(list, ",  l╬\\eff╬r = b╬\\p╬r = %.1lf mm,  a = %.1lf mm", b_fb,
+                               r->a);
             Write_Oli_Text(list, "\n");
             Write_Oli_Text(list, "%sNachweis: ", "");
             Write_Oli_Text(list, "F╬\\Ed╬r/F╬\\Rd╬r");
@@ -797,7 +821,8 @@ int Calc_Welded(Column_Flange_Bending_Record *r, FILE *list, int L) {
         if (U > 1.001 || U < 0.0) {
             if (list) {
                 Write_Oli_Text(list, "%sU > 1", "");
-                Write_Oli_Text(list, "  ê  Verfahren nicht anwendbar %s\n", Get_Red_Exclamation_Mark());
+                Write_Oli_Text(list, "  ê  Verfahren nicht anwendbar %s\n",
+                               Get_Red_Exclamation_Mark());
             }
             b_eff = 0.0;
         }
@@ -812,8 +837,10 @@ int Calc_Welded(Column_Flange_Bending_Record *r, FILE *list, int L) {
     r->F_welded = F;
     if (list) {
         if (L == 0) {
-            Write_Oli_Text(list, "%sTragfähigkeit eines Stützenflanschs mit Biegung╬r  F╬\\t,fc,Rd╬r = %.1lf kN\n",
-                           "", F * 0.001);
+            Write_Oli_Text(
+                list,
+                "%sTragfähigkeit eines Stützenflanschs mit Biegung╬r  F╬\\t,fc,Rd╬r = %.1lf kN\n",
+                "", F * 0.001);
         } else {
             Write_Oli_Text(list, "%s╬HTragfähigkeit%s eines Stützenflanschs mit Biegung╬r  \n", "",
                            L > 1 ? " und effektive Länge" : "");

@@ -15,7 +15,8 @@
 #include "profile/profile_print.h"
 #include "profile/profile_text.h"
 
-Column_Web_Compression_Record *Reset_Column_Web_Compression_Result(Column_Web_Compression_Record *r) {
+Column_Web_Compression_Record *
+Reset_Column_Web_Compression_Result(Column_Web_Compression_Record *r) {
     if (r)
         r->b_eff_c_wc = r->F_c_wc_Rd = 0.0;
     return r;
@@ -130,12 +131,13 @@ int Write_Column_Web_Compression(FILE *file, const Column_Web_Compression_Record
         fprintf(file, " %lf %lf %lf %lf %lf %lf %lf %lf\n", r->A_vc, r->d_wc, r->t_wc, r->b_eff_t,
                 r->sigma_com_Ed, r->gamma_M0, r->gamma_M1, r->beta) < 0 ||
         fprintf(file, " %d %lf\n", r->n_s, r->a_s) < 0 ||
-        fprintf(file, " %d %lf %lf %lf %lf %lf\n", r->kind, r->t_fb, r->a, r->t_fc, r->s_c, r->s_p) < 0)
+        fprintf(file, " %d %lf %lf %lf %lf %lf\n", r->kind, r->t_fb, r->a, r->t_fc, r->s_c,
+                r->s_p) < 0)
         return 1;
     if (Write_Steel_Material(file, &r->material) || Write_Steel_Plate(file, &r->web_plate))
         return 1;
-    if (fprintf(file, " %d", r->standard_factors) < 0 || fprintf(file, " %d\n", r->stiffeners) < 0 ||
-        Write_Steel_Plate(file, &r->stiffener))
+    if (fprintf(file, " %d", r->standard_factors) < 0 ||
+        fprintf(file, " %d\n", r->stiffeners) < 0 || Write_Steel_Plate(file, &r->stiffener))
         return 1;
     if (fprintf(file, " %lf %d", r->d_st, 0) < 0 || fprintf(file, " %d\n", r->from_profile) < 0 ||
         Write_Profile_Record(file, &r->column))
@@ -154,18 +156,21 @@ int Read_Column_Web_Compression(FILE *file, Column_Web_Compression_Record *r) {
     if (fscanf(file, "%lf%lf%lf%lf%lf%lf%lf%lf", &r->A_vc, &r->d_wc, &r->t_wc, &r->b_eff_t,
                &r->sigma_com_Ed, &r->gamma_M0, &r->gamma_M1, &r->beta) != 8 ||
         fscanf(file, "%d%lf", &r->n_s, &r->a_s) != 2 ||
-        fscanf(file, "%d%lf%lf%lf%lf%lf", &r->kind, &r->t_fb, &r->a, &r->t_fc, &r->s_c, &r->s_p) != 6)
+        fscanf(file, "%d%lf%lf%lf%lf%lf", &r->kind, &r->t_fb, &r->a, &r->t_fc, &r->s_c, &r->s_p) !=
+            6)
         return 1;
     if (Read_Steel_Material(file, &r->material) || Read_Steel_Plate(file, &r->web_plate))
         return 1;
     if (v >= 2 && fscanf(file, "%d", &r->standard_factors) != 1)
         return 1;
-    if (v >= 3 && (fscanf(file, "%d", &r->stiffeners) != 1 || Read_Steel_Plate(file, &r->stiffener)))
+    if (v >= 3 &&
+        (fscanf(file, "%d", &r->stiffeners) != 1 || Read_Steel_Plate(file, &r->stiffener)))
         return 1;
     int dropped = 0;
     if (v >= 4 && fscanf(file, "%lf%d", &r->d_st, &dropped) != 2)
         return 1;
-    if (v >= 5 && (fscanf(file, "%d", &r->from_profile) != 1 || Read_Profile_Record(file, &r->column)))
+    if (v >= 5 &&
+        (fscanf(file, "%d", &r->from_profile) != 1 || Read_Profile_Record(file, &r->column)))
         return 1;
     if (v >= 6 && fscanf(file, "%lf", &r->c_st) != 1)
         return 1;
@@ -203,22 +208,30 @@ int Calc_Column_Web_Compression(Column_Web_Compression_Record *r, FILE *list, in
     double b;
     double r2 = sqrt(2.0);
     switch (r->kind) {
-    case WEB_CONNECTION_WELDED: b = r->t_fb + 2.0 * r2 * r->a + 5.0 * (r->t_fc + r->s_c); break;
+    case WEB_CONNECTION_WELDED:
+        b = r->t_fb + 2.0 * r2 * r->a + 5.0 * (r->t_fc + r->s_c);
+        break;
     case WEB_CONNECTION_END_PLATE:
         b = r->t_fb + 2.0 * r2 * r->a + 5.0 * (r->t_fc + r->s_c) + r->s_p;
         break;
-    case WEB_CONNECTION_CLEAT: b = 2.0 * r->t_fb + 0.6 * r->a + 5.0 * (r->t_fc + r->s_c); break;
-    default: b = 0.0; break;
+    case WEB_CONNECTION_CLEAT:
+        b = 2.0 * r->t_fb + 0.6 * r->a + 5.0 * (r->t_fc + r->s_c);
+        break;
+    default:
+        b = 0.0;
+        break;
     }
     r->b_eff_c_wc = b;
     if (out) {
         if (r->kind == WEB_CONNECTION_WELDED && r->a >= 0.001) {
-            Write_Oli_Text(out,
-                           "%swirksame Breite des Stützenstegs für Querdruck b╬\\eff,c╬r = t╬\\f,b╬r + "
-                           "2%s2╬/1/2╬r%sa╬\\b╬r + 5%s(t╬\\f,c╬r+s╬\\c╬r) = %.1lf mm",
-                           "", D, D, D, b);
+            Write_Oli_Text(
+                out,
+                "%swirksame Breite des Stützenstegs für Querdruck b╬\\eff,c╬r = t╬\\f,b╬r + "
+                "2%s2╬/1/2╬r%sa╬\\b╬r + 5%s(t╬\\f,c╬r+s╬\\c╬r) = %.1lf mm",
+                "", D, D, D, b);
             if (full)
-                Write_Oli_Text(full, ",\n%s  a╬\\b╬r = %.1lf mm,  s╬\\c╬r = %.1lf mm", "", r->a, r->s_c);
+                Write_Oli_Text(full, ",\n%s  a╬\\b╬r = %.1lf mm,  s╬\\c╬r = %.1lf mm", "", r->a,
+                               r->s_c);
         } else if (r->kind == WEB_CONNECTION_WELDED) {
             Write_Oli_Text(out,
                            "%swirksame Breite des Stegs für Querdruck b╬\\eff,c╬r = s╬\\s╬r + "
@@ -227,13 +240,15 @@ int Calc_Column_Web_Compression(Column_Web_Compression_Record *r, FILE *list, in
             if (full)
                 Write_Oli_Text(full, ",  s╬\\s╬r = %.1lf mm,  s = %.1lf mm", r->t_fb, r->s_c);
         } else if (r->kind == WEB_CONNECTION_END_PLATE) {
-            Write_Oli_Text(out,
-                           "%swirksame Breite des Stützenstegs für Querdruck b╬\\eff,c╬r = t╬\\f,b╬r + "
-                           "2%s2╬/1/2╬r%sa╬\\p╬r + 5%s(t╬\\f,c╬r+s╬\\c╬r) + s╬\\p╬r = %.1lf mm",
-                           "", D, D, D, b);
+            Write_Oli_Text(
+                out,
+                "%swirksame Breite des Stützenstegs für Querdruck b╬\\eff,c╬r = t╬\\f,b╬r + "
+                "2%s2╬/1/2╬r%sa╬\\p╬r + 5%s(t╬\\f,c╬r+s╬\\c╬r) + s╬\\p╬r = %.1lf mm",
+                "", D, D, D, b);
             if (full)
-                Write_Oli_Text(full, ",\n%s  a╬\\p╬r = %.1lf mm,  s╬\\c╬r = %.1lf mm,  s╬\\p╬r = %.1lf mm",
-                               "", r->a, r->s_c, r->s_p);
+                Write_Oli_Text(
+                    full, ",\n%s  a╬\\p╬r = %.1lf mm,  s╬\\c╬r = %.1lf mm,  s╬\\p╬r = %.1lf mm", "",
+                    r->a, r->s_c, r->s_p);
         } else if (r->kind == WEB_CONNECTION_CLEAT) {
             Write_Oli_Text(out,
                            "%swirksame Breite des Stützenstegs für Querdruck b╬\\eff,c╬r = "
@@ -267,11 +282,14 @@ int Calc_Column_Web_Compression(Column_Web_Compression_Record *r, FILE *list, in
                 Write_Oli_Text(out, "\n");
                 _Indent_Up(out);
                 if (r->web_plate.t > r->t_wc + 0.1)
-                    Write_Oli_Text(out, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n",
-                                   "", r->t_wc);
+                    Write_Oli_Text(
+                        out,
+                        "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n",
+                        "", r->t_wc);
                 Write_Oli_Text(out, "%s", "");
             }
-            Write_Oli_Text(out, "wirksame Stegdicke t╬\\w╬r = t╬\\w╬r+0.5%s%d%st╬\\s╬r = %.1lf mm\n", D,
+            Write_Oli_Text(out,
+                           "wirksame Stegdicke t╬\\w╬r = t╬\\w╬r+0.5%s%d%st╬\\s╬r = %.1lf mm\n", D,
                            r->n_s, D, t_w);
             _Indent_Down(full);
         }
@@ -286,15 +304,19 @@ int Calc_Column_Web_Compression(Column_Web_Compression_Record *r, FILE *list, in
         k_wc = 1.0;
         if (out) {
             if (sigma > 0.001)
-                Write_Oli_Text(out,
-                               "%sAbminderungsbeiwert k╬\\w╬r = %.1lf  für ╠╬\\com,Ed╬r = %.1lf N/mm² ¾ "
-                               "0.7%sf╬\\y,w╬r = %.1lf N/mm²\n",
-                               "", 1.0, sigma, D, 0.7 * f_y);
+                Write_Oli_Text(
+                    out,
+                    "%sAbminderungsbeiwert k╬\\w╬r = %.1lf  für ╠╬\\com,Ed╬r = %.1lf N/mm² ¾ "
+                    "0.7%sf╬\\y,w╬r = %.1lf N/mm²\n",
+                    "", 1.0, sigma, D, 0.7 * f_y);
             else if (sigma <= -0.001)
-                Write_Oli_Text(out, "%sAbminderungsbeiwert k╬\\w╬r = %.1lf  (╠╬\\com,Ed╬r < 0 (Zugspannungen))\n",
-                               "", 1.0);
+                Write_Oli_Text(
+                    out,
+                    "%sAbminderungsbeiwert k╬\\w╬r = %.1lf  (╠╬\\com,Ed╬r < 0 (Zugspannungen))\n",
+                    "", 1.0);
             else
-                Write_Oli_Text(out, "%sAbminderungsbeiwert k╬\\w╬r = %.1lf  (╠╬\\com,Ed╬r = 0)\n", "", 1.0);
+                Write_Oli_Text(out, "%sAbminderungsbeiwert k╬\\w╬r = %.1lf  (╠╬\\com,Ed╬r = 0)\n",
+                               "", 1.0);
         }
     } else {
         double raw = 1.7 - sigma / f_y;
@@ -302,8 +324,9 @@ int Calc_Column_Web_Compression(Column_Web_Compression_Record *r, FILE *list, in
         if (out) {
             Write_Oli_Text(out, "%sAbminderungsbeiwert", "");
             if (full) {
-                Write_Oli_Text(full, " für ╠╬\\com,Ed╬r = %.1lf N/mm² > 0.7%sf╬\\y,w╬r = %.1lf N/mm²:",
-                               sigma, D, 0.7 * f_y);
+                Write_Oli_Text(
+                    full, " für ╠╬\\com,Ed╬r = %.1lf N/mm² > 0.7%sf╬\\y,w╬r = %.1lf N/mm²:", sigma,
+                    D, 0.7 * f_y);
                 if (raw < 0.0)
                     Write_Oli_Text(full, "\n%s ", "");
             }
@@ -335,8 +358,8 @@ int Calc_Column_Web_Compression(Column_Web_Compression_Record *r, FILE *list, in
             Write_Oli_Text(full, "%s╬HSchubfläche\n", "");
             _Indent_Up(full);
         }
-        double A_v = Calc_Web_Plate_Shear_Area(r->A_vc, r->n_s, r->web_plate.b, r->web_plate.t, r->t_wc,
-                                               full, L);
+        double A_v = Calc_Web_Plate_Shear_Area(r->A_vc, r->n_s, r->web_plate.b, r->web_plate.t,
+                                               r->t_wc, full, L);
         if (full) {
             _Indent_Down(full);
             Write_Oli_Text(full, "%s╬HInteraktion mit der Schubbeanspruchung\n", "");
@@ -360,8 +383,9 @@ int Calc_Column_Web_Compression(Column_Web_Compression_Record *r, FILE *list, in
         Write_Oli_Text(list, "\n");
         _Indent_Up(list);
         if (!with_omega)
-            Write_Oli_Text(list, "%s╬SDer lastabhängige Abminderungsbeiwert ð (Tab. 6.3) wird nicht "
-                                 "berücksichtigt, d.h. ð = 1.\n",
+            Write_Oli_Text(list,
+                           "%s╬SDer lastabhängige Abminderungsbeiwert ð (Tab. 6.3) wird nicht "
+                           "berücksichtigt, d.h. ð = 1.\n",
                            "");
     }
     double F1 = omega * k_wc * t_w * b * f_y / r->gamma_M0;
@@ -370,10 +394,11 @@ int Calc_Column_Web_Compression(Column_Web_Compression_Record *r, FILE *list, in
     if (list) {
         int differ = fabs(F1 - F2) > 0.001;
         auto line1 = [&](int mark) {
-            Write_Oli_Text(list,
-                           "%sF╬\\c,w,Rd╬r = ð %s (k╬\\w╬r%sb╬\\eff,c╬r%st╬\\w╬r%sf╬\\y,w╬r) / └╬\\M0╬r = "
-                           "%.2lf kN",
-                           "", D, D, D, D, F1 * 0.001);
+            Write_Oli_Text(
+                list,
+                "%sF╬\\c,w,Rd╬r = ð %s (k╬\\w╬r%sb╬\\eff,c╬r%st╬\\w╬r%sf╬\\y,w╬r) / └╬\\M0╬r = "
+                "%.2lf kN",
+                "", D, D, D, D, F1 * 0.001);
             if (full)
                 Write_Oli_Text(full, ",  f╬\\y,w╬r = %.1lf N/mm²", f_y);
             if (mark)
@@ -434,11 +459,13 @@ void Print_Column_Web_Compression_Input(Column_Web_Compression_Record *r, FILE *
     if (r->from_profile) {
         Print_Profile_Parameters(&r->column, list, 1, detail, 1);
     } else {
-        Write_Oli_Text(list, "%sSteghöhe zwischen den Ausrundungen d╬\\w,c╬r = %.1lf mm\n", "", r->d_wc);
+        Write_Oli_Text(list, "%sSteghöhe zwischen den Ausrundungen d╬\\w,c╬r = %.1lf mm\n", "",
+                       r->d_wc);
         Write_Oli_Text(list, "%sStegdicke t╬\\w,c╬r = %.1lf mm\n", "", r->t_wc);
         Write_Oli_Text(list, "%sFlanschdicke t╬\\f,c╬r = %.1lf mm\n", "", r->t_fc);
-        Write_Oli_Text(list, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Steg s╬\\c╬r = %.1lf mm\n",
-                       "", r->s_c);
+        Write_Oli_Text(
+            list, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Steg s╬\\c╬r = %.1lf mm\n",
+            "", r->s_c);
         Print_Material_Parameters(&r->material, list, 0, detail, "");
         Write_Oli_Text(list, "%sSchubfläche ", "");
         if (r->n_s > 0)
@@ -446,17 +473,20 @@ void Print_Column_Web_Compression_Input(Column_Web_Compression_Record *r, FILE *
         Write_Oli_Text(list, "A╬\\vc╬r = %.1lf mm²\n", r->A_vc);
     }
     if (r->n_s > 0 && r->b_eff_t > 0.1)
-        Write_Oli_Text(list, "%seffektive Stegbreite aus Querzug b╬\\eff,t╬r = %.1lf mm\n", "", r->b_eff_t);
+        Write_Oli_Text(list, "%seffektive Stegbreite aus Querzug b╬\\eff,t╬r = %.1lf mm\n", "",
+                       r->b_eff_t);
     _Indent_Down(list);
     if (r->kind == WEB_CONNECTION_END_PLATE) {
         Write_Oli_Text(list, "%sTräger:\n", "");
         _Indent_Up(list);
         Write_Oli_Text(list, "%sFlanschdicke t╬\\f,b╬r = %.1lf mm\n", "", r->t_fb);
-        Write_Oli_Text(list, "%sSchweißnaht zwischen Trägerdruckflansch und Stirnblech:  a╬\\p╬r = %.1lf mm\n",
-                       "", r->a);
+        Write_Oli_Text(
+            list, "%sSchweißnaht zwischen Trägerdruckflansch und Stirnblech:  a╬\\p╬r = %.1lf mm\n",
+            "", r->a);
         _Indent_Down(list);
-        Write_Oli_Text(list, "%sAusbreitungsmaß durch das Stirnblech:  s╬\\p╬r = 2%s%.1lf = %.1lf mm\n", "",
-                       D, 0.5 * r->s_p, r->s_p);
+        Write_Oli_Text(list,
+                       "%sAusbreitungsmaß durch das Stirnblech:  s╬\\p╬r = 2%s%.1lf = %.1lf mm\n",
+                       "", D, 0.5 * r->s_p, r->s_p);
     } else if (r->kind == WEB_CONNECTION_CLEAT) {
         Write_Oli_Text(list, "%sWinkel:\n", "");
         _Indent_Up(list);
@@ -468,8 +498,10 @@ void Print_Column_Web_Compression_Input(Column_Web_Compression_Record *r, FILE *
         _Indent_Up(list);
         Write_Oli_Text(list, "%sFlanschdicke t╬\\f,b╬r = %.1lf mm\n", "", r->t_fb);
         if (r->a > 0.1)
-            Write_Oli_Text(list, "%sSchweißnaht zwischen Trägerdruck- und Stützenflansch:  a╬\\b╬r = %.1lf mm\n",
-                           "", r->a);
+            Write_Oli_Text(
+                list,
+                "%sSchweißnaht zwischen Trägerdruck- und Stützenflansch:  a╬\\b╬r = %.1lf mm\n", "",
+                r->a);
         _Indent_Down(list);
     }
     if (r->n_s > 0) {
@@ -477,7 +509,8 @@ void Print_Column_Web_Compression_Input(Column_Web_Compression_Record *r, FILE *
         _Indent_Up(list);
         Print_Steel_Plate(&r->web_plate, list, 96, 0, "s");
         if (r->a_s > 0.1)
-            Write_Oli_Text(list, "%sNahtdicke um das Stegblech herum a╬\\s╬r = %.1lf mm\n", "", r->a_s);
+            Write_Oli_Text(list, "%sNahtdicke um das Stegblech herum a╬\\s╬r = %.1lf mm\n", "",
+                           r->a_s);
         _Indent_Down(list);
     }
     if (r->stiffeners) {
@@ -489,11 +522,12 @@ void Print_Column_Web_Compression_Input(Column_Web_Compression_Record *r, FILE *
             Write_Oli_Text(list, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n", "", r->c_st);
         _Indent_Down(list);
     } else {
-        Write_Oli_Text(list, "%smaximale Längsdruckspannung im Stützensteg ╠╬\\com,Ed╬r = %.1lf N/mm²\n", "",
-                       r->sigma_com_Ed);
+        Write_Oli_Text(list,
+                       "%smaximale Längsdruckspannung im Stützensteg ╠╬\\com,Ed╬r = %.1lf N/mm²\n",
+                       "", r->sigma_com_Ed);
         Write_Oli_Text(list, "%sÜbertragungsparameter ╗ = %.2lf\n", "", r->beta);
     }
-    Write_Oli_Text(list, "%sSicherheitsbeiwerte:  └╬\\M0╬r = %.2lf,  └╬\\M1╬r = %.2lf", "", r->gamma_M0,
-                   r->gamma_M1);
+    Write_Oli_Text(list, "%sSicherheitsbeiwerte:  └╬\\M0╬r = %.2lf,  └╬\\M1╬r = %.2lf", "",
+                   r->gamma_M0, r->gamma_M1);
     Write_Oli_Text(list, "%s\n", r->standard_factors ? "  (genormt)" : "  (benutzerdefiniert)");
 }

@@ -39,7 +39,8 @@ struct Column_Web_Compression_Record {
 };
 
 int Calc_Column_Web_Compression(Column_Web_Compression_Record *r, FILE *list, int detail);
-Column_Web_Compression_Record *Reset_Column_Web_Compression_Result(Column_Web_Compression_Record *r);
+Column_Web_Compression_Record *
+Reset_Column_Web_Compression_Result(Column_Web_Compression_Record *r);
 void Init_Column_Web_Compression(Column_Web_Compression_Record *r);
 void Apply_Column_Web_Compression_Factors(Column_Web_Compression_Record *r);
 void Set_Column_Web_Compression_Defaults(Column_Web_Compression_Record *r);

@@ -18,7 +18,8 @@
 #include "profile/profile_print.h"
 #include "profile/profile_text.h"
 
-Column_Web_Panel_Shear_Record *Reset_Column_Web_Panel_Shear_Result(Column_Web_Panel_Shear_Record *r) {
+Column_Web_Panel_Shear_Record *
+Reset_Column_Web_Panel_Shear_Result(Column_Web_Panel_Shear_Record *r) {
     if (r)
         r->V_wp_Rd = 0.0;
     return r;
@@ -88,8 +89,8 @@ int Check_Column_Web_Panel_Shear_Input(Column_Web_Panel_Shear_Record *r, FILE *l
     if (r->from_profile)
         Take_From_Profile(r);
     r->stiffener.l = 0.0;
-    int status = r->d_c < 0.01 || r->t_wc < 0.01 || r->A_vc < 0.01 ||
-                 (r->stiffeners && r->d_st < 0.01);
+    int status =
+        r->d_c < 0.01 || r->t_wc < 0.01 || r->A_vc < 0.01 || (r->stiffeners && r->d_st < 0.01);
     if (Prepare_Steel_Material(&r->material, r->t_wc, list, show_box, "Stützensteg: "))
         status = 1;
     if (r->n_s > 0) {
@@ -152,7 +153,8 @@ int Write_Column_Web_Panel_Shear(FILE *file, const Column_Web_Panel_Shear_Record
     if (Write_Steel_Material(file, &r->material) || Write_Steel_Plate(file, &r->stiffener) ||
         Write_Steel_Plate(file, &r->web_plate))
         return 1;
-    if (fprintf(file, " %d", r->standard_factors) < 0 || fprintf(file, " %d\n", r->from_profile) < 0)
+    if (fprintf(file, " %d", r->standard_factors) < 0 ||
+        fprintf(file, " %d\n", r->from_profile) < 0)
         return 1;
     return Write_Profile_Record(file, &r->column) ? 1 : 0;
 }
@@ -175,7 +177,8 @@ int Read_Column_Web_Panel_Shear(FILE *file, Column_Web_Panel_Shear_Record *r) {
         return 1;
     if (v >= 2 && fscanf(file, "%d", &r->standard_factors) != 1)
         return 1;
-    if (v >= 3 && (fscanf(file, "%d", &r->from_profile) != 1 || Read_Profile_Record(file, &r->column)))
+    if (v >= 3 &&
+        (fscanf(file, "%d", &r->from_profile) != 1 || Read_Profile_Record(file, &r->column)))
         return 1;
     return 0;
 }
@@ -204,8 +207,9 @@ int Calc_Column_Web_Panel_Shear(Column_Web_Panel_Shear_Record *r, FILE *list, in
             Write_Oli_Text(full, ":\n");
             _Indent_Up(full);
             if (r->web_plate.t > r->t_wc + 0.1)
-                Write_Oli_Text(full, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n",
-                               "", r->t_wc);
+                Write_Oli_Text(
+                    full, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n",
+                    "", r->t_wc);
             Write_Oli_Text(full, "%sStegdicke einschl. Verstärkung t╬\\wc╬r = %.1lf mm\n", "", t_w);
             _Indent_Down(full);
         } else if (out) {
@@ -214,7 +218,8 @@ int Calc_Column_Web_Panel_Shear(Column_Web_Panel_Shear_Record *r, FILE *list, in
     }
     int applies = lambda <= limit + 0.001;
     if (list) {
-        Write_Oli_Text(list, "%sSchlankheit des Stützenstegs d╬\\c╬r/t╬\\wc╬r = %.2lf  %s  69%s¥ = %.2lf",
+        Write_Oli_Text(list,
+                       "%sSchlankheit des Stützenstegs d╬\\c╬r/t╬\\wc╬r = %.2lf  %s  69%s¥ = %.2lf",
                        "", lambda, Get_Comparison_Sign(lambda, limit), D, limit);
         if (full)
             Write_Oli_Text(full, ",  ¥ = %.2lf", eps);
@@ -244,10 +249,11 @@ int Calc_Column_Web_Panel_Shear(Column_Web_Panel_Shear_Record *r, FILE *list, in
         if (r->stiffeners && L < 1) {
             Write_Oli_Text(list, "\n");
         } else {
-            Write_Oli_Text(list,
-                           "%splastische Schubtragfähigkeit%s V╬\\wp,Rd╬r = (0.9%sf╬\\y,w╬r%sA╬\\v╬r) / "
-                           "(3╬/1/2╬r%s└╬\\M0╬r) = %.1lf kN",
-                           "", r->stiffeners ? " ohne Steifen" : "", D, D, D, V * 0.001);
+            Write_Oli_Text(
+                list,
+                "%splastische Schubtragfähigkeit%s V╬\\wp,Rd╬r = (0.9%sf╬\\y,w╬r%sA╬\\v╬r) / "
+                "(3╬/1/2╬r%s└╬\\M0╬r) = %.1lf kN",
+                "", r->stiffeners ? " ohne Steifen" : "", D, D, D, V * 0.001);
             Write_Oli_Text(list, "\n");
         }
     }
@@ -282,17 +288,21 @@ int Calc_Column_Web_Panel_Shear(Column_Web_Panel_Shear_Record *r, FILE *list, in
                            "", D, M_st * 1e-6);
         }
         if (out) {
-            Write_Oli_Text(out, "%szusätzliche Tragfähigkeit %s╬\\wp,add,Rd╬r = 4%sM╬\\pl,fc,Rd╬r/d╬\\st╬r = %.1lf kN",
+            Write_Oli_Text(out,
+                           "%szusätzliche Tragfähigkeit %s╬\\wp,add,Rd╬r = "
+                           "4%sM╬\\pl,fc,Rd╬r/d╬\\st╬r = %.1lf kN",
                            "", "V", D, V_add * 0.001);
             if (V_add < V_lim + 0.001)
-                Write_Oli_Text(out, "  ¾  2%s(M╬\\pl,fc,Rd╬r+M╬\\pl,st,Rd╬r)/d╬\\st╬r = %.1lf kN  %s", D,
+                Write_Oli_Text(out,
+                               "  ¾  2%s(M╬\\pl,fc,Rd╬r+M╬\\pl,st,Rd╬r)/d╬\\st╬r = %.1lf kN  %s", D,
                                V_lim * 0.001, Get_Ok_Mark());
             Write_Oli_Text(out, "\n");
             if (V_add > V_lim + 0.001) {
-                Write_Oli_Text(out,
-                               "%s  %s╬\\wp,add,Rd╬r  >  2%s(M╬\\pl,fc,Rd╬r+M╬\\pl,st,Rd╬r)/d╬\\st╬r = "
-                               "%.1lf kN  ê  %s╬\\wp,add,Rd╬r = %.1lf kN",
-                               "", "V", D, V_lim * 0.001, "V", V_lim * 0.001);
+                Write_Oli_Text(
+                    out,
+                    "%s  %s╬\\wp,add,Rd╬r  >  2%s(M╬\\pl,fc,Rd╬r+M╬\\pl,st,Rd╬r)/d╬\\st╬r = "
+                    "%.1lf kN  ê  %s╬\\wp,add,Rd╬r = %.1lf kN",
+                    "", "V", D, V_lim * 0.001, "V", V_lim * 0.001);
                 if (full)
                     Write_Oli_Text(full, ",  d╬\\st╬r = %.1lf mm", r->d_st);
                 Write_Oli_Text(out, "\n");
@@ -300,8 +310,9 @@ int Calc_Column_Web_Panel_Shear(Column_Web_Panel_Shear_Record *r, FILE *list, in
         }
         V += V_add < V_lim + 0.001 ? V_add : V_lim;
         if (list)
-            Write_Oli_Text(list, "%splastische Schubtragfähigkeit mit Quersteifen V╬\\wp,Rd╬r = %.1lf kN\n",
-                           "", V * 0.001);
+            Write_Oli_Text(
+                list, "%splastische Schubtragfähigkeit mit Quersteifen V╬\\wp,Rd╬r = %.1lf kN\n",
+                "", V * 0.001);
         _Indent_Down(full);
     }
     if (r->n_s != 0 && !r->weld_check_off && r->a_s > 0.1 && r->web_plate.b > 0.001) {
@@ -318,7 +329,8 @@ int Calc_Column_Web_Panel_Shear(Column_Web_Panel_Shear_Record *r, FILE *list, in
                 Write_Oli_Text(list, " = f╬\\vw,d╬r%sa%sl╬\\eff╬r", D, D);
             Write_Oli_Text(list, " = %.2lf kN", F_w * 0.001);
             if (full)
-                Write_Oli_Text(full, ",  a = %.1lf mm,  l╬\\eff╬r = %.1lf mm", r->a_s, r->web_plate.b);
+                Write_Oli_Text(full, ",  a = %.1lf mm,  l╬\\eff╬r = %.1lf mm", r->a_s,
+                               r->web_plate.b);
             Write_Oli_Text(list, "\n%s", "");
             Write_Oli_Text(list, "anteilige Schubtragfähigkeit V╬\\wp,Rd╬r'");
             if (full)
@@ -329,7 +341,8 @@ int Calc_Column_Web_Panel_Shear(Column_Web_Panel_Shear_Record *r, FILE *list, in
             V = V - share + F_w;
             if (list) {
                 Write_Oli_Text(list, "  >  %.2lf kN\n", F_w * 0.001);
-                Write_Oli_Text(list, "%sGesamtschubtragfähigkeit:  V╬\\wp,Rd╬r = %.2lf kN\n", "", V * 0.001);
+                Write_Oli_Text(list, "%sGesamtschubtragfähigkeit:  V╬\\wp,Rd╬r = %.2lf kN\n", "",
+                               V * 0.001);
             }
         } else if (list) {
             Write_Oli_Text(list, "  (¾ %.2lf kN, nicht maßgebend)\n", F_w * 0.001);
@@ -360,7 +373,8 @@ void Print_Column_Web_Panel_Shear_Input(Column_Web_Panel_Shear_Record *r, FILE *
     if (r->from_profile) {
         Print_Profile_Parameters(&r->column, list, 1, detail, 1);
     } else {
-        Write_Oli_Text(list, "%sSteghöhe zwischen den Ausrundungen d╬\\c╬r = %.1lf mm\n", "", r->d_c);
+        Write_Oli_Text(list, "%sSteghöhe zwischen den Ausrundungen d╬\\c╬r = %.1lf mm\n", "",
+                       r->d_c);
         Write_Oli_Text(list, "%sStegdicke t╬\\wc╬r = %.1lf mm", "", r->t_wc);
         if (with_flange) {
             Write_Oli_Text(list, ",  Flanschdicke t╬\\fc╬r = %.1lf mm", r->t_fc);
@@ -391,7 +405,8 @@ void Print_Column_Web_Panel_Shear_Input(Column_Web_Panel_Shear_Record *r, FILE *
         _Indent_Up(list);
         Print_Steel_Plate(&r->web_plate, list, 96, 0, "s");
         if (r->a_s > 0.1)
-            Write_Oli_Text(list, "%sNahtdicke der Kehlnaht um das Stegblech herum a╬\\s╬r = %.1lf mm\n",
+            Write_Oli_Text(list,
+                           "%sNahtdicke der Kehlnaht um das Stegblech herum a╬\\s╬r = %.1lf mm\n",
                            "", r->a_s);
         _Indent_Down(list);
     }

@@ -31,7 +31,8 @@ struct Column_Web_Panel_Shear_Record {
 };
 
 int Calc_Column_Web_Panel_Shear(Column_Web_Panel_Shear_Record *r, FILE *list, int detail);
-Column_Web_Panel_Shear_Record *Reset_Column_Web_Panel_Shear_Result(Column_Web_Panel_Shear_Record *r);
+Column_Web_Panel_Shear_Record *
+Reset_Column_Web_Panel_Shear_Result(Column_Web_Panel_Shear_Record *r);
 void Init_Column_Web_Panel_Shear(Column_Web_Panel_Shear_Record *r);
 void Apply_Column_Web_Panel_Shear_Factors(Column_Web_Panel_Shear_Record *r);
 void Set_Column_Web_Panel_Shear_Defaults(Column_Web_Panel_Shear_Record *r);

@@ -29,10 +29,11 @@ int Check_Partial_Depth_Stiffeners(const Column_Web_Compression_Record *r, doubl
     int effective = 1;
     if (r->stiffener.l <= 0.5 * h_w - 0.1) {
         if (out)
-            Write_Oli_Text(out,
-                           "%sLänge der Stegsteifen l╬\\st╬r < %.1lf mm = %.2lf%sh╬\\w╬r: Stegsteifen "
-                           "nicht wirksam !\n",
-                           "", 0.5 * h_w, 0.5, D);
+            Write_Oli_Text(
+                out,
+                "%sLänge der Stegsteifen l╬\\st╬r < %.1lf mm = %.2lf%sh╬\\w╬r: Stegsteifen "
+                "nicht wirksam !\n",
+                "", 0.5 * h_w, 0.5, D);
         effective = 0;
     }
     if (effective && Check_Stiffener_Class(r->stiffener.b, r->stiffener.t, r->stiffener.material.fy,
@@ -59,8 +60,8 @@ int Check_Partial_Depth_Stiffeners(const Column_Web_Compression_Record *r, doubl
             Write_Oli_Text(out, " = (l╬\\y╬r%st╬\\w╬r%sf╬\\y,w╬r/F╬\\cr╬r)╬/1/2╬r", D, D);
             Write_Oli_Text(out, " = %.3lf", lambda);
             if (L >= 2) {
-                Write_Oli_Text(out, ",  F╬\\cr╬r = 0.9%sk╬\\F╬r%sE%st╬\\w╬r·/h╬\\w╬r = %.1lf kN", D, D, D,
-                               F_cr * 0.001);
+                Write_Oli_Text(out, ",  F╬\\cr╬r = 0.9%sk╬\\F╬r%sE%st╬\\w╬r·/h╬\\w╬r = %.1lf kN", D,
+                               D, D, F_cr * 0.001);
                 Write_Oli_Text(out, ",  l╬\\y╬r = min(b╬\\eff,c╬r,d╬\\st╬r) = %.1lf mm", l_y);
             }
             Write_Oli_Text(out, "\n");
@@ -70,8 +71,9 @@ int Check_Partial_Depth_Stiffeners(const Column_Web_Compression_Record *r, doubl
                 Write_Oli_Text(out, "%s┼╬\\F╬r ¾ 0.5: Stegbeulen nicht relevant\n", "");
         } else {
             if (out)
-                Write_Oli_Text(out, "%s┼╬\\F╬r > 0.5: Stegsteifen nicht wirksam, als zwischenliegende "
-                                    "Quersteifen anordnen !\n",
+                Write_Oli_Text(out,
+                               "%s┼╬\\F╬r > 0.5: Stegsteifen nicht wirksam, als zwischenliegende "
+                               "Quersteifen anordnen !\n",
                                "");
             effective = 0;
         }
@@ -103,7 +105,8 @@ int Check_Partial_Depth_Stiffener_Length(const Column_Web_Compression_Record *r,
     }
     FILE *out = list && L >= 1 ? list : nullptr;
     _Indent_Up(out);
-    int status = Check_Min_Length(1, &r->stiffener, c, t_w, F, r->material.fy, r->gamma_M0, "w", list, L);
+    int status =
+        Check_Min_Length(1, &r->stiffener, c, t_w, F, r->material.fy, r->gamma_M0, "w", list, L);
     _Indent_Down(out);
     return status;
 }
@@ -149,7 +152,8 @@ double Calc_Full_Height_Stiffeners(const Column_Web_Compression_Record *r, doubl
             Write_Oli_Text(list, "Mindestanforderung an das Trägheitsmoment der Steifen:\n");
         if (L >= 1) {
             _Indent_Up(list);
-            Write_Oli_Text(list, "%sLänge des Beulfelds (Abstand der Steifen) a = %.1lf mm\n", "", r->d_st);
+            Write_Oli_Text(list, "%sLänge des Beulfelds (Abstand der Steifen) a = %.1lf mm\n", "",
+                           r->d_st);
             Write_Oli_Text(list, "%sSteghöhe zwischen den Flanschen h╬\\wc╬r", "");
             if (L >= 2)
                 Write_Oli_Text(list, " = d╬\\c╬r+2%ss╬\\c╬r", D);
@@ -158,10 +162,12 @@ double Calc_Full_Height_Stiffeners(const Column_Web_Compression_Record *r, doubl
             if (L >= 2)
                 Write_Oli_Text(list, " = (2%sb╬\\st╬r+t╬\\wc╬r)·%st╬\\st╬r / 12", D, D);
             Write_Oli_Text(list, " = %.2lf cm╬/4╬r\n", I_st * 1e-4);
-            Write_Oli_Text(list,
-                           long_panel ? "%sMindestträgheitsmoment für a/h╬\\wc╬r = %.2lf ‗ 2╬/1/2╬r:  I╬\\st,min╬r"
-                                      : "%sMindestträgheitsmoment für a/h╬\\wc╬r = %.2lf < 2╬/1/2╬r:  I╬\\st,min╬r",
-                           "", ratio);
+            Write_Oli_Text(
+                list,
+                long_panel
+                    ? "%sMindestträgheitsmoment für a/h╬\\wc╬r = %.2lf ‗ 2╬/1/2╬r:  I╬\\st,min╬r"
+                    : "%sMindestträgheitsmoment für a/h╬\\wc╬r = %.2lf < 2╬/1/2╬r:  I╬\\st,min╬r",
+                "", ratio);
             if (L >= 2) {
                 if (long_panel)
                     Write_Oli_Text(list, " = 0.75%sh╬\\wc╬r%st╬\\wc╬r·", D, D);
@@ -202,9 +208,10 @@ double Calc_Full_Height_Stiffeners(const Column_Web_Compression_Record *r, doubl
                 Write_Oli_Text(out, " = b╬\\st╬r%st╬\\st╬r· / 12 + t╬\\st╬r%sb╬\\st╬r· / 12", D, D);
             Write_Oli_Text(out, " = %.2lf cm╬/4╬r\n", I_p * 1e-4);
         }
-        Write_Oli_Text(list, "%sI╬\\T╬r / I╬\\p╬r ¸ %.3lf %s %.3lf = 5.3%sf╬\\y,st╬r/E╬\\st╬r", "", tors,
-                       Get_Reverse_Comparison_Sign(tors, tors_limit), tors_limit, D);
-        Write_Oli_Text(list, "  %s\n", tors >= tors_limit - 0.001 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+        Write_Oli_Text(list, "%sI╬\\T╬r / I╬\\p╬r ¸ %.3lf %s %.3lf = 5.3%sf╬\\y,st╬r/E╬\\st╬r", "",
+                       tors, Get_Reverse_Comparison_Sign(tors, tors_limit), tors_limit, D);
+        Write_Oli_Text(list, "  %s\n",
+                       tors >= tors_limit - 0.001 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
         _Indent_Down(out);
     }
     if (tors < tors_limit - 0.001)
@@ -224,11 +231,14 @@ double Calc_Full_Height_Stiffeners(const Column_Web_Compression_Record *r, doubl
     if (list) {
         Write_Oli_Text(list, "%s", "");
         if (L >= 2)
-            Write_Oli_Text(list, "╬HTragfähigkeit des ausgesteiften Stegs mit Querdruckbeanspruchung\n");
+            Write_Oli_Text(list,
+                           "╬HTragfähigkeit des ausgesteiften Stegs mit Querdruckbeanspruchung\n");
         else if (L == 1)
-            Write_Oli_Text(list, "Tragfähigkeit des ausgesteiften Stegs mit Querdruckbeanspruchung:\n");
+            Write_Oli_Text(list,
+                           "Tragfähigkeit des ausgesteiften Stegs mit Querdruckbeanspruchung:\n");
         else
-            Write_Oli_Text(list, "Tragfähigkeit des ausgesteiften Stegs mit Querdruckbeanspruchung:  ");
+            Write_Oli_Text(list,
+                           "Tragfähigkeit des ausgesteiften Stegs mit Querdruckbeanspruchung:  ");
         if (L >= 1) {
             _Indent_Up(list);
             Write_Oli_Text(list, "%sFläche der Steifen einschl. Steg A╬\\st╬r", "");
@@ -236,8 +246,9 @@ double Calc_Full_Height_Stiffeners(const Column_Web_Compression_Record *r, doubl
                 Write_Oli_Text(list, " = (2%sb╬\\st╬r+t╬\\wc╬r)%st╬\\st╬r", D, D);
             Write_Oli_Text(list, " = %.2lf cm²\n", A_st * 0.01);
             if (class4)
-                Write_Oli_Text(list, "%seffektive Fläche der Steifen A╬\\eff╬r = A╬\\st╬r = %.2lf cm²\n", "",
-                               A_st * 0.01);
+                Write_Oli_Text(list,
+                               "%seffektive Fläche der Steifen A╬\\eff╬r = A╬\\st╬r = %.2lf cm²\n",
+                               "", A_st * 0.01);
             if (L >= 2) {
                 Write_Oli_Text(list, "%sTrägheitsradius der Steifen i", "");
                 Write_Oli_Text(list, " = (I╬\\st╬r / A╬\\st╬r)╬/1/2╬r");
@@ -249,24 +260,29 @@ double Calc_Full_Height_Stiffeners(const Column_Web_Compression_Record *r, doubl
             Write_Oli_Text(list, "%sSchlankheitsgrad ┼", "");
             if (L >= 2) {
                 if (class4)
-                    Write_Oli_Text(list, " = (A╬\\eff╬r/A╬\\st╬r)╬/1/2╬r%sL╬\\cr╬r / (i%s┼╬\\1╬r)", D, D);
+                    Write_Oli_Text(list, " = (A╬\\eff╬r/A╬\\st╬r)╬/1/2╬r%sL╬\\cr╬r / (i%s┼╬\\1╬r)",
+                                   D, D);
                 else
                     Write_Oli_Text(list, " = L╬\\cr╬r / (i%s┼╬\\1╬r)", D);
             }
             Write_Oli_Text(list, " = %.3lf", lambda);
             if (L >= 2)
-                Write_Oli_Text(list, "  mit ┼╬\\1╬r = ╔%s(E╬\\st╬r/f╬\\y,st╬r)╬/1/2╬r = %.1lf", D, lambda1);
+                Write_Oli_Text(list, "  mit ┼╬\\1╬r = ╔%s(E╬\\st╬r/f╬\\y,st╬r)╬/1/2╬r = %.1lf", D,
+                               lambda1);
             Write_Oli_Text(list, "\n");
             if (lambda < 0.201) {
                 Write_Oli_Text(list, "%s┼ ¾ 0.2  ê  keine Abminderung (╝ = %.1lf)\n", "", 1.0);
             } else {
-                Write_Oli_Text(list, "%s┼ > 0.2  ê  Abminderungsfaktor für die maßgebende Biegeknickrichtung ╝",
-                               "");
+                Write_Oli_Text(
+                    list,
+                    "%s┼ > 0.2  ê  Abminderungsfaktor für die maßgebende Biegeknickrichtung ╝", "");
                 if (L >= 2)
                     Write_Oli_Text(list, " = 1 / (Ñ + (Ñ² - ┼²)╬/1/2╬r)");
                 Write_Oli_Text(list, " = %.3lf ¾ 1\n", chi);
                 if (L >= 2)
-                    Write_Oli_Text(list, "  mit Ñ = 0.5%s(1 + ║%s(┼-0.2)+┼²) = %.3lf,  ║ = %.2lf für Knicklinie 'c'\n",
+                    Write_Oli_Text(list,
+                                   "  mit Ñ = 0.5%s(1 + ║%s(┼-0.2)+┼²) = %.3lf,  ║ = %.2lf für "
+                                   "Knicklinie 'c'\n",
                                    D, D, Phi, 0.49);
             }
             Write_Oli_Text(list, "%s", "");

@@ -122,15 +122,16 @@ int Write_Column_Web_Tension(FILE *file, const Column_Web_Tension_Record *r) {
     if (!file || !r)
         return 1;
     if (fprintf(file, " %d\n", COLUMN_WEB_TENSION_VERSION) < 0 ||
-        fprintf(file, " %lf %lf %lf %lf %lf %lf %d %lf %d\n", r->d_wc, r->t_wc, r->A_vc, r->gamma_M0,
-                r->beta, r->b_eff_c, r->n_s, r->a_s, 0) < 0 ||
+        fprintf(file, " %lf %lf %lf %lf %lf %lf %d %lf %d\n", r->d_wc, r->t_wc, r->A_vc,
+                r->gamma_M0, r->beta, r->b_eff_c, r->n_s, r->a_s, 0) < 0 ||
         fprintf(file, " %d %lf %lf %lf %lf %lf\n", r->bolted, r->t_fb, r->a_b, r->t_fc, r->s_c,
                 r->b_eff_t) < 0)
         return 1;
     if (Write_Steel_Material(file, &r->material) || Write_Steel_Plate(file, &r->web_plate))
         return 1;
-    if (fprintf(file, " %d", r->standard_factors) < 0 || fprintf(file, " %d\n", r->from_profile) < 0 ||
-        Write_Profile_Record(file, &r->column) || Write_Steel_Plate(file, &r->stiffener))
+    if (fprintf(file, " %d", r->standard_factors) < 0 ||
+        fprintf(file, " %d\n", r->from_profile) < 0 || Write_Profile_Record(file, &r->column) ||
+        Write_Steel_Plate(file, &r->stiffener))
         return 1;
     return fprintf(file, " %d %lf\n", r->stiffeners, 0.0) < 0 ? 1 : 0;
 }
@@ -143,8 +144,8 @@ int Read_Column_Web_Tension(FILE *file, Column_Web_Tension_Record *r) {
         return 1;
     if (v <= 0)
         return 0;
-    if (fscanf(file, "%lf%lf%lf%lf%lf%lf%d%lf", &r->d_wc, &r->t_wc, &r->A_vc, &r->gamma_M0, &r->beta,
-               &r->b_eff_c, &r->n_s, &r->a_s) != 8)
+    if (fscanf(file, "%lf%lf%lf%lf%lf%lf%d%lf", &r->d_wc, &r->t_wc, &r->A_vc, &r->gamma_M0,
+               &r->beta, &r->b_eff_c, &r->n_s, &r->a_s) != 8)
         return 1;
     int dropped = 0;
     if (v >= 2 && fscanf(file, "%d", &dropped) != 1)
@@ -156,7 +157,8 @@ int Read_Column_Web_Tension(FILE *file, Column_Web_Tension_Record *r) {
         return 1;
     if (v >= 3 && fscanf(file, "%d", &r->standard_factors) != 1)
         return 1;
-    if (v >= 4 && (fscanf(file, "%d", &r->from_profile) != 1 || Read_Profile_Record(file, &r->column)))
+    if (v >= 4 &&
+        (fscanf(file, "%d", &r->from_profile) != 1 || Read_Profile_Record(file, &r->column)))
         return 1;
     double dropped_value = 0.0;
     if (v >= 5 && (Read_Steel_Plate(file, &r->stiffener) ||
@@ -236,7 +238,8 @@ int Calc_Column_Web_Tension(Column_Web_Tension_Record *r, FILE *list, int detail
             } else {
                 Write_Oli_Text(out, " b╬\\eff,t╬r");
                 if (r->x_e < 0.1)
-                    Write_Oli_Text(out, " = t╬\\fb╬r + 2%s2╬/1/2╬r%sa╬\\b╬r + 5%s(t╬\\fc╬r+s╬\\c╬r)", D, D, D);
+                    Write_Oli_Text(
+                        out, " = t╬\\fb╬r + 2%s2╬/1/2╬r%sa╬\\b╬r + 5%s(t╬\\fc╬r+s╬\\c╬r)", D, D, D);
                 Write_Oli_Text(out, " = %.1lf mm", b);
                 if (full)
                     Write_Oli_Text(full, ",  s╬\\c╬r = %.1lf mm", s_used);
@@ -284,32 +287,45 @@ int Calc_Column_Web_Tension(Column_Web_Tension_Record *r, FILE *list, int detail
                 if (full && r->a_s > 0.001)
                     Write_Oli_Text(full, "%sSchweißnaht um das Stegblech herum:\n", "");
                 if (full && t_s > r->t_wc + 0.1)
-                    Write_Oli_Text(full, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n",
-                                   "", r->t_wc);
+                    Write_Oli_Text(
+                        full,
+                        "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n",
+                        "", r->t_wc);
                 const char *name = Get_EC_Grade_Name(0, grade);
                 switch (case_kind) {
                 case 0:
-                    Write_Oli_Text(out, "%sdurchgeschweißte Stumpfnaht mit a╬\\s╬r ‗ t╬\\s╬r = %.1lf mm: ", "", t_s);
-                    Write_Oli_Text(out, "wirksame Stegdicke t╬\\w,eff╬r = t╬\\wc╬r+0.5%sn╬\\s╬r%st╬\\s╬r = %.1lf mm\n",
+                    Write_Oli_Text(
+                        out, "%sdurchgeschweißte Stumpfnaht mit a╬\\s╬r ‗ t╬\\s╬r = %.1lf mm: ", "",
+                        t_s);
+                    Write_Oli_Text(out,
+                                   "wirksame Stegdicke t╬\\w,eff╬r = "
+                                   "t╬\\wc╬r+0.5%sn╬\\s╬r%st╬\\s╬r = %.1lf mm\n",
                                    D, D, t_w);
                     break;
                 case 1:
                 case 2:
                 case 3:
-                    Write_Oli_Text(out, "%sKehlnaht mit a╬\\s╬r ‗ t╬\\s╬r/2╬/1/2╬r = %.1lf mm: ", "",
+                    Write_Oli_Text(out,
+                                   "%sKehlnaht mit a╬\\s╬r ‗ t╬\\s╬r/2╬/1/2╬r = %.1lf mm: ", "",
                                    t_s / sqrt(2.0));
                     if (case_kind == 1)
-                        Write_Oli_Text(out, "wirksame Stegdicke t╬\\w,eff╬r = t╬\\wc╬r+0.4%st╬\\s╬r = %.1lf mm  für %s\n",
+                        Write_Oli_Text(out,
+                                       "wirksame Stegdicke t╬\\w,eff╬r = t╬\\wc╬r+0.4%st╬\\s╬r = "
+                                       "%.1lf mm  für %s\n",
                                        D, t_w, name ? name : "");
                     else if (case_kind == 2)
-                        Write_Oli_Text(out, "wirksame Stegdicke t╬\\w,eff╬r = t╬\\wc╬r+0.3%st╬\\s╬r = %.1lf mm  für %s\n",
+                        Write_Oli_Text(out,
+                                       "wirksame Stegdicke t╬\\w,eff╬r = t╬\\wc╬r+0.3%st╬\\s╬r = "
+                                       "%.1lf mm  für %s\n",
                                        D, t_w, name ? name : "");
                     else
                         Write_Oli_Text(out, "\n");
                     break;
                 default:
-                    Write_Oli_Text(out, "%swirksame Stegdicke t╬\\w,eff╬r = t╬\\wc╬r = %.1lf mm  (", "", r->t_wc);
-                    Write_Oli_Text(out, "a╬\\s╬r < t╬\\s╬r%s  ê  ", r->a_s > t_s / sqrt(2.0) - 0.01 ? "" : "/2╬/1/2╬r");
+                    Write_Oli_Text(out, "%swirksame Stegdicke t╬\\w,eff╬r = t╬\\wc╬r = %.1lf mm  (",
+                                   "", r->t_wc);
+                    Write_Oli_Text(out, "a╬\\s╬r < t╬\\s╬r%s  ê  ",
+                                   r->a_s > t_s / sqrt(2.0) - 0.01 ? "" : "/2╬/1/2╬r");
                     Write_Oli_Text(out, "Verstärkung nicht wirksam)\n");
                     break;
                 }
@@ -343,12 +359,14 @@ int Calc_Column_Web_Tension(Column_Web_Tension_Record *r, FILE *list, int detail
             Write_Oli_Text(list, "Tragfähigkeit eines Stützenstegs mit Querzug\n");
             _Indent_Up(list);
             if (L >= 1 && !with_omega)
-                Write_Oli_Text(list, "%s╬SDer lastabhängige Abminderungsbeiwert ð (Tab. 6.3) wird nicht "
-                                     "berücksichtigt, d.h. ð = 1.\n",
+                Write_Oli_Text(list,
+                               "%s╬SDer lastabhängige Abminderungsbeiwert ð (Tab. 6.3) wird nicht "
+                               "berücksichtigt, d.h. ð = 1.\n",
                                "");
-            Write_Oli_Text(list,
-                           "%sF╬\\t,wc,Rd╬r = ð %s (b╬\\eff,t╬r%st╬\\wc╬r%sf╬\\y,wc╬r) / └╬\\M0╬r = %.1lf kN",
-                           "", D, D, D, F * 0.001);
+            Write_Oli_Text(
+                list,
+                "%sF╬\\t,wc,Rd╬r = ð %s (b╬\\eff,t╬r%st╬\\wc╬r%sf╬\\y,wc╬r) / └╬\\M0╬r = %.1lf kN",
+                "", D, D, D, F * 0.001);
             if (full)
                 Write_Oli_Text(full, ",  f╬\\y,wc╬r = %.1lf N/mm²", f_y);
             Write_Oli_Text(list, "\n");
@@ -373,18 +391,22 @@ void Print_Column_Web_Tension_Input(Column_Web_Tension_Record *r, FILE *list, in
                                     int beam_data) {
     if (!r || !list)
         return;
-    Write_Oli_Text(list, r->bolted ? "%s╬Hgeschraubte Verbindung\n" : "%s╬Hgeschweißte Verbindung\n", "");
+    Write_Oli_Text(list,
+                   r->bolted ? "%s╬Hgeschraubte Verbindung\n" : "%s╬Hgeschweißte Verbindung\n", "");
     Write_Oli_Text(list, "%sStütze:\n", "");
     _Indent_Up(list);
     if (r->from_profile) {
         Print_Profile_Parameters(&r->column, list, 1, detail, 1);
     } else {
-        Write_Oli_Text(list, "%sSteghöhe zwischen den Ausrundungen d╬\\c╬r = %.1lf mm\n", "", r->d_wc);
+        Write_Oli_Text(list, "%sSteghöhe zwischen den Ausrundungen d╬\\c╬r = %.1lf mm\n", "",
+                       r->d_wc);
         Write_Oli_Text(list, "%sStegdicke t╬\\wc╬r = %.1lf mm\n", "", r->t_wc);
         if (!r->bolted || beam_data) {
             Write_Oli_Text(list, "%sFlanschdicke t╬\\fc╬r = %.1lf mm\n", "", r->t_fc);
-            Write_Oli_Text(list, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Steg s╬\\c╬r = %.1lf mm\n",
-                           "", r->s_c);
+            Write_Oli_Text(
+                list,
+                "%sAusrundung bzw. Länge des Schweißnahtschenkels am Steg s╬\\c╬r = %.1lf mm\n", "",
+                r->s_c);
         }
         Print_Material_Parameters(&r->material, list, 0, detail, "");
         Write_Oli_Text(list, "%sSchubfläche ", "");
@@ -393,19 +415,22 @@ void Print_Column_Web_Tension_Input(Column_Web_Tension_Record *r, FILE *list, in
         Write_Oli_Text(list, "A╬\\vc╬r = %.1lf mm²\n", r->A_vc);
     }
     if (r->bolted)
-        Write_Oli_Text(list,
-                       "%seffektive Stegbreite aus Querzug b╬\\eff,t╬r = %.1lf mm  (i.A. ▓l╬\\eff╬r aus "
-                       "Grundkomponente 4)\n",
-                       "", r->b_eff_t);
+        Write_Oli_Text(
+            list,
+            "%seffektive Stegbreite aus Querzug b╬\\eff,t╬r = %.1lf mm  (i.A. ▓l╬\\eff╬r aus "
+            "Grundkomponente 4)\n",
+            "", r->b_eff_t);
     if (r->n_s > 0 && r->b_eff_c > 0.1)
-        Write_Oli_Text(list, "%seffektive Stegbreite aus Querdruck b╬\\eff,c╬r = %.1lf mm\n", "", r->b_eff_c);
+        Write_Oli_Text(list, "%seffektive Stegbreite aus Querdruck b╬\\eff,c╬r = %.1lf mm\n", "",
+                       r->b_eff_c);
     _Indent_Down(list);
     if (!r->bolted || beam_data) {
         Write_Oli_Text(list, "%sTräger:\n", "");
         _Indent_Up(list);
         Write_Oli_Text(list, "%sFlanschdicke t╬\\fb╬r = %.1lf mm\n", "", r->t_fb);
-        Write_Oli_Text(list, "%sSchweißnaht zwischen Trägerzug- und Stützenflansch a╬\\b╬r = %.1lf mm\n", "",
-                       r->a_b);
+        Write_Oli_Text(list,
+                       "%sSchweißnaht zwischen Trägerzug- und Stützenflansch a╬\\b╬r = %.1lf mm\n",
+                       "", r->a_b);
         _Indent_Down(list);
     }
     if (r->n_s > 0) {
@@ -413,7 +438,8 @@ void Print_Column_Web_Tension_Input(Column_Web_Tension_Record *r, FILE *list, in
         _Indent_Up(list);
         Print_Steel_Plate(&r->web_plate, list, 96, 0, "s");
         if (r->a_s > 0.1)
-            Write_Oli_Text(list, "%sNahtdicke um das Stegblech herum a╬\\s╬r = %.1lf mm\n", "", r->a_s);
+            Write_Oli_Text(list, "%sNahtdicke um das Stegblech herum a╬\\s╬r = %.1lf mm\n", "",
+                           r->a_s);
         _Indent_Down(list);
     }
     if (r->stiffeners) {
@@ -422,8 +448,9 @@ void Print_Column_Web_Tension_Input(Column_Web_Tension_Record *r, FILE *list, in
         Print_Steel_Plate(&r->stiffener, list, 97, 0, "st");
         _Indent_Down(list);
     }
-    Write_Oli_Text(list, "%sÜbertragungsparameter durch den Einfluss des Stützenstegfelds ╗ = %.2lf\n", "",
-                   r->beta);
+    Write_Oli_Text(list,
+                   "%sÜbertragungsparameter durch den Einfluss des Stützenstegfelds ╗ = %.2lf\n",
+                   "", r->beta);
     Write_Oli_Text(list, "%sMaterialsicherheitsbeiwert:  └╬\\M0╬r = %.2lf", "", r->gamma_M0);
     Write_Oli_Text(list, "%s\n", r->standard_factors ? "  (genormt)" : "  (benutzerdefiniert)");
 }

@@ -48,7 +48,9 @@ const char *Get_Component_Name(int number, int short_form) {
     return name_buffer;
 }
 
-int Is_Between_Limits(double x) { return x > 0.001 && x < 2.5 - 0.001 ? 1 : 0; }
+int Is_Between_Limits(double x) {
+    return x > 0.001 && x < 2.5 - 0.001 ? 1 : 0;
+}
 
 void Calc_Cumulative_Positions(int n, double *positions, double x0, const double *spacings) {
     if (n <= 0 || !positions)
@@ -60,18 +62,20 @@ void Calc_Cumulative_Positions(int n, double *positions, double x0, const double
 
 void Report_Tstub_Length_Failure(FILE *list) {
     if (list)
-        Write_Oli_Text(list, "%s%swirksame Länge des äquivalenten T-Stummels nicht ermittelbar !%s\n",
-                       "", Get_Red_Colour_Mark(), Get_Colour_Reset_Mark());
+        Write_Oli_Text(list,
+                       "%s%swirksame Länge des äquivalenten T-Stummels nicht ermittelbar !%s\n", "",
+                       Get_Red_Colour_Mark(), Get_Colour_Reset_Mark());
 }
 
 void Report_Tstub_Resistance_Failure(FILE *list) {
     if (list)
-        Write_Oli_Text(list, "%s%sTragfähigkeit des äquivalenten T-Stummels nicht ermittelbar !%s\n",
-                       "", Get_Red_Colour_Mark(), Get_Colour_Reset_Mark());
+        Write_Oli_Text(list,
+                       "%s%sTragfähigkeit des äquivalenten T-Stummels nicht ermittelbar !%s\n", "",
+                       Get_Red_Colour_Mark(), Get_Colour_Reset_Mark());
 }
 
-void Print_Component_Factors(FILE *list, int count, const char *const *names,
-                             const double *values, int standard_factors) {
+void Print_Component_Factors(FILE *list, int count, const char *const *names, const double *values,
+                             int standard_factors) {
     if (!list)
         return;
     Write_Oli_Text(list, "%sMaterialsicherheitsbeiwerte:", "");
@@ -97,7 +101,9 @@ void _Print_Four_Bolt_Rows(FILE *list, int n, const int *bolts, const int *kinds
     for (int i = 0; i < n && i < 20; ++i) {
         if (i > 0)
             Write_Oli_Text(list, i >= 4 && (i - 4) % 3 == 0 ? "\n" : ",  ");
-        const char *word = bolts[i] == 4 || kinds[i] == 2 ? "S" : kinds[i] == 1 ? "Innens" : "Außens";
+        const char *word = bolts[i] == 4 || kinds[i] == 2 ? "S"
+                           : kinds[i] == 1                ? "Innens"
+                                                          : "Außens";
         Write_Oli_Text(list, "%sReihe %d: %d %schrauben", "", i + 1, kinds[i] == 2 ? 0 : bolts[i],
                        word);
     }

@@ -19,5 +19,5 @@ void Report_Tstub_Length_Failure(FILE *list);
 void Report_Tstub_Resistance_Failure(FILE *list);
 
 // The factor line ending every input print, e.g. names {"M0", "M2"}.
-void Print_Component_Factors(FILE *list, int count, const char *const *names,
-                             const double *values, int standard_factors);
+void Print_Component_Factors(FILE *list, int count, const char *const *names, const double *values,
+                             int standard_factors);

@@ -1,4 +1,5 @@
-// Internal helpers of the basic components: the message prefixes of the T-stub checks and the indent steps.
+// Internal helpers of the basic components: the message prefixes of the T-stub checks and the
+// indent steps.
 #pragma once
 #include <cstdio>
 

@@ -105,8 +105,8 @@ int Check_End_Plate_Bending_Input(End_Plate_Bending_Record *r, FILE *list, int o
     double h_w = r->h_b - r->t_fb - r->t_fb2;
     if (h_w - 0.001 > l_p - r->h_pu) {
         snprintf(line, sizeof line,
-                 "%sStirnblechlänge l╬\\ep╬r-h╬\\pü╬r = %.1lf mm < Steghöhe h╬\\w╬r = %.1lf mm\n", "",
-                 l_p - r->h_pu, h_w);
+                 "%sStirnblechlänge l╬\\ep╬r-h╬\\pü╬r = %.1lf mm < Steghöhe h╬\\w╬r = %.1lf mm\n",
+                 "", l_p - r->h_pu, h_w);
         snprintf(box, sizeof box, "Stirnblechlänge lep-hpü = %.1lf mm < Steghöhe hw = %.1lf mm",
                  l_p - r->h_pu, h_w);
         Message(list, show_box, &failed, line, box);
@@ -129,23 +129,26 @@ int Check_End_Plate_Bending_Input(End_Plate_Bending_Record *r, FILE *list, int o
                      "%.1lf mm\n",
                      "", r->w2, d_p);
             snprintf(box, sizeof box,
-                     "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm", r->w2, d_p);
+                     "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm", r->w2,
+                     d_p);
             Message(list, show_box, &failed, line, box);
         }
         if (r->b_fb < 0.01)
             failed = 1;
-        if (Prepare_Steel_Material(&r->beam_material, r->end_plate.t, list, show_box, "Stirnblech: "))
+        if (Prepare_Steel_Material(&r->beam_material, r->end_plate.t, list, show_box,
+                                   "Stirnblech: "))
             failed = 1;
     }
     for (int i = 0; i < r->n - 1; ++i)
         if (r->p[i] < d_p) {
-            snprintf(line, sizeof line,
-                     "%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf "
-                     "mm\n",
-                     "", i + 1, i + 2, r->p[i], d_p);
+            snprintf(
+                line, sizeof line,
+                "%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf "
+                "mm\n",
+                "", i + 1, i + 2, r->p[i], d_p);
             snprintf(box, sizeof box,
-                     "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm", i + 1, i + 2,
-                     r->p[i], d_p);
+                     "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm", i + 1,
+                     i + 2, r->p[i], d_p);
             Message(list, show_box, &failed, line, box);
         }
     for (int i = r->n > 0 ? r->n - 1 : 0; i < COMPONENT_MAX_ROWS; ++i)
@@ -177,12 +180,14 @@ int Check_End_Plate_Bending_Input(End_Plate_Bending_Record *r, FILE *list, int o
                 dist[j] = 0.0;
             total += dist[j];
             if (dist[j] < t[j] + 0.001) {
-                snprintf(line, sizeof line,
-                         "%sAbstand zwischen den Steifen p╬\\st,%d-%d╬r = %.1lf mm ¾ t╬\\st╬r = %.1lf "
-                         "mm\n",
-                         "", j + 1, j + 2, dist[j], t[j]);
-                snprintf(box, sizeof box, "Abstand zwischen den Steifen pst,%d-%d = %.1lf mm ¾ %.1lf mm",
-                         j + 1, j + 2, dist[j], t[j]);
+                snprintf(
+                    line, sizeof line,
+                    "%sAbstand zwischen den Steifen p╬\\st,%d-%d╬r = %.1lf mm ¾ t╬\\st╬r = %.1lf "
+                    "mm\n",
+                    "", j + 1, j + 2, dist[j], t[j]);
+                snprintf(box, sizeof box,
+                         "Abstand zwischen den Steifen pst,%d-%d = %.1lf mm ¾ %.1lf mm", j + 1,
+                         j + 2, dist[j], t[j]);
                 Message(list, show_box, &failed, line, box);
             }
         }
@@ -229,8 +234,9 @@ int Check_End_Plate_Bending_Input(End_Plate_Bending_Record *r, FILE *list, int o
                      (r->h_pu < r->e1 && r->n_g > 1);
         r->automatic_groups = 0;
         if (notice && list)
-            Write_Oli_Text(list, "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe "
-                                 "nicht untersucht.\n",
+            Write_Oli_Text(list,
+                           "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe "
+                           "nicht untersucht.\n",
                            "");
     }
     for (int i = 0; i < r->n; ++i) {
@@ -344,7 +350,7 @@ int Write_End_Plate_Bending(FILE *file, const End_Plate_Bending_Record *r) {
         return 1;
     if (fprintf(file, " %d\n", END_PLATE_BENDING_VERSION) < 0 || fprintf(file, " %d\n", r->n_g) < 0)
         return 1;
-    const double eleven[11] = {r->t_fb, r->t_wb, r->h_b, r->b_fc, r->a_f, r->a_w,
+    const double eleven[11] = {r->t_fb, r->t_wb, r->h_b, r->b_fc,     r->a_f,     r->a_w,
                                r->h_pu, r->e2,   r->e1,  r->gamma_M0, r->gamma_M2};
     for (double v : eleven)
         if (fprintf(file, " %lf", v) < 0)
@@ -422,8 +428,8 @@ int Read_Epb_Values(FILE *file, End_Plate_Bending_Record *r, int v) {
         return 1;
     if (v >= 9 && fscanf(file, "%d", &r->welds_ignored) != 1)
         return 1;
-    if (v >= 10 && fscanf(file, "%d%lf%lf%lf", &r->intermediate_stiffener, &r->t_st, &r->p_st,
-                          &r->a_st) != 4)
+    if (v >= 10 &&
+        fscanf(file, "%d%lf%lf%lf", &r->intermediate_stiffener, &r->t_st, &r->p_st, &r->a_st) != 4)
         return 1;
     if (v >= 11 && fscanf(file, "%d", &r->automatic_groups) != 1)
         return 1;
@@ -505,12 +511,14 @@ void Print_End_Plate_Bending_Input(End_Plate_Bending_Record *r, FILE *list, unsi
     _Indent_Down(list);
     if (r->intermediate_stiffener) {
         _Indent_Up(list);
-        Write_Oli_Text(list, "%sZwischensteife im Abstand p╬\\st╬r = %.1lf mm vom oberen Trägerflansch\n",
-                       "", r->p_st);
         Write_Oli_Text(list,
-                       "%sDicke der Steife t╬\\st╬r = %.1lf mm, Dicke der Schweißnähte an der Steife "
-                       "a╬\\st╬r = %.1lf mm\n",
-                       "", r->t_st, r->a_st);
+                       "%sZwischensteife im Abstand p╬\\st╬r = %.1lf mm vom oberen Trägerflansch\n",
+                       "", r->p_st);
+        Write_Oli_Text(
+            list,
+            "%sDicke der Steife t╬\\st╬r = %.1lf mm, Dicke der Schweißnähte an der Steife "
+            "a╬\\st╬r = %.1lf mm\n",
+            "", r->t_st, r->a_st);
         _Indent_Down(list);
     }
     Write_Oli_Text(list, "%sBreite", "");
@@ -522,13 +530,14 @@ void Print_End_Plate_Bending_Input(End_Plate_Bending_Record *r, FILE *list, unsi
     Write_Oli_Text(list, "\n");
     if (r->h_pu > 0.1)
         Write_Oli_Text(list, "%sÜberstand des Stirnblechs h╬\\pü╬r = %.1lf mm\n", "", r->h_pu);
-    Write_Oli_Text(list, "%sSchweißnaht zwischen Stirnblech und Trägerflansch a╬\\f╬r = %.1lf mm\n", "",
-                   r->a_f);
-    Write_Oli_Text(list, "%sSchweißnaht zwischen Stirnblech und Trägersteg a╬\\w╬r = %.1lf mm\n", "",
-                   r->a_w);
+    Write_Oli_Text(list, "%sSchweißnaht zwischen Stirnblech und Trägerflansch a╬\\f╬r = %.1lf mm\n",
+                   "", r->a_f);
+    Write_Oli_Text(list, "%sSchweißnaht zwischen Stirnblech und Trägersteg a╬\\w╬r = %.1lf mm\n",
+                   "", r->a_w);
     if ((r->a_f > 0.1 || r->a_w > 0.1) && r->welds_ignored)
-        Write_Oli_Text(list, "%sDie Schweißnähte werden bei Ermittlung der T-Stummel-Tragfähigkeit "
-                             "nicht berücksichtigt.\n",
+        Write_Oli_Text(list,
+                       "%sDie Schweißnähte werden bei Ermittlung der T-Stummel-Tragfähigkeit "
+                       "nicht berücksichtigt.\n",
                        "");
     Write_Oli_Text(list, "%sVerbindungsmittel:\n", "");
     _Indent_Up(list);
@@ -543,7 +552,8 @@ void Print_End_Plate_Bending_Input(End_Plate_Bending_Record *r, FILE *list, unsi
         if (four)
             Write_Oli_Text(list, " (nicht bei 4 Schrauben je Reihe)");
         Write_Oli_Text(list, ", Berücks. ");
-        Write_Oli_Text(list, "%s", r->group_option == 0 ? "der maßgebenden Gruppe" : "aller Gruppen");
+        Write_Oli_Text(list, "%s",
+                       r->group_option == 0 ? "der maßgebenden Gruppe" : "aller Gruppen");
         Write_Oli_Text(list, "\n");
     }
     if (four) {
@@ -561,29 +571,37 @@ void Print_End_Plate_Bending_Input(End_Plate_Bending_Record *r, FILE *list, unsi
         Write_Oli_Text(list, "%s", Get_Four_Bolt_Method_Text(r->four_bolt_method));
         Write_Oli_Text(list, "\n");
     }
-    Write_Oli_Text(list, "%sAbstand der äußeren Schrauben vom seitl. Rand des Stirnblechs e╬\\2╬r = %.1lf mm",
-                   "", r->e2);
+    Write_Oli_Text(
+        list, "%sAbstand der äußeren Schrauben vom seitl. Rand des Stirnblechs e╬\\2╬r = %.1lf mm",
+        "", r->e2);
     if (fabs(r->b_fc - b_p) > 0.1)
-        Write_Oli_Text(list, " (des Stützenflanschs e╬\\2s╬r = %.1lf mm)", r->e2 + 0.5 * (r->b_fc - b_p));
+        Write_Oli_Text(list, " (des Stützenflanschs e╬\\2s╬r = %.1lf mm)",
+                       r->e2 + 0.5 * (r->b_fc - b_p));
     Write_Oli_Text(list, "\n");
     if (four)
-        Write_Oli_Text(list, "%sAbstand der Schrauben einer Reihe w╬\\2╬r = %.1lf mm,  w╬\\1╬r = %.1lf mm\n",
-                       "", r->w2, b_p - 2.0 * (r->w2 + r->e2));
-    Write_Oli_Text(list, "%sAbstand der ersten Schraubenreihe vom Zugrand des Stirnblechs e╬\\1╬r = %.1lf mm\n",
-                   "", r->e1);
+        Write_Oli_Text(
+            list, "%sAbstand der Schrauben einer Reihe w╬\\2╬r = %.1lf mm,  w╬\\1╬r = %.1lf mm\n",
+            "", r->w2, b_p - 2.0 * (r->w2 + r->e2));
+    Write_Oli_Text(
+        list,
+        "%sAbstand der ersten Schraubenreihe vom Zugrand des Stirnblechs e╬\\1╬r = %.1lf mm\n", "",
+        r->e1);
     if (r->n > 1) {
         Write_Oli_Text(list, "%sAbstand der Schraubenreihen voneinander", "");
         _Print_Spacings(list, "p╬\\", r->p, r->n - 1 < 19 ? r->n - 1 : 19);
     }
     if (r->last_row_at_free_edge)
-        Write_Oli_Text(list, "%sDie letzte Schraubenreihe befindet sich am freien Stirnblechrand\n", "");
-    Write_Oli_Text(list, "%sDie Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem %sVerfahren.\n",
+        Write_Oli_Text(list, "%sDie letzte Schraubenreihe befindet sich am freien Stirnblechrand\n",
+                       "");
+    Write_Oli_Text(list,
+                   "%sDie Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem %sVerfahren.\n",
                    "", r->alternative_method ? "alternativen " : "Standard-");
     if (!r->corresponding_row_control)
-        Write_Oli_Text(list,
-                       "%sSchraubenreihe im Überstand: keine Kontrolle der korrespondierenden Reihe "
-                       "%s\n",
-                       "", Get_Blue_Exclamation_Mark());
+        Write_Oli_Text(
+            list,
+            "%sSchraubenreihe im Überstand: keine Kontrolle der korrespondierenden Reihe "
+            "%s\n",
+            "", Get_Blue_Exclamation_Mark());
     const char *names[3] = {"M0", "M2", "M7"};
     double values[3] = {r->gamma_M0, r->gamma_M2, r->gamma_M7};
     Print_Component_Factors(list, 3, names, values, r->standard_factors);

@@ -140,8 +140,8 @@ int Row_Between(Plate_Work &w, int i, int last_of_block, int group_member, doubl
     double m2 = Calc_Row_Stiffener_Distance(i, w.n_b, w.z, w.h, w.n_stiff, w.s);
     if (m2 > 0.001) {
         if (w.detailed)
-            Write_Oli_Text(w.list, "%sAbstand der Schraubenachse von der Steife m╬\\2╬r = %.1lf mm", "",
-                           m2);
+            Write_Oli_Text(w.list, "%sAbstand der Schraubenachse von der Steife m╬\\2╬r = %.1lf mm",
+                           "", m2);
         if (m_first > 0.001 && m2 > 2.0 * m_first + 0.001) {
             if (w.detailed)
                 Write_Oli_Text(w.list, " > 2%sm = %.1lf mm  ê  m╬\\2╬r = 0", D, 2.0 * m_first);
@@ -166,10 +166,12 @@ int Row_Between(Plate_Work &w, int i, int last_of_block, int group_member, doubl
     if (i == last_of_block) {
         inner = 0;
         double free = r->end_plate.l - w.z[i];
-        if (r->last_row_at_free_edge && i == w.n_b - 1 && i > 0 && free > 0.1 && r->p[i - 1] > free) {
+        if (r->last_row_at_free_edge && i == w.n_b - 1 && i > 0 && free > 0.1 &&
+            r->p[i - 1] > free) {
             e_x = free;
             if (w.detailed)
-                Write_Oli_Text(w.list, "%sAbstand der Schraubenachse vom freien Rand e╬\\1╬r = %.1lf mm\n",
+                Write_Oli_Text(w.list,
+                               "%sAbstand der Schraubenachse vom freien Rand e╬\\1╬r = %.1lf mm\n",
                                "", e_x);
         }
         if (w.t.next_to_stiffener && e_x < 0.001)
@@ -178,7 +180,8 @@ int Row_Between(Plate_Work &w, int i, int last_of_block, int group_member, doubl
     w.t.b_p = w.b_p;
     w.t.e = e;
     if (w.detailed)
-        Write_Oli_Text(w.list, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", "", e);
+        Write_Oli_Text(w.list, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", "",
+                       e);
     double m = Row_m(w, e + wd, w.L > 1 ? w.list : nullptr, w.L > 1 ? w.L : 0);
     r->m_row[i] = m;
     if (m < 0.001)
@@ -256,11 +259,13 @@ int Calc_End_Plate_Bending(End_Plate_Bending_Record *r, FILE *list, int detail) 
                 w.b_p = r->b_fb + 2.2627416997969525 * r->a_f;
                 w.e2 = e2_new;
                 if (w.headed)
-                    Write_Oli_Text(list, "%s ê reduz. Stirnblechbreite b╬\\p╬r = b╬\\b╬r + 2%sa╬\\f╬r = %.1lf mm\n",
-                                   "", D, w.b_p);
+                    Write_Oli_Text(
+                        list,
+                        "%s ê reduz. Stirnblechbreite b╬\\p╬r = b╬\\b╬r + 2%sa╬\\f╬r = %.1lf mm\n",
+                        "", D, w.b_p);
             } else if (w.headed) {
-                Write_Oli_Text(list, "%sDie Gültigkeit des Verfahrens ist nicht gewährleistet %s\n", "",
-                               Get_Red_Exclamation_Mark());
+                Write_Oli_Text(list, "%sDie Gültigkeit des Verfahrens ist nicht gewährleistet %s\n",
+                               "", Get_Red_Exclamation_Mark());
             }
         }
     }
@@ -270,8 +275,9 @@ int Calc_End_Plate_Bending(End_Plate_Bending_Record *r, FILE *list, int detail) 
     if (overhang && r->row_bolts[0] > 0 && r->selected_row <= 0) {
         if (w.headed) {
             Write_Oli_Text(list, "%s╬HÜberstehender Teil des Stirnblechs\n", "");
-            Write_Oli_Text(list, "%s╬SIm überstehenden Teil des Stirnblechs wird nur eine "
-                                 "Schraubenreihe (n╬\\b╬r╬S = 1) betrachtet",
+            Write_Oli_Text(list,
+                           "%s╬SIm überstehenden Teil des Stirnblechs wird nur eine "
+                           "Schraubenreihe (n╬\\b╬r╬S = 1) betrachtet",
                            "");
             if (w.four)
                 Write_Oli_Text(list, " (%d Schrauben je Reihe)", r->row_bolts[0]);
@@ -313,7 +319,8 @@ int Calc_End_Plate_Bending(End_Plate_Bending_Record *r, FILE *list, int detail) 
         double e_x = r->e1;
         double m_x = r->h_pu - r->e1 - WELD_LEG * r->a_f;
         if (w.detailed)
-            Write_Oli_Text(list, "%sAbstand der Schraubenachse vom Trägerflansch m╬\\1╬r = %.1lf mm\n",
+            Write_Oli_Text(list,
+                           "%sAbstand der Schraubenachse vom Trägerflansch m╬\\1╬r = %.1lf mm\n",
                            "", m_x);
         r->m_row[0] = m_x;
         if (m_x < 0.001)
@@ -362,8 +369,9 @@ int Calc_End_Plate_Bending(End_Plate_Bending_Record *r, FILE *list, int detail) 
         r->l_eff_row[0] = w.t.l_eff;
         r->third_result[0] = w.t.weight_F;
         if (list) {
-            Write_Oli_Text(list, "%s%sTragfähigkeit%s eines Stirnblechs mit Biegung (Überstand)\n", "",
-                           w.detailed ? "╬H" : "", w.t.l_eff > 0.001 ? " und effektive Länge" : "");
+            Write_Oli_Text(list, "%s%sTragfähigkeit%s eines Stirnblechs mit Biegung (Überstand)\n",
+                           "", w.detailed ? "╬H" : "",
+                           w.t.l_eff > 0.001 ? " und effektive Länge" : "");
             Up(w, list);
             Write_Oli_Text(list, "%sF╬\\t,ep,Rd,%d╬r = %.2lf kN", "", 1, r->F_row[0] * 0.001);
             if (r->l_eff_row[0] > 0.001)
@@ -424,7 +432,8 @@ int Calc_End_Plate_Bending(End_Plate_Bending_Record *r, FILE *list, int detail) 
     }
     Setup_Between(w, method1_flag);
     if (w.headed) {
-        Write_Oli_Text(list, "%s╬HÄquivalenter T-Stummelflansch (jede einzelne Schraubenreihe):\n", "");
+        Write_Oli_Text(list, "%s╬HÄquivalenter T-Stummelflansch (jede einzelne Schraubenreihe):\n",
+                       "");
         Write_Oli_Text(list, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = 1", "");
         Write_Oli_Text(list, "\n");
     }
@@ -447,8 +456,9 @@ int Calc_End_Plate_Bending(End_Plate_Bending_Record *r, FILE *list, int detail) 
         }
         w.t.single_row = 1;
         double e_x, m;
-        if (Row_Between(w, i, w.n_b - 1, 0, wd, e, lateral, &e_x, &m,
-                        "%s4 Schrauben je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n"))
+        if (Row_Between(
+                w, i, w.n_b - 1, 0, wd, e, lateral, &e_x, &m,
+                "%s4 Schrauben je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n"))
             return Fail(w, 1);
         double e_min = Calc_Tstub_e_min(TSTUB_END_PLATE, w.b_p, r->b_fc, w.t.e, e_x, list, L);
         if (e_min < 0.001)
@@ -468,9 +478,10 @@ int Calc_End_Plate_Bending(End_Plate_Bending_Record *r, FILE *list, int detail) 
         for (int i = w.r0; i < w.n_b; ++i)
             if (r->l_eff_row[i] > 0.001)
                 any = 1;
-        Write_Oli_Text(list, "%s%sTragfähigkeiten%s eines Stirnblechs mit Biegung (je %sSchraubenreihe):\n",
-                       "", w.headed ? "╬H" : "", any ? " und effektive Längen" : "",
-                       overhang && L == 0 ? "weitere " : "");
+        Write_Oli_Text(
+            list, "%s%sTragfähigkeiten%s eines Stirnblechs mit Biegung (je %sSchraubenreihe):\n",
+            "", w.headed ? "╬H" : "", any ? " und effektive Längen" : "",
+            overhang && L == 0 ? "weitere " : "");
         Up(w, list);
         for (int i = w.r0; i < w.n_b; ++i) {
             Write_Oli_Text(list, "%sF╬\\ep,Rd,%d╬r = %.2lf kN", "", i + 1, r->F_row[i] * 0.001);
@@ -517,11 +528,13 @@ int Calc_End_Plate_Bending(End_Plate_Bending_Record *r, FILE *list, int detail) 
                 Add_Oli_Vertical_Space(0.3);
             if (w.headed) {
                 if (r->automatic_groups)
-                    Write_Oli_Text(list, "%s╬HÄquivalenter T-Stummelflansch (Schraubengruppe %d):\n", "",
+                    Write_Oli_Text(list,
+                                   "%s╬HÄquivalenter T-Stummelflansch (Schraubengruppe %d):\n", "",
                                    g + 1);
                 else
-                    Write_Oli_Text(list, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von "
-                                         "Schraubenreihen):\n",
+                    Write_Oli_Text(list,
+                                   "%s╬HÄquivalenter T-Stummelflansch (Gruppe von "
+                                   "Schraubenreihen):\n",
                                    "");
                 Write_Oli_Text(list, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = %d", "", size);
                 if (L == 1) {
@@ -557,21 +570,24 @@ int Calc_End_Plate_Bending(End_Plate_Bending_Record *r, FILE *list, int detail) 
                     continue;
                 }
                 w.t.single_row = 0;
-                double spacing = i == start ? r->p[i] : i == last ? r->p[i - 1]
-                                                                  : 0.5 * (r->p[i - 1] + r->p[i]);
+                double spacing = i == start  ? r->p[i]
+                                 : i == last ? r->p[i - 1]
+                                             : 0.5 * (r->p[i - 1] + r->p[i]);
                 if (i != start && i != last && fabs(r->p[i - 1] - r->p[i]) > 0.5 * p_min + 0.001) {
                     if (w.headed)
-                        Write_Oli_Text(list,
-                                       "%sAbstand der Schraubenreihen voneinander zu groß (p╬\\%d-%d╬r "
-                                       "= %.1lf mm, p╬\\%d-%d╬r = %.1lf mm)  ê  Gruppe geschlossen\n",
-                                       "", i + 1, i, r->p[i - 1], i + 1, i + 2, r->p[i]);
+                        Write_Oli_Text(
+                            list,
+                            "%sAbstand der Schraubenreihen voneinander zu groß (p╬\\%d-%d╬r "
+                            "= %.1lf mm, p╬\\%d-%d╬r = %.1lf mm)  ê  Gruppe geschlossen\n",
+                            "", i + 1, i, r->p[i - 1], i + 1, i + 2, r->p[i]);
                     closed = 1;
                 } else if (spacing > 1.5 * p_min + 0.001) {
                     if (w.headed)
-                        Write_Oli_Text(list,
-                                       "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf "
-                                       "mm > úp╬\\max╬r = %.1lf mm)  ê  Gruppe geschlossen\n",
-                                       "", spacing, 1.5 * p_min);
+                        Write_Oli_Text(
+                            list,
+                            "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf "
+                            "mm > úp╬\\max╬r = %.1lf mm)  ê  Gruppe geschlossen\n",
+                            "", spacing, 1.5 * p_min);
                     closed = 1;
                 }
                 if (closed) {
@@ -580,8 +596,8 @@ int Calc_End_Plate_Bending(End_Plate_Bending_Record *r, FILE *list, int detail) 
                     break;
                 }
                 if (w.detailed && spacing > 0.001)
-                    Write_Oli_Text(list, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", "",
-                                   spacing);
+                    Write_Oli_Text(list, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n",
+                                   "", spacing);
                 w.t.p = spacing;
                 double e_x, m;
                 if (Row_Between(w, i, last, 1, wd, e, lateral, &e_x, &m,
@@ -611,17 +627,20 @@ int Calc_End_Plate_Bending(End_Plate_Bending_Record *r, FILE *list, int detail) 
                     Write_Oli_Text(list, "╬HWirksame Länge des T-Stummelflanschs (Stirnblech)");
                 Write_Oli_Text(list, "\n");
                 Up(w, list);
-                Write_Oli_Text(list,
-                               "%sfür Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = %.1lf "
-                               "mm,  ▓l╬\\eff,cp╬r = %.1lf mm\n",
-                               "", l1, sum1);
-                Write_Oli_Text(list, "%sfür Modus 2:  ▓l╬\\eff,2╬r = ▓l╬\\eff,nc╬r = %.1lf mm\n", "", l2);
+                Write_Oli_Text(
+                    list,
+                    "%sfür Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = %.1lf "
+                    "mm,  ▓l╬\\eff,cp╬r = %.1lf mm\n",
+                    "", l1, sum1);
+                Write_Oli_Text(list, "%sfür Modus 2:  ▓l╬\\eff,2╬r = ▓l╬\\eff,nc╬r = %.1lf mm\n",
+                               "", l2);
                 Down(w, list);
             }
             w.t.n_rows = size;
             w.t.l_eff_1 = l1;
             w.t.l_eff_2 = l2;
-            w.t.e_min = Calc_Tstub_e_min(TSTUB_END_PLATE, w.b_p, r->b_fc, last_e, last_e_x, list, 0);
+            w.t.e_min =
+                Calc_Tstub_e_min(TSTUB_END_PLATE, w.b_p, r->b_fc, last_e, last_e_x, list, 0);
             w.t.m_resistance = last_m;
             if (Calc_Tstub_Resistance(&w.t, list, L, 1))
                 return Fail(w, 0);
@@ -645,12 +664,13 @@ int Calc_End_Plate_Bending(End_Plate_Bending_Record *r, FILE *list, int detail) 
                         Write_Oli_Text(list, "\n");
                         Down(w, list);
                     } else {
-                        Write_Oli_Text(list, "%sTragfähigkeit und effektive Länge eines Stirnblechs mit "
-                                             "Biegung (Schraubengruppe)\n",
+                        Write_Oli_Text(list,
+                                       "%sTragfähigkeit und effektive Länge eines Stirnblechs mit "
+                                       "Biegung (Schraubengruppe)\n",
                                        "");
                         Up(w, list);
-                        Write_Oli_Text(list, "%sF╬\\t,ep,Rd╬r = %.2lf kN,  ▓l╬\\eff╬r = %.1lf mm\n", "",
-                                       F * 0.001, l);
+                        Write_Oli_Text(list, "%sF╬\\t,ep,Rd╬r = %.2lf kN,  ▓l╬\\eff╬r = %.1lf mm\n",
+                                       "", F * 0.001, l);
                         Down(w, list);
                     }
                 }
@@ -682,9 +702,11 @@ int Calc_End_Plate_Bending(End_Plate_Bending_Record *r, FILE *list, int detail) 
                 if (list) {
                     if (w.detailed)
                         Add_Oli_Vertical_Space(0.3);
-                    Write_Oli_Text(list, "%s%sTragfähigkeit%s eines Stirnblechs mit Biegung (maßgebende "
-                                         "Schraubengruppe)\n",
-                                   "", w.headed ? "╬H" : "", l > 0.001 ? " und effektive Länge" : "");
+                    Write_Oli_Text(list,
+                                   "%s%sTragfähigkeit%s eines Stirnblechs mit Biegung (maßgebende "
+                                   "Schraubengruppe)\n",
+                                   "", w.headed ? "╬H" : "",
+                                   l > 0.001 ? " und effektive Länge" : "");
                     Up(w, list);
                     Write_Oli_Text(list, "%sF╬\\t,ep,Rd╬r = %.2lf kN", "", F * 0.001);
                     if (l > 0.001)
@@ -703,15 +725,17 @@ int Calc_End_Plate_Bending(End_Plate_Bending_Record *r, FILE *list, int detail) 
                             any = 1;
                     if (w.detailed)
                         Add_Oli_Vertical_Space(0.3);
-                    Write_Oli_Text(list, "%s%sTragfähigkeiten%s eines Stirnblechs mit Biegung (je "
-                                         "Schraubengruppe):\n",
+                    Write_Oli_Text(list,
+                                   "%s%sTragfähigkeiten%s eines Stirnblechs mit Biegung (je "
+                                   "Schraubengruppe):\n",
                                    "", w.headed ? "╬H" : "", any ? " und effektive Längen" : "");
                     Up(w, list);
                     for (int g = 0; g < COMPONENT_MAX_ROWS; ++g) {
                         if (r->group_first[g] < 0 || r->F_group[g] < 0.001)
                             continue;
-                        Write_Oli_Text(list, "%sF╬\\ep,Rd,%d-%d╬r = %.2lf kN", "", r->group_first[g] + 1,
-                                       r->group_last[g] + 1, r->F_group[g] * 0.001);
+                        Write_Oli_Text(list, "%sF╬\\ep,Rd,%d-%d╬r = %.2lf kN", "",
+                                       r->group_first[g] + 1, r->group_last[g] + 1,
+                                       r->F_group[g] * 0.001);
                         if (r->l_eff_group[g] > 0.001)
                             Write_Oli_Text(list, ",  ▓l╬\\eff╬r = %.1lf mm", r->l_eff_group[g]);
                         if (w.headed)
@@ -728,8 +752,9 @@ int Calc_End_Plate_Bending(End_Plate_Bending_Record *r, FILE *list, int detail) 
     if (r->automatic_groups && r->group_option == 1 && list && groups_computed > 0 &&
         w.n_gr > (overhang ? 2 : 1)) {
         Add_Oli_Vertical_Space(0.3);
-        Write_Oli_Text(list, "%s%sTragfähigkeiten eines Stirnblechs mit Biegung (einschl. "
-                             "Schraubengruppen, je Schraubenreihe):\n",
+        Write_Oli_Text(list,
+                       "%s%sTragfähigkeiten eines Stirnblechs mit Biegung (einschl. "
+                       "Schraubengruppen, je Schraubenreihe):\n",
                        "", w.headed ? "╬H" : "");
         Up(w, list);
         Write_Oli_Text(list, "%s", "");

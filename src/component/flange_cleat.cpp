@@ -56,7 +56,9 @@ void Take_From_Profile(Flange_Cleat_Bending_Record *r) {
     Copy_Steel_Material(&r->cleat.material, &r->material);
 }
 
-double Leg_Lever(const Flange_Cleat_Bending_Record *r) { return r->l_1a - r->t_2a - r->e_1 - r->r_a; }
+double Leg_Lever(const Flange_Cleat_Bending_Record *r) {
+    return r->l_1a - r->t_2a - r->e_1 - r->r_a;
+}
 
 } // namespace
 
@@ -85,7 +87,8 @@ int Check_Flange_Cleat_Bending_Input(Flange_Cleat_Bending_Record *r, FILE *list,
         return 0;
     if (r->from_profile)
         Take_From_Profile(r);
-    int failed = r->t_1a < 0.01 || r->l_1a < 0.01 || r->t_2a < 0.01 || r->b_a < 0.01 || r->e_1 < 0.01;
+    int failed =
+        r->t_1a < 0.01 || r->l_1a < 0.01 || r->t_2a < 0.01 || r->b_a < 0.01 || r->e_1 < 0.01;
     // The leg check divides by its lever.
     if (r->leg_check && Leg_Lever(r) <= 0.001)
         failed = 1;
@@ -117,7 +120,8 @@ int Write_Flange_Cleat_Bending(FILE *file, const Flange_Cleat_Bending_Record *r)
         return 1;
     if (fprintf(file, " %d\n", FLANGE_CLEAT_BENDING_VERSION) < 0)
         return 1;
-    const double nine[9] = {r->r_a, r->b_a, r->t_1a, r->l_1a, r->t_2a, r->g_a, r->gamma_M0, r->gamma_M2, r->e_1};
+    const double nine[9] = {r->r_a, r->b_a,      r->t_1a,     r->l_1a, r->t_2a,
+                            r->g_a, r->gamma_M0, r->gamma_M2, r->e_1};
     for (double v : nine)
         if (fprintf(file, " %lf", v) < 0)
             return 1;
@@ -136,12 +140,13 @@ int Read_Flange_Cleat_Bending(FILE *file, Flange_Cleat_Bending_Record *r) {
     if (fscanf(file, "%d", &v) == 1 && Check_File_Version(v, FLANGE_CLEAT_BENDING_VERSION, 0)) {
         if (v <= 0)
             result = 0;
-        else if (fscanf(file, "%lf%lf%lf%lf%lf%lf%lf%lf%lf", &r->r_a, &r->b_a, &r->t_1a, &r->l_1a, &r->t_2a,
-                        &r->g_a, &r->gamma_M0, &r->gamma_M2, &r->e_1) == 9 &&
+        else if (fscanf(file, "%lf%lf%lf%lf%lf%lf%lf%lf%lf", &r->r_a, &r->b_a, &r->t_1a, &r->l_1a,
+                        &r->t_2a, &r->g_a, &r->gamma_M0, &r->gamma_M2, &r->e_1) == 9 &&
                  !Read_Fastener(file, &r->fastener) && !Read_Steel_Material(file, &r->material) &&
                  (v < 2 || fscanf(file, "%d", &r->standard_factors) == 1) &&
                  (v < 3 || fscanf(file, "%lf", &r->t_2) == 1) &&
-                 (v < 4 || (fscanf(file, "%d", &r->from_profile) == 1 && !Read_Profile_Record(file, &r->cleat))) &&
+                 (v < 4 || (fscanf(file, "%d", &r->from_profile) == 1 &&
+                            !Read_Profile_Record(file, &r->cleat))) &&
                  (v < 5 || fscanf(file, "%lf", &r->gamma_M7) == 1) &&
                  (v < 6 || fscanf(file, "%d", &r->leg_check) == 1))
             result = 0;
@@ -205,12 +210,14 @@ int Calc_Flange_Cleat_Bending(Flange_Cleat_Bending_Record *r, FILE *list, int de
     if (full) {
         if (wide_gap)
             Write_Oli_Text(full,
-                           "%sAbstand der Schraubenachse vom 2. Schenkel m = l╬\\1a╬r-t╬\\2a╬r+t╬\\1a╬r/2-e╬\\1╬r = "
+                           "%sAbstand der Schraubenachse vom 2. Schenkel m = "
+                           "l╬\\1a╬r-t╬\\2a╬r+t╬\\1a╬r/2-e╬\\1╬r = "
                            "%.1lf mm  für  g╬\\a╬r > 0.4%st╬\\1a╬r = %.1lf mm\n",
                            "", m, D, 0.4 * r->t_1a);
         else
             Write_Oli_Text(full,
-                           "%sAbstand der Schraubenachse vom 2. Schenkel m = l╬\\1a╬r-t╬\\2a╬r-0.8%sr╬\\a╬r-e╬\\1╬r = "
+                           "%sAbstand der Schraubenachse vom 2. Schenkel m = "
+                           "l╬\\1a╬r-t╬\\2a╬r-0.8%sr╬\\a╬r-e╬\\1╬r = "
                            "%.1lf mm  für  g╬\\a╬r ¾ 0.4%st╬\\1a╬r = %.1lf mm\n",
                            "", D, m, D, 0.4 * r->t_1a);
     }
@@ -253,7 +260,8 @@ int Calc_Flange_Cleat_Bending(Flange_Cleat_Bending_Record *r, FILE *list, int de
             r->F_a_Rd = F;
     }
     if (list) {
-        Write_Oli_Text(list, "%s%sTragfähigkeit eines Winkels mit Biegung╬r  ", "", full ? "╬H" : "");
+        Write_Oli_Text(list, "%s%sTragfähigkeit eines Winkels mit Biegung╬r  ", "",
+                       full ? "╬H" : "");
         if (out) {
             Write_Oli_Text(out, "\n");
             _Indent_Up(out);
@@ -290,8 +298,9 @@ void Print_Flange_Cleat_Bending_Input(Flange_Cleat_Bending_Record *r, FILE *list
         Print_Profile_Parameters(&r->cleat, list, 1, 0, 1);
     } else {
         Write_Oli_Text(list, "%sSchenkel 1 an der Stütze:  ", "");
-        Write_Oli_Text(list, "Schenkeldicke t╬\\1a╬r = %.1lf mm,  Schenkellänge l╬\\1a╬r = %.1lf mm\n", r->t_1a,
-                       r->l_1a);
+        Write_Oli_Text(list,
+                       "Schenkeldicke t╬\\1a╬r = %.1lf mm,  Schenkellänge l╬\\1a╬r = %.1lf mm\n",
+                       r->t_1a, r->l_1a);
         Write_Oli_Text(list, "%sSchenkel 2 am Träger:  ", "");
         Write_Oli_Text(list, "Schenkeldicke t╬\\2a╬r = %.1lf mm\n", r->t_2a);
         Write_Oli_Text(list, "%sAusrundungsradius r╬\\a╬r = %.1lf mm\n", "", r->r_a);
@@ -300,14 +309,17 @@ void Print_Flange_Cleat_Bending_Input(Flange_Cleat_Bending_Record *r, FILE *list
     if (!r->from_profile)
         Print_Material_Parameters(&r->material, list, flags, 0, "");
     _Indent_Down(list);
-    Write_Oli_Text(list, "%sAbstand des Trägerkopfes vom Stützenflansch g╬\\a╬r = %.1lf mm\n", "", r->g_a);
+    Write_Oli_Text(list, "%sAbstand des Trägerkopfes vom Stützenflansch g╬\\a╬r = %.1lf mm\n", "",
+                   r->g_a);
     Write_Oli_Text(list, "%sVerbindungsmittel:\n", "");
     _Indent_Up(list);
     Print_Fastener(&r->fastener, -1, 0, list, 1);
     if (r->t_2 > 0.1)
         Write_Oli_Text(list, "%sDicke des Anschlussblechs t╬\\2╬r = %.1lf mm\n", "", r->t_2);
     _Indent_Down(list);
-    Write_Oli_Text(list, "%sAbstand der Schraubenreihe (im Schenkel 1) vom Rand e╬\\1╬r = %.1lf mm\n", "", r->e_1);
+    Write_Oli_Text(list,
+                   "%sAbstand der Schraubenreihe (im Schenkel 1) vom Rand e╬\\1╬r = %.1lf mm\n", "",
+                   r->e_1);
     const char *names[3] = {"M0", "M2", "M7"};
     double values[3] = {r->gamma_M0, r->gamma_M2, r->gamma_M7};
     Print_Component_Factors(list, 3, names, values, r->standard_factors);

@@ -121,7 +121,8 @@ int Check_Haunched_Beam_Input(Haunched_Beam_Record *r, FILE *list, int report, i
                 Prepare_Steel_Plate(&r->stiffener, list, show_box, 97, "Trägersteifen: ");
             return 1;
         }
-        if (r->stiffeners && Prepare_Steel_Plate(&r->stiffener, list, show_box, 97, "Trägersteifen: "))
+        if (r->stiffeners &&
+            Prepare_Steel_Plate(&r->stiffener, list, show_box, 97, "Trägersteifen: "))
             return 1;
     }
     if (failed)
@@ -136,19 +137,23 @@ int Check_Haunched_Beam_Input(Haunched_Beam_Record *r, FILE *list, int report, i
         return fails ? 1 : 0;
     };
     int status = 0;
-    status |= line(r->t_w_v < r->t_w_b - 0.001,
-                   "%sStegblechdicke der Voute t╬\\wv╬r = %.1lf mm %s Trägerstegdicke t╬\\wb╬r = %.1lf mm  ",
-                   r->t_w_v, r->t_w_b);
-    status |= line(r->t_f_v < r->t_f_b - 0.001,
-                   "%sFlanschdicke der Voute t╬\\fv╬r = %.1lf mm %s Trägerflanschdicke t╬\\fb╬r = %.1lf mm  ",
-                   r->t_f_v, r->t_f_b);
+    status |= line(
+        r->t_w_v < r->t_w_b - 0.001,
+        "%sStegblechdicke der Voute t╬\\wv╬r = %.1lf mm %s Trägerstegdicke t╬\\wb╬r = %.1lf mm  ",
+        r->t_w_v, r->t_w_b);
+    status |= line(
+        r->t_f_v < r->t_f_b - 0.001,
+        "%sFlanschdicke der Voute t╬\\fv╬r = %.1lf mm %s Trägerflanschdicke t╬\\fb╬r = %.1lf mm  ",
+        r->t_f_v, r->t_f_b);
     status |= line(r->b_f_v < r->b_f_b - 0.001,
-                   "%sFlanschbreite der Voute b╬\\fv╬r = %.1lf mm %s Trägerflanschbreite b╬\\fb╬r = %.1lf mm  ",
+                   "%sFlanschbreite der Voute b╬\\fv╬r = %.1lf mm %s Trägerflanschbreite b╬\\fb╬r "
+                   "= %.1lf mm  ",
                    r->b_f_v, r->b_f_b);
     bool steep = r->alpha_v > 45.001;
     if (list && (steep || report)) {
-        Write_Oli_Text(list, "%sWinkel zwischen Voutenflansch und Trägerflansch ║╬\\v╬r = %.1lf° %s 45°  ", "",
-                       r->alpha_v, Get_Comparison_Sign(r->alpha_v, 45.0));
+        Write_Oli_Text(
+            list, "%sWinkel zwischen Voutenflansch und Trägerflansch ║╬\\v╬r = %.1lf° %s 45°  ", "",
+            r->alpha_v, Get_Comparison_Sign(r->alpha_v, 45.0));
         Write_Oli_Text(list, "  %s\n", steep ? Get_Not_Ok_Mark() : Get_Ok_Mark());
     }
     if (steep)
@@ -177,15 +182,16 @@ int Write_Haunched_Beam(FILE *file, const Haunched_Beam_Record *r) {
         return 1;
     if (fprintf(file, " %d\n", HAUNCHED_BEAM_VERSION) < 0 ||
         fprintf(file, " %lf %lf %lf %lf\n", r->t_w_v, r->t_f_v, r->b_f_v, r->alpha_v) < 0 ||
-        fprintf(file, " %lf %lf %lf %d %lf %lf\n", r->t_w_b, r->t_f_b, r->b_f_b, r->section_class, r->gamma_M0,
-                r->gamma_M1) < 0 ||
+        fprintf(file, " %lf %lf %lf %d %lf %lf\n", r->t_w_b, r->t_f_b, r->b_f_b, r->section_class,
+                r->gamma_M0, r->gamma_M1) < 0 ||
         Write_Steel_Material(file, &r->material) ||
-        fprintf(file, " %d %lf %lf %lf %lf %lf\n", r->haunch_column, r->L_v, r->a_v, r->V_Ed_v, 0.0, 0.0) < 0 ||
-        fprintf(file, " %d %lf %lf %lf %lf %lf\n", r->haunch_beam, r->sigma_com_Ed, 0.0, r->h_b, r->c_st,
-                r->s_b) < 0 ||
-        fprintf(file, " %d", r->standard_factors) < 0 || fprintf(file, " %d\n", r->stiffeners) < 0 ||
-        Write_Steel_Plate(file, &r->stiffener) || fprintf(file, " %d\n", r->from_profile) < 0 ||
-        Write_Profile_Record(file, &r->beam))
+        fprintf(file, " %d %lf %lf %lf %lf %lf\n", r->haunch_column, r->L_v, r->a_v, r->V_Ed_v, 0.0,
+                0.0) < 0 ||
+        fprintf(file, " %d %lf %lf %lf %lf %lf\n", r->haunch_beam, r->sigma_com_Ed, 0.0, r->h_b,
+                r->c_st, r->s_b) < 0 ||
+        fprintf(file, " %d", r->standard_factors) < 0 ||
+        fprintf(file, " %d\n", r->stiffeners) < 0 || Write_Steel_Plate(file, &r->stiffener) ||
+        fprintf(file, " %d\n", r->from_profile) < 0 || Write_Profile_Record(file, &r->beam))
         return 1;
     return fprintf(file, " %d\n", 0) < 0 ? 1 : 0;
 }
@@ -201,19 +207,24 @@ int Read_Haunched_Beam(FILE *file, Haunched_Beam_Record *r) {
     double zero;
     int dropped;
     if (fscanf(file, "%lf%lf%lf%lf", &r->t_w_v, &r->t_f_v, &r->b_f_v, &r->alpha_v) != 4 ||
-        fscanf(file, "%lf%lf%lf%d%lf", &r->t_w_b, &r->t_f_b, &r->b_f_b, &r->section_class, &r->gamma_M0) != 5)
+        fscanf(file, "%lf%lf%lf%d%lf", &r->t_w_b, &r->t_f_b, &r->b_f_b, &r->section_class,
+               &r->gamma_M0) != 5)
         return 1;
     if (v >= 2 && fscanf(file, "%lf", &r->gamma_M1) != 1)
         return 1;
     if (Read_Steel_Material(file, &r->material) ||
-        fscanf(file, "%d%lf%lf%lf%lf%lf", &r->haunch_column, &r->L_v, &r->a_v, &r->V_Ed_v, &zero, &zero) != 6 ||
-        fscanf(file, "%d%lf%lf%lf%lf%lf", &r->haunch_beam, &r->sigma_com_Ed, &zero, &r->h_b, &r->c_st, &r->s_b) != 6)
+        fscanf(file, "%d%lf%lf%lf%lf%lf", &r->haunch_column, &r->L_v, &r->a_v, &r->V_Ed_v, &zero,
+               &zero) != 6 ||
+        fscanf(file, "%d%lf%lf%lf%lf%lf", &r->haunch_beam, &r->sigma_com_Ed, &zero, &r->h_b,
+               &r->c_st, &r->s_b) != 6)
         return 1;
     if (v >= 3 && fscanf(file, "%d", &r->standard_factors) != 1)
         return 1;
-    if (v >= 4 && (fscanf(file, "%d", &r->stiffeners) != 1 || Read_Steel_Plate(file, &r->stiffener)))
+    if (v >= 4 &&
+        (fscanf(file, "%d", &r->stiffeners) != 1 || Read_Steel_Plate(file, &r->stiffener)))
         return 1;
-    if (v >= 5 && (fscanf(file, "%d", &r->from_profile) != 1 || Read_Profile_Record(file, &r->beam)))
+    if (v >= 5 &&
+        (fscanf(file, "%d", &r->from_profile) != 1 || Read_Profile_Record(file, &r->beam)))
         return 1;
     if (v >= 6 && fscanf(file, "%d", &dropped) != 1)
         return 1;
@@ -235,8 +246,9 @@ int Calc_Haunched_Beam(Haunched_Beam_Record *r, FILE *list, int detail) {
     double outstand = 0.5 * (r->b_f_v - 2.0 * sqrt(2.0) * r->a_v - r->t_w_v);
     int cls = Check_Plate_c_t_Ratio(1, outstand, r->t_f_v, f_y, 0.0, r->gamma_M0, nullptr, 0);
     if (list) {
-        Write_Oli_Text(list, L != 0 ? "%sVoraussetzung: Voutenflansch nicht beulgefährdet:  "
-                                    : "%sQuerschnittsklasse des Voutenflanschs ",
+        Write_Oli_Text(list,
+                       L != 0 ? "%sVoraussetzung: Voutenflansch nicht beulgefährdet:  "
+                              : "%sQuerschnittsklasse des Voutenflanschs ",
                        "");
         Write_Oli_Text(list, "%d %s %d", cls, Get_Comparison_Sign(cls, 3), 3);
         Write_Oli_Text(list, "  %s\n", cls <= 3 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
@@ -247,8 +259,9 @@ int Calc_Haunched_Beam(Haunched_Beam_Record *r, FILE *list, int detail) {
     if (r->haunch_column) {
         if (list) {
             Write_Oli_Text(list, "%s", "");
-            Write_Oli_Text(list, L >= 1 ? "╬HAnschluss Voute-Stütze:╬r ╬S(%s 7: %s)╬r\n"
-                                        : "Anschluss Voute-Stütze:╬r ╬S(%s 7: %s)╬r\n",
+            Write_Oli_Text(list,
+                           L >= 1 ? "╬HAnschluss Voute-Stütze:╬r ╬S(%s 7: %s)╬r\n"
+                                  : "Anschluss Voute-Stütze:╬r ╬S(%s 7: %s)╬r\n",
                            L >= 1 ? "Grundkomponente" : "Gk", Get_Component_Name(7, 1));
             _Indent_Up(out);
         }
@@ -291,16 +304,19 @@ int Calc_Haunched_Beam(Haunched_Beam_Record *r, FILE *list, int detail) {
                 if (L >= 2)
                     Write_Oli_Text(out, "Höhe des Trägers einschließlich Voute ");
                 Write_Oli_Text(out, "h = h╬\\b╬r+h╬\\v╬r = %.1lf mm > 600 mm", h);
-                Write_Oli_Text(out, "  ê  Annahme: t'╬\\w,v╬r = 0.2%st╬\\w,v╬r = %.2lf mm\n", D, web);
+                Write_Oli_Text(out, "  ê  Annahme: t'╬\\w,v╬r = 0.2%st╬\\w,v╬r = %.2lf mm\n", D,
+                               web);
                 if (L >= 2) {
-                    Write_Oli_Text(out, "%sFlanschdicken t╬\\fo╬r = %.1lf mm, t╬\\fu╬r = %.1lf mm\n", "", r->t_f_b,
-                                   r->t_f_v);
+                    Write_Oli_Text(out,
+                                   "%sFlanschdicken t╬\\fo╬r = %.1lf mm, t╬\\fu╬r = %.1lf mm\n", "",
+                                   r->t_f_b, r->t_f_v);
                     bool both = W_pl > 0.01 && W_el > 0.01;
                     Write_Oli_Text(out, "%sWiderstandsmoment%s", "", both ? "e" : "");
                     if (W_pl > 0.01)
                         Write_Oli_Text(out, " W╬\\pl,v╬r = %.3lf cm\xFA", W_pl * 0.001);
                     if (W_el > 0.01)
-                        Write_Oli_Text(out, "%s W╬\\el,v╬r = %.3lf cm\xFA", both ? "," : "", W_el * 0.001);
+                        Write_Oli_Text(out, "%s W╬\\el,v╬r = %.3lf cm\xFA", both ? "," : "",
+                                       W_el * 0.001);
                     Write_Oli_Text(out, "\n");
                 }
             }
@@ -312,11 +328,14 @@ int Calc_Haunched_Beam(Haunched_Beam_Record *r, FILE *list, int detail) {
             double b = fmin(r->b_f_v, b_max);
             W_pl = b * r->t_f_v * (h - 0.5 * (r->t_f_b + r->t_f_v));
             if (out) {
-                Write_Oli_Text(out, "%sTragfähigkeit nur des Druckflanschs (NA-DE: ohne Steganteil, plastisch ê "
-                                    "Q-Klasse 2)\n",
-                               "");
-                Write_Oli_Text(out, "%sFlanschbreite der Voute b╬\\f,v╬r = %.1lf mm  %s  max b╬\\f,v╬r", "", r->b_f_v,
-                               Get_Comparison_Sign(r->b_f_v, b_max));
+                Write_Oli_Text(
+                    out,
+                    "%sTragfähigkeit nur des Druckflanschs (NA-DE: ohne Steganteil, plastisch ê "
+                    "Q-Klasse 2)\n",
+                    "");
+                Write_Oli_Text(out,
+                               "%sFlanschbreite der Voute b╬\\f,v╬r = %.1lf mm  %s  max b╬\\f,v╬r",
+                               "", r->b_f_v, Get_Comparison_Sign(r->b_f_v, b_max));
                 if (L != 1) {
                     Write_Oli_Text(out, " = 42%st╬\\f,v╬r%s¥", D, D);
                     Write_Oli_Text(out, " = %.1lf mm", b_max);
@@ -330,13 +349,15 @@ int Calc_Haunched_Beam(Haunched_Beam_Record *r, FILE *list, int detail) {
                     Write_Oli_Text(out, "  %s", Get_Ok_Mark());
                 Write_Oli_Text(out, "\n");
                 if (L >= 2) {
-                    Write_Oli_Text(out,
-                                   "%sHöhe des Trägers einschließlich Voute h = h╬\\b╬r+h╬\\v╬r = %.1lf mm,  "
-                                   "Flanschdicken t╬\\fo╬r = %.1lf mm, t╬\\f,v╬r = %.1lf mm\n",
-                                   "", h, r->t_f_b, r->t_f_v);
+                    Write_Oli_Text(
+                        out,
+                        "%sHöhe des Trägers einschließlich Voute h = h╬\\b╬r+h╬\\v╬r = %.1lf mm,  "
+                        "Flanschdicken t╬\\fo╬r = %.1lf mm, t╬\\f,v╬r = %.1lf mm\n",
+                        "", h, r->t_f_b, r->t_f_v);
                     Write_Oli_Text(out, "%sWiderstandsmoment%s", "", "");
-                    Write_Oli_Text(out, " W╬\\pl,v╬r = b╬\\f,v╬r%st╬\\f,v╬r%s(h-t╬\\f╬r) = %.3lf cm\xFA\n", D, D,
-                                   W_pl * 0.001);
+                    Write_Oli_Text(
+                        out, " W╬\\pl,v╬r = b╬\\f,v╬r%st╬\\f,v╬r%s(h-t╬\\f╬r) = %.3lf cm\xFA\n", D,
+                        D, W_pl * 0.001);
                 }
             }
         }
@@ -358,8 +379,9 @@ int Calc_Haunched_Beam(Haunched_Beam_Record *r, FILE *list, int detail) {
             part_A_failed = 1;
         r->F_c_f_Rd_cos = c * g7.F_c_fb_Rd;
         if (out)
-            Write_Oli_Text(out, "%sbezogen auf die Betrachtungsebene F╬\\c,f,Rd╬r%scos ║╬\\v╬r = %.2lf kN\n", "", D,
-                           r->F_c_f_Rd_cos * 0.001);
+            Write_Oli_Text(
+                out, "%sbezogen auf die Betrachtungsebene F╬\\c,f,Rd╬r%scos ║╬\\v╬r = %.2lf kN\n",
+                "", D, r->F_c_f_Rd_cos * 0.001);
         _Indent_Down(out);
         if (list && L > 1)
             Add_Oli_Vertical_Space(0.3);
@@ -367,8 +389,9 @@ int Calc_Haunched_Beam(Haunched_Beam_Record *r, FILE *list, int detail) {
     if (r->haunch_beam) {
         if (list) {
             Write_Oli_Text(list, "%s", "");
-            Write_Oli_Text(list, L >= 1 ? "╬HAnschluss Voute-Träger:╬r ╬S(%s 2: %s)╬r\n"
-                                        : "Anschluss Voute-Träger:╬r ╬S(%s 2: %s)╬r\n",
+            Write_Oli_Text(list,
+                           L >= 1 ? "╬HAnschluss Voute-Träger:╬r ╬S(%s 2: %s)╬r\n"
+                                  : "Anschluss Voute-Träger:╬r ╬S(%s 2: %s)╬r\n",
                            L >= 1 ? "Grundkomponente" : "Gk", Get_Component_Name(2, 1));
             _Indent_Up(out);
         }
@@ -412,7 +435,8 @@ int Calc_Haunched_Beam(Haunched_Beam_Record *r, FILE *list, int detail) {
         Copy_Steel_Plate(&r->stiffener, &g2.stiffener);
         g2.d_st = r->L_v;
         g2.c_st = r->c_st;
-        if (Check_Column_Web_Compression_Input(&g2, list, 0, 0) || Calc_Column_Web_Compression(&g2, list, L)) {
+        if (Check_Column_Web_Compression_Input(&g2, list, 0, 0) ||
+            Calc_Column_Web_Compression(&g2, list, L)) {
             _Indent_Down(out);
             if (list && L > 1)
                 Add_Oli_Vertical_Space(0.3);
@@ -420,7 +444,9 @@ int Calc_Haunched_Beam(Haunched_Beam_Record *r, FILE *list, int detail) {
         }
         r->F_c_w_Rd = g2.F_c_wc_Rd;
         if (out)
-            Write_Oli_Text(out, "%sTragfähigkeit bezogen auf die Betrachtungsebene F╬\\c,w,Rd╬r%scot ║╬\\v╬r = %.2lf kN\n",
+            Write_Oli_Text(out,
+                           "%sTragfähigkeit bezogen auf die Betrachtungsebene F╬\\c,w,Rd╬r%scot "
+                           "║╬\\v╬r = %.2lf kN\n",
                            "", D, r->F_c_w_Rd * cot * 0.001);
         _Indent_Down(out);
         if (list && L > 1)
@@ -436,8 +462,9 @@ int Calc_Haunched_Beam(Haunched_Beam_Record *r, FILE *list, int detail) {
     else
         r->F_c_v_Rd = B;
     if (list) {
-        Write_Oli_Text(list, "%s%sGesamttragfähigkeit╬r eines gevouteten Trägers mit Druckbeanspruchung\n", "",
-                       L >= 1 ? "╬H" : "");
+        Write_Oli_Text(
+            list, "%s%sGesamttragfähigkeit╬r eines gevouteten Trägers mit Druckbeanspruchung\n", "",
+            L >= 1 ? "╬H" : "");
         _Indent_Up(out);
         Write_Oli_Text(list, "%sF╬\\c,v,Rd╬r = ", "");
         bool both = r->haunch_column && r->haunch_beam;
@@ -486,10 +513,13 @@ void Print_Haunched_Beam_Input(Haunched_Beam_Record *r, FILE *list, int detail) 
         Write_Oli_Text(list, "Flanschdicke t╬\\f,b╬r = %.1lf mm,  ", r->t_f_b);
         Write_Oli_Text(list, "Flanschbreite b╬\\f,b╬r = %.1lf mm\n", r->b_f_b);
         if (r->haunch_beam) {
-            Write_Oli_Text(list, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Steg s╬\\b╬r = %.1lf mm\n", "",
-                           r->s_b);
+            Write_Oli_Text(
+                list,
+                "%sAusrundung bzw. Länge des Schweißnahtschenkels am Steg s╬\\b╬r = %.1lf mm\n", "",
+                r->s_b);
             Write_Oli_Text(list,
-                           "%sSteghöhe zwischen den Ausrundungen d╬\\b╬r = h╬\\b╬r - 2%s(t╬\\f,b╬r+s╬\\b╬r) = %.1lf mm\n",
+                           "%sSteghöhe zwischen den Ausrundungen d╬\\b╬r = h╬\\b╬r - "
+                           "2%s(t╬\\f,b╬r+s╬\\b╬r) = %.1lf mm\n",
                            "", D, r->d_b);
         }
     }
@@ -501,13 +531,18 @@ void Print_Haunched_Beam_Input(Haunched_Beam_Record *r, FILE *list, int detail) 
     Write_Oli_Text(list, "Flanschdicke t╬\\f,v╬r = %.1lf mm,  ", r->t_f_v);
     Write_Oli_Text(list, "Flanschbreite b╬\\f,v╬r = %.1lf mm\n", r->b_f_v);
     if (r->a_v > 0.1)
-        Write_Oli_Text(list, "%sDicke der Schweißnaht zwischen Voutenflansch und -steg a╬\\v╬r = %.1lf mm\n", "", r->a_v);
+        Write_Oli_Text(
+            list, "%sDicke der Schweißnaht zwischen Voutenflansch und -steg a╬\\v╬r = %.1lf mm\n",
+            "", r->a_v);
     Write_Oli_Text(list, "%sLänge L╬\\v╬r = %.1lf mm,  ", "", r->L_v);
-    Write_Oli_Text(list, "Neigungswinkel ║╬\\v╬r = %.1lf°  ê  Höhe h╬\\v╬r = L╬\\v╬r%stan(║╬\\v╬r) = %.2lf mm\n",
-                   r->alpha_v, D, r->L_v * tan(a));
+    Write_Oli_Text(
+        list,
+        "Neigungswinkel ║╬\\v╬r = %.1lf°  ê  Höhe h╬\\v╬r = L╬\\v╬r%stan(║╬\\v╬r) = %.2lf mm\n",
+        r->alpha_v, D, r->L_v * tan(a));
     if (r->haunch_beam && sin(a) != 0.0)
         Write_Oli_Text(list,
-                       "%sSchnittlänge des Voutenflanschs parallel zum Trägerflansch s╬\\s╬r = t╬\\f,v╬r/sin(║╬\\v╬r) "
+                       "%sSchnittlänge des Voutenflanschs parallel zum Trägerflansch s╬\\s╬r = "
+                       "t╬\\f,v╬r/sin(║╬\\v╬r) "
                        "= %.2lf mm\n",
                        "", r->t_f_v / sin(a));
     _Indent_Down(list);
@@ -518,7 +553,8 @@ void Print_Haunched_Beam_Input(Haunched_Beam_Record *r, FILE *list, int detail) 
         Write_Oli_Text(list, "%sQuerschnittsklasse der Stütze %d ╬S(%s)\n", "", c,
                        c >= 1 && c <= 4 ? Class_Texts[c - 1] : "");
         if (fabs(r->V_Ed_v) > 0.1) {
-            Write_Oli_Text(list, "%sMomenten-Querkraft-Interaktion:  Querkraft V╬\\Ed,v╬r = %.2lf kN", "",
+            Write_Oli_Text(list,
+                           "%sMomenten-Querkraft-Interaktion:  Querkraft V╬\\Ed,v╬r = %.2lf kN", "",
                            r->V_Ed_v * 0.001);
             Write_Oli_Text(list, "\n");
         }
@@ -531,7 +567,7 @@ void Print_Haunched_Beam_Input(Haunched_Beam_Record *r, FILE *list, int detail) 
         if (r->c_st > 0.1)
             Write_Oli_Text(list, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n", "", r->c_st);
     }
-    Write_Oli_Text(list, "%sSicherheitsbeiwerte:  └╬\\M0╬r = %.2lf,  └╬\\M1╬r = %.2lf", "", r->gamma_M0,
-                   r->gamma_M1);
+    Write_Oli_Text(list, "%sSicherheitsbeiwerte:  └╬\\M0╬r = %.2lf,  └╬\\M1╬r = %.2lf", "",
+                   r->gamma_M0, r->gamma_M1);
     Write_Oli_Text(list, "%s\n", r->standard_factors ? "  (genormt)" : "  (benutzerdefiniert)");
 }

@@ -31,7 +31,9 @@ int Resistance_Status(FILE *list, double F) {
     return 0;
 }
 
-void Standard_Factors(double *f) { Get_Partial_Factors(PARTIAL_FACTORS_STEEL, f); }
+void Standard_Factors(double *f) {
+    Get_Partial_Factors(PARTIAL_FACTORS_STEEL, f);
+}
 
 const char *const Class_Texts[4] = {
     "plastische Momententragfähigkeit, plastische Rotationskapazität",
@@ -96,14 +98,16 @@ int Check_Plate_Tension_Compression_Input(Plate_Tension_Compression_Record *r, F
         r->l = 2.0 * r->b;
     if (r->compression && (r->section_class < 1 || r->section_class > 4)) {
         if (list)
-            Write_Oli_Text(list, "%sQuerschnittsklasse %d nicht zulässig !\n", "", r->section_class);
+            Write_Oli_Text(list, "%sQuerschnittsklasse %d nicht zulässig !\n", "",
+                           r->section_class);
         if (show_box)
             Show_Box_Message("Querschnittsklasse %d nicht zulässig!", r->section_class);
         status = 1;
     }
     if (r->tension && r->b_net - 0.01 > r->b) {
         if (list)
-            Write_Oli_Text(list, "%sNetto-Blechbreite (unter Lochabzug) > Brutto-Blechbreite !\n", "");
+            Write_Oli_Text(list, "%sNetto-Blechbreite (unter Lochabzug) > Brutto-Blechbreite !\n",
+                           "");
         if (show_box)
             Show_Box_Message("Netto-Blechbreite (unter Lochabzug) > Brutto-Blechbreite!");
         status = 1;
@@ -129,7 +133,8 @@ int Write_Plate_Tension_Compression(FILE *file, const Plate_Tension_Compression_
     if (!file || !r)
         return 1;
     if (fprintf(file, " %d\n", PLATE_TENSION_COMPRESSION_VERSION) < 0 ||
-        fprintf(file, " %d %d %d %d\n", r->tension, r->compression, r->shear, r->section_class) < 0 ||
+        fprintf(file, " %d %d %d %d\n", r->tension, r->compression, r->shear, r->section_class) <
+            0 ||
         fprintf(file, " %lf %lf %lf %lf %lf %lf\n", r->b_net, r->b, r->t, r->l, r->gamma_M0,
                 r->gamma_M2) < 0 ||
         Write_Steel_Material(file, &r->material))
@@ -144,7 +149,8 @@ int Read_Plate_Tension_Compression(FILE *file, Plate_Tension_Compression_Record 
     if (fscanf(file, "%d", &v) != 1 || !Check_File_Version(v, PLATE_TENSION_COMPRESSION_VERSION, 0))
         return 1;
     if (v >= 1) {
-        if (fscanf(file, "%d%d%d%d", &r->tension, &r->compression, &r->shear, &r->section_class) != 4 ||
+        if (fscanf(file, "%d%d%d%d", &r->tension, &r->compression, &r->shear, &r->section_class) !=
+                4 ||
             fscanf(file, "%lf%lf%lf%lf%lf", &r->b_net, &r->b, &r->t, &r->l, &r->gamma_M0) != 5)
             return 1;
         if (v >= 2 && fscanf(file, "%lf", &r->gamma_M2) != 1)
@@ -198,21 +204,26 @@ int Calc_Plate_Tension_Compression(Plate_Tension_Compression_Record *r, FILE *li
             found = false;
         if (list) {
             if (!found && L >= 1) {
-                Write_Oli_Text(list, "%sDruckbeanspruchbarkeit für Querschnittsklasse %d nicht ermittelbar\n",
-                               "", c);
+                Write_Oli_Text(
+                    list, "%sDruckbeanspruchbarkeit für Querschnittsklasse %d nicht ermittelbar\n",
+                    "", c);
             } else {
                 if (L >= 1)
-                    Write_Oli_Text(list, "%sDruckbeanspruchbarkeit für Querschnittsklasse %d: ", "", c);
+                    Write_Oli_Text(list, "%sDruckbeanspruchbarkeit für Querschnittsklasse %d: ", "",
+                                   c);
                 else
                     Write_Oli_Text(list, "%sDrucktragfähigkeit ", "");
                 if (found && c <= 3)
-                    Write_Oli_Text(list, "N╬\\c,Rd╬r = (A%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN  mit A = b%st = %.2lf cm²",
-                                   D, r->N_c_Rd * 0.001, D, r->b * r->t * 0.01);
+                    Write_Oli_Text(
+                        list,
+                        "N╬\\c,Rd╬r = (A%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN  mit A = b%st = %.2lf cm²",
+                        D, r->N_c_Rd * 0.001, D, r->b * r->t * 0.01);
                 else if (found)
-                    Write_Oli_Text(list,
-                                   "N╬\\c,Rd╬r = (A╬\\eff╬r%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN  mit A╬\\eff╬r = "
-                                   "b╬\\eff╬r%st = %.2lf cm²",
-                                   D, r->N_c_Rd * 0.001, D, r->b_eff * r->t * 0.01);
+                    Write_Oli_Text(
+                        list,
+                        "N╬\\c,Rd╬r = (A╬\\eff╬r%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN  mit A╬\\eff╬r = "
+                        "b╬\\eff╬r%st = %.2lf cm²",
+                        D, r->N_c_Rd * 0.001, D, r->b_eff * r->t * 0.01);
                 Write_Oli_Text(list, "\n");
             }
         }
@@ -221,8 +232,8 @@ int Calc_Plate_Tension_Compression(Plate_Tension_Compression_Record *r, FILE *li
     }
     if (r->shear) {
         heading("Tragfähigkeit eines Blechs mit Schubbeanspruchung");
-        r->V_Rd = Print_Plate_Shear_Resistance(f_y, f_u, r->t, r->b, r->b_net, r->gamma_M0, r->gamma_M2,
-                                               list, L, "b");
+        r->V_Rd = Print_Plate_Shear_Resistance(f_y, f_u, r->t, r->b, r->b_net, r->gamma_M0,
+                                               r->gamma_M2, list, L, "b");
         status |= Resistance_Status(list, r->V_Rd);
         _Indent_Down(out);
     }
@@ -256,8 +267,8 @@ void Print_Plate_Tension_Compression_Input(Plate_Tension_Compression_Record *r, 
     Print_Material_Parameters(&r->material, list, 0, detail, "");
     Write_Oli_Text(list, "\n");
     if (r->tension || r->shear)
-        Write_Oli_Text(list, "%sMaterialsicherheitsbeiwerte:  └╬\\M0╬r = %.2lf,  └╬\\M2╬r = %.2lf", "",
-                       r->gamma_M0, r->gamma_M2);
+        Write_Oli_Text(list, "%sMaterialsicherheitsbeiwerte:  └╬\\M0╬r = %.2lf,  └╬\\M2╬r = %.2lf",
+                       "", r->gamma_M0, r->gamma_M2);
     else
         Write_Oli_Text(list, "%sMaterialsicherheitsbeiwert:  └╬\\M0╬r = %.2lf", "", r->gamma_M0);
     Factor_Suffix(list, r->standard_factors);
@@ -327,9 +338,10 @@ void Copy_Bolts_Tension(const Bolts_Tension_Record *src, Bolts_Tension_Record *d
 int Write_Bolts_Tension(FILE *file, const Bolts_Tension_Record *r) {
     if (!file || !r)
         return 1;
-    if (fprintf(file, " %d\n", BOLTS_TENSION_VERSION) < 0 || fprintf(file, " %lf\n", r->gamma_M2) < 0 ||
-        Write_Fastener(file, &r->fastener) || fprintf(file, " %d", r->standard_factors) < 0 ||
-        fprintf(file, " %d\n", r->n_s) < 0 || Write_Steel_Plate(file, &r->plate))
+    if (fprintf(file, " %d\n", BOLTS_TENSION_VERSION) < 0 ||
+        fprintf(file, " %lf\n", r->gamma_M2) < 0 || Write_Fastener(file, &r->fastener) ||
+        fprintf(file, " %d", r->standard_factors) < 0 || fprintf(file, " %d\n", r->n_s) < 0 ||
+        Write_Steel_Plate(file, &r->plate))
         return 1;
     return fprintf(file, " %lf\n", r->gamma_M7) < 0 ? 1 : 0;
 }
@@ -406,14 +418,17 @@ int Calc_Bolts_Tension(Bolts_Tension_Record *r, FILE *list, int detail) {
         double v = r->F_tp_Rd * 0.001;
         if (L < 1) {
             if (r->tension && r->punching)
-                Write_Oli_Text(list, "%sZug-/Durchstanztragfähigkeit F╬\\tp,Rd╬r = %.2lf kN\n", "", v);
+                Write_Oli_Text(list, "%sZug-/Durchstanztragfähigkeit F╬\\tp,Rd╬r = %.2lf kN\n", "",
+                               v);
             else if (r->punching)
                 Write_Oli_Text(list, "%sDurchstanztragfähigkeit B╬\\p,Rd╬r = %.2lf kN\n", "", v);
             else
                 Write_Oli_Text(list, "%sZugtragfähigkeit F╬\\t,Rd╬r = %.2lf kN\n", "", v);
         } else if (r->n_s == 1) {
             if (r->tension && r->punching)
-                Write_Oli_Text(list, "%sZug-/Durchstanztragfähigkeit:  F╬\\tp,Rd╬r = min(F╬\\t,Rd╬r, B╬\\p,Rd╬r) = %.2lf kN\n",
+                Write_Oli_Text(list,
+                               "%sZug-/Durchstanztragfähigkeit:  F╬\\tp,Rd╬r = min(F╬\\t,Rd╬r, "
+                               "B╬\\p,Rd╬r) = %.2lf kN\n",
                                "", v);
         } else if (r->tension && r->punching) {
             Write_Oli_Text(list,
@@ -421,13 +436,16 @@ int Calc_Bolts_Tension(Bolts_Tension_Record *r, FILE *list, int detail) {
                            "%d%smin(F╬\\t,Rd╬r, B╬\\p,Rd╬r) = %.2lf kN\n",
                            "", r->n_s, r->n_s, D, v);
         } else if (r->tension) {
-            Write_Oli_Text(list, "%sZugtragfähigkeit für %d Schrauben:  ▓F╬\\t,Rd╬r = %d%sF╬\\t,Rd╬r = %.2lf kN\n",
-                           "", r->n_s, r->n_s, D, v);
+            Write_Oli_Text(
+                list,
+                "%sZugtragfähigkeit für %d Schrauben:  ▓F╬\\t,Rd╬r = %d%sF╬\\t,Rd╬r = %.2lf kN\n",
+                "", r->n_s, r->n_s, D, v);
         } else {
-            Write_Oli_Text(list,
-                           "%sDurchstanztragfähigkeit für %d Schrauben:  ▓B╬\\p,Rd╬r = %d%sB╬\\p,Rd╬r = "
-                           "%.2lf kN\n",
-                           "", r->n_s, r->n_s, D, v);
+            Write_Oli_Text(
+                list,
+                "%sDurchstanztragfähigkeit für %d Schrauben:  ▓B╬\\p,Rd╬r = %d%sB╬\\p,Rd╬r = "
+                "%.2lf kN\n",
+                "", r->n_s, r->n_s, D, v);
         }
     }
     return Resistance_Status(list, r->F_tp_Rd);
@@ -521,7 +539,8 @@ int Write_Bolts_Shear(FILE *file, const Bolts_Shear_Record *r) {
         Write_Fastener(file, &r->fastener) || fprintf(file, " %lf", r->t_p) < 0 ||
         fprintf(file, " %d", r->standard_factors) < 0 || fprintf(file, " %d\n", r->n_s) < 0)
         return 1;
-    return fprintf(file, " %d %lf %d %d %lf\n", r->slip_class, r->gamma_M3, r->tension, r->m, r->L_j) < 0
+    return fprintf(file, " %d %lf %d %d %lf\n", r->slip_class, r->gamma_M3, r->tension, r->m,
+                   r->L_j) < 0
                ? 1
                : 0;
 }
@@ -593,7 +612,8 @@ int Calc_Bolts_Shear(Bolts_Shear_Record *r, FILE *list, int detail) {
         K.F_t_Ed = 0.0;
         K.slip_class = r->slip_class >= 0 && r->slip_class <= 3 ? r->slip_class : 0;
         if (list && L > 0)
-            Write_Oli_Text(list, "%sSchraubenkategorie C (Gleitflächenklasse %s):\n", "", classes[K.slip_class]);
+            Write_Oli_Text(list, "%sSchraubenkategorie C (Gleitflächenklasse %s):\n", "",
+                           classes[K.slip_class]);
         status = Calc_Slip_Resistance(&K, list, L);
         one = K.results.F_s_Rd;
         if (one < 0.001) {
@@ -622,11 +642,15 @@ int Calc_Bolts_Shear(Bolts_Shear_Record *r, FILE *list, int detail) {
         } else {
             bool begun = false;
             if (r->n_s == 1 && r->m >= 2) {
-                Write_Oli_Text(list, "%sAbschertragfähigkeit je Schraube (%d-schnittig):  ▓F╬\\v,Rd╬r = ", "", r->m);
+                Write_Oli_Text(
+                    list, "%sAbschertragfähigkeit je Schraube (%d-schnittig):  ▓F╬\\v,Rd╬r = ", "",
+                    r->m);
                 begun = true;
             } else if (r->n_s >= 2) {
-                Write_Oli_Text(list, "%sAbschertragfähigkeit für %d Schraube%s (%d-schnittig):  ▓F╬\\v,Rd╬r = %d%s", "",
-                               r->n_s, "n", r->m, r->n_s, D);
+                Write_Oli_Text(
+                    list,
+                    "%sAbschertragfähigkeit für %d Schraube%s (%d-schnittig):  ▓F╬\\v,Rd╬r = %d%s",
+                    "", r->n_s, "n", r->m, r->n_s, D);
                 begun = true;
             }
             if (begun) {
@@ -656,8 +680,10 @@ int Calc_Bolts_Shear(Bolts_Shear_Record *r, FILE *list, int detail) {
         if (L < 1)
             Write_Oli_Text(list, "%sF╬\\t,Rd╬r = %.2lf kN\n", "", r->F_t_Rd * 0.001);
         else if (r->n_s > 1)
-            Write_Oli_Text(list, "%sZugtragfähigkeit für %d Schrauben:  ▓F╬\\t,Rd╬r = %d%sF╬\\t,Rd╬r = %.2lf kN\n",
-                           "", r->n_s, r->n_s, D, r->F_t_Rd * 0.001);
+            Write_Oli_Text(
+                list,
+                "%sZugtragfähigkeit für %d Schrauben:  ▓F╬\\t,Rd╬r = %d%sF╬\\t,Rd╬r = %.2lf kN\n",
+                "", r->n_s, r->n_s, D, r->F_t_Rd * 0.001);
     }
     status |= Resistance_Status(list, r->F_t_Rd);
     return status;
@@ -765,7 +791,8 @@ void Copy_Plate_Bearing(const Plate_Bearing_Record *src, Plate_Bearing_Record *d
 int Write_Plate_Bearing(FILE *file, const Plate_Bearing_Record *r) {
     if (!file || !r)
         return 1;
-    if (fprintf(file, " %d\n", PLATE_BEARING_VERSION) < 0 || fprintf(file, " %d %lf\n", 0, r->gamma_M2) < 0 ||
+    if (fprintf(file, " %d\n", PLATE_BEARING_VERSION) < 0 ||
+        fprintf(file, " %d %lf\n", 0, r->gamma_M2) < 0 ||
         fprintf(file, " %lf %lf %lf %lf\n", r->e1, r->e2, r->p1, r->p2) < 0 ||
         Write_Fastener(file, &r->fastener) || Write_Steel_Plate(file, &r->plate) ||
         fprintf(file, " %d", r->standard_factors) < 0 || fprintf(file, " %d", r->n_s2) < 0 ||
@@ -809,8 +836,9 @@ int Read_Plate_Bearing(FILE *file, Plate_Bearing_Record *r) {
     }
     if (r->p1 > 0.01) {
         r->n_s1 = 2;
-        Show_Box_Message("Jetzt besteht die Möglichkeit, die gesamte Schraubenanzahl in Längs- und "
-                         "Querrichtung festzulegen.\nBitte überprüfen Sie ggf. die Eingabe der Belastung.");
+        Show_Box_Message(
+            "Jetzt besteht die Möglichkeit, die gesamte Schraubenanzahl in Längs- und "
+            "Querrichtung festzulegen.\nBitte überprüfen Sie ggf. die Eingabe der Belastung.");
     } else {
         r->n_s1 = 1;
     }
@@ -869,8 +897,9 @@ int Calc_Plate_Bearing(Plate_Bearing_Record *r, FILE *list, int detail) {
                 Write_Oli_Text(list, ",%d", r->label);
             Write_Oli_Text(list, "╬r = %.2lf kN\n", r->F_b_Rd * 0.001);
         } else if (many) {
-            Write_Oli_Text(list, "%sLochleibungstragfähigkeit für %dx%d Schrauben:  ▓F╬\\b,Rd╬r = %.2lf kN\n", "",
-                           r->n_s1, r->n_s2, r->F_b_Rd * 0.001);
+            Write_Oli_Text(
+                list, "%sLochleibungstragfähigkeit für %dx%d Schrauben:  ▓F╬\\b,Rd╬r = %.2lf kN\n",
+                "", r->n_s1, r->n_s2, r->F_b_Rd * 0.001);
         }
     }
     if (Resistance_Status(list, r->F_b_Rd))
@@ -918,7 +947,8 @@ void Print_Plate_Bearing_Input(Plate_Bearing_Record *r, FILE *list, int detail) 
         Write_Oli_Text(list, ":\n");
         _Indent_Up(list);
         if (r->n_s2 > 1)
-            Write_Oli_Text(list, "%sAnzahl Schrauben je Schraubenreihe n╬\\s2╬r = %d\n", "", r->n_s2);
+            Write_Oli_Text(list, "%sAnzahl Schrauben je Schraubenreihe n╬\\s2╬r = %d\n", "",
+                           r->n_s2);
         Write_Oli_Text(list, "%s", "");
         if (r->e2 > 0.001)
             Write_Oli_Text(list, "Randabstand e╬\\2╬r = %.1lf mm", r->e2);

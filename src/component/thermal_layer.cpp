@@ -73,15 +73,17 @@ int Check_Thermal_Layer_Input(Thermal_Layer_Record *r, FILE *list, int option, i
     int failed = 0;
     if (fabs(r->N) < 0.001 && fabs(r->M) < 0.001 && r->F_p_C < 0.001) {
         if (list)
-            Write_Oli_Text(list, "%skeine Belastung vorhanden  ê  Tragfähigkeit nicht ermittelbar %s\n", "", red);
+            Write_Oli_Text(list,
+                           "%skeine Belastung vorhanden  ê  Tragfähigkeit nicht ermittelbar %s\n",
+                           "", red);
         failed = 1;
     }
     if (Prepare_Steel_Plate(&r->layer, list, show_box, 112, "Trennschicht: "))
         failed = 1;
     if (Prepare_Fastener(&r->fastener, list, show_box))
         failed = 1;
-    if (r->gamma_Me < 0.01 || r->gamma_M0 < 0.01 || r->gamma_M2 < 0.01 || r->z_sb < 0.01 || r->z_se < 0.01 ||
-        r->t_p < 0.01 || r->t_fb < 0.01 || r->h_b < 0.01)
+    if (r->gamma_Me < 0.01 || r->gamma_M0 < 0.01 || r->gamma_M2 < 0.01 || r->z_sb < 0.01 ||
+        r->z_se < 0.01 || r->t_p < 0.01 || r->t_fb < 0.01 || r->h_b < 0.01)
         failed = 1;
     if (r->n_sr != 2 && r->n_sr != 4)
         failed = 1;
@@ -95,7 +97,8 @@ int Check_Thermal_Layer_Input(Thermal_Layer_Record *r, FILE *list, int option, i
         r->u_e = t_e;
     if (t_e > r->t_p + 0.001) {
         if (list)
-            Write_Oli_Text(list, "%sDie Trennschichtdicke ist größer als die Stirnblechdicke %s\n", "", red);
+            Write_Oli_Text(list, "%sDie Trennschichtdicke ist größer als die Stirnblechdicke %s\n",
+                           "", red);
         failed = 1;
     }
     if (r->z_se < r->z_sb - 0.001 || l_e - r->z_se < (r->h_b - r->z_sb) - 0.001) {
@@ -104,7 +107,9 @@ int Check_Thermal_Layer_Input(Thermal_Layer_Record *r, FILE *list, int option, i
         if (r->z_se < r->z_sb - 0.001 + fmin(v, 0.0) ||
             l_e - r->z_se < r->h_b - r->z_sb - 0.001 + fmin(w, 0.0)) {
             if (list)
-                Write_Oli_Text(list, "%sDie Trennschichtlänge deckt nicht die gesamte Trägerhöhe ab %s\n", "", red);
+                Write_Oli_Text(list,
+                               "%sDie Trennschichtlänge deckt nicht die gesamte Trägerhöhe ab %s\n",
+                               "", red);
             failed = 1;
         }
     }
@@ -112,10 +117,11 @@ int Check_Thermal_Layer_Input(Thermal_Layer_Record *r, FILE *list, int option, i
         double allowed = Calc_Preload_Fp_C(r->fastener.f_ub, r->fastener.A_s, 0.0, nullptr, 0);
         if (r->F_p_C > allowed + 0.001) {
             if (list)
-                Write_Oli_Text(list,
-                               "%sVorspannkraft überschreitet zul. Vorspannkraft (F╬\\p,C╬r = %.1lf kN > zul "
-                               "F╬\\p,C╬r = %.1lf kN) %s\n",
-                               "", r->F_p_C * 0.001, allowed * 0.001, red);
+                Write_Oli_Text(
+                    list,
+                    "%sVorspannkraft überschreitet zul. Vorspannkraft (F╬\\p,C╬r = %.1lf kN > zul "
+                    "F╬\\p,C╬r = %.1lf kN) %s\n",
+                    "", r->F_p_C * 0.001, allowed * 0.001, red);
             failed = 1;
         }
     }
@@ -139,9 +145,10 @@ int Write_Thermal_Layer(FILE *file, const Thermal_Layer_Record *r) {
     if (!file || !r || r->n_s < 0 || r->n_s > THERMAL_LAYER_MAX_ROWS)
         return 1;
     if (fprintf(file, " %d\n", THERMAL_LAYER_VERSION) < 0 ||
-        fprintf(file, " %lf %d %lf %lf %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", r->gamma_Me,
-                r->standard_factors, r->gamma_M0, r->gamma_M2, r->uniform_forces, r->n_sr, r->n_s, r->F_p_C,
-                r->N, r->M, r->V_Ed, r->z_se, r->t_p, r->t_fb, r->h_b, r->u_e, r->z_sb) < 0)
+        fprintf(file, " %lf %d %lf %lf %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n",
+                r->gamma_Me, r->standard_factors, r->gamma_M0, r->gamma_M2, r->uniform_forces,
+                r->n_sr, r->n_s, r->F_p_C, r->N, r->M, r->V_Ed, r->z_se, r->t_p, r->t_fb, r->h_b,
+                r->u_e, r->z_sb) < 0)
         return 1;
     if (r->n_s > 0) {
         for (int i = 0; i < r->n_s; ++i)
@@ -161,9 +168,10 @@ int Read_Thermal_Layer(FILE *file, Thermal_Layer_Record *r) {
     int v = 0;
     if (fscanf(file, "%d", &v) != 1 || !Check_File_Version(v, THERMAL_LAYER_VERSION, 0))
         return 1;
-    if (fscanf(file, "%lf%d%lf%lf%d%d%d%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf", &r->gamma_Me, &r->standard_factors,
-               &r->gamma_M0, &r->gamma_M2, &r->uniform_forces, &r->n_sr, &r->n_s, &r->F_p_C, &r->N, &r->M,
-               &r->V_Ed, &r->z_se, &r->t_p, &r->t_fb, &r->h_b, &r->u_e, &r->z_sb) != 17)
+    if (fscanf(file, "%lf%d%lf%lf%d%d%d%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf", &r->gamma_Me,
+               &r->standard_factors, &r->gamma_M0, &r->gamma_M2, &r->uniform_forces, &r->n_sr,
+               &r->n_s, &r->F_p_C, &r->N, &r->M, &r->V_Ed, &r->z_se, &r->t_p, &r->t_fb, &r->h_b,
+               &r->u_e, &r->z_sb) != 17)
         return 1;
     // The rows fill arrays of 20: any other count is a broken file.
     if (r->n_s < 0 || r->n_s > THERMAL_LAYER_MAX_ROWS)
@@ -184,24 +192,30 @@ int Calc_Thermal_Layer(Thermal_Layer_Record *r, FILE *list, int detail) {
     Reset_Thermal_Layer_Result(r);
     double t_e = r->layer.t, b_e = r->layer.b, l_e = r->layer.l;
     if (list) {
-        Write_Oli_Text(list, "%sDie Berechnung erfolgt für Baulager nach Art des Kerncompactlagers der "
-                             "Calenberg Ingenieure GmbH.\n",
+        Write_Oli_Text(list,
+                       "%sDie Berechnung erfolgt für Baulager nach Art des Kerncompactlagers der "
+                       "Calenberg Ingenieure GmbH.\n",
                        "");
-        Write_Oli_Text(list, "%sDas Berechnungsverfahren gilt ebenso für den Anschluss eines Stahlträgers an "
-                             "eine Stahlbetonstütze.\n",
-                       "");
+        Write_Oli_Text(
+            list,
+            "%sDas Berechnungsverfahren gilt ebenso für den Anschluss eines Stahlträgers an "
+            "eine Stahlbetonstütze.\n",
+            "");
         if (t_e - 0.001 > r->u_e) {
             double stop = 5.5;
             Set_Oli_Tab_Stops(2, nullptr, &stop, 1);
-            Write_Oli_Text(list,
-                           "%sü╬\\e╬r ╬H<╬r t╬\\e╬r: ╬tCalenberg Ingenieure GmbH empfiehlt, einen allseitigen "
-                           "Randabstand mit der Dicke der\n",
-                           "");
-            Write_Oli_Text(list, "╬tthermischen Trennschicht zu verwenden %s\n", Get_Blue_Exclamation_Mark());
+            Write_Oli_Text(
+                list,
+                "%sü╬\\e╬r ╬H<╬r t╬\\e╬r: ╬tCalenberg Ingenieure GmbH empfiehlt, einen allseitigen "
+                "Randabstand mit der Dicke der\n",
+                "");
+            Write_Oli_Text(list, "╬tthermischen Trennschicht zu verwenden %s\n",
+                           Get_Blue_Exclamation_Mark());
         }
         if (r->F_p_C > 0.1)
             Write_Oli_Text(list,
-                           "%sBei der Berechnung wird eine Vorspannkraft der Schrauben von F╬\\p,C╬r = %.1lf kN "
+                           "%sBei der Berechnung wird eine Vorspannkraft der Schrauben von "
+                           "F╬\\p,C╬r = %.1lf kN "
                            "berücksichtigt.\n",
                            "", r->F_p_C * 0.001);
         Add_Oli_Vertical_Space(0.1);
@@ -225,7 +239,8 @@ int Calc_Thermal_Layer(Thermal_Layer_Record *r, FILE *list, int detail) {
     r->F_c_e_Rd = r->gamma_Me > 0.0 ? r->A_eff * r->f_e / r->gamma_Me : 0.0;
     if (!list)
         return r->F_c_e_Rd < 0.001 ? 1 : 0;
-    Write_Oli_Text(list, "%s╬HTragfähigkeit eines Stirnblechstoßes mit thermischer Trennschicht:\n", "");
+    Write_Oli_Text(list, "%s╬HTragfähigkeit eines Stirnblechstoßes mit thermischer Trennschicht:\n",
+                   "");
     FILE *out = L >= 1 ? list : nullptr;
     _Indent_Up(out);
     auto F_line = [&]() {
@@ -287,7 +302,8 @@ void Print_Thermal_Layer_Input(Thermal_Layer_Record *r, FILE *list, int detail) 
     Write_Oli_Text(list, "%sMaterialsicherheitsbeiwert └╬\\Me╬r = %.2lf\n", "", r->gamma_Me);
     _Indent_Down(list);
     Write_Oli_Text(list, "%sTräger:  ", "");
-    Write_Oli_Text(list, "Höhe h╬\\b╬r = %.1lf mm,  Flanschdicke t╬\\fb╬r = %.1lf mm\n", r->h_b, r->t_fb);
+    Write_Oli_Text(list, "Höhe h╬\\b╬r = %.1lf mm,  Flanschdicke t╬\\fb╬r = %.1lf mm\n", r->h_b,
+                   r->t_fb);
     Write_Oli_Text(list, "%sStirnblech:  ", "");
     Write_Oli_Text(list, "Blechdicke t╬\\p╬r = %.1lf mm", r->t_p);
     if (r->a_p > 0.1)
@@ -296,29 +312,35 @@ void Print_Thermal_Layer_Input(Thermal_Layer_Record *r, FILE *list, int detail) 
     Write_Oli_Text(list, "%sVerbindungsmittel:\n", "");
     _Indent_Up(list);
     Print_Fastener(&r->fastener, -1, 14, list, detail);
-    Write_Oli_Text(list, "%sn╬\\s╬r = %d Schraubenreihen mit je n╬\\sr╬r = %d Schrauben je Reihe\n", "", r->n_s,
-                   r->n_sr);
+    Write_Oli_Text(list, "%sn╬\\s╬r = %d Schraubenreihen mit je n╬\\sr╬r = %d Schrauben je Reihe\n",
+                   "", r->n_s, r->n_sr);
     if (r->uniform_forces) {
         Write_Oli_Text(list, "%seinheitliche Schraubenkräfte\n", "");
-        Write_Oli_Text(list, "%sVorspannkraft je Schraube F╬\\p,C╬r = %.1lf kN\n", "", r->F_p_C * 0.001);
+        Write_Oli_Text(list, "%sVorspannkraft je Schraube F╬\\p,C╬r = %.1lf kN\n", "",
+                       r->F_p_C * 0.001);
     } else {
         Write_Oli_Text(list, "%sSchraubenkraft F╬\\r╬r, Schraubenachsenabstand z╬\\r╬r:\n", "");
         for (int i = 0; i < r->n_s && i < THERMAL_LAYER_MAX_ROWS; ++i)
-            Write_Oli_Text(list, "%sReihe %d: ╬tF╬\\r,%d╬r = %.1lf kN  ╬tz╬\\r,%d╬r = %.1lf mm\n", "", i + 1, i + 1,
-                           r->F_r[i] * 0.001, i + 1, r->z_r[i]);
+            Write_Oli_Text(list, "%sReihe %d: ╬tF╬\\r,%d╬r = %.1lf kN  ╬tz╬\\r,%d╬r = %.1lf mm\n",
+                           "", i + 1, i + 1, r->F_r[i] * 0.001, i + 1, r->z_r[i]);
     }
     if (r->V_Ed > 0.001) {
-        Write_Oli_Text(list, "%sMaterialsicherheitsbeiwerte └╬\\M0╬r = %.2lf,  └╬\\M2╬r = %.2lf", "", r->gamma_M0,
-                       r->gamma_M2);
+        Write_Oli_Text(list, "%sMaterialsicherheitsbeiwerte └╬\\M0╬r = %.2lf,  └╬\\M2╬r = %.2lf",
+                       "", r->gamma_M0, r->gamma_M2);
         Write_Oli_Text(list, "%s\n", r->standard_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     }
     _Indent_Down(list);
     Write_Oli_Text(list, "%sSchnittgrößen:\n", "");
     _Indent_Up(list);
-    Write_Oli_Text(list, "%sAbstand der Systemachse von Oberkante Trennschicht z╬\\se╬r = %.1lf mm\n", "", r->z_se);
-    Write_Oli_Text(list, "%scharakteristische Normalkraft, Biegemoment in der Systemachse N = %.1lf kN,  M = %.1lf kNm\n",
+    Write_Oli_Text(list,
+                   "%sAbstand der Systemachse von Oberkante Trennschicht z╬\\se╬r = %.1lf mm\n", "",
+                   r->z_se);
+    Write_Oli_Text(list,
+                   "%scharakteristische Normalkraft, Biegemoment in der Systemachse N = %.1lf kN,  "
+                   "M = %.1lf kNm\n",
                    "", r->N * 0.001, r->M * 1e-6);
     if (r->V_Ed > 0.001)
-        Write_Oli_Text(list, "%sQuerkraft am Stirnblech V╬\\Ed╬r = %.1lf kN\n", "", r->V_Ed * 0.001);
+        Write_Oli_Text(list, "%sQuerkraft am Stirnblech V╬\\Ed╬r = %.1lf kN\n", "",
+                       r->V_Ed * 0.001);
     _Indent_Down(list);
 }

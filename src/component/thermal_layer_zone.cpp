@@ -28,9 +28,11 @@ double Check_Zone_Bolts(Thermal_Layer_Record *r, FILE *list, int L, int n_d, dou
         Write_Oli_Text(list, "%s╬HNachweis der Schrauben:\n", "");
         _Indent_Up(full);
         if (r->F_p_C > 0.1 && L >= 1)
-            Write_Oli_Text(list, "%s╬SDie Vorspannkraft wird analog EC 3-1-8 beim Nachweis der Schrauben nicht "
-                                 "berücksichtigt.\n",
-                           "");
+            Write_Oli_Text(
+                list,
+                "%s╬SDie Vorspannkraft wird analog EC 3-1-8 beim Nachweis der Schrauben nicht "
+                "berücksichtigt.\n",
+                "");
         if (full)
             Write_Oli_Text(full, "%sBemessungsgröße V╬\\Ed╬r = %.2lf kN\n", "", r->V_Ed * 0.001);
     }
@@ -41,14 +43,17 @@ double Check_Zone_Bolts(Thermal_Layer_Record *r, FILE *list, int L, int n_d, dou
     if (n_d == 0) {
         n_d = 1;
         if (full)
-            Write_Oli_Text(full,
-                           "%skeine Schraube im Druckbereich der Trennschicht  ê  Nachweis für n╬\\d╬r = %d "
-                           "Schraubenreihe.\n",
-                           "", 1);
+            Write_Oli_Text(
+                full,
+                "%skeine Schraube im Druckbereich der Trennschicht  ê  Nachweis für n╬\\d╬r = %d "
+                "Schraubenreihe.\n",
+                "", 1);
     } else if (n_d < 0) {
         if (list)
-            Write_Oli_Text(list, "%s╬HDie Querkraft kann nicht übertragen werden (0 Schrauben im Druckbereich) %s\n",
-                           "", Get_Red_Exclamation_Mark());
+            Write_Oli_Text(
+                list,
+                "%s╬HDie Querkraft kann nicht übertragen werden (0 Schrauben im Druckbereich) %s\n",
+                "", Get_Red_Exclamation_Mark());
         return leave(-1.0);
     }
     const Fastener &bolt = r->fastener;
@@ -75,8 +80,10 @@ double Check_Zone_Bolts(Thermal_Layer_Record *r, FILE *list, int L, int n_d, dou
     K.fastener.material_index = 2;
     Reset_Steel_Material(&K.fastener.material);
     K.fastener.material.user_values = 1;
-    K.fastener.material.fy_40 = K.fastener.material.fy_80 = K.fastener.material.fy_over_80 = bolt.f_yb;
-    K.fastener.material.fu_40 = K.fastener.material.fu_80 = K.fastener.material.fu_over_80 = bolt.f_ub;
+    K.fastener.material.fy_40 = K.fastener.material.fy_80 = K.fastener.material.fy_over_80 =
+        bolt.f_yb;
+    K.fastener.material.fu_40 = K.fastener.material.fu_80 = K.fastener.material.fu_over_80 =
+        bolt.f_ub;
     K.plate_1.t = t_e;
     K.plate_2.t = r->t_p;
     K.n = 1;
@@ -84,17 +91,23 @@ double Check_Zone_Bolts(Thermal_Layer_Record *r, FILE *list, int L, int n_d, dou
     K.forces_given = 1;
     K.F_v_Ed = F_Ed;
     K.M_Ed = M_Ed * 0.001;
-    K.options = BOLTED_PLATE_2_UNCHECKED | BOLTED_NO_BEARING | BOLTED_PIN_MOMENT_GIVEN | BOLTED_PIN_IS_BOLT;
+    K.options =
+        BOLTED_PLATE_2_UNCHECKED | BOLTED_NO_BEARING | BOLTED_PIN_MOMENT_GIVEN | BOLTED_PIN_IS_BOLT;
     if (list && L >= 1) {
-        Write_Oli_Text(list, "%sAbscherkraft:  F╬\\Ed╬r = V╬\\Ed╬r / n╬\\d╬r = %.1lf kN\n", "", F_Ed * 0.001);
-        Write_Oli_Text(list, "%sBiegemoment:  M╬\\Ed╬r = V╬\\Ed╬r %s t╬\\e╬r / n╬\\d╬r = %.2lf kNm", "", D, M_Ed * 1e-6);
+        Write_Oli_Text(list, "%sAbscherkraft:  F╬\\Ed╬r = V╬\\Ed╬r / n╬\\d╬r = %.1lf kN\n", "",
+                       F_Ed * 0.001);
+        Write_Oli_Text(list, "%sBiegemoment:  M╬\\Ed╬r = V╬\\Ed╬r %s t╬\\e╬r / n╬\\d╬r = %.2lf kNm",
+                       "", D, M_Ed * 1e-6);
         if (full)
             Write_Oli_Text(full, ", t╬\\e╬r = %.1lf mm, n╬\\d╬r = %d", t_e, n_d);
         Write_Oli_Text(list, "\n");
         if (full) {
-            Write_Oli_Text(full, "%sNachweis für Schrauben mit dem Gewinde in der Scherfuge:\n", "");
-            Write_Oli_Text(full, "%s  Durchmesser des Spannungsquerschnitts d = 2%s(A╬\\s╬r/╔)╬/1/2╬r = %.2lf mm\n", "",
-                           D, d_s);
+            Write_Oli_Text(full, "%sNachweis für Schrauben mit dem Gewinde in der Scherfuge:\n",
+                           "");
+            Write_Oli_Text(
+                full,
+                "%s  Durchmesser des Spannungsquerschnitts d = 2%s(A╬\\s╬r/╔)╬/1/2╬r = %.2lf mm\n",
+                "", D, d_s);
         }
     }
     int failed = Check_Bolted_Connection(&K, list, L);
@@ -210,7 +223,10 @@ double Calc_Thermal_Layer_Compression_Zone(Thermal_Layer_Record *r, FILE *list, 
         if (r->uniform_forces && n_t > 0)
             Write_Oli_Text(full, "%sAnnahme: Schraubenkräfte gleichmäßig verteilt\n", "");
         if (fabs(r->N) > 0.001 || fabs(M_e) > 0.001) {
-            Write_Oli_Text(full, "%scharakteristische Schnittgrößen bzgl. der Trennschichtachse (e = %.1lf mm) ", "", e);
+            Write_Oli_Text(
+                full,
+                "%scharakteristische Schnittgrößen bzgl. der Trennschichtachse (e = %.1lf mm) ", "",
+                e);
             if (fabs(r->N) > 0.001) {
                 Write_Oli_Text(full, "N = %.2lf kN", r->N * 0.001);
                 if (fabs(M_e) > 0.001)
@@ -232,10 +248,14 @@ double Calc_Thermal_Layer_Compression_Zone(Thermal_Layer_Record *r, FILE *list, 
         h_m = -h_m;
     if (full) {
         if (!r->uniform_forces) {
-            Write_Oli_Text(full, "%sSchraubenzugkraft ▓F╬\\r,i╬r = %.1lf kN,  ▓(F╬\\r,i╬r%sz╬\\r,i╬r) = %.1lf kNm\n", "",
-                           sum_F * 0.001, D, sum_Fz * 1e-6);
+            Write_Oli_Text(
+                full,
+                "%sSchraubenzugkraft ▓F╬\\r,i╬r = %.1lf kN,  ▓(F╬\\r,i╬r%sz╬\\r,i╬r) = %.1lf kNm\n",
+                "", sum_F * 0.001, D, sum_Fz * 1e-6);
         } else {
-            Write_Oli_Text(full, "%selastische Spannungen%s oben/unten ╠╬\\o╬r = %.2lf N/mm²,  ╠╬\\u╬r = %.2lf N/mm²\n",
+            Write_Oli_Text(full,
+                           "%selastische Spannungen%s oben/unten ╠╬\\o╬r = %.2lf N/mm²,  ╠╬\\u╬r = "
+                           "%.2lf N/mm²\n",
                            "", fabs(r->F_p_C) > 0.001 ? " (einschl. Vorspannung)" : "", so, su);
             Write_Oli_Text(full, "%sNulldurchgang z╬\\0╬r = %.1lf mm", "", z0);
             if (z0 > 0.5 * l - 0.001)
@@ -244,15 +264,18 @@ double Calc_Thermal_Layer_Compression_Zone(Thermal_Layer_Record *r, FILE *list, 
                 Write_Oli_Text(full, "  ¾  %.1lf mm  (überdrückt)", -0.5 * l);
             Write_Oli_Text(full, "\n");
             Write_Oli_Text(full,
-                           "%sSchraubenkraft im elastischen Zugbereich (%d Schraubenreihe%s) ▓F╬\\r,i╬r = %.1lf kN,  "
+                           "%sSchraubenkraft im elastischen Zugbereich (%d Schraubenreihe%s) "
+                           "▓F╬\\r,i╬r = %.1lf kN,  "
                            "▓(F╬\\r,i╬r%sz╬\\r,i╬r) = %.1lf kNm\n",
                            "", n_t, n_t != 1 ? "n" : "", sum_F * 0.001, D, sum_Fz * 1e-6);
         }
         if (r->F_p_C > 0.001) {
-            Write_Oli_Text(full, "%sVorspannkraft insgesamt ▓F╬\\p,C╬r = n%s%d%sF╬\\p,C╬r = %.1lf kN", "", D, r->n_sr, D,
-                           P * 0.001);
+            Write_Oli_Text(full,
+                           "%sVorspannkraft insgesamt ▓F╬\\p,C╬r = n%s%d%sF╬\\p,C╬r = %.1lf kN", "",
+                           D, r->n_sr, D, P * 0.001);
             if (fabs(M_P) > 0.001)
-                Write_Oli_Text(full, ",  %d%sF╬\\p,C╬r%s▓z╬\\r,i╬r = %.1lf kNm", r->n_sr, D, D, M_P * 1e-6);
+                Write_Oli_Text(full, ",  %d%sF╬\\p,C╬r%s▓z╬\\r,i╬r = %.1lf kNm", r->n_sr, D, D,
+                               M_P * 1e-6);
             Write_Oli_Text(full, "\n");
         }
         Write_Oli_Text(full, "%seffektive Trennschichtlänge h╬\\m╬r", "");
@@ -338,13 +361,19 @@ double Calc_Thermal_Layer_Compression_Zone(Thermal_Layer_Record *r, FILE *list, 
         _Indent_Up(full);
     }
     if (full) {
-        Write_Oli_Text(full, "%sAnzahl Schrauben im effektiven Druckbereich (%d Schraubenreihe%s) n╬\\d╬r = %d\n", "",
-                       rows, rows == 1 ? "" : "n", n_d);
+        Write_Oli_Text(
+            full,
+            "%sAnzahl Schrauben im effektiven Druckbereich (%d Schraubenreihe%s) n╬\\d╬r = %d\n",
+            "", rows, rows == 1 ? "" : "n", n_d);
         Write_Oli_Text(full, "%sFormfaktor S", "");
-        Write_Oli_Text(full, " = (h╬\\m╬r%sb╬\\e╬r-n╬\\d╬r%sA╬\\s╬r) / (t╬\\e╬r%s(2%s(h╬\\m╬r+b╬\\e╬r)+n╬\\d╬r%sU╬\\s╬r))", D,
-                       D, D, D, D);
+        Write_Oli_Text(full,
+                       " = (h╬\\m╬r%sb╬\\e╬r-n╬\\d╬r%sA╬\\s╬r) / "
+                       "(t╬\\e╬r%s(2%s(h╬\\m╬r+b╬\\e╬r)+n╬\\d╬r%sU╬\\s╬r))",
+                       D, D, D, D, D);
         Write_Oli_Text(full, " = %.3lf", S);
-        Write_Oli_Text(full, ",  A╬\\s╬r = ╔%s(d+úd)²/4 = %.1lf mm²,  U╬\\s╬r = ╔%s(d+úd) = %.1lf mm", D, A_s, D, U_s);
+        Write_Oli_Text(full,
+                       ",  A╬\\s╬r = ╔%s(d+úd)²/4 = %.1lf mm²,  U╬\\s╬r = ╔%s(d+úd) = %.1lf mm", D,
+                       A_s, D, U_s);
         Write_Oli_Text(full, "\n");
         Write_Oli_Text(full, "%szulässige mittlere Druckspannung ╠╬\\m,zul╬r", "");
         Write_Oli_Text(full, " = (S²+S+1)/0.7 = %.2lf N/mm²  %s  30 N/mm²", unlimited,

@@ -241,8 +241,8 @@ int Calc_Tstub_Compression_Resistance(Tstub_Compression *c, FILE *list, int deta
         if (base_plate) {
             if (c_3 > 0.1) {
                 char head[96];
-                snprintf(head, sizeof head, "%%sc╬\\3╬r = 0.5 %s (b╬\\p╬r - b╬\\s╬r)%%s = %%.1lf mm",
-                         D);
+                snprintf(head, sizeof head,
+                         "%%sc╬\\3╬r = 0.5 %s (b╬\\p╬r - b╬\\s╬r)%%s = %%.1lf mm", D);
                 c_3 = Limit_Spread(out, head, "", c_3, c->c_max, "3");
             } else {
                 c_3 = 0.0;
@@ -266,11 +266,13 @@ int Calc_Tstub_Compression_Resistance(Tstub_Compression *c, FILE *list, int deta
         c->F_C_Rd = f_jd * c->b_eff * c->l_eff;
         if (full) {
             double A_c0 = c->l_eff * c->b_eff;
-            Write_Oli_Text(full,
-                           "%sZur Info: aufnehmbare Teilflächenlast F╬\\Rd,u╬r = A╬\\c0╬r%sf╬\\cd╬r%s"
-                           "(A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.2lf kN",
-                           "", D, D, A_c0 * f_cd * k * 0.001);
-            Write_Oli_Text(full, "  mit  A╬\\c0╬r = l╬\\eff╬r%sb╬\\eff╬r = %.1lf cm²", D, A_c0 * 0.01);
+            Write_Oli_Text(
+                full,
+                "%sZur Info: aufnehmbare Teilflächenlast F╬\\Rd,u╬r = A╬\\c0╬r%sf╬\\cd╬r%s"
+                "(A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.2lf kN",
+                "", D, D, A_c0 * f_cd * k * 0.001);
+            Write_Oli_Text(full, "  mit  A╬\\c0╬r = l╬\\eff╬r%sb╬\\eff╬r = %.1lf cm²", D,
+                           A_c0 * 0.01);
             Write_Oli_Text(full, "\n");
         }
         if (list && c->F_C_Rd > -0.001) {
@@ -294,8 +296,8 @@ int Calc_Tstub_Compression_Resistance(Tstub_Compression *c, FILE *list, int deta
                 c->status |= 2;
             } else if (c->F_C_Rd < 0.001) {
                 if (list)
-                    Write_Oli_Text(list, "%sF╬\\C,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n", "",
-                                   Get_Blue_Exclamation_Mark());
+                    Write_Oli_Text(list, "%sF╬\\C,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n",
+                                   "", Get_Blue_Exclamation_Mark());
                 c->status |= 2;
             } else {
                 double U = c->F_C_Ed / c->F_C_Rd;
@@ -323,7 +325,8 @@ int Calc_Tstub_Compression_Resistance(Tstub_Compression *c, FILE *list, int deta
             Write_Oli_Text(list, "%s", "");
             Write_Oli_Text(list, L >= 2 ? "╬Hmaximale Ausnutzung U╬\\max╬r╬H"
                                         : "maximale Ausnutzung U╬\\max╬r");
-            Write_Oli_Text(list, " = %.3lf  %s  1  %s\n", c->U_max, Get_Comparison_Sign(c->U_max, 1.0),
+            Write_Oli_Text(list, " = %.3lf  %s  1  %s\n", c->U_max,
+                           Get_Comparison_Sign(c->U_max, 1.0),
                            c->U_max <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
         }
         if (c->U_max < -0.001 || c->U_max > 1.0 || (c->status & 2)) {
@@ -364,12 +367,12 @@ void Print_Tstub_Compression_Input(const Tstub_Compression *c, FILE *list, int d
     Write_Oli_Text(list, "%sBeton-/Mörteldruckfestigkeit f╬\\ck╬r = %.1lf N/mm²\n", "", c->f_ck);
     if (base_plate) {
         Write_Oli_Text(list, "%sAusbreitungsmaß c╬\\1╬r = %.1lf mm", "", c->c_1);
-        Write_Oli_Text(list,
-                       ",  Dicke, Breite des Stützenblechs t╬\\s╬r = %.1lf mm,  b╬\\s╬r = %.1lf mm\n",
-                       c->t_s, c->b_s);
+        Write_Oli_Text(
+            list, ",  Dicke, Breite des Stützenblechs t╬\\s╬r = %.1lf mm,  b╬\\s╬r = %.1lf mm\n",
+            c->t_s, c->b_s);
     } else {
-        Write_Oli_Text(list, "%sAusbreitungsmaße c╬\\1╬r = %.1lf mm,  c╬\\2╬r = %.1lf mm", "", c->c_1,
-                       c->c_2);
+        Write_Oli_Text(list, "%sAusbreitungsmaße c╬\\1╬r = %.1lf mm,  c╬\\2╬r = %.1lf mm", "",
+                       c->c_1, c->c_2);
         Write_Oli_Text(list, ",  Stegdicke t╬\\s╬r = %.1lf mm\n", c->t_s);
     }
     _Indent_Down(list);
@@ -377,10 +380,14 @@ void Print_Tstub_Compression_Input(const Tstub_Compression *c, FILE *list, int d
 
 const char *Get_Four_Bolt_Method_Text(int method) {
     switch (method) {
-    case 0: return "dem Schlussbericht des AIF-Projekts 15059";
-    case 1: return "der Dissertation, TU Dortmund";
-    case 2: return "Stahlbau-Praxis nach EC 3, Bd.3";
-    default: return "";
+    case 0:
+        return "dem Schlussbericht des AIF-Projekts 15059";
+    case 1:
+        return "der Dissertation, TU Dortmund";
+    case 2:
+        return "Stahlbau-Praxis nach EC 3, Bd.3";
+    default:
+        return "";
     }
 }
 
@@ -432,9 +439,9 @@ void Print_Tstub_Input(const Tstub *t, FILE *list, int detail) {
     }
     if (four) {
         Write_Oli_Text(list, "%s╬HZugsteife╬r mit ", "");
-        Print_Steel_Plate(&t->stiffener_plate,
-                          list, PLATE_CHECK_THICKNESS | PLATE_CHECK_LENGTH | PLATE_CHECK_MATERIAL,
-                          0, "st");
+        Print_Steel_Plate(&t->stiffener_plate, list,
+                          PLATE_CHECK_THICKNESS | PLATE_CHECK_LENGTH | PLATE_CHECK_MATERIAL, 0,
+                          "st");
     }
     Write_Oli_Text(list, "%s╬HVerbindungsmittel\n", "");
     _Indent_Up(list);
@@ -484,8 +491,8 @@ void Print_Tstub_Input(const Tstub *t, FILE *list, int detail) {
         const char *text;
         double value;
     } distances[] = {
-        {"e", t->e},         {"e╬\\1╬r", t->e1}, {"m", t->m},          {"m╬\\1╬r", t->m_x},
-        {"m╬\\2╬r", t->m2},  {"w", t->w},        {"a╬\\st╬r", t->a_st}, {"t╬\\w╬r", t->t_w},
+        {"e", t->e},        {"e╬\\1╬r", t->e1}, {"m", t->m},           {"m╬\\1╬r", t->m_x},
+        {"m╬\\2╬r", t->m2}, {"w", t->w},        {"a╬\\st╬r", t->a_st}, {"t╬\\w╬r", t->t_w},
     };
     const char *separator = "";
     Write_Oli_Text(list, "%sAbstände: ", "");
@@ -496,23 +503,26 @@ void Print_Tstub_Input(const Tstub *t, FILE *list, int detail) {
         }
     Write_Oli_Text(list, "\n");
     if (t->leff_given) {
-        Write_Oli_Text(list, "%sWirksame Länge des T-Stummels für Modus 1 ▓l╬\\eff,1╬r = %.1lf mm\n",
-                       "", t->l_eff_1);
-        Write_Oli_Text(list, "%sWirksame Länge des T-Stummels für Modus 2 ▓l╬\\eff,2╬r = %.1lf mm\n",
-                       "", t->l_eff_2);
+        Write_Oli_Text(list,
+                       "%sWirksame Länge des T-Stummels für Modus 1 ▓l╬\\eff,1╬r = %.1lf mm\n", "",
+                       t->l_eff_1);
+        Write_Oli_Text(list,
+                       "%sWirksame Länge des T-Stummels für Modus 2 ▓l╬\\eff,2╬r = %.1lf mm\n", "",
+                       t->l_eff_2);
     } else {
         if (rows > 1)
             Write_Oli_Text(list, "%sAnzahl Schraubenreihen n = %d,  Abstand p = %.1lf mm\n", "",
                            rows, t->p);
-        Write_Oli_Text(list, t->single_row
-                                 ? "%sSchraubenreihe einzeln betrachtet\n"
-                                 : "%sSchraubenreihe als Teil einer Gruppe von Schraubenreihen "
-                                   "betrachtet\n",
+        Write_Oli_Text(list,
+                       t->single_row ? "%sSchraubenreihe einzeln betrachtet\n"
+                                     : "%sSchraubenreihe als Teil einer Gruppe von Schraubenreihen "
+                                       "betrachtet\n",
                        "");
         if (t->next_to_stiffener)
-            Write_Oli_Text(list, t->kind == TSTUB_COLUMN_FLANGE
-                                     ? "%sSchraubenreihe neben einer Steife\n"
-                                     : "%sSchraubenreihe neben dem Trägerzugflansch\n",
+            Write_Oli_Text(list,
+                           t->kind == TSTUB_COLUMN_FLANGE
+                               ? "%sSchraubenreihe neben einer Steife\n"
+                               : "%sSchraubenreihe neben dem Trägerzugflansch\n",
                            "");
     }
     if (Is_Tstub_Option_Active(t))

@@ -146,7 +146,8 @@ double _Alpha_By_Search(double lambda1, double lambda2) {
         else
             hi = mid;
     }
-    int i = Search_Difference(lo, lambda1, lambda2) < Search_Difference(hi, lambda1, lambda2) ? lo : hi;
+    int i =
+        Search_Difference(lo, lambda1, lambda2) < Search_Difference(hi, lambda1, lambda2) ? lo : hi;
     if (Search_Difference(i, lambda1, lambda2) >= 0.0001)
         return _Alpha_By_Search_Linear(lambda1, lambda2);
     while (i > 0 && Search_Difference(i - 1, lambda1, lambda2) < 0.0001)
@@ -154,9 +155,7 @@ double _Alpha_By_Search(double lambda1, double lambda2) {
     return 2.76 + 0.0001 * i;
 }
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 double Calc_Alpha_Factor(FILE *list, int detail, double m, double e, double m2) {
     if (e < 0.001 || m < 0.001)
@@ -278,8 +277,8 @@ double Calc_Tstub_e_min(int kind, double b_f, double b_c, double e, double e1, F
     if (fabs(e_min) < 0.001)
         e_min = 0.0;
     if (list && detail > 0) {
-        Write_Oli_Text(list, "%sAbstand der Schraubenachse vom Stummelflanschrand e╬\\min╬r = ",
-                       "");
+        Write_Oli_Text(list,
+                       "%sAbstand der Schraubenachse vom Stummelflanschrand e╬\\min╬r = ", "");
         Write_Oli_Text(list, "%.1lf mm\n", e_min);
         if (e_min < 0.001 && detail != 1)
             Write_Oli_Text(list, "%sAbstand e╬\\min╬r = 0  ê  Fehler %s\n", "",
@@ -359,9 +358,8 @@ int Check_Four_Bolt_Row(Tstub *t, int kind, double d_p, FILE *list, int show_box
     }
     if (t->leff_given && (t->l_eff_1 < 0.001 || t->l_eff_2 < 0.001)) {
         if (list)
-            Write_Oli_Text(list,
-                           "%s%swirksame Längen ▓l╬\\eff,1╬r ¾ 0  oder  ▓l╬\\eff,2╬r ¾ 0\n", "",
-                           pre);
+            Write_Oli_Text(list, "%s%swirksame Längen ▓l╬\\eff,1╬r ¾ 0  oder  ▓l╬\\eff,2╬r ¾ 0\n",
+                           "", pre);
         if (boxes)
             Show_Box_Message("%swirksame Längen ▓leff,1 ¾ 0  oder  ▓leff,2 ¾ 0", box);
         result = 1;
@@ -489,8 +487,12 @@ void Clear_Row_Results(Tstub_Row *r) {
     r->l_nc_a = r->l_cp_a = r->l_nc_sa = r->l_cp_sa = 0.0;
 }
 
-double Min2(double a, double b) { return a < b ? a : b; }
-double Min3(double a, double b, double c) { return Min2(Min2(a, b), c); }
+double Min2(double a, double b) {
+    return a < b ? a : b;
+}
+double Min3(double a, double b, double c) {
+    return Min2(Min2(a, b), c);
+}
 
 // The two-bolt formulas of the column flange and the end plate between the flanges
 // (inner row, end row, inner row next to a stiffener or flange); end_plate changes the
@@ -548,8 +550,8 @@ void Two_Bolt_Row(Tstub_Row *r, FILE *list, int detail, int end_plate) {
                 Write_Oli_Text(out, "%sl╬\\eff,nc,a╬r = 4%sm + 1.25%se = %.1lf mm\n", "", D, D,
                                r->l_nc_a);
             } else if (out) {
-                Write_Oli_Text(out, "%sl╬\\eff,cp,a╬r = 2%s╔%sm = %.1lf mm  (e╬\\1╬r = ý)\n", "",
-                               D, D, r->l_cp_a);
+                Write_Oli_Text(out, "%sl╬\\eff,cp,a╬r = 2%s╔%sm = %.1lf mm  (e╬\\1╬r = ý)\n", "", D,
+                               D, r->l_cp_a);
                 Write_Oli_Text(out, "%sl╬\\eff,nc,a╬r = 4%sm+1.25%se = %.1lf mm  (e╬\\1╬r = ý)\n",
                                "", D, D, r->l_nc_a);
             }
@@ -585,8 +587,9 @@ void Two_Bolt_Row(Tstub_Row *r, FILE *list, int detail, int end_plate) {
     }
     if (r->inner_row) {
         if (out) {
-            Write_Oli_Text(out, end_plate ? "%sinnere Schraubenreihe neben dem Trägerzugflansch\n"
-                                          : "%sinnere Schraubenreihe neben einer Steife\n",
+            Write_Oli_Text(out,
+                           end_plate ? "%sinnere Schraubenreihe neben dem Trägerzugflansch\n"
+                                     : "%sinnere Schraubenreihe neben einer Steife\n",
                            "");
             _Indent_Up(out);
         }
@@ -674,7 +677,8 @@ void Calc_Leff_End_Plate_Row(Tstub_Row *row, FILE *list, int detail) {
     int w_given = row->w > 0.1;
     double w = w_given ? row->w : bp - 2.0 * e;
     if (out) {
-        Write_Oli_Text(out, "%s╬Se╬\\x╬r╬S = e╬\\1╬r╬S = %.1lf mm,  m╬\\x╬r╬S = m╬\\1╬r╬S = %.1lf mm",
+        Write_Oli_Text(out,
+                       "%s╬Se╬\\x╬r╬S = e╬\\1╬r╬S = %.1lf mm,  m╬\\x╬r╬S = m╬\\1╬r╬S = %.1lf mm",
                        "", ex, mx);
         if (row->stiffened_extension)
             Write_Oli_Text(out, ",  ausgesteift");
@@ -737,11 +741,21 @@ void Print_Term(FILE *out, const Leff_Term &t) {
     const char *D = Oli_Multiplication_Dot;
     char text[400];
     switch (t.dots) {
-    case 0: snprintf(text, sizeof text, t.format, "", t.value); break;
-    case 1: snprintf(text, sizeof text, t.format, "", D, t.value); break;
-    case 2: snprintf(text, sizeof text, t.format, "", D, D, t.value); break;
-    case 3: snprintf(text, sizeof text, t.format, "", D, D, D, t.value); break;
-    default: snprintf(text, sizeof text, t.format, "", D, D, D, D, t.value); break;
+    case 0:
+        snprintf(text, sizeof text, t.format, "", t.value);
+        break;
+    case 1:
+        snprintf(text, sizeof text, t.format, "", D, t.value);
+        break;
+    case 2:
+        snprintf(text, sizeof text, t.format, "", D, D, t.value);
+        break;
+    case 3:
+        snprintf(text, sizeof text, t.format, "", D, D, D, t.value);
+        break;
+    default:
+        snprintf(text, sizeof text, t.format, "", D, D, D, D, t.value);
+        break;
     }
     Write_Oli_Text(out, "%s", text);
 }
@@ -813,13 +827,14 @@ void Calc_Leff_Four_Bolt_Row(Tstub_Row *r, FILE *list, int method, int detail) {
             if (stiff)
                 Write_Oli_Text(out, ",  ausgesteift");
             else
-                Write_Oli_Text(out,
-                               ",  w╬\\1╬r╬S = b╬\\p╬r╬S-2%s╬S(w╬\\2╬r╬S+w╬\\3╬r╬S) = %.1lf mm  mit  "
-                               "b╬\\p╬r╬S = %.1lf mm,  b╬\\st╬r╬S = %.1lf mm",
-                               D, w1, r->b_p, r->b_st);
+                Write_Oli_Text(
+                    out,
+                    ",  w╬\\1╬r╬S = b╬\\p╬r╬S-2%s╬S(w╬\\2╬r╬S+w╬\\3╬r╬S) = %.1lf mm  mit  "
+                    "b╬\\p╬r╬S = %.1lf mm,  b╬\\st╬r╬S = %.1lf mm",
+                    D, w1, r->b_p, r->b_st);
             Write_Oli_Text(out, "\n");
-            Write_Oli_Text(out, "%säußere Schraubenreihe neben dem Trägerzugflansch / der Zugsteife\n",
-                           "");
+            Write_Oli_Text(
+                out, "%säußere Schraubenreihe neben dem Trägerzugflansch / der Zugsteife\n", "");
             _Indent_Up(out);
         }
         if (!alone) {
@@ -864,8 +879,7 @@ void Calc_Leff_Four_Bolt_Row(Tstub_Row *r, FILE *list, int method, int detail) {
             if (!stiff)
                 nc[nnc++] = {"%sl╬\\eff,nc,4╬r = min(0.5%sb╬\\p╬r, "
                              "0.5%sb╬\\st╬r+0.8%s2╬/1/2╬r%sa╬\\st╬r) = %.1lf mm\n",
-                             4, 4,
-                             Min2(0.5 * r->b_p, 0.5 * r->b_st + 0.8 * sqrt(2.0) * r->a_st)};
+                             4, 4, Min2(0.5 * r->b_p, 0.5 * r->b_st + 0.8 * sqrt(2.0) * r->a_st)};
         }
         r->l_cp_sa = Term_Minimum(out, "l╬\\eff,cp,sa╬r", "cp", cp, ncp);
         r->l_nc_sa = Term_Minimum(out, "l╬\\eff,nc,sa╬r", "nc", nc, nnc);
@@ -874,9 +888,10 @@ void Calc_Leff_Four_Bolt_Row(Tstub_Row *r, FILE *list, int method, int detail) {
     }
     if (r->inner_row && r->next_to_stiffener) {
         if (out) {
-            Write_Oli_Text(out, alone ? "%sinnere Schraubenreihe neben dem Trägerzugflansch / der "
-                                        "Zugsteife\n"
-                                      : "%sandere innere Schraubenreihe neben einer Steife\n",
+            Write_Oli_Text(out,
+                           alone ? "%sinnere Schraubenreihe neben dem Trägerzugflansch / der "
+                                   "Zugsteife\n"
+                                 : "%sandere innere Schraubenreihe neben einer Steife\n",
                            "");
             _Indent_Up(out);
         }
@@ -887,8 +902,9 @@ void Calc_Leff_Four_Bolt_Row(Tstub_Row *r, FILE *list, int method, int detail) {
         double alpha = 0.0;
         if (method != 1) {
             if (out)
-                Write_Oli_Text(out, "%sAbstand der inneren Schraubenachse vom Flanschrand e = %.1lf "
-                                    "mm\n",
+                Write_Oli_Text(out,
+                               "%sAbstand der inneren Schraubenachse vom Flanschrand e = %.1lf "
+                               "mm\n",
                                "", w2 + w3);
             alpha = Calc_Alpha_Factor(list, detail, m, w2 + w3, r->m2);
             r->alpha = alpha;
@@ -910,8 +926,7 @@ void Calc_Leff_Four_Bolt_Row(Tstub_Row *r, FILE *list, int method, int detail) {
             }
         } else if (method == 1) {
             Leff_Term cp[2] = {
-                {"%sl╬\\eff,cp,1╬r = 2%s(╔%sm + w╬\\2╬r) = %.1lf mm\n", 2, 1,
-                 2.0 * (PI * m + w2)},
+                {"%sl╬\\eff,cp,1╬r = 2%s(╔%sm + w╬\\2╬r) = %.1lf mm\n", 2, 1, 2.0 * (PI * m + w2)},
                 {"%sl╬\\eff,cp,2╬r = ╔%sm + 2%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n", 2, 2,
                  PI * m + 2.0 * (w2 + w3)}};
             r->l_cp_si = Term_Minimum(out, "l╬\\eff,cp,si╬r", "cp", cp, 2);
@@ -930,16 +945,15 @@ void Calc_Leff_Four_Bolt_Row(Tstub_Row *r, FILE *list, int method, int detail) {
                 {"%sl╬\\eff,cp,3╬r = ╔%sm + 2%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n", 2, 3,
                  PI * m + 2.0 * (w2 + w3)}};
             Leff_Term nc[2] = {{"%sl╬\\eff,nc,1╬r = ║%sm = %.1lf mm\n", 1, 1, alpha * m},
-                               {"%sl╬\\eff,nc,2╬r = 4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n",
-                                2, 2, 4.0 * m + 1.25 * (w2 + w3)}};
+                               {"%sl╬\\eff,nc,2╬r = 4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n", 2,
+                                2, 4.0 * m + 1.25 * (w2 + w3)}};
             r->l_cp_si = Term_Minimum(out, "l╬\\eff,cp,si╬r", "cp", cp, 3);
             r->l_nc_si = Term_Minimum(out, "l╬\\eff,nc,si╬r", "nc", nc, 2);
         } else {
-            Leff_Term cp[2] = {
-                {"%sl╬\\eff,cp,1╬r = 2%s╔%sm + 2%sw╬\\2╬r + 2%sp = %.1lf mm\n", 4, 1,
-                 2.0 * PI * m + 2.0 * w2 + 2.0 * p},
-                {"%sl╬\\eff,cp,2╬r = ╔%sm + 2%s(w╬\\2╬r+w╬\\3╬r) + p = %.1lf mm\n", 2, 2,
-                 PI * m + 2.0 * (w2 + w3) + p}};
+            Leff_Term cp[2] = {{"%sl╬\\eff,cp,1╬r = 2%s╔%sm + 2%sw╬\\2╬r + 2%sp = %.1lf mm\n", 4, 1,
+                                2.0 * PI * m + 2.0 * w2 + 2.0 * p},
+                               {"%sl╬\\eff,cp,2╬r = ╔%sm + 2%s(w╬\\2╬r+w╬\\3╬r) + p = %.1lf mm\n",
+                                2, 2, PI * m + 2.0 * (w2 + w3) + p}};
             r->l_cp_si = Term_Minimum(out, "l╬\\eff,cp,si╬r", "cp", cp, 2);
             r->l_nc_si = alpha * m + p;
             if (out)
@@ -963,14 +977,14 @@ void Calc_Leff_Four_Bolt_Row(Tstub_Row *r, FILE *list, int method, int detail) {
             r->l_cp_i = Term_Minimum(out, "l╬\\eff,cp,i╬r", "cp", cp, 3);
             r->l_nc_i = 4.0 * m + 1.25 * (w2 + w3);
             if (out)
-                Write_Oli_Text(out, "%sl╬\\eff,nc,i╬r = 4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n",
-                               "", D, D, r->l_nc_i);
+                Write_Oli_Text(out,
+                               "%sl╬\\eff,nc,i╬r = 4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n", "",
+                               D, D, r->l_nc_i);
         } else if (method == 2) {
-            Leff_Term cp[2] = {
-                {"%sl╬\\eff,cp,1╬r = 2%s╔%sm + 2%sw╬\\2╬r + 2%sp = %.1lf mm\n", 4, 1,
-                 2.0 * PI * m + 2.0 * w2 + 2.0 * p},
-                {"%sl╬\\eff,cp,2╬r = ╔%sm + 2%s(w╬\\2╬r+w╬\\3╬r) + p = %.1lf mm\n", 2, 2,
-                 PI * m + 2.0 * (w2 + w3) + p}};
+            Leff_Term cp[2] = {{"%sl╬\\eff,cp,1╬r = 2%s╔%sm + 2%sw╬\\2╬r + 2%sp = %.1lf mm\n", 4, 1,
+                                2.0 * PI * m + 2.0 * w2 + 2.0 * p},
+                               {"%sl╬\\eff,cp,2╬r = ╔%sm + 2%s(w╬\\2╬r+w╬\\3╬r) + p = %.1lf mm\n",
+                                2, 2, PI * m + 2.0 * (w2 + w3) + p}};
             r->l_cp_i = Term_Minimum(out, "l╬\\eff,cp,i╬r", "cp", cp, 2);
             r->l_nc_i = 4.0 * m + 1.25 * (w2 + w3) + p;
             if (out)
@@ -1006,9 +1020,9 @@ void Calc_Leff_Four_Bolt_Row(Tstub_Row *r, FILE *list, int method, int detail) {
         r->l_cp_a = Term_Minimum(out, "l╬\\eff,cp,a╬r", "cp", cp, 3);
         r->l_nc_a = 2.0 * m + 0.625 * (w2 + w3) + e1;
         if (out)
-            Write_Oli_Text(out,
-                           "%sl╬\\eff,nc,a╬r = 2%sm + 0.625%s(w╬\\2╬r+w╬\\3╬r) + e╬\\1╬r = %.1lf mm\n",
-                           "", D, D, r->l_nc_a);
+            Write_Oli_Text(
+                out, "%sl╬\\eff,nc,a╬r = 2%sm + 0.625%s(w╬\\2╬r+w╬\\3╬r) + e╬\\1╬r = %.1lf mm\n",
+                "", D, D, r->l_nc_a);
     }
     _Indent_Down(out);
 }
@@ -1158,23 +1172,26 @@ void Calc_Tstub_Leff(Tstub *t, int kind, double d_p, FILE *list, int detail, int
             const char *names[2] = {"cp", "nc"};
             double sums[2] = {sum_cp, sum_nc};
             for (int k = 0; k < 2; ++k) {
-                Write_Oli_Text(full, "%s ê  ▓l╬\\eff,%s╬r = l╬\\eff,%s,a╬r", "", names[k], names[k]);
+                Write_Oli_Text(full, "%s ê  ▓l╬\\eff,%s╬r = l╬\\eff,%s,a╬r", "", names[k],
+                               names[k]);
                 if (t->next_to_stiffener)
                     Write_Oli_Text(full, " + l╬\\eff,%s,si╬r", names[k]);
                 if (inner_count == 1)
                     Write_Oli_Text(full, " + l╬\\eff,%s,i╬r", names[k]);
                 else if (inner_count > 1)
-                    Write_Oli_Text(full, " + %d%sl╬\\eff,%s,i╬r", inner_count, Oli_Multiplication_Dot, names[k]);
+                    Write_Oli_Text(full, " + %d%sl╬\\eff,%s,i╬r", inner_count,
+                                   Oli_Multiplication_Dot, names[k]);
                 Write_Oli_Text(full, " = %.1lf mm\n", sums[k]);
             }
         }
         t->l_eff_1 = Min2(sum_nc, sum_cp);
         t->l_eff_2 = sum_nc;
         if (out) {
-            Write_Oli_Text(out,
-                           "%sfür Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = %.1lf "
-                           "mm",
-                           "", t->l_eff_1);
+            Write_Oli_Text(
+                out,
+                "%sfür Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = %.1lf "
+                "mm",
+                "", t->l_eff_1);
             if (detail == 1)
                 Write_Oli_Text(out, ",  ▓l╬\\eff,cp╬r = %.1lf mm", sum_cp);
             Write_Oli_Text(out, "\n");

@@ -51,8 +51,7 @@ int Check_Tstub(Tstub *t, FILE *list, int show_box) {
     int failed = Check_Four_Bolt_Row(t, t->kind, t->fastener.d_p, list, show_box) ? 1 : 0;
     int four = t->bolts_per_row == 4;
     int method1 = four && t->four_bolt_method == 1;
-    if (method1 && t->kind == TSTUB_EXTENSION &&
-        (t->stiffener_plate.l < 0.1 || t->a_st < 0.1)) {
+    if (method1 && t->kind == TSTUB_EXTENSION && (t->stiffener_plate.l < 0.1 || t->a_st < 0.1)) {
         Dimension_Error(list, show_box);
         failed = 1;
     }
@@ -168,8 +167,8 @@ int Close_Tstub(Tstub *t, FILE *list, int L) {
                 t->result_flags |= 1;
             } else if (t->F_T_Rd < 0.001) {
                 if (list)
-                    Write_Oli_Text(list, "%sF╬\\T,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n", "",
-                                   Get_Blue_Exclamation_Mark());
+                    Write_Oli_Text(list, "%sF╬\\T,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n",
+                                   "", Get_Blue_Exclamation_Mark());
                 // No resistance against a design force is no pass.
                 t->result_flags |= 1;
             } else {
@@ -222,35 +221,39 @@ int Close_Tstub(Tstub *t, FILE *list, int L) {
 
 // One plastic-moment line pair (flange or stiffener plate).
 void Print_Moments(FILE *list, int full, int ultimate, const char *sub, const char *thick,
-                   const char *fsub, double M1, double M2, double l1, double l2, double t,
-                   double f, double gamma) {
+                   const char *fsub, double M1, double M2, double l1, double l2, double t, double f,
+                   double gamma) {
     const char *D = Oli_Multiplication_Dot;
     const char *g = ultimate ? "M2" : "M0";
     const char *fl = ultimate ? (fsub[0] == 'y' && fsub[1] == ',' ? "u,st" : "u") : fsub;
     auto appendix = [&]() {
         if (full)
-            Write_Oli_Text(list, ",  t╬\\%s╬r = %.1lf mm,  f╬\\%s╬r = %.1lf N/mm²,  └╬\\%s╬r = %.2lf",
+            Write_Oli_Text(list,
+                           ",  t╬\\%s╬r = %.1lf mm,  f╬\\%s╬r = %.1lf N/mm²,  └╬\\%s╬r = %.2lf",
                            thick, t, fl, f, g, gamma);
     };
     if (fabs(l1 - l2) >= 0.1) {
-        Write_Oli_Text(list,
-                       "%sfür Modus 1:  M╬\\pl,%s1,Rd╬r = (0.25%s▓l╬\\eff,1╬r%st╬\\%s╬r╬/2╬r%sf╬\\%s╬r) "
-                       "/ └╬\\%s╬r = %.2lf kNm",
-                       "", sub, D, D, thick, D, fl, g, M1 * 1e-6);
+        Write_Oli_Text(
+            list,
+            "%sfür Modus 1:  M╬\\pl,%s1,Rd╬r = (0.25%s▓l╬\\eff,1╬r%st╬\\%s╬r╬/2╬r%sf╬\\%s╬r) "
+            "/ └╬\\%s╬r = %.2lf kNm",
+            "", sub, D, D, thick, D, fl, g, M1 * 1e-6);
         appendix();
         Write_Oli_Text(list, "\n");
-        Write_Oli_Text(list,
-                       "%sfür Modus 2:  M╬\\pl,%s2,Rd╬r = (0.25%s▓l╬\\eff,2╬r%st╬\\%s╬r╬/2╬r%sf╬\\%s╬r) "
-                       "/ └╬\\%s╬r = %.2lf kNm",
-                       "", sub, D, D, thick, D, fl, g, M2 * 1e-6);
+        Write_Oli_Text(
+            list,
+            "%sfür Modus 2:  M╬\\pl,%s2,Rd╬r = (0.25%s▓l╬\\eff,2╬r%st╬\\%s╬r╬/2╬r%sf╬\\%s╬r) "
+            "/ └╬\\%s╬r = %.2lf kNm",
+            "", sub, D, D, thick, D, fl, g, M2 * 1e-6);
         Write_Oli_Text(list, "\n");
     } else {
         char name[16];
         snprintf(name, sizeof name, "%s", sub[0] ? "st," : "");
-        Write_Oli_Text(list,
-                       "%sfür Modus 1+2:  M╬\\pl,%sRd╬r = (0.25%s▓l╬\\eff╬r%st╬\\%s╬r╬/2╬r%sf╬\\%s╬r) / "
-                       "└╬\\%s╬r = %.2lf kNm",
-                       "", name, D, D, thick, D, fl, g, M1 * 1e-6);
+        Write_Oli_Text(
+            list,
+            "%sfür Modus 1+2:  M╬\\pl,%sRd╬r = (0.25%s▓l╬\\eff╬r%st╬\\%s╬r╬/2╬r%sf╬\\%s╬r) / "
+            "└╬\\%s╬r = %.2lf kNm",
+            "", name, D, D, thick, D, fl, g, M1 * 1e-6);
         appendix();
         Write_Oli_Text(list, "\n");
     }
@@ -285,15 +288,15 @@ int Calc_Tstub_Resistance(Tstub *t, FILE *list, int detail, int component_call) 
     const int four = t->bolts_per_row == 4;
     const double t_bp = !four && t->backing_plates ? t->t_bp : 0.0;
     const int lstub = Is_Tstub_Option_Active(t);
-    const int method = four ? (t->four_bolt_method == 1 || t->four_bolt_method == 2
-                                   ? t->four_bolt_method
-                                   : 0)
-                            : -1;
+    const int method =
+        four ? (t->four_bolt_method == 1 || t->four_bolt_method == 2 ? t->four_bolt_method : 0)
+             : -1;
     const int flange_side = t->kind != TSTUB_EXTENSION;
     const double gamma_M0 = t->partial_factors->gamma_M0;
     const double gamma_M2 = t->partial_factors->gamma_M2;
     const double gamma_M7 = t->partial_factors->gamma_M7;
-    const double f_y = t->ultimate_option ? t->flange_plate.material.fu : t->flange_plate.material.fy;
+    const double f_y =
+        t->ultimate_option ? t->flange_plate.material.fu : t->flange_plate.material.fy;
     const double f_y_st =
         t->ultimate_option ? t->stiffener_plate.material.fu : t->stiffener_plate.material.fy;
     const double gamma = t->ultimate_option ? gamma_M2 : gamma_M0;
@@ -325,17 +328,17 @@ int Calc_Tstub_Resistance(Tstub *t, FILE *list, int detail, int component_call) 
             m_s = t->m2;
             n_s = 1.25 * m_s;
             if (full)
-                Write_Oli_Text(full,
-                               "%sn╬\\s╬r = 1.25%sm╬\\s╬r = %.1lf mm,  m╬\\s╬r = m╬\\2╬r = %.1lf mm\n",
-                               "", D, n_s, m_s);
+                Write_Oli_Text(
+                    full, "%sn╬\\s╬r = 1.25%sm╬\\s╬r = %.1lf mm,  m╬\\s╬r = m╬\\2╬r = %.1lf mm\n",
+                    "", D, n_s, m_s);
         }
     } else {
         n = fmin(t->w2 + e_min, 1.25 * m);
         n1 = t->w2;
         n2 = fmin(e_min, 1.25 * m + n1);
         if (full) {
-            Write_Oli_Text(full, "%sm = %.1lf mm,  n = min(w+e╬\\min╬r,1.25%sm) = %.1lf mm\n", "", m,
-                           D, n);
+            Write_Oli_Text(full, "%sm = %.1lf mm,  n = min(w+e╬\\min╬r,1.25%sm) = %.1lf mm\n", "",
+                           m, D, n);
             Write_Oli_Text(full,
                            "%sn╬\\1╬r = w = %.1lf mm,  n╬\\2╬r = min(e╬\\min╬r,1.25%sm+n╬\\1╬r) = "
                            "%.1lf mm,  e╬\\min╬r = %.1lf mm\n",
@@ -365,18 +368,19 @@ int Calc_Tstub_Resistance(Tstub *t, FILE *list, int detail, int component_call) 
         Mst1 = 0.25 * l1 * t_st * t_st * f_y_st / gamma;
         Mst2 = 0.25 * l2 * t_st * t_st * f_y_st / gamma;
         if (out)
-            Print_Moments(out, L >= 2, t->ultimate_option, "st,", "st", "y,st", Mst1, Mst2, l1,
-                          l2, t_st, f_y_st, gamma);
+            Print_Moments(out, L >= 2, t->ultimate_option, "st,", "st", "y,st", Mst1, Mst2, l1, l2,
+                          t_st, f_y_st, gamma);
     }
     double Mbp = 0.0;
     if (!four && t->kind == TSTUB_COLUMN_FLANGE && t->backing_plates) {
         Mbp = 0.25 * l1 * t->t_bp * t->t_bp * f_y / gamma;
         if (out) {
-            Write_Oli_Text(out,
-                           "%sFlanschverstärkung:  M╬\\bp,Rd╬r = (0.25%s▓l╬\\eff,1╬r%st╬\\bp╬r╬/2╬r%s"
-                           "f╬\\%s╬r) / └╬\\%s╬r = %.2lf kNm",
-                           "", D, D, D, t->ultimate_option ? "u" : "y",
-                           t->ultimate_option ? "M2" : "M0", Mbp * 1e-6);
+            Write_Oli_Text(
+                out,
+                "%sFlanschverstärkung:  M╬\\bp,Rd╬r = (0.25%s▓l╬\\eff,1╬r%st╬\\bp╬r╬/2╬r%s"
+                "f╬\\%s╬r) / └╬\\%s╬r = %.2lf kNm",
+                "", D, D, D, t->ultimate_option ? "u" : "y", t->ultimate_option ? "M2" : "M0",
+                Mbp * 1e-6);
             if (full)
                 Write_Oli_Text(full, ",  f╬\\%s╬r = %.1lf N/mm²,  └╬\\%s╬r = %.2lf",
                                t->ultimate_option ? "u" : "y", f_y,
@@ -392,8 +396,8 @@ int Calc_Tstub_Resistance(Tstub *t, FILE *list, int detail, int component_call) 
     // Bolts.
     if (full)
         Write_Oli_Text(full, "%sZugtragfähigkeit einer Schraube:  ", "");
-    double F_t = Calc_Bolt_Tension_Resistance(&t->fastener, t->ultimate_option, gamma_M2, gamma_M7,
-                                              out, L);
+    double F_t =
+        Calc_Bolt_Tension_Resistance(&t->fastener, t->ultimate_option, gamma_M2, gamma_M7, out, L);
     const int bolts = four ? 4 : 2;
     double sum_F_t = t->n_rows * bolts * F_t;
     if (out) {
@@ -468,11 +472,12 @@ int Calc_Tstub_Resistance(Tstub *t, FILE *list, int detail, int component_call) 
                                "können auftreten !\n",
                                "", L_b, L_b_star);
             else if (full) {
-                Write_Oli_Text(full,
-                               t->fastener.preloadable
-                                   ? "%sAbstützkräfte treten bei vorgespannten Schrauben immer auf !\n"
-                                   : "%sAbstützkräfte treten immer auf !\n",
-                               "");
+                Write_Oli_Text(
+                    full,
+                    t->fastener.preloadable
+                        ? "%sAbstützkräfte treten bei vorgespannten Schrauben immer auf !\n"
+                        : "%sAbstützkräfte treten immer auf !\n",
+                    "");
                 Write_Oli_Text(full, "%sBerechnung mit dem %sVerfahren\n", "",
                                t->alternative_method ? "alternativen " : "Standard-");
             }
@@ -567,8 +572,9 @@ int Calc_Tstub_Resistance(Tstub *t, FILE *list, int detail, int component_call) 
             if (!t->alternative_method) {
                 F1 = (4.0 * M1 + 2.0 * Mbp) / m;
                 if (out)
-                    Write_Oli_Text(out, "F╬\\T,1,Rd╬r = (4%sM╬\\pl,1,Rd╬r+2%sM╬\\bp,Rd╬r) / m = %.2lf kN\n",
-                                   D, D, F1 * 0.001);
+                    Write_Oli_Text(
+                        out, "F╬\\T,1,Rd╬r = (4%sM╬\\pl,1,Rd╬r+2%sM╬\\bp,Rd╬r) / m = %.2lf kN\n", D,
+                        D, F1 * 0.001);
             } else {
                 denominator = 2.0 * m * n - e_w * (m + n);
                 F1 = ((8.0 * n - 2.0 * e_w) * M1 + 4.0 * n * Mbp) / denominator;
@@ -703,21 +709,23 @@ int Calc_Tstub_Resistance(Tstub *t, FILE *list, int detail, int component_call) 
                 Write_Oli_Text(out, "\n");
             }
         } else if (method == 0) {
-            double F2p = (2.0 * M2 + 0.5 * sum_F_t * (n1 * n1 + 2.0 * n2 * n2 + 2.0 * n1 * n2) /
-                                         (n1 + n2)) /
-                         (m + n1 + n2);
+            double F2p =
+                (2.0 * M2 + 0.5 * sum_F_t * (n1 * n1 + 2.0 * n2 * n2 + 2.0 * n1 * n2) / (n1 + n2)) /
+                (m + n1 + n2);
             double F2np = (2.0 * M1 + 0.5 * sum_F_t * n1) / (m + n1);
             F2 = fmin(F2p, F2np);
             if (out) {
-                Write_Oli_Text(out,
-                               "%sF╬\\T,2,p,Rd╬r = (2%sM╬\\pl,2,Rd╬r + 0.5%s▓F╬\\t,Rd╬r%s"
-                               "(n╬\\1╬r╬/2╬r+2%sn╬\\2╬r╬/2╬r+2%sn╬\\1╬r%sn╬\\2╬r)/(n╬\\1╬r+n╬\\2╬r)) / "
-                               "(m+n╬\\1╬r+n╬\\2╬r) = %.2lf kN\n",
-                               "", D, D, D, D, D, D, F2p * 0.001);
-                Write_Oli_Text(out,
-                               "%sF╬\\T,2,np,Rd╬r = (2%sM╬\\pl,1,Rd╬r + 0.5%s▓F╬\\t,Rd╬r%sn╬\\1╬r) / "
-                               "(m+n╬\\1╬r) = %.2lf kN\n",
-                               "", D, D, D, F2np * 0.001);
+                Write_Oli_Text(
+                    out,
+                    "%sF╬\\T,2,p,Rd╬r = (2%sM╬\\pl,2,Rd╬r + 0.5%s▓F╬\\t,Rd╬r%s"
+                    "(n╬\\1╬r╬/2╬r+2%sn╬\\2╬r╬/2╬r+2%sn╬\\1╬r%sn╬\\2╬r)/(n╬\\1╬r+n╬\\2╬r)) / "
+                    "(m+n╬\\1╬r+n╬\\2╬r) = %.2lf kN\n",
+                    "", D, D, D, D, D, D, F2p * 0.001);
+                Write_Oli_Text(
+                    out,
+                    "%sF╬\\T,2,np,Rd╬r = (2%sM╬\\pl,1,Rd╬r + 0.5%s▓F╬\\t,Rd╬r%sn╬\\1╬r) / "
+                    "(m+n╬\\1╬r) = %.2lf kN\n",
+                    "", D, D, D, F2np * 0.001);
                 Write_Oli_Text(out,
                                "%sF╬\\T,2,Rd╬r = min(F╬\\T,2,p,Rd╬r,F╬\\T,2,np,Rd╬r) = %.2lf kN\n",
                                "", F2 * 0.001);
@@ -772,7 +780,8 @@ int Calc_Tstub_Resistance(Tstub *t, FILE *list, int detail, int component_call) 
             _Indent_Up(full);
             char factor[32];
             snprintf(factor, sizeof factor, reduced ? "0.9%s" : "", D);
-            Write_Oli_Text(out, "%sF╬\\T,3,Rd╬r = %s▓F╬\\t,Rd╬r = %.2lf kN", "", factor, F3 * 0.001);
+            Write_Oli_Text(out, "%sF╬\\T,3,Rd╬r = %s▓F╬\\t,Rd╬r = %.2lf kN", "", factor,
+                           F3 * 0.001);
             if (F4 > 0.001) {
                 if (!flange_side)
                     Write_Oli_Text(out, ",  F╬\\T,4,Rd╬r = 2%sM╬\\pl,1,Rd╬r / m = %.2lf kN", D,
@@ -872,12 +881,13 @@ int Calc_Tstub_Resistance(Tstub *t, FILE *list, int detail, int component_call) 
                     Write_Oli_Text(out, "\n");
                     const char *half = lstub ? "/2" : "";
                     if (full && !flange_side) {
-                        Write_Oli_Text(full, "%s  mit  A╬\\F╬r = b╬\\st╬r%st╬\\st╬r%s = %.1lf mm²", "",
-                                       D, half, A_F);
-                        Write_Oli_Text(full,
-                                       ",  b╬\\st╬r = %.1lf mm,  t╬\\st╬r = %.1lf mm,  f╬\\y,st╬r = "
-                                       "%.1lf N/mm²",
-                                       t->stiffener_plate.l, t_st, f_y_st);
+                        Write_Oli_Text(full, "%s  mit  A╬\\F╬r = b╬\\st╬r%st╬\\st╬r%s = %.1lf mm²",
+                                       "", D, half, A_F);
+                        Write_Oli_Text(
+                            full,
+                            ",  b╬\\st╬r = %.1lf mm,  t╬\\st╬r = %.1lf mm,  f╬\\y,st╬r = "
+                            "%.1lf N/mm²",
+                            t->stiffener_plate.l, t_st, f_y_st);
                         Write_Oli_Text(full, "\n");
                     } else if (full) {
                         Write_Oli_Text(full,
@@ -922,7 +932,8 @@ int Calc_Tstub_Resistance(Tstub *t, FILE *list, int detail, int component_call) 
                 Write_Oli_Text(list, "  (‗ %.2lf kN, nicht maßgebend)\n", F_T_Rd * 0.001);
             } else {
                 if (full)
-                    Write_Oli_Text(full, ",  a = %.1lf mm,  l╬\\eff╬r = %.1lf mm", t->a_st, t->l_eff);
+                    Write_Oli_Text(full, ",  a = %.1lf mm,  l╬\\eff╬r = %.1lf mm", t->a_st,
+                                   t->l_eff);
                 Write_Oli_Text(list,
                                "\n%sGesamttragfähigkeit des T-Stummelflanschs:  F╬\\T,Rd╬r = "
                                "F╬\\T,w,Rd╬r = %.2lf kN\n",

@@ -10,9 +10,13 @@
 #include "oli/result_marks.h"
 #include "widgets/message.h"
 
-double Calc_Rect_Elastic_Modulus(double b, double t) { return b * t * t / 6.0; }
+double Calc_Rect_Elastic_Modulus(double b, double t) {
+    return b * t * t / 6.0;
+}
 
-double Calc_Rect_Plastic_Modulus(double b, double t) { return b * t * t / 4.0; }
+double Calc_Rect_Plastic_Modulus(double b, double t) {
+    return b * t * t / 4.0;
+}
 
 double Calc_Omega_Shear_Interaction(double b_eff, double t_w, double A_v, double beta, FILE *list,
                                     int detail) {
@@ -72,11 +76,12 @@ double Calc_Omega_Shear_Interaction(double b_eff, double t_w, double A_v, double
             Write_Oli_Text(list, " ð = %.3lf", omega);
         else {
             Write_Oli_Text(list, " ð = ð╬\\1╬r + (╗-1)%s(ð╬\\2╬r-ð╬\\1╬r) = %.3lf\n", D, omega);
-            Write_Oli_Text(list,
-                           "%smit  ð╬\\1╬r = 1 / [1 + 1.3%s(b╬\\eff╬r%st╬\\w╬r/A╬\\v╬r)╬/2╬r]╬/1/2╬r = "
-                           "%.3lf,  ð╬\\2╬r = 1 / [1 + 5.2%s(b╬\\eff╬r%st╬\\w╬r/A╬\\v╬r)╬/2╬r]╬/1/2╬r "
-                           "= %.3lf",
-                           "", D, D, w1, D, D, w2);
+            Write_Oli_Text(
+                list,
+                "%smit  ð╬\\1╬r = 1 / [1 + 1.3%s(b╬\\eff╬r%st╬\\w╬r/A╬\\v╬r)╬/2╬r]╬/1/2╬r = "
+                "%.3lf,  ð╬\\2╬r = 1 / [1 + 5.2%s(b╬\\eff╬r%st╬\\w╬r/A╬\\v╬r)╬/2╬r]╬/1/2╬r "
+                "= %.3lf",
+                "", D, D, w1, D, D, w2);
         }
     } else if (beta < 2.001) {
         Write_Oli_Text(list, " ╗ = 2  ê ");
@@ -84,10 +89,11 @@ double Calc_Omega_Shear_Interaction(double b_eff, double t_w, double A_v, double
             Write_Oli_Text(list, " ð = %.3lf", omega);
         else {
             Write_Oli_Text(list, " ð = ð╬\\2╬r = %.3lf\n", omega);
-            Write_Oli_Text(list,
-                           "%smit  ð╬\\2╬r = 1 / [1 + 5.2%s(b╬\\eff╬r%st╬\\w╬r/A╬\\v╬r)╬/2╬r]╬/1/2╬r = "
-                           "%.3lf",
-                           "", D, D, w2);
+            Write_Oli_Text(
+                list,
+                "%smit  ð╬\\2╬r = 1 / [1 + 5.2%s(b╬\\eff╬r%st╬\\w╬r/A╬\\v╬r)╬/2╬r]╬/1/2╬r = "
+                "%.3lf",
+                "", D, D, w2);
         }
     }
     Write_Oli_Text(list, "\n");
@@ -101,18 +107,20 @@ double Calc_Web_Buckling_Reduction(double d_w, double f_y, double E, double t_w,
     double lambda = 0.932 * sqrt(q > 0.0 ? q : 0.0);
     double rho = lambda > 0.72 + 0.001 ? (lambda - 0.2) / (lambda * lambda) : 1.0;
     if (list && detail >= 1) {
-        Write_Oli_Text(list,
-                       "%sPlattenschlankheitsgrad ┼╬\\p╬r = 0.932%s[(b╬\\eff,c╬r%sd╬\\w╬r%sf╬\\y╬r) / "
-                       "(E%st╬\\w╬r╬/2╬r)]╬/1/2╬r = %.3lf",
-                       "", D, D, D, D, lambda);
+        Write_Oli_Text(
+            list,
+            "%sPlattenschlankheitsgrad ┼╬\\p╬r = 0.932%s[(b╬\\eff,c╬r%sd╬\\w╬r%sf╬\\y╬r) / "
+            "(E%st╬\\w╬r╬/2╬r)]╬/1/2╬r = %.3lf",
+            "", D, D, D, D, lambda);
         if (detail >= 2)
             Write_Oli_Text(list, ",  E = %.0lf N/mm²", E);
         Write_Oli_Text(list, "\n");
         if (lambda > 0.72 + 0.001)
-            Write_Oli_Text(list,
-                           "%sAbminderungsbeiwert für Stegbeulen ╦ = (┼╬\\p╬r-0.2) / ┼╬\\p╬r╬/2╬r = "
-                           "%.3lf\n",
-                           "", rho);
+            Write_Oli_Text(
+                list,
+                "%sAbminderungsbeiwert für Stegbeulen ╦ = (┼╬\\p╬r-0.2) / ┼╬\\p╬r╬/2╬r = "
+                "%.3lf\n",
+                "", rho);
         else
             Write_Oli_Text(list, "%sAbminderungsbeiwert für Stegbeulen ╦ = 1\n", "");
     }
@@ -138,9 +146,11 @@ double Calc_Web_Plate_Shear_Area(double A_vc, int n_s, double b_s, double t_s, d
         Write_Oli_Text(list, ":\n");
         _Indent_Up(list);
         if (t > t_wc + 0.1)
-            Write_Oli_Text(list, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n",
-                           "", t_wc);
-        Write_Oli_Text(list, "%sSchubfläche ohne Verstärkung A╬\\v╬r' = %.2lf cm²\n", "", A_vc * 0.01);
+            Write_Oli_Text(
+                list, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n", "",
+                t_wc);
+        Write_Oli_Text(list, "%sSchubfläche ohne Verstärkung A╬\\v╬r' = %.2lf cm²\n", "",
+                       A_vc * 0.01);
         Write_Oli_Text(list,
                        "%sErhöhung der Schubfläche um úA╬\\v╬r = b╬\\s╬r%st╬\\s╬r = %.2lf cm²,  "
                        "b╬\\s╬r = %.1lf mm,  t╬\\s╬r = %.1lf mm\n",
@@ -175,7 +185,8 @@ int Check_Web_Plate(const Steel_Plate *plate, double a_s, double t_wc, double d_
     if (t_s > 0.1) {
         int thin = t_s < t_wc - 0.05;
         if (list && (thin || show_all)) {
-            Write_Oli_Text(list, "%sStegblechdicke t╬\\s╬r = %.1lf mm %s Stegdicke t╬\\wc╬r = %.1lf mm",
+            Write_Oli_Text(list,
+                           "%sStegblechdicke t╬\\s╬r = %.1lf mm %s Stegdicke t╬\\wc╬r = %.1lf mm",
                            "", t_s, Get_Comparison_Sign(t_s, t_wc), t_wc);
             end_line(thin, 1);
         }
@@ -189,8 +200,9 @@ int Check_Web_Plate(const Steel_Plate *plate, double a_s, double t_wc, double d_
         double limit = 40.0 * eps * t_s;
         int failed = b_s > limit + 0.05;
         if (list && (failed || show_all)) {
-            Write_Oli_Text(list, "%sStegblechbreite b╬\\s╬r = %.1lf mm %s 40%s¥%st╬\\s╬r = %.2lf mm",
-                           "", b_s, Get_Reverse_Comparison_Sign(limit, b_s), D, D, limit);
+            Write_Oli_Text(list,
+                           "%sStegblechbreite b╬\\s╬r = %.1lf mm %s 40%s¥%st╬\\s╬r = %.2lf mm", "",
+                           b_s, Get_Reverse_Comparison_Sign(limit, b_s), D, D, limit);
             Write_Oli_Text(list, ",  ¥ = %.2lf", eps);
             if (list) {
                 if (marks && b_s > limit + 0.001)
@@ -212,10 +224,11 @@ int Check_Web_Plate(const Steel_Plate *plate, double a_s, double t_wc, double d_
             double need = d_c - 2.0 * sqrt(2.0) * a;
             int failed = b_s < need - 0.05;
             if (list && (failed || show_all)) {
-                Write_Oli_Text(list,
-                               "%sStegblechbreite b╬\\s╬r = %.1lf mm %s d╬\\c╬r-2%sa╬\\s╬r%s2╬/1/2╬r = "
-                               "%.1lf mm",
-                               "", b_s, Get_Comparison_Sign(b_s, need), D, D, need);
+                Write_Oli_Text(
+                    list,
+                    "%sStegblechbreite b╬\\s╬r = %.1lf mm %s d╬\\c╬r-2%sa╬\\s╬r%s2╬/1/2╬r = "
+                    "%.1lf mm",
+                    "", b_s, Get_Comparison_Sign(b_s, need), D, D, need);
                 end_line(failed, 1);
             }
             if (failed) {
@@ -226,10 +239,11 @@ int Check_Web_Plate(const Steel_Plate *plate, double a_s, double t_wc, double d_
             }
         } else if (b_s < d_c - 0.05) {
             if (list) {
-                Write_Oli_Text(list,
-                               "%sStegblechbreite b╬\\s╬r = %.1lf mm %s Stützensteghöhe zwischen den "
-                               "Ausrundungen d╬\\c╬r = %.1lf mm",
-                               "", b_s, Get_Comparison_Sign(b_s, d_c), d_c);
+                Write_Oli_Text(
+                    list,
+                    "%sStegblechbreite b╬\\s╬r = %.1lf mm %s Stützensteghöhe zwischen den "
+                    "Ausrundungen d╬\\c╬r = %.1lf mm",
+                    "", b_s, Get_Comparison_Sign(b_s, d_c), d_c);
                 end_line(1, 0);
             }
             if (boxes)
@@ -241,8 +255,9 @@ int Check_Web_Plate(const Steel_Plate *plate, double a_s, double t_wc, double d_
         double need = b_eff_c + b_eff_t;
         int failed = l_s < need - 0.05;
         if (list && (failed || show_all)) {
-            Write_Oli_Text(list, "%sStegblechlänge l╬\\s╬r = %.1lf mm %s b╬\\eff,c╬r+b╬\\eff,t╬r = %.2lf mm",
-                           "", l_s, Get_Comparison_Sign(l_s, need), need);
+            Write_Oli_Text(
+                list, "%sStegblechlänge l╬\\s╬r = %.1lf mm %s b╬\\eff,c╬r+b╬\\eff,t╬r = %.2lf mm",
+                "", l_s, Get_Comparison_Sign(l_s, need), need);
             end_line(failed, 1);
         }
         if (failed) {
@@ -255,8 +270,8 @@ int Check_Web_Plate(const Steel_Plate *plate, double a_s, double t_wc, double d_
     if (l_min > 0.1 && l_s > 0.1) {
         int failed = l_s < l_min - 0.05;
         if (list && (failed || show_all)) {
-            Write_Oli_Text(list, "%sStegblechlänge l╬\\s╬r = %.1lf mm %s min l╬\\s╬r = %.2lf mm", "",
-                           l_s, Get_Comparison_Sign(l_s, l_min), l_min);
+            Write_Oli_Text(list, "%sStegblechlänge l╬\\s╬r = %.1lf mm %s min l╬\\s╬r = %.2lf mm",
+                           "", l_s, Get_Comparison_Sign(l_s, l_min), l_min);
             if (failed && marks)
                 Write_Oli_Text(list, ", Stegblech wird nicht berücksichtigt.\n");
             else
@@ -270,8 +285,9 @@ int Check_Web_Plate(const Steel_Plate *plate, double a_s, double t_wc, double d_
     }
     if (plate->material.fy < column->fy - 0.1 || plate->material.fu < column->fu - 0.1) {
         if (list) {
-            Write_Oli_Text(list, "%sDie Stahlfestigkeit des Stegblechs ist geringer als die "
-                                 "Stahlfestigkeit des Stützenprofils",
+            Write_Oli_Text(list,
+                           "%sDie Stahlfestigkeit des Stegblechs ist geringer als die "
+                           "Stahlfestigkeit des Stützenprofils",
                            "");
             end_line(1, 0);
         }
@@ -322,7 +338,8 @@ int Check_Rows_Above_Stiffener(const int *n, const double *row_spacings, double 
         if (rows > 1 && x[1] < y[0] - u[0])
             fail("%sEs befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des "
                  "Flanschs)",
-                 "Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs) !",
+                 "Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs) "
+                 "!",
                  0);
     } else if (x[0] <= y[0] + u[0]) {
         fail("%sDie erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs)",
@@ -382,8 +399,8 @@ int Check_Min_Length(int kind, const Steel_Plate *plate, double r, double t, dou
                        Get_Reverse_Comparison_Sign(l_min, plate->l), plate->l, name);
         Write_Oli_Text(list, "  %s\n", short_plate ? Get_Not_Ok_Mark() : Get_Ok_Mark());
         if (detail > 0) {
-            Write_Oli_Text(list, "%smit Í╬\\Rd╬r = f╬\\y%s╬r/(3╬/1/2╬r%s└╬\\M0╬r) = %.1lf N/mm²", "",
-                           index, D, tau);
+            Write_Oli_Text(list, "%smit Í╬\\Rd╬r = f╬\\y%s╬r/(3╬/1/2╬r%s└╬\\M0╬r) = %.1lf N/mm²",
+                           "", index, D, tau);
             if (detail == 1)
                 Write_Oli_Text(list, ",  F╬\\Rd╬r = %.1lf kN", F_Rd * 0.001);
             if (detail >= 2) {

@@ -53,8 +53,8 @@ void Set_Weld_Component_Defaults(Weld_Component_Record *r) {
 int Check_Weld_Component_Input(Weld_Component_Record *r, FILE *list, int option, int show_box) {
     if (!r)
         return 0;
-    int failed = Check_Weld_Limits(&r->weld, r->plate_1.t, r->plate_2.t, r->sides, 0, list, show_box,
-                                   "", option);
+    int failed = Check_Weld_Limits(&r->weld, r->plate_1.t, r->plate_2.t, r->sides, 0, list,
+                                   show_box, "", option);
     failed |= Prepare_Steel_Plate(&r->plate_1, list, show_box, 65, "Blech 1: ");
     failed |= Prepare_Steel_Plate(&r->plate_2, list, show_box, 65, "Blech 2: ");
     return failed ? 1 : 0;
@@ -160,15 +160,17 @@ int Calc_Weld_Component(Weld_Component_Record *r, FILE *list, int detail) {
     if (with_length) {
         F = F * W.l_eff * 0.001;
         if (list && L > 1)
-            Write_Oli_Text(list, "%sNahtlänge l╬\\eff╬r = %.1lf mm  ê  F╬\\w,Rd╬r%sl╬\\eff╬r = %.1lf kN\n", "",
-                           W.l_eff, Oli_Multiplication_Dot, F * 0.001);
+            Write_Oli_Text(
+                list, "%sNahtlänge l╬\\eff╬r = %.1lf mm  ê  F╬\\w,Rd╬r%sl╬\\eff╬r = %.1lf kN\n", "",
+                W.l_eff, Oli_Multiplication_Dot, F * 0.001);
     }
     int doubled = r->weld.kind == WELD_FILLET && r->sides == 0;
     bool value_line = false;
     if (doubled) {
         F *= 2.0;
         if (list && L > 1) {
-            Write_Oli_Text(list, "%sbeidseitige Naht  ê  2%sF╬\\w,Rd╬r =", "", Oli_Multiplication_Dot);
+            Write_Oli_Text(list, "%sbeidseitige Naht  ê  2%sF╬\\w,Rd╬r =", "",
+                           Oli_Multiplication_Dot);
             value_line = true;
         }
     }
@@ -195,8 +197,8 @@ void Print_Weld_Component_Input(Weld_Component_Record *r, FILE *list, int detail
     Write_Oli_Text(list, "%sSchweißnaht:\n", "");
     _Indent_Up(list);
     Print_Weld(&r->weld, r->sides, r->packing, list, 2);
-    bool one_side_of_two = r->weld.kind == WELD_FILLET ||
-                           (r->weld.kind == WELD_BUTT && !r->weld.full_penetration);
+    bool one_side_of_two =
+        r->weld.kind == WELD_FILLET || (r->weld.kind == WELD_BUTT && !r->weld.full_penetration);
     if (one_side_of_two && r->sides > 0)
         Write_Oli_Text(list, "%swie beidseitige Schweißnaht, nur die %s Seite wird berechnet\n", "",
                        r->sides == 1 ? "linke" : "rechte");
@@ -213,6 +215,8 @@ void Print_Weld_Component_Input(Weld_Component_Record *r, FILE *list, int detail
     Write_Oli_Text(list, "%sMaterialsicherheitsbeiwert:  └╬\\M2╬r = %.2lf", "", r->gamma_M2);
     Write_Oli_Text(list, "%s\n", r->standard_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     if (!r->check_only)
-        Write_Oli_Text(list, r->directional ? "%srichtungsbezogenes Verfahren\n" : "%svereinfachtes Verfahren\n",
+        Write_Oli_Text(list,
+                       r->directional ? "%srichtungsbezogenes Verfahren\n"
+                                      : "%svereinfachtes Verfahren\n",
                        "");
 }

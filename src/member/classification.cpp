@@ -103,7 +103,8 @@ int Raise_Limit(int kind, double f_y, double sigma_com, double gamma_M0, double 
     const char *suffix = kind == 2 ? "²" : "";
     double raised = X * (*L3);
     double value = kind == 2 ? raised * eps * eps : raised * eps;
-    snprintf(line, size, "╠╬\\com,Ed╬r = %.2lf N/mm²:  max c/t = %.2f%s%.2lf%s¥%s = %.2lf%s¥%s = %.2lf",
+    snprintf(line, size,
+             "╠╬\\com,Ed╬r = %.2lf N/mm²:  max c/t = %.2f%s%.2lf%s¥%s = %.2lf%s¥%s = %.2lf",
              sigma_com, X, D, *L3, D, suffix, raised, D, suffix, value);
     *L3 = raised;
     return 1;
@@ -177,7 +178,8 @@ int Classify_Plate_Part(int kind, int utilisation_class, double *utilisation, do
     if (kind == 2)
         lambda /= eps;
     char raise_line[200] = "";
-    int raised = Raise_Limit(kind, f_y, sigma_com, gamma_M0, eps, &p.L3, raise_line, sizeof raise_line);
+    int raised =
+        Raise_Limit(kind, f_y, sigma_com, gamma_M0, eps, &p.L3, raise_line, sizeof raise_line);
     int cls = Class_Of(lambda, p);
     double U = 0.0;
     if (utilisation_class >= 1) {
@@ -251,7 +253,8 @@ int Check_Plate_c_t_Ratio(int kind, double c, double t, double f_y, double force
         Write_Oli_Text(list, "%s", "");
         Write_Oli_Text(list, "Q-Klasse %d", cls);
         if (print_mode >= 2)
-            Print_Ratio_And_Limit(list, kind, 1.0, 1, c / t, p, lambda, Governing_Limit(cls, p), eps);
+            Print_Ratio_And_Limit(list, kind, 1.0, 1, c / t, p, lambda, Governing_Limit(cls, p),
+                                  eps);
     }
     return cls;
 }
@@ -464,9 +467,10 @@ void Calc_Psi_Elastic(const Profile_Record *pr, double *alpha_A, double *alpha_B
             note_alpha(aC);
         }
     } else if (t == 8 || t == 16) {
-        internal_part(-0.5 * bo + tw + a_3, 0.5 * to - zs, 0.5 * bo - tw - a_3, 0.5 * to - zs, &aA, &sA);
-        internal_part(-0.5 * bu + tw + a_3, h - zs - 0.5 * tu, 0.5 * bu - tw - a_3, h - zs - 0.5 * tu,
-                      &aB, &sB);
+        internal_part(-0.5 * bo + tw + a_3, 0.5 * to - zs, 0.5 * bo - tw - a_3, 0.5 * to - zs, &aA,
+                      &sA);
+        internal_part(-0.5 * bu + tw + a_3, h - zs - 0.5 * tu, 0.5 * bu - tw - a_3,
+                      h - zs - 0.5 * tu, &aB, &sB);
         double x1 = 0.5 * tw - 0.5 * bo, y1 = to + a_3 - zs;
         double x2 = 0.5 * tw - 0.5 * bu, y2 = h - zs - tu - a_3;
         internal_part(x1, y1, x2, y2, &aC, &sC);
@@ -543,7 +547,8 @@ int Classify_Profile_Section(const Profile_Record *pr, double N, double M_y, dou
     if (printing) {
         if (print_mode == 1) {
             if (utilisation_class > 0)
-                Write_Oli_Text(list, "%s╬Sc/t-Ausnutzung bzgl. Q-Klasse %d\n", "", utilisation_class);
+                Write_Oli_Text(list, "%s╬Sc/t-Ausnutzung bzgl. Q-Klasse %d\n", "",
+                               utilisation_class);
         } else {
             double eps = Calc_Epsilon(f_y, E, nullptr);
             Write_Oli_Text(list, "%sQuerschnittsklasse", "");
@@ -686,19 +691,21 @@ int Plate_Buckling(const Profile_Record *pr, int method, double N, double M_y, d
         Write_Oli_Text(list, "%sNachweisverfahren '%s' ê zul. Q-Klasse %d\n", "",
                        method > 0 ? "Elastisch-Plastisch" : "Elastisch-Elastisch", m);
     int class_C = -1;
-    int cls = Classify_Profile_Section(pr, N, M_y, M_z, gamma_M0, 1, 0, nullptr, nullptr, &class_C, 0,
-                                       nullptr, nullptr, 0, "");
+    int cls = Classify_Profile_Section(pr, N, M_y, M_z, gamma_M0, 1, 0, nullptr, nullptr, &class_C,
+                                       0, nullptr, nullptr, 0, "");
     if (web)
         cls = class_C;
     int result = cls > m ? 1 : 0;
     if (list) {
-        Write_Oli_Text(list, web ? "%sPlattenbeulen: Q-Klasse des Stegblechs %d"
-                                 : "%sPlattenbeulen: Q-Klasse des Profils %d",
+        Write_Oli_Text(list,
+                       web ? "%sPlattenbeulen: Q-Klasse des Stegblechs %d"
+                           : "%sPlattenbeulen: Q-Klasse des Profils %d",
                        "", cls);
         if (result) {
             Write_Oli_Text(list, " %s╬H>╬r%s ", Get_Red_Colour_Mark(), Get_Colour_Reset_Mark());
             Write_Oli_Text(list, "%d", m);
-            Write_Oli_Text(list, "  ê  genauer Nachweis erforderlich %s", Get_Red_Exclamation_Mark());
+            Write_Oli_Text(list, "  ê  genauer Nachweis erforderlich %s",
+                           Get_Red_Exclamation_Mark());
         } else {
             Write_Oli_Text(list, " ¾ ");
             Write_Oli_Text(list, "%d", m);
@@ -716,8 +723,8 @@ int Check_Profile_Plate_Buckling(const Profile_Record *pr, int method, double N,
     return Plate_Buckling(pr, method, N, M_y, M_z, gamma_M0, list, print_mode, 0);
 }
 
-int Check_Web_Plate_Buckling(const Profile_Record *pr, int method, double N, double M_y,
-                             double M_z, double gamma_M0, FILE *list, int print_mode) {
+int Check_Web_Plate_Buckling(const Profile_Record *pr, int method, double N, double M_y, double M_z,
+                             double gamma_M0, FILE *list, int print_mode) {
     return Plate_Buckling(pr, method, N, M_y, M_z, gamma_M0, list, print_mode, 1);
 }
 
@@ -740,7 +747,8 @@ int Check_Web_Shear_Buckling(double h_p, double t_p, double f_y, double E, FILE 
         if (print_mode >= 2)
             Write_Oli_Text(list, ",  h╬\\p╬r = %.1lf mm,  t╬\\p╬r = %.1lf mm", h_p, t_p);
         if (result)
-            Write_Oli_Text(list, "  ê  genauer Nachweis erforderlich %s", Get_Red_Exclamation_Mark());
+            Write_Oli_Text(list, "  ê  genauer Nachweis erforderlich %s",
+                           Get_Red_Exclamation_Mark());
         else
             Write_Oli_Text(list, "  %s", Get_Ok_Mark());
         Write_Oli_Text(list, "\n");
@@ -768,8 +776,8 @@ int Check_Stiffener_Class(double c, double t, double f_y, double unused, double 
         }
         return 0;
     }
-    int cls = Classify_Plate_Part(1, 0, nullptr, c / t, f_y, 210000.0, 1.0, force / (c * t), gamma_M0,
-                                  list, print_mode, nullptr);
+    int cls = Classify_Plate_Part(1, 0, nullptr, c / t, f_y, 210000.0, 1.0, force / (c * t),
+                                  gamma_M0, list, print_mode, nullptr);
     if (list) {
         if (print_mode <= 0)
             Write_Oli_Text(list, "%sQ-Klasse der Steifen %d", "", cls);

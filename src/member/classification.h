@@ -12,8 +12,8 @@ enum {
     PLATE_PART_INTERNAL = 0,
     PLATE_PART_OUTSTAND = 1,
     PLATE_PART_CIRCULAR = 2,
-    PLATE_PART_ANGLE_H = 3,   // outstand, class-3 limit 15 eps (angle, h/t)
-    PLATE_PART_ANGLE_BH = 4   // outstand, class-3 limit 11.5 eps (angle, (b+h)/2t)
+    PLATE_PART_ANGLE_H = 3, // outstand, class-3 limit 15 eps (angle, h/t)
+    PLATE_PART_ANGLE_BH = 4 // outstand, class-3 limit 11.5 eps (angle, (b+h)/2t)
 };
 
 // alpha: compressed share (>= 1000 uniform compression; for outstands negative when the
@@ -35,9 +35,9 @@ int Classify_Profile_Section(const Profile_Record *profile, double N, double M_y
                              double gamma_M0, int no_raise, int own_E, int *class_A, int *class_B,
                              int *class_C, int utilisation_class, double *utilisation, FILE *list,
                              int print_mode, const char *label);
-double Calc_Profile_c_t_Utilisation(const Profile_Record *profile, int method, double N,
-                                    double M_y, double M_z, double gamma_M0, int no_raise,
-                                    int own_E, FILE *list, int print_mode);
+double Calc_Profile_c_t_Utilisation(const Profile_Record *profile, int method, double N, double M_y,
+                                    double M_z, double gamma_M0, int no_raise, int own_E,
+                                    FILE *list, int print_mode);
 
 // 1 when a more exact proof is needed (method 0 elastic-elastic, > 0 elastic-plastic).
 int Check_Profile_Plate_Buckling(const Profile_Record *profile, int method, double N, double M_y,

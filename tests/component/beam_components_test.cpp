@@ -48,7 +48,8 @@ TEST_F(Beam_Components_Test, WebInTensionTextForm) {
     r.weld_method = 0;
     r.ultimate_form = 1;
     r.a_w = 4;
-    std::string text = test_files::Written([&](FILE *f) { EXPECT_EQ(0, Write_Beam_Web_Tension(f, &r)); });
+    std::string text =
+        test_files::Written([&](FILE *f) { EXPECT_EQ(0, Write_Beam_Web_Tension(f, &r)); });
     Init_Beam_Web_Tension(&once);
     once.ultimate_form = 1;
     once.weld_method = 0;
@@ -106,19 +107,22 @@ TEST_F(Beam_Components_Test, FlangeInCompressionTextFormVersions) {
     r.a_f = 6;
     r.gamma_M2 = 1.25;
     r.b_f = 280;
-    std::string first = test_files::Written([&](FILE *f) { EXPECT_EQ(0, Write_Beam_Flange_Web_Compression(f, &r)); });
+    std::string first = test_files::Written(
+        [&](FILE *f) { EXPECT_EQ(0, Write_Beam_Flange_Web_Compression(f, &r)); });
     Init_Beam_Flange_Web_Compression(&once);
     Init_Beam_Flange_Web_Compression(&twice);
     {
         test_files::Text_Stream in(first);
         ASSERT_EQ(0, Read_Beam_Flange_Web_Compression(in.file, &once));
     }
-    std::string second = test_files::Written([&](FILE *f) { Write_Beam_Flange_Web_Compression(f, &once); });
+    std::string second =
+        test_files::Written([&](FILE *f) { Write_Beam_Flange_Web_Compression(f, &once); });
     {
         test_files::Text_Stream in(second);
         ASSERT_EQ(0, Read_Beam_Flange_Web_Compression(in.file, &twice));
     }
-    EXPECT_EQ(second, test_files::Written([&](FILE *f) { Write_Beam_Flange_Web_Compression(f, &twice); }));
+    EXPECT_EQ(second,
+              test_files::Written([&](FILE *f) { Write_Beam_Flange_Web_Compression(f, &twice); }));
     EXPECT_EQ(1, once.weld_flag);
     // Version 3 leaves the weld flag 0 and gamma_M2 0.
     std::string v3 = " 3" + first.substr(2);

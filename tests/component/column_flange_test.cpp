@@ -95,7 +95,8 @@ TEST_F(Column_Flange_Test, EndPlateNarrowerThanTheBoltsNeedFails) {
     r.e2s = 60;
     r.b_ep = 150;
     std::string text;
-    text = Listed([&](FILE *list) { EXPECT_EQ(1, Check_Column_Flange_Bending_Input(&r, list, 0, 0)); });
+    text = Listed(
+        [&](FILE *list) { EXPECT_EQ(1, Check_Column_Flange_Bending_Input(&r, list, 0, 0)); });
     // b_fc - 2 (e2s - d_p/2) = 300 - 2 (60 - 18.5) = 217.
     EXPECT_TRUE(Contains(text, "= 217.0 mm")) << text;
     r.b_ep = 0;
@@ -134,7 +135,8 @@ TEST_F(Column_Flange_Test, StiffenerRules) {
     z.d_st = 0;
     z.stiffener.t = 12;
     std::string text;
-    text = Listed([&](FILE *list) { EXPECT_EQ(1, Check_Column_Flange_Bending_Input(&z, list, 0, 0)); });
+    text = Listed(
+        [&](FILE *list) { EXPECT_EQ(1, Check_Column_Flange_Bending_Input(&z, list, 0, 0)); });
     Column_Flange_Bending_Record c = Defaults();
     c.stiffeners = 1;
     c.n_st = 3;
@@ -142,7 +144,8 @@ TEST_F(Column_Flange_Test, StiffenerRules) {
     c.p_st[1] = 300;
     c.e_st = -40;
     c.stiffener.t = 12;
-    text = Listed([&](FILE *list) { EXPECT_EQ(1, Check_Column_Flange_Bending_Input(&c, list, 0, 0)); });
+    text = Listed(
+        [&](FILE *list) { EXPECT_EQ(1, Check_Column_Flange_Bending_Input(&c, list, 0, 0)); });
     EXPECT_TRUE(Contains(text, "Abstand zwischen den Steifen p╬\\st,1-2╬r = 10.0 mm")) << text;
 }
 
@@ -150,7 +153,8 @@ TEST_F(Column_Flange_Test, FirstRowTooCloseToTheColumnEnd) {
     Column_Flange_Bending_Record r = Defaults();
     r.e1s = 15;
     std::string text;
-    text = Listed([&](FILE *list) { EXPECT_EQ(1, Check_Column_Flange_Bending_Input(&r, list, 0, 0)); });
+    text = Listed(
+        [&](FILE *list) { EXPECT_EQ(1, Check_Column_Flange_Bending_Input(&r, list, 0, 0)); });
     EXPECT_TRUE(Contains(text, "Die erste Schraubenreihe befindet sich nicht mehr an der Stütze"));
     r.e1s = 0;
     EXPECT_EQ(0, Check_Column_Flange_Bending_Input(&r, nullptr, 0, 0));
@@ -245,7 +249,8 @@ TEST_F(Column_Flange_Test, TextFormRoundTripAndVersions) {
     r.a_st1 = 6;
     r.group_option = 2;
     r.a = 7;
-    std::string first = test_files::Written([&](FILE *f) { EXPECT_EQ(0, Write_Column_Flange_Bending(f, &r)); });
+    std::string first =
+        test_files::Written([&](FILE *f) { EXPECT_EQ(0, Write_Column_Flange_Bending(f, &r)); });
     Column_Flange_Bending_Record once, twice;
     Init_Column_Flange_Bending(&once);
     Init_Column_Flange_Bending(&twice);
@@ -253,12 +258,14 @@ TEST_F(Column_Flange_Test, TextFormRoundTripAndVersions) {
         test_files::Text_Stream in(first);
         ASSERT_EQ(0, Read_Column_Flange_Bending(in.file, &once));
     }
-    std::string second = test_files::Written([&](FILE *f) { Write_Column_Flange_Bending(f, &once); });
+    std::string second =
+        test_files::Written([&](FILE *f) { Write_Column_Flange_Bending(f, &once); });
     {
         test_files::Text_Stream in(second);
         ASSERT_EQ(0, Read_Column_Flange_Bending(in.file, &twice));
     }
-    EXPECT_EQ(second, test_files::Written([&](FILE *f) { Write_Column_Flange_Bending(f, &twice); }));
+    EXPECT_EQ(second,
+              test_files::Written([&](FILE *f) { Write_Column_Flange_Bending(f, &twice); }));
     EXPECT_EQ(4, once.n);
     EXPECT_DOUBLE_EQ(70.0, once.p[2]);
     EXPECT_DOUBLE_EQ(200.0, once.p_st[1]);
@@ -267,7 +274,8 @@ TEST_F(Column_Flange_Test, TextFormRoundTripAndVersions) {
     Column_Flange_Bending_Record empty, back;
     Init_Column_Flange_Bending(&empty);
     Init_Column_Flange_Bending(&back);
-    std::string none = test_files::Written([&](FILE *f) { EXPECT_EQ(0, Write_Column_Flange_Bending(f, &empty)); });
+    std::string none =
+        test_files::Written([&](FILE *f) { EXPECT_EQ(0, Write_Column_Flange_Bending(f, &empty)); });
     test_files::Text_Stream in(none);
     EXPECT_EQ(0, Read_Column_Flange_Bending(in.file, &back));
     EXPECT_EQ(0, back.n);

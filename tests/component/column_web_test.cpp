@@ -130,15 +130,20 @@ TEST_F(Column_Web_Test, OmegaAndRhoHelpers) {
     double A_v = 3000, b = 200, t = 8, x = b * t / A_v;
     double w1 = 1 / sqrt(1 + 1.3 * x * x), w2 = 1 / sqrt(1 + 5.2 * x * x);
     EXPECT_DOUBLE_EQ(1.0, Calc_Omega_Shear_Interaction(b, t, A_v, 0.5, nullptr, 0));
-    EXPECT_NEAR(w1 + 0.5 * (1 - w1), Calc_Omega_Shear_Interaction(b, t, A_v, 0.75, nullptr, 0), 1e-12);
+    EXPECT_NEAR(w1 + 0.5 * (1 - w1), Calc_Omega_Shear_Interaction(b, t, A_v, 0.75, nullptr, 0),
+                1e-12);
     EXPECT_NEAR(0.5 * (w1 + w2), Calc_Omega_Shear_Interaction(b, t, A_v, 1.5, nullptr, 0), 1e-12);
     EXPECT_NEAR(w2, Calc_Omega_Shear_Interaction(b, t, A_v, 2.0005, nullptr, 0), 1e-12);
     EXPECT_DOUBLE_EQ(-1.0, Calc_Omega_Shear_Interaction(b, t, A_v, 2.002, nullptr, 0));
     // rho: lambda_p from b_eff d_w f_y / (E t_w²); pick b_eff for lambda_p 0.72 and 0.722.
-    auto beff_for = [](double lambda) { return pow(lambda / 0.932, 2) * 210000 * 64 / (196 * 235); };
-    EXPECT_DOUBLE_EQ(1.0, Calc_Web_Buckling_Reduction(196, 235, 210000, 8, beff_for(0.72), nullptr, 0));
+    auto beff_for = [](double lambda) {
+        return pow(lambda / 0.932, 2) * 210000 * 64 / (196 * 235);
+    };
+    EXPECT_DOUBLE_EQ(1.0,
+                     Calc_Web_Buckling_Reduction(196, 235, 210000, 8, beff_for(0.72), nullptr, 0));
     EXPECT_NEAR((0.722 - 0.2) / (0.722 * 0.722),
-                Calc_Web_Buckling_Reduction(196, 235, 210000, 8, beff_for(0.722), nullptr, 0), 1e-9);
+                Calc_Web_Buckling_Reduction(196, 235, 210000, 8, beff_for(0.722), nullptr, 0),
+                1e-9);
     // Rows against stiffener levels: a row on the first level's axis.
     double rows[1] = {0}, levels[1] = {0}, t_l[1] = {10}, q[1] = {5};
     int n = 1;

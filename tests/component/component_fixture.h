@@ -123,4 +123,3 @@ inline End_Plate_Bending_Record IH2_1_End_Plate() {
     r.fastener.hv = 1;
     return r;
 }
-

@@ -68,7 +68,8 @@ TEST_F(Component_List_Test, FiveComponentsInOneList) {
     EXPECT_TRUE(Contains(text, "IH2-Anschluss: ")) << text;
     EXPECT_TRUE(Contains(text, "Verbindungen mit 4 Schrauben je Schraubenreihe werden im EC 3-1-8 "
                                "╬_nicht╬r behandelt."));
-    EXPECT_TRUE(Contains(text, "Die Bemessung erfolgt nach dem Schlussbericht des AIF-Projekts 15059."));
+    EXPECT_TRUE(
+        Contains(text, "Die Bemessung erfolgt nach dem Schlussbericht des AIF-Projekts 15059."));
     EXPECT_TRUE(Contains(text, "Äquivalenter T-Stummelflansch (jede einzelne Schraubenreihe):"));
     EXPECT_TRUE(Contains(text, "F╬\\ep,Rd,1╬r"));
     EXPECT_TRUE(Contains(text, "F╬\\ep,Rd,2╬r"));

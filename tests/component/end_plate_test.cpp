@@ -45,7 +45,8 @@ TEST_F(End_Plate_Test, IH2EndPlateWithRowsOfFour) {
     EXPECT_TRUE(Contains(text, "IH2-Anschluss: ")) << text;
     EXPECT_TRUE(Contains(text, "Verbindungen mit 4 Schrauben je Schraubenreihe werden im EC 3-1-8 "
                                "╬_nicht╬r behandelt."));
-    EXPECT_TRUE(Contains(text, "Die Bemessung erfolgt nach dem Schlussbericht des AIF-Projekts 15059."));
+    EXPECT_TRUE(
+        Contains(text, "Die Bemessung erfolgt nach dem Schlussbericht des AIF-Projekts 15059."));
     EXPECT_TRUE(Contains(text, "Äquivalenter T-Stummelflansch (jede einzelne Schraubenreihe):"));
     EXPECT_TRUE(Contains(text, "F╬\\ep,Rd,1╬r")) << text;
     EXPECT_TRUE(Contains(text, "F╬\\ep,Rd,2╬r")) << text;
@@ -122,7 +123,8 @@ TEST_F(End_Plate_Test, ChecksOfTheRecord) {
     Init_End_Plate_Bending(&deep);
     Set_End_Plate_Bending_Defaults(&deep);
     deep.end_plate.l = 300;
-    text = Listed([&](FILE *list) { EXPECT_EQ(1, Check_End_Plate_Bending_Input(&deep, list, 0, 0)); });
+    text =
+        Listed([&](FILE *list) { EXPECT_EQ(1, Check_End_Plate_Bending_Input(&deep, list, 0, 0)); });
     EXPECT_TRUE(Contains(text, "Stirnblechlänge l╬\\ep╬r-h╬\\pü╬r")) << text;
     End_Plate_Bending_Record wide;
     Init_End_Plate_Bending(&wide);
@@ -146,7 +148,8 @@ TEST_F(End_Plate_Test, TextFormRoundTripAndVersions) {
     r.group_option = 1;
     r.t_fb2 = 12;
     r.a_f2 = 6;
-    std::string first = test_files::Written([&](FILE *f) { EXPECT_EQ(0, Write_End_Plate_Bending(f, &r)); });
+    std::string first =
+        test_files::Written([&](FILE *f) { EXPECT_EQ(0, Write_End_Plate_Bending(f, &r)); });
     End_Plate_Bending_Record once, twice;
     Init_End_Plate_Bending(&once);
     Init_End_Plate_Bending(&twice);
@@ -178,7 +181,8 @@ TEST_F(End_Plate_Test, TextFormRoundTripAndVersions) {
     End_Plate_Bending_Record empty, back;
     Init_End_Plate_Bending(&empty);
     Init_End_Plate_Bending(&back);
-    std::string none = test_files::Written([&](FILE *f) { EXPECT_EQ(0, Write_End_Plate_Bending(f, &empty)); });
+    std::string none =
+        test_files::Written([&](FILE *f) { EXPECT_EQ(0, Write_End_Plate_Bending(f, &empty)); });
     test_files::Text_Stream in2(none);
     EXPECT_EQ(0, Read_End_Plate_Bending(in2.file, &back));
 }

@@ -74,7 +74,8 @@ TEST_F(Flange_Cleat_Test, LeverOfTheLegAndTheGap) {
 TEST_F(Flange_Cleat_Test, TextForm) {
     Flange_Cleat_Bending_Record r = Given(), once;
     r.leg_check = 1;
-    std::string text = test_files::Written([&](FILE *f) { EXPECT_EQ(0, Write_Flange_Cleat_Bending(f, &r)); });
+    std::string text =
+        test_files::Written([&](FILE *f) { EXPECT_EQ(0, Write_Flange_Cleat_Bending(f, &r)); });
     Init_Flange_Cleat_Bending(&once);
     once.alternative_method = 0;
     {

@@ -53,7 +53,8 @@ TEST_F(Haunched_Beam_Test, ProportionsAndTextForm) {
     EXPECT_EQ(1, Check_Haunched_Beam_Input(&r, nullptr, 0, 0));
     r.alpha_v = 20;
     Haunched_Beam_Record once, twice;
-    std::string first = test_files::Written([&](FILE *f) { EXPECT_EQ(0, Write_Haunched_Beam(f, &r)); });
+    std::string first =
+        test_files::Written([&](FILE *f) { EXPECT_EQ(0, Write_Haunched_Beam(f, &r)); });
     Init_Haunched_Beam(&once);
     Init_Haunched_Beam(&twice);
     {

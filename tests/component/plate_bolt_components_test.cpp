@@ -98,7 +98,8 @@ TEST_F(Plate_Bolt_Test, BoltsInShearTextForm) {
     r.slip_class = 2;
     r.m = 2;
     r.L_j = 300;
-    std::string text = test_files::Written([&](FILE *f) { EXPECT_EQ(0, Write_Bolts_Shear(f, &r)); });
+    std::string text =
+        test_files::Written([&](FILE *f) { EXPECT_EQ(0, Write_Bolts_Shear(f, &r)); });
     Init_Bolts_Shear(&once);
     {
         test_files::Text_Stream in(text);

@@ -75,7 +75,8 @@ TEST_F(Thermal_Layer_Test, TextFormRefusesTooManyRows) {
     Thermal_Layer_Record r, once;
     Set_Thermal_Layer_Defaults(&r);
     r.a_p = 5;
-    std::string text = test_files::Written([&](FILE *f) { EXPECT_EQ(0, Write_Thermal_Layer(f, &r)); });
+    std::string text =
+        test_files::Written([&](FILE *f) { EXPECT_EQ(0, Write_Thermal_Layer(f, &r)); });
     Init_Thermal_Layer(&once);
     {
         test_files::Text_Stream in(text);

@@ -62,7 +62,8 @@ TEST_F(Tstub_Compression_Test, SpreadFactorIsLimitedToThree) {
     c.A_ratio = 16;
     std::string text = Listed([&](FILE *list) { Calc_Tstub_Compression_Resistance(&c, list, 2); });
     EXPECT_TRUE(Contains(text, "ê  (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = 3")) << text;
-    double f_jd = 2.0 / 3.0 * Get_EC2_Parameters()->alpha_cc * 20 / Get_EC2_Parameters()->gamma_c[0] * 3;
+    double f_jd =
+        2.0 / 3.0 * Get_EC2_Parameters()->alpha_cc * 20 / Get_EC2_Parameters()->gamma_c[0] * 3;
     EXPECT_NEAR(20 * std::sqrt(235 / (3 * f_jd)), c.c_max, 1e-9);
 }
 
@@ -78,12 +79,14 @@ TEST_F(Tstub_Compression_Test, UtilisationToleranceAndInputErrors) {
     Tstub_Compression bad = Base_Plate();
     bad.f_ck = 4;
     std::string text;
-    text = Listed([&](FILE *list) { EXPECT_EQ(1, Calc_Tstub_Compression_Resistance(&bad, list, 1)); });
+    text =
+        Listed([&](FILE *list) { EXPECT_EQ(1, Calc_Tstub_Compression_Resistance(&bad, list, 1)); });
     EXPECT_DOUBLE_EQ(-1.0, bad.U_max);
     EXPECT_TRUE(Contains(text, "Betonfestigkeit f╬\\ck╬r < 5 N/mm²")) << text;
     Tstub_Compression wide = Base_Plate();
     wide.b_s = 301;
-    text = Listed([&](FILE *list) { EXPECT_EQ(1, Check_Tstub_Compression_Input(&wide, list, 0, 0)); });
+    text =
+        Listed([&](FILE *list) { EXPECT_EQ(1, Check_Tstub_Compression_Input(&wide, list, 0, 0)); });
     EXPECT_TRUE(Contains(text, "Breite des Stützenblechs > Breite der Fußplatte")) << text;
 }
 

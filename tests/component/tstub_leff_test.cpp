@@ -225,9 +225,8 @@ TEST_F(Tstub_Leff_Test, FourBoltMethodsRefuseRowsTheyDoNotCover) {
     t.e = 40;
     t.m = 40;
     t.w2 = 60;
-    std::string text = Listed([&](FILE *list) {
-        EXPECT_EQ(1, Check_Four_Bolt_Row(&t, TSTUB_END_PLATE, 30.0, list, 0));
-    });
+    std::string text = Listed(
+        [&](FILE *list) { EXPECT_EQ(1, Check_Four_Bolt_Row(&t, TSTUB_END_PLATE, 30.0, list, 0)); });
     EXPECT_TRUE(Contains(text, "nur innere Schraubenreihen sind zugelassen!")) << text;
     Calc_Tstub_Leff(&t, TSTUB_END_PLATE, 30.0, nullptr, 0, 0);
     EXPECT_DOUBLE_EQ(-1.0, t.l_eff_1);

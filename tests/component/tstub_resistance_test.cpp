@@ -146,7 +146,7 @@ TEST_F(Tstub_Resistance_Test, ZeroResistanceAgainstAForceFails) {
     t.summary_switch = 1;
     t.row_forces[0] = 1000.0;
     t.welds_ignored = 0;
-    t.a_st = 0.2;         // weld of 0.2 mm throat governs
+    t.a_st = 0.2; // weld of 0.2 mm throat governs
     t.weld_method = 1;
     Partial_Factors zero = factors;
     zero.gamma_M2 = 0.0; // f_vw,d and F_t,Rd become 0
@@ -221,7 +221,8 @@ TEST_F(Tstub_Resistance_Test, FourBoltMethodTwoModeThreeAndAdditionalCondition) 
     double F_t = 0.9 * 1000 * 245 / 1.25;
     double n1 = 60, n = std::min(60 + 45.0, 50.0), n2 = std::min(45.0, 50 + 60.0);
     double F1 = 4 * M / 40;
-    double F2 = (2 * M + (n1 + n2) * 0.25 * 4 * F_t * (3.6 - 1.6 * n1 / (n1 + n2))) / (40 + n1 + n2);
+    double F2 =
+        (2 * M + (n1 + n2) * 0.25 * 4 * F_t * (3.6 - 1.6 * n1 / (n1 + n2))) / (40 + n1 + n2);
     double F3 = 0.9 * 4 * F_t;
     double F4 = 3.6 * M / (1.8 * 40 + 0.8 * n1);
     double expected = std::min(F1, F2);

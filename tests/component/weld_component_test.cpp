@@ -34,7 +34,8 @@ TEST_F(Weld_Component_Test, TextForm) {
     Set_Weld_Component_Defaults(&r);
     r.directional = 1;
     r.sides = 2;
-    std::string text = test_files::Written([&](FILE *f) { EXPECT_EQ(0, Write_Weld_Component(f, &r)); });
+    std::string text =
+        test_files::Written([&](FILE *f) { EXPECT_EQ(0, Write_Weld_Component(f, &r)); });
     Init_Weld_Component(&once);
     test_files::Text_Stream in(text);
     ASSERT_EQ(0, Read_Weld_Component(in.file, &once));

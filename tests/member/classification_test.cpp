@@ -42,32 +42,50 @@ TEST_F(Classification, LimitsOfTable52) {
         double c_t, alpha;
         int cls;
     } cases[] = {
-        {0, 33.0, 1.0, 1},     {0, 33.01, 1.0, 2},   {0, 38.0, 1000.0, 2}, {0, 42.01, 1.0, 4},
-        {0, 72.0, 0.5, 1},     {0, 83.0, 0.5, 2},    {0, 124.0, 0.5, 3},   {0, 124.1, 0.5, 4},
-        {1, 9.0, 1.0, 1},      {1, 10.0, -1.0, 2},   {1, 14.01, 1.0, 4},   {3, 14.5, 1.0, 3},
-        {4, 11.6, 1.0, 4},     {2, 50.0, 1.0, 1},    {2, 90.5, 1.0, 4},
+        {0, 33.0, 1.0, 1},
+        {0, 33.01, 1.0, 2},
+        {0, 38.0, 1000.0, 2},
+        {0, 42.01, 1.0, 4},
+        {0, 72.0, 0.5, 1},
+        {0, 83.0, 0.5, 2},
+        {0, 124.0, 0.5, 3},
+        {0, 124.1, 0.5, 4},
+        {1, 9.0, 1.0, 1},
+        {1, 10.0, -1.0, 2},
+        {1, 14.01, 1.0, 4},
+        {3, 14.5, 1.0, 3},
+        {4, 11.6, 1.0, 4},
+        {2, 50.0, 1.0, 1},
+        {2, 90.5, 1.0, 4},
         // Outstand compressed at the support, alpha 0.5: L1 = 9 / (0.5 x 0.5^1/2) = 25.46.
-        {1, 25.45, -0.5, 1},   {1, 25.47, -0.5, 2},
+        {1, 25.45, -0.5, 1},
+        {1, 25.47, -0.5, 2},
         // Internal, fully compressed with a gradient, alpha 2: L1 = 396 / 25 = 15.84.
-        {0, 15.83, 2.0, 1},    {0, 15.85, 2.0, 2},
+        {0, 15.83, 2.0, 1},
+        {0, 15.85, 2.0, 2},
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.cls, Classify_Plate_Part(c.kind, 0, nullptr, c.c_t, 235, 0, c.alpha, 0, 1.0,
                                              nullptr, 0, nullptr))
             << c.kind << " " << c.c_t << " " << c.alpha;
     // S355: eps = 0.81, 33 eps = 26.85.
-    EXPECT_EQ(1, Classify_Plate_Part(0, 0, nullptr, 26.8, 355, 0, 1.0, 0, 1.0, nullptr, 0, nullptr));
-    EXPECT_EQ(2, Classify_Plate_Part(0, 0, nullptr, 26.9, 355, 0, 1.0, 0, 1.0, nullptr, 0, nullptr));
+    EXPECT_EQ(1,
+              Classify_Plate_Part(0, 0, nullptr, 26.8, 355, 0, 1.0, 0, 1.0, nullptr, 0, nullptr));
+    EXPECT_EQ(2,
+              Classify_Plate_Part(0, 0, nullptr, 26.9, 355, 0, 1.0, 0, 1.0, nullptr, 0, nullptr));
     // Not in compression or no strength: class 0.
-    EXPECT_EQ(0, Classify_Plate_Part(0, 0, nullptr, 30, 235, 0, 0.005, 0, 1.0, nullptr, 0, nullptr));
+    EXPECT_EQ(0,
+              Classify_Plate_Part(0, 0, nullptr, 30, 235, 0, 0.005, 0, 1.0, nullptr, 0, nullptr));
     EXPECT_EQ(0, Classify_Plate_Part(0, 0, nullptr, 30, 0, 0, 1.0, 0, 1.0, nullptr, 0, nullptr));
 }
 
 TEST_F(Classification, StressRaisesTheClassThreeLimit) {
     // Outstand c/t 20 under 100 N/mm²: X = (235 / 100)^1/2 = 1.533, L3 = 21.46 -> class 3.
     EXPECT_EQ(4, Classify_Plate_Part(1, 0, nullptr, 20, 235, 0, 1.0, 0, 1.0, nullptr, 0, nullptr));
-    EXPECT_EQ(3, Classify_Plate_Part(1, 0, nullptr, 20, 235, 0, 1.0, 100, 1.0, nullptr, 0, nullptr));
-    EXPECT_EQ(4, Classify_Plate_Part(1, 0, nullptr, 20, 235, 0, 1.0, 100, 0.0, nullptr, 0, nullptr));
+    EXPECT_EQ(3,
+              Classify_Plate_Part(1, 0, nullptr, 20, 235, 0, 1.0, 100, 1.0, nullptr, 0, nullptr));
+    EXPECT_EQ(4,
+              Classify_Plate_Part(1, 0, nullptr, 20, 235, 0, 1.0, 100, 0.0, nullptr, 0, nullptr));
     // The same through the force: 100 x 5 mm plate, 50 kN.
     EXPECT_EQ(3, Check_Plate_c_t_Ratio(1, 100, 5, 235, 50e3, 1.0, nullptr, 0));
     EXPECT_EQ(4, Check_Plate_c_t_Ratio(1, 100, 5, 235, 0, 1.0, nullptr, 0));
@@ -123,7 +141,8 @@ TEST_F(Classification, ProfilesAndStiffeners) {
     EXPECT_EQ(0, Check_Stiffener_Class(0, 10, 235, 0, 0, 1.0, nullptr, 0));
     EXPECT_EQ(1, Check_Stiffener_Class(150, 10, 235, 0, 0, 1.0, nullptr, 0));
     EXPECT_EQ(0, Check_Stiffener_Class(100, 10, 235, 0, 0, 1.0, nullptr, 0));
-    std::string text = Listed([](FILE *list) { Check_Stiffener_Class(0, 0, 235, 0, 0, 1.0, list, 1); });
+    std::string text =
+        Listed([](FILE *list) { Check_Stiffener_Class(0, 0, 235, 0, 0, 1.0, list, 1); });
     EXPECT_TRUE(Contains(text, " ¾ 3")) << text;
 }
 
