@@ -98,7 +98,9 @@ TEST_F(Tstub_Text_Test, RowCountOutsideTheArrayIsRefused) {
         std::string marker = " 1 82.000000";
         size_t at = text.find(marker);
         ASSERT_NE(std::string::npos, at);
-        text.replace(at, marker.size(), " " + std::to_string(rows) + " 82.000000");
+        char replacement[40];
+        snprintf(replacement, sizeof replacement, " %d 82.000000", rows);
+        text = text.substr(0, at) + replacement + text.substr(at + marker.size());
         Tstub r;
         Init_Tstub(&r);
         test_files::Text_Stream in(text);
