@@ -336,7 +336,7 @@ int Calc_Column_Flange_Bending(Column_Flange_Bending_Record *r, FILE *list, int 
     if (!r->bolted)
         return Calc_Welded(r, list, detail);
     if (r->n < 1 || r->n > COMPONENT_MAX_ROWS || r->n_g > COMPONENT_MAX_ROWS ||
-        r->n_st > COMPONENT_MAX_ROWS) {
+        (r->stiffeners && r->n_st > COMPONENT_MAX_ROWS)) {
         Report_Tstub_Length_Failure(list);
         return 1;
     }

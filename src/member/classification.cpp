@@ -6,13 +6,21 @@
 #include <cstring>
 
 #include "base/plane_geometry.h"
-#include "fastener/bolt_group.h"
 #include "material/nad_record.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "profile/profile_record.h"
 
 namespace {
+
+// epsilon = (235/f_y x E/210000)^1/2; E below 0.001 counts as 210000, no strength gives 0.
+double Epsilon_Of(double f_y, double E, FILE *) {
+    if (f_y < 0.001)
+        return 0.0;
+    if (E < 0.001)
+        E = 210000.0;
+    return sqrt(235.0 / f_y * E / 210000.0);
+}
 
 struct Part_Limits {
     double L1, L2, L3;
@@ -157,7 +165,7 @@ int Classify_Plate_Part(int kind, int utilisation_class, double *utilisation, do
                         FILE *list, int print_mode, const char *label) {
     if (kind < 0 || kind > 4)
         kind = 0;
-    double eps = Calc_Epsilon(f_y, E, nullptr);
+    double eps = Epsilon_Of(f_y, E, nullptr);
     double lambda = eps > 0.0 ? c_t / eps : 0.0;
     if (utilisation)
         *utilisation = 0.0;
@@ -238,7 +246,7 @@ int Check_Plate_c_t_Ratio(int kind, double c, double t, double f_y, double force
         return 0;
     if (kind < 0 || kind > 4)
         kind = 0;
-    double eps = Calc_Epsilon(f_y, 0.0, nullptr);
+    double eps = Epsilon_Of(f_y, 0.0, nullptr);
     double lambda = eps > 0.0 ? c / (t * eps) : 0.0;
     if (lambda < 0.001)
         return 0;
@@ -550,7 +558,7 @@ int Classify_Profile_Section(const Profile_Record *pr, double N, double M_y, dou
                 Write_Oli_Text(list, "%s╬Sc/t-Ausnutzung bzgl. Q-Klasse %d\n", "",
                                utilisation_class);
         } else {
-            double eps = Calc_Epsilon(f_y, E, nullptr);
+            double eps = Epsilon_Of(f_y, E, nullptr);
             Write_Oli_Text(list, "%sQuerschnittsklasse", "");
             if (label)
                 Write_Oli_Text(list, "%s", label);
@@ -732,7 +740,7 @@ int Check_Web_Shear_Buckling(double h_p, double t_p, double f_y, double E, FILE 
                              int print_mode) {
     const EC3_Parameters *ec3 = Get_EC3_Parameters();
     double eta = ec3 && ec3->ec3_8.eta > 0.0 ? ec3->ec3_8.eta : 1.0;
-    double eps = Calc_Epsilon(f_y, E, nullptr);
+    double eps = Epsilon_Of(f_y, E, nullptr);
     double limit = 72.0 * eps / eta;
     double ratio = t_p > 0.0 ? h_p / t_p : 0.0;
     int result = ratio > limit + 0.001 ? 1 : 0;
