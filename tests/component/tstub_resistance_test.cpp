@@ -231,3 +231,46 @@ TEST_F(Tstub_Resistance_Test, FourBoltMethodTwoModeThreeAndAdditionalCondition) 
     (void)n;
     EXPECT_NEAR(expected, t.F_T_Rd, 1e-6);
 }
+
+TEST_F(Tstub_Resistance_Test, FourBoltMethodOneWeightsAndBeamFlange) {
+    // Inner row of four next to the flange, given lengths 300 mm: m 30, m_s = m2 40,
+    // w2 50, w3 = e 40, b_p 300 (w1 = 120), tension stiffener 200 x 15, t_w 10.
+    Tstub t;
+    Hand_Check_Tstub(&t);
+    t.bolts_per_row = 4;
+    t.four_bolt_method = 1;
+    t.alternative_method = 0;
+    t.inner_row = 1;
+    t.next_to_stiffener = 1;
+    t.leff_given = 1;
+    t.l_eff_1 = t.l_eff_2 = 300;
+    t.e = 40;
+    t.w2 = 50;
+    t.m = 30;
+    t.m2 = 40;
+    t.b_p = 300;
+    t.stiffener_plate.t = 15;
+    t.stiffener_plate.l = 200;
+    t.t_w = 10;
+    t.e_min = 40;
+    t.m_resistance = 30;
+    std::string text;
+    text = Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Tstub_Resistance(&t, list, 3, 1)); });
+    double S = 2 / pow(40.0, 3) + 1 / pow(80.0, 3) + 1 / pow(30.0, 3);
+    double wF = (2 / pow(40.0, 3)) / S, wS = (1 / pow(80.0, 3) + 1 / pow(30.0, 3)) / S;
+    double Fi = (120 + 50) / 200.0, Fa = 1 - Fi;
+    EXPECT_NEAR(wF, t.weight_F, 1e-12);
+    double M = 0.25 * 300 * 400 * 235, F_t = 0.9 * 1000 * 245 / 1.25;
+    double n = 1.25 * 30, m_s = 40, n_s = 50;
+    double F1 = 4 * M * wF / m_s + 4 * M * wS / 30;
+    double F2 = (2 * M * Fa * wF + 2 * n_s * F_t) / (m_s + n_s) +
+                (2 * M * (Fi * wF + wS) + 2 * n * F_t) / (30 + n);
+    double F3 = 4 * F_t;
+    double F = std::min({F1, F2, F3});
+    // Beam-flange limit: (A_F + A_S) f_y,st / gamma_M0 with A_S = l_eff w_S t_w.
+    double limit = (200 * 15 + 300 * wS * 10) * 235;
+    EXPECT_NEAR(std::min(F, limit), t.F_T_Rd, 1e-6);
+    EXPECT_TRUE(Contains(text, "Gewichtungsfaktoren für den ")) << text;
+    EXPECT_TRUE(Contains(text, "Zugtragfähigkeit des Trägerflanschs")) << text;
+    EXPECT_DOUBLE_EQ(0.0, Get_Oli_Left_Indent());
+}
