@@ -1,0 +1,127 @@
+#include "component/component_frame.h"
+#include "component/component_internal.h"
+
+#include <cstring>
+
+#include "oli/paragraph.h"
+#include "oli/result_marks.h"
+
+namespace {
+
+struct Component_Name {
+    int number;
+    const char *short_form;
+    const char *long_form;
+};
+
+const Component_Name Component_Names[] = {
+    {1, "Stützenstegfeld mit Schub", "Stützenstegfeld mit Schubbeanspruchung"},
+    {2, "Stützensteg mit Querdruck", "Stützensteg mit Querdruckbeanspruchung"},
+    {3, "Stützensteg mit Querzug", "Stützensteg mit Querzugbeanspruchung"},
+    {4, "Stützenflansch mit Biegung", "Stützenflansch mit Biegung"},
+    {5, "Stirnblech mit Biegung", "Stirnblech mit Biegung"},
+    {6, "Flanschwinkel mit Biegung", "Flanschwinkel mit Biegung"},
+    {7, "Trägerflansch und -steg mit Druck", "Trägerflansch und -steg mit Druckbeanspruchung"},
+    {8, "Trägersteg mit Zug", "Trägersteg mit Zugbeanspruchung"},
+    {9, "Blech mit Zug, Druck oder Schub", "Blech mit Zug-, Druck- oder Schubbeanspruchung"},
+    {10, "Schrauben mit Zug", "Schrauben mit Zugbeanspruchung"},
+    {11, "Schrauben mit Abscheren", "Schrauben mit Abscherbeanspruchung"},
+    {12, "Blech mit Lochleibung", "Blech mit Lochleibungsbeanspruchung"},
+    {15, "Stirnblech mit Trennschicht", "Stirnblech mit thermischer Trennschicht"},
+    {19, "Schweißnaht", "Schweißnaht"},
+    {20, "Gevouteter Träger mit Druck", "Gevouteter Träger mit Druckbeanspruchung"},
+};
+
+// The longest name has 46 characters, the numbered fallback at most 27.
+char name_buffer[64];
+
+} // namespace
+
+const char *Get_Component_Name(int number, int short_form) {
+    for (const Component_Name &entry : Component_Names)
+        if (entry.number == number) {
+            snprintf(name_buffer, sizeof name_buffer, "%s",
+                     short_form ? entry.short_form : entry.long_form);
+            return name_buffer;
+        }
+    snprintf(name_buffer, sizeof name_buffer, "Grundkomponente %d", number);
+    return name_buffer;
+}
+
+int Is_Between_Limits(double x) {
+    return x > 0.001 && x < 2.5 - 0.001 ? 1 : 0;
+}
+
+void Calc_Cumulative_Positions(int n, double *positions, double x0, const double *spacings) {
+    if (n <= 0 || !positions)
+        return;
+    positions[0] = x0;
+    for (int i = 1; i < n; ++i)
+        positions[i] = positions[i - 1] + spacings[i - 1];
+}
+
+void Report_Tstub_Length_Failure(FILE *list) {
+    if (list)
+        Write_Oli_Text(list,
+                       "%s%swirksame Länge des äquivalenten T-Stummels nicht ermittelbar !%s\n", "",
+                       Get_Red_Colour_Mark(), Get_Colour_Reset_Mark());
+}
+
+void Report_Tstub_Resistance_Failure(FILE *list) {
+    if (list)
+        Write_Oli_Text(list,
+                       "%s%sTragfähigkeit des äquivalenten T-Stummels nicht ermittelbar !%s\n", "",
+                       Get_Red_Colour_Mark(), Get_Colour_Reset_Mark());
+}
+
+void Print_Component_Factors(FILE *list, int count, const char *const *names, const double *values,
+                             int standard_factors) {
+    if (!list)
+        return;
+    Write_Oli_Text(list, "%sMaterialsicherheitsbeiwerte:", "");
+    for (int i = 0; i < count; ++i)
+        Write_Oli_Text(list, "%s └╬\\%s╬r = %.2lf", i ? ", " : " ", names[i], values[i]);
+    Write_Oli_Text(list, "%s\n", standard_factors ? "  (genormt)" : "  (benutzerdefiniert)");
+}
+
+void _Print_Spacings(FILE *list, const char *symbol, const double *p, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) {
+            if (i % 4 == 0)
+                Write_Oli_Text(list, "\n%s", "");
+            else
+                Write_Oli_Text(list, ",");
+        }
+        Write_Oli_Text(list, " %s%d-%d╬r = %.1lf mm", symbol, i + 1, i + 2, p[i]);
+    }
+    Write_Oli_Text(list, "\n");
+}
+
+void _Print_Four_Bolt_Rows(FILE *list, int n, const int *bolts, const int *kinds) {
+    for (int i = 0; i < n && i < 20; ++i) {
+        if (i > 0)
+            Write_Oli_Text(list, i >= 4 && (i - 4) % 3 == 0 ? "\n" : ",  ");
+        const char *word = bolts[i] == 4 || kinds[i] == 2 ? "S"
+                           : kinds[i] == 1                ? "Innens"
+                                                          : "Außens";
+        Write_Oli_Text(list, "%sReihe %d: %d %schrauben", "", i + 1, kinds[i] == 2 ? 0 : bolts[i],
+                       word);
+    }
+    Write_Oli_Text(list, "\n");
+}
+
+void _Reduce_Rows_By_Group(double *F_row, int first, int last, double F_group) {
+    double sum = 0.0;
+    for (int i = first; i <= last; ++i)
+        sum += F_row[i];
+    double excess = sum - F_group;
+    for (int i = last; i >= first && excess > 0.0; --i) {
+        F_row[i] -= excess;
+        if (F_row[i] < 0.0) {
+            excess = -F_row[i];
+            F_row[i] = 0.0;
+        } else {
+            excess = 0.0;
+        }
+    }
+}

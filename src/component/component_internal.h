@@ -1,0 +1,32 @@
+// Internal helpers of the basic components: the message prefixes of the T-stub checks and the
+// indent steps.
+#pragma once
+#include <cstdio>
+
+// Message prefixes of the T-stub checks (box and list), rewritten by every check.
+extern char _Tstub_Box_Prefix[96];
+extern char _Tstub_List_Prefix[96];
+void _Set_Tstub_Prefixes(const char *box, const char *list);
+
+// One indent step (0.3 cm) up or down, only with a list.
+void _Indent_Up(FILE *list);
+void _Indent_Down(FILE *list);
+
+// Figure 6.11: lambda1 on the curves alpha = 8, 7, 6.2832, 6, 5.5, 5, 4.75, 4.5, 4.45
+// (columns) at lambda2 = 0.0, 0.1 .. 1.4 (rows); -1 where the figure gives no point.
+extern const double _Alpha_Table[15][9];
+
+// Spacings " p╬\\1-2╬r = v mm" of a print, four to a line; symbol opens the subscript.
+void _Print_Spacings(FILE *list, const char *symbol, const double *p, int count);
+// The bolts of each row of a four-bolt connection, four on the first line, three after.
+void _Print_Four_Bolt_Rows(FILE *list, int n, const int *bolts, const int *kinds);
+
+// EN 1993-1-8 6.2.7.2: when the rows first .. last together exceed their group's
+// resistance, the excess comes off the last row, a row below 0 passing its remainder to
+// the row above, up to the first.
+void _Reduce_Rows_By_Group(double *F_row, int first, int last, double F_group);
+
+// The search method of alpha (beyond the curve alpha = 8): the step-by-step search and
+// its fast equivalent; -1.0 without a value.
+double _Alpha_By_Search_Linear(double lambda1, double lambda2);
+double _Alpha_By_Search(double lambda1, double lambda2);

@@ -1,0 +1,136 @@
+// Beam flange and web in compression (Gk 7) and beam web in tension (Gk 8) against hand
+// values after EN 1993-1-8 6.2.6.7, 6.2.6.8 and EN 1993-1-1 6.2.8.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "component/beam_components.h"
+#include "tests/component/component_fixture.h"
+#include "tests/support/profile_tables.h"
+
+class Beam_Components_Test : public Component_Fixture {
+  protected:
+    test_files::Shipped_Profile_Tables tables;
+};
+
+TEST_F(Beam_Components_Test, WebInTensionByHand) {
+    Beam_Web_Tension_Record r;
+    Set_Beam_Web_Tension_Defaults(&r);
+    r.gamma_M0 = 1.0;
+    r.b_eff_t_wb = 200;
+    ASSERT_EQ(0, Check_Beam_Web_Tension_Input(&r, nullptr, 0, 0));
+    std::string text;
+    text = Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Beam_Web_Tension(&r, list, 2)); });
+    EXPECT_NEAR(376.0e3, r.F_t_wb_Rd, 1e-6); // 200 x 8 x 235 / 1.0
+    EXPECT_TRUE(Contains(text, " = 376.0 kN")) << text;
+    // Welds: 2 f_vw,d a b_eff with f_vw,d = 360 / 3^1/2 / (0.8 x 1.25).
+    r.weld_check_off = 0;
+    r.weld_method = 1;
+    r.gamma_M2 = 1.25;
+    r.a_w = 2;
+    Calc_Beam_Web_Tension(&r, nullptr, 0);
+    double f_vw = 360 / sqrt(3.0) / (0.8 * 1.25);
+    EXPECT_NEAR(std::min(376.0e3, 2 * f_vw * 2 * 200), r.F_t_wb_Rd, 1e-6);
+    r.a_w = 0.1; // the welds enter above 0.1 only
+    Calc_Beam_Web_Tension(&r, nullptr, 0);
+    EXPECT_NEAR(376.0e3, r.F_t_wb_Rd, 1e-6);
+    // A negative width passes the check but gives "Widerstand < 0".
+    r.b_eff_t_wb = -50;
+    EXPECT_EQ(0, Check_Beam_Web_Tension_Input(&r, nullptr, 0, 0));
+    text = Listed([&](FILE *list) { EXPECT_EQ(1, Calc_Beam_Web_Tension(&r, list, 0)); });
+    EXPECT_TRUE(Contains(text, "Widerstand < 0")) << text;
+}
+
+TEST_F(Beam_Components_Test, WebInTensionTextForm) {
+    Beam_Web_Tension_Record r, once;
+    Set_Beam_Web_Tension_Defaults(&r);
+    r.weld_method = 0;
+    r.ultimate_form = 1;
+    r.a_w = 4;
+    std::string text =
+        test_files::Written([&](FILE *f) { EXPECT_EQ(0, Write_Beam_Web_Tension(f, &r)); });
+    Init_Beam_Web_Tension(&once);
+    once.ultimate_form = 1;
+    once.weld_method = 0;
+    test_files::Text_Stream in(text);
+    ASSERT_EQ(0, Read_Beam_Web_Tension(in.file, &once));
+    EXPECT_EQ(0, once.ultimate_form);
+    EXPECT_EQ(1, once.weld_method);
+    EXPECT_DOUBLE_EQ(4.0, once.a_w);
+}
+
+TEST_F(Beam_Components_Test, FlangeInCompressionWithShear) {
+    Beam_Flange_Web_Compression_Record r;
+    Set_Beam_Flange_Web_Compression_Defaults(&r);
+    r.gamma_M0 = 1.0;
+    ASSERT_EQ(0, Check_Beam_Flange_Web_Compression_Input(&r, nullptr, 0, 0));
+    // HE280A: W_pl,y = 1112 cm³, h - t_f = 257 mm.
+    EXPECT_NEAR(1112e3, r.W, 2e3);
+    EXPECT_EQ(0, Calc_Beam_Flange_Web_Compression(&r, nullptr, 0));
+    double M = r.W * 235;
+    EXPECT_NEAR(M / (270 - 13), r.F_c_fb_Rd, 1.0);
+    double V_pl = r.A_v * 235 / sqrt(3.0);
+    // V_Ed = 0.75 V_pl,Rd: f = 1.5, rho = 0.25, M_c,Rd x 0.75.
+    r.V_Ed = 0.75 * V_pl;
+    std::string text;
+    text = Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Beam_Flange_Web_Compression(&r, list, 2)); });
+    EXPECT_NEAR(0.75 * M / (270 - 13), r.F_c_fb_Rd, 1.0);
+    EXPECT_NEAR(V_pl, r.V_pl_Rd, 1e-6);
+    EXPECT_TRUE(Contains(text, "╦ = (f-1)² = 0.250")) << text;
+    // Half of V_pl,Rd and a little above: no reduction.
+    for (double share : {0.5, 0.50025}) {
+        r.V_Ed = share * V_pl;
+        Calc_Beam_Flange_Web_Compression(&r, nullptr, 0);
+        EXPECT_NEAR(M / (270 - 13), r.F_c_fb_Rd, 1.0) << share;
+    }
+    // V_Ed = V_pl,Rd: rho = 1, no resistance, status 1.
+    r.V_Ed = V_pl;
+    text = Listed([&](FILE *list) { EXPECT_EQ(1, Calc_Beam_Flange_Web_Compression(&r, list, 1)); });
+    EXPECT_TRUE(Contains(text, " ¾ 0 ")) << text;
+    EXPECT_DOUBLE_EQ(0.0, r.V_pl_Rd);
+    // A beam no deeper than its flange is refused.
+    Beam_Flange_Web_Compression_Record flat;
+    Init_Beam_Flange_Web_Compression(&flat);
+    flat.gamma_M0 = 1.0;
+    flat.section_class = 1;
+    flat.h = 10;
+    flat.t_f = 10;
+    flat.W = 1000;
+    EXPECT_EQ(1, Check_Beam_Flange_Web_Compression_Input(&flat, nullptr, 0, 0));
+}
+
+TEST_F(Beam_Components_Test, FlangeInCompressionTextFormVersions) {
+    Beam_Flange_Web_Compression_Record r, once, twice;
+    Set_Beam_Flange_Web_Compression_Defaults(&r);
+    r.weld_flag = 1;
+    r.a_f = 6;
+    r.gamma_M2 = 1.25;
+    r.b_f = 280;
+    std::string first = test_files::Written(
+        [&](FILE *f) { EXPECT_EQ(0, Write_Beam_Flange_Web_Compression(f, &r)); });
+    Init_Beam_Flange_Web_Compression(&once);
+    Init_Beam_Flange_Web_Compression(&twice);
+    {
+        test_files::Text_Stream in(first);
+        ASSERT_EQ(0, Read_Beam_Flange_Web_Compression(in.file, &once));
+    }
+    std::string second =
+        test_files::Written([&](FILE *f) { Write_Beam_Flange_Web_Compression(f, &once); });
+    {
+        test_files::Text_Stream in(second);
+        ASSERT_EQ(0, Read_Beam_Flange_Web_Compression(in.file, &twice));
+    }
+    EXPECT_EQ(second,
+              test_files::Written([&](FILE *f) { Write_Beam_Flange_Web_Compression(f, &twice); }));
+    EXPECT_EQ(1, once.weld_flag);
+    // Version 3 leaves the weld flag 0 and gamma_M2 0.
+    std::string v3 = " 3" + first.substr(2);
+    v3 = v3.substr(0, v3.rfind('\n', v3.size() - 2) + 1);
+    Beam_Flange_Web_Compression_Record old;
+    Init_Beam_Flange_Web_Compression(&old);
+    test_files::Text_Stream in(v3);
+    ASSERT_EQ(0, Read_Beam_Flange_Web_Compression(in.file, &old));
+    EXPECT_EQ(0, old.weld_flag);
+    EXPECT_DOUBLE_EQ(0.0, old.gamma_M2);
+}

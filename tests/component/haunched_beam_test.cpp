@@ -1,0 +1,81 @@
+// Haunched beam in compression (Gk 20): the haunch geometry and the combination of its
+// two parts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "component/haunched_beam.h"
+#include "material/nad_record.h"
+#include "tests/component/component_fixture.h"
+#include "tests/support/profile_tables.h"
+
+class Haunched_Beam_Test : public Component_Fixture {
+  protected:
+    test_files::Shipped_Profile_Tables tables;
+};
+
+TEST_F(Haunched_Beam_Test, DefaultsBothParts) {
+    Haunched_Beam_Record r;
+    Set_Haunched_Beam_Defaults(&r);
+    ASSERT_EQ(0, Check_Haunched_Beam_Input(&r, nullptr, 0, 0));
+    std::string input = Listed([&](FILE *list) { Print_Haunched_Beam_Input(&r, list, 1); });
+    // h_v = 1200 tan 20° = 436.76 mm.
+    EXPECT_TRUE(Contains(input, "tan(║╬\\v╬r) = 436.76 mm")) << input;
+    std::string text;
+    text = Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Haunched_Beam(&r, list, 2)); });
+    double cot = 1.0 / tan(20 * M_PI / 180);
+    EXPECT_GT(r.F_c_f_Rd_cos, 0.0);
+    if (Get_NAD_Variant() != 0) {
+        // German annex: the haunch flange alone, W_pl = b t_f,v (h - t_f), so that
+        // F_c,f,Rd = b t_f,v f_y = 280 x 15 x 235 and cos 20° of it: 927.48 kN.
+        EXPECT_NEAR(cos(20 * M_PI / 180) * 280 * 15 * 235, r.F_c_f_Rd_cos, 1.0);
+        EXPECT_TRUE(Contains(text, "= 2909.610 cm")) << text;
+    }
+    EXPECT_GT(r.F_c_w_Rd, 0.0);
+    EXPECT_NEAR(std::min(r.F_c_f_Rd_cos, cot * r.F_c_w_Rd), r.F_c_v_Rd, 1e-6);
+    EXPECT_TRUE(Contains(text, "Anschluss Voute-Stütze")) << text;
+    EXPECT_TRUE(Contains(text, "Anschluss Voute-Träger")) << text;
+    EXPECT_DOUBLE_EQ(0.0, Get_Oli_Left_Indent());
+    // Only the haunch-beam part.
+    r.haunch_column = 0;
+    text = Listed([&](FILE *list) { Calc_Haunched_Beam(&r, list, 1); });
+    EXPECT_NEAR(cot * r.F_c_w_Rd, r.F_c_v_Rd, 1e-6);
+    EXPECT_TRUE(Contains(text, "F╬\\c,v,Rd╬r = F╬\\c,w,Rd╬r╬/.╬rcot ║╬\\v╬r = ")) << text;
+}
+
+TEST_F(Haunched_Beam_Test, ProportionsAndTextForm) {
+    Haunched_Beam_Record r;
+    Set_Haunched_Beam_Defaults(&r);
+    r.alpha_v = 45.0005;
+    EXPECT_EQ(0, Check_Haunched_Beam_Input(&r, nullptr, 0, 0));
+    r.alpha_v = 45.01;
+    EXPECT_EQ(1, Check_Haunched_Beam_Input(&r, nullptr, 0, 0));
+    r.alpha_v = 20;
+    Haunched_Beam_Record once, twice;
+    std::string first =
+        test_files::Written([&](FILE *f) { EXPECT_EQ(0, Write_Haunched_Beam(f, &r)); });
+    Init_Haunched_Beam(&once);
+    Init_Haunched_Beam(&twice);
+    {
+        test_files::Text_Stream in(first);
+        ASSERT_EQ(0, Read_Haunched_Beam(in.file, &once));
+    }
+    std::string second = test_files::Written([&](FILE *f) { Write_Haunched_Beam(f, &once); });
+    test_files::Text_Stream in(second);
+    ASSERT_EQ(0, Read_Haunched_Beam(in.file, &twice));
+    EXPECT_EQ(second, test_files::Written([&](FILE *f) { Write_Haunched_Beam(f, &twice); }));
+    EXPECT_DOUBLE_EQ(1200.0, twice.L_v);
+}
+
+TEST_F(Haunched_Beam_Test, NoTotalResistanceFails) {
+    // A flat haunch (alpha 0) of part B only: the haunch flange's cut parallel to the beam
+    // flange has no length, so part B and the total are refused.
+    Haunched_Beam_Record r;
+    Set_Haunched_Beam_Defaults(&r);
+    r.haunch_column = 0;
+    r.alpha_v = 0;
+    std::string text;
+    text = Listed([&](FILE *list) { EXPECT_EQ(1, Calc_Haunched_Beam(&r, list, 0)); });
+    EXPECT_DOUBLE_EQ(0.0, r.F_c_v_Rd);
+}

@@ -1,0 +1,145 @@
+// Plate in tension/compression/shear (Gk 9), bolts in tension (Gk 10) and shear (Gk 11),
+// plate in bearing (Gk 12) against hand values after EN 1993-1-8 Table 3.4.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "component/plate_bolt_components.h"
+#include "tests/component/component_fixture.h"
+
+class Plate_Bolt_Test : public Component_Fixture {};
+
+TEST_F(Plate_Bolt_Test, PlateInTensionAndCompression) {
+    Plate_Tension_Compression_Record r;
+    Set_Plate_Tension_Compression_Defaults(&r);
+    r.gamma_M0 = 1.0;
+    r.gamma_M2 = 1.25;
+    r.compression = 1;
+    ASSERT_EQ(0, Check_Plate_Tension_Compression_Input(&r, nullptr, 0, 0));
+    std::string text;
+    text = Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Plate_Tension_Compression(&r, list, 1)); });
+    // A = 8 x 280: N_c,Rd = 526.4 kN; N_t,Rd = min(526.4, 0.9 x 8 x 236 x 360 / 1.25).
+    EXPECT_NEAR(526.4e3, r.N_c_Rd, 1e-6);
+    EXPECT_NEAR(std::min(526.4e3, 0.9 * 8 * 236 * 360 / 1.25), r.N_t_Rd, 1.0);
+    EXPECT_GT(r.V_Rd, 0.0);
+    // Class 4 needs an effective breadth above 0.01 mm.
+    r.section_class = 4;
+    r.b_eff = 0.01;
+    EXPECT_EQ(1, Calc_Plate_Tension_Compression(&r, nullptr, 0));
+    r.b_eff = 200;
+    Calc_Plate_Tension_Compression(&r, nullptr, 0);
+    EXPECT_NEAR(200 * 8 * 235, r.N_c_Rd, 1e-6);
+    // Net breadth: b + 0.01 passes, b + 0.02 is refused; class 0 is refused.
+    r.section_class = 1;
+    r.b_net = r.b + 0.01;
+    EXPECT_EQ(0, Check_Plate_Tension_Compression_Input(&r, nullptr, 0, 0));
+    r.b_net = r.b + 0.02;
+    EXPECT_EQ(1, Check_Plate_Tension_Compression_Input(&r, nullptr, 0, 0));
+    r.b_net = 236;
+    r.section_class = 0;
+    EXPECT_EQ(1, Check_Plate_Tension_Compression_Input(&r, nullptr, 0, 0));
+    // All switches off: nothing computed, status 0.
+    Plate_Tension_Compression_Record off;
+    Init_Plate_Tension_Compression(&off);
+    EXPECT_EQ(0, Calc_Plate_Tension_Compression(&off, nullptr, 0));
+}
+
+TEST_F(Plate_Bolt_Test, BoltsInTension) {
+    Bolts_Tension_Record r;
+    Set_Bolts_Tension_Defaults(&r);
+    r.n_s = 0;
+    ASSERT_EQ(0, Check_Bolts_Tension_Input(&r, nullptr, 0, 0));
+    EXPECT_EQ(1, r.n_s);
+    r.n_s = 2;
+    std::string text;
+    text = Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Bolts_Tension(&r, list, 2)); });
+    // M20 10.9: F_t,Rd = 0.9 x 1000 x 245 / 1.25 = 176.4 kN; punching of the 20 mm S235
+    // plate B_p,Rd = 0.6 pi d_m t f_u / 1.25 with d_m = (32 + 35.03) / 2 is larger.
+    double B_p = 0.6 * M_PI * 0.5 * (32 + 35.03) * 20 * 360 / 1.25;
+    EXPECT_GT(B_p, 176.4e3);
+    EXPECT_NEAR(2 * 176.4e3, r.F_tp_Rd, 1.0);
+    EXPECT_TRUE(Contains(text, "Schraubenkategorie D")) << text;
+    // Both switches off: "Widerstand = 0".
+    r.tension = r.punching = 0;
+    text = Listed([&](FILE *list) { EXPECT_EQ(1, Calc_Bolts_Tension(&r, list, 1)); });
+    EXPECT_TRUE(Contains(text, "Widerstand = 0")) << text;
+}
+
+TEST_F(Plate_Bolt_Test, BoltsInShear) {
+    Bolts_Shear_Record r;
+    Set_Bolts_Shear_Defaults(&r);
+    ASSERT_EQ(0, Check_Bolts_Shear_Input(&r, nullptr, 0, 0));
+    r.m = 2;
+    std::string text;
+    text = Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Bolts_Shear(&r, list, 1)); });
+    // Shank in the shear plane: 0.6 x 1000 x 314.16 / 1.25 = 150.8 kN per plane.
+    EXPECT_NEAR(2 * 0.6 * 1000 * M_PI * 100 / 1.25, r.F_v_Rd, 1.0);
+    EXPECT_TRUE(Contains(text, "Abschertragfähigkeit je Schraube (2-schnittig)")) << text;
+    // Option bits 1 are refused, 5 pass.
+    r.options = 1;
+    EXPECT_EQ(1, Check_Bolts_Shear_Input(&r, nullptr, 0, 0));
+    r.options = 5;
+    EXPECT_EQ(0, Check_Bolts_Shear_Input(&r, nullptr, 0, 0));
+    // An oversize hole without shear resistance does not pass.
+    Bolts_Shear_Record h;
+    Set_Bolts_Shear_Defaults(&h);
+    h.fastener.hole_type = HOLE_OVERSIZE;
+    h.fastener.hole_allowance = 8;
+    Check_Bolts_Shear_Input(&h, nullptr, 0, 0);
+    text = Listed([&](FILE *list) { EXPECT_EQ(1, Calc_Bolts_Shear(&h, list, 1)); });
+    EXPECT_DOUBLE_EQ(0.0, h.F_v_Rd);
+    EXPECT_TRUE(Contains(text, "Widerstand = 0")) << text;
+}
+
+TEST_F(Plate_Bolt_Test, BoltsInShearTextForm) {
+    Bolts_Shear_Record r, once;
+    Set_Bolts_Shear_Defaults(&r);
+    r.slip_class = 2;
+    r.m = 2;
+    r.L_j = 300;
+    std::string text =
+        test_files::Written([&](FILE *f) { EXPECT_EQ(0, Write_Bolts_Shear(f, &r)); });
+    Init_Bolts_Shear(&once);
+    {
+        test_files::Text_Stream in(text);
+        ASSERT_EQ(0, Read_Bolts_Shear(in.file, &once));
+    }
+    EXPECT_EQ(2, once.slip_class);
+    EXPECT_DOUBLE_EQ(300.0, once.L_j);
+    // A surface class outside A to D is refused.
+    r.slip_class = 7;
+    std::string bad = test_files::Written([&](FILE *f) { Write_Bolts_Shear(f, &r); });
+    Bolts_Shear_Record b;
+    Init_Bolts_Shear(&b);
+    test_files::Text_Stream in(bad);
+    EXPECT_EQ(1, Read_Bolts_Shear(in.file, &b));
+}
+
+TEST_F(Plate_Bolt_Test, PlateInBearing) {
+    Plate_Bearing_Record r;
+    Set_Plate_Bearing_Defaults(&r);
+    r.n_s1 = 1;
+    r.p1 = 0;
+    r.single_lap = 0;
+    ASSERT_EQ(0, Check_Plate_Bearing_Input(&r, nullptr, 0, 0));
+    std::string text;
+    text = Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Plate_Bearing(&r, list, 1)); });
+    // One row of two edge bolts: alpha_b = e1 / 3 d0 = 40 / 66, k1 = 2.8 x 30 / 22 - 1.7.
+    double F = (2.8 * 30 / 22 - 1.7) * (40.0 / 66) * 360 * 20 * 20 / 1.25;
+    EXPECT_NEAR(2 * F, r.F_b_Rd, 1.0);
+    EXPECT_TRUE(Contains(text, "Lochleibungstragfähigkeit für 1x2 Schrauben")) << text;
+    // Text form of version 5 with p1: two rows and the notice box.
+    r.p1 = 50;
+    std::string full = test_files::Written([&](FILE *f) { Write_Plate_Bearing(f, &r); });
+    std::string v5 = " 5" + full.substr(2);
+    v5 = v5.substr(0, v5.rfind('\n', v5.size() - 2) + 1);
+    Plate_Bearing_Record o;
+    Init_Plate_Bearing(&o);
+    Clear_Platform_Calls();
+    test_files::Text_Stream in(v5);
+    ASSERT_EQ(0, Read_Plate_Bearing(in.file, &o));
+    EXPECT_EQ(2, o.n_s1);
+    EXPECT_EQ(1, o.single_lap);
+    EXPECT_EQ(1, Boxes());
+}

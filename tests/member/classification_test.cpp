@@ -1,0 +1,155 @@
+// Classification of plate parts and profiles against the limits of EN 1993-1-1 Table 5.2
+// and the buckling conditions of webs and stiffeners.
+#include "member/classification.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "material/nad_record.h"
+#include "oli/paragraph.h"
+#include "profile/profile_defaults.h"
+#include "profile/profile_record.h"
+#include "tests/support/fresh_process.h"
+#include "tests/support/profile_tables.h"
+#include "tests/support/test_files.h"
+
+class Classification : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test_support::Reset_Process_State();
+        Close_Oli_Paragraph(nullptr);
+        Reset_Oli_Paragraph_Format();
+    }
+    static std::string Listed(const std::function<void(FILE *)> &prints) {
+        Close_Oli_Paragraph(nullptr);
+        Reset_Oli_Paragraph_Format();
+        return test_files::Written([&](FILE *list) {
+            prints(list);
+            Close_Oli_Paragraph(list);
+        });
+    }
+    static bool Contains(const std::string &text, const std::string &part) {
+        return text.find(part) != std::string::npos;
+    }
+};
+
+TEST_F(Classification, LimitsOfTable52) {
+    // S235: eps = 1. A ratio on a limit stays in the lower class.
+    struct Case {
+        int kind;
+        double c_t, alpha;
+        int cls;
+    } cases[] = {
+        {0, 33.0, 1.0, 1},
+        {0, 33.01, 1.0, 2},
+        {0, 38.0, 1000.0, 2},
+        {0, 42.01, 1.0, 4},
+        {0, 72.0, 0.5, 1},
+        {0, 83.0, 0.5, 2},
+        {0, 124.0, 0.5, 3},
+        {0, 124.1, 0.5, 4},
+        {1, 9.0, 1.0, 1},
+        {1, 10.0, -1.0, 2},
+        {1, 14.01, 1.0, 4},
+        {3, 14.5, 1.0, 3},
+        {4, 11.6, 1.0, 4},
+        {2, 50.0, 1.0, 1},
+        {2, 90.5, 1.0, 4},
+        // Outstand compressed at the support, alpha 0.5: L1 = 9 / (0.5 x 0.5^1/2) = 25.46.
+        {1, 25.45, -0.5, 1},
+        {1, 25.47, -0.5, 2},
+        // Internal, fully compressed with a gradient, alpha 2: L1 = 396 / 25 = 15.84.
+        {0, 15.83, 2.0, 1},
+        {0, 15.85, 2.0, 2},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.cls, Classify_Plate_Part(c.kind, 0, nullptr, c.c_t, 235, 0, c.alpha, 0, 1.0,
+                                             nullptr, 0, nullptr))
+            << c.kind << " " << c.c_t << " " << c.alpha;
+    // S355: eps = 0.81, 33 eps = 26.85.
+    EXPECT_EQ(1,
+              Classify_Plate_Part(0, 0, nullptr, 26.8, 355, 0, 1.0, 0, 1.0, nullptr, 0, nullptr));
+    EXPECT_EQ(2,
+              Classify_Plate_Part(0, 0, nullptr, 26.9, 355, 0, 1.0, 0, 1.0, nullptr, 0, nullptr));
+    // Not in compression or no strength: class 0.
+    EXPECT_EQ(0,
+              Classify_Plate_Part(0, 0, nullptr, 30, 235, 0, 0.005, 0, 1.0, nullptr, 0, nullptr));
+    EXPECT_EQ(0, Classify_Plate_Part(0, 0, nullptr, 30, 0, 0, 1.0, 0, 1.0, nullptr, 0, nullptr));
+}
+
+TEST_F(Classification, StressRaisesTheClassThreeLimit) {
+    // Outstand c/t 20 under 100 N/mm²: X = (235 / 100)^1/2 = 1.533, L3 = 21.46 -> class 3.
+    EXPECT_EQ(4, Classify_Plate_Part(1, 0, nullptr, 20, 235, 0, 1.0, 0, 1.0, nullptr, 0, nullptr));
+    EXPECT_EQ(3,
+              Classify_Plate_Part(1, 0, nullptr, 20, 235, 0, 1.0, 100, 1.0, nullptr, 0, nullptr));
+    EXPECT_EQ(4,
+              Classify_Plate_Part(1, 0, nullptr, 20, 235, 0, 1.0, 100, 0.0, nullptr, 0, nullptr));
+    // The same through the force: 100 x 5 mm plate, 50 kN.
+    EXPECT_EQ(3, Check_Plate_c_t_Ratio(1, 100, 5, 235, 50e3, 1.0, nullptr, 0));
+    EXPECT_EQ(4, Check_Plate_c_t_Ratio(1, 100, 5, 235, 0, 1.0, nullptr, 0));
+    EXPECT_EQ(2, Check_Plate_c_t_Ratio(1, 100, 10, 235, 0, 1.0, nullptr, 0));
+    EXPECT_EQ(0, Check_Plate_c_t_Ratio(1, 0, 10, 235, 0, 1.0, nullptr, 0));
+}
+
+TEST_F(Classification, UtilisationAndPrintedLine) {
+    double U = 0;
+    // 1.0005 of the class-3 limit 42 reads 1.000.
+    Classify_Plate_Part(0, 3, &U, 42 * 1.0005, 235, 0, 1.0, 0, 1.0, nullptr, 0, nullptr);
+    EXPECT_DOUBLE_EQ(1.0, U);
+    Classify_Plate_Part(0, 3, &U, 42 * 1.001, 235, 0, 1.0, 0, 1.0, nullptr, 0, nullptr);
+    EXPECT_NEAR(1.001, U, 1e-12);
+    std::string text = Listed([](FILE *list) {
+        Classify_Plate_Part(0, 0, nullptr, 30, 235, 0, 0.5, 0, 1.0, list, 2, "Steg");
+        Write_Oli_Text(list, "\n");
+        Classify_Plate_Part(0, 0, nullptr, 30, 235, 0, 1.0, 0, 1.0, list, 2, "Flansch");
+    });
+    EXPECT_TRUE(Contains(text, "Biegung")) << text;
+    EXPECT_FALSE(Contains(text, "Druck)")) << text; // "Druck" is never printed
+    EXPECT_TRUE(Contains(text, "beidseitig gestützt")) << text;
+}
+
+TEST_F(Classification, ProfilesAndStiffeners) {
+    test_files::Shipped_Profile_Tables tables;
+    Profile_Record he;
+    ASSERT_EQ(0, Init_Profile_HE280A(&he));
+    int A = -1, B = -1, C = -1;
+    // Pure compression: flanges (280 - 8 - 48)/2/13 = 8.6 <= 9, web 196/8 = 24.5 <= 33.
+    EXPECT_EQ(1, Classify_Profile_Section(&he, 1e6, 0, 0, 1.0, 0, 0, &A, &B, &C, 0, nullptr,
+                                          nullptr, 0, ""));
+    EXPECT_EQ(1, A);
+    EXPECT_EQ(1, B);
+    EXPECT_EQ(1, C);
+    // Tension only: class 0.
+    EXPECT_EQ(0, Classify_Profile_Section(&he, -1e5, 0, 0, 1.0, 0, 0, &A, &B, &C, 0, nullptr,
+                                          nullptr, 0, ""));
+    EXPECT_EQ(0, Check_Profile_Plate_Buckling(&he, 1, -1e5, 0, 0, 1.0, nullptr, 0));
+    EXPECT_EQ(0, Check_Profile_Plate_Buckling(&he, -1, 1e6, 0, 0, 1.0, nullptr, 0));
+    // Bending about y: sigma = -M_y z / I_y with z downwards, so a positive moment
+    // compresses the bottom flange and leaves the top one in tension.
+    Classify_Profile_Section(&he, 0, 1e8, 0, 1.0, 0, 0, &A, &B, &C, 0, nullptr, nullptr, 0, "");
+    EXPECT_EQ(0, A);
+    EXPECT_EQ(1, B);
+    EXPECT_EQ(1, C);
+    double aA, aB, aC, sA, sB, sC;
+    Calc_Psi_Elastic(&he, &aA, &aB, 0, 1e8, 0, &aC, &sA, &sB, &sC, nullptr);
+    EXPECT_NEAR(0.5, aC, 0.01); // symmetric web in pure bending
+    EXPECT_LT(sA, 0.0);
+    EXPECT_GT(sB, 0.0);
+    // The stiffener conditions.
+    EXPECT_EQ(0, Check_Stiffener_Class(0, 10, 235, 0, 0, 1.0, nullptr, 0));
+    EXPECT_EQ(1, Check_Stiffener_Class(150, 10, 235, 0, 0, 1.0, nullptr, 0));
+    EXPECT_EQ(0, Check_Stiffener_Class(100, 10, 235, 0, 0, 1.0, nullptr, 0));
+    std::string text =
+        Listed([](FILE *list) { Check_Stiffener_Class(0, 0, 235, 0, 0, 1.0, list, 1); });
+    EXPECT_TRUE(Contains(text, " ¾ 3")) << text;
+}
+
+TEST_F(Classification, WebShearBuckling) {
+    const EC3_Parameters *ec3 = Get_EC3_Parameters();
+    double eta = ec3 && ec3->ec3_8.eta > 0 ? ec3->ec3_8.eta : 1.0;
+    double limit = 72.0 / eta; // S235
+    EXPECT_EQ(0, Check_Web_Shear_Buckling((limit + 0.0005) * 10, 10, 235, 0, nullptr, 0));
+    EXPECT_EQ(1, Check_Web_Shear_Buckling((limit + 0.002) * 10, 10, 235, 0, nullptr, 0));
+}
