@@ -239,3 +239,26 @@ int YRDGetFileNameEx(YRD_File_Dialog *dialog);
 // Writes value right-aligned into field (width characters + terminator) with decimals places;
 // flags 16: whole values without decimals, 256: no trailing zeros, 512: no padding blanks.
 char *formatNumber(double value, int flags, int width, int unused, int decimals, char *field);
+
+// Section sketches and the wait box of the cross-section program (recorded only).
+// Fills the polygon of n window points (xs[i], ys[i]) with the drawing colour.
+void pxFill(int n, const int *xs, const int *ys);
+// Draws a line between two window points in the drawing colour.
+void pxLine(int x1, int y1, int x2, int y2);
+// Stores the viewport in force into the four ints (the whole window headless).
+void pxQVwp(int *x1, int *y1, int *x2, int *y2);
+// Clips the following drawing to the rectangle.
+void pxView(int x1, int y1, int x2, int y2);
+// Ruler along the edges of a drawing: its type, colours, viewport, the four conversions
+// between model values and pixels, and the drawing itself.
+typedef int (*Lineal_To_Pixel_Fct)(float value);
+typedef float (*Lineal_From_Pixel_Fct)(int pixel);
+void Set_Lineal_Type(int type);
+void Set_Lineal_Color(int colour1, int colour2, int mode);
+void Set_Lineal_Viewport(int kind, int x1, int y1, int x2, int y2);
+void Set_Lineal_Transform(Lineal_To_Pixel_Fct across_to_x, Lineal_To_Pixel_Fct height_to_y,
+                          Lineal_From_Pixel_Fct x_to_across, Lineal_From_Pixel_Fct y_to_height);
+void Draw_Lineal(void);
+// Shows the message box being built without waiting, and removes it again.
+void Show_Message(void);
+void Quit_Message(void);
