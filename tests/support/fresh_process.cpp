@@ -41,6 +41,7 @@
 #include "member/section_cache.h"
 #include "member/check_section_build.h"
 #include "profile/import_geometry.h"
+#include "profile/profile_handover.h"
 #include "profile/section_import.h"
 #include "platform/recording.h"
 #include "profile/profile_catalogue.h"
@@ -130,6 +131,7 @@ void Reset_Process_State(void) {
     Reset_Profile_Key_Table();
     Reset_Section_Import();
     Reset_Import_Geometry();
+    Reset_Profile_Handover();
     // member
     Reset_Profile_Section_Values();
     Reset_Section_Cache();
