@@ -42,6 +42,7 @@
 #include "member/check_section_build.h"
 #include "profile/import_geometry.h"
 #include "profile/profile_handover.h"
+#include "profile/section_sketch.h"
 #include "profile/section_import.h"
 #include "platform/recording.h"
 #include "profile/profile_catalogue.h"
@@ -132,6 +133,7 @@ void Reset_Process_State(void) {
     Reset_Section_Import();
     Reset_Import_Geometry();
     Reset_Profile_Handover();
+    Reset_Section_Sketch();
     // member
     Reset_Profile_Section_Values();
     Reset_Section_Cache();
