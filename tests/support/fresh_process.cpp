@@ -42,6 +42,7 @@
 #include "member/check_section_build.h"
 #include "profile/import_geometry.h"
 #include "profile/profile_handover.h"
+#include "profile/section_regions.h"
 #include "profile/section_sketch.h"
 #include "profile/section_import.h"
 #include "platform/recording.h"
@@ -134,6 +135,7 @@ void Reset_Process_State(void) {
     Reset_Import_Geometry();
     Reset_Profile_Handover();
     Reset_Section_Sketch();
+    Reset_Section_Regions();
     // member
     Reset_Profile_Section_Values();
     Reset_Section_Cache();
