@@ -41,6 +41,7 @@
 #include "member/section_cache.h"
 #include "member/check_section_build.h"
 #include "profile/import_geometry.h"
+#include "profile/import_print.h"
 #include "profile/profile_handover.h"
 #include "profile/section_regions.h"
 #include "profile/section_sketch.h"
@@ -133,6 +134,7 @@ void Reset_Process_State(void) {
     Reset_Profile_Key_Table();
     Reset_Section_Import();
     Reset_Import_Geometry();
+    Reset_Import_Print();
     Reset_Profile_Handover();
     Reset_Section_Sketch();
     Reset_Section_Regions();
