@@ -893,8 +893,14 @@ static void _Write_Section(FILE *out, const Imported_Section *s, int p, int flag
     }
 }
 
+// The member check reads the file while the list is unchanged: it is replaced only when it
+// was written completely, so a failed write leaves the sections of the last complete one.
 int Write_Exchange_File(void) {
-    FILE *out = Open_Exchange_File("w");
+    char path[Component_Path_Max + 1];
+    Safe_Save save;
+    FILE *out = Build_Component_File_Name(path, _exchange_suffix, sizeof path)
+                    ? Begin_Safe_Save(&save, path)
+                    : nullptr;
     if (!out) {
         _Show_Lines("Dateieröffnungsfehler:", "", "Die Querschnittsdatei kann", "nicht erzeugt werden!");
         return 1;
@@ -903,7 +909,7 @@ int Write_Exchange_File(void) {
     int count = Count_Imported_Sections();
     for (int p = 1; p <= count; ++p)
         _Write_Section(out, Get_Imported_Section(p), p, flag);
-    return fclose(out);
+    return Finish_Safe_Save(&save);
 }
 
 // ---------------------------------------------------------------- reset

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/component_files.h"
+#include "base/safe_save.h"
 #include "platform/recording.h"
 #include "tests/profile/import_fixture.h"
 
@@ -453,4 +454,23 @@ TEST_F(Import_Test, ACancelledRunLeavesTheSectionAsItWas) {
     EXPECT_EQ(Run_Section_Program(1, thick), thick);
     EXPECT_EQ(std::string(thick->text), before);
     EXPECT_FALSE(Exists(Answer_Path()));
+}
+
+TEST_F(Import_Test, AFailedWriteKeepsTheFilesOfTheLastSave) {
+    Import("answer_thin_full.txt");
+    Save_Imported_Sections(); // nothing referenced: purged, the files emptied
+    Add_Imported_Section_Refs(Import("answer_thin_full.txt"), 1);
+    ASSERT_EQ(Write_Exchange_File(), 0);
+    Save_Conversion_File(-1);
+    std::string exchange = Read_File(position.File("POS1PROFA.EIN"));
+    std::string conversion = Read_File(position.File("POS1.FQZ"));
+    ASSERT_FALSE(exchange.empty());
+    Import("answer_thick_polys.txt");
+    Set_Safe_Save_Space(10); // a full disk
+    Clear_Platform_Calls();
+    EXPECT_NE(Write_Exchange_File(), 0);
+    Save_Conversion_File(-1);
+    EXPECT_EQ(Count_Platform_Calls("Draw_Message"), 1); // the conversion file's message
+    EXPECT_EQ(Read_File(position.File("POS1PROFA.EIN")), exchange);
+    EXPECT_EQ(Read_File(position.File("POS1.FQZ")), conversion);
 }
