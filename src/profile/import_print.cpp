@@ -526,6 +526,14 @@ void Draw_Imported_Section_Picture(const Imported_Section *s, int x0, int y0, in
                 int k = 0;
                 if (!Copy_Import_Line(next(), b, sizeof b) || sscanf(b, "%d", &k) != 1 || k < 1)
                     break;
+                // A count beyond the lines left is refused before anything is allocated.
+                int left = 0;
+                for (const char *l = line; l && left < k; ++left) {
+                    const char *e = strchr(l, '\n');
+                    l = e && e[1] ? e + 1 : nullptr;
+                }
+                if (k > left)
+                    break;
                 int *xs = (int *)Mem_Malloc(__FILE__, __LINE__, "picture", sizeof(int) * k);
                 int *ys = (int *)Mem_Malloc(__FILE__, __LINE__, "picture", sizeof(int) * k);
                 int got = 0;

@@ -140,3 +140,12 @@ TEST_F(Import_Test, EndToEndThePrintOfALoadedSection) {
     std::string text = test_files::Written([](FILE *f) { Print_Marked_Imports(f, 0); });
     test_files::Expect_Golden("import_plate.oli", text);
 }
+
+TEST_F(Import_Test, APictureCountBeyondTheTextDrawsNothingOfIt) {
+    Imported_Section *s = Import_Text(
+        "\nOBJECT\n2 1 1\n«Dick                    »\nPICTURE 0\n2000000000\n0 0\n1 0\n");
+    Clear_Platform_Calls();
+    Draw_Imported_Section_Picture(s, 0, 0, 100, 100, 5, 3);
+    EXPECT_EQ(Count_Platform_Calls("pxFill"), 0);
+    EXPECT_EQ(Count_Platform_Calls("pxRect"), 1);
+}
