@@ -41,7 +41,7 @@ int Build_Check_Section(const double *offset, const int32_t *key, const char *na
             if (strncmp(line, marker, 8) == 0) {
                 if (fgets(line, sizeof line, exchange)) {
                     line[strcspn(line, "\n")] = 0;
-                    strncpy(r.exchange_marker_line, line, sizeof r.exchange_marker_line - 1);
+                    snprintf(r.exchange_marker_line, sizeof r.exchange_marker_line, "%.63s", line);
                 }
                 break;
             }
