@@ -109,10 +109,10 @@ int Cache_Import_Geometry(const Imported_Section *section) {
     if (!Find_Imported_Section_Block(section, "NODES", &n) || n < 0 || n > _Lines_Left() ||
         !Find_Imported_Section_Block(section, "LINES", &m) || m < 0 || m > _Lines_Left())
         return 0;
-    _nodes = (_Cache_Node *)Mem_Calloc(__FILE__, __LINE__, "geometry", (size_t)n + 1,
-                                       sizeof *_nodes);
-    _lines = (_Cache_Line *)Mem_Calloc(__FILE__, __LINE__, "geometry", (size_t)m + 1,
-                                       sizeof *_lines);
+    _nodes =
+        (_Cache_Node *)Mem_Calloc(__FILE__, __LINE__, "geometry", (size_t)n + 1, sizeof *_nodes);
+    _lines =
+        (_Cache_Line *)Mem_Calloc(__FILE__, __LINE__, "geometry", (size_t)m + 1, sizeof *_lines);
     if (!_nodes || !_lines) {
         _Free_Lines();
         return 0;

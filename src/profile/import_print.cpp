@@ -110,8 +110,8 @@ void Print_Axis_Arrow(FILE *f, double y0, double z0, double y1, double z1, const
     fprintf(f, " 1 %f %f %f %f\n", r * y0, r * z0, ty, tz);
     fprintf(f, " 6 0.01\n");
     fprintf(f, " 20 10\n");
-    fprintf(f, "18 3 %f %f %f %f %f %f\n", ty + 0.3 * s * dy, tz + 0.3 * s * dz,
-            ty + 0.1 * s * dz, tz - 0.1 * s * dy, ty - 0.1 * s * dz, tz + 0.1 * s * dy);
+    fprintf(f, "18 3 %f %f %f %f %f %f\n", ty + 0.3 * s * dy, tz + 0.3 * s * dz, ty + 0.1 * s * dz,
+            tz - 0.1 * s * dy, ty - 0.1 * s * dz, tz + 0.1 * s * dy);
     fprintf(f, " 7 5\n");
     fprintf(f, " 23 0 0\n");
     double ly = r * (y0 + (u + 0.6 * s / r) * dy), lz = r * (z0 + (u + 0.6 * s / r) * dz);
@@ -185,8 +185,8 @@ void Print_Thin_Walled_Import(FILE *f, const Imported_Section *s, int options) {
             continue;
         double ny = plates[i].t / 2 * dz / L, nz = plates[i].t / 2 * -dy / L;
         fprintf(f, "18 4\n%.2f %.2f  %.2f %.2f  %.2f %.2f  %.2f %.2f\n", (a.y - ny) * 10,
-                (a.z - nz) * 10, (a.y + ny) * 10, (a.z + nz) * 10, (e.y + ny) * 10,
-                (e.z + nz) * 10, (e.y - ny) * 10, (e.z - nz) * 10);
+                (a.z - nz) * 10, (a.y + ny) * 10, (a.z + nz) * 10, (e.y + ny) * 10, (e.z + nz) * 10,
+                (e.y - ny) * 10, (e.z - nz) * 10);
     }
     fprintf(f, " 7 3\n 20 0\n 21 1\n 23 1 0\n");
     for (int i = 0; i < m; ++i) {

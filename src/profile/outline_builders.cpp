@@ -124,8 +124,8 @@ Profile_Outline *Build_Twin_Web_Outline(double h, double b, double t_t, double t
     return Make(n, nn, l, nl);
 }
 
-Profile_Outline *Build_Box_Section_Outline(double h, double b, double t_t, double t_b,
-                                           double t_w, double f, double g) {
+Profile_Outline *Build_Box_Section_Outline(double h, double b, double t_t, double t_b, double t_w,
+                                           double f, double g) {
     const double zt = t_t / 2, zb = h - t_b / 2, zr = h - g;
     const bool T = f > t_w / 2, R = g > t_b / 2;
     const double c = T ? f : t_w / 2;
@@ -146,7 +146,7 @@ Profile_Outline *Build_Box_Section_Outline(double h, double b, double t_t, doubl
                           {1, 4, t_w}, {2, 5, t_w}, {4, 5, t_b}};
         return Make(n, l);
     }
-    const Node n[] = {{b, zt},     {b - f, zt}, {f, zt},     {0, zt},
+    const Node n[] = {{b, zt},     {b - f, zt}, {f, zt},    {0, zt},
                       {b - f, zr}, {f, zr},     {b - f, h}, {f, h}};
     const Line l[] = {{0, 1, t_t}, {1, 2, t_t}, {2, 3, t_t}, {1, 4, t_w},
                       {2, 5, t_w}, {4, 5, t_b}, {4, 6, t_w}, {5, 7, t_w}};

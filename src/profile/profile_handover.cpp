@@ -131,8 +131,8 @@ static int _Parametric_Shape(const Profile_Record *r, int variant, int *shape_cl
         *shape_class = 5, g[0] = h, g[1] = (bo + tw) / 2, g[2] = tw, g[3] = to;
         return 1;
     case 16:
-        *shape_class = 9, g[0] = h, g[2] = tw, g[4] = bo, g[5] = bu, g[6] = uo, g[7] = 0,
-        g[8] = to, g[9] = tu;
+        *shape_class = 9, g[0] = h, g[2] = tw, g[4] = bo, g[5] = bu, g[6] = uo, g[7] = 0, g[8] = to,
+        g[9] = tu;
         return 1;
     case 17: // a channel on its back: the flange is the web
         *shape_class = 2, g[0] = bo, g[1] = h, g[2] = to, g[3] = tw;
@@ -146,8 +146,8 @@ Section_Shape *Set_Section_Engine_Profile(const Profile_Record *rec, int variant
     if (!rec)
         return nullptr;
     const Steel_Material *m = &rec->material;
-    if (m->user_values || ((m->kind == MATERIAL_KIND_EC3 || m->kind == MATERIAL_KIND_LIBRARY) &&
-                           m->grade == 26))
+    if (m->user_values ||
+        ((m->kind == MATERIAL_KIND_EC3 || m->kind == MATERIAL_KIND_LIBRARY) && m->grade == 26))
         _Register_User_Grade(m);
     Check_Section_Value_Options = 0x1E01E;
     if (!_shape_ready) {

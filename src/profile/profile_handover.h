@@ -18,5 +18,6 @@ int Calc_Profile_Engine_Values(const Profile_Record *rec, double f1, double f2, 
                                double f4, double f5, double f6, double f7, double f8, double *out1,
                                double *out2, double *out3, double *out4);
 
-// Back to the state of a fresh process: the shape uninitialised, no user grade registered. Test fixtures call it.
+// Back to the state of a fresh process: the shape uninitialised, no user grade registered. Test
+// fixtures call it.
 void Reset_Profile_Handover(void);

@@ -17,8 +17,7 @@ static const double Degree = 0.017453292519943295;
 Profile_Outline *New_Profile_Outline(int node_count, int line_count) {
     if (node_count < 0 || line_count < 0)
         return nullptr;
-    Profile_Outline *o =
-        (Profile_Outline *)Mem_Calloc(__FILE__, __LINE__, "outline", 1, sizeof *o);
+    Profile_Outline *o = (Profile_Outline *)Mem_Calloc(__FILE__, __LINE__, "outline", 1, sizeof *o);
     if (!o)
         return nullptr;
     o->nodes = (Outline_Node *)Mem_Calloc(__FILE__, __LINE__, "outline", (size_t)node_count + 1,
@@ -92,9 +91,15 @@ int Load_Outline_Into_Engine(const Profile_Outline *o) {
             Add_DWQB_Node(i, o->nodes[i].y, o->nodes[i].z);
     for (int i = 0; i < o->line_count; ++i) {
         const Outline_Line *l = &o->lines[i];
-        Line_Plate_Data p = {l->t_start,          l->t_end,         l->sagitta,
-                             l->angle_start * Degree, l->angle_end * Degree, l->r_left_start,
-                             l->r_right_start,    l->r_left_end,    l->r_right_end};
+        Line_Plate_Data p = {l->t_start,
+                             l->t_end,
+                             l->sagitta,
+                             l->angle_start * Degree,
+                             l->angle_end * Degree,
+                             l->r_left_start,
+                             l->r_right_start,
+                             l->r_left_end,
+                             l->r_right_end};
         Add_DWQB_Line(i, 0, l->start, l->end, &p);
     }
     // The outline points come from the outline path of the computation, whatever the

@@ -55,8 +55,8 @@ int Calc_Profile_Shear_Areas(const Catalogue_Profile *profile, double *web_area,
 Profile_Outline *Build_Box_Girder_Outline(double h, double b, double t_f, double t_w, double e);
 Profile_Outline *Build_Twin_Web_Outline(double h, double b, double t_t, double t_b, double t_w,
                                         double f, double g, double w_b);
-Profile_Outline *Build_Box_Section_Outline(double h, double b, double t_t, double t_b,
-                                           double t_w, double f, double g);
+Profile_Outline *Build_Box_Section_Outline(double h, double b, double t_t, double t_b, double t_w,
+                                           double f, double g);
 Profile_Outline *Build_Welded_I_Outline(double h, double b_t, double b_b, double t_t, double t_b,
                                         double t_w);
 Profile_Outline *Build_Welded_Box_Outline(double h, double b, double t_f, double t_w);

@@ -13,8 +13,8 @@
 #include "base/memory.h"
 #include "base/safe_save.h"
 #include "base/text_stream.h"
-#include "platform/ruvowin.h"
 #include "platform/kernel.h"
+#include "platform/ruvowin.h"
 #include "profile/import_internal.h"
 #include "profile/profile_catalogue.h"
 #include "section/dwqb_switches.h"
@@ -254,8 +254,9 @@ Imported_Section *Run_Section_Program(int mode, Imported_Section *section) {
     }
     char mode_text[16];
     snprintf(mode_text, sizeof mode_text, "%d", mode);
-    const char *argv[] = {program, mode_text, answer, _caller_name,
-                          Is_Section_Program_Available() == 1 ? "1" : "0", nullptr};
+    const char *argv[] = {
+        program, mode_text, answer, _caller_name, Is_Section_Program_Available() == 1 ? "1" : "0",
+        nullptr};
     Init_Message();
     Fill_Message("    Warte auf");
     Fill_Message("    Q9-PROFA");
@@ -370,8 +371,8 @@ void Save_Conversion_File(int number) {
         if (Finish_Safe_Save(&save) == 0)
             return;
     }
-    _Show_Lines("Dateieröffnungsfehler:", "Die aus Q9-PROFA importierten", "Querschnitte können nicht",
-                "gesichert werden!");
+    _Show_Lines("Dateieröffnungsfehler:", "Die aus Q9-PROFA importierten",
+                "Querschnitte können nicht", "gesichert werden!");
 }
 
 void Load_Conversion_File(int number) {
@@ -500,10 +501,9 @@ static Imported_Section *_Export(const _Export_Calls *c) {
                      _Write_Failed(f, fprintf(f,
                                               "%d %d %d 0 0 %.6lg %.6lg %.6lg %d %.6lg %.6lg "
                                               "%.6lg %.6lg 1 %.6lg %.6lg 0\n",
-                                              l.id, l.start, l.end, l.t_start, l.t_end,
-                                              l.sagitta, l.kind, l.r_left_start,
-                                              l.r_right_start, l.r_left_end, l.r_right_end,
-                                              l.angle_start, l.angle_end));
+                                              l.id, l.start, l.end, l.t_start, l.t_end, l.sagitta,
+                                              l.kind, l.r_left_start, l.r_right_start, l.r_left_end,
+                                              l.r_right_end, l.angle_start, l.angle_end));
         }
         if (!failed)
             failed = _Write_Failed(f, fprintf(f, " -1\n"));
@@ -553,16 +553,17 @@ static int _Plain_Line(int index, Export_Line_Record *l, void *user) {
 Imported_Section *Export_Line_Section(const Export_Line_Request *request) {
     if (!request || !request->node || !request->line)
         return nullptr;
-    _Export_Calls c{request->name, request->id, request->node_count, request->line_count,
-                    0, _Plain_Node, _Plain_Line, nullptr, (void *)request};
+    _Export_Calls c{request->name,       request->id, request->node_count,
+                    request->line_count, 0,           _Plain_Node,
+                    _Plain_Line,         nullptr,     (void *)request};
     return _Export(&c);
 }
 
 Imported_Section *Export_Line_Section_Extended(const Export_Line_Request_Extended *request) {
     if (!request)
         return nullptr;
-    _Export_Calls c{request->name, request->id, request->node_count, request->line_count, 1,
-                    request->node, request->line, request->values, request->user};
+    _Export_Calls c{request->name, request->id,   request->node_count, request->line_count, 1,
+                    request->node, request->line, request->values,     request->user};
     return _Export(&c);
 }
 
@@ -595,9 +596,9 @@ static int _Record_Values(Export_Values_Record *v, void *user) {
 Imported_Section *Export_Section_Record(const Export_Section_Data *record) {
     if (!record)
         return nullptr;
-    Export_Line_Request_Extended r{record->name,  record->id,     record->node_count,
-                                   record->line_count, _Record_Node, _Record_Line,
-                                   _Record_Values, (void *)record};
+    Export_Line_Request_Extended r{record->name,       record->id,    record->node_count,
+                                   record->line_count, _Record_Node,  _Record_Line,
+                                   _Record_Values,     (void *)record};
     return Export_Line_Section_Extended(&r);
 }
 
@@ -772,8 +773,8 @@ static int _Extended_Line(FILE *out, const char *b) {
         return 0;
     const double k = 0.017453292519943295;
     if (out)
-        fprintf(out, " %d %d %d %d %f %f %f %f %f %f %f %f %f /\n", kind, id, a, e, ts, te, sag,
-                ls, rs, le, re, as * k, ae * k);
+        fprintf(out, " %d %d %d %d %f %f %f %f %f %f %f %f %f /\n", kind, id, a, e, ts, te, sag, ls,
+                rs, le, re, as * k, ae * k);
     return 1;
 }
 
@@ -902,7 +903,8 @@ int Write_Exchange_File(void) {
                     ? Begin_Safe_Save(&save, path)
                     : nullptr;
     if (!out) {
-        _Show_Lines("Dateieröffnungsfehler:", "", "Die Querschnittsdatei kann", "nicht erzeugt werden!");
+        _Show_Lines("Dateieröffnungsfehler:", "", "Die Querschnittsdatei kann",
+                    "nicht erzeugt werden!");
         return 1;
     }
     int flag = Check_Section_Program_Installed();

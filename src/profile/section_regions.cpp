@@ -207,10 +207,10 @@ int Build_Outline_Side_Lists(const Profile_Outline *o, int mode) {
     if (o->line_count < 1)
         return 0;
     int n = 2 * o->line_count;
-    _set.slot_first = (Loop_Point **)Mem_Calloc(__FILE__, __LINE__, "regions", (size_t)n,
-                                                sizeof(Loop_Point *));
-    _set.slot_last = (Loop_Point **)Mem_Calloc(__FILE__, __LINE__, "regions", (size_t)n,
-                                               sizeof(Loop_Point *));
+    _set.slot_first =
+        (Loop_Point **)Mem_Calloc(__FILE__, __LINE__, "regions", (size_t)n, sizeof(Loop_Point *));
+    _set.slot_last =
+        (Loop_Point **)Mem_Calloc(__FILE__, __LINE__, "regions", (size_t)n, sizeof(Loop_Point *));
     if (!_set.slot_first || !_set.slot_last) {
         _Free_Slots();
         return 0;
@@ -446,8 +446,8 @@ void Make_Circular_Bar_Region(double D, int mode) {
     Loop_Point *first = nullptr, *last = nullptr;
     for (int i = 0; i <= n; ++i) {
         double a = 6.283185307 * (i % n) / n;
-        Loop_Point *p = _New_Point(i == n ? R : R * cos(a), i == n ? 0 : R * sin(a),
-                                   mode == 2 ? -R : 0);
+        Loop_Point *p =
+            _New_Point(i == n ? R : R * cos(a), i == n ? 0 : R * sin(a), mode == 2 ? -R : 0);
         if (!p) {
             _Free_Chain(first);
             return;
@@ -465,8 +465,8 @@ void Make_Circular_Bar_Region(double D, int mode) {
         return;
     }
     loop->area = D * D * 0.785398;
-    _set.regions = (Section_Region *)Mem_Calloc(__FILE__, __LINE__, "regions", 1,
-                                                sizeof *_set.regions);
+    _set.regions =
+        (Section_Region *)Mem_Calloc(__FILE__, __LINE__, "regions", 1, sizeof *_set.regions);
     if (!_set.regions)
         return;
     _set.regions[0] = {0, loop->area, loop};
@@ -487,8 +487,8 @@ int Begin_Section_Loops(int count, int mode) {
     if (!_set.loops)
         return 0;
     for (int i = 0; i < count; ++i) {
-        _set.loops[i] = (Section_Loop *)Mem_Calloc(__FILE__, __LINE__, "regions", 1,
-                                                   sizeof(Section_Loop));
+        _set.loops[i] =
+            (Section_Loop *)Mem_Calloc(__FILE__, __LINE__, "regions", 1, sizeof(Section_Loop));
         if (!_set.loops[i]) {
             Free_Section_Regions();
             return 0;

@@ -151,8 +151,8 @@ static void _Generic_From(int c, const double *D, double *G) {
         break;
     }
     case 10: {
-        const double g[] = {D[0],       D[0],       D[1], D[1], D[0], 0.4 * D[0],
-                            0.2 * D[0], 0.2 * D[0], D[1], D[1]};
+        const double g[] = {D[0],       D[0],       D[1],       D[1], D[0],
+                            0.4 * D[0], 0.2 * D[0], 0.2 * D[0], D[1], D[1]};
         memcpy(G, g, sizeof g);
         break;
     }
@@ -168,8 +168,8 @@ static void _Generic_From(int c, const double *D, double *G) {
         break;
     }
     default: { // 0 to 6
-        const double g[] = {D[0],       D[1],       D[6], D[5], D[1], 0.4 * D[1],
-                            0.2 * D[1], 0.2 * D[1], D[5], D[5]};
+        const double g[] = {D[0],       D[1],       D[6],       D[5], D[1],
+                            0.4 * D[1], 0.2 * D[1], 0.2 * D[1], D[5], D[5]};
         memcpy(G, g, sizeof g);
         break;
     }

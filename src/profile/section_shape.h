@@ -55,8 +55,7 @@ int Set_Section_Shape_From_Name(Section_Shape *shape, int grade, int tag, const 
 int Set_Section_Shape_Parametric(Section_Shape *shape, int grade, int tag, int shape_class,
                                  int tapered, const Generic_Section_Dimensions *start_set,
                                  const Generic_Section_Dimensions *end_set);
-int Set_Section_Shape_Imported(Section_Shape *shape, int grade, int tag,
-                               Imported_Section *section);
+int Set_Section_Shape_Imported(Section_Shape *shape, int grade, int tag, Imported_Section *section);
 int Copy_Section_Shape(Section_Shape *to, const Section_Shape *from);
 int Copy_Section_Shape_At_Position(Section_Shape *to, const Section_Shape *from, double x);
 Imported_Section *Release_Section_Shape(Section_Shape *shape);
@@ -68,8 +67,7 @@ int Set_Generic_Dimensions(Section_Shape *shape, const Generic_Section_Dimension
                            const Generic_Section_Dimensions *end_set);
 int Cut_Section_Shape_Taper(Section_Shape *shape, double a, double b);
 int Change_Section_Shape_Type(int new_class, Section_Shape *shape);
-int Get_Flat_Bar_Dimensions(const Section_Shape *shape, double x, double *width,
-                            double *thickness);
+int Get_Flat_Bar_Dimensions(const Section_Shape *shape, double x, double *width, double *thickness);
 // Text form: 1 on success, 0 on failure.
 int Read_Section_Shape(FILE *file, Section_Shape *shape);
 int Write_Section_Shape(FILE *file, const Section_Shape *shape);
@@ -79,8 +77,8 @@ int Edit_Imported_Section(Section_Shape *shape);
 // Check-section description: key record (seven 32-bit words: grade in word 1, table record
 // in word 3, kind code in word 5, 0 in word 6), slots 20..27 and the name text (at least
 // 40 bytes). 1 when made.
-int Fill_Check_Section_Description(const Section_Shape *shape, int32_t *key, float *slots,
-                                   double x, char *name);
+int Fill_Check_Section_Description(const Section_Shape *shape, int32_t *key, float *slots, double x,
+                                   char *name);
 int Get_Section_At_Position(const Section_Shape *shape, double x, int32_t *key, float *slots,
                             char *name);
 int Build_Check_Section_From_Shape(const Section_Shape *shape, double x, const double *offset,

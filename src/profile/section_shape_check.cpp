@@ -8,8 +8,8 @@
 
 enum { KEY_GRADE = 1, KEY_TABLE_RECORD = 3, KEY_KIND = 5, KEY_AFTER_KIND = 6 };
 
-int Fill_Check_Section_Description(const Section_Shape *shape, int32_t *key, float *slots,
-                                   double x, char *name) {
+int Fill_Check_Section_Description(const Section_Shape *shape, int32_t *key, float *slots, double x,
+                                   char *name) {
     if (!shape || !key || !slots || !name)
         return 0;
     double D[SHAPE_DIMENSIONS];

@@ -28,8 +28,8 @@ static struct {
 static void _Ready(void) {
     if (_screen.ready)
         return;
-    _screen = {1, Nearest_RGB_Color(129, 157, 186), 0, 1, Nearest_RGB_Color(237, 228, 203),
-               Nearest_RGB_Color(168, 137, 57)};
+    _screen = {1, Nearest_RGB_Color(129, 157, 186), 0,
+               1, Nearest_RGB_Color(237, 228, 203), Nearest_RGB_Color(168, 137, 57)};
 }
 
 void Set_Sketch_Screen_Style(int fill, int outline, int ruler_switch, int ruler_1, int ruler_2) {

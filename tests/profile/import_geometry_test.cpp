@@ -64,10 +64,10 @@ TEST_F(Import_Test, LinesAboutTheCentroidAndFaultyBlocks) {
     EXPECT_NEAR(point[1], 10 + 0.4 - 6.43, 1e-9);
     EXPECT_NEAR(point[2], 5 - 0.71, 1e-9);
     const char *bad[] = {
-        "NODES 2\n1 0 0\n2 10 0\nLINES 1\n1 1 3 1\n",   // unknown node
-        "NODES 9\n1 0 0\n2 10 0\nLINES 1\n1 1 2 1\n",   // count beyond the text
-        "NODES 2\n1 0 0\n2 10 0\n",                     // no lines
-        "NODES 2\n1 0 0\n2 x 0\nLINES 1\n1 1 2 1\n",    // unreadable node
+        "NODES 2\n1 0 0\n2 10 0\nLINES 1\n1 1 3 1\n", // unknown node
+        "NODES 9\n1 0 0\n2 10 0\nLINES 1\n1 1 2 1\n", // count beyond the text
+        "NODES 2\n1 0 0\n2 10 0\n",                   // no lines
+        "NODES 2\n1 0 0\n2 x 0\nLINES 1\n1 1 2 1\n",  // unreadable node
     };
     for (const char *blocks : bad) {
         Imported_Section *b = Import_Text(std::string(Head) + blocks);
@@ -165,7 +165,8 @@ TEST_F(Import_Test, PolygonCornersAndCounts) {
         many += "3\n1 0 0 0\n2 1 0 0\n3 0 1 0\n";
     EXPECT_EQ(Build_Import_Polygons(Import_Text(many)), 100);
     // A count beyond the vertex lines is refused.
-    EXPECT_EQ(Build_Import_Polygons(Import_Text(std::string(Head) + "POLYS 0\n4\n1 0 0 0\n2 1 0 0\n")),
-              0);
+    EXPECT_EQ(
+        Build_Import_Polygons(Import_Text(std::string(Head) + "POLYS 0\n4\n1 0 0 0\n2 1 0 0\n")),
+        0);
     EXPECT_EQ(Build_Import_Polygons(Import_Text(std::string(Head) + "POLYS -1\n")), 0);
 }

@@ -70,8 +70,8 @@ TEST_F(Import_Test, AWideSectionGetsTheNarrowSheet) {
 
 TEST_F(Import_Test, FaultySectionsInThePlateForm) {
     // A line with both ends at one node: in the table, not in the drawing.
-    Imported_Section *s = Import_Text(std::string(Head) +
-                                      "NODES 2\n1 0 0\n2 10 0\nLINES 2\n1 1 2 1\n2 2 2 1\n");
+    Imported_Section *s =
+        Import_Text(std::string(Head) + "NODES 2\n1 0 0\n2 10 0\nLINES 2\n1 1 2 1\n2 2 2 1\n");
     std::string text = Printed(s, 0);
     EXPECT_EQ(text.find("18 4\n"), text.rfind("18 4\n"));
     EXPECT_NE(text.find(" ╬b   2╬r     2    2   10.0\n"), std::string::npos);

@@ -15,8 +15,8 @@ namespace {
 
 // A catalogue profile with h, b, t_w, t_f, A, r_1, r_2, r_3, s_f, s_w.
 Catalogue_Profile Profile(int family, int series, double h, double b, double tw, double tf,
-                          double r1 = 0, double r2 = 0, double r3 = 0, double sf = 0,
-                          double sw = 0, double A = 0) {
+                          double r1 = 0, double r2 = 0, double r3 = 0, double sf = 0, double sw = 0,
+                          double A = 0) {
     Catalogue_Profile p;
     memset(&p, 0, sizeof p);
     p.family = family;
@@ -81,8 +81,11 @@ TEST(Profile_Outline, ChannelReferenceFractionBySeries) {
     struct Case {
         int series;
         double h, z_tip;
-    } cases[] = {{16, 20, 0.450239}, {15, 35, 0.450239}, {54, 35, 0.450239},
-                 {15, 30, 0.440255}, {17, 35, 0.440255}};
+    } cases[] = {{16, 20, 0.450239},
+                 {15, 35, 0.450239},
+                 {54, 35, 0.450239},
+                 {15, 30, 0.440255},
+                 {17, 35, 0.440255}};
     for (const Case &c : cases) {
         Catalogue_Profile p = Profile('U', c.series, c.h, 8, 1, 1.2, 0, 0, 0, 8);
         Outline_Ptr o(Build_Profile_Outline(&p));

@@ -78,7 +78,7 @@ TEST_F(Import_Test, ReadsAnAnswerFileWhole) {
 
 TEST_F(Import_Test, AFaultyAnswerLeavesAnEmptyRecord) {
     const char *cases[] = {
-        "\nOBJECT\n1 1000 1001\n«Name mit 23 Zeichen....»\n", // 23 characters
+        "\nOBJECT\n1 1000 1001\n«Name mit 23 Zeichen....»\n",  // 23 characters
         "\nOBJEKT\n1 1000 1001\n«Winkel 100x50           »\n", // no OBJECT line
         "\nOBJECT\n1 1000\n«Winkel 100x50           »\n",      // two integers
     };
@@ -216,12 +216,12 @@ TEST_F(Import_Test, SavingAnEmptyListDeletesTheFile) {
 TEST_F(Import_Test, LoadingStopsAtAGapInTheNumbers) {
     std::string a = Small_Answer("Erster", 1), b = Small_Answer("Zweiter", 2);
     std::string file = "FENUK-PROFA-ConversionFile V.1\n";
-    file += "\n@SYNC1@\n1 " + std::to_string(a.size() + 1) + " «Erster                  »" + a +
-            "\n";
-    file += "\n@SYNC2@\n1 " + std::to_string(b.size() + 1) + " «Zweiter                 »" + b +
-            "\n";
-    file += "\n@SYNC4@\n1 " + std::to_string(b.size() + 1) + " «Vierter                 »" + b +
-            "\n";
+    file +=
+        "\n@SYNC1@\n1 " + std::to_string(a.size() + 1) + " «Erster                  »" + a + "\n";
+    file +=
+        "\n@SYNC2@\n1 " + std::to_string(b.size() + 1) + " «Zweiter                 »" + b + "\n";
+    file +=
+        "\n@SYNC4@\n1 " + std::to_string(b.size() + 1) + " «Vierter                 »" + b + "\n";
     Write_File(position.File("POS1.FQZ"), file);
     Load_Conversion_File(-1);
     ASSERT_EQ(Count_Imported_Sections(), 2);

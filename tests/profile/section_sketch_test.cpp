@@ -67,8 +67,8 @@ TEST(Section_Sketch, StylesWithDefaults) {
     Get_Sketch_Screen_Style(&fill, &outline, &ruler, &r1, &r2);
     EXPECT_EQ(fill, 1);
     EXPECT_EQ(ruler, 7);
-    Set_Sketch_Screen_Style(SKETCH_DEFAULT_COLOUR, SKETCH_DEFAULT_COLOUR, 0,
-                            SKETCH_DEFAULT_COLOUR, SKETCH_DEFAULT_COLOUR);
+    Set_Sketch_Screen_Style(SKETCH_DEFAULT_COLOUR, SKETCH_DEFAULT_COLOUR, 0, SKETCH_DEFAULT_COLOUR,
+                            SKETCH_DEFAULT_COLOUR);
     Get_Sketch_Screen_Style(&fill, &outline, &ruler, &r1, &r2);
     EXPECT_EQ(fill, Nearest_RGB_Color(129, 157, 186));
     EXPECT_EQ(outline, Nearest_RGB_Color(0, 0, 0));
@@ -112,8 +112,8 @@ TEST(Section_Sketch, ScreenDrawingWithRuler) {
         }
     }
     EXPECT_EQ(least_x, 100);
-    Set_Sketch_Screen_Style(SKETCH_DEFAULT_COLOUR, SKETCH_DEFAULT_COLOUR, 0,
-                            SKETCH_DEFAULT_COLOUR, SKETCH_DEFAULT_COLOUR);
+    Set_Sketch_Screen_Style(SKETCH_DEFAULT_COLOUR, SKETCH_DEFAULT_COLOUR, 0, SKETCH_DEFAULT_COLOUR,
+                            SKETCH_DEFAULT_COLOUR);
     Clear_Platform_Calls();
     Show_Profile_Outline_Screen(o.get(), 100, 50, 300, 250);
     EXPECT_EQ(Count_Platform_Calls("Set_Lineal_Type"), 0);
@@ -137,8 +137,8 @@ class Sketch_Catalogue_Test : public profile_test::Profile_Data_Test {};
 TEST_F(Sketch_Catalogue_Test, RoundBarsAndUnknownNames) {
     Write_Data("PROFKAT", Catalogue_Record(9, 0, "RD0", "RD0", {0}) +
                               Catalogue_Record(9, 0, "RD30", "RD30", {3}));
-    std::string none = test_files::Written(
-        [](FILE *f) { Write_Catalogue_Profile_Graphic(f, "RD0", 0, 0, 4, 4); });
+    std::string none =
+        test_files::Written([](FILE *f) { Write_Catalogue_Profile_Graphic(f, "RD0", 0, 0, 4, 4); });
     EXPECT_EQ(none, "");
     none = test_files::Written(
         [](FILE *f) { Write_Catalogue_Profile_Graphic(f, "GIBTSNICHT", 0, 0, 4, 4); });
@@ -149,9 +149,9 @@ TEST_F(Sketch_Catalogue_Test, RoundBarsAndUnknownNames) {
     EXPECT_EQ(Count_Platform_Calls("pxFill"), 0);
     std::string bar = test_files::Written(
         [](FILE *f) { Write_Catalogue_Profile_Graphic(f, "RD30", 0, 0, 3, 3); });
-    EXPECT_EQ(bar.rfind(" 4 2\n 61\n 50 79 133 162\n 59\n 20 33\n 60\n 18 60\n 0.000000 1.500000\n",
-                        0),
-              0u)
+    EXPECT_EQ(
+        bar.rfind(" 4 2\n 61\n 50 79 133 162\n 59\n 20 33\n 60\n 18 60\n 0.000000 1.500000\n", 0),
+        0u)
         << bar.substr(0, 200);
     EXPECT_EQ(Count_Lines(bar, "1 "), 60);
     Draw_Catalogue_Profile_Screen("RD30", 0, 0, 300, 300);

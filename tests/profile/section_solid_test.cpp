@@ -72,8 +72,9 @@ TEST(Section_Solid, HollowSectionCapsBridgeToTheHole) {
     ASSERT_FALSE(lines.empty());
     // Find the start cap header: the first header ending in " 0".
     size_t at = 0;
-    while (at < lines.size() && !(lines[at].size() > 2 && lines[at].substr(lines[at].size() - 2) == " 0" &&
-                                  lines[at][0] != ' '))
+    while (at < lines.size() &&
+           !(lines[at].size() > 2 && lines[at].substr(lines[at].size() - 2) == " 0" &&
+             lines[at][0] != ' '))
         ++at;
     ASSERT_LT(at, lines.size());
     int S = 0, sides = 0;
@@ -81,7 +82,8 @@ TEST(Section_Solid, HollowSectionCapsBridgeToTheHole) {
         sides += l == "4 3 1";
     S = sides; // one side face per loop edge
     EXPECT_EQ(lines[at], std::to_string(S + 3) + " 3 0");
-    std::vector<std::string> cap(lines.begin() + (long)at + 2, lines.begin() + (long)at + 2 + S + 3);
+    std::vector<std::string> cap(lines.begin() + (long)at + 2,
+                                 lines.begin() + (long)at + 2 + S + 3);
     int bridges = 0, closings = 0;
     for (const std::string &v : cap) {
         bridges += v.rfind(" 999 ", 0) == 0;
