@@ -9,7 +9,7 @@
 
 #include "bench/bench_timer.h"
 #include "member/check_records.h"
-#include "member/check_section_builder.h"
+#include "member/check_selection.h"
 #include "section/dwqb_model.h"
 #include "section/dwqb_results.h"
 #include "section/plo.h"

@@ -906,3 +906,61 @@ void _Reset_Gui_State(void) {
     _font_stack.clear();
     _Select_Font(4096);
 }
+
+// Section sketches and the wait box of the cross-section program.
+
+void pxFill(int n, const int *xs, const int *ys) {
+    std::string points;
+    for (int i = 0; xs && ys && i < n; ++i) {
+        char pair[48];
+        snprintf(pair, sizeof pair, "%s%d %d", i ? ", " : "", xs[i], ys[i]);
+        points += pair;
+    }
+    Record_Platform_Call("pxFill", "%d, [%s]", n, points.c_str());
+}
+
+
+
+
+void Set_Lineal_Type(int type) {
+    Record_Platform_Call("Set_Lineal_Type", "%d", type);
+}
+
+void Set_Lineal_Color(int colour1, int colour2, int mode) {
+    Record_Platform_Call("Set_Lineal_Color", "%d, %d, %d", colour1, colour2, mode);
+}
+
+void Set_Lineal_Viewport(int kind, int x1, int y1, int x2, int y2) {
+    Record_Platform_Call("Set_Lineal_Viewport", "%d, %d, %d, %d, %d", kind, x1, y1, x2, y2);
+}
+
+static Lineal_To_Pixel_Fct _lineal_to_x, _lineal_to_y;
+static Lineal_From_Pixel_Fct _lineal_from_x, _lineal_from_y;
+
+void Set_Lineal_Transform(Lineal_To_Pixel_Fct across_to_x, Lineal_To_Pixel_Fct height_to_y,
+                          Lineal_From_Pixel_Fct x_to_across, Lineal_From_Pixel_Fct y_to_height) {
+    Record_Platform_Name("Set_Lineal_Transform");
+    _lineal_to_x = across_to_x;
+    _lineal_to_y = height_to_y;
+    _lineal_from_x = x_to_across;
+    _lineal_from_y = y_to_height;
+}
+
+// The ruler asks the four conversions for the corners of its viewport; the record shows
+// what they gave, so a test sees the transform the caller installed.
+void Draw_Lineal(void) {
+    if (_lineal_to_x && _lineal_to_y && _lineal_from_x && _lineal_from_y)
+        Record_Platform_Call("Draw_Lineal", "%d, %d, %g, %g", _lineal_to_x(0.0f),
+                             _lineal_to_y(0.0f), (double)_lineal_from_x(0),
+                             (double)_lineal_from_y(0));
+    else
+        Record_Platform_Name("Draw_Lineal");
+}
+
+void Show_Message(void) {
+    Record_Platform_Name("Show_Message");
+}
+
+void Quit_Message(void) {
+    Record_Platform_Name("Quit_Message");
+}

@@ -390,3 +390,20 @@ int Get_UserSelected_SpecialCharacter(void);
 // the byte count.
 int YRDGetClipboardText(char *buf, int size);
 void YRDSetClipboardText(const char *text);
+
+// Section sketches and the wait box of the cross-section program (recorded only).
+// Fills the polygon of n window points (xs[i], ys[i]) with the drawing colour.
+void pxFill(int n, const int *xs, const int *ys);
+// Ruler along the edges of a drawing: its type, colours, viewport, the four conversions
+// between model values and pixels, and the drawing itself.
+typedef int (*Lineal_To_Pixel_Fct)(float value);
+typedef float (*Lineal_From_Pixel_Fct)(int pixel);
+void Set_Lineal_Type(int type);
+void Set_Lineal_Color(int colour1, int colour2, int mode);
+void Set_Lineal_Viewport(int kind, int x1, int y1, int x2, int y2);
+void Set_Lineal_Transform(Lineal_To_Pixel_Fct across_to_x, Lineal_To_Pixel_Fct height_to_y,
+                          Lineal_From_Pixel_Fct x_to_across, Lineal_From_Pixel_Fct y_to_height);
+void Draw_Lineal(void);
+// Shows the message box being built without waiting, and removes it again.
+void Show_Message(void);
+void Quit_Message(void);

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "base/memory.h"
-#include "member/check_section_builder.h"
+#include "member/check_selection.h"
 #include "section/dwqb_model.h"
 #include "section/dwqb_switches.h"
 

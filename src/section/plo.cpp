@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "base/memory.h"
-#include "member/check_section_builder.h"
+#include "member/check_selection.h"
 #include "profile/profile_table.h"
 #include "section/dwqb_internal.h"
 #include "section/dwqb_plastic.h"

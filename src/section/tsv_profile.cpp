@@ -7,7 +7,8 @@
 
 #include "material/steel_grades.h"
 #include "member/check_records.h"
-#include "member/check_section_builder.h"
+#include "member/check_section_build.h"
+#include "member/check_selection.h"
 #include "profile/profile_table.h"
 #include "section/dwqb_model.h"
 #include "section/tsv.h"
@@ -315,7 +316,12 @@ int Calc_TSV_Resistance(int tag, const Section_Selection *sel, TSV_Check_Record 
     d[D_Y0] = d[D_YW];
     d[D_Z0] = d[D_ZW];
     Set_TSV_Profile_Key(sel, check, kind | ((tag << 4) & 0xFFFFF0) | 0x1000000);
-    if (Build_Check_Section(nullptr, sel, text, check, 1, nullptr, nullptr) > 0)
+    // The request: grade, catalogue record and type code in the key's words 1, 3 and 5.
+    const int32_t key[CHECK_KEY_WORDS] = {0, sel->grade_id, 0, sel->source_code, 0, sel->type, 0};
+    float values[CHECK_SLOT_COUNT] = {};
+    for (int i = 0; i < 16; ++i)
+        values[i] = d[i];
+    if (Build_Check_Section(nullptr, key, text, values, 1, nullptr, nullptr) > 0)
         return 3;
 
     const double *v = DWQB_Values.value;

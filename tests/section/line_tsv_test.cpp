@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "member/check_section_builder.h"
+#include "member/check_selection.h"
 #include "section/line_tsv.h"
 #include "tests/section/section_fixture.h"
 #include "tests/support/test_files.h"

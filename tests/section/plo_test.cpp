@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "member/check_section_builder.h"
+#include "member/check_selection.h"
 #include "section/dwqb_plastic.h"
 #include "section/mask_state.h"
 #include "section/plo.h"

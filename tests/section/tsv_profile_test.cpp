@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "member/check_records.h"
-#include "member/check_section_builder.h"
+#include "member/check_selection.h"
 #include "profile/profile_table.h"
 #include "section/tsv.h"
 #include "tests/section/section_fixture.h"

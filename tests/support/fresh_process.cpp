@@ -40,6 +40,13 @@
 #include "oli/text_blocks.h"
 #include "member/profile_section_values.h"
 #include "member/section_cache.h"
+#include "member/check_section_build.h"
+#include "profile/import_geometry.h"
+#include "profile/import_print.h"
+#include "profile/profile_handover.h"
+#include "profile/section_regions.h"
+#include "profile/section_sketch.h"
+#include "profile/section_import.h"
 #include "platform/recording.h"
 #include "profile/profile_catalogue.h"
 #include "profile/profile_keys.h"
@@ -137,9 +144,16 @@ void Reset_Process_State(void) {
     Reset_Profile_Catalogue();
     Reset_Profile_Table();
     Reset_Profile_Key_Table();
+    Reset_Section_Import();
+    Reset_Import_Geometry();
+    Reset_Import_Print();
+    Reset_Profile_Handover();
+    Reset_Section_Sketch();
+    Reset_Section_Regions();
     // member
     Reset_Profile_Section_Values();
     Reset_Section_Cache();
+    Reset_Check_Section_Build();
     // fastener
     Reset_Bolt_Group_State();
     // section

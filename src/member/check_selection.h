@@ -1,6 +1,6 @@
-// Member-check section of a profile: the section selection the member check hands over
-// and the builder that leaves the profile's section values in the engine. For now the
-// builder recomputes the model the engine holds (the caller builds the profile's model).
+// Member-check section of a profile: the section selection the member check hands over and
+// the small records the section checks read of it. The builder itself is in
+// member/check_section_build.h.
 #pragma once
 #include <cstdint>
 #include <cstdio>
@@ -13,10 +13,6 @@ struct Section_Selection {
     int32_t source_code; // > 0 catalogue profile: what Lookup_Profile_Values returned
     int32_t type;        // parametric type 1..14; 99 no section; < 0 given by values
 };
-
-// 0 on success, > 0 on error; the section values are then in DWQB_Values.
-int Build_Check_Section(const char *position, const Section_Selection *selection, const char *text,
-                        TSV_Check_Record *check, int mode, FILE *file1, FILE *file2);
 
 // What the section checks read of the member check's section: for now its catalogue flag
 // and shape code.

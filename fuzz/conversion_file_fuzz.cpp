@@ -1,0 +1,26 @@
+// Fuzz target: any bytes as the conversion file of a position, loaded into the list of
+// imported sections and saved again.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "base/component_files.h"
+#include "profile/section_import.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    static std::string folder = [] {
+        char pattern[] = "/tmp/conversion_file_fuzz_XXXXXX";
+        return std::string(mkdtemp(pattern) ? pattern : "/tmp");
+    }();
+    Set_Component_Path((folder + "/POS1").c_str());
+    FILE *file = fopen((folder + "/POS1.FQZ").c_str(), "wb");
+    if (!file)
+        return 0;
+    fwrite(data, 1, size, file);
+    fclose(file);
+    Load_Conversion_File(-1);
+    Save_Conversion_File(1);
+    Reset_Section_Import();
+    return 0;
+}

@@ -1,0 +1,209 @@
+// Profile hand-over to the section engine.
+#include "profile/profile_handover.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "material/ec3_grades.h"
+#include "material/steel_grades.h"
+#include "material/steel_material.h"
+#include "member/check_section_build.h"
+#include "member/check_section_tables.h"
+#include "member/section_cache.h"
+#include "oli/result_marks.h"
+#include "profile/profile_record.h"
+#include "profile/section_import.h"
+#include "profile/section_shape.h"
+
+enum { EC_USER_FLAGS = 0x18000, TABLE_USER_FLAGS = 0x8000 };
+
+static Section_Shape _shape;
+static int _shape_ready;
+static int _ec_user_id = -1;    // 101 once registered
+static int _table_user_id = -1; // 100 once registered
+
+int Get_Profile_Grade_Id(const Steel_Material *m) {
+    if (!m)
+        return -1;
+    if (m->kind == MATERIAL_KIND_EC3) {
+        if (m->user_values || m->grade == 26)
+            return _ec_user_id < 0 ? -1 : _ec_user_id | EC_USER_FLAGS;
+        int id = Map_EC_Grade_To_Grade_Id(m->grade);
+        return id < 0 ? -1 : id | STEEL_GRADE_EC_TABLE;
+    }
+    if (m->kind == MATERIAL_KIND_LIBRARY) {
+        if (m->user_values)
+            return _table_user_id < 0 ? -1 : _table_user_id | TABLE_USER_FLAGS;
+        int id = Map_EC_Grade_To_Grade_Id(m->grade);
+        return id < 0 ? -1 : id;
+    }
+    return -1;
+}
+
+static Steel_Grade _New_Row(int id) {
+    Steel_Grade row{};
+    row.id = id;
+    row.name = "frei";
+    row.t_lim = 40;
+    row.t_max = 80;
+    return row;
+}
+
+static void _Register_User_Grade(const Steel_Material *m) {
+    Steel_Grade row{};
+    if (m->kind == MATERIAL_KIND_LIBRARY) {
+        if (_table_user_id < 0) {
+            _table_user_id = 100;
+            row = _New_Row(100 | TABLE_USER_FLAGS);
+        } else {
+            row = *Get_Steel_Grade(_table_user_id | TABLE_USER_FLAGS);
+        }
+    } else if (m->kind == MATERIAL_KIND_EC3) {
+        if (_ec_user_id < 0) {
+            _ec_user_id = 101;
+            row = _New_Row(101 | EC_USER_FLAGS);
+        } else {
+            row = *Get_Steel_Grade(_ec_user_id | EC_USER_FLAGS);
+        }
+    } else {
+        row = *Get_Steel_Grade(_ec_user_id | EC_USER_FLAGS);
+    }
+    row.E = m->E;
+    row.G = m->G;
+    row.nu = m->nu;
+    row.alpha_T = m->alpha_T * 0.00001;
+    row.fy_1 = row.fy_2 = m->fy;
+    row.f_u = m->fu;
+    row.weld_factor = m->beta_w;
+    Add_User_Steel_Grade(&row);
+}
+
+// Generic dimensions (cm) and shape class of a parametrised profile; 0 for a type outside
+// 1..17.
+static int _Parametric_Shape(const Profile_Record *r, int variant, int *shape_class,
+                             Generic_Section_Dimensions *G) {
+    memset(G, 0, sizeof *G);
+    double *g = G->g;
+    const double h = 0.1 * r->h, tw = 0.1 * r->t_w, bo = 0.1 * r->b_fo, to = 0.1 * r->t_fo;
+    const double bu = 0.1 * r->b_fu, tu = 0.1 * r->t_fu, uo = 0.1 * r->b_uo;
+    switch (r->type) {
+    case 1:
+        if (variant == 2) {
+            *shape_class = 1, g[0] = h, g[1] = tw, g[2] = tw / 2, g[3] = 0.001;
+        } else if (variant == 3) {
+            *shape_class = 1, g[0] = h, g[1] = tw, g[2] = 0.001, g[3] = h / 2;
+        } else {
+            *shape_class = 10, g[0] = h, g[2] = tw;
+        }
+        return 1;
+    case 2:
+        *shape_class = 11, g[2] = h;
+        return 1;
+    case 3:
+        *shape_class = 4, g[0] = h, g[1] = bo, g[2] = tw, g[3] = to;
+        return 1;
+    case 4:
+    case 5:
+    case 7:
+    case 10:
+    case 13:
+        if (r->b_fo == r->b_fu && r->t_fo == r->t_fu) {
+            *shape_class = 0, g[0] = h, g[1] = bu, g[2] = tw, g[3] = to;
+        } else {
+            *shape_class = 12, g[0] = h, g[2] = tw, g[4] = bo, g[5] = bu, g[8] = to, g[9] = tu;
+        }
+        return 1;
+    case 6:
+    case 12:
+        *shape_class = 2, g[0] = h, g[1] = bo, g[2] = tw, g[3] = to;
+        return 1;
+    case 8:
+        *shape_class = 1, g[0] = h, g[1] = bo, g[2] = tw, g[3] = to;
+        return 1;
+    case 9:
+        *shape_class = 6, g[0] = h, g[1] = h, g[2] = tw, g[3] = tw;
+        return 1;
+    case 11:
+    case 15:
+        *shape_class = 3, g[0] = h, g[1] = bo, g[2] = tw, g[3] = to;
+        return 1;
+    case 14:
+        *shape_class = 5, g[0] = h, g[1] = (bo + tw) / 2, g[2] = tw, g[3] = to;
+        return 1;
+    case 16:
+        *shape_class = 9, g[0] = h, g[2] = tw, g[4] = bo, g[5] = bu, g[6] = uo, g[7] = 0, g[8] = to,
+        g[9] = tu;
+        return 1;
+    case 17: // a channel on its back: the flange is the web
+        *shape_class = 2, g[0] = bo, g[1] = h, g[2] = to, g[3] = tw;
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+Section_Shape *Set_Section_Engine_Profile(const Profile_Record *rec, int variant) {
+    if (!rec)
+        return nullptr;
+    const Steel_Material *m = &rec->material;
+    if (m->user_values ||
+        ((m->kind == MATERIAL_KIND_EC3 || m->kind == MATERIAL_KIND_LIBRARY) && m->grade == 26))
+        _Register_User_Grade(m);
+    Check_Section_Value_Options = 0x1E01E;
+    if (!_shape_ready) {
+        Init_Section_Shape(&_shape);
+        _shape_ready = 1;
+    } else {
+        Invalidate_Section_Cache();
+    }
+    int grade = Get_Profile_Grade_Id(m);
+    if (rec->kind == PROFILE_KIND_CATALOGUE) {
+        char name[PROFILE_NAME_SIZE];
+        snprintf(name, sizeof name, "%s", rec->name);
+        Trim_Blanks(name);
+        Set_Section_Shape_From_Name(&_shape, grade, 100, name);
+    } else if (rec->kind == PROFILE_KIND_PARAMETRISED) {
+        int shape_class = 0;
+        Generic_Section_Dimensions G;
+        if (!_Parametric_Shape(rec, variant, &shape_class, &G))
+            return nullptr;
+        Set_Section_Shape_Parametric(&_shape, grade, 100, shape_class, 0, &G, &G);
+    }
+    return Build_Check_Section_From_Shape(&_shape, 0.5, nullptr, 2) ? &_shape : nullptr;
+}
+
+int Calc_Profile_Engine_Values(const Profile_Record *rec, double f1, double f2, double f3,
+                               double f4, double f5, double f6, double f7, double f8, double *out1,
+                               double *out2, double *out3, double *out4) {
+    double *outs[4] = {out1, out2, out3, out4};
+    for (double *o : outs)
+        if (o)
+            *o = 0;
+    const double f[8] = {f1, f2, f3, f4, f5, f6, f7, f8};
+    bool any = false;
+    for (double v : f)
+        any = any || std::fabs(v) >= 0.001;
+    if (!any)
+        return 0;
+    if (!Set_Section_Engine_Profile(rec, 0))
+        return 1;
+    Calc_Check_Point_Stresses(f1, f4, f5, f6 * 100, f2 * 100, f3 * 100, f7 * 100, f8 * 10000);
+    if (out1)
+        *out1 = Check_Tables.extreme_value[1] * 10;
+    if (out2)
+        *out2 = Check_Tables.extreme_value[0] * 10;
+    if (out3)
+        *out3 = Check_Tables.extreme_value[3] * 10;
+    if (out4)
+        *out4 = Check_Tables.sigma[0];
+    return 0;
+}
+
+// The import list is reset on its own (every record freed), so the shape's reference is
+// forgotten, not released.
+void Reset_Profile_Handover(void) {
+    memset(&_shape, 0, sizeof _shape);
+    _shape_ready = 0;
+    _ec_user_id = -1;
+    _table_user_id = -1;
+}
