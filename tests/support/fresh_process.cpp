@@ -17,6 +17,7 @@
 #include "base/run_mode.h"
 #include "base/safe_save.h"
 #include "base/versioned_file.h"
+#include "environment/export_blocks.h"
 #include "environment/small_services.h"
 #include "fastener/bolt_group.h"
 #include "frame/catalogue.h"
@@ -124,6 +125,7 @@ void Reset_Process_State(void) {
     Reset_Icon_Bar();
     // environment
     Reset_Small_Services();
+    Reset_Export_Blocks();
     // material
     Reset_NAD_State();
     Reset_Standard_Designations();
