@@ -54,6 +54,7 @@
 #include "widgets/icon_bar.h"
 #include "widgets/message.h"
 #include "widgets/multiline_field.h"
+#include "widgets/table_grid.h"
 #include "widgets/view_area.h"
 #include "widgets/view_draw.h"
 
@@ -123,6 +124,7 @@ void Reset_Process_State(void) {
     Reset_View_Drawing();
     Reset_Multiline_Fields();
     Reset_Icon_Bar();
+    Reset_Table_Grids();
     // environment
     Reset_Small_Services();
     Reset_Export_Blocks();
