@@ -988,8 +988,8 @@ int Add_Alternativ_Button_to_PS(int x, int y, int value, int *variable, int id,
     return handle;
 }
 
-int Add_Aligned_Connected_Text_to_Button_of_PS(int button, int x, int y, const char *text,
-                                               int font, int colour) {
+int Add_Aligned_Connected_Text_to_Button_of_PS(int button, int x, int y, const char *text, int font,
+                                               int colour) {
     _Control *control = _Find_Control(button);
     Record_Platform_Call("Add_Aligned_Connected_Text_to_Button_of_PS", "%d, %d, %d, %s, %d, %d",
                          control ? control->id : -1, x, y, Quote_Platform_Text(text).c_str(), font,

@@ -17,15 +17,14 @@ const char Param_Obj_Marker[] = "<YXP";
 // Result names. Position = index among the result object's doubles. The bytes 0x89, 0xC1
 // and 0xD3 are glyphs of the output-list font.
 const Result_Name_Entry Member_Result_Entries[] = {
-    {"ul", "mm", 0},         {"um", "mm", 1},         {"un", "mm", 2},
-    {"vl", "\x89", 3},       {"vm", "\x89", 4},       {"vn", "\x89", 5},
-    {"N", "kN", 6},          {"V\xC1", "kN", 7},      {"V\xD3", "kN", 8},
-    {"T", "kN/m", 9},        {"M\xC1", "kN/m", 10},   {"M\xD3", "kN/m", 11},
+    {"ul", "mm", 0},    {"um", "mm", 1},   {"un", "mm", 2},       {"vl", "\x89", 3},
+    {"vm", "\x89", 4},  {"vn", "\x89", 5}, {"N", "kN", 6},        {"V\xC1", "kN", 7},
+    {"V\xD3", "kN", 8}, {"T", "kN/m", 9},  {"M\xC1", "kN/m", 10}, {"M\xD3", "kN/m", 11},
     {"kmod", "-", 24},
 };
 const Result_Name_Entry Support_Result_Entries[] = {
-    {"ur", "mm", 12},   {"us", "mm", 13},   {"ut", "mm", 14},   {"vr", "\x89", 15},
-    {"vs", "\x89", 16}, {"vt", "\x89", 17}, {"APr", "kN", 18},  {"APs", "kN", 19},
+    {"ur", "mm", 12},   {"us", "mm", 13},    {"ut", "mm", 14},    {"vr", "\x89", 15},
+    {"vs", "\x89", 16}, {"vt", "\x89", 17},  {"APr", "kN", 18},   {"APs", "kN", 19},
     {"APt", "kN", 20},  {"AMr", "kN/m", 21}, {"AMs", "kN/m", 22}, {"AMt", "kN/m", 23},
     {"kmod", "-", 24},
 };
@@ -90,12 +89,12 @@ Export_Object *Create_Export_Header_Object(void) {
     object->params.ints[0] = Header_Version;
     object->params.ints[1] = CurOb_Application_Number();
     object->params.ints[2] = CurOb_Object_Id();
-    const char *texts[Header_Strings] = {CurOb_Filername(),    CurOb_Basicname(),
-                                         CurOb_Suffixname(),   CurOb_Programname(),
+    const char *texts[Header_Strings] = {CurOb_Filername(),     CurOb_Basicname(),
+                                         CurOb_Suffixname(),    CurOb_Programname(),
                                          CurOb_Programstring(), CurOb_Versionstring()};
     for (int i = 0; i < Header_Strings; i++)
-        object->params.strings[i] = texts[i] ? Mem_Strdup(__FILE__, __LINE__, "export", texts[i])
-                                             : nullptr;
+        object->params.strings[i] =
+            texts[i] ? Mem_Strdup(__FILE__, __LINE__, "export", texts[i]) : nullptr;
     return object;
 }
 
@@ -130,8 +129,8 @@ Export_Object *Read_Export_Header_Object(FILE *file) {
 // call tries again); the ID is set even without a file.
 int Write_Export_Block_End(FILE *file, int id) {
     if (!Terminator) {
-        Terminator = Create_Export_Object(EXPORT_TYPE_TERMINATOR, 0, -1, "End_Of_YRDExportBlock",
-                                          0, nullptr);
+        Terminator = Create_Export_Object(EXPORT_TYPE_TERMINATOR, 0, -1, "End_Of_YRDExportBlock", 0,
+                                          nullptr);
         if (!Terminator)
             return 0;
     }
@@ -327,7 +326,8 @@ int Get_Result_Obj_Values(const Result_Obj *object, const int *ids, int count, d
             values[j] = 0.0;
         return 0;
     }
-    const Result_Name_Table *table = object->names ? object->names : Get_Result_Obj_Name_Table(object);
+    const Result_Name_Table *table =
+        object->names ? object->names : Get_Result_Obj_Name_Table(object);
     if (!table && ids) {
         for (int j = 0; j < count; j++)
             values[j] = 0.0;

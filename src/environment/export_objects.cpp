@@ -110,8 +110,7 @@ int Write_Export_Object_Tail(FILE *file, const Export_Object *object) {
     }
     if (!object->body_ops)
         return 1;
-    if (object->body_ops->write &&
-        !object->body_ops->write(file, object->body, object->body_ops))
+    if (object->body_ops->write && !object->body_ops->write(file, object->body, object->body_ops))
         return 0;
     if (object->body_ops->kind != 0)
         return fprintf(file, "\n%s\n", Body_End) > 0 ? 1 : 0;

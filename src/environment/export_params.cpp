@@ -324,11 +324,10 @@ int Put_Param_Values(Export_Param_List *list, const int *ints, const int *int_so
         n_doubles = 0;
     if (n_strings < 0)
         n_strings = 0;
-    if (!Resize_Param_List(list, _Larger(list->int_count, _Needed_Count(n_ints, int_target_map)),
-                           _Larger(list->double_count,
-                                   _Needed_Count(n_doubles, double_target_map)),
-                           _Larger(list->string_count,
-                                   _Needed_Count(n_strings, string_target_map))))
+    if (!Resize_Param_List(
+            list, _Larger(list->int_count, _Needed_Count(n_ints, int_target_map)),
+            _Larger(list->double_count, _Needed_Count(n_doubles, double_target_map)),
+            _Larger(list->string_count, _Needed_Count(n_strings, string_target_map))))
         return 0;
     for (int i = 0; ints && i < n_ints; i++) {
         int target = int_target_map ? int_target_map[i] : i;

@@ -127,8 +127,8 @@ Table_Grid_Column *_Table_Grid_Column(Table_Grid *grid, int n) {
 
 // The lowest free slot with no rows, columns, decorations, requests or template; -1 when
 // all are taken.
-int Create_Table_Grid(int area, int top_y, int left_x, int right_x, int row_height,
-                      int record_size, Table_Grid_Cell_Fct cell_items) {
+int Create_Table_Grid(int area, int top_y, int left_x, int right_x, int row_height, int record_size,
+                      Table_Grid_Cell_Fct cell_items) {
     _Prepare_Table_Grid_Images();
     for (int slot = 0; slot < TABLE_GRID_SLOTS; slot++) {
         if (grids[slot].in_use)
@@ -295,8 +295,8 @@ void Build_Table_Grid_Items(int grid) {
     }
     int n = 1;
     for (Table_Grid_Column *c = g->first_column; c; c = c->next, n++) {
-        Add_TreeView_Image_to_View_Area(a, &Table_Grid_Column_Image, c->x - 14, c->y - 8,
-                                        c->x + 14, c->y + 8, -1);
+        Add_TreeView_Image_to_View_Area(a, &Table_Grid_Column_Image, c->x - 14, c->y - 8, c->x + 14,
+                                        c->y + 8, -1);
         _Add_Button_Hot_Spot(a, c->x - 14, c->y - 8, c->x + 14, c->y + 8, n, &g->chosen_column,
                              nullptr);
     }
@@ -369,8 +369,8 @@ int Edit_Table_Grid(int grid) {
             M_YPOS > g->top_y + oy - sy + (g->row_count + a) * g->row_height)
             return TABLE_GRID_MISSED;
         LAST_SHEET_EDIT_KEY = 0;
-        int changed = repeated ? _Edit_View_Area_At(g->area, M_XPOS, M_YPOS)
-                               : Edit_View_Area(g->area);
+        int changed =
+            repeated ? _Edit_View_Area_At(g->area, M_XPOS, M_YPOS) : Edit_View_Area(g->area);
         if (!changed) {
             _Wait_Left_Up();
             return TABLE_GRID_HANDLED;
@@ -386,8 +386,8 @@ int Edit_Table_Grid(int grid) {
         M_YPOS += step;
         M_LEFT = 1;
         repeated = true;
-        bool at_edge = key == Key_Up ? M_YPOS <= oy + 9 && sy > 0
-                                     : M_YPOS > oy + h - g->row_height + 10;
+        bool at_edge =
+            key == Key_Up ? M_YPOS <= oy + 9 && sy > 0 : M_YPOS > oy + h - g->row_height + 10;
         if (at_edge) {
             int dx = 0, dy = step;
             Scroll_View_Area_By(g->area, &dx, &dy);

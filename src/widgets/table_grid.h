@@ -21,8 +21,8 @@ enum { TABLE_GRID_SORTABLE = 1, TABLE_GRID_FILLABLE = 2 };
 enum { TABLE_GRID_MISSED = 0, TABLE_GRID_HANDLED = 1, TABLE_GRID_ROWS_CHANGED = 2 };
 
 // Create, set up and free.
-int Create_Table_Grid(int area, int top_y, int left_x, int right_x, int row_height,
-                      int record_size, Table_Grid_Cell_Fct cell_items);
+int Create_Table_Grid(int area, int top_y, int left_x, int right_x, int row_height, int record_size,
+                      Table_Grid_Cell_Fct cell_items);
 void Move_Table_Grid(int grid, int top_y, int left_x);
 void Set_Table_Grid_Template_Row(int grid, const void *record);
 void Set_Table_Grid_Button(int grid, int kind, int dx, int dy);

@@ -7,6 +7,7 @@
 
 namespace {
 
+// clang-format off
 // delete, 13 x 16; planes in palette order K W Y A B:
 //   .............
 //   .............
@@ -237,6 +238,8 @@ const unsigned char Column_planes[] = {
     0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
 };
 
+// clang-format on
+
 // Palettes as RGB triples, in plane order, and the colour call that turns each into a
 // colour value.
 struct Palette {
@@ -245,23 +248,29 @@ struct Palette {
     int (*colour)(int r, int g, int b);
 };
 const Palette Delete_Palette = {
-    5, {{0, 0, 0}, {255, 255, 255}, {255, 255, 0}, {239, 195, 0}, {224, 160, 64}},
+    5,
+    {{0, 0, 0}, {255, 255, 255}, {255, 255, 0}, {239, 195, 0}, {224, 160, 64}},
     Nearest_Color_Index};
 const Palette Duplicate_Palette = {
-    6, {{0, 0, 0}, {255, 255, 255}, {0, 0, 255}, {255, 138, 138}, {187, 187, 187}, {255, 0, 0}},
+    6,
+    {{0, 0, 0}, {255, 255, 255}, {0, 0, 255}, {255, 138, 138}, {187, 187, 187}, {255, 0, 0}},
     Nearest_RGB_Color};
 const Palette Limit_Palette = {
-    5, {{208, 208, 208}, {240, 240, 240}, {64, 160, 192}, {128, 192, 192}, {176, 176, 176}},
+    5,
+    {{208, 208, 208}, {240, 240, 240}, {64, 160, 192}, {128, 192, 192}, {176, 176, 176}},
     Nearest_Color_Index};
 const Palette Append_Palette = {3, {{0, 0, 0}, {255, 255, 255}, {255, 0, 0}}, Nearest_Color_Index};
-const Palette Column_Palette = {
-    7,
-    {{0, 0, 0}, {255, 255, 255}, {0, 0, 255}, {0, 128, 128}, {128, 128, 128}, {200, 200, 170},
-     {0, 160, 192}},
-    Nearest_Color_Index};
+const Palette Column_Palette = {7,
+                                {{0, 0, 0},
+                                 {255, 255, 255},
+                                 {0, 0, 255},
+                                 {0, 128, 128},
+                                 {128, 128, 128},
+                                 {200, 200, 170},
+                                 {0, 160, 192}},
+                                Nearest_Color_Index};
 
-int Delete_Colours[5], Duplicate_Colours[6], Limit_Colours[5], Append_Colours[3],
-    Column_Colours[7];
+int Delete_Colours[5], Duplicate_Colours[6], Limit_Colours[5], Append_Colours[3], Column_Colours[7];
 bool prepared = false;
 
 void _Turn(const Palette &palette, int *colours) {

@@ -33,8 +33,8 @@ struct Table_Grid {
     int top_y;       // top of the first row (content coordinates)
     int left_x, right_x;
     int row_height;
-    int append_request;  // set by the append band's hot spot
-    int max_rows;        // 0: no limit
+    int append_request;                   // set by the append band's hot spot
+    int max_rows;                         // 0: no limit
     Table_Grid_Decoration decorations[4]; // delete, duplicate, append band, row number
     // Hot spots store ints: the requested row as its 1-based position, the chosen column as
     // its 1-based number; 0 none. Nothing changes the rows between building and the click.

@@ -201,8 +201,19 @@ struct Block {
 };
 
 // Pieces of a written block in order; the writer records the offset behind each.
-enum { P_MARK1, P_HEADER, P_MARK3, P_MEMBER0, P_MEMBER1, P_MARK4, P_PARAM0, P_PARAM1, P_RESULT,
-       P_END, PIECES };
+enum {
+    P_MARK1,
+    P_HEADER,
+    P_MARK3,
+    P_MEMBER0,
+    P_MEMBER1,
+    P_MARK4,
+    P_PARAM0,
+    P_PARAM1,
+    P_RESULT,
+    P_END,
+    PIECES
+};
 
 // Writes one piece; 1 when written.
 int Write_Piece(FILE *f, const Block &b, int piece) {
@@ -269,9 +280,9 @@ struct Environment {
         setenv("YRD_VERSIONSTRING", "2.1", 1);
     }
     ~Environment() {
-        for (const char *name : {"YRD_APPLICATION_NUMBER", "YRD_OBJECT_ID", "YRD_FILERNAME",
-                                 "YRD_BASICNAME", "YRD_PROGRAMNAME", "YRD_PROGRAMSTRING",
-                                 "YRD_VERSIONSTRING"})
+        for (const char *name :
+             {"YRD_APPLICATION_NUMBER", "YRD_OBJECT_ID", "YRD_FILERNAME", "YRD_BASICNAME",
+              "YRD_PROGRAMNAME", "YRD_PROGRAMSTRING", "YRD_VERSIONSTRING"})
             unsetenv(name);
     }
 };

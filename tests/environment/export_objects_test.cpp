@@ -47,9 +47,12 @@ TEST_F(Object, KindWordsWithBodyAndComment) {
         std::string text;
     } cases[] = {
         {1, nullptr, "\n0x3 5 «S1» 0 0\n1\n0 0 0\n0\n\n#YXP_OBJECT_EOD\n"},
-        {0, "c", "\n0x3 5 «S1» 0 0\n268435456\n0 0 0\nTXB1\n\xAE" "c\xAF\n#YXP_OBJECT_EOC\n"},
+        {0, "c",
+         "\n0x3 5 «S1» 0 0\n268435456\n0 0 0\nTXB1\n\xAE"
+         "c\xAF\n#YXP_OBJECT_EOC\n"},
         {1, "c",
-         "\n0x3 5 «S1» 0 0\n268435457\n0 0 0\nTXB1\n\xAE" "c\xAF\n#YXP_OBJECT_EOC\n0\n\n"
+         "\n0x3 5 «S1» 0 0\n268435457\n0 0 0\nTXB1\n\xAE"
+         "c\xAF\n#YXP_OBJECT_EOC\n0\n\n"
          "#YXP_OBJECT_EOD\n"},
     };
     for (const Case &c : cases) {
@@ -104,7 +107,8 @@ TEST_F(Object, ReadersPassOverAndTolerate) {
     Read_Back("\n0x3 5 «S1» 0 0\n7\n0 0 0\nfremder Inhalt\n\n#YXP_OBJECT_EOD\n0x4 1 «next» 0 0\n");
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->body_ops, nullptr);
-    Text_Stream in("\n0x3 5 «S1» 0 0\n7\n0 0 0\nx\n#YXP_OBJECT_EOD\n\n0x4 1 «next» 0 0\n0\n0 0 0\n");
+    Text_Stream in(
+        "\n0x3 5 «S1» 0 0\n7\n0 0 0\nx\n#YXP_OBJECT_EOD\n\n0x4 1 «next» 0 0\n0\n0 0 0\n");
     Export_Object *first = Read_Export_Object(in.file);
     Export_Object *second = Read_Export_Object(in.file);
     ASSERT_NE(second, nullptr);

@@ -31,7 +31,8 @@ struct Header : ::testing::Test {
 
 TEST_F(Header, RoundTripOfATypeThreeHeader) {
     ASSERT_EQ(Set_Export_Object_Header(&header, 3, 12, 0, "Stab 1"), 1);
-    std::string line = Written([&](FILE *f) { EXPECT_EQ(Write_Export_Object_Header(f, &header), 1); });
+    std::string line =
+        Written([&](FILE *f) { EXPECT_EQ(Write_Export_Object_Header(f, &header), 1); });
     EXPECT_EQ(line, "0x3 12 «Stab 1» 0 0\n");
     Text_Stream in(line);
     Read(in);
@@ -46,7 +47,8 @@ TEST_F(Header, CommentIsATextBlockEndedByEoc) {
     Set_Export_Object_Header(&header, 4, 2, 7, nullptr);
     Set_Export_Header_Comment(Dup("zwei\nZeilen"), &header);
     std::string text = Written([&](FILE *f) { Write_Export_Object_Header(f, &header); });
-    EXPECT_EQ(text, "0x4 2 «» 7 1\nTXB11\n\xAE" "zwei\x01Zeilen\xAF\n#EOC\n");
+    EXPECT_EQ(text, "0x4 2 «» 7 1\nTXB11\n\xAE"
+                    "zwei\x01Zeilen\xAF\n#EOC\n");
     Text_Stream in(text + "next\n");
     Read(in);
     EXPECT_EQ(header.flags, 7);
@@ -72,7 +74,7 @@ TEST_F(Header, ReadingQuirks) {
     {
         Text_Stream in("010 1 Stab 4 0\n");
         Read(in);
-        EXPECT_EQ(header.type, 8); // octal
+        EXPECT_EQ(header.type, 8);     // octal
         EXPECT_STREQ(header.name, ""); // "S" consumed in the name's place
     }
     {
@@ -196,18 +198,18 @@ TEST_F(List, ScatterWithMaps) {
                                strings, source, 2, target),
               1);
     EXPECT_EQ(list.ints[0], 20);
-    EXPECT_EQ(list.ints[2], 5);        // negative source: kept
+    EXPECT_EQ(list.ints[2], 5); // negative source: kept
     EXPECT_STREQ(list.strings[0], "y");
     EXPECT_EQ(list.strings[2], nullptr); // negative source: cleared
     int far[] = {6};
-    ASSERT_EQ(Put_Param_Values(&list, ints, nullptr, 1, far, nullptr, nullptr, 0, nullptr,
-                               nullptr, nullptr, 0, nullptr),
+    ASSERT_EQ(Put_Param_Values(&list, ints, nullptr, 1, far, nullptr, nullptr, 0, nullptr, nullptr,
+                               nullptr, 0, nullptr),
               1);
     EXPECT_EQ(list.int_count, 7);
     EXPECT_EQ(list.ints[6], 10);
     int skip[] = {-1};
-    EXPECT_EQ(Put_Param_Values(&list, ints, nullptr, 1, skip, nullptr, nullptr, 0, nullptr,
-                               nullptr, nullptr, 0, nullptr),
+    EXPECT_EQ(Put_Param_Values(&list, ints, nullptr, 1, skip, nullptr, nullptr, 0, nullptr, nullptr,
+                               nullptr, 0, nullptr),
               1);
     EXPECT_EQ(list.int_count, 7); // never shrunk
 }

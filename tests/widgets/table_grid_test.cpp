@@ -121,8 +121,9 @@ struct Grid : widget_test::Sheet {
                 break;
             }
             case KIND_TEXT:
-                snprintf(line, sizeof line, "text \"%s\" left x %d baseline %d font %d colour %06X\n",
-                         i->text, i->x, i->y, i->font, i->colour);
+                snprintf(line, sizeof line,
+                         "text \"%s\" left x %d baseline %d font %d colour %06X\n", i->text, i->x,
+                         i->y, i->font, i->colour);
                 break;
             case KIND_NUMBER:
                 snprintf(line, sizeof line, "number field (%d, %d) \"%s\"\n", i->x, i->y, i->text);
@@ -153,9 +154,8 @@ TEST_F(Grid, ItemsOfALoadCombinationGrid) {
 TEST_F(Grid, AtTheMaximumOnlyLimitImagesAndNoAppendBand) {
     Make(3);
     Set_Table_Grid_Max_Rows(grid, 3);
-    EXPECT_EQ(Add_Table_Grid_Column(grid, 120, 20, 7, TABLE_GRID_SORTABLE, nullptr,
-                                    offsetof(Row, n)),
-              1);
+    EXPECT_EQ(
+        Add_Table_Grid_Column(grid, 120, 20, 7, TABLE_GRID_SORTABLE, nullptr, offsetof(Row, n)), 1);
     Build();
     test_files::Expect_Golden("grid_items_limit.txt", Dump());
     ASSERT_NE(Append_Table_Grid_Row(grid, nullptr), nullptr); // still appends beyond it
@@ -338,8 +338,7 @@ struct Fill : Grid {
 #define INCREMENT_FIELD "click 552 435"
 
 TEST_F(Fill, WholeColumnFromStartInSteps) {
-    Run({START_FIELD, "type 10", "key Enter", INCREMENT_FIELD, "type 5", "key Enter",
-         "key Enter"});
+    Run({START_FIELD, "type 10", "key Enter", INCREMENT_FIELD, "type 5", "key Enter", "key Enter"});
     EXPECT_EQ(Values(), (std::vector<double>{10, 15, 20, 25}));
     EXPECT_TRUE(widget_test::Called(
         "Define_Prop_Sheet(349, 265, 675, 503, 1, 1, \"Tabellenspalte belegen\", 11, 1)"));
@@ -349,8 +348,7 @@ TEST_F(Fill, WholeColumnFromStartInSteps) {
 
 TEST_F(Fill, RangeThreeToFiveOverFourRowsFillsRowsThreeAndFour) {
     Run({RANGE_RADIO, FIRST_FIELD, "type 3", "key Enter", LAST_FIELD, "type 5", "key Enter",
-         START_FIELD, "type 1", "key Enter", INCREMENT_FIELD, "type 2", "key Enter",
-         "key Enter"});
+         START_FIELD, "type 1", "key Enter", INCREMENT_FIELD, "type 2", "key Enter", "key Enter"});
     EXPECT_EQ(Values(), (std::vector<double>{10, 20, 1, 3}));
 }
 

@@ -33,11 +33,19 @@ TEST(TextBlock, WritesTheFileFormByteForByte) {
         std::string text;
         std::string bytes;
     } cases[] = {
-        {"line break as 0x01", "ab\nc", "TXB4\n\xAE" "ab\x01" "c\xAF\n"},
-        {"final line break kept", "x\n", "TXB2\n\xAE" "x\x01\xAF\n"},
-        {"exactly one chunk", std::string(100, 'a'), "TXB100\n\xAE" + std::string(100, 'a') + "\xAF\n"},
+        {"line break as 0x01", "ab\nc",
+         "TXB4\n\xAE"
+         "ab\x01"
+         "c\xAF\n"},
+        {"final line break kept", "x\n",
+         "TXB2\n\xAE"
+         "x\x01\xAF\n"},
+        {"exactly one chunk", std::string(100, 'a'),
+         "TXB100\n\xAE" + std::string(100, 'a') + "\xAF\n"},
         {"101 characters: 100 and 1", std::string(101, 'b'),
-         "TXB101\n\xAE" + std::string(100, 'b') + "\xAF\n\xAE" "b\xAF\n"},
+         "TXB101\n\xAE" + std::string(100, 'b') +
+             "\xAF\n\xAE"
+             "b\xAF\n"},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(Block_Of(c.text.c_str()), c.bytes) << c.what;
@@ -63,17 +71,32 @@ TEST(TextBlock, DamagedBlocksReadSafely) {
         bool present;
         std::string text;
     } cases[] = {
-        {"blanks and line feeds before", " \n \nTXB2\n\xAE" "ab\xAF\n", true, "ab"},
-        {"promises more than its chunks", "TXB10\n\xAE" "abc\xAF\n", true, "abc"},
-        {"chunks beyond the length are not kept", "TXB3\n\xAE" "abcdef\xAF\n\xAE" "gh\xAF\n", true,
-         "abc"},
+        {"blanks and line feeds before",
+         " \n \nTXB2\n\xAE"
+         "ab\xAF\n",
+         true, "ab"},
+        {"promises more than its chunks",
+         "TXB10\n\xAE"
+         "abc\xAF\n",
+         true, "abc"},
+        {"chunks beyond the length are not kept",
+         "TXB3\n\xAE"
+         "abcdef\xAF\n\xAE"
+         "gh\xAF\n",
+         true, "abc"},
         {"no chunk at all", "TXB3\nxyz", true, ""},
         {"tab before T", "\tTXB2\n", false, ""},
         {"another letter", "UXB2\n", false, ""},
-        {"negative length", "TXB-4\n\xAE" "ab\xAF\n", false, ""},
+        {"negative length",
+         "TXB-4\n\xAE"
+         "ab\xAF\n",
+         false, ""},
         {"no number", "TXBx\n", false, ""},
         {"end of file", "", false, ""},
-        {"huge length stays bounded", "TXB2000000000\n\xAE" "ab\xAF\n", true, "ab"},
+        {"huge length stays bounded",
+         "TXB2000000000\n\xAE"
+         "ab\xAF\n",
+         true, "ab"},
     };
     for (const Case &c : cases) {
         bool present = false;
@@ -84,7 +107,9 @@ TEST(TextBlock, DamagedBlocksReadSafely) {
 }
 
 TEST(TextBlock, ChunkOfThreeHundredEndsTheBlockAfter255) {
-    std::string bytes = "TXB600\n\xAE" + std::string(300, 'q') + "\xAF\n\xAE" "more\xAF\n";
+    std::string bytes = "TXB600\n\xAE" + std::string(300, 'q') +
+                        "\xAF\n\xAE"
+                        "more\xAF\n";
     EXPECT_EQ(Read_Back(bytes), std::string(255, 'q'));
 }
 
@@ -95,13 +120,35 @@ TEST(TextBlock, LongQuotedStrings) {
         int result;
         std::string stored, rest;
     } cases[] = {
-        {"empty", "\xAE\xAF" "x", 0, "", "x"},
-        {"white space before", " \t\n\xAE" "ab\xAF\n", 2, "ab", "\n"},
-        {"carriage return is no white space", "\r\xAE" "ab\xAF", -1, "", "\xAE" "ab\xAF"},
-        {"another character consumed", "x\xAE" "ab\xAF", -1, "", "\xAE" "ab\xAF"},
-        {"end of file ends the string", "\xAE" "abc", 3, "abc", ""},
-        {"255 with its closing mark", "\xAE" + std::string(255, 'z') + "\xAF" "r", 255,
-         std::string(255, 'z'), "r"},
+        {"empty",
+         "\xAE\xAF"
+         "x",
+         0, "", "x"},
+        {"white space before",
+         " \t\n\xAE"
+         "ab\xAF\n",
+         2, "ab", "\n"},
+        {"carriage return is no white space",
+         "\r\xAE"
+         "ab\xAF",
+         -1, "",
+         "\xAE"
+         "ab\xAF"},
+        {"another character consumed",
+         "x\xAE"
+         "ab\xAF",
+         -1, "",
+         "\xAE"
+         "ab\xAF"},
+        {"end of file ends the string",
+         "\xAE"
+         "abc",
+         3, "abc", ""},
+        {"255 with its closing mark",
+         "\xAE" + std::string(255, 'z') +
+             "\xAF"
+             "r",
+         255, std::string(255, 'z'), "r"},
         {"longer: the rest stays", "\xAE" + std::string(257, 'z') + "\xAF", 255,
          std::string(255, 'z'), "zz\xAF"},
     };
