@@ -281,6 +281,29 @@ TEST_F(Grid, CursorUpInTheFirstRowLeavesTheGrid) {
     EXPECT_EQ(Values(), (std::vector<double>{7, 5}));
 }
 
+// Cursor down at the bottom edge of the area scrolls one row first and repeats the click on
+// the row below, now at the same screen height.
+TEST_F(Grid, CursorDownAtTheBottomScrollsFirst) {
+    Release_View_Area(area);
+    area = Create_Scrollable_View_Area(100, 50, 500, 150, 0, 1);
+    Get_View_Area_Origin(area, &ox, &oy);
+    grid = Create_Table_Grid(area, 40, 30, 380, 22, sizeof(Row), Cells);
+    for (int i = 0; i < 8; i++) {
+        Row r{};
+        r.n = i + 1.0;
+        Append_Table_Grid_Row(grid, &r);
+    }
+    Build();
+    EXPECT_EQ(Click(100, 74, {"wait 0", "type 5", "key Down", "wait 0", "type 7", "key Enter"}),
+              TABLE_GRID_HANDLED);
+    // Row 3's field at the bottom edge takes an edit only once the area has scrolled (the
+    // travel after Enter may scroll on to row 4).
+    EXPECT_EQ(Values(), (std::vector<double>{1, 5, 7, 4, 5, 6, 7, 8}));
+    int sx = -1, sy = -1;
+    Inquire_View_Area_Scroll(area, &sx, &sy);
+    EXPECT_GE(sy, 22);
+}
+
 TEST_F(Grid, SortsExchangeContentsAndKeepEqualValuesApart) {
     Make(0);
     double values[] = {3, 1, 2, 1};
