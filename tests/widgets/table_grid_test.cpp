@@ -256,6 +256,16 @@ TEST_F(Grid, RowButtons) {
     EXPECT_EQ(Count_Table_Grid_Rows(grid), 2);
 }
 
+TEST_F(Grid, DeletingTheOnlyRowLeavesAnEmptyList) {
+    Make(1);
+    Build();
+    EXPECT_EQ(Click(35, 43), TABLE_GRID_ROWS_CHANGED);
+    Table_Grid *g = _Table_Grid_Slot(grid);
+    EXPECT_EQ(g->first, nullptr);
+    EXPECT_EQ(g->last, nullptr);
+    EXPECT_EQ(Count_Table_Grid_Rows(grid), 0);
+}
+
 TEST_F(Grid, AppendWithoutTemplateGivesAZeroedRecord) {
     grid = Create_Table_Grid(area, 40, 30, 380, 22, sizeof(Row), Cells);
     Set_Table_Grid_Button(grid, TABLE_GRID_APPEND, 3, -2);
@@ -398,7 +408,7 @@ TEST_F(Fill, RangeEdgeCases) {
 }
 
 TEST_F(Fill, EnteringFirstAboveLastRaisesLast) {
-    // first 3 > last 2 after the last field: first is lowered to 2, one row filled.
+    // last 2 first, then first 3: the last row is raised to 3, one row filled.
     Run({RANGE_RADIO, LAST_FIELD, "type 2", "key Enter", FIRST_FIELD, "type 3", "key Enter",
          START_FIELD, "type 0", "key Enter", "key Enter"});
     EXPECT_EQ(Values(), (std::vector<double>{10, 20, 0, 40})); // last raised to 3
