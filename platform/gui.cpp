@@ -393,7 +393,18 @@ static Button_Face_Raster _ok_face = {32, 21, 0, nullptr, 0};
 Button_Face_Raster *const SYMBOLIC_BREAK_RASTER = &_break_face;
 Button_Face_Raster *const SYMBOLIC_OK_RASTER = &_ok_face;
 
-enum _Control_Kind { _REGISTER, _MEMBER, _ESCAPE_AREA, _BUTTON, _HELP, _TEXT, _AREA, _SLIDER };
+enum _Control_Kind {
+    _REGISTER,
+    _MEMBER,
+    _ESCAPE_AREA,
+    _BUTTON,
+    _HELP,
+    _TEXT,
+    _AREA,
+    _SLIDER,
+    _RADIO, // fill-sheet controls (own block at the end of the file)
+    _FLOAT
+};
 
 struct _Control {
     int handle;       // what the Add_ call returned
@@ -410,11 +421,19 @@ struct _Control {
     PS_Scroll_Draw_Fct draw;
     void *user;
     int area;
+    // Radio buttons: the caller's int and this button's value; number fields: the
+    // caller's double, its format and width in characters.
+    int *choice;
+    int choice_value;
+    double *number;
+    std::string format;
+    int width_chars;
 };
 
 struct _Sheet {
     std::string title;
     std::vector<_Control> controls;
+    int x1, y1; // top left on the screen: the fill-sheet controls are placed relative to it
 };
 
 static std::vector<_Sheet> _sheets;
@@ -468,6 +487,8 @@ int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int flags, cons
                          frame, flags, Quote_Platform_Text(title).c_str(), controls, mode);
     _Sheet sheet;
     sheet.title = title ? title : "";
+    sheet.x1 = x1;
+    sheet.y1 = y1;
     _sheets.push_back(sheet);
     return 0;
 }
@@ -581,12 +602,16 @@ void Set_Prop_Sheet_Edit_Float_Auto_Mode(int on) {
     Record_Platform_Call("Set_Prop_Sheet_Edit_Float_Auto_Mode", "%d", on);
 }
 
+static void _Draw_Float_Field(const _Control &control);
+
 // Records the identifier of the control (-1 for an unknown handle), not the handle.
 void Change_Activity_PS(int handle, int state) {
     _Control *control = _Find_Control(handle);
     Record_Platform_Call("Change_Activity_PS", "%d, %d", control ? control->id : -1, state);
     if (control)
         control->active = state > 0;
+    if (control && control->kind == _FLOAT)
+        _Draw_Float_Field(*control);
     if (control && control->kind == _AREA && state == 1 && control->draw)
         control->draw(control->handle, control->sx, control->sy, control->x1, control->y1,
                       control->x2, control->y2, control->user);
@@ -763,6 +788,8 @@ int _Apply_Input(const Input_Event &e);
 void _Advance_Virtual_Clock(int ms);
 int _Wait_Real_Sheet_Input(Input_Event *event);
 
+static int _Press_Sheet_Choice(int x, int y, int *id);
+
 // Input as the library takes it while a sheet runs: an identifier is returned as it is; a
 // press on a control returns the control's identifier with the button down; a move into an
 // escape area with the mouse-move flag returns it; Esc and Enter give the break and OK
@@ -788,6 +815,13 @@ static int _Take_Sheet_Input(int *event) {
         }
         int bits = _Apply_Input(e);
         int id = 0;
+        if ((bits & YRD_LEFT_DOWN) && _Press_Sheet_Choice(M_XPOS, M_YPOS, &id)) {
+            if (id) {
+                *event = id;
+                return 1;
+            }
+            continue;
+        }
         if (bits & YRD_LEFT_DOWN)
             id = _Hit_Sheet_Control(M_XPOS, M_YPOS, 0);
         else if (bits & YRD_MOVE)
@@ -891,6 +925,149 @@ int YRDGetFileNameEx(YRD_File_Dialog *dialog) {
     }
     memcpy(dialog->name, path.c_str(), path.size() + 1);
     Append_Message_Log("FILE = " + path + "\n");
+    return 0;
+}
+
+// Fill-sheet controls: radio buttons, number fields and texts of a sheet. Their positions
+// are relative to the sheet's top left corner. A press on a radio button sets the caller's
+// int to the button's value and ends the edit with the group's identifier; a press on an
+// active number field edits the caller's double with the field editor and, for a non-zero
+// identifier, ends the edit with it.
+
+static Button_Face_Raster _radio_layout = {14, 14, 0, nullptr, 0};
+Button_Face_Raster *const RADIO_BUTTON_LAYOUT = &_radio_layout;
+
+static void _Sheet_Origin(int *x, int *y) {
+    *x = _sheets.empty() ? 0 : _sheets.back().x1;
+    *y = _sheets.empty() ? 0 : _sheets.back().y1;
+}
+
+static void _Draw_Radio(const _Control &c) {
+    pxFgc(0x808080);
+    pxRect(c.x1, c.y1, c.x1 + 13, c.y1 + 13);
+    pxFgc(0xFFFFFF);
+    pxRect(c.x1 + 1, c.y1 + 1, c.x1 + 12, c.y1 + 12);
+    if (c.choice && *c.choice == c.choice_value) {
+        pxFgc(0);
+        pxRect(c.x1 + 4, c.y1 + 4, c.x1 + 9, c.y1 + 9);
+    }
+}
+
+static void _Draw_Float_Field(const _Control &c) {
+    char shown[128] = "";
+    if (c.number)
+        snprintf(shown, sizeof shown, c.format.c_str(), *c.number);
+    pxFgc(c.active ? 0xFFFFFF : 0xC6C3C6);
+    pxRect(c.x1, c.y1, c.x2, c.y2);
+    pxFgc(0);
+    pxText(c.x1 + 2, c.y1 + 14, shown, -1);
+}
+
+// Redraws the radio buttons of the newest sheet that share the identifier.
+static void _Draw_Radio_Group(int id) {
+    if (_sheets.empty())
+        return;
+    for (const _Control &c : _sheets.back().controls)
+        if (c.kind == _RADIO && c.id == id)
+            _Draw_Radio(c);
+}
+
+int Add_Alternativ_Button_to_PS(int x, int y, int value, int *variable, int id,
+                                const Button_Face_Raster *layout) {
+    Record_Platform_Call("Add_Alternativ_Button_to_PS", "%d, %d, %d, %d, %s", x, y, value, id,
+                         layout == RADIO_BUTTON_LAYOUT ? "RADIO_BUTTON_LAYOUT" : "layout");
+    int ox, oy;
+    _Sheet_Origin(&ox, &oy);
+    int handle = _Add_Control(_RADIO, id, 0, nullptr, ox + x, oy + y, ox + x + 13, oy + y + 13);
+    _Control *control = _Find_Control(handle);
+    if (!control)
+        return handle;
+    control->choice = variable;
+    control->choice_value = value;
+    _Draw_Radio(*control);
+    return handle;
+}
+
+int Add_Aligned_Connected_Text_to_Button_of_PS(int button, int x, int y, const char *text, int font,
+                                               int colour) {
+    _Control *control = _Find_Control(button);
+    Record_Platform_Call("Add_Aligned_Connected_Text_to_Button_of_PS", "%d, %d, %d, %s, %d, %d",
+                         control ? control->id : -1, x, y, Quote_Platform_Text(text).c_str(), font,
+                         colour);
+    int ox, oy;
+    _Sheet_Origin(&ox, &oy);
+    Pop_RFont(font);
+    int left = 0, right = 0;
+    pxQTxX(text, -1, &left, &right);
+    pxFgc(colour);
+    pxText(ox + x, oy + y, text, -1);
+    Push_RFont();
+    if (!control)
+        return -1;
+    // The text is part of the button: a click on it chooses the button.
+    if (ox + x + right > control->x2)
+        control->x2 = ox + x + right;
+    if (oy + y - RFONT_HEIGHT + 4 < control->y1)
+        control->y1 = oy + y - RFONT_HEIGHT + 4;
+    if (oy + y + 3 > control->y2)
+        control->y2 = oy + y + 3;
+    return button;
+}
+
+int Add_Float_to_PS(int x, int y, double *value, int width, const char *format, int active,
+                    int id) {
+    Record_Platform_Call("Add_Float_to_PS", "%d, %d, %d, %s, %d, %d", x, y, width,
+                         Quote_Platform_Text(format).c_str(), active, id);
+    int ox, oy;
+    _Sheet_Origin(&ox, &oy);
+    int handle = _Add_Control(_FLOAT, id, 0, nullptr, ox + x, oy + y,
+                              ox + x + (width > 0 ? width : 1) * 8 + 4, oy + y + 18);
+    _Control *control = _Find_Control(handle);
+    if (!control)
+        return handle;
+    control->active = active > 0;
+    control->number = value;
+    control->format = format ? format : "%g";
+    control->width_chars = width;
+    _Draw_Float_Field(*control);
+    return handle;
+}
+
+void Draw_Funny_Text_to_PS(int x, int y, const char *text, int font, int style) {
+    Record_Platform_Call("Draw_Funny_Text_to_PS", "%d, %d, %s, %d, %d", x, y,
+                         Quote_Platform_Text(text).c_str(), font, style);
+    int ox, oy;
+    _Sheet_Origin(&ox, &oy);
+    Pop_RFont(font);
+    pxFgc(0);
+    pxText(ox + x, oy + y, text, -1);
+    Push_RFont();
+}
+
+// A press on a radio button or an active number field of the newest sheet: 1 when one
+// took it, *id the identifier that ends the edit (0: the edit goes on).
+static int _Press_Sheet_Choice(int x, int y, int *id) {
+    if (_sheets.empty())
+        return 0;
+    std::vector<_Control> &controls = _sheets.back().controls;
+    for (size_t i = controls.size(); i-- > 0;) {
+        _Control c = controls[i];
+        if (!c.active || x < c.x1 || x > c.x2 || y < c.y1 || y > c.y2)
+            continue;
+        if (c.kind == _RADIO) {
+            if (c.choice)
+                *c.choice = c.choice_value;
+            _Draw_Radio_Group(c.id);
+            *id = c.id;
+            return 1;
+        }
+        if (c.kind == _FLOAT) {
+            Short_Edit_Float(c.x1, c.y1, c.format.c_str(), c.number);
+            _Draw_Float_Field(c);
+            *id = c.id;
+            return 1;
+        }
+    }
     return 0;
 }
 

@@ -407,3 +407,21 @@ void Draw_Lineal(void);
 // Shows the message box being built without waiting, and removes it again.
 void Show_Message(void);
 void Quit_Message(void);
+
+// Fill-sheet controls. Positions are relative to the newest sheet's top left corner.
+// Face of the radio buttons.
+extern Button_Face_Raster *const RADIO_BUTTON_LAYOUT;
+// Adds a radio button of the value; buttons of one identifier form a group. A click sets
+// *variable to value and ends the edit with id. Its handle.
+int Add_Alternativ_Button_to_PS(int x, int y, int value, int *variable, int id,
+                                const Button_Face_Raster *layout);
+// Draws a text beside the button (baseline at y) in the font and colour; a click on it
+// counts as one on the button. The button's handle.
+int Add_Aligned_Connected_Text_to_Button_of_PS(int button, int x, int y, const char *text, int font,
+                                               int colour);
+// Adds a number field of width characters showing *value in format; a click on an active
+// field edits the value with the field editor and, for a non-zero id, ends the edit with
+// id. Change_Activity_PS switches it on (1) or off and grey (-1). Its handle.
+int Add_Float_to_PS(int x, int y, double *value, int width, const char *format, int active, int id);
+// Draws a text (baseline at y) in the font; the style is only recorded here.
+void Draw_Funny_Text_to_PS(int x, int y, const char *text, int font, int style);

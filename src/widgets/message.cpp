@@ -24,6 +24,7 @@
 
 #include "base/memory.h"
 #include "base/run_mode.h"
+#include "oli/literature.h"
 #include "platform/ruvowin.h"
 
 // Size of one list entry: the text, a line feed and the terminator, so an
@@ -403,6 +404,51 @@ int _Show_Message_List_As(int number, int display_mode) {
         Set_Message_Symbol(list->symbol, 1, 0, 0);
     Draw_Message();
     return 0;
+}
+
+// Note lines: a line holds 299 characters and a note at most 99 lines.
+static constexpr int NOTE_LINE_LENGTH = 299;
+static constexpr int NOTE_LINES = 99;
+static constexpr int NOTE_BLOCK = 4;
+
+// Writes the current list into the output list as a framed note, one entry a line in bold
+// ("╬b"). An entry is text, never a format. One longer than a note line goes on over
+// further lines (each bold again, never split between ╬ and its letter); when the entries
+// need more than the note's lines, its last line says "...".
+void Write_Message_List_Note(FILE *file) {
+    Begin_Note_Block(NOTE_BLOCK);
+    const Message_List *list = &Message_Lists[Current_List];
+    const int piece_length = NOTE_LINE_LENGTH - 2;
+    int lines = 0;
+    bool cut = false;
+    for (int i = 0; !list->closed && i < list->count && !cut; i++) {
+        const char *entry = list->entries[i];
+        size_t length = strlen(entry);
+        if (length > 0 && entry[length - 1] == '\n')
+            length--;
+        size_t done = 0;
+        do {
+            size_t n = length - done < (size_t)piece_length ? length - done : (size_t)piece_length;
+            if (done + n < length && n > 1 && (unsigned char)entry[done + n - 1] == 0xCE)
+                n--;
+            if (lines == NOTE_LINES - 1 && done + n < length) {
+                cut = true;
+                break;
+            }
+            char line[NOTE_LINE_LENGTH + 1];
+            snprintf(line, sizeof line, "╬b%.*s", (int)n, entry + done);
+            if (lines == NOTE_LINES - 1 && i + 1 < list->count) {
+                cut = true;
+                break;
+            }
+            Add_Note_Line(NOTE_BLOCK, "%s", line);
+            lines++;
+            done += n;
+        } while (done < length);
+    }
+    if (cut)
+        Add_Note_Line(NOTE_BLOCK, "%s", "...");
+    Write_Framed_Note_Block(file, NOTE_BLOCK, -1.0);
 }
 
 // Test support: every list closed and emptied, messages on, box mode, no console

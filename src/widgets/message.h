@@ -3,6 +3,7 @@
 // a collecting message list, nowhere, or the GUI library's message box).
 // Collected messages wait in ten numbered message lists until they are shown.
 #pragma once
+#include <cstdio>
 
 // Longest message text after formatting, in characters.
 constexpr int MESSAGE_TEXT_LENGTH = 500;
@@ -51,6 +52,9 @@ void Close_Message_List(int number);
 int Show_Message_List(int number, int display_mode);
 int Show_Current_Message_List(int display_mode);
 int _Show_Message_List_As(int number, int display_mode);
+
+// Output list: the current list as a framed note block (note list 4).
+void Write_Message_List_Note(FILE *file);
 
 // Test support: the router and its lists as at program start.
 void Reset_Message_Router(void);

@@ -320,7 +320,15 @@ int Edit_View_Area(int slot) {
     Get_Mouse_Event();
     if (!M_LEFT)
         return _Short_Key(area);
+    return _Edit_View_Area_At(slot, M_XPOS, M_YPOS);
+}
 
+// The click at (mx, my) on the screen, whatever the mouse does now: a table grid repeats a
+// click one row higher or lower after the cursor keys.
+int _Edit_View_Area_At(int slot, int mx, int my) {
+    Scrollable_View_Area *area = _View_Area_Slot(slot);
+    if (!area)
+        return 0;
     Area_View v = _Area_View(area);
     unsigned generation = area->generation;
     int reset_choice = 0;
@@ -331,7 +339,6 @@ int Edit_View_Area(int slot) {
             reset_choice = 1;
         }
     }
-    int mx = M_XPOS, my = M_YPOS;
     for (View_Item *item = area->first; item; item = item->next) {
         int X = v.x1 + item->x - v.sx, Y = v.y1 + item->y - v.sy;
         int X2 = v.x1 + item->style_or_x2 - v.sx, Y2 = v.y1 + item->y2_or_turn - v.sy;

@@ -97,6 +97,9 @@ int _Field_White(void);
 int _Field_Black(void);
 int _Field_Grey(void);
 
+// Edit_View_Area's handling of a click at the screen point (mx, my).
+int _Edit_View_Area_At(int slot, int mx, int my);
+
 // Pop-ups of the drop-down (16) and picture-list (17) fields: 1 when closed with Enter.
 int _Run_Drop_Down_Popup(int x, int y, View_Item *item);
 int _Run_List_Box_Popup(int area_top, int area_bottom, int x, int y, View_Item *item);

@@ -17,6 +17,7 @@
 #include "base/run_mode.h"
 #include "base/safe_save.h"
 #include "base/versioned_file.h"
+#include "environment/export_blocks.h"
 #include "environment/small_services.h"
 #include "fastener/bolt_group.h"
 #include "frame/catalogue.h"
@@ -61,6 +62,7 @@
 #include "widgets/icon_bar.h"
 #include "widgets/message.h"
 #include "widgets/multiline_field.h"
+#include "widgets/table_grid.h"
 #include "widgets/view_area.h"
 #include "widgets/view_draw.h"
 
@@ -130,8 +132,10 @@ void Reset_Process_State(void) {
     Reset_View_Drawing();
     Reset_Multiline_Fields();
     Reset_Icon_Bar();
+    Reset_Table_Grids();
     // environment
     Reset_Small_Services();
+    Reset_Export_Blocks();
     // material
     Reset_NAD_State();
     Reset_Standard_Designations();

@@ -1,14 +1,19 @@
 // Smoke program of the toolkit: the main window's sheet with one item of each of the 19
-// kinds bound to variables, driven by the event script (tests/widgets/data/smoke.events)
-// headless or in a real window; it prints the variables when "Ende" is pressed.
+// kinds bound to variables and, on the second tab, a table grid of load combinations,
+// driven by the event script (tests/widgets/data/smoke.events) headless or in a real
+// window; it prints the variables and the load table read back when "Ende" is pressed.
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
+#include "base/memory.h"
 #include "base/text_stream.h"
+#include "joint/load_table.h"
 #include "platform/ruvogrft.h"
 #include "platform/ruvowin.h"
 #include "platform/window/gtk_window.h"
 #include "widgets/icon_bar.h"
+#include "widgets/table_grid.h"
 #include "widgets/view_area.h"
 #include "widgets/view_edit.h"
 #include "widgets/view_items.h"
@@ -74,6 +79,85 @@ void Build_Page(int page) {
                                      Nearest_RGB_Color(255, 255, 255), 1, nullptr);
 }
 
+// The load grid: a name and the forces at beam 1 of each combination, a column button over N
+// that sorts and fills.
+enum { GRID_TOP = 60, GRID_LEFT = 40, GRID_RIGHT = 560, GRID_ROW = 22 };
+
+void Load_Cells(int, int area, int x, int y, void *record) {
+    Load_Record *r = static_cast<Load_Record *>(record);
+    int black = Nearest_RGB_Color(0, 0, 0);
+    Add_Text_Field_to_View_Area(area, x + 50, y + 16, r->name, 4096, black, nullptr);
+    Add_Float_Field_to_View_Area(area, x + 170, y + 16, &r->values[N_b1], "%9.1f", 4096, black,
+                                 nullptr);
+    Add_Float_Field_to_View_Area(area, x + 270, y + 16, &r->values[V_b1], "%9.1f", 4096, black,
+                                 nullptr);
+    Add_Float_Field_to_View_Area(area, x + 370, y + 16, &r->values[M_b1], "%9.1f", 4096, black,
+                                 nullptr);
+}
+
+int Create_Load_Grid(int page) {
+    int grid = Create_Table_Grid(page, GRID_TOP, GRID_LEFT, GRID_RIGHT, GRID_ROW,
+                                 sizeof(Load_Record), Load_Cells);
+    Load_Record empty{};
+    snprintf(empty.name, sizeof empty.name, "%-12s", "");
+    Set_Table_Grid_Template_Row(grid, &empty);
+    Set_Table_Grid_Button(grid, TABLE_GRID_ROW_NUMBER, -3, 10);
+    Set_Table_Grid_Button(grid, TABLE_GRID_DELETE, 0, -2);
+    Set_Table_Grid_Button(grid, TABLE_GRID_DUPLICATE, 19, -2);
+    Set_Table_Grid_Button(grid, TABLE_GRID_APPEND, 3, -2);
+    Set_Table_Grid_Max_Rows(grid, 10000);
+    Add_Table_Grid_Column(grid, GRID_LEFT + 195, GRID_TOP - 14, 0,
+                          TABLE_GRID_SORTABLE | TABLE_GRID_FILLABLE, "%9.1f",
+                          offsetof(Load_Record, values) + N_b1 * sizeof(double));
+    Load_Record first{};
+    snprintf(first.name, sizeof first.name, "%-12s", "LK 1");
+    Append_Table_Grid_Row(grid, &first);
+    return grid;
+}
+
+void Build_Grid_Page(int page, int grid) {
+    int black = Nearest_RGB_Color(0, 0, 0);
+    Add_Text_to_View_Area(page, 20, 25, "Lastfälle", 4096 | 0x10000, black, 0);
+    Add_Text_to_View_Area(page, GRID_LEFT + 210, GRID_TOP - 10, "N", 4096, black, 0);
+    Add_Text_to_View_Area(page, GRID_LEFT + 310, GRID_TOP - 10, "V", 4096, black, 0);
+    Add_Text_to_View_Area(page, GRID_LEFT + 410, GRID_TOP - 10, "M", 4096, black, 0);
+    Build_Table_Grid_Items(grid);
+}
+
+void Print_Loads(const char *what, const Load_Table *table) {
+    printf("%s %d\n", what, table->count);
+    for (int k = 0; k < table->count; k++) {
+        const Load_Record &r = table->face_loads_system[k];
+        printf("  \"%s\" N %.1f V %.1f M %.1f\n", r.name, r.values[N_b1], r.values[V_b1],
+               r.values[M_b1]);
+    }
+}
+
+// Writes the grid's rows as a load table and reads the file back. The reader takes no axial
+// force of beam 1 from a file, so N is checked in the rows as written.
+void Print_Load_Grid(int grid) {
+    Load_Table table{};
+    Resize_Load_Table(&table, Count_Table_Grid_Rows(grid), LOAD_KIND_FACE_SYSTEM);
+    int i = 0;
+    for (void *r = First_Table_Grid_Row(grid); r; r = Next_Table_Grid_Row(grid))
+        table.face_loads_system[i++] = *static_cast<Load_Record *>(r);
+    FILE *file = fopen("grid-loads.txt", "w+");
+    Load_Table back{};
+    if (file && Write_Load_Table(file, &table) == 0) {
+        Print_Loads("loads written", &table);
+        rewind(file);
+        if (Read_Load_Table(file, &back) == 0)
+            Print_Loads("loads read", &back);
+    }
+    if (file)
+        fclose(file);
+    for (Load_Table *t : {&table, &back}) {
+        Mem_Free(__FILE__, __LINE__, "smoke", t->face_loads_system);
+        Mem_Free(__FILE__, __LINE__, "smoke", t->node_loads);
+        Mem_Free(__FILE__, __LINE__, "smoke", t->face_loads_ec3);
+    }
+}
+
 } // namespace
 
 int main(void) {
@@ -108,24 +192,33 @@ int main(void) {
     int page = Create_Scrollable_View_Area(9, 55, W - 14, H - 14, 1, 1);
     Set_Escape_Area_to_MouseMoveEvent(page_escape, 1);
     Set_View_Area_Activity(page, 0);
+    int grid = Create_Load_Grid(page);
+    int shown = 10001;
     Activate_Prop_Sheet();
     for (int code = 0; code != 7;) {
         Draw_Icon_Bar(&Main_Icon_Bar);
         Set_View_Area_Activity(page, 1);
         Clear_View_Area(page);
-        Build_Page(page);
+        if (shown == 10002)
+            Build_Grid_Page(page, grid);
+        else
+            Build_Page(page);
         Change_Activity_PS(page_escape, 1);
         Show_View_Area(page);
         int event = Edit_Prop_Sheet();
-        if (event == 100)
+        if (event == 100 && (shown != 10002 || Edit_Table_Grid(grid) == 0))
             Edit_View_Area(page);
         else if (event == 1)
             code = Run_Icon_Bar(&Main_Icon_Bar);
+        else if (event == 10001 || event == 10002)
+            shown = event;
     }
     printf("stiffener %d\nvariant %d\nrow %d\nspot %d\nbutton %d\npicture %d\n", values.stiffener,
            values.variant, values.row, values.spot, values.button, values.picture);
     printf("thickness %.2f\nprofile \"%s\"\ngrade %d %s\nremarks \"%s\"\n", values.thickness,
            values.profile, values.grade, grades[values.grade].text, values.remarks);
+    Print_Load_Grid(grid);
+    Free_Table_Grid(grid);
     Release_All_View_Areas();
     Undefine_Prop_Sheet();
     Exit_Grafik_Mode();

@@ -1,0 +1,78 @@
+// Fill-sheet controls of the sheet stand-in: radio groups, number fields with the field
+// editor, and texts, placed relative to the sheet.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/recording.h"
+#include "platform/ruvowin.h"
+
+namespace {
+
+struct SheetChoices : ::testing::Test {
+    int choice = 1;
+    double first = 1.0, start = 2.5;
+    int whole = 0, range = 0, first_field = 0;
+    void SetUp() override {
+        Init_Grafik_Mode();
+        Init_Prop_Sheets();
+        Define_Prop_Sheet(100, 200, 426, 438, 1, 1, "Probe", 11, 1);
+        Draw_Funny_Text_to_PS(21, 60, "anwenden auf", 4096, 2);
+        whole = Add_Alternativ_Button_to_PS(110, 50, 1, &choice, 3, RADIO_BUTTON_LAYOUT);
+        Add_Aligned_Connected_Text_to_Button_of_PS(whole, 128, 61, "gesamte Spalte", 4096, 0);
+        range = Add_Alternativ_Button_to_PS(110, 67, 2, &choice, 3, RADIO_BUTTON_LAYOUT);
+        first_field = Add_Float_to_PS(90, 91, &first, 5, "%5.0f", 0, 4);
+        Add_Float_to_PS(197, 133, &start, 8, "%8.2f", 1, 0);
+        Add_Single_Button_to_PS(19, 210, 1, 2, 0, SYMBOLIC_BREAK_RASTER, 0);
+        Add_Single_Button_to_PS(285, 210, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
+    }
+    void TearDown() override { Undefine_Prop_Sheet(); }
+    static void Queue(std::initializer_list<const char *> lines) {
+        for (const char *line : lines)
+            ASSERT_EQ(Push_Scripted_Line(line), 0) << line;
+    }
+};
+
+TEST_F(SheetChoices, RadioButtonsSetTheCallersIntAndEndTheEdit) {
+    Queue({"click 215 272"}); // the second button, 200 + 67 down, 100 + 110 right
+    EXPECT_EQ(Edit_Prop_Sheet(), 3);
+    EXPECT_EQ(choice, 2);
+    Queue({"click 290 256"}); // on the text of the first button
+    EXPECT_EQ(Edit_Prop_Sheet(), 3);
+    EXPECT_EQ(choice, 1);
+}
+
+TEST_F(SheetChoices, NumberFieldsEditAndEndOnlyWithAnIdentifier) {
+    // An inactive field takes no click; the edit goes on to the OK key.
+    Queue({"click 195 296", "key Enter"});
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    EXPECT_EQ(first, 1.0);
+    Change_Activity_PS(first_field, 1);
+    Queue({"click 195 296", "type 3", "key Enter"});
+    EXPECT_EQ(Edit_Prop_Sheet(), 4);
+    EXPECT_EQ(first, 3.0);
+    // A field of identifier 0 is edited within the same run.
+    Queue({"click 300 338", "type 10", "key Tab", "key Esc"});
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+    EXPECT_EQ(start, 10.0);
+    Change_Activity_PS(first_field, -1);
+    Queue({"click 195 296", "key Esc"});
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+    EXPECT_EQ(first, 3.0);
+}
+
+TEST_F(SheetChoices, CallsAreRecorded) {
+    std::string calls;
+    for (const std::string &call : Platform_Calls())
+        calls += call + "\n";
+    EXPECT_NE(calls.find("Draw_Funny_Text_to_PS(21, 60, \"anwenden auf\", 4096, 2)"),
+              std::string::npos);
+    EXPECT_NE(calls.find("Add_Alternativ_Button_to_PS(110, 67, 2, 3, RADIO_BUTTON_LAYOUT)"),
+              std::string::npos);
+    EXPECT_NE(calls.find("Add_Aligned_Connected_Text_to_Button_of_PS(3, 128, 61, \"gesamte "
+                         "Spalte\", 4096, 0)"),
+              std::string::npos);
+    EXPECT_NE(calls.find("Add_Float_to_PS(90, 91, 5, \"%5.0f\", 0, 4)"), std::string::npos);
+}
+
+} // namespace
