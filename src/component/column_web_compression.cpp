@@ -437,16 +437,8 @@ int Calc_Column_Web_Compression(Column_Web_Compression_Record *r, FILE *list, in
     if (partial_effective)
         length_status = Check_Partial_Depth_Stiffener_Length(r, t_w, F, list, L);
     r->F_c_wc_Rd = F;
-    if (F < -0.001) {
-        if (list)
-            Write_Oli_Text(list, "%s╬HWiderstand < 0 %s\n", "", Get_Red_Exclamation_Mark());
+    if (_Resistance_Status(list, F))
         return leave(1);
-    }
-    if (F < 0.001) {
-        if (list)
-            Write_Oli_Text(list, "%s╬HWiderstand = 0 %s\n", "", Get_Blue_Exclamation_Mark());
-        return leave(1);
-    }
     return leave(length_status);
 }
 

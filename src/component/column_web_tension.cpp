@@ -374,17 +374,7 @@ int Calc_Column_Web_Tension(Column_Web_Tension_Record *r, FILE *list, int detail
         }
     }
     r->F_t_wc_Rd = F;
-    if (F < -0.001) {
-        if (list)
-            Write_Oli_Text(list, "%s╬HWiderstand < 0 %s\n", "", Get_Red_Exclamation_Mark());
-        return 1;
-    }
-    if (F < 0.001) {
-        if (list)
-            Write_Oli_Text(list, "%s╬HWiderstand = 0 %s\n", "", Get_Blue_Exclamation_Mark());
-        return 1;
-    }
-    return 0;
+    return _Resistance_Status(list, F);
 }
 
 void Print_Column_Web_Tension_Input(Column_Web_Tension_Record *r, FILE *list, int detail,

@@ -110,6 +110,20 @@ void _Print_Four_Bolt_Rows(FILE *list, int n, const int *bolts, const int *kinds
     Write_Oli_Text(list, "\n");
 }
 
+int _Resistance_Status(FILE *list, double F) {
+    if (F < -0.001) {
+        if (list)
+            Write_Oli_Text(list, "%s╬HWiderstand < 0 %s\n", "", Get_Red_Exclamation_Mark());
+        return 1;
+    }
+    if (F < 0.001) {
+        if (list)
+            Write_Oli_Text(list, "%s╬HWiderstand = 0 %s\n", "", Get_Blue_Exclamation_Mark());
+        return 1;
+    }
+    return 0;
+}
+
 void _Reduce_Rows_By_Group(double *F_row, int first, int last, double F_group) {
     double sum = 0.0;
     for (int i = first; i <= last; ++i)

@@ -21,6 +21,9 @@ void _Print_Spacings(FILE *list, const char *symbol, const double *p, int count)
 // The bolts of each row of a four-bolt connection, four on the first line, three after.
 void _Print_Four_Bolt_Rows(FILE *list, int n, const int *bolts, const int *kinds);
 
+// "Widerstand < 0" / "= 0" (when a list is given): 1 for a resistance below 0.001, else 0.
+int _Resistance_Status(FILE *list, double F);
+
 // EN 1993-1-8 6.2.7.2: when the rows first .. last together exceed their group's
 // resistance, the excess comes off the last row, a row below 0 passing its remainder to
 // the row above, up to the first.
