@@ -514,30 +514,8 @@ void Print_Column_Flange_Bending_Input(Column_Flange_Bending_Record *r, FILE *li
         Write_Oli_Text(list, ", davon maximal %d Schraubenreihen für die Gruppenbildung", r->n_g);
         Write_Oli_Text(list, "\n");
         int four = r->bolts_per_row == 4;
-        if (r->automatic_groups) {
-            Write_Oli_Text(list, "%sSchraubengruppen automatisch bilden", "");
-            if (four)
-                Write_Oli_Text(list, " (nicht bei 4 Schrauben je Reihe)");
-            Write_Oli_Text(list, ", Berücks. ");
-            Write_Oli_Text(list, "%s",
-                           r->group_option == 0 ? "der maßgebenden Gruppe" : "aller Gruppen");
-            Write_Oli_Text(list, "\n");
-        }
-        if (four) {
-            int mixed = 0;
-            for (int i = 0; i < r->n && i < COMPONENT_MAX_ROWS; ++i)
-                if (r->row_bolts[i] != 4)
-                    mixed = 1;
-            Write_Oli_Text(list, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d", "", 4);
-            if (mixed)
-                Write_Oli_Text(list, " (maximal)");
-            Write_Oli_Text(list, "\n");
-            if (mixed)
-                _Print_Four_Bolt_Rows(list, r->n, r->row_bolts, r->row_kind);
-            Write_Oli_Text(list, "%sBerechnungsmethode nach ", "");
-            Write_Oli_Text(list, "%s", Get_Four_Bolt_Method_Text(r->four_bolt_method));
-            Write_Oli_Text(list, "\n");
-        }
+        _Print_Group_Options(list, r->n, r->automatic_groups, r->group_option, four, r->row_bolts,
+                             r->row_kind, r->four_bolt_method);
         if (r->e1s > 0.001)
             Write_Oli_Text(
                 list,

@@ -1,5 +1,7 @@
 #include "component/component_frame.h"
+#include "component/column_flange.h"
 #include "component/component_internal.h"
+#include "component/tstub_compression.h"
 
 #include <cstring>
 
@@ -108,6 +110,33 @@ void _Print_Four_Bolt_Rows(FILE *list, int n, const int *bolts, const int *kinds
                        word);
     }
     Write_Oli_Text(list, "\n");
+}
+
+void _Print_Group_Options(FILE *list, int n, int automatic_groups, int group_option, int four,
+                          const int *row_bolts, const int *row_kind, int four_bolt_method) {
+    if (automatic_groups) {
+        Write_Oli_Text(list, "%sSchraubengruppen automatisch bilden", "");
+        if (four)
+            Write_Oli_Text(list, " (nicht bei 4 Schrauben je Reihe)");
+        Write_Oli_Text(list, ", Berücks. ");
+        Write_Oli_Text(list, "%s", group_option == 0 ? "der maßgebenden Gruppe" : "aller Gruppen");
+        Write_Oli_Text(list, "\n");
+    }
+    if (four) {
+        int mixed = 0;
+        for (int i = 0; i < n && i < COMPONENT_MAX_ROWS; ++i)
+            if (row_bolts[i] != 4)
+                mixed = 1;
+        Write_Oli_Text(list, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d", "", 4);
+        if (mixed)
+            Write_Oli_Text(list, " (maximal)");
+        Write_Oli_Text(list, "\n");
+        if (mixed)
+            _Print_Four_Bolt_Rows(list, n, row_bolts, row_kind);
+        Write_Oli_Text(list, "%sBerechnungsmethode nach ", "");
+        Write_Oli_Text(list, "%s", Get_Four_Bolt_Method_Text(four_bolt_method));
+        Write_Oli_Text(list, "\n");
+    }
 }
 
 int _Resistance_Status(FILE *list, double F) {

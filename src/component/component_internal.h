@@ -21,6 +21,11 @@ void _Print_Spacings(FILE *list, const char *symbol, const double *p, int count)
 // The bolts of each row of a four-bolt connection, four on the first line, three after.
 void _Print_Four_Bolt_Rows(FILE *list, int n, const int *bolts, const int *kinds);
 
+// The group and four-bolt lines of a bolted flange's input: automatic groups and what they
+// count, the bolts of a row of four and the method.
+void _Print_Group_Options(FILE *list, int n, int automatic_groups, int group_option, int four,
+                          const int *row_bolts, const int *row_kind, int four_bolt_method);
+
 // "Widerstand < 0" / "= 0" (when a list is given): 1 for a resistance below 0.001, else 0.
 int _Resistance_Status(FILE *list, double F);
 
