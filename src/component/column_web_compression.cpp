@@ -351,25 +351,12 @@ int Calc_Column_Web_Compression(Column_Web_Compression_Record *r, FILE *list, in
         rho = Calc_Web_Buckling_Reduction(r->d_wc, f_y, E, t_w, b, list, L);
         _Indent_Down(full);
     }
-    double omega = 1.0;
     int with_omega = r->beta > -0.001 && r->beta < 2.001;
-    if (with_omega) {
-        if (full) {
-            Write_Oli_Text(full, "%s╬HSchubfläche\n", "");
-            _Indent_Up(full);
-        }
-        double A_v = Calc_Web_Plate_Shear_Area(r->A_vc, r->n_s, r->web_plate.b, r->web_plate.t,
-                                               r->t_wc, full, L);
-        if (full) {
-            _Indent_Down(full);
-            Write_Oli_Text(full, "%s╬HInteraktion mit der Schubbeanspruchung\n", "");
-            _Indent_Up(full);
-        }
-        omega = Calc_Omega_Shear_Interaction(b, t_w, A_v, r->beta, list, L);
-        _Indent_Down(full);
-        if (omega < 0.001)
-            return leave(1);
-    }
+    double omega = with_omega ? _Calc_Web_Omega(r->A_vc, r->n_s, r->web_plate.b, r->web_plate.t,
+                                                r->t_wc, b, t_w, r->beta, list, L)
+                              : 1.0;
+    if (omega < 0.001)
+        return leave(1);
     if (list) {
         Write_Oli_Text(list, "%s", "");
         if (L >= 2)

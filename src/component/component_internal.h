@@ -38,3 +38,8 @@ void _Reduce_Rows_By_Group(double *F_row, int first, int last, double F_group);
 // its fast equivalent; -1.0 without a value.
 double _Alpha_By_Search_Linear(double lambda1, double lambda2);
 double _Alpha_By_Search(double lambda1, double lambda2);
+
+// omega of a web in transverse load with the shear area of its web plates, the shear area
+// and the interaction printed from detail 2 on.
+double _Calc_Web_Omega(double A_vc, int n_s, double b_s, double t_s, double t_wc, double b_eff,
+                       double t_w, double beta, FILE *list, int detail);
