@@ -410,15 +410,8 @@ void Print_Column_Web_Tension_Input(Column_Web_Tension_Record *r, FILE *list, in
                        "", r->a_b);
         _Indent_Down(list);
     }
-    if (r->n_s > 0) {
-        Write_Oli_Text(list, "%sVerstärkung des Stützenstegs durch %d Stegblech(e):\n", "", r->n_s);
-        _Indent_Up(list);
-        Print_Steel_Plate(&r->web_plate, list, 96, 0, "s");
-        if (r->a_s > 0.1)
-            Write_Oli_Text(list, "%sNahtdicke um das Stegblech herum a╬\\s╬r = %.1lf mm\n", "",
-                           r->a_s);
-        _Indent_Down(list);
-    }
+    if (r->n_s > 0)
+        _Print_Web_Plates(list, r->n_s, &r->web_plate, r->a_s);
     if (r->stiffeners) {
         Write_Oli_Text(list, "%sVerstärkung des Stützenstegs durch Stegsteifen:\n", "");
         _Indent_Up(list);

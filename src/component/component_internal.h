@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdio>
 
+#include "material/steel_plate.h"
+
 // Message prefixes of the T-stub checks (box and list), rewritten by every check.
 extern char _Tstub_Box_Prefix[96];
 extern char _Tstub_List_Prefix[96];
@@ -43,3 +45,6 @@ double _Alpha_By_Search(double lambda1, double lambda2);
 // and the interaction printed from detail 2 on.
 double _Calc_Web_Omega(double A_vc, int n_s, double b_s, double t_s, double t_wc, double b_eff,
                        double t_w, double beta, FILE *list, int detail);
+
+// The web plates of a column web and their weld, in the input print.
+void _Print_Web_Plates(FILE *list, int n_s, const Steel_Plate *web_plate, double a_s);

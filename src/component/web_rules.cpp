@@ -431,3 +431,12 @@ double _Calc_Web_Omega(double A_vc, int n_s, double b_s, double t_s, double t_wc
     _Indent_Down(full);
     return omega;
 }
+
+void _Print_Web_Plates(FILE *list, int n_s, const Steel_Plate *web_plate, double a_s) {
+    Write_Oli_Text(list, "%sVerstärkung des Stützenstegs durch %d Stegblech(e):\n", "", n_s);
+    _Indent_Up(list);
+    Print_Steel_Plate(web_plate, list, 96, 0, "s");
+    if (a_s > 0.1)
+        Write_Oli_Text(list, "%sNahtdicke um das Stegblech herum a╬\\s╬r = %.1lf mm\n", "", a_s);
+    _Indent_Down(list);
+}
