@@ -67,14 +67,6 @@ void Apply_Column_Flange_Bending_Factors(Column_Flange_Bending_Record *r) {
 
 namespace {
 
-void Check_Message(FILE *list, int show_box, int *failed, const char *line, const char *box) {
-    if (list)
-        Write_Oli_Text(list, "%s", line);
-    if (show_box)
-        Show_Box_Message("%s", box);
-    *failed = 1;
-}
-
 // The stiffener list: thicknesses and weld throats of the n_st stiffeners.
 void Stiffener_Lists(const Column_Flange_Bending_Record *r, double *t, double *a) {
     for (int k = 0; k < r->n_st && k < COMPONENT_MAX_ROWS; ++k) {
@@ -130,7 +122,7 @@ int Check_Column_Flange_Bending_Input(Column_Flange_Bending_Record *r, FILE *lis
             "", r->w2, d_p);
         snprintf(box, sizeof box,
                  "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm", r->w2, d_p);
-        Check_Message(list, show_box, &failed, line, box);
+        _Check_Message(list, show_box, &failed, line, box);
     }
     for (int i = 0; i < r->n - 1; ++i)
         if (r->p[i] < d_p) {
@@ -142,7 +134,7 @@ int Check_Column_Flange_Bending_Input(Column_Flange_Bending_Record *r, FILE *lis
             snprintf(box, sizeof box,
                      "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm", i + 1,
                      i + 2, r->p[i], d_p);
-            Check_Message(list, show_box, &failed, line, box);
+            _Check_Message(list, show_box, &failed, line, box);
         }
     for (int i = r->n > 0 ? r->n - 1 : 0; i < COMPONENT_MAX_ROWS; ++i)
         r->p[i] = 0.0;
@@ -160,8 +152,8 @@ int Check_Column_Flange_Bending_Input(Column_Flange_Bending_Record *r, FILE *lis
                  "%sDie erste Schraubenreihe befindet sich nicht mehr an der Stütze (e╬\\1╬r' = "
                  "%.1lf mm < d = %.1lf mm)\n",
                  "", r->e1s, d);
-        Check_Message(list, show_box, &failed, line,
-                      "Die erste Schraubenreihe befindet sich nicht mehr an der Stütze");
+        _Check_Message(list, show_box, &failed, line,
+                       "Die erste Schraubenreihe befindet sich nicht mehr an der Stütze");
     }
     if (r->stiffeners) {
         double t[COMPONENT_MAX_ROWS], a[COMPONENT_MAX_ROWS];
@@ -178,7 +170,7 @@ int Check_Column_Flange_Bending_Input(Column_Flange_Bending_Record *r, FILE *lis
                     snprintf(box, sizeof box,
                              "Abstand zwischen den Steifen pst,%d-%d = %.1lf mm ¾ %.1lf mm", k + 1,
                              k + 2, r->p_st[k], t[k]);
-                    Check_Message(list, show_box, &failed, line, box);
+                    _Check_Message(list, show_box, &failed, line, box);
                 }
             }
         } else {
@@ -211,7 +203,7 @@ int Check_Column_Flange_Bending_Input(Column_Flange_Bending_Record *r, FILE *lis
                      "", r->b_ep, D, D, limit);
             snprintf(box, sizeof box, "%sBlechbreite bep = %.1lf mm < %.1lf mm\n", "", r->b_ep,
                      limit);
-            Check_Message(list, show_box, &failed, line, box);
+            _Check_Message(list, show_box, &failed, line, box);
         }
     }
     if (r->bolts_per_row == 4 && r->four_bolt_method != 2) {

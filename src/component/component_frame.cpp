@@ -7,6 +7,7 @@
 
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
+#include "widgets/message.h"
 
 namespace {
 
@@ -137,6 +138,14 @@ void _Print_Group_Options(FILE *list, int n, int automatic_groups, int group_opt
         Write_Oli_Text(list, "%s", Get_Four_Bolt_Method_Text(four_bolt_method));
         Write_Oli_Text(list, "\n");
     }
+}
+
+void _Check_Message(FILE *list, int show_box, int *failed, const char *line, const char *box) {
+    if (list)
+        Write_Oli_Text(list, "%s", line);
+    if (show_box)
+        Show_Box_Message("%s", box);
+    *failed = 1;
 }
 
 int _Resistance_Status(FILE *list, double F) {

@@ -28,6 +28,9 @@ void _Print_Four_Bolt_Rows(FILE *list, int n, const int *bolts, const int *kinds
 void _Print_Group_Options(FILE *list, int n, int automatic_groups, int group_option, int four,
                           const int *row_bolts, const int *row_kind, int four_bolt_method);
 
+// A failed input check: the line into the list, the text into a message box, failed set.
+void _Check_Message(FILE *list, int show_box, int *failed, const char *line, const char *box);
+
 // "Widerstand < 0" / "= 0" (when a list is given): 1 for a resistance below 0.001, else 0.
 int _Resistance_Status(FILE *list, double F);
 

@@ -73,14 +73,6 @@ void Beam_From_Profile(End_Plate_Bending_Record *r) {
     Copy_Steel_Material(&r->beam.material, &r->beam_material);
 }
 
-void Message(FILE *list, int show_box, int *failed, const char *line, const char *box) {
-    if (list)
-        Write_Oli_Text(list, "%s", line);
-    if (show_box)
-        Show_Box_Message("%s", box);
-    *failed = 1;
-}
-
 } // namespace
 
 int Check_End_Plate_Bending_Input(End_Plate_Bending_Record *r, FILE *list, int option,
@@ -109,7 +101,7 @@ int Check_End_Plate_Bending_Input(End_Plate_Bending_Record *r, FILE *list, int o
                  "", l_p - r->h_pu, h_w);
         snprintf(box, sizeof box, "Stirnblechlänge lep-hpü = %.1lf mm < Steghöhe hw = %.1lf mm",
                  l_p - r->h_pu, h_w);
-        Message(list, show_box, &failed, line, box);
+        _Check_Message(list, show_box, &failed, line, box);
     }
     if (r->bolts_per_row != 2 && r->bolts_per_row != 4)
         r->bolts_per_row = 2;
@@ -131,7 +123,7 @@ int Check_End_Plate_Bending_Input(End_Plate_Bending_Record *r, FILE *list, int o
             snprintf(box, sizeof box,
                      "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm", r->w2,
                      d_p);
-            Message(list, show_box, &failed, line, box);
+            _Check_Message(list, show_box, &failed, line, box);
         }
         if (r->b_fb < 0.01)
             failed = 1;
@@ -149,7 +141,7 @@ int Check_End_Plate_Bending_Input(End_Plate_Bending_Record *r, FILE *list, int o
             snprintf(box, sizeof box,
                      "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm", i + 1,
                      i + 2, r->p[i], d_p);
-            Message(list, show_box, &failed, line, box);
+            _Check_Message(list, show_box, &failed, line, box);
         }
     for (int i = r->n > 0 ? r->n - 1 : 0; i < COMPONENT_MAX_ROWS; ++i)
         r->p[i] = 0.0;
@@ -188,7 +180,7 @@ int Check_End_Plate_Bending_Input(End_Plate_Bending_Record *r, FILE *list, int o
                 snprintf(box, sizeof box,
                          "Abstand zwischen den Steifen pst,%d-%d = %.1lf mm ¾ %.1lf mm", j + 1,
                          j + 2, dist[j], t[j]);
-                Message(list, show_box, &failed, line, box);
+                _Check_Message(list, show_box, &failed, line, box);
             }
         }
         if (k > 0 && total < 0.01)
@@ -212,8 +204,8 @@ int Check_End_Plate_Bending_Input(End_Plate_Bending_Record *r, FILE *list, int o
                      "%sEine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech "
                      "(e╬\\1╬r = %.1lf mm < d = %.1lf mm)\n",
                      "", edge, d);
-            Message(list, show_box, &failed, line,
-                    "Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech");
+            _Check_Message(list, show_box, &failed, line,
+                           "Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech");
         }
     }
     double b_p = r->end_plate.b;
@@ -227,7 +219,7 @@ int Check_End_Plate_Bending_Input(End_Plate_Bending_Record *r, FILE *list, int o
                  "", r->b_fc, D, D, limit);
         snprintf(box, sizeof box, "Stützenflansch: Blechbreite bfc = %.1lf mm < %.1lf mm", r->b_fc,
                  limit);
-        Message(list, show_box, &failed, line, box);
+        _Check_Message(list, show_box, &failed, line, box);
     }
     if (r->bolts_per_row == 4 && r->four_bolt_method != 2) {
         int notice = r->automatic_groups || (r->h_pu > r->e1 && r->n_g > 2) ||
