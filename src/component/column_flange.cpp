@@ -124,20 +124,7 @@ int Check_Column_Flange_Bending_Input(Column_Flange_Bending_Record *r, FILE *lis
                  "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm", r->w2, d_p);
         _Check_Message(list, show_box, &failed, line, box);
     }
-    for (int i = 0; i < r->n - 1; ++i)
-        if (r->p[i] < d_p) {
-            snprintf(
-                line, sizeof line,
-                "%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf "
-                "mm\n",
-                "", i + 1, i + 2, r->p[i], d_p);
-            snprintf(box, sizeof box,
-                     "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm", i + 1,
-                     i + 2, r->p[i], d_p);
-            _Check_Message(list, show_box, &failed, line, box);
-        }
-    for (int i = r->n > 0 ? r->n - 1 : 0; i < COMPONENT_MAX_ROWS; ++i)
-        r->p[i] = 0.0;
+    _Check_Row_Spacings(r->p, r->n, d_p, list, show_box, &failed);
     if (Prepare_Steel_Plate(&r->column_flange, list, show_box, 97, "Stützenflansch: "))
         failed = 1;
     if (Prepare_Fastener(&r->fastener, list, show_box))

@@ -148,6 +148,24 @@ void _Check_Message(FILE *list, int show_box, int *failed, const char *line, con
     *failed = 1;
 }
 
+void _Check_Row_Spacings(double *p, int n, double d_p, FILE *list, int show_box, int *failed) {
+    char line[400], box[400];
+    for (int i = 0; i < n - 1; ++i)
+        if (p[i] < d_p) {
+            snprintf(
+                line, sizeof line,
+                "%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf "
+                "mm\n",
+                "", i + 1, i + 2, p[i], d_p);
+            snprintf(box, sizeof box,
+                     "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm", i + 1,
+                     i + 2, p[i], d_p);
+            _Check_Message(list, show_box, failed, line, box);
+        }
+    for (int i = n > 0 ? n - 1 : 0; i < COMPONENT_MAX_ROWS; ++i)
+        p[i] = 0.0;
+}
+
 int _Resistance_Status(FILE *list, double F) {
     if (F < -0.001) {
         if (list)

@@ -31,6 +31,10 @@ void _Print_Group_Options(FILE *list, int n, int automatic_groups, int group_opt
 // A failed input check: the line into the list, the text into a message box, failed set.
 void _Check_Message(FILE *list, int show_box, int *failed, const char *line, const char *box);
 
+// Every spacing of the n rows at least d_p (a message for each that is not); the spacings
+// beyond the last row are cleared.
+void _Check_Row_Spacings(double *p, int n, double d_p, FILE *list, int show_box, int *failed);
+
 // "Widerstand < 0" / "= 0" (when a list is given): 1 for a resistance below 0.001, else 0.
 int _Resistance_Status(FILE *list, double F);
 

@@ -131,20 +131,7 @@ int Check_End_Plate_Bending_Input(End_Plate_Bending_Record *r, FILE *list, int o
                                    "Stirnblech: "))
             failed = 1;
     }
-    for (int i = 0; i < r->n - 1; ++i)
-        if (r->p[i] < d_p) {
-            snprintf(
-                line, sizeof line,
-                "%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf "
-                "mm\n",
-                "", i + 1, i + 2, r->p[i], d_p);
-            snprintf(box, sizeof box,
-                     "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm", i + 1,
-                     i + 2, r->p[i], d_p);
-            _Check_Message(list, show_box, &failed, line, box);
-        }
-    for (int i = r->n > 0 ? r->n - 1 : 0; i < COMPONENT_MAX_ROWS; ++i)
-        r->p[i] = 0.0;
+    _Check_Row_Spacings(r->p, r->n, d_p, list, show_box, &failed);
     if (Prepare_Fastener(&r->fastener, list, show_box))
         failed = 1;
     d_p = r->fastener.d_p;
