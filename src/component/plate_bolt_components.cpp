@@ -31,6 +31,19 @@ void Factor_Suffix(FILE *list, int standard) {
     Write_Oli_Text(list, "%s\n", standard ? "  (genormt)" : "  (benutzerdefiniert)");
 }
 
+// The bolts and the connected plate, as the bolt components print them.
+void Print_Fastener_And_Plate(const Fastener *fastener, const Steel_Plate *plate, FILE *list,
+                              int detail) {
+    Write_Oli_Text(list, "%sVerbindungsmittel:\n", "");
+    _Indent_Up(list);
+    Print_Fastener(fastener, -1, 5, list, detail);
+    _Indent_Down(list);
+    Write_Oli_Text(list, "%sAnschlussblech:\n", "");
+    _Indent_Up(list);
+    Print_Steel_Plate(plate, list, 65, 0, "");
+    _Indent_Down(list);
+}
+
 } // namespace
 
 // ---- Gk 9 ----
@@ -440,14 +453,7 @@ int Calc_Bolts_Tension(Bolts_Tension_Record *r, FILE *list, int detail) {
 void Print_Bolts_Tension_Input(Bolts_Tension_Record *r, FILE *list, int detail) {
     if (!r || !list)
         return;
-    Write_Oli_Text(list, "%sVerbindungsmittel:\n", "");
-    _Indent_Up(list);
-    Print_Fastener(&r->fastener, -1, 5, list, detail);
-    _Indent_Down(list);
-    Write_Oli_Text(list, "%sAnschlussblech:\n", "");
-    _Indent_Up(list);
-    Print_Steel_Plate(&r->plate, list, 65, 0, "");
-    _Indent_Down(list);
+    Print_Fastener_And_Plate(&r->fastener, &r->plate, list, detail);
     if (r->n_s > 1)
         Write_Oli_Text(list, "%sAnzahl Schrauben n╬\\s╬r = %d\n", "", r->n_s);
     Write_Oli_Text(list, "%sMaterialsicherheitsbeiwerte:  └╬\\M2╬r = %.2lf,  └╬\\M7╬r = %.2lf", "",
@@ -896,14 +902,7 @@ int Calc_Plate_Bearing(Plate_Bearing_Record *r, FILE *list, int detail) {
 void Print_Plate_Bearing_Input(Plate_Bearing_Record *r, FILE *list, int detail) {
     if (!r || !list)
         return;
-    Write_Oli_Text(list, "%sVerbindungsmittel:\n", "");
-    _Indent_Up(list);
-    Print_Fastener(&r->fastener, -1, 5, list, detail);
-    _Indent_Down(list);
-    Write_Oli_Text(list, "%sAnschlussblech:\n", "");
-    _Indent_Up(list);
-    Print_Steel_Plate(&r->plate, list, 65, 0, "");
-    _Indent_Down(list);
+    Print_Fastener_And_Plate(&r->fastener, &r->plate, list, detail);
     Write_Oli_Text(list, "%s%d-schnittige Verbindung", "", r->m);
     if (r->t_p != 0.0) {
         Write_Oli_Text(list, " mit Futterblech, Blechdicke");
