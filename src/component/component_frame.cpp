@@ -166,6 +166,25 @@ void _Check_Row_Spacings(double *p, int n, double d_p, FILE *list, int show_box,
         p[i] = 0.0;
 }
 
+void _Print_Check_Summary(FILE *list, int L, double U_max, int failed) {
+    if (L >= 1 && U_max > 0.001 && U_max < 999.999) {
+        Add_Oli_Vertical_Space(0.3);
+        Write_Oli_Text(list, "%s", "");
+        Write_Oli_Text(list, L >= 2 ? "╬Hmaximale Ausnutzung U╬\\max╬r╬H"
+                                    : "maximale Ausnutzung U╬\\max╬r");
+        Write_Oli_Text(list, " = %.3lf  %s  1  %s\n", U_max, Get_Comparison_Sign(U_max, 1.0),
+                       U_max <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+    }
+    if (U_max < -0.001 || U_max > 1.0 || failed) {
+        Add_Oli_Vertical_Space(0.3);
+        Write_Oli_Text(list, "%s╬B%s\n", "", Get_Check_Failed_Text());
+    } else if (L >= 1) {
+        Add_Oli_Vertical_Space(0.3);
+        Write_Oli_Text(list, "%s╬B%s\n", "", Get_Check_Passed_Text());
+    }
+    Write_Ec3_Condition_Warning(list);
+}
+
 int _Resistance_Status(FILE *list, double F) {
     if (F < -0.001) {
         if (list)

@@ -35,6 +35,10 @@ void _Check_Message(FILE *list, int show_box, int *failed, const char *line, con
 // beyond the last row are cleared.
 void _Check_Row_Spacings(double *p, int n, double d_p, FILE *list, int show_box, int *failed);
 
+// The close of a T-stub check at detail L: the maximum utilisation (when there is one),
+// passed or failed, and the EC 3 condition warning.
+void _Print_Check_Summary(FILE *list, int L, double U_max, int failed);
+
 // "Widerstand < 0" / "= 0" (when a list is given): 1 for a resistance below 0.001, else 0.
 int _Resistance_Status(FILE *list, double F);
 
