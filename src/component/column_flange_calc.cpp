@@ -676,20 +676,8 @@ int Calc_Column_Flange_Bending(Column_Flange_Bending_Record *r, FILE *list, int 
                                        "", w.headed ? "╬H" : "",
                                        any ? " und effektive Längen" : "");
                         Up(w, list);
-                        for (int g = 0; g < COMPONENT_MAX_ROWS; ++g) {
-                            if (r->group_first[g] < 0 || r->F_group[g] < 0.001)
-                                continue;
-                            // The symbol names the end plate; kept as the list has always shown it.
-                            Write_Oli_Text(list, "%sF╬\\ep,Rd,%d-%d╬r = %.2lf kN", "",
-                                           r->group_first[g] + 1, r->group_last[g] + 1,
-                                           r->F_group[g] * 0.001);
-                            if (r->l_eff_group[g] > 0.001)
-                                Write_Oli_Text(list, ",  ▓l╬\\eff╬r = %.1lf mm", r->l_eff_group[g]);
-                            if (w.headed)
-                                Write_Oli_Text(list, ",  %d Reihen",
-                                               r->group_last[g] - r->group_first[g] + 1);
-                            Write_Oli_Text(list, "\n");
-                        }
+                        _Print_Group_Resistances(list, w.headed, r->group_first, r->group_last,
+                                                 r->F_group, r->l_eff_group);
                         Down(w, list);
                     }
                 }

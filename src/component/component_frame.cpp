@@ -185,6 +185,21 @@ void _Print_Check_Summary(FILE *list, int L, double U_max, int failed) {
     Write_Ec3_Condition_Warning(list);
 }
 
+void _Print_Group_Resistances(FILE *list, int headed, const int *group_first, const int *group_last,
+                              const double *F_group, const double *l_eff_group) {
+    for (int g = 0; g < COMPONENT_MAX_ROWS; ++g) {
+        if (group_first[g] < 0 || F_group[g] < 0.001)
+            continue;
+        Write_Oli_Text(list, "%sF╬\\ep,Rd,%d-%d╬r = %.2lf kN", "", group_first[g] + 1,
+                       group_last[g] + 1, F_group[g] * 0.001);
+        if (l_eff_group[g] > 0.001)
+            Write_Oli_Text(list, ",  ▓l╬\\eff╬r = %.1lf mm", l_eff_group[g]);
+        if (headed)
+            Write_Oli_Text(list, ",  %d Reihen", group_last[g] - group_first[g] + 1);
+        Write_Oli_Text(list, "\n");
+    }
+}
+
 int _Resistance_Status(FILE *list, double F) {
     if (F < -0.001) {
         if (list)

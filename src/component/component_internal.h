@@ -39,6 +39,11 @@ void _Check_Row_Spacings(double *p, int n, double d_p, FILE *list, int show_box,
 // passed or failed, and the EC 3 condition warning.
 void _Print_Check_Summary(FILE *list, int L, double U_max, int failed);
 
+// One line per computed group of rows: its resistance (under the end plate's symbol, for
+// the column flange too), its effective length and, headed, its row count.
+void _Print_Group_Resistances(FILE *list, int headed, const int *group_first, const int *group_last,
+                              const double *F_group, const double *l_eff_group);
+
 // "Widerstand < 0" / "= 0" (when a list is given): 1 for a resistance below 0.001, else 0.
 int _Resistance_Status(FILE *list, double F);
 
