@@ -18,20 +18,6 @@
 
 namespace {
 
-int Resistance_Status(FILE *list, double F) {
-    if (F < -0.001) {
-        if (list)
-            Write_Oli_Text(list, "%s╬HWiderstand < 0 %s\n", "", Get_Red_Exclamation_Mark());
-        return 1;
-    }
-    if (F < 0.001) {
-        if (list)
-            Write_Oli_Text(list, "%s╬HWiderstand = 0 %s\n", "", Get_Blue_Exclamation_Mark());
-        return 1;
-    }
-    return 0;
-}
-
 void Standard_M0_M2(int standard, double *gamma_M0, double *gamma_M2) {
     if (!standard)
         return;
@@ -341,7 +327,7 @@ int Calc_Beam_Flange_Web_Compression(Beam_Flange_Web_Compression_Record *r, FILE
             F = F_w;
         r->F_c_fb_Rd = F;
     }
-    int status = Resistance_Status(list, F);
+    int status = _Resistance_Status(list, F);
     if (list)
         _Indent_Down(list);
     return status;
@@ -569,7 +555,7 @@ int Calc_Beam_Web_Tension(Beam_Web_Tension_Record *r, FILE *list, int detail) {
             F = F_w;
     }
     r->F_t_wb_Rd = F;
-    return Resistance_Status(list, F);
+    return _Resistance_Status(list, F);
 }
 
 void Print_Beam_Web_Tension_Input(Beam_Web_Tension_Record *r, FILE *list, unsigned flags) {

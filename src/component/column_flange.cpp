@@ -67,14 +67,6 @@ void Apply_Column_Flange_Bending_Factors(Column_Flange_Bending_Record *r) {
 
 namespace {
 
-void Check_Message(FILE *list, int show_box, int *failed, const char *line, const char *box) {
-    if (list)
-        Write_Oli_Text(list, "%s", line);
-    if (show_box)
-        Show_Box_Message("%s", box);
-    *failed = 1;
-}
-
 // The stiffener list: thicknesses and weld throats of the n_st stiffeners.
 void Stiffener_Lists(const Column_Flange_Bending_Record *r, double *t, double *a) {
     for (int k = 0; k < r->n_st && k < COMPONENT_MAX_ROWS; ++k) {
@@ -130,22 +122,9 @@ int Check_Column_Flange_Bending_Input(Column_Flange_Bending_Record *r, FILE *lis
             "", r->w2, d_p);
         snprintf(box, sizeof box,
                  "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm", r->w2, d_p);
-        Check_Message(list, show_box, &failed, line, box);
+        _Check_Message(list, show_box, &failed, line, box);
     }
-    for (int i = 0; i < r->n - 1; ++i)
-        if (r->p[i] < d_p) {
-            snprintf(
-                line, sizeof line,
-                "%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf "
-                "mm\n",
-                "", i + 1, i + 2, r->p[i], d_p);
-            snprintf(box, sizeof box,
-                     "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm", i + 1,
-                     i + 2, r->p[i], d_p);
-            Check_Message(list, show_box, &failed, line, box);
-        }
-    for (int i = r->n > 0 ? r->n - 1 : 0; i < COMPONENT_MAX_ROWS; ++i)
-        r->p[i] = 0.0;
+    _Check_Row_Spacings(r->p, r->n, d_p, list, show_box, &failed);
     if (Prepare_Steel_Plate(&r->column_flange, list, show_box, 97, "Stützenflansch: "))
         failed = 1;
     if (Prepare_Fastener(&r->fastener, list, show_box))
@@ -160,8 +139,8 @@ int Check_Column_Flange_Bending_Input(Column_Flange_Bending_Record *r, FILE *lis
                  "%sDie erste Schraubenreihe befindet sich nicht mehr an der Stütze (e╬\\1╬r' = "
                  "%.1lf mm < d = %.1lf mm)\n",
                  "", r->e1s, d);
-        Check_Message(list, show_box, &failed, line,
-                      "Die erste Schraubenreihe befindet sich nicht mehr an der Stütze");
+        _Check_Message(list, show_box, &failed, line,
+                       "Die erste Schraubenreihe befindet sich nicht mehr an der Stütze");
     }
     if (r->stiffeners) {
         double t[COMPONENT_MAX_ROWS], a[COMPONENT_MAX_ROWS];
@@ -178,7 +157,7 @@ int Check_Column_Flange_Bending_Input(Column_Flange_Bending_Record *r, FILE *lis
                     snprintf(box, sizeof box,
                              "Abstand zwischen den Steifen pst,%d-%d = %.1lf mm ¾ %.1lf mm", k + 1,
                              k + 2, r->p_st[k], t[k]);
-                    Check_Message(list, show_box, &failed, line, box);
+                    _Check_Message(list, show_box, &failed, line, box);
                 }
             }
         } else {
@@ -211,7 +190,7 @@ int Check_Column_Flange_Bending_Input(Column_Flange_Bending_Record *r, FILE *lis
                      "", r->b_ep, D, D, limit);
             snprintf(box, sizeof box, "%sBlechbreite bep = %.1lf mm < %.1lf mm\n", "", r->b_ep,
                      limit);
-            Check_Message(list, show_box, &failed, line, box);
+            _Check_Message(list, show_box, &failed, line, box);
         }
     }
     if (r->bolts_per_row == 4 && r->four_bolt_method != 2) {
@@ -514,30 +493,8 @@ void Print_Column_Flange_Bending_Input(Column_Flange_Bending_Record *r, FILE *li
         Write_Oli_Text(list, ", davon maximal %d Schraubenreihen für die Gruppenbildung", r->n_g);
         Write_Oli_Text(list, "\n");
         int four = r->bolts_per_row == 4;
-        if (r->automatic_groups) {
-            Write_Oli_Text(list, "%sSchraubengruppen automatisch bilden", "");
-            if (four)
-                Write_Oli_Text(list, " (nicht bei 4 Schrauben je Reihe)");
-            Write_Oli_Text(list, ", Berücks. ");
-            Write_Oli_Text(list, "%s",
-                           r->group_option == 0 ? "der maßgebenden Gruppe" : "aller Gruppen");
-            Write_Oli_Text(list, "\n");
-        }
-        if (four) {
-            int mixed = 0;
-            for (int i = 0; i < r->n && i < COMPONENT_MAX_ROWS; ++i)
-                if (r->row_bolts[i] != 4)
-                    mixed = 1;
-            Write_Oli_Text(list, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d", "", 4);
-            if (mixed)
-                Write_Oli_Text(list, " (maximal)");
-            Write_Oli_Text(list, "\n");
-            if (mixed)
-                _Print_Four_Bolt_Rows(list, r->n, r->row_bolts, r->row_kind);
-            Write_Oli_Text(list, "%sBerechnungsmethode nach ", "");
-            Write_Oli_Text(list, "%s", Get_Four_Bolt_Method_Text(r->four_bolt_method));
-            Write_Oli_Text(list, "\n");
-        }
+        _Print_Group_Options(list, r->n, r->automatic_groups, r->group_option, four, r->row_bolts,
+                             r->row_kind, r->four_bolt_method);
         if (r->e1s > 0.001)
             Write_Oli_Text(
                 list,

@@ -61,20 +61,6 @@ int Fail(Flange_Work &w, int length) {
     return 1;
 }
 
-void Resistance_Verdict(FILE *list, double F, int *R) {
-    if (F < -0.001) {
-        *R = 1;
-        if (list)
-            Write_Oli_Text(list, "%s╬HWiderstand < 0 %s\n", "", Get_Red_Exclamation_Mark());
-    } else if (F < 0.001) {
-        *R = 1;
-        if (list)
-            Write_Oli_Text(list, "%s╬HWiderstand = 0 %s\n", "", Get_Blue_Exclamation_Mark());
-    } else {
-        *R = 0;
-    }
-}
-
 // m of row i with the given weld leg and lateral distance.
 double Row_m(Flange_Work &w, double w_s, double lateral, FILE *list, int detail) {
     return Calc_Tstub_m(TSTUB_COLUMN_FLANGE, w.b_fc, w.r->t_wc, w_s, lateral, 0.0, 0.0, list,
@@ -485,9 +471,9 @@ int Calc_Column_Flange_Bending(Column_Flange_Bending_Record *r, FILE *list, int 
         double F_min = r->F_row[r_f];
         for (int i = r_f; i < w.n_b; ++i)
             F_min = fmin(F_min, r->F_row[i]);
-        Resistance_Verdict(list, F_min, &R);
+        R = _Resistance_Status(list, F_min);
     } else {
-        Resistance_Verdict(list, 0.0, &R);
+        R = _Resistance_Status(list, 0.0);
     }
     // E to H. Groups.
     int n_g = r->n_g < r->n ? r->n_g : r->n;
@@ -536,7 +522,7 @@ int Calc_Column_Flange_Bending(Column_Flange_Bending_Record *r, FILE *list, int 
                             Write_Oli_Text(list, "\n");
                             Down(w, list);
                         }
-                        Resistance_Verdict(list, g.F, &R);
+                        R = _Resistance_Status(list, g.F);
                     }
                 }
             }
@@ -632,7 +618,7 @@ int Calc_Column_Flange_Bending(Column_Flange_Bending_Record *r, FILE *list, int 
                             Down(w, list);
                         }
                     }
-                    Resistance_Verdict(list, res.F, &R);
+                    R = _Resistance_Status(list, res.F);
                 } else if (r->group_option == 0) {
                     double ratio = res.F / size;
                     if (governing_ratio < -0.001 || (ratio > 0.001 && ratio < governing_ratio)) {
@@ -673,7 +659,7 @@ int Calc_Column_Flange_Bending(Column_Flange_Bending_Record *r, FILE *list, int 
                         Down(w, list);
                     }
                     if (F < -0.001 || F < 0.001)
-                        Resistance_Verdict(list, F, &R);
+                        R = _Resistance_Status(list, F);
                 } else {
                     r->F_governing = r->l_eff_governing = 0.0;
                     r->governing_group_rows = 0;
@@ -690,20 +676,8 @@ int Calc_Column_Flange_Bending(Column_Flange_Bending_Record *r, FILE *list, int 
                                        "", w.headed ? "╬H" : "",
                                        any ? " und effektive Längen" : "");
                         Up(w, list);
-                        for (int g = 0; g < COMPONENT_MAX_ROWS; ++g) {
-                            if (r->group_first[g] < 0 || r->F_group[g] < 0.001)
-                                continue;
-                            // The symbol names the end plate; kept as the list has always shown it.
-                            Write_Oli_Text(list, "%sF╬\\ep,Rd,%d-%d╬r = %.2lf kN", "",
-                                           r->group_first[g] + 1, r->group_last[g] + 1,
-                                           r->F_group[g] * 0.001);
-                            if (r->l_eff_group[g] > 0.001)
-                                Write_Oli_Text(list, ",  ▓l╬\\eff╬r = %.1lf mm", r->l_eff_group[g]);
-                            if (w.headed)
-                                Write_Oli_Text(list, ",  %d Reihen",
-                                               r->group_last[g] - r->group_first[g] + 1);
-                            Write_Oli_Text(list, "\n");
-                        }
+                        _Print_Group_Resistances(list, w.headed, r->group_first, r->group_last,
+                                                 r->F_group, r->l_eff_group);
                         Down(w, list);
                     }
                 }
@@ -858,7 +832,7 @@ int Calc_Welded(Column_Flange_Bending_Record *r, FILE *list, int L) {
         }
     }
     int R = 0;
-    Resistance_Verdict(list, F, &R);
+    R = _Resistance_Status(list, F);
     return R;
 }
 

@@ -351,25 +351,12 @@ int Calc_Column_Web_Compression(Column_Web_Compression_Record *r, FILE *list, in
         rho = Calc_Web_Buckling_Reduction(r->d_wc, f_y, E, t_w, b, list, L);
         _Indent_Down(full);
     }
-    double omega = 1.0;
     int with_omega = r->beta > -0.001 && r->beta < 2.001;
-    if (with_omega) {
-        if (full) {
-            Write_Oli_Text(full, "%s╬HSchubfläche\n", "");
-            _Indent_Up(full);
-        }
-        double A_v = Calc_Web_Plate_Shear_Area(r->A_vc, r->n_s, r->web_plate.b, r->web_plate.t,
-                                               r->t_wc, full, L);
-        if (full) {
-            _Indent_Down(full);
-            Write_Oli_Text(full, "%s╬HInteraktion mit der Schubbeanspruchung\n", "");
-            _Indent_Up(full);
-        }
-        omega = Calc_Omega_Shear_Interaction(b, t_w, A_v, r->beta, list, L);
-        _Indent_Down(full);
-        if (omega < 0.001)
-            return leave(1);
-    }
+    double omega = with_omega ? _Calc_Web_Omega(r->A_vc, r->n_s, r->web_plate.b, r->web_plate.t,
+                                                r->t_wc, b, t_w, r->beta, list, L)
+                              : 1.0;
+    if (omega < 0.001)
+        return leave(1);
     if (list) {
         Write_Oli_Text(list, "%s", "");
         if (L >= 2)
@@ -437,16 +424,8 @@ int Calc_Column_Web_Compression(Column_Web_Compression_Record *r, FILE *list, in
     if (partial_effective)
         length_status = Check_Partial_Depth_Stiffener_Length(r, t_w, F, list, L);
     r->F_c_wc_Rd = F;
-    if (F < -0.001) {
-        if (list)
-            Write_Oli_Text(list, "%s╬HWiderstand < 0 %s\n", "", Get_Red_Exclamation_Mark());
+    if (_Resistance_Status(list, F))
         return leave(1);
-    }
-    if (F < 0.001) {
-        if (list)
-            Write_Oli_Text(list, "%s╬HWiderstand = 0 %s\n", "", Get_Blue_Exclamation_Mark());
-        return leave(1);
-    }
     return leave(length_status);
 }
 
@@ -504,15 +483,8 @@ void Print_Column_Web_Compression_Input(Column_Web_Compression_Record *r, FILE *
                 r->a);
         _Indent_Down(list);
     }
-    if (r->n_s > 0) {
-        Write_Oli_Text(list, "%sVerstärkung des Stützenstegs durch %d Stegblech(e):\n", "", r->n_s);
-        _Indent_Up(list);
-        Print_Steel_Plate(&r->web_plate, list, 96, 0, "s");
-        if (r->a_s > 0.1)
-            Write_Oli_Text(list, "%sNahtdicke um das Stegblech herum a╬\\s╬r = %.1lf mm\n", "",
-                           r->a_s);
-        _Indent_Down(list);
-    }
+    if (r->n_s > 0)
+        _Print_Web_Plates(list, r->n_s, &r->web_plate, r->a_s);
     if (r->stiffeners) {
         Write_Oli_Text(list, "%sVerstärkung des Stützenstegs durch Stegsteifen:\n", "");
         _Indent_Up(list);

@@ -349,16 +349,7 @@ int Calc_Column_Web_Panel_Shear(Column_Web_Panel_Shear_Record *r, FILE *list, in
         }
     }
     r->V_wp_Rd = V;
-    int status = 0;
-    if (V < -0.001) {
-        status = 1;
-        if (list)
-            Write_Oli_Text(list, "%s╬HWiderstand < 0 %s\n", "", Get_Red_Exclamation_Mark());
-    } else if (V < 0.001) {
-        status = 1;
-        if (list)
-            Write_Oli_Text(list, "%s╬HWiderstand = 0 %s\n", "", Get_Blue_Exclamation_Mark());
-    }
+    int status = _Resistance_Status(list, V);
     _Indent_Down(full);
     return status;
 }

@@ -332,25 +332,12 @@ int Calc_Column_Web_Tension(Column_Web_Tension_Record *r, FILE *list, int detail
                 _Indent_Down(full);
             }
         }
-        double omega = 1.0;
         int with_omega = r->beta > -0.001 && r->beta < 2.001;
-        if (with_omega) {
-            if (full) {
-                Write_Oli_Text(full, "%s╬HSchubfläche\n", "");
-                _Indent_Up(full);
-            }
-            double A_v = Calc_Web_Plate_Shear_Area(r->A_vc, r->n_s, r->web_plate.b, r->web_plate.t,
-                                                   r->t_wc, full, L);
-            if (full) {
-                _Indent_Down(full);
-                Write_Oli_Text(full, "%s╬HInteraktion mit der Schubbeanspruchung\n", "");
-                _Indent_Up(full);
-            }
-            omega = Calc_Omega_Shear_Interaction(b, t_w, A_v, r->beta, list, L);
-            _Indent_Down(full);
-            if (omega < 0.001)
-                return 1;
-        }
+        double omega = with_omega ? _Calc_Web_Omega(r->A_vc, r->n_s, r->web_plate.b, r->web_plate.t,
+                                                    r->t_wc, b, t_w, r->beta, list, L)
+                                  : 1.0;
+        if (omega < 0.001)
+            return 1;
         F = r->gamma_M0 > 0.0 ? omega * b * t_w * f_y / r->gamma_M0 : 0.0;
         if (list) {
             Write_Oli_Text(list, "%s", "");
@@ -374,17 +361,7 @@ int Calc_Column_Web_Tension(Column_Web_Tension_Record *r, FILE *list, int detail
         }
     }
     r->F_t_wc_Rd = F;
-    if (F < -0.001) {
-        if (list)
-            Write_Oli_Text(list, "%s╬HWiderstand < 0 %s\n", "", Get_Red_Exclamation_Mark());
-        return 1;
-    }
-    if (F < 0.001) {
-        if (list)
-            Write_Oli_Text(list, "%s╬HWiderstand = 0 %s\n", "", Get_Blue_Exclamation_Mark());
-        return 1;
-    }
-    return 0;
+    return _Resistance_Status(list, F);
 }
 
 void Print_Column_Web_Tension_Input(Column_Web_Tension_Record *r, FILE *list, int detail,
@@ -433,15 +410,8 @@ void Print_Column_Web_Tension_Input(Column_Web_Tension_Record *r, FILE *list, in
                        "", r->a_b);
         _Indent_Down(list);
     }
-    if (r->n_s > 0) {
-        Write_Oli_Text(list, "%sVerstärkung des Stützenstegs durch %d Stegblech(e):\n", "", r->n_s);
-        _Indent_Up(list);
-        Print_Steel_Plate(&r->web_plate, list, 96, 0, "s");
-        if (r->a_s > 0.1)
-            Write_Oli_Text(list, "%sNahtdicke um das Stegblech herum a╬\\s╬r = %.1lf mm\n", "",
-                           r->a_s);
-        _Indent_Down(list);
-    }
+    if (r->n_s > 0)
+        _Print_Web_Plates(list, r->n_s, &r->web_plate, r->a_s);
     if (r->stiffeners) {
         Write_Oli_Text(list, "%sVerstärkung des Stützenstegs durch Stegsteifen:\n", "");
         _Indent_Up(list);

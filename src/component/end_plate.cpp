@@ -73,14 +73,6 @@ void Beam_From_Profile(End_Plate_Bending_Record *r) {
     Copy_Steel_Material(&r->beam.material, &r->beam_material);
 }
 
-void Message(FILE *list, int show_box, int *failed, const char *line, const char *box) {
-    if (list)
-        Write_Oli_Text(list, "%s", line);
-    if (show_box)
-        Show_Box_Message("%s", box);
-    *failed = 1;
-}
-
 } // namespace
 
 int Check_End_Plate_Bending_Input(End_Plate_Bending_Record *r, FILE *list, int option,
@@ -109,7 +101,7 @@ int Check_End_Plate_Bending_Input(End_Plate_Bending_Record *r, FILE *list, int o
                  "", l_p - r->h_pu, h_w);
         snprintf(box, sizeof box, "Stirnblechlänge lep-hpü = %.1lf mm < Steghöhe hw = %.1lf mm",
                  l_p - r->h_pu, h_w);
-        Message(list, show_box, &failed, line, box);
+        _Check_Message(list, show_box, &failed, line, box);
     }
     if (r->bolts_per_row != 2 && r->bolts_per_row != 4)
         r->bolts_per_row = 2;
@@ -131,7 +123,7 @@ int Check_End_Plate_Bending_Input(End_Plate_Bending_Record *r, FILE *list, int o
             snprintf(box, sizeof box,
                      "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm", r->w2,
                      d_p);
-            Message(list, show_box, &failed, line, box);
+            _Check_Message(list, show_box, &failed, line, box);
         }
         if (r->b_fb < 0.01)
             failed = 1;
@@ -139,20 +131,7 @@ int Check_End_Plate_Bending_Input(End_Plate_Bending_Record *r, FILE *list, int o
                                    "Stirnblech: "))
             failed = 1;
     }
-    for (int i = 0; i < r->n - 1; ++i)
-        if (r->p[i] < d_p) {
-            snprintf(
-                line, sizeof line,
-                "%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf "
-                "mm\n",
-                "", i + 1, i + 2, r->p[i], d_p);
-            snprintf(box, sizeof box,
-                     "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm", i + 1,
-                     i + 2, r->p[i], d_p);
-            Message(list, show_box, &failed, line, box);
-        }
-    for (int i = r->n > 0 ? r->n - 1 : 0; i < COMPONENT_MAX_ROWS; ++i)
-        r->p[i] = 0.0;
+    _Check_Row_Spacings(r->p, r->n, d_p, list, show_box, &failed);
     if (Prepare_Fastener(&r->fastener, list, show_box))
         failed = 1;
     d_p = r->fastener.d_p;
@@ -188,7 +167,7 @@ int Check_End_Plate_Bending_Input(End_Plate_Bending_Record *r, FILE *list, int o
                 snprintf(box, sizeof box,
                          "Abstand zwischen den Steifen pst,%d-%d = %.1lf mm ¾ %.1lf mm", j + 1,
                          j + 2, dist[j], t[j]);
-                Message(list, show_box, &failed, line, box);
+                _Check_Message(list, show_box, &failed, line, box);
             }
         }
         if (k > 0 && total < 0.01)
@@ -212,8 +191,8 @@ int Check_End_Plate_Bending_Input(End_Plate_Bending_Record *r, FILE *list, int o
                      "%sEine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech "
                      "(e╬\\1╬r = %.1lf mm < d = %.1lf mm)\n",
                      "", edge, d);
-            Message(list, show_box, &failed, line,
-                    "Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech");
+            _Check_Message(list, show_box, &failed, line,
+                           "Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech");
         }
     }
     double b_p = r->end_plate.b;
@@ -227,7 +206,7 @@ int Check_End_Plate_Bending_Input(End_Plate_Bending_Record *r, FILE *list, int o
                  "", r->b_fc, D, D, limit);
         snprintf(box, sizeof box, "Stützenflansch: Blechbreite bfc = %.1lf mm < %.1lf mm", r->b_fc,
                  limit);
-        Message(list, show_box, &failed, line, box);
+        _Check_Message(list, show_box, &failed, line, box);
     }
     if (r->bolts_per_row == 4 && r->four_bolt_method != 2) {
         int notice = r->automatic_groups || (r->h_pu > r->e1 && r->n_g > 2) ||
@@ -547,30 +526,8 @@ void Print_End_Plate_Bending_Input(End_Plate_Bending_Record *r, FILE *list, unsi
     if (!four)
         Write_Oli_Text(list, ", davon maximal %d Schraubenreihen für die Gruppenbildung", r->n_g);
     Write_Oli_Text(list, "\n");
-    if (r->automatic_groups) {
-        Write_Oli_Text(list, "%sSchraubengruppen automatisch bilden", "");
-        if (four)
-            Write_Oli_Text(list, " (nicht bei 4 Schrauben je Reihe)");
-        Write_Oli_Text(list, ", Berücks. ");
-        Write_Oli_Text(list, "%s",
-                       r->group_option == 0 ? "der maßgebenden Gruppe" : "aller Gruppen");
-        Write_Oli_Text(list, "\n");
-    }
-    if (four) {
-        int mixed = 0;
-        for (int i = 0; i < r->n && i < COMPONENT_MAX_ROWS; ++i)
-            if (r->row_bolts[i] != 4)
-                mixed = 1;
-        Write_Oli_Text(list, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d", "", 4);
-        if (mixed)
-            Write_Oli_Text(list, " (maximal)");
-        Write_Oli_Text(list, "\n");
-        if (mixed)
-            _Print_Four_Bolt_Rows(list, r->n, r->row_bolts, r->row_kind);
-        Write_Oli_Text(list, "%sBerechnungsmethode nach ", "");
-        Write_Oli_Text(list, "%s", Get_Four_Bolt_Method_Text(r->four_bolt_method));
-        Write_Oli_Text(list, "\n");
-    }
+    _Print_Group_Options(list, r->n, r->automatic_groups, r->group_option, four, r->row_bolts,
+                         r->row_kind, r->four_bolt_method);
     Write_Oli_Text(
         list, "%sAbstand der äußeren Schrauben vom seitl. Rand des Stirnblechs e╬\\2╬r = %.1lf mm",
         "", r->e2);

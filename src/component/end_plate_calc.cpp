@@ -58,21 +58,6 @@ int Fail(Plate_Work &w, int length) {
     return 1;
 }
 
-// "Widerstand < 0" / "= 0": 1 for a resistance below 0.001, else 0.
-int Bad_Resistance(FILE *list, double F) {
-    if (F < -0.001) {
-        if (list)
-            Write_Oli_Text(list, "%s╬HWiderstand < 0 %s\n", "", Get_Red_Exclamation_Mark());
-        return 1;
-    }
-    if (F < 0.001) {
-        if (list)
-            Write_Oli_Text(list, "%s╬HWiderstand = 0 %s\n", "", Get_Blue_Exclamation_Mark());
-        return 1;
-    }
-    return 0;
-}
-
 // The T-stub set up for the part between the flanges (step C3).
 void Setup_Between(Plate_Work &w, int method1_flag) {
     End_Plate_Bending_Record *r = w.r;
@@ -379,7 +364,7 @@ int Calc_End_Plate_Bending(End_Plate_Bending_Record *r, FILE *list, int detail) 
             Write_Oli_Text(list, "\n");
             Down(w, list);
         }
-        R = Bad_Resistance(list, r->F_row[0]);
+        R = _Resistance_Status(list, r->F_row[0]);
     }
     int between = overhang ? (w.n_b > 1 && r->selected_row != 0) : w.n_b > 0;
     if (!between) {
@@ -495,7 +480,7 @@ int Calc_End_Plate_Bending(End_Plate_Bending_Record *r, FILE *list, int detail) 
         double F_min = r->F_row[w.r0];
         for (int i = w.r0; i < w.n_b; ++i)
             F_min = fmin(F_min, r->F_row[i]);
-        if (Bad_Resistance(list, F_min))
+        if (_Resistance_Status(list, F_min))
             R = 1;
     }
     (void)computed_rows;
@@ -674,7 +659,7 @@ int Calc_End_Plate_Bending(End_Plate_Bending_Record *r, FILE *list, int detail) 
                         Down(w, list);
                     }
                 }
-                R = Bad_Resistance(list, F);
+                R = _Resistance_Status(list, F);
             } else if (r->group_option == 0) {
                 double ratio = F / size;
                 if (governing < 0 || governing_ratio < -0.001 ||
@@ -730,19 +715,8 @@ int Calc_End_Plate_Bending(End_Plate_Bending_Record *r, FILE *list, int detail) 
                                    "Schraubengruppe):\n",
                                    "", w.headed ? "╬H" : "", any ? " und effektive Längen" : "");
                     Up(w, list);
-                    for (int g = 0; g < COMPONENT_MAX_ROWS; ++g) {
-                        if (r->group_first[g] < 0 || r->F_group[g] < 0.001)
-                            continue;
-                        Write_Oli_Text(list, "%sF╬\\ep,Rd,%d-%d╬r = %.2lf kN", "",
-                                       r->group_first[g] + 1, r->group_last[g] + 1,
-                                       r->F_group[g] * 0.001);
-                        if (r->l_eff_group[g] > 0.001)
-                            Write_Oli_Text(list, ",  ▓l╬\\eff╬r = %.1lf mm", r->l_eff_group[g]);
-                        if (w.headed)
-                            Write_Oli_Text(list, ",  %d Reihen",
-                                           r->group_last[g] - r->group_first[g] + 1);
-                        Write_Oli_Text(list, "\n");
-                    }
+                    _Print_Group_Resistances(list, w.headed, r->group_first, r->group_last,
+                                             r->F_group, r->l_eff_group);
                     Down(w, list);
                 }
             }

@@ -276,17 +276,7 @@ int Calc_Flange_Cleat_Bending(Flange_Cleat_Bending_Record *r, FILE *list, int de
             Write_Oli_Text(list, "\n");
         }
     }
-    if (r->F_a_Rd < -0.001) {
-        if (list)
-            Write_Oli_Text(list, "%s╬HWiderstand < 0 %s\n", "", Get_Red_Exclamation_Mark());
-        return 1;
-    }
-    if (r->F_a_Rd < 0.001) {
-        if (list)
-            Write_Oli_Text(list, "%s╬HWiderstand = 0 %s\n", "", Get_Blue_Exclamation_Mark());
-        return 1;
-    }
-    return 0;
+    return _Resistance_Status(list, r->F_a_Rd);
 }
 
 void Print_Flange_Cleat_Bending_Input(Flange_Cleat_Bending_Record *r, FILE *list, unsigned flags) {

@@ -482,17 +482,7 @@ int Calc_Haunched_Beam(Haunched_Beam_Record *r, FILE *list, int detail) {
         _Indent_Down(out);
     }
     // No total resistance is no pass.
-    if (r->F_c_v_Rd < -0.001) {
-        if (list)
-            Write_Oli_Text(list, "%s╬HWiderstand < 0 %s\n", "", Get_Red_Exclamation_Mark());
-        return 1;
-    }
-    if (r->F_c_v_Rd < 0.001) {
-        if (list)
-            Write_Oli_Text(list, "%s╬HWiderstand = 0 %s\n", "", Get_Blue_Exclamation_Mark());
-        return 1;
-    }
-    return 0;
+    return _Resistance_Status(list, r->F_c_v_Rd);
 }
 
 void Print_Haunched_Beam_Input(Haunched_Beam_Record *r, FILE *list, int detail) {

@@ -17,20 +17,6 @@
 
 namespace {
 
-int Resistance_Status(FILE *list, double F) {
-    if (F < -0.001) {
-        if (list)
-            Write_Oli_Text(list, "%s╬HWiderstand < 0 %s\n", "", Get_Red_Exclamation_Mark());
-        return 1;
-    }
-    if (F < 0.001) {
-        if (list)
-            Write_Oli_Text(list, "%s╬HWiderstand = 0 %s\n", "", Get_Blue_Exclamation_Mark());
-        return 1;
-    }
-    return 0;
-}
-
 void Standard_Factors(double *f) {
     Get_Partial_Factors(PARTIAL_FACTORS_STEEL, f);
 }
@@ -43,6 +29,19 @@ const char *const Class_Texts[4] = {
 
 void Factor_Suffix(FILE *list, int standard) {
     Write_Oli_Text(list, "%s\n", standard ? "  (genormt)" : "  (benutzerdefiniert)");
+}
+
+// The bolts and the connected plate, as the bolt components print them.
+void Print_Fastener_And_Plate(const Fastener *fastener, const Steel_Plate *plate, FILE *list,
+                              int detail) {
+    Write_Oli_Text(list, "%sVerbindungsmittel:\n", "");
+    _Indent_Up(list);
+    Print_Fastener(fastener, -1, 5, list, detail);
+    _Indent_Down(list);
+    Write_Oli_Text(list, "%sAnschlussblech:\n", "");
+    _Indent_Up(list);
+    Print_Steel_Plate(plate, list, 65, 0, "");
+    _Indent_Down(list);
 }
 
 } // namespace
@@ -189,7 +188,7 @@ int Calc_Plate_Tension_Compression(Plate_Tension_Compression_Record *r, FILE *li
         heading("Tragfähigkeit eines Blechs mit Zugbeanspruchung");
         r->N_t_Rd = Print_Plate_Tension_Resistance(f_y, f_u, r->t, r->b, r->b_net, r->gamma_M0,
                                                    r->gamma_M2, list, L);
-        status |= Resistance_Status(list, r->N_t_Rd);
+        status |= _Resistance_Status(list, r->N_t_Rd);
         _Indent_Down(out);
     }
     if (r->compression) {
@@ -227,14 +226,14 @@ int Calc_Plate_Tension_Compression(Plate_Tension_Compression_Record *r, FILE *li
                 Write_Oli_Text(list, "\n");
             }
         }
-        status |= Resistance_Status(list, r->N_c_Rd);
+        status |= _Resistance_Status(list, r->N_c_Rd);
         _Indent_Down(out);
     }
     if (r->shear) {
         heading("Tragfähigkeit eines Blechs mit Schubbeanspruchung");
         r->V_Rd = Print_Plate_Shear_Resistance(f_y, f_u, r->t, r->b, r->b_net, r->gamma_M0,
                                                r->gamma_M2, list, L, "b");
-        status |= Resistance_Status(list, r->V_Rd);
+        status |= _Resistance_Status(list, r->V_Rd);
         _Indent_Down(out);
     }
     return status;
@@ -448,20 +447,13 @@ int Calc_Bolts_Tension(Bolts_Tension_Record *r, FILE *list, int detail) {
                 "", r->n_s, r->n_s, D, v);
         }
     }
-    return Resistance_Status(list, r->F_tp_Rd);
+    return _Resistance_Status(list, r->F_tp_Rd);
 }
 
 void Print_Bolts_Tension_Input(Bolts_Tension_Record *r, FILE *list, int detail) {
     if (!r || !list)
         return;
-    Write_Oli_Text(list, "%sVerbindungsmittel:\n", "");
-    _Indent_Up(list);
-    Print_Fastener(&r->fastener, -1, 5, list, detail);
-    _Indent_Down(list);
-    Write_Oli_Text(list, "%sAnschlussblech:\n", "");
-    _Indent_Up(list);
-    Print_Steel_Plate(&r->plate, list, 65, 0, "");
-    _Indent_Down(list);
+    Print_Fastener_And_Plate(&r->fastener, &r->plate, list, detail);
     if (r->n_s > 1)
         Write_Oli_Text(list, "%sAnzahl Schrauben n╬\\s╬r = %d\n", "", r->n_s);
     Write_Oli_Text(list, "%sMaterialsicherheitsbeiwerte:  └╬\\M2╬r = %.2lf,  └╬\\M7╬r = %.2lf", "",
@@ -660,7 +652,7 @@ int Calc_Bolts_Shear(Bolts_Shear_Record *r, FILE *list, int detail) {
             }
         }
     }
-    status |= Resistance_Status(list, r->F_v_Rd);
+    status |= _Resistance_Status(list, r->F_v_Rd);
     if (!r->tension)
         return status;
     Init_Bolted_Connection(&K);
@@ -685,7 +677,7 @@ int Calc_Bolts_Shear(Bolts_Shear_Record *r, FILE *list, int detail) {
                 "%sZugtragfähigkeit für %d Schrauben:  ▓F╬\\t,Rd╬r = %d%sF╬\\t,Rd╬r = %.2lf kN\n",
                 "", r->n_s, r->n_s, D, r->F_t_Rd * 0.001);
     }
-    status |= Resistance_Status(list, r->F_t_Rd);
+    status |= _Resistance_Status(list, r->F_t_Rd);
     return status;
 }
 
@@ -902,7 +894,7 @@ int Calc_Plate_Bearing(Plate_Bearing_Record *r, FILE *list, int detail) {
                 "", r->n_s1, r->n_s2, r->F_b_Rd * 0.001);
         }
     }
-    if (Resistance_Status(list, r->F_b_Rd))
+    if (_Resistance_Status(list, r->F_b_Rd))
         return 1;
     return status;
 }
@@ -910,14 +902,7 @@ int Calc_Plate_Bearing(Plate_Bearing_Record *r, FILE *list, int detail) {
 void Print_Plate_Bearing_Input(Plate_Bearing_Record *r, FILE *list, int detail) {
     if (!r || !list)
         return;
-    Write_Oli_Text(list, "%sVerbindungsmittel:\n", "");
-    _Indent_Up(list);
-    Print_Fastener(&r->fastener, -1, 5, list, detail);
-    _Indent_Down(list);
-    Write_Oli_Text(list, "%sAnschlussblech:\n", "");
-    _Indent_Up(list);
-    Print_Steel_Plate(&r->plate, list, 65, 0, "");
-    _Indent_Down(list);
+    Print_Fastener_And_Plate(&r->fastener, &r->plate, list, detail);
     Write_Oli_Text(list, "%s%d-schnittige Verbindung", "", r->m);
     if (r->t_p != 0.0) {
         Write_Oli_Text(list, " mit Futterblech, Blechdicke");

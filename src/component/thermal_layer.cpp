@@ -281,14 +281,7 @@ int Calc_Thermal_Layer(Thermal_Layer_Record *r, FILE *list, int detail) {
         Write_Oli_Text(list, ",  └╬\\Me╬r = %.2lf", r->gamma_Me);
         Write_Oli_Text(list, "\n");
     }
-    int status = 0;
-    if (r->F_c_e_Rd < -0.001) {
-        Write_Oli_Text(list, "%s╬HWiderstand < 0 %s\n", "", Get_Red_Exclamation_Mark());
-        status = 1;
-    } else if (r->F_c_e_Rd < 0.001) {
-        Write_Oli_Text(list, "%s╬HWiderstand = 0 %s\n", "", Get_Blue_Exclamation_Mark());
-        status = 1;
-    }
+    int status = _Resistance_Status(list, r->F_c_e_Rd);
     _Indent_Down(out);
     return status;
 }

@@ -319,25 +319,8 @@ int Calc_Tstub_Compression_Resistance(Tstub_Compression *c, FILE *list, int deta
             _Indent_Down(full);
         }
     }
-    if (c->summary_flag && list) {
-        if (L >= 1 && c->U_max > 0.001 && c->U_max < 999.999) {
-            Add_Oli_Vertical_Space(0.3);
-            Write_Oli_Text(list, "%s", "");
-            Write_Oli_Text(list, L >= 2 ? "╬Hmaximale Ausnutzung U╬\\max╬r╬H"
-                                        : "maximale Ausnutzung U╬\\max╬r");
-            Write_Oli_Text(list, " = %.3lf  %s  1  %s\n", c->U_max,
-                           Get_Comparison_Sign(c->U_max, 1.0),
-                           c->U_max <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
-        }
-        if (c->U_max < -0.001 || c->U_max > 1.0 || (c->status & 2)) {
-            Add_Oli_Vertical_Space(0.3);
-            Write_Oli_Text(list, "%s╬B%s\n", "", Get_Check_Failed_Text());
-        } else if (L >= 1) {
-            Add_Oli_Vertical_Space(0.3);
-            Write_Oli_Text(list, "%s╬B%s\n", "", Get_Check_Passed_Text());
-        }
-        Write_Ec3_Condition_Warning(list);
-    }
+    if (c->summary_flag && list)
+        _Print_Check_Summary(list, L, c->U_max, c->status & 2);
     return c->status & 2 ? 1 : 0;
 }
 

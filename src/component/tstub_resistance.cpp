@@ -195,27 +195,8 @@ int Close_Tstub(Tstub *t, FILE *list, int L) {
             _Indent_Down(out);
         }
     }
-    if (t->summary_switch && list) {
-        if (L >= 1 && t->U_max > 0.001 && t->U_max < 999.999) {
-            Add_Oli_Vertical_Space(0.3);
-            Write_Oli_Text(list, "%s", "");
-            if (L == 1)
-                Write_Oli_Text(list, "maximale Ausnutzung U╬\\max╬r");
-            else
-                Write_Oli_Text(list, "╬Hmaximale Ausnutzung U╬\\max╬r╬H");
-            Write_Oli_Text(list, " = %.3lf  %s  1  %s\n", t->U_max,
-                           Get_Comparison_Sign(t->U_max, 1.0),
-                           t->U_max > 1.0 ? Get_Not_Ok_Mark() : Get_Ok_Mark());
-        }
-        if (t->U_max < -0.001 || t->U_max > 1.0 || (t->result_flags & 1)) {
-            Add_Oli_Vertical_Space(0.3);
-            Write_Oli_Text(list, "%s╬B%s\n", "", Get_Check_Failed_Text());
-        } else if (L >= 1) {
-            Add_Oli_Vertical_Space(0.3);
-            Write_Oli_Text(list, "%s╬B%s\n", "", Get_Check_Passed_Text());
-        }
-        Write_Ec3_Condition_Warning(list);
-    }
+    if (t->summary_switch && list)
+        _Print_Check_Summary(list, L, t->U_max, t->result_flags & 1);
     return t->result_flags & 1;
 }
 

@@ -413,3 +413,30 @@ int Check_Min_Length(int kind, const Steel_Plate *plate, double r, double t, dou
     }
     return short_plate;
 }
+
+double _Calc_Web_Omega(double A_vc, int n_s, double b_s, double t_s, double t_wc, double b_eff,
+                       double t_w, double beta, FILE *list, int detail) {
+    FILE *full = list && detail > 1 ? list : nullptr;
+    if (full) {
+        Write_Oli_Text(full, "%s╬HSchubfläche\n", "");
+        _Indent_Up(full);
+    }
+    double A_v = Calc_Web_Plate_Shear_Area(A_vc, n_s, b_s, t_s, t_wc, full, detail);
+    if (full) {
+        _Indent_Down(full);
+        Write_Oli_Text(full, "%s╬HInteraktion mit der Schubbeanspruchung\n", "");
+        _Indent_Up(full);
+    }
+    double omega = Calc_Omega_Shear_Interaction(b_eff, t_w, A_v, beta, list, detail);
+    _Indent_Down(full);
+    return omega;
+}
+
+void _Print_Web_Plates(FILE *list, int n_s, const Steel_Plate *web_plate, double a_s) {
+    Write_Oli_Text(list, "%sVerstärkung des Stützenstegs durch %d Stegblech(e):\n", "", n_s);
+    _Indent_Up(list);
+    Print_Steel_Plate(web_plate, list, 96, 0, "s");
+    if (a_s > 0.1)
+        Write_Oli_Text(list, "%sNahtdicke um das Stegblech herum a╬\\s╬r = %.1lf mm\n", "", a_s);
+    _Indent_Down(list);
+}

@@ -106,24 +106,6 @@ int Read_Weld_Component(FILE *file, Weld_Component_Record *r) {
     return 0;
 }
 
-namespace {
-
-int Bad(FILE *list, double F) {
-    if (F < -0.001) {
-        if (list)
-            Write_Oli_Text(list, "%s╬HWiderstand < 0 %s\n", "", Get_Red_Exclamation_Mark());
-        return 1;
-    }
-    if (F < 0.001) {
-        if (list)
-            Write_Oli_Text(list, "%s╬HWiderstand = 0 %s\n", "", Get_Blue_Exclamation_Mark());
-        return 1;
-    }
-    return 0;
-}
-
-} // namespace
-
 int Calc_Weld_Component(Weld_Component_Record *r, FILE *list, int detail) {
     const int L = detail;
     Reset_Weld_Component_Result(r);
@@ -151,7 +133,7 @@ int Calc_Weld_Component(Weld_Component_Record *r, FILE *list, int detail) {
     if (r->directional) {
         r->f_1w_d = W.f_1w_d;
         r->f_2w_d = W.f_2w_d;
-        if (Bad(list, r->f_1w_d < r->f_2w_d ? r->f_1w_d : r->f_2w_d))
+        if (_Resistance_Status(list, r->f_1w_d < r->f_2w_d ? r->f_1w_d : r->f_2w_d))
             return 1;
         return status;
     }
@@ -185,7 +167,7 @@ int Calc_Weld_Component(Weld_Component_Record *r, FILE *list, int detail) {
             Write_Oli_Text(list, " %.1lf kN\n", F * 0.001);
     }
     r->F_w_Rd = F;
-    if (Bad(list, F))
+    if (_Resistance_Status(list, F))
         return 1;
     return status;
 }

@@ -281,27 +281,32 @@ int Limit_Weld_Line_Lengths(const Profile_Record *profile, double lengths[WELD_G
     return type;
 }
 
+void _Init_Group_Weld_Connection(const Weld_Group_Check *g, Weld_Connection *k,
+                                 Partial_Factors *factors) {
+    Init_Partial_Factors(factors);
+    factors->gamma_M2 = g->gamma_M2;
+    Init_Weld_Connection(k);
+    k->weld.kind = g->kind;
+    k->weld.theta = g->theta;
+    k->weld.full_penetration = g->full_penetration;
+    k->weld.full_length = !g->end_craters;
+    k->factors = factors;
+    k->checks = 1;
+    k->sides = 1;
+}
+
 int Check_Weld_Group_Single_Weld(Weld_Group_Check *g, double a, double t_part, double value,
                                  const Steel_Material *part, FILE *list, int level) {
     if (!g)
         return 0;
     Partial_Factors factors;
-    Init_Partial_Factors(&factors);
-    factors.gamma_M2 = g->gamma_M2;
     Weld_Connection k;
-    Init_Weld_Connection(&k);
-    k.weld.kind = g->kind;
-    k.weld.theta = g->theta;
-    k.weld.full_penetration = g->full_penetration;
-    k.weld.full_length = !g->end_craters;
+    _Init_Group_Weld_Connection(g, &k, &factors);
     k.weld.a = a;
     if (part)
         Set_Steel_Material_For_Thickness(part, &k.plate_1.material, t_part);
     k.plate_1.t = t_part;
     Copy_Steel_Plate(&g->plate, &k.plate_2);
-    k.factors = &factors;
-    k.checks = 1;
-    k.sides = 1;
     k.method = WELD_NO_CONSTRUCTION_RULES;
     if (g->directional) {
         // The weld joins the part along its length: N across it, M_y about its axis.

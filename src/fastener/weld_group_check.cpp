@@ -903,18 +903,9 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
             Write_Oli_Text(list, "%saus Torsion:  Í╬\\w,T╬r = %.2lf N/mm²\n", P, tau_T);
     }
     Partial_Factors factors;
-    Init_Partial_Factors(&factors);
-    factors.gamma_M2 = g->gamma_M2;
     Weld_Connection k;
-    Init_Weld_Connection(&k);
-    k.weld.kind = g->kind;
-    k.weld.theta = g->theta;
-    k.weld.full_penetration = g->full_penetration;
-    k.weld.full_length = !g->end_craters;
+    _Init_Group_Weld_Connection(g, &k, &factors);
     Copy_Steel_Plate(&g->plate, &k.plate_1);
-    k.factors = &factors;
-    k.checks = 1;
-    k.sides = 1;
     k.method = WELD_NO_CONSTRUCTION_RULES | (g->directional ? WELD_DIRECTIONAL : 0);
     k.load_kind = WELD_LOAD_STRESSES;
     double half = full_butt ? 0.0 : g->theta * M_PI / 360.0;

@@ -6,6 +6,9 @@
 
 #include "fastener/weld_group.h"
 
+struct Partial_Factors;
+struct Weld_Connection;
+
 enum { WELD_LINE_POINTS = 8 };
 
 // What a slot of a profile type offers.
@@ -70,3 +73,7 @@ void _Draw_Weld_Group_Picture(const Weld_Group_Check *g, const _Weld_Group_Work 
                               double s, double X, double Y);
 // Pen of a weld line of throat a at the scale s: s a truncated, held in 2..5.
 int _Weld_Line_Pen(double s, double a);
+// A weld connection set up for the group's welds: kind, opening angle, penetration, end
+// craters and gamma_M2 (through factors, which must outlive k), checked on one side.
+void _Init_Group_Weld_Connection(const Weld_Group_Check *g, Weld_Connection *k,
+                                 Partial_Factors *factors);
