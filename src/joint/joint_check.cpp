@@ -45,7 +45,7 @@ void _Normalize_By_Kind(Joint_Geometry *g, int model) {
     if (g->group_reference == 1)
         g->group_reference = 2;
     switch (g->kind) {
-    case JOINT_BEAM_SPLICE: {
+    case JOINT_KIND_BEAM_SPLICE: {
         Beam_Side_Data *s = &g->side[0];
         g->sides = JOINT_SIDE_RIGHT;
         s->member.end_plate_splice = 0;
@@ -66,7 +66,7 @@ void _Normalize_By_Kind(Joint_Geometry *g, int model) {
         s->beta_j = 0.0;
         break;
     }
-    case JOINT_BEAM_TO_COLUMN:
+    case JOINT_KIND_BEAM_TO_COLUMN:
         if (g->column.stiffeners > 1)
             g->column.stiffeners = 1;
         for (int i = 0; i < 2; i++) {
@@ -83,7 +83,7 @@ void _Normalize_By_Kind(Joint_Geometry *g, int model) {
         }
         g->intermediate_plate.t = 0.0;
         break;
-    case JOINT_FRAME_CORNER: {
+    case JOINT_KIND_FRAME_CORNER: {
         if (g->sides == JOINT_SIDE_BOTH)
             g->sides = JOINT_SIDE_RIGHT;
         if (g->corner_variant < 1)
@@ -131,7 +131,7 @@ void _Normalize_By_Kind(Joint_Geometry *g, int model) {
         Copy_Beam_Side_Data(s, &g->side[1 - used]);
         break;
     }
-    case JOINT_FRAME_CORNER_HEAD:
+    case JOINT_KIND_CORNER_HEAD:
         if (g->corner_variant >= 3)
             g->corner_variant = 1;
         g->sides = g->corner_variant == 1 ? JOINT_SIDE_BOTH : JOINT_SIDE_RIGHT;
@@ -165,7 +165,7 @@ void _Normalize_By_Kind(Joint_Geometry *g, int model) {
     default:
         break;
     }
-    if (g->kind != JOINT_BEAM_SPLICE && g->column.web_plates > 0 && g->column.stiffeners == 2)
+    if (g->kind != JOINT_KIND_BEAM_SPLICE && g->column.web_plates > 0 && g->column.stiffeners == 2)
         g->column.stiffeners = 1;
 }
 
@@ -250,9 +250,9 @@ int Check_Joint_Data(Joint_Geometry *g, int model, FILE *list, int detail, int m
         return 0;
     Check_Run run = {list, detail, messages, 0};
     _Normalize_By_Kind(g, model);
-    const bool cover = g->kind == JOINT_BEAM_SPLICE &&
+    const bool cover = g->kind == JOINT_KIND_BEAM_SPLICE &&
                        g->side[0].connection_type == CONNECTION_COVER_PLATES;
-    const bool column = g->kind != JOINT_BEAM_SPLICE;
+    const bool column = g->kind != JOINT_KIND_BEAM_SPLICE;
     if (g->sides < 2)
         g->side_offset = 0.0;
     _Heading(&run);

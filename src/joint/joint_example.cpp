@@ -12,16 +12,17 @@ static void _Example_Side(Joint_Geometry *g, Beam_Side_Data *s) {
     Set_Default_Weld(&s->web_weld);
     Set_Default_Weld(&s->bottom_weld);
     Set_Default_Fastener(&s->fastener);
+    Reset_Steel_Material(&s->fastener.material);
     s->end_plate.t = 20.0;
     s->end_plate.b = 280.0;
-    s->h_p_o = g->kind == JOINT_FRAME_CORNER ? 20.0 : 80.0;
+    s->h_p_o = g->kind == JOINT_KIND_FRAME_CORNER ? 20.0 : 80.0;
     s->h_p_u = 20.0;
     Init_Profile_L150X100X10(&s->cleat_angle);
     s->b_a = 200.0;
     s->g_a = 8.0;
     if (s->connection_type == CONNECTION_COVER_PLATES || s->thermal_layer)
         s->thread_in_shear_plane = 1;
-    if (g->kind == JOINT_FRAME_CORNER) {
+    if (g->kind == JOINT_KIND_FRAME_CORNER) {
         s->bolt_rows = 2;
         s->tension_rows_top = s->tension_rows_bottom = 1;
         s->shear_rows_top = s->shear_rows_bottom = 2;
@@ -72,7 +73,7 @@ void Set_Example_Joint(Joint_Record *r) {
     _Init_Joint_Defaults(r);
     Set_Example_Joint_Geometry(&r->geometry);
     const Joint_Geometry *g = &r->geometry;
-    if (g->kind == JOINT_BEAM_SPLICE && g->side[0].connection_type == CONNECTION_COVER_PLATES)
+    if (g->kind == JOINT_KIND_BEAM_SPLICE && g->side[0].connection_type == CONNECTION_COVER_PLATES)
         r->partial_forces = 1;
     r->example_marker = 1;
 }

@@ -5,6 +5,28 @@
 #include "fastener/fastener_prepare.h"
 #include "platform/ruvowin.h"
 
+// An empty plate of the default steel, as the text form gives it back.
+static void _Init_Plate(Steel_Plate *p) {
+    Init_Steel_Plate(p);
+    Reset_Steel_Material(&p->material);
+}
+
+// Profiles and fasteners likewise carry the default steel the text form gives back.
+static void _Init_Profile(Profile_Record *p) {
+    Init_Profile_Record(p);
+    Reset_Steel_Material(&p->material);
+}
+
+static void _Init_Fastener(Fastener *f) {
+    Init_Fastener(f);
+    Reset_Steel_Material(&f->material);
+}
+
+static void _Default_Fastener(Fastener *f) {
+    Set_Default_Fastener(f);
+    Reset_Steel_Material(&f->material);
+}
+
 static bool _Is_Cover_Plate_Program(int number) {
     return number == Cover_Plate_Application_Number ||
            number == Cover_Plate_Single_Application_Number;
@@ -13,14 +35,14 @@ static bool _Is_Cover_Plate_Program(int number) {
 int Init_Column_Data(Column_Data *c) {
     if (!c)
         return 0;
-    Init_Profile_Record(&c->profile);
+    _Init_Profile(&c->profile);
     c->web_plates = 0;
-    Init_Steel_Plate(&c->web_plate);
+    _Init_Plate(&c->web_plate);
     c->a_s = 0.0;
     c->stiffeners = 0;
     c->stiffeners_at_all_flanges = 0;
-    Init_Steel_Plate(&c->stiffener);
-    Init_Steel_Plate(&c->diagonal);
+    _Init_Plate(&c->stiffener);
+    _Init_Plate(&c->diagonal);
     c->a_st_f = c->a_st_w = c->c_st = 0.0;
     c->full_depth_stiffener = 0;
     c->diagonal_marker = 0;
@@ -30,20 +52,20 @@ int Init_Column_Data(Column_Data *c) {
 }
 
 static void _Clear_Member(Beam_Member_Data *m) {
-    Init_Profile_Record(&m->profile);
+    _Init_Profile(&m->profile);
     m->alpha_b = m->alpha_v = m->L_v = 0.0;
     m->t_w_v = m->b_f_v = m->t_f_v = m->a_v = m->r_v = 0.0;
     m->rolled_haunch = 0;
     m->double_sided_haunch = 0;
     m->web_plates = 0;
-    Init_Steel_Plate(&m->web_plate);
+    _Init_Plate(&m->web_plate);
     m->a_s = 0.0;
     m->stiffeners = 0;
-    Init_Steel_Plate(&m->stiffener);
-    Init_Steel_Plate(&m->diagonal);
+    _Init_Plate(&m->stiffener);
+    _Init_Plate(&m->diagonal);
     m->c_st = m->a_st_f = m->a_st_w = 0.0;
     m->end_plate_splice = 0;
-    Init_Steel_Plate(&m->splice_plate);
+    _Init_Plate(&m->splice_plate);
     m->splice_e_2 = m->splice_e_o = m->splice_p = 0.0;
     for (double &v : m->splice_values)
         v = 0.0;
@@ -51,7 +73,7 @@ static void _Clear_Member(Beam_Member_Data *m) {
     m->inclined = 0;
     m->haunched = 0;
     m->section_angle = 0.0;
-    Init_Profile_Record(&m->joint_profile);
+    _Init_Profile(&m->joint_profile);
     m->d_st = 0.0;
 }
 
@@ -69,23 +91,23 @@ void _Init_Beam_Side(Beam_Side_Data *s) {
     Init_Weld(&s->web_weld);
     Init_Weld(&s->bottom_weld);
     s->side_value_5 = 0.0;
-    Init_Fastener(&s->fastener);
+    _Init_Fastener(&s->fastener);
     s->thread_in_shear_plane = 0;
     s->slip_class = 0;
     s->packing = 0;
-    Init_Steel_Plate(&s->packing_plate);
-    Init_Steel_Plate(&s->end_plate);
+    _Init_Plate(&s->packing_plate);
+    _Init_Plate(&s->end_plate);
     s->h_p_o = s->h_p_u = 0.0;
     s->thermal_layer = 0;
-    Init_Steel_Plate(&s->layer_plate);
+    _Init_Plate(&s->layer_plate);
     s->gamma_e = 1.0;
     s->F_p_C = 0.0;
     s->layer_bolt_forces = 1;
     s->u_e = 10.0;
-    Init_Profile_Record(&s->cleat_angle);
+    _Init_Profile(&s->cleat_angle);
     s->b_a = s->g_a = 0.0;
     s->rib = 0;
-    Init_Steel_Plate(&s->rib_plate);
+    _Init_Plate(&s->rib_plate);
     s->a_R = s->c_R = 0.0;
     s->weld_sides = 1;
     s->bolts_per_row = 2;
@@ -234,34 +256,34 @@ void Set_Joint_Defaults_By_Program(Joint_Geometry *g) {
     const int program = CurOb_Application_Number();
     Beam_Side_Data *side = &g->side[0];
     if (program == Frame_Corner_Application_Number) {
-        if (g->kind == JOINT_BEAM_TO_COLUMN) {
+        if (g->kind == JOINT_KIND_BEAM_TO_COLUMN) {
             if (g->sides == JOINT_SIDE_BOTH) {
-                g->kind = JOINT_FRAME_CORNER_HEAD;
+                g->kind = JOINT_KIND_CORNER_HEAD;
                 g->corner_variant = 1;
             } else {
-                g->kind = JOINT_FRAME_CORNER;
+                g->kind = JOINT_KIND_FRAME_CORNER;
             }
-        } else if (g->kind != JOINT_FRAME_CORNER_HEAD) {
-            g->kind = JOINT_FRAME_CORNER;
+        } else if (g->kind != JOINT_KIND_CORNER_HEAD) {
+            g->kind = JOINT_KIND_FRAME_CORNER;
         }
     } else if (program == Thermal_Layer_Application_Number) {
-        g->kind = JOINT_BEAM_SPLICE;
+        g->kind = JOINT_KIND_BEAM_SPLICE;
         g->sides = JOINT_SIDE_RIGHT;
         side->connection_type = CONNECTION_END_PLATE;
         side->thermal_layer = 1;
         side->member.stiffeners = 0;
         side->member.web_plates = 0;
     } else if (_Is_Cover_Plate_Program(program)) {
-        g->kind = JOINT_BEAM_SPLICE;
+        g->kind = JOINT_KIND_BEAM_SPLICE;
         g->sides = JOINT_SIDE_RIGHT;
         side->connection_type = CONNECTION_COVER_PLATES;
         side->member.alpha_b = 0.0;
         side->member.alpha_v = 0.0;
         side->member.stiffeners = 0;
         side->member.web_plates = 0;
-    } else if (g->kind == JOINT_FRAME_CORNER || g->kind == JOINT_FRAME_CORNER_HEAD) {
-        g->kind = JOINT_BEAM_TO_COLUMN;
-    } else if (g->kind == JOINT_BEAM_SPLICE) {
+    } else if (g->kind == JOINT_KIND_FRAME_CORNER || g->kind == JOINT_KIND_CORNER_HEAD) {
+        g->kind = JOINT_KIND_BEAM_TO_COLUMN;
+    } else if (g->kind == JOINT_KIND_BEAM_SPLICE) {
         g->sides = JOINT_SIDE_RIGHT;
         if (side->connection_type == CONNECTION_COVER_PLATES)
             side->connection_type = CONNECTION_END_PLATE;
@@ -278,8 +300,8 @@ void Init_Joint_Geometry(Joint_Geometry *g) {
     Init_Column_Data(&g->column);
     _Init_Beam_Side(&g->side[0]);
     _Init_Beam_Side(&g->side[1]);
-    Init_Steel_Plate(&g->intermediate_plate);
-    Init_Steel_Plate(&g->tension_plate);
+    _Init_Plate(&g->intermediate_plate);
+    _Init_Plate(&g->tension_plate);
     g->h_zw_o = g->h_zw_u = 0.0;
     g->a_z_f = g->a_z_w = g->t_pz = 0.0;
     g->head_plate_effective = 0;
@@ -429,7 +451,7 @@ void _Init_Joint_Defaults(Joint_Record *r) {
     r->uniform_steel = 1;
     Reset_Steel_Material(&r->steel);
     r->uniform_fastener = 1;
-    Set_Default_Fastener(&r->fastener);
+    _Default_Fastener(&r->fastener);
     r->component_set = Default_Component_Set;
     r->switch_8 = 1;
     r->switch_9 = 1;

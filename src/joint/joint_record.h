@@ -18,10 +18,10 @@ enum { JOINT_MAX_BOLT_ROWS = 20 };
 
 // Joint kinds, side selections, connection types.
 enum {
-    JOINT_BEAM_TO_COLUMN = 0,
-    JOINT_BEAM_SPLICE = 1,
-    JOINT_FRAME_CORNER = 2,
-    JOINT_FRAME_CORNER_HEAD = 3
+    JOINT_KIND_BEAM_TO_COLUMN = 0,
+    JOINT_KIND_BEAM_SPLICE = 1,
+    JOINT_KIND_FRAME_CORNER = 2,
+    JOINT_KIND_CORNER_HEAD = 3
 };
 enum { JOINT_SIDE_RIGHT = 0, JOINT_SIDE_LEFT = 1, JOINT_SIDE_BOTH = 2 };
 enum {

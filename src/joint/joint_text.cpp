@@ -452,7 +452,7 @@ static void _Convert_Geometry(Joint_Record *r, int v) {
         _Notice(lines, 3);
         r->advanced_settings = 1;
     }
-    if (v < 42 && g->kind == JOINT_FRAME_CORNER && g->corner_variant == 1 &&
+    if (v < 42 && g->kind == JOINT_KIND_FRAME_CORNER && g->corner_variant == 1 &&
         g->head_plate_effective && g->t_pz > 0.1) {
         bool changed = false;
         for (int i = 0; i < 2; i++) {
@@ -480,8 +480,8 @@ static void _Convert_Geometry(Joint_Record *r, int v) {
     if (g->limit_bolt_resistance && r->advanced_settings == 0)
         r->advanced_settings = 1;
     if (v < 43 && g->sides == JOINT_SIDE_BOTH && g->column.stiffeners >= 1 &&
-        (g->kind == JOINT_BEAM_TO_COLUMN ||
-         ((g->kind == JOINT_FRAME_CORNER || g->kind == JOINT_FRAME_CORNER_HEAD) &&
+        (g->kind == JOINT_KIND_BEAM_TO_COLUMN ||
+         ((g->kind == JOINT_KIND_FRAME_CORNER || g->kind == JOINT_KIND_CORNER_HEAD) &&
           g->corner_variant == 1))) {
         for (Beam_Side_Data &s : g->side) {
             if (s.intermediate_stiffeners >= 1) {
@@ -579,7 +579,7 @@ static int _Read_Body(FILE *file, Joint_Record *r, int *v1_out) {
     SUB(_Read_Member(file, &g->side[0], v2));
     GET(3, "%d%d%d", &g->kind, &g->side[0].connection_type, &g->sides);
     if (Joint_Import_Mode) {
-        const bool cover = g->kind == JOINT_BEAM_SPLICE &&
+        const bool cover = g->kind == JOINT_KIND_BEAM_SPLICE &&
                            g->side[0].connection_type == CONNECTION_COVER_PLATES;
         const int program = CurOb_Application_Number();
         const bool cover_program = program == Cover_Plate_Application_Number ||
@@ -599,7 +599,7 @@ static int _Read_Body(FILE *file, Joint_Record *r, int *v1_out) {
     _Convert_Geometry(r, v2);
     int former_19 = 0;
     SUB(_Read_Header_Switches(file, r, v1, &former_19));
-    if (v1 < 11 && g->kind == JOINT_BEAM_TO_COLUMN && g->side[0].e_1_column > 0.1)
+    if (v1 < 11 && g->kind == JOINT_KIND_BEAM_TO_COLUMN && g->side[0].e_1_column > 0.1)
         r->advanced_settings = 1;
     if (v1 <= 11 && r->weld_check)
         Show_Box_Message("%s", "*** Nachweis der Schweißnähte ***\nNach der konventionellen "

@@ -2,11 +2,18 @@
 
 #include <cmath>
 
+// An empty plate of the default steel, as the text form gives it back.
+static void _Init_Plate(Steel_Plate *p) {
+    Init_Steel_Plate(p);
+    Reset_Steel_Material(&p->material);
+}
+
 static void _Clear_Bolt_Group(Splice_Bolt_Group *g) {
     g->row_count = 0;
     g->bolts_per_row = 0;
     g->thread_in_shear_plane = 0;
     Init_Fastener(&g->fastener);
+    Reset_Steel_Material(&g->fastener.material);
     g->e1 = g->p1 = g->e2 = g->p2 = 0.0;
     g->e11 = g->e22 = 0.0;
 }
@@ -16,8 +23,8 @@ void Clear_Splice_Plate_Set(Splice_Plate_Set *set) {
         return;
     set->has_outer_plate = 0;
     set->has_inner_plates = 0;
-    Init_Steel_Plate(&set->outer_plate);
-    Init_Steel_Plate(&set->inner_plate);
+    _Init_Plate(&set->outer_plate);
+    _Init_Plate(&set->inner_plate);
     _Clear_Bolt_Group(&set->left_bolts);
     _Clear_Bolt_Group(&set->right_bolts);
     set->chamfered_edges = 0;
@@ -48,6 +55,7 @@ void Init_Splice_Plate_Set(Splice_Plate_Set *set, int kind) {
         g->e2 = web ? 30.0 : 50.0;
         g->p2 = web ? 65.0 : 0.0;
         Set_Default_Fastener(&g->fastener);
+        Reset_Steel_Material(&g->fastener.material);
     }
 }
 

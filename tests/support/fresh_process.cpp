@@ -19,6 +19,7 @@
 #include "base/versioned_file.h"
 #include "environment/small_services.h"
 #include "fastener/bolt_group.h"
+#include "joint/joint_text.h"
 #include "frame/catalogue.h"
 #include "frame/program.h"
 #include "material/alu_grades.h"
@@ -154,6 +155,8 @@ void Reset_Process_State(void) {
     Reset_Profile_Section_Values();
     Reset_Section_Cache();
     Reset_Check_Section_Build();
+    // joint
+    Reset_Joint_Text_State();
     // fastener
     Reset_Bolt_Group_State();
     // section
