@@ -20,6 +20,7 @@
 #include "environment/small_services.h"
 #include "fastener/bolt_group.h"
 #include "joint/joint_text.h"
+#include "jointcheck/splice_check_standins.h"
 #include "frame/catalogue.h"
 #include "frame/program.h"
 #include "material/alu_grades.h"
@@ -157,6 +158,7 @@ void Reset_Process_State(void) {
     Reset_Check_Section_Build();
     // joint
     Reset_Joint_Text_State();
+    Reset_Splice_Check_Standins();
     // fastener
     Reset_Bolt_Group_State();
     // section
