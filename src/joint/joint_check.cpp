@@ -528,8 +528,8 @@ bool _Check_Side(Check_Run *run, Joint_Geometry *g, int i, bool cover) {
         for (Weld *w : welds)
             Check_Weld_Limits(w, 0.0, 0.0, sides, 0, nullptr, 0, "", 0);
     }
-    // Packing plate defaults.
-    {
+    // Packing plate defaults: only bolted sides have a packing plate under their bolts.
+    if (s->connection_type == CONNECTION_END_PLATE || s->connection_type == CONNECTION_FLANGE_CLEATS) {
         const double d = _Shank(&s->fastener);
         Prepare_Fastener(&s->fastener, nullptr, 0);
         const double d_w = _Washer(&s->fastener);
