@@ -6,6 +6,7 @@
 #include "fastener/fastener.h"
 #include "fastener/weld.h"
 #include "joint/load_table.h"
+#include "jointcheck/load_case_result.h"
 #include "jointcheck/splice_plate.h"
 #include "material/partial_factors.h"
 #include "material/steel_material.h"
@@ -171,7 +172,6 @@ struct Joint_Geometry {
     int print_uniform_fastener;     // G43
 };
 
-struct Load_Case_Result;
 
 struct Joint_Record {
     int advanced_settings;   // 1
