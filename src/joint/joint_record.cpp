@@ -138,9 +138,12 @@ int Init_Beam_Side_Data(const Beam_Side_Data *source, Beam_Side_Data *target) {
     if (source == target)
         return 0;
     Beam_Member_Data *t = &target->member;
-    _Clear_Member(t);
-    if (!source)
+    // Every field is overwritten by the copy below: clear only without a source (this runs
+    // once per load combination and side).
+    if (!source) {
+        _Clear_Member(t);
         return 0;
+    }
     const Beam_Member_Data *s = &source->member;
     Copy_Profile_Record(&s->profile, &t->profile);
     t->alpha_b = s->alpha_b;
