@@ -526,6 +526,128 @@ void _Print_Side(Joint_Geometry *g, int i, FILE *list, int detail, const int *gr
     }
 }
 
+void _Print_Group(const Splice_Bolt_Group *b, FILE *list, int uniform_fastener, bool lines_1,
+                  bool lines_2) {
+    Write_Oli_Text(list, "%s%s in der Scherfuge\n", "", b->thread_in_shear_plane ? "Gewinde" : "Schaft");
+    if (!uniform_fastener)
+        Print_Fastener(&b->fastener, -1, 0, list, 2);
+    Write_Oli_Text(list,
+                   "%sAchsabstände der Schrauben quer zum Zugrand e╬\\2╬r = %.1lf mm, e╬\\22╬r = "
+                   "%.1lf mm\n",
+                   "", b->e2, b->e22);
+    Write_Oli_Text(list,
+                   "%sAchsabstände der Schrauben zum Zugrand e╬\\1╬r = %.1lf mm, e╬\\11╬r = %.1lf "
+                   "mm\n",
+                   "", b->e1, b->e11);
+    if (lines_1 && b->row_count > 1)
+        Write_Oli_Text(list, "%sAchsabstand der Schraubenreihen in Zugrichtung p╬\\1╬r = %.1lf mm\n",
+                       "", b->p1);
+    if (lines_2 && b->bolts_per_row > 1)
+        Write_Oli_Text(list,
+                       "%sAchsabstand der Schraubenreihen quer zur Zugrichtung p╬\\2╬r = %.1lf "
+                       "mm\n",
+                       "", b->p2);
+}
+
+void _Print_Bolt_Groups(const Splice_Plate_Set *set, FILE *list, int uniform_fastener,
+                        bool flange) {
+    const bool same = Compare_Splice_Bolt_Group(&set->left_bolts, &set->right_bolts);
+    if (same) {
+        Write_Oli_Text(list, flange ? "%s%d x %d Schrauben je Gurthälfte\n" : "%s%d x %d Schrauben\n",
+                       "", set->left_bolts.row_count, set->left_bolts.bolts_per_row);
+        _Print_Group(&set->left_bolts, list, uniform_fastener, true, true);
+    } else {
+        for (int side = 0; side < 2; side++) {
+            const Splice_Bolt_Group *b = side == 0 ? &set->left_bolts : &set->right_bolts;
+            Write_Oli_Text(list, flange ? "%s%s: %d x %d Schrauben je Gurthälfte\n"
+                                        : "%s%s: %d x %d Schrauben\n",
+                           "", side == 0 ? "links" : "rechts", b->row_count, b->bolts_per_row);
+            _Print_Group(b, list, uniform_fastener, true, true);
+        }
+    }
+    Write_Oli_Text(list,
+                   "%smittiger Achsabstand der Schraubenreihen in Zugrichtung w╬\\1╬r = %.1lf mm\n",
+                   "", set->w1);
+    if (flange)
+        Write_Oli_Text(list,
+                       "%smittiger Achsabstand der Schraubenreihen quer zur Zugrichtung w╬\\2╬r = "
+                       "%.1lf mm\n",
+                       "", set->w2);
+}
+
+bool _Has_Bolts(const Splice_Plate_Set *set) {
+    return set->left_bolts.row_count > 0 && set->left_bolts.bolts_per_row > 0 &&
+           set->right_bolts.row_count > 0 && set->right_bolts.bolts_per_row > 0;
+}
+
+void _Print_Flange_Set(const Splice_Plate_Set *set, FILE *list, int U, int uniform_fastener,
+                       const char *where) {
+    Write_Oli_Text(list, "%sLaschen am %s:\n", "", where);
+    _In(list);
+    Write_Oli_Text(list, "%sAußenlasche: ", "");
+    Print_Steel_Plate(&set->outer_plate, list, U ? 112 : 113, 0, "");
+    if (set->has_inner_plates) {
+        Write_Oli_Text(list, "%sInnenlasche: ", "");
+        Print_Steel_Plate(&set->inner_plate, list, U ? 112 : 113, 0, "");
+    }
+    _Out(list);
+    if (_Has_Bolts(set)) {
+        Write_Oli_Text(list, "%sSchrauben im %s:\n", "", where);
+        _In(list);
+        _Print_Bolt_Groups(set, list, uniform_fastener, true);
+        _Out(list);
+    }
+}
+
+void _Print_Cover_Plates(Joint_Geometry *g, FILE *list, int detail) {
+    const int U = g->print_uniform_steel;
+    const int F = g->print_uniform_fastener;
+    Write_Oli_Text(list, "%sgeschraubter Laschenanschluss:\n", "");
+    if (g->delta_s > 0.1)
+        Write_Oli_Text(list, "%sSpalt zwischen den Trägern ús = %.1lf mm\n", "", g->delta_s);
+    const Profile_Record *b1 = &g->side[0].member.profile;
+    const Profile_Record *b2 = &g->side[1].member.profile;
+    const double offset = g->height_offset + b1->z_s - b2->z_s;
+    if (std::fabs(offset) > 0.1)
+        Write_Oli_Text(list, "%sHöhenversatz der Trägeroberkanten úz╬\\Tr╬r = %.1lf mm\n", "",
+                       offset);
+    if (g->contact_compression)
+        Write_Oli_Text(list, "%sDruckkraftübertragung über Kontakt\n", "");
+    const Splice_Plate_Set *top = &g->splice[0];
+    const Splice_Plate_Set *web = &g->splice[1];
+    const Splice_Plate_Set *bottom = &g->splice[2];
+    const bool merged = !detail && Compare_Splice_Plate_Set(top, bottom);
+    if (top->has_outer_plate)
+        _Print_Flange_Set(top, list, U, F, merged ? "Ober- und Untergurt" : "Obergurt");
+    if (bottom->has_outer_plate && !merged)
+        _Print_Flange_Set(bottom, list, U, F, "Untergurt");
+    if (web->has_outer_plate) {
+        const char *where = b1->type == 1 ? "Träger" : "Steg";
+        Write_Oli_Text(list, "%sLaschen am %s:\n", "", where);
+        _In(list);
+        Write_Oli_Text(list, "%s2 Laschen: ", "");
+        Print_Steel_Plate(&web->outer_plate, list, U ? 112 : 113, 0, "");
+        Write_Oli_Text(list,
+                       "%sAbstand Oberkante Lasche von Oberkante Träger (links) úz╬\\Lw╬r = %.1lf mm",
+                       "", g->delta_z_Lw);
+        if (g->cover_plate_position == 1)
+            Write_Oli_Text(list, " (Laschen mittig bzgl. der Systemlinie)");
+        else if (g->cover_plate_position == 2)
+            Write_Oli_Text(list, " (Laschen mittig bzgl. des %s)",
+                           Is_Profile_Type_In_Group(4, b1->type) ? "Stegs" : "Trägers");
+        Write_Oli_Text(list, "\n");
+        if (web->chamfered_edges)
+            Write_Oli_Text(list, "%sLaschenkanten ggf. profilfolgend abgefast\n", "");
+        _Out(list);
+        if (_Has_Bolts(web)) {
+            Write_Oli_Text(list, "%sSchrauben im %s:\n", "", where);
+            _In(list);
+            _Print_Bolt_Groups(web, list, F, false);
+            _Out(list);
+        }
+    }
+}
+
 } // namespace
 
 int Print_Joint_Parameters(Joint_Geometry *g, FILE *list, int detail) {
@@ -537,11 +659,28 @@ int Print_Joint_Parameters(Joint_Geometry *g, FILE *list, int detail) {
     const int *groups = cover ? Double_T_Or_Flat : Double_T;
     if (g->kind != JOINT_KIND_BEAM_SPLICE)
         _Print_Column(g, list, groups, &result);
+    if (cover) {
+        const int U = g->print_uniform_steel;
+        Write_Oli_Text(list, "%s╬HTräger\n", "");
+        Profile_Record *b1 = &g->side[0].member.profile;
+        Profile_Record *b2 = &g->side[1].member.profile;
+        if (!Compare_Profile_Record(b1, b2)) {
+            Write_Oli_Text(list, "%slinks: ", "");
+            Print_Profile_Parameters(b1, list, 0, 0, U ? 0 : 7);
+            Write_Oli_Text(list, "%srechts: ", "");
+            if (_Check_Profile_Type_Allowed(b1, groups, list, 0, "") != 0)
+                result = 1;
+        }
+        Print_Profile_Parameters(b2, list, 0, 0, U ? 0 : 7);
+        if (_Check_Profile_Type_Allowed(b2, groups, list, 0, "") != 0)
+            result = 1;
+        Write_Oli_Text(list, "%s╬HNachweisparameter\n", "");
+        _Print_Cover_Plates(g, list, detail);
+        return result;
+    }
     for (int i = 0; i < 2; i++) {
         if ((i == 0 && g->sides == JOINT_SIDE_LEFT) || (i == 1 && g->sides == JOINT_SIDE_RIGHT))
             continue;
-        if (cover)
-            break;
         _Print_Side(g, i, list, detail, groups, &result);
     }
     return result;
