@@ -990,6 +990,95 @@ void _Check_End_Plate_Bolts(Check_Run *run, Joint_Geometry *g, Beam_Side_Data *s
     }
 }
 
+// Bolt arrangement of a flange-cleat side.
+void _Check_Cleat_Bolts(Check_Run *run, Joint_Geometry *g, Beam_Side_Data *s, bool *finding,
+                        bool *error) {
+    const int level = g->bolt_arrangement_check;
+    const Fastener *f = &s->fastener;
+    const Profile_Record *p = &s->member.profile;
+    const Profile_Record *c = &g->column.profile;
+    const Profile_Record *a = &s->cleat_angle;
+    const double gauge = s->b_a - 2.0 * s->e_2;
+    const double clear = std::max(f->d_p, (f->d_s + f->d_e) / 2.0) / 2.0;
+    FILE *list = level == 1 ? run->list : nullptr;
+    struct Clearance {
+        bool failed;
+        const char *not_possible, *check, *box;
+    } checks[] = {
+        {(c->b_fu - gauge) / 2.0 < clear, "Stützenflansch: Abstände nicht ausführbar %s\n",
+         "Stützenflansch: Abstände überprüfen %s\n", "Stützenflansch: Abstände überprüfen !"},
+        {(p->b_fo - gauge) / 2.0 < clear, "Trägerflansch: Abstände nicht ausführbar %s\n",
+         "Trägerflansch: Abstände überprüfen %s\n", "Trägerflansch: Abstände überprüfen !"},
+        {s->e_2 < clear || s->e_o < clear, "Flanschwinkel: Abstände nicht ausführbar %s\n",
+         "Flanschwinkel: Abstände überprüfen %s\n", "Flanschwinkel: Abstände überprüfen !\n"},
+    };
+    for (int k = 0; k < 3; k++) {
+        const Clearance &q = checks[k];
+        if (!q.failed)
+            continue;
+        if (level == 2) {
+            _Finding(run, false, nullptr, q.not_possible, Get_Red_Exclamation_Mark());
+            *finding = true;
+        } else {
+            _Finding(run, true, run->messages ? q.box : nullptr, q.check,
+                     Get_Red_Exclamation_Mark());
+            *finding = *error = true;
+        }
+    }
+    // Without rows at the beam flange nothing more is checked.
+    if (s->cleat_rows <= 0)
+        return;
+    double t = std::min(a->t_fo, p->t_fo);
+    const int weathering =
+        Is_Weathering_Grade(a->material.grade) || Is_Weathering_Grade(p->material.grade);
+    int bits = 0;
+    const double w_2 = s->bolts_per_row == 4 ? s->w_2 : 0.0;
+    if (list)
+        Write_Oli_Text(list, "%s╬_Schraubenabstände am Winkelschenkel 2 (Stütze)\n",
+                       Oli_Line_Prefix);
+    bits |= Check_Fastener_Spacing(f, t, s->e_2, s->b_a - 2.0 * (s->e_2 + w_2), 0, weathering,
+                                   "horizontal:", list, 0, level == 1, 1);
+    bits |= Check_Fastener_Spacing(f, t, s->e_o, 0.0, 1, weathering, "oben-unten:", list, 0,
+                                   level == 1, 1);
+    if (s->e_1_column > 0.001)
+        bits |= Check_Fastener_Spacing(f, t, s->e_1_column, 0.0, 1, weathering, "oben-unten:",
+                                       list, 0, level == 1, 1);
+    bits |= Check_Fastener_Spacing(f, t, 0.0, 2.0 * (a->b_fo - s->e_o) + p->h, 1, weathering,
+                                   "oben-unten:", list, 0, level == 1, 1);
+    if (list)
+        Write_Oli_Text(list, "%s╬_Schraubenabstände am Winkelschenkel 1 (Trägerflansch)\n",
+                       Oli_Line_Prefix);
+    bits |= Check_Fastener_Spacing(f, t, s->e_t, s->cleat_rows > 1 ? s->p_t : 0.0, 1, weathering,
+                                   "in Kraftrichtung:", list, 0, level == 1, 1);
+    if (level == 2) {
+        if ((bits & 1) && run->list) {
+            *finding = true;
+            Write_Oli_Text(run->list, "%s%s\n", Oli_Line_Prefix,
+                           "Nach EC 3-1-8 sind die Grenzwerte der minimalen Rand- und "
+                           "Lochabstände von Schrauben einzuhalten !!");
+        }
+        return;
+    }
+    if ((bits & 2) && list)
+        Write_Oli_Text(list, "%s╬SMaximale Rand- und Lochabstände sollten zur Vermeidung von "
+                             "Korrosion sowie zur Verhinderung lokalen Beulens eingehalten "
+                             "werden.\n",
+                       Oli_Line_Prefix);
+    if (bits & 1) {
+        if (list) {
+            Write_Oli_Text(list, "%s╬SMinimale Rand- und Lochabstände müssen immer eingehalten "
+                                 "werden %s\n",
+                           Oli_Line_Prefix, Get_Red_Exclamation_Mark());
+            Write_Oli_Text(list, "%sSchraubenabstände an den Winkelschenkeln überprüfen %s\n",
+                           Oli_Line_Prefix, Get_Red_Exclamation_Mark());
+        }
+        if (run->messages)
+            Show_Box_Message("%s", "Schraubenabstände an den Winkelschenkeln überprüfen !");
+        *error = true;
+    }
+    *finding = true;
+}
+
 void _Check_Bolts(Check_Run *run, Joint_Geometry *g, bool cover) {
     if (cover) {
         if (g->bolt_arrangement_check != 1)
@@ -1025,6 +1114,8 @@ void _Check_Bolts(Check_Run *run, Joint_Geometry *g, bool cover) {
         bool finding = false, error = false;
         if (s->connection_type == CONNECTION_END_PLATE)
             _Check_End_Plate_Bolts(run, g, s, &finding, &error);
+        else
+            _Check_Cleat_Bolts(run, g, s, &finding, &error);
         if (!finding && !error && both)
             _Ok_Line(run);
         if (error)

@@ -228,6 +228,21 @@ TEST_F(JointCheck, BoltsBeyondTheColumnFlangeByCheckLevel) {
     EXPECT_FALSE(Box_Shown("(e'2 ="));
 }
 
+TEST_F(JointCheck, FlangeCleatBoltsClearTheWasher) {
+    side.connection_type = CONNECTION_FLANGE_CLEATS;
+    side.e_2 = 10.0; // below half the washer (37 / 2) from the cleat edge
+    int result = 0;
+    std::string text = Checked(&result);
+    EXPECT_EQ(1, result);
+    EXPECT_TRUE(Has(text, "Flanschwinkel: Abstände überprüfen")) << text;
+    EXPECT_FALSE(Has(text, "Stützenflansch: Abstände")) << text;
+    EXPECT_TRUE(Box_Shown("Flanschwinkel: Abst"));
+    g.bolt_arrangement_check = 2;
+    side.e_2 = 10.0;
+    text = Checked(&result);
+    EXPECT_TRUE(Has(text, "Flanschwinkel: Abstände nicht ausführbar")) << text;
+}
+
 TEST_F(JointCheck, FourBoltsPerRowOnlyInABeamSplice) {
     side.bolts_per_row = 4;
     side.w_2 = 55.0;
