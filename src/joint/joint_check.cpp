@@ -1079,6 +1079,78 @@ void _Check_Cleat_Bolts(Check_Run *run, Joint_Geometry *g, Beam_Side_Data *s, bo
     *finding = true;
 }
 
+// Clear distances between the flanges that meet the end plate (the stiffeners of the
+// T-stub model); 1 when two of them are closer than their thickness.
+bool _Flange_Spacing_Failed(Check_Run *run, const Joint_Geometry *g, const Beam_Side_Data *s) {
+    const Beam_Member_Data *m = &s->member;
+    const Profile_Record *p = &m->profile;
+    const int n = s->bolt_rows;
+    const bool below_top = s->h_p_o + 0.001 < s->e_o ||
+                           (n > 1 && s->h_p_o + 0.001 < s->e_o + s->p[0]);
+    const bool bottom_in_overhang =
+        s->e_u <= s->h_p_u + 0.001 && (n <= 1 || s->e_u + s->p[n - 2] <= s->h_p_u + 0.001);
+    if (!below_top || bottom_in_overhang)
+        return false;
+    const double A = (g->kind == JOINT_KIND_FRAME_CORNER && g->corner_variant == 3)
+                         ? s->corner_angle
+                         : 90.0;
+    const double angle = M_PI / 2.0 - (A + m->alpha_b) * M_PI / 180.0;
+    const double c = std::fabs(angle) < 0.001 ? 1.0 : std::cos(angle);
+    const double h_v = Calc_Haunch_Height(m->L_v, m->alpha_b, m->alpha_v, nullptr);
+    const double t_fv = m->t_f_v;
+    double x[4] = {}, y[3] = {};
+    int count = 2;
+    const double plain = (p->h - (p->t_fo + p->t_fu) / 2.0) / c;
+    if (!m->haunched) {
+        x[0] = p->t_fo / c;
+        x[1] = p->t_fu / c;
+        y[0] = plain;
+    } else if (!m->double_sided_haunch && !p->rolled) {
+        x[0] = p->t_fo / c;
+        x[1] = t_fv;
+        y[0] = plain + p->t_fu / 2.0 + h_v - t_fv / 2.0;
+    } else if (!m->double_sided_haunch) {
+        count = 3;
+        x[0] = p->t_fo / c;
+        x[1] = p->t_fu;
+        x[2] = t_fv;
+        y[0] = plain;
+        y[1] = (p->t_fu - t_fv) / 2.0 + h_v;
+    } else if (!p->rolled) {
+        x[0] = x[1] = t_fv;
+        y[0] = p->t_fo / 2.0 + p->h - (p->t_fo + p->t_fu + t_fv) / 2.0 + h_v + p->t_fu / 2.0 +
+               h_v - t_fv / 2.0;
+    } else {
+        count = 4;
+        x[0] = t_fv;
+        x[1] = p->t_fo / c;
+        x[2] = p->t_fu;
+        x[3] = t_fv;
+        y[0] = (p->t_fo - t_fv) / 2.0 + h_v;
+        y[1] = p->h - (p->t_fo + p->t_fu) / 2.0;
+        y[2] = (p->t_fu - t_fv) / 2.0 + h_v;
+    }
+    bool failed = false;
+    double sum = 0.0;
+    for (int i = 0; i < count - 1; i++) {
+        if (y[i] < 0.001)
+            y[i] = 0.0;
+        sum += y[i];
+        if (y[i] < x[i] + 0.001) {
+            char box[160];
+            std::snprintf(box, sizeof box,
+                          "Abstand zwischen den Steifen (Flansche) pst,%d-%d = %.1lf mm ¾ %.1lf mm",
+                          i + 1, i + 2, y[i], x[i]);
+            _Finding(run, true, box,
+                     "Abstand zwischen den Steifen (Flansche) p╬\\st,%d-%d╬r = %.1lf mm ¾ "
+                     "t╬\\st╬r = %.1lf mm\n",
+                     i + 1, i + 2, y[i], x[i]);
+            failed = true;
+        }
+    }
+    return failed || sum < 0.01;
+}
+
 void _Check_Bolts(Check_Run *run, Joint_Geometry *g, bool cover) {
     if (cover) {
         if (g->bolt_arrangement_check != 1)
@@ -1112,9 +1184,11 @@ void _Check_Bolts(Check_Run *run, Joint_Geometry *g, bool cover) {
             Set_Oli_Left_Indent(indent + 0.3);
         }
         bool finding = false, error = false;
-        if (s->connection_type == CONNECTION_END_PLATE)
+        if (s->connection_type == CONNECTION_END_PLATE) {
             _Check_End_Plate_Bolts(run, g, s, &finding, &error);
-        else
+            if (_Flange_Spacing_Failed(run, g, s))
+                error = finding = true;
+        } else
             _Check_Cleat_Bolts(run, g, s, &finding, &error);
         if (!finding && !error && both)
             _Ok_Line(run);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -241,6 +242,20 @@ TEST_F(JointCheck, FlangeCleatBoltsClearTheWasher) {
     side.e_2 = 10.0;
     text = Checked(&result);
     EXPECT_TRUE(Has(text, "Flanschwinkel: Abstände nicht ausführbar")) << text;
+}
+
+TEST_F(JointCheck, HaunchFlangeTooCloseToTheBeamFlange) {
+    // A rolled beam with a short haunch 5 mm deep: its flange (13 mm) lies 5 mm from the
+    // beam's bottom flange, closer than its thickness.
+    side.member.L_v = 100.0;
+    side.member.alpha_v = std::atan(0.05) * 180.0 / M_PI;
+    int result = 0;
+    const std::string text = Checked(&result);
+    EXPECT_EQ(1, result);
+    EXPECT_TRUE(Has(text, "Abstand zwischen den Steifen (Flansche) p╬\\st,2-3╬r = 5.0 mm ¾ "
+                          "t╬\\st╬r = 13.0 mm"))
+        << text;
+    EXPECT_TRUE(Box_Shown("pst,2-3 = 5.0 mm"));
 }
 
 TEST_F(JointCheck, FourBoltsPerRowOnlyInABeamSplice) {
