@@ -218,6 +218,22 @@ TEST(JointText, RefusesNewerVersionsAndRowCountsBeyondTheArrays) {
     EXPECT_EQ(0, result);
 }
 
+TEST(JointText, ImportRefusesACoverPlateSpliceOfTheFamilysSpliceProgram) {
+    Owned_Joint joint;
+    joint.record.geometry.kind = JOINT_KIND_BEAM_SPLICE;
+    joint.record.geometry.side[0].connection_type = CONNECTION_COVER_PLATES;
+    const std::string text = Text_Of(joint.record);
+    Owned_Joint plain;
+    EXPECT_EQ(0, Read_Into(text, plain.record)); // not an import: read as it stands
+    Joint_Import_Mode = 1;
+    Clear_Platform_Calls();
+    Owned_Joint imported;
+    EXPECT_EQ(1, Read_Into(text, imported.record));
+    EXPECT_NE(std::string::npos,
+              Last_Platform_Call("PrintMessage").find("nicht aus dem Programm Q9-LASKO"));
+    Joint_Import_Mode = 0;
+}
+
 TEST(JointText, GeometryVersion37MakesSideTwoACopyOfSideOne) {
     Owned_Joint joint;
     Joint_Geometry &g = joint.record.geometry;
