@@ -5,3 +5,8 @@
 
 // The program for end plates with a thermal separation layer.
 constexpr int Thermal_Layer_Application_Number = 15;
+
+// The frame-corner program and the two cover-plate splice programs.
+constexpr int Frame_Corner_Application_Number = 16;
+constexpr int Cover_Plate_Application_Number = 17;
+constexpr int Cover_Plate_Single_Application_Number = 18;

@@ -20,6 +20,8 @@
 #include "environment/export_blocks.h"
 #include "environment/small_services.h"
 #include "fastener/bolt_group.h"
+#include "joint/joint_text.h"
+#include "jointcheck/splice_check_standins.h"
 #include "frame/catalogue.h"
 #include "frame/program.h"
 #include "material/alu_grades.h"
@@ -158,6 +160,9 @@ void Reset_Process_State(void) {
     Reset_Profile_Section_Values();
     Reset_Section_Cache();
     Reset_Check_Section_Build();
+    // joint
+    Reset_Joint_Text_State();
+    Reset_Splice_Check_Standins();
     // fastener
     Reset_Bolt_Group_State();
     // section

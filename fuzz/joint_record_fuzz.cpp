@@ -1,0 +1,22 @@
+// Fuzz target of the joint record reader (text form 18/43 with its splice sets): any bytes;
+// the reader never reads or writes outside the record, and a record it accepts has its
+// bolt rows within the arrays.
+#include <cstdint>
+#include <cstdio>
+
+#include "joint/joint_record.h"
+#include "joint/joint_text.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    FILE *file = fmemopen((void *)data, size, "r");
+    if (!file)
+        return 0;
+    static Joint_Record record = {};
+    Init_Joint(&record);
+    const int result = Read_Joint_Record(file, &record);
+    fclose(file);
+    if (result == 0 && (record.geometry.side[0].bolt_rows > JOINT_MAX_BOLT_ROWS ||
+                        record.geometry.side[1].bolt_rows > JOINT_MAX_BOLT_ROWS))
+        __builtin_trap();
+    return 0;
+}

@@ -1,0 +1,365 @@
+#include "joint/joint_check.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "joint/joint_example.h"
+#include "joint/joint_prepare.h"
+#include "jointcheck/splice_check_standins.h"
+#include "oli/paragraph.h"
+#include "platform/recording.h"
+#include "profile/profile_defaults.h"
+#include "tests/support/profile_tables.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+// The example joint (HE 280 A column and beam, bolted end plate on the right side) as the
+// starting point of every case.
+class JointCheck : public ::testing::Test {
+  protected:
+    test_files::Shipped_Profile_Tables tables;
+    Joint_Record record = {};
+    Joint_Geometry &g = record.geometry;
+    Beam_Side_Data &side = record.geometry.side[0];
+
+    void SetUp() override {
+        Init_Joint(&record);
+        Set_Example_Joint_Geometry(&g);
+        Clear_Platform_Calls();
+    }
+    void TearDown() override { Release_Joint(&record); }
+
+    std::string Checked(int *result, int detail = 1, int messages = 1) {
+        Close_Oli_Paragraph(nullptr);
+        Reset_Oli_Paragraph_Format();
+        return test_files::Written([&](FILE *list) {
+            *result = Check_Joint_Data(&g, 0, list, detail, messages);
+            Close_Oli_Paragraph(list);
+        });
+    }
+    static bool Has(const std::string &text, const std::string &part) {
+        return text.find(part) != std::string::npos;
+    }
+    static bool Box_Shown(const std::string &part) {
+        for (const std::string &call : Platform_Calls())
+            if (call.rfind("PrintMessage", 0) == 0 && call.find(part) != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(JointCheck, ExampleJointPassesWithHeadingAndOkLine) {
+    int result = -1;
+    const std::string text = Checked(&result);
+    EXPECT_EQ(0, result) << text;
+    EXPECT_TRUE(Has(text, "╬HDatencheck")) << text;
+    // The derived end plate: 80 + 20 + 270 = 370 mm, e_u = 370 - 40 - 90 - 170 = 70 mm.
+    EXPECT_DOUBLE_EQ(370.0, side.end_plate.l);
+    EXPECT_DOUBLE_EQ(70.0, side.e_u);
+    // Preload 0.7 f_ub A_s = 0.7 x 1000 x 245 N.
+    EXPECT_NEAR(171500.0, side.F_p_C, 1e-6);
+    // Levels of the column stiffeners: flange centres of the beam, 6.5 mm and 263.5 mm.
+    EXPECT_NEAR(257.0, g.column.d_st, 1e-4);
+    EXPECT_NEAR(6.5, g.column.stiffener_level, 1e-4);
+    // A second run changes nothing more.
+    const double e_u = side.e_u;
+    Checked(&result);
+    EXPECT_DOUBLE_EQ(e_u, side.e_u);
+}
+
+TEST_F(JointCheck, BeamInclinationIsClampedToSeventyDegrees) {
+    const struct {
+        double given, kept;
+    } cases[] = {{75.0, 70.0}, {-80.0, -70.0}, {30.0, 30.0}};
+    for (const auto &c : cases) {
+        side.member.alpha_b = c.given;
+        Check_Joint_Data(&g, 0, nullptr, 0, 0);
+        EXPECT_DOUBLE_EQ(c.kept, side.member.alpha_b) << c.given;
+    }
+}
+
+TEST_F(JointCheck, WithoutListAndMessagesNothingIsShownButTheErrorCounts) {
+    side.p[0] = 200.0; // rows beyond the end plate
+    side.p[1] = 170.0;
+    side.h_p_o = 80.0;
+    side.h_p_u = 50.0;
+    side.e_o = 40.0;
+    Clear_Platform_Calls();
+    EXPECT_EQ(1, Check_Joint_Data(&g, 0, nullptr, 0, 0));
+    EXPECT_EQ(0, Count_Platform_Calls("PrintMessage"));
+    // h_p = 80 + 50 + 270 = 400; e_u = 400 - 40 - 370 = -10.
+    EXPECT_DOUBLE_EQ(-10.0, side.e_u);
+    int result = 0;
+    const std::string text = Checked(&result);
+    EXPECT_EQ(1, result);
+    EXPECT_TRUE(Has(text, "Mindestens eine Schraubenreihe befindet sich außerhalb des "
+                          "Stirnblechs!"))
+        << text;
+    EXPECT_TRUE(Box_Shown("Schraubenreihe au"));
+    // Detail 0: the finding but no heading.
+    const std::string plain = Checked(&result, 0, 0);
+    EXPECT_FALSE(Has(plain, "Datencheck"));
+    EXPECT_TRUE(Has(plain, "Stirnblechs!"));
+}
+
+TEST_F(JointCheck, EndPlateOverhangsAndSpacingsAreCompleted) {
+    side.h_p_o = -20.0; // HE 280 A flange 13 mm: at most 0.8 x 13 = 10.4 mm inside
+    side.p[1] = 0.0;    // the second spacing takes the first
+    Check_Joint_Data(&g, 0, nullptr, 0, 0);
+    EXPECT_NEAR(-10.4, side.h_p_o, 1e-4);
+    EXPECT_DOUBLE_EQ(90.0, side.p[1]);
+    // Rows after the last one: spacing cleared, the row tables filled.
+    EXPECT_DOUBLE_EQ(0.0, side.p[2]);
+    EXPECT_EQ(2, side.bolts_in_row[5]);
+    // Packing plate of M20 bolts: 4 d = 80 mm each way.
+    EXPECT_DOUBLE_EQ(80.0, side.packing_plate.b);
+    EXPECT_DOUBLE_EQ(80.0, side.packing_plate.l);
+    // The inner gauge b_p - 2 e_2.
+    EXPECT_DOUBLE_EQ(280.0 - 2 * 50.0, side.inner_gauge);
+}
+
+TEST_F(JointCheck, ThermalLayerLimits) {
+    // The layer belongs to end-plate splices (a beam-to-column joint switches it off).
+    g.kind = JOINT_KIND_BEAM_SPLICE;
+    g.bolt_arrangement_check = 0;
+    side.thermal_layer = 1;
+    side.layer_plate.t = 10.0;
+    const struct {
+        double b_p, h_p_u;
+        bool note, error;
+    } cases[] = {
+        {1020.0, 970.0, true, false},  // 1000 broad, 1300 long: note only
+        {1320.0, 670.0, false, true},  // 1300 broad, 1000 long: error
+        {1320.0, 970.0, false, true},  // 1300 x 1300: error
+    };
+    for (const auto &c : cases) {
+        side.end_plate.b = c.b_p;
+        side.h_p_u = c.h_p_u;
+        side.e_2 = 50.0;
+        int result = 0;
+        const std::string text = Checked(&result);
+        EXPECT_EQ(c.note, Has(text, "Trennschichtlänge von 1200 mm")) << c.b_p << text;
+        EXPECT_EQ(c.error, Has(text, "Trennschichtgröße 1200 x 1200")) << c.b_p;
+        EXPECT_EQ(c.error ? 1 : 0, result) << text;
+    }
+}
+
+TEST_F(JointCheck, FreeColumnEdgeDistance) {
+    const struct {
+        double given, e_o, kept;
+    } cases[] = {{0.4, 40.0, 0.0}, {30.0, 45.0, 45.0}, {60.0, 45.0, 60.0}};
+    for (const auto &c : cases) {
+        side.e_1_column = c.given;
+        side.e_o = c.e_o;
+        Check_Joint_Data(&g, 0, nullptr, 0, 0);
+        EXPECT_DOUBLE_EQ(c.kept, side.e_1_column) << c.given;
+    }
+}
+
+TEST_F(JointCheck, TwoSidedJointTiesTheColumnEdgeDistances) {
+    g.sides = JOINT_SIDE_BOTH;
+    for (Beam_Side_Data &s : g.side) {
+        s.e_o = 45.0;
+        s.h_p_o = 80.0;
+    }
+    side.e_1_column = 60.0;
+    Check_Joint_Data(&g, 0, nullptr, 0, 0);
+    EXPECT_DOUBLE_EQ(60.0, g.side[1].e_1_column);
+    // With the left side 30 mm higher the left value would be 30 < 45: 45 left, 75 right.
+    side.e_1_column = 60.0;
+    g.side_offset = -30.0;
+    Check_Joint_Data(&g, 0, nullptr, 0, 0);
+    EXPECT_DOUBLE_EQ(45.0, g.side[1].e_1_column);
+    EXPECT_DOUBLE_EQ(75.0, g.side[0].e_1_column);
+}
+
+TEST_F(JointCheck, TStubLineForARowInTheTopOverhang) {
+    side.h_p_o = 80.0;
+    side.e_o = 30.0;
+    side.p[0] = 183.0; // y = 183 - 50 - 13 = 120 mm below the flange
+    int result = 0;
+    std::string text = Checked(&result);
+    EXPECT_TRUE(Has(text, "T-Stummel-Modell: Abstand der zweiten Schraubenreihe zum Flansch "
+                          "120.0 mm >> 50.0 mm."))
+        << text;
+    side.p[0] = 143.0; // y = 80 mm: |80 - 50| < 50, no line
+    text = Checked(&result);
+    EXPECT_FALSE(Has(text, "T-Stummel-Modell")) << text;
+}
+
+TEST_F(JointCheck, BoltsClearTheWeldsByHandValues) {
+    // Top flange weld 5 mm, first row 40 mm below the flange (h_p,o 20, e_o 73),
+    // washer 37 mm: 40 - 7.07 - 18.5 = 14.4 mm, no line.
+    side.top_weld.a = 5.0;
+    side.web_weld.a = 0.0;
+    side.bottom_weld.a = 0.0;
+    side.h_p_o = 20.0;
+    side.e_o = 20.0 + 13.0 + 40.0;
+    side.p[0] = 90.0;
+    side.p[1] = 80.0;
+    int result = 0;
+    std::string text = Checked(&result);
+    EXPECT_FALSE(Has(text, "Schweißnähten überprüfen")) << text;
+    side.e_o = 20.0 + 13.0 + 20.0; // 20 - 7.07 - 18.5 = -5.6 mm
+    text = Checked(&result);
+    EXPECT_TRUE(Has(text, "Schraubenabstände zu den Schweißnähten überprüfen (úe╬\\fl,o╬r = "
+                          "-5.6 mm ¾ 0)"))
+        << text;
+}
+
+TEST_F(JointCheck, BoltsBeyondTheColumnFlangeByCheckLevel) {
+    // b_p 380, e_2 47: gauge 286 on a 280 mm column flange, e'_2 = -3 mm.
+    side.end_plate.b = 380.0;
+    side.e_2 = 47.0;
+    int result = 0;
+    std::string text = Checked(&result);
+    EXPECT_EQ(1, result);
+    EXPECT_TRUE(Has(text, "Stützenflansch überprüfen (e'╬\\2╬r = -3.0 mm ¾ 0)")) << text;
+    EXPECT_TRUE(Box_Shown("(e'2 = -3.0 mm"));
+    Clear_Platform_Calls();
+    g.bolt_arrangement_check = 2;
+    side.end_plate.b = 380.0;
+    side.e_2 = 47.0;
+    text = Checked(&result);
+    EXPECT_TRUE(Has(text, "Stützenflansch nicht ausführbar (e'╬\\2╬r = -3.0 mm ¾ 0)")) << text;
+    EXPECT_FALSE(Box_Shown("(e'2 ="));
+}
+
+TEST_F(JointCheck, FlangeCleatBoltsClearTheWasher) {
+    side.connection_type = CONNECTION_FLANGE_CLEATS;
+    side.e_2 = 10.0; // below half the washer (37 / 2) from the cleat edge
+    int result = 0;
+    std::string text = Checked(&result);
+    EXPECT_EQ(1, result);
+    EXPECT_TRUE(Has(text, "Flanschwinkel: Abstände überprüfen")) << text;
+    EXPECT_FALSE(Has(text, "Stützenflansch: Abstände")) << text;
+    EXPECT_TRUE(Box_Shown("Flanschwinkel: Abst"));
+    g.bolt_arrangement_check = 2;
+    side.e_2 = 10.0;
+    text = Checked(&result);
+    EXPECT_TRUE(Has(text, "Flanschwinkel: Abstände nicht ausführbar")) << text;
+}
+
+TEST_F(JointCheck, HaunchFlangeTooCloseToTheBeamFlange) {
+    // A rolled beam with a short haunch 5 mm deep: its flange (13 mm) lies 5 mm from the
+    // beam's bottom flange, closer than its thickness.
+    side.member.L_v = 100.0;
+    side.member.alpha_v = std::atan(0.05) * 180.0 / M_PI;
+    int result = 0;
+    const std::string text = Checked(&result);
+    EXPECT_EQ(1, result);
+    EXPECT_TRUE(Has(text, "Abstand zwischen den Steifen (Flansche) p╬\\st,2-3╬r = 5.0 mm ¾ "
+                          "t╬\\st╬r = 13.0 mm"))
+        << text;
+    EXPECT_TRUE(Box_Shown("pst,2-3 = 5.0 mm"));
+}
+
+TEST_F(JointCheck, FourBoltsPerRowOnlyInABeamSplice) {
+    side.bolts_per_row = 4;
+    side.w_2 = 55.0;
+    int result = 0;
+    const std::string text = Checked(&result);
+    EXPECT_EQ(1, result);
+    EXPECT_TRUE(Has(text, "4 Schrauben je Reihe können nur für einen geschraubten "
+                          "Stirnblechstoß nachgewiesen werden!\n"))
+        << text;
+    EXPECT_TRUE(Box_Shown("4 Schrauben je Reihe können nur für einen geschraubten Stirnblechsto"));
+    // The same side in a beam splice passes this rule.
+    g.kind = JOINT_KIND_BEAM_SPLICE;
+    Clear_Platform_Calls();
+    const std::string splice = Checked(&result);
+    EXPECT_FALSE(Has(splice, "4 Schrauben je Reihe")) << splice;
+}
+
+TEST_F(JointCheck, BoltRowCountBeyondTheArraysIsAnErrorWithoutRowLoops) {
+    side.bolt_rows = 21;
+    int result = 0;
+    const std::string text = Checked(&result);
+    EXPECT_EQ(1, result);
+    EXPECT_TRUE(Has(text, "Anzahl der Schraubenreihen 21 unzulässig (0 bis 20)!")) << text;
+    EXPECT_TRUE(Box_Shown("Anzahl der Schraubenreihen unzul"));
+    side.bolt_rows = -1;
+    EXPECT_EQ(1, Check_Joint_Data(&g, 0, nullptr, 0, 0));
+}
+
+TEST_F(JointCheck, CoverPlateSplice) {
+    g.kind = JOINT_KIND_BEAM_SPLICE;
+    side.connection_type = CONNECTION_COVER_PLATES;
+    g.delta_s = 30.0;
+    int result = 0;
+    Checked(&result);
+    EXPECT_DOUBLE_EQ(20.0, g.delta_s);
+    // The width checks do not exist yet: their stand-in refuses.
+    EXPECT_EQ(1, result);
+    EXPECT_EQ(3, Splice_Width_Calls.calls);
+    EXPECT_DOUBLE_EQ(20.0, Splice_Width_Calls.last_gap);
+    // Equal flange sets: their bolts once, at the top.
+    EXPECT_EQ(2, Splice_Spacing_Calls.calls);
+    // Two flat bars with flange plates only have no plates left.
+    for (Beam_Side_Data &s : g.side) {
+        Init_Profile_Record(&s.member.profile);
+        Prepare_Profile_Silent(&s.member.profile);
+    }
+    Clear_Splice_Plate_Set(&g.splice[1]);
+    const std::string text = Checked(&result);
+    EXPECT_TRUE(Has(text, "Laschenstoß: keine Laschen vorhanden!")) << text;
+    EXPECT_EQ(0, g.splice[0].has_outer_plate);
+}
+
+TEST_F(JointCheck, WebPlatePositionFollowsTheSystemLine) {
+    g.kind = JOINT_KIND_BEAM_SPLICE;
+    side.connection_type = CONNECTION_COVER_PLATES;
+    g.cover_plate_position = 1;
+    g.beam_centred = 0;
+    g.height_offset = 40.0;
+    Check_Joint_Data(&g, 0, nullptr, 0, 0);
+    EXPECT_DOUBLE_EQ(20.0, g.delta_z_Lw);
+    g.beam_centred = 1;
+    Check_Joint_Data(&g, 0, nullptr, 0, 0);
+    EXPECT_DOUBLE_EQ(0.0, g.height_offset);
+    EXPECT_DOUBLE_EQ(0.0, g.delta_z_Lw);
+}
+
+TEST_F(JointCheck, LeastStiffenerWeldsOfTheColumn) {
+    const struct {
+        double given, kept;
+        bool note;
+    } cases[] = {{2.5, 3.0, true}, {0.0, 0.0, false}, {4.0, 4.0, false}};
+    for (const auto &c : cases) {
+        g.column.stiffeners = 1;
+        g.column.a_st_f = c.given;
+        const std::string text = test_files::Written(
+            [&](FILE *list) { Prepare_Column_Data(&g.column, 1, list, 0, 0); });
+        EXPECT_DOUBLE_EQ(c.kept, g.column.a_st_f) << c.given;
+        EXPECT_EQ(c.note, Has(text, "Stegsteifen: wirksame Nahtdicke a╬\\st,f╬r < 3.0 mm, wird "
+                                    "auf a╬\\st,f╬r = 3.0 mm gesetzt."))
+            << text;
+    }
+}
+
+TEST_F(JointCheck, BeamSpliceNormalisation) {
+    g.kind = JOINT_KIND_BEAM_SPLICE;
+    side.connection_type = CONNECTION_FLANGE_CLEATS;
+    side.rib = 1;
+    g.intermediate_plate.t = 10.0;
+    side.member.stiffeners = 1;
+    const struct {
+        double t;
+        int kept;
+    } plates[] = {{2.0, 0}, {2.5, 1}, {0.0, 1}};
+    for (const auto &c : plates) {
+        side.member.stiffeners = 1;
+        side.member.stiffener.t = c.t;
+        Check_Joint_Data(&g, 0, nullptr, 0, 0);
+        EXPECT_EQ(c.kept, side.member.stiffeners) << c.t;
+    }
+    EXPECT_EQ(CONNECTION_END_PLATE, side.connection_type);
+    EXPECT_EQ(0, side.rib);
+    EXPECT_DOUBLE_EQ(0.0, g.intermediate_plate.t);
+}
+
+} // namespace
