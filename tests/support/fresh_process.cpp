@@ -38,6 +38,7 @@
 #include "oli/table_cells.h"
 #include "oli/table_writer.h"
 #include "oli/text_blocks.h"
+#include "member/member_section.h"
 #include "member/profile_section_values.h"
 #include "member/section_cache.h"
 #include "member/check_section_build.h"
@@ -152,6 +153,7 @@ void Reset_Process_State(void) {
     Reset_Section_Regions();
     // member
     Reset_Profile_Section_Values();
+    Reset_Member_Section();
     Reset_Section_Cache();
     Reset_Check_Section_Build();
     // fastener
