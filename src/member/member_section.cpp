@@ -709,8 +709,10 @@ int Calc_Section_Point_Stresses(Member_Section_Record *rec, const Section_Forces
             if (p->id < 0)
                 continue;
             _table[i] = DWQB_Stress_Point{};
-            if (!Init_DWQB_Stress_Point(p->line_id, p->y * 0.1, p->z * 0.1, 0, 0, 0, 0, 0, 0, 0,
-                                        0, 0, &_table[i]))
+            // The forces are resultants at the centroid; the shear and warping values take
+            // the shear centre as their pole.
+            if (!Init_DWQB_Stress_Point(p->line_id, p->y * 0.1, p->z * 0.1, 0, DWQB_POINT_CENTROID,
+                                        0, 0, 0, 0, DWQB_POINT_SHEAR_CENTRE, 0, 0, &_table[i]))
                 result = 1;
         }
         return result;
