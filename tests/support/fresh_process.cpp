@@ -42,6 +42,7 @@
 #include "member/profile_section_values.h"
 #include "member/section_cache.h"
 #include "member/check_section_build.h"
+#include "member/check_section_tables.h"
 #include "profile/import_geometry.h"
 #include "profile/import_print.h"
 #include "profile/profile_handover.h"
@@ -156,6 +157,7 @@ void Reset_Process_State(void) {
     Reset_Member_Section();
     Reset_Section_Cache();
     Reset_Check_Section_Build();
+    Reset_Check_Section_Tables();
     // fastener
     Reset_Bolt_Group_State();
     // section
