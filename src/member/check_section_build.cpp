@@ -387,7 +387,6 @@ int Build_Check_Section(const double *placement, const int32_t *request, const c
     _Key_Name(name_record, body.name);
     if (name_record && name_record[0])
         body.turn = name_record[0];
-    const int turned = body.turn == '-';
     // 2. Its dimensions.
     const DWQB_Section_Key *stored = Get_Stored_Section_Key();
     Key_Body stored_body;
@@ -409,8 +408,8 @@ int Build_Check_Section(const double *placement, const int32_t *request, const c
             solid = 1;
             if (family == 11) {
                 type = 11;
-                solid_p[0] = turned ? cat[0] : cat[1];
-                solid_p[1] = turned ? cat[1] : cat[0];
+                solid_p[0] = body.turn == '-' ? cat[0] : cat[1];
+                solid_p[1] = body.turn == '-' ? cat[1] : cat[0];
             } else {
                 type = 12;
                 solid_p[0] = cat[0];
@@ -434,6 +433,7 @@ int Build_Check_Section(const double *placement, const int32_t *request, const c
         if (type == 14)
             body.turn = '-';
     }
+    const int turned = body.turn == '-';
     if (solid) {
         if (type == 11) {
             // The rectangle's width is value 1, its height value 0.
