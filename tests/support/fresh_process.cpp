@@ -43,6 +43,9 @@
 #include "member/section_cache.h"
 #include "member/check_section_build.h"
 #include "member/check_section_tables.h"
+#include "member/check_settings.h"
+#include "member/member_check.h"
+#include "member/section_check.h"
 #include "profile/import_geometry.h"
 #include "profile/import_print.h"
 #include "profile/profile_handover.h"
@@ -158,6 +161,9 @@ void Reset_Process_State(void) {
     Reset_Section_Cache();
     Reset_Check_Section_Build();
     Reset_Check_Section_Tables();
+    Reset_Check_Settings();
+    Reset_Member_Check();
+    Reset_Section_Check();
     // fastener
     Reset_Bolt_Group_State();
     // section
