@@ -347,8 +347,8 @@ int Write_Member_Section_Check(const int32_t *selector, double N, double V_y, do
     *ub = 0;
     if (!request || !values)
         return 0;
-    Member_Material_Record material = {c.alu ? 2 : 1};
-    const int key = Make_Grade_Key(c.alu ? &material : nullptr, request[REQUEST_GRADE]);
+    // The Eurocode table for steel under a Eurocode, the old table for DIN 18800.
+    const int key = (request[REQUEST_GRADE] & 0xFFFF) | (c.eurocode && !c.alu ? 0x10000 : 0);
     const int computed_mask = Get_Section_Check_Mask(selector, request, name, values, spatial);
     c.mask = computed_mask;
     const int fire = (c.mask & 0x400) != 0;
