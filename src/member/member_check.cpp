@@ -13,6 +13,7 @@
 #include "member/check_section_tables.h"
 #include "member/check_selection.h"
 #include "member/check_settings.h"
+#include "member/section_interaction.h"
 #include "member/section_plates.h"
 #include "profile/profile_table.h"
 #include "section/dwqb_model.h"
@@ -483,12 +484,41 @@ int Write_Member_Section_Check(const int32_t *selector, double N, double V_y, do
             Transform_Forces_To_Principal_Axes(&f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6],
                                                &f[7], v[DWQB_V_PHI], t->section_kind);
         if (!spatial && (c.mask & 0x1)) {
-            // The interaction conditions are not available: the elastic proofs decide.
-            _Fallback(&c, 0x1);
-            c.result = 0x11008700;
-            c.level = 0;
-            c.U_m = 0;
-            _Line("╬bFehler╬r in Interaktion:  unbekannter Fehler !!!");
+            const double iv[6] = {values->slot[0], values->slot[1], values->slot[2],
+                                  values->slot[3], values->slot[4] / gamma_M0, values->slot[5]};
+            double M_lim = 0, U_int = 0, fail[2] = {0, 0};
+            int32_t flag = 0;
+            const int r = Check_Section_Interaction(selector, N, M_y, V_z, iv,
+                                                    request[REQUEST_INTERACTION], &M_lim, &flag,
+                                                    &U_int, fail);
+            if (r == 0) {
+                c.U_m = U_int;
+                c.M_gr = M_lim;
+                c.result = 0x4F00;
+                if (U_int > 0.999)
+                    c.level = proof_options & 4 ? 2 : c.level;
+                else
+                    c.level = c.sigma_v_max > 1.001 * c.f_yd ? 1 : 0;
+                _Line("Ausnutzung aus Interaktion:  M╬\\gr╬r = %.2f kNm  %s  U╬\\%s╬r = %.3f", M_lim,
+                      ARROW, SIG, U_int);
+            } else {
+                _Fallback(&c, 0x1);
+                c.result = 0x11008700;
+                c.level = 0;
+                c.U_m = 0;
+                if (r == 1)
+                    _Line("╬bFehler╬r in Interaktion:  N / N╬\\pl╬r = %.2f > %.2f", fail[0], fail[1]);
+                else if (r == 2)
+                    _Line("╬bFehler╬r in Interaktion:  %s / %s╬\\pl╬r = %.2f > %.2f", _symbols->shear,
+                          _symbols->shear, fail[0], fail[1]);
+                else if (r == 3)
+                    _Line("╬bFehler╬r in Interaktion:  N╬\\0╬r / N╬\\pl╬r = %.2f > %.2f", fail[0],
+                          fail[1]);
+                else if (r == 4)
+                    _Line("╬bFehler╬r in Interaktion:  M / M╬\\pl╬r = %.2f > %.2f", fail[0], fail[1]);
+                else
+                    _Line("╬bFehler╬r in Interaktion:  unbekannter Fehler !!!");
+            }
         }
         if (c.mask & 0x400000) {
             _Fallback(&c, 0x400000);

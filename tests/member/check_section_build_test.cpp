@@ -124,13 +124,19 @@ const char profa_head[] = "\n#Q000001\n 7 0 /\n 'Blech 100x10' /\n";
 
 std::string Profa_Block(int nodes, int edges, int bad_node = 0) {
     std::string s = profa_head;
-    s += " " + std::to_string(nodes) + "\n";
-    for (int i = 1; i <= nodes; i++)
-        s += " " + std::to_string(i) + " " + std::to_string(i - 1) + ".0 0.0\n";
-    s += " " + std::to_string(edges) + "\n";
-    for (int i = 1; i <= edges; i++)
-        s += " " + std::to_string(i) + " " + std::to_string(i) + " " +
-             std::to_string(bad_node && i == edges ? bad_node : i + 1) + " 1.0\n";
+    char line[80];
+    snprintf(line, sizeof line, " %d\n", nodes);
+    s += line;
+    for (int i = 1; i <= nodes; i++) {
+        snprintf(line, sizeof line, " %d %d.0 0.0\n", i, i - 1);
+        s += line;
+    }
+    snprintf(line, sizeof line, " %d\n", edges);
+    s += line;
+    for (int i = 1; i <= edges; i++) {
+        snprintf(line, sizeof line, " %d %d %d 1.0\n", i, i, bad_node && i == edges ? bad_node : i + 1);
+        s += line;
+    }
     return s;
 }
 

@@ -12,6 +12,7 @@
 #include "member/check_section_tables.h"
 #include "member/check_settings.h"
 #include "member/section_cache.h"
+#include "member/section_interaction.h"
 #include "member/section_plates.h"
 #include "section/dwqb_model.h"
 #include "tests/support/profile_tables.h"
@@ -225,6 +226,80 @@ TEST(Member_Check, Plate_Part_Limits) {
     EXPECT_EQ(Classify_Section_Plates(&r, &res), 1);
     EXPECT_EQ(res.all[2], 0.0);
     EXPECT_EQ(Classify_Section_Plates(nullptr, &res), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Condition 1, IPE-like values: A 0.005 m2, h_S 0.29 m, s 0.007 m, W_pl 6e-4 m3, f_yd 235000.
+const double I_values[6] = {0.005, 0.29, 0.007, 6e-4, 235000, 0};
+
+TEST(Section_Interaction, Condition_1_Cases) {
+    const double M_pl = 235000 * 6e-4, N_pl = 235000 * 0.005, V_pl = 0.29 * 0.007 * 235000 / sqrt(3.0);
+    double M_lim = 0, U = 0, fail[2];
+    int32_t flag = 0;
+    // N = V = 0: M_lim = M_pl.
+    EXPECT_EQ(Check_Section_Interaction(nullptr, 0, 50, 0, I_values, 1, &M_lim, &flag, &U, fail), 0);
+    EXPECT_NEAR(M_lim, M_pl, 1e-9);
+    EXPECT_NEAR(U, 50 / M_pl, 1e-12);
+    EXPECT_EQ(flag, 0);
+    // n 0.05, v 0.5: (1 - 0.185) M_pl / 0.88, and the sign of M.
+    Check_Section_Interaction(nullptr, 0.05 * N_pl, -50, 0.5 * V_pl, I_values, 1, &M_lim, &flag, &U,
+                              fail);
+    EXPECT_NEAR(M_lim, -(1 - 0.185) * M_pl / 0.88, 1e-9);
+    // n 0.5, v 0.2: 0.5 M_pl / 0.9.
+    Check_Section_Interaction(nullptr, 0.5 * N_pl, 50, 0.2 * V_pl, I_values, 1, &M_lim, &flag, &U,
+                              fail);
+    EXPECT_NEAR(M_lim, 0.5 * M_pl / 0.9, 1e-9);
+    // v 1.08: result 2 and U 1.2.
+    EXPECT_EQ(Check_Section_Interaction(nullptr, 0, 50, 1.08 * V_pl, I_values, 1, &M_lim, &flag, &U,
+                                        fail),
+              2);
+    EXPECT_NEAR(U, 1.2, 1e-12);
+    EXPECT_NEAR(fail[0], 1.08, 1e-12);
+    // Unknown conditions and values that carry nothing.
+    EXPECT_EQ(Check_Section_Interaction(nullptr, 0, 50, 0, I_values, 0, &M_lim, &flag, &U, fail), -1);
+    EXPECT_EQ(U, 0.0);
+    EXPECT_EQ(Check_Section_Interaction(nullptr, 0, 50, 0, I_values, 6, &M_lim, &flag, &U, fail), -1);
+    double no_f[6] = {0.005, 0.29, 0.007, 6e-4, 0, 0};
+    EXPECT_EQ(Check_Section_Interaction(nullptr, 0, 50, 0, no_f, 1, &M_lim, &flag, &U, fail), -1);
+    double no_web[6] = {0.005, 0.29, 0.0005, 6e-4, 235000, 0};
+    EXPECT_EQ(Check_Section_Interaction(nullptr, 0, 50, 0, no_web, 1, &M_lim, &flag, &U, fail), -1);
+    double ring[6] = {0.2, 0.0005, 0, 0, 235000, 100};
+    EXPECT_EQ(Check_Section_Interaction(nullptr, 0, 1, 0, ring, 5, &M_lim, &flag, &U, fail), -1);
+}
+
+TEST(Section_Interaction, Other_Conditions) {
+    double M_lim = 0, U = 0, fail[2];
+    int32_t flag = 0;
+    // Condition 4 with n 0.9995: result 1.
+    const double c4[6] = {0.002, 0.001, 0.2, 0, 235000, 500};
+    const double N_pl4 = 235000 * (0.001 + 2 * 0.002);
+    EXPECT_EQ(Check_Section_Interaction(nullptr, 0.9995 * N_pl4, 1, 0, c4, 4, &M_lim, &flag, &U, fail), 1);
+    // Condition 5 with n 0.5: M_pl cos(pi/4), capped at 1.25 f_yd W_el.
+    const double c5[6] = {0.2, 0.01, 0, 0, 235000, 1e6};
+    const double N_pl5 = M_PI * 0.2 * 0.01 * 235000, M_pl5 = N_pl5 * 0.2 / M_PI;
+    EXPECT_EQ(Check_Section_Interaction(nullptr, 0.5 * N_pl5, 10, 0, c5, 5, &M_lim, &flag, &U, fail), 0);
+    EXPECT_NEAR(M_lim, M_pl5 * cos(M_PI / 4), 1e-9);
+    const double c5cap[6] = {0.2, 0.01, 0, 0, 235000, 100};
+    Check_Section_Interaction(nullptr, 0.5 * N_pl5, 10, 0, c5cap, 5, &M_lim, &flag, &U, fail);
+    EXPECT_NEAR(M_lim, 1.25 * 235000 * 100 * 1e-6, 1e-9);
+    // Condition 2 with a negative moment swaps the flanges: the same section turned over.
+    const double c2[6] = {0.002, 0.004, 0.002, 0.3, 235000, 0};
+    const double c2t[6] = {0.004, 0.002, 0.002, 0.3, 235000, 0};
+    double a = 0, b = 0;
+    Check_Section_Interaction(nullptr, -100, 50, 0, c2, 2, &a, &flag, &U, fail);
+    Check_Section_Interaction(nullptr, -100, -50, 0, c2t, 2, &b, &flag, &U, fail);
+    EXPECT_NEAR(a, -b, 1e-9);
+    // Condition 3: v 0.6 reduces the web area by 0.8.
+    const double c3[6] = {0.005, 0.002, 0.29, 0, 235000, 0};
+    const double V06 = 0.6 * 0.002 * 235000 / sqrt(3.0);
+    double r1 = 0, r2 = 0;
+    Check_Section_Interaction(nullptr, 0, 10, V06, c3, 3, &r1, &flag, &U, fail);
+    const double c3r[6] = {0.005 - 0.002 * 0.2, 0.002 * 0.8, 0.29, 0, 235000, 0};
+    Check_Section_Interaction(nullptr, 0, 10, 0, c3r, 3, &r2, &flag, &U, fail);
+    EXPECT_NEAR(r1, r2, 1e-9);
 }
 
 } // namespace
