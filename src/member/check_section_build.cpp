@@ -8,6 +8,7 @@
 
 #include "base/text_stream.h"
 #include "member/check_section_tables.h"
+#include "member/parametric_values.h"
 #include "member/section_cache.h"
 #include "member/solid_sections.h"
 #include "member/standard_models.h"
@@ -598,6 +599,53 @@ int Build_Check_Section(const double *placement, const int32_t *request, const c
                 std::swap(v[DWQB_V_WPL_Y], v[DWQB_V_WPL_Z]);
         }
         def->flags |= flags;
+    }
+    if (body.count <= 0 && type >= 1 && type <= 98) {
+        int asked = 0;
+        if (opt & 0x2000)
+            asked |= DWQB_DEF_GIVEN_PRINCIPAL;
+        if (opt & 0x4000)
+            asked |= DWQB_DEF_GIVEN_IT;
+        if (opt & 0x8000)
+            asked |= DWQB_DEF_GIVEN_IW;
+        if (opt & 0x10000)
+            asked |= DWQB_DEF_GIVEN_WPL;
+        Parametric_Section_Values pv;
+        if (asked && Calc_Parametric_Section_Values(type, body.dims, asked, &pv)) {
+            const double *q = pv.slot;
+            if (pv.flags & 0x2) {
+                v[DWQB_V_PL_AXIS_Y] = q[1];
+                v[DWQB_V_PL_AXIS_Z] = q[2];
+                v[DWQB_V_A] = q[3];
+                v[DWQB_V_YC] = q[4];
+                v[DWQB_V_ZC] = q[5];
+                v[DWQB_V_PHI] = q[7];
+                v[DWQB_V_I1] = q[8];
+                v[DWQB_V_I2] = q[9];
+                v[DWQB_V_W1_MAX] = q[10];
+                v[DWQB_V_W1_MIN] = q[11];
+                v[DWQB_V_W2_MAX] = q[12];
+                v[DWQB_V_W2_MIN] = q[13];
+                def->flags |= DWQB_DEF_GIVEN_PRINCIPAL;
+                if (turned)
+                    _Turn_Principal(v);
+            }
+            if (pv.flags & 0x10) {
+                v[DWQB_V_WPL_Y] = q[14];
+                v[DWQB_V_WPL_Z] = q[15];
+                def->flags |= DWQB_DEF_GIVEN_WPL;
+                if (turned)
+                    std::swap(v[DWQB_V_WPL_Y], v[DWQB_V_WPL_Z]);
+            }
+            if (pv.flags & 0x4) {
+                v[DWQB_V_IT] = q[6];
+                def->flags |= DWQB_DEF_GIVEN_IT;
+            }
+            if (pv.flags & 0x8) {
+                v[DWQB_V_IW] = q[16];
+                def->flags |= DWQB_DEF_GIVEN_IW;
+            }
+        }
     }
     // 12. Given values follow the placement.
     if (body.placed) {

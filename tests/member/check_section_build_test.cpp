@@ -283,3 +283,21 @@ TEST_F(Check_Build, Empty_Table_Gives_Zero_Extremes) {
 }
 
 } // namespace
+
+namespace {
+
+// With the options of the profile hand-over a parametrised I takes its closed-form values
+// (A 72, I 10786.5 cm4 of the gross rectangles), and its fibre stresses follow them:
+// M_y 1000 kNcm over W 719.1 cm3.
+TEST_F(Check_Build, Parametrised_Shape_Takes_Closed_Form_Values) {
+    Check_Section_Value_Options = 0x1E01E;
+    Request r(1, {30, 15, 1, 1.5f});
+    ASSERT_LT(r.Build(1), 1);
+    EXPECT_NEAR(DWQB_Values.value[DWQB_V_A], 72, 1e-6);
+    EXPECT_NEAR(DWQB_Values.value[DWQB_V_I1], 10786.5, 1e-3);
+    EXPECT_NEAR(DWQB_Values.value[DWQB_V_IT], 42.1155, 1e-3);
+    Calc_Check_Point_Stresses(0, 0, 0, 0, 1000, 0, 0, 0);
+    EXPECT_NEAR(Check_Tables.extreme_value[6], 1000 / 719.1, 0.001);
+}
+
+} // namespace
