@@ -43,6 +43,16 @@ static int _Is_I_Like(int type) {
     return type == 4 || type == 5 || type == 7 || type == 10 || type == 13;
 }
 
+// Holes or joints in plate 0 (the single plate of a flat bar).
+static int _Plate_Has_Gaps(const Stiffener_Layout *layouts, const Plate_Holes *holes) {
+    const int n = layouts ? layouts->count : 0;
+    if (n < 0)
+        return 0;
+    if (n > 0)
+        return 1;
+    return holes && holes->diameter[0] > 0.001;
+}
+
 static int _Points_Result(int result, int n, const Section_Stress_Point *points) {
     if (!points)
         return result;
@@ -92,7 +102,8 @@ int Calc_Profile_Section_Values(Profile_Record *r, const Stiffener_Layout *layou
                 r->W_pl_y = r->W_pl_z = 4 * rr * rr * rr / 3;
         }
         r->I_w = 0.0;
-        if (n_points <= 0)
+        // A flat bar with holes or stiffener joints is a net section: the model's values hold.
+        if (n_points <= 0 && !(r->type == 1 && _Plate_Has_Gaps(layouts, holes)))
             return result;
     }
     const double *v = DWQB_Values.value;

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "member/profile_section_values.h"
@@ -228,6 +231,47 @@ TEST_F(Member_Section, Stiffener_Offsets_Of_Two_Point_Stiffeners) {
     EXPECT_FALSE(Is_Two_Point_Stiffener(&c));
     Calc_Stiffener_Offsets(&c, 10, &a, &w, &o, &g);
     EXPECT_EQ(g, 0.0);
+}
+
+} // namespace
+
+namespace {
+
+std::string Section_Line(Member_Section_Record *sec, int mode, int plastic, int *result) {
+    char *buffer = nullptr;
+    size_t size = 0;
+    FILE *f = open_memstream(&buffer, &size);
+    *result = Write_Profile_Section_Values(sec, &sec->profile, f, mode, plastic);
+    fclose(f);
+    std::string text(buffer, size);
+    free(buffer);
+    return text;
+}
+
+// Flat bar 200 x 10 with a hole of 22 at 50 from the top: net A 17.80 cm2; the centroid moves
+// down to (2000 * 100 - 220 * 50) / 1780 = 106.2 mm; I_y of the net section by hand.
+TEST_F(Member_Section, Net_Section_Values_Line) {
+    Flat_Bar(200, 10);
+    sec.holes[0].diameter[0] = 22;
+    sec.holes[0].position[0] = 50;
+    int result = -1;
+    std::string text = Section_Line(&sec, 1, 0, &result);
+    EXPECT_EQ(result, 0);
+    const double zs = (2000.0 * 100 - 220 * 50) / 1780;
+    const double iy = 10 * pow(200, 3) / 12 + 2000 * pow(100 - zs, 2) -
+                      (10 * pow(22, 3) / 12 + 220 * pow(50 - zs, 2));
+    char expected[200];
+    snprintf(expected, sizeof expected, "A = 17.80 cm²,  z╬\\s╬r = %.1f mm, I╬\\y╬r = %.2f cm╬/4╬r",
+             zs, iy * 1e-4);
+    EXPECT_NE(text.find(std::string("Querschnittswerte: ") + expected), std::string::npos) << text;
+    // Mode 0 or no list: nothing.
+    EXPECT_EQ(Section_Line(&sec, 0, 0, &result), "");
+    EXPECT_EQ(Write_Profile_Section_Values(&sec, &sec.profile, nullptr, 1, 0), 0);
+    // A profile without a type has no values: the one red line and 1.
+    sec.profile.type = 0;
+    text = Section_Line(&sec, 1, 0, &result);
+    EXPECT_EQ(result, 1);
+    EXPECT_NE(text.find("Querschnittswerte nicht ermittelbar"), std::string::npos) << text;
 }
 
 } // namespace
