@@ -1,46 +1,38 @@
-// The member check's check-section builder as the profile module calls it: the option
-// word of the builder, the build of one section description and the stresses at its
-// stress points. Until the member check's builder is here, the build records what it
-// receives, recomputes the model the engine holds and answers with its status, or with a
-// result a test has set.
+// The member check's check-section builder: the section of a request (catalogue profile,
+// parametrised shape, solid bar, user section of the cross-section program or a section
+// given by values) built on the thin-walled engine or as a small table of points, centred,
+// turned and placed, and its stress points and parts filled into the check tables. A key
+// of the request is kept: the same request again costs nothing.
 #pragma once
 #include <cstdint>
 #include <cstdio>
 
-enum { CHECK_KEY_WORDS = 7, CHECK_SLOT_COUNT = 28, CHECK_NAME_SIZE = 40 };
+struct Profile_Outline;
 
-// Option word of the builder: 0x1E at start.
+enum { CHECK_KEY_WORDS = 7, CHECK_SLOT_COUNT = 28, CHECK_NAME_SIZE = 40 };
+// Words of the request (key record): grade, catalogue count (the look-up's table record)
+// and section type code; the builder's value k is slot 20 + k of the values.
+enum { CHECK_KEY_GRADE = 1, CHECK_KEY_COUNT = 3, CHECK_KEY_TYPE = 5, CHECK_VALUE_FIRST = 20 };
+
+// Option word of the builder: 0x1E at start (catalogue values taken over for principal
+// values 0x2, torsion 0x4, warping 0x8, plastic moduli 0x10; the same shifted by 12 for
+// the closed forms of parametrised shapes).
 extern int32_t Check_Section_Value_Options;
 
-// Builds the check section of one description: offset (three doubles or null), key record
-// (seven 32-bit words: caller, grade, caller, table record, caller, kind code, 0), name
-// text, slots (single precision; 20..27 hold the dimensions), mode, the exchange file
-// for kind 99 and the list file for messages. At most 0 on success, positive on failure.
-int Build_Check_Section(const double *offset, const int32_t *key, const char *name,
-                        const float *slots, int mode, FILE *exchange, FILE *list);
+// placement: dy, dz (cm), angle (rad) or null; request: seven words; name: first character
+// '-' turned by 90 degrees, the name from its fifth character; values: slots (value k at
+// 20 + k); kind: section kind of the tables; section_file: user sections (type 99);
+// messages: one line per input error. Below 1 on success.
+int Build_Check_Section(const double *placement, const int32_t *request, const char *name,
+                        const float *values, int kind, FILE *section_file, FILE *messages);
+int Prepare_Check_Section(const int32_t *request, const char *name, const float *values,
+                          int kind, FILE *section_file, FILE *messages);
+// Dimensions of a parametrised type into key_dims (from values, value k at index k), and
+// its model name into key_name; the number taken.
+int Set_Parametric_Section_Dims(int type, float *key_dims, const float *values, char *key_name);
+// Model of a catalogue outline by its family letter ('D', 'L', 'R', 'T', 'U', 'Z'), shifted
+// by (-dim1, -dim0); 1 when made, 0 when the outline does not fit the letter's table.
+int Build_Check_Outline_Model(const Profile_Outline *outline, int letter, const float *dims);
 
-// Stresses at every stress point under N, V_y, V_z, T_t, M_y, M_z, T_w, B; returns 0.
-int Calc_Check_Point_Stresses(double f1, double f2, double f3, double f4, double f5, double f6,
-                              double f7, double f8);
-
-// What the last build received (for tests).
-struct Check_Build_Record {
-    int calls;
-    int has_offset;
-    double offset[3];
-    int32_t key[CHECK_KEY_WORDS];
-    char name[CHECK_NAME_SIZE + 1];
-    float slots[CHECK_SLOT_COUNT];
-    int mode;
-    int has_exchange;
-    char exchange_marker_line[64]; // the line after the marker "#Q" of the name, when found
-    int has_list;
-};
-const Check_Build_Record *Get_Check_Build_Record(void);
-// The result the next builds give instead of the engine's status.
-void Set_Check_Build_Result(int result);
-// The forces of the last stress calculation (for tests); null before the first.
-const double *Get_Check_Stress_Forces(void);
-
-// Back to the state of a fresh process; tests call it.
+// Back to the state of a fresh process (options 0x1E); tests call it.
 void Reset_Check_Section_Build(void);

@@ -55,3 +55,29 @@ extern Check_Section_Tables Check_Tables;
 int Clear_Check_Section_Tables(void);
 // Back to the state of a fresh process (all zero); tests call it.
 void Reset_Check_Section_Tables(void);
+
+// Support kind of part index (-2 outside or unclassified) with its c/t (at least 1) and its
+// end stresses (N/mm2, at the effective ends); outputs may be null.
+int Get_Check_Part(int index, double *c_t, double *sigma_start, double *sigma_end);
+
+// Table of a section given by its values D0..D16 (cm units): four corner points for kinds
+// 1, 2, 5, 6, 7, two points on the z axis otherwise. Writes the engine's section values
+// too. The section kind is not set.
+void Fill_Check_Value_Table(int kind, const float *D);
+
+// Stresses at every point under N, V_y, V_z, T_t, M_y, M_z, T_w, B (kN, kNcm, kNcm2) after
+// the section kind has adapted the forces, with their extremes; returns 0.
+int Calc_Check_Point_Stresses(double N, double V_y, double V_z, double T_t, double M_y, double M_z,
+                              double T_w, double B);
+int Calc_Check_Point_Stresses_No_Tw(double N, double V_y, double V_z, double T_t, double M_y,
+                                    double M_z, double B);
+// The same adaptation on a caller's forces with the angle given; returns 1.
+int Transform_Forces_To_Principal_Axes(double *N, double *V_y, double *V_z, double *T_t,
+                                       double *M_y, double *M_z, double *T_w, double *B,
+                                       double alpha, int kind);
+// Forces at the reference point (y0, z0, omega0) to the centroid (y1, z1) and the shear
+// centre (y2, z2), turned by alpha; f: N, V_y, V_z, (passed), M_y, M_z, T, B. Returns 0.
+int Move_Section_Forces(double y0, double z0, double omega0, double alpha, double y1, double z1,
+                        double y2, double z2, double *f);
+int Move_Section_Forces_Back(double unused, double y0, double z0, double omega0, double alpha,
+                             double y1, double z1, double y2, double z2, double *f);

@@ -1,20 +1,35 @@
-// Section values of a profile computed on the thin-walled section model, and the switch
-// that makes that computation also give the plastic moduli. Until the model is built
-// here the computation leaves the record as it is and reports that it computed nothing.
+// Section values of a profile computed on the thin-walled section model (flat and round
+// bars in closed form), the switch that makes that computation also give the plastic
+// moduli, and the "Querschnittswerte" line of a member section with holes.
 #pragma once
 #include <cstdio>
 
 struct Profile_Record;
+struct Stiffener_Layout;
+struct Plate_Holes;
+struct Section_Stress_Point;
+struct Member_Section_Record;
 
 // Switch of the plastic moduli: process-wide, 0 at start.
 void Set_Plastic_Moduli_Flag(int on);
 int Get_Plastic_Moduli_Flag(void);
 
-// Section values of a profile of kind 0 or 1 from the thin-walled model; 0 for kind 2.
-// The five model arguments are passed as null by the profile derivation. Non-zero when
-// the values were not computed (the record is then unchanged).
-int Update_Profile_Section_Values(Profile_Record *rec, void *model1, void *model2, void *model3,
-                                  void *model4, void *model5, FILE *out);
+// Section values of a profile from its model with the plates' holes and stiffeners
+// (layouts, holes: three each or null; mirror: angles only). Stress points in use get the id
+// of the line they lie on; they must come with line id 0. 0 on success; non-zero when the
+// model fails, its area is below 0.001 cm2, the plastic values fail, or a point in use lies
+// on no line.
+int Calc_Profile_Section_Values(Profile_Record *rec, const Stiffener_Layout *layouts,
+                                const Plate_Holes *holes, int mirror, int n_points,
+                                Section_Stress_Point *points);
+// As above; a profile of kind 2 is left untouched and gives 0.
+int Update_Profile_Section_Values(Profile_Record *rec, const Stiffener_Layout *layouts,
+                                  const Plate_Holes *holes, int mirror, int n_points,
+                                  Section_Stress_Point *points);
+// The net section's values into the profile and their line (mode 1 on one line, other modes
+// > 0 under a heading); 0 on success, Prepare_Profile's result, or 1.
+int Write_Profile_Section_Values(Member_Section_Record *sec, Profile_Record *rec, FILE *out,
+                                 int mode, int plastic);
 
 // Back to a fresh process: the switch off. Test fixtures call it.
 void Reset_Profile_Section_Values(void);

@@ -193,7 +193,8 @@ static void _Section_Values(Profile_Record *rec, FILE *out) {
     rec->d_w = Calc_Profile_Web_Depth(rec);
     rec->c_fo = Calc_Profile_Flange_Outstand(rec, 1);
     rec->c_fu = Calc_Profile_Flange_Outstand(rec, 0);
-    Update_Profile_Section_Values(rec, nullptr, nullptr, nullptr, nullptr, nullptr, out);
+    (void)out;
+    Update_Profile_Section_Values(rec, nullptr, nullptr, 0, 0, nullptr);
     rec->A = Calc_Profile_Area(rec);
     rec->U = Calc_Profile_Perimeter(rec);
     rec->A_vz = Calc_Profile_Shear_Area_z(rec);

@@ -320,19 +320,27 @@ int Calc_DWQB_Normal_Stress_Coefficients(double *out, double y, double z) {
     const double *rec = DWQB_State.section_rec;
     if (!rec)
         return 1;
-    double dy = y - rec[DWQB_P_YC], dz = z - rec[DWQB_P_ZC];
-    double phi = rec[DWQB_P_PHI];
+    double A = rec[DWQB_P_A], yc = rec[DWQB_P_YC], zc = rec[DWQB_P_ZC], phi = rec[DWQB_P_PHI];
+    double i1 = rec[DWQB_P_I1], i2 = rec[DWQB_P_I2];
+    // Principal values given by the caller (a catalogue's) are those of the section: the
+    // stresses must agree with them, not with the integration of the simplified model.
+    if (DWQB_State.flag_word & DWQB_DEF_GIVEN_PRINCIPAL) {
+        const double *v = DWQB_Values.value;
+        A = v[DWQB_V_A], yc = v[DWQB_V_YC], zc = v[DWQB_V_ZC], phi = v[DWQB_V_PHI];
+        i1 = v[DWQB_V_I1], i2 = v[DWQB_V_I2];
+    }
+    double dy = y - yc, dz = z - zc;
     if (phi != 0) {
         double c = cos(phi), s = sin(phi);
         double u = dy * c + dz * s, v = dz * c - dy * s;
         dy = u;
         dz = v;
     }
-    if (rec[DWQB_P_A] != 0)
-        out[0] = 1 / rec[DWQB_P_A];
-    if (rec[DWQB_P_I1] != 0)
-        out[1] = dz / rec[DWQB_P_I1];
-    if (rec[DWQB_P_I2] != 0)
-        out[2] = -dy / rec[DWQB_P_I2];
+    if (A != 0)
+        out[0] = 1 / A;
+    if (i1 != 0)
+        out[1] = dz / i1;
+    if (i2 != 0)
+        out[2] = -dy / i2;
     return 1;
 }

@@ -18,7 +18,9 @@ struct Basics {
 
 Basics Section_Basics(void) {
     const double *rec = DWQB_State.section_rec;
-    if (rec)
+    // Principal values given by the caller (a catalogue's) are those of the section: the
+    // stresses must agree with them, not with the integration of the simplified model.
+    if (rec && !(DWQB_State.flag_word & DWQB_DEF_GIVEN_PRINCIPAL))
         return {rec[DWQB_P_A],   rec[DWQB_P_YC], rec[DWQB_P_ZC],
                 rec[DWQB_P_PHI], rec[DWQB_P_I1], rec[DWQB_P_I2]};
     const double *v = DWQB_Values.value;

@@ -318,9 +318,10 @@ int Calc_TSV_Resistance(int tag, const Section_Selection *sel, TSV_Check_Record 
     Set_TSV_Profile_Key(sel, check, kind | ((tag << 4) & 0xFFFFF0) | 0x1000000);
     // The request: grade, catalogue record and type code in the key's words 1, 3 and 5.
     const int32_t key[CHECK_KEY_WORDS] = {0, sel->grade_id, 0, sel->source_code, 0, sel->type, 0};
+    // The builder reads the parametric dimensions from its value block at slot 20.
     float values[CHECK_SLOT_COUNT] = {};
-    for (int i = 0; i < 16; ++i)
-        values[i] = d[i];
+    for (int i = 0; i < 8; ++i)
+        values[CHECK_VALUE_FIRST + i] = check->p[i];
     if (Build_Check_Section(nullptr, key, text, values, 1, nullptr, nullptr) > 0)
         return 3;
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <cmath>
 #include <string>
 
@@ -135,15 +137,16 @@ TEST(ProfilePrint, TypeWithoutRowIsNotPossible) {
 }
 
 // With values the profile is derived first: IPE 300 dimensions give the published
-// A 53.81 cm², U 1.16 m²/m, I_y 8356 cm⁴, I_z 603.8 cm⁴, A_vz 25.68 cm². Torsion,
-// principal angle and plastic moduli come from the thin-walled model, which keeps the
-// record's values while it is not built.
+// A 53.81 cm², U 1.16 m²/m, I_y 8356 cm⁴, I_z 603.8 cm⁴, A_vz 25.68 cm². Torsion and plastic
+// moduli come from the thin-walled model: published W_pl,y 628.4, W_pl,z 125.2 cm³ (1 %),
+// I_T 20.12 cm⁴ (2 %, through the rolled factor).
+static double Number_After(const std::string &text, const std::string &label) {
+    size_t at = text.find(label);
+    return at == std::string::npos ? -1.0 : atof(text.c_str() + at + label.size());
+}
+
 TEST(ProfilePrint, SectionValuesLongForm) {
     Profile_Record rec = I_Section(1);
-    rec.alpha = 0.01; // too small for the principal moments
-    rec.W_pl_y = 628400.0;
-    rec.W_pl_z = 125200.0;
-    rec.I_T = 201200.0;
     std::string text = Print(rec, 1, 1, 0);
     EXPECT_NE(text.find("Steghöhe ohne Ausrundung/Schweißnaht d╬\\w╬r = 248.6 mm\n"
                         "Breite einer Flanschseite ohne Ausrundung/Schweißnaht c╬\\f╬r = 56.5 mm\n"
@@ -151,12 +154,16 @@ TEST(ProfilePrint, SectionValuesLongForm) {
                         "Querschnittsfläche A = 53.81 cm²,  Umfang U = 116.00 cm\n"
                         "Flächenträgheitsmomente I╬\\y╬r = 8355.96 cm╬/4╬r,  I╬\\z╬r = 603.63 "
                         "cm╬/4╬r\n"
-                        "plastische Widerstandsmomente W╬\\pl,y╬r = 628.40 cm·,  W╬\\pl,z╬r = "
-                        "125.20 cm·\n"
-                        "wirksame Schubflächen A╬\\vy╬r = 32.10 cm²,  A╬\\vz╬r = 25.68 cm²\n"
-                        "Torsionsträgheitsmoment I╬\\T╬r = 20.12 cm╬/4╬r\n"),
+                        "plastische Widerstandsmomente W╬\\pl,y╬r = "),
               std::string::npos)
         << text;
+    EXPECT_NEAR(Number_After(text, "W╬\\pl,y╬r = "), 628.4, 6.28);
+    EXPECT_NEAR(Number_After(text, "W╬\\pl,z╬r = "), 125.2, 1.25);
+    EXPECT_NE(text.find("wirksame Schubflächen A╬\\vy╬r = 32.10 cm²,  A╬\\vz╬r = 25.68 cm²\n"
+                        "Torsionsträgheitsmoment I╬\\T╬r = "),
+              std::string::npos)
+        << text;
+    EXPECT_NEAR(Number_After(text, "Torsionsträgheitsmoment I╬\\T╬r = "), 20.12, 0.40);
 
     // An angle has a product moment; with a principal angle the principal moments follow.
     Profile_Record angle;
@@ -176,24 +183,24 @@ TEST(ProfilePrint, SectionValuesLongForm) {
 }
 
 TEST(ProfilePrint, SectionValuesShortFormBreakAfterFiveItems) {
+    // Five items on the first line (the model's I_T and y_s among them), then a break.
     Profile_Record rec = I_Section(1);
     std::string text = Print(rec, 0, 1, 0);
     EXPECT_NE(text.find("A = 53.81 cm²,  I╬\\y╬r = 8355.96 cm╬/4╬r,  I╬\\z╬r = 603.63 cm╬/4╬r,  "
+                        "I╬\\T╬r = 20.41 cm╬/4╬r,  y╬\\s╬r = -75.0 mm\n"
                         "z╬\\s╬r = 150.0 mm\n"),
               std::string::npos)
         << text;
 
-    rec.alpha = 3.0;
-    rec.I_T = 201200.0;
-    rec.y_s = -75.0; // an I section keeps the model's centroid position
-    rec.y_M = 1.0;
-    text = Print(rec, 0, 1, 0);
-    EXPECT_NE(text.find("A = 53.81 cm²,  I╬\\y╬r = 8355.96 cm╬/4╬r,  I╬\\z╬r = 603.63 cm╬/4╬r,  "
-                        "║ = 3.00°,  I╬\\T╬r = 20.12 cm╬/4╬r\n"
-                        "y╬\\s╬r = -75.0 mm,  z╬\\s╬r = 150.0 mm\n"
-                        "y╬\\M╬r = 1.0 mm,  z╬\\M╬r = 0.0 mm\n"),
-              std::string::npos)
-        << text;
+    // A welded angle 100 x 10: its shear centre lies at the crossing of the legs' centre lines,
+    // e - t/2 = 28.7 - 5 = 23.7 mm from the centroid in both directions, on its own line.
+    Profile_Record angle;
+    Init_Profile_Record(&angle);
+    angle.type = 3;
+    angle.h = angle.b_fo = 100.0;
+    angle.t_w = angle.t_fo = 10.0;
+    text = Print(angle, 0, 1, 0);
+    EXPECT_NE(text.find("\ny╬\\M╬r = 23.7 mm,  z╬\\M╬r = 23.7 mm"), std::string::npos) << text;
 }
 
 TEST(ProfilePrint, OtherTypesShortForm) {

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "material/steel_grades.h"
 #include "member/check_section_build.h"
 #include "member/check_section_tables.h"
+#include "member/section_cache.h"
+#include "section/dwqb_model.h"
 #include "profile/profile_handover.h"
 #include "profile/profile_record.h"
 #include "profile/profile_table.h"
@@ -323,10 +326,10 @@ TEST_F(Import_Test, CheckDescriptionOfAnImportedShape) {
     // The builder gets the exchange file with the section under its marker.
     Write_Exchange_File();
     ASSERT_EQ(Build_Check_Section_From_Shape(&s, 0.5, nullptr, 2), 1);
-    const Check_Build_Record *r = Get_Check_Build_Record();
-    EXPECT_EQ(r->has_exchange, 1);
-    EXPECT_STREQ(r->exchange_marker_line, " 1 0 /");
-    EXPECT_EQ(r->has_list, 0);
+    // Read from the block under the marker: its header number, the section of kind 2.
+    EXPECT_EQ(DWQB_Definition.header[0], 1);
+    EXPECT_GT(DWQB_Definition.n_lines, 0);
+    EXPECT_EQ(Check_Tables.section_kind, 2);
     // Purged from the list, the section can no longer be described.
     Release_Section_Shape(&s);
     Purge_Imported_Sections();
@@ -458,13 +461,19 @@ TEST_F(Shape_Test, HandOverOfParametrisedProfiles) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->shape_class, 5);
     EXPECT_DOUBLE_EQ(s->start[1], 4.4);
-    // The builder got kind 6 and the dimensions in cm.
-    const Check_Build_Record *b = Get_Check_Build_Record();
-    EXPECT_EQ(b->key[5], 6);
-    EXPECT_FLOAT_EQ(b->slots[20], 20);
-    EXPECT_FLOAT_EQ(b->slots[21], 4.4f);
-    EXPECT_FLOAT_EQ(b->slots[22], 0.8f);
-    EXPECT_FLOAT_EQ(b->slots[23], 1.0f);
+    // The builder made the Z model in cm: three lines, the flanges' centre lines at
+    // +-(h - t_f)/2 about the centre of the outline box.
+    EXPECT_EQ(Get_Stored_Section_Key()->first, 6);
+    EXPECT_EQ(std::string(DWQB_Definition.name).substr(0, 13), "Z-Querschnitt");
+    ASSERT_EQ(DWQB_Definition.n_lines, 3);
+    float z_min = 1e9f, z_max = -1e9f;
+    for (int i = 0; i < DWQB_Definition.n_nodes; i++) {
+        z_min = std::min(z_min, DWQB_Definition.node_z[i]);
+        z_max = std::max(z_max, DWQB_Definition.node_z[i]);
+    }
+    EXPECT_NEAR(z_min, -9.5f, 1e-4);
+    EXPECT_NEAR(z_max, 9.5f, 1e-4);
+    EXPECT_EQ(Check_Tables.section_kind, 2);
     // A flat bar as two walls meeting in the middle.
     Profile_Record flat = Parametric(1, 100, 10, 0, 0, 0, 0);
     s = Set_Section_Engine_Profile(&flat, 2);
@@ -478,9 +487,9 @@ TEST_F(Shape_Test, HandOverOfParametrisedProfiles) {
     EXPECT_EQ(Set_Section_Engine_Profile(&none, 0), nullptr);
     none.type = 18;
     EXPECT_EQ(Set_Section_Engine_Profile(&none, 0), nullptr);
-    // A failed build gives none.
-    Set_Check_Build_Result(1);
-    EXPECT_EQ(Set_Section_Engine_Profile(&z, 0), nullptr);
+    // A failed build gives none: a Z without thicknesses has no plate.
+    Profile_Record thin = Parametric(14, 200, 0, 80, 0, 80, 0);
+    EXPECT_EQ(Set_Section_Engine_Profile(&thin, 0), nullptr);
 }
 
 TEST_F(Shape_Test, UserValuesRegisterTheGradeFrei) {
@@ -499,7 +508,7 @@ TEST_F(Shape_Test, UserValuesRegisterTheGradeFrei) {
     Set_Section_Engine_Profile(&r, 0);
     EXPECT_EQ(Count_User_Steel_Grades(), 1);
     EXPECT_EQ(Get_Steel_Grade(101 | 0x8000)->fy_1, 355);
-    EXPECT_EQ(Get_Check_Build_Record()->key[1], 101 | 0x18000);
+    EXPECT_EQ(Set_Section_Engine_Profile(&r, 0)->grade, 101 | 0x18000);
     // Steel of the grade table with user values: 100.
     r.material.kind = MATERIAL_KIND_LIBRARY;
     Set_Section_Engine_Profile(&r, 0);
@@ -517,16 +526,15 @@ TEST_F(Shape_Test, CatalogueColumnReachesTheBuilder) {
     snprintf(r.name, sizeof r.name, "%-39s", "HE300B");
     Section_Shape *s = Set_Section_Engine_Profile(&r, 0);
     ASSERT_NE(s, nullptr);
-    float values[PROFILE_TABLE_VALUES];
-    char code[16];
-    const Check_Build_Record *b = Get_Check_Build_Record();
-    EXPECT_EQ(b->key[5], 0);
-    EXPECT_EQ(b->key[3], Lookup_Profile_Values("HE300B", values, code));
-    EXPECT_EQ(std::string(b->name), "    HE300B" + std::string(29, ' '));
-    EXPECT_EQ(b->has_offset, 0);
-    EXPECT_EQ(b->mode, 2);
-    EXPECT_EQ(b->has_list, 0);
-    EXPECT_EQ(b->has_exchange, 0);
+    // The catalogue's values reach the section: published A 149.1 cm2, W_pl,y 1869 cm3,
+    // W_pl,z 870.1 cm3, I_T 185 cm4.
+    EXPECT_EQ(Get_Stored_Section_Key()->first, 0);
+    EXPECT_STREQ(DWQB_Definition.name, "HE300B");
+    EXPECT_EQ(Check_Tables.section_kind, 2);
+    EXPECT_NEAR(DWQB_Values.value[DWQB_V_A], 149.1, 1.5);
+    EXPECT_NEAR(DWQB_Values.value[DWQB_V_WPL_Y], 1869, 19);
+    EXPECT_NEAR(DWQB_Values.value[DWQB_V_WPL_Z], 870.1, 8.7);
+    EXPECT_NEAR(DWQB_Values.value[DWQB_V_IT], 185, 2);
 }
 
 TEST_F(Shape_Test, EngineValuesOfAProfile) {
@@ -535,22 +543,19 @@ TEST_F(Shape_Test, EngineValuesOfAProfile) {
     EXPECT_EQ(Calc_Profile_Engine_Values(&r, 0, 0, 0, 0, 0, 0, 0, 0, &o1, &o2, &o3, &o4), 0);
     EXPECT_EQ(o1, 0.0);
     EXPECT_EQ(o4, 0.0);
-    EXPECT_EQ(Get_Check_Build_Record()->calls, 0);
-    EXPECT_EQ(Get_Check_Stress_Forces(), nullptr);
-    Check_Tables.extreme_value[0] = -12;
-    Check_Tables.extreme_value[1] = 15;
-    Check_Tables.extreme_value[3] = 4;
-    Check_Tables.sigma[0] = 3.5;
-    EXPECT_EQ(Calc_Profile_Engine_Values(&r, 1, 2, 3, 4, 5, 6, 7, 8, &o1, &o2, &o3, &o4), 0);
-    EXPECT_EQ(o1, 150.0);
-    EXPECT_EQ(o2, -120.0);
-    EXPECT_EQ(o3, 40.0);
-    EXPECT_EQ(o4, 3.5);
-    const double *f = Get_Check_Stress_Forces();
-    ASSERT_NE(f, nullptr);
-    const double expected[] = {1, 4, 5, 600, 200, 300, 700, 80000};
-    for (int k = 0; k < 8; ++k)
-        EXPECT_DOUBLE_EQ(f[k], expected[k]) << k;
+    // Nothing was built.
+    EXPECT_EQ(Check_Tables.section_kind, 0);
+    // M_y 50 kNm on the welded I 400 x 200 x 10 x 15: W_el = 1323.3 cm3 of the solid
+    // plates, so about 37.8 N/mm2 at the outer fibres (the thin-walled model within 3 %).
+    EXPECT_EQ(Calc_Profile_Engine_Values(&r, 0, 50, 0, 0, 0, 0, 0, 0, &o1, &o2, &o3, &o4), 0);
+    EXPECT_NEAR(o1, 37.8, 0.03 * 37.8);
+    EXPECT_NEAR(o2, -37.8, 0.03 * 37.8);
+    EXPECT_NEAR(o3, 0.0, 1e-9);
+    // N 100 kN alone: 100 / A with A = 2 * 20 * 1.5 + 37 * 1.0 = 97 cm2 on the solid plates.
+    EXPECT_EQ(Calc_Profile_Engine_Values(&r, 100, 0, 0, 0, 0, 0, 0, 0, &o1, &o2, &o3, &o4), 0);
+    EXPECT_NEAR(o1, 1000 / 97.0, 0.03 * 1000 / 97.0);
+    EXPECT_NEAR(o2, o1, 1e-9);
+    EXPECT_NEAR(o4, o1 / 10, 1e-9);
     Profile_Record none = Parametric(0, 100, 10, 0, 0, 0, 0);
     EXPECT_EQ(Calc_Profile_Engine_Values(&none, 1, 0, 0, 0, 0, 0, 0, 0, &o1, &o2, &o3, &o4), 1);
     EXPECT_EQ(o1, 0.0);

@@ -41,9 +41,14 @@
 #include "oli/table_cells.h"
 #include "oli/table_writer.h"
 #include "oli/text_blocks.h"
+#include "member/member_section.h"
 #include "member/profile_section_values.h"
 #include "member/section_cache.h"
 #include "member/check_section_build.h"
+#include "member/check_section_tables.h"
+#include "member/check_settings.h"
+#include "member/member_check.h"
+#include "member/section_check.h"
 #include "profile/import_geometry.h"
 #include "profile/import_print.h"
 #include "profile/profile_handover.h"
@@ -158,8 +163,13 @@ void Reset_Process_State(void) {
     Reset_Section_Regions();
     // member
     Reset_Profile_Section_Values();
+    Reset_Member_Section();
     Reset_Section_Cache();
     Reset_Check_Section_Build();
+    Reset_Check_Section_Tables();
+    Reset_Check_Settings();
+    Reset_Member_Check();
+    Reset_Section_Check();
     // joint
     Reset_Joint_Text_State();
     Reset_Splice_Check_Standins();

@@ -1,0 +1,65 @@
+// Member check times (release build, one core; DATA = data/):
+//   Check_Member_Section of IPE 300, plastic method, M_y 85.4 kNm, V_z -71.2 kN, no list
+//                                                             target < 20 us
+//   Prepare_Check_Section with an unchanged key               target < 1 us
+//   Update_Profile_Section_Values of IPE 300 with W_pl         target < 200 us
+#include <cstdio>
+#include <cstdlib>
+
+#include "bench/bench_timer.h"
+#include "material/steel_material.h"
+#include "member/check_section_build.h"
+#include "member/profile_section_values.h"
+#include "member/section_check.h"
+#include "profile/profile_prepare.h"
+#include "profile/profile_record.h"
+
+using bench::Microseconds_Per_Call;
+using bench::Report;
+
+int main() {
+    setenv("DATA", STAHL_SOURCE_DIR "/data", 1);
+    unsetenv("EXEC");
+    Profile_Record ipe;
+    Init_Profile_Record(&ipe);
+    ipe.kind = PROFILE_KIND_CATALOGUE;
+    ipe.type = 4;
+    snprintf(ipe.name, sizeof ipe.name, "%-39s", "IPE300");
+    Prepare_Profile(&ipe, nullptr, 0, "");
+    Prepare_Steel_Material(&ipe.material, 10.7, nullptr, 0, nullptr);
+    double out[8];
+    double *o[8] = {&out[0], &out[1], &out[2], &out[3], &out[4], &out[5], &out[6], &out[7]};
+    double check = Microseconds_Per_Call(10000, [&](int i) {
+        double M = 85.4 + 0.001 * (i % 7);
+        if (!(Check_Member_Section(&ipe, 1.0, 0, 0, 1, 1, 0, M, 0, 0, -71.2, 0, 0, 0, o, nullptr,
+                                   2) &
+              0x100))
+            abort();
+    });
+    Report("Check_Member_Section, plastic, IPE 300", check, 20.0);
+
+    const int32_t request[7] = {0, 0, 0, 0, 0, 1, 0};
+    float values[28] = {};
+    values[20] = 30, values[21] = 15, values[22] = 0.71f, values[23] = 1.07f;
+    if (Prepare_Check_Section(request, "    ", values, 2, nullptr, nullptr) > 0)
+        abort();
+    double same = Microseconds_Per_Call(1000000, [&](int) {
+        if (Prepare_Check_Section(request, "    ", values, 2, nullptr, nullptr) != 0)
+            abort();
+    });
+    Report("Prepare_Check_Section, unchanged key", same, 1.0);
+
+    Profile_Record rolled;
+    Init_Profile_Record(&rolled);
+    rolled.type = 4;
+    rolled.h = 300, rolled.t_w = 7.1, rolled.b_fo = rolled.b_fu = 150;
+    rolled.t_fo = rolled.t_fu = 10.7, rolled.rolled = 1, rolled.r = 15;
+    Set_Plastic_Moduli_Flag(1);
+    double values_us = Microseconds_Per_Call(2000, [&](int) {
+        if (Update_Profile_Section_Values(&rolled, nullptr, nullptr, 0, 0, nullptr) != 0)
+            abort();
+    });
+    Set_Plastic_Moduli_Flag(0);
+    Report("Update_Profile_Section_Values IPE 300 with W_pl", values_us, 200.0);
+    return 0;
+}

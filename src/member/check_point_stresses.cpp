@@ -1,0 +1,165 @@
+// Stresses at the check points of the current check section: the forces adapted to the
+// section kind once, then one pass over the points with the coefficients of the tables.
+#include <cmath>
+
+#include "member/check_section_tables.h"
+#include "section/dwqb_model.h"
+
+namespace {
+
+struct Forces {
+    double N, V_y, V_z, T_t, M_y, M_z, T_w, B;
+};
+
+// The adaptation of the forces by section kind; coupled: kind 4 with r from the section.
+void _Adapt(Forces *f, int kind, double c, double s, int coupled, double r) {
+    Forces g = *f;
+    switch (kind) {
+    case 1:
+    case 3:
+        break;
+    case 2:
+        g.V_y = c * f->V_y + s * f->V_z;
+        g.V_z = c * f->V_z - s * f->V_y;
+        g.M_y = c * f->M_y + s * f->M_z;
+        g.M_z = c * f->M_z - s * f->M_y;
+        break;
+    case 4:
+        if (coupled) {
+            g.V_y = (r * c + s) * f->V_z;
+            g.V_z = (c - r * s) * f->V_z;
+            g.M_y = (c - r * s) * f->M_y;
+            g.M_z = -(r * c + s) * f->M_y;
+        }
+        break;
+    case 5:
+    case 6:
+    case 7:
+        g.V_y = 0;
+        g.V_z = sqrt(f->V_y * f->V_y + f->V_z * f->V_z);
+        g.T_t = fabs(f->T_t);
+        if (kind == 6) {
+            g.M_y = c * f->M_y + s * f->M_z;
+            g.M_z = c * f->M_z - s * f->M_y;
+        } else if (kind == 7) {
+            g.M_y = sqrt(f->M_y * f->M_y + f->M_z * f->M_z);
+            g.M_z = 0;
+        }
+        break;
+    default:
+        g = Forces{};
+        break;
+    }
+    *f = g;
+}
+
+} // namespace
+
+int Calc_Check_Point_Stresses(double N, double V_y, double V_z, double T_t, double M_y, double M_z,
+                              double T_w, double B) {
+    Check_Section_Tables *t = &Check_Tables;
+    for (int k = 0; k < 9; k++)
+        t->extreme_index[k] = 0;
+    const int n = t->n_points > CHECK_MAX_POINTS ? CHECK_MAX_POINTS : t->n_points;
+    if (n < 1) {
+        for (int k = 0; k < 9; k++)
+            t->extreme_value[k] = 0;
+        return 0;
+    }
+    Forces f = {N, V_y, V_z, T_t, M_y, M_z, T_w, B};
+    const double *v = DWQB_Values.value;
+    double r = v[DWQB_V_IY] != 0 ? v[DWQB_V_IYZ] / v[DWQB_V_IY] : 0.0;
+    _Adapt(&f, t->section_kind, t->cos_alpha, t->sin_alpha, fabs(t->ref_alpha) > 0.001, r);
+    for (int i = 0; i < n; i++) {
+        double s = f.N * t->coef_N[i] + f.M_y * t->coef_My[i] + f.M_z * t->coef_Mz[i] +
+                   f.B * t->coef_B[i];
+        double q = f.V_y * t->coef_Vy[i] + f.V_z * t->coef_Vz[i] + f.T_t * t->coef_T[i] +
+                   f.T_w * t->coef_Tw[i];
+        t->sigma[i] = s;
+        t->tau[i] = q;
+        t->sigma_v[i] = sqrt(s * s + 3 * q * q);
+    }
+    const double *arrays[3] = {t->sigma, t->tau, t->sigma_v};
+    for (int a = 0; a < 3; a++) {
+        const double *x = arrays[a];
+        int i_min = 0, i_max = 0;
+        for (int i = 1; i < n; i++) {
+            if (x[i_min] > x[i])
+                i_min = i;
+            else if (x[i_max] < x[i])
+                i_max = i;
+        }
+        t->extreme_value[2 * a] = x[i_min];
+        t->extreme_index[2 * a] = i_min;
+        t->extreme_value[2 * a + 1] = x[i_max];
+        t->extreme_index[2 * a + 1] = i_max;
+        if (fabs(x[i_min]) > fabs(x[i_max])) {
+            t->extreme_value[6 + a] = fabs(x[i_min]);
+            t->extreme_index[6 + a] = i_min;
+        } else {
+            t->extreme_value[6 + a] = fabs(x[i_max]);
+            t->extreme_index[6 + a] = i_max;
+        }
+    }
+    return 0;
+}
+
+int Calc_Check_Point_Stresses_No_Tw(double N, double V_y, double V_z, double T_t, double M_y,
+                                    double M_z, double B) {
+    return Calc_Check_Point_Stresses(N, V_y, V_z, T_t, M_y, M_z, 0.0, B);
+}
+
+int Transform_Forces_To_Principal_Axes(double *N, double *V_y, double *V_z, double *T_t,
+                                       double *M_y, double *M_z, double *T_w, double *B,
+                                       double alpha, int kind) {
+    Forces f = {*N, *V_y, *V_z, *T_t, *M_y, *M_z, *T_w, *B};
+    if (kind != 4)
+        _Adapt(&f, kind, cos(alpha), sin(alpha), 0, 0.0);
+    if (kind >= 1 && kind <= 7) {
+        f.T_w = *T_w;
+        f.B = *B;
+        if (kind != 0)
+            f.N = *N;
+    }
+    *N = f.N, *V_y = f.V_y, *V_z = f.V_z, *T_t = f.T_t;
+    *M_y = f.M_y, *M_z = f.M_z, *T_w = f.T_w, *B = f.B;
+    return 1;
+}
+
+int Move_Section_Forces(double y0, double z0, double omega0, double alpha, double y1, double z1,
+                        double y2, double z2, double *f) {
+    const double N = f[0], V_y = f[1], V_z = f[2], M_y = f[4], M_z = f[5];
+    const double dy2 = y2 - y0, dz2 = z2 - z0, dy1 = y1 - y0, dz1 = z1 - z0;
+    f[6] = f[6] - V_z * dy2 + V_y * dz2;
+    f[7] = f[7] - M_y * dy2 - M_z * dz2 + omega0 * N;
+    double my = M_y - dz1 * N, mz = M_z + dy1 * N;
+    double vy = V_y, vz = V_z;
+    if (alpha != 0) {
+        double c = cos(alpha), s = sin(alpha);
+        vy = c * V_y + s * V_z;
+        vz = c * V_z - s * V_y;
+        double a = c * my + s * mz, b = c * mz - s * my;
+        my = a, mz = b;
+    }
+    f[1] = vy, f[2] = vz, f[4] = my, f[5] = mz;
+    return 0;
+}
+
+int Move_Section_Forces_Back(double, double y0, double z0, double omega0, double alpha, double y1,
+                             double z1, double y2, double z2, double *f) {
+    double vy = f[1], vz = f[2], my = f[4], mz = f[5];
+    if (alpha != 0) {
+        double c = cos(alpha), s = sin(alpha);
+        double a = c * vy - s * vz, b = c * vz + s * vy;
+        vy = a, vz = b;
+        a = c * my - s * mz, b = c * mz + s * my;
+        my = a, mz = b;
+    }
+    const double N = f[0], dy2 = y2 - y0, dz2 = z2 - z0, dy1 = y1 - y0, dz1 = z1 - z0;
+    my = my + dz1 * N;
+    mz = mz - dy1 * N;
+    f[6] = f[6] + vz * dy2 - vy * dz2;
+    f[7] = f[7] + my * dy2 + mz * dz2 - omega0 * N;
+    f[1] = vy, f[2] = vz, f[4] = my, f[5] = mz;
+    return 0;
+}

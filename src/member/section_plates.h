@@ -1,0 +1,42 @@
+// c/t classification of the parts of a check section for EN 1993-1-1 Table 5.2, EN 1999-1-1
+// Table 6.2 and DIN 18800-1: per part its stress ratio, compressed share, buckling factor and
+// three class limits from its end stresses; per class the largest utilisations.
+#pragma once
+
+struct Check_Section_Tables;
+
+// Flags of a request.
+enum {
+    PLATES_RAISE = 0x1,     // EN 1993: class-3 limit raised for low compression
+    PLATES_ALPHA_ONE = 0x2, // compressed share 1 for every stress ratio
+    PLATES_FACTOR = 0x4,    // epsilon times the factor
+    PLATES_ALU_B = 0x1000,
+    PLATES_ALU_WELDED = 0x2000,
+};
+
+struct Section_Plates_Request {
+    int code; // low 16 bits: 0 DIN 18800, 1 EN 1993, 2 EN 1999
+    int flags;
+    double f_y, E, W, factor;
+    const Check_Section_Tables *tables; // null: the check's own tables
+};
+
+struct Section_Plates_Result {
+    double outstand[3], internal[3], all[3]; // largest utilisations of classes 1, 2, 3
+    double unused[2];
+    double class3_squared;
+    double epsilon[3];
+};
+
+struct Plate_Part_Request {
+    int code, flags, kind;
+    double f_y, E, W, sigma_1, sigma_2, unused, factor;
+};
+
+struct Plate_Part_Limits {
+    double epsilon, epsilon3, alpha, psi, k_sigma, L[3];
+};
+
+// 0 when an argument is missing (a given result is cleared), else 1.
+int Classify_Section_Plates(const Section_Plates_Request *request, Section_Plates_Result *result);
+int Calc_Plate_Part_Limits(const Plate_Part_Request *request, Plate_Part_Limits *limits);

@@ -1,0 +1,303 @@
+// The check-section builder: key cache, solid and value tables, standard models, the user
+// section reader, and the stresses at the check points.
+#include "member/check_section_build.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "member/check_section_tables.h"
+#include "member/section_cache.h"
+#include "member/solid_sections.h"
+#include "member/standard_models.h"
+#include "section/dwqb_model.h"
+#include "section/dwqb_switches.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+class Check_Build : public ::testing::Test {
+  protected:
+    void SetUp() override { Reset_All(); }
+    void TearDown() override { Reset_All(); }
+    static void Reset_All() {
+        Reset_Check_Section_Build();
+        Reset_Check_Section_Tables();
+        Reset_Section_Cache();
+        Reset_DWQB_Engine();
+        Reset_DWQB_Switches();
+    }
+};
+
+struct Request {
+    int32_t key[CHECK_KEY_WORDS] = {};
+    float slots[CHECK_SLOT_COUNT] = {};
+    char name[CHECK_NAME_SIZE] = "    ";
+    Request(int type, std::initializer_list<float> values) {
+        key[CHECK_KEY_TYPE] = type;
+        int k = 0;
+        for (float v : values)
+            slots[CHECK_VALUE_FIRST + k++] = v;
+    }
+    int Build(int kind, FILE *file = nullptr, FILE *messages = nullptr) {
+        return Build_Check_Section(nullptr, key, name, slots, kind, file, messages);
+    }
+};
+
+TEST_F(Check_Build, Same_Key_Reuses_The_Section_And_Invalidation_Rebuilds) {
+    Request r(1, {30, 15, 0.71f, 1.07f});
+    ASSERT_LT(r.Build(2), 1);
+    EXPECT_EQ(Check_Tables.section_kind, 2);
+    EXPECT_EQ(Check_Tables.n_points, 5 * 33);
+    // A mark in the engine's values survives a repeated request: nothing was computed.
+    DWQB_Values.value[DWQB_V_A] = -1;
+    ASSERT_EQ(r.Build(3), 0);
+    EXPECT_EQ(Check_Tables.section_kind, 3);
+    EXPECT_EQ(DWQB_Values.value[DWQB_V_A], -1);
+    Invalidate_Section_Cache();
+    ASSERT_LT(r.Build(3), 1);
+    EXPECT_NEAR(DWQB_Values.value[DWQB_V_A], 2 * 15 * 1.07 + (30 - 1.07) * 0.71, 0.05);
+}
+
+// Parametrised I: the model on the centre lines, c/t of the flanges (b/2 - t_w/2 - m)/t_f with
+// m = min(t_w, t_f), of the web (h - 2 t_f - 2 m)/t_w.
+TEST_F(Check_Build, Standard_I_Model_Fills_The_Part_Table) {
+    Request r(1, {30, 15, 0.71f, 1.07f});
+    ASSERT_LT(r.Build(2), 1);
+    ASSERT_EQ(Check_Tables.n_parts, 5);
+    const double m = 0.71;
+    EXPECT_EQ(Check_Tables.part_support[0], PART_OUTSTAND_FREE_AT_START);
+    EXPECT_NEAR(Check_Tables.part_c_t[0], (7.5 - 0.355 - m) / 1.07, 1e-5);
+    EXPECT_EQ(Check_Tables.part_support[2], PART_INTERNAL);
+    EXPECT_NEAR(Check_Tables.part_c_t[2], (30 - 2 * 1.07 - 2 * m) / 0.71, 1e-4);
+    EXPECT_EQ(Check_Tables.part_ends[2][0], 66);
+    EXPECT_EQ(Check_Tables.part_ends[2][1], 96);
+    // Centred on its outline box.
+    double ymin = 1e9, ymax = -1e9;
+    for (int i = 0; i < DWQB_Definition.n_nodes; i++) {
+        ymin = std::fmin(ymin, DWQB_Definition.node_y[i]);
+        ymax = std::fmax(ymax, DWQB_Definition.node_y[i]);
+    }
+    EXPECT_NEAR(ymin, -7.5, 1e-5);
+    EXPECT_NEAR(ymax, 7.5, 1e-5);
+
+    // Type 14: the same I turned by +90 degrees: the web lies along y.
+    Request t(14, {30, 15, 0.71f, 1.07f});
+    ASSERT_LT(t.Build(2), 1);
+    const int a = DWQB_Definition.line_start[2], b = DWQB_Definition.line_end[2];
+    EXPECT_NEAR(DWQB_Definition.node_z[a], DWQB_Definition.node_z[b], 1e-5);
+    EXPECT_NEAR(std::fabs(DWQB_Definition.node_y[a] - DWQB_Definition.node_y[b]), 30 - 1.07, 1e-4);
+}
+
+TEST_F(Check_Build, Flat_Bar_Becomes_A_Four_Point_Table) {
+    // Width value 1 = 1 cm, height value 0 = 10 cm; kind 1 becomes 5.
+    Request r(11, {10, 1});
+    ASSERT_EQ(r.Build(1), 0);
+    EXPECT_EQ(Check_Tables.section_kind, 5);
+    ASSERT_EQ(Check_Tables.n_points, 4);
+    for (int i = 0; i < 4; i++)
+        EXPECT_NEAR(Check_Tables.point_t[i], 1.0, 1e-6);
+    // M_y 100 kNcm: W = 1 * 10^2 / 6 = 16.67 cm3, 6 kN/cm2 at the fibres, opposite signs.
+    Calc_Check_Point_Stresses(0, 0, 0, 0, 100, 0, 0, 0);
+    EXPECT_NEAR(Check_Tables.sigma[0], 6.0, 1e-4);
+    EXPECT_NEAR(Check_Tables.sigma[1], 6.0, 1e-4);
+    EXPECT_NEAR(Check_Tables.sigma[2], -6.0, 1e-4);
+    // V_z 10 kN: 1.5 V / A = 1.5 kN/cm2 (kinds 5 to 7 take one resultant).
+    Calc_Check_Point_Stresses(0, 0, 10, 0, 0, 0, 0, 0);
+    EXPECT_NEAR(Check_Tables.tau[0], 1.5, 1e-5);
+}
+
+// A section given by values: area, I_y, the two moduli; two points on the z axis (kind 3).
+TEST_F(Check_Build, Section_Given_By_Values_Takes_Two_Points) {
+    Request r(-1, {0.002f, 2e-5f, 2e-4f, 2e-4f}); // 20 cm2, 2000 cm4, W 200 cm3
+    ASSERT_EQ(r.Build(3), 0);
+    ASSERT_EQ(Check_Tables.n_points, 2);
+    Calc_Check_Point_Stresses(10, 0, 0, 0, 100, 0, 0, 0);
+    EXPECT_NEAR(Check_Tables.sigma[0], 0.5 + 0.5, 1e-5);
+    EXPECT_NEAR(Check_Tables.sigma[1], 0.5 - 0.5, 1e-5);
+    EXPECT_NEAR(Check_Tables.extreme_value[6], 1.0, 1e-5);
+}
+
+const char profa_head[] = "\n#Q000001\n 7 0 /\n 'Blech 100x10' /\n";
+
+std::string Profa_Block(int nodes, int edges, int bad_node = 0) {
+    std::string s = profa_head;
+    char line[80];
+    snprintf(line, sizeof line, " %d\n", nodes);
+    s += line;
+    for (int i = 1; i <= nodes; i++) {
+        snprintf(line, sizeof line, " %d %d.0 0.0\n", i, i - 1);
+        s += line;
+    }
+    snprintf(line, sizeof line, " %d\n", edges);
+    s += line;
+    for (int i = 1; i <= edges; i++) {
+        snprintf(line, sizeof line, " %d %d %d 1.0\n", i, i, bad_node && i == edges ? bad_node : i + 1);
+        s += line;
+    }
+    return s;
+}
+
+TEST_F(Check_Build, User_Section_Is_Read_Behind_Its_Marker) {
+    test_files::Temp_Directory dir;
+    std::string path = dir.File("sections.txt");
+    test_files::Write_File(path, Profa_Block(11, 10));
+    FILE *f = fopen(path.c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    Request r(99, {});
+    snprintf(r.name, sizeof r.name, "    #Q000001");
+    ASSERT_EQ(r.Build(2, f), 0);
+    EXPECT_EQ(DWQB_Definition.header[0], 7);
+    EXPECT_STREQ(DWQB_Definition.name, "Blech 100x10");
+    EXPECT_EQ(DWQB_Definition.n_lines, 10);
+    EXPECT_NEAR(DWQB_Values.value[DWQB_V_A], 10.0, 1e-6);
+    fclose(f);
+}
+
+struct Bad_Profa {
+    const char *what;
+    std::string text;
+    const char *message;
+};
+
+TEST_F(Check_Build, Broken_User_Sections_Fail_With_99_And_Stay_Failed) {
+    std::string long_line = profa_head + std::string(" 2\n 1 0 0 ") + std::string(120, '0') +
+                            "\n 2 1 0\n 1\n 1 1 2 1.0\n";
+    const Bad_Profa cases[] = {
+        {"101 nodes", Profa_Block(101, 1), "Es sind zuviele Knoten im Q9-PROFA-Profil vorhanden."},
+        {"101 edges", Profa_Block(2, 101), "Es sind zuviele Kanten im Q9-PROFA-Profil vorhanden."},
+        {"unknown node", Profa_Block(3, 2, 9), ""},
+        {"negative count", std::string(profa_head) + " -2\n", ""},
+        {"long line", long_line, ""},
+        {"no marker", "\n#Q000002\n 1 0\n", ""},
+    };
+    for (const Bad_Profa &c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_All();
+        test_files::Temp_Directory dir;
+        std::string path = dir.File("sections.txt");
+        test_files::Write_File(path, c.text);
+        FILE *f = fopen(path.c_str(), "r");
+        ASSERT_NE(f, nullptr);
+        std::string messages_path = dir.File("messages.txt");
+        FILE *messages = fopen(messages_path.c_str(), "w");
+        Request r(99, {});
+        snprintf(r.name, sizeof r.name, "    #Q000001");
+        EXPECT_EQ(r.Build(2, f, messages), 99);
+        EXPECT_EQ(Check_Tables.section_kind, 0);
+        // The same request again is not read again.
+        EXPECT_EQ(r.Build(2, f, messages), 1);
+        fclose(messages);
+        fclose(f);
+        std::string written = test_files::Read_File(messages_path);
+        EXPECT_EQ(written, c.message[0] ? " " + std::string(c.message) + "\n" : "");
+    }
+    Reset_All();
+    Request none(99, {});
+    snprintf(none.name, sizeof none.name, "    #Q000001");
+    EXPECT_EQ(none.Build(2, nullptr), 99);
+}
+
+// Square 10 x 10 cm: I_T = 0.1406 a^4 = 1405.8 cm4, W_T = 0.208 a^3 = 208.2 cm3 (series
+// stops at n = 11); flat 20 x 1: I_T = W_T = 6.457.
+TEST_F(Check_Build, Rectangle_Torsion_By_Its_Series) {
+    double it = 0;
+    EXPECT_NEAR(Calc_Rectangle_Torsion(&it, 10, 10), 208.2, 0.1);
+    EXPECT_NEAR(it, 1405.8, 0.1);
+    EXPECT_NEAR(Calc_Rectangle_Torsion(&it, 1, 20), 6.457, 0.001);
+    EXPECT_NEAR(it, 6.457, 0.001);
+    EXPECT_NEAR(Calc_Rectangle_Torsion(&it, 20, 1), 6.457, 0.001);
+    EXPECT_EQ(Calc_Rectangle_Torsion(&it, 0, 5), 0.0);
+    EXPECT_EQ(it, 0.0);
+    // Circular bar D 4 cm: A = 12.566, I = 12.566, I_T = 25.13, W_T = 12.566, A_v = 0.75 A.
+    const float p[2] = {4, 0};
+    double v[17];
+    Calc_Solid_Section_Values(4, p, v, 17);
+    EXPECT_NEAR(v[0], 12.566, 0.001);
+    EXPECT_NEAR(v[8], 12.566, 0.001);
+    EXPECT_NEAR(v[10], 25.133, 0.001);
+    EXPECT_NEAR(v[1], 12.566, 0.001);
+    EXPECT_NEAR(v[6], 9.425, 0.001);
+    const float tube[2] = {4, 3};
+    Calc_Solid_Section_Values(4, tube, v, 17);
+    EXPECT_NEAR(v[6], v[0] / 2, 1e-9);
+}
+
+TEST_F(Check_Build, Check_Part_Query) {
+    Check_Tables.n_parts = 2;
+    Check_Tables.part_support[0] = PART_INTERNAL;
+    Check_Tables.part_c_t[0] = 0.4;
+    Check_Tables.part_ends[0][0] = 0;
+    Check_Tables.part_ends[0][1] = 30;
+    Check_Tables.sigma[0] = 10;
+    Check_Tables.sigma[30] = 20;
+    Check_Tables.part_end_shift[0][0] = 0.25;
+    Check_Tables.part_support[1] = PART_NOT_CLASSIFIED;
+    double ct, s0, s1;
+    EXPECT_EQ(Get_Check_Part(0, &ct, &s0, &s1), PART_INTERNAL);
+    EXPECT_EQ(ct, 1.0);
+    EXPECT_NEAR(s0, 125.0, 1e-9);
+    EXPECT_NEAR(s1, 200.0, 1e-9);
+    EXPECT_EQ(Get_Check_Part(1, &ct, &s0, &s1), PART_NOT_CLASSIFIED);
+    EXPECT_EQ(ct, 0.0);
+    EXPECT_EQ(Get_Check_Part(2, &ct, nullptr, nullptr), PART_NOT_CLASSIFIED);
+    EXPECT_EQ(Get_Check_Part(-1, nullptr, nullptr, nullptr), PART_NOT_CLASSIFIED);
+}
+
+TEST_F(Check_Build, Force_Adaptation_By_Section_Kind) {
+    // Kind 2 with alpha 90 degrees: V_y' = V_z, V_z' = -V_y, M_y' = M_z, M_z' = -M_y.
+    double N = 1, Vy = 2, Vz = 3, T = 4, My = 5, Mz = 6, Tw = 7, B = 8;
+    Transform_Forces_To_Principal_Axes(&N, &Vy, &Vz, &T, &My, &Mz, &Tw, &B, M_PI / 2, 2);
+    EXPECT_NEAR(Vy, 3, 1e-12);
+    EXPECT_NEAR(Vz, -2, 1e-12);
+    EXPECT_NEAR(My, 6, 1e-12);
+    EXPECT_NEAR(Mz, -5, 1e-12);
+    EXPECT_EQ(Tw, 7);
+    EXPECT_EQ(B, 8);
+    // Kind 7: one resultant moment of 5 from 3 and 4; kind 0 clears.
+    N = 1, Vy = 2, Vz = 3, T = -4, My = 3, Mz = 4, Tw = 7, B = 8;
+    Transform_Forces_To_Principal_Axes(&N, &Vy, &Vz, &T, &My, &Mz, &Tw, &B, 0, 7);
+    EXPECT_NEAR(My, 5, 1e-12);
+    EXPECT_EQ(Mz, 0);
+    EXPECT_EQ(T, 4);
+    Transform_Forces_To_Principal_Axes(&N, &Vy, &Vz, &T, &My, &Mz, &Tw, &B, 0, 0);
+    EXPECT_EQ(N, 0);
+    EXPECT_EQ(B, 0);
+    // Moving forces there and back gives them back.
+    double f[8] = {10, 2, 3, 0, 50, 60, 7, 80}, g[8];
+    memcpy(g, f, sizeof f);
+    Move_Section_Forces(1, 2, 0.5, 0.3, 3, 4, 5, 6, g);
+    Move_Section_Forces_Back(0, 1, 2, 0.5, 0.3, 3, 4, 5, 6, g);
+    for (int k = 0; k < 8; k++)
+        EXPECT_NEAR(g[k], f[k], 1e-9) << k;
+}
+
+TEST_F(Check_Build, Empty_Table_Gives_Zero_Extremes) {
+    Check_Tables.extreme_value[3] = 5;
+    Check_Tables.extreme_index[3] = 7;
+    EXPECT_EQ(Calc_Check_Point_Stresses(1, 1, 1, 1, 1, 1, 1, 1), 0);
+    EXPECT_EQ(Check_Tables.extreme_value[3], 0);
+    EXPECT_EQ(Check_Tables.extreme_index[3], 0);
+}
+
+} // namespace
+
+namespace {
+
+// With the options of the profile hand-over a parametrised I takes its closed-form values
+// (A 72, I 10786.5 cm4 of the gross rectangles), and its fibre stresses follow them:
+// M_y 1000 kNcm over W 719.1 cm3.
+TEST_F(Check_Build, Parametrised_Shape_Takes_Closed_Form_Values) {
+    Check_Section_Value_Options = 0x1E01E;
+    Request r(1, {30, 15, 1, 1.5f});
+    ASSERT_LT(r.Build(1), 1);
+    EXPECT_NEAR(DWQB_Values.value[DWQB_V_A], 72, 1e-6);
+    EXPECT_NEAR(DWQB_Values.value[DWQB_V_I1], 10786.5, 1e-3);
+    EXPECT_NEAR(DWQB_Values.value[DWQB_V_IT], 42.1155, 1e-3);
+    Calc_Check_Point_Stresses(0, 0, 0, 0, 1000, 0, 0, 0);
+    EXPECT_NEAR(Check_Tables.extreme_value[6], 1000 / 719.1, 0.001);
+}
+
+} // namespace

@@ -1,0 +1,305 @@
+// The member cross-section check: result codes, the elastic proof with the DIN 18800 El. 749
+// and El. 750 rules, flexural buckling, the check mask and the plate classification.
+#include "member/member_check.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "material/steel_grades.h"
+#include "member/check_section_build.h"
+#include "member/check_section_tables.h"
+#include "member/check_settings.h"
+#include "member/section_cache.h"
+#include "member/section_interaction.h"
+#include "member/section_plates.h"
+#include "section/dwqb_model.h"
+#include "tests/support/profile_tables.h"
+
+namespace {
+
+float Word(int v) {
+    return (float)(v * 65536.0 + v + 0.1);
+}
+
+struct Case {
+    int32_t request[CHECK_REQUEST_WORDS] = {2, 5, 0, 0, 0, 11, 0, 4};
+    Section_Check_Values values;
+    char name[48] = "    ";
+    Section_Check_Result result;
+    double o[9] = {};
+    double *out[9] = {&o[0], &o[1], &o[2], &o[3], &o[4], &o[5], &o[6], &o[7], &o[8]};
+    double U_b = 0;
+    Case() { memset(&values, 0, sizeof values); }
+    int Run(const int32_t *selector, double N, double M_y, double V_z, int spatial,
+            double gamma = 1.0) {
+        return Write_Member_Section_Check(selector, N, 0, V_z, 0, M_y, 0, 0, 0, request, name,
+                                          &values, gamma, out, gamma, &U_b, 0, spatial, nullptr,
+                                          nullptr, &result);
+    }
+};
+
+const int32_t EC[2] = {1, 0};
+const int32_t DIN[2] = {0, 0};
+
+TEST(Member_Check, General_Section_Codes) {
+    Case c;
+    c.request[REQUEST_TYPE] = -1;
+    c.values.slot[20] = 0.002f;  // A 20 cm2
+    c.values.slot[22] = 2e-4f;   // W_o 200 cm3
+    c.values.slot[23] = 2e-4f;   // W_u
+    // No proof asked: only the fibre stresses (N 100 kN: 50 MN/m2; M_y 10 kNm: 50 MN/m2).
+    EXPECT_EQ(c.Run(EC, 100, 10, 0, 0), 0x100);
+    EXPECT_NEAR(c.o[0], 0.0, 1e-3);
+    EXPECT_NEAR(c.o[1], 100.0, 1e-3);
+    // The normal stress proof: U = 100 / f_yd.
+    c.values.stress_word = Word(1);
+    EXPECT_EQ(c.Run(EC, 100, 10, 0, 0), 0x2900);
+    const double f_yd = Get_Steel_Grade_fy(5 | 0x10000, 0);
+    EXPECT_NEAR(c.o[8], 100 / f_yd, 1e-4);
+}
+
+TEST(Member_Check, Section_That_Cannot_Be_Built) {
+    Case c;
+    c.request[REQUEST_TYPE] = 11; // a rectangle without dimensions has no area
+    c.values.stress_word = Word(4);
+    // A failed build with a valid key.
+    c.values.slot[20] = 0;
+    int code = c.Run(EC, 0, 10, 0, 1);
+    if (code != 0x1f008000) {
+        // Zero sides still make a (degenerate) table; use a request the builder refuses.
+        c.request[REQUEST_TYPE] = 99;
+        code = c.Run(EC, 0, 10, 0, 1);
+    }
+    EXPECT_EQ(code, 0x1f008000);
+    EXPECT_EQ(c.result.code, 0x1f008000);
+    EXPECT_EQ(c.o[8], 0.0);
+}
+
+// Rectangle 10 x 20 cm (kind 4 in the plane: two points). DIN 18800 with El. 749: sigma_v may
+// reach 1.1 f_yd while sigma stays at 0.8 f_yd, inclusive.
+TEST(Member_Check, El_749_Limit_Is_Inclusive) {
+    Case c;
+    c.request[REQUEST_GRADE] = 5;
+    c.values.slot[20] = 20;
+    c.values.slot[21] = 10;
+    c.values.stress_word = Word(4);
+    c.values.limit_word = Word(2);
+    const double f_yd = Get_Steel_Grade_fy(5, 20.0 * 10);
+    ASSERT_GT(f_yd, 0);
+    // First build to read the fibre coefficient, then M_y for exactly 0.8 f_yd.
+    c.Run(DIN, 0, 1, 0, 0);
+    const double coef = fabs(Check_Tables.coef_My[0]);
+    ASSERT_GT(coef, 0);
+    const double M_08 = 0.8 * f_yd * 0.1 / coef / 100;
+    c.Run(DIN, 0, M_08, 0, 0);
+    EXPECT_NEAR(c.result.sigma_v_Rd * 10, 1.1 * f_yd, 1e-6) << std::hex << c.result.final_mask;
+    EXPECT_TRUE(c.result.final_mask & 0x40);
+    c.Run(DIN, 0, M_08 * 0.81 / 0.8, 0, 0);
+    EXPECT_NEAR(c.result.sigma_v_Rd * 10, f_yd, 1e-6);
+    EXPECT_FALSE(c.result.final_mask & 0x40);
+}
+
+class Member_Check_Catalogue : public ::testing::Test {
+  protected:
+    test_files::Shipped_Profile_Tables tables;
+};
+
+// IPE 300 (published W_el,y 557.1, W_pl,y 628.4 cm3) in DIN 18800 with El. 750: at U_sigma
+// 1.05 the sum with the limited plastic modulus takes over, 1.05 * 557.1 / 628.4 = 0.931.
+TEST_F(Member_Check_Catalogue, El_750_Takes_Over_Above_1) {
+    Case c;
+    c.request[REQUEST_TYPE] = 0;
+    c.request[REQUEST_COUNT] = 1;
+    c.request[REQUEST_GRADE] = 5;
+    snprintf(c.name, sizeof c.name, "    IPE300");
+    c.values.stress_word = Word(1);
+    c.values.limit_word = Word(4);
+    const double f_yd = Get_Steel_Grade_fy(5, 10.7);
+    const double M = 1.05 * f_yd * 0.1 * 557.1 / 100; // kNm for sigma = 1.05 f_yd
+    c.Run(DIN, 0, M, 0, 0);
+    EXPECT_TRUE(c.result.final_mask & 0x80) << std::hex << c.result.final_mask;
+    EXPECT_NEAR(c.result.U_sigma, 1.05 * 557.1 / 628.4, 0.01);
+    // At 0.98 the elastic value stays.
+    c.Run(DIN, 0, M * 0.98 / 1.05, 0, 0);
+    EXPECT_NEAR(c.result.U_sigma, 0.98, 0.01);
+    EXPECT_FALSE(c.result.final_mask & 0x80);
+}
+
+// Flexural buckling at lambda 0.2: chi = 1 on every curve, U_b = -N / N_pl,d.
+TEST(Member_Check, Buckling_At_Lambda_0_2_Has_No_Reduction) {
+    Case c;
+    c.request[REQUEST_GRADE] = 0;
+    c.values.slot[20] = 20;
+    c.values.slot[21] = 10;
+    c.values.limit_word = Word(0x100);
+    c.values.buckling_factor[0] = 1;
+    const int key = 0 | 0x10000;
+    const double f_y = Get_Steel_Grade_fy(key, 100);
+    const double E = Get_Steel_Grade_E(key, nullptr);
+    const double i = sqrt(10 * pow(20, 3) / 12 / 200.0);
+    c.values.buckling_length[0] = (float)(0.2 * i * M_PI * sqrt(E / f_y) / 100);
+    int code = c.Run(EC, -500, 0, 0, 0);
+    EXPECT_TRUE(code & 0x10000) << std::hex << code;
+    EXPECT_NEAR(c.U_b, 500 / (200 * f_y * 0.1), 1e-4);
+    // Tension: no proof, the bits go to the code.
+    code = c.Run(EC, 10, 0, 0, 0);
+    EXPECT_TRUE(code & 0x10000);
+    EXPECT_EQ(c.U_b, 0.0);
+}
+
+TEST(Member_Check, Buckling_Curves) {
+    // Rolled I of S355 (grade 2?) h/b 1.5, t 20: a about y, b about z; S460 (12) a0 both.
+    EXPECT_EQ(Select_Buckling_Curve(0, 2, 1, 1.5, 20, 1), 1);
+    EXPECT_EQ(Select_Buckling_Curve(1, 2, 1, 1.5, 20, 1), 2);
+    EXPECT_EQ(Select_Buckling_Curve(0, 12, 1, 1.5, 20, 1), 0);
+    EXPECT_EQ(Select_Buckling_Curve(1, 12 | 0x10000, 1, 1.5, 20, 1), 0);
+    EXPECT_EQ(Select_Buckling_Curve(0, 0, 1, 1.0, 110, 1), 4);
+    EXPECT_EQ(Select_Buckling_Curve(1, 0, 1, 1.0, 110, 1), 4);
+    EXPECT_EQ(Select_Buckling_Curve(0, 0, 1, 1.0, 50, 0), 3);
+    EXPECT_EQ(Select_Buckling_Curve(0, 0, 8, 1.0, 50, 1), -1);
+}
+
+TEST(Member_Check, Settings_And_Mask) {
+    EXPECT_EQ(Resolve_Section_Build_Mode(12, 1), 7);
+    EXPECT_EQ(Resolve_Section_Build_Mode(3, 1), 1);
+    EXPECT_EQ(Resolve_Section_Build_Mode(3, 0), 4);
+    Get_Stored_Section_Key()->first = 5;
+    Set_Section_Build_Mode(4096); // unchanged: no invalidation
+    EXPECT_EQ(Get_Stored_Section_Key()->first, 5);
+    Set_Section_Build_Mode(2);
+    EXPECT_EQ(Get_Stored_Section_Key()->first, SECTION_KEY_UNKNOWN);
+    EXPECT_EQ(Resolve_Section_Build_Mode(12, 1), 2);
+    Set_Alu_Constant_C(0);
+    EXPECT_EQ(Get_Alu_Constant_C(), 1.2);
+    Set_Alu_Constant_C(-1);
+    EXPECT_EQ(Get_Alu_Constant_C(), 1.2);
+    double G = 0;
+    EXPECT_EQ(Get_Grade_E(nullptr, 0, &G), 210000);
+    EXPECT_EQ(G, 81000);
+
+    Case c;
+    c.values.stress_word = Word(5);
+    c.values.class_word = Word(1);
+    c.request[REQUEST_TYPE] = 1;
+    EXPECT_EQ(Get_Section_Check_Mask(EC, c.request, c.name, &c.values, 1), 0x1000 | 0x4 | 0x10);
+    // Solid bars get no classification.
+    c.request[REQUEST_TYPE] = 11;
+    EXPECT_EQ(Get_Section_Check_Mask(EC, c.request, c.name, &c.values, 1), 0x4 | 0x10);
+    // A general section in the plane: only 0x4 or nothing.
+    c.request[REQUEST_TYPE] = -1;
+    EXPECT_EQ(Get_Section_Check_Mask(EC, c.request, c.name, &c.values, 0), 0x4);
+    c.values.stress_word = Word(2);
+    EXPECT_EQ(Get_Section_Check_Mask(EC, c.request, c.name, &c.values, 0), 0);
+    // The partial forces without the section's plate model fall back to the elastic bit.
+    c.request[REQUEST_TYPE] = 1;
+    c.values.method_word = Word(3);
+    EXPECT_EQ(Get_Section_Check_Mask(EC, c.request, c.name, &c.values, 1) & 0x100010, 0x10);
+    c.values.tsv.key = 3 | 0x1000000;
+    EXPECT_EQ(Get_Section_Check_Mask(EC, c.request, c.name, &c.values, 1) & 0x100010, 0x100000);
+}
+
+// Internal part in pure bending (psi = -1): alpha 0.5, limits 72, 83 and 42/0.34 times eps.
+TEST(Member_Check, Plate_Part_Limits) {
+    Plate_Part_Request q = {1, 0, 2, 235, 0, 0, 100, -100, 0, 1};
+    Plate_Part_Limits p;
+    ASSERT_EQ(Calc_Plate_Part_Limits(&q, &p), 1);
+    EXPECT_NEAR(p.alpha, 0.5, 1e-12);
+    EXPECT_NEAR(p.L[0], 72, 1e-9);
+    EXPECT_NEAR(p.L[1], 83, 1e-9);
+    EXPECT_NEAR(p.L[2], 42 / 0.34, 1e-9);
+    // Welded class-B aluminium internal part in uniform compression: 10, 13.5, 15 eps.
+    Plate_Part_Request a = {2, 0x3000, 2, 250, 0, 0, -100, -100, 0, 1};
+    Calc_Plate_Part_Limits(&a, &p);
+    EXPECT_NEAR(p.L[0], 10, 1e-9);
+    EXPECT_NEAR(p.L[1], 13.5, 1e-9);
+    EXPECT_NEAR(p.L[2], 15, 1e-9);
+    // Both ends in tension: no limits.
+    Plate_Part_Request t = {1, 0, 2, 235, 0, 0, 100, 50, 0, 1};
+    Calc_Plate_Part_Limits(&t, &p);
+    EXPECT_EQ(p.L[2], 0.0);
+    // Sections without parts classify to zero.
+    Reset_Check_Section_Tables();
+    Section_Plates_Request r = {1, 1, 235, 0, 235, 1, nullptr};
+    Section_Plates_Result res;
+    EXPECT_EQ(Classify_Section_Plates(&r, &res), 1);
+    EXPECT_EQ(res.all[2], 0.0);
+    EXPECT_EQ(Classify_Section_Plates(nullptr, &res), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Condition 1, IPE-like values: A 0.005 m2, h_S 0.29 m, s 0.007 m, W_pl 6e-4 m3, f_yd 235000.
+const double I_values[6] = {0.005, 0.29, 0.007, 6e-4, 235000, 0};
+
+TEST(Section_Interaction, Condition_1_Cases) {
+    const double M_pl = 235000 * 6e-4, N_pl = 235000 * 0.005, V_pl = 0.29 * 0.007 * 235000 / sqrt(3.0);
+    double M_lim = 0, U = 0, fail[2];
+    int32_t flag = 0;
+    // N = V = 0: M_lim = M_pl.
+    EXPECT_EQ(Check_Section_Interaction(nullptr, 0, 50, 0, I_values, 1, &M_lim, &flag, &U, fail), 0);
+    EXPECT_NEAR(M_lim, M_pl, 1e-9);
+    EXPECT_NEAR(U, 50 / M_pl, 1e-12);
+    EXPECT_EQ(flag, 0);
+    // n 0.05, v 0.5: (1 - 0.185) M_pl / 0.88, and the sign of M.
+    Check_Section_Interaction(nullptr, 0.05 * N_pl, -50, 0.5 * V_pl, I_values, 1, &M_lim, &flag, &U,
+                              fail);
+    EXPECT_NEAR(M_lim, -(1 - 0.185) * M_pl / 0.88, 1e-9);
+    // n 0.5, v 0.2: 0.5 M_pl / 0.9.
+    Check_Section_Interaction(nullptr, 0.5 * N_pl, 50, 0.2 * V_pl, I_values, 1, &M_lim, &flag, &U,
+                              fail);
+    EXPECT_NEAR(M_lim, 0.5 * M_pl / 0.9, 1e-9);
+    // v 1.08: result 2 and U 1.2.
+    EXPECT_EQ(Check_Section_Interaction(nullptr, 0, 50, 1.08 * V_pl, I_values, 1, &M_lim, &flag, &U,
+                                        fail),
+              2);
+    EXPECT_NEAR(U, 1.2, 1e-12);
+    EXPECT_NEAR(fail[0], 1.08, 1e-12);
+    // Unknown conditions and values that carry nothing.
+    EXPECT_EQ(Check_Section_Interaction(nullptr, 0, 50, 0, I_values, 0, &M_lim, &flag, &U, fail), -1);
+    EXPECT_EQ(U, 0.0);
+    EXPECT_EQ(Check_Section_Interaction(nullptr, 0, 50, 0, I_values, 6, &M_lim, &flag, &U, fail), -1);
+    double no_f[6] = {0.005, 0.29, 0.007, 6e-4, 0, 0};
+    EXPECT_EQ(Check_Section_Interaction(nullptr, 0, 50, 0, no_f, 1, &M_lim, &flag, &U, fail), -1);
+    double no_web[6] = {0.005, 0.29, 0.0005, 6e-4, 235000, 0};
+    EXPECT_EQ(Check_Section_Interaction(nullptr, 0, 50, 0, no_web, 1, &M_lim, &flag, &U, fail), -1);
+    double ring[6] = {0.2, 0.0005, 0, 0, 235000, 100};
+    EXPECT_EQ(Check_Section_Interaction(nullptr, 0, 1, 0, ring, 5, &M_lim, &flag, &U, fail), -1);
+}
+
+TEST(Section_Interaction, Other_Conditions) {
+    double M_lim = 0, U = 0, fail[2];
+    int32_t flag = 0;
+    // Condition 4 with n 0.9995: result 1.
+    const double c4[6] = {0.002, 0.001, 0.2, 0, 235000, 500};
+    const double N_pl4 = 235000 * (0.001 + 2 * 0.002);
+    EXPECT_EQ(Check_Section_Interaction(nullptr, 0.9995 * N_pl4, 1, 0, c4, 4, &M_lim, &flag, &U, fail), 1);
+    // Condition 5 with n 0.5: M_pl cos(pi/4), capped at 1.25 f_yd W_el.
+    const double c5[6] = {0.2, 0.01, 0, 0, 235000, 1e6};
+    const double N_pl5 = M_PI * 0.2 * 0.01 * 235000, M_pl5 = N_pl5 * 0.2 / M_PI;
+    EXPECT_EQ(Check_Section_Interaction(nullptr, 0.5 * N_pl5, 10, 0, c5, 5, &M_lim, &flag, &U, fail), 0);
+    EXPECT_NEAR(M_lim, M_pl5 * cos(M_PI / 4), 1e-9);
+    const double c5cap[6] = {0.2, 0.01, 0, 0, 235000, 100};
+    Check_Section_Interaction(nullptr, 0.5 * N_pl5, 10, 0, c5cap, 5, &M_lim, &flag, &U, fail);
+    EXPECT_NEAR(M_lim, 1.25 * 235000 * 100 * 1e-6, 1e-9);
+    // Condition 2 with a negative moment swaps the flanges: the same section turned over.
+    const double c2[6] = {0.002, 0.004, 0.002, 0.3, 235000, 0};
+    const double c2t[6] = {0.004, 0.002, 0.002, 0.3, 235000, 0};
+    double a = 0, b = 0;
+    Check_Section_Interaction(nullptr, -100, 50, 0, c2, 2, &a, &flag, &U, fail);
+    Check_Section_Interaction(nullptr, -100, -50, 0, c2t, 2, &b, &flag, &U, fail);
+    EXPECT_NEAR(a, -b, 1e-9);
+    // Condition 3: v 0.6 reduces the web area by 0.8.
+    const double c3[6] = {0.005, 0.002, 0.29, 0, 235000, 0};
+    const double V06 = 0.6 * 0.002 * 235000 / sqrt(3.0);
+    double r1 = 0, r2 = 0;
+    Check_Section_Interaction(nullptr, 0, 10, V06, c3, 3, &r1, &flag, &U, fail);
+    const double c3r[6] = {0.005 - 0.002 * 0.2, 0.002 * 0.8, 0.29, 0, 235000, 0};
+    Check_Section_Interaction(nullptr, 0, 10, 0, c3r, 3, &r2, &flag, &U, fail);
+    EXPECT_NEAR(r1, r2, 1e-9);
+}
+
+} // namespace

@@ -1,0 +1,191 @@
+// The section check at a joint cut: closed forms of bars against hand values, the engine path
+// of an IPE 300 against its published section moduli, refusals and the report.
+#include "member/section_check.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "material/steel_material.h"
+#include "member/check_section_build.h"
+#include "member/check_section_tables.h"
+#include "member/member_check.h"
+#include "member/section_cache.h"
+#include "oli/result_marks.h"
+#include "profile/profile_prepare.h"
+#include "section/dwqb_model.h"
+#include "profile/profile_handover.h"
+#include "material/steel_grades.h"
+#include "profile/profile_record.h"
+#include "tests/support/profile_tables.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+Profile_Record Bar(int type, double h, double t) {
+    Profile_Record p;
+    Init_Profile_Record(&p);
+    p.kind = PROFILE_KIND_PARAMETRISED;
+    p.type = type;
+    p.h = h;
+    p.t_w = t;
+    Prepare_Profile(&p, nullptr, 0, "");
+    Prepare_Steel_Material(&p.material, t, nullptr, 0, nullptr);
+    return p;
+}
+
+Profile_Record IPE300(void) {
+    Profile_Record p;
+    Init_Profile_Record(&p);
+    p.kind = PROFILE_KIND_CATALOGUE;
+    p.type = 4;
+    snprintf(p.name, sizeof p.name, "%-39s", "IPE300");
+    Prepare_Profile(&p, nullptr, 0, "");
+    Prepare_Steel_Material(&p.material, 10.7, nullptr, 0, nullptr);
+    return p;
+}
+
+struct Outputs {
+    double U_gov = -1, U = -1, U_ct = -1, s_max = -1, s_min = -1, tau = -1, s_v = -1, M_gr = -1;
+    double *ptr[8] = {&U_gov, &U, &U_ct, &s_max, &s_min, &tau, &s_v, &M_gr};
+};
+
+// Runs the check with a list in memory and returns the list's text.
+template <class Fn> std::string List_Of(Fn fn) {
+    char *buffer = nullptr;
+    size_t size = 0;
+    FILE *f = open_memstream(&buffer, &size);
+    fn(f);
+    fclose(f);
+    std::string text(buffer, size);
+    free(buffer);
+    return text;
+}
+
+class Section_Check_Catalogue : public ::testing::Test {
+  protected:
+    test_files::Shipped_Profile_Tables tables;
+};
+
+// Flat bar 30 x 10, S235, gamma_M0 1: A = 300 mm2, W_y = 10 * 30^2 / 6 = 1500 mm3.
+// N 10 kN: 33.33; M_y 0.1 kNm: 66.67; so sigma 100.00 / -33.33; tau = 1.5 * 5000 / 300 = 25;
+// sigma_v = max(100, sqrt3 * 25) = 100; U = 100 / 235 = 0.426.
+TEST(Section_Check, Compact_Flat_Bar_In_Closed_Form) {
+    Profile_Record p = Bar(1, 30, 10);
+    ASSERT_NEAR(p.material.fy, 235, 0.01);
+    Outputs o;
+    o.ptr[2] = nullptr; // no c/t
+    EXPECT_EQ(Check_Member_Section(&p, 1.0, 0, 0, 1, 0, 10, 0.1, 0, 0, 5, 0, 0, 0, o.ptr, nullptr, 2),
+              0x100);
+    EXPECT_NEAR(o.s_max, 100.00, 0.005);
+    EXPECT_NEAR(o.s_min, -33.33, 0.005);
+    EXPECT_NEAR(o.tau, 25.00, 1e-9);
+    EXPECT_NEAR(o.s_v, 100.00, 0.005);
+    EXPECT_NEAR(o.U, 0.426, 0.0005);
+    EXPECT_NEAR(o.U_gov, o.U, 1e-12);
+    EXPECT_EQ(o.M_gr, 0.0);
+}
+
+// Round bar d 40: M = sqrt(3^2 + 4^2) = 5 kNm, sigma_M = 5e6 * 20 / (pi 20^4 / 4) = 795.77.
+TEST(Section_Check, Round_Bar_Takes_The_Resultant_Moment) {
+    Profile_Record p = Bar(2, 40, 0);
+    Outputs o;
+    std::string text = List_Of([&](FILE *f) {
+        Check_Member_Section(&p, 1.0, 0, 0, 1, 0, 0, 3, 4, 0, 0, 0, 0, 0, o.ptr, f, 2);
+    });
+    EXPECT_NEAR(o.s_max, 795.77, 0.005);
+    EXPECT_NEAR(o.s_min, -795.77, 0.005);
+    EXPECT_NE(text.find("M╬\\,Ed╬r = 5.00 kNm\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("M╬\\z"), std::string::npos) << text;
+    EXPECT_GT(o.U, 1.0);
+    EXPECT_NE(text.find(Get_Not_Ok_Mark()), std::string::npos);
+}
+
+TEST(Section_Check, Vanishing_Forces_And_Thresholds) {
+    Profile_Record p = Bar(1, 30, 10);
+    Outputs o;
+    std::string text = List_Of([&](FILE *f) {
+        EXPECT_EQ(Check_Member_Section(&p, 1.0, 0, 0, 1, 0, 0.0009, 0.0009, 0, 0, 0.0009, 0, 0,
+                                       0.0000009, o.ptr, f, 1),
+                  0);
+    });
+    EXPECT_NE(text.find("Schnittgrößen = 0: Nachweis nicht erforderlich"), std::string::npos);
+    EXPECT_EQ(o.U, -1.0); // untouched
+    // N 0.009 kN counts as 0: no stress; 0.01 is present.
+    EXPECT_EQ(Check_Member_Section(&p, 1.0, 0, 0, 0, 0, 0.009, 0, 0, 0, 0, 0, 0, 0, o.ptr, nullptr, 0),
+              0x100);
+    EXPECT_EQ(o.s_max, 0.0);
+    Check_Member_Section(&p, 1.0, 0, 0, 0, 0, 0.01, 0, 0, 0, 0, 0, 0, 0, o.ptr, nullptr, 0);
+    EXPECT_NEAR(o.s_max, 10 / 300.0, 1e-9);
+}
+
+TEST(Section_Check, Bars_Without_Values_Are_Not_Checked) {
+    Profile_Record p = Bar(2, 40, 0);
+    p.I_y = 0;
+    Outputs o;
+    EXPECT_EQ(Check_Member_Section(&p, 1.0, 0, 0, 1, 0, 10, 0, 0, 0, 0, 0, 0, 0, o.ptr, nullptr, 1), 0);
+    EXPECT_EQ(o.U, -1.0);
+}
+
+TEST_F(Section_Check_Catalogue, Plastic_Methods_Refuse_Sections_They_Cannot_Take) {
+    Profile_Record rhs;
+    Init_Profile_Record(&rhs);
+    rhs.kind = PROFILE_KIND_PARAMETRISED;
+    rhs.type = 8;
+    rhs.h = 200, rhs.t_w = 10, rhs.b_fo = 100, rhs.t_fo = 10, rhs.b_fu = 100, rhs.t_fu = 10;
+    Prepare_Profile(&rhs, nullptr, 0, "");
+    Prepare_Steel_Material(&rhs.material, 10, nullptr, 0, nullptr);
+    Outputs o;
+    std::string text = List_Of([&](FILE *f) {
+        EXPECT_EQ(Check_Member_Section(&rhs, 1.0, 0, 0, 1, 1, 0, 50, 0, 0, 20, 0, 0, 0, o.ptr, f, 1), 0);
+    });
+    EXPECT_NE(text.find("plastischer Nachweis für dieses Profil nicht möglich"), std::string::npos);
+    int code = Check_Member_Section(&rhs, 1.0, 0, 0, 1, 2, 0, 50, 0, 0, 20, 0, 0, 0, o.ptr, nullptr, 1);
+    EXPECT_TRUE(code & 0x100) << std::hex << code;
+    EXPECT_GT(o.U, 0.0);
+    Profile_Record flat = Bar(1, 30, 10);
+    EXPECT_EQ(Check_Member_Section(&flat, 1.0, 0, 0, 1, 2, 10, 0, 0, 0, 0, 0, 0, 0, o.ptr, nullptr, 1), 0);
+    // A material whose f_y is not its grade's: 0x80000, nothing written.
+    Profile_Record ipe = IPE300();
+    ipe.material.fy = 300;
+    std::string none = List_Of([&](FILE *f) {
+        EXPECT_EQ(Check_Member_Section(&ipe, 1.0, 0, 0, 1, 0, 0, 10, 0, 0, 0, 0, 0, 0, o.ptr, f, 2),
+                  0x80000);
+    });
+    EXPECT_EQ(none, "");
+}
+
+// IPE 300 under the face forces of the example: M_y 85.4 kNm, V_z -71.2 kN. Elastic: 85.4 kNm
+// over the published W_el,y 557.1 cm3 gives 153.3 N/mm2 at the flanges.
+TEST_F(Section_Check_Catalogue, IPE300_Elastic) {
+    Profile_Record p = IPE300();
+    Outputs o;
+    int code = Check_Member_Section(&p, 1.0, 0, 0, 1, 0, 0, 85.4, 0, 0, -71.2, 0, 0, 0, o.ptr,
+                                    nullptr, 2);
+    EXPECT_TRUE(code & 0x100) << std::hex << code;
+    EXPECT_NEAR(o.s_max, 153.3, 1.533);
+    EXPECT_NEAR(o.s_min, -153.3, 1.533);
+    EXPECT_GE(o.U, 0.652);
+    EXPECT_LE(o.U, 0.67);
+}
+
+// Plastic: the partial internal forces of the I section; M_pl = W_pl,y f_y = 147.7 kNm.
+TEST_F(Section_Check_Catalogue, IPE300_Plastic_Report) {
+    Profile_Record p = IPE300();
+    Outputs o;
+    int code = 0;
+    std::string text = List_Of([&](FILE *f) {
+        code = Check_Member_Section(&p, 1.0, 0, 0, 1, 1, 0, 85.4, 0, 0, -71.2, 0, 0, 0, o.ptr, f, 2);
+    });
+    EXPECT_TRUE(code & 0x100) << std::hex << code;
+    EXPECT_TRUE(code & 0x4000) << std::hex << code;
+    EXPECT_GE(o.M_gr, 140);
+    EXPECT_LE(o.M_gr, 148);
+    EXPECT_GE(o.U_gov, 0.57);
+    EXPECT_LE(o.U_gov, 0.63);
+    test_files::Expect_Golden("section_check_ipe300_plastic.oli", text);
+}
+
+} // namespace
