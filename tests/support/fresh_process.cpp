@@ -57,6 +57,8 @@
 #include "section/mask_eval.h"
 #include "section/mask_state.h"
 #include "section/dwqb_switches.h"
+#include "drawing/sketch_frame.h"
+#include "sketch/screen_colours.h"
 #include "sketch/sketch_palette.h"
 #include "tests/support/fresh_process.h"
 #include "widgets/icon_bar.h"
@@ -179,6 +181,9 @@ void Reset_Process_State(void) {
     Reset_Text_Blocks();
     // sketch
     Reset_Sketch_Palette();
+    Reset_Screen_Colours();
+    // drawing
+    Reset_Sketch_Frame();
     // frame
     Reset_Catalogue();
     Reset_Program_State();
