@@ -2,6 +2,7 @@
 #include "sketch/component_sketches.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "base/base_helpers.h"
 #include "oli/arrows.h"
@@ -110,6 +111,343 @@ static void _Force_Pair(double x_left, double x_right, double y, double length, 
 
 static int _Rows(int n) {
     return n < 0 ? 0 : (n > COMPONENT_MAX_ROWS ? COMPONENT_MAX_ROWS : n);
+}
+
+// --- Gk 4, column flange in bending ------------------------------------------------------
+
+// Side-view quantities shared by the extents and the drawing.
+struct Gk4_Geometry {
+    int c;            // 0 welded, 1 end plate, 2 angle cleat
+    double e;         // width across corners of the bolts
+    double S8, t_p, L, e1, B, y_off, lift, y1, sum_p, P, l_c, Lb;
+};
+
+static void _Gk4_Geometry(const Column_Flange_Bending_Record *r, Gk4_Geometry *g) {
+    *g = Gk4_Geometry{};
+    g->c = r->bolted;
+    g->e = r->fastener.d_e;
+    double t_fc = r->column_flange.t, t_fb = r->beam_flange.t, b_fb = r->beam_flange.b;
+    g->S8 = 8 * r->s_c;
+    if (g->c == 0) {
+        g->S8 = fmax(g->S8, 0.0);
+        g->L = g->S8;
+        g->e1 = 2 * t_fc;
+        g->B = b_fb;
+        g->Lb = g->L;
+        return;
+    }
+    double e = g->e, f_off = r->joint_distance;
+    g->t_p = r->t_ep > 0.1 ? r->t_ep : 2 * t_fc;
+    g->L = fmax(5 * g->t_p, g->S8);
+    g->e1 = r->e1s > 0.001 ? r->e1s : 2 * e + fmax(-f_off, 0.0);
+    if (r->e1s > 0.001 && r->stiffeners && r->e1s + r->e_st < -0.001)
+        g->lift = -2 * (r->e1s + r->e_st);
+    int cleat_free = g->c == 2 && !r->stiffeners;
+    g->y_off = cleat_free ? 2 * e + t_fb / 2 : f_off;
+    g->y1 = cleat_free ? 2 * e : g->y_off - t_fb / 2;
+    int n = _Rows(r->n);
+    for (int i = 0; i + 1 < n; ++i)
+        g->sum_p += r->p[i];
+    g->B = r->stiffeners ? r->d_st + t_fb : fmax(b_fb, e + t_fb - g->y_off + g->sum_p);
+    g->P = fmax(e + t_fb + g->y1 + g->B, 2 * e + g->sum_p);
+    if (g->c == 2) {
+        g->l_c = g->y_off + g->e1 / 2 - t_fb / 2;
+        g->Lb = g->l_c + 3 * r->s_c;
+        g->t_p = 0;
+    } else {
+        g->Lb = g->L;
+    }
+}
+
+void Calc_Sketch_Extents_Gk4(const Column_Flange_Bending_Record *r, double *w1, double *w2,
+                             double *h) {
+    if (!r)
+        return;
+    Gk4_Geometry g;
+    _Gk4_Geometry(r, &g);
+    double t_fc = r->column_flange.t, b_fc = r->column_flange.b, t_fb = r->beam_flange.t;
+    double W1, W2, H;
+    if (g.c == 0) {
+        W1 = 2 * g.S8 + t_fc + r->s_c;
+        W2 = b_fc;
+        H = r->beam_flange.b + 4 * t_fc;
+    } else {
+        W1 = g.Lb + g.t_p + t_fc + r->s_c + g.L;
+        W2 = fmax(b_fc, r->b_ep);
+        H = g.lift + g.e +
+            fmax(fmax(g.e1 - t_fb / 2 + g.B + g.y_off, g.P + g.e1 - g.e), g.e + g.e1 + g.sum_p);
+    }
+    if (w1)
+        *w1 = W1;
+    if (w2)
+        *w2 = W2;
+    if (h)
+        *h = H;
+}
+
+static int _Gk4_Row_Drawn(const Column_Flange_Bending_Record *r, int i) {
+    int bolts = r->row_bolts[i];
+    if (bolts <= 0)
+        return 0;
+    if (r->bolts_per_row != 4)
+        return 1;
+    return bolts == 4 || (bolts == 2 && r->row_kind[i] != 2);
+}
+
+static void _Gk4_Side_View(const Column_Flange_Bending_Record *r, FILE *list, double s, double x0,
+                           double y0, double d5, double d6) {
+    Gk4_Geometry g;
+    _Gk4_Geometry(r, &g);
+    const Fastener &f = r->fastener;
+    double w1 = 0, h = 0;
+    Calc_Sketch_Extents_Gk4(r, &w1, nullptr, &h);
+    double t_fc = r->column_flange.t, s_c = r->s_c, t_fb = r->beam_flange.t;
+    double xl = x0 - w1 / 2, xF = xl + g.L + s_c + t_fc;
+    double yb = y0 + g.lift, yT = y0 + h, y_1 = yb + g.e1;
+    int n = _Rows(r->n);
+    double y[COMPONENT_MAX_ROWS];
+    for (int i = 0; i < n; ++i)
+        y[i] = i == 0 ? y_1 : y[i - 1] + r->p[i - 1];
+    double y_f = y_1 + g.y_off, x_b = xF + g.t_p, x_e = x_b + g.Lb;
+    // 1. Column flange, web zone, free edge and the hidden root line.
+    _Box(xF, yb, xF - t_fc, yT, Sketch_Blue, Sketch_Fill_1);
+    _Line(xF, yb, xF, yT);
+    _Box(xF - t_fc, yb, xl, yT, Sketch_Light_Blue, Sketch_Fill_2);
+    _Line(xF - t_fc, yb, xF - t_fc, yT);
+    if (g.c != 0 && r->e1s > 0.1)
+        _Line(xF, yb, xl, yb);
+    Print_To_Optional_File(Plot_Writer.block, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
+    Draw_Sketch_Line(xF - t_fc - s_c, yb, xF - t_fc - s_c, yT, Sketch_Style[7].fill_slot, 1);
+    Print_To_Optional_File(Plot_Writer.block, " 38 %d %s %d\n", 0, " ", 0);
+    // 2. Thicknesses above the drawing.
+    if (g.c != 0) {
+        Set_Sketch_Colour(Sketch_Black);
+        double yd = yT + d6 * s;
+        if (g.t_p <= 0.1) {
+            _Dimension(xF, yd, xF - t_fc, yd, -2);
+            _Dimension(xF - t_fc, yd, xF - t_fc - s_c, yd, 2);
+        } else {
+            _Dimension(xF, yd, xF - t_fc, yd, 0);
+            _Dimension(xF - t_fc, yd, xF - t_fc - s_c, yd, 2);
+            _Dimension(xF + g.t_p, yd, xF, yd, -2);
+        }
+    }
+    // 3. Beam: two flanges and the web between them.
+    double f1 = y_f - t_fb / 2, f2 = y_f + t_fb / 2, w_top = f2 + g.B - 2 * t_fb,
+           top = w_top + t_fb;
+    _Box(x_b, f1, x_e, f2, Sketch_Style[7]);
+    _Box(x_b, f2, x_e, w_top, Sketch_Light_Blue, Sketch_Fill_2);
+    _Box(x_b, w_top, x_e, top, Sketch_Style[7]);
+    _Line(x_b, f1, x_e, f1);
+    _Line(x_b, f2, x_e, f2);
+    _Line(x_b, w_top, x_e, w_top);
+    _Line(x_b, top, x_e, top);
+    _Line(x_b, f1, x_b, top);
+    if (g.c == 0) {
+        // 4. Welded: the flange welds and the flange thickness.
+        if (r->a > 0.1) {
+            _Weld_Mark(x_b, f1, r->a, 0);
+            _Weld_Mark(x_b, f2, r->a, 3);
+        }
+        Set_Sketch_Colour(Sketch_Black);
+        double xd = x0 + w1 / 2 + d5 * s;
+        _Dimension(xd, f1, xd, f2, -2);
+    } else {
+        // 5. End plate or angle cleat.
+        if (g.c == 1) {
+            double y_start = y_1 + fmin(g.y_off - t_fb / 2, -g.e);
+            Draw_Sketch_Rectangle(xF, y_start, xF + g.t_p, y_start + g.P,
+                                  Sketch_Style[5].fill_slot, Sketch_Style[5].fill_pattern, 1,
+                                  Sketch_Black);
+        } else {
+            Profile_Record cleat;
+            Init_Profile_Record(&cleat);
+            cleat.kind = PROFILE_KIND_PARAMETRISED;
+            cleat.type = 3;
+            cleat.rolled = 1;
+            cleat.h = cleat.b_fo = g.l_c;
+            cleat.t_w = cleat.t_fo = 0.7 * t_fc;
+            cleat.r = 1.4 * t_fc;
+            Prepare_Profile(&cleat, nullptr, 0, "");
+            Profile_Sketch_Request rq;
+            Clear_Profile_Sketch_Request(&rq);
+            rq.x0 = xF, rq.y0 = y_f - t_fb / 2, rq.scale = s;
+            rq.fill_slot = Sketch_Style[5].fill_slot;
+            rq.outline_pen = 1;
+            rq.outline_slot = Sketch_Black;
+            rq.profile = &cleat;
+            Draw_Sketch_Profile(&rq, list, 0, 0, 0);
+        }
+        // 6. Bolt rows.
+        double t_bp = r->backing_plates ? r->backing_plate.t : 0.0;
+        for (int i = 0; i < n; ++i) {
+            if (!_Gk4_Row_Drawn(r, i))
+                continue;
+            if (r->backing_plates)
+                Draw_Sketch_Rectangle(xF - t_fc - t_bp, y[i] - g.e, xF - t_fc, y[i] + g.e,
+                                      Sketch_Grey, Sketch_Fill_4, 1, Sketch_Black);
+            Draw_Bolt_Side_View(x_b, y[i], xF - t_fc - t_bp, y[i], f.d / 2, g.e / 2, f.t_k, f.t_m,
+                                f.hv ? f.t_p : 0.0, f.t_p, f.d_p / 2, 0, Sketch_Style[4].fill_slot,
+                                Sketch_Style[4].fill_pattern, 1);
+            if (!f.non_standard)
+                Print_Aligned_Text(x_b + (f.hv ? f.t_p : 0.0) + f.t_k + 0.1 * s, y[i], 4, 3, "%s",
+                                   Get_Bolt_Size_Text(f.size_index));
+        }
+        // 7. Bolt layout on the right, backing plate below.
+        Set_Sketch_Colour(Sketch_Black);
+        double xd = x0 + w1 / 2 + d5 * s;
+        if (r->e1s > 0.1)
+            _Dimension(xd, y_1 - r->e1s, xd, y_1, 0);
+        for (int i = 0; i + 1 < n; ++i)
+            _Dimension(xd, y[i], xd, y[i + 1], 0);
+        if (r->backing_plates)
+            _Dimension(xF - t_fc, y0 - d6 * s, xF - t_fc - t_bp, y0 - d6 * s, -2);
+        // 8. Transverse stiffeners.
+        if (r->stiffeners) {
+            int n_st = _Rows(r->n_st);
+            double y_s = y_1 + r->e_st, a_st = r->a_st;
+            for (int j = 0; j < n_st; ++j) {
+                if (j > 0)
+                    y_s += r->p_st[j - 1];
+                int inner = j != 0 && j != n_st - 1;
+                double t = inner && r->t_st_z > 0.1 ? r->t_st_z : r->stiffener.t;
+                double lo = y_s - t / 2, hi = y_s + t / 2, xw = xF - t_fc;
+                _Box(xw, lo, xl, hi, Sketch_Style[6]);
+                _Line(xw, lo, xw, hi);
+                Draw_Sketch_Line(xw, lo, xl, lo, Sketch_Grey, 1);
+                Draw_Sketch_Line(xw, hi, xl, hi, Sketch_Grey, 1);
+                _Weld_Mark(xw, lo, a_st, lo > y0 + 2 * a_st ? 1 : 2);
+                if (hi >= yT - 2 * a_st) {
+                    _Weld_Mark(xw, hi, a_st, 1);
+                } else {
+                    _Weld_Mark(xw, hi, a_st, 2);
+                    Draw_Double_Fillet_Weld_Section(xw - a_st / Sqrt2, hi + a_st / Sqrt2, a_st, 2,
+                                                    s, -1, 1, Sketch_Black);
+                }
+            }
+        }
+    }
+    // 9. The pair of forces on the flange.
+    double A = fmax(g.L / 2, 0.6 * s);
+    double y_a = g.c != 0 && n > 1 ? y_1 + r->p[0] / 2 : y_1;
+    _Force_Pair(xF - t_fc - s_c - A, xF + s_c + A, y_a, A, s, "Ffc");
+}
+
+// The front view of the flange (no caller asks for it): flange, web strip, the beam's
+// section or the end plate with its bolts, stiffeners beside the web.
+static void _Gk4_Front_View(const Column_Flange_Bending_Record *r, FILE *list, double s, double x0,
+                            double y0, double d5, double d6) {
+    (void)d5;
+    Gk4_Geometry g;
+    _Gk4_Geometry(r, &g);
+    const Fastener &f = r->fastener;
+    double w2 = 0, h = 0;
+    Calc_Sketch_Extents_Gk4(r, nullptr, &w2, &h);
+    double b_fc = r->column_flange.b, t_wc = r->t_wc, s_c = r->s_c, t_fb = r->beam_flange.t,
+           b_fb = r->beam_flange.b;
+    double xc = x0 - w2 / 2, yb = y0 + g.lift, yT = y0 + h, y_1 = yb + g.e1;
+    double y_f = y_1 + g.y_off;
+    int n = _Rows(r->n);
+    _Box(xc - b_fc / 2, yb, xc + b_fc / 2, yT, Sketch_Light_Blue, Sketch_Fill_2);
+    _Line(xc - b_fc / 2, yb, xc - b_fc / 2, yT);
+    _Line(xc + b_fc / 2, yb, xc + b_fc / 2, yT);
+    _Box(xc - t_wc / 2, yb, xc + t_wc / 2, yT, Sketch_Style[7]);
+    _Line(xc - t_wc / 2, yb, xc - t_wc / 2, yT);
+    _Line(xc + t_wc / 2, yb, xc + t_wc / 2, yT);
+    Print_To_Optional_File(Plot_Writer.block, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
+    for (double side : {-1.0, 1.0})
+        Draw_Sketch_Line(xc + side * (t_wc / 2 + s_c), yb, xc + side * (t_wc / 2 + s_c), yT,
+                         Sketch_Style[7].fill_slot, 1);
+    Print_To_Optional_File(Plot_Writer.block, " 38 %d %s %d\n", 0, " ", 0);
+    Set_Sketch_Colour(Sketch_Black);
+    if (g.c == 0) {
+        Profile_Record beam;
+        Init_Profile_Record(&beam);
+        beam.kind = PROFILE_KIND_PARAMETRISED;
+        beam.type = 4;
+        beam.rolled = 1;
+        beam.h = g.B;
+        beam.t_w = t_wc;
+        beam.b_fo = beam.b_fu = b_fb;
+        beam.t_fo = beam.t_fu = t_fb;
+        beam.r = s_c;
+        Prepare_Profile(&beam, nullptr, 0, "");
+        Profile_Sketch_Request rq;
+        Clear_Profile_Sketch_Request(&rq);
+        rq.x0 = xc, rq.y0 = y_f - t_fb / 2, rq.scale = s;
+        rq.fill_slot = -1;
+        rq.outline_pen = 1;
+        rq.outline_slot = Sketch_Grey;
+        rq.profile = &beam;
+        Draw_Sketch_Profile(&rq, list, 0, 0, 0);
+        Set_Sketch_Colour(Sketch_Black);
+        _Dimension(xc + b_fb / 2, y0 - d6 * s, xc - b_fb / 2, y0 - d6 * s, -2);
+        if (r->a > 0.1) {
+            // The seams beside both flange faces and beside the web.
+            double a = r->a, f1 = y_f - t_fb / 2;
+            _Box(xc - b_fb / 2, f1 - a, xc + b_fb / 2, f1, Sketch_Grey, Sketch_Fill_4);
+            _Box(xc - b_fb / 2, f1 + t_fb, xc + b_fb / 2, f1 + t_fb + a, Sketch_Grey, Sketch_Fill_4);
+            _Box(xc - t_wc / 2 - a, f1 + t_fb, xc - t_wc / 2, f1 + g.B - t_fb, Sketch_Grey,
+                 Sketch_Fill_4);
+        }
+        return;
+    }
+    // End plate: filled where it stands beside the flange, outlined where narrower.
+    double y_start = y_1 + fmin(g.y_off - t_fb / 2, -g.e), b_ep = r->b_ep;
+    if (b_ep > b_fc)
+        Draw_Sketch_Rectangle(xc - b_ep / 2, y_start, xc + b_ep / 2, y_start + g.P,
+                              Sketch_Style[5].fill_slot, Sketch_Style[5].fill_pattern, 1,
+                              Sketch_Black);
+    else
+        Draw_Sketch_Rectangle(xc - b_ep / 2, y_start, xc + b_ep / 2, y_start + g.P, -1, 0, 1,
+                              Sketch_Black);
+    double x_o = b_fc / 2 - r->e2s;
+    double y_i = y_1;
+    for (int i = 0; i < n; ++i) {
+        if (i > 0)
+            y_i += r->p[i - 1];
+        if (!_Gk4_Row_Drawn(r, i))
+            continue;
+        for (double side : {-1.0, 1.0}) {
+            double xs[2] = {xc + side * x_o, xc + side * (x_o + r->w2)};
+            int count = r->bolts_per_row == 4 && r->row_bolts[i] == 4 ? 2 : 1;
+            for (int k = 0; k < count; ++k) {
+                if (r->backing_plates)
+                    Draw_Sketch_Rectangle(xs[k] - g.e, y_i - g.e, xs[k] + g.e, y_i + g.e,
+                                          Sketch_Grey, Sketch_Fill_4, 1, Sketch_Black);
+                Draw_Bolt_Symbol(xs[k], y_i, f.d / 2, g.e / 2, f.d_p / 2,
+                                 Sketch_Style[4].fill_slot, Sketch_Style[4].fill_pattern,
+                                 Sketch_Slate, 1);
+            }
+        }
+    }
+    Set_Sketch_Colour(Sketch_Black);
+    double yd = yT + d6 * s;
+    _Dimension(xc + b_fc / 2, yd, xc + x_o, yd, 2);
+    if (r->bolts_per_row == 4)
+        _Dimension(xc + x_o, yd, xc + x_o + r->w2, yd, 0);
+    _Dimension(xc + b_fc / 2, y0 - d6 * s, xc - b_fc / 2, y0 - d6 * s, -2);
+    if (fabs(b_ep - b_fc) > 0.1)
+        _Dimension(xc + b_ep / 2, y0 - 2 * d6 * s, xc - b_ep / 2, y0 - 2 * d6 * s, -2);
+    if (r->stiffeners) {
+        int n_st = _Rows(r->n_st);
+        double y_s = y_1 + r->e_st;
+        for (int j = 0; j < n_st; ++j) {
+            if (j > 0)
+                y_s += r->p_st[j - 1];
+            double t = r->stiffener.t;
+            for (double side : {-1.0, 1.0})
+                Draw_Sketch_Rectangle(xc + side * t_wc / 2, y_s - t / 2,
+                                      xc + side * (b_fc / 2), y_s + t / 2,
+                                      Sketch_Style[6].fill_slot, Sketch_Style[6].fill_pattern, 1,
+                                      Sketch_Black);
+        }
+        Set_Sketch_Colour(Sketch_Black);
+        double xd = xc - b_fc / 2 - d6 * s;
+        _Dimension(xd, y_1, xd, y_1 + r->e_st, 0);
+        if (r->d_st > 0.1)
+            _Dimension(xd - d6 * s, y_1 + r->e_st, xd - d6 * s, y_1 + r->e_st + r->d_st, 0);
+    }
 }
 
 // --- Gk 5, end plate in bending ------------------------------------------------------------
@@ -345,6 +683,17 @@ static void _Gk5_Front_View(const End_Plate_Bending_Record *r, FILE *list, doubl
         _Dimension(x0 + d5 * s, y_f - r->h_pu, x0 + d5 * s, y_f, -2);
     _Dimension(x0 - d5 * s, y_f, x0 - d5 * s, y_f + r->t_fb, -2);
     _Dimension(x_c + r->t_wb / 2, y_f + r->h_b / 2, x_c - r->t_wb / 2, y_f + r->h_b / 2, -2);
+}
+
+void Draw_Sketch_Gk4(const Column_Flange_Bending_Record *r, FILE *list, double s, double x0,
+                     double y0, double d5, double d6, int kind) {
+    _Begin_Sketch();
+    if (!r)
+        return;
+    if (kind == 1)
+        _Gk4_Side_View(r, list, s, x0, y0, d5, d6);
+    else if (kind == 2)
+        _Gk4_Front_View(r, list, s, x0, y0, d5, d6);
 }
 
 void Draw_Sketch_Gk5(const End_Plate_Bending_Record *r, FILE *list, double s, double x0, double y0,
