@@ -58,6 +58,7 @@
 #include "section/mask_state.h"
 #include "section/dwqb_switches.h"
 #include "drawing/sketch_frame.h"
+#include "sketch/fastener_pictures.h"
 #include "sketch/profile_sketch.h"
 #include "sketch/screen_colours.h"
 #include "sketch/sketch_palette.h"
@@ -184,6 +185,7 @@ void Reset_Process_State(void) {
     Reset_Sketch_Palette();
     Reset_Screen_Colours();
     Reset_Profile_Sketch();
+    Reset_Fastener_Pictures();
     // drawing
     Reset_Sketch_Frame();
     // frame
