@@ -79,6 +79,7 @@ struct Sketch {
     double r1, r2, r3;       // upper and lower weld leg or root radius, toe radius
     int fill_slot, fill_pattern, pen, outline;
     int flags;
+    int axes_mode;
 };
 
 // The three inner points of the quarter circle of radius r about c, from a towards b; with
@@ -320,6 +321,266 @@ void Draw_Round(const Sketch &k, int tube) {
         Draw_Arc(cx, cy, d - 2 * k.p->t_w, 0.0, 360.0);
 }
 
+
+// Mirror helpers of the outlines.
+void Mirror_X(double *x, int n, double x0) {
+    for (int i = 0; i < n; ++i)
+        x[i] = 2 * x0 - x[i];
+}
+
+void Mirror_Y(double *y, int n, double y0) {
+    for (int i = 0; i < n; ++i)
+        y[i] = 2 * y0 - y[i];
+}
+
+void Right_Triangle_Mark(const Sketch &k, double x, double y, int kind, double dx, double dy) {
+    if (dx < 0.001 || dy < 0.001)
+        return;
+    Rotate_Sketch_Point(&x, &y, k.x0, k.y0, k.angle);
+    Draw_Sketch_Right_Triangle(kind, x, y, dx, dy, k.angle, Sketch_Grey, k.outline);
+}
+
+void Draw_Angle(const Sketch &k) {
+    const Profile_Record &p = *k.p;
+    double x0 = k.x0, y0 = k.y0, l1 = p.h, t1 = p.t_w, l2 = p.b_fo, t2 = p.t_fo;
+    double r1 = k.r1, r3 = k.r3 > 0.01 ? k.r3 : 0.0;
+    int rolled = p.rolled;
+    double x[18], y[18];
+    x[0] = x0, y[0] = y0 - l2;
+    x[1] = x0, y[1] = y0;
+    x[2] = x0 + l1, y[2] = y0;
+    x[3] = x0 + l1, y[3] = y0 - t1 + r3;
+    x[7] = x0 + l1 - r3, y[7] = y0 - t1;
+    Rounding(x + 4, y + 4, x[3], y[3], x[7], y[7], x0 + l1 - r3, y0 - t1 + r3, r3, 1, x0 + l1,
+             y0 - t1);
+    x[8] = x0 + t2 + r1, y[8] = y0 - t1;
+    x[12] = x0 + t2, y[12] = y0 - t1 - r1;
+    Rounding(x + 9, y + 9, x[8], y[8], x[12], y[12], x0 + t2 + r1, y0 - t1 - r1, r1, rolled,
+             x0 + t2, y0 - t1);
+    x[13] = x0 + t2, y[13] = y0 - l2 + r3;
+    x[17] = x0 + t2 - r3, y[17] = y0 - l2;
+    Rounding(x + 14, y + 14, x[13], y[13], x[17], y[17], x0 + t2 - r3, y0 - l2 + r3, r3, 1,
+             x0 + t2, y0 - l2);
+    double lx[2] = {x0 + t2 / 2, x0 + l1 / 2}, ly[2] = {y0 - l2 / 2, y0 - t1 / 2};
+    if (k.rq->flip_y)
+        Mirror_Y(y, 18, y0), Mirror_Y(ly, 2, y0);
+    if (k.rq->flip_x)
+        Mirror_X(x, 18, x0), Mirror_X(lx, 2, x0);
+    double inner_x = x[10], inner_y = y[10];
+    Outline(k, 18, x, y, 1);
+    if (k.flags & PROFILE_SKETCH_LEG_LABELS) {
+        Rotate_Sketch_Points(lx, ly, 2, x0, y0, k.angle);
+        Set_Sketch_Colour(k.outline);
+        Draw_Aligned_Rotated_Text(lx[0], ly[0], "2");
+        Draw_Aligned_Rotated_Text(lx[1], ly[1], "1");
+    }
+    if (!rolled && p.a_o > 0.1)
+        Right_Triangle_Mark(k, inner_x, inner_y, k.rq->flip_y ? 3 : 0, t2, t1);
+}
+
+void Draw_Tee(const Sketch &k) {
+    const Profile_Record &p = *k.p;
+    double x0 = k.x0, y0 = k.y0, h = p.h, tw = p.t_w, b = p.b_fo, tf = p.t_fo;
+    double r1 = k.r1, r3 = k.r3 > 0.01 ? k.r3 : 0.0;
+    int rolled = p.rolled;
+    double x[24], y[24];
+    x[0] = x0 - b / 2, y[0] = y0;
+    x[1] = x0 - b / 2, y[1] = y0 + tf - r3;
+    x[5] = x0 - b / 2 + r3, y[5] = y0 + tf;
+    Rounding(x + 2, y + 2, x[1], y[1], x[5], y[5], x0 - b / 2 + r3, y0 + tf - r3, r3, 1,
+             x0 - b / 2, y0 + tf);
+    x[6] = x0 - tw / 2 - r1, y[6] = y0 + tf;
+    x[10] = x0 - tw / 2, y[10] = y0 + tf + r1;
+    Rounding(x + 7, y + 7, x[6], y[6], x[10], y[10], x0 - tw / 2 - r1, y0 + tf + r1, r1, rolled,
+             x0 - tw / 2, y0 + tf);
+    x[11] = x0 - tw / 2, y[11] = y0 + h;
+    for (int j = 0; j < 12; ++j)
+        x[12 + j] = 2 * x0 - x[11 - j], y[12 + j] = y[11 - j];
+    if (k.rq->flip_y)
+        Mirror_Y(y, 24, y0);
+    double cx[2] = {x[8], x[15]}, cy[2] = {y[8], y[15]};
+    Outline(k, 24, x, y, 1);
+    if (!rolled) {
+        Draw_Sketch_Line(x[8], y[8], x[15], y[15], k.outline, k.pen);
+        if (r1 >= 0.001) {
+            int flipped = k.rq->flip_y;
+            Weld_Triangle(k, cx[0], cy[0], r1, flipped ? Pi / 2 : Pi);
+            Weld_Triangle(k, cx[1], cy[1], r1, flipped ? 0.0 : 3 * Pi / 2);
+        }
+    }
+}
+
+void Draw_Channel(const Sketch &k) {
+    const Profile_Record &p = *k.p;
+    double x0 = k.x0, y0 = k.y0, h = p.h, tw = p.t_w, b = p.b_fo, tf = p.t_fo;
+    double r1 = k.r1, r3 = k.r3 > 0.01 ? k.r3 : 0.0;
+    int rolled = p.rolled;
+    double x[24], y[24], yl = y0 - h / 2;
+    x[0] = x0 + tw, y[0] = yl + tf + r1;
+    x[4] = x0 + tw + r1, y[4] = yl + tf;
+    Rounding(x + 1, y + 1, x[0], y[0], x[4], y[4], x0 + tw + r1, yl + tf + r1, r1, rolled, x0 + tw,
+             yl + tf);
+    x[5] = x0 + b - r3, y[5] = yl + tf;
+    x[9] = x0 + b, y[9] = yl + tf - r3;
+    Rounding(x + 6, y + 6, x[5], y[5], x[9], y[9], x0 + b - r3, yl + tf - r3, r3, 1, x0 + b,
+             yl + tf);
+    x[10] = x0 + b, y[10] = yl;
+    x[11] = x0, y[11] = yl;
+    x[12] = x0, y[12] = y0 + h / 2;
+    x[13] = x0 + b, y[13] = y0 + h / 2;
+    for (int j = 0; j < 10; ++j)
+        x[14 + j] = x[9 - j], y[14 + j] = 2 * y0 - y[9 - j];
+    if (k.rq->flip_x)
+        Mirror_X(x, 24, x0);
+    double c2x = x[2], c2y = y[2], c21x = x[21], c21y = y[21];
+    if (!rolled) // the corners themselves
+        c2x = x[1], c2y = y[1], c21x = x[22], c21y = y[22];
+    Outline(k, 24, x, y, 1);
+    if (!rolled && p.a_o > 0.1) {
+        Right_Triangle_Mark(k, c2x, c2y, 3, tw, tf);
+        Right_Triangle_Mark(k, c21x, c21y, 0, tw, tf);
+    }
+}
+
+void Draw_Zed(const Sketch &k) {
+    const Profile_Record &p = *k.p;
+    double x0 = k.x0, y0 = k.y0, h = p.h, tw = p.t_w, b = p.b_fo, tf = p.t_fo;
+    double r1 = k.r1, r3 = k.r3 > 0.01 ? k.r3 : 0.0;
+    int rolled = p.rolled;
+    double x[24], y[24];
+    x[0] = x0 - tw / 2, y[0] = y0 + tf + r1;
+    x[4] = x0 - tw / 2 - r1, y[4] = y0 + tf;
+    Rounding(x + 1, y + 1, x[0], y[0], x[4], y[4], x0 - tw / 2 - r1, y0 + tf + r1, r1, rolled,
+             x0 - tw / 2, y0 + tf);
+    x[5] = x0 - b / 2 + r3, y[5] = y0 + tf;
+    x[9] = x0 - b / 2, y[9] = y0 + tf - r3;
+    Rounding(x + 6, y + 6, x[5], y[5], x[9], y[9], x0 - b / 2 + r3, y0 + tf - r3, r3, 1,
+             x0 - b / 2, y0 + tf);
+    x[10] = x0 - b / 2, y[10] = y0;
+    x[11] = x0 + tw / 2, y[11] = y0;
+    for (int j = 0; j < 12; ++j)
+        x[12 + j] = 2 * x0 - x[j], y[12 + j] = 2 * y0 + h - y[j];
+    Outline(k, 24, x, y, 1);
+    if (!rolled && p.a_o > 0.1) {
+        Right_Triangle_Mark(k, x0 + tw / 2, y0 + h - tf, 0, tw, tf);
+        Right_Triangle_Mark(k, x0 - tw / 2, y0 + tf, 2, tw, tf);
+    }
+}
+
+// 20 points of a rounded rectangle's outline, right half first, mirrored about x0.
+void Rounded_Rectangle(double *x, double *y, double x0, double xr, double yb, double yt, double r,
+                       int round) {
+    x[0] = xr - r, y[0] = yb;
+    x[4] = xr, y[4] = yb + r;
+    Rounding(x + 1, y + 1, x[0], y[0], x[4], y[4], xr - r, yb + r, r, round, xr, yb);
+    x[5] = xr, y[5] = yt - r;
+    x[9] = xr - r, y[9] = yt;
+    Rounding(x + 6, y + 6, x[5], y[5], x[9], y[9], xr - r, yt - r, r, round, xr, yt);
+    for (int j = 0; j < 10; ++j)
+        x[10 + j] = 2 * x0 - x[9 - j], y[10 + j] = y[9 - j];
+}
+
+void Draw_Hollow_Rectangle(const Sketch &k) {
+    const Profile_Record &p = *k.p;
+    double x0 = k.x0, y0 = k.y0, h = p.h, b = p.b_fo, tw = p.t_w, tf = p.t_fo;
+    int rolled = p.rolled;
+    double r1 = rolled ? k.r1 : 0.0, r3 = rolled ? k.r3 : 0.0;
+    double ox[20], oy[20], ix[20], iy[20];
+    Rounded_Rectangle(ox, oy, x0, x0 + b / 2, y0, y0 + h, r1, rolled);
+    Rounded_Rectangle(ix, iy, x0, x0 + b / 2 - tw, y0 + tf, y0 + h - tf, r3, rolled);
+    double mark_x[4] = {ix[2], ix[7], ix[12], ix[17]}, mark_y[4] = {iy[2], iy[7], iy[12], iy[17]};
+    Rotate_Sketch_Points(ox, oy, 20, x0, y0, k.angle);
+    Rotate_Sketch_Points(ix, iy, 20, x0, y0, k.angle);
+    if (k.fill_slot >= 0) {
+        double fx[40], fy[40];
+        int n = 0;
+        for (int i = 0; i < 20; ++i, ++n)
+            fx[n] = ox[i], fy[n] = oy[i];
+        fx[n] = ox[0], fy[n] = oy[0], ++n;
+        fx[n] = ix[0], fy[n] = iy[0], ++n;
+        for (int i = 19; i >= 2; --i, ++n)
+            fx[n] = ix[i], fy[n] = iy[i];
+        Set_Sketch_Colour(k.fill_slot);
+        Set_Fill_Pattern(k.fill_pattern);
+        Draw_Filled_Polygon(n, fx, fy);
+    }
+    for (int i = 0; i < 20; ++i)
+        Draw_Sketch_Line(ox[(i + 19) % 20], oy[(i + 19) % 20], ox[i], oy[i], k.outline, k.pen);
+    if (!(k.flags & PROFILE_SKETCH_NO_INNER))
+        for (int i = 0; i < 20; ++i)
+            Draw_Sketch_Line(ix[(i + 19) % 20], iy[(i + 19) % 20], ix[i], iy[i], k.outline, k.pen);
+    if (!rolled) {
+        const int kinds[4] = {2, 1, 0, 3};
+        for (int j = 0; j < 4; ++j)
+            Right_Triangle_Mark(k, mark_x[j], mark_y[j], kinds[j], tw, tf);
+    }
+}
+
+// Box girder: two plates with outstands and inclined webs; a clear height of nothing would
+// divide by zero, so the caller draws no such box.
+void Draw_Box(const Sketch &k) {
+    const Profile_Record &p = *k.p;
+    double x0 = k.x0, y0 = k.y0, h = p.h, tw = p.t_w, bo = p.b_fo, to = p.t_fo, uo = p.b_uo,
+           bu = p.b_fu, tu = p.t_fu, uu = p.b_uu;
+    double delta = (bo - bu) / 2, hc = h - to - tu;
+    double phi = atan(delta / hc), w = tw * sqrt(hc * hc + delta * delta) / hc;
+    double ox[12], oy[12];
+    const double lx[6] = {x0 - bo / 2 - uo, x0 - bo / 2 - uo, x0 - bo / 2,
+                          x0 - bu / 2,      x0 - bu / 2 - uu, x0 - bu / 2 - uu};
+    const double ly[6] = {y0, y0 + to, y0 + to, y0 + h - tu, y0 + h - tu, y0 + h};
+    for (int i = 0; i < 6; ++i) {
+        ox[i] = lx[i], oy[i] = ly[i];
+        ox[11 - i] = 2 * x0 - lx[i], oy[11 - i] = ly[i];
+    }
+    double cx[4] = {x0 - bo / 2 + w, x0 - bu / 2 + w, x0 + bu / 2 - w, x0 + bo / 2 - w};
+    double cy[4] = {y0 + to, y0 + h - tu, y0 + h - tu, y0 + to};
+    Rotate_Sketch_Points(ox, oy, 12, x0, y0, k.angle);
+    Rotate_Sketch_Points(cx, cy, 4, x0, y0, k.angle);
+    if (k.fill_slot >= 0) {
+        double fx[18], fy[18];
+        int n = 0;
+        for (int i = 0; i < 12; ++i, ++n)
+            fx[n] = ox[i], fy[n] = oy[i];
+        fx[n] = ox[0], fy[n] = oy[0], ++n;
+        for (int i = 0; i < 4; ++i, ++n)
+            fx[n] = cx[i], fy[n] = cy[i];
+        fx[n] = cx[0], fy[n] = cy[0], ++n;
+        Set_Sketch_Colour(k.fill_slot);
+        Set_Fill_Pattern(k.fill_pattern);
+        Draw_Filled_Polygon(n, fx, fy);
+    }
+    for (int i = 0; i < 12; ++i)
+        Draw_Sketch_Line(ox[(i + 11) % 12], oy[(i + 11) % 12], ox[i], oy[i], k.outline, k.pen);
+    if (!(k.flags & PROFILE_SKETCH_NO_INNER))
+        for (int i = 0; i < 4; ++i)
+            Draw_Sketch_Line(cx[(i + 3) % 4], cy[(i + 3) % 4], cx[i], cy[i], k.outline, k.pen);
+    struct Mark {
+        double x, y, start, span;
+    } marks[4] = {{x0 - bo / 2, y0 + to, 0.0, phi - Pi / 2},
+                  {x0 + bo / 2, y0 + to, Pi, Pi / 2 - phi},
+                  {x0 - bu / 2, y0 + h - tu, 0.0, phi + Pi / 2},
+                  {x0 + bu / 2, y0 + h - tu, Pi, -Pi / 2 - phi}};
+    for (Mark &m : marks) {
+        Rotate_Sketch_Point(&m.x, &m.y, x0, y0, k.angle);
+        Draw_Sketch_Triangle_Mark(m.x, m.y, w, m.start + k.angle, m.span, Sketch_Grey, 1,
+                                  k.outline);
+    }
+}
+
+void Draw_Trapezoid(const Sketch &k) {
+    const Profile_Record &p = *k.p;
+    double x0 = k.x0, y0 = k.y0, h = p.h, bo = p.b_fo, bu = p.b_fu, to = p.t_fo;
+    double phi = Calc_Web_Inclination(&p), w = p.t_w / cos(phi);
+    double x[8], y[8];
+    const double lx[4] = {x0 - bo / 2, x0 - bu / 2, x0 - bu / 2 + w, x0 - bo / 2 + w - to * tan(phi)};
+    const double ly[4] = {y0, y0 + h, y0 + h, y0 + to};
+    for (int i = 0; i < 4; ++i) {
+        x[i] = lx[i], y[i] = ly[i];
+        x[7 - i] = 2 * x0 - lx[i], y[7 - i] = ly[i];
+    }
+    Outline(k, 8, x, y, 1);
+}
+
 } // namespace
 
 // Extent of a standalone sketch and the origin that puts the section into it.
@@ -336,6 +597,25 @@ static int _Extent(const Sketch &k, double *W, double *H, double *ox, double *oy
     case I_SHAPE:
         *W = fmax(p.b_fo, p.b_fu), *H = p.h, *ox = *W / 2, *oy = 0;
         break;
+    case ANGLE:
+        *W = p.h, *H = p.b_fo, *ox = 0, *oy = k.rq->flip_y ? 0 : p.b_fo;
+        break;
+    case CHANNEL:
+        *W = p.b_fo, *H = p.h, *ox = 0, *oy = p.h / 2;
+        break;
+    case TEE:
+        *W = p.b_fo, *H = p.h, *ox = p.b_fo / 2, *oy = k.rq->flip_y ? p.h : 0;
+        break;
+    case ZED:
+    case HOLLOW_RECT:
+        *W = p.b_fo, *H = p.h, *ox = p.b_fo / 2, *oy = 0;
+        break;
+    case BOX:
+        *W = fmax(p.b_fo + 2 * p.b_uo, p.b_fu + 2 * p.b_uu), *H = p.h, *ox = *W / 2, *oy = 0;
+        break;
+    case TRAPEZOID:
+        *W = fmax(p.b_fo, p.b_fu), *H = p.h, *ox = *W / 2, *oy = 0;
+        break;
     default:
         return 0;
     }
@@ -347,9 +627,16 @@ static void _Reference(const Sketch &k, double *xr, double *yr) {
     const Profile_Record &p = *k.p;
     *xr = k.x0, *yr = k.y0;
     switch (k.family) {
-    case I_SHAPE: *xr = k.x0 - fmax(p.b_fo, p.b_fu) / 2; break;
+    case I_SHAPE:
+    case TRAPEZOID: *xr = k.x0 - fmax(p.b_fo, p.b_fu) / 2; break;
     case ROUND:
     case TUBE: *xr = k.x0 - p.h / 2; break;
+    case CHANNEL: *yr = k.y0 - p.h / 2; break;
+    case ZED: *xr = k.x0 + p.y_s; break;
+    case TEE:
+    case HOLLOW_RECT: *xr = k.x0 - p.b_fo / 2; break;
+    case BOX: *xr = k.x0 - fmax(p.b_fo + 2 * p.b_uo, p.b_fu + 2 * p.b_uu) / 2; break;
+    case ANGLE: *xr = k.x0 + p.h; break;
     default: break;
     }
 }
@@ -386,6 +673,76 @@ static void _Dimensions(const Sketch &k) {
         Draw_Dimension(xi, y0 + p.t_w, xi, y0 + p.h - p.t_w, 0.1, -2);
         break;
     }
+    case ANGLE: {
+        double l1 = p.h, l2 = p.b_fo;
+        if (k.rq->flip_y) {
+            double xd = x0 + l1 + 0.48 * s;
+            Draw_Dimension(xd, y0, xd, y0 + l2, 0.1, -2);
+        } else {
+            double xd = x0 - 0.48 * s;
+            Draw_Dimension(xd, y0 - l2, xd, y0, 0.1, -2);
+        }
+        double y1 = y0 + (k.rq->flip_y ? l2 : -l2) + 0.48 * s;
+        Draw_Dimension(x0 + l1, y1, x0, y1, 0.1, -2);
+        break;
+    }
+    case TEE: {
+        double b = p.b_fo, xd = x0 - b / 2 - 0.48 * s;
+        if (k.rq->flip_y) {
+            Draw_Dimension(xd, y0 - p.h, xd, y0, 0.1, -2);
+            Draw_Dimension(x0 + b / 2, y0 - p.h - 0.48 * s, x0 - b / 2, y0 - p.h - 0.48 * s, 0.1,
+                           -2);
+        } else {
+            Draw_Dimension(xd, y0, xd, y0 + p.h, 0.1, -2);
+            Draw_Dimension(x0 + b / 2, y0 - 0.48 * s, x0 - b / 2, y0 - 0.48 * s, 0.1, -2);
+        }
+        break;
+    }
+    case CHANNEL: {
+        double xd = x0 - 0.48 * s;
+        if (k.axes_mode > 0 && fabs(p.y_M) > 0.1)
+            xd -= p.y_M + p.y_s;
+        Draw_Dimension(xd, y0 - p.h / 2, xd, y0 + p.h / 2, 0.1, -2);
+        double yf = y0 + p.t_fo - p.h / 2 + 0.48 * s;
+        Draw_Dimension(x0 + p.b_fo, yf, x0, yf, 0.1, -2);
+        break;
+    }
+    case ZED: {
+        double xd = x0 - p.b_fo / 2 - 0.48 * s, yd = y0 + p.t_fo + 0.48 * s;
+        Draw_Dimension(xd, y0, xd, y0 + p.h, 0.1, -2);
+        Draw_Dimension(x0 + p.b_fo / 2, yd, x0 - p.b_fo / 2, yd, 0.1, -2);
+        break;
+    }
+    case HOLLOW_RECT: {
+        double b = p.b_fo, xo = x0 + b / 2 + 0.6 * s, xi = x0 - b / 2 - 0.6 * s;
+        Draw_Dimension(xo, y0, xo, y0 + p.h, 0.1, -2);
+        Draw_Dimension(xi, y0 + p.t_fo, xi, y0 + p.h - p.t_fo, 0.1, -2);
+        double yo = y0 + p.h / 2 + 0.3 * s, yi = y0 + p.h / 2 - 0.3 * s;
+        Draw_Dimension(x0 + b / 2, yo, x0 - b / 2, yo, 0.1, -2);
+        Draw_Dimension(x0 + b / 2 - p.t_w, yi, x0 - b / 2 + p.t_w, yi, 0.1, -2);
+        break;
+    }
+    case BOX: {
+        double W = fmax(p.b_fu + 2 * p.b_uu, p.b_fo + 2 * p.b_uo), xd = x0 - W / 2 - 0.48 * s;
+        Draw_Dimension(xd, y0, xd, y0 + p.h, 0.1, -2);
+        auto plate = [&](double b, double u, double yd) {
+            Draw_Dimension(x0 + b / 2 + u, yd, x0 + b / 2, yd, 0.1, -2);
+            Draw_Dimension(x0 + b / 2, yd, x0 - b / 2, yd, 0.1, -2);
+            Draw_Dimension(x0 - b / 2, yd, x0 - b / 2 - u, yd, 0.1, 2);
+        };
+        plate(p.b_fo, p.b_uo, y0 - 0.24 * s);
+        if (fabs(p.b_fo - p.b_fu) > 0.1 || fabs(p.b_uo - p.b_uu) > 0.1)
+            plate(p.b_fu, p.b_uu, y0 + p.h - p.t_fu - 0.24 * s);
+        break;
+    }
+    case TRAPEZOID: {
+        double xd = x0 - fmax(p.b_fo, p.b_fu) / 2 - 0.48 * s;
+        Draw_Dimension(xd, y0, xd, y0 + p.h, 0.1, -2);
+        Draw_Dimension(x0 + p.b_fo / 2, y0 - 0.48 * s, x0 - p.b_fo / 2, y0 - 0.48 * s, 0.1, -2);
+        Draw_Dimension(x0 + p.b_fu / 2, y0 + p.h - 0.48 * s, x0 - p.b_fu / 2, y0 + p.h - 0.48 * s,
+                       0.1, -2);
+        break;
+    }
     default:
         break;
     }
@@ -403,12 +760,16 @@ static void _Axes(const Sketch &k, int mode) {
     double xr, yr, s = k.s, flip = k.rq->flip_y ? -1.0 : 1.0;
     _Reference(k, &xr, &yr);
     double cx = xr - p.y_s, cy = yr + flip * p.z_s;
+    // An angle's axis cross stands where its two distances swap roles, labels "y", "z".
+    int angle = k.family == ANGLE;
+    double ax = angle ? xr - p.z_s : cx, ay = angle ? yr + flip * p.y_s : cy;
+    const char *first = mode == 1 ? (angle ? "y" : "z") : "";
+    const char *second = mode == 1 ? (angle ? "z" : "y") : "";
     Set_Sketch_Colour(Sketch_Green);
     if (mode == 1 || mode == 2)
-        Draw_Axis_Cross(cx, cy, mode == 1 ? "z" : "", mode == 1 ? "y" : "", mode == 1 ? 0.5 : 1.0,
-                        Pi / 2);
+        Draw_Axis_Cross(ax, ay, first, second, mode == 1 ? 0.5 : 1.0, Pi / 2);
     else if (mode == 3)
-        Draw_Filled_Circle(cx, cy, 0.1 * s);
+        Draw_Filled_Circle(ax, ay, 0.1 * s);
     _Mark(cx, cy, s, "S");
     if (fabs(p.y_M) > 0.1 || fabs(p.z_M) > 0.1)
         _Mark(cx - p.y_M, cy + flip * p.z_M, s, "M");
@@ -428,8 +789,10 @@ double Draw_Sketch_Profile(const Profile_Sketch_Request *request, FILE *list, in
     k.flags = flags;
     if (k.family == NONE)
         return request->scale;
-    // Families whose outline is not drawn here yet leave the caller's texts alone.
-    if (k.family != I_SHAPE && k.family != FLAT && k.family != ROUND && k.family != TUBE)
+    // A box or trapezoid without clear height would divide by zero in its web inclination.
+    if (k.family == BOX && !(p->h - p->t_fo - p->t_fu > 0.001))
+        return request->scale;
+    if (k.family == TRAPEZOID && !(p->h > 0.001))
         return request->scale;
     Get_Profile_Weld_Legs(p, &k.r1, &k.r2, &k.r3);
     k.fill_slot = request->fill_slot;
@@ -474,11 +837,25 @@ double Draw_Sketch_Profile(const Profile_Sketch_Request *request, FILE *list, in
         if (request->ribs > 0 && request->rib_record && request->rib_record->t >= 0.1)
             Draw_Ribs(k);
         break;
+    case TEE:
+        Draw_Tee(k);
+        if (request->web_plate > 0 && request->web_plate_record)
+            Draw_Web_Plates(k);
+        if (request->ribs > 0 && request->rib_record)
+            Draw_Ribs(k);
+        break;
     case FLAT: Draw_Flat(k); break;
     case ROUND: Draw_Round(k, 0); break;
     case TUBE: Draw_Round(k, 1); break;
+    case ANGLE: Draw_Angle(k); break;
+    case CHANNEL: Draw_Channel(k); break;
+    case ZED: Draw_Zed(k); break;
+    case HOLLOW_RECT: Draw_Hollow_Rectangle(k); break;
+    case BOX: Draw_Box(k); break;
+    case TRAPEZOID: Draw_Trapezoid(k); break;
     default: break;
     }
+    k.axes_mode = axes_mode;
     if (dimensions)
         _Dimensions(k);
     if (axes_mode > 0)

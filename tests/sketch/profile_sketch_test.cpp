@@ -212,4 +212,75 @@ TEST_F(ProfileSketch, SimpleTypesGolden) {
     test_files::Expect_Golden("profile_simple_types.oli", all);
 }
 
+// Every other section type standalone with axes and dimensions, rolled and welded.
+TEST_F(ProfileSketch, OtherTypesGolden) {
+    Profile_Record p;
+    std::string all;
+    auto add = [&](int type, double h, double t_w, double b, double t_f, int rolled, int flags) {
+        Init_Profile_Record(&p);
+        p.kind = PROFILE_KIND_PARAMETRISED;
+        p.type = type, p.h = h, p.t_w = t_w, p.b_fo = b, p.t_fo = t_f;
+        p.b_fu = b, p.t_fu = t_f;
+        p.rolled = rolled;
+        p.r = rolled ? 8 : 0;
+        p.r2 = rolled ? 4 : 0;
+        p.a_o = p.a_u = rolled ? 0 : 4;
+        p.y_s = -b / 3, p.z_s = h / 3;
+        rq.profile = &p;
+        std::string list =
+            test_files::Written([&](FILE *stream) { Draw_Sketch_Profile(&rq, stream, flags, 1, 1); });
+        EXPECT_TRUE(Contains(list, " -1\n")) << type;
+        EXPECT_FALSE(Contains(list, "nan")) << type;
+        EXPECT_FALSE(Contains(list, "inf")) << type;
+        all += list;
+    };
+    add(3, 100, 10, 80, 8, 1, 1);    // angle with leg labels
+    add(3, 100, 10, 80, 8, 0, 0);    // welded angle
+    add(11, 150, 8, 200, 12, 1, 0);  // T
+    add(11, 150, 8, 200, 12, 0, 0);  // welded T
+    add(12, 200, 8.5, 75, 11.5, 1, 0); // channel
+    add(6, 200, 6, 80, 6, 0, 0);     // welded C
+    add(14, 200, 8, 160, 10, 1, 0);  // Z
+    add(8, 200, 8, 120, 8, 1, 0);    // rectangular hollow, rolled
+    add(8, 200, 8, 120, 8, 0, 2);    // welded, without inner outline
+    add(17, 100, 6, 200, 8, 0, 0);   // trapezoid
+    p.b_fu = 260;
+    rq.profile = &p;
+    all += test_files::Written([&](FILE *stream) { Draw_Sketch_Profile(&rq, stream, 0, 1, 1); });
+    Init_Profile_Record(&p);
+    p.type = 16, p.h = 400, p.t_w = 10, p.b_fo = 300, p.t_fo = 20, p.b_uo = 30;
+    p.b_fu = 250, p.t_fu = 15, p.b_uu = 20;
+    all += test_files::Written([&](FILE *stream) { Draw_Sketch_Profile(&rq, stream, 0, 1, 1); });
+    test_files::Expect_Golden("profile_other_types.oli", all);
+}
+
+// A box whose plates leave no clear height would divide by zero: nothing is drawn.
+TEST_F(ProfileSketch, BoxWithoutClearHeightDrawsNothing) {
+    Profile_Record p;
+    Init_Profile_Record(&p);
+    p.type = 16, p.h = 40, p.t_w = 10, p.b_fo = 300, p.t_fo = 20, p.b_fu = 250, p.t_fu = 20;
+    rq.profile = &p;
+    rq.scale = 10;
+    std::string list = test_files::Written([&](FILE *stream) {
+        Plot_Writer.block = nullptr;
+        EXPECT_EQ(10.0, Draw_Sketch_Profile(&rq, stream, 0, 1, 1));
+    });
+    EXPECT_EQ("", list);
+}
+
+// Both flips put the heel of an angle at the origin, leg 1 along -x, leg 2 along +y.
+TEST_F(ProfileSketch, AngleFlippedBothWays) {
+    Profile_Record p;
+    Init_Profile_Record(&p);
+    p.kind = PROFILE_KIND_PARAMETRISED;
+    p.type = 3, p.h = 100, p.t_w = 10, p.b_fo = 80, p.t_fo = 8, p.rolled = 1;
+    rq.profile = &p;
+    rq.flip_x = rq.flip_y = 1;
+    rq.fill_slot = -1;
+    std::string list = Embedded(0, 0);
+    // Scale 0.01: P0 = (0, 80) -> (0, 0.8), P1 the heel, P2 = (-100, 0) -> (-1, 0).
+    EXPECT_TRUE(Contains(list, " 1  0.000000 0.800000 0.000000 0.000000\n")) << list;
+    EXPECT_TRUE(Contains(list, " 1  0.000000 0.000000 -1.000000 0.000000\n")) << list;
+}
+
 } // namespace
