@@ -68,6 +68,23 @@ void Reset_Profile_Sketch(void) {
     Page_Height = 5.0;
 }
 
+// While Make_Profile_Outline builds a list the outline routines hand their points (turned)
+// here instead of drawing them.
+struct Outline_Capture {
+    int active, inner, found;
+    double *x, *y;
+    int max, count;
+};
+static Outline_Capture Capture;
+
+static void _Capture(int n, const double *x, const double *y) {
+    int m = n < Capture.max ? n : Capture.max;
+    for (int i = 0; i < m; ++i)
+        Capture.x[i] = x[i], Capture.y[i] = y[i];
+    Capture.count = m;
+    Capture.found = 1;
+}
+
 namespace {
 
 // What one drawing needs besides the request.
@@ -106,6 +123,11 @@ void Rounding(double *x, double *y, double ax, double ay, double bx, double by, 
 
 void Outline(const Sketch &k, int n, double *x, double *y, int edges) {
     Rotate_Sketch_Points(x, y, n, k.x0, k.y0, k.angle);
+    if (Capture.active) {
+        if (!Capture.inner)
+            _Capture(n, x, y);
+        return;
+    }
     if (k.fill_slot >= 0) {
         Set_Sketch_Colour(k.fill_slot);
         Set_Fill_Pattern(k.fill_pattern);
@@ -305,6 +327,15 @@ void Draw_Flat(const Sketch &k) {
 void Draw_Round(const Sketch &k, int tube) {
     double d = k.p->h, cx = k.x0, cy = k.y0 + d / 2;
     Rotate_Sketch_Point(&cx, &cy, k.x0, k.y0, k.angle);
+    if (Capture.active) {
+        if (Capture.inner && !tube)
+            return;
+        double r = Capture.inner ? d / 2 - k.p->t_w : d / 2, x[32], y[32];
+        for (int i = 0; i < 32; ++i)
+            x[i] = cx + r * cos(i * Pi / 16), y[i] = cy + r * sin(i * Pi / 16);
+        _Capture(32, x, y);
+        return;
+    }
     if (k.fill_slot >= 0) {
         Set_Sketch_Colour(k.fill_slot);
         Set_Fill_Pattern(k.fill_pattern);
@@ -491,6 +522,10 @@ void Draw_Hollow_Rectangle(const Sketch &k) {
     double mark_x[4] = {ix[2], ix[7], ix[12], ix[17]}, mark_y[4] = {iy[2], iy[7], iy[12], iy[17]};
     Rotate_Sketch_Points(ox, oy, 20, x0, y0, k.angle);
     Rotate_Sketch_Points(ix, iy, 20, x0, y0, k.angle);
+    if (Capture.active) {
+        _Capture(20, Capture.inner ? ix : ox, Capture.inner ? iy : oy);
+        return;
+    }
     if (k.fill_slot >= 0) {
         double fx[40], fy[40];
         int n = 0;
@@ -536,6 +571,13 @@ void Draw_Box(const Sketch &k) {
     double cy[4] = {y0 + to, y0 + h - tu, y0 + h - tu, y0 + to};
     Rotate_Sketch_Points(ox, oy, 12, x0, y0, k.angle);
     Rotate_Sketch_Points(cx, cy, 4, x0, y0, k.angle);
+    if (Capture.active) {
+        if (Capture.inner)
+            _Capture(4, cx, cy);
+        else
+            _Capture(12, ox, oy);
+        return;
+    }
     if (k.fill_slot >= 0) {
         double fx[18], fy[18];
         int n = 0;
@@ -866,4 +908,34 @@ double Draw_Sketch_Profile(const Profile_Sketch_Request *request, FILE *list, in
         OLI_setYPositionCM(list, 1, -0.5f);
     }
     return k.s;
+}
+
+int Make_Profile_Outline(const Profile_Record *profile, int options, double x0, double y0,
+                         double angle, double *x, double *y, int max_points, int *count,
+                         double *extra_x, double *extra_y) {
+    if (count)
+        *count = 0;
+    if (!profile || !x || !y || max_points <= 0 || _Family(profile->type) == NONE)
+        return 1;
+    // An angle's outline lies a quarter turn further.
+    double degrees = angle + (_Family(profile->type) == ANGLE ? 90.0 : 0.0);
+    Profile_Sketch_Request rq;
+    Clear_Profile_Sketch_Request(&rq);
+    rq.x0 = x0, rq.y0 = y0, rq.scale = 1.0, rq.angle = degrees;
+    rq.fill_slot = rq.outline_slot = rq.outline_pen = -1;
+    rq.profile = profile;
+    // Nothing reaches a list or the drawing state while the points are collected.
+    Plot_Writer_State saved = Plot_Writer;
+    Plot_Writer.block = nullptr;
+    Plot_Writer.plot = nullptr;
+    Capture = Outline_Capture{1, (options & PROFILE_OUTLINE_INNER) ? 1 : 0, 0, x, y, max_points, 0};
+    Draw_Sketch_Profile(&rq, nullptr, 0, 0, 0);
+    int found = Capture.found, n = Capture.count;
+    Capture = Outline_Capture{};
+    Plot_Writer = saved;
+    if (count)
+        *count = n;
+    if (extra_x && extra_y)
+        Rotate_Sketch_Point(extra_x, extra_y, x0, y0, degrees * Degree);
+    return found ? 0 : 1;
 }

@@ -42,6 +42,15 @@ void Clear_Profile_Sketch_Request(Profile_Sketch_Request *request);
 double Draw_Sketch_Profile(const Profile_Sketch_Request *request, FILE *list, int flags,
                            int axes_mode, int dimensions);
 
+// The outline points the sketch draws for the profile (or, with PROFILE_OUTLINE_INNER, the
+// inner outline of a tube, hollow rectangle or box), at the origin (x0, y0), turned by the
+// angle in degrees (an angle section a quarter turn further), at most max_points of them;
+// the extra point, when given, is turned with them. Writes no records. 0 when found.
+enum { PROFILE_OUTLINE_INNER = 1 };
+int Make_Profile_Outline(const Profile_Record *profile, int options, double x0, double y0,
+                         double angle, double *x, double *y, int max_points, int *count,
+                         double *extra_x, double *extra_y);
+
 // Page height (whole cm) a standalone sketch may fill; 5 at start.
 void Set_Profile_Sketch_Height(double height);
 

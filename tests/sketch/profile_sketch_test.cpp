@@ -283,4 +283,42 @@ TEST_F(ProfileSketch, AngleFlippedBothWays) {
     EXPECT_TRUE(Contains(list, " 1  0.000000 0.000000 -1.000000 0.000000\n")) << list;
 }
 
+// The outline as point lists: what the sketch draws, nothing written, the state untouched.
+TEST_F(ProfileSketch, OutlineAsPointLists) {
+    double x[100], y[100];
+    int n = -1;
+    std::string list = test_files::Written([&](FILE *stream) {
+        Open_Graphic_Block(stream, 0, 100, 100, 0, 0.1, 0.1, 0, nullptr);
+        EXPECT_EQ(0, Make_Profile_Outline(&ipe, 0, 0, 0, 0, x, y, 100, &n, nullptr, nullptr));
+        EXPECT_EQ(stream, Plot_Writer.block);
+        Plot_Writer.block = nullptr;
+    });
+    EXPECT_EQ(44, n);
+    EXPECT_DOUBLE_EQ(-75.0, x[5]); // P5 at the flange's toe, no toe radius
+    EXPECT_DOUBLE_EQ(10.7, y[5]);
+    EXPECT_DOUBLE_EQ(-3.55, x[10]); // P10 where the root radius meets the web
+    EXPECT_DOUBLE_EQ(25.7, y[10]);
+    EXPECT_EQ(std::string::npos, list.find(" 1  "));
+    // An I section has no inner outline; a tube's is a circle of the inner radius.
+    EXPECT_EQ(1, Make_Profile_Outline(&ipe, PROFILE_OUTLINE_INNER, 0, 0, 0, x, y, 100, &n,
+                                      nullptr, nullptr));
+    Profile_Record tube;
+    Init_Profile_Record(&tube);
+    tube.type = 9, tube.h = 100, tube.t_w = 10;
+    EXPECT_EQ(0, Make_Profile_Outline(&tube, PROFILE_OUTLINE_INNER, 0, 0, 0, x, y, 100, &n,
+                                      nullptr, nullptr));
+    EXPECT_EQ(32, n);
+    EXPECT_NEAR(40.0, std::hypot(x[3], y[3] - 50.0), 1e-9);
+    // Turned by 90 degrees with an extra point; a short list is cut, not overrun.
+    double ex = 10, ey = 0;
+    EXPECT_EQ(0, Make_Profile_Outline(&ipe, 0, 0, 0, 90, x, y, 8, &n, &ex, &ey));
+    EXPECT_EQ(8, n);
+    EXPECT_NEAR(0.0, ex, 1e-12);
+    EXPECT_NEAR(-10.0, ey, 1e-12);
+    EXPECT_NEAR(0.0, x[0], 1e-12); // P0 (-75, 0) turned to (0, 75)
+    EXPECT_NEAR(75.0, y[0], 1e-12);
+    EXPECT_EQ(1, Make_Profile_Outline(nullptr, 0, 0, 0, 0, x, y, 100, &n, nullptr, nullptr));
+    EXPECT_EQ(0, n);
+}
+
 } // namespace
