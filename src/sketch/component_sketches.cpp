@@ -24,10 +24,16 @@ int Get_Sketch_Placement(int gk, int welded_splice_side, Sketch_Placement *place
     p.mr = 0.6;
     p.mt = 0.6;
     switch (gk) {
-    case 1: case 2: case 3:
+    case 1:
+    case 2:
+    case 3:
         p.kind = 2, p.x0_of_w2 = 1;
         break;
-    case 4: case 5: case 6: case 15: case 20:
+    case 4:
+    case 5:
+    case 6:
+    case 15:
+    case 20:
         p.kind = 1, p.x0_of_w1 = 0.5;
         break;
     case 7:
@@ -36,7 +42,9 @@ int Get_Sketch_Placement(int gk, int welded_splice_side, Sketch_Placement *place
     case 8:
         p.kind = 2, p.mx = 1.2, p.x0_of_w2 = 1, p.x0_s = 1.2;
         break;
-    case 9: case 10: case 11:
+    case 9:
+    case 10:
+    case 11:
         p.kind = 1, p.mb = 0.6, p.x0_of_w1 = 0.5;
         break;
     case 12:
@@ -117,8 +125,8 @@ static int _Rows(int n) {
 
 // Side-view quantities shared by the extents and the drawing.
 struct Gk4_Geometry {
-    int c;            // 0 welded, 1 end plate, 2 angle cleat
-    double e;         // width across corners of the bolts
+    int c;    // 0 welded, 1 end plate, 2 angle cleat
+    double e; // width across corners of the bolts
     double S8, t_p, L, e1, B, y_off, lift, y1, sum_p, P, l_c, Lb;
 };
 
@@ -256,9 +264,8 @@ static void _Gk4_Side_View(const Column_Flange_Bending_Record *r, FILE *list, do
         // 5. End plate or angle cleat.
         if (g.c == 1) {
             double y_start = y_1 + fmin(g.y_off - t_fb / 2, -g.e);
-            Draw_Sketch_Rectangle(xF, y_start, xF + g.t_p, y_start + g.P,
-                                  Sketch_Style[5].fill_slot, Sketch_Style[5].fill_pattern, 1,
-                                  Sketch_Black);
+            Draw_Sketch_Rectangle(xF, y_start, xF + g.t_p, y_start + g.P, Sketch_Style[5].fill_slot,
+                                  Sketch_Style[5].fill_pattern, 1, Sketch_Black);
         } else {
             Profile_Record cleat;
             Init_Profile_Record(&cleat);
@@ -386,7 +393,8 @@ static void _Gk4_Front_View(const Column_Flange_Bending_Record *r, FILE *list, d
             // The seams beside both flange faces and beside the web.
             double a = r->a, f1 = y_f - t_fb / 2;
             _Box(xc - b_fb / 2, f1 - a, xc + b_fb / 2, f1, Sketch_Grey, Sketch_Fill_4);
-            _Box(xc - b_fb / 2, f1 + t_fb, xc + b_fb / 2, f1 + t_fb + a, Sketch_Grey, Sketch_Fill_4);
+            _Box(xc - b_fb / 2, f1 + t_fb, xc + b_fb / 2, f1 + t_fb + a, Sketch_Grey,
+                 Sketch_Fill_4);
             _Box(xc - t_wc / 2 - a, f1 + t_fb, xc - t_wc / 2, f1 + g.B - t_fb, Sketch_Grey,
                  Sketch_Fill_4);
         }
@@ -415,9 +423,8 @@ static void _Gk4_Front_View(const Column_Flange_Bending_Record *r, FILE *list, d
                 if (r->backing_plates)
                     Draw_Sketch_Rectangle(xs[k] - g.e, y_i - g.e, xs[k] + g.e, y_i + g.e,
                                           Sketch_Grey, Sketch_Fill_4, 1, Sketch_Black);
-                Draw_Bolt_Symbol(xs[k], y_i, f.d / 2, g.e / 2, f.d_p / 2,
-                                 Sketch_Style[4].fill_slot, Sketch_Style[4].fill_pattern,
-                                 Sketch_Slate, 1);
+                Draw_Bolt_Symbol(xs[k], y_i, f.d / 2, g.e / 2, f.d_p / 2, Sketch_Style[4].fill_slot,
+                                 Sketch_Style[4].fill_pattern, Sketch_Slate, 1);
             }
         }
     }
@@ -437,10 +444,9 @@ static void _Gk4_Front_View(const Column_Flange_Bending_Record *r, FILE *list, d
                 y_s += r->p_st[j - 1];
             double t = r->stiffener.t;
             for (double side : {-1.0, 1.0})
-                Draw_Sketch_Rectangle(xc + side * t_wc / 2, y_s - t / 2,
-                                      xc + side * (b_fc / 2), y_s + t / 2,
-                                      Sketch_Style[6].fill_slot, Sketch_Style[6].fill_pattern, 1,
-                                      Sketch_Black);
+                Draw_Sketch_Rectangle(xc + side * t_wc / 2, y_s - t / 2, xc + side * (b_fc / 2),
+                                      y_s + t / 2, Sketch_Style[6].fill_slot,
+                                      Sketch_Style[6].fill_pattern, 1, Sketch_Black);
         }
         Set_Sketch_Colour(Sketch_Black);
         double xd = xc - b_fc / 2 - d6 * s;

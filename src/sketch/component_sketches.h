@@ -10,9 +10,9 @@
 
 // How the component driver frames the sketch of one basic component.
 struct Sketch_Placement {
-    int kind;                         // view kind asked for: 1 or 2; 0 no sketch for this Gk
-    double mr, mt, mx, mb;            // side band (twice), top, extra right, bottom (cm)
-    double x0_of_w1, x0_of_w2, x0_s;  // x0 = x0_of_w1 w1 + x0_of_w2 w2 + x0_s s
+    int kind;                        // view kind asked for: 1 or 2; 0 no sketch for this Gk
+    double mr, mt, mx, mb;           // side band (twice), top, extra right, bottom (cm)
+    double x0_of_w1, x0_of_w2, x0_s; // x0 = x0_of_w1 w1 + x0_of_w2 w2 + x0_s s
 };
 
 // The placement of Gk n (1..12, 15, 19, 20); welded_splice_side: Gk 19 on a splice side

@@ -108,10 +108,10 @@ static void _Bolt_Side_View(double s, double x, double y, const Fastener &f, dou
     double q = de / 12;
     if (N && !CN) {
         double y_n = y + t3 + t2 + f.t_p, m = f.t_m;
-        const double nx[8] = {x - de / 2,     x - de / 2, x - de / 2 + q, x + de / 2 - q,
-                              x + de / 2,     x + de / 2, x + de / 2 - q, x - de / 2 + q};
-        const double ny[8] = {y_n + 0.85 * m, y_n + 0.15 * m, y_n,           y_n,
-                              y_n + 0.15 * m, y_n + 0.85 * m, y_n + m,       y_n + m};
+        const double nx[8] = {x - de / 2, x - de / 2, x - de / 2 + q, x + de / 2 - q,
+                              x + de / 2, x + de / 2, x + de / 2 - q, x - de / 2 + q};
+        const double ny[8] = {y_n + 0.85 * m, y_n + 0.15 * m, y_n,     y_n,
+                              y_n + 0.15 * m, y_n + 0.85 * m, y_n + m, y_n + m};
         _Body(8, nx, ny);
         int chamfer = 0.15 * m > 0;
         for (double face : {x - de / 4, x + de / 4})
@@ -124,8 +124,8 @@ static void _Bolt_Side_View(double s, double x, double y, const Fastener &f, dou
     }
     if (!CH) {
         double y_h = y_f, k = f.t_k;
-        const double hx[8] = {x - de / 2, x - de / 2,     x - de / 2 + q, x + de / 2 - q,
-                              x + de / 2, x + de / 2,     x + de / 2 - q, x - de / 2 + q};
+        const double hx[8] = {x - de / 2, x - de / 2, x - de / 2 + q, x + de / 2 - q,
+                              x + de / 2, x + de / 2, x + de / 2 - q, x - de / 2 + q};
         const double hy[8] = {y_h, y_h - 0.8 * k, y_h - k, y_h - k, y_h - 0.8 * k, y_h, y_h, y_h};
         _Body(8, hx, hy);
         int chamfer = 0.2 * k > 0;
@@ -169,13 +169,12 @@ static void _Rivet_Side_View(double x, double y, const Fastener &f, double t1, d
     _Width(1);
 }
 
-static void _Pin_Side_View(double x, double y, const Fastener &f, double t1, double t2,
-                           double t4) {
+static void _Pin_Side_View(double x, double y, const Fastener &f, double t1, double t2, double t4) {
     double d = f.pin_d, c = 0.15 * d;
     double y_b = y - t1 / 2 - t4 - t2 - d / 2, y_t = y + t1 / 2 + t4 + t2 + d / 2;
     _Width(2);
-    const double px[8] = {x - d / 2, x - d / 2,     x - d / 2 + c, x + d / 2 - c,
-                          x + d / 2, x + d / 2,     x + d / 2 - c, x - d / 2 + c};
+    const double px[8] = {x - d / 2, x - d / 2, x - d / 2 + c, x + d / 2 - c,
+                          x + d / 2, x + d / 2, x + d / 2 - c, x - d / 2 + c};
     const double py[8] = {y_b, y_t, y_t + c, y_t + c, y_t, y_b, y_b - c, y_b - c};
     _Body(8, px, py);
     Draw_Dimension(x + d / 2, y, x - d / 2, y, 0.1, 2);

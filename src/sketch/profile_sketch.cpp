@@ -40,18 +40,36 @@ enum Family {
 
 static Family _Family(int type) {
     switch (type) {
-    case 1: return FLAT;
-    case 2: return ROUND;
-    case 3: return ANGLE;
-    case 4: case 5: case 7: case 10: case 13: return I_SHAPE;
-    case 6: case 12: return CHANNEL;
-    case 8: return HOLLOW_RECT;
-    case 9: return TUBE;
-    case 11: case 15: return TEE;
-    case 14: return ZED;
-    case 16: return BOX;
-    case 17: return TRAPEZOID;
-    default: return NONE;
+    case 1:
+        return FLAT;
+    case 2:
+        return ROUND;
+    case 3:
+        return ANGLE;
+    case 4:
+    case 5:
+    case 7:
+    case 10:
+    case 13:
+        return I_SHAPE;
+    case 6:
+    case 12:
+        return CHANNEL;
+    case 8:
+        return HOLLOW_RECT;
+    case 9:
+        return TUBE;
+    case 11:
+    case 15:
+        return TEE;
+    case 14:
+        return ZED;
+    case 16:
+        return BOX;
+    case 17:
+        return TRAPEZOID;
+    default:
+        return NONE;
     }
 }
 
@@ -170,8 +188,8 @@ void Draw_I_Shape(const Sketch &k) {
     if (r3 > 0) {
         x[16] = x0 - bu / 2 + r3, y[16] = y0 + h - tu;
         x[20] = x0 - bu / 2, y[20] = y0 + h - tu + r3;
-        Rounding(x + 17, y + 17, x[16], y[16], x[20], y[20], x0 - bu / 2 + r3, y0 + h - tu + r3,
-                 r3, 1, 0, 0);
+        Rounding(x + 17, y + 17, x[16], y[16], x[20], y[20], x0 - bu / 2 + r3, y0 + h - tu + r3, r3,
+                 1, 0, 0);
     } else {
         for (int i = 16; i <= 20; ++i)
             x[i] = x0 - bu / 2, y[i] = y0 + h - tu;
@@ -239,8 +257,8 @@ void Draw_Web_Plates(const Sketch &k) {
                 Draw_Sketch_Triangle_Mark(px, py, tp, in_plate + k.angle, Pi / 2, Sketch_Grey, 1,
                                           k.outline);
                 if (p.t_w >= 0.001)
-                    Draw_Sketch_Triangle_Mark(px, py, p.t_w, in_web + k.angle, Pi / 2,
-                                              Sketch_Grey, 1, k.outline);
+                    Draw_Sketch_Triangle_Mark(px, py, p.t_w, in_web + k.angle, Pi / 2, Sketch_Grey,
+                                              1, k.outline);
             } else {
                 double outside = end == 0 ? (dir < 0 ? Pi / 2 : 0.0) : (dir < 0 ? Pi : 3 * Pi / 2);
                 Draw_Sketch_Triangle_Mark(px, py, sqrt(2.0) * weld, outside + k.angle, Pi / 2,
@@ -286,13 +304,14 @@ void Draw_Ribs(const Sketch &k) {
                 cx[0] = xw + dir * leg, cy[0] = yf;
                 cx[4] = xw, cy[4] = yf + ydir * leg;
                 for (int j = 1; j <= 3; ++j)
-                    cx[j] = cx[0] + (cx[4] - cx[0]) * j / 4, cy[j] = cy[0] + (cy[4] - cy[0]) * j / 4;
+                    cx[j] = cx[0] + (cx[4] - cx[0]) * j / 4,
+                    cy[j] = cy[0] + (cy[4] - cy[0]) * j / 4;
             } else {
                 double r = p.r;
                 cx[0] = xw + dir * r, cy[0] = yf;
                 cx[4] = xw, cy[4] = yf + ydir * r;
-                Rounding(cx + 1, cy + 1, cx[0], cy[0], cx[4], cy[4], xw + dir * r, yf + ydir * r,
-                         r, 1, xw, yf);
+                Rounding(cx + 1, cy + 1, cx[0], cy[0], cx[4], cy[4], xw + dir * r, yf + ydir * r, r,
+                         1, xw, yf);
             }
             (void)upper;
         };
@@ -352,7 +371,6 @@ void Draw_Round(const Sketch &k, int tube) {
         Draw_Arc(cx, cy, d - 2 * k.p->t_w, 0.0, 360.0);
 }
 
-
 // Mirror helpers of the outlines.
 void Mirror_X(double *x, int n, double x0) {
     for (int i = 0; i < n; ++i)
@@ -390,8 +408,8 @@ void Draw_Angle(const Sketch &k) {
              x0 + t2, y0 - t1);
     x[13] = x0 + t2, y[13] = y0 - l2 + r3;
     x[17] = x0 + t2 - r3, y[17] = y0 - l2;
-    Rounding(x + 14, y + 14, x[13], y[13], x[17], y[17], x0 + t2 - r3, y0 - l2 + r3, r3, 1,
-             x0 + t2, y0 - l2);
+    Rounding(x + 14, y + 14, x[13], y[13], x[17], y[17], x0 + t2 - r3, y0 - l2 + r3, r3, 1, x0 + t2,
+             y0 - l2);
     double lx[2] = {x0 + t2 / 2, x0 + l1 / 2}, ly[2] = {y0 - l2 / 2, y0 - t1 / 2};
     if (k.rq->flip_y)
         Mirror_Y(y, 18, y0), Mirror_Y(ly, 2, y0);
@@ -418,8 +436,8 @@ void Draw_Tee(const Sketch &k) {
     x[0] = x0 - b / 2, y[0] = y0;
     x[1] = x0 - b / 2, y[1] = y0 + tf - r3;
     x[5] = x0 - b / 2 + r3, y[5] = y0 + tf;
-    Rounding(x + 2, y + 2, x[1], y[1], x[5], y[5], x0 - b / 2 + r3, y0 + tf - r3, r3, 1,
-             x0 - b / 2, y0 + tf);
+    Rounding(x + 2, y + 2, x[1], y[1], x[5], y[5], x0 - b / 2 + r3, y0 + tf - r3, r3, 1, x0 - b / 2,
+             y0 + tf);
     x[6] = x0 - tw / 2 - r1, y[6] = y0 + tf;
     x[10] = x0 - tw / 2, y[10] = y0 + tf + r1;
     Rounding(x + 7, y + 7, x[6], y[6], x[10], y[10], x0 - tw / 2 - r1, y0 + tf + r1, r1, rolled,
@@ -485,8 +503,8 @@ void Draw_Zed(const Sketch &k) {
              x0 - tw / 2, y0 + tf);
     x[5] = x0 - b / 2 + r3, y[5] = y0 + tf;
     x[9] = x0 - b / 2, y[9] = y0 + tf - r3;
-    Rounding(x + 6, y + 6, x[5], y[5], x[9], y[9], x0 - b / 2 + r3, y0 + tf - r3, r3, 1,
-             x0 - b / 2, y0 + tf);
+    Rounding(x + 6, y + 6, x[5], y[5], x[9], y[9], x0 - b / 2 + r3, y0 + tf - r3, r3, 1, x0 - b / 2,
+             y0 + tf);
     x[10] = x0 - b / 2, y[10] = y0;
     x[11] = x0 + tw / 2, y[11] = y0;
     for (int j = 0; j < 12; ++j)
@@ -614,7 +632,8 @@ void Draw_Trapezoid(const Sketch &k) {
     double x0 = k.x0, y0 = k.y0, h = p.h, bo = p.b_fo, bu = p.b_fu, to = p.t_fo;
     double phi = Calc_Web_Inclination(&p), w = p.t_w / cos(phi);
     double x[8], y[8];
-    const double lx[4] = {x0 - bo / 2, x0 - bu / 2, x0 - bu / 2 + w, x0 - bo / 2 + w - to * tan(phi)};
+    const double lx[4] = {x0 - bo / 2, x0 - bu / 2, x0 - bu / 2 + w,
+                          x0 - bo / 2 + w - to * tan(phi)};
     const double ly[4] = {y0, y0 + h, y0 + h, y0 + to};
     for (int i = 0; i < 4; ++i) {
         x[i] = lx[i], y[i] = ly[i];
@@ -670,16 +689,31 @@ static void _Reference(const Sketch &k, double *xr, double *yr) {
     *xr = k.x0, *yr = k.y0;
     switch (k.family) {
     case I_SHAPE:
-    case TRAPEZOID: *xr = k.x0 - fmax(p.b_fo, p.b_fu) / 2; break;
+    case TRAPEZOID:
+        *xr = k.x0 - fmax(p.b_fo, p.b_fu) / 2;
+        break;
     case ROUND:
-    case TUBE: *xr = k.x0 - p.h / 2; break;
-    case CHANNEL: *yr = k.y0 - p.h / 2; break;
-    case ZED: *xr = k.x0 + p.y_s; break;
+    case TUBE:
+        *xr = k.x0 - p.h / 2;
+        break;
+    case CHANNEL:
+        *yr = k.y0 - p.h / 2;
+        break;
+    case ZED:
+        *xr = k.x0 + p.y_s;
+        break;
     case TEE:
-    case HOLLOW_RECT: *xr = k.x0 - p.b_fo / 2; break;
-    case BOX: *xr = k.x0 - fmax(p.b_fo + 2 * p.b_uo, p.b_fu + 2 * p.b_uu) / 2; break;
-    case ANGLE: *xr = k.x0 + p.h; break;
-    default: break;
+    case HOLLOW_RECT:
+        *xr = k.x0 - p.b_fo / 2;
+        break;
+    case BOX:
+        *xr = k.x0 - fmax(p.b_fo + 2 * p.b_uo, p.b_fu + 2 * p.b_uu) / 2;
+        break;
+    case ANGLE:
+        *xr = k.x0 + p.h;
+        break;
+    default:
+        break;
     }
 }
 
@@ -886,16 +920,35 @@ double Draw_Sketch_Profile(const Profile_Sketch_Request *request, FILE *list, in
         if (request->ribs > 0 && request->rib_record)
             Draw_Ribs(k);
         break;
-    case FLAT: Draw_Flat(k); break;
-    case ROUND: Draw_Round(k, 0); break;
-    case TUBE: Draw_Round(k, 1); break;
-    case ANGLE: Draw_Angle(k); break;
-    case CHANNEL: Draw_Channel(k); break;
-    case ZED: Draw_Zed(k); break;
-    case HOLLOW_RECT: Draw_Hollow_Rectangle(k); break;
-    case BOX: Draw_Box(k); break;
-    case TRAPEZOID: Draw_Trapezoid(k); break;
-    default: break;
+    case FLAT:
+        Draw_Flat(k);
+        break;
+    case ROUND:
+        Draw_Round(k, 0);
+        break;
+    case TUBE:
+        Draw_Round(k, 1);
+        break;
+    case ANGLE:
+        Draw_Angle(k);
+        break;
+    case CHANNEL:
+        Draw_Channel(k);
+        break;
+    case ZED:
+        Draw_Zed(k);
+        break;
+    case HOLLOW_RECT:
+        Draw_Hollow_Rectangle(k);
+        break;
+    case BOX:
+        Draw_Box(k);
+        break;
+    case TRAPEZOID:
+        Draw_Trapezoid(k);
+        break;
+    default:
+        break;
     }
     k.axes_mode = axes_mode;
     if (dimensions)

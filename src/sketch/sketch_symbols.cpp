@@ -130,8 +130,7 @@ static void _Place(int orientation, double x, double y, double p, double q, doub
         *px = x + p, *py = y - q;
 }
 
-static void _Line(int orientation, double x, double y, double p1, double q1, double p2,
-                  double q2) {
+static void _Line(int orientation, double x, double y, double p1, double q1, double p2, double q2) {
     double ax, ay, bx, by;
     _Place(orientation, x, y, p1, q1, &ax, &ay);
     _Place(orientation, x, y, p2, q2, &bx, &by);
@@ -142,7 +141,8 @@ void Draw_Hexagon_Side_View(int orientation, double x, double y, double height, 
                             double chamfer_2, double width, int fill_slot, int fill_pattern,
                             int style) {
     double w = width, c1 = chamfer_1, c2 = chamfer_2, h = height, d = width / 12.0;
-    const double p[8] = {-w / 2, -w / 2, -w / 2 + d, w / 2 - d, w / 2, w / 2, w / 2 - d, -w / 2 + d};
+    const double p[8] = {-w / 2, -w / 2, -w / 2 + d, w / 2 - d,
+                         w / 2,  w / 2,  w / 2 - d,  -w / 2 + d};
     const double q[8] = {c2, c2 + h, c2 + h + c1, c2 + h + c1, c2 + h, c2, 0, 0};
     double px[8], py[8];
     for (int i = 0; i < 8; ++i)
@@ -267,9 +267,16 @@ void Draw_Bolt_Side_View(double x1, double y1, double x2, double y2, double e, d
 static void _Rotated_Hexagon(double x, double y, double angle, double base, double dir, double w,
                              double d, double c_base, double straight, double c_far, int fill_slot,
                              int fill_pattern, int outline) {
-    const double p[8] = {-w / 2, -w / 2, -w / 2 + d, w / 2 - d, w / 2, w / 2, w / 2 - d, -w / 2 + d};
-    const double q[8] = {c_base, c_base + straight, c_base + straight + c_far,
-                         c_base + straight + c_far, c_base + straight, c_base, 0, 0};
+    const double p[8] = {-w / 2, -w / 2, -w / 2 + d, w / 2 - d,
+                         w / 2,  w / 2,  w / 2 - d,  -w / 2 + d};
+    const double q[8] = {c_base,
+                         c_base + straight,
+                         c_base + straight + c_far,
+                         c_base + straight + c_far,
+                         c_base + straight,
+                         c_base,
+                         0,
+                         0};
     double px[8], py[8];
     for (int i = 0; i < 8; ++i)
         px[i] = base + dir * q[i], py[i] = y + p[i];

@@ -88,7 +88,7 @@ TEST_F(ProfileSketch, Ipe300Standalone) {
     EXPECT_FALSE(Contains(list, "«M»")) << list;
     EXPECT_TRUE(Contains(list, " -1\n#OLI setYPositionCM 1 -0.500")) << list;
     // The 44 outline edges, each its own group with the pen.
-    EXPECT_EQ(44, Count(list, " 4 1\n 1  ") ) << list;
+    EXPECT_EQ(44, Count(list, " 4 1\n 1  ")) << list;
 }
 
 TEST_F(ProfileSketch, Ipe300StandaloneWithDimensions) {
@@ -227,23 +227,23 @@ TEST_F(ProfileSketch, OtherTypesGolden) {
         p.a_o = p.a_u = rolled ? 0 : 4;
         p.y_s = -b / 3, p.z_s = h / 3;
         rq.profile = &p;
-        std::string list =
-            test_files::Written([&](FILE *stream) { Draw_Sketch_Profile(&rq, stream, flags, 1, 1); });
+        std::string list = test_files::Written(
+            [&](FILE *stream) { Draw_Sketch_Profile(&rq, stream, flags, 1, 1); });
         EXPECT_TRUE(Contains(list, " -1\n")) << type;
         EXPECT_FALSE(Contains(list, "nan")) << type;
         EXPECT_FALSE(Contains(list, "inf")) << type;
         all += list;
     };
-    add(3, 100, 10, 80, 8, 1, 1);    // angle with leg labels
-    add(3, 100, 10, 80, 8, 0, 0);    // welded angle
-    add(11, 150, 8, 200, 12, 1, 0);  // T
-    add(11, 150, 8, 200, 12, 0, 0);  // welded T
+    add(3, 100, 10, 80, 8, 1, 1);      // angle with leg labels
+    add(3, 100, 10, 80, 8, 0, 0);      // welded angle
+    add(11, 150, 8, 200, 12, 1, 0);    // T
+    add(11, 150, 8, 200, 12, 0, 0);    // welded T
     add(12, 200, 8.5, 75, 11.5, 1, 0); // channel
-    add(6, 200, 6, 80, 6, 0, 0);     // welded C
-    add(14, 200, 8, 160, 10, 1, 0);  // Z
-    add(8, 200, 8, 120, 8, 1, 0);    // rectangular hollow, rolled
-    add(8, 200, 8, 120, 8, 0, 2);    // welded, without inner outline
-    add(17, 100, 6, 200, 8, 0, 0);   // trapezoid
+    add(6, 200, 6, 80, 6, 0, 0);       // welded C
+    add(14, 200, 8, 160, 10, 1, 0);    // Z
+    add(8, 200, 8, 120, 8, 1, 0);      // rectangular hollow, rolled
+    add(8, 200, 8, 120, 8, 0, 2);      // welded, without inner outline
+    add(17, 100, 6, 200, 8, 0, 0);     // trapezoid
     p.b_fu = 260;
     rq.profile = &p;
     all += test_files::Written([&](FILE *stream) { Draw_Sketch_Profile(&rq, stream, 0, 1, 1); });
@@ -300,13 +300,13 @@ TEST_F(ProfileSketch, OutlineAsPointLists) {
     EXPECT_DOUBLE_EQ(25.7, y[10]);
     EXPECT_EQ(std::string::npos, list.find(" 1  "));
     // An I section has no inner outline; a tube's is a circle of the inner radius.
-    EXPECT_EQ(1, Make_Profile_Outline(&ipe, PROFILE_OUTLINE_INNER, 0, 0, 0, x, y, 100, &n,
-                                      nullptr, nullptr));
+    EXPECT_EQ(1, Make_Profile_Outline(&ipe, PROFILE_OUTLINE_INNER, 0, 0, 0, x, y, 100, &n, nullptr,
+                                      nullptr));
     Profile_Record tube;
     Init_Profile_Record(&tube);
     tube.type = 9, tube.h = 100, tube.t_w = 10;
-    EXPECT_EQ(0, Make_Profile_Outline(&tube, PROFILE_OUTLINE_INNER, 0, 0, 0, x, y, 100, &n,
-                                      nullptr, nullptr));
+    EXPECT_EQ(0, Make_Profile_Outline(&tube, PROFILE_OUTLINE_INNER, 0, 0, 0, x, y, 100, &n, nullptr,
+                                      nullptr));
     EXPECT_EQ(32, n);
     EXPECT_NEAR(40.0, std::hypot(x[3], y[3] - 50.0), 1e-9);
     // Turned by 90 degrees with an extra point; a short list is cut, not overrun.

@@ -63,7 +63,7 @@ TEST(SketchPalette, FillPatternsAndStyle) {
     EXPECT_EQ(26, Sketch_Fill_3);
     EXPECT_EQ(59, Sketch_Fill_4);
     const int expected[SKETCH_STYLE_SIZE][2] = {{26, 13}, {43, 5},  {34, 6},  {59, 2},
-                                                 {59, 10}, {43, 16}, {26, 15}, {34, 6}};
+                                                {59, 10}, {43, 16}, {26, 15}, {34, 6}};
     for (int i = 0; i < SKETCH_STYLE_SIZE; ++i) {
         EXPECT_EQ(expected[i][0], Sketch_Style[i].fill_pattern) << i;
         EXPECT_EQ(expected[i][1], Sketch_Style[i].fill_slot) << i;

@@ -111,7 +111,7 @@ TEST_F(SketchFigures, RingAtItsLargestCount) {
 }
 
 TEST(SketchPointHelpers, SnapUnitValue) {
-    const double cases[][2] = {{0.0009, 0.0},  {-0.0009, 0.0}, {1.0011, 1.0011}, {0.9995, 1.0},
+    const double cases[][2] = {{0.0009, 0.0},   {-0.0009, 0.0}, {1.0011, 1.0011}, {0.9995, 1.0},
                                {-0.9995, -1.0}, {0.5, 0.5},     {0.001, 0.001}};
     for (const auto &c : cases)
         EXPECT_EQ(c[1], Snap_Unit_Value(c[0])) << c[0];
@@ -121,10 +121,8 @@ TEST(SketchPointHelpers, RotateAtQuarterAngles) {
     struct Case {
         double angle, x, y;
     } cases[] = {
-        {1.5705, 6.123233995736766e-17, -1.0},
-        {0.0005, 1.0, 0.0},
-        {3.1416, -1.0, -1.2246467991473532e-16},
-        {4.7124, -1.8369701987210297e-16, 1.0},
+        {1.5705, 6.123233995736766e-17, -1.0},        {0.0005, 1.0, 0.0},
+        {3.1416, -1.0, -1.2246467991473532e-16},      {4.7124, -1.8369701987210297e-16, 1.0},
         {-M_PI / 2, cos(-M_PI / 2), -sin(-M_PI / 2)},
     };
     for (const Case &c : cases) {

@@ -96,9 +96,8 @@ TEST_F(SketchSymbols, SideViewsGolden) {
 
 TEST_F(SketchSymbols, SideViewWashersOnlyAboveTheirThreshold) {
     auto washers = [](double l, double m) {
-        std::string r = Records([&] {
-            Draw_Bolt_Side_View(40, 0, 0, 0, 10, 18.5, 12.5, 16, l, m, 18.5, 0, 6, 34, 0);
-        });
+        std::string r = Records(
+            [&] { Draw_Bolt_Side_View(40, 0, 0, 0, 10, 18.5, 12.5, 16, l, m, 18.5, 0, 6, 34, 0); });
         int n = 0;
         for (size_t at = r.find("\n50 128 64 0\n"); at != std::string::npos;
              at = r.find("\n50 128 64 0\n", at + 1))
