@@ -13,6 +13,7 @@
 #include "platform/ruvogrft.h"
 #include "sketch/profile_sketch.h"
 #include "sketch/sketch_palette.h"
+#include "sketch/sketch_primitives.h"
 
 static bool _Is_I_Like(int type) {
     return type == 4 || type == 5 || type == 7 || type == 10 || type == 13;

@@ -1,10 +1,7 @@
-// Sketch palette and the two primitives of the weld-group sketch.
+// Sketch palette, named slots, fill patterns and the style table.
 #include "sketch/sketch_palette.h"
 
-#include "base/base_helpers.h"
-#include "oli/arcs.h"
 #include "oli/graphic_block.h"
-#include "oli/lines.h"
 
 Sketch_Colour Sketch_Palette[SKETCH_PALETTE_SIZE];
 
@@ -12,6 +9,9 @@ int Sketch_Black, Sketch_White, Sketch_Grey, Sketch_Light_Red, Sketch_Red, Sketc
     Sketch_Blue, Sketch_Dark_Blue, Sketch_Light_Green, Sketch_Dark_Green, Sketch_Green,
     Sketch_Light_Yellow, Sketch_Yellow, Sketch_Brown, Sketch_Olive, Sketch_Light_Grey, Sketch_Slate,
     Sketch_Pale_Grey, Sketch_Violet, Sketch_Crimson;
+int Sketch_Fill_1, Sketch_Fill_2, Sketch_Fill_3, Sketch_Fill_4;
+Sketch_Style_Entry Sketch_Style[SKETCH_STYLE_SIZE];
+static int Default_Slot_1, Default_Slot_2;
 
 static const Sketch_Colour Fixed_Colours[20] = {
     {0, 0, 0},       {255, 255, 255}, {110, 110, 110}, {255, 100, 100}, {255, 50, 50},
@@ -33,40 +33,65 @@ void Init_Sketch_Palette(void) {
     }
     for (int i = 20; i < SKETCH_PALETTE_SIZE - 1; ++i)
         Sketch_Palette[i] = {-1, -1, -1};
+    Sketch_Fill_1 = 34;
+    Sketch_Fill_2 = 43;
+    Sketch_Fill_3 = 26;
+    Sketch_Fill_4 = 59;
+    Default_Slot_1 = 0;
+    Default_Slot_2 = 1;
+}
+
+void Init_Sketch_Style(void) {
+    const Sketch_Style_Entry entries[SKETCH_STYLE_SIZE] = {
+        {Sketch_Fill_3, Sketch_Brown},      {Sketch_Fill_2, Sketch_Light_Blue},
+        {Sketch_Fill_1, Sketch_Blue},       {Sketch_Fill_4, Sketch_Grey},
+        {Sketch_Fill_4, Sketch_Green},      {Sketch_Fill_2, Sketch_Slate},
+        {Sketch_Fill_3, Sketch_Light_Grey}, {Sketch_Fill_1, Sketch_Blue}};
+    for (int i = 0; i < SKETCH_STYLE_SIZE; ++i)
+        Sketch_Style[i] = entries[i];
+}
+
+static int Slot_Is_Set(int slot) {
+    if (slot < 0 || slot >= SKETCH_PALETTE_SIZE)
+        return 0;
+    const Sketch_Colour &c = Sketch_Palette[slot];
+    return c.red >= 0 && c.green >= 0 && c.blue >= 0;
+}
+
+int Get_Sketch_Palette_Colour(int slot, int *red, int *green, int *blue) {
+    int r = 0, g = 0, b = 0, result = 1;
+    if (Slot_Is_Set(slot)) {
+        r = Sketch_Palette[slot].red;
+        g = Sketch_Palette[slot].green;
+        b = Sketch_Palette[slot].blue;
+        result = 0;
+    }
+    if (red)
+        *red = r;
+    if (green)
+        *green = g;
+    if (blue)
+        *blue = b;
+    return result;
+}
+
+void Set_Sketch_Default_Slots(int first, int second) {
+    Default_Slot_1 = first;
+    Default_Slot_2 = second;
+}
+
+void Get_Sketch_Default_Slots(int *first, int *second) {
+    if (first)
+        *first = Default_Slot_1;
+    if (second)
+        *second = Default_Slot_2;
 }
 
 void Set_Sketch_Colour(int slot) {
-    if (slot < 0 || slot >= SKETCH_PALETTE_SIZE)
+    if (!Slot_Is_Set(slot))
         return;
     const Sketch_Colour &c = Sketch_Palette[slot];
-    if (c.red < 0 || c.green < 0 || c.blue < 0)
-        return;
     Set_Line_Colour(c.red, c.green, c.blue);
-}
-
-void Draw_Sketch_Line(double x1, double y1, double x2, double y2, int slot, int pen) {
-    if (slot < 0 || pen < 0)
-        return;
-    Begin_Graphic_Group();
-    Set_Sketch_Colour(slot);
-    Print_To_Optional_File(Plot_Writer.block, " 4 %d\n", pen);
-    Draw_Line(x1, y1, x2, y2);
-    End_Graphic_Group();
-}
-
-void Draw_Sketch_Circle(double x, double y, double radius, int fill_slot, int fill_pattern, int pen,
-                        int outline_slot) {
-    Begin_Graphic_Group();
-    if (fill_slot >= 0) {
-        Set_Sketch_Colour(fill_slot);
-        Set_Fill_Pattern(fill_pattern);
-        Draw_Filled_Circle(x, y, 2.0 * radius);
-    }
-    if (pen >= 0)
-        Print_To_Optional_File(Plot_Writer.block, " 4 %d\n", pen);
-    Set_Sketch_Colour(outline_slot);
-    Draw_Arc(x, y, 2.0 * radius, 0.0, 360.0);
-    End_Graphic_Group();
 }
 
 void Reset_Sketch_Palette(void) {
@@ -74,4 +99,8 @@ void Reset_Sketch_Palette(void) {
         c = {0, 0, 0};
     for (int *slot : Named_Slots)
         *slot = 0;
+    Sketch_Fill_1 = Sketch_Fill_2 = Sketch_Fill_3 = Sketch_Fill_4 = 0;
+    for (auto &e : Sketch_Style)
+        e = {0, 0};
+    Default_Slot_1 = Default_Slot_2 = 0;
 }

@@ -1,7 +1,7 @@
 // Sketch palette: the 30 colour slots by which every sketch of the output list names its
-// colours, their initialisation and the routine that makes a slot the drawing colour of
-// the open graphic block; with the two primitives the weld-group sketch draws with.
-// The rest of the sketch subsystem (symbols, outlines, component sketches) is still to come.
+// colours, the named slots and fill patterns, the style table with which the component
+// sketches paint their element roles, and the routine that makes a slot the drawing colour
+// of the open graphic block. The figures themselves are in sketch_primitives.h.
 #pragma once
 
 enum { SKETCH_PALETTE_SIZE = 30 };
@@ -19,19 +19,30 @@ extern int Sketch_Black, Sketch_White, Sketch_Grey, Sketch_Light_Red, Sketch_Red
     Sketch_Light_Yellow, Sketch_Yellow, Sketch_Brown, Sketch_Olive, Sketch_Light_Grey, Sketch_Slate,
     Sketch_Pale_Grey, Sketch_Violet, Sketch_Crimson;
 
-// Slots 0 to 19 with their colours, 20 to 28 unset; slot 29 is left alone.
+// Fill-pattern numbers of the graphic block's fill record.
+extern int Sketch_Fill_1, Sketch_Fill_2, Sketch_Fill_3, Sketch_Fill_4;
+enum { SKETCH_MARK_FILL = 64 }; // small filled triangles and symbols
+
+// Element roles of the component sketches: a fill pattern and a fill slot each.
+struct Sketch_Style_Entry {
+    int fill_pattern;
+    int fill_slot;
+};
+enum { SKETCH_STYLE_SIZE = 8 };
+extern Sketch_Style_Entry Sketch_Style[SKETCH_STYLE_SIZE];
+
+// Slots 0 to 19 with their colours, 20 to 28 unset; slot 29 is left alone. Also sets the
+// named slots, the fill patterns and the two default slots.
 void Init_Sketch_Palette(void);
+// Fills Sketch_Style; the component sketches call it right after Init_Sketch_Palette.
+void Init_Sketch_Style(void);
 // Makes a set slot 0..29 the line colour of the open block; any other slot does nothing.
 void Set_Sketch_Colour(int slot);
-
-// One line in a slot's colour with a pen (line-width record); nothing when the slot or
-// the pen is negative.
-void Draw_Sketch_Line(double x1, double y1, double x2, double y2, int slot, int pen);
-// A circle: filled in the fill slot's colour and pattern when the fill slot is 0 or more,
-// then its outline, with the pen and the outline slot when they are 0 or more (else in
-// the current pen and colour).
-void Draw_Sketch_Circle(double x, double y, double radius, int fill_slot, int fill_pattern, int pen,
-                        int outline_slot);
+// 0 and the slot's components for a set slot 0..29; 1 and zeros otherwise.
+int Get_Sketch_Palette_Colour(int slot, int *red, int *green, int *blue);
+// The two default slot numbers (0 and 1 after initialisation); no drawing reads them.
+void Set_Sketch_Default_Slots(int first, int second);
+void Get_Sketch_Default_Slots(int *first, int *second);
 
 // Test support: the palette as at program start (all zero, named slots 0).
 void Reset_Sketch_Palette(void);

@@ -364,12 +364,24 @@ TEST_F(WeldGroup, ShortAndThinLinesVanish) {
     EXPECT_NEAR(6e6 / (5.0 * 90 * 90), std::fabs(g.line_stresses[0]), 0.01);
 }
 
-TEST_F(WeldGroup, SketchWithoutPictureWritesTheTableBelow) {
+// The beam's section (its 44-point outline, centroid mark) in a block of its own, then the
+// block of the weld lines, both after the heading; the table goes beside the picture.
+TEST_F(WeldGroup, SketchShowsTheSectionBeforeTheWeldLines) {
     ASSERT_EQ(0, Init_Weld_Group_Check_Example(&g));
     std::string text = Checked(1, 0, 0, 1, 0);
-    EXPECT_TRUE(Contains(text, "Berechnungsquerschnitt:"));
-    EXPECT_TRUE(Contains(text, "#OLI setYPositionCM 1 -0.4"));
-    EXPECT_FALSE(Contains(text, "#SHOWGRAFIC"));
+    size_t heading = text.find("Berechnungsquerschnitt:");
+    ASSERT_NE(std::string::npos, heading);
+    size_t section = text.find("#SHOWGRAFIC", heading);
+    ASSERT_NE(std::string::npos, section);
+    size_t welds = text.find("#SHOWGRAFIC", section + 1);
+    ASSERT_NE(std::string::npos, welds);
+    size_t outline = text.find(" 18 44 ", section);
+    EXPECT_LT(outline, welds);
+    size_t centroid = text.find("«S»", section);
+    EXPECT_LT(centroid, welds);
+    EXPECT_FALSE(Contains(text, "#OLI setYPositionCM 1 -0.4"));
+    EXPECT_FALSE(Contains(text, "nan"));
+    EXPECT_FALSE(Contains(text, "inf"));
     EXPECT_TRUE(Contains(text, "╬tNaht 12: ╬ta╬\\w╬r = 10.0 mm╬tl╬\\w╬r = 19.0 mm"));
 }
 

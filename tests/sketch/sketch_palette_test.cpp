@@ -1,13 +1,13 @@
 // Sketch palette and the two primitives: colours reach the open graphic block only for
 // set slots, a line with a negative pen writes nothing, a circle always gets its outline.
 #include "sketch/sketch_palette.h"
+#include "sketch/sketch_primitives.h"
 
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "oli/graphic_block.h"
-#include "sketch/profile_sketch.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -38,6 +38,44 @@ TEST(SketchPalette, SlotsAfterInitialisation) {
     EXPECT_EQ(-1, Sketch_Palette[25].red);
     EXPECT_EQ(13, Sketch_Brown);
     EXPECT_EQ(6, Sketch_Blue);
+    int r = -5, g = -5, b = -5;
+    EXPECT_EQ(0, Get_Sketch_Palette_Colour(19, &r, &g, &b));
+    EXPECT_EQ(171, r);
+    EXPECT_EQ(12, g);
+    EXPECT_EQ(36, b);
+    for (int slot : {25, 30, -1}) {
+        r = g = b = -5;
+        EXPECT_EQ(1, Get_Sketch_Palette_Colour(slot, &r, &g, &b)) << slot;
+        EXPECT_EQ(0, r);
+        EXPECT_EQ(0, g);
+        EXPECT_EQ(0, b);
+    }
+    // Slot 29 is never written: it keeps black.
+    EXPECT_EQ(0, Get_Sketch_Palette_Colour(29, &r, &g, &b));
+    EXPECT_EQ(0, r + g + b);
+}
+
+TEST(SketchPalette, FillPatternsAndStyle) {
+    Init_Sketch_Palette();
+    Init_Sketch_Style();
+    EXPECT_EQ(34, Sketch_Fill_1);
+    EXPECT_EQ(43, Sketch_Fill_2);
+    EXPECT_EQ(26, Sketch_Fill_3);
+    EXPECT_EQ(59, Sketch_Fill_4);
+    const int expected[SKETCH_STYLE_SIZE][2] = {{26, 13}, {43, 5},  {34, 6},  {59, 2},
+                                                {59, 10}, {43, 16}, {26, 15}, {34, 6}};
+    for (int i = 0; i < SKETCH_STYLE_SIZE; ++i) {
+        EXPECT_EQ(expected[i][0], Sketch_Style[i].fill_pattern) << i;
+        EXPECT_EQ(expected[i][1], Sketch_Style[i].fill_slot) << i;
+    }
+    int first = -1, second = -1;
+    Get_Sketch_Default_Slots(&first, &second);
+    EXPECT_EQ(0, first);
+    EXPECT_EQ(1, second);
+    Set_Sketch_Default_Slots(4, 5);
+    Get_Sketch_Default_Slots(&first, &second);
+    EXPECT_EQ(4, first);
+    EXPECT_EQ(5, second);
 }
 
 TEST(SketchPalette, ColourOnlyForSetSlots) {
@@ -47,7 +85,7 @@ TEST(SketchPalette, ColourOnlyForSetSlots) {
                            +[] { Set_Sketch_Colour(20); }})
         EXPECT_EQ(opened, Drawn(draw));
     std::string brown = Drawn([] { Set_Sketch_Colour(13); });
-    EXPECT_TRUE(Contains(brown, "128 64 0")) << brown;
+    EXPECT_TRUE(Contains(brown, "\n50 128 64 0\n")) << brown;
 }
 
 TEST(SketchPrimitives, LineAndCircle) {
@@ -59,14 +97,6 @@ TEST(SketchPrimitives, LineAndCircle) {
     // No pen and no outline slot: the outline is drawn all the same.
     std::string circle = Drawn([] { Draw_Sketch_Circle(50, 50, 10, -1, 0, -1, -1); });
     EXPECT_GT(circle.size(), opened.size());
-}
-
-TEST(ProfileSketch, DrawsNothingYet) {
-    Profile_Sketch_Request request;
-    Clear_Profile_Sketch_Request(&request);
-    EXPECT_EQ(nullptr, request.profile);
-    EXPECT_EQ(0.0, request.scale);
-    EXPECT_EQ(0.0, Draw_Sketch_Profile(&request, nullptr, 0, 1, 0));
 }
 
 } // namespace

@@ -64,6 +64,10 @@
 #include "section/mask_eval.h"
 #include "section/mask_state.h"
 #include "section/dwqb_switches.h"
+#include "drawing/sketch_frame.h"
+#include "sketch/fastener_pictures.h"
+#include "sketch/profile_sketch.h"
+#include "sketch/screen_colours.h"
 #include "sketch/sketch_palette.h"
 #include "tests/support/fresh_process.h"
 #include "widgets/icon_bar.h"
@@ -194,6 +198,11 @@ void Reset_Process_State(void) {
     Reset_Text_Blocks();
     // sketch
     Reset_Sketch_Palette();
+    Reset_Screen_Colours();
+    Reset_Profile_Sketch();
+    Reset_Fastener_Pictures();
+    // drawing
+    Reset_Sketch_Frame();
     // frame
     Reset_Catalogue();
     Reset_Program_State();

@@ -1,0 +1,308 @@
+// Component sketches of Gk 4 and Gk 5: extents against hand-computed values, the end-plate
+// sketch in its box (window, scale, forces, note), the cases that draw nothing or less, and
+// golden blocks of the main variants.
+#include "sketch/component_sketches.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "drawing/sketch_frame.h"
+#include "oli/graphic_block.h"
+#include "sketch/sketch_palette.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+bool Contains(const std::string &text, const std::string &part) {
+    return text.find(part) != std::string::npos;
+}
+
+int Count(const std::string &text, const std::string &part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+int M20_Index() {
+    for (int i = 0; i < BOLT_SIZE_COUNT; ++i)
+        if (Bolt_Size_Table.d[i] == 20.0)
+            return i;
+    return -1;
+}
+
+// An M20 HV set with its dimensions given by hand.
+void M20_Hv(Fastener *f) {
+    Init_Fastener(f);
+    f->size_index = M20_Index();
+    f->hv = 1;
+    f->d = 20;
+    f->d_e = 35.0;
+    f->t_k = 12.5;
+    f->t_m = 16;
+    f->t_p = 4;
+    f->d_p = 37;
+    f->washers = 2;
+}
+
+// End plate 150 x 20 x 330 on a column flange 300 x 19; beam 300 high (IPE300-like),
+// two rows of two M20 HV at e_1 61, p 208.
+void End_Plate_Example(End_Plate_Bending_Record *r) {
+    Init_End_Plate_Bending(r);
+    r->end_plate.t = 20;
+    r->end_plate.b = 150;
+    r->end_plate.l = 330;
+    r->b_fc = 300;
+    r->t_fc = 19;
+    r->h_b = 300;
+    r->h_pu = 15;
+    r->t_fb = r->t_fb2 = 10.7;
+    r->t_wb = 7.1;
+    r->b_fb = 150;
+    r->a_f = r->a_f2 = 6;
+    r->a_w = 4;
+    r->n = 2;
+    r->e1 = 61;
+    r->p[0] = 208;
+    r->bolts_per_row = 2;
+    r->row_bolts[0] = r->row_bolts[1] = 2;
+    r->e2 = 35;
+    M20_Hv(&r->fastener);
+}
+
+// Column flange 300 x 19, root 27, beam flange 150 x 10.7.
+void Column_Flange_Example(Column_Flange_Bending_Record *r, int bolted) {
+    Init_Column_Flange_Bending(r);
+    r->column_flange.t = 19;
+    r->column_flange.b = 300;
+    r->t_wc = 11;
+    r->s_c = 27;
+    r->beam_flange.t = 10.7;
+    r->beam_flange.b = 150;
+    r->bolted = bolted;
+    r->a = 5;
+    M20_Hv(&r->fastener);
+    if (bolted) {
+        r->n = 2;
+        r->p[0] = 208;
+        r->e1s = 0;
+        r->joint_distance = 0;
+        r->t_ep = 20;
+        r->b_ep = 150;
+        r->e2s = 60;
+        r->bolts_per_row = 2;
+        r->row_bolts[0] = r->row_bolts[1] = 2;
+    }
+}
+
+// A sketch in its box as the component driver frames Gk 4 and Gk 5.
+template <typename Record, typename Extents, typename Draw>
+std::string In_Box(const Record &r, Extents extents, Draw draw, int kind = 1) {
+    return test_files::Written([&](FILE *list) {
+        double w1 = 0, w2 = 0, h = 0;
+        extents(&r, &w1, &w2, &h);
+        Sketch_Placement p;
+        EXPECT_EQ(0, Get_Sketch_Placement(5, 0, &p));
+        if (kind == 2)
+            p.kind = 2, p.x0_of_w1 = 0, p.x0_of_w2 = 1;
+        Apply_Sketch_Placement(&p, &w1, &w2);
+        double s = Begin_Sketch_At_Scale(w1, w2, h, p.mr, p.mt, p.mx, p.mb, 0, list);
+        if (Sketch_Frame_Is_Open())
+            draw(&r, list, s, Get_Sketch_Placement_X0(&p, w1, w2, s), 0, 0.6, 0.6, kind);
+        End_Sketch_With_Note(list);
+    });
+}
+
+class ComponentSketches : public ::testing::Test {
+  protected:
+    void SetUp() override { Init_Sketch_Palette(); }
+};
+
+TEST_F(ComponentSketches, ExtentsGk5) {
+    End_Plate_Bending_Record r;
+    End_Plate_Example(&r);
+    double w1 = 0, w2 = 0, h = 0;
+    Calc_Sketch_Extents_Gk5(&r, &w1, &w2, &h);
+    // 1.7 x 300 + 20 + 19; max(330, 300 + 15) + 2 x 35.
+    EXPECT_DOUBLE_EQ(549.0, w1);
+    EXPECT_DOUBLE_EQ(300.0, w2);
+    EXPECT_DOUBLE_EQ(400.0, h);
+    r.t_fc = 0; // 0.05 x 300 in its place
+    Calc_Sketch_Extents_Gk5(&r, &w1, nullptr, nullptr);
+    EXPECT_DOUBLE_EQ(545.0, w1);
+    Calc_Sketch_Extents_Gk5(&r, nullptr, nullptr, nullptr);
+}
+
+TEST_F(ComponentSketches, ExtentsGk4) {
+    Column_Flange_Bending_Record r;
+    Column_Flange_Example(&r, 0);
+    double w1 = 0, w2 = 0, h = 0;
+    Calc_Sketch_Extents_Gk4(&r, &w1, &w2, &h);
+    // Welded: 2 x 8 x 27 + 19 + 27; 150 + 4 x 19.
+    EXPECT_DOUBLE_EQ(478.0, w1);
+    EXPECT_DOUBLE_EQ(300.0, w2);
+    EXPECT_DOUBLE_EQ(226.0, h);
+    Column_Flange_Example(&r, 1);
+    Calc_Sketch_Extents_Gk4(&r, &w1, &w2, &h);
+    // L = max(5 x 20, 216) = 216: 216 + 20 + 19 + 27 + 216; e 35, e1 = 70,
+    // P = 35 + 10.7 - 5.35 + 253.7 = 294.05, h = 35 + 294.05 + 70 - 35.
+    EXPECT_DOUBLE_EQ(498.0, w1);
+    EXPECT_DOUBLE_EQ(300.0, w2);
+    EXPECT_NEAR(364.05, h, 1e-9);
+    Calc_Sketch_Extents_Gk4(&r, nullptr, nullptr, nullptr);
+    // A stiffener above the free edge lifts the column end by twice the overhang.
+    r.e1s = 40;
+    r.stiffeners = 1;
+    r.n_st = 1;
+    r.e_st = -50;
+    r.d_st = 300;
+    r.stiffener.t = 12;
+    double h_stiff = 0;
+    Calc_Sketch_Extents_Gk4(&r, nullptr, nullptr, &h_stiff);
+    r.e_st = -30;
+    double h_low = 0;
+    Calc_Sketch_Extents_Gk4(&r, nullptr, nullptr, &h_low);
+    // e_1s + e_st = -10: lifted by 20; at +10 not lifted.
+    EXPECT_NEAR(20.0, h_stiff - h_low, 1e-9);
+}
+
+TEST_F(ComponentSketches, PlacementTable) {
+    struct Case {
+        int gk, splice;
+        int kind;
+        double mr, mt, mx, mb, x0; // x0 for w1 100, w2 50, s 10
+    } cases[] = {
+        {1, 0, 2, 0.6, 0.6, 0, 0, 50},    {4, 0, 1, 0.6, 0.6, 0, 0, 50},
+        {5, 0, 1, 0.6, 0.6, 0, 0, 50},    {7, 0, 1, 0.6, 0, 0, 0, 0},
+        {8, 0, 2, 0.6, 0.6, 1.2, 0, 62},  {9, 0, 1, 0.6, 0.6, 0, 0.6, 50},
+        {12, 0, 2, 0.6, 0.6, 0, 0.6, 56}, {19, 0, 1, 0.6, 0.6, 0, 0.6, 50},
+        {19, 1, 1, 0.6, 0.6, 9, 0, 50},   {20, 0, 1, 0.6, 0.6, 0, 0, 50},
+    };
+    for (const Case &c : cases) {
+        Sketch_Placement p;
+        ASSERT_EQ(0, Get_Sketch_Placement(c.gk, c.splice, &p)) << c.gk;
+        EXPECT_EQ(c.kind, p.kind) << c.gk;
+        EXPECT_EQ(c.mr, p.mr) << c.gk;
+        EXPECT_EQ(c.mt, p.mt) << c.gk;
+        EXPECT_EQ(c.mx, p.mx) << c.gk;
+        EXPECT_EQ(c.mb, p.mb) << c.gk;
+        double w1 = 100, w2 = 50;
+        Apply_Sketch_Placement(&p, &w1, &w2);
+        EXPECT_EQ(c.kind == 1 ? 0.0 : 50.0, w2) << c.gk;
+        EXPECT_EQ(c.kind == 2 ? 0.0 : 100.0, w1) << c.gk;
+        EXPECT_DOUBLE_EQ(c.x0, Get_Sketch_Placement_X0(&p, 100, 50, 10)) << c.gk;
+    }
+    Sketch_Placement p;
+    EXPECT_EQ(1, Get_Sketch_Placement(13, 0, &p));
+    EXPECT_EQ(0, p.kind);
+}
+
+TEST_F(ComponentSketches, Gk5InItsBox) {
+    End_Plate_Bending_Record r;
+    End_Plate_Example(&r);
+    std::string list = In_Box(r, Calc_Sketch_Extents_Gk5, Draw_Sketch_Gk5);
+    EXPECT_TRUE(Contains(list, "-0.200000 6.890000 4.800000 -0.200000\n")) << list;
+    // Fep at (119, 200) and (479, 200) mm, at s = 100.
+    EXPECT_TRUE(Contains(list, "1.190000 2.000000 1.190000 2.000000")) << list;
+    EXPECT_TRUE(Contains(list, "4.790000 2.000000 4.790000 2.000000")) << list;
+    EXPECT_EQ(2, Count(list, "«Fep»")) << list;
+    EXPECT_EQ(2, Count(list, "«M20»")) << list;
+    EXPECT_TRUE(Contains(list, "#OLI setYPositionCM 1 -5.000")) << list;
+    EXPECT_TRUE(Contains(list, "#OLI setMarginsCM 1 7.590 0.000")) << list;
+    EXPECT_TRUE(Contains(list, "In der Skizze sind nur die wesentlichen Abmessungen")) << list;
+    EXPECT_FALSE(Contains(list, "nan")) << list;
+    EXPECT_FALSE(Contains(list, "inf")) << list;
+    test_files::Expect_Golden("gk5_end_plate.oli", list);
+}
+
+TEST_F(ComponentSketches, Gk5Variants) {
+    End_Plate_Bending_Record r;
+    End_Plate_Example(&r);
+    // Free edge and h_pu 0: one flange, the single weld label at the tension flange.
+    r.last_row_at_free_edge = 1;
+    r.h_pu = 0;
+    std::string free_edge = In_Box(r, Calc_Sketch_Extents_Gk5, Draw_Sketch_Gk5);
+    // One row: no pitch; a row without bolts: no bolt and no size text.
+    End_Plate_Example(&r);
+    r.n = 3;
+    r.p[1] = 80;
+    r.row_bolts[1] = 0;
+    r.row_bolts[2] = 2;
+    std::string gap = In_Box(r, Calc_Sketch_Extents_Gk5, Draw_Sketch_Gk5);
+    EXPECT_EQ(2, Count(gap, "«M20»")) << gap;
+    // The front view.
+    End_Plate_Example(&r);
+    r.bolts_per_row = 4;
+    r.row_bolts[0] = 4;
+    r.w2 = 30;
+    std::string front = In_Box(r, Calc_Sketch_Extents_Gk5, Draw_Sketch_Gk5, 2);
+    test_files::Expect_Golden("gk5_variants.oli", free_edge + gap + front);
+}
+
+// Rows beyond the record's 20 entries or a negative count must not be read; kinds other
+// than 1 and 2 draw nothing.
+TEST_F(ComponentSketches, BoundsAndKinds) {
+    End_Plate_Bending_Record r;
+    End_Plate_Example(&r);
+    for (int n : {-1, 25}) {
+        r.n = n;
+        for (int i = 0; i < COMPONENT_MAX_ROWS; ++i)
+            r.row_bolts[i] = 2, r.p[i] = 20;
+        std::string list = In_Box(r, Calc_Sketch_Extents_Gk5, Draw_Sketch_Gk5);
+        EXPECT_EQ(n < 0 ? 0 : 20, Count(list, "«M20»")) << n;
+    }
+    Column_Flange_Bending_Record c;
+    Column_Flange_Example(&c, 1);
+    c.n = 40;
+    c.stiffeners = 1;
+    c.n_st = 40;
+    In_Box(c, Calc_Sketch_Extents_Gk4, Draw_Sketch_Gk4);
+    for (int kind : {0, 3}) {
+        std::string list = test_files::Written([&](FILE *stream) {
+            Open_Graphic_Block(stream, 0, 100, 100, 0, 0.1, 0.1, 0, nullptr);
+            Plot_Writer.block = nullptr;
+        });
+        std::string drawn = test_files::Written([&](FILE *stream) {
+            Open_Graphic_Block(stream, 0, 100, 100, 0, 0.1, 0.1, 0, nullptr);
+            Draw_Sketch_Gk5(&r, stream, 100, 0, 0, 0.6, 0.6, kind);
+            Draw_Sketch_Gk4(&c, stream, 100, 0, 0, 0.6, 0.6, kind);
+            Plot_Writer.block = nullptr;
+        });
+        EXPECT_EQ(list, drawn) << kind;
+    }
+    // A sketch without width opens no block: the driver draws nothing and End writes nothing.
+    End_Plate_Bending_Record empty;
+    Init_End_Plate_Bending(&empty);
+    EXPECT_EQ("", In_Box(empty, Calc_Sketch_Extents_Gk5, Draw_Sketch_Gk5));
+}
+
+TEST_F(ComponentSketches, Gk4Golden) {
+    Column_Flange_Bending_Record r;
+    Column_Flange_Example(&r, 0);
+    std::string welded = In_Box(r, Calc_Sketch_Extents_Gk4, Draw_Sketch_Gk4);
+    EXPECT_EQ(2, Count(welded, "«Ffc»")) << welded;
+    Column_Flange_Example(&r, 1);
+    r.backing_plates = 1;
+    r.backing_plate.t = 10;
+    r.stiffeners = 1;
+    r.n_st = 1;
+    r.stiffener.t = 12;
+    r.e_st = 104;
+    r.d_st = 250;
+    r.a_st = 5;
+    std::string bolted = In_Box(r, Calc_Sketch_Extents_Gk4, Draw_Sketch_Gk4);
+    EXPECT_EQ(2, Count(bolted, "«Ffc»")) << bolted;
+    EXPECT_EQ(2, Count(bolted, "«M20»")) << bolted;
+    EXPECT_FALSE(Contains(welded + bolted, "nan"));
+    EXPECT_FALSE(Contains(welded + bolted, "inf"));
+    r.fastener.non_standard = 1;
+    std::string plain = In_Box(r, Calc_Sketch_Extents_Gk4, Draw_Sketch_Gk4);
+    EXPECT_EQ(0, Count(plain, "«M20»")) << plain;
+    std::string front = In_Box(r, Calc_Sketch_Extents_Gk4, Draw_Sketch_Gk4, 2);
+    test_files::Expect_Golden("gk4_column_flange.oli", welded + bolted + front);
+}
+
+} // namespace
