@@ -294,6 +294,10 @@ int _Resolve_Colour(int colour) {
         return _Pack(255, 255, 255);
     case -3:
         return _Pack(128, 128, 128);
+    case -6: // disabled text
+        return _Pack(128, 128, 128);
+    case -9: // caption text
+        return _Pack(0, 0, 0);
     default:
         return colour < 0 ? _Pack(192, 192, 192) : colour & 0xFFFFFF;
     }

@@ -62,6 +62,9 @@
 #include "widgets/icon_bar.h"
 #include "widgets/message.h"
 #include "widgets/multiline_field.h"
+#include "widgets/page.h"
+#include "widgets/page_colour.h"
+#include "widgets/page_units.h"
 #include "widgets/table_grid.h"
 #include "widgets/view_area.h"
 #include "widgets/view_draw.h"
@@ -130,6 +133,9 @@ void Reset_Process_State(void) {
     Reset_Message_Router();
     Reset_View_Areas();
     Reset_View_Drawing();
+    Reset_Page_State();
+    Reset_Page_Colours();
+    Reset_Page_Units();
     Reset_Multiline_Fields();
     Reset_Icon_Bar();
     Reset_Table_Grids();
