@@ -65,6 +65,7 @@
 #include "widgets/page.h"
 #include "widgets/page_colour.h"
 #include "widgets/page_units.h"
+#include "widgets/prop_sheet.h"
 #include "widgets/table_grid.h"
 #include "widgets/view_area.h"
 #include "widgets/view_draw.h"
@@ -133,6 +134,7 @@ void Reset_Process_State(void) {
     Reset_Message_Router();
     Reset_View_Areas();
     Reset_View_Drawing();
+    Reset_Prop_Sheets();
     Reset_Page_State();
     Reset_Page_Colours();
     Reset_Page_Units();
