@@ -62,8 +62,10 @@
 #include "widgets/icon_bar.h"
 #include "widgets/message.h"
 #include "widgets/multiline_field.h"
+#include "widgets/factor_head.h"
 #include "widgets/page.h"
 #include "widgets/page_colour.h"
+#include "widgets/page_frame.h"
 #include "widgets/page_units.h"
 #include "widgets/prop_sheet.h"
 #include "widgets/table_grid.h"
@@ -138,6 +140,8 @@ void Reset_Process_State(void) {
     Reset_Page_State();
     Reset_Page_Colours();
     Reset_Page_Units();
+    Reset_Page_Frame();
+    Reset_Factor_Heads();
     Reset_Multiline_Fields();
     Reset_Icon_Bar();
     Reset_Table_Grids();

@@ -2,12 +2,15 @@
 // level ruler, number fields in engineering units with their registries.
 #include "widgets/page.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "platform/ruvowin.h"
 #include "tests/support/test_files.h"
 #include "tests/widgets/page_fixture.h"
+#include "widgets/factor_head.h"
 #include "widgets/page_colour.h"
+#include "widgets/page_frame.h"
 #include "widgets/page_units.h"
 
 namespace {
@@ -331,6 +334,107 @@ TEST_F(Page, StateTextColours) {
     Clear_Platform_Calls();
     Clear_Text_Field_Area(10, 20, 2.5);
     EXPECT_TRUE(widget_test::Called("pxRect(9, 23, 30, 10)"));
+}
+
+// Page frame.
+
+TEST_F(Page, FrameLengthIgnoresTheAngle) {
+    for (double angle : {0.0, 0.3, 1.2, -2.0}) {
+        Set_Page_Frame(17.0, -4.0, angle, 2.0);
+        EXPECT_NEAR(Page_Frame_Length(0, 0, 3, 4), 10.0, 1e-12) << angle;
+        double x = 12.5, y = -3.25;
+        Map_To_Page(&x, &y);
+        Map_From_Page(&x, &y);
+        EXPECT_NEAR(x, 12.5, 1e-12);
+        EXPECT_NEAR(y, -3.25, 1e-12);
+    }
+    // A scale of 0 counts as 1.
+    Set_Page_Frame(0, 0, 0, 0);
+    EXPECT_EQ(Get_Page_Frame_Scale(), 1.0);
+    EXPECT_NEAR(Page_Frame_Length(0, 0, 3, 4), 5.0, 1e-12);
+}
+
+TEST_F(Page, ArcsAndCirclesCountTheirLines) {
+    Draw_Frame_Arc(100, 100, 50, 0.0, 1.0); // 0..55 degrees: 12 points
+    EXPECT_EQ(Count(), 11);
+    Clear_View_Area(area);
+    Draw_Frame_Arc(100, 100, 50, 0.0, 4.0 * M_PI); // two turns: 144 points, nothing overrun
+    EXPECT_EQ(Count(), 143);
+    Clear_View_Area(area);
+    Draw_Frame_Circle(100, 100, 50);
+    EXPECT_EQ(Count(), 72);
+    EXPECT_EQ(Last()->style_or_x2, 150); // back to the first point
+    EXPECT_EQ(Last()->y2_or_turn, 100);
+    Clear_View_Area(area);
+    Set_Frame_Line_Drawing(0);
+    Draw_Frame_Circle(100, 100, 50);
+    Draw_Frame_Line(0, 0, 10, 10);
+    EXPECT_EQ(Count(), 0);
+    Fill_Frame_Disc(100, 100, 5); // pi/32 steps below pi/2: 16 boxes
+    EXPECT_EQ(Count(), 16);
+    Draw_Frame_Dimension(2, 0, 0, 100, 0, 20);
+    EXPECT_EQ(Count(), 19);
+}
+
+// Every filled polygon keeps its own points and its own colour.
+TEST_F(Page, FilledPolygonsKeepTheirOwnPointsAndColour) {
+    const double xs1[3] = {10, 50, 10}, ys1[3] = {10, 10, 50};
+    const double xs2[4] = {200, 260, 260, 200}, ys2[4] = {20, 20, 80, 80};
+    Set_Page_Fill_Colour(0x0000FF);
+    Fill_Frame_Polygon(3, xs1, ys1);
+    Set_Page_Fill_Colour(0x00FF00);
+    Fill_Frame_Polygon(4, xs2, ys2);
+    Set_Page_Fill_Colour(0xFFFFFF);
+    Clear_Platform_Calls();
+    Show_View_Area(area);
+    auto fills = widget_test::Calls_Of("pxFill");
+    ASSERT_EQ(fills.size(), 2u);
+    EXPECT_NE(fills[0], fills[1]);
+    EXPECT_NE(fills[0].find("3"), std::string::npos);
+    EXPECT_TRUE(widget_test::Called("pxFgc(255)"));
+    EXPECT_TRUE(widget_test::Called("pxFgc(65280)"));
+    Release_View_Area(area); // frees the points with the items (ASan checks)
+}
+
+TEST_F(Page, CaptionsReturnTheirWidths) {
+    EXPECT_EQ(Add_Underlined_Text(10, 20, "abc", &kOne), 24 + 4);
+    EXPECT_EQ(Add_Boxed_Text(10, 40, "abc", &kOne), 24 + 6);
+    EXPECT_EQ(Add_Boxed_Caption(10, 60, "abc", &kOne), 21 + 11);
+    EXPECT_EQ(Add_Boxed_Caption(10, 60, "", &kOne), 8);
+    EXPECT_EQ(Get_Page_Font(), 4096);
+}
+
+// Factor table headers.
+
+TEST_F(Page, FactorColumnsSideBySide) {
+    Factor_Column_List list;
+    Init_Factor_Column_List(&list, 1); // too small: appending grows it
+    for (const char *symbol : {"\xC0", "\xC0", "\xC0"})
+        Add_Factor_Column(&list, "Teilsicherheitsbeiwert", symbol, "M0", "-", 6, 63, 5);
+    EXPECT_EQ(list.columns[0].x, 8);
+    EXPECT_EQ(list.columns[1].x, 76);
+    EXPECT_EQ(list.columns[2].x, 144);
+    EXPECT_EQ(Factor_Table_Width(&list), 212);
+    Draw_Factor_Table_Head(20, 100, &list);
+    EXPECT_EQ(Last()->kind, (unsigned)KIND_LINE);
+    EXPECT_EQ(Last()->x, 16);
+    EXPECT_EQ(Last()->style_or_x2, 232);
+    int before = Count();
+    Draw_Factor_Columns_Head(20, 100, 0, 0, list.columns); // empty: nothing
+    EXPECT_EQ(Count(), before);
+    Free_Factor_Column_List(&list);
+}
+
+TEST_F(Page, FactorHeadWithoutUnitsHasOneLine) {
+    Factor_Column_List list;
+    Init_Factor_Column_List(&list, 4);
+    Add_Factor_Column(&list, "", "k", "", "", 6, 63, 5);
+    Draw_Factor_Table_Head(20, 100, &list);
+    EXPECT_EQ(Count(), 2); // symbol and underline
+    EXPECT_EQ(_View_Area_Slot(area)->first->y, 84);
+    EXPECT_EQ(Draw_Factor_Table_Legend(20, 200, list.count, list.columns), 200);
+    EXPECT_EQ(Count(), 2);
+    Free_Factor_Column_List(&list);
 }
 
 } // namespace

@@ -274,7 +274,7 @@ TEST_F(Unit_Sheets, LimitedFieldClampsAndNamesTheLimit) {
         // A name holding a percent sign is text, never a format.
         {80.0, "100%s", 75.0, "HINWEIS: 100%s darf den Wert 75.00 nicht überschreiten."},
     };
-    int area = Page_Area();
+    Page_Area();
     int state = 1;
     for (const Limit_Case &c : cases) {
         test_files::Write_File(log, "");
