@@ -1199,3 +1199,8 @@ int ActivState_of_Button_PS(int handle) {
     _Control *control = _Find_Control(handle);
     return control ? control->active : -1;
 }
+
+void pxFlsh(void) {
+    Record_Platform_Name("pxFlsh");
+    pxFlush();
+}

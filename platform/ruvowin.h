@@ -438,3 +438,5 @@ void pxCls(void);
 int Add_Text_Button_to_PS(int x, int y, const char *text, int id);
 // 1 when the control (a handle) is on, 0 when off, -1 when there is no such control.
 int ActivState_of_Button_PS(int handle);
+// Shows what was drawn, as pxFlush.
+void pxFlsh(void);

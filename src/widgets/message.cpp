@@ -172,6 +172,10 @@ void Disable_Messages(void) {
     Messages_On = 0;
 }
 
+int Are_Messages_Enabled(void) {
+    return Messages_On;
+}
+
 int Set_Message_Mode(int mode) {
     Message_Mode = mode;
     if (mode == MESSAGE_MODE_WINDOW)

@@ -64,6 +64,8 @@
 #include "widgets/multiline_field.h"
 #include "widgets/factor_head.h"
 #include "widgets/page.h"
+#include "widgets/progress.h"
+#include "environment/busy_animation.h"
 #include "widgets/page_colour.h"
 #include "widgets/page_frame.h"
 #include "widgets/page_units.h"
@@ -142,6 +144,8 @@ void Reset_Process_State(void) {
     Reset_Page_Units();
     Reset_Page_Frame();
     Reset_Factor_Heads();
+    Reset_Progress_Boxes();
+    Reset_Busy_Animation();
     Reset_Multiline_Fields();
     Reset_Icon_Bar();
     Reset_Table_Grids();
