@@ -63,6 +63,7 @@
 #include "widgets/message.h"
 #include "widgets/multiline_field.h"
 #include "widgets/factor_head.h"
+#include "widgets/hints_page.h"
 #include "widgets/page.h"
 #include "widgets/progress.h"
 #include "environment/busy_animation.h"
@@ -145,6 +146,7 @@ void Reset_Process_State(void) {
     Reset_Page_Frame();
     Reset_Factor_Heads();
     Reset_Progress_Boxes();
+    Reset_Hints_Page();
     Reset_Busy_Animation();
     Reset_Multiline_Fields();
     Reset_Icon_Bar();

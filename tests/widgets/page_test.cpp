@@ -9,6 +9,7 @@
 #include "tests/support/test_files.h"
 #include "tests/widgets/page_fixture.h"
 #include "widgets/factor_head.h"
+#include "widgets/hints_page.h"
 #include "widgets/page_colour.h"
 #include "widgets/page_frame.h"
 #include "widgets/page_units.h"
@@ -435,6 +436,49 @@ TEST_F(Page, FactorHeadWithoutUnitsHasOneLine) {
     EXPECT_EQ(Draw_Factor_Table_Legend(20, 200, list.count, list.columns), 200);
     EXPECT_EQ(Count(), 2);
     Free_Factor_Column_List(&list);
+}
+
+// The program-hints page.
+
+struct Hints_Case {
+    Program_Hint_Flags flags;
+    const char *verb, *count, *tooltip;
+    int locked;
+};
+
+TEST_F(Page, HintsPageCountsSwitchedOffHints) {
+    const Hints_Case cases[] = {
+        {{{1, 1, 1, 1}}, "ist", "keiner", "0 Hinweis wieder aktivieren", 1},
+        {{{0, 1, 0, 1}}, "sind", "zwei", "2 Hinweise wieder aktivieren", 0},
+        {{{1, 1, 1, 0}}, "ist", "einer", "1 Hinweis wieder aktivieren", 0},
+    };
+    for (const Hints_Case &c : cases) {
+        Clear_View_Area(area);
+        Program_Hint_Flags flags = c.flags;
+        Draw_Program_Hints_Page(area, &flags, 500);
+        View_Item *first = _View_Area_Slot(area)->first;
+        std::string line1 = first->text;
+        EXPECT_EQ(line1, std::string("Von insgesamt vier möglichen Programmhinweisen ") + c.verb);
+        EXPECT_STREQ(first->next->text, c.count);
+        View_Item *button = first->next->next->next;
+        ASSERT_EQ(button->kind, (unsigned)KIND_BUTTON);
+        EXPECT_STREQ(button->second_text, c.tooltip);
+        EXPECT_EQ(*button->enabled, c.locked ? 0 : 1) << c.count;
+        EXPECT_EQ(button->x, 144);
+    }
+}
+
+TEST_F(Page, HintsPageButtonSwitchesAllOn) {
+    Program_Hint_Flags flags = {{0, 0, 1, 0}};
+    Draw_Program_Hints_Page(area, &flags, 500);
+    View_Item *button = _View_Area_Slot(area)->first->next->next->next;
+    *button->value = button->font; // the press stores its value
+    EXPECT_EQ(Get_Hint_Reactivation_Request(), 1);
+    Clear_View_Area(area);
+    Draw_Program_Hints_Page(area, &flags, 500);
+    EXPECT_EQ(flags.shown[0] + flags.shown[1] + flags.shown[2] + flags.shown[3], 4);
+    EXPECT_STREQ(_View_Area_Slot(area)->first->next->text, "keiner");
+    EXPECT_EQ(Get_Hint_Reactivation_Request(), 0);
 }
 
 } // namespace
