@@ -61,6 +61,7 @@
 #include "tests/support/fresh_process.h"
 #include "widgets/icon_bar.h"
 #include "widgets/message.h"
+#include "widgets/message_window.h"
 #include "widgets/multiline_field.h"
 #include "widgets/factor_head.h"
 #include "widgets/hints_page.h"
@@ -147,6 +148,7 @@ void Reset_Process_State(void) {
     Reset_Factor_Heads();
     Reset_Progress_Boxes();
     Reset_Hints_Page();
+    Reset_Message_Window();
     Reset_Busy_Animation();
     Reset_Multiline_Fields();
     Reset_Icon_Bar();
