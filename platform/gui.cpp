@@ -796,6 +796,7 @@ void _Advance_Virtual_Clock(int ms);
 int _Wait_Real_Sheet_Input(Input_Event *event);
 
 static int _Press_Sheet_Choice(int x, int y, int *id);
+static void _Run_Call_Allways(void);
 
 // Input as the library takes it while a sheet runs: an identifier is returned as it is; a
 // press on a control returns the control's identifier with the button down; a move into an
@@ -804,6 +805,7 @@ static int _Press_Sheet_Choice(int x, int y, int *id);
 static int _Take_Sheet_Input(int *event) {
     Input_Event e;
     for (;;) {
+        _Run_Call_Allways();
         if (Take_Scripted_Event(event))
             return 1;
         if (!Take_Scripted_Input(&e) && !_Wait_Real_Sheet_Input(&e))
@@ -1203,4 +1205,23 @@ int ActivState_of_Button_PS(int handle) {
 void pxFlsh(void) {
     Record_Platform_Name("pxFlsh");
     pxFlush();
+}
+
+static YRD_Call_Allways_Fct _call_allways = nullptr;
+static int _call_allways_on = 0;
+
+void Define_Call_Allways_Function(YRD_Call_Allways_Fct fn) {
+    Record_Platform_Call("Define_Call_Allways_Function", "%s", fn ? "function" : "null");
+    _call_allways = fn;
+}
+
+void Activate_Call_Allways_Function(int on) {
+    Record_Platform_Call("Activate_Call_Allways_Function", "%d", on);
+    _call_allways_on = on;
+}
+
+// Called on every event a sheet takes, while defined and switched on.
+static void _Run_Call_Allways(void) {
+    if (_call_allways && _call_allways_on)
+        _call_allways();
 }

@@ -440,3 +440,7 @@ int Add_Text_Button_to_PS(int x, int y, const char *text, int id);
 int ActivState_of_Button_PS(int handle);
 // Shows what was drawn, as pxFlush.
 void pxFlsh(void);
+// The function the library calls between events (the call-always function), and its switch.
+typedef void (*YRD_Call_Allways_Fct)(void);
+void Define_Call_Allways_Function(YRD_Call_Allways_Fct fn);
+void Activate_Call_Allways_Function(int on);

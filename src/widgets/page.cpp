@@ -8,6 +8,7 @@
 
 #include "environment/small_services.h"
 #include "platform/ruvowin.h"
+#include "widgets/hover_buttons.h"
 #include "widgets/view_items.h"
 
 static const Page_State kFreshPage = {-1, 4096, 0, 0, -1, 0, 0, nullptr, nullptr};
@@ -48,6 +49,7 @@ void _Set_Page_Sheet_Level(int level) {
 }
 
 void Begin_Page(int area) {
+    _Clear_Hover_Tables();
     page.font = 4096;
     page.page_area = area;
     page.text_colour = Nearest_Color_Index(0, 0, 0);
@@ -106,7 +108,11 @@ void Set_Last_Page_Item(int x1, int x2, int y1, int y2, int state) {
     last_item = {x1, x2, y1, y2, state};
 }
 
-// Hover areas.
+// Hover areas. The hover handler follows the pointer over them between events.
+
+static void _Hover_Handler(void) {
+    Track_Page_Hover();
+}
 
 int Register_Hover_Area(int escape_area, int page_area, int x1, int y1, int x2, int y2,
                         int *displacement_x, int *displacement_y) {
@@ -114,7 +120,12 @@ int Register_Hover_Area(int escape_area, int page_area, int x1, int y1, int x2, 
         return -1;
     hover_areas[hover_count] = {escape_area, page_area, x1,
                                 y1,          x2,        y2, displacement_x, displacement_y};
-    return hover_count++;
+    if (hover_count++ == 0) {
+        Define_Call_Allways_Function(_Hover_Handler);
+        Activate_Call_Allways_Function(1);
+    }
+    _Hover_Areas_Changed(hover_count);
+    return hover_count - 1;
 }
 
 // The page state must not keep an ended sheet's escape area or displacement: the hover
@@ -134,7 +145,9 @@ void Unregister_Hover_Area(int page_area) {
             page.displacement_y = nullptr;
         memmove(&hover_areas[i], &hover_areas[i + 1],
                 sizeof(Hover_Area) * (size_t)(hover_count - i - 1));
-        hover_count--;
+        if (--hover_count == 0)
+            Activate_Call_Allways_Function(0);
+        _Hover_Areas_Changed(hover_count);
     }
 }
 

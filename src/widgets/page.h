@@ -46,6 +46,11 @@ void Unregister_Hover_Area(int page_area);
 int Get_Hover_Area_Count(void);
 const Hover_Area *Get_Hover_Area(int index);
 
+// Follows the pointer over the registered page areas (called between events).
+void Track_Page_Hover(void);
+// Test support: nothing shown by the hover handler.
+void Reset_Page_Hover(void);
+
 // Measurement.
 int Get_Marked_Text_Width(const char *text);
 int Get_Text_Width_In_Font(const char *text, int font);

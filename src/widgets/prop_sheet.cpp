@@ -321,7 +321,7 @@ static void _Page_Area(Sheet_Level *l, int p, const Sheet_Build *b, int one_page
     s.area = Create_Scrollable_View_Area(x1, y1, x2, y2, page.horizontal_slider,
                                          page.vertical_slider);
     if (d->kind != 1 && d->kind != 3)
-        Register_Hover_Area(2000 + p, s.area, x1, y1, x2, y2, &l->dx, &l->dy);
+        Register_Hover_Area(s.escape, s.area, x1, y1, x2, y2, &l->dx, &l->dy);
     int right_x = page.table_width >= 1 ? page.table_left + page.table_width
                                         : x2 - x1 - 10 - (page.vertical_slider ? 17 : 0);
     if (one_page && page.table_width < 1)

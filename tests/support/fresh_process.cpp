@@ -65,6 +65,7 @@
 #include "widgets/multiline_field.h"
 #include "widgets/factor_head.h"
 #include "widgets/hints_page.h"
+#include "widgets/hover_buttons.h"
 #include "widgets/page.h"
 #include "widgets/progress.h"
 #include "environment/busy_animation.h"
@@ -148,6 +149,8 @@ void Reset_Process_State(void) {
     Reset_Factor_Heads();
     Reset_Progress_Boxes();
     Reset_Hints_Page();
+    Reset_Hover_Buttons();
+    Reset_Page_Hover();
     Reset_Message_Window();
     Reset_Busy_Animation();
     Reset_Multiline_Fields();
