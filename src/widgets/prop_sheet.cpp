@@ -35,6 +35,9 @@ static int centre_x = 0, centre_y = 0, centre_set = 0;
 static int origin_x = 0, origin_y = 0;
 static int confirm_request = 0, cancel_request = 0, redraw_request = 0;
 static int move_to_button = 1;
+static int tabbed_centre_x = 0, tabbed_centre_y = 0, tabbed_centre_set = 0;
+static int tabbed_last_page[SHEET_STACK_LEVELS];
+static Prop_Sheet_Descriptor tabbed_descriptors[SHEET_STACK_LEVELS];
 
 void Reset_Prop_Sheets(void) {
     for (int i = 0; i < level_count; i++)
@@ -45,6 +48,8 @@ void Reset_Prop_Sheets(void) {
     origin_x = origin_y = 0;
     confirm_request = cancel_request = redraw_request = 0;
     move_to_button = 1;
+    tabbed_centre_x = tabbed_centre_y = tabbed_centre_set = 0;
+    memset(tabbed_last_page, 0, sizeof tabbed_last_page);
 }
 
 Prop_Sheet_Descriptor *Init_Prop_Sheet_Descriptor(Prop_Sheet_Descriptor *d) {
@@ -579,4 +584,202 @@ int Run_Multi_Page_Sheet(Prop_Sheet_Descriptor *descriptor, int count, Prop_Shee
 
 int Run_Property_Sheet(Prop_Sheet_Descriptor *descriptor, Prop_Sheet_Page *pages) {
     return _Run(descriptor, 1, pages, 1);
+}
+
+// The compact tabbed sheet.
+
+int Run_Tabbed_Sheet(int page_height, int page_width, const char *title, int count,
+                     Prop_Sheet_Page *pages, Tabbed_Status_Fct status_text,
+                     const char *help_topic) {
+    if (!pages || count < 1)
+        return 0;
+    if (level_count >= SHEET_STACK_LEVELS) {
+        Report_Error_Message("Zu viele geschachtelte Dialoge");
+        return 0;
+    }
+    if (!tabbed_centre_set) {
+        tabbed_centre_x = NPIXEL_X / 2;
+        tabbed_centre_y = NPIXEL_Y / 2;
+        tabbed_centre_set = 1;
+    }
+    int several = count > 1;
+    int g = several ? 10 : 7, title_band = several ? 40 : 35, tab_band = several ? 30 : 0;
+    int bottom_band = several ? 35 : 30, inset = several ? 20 : 14, extra = several ? 40 : 7;
+    int w = page_width < NPIXEL_X - 50 ? page_width : NPIXEL_X - 50;
+    if (!several)
+        w += 6;
+    int width = w + 4 * g;
+    int hmax = NPIXEL_Y - (title_band + bottom_band + tab_band + 45);
+    int height = extra + (page_height < hmax ? page_height : hmax) + g + title_band + bottom_band;
+    int x1 = tabbed_centre_x - width / 2, y1 = tabbed_centre_y - height / 2;
+    int x2 = x1 + width - 1, y2 = y1 + height - 1;
+    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, title ? title : "", 140, 1);
+
+    int depth = level_count;
+    Prop_Sheet_Descriptor *d = Init_Prop_Sheet_Descriptor(&tabbed_descriptors[depth]);
+    snprintf(d->title, sizeof d->title, "%s", title ? title : "");
+    Sheet_Level *l = &levels[level_count++];
+    memset(l, 0, sizeof *l);
+    _Set_Page_Sheet_Level(level_count);
+    l->descriptor = d;
+    l->pages = pages;
+    l->count = count;
+    l->reg = -1;
+    l->slots = (Sheet_Page_Slots *)Mem_Calloc(__FILE__, __LINE__, "sheet pages", (size_t)count,
+                                              sizeof(Sheet_Page_Slots));
+    if (!l->slots)
+        Exit_Out_Of_Memory();
+    int *states = (int *)Mem_Calloc(__FILE__, __LINE__, "sheet pages", (size_t)count, sizeof(int));
+    if (!states)
+        Exit_Out_Of_Memory();
+    int tab_width = (w + 2 * g - count + 1) / count;
+    int band_top = y1 + title_band, band_bottom = band_top + 30;
+    auto captions = [&](int skip) {
+        for (int p = 0; p < count; p++) {
+            if (p == skip)
+                continue;
+            const Prop_Sheet_Page &page = pages[p];
+            int colour = page.state == 0 ? page.disabled_caption_colour : page.caption_colour;
+            int tx = x1 + g + p * (tab_width + 1) + 8;
+            if (page.upper_caption[0]) {
+                Draw_Font_Text(tx, band_bottom - 18, page.upper_caption, 4098, colour);
+                Draw_Font_Text(tx, band_bottom - 6, page.caption, 4096, colour);
+            } else {
+                Draw_Font_Text(tx, band_bottom - 10, page.caption, 4096, colour);
+            }
+        }
+    };
+    if (several) {
+        int old = pxQFgc();
+        pxFgc(GetYRDColor(-1));
+        pxRect(x1 + g, band_top, x2 - g, band_bottom);
+        pxFgc(old);
+        captions(-1);
+        l->reg = Add_Register_to_PS(x1 + g, band_top, x2 - g, y2 - bottom_band, 30);
+        for (int p = 0; p < count; p++) {
+            int tx1 = x1 + g + p * (tab_width + 1);
+            int tx2 = p == count - 1 ? x2 - g : tx1 + tab_width;
+            l->slots[p].member = Add_Member_to_Register(l->reg, tx1, tx2,
+                                                        pages[p].state == 0 ? -1 : 1, 1000 + p);
+            states[p] = pages[p].state;
+        }
+    }
+    int first = several ? tabbed_last_page[depth] : 0;
+    if (first >= count)
+        first = count - 1;
+    if (first < 0)
+        first = 0;
+    l->current = first;
+    if (l->reg >= 0)
+        Set_Selected_Register_Member(l->slots[first].member);
+    for (int p = 0; p < count; p++) {
+        Prop_Sheet_Page &page = pages[p];
+        Sheet_Page_Slots &s = l->slots[p];
+        s.area = s.escape = s.table = -1;
+        s.table_flag = 1;
+        if (page.state == -2 || !page.draw)
+            continue;
+        int ax1 = x1 + inset, ax2 = x2 - inset;
+        int ay1 = y1 + title_band + tab_band + g, ay2 = y2 - bottom_band - g;
+        if (page.x >= 0 && page.width > 0) {
+            ax1 += page.x;
+            if (ax1 + page.width < ax2)
+                ax2 = ax1 + page.width;
+        }
+        if (page.y >= 0 && page.height > 0) {
+            ay1 += page.y;
+            if (ay1 + page.height < ay2)
+                ay2 = ay1 + page.height;
+        }
+        s.escape = Add_Escape_Area_to_PS(ax1, ay1, ax2 - (page.vertical_slider ? 17 : 0),
+                                         ay2 - (page.horizontal_slider ? 17 : 0), 0, 2000 + p);
+        Set_Escape_Area_to_MouseMoveEvent(s.escape, 1);
+        s.area = Create_Scrollable_View_Area(ax1, ay1, ax2, ay2, page.horizontal_slider,
+                                             page.vertical_slider);
+        Register_Hover_Area(s.escape, s.area, ax1, ay1, ax2, ay2, &l->dx, &l->dy);
+        int right_x = page.table_width >= 1 ? page.table_left + page.table_width
+                                            : ax2 - ax1 - 10 - (page.vertical_slider ? 17 : 0);
+        s.table = Create_Table_Grid(s.area, page.table_top, page.table_left, right_x, 20,
+                                    page.table_record_size, page.table_cells);
+    }
+    int row = y2 - 29;
+    int cancel = Add_Single_Button_to_PS(x1 + g - 3, row, 0, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
+    Set_Comment_to_Button_PS(cancel, "abbrechen");
+    int hx = status_text ? x1 + g + 30 : (x1 + x2) / 2;
+    int help = Add_Help_to_PS(hx, row, help_topic ? help_topic : "");
+    Set_Comment_to_Button_PS(help, "Hilfe");
+    int ok = Add_Single_Button_to_PS(x2 - g - 20, row, 0, 2, 0, SYMBOLIC_OK_RASTER, 0);
+    Set_Comment_to_Button_PS(ok, "bestätigen");
+    for (int p = 0; p < count; p++)
+        if (pages[p].table_setup)
+            pages[p].table_setup(l->slots[p].table);
+    Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
+    Activate_Prop_Sheet();
+    Prop_Sheet_Displacement(&l->dx, &l->dy);
+    l->shown = -1;
+
+    int result = -1;
+    while (result < 0) {
+        if (status_text) {
+            char text[200] = "";
+            status_text(0, 0, 0, text);
+            text[sizeof text - 1] = 0;
+            Draw_Captioned_Area(hx + 30 + l->dx, y2 - 26 + l->dy, x2 - g - 40 + l->dx,
+                                y2 - 9 + l->dy, text, 209, 1, 4096, BLACK_CI, BUTTON_CI);
+        }
+        if (several) {
+            if (pages[l->current].state == 0)
+                l->current = l->current == 0 ? 1 : l->current - 1;
+            for (int p = 0; p < count; p++)
+                if (pages[p].state != states[p]) {
+                    Change_Activity_PS(l->slots[p].member, pages[p].state == 0 ? -1 : 1);
+                    states[p] = pages[p].state;
+                }
+            if (l->reg >= 0)
+                Set_Selected_Register_Member(l->slots[l->current].member);
+            captions(l->current);
+        }
+        if (l->shown >= 0 && l->shown != l->current && l->slots[l->shown].area >= 0) {
+            Set_View_Area_Activity(l->slots[l->shown].area, 0);
+            Change_Activity_PS(l->slots[l->shown].escape, 0);
+        }
+        _Draw_Page(l);
+        if (l->shown < 0)
+            l->shown = l->current;
+        int changed = 0;
+        for (int p = 0; several && p < count; p++)
+            changed |= pages[p].state != states[p];
+        if (changed)
+            continue;
+        int event = Edit_Prop_Sheet();
+        origin_x = x1 + l->dx;
+        origin_y = y1 + l->dy;
+        if (event == 1) {
+            tabbed_centre_x += l->dx;
+            tabbed_centre_y += l->dy;
+            result = 0;
+        } else if (event == 2) {
+            if (!Commit_Sheet_Level_Values(level_count - 1)) {
+                tabbed_centre_x += l->dx;
+                tabbed_centre_y += l->dy;
+                result = 1;
+            }
+        } else if (event >= 1000 && event <= 1999 && several) {
+            int p = event - 1000;
+            // Tabs of pages that are disabled or not there are ignored.
+            if (p < count && pages[p].state == 1)
+                l->current = p;
+        } else if (event >= 2000 && event <= 2999) {
+            int p = event - 2000;
+            if (p < count && l->slots[p].area >= 0 &&
+                Edit_Table_Grid(l->slots[p].table) == TABLE_GRID_MISSED)
+                Edit_View_Area(l->slots[p].area);
+        }
+    }
+    tabbed_last_page[depth] = l->current;
+    Mem_Free(__FILE__, __LINE__, "sheet pages", states);
+    // Confirmed or cancelled, no proxy outlives the sheet (the ints are rounded first).
+    _End_Level(l);
+    return result;
 }

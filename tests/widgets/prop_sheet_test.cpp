@@ -469,4 +469,44 @@ TEST_F(Unit_Sheets, CommitSheetValuesKeepsTheIntsRegistered) {
     EXPECT_EQ(Commit_Sheet_Values(), 0); // no sheet open
 }
 
+// The compact tabbed sheet.
+
+TEST_F(Unit_Sheets, TabbedOnePageLayoutAndCancelLeavesStoredUnits) {
+    Push_Scripted_Event(1);
+    EXPECT_EQ(Run_Tabbed_Sheet(150, 200, "Kompakt", 1, pages, nullptr, "hilfe"), 0);
+    EXPECT_TRUE(Called("Define_Prop_Sheet(395, 270, 628, 498, 1, 0, \"Kompakt\", 140, 1)"));
+    // Title band 35, bottom band 30, margin 7, inset 14; no register.
+    EXPECT_TRUE(Called("Add_Escape_Area_to_PS(409, 312, 614, 461, 0, 2000)"));
+    EXPECT_TRUE(Called("Add_Single_Button_to_PS(399, 469, 0, 1, 0, SYMBOLIC_BREAK_RASTER, 0)"));
+    EXPECT_EQ(Count_Platform_Calls("Add_Register_to_PS"), 0);
+    EXPECT_DOUBLE_EQ(v.shown_strength, 30.0);
+    EXPECT_DOUBLE_EQ(v.strength, 30000.0);
+    EXPECT_EQ(Get_Int_Proxy_Count(), 0);
+    EXPECT_EQ(Get_Sheet_Level(), 0);
+    EXPECT_EQ(Get_Hover_Area_Count(), 0);
+    Push_Scripted_Event(2);
+    EXPECT_EQ(Run_Tabbed_Sheet(150, 200, "Kompakt", 1, pages, nullptr, "hilfe"), 1);
+}
+
+int second_draws = 0;
+void Disable_Myself(int area, int table) {
+    (void)area;
+    (void)table;
+    second_draws++;
+    Set_Page_State(1, 0);
+}
+
+TEST_F(Unit_Sheets, TabbedDisabledPageGivesWayToThePreviousOne) {
+    second_draws = 0;
+    pages[1].draw = Disable_Myself;
+    Push_Scripted_Event(1001);
+    Push_Scripted_Event(1001); // disabled now: ignored
+    Push_Scripted_Event(2);
+    EXPECT_EQ(Run_Tabbed_Sheet(150, 200, "Register", 2, pages, nullptr, ""), 1);
+    EXPECT_EQ(second_draws, 1);
+    EXPECT_EQ(v.draws, 3); // first, after giving way, after the ignored tab
+    EXPECT_EQ(Count_Platform_Calls("Add_Register_to_PS"), 1);
+    EXPECT_TRUE(Called("Change_Activity_PS(1001, -1)")); // its tab switched off
+}
+
 } // namespace
