@@ -380,6 +380,15 @@ static int _First_Enabled(const Sheet_Level *l) {
     return 0;
 }
 
+// Only the page shown takes clicks: the areas of the others lie on the same place.
+static void _Deactivate_Other_Pages(Sheet_Level *l, int shown) {
+    for (int p = 0; p < l->count; p++)
+        if (p != shown && l->slots[p].area >= 0) {
+            Set_View_Area_Activity(l->slots[p].area, 0);
+            Change_Activity_PS(l->slots[p].escape, 0);
+        }
+}
+
 static void _Draw_Page(Sheet_Level *l) {
     int p = l->current;
     Sheet_Page_Slots &s = l->slots[p];
@@ -491,6 +500,7 @@ static int _Run(Prop_Sheet_Descriptor *d, int count, Prop_Sheet_Page *pages, int
     l->shown = -1;
     if (l->reg >= 0)
         Set_Selected_Register_Member(l->slots[first].member);
+    _Deactivate_Other_Pages(l, first);
 
     int result = -1;
     while (result < 0) {
@@ -718,6 +728,7 @@ int Run_Tabbed_Sheet(int page_height, int page_width, const char *title, int cou
     Activate_Prop_Sheet();
     Prop_Sheet_Displacement(&l->dx, &l->dy);
     l->shown = -1;
+    _Deactivate_Other_Pages(l, l->current);
 
     int result = -1;
     while (result < 0) {
