@@ -6,6 +6,7 @@
 
 #include "base/memory.h"
 #include "platform/ruvowin.h"
+#include "widgets/hover_buttons.h"
 #include "widgets/message.h"
 #include "widgets/page.h"
 #include "widgets/page_colour.h"
@@ -451,6 +452,8 @@ static int _Run(Prop_Sheet_Descriptor *d, int count, Prop_Sheet_Page *pages, int
         Report_Error_Message("Zu viele geschachtelte Dialoge");
         return 0;
     }
+    // A tooltip or hover image still shown goes before the new sheet covers the screen.
+    Track_Page_Hover();
     if (!centre_set) {
         centre_x = NPIXEL_X / 2;
         centre_y = NPIXEL_Y / 2;
@@ -553,7 +556,13 @@ static int _Run(Prop_Sheet_Descriptor *d, int count, Prop_Sheet_Page *pages, int
         } else if (event == SHEET_EVENT_CONFIRM) {
             path = 2;
         } else {
-            int handled = d->on_event ? d->on_event(event) : 0;
+            int handled = 0;
+            if (d->on_event) {
+                // The hover handler stays off while the caller's callback runs.
+                Set_Hover_Tracking(0);
+                handled = d->on_event(event);
+                Set_Hover_Tracking(1);
+            }
             if (!handled && event >= 1000 && event <= 1999 && count > 1) {
                 int p = event - 1000;
                 // Tabs of pages that are hidden or not there are ignored.
