@@ -1158,13 +1158,6 @@ void Draw_Lineal(void) {
         Record_Platform_Name("Draw_Lineal");
 }
 
-void Show_Message(void) {
-    Record_Platform_Name("Show_Message");
-}
-
-void Quit_Message(void) {
-    Record_Platform_Name("Quit_Message");
-}
 
 // Second page layer: sheet sizes, clearing, text buttons and control states.
 

@@ -6,6 +6,7 @@
 #include "environment/busy_animation.h"
 #include "platform/recording.h"
 #include "platform/ruvowin.h"
+#include "tests/support/test_files.h"
 #include "tests/widgets/widget_fixture.h"
 #include "widgets/page_colour.h"
 #include "widgets/view_internal.h"
@@ -127,6 +128,8 @@ TEST_F(Progress, SecondBoxOpensAtTheSamePlace) {
 }
 
 TEST_F(Progress, WaitBox) {
+    test_files::Temp_Directory dir;
+    setenv("YRD_MESSAGE_LOG", dir.File("log").c_str(), 1);
     Update_Wait_Box_Printf("Schritt %d", 1);
     EXPECT_EQ(Count_Platform_Calls("Show_Message"), 0);
     EXPECT_EQ(Count_Platform_Calls("pxBTxt"), 0);
@@ -141,6 +144,12 @@ TEST_F(Progress, WaitBox) {
     Close_Wait_Box();
     EXPECT_EQ(Is_Busy_Animation_Running(nullptr, nullptr), 0);
     EXPECT_EQ(Count_Platform_Calls("Quit_Message"), 1);
+    // The box does not wait: the log shows it once, and its end.
+    std::string log = test_files::Read_File(dir.File("log"));
+    EXPECT_NE(log.find("MESSAGE SHOWN \n| " + std::string(6 * 0, ' ')), std::string::npos) << log;
+    EXPECT_NE(log.find("| ................... Bitte etwas Geduld ...................\n"),
+              std::string::npos);
+    EXPECT_NE(log.find("MESSAGE SHOWN = quit\n"), std::string::npos);
 }
 
 } // namespace
