@@ -42,9 +42,8 @@ void Init_Factor_Columns(Factor_Column_List *list, int capacity, Factor_Column *
     _List_Defaults(list);
     if (capacity < 1)
         capacity = 1;
-    Factor_Column *grown = (Factor_Column *)Mem_Realloc(__FILE__, __LINE__, "factor columns",
-                                                        *columns,
-                                                        sizeof(Factor_Column) * (size_t)capacity);
+    Factor_Column *grown = (Factor_Column *)Mem_Realloc(
+        __FILE__, __LINE__, "factor columns", *columns, sizeof(Factor_Column) * (size_t)capacity);
     if (!grown)
         Exit_Out_Of_Memory();
     for (int k = 0; k < capacity; k++)
@@ -87,9 +86,9 @@ void Add_Factor_Column(Factor_Column_List *list, const char *title, const char *
         return;
     if (list->count >= list->capacity) {
         int capacity = list->capacity < 4 ? 8 : 2 * list->capacity;
-        Factor_Column *grown = (Factor_Column *)Mem_Realloc(
-            __FILE__, __LINE__, "factor columns", list->columns,
-            sizeof(Factor_Column) * (size_t)capacity);
+        Factor_Column *grown =
+            (Factor_Column *)Mem_Realloc(__FILE__, __LINE__, "factor columns", list->columns,
+                                         sizeof(Factor_Column) * (size_t)capacity);
         if (!grown)
             Exit_Out_Of_Memory();
         for (int k = list->capacity; k < capacity; k++)

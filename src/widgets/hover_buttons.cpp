@@ -69,8 +69,19 @@ static void _Place(int *x, int *y, int width, int height, int v_align, int h_ali
 static Hover_Button *_Entry(int x1, int y1, int x2, int y2, int enabled) {
     static Hover_Button spare;
     Hover_Button *b = button_count < HOVER_TABLE_CAPACITY ? &buttons[button_count] : &spare;
-    *b = {Get_Page_State_Record()->escape_area, nullptr, nullptr, x1, x2, y1, y2, WHITE_CI,
-          nullptr, 0, 0, 0, BLACK_CI};
+    *b = {Get_Page_State_Record()->escape_area,
+          nullptr,
+          nullptr,
+          x1,
+          x2,
+          y1,
+          y2,
+          WHITE_CI,
+          nullptr,
+          0,
+          0,
+          0,
+          BLACK_CI};
     Set_Last_Page_Item(x1, x2, y1, y2, enabled);
     return b;
 }
@@ -89,10 +100,10 @@ static void _Hot_Spot(int area, int x1, int y1, int x2, int y2, int value, int *
     Set_Last_Hot_Spot_Mode(area, 18);
 }
 
-int Add_Hover_Image_Button(int area, int x, int y, int height, int width, int v_align,
-                           int h_align, const char *image, const char *inactive_image,
-                           const char *hover_image, const char *inactive_hover_image,
-                           int transparent, int value, int *variable, int *enabled) {
+int Add_Hover_Image_Button(int area, int x, int y, int height, int width, int v_align, int h_align,
+                           const char *image, const char *inactive_image, const char *hover_image,
+                           const char *inactive_hover_image, int transparent, int value,
+                           int *variable, int *enabled) {
     if (!tracking)
         return 0;
     _Place(&x, &y, width, height, v_align, h_align);
@@ -105,8 +116,7 @@ int Add_Hover_Image_Button(int area, int x, int y, int height, int width, int v_
         b->hover_image = hover_image;
     } else {
         if (inactive_image)
-            Add_Bitmap_to_View_Area(area, inactive_image, x, y, x + width, y + height,
-                                    transparent);
+            Add_Bitmap_to_View_Area(area, inactive_image, x, y, x + width, y + height, transparent);
         b->normal_image = inactive_image;
         b->hover_image = inactive_hover_image;
     }
@@ -118,8 +128,8 @@ int Add_Hover_Image_Button(int area, int x, int y, int height, int width, int v_
 
 static int _Caption_Button(int area, int x, int y, int width, int v_align, int h_align,
                            int text_colour, int frame_colour, const char *caption, int value,
-                           int *variable, int *enabled, const char *background,
-                           const char *image, const char *hover_image) {
+                           int *variable, int *enabled, const char *background, const char *image,
+                           const char *hover_image) {
     if (!tracking)
         return 0;
     int w = width - 1, h = 18;
@@ -165,17 +175,16 @@ int Add_Framed_Text_Button(int area, int x, int y, int width, int v_align, int h
                            int text_colour, int frame_colour, int reserved, const char *caption,
                            int value, int *variable, int *enabled) {
     (void)reserved;
-    return _Caption_Button(area, x, y, width, v_align, h_align, text_colour, frame_colour,
-                           caption, value, variable, enabled, nullptr, nullptr, nullptr);
+    return _Caption_Button(area, x, y, width, v_align, h_align, text_colour, frame_colour, caption,
+                           value, variable, enabled, nullptr, nullptr, nullptr);
 }
 
 int Add_Text_Button(int area, int x, int y, int width, int v_align, int h_align,
                     const char *caption, int value, int *variable, int *enabled) {
     if (_On(enabled))
         return _Caption_Button(area, x, y, width, v_align, h_align, BLACK_CI,
-                               Nearest_RGB_Color(144, 144, 144), caption, value, variable,
-                               enabled, "textbuttonbg.bmp", "TextButtonBg.bmp",
-                               "TextButtonBg_ro.bmp");
+                               Nearest_RGB_Color(144, 144, 144), caption, value, variable, enabled,
+                               "textbuttonbg.bmp", "TextButtonBg.bmp", "TextButtonBg_ro.bmp");
     return _Caption_Button(area, x, y, width, v_align, h_align, BLACK_CI, BLACK_CI, caption, value,
                            variable, enabled, "TextButtonBgInaktive.bmp",
                            "TextButtonBgInaktive.bmp", "TextButtonBgInaktive_ro.bmp");
@@ -232,8 +241,8 @@ int Add_Image_Hot_Spot(int area, int x, int y, int height, int width, int v_alig
 }
 
 static void _Image_Choice(int area, int x, int y, int chosen, const char *on_image,
-                          const char *off_image, const char *on_inactive,
-                          const char *off_inactive, int *enabled) {
+                          const char *off_image, const char *on_inactive, const char *off_inactive,
+                          int *enabled) {
     int on = _On(enabled);
     const char *image = chosen ? (on ? on_image : on_inactive) : (on ? off_image : off_inactive);
     if (image)
@@ -288,7 +297,8 @@ int Add_Import_From_File_Button(int x, int y, const char *caption, int value, in
                                 int *enabled) {
     int area = Get_Page_Area();
     char text[200];
-    snprintf(text, sizeof text, "%s Datei ...", caption ? caption : "Lastkollektive importieren aus");
+    snprintf(text, sizeof text, "%s Datei ...",
+             caption ? caption : "Lastkollektive importieren aus");
     int w = Add_Page_Text(x, y, text, enabled);
     Add_Bitmap_Button_to_View_Area(area, x + w + 3, y - 16, 51, 36, "SniGrImportButton.bmp", 76,
                                    WHITE_CI, 18, "Werte aus ASCII-Datei\nimportieren", value,

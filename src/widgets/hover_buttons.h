@@ -34,10 +34,10 @@ void _Clear_Hover_Tables(void);
 // The tracking flag follows the registered hover areas.
 void _Hover_Areas_Changed(int count);
 
-int Add_Hover_Image_Button(int area, int x, int y, int height, int width, int v_align,
-                           int h_align, const char *image, const char *inactive_image,
-                           const char *hover_image, const char *inactive_hover_image,
-                           int transparent, int value, int *variable, int *enabled);
+int Add_Hover_Image_Button(int area, int x, int y, int height, int width, int v_align, int h_align,
+                           const char *image, const char *inactive_image, const char *hover_image,
+                           const char *inactive_hover_image, int transparent, int value,
+                           int *variable, int *enabled);
 int Add_Framed_Text_Button(int area, int x, int y, int width, int v_align, int h_align,
                            int text_colour, int frame_colour, int reserved, const char *caption,
                            int value, int *variable, int *enabled);

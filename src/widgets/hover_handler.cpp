@@ -19,8 +19,8 @@ void Reset_Page_Hover(void) {
 }
 
 struct Pointer {
-    int mx, my;     // pointer in page coordinates
-    int ox, oy;     // page point (0, 0) on the screen
+    int mx, my; // pointer in page coordinates
+    int ox, oy; // page point (0, 0) on the screen
 };
 
 static Pointer _Pointer(void) {

@@ -118,8 +118,8 @@ int Register_Hover_Area(int escape_area, int page_area, int x1, int y1, int x2, 
                         int *displacement_x, int *displacement_y) {
     if (hover_count >= HOVER_AREA_CAPACITY)
         return -1;
-    hover_areas[hover_count] = {escape_area, page_area, x1,
-                                y1,          x2,        y2, displacement_x, displacement_y};
+    hover_areas[hover_count] = {escape_area,    page_area,     x1, y1, x2, y2,
+                                displacement_x, displacement_y};
     if (hover_count++ == 0) {
         Define_Call_Allways_Function(_Hover_Handler);
         Activate_Call_Allways_Function(1);
@@ -308,8 +308,7 @@ static int _Styled_Width(const char *text, int font) {
 
 static int _Add_Shaded(int x, int y, const char *text, const int *state) {
     const char *shown = text ? text : "";
-    Add_Text_to_View_Area(page.page_area, x, y, shown, page.font | 0x20000, _Text_Colour(state),
-                          0);
+    Add_Text_to_View_Area(page.page_area, x, y, shown, page.font | 0x20000, _Text_Colour(state), 0);
     return _Styled_Width(shown, page.font & ~0x70000);
 }
 
@@ -342,8 +341,7 @@ int Add_Small_Bold_Page_Text(int x, int y, const char *text, const int *state) {
     if (page.page_area < 0)
         return 0;
     const char *shown = text ? text : "";
-    Add_Text_to_View_Area(page.page_area, x, y, shown, page.font | 0x10002, _Text_Colour(state),
-                          0);
+    Add_Text_to_View_Area(page.page_area, x, y, shown, page.font | 0x10002, _Text_Colour(state), 0);
     return _Styled_Width(shown, (page.font & ~0x70000) | 2);
 }
 
@@ -543,9 +541,8 @@ static Range_Entry *_Find_Range(const double *value) {
 
 int Add_Density_Field(int x, int y, double *value, const int *state) {
     if (page.page_area >= 0 && value) {
-        Add_Float_Field_to_View_Area(page.page_area, x + 7, y, value, "%8.1f",
-                                     page.font & 0x70000, _Text_Colour(state),
-                                     const_cast<int *>(state));
+        Add_Float_Field_to_View_Area(page.page_area, x + 7, y, value, "%8.1f", page.font & 0x70000,
+                                     _Text_Colour(state), const_cast<int *>(state));
         if (!_Find_Range(value) && range_total < PAGE_REGISTRY_CAPACITY) {
             ranges[range_total++] = {value, 500.0, 2200.0};
             range_level_count[_Level_Index()]++;

@@ -48,12 +48,24 @@ void Adjust_RGB_Lightness(int *r, int *g, int *b, int percent) {
         int k = (int)h;
         double f = h - k, vsf = v * sv * f, mid1 = mm + vsf, mid2 = v - vsf;
         switch (k) {
-        case 0: out[0] = v, out[1] = mid1, out[2] = mm; break;
-        case 1: out[0] = mid2, out[1] = v, out[2] = mm; break;
-        case 2: out[0] = mm, out[1] = v, out[2] = mid1; break;
-        case 3: out[0] = mm, out[1] = mid2, out[2] = v; break;
-        case 4: out[0] = mid1, out[1] = mm, out[2] = v; break;
-        default: out[0] = v, out[1] = mm, out[2] = mid2; break;
+        case 0:
+            out[0] = v, out[1] = mid1, out[2] = mm;
+            break;
+        case 1:
+            out[0] = mid2, out[1] = v, out[2] = mm;
+            break;
+        case 2:
+            out[0] = mm, out[1] = v, out[2] = mid1;
+            break;
+        case 3:
+            out[0] = mm, out[1] = mid2, out[2] = v;
+            break;
+        case 4:
+            out[0] = mid1, out[1] = mm, out[2] = v;
+            break;
+        default:
+            out[0] = v, out[1] = mm, out[2] = mid2;
+            break;
         }
     }
     *r = _Round_Half_Away(out[0] * 255.0);

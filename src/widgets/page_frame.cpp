@@ -136,8 +136,8 @@ void Fill_Frame_Disc(double x, double y, double radius) {
     double step = radius < 10.0 ? M_PI / 32.0 : radius < 100.0 ? M_PI / 64.0 : M_PI / 128.0;
     for (int k = 0; k * step < M_PI / 2.0; k++) {
         double t = k * step;
-        Fill_Frame_Box(x + radius * std::sin(t), y + radius * std::cos(t),
-                       x - radius * std::sin(t), y - radius * std::cos(t));
+        Fill_Frame_Box(x + radius * std::sin(t), y + radius * std::cos(t), x - radius * std::sin(t),
+                       y - radius * std::cos(t));
     }
 }
 

@@ -98,8 +98,7 @@ int Add_Number_Field(int x, int y, double *value, double factor, int chars, int 
     return _Finish(x, y, chars, shown_state);
 }
 
-int Add_Plain_Number_Field(int x, int y, double *value, int chars, int decimals,
-                           const int *state) {
+int Add_Plain_Number_Field(int x, int y, double *value, int chars, int decimals, const int *state) {
     return Add_Number_Field(x, y, value, 1.0, chars, decimals, state);
 }
 

@@ -16,8 +16,7 @@ struct Int_Proxy_Entry {
 
 int Add_Number_Field(int x, int y, double *value, double factor, int chars, int decimals,
                      const int *state);
-int Add_Plain_Number_Field(int x, int y, double *value, int chars, int decimals,
-                           const int *state);
+int Add_Plain_Number_Field(int x, int y, double *value, int chars, int decimals, const int *state);
 int Add_Coloured_Number_Field(int x, int y, double *value, int chars, int decimals, int colour,
                               const int *state);
 int Add_Captioned_Number_Field(int x, int y, const char *caption, double *value, int chars,

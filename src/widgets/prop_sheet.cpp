@@ -247,8 +247,8 @@ static void _Define(const Prop_Sheet_Descriptor *d, int count, int one_page, She
         int wmax = NPIXEL_X - (m2 + l + r + 15);
         int hmax = NPIXEL_Y - (m2 + b->tab_height + b->title_band + t + bo + b->button_band + 30);
         width = l + ((pw < wmax ? pw : wmax) + m2) + r;
-        height = b->title_band + t + b->tab_band + (ph < hmax ? ph : hmax) + b->m + bo +
-                 b->button_band;
+        height =
+            b->title_band + t + b->tab_band + (ph < hmax ? ph : hmax) + b->m + bo + b->button_band;
     }
     b->x = centre_x - _Round_Div(width, 2);
     b->y = centre_y - _Round_Div(height, 2);
@@ -270,8 +270,8 @@ static void _Register(Sheet_Level *l, const Sheet_Build *b) {
     for (int p = 0; p < l->count; p++)
         if (l->pages[p].state != -2)
             visible++;
-    int tab_width = d->tab_width >= 1 ? d->tab_width
-                                      : (visible > 0 ? (rx2 - rx1) / visible - 1 : rx2 - rx1);
+    int tab_width =
+        d->tab_width >= 1 ? d->tab_width : (visible > 0 ? (rx2 - rx1) / visible - 1 : rx2 - rx1);
     l->reg = Add_Register_to_PS(rx1, ry1, rx2, ry2, b->tab_height);
     if (d->header_picture[0])
         pxDrawTransparentDIB(d->header_picture, rx1, ry1, rx2, ry2, 0, 0, 192, 192, 192);
@@ -324,8 +324,8 @@ static void _Page_Area(Sheet_Level *l, int p, const Sheet_Build *b, int one_page
     s.escape = Add_Escape_Area_to_PS(x1, y1, x2 - (page.vertical_slider ? 17 : 0),
                                      y2 - (page.horizontal_slider ? 17 : 0), 0, 2000 + p);
     Set_Escape_Area_to_MouseMoveEvent(s.escape, 1);
-    s.area = Create_Scrollable_View_Area(x1, y1, x2, y2, page.horizontal_slider,
-                                         page.vertical_slider);
+    s.area =
+        Create_Scrollable_View_Area(x1, y1, x2, y2, page.horizontal_slider, page.vertical_slider);
     if (d->kind != 1 && d->kind != 3)
         Register_Hover_Area(s.escape, s.area, x1, y1, x2, y2, &l->dx, &l->dy);
     int right_x = page.table_width >= 1 ? page.table_left + page.table_width
@@ -360,8 +360,8 @@ static int _Buttons(const Prop_Sheet_Descriptor *d, Sheet_Build *b) {
     default:
         break;
     }
-    int cancel = Add_Single_Button_to_PS(b->x + d->left_inset - 3, row, 0, 100, 0,
-                                         SYMBOLIC_BREAK_RASTER, 0);
+    int cancel =
+        Add_Single_Button_to_PS(b->x + d->left_inset - 3, row, 0, 100, 0, SYMBOLIC_BREAK_RASTER, 0);
     Set_Comment_to_Button_PS(cancel, "abbrechen");
     if (d->help_topic[0]) {
         int help = Add_Help_to_PS(b->hx, row, d->help_topic);
@@ -427,8 +427,7 @@ static void _End_Level(Sheet_Level *l) {
         Sheet_Page_Slots &s = l->slots[p];
         if (s.area < 0)
             continue;
-        Inquire_View_Area_Scroll(s.area, &l->pages[p].saved_scroll_x,
-                                 &l->pages[p].saved_scroll_y);
+        Inquire_View_Area_Scroll(s.area, &l->pages[p].saved_scroll_x, &l->pages[p].saved_scroll_y);
         Free_Table_Grids_Of_Area(s.area);
         if (d->kind != 1 && d->kind != 3)
             Unregister_Hover_Area(s.area);
@@ -679,8 +678,8 @@ int Run_Tabbed_Sheet(int page_height, int page_width, const char *title, int cou
         for (int p = 0; p < count; p++) {
             int tx1 = x1 + g + p * (tab_width + 1);
             int tx2 = p == count - 1 ? x2 - g : tx1 + tab_width;
-            l->slots[p].member = Add_Member_to_Register(l->reg, tx1, tx2,
-                                                        pages[p].state == 0 ? -1 : 1, 1000 + p);
+            l->slots[p].member =
+                Add_Member_to_Register(l->reg, tx1, tx2, pages[p].state == 0 ? -1 : 1, 1000 + p);
             states[p] = pages[p].state;
         }
     }

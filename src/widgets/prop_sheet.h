@@ -64,8 +64,7 @@ int Run_Property_Sheet(Prop_Sheet_Descriptor *descriptor, Prop_Sheet_Page *pages
 // The compact form: fixed buttons (events 1 cancel, 2 confirm), its own remembered centre.
 typedef void (*Tabbed_Status_Fct)(int, int, int, char *text); // fills up to 200 bytes
 int Run_Tabbed_Sheet(int page_height, int page_width, const char *title, int count,
-                     Prop_Sheet_Page *pages, Tabbed_Status_Fct status_text,
-                     const char *help_topic);
+                     Prop_Sheet_Page *pages, Tabbed_Status_Fct status_text, const char *help_topic);
 
 // The innermost sheet.
 void Set_Page_State(int page, int state);

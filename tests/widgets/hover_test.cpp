@@ -42,14 +42,14 @@ struct Hover : widget_test::Sheet {
 
 TEST_F(Hover, WithoutTrackingOnlyHotSpotsWork) {
     Begin_Page(area);
-    EXPECT_EQ(Add_Hover_Image_Button(area, 10, 10, 20, 30, 0, 0, "a.bmp", "b.bmp", "c.bmp",
-                                     "d.bmp", WHITE_CI, 1, &chosen, &on),
+    EXPECT_EQ(Add_Hover_Image_Button(area, 10, 10, 20, 30, 0, 0, "a.bmp", "b.bmp", "c.bmp", "d.bmp",
+                                     WHITE_CI, 1, &chosen, &on),
               0);
     EXPECT_EQ(Add_Text_Button(area, 10, 40, 80, 0, 0, "Start", 1, &chosen, &on), 0);
     EXPECT_EQ(Count(), 0);
-    EXPECT_EQ(Add_Image_Hot_Spot(area, 10, 10, 20, 30, 0, 0, "a.bmp", "b.bmp", WHITE_CI, 1,
-                                 &chosen, &on),
-              30);
+    EXPECT_EQ(
+        Add_Image_Hot_Spot(area, 10, 10, 20, 30, 0, 0, "a.bmp", "b.bmp", WHITE_CI, 1, &chosen, &on),
+        30);
     EXPECT_EQ(Count(), 2);
     Attach_Tooltip("Hilfe", 0, 0);
     EXPECT_EQ(Get_Item_Tooltip_Count(), 0);
@@ -81,9 +81,9 @@ TEST_F(Hover, TooltipBoxPlacement) {
     const Tooltip_Case cases[] = {
         // Item (10..50, 20..40), centre 30: width 5 + 3 + 6 = 14, height 18.
         {1, 0, 30, 30, "Save_Screen_Rectangle(130, 145, 144, 163)"},
-        {0, 0, 30, 30, "Save_Screen_Rectangle(130, 97, 144, 115)"},  // 5 above
-        {0, 3, 30, 30, "Save_Screen_Rectangle(116, 97, 130, 115)"},  // ends at the centre
-        {1, 0, 10, 30, ""},                                          // on the edge: outside
+        {0, 0, 30, 30, "Save_Screen_Rectangle(130, 97, 144, 115)"}, // 5 above
+        {0, 3, 30, 30, "Save_Screen_Rectangle(116, 97, 130, 115)"}, // ends at the centre
+        {1, 0, 10, 30, ""},                                         // on the edge: outside
         {1, 0, 30, 40, ""},
     };
     for (const Tooltip_Case &c : cases) {

@@ -41,14 +41,15 @@ inline std::string Dump_Items(int slot, const void *const *bound = nullptr,
     std::string out;
     for (View_Item *i = _View_Area_Slot(slot)->first; i; i = i->next) {
         char line[400];
-        const void *binding = i->number ? (const void *)i->number
+        const void *binding = i->number  ? (const void *)i->number
                               : i->value ? (const void *)i->value
                                          : (const void *)i->text;
         if (i->kind != KIND_TEXT_FIELD)
             binding = i->number ? (const void *)i->number : (const void *)i->value;
-        snprintf(line, sizeof line, "%u (%d, %d)-(%d, %d) \"%s\" font %d colour %06x %s enable %s\n",
-                 i->kind, i->x, i->y, i->style_or_x2, i->y2_or_turn, i->text ? i->text : "",
-                 i->font, (unsigned)i->colour & 0xFFFFFF, name_of(binding).c_str(),
+        snprintf(line, sizeof line,
+                 "%u (%d, %d)-(%d, %d) \"%s\" font %d colour %06x %s enable %s\n", i->kind, i->x,
+                 i->y, i->style_or_x2, i->y2_or_turn, i->text ? i->text : "", i->font,
+                 (unsigned)i->colour & 0xFFFFFF, name_of(binding).c_str(),
                  i->enabled ? (*i->enabled ? "1" : "0") : "-");
         out += line;
     }

@@ -90,8 +90,8 @@ TEST(Page_Sheet_Run, ScriptedRun) {
     snprintf(pages[1].caption, sizeof pages[1].caption, "Hinweise");
     pages[0].draw = Draw_Units;
     pages[1].draw = Draw_Hints;
-    widget_test::Queue({"move 455 326", "click 455 326", "wait 0", "type 355", "key Enter",
-                        "1001", "click 456 442", "key Enter"});
+    widget_test::Queue({"move 455 326", "click 455 326", "wait 0", "type 355", "key Enter", "1001",
+                        "click 456 442", "key Enter"});
     EXPECT_EQ(Run_Multi_Page_Sheet(&d, 2, pages), 1);
     EXPECT_DOUBLE_EQ(values.yield, 355000.0);
     EXPECT_DOUBLE_EQ(values.slenderness, 75.0);

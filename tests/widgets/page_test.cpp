@@ -38,16 +38,30 @@ TEST_F(Page, MarkedTextWidthCountsOnlyThePrintedParts) {
         {"", 0},
         {"ab", 13},
         // A letter and a colour group: the letter and the word after the blank.
-        {"a\xCE" "Crot wort\xCE" "yx", 5 + 29 + 5},
-        {"a\xCE" "Crot wort\xCE", 5 + 29},
+        {"a\xCE"
+         "Crot wort\xCE"
+         "yx",
+         5 + 29 + 5},
+        {"a\xCE"
+         "Crot wort\xCE",
+         5 + 29},
         // Command B prints what follows the command byte when two characters follow.
-        {"\xCE" "Bxy\xCE", 13},
-        {"\xCE" "Bx\xCE", 0},
+        {"\xCE"
+         "Bxy\xCE",
+         13},
+        {"\xCE"
+         "Bx\xCE",
+         0},
         // Other commands print nothing; the scan resumes two bytes after the closing byte.
-        {"\xCE" "Z123\xCE" "_ab", 13},
+        {"\xCE"
+         "Z123\xCE"
+         "_ab",
+         13},
         // Open groups and a trailing 0xCE end the scan without reading past the text.
         {"ab\xCE", 13},
-        {"ab\xCE" "C open", 13 + 29},
+        {"ab\xCE"
+         "C open",
+         13 + 29},
         {"\xCE", 0},
     };
     for (const Case &c : cases) {
@@ -105,8 +119,8 @@ TEST_F(Page, AlignmentMovesByWidth) {
         const char *text;
         int v_align, h_align, x, y;
     } cases[] = {
-        {"ab", 4, 4, 100 - 8, 55},  // width 16: half is 8
-        {"a", 0, 4, 100 - 4, 59},   // width 8: half 4
+        {"ab", 4, 4, 100 - 8, 55}, // width 16: half is 8
+        {"a", 0, 4, 100 - 4, 59},  // width 8: half 4
         {"abc", 3, 1, 100 - 24, 50},
         {"abc", 3, 0, 100, 50},
     };
@@ -117,7 +131,12 @@ TEST_F(Page, AlignmentMovesByWidth) {
     }
     // Width 11 (a shaded text of one letter is 5 + 5 wide; here a styled font): 6 to the left.
     Set_Page_Font(4096 | 0x10000);
-    EXPECT_EQ(Add_Aligned_Page_Text(100, 50, "\xCE" "Bxy\xCE" "\xCE", 3, 4, &kOne), 13 + 5);
+    EXPECT_EQ(Add_Aligned_Page_Text(100, 50,
+                                    "\xCE"
+                                    "Bxy\xCE"
+                                    "\xCE",
+                                    3, 4, &kOne),
+              13 + 5);
     EXPECT_EQ(Last()->x, 100 - 9);
     Set_Page_Font(4096);
     EXPECT_EQ(Add_Aligned_Symbol_Text(100, 50, "x", "", 3, 4, &kOne), 8);

@@ -381,7 +381,8 @@ TEST_F(Sheets, SeventeenthLevelIsRefused) {
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
     EXPECT_EQ(Run_Property_Sheet(&d, &page), 1);
-    std::string out = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+    std::string out =
+        testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
     EXPECT_EQ(nested_result, 1);
     EXPECT_NE(out.find("Zu viele geschachtelte Dialoge"), std::string::npos) << out;
     EXPECT_EQ(Get_Sheet_Level(), 0);
