@@ -1158,7 +1158,6 @@ void Draw_Lineal(void) {
         Record_Platform_Name("Draw_Lineal");
 }
 
-
 // Second page layer: sheet sizes, clearing, text buttons and control states.
 
 int MENUE_CI = 0xC8D0D4;

@@ -267,7 +267,9 @@ TEST_F(Router, Window_Mode_Draws_Lines_Onto_The_Page) {
     testing::internal::CaptureStdout();
     Report_Error_Message("Datei %s fehlt", "x.dat");
     Route_Message("^2halbe Zeile");
-    Route_Message("n\xCE" "C255 rot\xCE" "_x");
+    Route_Message("n\xCE"
+                  "C255 rot\xCE"
+                  "_x");
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(Get_Message_Mode(), MESSAGE_MODE_WINDOW);
     std::vector<std::string> texts;

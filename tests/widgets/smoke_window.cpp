@@ -211,8 +211,8 @@ void Run_Page_Layer(void) {
     pages[0].draw = Draw_Units_Page;
     pages[1].draw = Draw_Hints_Page;
     int confirmed = Run_Multi_Page_Sheet(&d, 2, pages);
-    printf("sheet %d\nyield %.1f\nslenderness %.2f\nbolts %d\nhint %d\n", confirmed,
-           page_run.yield, page_run.slenderness, page_run.bolts, page_run.hints.shown[0]);
+    printf("sheet %d\nyield %.1f\nslenderness %.2f\nbolts %d\nhint %d\n", confirmed, page_run.yield,
+           page_run.slenderness, page_run.bolts, page_run.hints.shown[0]);
 }
 
 } // namespace
