@@ -213,6 +213,16 @@ TEST_F(Unit_Sheets, UnitFieldShowsDisplayedUnitsAndWritesBack) {
     EXPECT_EQ(Get_Int_Proxy_Count(), 0);
 }
 
+// A one-page sheet has no page 1 to 999: such events are ignored, not looked up.
+TEST_F(Unit_Sheets, OnePageIgnoresEventsOfOtherPages) {
+    for (int event : {2001, 2999, 1000, 1001})
+        Push_Scripted_Event(event);
+    Push_Scripted_Event(200);
+    EXPECT_EQ(Run_Property_Sheet(&d, pages), 1);
+    EXPECT_EQ(v.draws, 5);
+    EXPECT_DOUBLE_EQ(v.strength, 30000.0);
+}
+
 TEST_F(Unit_Sheets, CancelledSheetAlsoLeavesStoredUnits) {
     Push_Scripted_Event(100);
     EXPECT_EQ(Run_Property_Sheet(&d, pages), 0);
