@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
+#include <strings.h>
 #include <sys/stat.h>
 
 static uint32_t _U16(const unsigned char *p) {
@@ -161,6 +163,24 @@ std::string Find_Bitmap_File(const char *name) {
         std::string path = folder + "/" + relative;
         if (_Is_File(path))
             return path;
+    }
+    // The environment's names are found regardless of case ("textbuttonbg.bmp").
+    if (relative.find('/') != std::string::npos)
+        return "";
+    for (const std::string &folder : folders) {
+        DIR *d = opendir(folder.c_str());
+        if (!d)
+            continue;
+        std::string found;
+        while (struct dirent *entry = readdir(d))
+            if (strcasecmp(entry->d_name, relative.c_str()) == 0 &&
+                _Is_File(folder + "/" + entry->d_name)) {
+                found = folder + "/" + entry->d_name;
+                break;
+            }
+        closedir(d);
+        if (!found.empty())
+            return found;
     }
     return "";
 }

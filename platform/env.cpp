@@ -365,6 +365,10 @@ int Run_Frame_Close_Function(int *result) {
     return 1;
 }
 
+int Has_Frame_Close_Function(void) {
+    return _close_fct != nullptr;
+}
+
 int Simulate_Frame_Close(void) {
     Record_Platform_Name("Simulate_Frame_Close");
     int result = -1;

@@ -294,6 +294,10 @@ int _Resolve_Colour(int colour) {
         return _Pack(255, 255, 255);
     case -3:
         return _Pack(128, 128, 128);
+    case -6: // disabled text
+        return _Pack(128, 128, 128);
+    case -9: // caption text
+        return _Pack(0, 0, 0);
     default:
         return colour < 0 ? _Pack(192, 192, 192) : colour & 0xFFFFFF;
     }
@@ -416,6 +420,7 @@ struct _Control {
     int x1, y1, x2, y2; // sheet rectangle (buttons, members, escape and scrollable areas)
     int on_move;        // escape area: a move into it ends the edit too
     int is_ok;          // a button with the OK face
+    int is_text_button; // a button showing its text
     // Scrollable areas: content size, offsets, draw callback; sliders: their area.
     int width, height, sx, sy, frame;
     PS_Scroll_Draw_Fct draw;
@@ -785,10 +790,13 @@ static void _Log_Sheet_Event(const std::string &title, int event, const char *wh
 }
 
 int _Apply_Input(const Input_Event &e);
+void _Count_Exhausted_Sheet_Event(void);
+int Has_Frame_Close_Function(void);
 void _Advance_Virtual_Clock(int ms);
 int _Wait_Real_Sheet_Input(Input_Event *event);
 
 static int _Press_Sheet_Choice(int x, int y, int *id);
+static void _Run_Call_Allways(void);
 
 // Input as the library takes it while a sheet runs: an identifier is returned as it is; a
 // press on a control returns the control's identifier with the button down; a move into an
@@ -797,6 +805,7 @@ static int _Press_Sheet_Choice(int x, int y, int *id);
 static int _Take_Sheet_Input(int *event) {
     Input_Event e;
     for (;;) {
+        _Run_Call_Allways();
         if (Take_Scripted_Event(event))
             return 1;
         if (!Take_Scripted_Input(&e) && !_Wait_Real_Sheet_Input(&e))
@@ -850,6 +859,21 @@ int Edit_Prop_Sheet(void) {
             _Log_Sheet_Event(title, control.id, " (no more events: break)");
             return control.id;
         }
+    }
+    // Only the main window (a close callback is set) is closed; a dialog without a break
+    // button gets its only button's event, or 99, under the budget of the used-up input.
+    if (!Has_Frame_Close_Function()) {
+        _Count_Exhausted_Sheet_Event();
+        int only = 99, buttons = 0;
+        for (const _Control &control : _sheets.back().controls)
+            if (control.kind == _BUTTON) {
+                only = control.id;
+                buttons++;
+            }
+        if (buttons != 1)
+            only = 99;
+        _Log_Sheet_Event(title, only, " (no more events)");
+        return only;
     }
     Append_Message_Log("SHEET " + title + " = no more events: frame closed\n");
     int answer;
@@ -1134,10 +1158,62 @@ void Draw_Lineal(void) {
         Record_Platform_Name("Draw_Lineal");
 }
 
-void Show_Message(void) {
-    Record_Platform_Name("Show_Message");
+// Second page layer: sheet sizes, clearing, text buttons and control states.
+
+int MENUE_CI = 0xC8D0D4;
+static int _background = 0xFFFFFF;
+
+void YRDSetMinMaxSize(int min_x, int min_y, int max_x, int max_y) {
+    Record_Platform_Call("YRDSetMinMaxSize", "%d, %d, %d, %d", min_x, min_y, max_x, max_y);
 }
 
-void Quit_Message(void) {
-    Record_Platform_Name("Quit_Message");
+void pxBgc(int colour) {
+    Record_Platform_Call("pxBgc", "%d", colour);
+    _background = colour;
+}
+
+void pxCls(void) {
+    Record_Platform_Name("pxCls");
+    if (_Presenter())
+        _Presenter()->rect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, _Resolve_Colour(_background));
+}
+
+int Add_Text_Button_to_PS(int x, int y, const char *text, int id) {
+    Record_Platform_Call("Add_Text_Button_to_PS", "%d, %d, %s, %d", x, y,
+                         Quote_Platform_Text(text).c_str(), id);
+    int length = text ? (int)strlen(text) : 0;
+    int handle = _Add_Control(_BUTTON, id, 0, text, x, y, x + 8 * length + 7, y + 20);
+    _Control *control = _Find_Control(handle);
+    if (control)
+        control->is_text_button = 1;
+    return handle;
+}
+
+int ActivState_of_Button_PS(int handle) {
+    _Control *control = _Find_Control(handle);
+    return control ? control->active : -1;
+}
+
+void pxFlsh(void) {
+    Record_Platform_Name("pxFlsh");
+    pxFlush();
+}
+
+static YRD_Call_Allways_Fct _call_allways = nullptr;
+static int _call_allways_on = 0;
+
+void Define_Call_Allways_Function(YRD_Call_Allways_Fct fn) {
+    Record_Platform_Call("Define_Call_Allways_Function", "%s", fn ? "function" : "null");
+    _call_allways = fn;
+}
+
+void Activate_Call_Allways_Function(int on) {
+    Record_Platform_Call("Activate_Call_Allways_Function", "%d", on);
+    _call_allways_on = on;
+}
+
+// Called on every event a sheet takes, while defined and switched on.
+static void _Run_Call_Allways(void) {
+    if (_call_allways && _call_allways_on)
+        _call_allways();
 }

@@ -404,6 +404,14 @@ static int _Tick_Interval(const int *buffer) {
     return input.timer_on ? 100 : 0;
 }
 
+// A sheet answered from the used-up input counts against the same budget.
+void _Count_Exhausted_Sheet_Event(void) {
+    if (++input.exhausted_count > _EXHAUSTED_LIMIT) {
+        Append_Message_Log("END input exhausted\n");
+        exit(0);
+    }
+}
+
 // Headless end of the script: buttons up and the pointer outside, then a click outside and
 // Esc by turns.
 static Input_Event _Exhausted_Event(void) {

@@ -8,6 +8,7 @@
 //   | <line>                 (one per line of the box)
 //   = OK                     (= yes / = no for a question)
 #include "platform/platform_internal.h"
+#include "platform/presenter.h"
 #include "platform/ruvowin.h"
 
 #include <cstdio>
@@ -17,6 +18,8 @@
 
 static std::string _title;
 static std::vector<std::string> _lines;
+// The box shown without waiting (Show_Message) and its saved pixels.
+static int _shown_handle = 0, _shown = 0;
 
 void Init_Message(void) {
     Record_Platform_Name("Init_Message");
@@ -101,4 +104,50 @@ void PrintMessage(const char *text) {
 void _Reset_Message_State(void) {
     _title.clear();
     _lines.clear();
+    _shown_handle = 0;
+    _shown = 0;
+}
+
+// A box that does not wait (the wait box): logged when shown; in a window it is drawn centred
+// over what is there, and Quit_Message puts the pixels back.
+int _Pack_Colour(int r, int g, int b);
+
+void Show_Message(void) {
+    Record_Platform_Name("Show_Message");
+    _Log_Box("MESSAGE SHOWN", _title, _lines, "(no wait)");
+    const Window_Presenter *window = Active_Window_Presenter();
+    if (window && !_shown) {
+        int width = 40, height = 20 + 14 * (int)_lines.size();
+        for (const std::string &line : _lines)
+            if ((int)line.size() * 8 + 40 > width)
+                width = (int)line.size() * 8 + 40;
+        int x1 = (NPIXEL_X - width) / 2, y1 = (NPIXEL_Y - height) / 2;
+        int x2 = x1 + width - 1, y2 = y1 + height - 1;
+        _shown_handle = window->save_rect(x1, y1, x2, y2);
+        window->rect(x1, y1, x2, y2, _Pack_Colour(236, 233, 216));
+        window->line(x1, y1, x2, y1, 0, 0);
+        window->line(x2, y1, x2, y2, 0, 0);
+        window->line(x2, y2, x1, y2, 0, 0);
+        window->line(x1, y2, x1, y1, 0, 0);
+        int y = y1 + 20;
+        for (const std::string &line : _lines) {
+            window->text(x1 + 20, y, line.c_str(), (int)line.size(), 4096, 0, 0);
+            y += 14;
+        }
+        window->flush();
+    }
+    _shown = 1;
+}
+
+void Quit_Message(void) {
+    Record_Platform_Name("Quit_Message");
+    const Window_Presenter *window = Active_Window_Presenter();
+    if (window && _shown && _shown_handle) {
+        window->restore_rect(_shown_handle);
+        window->flush();
+    }
+    if (_shown)
+        Append_Message_Log("MESSAGE SHOWN = quit\n");
+    _shown_handle = 0;
+    _shown = 0;
 }

@@ -425,3 +425,22 @@ int Add_Aligned_Connected_Text_to_Button_of_PS(int button, int x, int y, const c
 int Add_Float_to_PS(int x, int y, double *value, int width, const char *format, int active, int id);
 // Draws a text (baseline at y) in the font; the style is only recorded here.
 void Draw_Funny_Text_to_PS(int x, int y, const char *text, int font, int style);
+
+// Second page layer: sheet sizes, clearing, text buttons and control states.
+// The window's size limits (recorded only).
+void YRDSetMinMaxSize(int min_x, int min_y, int max_x, int max_y);
+// Background colour for pxCls, and the menu background colour index.
+void pxBgc(int colour);
+extern int MENUE_CI;
+// Fills the whole window with the background colour.
+void pxCls(void);
+// Adds a push button showing a text (8 pixels a character, 21 high) ending the edit with id.
+int Add_Text_Button_to_PS(int x, int y, const char *text, int id);
+// 1 when the control (a handle) is on, 0 when off, -1 when there is no such control.
+int ActivState_of_Button_PS(int handle);
+// Shows what was drawn, as pxFlush.
+void pxFlsh(void);
+// The function the library calls between events (the call-always function), and its switch.
+typedef void (*YRD_Call_Allways_Fct)(void);
+void Define_Call_Allways_Function(YRD_Call_Allways_Fct fn);
+void Activate_Call_Allways_Function(int on);

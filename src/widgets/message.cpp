@@ -26,6 +26,8 @@
 #include "base/run_mode.h"
 #include "oli/literature.h"
 #include "platform/ruvowin.h"
+#include "widgets/message_internal.h"
+#include "widgets/page.h"
 
 // Size of one list entry: the text, a line feed and the terminator, so an
 // entry holds at most 498 characters of the message.
@@ -61,6 +63,16 @@ static int Taking_Memory = 0;
 static void _Reset_Window_Text_Position(void) {
     Window_Text_X = 15;
     Window_Text_Y = 20;
+}
+
+void _Get_Window_Text_Position(int *x, int *y) {
+    *x = Window_Text_X;
+    *y = Window_Text_Y;
+}
+
+void _Set_Window_Text_Position(int x, int y) {
+    Window_Text_X = x;
+    Window_Text_Y = y;
 }
 
 // Takes (or, with old, grows) a tracked block. A failure never returns here:
@@ -129,6 +141,30 @@ static void _Collect_Text(const char *text) {
     list->count++;
 }
 
+// Mode 4: one line of the message window, its prefixes turned into the font, then the next
+// line 16 pixels lower (8 after "^2").
+static void _Draw_Window_Text(const char *text) {
+    char line[MESSAGE_TEXT_LENGTH + 2];
+    snprintf(line, sizeof line, "%s", text);
+    size_t length = strlen(line);
+    if (length > 0 && line[length - 1] == '\n')
+        line[length - 1] = '\0';
+    int style = 0x1000, step = 16;
+    const char *at = line;
+    while (at[0] == '^' && at[1] != '\0') {
+        if (at[1] == 'b')
+            style |= 0x10000;
+        else if (at[1] == 'p')
+            style ^= 0x1000;
+        else if (at[1] == '2')
+            step = 8;
+        at += 2;
+    }
+    Set_Page_Font(style);
+    _Draw_Message_Line(Window_Text_X, Window_Text_Y, at);
+    Window_Text_Y += step;
+}
+
 // Sends one formatted text where Message_Mode says.
 static void _Route_Text(const char *text) {
     if (Console_Fallback != nullptr &&
@@ -144,10 +180,7 @@ static void _Route_Text(const char *text) {
     case MESSAGE_MODE_DISCARD:
         break;
     case MESSAGE_MODE_WINDOW:
-        // The message window comes with the page toolkit; until then a
-        // window message goes to the console as with the console fallback.
-        Message_Mode = MESSAGE_MODE_CONSOLE;
-        _Write_Console_Line(text);
+        _Draw_Window_Text(text);
         break;
     default:
         PrintMessage(_Skip_Prefixes(text));
@@ -170,6 +203,10 @@ void Enable_Messages(void) {
 
 void Disable_Messages(void) {
     Messages_On = 0;
+}
+
+int Are_Messages_Enabled(void) {
+    return Messages_On;
 }
 
 int Set_Message_Mode(int mode) {
@@ -366,6 +403,28 @@ void Close_Message_List(int number) {
     list->closed = 1;
 }
 
+int _Message_List_Entry_Count(int number) {
+    return _Is_Message_List_Open(number) ? Message_Lists[number].count : 0;
+}
+
+char *_Message_List_Entry(int number, int index) {
+    if (!_Is_Message_List_Open(number) || index < 0 || index >= Message_Lists[number].count)
+        return nullptr;
+    return Message_Lists[number].entries[index];
+}
+
+const char *_Message_List_Title(int number) {
+    return _Is_Message_List_Open(number) ? Message_Lists[number].title : "";
+}
+
+int _Is_Message_List_Open(int number) {
+    return number >= 0 && number < MESSAGE_LIST_COUNT && !Message_Lists[number].closed;
+}
+
+int _Current_Message_List(void) {
+    return Current_List;
+}
+
 int Show_Message_List(int number, int display_mode) {
     if (!Messages_On || _Check_List_Number(number) != 0)
         return 0;
@@ -379,18 +438,19 @@ int Show_Current_Message_List(int display_mode) {
 // Shows an open list. Message_Mode becomes the display mode and stays so.
 // Display mode 1 routes every entry again (so to the console); any mode but
 // 1 and 4 shows all entries as the lines of one message box, each entry losing
-// its line feed in the list itself, with the list's symbol when that is above 0. Until the page toolkit brings the message
-// window, display mode 4 routes the entries like mode 1, which sends them to
-// the console, and counts as confirmed (1). Other displays give 0.
+// its line feed in the list itself, with the list's symbol when that is above 0. Display
+// mode 4 shows the message window and gives its result. Other displays give 0.
 int _Show_Message_List_As(int number, int display_mode) {
     if (number < 0 || number >= MESSAGE_LIST_COUNT)
         return 0;
     Message_List *list = &Message_Lists[number];
     Set_Message_Mode(display_mode);
-    if (display_mode == MESSAGE_MODE_CONSOLE || display_mode == MESSAGE_MODE_WINDOW) {
+    if (display_mode == MESSAGE_MODE_WINDOW)
+        return _Run_Message_Window(number);
+    if (display_mode == MESSAGE_MODE_CONSOLE) {
         for (int i = 0; i < list->count; i++)
             Route_Message("%s", list->entries[i]);
-        return display_mode == MESSAGE_MODE_WINDOW ? 1 : 0;
+        return 0;
     }
     Init_Message();
     for (int i = 0; i < list->count; i++) {

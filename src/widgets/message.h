@@ -21,6 +21,7 @@ constexpr int MESSAGE_MODE_WINDOW = 4;
 // Mode and switch.
 void Enable_Messages(void);
 void Disable_Messages(void);
+int Are_Messages_Enabled(void);
 int Set_Message_Mode(int mode);
 int Get_Message_Mode(void);
 void *Set_Message_Console_Fallback(void *pointer);

@@ -155,6 +155,15 @@ void Add_Painter_to_View_Area(int slot, int x1, int y1, int x2, int y2, const vo
     }
 }
 
+int Give_Last_Painter_Data(int slot) {
+    Scrollable_View_Area *area = _View_Area_Slot(slot);
+    View_Item *item = area ? area->last : nullptr;
+    if (!item || item->kind != KIND_PAINTER || item->extra)
+        return 0;
+    item->extra = 1;
+    return 1;
+}
+
 void Add_Mask_to_View_Area(int slot, int x, int y, const View_Mask *mask, int colour) {
     if (!mask)
         return;
@@ -485,6 +494,10 @@ void _Free_View_Item(View_Item *item) {
     case KIND_HOT_SPOT:
     case KIND_LIST_BOX:
         Mem_Free(__FILE__, __LINE__, "view item", item->text);
+        break;
+    case KIND_PAINTER:
+        if (item->extra) // data given to the item
+            Mem_Free(__FILE__, __LINE__, "view item", const_cast<void *>(item->data));
         break;
     default:
         break;

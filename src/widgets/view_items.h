@@ -41,6 +41,9 @@ void Add_TreeView_Image_to_View_Area(int slot, const TreeView_Image *image, int 
                                      int y2, int colour);
 void Add_Painter_to_View_Area(int slot, int x1, int y1, int x2, int y2, const void *data,
                               View_Painter painter);
+// The painter item added last takes its data (a Mem_ block) and frees it with itself; 0 when
+// the last item is no painter (the caller keeps the block).
+int Give_Last_Painter_Data(int slot);
 void Add_Mask_to_View_Area(int slot, int x, int y, const View_Mask *mask, int colour);
 void Add_Box_to_View_Area(int slot, int x1, int y1, int x2, int y2, int colour);
 

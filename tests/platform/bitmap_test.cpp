@@ -93,6 +93,25 @@ TEST(Bitmap, BadHeadersGiveNoPicture) {
     EXPECT_NE(Read_BMP_File("/nonexistent/x.bmp", &image), 0);
 }
 
+// The environment's names come in any case: an exact name wins, else the first folder holding
+// the name in another case.
+TEST(Bitmap, NamesAreFoundRegardlessOfCase) {
+    test_files::Temp_Directory dir;
+    std::string own = dir.Path() + "/own", data = dir.Path() + "/data";
+    for (const std::string &d : {own, data})
+        mkdir(d.c_str(), 0755);
+    test_files::Write_File(data + "/TextButtonBg.bmp", "x");
+    setenv("YRD_BITMAP_DIR", own.c_str(), 1);
+    setenv("DATA", data.c_str(), 1);
+    EXPECT_EQ(Find_Bitmap_File("textbuttonbg.bmp"), data + "/TextButtonBg.bmp");
+    EXPECT_EQ(Find_Bitmap_File("TEXTBUTTONBG.BMP"), data + "/TextButtonBg.bmp");
+    EXPECT_EQ(Find_Bitmap_File("textbuttonbg_ro.bmp"), "");
+    test_files::Write_File(own + "/textbuttonbg.bmp", "x");
+    EXPECT_EQ(Find_Bitmap_File("textbuttonbg.bmp"), own + "/textbuttonbg.bmp");
+    unsetenv("YRD_BITMAP_DIR");
+    unsetenv("DATA");
+}
+
 TEST(Bitmap, NamesAreSearchedInOrderAndMayNotClimb) {
     test_files::Temp_Directory dir;
     std::string own = dir.Path() + "/own", privat = dir.Path() + "/privat",

@@ -72,7 +72,18 @@
 #include "tests/support/fresh_process.h"
 #include "widgets/icon_bar.h"
 #include "widgets/message.h"
+#include "widgets/message_window.h"
 #include "widgets/multiline_field.h"
+#include "widgets/factor_head.h"
+#include "widgets/hints_page.h"
+#include "widgets/hover_buttons.h"
+#include "widgets/page.h"
+#include "widgets/progress.h"
+#include "environment/busy_animation.h"
+#include "widgets/page_colour.h"
+#include "widgets/page_frame.h"
+#include "widgets/page_units.h"
+#include "widgets/prop_sheet.h"
 #include "widgets/table_grid.h"
 #include "widgets/view_area.h"
 #include "widgets/view_draw.h"
@@ -141,6 +152,18 @@ void Reset_Process_State(void) {
     Reset_Message_Router();
     Reset_View_Areas();
     Reset_View_Drawing();
+    Reset_Prop_Sheets();
+    Reset_Page_State();
+    Reset_Page_Colours();
+    Reset_Page_Units();
+    Reset_Page_Frame();
+    Reset_Factor_Heads();
+    Reset_Progress_Boxes();
+    Reset_Hints_Page();
+    Reset_Hover_Buttons();
+    Reset_Page_Hover();
+    Reset_Message_Window();
+    Reset_Busy_Animation();
     Reset_Multiline_Fields();
     Reset_Icon_Bar();
     Reset_Table_Grids();

@@ -14,6 +14,10 @@
 #include "base/memory.h"
 #include "base/run_mode.h"
 #include "platform/recording.h"
+#include "platform/ruvowin.h"
+#include "widgets/page.h"
+#include "widgets/view_area.h"
+#include "widgets/view_internal.h"
 
 namespace {
 
@@ -251,21 +255,46 @@ TEST_F(Router, Console_Fallback_Switches_Box_And_Window_Modes_To_Console) {
     EXPECT_EQ(Set_Message_Console_Fallback(nullptr), nullptr);
 }
 
-// Until the page toolkit brings the message window, window messages go to
-// the console as the fallback would send them.
-TEST_F(Router, Window_Mode_Without_Window_Goes_To_The_Console) {
+// Window messages are drawn into the current page, their prefixes made into the font; the
+// message window shows a list and gives its sheet's result (0 after "Weiter").
+TEST_F(Router, Window_Mode_Draws_Lines_Onto_The_Page) {
+    Init_Grafik_Mode();
+    Init_Prop_Sheets();
+    Define_Prop_Sheet(0, 0, 1023, 767, 0, 0, "Test", 50, 1);
+    int area = Create_Scrollable_View_Area(0, 0, 400, 300, 0, 0);
+    Begin_Page(area);
     Set_Message_Mode(MESSAGE_MODE_WINDOW);
     testing::internal::CaptureStdout();
     Report_Error_Message("Datei %s fehlt", "x.dat");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "FEHLER: Datei x.dat fehlt!\n");
-    EXPECT_EQ(Get_Message_Mode(), MESSAGE_MODE_CONSOLE);
+    Route_Message("^2halbe Zeile");
+    Route_Message("n\xCE"
+                  "C255 rot\xCE"
+                  "_x");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(Get_Message_Mode(), MESSAGE_MODE_WINDOW);
+    std::vector<std::string> texts;
+    std::vector<int> ys, fonts, colours;
+    for (View_Item *i = _View_Area_Slot(area)->first; i; i = i->next) {
+        texts.push_back(i->text);
+        ys.push_back(i->y);
+        fonts.push_back(i->style_or_x2);
+        colours.push_back(i->colour);
+    }
+    ASSERT_EQ(texts.size(), 5u); // "n", "rot" and what follows the byte after the group
+    EXPECT_EQ(texts[0], "FEHLER: Datei x.dat fehlt!");
+    EXPECT_EQ(fonts[0], 1); // bold
+    EXPECT_EQ(ys[0], 20);
+    EXPECT_EQ(ys[1], 36);
+    EXPECT_EQ(ys[2], 44); // after a half line
+    EXPECT_EQ(texts[3], "rot");
+    EXPECT_EQ(colours[3], 255);
+    EXPECT_EQ(texts[4], "x");
+    EXPECT_EQ(colours[4], 0);
 
     int number = Open_Message_List();
     Collect_Message("eins");
     Collect_Message("zwei");
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(Show_Message_List(number, MESSAGE_MODE_WINDOW), 1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "eins\nzwei\n");
+    EXPECT_EQ(Show_Message_List(number, MESSAGE_MODE_WINDOW), 0);
 }
 
 TEST_F(Router, Long_Texts_Are_Cut) {

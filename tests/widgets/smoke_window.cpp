@@ -12,7 +12,13 @@
 #include "platform/ruvogrft.h"
 #include "platform/ruvowin.h"
 #include "platform/window/gtk_window.h"
+#include "widgets/hints_page.h"
 #include "widgets/icon_bar.h"
+#include "widgets/message.h"
+#include "widgets/message_window.h"
+#include "widgets/page.h"
+#include "widgets/page_units.h"
+#include "widgets/prop_sheet.h"
 #include "widgets/table_grid.h"
 #include "widgets/view_area.h"
 #include "widgets/view_edit.h"
@@ -158,6 +164,57 @@ void Print_Load_Grid(int grid) {
     }
 }
 
+// The page layer: a hint the user ticks off, then a two-page sheet in engineering units whose
+// second page switches the hint on again.
+struct Page_Run {
+    double yield = 235000.0; // kN/m2
+    double slenderness = 80.0;
+    int bolts = 4;
+    int on = 1;
+    Program_Hint_Flags hints = {{1, 1, 1, 1}};
+} page_run;
+
+void Draw_Units_Page(int area, int table) {
+    (void)area;
+    (void)table;
+    Add_Page_Text(10, 30, "Streckgrenze", &page_run.on);
+    Add_Number_Field(120, 30, &page_run.yield, 0.001, 8, 2, &page_run.on);
+    Add_Page_Text(210, 30, "MN/m²", &page_run.on);
+    Add_Page_Text(10, 60, "Schlankheit", &page_run.on);
+    Add_Limited_Number_Field(120, 60, &page_run.slenderness, 1.0, 8, 2, 0.0, 75.0, "Schlankheit",
+                             &page_run.on);
+    Add_Page_Text(10, 90, "Schrauben", &page_run.on);
+    Add_Int_Field(120, 90, &page_run.bolts, 4, &page_run.on);
+}
+
+void Draw_Hints_Page(int area, int table) {
+    (void)table;
+    Draw_Program_Hints_Page(area, &page_run.hints, 400);
+}
+
+void Run_Page_Layer(void) {
+    int number = Open_Message_List();
+    Set_Message_List_Title(number, "Programmhinweis");
+    Collect_Message("%s", "----------------------------------------");
+    page_run.hints.shown[0] = Show_Hint();
+    Close_Message_List(number);
+    Set_Message_Mode(MESSAGE_MODE_BOX);
+    Prop_Sheet_Descriptor d;
+    Init_Prop_Sheet_Descriptor(&d);
+    snprintf(d.title, sizeof d.title, "Anschluss");
+    d.page_width = 400;
+    d.page_height = 200;
+    Prop_Sheet_Page pages[2];
+    Init_Prop_Sheet_Pages(2, pages);
+    snprintf(pages[0].caption, sizeof pages[0].caption, "Werte");
+    snprintf(pages[1].caption, sizeof pages[1].caption, "Hinweise");
+    pages[0].draw = Draw_Units_Page;
+    pages[1].draw = Draw_Hints_Page;
+    int confirmed = Run_Multi_Page_Sheet(&d, 2, pages);
+    printf("sheet %d\nyield %.1f\nslenderness %.2f\nbolts %d\nhint %d\n", confirmed, page_run.yield,
+           page_run.slenderness, page_run.bolts, page_run.hints.shown[0]);
+}
+
 } // namespace
 
 int main(void) {
@@ -218,6 +275,7 @@ int main(void) {
     printf("thickness %.2f\nprofile \"%s\"\ngrade %d %s\nremarks \"%s\"\n", values.thickness,
            values.profile, values.grade, grades[values.grade].text, values.remarks);
     Print_Load_Grid(grid);
+    Run_Page_Layer();
     Free_Table_Grid(grid);
     Release_All_View_Areas();
     Undefine_Prop_Sheet();
