@@ -7,6 +7,8 @@
 #include <cstdio>
 
 #include "member/check_records.h"
+#include "section/line_tsv.h"
+#include "section/plo.h"
 #include "section/tsv.h"
 
 // Words of the section request: shape kind (first), grade, catalogue count, type code and
@@ -44,6 +46,8 @@ struct Section_Check_Result {
     int32_t mask, final_mask, code, class_index;
     int32_t selector[2];
     TSV_Result tsv;
+    PLO_Result plo;           // strain iteration
+    Line_TSV_Result line_tsv; // partial internal forces of line sections
     // min sigma, max sigma, max |sigma|, min tau, max tau, max |tau|, max |sigma_v|
     Check_Extreme_Point point[7];
     double f_yd, tau_Rd, sigma_v_Rd; // kN/cm2

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "material/steel_grades.h"
 #include "member/check_section_build.h"
@@ -15,6 +16,7 @@
 #include "member/section_interaction.h"
 #include "member/section_plates.h"
 #include "section/dwqb_model.h"
+#include "section/dwqb_switches.h"
 #include "tests/support/profile_tables.h"
 
 namespace {
@@ -300,6 +302,71 @@ TEST(Section_Interaction, Other_Conditions) {
     const double c3r[6] = {0.005 - 0.002 * 0.2, 0.002 * 0.8, 0.29, 0, 235000, 0};
     Check_Section_Interaction(nullptr, 0, 10, 0, c3r, 3, &r2, &flag, &U, fail);
     EXPECT_NEAR(r1, r2, 1e-9);
+}
+
+} // namespace
+
+namespace {
+
+// The strain iteration on the plate model of IPE 300 (S235, plates without fillets): by hand
+// W_pl = 150 * 10.7 * 289.3 + 7.1 * 278.6^2 / 4 = 602,100 mm3, M_pl = 141.5 kNm. The check
+// stays plastic (0x4800, no fallback); the shear of 71.2 kN lowers the limit moment a little.
+TEST_F(Member_Check_Catalogue, Strain_Iteration_Proves_IPE300_Plastically) {
+    Case c;
+    c.request[REQUEST_TYPE] = 0;
+    c.request[REQUEST_COUNT] = 1;
+    c.request[REQUEST_GRADE] = 5;
+    snprintf(c.name, sizeof c.name, "    IPE300");
+    c.values.method_word = Word(4);
+    c.values.stress_word = Word(4);
+    c.values.tsv.key = 1 | 0x1000000; // rolled I section with its plate model
+    DWQB_Full_Values_Switch = 1;      // as the program runs once its profile link is set up
+    Invalidate_Section_Cache();
+    int code = c.Run(EC, 0, 85.4, 0, 0);
+    EXPECT_EQ(code & 0x4800, 0x4800) << std::hex << code;
+    EXPECT_FALSE(code & 0x10000000) << std::hex << code;
+    EXPECT_TRUE(c.result.final_mask & 0x400000) << std::hex << c.result.final_mask;
+    EXPECT_TRUE(c.result.plo.flags & PLO_VALID);
+    EXPECT_NEAR(c.o[5], 141.5, 1.415);
+    EXPECT_NEAR(c.o[8], 85.4 / 141.5, 0.01);
+    const double M_pl = c.o[5];
+    code = c.Run(EC, 0, 85.4, -71.2, 0);
+    EXPECT_EQ(code & 0x4800, 0x4800) << std::hex << code;
+    EXPECT_LT(c.o[5], M_pl);
+    EXPECT_GT(c.o[5], 0.95 * M_pl);
+    EXPECT_NEAR(c.o[8], 85.4 / c.o[5], 0.01);
+    Reset_DWQB_Switches();
+    Invalidate_Section_Cache();
+}
+
+// Without a line-section solver in the engine the line-section method gives way to the
+// elastic proofs, with its line in the report.
+TEST_F(Member_Check_Catalogue, Line_Section_Method_Falls_Back_To_Elastic) {
+    Case c;
+    c.request[REQUEST_TYPE] = 0;
+    c.request[REQUEST_COUNT] = 1;
+    c.request[REQUEST_GRADE] = 5;
+    snprintf(c.name, sizeof c.name, "    IPE300");
+    c.values.method_word = Word(5);
+    c.values.stress_word = Word(4);
+    c.values.tsv.key = 1 | 0x1000000;
+    char *buffer = nullptr;
+    size_t size = 0;
+    FILE *f = open_memstream(&buffer, &size);
+    Set_Section_Check_Stream(f);
+    int code = c.Run(EC, 0, 85.4, -71.2, 0);
+    Reset_Member_Check();
+    fclose(f);
+    std::string text(buffer, size);
+    free(buffer);
+    EXPECT_EQ(code & 0x11008000, 0x11008000) << std::hex << code;
+    EXPECT_FALSE(c.result.final_mask & 0x1000000);
+    EXPECT_TRUE(c.result.final_mask & 0x3FC) << std::hex << c.result.final_mask;
+    EXPECT_NE(text.find("Unbekannter Fehler\xCE"
+                        "r im Teilschnittgr"),
+              std::string::npos)
+        << text;
+    EXPECT_NEAR(c.o[0], -153.3, 1.6);
 }
 
 } // namespace
