@@ -370,3 +370,104 @@ TEST_F(Member_Check_Catalogue, Line_Section_Method_Falls_Back_To_Elastic) {
 }
 
 } // namespace
+
+namespace {
+
+struct Report {
+    char *buffer = nullptr;
+    size_t size = 0;
+    FILE *f = open_memstream(&buffer, &size);
+    Report() { Set_Section_Check_Stream(f); }
+    std::string Text() {
+        Reset_Member_Check();
+        fclose(f);
+        f = nullptr;
+        return std::string(buffer, size);
+    }
+    ~Report() {
+        if (f) {
+            Reset_Member_Check();
+            fclose(f);
+        }
+        free(buffer);
+    }
+};
+
+// IPE 300 with interaction condition 1 (A 53.81 cm2, web 289.3 x 7.1 mm, published W_pl,y
+// 628.4 cm3, f_yd 235 N/mm2): M_pl = 235000 * 6.284e-4 = 147.67 kNm.
+struct Interaction_Case : Case {
+    Interaction_Case() {
+        request[REQUEST_TYPE] = 0;
+        request[REQUEST_COUNT] = 1;
+        request[REQUEST_GRADE] = 5;
+        request[REQUEST_INTERACTION] = 1;
+        snprintf(name, sizeof name, "    IPE300");
+        const float iv[6] = {0.005381f, 0.2893f, 0.0071f, 6.284e-4f, 235000, 0};
+        for (int i = 0; i < 6; ++i)
+            values.slot[i] = iv[i];
+    }
+};
+
+TEST_F(Member_Check_Catalogue, Result_Codes_Of_A_Built_Section) {
+    // No proof asked: the stresses only (0x700), no plastic method left (0x2000).
+    Case plain;
+    plain.request[REQUEST_TYPE] = 0;
+    plain.request[REQUEST_COUNT] = 1;
+    plain.request[REQUEST_GRADE] = 5;
+    snprintf(plain.name, sizeof plain.name, "    IPE300");
+    EXPECT_EQ(plain.Run(EC, 0, 85.4, 0, 0), 0x2700);
+    EXPECT_EQ(plain.o[8], 0.0);
+
+    Interaction_Case ok;
+    ok.values.method_word = Word(1);
+    {
+        Report report;
+        EXPECT_EQ(ok.Run(EC, 0, 85.4, 0, 0), 0x4F00);
+        const std::string text = report.Text();
+        EXPECT_NE(text.find("   Ausnutzung aus Interaktion:  M\xCE\\gr\xCEr = 147.67 kNm  \x88  U\xCE\\"
+                            "\xCC\xCEr = 0.578\n"),
+                  std::string::npos)
+            << text;
+    }
+    EXPECT_NEAR(ok.o[5], 147.67, 0.01);
+    EXPECT_NEAR(ok.o[8], 85.4 / 147.67, 0.001);
+
+    // V / V_pl 1.08 > 1: the interaction fails (0x11008700) and the elastic proofs take over.
+    Interaction_Case fail;
+    fail.values.method_word = Word(1);
+    const double V_pl = 0.2893 * 0.0071 * 235000 / sqrt(3.0);
+    {
+        Report report;
+        const int code = fail.Run(EC, 0, 85.4, 1.08 * V_pl, 0);
+        EXPECT_EQ(code & 0x11008700, 0x11008700) << std::hex << code;
+        EXPECT_TRUE(code & 0x800) << std::hex << code;
+        const std::string text = report.Text();
+        EXPECT_NE(text.find("   \xCE" "bFehler\xCEr in Interaktion:  V / V\xCE\\pl\xCEr = 1.08 > "),
+                  std::string::npos)
+            << text;
+    }
+    EXPECT_EQ(fail.o[5], 0.0);
+    EXPECT_GT(fail.o[8], 0.0); // the elastic utilisation
+}
+
+// The stress lines of a built section in the plane mode: IPE 300 under M_y 85.4 kNm gives
+// 85.4 / 557.1 cm3 = 153.3 N/mm2 at the flanges.
+TEST_F(Member_Check_Catalogue, Report_Lines_Of_The_Stresses) {
+    Case c;
+    c.request[REQUEST_TYPE] = 0;
+    c.request[REQUEST_COUNT] = 1;
+    c.request[REQUEST_GRADE] = 5;
+    snprintf(c.name, sizeof c.name, "    IPE300");
+    c.values.stress_word = Word(1);
+    Report report;
+    c.Run(EC, 0, 85.4, 0, 0);
+    const std::string text = report.Text();
+    EXPECT_NE(text.find("   Schnittgr\x94\xE1" "en:  N = 0.00 kN,  V = 0.00 kN,  M = 85.40 kNm\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("   Normalspannungen (elast.):  \xCC\xCE\\max\xCEr = 153.3"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\xCC\xCE\\min\xCEr = -153.3"), std::string::npos) << text;
+}
+
+} // namespace
