@@ -7,6 +7,7 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "base/memory.h"
 #include "material/alu_grades.h"
 #include "material/steel_grades.h"
 #include "member/check_section_build.h"
@@ -16,7 +17,6 @@
 #include "member/section_interaction.h"
 #include "member/section_plates.h"
 #include "profile/profile_table.h"
-#include "base/memory.h"
 #include "section/dwqb_model.h"
 #include "section/line_tsv.h"
 #include "section/plo.h"

@@ -230,6 +230,56 @@ TEST(Member_Check, Plate_Part_Limits) {
     EXPECT_EQ(Classify_Section_Plates(nullptr, &res), 0);
 }
 
+// The steel forms: EN 1993 for code 1, DIN 18800 for every other code (2 included).
+TEST(Member_Check, Plate_Part_Limits_Steel) {
+    Plate_Part_Steel_Limits p;
+    // EN 1993, S355, internal part in pure bending: 72, 83, 42 / 0.34 times eps 0.8136.
+    Plate_Part_Steel_Request q = {1, 0, 2, 355, 1.0, 1.0, 100, -100};
+    ASSERT_EQ(Calc_Plate_Part_Limits_Steel(&q, &p), 1);
+    const double e355 = sqrt(235.0 / 355);
+    EXPECT_NEAR(p.epsilon, e355, 1e-12);
+    EXPECT_NEAR(p.alpha, 0.5, 1e-12);
+    EXPECT_NEAR(p.psi, -1, 1e-12);
+    EXPECT_NEAR(p.L[0], 72 * e355, 1e-9);
+    EXPECT_NEAR(p.L[1], 83 * e355, 1e-9);
+    EXPECT_NEAR(p.L[2], 42 * e355 / 0.34, 1e-9);
+    // Outstand in uniform compression (k 0.43), raise allowed, sigma 100: W = f_y / gamma_M
+    // 235 raises eps3 to sqrt(2.35); gamma_M 2.35 brings W down to sigma: no raise.
+    Plate_Part_Steel_Request o = {1, 1, 0, 235, 1.0, 1.0, -100, -100};
+    Calc_Plate_Part_Limits_Steel(&o, &p);
+    EXPECT_NEAR(p.k_sigma, 0.43, 1e-12);
+    EXPECT_NEAR(p.L[2], 21 * sqrt(2.35 * 0.43), 1e-9);
+    o.gamma_M = 0; // f_y itself
+    Calc_Plate_Part_Limits_Steel(&o, &p);
+    EXPECT_NEAR(p.L[2], 21 * sqrt(2.35 * 0.43), 1e-9);
+    o.gamma_M = 2.35;
+    Calc_Plate_Part_Limits_Steel(&o, &p);
+    EXPECT_NEAR(p.L[2], 21 * sqrt(0.43), 1e-9);
+    // Code 2 is DIN 18800 here, not aluminium: uniform compression of an internal part,
+    // 32 and 37 eps with eps sqrt(240 / 355).
+    Plate_Part_Steel_Request d = {2, 0, 2, 355, 1.1, 1.0, -100, -100};
+    Calc_Plate_Part_Limits_Steel(&d, &p);
+    const double e240 = sqrt(240.0 / 355);
+    EXPECT_NEAR(p.L[0], 32 * e240, 1e-9);
+    EXPECT_NEAR(p.L[1], 37 * e240, 1e-9);
+    // DIN raises always: W = 355 / 1.1; k = 8.2 / 2.05 = 4; psi 1 scales by 0.697.
+    EXPECT_NEAR(p.L[2], 27.1367 * e240 * sqrt(355 / 1.1 / 100) * 2 * 0.697, 1e-3);
+    // Without f_y: eps 1 and the factor left out.
+    Plate_Part_Steel_Request z = {1, 4, 2, 0, 1.0, 0.85, -100, -100};
+    Calc_Plate_Part_Limits_Steel(&z, &p);
+    EXPECT_EQ(p.epsilon, 1.0);
+    EXPECT_EQ(Calc_Plate_Part_Limits_Steel(nullptr, &p), 0);
+    // Sections without parts classify to zero; missing arguments give 0.
+    Reset_Check_Section_Tables();
+    Section_Plates_Steel_Request r = {1, 1, 235, 1.0, 1.0, nullptr};
+    Section_Plates_Steel_Result res;
+    res.all[2] = 5;
+    EXPECT_EQ(Classify_Section_Plates_Steel(&r, &res), 1);
+    EXPECT_EQ(res.all[2], 0.0);
+    EXPECT_EQ(Classify_Section_Plates_Steel(nullptr, &res), 0);
+    EXPECT_EQ(Classify_Section_Plates_Steel(&r, nullptr), 0);
+}
+
 } // namespace
 
 namespace {
@@ -424,9 +474,10 @@ TEST_F(Member_Check_Catalogue, Result_Codes_Of_A_Built_Section) {
         Report report;
         EXPECT_EQ(ok.Run(EC, 0, 85.4, 0, 0), 0x4F00);
         const std::string text = report.Text();
-        EXPECT_NE(text.find("   Ausnutzung aus Interaktion:  M\xCE\\gr\xCEr = 147.67 kNm  \x88  U\xCE\\"
-                            "\xCC\xCEr = 0.578\n"),
-                  std::string::npos)
+        EXPECT_NE(
+            text.find("   Ausnutzung aus Interaktion:  M\xCE\\gr\xCEr = 147.67 kNm  \x88  U\xCE\\"
+                      "\xCC\xCEr = 0.578\n"),
+            std::string::npos)
             << text;
     }
     EXPECT_NEAR(ok.o[5], 147.67, 0.01);
@@ -442,7 +493,8 @@ TEST_F(Member_Check_Catalogue, Result_Codes_Of_A_Built_Section) {
         EXPECT_EQ(code & 0x11008700, 0x11008700) << std::hex << code;
         EXPECT_TRUE(code & 0x800) << std::hex << code;
         const std::string text = report.Text();
-        EXPECT_NE(text.find("   \xCE" "bFehler\xCEr in Interaktion:  V / V\xCE\\pl\xCEr = 1.08 > "),
+        EXPECT_NE(text.find("   \xCE"
+                            "bFehler\xCEr in Interaktion:  V / V\xCE\\pl\xCEr = 1.08 > "),
                   std::string::npos)
             << text;
     }
@@ -462,10 +514,12 @@ TEST_F(Member_Check_Catalogue, Report_Lines_Of_The_Stresses) {
     Report report;
     c.Run(EC, 0, 85.4, 0, 0);
     const std::string text = report.Text();
-    EXPECT_NE(text.find("   Schnittgr\x94\xE1" "en:  N = 0.00 kN,  V = 0.00 kN,  M = 85.40 kNm\n"),
+    EXPECT_NE(text.find("   Schnittgr\x94\xE1"
+                        "en:  N = 0.00 kN,  V = 0.00 kN,  M = 85.40 kNm\n"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("   Normalspannungen (elast.):  \xCC\xCE\\max\xCEr = 153.3"), std::string::npos)
+    EXPECT_NE(text.find("   Normalspannungen (elast.):  \xCC\xCE\\max\xCEr = 153.3"),
+              std::string::npos)
         << text;
     EXPECT_NE(text.find("\xCC\xCE\\min\xCEr = -153.3"), std::string::npos) << text;
 }
