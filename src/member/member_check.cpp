@@ -784,6 +784,47 @@ int Write_Section_Check_Result(const int32_t *selector, double N, double V_y, do
                                       section_file, messages, result);
 }
 
+int Calc_Section_Corner_Stresses(double N, double M_y, double M_z, const int32_t *request,
+                                 const char *name, const Section_Check_Values *values,
+                                 double out[4], int spatial, FILE *section_file, FILE *messages) {
+    if (!out)
+        return 0;
+    out[0] = out[1] = out[2] = out[3] = 0;
+    if (!request || !values)
+        return 0;
+    const int kind = request[REQUEST_SHAPE_KIND];
+    if (kind != 2 && kind != 5 && kind != 8)
+        return 0;
+    const int type = request[REQUEST_TYPE];
+    if (type < 0) {
+        const double A = values->slot[20], W_o = values->slot[22], W_u = values->slot[23];
+        const double s_N = A != 0 ? N * 0.001 / A : 0;
+        const double top = W_o != 0 ? s_N - M_y * fabs(1 / W_o) * 0.001 : s_N;
+        const double bottom = W_u != 0 ? s_N + M_y * fabs(1 / W_u) * 0.001 : s_N;
+        out[0] = out[1] = bottom;
+        out[2] = out[3] = top;
+        return 1;
+    }
+    const int mode = Resolve_Section_Build_Mode(type, spatial);
+    if (Prepare_Check_Section(request, name, values->slot, mode, section_file, messages) > 0)
+        return 0;
+    // The engine's values are in cm; in m like the values of a general section, so that the
+    // corners come out in MN/m2 for forces in kN and kNm.
+    const double *v = DWQB_Values.value;
+    const double A = v[DWQB_V_A] * 1e-4;
+    const double W[4] = {v[DWQB_V_W1_MAX] * 1e-6, v[DWQB_V_W1_MIN] * 1e-6,
+                         v[DWQB_V_W2_MAX] * 1e-6, v[DWQB_V_W2_MIN] * 1e-6};
+    auto inv = [](double x) { return x != 0 ? fabs(1 / x) : 0.0; };
+    const double s_N = N * inv(A) * 0.001;
+    const double s_y1 = M_y * inv(W[0]), s_y2 = M_y * inv(W[1]);
+    const double s_z1 = M_z * inv(W[2]), s_z2 = M_z * inv(W[3]);
+    out[0] = s_N + (s_y2 - s_z1) * 0.001;
+    out[1] = s_N + (s_y2 + s_z2) * 0.001;
+    out[2] = s_N + (s_z2 - s_y1) * 0.001;
+    out[3] = s_N - (s_y1 + s_z1) * 0.001;
+    return 1;
+}
+
 void Reset_Member_Check(void) {
     _Free_Kept();
     _stream = nullptr;

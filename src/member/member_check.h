@@ -78,5 +78,11 @@ int Write_Section_Check_Result(const int32_t *selector, double N, double V_y, do
                                int proof_options, int spatial, FILE *section_file,
                                FILE *messages, Section_Check_Result *result);
 
+// Normal stresses (MN/m2) at the four corners of a section of shape kind 2, 5 or 8 under N
+// (kN), M_y, M_z (kNm); 1, or 0 (four zeros) for another kind or a section not built.
+int Calc_Section_Corner_Stresses(double N, double M_y, double M_z, const int32_t *request,
+                                 const char *name, const Section_Check_Values *values,
+                                 double out[4], int spatial, FILE *section_file, FILE *messages);
+
 // Back to a fresh process (no stream); tests call it.
 void Reset_Member_Check(void);

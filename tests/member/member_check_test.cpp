@@ -525,3 +525,43 @@ TEST_F(Member_Check_Catalogue, Report_Lines_Of_The_Stresses) {
 }
 
 } // namespace
+
+namespace {
+
+// IPE 300 under M_y 85.4 kNm: 85.4 / 557.1 cm3 = 153.3 MN/m2 at the flanges; N 100 kN adds
+// 100 / 53.81 cm2 = 18.58 MN/m2 everywhere.
+TEST_F(Member_Check_Catalogue, Corner_Stresses) {
+    Case c;
+    c.request[REQUEST_TYPE] = 0;
+    c.request[REQUEST_COUNT] = 1;
+    c.request[REQUEST_GRADE] = 5;
+    snprintf(c.name, sizeof c.name, "    IPE300");
+    double s[4] = {1, 1, 1, 1};
+    ASSERT_EQ(Calc_Section_Corner_Stresses(100, 85.4, 0, c.request, c.name, &c.values, s, 0,
+                                           nullptr, nullptr),
+              1);
+    EXPECT_NEAR(s[0], 18.58 + 153.3, 1.6);
+    EXPECT_NEAR(s[1], 18.58 + 153.3, 1.6);
+    EXPECT_NEAR(s[2], 18.58 - 153.3, 1.6);
+    EXPECT_NEAR(s[3], 18.58 - 153.3, 1.6);
+    // A general section: N 100 kN over 20 cm2, M_y 10 kNm over 200 cm3: 50 -+ 50.
+    Case g;
+    g.request[REQUEST_TYPE] = -1;
+    g.values.slot[20] = 0.002f;
+    g.values.slot[22] = 2e-4f;
+    g.values.slot[23] = 2e-4f;
+    ASSERT_EQ(Calc_Section_Corner_Stresses(100, 10, 0, g.request, g.name, &g.values, s, 0,
+                                           nullptr, nullptr),
+              1);
+    EXPECT_NEAR(s[0], 100, 1e-3);
+    EXPECT_NEAR(s[3], 0, 1e-3);
+    // Kind 3 is not handled: four zeros.
+    g.request[REQUEST_SHAPE_KIND] = 3;
+    EXPECT_EQ(Calc_Section_Corner_Stresses(100, 10, 0, g.request, g.name, &g.values, s, 0,
+                                           nullptr, nullptr),
+              0);
+    EXPECT_EQ(s[0], 0.0);
+    EXPECT_EQ(s[3], 0.0);
+}
+
+} // namespace
