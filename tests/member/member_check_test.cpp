@@ -385,6 +385,26 @@ TEST_F(Member_Check_Catalogue, Strain_Iteration_Proves_IPE300_Plastically) {
     EXPECT_LT(c.o[5], M_pl);
     EXPECT_GT(c.o[5], 0.95 * M_pl);
     EXPECT_NEAR(c.o[8], 85.4 / c.o[5], 0.01);
+    // With the report stream the per-line results are kept for the report; the same result.
+    char *buffer = nullptr;
+    size_t size = 0;
+    FILE *f = open_memstream(&buffer, &size);
+    Set_Section_Check_Stream(f);
+    const double U = c.o[8];
+    c.Run(EC, 0, 85.4, -71.2, 0);
+    Reset_Member_Check();
+    fclose(f);
+    const std::string text(buffer, size);
+    free(buffer);
+    EXPECT_NEAR(c.o[8], U, 1e-9);
+    EXPECT_NE(text.find("   Nulllinie der Grenzdehnungen (plast.):"), std::string::npos) << text;
+    // Kept for a host with the keep switch: twice, then released by the reset (leak check).
+    const int keep = Set_Keep_Check_Results(1);
+    c.Run(EC, 0, 85.4, -71.2, 0);
+    c.Run(EC, 0, 85.4, -71.2, 0);
+    EXPECT_NEAR(c.o[8], U, 1e-9);
+    Set_Keep_Check_Results(keep);
+    Reset_Member_Check();
     Reset_DWQB_Switches();
     Invalidate_Section_Cache();
 }
