@@ -7,6 +7,7 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "base/memory.h"
 #include "material/alu_grades.h"
 #include "material/steel_grades.h"
 #include "member/check_section_build.h"
@@ -17,6 +18,9 @@
 #include "member/section_plates.h"
 #include "profile/profile_table.h"
 #include "section/dwqb_model.h"
+#include "section/line_tsv.h"
+#include "section/plo.h"
+#include "section/plo_report.h"
 #include "section/stress_points.h"
 
 namespace {
@@ -132,6 +136,114 @@ void _TSV_I_Section(Check *c, const double *f, const int32_t *request, const cha
         _Line("%s", reason ? reason : "╬bUnbekannter Fehler╬r in Teilschnittgrößenverfahren !!!");
         _Line("╬bDer Nachweis wird elastisch geführt !!!");
     }
+}
+
+// Group results of the last plastic proof, kept for a host while the keep switch is on.
+PLO_Line_Result_List *_kept_plo = nullptr;
+Line_TSV_Result_List *_kept_line_tsv = nullptr;
+
+void _Free_Kept(void) {
+    Free_PLO_Line_Results(_kept_plo);
+    _kept_plo = nullptr;
+    Free_Line_TSV_Results(_kept_line_tsv);
+    _kept_line_tsv = nullptr;
+}
+
+// Plastic limit state by strain iteration on the check section the engine holds.
+void _Strain_Iteration(Check *c, const double *f, const double *v,
+                       const Section_Check_Values *values, Section_Check_Result *result,
+                       int proof_options) {
+    const PLO_Forces forces = {f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]};
+    // Without iteration options the engine's own limits hold (target utilisation 1).
+    const double target = values->plo_options[2] > 0 ? values->plo_options[2] : 1.0;
+    const PLO_Material material = {
+        c->f_y * 0.1,           c->f_yd * 0.1, c->E * 0.1, values->plo_options[0],
+        values->plo_options[1], 0.0,           target};
+    const PLO_Options options = {values->tsv.key,
+                                 v[DWQB_V_PHI],
+                                 v[DWQB_V_YC],
+                                 v[DWQB_V_ZC],
+                                 v[DWQB_V_YM],
+                                 v[DWQB_V_ZM],
+                                 values->plo_tolerance > 0 ? values->plo_tolerance : 0.001,
+                                 100.0,
+                                 0.0};
+    const int keep = Get_Keep_Check_Results();
+    PLO_Line_Result_List *lines = nullptr;
+    if (keep)
+        _Free_Kept();
+    PLO_Result r = {};
+    const int ran =
+        Calc_DWQB_PLO(&forces, &material, &options, &r, _stream || keep ? &lines : nullptr);
+    if (ran) {
+        if (result)
+            result->plo = r;
+        if (_stream)
+            Write_DWQB_PLO_Result(_stream, 0, "   ", &forces, &r, lines);
+        if (r.flags & PLO_VALID) {
+            _Level_Rule(c, r.U, proof_options);
+            c->result |= 0x4800;
+            c->M_gr = fabs(r.M_y_pl) * 0.01;
+            c->U_m = r.U;
+        } else {
+            _Fallback(c, 0x400000);
+        }
+    } else {
+        _Fallback(c, 0x400000);
+        _Line("╬bUnbekannter Fehler╬r im Verfahren der Dehnungsiteration !!!");
+    }
+    if (r.U > 990000)
+        fputs("  pl: U > 0.99e6\n", stdout);
+    if (keep)
+        _kept_plo = lines;
+    else
+        Free_PLO_Line_Results(lines);
+}
+
+// Partial internal forces of line sections (a solver the engine hosts; none: fallback).
+void _Line_Section_TSV(Check *c, const double *f, const double *v,
+                       const Section_Check_Values *values, Section_Check_Result *result,
+                       int proof_options) {
+    const PLO_Forces forces = {f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]};
+    const double strength[2] = {c->f_y * 0.1, c->f_yd * 0.1};
+    Line_TSV_Options options = {};
+    options.flags = values->tsv.key;
+    options.alpha = v[DWQB_V_PHI];
+    options.y_s = v[DWQB_V_YC];
+    options.z_s = v[DWQB_V_ZC];
+    options.y_M = v[DWQB_V_YM];
+    options.z_M = v[DWQB_V_ZM];
+    options.L = 100.0;
+    const int keep = Get_Keep_Check_Results();
+    Line_TSV_Result_List *lines = nullptr;
+    if (keep)
+        _Free_Kept();
+    Line_TSV_Result r = {};
+    const int ran =
+        Calc_Line_Section_TSV(&forces, strength, &options, &r, _stream || keep ? &lines : nullptr);
+    if (ran) {
+        if (result)
+            result->line_tsv = r;
+        if (_stream)
+            Write_Line_Section_TSV_Result(_stream, 0, "   ", &forces, &r, lines);
+        if (r.flags & LTSV_VALID) {
+            _Level_Rule(c, r.U, proof_options);
+            c->result |= 0x4800;
+            c->M_gr = fabs(r.M_y) * 0.01;
+            c->U_m = r.U;
+        } else {
+            _Fallback(c, 0x1000000);
+        }
+    } else {
+        _Fallback(c, 0x1000000);
+        _Line("╬bUnbekannter Fehler╬r im Teilschnittgrößen-Verfahren !!!");
+    }
+    if (r.U > 990000)
+        fputs("  pl: U > 0.99e6\n", stdout);
+    if (keep)
+        _kept_line_tsv = lines;
+    else
+        Free_Line_TSV_Results(lines);
 }
 
 // Classification after the proof level.
@@ -520,14 +632,10 @@ int Write_Member_Section_Check(const int32_t *selector, double N, double V_y, do
                     _Line("╬bFehler╬r in Interaktion:  unbekannter Fehler !!!");
             }
         }
-        if (c.mask & 0x400000) {
-            _Fallback(&c, 0x400000);
-            _Line("╬bUnbekannter Fehler╬r im Verfahren der Dehnungsiteration !!!");
-        }
-        if (c.mask & 0x1000000) {
-            _Fallback(&c, 0x1000000);
-            _Line("╬bUnbekannter Fehler╬r im Teilschnittgrößen-Verfahren !!!");
-        }
+        if (c.mask & 0x400000)
+            _Strain_Iteration(&c, f, v, values, result, proof_options);
+        if (c.mask & 0x1000000)
+            _Line_Section_TSV(&c, f, v, values, result, proof_options);
         if (c.mask & 0x100000)
             _TSV_I_Section(&c, f, request, name, values, result, proof_options);
 
@@ -676,7 +784,49 @@ int Write_Section_Check_Result(const int32_t *selector, double N, double V_y, do
                                       section_file, messages, result);
 }
 
+int Calc_Section_Corner_Stresses(double N, double M_y, double M_z, const int32_t *request,
+                                 const char *name, const Section_Check_Values *values,
+                                 double out[4], int spatial, FILE *section_file, FILE *messages) {
+    if (!out)
+        return 0;
+    out[0] = out[1] = out[2] = out[3] = 0;
+    if (!request || !values)
+        return 0;
+    const int kind = request[REQUEST_SHAPE_KIND];
+    if (kind != 2 && kind != 5 && kind != 8)
+        return 0;
+    const int type = request[REQUEST_TYPE];
+    if (type < 0) {
+        const double A = values->slot[20], W_o = values->slot[22], W_u = values->slot[23];
+        const double s_N = A != 0 ? N * 0.001 / A : 0;
+        const double top = W_o != 0 ? s_N - M_y * fabs(1 / W_o) * 0.001 : s_N;
+        const double bottom = W_u != 0 ? s_N + M_y * fabs(1 / W_u) * 0.001 : s_N;
+        out[0] = out[1] = bottom;
+        out[2] = out[3] = top;
+        return 1;
+    }
+    const int mode = Resolve_Section_Build_Mode(type, spatial);
+    if (Prepare_Check_Section(request, name, values->slot, mode, section_file, messages) > 0)
+        return 0;
+    // The engine's values are in cm; in m like the values of a general section, so that the
+    // corners come out in MN/m2 for forces in kN and kNm.
+    const double *v = DWQB_Values.value;
+    const double A = v[DWQB_V_A] * 1e-4;
+    const double W[4] = {v[DWQB_V_W1_MAX] * 1e-6, v[DWQB_V_W1_MIN] * 1e-6,
+                         v[DWQB_V_W2_MAX] * 1e-6, v[DWQB_V_W2_MIN] * 1e-6};
+    auto inv = [](double x) { return x != 0 ? fabs(1 / x) : 0.0; };
+    const double s_N = N * inv(A) * 0.001;
+    const double s_y1 = M_y * inv(W[0]), s_y2 = M_y * inv(W[1]);
+    const double s_z1 = M_z * inv(W[2]), s_z2 = M_z * inv(W[3]);
+    out[0] = s_N + (s_y2 - s_z1) * 0.001;
+    out[1] = s_N + (s_y2 + s_z2) * 0.001;
+    out[2] = s_N + (s_z2 - s_y1) * 0.001;
+    out[3] = s_N - (s_y1 + s_z1) * 0.001;
+    return 1;
+}
+
 void Reset_Member_Check(void) {
+    _Free_Kept();
     _stream = nullptr;
     _symbols = &din_symbols;
 }

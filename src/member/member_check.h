@@ -7,6 +7,8 @@
 #include <cstdio>
 
 #include "member/check_records.h"
+#include "section/line_tsv.h"
+#include "section/plo.h"
 #include "section/tsv.h"
 
 // Words of the section request: shape kind (first), grade, catalogue count, type code and
@@ -44,6 +46,8 @@ struct Section_Check_Result {
     int32_t mask, final_mask, code, class_index;
     int32_t selector[2];
     TSV_Result tsv;
+    PLO_Result plo;           // strain iteration
+    Line_TSV_Result line_tsv; // partial internal forces of line sections
     // min sigma, max sigma, max |sigma|, min tau, max tau, max |tau|, max |sigma_v|
     Check_Extreme_Point point[7];
     double f_yd, tau_Rd, sigma_v_Rd; // kN/cm2
@@ -73,6 +77,12 @@ int Write_Section_Check_Result(const int32_t *selector, double N, double V_y, do
                                const Section_Check_Values *values, double gamma_M, double *out[9],
                                int proof_options, int spatial, FILE *section_file,
                                FILE *messages, Section_Check_Result *result);
+
+// Normal stresses (MN/m2) at the four corners of a section of shape kind 2, 5 or 8 under N
+// (kN), M_y, M_z (kNm); 1, or 0 (four zeros) for another kind or a section not built.
+int Calc_Section_Corner_Stresses(double N, double M_y, double M_z, const int32_t *request,
+                                 const char *name, const Section_Check_Values *values,
+                                 double out[4], int spatial, FILE *section_file, FILE *messages);
 
 // Back to a fresh process (no stream); tests call it.
 void Reset_Member_Check(void);

@@ -742,7 +742,48 @@ int Calc_Section_Point_Stresses(Member_Section_Record *rec, const Section_Forces
     return 0;
 }
 
+// Stiffener widths measured to the outer faces (on) or to the plate centre lines.
+static int _stiffener_width_mode = 1;
+
+int Set_Stiffener_Width_Mode(int on) {
+    const int old = _stiffener_width_mode;
+    _stiffener_width_mode = on ? 1 : 0;
+    return old;
+}
+
+int Get_Stiffener_Width_Mode(void) {
+    return _stiffener_width_mode;
+}
+
+static bool _Is_Channel(const Profile_Record *s) {
+    return s->type == 6 || s->type == 12;
+}
+
+double Get_Stiffener_Contact_Thickness(const Profile_Record *s) {
+    if (!s)
+        return 0.0;
+    if (_Is_Channel(s))
+        return s->t_fo;
+    if (s->type == 17)
+        return s->t_w / cos(Calc_Web_Inclination(s));
+    return s->t_w;
+}
+
+double Calc_Stiffener_Foot_Width(const Profile_Record *s, double t) {
+    if (!s)
+        return 0.0;
+    if (s->type == 17) {
+        const double a = Calc_Web_Inclination(s);
+        return s->b_fu + t * tan(a) - s->t_w / cos(a);
+    }
+    double w = _Is_Channel(s) ? s->h - s->t_fo : 0.0;
+    if (_stiffener_width_mode)
+        w += _Is_Channel(s) ? s->t_fo : s->t_w;
+    return w;
+}
+
 void Reset_Member_Section(void) {
+    _stiffener_width_mode = 1;
     memset(_table, 0, sizeof _table);
     memset(_node_y, 0, sizeof _node_y);
     memset(_node_z, 0, sizeof _node_z);

@@ -87,6 +87,13 @@ void Calc_Stiffener_Offsets(const Profile_Record *stiffener, double t, double *a
 void Calc_Trapezoid_Stiffener_Offsets(const Profile_Record *stiffener, double t, double *alpha,
                                       double *t_wh, double *offset, double *half_gap);
 int Is_Two_Point_Stiffener(const Profile_Record *stiffener);
+// Thickness where the stiffener meets the plate; 0 without a stiffener.
+double Get_Stiffener_Contact_Thickness(const Profile_Record *stiffener);
+// Width the stiffener covers on a plate of thickness t (mm); 0 without a stiffener.
+double Calc_Stiffener_Foot_Width(const Profile_Record *stiffener, double t);
+// Outer-face mode of the foot width, process-wide, on at start; returns the old mode.
+int Set_Stiffener_Width_Mode(int on);
+int Get_Stiffener_Width_Mode(void);
 
 // Back to a fresh process (the stress-point table cleared); tests call it.
 void Reset_Member_Section(void);

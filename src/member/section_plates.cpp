@@ -171,3 +171,61 @@ int Calc_Plate_Part_Limits(const Plate_Part_Request *q, Plate_Part_Limits *p) {
     }
     return 1;
 }
+
+static int _Steel_Code(int code) {
+    return (code & 0xFFFF) == 1 ? 1 : 0;
+}
+
+static int _Steel_Flags(int flags, double f_y) {
+    flags &= PLATES_RAISE | PLATES_ALPHA_ONE | PLATES_FACTOR;
+    return f_y > 0 ? flags : flags & ~PLATES_FACTOR;
+}
+
+static double _Steel_W(double f_y, double gamma_M) {
+    return gamma_M > 0 ? f_y / gamma_M : f_y;
+}
+
+int Classify_Section_Plates_Steel(const Section_Plates_Steel_Request *request,
+                                  Section_Plates_Steel_Result *result) {
+    if (result)
+        *result = Section_Plates_Steel_Result{};
+    if (!request || !result)
+        return 0;
+    const Section_Plates_Request q = {_Steel_Code(request->code),
+                                      _Steel_Flags(request->flags, request->f_y),
+                                      request->f_y,
+                                      0.0,
+                                      _Steel_W(request->f_y, request->gamma_M),
+                                      request->factor,
+                                      request->tables};
+    Section_Plates_Result r;
+    const int ok = Classify_Section_Plates(&q, &r);
+    for (int k = 0; k < 3; ++k) {
+        result->outstand[k] = r.outstand[k];
+        result->internal[k] = r.internal[k];
+        result->all[k] = r.all[k];
+    }
+    return ok;
+}
+
+int Calc_Plate_Part_Limits_Steel(const Plate_Part_Steel_Request *request,
+                                 Plate_Part_Steel_Limits *limits) {
+    if (!request)
+        return 0;
+    const Plate_Part_Request q = {_Steel_Code(request->code),
+                                  _Steel_Flags(request->flags, request->f_y),
+                                  request->kind,
+                                  request->f_y,
+                                  0.0,
+                                  _Steel_W(request->f_y, request->gamma_M),
+                                  request->sigma_1,
+                                  request->sigma_2,
+                                  0.0,
+                                  request->factor};
+    Plate_Part_Limits p;
+    Calc_Plate_Part_Limits(&q, &p);
+    if (limits)
+        *limits =
+            Plate_Part_Steel_Limits{p.epsilon, p.alpha, p.psi, p.k_sigma, {p.L[0], p.L[1], p.L[2]}};
+    return 1;
+}

@@ -40,3 +40,26 @@ struct Plate_Part_Limits {
 // 0 when an argument is missing (a given result is cleared), else 1.
 int Classify_Section_Plates(const Section_Plates_Request *request, Section_Plates_Result *result);
 int Calc_Plate_Part_Limits(const Plate_Part_Request *request, Plate_Part_Limits *limits);
+
+// Older steel forms (EN 1993 for code 1, DIN 18800 for any other code), without the modulus
+// correction: the raise compares with W = f_y / gamma_M (f_y when gamma_M <= 0); with
+// f_y <= 0 epsilon is 1 and the factor is not applied. Flags 1, 2 and 4 as above.
+struct Section_Plates_Steel_Request {
+    int code, flags;
+    double f_y, gamma_M, factor;
+    const Check_Section_Tables *tables; // null: the check's own tables
+};
+struct Section_Plates_Steel_Result {
+    double outstand[3], internal[3], all[3];
+};
+struct Plate_Part_Steel_Request {
+    int code, flags, kind;
+    double f_y, gamma_M, factor, sigma_1, sigma_2;
+};
+struct Plate_Part_Steel_Limits {
+    double epsilon, alpha, psi, k_sigma, L[3];
+};
+int Classify_Section_Plates_Steel(const Section_Plates_Steel_Request *request,
+                                  Section_Plates_Steel_Result *result);
+int Calc_Plate_Part_Limits_Steel(const Plate_Part_Steel_Request *request,
+                                 Plate_Part_Steel_Limits *limits);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "material/steel_grades.h"
 #include "member/check_section_build.h"
@@ -15,6 +16,7 @@
 #include "member/section_interaction.h"
 #include "member/section_plates.h"
 #include "section/dwqb_model.h"
+#include "section/dwqb_switches.h"
 #include "tests/support/profile_tables.h"
 
 namespace {
@@ -228,6 +230,56 @@ TEST(Member_Check, Plate_Part_Limits) {
     EXPECT_EQ(Classify_Section_Plates(nullptr, &res), 0);
 }
 
+// The steel forms: EN 1993 for code 1, DIN 18800 for every other code (2 included).
+TEST(Member_Check, Plate_Part_Limits_Steel) {
+    Plate_Part_Steel_Limits p;
+    // EN 1993, S355, internal part in pure bending: 72, 83, 42 / 0.34 times eps 0.8136.
+    Plate_Part_Steel_Request q = {1, 0, 2, 355, 1.0, 1.0, 100, -100};
+    ASSERT_EQ(Calc_Plate_Part_Limits_Steel(&q, &p), 1);
+    const double e355 = sqrt(235.0 / 355);
+    EXPECT_NEAR(p.epsilon, e355, 1e-12);
+    EXPECT_NEAR(p.alpha, 0.5, 1e-12);
+    EXPECT_NEAR(p.psi, -1, 1e-12);
+    EXPECT_NEAR(p.L[0], 72 * e355, 1e-9);
+    EXPECT_NEAR(p.L[1], 83 * e355, 1e-9);
+    EXPECT_NEAR(p.L[2], 42 * e355 / 0.34, 1e-9);
+    // Outstand in uniform compression (k 0.43), raise allowed, sigma 100: W = f_y / gamma_M
+    // 235 raises eps3 to sqrt(2.35); gamma_M 2.35 brings W down to sigma: no raise.
+    Plate_Part_Steel_Request o = {1, 1, 0, 235, 1.0, 1.0, -100, -100};
+    Calc_Plate_Part_Limits_Steel(&o, &p);
+    EXPECT_NEAR(p.k_sigma, 0.43, 1e-12);
+    EXPECT_NEAR(p.L[2], 21 * sqrt(2.35 * 0.43), 1e-9);
+    o.gamma_M = 0; // f_y itself
+    Calc_Plate_Part_Limits_Steel(&o, &p);
+    EXPECT_NEAR(p.L[2], 21 * sqrt(2.35 * 0.43), 1e-9);
+    o.gamma_M = 2.35;
+    Calc_Plate_Part_Limits_Steel(&o, &p);
+    EXPECT_NEAR(p.L[2], 21 * sqrt(0.43), 1e-9);
+    // Code 2 is DIN 18800 here, not aluminium: uniform compression of an internal part,
+    // 32 and 37 eps with eps sqrt(240 / 355).
+    Plate_Part_Steel_Request d = {2, 0, 2, 355, 1.1, 1.0, -100, -100};
+    Calc_Plate_Part_Limits_Steel(&d, &p);
+    const double e240 = sqrt(240.0 / 355);
+    EXPECT_NEAR(p.L[0], 32 * e240, 1e-9);
+    EXPECT_NEAR(p.L[1], 37 * e240, 1e-9);
+    // DIN raises always: W = 355 / 1.1; k = 8.2 / 2.05 = 4; psi 1 scales by 0.697.
+    EXPECT_NEAR(p.L[2], 27.1367 * e240 * sqrt(355 / 1.1 / 100) * 2 * 0.697, 1e-3);
+    // Without f_y: eps 1 and the factor left out.
+    Plate_Part_Steel_Request z = {1, 4, 2, 0, 1.0, 0.85, -100, -100};
+    Calc_Plate_Part_Limits_Steel(&z, &p);
+    EXPECT_EQ(p.epsilon, 1.0);
+    EXPECT_EQ(Calc_Plate_Part_Limits_Steel(nullptr, &p), 0);
+    // Sections without parts classify to zero; missing arguments give 0.
+    Reset_Check_Section_Tables();
+    Section_Plates_Steel_Request r = {1, 1, 235, 1.0, 1.0, nullptr};
+    Section_Plates_Steel_Result res;
+    res.all[2] = 5;
+    EXPECT_EQ(Classify_Section_Plates_Steel(&r, &res), 1);
+    EXPECT_EQ(res.all[2], 0.0);
+    EXPECT_EQ(Classify_Section_Plates_Steel(nullptr, &res), 0);
+    EXPECT_EQ(Classify_Section_Plates_Steel(&r, nullptr), 0);
+}
+
 } // namespace
 
 namespace {
@@ -300,6 +352,236 @@ TEST(Section_Interaction, Other_Conditions) {
     const double c3r[6] = {0.005 - 0.002 * 0.2, 0.002 * 0.8, 0.29, 0, 235000, 0};
     Check_Section_Interaction(nullptr, 0, 10, 0, c3r, 3, &r2, &flag, &U, fail);
     EXPECT_NEAR(r1, r2, 1e-9);
+}
+
+} // namespace
+
+namespace {
+
+// The strain iteration on the plate model of IPE 300 (S235, plates without fillets): by hand
+// W_pl = 150 * 10.7 * 289.3 + 7.1 * 278.6^2 / 4 = 602,100 mm3, M_pl = 141.5 kNm. The check
+// stays plastic (0x4800, no fallback); the shear of 71.2 kN lowers the limit moment a little.
+TEST_F(Member_Check_Catalogue, Strain_Iteration_Proves_IPE300_Plastically) {
+    Case c;
+    c.request[REQUEST_TYPE] = 0;
+    c.request[REQUEST_COUNT] = 1;
+    c.request[REQUEST_GRADE] = 5;
+    snprintf(c.name, sizeof c.name, "    IPE300");
+    c.values.method_word = Word(4);
+    c.values.stress_word = Word(4);
+    c.values.tsv.key = 1 | 0x1000000; // rolled I section with its plate model
+    DWQB_Full_Values_Switch = 1;      // as the program runs once its profile link is set up
+    Invalidate_Section_Cache();
+    int code = c.Run(EC, 0, 85.4, 0, 0);
+    EXPECT_EQ(code & 0x4800, 0x4800) << std::hex << code;
+    EXPECT_FALSE(code & 0x10000000) << std::hex << code;
+    EXPECT_TRUE(c.result.final_mask & 0x400000) << std::hex << c.result.final_mask;
+    EXPECT_TRUE(c.result.plo.flags & PLO_VALID);
+    EXPECT_NEAR(c.o[5], 141.5, 1.415);
+    EXPECT_NEAR(c.o[8], 85.4 / 141.5, 0.01);
+    const double M_pl = c.o[5];
+    code = c.Run(EC, 0, 85.4, -71.2, 0);
+    EXPECT_EQ(code & 0x4800, 0x4800) << std::hex << code;
+    EXPECT_LT(c.o[5], M_pl);
+    EXPECT_GT(c.o[5], 0.95 * M_pl);
+    EXPECT_NEAR(c.o[8], 85.4 / c.o[5], 0.01);
+    // With the report stream the per-line results are kept for the report; the same result.
+    char *buffer = nullptr;
+    size_t size = 0;
+    FILE *f = open_memstream(&buffer, &size);
+    Set_Section_Check_Stream(f);
+    const double U = c.o[8];
+    c.Run(EC, 0, 85.4, -71.2, 0);
+    Reset_Member_Check();
+    fclose(f);
+    const std::string text(buffer, size);
+    free(buffer);
+    EXPECT_NEAR(c.o[8], U, 1e-9);
+    EXPECT_NE(text.find("   Nulllinie der Grenzdehnungen (plast.):"), std::string::npos) << text;
+    // Kept for a host with the keep switch: twice, then released by the reset (leak check).
+    const int keep = Set_Keep_Check_Results(1);
+    c.Run(EC, 0, 85.4, -71.2, 0);
+    c.Run(EC, 0, 85.4, -71.2, 0);
+    EXPECT_NEAR(c.o[8], U, 1e-9);
+    Set_Keep_Check_Results(keep);
+    Reset_Member_Check();
+    Reset_DWQB_Switches();
+    Invalidate_Section_Cache();
+}
+
+// Without a line-section solver in the engine the line-section method gives way to the
+// elastic proofs, with its line in the report.
+TEST_F(Member_Check_Catalogue, Line_Section_Method_Falls_Back_To_Elastic) {
+    Case c;
+    c.request[REQUEST_TYPE] = 0;
+    c.request[REQUEST_COUNT] = 1;
+    c.request[REQUEST_GRADE] = 5;
+    snprintf(c.name, sizeof c.name, "    IPE300");
+    c.values.method_word = Word(5);
+    c.values.stress_word = Word(4);
+    c.values.tsv.key = 1 | 0x1000000;
+    char *buffer = nullptr;
+    size_t size = 0;
+    FILE *f = open_memstream(&buffer, &size);
+    Set_Section_Check_Stream(f);
+    int code = c.Run(EC, 0, 85.4, -71.2, 0);
+    Reset_Member_Check();
+    fclose(f);
+    std::string text(buffer, size);
+    free(buffer);
+    EXPECT_EQ(code & 0x11008000, 0x11008000) << std::hex << code;
+    EXPECT_FALSE(c.result.final_mask & 0x1000000);
+    EXPECT_TRUE(c.result.final_mask & 0x3FC) << std::hex << c.result.final_mask;
+    EXPECT_NE(text.find("Unbekannter Fehler\xCE"
+                        "r im Teilschnittgr"),
+              std::string::npos)
+        << text;
+    EXPECT_NEAR(c.o[0], -153.3, 1.6);
+}
+
+} // namespace
+
+namespace {
+
+struct Report {
+    char *buffer = nullptr;
+    size_t size = 0;
+    FILE *f = open_memstream(&buffer, &size);
+    Report() { Set_Section_Check_Stream(f); }
+    std::string Text() {
+        Reset_Member_Check();
+        fclose(f);
+        f = nullptr;
+        return std::string(buffer, size);
+    }
+    ~Report() {
+        if (f) {
+            Reset_Member_Check();
+            fclose(f);
+        }
+        free(buffer);
+    }
+};
+
+// IPE 300 with interaction condition 1 (A 53.81 cm2, web 289.3 x 7.1 mm, published W_pl,y
+// 628.4 cm3, f_yd 235 N/mm2): M_pl = 235000 * 6.284e-4 = 147.67 kNm.
+struct Interaction_Case : Case {
+    Interaction_Case() {
+        request[REQUEST_TYPE] = 0;
+        request[REQUEST_COUNT] = 1;
+        request[REQUEST_GRADE] = 5;
+        request[REQUEST_INTERACTION] = 1;
+        snprintf(name, sizeof name, "    IPE300");
+        const float iv[6] = {0.005381f, 0.2893f, 0.0071f, 6.284e-4f, 235000, 0};
+        for (int i = 0; i < 6; ++i)
+            values.slot[i] = iv[i];
+    }
+};
+
+TEST_F(Member_Check_Catalogue, Result_Codes_Of_A_Built_Section) {
+    // No proof asked: the stresses only (0x700), no plastic method left (0x2000).
+    Case plain;
+    plain.request[REQUEST_TYPE] = 0;
+    plain.request[REQUEST_COUNT] = 1;
+    plain.request[REQUEST_GRADE] = 5;
+    snprintf(plain.name, sizeof plain.name, "    IPE300");
+    EXPECT_EQ(plain.Run(EC, 0, 85.4, 0, 0), 0x2700);
+    EXPECT_EQ(plain.o[8], 0.0);
+
+    Interaction_Case ok;
+    ok.values.method_word = Word(1);
+    {
+        Report report;
+        EXPECT_EQ(ok.Run(EC, 0, 85.4, 0, 0), 0x4F00);
+        const std::string text = report.Text();
+        EXPECT_NE(
+            text.find("   Ausnutzung aus Interaktion:  M\xCE\\gr\xCEr = 147.67 kNm  \x88  U\xCE\\"
+                      "\xCC\xCEr = 0.578\n"),
+            std::string::npos)
+            << text;
+    }
+    EXPECT_NEAR(ok.o[5], 147.67, 0.01);
+    EXPECT_NEAR(ok.o[8], 85.4 / 147.67, 0.001);
+
+    // V / V_pl 1.08 > 1: the interaction fails (0x11008700) and the elastic proofs take over.
+    Interaction_Case fail;
+    fail.values.method_word = Word(1);
+    const double V_pl = 0.2893 * 0.0071 * 235000 / sqrt(3.0);
+    {
+        Report report;
+        const int code = fail.Run(EC, 0, 85.4, 1.08 * V_pl, 0);
+        EXPECT_EQ(code & 0x11008700, 0x11008700) << std::hex << code;
+        EXPECT_TRUE(code & 0x800) << std::hex << code;
+        const std::string text = report.Text();
+        EXPECT_NE(text.find("   \xCE"
+                            "bFehler\xCEr in Interaktion:  V / V\xCE\\pl\xCEr = 1.08 > "),
+                  std::string::npos)
+            << text;
+    }
+    EXPECT_EQ(fail.o[5], 0.0);
+    EXPECT_GT(fail.o[8], 0.0); // the elastic utilisation
+}
+
+// The stress lines of a built section in the plane mode: IPE 300 under M_y 85.4 kNm gives
+// 85.4 / 557.1 cm3 = 153.3 N/mm2 at the flanges.
+TEST_F(Member_Check_Catalogue, Report_Lines_Of_The_Stresses) {
+    Case c;
+    c.request[REQUEST_TYPE] = 0;
+    c.request[REQUEST_COUNT] = 1;
+    c.request[REQUEST_GRADE] = 5;
+    snprintf(c.name, sizeof c.name, "    IPE300");
+    c.values.stress_word = Word(1);
+    Report report;
+    c.Run(EC, 0, 85.4, 0, 0);
+    const std::string text = report.Text();
+    EXPECT_NE(text.find("   Schnittgr\x94\xE1"
+                        "en:  N = 0.00 kN,  V = 0.00 kN,  M = 85.40 kNm\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("   Normalspannungen (elast.):  \xCC\xCE\\max\xCEr = 153.3"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\xCC\xCE\\min\xCEr = -153.3"), std::string::npos) << text;
+}
+
+} // namespace
+
+namespace {
+
+// IPE 300 under M_y 85.4 kNm: 85.4 / 557.1 cm3 = 153.3 MN/m2 at the flanges; N 100 kN adds
+// 100 / 53.81 cm2 = 18.58 MN/m2 everywhere.
+TEST_F(Member_Check_Catalogue, Corner_Stresses) {
+    Case c;
+    c.request[REQUEST_TYPE] = 0;
+    c.request[REQUEST_COUNT] = 1;
+    c.request[REQUEST_GRADE] = 5;
+    snprintf(c.name, sizeof c.name, "    IPE300");
+    double s[4] = {1, 1, 1, 1};
+    ASSERT_EQ(Calc_Section_Corner_Stresses(100, 85.4, 0, c.request, c.name, &c.values, s, 0,
+                                           nullptr, nullptr),
+              1);
+    EXPECT_NEAR(s[0], 18.58 + 153.3, 1.6);
+    EXPECT_NEAR(s[1], 18.58 + 153.3, 1.6);
+    EXPECT_NEAR(s[2], 18.58 - 153.3, 1.6);
+    EXPECT_NEAR(s[3], 18.58 - 153.3, 1.6);
+    // A general section: N 100 kN over 20 cm2, M_y 10 kNm over 200 cm3: 50 -+ 50.
+    Case g;
+    g.request[REQUEST_TYPE] = -1;
+    g.values.slot[20] = 0.002f;
+    g.values.slot[22] = 2e-4f;
+    g.values.slot[23] = 2e-4f;
+    ASSERT_EQ(Calc_Section_Corner_Stresses(100, 10, 0, g.request, g.name, &g.values, s, 0,
+                                           nullptr, nullptr),
+              1);
+    EXPECT_NEAR(s[0], 100, 1e-3);
+    EXPECT_NEAR(s[3], 0, 1e-3);
+    // Kind 3 is not handled: four zeros.
+    g.request[REQUEST_SHAPE_KIND] = 3;
+    EXPECT_EQ(Calc_Section_Corner_Stresses(100, 10, 0, g.request, g.name, &g.values, s, 0,
+                                           nullptr, nullptr),
+              0);
+    EXPECT_EQ(s[0], 0.0);
+    EXPECT_EQ(s[3], 0.0);
 }
 
 } // namespace

@@ -233,6 +233,36 @@ TEST_F(Member_Section, Stiffener_Offsets_Of_Two_Point_Stiffeners) {
     EXPECT_EQ(g, 0.0);
 }
 
+// Channel 100 x 8 (flange), trapezoid h 50, t_w 4, top 30, foot 90 (tan a = 30 / 50 = 0.6,
+// cos a = 0.857493), flat bar 10 thick; host plate 10 mm.
+TEST_F(Member_Section, Stiffener_Contact_Thickness_And_Foot_Width) {
+    Profile_Record c, tr, fl;
+    Init_Profile_Record(&c);
+    c.type = 12, c.h = 100, c.t_w = 6, c.t_fo = 8;
+    Init_Profile_Record(&tr);
+    tr.type = 17, tr.h = 50, tr.t_w = 4, tr.b_fo = 30, tr.t_fo = 4, tr.b_fu = 90;
+    Init_Profile_Record(&fl);
+    fl.type = 1, fl.h = 80, fl.t_w = 10;
+    EXPECT_EQ(Get_Stiffener_Contact_Thickness(nullptr), 0.0);
+    EXPECT_EQ(Get_Stiffener_Contact_Thickness(&c), 8.0);
+    EXPECT_NEAR(Get_Stiffener_Contact_Thickness(&tr), 4 / 0.8574929257, 1e-6);
+    EXPECT_EQ(Get_Stiffener_Contact_Thickness(&fl), 10.0);
+    // Outer faces (the start mode): the channel's full height, the flat bar's thickness.
+    EXPECT_EQ(Get_Stiffener_Width_Mode(), 1);
+    EXPECT_NEAR(Calc_Stiffener_Foot_Width(&c, 10), 100.0, 1e-12);
+    EXPECT_NEAR(Calc_Stiffener_Foot_Width(&fl, 10), 10.0, 1e-12);
+    const double trapezoid = 90 + 10 * 0.6 - 4 / 0.8574929257;
+    EXPECT_NEAR(Calc_Stiffener_Foot_Width(&tr, 10), trapezoid, 1e-6);
+    // Centre lines: the channel between its flange centres, nothing for the flat bar.
+    EXPECT_EQ(Set_Stiffener_Width_Mode(0), 1);
+    EXPECT_NEAR(Calc_Stiffener_Foot_Width(&c, 10), 92.0, 1e-12);
+    EXPECT_EQ(Calc_Stiffener_Foot_Width(&fl, 10), 0.0);
+    EXPECT_NEAR(Calc_Stiffener_Foot_Width(&tr, 10), trapezoid, 1e-6);
+    EXPECT_EQ(Calc_Stiffener_Foot_Width(nullptr, 10), 0.0);
+    Reset_Member_Section();
+    EXPECT_EQ(Get_Stiffener_Width_Mode(), 1);
+}
+
 } // namespace
 
 namespace {
