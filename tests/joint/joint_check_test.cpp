@@ -341,6 +341,73 @@ TEST_F(JointCheck, LeastStiffenerWeldsOfTheColumn) {
     }
 }
 
+// A supplementary web plate should be at least as thick as the web it reinforces (EN 1993-1-8
+// 6.2.6.1(13); the HE 280 A web is 8 mm): listed, never a failure. A plate of lower strength
+// than the column fails the preparation only under the dimension check; otherwise it is listed
+// with the warning to check the plate.
+TEST_F(JointCheck, ColumnWebPlateRules) {
+    const struct {
+        double t, f_y; // f_y 0: the column's grade
+        int dimension_check, level, result;
+        bool thin_line, not_ok, weak, warning;
+    } cases[] = {
+        {6.0, 0.0, 1, 0, 0, true, true, false, false},
+        {6.0, 0.0, 0, 0, 0, true, false, false, false},
+        {10.0, 0.0, 1, 0, 0, false, false, false, false},
+        {10.0, 0.0, 1, 2, 0, true, false, false, false},
+        {10.0, 200.0, 1, 0, 1, false, true, true, false},
+        {10.0, 200.0, 0, 0, 0, false, false, true, true},
+    };
+    for (const auto &c : cases) {
+        g.column.web_plates = 1;
+        g.column.web_plate.t = c.t;
+        g.column.a_s = 0.0;
+        Set_Steel_Material_For_Thickness(&g.column.profile.material, &g.column.web_plate.material,
+                                         c.t);
+        if (c.f_y > 0.0) {
+            Steel_Material *m = &g.column.web_plate.material;
+            m->user_values = 1;
+            m->fy_40 = m->fy_80 = m->fy_over_80 = c.f_y;
+        }
+        int result = -1;
+        const std::string text = test_files::Written([&](FILE *list) {
+            result = Prepare_Column_Data(&g.column, c.dimension_check, list, c.level, 0);
+        });
+        const std::string where = std::to_string(c.t) + " " + std::to_string(c.f_y) + " " +
+                                  std::to_string(c.dimension_check) + " " +
+                                  std::to_string(c.level) + "\n" + text;
+        EXPECT_EQ(c.result, result) << where;
+        const std::string t_s = c.t < 8 ? "6.0" : "10.0";
+        EXPECT_EQ(c.thin_line, Has(text, "Stegblechdicke t╬\\s╬r = " + t_s + " mm " +
+                                             (c.t < 8 ? "<" : ">") +
+                                             " Stegdicke t╬\\wc╬r = 8.0 mm"))
+            << where;
+        EXPECT_EQ(c.not_ok, Has(text, "nicht ok !!")) << where;
+        EXPECT_EQ(c.weak, Has(text, "Die Stahlfestigkeit des Stegblechs ist geringer")) << where;
+        EXPECT_EQ(c.warning, Has(text, "Abmessungen des Stegblechs überprüfen")) << where;
+    }
+}
+
+// The beam's web plate goes through the same rules, with the message box when asked for.
+TEST_F(JointCheck, BeamWebPlateOfLowerStrengthFails) {
+    for (int dimension_check : {1, 0}) {
+        Clear_Platform_Calls();
+        side.member.web_plates = 1;
+        side.member.web_plate.t = 10.0;
+        Steel_Material *m = &side.member.web_plate.material;
+        m->user_values = 1;
+        m->fy_40 = m->fy_80 = m->fy_over_80 = 200.0;
+        int result = -1;
+        const std::string text = test_files::Written([&](FILE *list) {
+            result = Prepare_Member_Data(&side, dimension_check, 0, nullptr, list, 0, 1);
+        });
+        EXPECT_EQ(dimension_check, result) << text;
+        EXPECT_TRUE(Has(text, "Die Stahlfestigkeit des Stegblechs ist geringer")) << text;
+        EXPECT_EQ(dimension_check == 1,
+                  Box_Shown("Die Stahlfestigkeit des Stegblechs ist geringer als die"));
+    }
+}
+
 TEST_F(JointCheck, BeamSpliceNormalisation) {
     g.kind = JOINT_KIND_BEAM_SPLICE;
     side.connection_type = CONNECTION_FLANGE_CLEATS;
