@@ -6,11 +6,13 @@
 #include <initializer_list>
 
 #include "component/component_frame.h"
+#include "component/web_rules.h"
 #include "fastener/fastener_prepare.h"
 #include "jointcheck/splice_check_standins.h"
 #include "joint/joint_prepare.h"
 #include "material/ec3_grades.h"
 #include "resistance/joint_side_geometry.h"
+#include "resistance/joint_side_plates.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "profile/profile_prepare.h"
@@ -724,7 +726,7 @@ void _Column_First_Half(Check_Run *run, Joint_Geometry *g) {
 }
 
 // Column stiffening, second half: stiffener levels of the beam-to-column joint.
-void _Column_Second_Half(Check_Run *, Joint_Geometry *g) {
+void _Column_Second_Half(Check_Run *run, Joint_Geometry *g) {
     Column_Data *c = &g->column;
     c->diagonal_marker = 0;
     c->d_st = c->stiffener_level = c->d_sto = c->d_stu = 0.0;
@@ -797,12 +799,51 @@ void _Column_Second_Half(Check_Run *, Joint_Geometry *g) {
         else if (c->d_st > 0.1 && s->d_st_z > c->d_st - t)
             s->d_st_z = c->d_st - t;
     }
+    // Column web plates: never longer than the stiffeners leave room for.
+    if (c->web_plates > 0) {
+        const double l_s = Get_Joint_Side_Plate_C(g, 0, 0);
+        if (c->web_plate.l > l_s)
+            c->web_plate.l = l_s;
+        if (c->web_plate.l < 0.001 && run->list)
+            Write_Oli_Text(run->list, "%s(mittlere) Länge des Stegblechs l╬\\s╬r = %.1lf mm\n",
+                           Oli_Line_Prefix, l_s);
+        Steel_Plate plate;
+        Init_Steel_Plate(&plate);
+        Copy_Steel_Plate(&c->web_plate, &plate);
+        if (plate.l < 0.001)
+            plate.l = l_s;
+        // Listed only; the plate's own check follows in the calculation.
+        Check_Web_Plate(&plate, c->a_s, c->profile.t_w, c->profile.d_w, &c->profile.material,
+                        0.0, 0.0, 0.0, g->dimension_check ? 1 : 0, run->list, 0, 0);
+    }
     for (int i = 0; i < 2; i++) {
         Beam_Side_Data *s = &g->side[i];
         s->member.d_st = 0.0;
         if (!_Side_Used(g, i))
             continue;
-        s->member.d_st = c->profile.h - c->profile.t_fu / 2.0 - c->profile.t_fo / 2.0;
+        Beam_Member_Data *m = &s->member;
+        m->d_st = c->profile.h - c->profile.t_fu / 2.0 - c->profile.t_fo / 2.0;
+        if (m->web_plates <= 0)
+            continue;
+        // Only the side named by the side configuration has its web plate computed.
+        const double l_s = Get_Joint_Side_Plate_C(g, 0, 1);
+        if (m->stiffeners > 0) {
+            if (m->web_plate.l > l_s)
+                m->web_plate.l = l_s;
+            if (m->web_plate.l < 0.001 && run->list) {
+                Write_Oli_Text(run->list,
+                               "%srechnerische Stegblechlänge l╬\\s╬r = %.1lf mm\n",
+                               Oli_Line_Prefix, l_s);
+                Add_Oli_Vertical_Space(0.3);
+            }
+        }
+        Steel_Plate plate;
+        Init_Steel_Plate(&plate);
+        Copy_Steel_Plate(&m->web_plate, &plate);
+        if (plate.l < 0.001)
+            plate.l = l_s;
+        Check_Web_Plate(&plate, m->a_s, m->profile.t_w, m->profile.d_w, &m->profile.material,
+                        0.0, 0.0, 0.0, g->dimension_check ? 1 : 0, run->list, 0, 0);
     }
 }
 
