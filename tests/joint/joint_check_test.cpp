@@ -408,6 +408,27 @@ TEST_F(JointCheck, BeamWebPlateOfLowerStrengthFails) {
     }
 }
 
+// A column web plate of no given length is listed with the length the stiffeners leave it;
+// a longer one is cut to the length the geometry allows.
+TEST_F(JointCheck, ColumnWebPlateLengthBetweenTheStiffeners) {
+    g.column.stiffeners = 1;
+    g.column.stiffener.t = 10.0;
+    g.column.web_plates = 1;
+    g.column.web_plate.t = 10.0;
+    g.column.a_s = 5.0;
+    int result = -1;
+    std::string text = Checked(&result);
+    // Stiffeners 270 - 13/2 - 13/2 = 257 mm apart; 257 - 10 - 2 * 5 sqrt(2) = 232.86 mm.
+    EXPECT_TRUE(Has(text, "(mittlere) Länge des Stegblechs l╬\\s╬r = 232.9 mm")) << text;
+    EXPECT_EQ(0, result) << text;
+    // Without stiffeners the plate spans the beam: 270 - 5 sqrt(2) = 262.93 mm.
+    g.column.stiffeners = 0;
+    g.column.web_plate.l = 300.0;
+    text = Checked(&result);
+    EXPECT_NEAR(262.929, g.column.web_plate.l, 0.001);
+    EXPECT_FALSE(Has(text, "(mittlere) Länge")) << text;
+}
+
 TEST_F(JointCheck, BeamSpliceNormalisation) {
     g.kind = JOINT_KIND_BEAM_SPLICE;
     side.connection_type = CONNECTION_FLANGE_CLEATS;
