@@ -1189,6 +1189,14 @@ bool _Flange_Spacing_Failed(Check_Run *run, const Joint_Geometry *g, const Beam_
             failed = true;
         }
     }
+    // At most one row above the top flange and none at a flange: the T-stub model's rows.
+    // Rows are measured from the plate's top edge; the first flange lies x_1 below the first row.
+    const double x_1 = (s->h_p_o - s->e_o) + p->t_fo / (2.0 * c);
+    int rows = n;
+    const double no_allowance[4] = {};
+    if (Check_Rows_Above_Stiffener(&rows, s->p, s->e_o, count, y, x_1, x, no_allowance,
+                                   _Washer(&s->fastener), run->list, run->messages) != 0)
+        failed = true;
     return failed || sum < 0.01;
 }
 

@@ -429,6 +429,32 @@ TEST_F(JointCheck, ColumnWebPlateLengthBetweenTheStiffeners) {
     EXPECT_FALSE(Has(text, "(mittlere) Länge")) << text;
 }
 
+// The end plate's top flange centre lies 80 + 13/2 = 86.5 mm below the plate's top edge; with
+// the M20 washer a row within 13/2 + 37/2 = 25 mm of it sits at the flange.
+TEST_F(JointCheck, BoltRowAtTheTopFlangeIsAnError) {
+    side.h_p_o = 80.0;
+    side.end_plate.l = 0.0;
+    side.bolt_rows = 2;
+    side.e_o = 40.0;
+    const struct {
+        double p;
+        bool at_flange;
+    } cases[] = {{50.0, true}, {130.0, false}};
+    for (const auto &c : cases) {
+        Clear_Platform_Calls();
+        side.p[0] = c.p;
+        int result = -1;
+        const std::string text = Checked(&result);
+        EXPECT_EQ(c.at_flange,
+                  Has(text, "Schraubenreihe 2 befindet sich in Höhe einer Steife (eines Flanschs)"))
+            << c.p << text;
+        EXPECT_EQ(c.at_flange, Box_Shown("Schraubenreihe 2 befindet sich in Höhe einer Steife"))
+            << c.p;
+        if (c.at_flange)
+            EXPECT_EQ(1, result) << text;
+    }
+}
+
 TEST_F(JointCheck, BeamSpliceNormalisation) {
     g.kind = JOINT_KIND_BEAM_SPLICE;
     side.connection_type = CONNECTION_FLANGE_CLEATS;
