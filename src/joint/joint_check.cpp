@@ -725,6 +725,96 @@ void _Column_First_Half(Check_Run *run, Joint_Geometry *g) {
     }
 }
 
+// Distance of the beam stiffeners that continue the column flanges (M32); in a frame corner
+// whose beam runs through (variant 2) a haunch lengthens it.
+double _Beam_Stiffener_Distance(const Joint_Geometry *g, int i) {
+    const Beam_Side_Data *s = &g->side[i];
+    const Beam_Member_Data *m = &s->member;
+    const Profile_Record *cp = &g->column.profile;
+    const bool corner = g->kind == JOINT_KIND_FRAME_CORNER || g->kind == JOINT_KIND_CORNER_HEAD;
+    const bool through = corner && g->corner_variant == 2;
+    const double alpha_b = m->inclined ? m->alpha_b * M_PI / 180.0 : 0.0;
+    const double dv = (m->alpha_v - m->alpha_b) * M_PI / 180.0;
+    double d = cp->h;
+    if (through && m->haunched) {
+        const double k = g->kind == JOINT_KIND_CORNER_HEAD ? 2.0 : 1.0;
+        d += k * m->L_v / std::cos(alpha_b);
+        if (s->connection_type == CONNECTION_END_PLATE && std::fabs(std::tan(dv)) > 1e-9)
+            d += k * s->end_plate.t / std::tan(dv);
+    }
+    if (through && m->haunched && std::fabs(std::sin(dv)) > 1e-9) {
+        d -= m->t_f_v / std::sin(dv);
+    } else if (through && g->kind == JOINT_KIND_FRAME_CORNER &&
+               s->connection_type == CONNECTION_WELDED) {
+        d -= i == 0 ? cp->t_fu / 2.0 : cp->t_fo / 2.0;
+        int count = 0;
+        Steel_Plate tension;
+        Get_Joint_Side_Plate_A(g, i, 0, &count, nullptr, nullptr, nullptr, &tension);
+        if (count > 0 && tension.t > 0.1)
+            d -= tension.t / 2.0;
+    } else {
+        d -= cp->t_fu / 2.0 + cp->t_fo / 2.0;
+    }
+    if (g->kind == JOINT_KIND_CORNER_HEAD && m->inclined)
+        d /= std::cos(alpha_b);
+    return d;
+}
+
+// Frame corner with the column running through (variant 1): the stiffeners continue the
+// beam flanges; their distance C15 and the upper level C16, and the diagonal stiffener.
+void _Corner_Stiffener_Levels(Check_Run *run, Joint_Geometry *g, int u) {
+    Column_Data *c = &g->column;
+    Beam_Side_Data *s = &g->side[u];
+    const Beam_Member_Data *m = &s->member;
+    const Profile_Record *j = &m->joint_profile;
+    const Profile_Record *cp = &c->profile;
+    const double theta = m->inclined ? m->alpha_b * M_PI / 180.0 : 0.0;
+    const double t = std::tan(theta);
+    const double t_v = m->haunched ? std::tan(m->alpha_v * M_PI / 180.0) : t;
+    const bool plate = s->connection_type == CONNECTION_END_PLATE;
+    const double a = plate ? s->end_plate.t * t : 0.0;
+    const double b = plate && (m->inclined || m->haunched) ? s->end_plate.t * t_v : 0.0;
+    c->d_st = j->h + b - j->t_fu / 2.0 - j->t_fo / 2.0 - a;
+    c->stiffener_level = j->t_fo / 2.0;
+    if (!c->stiffener_level_mode) {
+        const double t_f = u == 0 ? cp->t_fu : cp->t_fo;
+        c->d_st -= t * t_f;
+        c->stiffener_level = t * t_f + j->t_fo / 2.0;
+    }
+    double d = 0.0;
+    if (!g->head_plate_effective) {
+        // A welded side has no rows: its tension plate always takes the upper level.
+        if (!plate || s->h_p_o < s->e_o) {
+            int count = 0;
+            Steel_Plate tension;
+            Get_Joint_Side_Plate_A(g, u, 0, &count, nullptr, nullptr, nullptr, &tension);
+            if (count > 0 && tension.t > 0.1)
+                d = (tension.t / std::cos(theta) - j->t_fo) / 2.0;
+        }
+    } else {
+        d = g->t_pz / (2.0 * std::cos(theta)) - j->t_fo / 2.0 - std::max(s->h_p_o, 0.0);
+    }
+    c->d_st -= d;
+    c->stiffener_level += d;
+    if (c->diagonal_marker) {
+        const double h_w = cp->h - cp->t_fo - cp->t_fu;
+        const double half = c->stiffener.t / 2.0;
+        double x = c->d_st - half;
+        if (!plate || !g->head_plate_effective)
+            x -= half / std::cos(theta);
+        if (m->inclined)
+            x -= t * h_w;
+        c->alpha_d = std::atan2(x, h_w) * 57.29577951308232;
+        c->diagonal.l = std::sqrt(x * x + h_w * h_w) -
+                        std::tan(c->alpha_d / 57.29577951308232) * c->diagonal.t;
+        if (run->list && run->detail > 1)
+            Write_Oli_Text(run->list, "%sLänge der Diagonalsteife l╬\\st,diag╬r = %.1lf mm\n",
+                           Oli_Line_Prefix, c->diagonal.l);
+    }
+    if (c->stiffeners > 0)
+        s->column_stiffeners = 3;
+}
+
 // Column stiffening, second half: stiffener levels of the beam-to-column joint.
 void _Column_Second_Half(Check_Run *run, Joint_Geometry *g) {
     Column_Data *c = &g->column;
@@ -733,6 +823,13 @@ void _Column_Second_Half(Check_Run *run, Joint_Geometry *g) {
     g->side[0].column_stiffeners = g->side[1].column_stiffeners = 0;
     if (g->kind == JOINT_KIND_BEAM_TO_COLUMN && c->stiffeners > 0)
         c->stiffeners = 1;
+    if (g->kind == JOINT_KIND_FRAME_CORNER && g->corner_variant == 1) {
+        const int u = g->sides == JOINT_SIDE_LEFT ? 1 : 0;
+        const Beam_Side_Data *s = &g->side[u];
+        if (u == 0 && s->connection_type <= CONNECTION_END_PLATE && c->stiffeners == 2)
+            c->diagonal_marker = 1;
+        _Corner_Stiffener_Levels(run, g, u);
+    }
     if (g->kind == JOINT_KIND_BEAM_TO_COLUMN) {
         double y_o[2] = {0, 0}, y_u[2] = {0, 0};
         for (int i = 0; i < 2; i++) {
@@ -822,7 +919,7 @@ void _Column_Second_Half(Check_Run *run, Joint_Geometry *g) {
         if (!_Side_Used(g, i))
             continue;
         Beam_Member_Data *m = &s->member;
-        m->d_st = c->profile.h - c->profile.t_fu / 2.0 - c->profile.t_fo / 2.0;
+        m->d_st = _Beam_Stiffener_Distance(g, i);
         if (m->web_plates <= 0)
             continue;
         // Only the side named by the side configuration has its web plate computed.

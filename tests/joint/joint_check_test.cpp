@@ -455,6 +455,46 @@ TEST_F(JointCheck, BoltRowAtTheTopFlangeIsAnError) {
     }
 }
 
+// Frame corner of the example (HE 280 A, end plate with rows below its top projection): the
+// stiffeners continue the beam flanges, 270 - 13/2 - 13/2 = 257 mm apart, the upper one at
+// 6.5 mm. The diagonal in the 244 mm clear web runs over x = 257 - 5 - 5 = 247 mm:
+// atan(247/244) = 45.35°, length sqrt(247² + 244²) - tan 45.35° * 10 = 337.07 mm.
+TEST_F(JointCheck, FrameCornerStiffenerLevelsAndDiagonal) {
+    g.kind = JOINT_KIND_FRAME_CORNER;
+    g.corner_variant = 1;
+    g.column.stiffeners = 2;
+    g.column.stiffener.t = 10.0;
+    g.column.diagonal.t = 10.0;
+    int result = -1;
+    const std::string text = Checked(&result, 2);
+    EXPECT_EQ(0, result) << text;
+    EXPECT_EQ(1, g.column.diagonal_marker);
+    EXPECT_NEAR(257.0, g.column.d_st, 1e-5);
+    EXPECT_NEAR(6.5, g.column.stiffener_level, 1e-5);
+    EXPECT_NEAR(45.350, g.column.alpha_d, 0.001);
+    EXPECT_NEAR(337.073, g.column.diagonal.l, 0.001);
+    EXPECT_TRUE(Has(text, "Länge der Diagonalsteife l╬\\st,diag╬r = 337.1 mm")) << text;
+    EXPECT_EQ(3, side.column_stiffeners);
+}
+
+// Frame corner with the beam running through, haunched 600 mm long at 10°, haunch flange
+// 10 mm, end plate 20 mm: M32 = 270 + 600 + 20/tan 10° - 10/sin 10° = 925.84 mm.
+TEST_F(JointCheck, HaunchedFrameCornerBeamStiffenerDistance) {
+    g.kind = JOINT_KIND_FRAME_CORNER;
+    g.corner_variant = 2;
+    side.member.alpha_v = 10.0;
+    side.member.L_v = 600.0;
+    side.member.t_f_v = 10.0;
+    int result = -1;
+    const std::string text = Checked(&result, 2);
+    EXPECT_NEAR(925.838, side.member.d_st, 0.001) << text;
+    // Without the haunch the column flanges are taken off half each: 270 - 13 = 257 mm.
+    side.member.alpha_v = 0.0;
+    side.member.L_v = 0.0;
+    Checked(&result, 2);
+    EXPECT_NEAR(257.0, side.member.d_st, 1e-5);
+}
+
 TEST_F(JointCheck, BeamSpliceNormalisation) {
     g.kind = JOINT_KIND_BEAM_SPLICE;
     side.connection_type = CONNECTION_FLANGE_CLEATS;
