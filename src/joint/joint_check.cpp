@@ -760,6 +760,36 @@ double _Beam_Stiffener_Distance(const Joint_Geometry *g, int i) {
     return d;
 }
 
+// Tension plate of a welded frame corner: prepared like every plate, and its flange weld
+// no thicker than the thinnest plate it joins.
+void _Check_Tension_Plate(Check_Run *run, Joint_Geometry *g, int i) {
+    int count = 0;
+    double d1 = 0.0, a_f = 0.0, a_w = 0.0;
+    Steel_Plate plate;
+    Get_Joint_Side_Plate_A(g, i, 0, &count, &d1, &a_f, &a_w, &plate);
+    if (count <= 0)
+        return;
+    if (Prepare_Steel_Plate(&plate, run->list, run->messages, 97, "Zugblech: ") != 0)
+        run->result = 1;
+    if (g->kind == JOINT_KIND_FRAME_CORNER)
+        Copy_Steel_Material(&plate.material, &g->tension_plate.material);
+    const bool column = g->kind != JOINT_KIND_BEAM_SPLICE;
+    double t_min = std::min(plate.t, g->side[i].member.profile.t_fo);
+    if (column)
+        t_min = std::min(t_min, g->column.profile.t_fo);
+    if (g->a_z_f > t_min + 0.001) {
+        if (run->list)
+            Write_Oli_Text(run->list,
+                           "%sSchweißnaht am Zugblech a╬\\z,f╬r = %.1lf mm > Blechdicke "
+                           "min(t╬\\z╬r%s, t╬\\b,fo╬r) = %.2lf mm %s\n",
+                           Oli_Line_Prefix, g->a_z_f, column ? ", t╬\\c,fo╬r" : "", t_min,
+                           Get_Red_Exclamation_Mark());
+        if (run->messages)
+            Show_Box_Message("%s", "Schweißnaht am Zugblech überprüfen!");
+        run->result = 1;
+    }
+}
+
 // Frame corner with the column running through (variant 1): the stiffeners continue the
 // beam flanges; their distance C15 and the upper level C16, and the diagonal stiffener.
 void _Corner_Stiffener_Levels(Check_Run *run, Joint_Geometry *g, int u) {
@@ -1428,6 +1458,10 @@ int Check_Joint_Data(Joint_Geometry *g, int model, FILE *list, int detail, int m
         _Check_Profile(&run, &g->column.profile, Double_T_Groups, "Stützenprofil: ");
         _Column_First_Half(&run, g);
     }
+    if (g->kind == JOINT_KIND_FRAME_CORNER || g->kind == JOINT_KIND_CORNER_HEAD)
+        for (int i = 0; i < 2; i++)
+            if (_Side_Used(g, i) && g->side[i].connection_type == CONNECTION_WELDED)
+                _Check_Tension_Plate(&run, g, i);
     if (run.result && list)
         Add_Oli_Vertical_Space(0.3);
     for (int i = 0; i < 2; i++) {

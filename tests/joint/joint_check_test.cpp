@@ -450,8 +450,9 @@ TEST_F(JointCheck, BoltRowAtTheTopFlangeIsAnError) {
             << c.p << text;
         EXPECT_EQ(c.at_flange, Box_Shown("Schraubenreihe 2 befindet sich in Höhe einer Steife"))
             << c.p;
-        if (c.at_flange)
+        if (c.at_flange) {
             EXPECT_EQ(1, result) << text;
+        }
     }
 }
 
@@ -493,6 +494,31 @@ TEST_F(JointCheck, HaunchedFrameCornerBeamStiffenerDistance) {
     side.member.L_v = 0.0;
     Checked(&result, 2);
     EXPECT_NEAR(257.0, side.member.d_st, 1e-5);
+}
+
+// Welded frame corner: the tension plate defaults to the beam's 13 mm top flange, so its
+// flange weld may be at most min(13, 13, 13) = 13 mm thick.
+TEST_F(JointCheck, TensionPlateWeldOfAWeldedFrameCorner) {
+    g.kind = JOINT_KIND_FRAME_CORNER;
+    g.corner_variant = 1;
+    side.connection_type = CONNECTION_WELDED;
+    const struct {
+        double a_z_f;
+        bool error;
+    } cases[] = {{20.0, true}, {13.0, false}};
+    for (const auto &c : cases) {
+        Clear_Platform_Calls();
+        g.a_z_f = c.a_z_f;
+        int result = -1;
+        const std::string text = Checked(&result);
+        EXPECT_EQ(c.error, Has(text, "Schweißnaht am Zugblech a╬\\z,f╬r = 20.0 mm > Blechdicke "
+                                     "min(t╬\\z╬r, t╬\\c,fo╬r, t╬\\b,fo╬r) = 13.00 mm"))
+            << c.a_z_f << text;
+        EXPECT_EQ(c.error, Box_Shown("Schweißnaht am Zugblech überprüfen!")) << c.a_z_f;
+        if (c.error) {
+            EXPECT_EQ(1, result);
+        }
+    }
 }
 
 TEST_F(JointCheck, BeamSpliceNormalisation) {
