@@ -835,8 +835,8 @@ void _Corner_Stiffener_Levels(Check_Run *run, Joint_Geometry *g, int u) {
         if (m->inclined)
             x -= t * h_w;
         c->alpha_d = std::atan2(x, h_w) * 57.29577951308232;
-        c->diagonal.l = std::sqrt(x * x + h_w * h_w) -
-                        std::tan(c->alpha_d / 57.29577951308232) * c->diagonal.t;
+        c->diagonal.l =
+            std::sqrt(x * x + h_w * h_w) - std::tan(c->alpha_d / 57.29577951308232) * c->diagonal.t;
         if (run->list && run->detail > 1)
             Write_Oli_Text(run->list, "%sLänge der Diagonalsteife l╬\\st,diag╬r = %.1lf mm\n",
                            Oli_Line_Prefix, c->diagonal.l);
@@ -940,8 +940,8 @@ void _Column_Second_Half(Check_Run *run, Joint_Geometry *g) {
         if (plate.l < 0.001)
             plate.l = l_s;
         // Listed only; the plate's own check follows in the calculation.
-        Check_Web_Plate(&plate, c->a_s, c->profile.t_w, c->profile.d_w, &c->profile.material,
-                        0.0, 0.0, 0.0, g->dimension_check ? 1 : 0, run->list, 0, 0);
+        Check_Web_Plate(&plate, c->a_s, c->profile.t_w, c->profile.d_w, &c->profile.material, 0.0,
+                        0.0, 0.0, g->dimension_check ? 1 : 0, run->list, 0, 0);
     }
     for (int i = 0; i < 2; i++) {
         Beam_Side_Data *s = &g->side[i];
@@ -958,8 +958,7 @@ void _Column_Second_Half(Check_Run *run, Joint_Geometry *g) {
             if (m->web_plate.l > l_s)
                 m->web_plate.l = l_s;
             if (m->web_plate.l < 0.001 && run->list) {
-                Write_Oli_Text(run->list,
-                               "%srechnerische Stegblechlänge l╬\\s╬r = %.1lf mm\n",
+                Write_Oli_Text(run->list, "%srechnerische Stegblechlänge l╬\\s╬r = %.1lf mm\n",
                                Oli_Line_Prefix, l_s);
                 Add_Oli_Vertical_Space(0.3);
             }
@@ -969,8 +968,8 @@ void _Column_Second_Half(Check_Run *run, Joint_Geometry *g) {
         Copy_Steel_Plate(&m->web_plate, &plate);
         if (plate.l < 0.001)
             plate.l = l_s;
-        Check_Web_Plate(&plate, m->a_s, m->profile.t_w, m->profile.d_w, &m->profile.material,
-                        0.0, 0.0, 0.0, g->dimension_check ? 1 : 0, run->list, 0, 0);
+        Check_Web_Plate(&plate, m->a_s, m->profile.t_w, m->profile.d_w, &m->profile.material, 0.0,
+                        0.0, 0.0, g->dimension_check ? 1 : 0, run->list, 0, 0);
     }
 }
 

@@ -464,9 +464,8 @@ static void _Convert_Geometry(Joint_Record *r, int v, int former_literal) {
         Get_Joint_Side_Plate_A(g, 0, 0, &count, nullptr, nullptr, nullptr, &plate);
         g->t_pz = count > 0 ? plate.t : 0.0;
         if (s1->h_p_o > 0.1) {
-            const bool only_plates =
-                (g->corner_variant == 1 && g->column.stiffeners == 0) ||
-                (g->corner_variant == 2 && s1->member.stiffeners == 0);
+            const bool only_plates = (g->corner_variant == 1 && g->column.stiffeners == 0) ||
+                                     (g->corner_variant == 2 && s1->member.stiffeners == 0);
             static const char *const lines[] = {
                 "Kopfplatte bei geschraubten Rahmenecken:",
                 "Die Kopfplatte ist statisch nicht relevant und wird daher bei der Bemessung "

@@ -7,7 +7,9 @@
 
 namespace {
 
-double _Rad(double degrees) { return degrees * M_PI / 180.0; }
+double _Rad(double degrees) {
+    return degrees * M_PI / 180.0;
+}
 
 double _Tan_B(const Beam_Side_Data *s) {
     return s->member.inclined ? std::tan(_Rad(s->member.alpha_b)) : 0.0;
@@ -18,7 +20,9 @@ double _Cos_B(const Beam_Side_Data *s) {
 }
 
 // The side named by the side configuration: the left one only when it stands alone.
-int _Named_Side(const Joint_Geometry *g) { return g->sides == JOINT_SIDE_LEFT ? 1 : 0; }
+int _Named_Side(const Joint_Geometry *g) {
+    return g->sides == JOINT_SIDE_LEFT ? 1 : 0;
+}
 
 const Profile_Record *_Joint_Section(const Beam_Side_Data *s) {
     return s->member.joint_profile.h > 0.1 ? &s->member.joint_profile : &s->member.profile;
@@ -95,8 +99,8 @@ void _Stiffeners(const Joint_Geometry *g, int side, Plate_Out o) {
 
 } // namespace
 
-void Get_Joint_Side_Plate_A(const Joint_Geometry *g, int side, int mirrored, int *count,
-                            double *d1, double *d2, double *d3, Steel_Plate *plate) {
+void Get_Joint_Side_Plate_A(const Joint_Geometry *g, int side, int mirrored, int *count, double *d1,
+                            double *d2, double *d3, Steel_Plate *plate) {
     if (!g || !count || !plate)
         return;
     side = side == 1 ? 1 : 0;
@@ -104,7 +108,8 @@ void Get_Joint_Side_Plate_A(const Joint_Geometry *g, int side, int mirrored, int
     _Clear(o);
     const Beam_Side_Data *s = &g->side[side];
     const bool welded = s->connection_type == CONNECTION_WELDED;
-    if (g->kind == JOINT_KIND_BEAM_SPLICE || (g->kind == JOINT_KIND_FRAME_CORNER && g->corner_variant == 3) ||
+    if (g->kind == JOINT_KIND_BEAM_SPLICE ||
+        (g->kind == JOINT_KIND_FRAME_CORNER && g->corner_variant == 3) ||
         (g->kind == JOINT_KIND_CORNER_HEAD && g->corner_variant == 2))
         return;
     if (g->kind == JOINT_KIND_FRAME_CORNER && !welded && g->corner_variant == 2) {
@@ -143,15 +148,16 @@ void Get_Joint_Side_Plate_A(const Joint_Geometry *g, int side, int mirrored, int
         _Welds(o, 0.0, 0.0, 0.0);
 }
 
-void Get_Joint_Side_Plate_B(const Joint_Geometry *g, int side, int mirrored, int *count,
-                            double *d1, double *d2, double *d3, Steel_Plate *plate) {
+void Get_Joint_Side_Plate_B(const Joint_Geometry *g, int side, int mirrored, int *count, double *d1,
+                            double *d2, double *d3, Steel_Plate *plate) {
     if (!g || !count || !plate)
         return;
     side = side == 1 ? 1 : 0;
     Plate_Out o{count, d1, d2, d3, plate};
     _Clear(o);
     const Beam_Side_Data *s = &g->side[side];
-    if (g->kind == JOINT_KIND_BEAM_SPLICE || (g->kind == JOINT_KIND_FRAME_CORNER && g->corner_variant == 3))
+    if (g->kind == JOINT_KIND_BEAM_SPLICE ||
+        (g->kind == JOINT_KIND_FRAME_CORNER && g->corner_variant == 3))
         return;
     if (g->kind == JOINT_KIND_FRAME_CORNER && s->connection_type == CONNECTION_WELDED &&
         g->corner_variant == 1 && mirrored) {
@@ -211,9 +217,9 @@ double Get_Joint_Side_Plate_C(const Joint_Geometry *g, int mirrored, int kind) {
         int count = 0;
         Steel_Plate p;
         if (c->stiffeners <= 0) {
-            const bool column_joint =
-                g->corner_variant == 2 || (g->corner_variant == 1 && !mirrored) ||
-                g->kind == JOINT_KIND_BEAM_TO_COLUMN;
+            const bool column_joint = g->corner_variant == 2 ||
+                                      (g->corner_variant == 1 && !mirrored) ||
+                                      g->kind == JOINT_KIND_BEAM_TO_COLUMN;
             if (column_joint) {
                 Get_Joint_Side_Plate_A(g, n, mirrored, &count, nullptr, nullptr, nullptr, &p);
                 const double t_A = count > 0 ? p.t : 0.0;
@@ -274,7 +280,8 @@ double Get_Joint_Side_Plate_C(const Joint_Geometry *g, int mirrored, int kind) {
                     t_A = count > 0 ? p.t : 0.0;
                 }
                 l_s = L - (t_B + t_A) / 2.0 - legs;
-            } else if (g->corner_variant == 2 && g->kind >= JOINT_KIND_FRAME_CORNER && m->haunched) {
+            } else if (g->corner_variant == 2 && g->kind >= JOINT_KIND_FRAME_CORNER &&
+                       m->haunched) {
                 l_s = _Cos_B(s) * L - t_B - legs;
             } else {
                 l_s = L - t_B - legs;

@@ -378,9 +378,9 @@ TEST_F(JointCheck, ColumnWebPlateRules) {
                                   std::to_string(c.level) + "\n" + text;
         EXPECT_EQ(c.result, result) << where;
         const std::string t_s = c.t < 8 ? "6.0" : "10.0";
-        EXPECT_EQ(c.thin_line, Has(text, "Stegblechdicke t╬\\s╬r = " + t_s + " mm " +
-                                             (c.t < 8 ? "<" : ">") +
-                                             " Stegdicke t╬\\wc╬r = 8.0 mm"))
+        EXPECT_EQ(c.thin_line,
+                  Has(text, "Stegblechdicke t╬\\s╬r = " + t_s + " mm " + (c.t < 8 ? "<" : ">") +
+                                " Stegdicke t╬\\wc╬r = 8.0 mm"))
             << where;
         EXPECT_EQ(c.not_ok, Has(text, "nicht ok !!")) << where;
         EXPECT_EQ(c.weak, Has(text, "Die Stahlfestigkeit des Stegblechs ist geringer")) << where;
