@@ -760,6 +760,21 @@ double _Beam_Stiffener_Distance(const Joint_Geometry *g, int i) {
     return d;
 }
 
+// Web plate of a frame-corner beam: the beam's steel for the plate's thickness; breadth and
+// (between stiffeners) length follow from the geometry.
+void _Corner_Beam_Web_Plate(const Joint_Geometry *g, Beam_Member_Data *m) {
+    if (m->web_plates <= 0)
+        return;
+    const Profile_Record *p = &m->profile;
+    const double t = m->web_plate.t > 0.001 ? m->web_plate.t : p->t_w;
+    Set_Steel_Material_For_Thickness(&p->material, &m->web_plate.material, t);
+    m->web_plate.b = 0.0;
+    if (m->stiffeners > 0)
+        m->web_plate.l = 0.0;
+    if (g->dimension_check && m->a_s > 0.001 && m->web_plate.t < 0.1)
+        m->a_s = p->t_w;
+}
+
 // Tension plate of a welded frame corner: prepared like every plate, and its flange weld
 // no thicker than the thinnest plate it joins.
 void _Check_Tension_Plate(Check_Run *run, Joint_Geometry *g, int i) {
@@ -1459,8 +1474,11 @@ int Check_Joint_Data(Joint_Geometry *g, int model, FILE *list, int detail, int m
     }
     if (g->kind == JOINT_KIND_FRAME_CORNER || g->kind == JOINT_KIND_CORNER_HEAD)
         for (int i = 0; i < 2; i++)
-            if (_Side_Used(g, i) && g->side[i].connection_type == CONNECTION_WELDED)
-                _Check_Tension_Plate(&run, g, i);
+            if (_Side_Used(g, i)) {
+                if (g->side[i].connection_type == CONNECTION_WELDED)
+                    _Check_Tension_Plate(&run, g, i);
+                _Corner_Beam_Web_Plate(g, &g->side[i].member);
+            }
     if (run.result && list)
         Add_Oli_Vertical_Space(0.3);
     for (int i = 0; i < 2; i++) {

@@ -521,6 +521,22 @@ TEST_F(JointCheck, TensionPlateWeldOfAWeldedFrameCorner) {
     }
 }
 
+// A frame-corner beam's web plate between beam stiffeners gets its length from the geometry.
+TEST_F(JointCheck, FrameCornerBeamWebPlateLengthIsDerived) {
+    g.kind = JOINT_KIND_FRAME_CORNER;
+    g.corner_variant = 1;
+    side.member.web_plates = 1;
+    side.member.web_plate.t = 10.0;
+    side.member.web_plate.b = 150.0;
+    side.member.web_plate.l = 500.0;
+    side.member.stiffeners = 1;
+    int result = -1;
+    const std::string text = Checked(&result, 2);
+    EXPECT_DOUBLE_EQ(0.0, side.member.web_plate.b);
+    // Column flanges taken off half each: 270 - 13 = 257 mm; no plates at the flange levels.
+    EXPECT_TRUE(Has(text, "rechnerische Stegblechlänge l╬\\s╬r = 257.0 mm")) << text;
+}
+
 TEST_F(JointCheck, BeamSpliceNormalisation) {
     g.kind = JOINT_KIND_BEAM_SPLICE;
     side.connection_type = CONNECTION_FLANGE_CLEATS;
