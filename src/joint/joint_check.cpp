@@ -6,11 +6,13 @@
 #include <initializer_list>
 
 #include "component/component_frame.h"
+#include "component/web_rules.h"
 #include "fastener/fastener_prepare.h"
 #include "jointcheck/splice_check_standins.h"
 #include "joint/joint_prepare.h"
 #include "material/ec3_grades.h"
 #include "resistance/joint_side_geometry.h"
+#include "resistance/joint_side_plates.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "profile/profile_prepare.h"
@@ -723,14 +725,156 @@ void _Column_First_Half(Check_Run *run, Joint_Geometry *g) {
     }
 }
 
+// Distance of the beam stiffeners that continue the column flanges (M32); in a frame corner
+// whose beam runs through (variant 2) a haunch lengthens it.
+double _Beam_Stiffener_Distance(const Joint_Geometry *g, int i) {
+    const Beam_Side_Data *s = &g->side[i];
+    const Beam_Member_Data *m = &s->member;
+    const Profile_Record *cp = &g->column.profile;
+    const bool corner = g->kind == JOINT_KIND_FRAME_CORNER || g->kind == JOINT_KIND_CORNER_HEAD;
+    const bool through = corner && g->corner_variant == 2;
+    const double alpha_b = m->inclined ? m->alpha_b * M_PI / 180.0 : 0.0;
+    const double dv = (m->alpha_v - m->alpha_b) * M_PI / 180.0;
+    double d = cp->h;
+    if (through && m->haunched) {
+        const double k = g->kind == JOINT_KIND_CORNER_HEAD ? 2.0 : 1.0;
+        d += k * m->L_v / std::cos(alpha_b);
+        if (s->connection_type == CONNECTION_END_PLATE && std::fabs(std::tan(dv)) > 1e-9)
+            d += k * s->end_plate.t / std::tan(dv);
+    }
+    if (through && m->haunched && std::fabs(std::sin(dv)) > 1e-9) {
+        d -= m->t_f_v / std::sin(dv);
+    } else if (through && g->kind == JOINT_KIND_FRAME_CORNER &&
+               s->connection_type == CONNECTION_WELDED) {
+        d -= i == 0 ? cp->t_fu / 2.0 : cp->t_fo / 2.0;
+        int count = 0;
+        Steel_Plate tension;
+        Get_Joint_Side_Plate_A(g, i, 0, &count, nullptr, nullptr, nullptr, &tension);
+        if (count > 0 && tension.t > 0.1)
+            d -= tension.t / 2.0;
+    } else {
+        d -= cp->t_fu / 2.0 + cp->t_fo / 2.0;
+    }
+    if (g->kind == JOINT_KIND_CORNER_HEAD && m->inclined)
+        d /= std::cos(alpha_b);
+    return d;
+}
+
+// Web plate of a frame-corner beam: the beam's steel for the plate's thickness; breadth and
+// (between stiffeners) length follow from the geometry.
+void _Corner_Beam_Web_Plate(const Joint_Geometry *g, Beam_Member_Data *m) {
+    if (m->web_plates <= 0)
+        return;
+    const Profile_Record *p = &m->profile;
+    const double t = m->web_plate.t > 0.001 ? m->web_plate.t : p->t_w;
+    Set_Steel_Material_For_Thickness(&p->material, &m->web_plate.material, t);
+    m->web_plate.b = 0.0;
+    if (m->stiffeners > 0)
+        m->web_plate.l = 0.0;
+    if (g->dimension_check && m->a_s > 0.001 && m->web_plate.t < 0.1)
+        m->a_s = p->t_w;
+}
+
+// Tension plate of a welded frame corner: prepared like every plate, and its flange weld
+// no thicker than the thinnest plate it joins.
+void _Check_Tension_Plate(Check_Run *run, Joint_Geometry *g, int i) {
+    int count = 0;
+    double d1 = 0.0, a_f = 0.0, a_w = 0.0;
+    Steel_Plate plate;
+    Get_Joint_Side_Plate_A(g, i, 0, &count, &d1, &a_f, &a_w, &plate);
+    if (count <= 0)
+        return;
+    if (Prepare_Steel_Plate(&plate, run->list, run->messages, 97, "Zugblech: ") != 0)
+        run->result = 1;
+    if (g->kind == JOINT_KIND_FRAME_CORNER)
+        Copy_Steel_Material(&plate.material, &g->tension_plate.material);
+    const bool column = g->kind != JOINT_KIND_BEAM_SPLICE;
+    double t_min = std::min(plate.t, g->side[i].member.profile.t_fo);
+    if (column)
+        t_min = std::min(t_min, g->column.profile.t_fo);
+    if (g->a_z_f > t_min + 0.001) {
+        if (run->list)
+            Write_Oli_Text(run->list,
+                           "%sSchweißnaht am Zugblech a╬\\z,f╬r = %.1lf mm > Blechdicke "
+                           "min(t╬\\z╬r%s, t╬\\b,fo╬r) = %.2lf mm %s\n",
+                           Oli_Line_Prefix, g->a_z_f, column ? ", t╬\\c,fo╬r" : "", t_min,
+                           Get_Red_Exclamation_Mark());
+        if (run->messages)
+            Show_Box_Message("%s", "Schweißnaht am Zugblech überprüfen!");
+        run->result = 1;
+    }
+}
+
+// Frame corner with the column running through (variant 1): the stiffeners continue the
+// beam flanges; their distance C15 and the upper level C16, and the diagonal stiffener.
+void _Corner_Stiffener_Levels(Check_Run *run, Joint_Geometry *g, int u) {
+    Column_Data *c = &g->column;
+    Beam_Side_Data *s = &g->side[u];
+    const Beam_Member_Data *m = &s->member;
+    const Profile_Record *j = &m->joint_profile;
+    const Profile_Record *cp = &c->profile;
+    const double theta = m->inclined ? m->alpha_b * M_PI / 180.0 : 0.0;
+    const double t = std::tan(theta);
+    const double t_v = m->haunched ? std::tan(m->alpha_v * M_PI / 180.0) : t;
+    const bool plate = s->connection_type == CONNECTION_END_PLATE;
+    const double a = plate ? s->end_plate.t * t : 0.0;
+    const double b = plate && (m->inclined || m->haunched) ? s->end_plate.t * t_v : 0.0;
+    c->d_st = j->h + b - j->t_fu / 2.0 - j->t_fo / 2.0 - a;
+    c->stiffener_level = j->t_fo / 2.0;
+    if (!c->stiffener_level_mode) {
+        const double t_f = u == 0 ? cp->t_fu : cp->t_fo;
+        c->d_st -= t * t_f;
+        c->stiffener_level = t * t_f + j->t_fo / 2.0;
+    }
+    double d = 0.0;
+    if (!g->head_plate_effective) {
+        // A welded side has no rows: its tension plate always takes the upper level.
+        if (!plate || s->h_p_o < s->e_o) {
+            int count = 0;
+            Steel_Plate tension;
+            Get_Joint_Side_Plate_A(g, u, 0, &count, nullptr, nullptr, nullptr, &tension);
+            if (count > 0 && tension.t > 0.1)
+                d = (tension.t / std::cos(theta) - j->t_fo) / 2.0;
+        }
+    } else {
+        d = g->t_pz / (2.0 * std::cos(theta)) - j->t_fo / 2.0 - std::max(s->h_p_o, 0.0);
+    }
+    c->d_st -= d;
+    c->stiffener_level += d;
+    if (c->diagonal_marker) {
+        const double h_w = cp->h - cp->t_fo - cp->t_fu;
+        const double half = c->stiffener.t / 2.0;
+        double x = c->d_st - half;
+        if (!plate || !g->head_plate_effective)
+            x -= half / std::cos(theta);
+        if (m->inclined)
+            x -= t * h_w;
+        c->alpha_d = std::atan2(x, h_w) * 57.29577951308232;
+        c->diagonal.l =
+            std::sqrt(x * x + h_w * h_w) - std::tan(c->alpha_d / 57.29577951308232) * c->diagonal.t;
+        if (run->list && run->detail > 1)
+            Write_Oli_Text(run->list, "%sLänge der Diagonalsteife l╬\\st,diag╬r = %.1lf mm\n",
+                           Oli_Line_Prefix, c->diagonal.l);
+    }
+    if (c->stiffeners > 0)
+        s->column_stiffeners = 3;
+}
+
 // Column stiffening, second half: stiffener levels of the beam-to-column joint.
-void _Column_Second_Half(Check_Run *, Joint_Geometry *g) {
+void _Column_Second_Half(Check_Run *run, Joint_Geometry *g) {
     Column_Data *c = &g->column;
     c->diagonal_marker = 0;
     c->d_st = c->stiffener_level = c->d_sto = c->d_stu = 0.0;
     g->side[0].column_stiffeners = g->side[1].column_stiffeners = 0;
     if (g->kind == JOINT_KIND_BEAM_TO_COLUMN && c->stiffeners > 0)
         c->stiffeners = 1;
+    if (g->kind == JOINT_KIND_FRAME_CORNER && g->corner_variant == 1) {
+        const int u = g->sides == JOINT_SIDE_LEFT ? 1 : 0;
+        const Beam_Side_Data *s = &g->side[u];
+        if (u == 0 && s->connection_type <= CONNECTION_END_PLATE && c->stiffeners == 2)
+            c->diagonal_marker = 1;
+        _Corner_Stiffener_Levels(run, g, u);
+    }
     if (g->kind == JOINT_KIND_BEAM_TO_COLUMN) {
         double y_o[2] = {0, 0}, y_u[2] = {0, 0};
         for (int i = 0; i < 2; i++) {
@@ -797,12 +941,50 @@ void _Column_Second_Half(Check_Run *, Joint_Geometry *g) {
         else if (c->d_st > 0.1 && s->d_st_z > c->d_st - t)
             s->d_st_z = c->d_st - t;
     }
+    // Column web plates: never longer than the stiffeners leave room for.
+    if (c->web_plates > 0) {
+        const double l_s = Get_Joint_Side_Plate_C(g, 0, 0);
+        if (c->web_plate.l > l_s)
+            c->web_plate.l = l_s;
+        if (c->web_plate.l < 0.001 && run->list)
+            Write_Oli_Text(run->list, "%s(mittlere) Länge des Stegblechs l╬\\s╬r = %.1lf mm\n",
+                           Oli_Line_Prefix, l_s);
+        Steel_Plate plate;
+        Init_Steel_Plate(&plate);
+        Copy_Steel_Plate(&c->web_plate, &plate);
+        if (plate.l < 0.001)
+            plate.l = l_s;
+        // Listed only; the plate's own check follows in the calculation.
+        Check_Web_Plate(&plate, c->a_s, c->profile.t_w, c->profile.d_w, &c->profile.material, 0.0,
+                        0.0, 0.0, g->dimension_check ? 1 : 0, run->list, 0, 0);
+    }
     for (int i = 0; i < 2; i++) {
         Beam_Side_Data *s = &g->side[i];
         s->member.d_st = 0.0;
         if (!_Side_Used(g, i))
             continue;
-        s->member.d_st = c->profile.h - c->profile.t_fu / 2.0 - c->profile.t_fo / 2.0;
+        Beam_Member_Data *m = &s->member;
+        m->d_st = _Beam_Stiffener_Distance(g, i);
+        if (m->web_plates <= 0)
+            continue;
+        // Only the side named by the side configuration has its web plate computed.
+        const double l_s = Get_Joint_Side_Plate_C(g, 0, 1);
+        if (m->stiffeners > 0) {
+            if (m->web_plate.l > l_s)
+                m->web_plate.l = l_s;
+            if (m->web_plate.l < 0.001 && run->list) {
+                Write_Oli_Text(run->list, "%srechnerische Stegblechlänge l╬\\s╬r = %.1lf mm\n",
+                               Oli_Line_Prefix, l_s);
+                Add_Oli_Vertical_Space(0.3);
+            }
+        }
+        Steel_Plate plate;
+        Init_Steel_Plate(&plate);
+        Copy_Steel_Plate(&m->web_plate, &plate);
+        if (plate.l < 0.001)
+            plate.l = l_s;
+        Check_Web_Plate(&plate, m->a_s, m->profile.t_w, m->profile.d_w, &m->profile.material, 0.0,
+                        0.0, 0.0, g->dimension_check ? 1 : 0, run->list, 0, 0);
     }
 }
 
@@ -1148,6 +1330,14 @@ bool _Flange_Spacing_Failed(Check_Run *run, const Joint_Geometry *g, const Beam_
             failed = true;
         }
     }
+    // At most one row above the top flange and none at a flange: the T-stub model's rows.
+    // Rows are measured from the plate's top edge; the first flange lies x_1 below the first row.
+    const double x_1 = (s->h_p_o - s->e_o) + p->t_fo / (2.0 * c);
+    int rows = n;
+    const double no_allowance[4] = {};
+    if (Check_Rows_Above_Stiffener(&rows, s->p, s->e_o, count, y, x_1, x, no_allowance,
+                                   _Washer(&s->fastener), run->list, run->messages) != 0)
+        failed = true;
     return failed || sum < 0.01;
 }
 
@@ -1282,6 +1472,13 @@ int Check_Joint_Data(Joint_Geometry *g, int model, FILE *list, int detail, int m
         _Check_Profile(&run, &g->column.profile, Double_T_Groups, "Stützenprofil: ");
         _Column_First_Half(&run, g);
     }
+    if (g->kind == JOINT_KIND_FRAME_CORNER || g->kind == JOINT_KIND_CORNER_HEAD)
+        for (int i = 0; i < 2; i++)
+            if (_Side_Used(g, i)) {
+                if (g->side[i].connection_type == CONNECTION_WELDED)
+                    _Check_Tension_Plate(&run, g, i);
+                _Corner_Beam_Web_Plate(g, &g->side[i].member);
+            }
     if (run.result && list)
         Add_Oli_Vertical_Space(0.3);
     for (int i = 0; i < 2; i++) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "component/web_rules.h"
 #include "fastener/fastener_prepare.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
@@ -30,6 +31,29 @@ void _Least_Weld(double *a, FILE *list, const char *prefix, const char *symbol) 
     }
 }
 
+// Supplementary web plate of a member or the column: least weld, material for the plate's
+// thickness over the straight web depth, then its construction rules. The rules count as a
+// failure only when the dimension check is on; at level 2 every rule is listed.
+int _Prepare_Web_Plate(Steel_Plate *plate, double *a_s, const Profile_Record *p,
+                       int dimension_check, FILE *list, int level, int messages) {
+    int result = 0;
+    _Least_Weld(a_s, list, "Stegblech: ", "s");
+    plate->b = 0.0;
+    Steel_Plate work;
+    Init_Steel_Plate(&work);
+    Copy_Steel_Plate(plate, &work);
+    if (work.t < 0.1)
+        work.t = p->t_w;
+    work.b = Calc_Straight_Web_Depth(p, *a_s, work.t);
+    if (Prepare_Steel_Plate(&work, list, messages, 97, "Stegblech: ") != 0)
+        result = 1;
+    Copy_Steel_Material(&work.material, &plate->material);
+    if (Check_Web_Plate(plate, *a_s, p->t_w, p->d_w, &p->material, 0.0, 0.0, 0.0,
+                        dimension_check ? 1 : 0, list, messages, level >= 2 ? 1 : 0) != 0)
+        result = 1;
+    return result;
+}
+
 // Length of a stiffener between the flanges, with its full-depth flag.
 int _Stiffener_Length(Steel_Plate *s, double d, double c) {
     if (s->l > 0.1) {
@@ -47,8 +71,6 @@ int _Stiffener_Length(Steel_Plate *s, double d, double c) {
 int Prepare_Member_Data(Beam_Side_Data *side, int web_plate_argument, int column_mode,
                         const Profile_Record *column_profile, FILE *list, int web_plate_level,
                         int messages) {
-    (void)web_plate_argument;
-    (void)web_plate_level;
     if (!side)
         return 0;
     Beam_Member_Data *m = &side->member;
@@ -170,19 +192,9 @@ int Prepare_Member_Data(Beam_Side_Data *side, int web_plate_argument, int column
                 result = 1;
         }
     }
-    if (m->web_plates >= 1) {
-        _Least_Weld(&m->a_s, list, "Stegblech: ", "s");
-        m->web_plate.b = 0.0;
-        Steel_Plate work;
-        Init_Steel_Plate(&work);
-        Copy_Steel_Plate(&m->web_plate, &work);
-        if (work.t < 0.1)
-            work.t = p->t_w;
-        work.b = Calc_Straight_Web_Depth(p, m->a_s, work.t);
-        if (Prepare_Steel_Plate(&work, list, messages, 97, "Stegblech: ") != 0)
-            result = 1;
-        Copy_Steel_Material(&work.material, &m->web_plate.material);
-    }
+    if (m->web_plates >= 1 && _Prepare_Web_Plate(&m->web_plate, &m->a_s, p, web_plate_argument,
+                                                 list, web_plate_level, messages) != 0)
+        result = 1;
     if (m->end_plate_splice) {
         m->splice_plate.b = std::max(p->b_fo, p->b_fu);
         m->splice_plate.l = p->h;
@@ -242,8 +254,6 @@ int Prepare_Member_Data(Beam_Side_Data *side, int web_plate_argument, int column
 
 int Prepare_Column_Data(Column_Data *c, int web_plate_argument, FILE *list, int web_plate_level,
                         int messages) {
-    (void)web_plate_argument;
-    (void)web_plate_level;
     if (!c)
         return 0;
     int result = 0;
@@ -280,19 +290,9 @@ int Prepare_Column_Data(Column_Data *c, int web_plate_argument, FILE *list, int 
                 result = 1;
         }
     }
-    if (c->web_plates >= 1) {
-        _Least_Weld(&c->a_s, list, "Stegblech: ", "s");
-        c->web_plate.b = 0.0;
-        Steel_Plate work;
-        Init_Steel_Plate(&work);
-        Copy_Steel_Plate(&c->web_plate, &work);
-        if (work.t < 0.1)
-            work.t = p->t_w;
-        work.b = Calc_Straight_Web_Depth(p, c->a_s, work.t);
-        if (Prepare_Steel_Plate(&work, list, messages, 97, "Stegblech: ") != 0)
-            result = 1;
-        Copy_Steel_Material(&work.material, &c->web_plate.material);
-    }
+    if (c->web_plates >= 1 && _Prepare_Web_Plate(&c->web_plate, &c->a_s, p, web_plate_argument,
+                                                 list, web_plate_level, messages) != 0)
+        result = 1;
     return result;
 }
 

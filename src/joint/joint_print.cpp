@@ -13,6 +13,7 @@
 #include "oli/result_marks.h"
 #include "profile/profile_print.h"
 #include "resistance/joint_side_geometry.h"
+#include "resistance/joint_side_plates.h"
 
 namespace {
 
@@ -187,6 +188,11 @@ void _Print_Column(Joint_Geometry *g, FILE *list, const int *groups, int *result
         }
         Write_Oli_Text(list, "\n");
     }
+    if (g->kind == JOINT_KIND_CORNER_HEAD)
+        Write_Oli_Text(list,
+                       "%sNeigungswinkel des Stützenkopfs gegen die Horizontale ║╬\\c╬r = "
+                       "%.1lf°\n",
+                       "", Calc_Joint_Inclination_Angle(g, 0) * 57.29577951308232);
 }
 
 void _Print_Bolts(Joint_Geometry *g, Beam_Side_Data *s, FILE *list, bool horizontal) {
@@ -460,20 +466,21 @@ void _Print_Side(Joint_Geometry *g, int i, FILE *list, int detail, const int *gr
         _Print_Bolts(g, s, list, horizontal);
     } else if (s->connection_type == CONNECTION_WELDED) {
         Write_Oli_Text(list, "%sgeschweißter Anschluss%s:\n", "", lying);
-        if (K == JOINT_KIND_BEAM_TO_COLUMN && g->column.stiffeners >= 1) {
-            // The tension plate of a welded joint at a stiffened column: the stiffener.
-            Write_Oli_Text(list, "%sZugblech: ", "");
-            Steel_Plate work;
-            Init_Steel_Plate(&work);
-            Copy_Steel_Plate(&g->column.stiffener, &work);
-            if (work.b < 0.1)
-                work.b = Calc_Clear_Web_Offset(&g->column.profile);
-            if (work.l < 0.1)
-                work.l = g->column.profile.h - g->column.profile.t_fo - g->column.profile.t_fu;
-            Print_Steel_Plate(&work, list, U ? 96 : 99, 0, "z");
-            if (g->column.a_st_f > 0.1 || g->column.a_st_w > 0.1)
-                Write_Oli_Text(list, "%sSchweißnähte a╬\\z,f╬r = %.1lf mm, a╬\\z,w╬r = %.1lf mm\n",
-                               "", g->a_z_f, g->a_z_w);
+        // Only a frame corner has a tension plate; at a stiffened column the plate at the
+        // beam's tension flange is the column stiffener, printed with the column.
+        if (K == JOINT_KIND_FRAME_CORNER && V != 3) {
+            int count = 0;
+            double d1 = 0.0, a_f = 0.0, a_w = 0.0;
+            Steel_Plate plate;
+            Get_Joint_Side_Plate_A(g, i, 0, &count, &d1, &a_f, &a_w, &plate);
+            if (count > 0) {
+                Write_Oli_Text(list, "%sZugblech: ", "");
+                Print_Steel_Plate(&plate, list, U ? 96 : 99, 0, "z");
+                if (a_f > 0.1 || a_w > 0.1)
+                    Write_Oli_Text(list,
+                                   "%sSchweißnähte a╬\\z,f╬r = %.1lf mm, a╬\\z,w╬r = %.1lf mm\n",
+                                   "", g->a_z_f, g->a_z_w);
+            }
         }
         if (K == JOINT_KIND_FRAME_CORNER && V == 3 && g->intermediate_plate.t > 0.1) {
             Write_Oli_Text(list, "%sZwischenblech: ", "");

@@ -10,6 +10,7 @@
 #include "oli/result_marks.h"
 #include "platform/ruvowin.h"
 #include "profile/profile_text.h"
+#include "resistance/joint_side_plates.h"
 #include "widgets/message.h"
 
 int Joint_Import_Mode = 0;
@@ -325,7 +326,7 @@ static int _Read_Column(FILE *file, Column_Data *c, int v) {
 
 // Beam side 1 after its member part, kind and connection type, with the geometry switches
 // that older versions added in between.
-static int _Read_Side_1(FILE *file, Joint_Geometry *g, int v) {
+static int _Read_Side_1(FILE *file, Joint_Geometry *g, int v, int *former_literal_out) {
     Beam_Side_Data *s = &g->side[0];
     SUB(Read_Steel_Plate(file, &s->end_plate));
     SUB(Read_Profile_Record(file, &s->cleat_angle));
@@ -364,6 +365,7 @@ static int _Read_Side_1(FILE *file, Joint_Geometry *g, int v) {
     int former_literal = 0;
     if (v >= 13)
         GET(1, "%d", &former_literal);
+    *former_literal_out = former_literal;
     if (v >= 16) {
         GET(2, "%d%lf", &s->thermal_layer, &s->gamma_e);
         SUB(Read_Steel_Plate(file, &s->layer_plate));
@@ -428,7 +430,7 @@ static int _Read_Side_1(FILE *file, Joint_Geometry *g, int v) {
 }
 
 // Conversions of older geometries, with their notices.
-static void _Convert_Geometry(Joint_Record *r, int v) {
+static void _Convert_Geometry(Joint_Record *r, int v, int former_literal) {
     Joint_Geometry *g = &r->geometry;
     Beam_Side_Data *s1 = &g->side[0];
     const bool thermal = CurOb_Application_Number() == Thermal_Layer_Application_Number;
@@ -451,6 +453,29 @@ static void _Convert_Geometry(Joint_Record *r, int v) {
             "(s. 1.Registerblatt) verwendet werden."};
         _Notice(lines, 3);
         r->advanced_settings = 1;
+    }
+    // Bolted frame corners of the corner program before the head plate had its own fields:
+    // the plate at the tension flange was the head plate.
+    if (v < 33 && CurOb_Application_Number() == Frame_Corner_Application_Number &&
+        (g->corner_variant == 1 || g->corner_variant == 2) &&
+        s1->connection_type == CONNECTION_END_PLATE && former_literal != 0) {
+        int count = 0;
+        Steel_Plate plate;
+        Get_Joint_Side_Plate_A(g, 0, 0, &count, nullptr, nullptr, nullptr, &plate);
+        g->t_pz = count > 0 ? plate.t : 0.0;
+        if (s1->h_p_o > 0.1) {
+            const bool only_plates = (g->corner_variant == 1 && g->column.stiffeners == 0) ||
+                                     (g->corner_variant == 2 && s1->member.stiffeners == 0);
+            static const char *const lines[] = {
+                "Kopfplatte bei geschraubten Rahmenecken:",
+                "Die Kopfplatte ist statisch nicht relevant und wird daher bei der Bemessung "
+                "nicht berücksichtigt!",
+                "------", "Aussteifend wirken nur Stegbleche und Stegsteifen."};
+            _Notice(lines, only_plates ? 4 : 2);
+            g->head_plate_effective = 0;
+        } else {
+            g->head_plate_effective = 1;
+        }
     }
     if (v < 42 && g->kind == JOINT_KIND_FRAME_CORNER && g->corner_variant == 1 &&
         g->head_plate_effective && g->t_pz > 0.1) {
@@ -595,8 +620,9 @@ static int _Read_Body(FILE *file, Joint_Record *r, int *v1_out) {
             return 1;
         }
     }
-    SUB(_Read_Side_1(file, g, v2));
-    _Convert_Geometry(r, v2);
+    int former_literal = 0;
+    SUB(_Read_Side_1(file, g, v2, &former_literal));
+    _Convert_Geometry(r, v2, former_literal);
     int former_19 = 0;
     SUB(_Read_Header_Switches(file, r, v1, &former_19));
     if (v1 < 11 && g->kind == JOINT_KIND_BEAM_TO_COLUMN && g->side[0].e_1_column > 0.1)

@@ -341,6 +341,202 @@ TEST_F(JointCheck, LeastStiffenerWeldsOfTheColumn) {
     }
 }
 
+// A supplementary web plate should be at least as thick as the web it reinforces (EN 1993-1-8
+// 6.2.6.1(13); the HE 280 A web is 8 mm): listed, never a failure. A plate of lower strength
+// than the column fails the preparation only under the dimension check; otherwise it is listed
+// with the warning to check the plate.
+TEST_F(JointCheck, ColumnWebPlateRules) {
+    const struct {
+        double t, f_y; // f_y 0: the column's grade
+        int dimension_check, level, result;
+        bool thin_line, not_ok, weak, warning;
+    } cases[] = {
+        {6.0, 0.0, 1, 0, 0, true, true, false, false},
+        {6.0, 0.0, 0, 0, 0, true, false, false, false},
+        {10.0, 0.0, 1, 0, 0, false, false, false, false},
+        {10.0, 0.0, 1, 2, 0, true, false, false, false},
+        {10.0, 200.0, 1, 0, 1, false, true, true, false},
+        {10.0, 200.0, 0, 0, 0, false, false, true, true},
+    };
+    for (const auto &c : cases) {
+        g.column.web_plates = 1;
+        g.column.web_plate.t = c.t;
+        g.column.a_s = 0.0;
+        Set_Steel_Material_For_Thickness(&g.column.profile.material, &g.column.web_plate.material,
+                                         c.t);
+        if (c.f_y > 0.0) {
+            Steel_Material *m = &g.column.web_plate.material;
+            m->user_values = 1;
+            m->fy_40 = m->fy_80 = m->fy_over_80 = c.f_y;
+        }
+        int result = -1;
+        const std::string text = test_files::Written([&](FILE *list) {
+            result = Prepare_Column_Data(&g.column, c.dimension_check, list, c.level, 0);
+        });
+        const std::string where = std::to_string(c.t) + " " + std::to_string(c.f_y) + " " +
+                                  std::to_string(c.dimension_check) + " " +
+                                  std::to_string(c.level) + "\n" + text;
+        EXPECT_EQ(c.result, result) << where;
+        const std::string t_s = c.t < 8 ? "6.0" : "10.0";
+        EXPECT_EQ(c.thin_line,
+                  Has(text, "Stegblechdicke t╬\\s╬r = " + t_s + " mm " + (c.t < 8 ? "<" : ">") +
+                                " Stegdicke t╬\\wc╬r = 8.0 mm"))
+            << where;
+        EXPECT_EQ(c.not_ok, Has(text, "nicht ok !!")) << where;
+        EXPECT_EQ(c.weak, Has(text, "Die Stahlfestigkeit des Stegblechs ist geringer")) << where;
+        EXPECT_EQ(c.warning, Has(text, "Abmessungen des Stegblechs überprüfen")) << where;
+    }
+}
+
+// The beam's web plate goes through the same rules, with the message box when asked for.
+TEST_F(JointCheck, BeamWebPlateOfLowerStrengthFails) {
+    for (int dimension_check : {1, 0}) {
+        Clear_Platform_Calls();
+        side.member.web_plates = 1;
+        side.member.web_plate.t = 10.0;
+        Steel_Material *m = &side.member.web_plate.material;
+        m->user_values = 1;
+        m->fy_40 = m->fy_80 = m->fy_over_80 = 200.0;
+        int result = -1;
+        const std::string text = test_files::Written([&](FILE *list) {
+            result = Prepare_Member_Data(&side, dimension_check, 0, nullptr, list, 0, 1);
+        });
+        EXPECT_EQ(dimension_check, result) << text;
+        EXPECT_TRUE(Has(text, "Die Stahlfestigkeit des Stegblechs ist geringer")) << text;
+        EXPECT_EQ(dimension_check == 1,
+                  Box_Shown("Die Stahlfestigkeit des Stegblechs ist geringer als die"));
+    }
+}
+
+// A column web plate of no given length is listed with the length the stiffeners leave it;
+// a longer one is cut to the length the geometry allows.
+TEST_F(JointCheck, ColumnWebPlateLengthBetweenTheStiffeners) {
+    g.column.stiffeners = 1;
+    g.column.stiffener.t = 10.0;
+    g.column.web_plates = 1;
+    g.column.web_plate.t = 10.0;
+    g.column.a_s = 5.0;
+    int result = -1;
+    std::string text = Checked(&result);
+    // Stiffeners 270 - 13/2 - 13/2 = 257 mm apart; 257 - 10 - 2 * 5 sqrt(2) = 232.86 mm.
+    EXPECT_TRUE(Has(text, "(mittlere) Länge des Stegblechs l╬\\s╬r = 232.9 mm")) << text;
+    EXPECT_EQ(0, result) << text;
+    // Without stiffeners the plate spans the beam: 270 - 5 sqrt(2) = 262.93 mm.
+    g.column.stiffeners = 0;
+    g.column.web_plate.l = 300.0;
+    text = Checked(&result);
+    EXPECT_NEAR(262.929, g.column.web_plate.l, 0.001);
+    EXPECT_FALSE(Has(text, "(mittlere) Länge")) << text;
+}
+
+// The end plate's top flange centre lies 80 + 13/2 = 86.5 mm below the plate's top edge; with
+// the M20 washer a row within 13/2 + 37/2 = 25 mm of it sits at the flange.
+TEST_F(JointCheck, BoltRowAtTheTopFlangeIsAnError) {
+    side.h_p_o = 80.0;
+    side.end_plate.l = 0.0;
+    side.bolt_rows = 2;
+    side.e_o = 40.0;
+    const struct {
+        double p;
+        bool at_flange;
+    } cases[] = {{50.0, true}, {130.0, false}};
+    for (const auto &c : cases) {
+        Clear_Platform_Calls();
+        side.p[0] = c.p;
+        int result = -1;
+        const std::string text = Checked(&result);
+        EXPECT_EQ(c.at_flange,
+                  Has(text, "Schraubenreihe 2 befindet sich in Höhe einer Steife (eines Flanschs)"))
+            << c.p << text;
+        EXPECT_EQ(c.at_flange, Box_Shown("Schraubenreihe 2 befindet sich in Höhe einer Steife"))
+            << c.p;
+        if (c.at_flange) {
+            EXPECT_EQ(1, result) << text;
+        }
+    }
+}
+
+// Frame corner of the example (HE 280 A, end plate with rows below its top projection): the
+// stiffeners continue the beam flanges, 270 - 13/2 - 13/2 = 257 mm apart, the upper one at
+// 6.5 mm. The diagonal in the 244 mm clear web runs over x = 257 - 5 - 5 = 247 mm:
+// atan(247/244) = 45.35°, length sqrt(247² + 244²) - tan 45.35° * 10 = 337.07 mm.
+TEST_F(JointCheck, FrameCornerStiffenerLevelsAndDiagonal) {
+    g.kind = JOINT_KIND_FRAME_CORNER;
+    g.corner_variant = 1;
+    g.column.stiffeners = 2;
+    g.column.stiffener.t = 10.0;
+    g.column.diagonal.t = 10.0;
+    int result = -1;
+    const std::string text = Checked(&result, 2);
+    EXPECT_EQ(0, result) << text;
+    EXPECT_EQ(1, g.column.diagonal_marker);
+    EXPECT_NEAR(257.0, g.column.d_st, 1e-5);
+    EXPECT_NEAR(6.5, g.column.stiffener_level, 1e-5);
+    EXPECT_NEAR(45.350, g.column.alpha_d, 0.001);
+    EXPECT_NEAR(337.073, g.column.diagonal.l, 0.001);
+    EXPECT_TRUE(Has(text, "Länge der Diagonalsteife l╬\\st,diag╬r = 337.1 mm")) << text;
+    EXPECT_EQ(3, side.column_stiffeners);
+}
+
+// Frame corner with the beam running through, haunched 600 mm long at 10°, haunch flange
+// 10 mm, end plate 20 mm: M32 = 270 + 600 + 20/tan 10° - 10/sin 10° = 925.84 mm.
+TEST_F(JointCheck, HaunchedFrameCornerBeamStiffenerDistance) {
+    g.kind = JOINT_KIND_FRAME_CORNER;
+    g.corner_variant = 2;
+    side.member.alpha_v = 10.0;
+    side.member.L_v = 600.0;
+    side.member.t_f_v = 10.0;
+    int result = -1;
+    const std::string text = Checked(&result, 2);
+    EXPECT_NEAR(925.838, side.member.d_st, 0.001) << text;
+    // Without the haunch the column flanges are taken off half each: 270 - 13 = 257 mm.
+    side.member.alpha_v = 0.0;
+    side.member.L_v = 0.0;
+    Checked(&result, 2);
+    EXPECT_NEAR(257.0, side.member.d_st, 1e-5);
+}
+
+// Welded frame corner: the tension plate defaults to the beam's 13 mm top flange, so its
+// flange weld may be at most min(13, 13, 13) = 13 mm thick.
+TEST_F(JointCheck, TensionPlateWeldOfAWeldedFrameCorner) {
+    g.kind = JOINT_KIND_FRAME_CORNER;
+    g.corner_variant = 1;
+    side.connection_type = CONNECTION_WELDED;
+    const struct {
+        double a_z_f;
+        bool error;
+    } cases[] = {{20.0, true}, {13.0, false}};
+    for (const auto &c : cases) {
+        Clear_Platform_Calls();
+        g.a_z_f = c.a_z_f;
+        int result = -1;
+        const std::string text = Checked(&result);
+        EXPECT_EQ(c.error, Has(text, "Schweißnaht am Zugblech a╬\\z,f╬r = 20.0 mm > Blechdicke "
+                                     "min(t╬\\z╬r, t╬\\c,fo╬r, t╬\\b,fo╬r) = 13.00 mm"))
+            << c.a_z_f << text;
+        EXPECT_EQ(c.error, Box_Shown("Schweißnaht am Zugblech überprüfen!")) << c.a_z_f;
+        if (c.error) {
+            EXPECT_EQ(1, result);
+        }
+    }
+}
+
+// A frame-corner beam's web plate between beam stiffeners gets its length from the geometry.
+TEST_F(JointCheck, FrameCornerBeamWebPlateLengthIsDerived) {
+    g.kind = JOINT_KIND_FRAME_CORNER;
+    g.corner_variant = 1;
+    side.member.web_plates = 1;
+    side.member.web_plate.t = 10.0;
+    side.member.web_plate.b = 150.0;
+    side.member.web_plate.l = 500.0;
+    side.member.stiffeners = 1;
+    int result = -1;
+    const std::string text = Checked(&result, 2);
+    EXPECT_DOUBLE_EQ(0.0, side.member.web_plate.b);
+    // Column flanges taken off half each: 270 - 13 = 257 mm; no plates at the flange levels.
+    EXPECT_TRUE(Has(text, "rechnerische Stegblechlänge l╬\\s╬r = 257.0 mm")) << text;
+}
+
 TEST_F(JointCheck, BeamSpliceNormalisation) {
     g.kind = JOINT_KIND_BEAM_SPLICE;
     side.connection_type = CONNECTION_FLANGE_CLEATS;

@@ -106,3 +106,41 @@ TEST_F(JointPrint, CoverPlatesMergeEqualFlangeSets) {
 }
 
 } // namespace
+
+namespace {
+
+// The plate at the beam's tension flange is a "Zugblech" only in a frame corner; at a
+// stiffened column it is the column stiffener, printed with the column.
+TEST_F(JointPrint, TensionPlateOnlyInAFrameCorner) {
+    g.side[0].connection_type = CONNECTION_WELDED;
+    g.column.stiffeners = 1;
+    g.column.stiffener.t = 10.0;
+    std::string text = Printed();
+    EXPECT_TRUE(Has(text, "geschweißter Anschluss:")) << text;
+    EXPECT_FALSE(Has(text, "Zugblech")) << text;
+    g.kind = JOINT_KIND_FRAME_CORNER;
+    g.corner_variant = 1;
+    g.a_z_f = 5.0;
+    g.a_z_w = 4.0;
+    text = Printed();
+    EXPECT_TRUE(Has(text, "Zugblech: ")) << text;
+    EXPECT_TRUE(Has(text, "Schweißnähte a╬\\z,f╬r = 5.0 mm, a╬\\z,w╬r = 4.0 mm\n")) << text;
+    g.corner_variant = 3;
+    EXPECT_FALSE(Has(Printed(), "Zugblech")) << text;
+}
+
+// Column head of a T-joint between beams whose top edges are 30 mm apart on a 270 mm column:
+// atan(30/270) = 6.34°.
+TEST_F(JointPrint, ColumnHeadInclinationOfATJoint) {
+    g.kind = JOINT_KIND_CORNER_HEAD;
+    g.corner_variant = 1;
+    g.sides = JOINT_SIDE_BOTH;
+    g.side[1] = g.side[0];
+    g.side[0].connection_type = g.side[1].connection_type = CONNECTION_WELDED;
+    g.side_offset = 30.0;
+    const std::string text = Printed();
+    EXPECT_TRUE(Has(text, "Neigungswinkel des Stützenkopfs gegen die Horizontale ║╬\\c╬r = 6.3°"))
+        << text;
+}
+
+} // namespace
