@@ -73,6 +73,12 @@ struct Draw_State {
 
 Draw_State draw = {0, 0, 0, 1023, 767, 0, 0, 0};
 
+struct Graphic_Text {
+    double height, expansion, spacing, angle;
+};
+
+Graphic_Text _graphic_text = {12.0, 1.0, 0.0, 0.0};
+
 } // namespace
 
 static const Window_Presenter *_Presenter(void) {
@@ -1106,6 +1112,81 @@ void _Reset_Gui_State(void) {
     draw = Draw_State{0, 0, 0, _WINDOW_WIDTH - 1, _WINDOW_HEIGHT - 1, 0, 0, 0};
     _font_stack.clear();
     _Select_Font(4096);
+    _graphic_text = Graphic_Text{12.0, 1.0, 0.0, 0.0};
+}
+
+// World drawing of the toolkit.
+
+void pxDot(int x, int y) {
+    Record_Platform_Call("pxDot", "%d, %d", x, y);
+    if (_Presenter())
+        _Presenter()->rect(x, y, x, y, _Resolve_Colour(draw.colour));
+}
+
+void pxTkLn(int x1, int y1, int x2, int y2, int width) {
+    Record_Platform_Call("pxTkLn", "%d, %d, %d, %d, %d", x1, y1, x2, y2, width);
+    if (_Presenter())
+        _Presenter()->line(x1, y1, x2, y2, _Resolve_Colour(draw.colour), draw.dotted);
+}
+
+void pxSUFA(const int *rows) {
+    std::string text;
+    for (int i = 0; rows && i < 16; ++i) {
+        char hex[16];
+        snprintf(hex, sizeof hex, "%s%04X", i ? " " : "", rows[i] & 0xFFFF);
+        text += hex;
+    }
+    Record_Platform_Call("pxSUFA", "%s", rows ? text.c_str() : "null");
+}
+
+void pxSFA(int attribute) {
+    Record_Platform_Call("pxSFA", "%d", attribute);
+}
+
+void pxSBop(int operation) {
+    Record_Platform_Call("pxSBop", "%d", operation);
+}
+
+void pxChH(double height) {
+    Record_Platform_Call("pxChH", "%.1f", height);
+    _graphic_text.height = height;
+}
+
+void pxExpF(double factor) {
+    Record_Platform_Call("pxExpF", "%.2f", factor);
+    _graphic_text.expansion = factor;
+}
+
+void pxSpac(double spacing) {
+    Record_Platform_Call("pxSpac", "%.2f", spacing);
+    _graphic_text.spacing = spacing;
+}
+
+void pxOrnt(double angle, double slant) {
+    Record_Platform_Call("pxOrnt", "%.4f, %.4f", angle, slant);
+    _graphic_text.angle = angle;
+}
+
+void pxQGTX(const char *text, int n, double *left, double *bottom, double *right, double *top) {
+    int count = (int)_Shown_Text(text, n).size();
+    double h = _graphic_text.height;
+    double width = count > 0 ? count * 0.6 * h * _graphic_text.expansion +
+                                   (count - 1) * _graphic_text.spacing * h
+                             : 0.0;
+    if (left)
+        *left = 0.0;
+    if (right)
+        *right = width;
+    if (bottom)
+        *bottom = 0.0;
+    if (top)
+        *top = h;
+}
+
+void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int n, int code) {
+    std::string shown = _Shown_Text(text, n);
+    Record_Platform_Call("pxGBTt", "%d, %d, %d, %d, %s, %d, %d", x1, y1, x2, y2,
+                         text ? Quote_Platform_Text(shown.c_str()).c_str() : "null", n, code);
 }
 
 // Section sketches and the wait box of the cross-section program.

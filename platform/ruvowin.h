@@ -391,6 +391,33 @@ int Get_UserSelected_SpecialCharacter(void);
 int YRDGetClipboardText(char *buf, int size);
 void YRDSetClipboardText(const char *text);
 
+// World drawing of the toolkit: dots, thick lines, user fill patterns, raster operation and
+// graphic text (turnable, scaled). Headless they are recorded; a window shows dots and thick
+// lines (as thin lines), the rest is recorded only.
+// One pixel in the drawing colour.
+void pxDot(int x, int y);
+// A line of width pixels; the ends are cut square (no joins between successive lines).
+void pxTkLn(int x1, int y1, int x2, int y2, int width);
+// Sets a user fill pattern for pxFill: 16 rows, the low 16 bits of each the row's pixels.
+void pxSUFA(const int *rows);
+// Fill attribute: 0 ends a pattern fill (solid fills again).
+void pxSFA(int attribute);
+// Raster operation of lines: 3 XOR, 0 copy.
+void pxSBop(int operation);
+// Graphic text: character height in pixels, width expansion, spacing between characters (a
+// fraction of the height) and orientation (radians of the baseline, and the slant).
+void pxChH(double height);
+void pxExpF(double factor);
+void pxSpac(double spacing);
+void pxOrnt(double angle, double slant);
+// Extent of the first n characters of text (all when n < 0) in the graphic text settings, unturned:
+// each character is 0.6 height x expansion wide plus spacing x height between characters.
+void pxQGTX(const char *text, int n, double *left, double *bottom, double *right, double *top);
+// Graphic text placed at the box (x1, y1)-(x2, y2) by the placement code (0xC0 plus
+// horizontal 0x08 left, 0x10 centre, 0x20 right, plus vertical 0x01 baseline, 0x02 centre,
+// 0x04 top).
+void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int n, int code);
+
 // Section sketches and the wait box of the cross-section program (recorded only).
 // Fills the polygon of n window points (xs[i], ys[i]) with the drawing colour.
 void pxFill(int n, const int *xs, const int *ys);

@@ -19,6 +19,7 @@
 #include "base/versioned_file.h"
 #include "environment/export_blocks.h"
 #include "environment/small_services.h"
+#include "widgets/world_draw.h"
 #include "fastener/bolt_group.h"
 #include "joint/joint_text.h"
 #include "jointcheck/splice_check_standins.h"
@@ -229,6 +230,7 @@ void Reset_Process_State(void) {
     // frame
     Reset_Catalogue();
     Reset_Program_State();
+    Reset_View_Transform();
 }
 
 } // namespace test_support
