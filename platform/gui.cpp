@@ -1298,3 +1298,27 @@ static void _Run_Call_Allways(void) {
     if (_call_allways && _call_allways_on)
         _call_allways();
 }
+
+// Sheet buttons and boxes of the toolkit's palettes and screen effects.
+
+void Reset_Button_Frame(int button) {
+    Record_Platform_Call("Reset_Button_Frame", "%d", button);
+}
+
+void Change_Action_State_PS(int button, int state) {
+    Record_Platform_Call("Change_Action_State_PS", "%d, %d", button, state);
+}
+
+void Snap_Colored_Layout_of_Single_Button(int button) {
+    Record_Platform_Call("Snap_Colored_Layout_of_Single_Button", "%d", button);
+}
+
+void Set_ClickOutsideEvent_to_PS(int id) {
+    Record_Platform_Call("Set_ClickOutsideEvent_to_PS", "%d", id);
+}
+
+void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2) {
+    Record_Platform_Call("Draw_Prop_Sheet_Box", "%d, %d, %d, %d", x1, y1, x2, y2);
+    if (_Presenter())
+        _Presenter()->rect(x1, y1, x2, y2, _Resolve_Colour(BUTTON_CI));
+}

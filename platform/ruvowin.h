@@ -418,6 +418,18 @@ void pxQGTX(const char *text, int n, double *left, double *bottom, double *right
 // 0x04 top).
 void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int n, int code);
 
+// Sheet buttons and boxes of the toolkit's palettes and screen effects (recorded only).
+// Takes the frame off a picture button.
+void Reset_Button_Frame(int button);
+// Sets how a button reacts when pressed (0: it only ends the edit).
+void Change_Action_State_PS(int button, int state);
+// Captures the coloured face drawn over a button as its face.
+void Snap_Colored_Layout_of_Single_Button(int button);
+// A click outside the sheet's controls ends the edit with id.
+void Set_ClickOutsideEvent_to_PS(int id);
+// A raised sheet-coloured box with a frame.
+void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2);
+
 // Section sketches and the wait box of the cross-section program (recorded only).
 // Fills the polygon of n window points (xs[i], ys[i]) with the drawing colour.
 void pxFill(int n, const int *xs, const int *ys);
