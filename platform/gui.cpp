@@ -1322,3 +1322,10 @@ void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2) {
     if (_Presenter())
         _Presenter()->rect(x1, y1, x2, y2, _Resolve_Colour(BUTTON_CI));
 }
+
+void pxDrawDIB(const char *file, int x1, int y1, int x2, int y2, int mode, int flag) {
+    Record_Platform_Call("pxDrawDIB", "%s, %d, %d, %d, %d, %d, %d",
+                         Quote_Platform_Text(file).c_str(), x1, y1, x2, y2, mode, flag);
+    if (_Presenter() && file)
+        _Presenter()->bitmap(file, 0, 0, -1, -1, x1, y1, x2, y2, -1);
+}

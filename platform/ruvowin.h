@@ -430,6 +430,9 @@ void Set_ClickOutsideEvent_to_PS(int id);
 // A raised sheet-coloured box with a frame.
 void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2);
 
+// Draws a bitmap file into the rectangle, unscaled from its top left and clipped to it.
+void pxDrawDIB(const char *file, int x1, int y1, int x2, int y2, int mode, int flag);
+
 // Section sketches and the wait box of the cross-section program (recorded only).
 // Fills the polygon of n window points (xs[i], ys[i]) with the drawing colour.
 void pxFill(int n, const int *xs, const int *ys);

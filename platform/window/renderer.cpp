@@ -297,7 +297,8 @@ static const Bitmap_Image *_Bitmap(const char *file) {
 }
 
 // Unscaled from the target's top left, clipped to the target and the clip rectangle; -1 for
-// the second source corner means the bitmap's edge.
+// the second source corner means the bitmap's edge; a negative transparent colour draws every
+// pixel.
 void Render_Bitmap(const char *file, int sx1, int sy1, int sx2, int sy2, int x1, int y1, int x2,
                    int y2, int transparent) {
     if (!renderer.surface)
@@ -324,7 +325,7 @@ void Render_Bitmap(const char *file, int sx1, int sy1, int sx2, int sy2, int x1,
             if (tx > x2)
                 break;
             uint32_t c = image->pixels[(size_t)y * image->width + x];
-            if (c != clear)
+            if (transparent < 0 || c != clear)
                 _Put(tx, ty, _To_Surface((int)c));
         }
     }

@@ -19,6 +19,7 @@
 #include "base/versioned_file.h"
 #include "environment/export_blocks.h"
 #include "environment/small_services.h"
+#include "environment/screen_effects.h"
 #include "widgets/world_draw.h"
 #include "fastener/bolt_group.h"
 #include "joint/joint_text.h"
@@ -231,6 +232,7 @@ void Reset_Process_State(void) {
     Reset_Catalogue();
     Reset_Program_State();
     Reset_View_Transform();
+    Reset_Screen_Effects();
 }
 
 } // namespace test_support
