@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -80,6 +81,19 @@ struct Graphic_Text {
 Graphic_Text _graphic_text = {12.0, 1.0, 0.0, 0.0};
 
 } // namespace
+
+// The busy animation draws from a second thread: the calls it shares with the GUI thread
+// (off-screen state, saved rectangles, bitmaps, flushes) take this lock, and a whole frame
+// of the animation holds it.
+static std::recursive_mutex _drawing_lock;
+
+void Lock_Platform_Drawing(void) {
+    _drawing_lock.lock();
+}
+
+void Unlock_Platform_Drawing(void) {
+    _drawing_lock.unlock();
+}
 
 static const Window_Presenter *_Presenter(void) {
     return Active_Window_Presenter();
@@ -196,6 +210,7 @@ void pxMask(int x1, int y1, int x2, int y2, const unsigned char *bits, int bytes
 }
 
 int pxBuff(int state) {
+    std::lock_guard<std::recursive_mutex> hold(_drawing_lock);
     Record_Platform_Call("pxBuff", "%d", state);
     int former = draw.buffered ? -1 : 0;
     int now = state == -1;
@@ -206,6 +221,7 @@ int pxBuff(int state) {
 }
 
 void pxFlush(void) {
+    std::lock_guard<std::recursive_mutex> hold(_drawing_lock);
     Record_Platform_Name("pxFlush");
     if (_Presenter())
         _Presenter()->flush();
@@ -226,6 +242,7 @@ void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int flag) 
 }
 
 int Save_Screen_Rectangle(int x1, int y1, int x2, int y2) {
+    std::lock_guard<std::recursive_mutex> hold(_drawing_lock);
     Record_Platform_Call("Save_Screen_Rectangle", "%d, %d, %d, %d", x1, y1, x2, y2);
     if (_Presenter())
         return _Presenter()->save_rect(x1, y1, x2, y2);
@@ -233,6 +250,7 @@ int Save_Screen_Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void Restore_Screen_Rectangle(int handle) {
+    std::lock_guard<std::recursive_mutex> hold(_drawing_lock);
     Record_Platform_Call("Restore_Screen_Rectangle", "%d", handle ? 1 : 0);
     if (_Presenter() && handle)
         _Presenter()->restore_rect(handle);
@@ -248,6 +266,7 @@ void pxDrawTransparentDIB(const char *file, int x1, int y1, int x2, int y2, int 
 
 void pxDrawPartialTransparentDIB(const char *file, int sx1, int sy1, int sx2, int sy2, int x1,
                                  int y1, int x2, int y2, int mode, int flag, int r, int g, int b) {
+    std::lock_guard<std::recursive_mutex> hold(_drawing_lock);
     Record_Platform_Call(
         "pxDrawPartialTransparentDIB", "%s, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d",
         Quote_Platform_Text(file).c_str(), sx1, sy1, sx2, sy2, x1, y1, x2, y2, mode, flag, r, g, b);
@@ -1276,6 +1295,7 @@ int ActivState_of_Button_PS(int handle) {
 }
 
 void pxFlsh(void) {
+    std::lock_guard<std::recursive_mutex> hold(_drawing_lock);
     Record_Platform_Name("pxFlsh");
     pxFlush();
 }

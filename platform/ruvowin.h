@@ -433,6 +433,11 @@ void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2);
 // Draws a bitmap file into the rectangle, unscaled from its top left and clipped to it.
 void pxDrawDIB(const char *file, int x1, int y1, int x2, int y2, int mode, int flag);
 
+// Drawing from a second thread: the lock the off-screen state, saved rectangles, bitmaps and
+// flushes take; a thread holds it around a unit of drawing (recursive).
+void Lock_Platform_Drawing(void);
+void Unlock_Platform_Drawing(void);
+
 // Section sketches and the wait box of the cross-section program (recorded only).
 // Fills the polygon of n window points (xs[i], ys[i]) with the drawing colour.
 void pxFill(int n, const int *xs, const int *ys);
