@@ -5,6 +5,9 @@
 
 #include "base/memory.h"
 #include "platform/ruvowin.h"
+#include "widgets/page.h"
+#include "widgets/page_colour.h"
+#include "widgets/view_items.h"
 
 namespace {
 
@@ -158,4 +161,87 @@ int Get_Material_Sheet_Mode(void) {
 
 void Reset_Grade_Lists(void) {
     material_sheet_mode = 0;
+}
+
+// Drop-down fields.
+
+// The pair table of a drop-down lives as long as the page's items: an empty painter item
+// owns it and frees it with itself.
+static void _No_Paint(int, int, int, int, const void *) {}
+
+static const int _EDITABLE = 1, _FIXED = 0;
+
+int Add_Choice_Drop_Down(int x, int y, const char *texts, const int *colours, int stride,
+                         int count, int *index, const int *state) {
+    int s = state ? *state : 1;
+    int colour;
+    const int *edit;
+    if (s == -1) {
+        colour = Lighten_Colour(Get_Page_Text_Colour(), 40);
+        edit = &_FIXED;
+    } else if (s == 1) {
+        colour = Get_Page_Text_Colour();
+        edit = &_EDITABLE;
+    } else {
+        colour = Nearest_Color_Index(198, 195, 198);
+        edit = &_FIXED;
+    }
+    int area = Get_Page_Area();
+    if (area < 0 || count < 1 || stride < 2 || !texts)
+        return 0;
+    Drop_Down_Entry *table = (Drop_Down_Entry *)Mem_Calloc(__FILE__, __LINE__, "drop-down",
+                                                           (size_t)count, sizeof(Drop_Down_Entry));
+    if (!table)
+        Exit_Out_Of_Memory();
+    int font = Get_Page_Font();
+    int widest = 0;
+    for (int i = 0; i < count; ++i) {
+        const char *text = texts + (size_t)i * (size_t)stride;
+        table[i].text = text;
+        table[i].colour = colours ? colours[i] : colour;
+        int w = Get_Text_Width_In_Font(text, font & ~0x70000);
+        if (font & 0x70000)
+            w += 2;
+        if (*text)
+            w += 3;
+        if (w > widest)
+            widest = w;
+    }
+    int size = widest / 8;
+    int width = size * 8 + 33;
+    if (s == -1) {
+        // The read-only box covers the whole field, as the number fields' boxes do.
+        int former = Get_Page_Fill_Colour();
+        Set_Page_Fill_Colour(Nearest_Color_Index(220, 220, 220));
+        Add_Box_to_View_Area(area, x, y - 13, x + width, y + 5, Get_Page_Fill_Colour());
+        Set_Page_Fill_Colour(former);
+    }
+    Add_Drop_Down_to_View_Area(area, x + 7, y, table, font, size, count, index, (int *)edit);
+    Add_Painter_to_View_Area(area, x, y, x, y, table, _No_Paint);
+    if (!Give_Last_Painter_Data(area))
+        Mem_Free(__FILE__, __LINE__, "drop-down", table);
+    Set_Last_Page_Item(x, x + width, y - 13, y + 5, s);
+    return width;
+}
+
+int Add_Grade_List_Drop_Down(int x, int y, const Grade_Choice_List *list, int *index,
+                             const int *state) {
+    if (!list)
+        return 0;
+    Skip_Grade_Choice_Separator(list, index);
+    return Add_Choice_Drop_Down(x, y, list->texts, list->colours, list->text_width, list->count,
+                                index, state);
+}
+
+int Add_Concrete_Grade_Choice(int, int x, int y, void *, const Grade_Choice_List *list,
+                              int *index) {
+    Add_Page_Text(x, y, "Betongüte", nullptr);
+    Add_Grade_List_Drop_Down(x + 75, y, list, index, nullptr);
+    return 0;
+}
+
+int Add_Rebar_Grade_Choice(int, int x, int y, void *, const Grade_Choice_List *list, int *index) {
+    Add_Page_Text(x, y, "Stahlgüte", nullptr);
+    Add_Grade_List_Drop_Down(x + 75, y, list, index, nullptr);
+    return 0;
 }

@@ -45,3 +45,17 @@ void Skip_Grade_Choice_Separator(const Grade_Choice_List *list, int *index);
 void Set_Material_Sheet_Mode(int mode);
 int Get_Material_Sheet_Mode(void);
 void Reset_Grade_Lists(void);
+
+// Drop-down fields on the current page; state -1 read-only (light text on a grey box), 1
+// editable, any other greyed (null counts as 1). The width used in pixels; 0 without a page.
+int Add_Choice_Drop_Down(int x, int y, const char *texts, const int *colours, int stride,
+                         int count, int *index, const int *state);
+// Over a grade list, after moving *index off a separator.
+int Add_Grade_List_Drop_Down(int x, int y, const Grade_Choice_List *list, int *index,
+                             const int *state);
+// Caption "Betongüte" / "Stahlgüte" and the list's drop-down 75 pixels to the right; area and
+// record are not used here. 0.
+int Add_Concrete_Grade_Choice(int area, int x, int y, void *record, const Grade_Choice_List *list,
+                              int *index);
+int Add_Rebar_Grade_Choice(int area, int x, int y, void *record, const Grade_Choice_List *list,
+                           int *index);

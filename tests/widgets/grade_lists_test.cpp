@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/widgets/page_fixture.h"
 #include "widgets/grade_lists.h"
+#include "widgets/view_internal.h"
+#include "widgets/view_items.h"
 
 namespace {
 
@@ -100,6 +103,65 @@ TEST(Grade_Lists, Material_Sheet_Mode_Starts_Inline) {
     EXPECT_EQ(Get_Material_Sheet_Mode(), 0);
     Set_Material_Sheet_Mode(1);
     EXPECT_EQ(Get_Material_Sheet_Mode(), 1);
+}
+
+struct Grade_Drop_Down : page_test::Page {};
+
+// The drop-down item of the area (the pair table's painter follows it).
+View_Item *Drop_Down_Item(int area) {
+    for (View_Item *i = _View_Area_Slot(area)->first; i; i = i->next)
+        if (i->kind == KIND_DROP_DOWN)
+            return i;
+    return nullptr;
+}
+
+TEST_F(Grade_Drop_Down, Separator_Falls_Back_And_Field_Records_Its_Width) {
+    Grade_Choice_List *list = Create_Concrete_Grade_List(1, 7);
+    int index = 21; // the separator after C100/115
+    int state = 1;
+    int width = Add_Grade_List_Drop_Down(20, 40, list, &index, &state);
+    EXPECT_EQ(index, 20);
+    View_Item *item = Drop_Down_Item(area);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->x, 27);
+    EXPECT_EQ(item->extra, 35);
+    EXPECT_EQ(item->value, &index);
+    const Drop_Down_Entry *entries = (const Drop_Down_Entry *)item->target;
+    EXPECT_STREQ(entries[34].text, "frei");
+    EXPECT_EQ(entries[34].colour, list->colours[34]);
+    EXPECT_GT(width, 33);
+    EXPECT_EQ((width - 33) % 8, 0);
+    const Last_Page_Item *last = Get_Last_Page_Item();
+    EXPECT_EQ(last->x1, 20);
+    EXPECT_EQ(last->x2, 20 + width);
+    EXPECT_EQ(last->y1, 27);
+    EXPECT_EQ(last->y2, 45);
+    EXPECT_EQ(*item->enabled, 1);
+    Free_Grade_Choice_List(list);
+}
+
+TEST_F(Grade_Drop_Down, Read_Only_Field_Sits_On_A_Grey_Box_Over_Its_Width) {
+    Grade_Choice_List *list = Create_Rebar_Grade_List(1);
+    int index = 0, state = -1;
+    int width = Add_Grade_List_Drop_Down(20, 40, list, &index, &state);
+    View_Item *first = _View_Area_Slot(area)->first;
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first->kind, KIND_DROP_DOWN); // the box comes first
+    EXPECT_EQ(*Drop_Down_Item(area)->enabled, 0);
+    EXPECT_EQ(Get_Last_Page_Item()->x2, 20 + width);
+    int none = Add_Choice_Drop_Down(0, 0, "ab", nullptr, 1, 2, &index, &state);
+    EXPECT_EQ(none, 0); // stride below 2
+    Free_Grade_Choice_List(list);
+}
+
+TEST_F(Grade_Drop_Down, Captions_Of_Concrete_And_Steel) {
+    Grade_Choice_List *list = Create_Concrete_Grade_List(1, 0);
+    int index = 3;
+    EXPECT_EQ(Add_Concrete_Grade_Choice(area, 10, 30, nullptr, list, &index), 0);
+    std::string dump = page_test::Dump_Items(area);
+    EXPECT_NE(dump.find("Betong"), std::string::npos) << dump;
+    EXPECT_EQ(Drop_Down_Item(area)->x, 92);
+    Free_Grade_Choice_List(list);
 }
 
 } // namespace
