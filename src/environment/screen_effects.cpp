@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "environment/small_services.h"
 #include "platform/ruvowin.h"
 
 namespace {
@@ -24,9 +25,10 @@ struct Effects_State {
     int box[4];
     int box_handle;
     Progress_Slot bars[_SLOTS];
+    int clock_x, clock_y, clock_colour, clock_frame;
 };
 
-Effects_State effects = {10, 15, 3, {0, 0, 0, 0}, 0, {}};
+Effects_State effects = {10, 15, 3, {0, 0, 0, 0}, 0, {}, 0, 0, 0, 0};
 
 // The letters OK on the picture sheet's button, 32 x 21 pixels.
 const unsigned char _OK_ROWS[21 * 4] = {
@@ -235,6 +237,29 @@ void Show_Picture_Sheet(const char *title, const char *picture, int width, int h
     Undefine_Prop_Sheet();
 }
 
+void Start_Clock_Animation(int x, int y, int colour) {
+    effects.clock_x = x;
+    effects.clock_y = y;
+    effects.clock_colour = colour;
+    effects.clock_frame = 0;
+    Start_Timeout(0.0);
+}
+
+void Step_Clock_Animation(void) {
+    if (!Is_Timeout_Reached())
+        return;
+    int x = effects.clock_x, y = effects.clock_y, k = effects.clock_frame;
+    int colour = pxQFgc();
+    pxFgc(effects.clock_colour);
+    pxRect(x, y, x + 31, y + 61);
+    pxFgc(colour);
+    pxDrawPartialTransparentDIB("animsandclock.bmp", 31 * k, 0, -1, -1, x, y, x + 31, y + 61, 201,
+                                -1, 192, 192, 192);
+    pxFlsh();
+    effects.clock_frame = (k + 1) % 12;
+    Start_Timeout(0.05);
+}
+
 void Reset_Screen_Effects(void) {
-    effects = Effects_State{10, 15, 3, {0, 0, 0, 0}, 0, {}};
+    effects = Effects_State{10, 15, 3, {0, 0, 0, 0}, 0, {}, 0, 0, 0, 0};
 }

@@ -34,5 +34,10 @@ void Reset_Sheet_Button(int button, int snap, const char *comment);
 // OK button; returns when it was pressed.
 void Show_Picture_Sheet(const char *title, const char *picture, int width, int height);
 
+// Sand clock of twelve frames in a 32 x 62 box at (x, y) on the background colour; a step
+// before its 50 ms are up does nothing. It shares the deadline of Start_Timeout.
+void Start_Clock_Animation(int x, int y, int colour);
+void Step_Clock_Animation(void);
+
 // Every setting and slot as at program start.
 void Reset_Screen_Effects(void);

@@ -138,4 +138,23 @@ TEST_F(Effects, Reset_Sheet_Button_Snaps_And_Comments_On_Request) {
     EXPECT_EQ(Count_Platform_Calls("Set_Comment_to_Button_PS"), 1);
 }
 
+TEST_F(Effects, Sand_Clock_Steps_Every_Fifty_Milliseconds_And_Wraps) {
+    Start_Clock_Animation(40, 60, 0xC0C0C0);
+    Step_Clock_Animation();
+    EXPECT_EQ(Last_Platform_Call("pxDrawPartialTransparentDIB"),
+              "pxDrawPartialTransparentDIB(\"animsandclock.bmp\", 0, 0, -1, -1, 40, 60, 71, 121, "
+              "201, -1, 192, 192, 192)");
+    Step_Clock_Animation(); // too early: nothing
+    EXPECT_EQ(Count_Platform_Calls("pxDrawPartialTransparentDIB"), 1);
+    for (int i = 1; i <= 12; ++i) {
+        YRDSleep(51); // the deadline is in seconds: a hair past it
+        Step_Clock_Animation();
+    }
+    auto frames = Calls_Of("pxDrawPartialTransparentDIB");
+    ASSERT_EQ(frames.size(), 13u);
+    EXPECT_NE(frames[11].find("\", 341, 0,"), std::string::npos) << frames[11];
+    EXPECT_EQ(frames[12], frames[0]);
+    EXPECT_TRUE(Called("pxRect(40, 60, 71, 121)"));
+}
+
 } // namespace
