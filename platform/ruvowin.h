@@ -438,6 +438,9 @@ void pxDrawDIB(const char *file, int x1, int y1, int x2, int y2, int mode, int f
 void Lock_Platform_Drawing(void);
 void Unlock_Platform_Drawing(void);
 
+// Mouse pointer shown (0) or hidden (-1) (recorded only).
+void msVisi(int state);
+
 // Section sketches and the wait box of the cross-section program (recorded only).
 // Fills the polygon of n window points (xs[i], ys[i]) with the drawing colour.
 void pxFill(int n, const int *xs, const int *ys);

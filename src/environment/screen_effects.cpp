@@ -90,6 +90,34 @@ void Animate_Zoom_Frame(int x0, int y0, int x1, int y1, int x2, int y2, int x3, 
     pxSBop(0);
 }
 
+void Drag_Rubber_Band_Rectangle(int x0, int y0, int *x, int *y) {
+    Get_Mouse_Event();
+    int cx = M_XPOS, cy = M_YPOS;
+    pxFgc(2);
+    msVisi(-1);
+    pxSBop(3);
+    _Frame(x0, y0, cx, cy);
+    while (M_LEFT) {
+        pxSBop(0);
+        // The next mouse event: a move or the release (headless, a used-up script releases).
+        GetYRDMessage(YRD_LEFT_UP | YRD_MOVE, nullptr);
+        pxSBop(3);
+        if (x)
+            *x = M_XPOS;
+        if (y)
+            *y = M_YPOS;
+        if (M_XPOS != cx || M_YPOS != cy) {
+            _Frame(x0, y0, cx, cy);
+            cx = M_XPOS;
+            cy = M_YPOS;
+            _Frame(x0, y0, cx, cy);
+        }
+    }
+    _Frame(x0, y0, cx, cy);
+    pxSBop(0);
+    msVisi(0);
+}
+
 void Save_Screen_Box(int x0, int y0, int x1, int y1) {
     effects.box[0] = x0;
     effects.box[1] = y0;

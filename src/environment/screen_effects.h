@@ -9,6 +9,10 @@
 void Set_Zoom_Frame_Steps(int steps, int delay);
 void Animate_Zoom_Frame(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3);
 
+// Drags a rectangle from the fixed corner (x0, y0) while the left button is held; x and y
+// get the last pointer position (untouched when the button is up at the start).
+void Drag_Rubber_Band_Rectangle(int x0, int y0, int *x, int *y);
+
 // Screen box: saves the rectangle's pixels and fills it with the page colour; the restore
 // puts them back. One box at a time (the framed progress bars use it too).
 void Save_Screen_Box(int x0, int y0, int x1, int y1);

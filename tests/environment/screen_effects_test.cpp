@@ -157,4 +157,29 @@ TEST_F(Effects, Sand_Clock_Steps_Every_Fifty_Milliseconds_And_Wraps) {
     EXPECT_TRUE(Called("pxRect(40, 60, 71, 121)"));
 }
 
+TEST_F(Effects, Rubber_Band_Follows_The_Pointer_Until_Release) {
+    for (const char *line : {"press 10 20", "move 50 60", "move 80 90", "release"})
+        ASSERT_EQ(Push_Scripted_Line(line), 0) << line;
+    GetYRDMessage(YRD_LEFT_DOWN, nullptr);
+    Clear_Platform_Calls();
+    int x = -1, y = -1;
+    Drag_Rubber_Band_Rectangle(10, 20, &x, &y);
+    EXPECT_EQ(x, 80);
+    EXPECT_EQ(y, 90);
+    // Drawn at the start, redrawn (erased) and drawn per move, erased at the release: every
+    // rectangle drawn an even number of times in XOR.
+    auto lines = Calls_Of("pxLine");
+    EXPECT_EQ(lines.size(), 4u * 6u);
+    EXPECT_TRUE(Called("pxLine(10, 20, 80, 20)"));
+    EXPECT_EQ(Platform_Calls().back(), "msVisi(0)");
+}
+
+TEST_F(Effects, Rubber_Band_With_Button_Up_Leaves_Position_Untouched) {
+    int x = -7, y = -7;
+    Drag_Rubber_Band_Rectangle(10, 20, &x, &y);
+    EXPECT_EQ(x, -7);
+    EXPECT_EQ(y, -7);
+    EXPECT_EQ(Count_Platform_Calls("pxLine"), 8);
+}
+
 } // namespace
