@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,7 +74,26 @@ struct Draw_State {
 
 Draw_State draw = {0, 0, 0, 1023, 767, 0, 0, 0};
 
+struct Graphic_Text {
+    double height, expansion, spacing, angle;
+};
+
+Graphic_Text _graphic_text = {12.0, 1.0, 0.0, 0.0};
+
 } // namespace
+
+// The busy animation draws from a second thread: the calls it shares with the GUI thread
+// (off-screen state, saved rectangles, bitmaps, flushes) take this lock, and a whole frame
+// of the animation holds it.
+static std::recursive_mutex _drawing_lock;
+
+void Lock_Platform_Drawing(void) {
+    _drawing_lock.lock();
+}
+
+void Unlock_Platform_Drawing(void) {
+    _drawing_lock.unlock();
+}
 
 static const Window_Presenter *_Presenter(void) {
     return Active_Window_Presenter();
@@ -190,6 +210,7 @@ void pxMask(int x1, int y1, int x2, int y2, const unsigned char *bits, int bytes
 }
 
 int pxBuff(int state) {
+    std::lock_guard<std::recursive_mutex> hold(_drawing_lock);
     Record_Platform_Call("pxBuff", "%d", state);
     int former = draw.buffered ? -1 : 0;
     int now = state == -1;
@@ -200,6 +221,7 @@ int pxBuff(int state) {
 }
 
 void pxFlush(void) {
+    std::lock_guard<std::recursive_mutex> hold(_drawing_lock);
     Record_Platform_Name("pxFlush");
     if (_Presenter())
         _Presenter()->flush();
@@ -220,6 +242,7 @@ void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int flag) 
 }
 
 int Save_Screen_Rectangle(int x1, int y1, int x2, int y2) {
+    std::lock_guard<std::recursive_mutex> hold(_drawing_lock);
     Record_Platform_Call("Save_Screen_Rectangle", "%d, %d, %d, %d", x1, y1, x2, y2);
     if (_Presenter())
         return _Presenter()->save_rect(x1, y1, x2, y2);
@@ -227,6 +250,7 @@ int Save_Screen_Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void Restore_Screen_Rectangle(int handle) {
+    std::lock_guard<std::recursive_mutex> hold(_drawing_lock);
     Record_Platform_Call("Restore_Screen_Rectangle", "%d", handle ? 1 : 0);
     if (_Presenter() && handle)
         _Presenter()->restore_rect(handle);
@@ -242,6 +266,7 @@ void pxDrawTransparentDIB(const char *file, int x1, int y1, int x2, int y2, int 
 
 void pxDrawPartialTransparentDIB(const char *file, int sx1, int sy1, int sx2, int sy2, int x1,
                                  int y1, int x2, int y2, int mode, int flag, int r, int g, int b) {
+    std::lock_guard<std::recursive_mutex> hold(_drawing_lock);
     Record_Platform_Call(
         "pxDrawPartialTransparentDIB", "%s, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d",
         Quote_Platform_Text(file).c_str(), sx1, sy1, sx2, sy2, x1, y1, x2, y2, mode, flag, r, g, b);
@@ -1106,6 +1131,81 @@ void _Reset_Gui_State(void) {
     draw = Draw_State{0, 0, 0, _WINDOW_WIDTH - 1, _WINDOW_HEIGHT - 1, 0, 0, 0};
     _font_stack.clear();
     _Select_Font(4096);
+    _graphic_text = Graphic_Text{12.0, 1.0, 0.0, 0.0};
+}
+
+// World drawing of the toolkit.
+
+void pxDot(int x, int y) {
+    Record_Platform_Call("pxDot", "%d, %d", x, y);
+    if (_Presenter())
+        _Presenter()->rect(x, y, x, y, _Resolve_Colour(draw.colour));
+}
+
+void pxTkLn(int x1, int y1, int x2, int y2, int width) {
+    Record_Platform_Call("pxTkLn", "%d, %d, %d, %d, %d", x1, y1, x2, y2, width);
+    if (_Presenter())
+        _Presenter()->line(x1, y1, x2, y2, _Resolve_Colour(draw.colour), draw.dotted);
+}
+
+void pxSUFA(const int *rows) {
+    std::string text;
+    for (int i = 0; rows && i < 16; ++i) {
+        char hex[16];
+        snprintf(hex, sizeof hex, "%s%04X", i ? " " : "", rows[i] & 0xFFFF);
+        text += hex;
+    }
+    Record_Platform_Call("pxSUFA", "%s", rows ? text.c_str() : "null");
+}
+
+void pxSFA(int attribute) {
+    Record_Platform_Call("pxSFA", "%d", attribute);
+}
+
+void pxSBop(int operation) {
+    Record_Platform_Call("pxSBop", "%d", operation);
+}
+
+void pxChH(double height) {
+    Record_Platform_Call("pxChH", "%.1f", height);
+    _graphic_text.height = height;
+}
+
+void pxExpF(double factor) {
+    Record_Platform_Call("pxExpF", "%.2f", factor);
+    _graphic_text.expansion = factor;
+}
+
+void pxSpac(double spacing) {
+    Record_Platform_Call("pxSpac", "%.2f", spacing);
+    _graphic_text.spacing = spacing;
+}
+
+void pxOrnt(double angle, double slant) {
+    Record_Platform_Call("pxOrnt", "%.4f, %.4f", angle, slant);
+    _graphic_text.angle = angle;
+}
+
+void pxQGTX(const char *text, int n, double *left, double *bottom, double *right, double *top) {
+    int count = (int)_Shown_Text(text, n).size();
+    double h = _graphic_text.height;
+    double width = count > 0 ? count * 0.6 * h * _graphic_text.expansion +
+                                   (count - 1) * _graphic_text.spacing * h
+                             : 0.0;
+    if (left)
+        *left = 0.0;
+    if (right)
+        *right = width;
+    if (bottom)
+        *bottom = 0.0;
+    if (top)
+        *top = h;
+}
+
+void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int n, int code) {
+    std::string shown = _Shown_Text(text, n);
+    Record_Platform_Call("pxGBTt", "%d, %d, %d, %d, %s, %d, %d", x1, y1, x2, y2,
+                         text ? Quote_Platform_Text(shown.c_str()).c_str() : "null", n, code);
 }
 
 // Section sketches and the wait box of the cross-section program.
@@ -1195,6 +1295,7 @@ int ActivState_of_Button_PS(int handle) {
 }
 
 void pxFlsh(void) {
+    std::lock_guard<std::recursive_mutex> hold(_drawing_lock);
     Record_Platform_Name("pxFlsh");
     pxFlush();
 }
@@ -1216,4 +1317,35 @@ void Activate_Call_Allways_Function(int on) {
 static void _Run_Call_Allways(void) {
     if (_call_allways && _call_allways_on)
         _call_allways();
+}
+
+// Sheet buttons and boxes of the toolkit's palettes and screen effects.
+
+void Reset_Button_Frame(int button) {
+    Record_Platform_Call("Reset_Button_Frame", "%d", button);
+}
+
+void Change_Action_State_PS(int button, int state) {
+    Record_Platform_Call("Change_Action_State_PS", "%d, %d", button, state);
+}
+
+void Snap_Colored_Layout_of_Single_Button(int button) {
+    Record_Platform_Call("Snap_Colored_Layout_of_Single_Button", "%d", button);
+}
+
+void Set_ClickOutsideEvent_to_PS(int id) {
+    Record_Platform_Call("Set_ClickOutsideEvent_to_PS", "%d", id);
+}
+
+void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2) {
+    Record_Platform_Call("Draw_Prop_Sheet_Box", "%d, %d, %d, %d", x1, y1, x2, y2);
+    if (_Presenter())
+        _Presenter()->rect(x1, y1, x2, y2, _Resolve_Colour(BUTTON_CI));
+}
+
+void pxDrawDIB(const char *file, int x1, int y1, int x2, int y2, int mode, int flag) {
+    Record_Platform_Call("pxDrawDIB", "%s, %d, %d, %d, %d, %d, %d",
+                         Quote_Platform_Text(file).c_str(), x1, y1, x2, y2, mode, flag);
+    if (_Presenter() && file)
+        _Presenter()->bitmap(file, 0, 0, -1, -1, x1, y1, x2, y2, -1);
 }

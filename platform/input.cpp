@@ -565,6 +565,10 @@ int GetYRDMessage(int mask, int *buffer) {
     }
 }
 
+void msVisi(int state) {
+    Record_Platform_Call("msVisi", "%d", state);
+}
+
 void Get_Mouse_Event(void) {
     _Publish_Mouse();
 }

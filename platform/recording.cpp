@@ -75,7 +75,8 @@ std::string Quote_Platform_Text(const char *text) {
     return quoted + "\"";
 }
 
-const std::vector<std::string> &Platform_Calls(void) {
+std::vector<std::string> Platform_Calls(void) {
+    std::lock_guard<std::mutex> hold(_calls_lock);
     return _calls;
 }
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 // Call log.
-// The records since the last clear, oldest first (the log keeps at most the newest 100000);
-// read it while no other thread draws.
-const std::vector<std::string> &Platform_Calls(void);
+// A copy of the records since the last clear, oldest first (the log keeps at most the newest
+// 100000); safe while the busy animation's thread draws.
+std::vector<std::string> Platform_Calls(void);
 // Empties the call log.
 void Clear_Platform_Calls(void);
 // Number of records whose call name is name.

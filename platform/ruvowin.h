@@ -391,6 +391,56 @@ int Get_UserSelected_SpecialCharacter(void);
 int YRDGetClipboardText(char *buf, int size);
 void YRDSetClipboardText(const char *text);
 
+// World drawing of the toolkit: dots, thick lines, user fill patterns, raster operation and
+// graphic text (turnable, scaled). Headless they are recorded; a window shows dots and thick
+// lines (as thin lines), the rest is recorded only.
+// One pixel in the drawing colour.
+void pxDot(int x, int y);
+// A line of width pixels; the ends are cut square (no joins between successive lines).
+void pxTkLn(int x1, int y1, int x2, int y2, int width);
+// Sets a user fill pattern for pxFill: 16 rows, the low 16 bits of each the row's pixels.
+void pxSUFA(const int *rows);
+// Fill attribute: 0 ends a pattern fill (solid fills again).
+void pxSFA(int attribute);
+// Raster operation of lines: 3 XOR, 0 copy.
+void pxSBop(int operation);
+// Graphic text: character height in pixels, width expansion, spacing between characters (a
+// fraction of the height) and orientation (radians of the baseline, and the slant).
+void pxChH(double height);
+void pxExpF(double factor);
+void pxSpac(double spacing);
+void pxOrnt(double angle, double slant);
+// Extent of the first n characters of text (all when n < 0) in the graphic text settings, unturned:
+// each character is 0.6 height x expansion wide plus spacing x height between characters.
+void pxQGTX(const char *text, int n, double *left, double *bottom, double *right, double *top);
+// Graphic text placed at the box (x1, y1)-(x2, y2) by the placement code (0xC0 plus
+// horizontal 0x08 left, 0x10 centre, 0x20 right, plus vertical 0x01 baseline, 0x02 centre,
+// 0x04 top).
+void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int n, int code);
+
+// Sheet buttons and boxes of the toolkit's palettes and screen effects (recorded only).
+// Takes the frame off a picture button.
+void Reset_Button_Frame(int button);
+// Sets how a button reacts when pressed (0: it only ends the edit).
+void Change_Action_State_PS(int button, int state);
+// Captures the coloured face drawn over a button as its face.
+void Snap_Colored_Layout_of_Single_Button(int button);
+// A click outside the sheet's controls ends the edit with id.
+void Set_ClickOutsideEvent_to_PS(int id);
+// A raised sheet-coloured box with a frame.
+void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2);
+
+// Draws a bitmap file into the rectangle, unscaled from its top left and clipped to it.
+void pxDrawDIB(const char *file, int x1, int y1, int x2, int y2, int mode, int flag);
+
+// Drawing from a second thread: the lock the off-screen state, saved rectangles, bitmaps and
+// flushes take; a thread holds it around a unit of drawing (recursive).
+void Lock_Platform_Drawing(void);
+void Unlock_Platform_Drawing(void);
+
+// Mouse pointer shown (0) or hidden (-1) (recorded only).
+void msVisi(int state);
+
 // Section sketches and the wait box of the cross-section program (recorded only).
 // Fills the polygon of n window points (xs[i], ys[i]) with the drawing colour.
 void pxFill(int n, const int *xs, const int *ys);

@@ -3,6 +3,8 @@
 // point. Texts handed to GTK (the title) are converted from code page 850 to UTF-8.
 #include "platform/window/gtk_window.h"
 
+#include "platform/ruvowin.h"
+
 #include <gtk/gtk.h>
 #include <iconv.h>
 
@@ -46,11 +48,14 @@ static std::string _Convert(const char *text, const char *to, const char *from) 
 }
 
 static gboolean _On_Draw(GtkWidget *, cairo_t *cr, gpointer) {
+    // The animation thread may be drawing into the surface.
+    Lock_Platform_Drawing();
     cairo_surface_t *surface = Renderer_Surface();
     if (surface) {
         cairo_set_source_surface(cr, surface, 0, 0);
         cairo_paint(cr);
     }
+    Unlock_Platform_Drawing();
     return TRUE;
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/bitmap.h"
+#include "platform/ruvowin.h"
 
 static const char32_t screen_glyphs[256] = {
     0x0000, 0x0020, 0x0020, 0x0020, 0x0020, 0x0020, 0x0020, 0x0020, 0x0020, 0x0020, 0x0020, 0x0020,
@@ -165,7 +166,19 @@ static void _Source(int colour) {
                          ((colour >> 16) & 255) / 255.0);
 }
 
+// The busy animation draws from a second thread: every drawing into the canvas holds the
+// platform's drawing lock.
+namespace {
+struct Canvas_Hold {
+    Canvas_Hold() { Lock_Platform_Drawing(); }
+    ~Canvas_Hold() { Unlock_Platform_Drawing(); }
+    Canvas_Hold(const Canvas_Hold &) = delete;
+    Canvas_Hold &operator=(const Canvas_Hold &) = delete;
+};
+} // namespace
+
 void Render_Set_Clip(int x1, int y1, int x2, int y2) {
+    Canvas_Hold hold;
     Renderer &r = renderer;
     if (!r.cr)
         return;
@@ -180,6 +193,7 @@ void Render_Set_Clip(int x1, int y1, int x2, int y2) {
 }
 
 void Render_Rect(int x1, int y1, int x2, int y2, int colour) {
+    Canvas_Hold hold;
     if (!renderer.cr)
         return;
     int lx = x1 < x2 ? x1 : x2, ly = y1 < y2 ? y1 : y2;
@@ -197,6 +211,7 @@ static void _Put(int x, int y, uint32_t pixel) {
 
 // Lines pixel by pixel (Bresenham): both ends included, every second pixel when dotted.
 void Render_Line(int x1, int y1, int x2, int y2, int colour, int dotted) {
+    Canvas_Hold hold;
     if (!renderer.surface)
         return;
     cairo_surface_flush(renderer.surface);
@@ -222,6 +237,7 @@ void Render_Line(int x1, int y1, int x2, int y2, int colour, int dotted) {
 }
 
 void Render_Text(int x, int y, const char *text, int n, int font, int colour, int turn) {
+    Canvas_Hold hold;
     Renderer &r = renderer;
     if (!r.cr || !text || !r.mono_face)
         return;
@@ -271,6 +287,7 @@ void Render_Text(int x, int y, const char *text, int n, int font, int colour, in
 
 void Render_Mask(int x1, int y1, int x2, int y2, const unsigned char *bits, int bytes_per_row,
                  int colour) {
+    Canvas_Hold hold;
     if (!renderer.surface || !bits || bytes_per_row <= 0)
         return;
     cairo_surface_flush(renderer.surface);
@@ -297,9 +314,11 @@ static const Bitmap_Image *_Bitmap(const char *file) {
 }
 
 // Unscaled from the target's top left, clipped to the target and the clip rectangle; -1 for
-// the second source corner means the bitmap's edge.
+// the second source corner means the bitmap's edge; a negative transparent colour draws every
+// pixel.
 void Render_Bitmap(const char *file, int sx1, int sy1, int sx2, int sy2, int x1, int y1, int x2,
                    int y2, int transparent) {
+    Canvas_Hold hold;
     if (!renderer.surface)
         return;
     const Bitmap_Image *image = _Bitmap(file);
@@ -324,7 +343,7 @@ void Render_Bitmap(const char *file, int sx1, int sy1, int sx2, int sy2, int x1,
             if (tx > x2)
                 break;
             uint32_t c = image->pixels[(size_t)y * image->width + x];
-            if (c != clear)
+            if (transparent < 0 || c != clear)
                 _Put(tx, ty, _To_Surface((int)c));
         }
     }
@@ -332,6 +351,7 @@ void Render_Bitmap(const char *file, int sx1, int sy1, int sx2, int sy2, int x1,
 }
 
 int Render_Save_Rect(int x1, int y1, int x2, int y2) {
+    Canvas_Hold hold;
     Renderer &r = renderer;
     if (!r.surface)
         return 0;
@@ -349,6 +369,7 @@ int Render_Save_Rect(int x1, int y1, int x2, int y2) {
 }
 
 void Render_Restore_Rect(int handle) {
+    Canvas_Hold hold;
     Renderer &r = renderer;
     auto found = r.saved.find(handle);
     if (!r.surface || found == r.saved.end())

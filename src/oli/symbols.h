@@ -1,7 +1,8 @@
 // Axes, section lines and drawing symbols: each symbol but the bold text is
 // one group of records of the open graphic block (and plot entities while a
 // plot file is open). Coordinates are model coordinates, sizes sheet
-// centimetres, texts code-page-850 strings.
+// centimetres, texts code-page-850 strings. The screen has its own Draw_Axis_Cross (eight
+// arguments) in widgets/world_draw.h.
 #pragma once
 
 // Labelled axes and section lines.

@@ -48,6 +48,11 @@ void _Set_Page_Sheet_Level(int level) {
     sheet_level = level;
 }
 
+void Restore_Page_State_Record(const Page_State *state) {
+    if (state)
+        page = *state;
+}
+
 void Begin_Page(int area) {
     _Clear_Hover_Tables();
     page.font = 4096;

@@ -29,6 +29,8 @@ enum { HOVER_AREA_CAPACITY = 20, PAGE_REGISTRY_CAPACITY = 99, PAGE_SHEET_LEVELS 
 // State.
 void Begin_Page(int area);
 const Page_State *Get_Page_State_Record(void);
+// Puts back a state taken from Get_Page_State_Record (a sheet run inside a page build ends so).
+void Restore_Page_State_Record(const Page_State *state);
 int Get_Page_Area(void);
 int Set_Page_Font(int font);
 int Get_Page_Font(void);

@@ -444,7 +444,8 @@ static void _End_Level(Sheet_Level *l) {
     confirm_request = cancel_request = 0;
 }
 
-static int _Run(Prop_Sheet_Descriptor *d, int count, Prop_Sheet_Page *pages, int one_page) {
+static int _Run_Sheet(Prop_Sheet_Descriptor *d, int count, Prop_Sheet_Page *pages,
+                      int one_page) {
     if (!d || !pages || count < 1)
         return 0;
     if (level_count >= SHEET_STACK_LEVELS) {
@@ -596,6 +597,15 @@ static int _Run(Prop_Sheet_Descriptor *d, int count, Prop_Sheet_Page *pages, int
     return result;
 }
 
+// A sheet may open while a page is being built (a link's sheet): its pages begin their own
+// page state, so the runner hands back the one it found, and the outer page goes on.
+static int _Run(Prop_Sheet_Descriptor *d, int count, Prop_Sheet_Page *pages, int one_page) {
+    Page_State found = *Get_Page_State_Record();
+    int result = _Run_Sheet(d, count, pages, one_page);
+    Restore_Page_State_Record(&found);
+    return result;
+}
+
 int Run_Multi_Page_Sheet(Prop_Sheet_Descriptor *descriptor, int count, Prop_Sheet_Page *pages) {
     return _Run(descriptor, count, pages, 0);
 }
@@ -606,9 +616,23 @@ int Run_Property_Sheet(Prop_Sheet_Descriptor *descriptor, Prop_Sheet_Page *pages
 
 // The compact tabbed sheet.
 
+static int _Run_Tabbed(int page_height, int page_width, const char *title, int count,
+                       Prop_Sheet_Page *pages, Tabbed_Status_Fct status_text,
+                       const char *help_topic);
+
 int Run_Tabbed_Sheet(int page_height, int page_width, const char *title, int count,
                      Prop_Sheet_Page *pages, Tabbed_Status_Fct status_text,
                      const char *help_topic) {
+    Page_State found = *Get_Page_State_Record();
+    int result = _Run_Tabbed(page_height, page_width, title, count, pages, status_text,
+                             help_topic);
+    Restore_Page_State_Record(&found);
+    return result;
+}
+
+static int _Run_Tabbed(int page_height, int page_width, const char *title, int count,
+                       Prop_Sheet_Page *pages, Tabbed_Status_Fct status_text,
+                       const char *help_topic) {
     if (!pages || count < 1)
         return 0;
     if (level_count >= SHEET_STACK_LEVELS) {

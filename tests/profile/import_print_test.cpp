@@ -122,9 +122,9 @@ TEST_F(Import_Test, PictureOfThinAndThickSections) {
     EXPECT_EQ(Count_Platform_Calls("pxFill"), 2);
     EXPECT_EQ(Count_Platform_Calls("pxLine"), 8);
     // The first plate (0, 0) - (10, 0), t = 1, at 100 px per unit about the centre (60, 60).
-    EXPECT_NE(std::find(Platform_Calls().begin(), Platform_Calls().end(),
-                        "pxFill(4, [60 110, 60 10, 1060 10, 1060 110])"),
-              Platform_Calls().end());
+    std::vector<std::string> calls = Platform_Calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "pxFill(4, [60 110, 60 10, 1060 10, 1060 110])"),
+              calls.end());
 }
 
 TEST_F(Import_Test, EndToEndThePrintOfALoadedSection) {

@@ -19,6 +19,9 @@
 #include "base/versioned_file.h"
 #include "environment/export_blocks.h"
 #include "environment/small_services.h"
+#include "environment/screen_effects.h"
+#include "widgets/world_draw.h"
+#include "widgets/grade_lists.h"
 #include "fastener/bolt_group.h"
 #include "joint/joint_text.h"
 #include "jointcheck/splice_check_standins.h"
@@ -229,6 +232,9 @@ void Reset_Process_State(void) {
     // frame
     Reset_Catalogue();
     Reset_Program_State();
+    Reset_View_Transform();
+    Reset_Screen_Effects();
+    Reset_Grade_Lists();
 }
 
 } // namespace test_support

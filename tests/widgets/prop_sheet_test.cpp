@@ -129,6 +129,31 @@ TEST_F(Sheets, DefaultOnePageSheetLayout) {
     EXPECT_EQ(d.last_page, 0);
 }
 
+// A sheet opened while a page is built (a link's sheet) hands the outer page its state back:
+// what the outer page adds after it still lands on its own area.
+TEST_F(Sheets, SheetOpenedDuringPageBuildLeavesOuterPageState) {
+    int area = Page_Area();
+    Set_Page_Font(4098);
+    Set_Page_Text_Colour(0x0000FF);
+    Prop_Sheet_Descriptor d;
+    Init_Prop_Sheet_Descriptor(&d);
+    Prop_Sheet_Page page;
+    Init_Prop_Sheet_Pages(1, &page);
+    page.draw = [](int, int) { Set_Page_Font(4096); };
+    Push_Scripted_Event(200);
+    EXPECT_EQ(Run_Property_Sheet(&d, &page), 1);
+    EXPECT_EQ(Get_Page_Area(), area);
+    EXPECT_EQ(Get_Page_Font(), 4098);
+    EXPECT_EQ(Get_Page_Text_Colour(), 0x0000FF);
+    Push_Scripted_Event(100);
+    Prop_Sheet_Page tabs[1];
+    Init_Prop_Sheet_Pages(1, tabs);
+    tabs[0].draw = [](int, int) {};
+    Run_Tabbed_Sheet(200, 300, "Tabs", 1, tabs, nullptr, "");
+    EXPECT_EQ(Get_Page_Area(), area);
+    EXPECT_EQ(Get_Page_Font(), 4098);
+}
+
 TEST_F(Sheets, TooWidePageIsCutToTheScreen) {
     Prop_Sheet_Descriptor d;
     Init_Prop_Sheet_Descriptor(&d);
