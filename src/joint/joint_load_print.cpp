@@ -44,7 +44,7 @@ void _Trimmed(const char *name, char *out, size_t size) {
 }
 
 double _Utilisation(const Joint_Record *j, int i) {
-    return j->results ? j->results[i].governing_utilisation : 0.0;
+    return j->results ? j->results[i].U_max : 0.0;
 }
 
 double _Shown(int index, double value) {

@@ -6,13 +6,14 @@
 #include "fastener/fastener.h"
 #include "fastener/weld.h"
 #include "joint/load_table.h"
-#include "jointcheck/load_case_result.h"
 #include "jointcheck/splice_plate.h"
 #include "material/partial_factors.h"
 #include "material/steel_material.h"
 #include "material/steel_plate.h"
 #include "oli/output_options.h"
 #include "profile/profile_record.h"
+
+struct Load_Case_Result;
 
 // Most bolt rows of a beam side.
 enum { JOINT_MAX_BOLT_ROWS = 20 };
@@ -202,6 +203,15 @@ struct Joint_Record {
     Load_Table loads;        // 31
     Output_Options options;  // 32
     Load_Case_Result *results; // 33: owned by the joint checks
+    // Results handed back by the joint checks (never written to the text form).
+    double U_gov;             // governing utilisation over all load cases; 0 not determined
+    double S_j_min[2];        // minimum secant stiffness, right then left side, Nmm/rad
+    double S_j_ini_at_min[2]; // S_j,ini of the case that gave the minimum
+    double phi_j_at_min[2];   // rotation of that case, rad
+    int governing_case;       // 1-based; -1 none
+    int check_failed;         // input rejected or a load case failed to verify
+    int checks_active;        // 1: load cases verified; 0: resistances and stiffness only
+    int loaded_case_count;    // load records with any value above 0.001
 };
 
 // The basic-component set of a fresh record.

@@ -75,7 +75,8 @@ TEST_F(LoadPrint, UtilisationEndsTheBeamLineOfASplice) {
     joint.geometry.kind = JOINT_KIND_BEAM_SPLICE;
     Resize(1, 1);
     Records()[0].values[M_b1] = 100e6;
-    results.assign(1, Load_Case_Result{0.8734});
+    results.assign(1, Load_Case_Result{});
+    results[0].U_max = 0.8734;
     joint.results = results.data();
     const std::string text = Printed();
     EXPECT_TRUE(Has(text, "M╬\\j,b,Ed╬r = 100.00 kNm  U = 0.873")) << text;
