@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdarg>
 #include <cstring>
 
 #include "base/base_helpers.h"
@@ -835,4 +836,545 @@ int Solve_NMV_Interaction(const NMV_Model *model, NMV_Result *result)
     r->U = U;
     r->status = NMV_STATUS_SOLVED;
     return 1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Axis helpers
+
+int Calc_NMV_Axis_Sums(const NMV_Model *model, double x, int a, double *sum_kzz,
+                       double *sum_kz_z, double *ratio)
+{
+    if (!model) return 1;
+    double s1 = 0.0, s2 = 0.0, s0 = 0.0;
+    for (int pass = 0; pass < 2; ++pass) {
+        const NMV_Row *rows = pass == 0 ? model->tension_rows : model->compression_rows;
+        int n = pass == 0 ? model->n_tension_rows : model->n_compression_rows;
+        int wanted = pass == 0 ? 1 : -1;
+        for (int i = 0; i < n; ++i) {
+            const NMV_Row &row = rows[i];
+            if ((row.flags & NMV_INACTIVE) || row.z == x) continue;
+            int side = row.z > x ? a : -a;
+            if (side != wanted) continue;
+            double k = row.stiffness, d = row.z - x;
+            s1 += k * d * d;
+            s2 += k * row.z * d;
+            s0 += k * d;
+        }
+    }
+    if (sum_kzz) *sum_kzz = s1;
+    if (sum_kz_z) *sum_kz_z = s2;
+    if (ratio) *ratio = s1 != 0.0 ? -s0 / s1 : (s0 > 0.0 ? -1e10 : 1e10);
+    return 0;
+}
+
+int Get_NMV_Side_Sign(double a, int kind, double c, double d)
+{
+    if (a == c) return 0;
+    double whole = std::trunc(d);
+    if (!(std::fabs(whole) < 2147483647.0)) whole = whole > 0.0 ? 2147483647.0 : -2147483647.0;
+    int v = (int)whole;
+    if (a < c) v = -v;
+    if (kind == 2) v = -v;
+    return v;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Ring of polygon points
+
+namespace {
+const int32_t RING_GROWTH = 20;
+const int32_t FINAL_EDGE = 0x1; // the edge to the next point is a part of the polygon
+} // namespace
+
+int Insert_NMV_Limit_Point(NMV_Limit_Ring *ring, const NMV_Result *result, int after)
+{
+    if (!ring || !result) return 0;
+    if (ring->live > 0 && (after < 0 || after >= ring->capacity ||
+                           (ring->entries[after].flags & NMV_VACANT_ENTRY))) {
+        return 0;
+    }
+    if (ring->first_free < 0) {
+        int32_t old = ring->capacity;
+        void *grown = Mem_Realloc(__FILE__, __LINE__, "joint_nmv", ring->entries,
+                                  (size_t)(old + RING_GROWTH) * sizeof(NMV_Limit_Entry));
+        if (!grown) return 0;
+        ring->entries = static_cast<NMV_Limit_Entry *>(grown);
+        ring->capacity = old + RING_GROWTH;
+        for (int32_t k = old; k < ring->capacity; ++k) {
+            ring->entries[k] = NMV_Limit_Entry{0.0, 0.0, 0.0, NMV_VACANT_ENTRY, -1,
+                                               k + 1 < ring->capacity ? k + 1 : -1};
+        }
+        ring->first_free = old;
+    }
+    int32_t e = ring->first_free;
+    NMV_Limit_Entry &n = ring->entries[e];
+    ring->first_free = n.next;
+    n.N = result->N_lim;
+    n.M = result->M_lim;
+    n.V_zug = result->V_zug;
+    n.flags = 0;
+    if (ring->live == 0) {
+        n.prev = n.next = e;
+        ring->first = e;
+    } else {
+        NMV_Limit_Entry &p = ring->entries[after];
+        n.prev = after;
+        n.next = p.next;
+        ring->entries[p.next].prev = e;
+        p.next = e;
+    }
+    ++ring->live;
+    return e + 1;
+}
+
+int Remove_NMV_Limit_Point(NMV_Limit_Ring *ring, int entry)
+{
+    if (!ring || ring->live <= 0 || entry < 0 || entry >= ring->capacity) return 0;
+    NMV_Limit_Entry &e = ring->entries[entry];
+    if (e.flags & NMV_VACANT_ENTRY) return 0;
+    if (--ring->live == 0) {
+        ring->first = -1;
+    } else {
+        ring->entries[e.prev].next = e.next;
+        ring->entries[e.next].prev = e.prev;
+        if (ring->first == entry) ring->first = e.next;
+    }
+    e.flags = NMV_VACANT_ENTRY;
+    e.prev = -1;
+    e.next = ring->first_free;
+    ring->first_free = entry;
+    return 1;
+}
+
+void Free_NMV_Limit_Ring(NMV_Limit_Ring *ring)
+{
+    if (!ring) return;
+    if (ring->entries) Mem_Free(__FILE__, __LINE__, "joint_nmv", ring->entries);
+    *ring = NMV_Limit_Ring{nullptr, 0, 0, -1, -1};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Interaction polygon
+
+namespace {
+
+// The point on the boundary in the direction (dN, dM); false on a failed solve.
+bool Solve_Direction(NMV_Model *model, NMV_Result *result, double dN, double dM)
+{
+    model->mode = 0;
+    model->dV = 0.0;
+    model->dN = dN;
+    model->dM = dM;
+    return Solve_NMV_Interaction(model, result) != 0;
+}
+
+double Cross(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
+
+// q lies on the line through p and r within eps (relative to the two edge lengths).
+bool On_Line(const NMV_Limit_Entry &p, double qN, double qM, const NMV_Limit_Entry &r, double eps)
+{
+    double ax = qN - p.N, ay = qM - p.M, bx = r.N - p.N, by = r.M - p.M;
+    double c = Cross(ax, ay, bx, by);
+    return std::fabs(c) <= eps * std::sqrt((ax * ax + ay * ay) * (bx * bx + by * by));
+}
+
+// Where along the edge p-q the lines through the neighbouring edges meet, 0.1 to 0.9; 0.5 when
+// they do not meet ahead of the edge.
+double Edge_Weight(const NMV_Limit_Entry &before, const NMV_Limit_Entry &p,
+                   const NMV_Limit_Entry &q, const NMV_Limit_Entry &after)
+{
+    double d1x = p.N - before.N, d1y = p.M - before.M; // line through before and p
+    double d2x = q.N - after.N, d2y = q.M - after.M;   // line through after and q
+    double den = Cross(d1x, d1y, d2x, d2y);
+    if (den == 0.0) return 0.5;
+    double s = Cross(q.N - p.N, q.M - p.M, d2x, d2y) / den;
+    double X = p.N + s * d1x, Y = p.M + s * d1y;
+    double ex = q.N - p.N, ey = q.M - p.M, len2 = ex * ex + ey * ey;
+    if (!(len2 > 0.0) || !(s > 0.0)) return 0.5;
+    double w = ((X - p.N) * ex + (Y - p.M) * ey) / len2;
+    if (!std::isfinite(w) || !(w > 0.0) || !(w < 1.0)) return 0.5;
+    return std::fmin(0.9, std::fmax(0.1, w));
+}
+
+} // namespace
+
+NMV_Limits *Calc_NMV_Interaction_Limits(NMV_Model *model, NMV_Result *result, int axes_only,
+                                        double tolerance)
+{
+    if (!model || !result) return nullptr;
+    const double eps = tolerance > 1e-6 ? tolerance : 1e-6;
+    const int g = 10 * (model->n_tension_rows + model->n_compression_rows +
+                        model->n_tension_groups + model->n_compression_groups) + 40;
+    NMV_Limit_Ring ring{nullptr, 0, 0, -1, -1};
+    static const double axes[4][2] = {{0.0, 1.0}, {1.0, 0.0}, {0.0, -1.0}, {-1.0, 0.0}};
+    int last = -1;
+    for (const auto &dir : axes) {
+        if (!Solve_Direction(model, result, dir[0], dir[1])) {
+            Free_NMV_Limit_Ring(&ring);
+            return nullptr;
+        }
+        int e = Insert_NMV_Limit_Point(&ring, result, last);
+        if (!e) {
+            Free_NMV_Limit_Ring(&ring);
+            return nullptr;
+        }
+        last = e - 1;
+    }
+    double max_abs_N = 0.0, max_abs_M = 0.0;
+    for (int e = ring.first, k = 0; k < ring.live; ++k, e = ring.entries[e].next) {
+        max_abs_N = std::fmax(max_abs_N, std::fabs(ring.entries[e].N));
+        max_abs_M = std::fmax(max_abs_M, std::fabs(ring.entries[e].M));
+    }
+
+    for (int pass = 0; !axes_only && pass < g + 10 && ring.live < g; ++pass) {
+        bool inserted = false;
+        int e = ring.first;
+        for (int visited = 0, n = ring.live; visited < n && ring.live >= 3; ++visited) {
+            NMV_Limit_Entry *E = ring.entries;
+            int prev = E[e].prev, next = E[e].next;
+            if (On_Line(E[prev], E[e].N, E[e].M, E[next], eps)) {
+                Remove_NMV_Limit_Point(&ring, e);
+                E[prev].flags |= FINAL_EDGE;
+                e = next;
+                continue;
+            }
+            if (!(E[e].flags & FINAL_EDGE)) {
+                double w = 0.5;
+                if (ring.live >= 5) w = Edge_Weight(E[prev], E[e], E[next], E[E[next].next]);
+                double dN = (1.0 - w) * E[e].N + w * E[next].N;
+                double dM = (1.0 - w) * E[e].M + w * E[next].M;
+                if (!Solve_Direction(model, result, dN, dM)) {
+                    Free_NMV_Limit_Ring(&ring);
+                    return nullptr;
+                }
+                if (On_Line(E[e], result->N_lim, result->M_lim, E[next], eps)) {
+                    E[e].flags |= FINAL_EDGE;
+                } else {
+                    if (!Insert_NMV_Limit_Point(&ring, result, e)) {
+                        Free_NMV_Limit_Ring(&ring);
+                        return nullptr;
+                    }
+                    inserted = true;
+                    if (ring.live >= g) break;
+                }
+            }
+            e = next; // a point inserted behind e waits for the next pass
+        }
+        if (!inserted) break;
+    }
+
+    // Points that repeat their predecessor.
+    for (int k = 0, n = ring.live, e = ring.first; k < n && ring.live > 1; ++k) {
+        int next = ring.entries[e].next;
+        const NMV_Limit_Entry &p = ring.entries[ring.entries[e].prev];
+        const NMV_Limit_Entry &q = ring.entries[e];
+        if (std::fabs(q.N - p.N) <= eps * max_abs_N && std::fabs(q.M - p.M) <= eps * max_abs_M) {
+            Remove_NMV_Limit_Point(&ring, e);
+        }
+        e = next;
+    }
+
+    size_t head = Round_Up(sizeof(NMV_Limits));
+    auto *bytes = static_cast<unsigned char *>(Mem_Malloc(
+        __FILE__, __LINE__, "joint_nmv", head + (size_t)ring.live * 3 * sizeof(double)));
+    if (!bytes) {
+        Free_NMV_Limit_Ring(&ring);
+        return nullptr;
+    }
+    auto *limits = reinterpret_cast<NMV_Limits *>(bytes);
+    limits->count = ring.live;
+    limits->points = reinterpret_cast<double(*)[3]>(bytes + head);
+    limits->max_N = limits->min_N = limits->max_M = limits->min_M = 0.0;
+    limits->max_V_zug = limits->min_V_zug = 0.0;
+    for (int k = 0, e = ring.first; k < ring.live; ++k, e = ring.entries[e].next) {
+        const NMV_Limit_Entry &p = ring.entries[e];
+        limits->points[k][0] = p.N;
+        limits->points[k][1] = p.M;
+        limits->points[k][2] = p.V_zug;
+        if (k == 0 || p.N > limits->max_N) limits->max_N = p.N;
+        if (k == 0 || p.N < limits->min_N) limits->min_N = p.N;
+        if (k == 0 || p.M > limits->max_M) limits->max_M = p.M;
+        if (k == 0 || p.M < limits->min_M) limits->min_M = p.M;
+        if (k == 0 || p.V_zug > limits->max_V_zug) limits->max_V_zug = p.V_zug;
+        if (k == 0 || p.V_zug < limits->min_V_zug) limits->min_V_zug = p.V_zug;
+    }
+    Free_NMV_Limit_Ring(&ring);
+    return limits;
+}
+
+NMV_Limits *Calc_NMV_Limits_Refined(NMV_Model *model, NMV_Result *result, double tolerance)
+{
+    return Calc_NMV_Interaction_Limits(model, result, 0, tolerance);
+}
+
+NMV_Limits *Calc_NMV_Limits_Axes(NMV_Model *model, NMV_Result *result, double tolerance)
+{
+    return Calc_NMV_Interaction_Limits(model, result, 1, tolerance);
+}
+
+void Free_NMV_Limits(NMV_Limits *limits)
+{
+    if (limits) Mem_Free(__FILE__, __LINE__, "joint_nmv", limits);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Governing components and printers
+
+namespace {
+
+// Appends to a bounded text; false once the text had to be cut.
+bool Append(char *buffer, int size, int *used, const char *format, ...)
+    __attribute__((format(printf, 4, 5)));
+bool Append(char *buffer, int size, int *used, const char *format, ...)
+{
+    if (*used >= size - 1 && size > 0) {
+        buffer[size - 1] = '\0';
+        return false;
+    }
+    va_list args;
+    va_start(args, format);
+    int n = std::vsnprintf(buffer + *used, (size_t)(size - *used), format, args);
+    va_end(args);
+    if (n < 0) return false;
+    if (*used + n >= size) {
+        *used = size - 1;
+        return false;
+    }
+    *used += n;
+    return true;
+}
+
+} // namespace
+
+int Format_NMV_Variable_Name(const NMV_Model *model, const NMV_Result *result, int first,
+                             char *buffer, int size, double tolerance)
+{
+    if (!buffer || size < 1) return 0;
+    buffer[0] = '\0';
+    if (!model || !result) return 0;
+    const double eps = tolerance > 1e-6 ? tolerance : 1e-6;
+    const int mode = result->mode;
+    const bool has_nm = !(mode & NMV_NO_NM);
+    int used = 0;
+    bool whole = true;
+    auto sep = [&] { return used > 0 ? " " : ""; };
+    int nt = result->n_tension_rows < model->n_tension_rows ? result->n_tension_rows
+                                                            : model->n_tension_rows;
+    int nc = result->n_compression_rows < model->n_compression_rows ? result->n_compression_rows
+                                                                    : model->n_compression_rows;
+    if (has_nm) {
+        for (int i = 0; i < nt && whole; ++i) {
+            if (result->tension_flags[i] & NMV_INACTIVE) continue;
+            if (result->U_t[i] >= 1.0 - eps) whole = Append(buffer, size, &used, "%sT%d", sep(), i + first);
+            else if (result->U_t[i] <= eps) whole = Append(buffer, size, &used, "%s-T%d", sep(), i + first);
+        }
+        for (int i = 0; i < nc && whole; ++i) {
+            if (result->compression_flags[i] & NMV_INACTIVE) continue;
+            if (result->U_c[i] >= 1.0 - eps) whole = Append(buffer, size, &used, "%sC%d", sep(), i + first);
+            else if (result->U_c[i] <= eps) whole = Append(buffer, size, &used, "%s-C%d", sep(), i + first);
+        }
+    }
+    if (!(mode & NMV_NO_INTERACTION)) {
+        for (int i = 0; i < nt && whole; ++i) {
+            if (result->interaction_flags[i] & NMV_INACTIVE) continue;
+            if (result->U_nmv[i] >= 1.0 - eps) whole = Append(buffer, size, &used, "%sI%d", sep(), i + first);
+        }
+    }
+    if (has_nm) {
+        for (int kind = 0; kind < 2; ++kind) {
+            const NMV_Group *groups = kind == 0 ? model->tension_groups : model->compression_groups;
+            int n = kind == 0 ? model->n_tension_groups : model->n_compression_groups;
+            int nr = kind == 0 ? result->n_tension_groups : result->n_compression_groups;
+            if (nr < n) n = nr;
+            const int32_t *flags = kind == 0 ? result->tension_group_flags
+                                             : result->compression_group_flags;
+            const double *U = kind == 0 ? result->U_tg : result->U_cg;
+            for (int g = 0; g < n && whole; ++g) {
+                if ((flags[g] & NMV_INACTIVE) || U[g] < 1.0 - eps) continue;
+                whole = Append(buffer, size, &used, kind == 0 ? "%sTG%d-%d" : "%sCG%d-%d", sep(),
+                               groups[g].first_row + first, groups[g].last_row + first);
+            }
+        }
+        if ((mode & NMV_LINEARISE) && model->lin_row >= 0 && model->lin_row < nt) {
+            double z0 = model->lin_z0, z_ref = model->tension_rows[model->lin_row].z;
+            double t = z0 - z_ref, h0 = std::fabs(t);
+            const bool lin_k = (mode & NMV_LIN_STIFFNESS) != 0;
+            double K_ref = model->tension_rows[model->lin_row].stiffness;
+            double F_ref = result->Ft[model->lin_row];
+            for (int i = 0; i < nt && whole; ++i) {
+                if (!Is_Linearised_Row(model, result, i, t, z_ref)) continue;
+                double hi = std::fabs(z0 - model->tension_rows[i].z);
+                double Ki = model->tension_rows[i].stiffness;
+                double lhs = lin_k ? h0 * K_ref * result->Ft[i] : h0 * result->Ft[i];
+                double rhs = lin_k ? hi * Ki * F_ref : hi * F_ref;
+                if (lhs >= rhs - eps * std::fmax(1.0, std::fabs(rhs))) {
+                    whole = Append(buffer, size, &used, "%sL%d", sep(), i + first);
+                }
+            }
+        }
+    }
+    return whole ? 0 : 1;
+}
+
+int Get_NMV_Variable_Name(const NMV_Model *model, const NMV_Result *result, int first,
+                          char *buffer, int size, double tolerance)
+{
+    if (!buffer || size < 1) return 0;
+    buffer[0] = '\0';
+    if (!result) return 0;
+    return Format_NMV_Variable_Name(model, result, first, buffer, size, tolerance);
+}
+
+void Print_NMV_Result(FILE *f, const char *title, const NMV_Model *model, const NMV_Result *r)
+{
+    if (!f || !model || !r) return;
+    Print_To_Optional_File(f, "\n");
+    if (title) Print_To_Optional_File(f, "\n %s", title);
+    Print_To_Optional_File(f, " konstante Schnittgroessen: N0 = %.4f, M0 = %.4f, V0 = %.4f\n",
+                           r->N0, r->M0, r->V0);
+    Print_To_Optional_File(f, " veraenderliche Schnittgroessen: dN = %.4f, dM = %.4f, dV = %.4f\n",
+                           r->dN, r->dM, r->dV);
+    if (r->status != NMV_STATUS_SOLVED) {
+        Print_To_Optional_File(f, "*** Fehler %d ***\n", r->status);
+        return;
+    }
+    Print_To_Optional_File(f, " Ausnutzung: U = %.4f\n", r->U);
+    Print_To_Optional_File(f, " Laststeigerungsfaktor: scale = %.4f\n", r->scale);
+    Print_To_Optional_File(f,
+                           " Grenzschnittgroessen: N = %.4f, M = %.4f, V = %.4f, Vzug = %.4f, "
+                           "Vmax = %.4f, Vmin = %.4f\n",
+                           r->N_lim, r->M_lim, r->V_lim, r->V_zug, r->V_max, r->V_min);
+    Print_To_Optional_File(f, " Zugkraft: Ft = %.4f bei zt = %.4f\n", r->Ft_sum, r->z_t);
+    Print_To_Optional_File(f, " Druckkraft: Fc = %.4f bei zc = %.4f\n", r->Fc_sum, r->z_c);
+    Print_To_Optional_File(f, " Hebelarm: z = %.4f\n", r->z);
+    Print_To_Optional_File(f, " Gleichgewicht: N = %.4g, M = %.4g, V = %.4g\n", r->eq_N, r->eq_M,
+                           r->eq_V);
+    const int mode = r->mode;
+    if (mode & NMV_AXIS) {
+        Print_To_Optional_File(f, " neutrale Achse: z = %.4f, dir = %d%s\n", r->axis_z,
+                               r->axis_dir, (mode & NMV_AXIS_AUTO) ? " (automatisch)" : "");
+    }
+    int nt = r->n_tension_rows < model->n_tension_rows ? r->n_tension_rows : model->n_tension_rows;
+    int nc = r->n_compression_rows < model->n_compression_rows ? r->n_compression_rows
+                                                               : model->n_compression_rows;
+    if (mode & NMV_NO_NM) {
+        Print_To_Optional_File(f, " *** keine N/M-Ergebnisse ***\n");
+    } else {
+        for (int i = 0; i < nt; ++i) {
+            const NMV_Row &row = model->tension_rows[i];
+            if (r->tension_flags[i] & NMV_INACTIVE) {
+                Print_To_Optional_File(f, " Zug[%d]: FtR = %.4f, z = %.4f *** inaktiv ***\n", i,
+                                       row.resistance, row.z);
+            } else {
+                Print_To_Optional_File(f, " Zug[%d]: Ft = %.4f, FtR = %.4f, z = %.4f, U = %.4f\n",
+                                       i, r->Ft[i], row.resistance, row.z, r->U_t[i]);
+            }
+        }
+        for (int i = 0; i < nc; ++i) {
+            const NMV_Row &row = model->compression_rows[i];
+            if (r->compression_flags[i] & NMV_INACTIVE) {
+                Print_To_Optional_File(f, " Druck[%d]: FcR = %.4f, z = %.4f *** inaktiv ***\n", i,
+                                       row.resistance, row.z);
+            } else {
+                Print_To_Optional_File(f, " Druck[%d]: Fc = %.4f, FcR = %.4f, z = %.4f, U = %.4f\n",
+                                       i, r->Fc[i], row.resistance, row.z, r->U_c[i]);
+            }
+        }
+    }
+    if (mode & NMV_NO_V) {
+        Print_To_Optional_File(f, " *** keine V-Ergebnisse ***\n");
+    } else {
+        for (int i = 0; i < nt; ++i) {
+            const NMV_Row &row = model->tension_rows[i];
+            if (r->shear_flags[i] & NMV_INACTIVE) {
+                Print_To_Optional_File(f, " Schub[%d]: FvR = %.4f *** inaktiv ***\n", i,
+                                       row.shear_resistance);
+            } else {
+                Print_To_Optional_File(f, " Schub[%d]: V = %.4f, FvR = %.4f, U = %.4f, UNMV = %.4f\n",
+                                       i, r->V[i], row.shear_resistance, r->U_v[i], r->U_nmv[i]);
+            }
+        }
+    }
+    if (mode & NMV_NO_NM) return;
+    for (int kind = 0; kind < 2; ++kind) {
+        const NMV_Group *groups = kind == 0 ? model->tension_groups : model->compression_groups;
+        int n = kind == 0 ? model->n_tension_groups : model->n_compression_groups;
+        int nr = kind == 0 ? r->n_tension_groups : r->n_compression_groups;
+        if (nr < n) n = nr;
+        const int32_t *flags = kind == 0 ? r->tension_group_flags : r->compression_group_flags;
+        const double *U = kind == 0 ? r->U_tg : r->U_cg;
+        const char *name = kind == 0 ? "Zuggruppe" : "Druckgruppe";
+        for (int g = 0; g < n; ++g) {
+            const NMV_Group &grp = groups[g];
+            if (flags[g] & NMV_INACTIVE) {
+                Print_To_Optional_File(f, " %s[%d]: von %d bis %d: FtR = %.4f *** inaktiv ***\n",
+                                       name, g, grp.first_row, grp.last_row, grp.resistance);
+            } else {
+                Print_To_Optional_File(f, " %s[%d]: von %d bis %d: FtR = %.4f, U = %.4f\n", name,
+                                       g, grp.first_row, grp.last_row, grp.resistance, U[g]);
+            }
+        }
+    }
+    if ((mode & NMV_LINEARISE) && model->lin_row >= 0 && model->lin_row < nt) {
+        const int ref = model->lin_row;
+        double z0 = model->lin_z0, z_ref = model->tension_rows[ref].z;
+        double t = z0 - z_ref, h0 = std::fabs(t);
+        double K_ref = model->tension_rows[ref].stiffness;
+        Print_To_Optional_File(f, " Linearisierung: von Zug[%d] nach z0 = %.4f\n", ref, z0);
+        for (int i = 0; i < nt; ++i) {
+            if (!Is_Linearised_Row(model, r, i, t, z_ref)) continue;
+            double hi = std::fabs(z0 - model->tension_rows[i].z);
+            double Ki = model->tension_rows[i].stiffness;
+            if (mode & NMV_LIN_STIFFNESS) {
+                double v = r->Ft[i] * h0 * K_ref - r->Ft[ref] * hi * Ki;
+                Print_To_Optional_File(f,
+                                       " Linear[%d]: Ft * h0 * K0,ini - Ft[%d] * h * Kini = %.4f * "
+                                       "%.4f * %.4f - %.4f * %.4f * %.4f = %.4f <= 0.0\n",
+                                       i, ref, r->Ft[i], h0, K_ref, r->Ft[ref], hi, Ki, v);
+            } else {
+                double v = r->Ft[i] * h0 - r->Ft[ref] * hi;
+                Print_To_Optional_File(f,
+                                       " Linear[%d]: Ft * h0 - Ft[%d] * h = %.4f * %.4f - %.4f * "
+                                       "%.4f = %.4f",
+                                       i, ref, r->Ft[i], h0, r->Ft[ref], hi, v);
+                Print_To_Optional_File(f, "%s", v <= 1e-6 ? " <= 0.0\n" : " > 0.0 *** Fehler !!! ***\n");
+            }
+        }
+    }
+}
+
+void Print_NMV_Interaction(FILE *f, const char *title, const NMV_Limits *limits, int first)
+{
+    if (!f || !limits) return;
+    if (title) Print_To_Optional_File(f, "\n %s M/N-Interaktion:\n", title);
+    else Print_To_Optional_File(f, "\n M/N-Interaktion:\n");
+    Print_To_Optional_File(f, " minN = %.4f, minM = %.4f, minVzug = %.4f\n", limits->min_N,
+                           limits->min_M, limits->min_V_zug);
+    Print_To_Optional_File(f, " maxN = %.4f, maxM = %.4f, maxVzug = %.4f\n", limits->max_N,
+                           limits->max_M, limits->max_V_zug);
+    for (int k = 0; k < limits->count; ++k) {
+        Print_To_Optional_File(f, " %3d: N = %.4f, M = %.4f, Vzug = %.4f\n", k + first,
+                               limits->points[k][0], limits->points[k][1], limits->points[k][2]);
+    }
+}
+
+void Print_NMV_Interaction_Limits(FILE *f, const char *title, const NMV_Limits *limits,
+                                  NMV_Model *model, NMV_Result *result, int first)
+{
+    if (!f || !limits || !model || !result) return;
+    if (title) Print_To_Optional_File(f, "\n %s M/N-Interaktion-Limits:\n", title);
+    else Print_To_Optional_File(f, "\n M/N-Interaktion-Limits:\n");
+    for (int k = 0; k < limits->count; ++k) {
+        int j = k + 1 < limits->count ? k + 1 : 0;
+        Print_To_Optional_File(f, " %3d-%3d: ", k + first, j + first);
+        if (Solve_Direction(model, result, limits->points[k][0] + limits->points[j][0],
+                            limits->points[k][1] + limits->points[j][1])) {
+            char names[200];
+            Get_NMV_Variable_Name(model, result, first, names, (int)sizeof names, 1e-4);
+            Print_To_Optional_File(f, "%s", names);
+        } else {
+            Print_To_Optional_File(f, "*** Fehler %d ***", result->status);
+        }
+        Print_To_Optional_File(f, "\n");
+    }
 }
