@@ -978,8 +978,8 @@ bool On_Line(const NMV_Limit_Entry &p, double qN, double qM, const NMV_Limit_Ent
     return std::fabs(c) <= eps * std::sqrt((ax * ax + ay * ay) * (bx * bx + by * by));
 }
 
-// Where along the edge p-q the lines through the neighbouring edges meet, 0.1 to 0.9; 0.5 when
-// they do not meet ahead of the edge.
+// Where along the edge p-q the ray towards the meeting point of the neighbouring edges' lines
+// crosses it, 0.1 to 0.9; 0.5 when the lines do not meet ahead of the edge.
 double Edge_Weight(const NMV_Limit_Entry &before, const NMV_Limit_Entry &p,
                    const NMV_Limit_Entry &q, const NMV_Limit_Entry &after)
 {
@@ -988,10 +988,11 @@ double Edge_Weight(const NMV_Limit_Entry &before, const NMV_Limit_Entry &p,
     double den = Cross(d1x, d1y, d2x, d2y);
     if (den == 0.0) return 0.5;
     double s = Cross(q.N - p.N, q.M - p.M, d2x, d2y) / den;
+    if (!(s > 0.0)) return 0.5;
     double X = p.N + s * d1x, Y = p.M + s * d1y;
-    double ex = q.N - p.N, ey = q.M - p.M, len2 = ex * ex + ey * ey;
-    if (!(len2 > 0.0) || !(s > 0.0)) return 0.5;
-    double w = ((X - p.N) * ex + (Y - p.M) * ey) / len2;
+    double cp = Cross(p.N, p.M, X, Y), cq = Cross(q.N, q.M, X, Y);
+    if (cp == cq) return 0.5;
+    double w = cp / (cp - cq);
     if (!std::isfinite(w) || !(w > 0.0) || !(w < 1.0)) return 0.5;
     return std::fmin(0.9, std::fmax(0.1, w));
 }
