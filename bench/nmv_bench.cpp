@@ -8,10 +8,10 @@
 
 namespace {
 
-NMV_Model *Three_Row_Model(void)
-{
+NMV_Model *Three_Row_Model(void) {
     NMV_Model *m = New_NMV_Model(3, 2, 1, 0);
-    if (!m) return nullptr;
+    if (!m)
+        return nullptr;
     // kN and m, as the joint resistance assembly passes them.
     const double resistance[3] = {190.0, 190.0, 0.0}, shear[3] = {0.0, 98.0, 98.0};
     const double z[3] = {0.1793, 0.0983, -0.1097};
@@ -31,8 +31,7 @@ NMV_Model *Three_Row_Model(void)
 
 } // namespace
 
-int main()
-{
+int main() {
     NMV_Model *model = Three_Row_Model();
     NMV_Result *result = New_NMV_Result(3, 2, 1, 0);
     if (!model || !result || !Solve_NMV_Interaction(model, result)) {

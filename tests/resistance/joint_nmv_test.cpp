@@ -55,10 +55,11 @@ std::string Capture(void (*print)(FILE *, const void *), const void *context) {
 
 // No value of a result may be NaN or infinite, whatever the solve ended with.
 void Expect_Finite(const NMV_Result *r) {
-    const double heads[] = {r->axis_z, r->N_lim, r->M_lim, r->V_lim, r->V_zug, r->V_max,
-                            r->V_min, r->eq_N, r->eq_M, r->eq_V, r->Ft_sum, r->Fc_sum,
-                            r->z_t, r->z_c, r->z, r->U, r->scale};
-    for (double v : heads) EXPECT_TRUE(std::isfinite(v));
+    const double heads[] = {r->axis_z, r->N_lim, r->M_lim, r->V_lim, r->V_zug,  r->V_max,
+                            r->V_min,  r->eq_N,  r->eq_M,  r->eq_V,  r->Ft_sum, r->Fc_sum,
+                            r->z_t,    r->z_c,   r->z,     r->U,     r->scale};
+    for (double v : heads)
+        EXPECT_TRUE(std::isfinite(v));
     for (int i = 0; i < r->n_tension_rows; ++i) {
         EXPECT_TRUE(std::isfinite(r->Ft[i]) && std::isfinite(r->V[i]) && std::isfinite(r->U_t[i]) &&
                     std::isfinite(r->U_v[i]) && std::isfinite(r->U_nmv[i]));
@@ -86,7 +87,8 @@ TEST(NmvRecords, NewModelHoldsTheDefaults) {
         EXPECT_EQ(m->tension_rows[i].resistance, 0.0);
         EXPECT_EQ(m->tension_rows[i].flags, 0);
     }
-    for (int i = 0; i < 2; ++i) EXPECT_EQ(m->compression_rows[i].stiffness, 100000.0);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(m->compression_rows[i].stiffness, 100000.0);
     EXPECT_EQ(m->tension_groups[0].resistance, 0.0);
     EXPECT_EQ(m->dN, 0.0);
     EXPECT_EQ(m->V0, 0.0);
@@ -544,7 +546,8 @@ TEST_F(Parallelogram, RefinedPolygonFindsTheCorners) {
     // The corners in polygon order, from wherever the ring starts.
     int start = -1;
     for (int k = 0; k < 4; ++k) {
-        if (std::fabs(l->points[k][0] - 400.0) < 1e-6) start = k;
+        if (std::fabs(l->points[k][0] - 400.0) < 1e-6)
+            start = k;
     }
     ASSERT_GE(start, 0);
     int step = l->points[(start + 1) % 4][1] > 0.0 ? 1 : 3;
