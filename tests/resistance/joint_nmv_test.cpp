@@ -443,6 +443,31 @@ TEST(NmvSolve, RowsOnTheGivenNeutralAxisTakeNoPart) {
     EXPECT_NEAR(r->M_lim, 200.0 * 0.3, 1e-7);
 }
 
+// The elastic axis of a pure moment at (0.3 + 0.2 - 0.1)/3 takes the upper flange out; the
+// automatic request without NMV_AXIS is dropped.
+TEST(NmvSolve, AutomaticNeutralAxis) {
+    for (int32_t mode : {int32_t(NMV_AXIS | NMV_AXIS_AUTO), int32_t(NMV_AXIS_AUTO)}) {
+        Pair p(2, 2, 0, 0);
+        Set_Row(p.T(0), 100.0, 0.0, 0.3);
+        Set_Row(p.T(1), 100.0, 0.0, 0.2);
+        Set_Row(p.C(0), 500.0, 0.0, -0.1);
+        Set_Row(p.C(1), 500.0, 0.0, 0.35);
+        p.model->mode = mode;
+        p.model->dM = 1.0;
+        ASSERT_EQ(p.Solve(), 1);
+        const NMV_Result *r = p.result.get();
+        EXPECT_NEAR(r->M_lim, 0.3 * 100.0 + 0.2 * 100.0 + 0.1 * 200.0, 1e-7);
+        if (mode & NMV_AXIS) {
+            EXPECT_EQ(r->mode & (NMV_AXIS | NMV_AXIS_AUTO), NMV_AXIS | NMV_AXIS_AUTO);
+            EXPECT_NEAR(r->axis_z, 0.4 / 3.0, 1e-12);
+            EXPECT_EQ(r->compression_flags[1], NMV_INACTIVE);
+        } else {
+            EXPECT_EQ(r->mode & (NMV_AXIS | NMV_AXIS_AUTO), 0);
+            EXPECT_EQ(r->compression_flags[1], 0);
+        }
+    }
+}
+
 TEST(NmvSolve, NothingToCarryEndsAtOnce) {
     Pair p(2, 1, 0, 0);
     Set_Row(p.T(0), 0.0, 0.0, 0.3);
