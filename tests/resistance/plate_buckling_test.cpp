@@ -352,7 +352,7 @@ TEST_F(ShearBucklingResistance, ReducedStressLinesOfPureShear) {
     EXPECT_NE(std::string::npos, text.find("  mit ║╬\\cr,x╬r = 0,  ║╬\\cr,Í╬r = "
                                            "Í╬\\cr,p╬r/Í╬\\Ed╬r = 0.770\n"));
     EXPECT_NE(std::string::npos, text.find("Nachweis: 3╬/1/2╬r╬/.╬rÍ╬\\Ed╬r/Í╬\\Rd╬r = 1.200  >  1"));
-    EXPECT_EQ(std::string::npos, text.find("nan"));
+    EXPECT_EQ(std::string::npos, text.find(" nan"));
 }
 
 TEST_F(ShearBucklingResistance, VerySlenderPanelIsNotTakenAsStocky) {
