@@ -217,6 +217,11 @@ TEST_F(RibChecks, TriangularRibWithoutConnectedLength) {
     });
     EXPECT_EQ("", text);
     EXPECT_EQ(0.0, Check_Triangular_Rib(&rib, nullptr, 2, 15, 5, 1.0, 1.25));
+    // A negative cut-out counts as none instead of moving the leg centroids past the corner.
+    rib = Plate(10, 100, 100);
+    double none = Check_Triangular_Rib(&rib, nullptr, 0, 0, 5, 1.0, 1.25);
+    EXPECT_GT(none, 0.0);
+    EXPECT_DOUBLE_EQ(none, Check_Triangular_Rib(&rib, nullptr, 0, -300, 5, 1.0, 1.25));
 }
 
 // Head plate 20 x 300 on the HE 300 B in compression, 500 kN: outstand 144.5/20, class 1;
