@@ -355,6 +355,18 @@ TEST_F(ShearBucklingResistance, ReducedStressLinesOfPureShear) {
     EXPECT_EQ(std::string::npos, text.find(" nan"));
 }
 
+TEST_F(ShearBucklingResistance, LowStressKeepsTheSlenderness) {
+    // Uniform compression on the 1000 x 8 web: lambda_p = (235/48.589)^½ = 2.19921,
+    // rho = (2.19921 - 0.22)/2.19921² = 0.409222, U = 100*1.1/(0.409222*235) = 1.14384.
+    // The slenderness does not depend on the stress: 1 N/mm² gives one hundredth.
+    EXPECT_NEAR(1.14384, Check_Reduced_Stress_Buckling(&web, 1000, 1, 100, 100, 0, 0, 1.0, 1.1,
+                                                       nullptr, 0),
+                1e-4);
+    EXPECT_NEAR(0.0114384, Check_Reduced_Stress_Buckling(&web, 1000, 1, 1, 1, 0, 0, 1.0, 1.1,
+                                                         nullptr, 0),
+                1e-6);
+}
+
 TEST_F(ShearBucklingResistance, VerySlenderPanelIsNotTakenAsStocky) {
     // A 1 mm web of 3000 mm under 150 N/mm²: alpha_cr far below 0.001; the slenderness stays
     // large and the panel fails instead of passing with rho = 1.
