@@ -769,11 +769,11 @@ int Check_Head_Plate(const Profile_Record *section, int kind, int method, double
                     Write_Oli_Text(stream, "%s╬HNachweis\n", P);
                 _Indent(stream, 0.3);
             }
+            force_line(" = %.2lf kN");
             double F_w_Rd = 0.0;
             int failed = _Simplified_Weld_Resistance(&head, &section->material, t_f, a_f,
                                                      butt_weld, gamma_M2, &F_w_Rd, stream,
                                                      weld_level);
-            force_line(" = %.2lf kN");
             if (stream && level >= 1) {
                 Write_Oli_Text(stream, "%sBemessungsgröße:  F╬\\Ed╬r = ", P);
                 if (!butt_weld)

@@ -377,3 +377,21 @@ TEST_F(ShearBucklingResistance, VerySlenderPanelIsNotTakenAsStocky) {
 }
 
 } // namespace
+
+namespace {
+
+// Whole reports, reviewed: the reduced-stress check under compression and shear, and the
+// shear buckling resistance with the flange contribution, both at detail 2.
+TEST_F(ShearBucklingResistance, ReportsAtFullDetail) {
+    test_files::Expect_Golden("reduced_stress.txt", Listed([&](FILE *list) {
+                                  Check_Reduced_Stress_Buckling(&web, 1000, 1, 100, 100, 50, 0, 1.0,
+                                                                1.1, list, 2);
+                              }));
+    test_files::Expect_Golden("shear_buckling_resistance.txt", Listed([&](FILE *list) {
+                                  Calc_Shear_Buckling_Resistance(&web, &flange, 0, &flange, 0, 0,
+                                                                 1410000, 359.55e6, 1.0, 1.1,
+                                                                 nullptr, list, 2);
+                              }));
+}
+
+} // namespace

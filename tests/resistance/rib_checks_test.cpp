@@ -301,3 +301,22 @@ TEST_F(RibChecks, HeadPlateWebWeldsNeedAWebDepth) {
 }
 
 } // namespace
+
+namespace {
+
+// Whole reports, reviewed: the rib pair at detail 2 by the directional method, and the head
+// plate with double fillet welds by the simplified method at detail 3.
+TEST_F(RibChecks, ReportsAtFullDetail) {
+    test_files::Expect_Golden("rib_pair_directional.txt", Listed([&](FILE *list) {
+                                  double U;
+                                  Pair(1, 1, 0.0, 5, 0.0, &U, nullptr, list, 2);
+                              }));
+    Steel_Plate head = Plate(20, 300, 300);
+    test_files::Expect_Golden("head_plate_simplified.txt", Listed([&](FILE *list) {
+                                  double U;
+                                  Check_Head_Plate(&column, HEAD_PLATE_COMPRESSION, 0, 500e3,
+                                                   &head, 0, 7, 7, 1.0, 1.25, &U, list, 3);
+                              }));
+}
+
+} // namespace
