@@ -5,9 +5,9 @@
 
 #include <cmath>
 
+#include "base/numeric.h"
 #include "material/nad_en1993.h"
 #include "material/nad_record.h"
-#include "base/numeric.h"
 #include "member/classification.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
@@ -30,7 +30,9 @@ int _Shear_Lag_Option() {
     return p ? p->ec3_8.shear_lag_note : 3;
 }
 
-double _E(const Steel_Plate *p) { return p->material.E > 0.001 ? p->material.E : 210000.0; }
+double _E(const Steel_Plate *p) {
+    return p->material.E > 0.001 ? p->material.E : 210000.0;
+}
 
 double _Nu(const Steel_Plate *p) {
     double nu = p->material.nu;
@@ -60,9 +62,13 @@ void _Sigma_E_Text(FILE *stream, int level, double sigma_E) {
                        D, sigma_E);
 }
 
-double _Snap_U(double U) { return U > 1.0 && U < 1.001 ? 1.0 : U; }
+double _Snap_U(double U) {
+    return U > 1.0 && U < 1.001 ? 1.0 : U;
+}
 
-const char *_Mark(double U) { return U <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark(); }
+const char *_Mark(double U) {
+    return U <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark();
+}
 
 } // namespace
 
@@ -117,7 +123,8 @@ double Calc_Plate_Buckling_Coefficient(const Steel_Plate *plate, int two_sided, 
         Write_Oli_Text(stream, "Spannungsverhältnis © = ╠╬\\2╬r/╠╬\\1╬r = %.3lf  ê  ", r);
         Write_Oli_Text(stream, "Beulwert k╬\\╠╬r = %.2lf", k);
         Write_Oli_Text(stream, "\n");
-        Write_Oli_Text(stream, "%skritische Beulspannung ╠╬\\cr,p╬r = k╬\\╠╬r%s╠╬\\E╬r = %.1lf N/mm²",
+        Write_Oli_Text(stream,
+                       "%skritische Beulspannung ╠╬\\cr,p╬r = k╬\\╠╬r%s╠╬\\E╬r = %.1lf N/mm²",
                        Oli_Line_Prefix, Oli_Multiplication_Dot, sigma_cr);
         _Sigma_E_Text(stream, level, sigma_E);
         Write_Oli_Text(stream, "\n");
@@ -139,7 +146,8 @@ double Calc_Shear_Buckling_Coefficient(const Steel_Plate *plate, FILE *stream, i
     if (stream && level >= 1) {
         Write_Oli_Text(stream, "%sSchubbeulwert für a/h╬\\w╬r = %.2lf %s 1:  k╬\\Í╬r",
                        Oli_Line_Prefix, alpha, long_panel ? ">" : "¾");
-        Write_Oli_Text(stream, long_panel ? " = 5.34 + 4/(a/h╬\\w╬r)²" : " = 4 + 5.34/(a/h╬\\w╬r)²");
+        Write_Oli_Text(stream,
+                       long_panel ? " = 5.34 + 4/(a/h╬\\w╬r)²" : " = 4 + 5.34/(a/h╬\\w╬r)²");
         Write_Oli_Text(stream, " = %.2lf", k);
         if (level >= 2)
             Write_Oli_Text(stream, ",  a = %.1lf mm,  h╬\\w╬r = %.1lf mm", plate->l, plate->b);
@@ -179,8 +187,8 @@ double Calc_Plate_Reduction_Factor(int two_sided, FILE *stream, int level, doubl
             if (reduced)
                 Write_Oli_Text(stream, "(┼╬\\p╬r-0.055%s(3+©))/┼╬\\p╬r² = %.3lf ¾ ", D, rho);
         } else {
-            Write_Oli_Text(stream, "für ┼╬\\p╬r %s 0.748:  ╦ = ",
-                           Get_Comparison_Sign(lambda_p, limit));
+            Write_Oli_Text(stream,
+                           "für ┼╬\\p╬r %s 0.748:  ╦ = ", Get_Comparison_Sign(lambda_p, limit));
             if (reduced)
                 Write_Oli_Text(stream, "(┼╬\\p╬r-0.188)/┼╬\\p╬r² = %.3lf ¾ ", rho);
         }
@@ -220,7 +228,8 @@ double Calc_Shear_Lag_Factor(int position, double *kappa_out, double alpha_0, do
     }
 }
 
-// chi_w of EN 1993-1-5 Table 5.1 for a given slenderness, with its lines after "Abminderungsfaktor ".
+// chi_w of EN 1993-1-5 Table 5.1 for a given slenderness, with its lines after "Abminderungsfaktor
+// ".
 static double _Chi_W(double lambda_w, int rigid_end_post, FILE *stream, int level) {
     double eta = _Eta();
     double chi;
@@ -237,8 +246,8 @@ static double _Chi_W(double lambda_w, int rigid_end_post, FILE *stream, int leve
     }
     if (stream && level >= 1) {
         if (branch == 0) {
-            Write_Oli_Text(stream, "für ┼╬\\w╬r < 0.83/┴ = %.3lf:  ╝╬\\w╬r = %.3lf = ┴\n", 0.83 / eta,
-                           chi);
+            Write_Oli_Text(stream, "für ┼╬\\w╬r < 0.83/┴ = %.3lf:  ╝╬\\w╬r = %.3lf = ┴\n",
+                           0.83 / eta, chi);
         } else if (branch == 1) {
             Write_Oli_Text(stream,
                            "für 0.83/┴ = %.3lf ¾ ┼╬\\w╬r < 1.08:  ╝╬\\w╬r = 0.83/┼╬\\w╬r = %.3lf\n",
@@ -266,7 +275,8 @@ double Calc_Shear_Buckling_Reduction(const Steel_Plate *plate, int rigid_end_pos
         return 0.0;
     double lambda_w = 0.76 * std::sqrt(f_y / tau_cr);
     if (stream && level >= 1) {
-        Write_Oli_Text(stream, "%smodifizierte Schlankheit ┼╬\\w╬r = 0.76%s(f╬\\yw╬r/Í╬\\cr,p╬r) = %.3lf",
+        Write_Oli_Text(stream,
+                       "%smodifizierte Schlankheit ┼╬\\w╬r = 0.76%s(f╬\\yw╬r/Í╬\\cr,p╬r) = %.3lf",
                        Oli_Line_Prefix, Oli_Multiplication_Dot, lambda_w);
         if (level >= 2)
             Write_Oli_Text(stream, ",  f╬\\yw╬r = %.1lf N/mm²", f_y);
@@ -308,9 +318,8 @@ static double _Column_Like(const Steel_Plate *plate, int two_sided, double sigma
         rho_c = rho;
     }
     if (stream && level >= 1) {
-        Write_Oli_Text(stream,
-                       "%sInteraktion zwischen plattenartigem und knickstabähnlichen Verhalten:\n",
-                       P);
+        Write_Oli_Text(
+            stream, "%sInteraktion zwischen plattenartigem und knickstabähnlichen Verhalten:\n", P);
         if (level >= 2)
             _Indent(stream, 0.3);
         Write_Oli_Text(
@@ -332,7 +341,8 @@ static double _Column_Like(const Steel_Plate *plate, int two_sided, double sigma
             int cls = Check_Plate_c_t_Ratio(two_sided ? PLATE_PART_INTERNAL : PLATE_PART_OUTSTAND,
                                             plate->b, t, f_y, force, gamma_M0, nullptr, 0);
             if (cls == 4)
-                Write_Oli_Text(stream, " = (A╬\\eff╬r/A╬\\p╬r)╬/1/2╬r%sL╬\\cr╬r / (i%s┼╬\\1╬r)", D, D);
+                Write_Oli_Text(stream, " = (A╬\\eff╬r/A╬\\p╬r)╬/1/2╬r%sL╬\\cr╬r / (i%s┼╬\\1╬r)", D,
+                               D);
             else
                 Write_Oli_Text(stream, " = L╬\\cr╬r / (i%s┼╬\\1╬r)", D);
             Write_Oli_Text(stream, " = %.3lf", lambda_c);
@@ -344,8 +354,8 @@ static double _Column_Like(const Steel_Plate *plate, int two_sided, double sigma
             Write_Oli_Text(stream, "%s┼ ¾ 0.2  ê  keine Abminderung (╝ = %.1lf)\n", P, chi_c);
         } else {
             Write_Oli_Text(
-                stream,
-                "%s┼ > 0.2  ê  Abminderungsfaktor für die maßgebende Biegeknickrichtung ╝", P);
+                stream, "%s┼ > 0.2  ê  Abminderungsfaktor für die maßgebende Biegeknickrichtung ╝",
+                P);
             if (level >= 2)
                 Write_Oli_Text(stream, " = 1 / (Ñ + (Ñ² - ┼²)╬/1/2╬r)");
             Write_Oli_Text(stream, " = %.3lf ¾ 1\n", chi_c);
@@ -369,8 +379,8 @@ static double _Column_Like(const Steel_Plate *plate, int two_sided, double sigma
 
 double Check_Plate_Buckling_Panel(const Steel_Plate *plate, int shear_lag_position, double L_e,
                                   int two_sided, double sigma_1, double sigma_2, int column_like,
-                                  double gamma_M0, double *b_e1_out, double *b_t_out,
-                                  FILE *stream, int level) {
+                                  double gamma_M0, double *b_e1_out, double *b_t_out, FILE *stream,
+                                  int level) {
     const char *P = Oli_Line_Prefix, *D = Oli_Multiplication_Dot;
     if (b_e1_out)
         *b_e1_out = 0.0;
@@ -382,9 +392,9 @@ double Check_Plate_Buckling_Panel(const Steel_Plate *plate, int shear_lag_positi
     if (sigma_1 < 0.001 && sigma_2 < 0.001) {
         b_eff = b_e1 = b;
         if (stream && level >= 1) {
-            Write_Oli_Text(stream,
-                           "%sZugblech:  b = %.1lf mm, ╠╬\\1╬r = %.1lf N/mm², ╠╬\\2╬r = %.1lf N/mm²\n",
-                           P, b, sigma_1, sigma_2);
+            Write_Oli_Text(
+                stream, "%sZugblech:  b = %.1lf mm, ╠╬\\1╬r = %.1lf N/mm², ╠╬\\2╬r = %.1lf N/mm²\n",
+                P, b, sigma_1, sigma_2);
             Write_Oli_Text(stream, "%swirksame Breite ", P);
             Write_Oli_Text(stream, "b╬\\t,eff╬r");
             Write_Oli_Text(stream, " = b");
@@ -396,17 +406,17 @@ double Check_Plate_Buckling_Panel(const Steel_Plate *plate, int shear_lag_positi
         }
     } else {
         if (stream && level >= 1) {
-            Write_Oli_Text(stream, sigma_1 > -0.001 && sigma_2 > -0.001 ? "%sDruckblech:  "
-                                                                          : "%sBeulfeld:  ",
-                           P);
+            Write_Oli_Text(
+                stream,
+                sigma_1 > -0.001 && sigma_2 > -0.001 ? "%sDruckblech:  " : "%sBeulfeld:  ", P);
             Write_Oli_Text(stream,
                            "a = %.1lf mm, b = %.1lf mm, t = %.1lf mm, ╠╬\\1╬r = %.1lf N/mm², "
                            "╠╬\\2╬r = %.1lf N/mm²\n",
                            plate->l, b, plate->t, sigma_1, sigma_2);
         }
         double psi = 0.0;
-        double sigma_cr_p =
-            Calc_Plate_Buckling_Coefficient(plate, two_sided, &psi, sigma_1, sigma_2, stream, level);
+        double sigma_cr_p = Calc_Plate_Buckling_Coefficient(plate, two_sided, &psi, sigma_1,
+                                                            sigma_2, stream, level);
         double lambda_p = 0.0;
         if (sigma_cr_p >= 0.001 && gamma_M0 >= 0.001)
             lambda_p = std::sqrt(plate->material.fy / sigma_cr_p);
@@ -436,7 +446,8 @@ double Check_Plate_Buckling_Panel(const Steel_Plate *plate, int shear_lag_positi
         if (stream) {
             Write_Oli_Text(stream, "%s", P);
             if (level >= 1) {
-                Write_Oli_Text(stream, "wirksame Breite%s ", L_e > 0.001 ? " aus Plattenbeulen" : "");
+                Write_Oli_Text(stream, "wirksame Breite%s ",
+                               L_e > 0.001 ? " aus Plattenbeulen" : "");
                 Write_Oli_Text(stream, "b╬\\c,eff╬r");
                 if (psi < 0.0)
                     Write_Oli_Text(stream, " = (╦%sb) / (1-©)", D);
@@ -534,10 +545,11 @@ double Calc_Shear_Buckling_Resistance(const Steel_Plate *web, const Steel_Plate 
             Write_Oli_Text(stream, "alleine der eff. Flächen der Flansche ");
             Write_Oli_Text(stream, "M╬\\f,Rd╬r = M╬\\f,k╬r/└╬\\M0╬r = %.2lf kNm", M_f_Rd * 1e-6);
             Write_Oli_Text(stream, "\n%s", P);
-            Write_Oli_Text(stream,
-                           "%s  mit M╬\\f,k╬r = min(A╬\\f1╬r,A╬\\f2╬r)%s(h╬\\w╬r+(t╬\\f1╬r+t╬\\f2╬r)/"
-                           "2)%sf╬\\y╬r = %.2lf kNm",
-                           P, D, D, M_f_k * 1e-6);
+            Write_Oli_Text(
+                stream,
+                "%s  mit M╬\\f,k╬r = min(A╬\\f1╬r,A╬\\f2╬r)%s(h╬\\w╬r+(t╬\\f1╬r+t╬\\f2╬r)/"
+                "2)%sf╬\\y╬r = %.2lf kNm",
+                P, D, D, M_f_k * 1e-6);
             Write_Oli_Text(stream,
                            ",  A╬\\f1╬r = b╬\\f1╬r%st╬\\f1╬r = %.2lf cm²,  A╬\\f2╬r = b╬\\f2╬r%st╬"
                            "\\f2╬r = %.2lf cm²",
@@ -551,10 +563,11 @@ double Calc_Shear_Buckling_Resistance(const Steel_Plate *web, const Steel_Plate 
         double f_N_f = 1.0 - ratio;
         M_f_Rd = ratio > 1.0 ? 0.0 : M_f_Rd * f_N_f;
         if (stream && level >= 2) {
-            Write_Oli_Text(stream,
-                           "%sN╬\\Ed╬r > 0:  f╬\\N,f╬r = 1 - N╬\\Ed╬r/((A╬\\f1╬r+A╬\\f2╬r)%sf╬\\y╬r/"
-                           "└╬\\M0╬r) = %.3lf  %s  1",
-                           P, D, f_N_f, Get_Comparison_Sign(f_N_f, 1.0));
+            Write_Oli_Text(
+                stream,
+                "%sN╬\\Ed╬r > 0:  f╬\\N,f╬r = 1 - N╬\\Ed╬r/((A╬\\f1╬r+A╬\\f2╬r)%sf╬\\y╬r/"
+                "└╬\\M0╬r) = %.3lf  %s  1",
+                P, D, f_N_f, Get_Comparison_Sign(f_N_f, 1.0));
             Write_Oli_Text(stream, "  ê  M╬\\f,Rd╬r = M╬\\f,Rd╬r%sf╬\\N,f╬r = %.2lf kNm\n", D,
                            M_f_Rd * 1e-6);
         }
@@ -598,10 +611,11 @@ double Calc_Shear_Buckling_Resistance(const Steel_Plate *web, const Steel_Plate 
         if (text) {
             Write_Oli_Text(stream, "%s", P);
             Write_Oli_Text(stream, "Beanspruchbarkeit ");
-            Write_Oli_Text(stream,
-                           "V╬\\bf,Rd╬r = (b╬\\f╬r%st╬\\f╬r²%sf╬\\yf╬r)/(c%s└╬\\M1╬r)%s(1-(M╬\\Ed╬r/"
-                           "M╬\\f,Rd╬r)²) = %.2lf kN",
-                           D, D, D, D, V_bf * 0.001);
+            Write_Oli_Text(
+                stream,
+                "V╬\\bf,Rd╬r = (b╬\\f╬r%st╬\\f╬r²%sf╬\\yf╬r)/(c%s└╬\\M1╬r)%s(1-(M╬\\Ed╬r/"
+                "M╬\\f,Rd╬r)²) = %.2lf kN",
+                D, D, D, D, V_bf * 0.001);
             if (std::fabs(p_1 - p_2) > 0.001)
                 Write_Oli_Text(stream, "  (Flansch %d maßgeb.)", g + 1);
             Write_Oli_Text(stream, "\n");
@@ -629,10 +643,11 @@ double Calc_Shear_Buckling_Resistance(const Steel_Plate *web, const Steel_Plate 
             Write_Oli_Text(stream, "  %s  lim V╬\\b,Rd╬r  ê  V╬\\b,Rd╬r = %.1lf kN\n",
                            Get_Comparison_Sign(sum, limit), V_b * 0.001);
             if (level >= 1)
-                Write_Oli_Text(stream,
-                               "%s  mit lim V╬\\b,Rd╬r = (┴%sf╬\\yw╬r%sh╬\\w╬r%st╬\\w╬r)/(3╬/1/2╬r%s"
-                               "└╬\\M1╬r) = %.2lf kN\n",
-                               P, D, D, D, D, limit * 0.001);
+                Write_Oli_Text(
+                    stream,
+                    "%s  mit lim V╬\\b,Rd╬r = (┴%sf╬\\yw╬r%sh╬\\w╬r%st╬\\w╬r)/(3╬/1/2╬r%s"
+                    "└╬\\M1╬r) = %.2lf kN\n",
+                    P, D, D, D, D, limit * 0.001);
         } else {
             Write_Oli_Text(stream, "\n");
         }
@@ -671,8 +686,8 @@ double Check_Reduced_Stress_Buckling(const Steel_Plate *web, double h_w, int two
     bool has_sigma = sigma_Ed > 0.001, has_tau = tau > 0.001;
     if (text) {
         Write_Oli_Text(stream, "%s", P);
-        Write_Oli_Text(stream, sigma_1 <= -0.001 || sigma_2 <= -0.001 ? "Beulfeld: "
-                                                                       : "Druckblech: ");
+        Write_Oli_Text(stream,
+                       sigma_1 <= -0.001 || sigma_2 <= -0.001 ? "Beulfeld: " : "Druckblech: ");
         Write_Oli_Text(stream, "a = %.1lf mm, b = %.1lf mm, t = %.1lf mm", a, b, t);
         if (std::fabs(sigma_1) > 0.001 || std::fabs(sigma_2) > 0.001)
             Write_Oli_Text(stream, ", ╠╬\\1╬r = %.2lf N/mm², ╠╬\\2╬r = %.2lf N/mm²", sigma_1,
@@ -723,8 +738,8 @@ double Check_Reduced_Stress_Buckling(const Steel_Plate *web, double h_w, int two
     // 5. Load amplifiers, silently.
     double psi = 0.0, sigma_cr_p = 0.0, tau_cr = 0.0;
     if (has_sigma)
-        sigma_cr_p = Calc_Plate_Buckling_Coefficient(web, two_sided, &psi, sigma_1, sigma_2,
-                                                     nullptr, 0);
+        sigma_cr_p =
+            Calc_Plate_Buckling_Coefficient(web, two_sided, &psi, sigma_1, sigma_2, nullptr, 0);
     if (has_tau)
         tau_cr = Calc_Shear_Buckling_Coefficient(&shear_panel, nullptr, 0);
     // A compressed or sheared panel without a critical stress cannot be verified.

@@ -32,7 +32,9 @@ double _Snap_U(double U) {
     return U < 0.0 ? 0.0 : U;
 }
 
-const char *_Mark(double U) { return U <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark(); }
+const char *_Mark(double U) {
+    return U <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark();
+}
 
 // The steel of a part with its strengths for the thickness t.
 Steel_Material _Steel_For(const Steel_Material *m, double t) {
@@ -65,8 +67,8 @@ void _Force_Check(FILE *stream, double F_Ed, double F_Rd, double *U_max, bool pe
                                     "%.3lf  %s  1  %s\n"
                                   : "%sF╬\\Ed╬r = %.2lf kN  %s  F╬\\Rd╬r = %.2lf kN  ê  U = %.3lf  "
                                     "%s  1  %s\n",
-                       Oli_Line_Prefix, F_Ed * scale, Get_Comparison_Sign(F_Ed, F_Rd),
-                       F_Rd * scale, U, Get_Comparison_Sign(U, 1.0), _Mark(U));
+                       Oli_Line_Prefix, F_Ed * scale, Get_Comparison_Sign(F_Ed, F_Rd), F_Rd * scale,
+                       U, Get_Comparison_Sign(U, 1.0), _Mark(U));
     }
     if (U > *U_max)
         *U_max = U;
@@ -175,7 +177,9 @@ int _Simplified_Weld_Resistance(const Steel_Plate *plate_1, const Steel_Material
 
 } // namespace
 
-int _Rib_Check_Acts(int result, double U) { return result == 0 && U <= 1.001 ? 1 : 0; }
+int _Rib_Check_Acts(int result, double U) {
+    return result == 0 && U <= 1.001 ? 1 : 0;
+}
 
 // Calc_Rib_Dimensions_Forces: the stiffener's dimensions and lever arms, the force per rib F
 // and the eccentricity force H, the rib's cross-section at the flange and at the web, and
@@ -303,8 +307,8 @@ int Calc_Rib_Dimensions_Forces(const Profile_Record *section, int kind, int cros
         Write_Oli_Text(stream, ",  H = F %s e╬\\F╬r/e╬\\H╬r = %.2lf kN", D, H * 0.001);
         Write_Oli_Text(stream, "\n");
         if (share > 0.1)
-            Write_Oli_Text(stream, "%sSteglastanteil F╬\\%s,Ed╬r - %d%sF = %.2lf kN\n", P, letter, n,
-                           D, share * 0.001);
+            Write_Oli_Text(stream, "%sSteglastanteil F╬\\%s,Ed╬r - %d%sF = %.2lf kN\n", P, letter,
+                           n, D, share * 0.001);
     }
     Steel_Material rib_steel = _Steel_For(&plate->material, t_R);
     // 4. The rib must not buckle locally.
@@ -348,8 +352,8 @@ int Calc_Rib_Dimensions_Forces(const Profile_Record *section, int kind, int cros
         } else {
             if (stream && level >= 1)
                 Write_Oli_Text(stream,
-                               "%sBemessungsgröße:  F╬\\Ed╬r = (F² + 3%sH²)╬/1/2╬r = %.2lf kN\n",
-                               P, D, F_Ed * 0.001);
+                               "%sBemessungsgröße:  F╬\\Ed╬r = (F² + 3%sH²)╬/1/2╬r = %.2lf kN\n", P,
+                               D, F_Ed * 0.001);
             _Force_Check(stream, F_Ed, F_Rd, &U, false);
         }
         if (level >= 2)
@@ -359,15 +363,15 @@ int Calc_Rib_Dimensions_Forces(const Profile_Record *section, int kind, int cros
             _Indent(stream, 0.3);
         int mode_web = two_sided ? mode_flange : 2;
         F_Ed = two_sided ? std::sqrt(H * H + 3.0 * F * F) : F;
-        if (_Plate_Resistance(&rib, l_1, mode_web, section_class, gamma_M0, gamma_M2, &F_Rd,
-                              stream, level)) {
+        if (_Plate_Resistance(&rib, l_1, mode_web, section_class, gamma_M0, gamma_M2, &F_Rd, stream,
+                              level)) {
             result = 1;
         } else {
             if (stream && level >= 1) {
                 if (two_sided)
-                    Write_Oli_Text(stream,
-                                   "%sBemessungsgröße:  F╬\\Ed╬r = (H² + 3%sF²)╬/1/2╬r = %.2lf kN\n",
-                                   P, D, F_Ed * 0.001);
+                    Write_Oli_Text(
+                        stream, "%sBemessungsgröße:  F╬\\Ed╬r = (H² + 3%sF²)╬/1/2╬r = %.2lf kN\n",
+                        P, D, F_Ed * 0.001);
                 else
                     Write_Oli_Text(stream, "%sBemessungsgröße:  F╬\\Ed╬r = F = %.2lf kN\n", P,
                                    F_Ed * 0.001);
@@ -416,24 +420,27 @@ int Calc_Rib_Dimensions_Forces(const Profile_Record *section, int kind, int cros
             if (stream) {
                 Write_Oli_Text(stream, "%s", P);
                 if (at_flange) {
-                    Write_Oli_Text(stream,
-                                   "Bemessungsgrößen:  F╬\\Ed╬r(╠╬\\%s╬r) = F / (2%sb╬\\1╬r) = %.2lf "
-                                   "kN/cm",
-                                   "s", D, q_perp * 0.01);
+                    Write_Oli_Text(
+                        stream,
+                        "Bemessungsgrößen:  F╬\\Ed╬r(╠╬\\%s╬r) = F / (2%sb╬\\1╬r) = %.2lf "
+                        "kN/cm",
+                        "s", D, q_perp * 0.01);
                     Write_Oli_Text(stream, ",  F╬\\Ed╬r(Í╬\\%s╬r) = H / (2%sb╬\\1╬r) = %.2lf kN/cm",
                                    "p", D, q_par * 0.01);
                 } else if (two_sided) {
-                    Write_Oli_Text(stream,
-                                   "Bemessungsgrößen:  F╬\\Ed╬r(╠╬\\%s╬r) = H / (2%sl╬\\1╬r) = %.2lf "
-                                   "kN/cm",
-                                   "s", D, q_perp * 0.01);
+                    Write_Oli_Text(
+                        stream,
+                        "Bemessungsgrößen:  F╬\\Ed╬r(╠╬\\%s╬r) = H / (2%sl╬\\1╬r) = %.2lf "
+                        "kN/cm",
+                        "s", D, q_perp * 0.01);
                     Write_Oli_Text(stream, ",  F╬\\Ed╬r(Í╬\\%s╬r) = F / (2%sl╬\\1╬r) = %.2lf kN/cm",
                                    "p", D, q_par * 0.01);
                 } else {
-                    Write_Oli_Text(stream,
-                                   "Bemessungsgröße:  F╬\\Ed╬r(Í╬\\%s╬r) = F / (2%sl╬\\1╬r) = %.2lf "
-                                   "kN/cm",
-                                   "p", D, q_par * 0.01);
+                    Write_Oli_Text(
+                        stream,
+                        "Bemessungsgröße:  F╬\\Ed╬r(Í╬\\%s╬r) = F / (2%sl╬\\1╬r) = %.2lf "
+                        "kN/cm",
+                        "p", D, q_par * 0.01);
                 }
                 if (level == 1)
                     Write_Oli_Text(stream, ",  %s╬\\1╬r = %.1lf mm", symbol, length);
@@ -461,8 +468,9 @@ int Calc_Rib_Dimensions_Forces(const Profile_Record *section, int kind, int cros
                 F_Ed = q_par;
             if (stream) {
                 if (!at_flange && level >= 1)
-                    Write_Oli_Text(stream, two_sided ? "%szweiseitiger Rippenanschluss:\n"
-                                                     : "%sdreiseitiger Rippenanschluss:\n",
+                    Write_Oli_Text(stream,
+                                   two_sided ? "%szweiseitiger Rippenanschluss:\n"
+                                             : "%sdreiseitiger Rippenanschluss:\n",
                                    P);
                 Write_Oli_Text(stream, "%s", P);
                 if (at_flange)
@@ -557,9 +565,9 @@ double Check_Triangular_Rib(const Steel_Plate *rib, FILE *stream, int level, dou
                 break;
             S_w = 2.0 * W.F_w_Rd * (L - c) * 0.001;
             if (detail)
-                Write_Oli_Text(detail,
-                               "%sZulässige Schnittgröße aus den Schweißnähten S╬\\w╬r = %.2lf kN\n",
-                               P, S_w * 0.001);
+                Write_Oli_Text(
+                    detail, "%sZulässige Schnittgröße aus den Schweißnähten S╬\\w╬r = %.2lf kN\n",
+                    P, S_w * 0.001);
         }
         // 4. Yield of the leg sections under the force pair.
         if (gamma_M0 < 0.001)
@@ -628,9 +636,9 @@ double Check_Triangular_Rib(const Steel_Plate *rib, FILE *stream, int level, dou
         plate.material = steel;
         double U = 0.0;
         // Simplified weld method, as for the rib at the column stiffeners.
-        int result = Calc_Rib_Dimensions_Forces(&section, RIB_KIND_TRIANGULAR, 1, 0, F, 1, &plate, c,
-                                                a, a, 0.0, gamma_M0, gamma_M2, &U, nullptr, detail,
-                                                level);
+        int result =
+            Calc_Rib_Dimensions_Forces(&section, RIB_KIND_TRIANGULAR, 1, 0, F, 1, &plate, c, a, a,
+                                       0.0, gamma_M0, gamma_M2, &U, nullptr, detail, level);
         if (!_Rib_Check_Acts(result, U))
             break;
         acts = true;
@@ -693,9 +701,8 @@ int Check_Head_Plate(const Profile_Record *section, int kind, int method, double
     int section_class = 1;
     if (mode == 1) {
         double outstand = 0.5 * (b_pk - t_w);
-        section_class = Check_Plate_c_t_Ratio(PLATE_PART_OUTSTAND, outstand, t_pk,
-                                              head.material.fy, F, gamma_M0,
-                                              level >= 2 ? stream : nullptr, level);
+        section_class = Check_Plate_c_t_Ratio(PLATE_PART_OUTSTAND, outstand, t_pk, head.material.fy,
+                                              F, gamma_M0, level >= 2 ? stream : nullptr, level);
         if (stream && level >= 2)
             Write_Oli_Text(stream, "\n");
         if (section_class < 1)
@@ -758,8 +765,8 @@ int Check_Head_Plate(const Profile_Record *section, int kind, int method, double
             }
             double U_weld = 0.0;
             if (b_pk <= 0.001 ||
-                _Directional_Weld(&head, &section->material, t_f, a_f, b_pk, butt_weld,
-                                  1000.0 * q, 0.0, gamma_M2, &U_weld, stream, weld_level))
+                _Directional_Weld(&head, &section->material, t_f, a_f, b_pk, butt_weld, 1000.0 * q,
+                                  0.0, gamma_M2, &U_weld, stream, weld_level))
                 result = 1;
             if (U_weld > U)
                 U = U_weld;
@@ -771,9 +778,8 @@ int Check_Head_Plate(const Profile_Record *section, int kind, int method, double
             }
             force_line(" = %.2lf kN");
             double F_w_Rd = 0.0;
-            int failed = _Simplified_Weld_Resistance(&head, &section->material, t_f, a_f,
-                                                     butt_weld, gamma_M2, &F_w_Rd, stream,
-                                                     weld_level);
+            int failed = _Simplified_Weld_Resistance(&head, &section->material, t_f, a_f, butt_weld,
+                                                     gamma_M2, &F_w_Rd, stream, weld_level);
             if (stream && level >= 1) {
                 Write_Oli_Text(stream, "%sBemessungsgröße:  F╬\\Ed╬r = ", P);
                 if (!butt_weld)

@@ -31,10 +31,9 @@ double Check_Triangular_Rib(const Steel_Plate *rib, FILE *stream, int level, dou
 // largest utilisation, *web_share (may be null) the force left to the web.
 // 0, or 1 when a check could not be carried out.
 int Calc_Rib_Dimensions_Forces(const Profile_Record *section, int kind, int cross_section,
-                               int method, double F, int n, const Steel_Plate *plate,
-                               double r_st, double a_f, double a_w, double s_c, double gamma_M0,
-                               double gamma_M2, double *U, double *web_share, FILE *stream,
-                               int level);
+                               int method, double F, int n, const Steel_Plate *plate, double r_st,
+                               double a_f, double a_w, double s_c, double gamma_M0, double gamma_M2,
+                               double *U, double *web_share, FILE *stream, int level);
 
 // Head plate in compression or tension plate closing a column end, loaded by F (N):
 // cross-section, flange weld (butt_weld non-zero: full-penetration butt weld, else double

@@ -100,16 +100,17 @@ TEST_F(RibChecks, RibDimensionLines) {
         Pair(1, 1, 0.0, 5, 0.0, &U, nullptr, list, 2);
     });
     EXPECT_NE(std::string::npos, text.find("╬_Abmessungen, Hebelarme, Kräfte je Rippe\n"));
-    EXPECT_NE(std::string::npos,
-              text.find("b╬\\R╬r = 144.5 mm (maximale Breite),  b╬\\1╬r = b╬\\R╬r-r╬\\R╬r = 104.0 mm,"
-                        "  e╬\\F╬r = b╬\\R╬r-0.5╬/.╬rb╬\\1╬r = 92.5 mm  mit  r╬\\R╬r = 40.5 mm\n"));
+    EXPECT_NE(
+        std::string::npos,
+        text.find("b╬\\R╬r = 144.5 mm (maximale Breite),  b╬\\1╬r = b╬\\R╬r-r╬\\R╬r = 104.0 mm,"
+                  "  e╬\\F╬r = b╬\\R╬r-0.5╬/.╬rb╬\\1╬r = 92.5 mm  mit  r╬\\R╬r = 40.5 mm\n"));
     EXPECT_NE(std::string::npos, text.find("dreiseitiger Rippenanschluss:\n"));
     EXPECT_NE(std::string::npos, text.find("l╬\\R╬r = h-2╬/.╬rt╬\\f╬r = 262.0 mm,  "));
-    EXPECT_NE(std::string::npos,
-              text.find("F = 0.5╬/.╬rF╬\\c,Ed╬r ╬/.╬r (b╬\\f╬r-2╬/.╬rr-t╬\\w╬r)/b╬\\f╬r = 156.67 kN,"
-                        "  H = F ╬/.╬r e╬\\F╬r/e╬\\H╬r = 55.31 kN\n"));
-    EXPECT_NE(std::string::npos,
-              text.find("Steglastanteil F╬\\c,Ed╬r - 2╬/.╬rF = 86.67 kN\n"));
+    EXPECT_NE(
+        std::string::npos,
+        text.find("F = 0.5╬/.╬rF╬\\c,Ed╬r ╬/.╬r (b╬\\f╬r-2╬/.╬rr-t╬\\w╬r)/b╬\\f╬r = 156.67 kN,"
+                  "  H = F ╬/.╬r e╬\\F╬r/e╬\\H╬r = 55.31 kN\n"));
+    EXPECT_NE(std::string::npos, text.find("Steglastanteil F╬\\c,Ed╬r - 2╬/.╬rF = 86.67 kN\n"));
     EXPECT_NE(std::string::npos, text.find("Bemessungsgrößen:  F╬\\Ed╬r(╠╬\\s╬r) = F / "
                                            "(2╬/.╬rb╬\\1╬r) = 7.53 kN/cm,  F╬\\Ed╬r(Í╬\\p╬r) = H / "
                                            "(2╬/.╬rb╬\\1╬r) = 2.66 kN/cm\n"));
@@ -132,8 +133,8 @@ TEST_F(RibChecks, ContactShareRelievesTheWelds) {
     EXPECT_NEAR(0.19215, U, 1e-4);
     EXPECT_NE(std::string::npos, text.find("75% Spannungsabtrag über Druckkontakt\n"));
     // A tension stiffener has no contact share.
-    EXPECT_EQ(0, Calc_Rib_Dimensions_Forces(&column, RIB_KIND_TENSION, 0, 0, 400e3, 2, &rib, 0.0,
-                                            5, 5, 0.75, 1.0, 1.25, &U, nullptr, nullptr, 0));
+    EXPECT_EQ(0, Calc_Rib_Dimensions_Forces(&column, RIB_KIND_TENSION, 0, 0, 400e3, 2, &rib, 0.0, 5,
+                                            5, 0.75, 1.0, 1.25, &U, nullptr, nullptr, 0));
     EXPECT_NEAR(0.76862, U, 1e-4);
 }
 
@@ -170,8 +171,8 @@ TEST_F(RibChecks, RibActsWithinTheRoundingTolerance) {
         int result;
         double U;
         int acts;
-    } cases[] = {{0, 0.8, 1}, {0, 1.0, 1}, {0, 1.0005, 1}, {0, 1.001, 1}, {0, 1.002, 0},
-                 {1, 0.5, 0}};
+    } cases[] = {{0, 0.8, 1},   {0, 1.0, 1},   {0, 1.0005, 1},
+                 {0, 1.001, 1}, {0, 1.002, 0}, {1, 0.5, 0}};
     for (const Case &c : cases)
         EXPECT_EQ(c.acts, _Rib_Check_Acts(c.result, c.U)) << c.result << " " << c.U;
 }
@@ -193,8 +194,9 @@ TEST_F(RibChecks, TriangularRibAddsTheForceOfItsLegs) {
     EXPECT_NE(std::string::npos, text.find("Zusatztragfähigkeit durch eine Dreieckrippe "
                                            "úF╬\\c,f,Rd╬r = F = 104.64 kN\n"));
     text = Listed([&](FILE *list) { Check_Triangular_Rib(&rib, list, 2, 15, 5, 1.0, 1.25); });
-    EXPECT_NE(std::string::npos, text.find("Zulässige Schnittgrößen am Träger F╬\\2╬r = 104.64 kN,  "
-                                           "H╬\\2╬r = 83.96 kN  ê  S╬\\2╬r = 134.16 kN\n"));
+    EXPECT_NE(std::string::npos,
+              text.find("Zulässige Schnittgrößen am Träger F╬\\2╬r = 104.64 kN,  "
+                        "H╬\\2╬r = 83.96 kN  ê  S╬\\2╬r = 134.16 kN\n"));
     EXPECT_NE(std::string::npos, text.find("Nachweise für F = 104.64 kN:\n"));
     EXPECT_EQ(std::string::npos, text.find("unwirksam"));
 }
@@ -204,17 +206,15 @@ TEST_F(RibChecks, TriangularRibThatFailsItsCheckDoesNotAct) {
     // H = 41.00 kN; the rib's check at the beam gives (H² + 3F²)^½ = 168.7 kN against
     // 45*10*235 = 105.75 kN with its own H = F*57.5/45: U = 1.59.
     rib = Plate(10, 100, 60);
-    std::string text = Listed([&](FILE *list) {
-        EXPECT_EQ(0.0, Check_Triangular_Rib(&rib, list, 1, 15, 5, 1.0, 1.25));
-    });
+    std::string text = Listed(
+        [&](FILE *list) { EXPECT_EQ(0.0, Check_Triangular_Rib(&rib, list, 1, 15, 5, 1.0, 1.25)); });
     EXPECT_NE(std::string::npos, text.find("Dreieckrippe unwirksam "));
 }
 
 TEST_F(RibChecks, TriangularRibWithoutConnectedLength) {
     rib = Plate(10, 100, 15);
-    std::string text = Listed([&](FILE *list) {
-        EXPECT_EQ(0.0, Check_Triangular_Rib(&rib, list, 2, 15, 5, 1.0, 1.25));
-    });
+    std::string text = Listed(
+        [&](FILE *list) { EXPECT_EQ(0.0, Check_Triangular_Rib(&rib, list, 2, 15, 5, 1.0, 1.25)); });
     EXPECT_EQ("", text);
     EXPECT_EQ(0.0, Check_Triangular_Rib(&rib, nullptr, 2, 15, 5, 1.0, 1.25));
     // A negative cut-out counts as none instead of moving the leg centroids past the corner.
@@ -266,7 +266,8 @@ TEST_F(RibChecks, FlangeWeldLineForceButtAndDoubleFillet) {
         Check_Head_Plate(&column, HEAD_PLATE_TENSION, 0, 500e3, &head, 1, 19, 0.0, 1.0, 1.25, &U,
                          list, 1);
     });
-    EXPECT_NE(std::string::npos, butt.find("Bemessungsgröße:  F╬\\Ed╬r = F / b╬\\z╬r = 16.67 kN/cm"));
+    EXPECT_NE(std::string::npos,
+              butt.find("Bemessungsgröße:  F╬\\Ed╬r = F / b╬\\z╬r = 16.67 kN/cm"));
     // 1666.7 N/mm against 207.85*19 = 3949.1 N/mm.
     EXPECT_NEAR(0.42204, U, 1e-4);
     std::string fillet = Listed([&](FILE *list) {
@@ -314,8 +315,8 @@ TEST_F(RibChecks, ReportsAtFullDetail) {
     Steel_Plate head = Plate(20, 300, 300);
     test_files::Expect_Golden("head_plate_simplified.txt", Listed([&](FILE *list) {
                                   double U;
-                                  Check_Head_Plate(&column, HEAD_PLATE_COMPRESSION, 0, 500e3,
-                                                   &head, 0, 7, 7, 1.0, 1.25, &U, list, 3);
+                                  Check_Head_Plate(&column, HEAD_PLATE_COMPRESSION, 0, 500e3, &head,
+                                                   0, 7, 7, 1.0, 1.25, &U, list, 3);
                               }));
 }
 
