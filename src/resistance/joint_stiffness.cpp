@@ -30,6 +30,15 @@ static int _Stiffness_Row_Count(const Joint_Geometry *g, const Side_Result *r) {
     return std::clamp(n, 0, (int)SIDE_RESULT_ROWS);
 }
 
+// The row of a side with one tension row: the first one that carries bolts.
+static int _Single_Row(const Joint_Geometry *g, const Side_Result *r) {
+    const int n = std::max(_Tension_Row_Count(g, r), 1);
+    for (int row = 0; row < n; row++)
+        if (r->row_bolts[row] > 0)
+            return row;
+    return 0;
+}
+
 static int _Is_Four_Bolt_Row(const Joint_Geometry *g, int side, const Side_Result *r, int row) {
     return g->side[side].bolts_per_row == 4 && r->row_bolts[row] == 4;
 }
@@ -401,7 +410,9 @@ static int _Row_Coefficient(const Joint_Geometry *g, int side, const Side_Result
 static int _Row_Sums(const Joint_Geometry *g, int side, const Side_Result *r, double *s1,
                      double *s2, FILE *list, int detail, int lever_arm_report) {
     *s1 = *s2 = 0.0;
-    const int n = _Stiffness_Row_Count(g, r);
+    // Every tension row is visited: a row without bolts among them adds nothing, and the
+    // rows with bolts after it still count.
+    const int n = std::max(_Stiffness_Row_Count(g, r), _Tension_Row_Count(g, r));
     const int four = g->side[side].bolts_per_row == 4;
     for (int row = 0; row < n; row++) {
         if (list && detail >= 1) {
@@ -569,18 +580,20 @@ int Calc_Rotational_Stiffness(const Joint_Record *record, int side, Load_Case_Re
     };
     const char *head = "%sSumme der Steifigkeitskoeffizienten ▓(1/k╬\\i╬r) = ";
     if (end_plate && splice && n_rows <= 1) {
+        const int row = _Single_Row(g, r);
         double k_eff = 0.0;
-        const int state = _Row_Coefficient(g, side, r, 0, &k_eff, nullptr, 0);
+        const int state = _Row_Coefficient(g, side, r, row, &k_eff, nullptr, 0);
         if (state == ROW_UNDETERMINED || state == ROW_NO_BOLTS)
             return _Coefficient_Failure(list);
         // Print the coefficients the row formula used.
-        need(5, 0, 0.0);
-        need(10, 0, 0.0);
+        need(5, row, 0.0);
+        need(10, row, 0.0);
         sum = state == ROW_FINITE ? 1.0 / k_eff : 0.0;
         if (text) {
-            const bool four = _Is_Four_Bolt_Row(g, side, r, 0);
-            if (four && !((r->flange_offset_top > r->edge_dist_top) || g->end_plate_method != 1)) {
-                need(51, 0, 0.0);
+            const bool four = _Is_Four_Bolt_Row(g, side, r, row);
+            if (four &&
+                !((r->flange_offset_top > r->edge_dist_top && row == 0) || g->end_plate_method != 1)) {
+                need(51, row, 0.0);
                 Write_Oli_Text(list, head, Oli_Line_Prefix);
                 Write_Oli_Text(list,
                                "1 / (1/(2/k╬\\5,S╬r+1/k╬\\10╬r) + 1/(2/k╬\\5,F╬r+1/k╬\\10╬r)) = "
@@ -612,7 +625,8 @@ int Calc_Rotational_Stiffness(const Joint_Record *record, int side, Load_Case_Re
         bool ok = true;
         const char *tail = "";
         if (end_plate && n_rows <= 1) {
-            ok = need(3, 0, 1.0) && need(4, 0, 1.0) && need(5, 0, 1.0) && need(10, 0, 1.0);
+            const int row = _Single_Row(g, r);
+            ok = need(3, row, 1.0) && need(4, row, 1.0) && need(5, row, 1.0) && need(10, row, 1.0);
             tail = " + 1/k╬\\3╬r + 1/k╬\\4╬r + 1/k╬\\5╬r + 1/k╬\\10╬r = %.3lf\n";
         } else if (end_plate) {
             const double k_eq = Calc_Equivalent_Stiffness(g, side, r, list, detail);

@@ -81,6 +81,21 @@ TEST_F(Stiffness, ReferenceInitialAndSecantStiffness) {
     EXPECT_NEAR(100e6 / 8272.3e6, r->phi_j, 100e6 / 8272.3e6 * 0.001);
 }
 
+TEST_F(Stiffness, TheSingleRowNeedNotBeTheFirst) {
+    // The same row as the second tension row, the first one without bolts.
+    r->row_bolts[1] = 2;
+    r->row_bolts[0] = 0;
+    r->h_r[1] = r->h_r[0];
+    r->b_eff_t_wc_row[1] = r->b_eff_t_wc_row[0];
+    r->l_eff_fc_row[1] = r->l_eff_fc_row[0];
+    r->m_fc_row[1] = r->m_fc_row[0];
+    r->l_eff_ep_row[1] = r->l_eff_ep_row[0];
+    r->m_ep_row[1] = r->m_ep_row[0];
+    r->n_rows_tension = r->n_rows_t = 2;
+    ASSERT_EQ(0, Run());
+    EXPECT_NEAR(24721.4e6, r->S_j_ini, 24721.4e6 * 0.001);
+}
+
 TEST_F(Stiffness, ReportOfTheReferenceSide) {
     const std::string shown = Listed([&](FILE *list) { ASSERT_EQ(0, Run(list, 1)); });
     EXPECT_TRUE(Contains(shown, "1/k╬\\1╬r + 1/k╬\\2╬r + 1/k╬\\3╬r + 1/k╬\\4╬r + 1/k╬\\5╬r + "
