@@ -6,8 +6,8 @@
 
 #include "profile/profile_defaults.h"
 #include "resistance/lever_arm.h"
-#include "tests/support/profile_tables.h"
 #include "tests/resistance/side_fixture.h"
+#include "tests/support/profile_tables.h"
 
 namespace {
 
@@ -137,8 +137,9 @@ TEST_F(Stiffness, BalancedMomentsMakeTheShearPanelRigid) {
 
     // β = 0 reports the panel as irrelevant.
     r->beta_j = 0.0;
-    const std::string shown = Listed(
-        [&](FILE *list) { EXPECT_EQ(STIFFNESS_INFINITE, Calc_Stiffness_Coefficient(g, 0, 0, 1, r, list, 1)); });
+    const std::string shown = Listed([&](FILE *list) {
+        EXPECT_EQ(STIFFNESS_INFINITE, Calc_Stiffness_Coefficient(g, 0, 0, 1, r, list, 1));
+    });
     EXPECT_TRUE(Contains(shown, "k╬\\1╬r = ý  (irrelevant, da M╬\\1╬r = M╬\\2╬r)")) << shown;
 
     r->beta_j = 1.0;
@@ -235,7 +236,8 @@ TEST_F(Stiffness, CoefficientErrorsAreReported) {
     r->flange_offset_top = 0.0;
     r->edge_dist_top = 0.0;
     r->member.joint_profile.t_fu = 0.0;
-    std::string shown = Listed([&](FILE *list) { EXPECT_EQ(-1.0, Calc_Stiffness_Coefficient(g, 0, 0, 1, r, list, 1)); });
+    std::string shown = Listed(
+        [&](FILE *list) { EXPECT_EQ(-1.0, Calc_Stiffness_Coefficient(g, 0, 0, 1, r, list, 1)); });
     EXPECT_TRUE(Contains(shown, "Fehler bei der Bestimmung des Steifigkeitskoeffizienten k╬\\1╬r!"))
         << shown;
     // A bolt without any clamped length.
