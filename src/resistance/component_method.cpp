@@ -14,6 +14,7 @@
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "platform/ruvogrft.h"
+#include "resistance/lever_arm.h"
 #include "resistance/resistance_internal.h"
 
 namespace {
@@ -353,12 +354,6 @@ void Clear_Joint_Side_Extension(Beam_Side_Data *side) {
     side->column_stiffeners = 0;
 }
 
-double _Side_Lever_Arm(const _Component_Call *c) {
-    const Profile_Record *p = &c->sr->member.joint_profile;
-    double z = p->h - 0.5 * (p->t_fo + p->t_fu);
-    return z > 0.0 ? z : 0.0;
-}
-
 double Calc_Transformation_Parameter(const Joint_Record *joint, int side,
                                      const Load_Case_Result *result, FILE *list, int level) {
     const Beam_Side_Data *sd = &joint->geometry.side[side];
@@ -370,9 +365,7 @@ double Calc_Transformation_Parameter(const Joint_Record *joint, int side,
                            Oli_Line_Prefix, sd->beta_j);
         return sd->beta_j;
     }
-    _Component_Call c;
-    Init_Call(&c, joint, side, const_cast<Load_Case_Result *>(result), nullptr, 0);
-    double z_1 = _Side_Lever_Arm(&c);
+    double z_1 = Calc_Lever_Arm_By_Joint_Type(&joint->geometry, side, sr, nullptr, nullptr, nullptr, 0);
     double z_2 = sr->opp_val_1 - 0.5 * (sr->opp_val_2 + sr->opp_val_3);
     if (z_2 < 0.0)
         z_2 = 0.0;

@@ -46,8 +46,8 @@ int _Last_Row_In_Lower_Projection(const _Component_Call *c, int n);
 
 // Group mode 1: when a group resists less than the sum of its rows' governing values,
 // takes the excess from the group's last row and carries a negative remainder upwards.
-// rows: the per-row values changed in place; own and partner: the rows' two resistances
-// whose smaller counts (partner may be null).
+// rows: the per-row values changed in place; partner: the rows' other resistance, the
+// smaller of the two counting towards the sum (may be null).
 void _Reduce_Rows_By_Group(double *rows, const double *partner, int first, int last,
                            double F_group);
 
@@ -59,6 +59,3 @@ double _Add_Rib_Resistance(double F, double dF, int *limited);
 // projection shorter than the rib.
 double _Rib_Cut_Out(double c_rib, double a_weld, int end_plate, double projection, double t_p,
                     double *rib_length);
-
-// Lever arm of a side as the distance of its flange centres at the joint plane.
-double _Side_Lever_Arm(const _Component_Call *c);
