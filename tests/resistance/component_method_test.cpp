@@ -347,3 +347,59 @@ TEST(ComponentSelection, ComponentsOfTheJointType) {
 }
 
 } // namespace
+
+namespace {
+
+// Welded side of an IPE 300 on an HE 300 B column (S235, gamma_M0 = 1.0); resistances by
+// hand from EN 1993-1-8 6.2.6.1 and 6.2.6.2.
+class WeldedColumnSide : public ComponentMethod {
+  protected:
+    void SetUp() override {
+        ComponentMethod::SetUp();
+        joint.geometry.side[0].connection_type = CONNECTION_WELDED;
+        Side()->welds[0].a = Side()->welds[2].a = 5.0;
+        Side()->M_b = Side()->M_d = 100e6; // one-sided: beta_j = 1
+    }
+};
+
+TEST_F(WeldedColumnSide, ColumnWebPanelInShear) {
+    ASSERT_EQ(0, Calc_Basic_Components(1, &joint, 0, &result, nullptr, 2, 0));
+    // 0.9 * 235 * 4743 / sqrt(3)
+    EXPECT_NEAR(579164.0, Side()->V_wp_Rd, 579.2);
+    EXPECT_EQ(0x1, Side()->status_flags & 0x1);
+}
+
+TEST_F(WeldedColumnSide, ColumnWebInTransverseCompression) {
+    ASSERT_EQ(0, Calc_Basic_Components(2, &joint, 0, &result, nullptr, 2, 0));
+    EXPECT_DOUBLE_EQ(1.0, Side()->beta_j);
+    // b_eff = 10.7 + 2 sqrt(2) 5 + 5 (19 + 27) = 254.84 mm; omega_1 = 0.8293 (beta 1);
+    // lambda_p = 0.653 < 0.72 -> rho 1; F = 0.8293 * 254.84 * 11 * 235 = 546.3 kN over
+    // gamma_M0 = 1.0, limited by the same with rho over gamma_M1 = 1.1: 496.6 kN (6.9)
+    EXPECT_NEAR(254.84, Side()->b_eff_c_wc, 0.3);
+    EXPECT_NEAR(496.6e3, Side()->F_c_wc_Rd, 496.6);
+    EXPECT_NEAR(Side()->F_c_wc_Rd, Side()->F_c_wc_Rd_2, 1e-6); // same flange and weld above
+    EXPECT_EQ(0x2, Side()->status_flags & 0x2);
+}
+
+TEST_F(WeldedColumnSide, SameValuesWithAndWithoutList) {
+    Load_Case_Result quiet = result;
+    for (int n : {1, 2, 3, 4, 7, 9, 19})
+        Calc_Basic_Components(n, &joint, 0, &quiet, nullptr, 2, 0);
+    Capture([&](FILE *list) {
+        for (int n : {1, 2, 3, 4, 7, 9, 19})
+            Calc_Basic_Components(n, &joint, 0, &result, list, 2, 0);
+    });
+    const Side_Result &a = quiet.side[0], &b = result.side[0];
+    EXPECT_EQ(a.status_flags, b.status_flags);
+    EXPECT_EQ(a.V_wp_Rd, b.V_wp_Rd);
+    EXPECT_EQ(a.F_c_wc_Rd, b.F_c_wc_Rd);
+    EXPECT_EQ(a.F_t_wc_Rd, b.F_t_wc_Rd);
+    EXPECT_EQ(a.F_t_fc_Rd, b.F_t_fc_Rd);
+    EXPECT_EQ(a.F_c_fb_Rd, b.F_c_fb_Rd);
+    EXPECT_EQ(a.F_c_fb_Rd_2, b.F_c_fb_Rd_2);
+    EXPECT_EQ(a.F_plate_t_Rd, b.F_plate_t_Rd);
+    EXPECT_EQ(a.beam_section_class, b.beam_section_class);
+    EXPECT_EQ(a.beta_j, b.beta_j);
+}
+
+} // namespace
