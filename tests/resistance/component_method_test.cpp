@@ -403,3 +403,83 @@ TEST_F(WeldedColumnSide, SameValuesWithAndWithoutList) {
 }
 
 } // namespace
+
+namespace {
+
+// End plate 15 x 200 of S235 on the IPE 300, HV M20 10.9, two tension rows between the
+// flanges and a shear row near the compression flange.
+class EndPlateSide : public ComponentMethod {
+  protected:
+    void SetUp() override {
+        ComponentMethod::SetUp();
+        Beam_Side_Data *sd = &joint.geometry.side[0];
+        sd->end_plate.t = 15.0;
+        sd->end_plate.b = 200.0;
+        sd->end_plate.l = 340.0;
+        sd->end_plate.material = Side()->member.profile.material;
+        sd->e_2 = 40.0;
+        Set_Default_Fastener(&sd->fastener);
+        Side()->flange_offset_top = Side()->flange_offset_bottom = 20.0;
+        Side()->edge_dist_top = 70.0;
+        Side()->edge_dist_bottom = 60.0;
+        Side()->row_pitch[0] = 80.0;
+        Side()->row_pitch[1] = 130.0;
+        for (int i = 0; i < 3; ++i)
+            Side()->row_bolts[i] = Side()->row_bolts_shear[i] = 2;
+        Side()->welds[0].a = Side()->welds[1].a = Side()->welds[2].a = 4.0;
+        Side()->M_b = Side()->M_d = 100e6;
+    }
+};
+
+TEST_F(EndPlateSide, BeamWebInTensionOnTheEndPlatesEffectiveLengths) {
+    // Component 8 needs the effective lengths of component 5 first.
+    EXPECT_EQ(0, Calc_Basic_Components(8, &joint, 0, &result, nullptr, 2, 0));
+    EXPECT_EQ(0, Side()->status_flags & 0x80);
+    ASSERT_EQ(0, Calc_Basic_Components(5, &joint, 0, &result, nullptr, 2, 0));
+    ASSERT_EQ(0x10, Side()->status_flags & 0x10);
+    ASSERT_EQ(0, Calc_Basic_Components(8, &joint, 0, &result, nullptr, 2, 0));
+    EXPECT_EQ(0x80, Side()->status_flags & 0x80);
+    for (int i = 0; i < 2; ++i) {
+        double b_eff = Side()->b_eff_t_wb_row[i];
+        EXPECT_GT(b_eff, 0.0) << i;
+        EXPECT_GT(Side()->F_t_ep_Rd_row[i], 0.0) << i;
+        // EN 1993-1-8 (6.22): b_eff,t,wb t_wb f_y,wb / gamma_M0
+        EXPECT_NEAR(b_eff * 7.1 * 235.0, Side()->F_t_wb_Rd_row[i], 1e-6 * b_eff * 7.1 * 235.0) << i;
+    }
+    EXPECT_EQ(0.0, Side()->F_t_wb_Rd_row[2]); // not a tension row
+}
+
+TEST_F(EndPlateSide, ColumnWebTensionNeedsTheColumnFlange) {
+    std::string text = Capture([&](FILE *list) {
+        EXPECT_EQ(0, Calc_Basic_Components(3, &joint, 0, &result, list, 2, 0));
+    });
+    EXPECT_TRUE(Contains(text, "Grundkomponente 4 muss")) << text;
+    text = Capture([&](FILE *list) {
+        EXPECT_EQ(0, Calc_Basic_Components(4, &joint, 0, &result, list, 2, 0));
+    });
+    ASSERT_EQ(0x8, Side()->status_flags & 0x8) << text;
+    text = Capture([&](FILE *list) {
+        EXPECT_EQ(0, Calc_Basic_Components(3, &joint, 0, &result, list, 2, 0));
+    });
+    EXPECT_EQ(0x4 | 0x8, Side()->status_flags & 0xC);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_GT(Side()->l_eff_fc_row[i], 0.0) << i;
+        EXPECT_GT(Side()->F_t_wc_Rd_row[i], 0.0) << i << text;
+    }
+}
+
+TEST_F(EndPlateSide, BoltsInTensionAndShearAndBearing) {
+    ASSERT_EQ(0, Calc_Basic_Components(10, &joint, 0, &result, nullptr, 2, 0));
+    // Two HV M20 10.9: 2 * 0.9 * 1000 * 245 / 1.25 = 352.8 kN, punching of 15 mm S235 is
+    // 0.6 pi d_m t_p f_u / gamma_M2 = 0.6 pi 33.3 15 360 / 1.25 = 271.2 kN per bolt: bolts govern.
+    EXPECT_NEAR(352.8e3, Side()->F_t_Rd_bolts, 1.0);
+    ASSERT_EQ(0, Calc_Basic_Components(11, &joint, 0, &result, nullptr, 2, 0));
+    EXPECT_GT(Side()->F_v_Rd_bolts, 0.0);
+    ASSERT_EQ(0, Calc_Basic_Components(12, &joint, 0, &result, nullptr, 2, 0));
+    EXPECT_EQ(0.0, Side()->F_b_Rd_row[0]); // rows 1 and 2 do not carry shear
+    EXPECT_GT(Side()->F_b_Rd_row[1], 0.0);
+    EXPECT_GT(Side()->F_b_Rd_row[2], 0.0);
+    EXPECT_EQ(0x200 | 0x400 | 0x800, Side()->status_flags & 0xE00);
+}
+
+} // namespace
