@@ -6,6 +6,7 @@
 #include "component/plate_bolt_components.h"
 #include "component/thermal_layer.h"
 #include "component/weld_component.h"
+#include "fastener/bolted_connection.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "resistance/lever_arm.h"
@@ -43,6 +44,62 @@ int Rows_Uniform(const _Component_Call *c, int first, int count, const int32_t *
             return 0;
     }
     return 1;
+}
+
+// Block tearing of the shear rows (EN 1993-1-8 3.10.2) toward the plate edge: the inner block
+// between the bolt lines, the two outer strips, and the whole group torn to one side edge
+// under eccentric load. When the weakest block resists less than the rows' bearing sum, the
+// row values shrink in proportion so that their sum is that block's resistance.
+void Limit_By_Block_Tearing(const _Component_Call *c, const Plate_Bearing_Record *r, int first,
+                            int n_all, double sum) {
+    Side_Result *sr = c->sr;
+    const Partial_Factors *f = &c->joint->factors;
+    double d_0 = Get_Fastener_Hole_Diameter(&r->fastener);
+    int n = n_all - first;
+    double L = r->e1;
+    for (int i = first; i + 1 < n_all; ++i)
+        L += sr->row_pitch[i];
+    double l_nv = L - (n - 0.5) * d_0;
+    if (l_nv < 0.0)
+        l_nv = 0.0;
+    double t = r->plate.t, f_y = r->plate.material.fy, f_u = r->plate.material.fu;
+    struct Mode {
+        int concentric;
+        double l_nt, l_nv;
+    } modes[3] = {{1, r->p2 - d_0, 2.0 * l_nv},
+                  {1, 2.0 * (r->e2 - 0.5 * d_0), 2.0 * l_nv},
+                  {0, r->p2 + r->e2 - 1.5 * d_0, l_nv}};
+    const char *labels[3] = {"%sVersagensform 1: ", "%sVersagensform 2: ", "%sVersagensform 3: "};
+    FILE *list = c->printing ? c->list : nullptr;
+    if (list)
+        Write_Oli_Text(list, "%sBlockversagen:\n", Oli_Line_Prefix);
+    const char *thickness = r->plate.t == c->sd->end_plate.t ? "t╬\\p╬r" : "t╬\\f╬r";
+    double V_min = -1.0;
+    for (int k = 0; k < 3; ++k) {
+        double l_nt = modes[k].l_nt > 0.0 ? modes[k].l_nt : 0.0;
+        if (list) {
+            Write_Oli_Text(list, labels[k], Oli_Line_Prefix);
+            Write_Oli_Text(list, "Zug: A╬\\nt╬r = %s%sb╬\\net╬r = %.2lf cm²", thickness,
+                           Oli_Multiplication_Dot, t * l_nt / 100.0);
+            Write_Oli_Text(list, ", Schub: A╬\\nv╬r = %s%sh╬\\net╬r = %.2lf cm²\n", thickness,
+                           Oli_Multiplication_Dot, t * modes[k].l_nv / 100.0);
+        }
+        double V = Calc_Block_Tearing_Resistance(modes[k].concentric, t, l_nt, modes[k].l_nv, f_y,
+                                                 f_u, f->gamma_M0, f->gamma_M2, list, c->level);
+        if (list)
+            Write_Oli_Text(list, "\n");
+        if (V > 0.001 && (V_min < 0.0 || V < V_min))
+            V_min = V;
+    }
+    double governing = V_min > 0.0 && V_min < sum ? V_min : sum;
+    if (list)
+        Write_Oli_Text(list,
+                       "%sLochleibungstragfähigkeit einschl. Blockversagen:  "
+                       "min(▓F╬\\b,Rd╬r,V╬\\eff,Rd╬r) = %.1lf kN\n",
+                       Oli_Line_Prefix, governing / 1000.0);
+    if (governing < sum)
+        for (int i = first; i < n_all; ++i)
+            sr->F_b_Rd_row[i] *= governing / sum;
 }
 
 } // namespace
@@ -284,6 +341,8 @@ int _Setup_Gk12(const _Component_Call *c) {
         for (int i = first_shear; i < n_all; ++i)
             Write_Oli_Text(c->list, "▓F╬\\b,Rd,%d╬r = %.2lf kN\n", i + 1, sr->F_b_Rd_row[i] / 1000.0);
     }
+    if (!cleats && !j->geometry.no_block_tearing && n_shear > 0 && sum > 0.001)
+        Limit_By_Block_Tearing(c, &r, first_shear, n_all, sum);
     if (cleats) {
         sr->F_b_Rd_column_row = r.F_b_Rd;
         sr->F_b_Rd_beam_rows = sum;
@@ -313,9 +372,12 @@ int _Setup_Gk15(const _Component_Call *c) {
     r.n_sr = n;
     r.n_s = sd->bolts_per_row;
     double z = Calc_Lever_Arm_By_Joint_Type(&j->geometry, c->side, sr, nullptr, nullptr, nullptr, 0);
+    // A utilisation that could not be computed (-1) must not turn the bolt forces into
+    // compression: the rows then carry their full resistance.
+    double U = sr->U_MNV >= 0.0 ? sr->U_MNV : 1.0;
     double position = sr->edge_dist_top;
     for (int i = 0; i < n; ++i) {
-        r.F_r[i] = sr->F_tr_Rd[i] * sr->U_MNV;
+        r.F_r[i] = sr->F_tr_Rd[i] * U;
         if (i > 0)
             position += sr->row_pitch[i - 1];
         r.z_r[i] = z - (position - sr->flange_offset_top);
@@ -395,7 +457,8 @@ int _Setup_Gk19(const _Component_Call *c) {
         r.weld = *w;
         double b_f = k == 0 ? sr->member.profile.b_fo : sr->member.profile.b_fu;
         double c_f = k == 0 ? sr->member.profile.c_fo : sr->member.profile.c_fu;
-        int corners = !w->full_length;
+        // A full-penetration butt weld ends at the flange's edges.
+        int corners = !(w->kind == WELD_BUTT && w->full_penetration);
         r.weld.l_w = b_f + (corners ? 2.0 * c_f : 0.0);
         r.weld.theta = 90.0;
         r.check_only = 0;

@@ -483,3 +483,21 @@ TEST_F(EndPlateSide, BoltsInTensionAndShearAndBearing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EndPlateSide, BearingOfTheShearRowsLimitedByBlockTearing) {
+    // Shear rows 2 and 3 of the 15 mm plate (f_y 235, f_u 360), d_0 = 22, e_1 = 60,
+    // p_1 = 130, e_2 = 40, p_2 = 200 - 2 * 40 = 120; l_nv = 60 + 130 - 1.5 * 22 = 157 mm.
+    // Whole group torn to one side edge, eccentric (3.10.2 (3)):
+    // 0.5 * 360 * 15 * (120 + 40 - 33) / 1.25 + 235 * 15 * 157 / sqrt(3) = 593.84 kN,
+    // below the inner block (1062.4 kN), the outer strips (889.6 kN) and the bolts' bearing.
+    ASSERT_EQ(0, Calc_Basic_Components(12, &joint, 0, &result, nullptr, 2, 0));
+    double sum = Side()->F_b_Rd_row[1] + Side()->F_b_Rd_row[2];
+    EXPECT_NEAR(593.84e3, sum, 593.84);
+    joint.geometry.no_block_tearing = 1;
+    ASSERT_EQ(0, Calc_Basic_Components(12, &joint, 0, &result, nullptr, 2, 0));
+    EXPECT_GT(Side()->F_b_Rd_row[1] + Side()->F_b_Rd_row[2], sum + 1000.0);
+}
+
+} // namespace
