@@ -448,6 +448,11 @@ int _Setup_Gk20(const _Component_Call *c) {
     double alpha_b = m->inclined && m->alpha_b > 0.001 ? m->alpha_b : 0.0;
     double tan_b = tan(alpha_b * Pi / 180.0), cos_b = cos(alpha_b * Pi / 180.0);
     double alpha_v20 = m->alpha_v - alpha_b;
+    // A vertical beam has no plane of the haunch to transform into.
+    if (cos_b <= 0.001) {
+        Write_Data_Check_Error_Line(c->list, "");
+        return 1;
+    }
     Haunched_Beam_Record r;
     Init_Haunched_Beam(&r);
     r.standard_factors = 1;

@@ -37,7 +37,7 @@ bool Contains(const std::string &text, const std::string &part) {
 }
 
 void Set_Profile(Profile_Record *p, double h, double b, double t_w, double t_f, double r) {
-    p->type = 1;
+    p->type = 4; // I section
     p->rolled = 1;
     p->h = h;
     p->b_fo = p->b_fu = b;
@@ -498,6 +498,41 @@ TEST_F(EndPlateSide, BearingOfTheShearRowsLimitedByBlockTearing) {
     joint.geometry.no_block_tearing = 1;
     ASSERT_EQ(0, Calc_Basic_Components(12, &joint, 0, &result, nullptr, 2, 0));
     EXPECT_GT(Side()->F_b_Rd_row[1] + Side()->F_b_Rd_row[2], sum + 1000.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WeldedColumnSide, TriangularRibAddsAtMostTwentyPercent) {
+    Profile_Record *p = &Side()->member.profile;
+    p->W_pl_y = 628.4e3;
+    p->A = 5381.0;
+    p->A_vz = 2568.0;
+    p->I_y = 83.56e6;
+    p->z_s = 150.0;
+    Side()->member.joint_profile = *p;
+    std::string plain = Capture([&](FILE *list) {
+        EXPECT_EQ(0, Calc_Basic_Components(7, &joint, 0, &result, list, 2, 0));
+    });
+    double F = Side()->F_c_fb_Rd;
+    ASSERT_GT(F, 0.0) << plain;
+    // A rib of 15 x 150 x 150 mm with 5 mm welds carries far more than 20 % of F.
+    Beam_Side_Data *sd = &joint.geometry.side[0];
+    sd->rib_plate.t = 15.0;
+    sd->rib_plate.b = sd->rib_plate.l = 150.0;
+    sd->rib_plate.material = p->material;
+    sd->a_R = 5.0;
+    sd->c_R = 15.0;
+    Side()->rib_flag = 1;
+    std::string text = Capture([&](FILE *list) {
+        EXPECT_EQ(0, Calc_Basic_Components(7, &joint, 0, &result, list, 1, 0));
+    });
+    EXPECT_NEAR(1.2 * F, Side()->F_c_fb_Rd, 1e-6 * F) << text;
+    char line[120];
+    snprintf(line, sizeof line, "úF╬\\c,f,Rd╬r = %.2lf kN\n", 0.2 * F / 1000.0);
+    EXPECT_TRUE(Contains(text, "úF╬\\c,f,Rd╬r > 20%")) << text;
+    EXPECT_TRUE(Contains(text, line)) << text;
 }
 
 } // namespace
