@@ -536,3 +536,40 @@ TEST_F(WeldedColumnSide, TriangularRibAddsAtMostTwentyPercent) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WeldedColumnSide, SlenderColumnWebPanelNeedsTheShearPanelCheck) {
+    // d_c / t_w = 208 / 3 = 69.3 > 69 epsilon: the component does not verify the panel.
+    joint.geometry.column.profile.t_w = 3.0;
+    struct Case {
+        int shear_field_check, status;
+        const char *line;
+    } cases[] = {
+        {0, 1, "Das Stützenstegfeld ist gesondert zu untersuchen (Schubfeldnachweis)"},
+        {1, 0, "Das Stützenstegfeld wird elastisch nachgewiesen (s. Schubfeldnachweis) "},
+    };
+    for (const Case &k : cases) {
+        joint.shear_field_check = k.shear_field_check;
+        Side()->status_flags = 0;
+        std::string text = Capture([&](FILE *list) {
+            EXPECT_EQ(k.status, Calc_Basic_Components(1, &joint, 0, &result, list, 2, 0));
+        });
+        EXPECT_TRUE(Contains(text, k.line)) << text;
+        EXPECT_EQ(0, Side()->status_flags & 0x1);
+    }
+}
+
+TEST_F(WeldedColumnSide, UnequalBeamHeightsLeaveThePanelToItsOwnCheck) {
+    joint.geometry.sides = JOINT_SIDE_BOTH;
+    joint.geometry.side[0].member.joint_profile.h = 300.0;
+    joint.geometry.side[1].member.joint_profile.h = 400.0; // differs by more than 0.1 h_c
+    std::string text = Capture([&](FILE *list) {
+        EXPECT_EQ(0, Calc_Basic_Components(1, &joint, 0, &result, list, 2, 0));
+    });
+    EXPECT_TRUE(Contains(text, "(Trägerhöhen unterschiedlich)")) << text;
+    EXPECT_TRUE(Contains(text, "gesondert zu untersuchen")) << text;
+    EXPECT_EQ(0, Side()->status_flags & 0x1);
+}
+
+} // namespace
