@@ -377,6 +377,8 @@ int _Setup_Gk4(const _Component_Call *c) {
     const Profile_Record *col = &g->column.profile;
     const Profile_Record *jp = &sr->member.joint_profile;
     int bolted = sd->connection_type != CONNECTION_WELDED;
+    int n_all = bolted ? _Tension_Row_Count(c) : 0;
+    int low_row = bolted && n_all > 1 && _Last_Row_In_Lower_Projection(c, n_all);
     if (!bolted && g->column.stiffeners > 0) {
         int flag = sr->mirrored ? (sd->column_stiffeners & 2) : (sd->column_stiffeners & 1);
         if (flag) {
@@ -414,10 +416,7 @@ int _Setup_Gk4(const _Component_Call *c) {
                        (sqrt(2.0) * cos(alpha));
         }
     } else {
-        int n = _Tension_Row_Count(c);
-        int in_lower = _Last_Row_In_Lower_Projection(c, n);
-        if (in_lower && n > 1)
-            --n;
+        int n = low_row ? n_all - 1 : n_all;
         r.n = n;
         r.n_g = sr->n_rows_tension < n ? sr->n_rows_tension : n;
         r.fastener = sd->fastener;
@@ -500,5 +499,36 @@ int _Setup_Gk4(const _Component_Call *c) {
     if (r.F_governing > 0.1)
         for (int i = 0; i < r.governing_group_rows && i < SIDE_RESULT_ROWS; ++i)
             sr->row_in_column_group[i] = 1;
+    if (low_row) {
+        // The row below the compression flange on its own, with the row above it when the
+        // side has three rows or more; its values take the last row's slots.
+        if (c->printing) {
+            Add_Oli_Vertical_Space(0.3);
+            Write_Oli_Text(c->list, "%s╬HSchraubenreihe im unteren Stirnblechüberstand:\n",
+                           Oli_Line_Prefix);
+        }
+        int rows = n_all >= 3 ? 2 : 1;
+        Column_Flange_Bending_Record low = r;
+        low.n = low.n_g = rows;
+        low.automatic_groups = 0;
+        for (int i = 0; i < rows; ++i) {
+            low.row_bolts[i] = sr->row_bolts[n_all - rows + i];
+            low.row_kind[i] = sr->row_inner[n_all - rows + i];
+        }
+        if (rows == 2)
+            low.p[0] = sr->row_pitch[n_all - 2];
+        Reset_Column_Flange_Bending_Result(&low);
+        int k = rows - 1;
+        if (Check_Column_Flange_Bending_Input(&low, c->list, 0, 0) ||
+            Calc_Column_Flange_Bending(&low, c->list, c->level)) {
+            status = 1;
+        } else {
+            sr->F_t_fc_Rd_row[n_all - 1] = low.F_row[k];
+            sr->l_eff_fc_row[n_all - 1] = low.l_eff_row[k];
+            sr->psi_F_fc_row[n_all - 1] = low.third_result[k];
+            sr->m2_fc_row[n_all - 1] = low.m2_row[k];
+            sr->m_fc_row[n_all - 1] = low.m_row[k];
+        }
+    }
     return status;
 }

@@ -573,3 +573,30 @@ TEST_F(WeldedColumnSide, UnequalBeamHeightsLeaveThePanelToItsOwnCheck) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EndPlateSide, RowInTheLowerProjection) {
+    // All three rows in tension, the third 40 mm above the lower plate edge in an 80 mm
+    // projection below the compression flange.
+    Side()->n_rows_tension = 3;
+    Side()->flange_offset_bottom = 80.0;
+    Side()->edge_dist_bottom = 40.0;
+    joint.geometry.side[0].end_plate.l = 400.0;
+    Side()->row_pitch[1] = 170.0;
+    std::string text = Capture([&](FILE *list) {
+        EXPECT_EQ(0, Calc_Basic_Components(5, &joint, 0, &result, list, 1, 0));
+        EXPECT_EQ(0, Calc_Basic_Components(4, &joint, 0, &result, list, 1, 0));
+        EXPECT_EQ(0, Calc_Basic_Components(8, &joint, 0, &result, list, 1, 0));
+        EXPECT_EQ(0, Calc_Basic_Components(3, &joint, 0, &result, list, 1, 0));
+    });
+    EXPECT_TRUE(Contains(text, "Schraubenreihe im unteren Stirnblechüberstand:")) << text;
+    EXPECT_GT(Side()->F_t_ep_Rd_row[2], 0.0);
+    EXPECT_GT(Side()->F_t_fc_Rd_row[2], 0.0);
+    // The beam web and the column web in tension skip that row.
+    EXPECT_GT(Side()->F_t_wb_Rd_row[1], 0.0);
+    EXPECT_EQ(0.0, Side()->F_t_wb_Rd_row[2]);
+    EXPECT_EQ(0.0, Side()->F_t_wc_Rd_row[2]);
+}
+
+} // namespace
