@@ -237,7 +237,8 @@ int _Setup_Gk11(const _Component_Call *c) {
     r.n_s = sd->bolts_per_row;
     r.m = 1;
     r.slip_class = sd->slip_class;
-    r.t_p = sd->connection_type == CONNECTION_END_PLATE ? sd->end_plate.t : sd->cleat_angle.t_w;
+    // t_p is the packing under the bolts (3.6.1(12)), not the connected plate.
+    r.t_p = sd->packing ? sd->packing_plate.t : 0.0;
     int status = Check_Status(Check_Bolts_Shear_Input(&r, c->list, j->options.print_additional_info, 0),
                               c->list);
     if (status)
@@ -311,7 +312,7 @@ int _Setup_Gk12(const _Component_Call *c) {
                 p1 = sr->row_pitch[i];
         r.p1 = p1;
     }
-    r.t_p = r.plate.t;
+    r.t_p = sd->packing ? sd->packing_plate.t : 0.0; // packing, not the bearing plate
     int status = Check_Status(Check_Plate_Bearing_Input(&r, c->list, j->options.print_additional_info, 0),
                               c->list);
     if (status)

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <regex>
 #include <string>
 
 #include "oli/paragraph.h"
@@ -474,7 +475,8 @@ TEST_F(EndPlateSide, BoltsInTensionAndShearAndBearing) {
     // 0.6 pi d_m t_p f_u / gamma_M2 = 0.6 pi 33.3 15 360 / 1.25 = 271.2 kN per bolt: bolts govern.
     EXPECT_NEAR(352.8e3, Side()->F_t_Rd_bolts, 1.0);
     ASSERT_EQ(0, Calc_Basic_Components(11, &joint, 0, &result, nullptr, 2, 0));
-    EXPECT_GT(Side()->F_v_Rd_bolts, 0.0);
+    // Shank in the shear plane, no packing: 2 * 0.6 * 1000 * 314.16 / 1.25 = 301.6 kN
+    EXPECT_NEAR(301.59e3, Side()->F_v_Rd_bolts, 301.6);
     ASSERT_EQ(0, Calc_Basic_Components(12, &joint, 0, &result, nullptr, 2, 0));
     EXPECT_EQ(0.0, Side()->F_b_Rd_row[0]); // rows 1 and 2 do not carry shear
     EXPECT_GT(Side()->F_b_Rd_row[1], 0.0);
@@ -497,7 +499,9 @@ TEST_F(EndPlateSide, BearingOfTheShearRowsLimitedByBlockTearing) {
     EXPECT_NEAR(593.84e3, sum, 593.84);
     joint.geometry.no_block_tearing = 1;
     ASSERT_EQ(0, Calc_Basic_Components(12, &joint, 0, &result, nullptr, 2, 0));
-    EXPECT_GT(Side()->F_b_Rd_row[1] + Side()->F_b_Rd_row[2], sum + 1000.0);
+    // Each bolt: k_1 = 2.5, alpha_b = 60 / 66 = 0.909 (the end distance taken for every
+    // row), 2.5 * 0.909 * 360 * 20 * 15 / 1.25 = 196.36 kN; four bolts 785.45 kN.
+    EXPECT_NEAR(785.45e3, Side()->F_b_Rd_row[1] + Side()->F_b_Rd_row[2], 785.5);
 }
 
 } // namespace
@@ -597,6 +601,28 @@ TEST_F(EndPlateSide, RowInTheLowerProjection) {
     EXPECT_GT(Side()->F_t_wb_Rd_row[1], 0.0);
     EXPECT_EQ(0.0, Side()->F_t_wb_Rd_row[2]);
     EXPECT_EQ(0.0, Side()->F_t_wc_Rd_row[2]);
+}
+
+} // namespace
+
+namespace {
+
+// Every component of the side in the listing order at the most detailed level: no value
+// that could not be formed reaches the list.
+TEST_F(EndPlateSide, FullListingHoldsNoNanOrInfinity) {
+    Side()->N_d = 20e3;
+    Side()->V_d = -71.2e3;
+    Side()->rib_flag = 1;
+    joint.geometry.side[0].rib_plate.t = 10.0;
+    joint.geometry.side[0].rib_plate.l = 100.0;
+    joint.geometry.side[0].rib_plate.material = Side()->member.profile.material;
+    std::string text = Capture([&](FILE *list) {
+        for (int n : {1, 2, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12, 19, 20, 15})
+            Calc_Basic_Components(n, &joint, 0, &result, list, 2, 0);
+    });
+    EXPECT_TRUE(Contains(text, "Gk 15:")) << text;
+    std::regex bad("(^|[^A-Za-z])(nan|inf)([^A-Za-z]|$)", std::regex::icase);
+    EXPECT_FALSE(std::regex_search(text, bad)) << text;
 }
 
 } // namespace
