@@ -463,9 +463,16 @@ TEST_F(EndPlateSide, ColumnWebTensionNeedsTheColumnFlange) {
         EXPECT_EQ(0, Calc_Basic_Components(3, &joint, 0, &result, list, 2, 0));
     });
     EXPECT_EQ(0x4 | 0x8, Side()->status_flags & 0xC);
+    // Each row alone (EN 1993-1-8 Tables 6.2, 6.4): m = (120 - 11)/2 - 0.8 * 27 = 32.9 mm,
+    // l_eff = 2 pi m = 206.72 mm; n = e_min = 40 mm (end plate); mode 2 with
+    // M_pl,2 = 0.25 (4m + 1.25 * 90) 19^2 235 = 5.177 kNm and 2 * 176.4 kN:
+    // (2 * 5.177e6 + 40 * 352.8e3) / 72.9 = 335.61 kN.
+    // Column web (6.15): omega_1 = 0.87747 for b_eff = 206.72, t_w = 11, A_vc = 4743:
+    // 0.87747 * 206.72 * 11 * 235 = 468.88 kN.
     for (int i = 0; i < 2; ++i) {
-        EXPECT_GT(Side()->l_eff_fc_row[i], 0.0) << i;
-        EXPECT_GT(Side()->F_t_wc_Rd_row[i], 0.0) << i << text;
+        EXPECT_NEAR(206.72, Side()->l_eff_fc_row[i], 0.2) << i;
+        EXPECT_NEAR(335.61e3, Side()->F_t_fc_Rd_row[i], 335.6) << i;
+        EXPECT_NEAR(468.88e3, Side()->F_t_wc_Rd_row[i], 468.9) << i << text;
     }
 }
 
