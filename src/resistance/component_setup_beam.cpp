@@ -282,7 +282,7 @@ int _Setup_Gk8(const _Component_Call *c) {
         } else {
             int first_printed = 0;
             for (int k = 0; k < SIDE_RESULT_ROWS; ++k) {
-                int first = sr->plate_group_first[k] - 1, last = sr->plate_group_last[k] - 1;
+                int first = sr->plate_group_first[k], last = sr->plate_group_last[k];
                 if (sr->l_eff_ep_group[k] < 0.1 || first < 0 || last < first || last >= n)
                     continue;
                 double indent = Get_Oli_Left_Indent();

@@ -343,7 +343,7 @@ int _Setup_Gk3(const _Component_Call *c) {
         }
     } else {
         for (int k = 0; k < SIDE_RESULT_ROWS; ++k) {
-            int first = sr->column_group_first[k] - 1, last = sr->column_group_last[k] - 1;
+            int first = sr->column_group_first[k], last = sr->column_group_last[k];
             if (sr->l_eff_fc_group[k] < 0.1 || first < 0 || last < first || last >= n)
                 continue;
             if (c->printing)

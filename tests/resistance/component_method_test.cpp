@@ -633,3 +633,33 @@ TEST_F(EndPlateSide, FullListingHoldsNoNanOrInfinity) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EndPlateSide, GroupModeOneComputesTheBeamWebGroups) {
+    joint.geometry.automatic_groups = 1;
+    joint.geometry.group_reference = 0;
+    ASSERT_EQ(0, Calc_Basic_Components(5, &joint, 0, &result, nullptr, 2, 0));
+    ASSERT_EQ(0, Calc_Basic_Components(8, &joint, 0, &result, nullptr, 2, 0));
+    double alone[2] = {Side()->F_t_wb_Rd_row[0], Side()->F_t_wb_Rd_row[1]};
+    joint.geometry.group_reference = 1;
+    std::string text = Capture([&](FILE *list) {
+        ASSERT_EQ(0, Calc_Basic_Components(5, &joint, 0, &result, list, 2, 0));
+        ASSERT_EQ(0, Calc_Basic_Components(8, &joint, 0, &result, list, 2, 0));
+    });
+    // Component 5 groups rows 1 and 2 (first and last row held from 0); the web takes the
+    // group's effective length: F = l_eff t_wb f_y (6.22).
+    ASSERT_EQ(0, Side()->plate_group_first[0]);
+    ASSERT_EQ(1, Side()->plate_group_last[0]);
+    EXPECT_TRUE(Contains(text, "Gruppe von Schraubenreihen, Gruppe 1:")) << text;
+    double F_group = Side()->F_t_wb_Rd_group[0];
+    EXPECT_NEAR(Side()->l_eff_ep_group[0] * 7.1 * 235.0, F_group, 1e-6 * F_group);
+    // The pair's web is stronger than the rows' governing sum here: no row is reduced.
+    double S = std::fmin(alone[0], Side()->F_t_ep_Rd_row[0]) +
+               std::fmin(alone[1], Side()->F_t_ep_Rd_row[1]);
+    ASSERT_GE(F_group, S);
+    EXPECT_DOUBLE_EQ(alone[0], Side()->F_t_wb_Rd_row[0]);
+    EXPECT_DOUBLE_EQ(alone[1], Side()->F_t_wb_Rd_row[1]);
+}
+
+} // namespace
