@@ -47,8 +47,7 @@ int _Last_Row_In_Lower_Projection(const _Component_Call *c, int n);
 // Group mode 1: when a group resists less than the sum of its rows' governing values,
 // takes the excess from the group's last row and carries a negative remainder upwards.
 // first, last: rows counted from 0. rows: the per-row values changed in place; partner: the
-// rows' other resistance, the
-// smaller of the two counting towards the sum (may be null).
+// rows' other resistance, the smaller of the two counting towards the sum (may be null).
 void _Reduce_Rows_By_Group(double *rows, const double *partner, int first, int last,
                            double F_group);
 
