@@ -77,7 +77,7 @@ void Test_Stiffeners_At_Flanges(int n, const _Component_Call *c) {
         effective = c->sr->mirrored ? at_lower : at_upper;
     if (!effective)
         return;
-    if (n == 1 && !col->stiffeners_at_all_flanges) {
+    if (n == 1 && !col->full_depth_stiffener) { // only a full-depth pair ends the panel
         if (c->printing)
             Write_Oli_Text(c->list,
                            "%sStegsteifen können nur als zwischenliegende Quersteifen zur "

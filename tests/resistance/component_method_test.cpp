@@ -663,3 +663,36 @@ TEST_F(EndPlateSide, GroupModeOneComputesTheBeamWebGroups) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WeldedColumnSide, StiffenersAtBothFlangesEndThePanelOnlyAtFullDepth) {
+    Column_Data *col = &joint.geometry.column;
+    col->stiffeners = 1;
+    col->stiffener.t = 10.0;
+    col->stiffener_level = 10.7 / 2.0;   // at the upper flange's centre line
+    col->d_st = 300.0 - 10.7;            // and at the lower one
+    for (int full : {1, 0}) {
+        col->full_depth_stiffener = full;
+        Side()->stiffeners_effective = 0;
+        std::string text = Capture([&](FILE *list) {
+            Prepare_Shared_Side_Quantities(1, &joint, 0, &result, list, 2);
+        });
+        EXPECT_EQ(full, Side()->stiffeners_effective);
+        EXPECT_EQ(!full, Contains(text, "zwischenliegende Quersteifen")) << text;
+    }
+    // Component 2 needs only the compression flange, 4 only the tension flange.
+    col->d_st = 150.0; // second level mid-web: only the upper flange has a stiffener
+    for (int n : {2, 4}) {
+        Side()->stiffeners_effective = 0;
+        Prepare_Shared_Side_Quantities(n, &joint, 0, &result, nullptr, 2);
+        EXPECT_EQ(n == 4 ? 1 : 0, Side()->stiffeners_effective) << n;
+    }
+    // Beyond three stiffener thicknesses from the flange nothing counts.
+    col->stiffener_level = 10.7 / 2.0 + 31.0;
+    Side()->stiffeners_effective = 0;
+    Prepare_Shared_Side_Quantities(4, &joint, 0, &result, nullptr, 2);
+    EXPECT_EQ(0, Side()->stiffeners_effective);
+}
+
+} // namespace
