@@ -275,6 +275,7 @@ int _Setup_Gk12(const _Component_Call *c) {
     int cleats = sd->connection_type == CONNECTION_FLANGE_CLEATS;
     Plate_Bearing_Record r;
     Init_Plate_Bearing(&r);
+    double edge = 0.0; // end distance to a plate edge; negative: no edge near the rows
     r.standard_factors = 1;
     r.gamma_M2 = j->factors.gamma_M2;
     r.fastener = sd->fastener;
@@ -303,9 +304,23 @@ int _Setup_Gk12(const _Component_Call *c) {
             Capacity(column_flange.t, &column_flange.material) <
                 Capacity(sd->end_plate.t, &sd->end_plate.material))
             r.plate = column_flange;
-        r.e1 = sr->edge_dist_bottom > 0.001 ? sr->edge_dist_bottom : sr->edge_dist_top;
         int n_all = sd->bolt_rows < SIDE_RESULT_ROWS ? sd->bolt_rows : SIDE_RESULT_ROWS;
         int n_shear = _Shear_Row_Count(c);
+        // A plate edge counts for the end distance only where a row lies in a projection;
+        // between the flanges the beam holds the plate and the spacing alone governs.
+        double spacing = 0.0;
+        for (int i = 0; i + 1 < n_all; ++i)
+            spacing += sr->row_pitch[i];
+        double e_low = sd->end_plate.l - sr->edge_dist_top - spacing;
+        if (e_low < 0.0)
+            e_low = 0.0;
+        edge = -1.0;
+        if (e_low < sr->flange_offset_bottom)
+            edge = e_low;
+        if (n_shear == n_all && _First_Row_In_Upper_Projection(c) &&
+            (edge < 0.0 || sr->edge_dist_top < edge))
+            edge = sr->edge_dist_top;
+        r.e1 = edge >= 0.0 ? edge : 3.0 * Get_Fastener_Hole_Diameter(&sd->fastener);
         double p1 = 0.0;
         for (int i = n_all - n_shear; i + 1 < n_all; ++i)
             if (i >= 0 && sr->row_pitch[i] >= 0.001 && (p1 <= 0.0 || sr->row_pitch[i] < p1))
@@ -342,7 +357,7 @@ int _Setup_Gk12(const _Component_Call *c) {
         for (int i = first_shear; i < n_all; ++i)
             Write_Oli_Text(c->list, "▓F╬\\b,Rd,%d╬r = %.2lf kN\n", i + 1, sr->F_b_Rd_row[i] / 1000.0);
     }
-    if (!cleats && !j->geometry.no_block_tearing && n_shear > 0 && sum > 0.001)
+    if (!cleats && edge >= 0.0 && !j->geometry.no_block_tearing && n_shear > 0 && sum > 0.001)
         Limit_By_Block_Tearing(c, &r, first_shear, n_all, sum);
     if (cleats) {
         sr->F_b_Rd_column_row = r.F_b_Rd;

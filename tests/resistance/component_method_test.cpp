@@ -501,6 +501,8 @@ TEST_F(EndPlateSide, BearingOfTheShearRowsLimitedByBlockTearing) {
     // Whole group torn to one side edge, eccentric (3.10.2 (3)):
     // 0.5 * 360 * 15 * (120 + 40 - 33) / 1.25 + 235 * 15 * 157 / sqrt(3) = 593.84 kN,
     // below the inner block (1062.4 kN), the outer strips (889.6 kN) and the bolts' bearing.
+    // The plate edge counts: the last row lies in the 80 mm projection below the flange.
+    Side()->flange_offset_bottom = 80.0;
     ASSERT_EQ(0, Calc_Basic_Components(12, &joint, 0, &result, nullptr, 2, 0));
     double sum = Side()->F_b_Rd_row[1] + Side()->F_b_Rd_row[2];
     EXPECT_NEAR(593.84e3, sum, 593.84);
@@ -509,6 +511,12 @@ TEST_F(EndPlateSide, BearingOfTheShearRowsLimitedByBlockTearing) {
     // Each bolt: k_1 = 2.5, alpha_b = 60 / 66 = 0.909 (the end distance taken for every
     // row), 2.5 * 0.909 * 360 * 20 * 15 / 1.25 = 196.36 kN; four bolts 785.45 kN.
     EXPECT_NEAR(785.45e3, Side()->F_b_Rd_row[1] + Side()->F_b_Rd_row[2], 785.5);
+    // Rows between the flanges (20 mm projection): no edge, no block tearing; the spacing
+    // governs, alpha_b = min(130 / 66 - 1/4, 1) = 1: 4 * 2.5 * 360 * 20 * 15 / 1.25 = 864 kN.
+    joint.geometry.no_block_tearing = 0;
+    Side()->flange_offset_bottom = 20.0;
+    ASSERT_EQ(0, Calc_Basic_Components(12, &joint, 0, &result, nullptr, 2, 0));
+    EXPECT_NEAR(864e3, Side()->F_b_Rd_row[1] + Side()->F_b_Rd_row[2], 864.0);
 }
 
 } // namespace
