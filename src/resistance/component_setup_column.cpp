@@ -75,8 +75,9 @@ int _Setup_Gk1(const _Component_Call *c) {
     r.s = Column_Fillet(col);
     r.stiffeners = Get_Stiffener(c, &r.stiffener, &r.d_st);
     Get_Web_Plate(c, &r.n_s, &r.web_plate, &r.a_s);
-    int status = Check_Status(Check_Column_Web_Panel_Shear_Input(&r, c->list, j->options.print_additional_info, 0),
-                              c->list);
+    int status = Check_Status(
+        Check_Column_Web_Panel_Shear_Input(&r, c->list, j->options.print_additional_info, 0),
+        c->list);
     if (status)
         return status;
     status = Calc_Column_Web_Panel_Shear(&r, c->list, c->level);
@@ -145,8 +146,9 @@ int _Setup_Gk2(const _Component_Call *c) {
     if (end_plate)
         r.s_p = End_Plate_Dispersion(sd->end_plate.t, sr->flange_offset_bottom, &r.a,
                                      sr->member.haunched);
-    int status = Check_Status(Check_Column_Web_Compression_Input(&r, c->list, c->joint->options.print_additional_info, 0),
-                              c->list);
+    int status = Check_Status(
+        Check_Column_Web_Compression_Input(&r, c->list, c->joint->options.print_additional_info, 0),
+        c->list);
     if (status)
         return status;
     status = Calc_Column_Web_Compression(&r, c->list, c->level);
@@ -170,8 +172,9 @@ int _Setup_Gk2(const _Component_Call *c) {
         int whole = sr->member.haunched && sr->member.double_sided_haunch;
         r.s_p = End_Plate_Dispersion(sd->end_plate.t, sr->flange_offset_top, &r.a, whole);
     }
-    status = Check_Status(Check_Column_Web_Compression_Input(&r, c->list, c->joint->options.print_additional_info, 0),
-                          c->list);
+    status = Check_Status(
+        Check_Column_Web_Compression_Input(&r, c->list, c->joint->options.print_additional_info, 0),
+        c->list);
     if (status)
         return status;
     status = Calc_Column_Web_Compression(&r, c->list, c->level);
@@ -266,8 +269,9 @@ int _Setup_Gk3(const _Component_Call *c) {
     Fill_Tension(c, &r);
     int status = 0;
     if (!r.bolted) {
-        status = Check_Status(Check_Column_Web_Tension_Input(&r, c->list, j->options.print_additional_info, 0),
-                              c->list);
+        status = Check_Status(
+            Check_Column_Web_Tension_Input(&r, c->list, j->options.print_additional_info, 0),
+            c->list);
         if (status)
             return status;
         status = Calc_Column_Web_Tension(&r, c->list, c->level);
@@ -316,10 +320,12 @@ int _Setup_Gk3(const _Component_Call *c) {
         ++computed;
     }
     if (c->list && c->level < 1 && computed) {
-        Write_Oli_Text(c->list, "Tragfähigkeit eines Stützenstegs mit Querzug (je Schraubenreihe)╬r\n");
+        Write_Oli_Text(c->list,
+                       "Tragfähigkeit eines Stützenstegs mit Querzug (je Schraubenreihe)╬r\n");
         for (int i = 0; i < n; ++i)
             if (sr->F_t_wc_Rd_row[i] > 0.0)
-                Write_Oli_Text(c->list, "F╬\\t,wc,Rd,%d╬r = %.1lf kN,  b╬\\eff,t╬r = %.1lf mm  (s. Gk 4)\n",
+                Write_Oli_Text(c->list,
+                               "F╬\\t,wc,Rd,%d╬r = %.1lf kN,  b╬\\eff,t╬r = %.1lf mm  (s. Gk 4)\n",
                                i + 1, sr->F_t_wc_Rd_row[i] / 1000.0, sr->l_eff_fc_row[i]);
     }
     if (c->list && !computed)
@@ -330,7 +336,8 @@ int _Setup_Gk3(const _Component_Call *c) {
     if (!g->automatic_groups || g->group_reference == 0) {
         if (sr->l_eff_fc > 0.1) {
             if (c->printing)
-                Write_Oli_Text(c->list, "%s╬HFür eine Gruppe von Schraubenreihen:\n", Oli_Line_Prefix);
+                Write_Oli_Text(c->list, "%s╬HFür eine Gruppe von Schraubenreihen:\n",
+                               Oli_Line_Prefix);
             if (run(sr->l_eff_fc, row_list))
                 status = 1;
             sr->F_t_wc_Rd = r.F_t_wc_Rd;
@@ -361,8 +368,9 @@ int _Setup_Gk3(const _Component_Call *c) {
         Write_Oli_Text(c->list, "Tragfähigkeit eines Stützenstegs mit Querzug (einschl. "
                                 "Schraubengruppen, mit Gk 4, je Schraubenreihe):\n");
         for (int i = 0; i < n; ++i)
-            Write_Oli_Text(c->list, (i % 4 == 3 || i == n - 1) ? "F╬\\wc,Rd,%d╬r = %.2lf kN\n"
-                                                               : "F╬\\wc,Rd,%d╬r = %.2lf kN;  ",
+            Write_Oli_Text(c->list,
+                           (i % 4 == 3 || i == n - 1) ? "F╬\\wc,Rd,%d╬r = %.2lf kN\n"
+                                                      : "F╬\\wc,Rd,%d╬r = %.2lf kN;  ",
                            i + 1, sr->F_t_wc_Rd_row[i] / 1000.0);
     }
     sr->status_flags |= 0x4;
@@ -428,7 +436,8 @@ int _Setup_Gk4(const _Component_Call *c) {
         double B = sd->connection_type == CONNECTION_END_PLATE ? sd->end_plate.b : sd->b_a;
         r.e2s = (col->b_fo - B) / 2.0 + sd->e_2;
         r.b_ep = B;
-        r.t_ep = sd->connection_type == CONNECTION_END_PLATE ? sd->end_plate.t : sd->cleat_angle.t_w;
+        r.t_ep =
+            sd->connection_type == CONNECTION_END_PLATE ? sd->end_plate.t : sd->cleat_angle.t_w;
         r.bolts_per_row = sd->bolts_per_row;
         if (sd->bolts_per_row == 4) {
             r.w2 = sd->w_2;
@@ -468,8 +477,9 @@ int _Setup_Gk4(const _Component_Call *c) {
         r.beam_flange.b = jp->b_fo;
         Copy_Steel_Material(&jp->material, &r.beam_flange.material);
     }
-    int status = Check_Status(Check_Column_Flange_Bending_Input(&r, c->list, j->options.print_additional_info, 0),
-                              c->list);
+    int status = Check_Status(
+        Check_Column_Flange_Bending_Input(&r, c->list, j->options.print_additional_info, 0),
+        c->list);
     if (status)
         return status;
     status = Calc_Column_Flange_Bending(&r, c->list, c->level);

@@ -119,9 +119,9 @@ int _Setup_Gk9(const _Component_Call *c) {
     r.compression = 0;
     r.shear = 0;
     Copy_Steel_Material(&jp->material, &r.material);
-    int status = Check_Status(
-        Check_Plate_Tension_Compression_Input(&r, c->list, c->joint->options.print_additional_info, 0),
-        c->list);
+    int status = Check_Status(Check_Plate_Tension_Compression_Input(
+                                  &r, c->list, c->joint->options.print_additional_info, 0),
+                              c->list);
     if (status)
         return status;
     if (Calc_Plate_Tension_Compression(&r, c->level > 0 ? c->list : nullptr, c->level))
@@ -157,20 +157,20 @@ int _Setup_Gk10(const _Component_Call *c) {
         Init_Steel_Plate(&leg);
         leg.t = a->t_w;
         Copy_Steel_Material(&a->material, &leg.material);
-        Steel_Plate weak = Capacity(column_flange.t, &column_flange.material) <
-                                   Capacity(leg.t, &leg.material)
-                               ? column_flange
-                               : leg;
+        Steel_Plate weak =
+            Capacity(column_flange.t, &column_flange.material) < Capacity(leg.t, &leg.material)
+                ? column_flange
+                : leg;
         Steel_Plate flange;
         Init_Steel_Plate(&flange);
         flange.t = fmin(jp->t_fo, jp->t_fu);
         Copy_Steel_Material(&jp->material, &flange.material);
         Steel_Plate other_leg = leg;
         other_leg.t = a->t_fo > 0.001 ? a->t_fo : a->t_w;
-        Steel_Plate beam_side = Capacity(flange.t, &flange.material) <
-                                        Capacity(other_leg.t, &other_leg.material)
-                                    ? flange
-                                    : other_leg;
+        Steel_Plate beam_side =
+            Capacity(flange.t, &flange.material) < Capacity(other_leg.t, &other_leg.material)
+                ? flange
+                : other_leg;
         r.plate = Capacity(weak.t, &weak.material) < Capacity(beam_side.t, &beam_side.material)
                       ? weak
                       : beam_side;
@@ -180,8 +180,8 @@ int _Setup_Gk10(const _Component_Call *c) {
                                   Capacity(sd->end_plate.t, &sd->end_plate.material))
             r.plate = column_flange;
     }
-    int status = Check_Status(Check_Bolts_Tension_Input(&r, c->list, j->options.print_additional_info, 0),
-                              c->list);
+    int status = Check_Status(
+        Check_Bolts_Tension_Input(&r, c->list, j->options.print_additional_info, 0), c->list);
     if (status)
         return status;
     status = Calc_Bolts_Tension(&r, c->list, c->level);
@@ -198,8 +198,9 @@ int _Setup_Gk10(const _Component_Call *c) {
     int first_shear = n_all - n_shear < 0 ? 0 : n_all - n_shear;
     if (n_shear > 0) {
         if (Rows_Uniform(c, first_shear, n_shear, sr->row_bolts_shear)) {
-            Write_Oli_Text(c->list, "%sZugtragfähigkeit einer Schraubenreihe (Schub):  "
-                                    "▓F╬\\tp,Rd╬r = %.1lf kN\n",
+            Write_Oli_Text(c->list,
+                           "%sZugtragfähigkeit einer Schraubenreihe (Schub):  "
+                           "▓F╬\\tp,Rd╬r = %.1lf kN\n",
                            Oli_Line_Prefix, r.F_tp_Rd / 1000.0);
         } else {
             Write_Oli_Text(c->list, "%sZugtragfähigkeiten je Reihe (Schub):", Oli_Line_Prefix);
@@ -210,8 +211,9 @@ int _Setup_Gk10(const _Component_Call *c) {
         }
     }
     if (Rows_Uniform(c, 0, n_all, sr->row_bolts)) {
-        Write_Oli_Text(c->list, "%sZugtragfähigkeit einer Schraubenreihe (Biegung):  "
-                                "▓F╬\\tp,Rd╬r = %.1lf kN\n",
+        Write_Oli_Text(c->list,
+                       "%sZugtragfähigkeit einer Schraubenreihe (Biegung):  "
+                       "▓F╬\\tp,Rd╬r = %.1lf kN\n",
                        Oli_Line_Prefix, r.F_tp_Rd / 1000.0);
     } else {
         Write_Oli_Text(c->list, "%sZugtragfähigkeiten je Reihe (Biegung):", Oli_Line_Prefix);
@@ -239,8 +241,8 @@ int _Setup_Gk11(const _Component_Call *c) {
     r.slip_class = sd->slip_class;
     // t_p is the packing under the bolts (3.6.1(12)), not the connected plate.
     r.t_p = sd->packing ? sd->packing_plate.t : 0.0;
-    int status = Check_Status(Check_Bolts_Shear_Input(&r, c->list, j->options.print_additional_info, 0),
-                              c->list);
+    int status = Check_Status(
+        Check_Bolts_Shear_Input(&r, c->list, j->options.print_additional_info, 0), c->list);
     if (status)
         return status;
     status = Calc_Bolts_Shear(&r, c->list, c->level);
@@ -254,7 +256,8 @@ int _Setup_Gk11(const _Component_Call *c) {
     int n_shear = _Shear_Row_Count(c);
     int first_shear = n_all - n_shear < 0 ? 0 : n_all - n_shear;
     if (Rows_Uniform(c, first_shear, n_shear, sr->row_bolts_shear)) {
-        Write_Oli_Text(c->list, "%sAbschertragfähigkeit einer Schraubenreihe:  ▓F╬\\v,Rd╬r = %.1lf kN",
+        Write_Oli_Text(c->list,
+                       "%sAbschertragfähigkeit einer Schraubenreihe:  ▓F╬\\v,Rd╬r = %.1lf kN",
                        Oli_Line_Prefix, r.F_v_Rd / 1000.0);
         Write_Oli_Text(c->list, "  (%d Schrauben)\n", sd->bolts_per_row);
     } else {
@@ -284,7 +287,8 @@ int _Setup_Gk12(const _Component_Call *c) {
     r.m = 1;
     double B = cleats ? sd->b_a : sd->end_plate.b;
     r.e2 = sd->e_2;
-    r.p2 = sd->bolts_per_row == 4 ? fmin(sd->w_2, B - 2.0 * (sd->e_2 + sd->w_2)) : B - 2.0 * sd->e_2;
+    r.p2 =
+        sd->bolts_per_row == 4 ? fmin(sd->w_2, B - 2.0 * (sd->e_2 + sd->w_2)) : B - 2.0 * sd->e_2;
     Steel_Plate column_flange;
     Set_Column_Flange_Plate(j, &column_flange);
     if (cleats) {
@@ -293,9 +297,10 @@ int _Setup_Gk12(const _Component_Call *c) {
         Init_Steel_Plate(&leg);
         leg.t = a->t_w;
         Copy_Steel_Material(&a->material, &leg.material);
-        r.plate = Capacity(column_flange.t, &column_flange.material) < Capacity(leg.t, &leg.material)
-                      ? column_flange
-                      : leg;
+        r.plate =
+            Capacity(column_flange.t, &column_flange.material) < Capacity(leg.t, &leg.material)
+                ? column_flange
+                : leg;
         r.e1 = sd->e_t;
         r.p1 = 0.0;
     } else {
@@ -328,8 +333,8 @@ int _Setup_Gk12(const _Component_Call *c) {
         r.p1 = p1;
     }
     r.t_p = sd->packing ? sd->packing_plate.t : 0.0; // packing, not the bearing plate
-    int status = Check_Status(Check_Plate_Bearing_Input(&r, c->list, j->options.print_additional_info, 0),
-                              c->list);
+    int status = Check_Status(
+        Check_Plate_Bearing_Input(&r, c->list, j->options.print_additional_info, 0), c->list);
     if (status)
         return status;
     int n_all = sd->bolt_rows < SIDE_RESULT_ROWS ? sd->bolt_rows : SIDE_RESULT_ROWS;
@@ -352,10 +357,12 @@ int _Setup_Gk12(const _Component_Call *c) {
         sum += row.F_b_Rd;
     }
     if (c->list && c->level < 1) {
-        Write_Oli_Text(c->list, "%sLochleibungstragfähigkeit (je Schraubenreihe)\n", Oli_Line_Prefix);
+        Write_Oli_Text(c->list, "%sLochleibungstragfähigkeit (je Schraubenreihe)\n",
+                       Oli_Line_Prefix);
         Write_Oli_Text(c->list, "Lochleibungstragfähigkeiten (%d Reihen)\n", n_shear);
         for (int i = first_shear; i < n_all; ++i)
-            Write_Oli_Text(c->list, "▓F╬\\b,Rd,%d╬r = %.2lf kN\n", i + 1, sr->F_b_Rd_row[i] / 1000.0);
+            Write_Oli_Text(c->list, "▓F╬\\b,Rd,%d╬r = %.2lf kN\n", i + 1,
+                           sr->F_b_Rd_row[i] / 1000.0);
     }
     if (!cleats && edge >= 0.0 && !j->geometry.no_block_tearing && n_shear > 0 && sum > 0.001)
         Limit_By_Block_Tearing(c, &r, first_shear, n_all, sum);
@@ -387,7 +394,8 @@ int _Setup_Gk15(const _Component_Call *c) {
     int n = sd->bolt_rows < THERMAL_LAYER_MAX_ROWS ? sd->bolt_rows : THERMAL_LAYER_MAX_ROWS;
     r.n_sr = n;
     r.n_s = sd->bolts_per_row;
-    double z = Calc_Lever_Arm_By_Joint_Type(&j->geometry, c->side, sr, nullptr, nullptr, nullptr, 0);
+    double z =
+        Calc_Lever_Arm_By_Joint_Type(&j->geometry, c->side, sr, nullptr, nullptr, nullptr, 0);
     // A utilisation that could not be computed (-1) must not turn the bolt forces into
     // compression: the rows then carry their full resistance.
     double U = sr->U_MNV >= 0.0 ? sr->U_MNV : 1.0;
@@ -400,7 +408,8 @@ int _Setup_Gk15(const _Component_Call *c) {
     }
     r.fastener = sd->fastener;
     double l_p = sd->end_plate.l;
-    r.z_se = (l_p - sr->flange_offset_bottom - jp->t_fu / 2.0) + ((sd->layer_plate.l - l_p) / 2.0 - z);
+    r.z_se =
+        (l_p - sr->flange_offset_bottom - jp->t_fu / 2.0) + ((sd->layer_plate.l - l_p) / 2.0 - z);
     r.N = sr->N_d / 1.4;
     r.M = sr->M_d / 1.4;
     r.F_p_C = sd->F_p_C;
@@ -413,8 +422,8 @@ int _Setup_Gk15(const _Component_Call *c) {
     r.t_fb = jp->t_fu;
     r.u_e = sd->u_e;
     r.V_Ed = sr->V_d;
-    int status = Check_Status(Check_Thermal_Layer_Input(&r, c->list, j->options.print_additional_info, 0),
-                              c->list);
+    int status = Check_Status(
+        Check_Thermal_Layer_Input(&r, c->list, j->options.print_additional_info, 0), c->list);
     if (status)
         return status;
     status = Calc_Thermal_Layer(&r, c->list, c->level);

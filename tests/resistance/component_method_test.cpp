@@ -264,9 +264,8 @@ TEST_F(ComponentMethod, ColumnWebStressAtOrBelowTheLimitIsZero) {
     joint.geometry.column.profile.A = 14910.0;
     joint.geometry.column.profile.I_y = 251.7e6;
     Side()->N_c = 0.0005 * 14910.0;
-    std::string text = Capture([&](FILE *list) {
-        Prepare_Shared_Side_Quantities(2, &joint, 0, &result, list, 2);
-    });
+    std::string text = Capture(
+        [&](FILE *list) { Prepare_Shared_Side_Quantities(2, &joint, 0, &result, list, 2); });
     EXPECT_EQ(0.0, Side()->sigma_com_Ed_column);
     EXPECT_FALSE(Contains(text, "Längsdruckspannung")) << text;
     // N_c/A + M_c z/I_y with z = d_c/2 = 104 mm: 1000 kN / 149.1 cm² + 100 kNm / 2420.2 cm³
@@ -305,7 +304,8 @@ TEST(ComponentSelection, ChosenComponentsThatDoNotApply) {
     joint.geometry.side[0].connection_type = CONNECTION_END_PLATE;
     joint.component_set = 1 << 8;
     std::string text = Capture([&](FILE *list) { Select_Basic_Components(&joint, 0, list, 1); });
-    EXPECT_TRUE(Contains(text, "╬HZur gewählten Verbindung ist keine Grundkomponente ausgewählt.\n"))
+    EXPECT_TRUE(
+        Contains(text, "╬HZur gewählten Verbindung ist keine Grundkomponente ausgewählt.\n"))
         << text;
     EXPECT_TRUE(Contains(text, "╬HDie Berechnung kann nicht durchgeführt werden ")) << text;
 }
@@ -335,14 +335,12 @@ TEST(ComponentSelection, ComponentsOfTheJointType) {
         joint.geometry.side[0].connection_type = k.connection;
         joint.manual_components = k.manual;
         joint.component_set = k.set;
-        std::string text = Capture([&](FILE *list) {
-            EXPECT_EQ(0, Select_Basic_Components(&joint, 0, list, 2));
-        });
+        std::string text =
+            Capture([&](FILE *list) { EXPECT_EQ(0, Select_Basic_Components(&joint, 0, list, 2)); });
         EXPECT_TRUE(Contains(text, k.line)) << text;
         // Level 1 writes nothing and decides the same.
-        text = Capture([&](FILE *list) {
-            EXPECT_EQ(0, Select_Basic_Components(&joint, 0, list, 1));
-        });
+        text =
+            Capture([&](FILE *list) { EXPECT_EQ(0, Select_Basic_Components(&joint, 0, list, 1)); });
         EXPECT_FALSE(Contains(text, "Grundkomponente")) << text;
     }
 }
@@ -678,14 +676,13 @@ TEST_F(WeldedColumnSide, StiffenersAtBothFlangesEndThePanelOnlyAtFullDepth) {
     Column_Data *col = &joint.geometry.column;
     col->stiffeners = 1;
     col->stiffener.t = 10.0;
-    col->stiffener_level = 10.7 / 2.0;   // at the upper flange's centre line
-    col->d_st = 300.0 - 10.7;            // and at the lower one
+    col->stiffener_level = 10.7 / 2.0; // at the upper flange's centre line
+    col->d_st = 300.0 - 10.7;          // and at the lower one
     for (int full : {1, 0}) {
         col->full_depth_stiffener = full;
         Side()->stiffeners_effective = 0;
-        std::string text = Capture([&](FILE *list) {
-            Prepare_Shared_Side_Quantities(1, &joint, 0, &result, list, 2);
-        });
+        std::string text = Capture(
+            [&](FILE *list) { Prepare_Shared_Side_Quantities(1, &joint, 0, &result, list, 2); });
         EXPECT_EQ(full, Side()->stiffeners_effective);
         EXPECT_EQ(!full, Contains(text, "zwischenliegende Quersteifen")) << text;
     }
