@@ -26,6 +26,23 @@ double Column_Fillet(const Profile_Record *col) {
     return sqrt(2.0) * col->a_o;
 }
 
+// Spacing of the stiffeners that bound the side's flanges. The inclined beam of a frame
+// corner of variant 1 meets the column head at a slant: its stiffeners follow the flanges.
+double Stiffener_Spacing(const _Component_Call *c) {
+    const Joint_Geometry *g = &c->joint->geometry;
+    const Beam_Member_Data *m = &c->sr->member;
+    if (g->kind == JOINT_KIND_FRAME_CORNER && g->corner_variant == 1 && m->inclined) {
+        if (g->column.stiffener_level_mode) {
+            const Profile_Record *b = &m->profile;
+            return b->h - 0.5 * (b->t_fo + b->t_fu);
+        }
+        const Profile_Record *col = &g->column.profile;
+        double t = tan(m->alpha_b * Pi / 180.0);
+        return fabs(t) * (col->t_fo + col->t_fu - col->h) / 2.0 - col->t_fu * t + g->column.d_st;
+    }
+    return g->column.d_st;
+}
+
 // The stiffener plate of the side when stiffeners act at its flanges; 0 when none counts.
 int Get_Stiffener(const _Component_Call *c, Steel_Plate *plate, double *d_st) {
     if (!c->sr->stiffeners_effective)
@@ -37,7 +54,7 @@ int Get_Stiffener(const _Component_Call *c, Steel_Plate *plate, double *d_st) {
                            plate);
     if (count <= 0)
         return 0;
-    *d_st = c->joint->geometry.column.d_st;
+    *d_st = Stiffener_Spacing(c);
     return 1;
 }
 
