@@ -381,6 +381,12 @@ int _Setup_Gk12(const _Component_Call *c) {
     return status;
 }
 
+double _Layer_Row_Force(double F_tr_Rd, double U_MNV) {
+    // A utilisation that could not be computed (-1) must not turn the bolt forces into
+    // compression: the row then carries its full resistance.
+    return F_tr_Rd * (U_MNV >= 0.0 ? U_MNV : 1.0);
+}
+
 int _Setup_Gk15(const _Component_Call *c) {
     const Joint_Record *j = c->joint;
     const Beam_Side_Data *sd = c->sd;
@@ -396,12 +402,9 @@ int _Setup_Gk15(const _Component_Call *c) {
     r.n_s = sd->bolts_per_row;
     double z =
         Calc_Lever_Arm_By_Joint_Type(&j->geometry, c->side, sr, nullptr, nullptr, nullptr, 0);
-    // A utilisation that could not be computed (-1) must not turn the bolt forces into
-    // compression: the rows then carry their full resistance.
-    double U = sr->U_MNV >= 0.0 ? sr->U_MNV : 1.0;
     double position = sr->edge_dist_top;
     for (int i = 0; i < n; ++i) {
-        r.F_r[i] = sr->F_tr_Rd[i] * U;
+        r.F_r[i] = _Layer_Row_Force(sr->F_tr_Rd[i], sr->U_MNV);
         if (i > 0)
             position += sr->row_pitch[i - 1];
         r.z_r[i] = z - (position - sr->flange_offset_top);

@@ -51,6 +51,9 @@ int _Last_Row_In_Lower_Projection(const _Component_Call *c, int n);
 void _Reduce_Rows_By_Group(double *rows, const double *partner, int first, int last,
                            double F_group);
 
+// Bolt force of a row on the thermal layer: its resistance times the N-M-V utilisation.
+double _Layer_Row_Force(double F_tr_Rd, double U_MNV);
+
 // Adds a triangular rib's dF to the flange resistance F, at most 20 % of F. Returns the new
 // F; *limited is set when the 20 % cap applied.
 double _Add_Rib_Resistance(double F, double dF, int *limited);

@@ -701,3 +701,27 @@ TEST_F(WeldedColumnSide, StiffenersAtBothFlangesEndThePanelOnlyAtFullDepth) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ComponentThermalLayer, RowForceOfAnUncomputableUtilisation) {
+    EXPECT_DOUBLE_EQ(75e3, _Layer_Row_Force(150e3, 0.5));
+    EXPECT_DOUBLE_EQ(0.0, _Layer_Row_Force(150e3, 0.0));
+    // -1 (not computable) must not give a compressive bolt force: full resistance.
+    EXPECT_DOUBLE_EQ(150e3, _Layer_Row_Force(150e3, -1.0));
+}
+
+TEST_F(WeldedColumnSide, HaunchOfAVerticalBeamIsRefused) {
+    Beam_Member_Data *m = &Side()->member;
+    m->haunched = 1;
+    m->inclined = 1;
+    m->alpha_b = 90.0;
+    m->alpha_v = 100.0;
+    m->L_v = 500.0;
+    EXPECT_EQ(1, Calc_Basic_Components(20, &joint, 0, &result, nullptr, 2, 0));
+    EXPECT_EQ(0.0, Side()->F_c_v_Rd);
+    EXPECT_TRUE(std::isfinite(Side()->F_c_v_Rd_2));
+    EXPECT_EQ(0, Side()->status_flags & 0x80000);
+}
+
+} // namespace
