@@ -22,6 +22,7 @@
 #include "environment/component_selection.h"
 #include "environment/force_selection.h"
 #include "environment/tool_start.h"
+#include "environment/user_remarks.h"
 #include "environment/screen_effects.h"
 #include "widgets/world_draw.h"
 #include "widgets/grade_lists.h"
@@ -178,6 +179,7 @@ void Reset_Process_State(void) {
     Reset_Tool_Start();
     Reset_Component_Selection();
     Reset_Force_Selection();
+    Reset_User_Remarks();
     Reset_Export_Blocks();
     // material
     Reset_NAD_State();
