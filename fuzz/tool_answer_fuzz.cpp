@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         if (write(fd, data, size) == (ssize_t)size) {
             Component_Selection s;
             if (Read_Component_Answer(path, &s) &&
-                (strlen(s.name) >= sizeof s.name || strlen(s.archive_path) >= sizeof s.archive_path))
+                (strlen(s.name) >= sizeof s.name ||
+                 strlen(s.archive_path) >= sizeof s.archive_path))
                 __builtin_trap();
         }
         close(fd);

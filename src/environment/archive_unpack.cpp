@@ -36,8 +36,8 @@ int Unpack_Component_Archive(const char *archive, const char *member, const char
     // An archive path starting with '-' would be read as a switch.
     std::string archive_argument = archive[0] == '-' ? std::string("./") + archive : archive;
     std::string output_switch = std::string("-o") + target;
-    const char *argv[] = {program,       "e",  archive_argument.c_str(), member,
-                          output_switch.c_str(), "-y", nullptr};
+    const char *argv[] = {program, "e",    archive_argument.c_str(), member, output_switch.c_str(),
+                          "-y",    nullptr};
 
     int cursor = currentMouseCursor();
     setMouseCursor(6);

@@ -4,12 +4,12 @@
 
 // Results of Unpack_Component_Archive.
 enum {
-    UNPACK_DONE = 0,           // the member is in the target directory
-    UNPACK_NO_ARCHIVE = 1,     // archive not readable (or its path too long)
-    UNPACK_NO_TARGET = 2,      // target not writable (or its path too long)
-    UNPACK_NO_EXEC = 3,        // EXEC unset (or too long)
-    UNPACK_NO_TEMP = 4,        // TEMP unset (or too long)
-    UNPACK_FAILED = 5          // 7za did not run, failed or left no member
+    UNPACK_DONE = 0,       // the member is in the target directory
+    UNPACK_NO_ARCHIVE = 1, // archive not readable (or its path too long)
+    UNPACK_NO_TARGET = 2,  // target not writable (or its path too long)
+    UNPACK_NO_EXEC = 3,    // EXEC unset (or too long)
+    UNPACK_NO_TEMP = 4,    // TEMP unset (or too long)
+    UNPACK_FAILED = 5      // 7za did not run, failed or left no member
 };
 
 // Extracts member from archive into target; a code of the table. A member file already in

@@ -181,8 +181,8 @@ static Component_Selection *_Choose_Component(Component_Selection *given) {
     return chosen;
 }
 
-static int _Import(Component_Selection *selection, int p1, int p2, int p3, int p4, int multi,
-                   int n, const char *const *sections) {
+static int _Import(Component_Selection *selection, int p1, int p2, int p3, int p4, int multi, int n,
+                   const char *const *sections) {
     Free_Selected_Results();
     if (multi && n > FORCE_SELECTION_MAX_SECTIONS) {
         printf("Import_BeamCutMultiResults0: n=%d ? to much :-(\n", n);

@@ -284,8 +284,7 @@ Axis_Frame *Turn_Joint_Frame(Axis_Frame *frame) {
     return frame;
 }
 
-int Fill_Member_Frame(const Axis_Frame *reference, const Export_Object *member,
-                      Member_Frame *out) {
+int Fill_Member_Frame(const Axis_Frame *reference, const Export_Object *member, Member_Frame *out) {
     if (!out)
         return 0;
     Set_Member_Frame_Defaults(out);
@@ -345,8 +344,8 @@ int Build_Member_Frames(const Axis_Frame *joint, Export_Object *const *members, 
     return 1;
 }
 
-int Build_Member_Frames_Unflagged(const Axis_Frame *joint, Export_Object *const *members,
-                                  int count, int rotation_mode, Member_Frame_Set **set,
+int Build_Member_Frames_Unflagged(const Axis_Frame *joint, Export_Object *const *members, int count,
+                                  int rotation_mode, Member_Frame_Set **set,
                                   Axis_Frame *member_axes, Axis_Frame *local_frames) {
     return Build_Member_Frames(joint, members, nullptr, count, rotation_mode, set, member_axes,
                                local_frames);

@@ -58,12 +58,11 @@ Axis_Frame *Turn_Joint_Frame(Axis_Frame *frame);
 int Build_Member_Frames(const Axis_Frame *joint, Export_Object *const *members, const int *flags,
                         int count, int rotation_mode, Member_Frame_Set **set,
                         Axis_Frame *member_axes, Axis_Frame *local_frames);
-int Build_Member_Frames_Unflagged(const Axis_Frame *joint, Export_Object *const *members,
-                                  int count, int rotation_mode, Member_Frame_Set **set,
+int Build_Member_Frames_Unflagged(const Axis_Frame *joint, Export_Object *const *members, int count,
+                                  int rotation_mode, Member_Frame_Set **set,
                                   Axis_Frame *member_axes, Axis_Frame *local_frames);
 // The member's frame against the reference frame.
-int Fill_Member_Frame(const Axis_Frame *reference, const Export_Object *member,
-                      Member_Frame *out);
+int Fill_Member_Frame(const Axis_Frame *reference, const Export_Object *member, Member_Frame *out);
 
 // Six values per member (force x, y, z, moment x, y, z in its axes) into its local frame;
 // in and out may be the same array.

@@ -241,12 +241,11 @@ int Set_Member_Extras(Export_Object *member, const Member_Extras *extras) {
         body->flags |= 1;
         const char *text[] = {extras->text};
         return Put_Param_Values(&body->params, extras->values, nullptr, 5, nullptr,
-                                extras->dimensions, nullptr, 8, nullptr, text, nullptr, 1,
-                                nullptr);
+                                extras->dimensions, nullptr, 8, nullptr, text, nullptr, 1, nullptr);
     }
     body->flags &= ~1;
     const int zeros[5] = {0, 0, 0, 0, 0};
     const char *none[] = {nullptr};
-    return Put_Param_Values(&body->params, zeros, nullptr, 5, nullptr, nullptr, nullptr, 0,
-                            nullptr, none, nullptr, 1, nullptr);
+    return Put_Param_Values(&body->params, zeros, nullptr, 5, nullptr, nullptr, nullptr, 0, nullptr,
+                            none, nullptr, 1, nullptr);
 }

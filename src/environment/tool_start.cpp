@@ -12,33 +12,33 @@
 
 // Titles are stored in code page 1252 (ö 0xF6, ß 0xDF); the literal is split after the
 // escapes, which would otherwise swallow the letters behind them.
-const Tool_Entry Force_Selection_Tool = {
-    "YRD - Schnittgr\xF6\xDF"
-    "enauswahl",
-    26,
-    "schnittgroessenauswahl",
-    "Bitte wählen Sie Schnittgrößen aus",
-    -110,
-    {"Das YRD-Werkzeug zur Auswahl von Schnittgrößen-",
-     "sätzen ist bereits aktiv. Bitte schließen Sie", "das Fenster und versuchen es erneut."}};
+const Tool_Entry Force_Selection_Tool = {"YRD - Schnittgr\xF6\xDF"
+                                         "enauswahl",
+                                         26,
+                                         "schnittgroessenauswahl",
+                                         "Bitte wählen Sie Schnittgrößen aus",
+                                         -110,
+                                         {"Das YRD-Werkzeug zur Auswahl von Schnittgrößen-",
+                                          "sätzen ist bereits aktiv. Bitte schließen Sie",
+                                          "das Fenster und versuchen es erneut."}};
 
-const Tool_Entry Component_Selection_Tool = {
-    "YRD - Bauteilauswahl",
-    20,
-    "bauteilauswahl",
-    "Bitte wählen Sie ein Bauteil aus",
-    -110,
-    {"Das YRD-Werkzeug zur Auswahl von Bauteilen", "ist bereits aktiv. Bitte schließen Sie",
-     "das Fenster und versuchen es erneut."}};
+const Tool_Entry Component_Selection_Tool = {"YRD - Bauteilauswahl",
+                                             20,
+                                             "bauteilauswahl",
+                                             "Bitte wählen Sie ein Bauteil aus",
+                                             -110,
+                                             {"Das YRD-Werkzeug zur Auswahl von Bauteilen",
+                                              "ist bereits aktiv. Bitte schließen Sie",
+                                              "das Fenster und versuchen es erneut."}};
 
-const Tool_Entry Plan_Editing_Tool = {
-    "YRD - Planbearbeitung",
-    21,
-    "planbearbeitung",
-    "Warte auf Ende des Planerstellungsmoduls",
-    -130,
-    {"Das YRD-Werkzeug zur Planbearbeitung", "ist bereits aktiv. Bitte schließen Sie",
-     "das Fenster und versuchen es erneut."}};
+const Tool_Entry Plan_Editing_Tool = {"YRD - Planbearbeitung",
+                                      21,
+                                      "planbearbeitung",
+                                      "Warte auf Ende des Planerstellungsmoduls",
+                                      -130,
+                                      {"Das YRD-Werkzeug zur Planbearbeitung",
+                                       "ist bereits aktiv. Bitte schließen Sie",
+                                       "das Fenster und versuchen es erneut."}};
 
 const char *const Picture_Viewer_Program = "bildbetrachter";
 static const char *const _viewer_name = "Bildbetrachter";

@@ -14,7 +14,11 @@
 
 int Steel_Grade_Band_Switch = 0;
 
-enum { _EC_ENTRIES = EC3_STRUCTURAL_GRADE_COUNT, _TABLE_ENTRIES = 11, _ALU_ENTRIES = ALU_GRADE_ROWS };
+enum {
+    _EC_ENTRIES = EC3_STRUCTURAL_GRADE_COUNT,
+    _TABLE_ENTRIES = 11,
+    _ALU_ENTRIES = ALU_GRADE_ROWS
+};
 
 static char _ec_names[_EC_ENTRIES][16];
 static char _table_names[_TABLE_ENTRIES][17];
@@ -34,7 +38,7 @@ void Reset_Steel_Grade_Page(void) {
 static void _Copy_Name(char *field, size_t size, const char *name) {
     memset(field, 0, size);
     if (name)
-        strncpy(field, name, size - 1);
+        memcpy(field, name, strnlen(name, size - 1));
 }
 
 // One colour per product-standard group of the EC grades.
@@ -43,9 +47,8 @@ static int _EC_Brown(int id) {
 }
 
 static int _Alu_Brown(int id) {
-    static const int brown[][2] = {{4, 7},   {12, 16}, {21, 23}, {30, 35}, {39, 44},
-                                   {47, 50}, {54, 54}, {57, 63}, {68, 74}, {80, 80},
-                                   {89, 91}, {93, 94}};
+    static const int brown[][2] = {{4, 7},   {12, 16}, {21, 23}, {30, 35}, {39, 44}, {47, 50},
+                                   {54, 54}, {57, 63}, {68, 74}, {80, 80}, {89, 91}, {93, 94}};
     for (const auto &range : brown)
         if (id >= range[0] && id <= range[1])
             return 1;
@@ -139,8 +142,8 @@ int *Edit_Steel_Grade_Page(Steel_Material *m, int slot, int x, int *y, int step,
     *y += step;
 
     if (m->user_values) {
-        _Row_Style s = {slot, x, editable ? colour : c.grey, u, editable,
-                        _Entry(editable ? Field_Enabled : Field_Disabled)};
+        _Row_Style s = {slot, x,        editable ? colour : c.grey,
+                        u,    editable, _Entry(editable ? Field_Enabled : Field_Disabled)};
         if (steel && Steel_Grade_Band_Switch && m->grade <= 25) {
             static const char *const fy_sub[] = {"y,40", "y,80", "y,\xEC"};
             static const char *const fu_sub[] = {"u,40", "u,80", "u,\xEC"};
@@ -179,7 +182,8 @@ int *Edit_Steel_Grade_Page(Steel_Material *m, int slot, int x, int *y, int step,
             *y += step;
         }
         if (flags & STEEL_PAGE_BETA_W) {
-            Add_Text_to_View_Area(slot, x + 20, *y, "Korrelationsbeiwert", Sheet_Style_C, s.text, 0);
+            Add_Text_to_View_Area(slot, x + 20, *y, "Korrelationsbeiwert", Sheet_Style_C, s.text,
+                                  0);
             Add_Text_to_View_Area(slot, x + 145, *y, "\xBB", Sheet_Style_C, s.text, 0);
             Add_Text_to_View_Area(slot, x + 153, *y + 2, "w", Sheet_Style_D, s.text, 0);
             Add_Float_Field_to_View_Area(slot, x + 180, *y, &m->beta_w, "%6.2f", Sheet_Style_C,

@@ -53,12 +53,16 @@ TEST(ForceImport, ArchivedComponentToJointFrame) {
              "YRD - Schnittgr\xF6\xDF"
              "enauswahl",
              "ok=1\n"
-             "case \"$1\" in \"" + env.temp + "\"/yrdimp*/AAAA.EX2) ;; *) ok=0 ;; esac\n"
-             "[ \"$(cat \"$1\")\" = 'component export' ] || ok=0\n"
-             "[ $# -eq 8 ] && [ \"$2 $3 $4 $5 $6 $7 $8\" = '1 2 3 4 2 0.05 0.9' ] || ok=0\n"
-             "echo \"$1\" > \"" + env.temp + "/export\"\n"
-             "if [ $ok = 1 ]; then cp \"" + env.temp + "/answer.src\" \"" + env.temp +
-             "/schnittgroessenauswahl.res\"; fi\n");
+             "case \"$1\" in \"" +
+                 env.temp +
+                 "\"/yrdimp*/AAAA.EX2) ;; *) ok=0 ;; esac\n"
+                 "[ \"$(cat \"$1\")\" = 'component export' ] || ok=0\n"
+                 "[ $# -eq 8 ] && [ \"$2 $3 $4 $5 $6 $7 $8\" = '1 2 3 4 2 0.05 0.9' ] || ok=0\n"
+                 "echo \"$1\" > \"" +
+                 env.temp +
+                 "/export\"\n"
+                 "if [ $ok = 1 ]; then cp \"" +
+                 env.temp + "/answer.src\" \"" + env.temp + "/schnittgroessenauswahl.res\"; fi\n");
 
     const char *sections[] = {"0.05", "0.9"};
     ASSERT_EQ(Import_BeamCutMultiResults_Prompted(1, 2, 3, 4, 2, sections), 2);

@@ -133,7 +133,8 @@ struct Unpack : ::testing::Test {
         std::string file = folder + "/" + member;
         std::string program = env.exec + "/7za";
         const char *argv[] = {program.c_str(), "a", into.c_str(), file.c_str(), nullptr};
-        ASSERT_EQ(Run_Program_To_File(program.c_str(), argv, (env.dir.File("pack.txt")).c_str()), 0);
+        ASSERT_EQ(Run_Program_To_File(program.c_str(), argv, (env.dir.File("pack.txt")).c_str()),
+                  0);
     }
     int Run(const std::string &a, const char *member = "AAAA.EX2") {
         return Unpack_Component_Archive(a.c_str(), member, target.c_str());
@@ -309,10 +310,10 @@ TEST_F(Answers, MultiSection) {
         int valid;
         bool members;
     } cases[] = {
-        {good, 3, 0, false},                                   // count differs
-        {"MULTICUT\n0\nRESULTS\n", 0, 0, false},               // n = 0
+        {good, 3, 0, false},                     // count differs
+        {"MULTICUT\n0\nRESULTS\n", 0, 0, false}, // n = 0
         {"MULTICUT\n1\nnot an object\nRESULTS\n1\n" + values.substr(0, 12) + "1 1 «a» «b»", 1, 1,
-         false},                                               // unreadable member
+         false}, // unreadable member
         {"MULTICUT\n1\n" + Member_Text("B") + "\nRESULTS\n-1\n", 1, 0, true},
         {"MULTICUT\n1\n" + Member_Text("B") + "\nRESULTS\n10001\n", 1, 0, true},
         {"MULTICUT\n1\n" + Member_Text("B") + "\n", 1, 0, true}, // no RESULTS
@@ -345,7 +346,10 @@ struct Import : ::testing::Test {
         std::string body = "for a in \"$@\"; do echo \"$a\"; done > \"" + args + "\"\n" + extra;
         if (!text.empty())
             body += "cp \"" + env.temp + "/answer.src\" \"" + answer + "\"\n";
-        env.Tool("schnittgroessenauswahl", "YRD - Schnittgr\xF6\xDF" "enauswahl", body);
+        env.Tool("schnittgroessenauswahl",
+                 "YRD - Schnittgr\xF6\xDF"
+                 "enauswahl",
+                 body);
     }
 };
 
@@ -399,10 +403,10 @@ TEST_F(Import, SameComponentQuestion) {
     ASSERT_EQ(Import_BeamCutResults(&component, 0, 0, 0, 0), 1);
     Push_Scripted_Answer(1);
     EXPECT_EQ(Import_BeamCutResults_Prompted(0, 0, 0, 0), 1);
-    EXPECT_EQ(Calls_Of("Fill_Message"),
-              (std::vector<std::string>{"Fill_Message(\"Gleiches Bauteil\")",
-                                        "Fill_Message(\"(Pos 1)\")",
-                                        "Fill_Message(\"wie zuvor?\")"}));
+    EXPECT_EQ(
+        Calls_Of("Fill_Message"),
+        (std::vector<std::string>{"Fill_Message(\"Gleiches Bauteil\")", "Fill_Message(\"(Pos 1)\")",
+                                  "Fill_Message(\"wie zuvor?\")"}));
     // No: the component selection opens (none here: nothing imported).
     Push_Scripted_Answer(0);
     EXPECT_EQ(Import_BeamCutResults_Prompted(0, 0, 0, 0), 0);

@@ -6,8 +6,8 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/recording.h"
@@ -97,8 +97,8 @@ TEST_F(Tools, WaitBoxAndMarkWrapAround) {
         int a, b, c, d;
         if (sscanf(record.c_str(), "pxFgc(%d)", &a) == 1)
             colour = a;
-        else if (colour == blue && sscanf(record.c_str(), "pxRect(%d, %d, %d, %d)", &a, &b, &c,
-                                          &d) == 4) {
+        else if (colour == blue &&
+                 sscanf(record.c_str(), "pxRect(%d, %d, %d, %d)", &a, &b, &c, &d) == 4) {
             EXPECT_EQ(b, 384);
             EXPECT_EQ(c - a, 15);
             EXPECT_EQ(d, 399);
@@ -121,8 +121,8 @@ TEST_F(Tools, PlanEditorGetsExactlyProgramAndFile) {
     Clear_Platform_Calls();
     Push_Scripted_Window(0, 32);
     EXPECT_EQ(Run_Plan_Editor("list.oli", "2"), 1);
-    EXPECT_EQ(Last_Platform_Call("YRDSpawnv"), "YRDSpawnv(1, \"" + program + "\", {\"" + program +
-                                                   "\", \"list.oli\", \"2\"})");
+    EXPECT_EQ(Last_Platform_Call("YRDSpawnv"),
+              "YRDSpawnv(1, \"" + program + "\", {\"" + program + "\", \"list.oli\", \"2\"})");
 }
 
 TEST_F(Tools, RealToolIsAwaitedUntilItsWindowCloses) {
@@ -138,14 +138,16 @@ TEST_F(Tools, RealToolIsAwaitedUntilItsWindowCloses) {
 TEST_F(Tools, ViewerMessagesStartAndFront) {
     unsetenv("EXEC");
     EXPECT_EQ(Show_Picture_In_Viewer("p.bmp"), 0);
-    EXPECT_EQ(Last_Platform_Call("Set_Message_Title"), "Set_Message_Title(\"Installationsfehler\")");
+    EXPECT_EQ(Last_Platform_Call("Set_Message_Title"),
+              "Set_Message_Title(\"Installationsfehler\")");
     EXPECT_EQ(Calls_Of("Fill_Message"),
               (std::vector<std::string>{"Fill_Message(\"Das EXEC-Verzeichnis\")",
                                         "Fill_Message(\"ist nicht ermittelbar!\")"}));
     setenv("EXEC", env.exec.c_str(), 1);
     Clear_Platform_Calls();
     EXPECT_EQ(Show_Picture_In_Viewer("p.bmp"), 0);
-    EXPECT_EQ(Last_Platform_Call("Set_Message_Title"), "Set_Message_Title(\"Installationsproblem\")");
+    EXPECT_EQ(Last_Platform_Call("Set_Message_Title"),
+              "Set_Message_Title(\"Installationsproblem\")");
     EXPECT_EQ(Calls_Of("Fill_Message"),
               (std::vector<std::string>{"Fill_Message(\"Das YRD-Werkzeug\")",
                                         "Fill_Message(\"- Bildbetrachter -\")",

@@ -60,7 +60,8 @@ TEST(Wrap, LinesAtThePixelWidth) {
         {600, "ab\ncd", {"ab", "cd"}},
         {600, "\n", {" "}},
         {-5, "abc", {"a", "b", "c"}}, // a line takes at least one character
-        {100000, std::string(700, 'x'),
+        {100000,
+         std::string(700, 'x'),
          {std::string(310, 'x'), std::string(310, 'x'), std::string(80, 'x')}},
     };
     for (const Case &c : cases) {
@@ -101,9 +102,9 @@ TEST(Wrap, ViewAreaItems) {
         EXPECT_EQ(item->kind, (unsigned)KIND_TEXT);
         texts.push_back(std::to_string(item->y) + " " + item->text);
     }
-    EXPECT_EQ(texts, (std::vector<std::string>{"30 " + std::string(13, 'b'),
-                                               "44 " + std::string(13, 'b'), "58 bbbb",
-                                               "86 zwei"}));
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"30 " + std::string(13, 'b'), "44 " + std::string(13, 'b'),
+                                        "58 bbbb", "86 zwei"}));
     Release_View_Area(slot);
 }
 
@@ -157,14 +158,15 @@ TEST_F(Sheet, LayoutAndCancel) {
 
 TEST_F(Sheet, ButtonsConfirmCancelAndHelp) {
     char *text = Copy("alt\n"); // edited texts end with a line feed the caret stays before
-    Queue({"click 744 251"}); // help, then the sheet is left by its window's break
+    Queue({"click 744 251"});   // help, then the sheet is left by its window's break
     EXPECT_EQ(Edit_User_Remarks(text, "Vorbemerkungen"), text);
     EXPECT_EQ(Last_Platform_Call("Helpview"), "Helpview(\"USER_COMMENT\")");
     Queue({"click 704 251"}); // abbrechen
     EXPECT_EQ(Edit_User_Remarks(text, "Vorbemerkungen"), text);
     EXPECT_STREQ(text, "alt\n");
 
-    Queue({"click 400 400", "wait 0", "key Ctrl+A", "type neuer Text", "click 784 251", "click 784 251"});
+    Queue({"click 400 400", "wait 0", "key Ctrl+A", "type neuer Text", "click 784 251",
+           "click 784 251"});
     char *changed = Edit_User_Remarks(text, "Vorbemerkungen");
     ASSERT_NE(changed, nullptr);
     EXPECT_STREQ(changed, "neuer Text\n");

@@ -13,7 +13,7 @@ TEST(ValueChecks, CorrectOnlyWhatIsOutOfRange) {
         Check check;
         double in, out;
     } cases[] = {
-        {Clamp_Non_Negative, -0.5, 0.0},   {Clamp_Non_Negative, 0.0, 0.0},
+        {Clamp_Non_Negative, -0.5, 0.0},    {Clamp_Non_Negative, 0.0, 0.0},
         {Clamp_Non_Negative, 235.0, 235.0}, {Clamp_At_Least_One, 0.0, 1.0},
         {Clamp_At_Least_One, -3.0, 1.0},    {Clamp_At_Least_One, 1.0, 1.0},
         {Clamp_At_Least_One, 7.0, 7.0},     {Clamp_To_Unit_Range, -0.1, 0.0},
@@ -29,8 +29,8 @@ TEST(ValueChecks, CorrectOnlyWhatIsOutOfRange) {
 }
 
 TEST(ValueChecks, NullPointerAndInfinityAreSafe) {
-    for (auto check : {Clamp_Non_Negative, Clamp_At_Least_One, Clamp_To_Unit_Range,
-                       Take_Absolute_Value})
+    for (auto check :
+         {Clamp_Non_Negative, Clamp_At_Least_One, Clamp_To_Unit_Range, Take_Absolute_Value})
         check(0, nullptr);
     double value = -std::numeric_limits<double>::infinity();
     Take_Absolute_Value(0, &value);

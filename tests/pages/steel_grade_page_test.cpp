@@ -87,8 +87,11 @@ TEST_F(Page, OnePairRowsAndOptionalRows) {
     struct Row {
         const char *label;
         int y;
-    } rows[] = {{"char. Streckgrenze", 74}, {"char. Zugfestigkeit", 96}, {"E-Modul", 118},
-                {"Korrelationsbeiwert", 140}, {"Temperaturkoeffizient", 162}};
+    } rows[] = {{"char. Streckgrenze", 74},
+                {"char. Zugfestigkeit", 96},
+                {"E-Modul", 118},
+                {"Korrelationsbeiwert", 140},
+                {"Temperaturkoeffizient", 162}};
     for (const Row &r : rows) {
         ASSERT_NE(Text(r.label), nullptr) << r.label;
         EXPECT_EQ(Text(r.label)->y, r.y);

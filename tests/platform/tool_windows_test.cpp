@@ -34,8 +34,12 @@ struct Tools : ::testing::Test {
 TEST_F(Tools, WindowFilesAreFoundByTheirTitlesFirstBytes) {
     setenv("YRD_WINDOW_DIR", dir.Path().c_str(), 1);
     EXPECT_EQ(FindYRDWindow("YRD - Bauteilauswahl", 20), 0);
-    Write_File(dir.File("w1"), "YRD - Schnittgr\xF6\xDF" "enauswahl (Pos 1)\nrest");
-    EXPECT_NE(FindYRDWindow("YRD - Schnittgr\xF6\xDF" "enauswahl", 26), 0);
+    Write_File(dir.File("w1"), "YRD - Schnittgr\xF6\xDF"
+                               "enauswahl (Pos 1)\nrest");
+    EXPECT_NE(FindYRDWindow("YRD - Schnittgr\xF6\xDF"
+                            "enauswahl",
+                            26),
+              0);
     EXPECT_EQ(FindYRDWindow("YRD - other", 5), 1); // "YRD -"
     EXPECT_EQ(FindYRDWindow("YRD - Bauteilauswahl", 20), 0);
     EXPECT_EQ(FindYRDWindow(nullptr, 3), 0);
