@@ -148,6 +148,13 @@ TEST_F(Sheet, LayoutAndCancel) {
     EXPECT_EQ(shown, "\n");
     EXPECT_EQ(Count_Platform_Calls("Undefine_Prop_Sheet"), 1);
 
+    // Confirmed without a change, no remarks become one line feed.
+    Queue({"click 784 251"});
+    char *confirmed = Edit_User_Remarks(nullptr, "Vorbemerkungen");
+    ASSERT_NE(confirmed, nullptr);
+    EXPECT_STREQ(confirmed, "\n");
+    Mem_Free(__FILE__, __LINE__, "t", confirmed);
+
     std::string long_text(2000, 'r');
     char *text = Copy(long_text.c_str());
     Queue({"key Esc"});
