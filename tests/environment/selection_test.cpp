@@ -115,7 +115,9 @@ const char *Real_7za(void) {
 struct Unpack : ::testing::Test {
     Tool_Environment env;
     std::string target, archive;
+    char cwd[4096] = "";
     void SetUp() override {
+        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
         target = env.dir.File("target");
         test_files::Make_Directories(target);
         archive = env.dir.File("c.7z");
@@ -136,6 +138,7 @@ struct Unpack : ::testing::Test {
         ASSERT_EQ(Run_Program_To_File(program.c_str(), argv, (env.dir.File("pack.txt")).c_str()),
                   0);
     }
+    void TearDown() override { ASSERT_EQ(chdir(cwd), 0); } // the tests move into the folder
     int Run(const std::string &a, const char *member = "AAAA.EX2") {
         return Unpack_Component_Archive(a.c_str(), member, target.c_str());
     }
@@ -185,7 +188,6 @@ TEST_F(Unpack, FakeProgramsGetTheVectorAndTheirStatusCounts) {
     Write_File(env.dir.File("-c.7z"), "x");
     EXPECT_EQ(Run("-c.7z"), UNPACK_DONE);
     EXPECT_NE(Read_File(env.temp + "/7zprot.txt").find("[./-c.7z]"), std::string::npos);
-    ASSERT_EQ(chdir("/"), 0);
 }
 
 TEST_F(Unpack, RealArchive) {
@@ -215,7 +217,6 @@ TEST_F(Unpack, ArchivePathWithShellCharactersRunsNothing) {
     EXPECT_EQ(Read_File(target + "/AAAA.EX2"), "odd");
     for (const std::string &where : {env.dir.Path(), env.temp, target, env.exec})
         EXPECT_FALSE(Exists(where + "/INJ") || Exists(where + "/INJ2")) << where;
-    ASSERT_EQ(chdir("/"), 0);
 }
 
 // Internal-force selection: answers.
