@@ -49,6 +49,7 @@
 #include "member/section_cache.h"
 #include "member/check_section_build.h"
 #include "member/check_section_tables.h"
+#include "member/check_descriptions.h"
 #include "member/check_settings.h"
 #include "member/member_check.h"
 #include "member/section_check.h"
@@ -200,6 +201,7 @@ void Reset_Process_State(void) {
     Reset_Check_Settings();
     Reset_Member_Check();
     Reset_Section_Check();
+    Reset_Check_Descriptions();
     // joint
     Reset_Joint_Text_State();
     Reset_Splice_Check_Standins();
