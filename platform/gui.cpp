@@ -464,6 +464,7 @@ struct _Sheet {
     std::string title;
     std::vector<_Control> controls;
     int x1, y1; // top left on the screen: the fill-sheet controls are placed relative to it
+    int click_outside = 0; // event of a click beside every control (0: none)
 };
 
 static std::vector<_Sheet> _sheets;
@@ -768,16 +769,18 @@ int _Hit_Sheet_Control(int x, int y, int on_move) {
     if (_sheets.empty())
         return 0;
     const std::vector<_Control> &controls = _sheets.back().controls;
+    // Buttons and tabs lie above an escape area that covers them (a palette's whole sheet).
+    int escape = 0;
     for (size_t i = controls.size(); i-- > 0;) {
         const _Control &c = controls[i];
         if (!c.active || c.id == 0 || x < c.x1 || x > c.x2 || y < c.y1 || y > c.y2)
             continue;
-        if (c.kind == _ESCAPE_AREA && (!on_move || c.on_move))
-            return c.id;
+        if (c.kind == _ESCAPE_AREA && (!on_move || c.on_move) && !escape)
+            escape = c.id;
         if (!on_move && (c.kind == _BUTTON || c.kind == _MEMBER))
             return c.id;
     }
-    return 0;
+    return escape;
 }
 
 int _Sheet_Break_Button(void) {
@@ -856,9 +859,11 @@ static int _Take_Sheet_Input(int *event) {
             }
             continue;
         }
-        if (bits & YRD_LEFT_DOWN)
+        if (bits & YRD_LEFT_DOWN) {
             id = _Hit_Sheet_Control(M_XPOS, M_YPOS, 0);
-        else if (bits & YRD_MOVE)
+            if (!id && !_sheets.empty())
+                id = _sheets.back().click_outside;
+        } else if (bits & YRD_MOVE)
             id = _Hit_Sheet_Control(M_XPOS, M_YPOS, 1);
         if (id) {
             *event = id;
@@ -1335,6 +1340,8 @@ void Snap_Colored_Layout_of_Single_Button(int button) {
 
 void Set_ClickOutsideEvent_to_PS(int id) {
     Record_Platform_Call("Set_ClickOutsideEvent_to_PS", "%d", id);
+    if (!_sheets.empty())
+        _sheets.back().click_outside = id;
 }
 
 void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2) {

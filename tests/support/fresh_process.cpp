@@ -22,6 +22,7 @@
 #include "environment/screen_effects.h"
 #include "widgets/world_draw.h"
 #include "widgets/grade_lists.h"
+#include "widgets/palettes.h"
 #include "fastener/bolt_group.h"
 #include "joint/joint_text.h"
 #include "jointcheck/splice_check_standins.h"
@@ -237,6 +238,7 @@ void Reset_Process_State(void) {
     Reset_View_Transform();
     Reset_Screen_Effects();
     Reset_Grade_Lists();
+    Reset_Button_Palettes();
 }
 
 } // namespace test_support
