@@ -22,6 +22,7 @@
 #include "environment/screen_effects.h"
 #include "widgets/world_draw.h"
 #include "widgets/grade_lists.h"
+#include "widgets/material_pages.h"
 #include "widgets/palettes.h"
 #include "fastener/bolt_group.h"
 #include "joint/joint_text.h"
@@ -239,6 +240,7 @@ void Reset_Process_State(void) {
     Reset_Screen_Effects();
     Reset_Grade_Lists();
     Reset_Button_Palettes();
+    Reset_Material_Pages();
 }
 
 } // namespace test_support
