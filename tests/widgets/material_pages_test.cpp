@@ -14,6 +14,7 @@
 #include "widgets/grade_lists.h"
 #include "widgets/page.h"
 #include "widgets/page_units.h"
+#include "widgets/prop_sheet.h"
 
 namespace {
 
@@ -170,6 +171,56 @@ TEST_F(Free_Sheet, Cancel_Keeps_The_Users_Values) {
     EXPECT_DOUBLE_EQ(s.f_yk, 500000);
     EXPECT_DOUBLE_EQ(s.eps_su, 0.025);
     EXPECT_TRUE(widget_test::Called("Edit_Prop_Sheet(\"Freie Definition des Stahls\")"));
+}
+
+} // namespace
+
+namespace {
+
+// A user on a page with a concrete grade field (list (1, 7), the link to the sheet) picks
+// "frei" from the drop-down, follows "-> Betonparameter definieren", types f_ck 30 and
+// confirms both sheets. The outer sheet's page area starts at (312, 287).
+struct Grade_Page_Run {
+    Concrete_Grade record;
+    Grade_Choice_List *list = nullptr;
+    int index = 0;
+    int builds = 0;
+};
+Grade_Page_Run *grade_run = nullptr;
+
+void Draw_Grade_Page(int area, int) {
+    grade_run->builds++;
+    Add_Concrete_Grade_Field(area, 20, 40, &grade_run->record, grade_run->list, &grade_run->index);
+}
+
+TEST_F(Free_Sheet, User_Defines_Concrete_Through_The_Link) {
+    Grade_Page_Run run;
+    Init_Concrete_Grade(&run.record, 3, 0, 2200);
+    run.list = Create_Concrete_Grade_List(1, 7);
+    grade_run = &run;
+    Set_Material_Sheet_Mode(1);
+    Prop_Sheet_Descriptor d;
+    Init_Prop_Sheet_Descriptor(&d);
+    snprintf(d.title, sizeof d.title, "Baustoffe");
+    d.page_width = 400;
+    d.page_height = 200;
+    Prop_Sheet_Page page;
+    Init_Prop_Sheet_Pages(1, &page);
+    snprintf(page.caption, sizeof page.caption, "Beton");
+    page.draw = Draw_Grade_Page;
+    widget_test::Queue({"move 420 322", "click 420 322", "wait 0"});
+    for (int i = 0; i < 40; i++) // to the list's end
+        widget_test::Queue({"key Down"});
+    widget_test::Queue({"key Enter", "move 340 346", "click 340 346", "move 410 375",
+                        "click 410 375", "wait 0", "type 30", "key Enter", "200", "200"});
+    EXPECT_EQ(Run_Property_Sheet(&d, &page), 1);
+    EXPECT_STREQ(Grade_Choice_Text(run.list, run.index), "frei");
+    EXPECT_NEAR(run.record.f_ck, 30000, 1e-6);
+    EXPECT_NEAR(run.record.E_cm, 28309361, 1);
+    EXPECT_GE(run.builds, 3); // the pick and the link rebuild the page
+    EXPECT_EQ(Get_Unit_Factor_Count(), 0);
+    Free_Grade_Choice_List(run.list);
+    grade_run = nullptr;
 }
 
 } // namespace
