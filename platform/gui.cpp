@@ -17,6 +17,8 @@
 #include "platform/ruvogrft.h"
 #include "platform/ruvowin.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -1207,10 +1209,31 @@ void pxQGTX(const char *text, int n, double *left, double *bottom, double *right
         *top = h;
 }
 
+// The text's start on its baseline: the anchor of the box by the placement code, then the
+// text's own offset (its width and height as pxQGTX measures them) turned with it.
 void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int n, int code) {
     std::string shown = _Shown_Text(text, n);
     Record_Platform_Call("pxGBTt", "%d, %d, %d, %d, %s, %d, %d", x1, y1, x2, y2,
                          text ? Quote_Platform_Text(shown.c_str()).c_str() : "null", n, code);
+    if (!_Presenter() || !_Presenter()->graphic_text || !text)
+        return;
+    double width = 0, top = 0;
+    pxQGTX(shown.c_str(), (int)shown.size(), nullptr, nullptr, &width, &top);
+    const double ax = code & 0x08 ? x1 : code & 0x20 ? x2 : 0.5 * (x1 + x2);
+    const double ay = code & 0x04 ? (y1 < y2 ? y1 : y2)
+                      : code & 0x02 ? 0.5 * (y1 + y2)
+                                    : (y1 > y2 ? y1 : y2);
+    const double along = code & 0x08 ? 0.0 : code & 0x20 ? -width : -0.5 * width;
+    const double down = code & 0x04 ? top : code & 0x02 ? 0.5 * top : 0.0;
+    // pxOrnt's angle turns the baseline to pi - angle, counter-clockwise on the screen (the
+    // dimensions set pi - t for a segment at t).
+    const double theta = M_PI - _graphic_text.angle;
+    const double c = cos(theta), s = sin(theta);
+    // Screen y runs down: the text's x axis is (c, -s), its down axis (s, c).
+    const double x = ax + along * c + down * s, y = ay - along * s + down * c;
+    _Presenter()->graphic_text((int)lround(x), (int)lround(y), shown.c_str(), (int)shown.size(),
+                               _graphic_text.height, _graphic_text.expansion,
+                               _graphic_text.spacing, theta, _Resolve_Colour(draw.colour));
 }
 
 // Section sketches and the wait box of the cross-section program.
@@ -1223,6 +1246,35 @@ void pxFill(int n, const int *xs, const int *ys) {
         points += pair;
     }
     Record_Platform_Call("pxFill", "%d, [%s]", n, points.c_str());
+    if (!_Presenter() || !xs || !ys || n < 3)
+        return;
+    // Even-odd scanlines through the pixel centres, each span drawn as a line.
+    int top = ys[0], bottom = ys[0];
+    for (int i = 1; i < n; ++i) {
+        top = ys[i] < top ? ys[i] : top;
+        bottom = ys[i] > bottom ? ys[i] : bottom;
+    }
+    const int colour = _Resolve_Colour(draw.colour);
+    std::vector<double> cuts;
+    for (int y = top; y <= bottom; ++y) {
+        cuts.clear();
+        const double yc = y + 0.5;
+        for (int i = 0; i < n; ++i) {
+            const int j = (i + 1) % n;
+            const double y1 = ys[i] + 0.5, y2 = ys[j] + 0.5;
+            if ((y1 <= yc && y2 > yc) || (y2 <= yc && y1 > yc))
+                cuts.push_back(xs[i] + (yc - y1) * (xs[j] - xs[i]) / (y2 - y1));
+        }
+        std::sort(cuts.begin(), cuts.end());
+        for (size_t k = 0; k + 1 < cuts.size(); k += 2)
+            _Presenter()->line((int)lround(cuts[k]), y, (int)lround(cuts[k + 1]), y, colour, 0);
+        if (y == top || y == bottom) // flat top or bottom edges stay visible
+            for (int i = 0; i < n; ++i) {
+                const int j = (i + 1) % n;
+                if (ys[i] == y && ys[j] == y)
+                    _Presenter()->line(xs[i], y, xs[j], y, colour, 0);
+            }
+    }
 }
 
 
