@@ -11,8 +11,8 @@
 #include "material/steel_grades.h"
 #include "member/check_data.h"
 #include "member/check_records.h"
-#include "member/check_selection.h"
 #include "member/check_section_build.h"
+#include "member/check_selection.h"
 #include "member/check_settings.h"
 #include "member/member_check.h"
 #include "profile/section_shape.h"
@@ -96,7 +96,9 @@ const char *_Code_Text(int code) {
     case 0:
         return " (DIN 18800)";
     default:
-        return " (" "?????" ")";
+        return " ("
+               "?????"
+               ")";
     }
 }
 
@@ -275,8 +277,8 @@ void Set_Check_Description_Messages(FILE *messages) {
     _messages = messages;
 }
 
-int Write_Check_Section_Description(const int32_t *selector, void *host,
-                                    const Section_Shape *shape, const Section_Check_Values *values,
+int Write_Check_Section_Description(const int32_t *selector, void *host, const Section_Shape *shape,
+                                    const Section_Check_Values *values,
                                     const Check_Name_Record *name, int spatial) {
     (void)selector;
     (void)host;
@@ -382,8 +384,9 @@ int Write_Check_Material(const int32_t *selector, void *host, int spatial) {
             _Print(" %sRohr-Querschnitt:  d = %.2f cm,  t = %.2f cm\n", P, t.p[0], t.p[1]);
         }
         if (spatial)
-            return _Print(" %sPlastische Formbeiwerte:  %s╬\\pl,%s╬r = %.3f,  %s╬\\pl,%s╬r = %.3f\n",
-                          P, ALPHA, ETA, t.dims[14], ALPHA, ZETA, t.dims[15]);
+            return _Print(
+                " %sPlastische Formbeiwerte:  %s╬\\pl,%s╬r = %.3f,  %s╬\\pl,%s╬r = %.3f\n", P,
+                ALPHA, ETA, t.dims[14], ALPHA, ZETA, t.dims[15]);
         return _Print(" %sPlastischer Formbeiwert:  %s╬\\pl╬r = %.3f\n", P, ALPHA, t.dims[14]);
     }
     return n;
@@ -403,8 +406,8 @@ int Write_Check_Material_Short(const int32_t *selector, void *host) {
                   m.code == 2 ? "Aluminium" : "Stahl", m.grade_name, d, m.f_y);
 }
 
-int Write_Check_Method(void *host, const Member_Check_Data *check, double unused_1,
-                       double unused_2, double unused_3, int spatial) {
+int Write_Check_Method(void *host, const Member_Check_Data *check, double unused_1, double unused_2,
+                       double unused_3, int spatial) {
     (void)unused_1;
     (void)unused_2;
     (void)unused_3;
@@ -431,8 +434,8 @@ int Write_Check_Method(void *host, const Member_Check_Data *check, double unused
     const double f_yd = gamma_M > 0 ? m.f_y * k / gamma_M : 0, tau_Rd = f_yd / sqrt(3.0);
     const Section_Check_Values &val = v.values;
     auto strength = [&]() {
-        _Print(" %s %s╬\\M╬r = %.2f,  f╬\\y,d╬r = %.2f MN/m╬/2╬r,  %s╬\\R,d╬r = %.2f MN/m╬/2╬r\n", P,
-               GAMMA, gamma_M, f_yd, TAU, tau_Rd);
+        _Print(" %s %s╬\\M╬r = %.2f,  f╬\\y,d╬r = %.2f MN/m╬/2╬r,  %s╬\\R,d╬r = %.2f MN/m╬/2╬r\n",
+               P, GAMMA, gamma_M, f_yd, TAU, tau_Rd);
     };
     auto limit_755 = [&]() {
         if (mask & 0x200000) {
@@ -443,8 +446,8 @@ int Write_Check_Method(void *host, const Member_Check_Data *check, double unused
         }
         const double a_y = val.tsv.dims[14], a_z = val.tsv.dims[15];
         _Print(" %s Faktoren der Biegemomente wegen der Begrenzung nach El. 755:", P);
-        _Print("  %s╬\\M%s╬r = %.3f,  %s╬\\M%s╬r = %.3f\n", GAMMA, ETA, a_y > 1.25 ? 0.8 * a_y : 1.0,
-               GAMMA, ZETA, a_z > 1.25 ? 0.8 * a_z : 1.0);
+        _Print("  %s╬\\M%s╬r = %.3f,  %s╬\\M%s╬r = %.3f\n", GAMMA, ETA,
+               a_y > 1.25 ? 0.8 * a_y : 1.0, GAMMA, ZETA, a_z > 1.25 ? 0.8 * a_z : 1.0);
     };
     if (!(selector[0] & 0x20000)) {
         if (mask & 0x1) {
@@ -524,8 +527,9 @@ int Write_Check_Method(void *host, const Member_Check_Data *check, double unused
                 _Print(" %sElastischer Nachweis (EN 1993-1-1 6.2.1(5)):  %s╬\\M╬r = %.2f", P, GAMMA,
                        gamma_M);
             else if (code == 2)
-                _Print(" %sElastischer Nachweis (EN 1999-1-1 6.2.1(5)):  %s╬\\M╬r = %.2f,  C = %.2f",
-                       P, GAMMA, gamma_M, Get_Alu_Constant_C());
+                _Print(
+                    " %sElastischer Nachweis (EN 1999-1-1 6.2.1(5)):  %s╬\\M╬r = %.2f,  C = %.2f",
+                    P, GAMMA, gamma_M, Get_Alu_Constant_C());
             else
                 _Print(" %sElastischer Nachweis (El. 747):  %s╬\\M╬r = %.2f", P, GAMMA, gamma_M);
             if (mask & 0x31C) {
@@ -560,9 +564,11 @@ int Write_Check_Method(void *host, const Member_Check_Data *check, double unused
             if (spatial)
                 _Print(" %sKnicken um die %s-Achse", P, axis == 0 ? ETA : ZETA);
             else
-                _Print(axis == 0 ? " %sKnicken in der Ebene" : " %sKnicken aus der Ebene heraus", P);
+                _Print(axis == 0 ? " %sKnicken in der Ebene" : " %sKnicken aus der Ebene heraus",
+                       P);
             const double beta = val.buckling_factor[axis], L = val.buckling_length[axis] * 100;
-            n = _Print(":  L╬\\cr╬r = %s * L = %.2f * %.0f cm = %.0f cm\n", BETA, beta, L, beta * L);
+            n = _Print(":  L╬\\cr╬r = %s * L = %.2f * %.0f cm = %.0f cm\n", BETA, beta, L,
+                       beta * L);
         }
     }
     return n;

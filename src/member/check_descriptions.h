@@ -35,13 +35,13 @@ void Set_Check_Description_Messages(FILE *messages);
 // Each returns the count of the last print (0 when nothing was written).
 // The section description returns the builder's failure value (> 0) when the section cannot
 // be built.
-int Write_Check_Section_Description(const int32_t *selector, void *host,
-                                    const Section_Shape *shape, const Section_Check_Values *values,
+int Write_Check_Section_Description(const int32_t *selector, void *host, const Section_Shape *shape,
+                                    const Section_Check_Values *values,
                                     const Check_Name_Record *name, int spatial);
 int Write_Check_Material(const int32_t *selector, void *host, int spatial);
 int Write_Check_Material_Short(const int32_t *selector, void *host);
-int Write_Check_Method(void *host, const Member_Check_Data *check, double unused_1,
-                       double unused_2, double unused_3, int spatial);
+int Write_Check_Method(void *host, const Member_Check_Data *check, double unused_1, double unused_2,
+                       double unused_3, int spatial);
 // The check object must be given (0 otherwise, nothing written).
 int Write_Elastic_Check_Headline(void *host, const Member_Check_Data *check);
 

@@ -243,8 +243,8 @@ int Check_Plastic_Section_Resistance(Profile_Record *profile, double gamma_M0, i
             FILE *l = level > 0 ? list : nullptr;
             int fail = 0;
             if (fabs(f[F_N]) > 10 || fabs(f[F_MY]) > 10 || fabs(f[F_MZ]) > 10)
-                fail = Check_Profile_Plate_Buckling(p, 1, -f[F_N], -f[F_MY], -f[F_MZ], gamma_M0,
-                                                    l, 1);
+                fail =
+                    Check_Profile_Plate_Buckling(p, 1, -f[F_N], -f[F_MY], -f[F_MZ], gamma_M0, l, 1);
             else if (present(F_VY) || present(F_VZ))
                 fail = Check_Web_Shear_Buckling(p->h - p->t_fo - p->t_fu, p->t_w, f_y, E, l, 1);
             if (fail) {
@@ -414,7 +414,8 @@ int Check_Plastic_Section_Resistance(Profile_Record *profile, double gamma_M0, i
                 if (list) {
                     Write_Oli_Text(list, "%sAbminderung V╬\\z╬r:  ", Oli_Line_Prefix);
                     if (rhs) {
-                        Write_Oli_Text(list, "f╬\\T,z╬r = 1 - Í╬\\t,z,Ed╬r/Í╬\\Rd╬r╬r = %.3lf", f_T);
+                        Write_Oli_Text(list, "f╬\\T,z╬r = 1 - Í╬\\t,z,Ed╬r/Í╬\\Rd╬r╬r = %.3lf",
+                                       f_T);
                     } else {
                         if (level != 1)
                             Write_Oli_Text(list,
@@ -454,7 +455,8 @@ int Check_Plastic_Section_Resistance(Profile_Record *profile, double gamma_M0, i
                 if (list) {
                     Write_Oli_Text(list, "%sAbminderung V╬\\y╬r:  ", Oli_Line_Prefix);
                     if (rhs) {
-                        Write_Oli_Text(list, "f╬\\T,y╬r = 1 - Í╬\\t,y,Ed╬r/Í╬\\Rd╬r╬r = %.3lf", f_T);
+                        Write_Oli_Text(list, "f╬\\T,y╬r = 1 - Í╬\\t,y,Ed╬r/Í╬\\Rd╬r╬r = %.3lf",
+                                       f_T);
                     } else {
                         if (level != 1)
                             Write_Oli_Text(list,
@@ -484,8 +486,7 @@ int Check_Plastic_Section_Resistance(Profile_Record *profile, double gamma_M0, i
                 if (list) {
                     char what[64];
                     snprintf(what, sizeof what,
-                             tube ? "V╬\\Ed╬r/V╬\\%sRd╬r" : "|V╬\\z,Ed╬r|/V╬\\%sz,Rd╬r",
-                             sVz.text);
+                             tube ? "V╬\\Ed╬r/V╬\\%sRd╬r" : "|V╬\\z,Ed╬r|/V╬\\%sz,Rd╬r", sVz.text);
                     _Proof(&run, what, U);
                 }
                 if (run.ended)
@@ -506,7 +507,8 @@ int Check_Plastic_Section_Resistance(Profile_Record *profile, double gamma_M0, i
             if (list) {
                 if (has_M)
                     Write_Oli_Text(list, "%s╬_Querkraft\n", Oli_Line_Prefix);
-                Write_Oli_Text(list, tube ? "%sAbminderungsfaktor für " : "%sAbminderungsfaktoren:\n",
+                Write_Oli_Text(list,
+                               tube ? "%sAbminderungsfaktor für " : "%sAbminderungsfaktoren:\n",
                                Oli_Line_Prefix);
             }
             // rho after 6.2.8(3); the formula value is printed before its cap at 1.
@@ -524,12 +526,11 @@ int Check_Plastic_Section_Resistance(Profile_Record *profile, double gamma_M0, i
                 if (!list)
                     return;
                 if (tube) {
-                    Write_Oli_Text(list, "%.1lf%sV╬\\%sRd╬r = %.2lf kN  %s  V╬\\Ed╬r = %.2lf kN", 0.5,
-                                   dot, s.text, V_half * 0.001, _Sign(V_half, aV), aV * 0.001);
+                    Write_Oli_Text(list, "%.1lf%sV╬\\%sRd╬r = %.2lf kN  %s  V╬\\Ed╬r = %.2lf kN",
+                                   0.5, dot, s.text, V_half * 0.001, _Sign(V_half, aV), aV * 0.001);
                     if (rho > 0)
-                        Write_Oli_Text(list,
-                                       ":  ╦ = (V╬\\Ed╬r/(%.1lf%sV╬\\%sRd╬r) - 1)² = %.3lf", 0.5,
-                                       dot, s.text, formula);
+                        Write_Oli_Text(list, ":  ╦ = (V╬\\Ed╬r/(%.1lf%sV╬\\%sRd╬r) - 1)² = %.3lf",
+                                       0.5, dot, s.text, formula);
                     else
                         Write_Oli_Text(list, ":  ╦ = %.0lf  (keine Abminderung)", 0.0);
                     if (formula > 1.001)
@@ -537,10 +538,9 @@ int Check_Plastic_Section_Resistance(Profile_Record *profile, double gamma_M0, i
                 } else {
                     Write_Oli_Text(list, "%s", Oli_Line_Prefix);
                     Write_Oli_Text(list, "%s", label);
-                    Write_Oli_Text(list,
-                                   "%.1lf%sV╬\\%s%s,Rd╬r = %.2lf kN  %s  |V╬\\%s,Ed╬r| = %.2lf kN",
-                                   0.5, dot, s.text, ax, V_half * 0.001, _Sign(V_half, aV), ax,
-                                   aV * 0.001);
+                    Write_Oli_Text(
+                        list, "%.1lf%sV╬\\%s%s,Rd╬r = %.2lf kN  %s  |V╬\\%s,Ed╬r| = %.2lf kN", 0.5,
+                        dot, s.text, ax, V_half * 0.001, _Sign(V_half, aV), ax, aV * 0.001);
                     if (rho > 0)
                         Write_Oli_Text(list,
                                        ":  ╦╬\\%s╬r = (|V╬\\%s,Ed╬r|/(%.1lf%sV╬\\%s%s,Rd╬r) - 1)² "
@@ -599,7 +599,8 @@ int Check_Plastic_Section_Resistance(Profile_Record *profile, double gamma_M0, i
             N_Rd = (1 - rho) * A * f_y / gM;
             A_red = (1 - rho) * A;
             if (list)
-                Write_Oli_Text(list, "%sN╬\\%sRd╬r = A╬\\%s╬r%s(1-╦)%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN\n",
+                Write_Oli_Text(list,
+                               "%sN╬\\%sRd╬r = A╬\\%s╬r%s(1-╦)%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN\n",
                                Oli_Line_Prefix, sN.text, "", dot, dot, N_Rd * 0.001);
         } else {
             double A_w = 0, A_f = 0;
@@ -712,7 +713,8 @@ int Check_Plastic_Section_Resistance(Profile_Record *profile, double gamma_M0, i
                 }
                 M_y_Rd = W_V * f_y / gM;
                 if (list)
-                    Write_Oli_Text(list, "  ê  M╬\\%sy,Rd╬r = W╬\\V,y╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kNm\n",
+                    Write_Oli_Text(list,
+                                   "  ê  M╬\\%sy,Rd╬r = W╬\\V,y╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kNm\n",
                                    sMy.text, dot, M_y_Rd * 1e-6);
             }
             if (has_Mz && rho_y > 0.001) {
@@ -725,7 +727,8 @@ int Check_Plastic_Section_Resistance(Profile_Record *profile, double gamma_M0, i
                                        "%sy-Ri:  W╬\\V,z╬r = (1-╦╬\\y╬r)%sW╬\\pl,z╬r = %.2lf cm·\n",
                                        Oli_Line_Prefix, dot, W_V * 0.001);
                 } else {
-                    const double W_f = (p->t_fu * p->b_fu * p->b_fu + p->t_fo * p->b_fo * p->b_fo) / 4;
+                    const double W_f =
+                        (p->t_fu * p->b_fu * p->b_fu + p->t_fo * p->b_fo * p->b_fo) / 4;
                     W_V = p->W_pl_z - rho_y * W_f;
                     if (list)
                         Write_Oli_Text(list,
@@ -737,7 +740,8 @@ int Check_Plastic_Section_Resistance(Profile_Record *profile, double gamma_M0, i
                 }
                 M_z_Rd = W_V * f_y / gM;
                 if (list)
-                    Write_Oli_Text(list, "  ê  M╬\\%sz,Rd╬r = W╬\\V,z╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kNm\n",
+                    Write_Oli_Text(list,
+                                   "  ê  M╬\\%sz,Rd╬r = W╬\\V,z╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kNm\n",
                                    sMz.text, dot, M_z_Rd * 1e-6);
             }
         }
@@ -861,9 +865,9 @@ int Check_Plastic_Section_Resistance(Profile_Record *profile, double gamma_M0, i
                     }
                     if (detail) {
                         if (below || small_n) {
-                            Write_Oli_Text(list,
-                                           "%sN╬\\Ed╬r ¾ N╬\\c,lim╬r oder n ¾ a:  f╬\\N,z╬r = 1  ê  ",
-                                           Oli_Line_Prefix);
+                            Write_Oli_Text(
+                                list, "%sN╬\\Ed╬r ¾ N╬\\c,lim╬r oder n ¾ a:  f╬\\N,z╬r = 1  ê  ",
+                                Oli_Line_Prefix);
                             arrow = true;
                         } else {
                             Write_Oli_Text(list,

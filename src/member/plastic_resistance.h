@@ -15,8 +15,7 @@ struct Profile_Record;
 int Check_Plastic_Section_Resistance(Profile_Record *profile, double gamma_M0, int no_raise,
                                      int own_E, int proof, double N, double M_y, double M_z,
                                      double V_y, double V_z, double T_t, double T_w, double B,
-                                     double *U_gov, double *U, double *U_ct, FILE *list,
-                                     int level);
+                                     double *U_gov, double *U, double *U_ct, FILE *list, int level);
 
 // Forces in kN, kNm and kNm2; method <= 0 elastic (class 3), > 0 elastic-plastic (class 2).
 // 0 done (U_ct may be 0: nothing in compression), 1 the classification failed.

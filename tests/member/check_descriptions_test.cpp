@@ -74,10 +74,10 @@ TEST(Check_Code_Selector, By_Kind_And_Options) {
     struct Case {
         int kind, n, o0, o1, o2, first, second;
     } cases[] = {
-        {211, 0, 0, 0, 0, 1, 0},          {211, 1, 1, 0, 0, 0x10001, 0},
-        {212, 0, 0, 0, 0, 0x10001, 0},    {214, 3, 0, 1, 1, 0x70001, 0x10000},
-        {261, 1, 0, 0, 0, 2, 0},          {261, 2, 1, 1, 0, 0x30002, 0},
-        {264, 0, 0, 0, 0, 0x10002, 0},    {100, 3, 1, 1, 1, 0, 0},
+        {211, 0, 0, 0, 0, 1, 0},       {211, 1, 1, 0, 0, 0x10001, 0},
+        {212, 0, 0, 0, 0, 0x10001, 0}, {214, 3, 0, 1, 1, 0x70001, 0x10000},
+        {261, 1, 0, 0, 0, 2, 0},       {261, 2, 1, 1, 0, 0x30002, 0},
+        {264, 0, 0, 0, 0, 0x10002, 0}, {100, 3, 1, 1, 1, 0, 0},
         {213, 2, 0, 0, 1, 0x10001, 0}, // the third option needs a count above 2
     };
     for (const Case &c : cases) {
@@ -153,7 +153,8 @@ TEST_F(Check_Descriptions, Spatial_Section_Values_And_Method) {
                           "Ausnutzung aus \xCC, \xCC╬\\v╬r\n"))
         << text;
     EXPECT_TRUE(Has(text, "   keine Grenzwerte grenz (c/t)\n")) << text;
-    EXPECT_TRUE(Has(text, "   Knicken in der Ebene:  L╬\\cr╬r = \xBB * L = 1.00 * 300 cm = 300 cm\n"))
+    EXPECT_TRUE(
+        Has(text, "   Knicken in der Ebene:  L╬\\cr╬r = \xBB * L = 1.00 * 300 cm = 300 cm\n"))
         << text;
     EXPECT_TRUE(Has(text, "   Knicken aus der Ebene heraus:  L╬\\cr╬r = \xBB * L = 0.70 * 500 cm = "
                           "350 cm\n"))

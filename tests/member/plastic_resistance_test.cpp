@@ -61,8 +61,8 @@ Result Check(Profile_Record p, double N, double M_y, double M_z, double V_y, dou
     size_t size = 0;
     FILE *f = open_memstream(&buffer, &size);
     r.code = Check_Plastic_Section_Resistance(&p, 1.0, 0, 0, proof, N * 1e3, M_y * 1e6, M_z * 1e6,
-                                              V_y * 1e3, V_z * 1e3, T_t * 1e6, 0, 0, &r.U_gov,
-                                              &r.U, &r.U_ct, f, level);
+                                              V_y * 1e3, V_z * 1e3, T_t * 1e6, 0, 0, &r.U_gov, &r.U,
+                                              &r.U_ct, f, level);
     fclose(f);
     r.text.assign(buffer, size);
     free(buffer);
@@ -85,9 +85,8 @@ TEST_F(Plastic_Resistance, IPE300_Single_Forces_Against_Published_Values) {
     struct Case {
         double N, M_y, M_z, V_z, U;
     } cases[] = {
-        {-632, 0, 0, 0, 632 / N_pl},    {500, 0, 0, 0, 500 / N_pl},
-        {0, 100, 0, 0, 100 / M_pl_y},   {0, -140, 0, 0, 140 / M_pl_y},
-        {0, 0, 20, 0, 20 / M_pl_z},     {0, 0, 0, 200, 200 / V_pl_z},
+        {-632, 0, 0, 0, 632 / N_pl},   {500, 0, 0, 0, 500 / N_pl}, {0, 100, 0, 0, 100 / M_pl_y},
+        {0, -140, 0, 0, 140 / M_pl_y}, {0, 0, 20, 0, 20 / M_pl_z}, {0, 0, 0, 200, 200 / V_pl_z},
     };
     for (const Case &c : cases) {
         Result r = Check(IPE300(), c.N, c.M_y, c.M_z, 0, c.V_z);

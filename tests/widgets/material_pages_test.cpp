@@ -92,7 +92,7 @@ TEST_F(Material_Page, Heights_Added_By_The_Chosen_Concrete) {
         Grade_Choice_List *list;
         int index, mode, height;
     } cases[] = {
-        {plain, light, 0, 23}, {alpha, light, 0, 46}, {plain, normal, 0, 0},
+        {plain, light, 0, 23},  {alpha, light, 0, 46}, {plain, normal, 0, 0},
         {alpha, normal, 0, 23}, {plain, frei, 0, 183}, {plain, frei, 1, 23},
     };
     for (const Case &c : cases) {
@@ -133,8 +133,7 @@ struct Free_Sheet : widget_test::Sheet {};
 
 TEST_F(Free_Sheet, Typed_Strength_Is_Stored_With_Its_Modulus) {
     Concrete_Grade c = Own_Concrete();
-    widget_test::Queue(
-        {"move 410 375", "click 410 375", "wait 0", "type 30", "key Enter", "200"});
+    widget_test::Queue({"move 410 375", "click 410 375", "wait 0", "type 30", "key Enter", "200"});
     EXPECT_NE(Edit_Free_Concrete(&c), 0);
     EXPECT_NEAR(c.f_ck, 30000, 1e-6);
     EXPECT_NEAR(c.E_cm, 28309361, 1); // DIN 1045-1 table: 28,300 N/mm2
@@ -150,8 +149,7 @@ TEST_F(Free_Sheet, Typed_Strength_Is_Stored_With_Its_Modulus) {
 TEST_F(Free_Sheet, Cancel_Keeps_The_Users_Values) {
     const Concrete_Grade before = Own_Concrete();
     Concrete_Grade c = before;
-    widget_test::Queue(
-        {"move 410 375", "click 410 375", "wait 0", "type 30", "key Enter", "100"});
+    widget_test::Queue({"move 410 375", "click 410 375", "wait 0", "type 30", "key Enter", "100"});
     EXPECT_EQ(Edit_Free_Concrete(&c), 0);
     Expect_Same(c, before);
     // Confirmed without a change, the sheet leaves C25/30.
