@@ -1220,7 +1220,7 @@ void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int n, int code) {
     double width = 0, top = 0;
     pxQGTX(shown.c_str(), (int)shown.size(), nullptr, nullptr, &width, &top);
     const double ax = code & 0x08 ? x1 : code & 0x20 ? x2 : 0.5 * (x1 + x2);
-    const double ay = code & 0x04 ? (y1 < y2 ? y1 : y2)
+    const double ay = code & 0x04   ? (y1 < y2 ? y1 : y2)
                       : code & 0x02 ? 0.5 * (y1 + y2)
                                     : (y1 > y2 ? y1 : y2);
     const double along = code & 0x08 ? 0.0 : code & 0x20 ? -width : -0.5 * width;
@@ -1232,8 +1232,8 @@ void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int n, int code) {
     // Screen y runs down: the text's x axis is (c, -s), its down axis (s, c).
     const double x = ax + along * c + down * s, y = ay - along * s + down * c;
     _Presenter()->graphic_text((int)lround(x), (int)lround(y), shown.c_str(), (int)shown.size(),
-                               _graphic_text.height, _graphic_text.expansion,
-                               _graphic_text.spacing, theta, _Resolve_Colour(draw.colour));
+                               _graphic_text.height, _graphic_text.expansion, _graphic_text.spacing,
+                               theta, _Resolve_Colour(draw.colour));
 }
 
 // Section sketches and the wait box of the cross-section program.

@@ -86,9 +86,9 @@ int _Run_Palette(const Button_Palette_Request &r, int form) {
     }
     Button_Face_Raster face;
     Init_Blank_Button_Face(&face, r.w, r.h);
-    int *buttons = n ? (int *)Mem_Calloc(__FILE__, __LINE__, "palette buttons", (size_t)n,
-                                         sizeof(int))
-                     : nullptr;
+    int *buttons =
+        n ? (int *)Mem_Calloc(__FILE__, __LINE__, "palette buttons", (size_t)n, sizeof(int))
+          : nullptr;
     if (n && !buttons)
         Exit_Out_Of_Memory();
     for (int i = 0; i < n; i++) {
@@ -110,8 +110,8 @@ int _Run_Palette(const Button_Palette_Request &r, int form) {
     }
     if (form == ROW_FORM)
         pxDrawTransparentDIB(r.bitmap, x1 + first_x + 1, y1 + H + 13,
-                             x1 + first_x + n * (r.w + 5) + 1, y1 + H + 13 + r.h, 201, -1, 192,
-                             192, 192);
+                             x1 + first_x + n * (r.w + 5) + 1, y1 + H + 13 + r.h, 201, -1, 192, 192,
+                             192);
     else
         pxDrawTransparentDIB(r.bitmap, x1 + W - r.w - 7, y1 + H + 13, x1 + W - 7,
                              y1 + H + 13 + n * (r.h + 5), 201, -1, 192, 192, 192);

@@ -8,8 +8,8 @@ struct Button_Palette_Request {
     int origin_x, origin_y; // the point the palette grows from
     int x, y;               // wanted top-left corner of the sheet
     const char *title;
-    int w, h;               // one button, pixels
-    int n;                  // buttons
+    int w, h;                    // one button, pixels
+    int n;                       // buttons
     const char *const *tooltips; // n texts
     const char *bitmap;          // the faces side by side (row) or one above the other (column)
 };

@@ -116,9 +116,9 @@ TEST_F(Palettes, Row_Palette_Returns_The_Button_Or_99_Beside_Them) {
         const char *click;
         int result;
     } cases[] = {
-        {"click 307 %d", 1}, // the first button starts at x + 7
-        {"click 332 %d", 2}, // the second 25 further
-        {"click 10 10", 99}, // outside the palette
+        {"click 307 %d", 1},  // the first button starts at x + 7
+        {"click 332 %d", 2},  // the second 25 further
+        {"click 10 10", 99},  // outside the palette
         {"click 356 %d", 99}, // on the sheet beside the buttons
     };
     for (const Case &c : cases) {
@@ -144,9 +144,10 @@ TEST_F(Palettes, Row_Palette_Layout) {
     snprintf(call, sizeof call, "Define_Prop_Sheet(300, 200, 361, %d, 0, 0, \"\", 2, 0)",
              200 + H + 17 + 20);
     EXPECT_TRUE(Called(call)) << call;
-    snprintf(call, sizeof call,
-             "pxDrawTransparentDIB(\"tools/palette.bmp\", 308, %d, 358, %d, 201, -1, 192, 192, 192)",
-             200 + H + 13, 200 + H + 13 + 17);
+    snprintf(
+        call, sizeof call,
+        "pxDrawTransparentDIB(\"tools/palette.bmp\", 308, %d, 358, %d, 201, -1, 192, 192, 192)",
+        200 + H + 13, 200 + H + 13 + 17);
     EXPECT_TRUE(Called(call)) << call;
     EXPECT_EQ(Count_Platform_Calls("Snap_Colored_Layout_of_Single_Button"), 2);
     // The pointer starts on the first button's centre.
@@ -199,8 +200,8 @@ TEST_F(Palettes, Column_Palette_Writes_The_Tooltips_As_Labels) {
     widget_test::Queue({click});
     EXPECT_EQ(Run_Button_Column_Palette(Request("Art")), 2);
     char call[120];
-    snprintf(call, sizeof call, "Add_Single_Button_to_PS(%d, %d, 1, 2, 0, face, 0)",
-             300 + W - 28, 200 + H + 12 + 22);
+    snprintf(call, sizeof call, "Add_Single_Button_to_PS(%d, %d, 1, 2, 0, face, 0)", 300 + W - 28,
+             200 + H + 12 + 22);
     EXPECT_TRUE(Called(call)) << call;
     snprintf(call, sizeof call, "pxText(308, %d, \"Niet mit langem Namen\", -1)",
              200 + H + 12 + 22 + 1 + (17 + H) / 2);

@@ -16,8 +16,8 @@
 #include "widgets/grade_lists.h"
 #include "widgets/hints_page.h"
 #include "widgets/icon_bar.h"
-#include "widgets/message.h"
 #include "widgets/material_pages.h"
+#include "widgets/message.h"
 #include "widgets/message_window.h"
 #include "widgets/page.h"
 #include "widgets/page_units.h"
@@ -275,9 +275,9 @@ void Run_Material_And_Drawing(void) {
     material_run.list = Create_Concrete_Grade_List(1, 7);
     Set_Material_Sheet_Mode(1);
     Run_One_Page_Sheet("Baustoffe", "Beton", 200, 400, Draw_Material_Page, "materials");
-    printf("concrete %s f_ck %.1f E_cm %.0f\n", Grade_Choice_Text(material_run.list,
-                                                                   material_run.index),
-           material_run.concrete.f_ck, material_run.concrete.E_cm);
+    printf("concrete %s f_ck %.1f E_cm %.0f\n",
+           Grade_Choice_Text(material_run.list, material_run.index), material_run.concrete.f_ck,
+           material_run.concrete.E_cm);
     Free_Grade_Choice_List(material_run.list);
     Run_One_Page_Sheet("Stab", "Geometrie", 200, 600, Draw_Member_Page, "drawing");
     Show_Wait_Box("Nachweise werden geführt");
