@@ -17,6 +17,8 @@
 #include "platform/ruvogrft.h"
 #include "platform/ruvowin.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -464,6 +466,7 @@ struct _Sheet {
     std::string title;
     std::vector<_Control> controls;
     int x1, y1; // top left on the screen: the fill-sheet controls are placed relative to it
+    int click_outside = 0; // event of a click beside every control (0: none)
 };
 
 static std::vector<_Sheet> _sheets;
@@ -768,16 +771,18 @@ int _Hit_Sheet_Control(int x, int y, int on_move) {
     if (_sheets.empty())
         return 0;
     const std::vector<_Control> &controls = _sheets.back().controls;
+    // Buttons and tabs lie above an escape area that covers them (a palette's whole sheet).
+    int escape = 0;
     for (size_t i = controls.size(); i-- > 0;) {
         const _Control &c = controls[i];
         if (!c.active || c.id == 0 || x < c.x1 || x > c.x2 || y < c.y1 || y > c.y2)
             continue;
-        if (c.kind == _ESCAPE_AREA && (!on_move || c.on_move))
-            return c.id;
+        if (c.kind == _ESCAPE_AREA && (!on_move || c.on_move) && !escape)
+            escape = c.id;
         if (!on_move && (c.kind == _BUTTON || c.kind == _MEMBER))
             return c.id;
     }
-    return 0;
+    return escape;
 }
 
 int _Sheet_Break_Button(void) {
@@ -856,9 +861,11 @@ static int _Take_Sheet_Input(int *event) {
             }
             continue;
         }
-        if (bits & YRD_LEFT_DOWN)
+        if (bits & YRD_LEFT_DOWN) {
             id = _Hit_Sheet_Control(M_XPOS, M_YPOS, 0);
-        else if (bits & YRD_MOVE)
+            if (!id && !_sheets.empty())
+                id = _sheets.back().click_outside;
+        } else if (bits & YRD_MOVE)
             id = _Hit_Sheet_Control(M_XPOS, M_YPOS, 1);
         if (id) {
             *event = id;
@@ -1202,10 +1209,31 @@ void pxQGTX(const char *text, int n, double *left, double *bottom, double *right
         *top = h;
 }
 
+// The text's start on its baseline: the anchor of the box by the placement code, then the
+// text's own offset (its width and height as pxQGTX measures them) turned with it.
 void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int n, int code) {
     std::string shown = _Shown_Text(text, n);
     Record_Platform_Call("pxGBTt", "%d, %d, %d, %d, %s, %d, %d", x1, y1, x2, y2,
                          text ? Quote_Platform_Text(shown.c_str()).c_str() : "null", n, code);
+    if (!_Presenter() || !_Presenter()->graphic_text || !text)
+        return;
+    double width = 0, top = 0;
+    pxQGTX(shown.c_str(), (int)shown.size(), nullptr, nullptr, &width, &top);
+    const double ax = code & 0x08 ? x1 : code & 0x20 ? x2 : 0.5 * (x1 + x2);
+    const double ay = code & 0x04   ? (y1 < y2 ? y1 : y2)
+                      : code & 0x02 ? 0.5 * (y1 + y2)
+                                    : (y1 > y2 ? y1 : y2);
+    const double along = code & 0x08 ? 0.0 : code & 0x20 ? -width : -0.5 * width;
+    const double down = code & 0x04 ? top : code & 0x02 ? 0.5 * top : 0.0;
+    // pxOrnt's angle turns the baseline to pi - angle, counter-clockwise on the screen (the
+    // dimensions set pi - t for a segment at t).
+    const double theta = M_PI - _graphic_text.angle;
+    const double c = cos(theta), s = sin(theta);
+    // Screen y runs down: the text's x axis is (c, -s), its down axis (s, c).
+    const double x = ax + along * c + down * s, y = ay - along * s + down * c;
+    _Presenter()->graphic_text((int)lround(x), (int)lround(y), shown.c_str(), (int)shown.size(),
+                               _graphic_text.height, _graphic_text.expansion, _graphic_text.spacing,
+                               theta, _Resolve_Colour(draw.colour));
 }
 
 // Section sketches and the wait box of the cross-section program.
@@ -1218,6 +1246,35 @@ void pxFill(int n, const int *xs, const int *ys) {
         points += pair;
     }
     Record_Platform_Call("pxFill", "%d, [%s]", n, points.c_str());
+    if (!_Presenter() || !xs || !ys || n < 3)
+        return;
+    // Even-odd scanlines through the pixel centres, each span drawn as a line.
+    int top = ys[0], bottom = ys[0];
+    for (int i = 1; i < n; ++i) {
+        top = ys[i] < top ? ys[i] : top;
+        bottom = ys[i] > bottom ? ys[i] : bottom;
+    }
+    const int colour = _Resolve_Colour(draw.colour);
+    std::vector<double> cuts;
+    for (int y = top; y <= bottom; ++y) {
+        cuts.clear();
+        const double yc = y + 0.5;
+        for (int i = 0; i < n; ++i) {
+            const int j = (i + 1) % n;
+            const double y1 = ys[i] + 0.5, y2 = ys[j] + 0.5;
+            if ((y1 <= yc && y2 > yc) || (y2 <= yc && y1 > yc))
+                cuts.push_back(xs[i] + (yc - y1) * (xs[j] - xs[i]) / (y2 - y1));
+        }
+        std::sort(cuts.begin(), cuts.end());
+        for (size_t k = 0; k + 1 < cuts.size(); k += 2)
+            _Presenter()->line((int)lround(cuts[k]), y, (int)lround(cuts[k + 1]), y, colour, 0);
+        if (y == top || y == bottom) // flat top or bottom edges stay visible
+            for (int i = 0; i < n; ++i) {
+                const int j = (i + 1) % n;
+                if (ys[i] == y && ys[j] == y)
+                    _Presenter()->line(xs[i], y, xs[j], y, colour, 0);
+            }
+    }
 }
 
 
@@ -1335,6 +1392,8 @@ void Snap_Colored_Layout_of_Single_Button(int button) {
 
 void Set_ClickOutsideEvent_to_PS(int id) {
     Record_Platform_Call("Set_ClickOutsideEvent_to_PS", "%d", id);
+    if (!_sheets.empty())
+        _sheets.back().click_outside = id;
 }
 
 void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2) {

@@ -518,6 +518,12 @@ void InitYRDMessage(int *buffer) {
 }
 
 int GetYRDMessage(int mask, int *buffer) {
+    // Waiting for the left button's release while it is up: nothing is pending (the palette
+    // fetches the environment's message so after its sheet); a wait would take other input.
+    if (mask == YRD_LEFT_UP && !input.left) {
+        Record_Platform_Call("GetYRDMessage", "%d, %s", mask, buffer ? "buffer" : "0");
+        return 0;
+    }
     for (;;) {
         int interval = _Tick_Interval(buffer);
         if (input.pending_ticks > 0) {
@@ -571,6 +577,16 @@ int GetYRDMessage(int mask, int *buffer) {
 
 void msVisi(int state) {
     Record_Platform_Call("msVisi", "%d", state);
+}
+
+void msStat(int *x, int *y, int *buttons) {
+    Record_Platform_Name("msStat");
+    if (x)
+        *x = input.x;
+    if (y)
+        *y = input.y;
+    if (buttons)
+        *buttons = (input.left ? 1 : 0) | (input.right ? 2 : 0);
 }
 
 void Get_Mouse_Event(void) {

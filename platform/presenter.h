@@ -30,6 +30,11 @@ struct Window_Presenter {
     int (*save_rect)(int x1, int y1, int x2, int y2);
     void (*restore_rect)(int handle);
     void (*flush)(void);
+    // Graphic text: the baseline starts at (x, y) and runs at angle (radians, counter-clockwise
+    // on the screen); characters height pixels high, 0.6 x height x expansion wide, spacing x
+    // height apart. Null: graphic texts are left out.
+    void (*graphic_text)(int x, int y, const char *text, int n, double height, double expansion,
+                         double spacing, double angle, int colour);
 };
 
 // Installs the presenter the next Init_Grafik_Mode may choose (YRD_GUI); nullptr: none.

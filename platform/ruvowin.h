@@ -441,6 +441,10 @@ void Unlock_Platform_Drawing(void);
 // Mouse pointer shown (0) or hidden (-1) (recorded only).
 void msVisi(int state);
 
+// Button palettes: the pointer's state as the palette reads it when it closes.
+// Pointer position in window pixels and the buttons held (1 left, 2 right); each may be null.
+void msStat(int *x, int *y, int *buttons);
+
 // Section sketches and the wait box of the cross-section program (recorded only).
 // Fills the polygon of n window points (xs[i], ys[i]) with the drawing colour.
 void pxFill(int n, const int *xs, const int *ys);

@@ -285,6 +285,7 @@ static const Window_Presenter gtk_presenter = {
     _Open,           _Close,      _Set_Title,       _Next_Input,         _Screenshot,
     Render_Set_Clip, Render_Rect, Render_Line,      Render_Text,         Render_Mask,
     Render_Bitmap,   _Buffer,     Render_Save_Rect, Render_Restore_Rect, _Flush,
+    Render_Graphic_Text,
 };
 
 void Install_GTK_Window_Presenter(void) {

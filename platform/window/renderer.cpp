@@ -285,6 +285,39 @@ void Render_Text(int x, int y, const char *text, int n, int font, int colour, in
     cairo_restore(r.cr);
 }
 
+// Graphic text in cells of the monospaced face, scaled to the asked height and expansion.
+void Render_Graphic_Text(int x, int y, const char *text, int n, double height, double expansion,
+                         double spacing, double angle, int colour) {
+    Canvas_Hold hold;
+    Renderer &r = renderer;
+    if (!r.cr || !text || !r.mono_face || height <= 0)
+        return;
+    int length = (int)strlen(text);
+    if (n < 0 || n > length)
+        n = length;
+    const double exp = expansion > 0 ? expansion : 1.0;
+    const double cell = 0.6 * height + spacing * height / exp;
+    cairo_save(r.cr);
+    cairo_translate(r.cr, x, y);
+    cairo_rotate(r.cr, -angle);
+    cairo_scale(r.cr, exp, 1.0);
+    _Source(colour);
+    cairo_set_font_face(r.cr, r.mono_face);
+    cairo_set_font_size(r.cr, height);
+    for (int i = 0; i < n; i++) {
+        char32_t code = Screen_Glyph((unsigned char)text[i]);
+        if (code <= 0x20)
+            continue;
+        FT_UInt index = FT_Get_Char_Index(r.mono, code);
+        if (index == 0)
+            continue;
+        cairo_glyph_t glyph = {index, i * cell, 0.0};
+        cairo_show_glyphs(r.cr, &glyph, 1);
+    }
+    cairo_restore(r.cr);
+    cairo_surface_mark_dirty(r.surface);
+}
+
 void Render_Mask(int x1, int y1, int x2, int y2, const unsigned char *bits, int bytes_per_row,
                  int colour) {
     Canvas_Hold hold;

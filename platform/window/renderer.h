@@ -18,6 +18,8 @@ void Render_Set_Clip(int x1, int y1, int x2, int y2);
 void Render_Rect(int x1, int y1, int x2, int y2, int colour);
 void Render_Line(int x1, int y1, int x2, int y2, int colour, int dotted);
 void Render_Text(int x, int y, const char *text, int n, int font, int colour, int turn);
+void Render_Graphic_Text(int x, int y, const char *text, int n, double height, double expansion,
+                         double spacing, double angle, int colour);
 void Render_Mask(int x1, int y1, int x2, int y2, const unsigned char *bits, int bytes_per_row,
                  int colour);
 void Render_Bitmap(const char *file, int sx1, int sy1, int sx2, int sy2, int x1, int y1, int x2,

@@ -5,6 +5,7 @@
 
 #include "material/alu_grades.h"
 #include "material/steel_grades.h"
+#include "member/check_data.h"
 #include "member/check_records.h"
 #include "member/member_check.h"
 #include "member/section_cache.h"
@@ -154,6 +155,57 @@ int Select_Buckling_Curve(int turned, int grade_key, int family, double h_b, dou
     default:
         return -1;
     }
+}
+
+// The option record is the check object's option integers; a kind whose selector does not
+// depend on it may come without (pair forms: as a count of 0).
+static int _Selector(const Member_Check_Data *d) {
+    if (!d)
+        return 0;
+    const int n = d->options ? d->n_options : 0;
+    const int32_t *o = d->options;
+    int s;
+    switch (d->kind) {
+    case 211:
+    case 261: {
+        const int base = d->kind == 211 ? 1 : 2;
+        s = o && n >= 1 && o[0] ? 0x10000 | base : base;
+        break;
+    }
+    case 212:
+    case 213:
+    case 214:
+        s = 0x10001;
+        break;
+    case 262:
+    case 264:
+        s = 0x10002;
+        break;
+    default:
+        return 0;
+    }
+    if (o && n > 1 && o[1])
+        s |= 0x20000;
+    if (o && n > 2 && o[2])
+        s |= 0x40000;
+    return s;
+}
+
+int Get_Check_Code_Selector(const Member_Check_Data *data) {
+    return _Selector(data);
+}
+
+int Get_Member_Check_Code_Selector(const Host_Member_Record *host) {
+    return _Selector(Get_Host_Check_Data(host));
+}
+
+void Get_Check_Code_Selector_Pair(const Member_Check_Data *data, int32_t pair[2]) {
+    pair[0] = _Selector(data);
+    pair[1] = data && data->kind == 214 ? 0x10000 : 0;
+}
+
+void Get_Member_Check_Code_Selector_Pair(const Host_Member_Record *host, int32_t pair[2]) {
+    Get_Check_Code_Selector_Pair(Get_Host_Check_Data(host), pair);
 }
 
 static int _Word(float w, int eurocode) {

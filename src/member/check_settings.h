@@ -6,6 +6,8 @@
 
 struct Member_Material_Record;
 struct Section_Check_Values;
+struct Member_Check_Data;
+struct Host_Member_Record;
 
 enum { SECTION_BUILD_MODE_AUTO = 4096 };
 
@@ -28,6 +30,14 @@ const char *Get_Grade_Name(const Member_Material_Record *material, int grade_key
 // Curve 0..4 (a0, a, b, c, d) of EN 1993-1-1 Table 6.2, or -1. t in mm.
 int Select_Buckling_Curve(int turned, int grade_key, int family, double h_b, double t,
                           int catalogue_count);
+
+// Design-code selector of a host's check object (member/check_data.h): the first integer
+// (code 1 EN 1993, 2 for the kinds 26x, bit 16 when options apply, bits 17 and 18 from the
+// option record), and both integers (the second 0x10000 for kind 214).
+int Get_Check_Code_Selector(const Member_Check_Data *data);
+int Get_Member_Check_Code_Selector(const Host_Member_Record *host);
+void Get_Check_Code_Selector_Pair(const Member_Check_Data *data, int32_t pair[2]);
+void Get_Member_Check_Code_Selector_Pair(const Host_Member_Record *host, int32_t pair[2]);
 
 // Check mask of a section: selector (two integers, or null), request words, name record,
 // values and the spatial flag.

@@ -232,16 +232,3 @@ int Add_Grade_List_Drop_Down(int x, int y, const Grade_Choice_List *list, int *i
     return Add_Choice_Drop_Down(x, y, list->texts, list->colours, list->text_width, list->count,
                                 index, state);
 }
-
-int Add_Concrete_Grade_Choice(int, int x, int y, void *, const Grade_Choice_List *list,
-                              int *index) {
-    Add_Page_Text(x, y, "Betongüte", nullptr);
-    Add_Grade_List_Drop_Down(x + 75, y, list, index, nullptr);
-    return 0;
-}
-
-int Add_Rebar_Grade_Choice(int, int x, int y, void *, const Grade_Choice_List *list, int *index) {
-    Add_Page_Text(x, y, "Stahlgüte", nullptr);
-    Add_Grade_List_Drop_Down(x + 75, y, list, index, nullptr);
-    return 0;
-}

@@ -53,9 +53,4 @@ int Add_Choice_Drop_Down(int x, int y, const char *texts, const int *colours, in
 // Over a grade list, after moving *index off a separator.
 int Add_Grade_List_Drop_Down(int x, int y, const Grade_Choice_List *list, int *index,
                              const int *state);
-// Caption "Betongüte" / "Stahlgüte" and the list's drop-down 75 pixels to the right; area and
-// record are not used here. 0.
-int Add_Concrete_Grade_Choice(int area, int x, int y, void *record, const Grade_Choice_List *list,
-                              int *index);
-int Add_Rebar_Grade_Choice(int area, int x, int y, void *record, const Grade_Choice_List *list,
-                           int *index);
+// The grade fields with their captions and free definitions: widgets/material_pages.h.

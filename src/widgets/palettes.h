@@ -1,7 +1,27 @@
-// Picture buttons of the toolkit: blank button faces to draw a picture over, the zoom
-// animation a pop-up grows with, and the ready-made visual-check button with its eye.
+// Picture buttons of the toolkit: button palettes (a small pop-up sheet offering a row or a
+// column of picture buttons cut from one bitmap strip), blank button faces to draw a picture
+// over, the zoom animation a pop-up grows with, and the ready-made visual-check button.
 #pragma once
 #include "platform/ruvowin.h"
+
+struct Button_Palette_Request {
+    int origin_x, origin_y; // the point the palette grows from
+    int x, y;               // wanted top-left corner of the sheet
+    const char *title;
+    int w, h;                    // one button, pixels
+    int n;                       // buttons
+    const char *const *tooltips; // n texts
+    const char *bitmap;          // the faces side by side (row) or one above the other (column)
+};
+
+// The number (1 to n) of the button pressed; 99 for a click beside the buttons; -1 when the
+// edit ended with n + 1. The pointer starts where it was when the last palette of the same
+// form closed (the first button's centre at first).
+int Run_Button_Row_Palette(Button_Palette_Request request);
+// The same for a column of buttons, their tooltips written beside them as labels.
+int Run_Button_Column_Palette(Button_Palette_Request request);
+// Test support: no palette used yet.
+void Reset_Button_Palettes(void);
 
 // A face without pixels of width x height: one zeroed row serving every row, from the
 // allocation wrapper; 0. Free_Blank_Button_Face gives the row back.

@@ -53,6 +53,25 @@ TEST(Input, EventsOutsideTheMaskAreAppliedOnTheWay) {
     EXPECT_EQ(M_YPOS, 8);
 }
 
+// A release asked for while the button is up is not waited for: the click queued after it
+// stays for whoever reads it next. With the button down the release is taken.
+TEST(Input, ReleaseAloneWithTheButtonUpIsNotWaitedFor) {
+    Init_Grafik_Mode();
+    Queue("click 30 40");
+    EXPECT_EQ(GetYRDMessage(YRD_LEFT_UP, nullptr), 0);
+    EXPECT_EQ(GetYRDMessage(YRD_LEFT_DOWN, nullptr), YRD_LEFT_DOWN);
+    EXPECT_EQ(GetYRDMessage(YRD_LEFT_UP, nullptr), YRD_LEFT_UP);
+    int x = -9, y = -9, buttons = -9;
+    msStat(&x, &y, &buttons);
+    EXPECT_EQ(x, 30);
+    EXPECT_EQ(y, 40);
+    EXPECT_EQ(buttons, 0);
+    Queue("press 50 60");
+    EXPECT_EQ(GetYRDMessage(YRD_LEFT_DOWN, nullptr), YRD_LEFT_DOWN);
+    msStat(&x, &y, &buttons);
+    EXPECT_EQ(buttons, 1);
+}
+
 TEST(Input, AKeyWaitsOnlyWhileItHeadsTheQueue) {
     Queue("wait 0");
     Queue("key Enter");

@@ -27,6 +27,8 @@
 #include "environment/screen_effects.h"
 #include "widgets/world_draw.h"
 #include "widgets/grade_lists.h"
+#include "widgets/material_pages.h"
+#include "widgets/palettes.h"
 #include "fastener/bolt_group.h"
 #include "joint/joint_text.h"
 #include "jointcheck/splice_check_standins.h"
@@ -55,6 +57,7 @@
 #include "member/section_cache.h"
 #include "member/check_section_build.h"
 #include "member/check_section_tables.h"
+#include "member/check_descriptions.h"
 #include "member/check_settings.h"
 #include "member/member_check.h"
 #include "member/section_check.h"
@@ -211,6 +214,7 @@ void Reset_Process_State(void) {
     Reset_Check_Settings();
     Reset_Member_Check();
     Reset_Section_Check();
+    Reset_Check_Descriptions();
     // joint
     Reset_Joint_Text_State();
     Reset_Splice_Check_Standins();
@@ -248,6 +252,8 @@ void Reset_Process_State(void) {
     Reset_View_Transform();
     Reset_Screen_Effects();
     Reset_Grade_Lists();
+    Reset_Button_Palettes();
+    Reset_Material_Pages();
 }
 
 } // namespace test_support

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "material/concrete_grades.h"
 #include "tests/widgets/page_fixture.h"
 #include "widgets/grade_lists.h"
+#include "widgets/material_pages.h"
 #include "widgets/view_internal.h"
 #include "widgets/view_items.h"
 
@@ -157,7 +159,9 @@ TEST_F(Grade_Drop_Down, Read_Only_Field_Sits_On_A_Grey_Box_Over_Its_Width) {
 TEST_F(Grade_Drop_Down, Captions_Of_Concrete_And_Steel) {
     Grade_Choice_List *list = Create_Concrete_Grade_List(1, 0);
     int index = 3;
-    EXPECT_EQ(Add_Concrete_Grade_Choice(area, 10, 30, nullptr, list, &index), 0);
+    Concrete_Grade record;
+    Init_Concrete_Grade(&record, 3, 0, 2200);
+    EXPECT_EQ(Add_Concrete_Grade_Field(area, 10, 30, &record, list, &index), 0);
     std::string dump = page_test::Dump_Items(area);
     EXPECT_NE(dump.find("Betong"), std::string::npos) << dump;
     EXPECT_EQ(Drop_Down_Item(area)->x, 92);

@@ -16,17 +16,22 @@
 #include "platform/ruvowin.h"
 #include "platform/window/gtk_window.h"
 #include "sketch/screen_colours.h"
+#include "material/concrete_grades.h"
+#include "widgets/grade_lists.h"
 #include "widgets/hints_page.h"
 #include "widgets/icon_bar.h"
+#include "widgets/material_pages.h"
 #include "widgets/message.h"
 #include "widgets/message_window.h"
 #include "widgets/page.h"
 #include "widgets/page_units.h"
+#include "widgets/progress.h"
 #include "widgets/prop_sheet.h"
 #include "widgets/table_grid.h"
 #include "widgets/view_area.h"
 #include "widgets/view_edit.h"
 #include "widgets/view_items.h"
+#include "widgets/world_draw.h"
 
 namespace {
 
@@ -254,6 +259,73 @@ void Run_Remarks_And_Grade_Page(void) {
     Undefine_Prop_Sheet();
 }
 
+// The material page: a concrete grade field whose "frei" links to the free-definition sheet.
+struct Material_Run {
+    Concrete_Grade concrete;
+    Grade_Choice_List *list = nullptr;
+    int index = 0;
+} material_run;
+
+void Draw_Material_Page(int area, int table) {
+    (void)table;
+    Add_Concrete_Grade_Field(area, 20, 40, &material_run.concrete, material_run.list,
+                             &material_run.index);
+}
+
+// A member of 1.25 m at 400 pixels a metre, its length dimension below it and an axis cross.
+void Member_Painter(int x1, int y1, int x2, int y2, const void *) {
+    (void)x2;
+    (void)y2;
+    // World (0, 0) at the pixel (x1 + 50, y1 + 80), y up.
+    Set_View_Transform(-(x1 + 50) / 400.0, (y1 + 80) / 400.0, 0.0, 400.0, -400.0);
+    pxFgc(Nearest_RGB_Color(0, 0, 0));
+    Fill_World_Band(0.0, 0.0, 1.25, 0.0, 0.03, nullptr);
+    Draw_World_Circle(0.0, 0.0, 0.02);
+    Draw_World_Circle(1.25, 0.0, 0.02);
+    Draw_Length_Dimension(2, 0.0, -0.1, 1.25, -0.1, 0.08);
+    pxFgc(Nearest_RGB_Color(0, 0, 255));
+    Draw_Axis_Cross(-0.05, -0.25, "x", "z", 40.0, 40.0, 0.0, 400.0);
+    Reset_View_Transform();
+}
+
+void Draw_Member_Page(int area, int table) {
+    (void)table;
+    Add_Painter_to_View_Area(area, 0, 0, 600, 200, nullptr, Member_Painter);
+}
+
+void Run_One_Page_Sheet(const char *title, const char *caption, int height, int width,
+                        Page_Draw_Fct draw, const char *name) {
+    Prop_Sheet_Descriptor d;
+    Init_Prop_Sheet_Descriptor(&d);
+    snprintf(d.title, sizeof d.title, "%s", title);
+    d.page_height = height;
+    d.page_width = width;
+    Prop_Sheet_Page page;
+    Init_Prop_Sheet_Pages(1, &page);
+    snprintf(page.caption, sizeof page.caption, "%s", caption);
+    page.draw = draw;
+    printf("%s %d\n", name, Run_Property_Sheet(&d, &page));
+}
+
+// The user picks "frei", follows the link and defines C30/37 by its strength; a member with
+// its dimension; the wait box with its animation until a key.
+void Run_Material_And_Drawing(void) {
+    Init_Concrete_Grade(&material_run.concrete, 3, 0, 2200);
+    material_run.list = Create_Concrete_Grade_List(1, 7);
+    Set_Material_Sheet_Mode(1);
+    Run_One_Page_Sheet("Baustoffe", "Beton", 200, 400, Draw_Material_Page, "materials");
+    printf("concrete %s f_ck %.1f E_cm %.0f\n",
+           Grade_Choice_Text(material_run.list, material_run.index), material_run.concrete.f_ck,
+           material_run.concrete.E_cm);
+    Free_Grade_Choice_List(material_run.list);
+    Run_One_Page_Sheet("Stab", "Geometrie", 200, 600, Draw_Member_Page, "drawing");
+    Show_Wait_Box("Nachweise werden geführt");
+    while (GetYRDMessage(YRD_KEY, nullptr) != YRD_KEY) {
+    }
+    printf("wait box key %d\n", getkey());
+    Close_Wait_Box();
+}
+
 } // namespace
 
 int main(void) {
@@ -316,6 +388,7 @@ int main(void) {
     Print_Load_Grid(grid);
     Run_Page_Layer();
     Run_Remarks_And_Grade_Page();
+    Run_Material_And_Drawing();
     Free_Table_Grid(grid);
     Release_All_View_Areas();
     Undefine_Prop_Sheet();

@@ -112,6 +112,28 @@ TEST_F(Renderer, TextStaysInItsCells) {
     EXPECT_GT(inked, 20);
 }
 
+// Graphic text of height 20: three cells of 0.6 x 20 + 2 pixels along the baseline, to the
+// right at angle 0 and upward at a quarter turn.
+TEST_F(Renderer, GraphicTextRunsAlongItsAngle) {
+    struct Case {
+        double angle;
+        int x1, y1, x2, y2; // where its ink may lie
+    } cases[] = {{0.0, 100, 178, 144, 205}, {1.5707963267948966, 78, 156, 105, 201}};
+    for (const Case &c : cases) {
+        Render_Rect(0, 0, 400, 400, WHITE);
+        Render_Graphic_Text(100, 200, "WWW", -1, 20.0, 1.0, 0.1, c.angle, BLACK);
+        int inked = 0;
+        for (int y = 120; y <= 260; y++)
+            for (int x = 50; x <= 200; x++)
+                if (Renderer_Pixel(x, y) != WHITE) {
+                    inked++;
+                    EXPECT_TRUE(x >= c.x1 && x <= c.x2 && y >= c.y1 && y <= c.y2)
+                        << c.angle << ": " << x << ", " << y;
+                }
+        EXPECT_GT(inked, 30) << c.angle;
+    }
+}
+
 TEST(ScreenGlyphs, ScreenBytesAndCodePage850) {
     EXPECT_EQ(Screen_Glyph(0xBA), U'\u03B1'); // alpha
     EXPECT_EQ(Screen_Glyph(0x86), U'\u2225'); // parallel
