@@ -11,8 +11,8 @@
 #include "oli/texts.h"
 #include "profile/profile_prepare.h"
 #include "sketch/profile_sketch.h"
-#include "sketch/sketch_palette.h"
 #include "sketch/sketch_internal.h"
+#include "sketch/sketch_palette.h"
 #include "sketch/sketch_primitives.h"
 #include "sketch/sketch_symbols.h"
 
@@ -117,7 +117,7 @@ void _Solid(void) {
 }
 
 void _Force_Pair(double x_left, double x_right, double y, double length, double s,
-                        const char *label) {
+                 const char *label) {
     Set_Sketch_Colour(Sketch_Red);
     Print_To_Optional_File(Plot_Writer.block, " 4 %d\n", 3);
     Draw_Horizontal_Force_Arrow(x_left, y, -length, "");

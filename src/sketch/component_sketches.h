@@ -60,8 +60,8 @@ void Draw_Sketch_Gk1(const Column_Web_Panel_Shear_Record *r, FILE *list, double 
                      double y0, double d5, double d6, int kind);
 void Draw_Sketch_Gk2(const Column_Web_Compression_Record *r, FILE *list, double s, double x0,
                      double y0, double d5, double d6, int kind);
-void Draw_Sketch_Gk3(const Column_Web_Tension_Record *r, FILE *list, double s, double x0,
-                     double y0, double d5, double d6, int kind);
+void Draw_Sketch_Gk3(const Column_Web_Tension_Record *r, FILE *list, double s, double x0, double y0,
+                     double d5, double d6, int kind);
 
 // Flange cleat (Gk 6), beam flange and web in compression (Gk 7), beam web in tension (Gk 8),
 // plate in tension, compression or shear (Gk 9), haunched beam (Gk 20).

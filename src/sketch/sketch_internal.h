@@ -28,5 +28,12 @@ void _Solid(void);
 // A pair of forces pulling apart, each labelled beside its tail.
 void _Force_Pair(double x_left, double x_right, double y, double length, double s,
                  const char *label);
+// A closed polygon filled in a slot and pattern with its black outline, one group; writes no
+// line-width record, so the caller's class stays.
+void _Filled_Outline(int n, const double *x, const double *y, int slot, int pattern);
+// The opening records of a sketch in a block of its own, and its end with the list's
+// position moved below it.
+void _Open_Own_Block(FILE *list, double left, double top, double right, double bottom, double f);
+void _Close_Own_Block(FILE *list);
 // A count of rows read from a record, bounded to its 20 entries.
 int _Rows(int n);

@@ -19,7 +19,7 @@
 static const double Pi = 3.141592653589793;
 
 // A closed polygon filled in a slot and pattern with its black outline, one group.
-static void _Filled_Outline(int n, const double *x, const double *y, int slot, int pattern) {
+void _Filled_Outline(int n, const double *x, const double *y, int slot, int pattern) {
     Begin_Graphic_Group();
     Set_Sketch_Colour(slot);
     Set_Fill_Pattern(pattern);
@@ -27,6 +27,24 @@ static void _Filled_Outline(int n, const double *x, const double *y, int slot, i
     Set_Sketch_Colour(Sketch_Black);
     Draw_Polyline(n, x, y);
     End_Graphic_Group();
+}
+
+void _Open_Own_Block(FILE *list, double left, double top, double right, double bottom, double f) {
+    Open_Graphic_Block(list, left, top, right, bottom, f, f, 0, nullptr);
+    Set_Extended_Graphic_Mode(1);
+    Begin_Graphic_Group();
+    Print_To_Optional_File(Plot_Writer.block, " 8 %d\n", 6);
+    Print_To_Optional_File(Plot_Writer.block, " 7 %d\n", 9);
+    _Pen(1);
+    _Solid();
+    Set_Dimension_Style(8);
+    Set_Extended_Graphic_Mode(1);
+}
+
+void _Close_Own_Block(FILE *list) {
+    End_Graphic_Group();
+    Print_To_Optional_File(Plot_Writer.block, " -1\n");
+    OLI_setYPositionCM(list, 1, -0.5f);
 }
 
 static void _Black_Line(double x1, double y1, double x2, double y2) {
@@ -350,15 +368,7 @@ void Draw_Weld_Connection_Sketch(const Weld_Connection *connection, FILE *list, 
     if (!(f > 0.0))
         return;
     double s = 1 / f;
-    Open_Graphic_Block(list, -s, height + 0.4 * s, width + s, -s, f, f, 0, nullptr);
-    Set_Extended_Graphic_Mode(1);
-    Begin_Graphic_Group();
-    Print_To_Optional_File(Plot_Writer.block, " 8 %d\n", 6);
-    Print_To_Optional_File(Plot_Writer.block, " 7 %d\n", 9);
-    _Pen(1);
-    _Solid();
-    Set_Dimension_Style(8);
-    Set_Extended_Graphic_Mode(1);
+    _Open_Own_Block(list, -s, height + 0.4 * s, width + s, -s, f);
     if (scale > 0.001) {
         Set_Sketch_Colour(Sketch_Green);
         Print_Aligned_Text(-s, -s, 0, 3, "Maßstab 1:%.1lf", scale);
@@ -377,9 +387,7 @@ void Draw_Weld_Connection_Sketch(const Weld_Connection *connection, FILE *list, 
         Draw_Weld_Plates(x, y, &w, k.sides, t_f, t1, t2, 1, 2, -0.6 * s, -0.6 * s, width + 0.6 * s);
         Draw_Weld_Section(s, x, y, &w, k.sides, t_f, t2);
     }
-    End_Graphic_Group();
-    Print_To_Optional_File(Plot_Writer.block, " -1\n");
-    OLI_setYPositionCM(list, 1, -0.5f);
+    _Close_Own_Block(list);
 }
 
 // --- Gk 19, weld ---------------------------------------------------------------------------
