@@ -48,7 +48,8 @@ static void _Tstub_Geometry(const Tstub *t, Tstub_Geometry *g) {
     g->next = t->next_to_stiffener;
     g->l_stub = Is_Tstub_Option_Active(t);
     g->t_f = t->flange_plate.t;
-    g->b_p = t->flange_plate.b;
+    // The input check keeps the flange's width across the bolts in b_p or its length.
+    g->b_p = t->b_p > 0.1 ? t->b_p : t->flange_plate.l;
     g->m = t->m, g->e = t->e, g->w = g->n4 ? t->w : 0.0, g->p = t->p;
     g->m1 = t->m_x, g->m2 = t->m2;
     double clearance = f.hole_type == HOLE_OVERSIZE ? f.hole_allowance : f.delta_d;
@@ -58,7 +59,7 @@ static void _Tstub_Geometry(const Tstub *t, Tstub_Geometry *g) {
     g->H = fmin(g->m / 6, g->t_f / 3);
     g->t_w = t->t_w;
     g->t_st = t->stiffener_plate.t;
-    g->b_st = t->b_st > 0.1 ? t->b_st : t->stiffener_plate.b;
+    g->b_st = t->b_st;
     double web = g->loc == TSTUB_EXTENSION ? g->t_st : g->t_w;
     g->h = g->n4 && web > 0.1 ? web / 2 : g->t_f - g->r;
     // Backing plates count for two bolts per row on a column flange only.
