@@ -127,6 +127,10 @@ void _Force_Pair(double x_left, double x_right, double y, double length, double 
     Set_Sketch_Colour(Sketch_Black);
 }
 
+FILE *_Profile_Stream(FILE *list, double s) {
+    return s > 1e-8 ? list : nullptr;
+}
+
 int _Rows(int n) {
     return n < 0 ? 0 : (n > COMPONENT_MAX_ROWS ? COMPONENT_MAX_ROWS : n);
 }
@@ -293,7 +297,7 @@ static void _Gk4_Side_View(const Column_Flange_Bending_Record *r, FILE *list, do
             rq.outline_pen = 1;
             rq.outline_slot = Sketch_Black;
             rq.profile = &cleat;
-            Draw_Sketch_Profile(&rq, list, 0, 0, 0);
+            Draw_Sketch_Profile(&rq, _Profile_Stream(list, s), 0, 0, 0);
         }
         // 6. Bolt rows.
         double t_bp = r->backing_plates ? r->backing_plate.t : 0.0;
@@ -396,7 +400,7 @@ static void _Gk4_Front_View(const Column_Flange_Bending_Record *r, FILE *list, d
         rq.outline_pen = 1;
         rq.outline_slot = Sketch_Grey;
         rq.profile = &beam;
-        Draw_Sketch_Profile(&rq, list, 0, 0, 0);
+        Draw_Sketch_Profile(&rq, _Profile_Stream(list, s), 0, 0, 0);
         Set_Sketch_Colour(Sketch_Black);
         _Dimension(xc + b_fb / 2, y0 - d6 * s, xc - b_fb / 2, y0 - d6 * s, -2);
         if (r->a > 0.1) {
@@ -691,7 +695,7 @@ static void _Gk5_Front_View(const End_Plate_Bending_Record *r, FILE *list, doubl
     rq.outline_pen = 1;
     rq.outline_slot = Sketch_Black;
     rq.profile = &beam;
-    Draw_Sketch_Profile(&rq, list, 0, 0, 0);
+    Draw_Sketch_Profile(&rq, _Profile_Stream(list, s), 0, 0, 0);
     // 5. Beam dimensions.
     Set_Sketch_Colour(Sketch_Black);
     _Dimension(x0 + d5 * s, y_f, x0 + d5 * s, y_f + r->h_b, -2);

@@ -47,7 +47,7 @@ static void _Draw_Profile(const Profile_Record *p, FILE *list, double s, double 
     rq.outline_pen = 1;
     rq.outline_slot = Sketch_Black;
     rq.profile = p;
-    Draw_Sketch_Profile(&rq, list, 0, 0, 0);
+    Draw_Sketch_Profile(&rq, _Profile_Stream(list, s), 0, 0, 0);
 }
 
 // --- Gk 6, flange cleat in bending -------------------------------------------------------
@@ -525,7 +525,7 @@ static void _Gk20_Section(const Haunched_Beam_Record *r, FILE *list, double s, d
     rq.rib_record = &r->stiffener;
     rq.rib_cope = r->c_st;
     rq.rib_side = 0;
-    Draw_Sketch_Profile(&rq, list, 0, 0, 0);
+    Draw_Sketch_Profile(&rq, _Profile_Stream(list, s), 0, 0, 0);
     Draw_Sketch_Line(x_c + t_wb / 2, y0, x_c - t_wb / 2, y0, Sketch_White, 1);
     Set_Sketch_Colour(Sketch_Black);
     _Dimension(x_c + b_fb / 2, y0 - d6 * s, x_c - b_fb / 2, y0 - d6 * s, -2);
@@ -550,7 +550,7 @@ static void _Gk20_Section(const Haunched_Beam_Record *r, FILE *list, double s, d
     rq.outline_slot = Sketch_Black;
     rq.flip_y = 1;
     rq.profile = &haunch;
-    Draw_Sketch_Profile(&rq, list, 0, 0, 0);
+    Draw_Sketch_Profile(&rq, _Profile_Stream(list, s), 0, 0, 0);
     double y_j = y_beam + h_b, a = r->a_v * Sqrt2;
     Draw_Sketch_Symbol(x_c - r->t_w_v / 2, y_j, a, 2, Sketch_Grey, 1, Sketch_Black);
     Draw_Sketch_Symbol(x_c + r->t_w_v / 2, y_j, a, 3, Sketch_Grey, 1, Sketch_Black);

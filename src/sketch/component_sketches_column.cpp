@@ -125,7 +125,7 @@ static void _Column_Section_View(const Column_Section *c, FILE *list, double s, 
     rq.rib_record = c->stiffener;
     rq.rib_cope = c->rib_cope;
     rq.rib_side = c->rib_side;
-    Draw_Sketch_Profile(&rq, list, 0, 0, 0);
+    Draw_Sketch_Profile(&rq, _Profile_Stream(list, s), 0, 0, 0);
     Print_Aligned_Text(x0, y0 - 0.2 * d6 * s, 2, 4, "%s", "Stützenprofil");
     Set_Sketch_Colour(Sketch_Black);
     double h = p.h, b = p.b_fo, t_w = p.t_w, t_f = p.t_fo;
@@ -400,10 +400,10 @@ static void _Gk2_Elevation(const Column_Web_Compression_Record *r, FILE *list, d
         rq.profile = &cleat;
         rq.y0 = y_u + t_a / 2;
         rq.flip_y = 1;
-        Draw_Sketch_Profile(&rq, list, 0, 0, 0);
+        Draw_Sketch_Profile(&rq, _Profile_Stream(list, s), 0, 0, 0);
         rq.y0 = y_l - t_a / 2;
         rq.flip_y = 0;
-        Draw_Sketch_Profile(&rq, list, 0, 0, 0);
+        Draw_Sketch_Profile(&rq, _Profile_Stream(list, s), 0, 0, 0);
         // The cleat's root radius, labelled as a radius: the field holds no weld.
         Draw_Radius_Mark(xR + t_a + a_f / 4, y_u + 1.5 * t_a + a_f / 4, a_f, 3, s,
                          Sketch_Style[3].fill_slot, -1, Sketch_Black);

@@ -35,5 +35,8 @@ void _Filled_Outline(int n, const double *x, const double *y, int slot, int patt
 // position moved below it.
 void _Open_Own_Block(FILE *list, double left, double top, double right, double bottom, double f);
 void _Close_Own_Block(FILE *list);
+// The stream a component sketch hands to the profile sketch: none at scale 0 (the box opened no
+// block), where the profile sketch would otherwise open a block of its own in the list.
+FILE *_Profile_Stream(FILE *list, double s);
 // A count of rows read from a record, bounded to its 20 entries.
 int _Rows(int n);
