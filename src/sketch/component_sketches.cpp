@@ -11,11 +11,10 @@
 #include "oli/texts.h"
 #include "profile/profile_prepare.h"
 #include "sketch/profile_sketch.h"
+#include "sketch/sketch_internal.h"
 #include "sketch/sketch_palette.h"
 #include "sketch/sketch_primitives.h"
 #include "sketch/sketch_symbols.h"
-
-static const double Sqrt2 = 1.4142135623730951;
 
 int Get_Sketch_Placement(int gk, int welded_splice_side, Sketch_Placement *placement) {
     if (!placement)
@@ -80,34 +79,45 @@ double Get_Sketch_Placement_X0(const Sketch_Placement *placement, double w1, dou
 
 // --- Shared drawing habits -----------------------------------------------------------------
 
-static void _Begin_Sketch(void) {
+void _Begin_Sketch(void) {
     Init_Sketch_Palette();
     Init_Sketch_Style();
 }
 
-static void _Line(double x1, double y1, double x2, double y2) {
+void _Line(double x1, double y1, double x2, double y2) {
     Draw_Sketch_Line(x1, y1, x2, y2, Sketch_Black, 1);
 }
 
-static void _Box(double x1, double y1, double x2, double y2, const Sketch_Style_Entry &style) {
+void _Box(double x1, double y1, double x2, double y2, const Sketch_Style_Entry &style) {
     Draw_Sketch_Rectangle(x1, y1, x2, y2, style.fill_slot, style.fill_pattern, -1, -1);
 }
 
-static void _Box(double x1, double y1, double x2, double y2, int slot, int pattern) {
+void _Box(double x1, double y1, double x2, double y2, int slot, int pattern) {
     Draw_Sketch_Rectangle(x1, y1, x2, y2, slot, pattern, -1, -1);
 }
 
-static void _Weld_Mark(double x, double y, double a, int type) {
+void _Weld_Mark(double x, double y, double a, int type) {
     Draw_Sketch_Symbol(x, y, a * Sqrt2, type, Sketch_Style[3].fill_slot, 1, Sketch_Black);
 }
 
-static void _Dimension(double x1, double y1, double x2, double y2, int placement) {
+void _Dimension(double x1, double y1, double x2, double y2, int placement) {
     Draw_Dimension(x1, y1, x2, y2, 0.1, placement);
 }
 
-// A pair of forces pulling apart, each labelled beside its tail.
-static void _Force_Pair(double x_left, double x_right, double y, double length, double s,
-                        const char *label) {
+void _Pen(int width) {
+    Print_To_Optional_File(Plot_Writer.block, " 4 %d\n", width);
+}
+
+void _Hidden_On(void) {
+    Print_To_Optional_File(Plot_Writer.block, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
+}
+
+void _Solid(void) {
+    Print_To_Optional_File(Plot_Writer.block, " 38 %d %s %d\n", 0, " ", 0);
+}
+
+void _Force_Pair(double x_left, double x_right, double y, double length, double s,
+                 const char *label) {
     Set_Sketch_Colour(Sketch_Red);
     Print_To_Optional_File(Plot_Writer.block, " 4 %d\n", 3);
     Draw_Horizontal_Force_Arrow(x_left, y, -length, "");
@@ -117,7 +127,11 @@ static void _Force_Pair(double x_left, double x_right, double y, double length, 
     Set_Sketch_Colour(Sketch_Black);
 }
 
-static int _Rows(int n) {
+FILE *_Profile_Stream(FILE *list, double s) {
+    return s > 1e-8 ? list : nullptr;
+}
+
+int _Rows(int n) {
     return n < 0 ? 0 : (n > COMPONENT_MAX_ROWS ? COMPONENT_MAX_ROWS : n);
 }
 
@@ -283,7 +297,7 @@ static void _Gk4_Side_View(const Column_Flange_Bending_Record *r, FILE *list, do
             rq.outline_pen = 1;
             rq.outline_slot = Sketch_Black;
             rq.profile = &cleat;
-            Draw_Sketch_Profile(&rq, list, 0, 0, 0);
+            Draw_Sketch_Profile(&rq, _Profile_Stream(list, s), 0, 0, 0);
         }
         // 6. Bolt rows.
         double t_bp = r->backing_plates ? r->backing_plate.t : 0.0;
@@ -386,7 +400,7 @@ static void _Gk4_Front_View(const Column_Flange_Bending_Record *r, FILE *list, d
         rq.outline_pen = 1;
         rq.outline_slot = Sketch_Grey;
         rq.profile = &beam;
-        Draw_Sketch_Profile(&rq, list, 0, 0, 0);
+        Draw_Sketch_Profile(&rq, _Profile_Stream(list, s), 0, 0, 0);
         Set_Sketch_Colour(Sketch_Black);
         _Dimension(xc + b_fb / 2, y0 - d6 * s, xc - b_fb / 2, y0 - d6 * s, -2);
         if (r->a > 0.1) {
@@ -681,7 +695,7 @@ static void _Gk5_Front_View(const End_Plate_Bending_Record *r, FILE *list, doubl
     rq.outline_pen = 1;
     rq.outline_slot = Sketch_Black;
     rq.profile = &beam;
-    Draw_Sketch_Profile(&rq, list, 0, 0, 0);
+    Draw_Sketch_Profile(&rq, _Profile_Stream(list, s), 0, 0, 0);
     // 5. Beam dimensions.
     Set_Sketch_Colour(Sketch_Black);
     _Dimension(x0 + d5 * s, y_f, x0 + d5 * s, y_f + r->h_b, -2);
