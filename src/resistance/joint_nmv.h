@@ -9,16 +9,16 @@
 
 // Mode bits of NMV_Model.mode and NMV_Result.mode.
 enum : int32_t {
-    NMV_NO_NM = 0x100,              // no tension or compression columns, no group rows
-    NMV_NO_V = 0x200,               // no shear columns
-    NMV_NO_INTERACTION = 0x1000,    // no bolt-row interaction rows
-    NMV_LINEARISE = 0x2000,         // linear distribution of row forces about lin_z0
-    NMV_LIN_STIFFNESS = 0x4000,     // the linearisation weighted by the row stiffnesses
-    NMV_AXIS = 0x8000,              // rows split by a neutral axis
-    NMV_AXIS_AUTO = 0x10000,        // the neutral axis found elastically
-    NMV_DN_ZERO = 0x10000000,       // dN zero while dM is not
-    NMV_DM_ZERO = 0x20000000,       // dM zero while dN is not
-    NMV_DV_ZERO = 0x40000000,       // dV zero (with NMV_NO_V)
+    NMV_NO_NM = 0x100,           // no tension or compression columns, no group rows
+    NMV_NO_V = 0x200,            // no shear columns
+    NMV_NO_INTERACTION = 0x1000, // no bolt-row interaction rows
+    NMV_LINEARISE = 0x2000,      // linear distribution of row forces about lin_z0
+    NMV_LIN_STIFFNESS = 0x4000,  // the linearisation weighted by the row stiffnesses
+    NMV_AXIS = 0x8000,           // rows split by a neutral axis
+    NMV_AXIS_AUTO = 0x10000,     // the neutral axis found elastically
+    NMV_DN_ZERO = 0x10000000,    // dN zero while dM is not
+    NMV_DM_ZERO = 0x20000000,    // dM zero while dN is not
+    NMV_DV_ZERO = 0x40000000,    // dV zero (with NMV_NO_V)
 };
 
 // Flag bits of rows and groups, and of the result's per-row flags.
@@ -49,10 +49,10 @@ struct NMV_Row {
 };
 
 struct NMV_Group {
-    double resistance;  // limit of the sum of its rows' forces; <= 0: group and rows' tension off
-    int32_t first_row;  // first row index
-    int32_t last_row;   // last row index, inclusive; first_row > last_row: no part
-    int32_t flags;      // NMV_INACTIVE
+    double resistance; // limit of the sum of its rows' forces; <= 0: group and rows' tension off
+    int32_t first_row; // first row index
+    int32_t last_row;  // last row index, inclusive; first_row > last_row: no part
+    int32_t flags;     // NMV_INACTIVE
 };
 
 // One allocation: this head, then the four arrays in the order of the pointers.
@@ -64,17 +64,17 @@ struct NMV_Model {
     int32_t n_compression_groups;
     NMV_Row *tension_rows;
     NMV_Row *compression_rows;
-    NMV_Group *tension_groups;   // rows are tension rows
+    NMV_Group *tension_groups;     // rows are tension rows
     NMV_Group *compression_groups; // rows are compression rows
-    double dN, dM, dV;       // variable forces (load direction); N tension positive
-    double N0, M0, V0;       // constant forces
-    double tension_factor;   // weight of F_t/F_t,Rd in the bolt-row interaction, 1/1.4
-    double shear_factor;     // weight of F_v/F_v,Rd, 1.0
-    double tolerance;        // a variable force up to this magnitude is zero, 1e-6
-    int32_t lin_row;         // reference tension row of the linearisation, 0
-    double lin_z0;           // rotation centre of the linearisation, 0
-    int32_t axis_dir;        // +1: rows above axis_z in tension, -1: below; default 1
-    double axis_z;           // given neutral axis, 0
+    double dN, dM, dV;             // variable forces (load direction); N tension positive
+    double N0, M0, V0;             // constant forces
+    double tension_factor;         // weight of F_t/F_t,Rd in the bolt-row interaction, 1/1.4
+    double shear_factor;           // weight of F_v/F_v,Rd, 1.0
+    double tolerance;              // a variable force up to this magnitude is zero, 1e-6
+    int32_t lin_row;               // reference tension row of the linearisation, 0
+    double lin_z0;                 // rotation centre of the linearisation, 0
+    int32_t axis_dir;              // +1: rows above axis_z in tension, -1: below; default 1
+    double axis_z;                 // given neutral axis, 0
 };
 
 // One allocation: this head, then the arrays sized by the four counts.
@@ -91,14 +91,14 @@ struct NMV_Result {
     int32_t active_tension_groups;
     int32_t active_compression_groups;
     int32_t active_interaction; // bolt rows with tension and shear part active
-    double *Ft;    // per tension row: tension force at the limit
-    double *Fc;    // per compression row: compression force at the limit
-    double *V;     // per tension row: shear force, with the sign of dV
-    double *U_t;   // per tension row: Ft / resistance
-    double *U_c;   // per compression row: Fc / resistance
-    double *U_v;   // per tension row: |V| / shear resistance
-    double *U_tg;  // per tension group
-    double *U_cg;  // per compression group
+    double *Ft;                 // per tension row: tension force at the limit
+    double *Fc;                 // per compression row: compression force at the limit
+    double *V;                  // per tension row: shear force, with the sign of dV
+    double *U_t;                // per tension row: Ft / resistance
+    double *U_c;                // per compression row: Fc / resistance
+    double *U_v;                // per tension row: |V| / shear resistance
+    double *U_tg;               // per tension group
+    double *U_cg;               // per compression group
     double *U_nmv; // per tension row: shear_factor * U_v + tension_factor * Ft / resistance
     int32_t *tension_flags;           // 0x1 tension part off, 0x1000 shear part off
     int32_t *compression_flags;       // 0x1 row off
@@ -110,9 +110,9 @@ struct NMV_Result {
     double axis_z;                    // neutral axis used
     double N_lim, M_lim, V_lim;       // forces of the limit state
     double dN, dM, dV, N0, M0, V0;    // the model's forces, unchanged
-    double V_zug; // bolt shear resistance reduced by the tension at the limit state
-    double V_max; // bolt shear resistance reduced by the tension at the given forces
-    double V_min; // bolt shear resistance, tension rows at (1 - tension_factor)
+    double V_zug;            // bolt shear resistance reduced by the tension at the limit state
+    double V_max;            // bolt shear resistance reduced by the tension at the given forces
+    double V_min;            // bolt shear resistance, tension rows at (1 - tension_factor)
     double eq_N, eq_M, eq_V; // equilibrium residuals
     double Ft_sum, Fc_sum;   // resultants
     double z_t, z_c;         // positions of the resultants
@@ -183,15 +183,15 @@ void Free_NMV_Limit_Ring(NMV_Limit_Ring *ring);
 
 // Axis helpers: sums over the rows on their side of axis x with direction a; 0, or 1 for a
 // null model. Side sign: 0 when a == c, else the whole part of d, negated for a < c and kind 2.
-int Calc_NMV_Axis_Sums(const NMV_Model *model, double x, int a, double *sum_kzz,
-                       double *sum_kz_z, double *ratio);
+int Calc_NMV_Axis_Sums(const NMV_Model *model, double x, int a, double *sum_kzz, double *sum_kz_z,
+                       double *ratio);
 int Get_NMV_Side_Sign(double a, int kind, double c, double d);
 
 // Governing components of the last solve ("T1 -C2 I1 TG1-2 L3"); 1 when the text was cut.
 int Format_NMV_Variable_Name(const NMV_Model *model, const NMV_Result *result, int first,
                              char *buffer, int size, double tolerance);
-int Get_NMV_Variable_Name(const NMV_Model *model, const NMV_Result *result, int first,
-                          char *buffer, int size, double tolerance);
+int Get_NMV_Variable_Name(const NMV_Model *model, const NMV_Result *result, int first, char *buffer,
+                          int size, double tolerance);
 
 // Plain-text printers ("%.4f", no output-list mark-up); a null stream writes nothing.
 void Print_NMV_Result(FILE *stream, const char *title, const NMV_Model *model,
