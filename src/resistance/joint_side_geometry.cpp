@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "jointcheck/load_case_result.h"
+#include "oli/paragraph.h"
 #include "oli/result_marks.h"
 
 static double _Rad(double degrees) { return degrees * M_PI / 180.0; }
@@ -68,4 +70,62 @@ double Calc_Inclined_Section_Height(const Beam_Side_Data *side) {
     if (std::fabs(side->member.alpha_b) > 0.1)
         h /= std::cos(_Rad(side->member.alpha_b));
     return h;
+}
+
+double Calc_Inner_Lever_Arm(const Profile_Record *profile, double p_o, double p_u, double *a,
+                            double *b, FILE *list, int detail) {
+    if (a)
+        *a = 0.0;
+    if (b)
+        *b = 0.0;
+    if (!profile)
+        return 0.0;
+    const double t_o = Calc_Half_Flange_Thickness(profile->t_fo, p_o);
+    const double t_u = Calc_Half_Flange_Thickness(profile->t_fu, p_u);
+    const double z = profile->h - t_o - t_u;
+    const double lower = profile->h - profile->z_s - t_u;
+    if (b)
+        *b = lower;
+    if (a)
+        *a = z - lower;
+    if (list && detail >= 2)
+        Write_Oli_Text(list, "%sInnerer Hebelarm z = %.1lf mm\n", Oli_Line_Prefix, z);
+    return z;
+}
+
+double Calc_Row_Weighted_Distance(const Joint_Geometry *g, int side, const Side_Result *result) {
+    if (!g || side < 0 || side > 1)
+        return 0.0;
+    const Beam_Side_Data *s = &g->side[side];
+    if (s->connection_type != CONNECTION_END_PLATE)
+        return 0.0;
+    const double standard = s->bolts_per_row > 0 ? s->bolts_per_row : 2.0;
+    const Profile_Record *profile = result ? &result->member.joint_profile : &s->member.joint_profile;
+    const double p_o = result ? result->flange_offset_top : s->h_p_o;
+    const double p_u = result ? result->flange_offset_bottom : s->h_p_u;
+    const double e_o = result ? result->edge_dist_top : s->e_o;
+    const double h_p = profile->h + p_o + p_u;
+    int n = 0;
+    if (result)
+        n = g->tension_bolts_elastic ? result->n_rows_t : result->n_rows_tension;
+    else
+        n = s->tension_rows_top;
+    n = std::clamp(n, 0, (int)JOINT_MAX_BOLT_ROWS);
+    double h = h_p - p_u - Calc_Half_Flange_Thickness(profile->t_fu, p_u) - e_o;
+    double sum_w = 0.0, sum_wh = 0.0;
+    for (int r = 0; r < n; r++) {
+        if (r > 0)
+            h -= result ? result->row_pitch[r - 1] : s->p[r - 1];
+        int bolts = result ? result->row_bolts[r] : s->bolts_in_row[r];
+        if (!result && bolts <= 0)
+            bolts = s->bolts_per_row;
+        if (bolts <= 0)
+            continue;
+        const double w = bolts / standard;
+        sum_w += w;
+        sum_wh += w * h;
+    }
+    if (sum_w <= 0.001)
+        return 0.0;
+    return sum_wh / sum_w;
 }
