@@ -19,6 +19,7 @@
 
 static const Oli_Layout_State Initial_Oli_Layout = {0.0f, 0.0f, 17.0, 7, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
 Oli_Layout_State Oli_Layout = Initial_Oli_Layout;
+int Chapter_Level = 1;
 
 namespace {
 
@@ -493,5 +494,6 @@ int Chapter_Level = 0;
 void Reset_Chapter_Headings(void) {
     Chapter_Level = 0;
     Oli_Layout = Initial_Oli_Layout;
+    Chapter_Level = 1;
     headings = Initial_Headings;
 }
