@@ -489,10 +489,7 @@ int Chars_Per_Text_Block_Line(void) {
 }
 
 // Test support: the layout and the heading counters and modes as at program start.
-int Chapter_Level = 0;
-
 void Reset_Chapter_Headings(void) {
-    Chapter_Level = 0;
     Oli_Layout = Initial_Oli_Layout;
     Chapter_Level = 1;
     headings = Initial_Headings;

@@ -20,9 +20,6 @@ extern Oli_Layout_State Oli_Layout;
 extern int Chapter_Level;
 
 // Heading state.
-// Current chapter level of the joint calculation's result part; callers raise it by one for
-// sub-chapters and lower it again.
-extern int Chapter_Level;
 int Init_Chapter_Headings(int deepest_level, int step_mode, int flags);
 int Set_Bookmark_Depth(int depth);
 int Set_Bookmark_Close_Depth(int depth);

@@ -925,3 +925,243 @@ void Print_Resistance_Summary(const Side_Result *s, int output_level, FILE *list
     Write_Oli_Text(list, "\n");
     Add_Oli_Vertical_Space(0.3);
 }
+
+namespace {
+
+// Compression resistance of both flanges from the given components (no 15 here).
+void Flanges_From(Side_Result *s, int with_7_20) {
+    double bottom = s->F_c_Rd_bottom, top = s->F_c_Rd_top;
+    Side_Result copy = *s;
+    if (!with_7_20)
+        copy.status_flags &= ~((1 << 6) | (1 << 19));
+    Flange_Compression(&copy, &bottom, &top, 0);
+    s->F_c_Rd_bottom = bottom;
+    s->F_c_Rd_top = top;
+}
+
+void Write_Flanges(const Row_Assembly_Options *o, const Side_Result *s, FILE *list) {
+    if (!list || s->load_state == 2)
+        return;
+    Write_Oli_Text(list, "%s%sTragfähigkeit der Flansche╬r (Druck)\n", Prefix(), o->output_level >= 1 ? "╬H" : "");
+    Write_Oli_Text(list, "%s▓F╬\\c,Rd%s╬r", Prefix(), "╬/*");
+    Write_Oli_Text(list, " = %.1lf kN\n", (s->F_c_Rd_bottom + s->F_c_Rd_top) * kN);
+    Add_Oli_Vertical_Space(0.3);
+}
+
+void Write_Moment_Heading(const Row_Assembly_Options *o, FILE *list) {
+    if (o->output_level >= 1) {
+        Write_Oli_Text(list, "%s%sBiegetragfähigkeit", Prefix(), "╬H");
+        if (o->output_level >= 2)
+            Write_Oli_Text(list, " ╬r╬Sbezüglich des Druckpunkts");
+        Write_Oli_Text(list, "\n");
+    }
+}
+
+void Write_Axial(const Row_Assembly_Options *o, const Side_Result *s, const char *tension_format, FILE *list) {
+    if (!list)
+        return;
+    const char *mark = o->output_level >= 1 ? "╬H" : "";
+    if (s->load_state != 1 && s->N_j_t_Rd > 0.001) {
+        Write_Oli_Text(list, "%s%sZugtragfähigkeit\n", Prefix(), mark);
+        Write_Oli_Text(list, tension_format, Prefix(), "╬/*", s->N_j_t_Rd * kN);
+    }
+    if (s->load_state != 2 && s->N_j_c_Rd > 0.001) {
+        Write_Oli_Text(list, "%s%sDrucktragfähigkeit\n", Prefix(), mark);
+        Write_Oli_Text(list, "%sN╬\\j,c,Rd╬r = ▓F╬\\c,Rd%s╬r = %.1lf kN\n", Prefix(), "╬/*", s->N_j_c_Rd * kN);
+    }
+    Add_Oli_Vertical_Space(0.3);
+}
+
+} // namespace
+
+void Calc_Welded_Joint_Resistance(const Row_Assembly_Options *o, Side_Result *s, FILE *list) {
+    const int gov = list && o->calc_mode == 0 && o->print_components;
+    FILE *detail = list && o->output_level >= 2 ? list : nullptr;
+    double F_t = start_value;
+    if (Component_Computed(s, 3))
+        Take_Min(&F_t, s->F_t_wc_Rd);
+    if (Component_Computed(s, 4))
+        Take_Min(&F_t, s->F_t_fc_Rd);
+    if (Component_Computed(s, 9))
+        Take_Min(&F_t, s->F_plate_t_Rd);
+    s->F_t_Rd_welded = F_t = Finish_Min(F_t);
+    if (detail && F_t > 0.001) {
+        Tabs(1, 5.0);
+        Write_Oli_Text(detail, "%s╬HTragfähigkeit╬r (Zug)\n", Prefix());
+        if (gov) {
+            Set_Oli_Text_Style(3);
+            if (o->beam_splice) {
+                Write_Oli_Text(detail, "%smaßgebende Grundkomponente: 9\n", Prefix());
+            } else {
+                Write_Oli_Text(detail, "%smaßgebende Grundkomponenten: 3", Prefix());
+                if (Component_Computed(s, 4))
+                    Write_Oli_Text(detail, ", 4");
+                if (Component_Computed(s, 9))
+                    Write_Oli_Text(detail, ", 9");
+                Write_Oli_Text(detail, "\n");
+            }
+            Set_Oli_Text_Style(4);
+        }
+        Write_Oli_Text(detail, "%sF╬\\t,Rd╬r = %.1lf kN\n", Prefix(), F_t * kN);
+        Add_Oli_Vertical_Space(0.3);
+    }
+    const int flange = o->haunched ? 20 : 7;
+    const int any_compression = Component_Computed(s, 1) || Component_Computed(s, 2) ||
+                                Component_Computed(s, 7) || Component_Computed(s, 20);
+    if (F_t <= 0.001) {
+        s->F_Rd_welded = 0.0;
+        Flanges_From(s, 1);
+        if (gov && o->output_level >= 1) {
+            Set_Oli_Text_Style(3);
+            if (o->beam_splice)
+                Write_Oli_Text(list, "%smaßgebende Grundkomponente: %d\n", Prefix(), flange);
+            else
+                Write_Oli_Text(list, "%smaßgebende Grundkomponenten: 1, 2, %d\n", Prefix(), flange);
+            Set_Oli_Text_Style(4);
+        }
+    } else {
+        double F = F_t;
+        if (any_compression) {
+            Tabs(3, 2.0, 7.0, 36.0);
+            Write_Oli_Text(detail, "%s╬HAbminderungen analog EC 3-1-8, 6.2.7.2(7)\n", Prefix());
+            if (detail && gov) {
+                Set_Oli_Text_Style(3);
+                if (o->beam_splice)
+                    Write_Oli_Text(detail, "%smaßgebende Grundkomponente: %d\n", Prefix(), flange);
+                else
+                    Write_Oli_Text(detail, "%smaßgebende Grundkomponenten: 1, 2, %d\n", Prefix(), flange);
+                Set_Oli_Text_Style(4);
+            }
+            struct Part {
+                int number;
+                double value;
+                const char *label;
+            };
+            const Part parts[] = {
+                {1, s->beta_j >= 0.001 ? s->V_wp_Rd / s->beta_j : 0.0, "V╬\\wp,Rd╬r/╗╬\\j╬r"},
+                {2, s->F_c_wc_Rd, "F╬\\c,w,Rd╬r"},
+                {7, s->F_c_fb_Rd, "F╬\\c,f,Rd╬r"},
+                {20, s->F_c_v_Rd, "F╬\\c,v,Rd╬r"},
+            };
+            for (const Part &part : parts) {
+                if (!Component_Computed(s, part.number))
+                    continue;
+                if (part.number == 1 && s->beta_j < 0.001) {
+                    Write_Oli_Text(detail,
+                                   "%sÜbertragungsparameter ╗╬\\j╬r = 0  ê  Abminderung durch Gk 1 irrelevant\n",
+                                   Prefix());
+                    continue;
+                }
+                const double c = part.value > 0.0 ? part.value : 0.0;
+                const double before = F;
+                if (c + 0.001 < F)
+                    F = c;
+                Write_Oli_Text(detail, "%sGk %d: ", Prefix(), part.number);
+                Write_Oli_Text(detail, "╬tF╬\\Rd╬r = %.1lf kN  %s  %s = %.1lf kN  ê  F╬\\Rd╬r = %.1lf kN\n",
+                               before * kN, Get_Comparison_Sign(before, c), part.label, c * kN, F * kN);
+            }
+            Flanges_From(s, 1);
+        }
+        s->F_Rd_welded = F;
+        if (list && o->output_level >= 1) {
+            Write_Oli_Text(list, "%s╬HTragfähigkeit╬r%s\n", Prefix(), o->output_level >= 2 ? " (endgültig)" : "");
+            Write_Oli_Text(list, "%sF╬\\Rd╬r = %.1lf kN\n", Prefix(), F * kN);
+            Add_Oli_Vertical_Space(0.3);
+        }
+    }
+    Write_Flanges(o, s, list);
+    s->M_j_Rd = o->lever_arm > 0.001 ? s->F_Rd_welded * o->lever_arm : 0.0;
+    if (list && s->M_j_Rd > 0.001) {
+        Write_Moment_Heading(o, list);
+        Write_Oli_Text(list, "%sM╬\\j,Rd╬r = F╬\\Rd╬r%sz = %.1lf kNm\n", Prefix(), Dot(), s->M_j_Rd * 1e-6);
+    }
+    s->N_j_t_Rd = s->load_state != 1 ? s->F_t_Rd_welded : 0.0;
+    s->N_j_c_Rd = s->load_state != 2 ? s->F_c_Rd_bottom + s->F_c_Rd_top : 0.0;
+    Write_Axial(o, s, "%sN╬\\j,t,Rd╬r = F╬\\t,Rd%.0s╬r = %.1lf kN\n", list);
+}
+
+void Calc_Flange_Cleat_Resistance(const Row_Assembly_Options *o, Side_Result *s, FILE *list) {
+    const int gov = list && o->calc_mode == 0 && o->print_components;
+    FILE *detail = list && o->output_level >= 2 ? list : nullptr;
+    double F = start_value;
+    if (Component_Computed(s, 3))
+        Take_Min(&F, s->F_t_wc_Rd);
+    if (Component_Computed(s, 4))
+        Take_Min(&F, s->F_t_fc_Rd_row[0]);
+    if (Component_Computed(s, 6))
+        Take_Min(&F, s->F_t_cleat_Rd);
+    s->F_tr_Rd[0] = F = Finish_Min(F);
+    if (F <= 0.001) {
+        Flanges_From(s, 0);
+        if (gov && o->output_level >= 1)
+            Governing_Line(list, "%smaßgebende Grundkomponenten: 1, 2\n");
+    } else {
+        if (detail) {
+            Tabs(1, 7.0);
+            Write_Oli_Text(detail, "%s╬HTragfähigkeit der Zug-Schraubenreihe am Stützenflansch\n", Prefix());
+            if (gov)
+                Governing_Line(detail, "%smaßgebende Grundkomponenten: 3, 4, 6\n");
+            Write_Oli_Text(detail, "%sReihe 1: ╬tF╬\\t,Rd╬r = %.1lf kN\n", Prefix(), F * kN);
+            Add_Oli_Vertical_Space(0.3);
+        }
+        if (s->load_state != 1) {
+            s->F_tr_Rd_tension[0] = s->F_tr_Rd_tension[1] = F;
+            if (detail) {
+                Write_Oli_Text(detail, "%s%sTragfähigkeit je Schraubenreihe", Prefix(), "╬H");
+                Write_Oli_Text(detail, "╬r (Zug)\n");
+                Tabs(1, 7.0);
+                for (int r = 0; r < 2; r++)
+                    Write_Oli_Text(detail, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", Prefix(), r + 1, F * kN);
+                Write_Oli_Text(detail, "%s╬t▓F╬\\tr,Rd%s╬r = %.1lf kN\n", Prefix(), "╬/*", 2.0 * F * kN);
+                Clear_Oli_Tab_Stops();
+                Add_Oli_Vertical_Space(0.3);
+            }
+        }
+        Row_Assembly_Options one = *o;
+        one.n_rows = 1;
+        Row_Pass p = {&one, s, detail, detail && gov ? detail : nullptr, 1, 0};
+        Tabs(3, 2.0, 7.0, 36.0);
+        Write_Oli_Text(detail, "%s╬HAbminderungen analog EC 3-1-8, 6.2.7.2(7)\n", Prefix());
+        if (p.gov)
+            Governing_Line(p.gov, "%smaßgebende Grundkomponenten: 1, 2\n");
+        Write_Oli_Text(detail, "%sReihe %d: ╬t▓F╬\\tr,Rd╬r = %.1lf kN\n", Prefix(), 1, 0.0);
+        if (Component_Computed(s, 1)) {
+            if (s->beta_j < 0.001) {
+                Write_Oli_Text(detail,
+                               "%sÜbertragungsparameter ╗╬\\j╬r = 0  ê  Abminderung durch Gk 1 irrelevant\n",
+                               Prefix());
+            } else {
+                const double dF = s->V_wp_Rd / s->beta_j > 0.0 ? s->V_wp_Rd / s->beta_j : 0.0;
+                Write_Oli_Text(detail,
+                               "%s╬tGk 1:╬túF╬\\tr,Rd╬r = V╬\\wp,Rd╬r/╗╬\\j╬r - ▓F╬\\tr,Rd╬r = %.1lf kN", Prefix(),
+                               dF * kN);
+                Reduce_Row(&p, 0, dF, 1);
+            }
+        }
+        if (Component_Computed(s, 2)) {
+            const double dF = s->F_c_wc_Rd > 0.0 ? s->F_c_wc_Rd : 0.0;
+            Write_Oli_Text(detail, "%s╬tGk 2:╬túF╬\\tr,Rd╬r = F╬\\c,w,Rd╬r - ▓F╬\\tr,Rd╬r = %.1lf kN", Prefix(),
+                           dF * kN);
+            Reduce_Row(&p, 0, dF, 2);
+        }
+        Flanges_From(s, 0);
+        if (list && o->output_level >= 1) {
+            if (detail)
+                Add_Oli_Vertical_Space(0.3);
+            Tabs(2, 7.0, 20.0);
+            Write_Oli_Text(list, "%s╬HTragfähigkeit der Zug-Schraubenreihe am Stützenflansch╬r (endgültig)\n",
+                           Prefix());
+            Write_Oli_Text(list, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", Prefix(), 1, s->F_tr_Rd[0] * kN);
+            Add_Oli_Vertical_Space(0.3);
+        }
+    }
+    Write_Flanges(o, s, list);
+    s->M_j_Rd = o->lever_arm > 0.001 ? s->F_tr_Rd[0] * o->lever_arm : 0.0;
+    if (list && s->M_j_Rd > 0.001) {
+        Write_Moment_Heading(o, list);
+        Write_Oli_Text(list, "%sM╬\\j,Rd╬r = F╬\\t,Rd╬r%sz = %.1lf kNm\n", Prefix(), Dot(), s->M_j_Rd * 1e-6);
+    }
+    s->N_j_t_Rd = s->load_state != 1 ? s->F_tr_Rd_tension[0] + s->F_tr_Rd_tension[1] : 0.0;
+    s->N_j_c_Rd = s->load_state != 2 ? s->F_c_Rd_bottom + s->F_c_Rd_top : 0.0;
+    Write_Axial(o, s, "%sN╬\\j,t,Rd╬r = ▓F╬\\tr,Rd%s╬r = %.1lf kN\n", list);
+}

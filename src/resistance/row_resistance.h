@@ -51,6 +51,13 @@ void Print_Bolt_Row_List(const Row_Assembly_Options *o, const Side_Result *s, in
 void Calc_End_Plate_Moment_Resistance(const Row_Assembly_Options *o, Side_Result *s,
                                       int rows_in_tension, FILE *list);
 
+// Welded joint: F_t_Rd_welded, F_Rd_welded after the compression side, the flanges,
+// M_j,Rd = F_Rd z, N_j,t,Rd and N_j,c,Rd.
+void Calc_Welded_Joint_Resistance(const Row_Assembly_Options *o, Side_Result *s, FILE *list);
+// Flange cleats: the row at the column flange, its reductions, the flanges, M_j,Rd, N_j,t,Rd
+// (both cleats) and N_j,c,Rd.
+void Calc_Flange_Cleat_Resistance(const Row_Assembly_Options *o, Side_Result *s, FILE *list);
+
 // Bolts in shear and bearing: F_vr_Rd per shear row, reduced by the tension, and V_j,Rd.
 // Returns 1 when an M12 bolt row fails its bearing condition.
 int Calc_Bolt_Shear_Resistances(const Row_Assembly_Options *o, const Joint_Record *joint,
