@@ -10,6 +10,7 @@
 #include "component/column_web_tension.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
+#include "resistance/component_method.h"
 #include "resistance/joint_side_geometry.h"
 #include "resistance/joint_side_plates.h"
 #include "resistance/resistance_internal.h"
@@ -263,11 +264,12 @@ int _Setup_Gk3(const _Component_Call *c) {
     const Joint_Record *j = c->joint;
     Column_Web_Tension_Record r;
     Fill_Tension(c, &r);
-    int status = Check_Status(Check_Column_Web_Tension_Input(&r, c->list, j->options.print_additional_info, 0),
-                              c->list);
-    if (status)
-        return status;
+    int status = 0;
     if (!r.bolted) {
+        status = Check_Status(Check_Column_Web_Tension_Input(&r, c->list, j->options.print_additional_info, 0),
+                              c->list);
+        if (status)
+            return status;
         status = Calc_Column_Web_Tension(&r, c->list, c->level);
         if (status)
             return status;
@@ -276,6 +278,17 @@ int _Setup_Gk3(const _Component_Call *c) {
         sr->status_flags |= 0x4;
         return 0;
     }
+    // One row or group of a bolted side on its effective width; 1 when it fails.
+    auto run = [&](double b_eff, FILE *list) {
+        Fill_Tension(c, &r);
+        r.b_eff_t = b_eff;
+        if (Check_Column_Web_Tension_Input(&r, list, j->options.print_additional_info, 0)) {
+            Write_Data_Check_Error_Line(list, "");
+            r.F_t_wc_Rd = 0.0;
+            return 1;
+        }
+        return Calc_Column_Web_Tension(&r, list, c->level) ? 1 : 0;
+    };
     int n = _Tension_Row_Count(c);
     int skip_first = n > 1 && _First_Row_In_Upper_Projection(c);
     int skip_last = _Last_Row_In_Lower_Projection(c, n);
@@ -290,14 +303,12 @@ int _Setup_Gk3(const _Component_Call *c) {
         double b_eff = sr->l_eff_fc_row[i];
         if (b_eff <= 0.001)
             continue;
-        Fill_Tension(c, &r);
-        r.b_eff_t = b_eff;
         double indent = Get_Oli_Left_Indent();
         if (row_list) {
             Write_Oli_Text(row_list, "%sReihe %d\n", Oli_Line_Prefix, i + 1);
             Set_Oli_Left_Indent(indent + 0.3);
         }
-        if (Calc_Column_Web_Tension(&r, row_list, c->level))
+        if (run(b_eff, row_list))
             status = 1;
         if (row_list)
             Set_Oli_Left_Indent(indent);
@@ -320,9 +331,7 @@ int _Setup_Gk3(const _Component_Call *c) {
         if (sr->l_eff_fc > 0.1) {
             if (c->printing)
                 Write_Oli_Text(c->list, "%s╬HFür eine Gruppe von Schraubenreihen:\n", Oli_Line_Prefix);
-            Fill_Tension(c, &r);
-            r.b_eff_t = sr->l_eff_fc;
-            if (Calc_Column_Web_Tension(&r, row_list, c->level))
+            if (run(sr->l_eff_fc, row_list))
                 status = 1;
             sr->F_t_wc_Rd = r.F_t_wc_Rd;
             sr->F_t_wc_Rd_group[0] = r.F_t_wc_Rd;
@@ -340,9 +349,7 @@ int _Setup_Gk3(const _Component_Call *c) {
             if (c->printing)
                 Write_Oli_Text(c->list, "%s╬HGruppe von Schraubenreihen, Gruppe %d:\n",
                                Oli_Line_Prefix, k + 1);
-            Fill_Tension(c, &r);
-            r.b_eff_t = sr->l_eff_fc_group[k];
-            if (Calc_Column_Web_Tension(&r, row_list, c->level))
+            if (run(sr->l_eff_fc_group[k], row_list))
                 status = 1;
             sr->F_t_wc_Rd_group[k] = r.F_t_wc_Rd;
             if (g->group_reference == 1)
@@ -379,8 +386,12 @@ int _Setup_Gk4(const _Component_Call *c) {
             return 0;
         }
     }
+    // The defaults give a complete record; the side's values replace them below.
     Column_Flange_Bending_Record r;
-    Init_Column_Flange_Bending(&r);
+    Set_Column_Flange_Bending_Defaults(&r);
+    r.column_from_profile = 0;
+    r.e1s = 0.0;
+    r.n = r.n_g = 0;
     r.standard_factors = 1;
     r.gamma_M0 = j->factors.gamma_M0;
     r.gamma_M2 = j->factors.gamma_M2;
@@ -458,7 +469,6 @@ int _Setup_Gk4(const _Component_Call *c) {
         r.beam_flange.b = jp->b_fo;
         Copy_Steel_Material(&jp->material, &r.beam_flange.material);
     }
-    Set_Column_Flange_Bending_Defaults(&r);
     int status = Check_Status(Check_Column_Flange_Bending_Input(&r, c->list, j->options.print_additional_info, 0),
                               c->list);
     if (status)
