@@ -129,3 +129,62 @@ double Calc_Row_Weighted_Distance(const Joint_Geometry *g, int side, const Side_
         return 0.0;
     return sum_wh / sum_w;
 }
+
+static bool _One_Sided_Haunch(const Beam_Member_Data *m) { return m->haunched && !m->double_sided_haunch; }
+
+double Calc_Side_Height_At_Joint(const Beam_Side_Data *side, double v) {
+    if (!side)
+        return 0.0;
+    const Beam_Member_Data *m = &side->member;
+    const double h_b = m->profile.h;
+    if (!m->inclined && !_One_Sided_Haunch(m))
+        return h_b;
+    const double a_b = _Rad(m->alpha_b), a_v = _Rad(m->alpha_v);
+    return (v + h_b) / std::cos(a_b) - (m->t_f_v / 2.0) / std::cos(a_v) +
+           m->L_v * (std::tan(a_v) - std::tan(a_b));
+}
+
+double Get_Joint_Side_Length(const Beam_Side_Data *side, int flag) {
+    if (!side)
+        return 0.0;
+    const Beam_Member_Data *m = &side->member;
+    const double z_s = m->profile.z_s, a_b = _Rad(m->alpha_b);
+    double d = m->inclined ? z_s / std::cos(a_b) : z_s;
+    if (_One_Sided_Haunch(m) && flag == 0) {
+        const double phi = (a_b + _Rad(m->alpha_v)) / 2.0;
+        d += z_s / std::cos(phi) * std::sin(phi) - z_s * std::tan(a_b);
+    }
+    return d;
+}
+
+// Depth of one side's reference point below its top edge, for the offset between two sides.
+static double _Side_Reference_Depth(const Joint_Geometry *g, int side) {
+    const Beam_Side_Data *s = &g->side[side];
+    const Beam_Member_Data *m = &s->member;
+    const Profile_Record *c = &g->column.profile;
+    const double z_s = m->profile.z_s, h_b = m->profile.h;
+    const double a_b = _Rad(m->alpha_b), a_v = _Rad(m->alpha_v);
+    const double phi = (a_b + a_v) / 2.0;
+    double d = m->inclined ? z_s / std::cos(a_b) : z_s;
+    const double x = s->connection_type == CONNECTION_END_PLATE ? s->end_plate.t : 0.0;
+    const double cc = side == 0 ? c->h - c->z_s : c->z_s;
+    const bool corner_v2 = g->kind == JOINT_KIND_FRAME_CORNER && g->corner_variant == 2;
+    if (m->haunched && m->double_sided_haunch && !corner_v2) {
+        if (std::fabs(m->alpha_v - m->alpha_b) > 0.1 && m->L_v > 0.1)
+            d += m->L_v * (std::tan(a_v) - std::tan(a_b));
+        return d;
+    }
+    if (m->haunched && !corner_v2) {
+        const double X = m->L_v - (h_b - z_s) / std::cos((a_v - a_b) / 2.0) * std::sin(phi);
+        d += std::sin(phi) * X / std::cos(phi) - X * std::tan(a_b);
+    }
+    if (std::fabs(phi) > 0.001)
+        d += std::tan(phi) * (cc + x);
+    return d;
+}
+
+double Calc_Inclined_Joint_Offset(const Joint_Geometry *g) {
+    if (!g || g->sides != JOINT_SIDE_BOTH)
+        return 0.0;
+    return g->side_offset + _Side_Reference_Depth(g, 1) - _Side_Reference_Depth(g, 0);
+}

@@ -24,3 +24,10 @@ double Calc_Inner_Lever_Arm(const Profile_Record *profile, double p_o, double p_
 // End-plate side: mean distance of the tension bolt rows from the lower flange centre, weighted
 // by their bolts per standard row; rows from the side result when given, else from the geometry.
 double Calc_Row_Weighted_Distance(const Joint_Geometry *g, int side, const Side_Result *result);
+// Height of the side at the joint: (v + h_b)/cos a_b - (t_f,v/2)/cos a_v + L_v (tan a_v - tan a_b)
+// for an inclined beam or a haunch on one side of the beam, else h_b.
+double Calc_Side_Height_At_Joint(const Beam_Side_Data *side, double v);
+// Centroid depth at the joint; flag 0 adds the shift of a haunch on one side of the beam.
+double Get_Joint_Side_Length(const Beam_Side_Data *side, int flag);
+// Two beam sides: vertical offset between the reference points of the sides; 0 with one side.
+double Calc_Inclined_Joint_Offset(const Joint_Geometry *g);
