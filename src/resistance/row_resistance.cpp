@@ -796,7 +796,10 @@ void Calc_Joint_Shear_Resistances(const Row_Assembly_Options *o, const Joint_Rec
             Steel_Plate web;
             Init_Steel_Plate(&web);
             web.t = at_joint->t_w;
-            Set_Steel_Material_For_Thickness(&joint->steel, &web.material, web.t);
+            if (at_joint->material.fu > 0.001 && at_joint->material.beta_w > 0.01)
+                Copy_Steel_Material(&at_joint->material, &web.material);
+            else
+                Set_Steel_Material_For_Thickness(&joint->steel, &web.material, web.t);
             FILE *weld_list = level >= 2 ? list : nullptr;
             double F_w;
             if (o->weld_method == 1)
@@ -869,10 +872,15 @@ void Calc_Joint_Shear_Resistances(const Row_Assembly_Options *o, const Joint_Rec
         }
         return;
     }
-    Steel_Material beam_steel;
-    const double t_max = beam->t_fo > beam->t_fu ? beam->t_fo : beam->t_fu;
-    Set_Steel_Material_For_Thickness(&joint->steel, &beam_steel, t_max > beam->t_w ? t_max : beam->t_w);
-    s->V_pl_Rd = gamma_M0 < 0.001 ? 0.0 : 0.5 * beam->A_vz * beam_steel.fy / (std::sqrt(3.0) * gamma_M0);
+    // The beam's own steel, else the joint's steel for the beam's thickest plate.
+    double f_y = beam->material.fy;
+    if (f_y <= 0.001) {
+        Steel_Material beam_steel;
+        const double t_max = beam->t_fo > beam->t_fu ? beam->t_fo : beam->t_fu;
+        Set_Steel_Material_For_Thickness(&joint->steel, &beam_steel, t_max > beam->t_w ? t_max : beam->t_w);
+        f_y = beam_steel.fy;
+    }
+    s->V_pl_Rd = gamma_M0 < 0.001 ? 0.0 : 0.5 * beam->A_vz * f_y / (std::sqrt(3.0) * gamma_M0);
     if (list) {
         Write_Oli_Text(list, "%s%s", Prefix(),
                        level >= 1 ? "╬Hplastische Schubtragfähigkeit  \n" : "plastische Schubtragfähigkeit  ");
