@@ -436,4 +436,55 @@ TEST_F(RowResistance, SummaryListsThePresentValues) {
     EXPECT_EQ("", Listed([&](FILE *list) { Print_Resistance_Summary(&empty, 1, list); }));
 }
 
+TEST_F(RowResistance, WeldedJointReducedByTheCompressionSide) {
+    // F_t,Rd = min(400, 350) = 350 kN; F_Rd = min(350, F_c,wc = 300, F_c,fb = 500) = 300 kN;
+    // M_j,Rd = 300 kN x 289.3 mm = 86.79 kNm; N_j,c,Rd = 300 + 320 kN.
+    Side_Result *s = side.get();
+    s->status_flags = Bit(2) | Bit(3) | Bit(4) | Bit(7);
+    s->F_t_wc_Rd = 400 * kN;
+    s->F_t_fc_Rd = 350 * kN;
+    s->F_c_wc_Rd = 300 * kN, s->F_c_wc_Rd_2 = 320 * kN;
+    s->F_c_fb_Rd = s->F_c_fb_Rd_2 = 500 * kN;
+    o.connection_type = CONNECTION_WELDED;
+    o.lever_arm = 289.3;
+    o.output_level = 2;
+    std::string text = Listed([&](FILE *list) { Calc_Welded_Joint_Resistance(&o, s, list); });
+    EXPECT_NEAR(350 * kN, s->F_t_Rd_welded, 1e-6);
+    EXPECT_NEAR(300 * kN, s->F_Rd_welded, 1e-6);
+    EXPECT_NEAR(86.79e6, s->M_j_Rd, 1.0);
+    EXPECT_NEAR(350 * kN, s->N_j_t_Rd, 1e-6);
+    EXPECT_NEAR(620 * kN, s->N_j_c_Rd, 1e-6);
+    EXPECT_TRUE(Contains(text, "M╬\\j,Rd╬r = F╬\\Rd╬r")) << text;
+    EXPECT_TRUE(Contains(text, "= 86.8 kNm")) << text;
+    // A compression joint has no tension resistance, a tension joint no compression one.
+    s->load_state = 1;
+    Calc_Welded_Joint_Resistance(&o, s, nullptr);
+    EXPECT_EQ(0.0, s->N_j_t_Rd);
+    s->load_state = 2;
+    Calc_Welded_Joint_Resistance(&o, s, nullptr);
+    EXPECT_EQ(0.0, s->N_j_c_Rd);
+}
+
+TEST_F(RowResistance, CleatsUnderTensionKeepBothCleatsInTheAxialResistance) {
+    // Row at the column flange: min(300, 250, 200) = 200 kN, cut to V_wp,Rd / beta_j = 150 kN
+    // by component 1; N_j,t,Rd = 2 x 200 kN all the same.
+    Side_Result *s = side.get();
+    s->status_flags = Bit(1) | Bit(3) | Bit(4) | Bit(6);
+    s->load_state = 2;
+    s->F_t_wc_Rd = 300 * kN;
+    s->F_t_fc_Rd_row[0] = 250 * kN;
+    s->F_t_cleat_Rd = 200 * kN;
+    s->V_wp_Rd = 150 * kN;
+    s->beta_j = 1.0;
+    o.connection_type = CONNECTION_FLANGE_CLEATS;
+    o.lever_arm = 310.0;
+    Calc_Flange_Cleat_Resistance(&o, s, nullptr);
+    EXPECT_NEAR(150 * kN, s->F_tr_Rd[0], 1e-6);
+    EXPECT_NEAR(200 * kN, s->F_tr_Rd_tension[0], 1e-6);
+    EXPECT_NEAR(200 * kN, s->F_tr_Rd_tension[1], 1e-6);
+    EXPECT_NEAR(400 * kN, s->N_j_t_Rd, 1e-6);
+    EXPECT_NEAR(150 * kN * 310.0, s->M_j_Rd, 1e-3);
+    EXPECT_EQ(0.0, s->N_j_c_Rd);
+}
+
 } // namespace
