@@ -341,6 +341,7 @@ int Calc_Joint_Resistance(Joint_Record *joint, int side, Load_Case_Result *resul
     if (!(end_plate && n_tension == 0 && !compression_only)) {
         if (list) {
             const char *heading = nullptr;
+            const int axial_only = compression_only || (s->load_state == 2 && z < 0.001);
             if (compression_only)
                 heading = "Drucktragfähigkeit";
             else if (s->load_state == 2 && z < 0.001)
@@ -354,7 +355,7 @@ int Calc_Joint_Resistance(Joint_Record *joint, int side, Load_Case_Result *resul
                 if (level >= 1)
                     Add_Oli_Vertical_Space(0.3);
             }
-            if (level >= 1)
+            if (level >= 1 && !axial_only)
                 Write_Distances(&o, s, z, list);
         }
         if (end_plate) {
