@@ -12,7 +12,9 @@
 
 namespace {
 
-int Bit(int component) { return 1 << (component - 1); }
+int Bit(int component) {
+    return 1 << (component - 1);
+}
 
 void Set_Profile(Profile_Record *p, double h, double b, double t_w, double t_f, double r) {
     p->type = 1;
@@ -33,7 +35,8 @@ void Set_Profile(Profile_Record *p, double h, double b, double t_w, double t_f, 
 void Set_Up(Joint_Record *j, Load_Case_Result *result) {
     Init_Joint(j);
     j->manual_components = 1;
-    j->component_set = Bit(1) | Bit(2) | Bit(3) | Bit(4) | Bit(5) | Bit(8) | Bit(10) | Bit(11) | Bit(12);
+    j->component_set =
+        Bit(1) | Bit(2) | Bit(3) | Bit(4) | Bit(5) | Bit(8) | Bit(10) | Bit(11) | Bit(12);
     j->factors.gamma_M0 = 1.0;
     j->factors.gamma_M1 = 1.1;
     j->factors.gamma_M2 = 1.25;

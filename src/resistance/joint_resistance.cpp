@@ -21,7 +21,9 @@ namespace {
 
 const int listing_order[] = {1, 2, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12, 19, 20, 15, 0};
 
-int Bit(int n) { return 1 << (n - 1); }
+int Bit(int n) {
+    return 1 << (n - 1);
+}
 
 // The components a kind of connection offers.
 int Offered_By_Connection(int n, int connection, int splice) {
@@ -53,10 +55,12 @@ void Write_Distances(const Row_Assembly_Options *o, const Side_Result *s, double
     if (o->connection_type == CONNECTION_WELDED) {
         Write_Oli_Text(list, "%sAbstand der Zugkraft vom Druckpunkt:  z = %.1lf mm\n", prefix, z);
     } else if (o->connection_type == CONNECTION_FLANGE_CLEATS) {
-        Write_Oli_Text(list, "%sAbstand der Schraubenreihe vom Druckpunkt:  z = %.1lf mm\n", prefix, z);
+        Write_Oli_Text(list, "%sAbstand der Schraubenreihe vom Druckpunkt:  z = %.1lf mm\n", prefix,
+                       z);
     } else {
         const int n = Rows_In_Tension_Count(o->n_rows);
-        Write_Oli_Text(list, "%sAbstand der Zug-Schraubenreihe%s vom Druckpunkt:", prefix, n > 1 ? "n" : "");
+        Write_Oli_Text(list, "%sAbstand der Zug-Schraubenreihe%s vom Druckpunkt:", prefix,
+                       n > 1 ? "n" : "");
         const double indent = Get_Oli_Left_Indent();
         if (n >= 4) {
             Write_Oli_Text(list, "\n");
@@ -80,8 +84,8 @@ void Write_Distances(const Row_Assembly_Options *o, const Side_Result *s, double
 
 } // namespace
 
-void Get_Row_Assembly_Options(const Joint_Record *joint, int side, const Side_Result *s,
-                              int level, int print_components, Row_Assembly_Options *o) {
+void Get_Row_Assembly_Options(const Joint_Record *joint, int side, const Side_Result *s, int level,
+                              int print_components, Row_Assembly_Options *o) {
     const Joint_Geometry *g = &joint->geometry;
     const Beam_Side_Data *bs = &g->side[side];
     Init_Row_Assembly_Options(o);
@@ -171,7 +175,8 @@ int Calc_Joint_Resistance(Joint_Record *joint, int side, Load_Case_Result *resul
 
     // 5. The components to compute.
     const int bolted = connection >= CONNECTION_END_PLATE;
-    const int compression_joint_without_tension = bolted && s->load_state == 1 && s->n_rows_tension == 0;
+    const int compression_joint_without_tension =
+        bolted && s->load_state == 1 && s->n_rows_tension == 0;
     const int resistance_checks = 1, lever_arm_z_eq = 0;
     const int weld_method = joint->weld_component == 1;
     int chosen[16];
@@ -214,7 +219,8 @@ int Calc_Joint_Resistance(Joint_Record *joint, int side, Load_Case_Result *resul
         chosen[count++] = n;
     }
     if (printing && level >= 1 &&
-        ((s->load_state == 2 && !s->any_component_flag) || (s->load_state == 1 && !s->moment_component_flag))) {
+        ((s->load_state == 2 && !s->any_component_flag) ||
+         (s->load_state == 1 && !s->moment_component_flag))) {
         Write_Oli_Text(list, "%s", prefix);
         Write_Oli_Text(list, "Normalkraftanschluss (%s):", s->load_state == 1 ? "Druck" : "Zug");
         for (int i = 0; i < count; i++)
@@ -241,7 +247,8 @@ int Calc_Joint_Resistance(Joint_Record *joint, int side, Load_Case_Result *resul
     if (printing)
         Chapter_Level++;
     for (int i = 0; i < count; i++) {
-        if (Calc_Basic_Components(chosen[i], joint, side, result, component_list, level, sketch) == 0)
+        if (Calc_Basic_Components(chosen[i], joint, side, result, component_list, level, sketch) ==
+            0)
             continue;
         const size_t used = std::strlen(failed);
         if (used < 50)
@@ -282,8 +289,8 @@ int Calc_Joint_Resistance(Joint_Record *joint, int side, Load_Case_Result *resul
         int written = 0;
         for (int i = 0; i < count; i++)
             if (!Component_Computed(s, chosen[i])) {
-                Write_Oli_Text(list, "%sGrundkomponente %d wurde nicht berechnet %s\n", prefix, chosen[i],
-                               Get_Red_Exclamation_Mark());
+                Write_Oli_Text(list, "%sGrundkomponente %d wurde nicht berechnet %s\n", prefix,
+                               chosen[i], Get_Red_Exclamation_Mark());
                 written = 1;
             }
         if (written)
@@ -320,8 +327,8 @@ int Calc_Joint_Resistance(Joint_Record *joint, int side, Load_Case_Result *resul
 
     if (g->kind != JOINT_KIND_BEAM_SPLICE && g->column.web_plates >= 1) {
         const Profile_Record *column = &g->column.profile;
-        if (Check_Web_Plate(&g->column.web_plate, g->column.a_s, column->t_w, column->d_w, &joint->steel,
-                            s->b_eff_t_wc, s->b_eff_c_wc, 0.0, 0, list, 0, 0)) {
+        if (Check_Web_Plate(&g->column.web_plate, g->column.a_s, column->t_w, column->d_w,
+                            &joint->steel, s->b_eff_t_wc, s->b_eff_c_wc, 0.0, 0, list, 0, 0)) {
             Write_Oli_Text(list, "%s╬HFehler in den Abmessungen des Stegblechs %s\n", prefix,
                            Get_Red_Exclamation_Mark());
             if (list) {

@@ -19,5 +19,5 @@ int Calc_Joint_Resistance(Joint_Record *joint, int side, Load_Case_Result *resul
                           int level, int sketch, int print_components, int message);
 
 // The options of the assembly as the calculation copy holds them for one side.
-void Get_Row_Assembly_Options(const Joint_Record *joint, int side, const Side_Result *s,
-                              int level, int print_components, Row_Assembly_Options *o);
+void Get_Row_Assembly_Options(const Joint_Record *joint, int side, const Side_Result *s, int level,
+                              int print_components, Row_Assembly_Options *o);

@@ -19,9 +19,13 @@ void Take_Min(double *current, double value) {
         *current = value;
 }
 
-double Finish(double value) { return value > 1e9 ? 0.0 : value; }
+double Finish(double value) {
+    return value > 1e9 ? 0.0 : value;
+}
 
-int Bolt_Rows(const Row_Assembly_Options *o) { return Rows_In_Tension_Count(o->n_bolt_rows); }
+int Bolt_Rows(const Row_Assembly_Options *o) {
+    return Rows_In_Tension_Count(o->n_bolt_rows);
+}
 
 const Profile_Record *Joint_Section(const Side_Result *s) {
     return s->member.joint_profile.h > 0.001 ? &s->member.joint_profile : &s->member.profile;
@@ -91,7 +95,8 @@ int Count_NMV_Tension_Groups(const Row_Assembly_Options *o, const Side_Result *s
 void Fill_NMV_Model(const Row_Assembly_Options *o, const Side_Result *s, NMV_Model *model,
                     double *caps) {
     const int n_b = o->bolts_per_row > 0 ? o->bolts_per_row : 2;
-    const int rows = model->n_tension_rows < SIDE_RESULT_ROWS ? model->n_tension_rows : SIDE_RESULT_ROWS;
+    const int rows =
+        model->n_tension_rows < SIDE_RESULT_ROWS ? model->n_tension_rows : SIDE_RESULT_ROWS;
     const int n_t = Rows_In_Tension_Count(s->n_rows_t);
     const int c10 = Component_Computed(s, 10);
     const double z0 = Centroid_Offset(s);
@@ -218,17 +223,24 @@ void Fill_NMV_Model(const Row_Assembly_Options *o, const Side_Result *s, NMV_Mod
 int Calc_NMV_Distribution(const Row_Assembly_Options *o, Side_Result *s, FILE *list) {
     const char *prefix = Oli_Line_Prefix;
     if (list && o->output_level >= 2) {
-        Write_Oli_Text(list, "%sDie MNV-Interaktion berechnet die optimale Verteilung der Kräfte auf die Traganteile der Verbindung.\n",
+        Write_Oli_Text(list,
+                       "%sDie MNV-Interaktion berechnet die optimale Verteilung der Kräfte auf die "
+                       "Traganteile der Verbindung.\n",
                        prefix);
         Write_Oli_Text(list,
-                       "%sDie Werte F╬\\tr,Rd╬r, F╬\\c,Rd╬r, F╬\\vr,Rd╬r sind daher keine Tragfähigkeiten sondern resultierende Kräfte aus der Verteilung.\n",
+                       "%sDie Werte F╬\\tr,Rd╬r, F╬\\c,Rd╬r, F╬\\vr,Rd╬r sind daher keine "
+                       "Tragfähigkeiten sondern resultierende Kräfte aus der Verteilung.\n",
                        prefix);
-        Write_Oli_Text(list, "%sMaximal aufnehmbare Größen (M╬\\j,Rd╬r, V╬\\j,Rd╬r etc.) werden nicht ermittelt.\n", prefix);
+        Write_Oli_Text(
+            list,
+            "%sMaximal aufnehmbare Größen (M╬\\j,Rd╬r, V╬\\j,Rd╬r etc.) werden nicht ermittelt.\n",
+            prefix);
     }
 
     int failed = 0;
-    const int model_needed = !(s->load_state == 1 && !s->moment_component_flag) &&
-                             !(std::fabs(s->N_d) < 0.01 && std::fabs(s->M_d) < 0.01 && std::fabs(s->V_d) < 0.01);
+    const int model_needed =
+        !(s->load_state == 1 && !s->moment_component_flag) &&
+        !(std::fabs(s->N_d) < 0.01 && std::fabs(s->M_d) < 0.01 && std::fabs(s->V_d) < 0.01);
     if (model_needed) {
         const int rows = Bolt_Rows(o), groups = Count_NMV_Tension_Groups(o, s);
         NMV_Model *model = New_NMV_Model(rows, 2, groups, 0);
@@ -283,8 +295,9 @@ int Calc_NMV_Distribution(const Row_Assembly_Options *o, Side_Result *s, FILE *l
     if (failed) {
         // The forces of a failed solve are no resistances: the caller computes the rows anew.
         Clear_Distribution(s);
-        Write_Oli_Text(list, "%sMNV-Interaktion nicht erfolgreich  ê  Berechnung ohne MNV-Interaktion %s", prefix,
-                       Get_Blue_Exclamation_Mark());
+        Write_Oli_Text(list,
+                       "%sMNV-Interaktion nicht erfolgreich  ê  Berechnung ohne MNV-Interaktion %s",
+                       prefix, Get_Blue_Exclamation_Mark());
         if (list)
             Write_Oli_Text(list, "\n");
         return 1;
@@ -299,9 +312,11 @@ int Calc_NMV_Distribution(const Row_Assembly_Options *o, Side_Result *s, FILE *l
             Write_Oli_Text(list, "%s%sDruckkraft in den Flanschen╬r (MNV-Interaktion)\n", prefix,
                            o->output_level >= 1 ? "╬H" : "");
             if (s->F_c_Rd_bottom > 0.001)
-                Write_Oli_Text(list, "%sunten: ╬tF╬\\c,Rd╬r = %.1lf kN\n", prefix, s->F_c_Rd_bottom * 0.001);
+                Write_Oli_Text(list, "%sunten: ╬tF╬\\c,Rd╬r = %.1lf kN\n", prefix,
+                               s->F_c_Rd_bottom * 0.001);
             if (s->F_c_Rd_top > 0.001)
-                Write_Oli_Text(list, "%soben: ╬tF╬\\c,Rd╬r = %.1lf kN\n", prefix, s->F_c_Rd_top * 0.001);
+                Write_Oli_Text(list, "%soben: ╬tF╬\\c,Rd╬r = %.1lf kN\n", prefix,
+                               s->F_c_Rd_top * 0.001);
             Add_Oli_Vertical_Space(0.3);
         }
     }

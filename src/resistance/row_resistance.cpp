@@ -39,10 +39,16 @@ namespace {
 const double kN = 0.001;
 const double start_value = 1e10;
 
-const char *Prefix() { return Oli_Line_Prefix; }
-const char *Dot() { return Oli_Multiplication_Dot; }
+const char *Prefix() {
+    return Oli_Line_Prefix;
+}
+const char *Dot() {
+    return Oli_Multiplication_Dot;
+}
 
-double Tab_Row(int rows) { return rows >= 10 ? 7.5 : 7.0; }
+double Tab_Row(int rows) {
+    return rows >= 10 ? 7.5 : 7.0;
+}
 
 void Tabs(int count, double a, double b = 0.0, double c = 0.0) {
     const double pos[3] = {a, b, c};
@@ -58,7 +64,9 @@ void Take_Min(double *current, double value, int *lowered = nullptr) {
     }
 }
 
-double Finish_Min(double value) { return value > 1e9 ? 0.0 : value; }
+double Finish_Min(double value) {
+    return value > 1e9 ? 0.0 : value;
+}
 
 // The "maßgebende Grundkomponente(n)" lines are written in text style 3.
 void Governing_Line(FILE *list, const char *format, const char *a = "", const char *b = "") {
@@ -70,8 +78,8 @@ void Governing_Line(FILE *list, const char *format, const char *a = "", const ch
 struct Row_Pass {
     const Row_Assembly_Options *o;
     Side_Result *s;
-    FILE *list;        // null when no detail lines are written
-    FILE *gov;         // null when no "maßgebende" lines are written
+    FILE *list; // null when no detail lines are written
+    FILE *gov;  // null when no "maßgebende" lines are written
     int n;
     int governing;
 };
@@ -84,7 +92,8 @@ void Reduce_Row(Row_Pass *p, int r, double dF, int component) {
         p->s->F_tr_Rd[r] = dF;
         p->governing |= 1 << (component - 1);
     }
-    Write_Oli_Text(p->list, "╬tF╬\\tr,Rd╬r = %.1lf kN  %s  úF╬\\tr,Rd╬r  ê  F╬\\tr,Rd╬r = %.1lf kN\n",
+    Write_Oli_Text(p->list,
+                   "╬tF╬\\tr,Rd╬r = %.1lf kN  %s  úF╬\\tr,Rd╬r  ê  F╬\\tr,Rd╬r = %.1lf kN\n",
                    before * kN, Get_Upper_Limit_Sign(before, dF), p->s->F_tr_Rd[r] * kN);
 }
 
@@ -109,15 +118,18 @@ void Rows_Alone(Row_Pass *p) {
             }
         }
         if (o->groups_considered && o->group_mode == 1)
-            Write_Oli_Text(p->list, "%s╬HTragfähigkeiten nach EC 3-1-8, 6.2.7.2(6)+(8)\n", Prefix());
+            Write_Oli_Text(p->list, "%s╬HTragfähigkeiten nach EC 3-1-8, 6.2.7.2(6)+(8)\n",
+                           Prefix());
         else
             Write_Oli_Text(p->list,
-                           "%s╬HTragfähigkeiten nach EC 3-1-8, 6.2.7.2(6) für Schraubenreihen einzeln betrachtet\n",
+                           "%s╬HTragfähigkeiten nach EC 3-1-8, 6.2.7.2(6) für Schraubenreihen "
+                           "einzeln betrachtet\n",
                            Prefix());
         if (p->gov) {
             Set_Oli_Text_Style(3);
-            Write_Oli_Text(p->gov, o->beam_splice ? "%smaßgebende Grundkomponenten: 5, 8"
-                                                  : "%smaßgebende Grundkomponenten: 3, 4, 5, 8",
+            Write_Oli_Text(p->gov,
+                           o->beam_splice ? "%smaßgebende Grundkomponenten: 5, 8"
+                                          : "%smaßgebende Grundkomponenten: 3, 4, 5, 8",
                            Prefix());
             if (o->limit_by_bolts && c10)
                 Write_Oli_Text(p->gov, ", 10");
@@ -131,7 +143,8 @@ void Rows_Alone(Row_Pass *p) {
             if (lowered)
                 p->governing |= 0x200;
         }
-        Write_Oli_Text(p->list, "%s╬HTragfähigkeiten nach EC 3-1-8, 6.2.7.2(6) der Schraubenreihen\n",
+        Write_Oli_Text(p->list,
+                       "%s╬HTragfähigkeiten nach EC 3-1-8, 6.2.7.2(6) der Schraubenreihen\n",
                        Prefix());
         if (p->gov)
             Governing_Line(p->gov, "%smaßgebende Grundkomponente: 10\n");
@@ -153,7 +166,8 @@ void Limit_By_Bolts(Row_Pass *p) {
     Write_Oli_Text(p->list, "%s╬HBegrenzung der Schraubentragfähigkeit\n", Prefix());
     for (int r = 0; r < p->n; r++) {
         const double before = s->F_tr_Rd[r], limit = lim_F_t_Rd[r];
-        Write_Oli_Text(p->list, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN", Prefix(), r + 1, before * kN);
+        Write_Oli_Text(p->list, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN", Prefix(), r + 1,
+                       before * kN);
         if (limit > 0.001) {
             if (before > limit + 0.1)
                 Write_Oli_Text(p->list, "  >  lim F╬\\t,Rd╬r = %.1lf kN  ê  F╬\\tr,Rd╬r = %.1lf kN",
@@ -177,8 +191,8 @@ void Limit_By_Bolts(Row_Pass *p) {
 void Reduce_Group(Row_Pass *p, int first, int last, const int *member, const double R[2],
                   const int numbers[2], int automatic) {
     Side_Result *s = p->s;
-    static const char *const names[] = {"", "", "", "F╬\\t,wc,Rd╬r", "F╬\\t,fc,Rd╬r",
-                                        "F╬\\t,ep,Rd╬r", "", "", "F╬\\t,wb,Rd╬r"};
+    static const char *const names[] = {
+        "", "", "", "F╬\\t,wc,Rd╬r", "F╬\\t,fc,Rd╬r", "F╬\\t,ep,Rd╬r", "", "", "F╬\\t,wb,Rd╬r"};
     int first_member = -1, previous = -1;
     for (int r = first; r <= last && r < p->n; r++) {
         if (member && !(member[r] && s->F_tr_Rd[r] >= 0.001))
@@ -191,7 +205,8 @@ void Reduce_Group(Row_Pass *p, int first, int last, const int *member, const dou
                        sum * kN);
         if (first_member >= 0) {
             if (previous == first_member)
-                Write_Oli_Text(p->list, automatic ? "(aus Reihe %d)" : "(Reihe %d)", first_member + 1);
+                Write_Oli_Text(p->list, automatic ? "(aus Reihe %d)" : "(Reihe %d)",
+                               first_member + 1);
             else
                 Write_Oli_Text(p->list, automatic ? "(aus Reihen %d bis %d)" : "(Reihen %d bis %d)",
                                first_member + 1, previous + 1);
@@ -225,11 +240,13 @@ void Rows_In_Groups(Row_Pass *p) {
             continue;
         if (plate_side)
             Write_Oli_Text(p->list,
-                           "%s╬HAbminderungen nach EC 3-1-8, 6.2.7.2(8) für Schraubenreihen als Teil einer Gruppe (Stirnblech)\n",
+                           "%s╬HAbminderungen nach EC 3-1-8, 6.2.7.2(8) für Schraubenreihen als "
+                           "Teil einer Gruppe (Stirnblech)\n",
                            Prefix());
         else
             Write_Oli_Text(p->list,
-                           "%s╬HAbminderungen nach EC 3-1-8, 6.2.7.2(8) für Schraubenreihen als Teil einer Gruppe (Stütze)\n",
+                           "%s╬HAbminderungen nach EC 3-1-8, 6.2.7.2(8) für Schraubenreihen als "
+                           "Teil einer Gruppe (Stütze)\n",
                            Prefix());
         if (p->gov)
             Governing_Line(p->gov, plate_side ? "%smaßgebende Grundkomponenten: 5, 8\n"
@@ -248,7 +265,8 @@ void Rows_In_Groups(Row_Pass *p) {
                 if (last >= p->n)
                     last = p->n - 1;
                 Write_Oli_Text(p->list, "%s╬HGruppe %d\n", Prefix(), g + 1);
-                const double R[2] = {plate_side ? lead[g] : other[g], plate_side ? other[g] : lead[g]};
+                const double R[2] = {plate_side ? lead[g] : other[g],
+                                     plate_side ? other[g] : lead[g]};
                 Reduce_Group(p, first, last, nullptr, R, numbers, 1);
             }
         } else {
@@ -340,7 +358,8 @@ void Compression_Side(Row_Pass *p) {
         double sum = 0.0;
         for (int q = 0; q < r; q++)
             sum += s->F_tr_Rd[q];
-        Write_Oli_Text(p->list, "%sReihe %d: ╬t▓F╬\\tr,Rd╬r = %.1lf kN  ", Prefix(), r + 1, sum * kN);
+        Write_Oli_Text(p->list, "%sReihe %d: ╬t▓F╬\\tr,Rd╬r = %.1lf kN  ", Prefix(), r + 1,
+                       sum * kN);
         if (r == 1)
             Write_Oli_Text(p->list, "(Reihe 1)");
         else if (r >= 2)
@@ -348,16 +367,18 @@ void Compression_Side(Row_Pass *p) {
         Write_Oli_Text(p->list, "\n");
         if (Component_Computed(s, 1)) {
             if (s->beta_j < 0.001) {
-                Write_Oli_Text(p->list,
-                               "%sÜbertragungsparameter ╗╬\\j╬r = 0  ê  Abminderung durch Gk 1 irrelevant\n",
-                               Prefix());
+                Write_Oli_Text(
+                    p->list,
+                    "%sÜbertragungsparameter ╗╬\\j╬r = 0  ê  Abminderung durch Gk 1 irrelevant\n",
+                    Prefix());
             } else {
                 double dF = s->V_wp_Rd / s->beta_j - sum;
                 if (dF < 0.0)
                     dF = 0.0;
-                Write_Oli_Text(p->list,
-                               "%s╬tGk 1:╬túF╬\\tr,Rd╬r = V╬\\wp,Rd╬r/╗╬\\j╬r - ▓F╬\\tr,Rd╬r = %.1lf kN",
-                               Prefix(), dF * kN);
+                Write_Oli_Text(
+                    p->list,
+                    "%s╬tGk 1:╬túF╬\\tr,Rd╬r = V╬\\wp,Rd╬r/╗╬\\j╬r - ▓F╬\\tr,Rd╬r = %.1lf kN",
+                    Prefix(), dF * kN);
                 Reduce_Row(p, r, dF, 1);
             }
         }
@@ -388,8 +409,8 @@ int Plastic_Distribution_Check(Row_Pass *p) {
         const double F_x = s->F_tr_Rd[x], h_x = s->h_r[x];
         if (F_x < 0.001)
             continue;
-        Write_Oli_Text(p->list, "%sReihe %d: ╬tF╬\\tx,Rd╬r = %.1lf kN,  h╬\\x╬r = %.1lf mm", Prefix(),
-                       x + 1, F_x * kN, h_x);
+        Write_Oli_Text(p->list, "%sReihe %d: ╬tF╬\\tx,Rd╬r = %.1lf kN,  h╬\\x╬r = %.1lf mm",
+                       Prefix(), x + 1, F_x * kN, h_x);
         // A reference row at or below the compression point has no lever arm to scale by.
         if (F_x <= lim_F_t_Rd[x] + 0.001 || h_x <= 0.001) {
             Write_Oli_Text(p->list,
@@ -402,13 +423,16 @@ int Plastic_Distribution_Check(Row_Pass *p) {
         if (p->list)
             Set_Oli_Left_Indent(indent + 0.3);
         Write_Oli_Text(p->list,
-                       "%sF╬\\tx,Rd╬r %s lim F╬\\tx,Rd╬r = %.1lf kN  ê  für alle Reihen r>x gilt:  F╬\\tr,Rd╬r ¾ F╬\\tx,Rd╬r%sh╬\\r╬r/h╬\\x╬r\n",
-                       Prefix(), Get_Upper_Limit_Sign(F_x, lim_F_t_Rd[x]), lim_F_t_Rd[x] * kN, Dot());
+                       "%sF╬\\tx,Rd╬r %s lim F╬\\tx,Rd╬r = %.1lf kN  ê  für alle Reihen r>x gilt:  "
+                       "F╬\\tr,Rd╬r ¾ F╬\\tx,Rd╬r%sh╬\\r╬r/h╬\\x╬r\n",
+                       Prefix(), Get_Upper_Limit_Sign(F_x, lim_F_t_Rd[x]), lim_F_t_Rd[x] * kN,
+                       Dot());
         for (int r = x + 1; r < p->n; r++) {
             const double h = s->h_r[r] > 0.0 ? s->h_r[r] : 0.0;
             s->F_tr_Rd[r] = F_x * h / h_x;
             Write_Oli_Text(p->list, "%sF╬\\t%d,Rd╬r = ", Prefix(), r + 1);
-            Write_Oli_Text(p->list, "%.1lf kN = F╬\\tx,Rd╬r%sh╬\\%d╬r/h╬\\x╬r,  h╬\\%d╬r = %.1lf mm\n",
+            Write_Oli_Text(p->list,
+                           "%.1lf kN = F╬\\tx,Rd╬r%sh╬\\%d╬r/h╬\\x╬r,  h╬\\%d╬r = %.1lf mm\n",
                            s->F_tr_Rd[r] * kN, Dot(), r + 1, r + 1, s->h_r[r]);
         }
         if (p->list)
@@ -429,7 +453,9 @@ int Component_Computed(const Side_Result *s, int number) {
     return number >= 1 && number <= 31 && (s->status_flags & (1 << (number - 1))) != 0;
 }
 
-int Rows_In_Tension_Count(int n) { return n < 0 ? 0 : (n > SIDE_RESULT_ROWS ? SIDE_RESULT_ROWS : n); }
+int Rows_In_Tension_Count(int n) {
+    return n < 0 ? 0 : (n > SIDE_RESULT_ROWS ? SIDE_RESULT_ROWS : n);
+}
 
 void Calc_Flange_Compression_Resistances(Side_Result *s, int with_15) {
     Flange_Compression(s, &s->F_c_Rd_bottom, &s->F_c_Rd_top, with_15);
@@ -479,8 +505,8 @@ int Calc_Bolt_Row_Resistances(const Row_Assembly_Options *o, Side_Result *s, FIL
             if (o->output_level >= 1 && o->calc_mode == 0 && o->print_components) {
                 Set_Oli_Text_Style(3);
                 if (o->beam_splice)
-                    Write_Oli_Text(list, "%smaßgebende Grundkomponente: %d%s\n", Prefix(), o->haunched ? 20 : 7,
-                                   Component_Computed(s, 15) ? ", 15" : "");
+                    Write_Oli_Text(list, "%smaßgebende Grundkomponente: %d%s\n", Prefix(),
+                                   o->haunched ? 20 : 7, Component_Computed(s, 15) ? ", 15" : "");
                 else
                     Write_Oli_Text(list, "%smaßgebende Grundkomponenten: 1, 2, %d\n", Prefix(),
                                    o->haunched ? 20 : 7);
@@ -515,8 +541,8 @@ void Print_Bolt_Row_List(const Row_Assembly_Options *o, const Side_Result *s, in
             Write_Oli_Text(list, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", Prefix(), r + 1,
                            s->F_tr_Rd[r] * kN);
         else if (o->lever_arm >= 0.001)
-            Write_Oli_Text(list, "%sReihe %2d (h╬\\r╬r = %.1lf mm): ╬tF╬\\tr,Rd╬r = %.1lf kN\n", Prefix(),
-                           r + 1, s->h_r[r], s->F_tr_Rd[r] * kN);
+            Write_Oli_Text(list, "%sReihe %2d (h╬\\r╬r = %.1lf mm): ╬tF╬\\tr,Rd╬r = %.1lf kN\n",
+                           Prefix(), r + 1, s->h_r[r], s->F_tr_Rd[r] * kN);
         else
             Write_Oli_Text(list, "%sReihe %2d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", Prefix(), r + 1,
                            s->F_tr_Rd[r] * kN);
@@ -541,7 +567,8 @@ void Calc_End_Plate_Moment_Resistance(const Row_Assembly_Options *o, Side_Result
                                       int rows_in_tension, FILE *list) {
     const int n = Rows_In_Tension_Count(o->n_rows);
     if (list && rows_in_tension && s->load_state != 2) {
-        Write_Oli_Text(list, "%s%sTragfähigkeit der Flansche", Prefix(), o->output_level >= 1 ? "╬H" : "");
+        Write_Oli_Text(list, "%s%sTragfähigkeit der Flansche", Prefix(),
+                       o->output_level >= 1 ? "╬H" : "");
         if (o->output_level >= 2)
             Write_Oli_Text(list, "╬r (Druck)");
         Write_Oli_Text(list, "\n");
@@ -580,8 +607,8 @@ void Calc_End_Plate_Moment_Resistance(const Row_Assembly_Options *o, Side_Result
         Add_Oli_Vertical_Space(0.3);
 }
 
-int Calc_Bolt_Shear_Resistances(const Row_Assembly_Options *o, const Joint_Record *joint,
-                                int side, Side_Result *s, FILE *list) {
+int Calc_Bolt_Shear_Resistances(const Row_Assembly_Options *o, const Joint_Record *joint, int side,
+                                Side_Result *s, FILE *list) {
     const Beam_Side_Data *bs = &joint->geometry.side[side];
     const int cleats = o->connection_type == CONNECTION_FLANGE_CLEATS;
     const int n_b = o->bolts_per_row > 0 ? o->bolts_per_row : 2;
@@ -625,10 +652,12 @@ int Calc_Bolt_Shear_Resistances(const Row_Assembly_Options *o, const Joint_Recor
             if (c11 && n_bv >= 1)
                 Take_Min(&F, (double)n_bv / n_b * s->F_v_Rd_bolts);
             if (c12)
-                Take_Min(&F, cleats ? (r == 0 ? s->F_b_Rd_column_row : s->F_b_Rd_beam_rows) : s->F_b_Rd_row[r]);
+                Take_Min(&F, cleats ? (r == 0 ? s->F_b_Rd_column_row : s->F_b_Rd_beam_rows)
+                                    : s->F_b_Rd_row[r]);
             s->F_vr_Rd[r] = Finish_Min(F);
             if (s->F_vr_Rd[r] > 0.001)
-                Write_Oli_Text(detail, "%sReihe %d: ╬tF╬\\vr,Rd╬r = %.1lf kN\n", Prefix(), r + 1, s->F_vr_Rd[r] * kN);
+                Write_Oli_Text(detail, "%sReihe %d: ╬tF╬\\vr,Rd╬r = %.1lf kN\n", Prefix(), r + 1,
+                               s->F_vr_Rd[r] * kN);
         }
         if (detail)
             Add_Oli_Vertical_Space(0.3);
@@ -643,8 +672,10 @@ int Calc_Bolt_Shear_Resistances(const Row_Assembly_Options *o, const Joint_Recor
             if (detail) {
                 Write_Oli_Text(detail, "%s╬HAbminderungen aufgrund der Zugkraft", Prefix());
                 if (!cleats)
-                    Write_Oli_Text(detail, o->simplified_shear ? "╬r (vereinfacht)"
-                                                               : "╬r (bei voller Ausnutzung der Biegetragfähigkeit)");
+                    Write_Oli_Text(detail,
+                                   o->simplified_shear
+                                       ? "╬r (vereinfacht)"
+                                       : "╬r (bei voller Ausnutzung der Biegetragfähigkeit)");
                 Write_Oli_Text(detail, "\n");
                 if (o->calc_mode == 0 && o->print_components)
                     Governing_Line(detail, "%smaßgebende Grundkomponente: 10\n");
@@ -656,16 +687,19 @@ int Calc_Bolt_Shear_Resistances(const Row_Assembly_Options *o, const Joint_Recor
             for (int r = first; r < last && (!cleats || r == 0); r++) {
                 const double before = s->F_vr_Rd[r];
                 if (before <= 0.001) {
-                    Write_Oli_Text(detail, "%sReihe %d: ╬tF╬\\vr,Rd╬r = %.1lf kN\n", Prefix(), r + 1, before * kN);
+                    Write_Oli_Text(detail, "%sReihe %d: ╬tF╬\\vr,Rd╬r = %.1lf kN\n", Prefix(),
+                                   r + 1, before * kN);
                     continue;
                 }
                 if (!cleats && o->simplified_shear) {
                     s->F_vr_Rd[r] = 0.2857142857142857 * before;
-                    Write_Oli_Text(detail, "%sReihe %d: ╬tF╬\\vr,Rd╬r = (1-1/1.4)%s%.1lf kN = %.1lf kN\n", Prefix(),
-                                   r + 1, Dot(), before * kN, s->F_vr_Rd[r] * kN);
+                    Write_Oli_Text(detail,
+                                   "%sReihe %d: ╬tF╬\\vr,Rd╬r = (1-1/1.4)%s%.1lf kN = %.1lf kN\n",
+                                   Prefix(), r + 1, Dot(), before * kN, s->F_vr_Rd[r] * kN);
                     continue;
                 }
-                const double sum_t = cleats ? s->F_t_Rd_bolts : (double)s->row_bolts[r] / n_b * s->F_t_Rd_bolts;
+                const double sum_t =
+                    cleats ? s->F_t_Rd_bolts : (double)s->row_bolts[r] / n_b * s->F_t_Rd_bolts;
                 const double F_tr = s->load_state == 2 ? s->F_tr_Rd_tension[r] : s->F_tr_Rd[r];
                 double f_vt = 1.0;
                 if (sum_t > 0.001) {
@@ -674,9 +708,12 @@ int Calc_Bolt_Shear_Resistances(const Row_Assembly_Options *o, const Joint_Recor
                         f_vt = 0.0;
                 }
                 s->F_vr_Rd[r] = f_vt * before;
-                Write_Oli_Text(detail, "%sReihe %d: ╬tF╬\\vr,Rd╬r = f╬\\vt╬r %s %.1lf kN = %.1lf kN", Prefix(), r + 1,
-                               Dot(), before * kN, s->F_vr_Rd[r] * kN);
-                Write_Oli_Text(detail, "╬tmit  f╬\\vt╬r = 1 - F╬\\tr,Rd╬r / (1.4%s▓F╬\\t,Rd╬r) = %.3lf", Dot(), f_vt);
+                Write_Oli_Text(detail,
+                               "%sReihe %d: ╬tF╬\\vr,Rd╬r = f╬\\vt╬r %s %.1lf kN = %.1lf kN",
+                               Prefix(), r + 1, Dot(), before * kN, s->F_vr_Rd[r] * kN);
+                Write_Oli_Text(detail,
+                               "╬tmit  f╬\\vt╬r = 1 - F╬\\tr,Rd╬r / (1.4%s▓F╬\\t,Rd╬r) = %.3lf",
+                               Dot(), f_vt);
                 if (odd_rows)
                     Write_Oli_Text(detail, ",  ▓F╬\\t,Rd╬r = %.1lf kN", sum_t * kN);
                 Write_Oli_Text(detail, "\n");
@@ -687,17 +724,21 @@ int Calc_Bolt_Shear_Resistances(const Row_Assembly_Options *o, const Joint_Recor
 
         double k = 1.0;
         if (c11 && c12 && Get_M12_Clearance_Shear_Factor(&bs->fastener, &k) && k > 0.001) {
-            Write_Oli_Text(list, "%s╬HM12-Schraube mit vergrößertem Lochspiel von maximal 2 mm\n", Prefix());
+            Write_Oli_Text(list, "%s╬HM12-Schraube mit vergrößertem Lochspiel von maximal 2 mm\n",
+                           Prefix());
             if (list && o->calc_mode == 0 && o->print_components)
                 Governing_Line(list, "%smaßgebende Grundkomponenten: 11, 12\n");
             for (int r = first; r < last; r++) {
                 if (s->F_vr_Rd[r] <= 0.001)
                     continue;
-                const double F_v = cleats ? s->F_v_Rd_bolts / k : (double)shear_bolts(r) / n_b * s->F_v_Rd_bolts / k;
-                const double F_br =
-                    (cleats ? (r == 0 ? s->F_b_Rd_column_row : s->F_b_Rd_beam_rows) : s->F_b_Rd_row[r]) + 0.001;
-                Write_Oli_Text(list, "%sReihe %d: ╬tF'╬\\vr,Rd╬r = %.2lf kN %s %.2lf kN = F╬\\br,Rd╬r", Prefix(), r + 1,
-                               F_v * kN, Get_Comparison_Sign(F_v, F_br), F_br * kN);
+                const double F_v = cleats ? s->F_v_Rd_bolts / k
+                                          : (double)shear_bolts(r) / n_b * s->F_v_Rd_bolts / k;
+                const double F_br = (cleats ? (r == 0 ? s->F_b_Rd_column_row : s->F_b_Rd_beam_rows)
+                                            : s->F_b_Rd_row[r]) +
+                                    0.001;
+                Write_Oli_Text(
+                    list, "%sReihe %d: ╬tF'╬\\vr,Rd╬r = %.2lf kN %s %.2lf kN = F╬\\br,Rd╬r",
+                    Prefix(), r + 1, F_v * kN, Get_Comparison_Sign(F_v, F_br), F_br * kN);
                 Write_Oli_Text(list, "  ╬t%s\n", F_br > F_v ? Get_Ok_Mark() : Get_Not_Ok_Mark());
                 if (F_v > F_br)
                     failed = 1;
@@ -718,7 +759,8 @@ int Calc_Bolt_Shear_Resistances(const Row_Assembly_Options *o, const Joint_Recor
         Write_Oli_Text(list, "\n");
         double sum = 0.0;
         for (int r = first; r < last; r++) {
-            Write_Oli_Text(list, "%sReihe %d: ╬tF╬\\vr,Rd╬r = %.1lf kN\n", Prefix(), r + 1, s->F_vr_Rd[r] * kN);
+            Write_Oli_Text(list, "%sReihe %d: ╬tF╬\\vr,Rd╬r = %.1lf kN\n", Prefix(), r + 1,
+                           s->F_vr_Rd[r] * kN);
             sum += s->F_vr_Rd[r];
         }
         if (!o->mnv_path && !cleats && o->output_level >= 1 && sum > 0.001)
@@ -739,19 +781,23 @@ int Calc_Bolt_Shear_Resistances(const Row_Assembly_Options *o, const Joint_Recor
             s->V_j_Rd += s->F_vr_Rd[r];
     }
     if (list) {
-        Write_Oli_Text(list, "%s%sAbscher-/Lochleibungstragfähigkeit\n", Prefix(), o->output_level >= 1 ? "╬H" : "");
+        Write_Oli_Text(list, "%s%sAbscher-/Lochleibungstragfähigkeit\n", Prefix(),
+                       o->output_level >= 1 ? "╬H" : "");
         if (cleats) {
             Set_Oli_Tab_Spacing(2, 14.0);
-            Write_Oli_Text(list, "%sStützenflansch╬tV╬\\j,Rd╬r = F╬\\v1,Rd╬r = %.1lf kN\n", Prefix(), s->V_j_Rd * kN);
+            Write_Oli_Text(list, "%sStützenflansch╬tV╬\\j,Rd╬r = F╬\\v1,Rd╬r = %.1lf kN\n",
+                           Prefix(), s->V_j_Rd * kN);
             if (s->V_j_b_Rd > 0.001) {
-                Write_Oli_Text(list, "%sTrägerflansch╬tV╬\\j,b,Rd╬r = ▓F╬\\vr,Rd╬r = %.1lf kN  (Reihe 2", Prefix(),
-                               s->V_j_b_Rd * kN);
+                Write_Oli_Text(list,
+                               "%sTrägerflansch╬tV╬\\j,b,Rd╬r = ▓F╬\\vr,Rd╬r = %.1lf kN  (Reihe 2",
+                               Prefix(), s->V_j_b_Rd * kN);
                 if (last - 1 >= 2)
                     Write_Oli_Text(list, " bis %d", last);
                 Write_Oli_Text(list, ")\n");
             }
         } else {
-            Write_Oli_Text(list, "%sV╬\\j,Rd╬r = ▓F╬\\vr,Rd╬r = %.1lf kN\n", Prefix(), s->V_j_Rd * kN);
+            Write_Oli_Text(list, "%sV╬\\j,Rd╬r = ▓F╬\\vr,Rd╬r = %.1lf kN\n", Prefix(),
+                           s->V_j_Rd * kN);
         }
         Add_Oli_Vertical_Space(0.3);
     }
@@ -764,7 +810,8 @@ void Calc_Joint_Shear_Resistances(const Row_Assembly_Options *o, const Joint_Rec
     const double gamma_M0 = joint->factors.gamma_M0, gamma_M2 = joint->factors.gamma_M2;
     const int level = o->output_level;
     const Profile_Record *beam = &s->member.profile;
-    const Profile_Record *at_joint = s->member.joint_profile.h > 0.001 ? &s->member.joint_profile : beam;
+    const Profile_Record *at_joint =
+        s->member.joint_profile.h > 0.001 ? &s->member.joint_profile : beam;
     if (list) {
         Close_Oli_Paragraph(list);
         Write_Chapter_Heading(list, Chapter_Level, "Schubtragfähigkeit");
@@ -776,18 +823,22 @@ void Calc_Joint_Shear_Resistances(const Row_Assembly_Options *o, const Joint_Rec
     s->V_ep_Rd = 0.0;
     if (o->shear_check && o->connection_type == CONNECTION_END_PLATE && o->end_plate_shear) {
         const double t_p = bs->end_plate.t, d_w = beam->d_w;
-        const double tau_Rd = gamma_M0 >= 0.001 ? Calc_Shear_From_Product(bs->end_plate.material.fy, gamma_M0) : 0.0;
+        const double tau_Rd =
+            gamma_M0 >= 0.001 ? Calc_Shear_From_Product(bs->end_plate.material.fy, gamma_M0) : 0.0;
         double V_ep = tau_Rd * t_p * d_w;
         if (list && level >= 1) {
             Write_Oli_Text(list, "%s%s%s", Prefix(), "╬H", "Schubtragfähigkeit des Stirnblechs\n");
-            Write_Oli_Text(list, reduced ? "%sBlech:  V╬\\ep,Rd╬r" : "%sStirnblech:  V╬\\ep,Rd╬r", Prefix());
+            Write_Oli_Text(list, reduced ? "%sBlech:  V╬\\ep,Rd╬r" : "%sStirnblech:  V╬\\ep,Rd╬r",
+                           Prefix());
             if (level == 1) {
                 Write_Oli_Text(list, " = %.2lf kN", V_ep * kN);
             } else {
                 Write_Oli_Text(list, " = Í╬\\Rd╬r%st%sl╬\\eff╬r", Dot(), Dot());
                 Write_Oli_Text(list, " = %.2lf kN", V_ep * kN);
-                Write_Oli_Text(list, ",  Í╬\\Rd╬r = %.1lf N/mm²,  t = %.1lf mm,  l╬\\eff╬r = d╬\\w╬r = %.1lf mm", tau_Rd,
-                               t_p, d_w);
+                Write_Oli_Text(
+                    list,
+                    ",  Í╬\\Rd╬r = %.1lf N/mm²,  t = %.1lf mm,  l╬\\eff╬r = d╬\\w╬r = %.1lf mm",
+                    tau_Rd, t_p, d_w);
             }
             Write_Oli_Text(list, "\n");
         }
@@ -811,16 +862,20 @@ void Calc_Joint_Shear_Resistances(const Row_Assembly_Options *o, const Joint_Rec
             if (list && level >= 1) {
                 Write_Oli_Text(list, "%sSchweißnähte:  F╬\\w,Rd╬r", Prefix());
                 if (level >= 2)
-                    Write_Oli_Text(list, o->weld_method == 1 ? " = 2%sa%sl╬\\eff╬r%sf╬\\vw,d╬r"
-                                                             : " = 2%sa%sl╬\\eff╬r%sf╬\\1w,d╬r/3╬/1/2╬r",
+                    Write_Oli_Text(list,
+                                   o->weld_method == 1 ? " = 2%sa%sl╬\\eff╬r%sf╬\\vw,d╬r"
+                                                       : " = 2%sa%sl╬\\eff╬r%sf╬\\1w,d╬r/3╬/1/2╬r",
                                    Dot(), Dot(), Dot());
                 Write_Oli_Text(list, " = %.2lf kN", F_w * kN);
                 if (F_w < V_ep - 0.01) {
                     if (level >= 2)
-                        Write_Oli_Text(list, ",  a = %.1lf mm,  l╬\\eff╬r = d╬\\w╬r = %.1lf mm", web_weld->a, d_w);
+                        Write_Oli_Text(list, ",  a = %.1lf mm,  l╬\\eff╬r = d╬\\w╬r = %.1lf mm",
+                                       web_weld->a, d_w);
                     Write_Oli_Text(list,
-                                   reduced ? "\n%sSchubtragfähigkeit des Stirnblechs  V╬\\ep,Rd╬r = F╬\\w,Rd╬r = %.2lf kN\n"
-                                           : "\n%sSchubtragfähigkeit des Stirnblechs:  V╬\\ep,Rd╬r = F╬\\w,Rd╬r = %.2lf kN\n",
+                                   reduced ? "\n%sSchubtragfähigkeit des Stirnblechs  V╬\\ep,Rd╬r "
+                                             "= F╬\\w,Rd╬r = %.2lf kN\n"
+                                           : "\n%sSchubtragfähigkeit des Stirnblechs:  V╬\\ep,Rd╬r "
+                                             "= F╬\\w,Rd╬r = %.2lf kN\n",
                                    Prefix(), F_w * kN);
                 } else {
                     Write_Oli_Text(list, "  (‗ %.2lf kN, nicht maßgebend)\n", V_ep * kN);
@@ -831,8 +886,9 @@ void Calc_Joint_Shear_Resistances(const Row_Assembly_Options *o, const Joint_Rec
         }
         if (list && level == 0)
             Write_Oli_Text(list,
-                           reduced ? "%sSchubtragfähigkeit des Stirnblechs  V╬\\ep,Rd╬r = %.2lf kN\n"
-                                   : "%sSchubtragfähigkeit des Stirnblechs:  V╬\\ep,Rd╬r = %.2lf kN\n",
+                           reduced
+                               ? "%sSchubtragfähigkeit des Stirnblechs  V╬\\ep,Rd╬r = %.2lf kN\n"
+                               : "%sSchubtragfähigkeit des Stirnblechs:  V╬\\ep,Rd╬r = %.2lf kN\n",
                            Prefix(), V_ep * kN);
         s->V_ep_Rd = V_ep;
         if (list)
@@ -859,7 +915,8 @@ void Calc_Joint_Shear_Resistances(const Row_Assembly_Options *o, const Joint_Rec
     if (Component_Computed(s, 7) && s->V_pl_Rd > 0.001) {
         if (list) {
             Write_Oli_Text(list, "%s%s", Prefix(),
-                           level >= 1 ? "╬Hplastische Schubtragfähigkeit  \n" : "plastische Schubtragfähigkeit  ");
+                           level >= 1 ? "╬Hplastische Schubtragfähigkeit  \n"
+                                      : "plastische Schubtragfähigkeit  ");
             if (level >= 1)
                 Write_Oli_Text(list, "%s", Prefix());
             if (gov) {
@@ -877,13 +934,15 @@ void Calc_Joint_Shear_Resistances(const Row_Assembly_Options *o, const Joint_Rec
     if (f_y <= 0.001) {
         Steel_Material beam_steel;
         const double t_max = beam->t_fo > beam->t_fu ? beam->t_fo : beam->t_fu;
-        Set_Steel_Material_For_Thickness(&joint->steel, &beam_steel, t_max > beam->t_w ? t_max : beam->t_w);
+        Set_Steel_Material_For_Thickness(&joint->steel, &beam_steel,
+                                         t_max > beam->t_w ? t_max : beam->t_w);
         f_y = beam_steel.fy;
     }
     s->V_pl_Rd = gamma_M0 < 0.001 ? 0.0 : 0.5 * beam->A_vz * f_y / (std::sqrt(3.0) * gamma_M0);
     if (list) {
         Write_Oli_Text(list, "%s%s", Prefix(),
-                       level >= 1 ? "╬Hplastische Schubtragfähigkeit  \n" : "plastische Schubtragfähigkeit  ");
+                       level >= 1 ? "╬Hplastische Schubtragfähigkeit  \n"
+                                  : "plastische Schubtragfähigkeit  ");
         if (level >= 1)
             Write_Oli_Text(list, "%s", Prefix());
         Write_Oli_Text(list, "V╬\\pl,Rd╬r");
@@ -901,14 +960,15 @@ void Calc_Joint_Shear_Resistances(const Row_Assembly_Options *o, const Joint_Rec
 }
 
 void Print_Resistance_Summary(const Side_Result *s, int output_level, FILE *list) {
-    const double values[8] = {s->M_j_Rd * 1e-6, s->N_j_t_Rd * kN,   s->N_j_c_Rd * kN,    s->V_j_Rd * kN,
-                              s->V_j_b_Rd * kN, s->V_wp_Rd_joint * kN, s->V_pl_Rd * kN, s->V_ep_Rd * kN};
-    const double raw[8] = {s->M_j_Rd, s->N_j_t_Rd, s->N_j_c_Rd, s->V_j_Rd,
-                           s->V_j_b_Rd, s->V_wp_Rd_joint, s->V_pl_Rd, s->V_ep_Rd};
-    static const char *const formats[8] = {
-        "M╬\\j,Rd╬r = %.1lf kNm  ", "N╬\\j,t,Rd╬r = %.1lf kN  ", "N╬\\j,c,Rd╬r = %.1lf kN  ",
-        "V╬\\j,Rd╬r = %.1lf kN  ",  "V╬\\j,b,Rd╬r = %.1lf kN  ", "V╬\\wp,Rd╬r = %.1lf kN  ",
-        "V╬\\pl,Rd╬r = %.1lf kN  ", "V╬\\ep,Rd╬r = %.1lf kN  "};
+    const double values[8] = {s->M_j_Rd * 1e-6, s->N_j_t_Rd * kN, s->N_j_c_Rd * kN,
+                              s->V_j_Rd * kN,   s->V_j_b_Rd * kN, s->V_wp_Rd_joint * kN,
+                              s->V_pl_Rd * kN,  s->V_ep_Rd * kN};
+    const double raw[8] = {s->M_j_Rd,   s->N_j_t_Rd,      s->N_j_c_Rd, s->V_j_Rd,
+                           s->V_j_b_Rd, s->V_wp_Rd_joint, s->V_pl_Rd,  s->V_ep_Rd};
+    static const char *const formats[8] = {"M╬\\j,Rd╬r = %.1lf kNm  ",  "N╬\\j,t,Rd╬r = %.1lf kN  ",
+                                           "N╬\\j,c,Rd╬r = %.1lf kN  ", "V╬\\j,Rd╬r = %.1lf kN  ",
+                                           "V╬\\j,b,Rd╬r = %.1lf kN  ", "V╬\\wp,Rd╬r = %.1lf kN  ",
+                                           "V╬\\pl,Rd╬r = %.1lf kN  ",  "V╬\\ep,Rd╬r = %.1lf kN  "};
     if (!list)
         return;
     int any = 0;
@@ -950,7 +1010,8 @@ void Flanges_From(Side_Result *s, int with_7_20) {
 void Write_Flanges(const Row_Assembly_Options *o, const Side_Result *s, FILE *list) {
     if (!list || s->load_state == 2)
         return;
-    Write_Oli_Text(list, "%s%sTragfähigkeit der Flansche╬r (Druck)\n", Prefix(), o->output_level >= 1 ? "╬H" : "");
+    Write_Oli_Text(list, "%s%sTragfähigkeit der Flansche╬r (Druck)\n", Prefix(),
+                   o->output_level >= 1 ? "╬H" : "");
     Write_Oli_Text(list, "%s▓F╬\\c,Rd%s╬r", Prefix(), "╬/*");
     Write_Oli_Text(list, " = %.1lf kN\n", (s->F_c_Rd_bottom + s->F_c_Rd_top) * kN);
     Add_Oli_Vertical_Space(0.3);
@@ -965,7 +1026,8 @@ void Write_Moment_Heading(const Row_Assembly_Options *o, FILE *list) {
     }
 }
 
-void Write_Axial(const Row_Assembly_Options *o, const Side_Result *s, const char *tension_format, FILE *list) {
+void Write_Axial(const Row_Assembly_Options *o, const Side_Result *s, const char *tension_format,
+                 FILE *list) {
     if (!list)
         return;
     const char *mark = o->output_level >= 1 ? "╬H" : "";
@@ -975,7 +1037,8 @@ void Write_Axial(const Row_Assembly_Options *o, const Side_Result *s, const char
     }
     if (s->load_state != 2 && s->N_j_c_Rd > 0.001) {
         Write_Oli_Text(list, "%s%sDrucktragfähigkeit\n", Prefix(), mark);
-        Write_Oli_Text(list, "%sN╬\\j,c,Rd╬r = ▓F╬\\c,Rd%s╬r = %.1lf kN\n", Prefix(), "╬/*", s->N_j_c_Rd * kN);
+        Write_Oli_Text(list, "%sN╬\\j,c,Rd╬r = ▓F╬\\c,Rd%s╬r = %.1lf kN\n", Prefix(), "╬/*",
+                       s->N_j_c_Rd * kN);
     }
     Add_Oli_Vertical_Space(0.3);
 }
@@ -1037,7 +1100,8 @@ void Calc_Welded_Joint_Resistance(const Row_Assembly_Options *o, Side_Result *s,
                 if (o->beam_splice)
                     Write_Oli_Text(detail, "%smaßgebende Grundkomponente: %d\n", Prefix(), flange);
                 else
-                    Write_Oli_Text(detail, "%smaßgebende Grundkomponenten: 1, 2, %d\n", Prefix(), flange);
+                    Write_Oli_Text(detail, "%smaßgebende Grundkomponenten: 1, 2, %d\n", Prefix(),
+                                   flange);
                 Set_Oli_Text_Style(4);
             }
             struct Part {
@@ -1056,7 +1120,8 @@ void Calc_Welded_Joint_Resistance(const Row_Assembly_Options *o, Side_Result *s,
                     continue;
                 if (part.number == 1 && s->beta_j < 0.001) {
                     Write_Oli_Text(detail,
-                                   "%sÜbertragungsparameter ╗╬\\j╬r = 0  ê  Abminderung durch Gk 1 irrelevant\n",
+                                   "%sÜbertragungsparameter ╗╬\\j╬r = 0  ê  Abminderung durch Gk 1 "
+                                   "irrelevant\n",
                                    Prefix());
                     continue;
                 }
@@ -1065,14 +1130,16 @@ void Calc_Welded_Joint_Resistance(const Row_Assembly_Options *o, Side_Result *s,
                 if (c + 0.001 < F)
                     F = c;
                 Write_Oli_Text(detail, "%sGk %d: ", Prefix(), part.number);
-                Write_Oli_Text(detail, "╬tF╬\\Rd╬r = %.1lf kN  %s  %s = %.1lf kN  ê  F╬\\Rd╬r = %.1lf kN\n",
-                               before * kN, Get_Comparison_Sign(before, c), part.label, c * kN, F * kN);
+                Write_Oli_Text(
+                    detail, "╬tF╬\\Rd╬r = %.1lf kN  %s  %s = %.1lf kN  ê  F╬\\Rd╬r = %.1lf kN\n",
+                    before * kN, Get_Comparison_Sign(before, c), part.label, c * kN, F * kN);
             }
             Flanges_From(s, 1);
         }
         s->F_Rd_welded = F;
         if (list && o->output_level >= 1) {
-            Write_Oli_Text(list, "%s╬HTragfähigkeit╬r%s\n", Prefix(), o->output_level >= 2 ? " (endgültig)" : "");
+            Write_Oli_Text(list, "%s╬HTragfähigkeit╬r%s\n", Prefix(),
+                           o->output_level >= 2 ? " (endgültig)" : "");
             Write_Oli_Text(list, "%sF╬\\Rd╬r = %.1lf kN\n", Prefix(), F * kN);
             Add_Oli_Vertical_Space(0.3);
         }
@@ -1081,7 +1148,8 @@ void Calc_Welded_Joint_Resistance(const Row_Assembly_Options *o, Side_Result *s,
     s->M_j_Rd = o->lever_arm > 0.001 ? s->F_Rd_welded * o->lever_arm : 0.0;
     if (list && s->M_j_Rd > 0.001) {
         Write_Moment_Heading(o, list);
-        Write_Oli_Text(list, "%sM╬\\j,Rd╬r = F╬\\Rd╬r%sz = %.1lf kNm\n", Prefix(), Dot(), s->M_j_Rd * 1e-6);
+        Write_Oli_Text(list, "%sM╬\\j,Rd╬r = F╬\\Rd╬r%sz = %.1lf kNm\n", Prefix(), Dot(),
+                       s->M_j_Rd * 1e-6);
     }
     s->N_j_t_Rd = s->load_state != 1 ? s->F_t_Rd_welded : 0.0;
     s->N_j_c_Rd = s->load_state != 2 ? s->F_c_Rd_bottom + s->F_c_Rd_top : 0.0;
@@ -1106,7 +1174,8 @@ void Calc_Flange_Cleat_Resistance(const Row_Assembly_Options *o, Side_Result *s,
     } else {
         if (detail) {
             Tabs(1, 7.0);
-            Write_Oli_Text(detail, "%s╬HTragfähigkeit der Zug-Schraubenreihe am Stützenflansch\n", Prefix());
+            Write_Oli_Text(detail, "%s╬HTragfähigkeit der Zug-Schraubenreihe am Stützenflansch\n",
+                           Prefix());
             if (gov)
                 Governing_Line(detail, "%smaßgebende Grundkomponenten: 3, 4, 6\n");
             Write_Oli_Text(detail, "%sReihe 1: ╬tF╬\\t,Rd╬r = %.1lf kN\n", Prefix(), F * kN);
@@ -1119,8 +1188,10 @@ void Calc_Flange_Cleat_Resistance(const Row_Assembly_Options *o, Side_Result *s,
                 Write_Oli_Text(detail, "╬r (Zug)\n");
                 Tabs(1, 7.0);
                 for (int r = 0; r < 2; r++)
-                    Write_Oli_Text(detail, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", Prefix(), r + 1, F * kN);
-                Write_Oli_Text(detail, "%s╬t▓F╬\\tr,Rd%s╬r = %.1lf kN\n", Prefix(), "╬/*", 2.0 * F * kN);
+                    Write_Oli_Text(detail, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", Prefix(),
+                                   r + 1, F * kN);
+                Write_Oli_Text(detail, "%s╬t▓F╬\\tr,Rd%s╬r = %.1lf kN\n", Prefix(), "╬/*",
+                               2.0 * F * kN);
                 Clear_Oli_Tab_Stops();
                 Add_Oli_Vertical_Space(0.3);
             }
@@ -1135,21 +1206,24 @@ void Calc_Flange_Cleat_Resistance(const Row_Assembly_Options *o, Side_Result *s,
         Write_Oli_Text(detail, "%sReihe %d: ╬t▓F╬\\tr,Rd╬r = %.1lf kN\n", Prefix(), 1, 0.0);
         if (Component_Computed(s, 1)) {
             if (s->beta_j < 0.001) {
-                Write_Oli_Text(detail,
-                               "%sÜbertragungsparameter ╗╬\\j╬r = 0  ê  Abminderung durch Gk 1 irrelevant\n",
-                               Prefix());
+                Write_Oli_Text(
+                    detail,
+                    "%sÜbertragungsparameter ╗╬\\j╬r = 0  ê  Abminderung durch Gk 1 irrelevant\n",
+                    Prefix());
             } else {
                 const double dF = s->V_wp_Rd / s->beta_j > 0.0 ? s->V_wp_Rd / s->beta_j : 0.0;
-                Write_Oli_Text(detail,
-                               "%s╬tGk 1:╬túF╬\\tr,Rd╬r = V╬\\wp,Rd╬r/╗╬\\j╬r - ▓F╬\\tr,Rd╬r = %.1lf kN", Prefix(),
-                               dF * kN);
+                Write_Oli_Text(
+                    detail,
+                    "%s╬tGk 1:╬túF╬\\tr,Rd╬r = V╬\\wp,Rd╬r/╗╬\\j╬r - ▓F╬\\tr,Rd╬r = %.1lf kN",
+                    Prefix(), dF * kN);
                 Reduce_Row(&p, 0, dF, 1);
             }
         }
         if (Component_Computed(s, 2)) {
             const double dF = s->F_c_wc_Rd > 0.0 ? s->F_c_wc_Rd : 0.0;
-            Write_Oli_Text(detail, "%s╬tGk 2:╬túF╬\\tr,Rd╬r = F╬\\c,w,Rd╬r - ▓F╬\\tr,Rd╬r = %.1lf kN", Prefix(),
-                           dF * kN);
+            Write_Oli_Text(detail,
+                           "%s╬tGk 2:╬túF╬\\tr,Rd╬r = F╬\\c,w,Rd╬r - ▓F╬\\tr,Rd╬r = %.1lf kN",
+                           Prefix(), dF * kN);
             Reduce_Row(&p, 0, dF, 2);
         }
         Flanges_From(s, 0);
@@ -1157,9 +1231,11 @@ void Calc_Flange_Cleat_Resistance(const Row_Assembly_Options *o, Side_Result *s,
             if (detail)
                 Add_Oli_Vertical_Space(0.3);
             Tabs(2, 7.0, 20.0);
-            Write_Oli_Text(list, "%s╬HTragfähigkeit der Zug-Schraubenreihe am Stützenflansch╬r (endgültig)\n",
-                           Prefix());
-            Write_Oli_Text(list, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", Prefix(), 1, s->F_tr_Rd[0] * kN);
+            Write_Oli_Text(
+                list, "%s╬HTragfähigkeit der Zug-Schraubenreihe am Stützenflansch╬r (endgültig)\n",
+                Prefix());
+            Write_Oli_Text(list, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", Prefix(), 1,
+                           s->F_tr_Rd[0] * kN);
             Add_Oli_Vertical_Space(0.3);
         }
     }
@@ -1167,7 +1243,8 @@ void Calc_Flange_Cleat_Resistance(const Row_Assembly_Options *o, Side_Result *s,
     s->M_j_Rd = o->lever_arm > 0.001 ? s->F_tr_Rd[0] * o->lever_arm : 0.0;
     if (list && s->M_j_Rd > 0.001) {
         Write_Moment_Heading(o, list);
-        Write_Oli_Text(list, "%sM╬\\j,Rd╬r = F╬\\t,Rd╬r%sz = %.1lf kNm\n", Prefix(), Dot(), s->M_j_Rd * 1e-6);
+        Write_Oli_Text(list, "%sM╬\\j,Rd╬r = F╬\\t,Rd╬r%sz = %.1lf kNm\n", Prefix(), Dot(),
+                       s->M_j_Rd * 1e-6);
     }
     s->N_j_t_Rd = s->load_state != 1 ? s->F_tr_Rd_tension[0] + s->F_tr_Rd_tension[1] : 0.0;
     s->N_j_c_Rd = s->load_state != 2 ? s->F_c_Rd_bottom + s->F_c_Rd_top : 0.0;

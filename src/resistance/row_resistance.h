@@ -9,25 +9,25 @@
 
 // The joint options the assembly reads, taken from the calculation copy by the caller.
 struct Row_Assembly_Options {
-    int output_level;      // 0 minimal, 1 standard, 2 detailed
-    int print_components;  // detail lines of the row resistances need it
-    int calc_mode;         // 0 automatic: the "maßgebende Grundkomponente" lines
-    int beam_splice;       // joint kind 1
-    int connection_type;   // CONNECTION_*
-    int n_rows;            // bolt rows in tension taken (elastic zone or plain count)
-    int n_bolt_rows;       // bolt rows of the side
-    int bolts_per_row;     // n_b: components 10 and 11 give the resistance of n_b bolts
+    int output_level;        // 0 minimal, 1 standard, 2 detailed
+    int print_components;    // detail lines of the row resistances need it
+    int calc_mode;           // 0 automatic: the "maßgebende Grundkomponente" lines
+    int beam_splice;         // joint kind 1
+    int connection_type;     // CONNECTION_*
+    int n_rows;              // bolt rows in tension taken (elastic zone or plain count)
+    int n_bolt_rows;         // bolt rows of the side
+    int bolts_per_row;       // n_b: components 10 and 11 give the resistance of n_b bolts
     int shear_bolts_per_row; // bolts per row in shear when the rows' own counts do not apply
-    int groups_considered; // bolt-row groups taken into account
-    int group_mode;        // 1 effects in the rows, 2 automatic groups, else one group per side
-    int limit_by_bolts;    // rows cut to lim_F_t_Rd instead of the check 6.2.7.2(9)
-    int simplified_shear;  // shear rows keep (1 - 1/1.4) of their resistance
-    int shear_check;       // the shear-force check of the joint is on
-    int end_plate_shear;   // the end plate's shear check is on
-    int weld_method;       // 1 simplified
-    int haunched;          // the member copy has a haunch
-    int mnv_path;          // the N-M-V interaction replaced the row resistances
-    double lever_arm;      // z of the joint type, mm
+    int groups_considered;   // bolt-row groups taken into account
+    int group_mode;          // 1 effects in the rows, 2 automatic groups, else one group per side
+    int limit_by_bolts;      // rows cut to lim_F_t_Rd instead of the check 6.2.7.2(9)
+    int simplified_shear;    // shear rows keep (1 - 1/1.4) of their resistance
+    int shear_check;         // the shear-force check of the joint is on
+    int end_plate_shear;     // the end plate's shear check is on
+    int weld_method;         // 1 simplified
+    int haunched;            // the member copy has a haunch
+    int mnv_path;            // the N-M-V interaction replaced the row resistances
+    double lever_arm;        // z of the joint type, mm
 };
 
 void Init_Row_Assembly_Options(Row_Assembly_Options *o);
@@ -60,8 +60,8 @@ void Calc_Flange_Cleat_Resistance(const Row_Assembly_Options *o, Side_Result *s,
 
 // Bolts in shear and bearing: F_vr_Rd per shear row, reduced by the tension, and V_j,Rd.
 // Returns 1 when an M12 bolt row fails its bearing condition.
-int Calc_Bolt_Shear_Resistances(const Row_Assembly_Options *o, const Joint_Record *joint,
-                                int side, Side_Result *s, FILE *list);
+int Calc_Bolt_Shear_Resistances(const Row_Assembly_Options *o, const Joint_Record *joint, int side,
+                                Side_Result *s, FILE *list);
 // Shear resistances of end plate, column web and beam web (V_ep_Rd, V_wp_Rd_joint, V_pl_Rd);
 // reduced: the variant without resistance checks (partial internal forces only).
 void Calc_Joint_Shear_Resistances(const Row_Assembly_Options *o, const Joint_Record *joint,

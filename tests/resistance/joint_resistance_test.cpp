@@ -15,7 +15,9 @@
 
 namespace {
 
-int Bit(int component) { return 1 << (component - 1); }
+int Bit(int component) {
+    return 1 << (component - 1);
+}
 
 void Set_Profile(Profile_Record *p, double h, double b, double t_w, double t_f, double r) {
     p->type = 1;
@@ -47,7 +49,8 @@ class JointResistance : public ::testing::Test {
         result.reset(new Load_Case_Result());
         Joint_Record *j = joint.get();
         j->manual_components = 1;
-        j->component_set = Bit(1) | Bit(2) | Bit(3) | Bit(4) | Bit(5) | Bit(8) | Bit(10) | Bit(11) | Bit(12);
+        j->component_set =
+            Bit(1) | Bit(2) | Bit(3) | Bit(4) | Bit(5) | Bit(8) | Bit(10) | Bit(11) | Bit(12);
         j->factors.gamma_M0 = 1.0;
         j->factors.gamma_M1 = 1.1;
         j->factors.gamma_M2 = 1.25;
@@ -148,9 +151,10 @@ TEST_F(JointResistance, EndPlateSideAssembledWithAndWithoutAList) {
     EXPECT_EQ(s->F_c_Rd_bottom, q->F_c_Rd_bottom);
     EXPECT_EQ(s->F_c_Rd_top, q->F_c_Rd_top);
 
-    for (const char *part : {"Grundkomponenten", "Anschlusstragfähigkeit", "Biegetragfähigkeit",
-                             "Tragfähigkeit je Schraubenreihe╬r (Biegung)", "Abscher-/Lochleibungstragfähigkeit",
-                             "Schubtragfähigkeit", "Gesamt", "Mögliches Versagen durch Grundkomponente"})
+    for (const char *part :
+         {"Grundkomponenten", "Anschlusstragfähigkeit", "Biegetragfähigkeit",
+          "Tragfähigkeit je Schraubenreihe╬r (Biegung)", "Abscher-/Lochleibungstragfähigkeit",
+          "Schubtragfähigkeit", "Gesamt", "Mögliches Versagen durch Grundkomponente"})
         EXPECT_TRUE(Contains(text, part)) << part << "\n" << text;
     EXPECT_FALSE(std::regex_search(text, std::regex("[ =(-](nan|inf)\\b"))) << text;
 }
@@ -176,7 +180,8 @@ TEST_F(JointResistance, CompressionJointLeavesTheTensionComponentsOut) {
     s->load_state = 1;
     s->n_rows_tension = s->n_rows_t = 0;
     s->N_d = 200e3;
-    std::string text = Listed([&](FILE *list) { Calc_Joint_Resistance(joint.get(), 0, result.get(), list, 1, 0, 1, 0); });
+    std::string text = Listed(
+        [&](FILE *list) { Calc_Joint_Resistance(joint.get(), 0, result.get(), list, 1, 0, 1, 0); });
     EXPECT_TRUE(Contains(text, "Normalkraftanschluss (Druck): 1, 2, 11, 12\n")) << text;
     EXPECT_EQ(1, s->any_component_flag);
     EXPECT_EQ(0, s->moment_component_flag);

@@ -15,7 +15,9 @@ namespace {
 
 const double kN = 1000.0;
 
-int Bit(int component) { return 1 << (component - 1); }
+int Bit(int component) {
+    return 1 << (component - 1);
+}
 
 class NmvSetup : public ::testing::Test {
   protected:
@@ -85,13 +87,15 @@ TEST_F(NmvSetup, PureMomentOnOneRow) {
     One_Row_Side();
     Side_Result *s = side.get();
     s->M_d = 30e6;
-    std::string text = Listed([&](FILE *list) { EXPECT_EQ(0, Calc_NMV_Distribution(&o, s, list)); });
+    std::string text =
+        Listed([&](FILE *list) { EXPECT_EQ(0, Calc_NMV_Distribution(&o, s, list)); });
     EXPECT_NEAR(0.5, s->U_MNV, 1e-6);
     EXPECT_NEAR(200 * kN, s->F_tr_Rd[0], 1e-3);
     EXPECT_NEAR(200 * kN, s->F_c_Rd_bottom, 1e-3);
     EXPECT_NEAR(0.0, s->F_c_Rd_top, 1e-3);
     EXPECT_EQ(0.0, s->M_j_Rd);
-    EXPECT_NE(std::string::npos, text.find("Zugkraft je Schraubenreihe╬r (MNV-Interaktion)")) << text;
+    EXPECT_NE(std::string::npos, text.find("Zugkraft je Schraubenreihe╬r (MNV-Interaktion)"))
+        << text;
     EXPECT_NE(std::string::npos, text.find("unten: ╬tF╬\\c,Rd╬r = 200.0 kN")) << text;
 }
 
@@ -119,11 +123,13 @@ TEST_F(NmvSetup, FailureLeavesNoForcesBehind) {
     s->F_t_ep_Rd_row[0] = 0.0;
     s->M_d = 30e6;
     s->F_tr_Rd[0] = 123.0;
-    std::string text = Listed([&](FILE *list) { EXPECT_EQ(1, Calc_NMV_Distribution(&o, s, list)); });
+    std::string text =
+        Listed([&](FILE *list) { EXPECT_EQ(1, Calc_NMV_Distribution(&o, s, list)); });
     EXPECT_EQ(0.0, s->U_MNV);
     EXPECT_EQ(0.0, s->F_tr_Rd[0]);
     EXPECT_EQ(0.0, s->F_c_Rd_bottom);
-    EXPECT_NE(std::string::npos, text.find("MNV-Interaktion nicht erfolgreich  ê  Berechnung ohne MNV-Interaktion"))
+    EXPECT_NE(std::string::npos,
+              text.find("MNV-Interaktion nicht erfolgreich  ê  Berechnung ohne MNV-Interaktion"))
         << text;
     EXPECT_EQ(std::string::npos, text.find("nan")) << text;
 }

@@ -16,7 +16,9 @@ namespace {
 
 const double kN = 1000.0;
 
-int Bit(int component) { return 1 << (component - 1); }
+int Bit(int component) {
+    return 1 << (component - 1);
+}
 
 class RowResistance : public ::testing::Test {
   protected:
@@ -149,7 +151,7 @@ TEST_F(RowResistance, LimitsSetByTheBolts) {
         int bolts_per_row;
         double F_t_Rd_row; // component 10, one row of n_b bolts, kN
         int row_bolts;
-        double limit;      // kN
+        double limit; // kN
     } cases[] = {
         {2, 200.0, 2, 190.0},
         {4, 400.0, 4, 350.0},
@@ -181,10 +183,12 @@ TEST_F(RowResistance, LimitationByTheBoltsCutsTheRow) {
     o.limit_by_bolts = 1;
     o.output_level = 1;
     int governing = 0;
-    std::string text = Listed([&](FILE *list) { Calc_Bolt_Row_Resistances(&o, s, list, &governing); });
+    std::string text =
+        Listed([&](FILE *list) { Calc_Bolt_Row_Resistances(&o, s, list, &governing); });
     EXPECT_NEAR(190 * kN, s->F_tr_Rd[0], 1e-6);
     EXPECT_EQ(Bit(10), governing & Bit(10));
-    EXPECT_TRUE(Contains(text, "  >  lim F╬\\t,Rd╬r = 190.0 kN  ê  F╬\\tr,Rd╬r = 190.0 kN")) << text;
+    EXPECT_TRUE(Contains(text, "  >  lim F╬\\t,Rd╬r = 190.0 kN  ê  F╬\\tr,Rd╬r = 190.0 kN"))
+        << text;
     EXPECT_FALSE(Contains(text, "Kontrolle nach EC 3-1-8, 6.2.7.2(9)")) << text;
 }
 
@@ -329,7 +333,7 @@ TEST_F(RowResistance, RowCountsBeyondTheArraysAreBounded) {
 TEST_F(RowResistance, MomentResistanceOverRowsAboveTheCompressionPoint) {
     struct Case {
         double h_2;
-        double M;        // kNm
+        double M; // kNm
         bool note;
     } cases[] = {
         {200.0, 65.0, false}, // 150 x 0.3 + 100 x 0.2
@@ -345,7 +349,8 @@ TEST_F(RowResistance, MomentResistanceOverRowsAboveTheCompressionPoint) {
         s->N_j_t_Rd = s->N_j_c_Rd = 1.0;
         o.n_rows = 2;
         o.lever_arm = 250.0;
-        std::string text = Listed([&](FILE *list) { Calc_End_Plate_Moment_Resistance(&o, s, 1, list); });
+        std::string text =
+            Listed([&](FILE *list) { Calc_End_Plate_Moment_Resistance(&o, s, 1, list); });
         EXPECT_NEAR(c.M * 1e6, s->M_j_Rd, 1e-6) << c.h_2;
         EXPECT_EQ(0.0, s->N_j_t_Rd);
         EXPECT_EQ(0.0, s->N_j_c_Rd);
@@ -389,7 +394,8 @@ TEST_F(RowResistance, HalfThePlasticShearResistanceOfTheBeam) {
     s->member.profile.t_w = 7.1;
     joint->factors.gamma_M0 = 1.0;
     o.output_level = 2;
-    std::string text = Listed([&](FILE *list) { Calc_Joint_Shear_Resistances(&o, joint.get(), 0, s, 0, list); });
+    std::string text =
+        Listed([&](FILE *list) { Calc_Joint_Shear_Resistances(&o, joint.get(), 0, s, 0, list); });
     EXPECT_NEAR(174.21 * kN, s->V_pl_Rd, 0.01 * kN);
     EXPECT_TRUE(Contains(text, "  (Bedingung, s. 'Typisierte Anschlüsse')")) << text;
     EXPECT_TRUE(Contains(text, "A╬\\v╬r = 25.68 cm²")) << text;
@@ -430,7 +436,9 @@ TEST_F(RowResistance, SummaryListsThePresentValues) {
     s->V_pl_Rd = 174.2 * kN;
     std::string text = Listed([&](FILE *list) { Print_Resistance_Summary(s, 1, list); });
     EXPECT_TRUE(Contains(text, "Gesamt")) << text;
-    EXPECT_TRUE(Contains(text, "M╬\\j,Rd╬r = 109.9 kNm  V╬\\j,Rd╬r = 316.6 kN  V╬\\pl,Rd╬r = 174.2 kN  ")) << text;
+    EXPECT_TRUE(
+        Contains(text, "M╬\\j,Rd╬r = 109.9 kNm  V╬\\j,Rd╬r = 316.6 kN  V╬\\pl,Rd╬r = 174.2 kN  "))
+        << text;
     EXPECT_FALSE(Contains(text, "N╬\\j,t,Rd")) << text;
     Side_Result empty{};
     EXPECT_EQ("", Listed([&](FILE *list) { Print_Resistance_Summary(&empty, 1, list); }));
