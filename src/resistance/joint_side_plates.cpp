@@ -235,7 +235,8 @@ double Get_Joint_Side_Plate_C(const Joint_Geometry *g, int mirrored, int kind) {
                 l_s = _Joint_Section(s)->h;
             }
         } else {
-            Get_Joint_Side_Plate_A(g, n, mirrored, &count, nullptr, nullptr, nullptr, &p);
+            // The first level is the one opposite the head plate: the compression-level plate.
+            Get_Joint_Side_Plate_B(g, n, mirrored, &count, nullptr, nullptr, nullptr, &p);
             const double t_1 = count > 0 ? p.t : 0.0;
             double t_2 = t_1;
             if (g->head_plate_effective && g->kind >= JOINT_KIND_FRAME_CORNER)

@@ -17,7 +17,9 @@ static bool _Is_Computed(const Side_Result *r, int component) {
     return component >= 1 && component <= 31 && (r->status_flags & (1 << (component - 1))) != 0;
 }
 
-static double _E_Or_Default(double E) { return E > 1.0 ? E : 210000.0; }
+static double _E_Or_Default(double E) {
+    return E > 1.0 ? E : 210000.0;
+}
 
 static int _Tension_Row_Count(const Joint_Geometry *g, const Side_Result *r) {
     const int n = g->tension_bolts_elastic ? r->n_rows_t : r->n_rows_tension;
@@ -30,13 +32,23 @@ static int _Stiffness_Row_Count(const Joint_Geometry *g, const Side_Result *r) {
     return std::clamp(n, 0, (int)SIDE_RESULT_ROWS);
 }
 
+// The row of a side with one tension row: the first one that carries bolts.
+static int _Single_Row(const Joint_Geometry *g, const Side_Result *r) {
+    const int n = std::max(_Tension_Row_Count(g, r), 1);
+    for (int row = 0; row < n; row++)
+        if (r->row_bolts[row] > 0)
+            return row;
+    return 0;
+}
+
 static int _Is_Four_Bolt_Row(const Joint_Geometry *g, int side, const Side_Result *r, int row) {
     return g->side[side].bolts_per_row == 4 && r->row_bolts[row] == 4;
 }
 
 static double _Error(FILE *list, int component, const char *value_text) {
     if (list)
-        Write_Oli_Text(list, "%s%sFehler bei der Bestimmung des Steifigkeitskoeffizienten k╬\\%d╬r!\n",
+        Write_Oli_Text(list,
+                       "%s%sFehler bei der Bestimmung des Steifigkeitskoeffizienten k╬\\%d╬r!\n",
                        Oli_Line_Prefix, value_text, component);
     return -1.0;
 }
@@ -61,8 +73,8 @@ static void _Flange_Line(FILE *list, int detail, int label, double psi_F, const 
         Write_Oli_Text(list, "%sk╬\\%d,S╬r = 0.9%s¢╬\\S╬r%sl╬\\eff╬r%st╬\\p╬r· / m· = %.2lf mm",
                        Oli_Line_Prefix, label, D, D, D, k);
     else
-        Write_Oli_Text(list, "%sk╬\\%d╬r = 0.9%sl╬\\eff╬r%st╬\\%s╬r· / m· = %.2lf mm", Oli_Line_Prefix,
-                       label, D, D, t_label, k);
+        Write_Oli_Text(list, "%sk╬\\%d╬r = 0.9%sl╬\\eff╬r%st╬\\%s╬r· / m· = %.2lf mm",
+                       Oli_Line_Prefix, label, D, D, t_label, k);
     if (detail >= 1)
         Write_Oli_Text(list, ",  l╬\\eff╬r = %.1lf mm,  m = %.1lf mm", l_eff, m);
     Write_Oli_Text(list, "\n");
@@ -120,8 +132,8 @@ double Calc_Stiffness_Coefficient(const Joint_Geometry *g, int side, int row, in
             Calc_Web_Plate_Shear_Area(c->profile.A_vz, c->web_plates, b_s, t_s, t_wc, nullptr, 0);
         k = 0.38 * A_vc / (beta * z);
         if (list) {
-            Write_Oli_Text(list, "%sk╬\\%d╬r = 0.38%sA╬\\vc╬r / (╗%sz) = %.2lf mm", Oli_Line_Prefix, 1,
-                           D, D, k);
+            Write_Oli_Text(list, "%sk╬\\%d╬r = 0.38%sA╬\\vc╬r / (╗%sz) = %.2lf mm", Oli_Line_Prefix,
+                           1, D, D, k);
             if (detail >= 2)
                 Write_Oli_Text(list, ",  A╬\\vc╬r = %.2lf cm²,  ╗ = %.1lf,  z = %.1lf mm",
                                A_vc * 0.01, beta, z);
@@ -243,9 +255,9 @@ double Calc_Stiffness_Coefficient(const Joint_Geometry *g, int side, int row, in
     }
     case 11: {
         const Fastener *f = &s->fastener;
-        const double E = _E_Or_Default(s->connection_type == CONNECTION_FLANGE_CLEATS
-                                           ? s->cleat_angle.material.E
-                                           : s->end_plate.material.E);
+        const double E =
+            _E_Or_Default(s->connection_type == CONNECTION_FLANGE_CLEATS ? s->cleat_angle.material.E
+                                                                         : s->end_plate.material.E);
         const double d_M16 = Get_Bolt_Diameter(5, 16.0, 0);
         k = 16.0 * r->n_shear_rows * f->d * f->d * f->f_ub / (E * d_M16);
         if (list)
@@ -293,7 +305,8 @@ double Calc_Stiffness_Coefficient(const Joint_Geometry *g, int side, int row, in
         const double k_t = std::min(1.5 * t / d_M16, 2.5);
         k = 24.0 * r->n_shear_rows * k_b * k_t * d * f_u / E;
         if (list) {
-            Write_Oli_Text(list, "%sk╬\\%d╬r = 24%sn╬\\b╬r%sk╬\\b╬r%sk╬\\t╬r%sd%sf╬\\u╬r / E = %.2lf mm",
+            Write_Oli_Text(list,
+                           "%sk╬\\%d╬r = 24%sn╬\\b╬r%sk╬\\b╬r%sk╬\\t╬r%sd%sf╬\\u╬r / E = %.2lf mm",
                            Oli_Line_Prefix, 12, D, D, D, D, D, k);
             if (detail >= 2)
                 Write_Oli_Text(list, ",  k╬\\b╬r = %.3lf,  k╬\\t╬r = %.3lf", k_b, k_t);
@@ -308,10 +321,11 @@ double Calc_Stiffness_Coefficient(const Joint_Geometry *g, int side, int row, in
             return _Error(list, 15, Format_Into_Static_Buffer("t╬\\e╬r = %.1lf:  ", t_e));
         k = r->A_eff_layer * E_e / (t_e * E_p);
         if (list)
-            Write_Oli_Text(list,
-                           "%sk╬\\%d╬r = A╬\\eff╬r%sE╬\\e╬r / (t╬\\e╬r%sE╬\\p╬r) = %.2lf mm"
-                           ",  A╬\\eff╬r = %.2lf cm²,  E╬\\e╬r = %.1lf N/mm²,  E╬\\p╬r = %.1lf N/mm²\n",
-                           Oli_Line_Prefix, 15, D, D, k, r->A_eff_layer * 0.01, E_e, E_p);
+            Write_Oli_Text(
+                list,
+                "%sk╬\\%d╬r = A╬\\eff╬r%sE╬\\e╬r / (t╬\\e╬r%sE╬\\p╬r) = %.2lf mm"
+                ",  A╬\\eff╬r = %.2lf cm²,  E╬\\e╬r = %.1lf N/mm²,  E╬\\p╬r = %.1lf N/mm²\n",
+                Oli_Line_Prefix, 15, D, D, k, r->A_eff_layer * 0.01, E_e, E_p);
         return k;
     }
     default:
@@ -320,8 +334,12 @@ double Calc_Stiffness_Coefficient(const Joint_Geometry *g, int side, int row, in
 }
 
 // 1/k of one term: an infinite coefficient adds nothing.
-static double _Inverse(double k) { return k >= INF ? 0.0 : 1.0 / k; }
-static bool _Valid(double k) { return k > 0.001; }
+static double _Inverse(double k) {
+    return k >= INF ? 0.0 : 1.0 / k;
+}
+static bool _Valid(double k) {
+    return k > 0.001;
+}
 
 enum { ROW_UNDETERMINED = -1, ROW_NO_BOLTS = 0, ROW_FINITE = 1, ROW_INFINITE = 2 };
 
@@ -361,8 +379,8 @@ static int _Row_Coefficient(const Joint_Geometry *g, int side, const Side_Result
                 const double k_5F = Calc_Stiffness_Coefficient(g, side, row, 51, r, nullptr, 0);
                 const double inner = 2.0 * _Inverse(k_5) + _Inverse(k_10);
                 const double outer = _Valid(k_5F) ? 2.0 * _Inverse(k_5F) + _Inverse(k_10) : 0.0;
-                const double parallel = (inner > 1e-12 ? 1.0 / inner : INF) +
-                                        (outer > 1e-12 ? 1.0 / outer : INF);
+                const double parallel =
+                    (inner > 1e-12 ? 1.0 / inner : INF) + (outer > 1e-12 ? 1.0 / outer : INF);
                 sum = parallel >= INF ? 0.0 : 1.0 / parallel;
             }
         }
@@ -401,7 +419,9 @@ static int _Row_Coefficient(const Joint_Geometry *g, int side, const Side_Result
 static int _Row_Sums(const Joint_Geometry *g, int side, const Side_Result *r, double *s1,
                      double *s2, FILE *list, int detail, int lever_arm_report) {
     *s1 = *s2 = 0.0;
-    const int n = _Stiffness_Row_Count(g, r);
+    // Every tension row is visited: a row without bolts among them adds nothing, and the
+    // rows with bolts after it still count.
+    const int n = std::max(_Stiffness_Row_Count(g, r), _Tension_Row_Count(g, r));
     const int four = g->side[side].bolts_per_row == 4;
     for (int row = 0; row < n; row++) {
         if (list && detail >= 1) {
@@ -441,8 +461,7 @@ double Calc_Equivalent_Lever_Arm(const Joint_Geometry *g, int side, const Side_R
     const double z_eq = failed || s1 <= 0.001 ? -1.0 : s2 / s1;
     if (list) {
         const char *D = Oli_Multiplication_Dot;
-        Write_Oli_Text(list,
-                       "%sz╬\\eq╬r = ▓(k╬\\eff,r╬r%sh╬\\r╬r²) / ▓(k╬\\eff,r╬r%sh╬\\r╬r)",
+        Write_Oli_Text(list, "%sz╬\\eq╬r = ▓(k╬\\eff,r╬r%sh╬\\r╬r²) / ▓(k╬\\eff,r╬r%sh╬\\r╬r)",
                        Oli_Line_Prefix, D, D);
         if (z_eq < 0.0) {
             Write_Oli_Text(list, " = ???\n");
@@ -569,18 +588,20 @@ int Calc_Rotational_Stiffness(const Joint_Record *record, int side, Load_Case_Re
     };
     const char *head = "%sSumme der Steifigkeitskoeffizienten ▓(1/k╬\\i╬r) = ";
     if (end_plate && splice && n_rows <= 1) {
+        const int row = _Single_Row(g, r);
         double k_eff = 0.0;
-        const int state = _Row_Coefficient(g, side, r, 0, &k_eff, nullptr, 0);
+        const int state = _Row_Coefficient(g, side, r, row, &k_eff, nullptr, 0);
         if (state == ROW_UNDETERMINED || state == ROW_NO_BOLTS)
             return _Coefficient_Failure(list);
         // Print the coefficients the row formula used.
-        need(5, 0, 0.0);
-        need(10, 0, 0.0);
+        need(5, row, 0.0);
+        need(10, row, 0.0);
         sum = state == ROW_FINITE ? 1.0 / k_eff : 0.0;
         if (text) {
-            const bool four = _Is_Four_Bolt_Row(g, side, r, 0);
-            if (four && !((r->flange_offset_top > r->edge_dist_top) || g->end_plate_method != 1)) {
-                need(51, 0, 0.0);
+            const bool four = _Is_Four_Bolt_Row(g, side, r, row);
+            if (four && !((r->flange_offset_top > r->edge_dist_top && row == 0) ||
+                          g->end_plate_method != 1)) {
+                need(51, row, 0.0);
                 Write_Oli_Text(list, head, Oli_Line_Prefix);
                 Write_Oli_Text(list,
                                "1 / (1/(2/k╬\\5,S╬r+1/k╬\\10╬r) + 1/(2/k╬\\5,F╬r+1/k╬\\10╬r)) = "
@@ -600,8 +621,9 @@ int Calc_Rotational_Stiffness(const Joint_Record *record, int side, Load_Case_Re
             return _Coefficient_Failure(list);
         sum = 1.0 / k_eq;
         if (text)
-            Write_Oli_Text(list, "%sSumme der Steifigkeitskoeffizienten ▓(1/k╬\\i╬r) = 1/k╬\\eq╬r = %.3lf\n",
-                           Oli_Line_Prefix, sum);
+            Write_Oli_Text(
+                list, "%sSumme der Steifigkeitskoeffizienten ▓(1/k╬\\i╬r) = 1/k╬\\eq╬r = %.3lf\n",
+                Oli_Line_Prefix, sum);
     } else if (end_plate || s->connection_type == CONNECTION_FLANGE_CLEATS ||
                s->connection_type == CONNECTION_WELDED) {
         const bool k_1_counts = std::fabs(M_d - M_d2) > 0.001;
@@ -612,7 +634,8 @@ int Calc_Rotational_Stiffness(const Joint_Record *record, int side, Load_Case_Re
         bool ok = true;
         const char *tail = "";
         if (end_plate && n_rows <= 1) {
-            ok = need(3, 0, 1.0) && need(4, 0, 1.0) && need(5, 0, 1.0) && need(10, 0, 1.0);
+            const int row = _Single_Row(g, r);
+            ok = need(3, row, 1.0) && need(4, row, 1.0) && need(5, row, 1.0) && need(10, row, 1.0);
             tail = " + 1/k╬\\3╬r + 1/k╬\\4╬r + 1/k╬\\5╬r + 1/k╬\\10╬r = %.3lf\n";
         } else if (end_plate) {
             const double k_eq = Calc_Equivalent_Stiffness(g, side, r, list, detail);
@@ -623,9 +646,9 @@ int Calc_Rotational_Stiffness(const Joint_Record *record, int side, Load_Case_Re
         } else if (s->connection_type == CONNECTION_FLANGE_CLEATS) {
             ok = need(3, 0, 1.0) && need(4, 0, 1.0) && need(6, 0, 1.0) && need(10, 0, 1.0) &&
                  need(11, 0, 2.0) && need(12, 0, 4.0);
-            tail = Format_Into_Static_Buffer(
-                " + 1/k╬\\3╬r + 1/k╬\\4╬r + 1/k╬\\6╬r + 1/k╬\\10╬r + 2%s1/k╬\\11╬r + 4%s1/k╬\\12╬r = %%.3lf\n",
-                D, D);
+            tail = Format_Into_Static_Buffer(" + 1/k╬\\3╬r + 1/k╬\\4╬r + 1/k╬\\6╬r + 1/k╬\\10╬r + "
+                                             "2%s1/k╬\\11╬r + 4%s1/k╬\\12╬r = %%.3lf\n",
+                                             D, D);
         } else {
             ok = need(3, 0, 1.0);
             tail = " + 1/k╬\\3╬r = %.3lf\n";
@@ -651,12 +674,15 @@ int Calc_Rotational_Stiffness(const Joint_Record *record, int side, Load_Case_Re
     if (end_plate)
         z = Calc_Equivalent_Lever_Arm(g, side, r, nullptr, 0);
     // A single row gives z_eq = h_r; keep the lever arm of the connection when no row is known.
-    const double E = _E_Or_Default(p->material.E > 1.0 ? p->material.E : r->member.profile.material.E);
+    const double E =
+        _E_Or_Default(p->material.E > 1.0 ? p->material.E : r->member.profile.material.E);
     if (sum < 0.001) {
         r->S_j_ini = r->S_j = INF;
         r->phi_j = 0.0;
         if (text)
-            Write_Oli_Text(list, "%sS╬\\j,Rd╬r = S╬\\j,ini╬r = (E%sz²) / (ã %s ▓(1/k╬\\i╬r)) = ý,  ▓(1/k╬\\i╬r) = 0\n",
+            Write_Oli_Text(list,
+                           "%sS╬\\j,Rd╬r = S╬\\j,ini╬r = (E%sz²) / (ã %s ▓(1/k╬\\i╬r)) = ý,  "
+                           "▓(1/k╬\\i╬r) = 0\n",
                            Oli_Line_Prefix, D, D);
         return 0;
     }
@@ -666,8 +692,10 @@ int Calc_Rotational_Stiffness(const Joint_Record *record, int side, Load_Case_Re
     }
     const double S_j_ini = E * z * z / sum;
     if (text) {
-        Write_Oli_Text(list, "%sAnfangsrotationssteifigkeit: S╬\\j,ini╬r = (E%sz²) / ▓(1/k╬\\i╬r) = %.1lf kNm/rad",
-                       Oli_Line_Prefix, D, S_j_ini * 1e-6);
+        Write_Oli_Text(
+            list,
+            "%sAnfangsrotationssteifigkeit: S╬\\j,ini╬r = (E%sz²) / ▓(1/k╬\\i╬r) = %.1lf kNm/rad",
+            Oli_Line_Prefix, D, S_j_ini * 1e-6);
         if (several)
             Write_Oli_Text(list, ",  z = z╬\\eq╬r = %.1lf mm", z);
         else
@@ -692,10 +720,11 @@ int Calc_Rotational_Stiffness(const Joint_Record *record, int side, Load_Case_Re
 
     // Validity for axial force in the beam (EN 1993-1-8 6.3.1(4)).
     if (text && detail >= 2)
-        Write_Oli_Text(list,
-                       "%sBiegemomente im Anschluss ╬Sbzgl. des Druckpunkts╬r: M╬\\j,Ed╬r = %.2lf kNm,  "
-                       "M╬\\j,Rd╬r = %.2lf kNm\n",
-                       Oli_Line_Prefix, M_j_Ed * 1e-6, M_j_Rd * 1e-6);
+        Write_Oli_Text(
+            list,
+            "%sBiegemomente im Anschluss ╬Sbzgl. des Druckpunkts╬r: M╬\\j,Ed╬r = %.2lf kNm,  "
+            "M╬\\j,Rd╬r = %.2lf kNm\n",
+            Oli_Line_Prefix, M_j_Ed * 1e-6, M_j_Rd * 1e-6);
     if (!no_forces && N_b_Ed > 0.1 && text) {
         Write_Oli_Text(list, "%sNormalkraft im Träger: N╬\\b,Ed╬r", Oli_Line_Prefix);
         if (std::fabs(alpha) > 0.001)
@@ -703,14 +732,13 @@ int Calc_Rotational_Stiffness(const Joint_Record *record, int side, Load_Case_Re
         else
             Write_Oli_Text(list, " = N╬\\d╬r");
         Write_Oli_Text(list, " = %.2lf kN\n", N_b_Ed * 1e-3);
-        const double gamma_M0 =
-            record->factors.gamma_M0 > 0.001 ? record->factors.gamma_M0 : 1.0;
+        const double gamma_M0 = record->factors.gamma_M0 > 0.001 ? record->factors.gamma_M0 : 1.0;
         const Profile_Record *b = &r->member.profile;
         const double f_yb = b->material.fy > 0.001 ? b->material.fy : b->material.fy_40;
         const double N_pl_Rd = b->A * f_yb / gamma_M0;
-        Write_Oli_Text(list, "%s|N╬\\b,Ed╬r| = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r = %.2lf kN", Oli_Line_Prefix,
-                       N_b_Ed * 1e-3, Get_Comparison_Sign(N_b_Ed, 0.05 * N_pl_Rd), D,
-                       0.05 * N_pl_Rd * 1e-3);
+        Write_Oli_Text(list, "%s|N╬\\b,Ed╬r| = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r = %.2lf kN",
+                       Oli_Line_Prefix, N_b_Ed * 1e-3, Get_Comparison_Sign(N_b_Ed, 0.05 * N_pl_Rd),
+                       D, 0.05 * N_pl_Rd * 1e-3);
         if (N_b_Ed <= 0.05 * N_pl_Rd + 0.001)
             Write_Oli_Text(list, "  %s", Get_Ok_Mark());
         else
@@ -731,9 +759,10 @@ int Calc_Rotational_Stiffness(const Joint_Record *record, int side, Load_Case_Re
         double mu = 1.0;
         if (M_j_Ed <= 2.0 / 3.0 * M_j_Rd + 0.001) {
             if (text)
-                Write_Oli_Text(list,
-                               "%s|M╬\\j,Ed╬r| = %.2lf kNm  ¾  2/3 M╬\\j,Rd╬r = %.1lf kNm  ê  ã = %.0lf\n",
-                               Oli_Line_Prefix, M_j_Ed * 1e-6, 2.0 / 3.0 * M_j_Rd * 1e-6, mu);
+                Write_Oli_Text(
+                    list,
+                    "%s|M╬\\j,Ed╬r| = %.2lf kNm  ¾  2/3 M╬\\j,Rd╬r = %.1lf kNm  ê  ã = %.0lf\n",
+                    Oli_Line_Prefix, M_j_Ed * 1e-6, 2.0 / 3.0 * M_j_Rd * 1e-6, mu);
         } else {
             const double psi = s->connection_type == CONNECTION_FLANGE_CLEATS ? 3.1 : 2.7;
             mu = std::pow(1.5 * M_j_Ed / M_j_Rd, psi);
@@ -748,10 +777,12 @@ int Calc_Rotational_Stiffness(const Joint_Record *record, int side, Load_Case_Re
         if (S_j > 0.001)
             phi_j = M_j_Ed / S_j;
         if (text) {
-            Write_Oli_Text(list, "%sRotationssteifigkeit: S╬\\j,Rd╬r = S╬\\j,ini╬r / ã = %.1lf kNm/rad\n",
+            Write_Oli_Text(list,
+                           "%sRotationssteifigkeit: S╬\\j,Rd╬r = S╬\\j,ini╬r / ã = %.1lf kNm/rad\n",
                            Oli_Line_Prefix, S_j * 1e-6);
             if (phi_j > 1e-8)
-                Write_Oli_Text(list, "%sVerdrehung: ┌╬\\j,Ed╬r = M╬\\j,Ed╬r / S╬\\j,Rd╬r = %.3lf°\n",
+                Write_Oli_Text(list,
+                               "%sVerdrehung: ┌╬\\j,Ed╬r = M╬\\j,Ed╬r / S╬\\j,Rd╬r = %.3lf°\n",
                                Oli_Line_Prefix, phi_j * 180.0 / M_PI);
         }
     } else if (S_j_ini <= 0.001) {

@@ -9,7 +9,9 @@
 
 int Lever_Arm_Approximation = 0;
 
-void Reset_Lever_Arm_Approximation(void) { Lever_Arm_Approximation = 0; }
+void Reset_Lever_Arm_Approximation(void) {
+    Lever_Arm_Approximation = 0;
+}
 
 static void _Write_Indented(FILE *list, const char *format, double z) {
     const double indent = Get_Oli_Left_Indent();
@@ -42,7 +44,8 @@ double Calc_Lever_Arm_By_Joint_Type(const Joint_Geometry *g, int side, const Sid
         if (centroid_to_compression)
             *centroid_to_compression = lower;
         if (report)
-            Write_Oli_Text(list, "%sInnerer Hebelarm für einen geschweißten Anschluss: z = %.1lf mm\n",
+            Write_Oli_Text(list,
+                           "%sInnerer Hebelarm für einen geschweißten Anschluss: z = %.1lf mm\n",
                            Oli_Line_Prefix, z);
         return z;
     case CONNECTION_FLANGE_CLEATS: {
@@ -53,10 +56,11 @@ double Calc_Lever_Arm_By_Joint_Type(const Joint_Geometry *g, int side, const Sid
         if (centroid_to_compression)
             *centroid_to_compression = t_a / 2.0 + h_b - z_s;
         if (report)
-            Write_Oli_Text(list,
-                           "%sInnerer Hebelarm für einen geschraubten Anschluss mit Flanschwinkeln: "
-                           "z = %.1lf mm\n",
-                           Oli_Line_Prefix, z);
+            Write_Oli_Text(
+                list,
+                "%sInnerer Hebelarm für einen geschraubten Anschluss mit Flanschwinkeln: "
+                "z = %.1lf mm\n",
+                Oli_Line_Prefix, z);
         return z;
     }
     case CONNECTION_END_PLATE:
@@ -90,7 +94,8 @@ double Calc_Lever_Arm_By_Joint_Type(const Joint_Geometry *g, int side, const Sid
         z = h_b + h_po - e_o - t_u;
         if (report) {
             Write_Oli_Text(list, " mit 1 Zug-Schraubenreihe:\n");
-            _Write_Indented(list, "%sz = h╬\\b╬r + h╬\\po╬r - e╬\\o╬r - t╬\\b,fu╬r/2 = %.1lf mm\n", z);
+            _Write_Indented(list, "%sz = h╬\\b╬r + h╬\\po╬r - e╬\\o╬r - t╬\\b,fu╬r/2 = %.1lf mm\n",
+                            z);
         }
     } else if (n == 2 && h_po > e_o) {
         z = h_b + h_po - e_o - p_12 / 2.0 - t_u;
@@ -114,17 +119,19 @@ double Calc_Lever_Arm_By_Joint_Type(const Joint_Geometry *g, int side, const Sid
             if (n < 3) {
                 z = h_b + h_po - e_o - t_u;
                 if (report)
-                    Write_Oli_Text(list,
-                                   "%snäherungsweise mit 1 Zug-Schraubenreihe: z╬\\eq╬r = h╬\\b╬r + "
-                                   "h╬\\po╬r - e╬\\o╬r - t╬\\b,fu╬r/2 = %.1lf mm\n",
-                                   Oli_Line_Prefix, z);
+                    Write_Oli_Text(
+                        list,
+                        "%snäherungsweise mit 1 Zug-Schraubenreihe: z╬\\eq╬r = h╬\\b╬r + "
+                        "h╬\\po╬r - e╬\\o╬r - t╬\\b,fu╬r/2 = %.1lf mm\n",
+                        Oli_Line_Prefix, z);
             } else {
                 z = h_b + h_po - e_o - t_u - p_12 / 2.0;
                 if (report)
-                    Write_Oli_Text(list,
-                                   "%snäherungsweise mit 2 Zug-Schraubenreihen: z╬\\eq╬r = h╬\\b╬r + "
-                                   "h╬\\po╬r - e╬\\o╬r - t╬\\b,fu╬r/2 - p╬\\1-2╬r/2 = %.1lf mm\n",
-                                   Oli_Line_Prefix, z);
+                    Write_Oli_Text(
+                        list,
+                        "%snäherungsweise mit 2 Zug-Schraubenreihen: z╬\\eq╬r = h╬\\b╬r + "
+                        "h╬\\po╬r - e╬\\o╬r - t╬\\b,fu╬r/2 - p╬\\1-2╬r/2 = %.1lf mm\n",
+                        Oli_Line_Prefix, z);
             }
             if (report)
                 Set_Oli_Left_Indent(indent);

@@ -146,4 +146,16 @@ TEST_F(JointSidePlates, WebPlatesWithTheirDefaults) {
     EXPECT_EQ(0, count);
 }
 
+TEST_F(JointSidePlates, ColumnWebPlateOfAFrameCornerBetweenStiffenerAndHeadPlate) {
+    g.kind = JOINT_KIND_FRAME_CORNER;
+    g.corner_variant = 1;
+    g.head_plate_effective = 1;
+    g.t_pz = 20.0;
+    g.column.stiffeners = 1;
+    g.column.stiffener.t = 10.0;
+    g.column.d_st = 257.0;
+    // 257 - 20/2 - 7.071 - 10/2 - 7.071: the head plate at one end, the stiffener at the other.
+    EXPECT_NEAR(227.858, Get_Joint_Side_Plate_C(&g, 0, 0), 0.001);
+}
+
 } // namespace

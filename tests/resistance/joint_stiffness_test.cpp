@@ -6,8 +6,8 @@
 
 #include "profile/profile_defaults.h"
 #include "resistance/lever_arm.h"
-#include "tests/support/profile_tables.h"
 #include "tests/resistance/side_fixture.h"
+#include "tests/support/profile_tables.h"
 
 namespace {
 
@@ -81,6 +81,21 @@ TEST_F(Stiffness, ReferenceInitialAndSecantStiffness) {
     EXPECT_NEAR(100e6 / 8272.3e6, r->phi_j, 100e6 / 8272.3e6 * 0.001);
 }
 
+TEST_F(Stiffness, TheSingleRowNeedNotBeTheFirst) {
+    // The same row as the second tension row, the first one without bolts.
+    r->row_bolts[1] = 2;
+    r->row_bolts[0] = 0;
+    r->h_r[1] = r->h_r[0];
+    r->b_eff_t_wc_row[1] = r->b_eff_t_wc_row[0];
+    r->l_eff_fc_row[1] = r->l_eff_fc_row[0];
+    r->m_fc_row[1] = r->m_fc_row[0];
+    r->l_eff_ep_row[1] = r->l_eff_ep_row[0];
+    r->m_ep_row[1] = r->m_ep_row[0];
+    r->n_rows_tension = r->n_rows_t = 2;
+    ASSERT_EQ(0, Run());
+    EXPECT_NEAR(24721.4e6, r->S_j_ini, 24721.4e6 * 0.001);
+}
+
 TEST_F(Stiffness, ReportOfTheReferenceSide) {
     const std::string shown = Listed([&](FILE *list) { ASSERT_EQ(0, Run(list, 1)); });
     EXPECT_TRUE(Contains(shown, "1/k╬\\1╬r + 1/k╬\\2╬r + 1/k╬\\3╬r + 1/k╬\\4╬r + 1/k╬\\5╬r + "
@@ -122,8 +137,9 @@ TEST_F(Stiffness, BalancedMomentsMakeTheShearPanelRigid) {
 
     // β = 0 reports the panel as irrelevant.
     r->beta_j = 0.0;
-    const std::string shown = Listed(
-        [&](FILE *list) { EXPECT_EQ(STIFFNESS_INFINITE, Calc_Stiffness_Coefficient(g, 0, 0, 1, r, list, 1)); });
+    const std::string shown = Listed([&](FILE *list) {
+        EXPECT_EQ(STIFFNESS_INFINITE, Calc_Stiffness_Coefficient(g, 0, 0, 1, r, list, 1));
+    });
     EXPECT_TRUE(Contains(shown, "k╬\\1╬r = ý  (irrelevant, da M╬\\1╬r = M╬\\2╬r)")) << shown;
 
     r->beta_j = 1.0;
@@ -220,7 +236,8 @@ TEST_F(Stiffness, CoefficientErrorsAreReported) {
     r->flange_offset_top = 0.0;
     r->edge_dist_top = 0.0;
     r->member.joint_profile.t_fu = 0.0;
-    std::string shown = Listed([&](FILE *list) { EXPECT_EQ(-1.0, Calc_Stiffness_Coefficient(g, 0, 0, 1, r, list, 1)); });
+    std::string shown = Listed(
+        [&](FILE *list) { EXPECT_EQ(-1.0, Calc_Stiffness_Coefficient(g, 0, 0, 1, r, list, 1)); });
     EXPECT_TRUE(Contains(shown, "Fehler bei der Bestimmung des Steifigkeitskoeffizienten k╬\\1╬r!"))
         << shown;
     // A bolt without any clamped length.

@@ -106,15 +106,15 @@ TEST_F(LeverArm, SeveralRowsTakeTheEquivalentLeverArmUnlessApproximated) {
 TEST_F(LeverArm, ReportOnlyAboveDetailOneAndIndentRestored) {
     One_Row(274.65);
     const double indent = Get_Oli_Left_Indent();
-    const std::string shown =
-        Listed([&](FILE *list) { Calc_Lever_Arm_By_Joint_Type(g, 0, r, nullptr, nullptr, list, 2); });
+    const std::string shown = Listed(
+        [&](FILE *list) { Calc_Lever_Arm_By_Joint_Type(g, 0, r, nullptr, nullptr, list, 2); });
     EXPECT_TRUE(Contains(shown, "Innerer Hebelarm für einen geschraubten Stirnblechanschluss"
                                 " mit 1 Zug-Schraubenreihe:"))
         << shown;
     EXPECT_TRUE(Contains(shown, "z = h╬\\b╬r + h╬\\po╬r - e╬\\o╬r - t╬\\b,fu╬r/2 = ")) << shown;
     EXPECT_DOUBLE_EQ(indent, Get_Oli_Left_Indent());
-    const std::string quiet =
-        Listed([&](FILE *list) { Calc_Lever_Arm_By_Joint_Type(g, 0, r, nullptr, nullptr, list, 1); });
+    const std::string quiet = Listed(
+        [&](FILE *list) { Calc_Lever_Arm_By_Joint_Type(g, 0, r, nullptr, nullptr, list, 1); });
     EXPECT_FALSE(Contains(quiet, "Hebelarm")) << quiet;
 }
 

@@ -15,7 +15,9 @@
 
 namespace side_fixture {
 
-inline int Bit(int component) { return 1 << (component - 1); }
+inline int Bit(int component) {
+    return 1 << (component - 1);
+}
 
 class Side_Test : public ::testing::Test {
   protected:
