@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "component/component_frame.h"
-#include "member/classification.h"
 #include "material/nad_record.h"
+#include "member/classification.h"
 #include "oli/headings.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
@@ -28,12 +28,13 @@ int Components_Needing_Beta(int n) {
 // Shared between Calc_Basic_Components and the note of unequal beam heights.
 void Write_Shear_Panel_Lines(const _Component_Call *c) {
     if (!c->joint->shear_field_check)
-        Write_Red_Warning_Line(c->list,
-                               "Das Stützenstegfeld ist gesondert zu untersuchen (Schubfeldnachweis)");
+        Write_Red_Warning_Line(
+            c->list, "Das Stützenstegfeld ist gesondert zu untersuchen (Schubfeldnachweis)");
     else if (c->list)
-        Write_Oli_Text(c->list,
-                       "%sDas Stützenstegfeld wird elastisch nachgewiesen (s. Schubfeldnachweis) %s\n",
-                       Oli_Line_Prefix, Get_Blue_Exclamation_Mark());
+        Write_Oli_Text(
+            c->list,
+            "%sDas Stützenstegfeld wird elastisch nachgewiesen (s. Schubfeldnachweis) %s\n",
+            Oli_Line_Prefix, Get_Blue_Exclamation_Mark());
 }
 
 // The stiffener test of one component: sets stiffeners_effective when the column's web
@@ -77,7 +78,7 @@ void Test_Stiffeners_At_Flanges(int n, const _Component_Call *c) {
         effective = c->sr->mirrored ? at_lower : at_upper;
     if (!effective)
         return;
-    if (n == 1 && !col->stiffeners_at_all_flanges) {
+    if (n == 1 && !col->full_depth_stiffener) { // only a full-depth pair ends the panel
         if (c->printing)
             Write_Oli_Text(c->list,
                            "%sStegsteifen können nur als zwischenliegende Quersteifen zur "
@@ -130,8 +131,7 @@ void Prepare_Beam_Stress(const _Component_Call *c) {
     if (fabs(W) > 0.001)
         sigma += sr->M_vd / W;
     sr->sigma_com_Ed_beam = sigma > 0.001 ? sigma : 0.0;
-    sr->beam_web_plate_flag =
-        c->joint->switch_23 && sr->member.web_plates > 0 ? 1 : 0;
+    sr->beam_web_plate_flag = c->joint->switch_23 && sr->member.web_plates > 0 ? 1 : 0;
     if (!c->printing || sr->sigma_com_Ed_beam <= 0.0)
         return;
     Write_Oli_Text(c->list, "%sLängsdruckspannung im Trägersteg ╠╬\\com,Ed╬r", Oli_Line_Prefix);
@@ -163,10 +163,9 @@ void Prepare_Section_Class(int n, const _Component_Call *c) {
     const Profile_Record *section = n == 20 ? &m->joint_profile : &m->profile;
     const char *label = n == 20 ? " des Trägers in der Anschlussebene" : " des Trägers";
     int cA = 0, cB = 0, cC = 0;
-    int cls = Classify_Profile_Section(section, sr->N_d, sr->M_d, 0.0,
-                                       c->joint->factors.gamma_M0, 0, 0, &cA, &cB, &cC, 0,
-                                       nullptr, c->level >= 2 ? c->list : nullptr, c->level,
-                                       label);
+    int cls = Classify_Profile_Section(section, sr->N_d, sr->M_d, 0.0, c->joint->factors.gamma_M0,
+                                       0, 0, &cA, &cB, &cC, 0, nullptr,
+                                       c->level >= 2 ? c->list : nullptr, c->level, label);
     if (cls < 0) {
         sr->beam_section_class = 0; // not determined: the component refuses
         return;
@@ -176,8 +175,8 @@ void Prepare_Section_Class(int n, const _Component_Call *c) {
     sr->beam_section_class = cls < 1 ? 1 : cls;
     if (c->list && c->level == 1) {
         if (n == 9)
-            Write_Oli_Text(c->list, "%sQuerschnittsklasse des Druckflanschs: %d\n",
-                           Oli_Line_Prefix, sr->beam_section_class);
+            Write_Oli_Text(c->list, "%sQuerschnittsklasse des Druckflanschs: %d\n", Oli_Line_Prefix,
+                           sr->beam_section_class);
         else if (n == 20)
             Write_Oli_Text(c->list, "%sQuerschnittsklasse des Trägers in der Anschlussebene: %d\n",
                            Oli_Line_Prefix, sr->beam_section_class);
@@ -193,9 +192,10 @@ void Prepare_Interaction_Shear(const _Component_Call *c) {
     double V = fabs(sr->N_d * sin(alpha) - sr->V_d * cos(alpha));
     sr->V_Ed_interaction = V > 0.001 ? V : 0.0;
     if (c->printing)
-        Write_Oli_Text(c->list,
-                       "%sZur Berücksichtigung der Momenten-Querkraft-Interaktion V╬\\Ed╬r = %.1lf kN\n",
-                       Oli_Line_Prefix, sr->V_Ed_interaction / 1000.0);
+        Write_Oli_Text(
+            c->list,
+            "%sZur Berücksichtigung der Momenten-Querkraft-Interaktion V╬\\Ed╬r = %.1lf kN\n",
+            Oli_Line_Prefix, sr->V_Ed_interaction / 1000.0);
 }
 
 void Init_Call(_Component_Call *c, const Joint_Record *joint, int side, Load_Case_Result *result,
@@ -261,7 +261,8 @@ int Test_Applicability(int n, const _Component_Call *c) {
     case 11:
     case 12:
         if (kind == CONNECTION_END_PLATE && _Shear_Row_Count(c) <= 0) {
-            Write_Not_Calculated_Line(c->list, "keine Schrauben zur Querkraftübertragung vorhanden");
+            Write_Not_Calculated_Line(c->list,
+                                      "keine Schrauben zur Querkraftübertragung vorhanden");
             return 0;
         }
         break;
@@ -299,17 +300,19 @@ int Test_Gk1(const _Component_Call *c) {
         double h1 = g->side[1].member.joint_profile.h;
         if (fabs(h0 - h1) > 0.1 * g->column.profile.h) {
             if (c->list)
-                Write_Oli_Text(c->list,
-                               "%sDas Stützenstegfeld kann mit Grundkomponente 1 nicht nachgewiesen "
-                               "werden (Trägerhöhen unterschiedlich).\n",
-                               Oli_Line_Prefix);
+                Write_Oli_Text(
+                    c->list,
+                    "%sDas Stützenstegfeld kann mit Grundkomponente 1 nicht nachgewiesen "
+                    "werden (Trägerhöhen unterschiedlich).\n",
+                    Oli_Line_Prefix);
             Write_Shear_Panel_Lines(c);
             return 0;
         }
     }
     if (g->column.stiffeners == 2 && !Is_Between_Limits(g->column.diagonal.t)) {
         if (c->list)
-            Write_Oli_Text(c->list, "%sKraftübertragung durch Diagonalsteifen  ê  ", Oli_Line_Prefix);
+            Write_Oli_Text(c->list, "%sKraftübertragung durch Diagonalsteifen  ê  ",
+                           Oli_Line_Prefix);
         Print_Component_Not_Required_Note(c->list);
         if (c->printing) {
             Write_Oli_Text(c->list, "%sAnforderungen an die Steifen: ", Oli_Line_Prefix);
@@ -329,10 +332,11 @@ int Test_Gk1(const _Component_Call *c) {
 int Print_Component_Needed_Note(FILE *list, int n) {
     if (!list)
         return 0;
-    return Write_Oli_Text(list,
-                          "%sGrundkomponente %d muss zur Bestimmung der effektiven Breiten ebenfalls "
-                          "berechnet werden %s\n",
-                          Oli_Line_Prefix, n, Get_Blue_Exclamation_Mark());
+    return Write_Oli_Text(
+        list,
+        "%sGrundkomponente %d muss zur Bestimmung der effektiven Breiten ebenfalls "
+        "berechnet werden %s\n",
+        Oli_Line_Prefix, n, Get_Blue_Exclamation_Mark());
 }
 
 int Print_Component_Not_Required_Note(FILE *list) {
@@ -365,7 +369,8 @@ double Calc_Transformation_Parameter(const Joint_Record *joint, int side,
                            Oli_Line_Prefix, sd->beta_j);
         return sd->beta_j;
     }
-    double z_1 = Calc_Lever_Arm_By_Joint_Type(&joint->geometry, side, sr, nullptr, nullptr, nullptr, 0);
+    double z_1 =
+        Calc_Lever_Arm_By_Joint_Type(&joint->geometry, side, sr, nullptr, nullptr, nullptr, 0);
     double z_2 = sr->opp_val_1 - 0.5 * (sr->opp_val_2 + sr->opp_val_3);
     if (z_2 < 0.0)
         z_2 = 0.0;
@@ -426,8 +431,8 @@ double Calc_Transformation_Parameter(const Joint_Record *joint, int side,
     // One-sided use of Table 5.4: the side's own moment decides.
     beta = fabs(sr->M_d) >= 0.1 ? 1.0 : 0.0;
     if (printing) {
-        Write_Oli_Text(list, "%sÜbertragungsparameter (Tabelle 5.4) ╗╬\\j╬r = %.1lf", Oli_Line_Prefix,
-                       beta);
+        Write_Oli_Text(list, "%sÜbertragungsparameter (Tabelle 5.4) ╗╬\\j╬r = %.1lf",
+                       Oli_Line_Prefix, beta);
         Write_Oli_Text(list, "  für  ");
         if (beta > 0.5)
             Write_Oli_Text(list, "M╬\\1╬r = %.2lf kNm (M╬\\2╬r = 0)", sr->M_d / 1.0e6);
@@ -448,8 +453,8 @@ void Prepare_Shared_Side_Quantities(int n, const Joint_Record *joint, int side,
         c.sr->beta_j = Calc_Transformation_Parameter(joint, side, result, list, level);
     if (n == 2)
         Prepare_Column_Stress(&c);
-    int stiffener_test = n == 1 || n == 2 || n == 4 ||
-                         (n == 3 && c.sd->connection_type == CONNECTION_WELDED);
+    int stiffener_test =
+        n == 1 || n == 2 || n == 4 || (n == 3 && c.sd->connection_type == CONNECTION_WELDED);
     if (stiffener_test && col->stiffeners > 0 && !(n == 1 && diagonal))
         Test_Stiffeners_At_Flanges(n, &c);
     if (n == 20)
@@ -494,21 +499,50 @@ int Calc_Basic_Components(int n, const Joint_Record *joint, int side, Load_Case_
                     status = joint->shear_field_check ? 0 : 1;
                 }
                 break;
-            case 2: status = _Setup_Gk2(&c); break;
-            case 3: status = _Setup_Gk3(&c); break;
-            case 4: status = _Setup_Gk4(&c); break;
-            case 5: status = _Setup_Gk5(&c); break;
-            case 6: status = _Setup_Gk6(&c); break;
-            case 7: status = _Setup_Gk7(&c); break;
-            case 8: status = _Setup_Gk8(&c); break;
-            case 9: status = _Setup_Gk9(&c); break;
-            case 10: status = _Setup_Gk10(&c); break;
-            case 11: status = _Setup_Gk11(&c); break;
-            case 12: status = _Setup_Gk12(&c); break;
-            case 15: status = _Setup_Gk15(&c); break;
-            case 19: status = _Setup_Gk19(&c); break;
-            case 20: status = _Setup_Gk20(&c); break;
-            default: break;
+            case 2:
+                status = _Setup_Gk2(&c);
+                break;
+            case 3:
+                status = _Setup_Gk3(&c);
+                break;
+            case 4:
+                status = _Setup_Gk4(&c);
+                break;
+            case 5:
+                status = _Setup_Gk5(&c);
+                break;
+            case 6:
+                status = _Setup_Gk6(&c);
+                break;
+            case 7:
+                status = _Setup_Gk7(&c);
+                break;
+            case 8:
+                status = _Setup_Gk8(&c);
+                break;
+            case 9:
+                status = _Setup_Gk9(&c);
+                break;
+            case 10:
+                status = _Setup_Gk10(&c);
+                break;
+            case 11:
+                status = _Setup_Gk11(&c);
+                break;
+            case 12:
+                status = _Setup_Gk12(&c);
+                break;
+            case 15:
+                status = _Setup_Gk15(&c);
+                break;
+            case 19:
+                status = _Setup_Gk19(&c);
+                break;
+            case 20:
+                status = _Setup_Gk20(&c);
+                break;
+            default:
+                break;
             }
         }
     }
@@ -656,7 +690,8 @@ int Select_Basic_Components(const Joint_Record *joint, int side, FILE *list, int
     int set = joint->component_set;
     if (mode == 1 && !Any_Chosen_Applies(f, set)) {
         if (list) {
-            Write_Oli_Text(list, "%s╬HZur gewählten Verbindung ist keine Grundkomponente ausgewählt.\n",
+            Write_Oli_Text(list,
+                           "%s╬HZur gewählten Verbindung ist keine Grundkomponente ausgewählt.\n",
                            Oli_Line_Prefix);
             Write_Oli_Text(list, "%s╬HDie Berechnung kann nicht durchgeführt werden %s\n",
                            Oli_Line_Prefix, Get_Blue_Exclamation_Mark());
@@ -669,7 +704,8 @@ int Select_Basic_Components(const Joint_Record *joint, int side, FILE *list, int
     const char *line = nullptr;
     switch (f.kind) {
     case CONNECTION_WELDED:
-        line = f.splice ? "%s%sGeschweißter Trägerstoß:╬r  " : "%s%sGeschweißter Trägeranschluss:╬r  ";
+        line =
+            f.splice ? "%s%sGeschweißter Trägerstoß:╬r  " : "%s%sGeschweißter Trägeranschluss:╬r  ";
         break;
     case CONNECTION_END_PLATE:
         line = f.splice ? "%s%sTrägerstoß mit Stirnblech:╬r  " : "%s%sStirnblechanschluss:╬r  ";

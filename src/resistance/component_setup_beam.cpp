@@ -249,7 +249,8 @@ int _Setup_Gk8(const _Component_Call *c) {
         Write_Oli_Text(c->list, "Tragfähigkeit eines Trägerstegs mit Zug (je Schraubenreihe)╬r\n");
         for (int i = 0; i < n; ++i)
             if (sr->F_t_wb_Rd_row[i] > 0.0)
-                Write_Oli_Text(c->list, "F╬\\t,wb,Rd,%d╬r = %.2lf kN,  b╬\\eff,t╬r = %.1lf mm  (s. Gk 5)\n",
+                Write_Oli_Text(c->list,
+                               "F╬\\t,wb,Rd,%d╬r = %.2lf kN,  b╬\\eff,t╬r = %.1lf mm  (s. Gk 5)\n",
                                i + 1, sr->F_t_wb_Rd_row[i] / 1000.0, sr->b_eff_t_wb_row[i]);
     }
     if (c->list && !computed)
@@ -282,7 +283,7 @@ int _Setup_Gk8(const _Component_Call *c) {
         } else {
             int first_printed = 0;
             for (int k = 0; k < SIDE_RESULT_ROWS; ++k) {
-                int first = sr->plate_group_first[k] - 1, last = sr->plate_group_last[k] - 1;
+                int first = sr->plate_group_first[k], last = sr->plate_group_last[k];
                 if (sr->l_eff_ep_group[k] < 0.1 || first < 0 || last < first || last >= n)
                     continue;
                 double indent = Get_Oli_Left_Indent();
@@ -357,11 +358,11 @@ double Add_Rib_At_Flange(const _Component_Call *c, double F, int lower) {
     rib.b = sd->rib_plate.b < 0.001 ? sd->rib_plate.l : sd->rib_plate.b;
     int end_plate = sd->connection_type == CONNECTION_END_PLATE;
     double projection = lower ? sr->flange_offset_bottom : sr->flange_offset_top;
-    double c_cut = _Rib_Cut_Out(sd->c_R, sr->welds[2].a, end_plate, projection, sd->end_plate.t,
-                                &rib.l);
+    double c_cut =
+        _Rib_Cut_Out(sd->c_R, sr->welds[2].a, end_plate, projection, sd->end_plate.t, &rib.l);
     const Partial_Factors *f = &c->joint->factors;
-    double dF = Check_Triangular_Rib(&rib, c->list, c->level, c_cut, sd->a_R, f->gamma_M0,
-                                     f->gamma_M2);
+    double dF =
+        Check_Triangular_Rib(&rib, c->list, c->level, c_cut, sd->a_R, f->gamma_M0, f->gamma_M2);
     if (dF <= 0.001)
         return F;
     int limited = 0;
@@ -370,12 +371,13 @@ double Add_Rib_At_Flange(const _Component_Call *c, double F, int lower) {
         double indent = Get_Oli_Left_Indent();
         if (limited) {
             Set_Oli_Left_Indent(indent + (c->level > 1 ? 0.6 : 0.3));
-            Write_Oli_Text(c->list, "%súF╬\\c,f,Rd╬r > 20%%%sF╬\\c,f,Rd╬r  ê  úF╬\\c,f,Rd╬r = %.2lf kN\n",
+            Write_Oli_Text(c->list,
+                           "%súF╬\\c,f,Rd╬r > 20%%%sF╬\\c,f,Rd╬r  ê  úF╬\\c,f,Rd╬r = %.2lf kN\n",
                            Oli_Line_Prefix, Oli_Multiplication_Dot, 0.2 * F / 1000.0);
             Set_Oli_Left_Indent(indent);
         }
-        Write_Oli_Text(c->list, "%s%sTragfähigkeit gesamt F╬\\c,f,Rd╬r = %.2lf kN\n", Oli_Line_Prefix,
-                       c->level > 1 ? "╬H" : "", result / 1000.0);
+        Write_Oli_Text(c->list, "%s%sTragfähigkeit gesamt F╬\\c,f,Rd╬r = %.2lf kN\n",
+                       Oli_Line_Prefix, c->level > 1 ? "╬H" : "", result / 1000.0);
     }
     return result;
 }
@@ -418,9 +420,9 @@ int _Setup_Gk7(const _Component_Call *c) {
     Beam_Flange_Web_Compression_Record r;
     Fill_Flange_Compression(c, &r);
     r.weld_flag = 1;
-    int status = Check_Status(
-        Check_Beam_Flange_Web_Compression_Input(&r, c->list, c->joint->options.print_additional_info, 0),
-        c->list);
+    int status = Check_Status(Check_Beam_Flange_Web_Compression_Input(
+                                  &r, c->list, c->joint->options.print_additional_info, 0),
+                              c->list);
     if (status)
         return status;
     status = Calc_Beam_Flange_Web_Compression(&r, c->list, c->level);
@@ -448,6 +450,11 @@ int _Setup_Gk20(const _Component_Call *c) {
     double alpha_b = m->inclined && m->alpha_b > 0.001 ? m->alpha_b : 0.0;
     double tan_b = tan(alpha_b * Pi / 180.0), cos_b = cos(alpha_b * Pi / 180.0);
     double alpha_v20 = m->alpha_v - alpha_b;
+    // A vertical beam has no plane of the haunch to transform into.
+    if (cos_b <= 0.001) {
+        Write_Data_Check_Error_Line(c->list, "");
+        return 1;
+    }
     Haunched_Beam_Record r;
     Init_Haunched_Beam(&r);
     r.standard_factors = 1;
@@ -495,7 +502,8 @@ int _Setup_Gk20(const _Component_Call *c) {
         sr->F_c_v_Rd_2 = F;
         if (c->printing) {
             Add_Oli_Vertical_Space(0.3);
-            Write_Oli_Text(c->list, "%s╬HTragfähigkeit des oberen Trägerflanschs:\n", Oli_Line_Prefix);
+            Write_Oli_Text(c->list, "%s╬HTragfähigkeit des oberen Trägerflanschs:\n",
+                           Oli_Line_Prefix);
             Write_Oli_Text(c->list, "%sF╬\\c,v,Rd╬r%scos ║╬\\v╬r/cos ║╬\\v,Gk20╬r = %.2lf kN\n",
                            Oli_Line_Prefix, Oli_Multiplication_Dot, F / 1000.0);
         }
@@ -541,7 +549,8 @@ int _Setup_Gk6(const _Component_Call *c) {
     r.leg_check = j->geometry.angle_leg_bending;
     r.alternative_method = j->geometry.tstub_alternative;
     int status = Check_Status(
-        Check_Flange_Cleat_Bending_Input(&r, c->list, j->options.print_additional_info, 0), c->list);
+        Check_Flange_Cleat_Bending_Input(&r, c->list, j->options.print_additional_info, 0),
+        c->list);
     if (status)
         return status;
     status = Calc_Flange_Cleat_Bending(&r, c->list, c->level);

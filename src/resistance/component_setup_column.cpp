@@ -26,6 +26,23 @@ double Column_Fillet(const Profile_Record *col) {
     return sqrt(2.0) * col->a_o;
 }
 
+// Spacing of the stiffeners that bound the side's flanges. The inclined beam of a frame
+// corner of variant 1 meets the column head at a slant: its stiffeners follow the flanges.
+double Stiffener_Spacing(const _Component_Call *c) {
+    const Joint_Geometry *g = &c->joint->geometry;
+    const Beam_Member_Data *m = &c->sr->member;
+    if (g->kind == JOINT_KIND_FRAME_CORNER && g->corner_variant == 1 && m->inclined) {
+        if (g->column.stiffener_level_mode) {
+            const Profile_Record *b = &m->profile;
+            return b->h - 0.5 * (b->t_fo + b->t_fu);
+        }
+        const Profile_Record *col = &g->column.profile;
+        double t = tan(m->alpha_b * Pi / 180.0);
+        return fabs(t) * (col->t_fo + col->t_fu - col->h) / 2.0 - col->t_fu * t + g->column.d_st;
+    }
+    return g->column.d_st;
+}
+
 // The stiffener plate of the side when stiffeners act at its flanges; 0 when none counts.
 int Get_Stiffener(const _Component_Call *c, Steel_Plate *plate, double *d_st) {
     if (!c->sr->stiffeners_effective)
@@ -37,7 +54,7 @@ int Get_Stiffener(const _Component_Call *c, Steel_Plate *plate, double *d_st) {
                            plate);
     if (count <= 0)
         return 0;
-    *d_st = c->joint->geometry.column.d_st;
+    *d_st = Stiffener_Spacing(c);
     return 1;
 }
 
@@ -75,8 +92,9 @@ int _Setup_Gk1(const _Component_Call *c) {
     r.s = Column_Fillet(col);
     r.stiffeners = Get_Stiffener(c, &r.stiffener, &r.d_st);
     Get_Web_Plate(c, &r.n_s, &r.web_plate, &r.a_s);
-    int status = Check_Status(Check_Column_Web_Panel_Shear_Input(&r, c->list, j->options.print_additional_info, 0),
-                              c->list);
+    int status = Check_Status(
+        Check_Column_Web_Panel_Shear_Input(&r, c->list, j->options.print_additional_info, 0),
+        c->list);
     if (status)
         return status;
     status = Calc_Column_Web_Panel_Shear(&r, c->list, c->level);
@@ -145,8 +163,9 @@ int _Setup_Gk2(const _Component_Call *c) {
     if (end_plate)
         r.s_p = End_Plate_Dispersion(sd->end_plate.t, sr->flange_offset_bottom, &r.a,
                                      sr->member.haunched);
-    int status = Check_Status(Check_Column_Web_Compression_Input(&r, c->list, c->joint->options.print_additional_info, 0),
-                              c->list);
+    int status = Check_Status(
+        Check_Column_Web_Compression_Input(&r, c->list, c->joint->options.print_additional_info, 0),
+        c->list);
     if (status)
         return status;
     status = Calc_Column_Web_Compression(&r, c->list, c->level);
@@ -170,8 +189,9 @@ int _Setup_Gk2(const _Component_Call *c) {
         int whole = sr->member.haunched && sr->member.double_sided_haunch;
         r.s_p = End_Plate_Dispersion(sd->end_plate.t, sr->flange_offset_top, &r.a, whole);
     }
-    status = Check_Status(Check_Column_Web_Compression_Input(&r, c->list, c->joint->options.print_additional_info, 0),
-                          c->list);
+    status = Check_Status(
+        Check_Column_Web_Compression_Input(&r, c->list, c->joint->options.print_additional_info, 0),
+        c->list);
     if (status)
         return status;
     status = Calc_Column_Web_Compression(&r, c->list, c->level);
@@ -266,8 +286,9 @@ int _Setup_Gk3(const _Component_Call *c) {
     Fill_Tension(c, &r);
     int status = 0;
     if (!r.bolted) {
-        status = Check_Status(Check_Column_Web_Tension_Input(&r, c->list, j->options.print_additional_info, 0),
-                              c->list);
+        status = Check_Status(
+            Check_Column_Web_Tension_Input(&r, c->list, j->options.print_additional_info, 0),
+            c->list);
         if (status)
             return status;
         status = Calc_Column_Web_Tension(&r, c->list, c->level);
@@ -316,10 +337,12 @@ int _Setup_Gk3(const _Component_Call *c) {
         ++computed;
     }
     if (c->list && c->level < 1 && computed) {
-        Write_Oli_Text(c->list, "Tragfähigkeit eines Stützenstegs mit Querzug (je Schraubenreihe)╬r\n");
+        Write_Oli_Text(c->list,
+                       "Tragfähigkeit eines Stützenstegs mit Querzug (je Schraubenreihe)╬r\n");
         for (int i = 0; i < n; ++i)
             if (sr->F_t_wc_Rd_row[i] > 0.0)
-                Write_Oli_Text(c->list, "F╬\\t,wc,Rd,%d╬r = %.1lf kN,  b╬\\eff,t╬r = %.1lf mm  (s. Gk 4)\n",
+                Write_Oli_Text(c->list,
+                               "F╬\\t,wc,Rd,%d╬r = %.1lf kN,  b╬\\eff,t╬r = %.1lf mm  (s. Gk 4)\n",
                                i + 1, sr->F_t_wc_Rd_row[i] / 1000.0, sr->l_eff_fc_row[i]);
     }
     if (c->list && !computed)
@@ -330,7 +353,8 @@ int _Setup_Gk3(const _Component_Call *c) {
     if (!g->automatic_groups || g->group_reference == 0) {
         if (sr->l_eff_fc > 0.1) {
             if (c->printing)
-                Write_Oli_Text(c->list, "%s╬HFür eine Gruppe von Schraubenreihen:\n", Oli_Line_Prefix);
+                Write_Oli_Text(c->list, "%s╬HFür eine Gruppe von Schraubenreihen:\n",
+                               Oli_Line_Prefix);
             if (run(sr->l_eff_fc, row_list))
                 status = 1;
             sr->F_t_wc_Rd = r.F_t_wc_Rd;
@@ -343,7 +367,7 @@ int _Setup_Gk3(const _Component_Call *c) {
         }
     } else {
         for (int k = 0; k < SIDE_RESULT_ROWS; ++k) {
-            int first = sr->column_group_first[k] - 1, last = sr->column_group_last[k] - 1;
+            int first = sr->column_group_first[k], last = sr->column_group_last[k];
             if (sr->l_eff_fc_group[k] < 0.1 || first < 0 || last < first || last >= n)
                 continue;
             if (c->printing)
@@ -361,8 +385,9 @@ int _Setup_Gk3(const _Component_Call *c) {
         Write_Oli_Text(c->list, "Tragfähigkeit eines Stützenstegs mit Querzug (einschl. "
                                 "Schraubengruppen, mit Gk 4, je Schraubenreihe):\n");
         for (int i = 0; i < n; ++i)
-            Write_Oli_Text(c->list, (i % 4 == 3 || i == n - 1) ? "F╬\\wc,Rd,%d╬r = %.2lf kN\n"
-                                                               : "F╬\\wc,Rd,%d╬r = %.2lf kN;  ",
+            Write_Oli_Text(c->list,
+                           (i % 4 == 3 || i == n - 1) ? "F╬\\wc,Rd,%d╬r = %.2lf kN\n"
+                                                      : "F╬\\wc,Rd,%d╬r = %.2lf kN;  ",
                            i + 1, sr->F_t_wc_Rd_row[i] / 1000.0);
     }
     sr->status_flags |= 0x4;
@@ -377,6 +402,8 @@ int _Setup_Gk4(const _Component_Call *c) {
     const Profile_Record *col = &g->column.profile;
     const Profile_Record *jp = &sr->member.joint_profile;
     int bolted = sd->connection_type != CONNECTION_WELDED;
+    int n_all = bolted ? _Tension_Row_Count(c) : 0;
+    int low_row = bolted && n_all > 1 && _Last_Row_In_Lower_Projection(c, n_all);
     if (!bolted && g->column.stiffeners > 0) {
         int flag = sr->mirrored ? (sd->column_stiffeners & 2) : (sd->column_stiffeners & 1);
         if (flag) {
@@ -414,10 +441,7 @@ int _Setup_Gk4(const _Component_Call *c) {
                        (sqrt(2.0) * cos(alpha));
         }
     } else {
-        int n = _Tension_Row_Count(c);
-        int in_lower = _Last_Row_In_Lower_Projection(c, n);
-        if (in_lower && n > 1)
-            --n;
+        int n = low_row ? n_all - 1 : n_all;
         r.n = n;
         r.n_g = sr->n_rows_tension < n ? sr->n_rows_tension : n;
         r.fastener = sd->fastener;
@@ -429,7 +453,8 @@ int _Setup_Gk4(const _Component_Call *c) {
         double B = sd->connection_type == CONNECTION_END_PLATE ? sd->end_plate.b : sd->b_a;
         r.e2s = (col->b_fo - B) / 2.0 + sd->e_2;
         r.b_ep = B;
-        r.t_ep = sd->connection_type == CONNECTION_END_PLATE ? sd->end_plate.t : sd->cleat_angle.t_w;
+        r.t_ep =
+            sd->connection_type == CONNECTION_END_PLATE ? sd->end_plate.t : sd->cleat_angle.t_w;
         r.bolts_per_row = sd->bolts_per_row;
         if (sd->bolts_per_row == 4) {
             r.w2 = sd->w_2;
@@ -469,8 +494,9 @@ int _Setup_Gk4(const _Component_Call *c) {
         r.beam_flange.b = jp->b_fo;
         Copy_Steel_Material(&jp->material, &r.beam_flange.material);
     }
-    int status = Check_Status(Check_Column_Flange_Bending_Input(&r, c->list, j->options.print_additional_info, 0),
-                              c->list);
+    int status = Check_Status(
+        Check_Column_Flange_Bending_Input(&r, c->list, j->options.print_additional_info, 0),
+        c->list);
     if (status)
         return status;
     status = Calc_Column_Flange_Bending(&r, c->list, c->level);
@@ -500,5 +526,36 @@ int _Setup_Gk4(const _Component_Call *c) {
     if (r.F_governing > 0.1)
         for (int i = 0; i < r.governing_group_rows && i < SIDE_RESULT_ROWS; ++i)
             sr->row_in_column_group[i] = 1;
+    if (low_row) {
+        // The row below the compression flange on its own, with the row above it when the
+        // side has three rows or more; its values take the last row's slots.
+        if (c->printing) {
+            Add_Oli_Vertical_Space(0.3);
+            Write_Oli_Text(c->list, "%s╬HSchraubenreihe im unteren Stirnblechüberstand:\n",
+                           Oli_Line_Prefix);
+        }
+        int rows = n_all >= 3 ? 2 : 1;
+        Column_Flange_Bending_Record low = r;
+        low.n = low.n_g = rows;
+        low.automatic_groups = 0;
+        for (int i = 0; i < rows; ++i) {
+            low.row_bolts[i] = sr->row_bolts[n_all - rows + i];
+            low.row_kind[i] = sr->row_inner[n_all - rows + i];
+        }
+        if (rows == 2)
+            low.p[0] = sr->row_pitch[n_all - 2];
+        Reset_Column_Flange_Bending_Result(&low);
+        int k = rows - 1;
+        if (Check_Column_Flange_Bending_Input(&low, c->list, 0, 0) ||
+            Calc_Column_Flange_Bending(&low, c->list, c->level)) {
+            status = 1;
+        } else {
+            sr->F_t_fc_Rd_row[n_all - 1] = low.F_row[k];
+            sr->l_eff_fc_row[n_all - 1] = low.l_eff_row[k];
+            sr->psi_F_fc_row[n_all - 1] = low.third_result[k];
+            sr->m2_fc_row[n_all - 1] = low.m2_row[k];
+            sr->m_fc_row[n_all - 1] = low.m_row[k];
+        }
+    }
     return status;
 }

@@ -6,6 +6,7 @@
 #include "component/plate_bolt_components.h"
 #include "component/thermal_layer.h"
 #include "component/weld_component.h"
+#include "fastener/bolted_connection.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "resistance/lever_arm.h"
@@ -45,6 +46,62 @@ int Rows_Uniform(const _Component_Call *c, int first, int count, const int32_t *
     return 1;
 }
 
+// Block tearing of the shear rows (EN 1993-1-8 3.10.2) toward the plate edge: the inner block
+// between the bolt lines, the two outer strips, and the whole group torn to one side edge
+// under eccentric load. When the weakest block resists less than the rows' bearing sum, the
+// row values shrink in proportion so that their sum is that block's resistance.
+void Limit_By_Block_Tearing(const _Component_Call *c, const Plate_Bearing_Record *r, int first,
+                            int n_all, double sum) {
+    Side_Result *sr = c->sr;
+    const Partial_Factors *f = &c->joint->factors;
+    double d_0 = Get_Fastener_Hole_Diameter(&r->fastener);
+    int n = n_all - first;
+    double L = r->e1;
+    for (int i = first; i + 1 < n_all; ++i)
+        L += sr->row_pitch[i];
+    double l_nv = L - (n - 0.5) * d_0;
+    if (l_nv < 0.0)
+        l_nv = 0.0;
+    double t = r->plate.t, f_y = r->plate.material.fy, f_u = r->plate.material.fu;
+    struct Mode {
+        int concentric;
+        double l_nt, l_nv;
+    } modes[3] = {{1, r->p2 - d_0, 2.0 * l_nv},
+                  {1, 2.0 * (r->e2 - 0.5 * d_0), 2.0 * l_nv},
+                  {0, r->p2 + r->e2 - 1.5 * d_0, l_nv}};
+    const char *labels[3] = {"%sVersagensform 1: ", "%sVersagensform 2: ", "%sVersagensform 3: "};
+    FILE *list = c->printing ? c->list : nullptr;
+    if (list)
+        Write_Oli_Text(list, "%sBlockversagen:\n", Oli_Line_Prefix);
+    const char *thickness = r->plate.t == c->sd->end_plate.t ? "t╬\\p╬r" : "t╬\\f╬r";
+    double V_min = -1.0;
+    for (int k = 0; k < 3; ++k) {
+        double l_nt = modes[k].l_nt > 0.0 ? modes[k].l_nt : 0.0;
+        if (list) {
+            Write_Oli_Text(list, labels[k], Oli_Line_Prefix);
+            Write_Oli_Text(list, "Zug: A╬\\nt╬r = %s%sb╬\\net╬r = %.2lf cm²", thickness,
+                           Oli_Multiplication_Dot, t * l_nt / 100.0);
+            Write_Oli_Text(list, ", Schub: A╬\\nv╬r = %s%sh╬\\net╬r = %.2lf cm²\n", thickness,
+                           Oli_Multiplication_Dot, t * modes[k].l_nv / 100.0);
+        }
+        double V = Calc_Block_Tearing_Resistance(modes[k].concentric, t, l_nt, modes[k].l_nv, f_y,
+                                                 f_u, f->gamma_M0, f->gamma_M2, list, c->level);
+        if (list)
+            Write_Oli_Text(list, "\n");
+        if (V > 0.001 && (V_min < 0.0 || V < V_min))
+            V_min = V;
+    }
+    double governing = V_min > 0.0 && V_min < sum ? V_min : sum;
+    if (list)
+        Write_Oli_Text(list,
+                       "%sLochleibungstragfähigkeit einschl. Blockversagen:  "
+                       "min(▓F╬\\b,Rd╬r,V╬\\eff,Rd╬r) = %.1lf kN\n",
+                       Oli_Line_Prefix, governing / 1000.0);
+    if (governing < sum)
+        for (int i = first; i < n_all; ++i)
+            sr->F_b_Rd_row[i] *= governing / sum;
+}
+
 } // namespace
 
 int _Setup_Gk9(const _Component_Call *c) {
@@ -62,9 +119,9 @@ int _Setup_Gk9(const _Component_Call *c) {
     r.compression = 0;
     r.shear = 0;
     Copy_Steel_Material(&jp->material, &r.material);
-    int status = Check_Status(
-        Check_Plate_Tension_Compression_Input(&r, c->list, c->joint->options.print_additional_info, 0),
-        c->list);
+    int status = Check_Status(Check_Plate_Tension_Compression_Input(
+                                  &r, c->list, c->joint->options.print_additional_info, 0),
+                              c->list);
     if (status)
         return status;
     if (Calc_Plate_Tension_Compression(&r, c->level > 0 ? c->list : nullptr, c->level))
@@ -100,20 +157,20 @@ int _Setup_Gk10(const _Component_Call *c) {
         Init_Steel_Plate(&leg);
         leg.t = a->t_w;
         Copy_Steel_Material(&a->material, &leg.material);
-        Steel_Plate weak = Capacity(column_flange.t, &column_flange.material) <
-                                   Capacity(leg.t, &leg.material)
-                               ? column_flange
-                               : leg;
+        Steel_Plate weak =
+            Capacity(column_flange.t, &column_flange.material) < Capacity(leg.t, &leg.material)
+                ? column_flange
+                : leg;
         Steel_Plate flange;
         Init_Steel_Plate(&flange);
         flange.t = fmin(jp->t_fo, jp->t_fu);
         Copy_Steel_Material(&jp->material, &flange.material);
         Steel_Plate other_leg = leg;
         other_leg.t = a->t_fo > 0.001 ? a->t_fo : a->t_w;
-        Steel_Plate beam_side = Capacity(flange.t, &flange.material) <
-                                        Capacity(other_leg.t, &other_leg.material)
-                                    ? flange
-                                    : other_leg;
+        Steel_Plate beam_side =
+            Capacity(flange.t, &flange.material) < Capacity(other_leg.t, &other_leg.material)
+                ? flange
+                : other_leg;
         r.plate = Capacity(weak.t, &weak.material) < Capacity(beam_side.t, &beam_side.material)
                       ? weak
                       : beam_side;
@@ -123,8 +180,8 @@ int _Setup_Gk10(const _Component_Call *c) {
                                   Capacity(sd->end_plate.t, &sd->end_plate.material))
             r.plate = column_flange;
     }
-    int status = Check_Status(Check_Bolts_Tension_Input(&r, c->list, j->options.print_additional_info, 0),
-                              c->list);
+    int status = Check_Status(
+        Check_Bolts_Tension_Input(&r, c->list, j->options.print_additional_info, 0), c->list);
     if (status)
         return status;
     status = Calc_Bolts_Tension(&r, c->list, c->level);
@@ -141,8 +198,9 @@ int _Setup_Gk10(const _Component_Call *c) {
     int first_shear = n_all - n_shear < 0 ? 0 : n_all - n_shear;
     if (n_shear > 0) {
         if (Rows_Uniform(c, first_shear, n_shear, sr->row_bolts_shear)) {
-            Write_Oli_Text(c->list, "%sZugtragfähigkeit einer Schraubenreihe (Schub):  "
-                                    "▓F╬\\tp,Rd╬r = %.1lf kN\n",
+            Write_Oli_Text(c->list,
+                           "%sZugtragfähigkeit einer Schraubenreihe (Schub):  "
+                           "▓F╬\\tp,Rd╬r = %.1lf kN\n",
                            Oli_Line_Prefix, r.F_tp_Rd / 1000.0);
         } else {
             Write_Oli_Text(c->list, "%sZugtragfähigkeiten je Reihe (Schub):", Oli_Line_Prefix);
@@ -153,8 +211,9 @@ int _Setup_Gk10(const _Component_Call *c) {
         }
     }
     if (Rows_Uniform(c, 0, n_all, sr->row_bolts)) {
-        Write_Oli_Text(c->list, "%sZugtragfähigkeit einer Schraubenreihe (Biegung):  "
-                                "▓F╬\\tp,Rd╬r = %.1lf kN\n",
+        Write_Oli_Text(c->list,
+                       "%sZugtragfähigkeit einer Schraubenreihe (Biegung):  "
+                       "▓F╬\\tp,Rd╬r = %.1lf kN\n",
                        Oli_Line_Prefix, r.F_tp_Rd / 1000.0);
     } else {
         Write_Oli_Text(c->list, "%sZugtragfähigkeiten je Reihe (Biegung):", Oli_Line_Prefix);
@@ -180,9 +239,10 @@ int _Setup_Gk11(const _Component_Call *c) {
     r.n_s = sd->bolts_per_row;
     r.m = 1;
     r.slip_class = sd->slip_class;
-    r.t_p = sd->connection_type == CONNECTION_END_PLATE ? sd->end_plate.t : sd->cleat_angle.t_w;
-    int status = Check_Status(Check_Bolts_Shear_Input(&r, c->list, j->options.print_additional_info, 0),
-                              c->list);
+    // t_p is the packing under the bolts (3.6.1(12)), not the connected plate.
+    r.t_p = sd->packing ? sd->packing_plate.t : 0.0;
+    int status = Check_Status(
+        Check_Bolts_Shear_Input(&r, c->list, j->options.print_additional_info, 0), c->list);
     if (status)
         return status;
     status = Calc_Bolts_Shear(&r, c->list, c->level);
@@ -196,7 +256,8 @@ int _Setup_Gk11(const _Component_Call *c) {
     int n_shear = _Shear_Row_Count(c);
     int first_shear = n_all - n_shear < 0 ? 0 : n_all - n_shear;
     if (Rows_Uniform(c, first_shear, n_shear, sr->row_bolts_shear)) {
-        Write_Oli_Text(c->list, "%sAbschertragfähigkeit einer Schraubenreihe:  ▓F╬\\v,Rd╬r = %.1lf kN",
+        Write_Oli_Text(c->list,
+                       "%sAbschertragfähigkeit einer Schraubenreihe:  ▓F╬\\v,Rd╬r = %.1lf kN",
                        Oli_Line_Prefix, r.F_v_Rd / 1000.0);
         Write_Oli_Text(c->list, "  (%d Schrauben)\n", sd->bolts_per_row);
     } else {
@@ -217,6 +278,7 @@ int _Setup_Gk12(const _Component_Call *c) {
     int cleats = sd->connection_type == CONNECTION_FLANGE_CLEATS;
     Plate_Bearing_Record r;
     Init_Plate_Bearing(&r);
+    double edge = 0.0; // end distance to a plate edge; negative: no edge near the rows
     r.standard_factors = 1;
     r.gamma_M2 = j->factors.gamma_M2;
     r.fastener = sd->fastener;
@@ -225,7 +287,8 @@ int _Setup_Gk12(const _Component_Call *c) {
     r.m = 1;
     double B = cleats ? sd->b_a : sd->end_plate.b;
     r.e2 = sd->e_2;
-    r.p2 = sd->bolts_per_row == 4 ? fmin(sd->w_2, B - 2.0 * (sd->e_2 + sd->w_2)) : B - 2.0 * sd->e_2;
+    r.p2 =
+        sd->bolts_per_row == 4 ? fmin(sd->w_2, B - 2.0 * (sd->e_2 + sd->w_2)) : B - 2.0 * sd->e_2;
     Steel_Plate column_flange;
     Set_Column_Flange_Plate(j, &column_flange);
     if (cleats) {
@@ -234,9 +297,10 @@ int _Setup_Gk12(const _Component_Call *c) {
         Init_Steel_Plate(&leg);
         leg.t = a->t_w;
         Copy_Steel_Material(&a->material, &leg.material);
-        r.plate = Capacity(column_flange.t, &column_flange.material) < Capacity(leg.t, &leg.material)
-                      ? column_flange
-                      : leg;
+        r.plate =
+            Capacity(column_flange.t, &column_flange.material) < Capacity(leg.t, &leg.material)
+                ? column_flange
+                : leg;
         r.e1 = sd->e_t;
         r.p1 = 0.0;
     } else {
@@ -245,18 +309,32 @@ int _Setup_Gk12(const _Component_Call *c) {
             Capacity(column_flange.t, &column_flange.material) <
                 Capacity(sd->end_plate.t, &sd->end_plate.material))
             r.plate = column_flange;
-        r.e1 = sr->edge_dist_bottom > 0.001 ? sr->edge_dist_bottom : sr->edge_dist_top;
         int n_all = sd->bolt_rows < SIDE_RESULT_ROWS ? sd->bolt_rows : SIDE_RESULT_ROWS;
         int n_shear = _Shear_Row_Count(c);
+        // A plate edge counts for the end distance only where a row lies in a projection;
+        // between the flanges the beam holds the plate and the spacing alone governs.
+        double spacing = 0.0;
+        for (int i = 0; i + 1 < n_all; ++i)
+            spacing += sr->row_pitch[i];
+        double e_low = sd->end_plate.l - sr->edge_dist_top - spacing;
+        if (e_low < 0.0)
+            e_low = 0.0;
+        edge = -1.0;
+        if (e_low < sr->flange_offset_bottom)
+            edge = e_low;
+        if (n_shear == n_all && _First_Row_In_Upper_Projection(c) &&
+            (edge < 0.0 || sr->edge_dist_top < edge))
+            edge = sr->edge_dist_top;
+        r.e1 = edge >= 0.0 ? edge : 3.0 * Get_Fastener_Hole_Diameter(&sd->fastener);
         double p1 = 0.0;
         for (int i = n_all - n_shear; i + 1 < n_all; ++i)
             if (i >= 0 && sr->row_pitch[i] >= 0.001 && (p1 <= 0.0 || sr->row_pitch[i] < p1))
                 p1 = sr->row_pitch[i];
         r.p1 = p1;
     }
-    r.t_p = r.plate.t;
-    int status = Check_Status(Check_Plate_Bearing_Input(&r, c->list, j->options.print_additional_info, 0),
-                              c->list);
+    r.t_p = sd->packing ? sd->packing_plate.t : 0.0; // packing, not the bearing plate
+    int status = Check_Status(
+        Check_Plate_Bearing_Input(&r, c->list, j->options.print_additional_info, 0), c->list);
     if (status)
         return status;
     int n_all = sd->bolt_rows < SIDE_RESULT_ROWS ? sd->bolt_rows : SIDE_RESULT_ROWS;
@@ -279,11 +357,15 @@ int _Setup_Gk12(const _Component_Call *c) {
         sum += row.F_b_Rd;
     }
     if (c->list && c->level < 1) {
-        Write_Oli_Text(c->list, "%sLochleibungstragfähigkeit (je Schraubenreihe)\n", Oli_Line_Prefix);
+        Write_Oli_Text(c->list, "%sLochleibungstragfähigkeit (je Schraubenreihe)\n",
+                       Oli_Line_Prefix);
         Write_Oli_Text(c->list, "Lochleibungstragfähigkeiten (%d Reihen)\n", n_shear);
         for (int i = first_shear; i < n_all; ++i)
-            Write_Oli_Text(c->list, "▓F╬\\b,Rd,%d╬r = %.2lf kN\n", i + 1, sr->F_b_Rd_row[i] / 1000.0);
+            Write_Oli_Text(c->list, "▓F╬\\b,Rd,%d╬r = %.2lf kN\n", i + 1,
+                           sr->F_b_Rd_row[i] / 1000.0);
     }
+    if (!cleats && edge >= 0.0 && !j->geometry.no_block_tearing && n_shear > 0 && sum > 0.001)
+        Limit_By_Block_Tearing(c, &r, first_shear, n_all, sum);
     if (cleats) {
         sr->F_b_Rd_column_row = r.F_b_Rd;
         sr->F_b_Rd_beam_rows = sum;
@@ -299,6 +381,12 @@ int _Setup_Gk12(const _Component_Call *c) {
     return status;
 }
 
+double _Layer_Row_Force(double F_tr_Rd, double U_MNV) {
+    // A utilisation that could not be computed (-1) must not turn the bolt forces into
+    // compression: the row then carries its full resistance.
+    return F_tr_Rd * (U_MNV >= 0.0 ? U_MNV : 1.0);
+}
+
 int _Setup_Gk15(const _Component_Call *c) {
     const Joint_Record *j = c->joint;
     const Beam_Side_Data *sd = c->sd;
@@ -312,17 +400,19 @@ int _Setup_Gk15(const _Component_Call *c) {
     int n = sd->bolt_rows < THERMAL_LAYER_MAX_ROWS ? sd->bolt_rows : THERMAL_LAYER_MAX_ROWS;
     r.n_sr = n;
     r.n_s = sd->bolts_per_row;
-    double z = Calc_Lever_Arm_By_Joint_Type(&j->geometry, c->side, sr, nullptr, nullptr, nullptr, 0);
+    double z =
+        Calc_Lever_Arm_By_Joint_Type(&j->geometry, c->side, sr, nullptr, nullptr, nullptr, 0);
     double position = sr->edge_dist_top;
     for (int i = 0; i < n; ++i) {
-        r.F_r[i] = sr->F_tr_Rd[i] * sr->U_MNV;
+        r.F_r[i] = _Layer_Row_Force(sr->F_tr_Rd[i], sr->U_MNV);
         if (i > 0)
             position += sr->row_pitch[i - 1];
         r.z_r[i] = z - (position - sr->flange_offset_top);
     }
     r.fastener = sd->fastener;
     double l_p = sd->end_plate.l;
-    r.z_se = (l_p - sr->flange_offset_bottom - jp->t_fu / 2.0) + ((sd->layer_plate.l - l_p) / 2.0 - z);
+    r.z_se =
+        (l_p - sr->flange_offset_bottom - jp->t_fu / 2.0) + ((sd->layer_plate.l - l_p) / 2.0 - z);
     r.N = sr->N_d / 1.4;
     r.M = sr->M_d / 1.4;
     r.F_p_C = sd->F_p_C;
@@ -335,8 +425,8 @@ int _Setup_Gk15(const _Component_Call *c) {
     r.t_fb = jp->t_fu;
     r.u_e = sd->u_e;
     r.V_Ed = sr->V_d;
-    int status = Check_Status(Check_Thermal_Layer_Input(&r, c->list, j->options.print_additional_info, 0),
-                              c->list);
+    int status = Check_Status(
+        Check_Thermal_Layer_Input(&r, c->list, j->options.print_additional_info, 0), c->list);
     if (status)
         return status;
     status = Calc_Thermal_Layer(&r, c->list, c->level);
@@ -395,7 +485,8 @@ int _Setup_Gk19(const _Component_Call *c) {
         r.weld = *w;
         double b_f = k == 0 ? sr->member.profile.b_fo : sr->member.profile.b_fu;
         double c_f = k == 0 ? sr->member.profile.c_fo : sr->member.profile.c_fu;
-        int corners = !w->full_length;
+        // A full-penetration butt weld ends at the flange's edges.
+        int corners = !(w->kind == WELD_BUTT && w->full_penetration);
         r.weld.l_w = b_f + (corners ? 2.0 * c_f : 0.0);
         r.weld.theta = 90.0;
         r.check_only = 0;

@@ -46,10 +46,13 @@ int _Last_Row_In_Lower_Projection(const _Component_Call *c, int n);
 
 // Group mode 1: when a group resists less than the sum of its rows' governing values,
 // takes the excess from the group's last row and carries a negative remainder upwards.
-// rows: the per-row values changed in place; partner: the rows' other resistance, the
-// smaller of the two counting towards the sum (may be null).
+// first, last: rows counted from 0. rows: the per-row values changed in place; partner: the
+// rows' other resistance, the smaller of the two counting towards the sum (may be null).
 void _Reduce_Rows_By_Group(double *rows, const double *partner, int first, int last,
                            double F_group);
+
+// Bolt force of a row on the thermal layer: its resistance times the N-M-V utilisation.
+double _Layer_Row_Force(double F_tr_Rd, double U_MNV);
 
 // Adds a triangular rib's dF to the flange resistance F, at most 20 % of F. Returns the new
 // F; *limited is set when the 20 % cap applied.

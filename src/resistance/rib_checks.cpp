@@ -516,6 +516,9 @@ double Check_Triangular_Rib(const Steel_Plate *rib, FILE *stream, int level, dou
     if (!rib)
         return 0.0;
     double b = rib->b, l = rib->l, t = rib->t;
+    // A negative cut-out would move the leg centroids past the corner: no cut-out.
+    if (c < 0.0)
+        c = 0.0;
     double L = std::fmin(b, l);
     if (L - c < 0.001)
         return 0.0;
@@ -624,7 +627,8 @@ double Check_Triangular_Rib(const Steel_Plate *rib, FILE *stream, int level, dou
         Steel_Plate plate = *rib;
         plate.material = steel;
         double U = 0.0;
-        int result = Calc_Rib_Dimensions_Forces(&section, RIB_KIND_TRIANGULAR, 1, 1, F, 1, &plate, c,
+        // Simplified weld method, as for the rib at the column stiffeners.
+        int result = Calc_Rib_Dimensions_Forces(&section, RIB_KIND_TRIANGULAR, 1, 0, F, 1, &plate, c,
                                                 a, a, 0.0, gamma_M0, gamma_M2, &U, nullptr, detail,
                                                 level);
         if (!_Rib_Check_Acts(result, U))

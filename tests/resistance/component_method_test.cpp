@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <regex>
 #include <string>
 
 #include "oli/paragraph.h"
@@ -37,7 +38,7 @@ bool Contains(const std::string &text, const std::string &part) {
 }
 
 void Set_Profile(Profile_Record *p, double h, double b, double t_w, double t_f, double r) {
-    p->type = 1;
+    p->type = 4; // I section
     p->rolled = 1;
     p->h = h;
     p->b_fo = p->b_fu = b;
@@ -263,9 +264,8 @@ TEST_F(ComponentMethod, ColumnWebStressAtOrBelowTheLimitIsZero) {
     joint.geometry.column.profile.A = 14910.0;
     joint.geometry.column.profile.I_y = 251.7e6;
     Side()->N_c = 0.0005 * 14910.0;
-    std::string text = Capture([&](FILE *list) {
-        Prepare_Shared_Side_Quantities(2, &joint, 0, &result, list, 2);
-    });
+    std::string text = Capture(
+        [&](FILE *list) { Prepare_Shared_Side_Quantities(2, &joint, 0, &result, list, 2); });
     EXPECT_EQ(0.0, Side()->sigma_com_Ed_column);
     EXPECT_FALSE(Contains(text, "Längsdruckspannung")) << text;
     // N_c/A + M_c z/I_y with z = d_c/2 = 104 mm: 1000 kN / 149.1 cm² + 100 kNm / 2420.2 cm³
@@ -304,7 +304,8 @@ TEST(ComponentSelection, ChosenComponentsThatDoNotApply) {
     joint.geometry.side[0].connection_type = CONNECTION_END_PLATE;
     joint.component_set = 1 << 8;
     std::string text = Capture([&](FILE *list) { Select_Basic_Components(&joint, 0, list, 1); });
-    EXPECT_TRUE(Contains(text, "╬HZur gewählten Verbindung ist keine Grundkomponente ausgewählt.\n"))
+    EXPECT_TRUE(
+        Contains(text, "╬HZur gewählten Verbindung ist keine Grundkomponente ausgewählt.\n"))
         << text;
     EXPECT_TRUE(Contains(text, "╬HDie Berechnung kann nicht durchgeführt werden ")) << text;
 }
@@ -334,14 +335,12 @@ TEST(ComponentSelection, ComponentsOfTheJointType) {
         joint.geometry.side[0].connection_type = k.connection;
         joint.manual_components = k.manual;
         joint.component_set = k.set;
-        std::string text = Capture([&](FILE *list) {
-            EXPECT_EQ(0, Select_Basic_Components(&joint, 0, list, 2));
-        });
+        std::string text =
+            Capture([&](FILE *list) { EXPECT_EQ(0, Select_Basic_Components(&joint, 0, list, 2)); });
         EXPECT_TRUE(Contains(text, k.line)) << text;
         // Level 1 writes nothing and decides the same.
-        text = Capture([&](FILE *list) {
-            EXPECT_EQ(0, Select_Basic_Components(&joint, 0, list, 1));
-        });
+        text =
+            Capture([&](FILE *list) { EXPECT_EQ(0, Select_Basic_Components(&joint, 0, list, 1)); });
         EXPECT_FALSE(Contains(text, "Grundkomponente")) << text;
     }
 }
@@ -462,9 +461,16 @@ TEST_F(EndPlateSide, ColumnWebTensionNeedsTheColumnFlange) {
         EXPECT_EQ(0, Calc_Basic_Components(3, &joint, 0, &result, list, 2, 0));
     });
     EXPECT_EQ(0x4 | 0x8, Side()->status_flags & 0xC);
+    // Each row alone (EN 1993-1-8 Tables 6.2, 6.4): m = (120 - 11)/2 - 0.8 * 27 = 32.9 mm,
+    // l_eff = 2 pi m = 206.72 mm; n = e_min = 40 mm (end plate); mode 2 with
+    // M_pl,2 = 0.25 (4m + 1.25 * 90) 19^2 235 = 5.177 kNm and 2 * 176.4 kN:
+    // (2 * 5.177e6 + 40 * 352.8e3) / 72.9 = 335.61 kN.
+    // Column web (6.15): omega_1 = 0.87747 for b_eff = 206.72, t_w = 11, A_vc = 4743:
+    // 0.87747 * 206.72 * 11 * 235 = 468.88 kN.
     for (int i = 0; i < 2; ++i) {
-        EXPECT_GT(Side()->l_eff_fc_row[i], 0.0) << i;
-        EXPECT_GT(Side()->F_t_wc_Rd_row[i], 0.0) << i << text;
+        EXPECT_NEAR(206.72, Side()->l_eff_fc_row[i], 0.2) << i;
+        EXPECT_NEAR(335.61e3, Side()->F_t_fc_Rd_row[i], 335.6) << i;
+        EXPECT_NEAR(468.88e3, Side()->F_t_wc_Rd_row[i], 468.9) << i << text;
     }
 }
 
@@ -474,12 +480,248 @@ TEST_F(EndPlateSide, BoltsInTensionAndShearAndBearing) {
     // 0.6 pi d_m t_p f_u / gamma_M2 = 0.6 pi 33.3 15 360 / 1.25 = 271.2 kN per bolt: bolts govern.
     EXPECT_NEAR(352.8e3, Side()->F_t_Rd_bolts, 1.0);
     ASSERT_EQ(0, Calc_Basic_Components(11, &joint, 0, &result, nullptr, 2, 0));
-    EXPECT_GT(Side()->F_v_Rd_bolts, 0.0);
+    // Shank in the shear plane, no packing: 2 * 0.6 * 1000 * 314.16 / 1.25 = 301.6 kN
+    EXPECT_NEAR(301.59e3, Side()->F_v_Rd_bolts, 301.6);
     ASSERT_EQ(0, Calc_Basic_Components(12, &joint, 0, &result, nullptr, 2, 0));
     EXPECT_EQ(0.0, Side()->F_b_Rd_row[0]); // rows 1 and 2 do not carry shear
     EXPECT_GT(Side()->F_b_Rd_row[1], 0.0);
     EXPECT_GT(Side()->F_b_Rd_row[2], 0.0);
     EXPECT_EQ(0x200 | 0x400 | 0x800, Side()->status_flags & 0xE00);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EndPlateSide, BearingOfTheShearRowsLimitedByBlockTearing) {
+    // Shear rows 2 and 3 of the 15 mm plate (f_y 235, f_u 360), d_0 = 22, e_1 = 60,
+    // p_1 = 130, e_2 = 40, p_2 = 200 - 2 * 40 = 120; l_nv = 60 + 130 - 1.5 * 22 = 157 mm.
+    // Whole group torn to one side edge, eccentric (3.10.2 (3)):
+    // 0.5 * 360 * 15 * (120 + 40 - 33) / 1.25 + 235 * 15 * 157 / sqrt(3) = 593.84 kN,
+    // below the inner block (1062.4 kN), the outer strips (889.6 kN) and the bolts' bearing.
+    // The plate edge counts: the last row lies in the 80 mm projection below the flange.
+    Side()->flange_offset_bottom = 80.0;
+    ASSERT_EQ(0, Calc_Basic_Components(12, &joint, 0, &result, nullptr, 2, 0));
+    double sum = Side()->F_b_Rd_row[1] + Side()->F_b_Rd_row[2];
+    EXPECT_NEAR(593.84e3, sum, 593.84);
+    joint.geometry.no_block_tearing = 1;
+    ASSERT_EQ(0, Calc_Basic_Components(12, &joint, 0, &result, nullptr, 2, 0));
+    // Each bolt: k_1 = 2.5, alpha_b = 60 / 66 = 0.909 (the end distance taken for every
+    // row), 2.5 * 0.909 * 360 * 20 * 15 / 1.25 = 196.36 kN; four bolts 785.45 kN.
+    EXPECT_NEAR(785.45e3, Side()->F_b_Rd_row[1] + Side()->F_b_Rd_row[2], 785.5);
+    // Rows between the flanges (20 mm projection): no edge, no block tearing; the spacing
+    // governs, alpha_b = min(130 / 66 - 1/4, 1) = 1: 4 * 2.5 * 360 * 20 * 15 / 1.25 = 864 kN.
+    joint.geometry.no_block_tearing = 0;
+    Side()->flange_offset_bottom = 20.0;
+    ASSERT_EQ(0, Calc_Basic_Components(12, &joint, 0, &result, nullptr, 2, 0));
+    EXPECT_NEAR(864e3, Side()->F_b_Rd_row[1] + Side()->F_b_Rd_row[2], 864.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WeldedColumnSide, TriangularRibAddsAtMostTwentyPercent) {
+    Profile_Record *p = &Side()->member.profile;
+    p->W_pl_y = 628.4e3;
+    p->A = 5381.0;
+    p->A_vz = 2568.0;
+    p->I_y = 83.56e6;
+    p->z_s = 150.0;
+    Side()->member.joint_profile = *p;
+    std::string plain = Capture([&](FILE *list) {
+        EXPECT_EQ(0, Calc_Basic_Components(7, &joint, 0, &result, list, 2, 0));
+    });
+    double F = Side()->F_c_fb_Rd;
+    ASSERT_GT(F, 0.0) << plain;
+    // A rib of 15 x 150 x 150 mm with 5 mm welds carries far more than 20 % of F.
+    Beam_Side_Data *sd = &joint.geometry.side[0];
+    sd->rib_plate.t = 15.0;
+    sd->rib_plate.b = sd->rib_plate.l = 150.0;
+    sd->rib_plate.material = p->material;
+    sd->a_R = 5.0;
+    sd->c_R = 15.0;
+    Side()->rib_flag = 1;
+    std::string text = Capture([&](FILE *list) {
+        EXPECT_EQ(0, Calc_Basic_Components(7, &joint, 0, &result, list, 1, 0));
+    });
+    EXPECT_NEAR(1.2 * F, Side()->F_c_fb_Rd, 1e-6 * F) << text;
+    char line[120];
+    snprintf(line, sizeof line, "úF╬\\c,f,Rd╬r = %.2lf kN\n", 0.2 * F / 1000.0);
+    EXPECT_TRUE(Contains(text, "úF╬\\c,f,Rd╬r > 20%")) << text;
+    EXPECT_TRUE(Contains(text, line)) << text;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WeldedColumnSide, SlenderColumnWebPanelNeedsTheShearPanelCheck) {
+    // d_c / t_w = 208 / 3 = 69.3 > 69 epsilon: the component does not verify the panel.
+    joint.geometry.column.profile.t_w = 3.0;
+    struct Case {
+        int shear_field_check, status;
+        const char *line;
+    } cases[] = {
+        {0, 1, "Das Stützenstegfeld ist gesondert zu untersuchen (Schubfeldnachweis)"},
+        {1, 0, "Das Stützenstegfeld wird elastisch nachgewiesen (s. Schubfeldnachweis) "},
+    };
+    for (const Case &k : cases) {
+        joint.shear_field_check = k.shear_field_check;
+        Side()->status_flags = 0;
+        std::string text = Capture([&](FILE *list) {
+            EXPECT_EQ(k.status, Calc_Basic_Components(1, &joint, 0, &result, list, 2, 0));
+        });
+        EXPECT_TRUE(Contains(text, k.line)) << text;
+        EXPECT_EQ(0, Side()->status_flags & 0x1);
+    }
+}
+
+TEST_F(WeldedColumnSide, UnequalBeamHeightsLeaveThePanelToItsOwnCheck) {
+    joint.geometry.sides = JOINT_SIDE_BOTH;
+    joint.geometry.side[0].member.joint_profile.h = 300.0;
+    joint.geometry.side[1].member.joint_profile.h = 400.0; // differs by more than 0.1 h_c
+    std::string text = Capture([&](FILE *list) {
+        EXPECT_EQ(0, Calc_Basic_Components(1, &joint, 0, &result, list, 2, 0));
+    });
+    EXPECT_TRUE(Contains(text, "(Trägerhöhen unterschiedlich)")) << text;
+    EXPECT_TRUE(Contains(text, "gesondert zu untersuchen")) << text;
+    EXPECT_EQ(0, Side()->status_flags & 0x1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EndPlateSide, RowInTheLowerProjection) {
+    // All three rows in tension, the third 40 mm above the lower plate edge in an 80 mm
+    // projection below the compression flange.
+    Side()->n_rows_tension = 3;
+    Side()->flange_offset_bottom = 80.0;
+    Side()->edge_dist_bottom = 40.0;
+    joint.geometry.side[0].end_plate.l = 400.0;
+    Side()->row_pitch[1] = 170.0;
+    std::string text = Capture([&](FILE *list) {
+        EXPECT_EQ(0, Calc_Basic_Components(5, &joint, 0, &result, list, 1, 0));
+        EXPECT_EQ(0, Calc_Basic_Components(4, &joint, 0, &result, list, 1, 0));
+        EXPECT_EQ(0, Calc_Basic_Components(8, &joint, 0, &result, list, 1, 0));
+        EXPECT_EQ(0, Calc_Basic_Components(3, &joint, 0, &result, list, 1, 0));
+    });
+    EXPECT_TRUE(Contains(text, "Schraubenreihe im unteren Stirnblechüberstand:")) << text;
+    EXPECT_GT(Side()->F_t_ep_Rd_row[2], 0.0);
+    EXPECT_GT(Side()->F_t_fc_Rd_row[2], 0.0);
+    // The beam web and the column web in tension skip that row.
+    EXPECT_GT(Side()->F_t_wb_Rd_row[1], 0.0);
+    EXPECT_EQ(0.0, Side()->F_t_wb_Rd_row[2]);
+    EXPECT_EQ(0.0, Side()->F_t_wc_Rd_row[2]);
+}
+
+} // namespace
+
+namespace {
+
+// Every component of the side in the listing order at the most detailed level: no value
+// that could not be formed reaches the list.
+TEST_F(EndPlateSide, FullListingHoldsNoNanOrInfinity) {
+    Side()->N_d = 20e3;
+    Side()->V_d = -71.2e3;
+    Side()->rib_flag = 1;
+    joint.geometry.side[0].rib_plate.t = 10.0;
+    joint.geometry.side[0].rib_plate.l = 100.0;
+    joint.geometry.side[0].rib_plate.material = Side()->member.profile.material;
+    std::string text = Capture([&](FILE *list) {
+        for (int n : {1, 2, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12, 19, 20, 15})
+            Calc_Basic_Components(n, &joint, 0, &result, list, 2, 0);
+    });
+    EXPECT_TRUE(Contains(text, "Gk 15:")) << text;
+    std::regex bad("(^|[^A-Za-z])(nan|inf)([^A-Za-z]|$)", std::regex::icase);
+    EXPECT_FALSE(std::regex_search(text, bad)) << text;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EndPlateSide, GroupModeOneComputesTheBeamWebGroups) {
+    joint.geometry.automatic_groups = 1;
+    joint.geometry.group_reference = 0;
+    ASSERT_EQ(0, Calc_Basic_Components(5, &joint, 0, &result, nullptr, 2, 0));
+    ASSERT_EQ(0, Calc_Basic_Components(8, &joint, 0, &result, nullptr, 2, 0));
+    double alone[2] = {Side()->F_t_wb_Rd_row[0], Side()->F_t_wb_Rd_row[1]};
+    joint.geometry.group_reference = 1;
+    std::string text = Capture([&](FILE *list) {
+        ASSERT_EQ(0, Calc_Basic_Components(5, &joint, 0, &result, list, 2, 0));
+        ASSERT_EQ(0, Calc_Basic_Components(8, &joint, 0, &result, list, 2, 0));
+    });
+    // Component 5 groups rows 1 and 2 (first and last row held from 0); the web takes the
+    // group's effective length: F = l_eff t_wb f_y (6.22).
+    ASSERT_EQ(0, Side()->plate_group_first[0]);
+    ASSERT_EQ(1, Side()->plate_group_last[0]);
+    EXPECT_TRUE(Contains(text, "Gruppe von Schraubenreihen, Gruppe 1:")) << text;
+    double F_group = Side()->F_t_wb_Rd_group[0];
+    EXPECT_NEAR(Side()->l_eff_ep_group[0] * 7.1 * 235.0, F_group, 1e-6 * F_group);
+    // The pair's web is stronger than the rows' governing sum here: no row is reduced.
+    double S = std::fmin(alone[0], Side()->F_t_ep_Rd_row[0]) +
+               std::fmin(alone[1], Side()->F_t_ep_Rd_row[1]);
+    ASSERT_GE(F_group, S);
+    EXPECT_DOUBLE_EQ(alone[0], Side()->F_t_wb_Rd_row[0]);
+    EXPECT_DOUBLE_EQ(alone[1], Side()->F_t_wb_Rd_row[1]);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WeldedColumnSide, StiffenersAtBothFlangesEndThePanelOnlyAtFullDepth) {
+    Column_Data *col = &joint.geometry.column;
+    col->stiffeners = 1;
+    col->stiffener.t = 10.0;
+    col->stiffener_level = 10.7 / 2.0; // at the upper flange's centre line
+    col->d_st = 300.0 - 10.7;          // and at the lower one
+    for (int full : {1, 0}) {
+        col->full_depth_stiffener = full;
+        Side()->stiffeners_effective = 0;
+        std::string text = Capture(
+            [&](FILE *list) { Prepare_Shared_Side_Quantities(1, &joint, 0, &result, list, 2); });
+        EXPECT_EQ(full, Side()->stiffeners_effective);
+        EXPECT_EQ(!full, Contains(text, "zwischenliegende Quersteifen")) << text;
+    }
+    // Component 2 needs only the compression flange, 4 only the tension flange.
+    col->d_st = 150.0; // second level mid-web: only the upper flange has a stiffener
+    for (int n : {2, 4}) {
+        Side()->stiffeners_effective = 0;
+        Prepare_Shared_Side_Quantities(n, &joint, 0, &result, nullptr, 2);
+        EXPECT_EQ(n == 4 ? 1 : 0, Side()->stiffeners_effective) << n;
+    }
+    // Beyond three stiffener thicknesses from the flange nothing counts.
+    col->stiffener_level = 10.7 / 2.0 + 31.0;
+    Side()->stiffeners_effective = 0;
+    Prepare_Shared_Side_Quantities(4, &joint, 0, &result, nullptr, 2);
+    EXPECT_EQ(0, Side()->stiffeners_effective);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ComponentThermalLayer, RowForceOfAnUncomputableUtilisation) {
+    EXPECT_DOUBLE_EQ(75e3, _Layer_Row_Force(150e3, 0.5));
+    EXPECT_DOUBLE_EQ(0.0, _Layer_Row_Force(150e3, 0.0));
+    // -1 (not computable) must not give a compressive bolt force: full resistance.
+    EXPECT_DOUBLE_EQ(150e3, _Layer_Row_Force(150e3, -1.0));
+}
+
+TEST_F(WeldedColumnSide, HaunchOfAVerticalBeamIsRefused) {
+    Beam_Member_Data *m = &Side()->member;
+    m->haunched = 1;
+    m->inclined = 1;
+    m->alpha_b = 90.0;
+    m->alpha_v = 100.0;
+    m->L_v = 500.0;
+    EXPECT_EQ(1, Calc_Basic_Components(20, &joint, 0, &result, nullptr, 2, 0));
+    EXPECT_EQ(0.0, Side()->F_c_v_Rd);
+    EXPECT_TRUE(std::isfinite(Side()->F_c_v_Rd_2));
+    EXPECT_EQ(0, Side()->status_flags & 0x80000);
 }
 
 } // namespace
