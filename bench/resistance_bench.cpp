@@ -91,6 +91,8 @@ int main() {
         Release_Joint(joint.get());
         return 1;
     }
+    // The stiffness figure is only meaningful when the side's coefficients could be formed.
+    const int stiffness_failed = Calc_Rotational_Stiffness(joint.get(), 0, work.get(), nullptr, 0);
     const int n = 20000;
     double copy = bench::Microseconds_Per_Call(n, [&](int) { *work = *prepared; });
     double resistance = bench::Microseconds_Per_Call(n, [&](int) {
@@ -105,8 +107,9 @@ int main() {
     bench::Report("copy of the prepared load-case result", copy, 80.0);
     bench::Report("Calc_Joint_Resistance, one side, no list", resistance - copy, 80.0);
     bench::Report("... plus Calc_Rotational_Stiffness", both - copy, 80.0);
-    std::printf("(M_j,Rd = %.1f kNm, S_j,ini = %.1f kNm/rad)\n", work->side[0].M_j_Rd * 1e-6,
-                work->side[0].S_j_ini * 1e-6);
+    std::printf("(M_j,Rd = %.1f kNm, S_j,ini = %.1f kNm/rad%s)\n", work->side[0].M_j_Rd * 1e-6,
+                work->side[0].S_j_ini * 1e-6,
+                stiffness_failed ? "; the stiffness coefficients could not be formed" : "");
     Release_Joint(joint.get());
     return 0;
 }
