@@ -25,6 +25,7 @@
 #include "fastener/bolt_group.h"
 #include "joint/joint_text.h"
 #include "jointcheck/splice_check_standins.h"
+#include "resistance/lever_arm.h"
 #include "frame/catalogue.h"
 #include "frame/program.h"
 #include "material/alu_grades.h"
@@ -205,6 +206,8 @@ void Reset_Process_State(void) {
     // joint
     Reset_Joint_Text_State();
     Reset_Splice_Check_Standins();
+    // resistance
+    Reset_Lever_Arm_Approximation();
     // fastener
     Reset_Bolt_Group_State();
     // section
