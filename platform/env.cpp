@@ -16,8 +16,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <deque>
 #include <dirent.h>
+#include <map>
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <string>
 #include <sys/stat.h>
@@ -377,9 +380,109 @@ int Simulate_Frame_Close(void) {
 }
 
 // Children still running are left to run; they are reaped no more.
+static void _Reset_Tool_Windows(void);
+
 void _Reset_Env_State(void) {
+    _Reset_Tool_Windows();
     _Reap_Unwaited();
     _unwaited.clear();
     _close_fct = nullptr;
     YRD_STDIO_FCT = nullptr;
+}
+
+// ---- Tools of the environment: their windows and processes --------------------------------
+// A tool announces its open window by a file whose first line is the window's title; the
+// answers a test scripts come first.
+
+static std::deque<int> _window_answers;
+// Ended children of mode 2 whose status waitpid handed over once: a second ask must not
+// find them running (their id may be taken by a new process only after this).
+static std::map<int, int> _ended_processes;
+
+void Push_Scripted_Window(int open, int count) {
+    for (int i = 0; i < count; i++)
+        _window_answers.push_back(open ? 1 : 0);
+}
+
+static std::string _Window_Directory(void) {
+    const char *dir = getenv("YRD_WINDOW_DIR");
+    if (dir && *dir)
+        return dir;
+    const char *temp = getenv("TEMP");
+    return std::string(temp && *temp ? temp : "/tmp") + "/yrd-windows";
+}
+
+int FindYRDWindow(const char *title, int n) {
+    Record_Platform_Call("FindYRDWindow", "%s, %d", Quote_Platform_Text(title).c_str(), n);
+    if (!_window_answers.empty()) {
+        int open = _window_answers.front();
+        _window_answers.pop_front();
+        return open;
+    }
+    if (!title || n < 0)
+        return 0;
+    size_t wanted = std::min(strlen(title), (size_t)n);
+    std::string dir = _Window_Directory();
+    DIR *handle = opendir(dir.c_str());
+    if (!handle)
+        return 0;
+    int open = 0;
+    while (!open) {
+        struct dirent *entry = readdir(handle);
+        if (!entry)
+            break;
+        std::string path = dir + "/" + entry->d_name;
+        int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat info;
+        char first[512];
+        ssize_t got = 0;
+        if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+            got = read(fd, first, std::min(sizeof first, wanted));
+        close(fd);
+        open = got >= 0 && (size_t)got == wanted && memcmp(first, title, wanted) == 0 &&
+               memchr(first, '\n', wanted) == nullptr;
+    }
+    closedir(handle);
+    return open;
+}
+
+int CheckYRDProcess(int pid, int *status) {
+    Record_Platform_Call("CheckYRDProcess", "%d", pid);
+    if (status)
+        *status = -1;
+    if (pid <= 0)
+        return 1;
+    auto ended = _ended_processes.find(pid);
+    if (ended == _ended_processes.end()) {
+        int raw;
+        pid_t got = waitpid(pid, &raw, WNOHANG);
+        if (got == 0)
+            return 0;
+        if (got < 0) {
+            // Not a child of ours: it runs as long as the id is there.
+            return kill(pid, 0) == 0 || errno == EPERM ? 0 : 1;
+        }
+        ended = _ended_processes.emplace(pid, WIFEXITED(raw) ? WEXITSTATUS(raw) : -1).first;
+    }
+    if (status)
+        *status = ended->second;
+    return 1;
+}
+
+int ShowYRDProcessWindow(int pid, int mode) {
+    Record_Platform_Call("ShowYRDProcessWindow", "%d, %d", pid, mode);
+    return 1;
+}
+
+// Whether a child started without waiting (mode 1) still runs.
+int _Spawned_Child_Running(void) {
+    _Reap_Unwaited();
+    return !_unwaited.empty();
+}
+
+static void _Reset_Tool_Windows(void) {
+    _window_answers.clear();
+    _ended_processes.clear();
 }

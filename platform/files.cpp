@@ -168,3 +168,29 @@ unsigned OS_New_File_Mode(void) {
     umask(mask);
     return 0666u & ~(unsigned)mask;
 }
+
+// ---- Folders of one import and file times -----------------------------------------------
+
+int OS_Make_Unique_Directory(const char *directory, const char *prefix, char *out, size_t size) {
+    if (!directory || !out || size == 0)
+        return -1;
+    std::string name = std::string(directory) + "/" + (prefix ? prefix : "") + "XXXXXX";
+    if (name.size() + 1 > size)
+        return -1;
+    if (!mkdtemp(name.data()))
+        return -1;
+    memcpy(out, name.c_str(), name.size() + 1);
+    return 0;
+}
+
+int OS_Remove_Directory(const char *path) {
+    return path && rmdir(path) == 0 ? 0 : -1;
+}
+
+int OS_File_Modified_Time(const char *path, long long *seconds) {
+    struct stat info;
+    if (!path || !seconds || stat(path, &info) != 0)
+        return -1;
+    *seconds = (long long)info.st_mtime;
+    return 0;
+}

@@ -49,3 +49,13 @@ int OS_Sync_Directory(const char *directory);
 int OS_File_Mode(const char *path, unsigned *mode);
 // The permission bits a newly created file gets: 0666 less the file-creation mask.
 unsigned OS_New_File_Mode(void);
+
+// ---- Folders of one import and file times -----------------------------------------------
+// Makes a new directory <directory>/<prefix>XXXXXX (the X a unique part, mkdtemp: never an
+// existing name) with the permission bits 0700; its path into out (size bytes). 0 when made.
+int OS_Make_Unique_Directory(const char *directory, const char *prefix, char *out, size_t size);
+// Removes an empty directory; 0 when removed.
+int OS_Remove_Directory(const char *path);
+// The time of the last change of the file's contents, in seconds of the calendar clock
+// (links followed); 0 on success.
+int OS_File_Modified_Time(const char *path, long long *seconds);

@@ -1349,3 +1349,11 @@ void pxDrawDIB(const char *file, int x1, int y1, int x2, int y2, int mode, int f
     if (_Presenter() && file)
         _Presenter()->bitmap(file, 0, 0, -1, -1, x1, y1, x2, y2, -1);
 }
+
+// ---- The window's close button of a sheet --------------------------------------------------
+// A break button without a place on the sheet: Esc and a run out of events end the edit
+// with its identifier.
+void Set_Windows_Break_Button(int id) {
+    Record_Platform_Call("Set_Windows_Break_Button", "%d", id);
+    _Add_Control(_BUTTON, id, 1, "window close");
+}

@@ -128,11 +128,15 @@ static void _Real_Sleep(int ms) {
     }
 }
 
+int _Spawned_Child_Running(void);
+static void _Sleep_While_Child_Runs(int ms);
+
 void YRDSleep(int ms) {
     Record_Platform_Call("YRDSleep", "%d", ms);
     if (ms <= 0)
         return;
     if (!_active) {
+        _Sleep_While_Child_Runs(ms);
         _Advance_Virtual_Clock(ms);
         return;
     }
@@ -597,6 +601,11 @@ int getkeymask(void) {
     return 0;
 }
 
+int currentMouseCursor(void) {
+    Record_Platform_Name("currentMouseCursor");
+    return input.cursor;
+}
+
 void setMouseCursor(int shape) {
     Record_Platform_Call("setMouseCursor", "%d", shape);
     input.cursor = shape;
@@ -833,4 +842,17 @@ void _Reset_Input_State(void) {
     M_LEFT = M_RIGHT = M_SCROLL = 0;
     M_XPOS = M_YPOS = -1;
     LAST_SHEET_EDIT_KEY = 0;
+}
+
+// ---- Sleeping beside a tool ------------------------------------------------------------------
+// Headless sleeps are virtual, but a tool started without waiting lives in real time: while
+// one runs, a sleep takes its time in short steps, up to the tool's end.
+static void _Sleep_While_Child_Runs(int ms) {
+    while (ms > 0 && _Spawned_Child_Running()) {
+        int step = ms < 10 ? ms : 10;
+        struct timespec wait = {0, (long)step * 1000000L};
+        while (nanosleep(&wait, &wait) != 0 && errno == EINTR) {
+        }
+        ms -= step;
+    }
 }

@@ -2,10 +2,15 @@
 #include "platform/kernel.h"
 #include "platform/platform_internal.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <spawn.h>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -99,4 +104,64 @@ int _access(const char *path, int mode) {
     }
     int wanted = (mode & 1 ? X_OK : 0) | (mode & 2 ? W_OK : 0) | (mode & 4 ? R_OK : 0);
     return access(path, wanted ? wanted : F_OK) == 0 ? 0 : -1;
+}
+
+// ---- Flushing and running programs ---------------------------------------------------------
+
+extern char **environ;
+
+int _flushall(void) {
+    Record_Platform_Name("_flushall");
+    fflush(nullptr);
+    return 0;
+}
+
+static std::string _Vector_Text(const char *const argv[]) {
+    if (!argv)
+        return "null";
+    std::string text = "{";
+    for (int i = 0; argv[i]; i++)
+        text += (i ? ", " : "") + Quote_Platform_Text(argv[i]);
+    return text + "}";
+}
+
+// The output file is opened here, not in the child, so a link in its place is refused before
+// anything runs; the child gets it as its standard output.
+int Run_Program_To_File(const char *path, const char *const argv[], const char *output) {
+    Record_Platform_Call("Run_Program_To_File", "%s, %s, %s", Quote_Platform_Text(path).c_str(),
+                         _Vector_Text(argv).c_str(), Quote_Platform_Text(output).c_str());
+    if (!path)
+        return -1;
+    struct stat st;
+    if (stat(path, &st) != 0 || !S_ISREG(st.st_mode) || access(path, X_OK) != 0)
+        return -1;
+    const char *const own[] = {path, nullptr};
+    if (!argv)
+        argv = own;
+    int fd = -1;
+    if (output) {
+        fd = open(output, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return -1;
+    }
+    fflush(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (fd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, fd, 1);
+    pid_t pid;
+    int failed = posix_spawn(&pid, path, &actions, nullptr, const_cast<char *const *>(argv),
+                             environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (fd >= 0)
+        close(fd);
+    if (failed)
+        return -1;
+    int status;
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR)
+            return -1;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 127)
+        return -1;
+    return WEXITSTATUS(status);
 }

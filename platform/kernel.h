@@ -26,3 +26,13 @@ char *_fullpath(char *out, const char *path, size_t size);
 // Milliseconds of a monotonic clock since the process started. Headless the clock is virtual:
 // it stands still but for sleeps, scripted waits and timer ticks, which advance it.
 unsigned GetTickCount(void);
+
+// ---- Flushing and running programs ---------------------------------------------------------
+// Flushes every open output stream; 0.
+int _flushall(void);
+// Runs the program path with the argument vector (argv[0] first, null-terminated; a null
+// vector gives {path}) and waits for it; no shell ever sees the arguments. Its standard output
+// goes into the file output (made or emptied; a link there is not followed; null: the
+// standard output stays). The exit status, or -1 when it could not be started or the output
+// file could not be opened, or it ended by a signal or with 127 (could not run the program).
+int Run_Program_To_File(const char *path, const char *const argv[], const char *output);

@@ -43,3 +43,8 @@ void Fail_Next_Platform_Calls(const char *name, int count);
 // Runs the callback given to YRDSetCloseFct as the frame would on closing; returns its
 // result, or -1 when none is set.
 int Simulate_Frame_Close(void);
+
+// ---- Tool windows ---------------------------------------------------------------------------
+// The answer (non-zero: open) of the next FindYRDWindow, queued before it looks at the window
+// files; count answers of the same value.
+void Push_Scripted_Window(int open, int count = 1);

@@ -494,3 +494,20 @@ void pxFlsh(void);
 typedef void (*YRD_Call_Allways_Fct)(void);
 void Define_Call_Allways_Function(YRD_Call_Allways_Fct fn);
 void Activate_Call_Allways_Function(int on);
+
+// ---- Tools of the environment: their windows and processes --------------------------------
+// A tool's window counts as open while a file in YRD_WINDOW_DIR (default "yrd-windows" in
+// TEMP) has a first line beginning with the first n bytes of title (code page 1252); a tool
+// writes that file when its window opens and removes it on closing. Scripted answers
+// (Push_Scripted_Window, recording.h) come first. Non-zero when open.
+int FindYRDWindow(const char *title, int n);
+// 1 once the process (an id of YRDSpawnv mode 2) has ended, its exit status in *status
+// (may be null; -1 when unknown); 0 while it runs.
+int CheckYRDProcess(int pid, int *status);
+// Brings the process's window to the front (recorded only); 1.
+int ShowYRDProcessWindow(int pid, int mode);
+// The pointer shape last set by setMouseCursor (0 at start).
+int currentMouseCursor(void);
+// The close button of the newest sheet's window ends its edit with id: it is the sheet's break
+// button (Esc, and the answer when no event is left).
+void Set_Windows_Break_Button(int id);

@@ -1,6 +1,7 @@
 // Output options: record, text form and the print of the remarks.
 #include "oli/output_options.h"
 #include "environment/small_services.h"
+#include "environment/user_remarks.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -155,55 +156,11 @@ int Read_Output_Options(FILE *file, Output_Options *o) {
     return 0;
 }
 
-// Longest list line a remark line is written in; the wrapping writer's line buffer holds no
-// more, and the paragraph writer refuses a text of 1000 characters whole.
-static const int max_remark_line = 310;
-
-// Writes one remark line in pieces of at most max_remark_line characters, each piece broken
-// after its last blank (the blank stays with it) or, without one, cut at the limit.
-static int _Write_Remark_Line(FILE *list, const char *line, int length) {
-    int result = 0;
-    while (length > max_remark_line) {
-        int piece = max_remark_line;
-        for (int i = max_remark_line - 1; i >= 1; i--) {
-            if (line[i] == ' ') {
-                piece = i + 1;
-                break;
-            }
-        }
-        if (Write_Oli_Text(list, "%.*s\n", piece, line))
-            result = -1;
-        line += piece;
-        length -= piece;
-    }
-    if (length > 0 && Write_Oli_Text(list, "%.*s\n", length, line))
-        result = -1;
-    return result;
-}
-
-// The remarks line by line through the paragraph writer (an empty line as one blank); a long
-// line goes out in several list lines instead of being refused by the writer.
-static int _Write_Remarks_Text(FILE *list, const char *remarks) {
-    int result = 0;
-    const char *line = remarks;
-    while (*line) {
-        const char *end = strchr(line, '\n');
-        int length = end ? (int)(end - line) : (int)strlen(line);
-        int written = length ? _Write_Remark_Line(list, line, length) : Write_Oli_Text(list, " \n");
-        if (written)
-            result = -1;
-        if (!end)
-            break;
-        line = end + 1;
-    }
-    return result;
-}
-
 int Write_Output_Remarks(FILE *list, const char *remarks) {
     if (!list || !remarks || !*remarks)
         return 0;
     int result = Write_Oli_Text(list, "╬HVorbemerkungen\n");
-    if (_Write_Remarks_Text(list, remarks))
+    if (Write_Wrapped_Text(list, remarks))
         result = -1;
     Add_Oli_Vertical_Space(0.3);
     return result;

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "environment/force_selection_tool.h"
+#include "environment/force_selection.h"
 #include "platform/ruvowin.h"
 #include "widgets/page.h"
 #include "widgets/view_items.h"

@@ -75,7 +75,13 @@ TEST_F(Examples_Test, RefreshWritesTheListFrame) {
          {"#CONTENTS\n POS. 13:  Trägerstoß im Dachriegel, Achse 3\n",
           " Trägerstoß,  Stahlgüte S355,  Festigkeitsklasse der Schrauben 8.8\n",
           "  17: ╬tTrägerprofil IPE400,  Anschlusstyp IH2.1,  Schraubengröße M20\n",
-          "#SHOWTABLE\n0 0 1\n", " 4      168.20", " Biegesteifer Stoß des Dachriegels"}},
+          "#SHOWTABLE\n0 0 1\n", " 4      168.20",
+          // The remarks wrapped at 600 pixels: after a blank, or hard inside a long word.
+          " Biegesteifer Stoß des Dachriegels in Feldmitte, Achse 3. Die Schnittgrößen \n"
+          " stammen aus der Rahmenberechnung der Position 12 (Kombinationen nach EN 1990 \n"
+          " mit den Teilsicherheitsbeiwerten des nationalen Anhangs).\n  \n",
+          " Zeichnung: \n Ausführungszeichnung-DR-13-Stoß-Feldmitte-Achse-3-Stirnplatten-"
+          "Schraubenbild\n -Vorspannung-Prüfstatik-Revision-C-2026-1145\n"}},
     };
     for (const Case &c : cases) {
         std::string stem = directory.File(c.example.stem);

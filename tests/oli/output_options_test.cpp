@@ -1,4 +1,5 @@
 #include "oli/output_options.h"
+#include "environment/user_remarks.h"
 
 #include <gtest/gtest.h>
 
@@ -199,9 +200,22 @@ TEST(Output_Options, Remarks_At_The_Head_Of_The_List) {
 }
 
 // A remark line longer than the paragraph writer takes in one text was dropped whole; it
-// goes out in list lines of at most 310 characters, broken after a blank where there is one.
-TEST(Output_Options, Long_Remark_Lines_Are_Written_In_Pieces) {
+// goes out in list lines wrapped at the wrap width (600 pixels: 76 characters of 8n - 3
+// pixels), broken after a blank where there is one, and never longer than 310 characters.
+struct Remark_Wrap {
+    int width;
+    std::vector<size_t> unbroken_lengths;
+};
+
+class Output_Options_Wrap : public ::testing::TestWithParam<Remark_Wrap> {};
+
+INSTANTIATE_TEST_SUITE_P(Widths, Output_Options_Wrap,
+                         ::testing::Values(Remark_Wrap{600, {76, 76, 76, 76, 76, 76, 76, 76, 76, 16}},
+                                           Remark_Wrap{100000, {310, 310, 80}}));
+
+TEST_P(Output_Options_Wrap, Long_Remark_Lines_Are_Written_In_Pieces) {
     oli_test::Reset_Paragraph_Writer();
+    Set_Wrap_Width(GetParam().width);
     List_Capture out;
     std::string words;
     while (words.size() < 1200)
@@ -232,7 +246,7 @@ TEST(Output_Options, Long_Remark_Lines_Are_Written_In_Pieces) {
     }
     EXPECT_EQ(joined_words, words);
     EXPECT_EQ(joined_unbroken, unbroken);
-    EXPECT_EQ(unbroken_lengths, (std::vector<size_t>{310, 310, 80}));
+    EXPECT_EQ(unbroken_lengths, GetParam().unbroken_lengths);
 }
 
 } // namespace

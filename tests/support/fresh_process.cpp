@@ -19,6 +19,11 @@
 #include "base/versioned_file.h"
 #include "environment/export_blocks.h"
 #include "environment/small_services.h"
+#include "environment/component_selection.h"
+#include "environment/force_selection.h"
+#include "environment/tool_start.h"
+#include "environment/user_remarks.h"
+#include "pages/steel_grade_page.h"
 #include "environment/screen_effects.h"
 #include "widgets/world_draw.h"
 #include "widgets/grade_lists.h"
@@ -174,6 +179,11 @@ void Reset_Process_State(void) {
     Reset_Table_Grids();
     // environment
     Reset_Small_Services();
+    Reset_Tool_Start();
+    Reset_Component_Selection();
+    Reset_Force_Selection();
+    Reset_User_Remarks();
+    Reset_Steel_Grade_Page();
     Reset_Export_Blocks();
     // material
     Reset_NAD_State();

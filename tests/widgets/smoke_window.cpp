@@ -8,10 +8,14 @@
 
 #include "base/memory.h"
 #include "base/text_stream.h"
+#include "environment/user_remarks.h"
 #include "joint/load_table.h"
+#include "material/steel_material.h"
+#include "pages/steel_grade_page.h"
 #include "platform/ruvogrft.h"
 #include "platform/ruvowin.h"
 #include "platform/window/gtk_window.h"
+#include "sketch/screen_colours.h"
 #include "widgets/hints_page.h"
 #include "widgets/icon_bar.h"
 #include "widgets/message.h"
@@ -215,6 +219,41 @@ void Run_Page_Layer(void) {
            page_run.slenderness, page_run.bolts, page_run.hints.shown[0]);
 }
 
+// The remarks sheet with a text of two lines, confirmed; then a steel-grade page with the
+// three thickness bands on a sheet of its own, left with Esc.
+void Run_Remarks_And_Grade_Page(void) {
+    char *remarks = Mem_Strdup(__FILE__, __LINE__, "smoke",
+                               "Biegesteifer Stoß des Dachriegels, Achse 3.\n"
+                               "Die Schrauben werden planmäßig vorgespannt.\n");
+    remarks = Edit_User_Remarks(remarks, "Vorbemerkungen");
+    printf("remarks sheet \"%s\"\n", remarks);
+    Mem_Free(__FILE__, __LINE__, "smoke", remarks);
+
+    Init_Screen_Colours();
+    Define_Prop_Sheet(100, 80, 520, 460, 1, 0, "Stahlsorte", 10, 1);
+    Set_Windows_Break_Button(2);
+    int escape = Add_Escape_Area_to_PS(105, 114, 498, 455, 1, 1);
+    Set_Escape_Area_to_MouseMoveEvent(escape, 1);
+    int area = Create_Scrollable_View_Area(105, 114, 515, 455, 0, 1);
+    Activate_Prop_Sheet();
+    Steel_Material m;
+    Init_Steel_Material(&m);
+    m.kind = MATERIAL_KIND_EC3;
+    m.grade = 2;
+    m.user_values = 1;
+    m.fy_40 = 355, m.fu_40 = 490, m.fy_80 = 335, m.fu_80 = 470, m.fy_over_80 = 315;
+    m.fu_over_80 = 450, m.E = 210000, m.beta_w = 0.9, m.alpha_T = 1.2;
+    int y = 10;
+    Clear_View_Area(area);
+    Edit_Steel_Grade_Page_With_Bands(&m, area, 10, &y, 22, 8, 0, 1, Screen_Colours.black, 0x86);
+    Show_View_Area(area);
+    while (Edit_Prop_Sheet() != 2)
+        Edit_View_Area(area);
+    printf("grade page %d, bands %.1f %.1f %.1f\n", y, m.fy_40, m.fy_80, m.fy_over_80);
+    Release_View_Area(area);
+    Undefine_Prop_Sheet();
+}
+
 } // namespace
 
 int main(void) {
@@ -276,6 +315,7 @@ int main(void) {
            values.profile, values.grade, grades[values.grade].text, values.remarks);
     Print_Load_Grid(grid);
     Run_Page_Layer();
+    Run_Remarks_And_Grade_Page();
     Free_Table_Grid(grid);
     Release_All_View_Areas();
     Undefine_Prop_Sheet();

@@ -1,0 +1,44 @@
+// Answer files of the environment's tools from arbitrary bytes: the component selection's
+// record keeps its terminated fields, the force selection's rows stay within their counts.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+#include "environment/component_selection.h"
+#include "environment/force_selection.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    if (size == 0)
+        return 0;
+    char path[] = "/tmp/tool_answer_fuzz_XXXXXX";
+    int fd = mkstemp(path);
+    if (fd >= 0) {
+        if (write(fd, data, size) == (ssize_t)size) {
+            Component_Selection s;
+            if (Read_Component_Answer(path, &s) &&
+                (strlen(s.name) >= sizeof s.name ||
+                 strlen(s.archive_path) >= sizeof s.archive_path))
+                __builtin_trap();
+        }
+        close(fd);
+        unlink(path);
+    }
+    FILE *file = fmemopen((void *)data, size, "r");
+    if (!file)
+        return 0;
+    if (Read_Single_Section_Answer(file)) {
+        float values[FORCE_SELECTION_MAX_VALUES];
+        for (int row = 0; Get_Selected_Result_Values(row, values); row++)
+            Get_Selected_Result_Info5(row);
+    }
+    Free_Selected_Members();
+    for (int n = 1; n <= 3; n++) {
+        rewind(file);
+        Read_Multi_Section_Answer(file, n);
+        Free_Selected_Members();
+    }
+    fclose(file);
+    return 0;
+}
