@@ -117,10 +117,11 @@ TEST_F(WebPanelBuckling, EffectiveAreaBendingShearInteraction) {
             << text;
         EXPECT_EQ(c.interaction, text.find("╬_Interaktion\n") != std::string::npos) << text;
         EXPECT_EQ(!c.interaction, text.find("nicht erforderlich, da") != std::string::npos);
-        if (c.interaction)
+        if (c.interaction) {
             EXPECT_NE(std::string::npos, text.find("M╬\\pl,Rd╬r = W╬\\pl╬r╬/.╬rf╬\\y╬r/└╬\\M0╬r = "
                                                    "1814."))
                 << text;
+        }
     }
 }
 
