@@ -125,6 +125,37 @@ TEST_F(WebPanelBuckling, EffectiveAreaBendingShearInteraction) {
     }
 }
 
+TEST_F(WebPanelBuckling, FlangeInducedWebBuckling) {
+    // k by the web's class; limit k E/f_y √(A_w/A_fc) (EN 1993-1-5 8). A web 1960 x 5 under
+    // N = 500 kN (class 4, k = 0.3): limit 268.085 √(9800/6000) = 342.62 < 392: the panel
+    // cannot be verified and its plate part gives 0.
+    struct Case {
+        double h, t_w, N, M;
+        int rc;
+        const char *line;
+    } cases[] = {
+        {1000, 30, 0, 1000e6, 0, "mit k = 0.55"},
+        {1000, 8, 0, 1000e6, 0, "mit k = 0.40"},
+        {1000, 8, 2000e3, 0, 0, "mit k = 0.30"},
+        {2000, 5, 500e3, 0, 1, "flanschinduziertes Stegbeulen kann nicht ausgeschlossen werden"},
+    };
+    for (const Case &c : cases) {
+        Profile_Record p = Welded_I(c.h, c.t_w, 300, 20, 4);
+        double U = -5;
+        std::string text = Listed([&](FILE *list) {
+            EXPECT_EQ(c.rc, Check_Shear_Buckling_Effective_Area(&p, 0, 1, 0.0, 3000, c.N, c.M, 0,
+                                                                1.0, 1.1, 0, &U, list, 1, 0));
+        });
+        EXPECT_NE(std::string::npos, text.find(c.line)) << text;
+        if (c.rc) {
+            EXPECT_EQ(0.0, U);
+            EXPECT_NE(std::string::npos, text.find("= 342.62")) << text;
+        } else {
+            EXPECT_GT(U, 0.0);
+        }
+    }
+}
+
 TEST_F(WebPanelBuckling, PlateOrShearPartAlone) {
     // S only: eta_3 = 400 kN / V_b,Rd with the flange share of EN 1993-1-5 5.4 (M = 0):
     // c = 3000 (0.25 + 1.6·300·20²·235/(8·960²·235)) = 828.13 mm,
