@@ -24,6 +24,8 @@
 #include "widgets/grade_lists.h"
 #include "fastener/bolt_group.h"
 #include "joint/joint_text.h"
+#include "jointcheck/calc_model.h"
+#include "jointcheck/cut_forces.h"
 #include "jointcheck/splice_check_standins.h"
 #include "resistance/lever_arm.h"
 #include "frame/catalogue.h"
@@ -240,6 +242,8 @@ void Reset_Process_State(void) {
     Reset_View_Transform();
     Reset_Screen_Effects();
     Reset_Grade_Lists();
+    Reset_Calc_Model();
+    Reset_Cut_Forces();
 }
 
 } // namespace test_support
