@@ -41,7 +41,7 @@ void Build_Row_Geometry(const Joint_Record *joint, const Beam_Side_Data *bs, boo
     for (int i = 0; i < n; i++) {
         const int k = reversed ? n - 1 - i : i;
         o->bolts[i] = bs->bolts_in_row[k] > 0 ? bs->bolts_in_row[k] : bs->bolts_per_row;
-        o->inner[i] = bs->bolt_kind[k] ? 1 : 0;
+        o->inner[i] = bs->bolt_kind[k] == 1 ? 1 : 0; // kind 1: the inner pair of a row
         if (i + 1 < n)
             o->pitch[i] = reversed ? bs->p[n - 2 - i] : bs->p[i];
     }
@@ -244,7 +244,7 @@ int Prepare_Side_Load_Cases(Joint_Record *joint) {
                 r->n_rows_tension = r->n_rows_t = e_c > 0.001 ? 1 : 0;
                 r->n_shear_rows = bs->bolt_rows;
                 r->row_bolts[0] = r->row_bolts_shear[0] = bs->bolts_per_row;
-                r->row_inner[0] = bs->bolt_kind[0] ? 1 : 0;
+                r->row_inner[0] = bs->bolt_kind[0] == 1 ? 1 : 0;
                 r->n_rows_active = 0;
             }
         }
