@@ -144,3 +144,28 @@ TEST_F(CutForces, SmallValuesAreNeverPrinted) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CutForces, HaunchCutOfAHaunchedBeam) {
+    Joint j;
+    j->haunch_check = 1;
+    Beam_Member_Data &m = j.Side(0).member;
+    m.haunched = 1;
+    m.alpha_b = 0.0;
+    m.alpha_v = 10.0;
+    m.section_angle = 5.0;
+    m.L_v = 1000.0;
+    m.t_f_v = 20.0;
+    j.Set(0, M_b1, 100.0);
+    j.Set(0, V_b1, 50.0);
+    const Cut_Forces &f = Calc(j, 0);
+    // e4 = 1000 - (20 - 20 cos 10°) / (2 sin 5°) = 1000 - 0.30384 / 0.17431 = 998.257 mm
+    EXPECT_NEAR(0.0, f.N_vd, 1e-6);
+    EXPECT_NEAR(50e3, f.V_vd, 1e-6);
+    EXPECT_NEAR(100e6 - 50e3 * 998.257, f.M_vd, 50.0);
+    const std::string text = Listing([&](FILE *l) { Calc(j, 0, l, 1); });
+    EXPECT_NE(std::string::npos, text.find("Anschnitt Voute-Träger")) << text;
+}
+
+} // namespace
