@@ -163,8 +163,8 @@ struct Side_Cache {
 
 void Prepare_Case(Joint_Record *joint, int s, int lc, Load_Case_Result *result, Side_Cache *cache) {
     Joint_Geometry *g = &joint->geometry;
-    const bool cover_splice = g->kind == JOINT_KIND_BEAM_SPLICE &&
-                              g->side[0].connection_type == CONNECTION_COVER_PLATES;
+    const bool cover_splice =
+        g->kind == JOINT_KIND_BEAM_SPLICE && g->side[0].connection_type == CONNECTION_COVER_PLATES;
     const bool splice = g->kind == JOINT_KIND_BEAM_SPLICE;
     const Beam_Side_Data *bs = &g->side[s];
     const int connection = bs->connection_type;

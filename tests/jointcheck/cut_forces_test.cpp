@@ -77,7 +77,8 @@ TEST_F(CutForces, PerpendicularForcesWriteNoTransformation) {
     const std::string text = Listing([&](FILE *f) { Calc(j, 0, f, 2, 1); });
     EXPECT_EQ(std::string::npos, text.find("Transformation")) << text;
     EXPECT_NE(std::string::npos, text.find("Anschnitt Träger")) << text;
-    EXPECT_NE(std::string::npos, text.find("N╬\\d╬r = 10.00 kN,  M╬\\d╬r = 20.00 kNm,  V╬\\d╬r = 5.00 kN"))
+    EXPECT_NE(std::string::npos,
+              text.find("N╬\\d╬r = 10.00 kN,  M╬\\d╬r = 20.00 kNm,  V╬\\d╬r = 5.00 kN"))
         << text;
     // Node forces write every step at result detail 2 with the intermediate results.
     j.Loads(LOAD_KIND_NODE, 1);
@@ -108,7 +109,8 @@ TEST_F(CutForces, UpperColumnFromTheEquilibriumOfAOneSidedJoint) {
     // 30 + 8 * 0.25 - 20 - 5 * 0.15 - 10 * 0.125 = 10 kNm
     EXPECT_NEAR(10e6, f.M_c2, 1e-3);
     const std::string text = Listing([&](FILE *l) { Calc(j, 0, l, 1); });
-    EXPECT_NE(std::string::npos, text.find("Berechnung der Schnittgrößen am Anschnitt Stütze (oben)"))
+    EXPECT_NE(std::string::npos,
+              text.find("Berechnung der Schnittgrößen am Anschnitt Stütze (oben)"))
         << text;
 }
 

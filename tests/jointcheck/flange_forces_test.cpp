@@ -39,11 +39,11 @@ class FlangeForces : public ::testing::Test {
 
 TEST_F(FlangeForces, FlangeForcesWithTheLeverArmOfAnEndPlate) {
     struct {
-        double N, M;          // kN, kNm
-        double N_t, N_c;      // kN
+        double N, M;     // kN, kNm
+        double N_t, N_c; // kN
     } cases[] = {
         {0, 60, 200, 200},
-        {400, 60, 0, 400},    // (60 - 400 * 0.15) / 0.3 = 0: the design forces' N_b,t (0)
+        {400, 60, 0, 400}, // (60 - 400 * 0.15) / 0.3 = 0: the design forces' N_b,t (0)
         {500, 60, -50, 450},
         {-200, 0, 100, -100},
     };
@@ -88,8 +88,7 @@ TEST_F(FlangeForces, WeldedSideTakesTheDesignFlangeForceAlongTheFlange) {
 class GoverningResistance : public FlangeForces {
   protected:
     double Select(int component, int zone, FILE *list = nullptr, int print = 0) {
-        return Select_Governing_Flange_Resistance(component, zone, &j->geometry, 0, r, list,
-                                                  print);
+        return Select_Governing_Flange_Resistance(component, zone, &j->geometry, 0, r, list, print);
     }
     // Two tension rows 100 mm apart with a 60 mm projection and the first row 30 mm below
     // the plate top: z = 320 + 60 - 30 - 100/2 - 10 = 290 mm.
