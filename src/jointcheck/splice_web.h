@@ -1,0 +1,7 @@
+// Web splice of a cover-plate splice: the beam web and the web plates under the web forces,
+// and the web bolts in shear and bearing. Called by the splice check with the beam's state.
+#pragma once
+#include "jointcheck/splice_internal.h"
+
+// Most bolts of the web bolt group of one beam.
+enum { SPLICE_WEB_MAX_BOLTS = 100 };
