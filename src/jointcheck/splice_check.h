@@ -11,3 +11,6 @@
 // 1 when there are no splice plates or a check could not be made.
 int Check_Splice_Plates(const Joint_Record *joint, int load_case, Load_Case_Result *result,
                         FILE *list, int message_boxes);
+
+// Back to a fresh process: the heading level and the bolt tables.
+void Reset_Splice_Check_State(void);

@@ -26,7 +26,9 @@ struct Splice_Beam_State {
     int texts, full_texts;          // list with detail >= 1, >= 2
     int sketches;
     int point_section;
-    int input_note;                 // handed to the plate component's input check
+    int input_note;                 // the first print option, handed to the input checks
+    int message_boxes;              // handed to the plate component's input check only
+    double M_web_bolts;             // moment of the web bolts (Nmm), set by the web check
     int flat_bar;                   // the left beam's profile is a flat bar
     char governing_name[64];
 };
@@ -34,7 +36,8 @@ struct Splice_Beam_State {
 // Fills the web-force fields of the beam's splice area. 0 carried on, 1 not computable.
 int _Share_Splice_Loads(Splice_Beam_State *state);
 
-// Web plates and beam web, then the web bolts. 0 carried on, 1 not computable.
+// Web plates and beam web, then the web bolts. 0 carried on, 1 not computable; the web
+// check returns 2 when a component's input check failed (the bolts still follow).
 int _Check_Splice_Web(Splice_Beam_State *state);
 int _Check_Splice_Web_Bolts(Splice_Beam_State *state);
 
@@ -52,3 +55,16 @@ double _Splice_Round_Utilisation(double u);
 // web-bolt check; returns the count or -1 for more than the table holds.
 int _Splice_Web_Bolt_Positions(const Splice_Plate_Set *web, const Splice_Bolt_Group *group,
                                int beam, double y[], double z[], int capacity);
+
+// The splice area of a beam (1 right, 0 left): in the block of the other connection.
+Splice_Result *_Splice_Area(Load_Case_Result *result, int beam);
+
+// Chapter level of the splice's headings (the joint checks' current level).
+int _Splice_Chapter_Level(void);
+void _Set_Splice_Chapter_Level(int level);
+
+// Options of the joint record read by the splice: the load sharing by the plates' stiffnesses
+// (else by the profile's), the forming of utilisations, the section check at the cut.
+inline bool _Splice_Shares_By_Plates(const Joint_Record *joint) { return joint->switch_16 == 1; }
+inline bool _Splice_Forms_Utilisations(const Joint_Record *joint) { return joint->switch_8 != 0; }
+inline bool _Splice_Checks_Cut(const Joint_Record *joint) { return joint->switch_9 != 0; }

@@ -194,8 +194,8 @@ TEST_F(SpliceGeometry, OversizedBoltGroupsAreRefused) {
     const Case cases[] = {
         {0, 7, 7, 0},   // 49 bolts per flange half
         {0, 10, 5, 1},  // 50
-        {1, 10, 10, 0}, // 100 web bolts
-        {1, 11, 10, 1},
+        {1, 7, 7, 0}, // 49 web bolts
+        {1, 10, 5, 1},
         {1, 1, 22, 1}, // more holes across than the net section holds
     };
     for (const Case &c : cases) {

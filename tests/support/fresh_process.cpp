@@ -24,7 +24,7 @@
 #include "widgets/grade_lists.h"
 #include "fastener/bolt_group.h"
 #include "joint/joint_text.h"
-#include "jointcheck/splice_flange.h"
+#include "jointcheck/splice_check.h"
 #include "frame/catalogue.h"
 #include "frame/program.h"
 #include "material/alu_grades.h"
@@ -202,7 +202,7 @@ void Reset_Process_State(void) {
     Reset_Section_Check();
     // joint
     Reset_Joint_Text_State();
-    Reset_Splice_Flange_Tables();
+    Reset_Splice_Check_State();
     // fastener
     Reset_Bolt_Group_State();
     // section
