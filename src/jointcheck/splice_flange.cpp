@@ -615,7 +615,10 @@ int Calc_Splice_Flange_Forces(const Joint_Geometry *geometry, const double stres
     auto bearing_of = [&](int k, int j, FILE *out, bool print, double *U_out) -> int {
         const int number = k * n_2 + j + 1;
         const double T = _bolt_T[number - 1];
-        const bool last_row = k == n_1 - 1, last_bolt = j == n_2 - 1;
+        // Row 0 lies next to the joint gap (x = w1/2): there the beam's end distance e11 and
+        // the spacing w1 to the other beam's rows count; the outermost row has the plates'
+        // free end e1.
+        const bool gap_row = k == 0, end_row = k == n_1 - 1, last_bolt = j == n_2 - 1;
         if (print && out) {
             if (detail >= 2)
                 Write_Oli_Text(out, "%sSchraube %d:  \n", Oli_Line_Prefix, number);
@@ -629,7 +632,7 @@ int Calc_Splice_Flange_Forces(const Joint_Geometry *geometry, const double stres
             int planes;
             double t_p, e1, e2, p1, p2;
         };
-        const double p1_plate = n_1 == 1 ? set->w1 : last_row ? std::min(group->p1, set->w1) : group->p1;
+        const double p1_plate = n_1 == 1 ? set->w1 : gap_row ? std::min(group->p1, set->w1) : group->p1;
         const double p2_all = n_2 == 1 ? set->w2 : last_bolt ? std::min(group->p2, set->w2) : group->p2;
         double e2_inner = 0.0;
         if (j == 0)
@@ -638,13 +641,13 @@ int Calc_Splice_Flange_Forces(const Joint_Geometry *geometry, const double stres
             e2_inner = group->e22;
         const Part parts[3] = {
             {"Flansch", &profile->material, t_f, 1 + (set->has_inner_plates ? 1 : 0), packing,
-             last_row ? group->e11 : 0.0, j == 0 ? group->e2 + (b_f - b_a) / 2.0 : 0.0,
+             gap_row ? group->e11 : 0.0, j == 0 ? group->e2 + (b_f - b_a) / 2.0 : 0.0,
              n_1 > 1 ? group->p1 : 0.0, p2_all},
             {"Außenlasche", &set->outer_plate.material, set->outer_plate.t, 1,
-             _Packing(set->face_offset_outer, beam), k == 0 ? group->e1 : 0.0,
+             _Packing(set->face_offset_outer, beam), end_row ? group->e1 : 0.0,
              j == 0 ? group->e2 : 0.0, p1_plate, p2_all},
             {"Innenlaschen", &set->inner_plate.material, set->inner_plate.t, 1,
-             _Packing(set->face_offset_inner, beam), k == 0 ? group->e1 : 0.0, e2_inner,
+             _Packing(set->face_offset_inner, beam), end_row ? group->e1 : 0.0, e2_inner,
              p1_plate, p2_all},
         };
         double F_b[3] = {0.0, 0.0, 0.0};

@@ -508,7 +508,9 @@ int _Check_Splice_Web_Bolts(Splice_Beam_State *st) {
     bool bearing_failed = false;
     auto bolt = [&](int i, FILE *out, bool print) -> bool {
         const int r = i / n_2, k = i % n_2;
-        const bool first_row = r == 0, last_row = r == n_1 - 1;
+        // Row 0 lies next to the joint gap: the beam web's end distance e11 belongs to it, the
+        // plates' free end e1 to the outermost row.
+        const bool gap_row = r == 0, end_row = r == n_1 - 1;
         const bool first_bolt = k == 0, last_bolt = k == n_2 - 1;
         double e2_plate = 0.0;
         if (n_2 == 1)
@@ -528,14 +530,14 @@ int _Check_Splice_Web_Bolts(Splice_Beam_State *st) {
         };
         const double p1 = n_1 > 1 ? group->p1 : 0.0, p2 = n_2 > 1 ? group->p2 : 0.0;
         const Computation parts[4] = {
-            {"horizontal", &p->material, p->t_w, 2, last_row ? group->e11 : 0.0, 0.0, p1, p2,
+            {"horizontal", &p->material, p->t_w, 2, gap_row ? group->e11 : 0.0, 0.0, p1, p2,
              true, 1.0},
-            {"vertikal", &p->material, p->t_w, 2, 0.0, last_row ? group->e11 : 0.0, p2, p1,
+            {"vertikal", &p->material, p->t_w, 2, 0.0, gap_row ? group->e11 : 0.0, p2, p1,
              false, 1.0},
-            {"horizontal", &web->outer_plate.material, t_p, 1, first_row ? group->e1 : 0.0,
+            {"horizontal", &web->outer_plate.material, t_p, 1, end_row ? group->e1 : 0.0,
              e2_plate, p1, p2, true, 2.0},
             {"vertikal", &web->outer_plate.material, t_p, 1, e2_plate,
-             first_row ? group->e1 : 0.0, p2, p1, false, 2.0},
+             end_row ? group->e1 : 0.0, p2, p1, false, 2.0},
         };
         double min_h = 0.0, min_v = 0.0;
         bool failed_bolt = false;
