@@ -12,6 +12,7 @@
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "platform/ruvogrft.h"
+#include "profile/profile_prepare.h"
 
 int Check_Section_At_Cut(const Joint_Record *joint, int beam, Load_Case_Result *result,
                          FILE *list, int detail) {
@@ -22,6 +23,8 @@ int Check_Section_At_Cut(const Joint_Record *joint, int beam, Load_Case_Result *
     const Side_Result *forces = &result->side[beam == 1 ? 0 : 1];
     Profile_Record profile;
     Copy_Profile_Record(&joint->geometry.side[beam == 1 ? 1 : 0].member.profile, &profile);
+    if (!(profile.A > 0.001))
+        Prepare_Profile(&profile, nullptr, 0, "");
     area->U_sigma_cut = area->U_ct_cut = 0.0;
     if (detail > 2)
         detail = 2;

@@ -13,6 +13,7 @@
 #include "jointcheck/splice_internal.h"
 #include "jointcheck/splice_web.h"
 #include "oli/headings.h"
+#include "profile/profile_prepare.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "platform/ruvogrft.h"
@@ -152,6 +153,13 @@ int Check_Splice_Plates(const Joint_Record *joint, int load_case, Load_Case_Resu
                         FILE *list, int message_boxes) {
     if (!joint || !result)
         return 1;
+    // A working copy whose beam profiles carry their section values (a record read from a
+    // text may hold the dimensions only). Shallow: it only reads what the record owns.
+    Joint_Record work = *joint;
+    for (Beam_Side_Data &s : work.geometry.side)
+        if (!(s.member.profile.A > 0.001))
+            Prepare_Profile(&s.member.profile, nullptr, 0, "");
+    joint = &work;
     const Joint_Geometry *g = &joint->geometry;
     const Output_Options *o = &joint->options;
     const int detail = o->result_detail;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "joint/joint_check.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "platform/recording.h"
@@ -211,6 +212,33 @@ TEST_F(SpliceGeometry, OversizedBoltGroupsAreRefused) {
                                       c.position, list, 0, 0);
         });
         EXPECT_EQ(c.error == 1, Has(text, "Zu viele Schrauben")) << c.rows << "x" << c.per_row;
+        Release_Joint(&record);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The joint's data check refuses the default plates on IPE 300 and passes them on HEB 260.
+TEST_F(SpliceGeometry, DataCheckOfTheDefaultSplices) {
+    struct Case {
+        Profile_Record (*beam)();
+        int result;
+    };
+    const Case cases[] = {{splice_test::HEB260, 0}, {splice_test::IPE300, 1}};
+    for (const Case &c : cases) {
+        splice_test::Set_Splice_Joint(&record, c.beam());
+        int result = -1;
+        const std::string text = Listed([&](FILE *list) {
+            result = Check_Joint_Data(&g, 0, list, 1, 0);
+        });
+        EXPECT_EQ(c.result, result) << text;
+        EXPECT_EQ(c.result == 1,
+                  Has(text, std::string("Gurtlasche oben: Breite der Außenlasche 260.0 mm > max b "
+                                        "= 150.0 mm ") +
+                                Get_Red_Exclamation_Mark()))
+            << text;
         Release_Joint(&record);
     }
 }
