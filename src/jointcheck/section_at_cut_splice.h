@@ -8,5 +8,5 @@
 
 // beam: 1 right, 0 left. Reads M_cut of the beam's splice area and writes U_sigma_cut and
 // U_ct_cut there (not folded into U). Returns 0, or non-zero when the check cannot be made.
-int Check_Section_At_Cut(const Joint_Record *joint, int beam, Load_Case_Result *result,
-                         FILE *list, int detail);
+int Check_Section_At_Cut(const Joint_Record *joint, int beam, Load_Case_Result *result, FILE *list,
+                         int detail);

@@ -131,7 +131,7 @@ TEST_F(SpliceCheck, SingleSideModeVerifiesOneBeamAtLeast) {
         {-100.0, 50.0, -100.0, 50.0, true, false}, // left M V < 0 after a verified right beam
         {100.0, 50.0, 100.0, -50.0, false, true},  // right skipped, left M V < 0: verified
         {100.0, 50.0, 100.0, 50.0, false, true},
-        {-100.0, 0.0, -100.0, 0.0, true, true},    // V = 0: both
+        {-100.0, 0.0, -100.0, 0.0, true, true}, // V = 0: both
     };
     for (const Case &c : cases) {
         result = {};
@@ -170,8 +170,7 @@ TEST_F(SpliceCheck, SpliceUtilisationDecidesTheLoadCase) {
     Checked(&code);
     EXPECT_GT(Right().U_sigma_cut_moved, 0.0);
     EXPECT_EQ(0.0, Right().U_sigma_cut);
-    EXPECT_GE(result.side[1].U_splice,
-              std::max(Right().U_beam, Right().U_sigma_cut_moved) - 1e-12);
+    EXPECT_GE(result.side[1].U_splice, std::max(Right().U_beam, Right().U_sigma_cut_moved) - 1e-12);
 }
 
 // A web plate refused by the plate component's input check leaves the beam not computable: a
