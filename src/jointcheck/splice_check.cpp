@@ -18,18 +18,10 @@
 #include "platform/ruvogrft.h"
 #include "profile/profile_prepare.h"
 
-// Heading level of the splice's chapters: the joint checks' current level.
-static int _chapter_level = 2;
-
-int _Splice_Chapter_Level(void) {
-    return _chapter_level;
-}
-void _Set_Splice_Chapter_Level(int level) {
-    _chapter_level = level;
-}
+// The splice's headings stand at the joint checks' current chapter level.
+int _Splice_Chapter_Level(void) { return Chapter_Level; }
 
 void Reset_Splice_Check_State(void) {
-    _chapter_level = 2;
     Reset_Splice_Flange_Tables();
     Reset_Splice_Web_Tables();
 }
@@ -242,9 +234,9 @@ int Check_Splice_Plates(const Joint_Record *joint, int load_case, Load_Case_Resu
                 Add_Oli_Vertical_Space(0.3);
             Close_Oli_Paragraph(list);
             OLI_reserveSpaceCM(list, 3.0f);
-            Write_Chapter_Heading_Marked(list, _chapter_level, 16, "%sTräger %s", Oli_Line_Prefix,
+            Write_Chapter_Heading_Marked(list, Chapter_Level, 16, "%sTräger %s", Oli_Line_Prefix,
                                          beam == 1 ? "rechts" : "links");
-            _chapter_level++;
+            Chapter_Level++;
             Add_Oli_Vertical_Space(0.3);
         }
 
@@ -282,7 +274,7 @@ int Check_Splice_Plates(const Joint_Record *joint, int load_case, Load_Case_Resu
         if (texts && st.point_section) {
             Close_Oli_Paragraph(list);
             OLI_reserveSpaceCM(list, 3.0f);
-            Write_Chapter_Heading(list, _chapter_level,
+            Write_Chapter_Heading(list, Chapter_Level,
                                   "Elastische Spannungen am Nettoquerschnitt");
             Add_Oli_Vertical_Space(0.3);
             Write_Oli_Text(list, "%sN╬\\Ed╬r = %.2lf kN", Oli_Line_Prefix, st.N_Ed * 0.001);
@@ -347,7 +339,7 @@ int Check_Splice_Plates(const Joint_Record *joint, int load_case, Load_Case_Resu
         if (chapters && list) {
             Close_Oli_Paragraph(list);
             OLI_setBookmark(list, 17, nullptr);
-            _chapter_level--;
+            Chapter_Level--;
         }
     }
     if (!single_side && both_verified)

@@ -61,7 +61,6 @@ Splice_Result *_Splice_Area(Load_Case_Result *result, int beam);
 
 // Chapter level of the splice's headings (the joint checks' current level).
 int _Splice_Chapter_Level(void);
-void _Set_Splice_Chapter_Level(int level);
 
 // Options of the joint record read by the splice: the load sharing by the plates' stiffnesses
 // (else by the profile's), the forming of utilisations, the section check at the cut.

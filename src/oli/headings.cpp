@@ -19,6 +19,7 @@
 
 static const Oli_Layout_State Initial_Oli_Layout = {0.0f, 0.0f, 17.0, 7, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
 Oli_Layout_State Oli_Layout = Initial_Oli_Layout;
+int Chapter_Level = 1;
 
 namespace {
 
@@ -490,5 +491,6 @@ int Chars_Per_Text_Block_Line(void) {
 // Test support: the layout and the heading counters and modes as at program start.
 void Reset_Chapter_Headings(void) {
     Oli_Layout = Initial_Oli_Layout;
+    Chapter_Level = 1;
     headings = Initial_Headings;
 }

@@ -15,6 +15,10 @@ struct Oli_Layout_State {
 };
 extern Oli_Layout_State Oli_Layout;
 
+// Current chapter level of the result part of the joint calculation: every heading of a
+// load case uses it; callers raise it by one around sub-chapters and lower it again.
+extern int Chapter_Level;
+
 // Heading state.
 int Init_Chapter_Headings(int deepest_level, int step_mode, int flags);
 int Set_Bookmark_Depth(int depth);
@@ -66,5 +70,5 @@ void Set_Text_Width(double cm);
 int Chars_Per_Line(int style);
 int Chars_Per_Text_Block_Line(void);
 
-// Test support: Oli_Layout and the headings as at program start.
+// Test support: Oli_Layout, Chapter_Level and the headings as at program start.
 void Reset_Chapter_Headings(void);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "jointcheck/load_case_result.h"
+#include "oli/paragraph.h"
 #include "oli/result_marks.h"
 
 static double _Rad(double degrees) { return degrees * M_PI / 180.0; }
@@ -68,4 +70,121 @@ double Calc_Inclined_Section_Height(const Beam_Side_Data *side) {
     if (std::fabs(side->member.alpha_b) > 0.1)
         h /= std::cos(_Rad(side->member.alpha_b));
     return h;
+}
+
+double Calc_Inner_Lever_Arm(const Profile_Record *profile, double p_o, double p_u, double *a,
+                            double *b, FILE *list, int detail) {
+    if (a)
+        *a = 0.0;
+    if (b)
+        *b = 0.0;
+    if (!profile)
+        return 0.0;
+    const double t_o = Calc_Half_Flange_Thickness(profile->t_fo, p_o);
+    const double t_u = Calc_Half_Flange_Thickness(profile->t_fu, p_u);
+    const double z = profile->h - t_o - t_u;
+    const double lower = profile->h - profile->z_s - t_u;
+    if (b)
+        *b = lower;
+    if (a)
+        *a = z - lower;
+    if (list && detail >= 2)
+        Write_Oli_Text(list, "%sInnerer Hebelarm z = %.1lf mm\n", Oli_Line_Prefix, z);
+    return z;
+}
+
+double Calc_Row_Weighted_Distance(const Joint_Geometry *g, int side, const Side_Result *result) {
+    if (!g || side < 0 || side > 1)
+        return 0.0;
+    const Beam_Side_Data *s = &g->side[side];
+    if (s->connection_type != CONNECTION_END_PLATE)
+        return 0.0;
+    const double standard = s->bolts_per_row > 0 ? s->bolts_per_row : 2.0;
+    const Profile_Record *profile = result ? &result->member.joint_profile : &s->member.joint_profile;
+    const double p_o = result ? result->flange_offset_top : s->h_p_o;
+    const double p_u = result ? result->flange_offset_bottom : s->h_p_u;
+    const double e_o = result ? result->edge_dist_top : s->e_o;
+    const double h_p = profile->h + p_o + p_u;
+    int n = 0;
+    if (result)
+        n = g->tension_bolts_elastic ? result->n_rows_t : result->n_rows_tension;
+    else
+        n = s->tension_rows_top;
+    n = std::clamp(n, 0, (int)JOINT_MAX_BOLT_ROWS);
+    double h = h_p - p_u - Calc_Half_Flange_Thickness(profile->t_fu, p_u) - e_o;
+    double sum_w = 0.0, sum_wh = 0.0;
+    for (int r = 0; r < n; r++) {
+        if (r > 0)
+            h -= result ? result->row_pitch[r - 1] : s->p[r - 1];
+        int bolts = result ? result->row_bolts[r] : s->bolts_in_row[r];
+        if (!result && bolts <= 0)
+            bolts = s->bolts_per_row;
+        if (bolts <= 0)
+            continue;
+        const double w = bolts / standard;
+        sum_w += w;
+        sum_wh += w * h;
+    }
+    if (sum_w <= 0.001)
+        return 0.0;
+    return sum_wh / sum_w;
+}
+
+static bool _One_Sided_Haunch(const Beam_Member_Data *m) { return m->haunched && !m->double_sided_haunch; }
+
+double Calc_Side_Height_At_Joint(const Beam_Side_Data *side, double v) {
+    if (!side)
+        return 0.0;
+    const Beam_Member_Data *m = &side->member;
+    const double h_b = m->profile.h;
+    if (!m->inclined && !_One_Sided_Haunch(m))
+        return h_b;
+    const double a_b = _Rad(m->alpha_b), a_v = _Rad(m->alpha_v);
+    return (v + h_b) / std::cos(a_b) - (m->t_f_v / 2.0) / std::cos(a_v) +
+           m->L_v * (std::tan(a_v) - std::tan(a_b));
+}
+
+double Get_Joint_Side_Length(const Beam_Side_Data *side, int flag) {
+    if (!side)
+        return 0.0;
+    const Beam_Member_Data *m = &side->member;
+    const double z_s = m->profile.z_s, a_b = _Rad(m->alpha_b);
+    double d = m->inclined ? z_s / std::cos(a_b) : z_s;
+    if (_One_Sided_Haunch(m) && flag == 0) {
+        const double phi = (a_b + _Rad(m->alpha_v)) / 2.0;
+        d += z_s / std::cos(phi) * std::sin(phi) - z_s * std::tan(a_b);
+    }
+    return d;
+}
+
+// Depth of one side's reference point below its top edge, for the offset between two sides.
+static double _Side_Reference_Depth(const Joint_Geometry *g, int side) {
+    const Beam_Side_Data *s = &g->side[side];
+    const Beam_Member_Data *m = &s->member;
+    const Profile_Record *c = &g->column.profile;
+    const double z_s = m->profile.z_s, h_b = m->profile.h;
+    const double a_b = _Rad(m->alpha_b), a_v = _Rad(m->alpha_v);
+    const double phi = (a_b + a_v) / 2.0;
+    double d = m->inclined ? z_s / std::cos(a_b) : z_s;
+    const double x = s->connection_type == CONNECTION_END_PLATE ? s->end_plate.t : 0.0;
+    const double cc = side == 0 ? c->h - c->z_s : c->z_s;
+    const bool corner_v2 = g->kind == JOINT_KIND_FRAME_CORNER && g->corner_variant == 2;
+    if (m->haunched && m->double_sided_haunch && !corner_v2) {
+        if (std::fabs(m->alpha_v - m->alpha_b) > 0.1 && m->L_v > 0.1)
+            d += m->L_v * (std::tan(a_v) - std::tan(a_b));
+        return d;
+    }
+    if (m->haunched && !corner_v2) {
+        const double X = m->L_v - (h_b - z_s) / std::cos((a_v - a_b) / 2.0) * std::sin(phi);
+        d += std::sin(phi) * X / std::cos(phi) - X * std::tan(a_b);
+    }
+    if (std::fabs(phi) > 0.001)
+        d += std::tan(phi) * (cc + x);
+    return d;
+}
+
+double Calc_Inclined_Joint_Offset(const Joint_Geometry *g) {
+    if (!g || g->sides != JOINT_SIDE_BOTH)
+        return 0.0;
+    return g->side_offset + _Side_Reference_Depth(g, 1) - _Side_Reference_Depth(g, 0);
 }

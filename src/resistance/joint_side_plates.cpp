@@ -235,7 +235,8 @@ double Get_Joint_Side_Plate_C(const Joint_Geometry *g, int mirrored, int kind) {
                 l_s = _Joint_Section(s)->h;
             }
         } else {
-            Get_Joint_Side_Plate_A(g, n, mirrored, &count, nullptr, nullptr, nullptr, &p);
+            // The first level is the one opposite the head plate: the compression-level plate.
+            Get_Joint_Side_Plate_B(g, n, mirrored, &count, nullptr, nullptr, nullptr, &p);
             const double t_1 = count > 0 ? p.t : 0.0;
             double t_2 = t_1;
             if (g->head_plate_effective && g->kind >= JOINT_KIND_FRAME_CORNER)
@@ -289,4 +290,42 @@ double Get_Joint_Side_Plate_C(const Joint_Geometry *g, int mirrored, int kind) {
         }
     }
     return std::max(l_s, 0.0);
+}
+
+void Get_Joint_Side_Plate_D(const Joint_Geometry *g, int side, int mirrored, int *count,
+                            double *, double *, Steel_Plate *plate, int beam_side) {
+    if (!g || !count || !plate)
+        return;
+    side = side == 1 ? 1 : 0;
+    *count = 0;
+    Init_Steel_Plate(plate);
+    if (g->kind == JOINT_KIND_BEAM_SPLICE)
+        return;
+    const bool corner = g->kind >= JOINT_KIND_FRAME_CORNER;
+    const bool corner_v3 = g->kind == JOINT_KIND_FRAME_CORNER && g->corner_variant == 3;
+    if (!beam_side) {
+        if ((corner && g->corner_variant == 2) || corner_v3)
+            return;
+        const Column_Data *c = &g->column;
+        *count = c->web_plates;
+        Copy_Steel_Plate(&c->web_plate, plate);
+        if (plate->t < 0.1)
+            plate->t = c->profile.t_w;
+        if (plate->b < 0.1)
+            plate->b = Calc_Straight_Web_Depth(&c->profile, c->a_s, plate->t);
+        if (plate->l < 0.1)
+            plate->l = Get_Joint_Side_Plate_C(g, mirrored, 0);
+        return;
+    }
+    if ((corner && g->corner_variant == 1) || corner_v3)
+        return;
+    const Beam_Member_Data *m = &g->side[side].member;
+    *count = m->web_plates;
+    Copy_Steel_Plate(&m->web_plate, plate);
+    if (plate->t < 0.1)
+        plate->t = m->profile.t_w;
+    if (plate->b < 0.1)
+        plate->b = Calc_Straight_Web_Depth(&m->profile, m->a_s, plate->t);
+    if (plate->l < 0.1)
+        plate->l = Get_Joint_Side_Plate_C(g, 0, 1);
 }

@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
+
+#include "jointcheck/load_case_result.h"
 
 #include "profile/profile_defaults.h"
 #include "tests/support/profile_tables.h"
@@ -51,6 +54,109 @@ TEST(JointSideGeometry, StraightWebDepthOfAnIpe300) {
     // A 12 mm throat on a 20 mm plate: legs 16.97 mm beyond the radius.
     EXPECT_NEAR(300 - 21.4 - 2 * 12 * std::sqrt(2.0), Calc_Straight_Web_Depth(&ipe, 12.0, 20.0),
                 1e-4);
+}
+
+TEST(JointSideGeometry, InnerLeverArmBetweenTheFlangeCentres) {
+    Profile_Record p;
+    Init_Profile_Record(&p);
+    p.h = 300.0;
+    p.t_fo = p.t_fu = 10.7;
+    p.z_s = 150.0;
+    double a = -1.0, b = -1.0;
+    // 300 - 5.35 - 5.35; with a plate 5 mm short of the lower flange: 300 - 5.35 - 7.85.
+    EXPECT_NEAR(289.3, Calc_Inner_Lever_Arm(&p, 20.0, 20.0, &a, &b, nullptr, 0), 1e-9);
+    EXPECT_NEAR(144.65, b, 1e-9);
+    EXPECT_NEAR(144.65, a, 1e-9);
+    EXPECT_NEAR(286.8, Calc_Inner_Lever_Arm(&p, 20.0, -5.0, &a, &b, nullptr, 0), 1e-9);
+    EXPECT_NEAR(142.15, b, 1e-9);
+    EXPECT_EQ(0.0, Calc_Inner_Lever_Arm(nullptr, 0.0, 0.0, &a, &b, nullptr, 0));
+    EXPECT_EQ(0.0, a);
+    EXPECT_EQ(0.0, b);
+}
+
+TEST(JointSideGeometry, RowWeightedDistanceOfTheTensionRows) {
+    auto g = std::make_unique<Joint_Geometry>();
+    Init_Joint_Geometry(g.get());
+    Beam_Side_Data *s = &g->side[0];
+    s->connection_type = CONNECTION_END_PLATE;
+    s->member.joint_profile.h = 300.0;
+    s->member.joint_profile.t_fu = 10.7;
+    s->h_p_o = 20.0;
+    s->h_p_u = 20.0;
+    s->e_o = 40.0;
+    s->p[0] = 100.0;
+    s->bolts_per_row = 2;
+    s->tension_rows_top = 2;
+    s->bolts_in_row[0] = 4; // a four-bolt row weighs twice
+    s->bolts_in_row[1] = 2;
+    // Rows at 340 - 20 - 5.35 - 40 = 274.65 and 174.65: (2 · 274.65 + 174.65) / 3.
+    EXPECT_NEAR((2 * 274.65 + 174.65) / 3.0, Calc_Row_Weighted_Distance(g.get(), 0, nullptr), 1e-9);
+    // From a side result: the elastic-tension-zone count, rows without bolts left out.
+    auto r = std::make_unique<Side_Result>();
+    r->member.joint_profile = s->member.joint_profile;
+    r->flange_offset_top = r->flange_offset_bottom = 20.0;
+    r->edge_dist_top = 40.0;
+    r->row_pitch[0] = 100.0;
+    r->row_pitch[1] = 80.0;
+    r->row_bolts[0] = 2;
+    r->row_bolts[1] = 0;
+    r->row_bolts[2] = 2;
+    r->n_rows_tension = 2;
+    r->n_rows_t = 3;
+    EXPECT_NEAR(274.65, Calc_Row_Weighted_Distance(g.get(), 0, r.get()), 1e-9);
+    g->tension_bolts_elastic = 1;
+    EXPECT_NEAR((274.65 + 94.65) / 2.0, Calc_Row_Weighted_Distance(g.get(), 0, r.get()), 1e-9);
+    r->row_bolts[0] = r->row_bolts[2] = 0;
+    EXPECT_EQ(0.0, Calc_Row_Weighted_Distance(g.get(), 0, r.get()));
+    s->connection_type = CONNECTION_WELDED;
+    EXPECT_EQ(0.0, Calc_Row_Weighted_Distance(g.get(), 0, nullptr));
+}
+
+TEST(JointSideGeometry, HeightAndCentroidDepthOfAnInclinedOrHaunchedSide) {
+    Beam_Side_Data s = {};
+    s.member.profile.h = 300.0;
+    s.member.profile.z_s = 150.0;
+    EXPECT_DOUBLE_EQ(300.0, Calc_Side_Height_At_Joint(&s, 10.0));
+    EXPECT_DOUBLE_EQ(150.0, Get_Joint_Side_Length(&s, 0));
+    s.member.inclined = 1;
+    s.member.alpha_b = 10.0;
+    s.member.alpha_v = 10.0;
+    const double c10 = std::cos(10.0 * M_PI / 180.0);
+    EXPECT_NEAR(310.0 / c10, Calc_Side_Height_At_Joint(&s, 10.0), 1e-9);
+    EXPECT_NEAR(150.0 / c10, Get_Joint_Side_Length(&s, 0), 1e-9);
+    // A haunch below a horizontal beam: 300 - 5/cos 10° + 600 tan 10°; the centroid moves by
+    // 150 tan 5° (half the haunch angle) unless flag 1.
+    s.member.inclined = 0;
+    s.member.alpha_b = 0.0;
+    s.member.haunched = 1;
+    s.member.L_v = 600.0;
+    s.member.t_f_v = 10.0;
+    const double t10 = std::tan(10.0 * M_PI / 180.0), t5 = std::tan(5.0 * M_PI / 180.0);
+    EXPECT_NEAR(300.0 - 5.0 / c10 + 600.0 * t10, Calc_Side_Height_At_Joint(&s, 0.0), 1e-9);
+    EXPECT_NEAR(150.0 + 150.0 * t5, Get_Joint_Side_Length(&s, 0), 1e-9);
+    EXPECT_DOUBLE_EQ(150.0, Get_Joint_Side_Length(&s, 1));
+    // A haunch on both sides of the beam is symmetric: no change of height by this rule.
+    s.member.double_sided_haunch = 1;
+    EXPECT_DOUBLE_EQ(300.0, Calc_Side_Height_At_Joint(&s, 0.0));
+}
+
+TEST(JointSideGeometry, OffsetBetweenTwoSides) {
+    auto g = std::make_unique<Joint_Geometry>();
+    Init_Joint_Geometry(g.get());
+    g->side[0].member.profile.z_s = 150.0;
+    g->side[1].member.profile.z_s = 200.0;
+    g->side_offset = 30.0;
+    EXPECT_EQ(0.0, Calc_Inclined_Joint_Offset(g.get())); // one side
+    g->sides = JOINT_SIDE_BOTH;
+    // Horizontal beams: 30 + 200 - 150.
+    EXPECT_NEAR(80.0, Calc_Inclined_Joint_Offset(g.get()), 1e-9);
+    // A haunch on both sides of the second beam adds its height 600 tan 10°.
+    g->side[1].member.haunched = 1;
+    g->side[1].member.double_sided_haunch = 1;
+    g->side[1].member.L_v = 600.0;
+    g->side[1].member.alpha_v = 10.0;
+    EXPECT_NEAR(80.0 + 600.0 * std::tan(10.0 * M_PI / 180.0), Calc_Inclined_Joint_Offset(g.get()),
+                1e-9);
 }
 
 } // namespace

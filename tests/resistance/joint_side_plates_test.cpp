@@ -110,4 +110,52 @@ TEST_F(JointSidePlates, ColumnHeadInclinationOfATJoint) {
     EXPECT_DOUBLE_EQ(0.0, Calc_Joint_Inclination_Angle(&g, 1));
 }
 
+TEST_F(JointSidePlates, WebPlatesWithTheirDefaults) {
+    int count = -1;
+    Steel_Plate plate;
+    double untouched_1 = 3.0, untouched_2 = 4.0;
+    // Column web plate: breadth between the 5 mm welds (legs 7.07 mm) 270 - 26 - 2 * 7.071,
+    // length as the computed web-plate length.
+    Get_Joint_Side_Plate_D(&g, 0, 0, &count, &untouched_1, &untouched_2, &plate, 0);
+    EXPECT_EQ(1, count);
+    EXPECT_DOUBLE_EQ(10.0, plate.t);
+    EXPECT_NEAR(229.858, plate.b, 0.001);
+    EXPECT_NEAR(262.929, plate.l, 0.001);
+    EXPECT_EQ(3.0, untouched_1);
+    EXPECT_EQ(4.0, untouched_2);
+    // Beam web plate without thickness: the beam's web, no weld leg.
+    g.side[0].member.web_plates = 2;
+    g.side[0].member.d_st = 200.0;
+    Get_Joint_Side_Plate_D(&g, 0, 0, &count, nullptr, nullptr, &plate, 1);
+    EXPECT_EQ(2, count);
+    EXPECT_DOUBLE_EQ(8.0, plate.t);
+    EXPECT_DOUBLE_EQ(244.0, plate.b);
+    EXPECT_DOUBLE_EQ(200.0, plate.l);
+    // A beam splice has none; a null count or plate is left alone.
+    g.kind = JOINT_KIND_BEAM_SPLICE;
+    Get_Joint_Side_Plate_D(&g, 0, 0, &count, nullptr, nullptr, &plate, 0);
+    EXPECT_EQ(0, count);
+    Get_Joint_Side_Plate_D(&g, 0, 0, nullptr, nullptr, nullptr, &plate, 0);
+    // Frame corner of variant 2: no column web plate; of variant 1: no beam web plate.
+    g.kind = JOINT_KIND_FRAME_CORNER;
+    g.corner_variant = 2;
+    Get_Joint_Side_Plate_D(&g, 0, 0, &count, nullptr, nullptr, &plate, 0);
+    EXPECT_EQ(0, count);
+    g.corner_variant = 1;
+    Get_Joint_Side_Plate_D(&g, 0, 0, &count, nullptr, nullptr, &plate, 1);
+    EXPECT_EQ(0, count);
+}
+
+TEST_F(JointSidePlates, ColumnWebPlateOfAFrameCornerBetweenStiffenerAndHeadPlate) {
+    g.kind = JOINT_KIND_FRAME_CORNER;
+    g.corner_variant = 1;
+    g.head_plate_effective = 1;
+    g.t_pz = 20.0;
+    g.column.stiffeners = 1;
+    g.column.stiffener.t = 10.0;
+    g.column.d_st = 257.0;
+    // 257 - 20/2 - 7.071 - 10/2 - 7.071: the head plate at one end, the stiffener at the other.
+    EXPECT_NEAR(227.858, Get_Joint_Side_Plate_C(&g, 0, 0), 0.001);
+}
+
 } // namespace

@@ -24,7 +24,10 @@
 #include "widgets/grade_lists.h"
 #include "fastener/bolt_group.h"
 #include "joint/joint_text.h"
+#include "jointcheck/calc_model.h"
+#include "jointcheck/cut_forces.h"
 #include "jointcheck/splice_check.h"
+#include "resistance/lever_arm.h"
 #include "frame/catalogue.h"
 #include "frame/program.h"
 #include "material/alu_grades.h"
@@ -58,6 +61,7 @@
 #include "profile/section_regions.h"
 #include "profile/section_sketch.h"
 #include "profile/section_import.h"
+#include "resistance/row_resistance.h"
 #include "platform/recording.h"
 #include "profile/profile_catalogue.h"
 #include "profile/profile_keys.h"
@@ -203,6 +207,8 @@ void Reset_Process_State(void) {
     // joint
     Reset_Joint_Text_State();
     Reset_Splice_Check_State();
+    // resistance
+    Reset_Lever_Arm_Approximation();
     // fastener
     Reset_Bolt_Group_State();
     // section
@@ -212,6 +218,7 @@ void Reset_Process_State(void) {
     Reset_Mask_Command();
     // oli
     Reset_Chapter_Headings();
+    Reset_Row_Resistance();
     Reset_Diagrams();
     Reset_List_File();
     Reset_Literature();
@@ -235,6 +242,8 @@ void Reset_Process_State(void) {
     Reset_View_Transform();
     Reset_Screen_Effects();
     Reset_Grade_Lists();
+    Reset_Calc_Model();
+    Reset_Cut_Forces();
 }
 
 } // namespace test_support

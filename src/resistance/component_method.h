@@ -1,0 +1,34 @@
+// The component method for one joint side and one load case: the driver that sets up,
+// computes and reports one basic component into the side's result block, the quantities
+// several components share (beta_j, sigma_com,Ed, beam class, V_Ed, stiffener test), and the
+// choice of components a joint type offers.
+#pragma once
+#include <cstdio>
+
+#include "joint/joint_record.h"
+#include "jointcheck/load_case_result.h"
+
+// Computes and reports basic component n (1..12, 15, 19, 20) of side 0 or 1 into the
+// side's block of result. list null: nothing written, the same values stored. Returns 0
+// when computed, not applicable or left out with a note; non-zero on a failed check,
+// computation or data error.
+int Calc_Basic_Components(int n, const Joint_Record *joint, int side, Load_Case_Result *result,
+                          FILE *list, int level, int sketch);
+
+// Shared side quantities of component n, stored into the side's block (beta_j,
+// sigma_com_Ed_column, sigma_com_Ed_beam, beam_section_class, V_Ed_interaction,
+// stiffeners_effective, beam_web_plate_flag) and reported when list is given.
+void Prepare_Shared_Side_Quantities(int n, const Joint_Record *joint, int side,
+                                    Load_Case_Result *result, FILE *list, int level);
+double Calc_Transformation_Parameter(const Joint_Record *joint, int side,
+                                     const Load_Case_Result *result, FILE *list, int level);
+
+// 1 when calculation mode 1 chose no component that applies to the side; else 0.
+int Select_Basic_Components(const Joint_Record *joint, int side, FILE *list, int level);
+
+// One-line notes of the driver; nothing without a stream. Return the print count.
+int Print_Component_Needed_Note(FILE *list, int n);
+int Print_Component_Not_Required_Note(FILE *list);
+
+// Clears the given beta_j and the values that close a side block.
+void Clear_Joint_Side_Extension(Beam_Side_Data *side);

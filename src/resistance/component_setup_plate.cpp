@@ -1,0 +1,427 @@
+// Set-up of the plate, bolt, weld and thermal-layer components: the tension flange of a
+// welded side (9), the bolts in tension (10) and in shear (11), the plate in bearing per
+// shear row (12), the end plate on a thermal separation layer (15) and the flange welds (19).
+#include <cmath>
+
+#include "component/plate_bolt_components.h"
+#include "component/thermal_layer.h"
+#include "component/weld_component.h"
+#include "oli/paragraph.h"
+#include "oli/result_marks.h"
+#include "resistance/lever_arm.h"
+#include "resistance/resistance_internal.h"
+
+namespace {
+
+const double Pi = 3.14159265358979323846;
+
+int Check_Status(int status, FILE *list) {
+    if (status)
+        Write_Data_Check_Error_Line(list, "");
+    return status;
+}
+
+// Thickness times tensile strength: the weaker connected part resists punching and bearing.
+double Capacity(double t, const Steel_Material *m) {
+    return t * m->fu;
+}
+
+void Set_Column_Flange_Plate(const Joint_Record *j, Steel_Plate *plate) {
+    const Profile_Record *col = &j->geometry.column.profile;
+    Init_Steel_Plate(plate);
+    plate->t = col->t_fo;
+    plate->b = col->b_fo;
+    Copy_Steel_Material(&col->material, &plate->material);
+}
+
+// 1 when each of the given rows carries the side's bolt count.
+int Rows_Uniform(const _Component_Call *c, int first, int count, const int32_t *bolts) {
+    int expected = c->sd->bolts_per_row;
+    for (int i = first; i < first + count && i < SIDE_RESULT_ROWS; ++i) {
+        int b = c->joint->geometry.mnv_interaction ? expected : bolts[i];
+        if (b != expected)
+            return 0;
+    }
+    return 1;
+}
+
+} // namespace
+
+int _Setup_Gk9(const _Component_Call *c) {
+    const Profile_Record *jp = &c->sr->member.joint_profile;
+    Plate_Tension_Compression_Record r;
+    Init_Plate_Tension_Compression(&r);
+    r.standard_factors = 1;
+    r.gamma_M0 = c->joint->factors.gamma_M0;
+    r.gamma_M2 = c->joint->factors.gamma_M2;
+    r.t = jp->t_fo;
+    r.b = jp->b_fo;
+    r.b_net = jp->b_fo;
+    r.l = 2.0 * jp->b_fo;
+    r.tension = 1;
+    r.compression = 0;
+    r.shear = 0;
+    Copy_Steel_Material(&jp->material, &r.material);
+    int status = Check_Status(
+        Check_Plate_Tension_Compression_Input(&r, c->list, c->joint->options.print_additional_info, 0),
+        c->list);
+    if (status)
+        return status;
+    if (Calc_Plate_Tension_Compression(&r, c->level > 0 ? c->list : nullptr, c->level))
+        return 1;
+    c->sr->F_plate_t_Rd = r.N_t_Rd;
+    c->sr->status_flags |= 0x100;
+    if (c->list)
+        Write_Oli_Text(c->list, "%sTragfähigkeit des Zugflanschs:  F╬\\t,Rd╬r = %.1lf kN\n",
+                       Oli_Line_Prefix, r.N_t_Rd / 1000.0);
+    return 0;
+}
+
+int _Setup_Gk10(const _Component_Call *c) {
+    const Joint_Record *j = c->joint;
+    const Beam_Side_Data *sd = c->sd;
+    Side_Result *sr = c->sr;
+    Bolts_Tension_Record r;
+    Init_Bolts_Tension(&r);
+    r.standard_factors = 1;
+    r.gamma_M2 = j->factors.gamma_M2;
+    r.gamma_M7 = j->factors.gamma_M7;
+    r.fastener = sd->fastener;
+    r.n_s = sd->bolts_per_row;
+    r.tension = 1;
+    r.punching = 1;
+    Steel_Plate column_flange;
+    Set_Column_Flange_Plate(j, &column_flange);
+    int beam_to_column = j->geometry.kind != JOINT_KIND_BEAM_SPLICE;
+    if (sd->connection_type == CONNECTION_FLANGE_CLEATS) {
+        const Profile_Record *a = &sd->cleat_angle;
+        const Profile_Record *jp = &sr->member.joint_profile;
+        Steel_Plate leg;
+        Init_Steel_Plate(&leg);
+        leg.t = a->t_w;
+        Copy_Steel_Material(&a->material, &leg.material);
+        Steel_Plate weak = Capacity(column_flange.t, &column_flange.material) <
+                                   Capacity(leg.t, &leg.material)
+                               ? column_flange
+                               : leg;
+        Steel_Plate flange;
+        Init_Steel_Plate(&flange);
+        flange.t = fmin(jp->t_fo, jp->t_fu);
+        Copy_Steel_Material(&jp->material, &flange.material);
+        Steel_Plate other_leg = leg;
+        other_leg.t = a->t_fo > 0.001 ? a->t_fo : a->t_w;
+        Steel_Plate beam_side = Capacity(flange.t, &flange.material) <
+                                        Capacity(other_leg.t, &other_leg.material)
+                                    ? flange
+                                    : other_leg;
+        r.plate = Capacity(weak.t, &weak.material) < Capacity(beam_side.t, &beam_side.material)
+                      ? weak
+                      : beam_side;
+    } else {
+        Copy_Steel_Plate(&sd->end_plate, &r.plate);
+        if (beam_to_column && Capacity(column_flange.t, &column_flange.material) <
+                                  Capacity(sd->end_plate.t, &sd->end_plate.material))
+            r.plate = column_flange;
+    }
+    int status = Check_Status(Check_Bolts_Tension_Input(&r, c->list, j->options.print_additional_info, 0),
+                              c->list);
+    if (status)
+        return status;
+    status = Calc_Bolts_Tension(&r, c->list, c->level);
+    if (status)
+        return status;
+    sr->F_t_Rd_bolts = r.F_tp_Rd;
+    sr->status_flags |= 0x200;
+    if (!c->list)
+        return 0;
+    // Per-row values scale the row's bolts against the side's bolt count.
+    double per_bolt = sd->bolts_per_row > 0 ? r.F_tp_Rd / sd->bolts_per_row : 0.0;
+    int n_all = sd->bolt_rows < SIDE_RESULT_ROWS ? sd->bolt_rows : SIDE_RESULT_ROWS;
+    int n_shear = _Shear_Row_Count(c);
+    int first_shear = n_all - n_shear < 0 ? 0 : n_all - n_shear;
+    if (n_shear > 0) {
+        if (Rows_Uniform(c, first_shear, n_shear, sr->row_bolts_shear)) {
+            Write_Oli_Text(c->list, "%sZugtragfähigkeit einer Schraubenreihe (Schub):  "
+                                    "▓F╬\\tp,Rd╬r = %.1lf kN\n",
+                           Oli_Line_Prefix, r.F_tp_Rd / 1000.0);
+        } else {
+            Write_Oli_Text(c->list, "%sZugtragfähigkeiten je Reihe (Schub):", Oli_Line_Prefix);
+            for (int i = first_shear; i < n_all; ++i)
+                Write_Oli_Text(c->list, "%s  ▓F╬\\tp,Rd,%d╬r = %.1lf kN", "", i + 1,
+                               per_bolt * sr->row_bolts_shear[i] / 1000.0);
+            Write_Oli_Text(c->list, "\n");
+        }
+    }
+    if (Rows_Uniform(c, 0, n_all, sr->row_bolts)) {
+        Write_Oli_Text(c->list, "%sZugtragfähigkeit einer Schraubenreihe (Biegung):  "
+                                "▓F╬\\tp,Rd╬r = %.1lf kN\n",
+                       Oli_Line_Prefix, r.F_tp_Rd / 1000.0);
+    } else {
+        Write_Oli_Text(c->list, "%sZugtragfähigkeiten je Reihe (Biegung):", Oli_Line_Prefix);
+        for (int i = 0; i < n_all; ++i)
+            Write_Oli_Text(c->list, "%s  ▓F╬\\tp,Rd,%d╬r = %.1lf kN", "", i + 1,
+                           per_bolt * sr->row_bolts[i] / 1000.0);
+        Write_Oli_Text(c->list, "\n");
+    }
+    return 0;
+}
+
+int _Setup_Gk11(const _Component_Call *c) {
+    const Joint_Record *j = c->joint;
+    const Beam_Side_Data *sd = c->sd;
+    Side_Result *sr = c->sr;
+    Bolts_Shear_Record r;
+    Init_Bolts_Shear(&r);
+    r.standard_factors = 1;
+    r.gamma_M2 = j->factors.gamma_M2;
+    r.gamma_M3 = j->factors.gamma_M3;
+    r.options = sd->thread_in_shear_plane ? 4 : 0;
+    r.fastener = sd->fastener;
+    r.n_s = sd->bolts_per_row;
+    r.m = 1;
+    r.slip_class = sd->slip_class;
+    r.t_p = sd->connection_type == CONNECTION_END_PLATE ? sd->end_plate.t : sd->cleat_angle.t_w;
+    int status = Check_Status(Check_Bolts_Shear_Input(&r, c->list, j->options.print_additional_info, 0),
+                              c->list);
+    if (status)
+        return status;
+    status = Calc_Bolts_Shear(&r, c->list, c->level);
+    if (status)
+        return status;
+    sr->F_v_Rd_bolts = r.F_v_Rd;
+    sr->status_flags |= 0x400;
+    if (!c->list)
+        return 0;
+    int n_all = sd->bolt_rows < SIDE_RESULT_ROWS ? sd->bolt_rows : SIDE_RESULT_ROWS;
+    int n_shear = _Shear_Row_Count(c);
+    int first_shear = n_all - n_shear < 0 ? 0 : n_all - n_shear;
+    if (Rows_Uniform(c, first_shear, n_shear, sr->row_bolts_shear)) {
+        Write_Oli_Text(c->list, "%sAbschertragfähigkeit einer Schraubenreihe:  ▓F╬\\v,Rd╬r = %.1lf kN",
+                       Oli_Line_Prefix, r.F_v_Rd / 1000.0);
+        Write_Oli_Text(c->list, "  (%d Schrauben)\n", sd->bolts_per_row);
+    } else {
+        double per_bolt = sd->bolts_per_row > 0 ? r.F_v_Rd / sd->bolts_per_row : 0.0;
+        Write_Oli_Text(c->list, "%sje Reihe:", Oli_Line_Prefix);
+        for (int i = first_shear; i < n_all; ++i)
+            Write_Oli_Text(c->list, "%s  ▓F╬\\v,Rd,%d╬r = %.1lf kN", "", i + 1,
+                           per_bolt * sr->row_bolts_shear[i] / 1000.0);
+        Write_Oli_Text(c->list, "\n");
+    }
+    return 0;
+}
+
+int _Setup_Gk12(const _Component_Call *c) {
+    const Joint_Record *j = c->joint;
+    const Beam_Side_Data *sd = c->sd;
+    Side_Result *sr = c->sr;
+    int cleats = sd->connection_type == CONNECTION_FLANGE_CLEATS;
+    Plate_Bearing_Record r;
+    Init_Plate_Bearing(&r);
+    r.standard_factors = 1;
+    r.gamma_M2 = j->factors.gamma_M2;
+    r.fastener = sd->fastener;
+    r.n_s1 = 1;
+    r.n_s2 = sd->bolts_per_row;
+    r.m = 1;
+    double B = cleats ? sd->b_a : sd->end_plate.b;
+    r.e2 = sd->e_2;
+    r.p2 = sd->bolts_per_row == 4 ? fmin(sd->w_2, B - 2.0 * (sd->e_2 + sd->w_2)) : B - 2.0 * sd->e_2;
+    Steel_Plate column_flange;
+    Set_Column_Flange_Plate(j, &column_flange);
+    if (cleats) {
+        const Profile_Record *a = &sd->cleat_angle;
+        Steel_Plate leg;
+        Init_Steel_Plate(&leg);
+        leg.t = a->t_w;
+        Copy_Steel_Material(&a->material, &leg.material);
+        r.plate = Capacity(column_flange.t, &column_flange.material) < Capacity(leg.t, &leg.material)
+                      ? column_flange
+                      : leg;
+        r.e1 = sd->e_t;
+        r.p1 = 0.0;
+    } else {
+        Copy_Steel_Plate(&sd->end_plate, &r.plate);
+        if (j->geometry.kind != JOINT_KIND_BEAM_SPLICE &&
+            Capacity(column_flange.t, &column_flange.material) <
+                Capacity(sd->end_plate.t, &sd->end_plate.material))
+            r.plate = column_flange;
+        r.e1 = sr->edge_dist_bottom > 0.001 ? sr->edge_dist_bottom : sr->edge_dist_top;
+        int n_all = sd->bolt_rows < SIDE_RESULT_ROWS ? sd->bolt_rows : SIDE_RESULT_ROWS;
+        int n_shear = _Shear_Row_Count(c);
+        double p1 = 0.0;
+        for (int i = n_all - n_shear; i + 1 < n_all; ++i)
+            if (i >= 0 && sr->row_pitch[i] >= 0.001 && (p1 <= 0.0 || sr->row_pitch[i] < p1))
+                p1 = sr->row_pitch[i];
+        r.p1 = p1;
+    }
+    r.t_p = r.plate.t;
+    int status = Check_Status(Check_Plate_Bearing_Input(&r, c->list, j->options.print_additional_info, 0),
+                              c->list);
+    if (status)
+        return status;
+    int n_all = sd->bolt_rows < SIDE_RESULT_ROWS ? sd->bolt_rows : SIDE_RESULT_ROWS;
+    int n_shear = _Shear_Row_Count(c);
+    int first_shear = n_all - n_shear < 0 ? 0 : n_all - n_shear;
+    FILE *row_list = c->level >= 1 ? c->list : nullptr;
+    double sum = 0.0;
+    for (int i = 0; i < SIDE_RESULT_ROWS; ++i)
+        sr->F_b_Rd_row[i] = 0.0;
+    for (int i = first_shear; i < n_all; ++i) {
+        if (row_list)
+            Write_Oli_Text(row_list, "%sReihe %d\n", Oli_Line_Prefix, i + 1);
+        Plate_Bearing_Record row = r;
+        row.n_s2 = sr->row_bolts_shear[i] > 0 ? sr->row_bolts_shear[i] : sd->bolts_per_row;
+        if (Calc_Plate_Bearing(&row, row_list, c->level)) {
+            status = 1;
+            continue;
+        }
+        sr->F_b_Rd_row[i] = row.F_b_Rd;
+        sum += row.F_b_Rd;
+    }
+    if (c->list && c->level < 1) {
+        Write_Oli_Text(c->list, "%sLochleibungstragfähigkeit (je Schraubenreihe)\n", Oli_Line_Prefix);
+        Write_Oli_Text(c->list, "Lochleibungstragfähigkeiten (%d Reihen)\n", n_shear);
+        for (int i = first_shear; i < n_all; ++i)
+            Write_Oli_Text(c->list, "▓F╬\\b,Rd,%d╬r = %.2lf kN\n", i + 1, sr->F_b_Rd_row[i] / 1000.0);
+    }
+    if (cleats) {
+        sr->F_b_Rd_column_row = r.F_b_Rd;
+        sr->F_b_Rd_beam_rows = sum;
+        if (first_shear < n_all)
+            sr->F_b_Rd_column_row = sr->F_b_Rd_row[first_shear];
+        if (c->list)
+            Write_Oli_Text(c->list,
+                           "%sLochleibungstragfähigkeit einer Schraubenreihe am Trägerflansch:  "
+                           "F╬\\b,Rd╬r = %.1lf kN\n",
+                           Oli_Line_Prefix, sr->F_b_Rd_column_row / 1000.0);
+    }
+    sr->status_flags |= 0x800;
+    return status;
+}
+
+int _Setup_Gk15(const _Component_Call *c) {
+    const Joint_Record *j = c->joint;
+    const Beam_Side_Data *sd = c->sd;
+    Side_Result *sr = c->sr;
+    const Profile_Record *jp = &sr->member.joint_profile;
+    Thermal_Layer_Record r;
+    Init_Thermal_Layer(&r);
+    r.gamma_Me = sd->gamma_e;
+    Copy_Steel_Plate(&sd->layer_plate, &r.layer);
+    r.uniform_forces = 1;
+    int n = sd->bolt_rows < THERMAL_LAYER_MAX_ROWS ? sd->bolt_rows : THERMAL_LAYER_MAX_ROWS;
+    r.n_sr = n;
+    r.n_s = sd->bolts_per_row;
+    double z = Calc_Lever_Arm_By_Joint_Type(&j->geometry, c->side, sr, nullptr, nullptr, nullptr, 0);
+    double position = sr->edge_dist_top;
+    for (int i = 0; i < n; ++i) {
+        r.F_r[i] = sr->F_tr_Rd[i] * sr->U_MNV;
+        if (i > 0)
+            position += sr->row_pitch[i - 1];
+        r.z_r[i] = z - (position - sr->flange_offset_top);
+    }
+    r.fastener = sd->fastener;
+    double l_p = sd->end_plate.l;
+    r.z_se = (l_p - sr->flange_offset_bottom - jp->t_fu / 2.0) + ((sd->layer_plate.l - l_p) / 2.0 - z);
+    r.N = sr->N_d / 1.4;
+    r.M = sr->M_d / 1.4;
+    r.F_p_C = sd->F_p_C;
+    r.standard_factors = 1;
+    r.gamma_M0 = j->factors.gamma_M0;
+    r.gamma_M2 = j->factors.gamma_M2;
+    r.t_p = sd->end_plate.t;
+    r.a_p = sr->welds[2].a;
+    r.h_b = jp->h;
+    r.t_fb = jp->t_fu;
+    r.u_e = sd->u_e;
+    r.V_Ed = sr->V_d;
+    int status = Check_Status(Check_Thermal_Layer_Input(&r, c->list, j->options.print_additional_info, 0),
+                              c->list);
+    if (status)
+        return status;
+    status = Calc_Thermal_Layer(&r, c->list, c->level);
+    sr->U_tt = r.U_e;
+    sr->U_ts = r.U_b;
+    if (!status && r.F_c_e_Rd > 0.001) {
+        sr->F_c_e_Rd = r.F_c_e_Rd;
+        sr->A_eff_layer = r.A_eff;
+        sr->status_flags |= 0x4000;
+    }
+    return status;
+}
+
+int _Setup_Gk19(const _Component_Call *c) {
+    const Joint_Record *j = c->joint;
+    const Beam_Side_Data *sd = c->sd;
+    Side_Result *sr = c->sr;
+    const Profile_Record *jp = &sr->member.joint_profile;
+    int qualifies[2];
+    for (int k = 0; k < 2; ++k) {
+        const Weld *w = &sr->welds[k == 0 ? 0 : 2];
+        qualifies[k] = w->a >= 0.1 && fabs(w->theta - 90.0) > 0.1;
+    }
+    if (!qualifies[0] && !qualifies[1])
+        return 0;
+    if (c->printing)
+        Write_Oli_Text(c->list, "%sBerechnung mit dem vereinfachten Verfahren\n", Oli_Line_Prefix);
+    int status = 0;
+    double alpha_b = sr->member.alpha_b * Pi / 180.0;
+    double alpha_v = sr->member.alpha_v * Pi / 180.0;
+    for (int k = 0; k < 2; ++k) {
+        if (!qualifies[k])
+            continue;
+        const Weld *w = &sr->welds[k == 0 ? 0 : 2];
+        if (c->list)
+            Write_Oli_Text(c->list, "%s%s%s\n", Oli_Line_Prefix, c->level > 1 ? "╬H" : "",
+                           k == 0 ? "Trägerflansch mit Zug" : "Trägerflansch mit Druck");
+        double t_f = k == 0 ? jp->t_fo * cos(alpha_b) : jp->t_fu * cos(alpha_v);
+        Weld_Component_Record r;
+        Init_Weld_Component(&r);
+        r.standard_factors = 1;
+        r.gamma_M2 = j->factors.gamma_M2;
+        Init_Steel_Plate(&r.plate_1);
+        if (sd->connection_type == CONNECTION_END_PLATE) {
+            Copy_Steel_Plate(&sd->end_plate, &r.plate_1);
+        } else if (j->geometry.kind == JOINT_KIND_BEAM_SPLICE) {
+            r.plate_1.t = t_f;
+            Copy_Steel_Material(&sr->member.profile.material, &r.plate_1.material);
+        } else {
+            r.plate_1.t = j->geometry.column.profile.t_fo;
+            Copy_Steel_Material(&j->geometry.column.profile.material, &r.plate_1.material);
+        }
+        Init_Steel_Plate(&r.plate_2);
+        r.plate_2.t = t_f;
+        Copy_Steel_Material(&sr->member.profile.material, &r.plate_2.material);
+        r.weld = *w;
+        double b_f = k == 0 ? sr->member.profile.b_fo : sr->member.profile.b_fu;
+        double c_f = k == 0 ? sr->member.profile.c_fo : sr->member.profile.c_fu;
+        int corners = !w->full_length;
+        r.weld.l_w = b_f + (corners ? 2.0 * c_f : 0.0);
+        r.weld.theta = 90.0;
+        r.check_only = 0;
+        r.directional = 0;
+        if (c->list && c->level > 1) {
+            Write_Oli_Text(c->list, "%sNahtlänge l╬\\w╬r = b╬\\f╬r", Oli_Line_Prefix);
+            if (corners)
+                Write_Oli_Text(c->list, " + 2%sc╬\\f╬r", Oli_Multiplication_Dot);
+            Write_Oli_Text(c->list, " = %.1lf mm", r.weld.l_w);
+            Write_Oli_Text(c->list, ",  Winkel ┌ = %.1lf°", r.weld.theta);
+            Write_Oli_Text(c->list, "\n");
+        }
+        int check = Check_Weld_Component_Input(&r, c->list, j->options.print_additional_info, 0);
+        if (check) {
+            Write_Data_Check_Error_Line(c->list, "");
+            return check;
+        }
+        if (Calc_Weld_Component(&r, c->list, c->level)) {
+            status = 1;
+            continue;
+        }
+        if (k == 0)
+            sr->F_w_Rd_tension = r.F_w_Rd;
+        else
+            sr->F_w_Rd_compression = r.F_w_Rd;
+    }
+    sr->status_flags |= 0x40000;
+    return status;
+}

@@ -1,0 +1,485 @@
+// The component method driver: transformation parameter, the choice of components of a
+// joint type, the driver's refusals and notes, the group reduction of the tension rows and
+// the triangular rib's addition to a compression flange.
+#include "resistance/component_method.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "oli/paragraph.h"
+#include "resistance/resistance_internal.h"
+
+namespace {
+
+// Text written into a scratch list by f.
+std::string Capture(const std::function<void(FILE *)> &f) {
+    FILE *list = tmpfile();
+    if (!list)
+        return "<no list>";
+    f(list);
+    Close_Oli_Paragraph(list);
+    fflush(list);
+    std::string text;
+    rewind(list);
+    int ch;
+    while ((ch = fgetc(list)) != EOF)
+        text += static_cast<char>(ch);
+    fclose(list);
+    return text;
+}
+
+bool Contains(const std::string &text, const std::string &part) {
+    return text.find(part) != std::string::npos;
+}
+
+void Set_Profile(Profile_Record *p, double h, double b, double t_w, double t_f, double r) {
+    p->type = 1;
+    p->rolled = 1;
+    p->h = h;
+    p->b_fo = p->b_fu = b;
+    p->t_w = t_w;
+    p->t_fo = p->t_fu = t_f;
+    p->r = r;
+    p->d_w = h - 2.0 * t_f - 2.0 * r;
+    p->material.fy = 235.0;
+    p->material.fu = 360.0;
+    p->material.E = 210000.0;
+}
+
+// An end-plate beam-to-column side: IPE 300 on an HE 300 B column, two bolts per row.
+class ComponentMethod : public ::testing::Test {
+  protected:
+    Joint_Record joint{};
+    Load_Case_Result result{};
+
+    void SetUp() override {
+        Init_Joint_Geometry(&joint.geometry);
+        joint.factors.gamma_M0 = 1.0;
+        joint.factors.gamma_M1 = 1.1;
+        joint.factors.gamma_M2 = 1.25;
+        joint.geometry.kind = JOINT_KIND_BEAM_TO_COLUMN;
+        joint.geometry.sides = JOINT_SIDE_RIGHT;
+        Set_Profile(&joint.geometry.column.profile, 300.0, 300.0, 11.0, 19.0, 27.0);
+        joint.geometry.column.profile.A_vz = 4743.0;
+        Beam_Side_Data *sd = &joint.geometry.side[0];
+        sd->connection_type = CONNECTION_END_PLATE;
+        sd->bolts_per_row = 2;
+        sd->bolt_rows = 3;
+        Side_Result *sr = &result.side[0];
+        Set_Profile(&sr->member.profile, 300.0, 150.0, 7.1, 10.7, 15.0);
+        sr->member.joint_profile = sr->member.profile;
+        sd->member = sr->member;
+        sr->n_rows_tension = 2;
+        sr->n_shear_rows = 2;
+    }
+    Side_Result *Side() { return &result.side[0]; }
+};
+
+// beta_j after EN 1993-1-8 5.3(9) and Table 5.4 (moments in Nmm).
+TEST_F(ComponentMethod, TransformationParameter) {
+    struct Case {
+        double M_j1, M_j2, M_side, given, beta;
+    } cases[] = {
+        {120e6, 120e6, 120e6, 0.0, 0.0},  // balanced moments: |1 - 1| = 0
+        {120e6, -120e6, 120e6, 0.0, 2.0}, // opposite moments: |1 + 1| = 2
+        {0.0, 80e6, 0.0, 0.0, 1.0},       // the other beam taken as M_j1
+        {120e6, 0.0, 120e6, 0.0, 1.0},    // one-sided
+        {120e6, 60e6, 120e6, 0.0, 0.5},   // |1 - 0.5|
+        {0.0, 0.0, 0.05, 0.0, 0.0},       // Table 5.4 without a moment worth the name
+        {0.0, 0.0, 50e6, 0.0, 1.0},       // Table 5.4
+        {120e6, 120e6, 120e6, 0.5, 0.5},  // given value wins
+    };
+    for (const Case &k : cases) {
+        Side()->M_b = k.M_j1;
+        Side()->M_b2 = k.M_j2;
+        Side()->M_d = k.M_side;
+        joint.geometry.side[0].beta_j = k.given;
+        EXPECT_NEAR(k.beta, Calc_Transformation_Parameter(&joint, 0, &result, nullptr, 2), 1e-12)
+            << k.M_j1 << " " << k.M_j2 << " " << k.given;
+    }
+}
+
+TEST_F(ComponentMethod, TransformationParameterReport) {
+    joint.geometry.side[0].beta_j = 0.5;
+    std::string text =
+        Capture([&](FILE *list) { Calc_Transformation_Parameter(&joint, 0, &result, list, 1); });
+    EXPECT_TRUE(Contains(text, "Übertragungsparameter ╗╬\\j╬r = 0.50 (Vorgabewert)\n")) << text;
+    joint.geometry.side[0].beta_j = 0.0;
+    Side()->M_b = 0.0;
+    Side()->M_b2 = 80e6;
+    text = Capture([&](FILE *list) { Calc_Transformation_Parameter(&joint, 0, &result, list, 1); });
+    EXPECT_TRUE(Contains(text, " = 1.00 ¾ 2  für M╬\\j1╬r = 80.00 kNm (M╬\\j2╬r = 0)\n")) << text;
+    // Output level 0 prints nothing.
+    text = Capture([&](FILE *list) { Calc_Transformation_Parameter(&joint, 0, &result, list, 0); });
+    EXPECT_FALSE(Contains(text, "Übertragungsparameter")) << text;
+}
+
+// Group mode 1: a group weaker than its rows takes the excess from its last row upwards.
+TEST(ComponentGroups, RowsReducedFromTheGroupsLastRow) {
+    struct Case {
+        double rows[3], partner[3];
+        int first, last;
+        double F_group;
+        double expected[3];
+    } cases[] = {
+        {{200e3, 200e3, 0}, {250e3, 250e3, 0}, 0, 1, 300e3, {200e3, 100e3, 0}},
+        // A carry larger than the last row empties it and reaches the row above.
+        {{200e3, 50e3, 0}, {250e3, 250e3, 0}, 0, 1, 100e3, {100e3, 0, 0}},
+        // The partner's smaller value counts in the sum: 150 + 200 against 300.
+        {{200e3, 200e3, 0}, {150e3, 250e3, 0}, 0, 1, 300e3, {200e3, 150e3, 0}},
+        // A strong group changes nothing.
+        {{200e3, 200e3, 90e3}, {250e3, 250e3, 90e3}, 0, 2, 600e3, {200e3, 200e3, 90e3}},
+        // A group of rows 2 and 3 leaves row 1 alone.
+        {{200e3, 80e3, 80e3}, {250e3, 250e3, 250e3}, 1, 2, 100e3, {200e3, 80e3, 20e3}},
+    };
+    for (Case &k : cases) {
+        _Reduce_Rows_By_Group(k.rows, k.partner, k.first, k.last, k.F_group);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(k.expected[i], k.rows[i], 1e-6) << "row " << i;
+    }
+    // Invalid bounds leave the rows untouched.
+    double rows[2] = {1.0, 2.0};
+    _Reduce_Rows_By_Group(rows, nullptr, 1, 0, 0.0);
+    _Reduce_Rows_By_Group(rows, nullptr, -1, 1, 0.0);
+    EXPECT_EQ(1.0, rows[0]);
+    EXPECT_EQ(2.0, rows[1]);
+}
+
+TEST(ComponentRib, AdditionLimitedToTwentyPercent) {
+    int limited = 1;
+    EXPECT_DOUBLE_EQ(120e3, _Add_Rib_Resistance(100e3, 20e3, &limited)); // exactly 20 %
+    EXPECT_EQ(0, limited);
+    EXPECT_DOUBLE_EQ(120e3, _Add_Rib_Resistance(100e3, 25e3, &limited)); // 25 % capped
+    EXPECT_EQ(1, limited);
+    EXPECT_DOUBLE_EQ(100e3, _Add_Rib_Resistance(100e3, 0.0005, &limited)); // rib not acting
+    EXPECT_EQ(0, limited);
+}
+
+TEST(ComponentRib, CutOut) {
+    double l = 100.0;
+    // End plate without projection at the flange: c raised to t_p.
+    EXPECT_DOUBLE_EQ(15.0, _Rib_Cut_Out(8.0, 5.0, 1, 0.0, 15.0, &l));
+    EXPECT_DOUBLE_EQ(100.0, l);
+    // No own cut-out: 3/sqrt(2) of the flange weld; a projection shorter than the rib cuts it.
+    EXPECT_NEAR(3.0 / std::sqrt(2.0) * 5.0, _Rib_Cut_Out(0.0, 5.0, 1, 80.0, 15.0, &l), 1e-9);
+    EXPECT_DOUBLE_EQ(80.0, l);
+    // Welded side: the own value stands.
+    l = 100.0;
+    EXPECT_DOUBLE_EQ(8.0, _Rib_Cut_Out(8.0, 5.0, 0, 0.0, 15.0, &l));
+}
+
+TEST_F(ComponentMethod, NumbersOutsideTheTablePrintTheHeadingOnly) {
+    Load_Case_Result before = result;
+    for (int n : {13, 14, 16, 17, 18, 21, 0}) {
+        std::string text = Capture([&](FILE *list) {
+            EXPECT_EQ(0, Calc_Basic_Components(n, &joint, 0, &result, list, 2, 0));
+        });
+        EXPECT_TRUE(Contains(text, "Gk " + std::to_string(n) + ":")) << text;
+        EXPECT_EQ(before.side[0].status_flags, result.side[0].status_flags);
+        EXPECT_EQ(before.side[0].beta_j, result.side[0].beta_j);
+    }
+}
+
+TEST_F(ComponentMethod, RefusalsAndNotes) {
+    struct Case {
+        int n;
+        int bolts_per_row;
+        int tension_rows;
+        int shear_rows;
+        int status;
+        const char *text;
+    } cases[] = {
+        {9, 2, 2, 2, 0, "kein geschweißter Anschluss: Berechnung nicht durchgeführt"},
+        {4, 3, 2, 2, 1, "Fehler beim Datencheck (Anzahl Schrauben je Reihe)"},
+        {5, 3, 2, 2, 1, "Fehler beim Datencheck (Anzahl Schrauben je Reihe)"},
+        {3, 2, 2, 2, 0, "Grundkomponente 4 muss zur Bestimmung der effektiven Breiten"},
+        {8, 2, 2, 2, 0, "Grundkomponente 5 muss zur Bestimmung der effektiven Breiten"},
+        {10, 2, 0, 2, 0, "keine Schrauben zur Zugkraftübertragung vorhanden"},
+        {11, 2, 2, 0, 0, "keine Schrauben zur Querkraftübertragung vorhanden"},
+        {12, 2, 2, 0, 0, "keine Schrauben zur Querkraftübertragung vorhanden"},
+        {15, 2, 2, 2, 0, nullptr}, // no thermal layer: silent
+    };
+    for (const Case &k : cases) {
+        joint.geometry.side[0].bolts_per_row = k.bolts_per_row;
+        Side()->n_rows_tension = k.tension_rows;
+        Side()->n_shear_rows = k.shear_rows;
+        Side()->status_flags = 0;
+        std::string text = Capture([&](FILE *list) {
+            EXPECT_EQ(k.status, Calc_Basic_Components(k.n, &joint, 0, &result, list, 2, 0)) << k.n;
+        });
+        if (k.text)
+            EXPECT_TRUE(Contains(text, k.text)) << k.n << ": " << text;
+        else
+            EXPECT_FALSE(Contains(text, "Berechnung nicht")) << text;
+        EXPECT_EQ(0, Side()->status_flags) << k.n;
+        // Without a list the same decision.
+        Side()->status_flags = 0;
+        EXPECT_EQ(k.status, Calc_Basic_Components(k.n, &joint, 0, &result, nullptr, 2, 0));
+        EXPECT_EQ(0, Side()->status_flags) << k.n;
+    }
+}
+
+TEST_F(ComponentMethod, WeldsSquareToTheirPlateAreNotComputed) {
+    Side()->welds[0].a = 5.0;
+    Side()->welds[0].theta = 90.0;
+    Side()->welds[2].a = 0.0;
+    EXPECT_EQ(0, Calc_Basic_Components(19, &joint, 0, &result, nullptr, 2, 0));
+    EXPECT_EQ(0, Side()->status_flags & 0x40000);
+    Side()->welds[0].a = 0.05;
+    std::string text = Capture([&](FILE *list) {
+        EXPECT_EQ(0, Calc_Basic_Components(19, &joint, 0, &result, list, 2, 0));
+    });
+    EXPECT_TRUE(Contains(text, "keine Schweißnähte vorhanden")) << text;
+}
+
+TEST_F(ComponentMethod, SectionClassNotDeterminedRefusesComponent7) {
+    Side()->member.profile.type = 0; // no profile: cannot be classed
+    Side()->M_d = 50e6;
+    std::string text = Capture([&](FILE *list) {
+        EXPECT_EQ(1, Calc_Basic_Components(7, &joint, 0, &result, list, 2, 0));
+    });
+    EXPECT_TRUE(Contains(text, "(Querschnittsklasse des Trägers)")) << text;
+    EXPECT_EQ(0, Side()->status_flags & 0x40);
+}
+
+TEST_F(ComponentMethod, InteractionShearOfAnInclinedBeam) {
+    Side()->member.profile.type = 0;
+    Side()->member.alpha_b = 30.0;
+    Side()->N_d = 100e3;
+    Side()->V_d = 50e3;
+    Prepare_Shared_Side_Quantities(7, &joint, 0, &result, nullptr, 2);
+    // |100 sin 30° - 50 cos 30°| = |50 - 43.30| kN
+    EXPECT_NEAR(6698.7298, Side()->V_Ed_interaction, 1e-3);
+    Side()->V_d = 100e3 * std::tan(30.0 * M_PI / 180.0); // the two terms cancel
+    Prepare_Shared_Side_Quantities(7, &joint, 0, &result, nullptr, 2);
+    EXPECT_EQ(0.0, Side()->V_Ed_interaction);
+}
+
+TEST_F(ComponentMethod, ColumnWebStressAtOrBelowTheLimitIsZero) {
+    joint.geometry.column.profile.A = 14910.0;
+    joint.geometry.column.profile.I_y = 251.7e6;
+    Side()->N_c = 0.0005 * 14910.0;
+    std::string text = Capture([&](FILE *list) {
+        Prepare_Shared_Side_Quantities(2, &joint, 0, &result, list, 2);
+    });
+    EXPECT_EQ(0.0, Side()->sigma_com_Ed_column);
+    EXPECT_FALSE(Contains(text, "Längsdruckspannung")) << text;
+    // N_c/A + M_c z/I_y with z = d_c/2 = 104 mm: 1000 kN / 149.1 cm² + 100 kNm / 2420.2 cm³
+    Side()->N_c = 1000e3;
+    Side()->M_c = 100e6;
+    Prepare_Shared_Side_Quantities(2, &joint, 0, &result, nullptr, 2);
+    EXPECT_NEAR(1000e3 / 14910.0 + 100e6 * 104.0 / 251.7e6, Side()->sigma_com_Ed_column, 1e-9);
+}
+
+TEST(ComponentSelection, ChosenComponentsThatDoNotApply) {
+    Joint_Record joint{};
+    Init_Joint_Geometry(&joint.geometry);
+    joint.geometry.kind = JOINT_KIND_BEAM_TO_COLUMN;
+    joint.geometry.side[0].connection_type = CONNECTION_END_PLATE;
+    joint.manual_components = 1;
+    struct Case {
+        int kind, connection, set, refused;
+    } cases[] = {
+        {JOINT_KIND_BEAM_TO_COLUMN, CONNECTION_END_PLATE, 1 << 8, 1},  // 9 on an end plate
+        {JOINT_KIND_BEAM_TO_COLUMN, CONNECTION_END_PLATE, 1 << 14, 1}, // 15 only for splices
+        {JOINT_KIND_BEAM_SPLICE, CONNECTION_END_PLATE, 1 << 14, 0},
+        {JOINT_KIND_BEAM_TO_COLUMN, CONNECTION_END_PLATE, 1 << 4, 0},
+        {JOINT_KIND_BEAM_TO_COLUMN, CONNECTION_WELDED, 1 << 8, 0}, // passes; 11.111 skips it
+        {JOINT_KIND_BEAM_SPLICE, CONNECTION_WELDED, 1 << 0, 1},
+        {JOINT_KIND_BEAM_TO_COLUMN, CONNECTION_FLANGE_CLEATS, 1 << 4, 1},
+        {JOINT_KIND_BEAM_TO_COLUMN, CONNECTION_FLANGE_CLEATS, 1 << 5, 0},
+    };
+    for (const Case &k : cases) {
+        joint.geometry.kind = k.kind;
+        joint.geometry.side[0].connection_type = k.connection;
+        joint.component_set = k.set;
+        EXPECT_EQ(k.refused, Select_Basic_Components(&joint, 0, nullptr, 2))
+            << k.kind << " " << k.connection << " " << k.set;
+    }
+    joint.geometry.kind = JOINT_KIND_BEAM_TO_COLUMN;
+    joint.geometry.side[0].connection_type = CONNECTION_END_PLATE;
+    joint.component_set = 1 << 8;
+    std::string text = Capture([&](FILE *list) { Select_Basic_Components(&joint, 0, list, 1); });
+    EXPECT_TRUE(Contains(text, "╬HZur gewählten Verbindung ist keine Grundkomponente ausgewählt.\n"))
+        << text;
+    EXPECT_TRUE(Contains(text, "╬HDie Berechnung kann nicht durchgeführt werden ")) << text;
+}
+
+TEST(ComponentSelection, ComponentsOfTheJointType) {
+    Joint_Record joint{};
+    Init_Joint_Geometry(&joint.geometry);
+    joint.column_web_panel = 1;
+    joint.bolts_shear_bearing = 1;
+    struct Case {
+        int kind, connection, manual, set;
+        const char *line;
+    } cases[] = {
+        {JOINT_KIND_BEAM_TO_COLUMN, CONNECTION_END_PLATE, 0, 0,
+         "Stirnblechanschluss:╬r  ╬tGrundkomponenten: 1, 2, 3, 4, 5, 7, 8, 10, 11, 12\n"},
+        {JOINT_KIND_BEAM_SPLICE, CONNECTION_WELDED, 0, 0,
+         "Geschweißter Trägerstoß:╬r  ╬tGrundkomponenten:\n"},
+        {JOINT_KIND_BEAM_TO_COLUMN, CONNECTION_WELDED, 0, 0,
+         "Geschweißter Trägeranschluss:╬r  ╬tGrundkomponenten: 1, 2, 3, 4, 7\n"},
+        {JOINT_KIND_BEAM_TO_COLUMN, CONNECTION_FLANGE_CLEATS, 0, 0,
+         "Anschluss mit Flanschwinkeln:╬r  ╬tGrundkomponenten: 1, 2, 3, 4, 6, 10, 11, 12\n"},
+        {JOINT_KIND_BEAM_SPLICE, CONNECTION_END_PLATE, 1, (1 << 0) | (1 << 4) | (1 << 9) | (1 << 8),
+         "Trägerstoß mit Stirnblech:╬r  ╬tgewählte Grundkomponente(n):  5, 10\n"},
+    };
+    for (const Case &k : cases) {
+        joint.geometry.kind = k.kind;
+        joint.geometry.side[0].connection_type = k.connection;
+        joint.manual_components = k.manual;
+        joint.component_set = k.set;
+        std::string text = Capture([&](FILE *list) {
+            EXPECT_EQ(0, Select_Basic_Components(&joint, 0, list, 2));
+        });
+        EXPECT_TRUE(Contains(text, k.line)) << text;
+        // Level 1 writes nothing and decides the same.
+        text = Capture([&](FILE *list) {
+            EXPECT_EQ(0, Select_Basic_Components(&joint, 0, list, 1));
+        });
+        EXPECT_FALSE(Contains(text, "Grundkomponente")) << text;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Welded side of an IPE 300 on an HE 300 B column (S235, gamma_M0 = 1.0); resistances by
+// hand from EN 1993-1-8 6.2.6.1 and 6.2.6.2.
+class WeldedColumnSide : public ComponentMethod {
+  protected:
+    void SetUp() override {
+        ComponentMethod::SetUp();
+        joint.geometry.side[0].connection_type = CONNECTION_WELDED;
+        Side()->welds[0].a = Side()->welds[2].a = 5.0;
+        Side()->M_b = Side()->M_d = 100e6; // one-sided: beta_j = 1
+    }
+};
+
+TEST_F(WeldedColumnSide, ColumnWebPanelInShear) {
+    ASSERT_EQ(0, Calc_Basic_Components(1, &joint, 0, &result, nullptr, 2, 0));
+    // 0.9 * 235 * 4743 / sqrt(3)
+    EXPECT_NEAR(579164.0, Side()->V_wp_Rd, 579.2);
+    EXPECT_EQ(0x1, Side()->status_flags & 0x1);
+}
+
+TEST_F(WeldedColumnSide, ColumnWebInTransverseCompression) {
+    ASSERT_EQ(0, Calc_Basic_Components(2, &joint, 0, &result, nullptr, 2, 0));
+    EXPECT_DOUBLE_EQ(1.0, Side()->beta_j);
+    // b_eff = 10.7 + 2 sqrt(2) 5 + 5 (19 + 27) = 254.84 mm; omega_1 = 0.8293 (beta 1);
+    // lambda_p = 0.653 < 0.72 -> rho 1; F = 0.8293 * 254.84 * 11 * 235 = 546.3 kN over
+    // gamma_M0 = 1.0, limited by the same with rho over gamma_M1 = 1.1: 496.6 kN (6.9)
+    EXPECT_NEAR(254.84, Side()->b_eff_c_wc, 0.3);
+    EXPECT_NEAR(496.6e3, Side()->F_c_wc_Rd, 496.6);
+    EXPECT_NEAR(Side()->F_c_wc_Rd, Side()->F_c_wc_Rd_2, 1e-6); // same flange and weld above
+    EXPECT_EQ(0x2, Side()->status_flags & 0x2);
+}
+
+TEST_F(WeldedColumnSide, SameValuesWithAndWithoutList) {
+    Load_Case_Result quiet = result;
+    for (int n : {1, 2, 3, 4, 7, 9, 19})
+        Calc_Basic_Components(n, &joint, 0, &quiet, nullptr, 2, 0);
+    Capture([&](FILE *list) {
+        for (int n : {1, 2, 3, 4, 7, 9, 19})
+            Calc_Basic_Components(n, &joint, 0, &result, list, 2, 0);
+    });
+    const Side_Result &a = quiet.side[0], &b = result.side[0];
+    EXPECT_EQ(a.status_flags, b.status_flags);
+    EXPECT_EQ(a.V_wp_Rd, b.V_wp_Rd);
+    EXPECT_EQ(a.F_c_wc_Rd, b.F_c_wc_Rd);
+    EXPECT_EQ(a.F_t_wc_Rd, b.F_t_wc_Rd);
+    EXPECT_EQ(a.F_t_fc_Rd, b.F_t_fc_Rd);
+    EXPECT_EQ(a.F_c_fb_Rd, b.F_c_fb_Rd);
+    EXPECT_EQ(a.F_c_fb_Rd_2, b.F_c_fb_Rd_2);
+    EXPECT_EQ(a.F_plate_t_Rd, b.F_plate_t_Rd);
+    EXPECT_EQ(a.beam_section_class, b.beam_section_class);
+    EXPECT_EQ(a.beta_j, b.beta_j);
+}
+
+} // namespace
+
+namespace {
+
+// End plate 15 x 200 of S235 on the IPE 300, HV M20 10.9, two tension rows between the
+// flanges and a shear row near the compression flange.
+class EndPlateSide : public ComponentMethod {
+  protected:
+    void SetUp() override {
+        ComponentMethod::SetUp();
+        Beam_Side_Data *sd = &joint.geometry.side[0];
+        sd->end_plate.t = 15.0;
+        sd->end_plate.b = 200.0;
+        sd->end_plate.l = 340.0;
+        sd->end_plate.material = Side()->member.profile.material;
+        sd->e_2 = 40.0;
+        Set_Default_Fastener(&sd->fastener);
+        Side()->flange_offset_top = Side()->flange_offset_bottom = 20.0;
+        Side()->edge_dist_top = 70.0;
+        Side()->edge_dist_bottom = 60.0;
+        Side()->row_pitch[0] = 80.0;
+        Side()->row_pitch[1] = 130.0;
+        for (int i = 0; i < 3; ++i)
+            Side()->row_bolts[i] = Side()->row_bolts_shear[i] = 2;
+        Side()->welds[0].a = Side()->welds[1].a = Side()->welds[2].a = 4.0;
+        Side()->M_b = Side()->M_d = 100e6;
+    }
+};
+
+TEST_F(EndPlateSide, BeamWebInTensionOnTheEndPlatesEffectiveLengths) {
+    // Component 8 needs the effective lengths of component 5 first.
+    EXPECT_EQ(0, Calc_Basic_Components(8, &joint, 0, &result, nullptr, 2, 0));
+    EXPECT_EQ(0, Side()->status_flags & 0x80);
+    ASSERT_EQ(0, Calc_Basic_Components(5, &joint, 0, &result, nullptr, 2, 0));
+    ASSERT_EQ(0x10, Side()->status_flags & 0x10);
+    ASSERT_EQ(0, Calc_Basic_Components(8, &joint, 0, &result, nullptr, 2, 0));
+    EXPECT_EQ(0x80, Side()->status_flags & 0x80);
+    for (int i = 0; i < 2; ++i) {
+        double b_eff = Side()->b_eff_t_wb_row[i];
+        EXPECT_GT(b_eff, 0.0) << i;
+        EXPECT_GT(Side()->F_t_ep_Rd_row[i], 0.0) << i;
+        // EN 1993-1-8 (6.22): b_eff,t,wb t_wb f_y,wb / gamma_M0
+        EXPECT_NEAR(b_eff * 7.1 * 235.0, Side()->F_t_wb_Rd_row[i], 1e-6 * b_eff * 7.1 * 235.0) << i;
+    }
+    EXPECT_EQ(0.0, Side()->F_t_wb_Rd_row[2]); // not a tension row
+}
+
+TEST_F(EndPlateSide, ColumnWebTensionNeedsTheColumnFlange) {
+    std::string text = Capture([&](FILE *list) {
+        EXPECT_EQ(0, Calc_Basic_Components(3, &joint, 0, &result, list, 2, 0));
+    });
+    EXPECT_TRUE(Contains(text, "Grundkomponente 4 muss")) << text;
+    text = Capture([&](FILE *list) {
+        EXPECT_EQ(0, Calc_Basic_Components(4, &joint, 0, &result, list, 2, 0));
+    });
+    ASSERT_EQ(0x8, Side()->status_flags & 0x8) << text;
+    text = Capture([&](FILE *list) {
+        EXPECT_EQ(0, Calc_Basic_Components(3, &joint, 0, &result, list, 2, 0));
+    });
+    EXPECT_EQ(0x4 | 0x8, Side()->status_flags & 0xC);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_GT(Side()->l_eff_fc_row[i], 0.0) << i;
+        EXPECT_GT(Side()->F_t_wc_Rd_row[i], 0.0) << i << text;
+    }
+}
+
+TEST_F(EndPlateSide, BoltsInTensionAndShearAndBearing) {
+    ASSERT_EQ(0, Calc_Basic_Components(10, &joint, 0, &result, nullptr, 2, 0));
+    // Two HV M20 10.9: 2 * 0.9 * 1000 * 245 / 1.25 = 352.8 kN, punching of 15 mm S235 is
+    // 0.6 pi d_m t_p f_u / gamma_M2 = 0.6 pi 33.3 15 360 / 1.25 = 271.2 kN per bolt: bolts govern.
+    EXPECT_NEAR(352.8e3, Side()->F_t_Rd_bolts, 1.0);
+    ASSERT_EQ(0, Calc_Basic_Components(11, &joint, 0, &result, nullptr, 2, 0));
+    EXPECT_GT(Side()->F_v_Rd_bolts, 0.0);
+    ASSERT_EQ(0, Calc_Basic_Components(12, &joint, 0, &result, nullptr, 2, 0));
+    EXPECT_EQ(0.0, Side()->F_b_Rd_row[0]); // rows 1 and 2 do not carry shear
+    EXPECT_GT(Side()->F_b_Rd_row[1], 0.0);
+    EXPECT_GT(Side()->F_b_Rd_row[2], 0.0);
+    EXPECT_EQ(0x200 | 0x400 | 0x800, Side()->status_flags & 0xE00);
+}
+
+} // namespace

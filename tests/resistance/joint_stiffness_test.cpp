@@ -1,0 +1,364 @@
+#include "resistance/joint_stiffness.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "profile/profile_defaults.h"
+#include "resistance/lever_arm.h"
+#include "tests/resistance/side_fixture.h"
+#include "tests/support/profile_tables.h"
+
+namespace {
+
+using side_fixture::Bit;
+using side_fixture::Side_Test;
+
+// End-plate side of a beam-to-column joint, one tension row at h_r = z = 274.65 mm, with
+// inputs that give k_1 = 8.0, k_2 = 10.0, k_3 = 7.0, k_4 = 20.0, k_5 = 15.0 and k_10 = 6.4 mm
+// (EN 1993-1-8 Table 6.11):
+//   k_1 = 0.38 A_vc / (β z)            A_vc = 8.0 · 274.65 / 0.38, β = 1
+//   k_2 = 0.7 b_eff,c,wc t_wc / d_c     t_wc = 11, d_c = 300 - 2·19 - 2·27 = 208
+//   k_4 = 0.9 l_eff t_fc³ / m³          t_fc = 19, m = 30
+//   k_5 = 0.9 l_eff t_p³ / m³           t_p = 20, m = 30
+//   k_10 = 1.6 A_s / L_b                L_b = 39 + 2·4 + (12.5 + 16)/2 = 61.25, A_s = 245
+class Stiffness : public Side_Test {
+  protected:
+    void SetUp() override {
+        Side_Test::SetUp();
+        Profile_Record *c = &g->column.profile;
+        {
+            test_files::Shipped_Profile_Tables tables;
+            ASSERT_EQ(0, Set_Profile_From_Name(c, "HE300B"));
+        }
+        // The table holds single-precision values; the hand figures use the nominal ones.
+        c->h = 300.0;
+        c->t_w = 11.0;
+        c->t_fo = c->t_fu = 19.0;
+        c->r = 27.0;
+        c->A_vz = 8.0 * 274.65 / 0.38;
+        Hv_M20_Bolts();
+        One_Row(274.65);
+        r->beta_j = 1.0;
+        r->b_eff_c_wc = 10.0 * 208.0 / (0.7 * 11.0);
+        r->b_eff_t_wc_row[0] = 7.0 * 208.0 / (0.7 * 11.0);
+        r->l_eff_fc_row[0] = 20.0 * 27000.0 / (0.9 * 6859.0);
+        r->m_fc_row[0] = 30.0;
+        r->l_eff_ep_row[0] = 15.0 * 27000.0 / (0.9 * 8000.0);
+        r->m_ep_row[0] = 30.0;
+        r->status_flags = Bit(1) | Bit(2) | Bit(3) | Bit(4) | Bit(5) | Bit(10);
+        r->M_d = 100e6;
+        r->M_j_Rd = 100e6;
+        r->S_j_ini = r->S_j = r->phi_j = 123.0; // left as they are on failure
+    }
+    double K(int component, int row = 0) {
+        return Calc_Stiffness_Coefficient(g, 0, row, component, r, nullptr, 0);
+    }
+    int Run(FILE *list = nullptr, int detail = 0) {
+        return Calc_Rotational_Stiffness(record.get(), 0, result.get(), list, detail);
+    }
+};
+
+TEST_F(Stiffness, CoefficientsOfTheReferenceSide) {
+    const struct {
+        int component;
+        double k;
+    } expected[] = {{1, 8.0}, {2, 10.0}, {3, 7.0}, {4, 20.0}, {5, 15.0}, {10, 6.4}};
+    for (const auto &e : expected) {
+        SCOPED_TRACE(e.component);
+        EXPECT_NEAR(e.k, K(e.component), e.k * 1e-6);
+    }
+}
+
+TEST_F(Stiffness, ReferenceInitialAndSecantStiffness) {
+    // Σ(1/k_i) = 1/8 + 1/10 + 1/7 + 1/20 + 1/15 + 1/6.4 = 0.641;
+    // S_j,ini = 210000 · 274.65² / 0.641 = 24721.4 kNm/rad; at M_j,Ed = M_j,Rd
+    // μ = 1.5^2.7 = 2.988 and S_j = 8272.3 kNm/rad.
+    ASSERT_EQ(0, Run());
+    EXPECT_NEAR(24721.4e6, r->S_j_ini, 24721.4e6 * 0.001);
+    EXPECT_NEAR(8272.3e6, r->S_j, 8272.3e6 * 0.001);
+    EXPECT_NEAR(2.988, r->S_j_ini / r->S_j, 0.001);
+    EXPECT_NEAR(100e6 / 8272.3e6, r->phi_j, 100e6 / 8272.3e6 * 0.001);
+}
+
+TEST_F(Stiffness, TheSingleRowNeedNotBeTheFirst) {
+    // The same row as the second tension row, the first one without bolts.
+    r->row_bolts[1] = 2;
+    r->row_bolts[0] = 0;
+    r->h_r[1] = r->h_r[0];
+    r->b_eff_t_wc_row[1] = r->b_eff_t_wc_row[0];
+    r->l_eff_fc_row[1] = r->l_eff_fc_row[0];
+    r->m_fc_row[1] = r->m_fc_row[0];
+    r->l_eff_ep_row[1] = r->l_eff_ep_row[0];
+    r->m_ep_row[1] = r->m_ep_row[0];
+    r->n_rows_tension = r->n_rows_t = 2;
+    ASSERT_EQ(0, Run());
+    EXPECT_NEAR(24721.4e6, r->S_j_ini, 24721.4e6 * 0.001);
+}
+
+TEST_F(Stiffness, ReportOfTheReferenceSide) {
+    const std::string shown = Listed([&](FILE *list) { ASSERT_EQ(0, Run(list, 1)); });
+    EXPECT_TRUE(Contains(shown, "1/k╬\\1╬r + 1/k╬\\2╬r + 1/k╬\\3╬r + 1/k╬\\4╬r + 1/k╬\\5╬r + "
+                                "1/k╬\\10╬r = 0.641"))
+        << shown;
+    EXPECT_TRUE(Contains(shown, "Anfangsrotationssteifigkeit: S╬\\j,ini╬r = ")) << shown;
+    EXPECT_TRUE(Contains(shown, "= 24721.4 kNm/rad")) << shown;
+    EXPECT_TRUE(Contains(shown, "= 8272.3 kNm/rad")) << shown;
+    EXPECT_TRUE(Contains(shown, "╬/©╬r = 2.988,  © = 2.7")) << shown;
+    EXPECT_FALSE(Contains(shown, "nan")) << shown;
+    EXPECT_FALSE(Contains(shown, "inf")) << shown;
+}
+
+TEST_F(Stiffness, StiffnessRatioBelowTwoThirdsAndForFlangeCleats) {
+    r->M_d = 60e6; // 0.6 M_j,Rd
+    ASSERT_EQ(0, Run());
+    EXPECT_DOUBLE_EQ(r->S_j_ini, r->S_j);
+
+    // Flange cleats, only the column web in compression computed: Σ = 1/k_2.
+    s->connection_type = CONNECTION_FLANGE_CLEATS;
+    s->b_a = 100.0;
+    s->e_o = 40.0;
+    s->cleat_angle.t_w = 10.0;
+    r->status_flags = Bit(2);
+    r->M_d = 100e6;
+    ASSERT_EQ(0, Run());
+    EXPECT_NEAR(std::pow(1.5, 3.1), r->S_j_ini / r->S_j, 1e-9);
+    EXPECT_NEAR(3.515, r->S_j_ini / r->S_j, 0.001);
+    // 210000 · 365² · 10 (z = 300 + 100 - 40 + 5).
+    EXPECT_NEAR(210000.0 * 365.0 * 365.0 * 10.0, r->S_j_ini, 1.0);
+}
+
+TEST_F(Stiffness, BalancedMomentsMakeTheShearPanelRigid) {
+    // Equal moments on both sides: k_1 leaves the sum.
+    r->M_d2 = r->M_d;
+    ASSERT_EQ(0, Run());
+    const double sum = 1 / 10.0 + 1 / 7.0 + 1 / 20.0 + 1 / 15.0 + 1 / 6.4;
+    EXPECT_NEAR(210000.0 * 274.65 * 274.65 / sum, r->S_j_ini, 1.0);
+
+    // β = 0 reports the panel as irrelevant.
+    r->beta_j = 0.0;
+    const std::string shown = Listed([&](FILE *list) {
+        EXPECT_EQ(STIFFNESS_INFINITE, Calc_Stiffness_Coefficient(g, 0, 0, 1, r, list, 1));
+    });
+    EXPECT_TRUE(Contains(shown, "k╬\\1╬r = ý  (irrelevant, da M╬\\1╬r = M╬\\2╬r)")) << shown;
+
+    r->beta_j = 1.0;
+    g->column.stiffeners = 2;
+    EXPECT_EQ(STIFFNESS_INFINITE, K(1));
+}
+
+TEST_F(Stiffness, ComponentsThatAddNothing) {
+    // Computed but without a stiffness of their own.
+    r->status_flags = ~0;
+    for (int component : {7, 8, 9, 19, 20, 13})
+        EXPECT_EQ(STIFFNESS_INFINITE, K(component)) << component;
+    // Not computed for the side: infinitely stiff and silent.
+    r->status_flags = Bit(10);
+    const std::string shown = Listed([&](FILE *list) {
+        EXPECT_EQ(STIFFNESS_INFINITE, Calc_Stiffness_Coefficient(g, 0, 0, 6, r, list, 2));
+    });
+    EXPECT_FALSE(Contains(shown, "Steifigkeitskoeffizient")) << shown;
+    // Compression stiffeners make the column web rigid in compression.
+    r->status_flags = ~0;
+    g->column.stiffeners = 1;
+    EXPECT_EQ(STIFFNESS_INFINITE, K(2));
+    EXPECT_NEAR(7.0, K(3), 1e-6); // bolted side: the tension zone still counts
+}
+
+TEST_F(Stiffness, RowsWithoutBoltsOrLeverArmGiveZero) {
+    r->row_bolts[0] = 0;
+    for (int component : {3, 4, 5, 41, 51})
+        EXPECT_EQ(0.0, K(component)) << component;
+    // m or m_2 at zero never divides.
+    r->row_bolts[0] = 4;
+    s->bolts_per_row = 4;
+    g->end_plate_method = 1;
+    g->column.stiffeners = 1;
+    r->m_fc_row[0] = r->m_ep_row[0] = 0.0;
+    r->m2_fc_row[1] = r->m2_ep_row[1] = 0.0;
+    r->row_bolts[1] = 4;
+    for (int component : {4, 5})
+        EXPECT_EQ(0.0, K(component)) << component;
+    for (int component : {41, 51})
+        EXPECT_EQ(0.0, K(component, 1)) << component;
+}
+
+TEST_F(Stiffness, OuterBoltPairsOfFourBoltRows) {
+    s->bolts_per_row = 4;
+    g->end_plate_method = 1;
+    g->column.stiffeners = 1;
+    r->row_bolts[1] = 4;
+    r->l_eff_fc_row[1] = r->l_eff_ep_row[1] = 100.0;
+    r->psi_F_fc_row[1] = r->psi_F_ep_row[1] = 0.5;
+    r->m2_fc_row[1] = r->m2_ep_row[1] = 40.0;
+    // Column flange, second row, f = 10.7/2 - 40 + 20 < 0: c = 1/9;
+    // 0.5 · 100 · 19³ / (9 · 40³) = 0.5954 (the flange's thickness, not the plate's).
+    EXPECT_NEAR(0.5 * 100.0 * 6859.0 / (9.0 * 64000.0), K(41, 1), 1e-9);
+    // With the plate projecting 100 mm, f > 0: 0.9 · 0.5 · 100 · 19³ / 40³ = 4.8227.
+    r->flange_offset_top = 100.0;
+    EXPECT_NEAR(0.9 * 0.5 * 100.0 * 6859.0 / 64000.0, K(41, 1), 1e-9);
+    r->flange_offset_top = 20.0;
+    // End plate inside the flanges (h_po 20 <= e_o 40): c = 1/9; 100 · 0.5 · 20³ / (9 · 40³).
+    EXPECT_NEAR(0.5 * 100.0 * 8000.0 / (9.0 * 64000.0), K(51, 1), 1e-9);
+    // Inner pair of the same row: 0.9 (1 - 0.5) l_eff t³ / m³ with m = 30.
+    r->m_ep_row[1] = 30.0;
+    EXPECT_NEAR(0.9 * 0.5 * 100.0 * 8000.0 / 27000.0, K(5, 1), 1e-9);
+    // First row of an extended plate: the outer pair takes component 5.
+    r->row_bolts[0] = 4;
+    r->flange_offset_top = 100.0;
+    EXPECT_NEAR(K(5, 0), K(51, 0), 1e-12);
+    // Without the four-bolt method both pairs are component 4 and 5.
+    g->end_plate_method = 2;
+    EXPECT_NEAR(K(4, 1), K(41, 1), 1e-12);
+}
+
+TEST_F(Stiffness, BoltCoefficients) {
+    // k_11 = 16 n_b d² f_ub / (E d_M16) = 16 · 2 · 400 · 1000 / (210000 · 16) = 3.8095.
+    r->status_flags = Bit(11) | Bit(12);
+    r->n_shear_rows = 2;
+    EXPECT_NEAR(16.0 * 2 * 400.0 * 1000.0 / (210000.0 * 16.0), K(11), 1e-9);
+    // k_12, first of two end-plate rows: e_b = 64 (0.25 e_b/d = 0.8 > 0.75, k_b1 = 1.25),
+    // p = 80 (0.25 p/d = 1.0 > 0.875, k_b2 = 1.25), k_t = min(1.5 · 20/16, 2.5) = 1.875.
+    s->bolt_rows = 2;
+    s->end_plate.material.fu = 360.0;
+    r->edge_dist_top = 64.0;
+    r->row_pitch[0] = 80.0;
+    EXPECT_NEAR(24.0 * 2 * 1.25 * 1.875 * 20.0 * 360.0 / 210000.0, K(12), 1e-9);
+    // Second row: e_b = 144 (k_b1 = 1.25), 0.25 p/d = 1.0 → k_b = 1.25 again; a short pitch
+    // of 40 mm gives k_b2 = 0.5 + 0.375 = 0.875.
+    r->row_pitch[0] = 40.0;
+    EXPECT_NEAR(24.0 * 2 * 0.875 * 1.875 * 20.0 * 360.0 / 210000.0, K(12, 1), 1e-9);
+}
+
+TEST_F(Stiffness, CoefficientErrorsAreReported) {
+    // No lever arm for the shear panel.
+    r->member.joint_profile.h = 0.0;
+    r->flange_offset_top = 0.0;
+    r->edge_dist_top = 0.0;
+    r->member.joint_profile.t_fu = 0.0;
+    std::string shown = Listed(
+        [&](FILE *list) { EXPECT_EQ(-1.0, Calc_Stiffness_Coefficient(g, 0, 0, 1, r, list, 1)); });
+    EXPECT_TRUE(Contains(shown, "Fehler bei der Bestimmung des Steifigkeitskoeffizienten k╬\\1╬r!"))
+        << shown;
+    // A bolt without any clamped length.
+    g->column.profile.t_fo = 0.0;
+    s->end_plate.t = 0.0;
+    s->fastener.t_p = s->fastener.t_k = s->fastener.t_m = 0.0;
+    EXPECT_EQ(-1.0, K(10));
+}
+
+TEST_F(Stiffness, FailuresKeepTheStoredValues) {
+    r->b_eff_t_wc_row[0] = 0.0; // k_3 = 0: a needed coefficient is missing
+    const std::string shown = Listed([&](FILE *list) { EXPECT_EQ(1, Run(list, 1)); });
+    EXPECT_TRUE(Contains(shown, "der Steifigkeitskoeffizienten")) << shown;
+    EXPECT_EQ(123.0, r->S_j_ini);
+    EXPECT_EQ(123.0, r->S_j);
+    EXPECT_EQ(123.0, r->phi_j);
+}
+
+TEST_F(Stiffness, SidesWithoutStiffness) {
+    const struct {
+        const char *name;
+        int load_state, layer;
+        const char *notice;
+    } cases[] = {
+        {"axial force with bending", 1, 0, "nur für biegebeanspruchte Verbindungen"},
+        {"thermal layer", 0, 1, "thermischen Trennschicht nicht ermittelt"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        r->load_state = c.load_state;
+        s->thermal_layer = c.layer;
+        const std::string shown = Listed([&](FILE *list) { EXPECT_EQ(0, Run(list, 1)); });
+        EXPECT_TRUE(Contains(shown, c.notice)) << shown;
+        EXPECT_EQ(123.0, r->S_j_ini);
+    }
+    EXPECT_EQ(0, Calc_Rotational_Stiffness(record.get(), 0, nullptr, nullptr, 0));
+}
+
+TEST_F(Stiffness, NoMomentResistanceOrNoMoment) {
+    r->M_j_Rd = 0.0;
+    ASSERT_EQ(0, Run());
+    EXPECT_NEAR(24721.4e6, r->S_j_ini, 24721.4e6 * 0.001);
+    EXPECT_EQ(0.0, r->S_j);
+    EXPECT_EQ(0.0, r->phi_j);
+    r->M_j_Rd = 100e6;
+    r->M_d = 0.05e6; // below 0.1 kNm
+    ASSERT_EQ(0, Run());
+    EXPECT_EQ(0.0, r->S_j);
+    EXPECT_EQ(0.0, r->phi_j);
+}
+
+TEST_F(Stiffness, OnlyRigidComponentsGiveAnInfiniteStiffness) {
+    r->status_flags = 0;
+    r->n_rows_tension = r->n_rows_t = r->n_rows_active = 2; // k_eq path
+    r->row_bolts[1] = 2;
+    r->h_r[1] = 150.0;
+    r->M_d2 = r->M_d;
+    s->connection_type = CONNECTION_WELDED;
+    ASSERT_EQ(0, Run());
+    EXPECT_EQ(STIFFNESS_INFINITE, r->S_j_ini);
+    EXPECT_EQ(STIFFNESS_INFINITE, r->S_j);
+    EXPECT_EQ(0.0, r->phi_j);
+}
+
+TEST_F(Stiffness, SeveralRowsUseTheEquivalentCoefficient) {
+    // Bolts alone: k_eff = k_10 = 6.4 per row; rows at 250 and 150 mm.
+    // z_eq = (250² + 150²) / 400 = 212.5; k_eq = 6.4 · 400 / 212.5;
+    // S_j,ini = E z_eq² k_eq = 210000 · 212.5 · 6.4 · 400.
+    r->status_flags = Bit(10);
+    r->M_d2 = r->M_d;
+    r->n_rows_tension = r->n_rows_t = r->n_rows_active = 2;
+    r->row_bolts[1] = 2;
+    r->h_r[0] = 250.0;
+    r->h_r[1] = 150.0;
+    EXPECT_NEAR(212.5, Calc_Equivalent_Lever_Arm(g, 0, r, nullptr, 0), 1e-9);
+    EXPECT_NEAR(6.4 * 400.0 / 212.5, Calc_Equivalent_Stiffness(g, 0, r, nullptr, 0), 1e-9);
+    ASSERT_EQ(0, Run());
+    EXPECT_NEAR(210000.0 * 212.5 * 6.4 * 400.0, r->S_j_ini, 1.0);
+
+    // A row without bolts adds nothing; an undeterminable row makes z_eq -1.
+    r->row_bolts[1] = 0;
+    EXPECT_NEAR(250.0, Calc_Equivalent_Lever_Arm(g, 0, r, nullptr, 0), 1e-9);
+    r->row_bolts[1] = 2;
+    r->status_flags |= Bit(3);
+    r->b_eff_t_wc_row[1] = 0.0;
+    EXPECT_EQ(-1.0, Calc_Equivalent_Lever_Arm(g, 0, r, nullptr, 0));
+    EXPECT_EQ(0.0, Calc_Equivalent_Stiffness(g, 0, r, nullptr, 0));
+    EXPECT_EQ(1, Run());
+    // Not an end plate.
+    s->connection_type = CONNECTION_WELDED;
+    EXPECT_EQ(0.0, Calc_Equivalent_Lever_Arm(g, 0, r, nullptr, 0));
+}
+
+TEST_F(Stiffness, BeamSpliceRowCoefficients) {
+    g->kind = JOINT_KIND_BEAM_SPLICE;
+    r->status_flags = Bit(5) | Bit(10);
+    // L_b over two 20 mm plates: 40 + 8 + 14.25 = 62.25; k_10 = 1.6 · 245 / 62.25.
+    const double k_10 = 1.6 * 245.0 / 62.25;
+    EXPECT_NEAR(k_10, K(10), 1e-9);
+    // Two-bolt row: 1/k = 2/k_5 + 1/k_10.
+    r->M_d2 = r->M_d;
+    ASSERT_EQ(0, Run());
+    EXPECT_NEAR(210000.0 * 274.65 * 274.65 / (2 / 15.0 + 1 / k_10), r->S_j_ini, 1.0);
+    // Four-bolt first row of an extended plate: 2/k_5 + 0.5/k_10.
+    s->bolts_per_row = 4;
+    r->row_bolts[0] = 4;
+    g->end_plate_method = 1;
+    r->flange_offset_top = 100.0;
+    r->h_r[0] = 354.65; // 300 + 100 - 40 - 5.35
+    ASSERT_EQ(0, Run());
+    EXPECT_NEAR(210000.0 * 354.65 * 354.65 / (2 / 15.0 + 0.5 / k_10), r->S_j_ini, 1.0);
+    // Four-bolt method inside the plate: inner and outer pair in parallel.
+    r->flange_offset_top = 20.0;
+    r->h_r[0] = 274.65;
+    r->psi_F_ep_row[0] = 0.5;
+    r->m2_ep_row[0] = 40.0;
+    const double k_5S = 0.9 * 0.5 * r->l_eff_ep_row[0] * 8000.0 / 27000.0;
+    const double k_5F = 0.5 * r->l_eff_ep_row[0] * 8000.0 / (9.0 * 64000.0);
+    const double parallel = 1 / (2 / k_5S + 1 / k_10) + 1 / (2 / k_5F + 1 / k_10);
+    ASSERT_EQ(0, Run());
+    EXPECT_NEAR(210000.0 * 274.65 * 274.65 * parallel, r->S_j_ini, 1.0);
+}
+
+} // namespace
