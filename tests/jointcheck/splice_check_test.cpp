@@ -238,4 +238,21 @@ TEST_F(SpliceCheck, EndDistanceAtTheGapRow) {
     EXPECT_FALSE(Has(beam_web_7, "= 0.61")) << beam_web_7;
 }
 
+// The whole chapter of a load case at detail level 1 on two HEB 260 under M and V.
+TEST_F(SpliceCheck, ReportAtDetailOne) {
+    Forces(0.0, -120.0, 60.0);
+    int code = -1;
+    const std::string text = Checked(&code);
+    EXPECT_EQ(0, code);
+    // N_fo = 120 kNm x 130 mm x 4550 mm2 / I = 434.7 kN with I = 2 x 4550 x 130^2 + 10 x
+    // 225^3 / 12 = 163.28e6 mm4, 72.45 kN per bolt. At the plates' free end (e1 = 30 mm)
+    // each 8 mm plate bears 2.5 x (30 / 66) x 360 x 20 x 8 / 1.25 = 52.36 kN (EN 1993-1-8
+    // Table 3.4), outer and inner plate together 104.73 kN: U = 0.692, the governing check.
+    EXPECT_NEAR(-434.71e3, Right().N_fo, 50.0);
+    EXPECT_NEAR(0.6918, Right().fo_U_bearing, 0.0005);
+    EXPECT_NEAR(0.6918, result.U_max, 0.0005);
+    EXPECT_TRUE(Has(text, "Obergurt - Schrauben (Lochleibung)")) << text;
+    test_files::Expect_Golden("splice_check_heb260_detail1.oli", text);
+}
+
 } // namespace
