@@ -19,7 +19,9 @@
 #include "profile/profile_prepare.h"
 
 // The splice's headings stand at the joint checks' current chapter level.
-int _Splice_Chapter_Level(void) { return Chapter_Level; }
+int _Splice_Chapter_Level(void) {
+    return Chapter_Level;
+}
 
 void Reset_Splice_Check_State(void) {
     Reset_Splice_Flange_Tables();
@@ -274,8 +276,7 @@ int Check_Splice_Plates(const Joint_Record *joint, int load_case, Load_Case_Resu
         if (texts && st.point_section) {
             Close_Oli_Paragraph(list);
             OLI_reserveSpaceCM(list, 3.0f);
-            Write_Chapter_Heading(list, Chapter_Level,
-                                  "Elastische Spannungen am Nettoquerschnitt");
+            Write_Chapter_Heading(list, Chapter_Level, "Elastische Spannungen am Nettoquerschnitt");
             Add_Oli_Vertical_Space(0.3);
             Write_Oli_Text(list, "%sN╬\\Ed╬r = %.2lf kN", Oli_Line_Prefix, st.N_Ed * 0.001);
             if (std::fabs(st.M_Ed) > 0.001)

@@ -11,6 +11,8 @@
 #include "jointcheck/splice_web.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
+#include "profile/profile_defaults.h"
+#include "profile/profile_prepare.h"
 #include "tests/jointcheck/splice_fixture.h"
 #include "tests/support/profile_tables.h"
 #include "tests/support/test_files.h"
@@ -236,6 +238,47 @@ TEST_F(SpliceCheck, EndDistanceAtTheGapRow) {
     const std::string beam_web_7 = last.substr(0, last.find("vertikal"));
     EXPECT_TRUE(Has(beam_web_1, "= 0.61")) << beam_web_1;
     EXPECT_FALSE(Has(beam_web_7, "= 0.61")) << beam_web_7;
+}
+
+// Two flat bars 200 x 20 spliced by the web plates alone: the bar is the web ("Träger").
+TEST_F(SpliceCheck, FlatBarsSplicedByWebPlates) {
+    Profile_Record bar;
+    Init_Profile_Record(&bar);
+    Prepare_Profile_Silent(&bar);
+    bar.h = 200.0;
+    bar.t_w = 20.0;
+    Prepare_Profile(&bar, nullptr, 0, "");
+    Use(bar);
+    g.splice[0].has_outer_plate = g.splice[2].has_outer_plate = 0;
+    Forces(-100.0, -5.0, 40.0);
+    int code = -1;
+    const std::string text = Checked(&code);
+    EXPECT_EQ(0, code) << text;
+    EXPECT_FALSE(Has(text, "Lastaufteilung auf die Laschen")) << text;
+    EXPECT_TRUE(Has(text, "Schrauben (Lochleibung)") || Has(text, "Laschen") ||
+                Has(text, "Spannungen"))
+        << text;
+    EXPECT_GT(result.U_max, 0.05);
+    EXPECT_LT(result.U_max, 1.0);
+    EXPECT_DOUBLE_EQ(100e3, Right().N_w);
+    EXPECT_DOUBLE_EQ(40e3, Right().V_z_w);
+}
+
+// Without the utilisation option the resistances are computed but no plate, bolt or shear
+// utilisation is formed; the stresses still count.
+TEST_F(SpliceCheck, ResistancesOnlyWithoutUtilisationOption) {
+    record.switch_8 = 0;
+    Forces(0.0, -120.0, 60.0);
+    int code = -1;
+    const std::string text = Checked(&code);
+    EXPECT_EQ(0, code) << text;
+    const Splice_Result &a = Right();
+    for (double u : {a.fo_U_outer_plate, a.fo_U_inner_plates, a.fo_U_bolt_shear, a.fo_U_bearing,
+                     a.w_U_bolt_shear, a.w_U_bearing})
+        EXPECT_EQ(0.0, u);
+    EXPECT_GT(a.fo_U_stress_max, 0.1);
+    EXPECT_GT(a.w_U_stress_max, 0.1);
+    EXPECT_TRUE(Has(text, "Abschertragfähigkeit")) << text;
 }
 
 // The whole chapter of a load case at detail level 1 on two HEB 260 under M and V.
