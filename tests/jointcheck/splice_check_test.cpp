@@ -191,6 +191,23 @@ TEST_F(SpliceCheck, FailedInputCheckMakesTheBeamNotComputable) {
     EXPECT_EQ(-1.0, result.U_max);
 }
 
+// Fitted web bolts with the thread in the shear plane are refused by the shear component: the
+// shear check is skipped, so the beam is not computable although its bearing passes.
+TEST_F(SpliceCheck, RefusedWebBoltsMakeTheBeamNotComputable) {
+    for (Splice_Bolt_Group *b :
+         {&g.splice[SPLICE_WEB].right_bolts, &g.splice[SPLICE_WEB].left_bolts}) {
+        b->fastener.fitted = 1;
+        b->thread_in_shear_plane = 1;
+    }
+    Forces(0.0, -50.0, 50.0);
+    int code = -1;
+    const std::string text = Checked(&code);
+    EXPECT_EQ(1, code);
+    EXPECT_TRUE(Has(text, "Fehler beim Datencheck")) << text;
+    EXPECT_EQ(-1.0, Right().U_beam);
+    EXPECT_EQ(-1.0, result.U_max);
+}
+
 TEST_F(SpliceCheck, NoPlatesNoCheck) {
     for (Splice_Plate_Set &s : g.splice)
         s.has_outer_plate = 0;
