@@ -33,6 +33,11 @@ struct _Panel_Run {
     int result;
 };
 
+// Negative zero would print as "-0.00".
+double _Clean(double x) {
+    return x + 0.0;
+}
+
 bool _Any(double a, double b, double c) {
     return std::fabs(a) > 0.001 || std::fabs(b) > 0.001 || std::fabs(c) > 0.001;
 }
@@ -128,7 +133,8 @@ bool _Shear_Field(_Panel_Run *run, const double T[4], const double h[4], double 
 
 void _Edge_Lines(FILE *s, const char *P, const char *fmt_b, const double v[4]) {
     Write_Oli_Text(s, "%s", P);
-    Write_Oli_Text(s, fmt_b, v[0] * 0.001, v[1] * 0.001, v[2] * 0.001, v[3] * 0.001);
+    Write_Oli_Text(s, fmt_b, _Clean(v[0] * 0.001), _Clean(v[1] * 0.001), _Clean(v[2] * 0.001),
+                   _Clean(v[3] * 0.001));
 }
 
 } // namespace
@@ -197,9 +203,9 @@ int Check_Elastic_Shear_Panel(const Joint_Record *joint, int side, Load_Case_Res
     const double h_c = has_column ? cp->h : 0.0;
     const double alpha = m->section_angle * Deg;
     _End e1{}, e2{}, e3{}, e4{};
-    e4.N = -r->N_d;
-    e4.M = -(r->M_d + (r->V_d - r->N_d * std::tan(alpha)) * t_fu / 2.0);
-    e4.V = r->V_d;
+    e4.N = _Clean(-r->N_d);
+    e4.M = _Clean(-(r->M_d + (r->V_d - r->N_d * std::tan(alpha)) * t_fu / 2.0));
+    e4.V = _Clean(r->V_d);
 
     // 4.-6. Column panel.
     if (has_column) {
@@ -250,10 +256,11 @@ int Check_Elastic_Shear_Panel(const Joint_Record *joint, int side, Load_Case_Res
                 _Web_Thickness(stream, level, cp->t_w, col->web_plates, col->web_plate.t);
             // 6.3 Member-end forces.
             const double a_d2 = r->alpha_2 * Deg;
-            e1 = {-r->N_d2, -(r->M_d2 + (r->V_d2 - r->N_d2 * std::tan(a_d2)) * t_fo / 2.0),
-                  -r->V_d2};
-            e2 = {-r->N_c2, -r->M_c2, r->V_c2};
-            e3 = {-r->N_c, -r->M_c, -r->V_c};
+            e1 = {_Clean(-r->N_d2),
+                  _Clean(-(r->M_d2 + (r->V_d2 - r->N_d2 * std::tan(a_d2)) * t_fo / 2.0)),
+                  _Clean(-r->V_d2)};
+            e2 = {_Clean(-r->N_c2), _Clean(-r->M_c2), _Clean(r->V_c2)};
+            e3 = {_Clean(-r->N_c), _Clean(-r->M_c), _Clean(-r->V_c)};
             if (stream && level >= 1) {
                 Write_Oli_Text(stream, "%sSchnittgrößen am Stegfeld ╬S(Statik-Vorzeichen):\n", P);
                 const bool long_form = level >= 2 && !two_sided;
@@ -589,7 +596,7 @@ int Check_Elastic_Shear_Panel(const Joint_Record *joint, int side, Load_Case_Res
         const double t_w = _Web_Thickness(stream, level, jp->t_w, m->web_plates, m->web_plate.t);
         // Without a column the corner sits at the beam end: no column flange.
         const double t_fc = t_fu;
-        _End e5{-r->N_vd, -r->M_vd, r->V_vd};
+        _End e5{_Clean(-r->N_vd), _Clean(-r->M_vd), _Clean(r->V_vd)};
         e4.V = r->V_d;
         if (stream && level >= 1) {
             Write_Oli_Text(stream, "%sSchnittgrößen am Schubfeld ╬S(Statik-Vorzeichen):\n", P);

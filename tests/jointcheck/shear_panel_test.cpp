@@ -58,6 +58,29 @@ TEST_F(ShearPanel, WeldedColumnPanelUnderBeamMoment) {
     EXPECT_EQ(with_list, r->U_sw);
 }
 
+TEST_F(ShearPanel, TwoSidedJointTakesTheMomentDifference) {
+    // Both sides IPE 300 at the same level: the panel carries (M_d - M_d2)/d_st.
+    g->sides = JOINT_SIDE_BOTH;
+    g->side[1] = *s;
+    result->side[1].member = r->member;
+    struct Case {
+        double M_d, M_d2, U;
+    } cases[] = {
+        {100e6, 100e6, 0.0},                                       // balanced
+        {100e6, 40e6, 60e6 / 289.3 / (11.0 * 262.0) / 135.677},    // 0.5304
+        {100e6, -40e6, 140e6 / 289.3 / (11.0 * 262.0) / 135.677}, // 1.2376
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.M_d2);
+        r->U_sw = r->U = result->U_max = 0.0;
+        r->M_d = c.M_d;
+        r->M_d2 = c.M_d2;
+        std::string text = Listed([&](FILE *list) { EXPECT_EQ(0, Run(list, 2)); });
+        EXPECT_NEAR(c.U, r->U_sw, 5e-5);
+        EXPECT_FALSE(Contains(text, "-0.00")) << text;
+    }
+}
+
 TEST_F(ShearPanel, StressAtTheDesignValueIsExactlyOne) {
     const double tau_Rd = 235.0 / std::sqrt(3.0);
     r->M_d = (tau_Rd + 0.0004) * 11.0 * 262.0 * 289.3;
