@@ -124,6 +124,39 @@ TEST_F(ShearPanel, BeamSpliceWithoutStiffenedHaunchWritesNothing) {
     EXPECT_EQ(0.0, r->U_sw);
 }
 
+TEST_F(ShearPanel, HaunchPanelOfABeamSplice) {
+    // Straight haunch of L_v = 400 mm, section at the joint 500 mm deep, stiffened at both ends;
+    // no column: M_4 = -M_d. Edge at the joint l_4 = 500, at the haunch end l_5 = 289.3:
+    // F_b4 = -200 kN, F_b5 = -80e6/289.3 = -276.53 kN, T_b = T_t = 76.53 kN over h = 400 mm,
+    // tau = 76530/(7.1*400) = 26.95 N/mm², U = 26.95/135.677 = 0.19861.
+    g->kind = JOINT_KIND_BEAM_SPLICE;
+    record->haunch_check = 1;
+    Beam_Member_Data *m = &r->member;
+    m->haunched = 1;
+    m->stiffeners = 1;
+    m->full_depth_stiffener = 1;
+    m->L_v = 400;
+    m->joint_profile.h = 500;
+    r->M_d = 100e6;
+    r->M_vd = 80e6;
+    std::string text = Listed([&](FILE *list) { EXPECT_EQ(0, Run(list, 2)); });
+    EXPECT_TRUE(Contains(text, "Trägersteg als ideales Schubfeld")) << text;
+    EXPECT_FALSE(Contains(text, "Stützensteg")) << text;
+    EXPECT_TRUE(Contains(text, "F╬\\b4╬r = -200.00 kN,  F╬\\t4╬r = 200.00 kN,  F╬\\b5╬r = "
+                               "-276.53 kN,  F╬\\t5╬r = 276.53 kN"))
+        << text;
+    EXPECT_NEAR(0.198611, r->U_sw, 5e-6);
+    EXPECT_EQ(0, Lever_Arm_Approximation);
+    // Without the end stiffeners the haunch is reported and not verified.
+    m->full_depth_stiffener = 0;
+    r->U_sw = 0.0;
+    text = Listed([&](FILE *list) { EXPECT_EQ(0, Run(list, 1)); });
+    EXPECT_EQ("", text);
+    g->kind = JOINT_KIND_BEAM_TO_COLUMN;
+    text = Listed([&](FILE *list) { Run(list, 1); });
+    EXPECT_TRUE(Contains(text, "Nachweis wird nicht geführt")) << text;
+}
+
 TEST_F(ShearPanel, WebPlateWeldAtLeastAsThickAsThePlateNeedsNoCheck) {
     Column_Data *c = &g->column;
     c->web_plates = 1;
