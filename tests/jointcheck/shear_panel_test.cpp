@@ -168,6 +168,13 @@ TEST_F(ShearPanel, WebPlateWeldAtLeastAsThickAsThePlateNeedsNoCheck) {
         << text;
     // One plate adds its thickness to the web: tau = 345662/(19*262).
     EXPECT_NEAR(345661.9 / (19.0 * 262.0) / 135.677, r->U_sw, 5e-5);
+    // A thinner weld carries the shear flow tau t_s = 69.44 * 8 = 555.5 N/mm along its axis:
+    // tau_par = 555.5/4 = 138.9 N/mm², sqrt(3) * 138.9 = 240.5 against f_1w,d = 360.
+    c->a_s = 4;
+    r->U_sw = r->U = result->U_max = 0.0;
+    text = Listed([&](FILE *list) { EXPECT_EQ(0, Run(list, 2)); });
+    EXPECT_TRUE(Contains(text, "Schweißnaht um das Stegblech herum:\n")) << text;
+    EXPECT_NEAR(std::sqrt(3.0) * 345661.9 / (19.0 * 262.0) * 8.0 / 4.0 / 360.0, r->U_sw, 1e-3);
 }
 
 } // namespace
