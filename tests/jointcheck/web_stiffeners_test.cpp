@@ -141,6 +141,37 @@ TEST_F(WebStiffeners, TriangularRibTakesAFifthOfTheCompressionForce) {
     EXPECT_GT(r->U_ss, 0.0);
 }
 
+TEST_F(WebStiffeners, TensionPlateOfAWeldedFrameCorner) {
+    // Welded corner, beam on the column head: the tension plate needs no stiffener flag.
+    g->kind = JOINT_KIND_FRAME_CORNER;
+    g->corner_variant = 1;
+    g->column.stiffeners = 0;
+    g->tension_plate = Plate(15, 0, 0);
+    g->a_z_f = g->a_z_w = 6;
+    struct Case {
+        double M_d;
+        const char *line;
+    } cases[] = {
+        {100e6, "F╬\\t,Ed╬r = 345.66 kN"},
+        {-100e6, "F╬\\t,Ed╬r < 0  ê  vereinfachter Beulnachweis"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.M_d);
+        r->U_ss = r->U = result->U_max = 0.0;
+        r->M_d = c.M_d;
+        std::string text = Listed([&](FILE *list) { Run(list, 1); });
+        EXPECT_TRUE(Contains(text, "Nachweis der Stegsteifen / Zugblech")) << text;
+        EXPECT_TRUE(Contains(text, c.line)) << text;
+        EXPECT_FALSE(Contains(text, "Drucksteife")) << text;
+    }
+    // In tension the plate 15 x 150 (the beam flange's breadth) carries 345.66 kN at most at
+    // 345.66/(15*150*235) = 0.654; its welds may govern.
+    r->U_ss = 0.0;
+    r->M_d = 100e6;
+    EXPECT_EQ(0, Run());
+    EXPECT_GE(r->U_ss, 345.66e3 / (15.0 * 150.0 * 235.0) - 1e-4);
+}
+
 TEST_F(WebStiffeners, SameValuesWithoutList) {
     r->N_d = 50e3;
     r->M_d = 120e6;
