@@ -29,8 +29,8 @@ class WebStiffeners : public panel_fixture::Panel_Test {
     double Rib_U(int kind, double F, double s_c, double a = 5, double t = 12) {
         double U = 0.0;
         Steel_Plate p = Plate(t, 0, 0);
-        EXPECT_EQ(0, Calc_Rib_Dimensions_Forces(&g->column.profile, kind, 1, 1, F, 2, &p, 0.0, a,
-                                                a, s_c, 1.0, 1.25, &U, nullptr, nullptr, 0));
+        EXPECT_EQ(0, Calc_Rib_Dimensions_Forces(&g->column.profile, kind, 1, 1, F, 2, &p, 0.0, a, a,
+                                                s_c, 1.0, 1.25, &U, nullptr, nullptr, 0));
         return U;
     }
     int Run(FILE *list = nullptr, int level = 1) {
@@ -53,8 +53,8 @@ TEST_F(WebStiffeners, NegativeCompressionForceIsCheckedAsTensionStiffener) {
     EXPECT_TRUE(Contains(text, "N╬\\R,c╬r = (N╬\\d╬r")) << text;
     EXPECT_TRUE(Contains(text, " = -50.00 kN < 0 (Zugkraft)")) << text;
     // The compression stiffener as a tension rib, the tension stiffener as a compression rib.
-    double expected = std::fmax(Rib_U(RIB_KIND_TENSION, 50e3, 0.0),
-                                Rib_U(RIB_KIND_COMPRESSION, 50e3, 0.0));
+    double expected =
+        std::fmax(Rib_U(RIB_KIND_TENSION, 50e3, 0.0), Rib_U(RIB_KIND_COMPRESSION, 50e3, 0.0));
     EXPECT_NEAR(expected, r->U_ss, 1e-9);
     EXPECT_NEAR(r->U_ss, r->U, 1e-12);
     EXPECT_NEAR(r->U_ss, result->U_max, 1e-12);
@@ -93,7 +93,8 @@ TEST_F(WebStiffeners, IntermediateStiffenerSharesTheTensionForce) {
         s->d_st_z = c.d_st_z;
         std::string text = Listed([&](FILE *list) { Run(list, 1); });
         char line[128];
-        snprintf(line, sizeof line, "N╬\\R,z╬r = %.2lf kN  ê  N╬\\R,t╬r = %.2lf kN", c.N_Rz, c.N_Rt);
+        snprintf(line, sizeof line, "N╬\\R,z╬r = %.2lf kN  ê  N╬\\R,t╬r = %.2lf kN", c.N_Rz,
+                 c.N_Rt);
         EXPECT_EQ(c.N_Rz > 0.0, Contains(text, line)) << text;
         EXPECT_EQ(c.N_Rz > 0.0, Contains(text, "Zwischensteife")) << text;
     }
