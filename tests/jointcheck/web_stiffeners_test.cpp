@@ -83,6 +83,7 @@ TEST_F(WebStiffeners, IntermediateStiffenerSharesTheTensionForce) {
         {289.3, 284.3, 100.0, 0.0},  // 5 mm from the tension level, within t_st = 12
         {300.0, 200.0, 5.35, 94.65}, // 100 * (300 - 289.3) / 200
         {400.0, 350.0, 0.0, 100.0},  // above the tension level: takes nothing (no line)
+        {300.0, 0.0, 0.0, 100.0},    // no position: takes nothing instead of dividing by 0
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.d_st_z);
