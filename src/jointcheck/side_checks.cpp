@@ -371,7 +371,8 @@ int Check_Bending_Classic(Side_Check *c) {
     double N_Ed = c->N_Ed;
     int no_bending_resistance = 0;
     if (r->M_j_Rd >= 0.001) {
-        if (c->N_b_Ed_abs < c->limit)
+        // An axial force up to the limit (5 % rule) is left to bending alone.
+        if (!(c->N_b_Ed_abs > c->limit))
             N_Ed = 0.0;
     } else if (M_Ed > 0.001) {
         no_bending_resistance = 1;
