@@ -27,3 +27,7 @@ void Reset_Cut_Forces(void);
 // and, with intermediate set, every transformation; sketch adds the distances line.
 void Calc_Forces_At_Cut(const Joint_Record *joint, int lc, int side, FILE *list, int detail,
                         int sketch, int intermediate, int variant);
+
+// Writes the values of f (own beam, second cut, opposite beam, lower and upper column) with
+// the design labels, two member ends at most per line; only values above 0.001 appear.
+void Write_Cut_Force_Values(FILE *list, const Cut_Forces *f);

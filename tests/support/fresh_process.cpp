@@ -29,6 +29,8 @@
 #include "widgets/grade_lists.h"
 #include "fastener/bolt_group.h"
 #include "joint/joint_text.h"
+#include "jointcheck/calc_model.h"
+#include "jointcheck/cut_forces.h"
 #include "jointcheck/splice_check_standins.h"
 #include "resistance/lever_arm.h"
 #include "frame/catalogue.h"
@@ -65,6 +67,7 @@
 #include "profile/section_regions.h"
 #include "profile/section_sketch.h"
 #include "profile/section_import.h"
+#include "resistance/row_resistance.h"
 #include "platform/recording.h"
 #include "profile/profile_catalogue.h"
 #include "profile/profile_keys.h"
@@ -227,6 +230,7 @@ void Reset_Process_State(void) {
     Reset_Mask_Command();
     // oli
     Reset_Chapter_Headings();
+    Reset_Row_Resistance();
     Reset_Diagrams();
     Reset_List_File();
     Reset_Literature();
@@ -250,6 +254,8 @@ void Reset_Process_State(void) {
     Reset_View_Transform();
     Reset_Screen_Effects();
     Reset_Grade_Lists();
+    Reset_Calc_Model();
+    Reset_Cut_Forces();
 }
 
 } // namespace test_support
