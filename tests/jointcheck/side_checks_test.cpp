@@ -278,4 +278,41 @@ TEST_F(Side_Checks_Test, MomentOfACompressionJointNeedsItsComponentFlag) {
     EXPECT_NEAR(r->U_MNV, 0.2 + 0.1, 1e-9);
 }
 
+TEST_F(Side_Checks_Test, EachSidesOwnConnectionDecidesOnItsWelds) {
+    // Right side with flange cleats, left side welded: the left welds are still checked.
+    record->weld_check = 1;
+    g->sides = JOINT_SIDE_BOTH;
+    s->connection_type = CONNECTION_FLANGE_CLEATS;
+    g->side[1].connection_type = CONNECTION_WELDED;
+    for (Side_Result &block : result->side)
+        for (Weld &w : block.welds)
+            w.a = 5.0;
+    int code = -1;
+    EXPECT_FALSE(Contains(Run_Listed(1, &code, 0), "Nachweis der Schweißnähte am Trägerprofil"));
+    EXPECT_TRUE(Contains(Run_Listed(1, &code, 1), "Nachweis der Schweißnähte am Trägerprofil"));
+    // No weld of 0.1 mm or more: nothing to check.
+    for (Weld &w : result->side[1].welds)
+        w.a = 0.09;
+    EXPECT_FALSE(Contains(Run_Listed(1, &code, 1), "Nachweis der Schweißnähte"));
+}
+
+TEST_F(Side_Checks_Test, IntermediatePlateOnlyOnTheRightOfAnEnteredSplice) {
+    g->kind = JOINT_KIND_BEAM_SPLICE;
+    g->intermediate_plate.t = 20.0;
+    r->V_bc = 10e3;
+    result->side[1].V_bc = 10e3;
+    struct Case {
+        int joint_kind, side, runs;
+    } cases[] = {{JOINT_KIND_BEAM_SPLICE, 0, 1},
+                 {JOINT_KIND_BEAM_SPLICE, 1, 0},
+                 {JOINT_KIND_BEAM_TO_COLUMN, 0, 0}}; // e.g. the second model of a frame corner
+    for (const Case &c : cases) {
+        const std::string text = Listed([&](FILE *list) {
+            Run_Side_Checks(record.get(), c.side, result.get(), c.joint_kind, nullptr, list, 1, 0);
+        });
+        EXPECT_EQ(Contains(text, "Nachweis des Zwischenblechs"), c.runs == 1)
+            << c.joint_kind << " " << c.side;
+    }
+}
+
 } // namespace
