@@ -131,4 +131,17 @@ TEST_F(Intermediate_Plate_Test, TwoModelsFoldIntoBothLoadCases) {
     EXPECT_EQ(second->U_max, 0.5);
 }
 
+TEST_F(Intermediate_Plate_Test, LoadedPlateWithoutResistanceIsNotComputable) {
+    // gamma_M0 so large that N_c,Rd = 940 kN / 1e9 is below 0.001 N.
+    record->factors.gamma_M0 = 1e9;
+    r->V_bc = 50e3;
+    int code = -1;
+    const std::string text = Run_Listed(1, &code);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(r->U_local, -1.0);
+    EXPECT_EQ(r->U, -1.0);
+    EXPECT_EQ(result->U_max, -1.0);
+    EXPECT_TRUE(Contains(text, "Tragfähigkeit nicht vorhanden")) << text;
+}
+
 } // namespace
