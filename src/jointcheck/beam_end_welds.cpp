@@ -20,13 +20,26 @@
 namespace {
 
 // Slots of the weld group holding the lines 1, 2, 4, 8, 6, 3, 5, 7.
-enum { LINE_1 = 0, LINE_2 = 1, LINE_4 = 2, LINE_8 = 3, LINE_6 = 4, LINE_3 = 5, LINE_5 = 6, LINE_7 = 7 };
+enum {
+    LINE_1 = 0,
+    LINE_2 = 1,
+    LINE_4 = 2,
+    LINE_8 = 3,
+    LINE_6 = 4,
+    LINE_3 = 5,
+    LINE_5 = 6,
+    LINE_7 = 7
+};
 
 // The record holds no weld-group switch: the construction limits and the effective-length rule
 // are always applied.
-int Weld_Group_Option(const Joint_Record *) { return 1; }
+int Weld_Group_Option(const Joint_Record *) {
+    return 1;
+}
 // Nor a limit thickness of the frame-corner butt weld (0: not limited).
-double Corner_Butt_Weld_Limit(const Joint_Record *) { return 0.0; }
+double Corner_Butt_Weld_Limit(const Joint_Record *) {
+    return 0.0;
+}
 
 void Fold_Weld_Utilisation(double *U_sb, double u) {
     if (u < -0.001 || (*U_sb >= -0.001 && u > *U_sb))
@@ -40,7 +53,8 @@ void Write_Legend(const Side_Result *r, const char *label, FILE *list) {
     Set_Oli_Tab_Stops(2, &kind, &at, 1);
     Set_Oli_Text_Style(3);
     if (a_t > 0.1)
-        Write_Oli_Text(list, "%sNaht 1:  %sflansch mit Zug außen ╬tNähte 2,3:  %sflansch mit Zug innen\n",
+        Write_Oli_Text(list,
+                       "%sNaht 1:  %sflansch mit Zug außen ╬tNähte 2,3:  %sflansch mit Zug innen\n",
                        Oli_Line_Prefix, label, label);
     if (a_w > 0.1) {
         if (a_t > 0.1 || a_c > 0.1)
@@ -50,9 +64,9 @@ void Write_Legend(const Side_Result *r, const char *label, FILE *list) {
         Write_Oli_Text(list, "Nähte 4,5:  %ssteg beidseitig\n", label);
     }
     if (a_c > 0.1)
-        Write_Oli_Text(list,
-                       "%sNaht 8:  %sflansch mit Druck außen ╬tNähte 6,7:  %sflansch mit Druck innen\n",
-                       Oli_Line_Prefix, label, label);
+        Write_Oli_Text(
+            list, "%sNaht 8:  %sflansch mit Druck außen ╬tNähte 6,7:  %sflansch mit Druck innen\n",
+            Oli_Line_Prefix, label, label);
     Set_Oli_Text_Style(4);
 }
 
@@ -85,7 +99,8 @@ int Check_Deviation_Directional(const Joint_Record *joint, int side, const Side_
         k.plate_1.t = t_f * std::cos(alpha);
         k.plate_1.b = b_f;
         Init_Steel_Plate(&k.plate_2);
-        if (bs->connection_type == CONNECTION_WELDED && joint->geometry.kind != JOINT_KIND_BEAM_SPLICE)
+        if (bs->connection_type == CONNECTION_WELDED &&
+            joint->geometry.kind != JOINT_KIND_BEAM_SPLICE)
             Copy_Steel_Plate(part, &k.plate_2);
         else if (bs->connection_type == CONNECTION_WELDED)
             Copy_Steel_Plate(&k.plate_1, &k.plate_2);
@@ -104,7 +119,8 @@ int Check_Deviation_Directional(const Joint_Record *joint, int side, const Side_
             Write_Oli_Text(list, "%s", Oli_Line_Prefix);
             if (detail >= 1)
                 Write_Oli_Text(list, "╬_");
-            Write_Oli_Text(list, flange == 0 ? "Schweißnähte Zugflansch" : "Schweißnähte Druckflansch");
+            Write_Oli_Text(list,
+                           flange == 0 ? "Schweißnähte Zugflansch" : "Schweißnähte Druckflansch");
             if (detail == 0) {
                 Write_Oli_Text(list, ":  ");
             } else {
@@ -127,8 +143,8 @@ int Check_Deviation_Directional(const Joint_Record *joint, int side, const Side_
                     Write_Oli_Text(list, "%sNahtlänge l╬\\w╬r = (b╬\\f╬r", Oli_Line_Prefix);
                     if (!butt)
                         Write_Oli_Text(list, " + 2%sc╬\\f╬r", Oli_Multiplication_Dot);
-                    Write_Oli_Text(list, ")/2 = %.1lf mm,  Flanschwinkel ┌ = %.1lf°\n",
-                                   k.weld.l_w, w->theta);
+                    Write_Oli_Text(list, ")/2 = %.1lf mm,  Flanschwinkel ┌ = %.1lf°\n", k.weld.l_w,
+                                   w->theta);
                     Set_Oli_Left_Indent(indent);
                 }
             }
@@ -144,8 +160,8 @@ int Check_Deviation_Directional(const Joint_Record *joint, int side, const Side_
 }
 
 // Deviation forces by the simplified method against basic component 19 of the flange's zone.
-int Check_Deviation_Simplified(const Joint_Record *joint, int side, const Side_Result *r,
-                               double f, FILE *list, int detail, double *U_sb) {
+int Check_Deviation_Simplified(const Joint_Record *joint, int side, const Side_Result *r, double f,
+                               FILE *list, int detail, double *U_sb) {
     const Joint_Geometry *g = &joint->geometry;
     int verified = 0;
     for (int flange = 0; flange < 2; flange++) {
@@ -164,7 +180,8 @@ int Check_Deviation_Simplified(const Joint_Record *joint, int side, const Side_R
         verified = 1;
         if (!list)
             continue;
-        Write_Oli_Text(list, "%s%s", Oli_Line_Prefix, flange == 0 ? "Zugflansch: " : "Druckflansch: ");
+        Write_Oli_Text(list, "%s%s", Oli_Line_Prefix,
+                       flange == 0 ? "Zugflansch: " : "Druckflansch: ");
         if (detail >= 1) {
             Select_Governing_Flange_Resistance(19, zone, g, side, r, list, 0);
             Write_Oli_Text(list, ",  ");
@@ -174,9 +191,10 @@ int Check_Deviation_Simplified(const Joint_Record *joint, int side, const Side_R
             Write_Oli_Text(list, " = %.2lf kN\n%s", (flange == 0 ? r->N_bt : r->N_bc) * 0.001,
                            Oli_Line_Prefix);
         }
-        Write_Oli_Text(list, "F╬\\Ed╬r = %.1lf kN  %s  F╬\\Rd╬r = %.1lf kN  ê  U╬\\w,f╬r = %.3lf  %s  1  %s\n",
-                       F_Ed * 0.001, Get_Comparison_Sign(F_Ed, F_Rd), F_Rd * 0.001, u,
-                       Get_Comparison_Sign(u, 1.0), u <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+        Write_Oli_Text(
+            list, "F╬\\Ed╬r = %.1lf kN  %s  F╬\\Rd╬r = %.1lf kN  ê  U╬\\w,f╬r = %.3lf  %s  1  %s\n",
+            F_Ed * 0.001, Get_Comparison_Sign(F_Ed, F_Rd), F_Rd * 0.001, u,
+            Get_Comparison_Sign(u, 1.0), u <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
     }
     return verified;
 }
@@ -278,8 +296,8 @@ int Check_Beam_End_Welds(const Joint_Record *joint, int side, Load_Case_Result *
                 const char *names[3] = {"Nähte 1,2,3: ", "Nähte 4,5: ", "Nähte 6,7,8: "};
                 int failed = 0;
                 for (int k = 0; k < 3; k++)
-                    if (welds[k].a > 0.1 &&
-                        Check_Weld_Limits(&welds[k], group.plate.t, t[k], 0, 0, list, 0, names[k], 1))
+                    if (welds[k].a > 0.1 && Check_Weld_Limits(&welds[k], group.plate.t, t[k], 0, 0,
+                                                              list, 0, names[k], 1))
                         failed = 1;
                 if (failed) {
                     if (list)
@@ -329,18 +347,21 @@ int Check_Beam_End_Welds(const Joint_Record *joint, int side, Load_Case_Result *
         int verified;
         if (joint->weld_component == 1) {
             if (list && detail >= 1)
-                Write_Oli_Text(list, "%s╬HNachweis der Umlenkkräfte╬r (Gk 19, vereinfachtes Verfahren)\n",
+                Write_Oli_Text(list,
+                               "%s╬HNachweis der Umlenkkräfte╬r (Gk 19, vereinfachtes Verfahren)\n",
                                Oli_Line_Prefix);
             verified = Check_Deviation_Simplified(joint, side, r, f, list, detail, &U_sb);
         } else {
             if (list && detail >= 1)
-                Write_Oli_Text(list, "%s╬HNachweis der Umlenkkräfte╬r (richtungsbezogenes Verfahren)\n",
+                Write_Oli_Text(list,
+                               "%s╬HNachweis der Umlenkkräfte╬r (richtungsbezogenes Verfahren)\n",
                                Oli_Line_Prefix);
-            verified = Check_Deviation_Directional(joint, side, r, &group.plate, f, list, detail,
-                                                   &U_sb);
+            verified =
+                Check_Deviation_Directional(joint, side, r, &group.plate, f, list, detail, &U_sb);
         }
         if (!verified && list)
-            Write_Oli_Text(list, "%sUmlenkkräfte aus Flanschneigung sind gesondert nachzuweisen %s\n",
+            Write_Oli_Text(list,
+                           "%sUmlenkkräfte aus Flanschneigung sind gesondert nachzuweisen %s\n",
                            Oli_Line_Prefix, Get_Red_Exclamation_Mark());
     }
     r->U_sb = U_sb;

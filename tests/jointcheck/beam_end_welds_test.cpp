@@ -67,7 +67,8 @@ TEST_F(Beam_End_Welds_Test, WeldGroupOfAStraightBeam) {
     EXPECT_NEAR(r->U_sb, 0.67, 0.015) << text;
     EXPECT_DOUBLE_EQ(r->U, r->U_sb);
     EXPECT_DOUBLE_EQ(result->U_max, r->U_sb);
-    EXPECT_TRUE(Contains(text, "Naht 1:  Trägerflansch mit Zug außen ╬tNähte 2,3:  Trägerflansch mit Zug innen\n"))
+    EXPECT_TRUE(Contains(
+        text, "Naht 1:  Trägerflansch mit Zug außen ╬tNähte 2,3:  Trägerflansch mit Zug innen\n"))
         << text;
     EXPECT_TRUE(Contains(text, "Nähte 4,5:  Trägersteg beidseitig\n"));
     EXPECT_FALSE(Contains(text, "Umlenkkräfte")); // flanges not inclined

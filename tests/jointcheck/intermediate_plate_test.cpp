@@ -47,7 +47,7 @@ TEST_F(Intermediate_Plate_Test, GoverningFlangeSumAgainstThePlate) {
         double V_bt, V_bc; // N, one block given twice: each sum is twice the value
         double expected;
     } cases[] = {
-        {-30e3, 100e3, 200.0 / 940.0}, // compression governs
+        {-30e3, 100e3, 200.0 / 940.0},  // compression governs
         {-150e3, 100e3, 300.0 / 940.0}, // tension governs
         {-100e3, 100e3, 200.0 / 940.0}, // a tie takes the compression sum
     };

@@ -223,7 +223,8 @@ TEST_F(Side_Checks_Test, ResultBlockNamesEveryFailure) {
     EXPECT_TRUE(Contains(text, "Nachweis der Anschlusstragfähigkeit mit der Komponentenmethode"));
     EXPECT_TRUE(Contains(text, "Nachweisergebnis"));
     EXPECT_TRUE(Contains(text, "Maximale Ausnutzung: max U = 1.200  >  1"));
-    EXPECT_TRUE(Contains(text, "Versagen beim Nachweis des Trägerquerschnitts: U = 1.100,  U╬\\c/t╬r = 0.400\n"));
+    EXPECT_TRUE(Contains(
+        text, "Versagen beim Nachweis des Trägerquerschnitts: U = 1.100,  U╬\\c/t╬r = 0.400\n"));
     EXPECT_TRUE(Contains(text, "Versagen beim Nachweis für Biegung: U = 1.200\n"));
     EXPECT_TRUE(Contains(text, "#OLI setBookmark 16"));
     EXPECT_TRUE(Contains(text, "#OLI setBookmark 17"));
