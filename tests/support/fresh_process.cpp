@@ -31,7 +31,7 @@
 #include "joint/joint_text.h"
 #include "jointcheck/calc_model.h"
 #include "jointcheck/cut_forces.h"
-#include "jointcheck/splice_check_standins.h"
+#include "jointcheck/splice_check.h"
 #include "resistance/lever_arm.h"
 #include "frame/catalogue.h"
 #include "frame/program.h"
@@ -218,7 +218,7 @@ void Reset_Process_State(void) {
     Reset_Section_Check();
     // joint
     Reset_Joint_Text_State();
-    Reset_Splice_Check_Standins();
+    Reset_Splice_Check_State();
     // resistance
     Reset_Lever_Arm_Approximation();
     // fastener
