@@ -9,6 +9,6 @@
 
 // side 0 right, 1 left. Returns 0 when every loaded section could be verified, else 1 (the
 // side's U and the load case's U_max then -1.0). A detail level above 2 acts as 2.
-// The form taking a const record is the cover-plate splice's (section_at_cut_splice.h).
+// The cover-plate splice's form takes a Splice_Beam (section_at_cut_splice.h).
 int Check_Section_At_Cut(Joint_Record *joint, int side, Load_Case_Result *result, FILE *list,
                          int detail);

@@ -14,10 +14,11 @@
 #include "platform/ruvogrft.h"
 #include "profile/profile_prepare.h"
 
-int Check_Section_At_Cut(const Joint_Record *joint, int beam, Load_Case_Result *result, FILE *list,
-                         int detail) {
+int Check_Section_At_Cut(const Joint_Record *joint, Splice_Beam which, Load_Case_Result *result,
+                         FILE *list, int detail) {
     if (!joint || !result)
         return 1;
+    const int beam = static_cast<int>(which);
     Splice_Result *area = _Splice_Area(result, beam);
     // The right beam's forces are those of the right connection (first block).
     const Side_Result *forces = &result->side[beam == 1 ? 0 : 1];

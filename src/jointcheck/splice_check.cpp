@@ -327,7 +327,8 @@ int Check_Splice_Plates(const Joint_Record *joint, int load_case, Load_Case_Resu
             a->M_cut = std::fabs(M_cut) < 0.001 ? 0.0 : M_cut;
             if (list && detail == 0)
                 Add_Oli_Vertical_Space(0.3);
-            const int cut = Check_Section_At_Cut(joint, beam, result, list, detail);
+            const int cut = Check_Section_At_Cut(
+                joint, beam == 1 ? Splice_Beam::Right : Splice_Beam::Left, result, list, detail);
             a->U_sigma_cut_moved = a->U_sigma_cut;
             a->U_ct_cut_moved = a->U_ct_cut;
             a->U_sigma_cut = a->U_ct_cut = a->M_cut = 0.0;

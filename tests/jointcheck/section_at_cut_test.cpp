@@ -154,7 +154,7 @@ TEST_F(Section_At_Cut_Test, SectionThatCannotBeVerifiedMakesTheSideNotComputable
     EXPECT_NEAR(r->U_sigma_c, 100e6 / W_HEB300 / f_y, 0.002);
 }
 
-TEST_F(Section_At_Cut_Test, CalculationModelTakesTheSideFormConstRecordTheSpliceForm) {
+TEST_F(Section_At_Cut_Test, AnIntegerSideReachesTheSideFormOnly) {
     r->M_d_face = 50e6;
     EXPECT_EQ(Check_Section_At_Cut(record.get(), 0, result.get(), nullptr, 0), 0);
     EXPECT_GT(r->U_sigma_b, 0.3);
