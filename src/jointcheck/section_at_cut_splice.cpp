@@ -46,7 +46,7 @@ int Check_Section_At_Cut(const Joint_Record *joint, Splice_Beam which, Load_Case
     for (int i = 0; i < 8; i++)
         out[i] = &slots[i];
     const int code = Check_Member_Section(
-        &profile, joint->factors.gamma_M0, 0, 0, joint->checks_active, joint->switch_10, N * 0.001,
+        &profile, joint->factors.gamma_M0, 0, 0, joint->checks_active, joint->switch_9, N * 0.001,
         M * 1e-6, 0.0, 0.0, V * 0.001, 0.0, 0.0, 0.0, out, list, detail);
     if (list)
         Add_Oli_Vertical_Space(0.3);
@@ -59,7 +59,7 @@ int Check_Section_At_Cut(const Joint_Record *joint, Splice_Beam which, Load_Case
         area->U_sigma_cut = area->U_ct_cut = -1.0;
         return 1;
     }
-    if ((code & 0x8000) || (joint->switch_10 == 1 && !(code & 0x4000))) {
+    if ((code & 0x8000) || (joint->switch_9 == 1 && !(code & 0x4000))) {
         area->U_sigma_cut = area->U_ct_cut = -1.0;
         return 1;
     }

@@ -65,11 +65,11 @@ int _Splice_Chapter_Level(void);
 // Options of the joint record read by the splice: the load sharing by the plates' stiffnesses
 // (else by the profile's), the forming of utilisations, the section check at the cut.
 inline bool _Splice_Shares_By_Plates(const Joint_Record *joint) {
-    return joint->switch_16 == 1;
+    return joint->switch_10 == 1;
 }
 inline bool _Splice_Forms_Utilisations(const Joint_Record *joint) {
     return joint->switch_8 != 0;
 }
 inline bool _Splice_Checks_Cut(const Joint_Record *joint) {
-    return joint->switch_9 != 0;
+    return joint->switch_11 != 0;
 }

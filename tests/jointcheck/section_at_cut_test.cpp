@@ -16,8 +16,8 @@ class Section_At_Cut_Test : public side_check_test::Joint_Side_Test {
     void SetUp() override {
         Joint_Side_Test::SetUp();
         g->kind = JOINT_KIND_BEAM_TO_COLUMN;
-        record->switch_9 = 1;  // columns at the cut
-        record->switch_10 = 0; // elastic check
+        record->switch_23 = 1; // columns at the cut
+        record->switch_9 = 0;  // elastic check
         g->column.profile = Catalogue(5, "HE300B", 19.0);
         Fresh_Result();
     }

@@ -41,6 +41,8 @@ class SpliceCheck : public ::testing::Test {
         record.options.print_intermediate_results = 0;
         record.loaded_case_count = 1;
         record.checks_active = 1;
+        record.switch_9 = 0;  // elastic section check at the cut
+        record.switch_11 = 1; // section check at the cut
         result = {};
     }
     // Forces of both connections (kN, kNm): the splice takes N_Ed = -N, M_Ed = -M.
@@ -166,7 +168,6 @@ TEST_F(SpliceCheck, SpliceUtilisationDecidesTheLoadCase) {
     EXPECT_GT(result.U_max, 1.0);
     // The section at the cut is taken into U_splice, not into the beam's own value.
     result = {};
-    record.switch_9 = 1;
     Forces(0.0, -50.0, 0.0);
     int code = -1;
     Checked(&code);
