@@ -177,7 +177,7 @@ int Calc_Joint_Resistance(Joint_Record *joint, int side, Load_Case_Result *resul
     const int bolted = connection >= CONNECTION_END_PLATE;
     const int compression_joint_without_tension =
         bolted && s->load_state == 1 && s->n_rows_tension == 0;
-    const int resistance_checks = 1, lever_arm_z_eq = 0;
+    const int resistance_checks = joint->switch_12 != 0, lever_arm_z_eq = joint->switch_16 != 0;
     const int weld_method = joint->weld_component == 1;
     int chosen[16];
     int count = 0;
