@@ -321,7 +321,7 @@ int _Setup_Gk3(const _Component_Call *c) {
         sr->F_t_wc_Rd_row[i] = 0.0;
         if ((i == 0 && skip_first) || (i == n - 1 && skip_last))
             continue;
-        double b_eff = sr->l_eff_fc_row[i];
+        double b_eff = sr->b_eff_t_wc_row[i];
         if (b_eff <= 0.001)
             continue;
         double indent = Get_Oli_Left_Indent();
@@ -343,7 +343,7 @@ int _Setup_Gk3(const _Component_Call *c) {
             if (sr->F_t_wc_Rd_row[i] > 0.0)
                 Write_Oli_Text(c->list,
                                "F╬\\t,wc,Rd,%d╬r = %.1lf kN,  b╬\\eff,t╬r = %.1lf mm  (s. Gk 4)\n",
-                               i + 1, sr->F_t_wc_Rd_row[i] / 1000.0, sr->l_eff_fc_row[i]);
+                               i + 1, sr->F_t_wc_Rd_row[i] / 1000.0, sr->b_eff_t_wc_row[i]);
     }
     if (c->list && !computed)
         Write_Oli_Text(c->list, "%skeine Schraubenreihe zwischen den Trägerflanschen vorhanden\n",
@@ -507,8 +507,11 @@ int _Setup_Gk4(const _Component_Call *c) {
         return status;
     }
     for (int i = 0; i < r.n && i < SIDE_RESULT_ROWS; ++i) {
+        // The row's own T-stub length carries the web in tension; the stiffness takes the
+        // smallest length of the row, alone or in a group.
         sr->F_t_fc_Rd_row[i] = r.F_row[i];
-        sr->l_eff_fc_row[i] = r.l_eff_row[i];
+        sr->b_eff_t_wc_row[i] = r.l_eff_row[i];
+        sr->l_eff_fc_row[i] = r.l_eff_min[i];
         sr->psi_F_fc_row[i] = r.third_result[i];
         sr->m2_fc_row[i] = r.m2_row[i];
         sr->m_fc_row[i] = r.m_row[i];
@@ -551,7 +554,8 @@ int _Setup_Gk4(const _Component_Call *c) {
             status = 1;
         } else {
             sr->F_t_fc_Rd_row[n_all - 1] = low.F_row[k];
-            sr->l_eff_fc_row[n_all - 1] = low.l_eff_row[k];
+            sr->b_eff_t_wc_row[n_all - 1] = low.l_eff_row[k];
+            sr->l_eff_fc_row[n_all - 1] = low.l_eff_min[k];
             sr->psi_F_fc_row[n_all - 1] = low.third_result[k];
             sr->m2_fc_row[n_all - 1] = low.m2_row[k];
             sr->m_fc_row[n_all - 1] = low.m_row[k];
