@@ -97,6 +97,7 @@ int _Setup_Gk1(const _Component_Call *c) {
         c->list);
     if (status)
         return status;
+    _Draw_Component_Sketch(c, 1, &r, Calc_Sketch_Extents_Gk1, Draw_Sketch_Gk1);
     status = Calc_Column_Web_Panel_Shear(&r, c->list, c->level);
     if (status)
         return status;
@@ -168,6 +169,7 @@ int _Setup_Gk2(const _Component_Call *c) {
         c->list);
     if (status)
         return status;
+    _Draw_Component_Sketch(c, 2, &r, Calc_Sketch_Extents_Gk2, Draw_Sketch_Gk2);
     status = Calc_Column_Web_Compression(&r, c->list, c->level);
     if (status)
         return status;
@@ -291,6 +293,7 @@ int _Setup_Gk3(const _Component_Call *c) {
             c->list);
         if (status)
             return status;
+        _Draw_Component_Sketch(c, 3, &r, Calc_Sketch_Extents_Gk3, Draw_Sketch_Gk3);
         status = Calc_Column_Web_Tension(&r, c->list, c->level);
         if (status)
             return status;
@@ -313,6 +316,15 @@ int _Setup_Gk3(const _Component_Call *c) {
     int n = _Tension_Row_Count(c);
     int skip_first = n > 1 && _First_Row_In_Upper_Projection(c);
     int skip_last = _Last_Row_In_Lower_Projection(c, n);
+    if (c->sketch) {
+        // One sketch for the side, on the first row the web carries.
+        for (int i = 0; i < n; ++i)
+            if (sr->b_eff_t_wc_row[i] > 0.001) {
+                r.b_eff_t = sr->b_eff_t_wc_row[i];
+                break;
+            }
+        _Draw_Component_Sketch(c, 3, &r, Calc_Sketch_Extents_Gk3, Draw_Sketch_Gk3);
+    }
     FILE *row_list = c->level >= 1 ? c->list : nullptr;
     if (c->printing)
         Write_Oli_Text(c->list, "%s╬HFür jede einzelne Schraubenreihe:\n", Oli_Line_Prefix);
@@ -499,6 +511,7 @@ int _Setup_Gk4(const _Component_Call *c) {
         c->list);
     if (status)
         return status;
+    _Draw_Component_Sketch(c, 4, &r, Calc_Sketch_Extents_Gk4, Draw_Sketch_Gk4);
     status = Calc_Column_Flange_Bending(&r, c->list, c->level);
     sr->status_flags |= 0x8;
     if (!bolted) {
