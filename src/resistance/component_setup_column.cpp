@@ -406,6 +406,32 @@ int _Setup_Gk3(const _Component_Call *c) {
     return status;
 }
 
+namespace {
+
+// Level of the column stiffener nearest the top of the side's joint-plane section in the
+// side's model (measured downwards from that top; a mirrored side sees the column upside
+// down), among the levels that lie within the beam's height.
+double Top_Stiffener_Level(const _Component_Call *c) {
+    const Column_Data *col = &c->joint->geometry.column;
+    const double h = c->sr->member.joint_profile.h;
+    const double shift = c->side == 1 ? c->joint->geometry.side_offset : 0.0;
+    const double levels[4] = {col->stiffener_level, col->stiffener_level + col->d_sto,
+                              col->stiffener_level + col->d_stu, col->stiffener_level + col->d_st};
+    double top = 1e10;
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0 && i < 3 && (i == 1 ? col->d_sto : col->d_stu) <= 0.1)
+            continue;
+        double y = levels[i] - shift;
+        if (c->sr->mirrored)
+            y = h - y;
+        if (y > -0.5 * h && y < 1.5 * h && y < top)
+            top = y;
+    }
+    return top < 1e9 ? top : 0.0;
+}
+
+} // namespace
+
 int _Setup_Gk4(const _Component_Call *c) {
     const Joint_Record *j = c->joint;
     const Joint_Geometry *g = &j->geometry;
@@ -495,6 +521,11 @@ int _Setup_Gk4(const _Component_Call *c) {
                 r.n_st = count;
                 r.stiffener = st;
                 r.d_st = g->column.d_st;
+                // Without the top stiffener's place and its weld the flange's rows all
+                // seemed to sit at the stiffener (the input check refused every stiffened
+                // column).
+                r.e_st = Top_Stiffener_Level(c) - (sr->edge_dist_top - sr->flange_offset_top);
+                r.a_st1 = r.a_st = d2;
             } else if (c->printing) {
                 Write_Oli_Text(c->list,
                                "%sSchrauben nicht im Bereich der Stegsteifen  ê  Stegsteifen nicht "
