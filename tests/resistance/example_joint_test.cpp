@@ -10,6 +10,7 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "fastener/fastener.h"
 #include "joint/joint_record.h"
@@ -180,6 +181,76 @@ TEST_F(ExampleJoint, AgreesWithTheWorksheet) {
     for (const auto &v : values)
         EXPECT_NEAR(v.hand, v.program, 0.001 * v.hand) << v.what;
     EXPECT_GE(k(2), 1e19); // stiffened web in compression
+}
+
+} // namespace
+
+namespace {
+
+// The side as a list with the intermediate results at detail 2: the component chapters in
+// the listing order, the assembly and the stiffness, with the worksheet's figures.
+TEST_F(ExampleJoint, ListedWithIntermediateResults) {
+    Load_Case_Result quiet = *result;
+    const std::string text = Listed([&](FILE *list) {
+        EXPECT_EQ(0, Calc_Joint_Resistance(joint.get(), 0, result.get(), list, 2, 0, 1, 0));
+        EXPECT_EQ(0, Calc_Rotational_Stiffness(joint.get(), 0, result.get(), list, 2));
+    });
+    test_files::Expect_Golden("example_joint_side.txt", text);
+    EXPECT_FALSE(std::regex_search(text, std::regex("[ =(-](nan|inf)\\b"))) << text;
+
+    std::vector<int> order;
+    const std::regex heading("#OLI setBookmark [^\n]*Gk (\\d+): ");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), heading);
+         it != std::sregex_iterator(); ++it)
+        order.push_back(std::stoi((*it)[1]));
+    EXPECT_EQ((std::vector<int>{1, 2, 4, 3, 5, 7, 8, 10, 11, 12}), order);
+    size_t at = 0;
+    for (const char *part :
+         {"Grundkomponenten", "Gk 1: Stützenstegfeld mit Schubbeanspruchung",
+          "Anschlusstragfähigkeit", "Tragfähigkeit je Schraubenreihe╬r (Biegung)",
+          "M╬\\j,Rd╬r = ▓(F╬\\tr,Rd╬r╬/.╬rh╬\\r╬r) = 50.9 kNm", "V╬\\j,Rd╬r = ▓F╬\\vr,Rd╬r = 301.6 kN",
+          "╬tSchubtragfähigkeit╬r", "╬tGesamt╬r", "Anfangsrotationssteifigkeit: S╬\\j,ini╬r = ",
+          "= 19807."}) {
+        const size_t found = text.find(part, at);
+        EXPECT_NE(std::string::npos, found) << part;
+        if (found != std::string::npos)
+            at = found;
+    }
+
+    // Without a stream the side holds the same figures.
+    ASSERT_EQ(0, Calc_Joint_Resistance(joint.get(), 0, &quiet, nullptr, 2, 0, 1, 0));
+    ASSERT_EQ(0, Calc_Rotational_Stiffness(joint.get(), 0, &quiet, nullptr, 2));
+    const Side_Result *s = Side(), *q = &quiet.side[0];
+    EXPECT_EQ(s->status_flags, q->status_flags);
+    EXPECT_EQ(s->any_component_flag, q->any_component_flag);
+    EXPECT_EQ(s->moment_component_flag, q->moment_component_flag);
+    const double listed[] = {s->beta_j,       s->V_wp_Rd,  s->F_c_wc_Rd, s->F_c_wc_Rd_2,
+                             s->F_t_fc_Rd,    s->l_eff_fc, s->F_t_ep_Rd, s->l_eff_ep,
+                             s->F_c_fb_Rd,    s->F_c_fb_Rd_2, s->F_t_Rd_bolts, s->F_v_Rd_bolts,
+                             s->M_j_Rd,       s->V_j_Rd,   s->V_ep_Rd,   s->V_pl_Rd,
+                             s->V_wp_Rd_joint, s->F_c_Rd_bottom, s->F_c_Rd_top, s->S_j_ini,
+                             s->S_j,          s->phi_j};
+    const double plain[] = {q->beta_j,       q->V_wp_Rd,  q->F_c_wc_Rd, q->F_c_wc_Rd_2,
+                            q->F_t_fc_Rd,    q->l_eff_fc, q->F_t_ep_Rd, q->l_eff_ep,
+                            q->F_c_fb_Rd,    q->F_c_fb_Rd_2, q->F_t_Rd_bolts, q->F_v_Rd_bolts,
+                            q->M_j_Rd,       q->V_j_Rd,   q->V_ep_Rd,   q->V_pl_Rd,
+                            q->V_wp_Rd_joint, q->F_c_Rd_bottom, q->F_c_Rd_top, q->S_j_ini,
+                            q->S_j,          q->phi_j};
+    for (size_t i = 0; i < sizeof listed / sizeof listed[0]; ++i)
+        EXPECT_EQ(listed[i], plain[i]) << i;
+    for (int r = 0; r < SIDE_RESULT_ROWS; ++r) {
+        SCOPED_TRACE(r);
+        const double a[] = {s->F_t_wc_Rd_row[r], s->F_t_fc_Rd_row[r], s->F_t_ep_Rd_row[r],
+                            s->F_t_wb_Rd_row[r], s->b_eff_t_wc_row[r], s->l_eff_fc_row[r],
+                            s->l_eff_ep_row[r],  s->F_b_Rd_row[r],     s->F_tr_Rd[r],
+                            s->F_vr_Rd[r]};
+        const double b[] = {q->F_t_wc_Rd_row[r], q->F_t_fc_Rd_row[r], q->F_t_ep_Rd_row[r],
+                            q->F_t_wb_Rd_row[r], q->b_eff_t_wc_row[r], q->l_eff_fc_row[r],
+                            q->l_eff_ep_row[r],  q->F_b_Rd_row[r],     q->F_tr_Rd[r],
+                            q->F_vr_Rd[r]};
+        for (size_t i = 0; i < sizeof a / sizeof a[0]; ++i)
+            EXPECT_EQ(a[i], b[i]) << i;
+    }
 }
 
 } // namespace
