@@ -253,4 +253,20 @@ TEST_F(ExampleJoint, ListedWithIntermediateResults) {
     }
 }
 
+// A web plate without thickness stops the column web in tension, a flange weld thicker
+// than the end plate stops the end plate; the side names both and fails.
+TEST_F(ExampleJoint, FailingComponentsAreNamedAndFailTheSide) {
+    Joint_Record *j = joint.get();
+    j->component_set &= ~(Bit(1) | Bit(2)); // they would fail on the web plate as well
+    j->geometry.column.web_plates = 1;
+    j->geometry.column.web_plate.t = 0.0;
+    Side()->welds[0].a = 40.0;
+    const std::string text = Listed([&](FILE *list) {
+        EXPECT_EQ(1, Calc_Joint_Resistance(j, 0, result.get(), list, 0, 0, 1, 0));
+    });
+    EXPECT_NE(std::string::npos, text.find("Fehler bei der Berechnung der Grundkomponente(n) 3, 5 !!"))
+        << text;
+    EXPECT_EQ(std::string::npos, text.find("Anschlusstragfähigkeit")) << text;
+}
+
 } // namespace
