@@ -27,8 +27,8 @@ struct _Component_Call {
 template <class R>
 void _Draw_Component_Sketch(const _Component_Call *c, int n, const R *r,
                             void (*extents)(const R *, double *, double *, double *),
-                            void (*draw)(const R *, FILE *, double, double, double, double,
-                                         double, int)) {
+                            void (*draw)(const R *, FILE *, double, double, double, double, double,
+                                         int)) {
     if (!c->sketch || !c->list)
         return;
     const int welded_splice_side = n == 19 && c->joint->geometry.kind == JOINT_KIND_BEAM_SPLICE &&

@@ -492,9 +492,10 @@ TEST_F(EndPlateSide, ColumnFlangeLengthsReachTheStiffness) {
         EXPECT_NEAR(162.05, Side()->l_eff_fc_row[i], 0.2);
         EXPECT_NEAR(32.9, Side()->m_fc_row[i], 0.05);
         for (const auto &e : expected)
-            EXPECT_NEAR(e.k, Calc_Stiffness_Coefficient(&joint.geometry, 0, i, e.component,
-                                                        Side(), nullptr, 0),
-                        e.k * 2e-3)
+            EXPECT_NEAR(
+                e.k,
+                Calc_Stiffness_Coefficient(&joint.geometry, 0, i, e.component, Side(), nullptr, 0),
+                e.k * 2e-3)
                 << e.component;
     }
 }

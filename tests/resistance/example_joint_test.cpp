@@ -67,8 +67,8 @@ class ExampleJoint : public ::testing::Test {
         result.reset(new Load_Case_Result());
         Joint_Record *j = joint.get();
         j->manual_components = 1;
-        j->component_set = Bit(1) | Bit(2) | Bit(3) | Bit(4) | Bit(5) | Bit(7) | Bit(8) |
-                           Bit(10) | Bit(11) | Bit(12);
+        j->component_set = Bit(1) | Bit(2) | Bit(3) | Bit(4) | Bit(5) | Bit(7) | Bit(8) | Bit(10) |
+                           Bit(11) | Bit(12);
         j->factors.gamma_M0 = 1.0;
         j->factors.gamma_M1 = 1.1;
         j->factors.gamma_M2 = 1.25;
@@ -208,9 +208,9 @@ TEST_F(ExampleJoint, ListedWithIntermediateResults) {
     for (const char *part :
          {"Grundkomponenten", "Gk 1: Stützenstegfeld mit Schubbeanspruchung",
           "Anschlusstragfähigkeit", "Tragfähigkeit je Schraubenreihe╬r (Biegung)",
-          "M╬\\j,Rd╬r = ▓(F╬\\tr,Rd╬r╬/.╬rh╬\\r╬r) = 50.9 kNm", "V╬\\j,Rd╬r = ▓F╬\\vr,Rd╬r = 301.6 kN",
-          "╬tSchubtragfähigkeit╬r", "╬tGesamt╬r", "Anfangsrotationssteifigkeit: S╬\\j,ini╬r = ",
-          "= 19807."}) {
+          "M╬\\j,Rd╬r = ▓(F╬\\tr,Rd╬r╬/.╬rh╬\\r╬r) = 50.9 kNm",
+          "V╬\\j,Rd╬r = ▓F╬\\vr,Rd╬r = 301.6 kN", "╬tSchubtragfähigkeit╬r", "╬tGesamt╬r",
+          "Anfangsrotationssteifigkeit: S╬\\j,ini╬r = ", "= 19807."}) {
         const size_t found = text.find(part, at);
         EXPECT_NE(std::string::npos, found) << part;
         if (found != std::string::npos)
@@ -224,27 +224,27 @@ TEST_F(ExampleJoint, ListedWithIntermediateResults) {
     EXPECT_EQ(s->status_flags, q->status_flags);
     EXPECT_EQ(s->any_component_flag, q->any_component_flag);
     EXPECT_EQ(s->moment_component_flag, q->moment_component_flag);
-    const double listed[] = {s->beta_j,       s->V_wp_Rd,  s->F_c_wc_Rd, s->F_c_wc_Rd_2,
-                             s->F_t_fc_Rd,    s->l_eff_fc, s->F_t_ep_Rd, s->l_eff_ep,
-                             s->F_c_fb_Rd,    s->F_c_fb_Rd_2, s->F_t_Rd_bolts, s->F_v_Rd_bolts,
-                             s->M_j_Rd,       s->V_j_Rd,   s->V_ep_Rd,   s->V_pl_Rd,
-                             s->V_wp_Rd_joint, s->F_c_Rd_bottom, s->F_c_Rd_top, s->S_j_ini,
-                             s->S_j,          s->phi_j};
-    const double plain[] = {q->beta_j,       q->V_wp_Rd,  q->F_c_wc_Rd, q->F_c_wc_Rd_2,
-                            q->F_t_fc_Rd,    q->l_eff_fc, q->F_t_ep_Rd, q->l_eff_ep,
-                            q->F_c_fb_Rd,    q->F_c_fb_Rd_2, q->F_t_Rd_bolts, q->F_v_Rd_bolts,
-                            q->M_j_Rd,       q->V_j_Rd,   q->V_ep_Rd,   q->V_pl_Rd,
-                            q->V_wp_Rd_joint, q->F_c_Rd_bottom, q->F_c_Rd_top, q->S_j_ini,
-                            q->S_j,          q->phi_j};
+    const double listed[] = {s->beta_j,        s->V_wp_Rd,       s->F_c_wc_Rd,    s->F_c_wc_Rd_2,
+                             s->F_t_fc_Rd,     s->l_eff_fc,      s->F_t_ep_Rd,    s->l_eff_ep,
+                             s->F_c_fb_Rd,     s->F_c_fb_Rd_2,   s->F_t_Rd_bolts, s->F_v_Rd_bolts,
+                             s->M_j_Rd,        s->V_j_Rd,        s->V_ep_Rd,      s->V_pl_Rd,
+                             s->V_wp_Rd_joint, s->F_c_Rd_bottom, s->F_c_Rd_top,   s->S_j_ini,
+                             s->S_j,           s->phi_j};
+    const double plain[] = {q->beta_j,        q->V_wp_Rd,       q->F_c_wc_Rd,    q->F_c_wc_Rd_2,
+                            q->F_t_fc_Rd,     q->l_eff_fc,      q->F_t_ep_Rd,    q->l_eff_ep,
+                            q->F_c_fb_Rd,     q->F_c_fb_Rd_2,   q->F_t_Rd_bolts, q->F_v_Rd_bolts,
+                            q->M_j_Rd,        q->V_j_Rd,        q->V_ep_Rd,      q->V_pl_Rd,
+                            q->V_wp_Rd_joint, q->F_c_Rd_bottom, q->F_c_Rd_top,   q->S_j_ini,
+                            q->S_j,           q->phi_j};
     for (size_t i = 0; i < sizeof listed / sizeof listed[0]; ++i)
         EXPECT_EQ(listed[i], plain[i]) << i;
     for (int r = 0; r < SIDE_RESULT_ROWS; ++r) {
         SCOPED_TRACE(r);
-        const double a[] = {s->F_t_wc_Rd_row[r], s->F_t_fc_Rd_row[r], s->F_t_ep_Rd_row[r],
+        const double a[] = {s->F_t_wc_Rd_row[r], s->F_t_fc_Rd_row[r],  s->F_t_ep_Rd_row[r],
                             s->F_t_wb_Rd_row[r], s->b_eff_t_wc_row[r], s->l_eff_fc_row[r],
                             s->l_eff_ep_row[r],  s->F_b_Rd_row[r],     s->F_tr_Rd[r],
                             s->F_vr_Rd[r]};
-        const double b[] = {q->F_t_wc_Rd_row[r], q->F_t_fc_Rd_row[r], q->F_t_ep_Rd_row[r],
+        const double b[] = {q->F_t_wc_Rd_row[r], q->F_t_fc_Rd_row[r],  q->F_t_ep_Rd_row[r],
                             q->F_t_wb_Rd_row[r], q->b_eff_t_wc_row[r], q->l_eff_fc_row[r],
                             q->l_eff_ep_row[r],  q->F_b_Rd_row[r],     q->F_tr_Rd[r],
                             q->F_vr_Rd[r]};
@@ -264,7 +264,8 @@ TEST_F(ExampleJoint, FailingComponentsAreNamedAndFailTheSide) {
     const std::string text = Listed([&](FILE *list) {
         EXPECT_EQ(1, Calc_Joint_Resistance(j, 0, result.get(), list, 0, 0, 1, 0));
     });
-    EXPECT_NE(std::string::npos, text.find("Fehler bei der Berechnung der Grundkomponente(n) 3, 5 !!"))
+    EXPECT_NE(std::string::npos,
+              text.find("Fehler bei der Berechnung der Grundkomponente(n) 3, 5 !!"))
         << text;
     EXPECT_EQ(std::string::npos, text.find("Anschlusstragfähigkeit")) << text;
 }
