@@ -208,6 +208,7 @@ void Init_Call(_Component_Call *c, const Joint_Record *joint, int side, Load_Cas
     c->list = list;
     c->level = level;
     c->printing = list && level >= 1;
+    c->sketch = 0;
 }
 
 // Applicability tests of the driver that end the call before the set-up; -1 means go on.
@@ -471,6 +472,7 @@ int Calc_Basic_Components(int n, const Joint_Record *joint, int side, Load_Case_
         return 1;
     _Component_Call c;
     Init_Call(&c, joint, side, result, list, level);
+    c.sketch = sketch && list;
     if (list) {
         Close_Oli_Paragraph(list);
         OLI_reserveSpaceCM(list, sketch ? 8.0f : 3.0f);

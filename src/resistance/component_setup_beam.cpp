@@ -133,6 +133,7 @@ int _Setup_Gk5(const _Component_Call *c) {
         c->list);
     if (status)
         return status;
+    _Draw_Component_Sketch(c, 5, &r, Calc_Sketch_Extents_Gk5, Draw_Sketch_Gk5);
     status = Calc_End_Plate_Bending(&r, c->list, c->level);
     sr->status_flags |= 0x10;
     Copy_End_Plate_Results(&r, sr, n_main, 0);
@@ -220,6 +221,7 @@ int _Setup_Gk8(const _Component_Call *c) {
         c->list);
     if (status)
         return status;
+    _Draw_Component_Sketch(c, 8, &r, Calc_Sketch_Extents_Gk8, Draw_Sketch_Gk8);
     FILE *row_list = c->level >= 1 ? c->list : nullptr;
     if (c->printing)
         Write_Oli_Text(c->list, "%s╬HFür jede einzelne Schraubenreihe:\n", Oli_Line_Prefix);
@@ -425,6 +427,7 @@ int _Setup_Gk7(const _Component_Call *c) {
                               c->list);
     if (status)
         return status;
+    _Draw_Component_Sketch(c, 7, &r, Calc_Sketch_Extents_Gk7, Draw_Sketch_Gk7);
     status = Calc_Beam_Flange_Web_Compression(&r, c->list, c->level);
     if (status)
         return status;
@@ -486,6 +489,7 @@ int _Setup_Gk20(const _Component_Call *c) {
         Check_Haunched_Beam_Input(&r, c->list, j->options.print_additional_info, 0), c->list);
     if (status)
         return status;
+    _Draw_Component_Sketch(c, 20, &r, Calc_Sketch_Extents_Gk20, Draw_Sketch_Gk20);
     status = Calc_Haunched_Beam(&r, c->list, c->level);
     sr->status_flags |= 0x80000;
     double cos_v = cos(m->alpha_v * Pi / 180.0), cos_v20 = cos(alpha_v20 * Pi / 180.0);
@@ -553,6 +557,7 @@ int _Setup_Gk6(const _Component_Call *c) {
         c->list);
     if (status)
         return status;
+    _Draw_Component_Sketch(c, 6, &r, Calc_Sketch_Extents_Gk6, Draw_Sketch_Gk6);
     status = Calc_Flange_Cleat_Bending(&r, c->list, c->level);
     if (status)
         return status;

@@ -97,6 +97,7 @@ int _Setup_Gk1(const _Component_Call *c) {
         c->list);
     if (status)
         return status;
+    _Draw_Component_Sketch(c, 1, &r, Calc_Sketch_Extents_Gk1, Draw_Sketch_Gk1);
     status = Calc_Column_Web_Panel_Shear(&r, c->list, c->level);
     if (status)
         return status;
@@ -168,6 +169,7 @@ int _Setup_Gk2(const _Component_Call *c) {
         c->list);
     if (status)
         return status;
+    _Draw_Component_Sketch(c, 2, &r, Calc_Sketch_Extents_Gk2, Draw_Sketch_Gk2);
     status = Calc_Column_Web_Compression(&r, c->list, c->level);
     if (status)
         return status;
@@ -291,6 +293,7 @@ int _Setup_Gk3(const _Component_Call *c) {
             c->list);
         if (status)
             return status;
+        _Draw_Component_Sketch(c, 3, &r, Calc_Sketch_Extents_Gk3, Draw_Sketch_Gk3);
         status = Calc_Column_Web_Tension(&r, c->list, c->level);
         if (status)
             return status;
@@ -313,6 +316,15 @@ int _Setup_Gk3(const _Component_Call *c) {
     int n = _Tension_Row_Count(c);
     int skip_first = n > 1 && _First_Row_In_Upper_Projection(c);
     int skip_last = _Last_Row_In_Lower_Projection(c, n);
+    if (c->sketch) {
+        // One sketch for the side, on the first row the web carries.
+        for (int i = 0; i < n; ++i)
+            if (sr->b_eff_t_wc_row[i] > 0.001) {
+                r.b_eff_t = sr->b_eff_t_wc_row[i];
+                break;
+            }
+        _Draw_Component_Sketch(c, 3, &r, Calc_Sketch_Extents_Gk3, Draw_Sketch_Gk3);
+    }
     FILE *row_list = c->level >= 1 ? c->list : nullptr;
     if (c->printing)
         Write_Oli_Text(c->list, "%s╬HFür jede einzelne Schraubenreihe:\n", Oli_Line_Prefix);
@@ -321,7 +333,7 @@ int _Setup_Gk3(const _Component_Call *c) {
         sr->F_t_wc_Rd_row[i] = 0.0;
         if ((i == 0 && skip_first) || (i == n - 1 && skip_last))
             continue;
-        double b_eff = sr->l_eff_fc_row[i];
+        double b_eff = sr->b_eff_t_wc_row[i];
         if (b_eff <= 0.001)
             continue;
         double indent = Get_Oli_Left_Indent();
@@ -343,7 +355,7 @@ int _Setup_Gk3(const _Component_Call *c) {
             if (sr->F_t_wc_Rd_row[i] > 0.0)
                 Write_Oli_Text(c->list,
                                "F╬\\t,wc,Rd,%d╬r = %.1lf kN,  b╬\\eff,t╬r = %.1lf mm  (s. Gk 4)\n",
-                               i + 1, sr->F_t_wc_Rd_row[i] / 1000.0, sr->l_eff_fc_row[i]);
+                               i + 1, sr->F_t_wc_Rd_row[i] / 1000.0, sr->b_eff_t_wc_row[i]);
     }
     if (c->list && !computed)
         Write_Oli_Text(c->list, "%skeine Schraubenreihe zwischen den Trägerflanschen vorhanden\n",
@@ -393,6 +405,32 @@ int _Setup_Gk3(const _Component_Call *c) {
     sr->status_flags |= 0x4;
     return status;
 }
+
+namespace {
+
+// Level of the column stiffener nearest the top of the side's joint-plane section in the
+// side's model (measured downwards from that top; a mirrored side sees the column upside
+// down), among the levels that lie within the beam's height.
+double Top_Stiffener_Level(const _Component_Call *c) {
+    const Column_Data *col = &c->joint->geometry.column;
+    const double h = c->sr->member.joint_profile.h;
+    const double shift = c->side == 1 ? c->joint->geometry.side_offset : 0.0;
+    const double levels[4] = {col->stiffener_level, col->stiffener_level + col->d_sto,
+                              col->stiffener_level + col->d_stu, col->stiffener_level + col->d_st};
+    double top = 1e10;
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0 && i < 3 && (i == 1 ? col->d_sto : col->d_stu) <= 0.1)
+            continue;
+        double y = levels[i] - shift;
+        if (c->sr->mirrored)
+            y = h - y;
+        if (y > -0.5 * h && y < 1.5 * h && y < top)
+            top = y;
+    }
+    return top < 1e9 ? top : 0.0;
+}
+
+} // namespace
 
 int _Setup_Gk4(const _Component_Call *c) {
     const Joint_Record *j = c->joint;
@@ -483,6 +521,11 @@ int _Setup_Gk4(const _Component_Call *c) {
                 r.n_st = count;
                 r.stiffener = st;
                 r.d_st = g->column.d_st;
+                // Without the top stiffener's place and its weld the flange's rows all
+                // seemed to sit at the stiffener (the input check refused every stiffened
+                // column).
+                r.e_st = Top_Stiffener_Level(c) - (sr->edge_dist_top - sr->flange_offset_top);
+                r.a_st1 = r.a_st = d2;
             } else if (c->printing) {
                 Write_Oli_Text(c->list,
                                "%sSchrauben nicht im Bereich der Stegsteifen  ê  Stegsteifen nicht "
@@ -499,6 +542,7 @@ int _Setup_Gk4(const _Component_Call *c) {
         c->list);
     if (status)
         return status;
+    _Draw_Component_Sketch(c, 4, &r, Calc_Sketch_Extents_Gk4, Draw_Sketch_Gk4);
     status = Calc_Column_Flange_Bending(&r, c->list, c->level);
     sr->status_flags |= 0x8;
     if (!bolted) {
@@ -507,8 +551,11 @@ int _Setup_Gk4(const _Component_Call *c) {
         return status;
     }
     for (int i = 0; i < r.n && i < SIDE_RESULT_ROWS; ++i) {
+        // The row's own T-stub length carries the web in tension; the stiffness takes the
+        // smallest length of the row, alone or in a group.
         sr->F_t_fc_Rd_row[i] = r.F_row[i];
-        sr->l_eff_fc_row[i] = r.l_eff_row[i];
+        sr->b_eff_t_wc_row[i] = r.l_eff_row[i];
+        sr->l_eff_fc_row[i] = r.l_eff_min[i];
         sr->psi_F_fc_row[i] = r.third_result[i];
         sr->m2_fc_row[i] = r.m2_row[i];
         sr->m_fc_row[i] = r.m_row[i];
@@ -551,7 +598,8 @@ int _Setup_Gk4(const _Component_Call *c) {
             status = 1;
         } else {
             sr->F_t_fc_Rd_row[n_all - 1] = low.F_row[k];
-            sr->l_eff_fc_row[n_all - 1] = low.l_eff_row[k];
+            sr->b_eff_t_wc_row[n_all - 1] = low.l_eff_row[k];
+            sr->l_eff_fc_row[n_all - 1] = low.l_eff_min[k];
             sr->psi_F_fc_row[n_all - 1] = low.third_result[k];
             sr->m2_fc_row[n_all - 1] = low.m2_row[k];
             sr->m_fc_row[n_all - 1] = low.m_row[k];

@@ -124,6 +124,7 @@ int _Setup_Gk9(const _Component_Call *c) {
                               c->list);
     if (status)
         return status;
+    _Draw_Component_Sketch(c, 9, &r, Calc_Sketch_Extents_Gk9, Draw_Sketch_Gk9);
     if (Calc_Plate_Tension_Compression(&r, c->level > 0 ? c->list : nullptr, c->level))
         return 1;
     c->sr->F_plate_t_Rd = r.N_t_Rd;
@@ -184,6 +185,7 @@ int _Setup_Gk10(const _Component_Call *c) {
         Check_Bolts_Tension_Input(&r, c->list, j->options.print_additional_info, 0), c->list);
     if (status)
         return status;
+    _Draw_Component_Sketch(c, 10, &r, Calc_Sketch_Extents_Gk10, Draw_Sketch_Gk10);
     status = Calc_Bolts_Tension(&r, c->list, c->level);
     if (status)
         return status;
@@ -245,6 +247,7 @@ int _Setup_Gk11(const _Component_Call *c) {
         Check_Bolts_Shear_Input(&r, c->list, j->options.print_additional_info, 0), c->list);
     if (status)
         return status;
+    _Draw_Component_Sketch(c, 11, &r, Calc_Sketch_Extents_Gk11, Draw_Sketch_Gk11);
     status = Calc_Bolts_Shear(&r, c->list, c->level);
     if (status)
         return status;
@@ -337,6 +340,7 @@ int _Setup_Gk12(const _Component_Call *c) {
         Check_Plate_Bearing_Input(&r, c->list, j->options.print_additional_info, 0), c->list);
     if (status)
         return status;
+    _Draw_Component_Sketch(c, 12, &r, Calc_Sketch_Extents_Gk12, Draw_Sketch_Gk12);
     int n_all = sd->bolt_rows < SIDE_RESULT_ROWS ? sd->bolt_rows : SIDE_RESULT_ROWS;
     int n_shear = _Shear_Row_Count(c);
     int first_shear = n_all - n_shear < 0 ? 0 : n_all - n_shear;
@@ -429,6 +433,7 @@ int _Setup_Gk15(const _Component_Call *c) {
         Check_Thermal_Layer_Input(&r, c->list, j->options.print_additional_info, 0), c->list);
     if (status)
         return status;
+    _Draw_Component_Sketch(c, 15, &r, Calc_Sketch_Extents_Gk15, Draw_Sketch_Gk15);
     status = Calc_Thermal_Layer(&r, c->list, c->level);
     sr->U_tt = r.U_e;
     sr->U_ts = r.U_b;
@@ -504,6 +509,8 @@ int _Setup_Gk19(const _Component_Call *c) {
             Write_Data_Check_Error_Line(c->list, "");
             return check;
         }
+        if (k == 0) // one sketch for both flange welds
+            _Draw_Component_Sketch(c, 19, &r, Calc_Sketch_Extents_Gk19, Draw_Sketch_Gk19);
         if (Calc_Weld_Component(&r, c->list, c->level)) {
             status = 1;
             continue;

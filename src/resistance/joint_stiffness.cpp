@@ -154,6 +154,10 @@ double Calc_Stiffness_Coefficient(const Joint_Geometry *g, int side, int row, in
             if (bolted && r->row_bolts[row] <= 0)
                 return 0.0;
             b_eff = bolted ? r->b_eff_t_wc_row[row] : r->b_eff_t_wc;
+            // The web's stiffness takes the row's smallest flange length, alone or in a
+            // group, which may lie below the length its resistance used.
+            if (bolted && r->l_eff_fc_row[row] > 0.001 && r->l_eff_fc_row[row] < b_eff)
+                b_eff = r->l_eff_fc_row[row];
             t_eff = _Web_Thickness_In_Tension(c);
         }
         if (d_c <= 0.001)

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "oli/paragraph.h"
+#include "resistance/joint_stiffness.h"
 #include "resistance/resistance_internal.h"
 
 namespace {
@@ -468,9 +469,34 @@ TEST_F(EndPlateSide, ColumnWebTensionNeedsTheColumnFlange) {
     // Column web (6.15): omega_1 = 0.87747 for b_eff = 206.72, t_w = 11, A_vc = 4743:
     // 0.87747 * 206.72 * 11 * 235 = 468.88 kN.
     for (int i = 0; i < 2; ++i) {
-        EXPECT_NEAR(206.72, Side()->l_eff_fc_row[i], 0.2) << i;
+        EXPECT_NEAR(206.72, Side()->b_eff_t_wc_row[i], 0.2) << i;
         EXPECT_NEAR(335.61e3, Side()->F_t_fc_Rd_row[i], 335.6) << i;
         EXPECT_NEAR(468.88e3, Side()->F_t_wc_Rd_row[i], 468.9) << i << text;
+    }
+}
+
+TEST_F(EndPlateSide, ColumnFlangeLengthsReachTheStiffness) {
+    ASSERT_EQ(0, Calc_Basic_Components(4, &joint, 0, &result, nullptr, 2, 0));
+    ASSERT_EQ(0, Calc_Basic_Components(3, &joint, 0, &result, nullptr, 2, 0));
+    // m = 32.9, e = 90, p = 80 mm. Alone (Table 6.4, inner row): 2 pi m = 206.72 mm carries
+    // the web in tension. As end rows of the group of rows 1-2: pi m + p = 183.36 and
+    // 2m + 0.625e + 0.5p = 162.05 mm, the smallest length of either row (Table 6.11).
+    // k_3 = 0.7 * 162.05 * 11 / 208 = 5.999 mm, k_4 = 0.9 * 162.05 * 19^3 / 32.9^3 = 28.09 mm.
+    const struct {
+        int component;
+        double k;
+    } expected[] = {{3, 5.999}, {4, 28.09}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(206.72, Side()->b_eff_t_wc_row[i], 0.2);
+        EXPECT_NEAR(162.05, Side()->l_eff_fc_row[i], 0.2);
+        EXPECT_NEAR(32.9, Side()->m_fc_row[i], 0.05);
+        for (const auto &e : expected)
+            EXPECT_NEAR(
+                e.k,
+                Calc_Stiffness_Coefficient(&joint.geometry, 0, i, e.component, Side(), nullptr, 0),
+                e.k * 2e-3)
+                << e.component;
     }
 }
 

@@ -7,6 +7,8 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fastener/fastener.h"
 #include "oli/paragraph.h"
@@ -240,6 +242,62 @@ TEST_F(JointResistance, InteractionWithoutForcesFormsNoResistances) {
     EXPECT_EQ(0, Calc_Joint_Resistance(j, 0, result.get(), nullptr, 1, 0, 0, 0));
     EXPECT_EQ(0.0, Side()->M_j_Rd);
     EXPECT_EQ(0.0, Side()->U_MNV);
+}
+
+} // namespace
+
+namespace {
+
+// The component chapters of a list: the text from each "Gk n: " bookmark to the next.
+std::vector<std::pair<int, std::string>> Component_Chapters(const std::string &text) {
+    std::vector<std::pair<int, std::string>> chapters;
+    const std::regex heading("#OLI setBookmark [^\n]*Gk (\\d+): ");
+    std::vector<std::pair<size_t, int>> starts;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), heading);
+         it != std::sregex_iterator(); ++it)
+        starts.emplace_back(static_cast<size_t>(it->position(0)), std::stoi((*it)[1]));
+    for (size_t i = 0; i < starts.size(); ++i) {
+        const size_t end = i + 1 < starts.size() ? starts[i + 1].first : text.size();
+        chapters.emplace_back(starts[i].second,
+                              text.substr(starts[i].first, end - starts[i].first));
+    }
+    return chapters;
+}
+
+size_t Count(const std::string &text, const std::string &part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+TEST_F(JointResistance, ComponentSketchesOnlyWithTheirSwitch) {
+    Load_Case_Result plain = *result;
+    const std::string without = Listed([&](FILE *list) {
+        EXPECT_EQ(0, Calc_Joint_Resistance(joint.get(), 0, &plain, list, 2, 0, 1, 0));
+    });
+    // The list without sketches is the one the side always wrote.
+    test_files::Expect_Golden("end_plate_side_components.txt", without);
+    EXPECT_EQ(0u, Count(without, "#SHOWGRAFIC")) << without;
+
+    const std::string with = Listed([&](FILE *list) {
+        EXPECT_EQ(0, Calc_Joint_Resistance(joint.get(), 0, result.get(), list, 2, 1, 1, 0));
+    });
+    const auto chapters = Component_Chapters(with);
+    std::vector<int> numbers;
+    for (const auto &[n, chapter] : chapters) {
+        numbers.push_back(n);
+        EXPECT_EQ(1u, Count(chapter, "#SHOWGRAFIC")) << "Gk " << n << "\n" << chapter;
+    }
+    EXPECT_EQ((std::vector<int>{1, 2, 4, 3, 5, 8, 10, 11, 12}), numbers) << with;
+    EXPECT_EQ(result->side[0].M_j_Rd, plain.side[0].M_j_Rd);
+    EXPECT_EQ(result->side[0].V_j_Rd, plain.side[0].V_j_Rd);
+
+    // Sketches belong to the component chapters: without them nothing is drawn.
+    const std::string quiet = Listed([&](FILE *list) {
+        EXPECT_EQ(0, Calc_Joint_Resistance(joint.get(), 0, result.get(), list, 2, 1, 0, 0));
+    });
+    EXPECT_EQ(0u, Count(quiet, "#SHOWGRAFIC")) << quiet;
 }
 
 } // namespace

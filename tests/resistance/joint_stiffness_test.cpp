@@ -42,8 +42,9 @@ class Stiffness : public Side_Test {
         r->beta_j = 1.0;
         r->b_eff_c_wc = 10.0 * 208.0 / (0.7 * 11.0);
         r->b_eff_t_wc_row[0] = 7.0 * 208.0 / (0.7 * 11.0);
-        r->l_eff_fc_row[0] = 20.0 * 27000.0 / (0.9 * 6859.0);
-        r->m_fc_row[0] = 30.0;
+        // Web and flange share the row's smallest length; m sets k_4 = 20.
+        r->l_eff_fc_row[0] = r->b_eff_t_wc_row[0];
+        r->m_fc_row[0] = std::cbrt(0.9 * r->l_eff_fc_row[0] * 6859.0 / 20.0);
         r->l_eff_ep_row[0] = 15.0 * 27000.0 / (0.9 * 8000.0);
         r->m_ep_row[0] = 30.0;
         r->status_flags = Bit(1) | Bit(2) | Bit(3) | Bit(4) | Bit(5) | Bit(10);
