@@ -138,19 +138,21 @@ TEST_F(JointDrawing, ColumnJointAtTheAutomaticScale) {
 }
 
 
-// Bolt side views: the records carry the row levels 211 and 419 mm and the clamped faces at
-// x 320 (plate face) and 281 (back of the column flange), at r = 83.6.
+// Bolt side views: one per row at the levels 211 and 419 mm (165 - 15 + 61, + 208), the
+// M20 shank (radius 10) from the plate face x 320 through the column flange (back at
+// 300 - 19 = 281) and the 3 mm washer under the nut to x 278; r = 83.6.
 TEST_F(JointDrawing, ColumnJointBoltRowsSpanPlateAndColumnFlange) {
     Column_Joint();
     double r = 0;
     std::string list = Draw(&r, 0, 0);
-    EXPECT_TRUE(Contains(list, "2.523923")) << list; // 211 / 83.6
-    EXPECT_TRUE(Contains(list, "5.011962"));         // 419 / 83.6
-    EXPECT_TRUE(Contains(list, "3.361244"));         // 281 / 83.6
-    joint.geometry.side[0].bolts_in_row[1] = 0;      // a row without bolts draws nothing
+    const char *row_1 = " 24  3.325359 2.404306 3.827751 2.643541\n";
+    const char *row_2 = " 24  3.325359 4.892344 3.827751 5.131579\n";
+    EXPECT_EQ(1, Count(list, row_1)) << list;
+    EXPECT_EQ(1, Count(list, row_2));
+    joint.geometry.side[0].bolts_in_row[0] = 0; // a row without bolts still advances the level
     std::string one_row = Draw(&r, 0, 0);
-    EXPECT_TRUE(Contains(one_row, "2.523923"));
-    EXPECT_FALSE(Contains(one_row, "5.011962"));
+    EXPECT_FALSE(Contains(one_row, row_1));
+    EXPECT_TRUE(Contains(one_row, row_2));
 }
 
 TEST_F(JointDrawing, BeamSpliceDrawsBothHalvesFromSideZero) {
