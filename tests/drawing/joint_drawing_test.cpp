@@ -3,7 +3,9 @@
 // percent sign, failures keep the old file), the profile fallback and angle edge cases.
 #include "drawing/joint_drawing.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstring>
@@ -13,6 +15,7 @@
 
 #include "drawing/joint_drawing_internal.h"
 #include "oli/graphic_block.h"
+#include "base/safe_save.h"
 #include "oli/list_file.h"
 #include "sketch/sketch_palette.h"
 #include "tests/support/test_files.h"
@@ -26,6 +29,16 @@ bool Contains(const std::string &text, const std::string &part) {
 bool Exists(const std::string &path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0;
+}
+
+int Entries(const std::string &folder) {
+    int n = 0;
+    if (DIR *d = opendir(folder.c_str())) {
+        while (dirent *e = readdir(d))
+            n += e->d_name[0] != '.' || (strcmp(e->d_name, ".") && strcmp(e->d_name, ".."));
+        closedir(d);
+    }
+    return n;
 }
 
 int Count(const std::string &text, const std::string &part) {
@@ -258,6 +271,76 @@ TEST_F(JointDrawing, InclinationsNeverGiveNanOrInf) {
             }
         }
     }
+}
+
+
+// The sketch file holds the elevation alone, headed by the position's number and title; the
+// list is the same with and without it.
+TEST_F(JointDrawing, SketchFileHoldsTheElevationWithItsTitle) {
+    Column_Joint();
+    strcpy(Current_Position_Text.position_title, "Rahmenecke 100% Achse B");
+    test_files::Temp_Directory dir;
+    std::string path = dir.File("POS10001.SPF");
+    Set_Joint_Sketch_File_Name(path.c_str());
+    double r = 0;
+    std::string without = Draw(&r, 0, 0, 0);
+    EXPECT_FALSE(Exists(path));
+    std::string with = Draw(&r, 0, 0, 1);
+    EXPECT_EQ(without, with);
+    ASSERT_TRUE(Exists(path));
+    std::string sketch = test_files::Read_File(path);
+    EXPECT_TRUE(Contains(sketch, "12a: Rahmenecke 100% Achse B")) << sketch;
+    EXPECT_TRUE(Contains(sketch, "*EOI"));
+    // A call without the flag leaves the file alone.
+    test_files::Write_File(path, "old");
+    Draw(&r, 0, 0, 0);
+    EXPECT_EQ("old", test_files::Read_File(path));
+    // No list: the drawing still goes into the sketch file.
+    r = Draw_Joint_Sketch(&joint, 0, nullptr, 0, 0, nullptr, 1, 1);
+    EXPECT_NEAR(83.6, r, 1e-9);
+    EXPECT_TRUE(Contains(test_files::Read_File(path), "12a: Rahmenecke"));
+    EXPECT_EQ(1, Entries(dir.Path())); // no working file stays behind
+}
+
+TEST_F(JointDrawing, FailedSketchFileKeepsTheOldOneAndTheList) {
+    Column_Joint();
+    test_files::Temp_Directory dir;
+    std::string path = dir.File("POS10001.SPF");
+    Set_Joint_Sketch_File_Name(path.c_str());
+    double r = 0;
+    std::string plain = Draw(&r, 0, 0, 0);
+    test_files::Write_File(path, "old sketch");
+    Set_Safe_Save_Space(100); // the disk fills up while the sketch is written
+    EXPECT_EQ(plain, Draw(&r, 0, 0, 1));
+    EXPECT_EQ("old sketch", test_files::Read_File(path));
+    EXPECT_EQ(1, Entries(dir.Path()));
+    Set_Safe_Save_Space(-1);
+    if (geteuid() != 0) { // root writes into read-only folders
+        std::string locked = dir.File("locked");
+        ASSERT_TRUE(test_files::Make_Directories(locked + "/"));
+        chmod(locked.c_str(), 0555);
+        Set_Joint_Sketch_File_Name((locked + "/POS10001.SPF").c_str());
+        EXPECT_EQ(plain, Draw(&r, 0, 0, 1));
+        EXPECT_FALSE(Exists(locked + "/POS10001.SPF"));
+        chmod(locked.c_str(), 0755);
+    }
+}
+
+TEST_F(JointDrawing, NothingToDrawWritesNothing) {
+    Column_Joint();
+    joint.geometry.sides = JOINT_SIDE_LEFT; // the left side exists but is empty
+    memset(&joint.geometry.side[1], 0, sizeof joint.geometry.side[1]);
+    joint.geometry.column.profile.h = 0;
+    joint.geometry.kind = JOINT_KIND_BEAM_SPLICE;
+    joint.geometry.side[1].member.profile.type = 5;
+    test_files::Temp_Directory dir;
+    std::string path = dir.File("POS10001.SPF");
+    Set_Joint_Sketch_File_Name(path.c_str());
+    double r = 1;
+    std::string list = Draw(&r, 1, 0, 1);
+    EXPECT_EQ(0.0, r);
+    EXPECT_EQ("", list);
+    EXPECT_FALSE(Exists(path));
 }
 
 } // namespace
