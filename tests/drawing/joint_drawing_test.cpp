@@ -343,4 +343,95 @@ TEST_F(JointDrawing, NothingToDrawWritesNothing) {
     EXPECT_FALSE(Exists(path));
 }
 
+
+// The derived geometry for the edge cases that decide the elevation's extents.
+TEST_F(JointDrawing, InclinedFlagAloneDecidesTheAngle) {
+    Column_Joint();
+    Drawing_Geometry flat{}, stored{};
+    int side = -1;
+    ASSERT_EQ(0, _Derive_Joint_Drawing(&joint, 0, &flat, &side));
+    joint.geometry.side[0].member.alpha_b = 30; // flag clear: not inclined
+    ASSERT_EQ(0, _Derive_Joint_Drawing(&joint, 0, &stored, &side));
+    EXPECT_EQ(0.0, stored.side[0].t_b);
+    EXPECT_EQ(1.0, stored.side[0].c_b);
+    EXPECT_EQ(flat.W, stored.W);
+    EXPECT_EQ(flat.H, stored.H);
+    EXPECT_EQ(1070.0, flat.W); // w 320 + h_c 300 + R_0 150 + b_A 300
+    EXPECT_EQ(630.0, flat.H);  // e_top 165 + h_sec 315 + e_bot 150
+}
+
+TEST_F(JointDrawing, ColumnEndingAtTheJointSetsTheRoomAbove) {
+    struct Case {
+        int cs;
+        double e_1, e_top;
+    } cases[] = {
+        {CONNECTION_END_PLATE, 100, 39}, // e_1' - e_o
+        {CONNECTION_END_PLATE, 61, 0},   // the plate reaches the column end
+        {CONNECTION_END_PLATE, 40, 0},   // and beyond it
+        {CONNECTION_WELDED, 100, 100},   // welded: e_1' itself
+        {CONNECTION_END_PLATE, 0.001, 150}, // not an end: h_c / 2
+    };
+    for (const Case &c : cases) {
+        Column_Joint();
+        Beam_Side_Data *s0 = &joint.geometry.side[0];
+        s0->connection_type = c.cs;
+        s0->e_1_column = c.e_1;
+        s0->h_p_o = 0; // no overhang above the flange
+        Drawing_Geometry geo{};
+        int side = -1;
+        ASSERT_EQ(0, _Derive_Joint_Drawing(&joint, 0, &geo, &side));
+        EXPECT_DOUBLE_EQ(c.e_top, geo.side[0].e_top) << c.cs << " " << c.e_1;
+    }
+}
+
+TEST_F(JointDrawing, TwoSidesWithAHeightOffsetShareTheRoomAbove) {
+    Column_Joint();
+    Joint_Geometry *g = &joint.geometry;
+    g->sides = JOINT_SIDE_BOTH;
+    g->side[1] = g->side[0];
+    g->side[1].h_p_o = 40; // more room above on the left
+    Drawing_Geometry level{}, offset{};
+    int side = -1;
+    ASSERT_EQ(0, _Derive_Joint_Drawing(&joint, JOINT_SIDE_BOTH, &level, &side));
+    g->side_offset = 0.005;
+    ASSERT_EQ(0, _Derive_Joint_Drawing(&joint, JOINT_SIDE_BOTH, &offset, &side));
+    EXPECT_DOUBLE_EQ(190.0, level.side[0].e_top); // 150 + 40 of the left side
+    EXPECT_DOUBLE_EQ(offset.side[0].e_top, offset.side[1].e_top);
+    EXPECT_DOUBLE_EQ(level.H + 0.005, offset.H);
+}
+
+TEST_F(JointDrawing, SplicesAndCutHaunches) {
+    Beam_Splice();
+    Drawing_Geometry geo{};
+    int side = -1;
+    ASSERT_EQ(0, _Derive_Joint_Drawing(&joint, 0, &geo, &side));
+    EXPECT_DOUBLE_EQ(840.0, geo.side[0].w_s); // both halves: 2 (t_p 20 + l_s 400)
+    EXPECT_DOUBLE_EQ(420.0, geo.x_0);
+    EXPECT_DOUBLE_EQ(1280.0, geo.W);
+    EXPECT_DOUBLE_EQ(430.0, geo.H);
+
+    // A welded splice with a gap of 10 mm: half the gap on each side of the axis.
+    Beam_Side_Data *s0 = &joint.geometry.side[0];
+    s0->connection_type = CONNECTION_WELDED;
+    joint.geometry.intermediate_plate.t = 10;
+    ASSERT_EQ(0, _Derive_Joint_Drawing(&joint, 0, &geo, &side));
+    EXPECT_DOUBLE_EQ(10.0, geo.side[0].G);
+    EXPECT_DOUBLE_EQ(5.0 + 400.0, geo.side[0].w); // G/2 + l_s
+
+    // A haunch longer than twice the stub, no stiffener at its end: cut at 3 l_s.
+    Column_Joint();
+    Beam_Member_Data *m = &joint.geometry.side[0].member;
+    m->haunched = 1;
+    m->alpha_v = 10;
+    m->L_v = 1000; // > 2 * 300, and L_v + h/2 = 1150 > 3 l_s
+    ASSERT_EQ(0, _Derive_Joint_Drawing(&joint, 0, &geo, &side));
+    EXPECT_TRUE(geo.side[0].cut);
+    EXPECT_DOUBLE_EQ(20.0 + 900.0, geo.side[0].w); // t_p + 3 l_s
+    m->L_v = 500; // not cut: X = L_v + h/2, reserve doubled
+    ASSERT_EQ(0, _Derive_Joint_Drawing(&joint, 0, &geo, &side));
+    EXPECT_FALSE(geo.side[0].cut);
+    EXPECT_DOUBLE_EQ(20.0 + 650.0, geo.side[0].w);
+    EXPECT_DOUBLE_EQ(300.0, geo.side[0].R_s);
+}
+
 } // namespace
