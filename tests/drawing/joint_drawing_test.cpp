@@ -434,4 +434,53 @@ TEST_F(JointDrawing, SplicesAndCutHaunches) {
     EXPECT_DOUBLE_EQ(300.0, geo.side[0].R_s);
 }
 
+
+// Largest x (sheet cm) of the line, rectangle and polygon records of a list.
+double Largest_X(const std::string &list) {
+    double largest = -1e9;
+    size_t at = 0;
+    while (at < list.size()) {
+        size_t end = list.find('\n', at);
+        std::string line = list.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        at = end == std::string::npos ? list.size() : end + 1;
+        double v[40];
+        int n = 0, kind = 0, count = 0, used = 0;
+        const char *c = line.c_str();
+        if (sscanf(c, " %d%n", &kind, &used) != 1 || (kind != 1 && kind != 18 && kind != 24))
+            continue;
+        c += used;
+        if (kind == 18 && sscanf(c, " %d%n", &count, &used) == 1)
+            c += used;
+        while (n < 40 && sscanf(c, " %lf%n", &v[n], &used) == 1) {
+            c += used;
+            n++;
+        }
+        for (int i = 0; i < n; i += 2)
+            largest = std::fmax(largest, v[i]);
+    }
+    return largest;
+}
+
+// A long haunch without an end stiffener is broken off at x_cut = x_j + w = 300 + 20 + 3 l_s:
+// nothing lies beyond it, and the haunch depth is not dimensioned; a shorter one is whole.
+TEST_F(JointDrawing, CutHaunchStopsAtTheBreakLine) {
+    Column_Joint();
+    Beam_Member_Data *m = &joint.geometry.side[0].member;
+    m->haunched = 1;
+    m->alpha_v = 10;
+    m->t_f_v = 10;
+    m->profile.rolled = 0; // welded: the haunch flange end is drawn too
+    m->L_v = 1000;
+    double r = 0;
+    std::string cut = Draw(&r, 0, 0);
+    ASSERT_GT(r, 0.0);
+    EXPECT_LE(Largest_X(cut), 1220.0 / r + 1e-6) << cut;
+    EXPECT_GT(Largest_X(cut), 1220.0 / r - 1e-6); // the stub reaches the break line
+    EXPECT_FALSE(Contains(cut, " 13 "));
+    m->L_v = 500;
+    std::string whole = Draw(&r, 0, 0);
+    EXPECT_TRUE(Contains(whole, " 13 "));
+    EXPECT_FALSE(Contains(whole, "nan"));
+}
+
 } // namespace
