@@ -483,4 +483,75 @@ TEST_F(JointDrawing, CutHaunchStopsAtTheBreakLine) {
     EXPECT_FALSE(Contains(whole, "nan"));
 }
 
+
+// The connection label's text by the joint's flags and the side's bolts.
+TEST_F(JointDrawing, ConnectionLabelText) {
+    struct Case {
+        int cs, uniform_steel, user_grade, user_strength, non_standard;
+        const char *label; // null: no label at all
+    } cases[] = {
+        {CONNECTION_END_PLATE, 1, 0, 0, 0, "\xaeS235,M20,10.9(HV)\xaf"},
+        {CONNECTION_WELDED, 0, 0, 0, 0, nullptr},
+        {CONNECTION_WELDED, 1, 0, 0, 0, "\xaeS235\xaf"},
+        {CONNECTION_END_PLATE, 1, 1, 0, 0, "\xaeM20,10.9(HV)\xaf"},
+        {CONNECTION_END_PLATE, 1, 0, 1, 0, "\xaeS235,M20\xaf"},
+        {CONNECTION_END_PLATE, 1, 0, 0, 1, "\xaeS235\xaf"},
+        {CONNECTION_END_PLATE, 0, 0, 0, 1, nullptr},
+    };
+    for (const Case &c : cases) {
+        TearDown();
+        SetUp();
+        Column_Joint();
+        Beam_Side_Data *s0 = &joint.geometry.side[0];
+        s0->connection_type = c.cs;
+        joint.uniform_steel = c.uniform_steel;
+        joint.steel.user_values = c.user_grade;
+        s0->fastener.user_strengths = c.user_strength;
+        s0->fastener.non_standard = c.non_standard;
+        double r = 0;
+        std::string list = Draw(&r, 0, 0);
+        // The label stands between the font records 7 and 9 (its place: the first test).
+        size_t at = list.find(" 7 7\n 9 ");
+        if (!c.label) {
+            EXPECT_EQ(std::string::npos, at) << c.cs;
+            continue;
+        }
+        ASSERT_NE(std::string::npos, at) << c.label;
+        size_t end = list.find("\n 7 9\n", at);
+        ASSERT_NE(std::string::npos, end);
+        std::string line = list.substr(at, end - at);
+        EXPECT_EQ(std::string(c.label), line.substr(line.size() - strlen(c.label))) << line;
+    }
+}
+
+// Welds of the end plate: a missing throat leaves its marks and labels out; a plate ending
+// inside the upper flange moves the outer mark to the plate end and has no inner root there
+// when it ends before the flange's inner face.
+TEST_F(JointDrawing, EndPlateWeldsFollowThroatsAndOverhangs) {
+    struct Case {
+        double a_f, a_w, h_po;
+        int one_sided, two_sided;
+    } cases[] = {
+        {6, 4, 15, 4, 1},
+        {0, 4, 15, 0, 1},
+        {6, 0, 15, 4, 0},
+        {6, 4, -0.001, 4, 1},  // ends within the flange: outer and inner labels
+        {6, 4, -10.7, 3, 1},   // at the flange's inner face: no inner root at the top
+        {6, 4, -12, 3, 1},
+    };
+    for (const Case &c : cases) {
+        TearDown();
+        SetUp();
+        Column_Joint();
+        Beam_Side_Data *s0 = &joint.geometry.side[0];
+        s0->top_weld.a = s0->bottom_weld.a = c.a_f;
+        s0->web_weld.a = c.a_w;
+        s0->h_p_o = c.h_po;
+        double r = 0;
+        std::string list = Draw(&r, 0, 0);
+        EXPECT_EQ(c.one_sided, Count(list, "\xae" "a6\xaf")) << c.a_f << " " << c.h_po;
+        EXPECT_EQ(c.two_sided, Count(list, "\xae" "a4\xaf")) << c.a_w;
+    }
+}
+
 } // namespace
