@@ -16,6 +16,7 @@
 #include "drawing/joint_drawing_internal.h"
 #include "oli/graphic_block.h"
 #include "base/safe_save.h"
+#include "joint/joint_text.h"
 #include "oli/list_file.h"
 #include "sketch/sketch_palette.h"
 #include "tests/support/test_files.h"
@@ -551,6 +552,54 @@ TEST_F(JointDrawing, EndPlateWeldsFollowThroatsAndOverhangs) {
         std::string list = Draw(&r, 0, 0);
         EXPECT_EQ(c.one_sided, Count(list, "\xae" "a6\xaf")) << c.a_f << " " << c.h_po;
         EXPECT_EQ(c.two_sided, Count(list, "\xae" "a4\xaf")) << c.a_w;
+    }
+}
+
+
+// Fixtures in the joint's text form: the drawing of a record read back from its text is the
+// drawing of the record itself, so the text carries everything the drawing reads.
+TEST_F(JointDrawing, FixturesReadFromTheTextFormDrawTheSame) {
+    struct Case {
+        const char *file;
+        int two_sides, hollow, selection;
+        double scale;
+        const char *expect;
+    } cases[] = {
+        {"column_joint_two_sides.joint", 1, 0, JOINT_SIDE_BOTH, 20, " 202 \xaeMa\xe1stab 1:20.0\xaf"},
+        {"hollow_column.joint", 0, 1, 0, 0, "Tr\x84gerprofil:"},
+    };
+    for (const Case &c : cases) {
+        TearDown();
+        SetUp();
+        Column_Joint();
+        if (c.two_sides) {
+            joint.geometry.sides = JOINT_SIDE_BOTH;
+            joint.geometry.side[1] = joint.geometry.side[0];
+        }
+        if (c.hollow)
+            joint.geometry.column.profile.type = 8;
+        const std::string text = test_files::Written(
+            [&](FILE *f) { EXPECT_EQ(0, Write_Joint_Record(f, &joint)); });
+        test_files::Expect_Golden(c.file, text);
+        Joint_Record back = {};
+        Init_Joint(&back);
+        {
+            test_files::Text_Stream stream(
+                test_files::Read_File(std::string(STAHL_TEST_DATA) + "/" + c.file));
+            ASSERT_EQ(0, Read_Joint_Record(stream.file, &back)) << c.file;
+        }
+        double r = 0, r_back = 0;
+        std::string own = Draw(&r, c.selection, c.scale);
+        std::string read = test_files::Written([&](FILE *list) {
+            r_back = Draw_Joint_Sketch(&back, c.selection, nullptr, c.scale, 0, list, 1, 0);
+        });
+        EXPECT_TRUE(Contains(read, c.expect)) << c.file << read;
+        EXPECT_FALSE(Contains(read, "nan"));
+        if (!c.hollow) {
+            EXPECT_EQ(own, read) << c.file;
+            EXPECT_DOUBLE_EQ(r, r_back);
+        }
+        Release_Joint(&back);
     }
 }
 
