@@ -54,7 +54,9 @@ int _Derive_Joint_Drawing(const Joint_Record *joint, int selection, Drawing_Geom
                           int *profile_side);
 bool _Side_Is_Drawn(const Joint_Geometry *g, int selection, int s);
 // A divisor at or below 0.001 in magnitude: the figure that needs it is skipped.
-inline bool _Divisor_Ok(double v) { return v > 0.001 || v < -0.001; }
+inline bool _Divisor_Ok(double v) {
+    return v > 0.001 || v < -0.001;
+}
 
 void _Draw_Column(Drawing_Geometry *geo, Side_Refs *ref);
 void _Draw_Beam_End(Drawing_Geometry *geo, Side_Refs *ref);
