@@ -196,9 +196,10 @@ double Draw_Joint_Sketch(const Joint_Record *joint, int side_selection, const Si
     if (!geo)
         Exit_Out_Of_Memory();
     int profile_side = 0;
-    if (_Derive_Joint_Drawing(joint, side_selection, geo, &profile_side) != 0) {
+    int derived = _Derive_Joint_Drawing(joint, side_selection, geo, &profile_side);
+    if (derived != 0) {
         Mem_Free(__FILE__, __LINE__, "drawing", geo);
-        return _Draw_Profile_Instead(joint, profile_side, stream);
+        return derived == 1 ? _Draw_Profile_Instead(joint, profile_side, stream) : 0.0;
     }
     double W = geo->W, H = geo->H;
     if (!_Finite(W) || !_Finite(H) || W < 0.001 || H < 0.001) {

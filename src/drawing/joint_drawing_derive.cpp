@@ -394,6 +394,11 @@ int _Derive_Joint_Drawing(const Joint_Record *joint, int selection, Drawing_Geom
             *profile_side = s;
             return 1;
         }
+        if (!_Divisor_Ok(d->c_b)) {
+            // A beam standing upright has no elevation: nothing to draw.
+            geo->W = geo->H = 0.0;
+            return 2;
+        }
         // Side set-up.
         if (geo->kind == JOINT_KIND_BEAM_SPLICE && d->cs == CONNECTION_WELDED && geo->gap > 0.1)
             d->G = geo->gap;

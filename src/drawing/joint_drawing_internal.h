@@ -48,8 +48,9 @@ struct Side_Refs {
     double P[12][2]; // working points; P0..P3 the beam-end quadrilateral
 };
 
-// Derivation; returns 0, or non-zero when a drawn profile cannot be drawn as a joint
-// (profile_side then names the side whose beam profile the list shows instead).
+// Derivation; returns 0, 1 when a drawn profile cannot be drawn as a joint (profile_side
+// then names the side whose beam profile the list shows instead), 2 when there is nothing
+// to draw (a drawn beam inclined within 0.06 degrees of upright).
 int _Derive_Joint_Drawing(const Joint_Record *joint, int selection, Drawing_Geometry *geo,
                           int *profile_side);
 bool _Side_Is_Drawn(const Joint_Geometry *g, int selection, int s);

@@ -265,6 +265,11 @@ TEST_F(JointDrawing, InclinationsNeverGiveNanOrInf) {
             std::string sketch =
                 Exists(dir.File("S.SPF")) ? test_files::Read_File(dir.File("S.SPF")) : "";
             EXPECT_TRUE(std::isfinite(r));
+            if (c.inclined && std::fabs(c.alpha_b) > 89.9) { // upright: nothing to draw
+                EXPECT_EQ(0.0, r);
+                EXPECT_EQ("", list);
+                EXPECT_EQ("", sketch);
+            }
             for (const char *bad : {"nan", "inf", "NAN", "INF"}) {
                 EXPECT_FALSE(Contains(list, bad)) << c.alpha_b << " " << kind;
                 EXPECT_FALSE(Contains(sketch, bad)) << c.alpha_b << " " << kind;
