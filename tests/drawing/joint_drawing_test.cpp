@@ -302,7 +302,7 @@ TEST_F(JointDrawing, SketchFileHoldsTheElevationWithItsTitle) {
     // No list: the drawing still goes into the sketch file.
     r = Draw_Joint_Sketch(&joint, 0, nullptr, 0, 0, nullptr, 1, 1);
     EXPECT_NEAR(83.6, r, 1e-9);
-    EXPECT_TRUE(Contains(test_files::Read_File(path), "12a: Rahmenecke"));
+    EXPECT_EQ(sketch, test_files::Read_File(path)); // the same figures as with a list
     EXPECT_EQ(1, Entries(dir.Path())); // no working file stays behind
 }
 
