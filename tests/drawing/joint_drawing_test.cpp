@@ -303,7 +303,7 @@ TEST_F(JointDrawing, SketchFileHoldsTheElevationWithItsTitle) {
     r = Draw_Joint_Sketch(&joint, 0, nullptr, 0, 0, nullptr, 1, 1);
     EXPECT_NEAR(83.6, r, 1e-9);
     EXPECT_EQ(sketch, test_files::Read_File(path)); // the same figures as with a list
-    EXPECT_EQ(1, Entries(dir.Path())); // no working file stays behind
+    EXPECT_EQ(1, Entries(dir.Path()));              // no working file stays behind
 }
 
 TEST_F(JointDrawing, FailedSketchFileKeepsTheOldOneAndTheList) {
@@ -603,6 +603,53 @@ TEST_F(JointDrawing, FixturesReadFromTheTextFormDrawTheSame) {
         }
         Release_Joint(&back);
     }
+}
+
+// The column's end at the joint: placed by e_1' (y_e = e_top - e_1' + e_o - h_po), drawn as
+// a black edge only when e_1' exceeds 0.1, else only as the thin line in the body colour.
+// W stays 1070 mm, so r = 83.6 and the column spans x 0 .. 3.588517 cm.
+TEST_F(JointDrawing, ColumnEndIsBlackOnlyWhenTheColumnEnds) {
+    struct Case {
+        double e_1;
+        const char *y; // y_e in sheet cm
+        bool black;
+    } cases[] = {
+        {0, "0.000000", false},    // runs on: the body starts at y = 0
+        {0.05, "0.729067", false}, // e_top 15: y_e = 15 - 0.05 + 61 - 15 = 60.95 mm
+        {100, "0.000000", true},   // e_top 54: y_e = 0
+    };
+    for (const Case &c : cases) {
+        Column_Joint();
+        joint.geometry.side[0].e_1_column = c.e_1;
+        double r = 0;
+        std::string list = Draw(&r, 0, 0);
+        ASSERT_NEAR(83.6, r, 1e-9);
+        std::string end = std::string(" 1  3.588517 ") + c.y + " 0.000000 " + c.y + "\n";
+        EXPECT_TRUE(Contains(list, "50 125 125 255\n 4 1\n" + end)) << c.e_1 << list;
+        EXPECT_EQ(c.black, Contains(list, "50 0 0 0\n 4 2\n" + end)) << c.e_1;
+    }
+}
+
+// Side 1 drawn alone: the column stands right of the face, its first flange at the face.
+TEST_F(JointDrawing, LeftSideAloneMirrorsTheColumn) {
+    Column_Joint();
+    Joint_Geometry *g = &joint.geometry;
+    g->sides = JOINT_SIDE_LEFT;
+    g->side[1] = g->side[0];
+    Drawing_Geometry geo{};
+    int side = -1;
+    ASSERT_EQ(0, _Derive_Joint_Drawing(&joint, JOINT_SIDE_LEFT, &geo, &side));
+    // Section B-B (300) and its reserve (150) on the left, then the stub w 320: face at 770.
+    EXPECT_DOUBLE_EQ(770.0, geo.x_0);
+    EXPECT_DOUBLE_EQ(1070.0, geo.W);
+    double r = 0;
+    std::string list = Draw(&r, JOINT_SIDE_LEFT, 0);
+    ASSERT_NEAR(83.6, r, 1e-9);
+    // The column body from the face x 770 to x 1070 (9.210526 .. 12.799043 cm).
+    EXPECT_TRUE(Contains(list, " 18 4 9.210526 0.000000 9.210526 7.535885 12.799043 7.535885 "
+                               "12.799043 0.000000 \n"))
+        << list;
+    EXPECT_EQ(1, Count(list, "\xaeHE300B\xaf"));
 }
 
 } // namespace
