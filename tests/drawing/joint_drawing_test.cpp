@@ -181,6 +181,10 @@ TEST_F(JointDrawing, BeamSpliceDrawsBothHalvesFromSideZero) {
                              "a7\xaf"));
     EXPECT_EQ(2, Count(list, "\xae"
                              "a5\xaf"));
+    // Both plates clamped: shank (radius 10) from the right plate's face x 440 through the
+    // left plate (face 400) and the 3 mm washer to x 397, rows at 70 and 70 + 260 mm.
+    EXPECT_EQ(1, Count(list, " 24  3.970000 0.600000 4.400000 0.800000\n"));
+    EXPECT_EQ(1, Count(list, " 24  3.970000 3.200000 4.400000 3.400000\n"));
     EXPECT_TRUE(
         Contains(list, " 9 4.200000 5.500000 4.200000 5.500000 226 \xaeS355,M20,8.8(HV)\xaf\n"));
 }
