@@ -57,10 +57,10 @@ static bool _Same_Profile(const Profile_Record &a, const Profile_Record &b) {
     for (auto v : values)
         if (!(a.*v == b.*v))
             return false;
-    return a.kind == b.kind && a.type == b.type && a.rolled == b.rolled &&
-           a.butt_o == b.butt_o && a.butt_u == b.butt_u && a.hot_formed == b.hot_formed &&
-           a.symmetric == b.symmetric && a.pm_available == b.pm_available &&
-           strncmp(a.name, b.name, sizeof a.name) == 0 && _Same_Material(a.material, b.material);
+    return a.kind == b.kind && a.type == b.type && a.rolled == b.rolled && a.butt_o == b.butt_o &&
+           a.butt_u == b.butt_u && a.hot_formed == b.hot_formed && a.symmetric == b.symmetric &&
+           a.pm_available == b.pm_available && strncmp(a.name, b.name, sizeof a.name) == 0 &&
+           _Same_Material(a.material, b.material);
 }
 
 int Get_Profile_Grade_Id(const Steel_Material *m) {

@@ -316,8 +316,8 @@ static void Calc_Mask_Plastic_Value_At_Angle(Cross_Section_Mask *mask, double *r
     Get_Mask_Law_Options(mask, &saved_options);
     double factors[4];
     const double *saved_factors = Get_Resultant_Factors(factors);
-    _Calc_Mask_Limit_State(mask, result, saved_options.options, saved_options.value, h, y, z,
-                           angle, saved_factors, mode);
+    _Calc_Mask_Limit_State(mask, result, saved_options.options, saved_options.value, h, y, z, angle,
+                           saved_factors, mode);
     Set_Mask_Local_System_From(mask, &saved_system, 0);
 }
 

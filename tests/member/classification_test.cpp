@@ -173,8 +173,8 @@ TEST_F(Classification, OutstandCompressedOverItsWholeWidth) {
         EXPECT_EQ(aB, 0.0);
         EXPECT_NEAR(aC, 0.5, 0.001);
         int A = -1, B = -1, C = -1;
-        EXPECT_EQ(1, Classify_Profile_Section(&ipe, 0, -5e7, M_z, 1.0, 0, 0, &A, &B, &C, 0,
-                                              nullptr, nullptr, 0, ""));
+        EXPECT_EQ(1, Classify_Profile_Section(&ipe, 0, -5e7, M_z, 1.0, 0, 0, &A, &B, &C, 0, nullptr,
+                                              nullptr, 0, ""));
         EXPECT_EQ(1, A);
         EXPECT_EQ(0, B);
         EXPECT_EQ(1, C);

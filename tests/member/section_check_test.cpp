@@ -196,8 +196,11 @@ TEST_F(Section_Check_Catalogue, Repeated_Checks_Agree_With_A_Fresh_Build) {
     struct Load {
         int method;
         double N, M_y, M_z, V_z;
-    } loads[] = {{1, 0, 85.4, 0, -71.2}, {0, 300, 40, 5, -20}, {2, 100, 60, 0, 80},
-                 {1, 200, 120, 2, -150}, {0, 0, 85.4, 0, -71.2}};
+    } loads[] = {{1, 0, 85.4, 0, -71.2},
+                 {0, 300, 40, 5, -20},
+                 {2, 100, 60, 0, 80},
+                 {1, 200, 120, 2, -150},
+                 {0, 0, 85.4, 0, -71.2}};
     for (const Load &l : loads) {
         SCOPED_TRACE(l.method);
         Outputs cached, fresh;
