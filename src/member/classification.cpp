@@ -277,6 +277,21 @@ struct Stress_Field {
 // alpha and the largest compression (tension positive) of a part by its rule.
 enum { RULE_INTERNAL, RULE_FLANGE, RULE_LEG, RULE_TEE_WEB };
 
+// alpha of an outstand from the stresses at its tip and its root (tension positive, the two
+// not equal): the compressed share of the width, positive when the compression reaches the
+// free edge, negative when only the supported edge is compressed; at most 1 in magnitude
+// (the outstand compressed over its whole width), 0 without compression.
+double Outstand_Alpha(double tip, double root) {
+    if (tip < root) {
+        if (tip >= 0.0)
+            return 0.0;
+        return root <= 0.0 ? 1.0 : tip / (tip - root);
+    }
+    if (root >= 0.0)
+        return 0.0;
+    return tip <= 0.0 ? -1.0 : root / (tip - root);
+}
+
 void Part_By_Rule(int rule, double s1, double s2, double *alpha, double *sigma, int *small) {
     *alpha = 0.0;
     *sigma = 0.0;
@@ -292,10 +307,10 @@ void Part_By_Rule(int rule, double s1, double s2, double *alpha, double *sigma, 
         return;
     }
     double a = 0.0;
-    if (rule == RULE_LEG) {
+    if (rule == RULE_LEG) { // P1 the tip, P2 the root
         if (s2 < s1) {
             if (s2 < 0.0) {
-                a = -s2 / (s2 - s1);
+                a = Outstand_Alpha(s1, s2);
                 *sigma = s2;
             }
         } else if (s1 >= 0.0) {
@@ -304,15 +319,15 @@ void Part_By_Rule(int rule, double s1, double s2, double *alpha, double *sigma, 
             a = 1000.0;
             *sigma = s1;
         } else {
-            a = s1 / (s1 - s2);
+            a = Outstand_Alpha(s1, s2);
             *sigma = s1;
         }
     } else { // tee web: P1 the root, P2 the tip
         if (s1 <= s2) {
-            a = s1 == s2 ? (s1 < 0.0 ? -1000.0 : 0.0) : -s1 / (s1 - s2);
+            a = s1 == s2 ? (s1 < 0.0 ? -1000.0 : 0.0) : Outstand_Alpha(s2, s1);
             *sigma = s1;
         } else {
-            a = s2 / (s2 - s1);
+            a = Outstand_Alpha(s2, s1);
             *sigma = s2;
         }
     }
@@ -337,15 +352,10 @@ void Flange_Part(const Stress_Field &f, double y1, double y2, double z, double r
     }
     double a;
     if (tip <= rt) {
-        if (tip == rt) {
-            a = tip < 0.0 ? 1000.0 : 0.0;
-            *sigma = tip;
-        } else {
-            a = tip / (tip - rt);
-            *sigma = tip;
-        }
+        a = tip == rt ? (tip < 0.0 ? 1000.0 : 0.0) : Outstand_Alpha(tip, rt);
+        *sigma = tip;
     } else {
-        a = -rt / (rt - tip);
+        a = Outstand_Alpha(tip, rt);
         *sigma = rt;
     }
     if (fabs(a) <= 0.01 && a != 0.0) {

@@ -161,12 +161,12 @@ int Calc_Profile_Section_Values(Profile_Record *r, const Stiffener_Layout *layou
         *x = _Zero_Small(*x);
 
     if (plastic) {
-        DWQB_Plastic_Values pv;
-        if (!Calc_DWQB_Plastic_Values(&pv)) {
+        double W_y, W_z;
+        if (!Calc_DWQB_Plastic_Moduli(&W_y, &W_z)) {
             result = 1;
         } else {
-            r->W_pl_y = _Zero_Small(pv.record[0][DWQB_PL_W] * 1000);
-            r->W_pl_z = _Zero_Small(fabs(pv.record[1][DWQB_PL_W]) * 1000);
+            r->W_pl_y = _Zero_Small(W_y * 1000);
+            r->W_pl_z = _Zero_Small(fabs(W_z) * 1000);
         }
     }
     return _Points_Result(result, n_points, points);

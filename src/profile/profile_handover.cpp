@@ -21,6 +21,47 @@ static Section_Shape _shape;
 static int _shape_ready;
 static int _ec_user_id = -1;    // 101 once registered
 static int _table_user_id = -1; // 100 once registered
+// The profile handed over last: handing the very same profile over again may serve the
+// section the builder still holds.
+static Profile_Record _last;
+static int _last_variant;
+static int _last_valid;
+
+// Exact equality of every value, unlike Compare_Profile_Record's tolerance: a profile that
+// differs in any digit is new and must never be served from the cache.
+static bool _Same_Material(const Steel_Material &a, const Steel_Material &b) {
+    return a.grade == b.grade && strncmp(a.name, b.name, sizeof a.name) == 0 &&
+           a.user_values == b.user_values && a.fy_40 == b.fy_40 && a.fu_40 == b.fu_40 &&
+           a.fy_80 == b.fy_80 && a.fu_80 == b.fu_80 && a.fy_over_80 == b.fy_over_80 &&
+           a.fu_over_80 == b.fu_over_80 && a.E == b.E && a.beta_w == b.beta_w &&
+           a.ec_grade == b.ec_grade && a.kind == b.kind && a.fy == b.fy && a.fu == b.fu &&
+           a.G == b.G && a.nu == b.nu && a.alpha_T == b.alpha_T;
+}
+
+static bool _Same_Profile(const Profile_Record &a, const Profile_Record &b) {
+    // A new field must be added to the comparison (and the size here) before it can go stale.
+    static_assert(sizeof(Profile_Record) == 480 && sizeof(Steel_Material) == 152,
+                  "Profile_Record or Steel_Material changed: extend _Same_Profile");
+    const double Profile_Record::*const values[] = {
+        &Profile_Record::h,     &Profile_Record::t_w,   &Profile_Record::b_fo,
+        &Profile_Record::t_fo,  &Profile_Record::b_fu,  &Profile_Record::t_fu,
+        &Profile_Record::b_uo,  &Profile_Record::b_uu,  &Profile_Record::r,
+        &Profile_Record::r2,    &Profile_Record::a_o,   &Profile_Record::a_u,
+        &Profile_Record::d_w,   &Profile_Record::c_fo,  &Profile_Record::c_fu,
+        &Profile_Record::A_vy,  &Profile_Record::A_vz,  &Profile_Record::A,
+        &Profile_Record::U,     &Profile_Record::y_s,   &Profile_Record::z_s,
+        &Profile_Record::y_M,   &Profile_Record::z_M,   &Profile_Record::I_y,
+        &Profile_Record::I_z,   &Profile_Record::I_yz,  &Profile_Record::I_T,
+        &Profile_Record::I_w,   &Profile_Record::alpha, &Profile_Record::W_pl_y,
+        &Profile_Record::W_pl_z};
+    for (auto v : values)
+        if (!(a.*v == b.*v))
+            return false;
+    return a.kind == b.kind && a.type == b.type && a.rolled == b.rolled && a.butt_o == b.butt_o &&
+           a.butt_u == b.butt_u && a.hot_formed == b.hot_formed && a.symmetric == b.symmetric &&
+           a.pm_available == b.pm_available && strncmp(a.name, b.name, sizeof a.name) == 0 &&
+           _Same_Material(a.material, b.material);
+}
 
 int Get_Profile_Grade_Id(const Steel_Material *m) {
     if (!m)
@@ -153,9 +194,12 @@ Section_Shape *Set_Section_Engine_Profile(const Profile_Record *rec, int variant
     if (!_shape_ready) {
         Init_Section_Shape(&_shape);
         _shape_ready = 1;
-    } else {
+    } else if (!_last_valid || _last_variant != variant || !_Same_Profile(_last, *rec)) {
         Invalidate_Section_Cache();
     }
+    _last = *rec;
+    _last_variant = variant;
+    _last_valid = 1;
     int grade = Get_Profile_Grade_Id(m);
     if (rec->kind == PROFILE_KIND_CATALOGUE) {
         char name[PROFILE_NAME_SIZE];
@@ -206,4 +250,7 @@ void Reset_Profile_Handover(void) {
     _shape_ready = 0;
     _ec_user_id = -1;
     _table_user_id = -1;
+    memset(&_last, 0, sizeof _last);
+    _last_variant = 0;
+    _last_valid = 0;
 }

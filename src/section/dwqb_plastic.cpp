@@ -305,36 +305,40 @@ static void Clear_Plastic_Record(double *r) {
     r[DWQB_PL_LIMIT] = -1.0;
 }
 
-int Calc_Mask_Plastic_Values_At_Angle(Cross_Section_Mask *mask, double *result1, double *result2,
-                                      double h, double y, double z, double angle) {
-    Clear_Plastic_Record(result1);
-    Clear_Plastic_Record(result2);
-    if (!mask)
-        return 0;
+// One limit state (mode 0 or 1) about the axis; the mask's system, options and factors are
+// as before afterwards.
+static void Calc_Mask_Plastic_Value_At_Angle(Cross_Section_Mask *mask, double *result, double h,
+                                             double y, double z, double angle, int mode) {
+    Clear_Plastic_Record(result);
     const Mask_Local_System saved_system = mask->local;
     Set_Mask_Local_System(mask, 0.01 * y, 0.01 * z, angle, 0);
     Law_Options saved_options = {};
     Get_Mask_Law_Options(mask, &saved_options);
     double factors[4];
     const double *saved_factors = Get_Resultant_Factors(factors);
-    _Calc_Mask_Limit_State(mask, result1, saved_options.options, saved_options.value, h, y, z,
-                           angle, saved_factors, 0);
-    _Calc_Mask_Limit_State(mask, result2, saved_options.options, saved_options.value, h, y, z,
-                           angle, saved_factors, 1);
+    _Calc_Mask_Limit_State(mask, result, saved_options.options, saved_options.value, h, y, z, angle,
+                           saved_factors, mode);
     Set_Mask_Local_System_From(mask, &saved_system, 0);
+}
+
+int Calc_Mask_Plastic_Values_At_Angle(Cross_Section_Mask *mask, double *result1, double *result2,
+                                      double h, double y, double z, double angle) {
+    Clear_Plastic_Record(result1);
+    Clear_Plastic_Record(result2);
+    if (!mask)
+        return 0;
+    Calc_Mask_Plastic_Value_At_Angle(mask, result1, h, y, z, angle, 0);
+    Calc_Mask_Plastic_Value_At_Angle(mask, result2, h, y, z, angle, 1);
     return 0;
 }
 
-int Calc_DWQB_Plastic_Values(DWQB_Plastic_Values *values) {
-    if (!values)
-        return 0;
-    for (int k = 0; k < 8; k++)
-        Clear_Plastic_Record(values->record[k]);
+// The plastic mask of the current model, built on first use; null when it cannot be had.
+static Cross_Section_Mask *Plastic_Mask(void) {
     if (!Extended_Calculation())
-        return 0;
+        return nullptr;
     DWQB_Model *m = &DWQB_State;
     if (m->plastic_mask_failed)
-        return 0;
+        return nullptr;
     Stress_Strain_Parameters *curve = (Stress_Strain_Parameters *)m->plastic_curve;
     static_assert(sizeof m->plastic_curve == sizeof(Stress_Strain_Parameters), "curve block");
     if (!m->plastic_mask) {
@@ -349,21 +353,63 @@ int Calc_DWQB_Plastic_Values(DWQB_Plastic_Values *values) {
         m->plastic_mask = Build_Model_Mask(curve);
         if (!m->plastic_mask) {
             m->plastic_mask_failed = 1;
-            return 0;
+            return nullptr;
         }
     }
-    Cross_Section_Mask *mask = (Cross_Section_Mask *)m->plastic_mask;
-    const double h = m->plastic_h;
-    double y_c = 0.0, z_c = 0.0, phi = 0.0;
+    return (Cross_Section_Mask *)m->plastic_mask;
+}
+
+static void Plastic_Reference(double *y_c, double *z_c, double *phi) {
+    const DWQB_Model *m = &DWQB_State;
+    *y_c = *z_c = *phi = 0.0;
     if (m->section_rec) {
-        y_c = m->section_rec[DWQB_P_YC];
-        z_c = m->section_rec[DWQB_P_ZC];
-        phi = m->section_rec[DWQB_P_PHI];
+        *y_c = m->section_rec[DWQB_P_YC];
+        *z_c = m->section_rec[DWQB_P_ZC];
+        *phi = m->section_rec[DWQB_P_PHI];
     }
+}
+
+int Calc_DWQB_Plastic_Values(DWQB_Plastic_Values *values) {
+    if (!values)
+        return 0;
+    for (int k = 0; k < 8; k++)
+        Clear_Plastic_Record(values->record[k]);
+    Cross_Section_Mask *mask = Plastic_Mask();
+    if (!mask)
+        return 0;
+    const double h = DWQB_State.plastic_h;
+    double y_c, z_c, phi;
+    Plastic_Reference(&y_c, &z_c, &phi);
     const double angles[4] = {0.0, 1.5707963267948966, phi, phi + 1.5707963267948966};
     for (int k = 0; k < 4; k++)
         Calc_Mask_Plastic_Values_At_Angle(mask, values->record[k], values->record[k + 4], h, y_c,
                                           z_c, angles[k]);
+    return 1;
+}
+
+int Calc_DWQB_Plastic_Moduli(double *W_y, double *W_z) {
+    double record[2][DWQB_PLASTIC_RECORD];
+    for (auto &r : record)
+        Clear_Plastic_Record(r);
+    if (W_y)
+        *W_y = 0.0;
+    if (W_z)
+        *W_z = 0.0;
+    Cross_Section_Mask *mask = Plastic_Mask();
+    if (!mask)
+        return 0;
+    const double h = DWQB_State.plastic_h;
+    double y_c, z_c, phi;
+    Plastic_Reference(&y_c, &z_c, &phi);
+    // Only the first search mode about y and z: the other six searches of the full set
+    // are not needed for the two moduli.
+    const double angles[2] = {0.0, 1.5707963267948966};
+    for (int k = 0; k < 2; k++)
+        Calc_Mask_Plastic_Value_At_Angle(mask, record[k], h, y_c, z_c, angles[k], 0);
+    if (W_y)
+        *W_y = record[0][DWQB_PL_W];
+    if (W_z)
+        *W_z = record[1][DWQB_PL_W];
     return 1;
 }
 

@@ -319,8 +319,12 @@ int Get_Group_Coordinate_Range(const Mask_Group *group, double *lower, double *u
     auto take = [&](const Mask_Node *node) {
         if (!node)
             return;
-        lo = fmin(lo, node->u);
-        hi = fmax(hi, node->u);
+        // Comparisons rather than fmin/fmax: the same for every value (a NaN is skipped
+        // either way) without a library call in the searches' innermost loop.
+        if (node->u < lo)
+            lo = node->u;
+        if (node->u > hi)
+            hi = node->u;
     };
     switch (group->kind) {
     case MASK_POINTS:

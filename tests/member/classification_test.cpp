@@ -146,6 +146,66 @@ TEST_F(Classification, ProfilesAndStiffeners) {
     EXPECT_TRUE(Contains(text, " ¾ 3")) << text;
 }
 
+// An outstand compressed over its whole width has alpha 1 (Table 5.2: alpha is the compressed
+// share, 0 < alpha <= 1); one in tension throughout has none. IPE 300 S235 with the published
+// values, M_y -50 kNm (top flange in compression), M_z 5 kNm, by hand:
+//   flange line z 150 - 5.35 = 144.65 mm: sigma_My = 50e6 x 144.65 / 8356e4 = 86.56 N/mm2;
+//   tip y 75: sigma_Mz = 5e6 x 75 / 603.8e4 = 62.11; root y 3.55 + r 15 = 18.55: 15.36;
+//   top outstand: tip -148.67, root -101.92, compressed throughout: alpha 1, c/t 56.45 / 10.7
+//   = 5.28 <= 9 eps = 9: class 1; bottom flange 86.56 - 62.11 = 24.45 > 0: in tension;
+//   web 248.6 / 7.1 = 35.01 in pure bending (alpha 0.5) <= 72: class 1.
+TEST_F(Classification, OutstandCompressedOverItsWholeWidth) {
+    Profile_Record ipe;
+    Init_Profile_Record(&ipe);
+    ipe.kind = PROFILE_KIND_PARAMETRISED;
+    ipe.type = 4;
+    ipe.h = 300, ipe.t_w = 7.1, ipe.b_fo = ipe.b_fu = 150, ipe.t_fo = ipe.t_fu = 10.7;
+    ipe.rolled = 1, ipe.r = 15;
+    ipe.A = 5381, ipe.I_y = 8356e4, ipe.I_z = 603.8e4, ipe.z_s = 150, ipe.y_s = -75;
+    ipe.c_fo = ipe.c_fu = 56.45, ipe.d_w = 248.6;
+    ipe.material.fy = 235, ipe.material.E = 210000;
+    for (double M_z : {5e6, -5e6}) {
+        SCOPED_TRACE(M_z);
+        double aA, aB, aC, sA, sB, sC;
+        Calc_Psi_Elastic(&ipe, &aA, &aB, 0, -5e7, M_z, &aC, &sA, &sB, &sC, nullptr);
+        EXPECT_EQ(aA, 1.0);
+        EXPECT_NEAR(sA, 148.67, 0.05); // compression positive
+        EXPECT_EQ(aB, 0.0);
+        EXPECT_NEAR(aC, 0.5, 0.001);
+        int A = -1, B = -1, C = -1;
+        EXPECT_EQ(1, Classify_Profile_Section(&ipe, 0, -5e7, M_z, 1.0, 0, 0, &A, &B, &C, 0, nullptr,
+                                              nullptr, 0, ""));
+        EXPECT_EQ(1, A);
+        EXPECT_EQ(0, B);
+        EXPECT_EQ(1, C);
+    }
+    // The web of a tee (100 x 100 x 10 x 10, welded without throats): A 1900 mm2, z_s 28.68,
+    // I_y 1,800,053 mm4; root z -18.68, tip z 71.32.
+    Profile_Record tee;
+    Init_Profile_Record(&tee);
+    tee.kind = PROFILE_KIND_PARAMETRISED;
+    tee.type = 11;
+    tee.h = 100, tee.t_w = 10, tee.b_fo = 100, tee.t_fo = 10;
+    tee.A = 1900, tee.I_y = 1800053, tee.I_z = 840833, tee.z_s = 28.68, tee.y_s = -50;
+    struct Case {
+        double N, M_y, alpha;
+    } cases[] = {
+        // N 100 kN, M_y 1 kNm: root -52.63 + 10.38 = -42.25, tip -52.63 - 39.62 = -92.25.
+        {1e5, 1e6, 1.0},
+        // N -100 kN, M_y -1 kNm: root 42.25, tip 92.25: in tension throughout.
+        {-1e5, -1e6, 0.0},
+        // M_y 1 kNm alone: tip -39.62, root 10.38: the free edge compressed over
+        // 39.62 / 50.00 = 0.792 of the web.
+        {0, 1e6, 0.792},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.N);
+        double aA, aB, aC, sA, sB, sC;
+        Calc_Psi_Elastic(&tee, &aA, &aB, c.N, c.M_y, 0, &aC, &sA, &sB, &sC, nullptr);
+        EXPECT_NEAR(aC, c.alpha, 0.001);
+    }
+}
+
 TEST_F(Classification, WebShearBuckling) {
     const EC3_Parameters *ec3 = Get_EC3_Parameters();
     double eta = ec3 && ec3->ec3_8.eta > 0 ? ec3->ec3_8.eta : 1.0;

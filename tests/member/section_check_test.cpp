@@ -13,6 +13,7 @@
 #include "member/check_section_tables.h"
 #include "member/member_check.h"
 #include "member/section_cache.h"
+#include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "profile/profile_prepare.h"
 #include "section/dwqb_model.h"
@@ -186,6 +187,45 @@ TEST_F(Section_Check_Catalogue, IPE300_Plastic_Report) {
     EXPECT_GE(o.U_gov, 0.57);
     EXPECT_LE(o.U_gov, 0.63);
     test_files::Expect_Golden("section_check_ipe300_plastic.oli", text);
+}
+
+// Checks of one profile in a row serve its section from the cache: each gives the same
+// results and list as the check on a freshly built section, for every method and load.
+TEST_F(Section_Check_Catalogue, Repeated_Checks_Agree_With_A_Fresh_Build) {
+    Profile_Record p = IPE300();
+    struct Load {
+        int method;
+        double N, M_y, M_z, V_z;
+    } loads[] = {{1, 0, 85.4, 0, -71.2},
+                 {0, 300, 40, 5, -20},
+                 {2, 100, 60, 0, 80},
+                 {1, 200, 120, 2, -150},
+                 {0, 0, 85.4, 0, -71.2}};
+    for (const Load &l : loads) {
+        SCOPED_TRACE(l.method);
+        Outputs cached, fresh;
+        int code_cached = 0, code_fresh = 0;
+        // Each list starts without a paragraph left open by the one before.
+        auto fresh_paragraph = [] {
+            Close_Oli_Paragraph(nullptr);
+            Reset_Oli_Paragraph_Format();
+        };
+        fresh_paragraph();
+        std::string list_cached = List_Of([&](FILE *f) {
+            code_cached = Check_Member_Section(&p, 1.0, 0, 0, 1, l.method, l.N, l.M_y, l.M_z, 0,
+                                               l.V_z, 0, 0, 0, cached.ptr, f, 2);
+        });
+        Invalidate_Section_Cache();
+        fresh_paragraph();
+        std::string list_fresh = List_Of([&](FILE *f) {
+            code_fresh = Check_Member_Section(&p, 1.0, 0, 0, 1, l.method, l.N, l.M_y, l.M_z, 0,
+                                              l.V_z, 0, 0, 0, fresh.ptr, f, 2);
+        });
+        EXPECT_EQ(code_cached, code_fresh);
+        for (int k = 0; k < 8; k++)
+            EXPECT_EQ(*cached.ptr[k], *fresh.ptr[k]) << k;
+        EXPECT_EQ(list_cached, list_fresh);
+    }
 }
 
 } // namespace

@@ -560,3 +560,62 @@ TEST_F(Shape_Test, EngineValuesOfAProfile) {
     EXPECT_EQ(Calc_Profile_Engine_Values(&none, 1, 0, 0, 0, 0, 0, 0, 0, &o1, &o2, &o3, &o4), 1);
     EXPECT_EQ(o1, 0.0);
 }
+
+// Handing the very same profile over again serves the section the builder holds; a profile
+// that differs in any value is new and is built again, even where the section key alone
+// could not tell (the stored section values, the material's strengths).
+TEST_F(Shape_Test, HandOverReusesTheSectionOfAnUnchangedProfileOnly) {
+    struct Change {
+        const char *what;
+        void (*apply)(Profile_Record *);
+    };
+    const Change changes[] = {
+        {"name", [](Profile_Record *r) { snprintf(r->name, sizeof r->name, "%-39s", "X"); }},
+        {"type", [](Profile_Record *r) { r->type = 5; }},
+        {"kind", [](Profile_Record *r) { r->kind = PROFILE_KIND_CATALOGUE; }},
+        {"height", [](Profile_Record *r) { r->h += 1e-9; }},
+        {"web", [](Profile_Record *r) { r->t_w = 11; }},
+        {"bottom flange", [](Profile_Record *r) { r->t_fu = 16; }},
+        {"radius", [](Profile_Record *r) { r->r = 18; }},
+        {"weld", [](Profile_Record *r) { r->a_o = 5; }},
+        {"rolled", [](Profile_Record *r) { r->rolled = 0; }},
+        {"area", [](Profile_Record *r) { r->A = 1.0; }},
+        {"plastic modulus", [](Profile_Record *r) { r->W_pl_y = 2.0e6; }},
+        {"torsion", [](Profile_Record *r) { r->I_T = 3.0e5; }},
+        {"grade", [](Profile_Record *r) { r->material.grade += 1; }},
+        {"yield strength", [](Profile_Record *r) { r->material.fy = 236; }},
+        {"modulus", [](Profile_Record *r) { r->material.E = 200000; }},
+        {"material name", [](Profile_Record *r) { r->material.name[0] = 'Y'; }},
+    };
+    for (const Change &c : changes) {
+        SCOPED_TRACE(c.what);
+        Profile_Record r = Parametric(4, 400, 10, 200, 15, 200, 15);
+        r.rolled = 1, r.r = 21, r.material.fy = 235;
+        ASSERT_NE(Set_Section_Engine_Profile(&r, 0), nullptr);
+        const double area = DWQB_Values.value[DWQB_V_A];
+        ASSERT_GT(area, 0.0);
+        // A mark in the engine's values survives the unchanged hand-over: nothing was built.
+        DWQB_Values.value[DWQB_V_A] = -1;
+        Profile_Record same = r;
+        ASSERT_NE(Set_Section_Engine_Profile(&same, 0), nullptr);
+        EXPECT_EQ(DWQB_Values.value[DWQB_V_A], -1);
+        // The changed profile is never served from the cache.
+        Profile_Record changed = r;
+        c.apply(&changed);
+        Set_Section_Engine_Profile(&changed, 0);
+        EXPECT_NE(DWQB_Values.value[DWQB_V_A], -1);
+        // Nor is the first one once it comes back.
+        DWQB_Values.value[DWQB_V_A] = -1;
+        ASSERT_NE(Set_Section_Engine_Profile(&r, 0), nullptr);
+        EXPECT_NEAR(DWQB_Values.value[DWQB_V_A], area, 1e-9);
+        Reset_Profile_Handover();
+        Reset_Section_Cache();
+    }
+    // Another variant of the same flat bar is new too.
+    Profile_Record flat = Parametric(1, 100, 10, 0, 0, 0, 0);
+    ASSERT_NE(Set_Section_Engine_Profile(&flat, 0), nullptr);
+    ASSERT_NE(Set_Section_Engine_Profile(&flat, 0), nullptr);
+    DWQB_Values.value[DWQB_V_A] = -1;
+    Set_Section_Engine_Profile(&flat, 2);
+    EXPECT_NE(DWQB_Values.value[DWQB_V_A], -1);
+}

@@ -55,6 +55,31 @@ TEST_F(DWQB_Plastic, IPE300PlasticModuli) {
     EXPECT_EQ(Get_Resultant_Factors(nullptr), nullptr);
 }
 
+// The two moduli alone, as a profile's section values take them: the published 628.4 and
+// 125.2 cm^3 within 1 %, the same as records 0 and 1 of the full set, whichever runs first.
+TEST_F(DWQB_Plastic, IPE300ModuliAloneAgreeWithTheFullSet) {
+    Build_IPE_300();
+    ASSERT_EQ(Calc_DWQB_Section(), 0);
+    double W_y = 0, W_z = 0;
+    ASSERT_EQ(Calc_DWQB_Plastic_Moduli(&W_y, &W_z), 1);
+    EXPECT_NEAR(W_y, 628.4, 6.284);
+    EXPECT_NEAR(std::fabs(W_z), 125.2, 1.252);
+    DWQB_Plastic_Values v;
+    ASSERT_EQ(Calc_DWQB_Plastic_Values(&v), 1);
+    EXPECT_NEAR(W_y, v.record[0][DWQB_PL_W], 1e-9);
+    EXPECT_NEAR(W_z, v.record[1][DWQB_PL_W], 1e-9);
+    double again_y = 0, again_z = 0;
+    ASSERT_EQ(Calc_DWQB_Plastic_Moduli(&again_y, &again_z), 1);
+    EXPECT_NEAR(again_y, W_y, 1e-9);
+    EXPECT_NEAR(again_z, W_z, 1e-9);
+    EXPECT_EQ(Get_Mask_Mode(), 0u);
+    EXPECT_EQ(Get_Resultant_Factors(nullptr), nullptr);
+    // Either output may be left out.
+    double only_z = 0;
+    ASSERT_EQ(Calc_DWQB_Plastic_Moduli(nullptr, &only_z), 1);
+    EXPECT_NEAR(only_z, W_z, 1e-9);
+}
+
 TEST_F(DWQB_Plastic, ExtendedCalculationOffGivesNoValues) {
     Build_IPE_300();
     DWQB_Definition.flags &= ~DWQB_DEF_OUTLINE_PATH;
@@ -66,6 +91,10 @@ TEST_F(DWQB_Plastic, ExtendedCalculationOffGivesNoValues) {
         EXPECT_EQ(v.record[k][DWQB_PL_W], 0.0);
     }
     EXPECT_EQ(Calc_DWQB_Plastic_Values(nullptr), 0);
+    double W_y = -1, W_z = -1;
+    EXPECT_EQ(Calc_DWQB_Plastic_Moduli(&W_y, &W_z), 0);
+    EXPECT_EQ(W_y, 0.0);
+    EXPECT_EQ(W_z, 0.0);
     const double params[5] = {23.5, 21000, 150, 0, 0};
     EXPECT_EQ(Get_DWQB_Strain_Iteration_Mask(params), nullptr);
     EXPECT_EQ(Get_Current_Strain_Iteration_Mask(), nullptr);
