@@ -67,6 +67,7 @@
 #include "profile/section_regions.h"
 #include "profile/section_sketch.h"
 #include "profile/section_import.h"
+#include "resistance/row_resistance.h"
 #include "platform/recording.h"
 #include "profile/profile_catalogue.h"
 #include "profile/profile_keys.h"
@@ -229,6 +230,7 @@ void Reset_Process_State(void) {
     Reset_Mask_Command();
     // oli
     Reset_Chapter_Headings();
+    Reset_Row_Resistance();
     Reset_Diagrams();
     Reset_List_File();
     Reset_Literature();
