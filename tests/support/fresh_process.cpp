@@ -31,6 +31,8 @@
 #include "widgets/palettes.h"
 #include "fastener/bolt_group.h"
 #include "joint/joint_text.h"
+#include "jointcheck/calc_model.h"
+#include "jointcheck/cut_forces.h"
 #include "jointcheck/splice_check_standins.h"
 #include "resistance/lever_arm.h"
 #include "frame/catalogue.h"
@@ -256,6 +258,8 @@ void Reset_Process_State(void) {
     Reset_Grade_Lists();
     Reset_Button_Palettes();
     Reset_Material_Pages();
+    Reset_Calc_Model();
+    Reset_Cut_Forces();
 }
 
 } // namespace test_support
