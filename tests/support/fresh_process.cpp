@@ -39,6 +39,7 @@
 #include "frame/program.h"
 #include "material/alu_grades.h"
 #include "material/ec3_grades.h"
+#include "material/ec3_parameter_print.h"
 #include "material/nad_designations.h"
 #include "material/nad_record.h"
 #include "material/rc_material.h"
@@ -196,6 +197,7 @@ void Reset_Process_State(void) {
     Clear_User_Alu_Grades();
     Clear_User_Steel_Grades();
     Reset_EC3_Grades();
+    Reset_EC3_Print_Rows();
     Reset_RC_Material_Store();
     // profile
     Reset_Profile_Text_Notices();
