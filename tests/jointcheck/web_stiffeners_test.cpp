@@ -125,6 +125,22 @@ TEST_F(WebStiffeners, ZeroLeverArmTakesTheTensionFlangeForce) {
     EXPECT_NEAR(Rib_U(RIB_KIND_TENSION, 80e3, 0.0), r->U_ss, 1e-9);
 }
 
+TEST_F(WebStiffeners, TriangularRibTakesAFifthOfTheCompressionForce) {
+    // N_R,c = 200 kN as above; the rib takes 20 % = 40 kN, checked as one triangular rib.
+    r->N_d = 200e3;
+    r->M_d = 200e3 * 144.65;
+    r->rib_flag = 1;
+    s->rib = 1;
+    s->rib_plate = Plate(10, 100, 150);
+    s->a_R = 5;
+    std::string text = Listed([&](FILE *list) { EXPECT_EQ(0, Run(list, 2)); });
+    EXPECT_TRUE(Contains(text, "Dreieckrippe (Druck)")) << text;
+    EXPECT_TRUE(Contains(text, "Annahme: F╬\\c,Ed╬r = 20%")) << text;
+    EXPECT_TRUE(Contains(text, "N╬\\R,c╬r = 40.00 kN")) << text;
+    EXPECT_FALSE(Contains(text, "Die Zugsteife wird nicht nachgewiesen")) << text;
+    EXPECT_GT(r->U_ss, 0.0);
+}
+
 TEST_F(WebStiffeners, SameValuesWithoutList) {
     r->N_d = 50e3;
     r->M_d = 120e6;
