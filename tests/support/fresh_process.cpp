@@ -33,7 +33,7 @@
 #include "joint/joint_text.h"
 #include "jointcheck/calc_model.h"
 #include "jointcheck/cut_forces.h"
-#include "jointcheck/splice_check_standins.h"
+#include "jointcheck/splice_check.h"
 #include "resistance/lever_arm.h"
 #include "frame/catalogue.h"
 #include "frame/program.h"
@@ -222,7 +222,7 @@ void Reset_Process_State(void) {
     Reset_Check_Descriptions();
     // joint
     Reset_Joint_Text_State();
-    Reset_Splice_Check_Standins();
+    Reset_Splice_Check_State();
     // resistance
     Reset_Lever_Arm_Approximation();
     // fastener
