@@ -1,0 +1,3 @@
+#include "jointcheck/joint_checks.h"
+
+void Run_Joint_Checks(Joint_Record *, FILE *) {}
