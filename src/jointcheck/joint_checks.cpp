@@ -49,7 +49,7 @@ const double Rad_To_Deg = 57.29577951308232;
 int Verify_Load_Cases(const Joint_Record *j) { return j->switch_8 != 0; }
 int Section_Check_At_Cut(const Joint_Record *j) { return j->switch_9 != 0; }
 int Resistance_Checks(const Joint_Record *j) { return j->switch_12 != 0; }
-int Stiffness_Option(const Joint_Record *j) { return j->switch_23 != 0; }
+int Stiffness_Option(const Joint_Record *j) { return j->switch_16 != 0; }
 int Calculation_Mode(const Joint_Record *j) { return j->manual_components; }
 
 int Side_Present(const Joint_Geometry *g, int side) {
@@ -226,7 +226,7 @@ void Prepare_Records(Run_State *st) {
         if (Side_Present(g, s) && g->side[s].connection_type == CONNECTION_WELDED)
             welded_splice = g->kind == JOINT_KIND_BEAM_SPLICE;
     if (mode >= 2 || welded_splice)
-        c->switch_23 = 0;
+        c->switch_16 = 0;
     int loaded = 0;
     for (int i = 0; i < c->loads.count; i++)
         if (Is_Load_Record_Nonzero(&c->loads, i))
