@@ -692,7 +692,8 @@ void _Write_Final_Result(Joint_Record *c, FILE *list, int detail, const char *fa
         Write_Ec3_Condition_Warning(list);
         if (c->check_failed) {
             Add_Oli_Vertical_Space(0.3);
-            Write_Check_Impossible_Line(list, failed_text);
+            // The text starts with the blank before the first number; the line has its own.
+            Write_Check_Impossible_Line(list, failed_text[0] == ' ' ? failed_text + 1 : failed_text);
         }
     }
     if (c->check_failed)

@@ -221,7 +221,7 @@ inline void Build_IH21_Splice(Joint_Record *r) {
 
 // Resistances only: two fixed combinations of +-10000 Nmm and 10 N, load cases not verified.
 inline void Build_IH11_Resistances(Joint_Record *r) {
-    Build_Typified_Joint(r, Entry_9(), JOINT_KIND_BEAM_TO_COLUMN, 0, 6, 1);
+    Build_Typified_Joint(r, Entry_9(), JOINT_KIND_BEAM_TO_COLUMN, 0, 6, 0);
     const Combination c[2] = {{"pos. Biegemoment", 0.0, 10000.0, 10.0},
                               {"neg. Biegemoment", 0.0, -10000.0, 10.0}};
     Set_Combinations(r, LOAD_KIND_FACE_EC3, c, 2);
