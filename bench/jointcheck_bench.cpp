@@ -3,6 +3,7 @@
 //   a run with 10,000 combinations (the whole refresh stays under 1 s)           target < 1 s
 //   results arrays of a 10,000-combination run (caller's and calculation copy)  target < 64 MB
 // on the example's IH1.1 joint and on the IH3.1 joint without column stiffeners.
+// JC_BENCH_COUNT=n runs n combinations instead of 10,000 and scales the time up.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
