@@ -38,8 +38,7 @@ int Read_Joint(const char *name, Joint_Record *r) {
 void Repeat_Combinations(const Joint_Record *source, Joint_Record *r, int count) {
     const int given = source->loads.count;
     Resize_Load_Table(&r->loads, count, source->loads.kind);
-    Load_Record *to[3] = {r->loads.face_loads_system, r->loads.node_loads,
-                          r->loads.face_loads_ec3};
+    Load_Record *to[3] = {r->loads.face_loads_system, r->loads.node_loads, r->loads.face_loads_ec3};
     Load_Record *from[3] = {source->loads.face_loads_system, source->loads.node_loads,
                             source->loads.face_loads_ec3};
     for (int a = 0; a < 3; a++)

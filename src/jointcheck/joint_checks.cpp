@@ -47,11 +47,21 @@ namespace {
 const double Rad_To_Deg = 57.29577951308232;
 
 // Option words of the record as the driver reads them.
-int Verify_Load_Cases(const Joint_Record *j) { return j->switch_8 != 0; }
-int Section_Check_At_Cut(const Joint_Record *j) { return j->switch_9 != 0; }
-int Resistance_Checks(const Joint_Record *j) { return j->switch_12 != 0; }
-int Stiffness_Option(const Joint_Record *j) { return j->switch_16 != 0; }
-int Calculation_Mode(const Joint_Record *j) { return j->manual_components; }
+int Verify_Load_Cases(const Joint_Record *j) {
+    return j->switch_8 != 0;
+}
+int Section_Check_At_Cut(const Joint_Record *j) {
+    return j->switch_9 != 0;
+}
+int Resistance_Checks(const Joint_Record *j) {
+    return j->switch_12 != 0;
+}
+int Stiffness_Option(const Joint_Record *j) {
+    return j->switch_16 != 0;
+}
+int Calculation_Mode(const Joint_Record *j) {
+    return j->manual_components;
+}
 
 int Side_Present(const Joint_Geometry *g, int side) {
     return side == 0 ? g->sides != 1 : g->sides != 0;
@@ -146,8 +156,8 @@ void Prepare_Records(Run_State *st) {
         r->column_web_panel = 1;
     else
         r->buckling_check = 0;
-    Check_Joint_Data(rg, rg->kind == JOINT_KIND_FRAME_CORNER && rg->corner_variant == 2, nullptr,
-                     0, 0);
+    Check_Joint_Data(rg, rg->kind == JOINT_KIND_FRAME_CORNER && rg->corner_variant == 2, nullptr, 0,
+                     0);
 
     Renew_Load_Case_Results(r);
     Copy_Joint_Record_For_Checks(r, &Joint_Check_Copy);
@@ -266,16 +276,18 @@ int Echo_Input(Run_State *st) {
                        Oli_Line_Prefix);
         Write_Oli_Text(list, "%sanderen untersucht. ", Oli_Line_Prefix);
         if (std::fabs(g->side_offset) > 0.1)
-            Write_Oli_Text(list, "Der Versatz der Trägeroberkanten (rechts-links) beträgt %.1lf mm.",
+            Write_Oli_Text(list,
+                           "Der Versatz der Trägeroberkanten (rechts-links) beträgt %.1lf mm.",
                            g->side_offset);
         const double e = Calc_Inclined_Joint_Offset(g);
         if (std::fabs(e) > 0.1) {
-            const double h = std::fmax(g->side[0].member.joint_profile.h,
-                                       g->side[1].member.joint_profile.h);
+            const double h =
+                std::fmax(g->side[0].member.joint_profile.h, g->side[1].member.joint_profile.h);
             Write_Oli_Text(list, "\n%s", Oli_Line_Prefix);
             if (std::fabs(e) < 0.1 * h) {
-                Write_Oli_Text(list, "Der Versatz der Systemlinien der Träger (rechts-links) "
-                                     "beträgt ú = %.1lf mm.",
+                Write_Oli_Text(list,
+                               "Der Versatz der Systemlinien der Träger (rechts-links) "
+                               "beträgt ú = %.1lf mm.",
                                e);
             } else {
                 char text[64];
@@ -417,9 +429,8 @@ void Run_Load_Case(Run_State *st, int lc, FILE *stream, int detail) {
                 const int stiffness = Stiffness_Option(c) && Calculation_Mode(c) < 2 &&
                                       !(g->kind == JOINT_KIND_BEAM_SPLICE &&
                                         g->side[s].connection_type == CONNECTION_WELDED);
-                if (st->checks_active &&
-                    Run_Side_Checks(c, s, result, st->record->geometry.kind, nullptr, stream,
-                                    detail, st->sketch)) {
+                if (st->checks_active && Run_Side_Checks(c, s, result, st->record->geometry.kind,
+                                                         nullptr, stream, detail, st->sketch)) {
                     failed = 1;
                     if (!stiffness)
                         goto side_end;
@@ -467,8 +478,7 @@ void Write_Closing_Chapters(Run_State *st) {
     const Joint_Record *c = st->copy;
     const Joint_Geometry *g = &c->geometry;
     FILE *list = st->list;
-    const int corner_buckling =
-        g->kind == JOINT_KIND_FRAME_CORNER && g->corner_variant != 3;
+    const int corner_buckling = g->kind == JOINT_KIND_FRAME_CORNER && g->corner_variant != 3;
     if (c->options.print_annex_parameters) {
         Heading_Level_1(list, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
         Print_EC3_1_Parameters(list);
@@ -518,8 +528,9 @@ void Write_Closing_Chapters(Run_State *st) {
                            p);
             break;
         case 2:
-            Write_Oli_Text(list, "%sStahlbau-Praxis nach Eurocode 3, Band 3, Beuth Verlag GmbH, "
-                                 "2014\n",
+            Write_Oli_Text(list,
+                           "%sStahlbau-Praxis nach Eurocode 3, Band 3, Beuth Verlag GmbH, "
+                           "2014\n",
                            p);
             break;
         default:
@@ -664,8 +675,7 @@ void _Write_Final_Result(Joint_Record *c, FILE *list, int detail, const char *fa
                 } else if (c->S_j_min[s] > 0.001) {
                     Write_Oli_Text(list, "%s%sMinimale Rotationssteifigkeit%s", Oli_Line_Prefix,
                                    prefix, suffix);
-                    Write_Oli_Text(list, ":╬r ╬tmin S╬\\j╬r = %.1lf MNm/rad",
-                                   c->S_j_min[s] * 1e-9);
+                    Write_Oli_Text(list, ":╬r ╬tmin S╬\\j╬r = %.1lf MNm/rad", c->S_j_min[s] * 1e-9);
                     if (c->S_j_ini_at_min[s] > 0.001)
                         Write_Oli_Text(list, ",  S╬\\j,ini╬r = %.1lf MNm/rad",
                                        c->S_j_ini_at_min[s] * 1e-9);
@@ -693,13 +703,13 @@ void _Write_Final_Result(Joint_Record *c, FILE *list, int detail, const char *fa
         if (c->check_failed) {
             Add_Oli_Vertical_Space(0.3);
             // The text starts with the blank before the first number; the line has its own.
-            Write_Check_Impossible_Line(list, failed_text[0] == ' ' ? failed_text + 1 : failed_text);
+            Write_Check_Impossible_Line(list,
+                                        failed_text[0] == ' ' ? failed_text + 1 : failed_text);
         }
     }
     if (c->check_failed)
         c->governing_case = first_failed + 1;
 }
-
 
 void _Append_Failed_Case(char text[64], int lc) {
     const size_t length = strlen(text);

@@ -199,8 +199,7 @@ void Print_Side_Table(const Joint_Record *joint, FILE *list, int side, const cha
             for (const Column &c : Layer_Columns) {
                 const double v = s->*c.field;
                 if (v > 1.001)
-                    fprintf(list, "%s %7.3lf%s", Get_Red_Colour_Mark(), v,
-                            Get_Colour_Reset_Mark());
+                    fprintf(list, "%s %7.3lf%s", Get_Red_Colour_Mark(), v, Get_Colour_Reset_Mark());
                 else
                     Write_Utilisation_Value(list, s->U, v);
             }
@@ -215,7 +214,8 @@ void Print_Side_Table(const Joint_Record *joint, FILE *list, int side, const cha
         if (!present[c])
             continue;
         if (c == 0 && present[2])
-            Write_List_Item(list, index++, 3, "U╬\\╠,b╬r: Spannungsausnutzung am Träger (Anschnitt)");
+            Write_List_Item(list, index++, 3,
+                            "U╬\\╠,b╬r: Spannungsausnutzung am Träger (Anschnitt)");
         else if (c == 3 && mnv)
             Write_List_Item(list, index++, 3, "U╬\\MNV╬r: Ausnutzung aus MNV-Interaktion");
         else

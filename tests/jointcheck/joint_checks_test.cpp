@@ -8,8 +8,8 @@
 
 #include <cmath>
 #include <regex>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "environment/application_numbers.h"
 #include "jointcheck/calc_model.h"
@@ -83,8 +83,8 @@ TEST_F(JointChecks, ExampleJointEveryPrintSwitch) {
     // One chapter per combination, each between the bookmarks 19 and 20.
     EXPECT_EQ(3, Count(list, "#OLI setBookmark 19"));
     EXPECT_EQ(3, Count(list, "#OLI setBookmark 20"));
-    for (const char *name : {"LK 1 Eigengewicht + Schnee", "LK 2 Eigengewicht + Wind",
-                             "LK 3 Schnee + Wind"})
+    for (const char *name :
+         {"LK 1 Eigengewicht + Schnee", "LK 2 Eigengewicht + Wind", "LK 3 Schnee + Wind"})
         EXPECT_TRUE(Has(list, std::string(": ") + Get_Grey_Text(name))) << name;
     for (const char *chapter : {"Bemessungsgrößen", "negatives Biegemoment M╬\\d╬r  ê  ",
                                 "Modell wird gespiegelt", "Querschnittstragfähigkeit im Anschnitt"})
@@ -104,7 +104,8 @@ TEST_F(JointChecks, DISABLED_ExampleJointComputesEveryChapter) {
     All_Prints(2);
     const std::string list = Run();
     for (const char *chapter :
-         {"Anschlusstragfähigkeit", "Nachweis der Anschlusstragfähigkeit mit der Komponentenmethode",
+         {"Anschlusstragfähigkeit",
+          "Nachweis der Anschlusstragfähigkeit mit der Komponentenmethode",
           "M╬\\Ed╬r/M╬\\j,Rd╬r = ", "Nachweis der Schweißnähte am Trägerprofil",
           "Nachweis der Stegsteifen", "Nachweisergebnis", "Rotationssteifigkeit"})
         EXPECT_GE(Count(list, chapter), 3) << chapter;
@@ -131,7 +132,8 @@ TEST_F(JointChecks, UnstiffenedJointChapters) {
     test_files::Expect_Golden("ih31_no_stiffeners.oli", list);
     Expect_Finite_List(list);
     for (const char *chapter :
-         {"Anschlusstragfähigkeit", "Nachweis der Anschlusstragfähigkeit mit der Komponentenmethode",
+         {"Anschlusstragfähigkeit",
+          "Nachweis der Anschlusstragfähigkeit mit der Komponentenmethode",
           "M╬\\Ed╬r/M╬\\j,Rd╬r = ", "Nachweisergebnis", "Rotationssteifigkeit"})
         EXPECT_EQ(2, Count(list, chapter) >= 2 ? 2 : Count(list, chapter)) << chapter;
     EXPECT_GT(record.results[0].side[0].M_j_Rd, 1e6);
@@ -220,8 +222,8 @@ TEST_F(JointChecks, DISABLED_ResistancesOnlyHandsBackStiffnessAndSectionResistan
 // A load name is user input: it goes into the heading as text, a line end as a blank.
 TEST_F(JointChecks, LoadNamesAreTextOnly) {
     ASSERT_EQ(0, Read_Fixture("ih31_no_stiffeners.joint", &record));
-    snprintf(record.loads.face_loads_ec3[0].name, sizeof record.loads.face_loads_ec3[0].name,
-             "%s", "Wind\n%s %n%d");
+    snprintf(record.loads.face_loads_ec3[0].name, sizeof record.loads.face_loads_ec3[0].name, "%s",
+             "Wind\n%s %n%d");
     record.options.result_detail = 1;
     const std::string list = Run();
     EXPECT_TRUE(Has(list, std::string("Lk 1: ") + Get_Grey_Text("Wind %s %n%d"))) << list;

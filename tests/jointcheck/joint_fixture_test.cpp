@@ -28,8 +28,8 @@ class JointFixture : public ::testing::Test {
 
 // The example position's joint: its catalogue entry, column, grade and combinations.
 void Build_Example(Joint_Record *r) {
-    const std::string shipped = test_files::Read_File(
-        std::string(STAHL_SOURCE_DIR) + "/examples/ih-column-joint/POS1_01.INP");
+    const std::string shipped = test_files::Read_File(std::string(STAHL_SOURCE_DIR) +
+                                                      "/examples/ih-column-joint/POS1_01.INP");
     ASSERT_FALSE(shipped.empty());
     test_files::Text_Stream in(shipped);
     Typified_Connection position = {};

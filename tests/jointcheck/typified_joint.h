@@ -29,8 +29,8 @@ inline Catalogue_Entry Entry(int id, const char *profile, const char *type, cons
     snprintf(e.profile_name, sizeof e.profile_name, "%s", profile);
     snprintf(e.connection_type, sizeof e.connection_type, "%s", type);
     snprintf(e.bolt_size, sizeof e.bolt_size, "%s", bolt);
-    double *fields[] = {&e.t_p, &e.b_p, &e.h_p, &e.e_1, &e.p_11, &e.p_12, &e.e_1n,
-                        &e.u_1, &e.u_1n, &e.w, &e.p_2, &e.e_2, &e.a_w, &e.a_f};
+    double *fields[] = {&e.t_p, &e.b_p,  &e.h_p, &e.e_1, &e.p_11, &e.p_12, &e.e_1n,
+                        &e.u_1, &e.u_1n, &e.w,   &e.p_2, &e.e_2,  &e.a_w,  &e.a_f};
     for (int i = 0; i < 14; i++)
         *fields[i] = v[i];
     return e;
@@ -214,7 +214,8 @@ inline void Build_IH31(Joint_Record *r) {
 
 inline void Build_IH21_Splice(Joint_Record *r) {
     Build_Typified_Joint(r, Entry_11(), JOINT_KIND_BEAM_SPLICE, 2, 5, 0);
-    const Combination c[2] = {{"Biegung", 0.0, 80e6, 40e3}, {"Biegung mit Druck", 50e3, 60e6, 30e3}};
+    const Combination c[2] = {{"Biegung", 0.0, 80e6, 40e3},
+                              {"Biegung mit Druck", 50e3, 60e6, 30e3}};
     Set_Combinations(r, LOAD_KIND_FACE_EC3, c, 2);
     r->options.result_detail = 1;
 }
