@@ -8,7 +8,7 @@
 #include "component/component_frame.h"
 #include "component/web_rules.h"
 #include "fastener/fastener_prepare.h"
-#include "jointcheck/splice_check_standins.h"
+#include "jointcheck/splice_geometry.h"
 #include "joint/joint_prepare.h"
 #include "material/ec3_grades.h"
 #include "resistance/joint_side_geometry.h"
@@ -1423,8 +1423,8 @@ void _Check_Splice(Check_Run *run, Joint_Geometry *g) {
                              "Gurtlasche unten: "};
     for (int k = 0; k < 3; k++) {
         if (Check_Splice_Plate_Widths(&g->splice[k], b1, b2, g->height_offset,
-                                      k == 1 ? g->delta_z_Lw : 0.0, g->delta_s, k, labels[k],
-                                      run->list, run->messages, run->detail) != 0)
+                                      k == 1 ? g->delta_z_Lw : 0.0, g->delta_s, k, run->list,
+                                      run->messages, run->detail, labels[k]) != 0)
             run->result = 1;
     }
     if (b1->type == 1) {

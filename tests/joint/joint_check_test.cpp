@@ -8,7 +8,7 @@
 
 #include "joint/joint_example.h"
 #include "joint/joint_prepare.h"
-#include "jointcheck/splice_check_standins.h"
+#include "jointcheck/splice_geometry.h"
 #include "oli/paragraph.h"
 #include "platform/recording.h"
 #include "profile/profile_defaults.h"
@@ -293,12 +293,8 @@ TEST_F(JointCheck, CoverPlateSplice) {
     int result = 0;
     Checked(&result);
     EXPECT_DOUBLE_EQ(20.0, g.delta_s);
-    // The width checks do not exist yet: their stand-in refuses.
-    EXPECT_EQ(1, result);
-    EXPECT_EQ(3, Splice_Width_Calls.calls);
-    EXPECT_DOUBLE_EQ(20.0, Splice_Width_Calls.last_gap);
-    // Equal flange sets: their bolts once, at the top.
-    EXPECT_EQ(2, Splice_Spacing_Calls.calls);
+    // The geometry checks derived the plate sets' distances with the clamped gap.
+    EXPECT_GT(g.splice[1].w1, 20.0);
     // Two flat bars with flange plates only have no plates left.
     for (Beam_Side_Data &s : g.side) {
         Init_Profile_Record(&s.member.profile);

@@ -31,12 +31,15 @@
 #include "widgets/palettes.h"
 #include "fastener/bolt_group.h"
 #include "joint/joint_text.h"
-#include "jointcheck/splice_check_standins.h"
+#include "jointcheck/calc_model.h"
+#include "jointcheck/cut_forces.h"
+#include "jointcheck/splice_check.h"
 #include "resistance/lever_arm.h"
 #include "frame/catalogue.h"
 #include "frame/program.h"
 #include "material/alu_grades.h"
 #include "material/ec3_grades.h"
+#include "material/ec3_parameter_print.h"
 #include "material/nad_designations.h"
 #include "material/nad_record.h"
 #include "material/rc_material.h"
@@ -67,6 +70,7 @@
 #include "profile/section_regions.h"
 #include "profile/section_sketch.h"
 #include "profile/section_import.h"
+#include "resistance/row_resistance.h"
 #include "platform/recording.h"
 #include "profile/profile_catalogue.h"
 #include "profile/profile_keys.h"
@@ -193,6 +197,7 @@ void Reset_Process_State(void) {
     Clear_User_Alu_Grades();
     Clear_User_Steel_Grades();
     Reset_EC3_Grades();
+    Reset_EC3_Print_Rows();
     Reset_RC_Material_Store();
     // profile
     Reset_Profile_Text_Notices();
@@ -217,7 +222,7 @@ void Reset_Process_State(void) {
     Reset_Check_Descriptions();
     // joint
     Reset_Joint_Text_State();
-    Reset_Splice_Check_Standins();
+    Reset_Splice_Check_State();
     // resistance
     Reset_Lever_Arm_Approximation();
     // fastener
@@ -229,6 +234,7 @@ void Reset_Process_State(void) {
     Reset_Mask_Command();
     // oli
     Reset_Chapter_Headings();
+    Reset_Row_Resistance();
     Reset_Diagrams();
     Reset_List_File();
     Reset_Literature();
@@ -254,6 +260,8 @@ void Reset_Process_State(void) {
     Reset_Grade_Lists();
     Reset_Button_Palettes();
     Reset_Material_Pages();
+    Reset_Calc_Model();
+    Reset_Cut_Forces();
 }
 
 } // namespace test_support

@@ -1,0 +1,176 @@
+// The joint checks never compute on the caller's record: they copy it into a static
+// calculation copy whose results array receives every value of a run; at the end the
+// values the caller reads are copied back into the caller's own array.
+#include "jointcheck/calc_model.h"
+
+#include <initializer_list>
+
+#include "base/memory.h"
+#include "fastener/fastener.h"
+#include "material/partial_factors.h"
+#include "material/steel_material.h"
+#include "oli/output_options.h"
+
+Joint_Record Joint_Check_Copy;
+Joint_Record Joint_Check_Copy_Second;
+
+void Free_Load_Case_Results(Joint_Record *record) {
+    if (!record)
+        return;
+    Mem_Free(__FILE__, __LINE__, "load case results", record->results);
+    record->results = nullptr;
+}
+
+void Reset_Joint_Result_Fields(Joint_Record *record) {
+    record->governing_case = -1;
+    record->check_failed = 0;
+    record->checks_active = 0;
+    record->loaded_case_count = 0;
+    record->U_gov = 0.0;
+    for (int s = 0; s < 2; s++) {
+        record->S_j_min[s] = 0.0;
+        record->S_j_ini_at_min[s] = 0.0;
+        record->phi_j_at_min[s] = 0.0;
+    }
+}
+
+Load_Case_Result *Renew_Load_Case_Results(Joint_Record *record) {
+    Free_Load_Case_Results(record);
+    if (record->loads.count < 1)
+        record->loads.count = 1;
+    record->results = static_cast<Load_Case_Result *>(Check_Allocation(
+        Mem_Calloc(__FILE__, __LINE__, "load case results", (size_t)record->loads.count,
+                   sizeof(Load_Case_Result))));
+    Reset_Joint_Result_Fields(record);
+    return record->results;
+}
+
+Load_Case_Result *Copy_Joint_Record_For_Checks(const Joint_Record *source, Joint_Record *target) {
+    if (!source || !target || source == target)
+        return target ? target->results : nullptr;
+    Init_Joint(target);
+    target->advanced_settings = source->advanced_settings;
+    Copy_Partial_Factors(&source->factors, &target->factors);
+    target->uniform_steel = source->uniform_steel;
+    Copy_Steel_Material(&source->steel, &target->steel);
+    target->uniform_fastener = source->uniform_fastener;
+    Copy_Fastener(&source->fastener, &target->fastener);
+    // The component set and the option words behind it, up to the example marker.
+    target->component_set = source->component_set;
+    target->switch_8 = source->switch_8;
+    target->switch_9 = source->switch_9;
+    target->switch_10 = source->switch_10;
+    target->switch_11 = source->switch_11;
+    target->switch_12 = source->switch_12;
+    target->weld_check = source->weld_check;
+    target->bolts_shear_bearing = source->bolts_shear_bearing;
+    target->partial_forces = source->partial_forces;
+    target->switch_16 = source->switch_16;
+    target->haunch_check = source->haunch_check;
+    target->stiffener_check = source->stiffener_check;
+    target->buckling_check = source->buckling_check;
+    target->switch_20 = source->switch_20;
+    target->shear_field_check = source->shear_field_check;
+    target->column_web_panel = source->column_web_panel;
+    target->switch_23 = source->switch_23;
+    target->weld_component = source->weld_component;
+    target->weld_component_off = source->weld_component_off;
+    target->manual_components = source->manual_components;
+    target->switch_27 = source->switch_27;
+    target->switch_28 = source->switch_28;
+    Copy_Joint_Geometry(&source->geometry, &target->geometry);
+    Copy_Load_Table(&source->loads, &target->loads);
+    Copy_Output_Options(&source->options, &target->options);
+    return Renew_Load_Case_Results(target);
+}
+
+namespace {
+
+void Hand_Back_Side(const Side_Result *s, Side_Result *t) {
+    t->U_sigma_b = s->U_sigma_b;
+    t->U_ct_b = s->U_ct_b;
+    t->M_c_Rd = s->M_c_Rd;
+    t->U_sigma_c = s->U_sigma_c;
+    t->U_ct_c = s->U_ct_c;
+    t->M_c_Rd_c = s->M_c_Rd_c;
+    t->U_sigma_v = s->U_sigma_v;
+    t->U_ct_v = s->U_ct_v;
+    t->M_c_Rd_v = s->M_c_Rd_v;
+    t->U_tt = s->U_tt;
+    t->U_ts = s->U_ts;
+    t->M_j_Rd = s->M_j_Rd;
+    t->N_j_t_Rd = s->N_j_t_Rd;
+    t->U_MNV = s->U_MNV;
+    t->U_v = s->U_v;
+    t->U_v2 = s->U_v2;
+    t->N_j_c_Rd = s->N_j_c_Rd;
+    // The end plate's shear resistance limits the joint's when it was computed.
+    t->V_j_Rd = s->V_ep_Rd > 0.001 && s->V_ep_Rd < s->V_j_Rd ? s->V_ep_Rd : s->V_j_Rd;
+    t->V_pl_Rd = s->V_pl_Rd;
+    t->U_wp = s->U_wp;
+    t->U_pl = s->U_pl;
+    t->U_ep = s->U_ep;
+    t->U_sb = s->U_sb;
+    t->U_ss = s->U_ss;
+    t->U_Gk = s->U_Gk;
+    t->U_sc = s->U_sc;
+    t->U_sw = s->U_sw;
+    t->U = s->U;
+    t->U_second = s->U_second;
+    t->S_j = s->S_j;
+    t->S_j_ini = s->S_j_ini;
+    t->phi_j = s->phi_j;
+    t->status_flags = s->status_flags;
+    // The whole splice area: its fields are not laid out as the caller's indices expect.
+    t->splice = s->splice;
+    t->U_splice = s->U_splice;
+    t->U_local = s->U_local;
+}
+
+} // namespace
+
+void Hand_Back_Joint_Results(const Joint_Record *copy, Joint_Record *caller) {
+    if (!copy || !caller || copy == caller)
+        return;
+    caller->governing_case = copy->governing_case;
+    caller->check_failed = copy->check_failed;
+    caller->U_gov = copy->U_gov;
+    for (int s = 0; s < 2; s++) {
+        caller->S_j_min[s] = copy->S_j_min[s];
+        caller->S_j_ini_at_min[s] = copy->S_j_ini_at_min[s];
+        caller->phi_j_at_min[s] = copy->phi_j_at_min[s];
+    }
+    if (!copy->results || !caller->results)
+        return;
+    const int count = copy->loads.count < caller->loads.count ? copy->loads.count
+                                                                : caller->loads.count;
+    for (int lc = 0; lc < count; lc++) {
+        const Load_Case_Result *from = &copy->results[lc];
+        Load_Case_Result *to = &caller->results[lc];
+        to->U_max = from->U_max;
+        for (int s = 0; s < 2; s++)
+            Hand_Back_Side(&from->side[s], &to->side[s]);
+    }
+}
+
+// The equilibrium and upper-column options are the two words after the calculation mode.
+int Joint_Uses_Equilibrium(const Joint_Record *joint) { return joint->switch_28 != 0; }
+int Joint_Ignores_Upper_Column(const Joint_Record *joint) { return joint->switch_27 != 0; }
+int Joint_Uses_Component_Method(const Joint_Record *joint) { return joint->switch_12 != 0; }
+void Set_Joint_Component_Method(Joint_Record *joint, int on) { joint->switch_12 = on ? 1 : 0; }
+int Joint_Elastic_Tension_Zone(const Joint_Record *joint) {
+    return joint->geometry.tension_bolts_elastic != 0;
+}
+
+// The same offset the splice checks use: top-edge offset plus the difference of the centroids.
+double Get_Splice_Offset(const Joint_Geometry *g) {
+    return g->height_offset + g->side[0].member.profile.z_s - g->side[1].member.profile.z_s;
+}
+
+void Reset_Calc_Model(void) {
+    for (Joint_Record *r : {&Joint_Check_Copy, &Joint_Check_Copy_Second}) {
+        Free_Load_Case_Results(r);
+        Release_Joint(r);
+        Reset_Joint_Result_Fields(r);
+    }
+}

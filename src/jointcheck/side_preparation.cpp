@@ -1,0 +1,253 @@
+// Per load case every side gets its own beam member copy and bolt-row geometry. A side whose
+// moment at the cut is negative is computed on the mirrored model: the beam turned upside
+// down, its flange welds crosswise and its bolt rows counted from the other edge, so that
+// every later step sees tension at the top.
+#include "jointcheck/side_preparation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "fastener/weld.h"
+#include "joint/joint_prepare.h"
+#include "jointcheck/calc_model.h"
+#include "jointcheck/cut_forces.h"
+#include "resistance/joint_side_geometry.h"
+
+namespace {
+
+constexpr double deg = M_PI / 180.0;
+
+// Bolt-row geometry of an end-plate side in one orientation.
+struct Row_Geometry {
+    double h_po, h_pu, e_o, e_u;
+    double pitch[SIDE_RESULT_ROWS];
+    double h[SIDE_RESULT_ROWS];
+    double dist[SIDE_RESULT_ROWS];
+    int bolts[SIDE_RESULT_ROWS];
+    int inner[SIDE_RESULT_ROWS];
+    int n_tension, n_shear, n_lever;
+};
+
+void Build_Row_Geometry(const Joint_Record *joint, const Beam_Side_Data *bs, bool reversed,
+                        Row_Geometry *o) {
+    *o = Row_Geometry{};
+    const int n = std::clamp(bs->bolt_rows, 0, (int)SIDE_RESULT_ROWS);
+    const Profile_Record *j = &bs->member.joint_profile;
+    o->h_po = reversed ? bs->h_p_u : bs->h_p_o;
+    o->h_pu = reversed ? bs->h_p_o : bs->h_p_u;
+    o->e_o = reversed ? bs->e_u : bs->e_o;
+    o->e_u = reversed ? bs->e_o : bs->e_u;
+    for (int i = 0; i < n; i++) {
+        const int k = reversed ? n - 1 - i : i;
+        o->bolts[i] = bs->bolts_in_row[k] > 0 ? bs->bolts_in_row[k] : bs->bolts_per_row;
+        o->inner[i] = bs->bolt_kind[k] == 1 ? 1 : 0; // kind 1: the inner pair of a row
+        if (i + 1 < n)
+            o->pitch[i] = reversed ? bs->p[n - 2 - i] : bs->p[i];
+    }
+    // Lever arms from the centre of the compression flange of this orientation.
+    const double t_c = reversed ? j->t_fo : j->t_fu;
+    double h = j->h + o->h_po - o->e_o - Calc_Half_Flange_Thickness(t_c, o->h_pu);
+    double dist = o->e_o;
+    int A = 0, B = 0;
+    const int configured = reversed ? bs->tension_rows_bottom : bs->tension_rows_top;
+    for (int i = 0; i < n; i++) {
+        if (i > 0) {
+            h -= o->pitch[i - 1];
+            dist += o->pitch[i - 1];
+        }
+        o->h[i] = h;
+        o->dist[i] = dist;
+        if (std::fabs(h) > 0.001) {
+            A++;
+            if (i < configured)
+                B++;
+        }
+    }
+    const bool elastic = Joint_Elastic_Tension_Zone(joint);
+    o->n_tension = elastic && A > 0 ? (B > 0 ? B : 1) : B;
+    o->n_shear = elastic ? n : (reversed ? bs->shear_rows_bottom : bs->shear_rows_top);
+    o->n_lever = A;
+}
+
+void Store_Row_Geometry(const Row_Geometry &o, Side_Result *r) {
+    r->flange_offset_top = o.h_po;
+    r->flange_offset_bottom = o.h_pu;
+    r->edge_dist_top = o.e_o;
+    r->edge_dist_bottom = o.e_u;
+    for (int i = 0; i < SIDE_RESULT_ROWS; i++) {
+        r->row_pitch[i] = o.pitch[i];
+        r->h_r[i] = o.h[i];
+        r->row_dist[i] = o.dist[i];
+        r->row_bolts[i] = o.bolts[i];
+        r->row_bolts_shear[i] = o.bolts[i];
+        r->row_inner[i] = o.inner[i];
+    }
+    r->n_rows_tension = o.n_tension;
+    r->n_shear_rows = o.n_shear;
+    r->n_rows_t = o.n_lever;
+    r->n_rows_active = 0;
+}
+
+// Turns the member copy upside down (step 6 of the preparation).
+void Turn_Member(const Joint_Record *joint, const Beam_Side_Data *bs, Side_Result *r) {
+    Beam_Member_Data *m = &r->member;
+    Profile_Record *p = &m->profile;
+    const bool one_sided_haunch = m->haunched && !m->double_sided_haunch;
+    if (one_sided_haunch) {
+        // The haunch flange becomes the top flange of the turned beam.
+        std::swap(p->b_fo, m->b_f_v);
+        std::swap(p->t_fo, m->t_f_v);
+        std::swap(p->a_o, m->a_v);
+    } else {
+        std::swap(p->b_fo, p->b_fu);
+        std::swap(p->t_fo, p->t_fu);
+        std::swap(p->a_o, p->a_u);
+        std::swap(p->butt_o, p->butt_u);
+    }
+    const double a_1 = m->alpha_b, a_2 = m->alpha_v; // input angles
+    if (!m->double_sided_haunch) {
+        m->alpha_b = -a_2;
+        m->alpha_v = -a_1;
+    }
+    if (m->inclined || one_sided_haunch) {
+        const double h = p->h;
+        p->h = h * std::cos((a_2 - a_1) * deg);
+        m->L_v -= h * std::sin(a_1 * deg);
+    }
+    if (m->stiffeners) {
+        const double l = m->stiffener.l;
+        m->stiffeners = l < 0.1 || l > p->h - p->t_fo - p->t_fu - 0.1 ? 1 : 0;
+    }
+    Beam_Side_Data work = *bs;
+    work.member = *m;
+    Prepare_Member_Data(&work, 0, 0, nullptr, nullptr, 0, 0);
+    *m = work.member;
+    const int kind = joint->geometry.kind;
+    if (kind == JOINT_KIND_FRAME_CORNER || kind == JOINT_KIND_CORNER_HEAD)
+        r->rib_flag = 0;
+    r->mirrored = 1;
+}
+
+void Prepare_Welds(const Joint_Record *joint, const Beam_Side_Data *bs, Side_Result *r) {
+    const Beam_Member_Data *in = &bs->member;
+    const bool welded_splice =
+        joint->geometry.kind == JOINT_KIND_BEAM_SPLICE && bs->connection_type == CONNECTION_WELDED;
+    if (r->mirrored) {
+        r->welds[0] = bs->bottom_weld;
+        r->welds[2] = bs->top_weld;
+        if (!welded_splice) {
+            const double a_1 = in->alpha_b, a_2 = in->alpha_v;
+            double tension = in->inclined ? 90.0 - a_1 : 90.0;
+            double compression = in->inclined ? 90.0 + a_1 : 90.0;
+            if (in->haunched && in->double_sided_haunch)
+                tension += a_1 - a_2;
+            if (in->haunched)
+                compression += a_2 - a_1;
+            r->welds[0].theta = r->welds[0].a <= 0.1 ? 90.0 : tension;
+            r->welds[2].theta = r->welds[2].a <= 0.1 ? 90.0 : compression;
+        }
+    } else {
+        r->welds[0] = bs->top_weld;
+        r->welds[2] = bs->bottom_weld;
+    }
+    r->welds[1] = bs->web_weld;
+    for (Weld &w : r->welds)
+        Check_Weld_Limits(&w, 0.0, 0.0, 1, 0, nullptr, 0, "", 0);
+}
+
+} // namespace
+
+int Prepare_Side_Load_Cases(Joint_Record *joint) {
+    if (!joint || !joint->results)
+        return 0;
+    Joint_Geometry *g = &joint->geometry;
+    const int first = g->sides == JOINT_SIDE_LEFT ? 1 : 0;
+    const int last = g->sides == JOINT_SIDE_RIGHT ? 0 : 1;
+    const bool cover_splice = g->kind == JOINT_KIND_BEAM_SPLICE &&
+                              g->side[0].connection_type == CONNECTION_COVER_PLATES;
+    const bool splice = g->kind == JOINT_KIND_BEAM_SPLICE;
+    const int count = joint->loads.count;
+    for (int s = first; s <= last; s++) {
+        const Beam_Side_Data *bs = &g->side[s];
+        const int connection = bs->connection_type;
+        Row_Geometry rows[2];
+        const bool end_plate = connection == CONNECTION_END_PLATE;
+        if (end_plate) {
+            Build_Row_Geometry(joint, bs, false, &rows[0]);
+            Build_Row_Geometry(joint, bs, true, &rows[1]);
+        }
+        for (int lc = 0; lc < count; lc++) {
+            Side_Result *r = &joint->results[lc].side[s];
+            // 1, 2. A fresh member copy and the switch words.
+            r->mirrored = 0;
+            r->member = bs->member;
+            Beam_Member_Data *m = &r->member;
+            r->rib_flag = bs->rib && connection != CONNECTION_FLANGE_CLEATS && !m->haunched &&
+                                  !m->inclined
+                              ? 1
+                              : 0;
+            const bool corner_v1_welded = g->kind == JOINT_KIND_FRAME_CORNER &&
+                                          g->corner_variant == 1 &&
+                                          connection == CONNECTION_WELDED &&
+                                          g->column.profile.type != 0;
+            if (!m->haunched || corner_v1_welded)
+                m->stiffeners = 0;
+            // 3. A cover-plate splice needs only the two member copies.
+            if (cover_splice) {
+                Side_Result *left = &joint->results[lc].side[1];
+                left->member = g->side[1].member;
+                r->row_offset = 0.0;
+                continue;
+            }
+            // 4, 5. Orientation from the moment at the cut.
+            Clear_Cut_Forces(&Cut_Forces_Result);
+            Calc_Forces_At_Cut(joint, lc, s, nullptr, 0, 0, 0, g->corner_variant);
+            double M = Cut_Forces_Result.M_d, N = Cut_Forces_Result.N_d;
+            if (std::fabs(M) < 0.01)
+                M = 0.0;
+            if (std::fabs(N) < 0.01)
+                N = 0.0;
+            if (end_plate && std::fabs(M) < 0.001 && std::fabs(N) > 0.001) {
+                // Pure axial force: the side whose bolts lie nearer the force is in tension.
+                const Profile_Record *p = &bs->member.profile;
+                const double e =
+                    p->z_s - p->h + p->t_fu / 2.0 + Calc_Row_Weighted_Distance(g, s, nullptr);
+                M = std::fabs(e) < 0.001 || e < 0.0 ? 1.0 : -1.0;
+            }
+            if (M < -0.001)
+                Turn_Member(joint, bs, r);
+            // 6 to 8. Welds and the row offset.
+            if (connection == CONNECTION_WELDED || end_plate)
+                Prepare_Welds(joint, bs, r);
+            r->row_offset = splice || r->mirrored ? 0.0 : bs->e_1_column;
+            // 9. Orientation-dependent values of the connection.
+            if (connection == CONNECTION_WELDED) {
+                r->welded_flange_values[0] = r->mirrored ? g->h_zw_u : g->h_zw_o;
+                r->welded_flange_values[1] = r->mirrored ? g->h_zw_o : g->h_zw_u;
+            } else if (end_plate) {
+                Store_Row_Geometry(rows[r->mirrored ? 1 : 0], r);
+            } else if (connection == CONNECTION_FLANGE_CLEATS) {
+                const Profile_Record *angle = &bs->cleat_angle;
+                const double a = angle->h, a_h = angle->b_fo;
+                const double e = bs->e_o, t = m->joint_profile.t_fo;
+                r->edge_dist_top = bs->e_o;
+                r->edge_dist_bottom = bs->e_t;
+                double lever = std::max(0.0, 2.0 * (a - e) + t);
+                if (lever < 0.001)
+                    lever = 0.0;
+                double e_c = a_h * 0.5 - e + t + a;
+                if (e_c < 0.001)
+                    e_c = 0.0;
+                r->row_dist[0] = lever;
+                r->h_r[0] = e_c;
+                r->n_rows_tension = r->n_rows_t = e_c > 0.001 ? 1 : 0;
+                r->n_shear_rows = bs->bolt_rows;
+                r->row_bolts[0] = r->row_bolts_shear[0] = bs->bolts_per_row;
+                r->row_inner[0] = bs->bolt_kind[0] == 1 ? 1 : 0;
+                r->n_rows_active = 0;
+            }
+        }
+    }
+    return 0;
+}

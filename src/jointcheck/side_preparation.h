@@ -1,0 +1,8 @@
+// Preparation of every joint side for every load combination before the checks: the beam
+// member copy in the combination's orientation (mirrored under a negative moment), the
+// flange and web welds and the bolt-row geometry in input or reversed order.
+#pragma once
+#include "joint/joint_record.h"
+
+// Fills the side blocks of joint's results array; always 0. Writes nothing, allocates nothing.
+int Prepare_Side_Load_Cases(Joint_Record *joint);

@@ -1,0 +1,130 @@
+#include "jointcheck/side_preparation.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/jointcheck/force_fixture.h"
+
+namespace {
+
+using force_fixture::Joint;
+
+class SidePreparation : public ::testing::Test {
+  protected:
+    void SetUp() override { test_support::Reset_Process_State(); }
+};
+
+TEST_F(SidePreparation, OrientationFollowsTheMomentAtTheCut) {
+    // End plate rows at 50, 140, 230 mm below the top of a 340 mm plate (40 mm projection at
+    // the bottom): 150 mm above the bottom flange centre on average, 140 mm below the top,
+    // so e = 150 - 140 = 10 mm: the bolts lie above the centroid and an axial force alone
+    // loads the lower part more; the model is mirrored. Rows at 220 and 310 mm average 25 mm
+    // above the flange centre: e = 150 - 300 + 10 + 25 = -115 mm, unmirrored.
+    struct {
+        const char *name;
+        double N, M; // kN, kNm
+        bool rows_low;
+        int mirrored;
+    } cases[] = {
+        {"sagging", 0, 10, false, 0},
+        {"hogging", 0, -10, false, 1},
+        // -0.005 Nmm counts as no moment; without axial force the side stays as it is.
+        {"tiny moment", 0, -0.005e-6, false, 0},
+        // Axial force alone: the eccentricity of the bolt rows decides.
+        {"axial, rows high", -100, -0.005e-6, false, 1},
+        {"axial, rows low", -100, 0, true, 0},
+        {"compression, rows low", 100, 0, true, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Joint j;
+        if (c.rows_low)
+            j.End_Plate(0, 2, 220.0, 90.0, 0.0, 40.0); // rows at 220 and 310 mm
+        else
+            j.End_Plate(0, 3, 50.0, 90.0, 0.0, 40.0);
+        j.Set(0, N_b1, c.N);
+        j.Set(0, M_b1, c.M);
+        EXPECT_EQ(0, Prepare_Side_Load_Cases(j.get()));
+        EXPECT_EQ(c.mirrored, j.Result(0, 0).mirrored);
+    }
+}
+
+TEST_F(SidePreparation, AxialForceThroughTheBoltCentreStaysUnmirrored) {
+    Joint j;
+    // Two rows symmetric about the centroid: 100 and 200 mm below the top of a plate without
+    // projections; their centre lies on the centroid (e = 0).
+    j.End_Plate(0, 2, 100.0, 100.0, 0.0, 0.0);
+    j.Set(0, N_b1, -100.0);
+    Prepare_Side_Load_Cases(j.get());
+    EXPECT_EQ(0, j.Result(0, 0).mirrored);
+}
+
+TEST_F(SidePreparation, MirroredEndPlateTakesItsRowsInReverseOrder) {
+    Joint j;
+    // Plate 300 + 20 + 60 mm; rows 40 and 110 mm below its top, the last row 70 mm further,
+    // so e_u = 380 - 40 - 140 = 200 mm above the bottom edge.
+    j.End_Plate(0, 3, 40.0, 70.0, 20.0, 60.0);
+    j.Side(0).p[1] = 70.0;
+    j.Side(0).p[0] = 70.0;
+    j.Side(0).member.profile.t_fo = 24.0; // tell the flanges apart
+    j.Side(0).member.joint_profile.t_fo = 24.0;
+    j.Loads(LOAD_KIND_FACE_EC3, 2);
+    j.Set(0, M_b1, 50.0);
+    j.Set(1, M_b1, -50.0);
+    Prepare_Side_Load_Cases(j.get());
+    const Side_Result &up = j.Result(0, 0), &down = j.Result(1, 0);
+    ASSERT_EQ(0, up.mirrored);
+    ASSERT_EQ(1, down.mirrored);
+    // Input order: h_1 = 300 + 20 - 40 - 20/2.
+    EXPECT_DOUBLE_EQ(270.0, up.h_r[0]);
+    EXPECT_DOUBLE_EQ(200.0, up.h_r[1]);
+    EXPECT_DOUBLE_EQ(130.0, up.h_r[2]);
+    // Reversed: measured from the centre of the former top flange, h_1 = 300 + 60 - 200 - 24/2.
+    EXPECT_DOUBLE_EQ(148.0, down.h_r[0]);
+    EXPECT_DOUBLE_EQ(78.0, down.h_r[1]);
+    EXPECT_DOUBLE_EQ(8.0, down.h_r[2]);
+    EXPECT_DOUBLE_EQ(60.0, down.flange_offset_top);
+    EXPECT_DOUBLE_EQ(20.0, down.flange_offset_bottom);
+    EXPECT_DOUBLE_EQ(200.0, down.edge_dist_top);
+    EXPECT_DOUBLE_EQ(40.0, down.edge_dist_bottom);
+    // The member copy is turned upside down.
+    EXPECT_DOUBLE_EQ(20.0, down.member.profile.t_fo);
+    EXPECT_DOUBLE_EQ(24.0, down.member.profile.t_fu);
+    EXPECT_DOUBLE_EQ(24.0, up.member.profile.t_fo);
+}
+
+TEST_F(SidePreparation, FlangeWeldsOfAMirroredSideChangePlaces) {
+    Joint j;
+    j.Side(0).top_weld.a = 7.0;
+    j.Side(0).bottom_weld.a = 5.0;
+    j.Side(0).web_weld.a = 4.0;
+    j.Loads(LOAD_KIND_FACE_EC3, 2);
+    j.Set(0, M_b1, 50.0);
+    j.Set(1, M_b1, -50.0);
+    Prepare_Side_Load_Cases(j.get());
+    EXPECT_DOUBLE_EQ(7.0, j.Result(0, 0).welds[0].a);
+    EXPECT_DOUBLE_EQ(5.0, j.Result(0, 0).welds[2].a);
+    EXPECT_DOUBLE_EQ(5.0, j.Result(1, 0).welds[0].a);
+    EXPECT_DOUBLE_EQ(7.0, j.Result(1, 0).welds[2].a);
+    EXPECT_DOUBLE_EQ(4.0, j.Result(1, 0).welds[1].a);
+}
+
+TEST_F(SidePreparation, AbsentSideKeepsAZeroBlock) {
+    for (int sides : {JOINT_SIDE_RIGHT, JOINT_SIDE_LEFT}) {
+        Joint j;
+        j->geometry.sides = sides;
+        j.End_Plate(0, 3, 50.0, 90.0, 0.0, 40.0);
+        j.End_Plate(1, 3, 50.0, 90.0, 0.0, 40.0);
+        j.Set(0, M_b1, 50.0);
+        j.Set(0, M_b2, 50.0);
+        Prepare_Side_Load_Cases(j.get());
+        const int absent = sides == JOINT_SIDE_RIGHT ? 1 : 0;
+        const Side_Result &r = j.Result(0, absent);
+        EXPECT_EQ(0, r.n_shear_rows);
+        EXPECT_EQ(0.0, r.h_r[0]);
+        EXPECT_EQ(0.0, r.member.profile.h);
+        EXPECT_EQ(1, j.Result(0, 1 - absent).n_shear_rows);
+        EXPECT_DOUBLE_EQ(240.0, j.Result(0, 1 - absent).h_r[0]);
+    }
+}
+
+} // namespace

@@ -1,0 +1,242 @@
+#include "jointcheck/splice_check.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "jointcheck/splice_internal.h"
+#include "jointcheck/splice_table.h"
+#include "jointcheck/splice_web.h"
+#include "oli/paragraph.h"
+#include "oli/result_marks.h"
+#include "tests/jointcheck/splice_fixture.h"
+#include "tests/support/profile_tables.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+using splice_test::Has;
+
+class SpliceCheck : public ::testing::Test {
+  protected:
+    test_files::Shipped_Profile_Tables tables;
+    Joint_Record record = {};
+    Joint_Geometry &g = record.geometry;
+    Load_Case_Result result = {};
+
+    void SetUp() override { Use(splice_test::HEB260()); }
+    void TearDown() override { Release_Joint(&record); }
+
+    void Use(const Profile_Record &beam) {
+        Release_Joint(&record);
+        record = {};
+        splice_test::Set_Splice_Joint(&record, beam);
+        splice_test::Derive_Splice(&g);
+        record.options.result_detail = 1;
+        record.options.print_sketches = 0;
+        record.options.print_intermediate_results = 0;
+        record.loaded_case_count = 1;
+        record.checks_active = 1;
+        result = {};
+    }
+    // Forces of both connections (kN, kNm): the splice takes N_Ed = -N, M_Ed = -M.
+    void Forces(double N, double M, double V) {
+        for (Side_Result &s : result.side) {
+            s.N_d = N * 1e3;
+            s.M_d = M * 1e6;
+            s.V_d = V * 1e3;
+        }
+    }
+    std::string Checked(int *code, int load_case = 0) {
+        Close_Oli_Paragraph(nullptr);
+        Reset_Oli_Paragraph_Format();
+        return test_files::Written([&](FILE *list) {
+            *code = Check_Splice_Plates(&record, load_case, &result, list, 0);
+            Close_Oli_Paragraph(list);
+        });
+    }
+    // The left beam's results lie in the first block, the right beam's in the second.
+    Splice_Result &Left() { return result.side[0].splice; }
+    Splice_Result &Right() { return result.side[1].splice; }
+};
+
+// Default sets on two HEB 260: outer plate 8 x 260 = 2080 mm2, inner plates 8 x 100 = 800 mm2
+// each: f_a = 2080 / 3680 = 56.5 %, f_i = 800 / 3680 = 21.7 %.
+TEST_F(SpliceCheck, PlateSharesAndSingleSideMode) {
+    Forces(0.0, -100.0, 0.0);
+    int code = -1;
+    const std::string text = Checked(&code);
+    EXPECT_EQ(0, code) << text;
+    EXPECT_TRUE(Has(text, "Lastanteile: Außenlasche f╬\\a╬r = 56.5%,  je Innenlasche f╬\\i╬r = "
+                          "21.7%"))
+        << text;
+    EXPECT_TRUE(Has(text, "Es wird nur eine Trägerseite betrachtet.")) << text;
+    EXPECT_TRUE(Has(text, "Nachweisergebnis")) << text;
+    EXPECT_FALSE(Has(text, "Nachweisergebnis gesamt")) << text;
+    EXPECT_FALSE(Has(text, "nan")) << text;
+    EXPECT_FALSE(Has(text, "inf")) << text;
+}
+
+// Pure tension N_Ed = 1000 kN shared by the profile's stiffnesses: flanges 17.5 x 260 =
+// 4550 mm2 each, web 10 x (260 - 2 x 17.5) = 2250 mm2: N_fo = 1000 x 4550 / 11350 = 400.9 kN
+// on six bolts M20 10.9 in two shear planes: F_v,Rd = 2 x 0.6 x 1000 x 314.16 / 1.25 =
+// 301.6 kN (EN 1993-1-8 Table 3.4), U = 66.81 / 301.6 = 0.2215. Web: N_w = 198.2 kN on nine
+// bolts: U = 22.03 / 301.6 = 0.0730; shear in the middle of the pattern 99.1 kN against the
+// web's 10 x 190 x 235 / sqrt3 = 257.8 kN: U = 0.3845.
+TEST_F(SpliceCheck, TensionSharedByTheProfile) {
+    Forces(-1000.0, 0.0, 0.0);
+    int code = -1;
+    const std::string text = Checked(&code);
+    EXPECT_EQ(0, code) << text;
+    for (Splice_Result *a : {&Left(), &Right()}) {
+        EXPECT_NEAR(400.88e3, a->N_fo, 10.0);
+        EXPECT_NEAR(400.88e3, a->N_fu, 10.0);
+        EXPECT_NEAR(198.24e3, a->N_w, 10.0);
+        EXPECT_NEAR(0.0, a->M_y_w, 1.0);
+    }
+    const Splice_Result &a = Right();
+    EXPECT_NEAR(0.2215, a.fo_U_bolt_shear, 0.0005);
+    EXPECT_NEAR(0.3845, a.w_U_bolt_shear, 0.0010);
+}
+
+// A right beam 0.0015 mm lower than the left one is an offset splice: both beams under
+// chapters of their own and the closing result over both.
+TEST_F(SpliceCheck, OffsetBeamsVerifyBothSides) {
+    g.height_offset = 0.0015;
+    splice_test::Derive_Splice(&g);
+    Forces(0.0, -100.0, 20.0);
+    int code = -1;
+    const std::string text = Checked(&code, 2);
+    EXPECT_EQ(0, code) << text;
+    EXPECT_TRUE(Has(text, "Das Versatzmoment beträgt")) << text;
+    EXPECT_TRUE(Has(text, "Träger rechts")) << text;
+    EXPECT_TRUE(Has(text, "Träger links")) << text;
+    EXPECT_TRUE(Has(text, "Nachweisergebnis gesamt")) << text;
+    EXPECT_TRUE(Has(text, "max U╬\\Lf3╬r = ")) << text;
+    EXPECT_FALSE(Has(text, "Es wird nur eine Trägerseite betrachtet.")) << text;
+    EXPECT_GT(Left().U_beam, 0.1);
+    EXPECT_GT(Right().U_beam, 0.1);
+}
+
+// Equal beams: one side stands for both. M V > 0 on the right block skips the right beam;
+// the left beam must then be verified whatever the sign of its own M V.
+TEST_F(SpliceCheck, SingleSideModeVerifiesOneBeamAtLeast) {
+    struct Case {
+        double M_right, V_right, M_left, V_left;
+        bool right, left;
+    };
+    const Case cases[] = {
+        {-100.0, 50.0, -100.0, 50.0, true, false}, // left M V < 0 after a verified right beam
+        {100.0, 50.0, 100.0, -50.0, false, true},  // right skipped, left M V < 0: verified
+        {100.0, 50.0, 100.0, 50.0, false, true},
+        {-100.0, 0.0, -100.0, 0.0, true, true},    // V = 0: both
+    };
+    for (const Case &c : cases) {
+        result = {};
+        result.side[0].M_d = c.M_right * 1e6;
+        result.side[0].V_d = c.V_right * 1e3;
+        result.side[1].M_d = c.M_left * 1e6;
+        result.side[1].V_d = c.V_left * 1e3;
+        int code = -1;
+        const std::string text = Checked(&code);
+        EXPECT_EQ(0, code) << text;
+        EXPECT_EQ(c.right, Right().U_beam > 0.01) << c.M_right << " " << c.V_right;
+        EXPECT_EQ(c.left, Left().U_beam > 0.01) << c.M_left << " " << c.V_left;
+        EXPECT_GT(result.U_max, 0.01);
+    }
+}
+
+// The beam's governing value reaches the load case: stored as U_splice of the block holding
+// the beam's results and folded into U_max, also when it exceeds 1.
+TEST_F(SpliceCheck, SpliceUtilisationDecidesTheLoadCase) {
+    for (double M : {-50.0, -400.0}) {
+        result = {};
+        Forces(0.0, M, 0.0);
+        int code = -1;
+        Checked(&code);
+        EXPECT_EQ(0, code);
+        EXPECT_DOUBLE_EQ(Left().U_beam, result.side[0].U_splice);
+        EXPECT_DOUBLE_EQ(Right().U_beam, result.side[1].U_splice);
+        EXPECT_DOUBLE_EQ(std::max(result.side[0].U_splice, result.side[1].U_splice), result.U_max);
+    }
+    EXPECT_GT(result.U_max, 1.0);
+    // The section at the cut is taken into U_splice, not into the beam's own value.
+    result = {};
+    record.switch_9 = 1;
+    Forces(0.0, -50.0, 0.0);
+    int code = -1;
+    Checked(&code);
+    EXPECT_GT(Right().U_sigma_cut_moved, 0.0);
+    EXPECT_EQ(0.0, Right().U_sigma_cut);
+    EXPECT_GE(result.side[1].U_splice,
+              std::max(Right().U_beam, Right().U_sigma_cut_moved) - 1e-12);
+}
+
+// A web plate refused by the plate component's input check leaves the beam not computable: a
+// skipped check must not pass.
+TEST_F(SpliceCheck, FailedInputCheckMakesTheBeamNotComputable) {
+    g.splice[SPLICE_WEB].outer_plate.t = 0.005;
+    Forces(-500.0, 0.0, 0.0);
+    int code = -1;
+    const std::string text = Checked(&code);
+    EXPECT_EQ(1, code);
+    EXPECT_TRUE(Has(text, "Fehler beim Datencheck")) << text;
+    EXPECT_TRUE(Has(text, "Fehler bei der Berechnung")) << text;
+    EXPECT_FALSE(Has(text, "Maximale Ausnutzung")) << text;
+    EXPECT_EQ(-1.0, Right().U_beam);
+    EXPECT_EQ(-1.0, result.side[1].U_splice);
+    EXPECT_EQ(-1.0, result.U_max);
+}
+
+TEST_F(SpliceCheck, NoPlatesNoCheck) {
+    for (Splice_Plate_Set &s : g.splice)
+        s.has_outer_plate = 0;
+    Forces(0.0, -50.0, 0.0);
+    int code = -1;
+    const std::string text = Checked(&code);
+    EXPECT_EQ(1, code);
+    EXPECT_TRUE(Has(text, "keine Laschen vorhanden  ê  kein Nachweis")) << text;
+}
+
+// Default web group of 3 x 3 bolts, p1 = 60, p2 = 65, e2 = 30, w1 = 100.
+TEST_F(SpliceCheck, WebBoltPositions) {
+    double y[SPLICE_WEB_MAX_BOLTS], z[SPLICE_WEB_MAX_BOLTS];
+    const Splice_Plate_Set *web = &g.splice[SPLICE_WEB];
+    const double ys[3] = {50.0, 110.0, 170.0}, zs[3] = {30.0, 95.0, 160.0};
+    for (int beam : {1, 0}) {
+        ASSERT_EQ(9, _Splice_Web_Bolt_Positions(web, &web->right_bolts, beam, y, z,
+                                                SPLICE_WEB_MAX_BOLTS));
+        for (int i = 0; i < 9; i++) {
+            EXPECT_DOUBLE_EQ((beam == 1 ? -1.0 : 1.0) * ys[i / 3], y[i]) << i;
+            EXPECT_DOUBLE_EQ(zs[i % 3], z[i]) << i;
+        }
+    }
+    EXPECT_EQ(-1, _Splice_Web_Bolt_Positions(web, &web->right_bolts, 1, y, z, 8));
+}
+
+// The beam's end distance at the joint gap belongs to the row next to the gap (bolt 1):
+// gap 20 mm gives e11 = 40 mm, alpha_b = 40 / (3 x 22) = 0.61 in the beam web there.
+TEST_F(SpliceCheck, EndDistanceAtTheGapRow) {
+    g.delta_s = 20.0;
+    splice_test::Derive_Splice(&g);
+    ASSERT_DOUBLE_EQ(40.0, g.splice[SPLICE_WEB].right_bolts.e11);
+    record.options.result_detail = 2;
+    Forces(-300.0, -100.0, 80.0);
+    int code = -1;
+    const std::string text = Checked(&code);
+    const size_t web = text.find("Lochleibung╬r (getrennt");
+    ASSERT_NE(std::string::npos, web) << text;
+    const size_t bolt_1 = text.find("Schraube 1:", web), bolt_2 = text.find("Schraube 2:", web);
+    const size_t bolt_7 = text.find("Schraube 7:", web), bolt_8 = text.find("Schraube 8:", web);
+    ASSERT_NE(std::string::npos, bolt_8);
+    const std::string first = text.substr(bolt_1, bolt_2 - bolt_1);
+    const std::string last = text.substr(bolt_7, bolt_8 - bolt_7);
+    const std::string beam_web_1 = first.substr(0, first.find("vertikal"));
+    const std::string beam_web_7 = last.substr(0, last.find("vertikal"));
+    EXPECT_TRUE(Has(beam_web_1, "= 0.61")) << beam_web_1;
+    EXPECT_FALSE(Has(beam_web_7, "= 0.61")) << beam_web_7;
+}
+
+} // namespace

@@ -1,0 +1,213 @@
+// Web-panel verifications against plate and shear buckling: effective cross-section areas and
+// reduced stresses, against hand calculations of EN 1993-1-5 (S235, E 210000, eta 1.2).
+#include "jointcheck/web_panel_buckling.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "material/nad_record.h"
+#include "oli/paragraph.h"
+#include "profile/profile_prepare.h"
+#include "tests/support/fresh_process.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+class WebPanelBuckling : public ::testing::Test {
+  protected:
+    void SetUp() override { Reset(); }
+    void TearDown() override { Reset(); }
+    static void Reset() {
+        test_support::Reset_Process_State();
+        Close_Oli_Paragraph(nullptr);
+        Reset_Oli_Paragraph_Format();
+    }
+    // Welded I-section h x t_w with equal flanges b x t_f and fillet welds of throat a.
+    static Profile_Record Welded_I(double h, double t_w, double b, double t_f, double a) {
+        Profile_Record p;
+        Init_Profile_Record(&p);
+        p.kind = PROFILE_KIND_PARAMETRISED;
+        p.type = 4;
+        p.h = h;
+        p.t_w = t_w;
+        p.b_fo = p.b_fu = b;
+        p.t_fo = p.t_fu = t_f;
+        p.rolled = 0;
+        p.a_o = p.a_u = a;
+        EXPECT_EQ(0, Prepare_Profile(&p, nullptr, 0, nullptr));
+        return p;
+    }
+    template <typename Fn> static std::string Listed(Fn prints) {
+        return test_files::Written([&](FILE *list) {
+            prints(list);
+            Close_Oli_Paragraph(list);
+        });
+    }
+};
+
+// Section used throughout: welded I 1000 x 8 with flanges 300 x 20 and 4 mm welds:
+// A = 19680 mm², I_y = 3.471424e9 mm⁴, c_w = 960 - 2·4·√2 = 948.686 mm, A_v = 7680 mm².
+// Panel length 3000 mm: shear buckling k_tau = 5.34 + 4 (960/3000)² = 5.7496,
+// tau_cr = 5.7496 · 189800 (8/960)² = 75.783, lambda_w = 0.76 √(235/75.783) = 1.33833,
+// chi_w (rigid end post) = 1.37/(0.7 + 1.33833) = 0.672124,
+// V_bw,Rd = 0.672124 · 235 · 960 · 8 / (√3 · 1.1) = 636.694 kN.
+const double V_bw_Rd = 636694.0;
+
+TEST_F(WebPanelBuckling, SectionValuesOfTheHandCalculations) {
+    Profile_Record p = Welded_I(1000, 8, 300, 20, 4);
+    EXPECT_NEAR(19680.0, p.A, 0.01);
+    EXPECT_NEAR(3.471424e9, p.I_y, 1.0);
+    EXPECT_NEAR(948.686, p.d_w, 0.001);
+    EXPECT_NEAR(7680.0, p.A_vz, 0.01);
+}
+
+TEST_F(WebPanelBuckling, EffectiveAreaUnderUniformCompression) {
+    // N = 2000 kN: flanges c/t = 7.02, rho = 1. Web psi = 1, k = 4, sigma_E = 189800 (8/948.686)²
+    // = 13.497: lambda_p = √(235/53.99) = 2.0863, rho = (2.0863 - 0.22)/2.0863² = 0.42877,
+    // b_eff = 406.76, A_h = 8 (948.686 - 406.76) = 4335.4, A_eff = 15344.6 mm²,
+    // N_Rd = 3605.98 kN, U = 0.55463. Web class 4: k = 0.3, limit 0.3·210000/235·√(7680/6000)
+    // = 303.30.
+    Profile_Record p = Welded_I(1000, 8, 300, 20, 4);
+    double U = -5;
+    std::string text = Listed([&](FILE *list) {
+        EXPECT_EQ(0, Check_Shear_Buckling_Effective_Area(&p, 0, 1, 0.0, 3000, 2000e3, 0, 0, 1.0,
+                                                         1.1, 0, &U, list, 1, 0));
+    });
+    EXPECT_NEAR(0.55463, U, 1e-4);
+    EXPECT_NE(std::string::npos, text.find("h╬\\w╬r/t╬\\w╬r = 120.00")) << text;
+    EXPECT_NE(std::string::npos, text.find(") = 303.30")) << text;
+    EXPECT_NE(std::string::npos, text.find("N╬\\Rd╬r = (f╬\\y╬r╬/.╬rA╬\\eff╬r) / └╬\\M0╬r = 3605.9"))
+        << text;
+    EXPECT_EQ(std::string::npos, text.find("Schubbeulen")); // S off: no shear part
+    // The same without a list.
+    double U_silent = -5;
+    EXPECT_EQ(0, Check_Shear_Buckling_Effective_Area(&p, 0, 1, 0.0, 3000, 2000e3, 0, 0, 1.0, 1.1,
+                                                     0, &U_silent, nullptr, 1, 0));
+    EXPECT_DOUBLE_EQ(U, U_silent);
+}
+
+TEST_F(WebPanelBuckling, EffectiveAreaBendingShearInteraction) {
+    // M = 1400 kNm (compression at the bottom). Web psi = -1, k = 23.9, lambda_p = 0.8541 <
+    // 0.874: fully effective; W_eff = I/500 = 6942848 mm³, M_Rd = 1631.57 kNm, eta_1 = 0.858069.
+    // Web class 3 (c/t 118.6 <= 124): k = 0.4. M > M_f,Rd = 6000·980·235 = 1381.8 kNm: no
+    // flange contribution, V_b,Rd = V_bw,Rd.
+    // Interaction: W_pl = 2·6000·490 + 8·960²/4 = 7723200 mm³, M_pl,Rd = 1814.952 kNm,
+    // eta_1 = 0.771370, eta_1,lim = 0.761343; U = eta_1 + (1 - eta_1,lim)(2 eta_3w - 1)².
+    struct Case {
+        double V, U;
+        bool interaction;
+    } cases[] = {
+        {600e3, 0.958181, true},            // eta_3 = 0.942368, interaction governs
+        {0.5005 * V_bw_Rd, 0.858069, false}, // at the limit 0.501: no interaction
+        {0.502 * V_bw_Rd, 0.858069, true},   // U_int = 0.771370 + 0.238657·0.004² < eta_1
+    };
+    for (const Case &c : cases) {
+        Profile_Record p = Welded_I(1000, 8, 300, 20, 4);
+        double U = -5;
+        std::string text = Listed([&](FILE *list) {
+            EXPECT_EQ(0, Check_Shear_Buckling_Effective_Area(&p, 0, 1, 0.0, 3000, 0, 1400e6, c.V,
+                                                             1.0, 1.1, 1, &U, list, 2, 0));
+        });
+        EXPECT_NEAR(c.U, U, 3e-4) << c.V;
+        EXPECT_NE(std::string::npos,
+                  text.find("M╬\\Rd╬r = (f╬\\y╬r╬/.╬rW╬\\eff╬r) / └╬\\M0╬r = 1631.57 kNm"))
+            << text;
+        EXPECT_EQ(c.interaction, text.find("╬_Interaktion\n") != std::string::npos) << text;
+        EXPECT_EQ(!c.interaction, text.find("nicht erforderlich, da") != std::string::npos);
+        if (c.interaction)
+            EXPECT_NE(std::string::npos, text.find("M╬\\pl,Rd╬r = W╬\\pl╬r╬/.╬rf╬\\y╬r/└╬\\M0╬r = "
+                                                   "1814."))
+                << text;
+    }
+}
+
+TEST_F(WebPanelBuckling, PlateOrShearPartAlone) {
+    // S only: eta_3 = 400 kN / V_b,Rd with the flange share of EN 1993-1-5 5.4 (M = 0):
+    // c = 3000 (0.25 + 1.6·300·20²·235/(8·960²·235)) = 828.13 mm,
+    // V_bf,Rd = 300·20²·235/(828.13·1.1) = 30.95 kN, V_b,Rd = 667.64 kN, U = 0.599121.
+    Profile_Record p = Welded_I(1000, 8, 300, 20, 4);
+    double U = -5;
+    std::string text = Listed([&](FILE *list) {
+        EXPECT_EQ(0, Check_Shear_Buckling_Effective_Area(&p, 0, 0, 0.0, 3000, 0, 0, 400e3, 1.0,
+                                                         1.1, 1, &U, list, 1, 0));
+    });
+    EXPECT_NEAR(0.599121, U, 3e-4);
+    EXPECT_EQ(std::string::npos, text.find("Plattenbeulen"));
+    EXPECT_EQ(std::string::npos, text.find("Interaktion"));
+}
+
+TEST_F(WebPanelBuckling, TensionPanelWithoutShearIsFreeOfBuckling) {
+    for (int method = 0; method < 2; method++) {
+        Profile_Record p = Welded_I(1000, 8, 300, 20, 4);
+        double U = -5;
+        std::string text = Listed([&](FILE *list) {
+            int r = method ? Check_Shear_Buckling_Effective_Area(&p, 1, 1, 10, 3000, -500e3, 0, 0,
+                                                                 1.0, 1.1, 1, &U, list, 1, 0)
+                           : Check_Reduced_Stress_Method(&p, 1, 1, 10, 3000, -500e3, 0, 0, 1.0,
+                                                         1.1, 1, &U, list, 1);
+            EXPECT_EQ(0, r);
+        });
+        EXPECT_EQ(0.0, U);
+        // sigma = -500000/(19680 + 960·5) = -20.4 N/mm² with the web plate's half thickness.
+        EXPECT_NE(std::string::npos,
+                  text.find("Spannungen ╠╬\\o╬r = -20.4 N/mm²,  ╠╬\\u╬r = -20.4 N/mm²,  Í = 0.0 "
+                            "N/mm²  ê  keine Beulgefahr"))
+            << text;
+        // The section is handed back as given.
+        EXPECT_EQ(8.0, p.t_w);
+        EXPECT_NEAR(19680.0, p.A, 0.01);
+    }
+}
+
+TEST_F(WebPanelBuckling, WebPlatesThickenTheWeb) {
+    // One plate of 10 mm on a 10 mm web: 15 mm for plate buckling (n t_s/2), 20 mm for shear
+    // (t_s once); two plates: 20 mm for plate buckling, still 20 mm for shear.
+    struct Case {
+        int n;
+        const char *plate, *shear;
+    } cases[] = {{1, "t╬\\w╬r = 15.0 mm", "t╬\\w╬r = 20.0 mm"},
+                 {2, "t╬\\w╬r = 20.0 mm", "t╬\\w╬r = 20.0 mm"}};
+    for (const Case &c : cases) {
+        Profile_Record p = Welded_I(1000, 10, 300, 20, 4);
+        double U = 0;
+        std::string text = Listed([&](FILE *list) {
+            Check_Shear_Buckling_Effective_Area(&p, c.n, 1, 10, 3000, 0, 1000e6, 300e3, 1.0, 1.1, 1,
+                                                &U, list, 2, 0);
+        });
+        EXPECT_NE(std::string::npos,
+                  text.find(std::string("Vergrößerung der Stegdicke auf ") + c.plate +
+                            " (analog Gk 2"))
+            << text;
+        EXPECT_NE(std::string::npos,
+                  text.find(std::string("Vergrößerung der Stegdicke auf ") + c.shear +
+                            " (analog Gk 1"))
+            << text;
+        std::string reduced = Listed([&](FILE *list) {
+            Check_Reduced_Stress_Method(&p, c.n, 1, 10, 3000, 0, 1000e6, 300e3, 1.0, 1.1, 1, &U,
+                                        list, 2);
+        });
+        EXPECT_NE(std::string::npos,
+                  reduced.find(std::string("Vergrößerung der Stegdicke auf ") + c.plate))
+            << reduced;
+        EXPECT_EQ(10.0, p.t_w);
+        EXPECT_NEAR(2 * 6000 + 960 * 10, p.A, 0.01);
+    }
+}
+
+TEST_F(WebPanelBuckling, ReducedStressPureShearIgnoresStressesWithoutPlateFlag) {
+    // P off: the edge stresses of M = 1000 kNm are dropped; tau = 400000/7680 = 52.083 N/mm²,
+    // tau_Rd = chi_w f_y/(√3 gamma_M1) = 0.672124·235/1.905256 = 82.9007, U = 0.628264.
+    Profile_Record p = Welded_I(1000, 8, 300, 20, 4);
+    double U = -5;
+    EXPECT_EQ(0, Check_Reduced_Stress_Method(&p, 0, 0, 0.0, 3000, 0, 1000e6, 400e3, 1.0, 1.1, 1,
+                                             &U, nullptr, 0));
+    EXPECT_NEAR(0.628264, U, 3e-4);
+    // With S off as well nothing is left to verify.
+    EXPECT_EQ(0, Check_Reduced_Stress_Method(&p, 0, 0, 0.0, 3000, 0, 1000e6, 400e3, 1.0, 1.1, 0,
+                                             &U, nullptr, 0));
+    EXPECT_EQ(0.0, U);
+}
+
+} // namespace
