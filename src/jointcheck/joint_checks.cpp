@@ -20,6 +20,7 @@
 #include "joint/load_table.h"
 #include "jointcheck/calc_model.h"
 #include "jointcheck/design_forces.h"
+#include "jointcheck/joint_checks_internal.h"
 #include "jointcheck/result_tables.h"
 #include "jointcheck/section_at_cut.h"
 #include "jointcheck/side_checks.h"
@@ -49,7 +50,7 @@ const double Rad_To_Deg = 57.29577951308232;
 int Verify_Load_Cases(const Joint_Record *j) { return j->switch_8 != 0; }
 int Section_Check_At_Cut(const Joint_Record *j) { return j->switch_9 != 0; }
 int Resistance_Checks(const Joint_Record *j) { return j->switch_12 != 0; }
-int Stiffness_Option(const Joint_Record *j) { return j->switch_23 != 0; }
+int Stiffness_Option(const Joint_Record *j) { return j->switch_16 != 0; }
 int Calculation_Mode(const Joint_Record *j) { return j->manual_components; }
 
 int Side_Present(const Joint_Geometry *g, int side) {
@@ -226,7 +227,7 @@ void Prepare_Records(Run_State *st) {
         if (Side_Present(g, s) && g->side[s].connection_type == CONNECTION_WELDED)
             welded_splice = g->kind == JOINT_KIND_BEAM_SPLICE;
     if (mode >= 2 || welded_splice)
-        c->switch_23 = 0;
+        c->switch_16 = 0;
     int loaded = 0;
     for (int i = 0; i < c->loads.count; i++)
         if (Is_Load_Record_Nonzero(&c->loads, i))
@@ -329,13 +330,7 @@ int Echo_Input(Run_State *st) {
 void Note_Failed_Case(Run_State *st, int lc) {
     if (st->first_failed < 0)
         st->first_failed = lc;
-    const size_t length = strlen(st->failed_text);
-    if (length < 50) {
-        snprintf(st->failed_text + length, sizeof st->failed_text - length, "%s Lk %d",
-                 length ? "," : "", lc + 1);
-    } else if (length <= 54 && !strstr(st->failed_text, " ...")) {
-        snprintf(st->failed_text + length, sizeof st->failed_text - length, " ...");
-    }
+    _Append_Failed_Case(st->failed_text, lc);
 }
 
 // D.3 to D.5 for one load case; stream null computes silently.
@@ -459,140 +454,6 @@ void Run_Load_Case(Run_State *st, int lc, FILE *stream, int detail) {
     }
 }
 
-// F.2: the governing utilisation over the load cases.
-void Find_Governing(Joint_Record *c) {
-    c->governing_case = -1;
-    c->U_gov = 0.0;
-    if (c->check_failed)
-        return;
-    double running = 0.0;
-    for (int lc = 0; lc < c->loads.count; lc++) {
-        const Load_Case_Result *r = &c->results[lc];
-        bool stop = false;
-        for (int s = 0; s < 2 && !stop; s++) {
-            const Side_Result *side = &r->side[s];
-            const double values[4] = {side->U, side->U_second, side->U_local, side->U_splice};
-            for (double v : values) {
-                if (v < -0.001) {
-                    running = v;
-                    c->governing_case = lc + 1;
-                    stop = true;
-                    break;
-                }
-                if (v > running) {
-                    running = v;
-                    c->governing_case = lc + 1;
-                }
-            }
-        }
-        if (running < -0.001)
-            break;
-    }
-    c->U_gov = running;
-}
-
-// F.3: the smallest secant stiffness per side. A case without stiffness (skipped, or no
-// moment) has no meaningful S_j and is passed over; a stiffness that cannot be computed
-// (-1) wins and stays.
-void Find_Minimum_Stiffness(Joint_Record *c) {
-    for (int s = 0; s < 2; s++) {
-        double minimum = 0.0, initial = 0.0, phi = 0.0;
-        bool found = false;
-        for (int lc = 0; lc < c->loads.count; lc++) {
-            const Side_Result *r = &c->results[lc].side[s];
-            if (r->S_j < -0.001) {
-                minimum = r->S_j;
-                initial = r->S_j_ini;
-                phi = r->phi_j;
-                break;
-            }
-            if (r->S_j > 0.001 && (!found || r->S_j < minimum)) {
-                minimum = r->S_j;
-                initial = r->S_j_ini;
-                phi = r->phi_j;
-                found = true;
-            }
-        }
-        c->S_j_min[s] = minimum;
-        c->S_j_ini_at_min[s] = initial;
-        c->phi_j_at_min[s] = phi;
-    }
-}
-
-// F: "Endergebnis".
-void Write_Final_Result(Run_State *st) {
-    Joint_Record *c = st->copy;
-    FILE *list = st->list;
-    if (c->loaded_case_count == 0) {
-        c->governing_case = 1;
-        return;
-    }
-    if (list)
-        Heading_Level_1(list, "Endergebnis");
-    Find_Governing(c);
-    Find_Minimum_Stiffness(c);
-    if (list) {
-        Print_Stiffness_Table(c, list);
-        const char *prefix = st->detail >= 1 ? "╬H" : "";
-        const int stiffness = Calculation_Mode(c) < 2 && Stiffness_Option(c);
-        Set_Oli_Tab_Spacing(2, stiffness ? 28 : 12);
-        if (c->U_gov > 0.001) {
-            Write_Oli_Text(list, "%s%sMaximale Ausnutzung", Oli_Line_Prefix, prefix);
-            if (c->loads.count >= 2 && c->governing_case > 0)
-                Write_Oli_Text(list, " [Lk %d]", c->governing_case);
-            Write_Oli_Text(list, ":╬r ╬tmax U = %.3lf  %s  1  %s\n", c->U_gov,
-                           Get_Comparison_Sign((float)c->U_gov, 1.0f),
-                           c->U_gov <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
-        } else if (c->U_gov < -0.1) {
-            Write_Calculation_Error_Line(list, "der maximalen Ausnutzung");
-        }
-        if (stiffness)
-            for (int s = 0; s < 2; s++) {
-                if (!Side_Present(&c->geometry, s))
-                    continue;
-                const char *suffix =
-                    c->geometry.sides == 2 ? (s == 0 ? " (rechts)" : " (links)") : "";
-                if (c->S_j_min[s] > 1e19) {
-                    Write_Oli_Text(list, "%s%sRotationssteifigkeit%s:╬r ╬tS╬\\j╬r = ý\n",
-                                   Oli_Line_Prefix, prefix, suffix);
-                } else if (c->S_j_min[s] > 0.001) {
-                    Write_Oli_Text(list, "%s%sMinimale Rotationssteifigkeit%s", Oli_Line_Prefix,
-                                   prefix, suffix);
-                    Write_Oli_Text(list, ":╬r ╬tmin S╬\\j╬r = %.1lf MNm/rad",
-                                   c->S_j_min[s] * 1e-9);
-                    if (c->S_j_ini_at_min[s] > 0.001)
-                        Write_Oli_Text(list, ",  S╬\\j,ini╬r = %.1lf MNm/rad",
-                                       c->S_j_ini_at_min[s] * 1e-9);
-                    if (c->phi_j_at_min[s] > 1e-8)
-                        Write_Oli_Text(list, ",  ┌╬\\j╬r = %.3lf°",
-                                       c->phi_j_at_min[s] * Rad_To_Deg);
-                    Write_Oli_Text(list, "\n");
-                } else if (c->S_j_min[s] < -0.1) {
-                    Write_Calculation_Error_Line(list, "der minimalen Rotationssteifigkeit");
-                }
-            }
-        const double t = c->options.result_tolerance;
-        if (c->U_gov > 1.0 || c->U_gov < -0.001 || c->check_failed) {
-            Add_Oli_Vertical_Space(0.3);
-            if (!c->check_failed && c->U_gov > 1.0 && c->U_gov < 1.0 + t / 100.0)
-                Write_Oli_Text(list, "%s╬B%s╬r  (%.0lf%% Toleranz)\n", Oli_Line_Prefix,
-                               Get_Check_Passed_Text(), t);
-            else
-                Write_Oli_Text(list, "%s╬B%s\n", Oli_Line_Prefix, Get_Check_Failed_Text());
-        } else if (st->detail >= 1) {
-            Add_Oli_Vertical_Space(0.3);
-            Write_Oli_Text(list, "%s╬B%s\n", Oli_Line_Prefix, Get_Check_Passed_Text());
-        }
-        Write_Ec3_Condition_Warning(list);
-        if (c->check_failed) {
-            Add_Oli_Vertical_Space(0.3);
-            Write_Check_Impossible_Line(list, st->failed_text);
-        }
-    }
-    if (c->check_failed)
-        c->governing_case = st->first_failed + 1;
-}
-
 void Write_Standard_Lines(FILE *list, int number) {
     const char *lines[10];
     const int count = Get_Standard_Literature(number, lines);
@@ -705,6 +566,149 @@ int Detailed_Load_Case(const Joint_Record *c) {
 
 } // namespace
 
+// F.2: the governing utilisation over the load cases.
+void _Find_Governing(Joint_Record *c) {
+    c->governing_case = -1;
+    c->U_gov = 0.0;
+    if (c->check_failed)
+        return;
+    double running = 0.0;
+    for (int lc = 0; lc < c->loads.count; lc++) {
+        const Load_Case_Result *r = &c->results[lc];
+        bool stop = false;
+        for (int s = 0; s < 2 && !stop; s++) {
+            const Side_Result *side = &r->side[s];
+            const double values[4] = {side->U, side->U_second, side->U_local, side->U_splice};
+            for (double v : values) {
+                if (v < -0.001) {
+                    running = v;
+                    c->governing_case = lc + 1;
+                    stop = true;
+                    break;
+                }
+                if (v > running) {
+                    running = v;
+                    c->governing_case = lc + 1;
+                }
+            }
+        }
+        if (running < -0.001)
+            break;
+    }
+    c->U_gov = running;
+}
+
+// F.3: the smallest secant stiffness per side. A case without stiffness (skipped, or no
+// moment) has no meaningful S_j and is passed over; a stiffness that cannot be computed
+// (-1) wins and stays.
+void _Find_Minimum_Stiffness(Joint_Record *c) {
+    for (int s = 0; s < 2; s++) {
+        double minimum = 0.0, initial = 0.0, phi = 0.0;
+        bool found = false;
+        for (int lc = 0; lc < c->loads.count; lc++) {
+            const Side_Result *r = &c->results[lc].side[s];
+            if (r->S_j < -0.001) {
+                minimum = r->S_j;
+                initial = r->S_j_ini;
+                phi = r->phi_j;
+                break;
+            }
+            if (r->S_j > 0.001 && (!found || r->S_j < minimum)) {
+                minimum = r->S_j;
+                initial = r->S_j_ini;
+                phi = r->phi_j;
+                found = true;
+            }
+        }
+        c->S_j_min[s] = minimum;
+        c->S_j_ini_at_min[s] = initial;
+        c->phi_j_at_min[s] = phi;
+    }
+}
+
+// F: "Endergebnis".
+void _Write_Final_Result(Joint_Record *c, FILE *list, int detail, const char *failed_text,
+                         int first_failed) {
+    if (c->loaded_case_count == 0) {
+        c->governing_case = 1;
+        return;
+    }
+    if (list)
+        Heading_Level_1(list, "Endergebnis");
+    _Find_Governing(c);
+    _Find_Minimum_Stiffness(c);
+    if (list) {
+        Print_Stiffness_Table(c, list);
+        const char *prefix = detail >= 1 ? "╬H" : "";
+        const int stiffness = c->manual_components < 2 && c->switch_16;
+        Set_Oli_Tab_Spacing(2, stiffness ? 28 : 12);
+        if (c->U_gov > 0.001) {
+            Write_Oli_Text(list, "%s%sMaximale Ausnutzung", Oli_Line_Prefix, prefix);
+            if (c->loads.count >= 2 && c->governing_case > 0)
+                Write_Oli_Text(list, " [Lk %d]", c->governing_case);
+            Write_Oli_Text(list, ":╬r ╬tmax U = %.3lf  %s  1  %s\n", c->U_gov,
+                           Get_Comparison_Sign((float)c->U_gov, 1.0f),
+                           c->U_gov <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+        } else if (c->U_gov < -0.1) {
+            Write_Calculation_Error_Line(list, "der maximalen Ausnutzung");
+        }
+        if (stiffness)
+            for (int s = 0; s < 2; s++) {
+                if (c->geometry.sides == (s == 0 ? 1 : 0))
+                    continue;
+                const char *suffix =
+                    c->geometry.sides == 2 ? (s == 0 ? " (rechts)" : " (links)") : "";
+                if (c->S_j_min[s] > 1e19) {
+                    Write_Oli_Text(list, "%s%sRotationssteifigkeit%s:╬r ╬tS╬\\j╬r = ý\n",
+                                   Oli_Line_Prefix, prefix, suffix);
+                } else if (c->S_j_min[s] > 0.001) {
+                    Write_Oli_Text(list, "%s%sMinimale Rotationssteifigkeit%s", Oli_Line_Prefix,
+                                   prefix, suffix);
+                    Write_Oli_Text(list, ":╬r ╬tmin S╬\\j╬r = %.1lf MNm/rad",
+                                   c->S_j_min[s] * 1e-9);
+                    if (c->S_j_ini_at_min[s] > 0.001)
+                        Write_Oli_Text(list, ",  S╬\\j,ini╬r = %.1lf MNm/rad",
+                                       c->S_j_ini_at_min[s] * 1e-9);
+                    if (c->phi_j_at_min[s] > 1e-8)
+                        Write_Oli_Text(list, ",  ┌╬\\j╬r = %.3lf°",
+                                       c->phi_j_at_min[s] * 57.29577951308232);
+                    Write_Oli_Text(list, "\n");
+                } else if (c->S_j_min[s] < -0.1) {
+                    Write_Calculation_Error_Line(list, "der minimalen Rotationssteifigkeit");
+                }
+            }
+        const double t = c->options.result_tolerance;
+        if (c->U_gov > 1.0 || c->U_gov < -0.001 || c->check_failed) {
+            Add_Oli_Vertical_Space(0.3);
+            if (!c->check_failed && c->U_gov > 1.0 && c->U_gov < 1.0 + t / 100.0)
+                Write_Oli_Text(list, "%s╬B%s╬r  (%.0lf%% Toleranz)\n", Oli_Line_Prefix,
+                               Get_Check_Passed_Text(), t);
+            else
+                Write_Oli_Text(list, "%s╬B%s\n", Oli_Line_Prefix, Get_Check_Failed_Text());
+        } else if (detail >= 1) {
+            Add_Oli_Vertical_Space(0.3);
+            Write_Oli_Text(list, "%s╬B%s\n", Oli_Line_Prefix, Get_Check_Passed_Text());
+        }
+        Write_Ec3_Condition_Warning(list);
+        if (c->check_failed) {
+            Add_Oli_Vertical_Space(0.3);
+            // The text starts with the blank before the first number; the line has its own.
+            Write_Check_Impossible_Line(list, failed_text[0] == ' ' ? failed_text + 1 : failed_text);
+        }
+    }
+    if (c->check_failed)
+        c->governing_case = first_failed + 1;
+}
+
+
+void _Append_Failed_Case(char text[64], int lc) {
+    const size_t length = strlen(text);
+    if (length < 50)
+        snprintf(text + length, 64 - length, "%s Lk %d", length ? "," : "", lc + 1);
+    else if (length <= 54 && !strstr(text, " ..."))
+        snprintf(text + length, 64 - length, " ...");
+}
+
 void Run_Joint_Checks(Joint_Record *record, FILE *list) {
     if (!record)
         return;
@@ -764,7 +768,7 @@ void Run_Joint_Checks(Joint_Record *record, FILE *list) {
     }
 
     if (st.checks_active)
-        Write_Final_Result(&st);
+        _Write_Final_Result(c, list, st.detail, st.failed_text, st.first_failed);
 
     // G: the hand-back.
     Hand_Back_Joint_Results(c, record);
