@@ -338,17 +338,24 @@ TEST_F(Position_Results, ShearResistanceBoundedByTheBeamWeb) {
     EXPECT_LE(record.V_j_Rd, 348.4 * 1.005);
 }
 
+// The initial stiffness of the first unit combination is reported in MNm/rad.
+TEST_F(Position_Results, InitialStiffnessOfEntry433) {
+    Use_Entry(433, JOINT_BEAM_SPLICE, LOAD_KIND_RESISTANCES_ONLY);
+    const std::string list = Compute();
+    EXPECT_GT(record.S_j_ini, 1.0);
+    EXPECT_LT(record.S_j_ini, 1000.0); // a stiffness in Nmm/rad would be far above
+    EXPECT_NE(list.find("Anfangssteifigkeit:"), std::string::npos);
+}
+
 // W_pl,y 628.4 cm³ * 235 N/mm² / 1.0 = 147.7 kNm; the plastic check may reduce it for the
-// unit shear force. The initial stiffness is reported too.
-// Disabled until the joint checks read the section-check method and the stiffness option
-// from the words this mapping sets (they read other words today and give neither).
-TEST_F(Position_Results, DISABLED_SectionResistanceAndStiffnessOfEntry433) {
+// unit shear force.
+// Disabled until the joint checks read the section-check method from the word this mapping
+// sets (they read another word today and give no M_c,Rd).
+TEST_F(Position_Results, DISABLED_SectionResistanceOfEntry433) {
     Use_Entry(433, JOINT_BEAM_SPLICE, LOAD_KIND_RESISTANCES_ONLY);
     const std::string list = Compute();
     EXPECT_LE(record.M_c_Rd, 147.7 * 1.005);
     EXPECT_GE(record.M_c_Rd, 147.7 * 0.95);
-    EXPECT_GT(record.S_j_ini, 0.001);
-    EXPECT_NE(list.find("Anfangssteifigkeit:"), std::string::npos);
     EXPECT_NE(list.find("des Trägerquerschnitts:"), std::string::npos);
 }
 
