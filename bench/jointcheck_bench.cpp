@@ -15,6 +15,7 @@
 #include "joint/joint_record.h"
 #include "joint/joint_text.h"
 #include "joint/load_table.h"
+#include "jointcheck/calc_model.h"
 #include "jointcheck/joint_checks.h"
 #include "jointcheck/load_case_result.h"
 
@@ -60,6 +61,7 @@ double Milliseconds_Of_Run(const char *name, int count, int repeats) {
         std::chrono::duration<double, std::milli> t = std::chrono::steady_clock::now() - start;
         total += t.count();
         Release_Joint(&given);
+        Free_Load_Case_Results(&record);
         Release_Joint(&record);
         given = Joint_Record{};
         record = Joint_Record{};

@@ -38,9 +38,9 @@ Load_Case_Result *Renew_Load_Case_Results(Joint_Record *record) {
     Free_Load_Case_Results(record);
     if (record->loads.count < 1)
         record->loads.count = 1;
-    record->results = static_cast<Load_Case_Result *>(Check_Allocation(
-        Mem_Calloc(__FILE__, __LINE__, "load case results", (size_t)record->loads.count,
-                   sizeof(Load_Case_Result))));
+    record->results = static_cast<Load_Case_Result *>(
+        Check_Allocation(Mem_Calloc(__FILE__, __LINE__, "load case results",
+                                    (size_t)record->loads.count, sizeof(Load_Case_Result))));
     Reset_Joint_Result_Fields(record);
     return record->results;
 }
@@ -142,8 +142,8 @@ void Hand_Back_Joint_Results(const Joint_Record *copy, Joint_Record *caller) {
     }
     if (!copy->results || !caller->results)
         return;
-    const int count = copy->loads.count < caller->loads.count ? copy->loads.count
-                                                                : caller->loads.count;
+    const int count =
+        copy->loads.count < caller->loads.count ? copy->loads.count : caller->loads.count;
     for (int lc = 0; lc < count; lc++) {
         const Load_Case_Result *from = &copy->results[lc];
         Load_Case_Result *to = &caller->results[lc];
@@ -154,10 +154,18 @@ void Hand_Back_Joint_Results(const Joint_Record *copy, Joint_Record *caller) {
 }
 
 // The equilibrium and upper-column options are the two words after the calculation mode.
-int Joint_Uses_Equilibrium(const Joint_Record *joint) { return joint->switch_28 != 0; }
-int Joint_Ignores_Upper_Column(const Joint_Record *joint) { return joint->switch_27 != 0; }
-int Joint_Uses_Component_Method(const Joint_Record *joint) { return joint->switch_12 != 0; }
-void Set_Joint_Component_Method(Joint_Record *joint, int on) { joint->switch_12 = on ? 1 : 0; }
+int Joint_Uses_Equilibrium(const Joint_Record *joint) {
+    return joint->switch_28 != 0;
+}
+int Joint_Ignores_Upper_Column(const Joint_Record *joint) {
+    return joint->switch_27 != 0;
+}
+int Joint_Uses_Component_Method(const Joint_Record *joint) {
+    return joint->switch_12 != 0;
+}
+void Set_Joint_Component_Method(Joint_Record *joint, int on) {
+    joint->switch_12 = on ? 1 : 0;
+}
 int Joint_Elastic_Tension_Zone(const Joint_Record *joint) {
     return joint->geometry.tension_bolts_elastic != 0;
 }

@@ -19,8 +19,7 @@ double Calc_Column_Web_Shear_Force(const Joint_Geometry *g, int side,
     if (connection == CONNECTION_END_PLATE)
         z = Calc_Lever_Arm_By_Joint_Type(g, side, r, nullptr, nullptr, nullptr, 0);
     else
-        z = Calc_Inner_Lever_Arm(&r->member.joint_profile, 0.0, 0.0, nullptr, nullptr, nullptr,
-                                 0);
+        z = Calc_Inner_Lever_Arm(&r->member.joint_profile, 0.0, 0.0, nullptr, nullptr, nullptr, 0);
     const int with_z = z > 0.001;
     const double moment_term = with_z ? (r->M_d - r->M_d2) / z : 0.0;
     double V = moment_term + 0.5 * (r->V_c2 - r->V_c);

@@ -20,13 +20,17 @@ void Clear_Cut_Forces(Cut_Forces *forces) {
         *forces = Cut_Forces{};
 }
 
-void Reset_Cut_Forces(void) { Clear_Cut_Forces(&Cut_Forces_Result); }
+void Reset_Cut_Forces(void) {
+    Clear_Cut_Forces(&Cut_Forces_Result);
+}
 
 namespace {
 
 constexpr double deg = M_PI / 180.0;
 
-bool Nonzero(double x) { return std::fabs(x) > 0.001; }
+bool Nonzero(double x) {
+    return std::fabs(x) > 0.001;
+}
 
 // Forces of one member end: N, M, V.
 struct End_Forces {
@@ -101,18 +105,22 @@ void Write_Transformation(FILE *list, const char *heading, const End_Forces ends
     Set_Oli_Left_Indent(indent);
 }
 
-bool Any(const End_Forces &e) { return Nonzero(e.N) || Nonzero(e.M) || Nonzero(e.V); }
+bool Any(const End_Forces &e) {
+    return Nonzero(e.N) || Nonzero(e.M) || Nonzero(e.V);
+}
 
 struct Side_Angles {
     double a_b, a, a_v, delta, d_av; // radians
     double a_2, delta_2;
 };
 
-bool Zero_Deg(double rad) { return std::fabs(rad / deg) <= 0.001; }
+bool Zero_Deg(double rad) {
+    return std::fabs(rad / deg) <= 0.001;
+}
 
-void Write_Angle_Lines(FILE *list, const Side_Angles &w, bool cut, bool kinds_014,
-                       bool partial, int detail, bool two_sided, const Beam_Member_Data *opp,
-                       double a_b2, double a_v2) {
+void Write_Angle_Lines(FILE *list, const Side_Angles &w, bool cut, bool kinds_014, bool partial,
+                       int detail, bool two_sided, const Beam_Member_Data *opp, double a_b2,
+                       double a_v2) {
     const int kinds[1] = {2};
     const double stops[1] = {13.0};
     Set_Oli_Tab_Stops(2, kinds, stops, 1);
@@ -256,8 +264,8 @@ void Calc_Forces_At_Cut(const Joint_Record *joint, int lc, int side, FILE *list,
     double e4 = 0.0;
     const double s_delta = std::sin(w.a - w.a_b);
     if (haunch_check && std::fabs(s_delta) > 1e-12)
-        e4 = m->L_v - (m->t_f_v * std::cos(w.a_b) - m->profile.t_fu * std::cos(w.a_v)) /
-                          (2.0 * s_delta);
+        e4 = m->L_v -
+             (m->t_f_v * std::cos(w.a_b) - m->profile.t_fu * std::cos(w.a_v)) / (2.0 * s_delta);
     else if (cut)
         e4 = m->L_v;
     if (end_plate && cut)
@@ -373,7 +381,8 @@ void Calc_Forces_At_Cut(const Joint_Record *joint, int lc, int side, FILE *list,
             if (blocks) {
                 const End_Forces ends[4] = {own, opp, c1, c2};
                 Write_Transformation(
-                    list, "%sTransformation linker Anschluss -> rechter Anschluss (= Rechenmodell)\n",
+                    list,
+                    "%sTransformation linker Anschluss -> rechter Anschluss (= Rechenmodell)\n",
                     ends, node_labels);
             }
         }
@@ -419,7 +428,8 @@ void Calc_Forces_At_Cut(const Joint_Record *joint, int lc, int side, FILE *list,
             if (blocks) {
                 const End_Forces ends[4] = {own, opp, c1, c2};
                 Write_Transformation(
-                    list, "%sTransformation linker Anschluss -> rechter Anschluss (= Rechenmodell)\n",
+                    list,
+                    "%sTransformation linker Anschluss -> rechter Anschluss (= Rechenmodell)\n",
                     ends, member_labels);
             }
         }
@@ -494,7 +504,8 @@ void Calc_Forces_At_Cut(const Joint_Record *joint, int lc, int side, FILE *list,
                                             {out.N_c, out.M_c, -out.V_c},
                                             {out.N_c2, out.M_c2, out.V_c2}};
                 Write_Transformation(
-                    list, "%sTransformation linker Anschluss -> rechter Anschluss (= Rechenmodell)\n",
+                    list,
+                    "%sTransformation linker Anschluss -> rechter Anschluss (= Rechenmodell)\n",
                     ends, design_labels_);
             }
         }
@@ -512,8 +523,8 @@ void Calc_Forces_At_Cut(const Joint_Record *joint, int lc, int side, FILE *list,
     out.V_d2 = -out.V_d2;
 
     // 9.1 decides whether the record's lower-column values count at all.
-    const bool corner_lower = g->kind == JOINT_KIND_FRAME_CORNER ||
-                              (two_beam_T && Joint_Uses_Equilibrium(joint));
+    const bool corner_lower =
+        g->kind == JOINT_KIND_FRAME_CORNER || (two_beam_T && Joint_Uses_Equilibrium(joint));
 
     // Output item 6: the forces perpendicular to the connection planes.
     if (list && bs->connection_type != CONNECTION_COVER_PLATES) {
@@ -580,7 +591,8 @@ void Calc_Forces_At_Cut(const Joint_Record *joint, int lc, int side, FILE *list,
             Write_Value_Block(list, &cl, labels, 1);
             Set_Oli_Left_Indent(indent);
         }
-    } else if (g->kind == JOINT_KIND_BEAM_TO_COLUMN && !two_sided && Joint_Uses_Equilibrium(joint)) {
+    } else if (g->kind == JOINT_KIND_BEAM_TO_COLUMN && !two_sided &&
+               Joint_Uses_Equilibrium(joint)) {
         out.N_c2 = out.N_c - out.V_d - out.V_d2;
         out.V_c2 = out.N_d - out.V_c - out.N_d2;
         out.M_c2 = out.M_c + out.V_c * e6 - out.M_d - out.V_d * e1 - out.N_d * (e6 - e3) +

@@ -23,7 +23,9 @@ namespace {
 
 constexpr double deg = M_PI / 180.0;
 
-double Zeroed(double x) { return std::fabs(x) < 0.001 ? 0.0 : x; }
+double Zeroed(double x) {
+    return std::fabs(x) < 0.001 ? 0.0 : x;
+}
 
 struct Picture {
     const char *name;
@@ -82,8 +84,8 @@ void Write_Pictures(const Joint_Record *joint, FILE *list, bool haunch_cut) {
 
 // Bolt rows of an end plate after the load state: rows below the centre of compression
 // leave the tension rows; a tension joint keeps only the rows the flanges can hold.
-void Adapt_Rows(Joint_Record *joint, int side, Side_Result *r, const Profile_Record *jp,
-                FILE *list, bool printing) {
+void Adapt_Rows(Joint_Record *joint, int side, Side_Result *r, const Profile_Record *jp, FILE *list,
+                bool printing) {
     Beam_Side_Data *bs = &joint->geometry.side[side];
     const char *p = Oli_Line_Prefix;
     const double h_po = r->flange_offset_top, h_pu = r->flange_offset_bottom;
@@ -108,9 +110,9 @@ void Adapt_Rows(Joint_Record *joint, int side, Side_Result *r, const Profile_Rec
             sum += r->row_pitch[i];
         r->edge_dist_bottom = h_p - r->edge_dist_top - sum;
         if (dropped && printing)
-            Write_Oli_Text(list, "%s%s: Schraubenreihen unterhalb des Druckpunkts werden ignoriert %s\n",
-                           p, r->load_state == 0 ? "Biegung" : "Druck mit Biegung",
-                           Get_Blue_Exclamation_Mark());
+            Write_Oli_Text(
+                list, "%s%s: Schraubenreihen unterhalb des Druckpunkts werden ignoriert %s\n", p,
+                r->load_state == 0 ? "Biegung" : "Druck mit Biegung", Get_Blue_Exclamation_Mark());
     } else if (r->load_state == 2) {
         const int n = r->n_rows_t;
         const bool T = r->edge_dist_top < h_po, B = r->edge_dist_bottom < h_pu;
@@ -165,9 +167,8 @@ void Adapt_Rows(Joint_Record *joint, int side, Side_Result *r, const Profile_Rec
 int Limit_To_Elastic_Zone(Side_Result *r, const Profile_Record *jp, FILE *list, int detail) {
     const bool printing = list && detail >= 1;
     double z_bo = 0.0, z_bu = 0.0;
-    const double z_b =
-        Calc_Inner_Lever_Arm(jp, r->flange_offset_top, r->flange_offset_bottom, &z_bo, &z_bu,
-                             nullptr, 0);
+    const double z_b = Calc_Inner_Lever_Arm(jp, r->flange_offset_top, r->flange_offset_bottom,
+                                            &z_bo, &z_bu, nullptr, 0);
     const char *none = "keine Schraubenreihe in der elastischen Zugzone vorhanden";
     if (r->n_rows_t < 1) {
         Write_Red_Warning_Line(list, none);
@@ -199,9 +200,9 @@ int Limit_To_Elastic_Zone(Side_Result *r, const Profile_Record *jp, FILE *list, 
         if (printing) {
             Write_Oli_Text(list, "%s%sSchraubenreihen in der elastischen Zugzone╬r  ê  ",
                            Oli_Line_Prefix, strong);
-            Write_Oli_Text(list,
-                           "%d Reihe%s maßgebend (╠╬\\o╬r = %.1lf N/mm², ╠╬\\u╬r = %.1lf N/mm²) %s\n",
-                           k, k > 1 ? "n" : "", sigma_o, sigma_u, Get_Blue_Exclamation_Mark());
+            Write_Oli_Text(
+                list, "%d Reihe%s maßgebend (╠╬\\o╬r = %.1lf N/mm², ╠╬\\u╬r = %.1lf N/mm²) %s\n", k,
+                k > 1 ? "n" : "", sigma_o, sigma_u, Get_Blue_Exclamation_Mark());
         }
     } else if (printing && (r->status_flags & SIDE_ROWS_LIMITED)) {
         Write_Oli_Text(list, "%s%sSchraubenreihen in der elastischen Zugzone╬r  ê  ",
@@ -215,8 +216,8 @@ int Limit_To_Elastic_Zone(Side_Result *r, const Profile_Record *jp, FILE *list, 
 
 } // namespace
 
-int Calc_Design_Forces(Joint_Record *joint, Load_Case_Result *result, int lc, int side,
-                       FILE *list, int detail, int sketch, int intermediate, int variant) {
+int Calc_Design_Forces(Joint_Record *joint, Load_Case_Result *result, int lc, int side, FILE *list,
+                       int detail, int sketch, int intermediate, int variant) {
     if (!joint || !result || side < 0 || side > 1)
         return 0;
     Joint_Geometry *g = &joint->geometry;
@@ -273,8 +274,8 @@ int Calc_Design_Forces(Joint_Record *joint, Load_Case_Result *result, int lc, in
         r->opp_val_1 = oj->h;
         r->opp_val_2 = oj->t_fo;
         r->opp_val_3 = oj->t_fu;
-        r->opp_height = Get_Joint_Side_Length(
-            os, g->kind == JOINT_KIND_FRAME_CORNER && variant == 2 ? 1 : 0);
+        r->opp_height =
+            Get_Joint_Side_Length(os, g->kind == JOINT_KIND_FRAME_CORNER && variant == 2 ? 1 : 0);
     }
 
     // 4. A cover-plate splice hands its forces to the left block, moved by the beam offset.
@@ -325,9 +326,10 @@ int Calc_Design_Forces(Joint_Record *joint, Load_Case_Result *result, int lc, in
         if (list) {
             Write_Oli_Text(list, "%s%snegatives Biegemoment M╬\\d╬r  ê  ", p,
                            detail >= 2 ? "╬H" : "");
-            Write_Oli_Text(list, "%s", Get_Violet_Text(g->kind == JOINT_KIND_FRAME_CORNER
-                                                             ? "Träger wird gespiegelt"
-                                                             : "Modell wird gespiegelt"));
+            Write_Oli_Text(list, "%s",
+                           Get_Violet_Text(g->kind == JOINT_KIND_FRAME_CORNER
+                                               ? "Träger wird gespiegelt"
+                                               : "Modell wird gespiegelt"));
             if (detail >= 1 && std::fabs(m->section_angle) > 0.001) {
                 if (std::fabs(m->alpha_v - m->alpha_b) <= 0.001)
                     Write_Oli_Text(list, " (║╬\\b╬r = ║╬\\v╬r = ║ = %.2lf°)", m->section_angle);
@@ -401,8 +403,8 @@ int Calc_Design_Forces(Joint_Record *joint, Load_Case_Result *result, int lc, in
     if (end_plate) {
         M_face = r->M_d + (r->N_d * std::tan(alpha) - r->V_d) * t_p;
         if (printing) {
-            Write_Oli_Text(list, "%sSchnittgrößen im Anschnitt Stirnblech-Träger: M'╬\\d╬r = M╬\\d╬r",
-                           p);
+            Write_Oli_Text(list,
+                           "%sSchnittgrößen im Anschnitt Stirnblech-Träger: M'╬\\d╬r = M╬\\d╬r", p);
             if (std::fabs(std::tan(alpha)) > 0.001)
                 Write_Oli_Text(list, " + N╬\\d╬r%st╬\\p╬r%stan(║)", dot, dot);
             Write_Oli_Text(list, " - V╬\\d╬r%st╬\\p╬r", dot);
@@ -420,10 +422,10 @@ int Calc_Design_Forces(Joint_Record *joint, Load_Case_Result *result, int lc, in
 
     // 9. Flange forces.
     double z_bo = 0.0, z_bu = 0.0;
-    const double z_b = end_plate ? Calc_Inner_Lever_Arm(jp, r->flange_offset_top,
-                                                        r->flange_offset_bottom, &z_bo, &z_bu,
-                                                        nullptr, 0)
-                                 : Calc_Inner_Lever_Arm(jp, 0.0, 0.0, &z_bo, &z_bu, nullptr, 0);
+    const double z_b = end_plate
+                           ? Calc_Inner_Lever_Arm(jp, r->flange_offset_top, r->flange_offset_bottom,
+                                                  &z_bo, &z_bu, nullptr, 0)
+                           : Calc_Inner_Lever_Arm(jp, 0.0, 0.0, &z_bo, &z_bu, nullptr, 0);
     const double c_b = std::cos(a_b), c_c = std::cos(a_c);
     if (z_b > 0.001) {
         r->N_bt = Zeroed((r->M_d_face - r->N_d * z_bu) / (c_b * z_b));

@@ -24,8 +24,8 @@ const char *Lever_Name(int load_state) {
 }
 
 // Shared body of the two flange forces: tension selects N'_b,t, else N'_b,c.
-double Flange_Force(const Joint_Geometry *g, int side, const Side_Result *r, FILE *list,
-                    int level, bool tension) {
+double Flange_Force(const Joint_Geometry *g, int side, const Side_Result *r, FILE *list, int level,
+                    bool tension) {
     if (!g || !r || side < 0 || side > 1)
         return 0.0;
     const Beam_Side_Data *bs = &g->side[side];
@@ -54,13 +54,15 @@ double Flange_Force(const Joint_Geometry *g, int side, const Side_Result *r, FIL
                 Write_Oli_Text(list, "%s%s = %s\n", p, name, tension ? "N╬\\b,t╬r" : "N╬\\b,c╬r");
             } else {
                 if (std::fabs(z - arm) >= 0.001) {
-                    Write_Oli_Text(list, "%s%s = (%s%s%s", p, name, tension ? "-N╬\\d╬r" : "N╬\\d╬r",
-                                   Oli_Multiplication_Dot, tension ? "z╬\\bu╬r" : "z╬\\bo╬r");
+                    Write_Oli_Text(list, "%s%s = (%s%s%s", p, name,
+                                   tension ? "-N╬\\d╬r" : "N╬\\d╬r", Oli_Multiplication_Dot,
+                                   tension ? "z╬\\bu╬r" : "z╬\\bo╬r");
                     if (moment)
                         Write_Oli_Text(list, " + M╬\\d╬r");
                     Write_Oli_Text(list, ") / z = %.2lf kN", N * 0.001);
-                    Write_Oli_Text(list, ",  z%s = %.1lf mm,  %s = %.1lf mm", Lever_Name(r->load_state),
-                                   z, tension ? "z╬\\bu╬r" : "z╬\\bo╬r", arm);
+                    Write_Oli_Text(list, ",  z%s = %.1lf mm,  %s = %.1lf mm",
+                                   Lever_Name(r->load_state), z, tension ? "z╬\\bu╬r" : "z╬\\bo╬r",
+                                   arm);
                 } else {
                     Write_Oli_Text(list, "%s%s = %s", p, name, tension ? "-N╬\\d╬r" : "N╬\\d╬r");
                     if (moment) {
@@ -98,8 +100,8 @@ void Write_Resistance(FILE *list, const char *label, double F) {
 
 // Row-and-group sum of components 3, 4 (end plate), 5 and 8.
 double Row_Group_Sum(int component, const Side_Result *r, const double *F_row, double F_G,
-                     const int32_t *in_group, const double *F_ep_row, double cap, double z,
-                     int n, FILE *list, int print, const char *symbol, const char *group_term) {
+                     const int32_t *in_group, const double *F_ep_row, double cap, double z, int n,
+                     FILE *list, int print, const char *symbol, const char *group_term) {
     if (n < 1)
         return 0.0;
     n = std::min(n, (int)SIDE_RESULT_ROWS);
@@ -132,7 +134,8 @@ double Row_Group_Sum(int component, const Side_Result *r, const double *F_row, d
             double F = std::min(F_row[i], cap);
             if (lines)
                 Write_Oli_Text(list, "%s╬tF╬\\Rd,%d╬r = min(%.2lf,%.2lf) = %.2lf kN", p, i + 1,
-                               F_row[i] * 0.001, (cap >= no_cap ? F_row[i] : cap) * 0.001, F * 0.001);
+                               F_row[i] * 0.001, (cap >= no_cap ? F_row[i] : cap) * 0.001,
+                               F * 0.001);
             if (in_group[i]) {
                 S += F;
                 if (lines)
@@ -184,8 +187,7 @@ double Calc_Compression_Flange_Force(const Joint_Geometry *g, int side, const Si
 }
 
 double Select_Governing_Flange_Resistance(int component, int zone, const Joint_Geometry *g,
-                                          int side, const Side_Result *r, FILE *list,
-                                          int print) {
+                                          int side, const Side_Result *r, FILE *list, int print) {
     if (!g || !r || side < 0 || side > 1)
         return 0.0;
     const Beam_Side_Data *bs = &g->side[side];

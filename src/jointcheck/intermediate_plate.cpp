@@ -15,7 +15,9 @@
 
 namespace {
 
-double Round_Utilisation(double u) { return u > 1.0 && u < 1.001 ? 1.0 : u; }
+double Round_Utilisation(double u) {
+    return u > 1.0 && u < 1.001 ? 1.0 : u;
+}
 
 // A component-9 record of the plate over its free height.
 void Fill_Plate(const Joint_Record *joint, Plate_Tension_Compression_Record *p) {
@@ -44,15 +46,15 @@ int Govern(Load_Case_Result *a, Load_Case_Result *b, double U) {
 
 // Web welds on one member's side of the plate: both faces over the plate's free height less the
 // member's flanges. Returns F_w,Rd in N, or -1 when the member has no web weld.
-double Web_Weld_Resistance(const Joint_Record *joint, const Side_Result *m, FILE *list,
-                           int detail, const char *name) {
+double Web_Weld_Resistance(const Joint_Record *joint, const Side_Result *m, FILE *list, int detail,
+                           const char *name) {
     const double a = m->welds[1].a;
     if (!(a > 0.1))
         return -1.0;
     const Joint_Geometry *g = &joint->geometry;
     const Profile_Record *section = &m->member.joint_profile;
-    const double l_eff = g->intermediate_plate.l - g->h_zw_o - g->h_zw_u - section->t_fo -
-                         section->t_fu;
+    const double l_eff =
+        g->intermediate_plate.l - g->h_zw_o - g->h_zw_u - section->t_fo - section->t_fu;
     Steel_Plate web;
     Init_Steel_Plate(&web);
     Copy_Steel_Material(&section->material, &web.material);
@@ -137,11 +139,12 @@ int Check_Local_Loads(const Joint_Record *joint, Load_Case_Result *a, Load_Case_
             Write_Data_Check_Error_Line(list, "");
             result = input;
         } else {
-            normal_fault = Calc_Plate_Tension_Compression(&plate, detail >= 2 ? list : nullptr,
-                                                          detail);
+            normal_fault =
+                Calc_Plate_Tension_Compression(&plate, detail >= 2 ? list : nullptr, detail);
             const double F_Rd = plate.compression ? plate.N_c_Rd : plate.N_t_Rd;
             if (list && detail >= 1)
-                Write_Oli_Text(list, "%sTragfähigkeit des Zwischenblechs:  F╬\\zp,Rd╬r = %.2lf kN\n",
+                Write_Oli_Text(list,
+                               "%sTragfähigkeit des Zwischenblechs:  F╬\\zp,Rd╬r = %.2lf kN\n",
                                Oli_Line_Prefix, F_Rd * 0.001);
             // A loaded plate without resistance cannot pass.
             double U = -1.0;

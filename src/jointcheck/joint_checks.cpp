@@ -376,7 +376,7 @@ void Run_Load_Case(Run_State *st, int lc, FILE *stream, int detail) {
             const int first_side = g->sides == 1 ? 1 : 0;
             if (!side_failed && s == first_side && st->checks_active) {
                 if (c->loaded_case_count >= 1) {
-                    if (Check_Splice_Plates(c, st->detail == 3 ? -1 : lc, result, stream, 0))
+                    if (Check_Splice_Plates(c, detail == 3 ? -1 : lc, result, stream, 0))
                         failed = 1;
                 } else {
                     if (stream)

@@ -146,8 +146,8 @@ int Check_Partial_Forces(const Joint_Record *joint, int side, Load_Case_Result *
     // 1. Anything to check.
     bool any = false;
     for (int k = 0; Listing_Order[k] && !any; k++)
-        any = Select_Governing_Flange_Resistance(Listing_Order[k], 0, g, side, r, nullptr, 0) >
-              0.001;
+        any =
+            Select_Governing_Flange_Resistance(Listing_Order[k], 0, g, side, r, nullptr, 0) > 0.001;
     any = any || Select_Governing_Flange_Resistance(9, 1, g, side, r, nullptr, 0) > 0.001 ||
           Select_Governing_Flange_Resistance(7, 1, g, side, r, nullptr, 0) > 0.001 ||
           Select_Governing_Flange_Resistance(12, 1, g, side, r, nullptr, 0) > 0.001 ||
@@ -234,8 +234,7 @@ int Check_Partial_Forces(const Joint_Record *joint, int side, Load_Case_Result *
         for (int zone = 0; zone < 3; zone++) {
             if (!_Has_Zone(n, zone))
                 continue;
-            const double F_Rd =
-                Select_Governing_Flange_Resistance(n, zone, g, side, r, nullptr, 0);
+            const double F_Rd = Select_Governing_Flange_Resistance(n, zone, g, side, r, nullptr, 0);
             if (F_Rd <= 0.001)
                 continue;
             if (stream) {
@@ -299,8 +298,8 @@ int Check_Partial_Forces(const Joint_Record *joint, int side, Load_Case_Result *
         if (r->U_Gk > 0.001 && r->U_Gk < 999.999) {
             if (level >= 1)
                 Add_Oli_Vertical_Space(0.3);
-            Write_Oli_Text(stream, "%sAusnutzung Teilschnittgrößen U╬\\Gk╬r = %.3lf  %s  1  %s\n", P,
-                           r->U_Gk, Get_Comparison_Sign(r->U_Gk, 1.0),
+            Write_Oli_Text(stream, "%sAusnutzung Teilschnittgrößen U╬\\Gk╬r = %.3lf  %s  1  %s\n",
+                           P, r->U_Gk, Get_Comparison_Sign(r->U_Gk, 1.0),
                            r->U_Gk <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
         }
         Add_Oli_Vertical_Space(0.3);

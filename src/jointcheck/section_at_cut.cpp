@@ -30,10 +30,9 @@ int Check_One(const Joint_Record *joint, const Profile_Record *section, double N
     for (int i = 0; i < 8; i++)
         out[i] = &slots[i];
     const int method = joint->switch_10;
-    const int code =
-        Check_Member_Section(&profile, joint->factors.gamma_M0, 0, 0, joint->checks_active, method,
-                             N * 0.001, M * 1e-6, 0.0, 0.0, V * 0.001, 0.0, 0.0, 0.0, out, list,
-                             detail);
+    const int code = Check_Member_Section(&profile, joint->factors.gamma_M0, 0, 0,
+                                          joint->checks_active, method, N * 0.001, M * 1e-6, 0.0,
+                                          0.0, V * 0.001, 0.0, 0.0, 0.0, out, list, detail);
     if (!(code & 0x100)) {
         if (list)
             Write_Oli_Text(list,

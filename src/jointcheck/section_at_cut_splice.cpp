@@ -14,8 +14,8 @@
 #include "platform/ruvogrft.h"
 #include "profile/profile_prepare.h"
 
-int Check_Section_At_Cut(const Joint_Record *joint, int beam, Load_Case_Result *result,
-                         FILE *list, int detail) {
+int Check_Section_At_Cut(const Joint_Record *joint, int beam, Load_Case_Result *result, FILE *list,
+                         int detail) {
     if (!joint || !result)
         return 1;
     Splice_Result *area = _Splice_Area(result, beam);
@@ -33,7 +33,8 @@ int Check_Section_At_Cut(const Joint_Record *joint, int beam, Load_Case_Result *
         Set_Oli_Tab_Stops(2, nullptr, &at, 1);
         Close_Oli_Paragraph(list);
         OLI_reserveSpaceCM(list, 3.0f);
-        Write_Chapter_Heading(list, _Splice_Chapter_Level(), "Querschnittstragfähigkeit im Anschnitt");
+        Write_Chapter_Heading(list, _Splice_Chapter_Level(),
+                              "Querschnittstragfähigkeit im Anschnitt");
         Add_Oli_Vertical_Space(0.3);
     }
     const double N = -forces->N_d, M = -area->M_cut, V = forces->V_d;
@@ -43,10 +44,9 @@ int Check_Section_At_Cut(const Joint_Record *joint, int beam, Load_Case_Result *
     double *out[8];
     for (int i = 0; i < 8; i++)
         out[i] = &slots[i];
-    const int code = Check_Member_Section(&profile, joint->factors.gamma_M0, 0, 0,
-                                          joint->checks_active, joint->switch_10, N * 0.001,
-                                          M * 1e-6, 0.0, 0.0, V * 0.001, 0.0, 0.0, 0.0, out, list,
-                                          detail);
+    const int code = Check_Member_Section(
+        &profile, joint->factors.gamma_M0, 0, 0, joint->checks_active, joint->switch_10, N * 0.001,
+        M * 1e-6, 0.0, 0.0, V * 0.001, 0.0, 0.0, 0.0, out, list, detail);
     if (list)
         Add_Oli_Vertical_Space(0.3);
     if (!(code & 0x100)) {

@@ -77,12 +77,12 @@ double _Stress_U(double sigma, double sigma_Rd, bool round_above_1) {
 void _Check_Line(FILE *s, const char *symbol, double value, double design, double U) {
     if (!s)
         return;
-    Write_Oli_Text(s,
-                   "%smax %s╬\\Ed╬r = %.1lf N/mm²  %s  %s╬\\Rd╬r = %.1lf N/mm²  ê  U = %.3lf  %s  1  "
-                   "%s\n",
-                   Oli_Line_Prefix, symbol, value, Get_Comparison_Sign(value, design), symbol,
-                   design, U, Get_Comparison_Sign(U, 1.0),
-                   U <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+    Write_Oli_Text(
+        s,
+        "%smax %s╬\\Ed╬r = %.1lf N/mm²  %s  %s╬\\Rd╬r = %.1lf N/mm²  ê  U = %.3lf  %s  1  "
+        "%s\n",
+        Oli_Line_Prefix, symbol, value, Get_Comparison_Sign(value, design), symbol, design, U,
+        Get_Comparison_Sign(U, 1.0), U <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
 }
 
 // Web thickness with at most one web plate counted.
@@ -91,10 +91,11 @@ double _Web_Thickness(FILE *s, int level, double t_w, int plates, double t_s) {
         return t_w;
     const double t = t_w + (t_s < 0.001 ? t_w : t_s);
     if (s && level >= 2)
-        Write_Oli_Text(s,
-                       "%sAnordnung max. eines Stegblechs (analog Gk 1, EC 3-1-8): Vergrößerung der "
-                       "Stegdicke auf t╬\\w╬r = %.1lf mm (út╬\\w╬r = t╬\\s╬r)\n",
-                       Oli_Line_Prefix, t);
+        Write_Oli_Text(
+            s,
+            "%sAnordnung max. eines Stegblechs (analog Gk 1, EC 3-1-8): Vergrößerung der "
+            "Stegdicke auf t╬\\w╬r = %.1lf mm (út╬\\w╬r = t╬\\s╬r)\n",
+            Oli_Line_Prefix, t);
     return t;
 }
 
@@ -228,8 +229,8 @@ int Check_Elastic_Shear_Panel(const Joint_Record *joint, int side, Load_Case_Res
                                    Get_Blue_Exclamation_Mark());
             } else {
                 if (stream)
-                    Write_Oli_Text(stream, "%skeine Steifen zur Begrenzung des Schubfelds vorhanden  ê  ",
-                                   P);
+                    Write_Oli_Text(
+                        stream, "%skeine Steifen zur Begrenzung des Schubfelds vorhanden  ê  ", P);
                 Write_Red_Warning_Line(stream, "╬Hkein Nachweis möglich");
                 run.result = 1;
             }
@@ -266,28 +267,32 @@ int Check_Elastic_Shear_Panel(const Joint_Record *joint, int side, Load_Case_Res
                 const bool long_form = level >= 2 && !two_sided;
                 if (_Any(e1.N, e1.M, e1.V)) {
                     if (long_form)
-                        Write_Oli_Text(stream,
-                                       "%sN╬\\1╬r = -N╬\\d2╬r = %.2lf kN,  M╬\\1╬r = "
-                                       "-(M╬\\d2╬r+(V╬\\d2╬r-N╬\\d2╬r%stan(║╬\\2╬r))%st╬\\fc╬r/2) = "
-                                       "%.2lf kNm,  V╬\\1╬r = -V╬\\d2╬r = %.2lf kN\n",
-                                       P, e1.N * 0.001, dot, dot, e1.M * 1e-6, e1.V * 0.001);
+                        Write_Oli_Text(
+                            stream,
+                            "%sN╬\\1╬r = -N╬\\d2╬r = %.2lf kN,  M╬\\1╬r = "
+                            "-(M╬\\d2╬r+(V╬\\d2╬r-N╬\\d2╬r%stan(║╬\\2╬r))%st╬\\fc╬r/2) = "
+                            "%.2lf kNm,  V╬\\1╬r = -V╬\\d2╬r = %.2lf kN\n",
+                            P, e1.N * 0.001, dot, dot, e1.M * 1e-6, e1.V * 0.001);
                     else
-                        Write_Oli_Text(stream,
-                                       "%sN╬\\1╬r = %.2lf kN,  M╬\\1╬r = %.2lf kNm,  V╬\\1╬r = %.2lf "
-                                       "kN\n",
-                                       P, e1.N * 0.001, e1.M * 1e-6, e1.V * 0.001);
+                        Write_Oli_Text(
+                            stream,
+                            "%sN╬\\1╬r = %.2lf kN,  M╬\\1╬r = %.2lf kNm,  V╬\\1╬r = %.2lf "
+                            "kN\n",
+                            P, e1.N * 0.001, e1.M * 1e-6, e1.V * 0.001);
                 }
                 if (_Any(e3.N, e3.M, e3.V)) {
                     if (long_form)
-                        Write_Oli_Text(stream,
-                                       "%sN╬\\3╬r = -N╬\\c╬r = %.2lf kN,  M╬\\3╬r = -M╬\\c╬r = %.2lf "
-                                       "kNm,  V╬\\3╬r = -V╬\\c╬r = %.2lf kN\n",
-                                       P, e3.N * 0.001, e3.M * 1e-6, e3.V * 0.001);
+                        Write_Oli_Text(
+                            stream,
+                            "%sN╬\\3╬r = -N╬\\c╬r = %.2lf kN,  M╬\\3╬r = -M╬\\c╬r = %.2lf "
+                            "kNm,  V╬\\3╬r = -V╬\\c╬r = %.2lf kN\n",
+                            P, e3.N * 0.001, e3.M * 1e-6, e3.V * 0.001);
                     else
-                        Write_Oli_Text(stream,
-                                       "%sN╬\\3╬r = %.2lf kN,  M╬\\3╬r = %.2lf kNm,  V╬\\3╬r = %.2lf "
-                                       "kN\n",
-                                       P, e3.N * 0.001, e3.M * 1e-6, e3.V * 0.001);
+                        Write_Oli_Text(
+                            stream,
+                            "%sN╬\\3╬r = %.2lf kN,  M╬\\3╬r = %.2lf kNm,  V╬\\3╬r = %.2lf "
+                            "kN\n",
+                            P, e3.N * 0.001, e3.M * 1e-6, e3.V * 0.001);
                 }
                 if (_Any(e4.N, e4.M, e4.V)) {
                     if (long_form)
@@ -297,10 +302,11 @@ int Check_Elastic_Shear_Panel(const Joint_Record *joint, int side, Load_Case_Res
                                        "kNm,  V╬\\4╬r = V╬\\d╬r = %.2lf kN\n",
                                        P, e4.N * 0.001, dot, dot, e4.M * 1e-6, e4.V * 0.001);
                     else
-                        Write_Oli_Text(stream,
-                                       "%sN╬\\4╬r = %.2lf kN,  M╬\\4╬r = %.2lf kNm,  V╬\\4╬r = %.2lf "
-                                       "kN\n",
-                                       P, e4.N * 0.001, e4.M * 1e-6, e4.V * 0.001);
+                        Write_Oli_Text(
+                            stream,
+                            "%sN╬\\4╬r = %.2lf kN,  M╬\\4╬r = %.2lf kNm,  V╬\\4╬r = %.2lf "
+                            "kN\n",
+                            P, e4.N * 0.001, e4.M * 1e-6, e4.V * 0.001);
                 }
                 if (_Any(e2.N, e2.M, e2.V)) {
                     if (long_form)
@@ -309,10 +315,11 @@ int Check_Elastic_Shear_Panel(const Joint_Record *joint, int side, Load_Case_Res
                                        "%.2lf kNm,  V╬\\2╬r = V╬\\c2╬r = %.2lf kN\n",
                                        P, e2.N * 0.001, e2.M * 1e-6, e2.V * 0.001);
                     else
-                        Write_Oli_Text(stream,
-                                       "%sN╬\\2╬r = %.2lf kN,  M╬\\2╬r = %.2lf kNm,  V╬\\2╬r = %.2lf "
-                                       "kN\n",
-                                       P, e2.N * 0.001, e2.M * 1e-6, e2.V * 0.001);
+                        Write_Oli_Text(
+                            stream,
+                            "%sN╬\\2╬r = %.2lf kN,  M╬\\2╬r = %.2lf kNm,  V╬\\2╬r = %.2lf "
+                            "kN\n",
+                            P, e2.N * 0.001, e2.M * 1e-6, e2.V * 0.001);
                 }
             }
             // 6.4 Node panel.
@@ -379,19 +386,21 @@ int Check_Elastic_Shear_Panel(const Joint_Record *joint, int side, Load_Case_Res
                                    "%sN╬\\4╬r = %.2lf kN,  M╬\\4╬r = %.2lf kNm,  V╬\\4╬r = %.2lf "
                                    "kN\n",
                                    P, e4.N * 0.001, e4.M * 1e-6, e4.V * 0.001);
-                    Write_Oli_Text(stream,
-                                   "%sWinkel am Knotenfeld: ║╬\\tc╬r = %.2lf°,  ║╬\\bc╬r = %.2lf°\n",
-                                   P, a_tc * Rad_To_Deg, a_bc * Rad_To_Deg);
+                    Write_Oli_Text(
+                        stream, "%sWinkel am Knotenfeld: ║╬\\tc╬r = %.2lf°,  ║╬\\bc╬r = %.2lf°\n",
+                        P, a_tc * Rad_To_Deg, a_bc * Rad_To_Deg);
                 }
             }
             if (stream && level >= 2) {
-                Write_Oli_Text(stream,
-                               "%sAbmessungen des Knotenfelds: l╬\\b╬r = %.1lf mm,  l╬\\t╬r = %.1lf "
-                               "mm,  l╬\\l╬r = %.1lf mm,  l╬\\r╬r = %.1lf mm\n",
-                               P, l_b, l_t, l_l, l_r);
+                Write_Oli_Text(
+                    stream,
+                    "%sAbmessungen des Knotenfelds: l╬\\b╬r = %.1lf mm,  l╬\\t╬r = %.1lf "
+                    "mm,  l╬\\l╬r = %.1lf mm,  l╬\\r╬r = %.1lf mm\n",
+                    P, l_b, l_t, l_l, l_r);
                 if (!two_sided && end_plate)
-                    Write_Oli_Text(stream, "%sgeschraubter Anschluss: l╬\\r╬r = z╬\\eq╬r' = %.1lf mm\n",
-                                   P, l_r);
+                    Write_Oli_Text(stream,
+                                   "%sgeschraubter Anschluss: l╬\\r╬r = z╬\\eq╬r' = %.1lf mm\n", P,
+                                   l_r);
             }
             if (l_b <= 0.001 || l_t <= 0.001 || l_l <= 0.001 || l_r <= 0.001) {
                 _Not_Computable(&run);
@@ -412,10 +421,11 @@ int Check_Elastic_Shear_Panel(const Joint_Record *joint, int side, Load_Case_Res
                 if (stream && level >= 2) {
                     Write_Oli_Text(stream, "%sKnotenkräfte am Schubfeld:\n", P);
                     if (_Any(F_b4, F_t4, e4.V))
-                        Write_Oli_Text(stream,
-                                       "%sF╬\\b4╬r = %.2lf kN,  F╬\\t4╬r = %.2lf kN,  V╬\\4╬r = %.2lf "
-                                       "kN\n",
-                                       P, F_b4 * 0.001, F_t4 * 0.001, e4.V * 0.001);
+                        Write_Oli_Text(
+                            stream,
+                            "%sF╬\\b4╬r = %.2lf kN,  F╬\\t4╬r = %.2lf kN,  V╬\\4╬r = %.2lf "
+                            "kN\n",
+                            P, F_b4 * 0.001, F_t4 * 0.001, e4.V * 0.001);
                     if (_Any(F_r3, F_l3, V_b3))
                         Write_Oli_Text(stream,
                                        "%sF╬\\r3╬r = %.2lf kN,  F╬\\l3╬r = %.2lf kN,  V╬\\b3╬r = "
@@ -427,10 +437,11 @@ int Check_Elastic_Shear_Panel(const Joint_Record *joint, int side, Load_Case_Res
                                        "%.2lf kN\n",
                                        P, F_r2 * 0.001, F_l2 * 0.001, V_t2 * 0.001);
                     if (_Any(F_b1, F_t1, e1.V))
-                        Write_Oli_Text(stream,
-                                       "%sF╬\\b1╬r = %.2lf kN,  F╬\\t1╬r = %.2lf kN,  V╬\\1╬r = %.2lf "
-                                       "kN\n",
-                                       P, F_b1 * 0.001, F_t1 * 0.001, e1.V * 0.001);
+                        Write_Oli_Text(
+                            stream,
+                            "%sF╬\\b1╬r = %.2lf kN,  F╬\\t1╬r = %.2lf kN,  V╬\\1╬r = %.2lf "
+                            "kN\n",
+                            P, F_b1 * 0.001, F_t1 * 0.001, e1.V * 0.001);
                 }
                 // 6.6 Boundary members.
                 const double c_bc = std::cos(a_bc), c_tc = std::cos(a_tc);
@@ -562,8 +573,10 @@ int Check_Elastic_Shear_Panel(const Joint_Record *joint, int side, Load_Case_Res
                             A_l > 0.001 ? std::max(std::fabs(N_l1), std::fabs(N_l2)) / A_l : 0.0;
                         const double sig_r =
                             A_r > 0.001 ? std::max(std::fabs(N_r1), std::fabs(N_r2)) / A_r : 0.0;
-                        const double sig_max = std::max(std::max(sig_b, sig_t), std::max(sig_l, sig_r));
-                        const double sig_Rd = Divide_By_Factor(cp->material.fy, joint->factors.gamma_M0);
+                        const double sig_max =
+                            std::max(std::max(sig_b, sig_t), std::max(sig_l, sig_r));
+                        const double sig_Rd =
+                            Divide_By_Factor(cp->material.fy, joint->factors.gamma_M0);
                         if (stream && level >= 1) {
                             Write_Oli_Text(stream, "%sSpannungen in den Randsteifen:\n", P);
                             Write_Oli_Text(stream,
@@ -620,17 +633,18 @@ int Check_Elastic_Shear_Panel(const Joint_Record *joint, int side, Load_Case_Res
         }
         const double b1 = corner_v1 ? a_1 : (m->inclined ? m->alpha_b * Deg : 0.0);
         const double b2 = corner_v1 ? a_2 : (m->haunched ? m->alpha_v * Deg : b1);
-        const double l_4 = jp->h + (jp->t_fu - jp->t_fo) / 2.0 -
-                           (std::tan(b1) + std::tan(b2)) * t_fc / 2.0;
+        const double l_4 =
+            jp->h + (jp->t_fu - jp->t_fo) / 2.0 - (std::tan(b1) + std::tan(b2)) * t_fc / 2.0;
         const double l_5 = bp->h - (bp->t_fo + bp->t_fu) / 2.0;
         const double L = m->L_v + t_fc / 2.0;
         const double l_b = L / std::cos(b2);
         const double l_t = (bp->t_fo - bp->h) * std::tan(b1) + L / std::cos(b1);
         if (stream && level >= 2)
-            Write_Oli_Text(stream,
-                           "%sAbmessungen des Knotenfelds: l╬\\b╬r = %.1lf mm,  l╬\\t╬r = %.1lf mm, "
-                           " l╬\\l╬r = %.1lf mm,  l╬\\r╬r = %.1lf mm\n",
-                           P, l_b, l_t, l_4, l_5);
+            Write_Oli_Text(
+                stream,
+                "%sAbmessungen des Knotenfelds: l╬\\b╬r = %.1lf mm,  l╬\\t╬r = %.1lf mm, "
+                " l╬\\l╬r = %.1lf mm,  l╬\\r╬r = %.1lf mm\n",
+                P, l_b, l_t, l_4, l_5);
         if (l_4 <= 0.001 || l_5 <= 0.001 || l_b <= 0.001 || l_t <= 0.001) {
             _Not_Computable(&run);
         } else {
@@ -638,10 +652,11 @@ int Check_Elastic_Shear_Panel(const Joint_Record *joint, int side, Load_Case_Res
             const double F_b5 = e5.M / l_5 + e5.N / 2.0, F_t5 = -e5.M / l_5 + e5.N / 2.0;
             if (stream && level >= 2) {
                 Write_Oli_Text(stream, "%sKnotenkräfte am Schubfeld:\n", P);
-                Write_Oli_Text(stream,
-                               "%sF╬\\b4╬r = %.2lf kN,  F╬\\t4╬r = %.2lf kN,  F╬\\b5╬r = %.2lf kN,  "
-                               "F╬\\t5╬r = %.2lf kN\n",
-                               P, F_b4 * 0.001, F_t4 * 0.001, F_b5 * 0.001, F_t5 * 0.001);
+                Write_Oli_Text(
+                    stream,
+                    "%sF╬\\b4╬r = %.2lf kN,  F╬\\t4╬r = %.2lf kN,  F╬\\b5╬r = %.2lf kN,  "
+                    "F╬\\t5╬r = %.2lf kN\n",
+                    P, F_b4 * 0.001, F_t4 * 0.001, F_b5 * 0.001, F_t5 * 0.001);
             }
             const double N_b = F_b4 / std::cos(b2) - F_b5 / std::cos(b2 - b1);
             const double N_t = F_t4 / std::cos(b1) - F_t5;
@@ -683,8 +698,8 @@ int Check_Elastic_Shear_Panel(const Joint_Record *joint, int side, Load_Case_Res
                 const double A_l = has_column ? cp->b_fu * cp->t_fu : 0.0;
                 double A_r = 0.0;
                 if (corner_v1 && welded && m->stiffeners) {
-                    A_r = m->stiffener.t * (m->stiffener.b >= 0.1 ? m->stiffener.b
-                                                                   : Calc_Clear_Web_Offset(bp));
+                    A_r = m->stiffener.t *
+                          (m->stiffener.b >= 0.1 ? m->stiffener.b : Calc_Clear_Web_Offset(bp));
                 } else {
                     int n_b = 0;
                     Steel_Plate st_b;
@@ -696,11 +711,10 @@ int Check_Elastic_Shear_Panel(const Joint_Record *joint, int side, Load_Case_Res
                 }
                 const double sig_b = A_b > 0.001 ? std::fabs(N_b) / A_b : 0.0;
                 const double sig_t = A_t > 0.001 ? std::fabs(N_t) / A_t : 0.0;
-                const double sig_l =
-                    A_l > 0.001
-                        ? std::max(std::fabs(F_t4 * std::tan(b1)), std::fabs(F_b4 * std::tan(b2))) /
-                              A_l
-                        : 0.0;
+                const double sig_l = A_l > 0.001 ? std::max(std::fabs(F_t4 * std::tan(b1)),
+                                                            std::fabs(F_b4 * std::tan(b2))) /
+                                                       A_l
+                                                 : 0.0;
                 const double sig_r = A_r > 0.001 ? std::fabs(N_r) / A_r : 0.0;
                 const double sig_max = std::max(std::max(sig_b, sig_t), std::max(sig_l, sig_r));
                 // Without a column the beam's steel bounds the stiffener stresses.
@@ -727,12 +741,11 @@ int Check_Elastic_Shear_Panel(const Joint_Record *joint, int side, Load_Case_Res
                 Copy_Steel_Material(&jp->material, &web.material);
                 web.t = jp->t_w;
                 const bool simplified = joint->weld_component == 1;
-                const double f = simplified
-                                     ? Calc_Weld_Shear_Strength_fvwd(&web, &web,
-                                                                     joint->factors.gamma_M2,
-                                                                     nullptr, 0)
-                                     : Calc_Weld_Strength_f1wd(&web, &web, joint->factors.gamma_M2,
-                                                               nullptr, 0);
+                const double f =
+                    simplified
+                        ? Calc_Weld_Shear_Strength_fvwd(&web, &web, joint->factors.gamma_M2,
+                                                        nullptr, 0)
+                        : Calc_Weld_Strength_f1wd(&web, &web, joint->factors.gamma_M2, nullptr, 0);
                 const double F_w_Rd = (simplified ? 2000.0 : 1414.213562373095) * m->a_s * f;
                 Write_Oli_Text(stream, "%sZugtragfähigkeit der Schweißnähte:  F╬\\w,Rd╬r", P);
                 if (level >= 1)

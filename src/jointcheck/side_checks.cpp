@@ -51,12 +51,22 @@ const struct {
 };
 
 // Option words of the calculation model that these checks read.
-int Resistance_Checks_On(const Joint_Record *j) { return j->switch_12 != 0; }
-int Calculation_Mode(const Joint_Record *j) { return j->manual_components; }
-int Shear_Force_Included(const Joint_Record *j) { return j->bolts_shear_bearing != 0; }
-int Lever_Arm_From_Z_eq(const Joint_Record *j) { return j->switch_16 != 0; }
+int Resistance_Checks_On(const Joint_Record *j) {
+    return j->switch_12 != 0;
+}
+int Calculation_Mode(const Joint_Record *j) {
+    return j->manual_components;
+}
+int Shear_Force_Included(const Joint_Record *j) {
+    return j->bolts_shear_bearing != 0;
+}
+int Lever_Arm_From_Z_eq(const Joint_Record *j) {
+    return j->switch_16 != 0;
+}
 // The record holds no switch that turns the refinement of V_j,Rd off: it always runs.
-int No_Shear_Refinement(const Joint_Record *) { return 0; }
+int No_Shear_Refinement(const Joint_Record *) {
+    return 0;
+}
 int Basic_Components_Printed(const Joint_Record *j) {
     return j->options.print_intermediate_results != 0;
 }
@@ -74,9 +84,13 @@ double _Ratio(double force, double resistance) {
     return u;
 }
 
-double Zero_Below(double value, double limit) { return std::fabs(value) < limit ? 0.0 : value; }
+double Zero_Below(double value, double limit) {
+    return std::fabs(value) < limit ? 0.0 : value;
+}
 
-const char *Mark(double u) { return u <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark(); }
+const char *Mark(double u) {
+    return u <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark();
+}
 
 // "%s...= %.3lf  %s  1  %s\n" with the relation sign and the mark of u.
 void Write_U_Line(FILE *list, const char *text, double u) {
@@ -113,8 +127,8 @@ void Form_Design_Quantities(Side_Check *c) {
     c->alpha = r->member.section_angle * 0.017453292519943295;
     Lever_Arm_Approximation = 0;
     const double z = Calc_Lever_Arm_By_Joint_Type(c->g, c->side, r, nullptr, nullptr, nullptr, 0);
-    c->z_bu = c->connection == CONNECTION_END_PLATE ? z - c->bs->end_plate.t * std::tan(c->alpha)
-                                                    : z;
+    c->z_bu =
+        c->connection == CONNECTION_END_PLATE ? z - c->bs->end_plate.t * std::tan(c->alpha) : z;
     c->N_b_Ed = r->N_d * std::cos(c->alpha) + r->V_d * std::sin(c->alpha);
     c->N_b_Ed_abs = std::fabs(c->N_b_Ed);
     if (c->N_b_Ed_abs < 0.01)
@@ -153,7 +167,8 @@ void Report_NMV(Side_Check *c) {
         return;
     const Side_Result *r = c->r;
     if (c->detail >= 2) {
-        Write_Oli_Text(list, "%sresultierende Zugkraft F╬\\t,Rd╬r = %.1lf kN  bei  h╬\\t╬r = %.1lf mm\n",
+        Write_Oli_Text(list,
+                       "%sresultierende Zugkraft F╬\\t,Rd╬r = %.1lf kN  bei  h╬\\t╬r = %.1lf mm\n",
                        Oli_Line_Prefix, r->F_t_sum * 0.001, r->z_t);
         Write_Oli_Text(list, "%sresultierende Druckkraft F╬\\c,Rd╬r = %.1lf kN", Oli_Line_Prefix,
                        r->F_c_sum * 0.001);
@@ -435,10 +450,11 @@ int Check_Bending_Classic(Side_Check *c) {
                 Write_Oli_Text(list, "%s╬HAbscher-/Lochleibungstragfähigkeit am Stützenflansch\n",
                                Oli_Line_Prefix);
             else
-                Write_Oli_Text(list,
-                               "%s╬HAbscher-/Lochleibungstragfähigkeit bei 100%%-iger Ausnutzung der "
-                               "Biegetragfähigkeit\n",
-                               Oli_Line_Prefix);
+                Write_Oli_Text(
+                    list,
+                    "%s╬HAbscher-/Lochleibungstragfähigkeit bei 100%%-iger Ausnutzung der "
+                    "Biegetragfähigkeit\n",
+                    Oli_Line_Prefix);
         }
         if (level >= 2 || !refine)
             Write_U_Line(list, "V╬\\Ed╬r/V╬\\j,Rd╬r", U_v);
@@ -610,7 +626,7 @@ void Write_Result_Block(const Side_Check *c, int errors) {
     if (r->U <= -0.1) {
         Write_Calculation_Error_Line(list, "");
         Set_Oli_Text_Style(3);
-        const double cut[6] = {r->U_sigma_b, r->U_ct_b, r->U_sigma_c,
+        const double cut[6] = {r->U_sigma_b, r->U_ct_b,    r->U_sigma_c,
                                r->U_ct_c,    r->U_sigma_v, r->U_ct_v};
         if (std::any_of(cut, cut + 6, [](double u) { return u < -0.1; })) {
             Write_Red_Warning_Line(list, "Fehler beim Querschnittsnachweis");
@@ -653,7 +669,8 @@ int Run_Side_Checks(Joint_Record *joint, int side, Load_Case_Result *result, int
         Write_Chapter_Heading_Marked(list, Chapter_Level, 16, "Nachweise");
         Add_Oli_Vertical_Space(0.3);
         if (joint->loaded_case_count == 0) {
-            Write_Oli_Text(list, "%skeine Belastung vorhanden  ê  Nachweise werden nicht geführt %s\n",
+            Write_Oli_Text(list,
+                           "%skeine Belastung vorhanden  ê  Nachweise werden nicht geführt %s\n",
                            Oli_Line_Prefix, Get_Blue_Exclamation_Mark());
             Add_Oli_Vertical_Space(0.3);
             Close_Oli_Paragraph(list);

@@ -90,7 +90,7 @@ void Store_Row_Geometry(const Row_Geometry &o, Side_Result *r) {
 }
 
 // Turns the member copy upside down (step 6 of the preparation).
-void Turn_Member(const Joint_Record *joint, const Beam_Side_Data *bs, Side_Result *r) {
+void Turn_Member(const Beam_Side_Data *bs, Side_Result *r) {
     Beam_Member_Data *m = &r->member;
     Profile_Record *p = &m->profile;
     const bool one_sided_haunch = m->haunched && !m->double_sided_haunch;
@@ -123,10 +123,6 @@ void Turn_Member(const Joint_Record *joint, const Beam_Side_Data *bs, Side_Resul
     work.member = *m;
     Prepare_Member_Data(&work, 0, 0, nullptr, nullptr, 0, 0);
     *m = work.member;
-    const int kind = joint->geometry.kind;
-    if (kind == JOINT_KIND_FRAME_CORNER || kind == JOINT_KIND_CORNER_HEAD)
-        r->rib_flag = 0;
-    r->mirrored = 1;
 }
 
 void Prepare_Welds(const Joint_Record *joint, const Beam_Side_Data *bs, Side_Result *r) {
@@ -156,98 +152,125 @@ void Prepare_Welds(const Joint_Record *joint, const Beam_Side_Data *bs, Side_Res
         Check_Weld_Limits(&w, 0.0, 0.0, 1, 0, nullptr, 0, "", 0);
 }
 
+// What stays the same for every load case of a side: the row geometry in both orders and
+// the turned member, prepared once.
+struct Side_Cache {
+    bool rows_built = false;
+    Row_Geometry rows[2];
+    bool turned_built = false;
+    Beam_Member_Data turned;
+};
+
+void Prepare_Case(Joint_Record *joint, int s, int lc, Load_Case_Result *result, Side_Cache *cache) {
+    Joint_Geometry *g = &joint->geometry;
+    const bool cover_splice =
+        g->kind == JOINT_KIND_BEAM_SPLICE && g->side[0].connection_type == CONNECTION_COVER_PLATES;
+    const bool splice = g->kind == JOINT_KIND_BEAM_SPLICE;
+    const Beam_Side_Data *bs = &g->side[s];
+    const int connection = bs->connection_type;
+    const bool end_plate = connection == CONNECTION_END_PLATE;
+    Side_Result *r = &result->side[s];
+    // 1, 2. A fresh member copy and the switch words.
+    r->mirrored = 0;
+    r->member = bs->member;
+    Beam_Member_Data *m = &r->member;
+    r->rib_flag =
+        bs->rib && connection != CONNECTION_FLANGE_CLEATS && !m->haunched && !m->inclined ? 1 : 0;
+    const bool corner_v1_welded = g->kind == JOINT_KIND_FRAME_CORNER && g->corner_variant == 1 &&
+                                  connection == CONNECTION_WELDED && g->column.profile.type != 0;
+    if (!m->haunched || corner_v1_welded)
+        m->stiffeners = 0;
+    // 3. A cover-plate splice needs only the two member copies.
+    if (cover_splice) {
+        result->side[1].member = g->side[1].member;
+        r->row_offset = 0.0;
+        return;
+    }
+    // 4, 5. Orientation from the moment at the cut.
+    Clear_Cut_Forces(&Cut_Forces_Result);
+    Calc_Forces_At_Cut(joint, lc, s, nullptr, 0, 0, 0, g->corner_variant);
+    double M = Cut_Forces_Result.M_d, N = Cut_Forces_Result.N_d;
+    if (std::fabs(M) < 0.01)
+        M = 0.0;
+    if (std::fabs(N) < 0.01)
+        N = 0.0;
+    if (end_plate && std::fabs(M) < 0.001 && std::fabs(N) > 0.001) {
+        // Pure axial force: bolts above the centroid load the lower part more.
+        const Profile_Record *p = &bs->member.profile;
+        const double e = p->z_s - p->h + p->t_fu / 2.0 + Calc_Row_Weighted_Distance(g, s, nullptr);
+        M = std::fabs(e) < 0.001 || e < 0.0 ? 1.0 : -1.0;
+    }
+    if (M < -0.001) {
+        if (cache && cache->turned_built) {
+            *m = cache->turned;
+        } else {
+            Turn_Member(bs, r);
+            if (cache) {
+                cache->turned = *m;
+                cache->turned_built = true;
+            }
+        }
+        if (g->kind == JOINT_KIND_FRAME_CORNER || g->kind == JOINT_KIND_CORNER_HEAD)
+            r->rib_flag = 0;
+        r->mirrored = 1;
+    }
+    // 6 to 8. Welds and the row offset.
+    if (connection == CONNECTION_WELDED || end_plate)
+        Prepare_Welds(joint, bs, r);
+    r->row_offset = splice || r->mirrored ? 0.0 : bs->e_1_column;
+    // 9. Orientation-dependent values of the connection.
+    if (connection == CONNECTION_WELDED) {
+        r->welded_flange_values[0] = r->mirrored ? g->h_zw_u : g->h_zw_o;
+        r->welded_flange_values[1] = r->mirrored ? g->h_zw_o : g->h_zw_u;
+    } else if (end_plate) {
+        Side_Cache local;
+        Side_Cache *c = cache ? cache : &local;
+        if (!c->rows_built) {
+            Build_Row_Geometry(joint, bs, false, &c->rows[0]);
+            Build_Row_Geometry(joint, bs, true, &c->rows[1]);
+            c->rows_built = true;
+        }
+        Store_Row_Geometry(c->rows[r->mirrored ? 1 : 0], r);
+    } else if (connection == CONNECTION_FLANGE_CLEATS) {
+        const Profile_Record *angle = &bs->cleat_angle;
+        const double a = angle->h, a_h = angle->b_fo;
+        const double e = bs->e_o, t = m->joint_profile.t_fo;
+        r->edge_dist_top = bs->e_o;
+        r->edge_dist_bottom = bs->e_t;
+        double lever = std::max(0.0, 2.0 * (a - e) + t);
+        if (lever < 0.001)
+            lever = 0.0;
+        double e_c = a_h * 0.5 - e + t + a;
+        if (e_c < 0.001)
+            e_c = 0.0;
+        r->row_dist[0] = lever;
+        r->h_r[0] = e_c;
+        r->n_rows_tension = r->n_rows_t = e_c > 0.001 ? 1 : 0;
+        r->n_shear_rows = bs->bolt_rows;
+        r->row_bolts[0] = r->row_bolts_shear[0] = bs->bolts_per_row;
+        r->row_inner[0] = bs->bolt_kind[0] == 1 ? 1 : 0;
+        r->n_rows_active = 0;
+    }
+}
+
 } // namespace
+
+void Prepare_Side_Load_Case(Joint_Record *joint, int lc, Load_Case_Result *result) {
+    if (!joint || !result || lc < 0 || lc >= joint->loads.count)
+        return;
+    const int sides = joint->geometry.sides;
+    for (int s = sides == JOINT_SIDE_LEFT ? 1 : 0; s <= (sides == JOINT_SIDE_RIGHT ? 0 : 1); s++)
+        Prepare_Case(joint, s, lc, result, nullptr);
+}
 
 int Prepare_Side_Load_Cases(Joint_Record *joint) {
     if (!joint || !joint->results)
         return 0;
-    Joint_Geometry *g = &joint->geometry;
-    const int first = g->sides == JOINT_SIDE_LEFT ? 1 : 0;
-    const int last = g->sides == JOINT_SIDE_RIGHT ? 0 : 1;
-    const bool cover_splice = g->kind == JOINT_KIND_BEAM_SPLICE &&
-                              g->side[0].connection_type == CONNECTION_COVER_PLATES;
-    const bool splice = g->kind == JOINT_KIND_BEAM_SPLICE;
-    const int count = joint->loads.count;
-    for (int s = first; s <= last; s++) {
-        const Beam_Side_Data *bs = &g->side[s];
-        const int connection = bs->connection_type;
-        Row_Geometry rows[2];
-        const bool end_plate = connection == CONNECTION_END_PLATE;
-        if (end_plate) {
-            Build_Row_Geometry(joint, bs, false, &rows[0]);
-            Build_Row_Geometry(joint, bs, true, &rows[1]);
-        }
-        for (int lc = 0; lc < count; lc++) {
-            Side_Result *r = &joint->results[lc].side[s];
-            // 1, 2. A fresh member copy and the switch words.
-            r->mirrored = 0;
-            r->member = bs->member;
-            Beam_Member_Data *m = &r->member;
-            r->rib_flag = bs->rib && connection != CONNECTION_FLANGE_CLEATS && !m->haunched &&
-                                  !m->inclined
-                              ? 1
-                              : 0;
-            const bool corner_v1_welded = g->kind == JOINT_KIND_FRAME_CORNER &&
-                                          g->corner_variant == 1 &&
-                                          connection == CONNECTION_WELDED &&
-                                          g->column.profile.type != 0;
-            if (!m->haunched || corner_v1_welded)
-                m->stiffeners = 0;
-            // 3. A cover-plate splice needs only the two member copies.
-            if (cover_splice) {
-                Side_Result *left = &joint->results[lc].side[1];
-                left->member = g->side[1].member;
-                r->row_offset = 0.0;
-                continue;
-            }
-            // 4, 5. Orientation from the moment at the cut.
-            Clear_Cut_Forces(&Cut_Forces_Result);
-            Calc_Forces_At_Cut(joint, lc, s, nullptr, 0, 0, 0, g->corner_variant);
-            double M = Cut_Forces_Result.M_d, N = Cut_Forces_Result.N_d;
-            if (std::fabs(M) < 0.01)
-                M = 0.0;
-            if (std::fabs(N) < 0.01)
-                N = 0.0;
-            if (end_plate && std::fabs(M) < 0.001 && std::fabs(N) > 0.001) {
-                // Pure axial force: the side whose bolts lie nearer the force is in tension.
-                const Profile_Record *p = &bs->member.profile;
-                const double e =
-                    p->z_s - p->h + p->t_fu / 2.0 + Calc_Row_Weighted_Distance(g, s, nullptr);
-                M = std::fabs(e) < 0.001 || e < 0.0 ? 1.0 : -1.0;
-            }
-            if (M < -0.001)
-                Turn_Member(joint, bs, r);
-            // 6 to 8. Welds and the row offset.
-            if (connection == CONNECTION_WELDED || end_plate)
-                Prepare_Welds(joint, bs, r);
-            r->row_offset = splice || r->mirrored ? 0.0 : bs->e_1_column;
-            // 9. Orientation-dependent values of the connection.
-            if (connection == CONNECTION_WELDED) {
-                r->welded_flange_values[0] = r->mirrored ? g->h_zw_u : g->h_zw_o;
-                r->welded_flange_values[1] = r->mirrored ? g->h_zw_o : g->h_zw_u;
-            } else if (end_plate) {
-                Store_Row_Geometry(rows[r->mirrored ? 1 : 0], r);
-            } else if (connection == CONNECTION_FLANGE_CLEATS) {
-                const Profile_Record *angle = &bs->cleat_angle;
-                const double a = angle->h, a_h = angle->b_fo;
-                const double e = bs->e_o, t = m->joint_profile.t_fo;
-                r->edge_dist_top = bs->e_o;
-                r->edge_dist_bottom = bs->e_t;
-                double lever = std::max(0.0, 2.0 * (a - e) + t);
-                if (lever < 0.001)
-                    lever = 0.0;
-                double e_c = a_h * 0.5 - e + t + a;
-                if (e_c < 0.001)
-                    e_c = 0.0;
-                r->row_dist[0] = lever;
-                r->h_r[0] = e_c;
-                r->n_rows_tension = r->n_rows_t = e_c > 0.001 ? 1 : 0;
-                r->n_shear_rows = bs->bolt_rows;
-                r->row_bolts[0] = r->row_bolts_shear[0] = bs->bolts_per_row;
-                r->row_inner[0] = bs->bolt_kind[0] == 1 ? 1 : 0;
-                r->n_rows_active = 0;
-            }
-        }
+    const int sides = joint->geometry.sides;
+    for (int s = sides == JOINT_SIDE_LEFT ? 1 : 0; s <= (sides == JOINT_SIDE_RIGHT ? 0 : 1); s++) {
+        Side_Cache cache;
+        for (int lc = 0; lc < joint->loads.count; lc++)
+            Prepare_Case(joint, s, lc, &joint->results[lc], &cache);
     }
     return 0;
 }

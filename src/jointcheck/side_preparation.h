@@ -3,6 +3,10 @@
 // flange and web welds and the bolt-row geometry in input or reversed order.
 #pragma once
 #include "joint/joint_record.h"
+#include "jointcheck/load_case_result.h"
 
 // Fills the side blocks of joint's results array; always 0. Writes nothing, allocates nothing.
 int Prepare_Side_Load_Cases(Joint_Record *joint);
+// The same for load case lc alone, into result (which need not lie in joint's array): for a
+// caller that keeps one work record per load case instead of the whole array.
+void Prepare_Side_Load_Case(Joint_Record *joint, int lc, Load_Case_Result *result);

@@ -13,26 +13,26 @@
 #include "jointcheck/splice_internal.h"
 #include "jointcheck/splice_web.h"
 #include "oli/headings.h"
-#include "profile/profile_prepare.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "platform/ruvogrft.h"
+#include "profile/profile_prepare.h"
 
-// Heading level of the splice's chapters: the joint checks' current level.
-static int _chapter_level = 2;
-
-int _Splice_Chapter_Level(void) { return _chapter_level; }
-void _Set_Splice_Chapter_Level(int level) { _chapter_level = level; }
+// The splice's headings stand at the joint checks' current chapter level.
+int _Splice_Chapter_Level(void) {
+    return Chapter_Level;
+}
 
 void Reset_Splice_Check_State(void) {
-    _chapter_level = 2;
     Reset_Splice_Flange_Tables();
     Reset_Splice_Web_Tables();
 }
 
 namespace {
 
-const char *_Mark(double u) { return u <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark(); }
+const char *_Mark(double u) {
+    return u <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark();
+}
 
 // The governing rule of the splice: a larger value or a not computable one replaces the
 // current value; once the current value is not computable it stays.
@@ -117,8 +117,10 @@ void _Govern_Splice_Beam(Splice_Beam_State *st, Load_Case_Result *result, int no
     if (*splice_result == 0 && U >= -0.1) {
         Write_Oli_Text(list, "%s%sMaximale Ausnutzung╬r:  max U╬\\%s╬r = %.3lf  %s  1  %s\n",
                        Oli_Line_Prefix, st->detail == 0 ? "╬_╬H" : "",
-                       single_side ? "" : st->beam == 1 ? "rechts" : "links", U,
-                       Get_Comparison_Sign(U, 1.0), _Mark(U));
+                       single_side     ? ""
+                       : st->beam == 1 ? "rechts"
+                                       : "links",
+                       U, Get_Comparison_Sign(U, 1.0), _Mark(U));
         if (st->texts && name[0])
             Write_Oli_Text(list, "%s╬S%s\n", Oli_Line_Prefix, Get_Violet_Text(name));
     } else {
@@ -181,8 +183,7 @@ int Check_Splice_Plates(const Joint_Record *joint, int load_case, Load_Case_Resu
                            "%sDas Versatzmoment beträgt úM╬\\y,Ed╬r = N╬\\Ed╬r%súz╬\\s╬r = %.2lf "
                            "kNm  mit úz╬\\s╬r = %.1lf mm.\n",
                            Oli_Line_Prefix, Oli_Multiplication_Dot,
-                           (result->side[0].M_d - result->side[1].M_d) * 1e-6,
-                           dz);
+                           (result->side[0].M_d - result->side[1].M_d) * 1e-6, dz);
         if (list)
             Write_Oli_Text(list, "%sDie Laschen werden für%s links und rechts bemessen %s\n",
                            Oli_Line_Prefix,
@@ -192,8 +193,8 @@ int Check_Splice_Plates(const Joint_Record *joint, int load_case, Load_Case_Resu
     } else {
         bool same = Compare_Profile_Record(left, right) == 1;
         for (int k = 0; k < 3 && same; k++)
-            same = Compare_Splice_Bolt_Group(&g->splice[k].left_bolts,
-                                             &g->splice[k].right_bolts) == 1;
+            same =
+                Compare_Splice_Bolt_Group(&g->splice[k].left_bolts, &g->splice[k].right_bolts) == 1;
         single_side = same;
         if (single_side && texts)
             Write_Oli_Text(list, "%sEs wird nur eine Trägerseite betrachtet.\n", Oli_Line_Prefix);
@@ -235,9 +236,9 @@ int Check_Splice_Plates(const Joint_Record *joint, int load_case, Load_Case_Resu
                 Add_Oli_Vertical_Space(0.3);
             Close_Oli_Paragraph(list);
             OLI_reserveSpaceCM(list, 3.0f);
-            Write_Chapter_Heading_Marked(list, _chapter_level, 16, "%sTräger %s", Oli_Line_Prefix,
+            Write_Chapter_Heading_Marked(list, Chapter_Level, 16, "%sTräger %s", Oli_Line_Prefix,
                                          beam == 1 ? "rechts" : "links");
-            _chapter_level++;
+            Chapter_Level++;
             Add_Oli_Vertical_Space(0.3);
         }
 
@@ -275,7 +276,7 @@ int Check_Splice_Plates(const Joint_Record *joint, int load_case, Load_Case_Resu
         if (texts && st.point_section) {
             Close_Oli_Paragraph(list);
             OLI_reserveSpaceCM(list, 3.0f);
-            Write_Chapter_Heading(list, _chapter_level, "Elastische Spannungen am Nettoquerschnitt");
+            Write_Chapter_Heading(list, Chapter_Level, "Elastische Spannungen am Nettoquerschnitt");
             Add_Oli_Vertical_Space(0.3);
             Write_Oli_Text(list, "%sN╬\\Ed╬r = %.2lf kN", Oli_Line_Prefix, st.N_Ed * 0.001);
             if (std::fabs(st.M_Ed) > 0.001)
@@ -284,8 +285,8 @@ int Check_Splice_Plates(const Joint_Record *joint, int load_case, Load_Case_Resu
         }
         if (Calc_Splice_Net_Section(g, beam, st.stresses, st.N_Ed, st.M_Ed, 0, list, detail,
                                     st.point_section) != 0) {
-            Write_Oli_Text(list, "%sQuerschnittsspannungen nicht ermittelbar %s\n",
-                           Oli_Line_Prefix, red);
+            Write_Oli_Text(list, "%sQuerschnittsspannungen nicht ermittelbar %s\n", Oli_Line_Prefix,
+                           red);
             failed = true;
         }
         if (texts && st.point_section)
@@ -339,7 +340,7 @@ int Check_Splice_Plates(const Joint_Record *joint, int load_case, Load_Case_Resu
         if (chapters && list) {
             Close_Oli_Paragraph(list);
             OLI_setBookmark(list, 17, nullptr);
-            _chapter_level--;
+            Chapter_Level--;
         }
     }
     if (!single_side && both_verified)

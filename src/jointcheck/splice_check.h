@@ -12,5 +12,5 @@
 int Check_Splice_Plates(const Joint_Record *joint, int load_case, Load_Case_Result *result,
                         FILE *list, int message_boxes);
 
-// Back to a fresh process: the heading level and the bolt tables.
+// Back to a fresh process: the bolt tables.
 void Reset_Splice_Check_State(void);

@@ -39,7 +39,9 @@ double _Splice_Round_Utilisation(double u) {
     return u > 1.0 && u < 1.001 ? 1.0 : u;
 }
 
-static const char *_Mark(double u) { return u <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark(); }
+static const char *_Mark(double u) {
+    return u <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark();
+}
 
 // A utilisation of a force against a resistance; -1.0 when the resistance is not positive.
 static double _Ratio(double force, double resistance) {
@@ -143,8 +145,10 @@ int Calc_Splice_Net_Section(const Joint_Geometry *geometry, int side, double res
 
     // Holes in a compression flange carry load by contact and are not deducted.
     const bool print_notes = list && detail > 1 && notes;
-    const Splice_Bolt_Group *(*group_of)(const Splice_Plate_Set *, int) =
-        [](const Splice_Plate_Set *s, int sd) { return sd == 0 ? &s->left_bolts : &s->right_bolts; };
+    const Splice_Bolt_Group *(*group_of)(const Splice_Plate_Set *,
+                                         int) = [](const Splice_Plate_Set *s, int sd) {
+        return sd == 0 ? &s->left_bolts : &s->right_bolts;
+    };
     if (!flat && !use_web_plates) {
         const Splice_Plate_Set *top = &geometry->splice[SPLICE_UPPER_FLANGE];
         const Splice_Plate_Set *bottom = &geometry->splice[SPLICE_LOWER_FLANGE];
@@ -194,7 +198,8 @@ int Calc_Splice_Net_Section(const Joint_Geometry *geometry, int side, double res
     const char *red = Get_Red_Exclamation_Mark();
     Profile_Record net;
     Copy_Profile_Record(&gross, &net);
-    int failed = Write_Profile_Section_Values(&rec, &net, list && detail > 1 ? list : nullptr, 1, 0);
+    int failed =
+        Write_Profile_Section_Values(&rec, &net, list && detail > 1 ? list : nullptr, 1, 0);
     if (!failed && list && detail > 1)
         Add_Oli_Vertical_Space(0.3);
     if (!failed)
@@ -221,10 +226,9 @@ int Calc_Splice_Net_Section(const Joint_Geometry *geometry, int side, double res
         else
             Write_Oli_Text(list, "%s╬HSpannungen in den Querschnittspunkten\n", Oli_Line_Prefix);
         for (int i = 0; i < rec.n_points; i++)
-            Write_Oli_Text(list,
-                           "%sPkt. %2d: ╬ty = %.1lf mm  ╬tz = %.1lf mm  ╬t╠╬\\x╬r = %.2lf N/mm²\n",
-                           Oli_Line_Prefix, i + 1, rec.point[i].y, rec.point[i].z,
-                           rec.point[i].sigma);
+            Write_Oli_Text(
+                list, "%sPkt. %2d: ╬ty = %.1lf mm  ╬tz = %.1lf mm  ╬t╠╬\\x╬r = %.2lf N/mm²\n",
+                Oli_Line_Prefix, i + 1, rec.point[i].y, rec.point[i].z, rec.point[i].sigma);
     }
     result[0] = _Larger(&rec.point[0], &rec.point[1]);
     if (!flat) {
@@ -249,12 +253,24 @@ struct Flange_Fields {
 
 Flange_Fields _Fields(Splice_Result *a, bool upper) {
     if (upper)
-        return {&a->N_fo,           &a->fo_U_sigma_x,     &a->fo_U_tau,
-                &a->fo_U_sigma_v,   &a->fo_U_stress_max,  &a->fo_U_outer_plate,
-                &a->fo_U_inner_plates, &a->fo_U_bolt_shear, &a->fo_U_bearing};
-    return {&a->N_fu,           &a->fu_U_sigma_x,     &a->fu_U_tau,
-            &a->fu_U_sigma_v,   &a->fu_U_stress_max,  &a->fu_U_outer_plate,
-            &a->fu_U_inner_plates, &a->fu_U_bolt_shear, &a->fu_U_bearing};
+        return {&a->N_fo,
+                &a->fo_U_sigma_x,
+                &a->fo_U_tau,
+                &a->fo_U_sigma_v,
+                &a->fo_U_stress_max,
+                &a->fo_U_outer_plate,
+                &a->fo_U_inner_plates,
+                &a->fo_U_bolt_shear,
+                &a->fo_U_bearing};
+    return {&a->N_fu,
+            &a->fu_U_sigma_x,
+            &a->fu_U_tau,
+            &a->fu_U_sigma_v,
+            &a->fu_U_stress_max,
+            &a->fu_U_outer_plate,
+            &a->fu_U_inner_plates,
+            &a->fu_U_bolt_shear,
+            &a->fu_U_bearing};
 }
 
 // Packing under the plates of a beam whose face lies below the other beam's: left beam the
@@ -287,7 +303,8 @@ int Calc_Splice_Flange_Forces(const Joint_Geometry *geometry, const double stres
     if (!geometry || !stresses || !result)
         return 0;
     const bool upper = flange == 1;
-    const Splice_Plate_Set *set = &geometry->splice[upper ? SPLICE_UPPER_FLANGE : SPLICE_LOWER_FLANGE];
+    const Splice_Plate_Set *set =
+        &geometry->splice[upper ? SPLICE_UPPER_FLANGE : SPLICE_LOWER_FLANGE];
     const double sigma_f = upper ? stresses[1] : stresses[2];
     const bool plates = set->has_outer_plate != 0;
     const bool contact = !plates && geometry->contact_compression && sigma_f < -0.001;
@@ -378,8 +395,7 @@ int Calc_Splice_Flange_Forces(const Joint_Geometry *geometry, const double stres
                            deduct ? "  ê  Lochabzug berücksichtigen" : "  ê  kein Lochabzug");
         }
     }
-    const double sigma_x =
-        gross_stress && A_f > 0.001 ? std::fabs(N_f) / A_f : std::fabs(sigma_f);
+    const double sigma_x = gross_stress && A_f > 0.001 ? std::fabs(N_f) / A_f : std::fabs(sigma_f);
     const double U_sx = sigma_Rd > 0.001 ? sigma_x / sigma_Rd : -1.0;
     *F.U_sigma_x = U_sx;
     *F.U_tau = 0.0;
@@ -426,11 +442,20 @@ int Calc_Splice_Flange_Forces(const Joint_Geometry *geometry, const double stres
     Plate_Check checks[3];
     int n_checks = 0;
     checks[n_checks++] = {set->has_inner_plates ? "Außenlasche" : "Lasche",
-                          &set->outer_plate.material, set->outer_plate.t, b_a,
-                          b_a - 2.0 * n_2 * d_0, f_a, 0};
+                          &set->outer_plate.material,
+                          set->outer_plate.t,
+                          b_a,
+                          b_a - 2.0 * n_2 * d_0,
+                          f_a,
+                          0};
     if (set->has_inner_plates)
-        checks[n_checks++] = {"Innenlaschen", &set->inner_plate.material, set->inner_plate.t,
-                              set->inner_plate.b, set->inner_plate.b - n_2 * d_0, f_i, 1};
+        checks[n_checks++] = {"Innenlaschen",
+                              &set->inner_plate.material,
+                              set->inner_plate.t,
+                              set->inner_plate.b,
+                              set->inner_plate.b - n_2 * d_0,
+                              f_i,
+                              1};
     checks[n_checks++] = {"Trägerflansch", &profile->material, t_f, b_a, 0.0, 1.0, 2};
     for (int c = 0; c < n_checks; c++) {
         const Plate_Check &pc = checks[c];
@@ -493,15 +518,16 @@ int Calc_Splice_Flange_Forces(const Joint_Geometry *geometry, const double stres
             failed = 1;
         if (list) {
             _Result_Tab(list);
-            const char *symbol = pc.kind == 0 ? (tension ? "F╬\\t,Rd╬r/f╬\\a╬r" : "F╬\\c,Rd╬r/f╬\\a╬r")
-                                 : pc.kind == 1 ? (tension ? "F╬\\t,Rd╬r/f╬\\i╬r" : "F╬\\c,Rd╬r/f╬\\i╬r")
-                                                : (tension ? "F╬\\t,Rd╬r" : "F╬\\c,Rd╬r");
+            const char *symbol =
+                pc.kind == 0 ? (tension ? "F╬\\t,Rd╬r/f╬\\a╬r" : "F╬\\c,Rd╬r/f╬\\a╬r")
+                : pc.kind == 1 ? (tension ? "F╬\\t,Rd╬r/f╬\\i╬r" : "F╬\\c,Rd╬r/f╬\\i╬r")
+                               : (tension ? "F╬\\t,Rd╬r" : "F╬\\c,Rd╬r");
             Write_Oli_Text(list,
                            "%sNachweis: ╬tF╬\\Ed╬r = %.2lf kN  %s  %s = %.2lf kN  ê  U = %.3lf  "
                            "%s  1  %s\n\n",
                            Oli_Line_Prefix, std::fabs(N_f) * 0.001,
-                           Get_Comparison_Sign(std::fabs(N_f), R_share), symbol, R_share * 0.001,
-                           U, Get_Comparison_Sign(U, 1.0), _Mark(U));
+                           Get_Comparison_Sign(std::fabs(N_f), R_share), symbol, R_share * 0.001, U,
+                           Get_Comparison_Sign(U, 1.0), _Mark(U));
         }
         _Raise(pc.kind == 1 ? F.U_inner : F.U_outer, U);
     }
@@ -545,10 +571,9 @@ int Calc_Splice_Flange_Forces(const Joint_Geometry *geometry, const double stres
                 &_bolt_T_y[i], &_bolt_T_z[i], nullptr, listed ? list : nullptr, i == 0);
     } else {
         double T_y = 0.0, T_z = 0.0;
-        const double T = Calc_Bolt_Group_Eccentric_Shear(n_bolts, _bolt_x, _bolt_z, nullptr,
-                                                         -s * N_f, 0.0, 0.0, 0.0, b_a / 2.0, -1,
-                                                         0, &T_y, &T_z, nullptr,
-                                                         listed ? list : nullptr, 0);
+        const double T = Calc_Bolt_Group_Eccentric_Shear(
+            n_bolts, _bolt_x, _bolt_z, nullptr, -s * N_f, 0.0, 0.0, 0.0, b_a / 2.0, -1, 0, &T_y,
+            &T_z, nullptr, listed ? list : nullptr, 0);
         for (int i = 0; i < n_bolts; i++) {
             _bolt_T[i] = T;
             _bolt_T_y[i] = T_y;
@@ -564,9 +589,9 @@ int Calc_Splice_Flange_Forces(const Joint_Geometry *geometry, const double stres
     const double T_max = _bolt_T[governing];
     if (list && detail >= 1)
         Write_Oli_Text(list, "%s╬_Abscheren\n", Oli_Line_Prefix);
-    const double packing = std::max(
-        _Packing(set->face_offset_outer, beam),
-        set->has_inner_plates ? _Packing(set->face_offset_inner, beam) : 0.0);
+    const double packing =
+        std::max(_Packing(set->face_offset_outer, beam),
+                 set->has_inner_plates ? _Packing(set->face_offset_inner, beam) : 0.0);
     Bolts_Shear_Record shear;
     Init_Bolts_Shear(&shear);
     shear.standard_factors = 0;
@@ -600,10 +625,10 @@ int Calc_Splice_Flange_Forces(const Joint_Geometry *geometry, const double stres
                 Write_Oli_Text(list, "%sNachweis: ╬tF╬\\Ed╬r", Oli_Line_Prefix);
                 if (listed)
                     Write_Oli_Text(list, " = T╬\\%d╬r", governing + 1);
-                Write_Oli_Text(list,
-                               " = %.2lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n\n",
-                               T_max * 0.001, Get_Comparison_Sign(T_max, shear.F_v_Rd),
-                               shear.F_v_Rd * 0.001, U, Get_Comparison_Sign(U, 1.0), _Mark(U));
+                Write_Oli_Text(
+                    list, " = %.2lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n\n",
+                    T_max * 0.001, Get_Comparison_Sign(T_max, shear.F_v_Rd), shear.F_v_Rd * 0.001,
+                    U, Get_Comparison_Sign(U, 1.0), _Mark(U));
             }
             _Raise(F.U_shear, U);
         }
@@ -632,8 +657,12 @@ int Calc_Splice_Flange_Forces(const Joint_Geometry *geometry, const double stres
             int planes;
             double t_p, e1, e2, p1, p2;
         };
-        const double p1_plate = n_1 == 1 ? set->w1 : gap_row ? std::min(group->p1, set->w1) : group->p1;
-        const double p2_all = n_2 == 1 ? set->w2 : last_bolt ? std::min(group->p2, set->w2) : group->p2;
+        const double p1_plate = n_1 == 1  ? set->w1
+                                : gap_row ? std::min(group->p1, set->w1)
+                                          : group->p1;
+        const double p2_all = n_2 == 1    ? set->w2
+                              : last_bolt ? std::min(group->p2, set->w2)
+                                          : group->p2;
         double e2_inner = 0.0;
         if (j == 0)
             e2_inner = n_2 == 1 ? std::min(group->e2, group->e22) : group->e2;
@@ -647,8 +676,8 @@ int Calc_Splice_Flange_Forces(const Joint_Geometry *geometry, const double stres
              _Packing(set->face_offset_outer, beam), end_row ? group->e1 : 0.0,
              j == 0 ? group->e2 : 0.0, p1_plate, p2_all},
             {"Innenlaschen", &set->inner_plate.material, set->inner_plate.t, 1,
-             _Packing(set->face_offset_inner, beam), end_row ? group->e1 : 0.0, e2_inner,
-             p1_plate, p2_all},
+             _Packing(set->face_offset_inner, beam), end_row ? group->e1 : 0.0, e2_inner, p1_plate,
+             p2_all},
         };
         double F_b[3] = {0.0, 0.0, 0.0};
         const int n_parts = set->has_inner_plates ? 3 : 2;
@@ -688,7 +717,8 @@ int Calc_Splice_Flange_Forces(const Joint_Geometry *geometry, const double stres
         const double U = _Ratio(T, min_F);
         if (print && out) {
             if (detail >= 1 && min_F > 0.001)
-                Write_Oli_Text(out, "%sMinimale Lochleibungstragfähigkeit:  min F╬\\b,Rd╬r = %.2lf kN\n",
+                Write_Oli_Text(out,
+                               "%sMinimale Lochleibungstragfähigkeit:  min F╬\\b,Rd╬r = %.2lf kN\n",
                                Oli_Line_Prefix, min_F * 0.001);
             _Result_Tab(out);
             if (U < -0.001) {

@@ -6,8 +6,8 @@
 #include "fastener/fastener_prepare.h"
 #include "jointcheck/splice_flange.h"
 #include "jointcheck/splice_web.h"
-#include "member/member_section.h"
 #include "material/ec3_grades.h"
+#include "member/member_section.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "platform/ruvowin.h"
@@ -100,8 +100,8 @@ int Check_Splice_Plate_Widths(Splice_Plate_Set *set, const Profile_Record *left,
         }
         const double bottom = web_position + b / 2.0;
         if (bottom > E_L + 0.001 || bottom > E_R + 0.001) {
-            Write_Oli_Text(list, "%s%sasche zu weit unten (úz = %.1lf mm) %s\n",
-                           Oli_Line_Prefix, text, std::min(E_R - bottom, E_L - bottom), red);
+            Write_Oli_Text(list, "%s%sasche zu weit unten (úz = %.1lf mm) %s\n", Oli_Line_Prefix,
+                           text, std::min(E_R - bottom, E_L - bottom), red);
             _Message_Box(message_boxes, "%sasche zu weit unten !", text);
         }
         set->face_offset_outer = (left->t_w - right->t_w) / 2.0;
@@ -134,8 +134,7 @@ int Check_Splice_Plate_Widths(Splice_Plate_Set *set, const Profile_Record *left,
         if (both) {
             const double max_b_i = (b_a - left->t_w) / 2.0 - (upper ? w_o[0] : w_u[0]);
             if (b_i > max_b_i + 0.001) {
-                Write_Oli_Text(list,
-                               "%s%sBreite der Innenlaschen %.1lf mm > max b = %.1lf mm %s\n",
+                Write_Oli_Text(list, "%s%sBreite der Innenlaschen %.1lf mm > max b = %.1lf mm %s\n",
                                Oli_Line_Prefix, label, b_i, max_b_i, red);
                 _Message_Box(message_boxes, "%sInnenlasche zu breit !", label);
                 error = 1;
@@ -166,8 +165,8 @@ int Check_Splice_Bolt_Spacing(Splice_Plate_Set *set, const Profile_Record *left,
         // The splice checks keep a group's bolts and holes in fixed tables: refuse what they
         // cannot hold rather than check part of the group.
         const long bolts = (long)g->row_count * g->bolts_per_row;
-        const long limit =
-            position == SPLICE_WEB ? (long)SPLICE_WEB_MAX_BOLTS : (long)SPLICE_FLANGE_HALF_MAX_BOLTS;
+        const long limit = position == SPLICE_WEB ? (long)SPLICE_WEB_MAX_BOLTS
+                                                  : (long)SPLICE_FLANGE_HALF_MAX_BOLTS;
         if (g->row_count < 0 || g->bolts_per_row < 0 || bolts > limit ||
             g->bolts_per_row > PLATE_MAX_HOLES) {
             Write_Oli_Text(list, "%sZu viele Schrauben (%ld > %ld) %s\n", Oli_Line_Prefix, bolts,
@@ -235,10 +234,9 @@ int Check_Splice_Bolt_Spacing(Splice_Plate_Set *set, const Profile_Record *left,
         };
         int status = 0;
         for (const Spacing &c : checks)
-            status |= Check_Fastener_Spacing(&g->fastener, t_min, c.e, c.p, c.direction,
-                                             weathering,
-                                             c.direction == 0 ? "vertikal:  " : "horizontal:",
-                                             list, 0, print > 0 ? 1 : 0, 1);
+            status |= Check_Fastener_Spacing(&g->fastener, t_min, c.e, c.p, c.direction, weathering,
+                                             c.direction == 0 ? "vertikal:  " : "horizontal:", list,
+                                             0, print > 0 ? 1 : 0, 1);
         const char *maxima = "%s╬SMaximale Rand- und Lochabstände sollten zur Vermeidung von "
                              "Korrosion sowie zur Verhinderung lokalen Beulens eingehalten "
                              "werden.\n";

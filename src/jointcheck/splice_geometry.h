@@ -14,8 +14,8 @@
 // Returns 0, or 1 on an error (written into the list with the label).
 int Check_Splice_Plate_Widths(Splice_Plate_Set *set, const Profile_Record *left,
                               const Profile_Record *right, double dz, double web_position,
-                              double gap, int position, FILE *list, int message_boxes,
-                              int unused, const char *label);
+                              double gap, int position, FILE *list, int message_boxes, int unused,
+                              const char *label);
 
 // Checks edge distances and spacings of both bolt groups; print > 0 writes each check.
 // Groups larger than the flange tables hold are refused. Returns 0, or 1 on an error.

@@ -10,26 +10,26 @@
 struct Splice_Beam_State {
     const Joint_Record *joint;
     const Joint_Geometry *geometry;
-    int beam;                       // 1 right, 0 left
-    const Profile_Record *profile;  // the beam's profile
+    int beam;                          // 1 right, 0 left
+    const Profile_Record *profile;     // the beam's profile
     const Splice_Bolt_Group *bolts[3]; // the beam's bolt group of each set
-    const Side_Result *forces;      // the beam's force block
-    Side_Result *block;             // the block holding the beam's splice results
-    double N_Ed, M_Ed, V_Ed;        // N, Nmm, N (splice signs)
-    double stresses[3];             // net section: web ends, upper, lower flange (N/mm2)
+    const Side_Result *forces;         // the beam's force block
+    Side_Result *block;                // the block holding the beam's splice results
+    double N_Ed, M_Ed, V_Ed;           // N, Nmm, N (splice signs)
+    double stresses[3];                // net section: web ends, upper, lower flange (N/mm2)
     int upper_takes_part, lower_takes_part;
     int upper_by_contact, lower_by_contact;
     double gamma_M0, gamma_M2, gamma_M3;
-    int utilisation;                // 0: resistances only, no utilisations formed
+    int utilisation; // 0: resistances only, no utilisations formed
     FILE *list;
     int detail;
-    int texts, full_texts;          // list with detail >= 1, >= 2
+    int texts, full_texts; // list with detail >= 1, >= 2
     int sketches;
     int point_section;
-    int input_note;                 // the first print option, handed to the input checks
-    int message_boxes;              // handed to the plate component's input check only
-    double M_web_bolts;             // moment of the web bolts (Nmm), set by the web check
-    int flat_bar;                   // the left beam's profile is a flat bar
+    int input_note;     // the first print option, handed to the input checks
+    int message_boxes;  // handed to the plate component's input check only
+    double M_web_bolts; // moment of the web bolts (Nmm), set by the web check
+    int flat_bar;       // the left beam's profile is a flat bar
     char governing_name[64];
 };
 
@@ -61,10 +61,15 @@ Splice_Result *_Splice_Area(Load_Case_Result *result, int beam);
 
 // Chapter level of the splice's headings (the joint checks' current level).
 int _Splice_Chapter_Level(void);
-void _Set_Splice_Chapter_Level(int level);
 
 // Options of the joint record read by the splice: the load sharing by the plates' stiffnesses
 // (else by the profile's), the forming of utilisations, the section check at the cut.
-inline bool _Splice_Shares_By_Plates(const Joint_Record *joint) { return joint->switch_16 == 1; }
-inline bool _Splice_Forms_Utilisations(const Joint_Record *joint) { return joint->switch_8 != 0; }
-inline bool _Splice_Checks_Cut(const Joint_Record *joint) { return joint->switch_9 != 0; }
+inline bool _Splice_Shares_By_Plates(const Joint_Record *joint) {
+    return joint->switch_16 == 1;
+}
+inline bool _Splice_Forms_Utilisations(const Joint_Record *joint) {
+    return joint->switch_8 != 0;
+}
+inline bool _Splice_Checks_Cut(const Joint_Record *joint) {
+    return joint->switch_9 != 0;
+}

@@ -21,7 +21,7 @@ struct Line {
     double a, l; // thickness and length, mm
     int number;  // 0: slot not used
     bool vertical;
-    double z;    // depth of a horizontal line, or of a vertical line's middle (mm)
+    double z; // depth of a horizontal line, or of a vertical line's middle (mm)
 };
 
 // Prints the web forces, each above 0.001 in kN or kNm, comma-separated.
@@ -74,7 +74,8 @@ int _Share_Splice_Loads(Splice_Beam_State *st) {
     if (list) {
         Close_Oli_Paragraph(list);
         OLI_reserveSpaceCM(list, 3.0f);
-        Write_Chapter_Heading(list, _Splice_Chapter_Level(), "Lastaufteilung (%s) am Bruttoquerschnitt",
+        Write_Chapter_Heading(list, _Splice_Chapter_Level(),
+                              "Lastaufteilung (%s) am Bruttoquerschnitt",
                               by_plates ? "Laschen" : "Profil");
         Add_Oli_Vertical_Space(0.3);
     }

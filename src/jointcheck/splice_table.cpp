@@ -30,9 +30,9 @@ void Print_Splice_Utilisation_Table(const Joint_Record *joint, FILE *list) {
     if (!joint)
         return;
     const Joint_Geometry *g = &joint->geometry;
-    bool symmetric = Compare_Profile_Record(&g->side[0].member.profile,
-                                            &g->side[1].member.profile) == 1 &&
-                     std::fabs(g->height_offset) <= 0.001;
+    bool symmetric =
+        Compare_Profile_Record(&g->side[0].member.profile, &g->side[1].member.profile) == 1 &&
+        std::fabs(g->height_offset) <= 0.001;
     for (int k = 0; k < 3 && symmetric; k++)
         symmetric =
             Compare_Splice_Bolt_Group(&g->splice[k].left_bolts, &g->splice[k].right_bolts) == 1;

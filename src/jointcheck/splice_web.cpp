@@ -21,7 +21,9 @@
 
 namespace {
 
-const char *_Mark(double u) { return u <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark(); }
+const char *_Mark(double u) {
+    return u <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark();
+}
 
 void _Result_Tab() {
     const double at = 9.0;
@@ -40,7 +42,9 @@ void _Raise(double *field, double value) {
 }
 
 // The web-heading name: the beam itself when it is a flat bar.
-const char *_Web_Name(const Splice_Beam_State *st) { return st->flat_bar ? "Träger" : "Steg"; }
+const char *_Web_Name(const Splice_Beam_State *st) {
+    return st->flat_bar ? "Träger" : "Steg";
+}
 
 // The moment of the web bolts and plates: M' of the bending case, else M_y,w.
 struct Web_Case {
@@ -64,8 +68,8 @@ double _Stress_Block(FILE *list, const Splice_Beam_State *st, double sigma, doub
     if (!list)
         return U;
     if (st->texts) {
-        Write_Oli_Text(list, "%smaximale Normal%sspannung:  ╠╬\\x╬r = %.2lf N/mm²",
-                       Oli_Line_Prefix, *U_t > 0.001 ? "-, Schub" : "", sigma);
+        Write_Oli_Text(list, "%smaximale Normal%sspannung:  ╠╬\\x╬r = %.2lf N/mm²", Oli_Line_Prefix,
+                       *U_t > 0.001 ? "-, Schub" : "", sigma);
         if (tau_text == nullptr)
             Write_Oli_Text(list, " (s.o.)");
         if (*U_t > 0.001)
@@ -101,12 +105,12 @@ double _Stress_Block(FILE *list, const Splice_Beam_State *st, double sigma, doub
                            "╬t╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U%s = %.3lf  "
                            "%s  1  %s\n",
                            sigma_v, Get_Comparison_Sign(sigma_v, sigma_Rd), sigma_Rd,
-                           st->detail == 1 ? "" : "╬\\╠v╬r", *U_sv,
-                           Get_Comparison_Sign(*U_sv, 1.0), _Mark(*U_sv));
+                           st->detail == 1 ? "" : "╬\\╠v╬r", *U_sv, Get_Comparison_Sign(*U_sv, 1.0),
+                           _Mark(*U_sv));
     }
     if (!st->texts || (st->full_texts && *U_sv > 0.001))
-        Write_Oli_Text(list, "╬tGesamt: max U = %.3lf  %s  1  %s\n", U,
-                       Get_Comparison_Sign(U, 1.0), _Mark(U));
+        Write_Oli_Text(list, "╬tGesamt: max U = %.3lf  %s  1  %s\n", U, Get_Comparison_Sign(U, 1.0),
+                       _Mark(U));
     if (st->full_texts)
         Add_Oli_Vertical_Space(0.3);
     return U;
@@ -140,14 +144,17 @@ int _Plate_Component(Splice_Beam_State *st, Plate_Tension_Compression_Record *re
     };
     const Line lines[3] = {
         {rec->tension != 0, N_w, factor * rec->N_t_Rd,
-         plates ? "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\t,Rd╬r/f╬\\a╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"
-                : "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\t,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"},
+         plates
+             ? "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\t,Rd╬r/f╬\\a╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"
+             : "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\t,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"},
         {rec->compression != 0, -N_w, factor * rec->N_c_Rd,
-         plates ? "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\c,Rd╬r/f╬\\a╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"
-                : "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\c,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"},
+         plates
+             ? "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\c,Rd╬r/f╬\\a╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"
+             : "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\c,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"},
         {rec->shear != 0, std::fabs(V_z_w), factor * rec->V_Rd,
-         plates ? "╬tV╬\\Ed╬r = %.2lf kN  %s  V╬\\Rd╬r/f╬\\a╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"
-                : "╬tV╬\\Ed╬r = %.2lf kN  %s  V╬\\Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"},
+         plates
+             ? "╬tV╬\\Ed╬r = %.2lf kN  %s  V╬\\Rd╬r/f╬\\a╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"
+             : "╬tV╬\\Ed╬r = %.2lf kN  %s  V╬\\Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"},
     };
     bool first = true;
     if (list)
@@ -215,8 +222,7 @@ int _Check_Splice_Web(Splice_Beam_State *st) {
 
     // Which case governs the plates.
     int kind = 3;
-    if (std::fabs(M_y_w) > 0.001 &&
-        (std::fabs(N_w) < 0.001 || std::fabs(M_y_w / N_w) > 0.1 * h_p))
+    if (std::fabs(M_y_w) > 0.001 && (std::fabs(N_w) < 0.001 || std::fabs(M_y_w / N_w) > 0.1 * h_p))
         kind = 0;
     else if (N_w < -0.001)
         kind = 1;
@@ -233,7 +239,9 @@ int _Check_Splice_Web(Splice_Beam_State *st) {
             Write_Oli_Text(list, "%s╬HTräger\n", Oli_Line_Prefix);
             if (st->full_texts) {
                 Write_Oli_Text(list, "%s╬_%s%s\n", Oli_Line_Prefix,
-                               kind == 0 ? "Biegung" : kind == 2 ? "Zug (Netto)" : "Druck",
+                               kind == 0   ? "Biegung"
+                               : kind == 2 ? "Zug (Netto)"
+                                           : "Druck",
                                shear ? " und Schub" : "");
                 if (kind != 1)
                     Write_Oli_Text(list, "%sLochabzug wird berücksichtigt.\n", Oli_Line_Prefix);
@@ -264,16 +272,18 @@ int _Check_Splice_Web(Splice_Beam_State *st) {
         if (list && st->full_texts) {
             Write_Oli_Text(list, "%sLochabzug wird berücksichtigt.\n", Oli_Line_Prefix);
             if (st->point_section)
-                Write_Oli_Text(list, "%sSchnittgrößen: N = %.2lf kN,  M = %.2lf kNm,  V = %.2lf kN\n",
+                Write_Oli_Text(list,
+                               "%sSchnittgrößen: N = %.2lf kN,  M = %.2lf kNm,  V = %.2lf kN\n",
                                Oli_Line_Prefix, N_w * 0.001, M_1 * 1e-6, V_z_w * 0.001);
         }
         const double a_r = st->beam == 1 ? web->w1 / 2.0 : -web->w1 / 2.0;
         const double M_r = M_1 + a_r * V_z_w;
         if (list && st->texts && st->point_section)
-            Write_Oli_Text(list,
-                           "%skritische Risslinie bei a╬\\r╬r = %.1lf mm  ê  M╬\\r╬r = M+a╬\\r╬r%sV = "
-                           "%.2lf kNm\n",
-                           Oli_Line_Prefix, a_r, Oli_Multiplication_Dot, M_r * 1e-6);
+            Write_Oli_Text(
+                list,
+                "%skritische Risslinie bei a╬\\r╬r = %.1lf mm  ê  M╬\\r╬r = M+a╬\\r╬r%sV = "
+                "%.2lf kNm\n",
+                Oli_Line_Prefix, a_r, Oli_Multiplication_Dot, M_r * 1e-6);
         double s[3] = {0.0, 0.0, 0.0};
         if (Calc_Splice_Net_Section(g, st->beam, s, N_w / 2.0, M_r / 2.0, 1, list, st->detail,
                                     st->point_section) != 0)
@@ -285,10 +295,9 @@ int _Check_Splice_Web(Splice_Beam_State *st) {
         if (tau < 0.0)
             return 1;
         double U_sx, U_t, U_sv;
-        const double U = _Stress_Block(list, st, sigma, tau,
-                                       Divide_By_Factor(plate_steel.fy, st->gamma_M0),
-                                       Calc_Shear_From_Product(plate_steel.fy, st->gamma_M0),
-                                       "|V|/A", &U_sx, &U_t, &U_sv);
+        const double U = _Stress_Block(
+            list, st, sigma, tau, Divide_By_Factor(plate_steel.fy, st->gamma_M0),
+            Calc_Shear_From_Product(plate_steel.fy, st->gamma_M0), "|V|/A", &U_sx, &U_t, &U_sv);
         area->w_U_plate = U;
         return U < -0.001 ? 1 : 0;
     }
@@ -311,7 +320,9 @@ int _Check_Splice_Web(Splice_Beam_State *st) {
     rec.shear = shear;
     if (list && st->texts) {
         Write_Oli_Text(list, "%s╬_%s%s%s\n", Oli_Line_Prefix,
-                       rec.tension ? "Zug" : rec.compression ? "Druck" : "",
+                       rec.tension       ? "Zug"
+                       : rec.compression ? "Druck"
+                                         : "",
                        (rec.tension || rec.compression) && shear ? " und " : "",
                        shear ? "Schub" : "");
     }
@@ -323,8 +334,8 @@ int _Check_Splice_Web(Splice_Beam_State *st) {
         rec.l = 2.0 * h_p;
         rec.b_net = 0.0;
         if (rec.compression) {
-            rec.section_class = Check_Plate_c_t_Ratio(0, h_p, p->t_w, steel.fy, -N_w,
-                                                      st->gamma_M0, nullptr, 0);
+            rec.section_class =
+                Check_Plate_c_t_Ratio(0, h_p, p->t_w, steel.fy, -N_w, st->gamma_M0, nullptr, 0);
             if (rec.section_class == 4)
                 rec.b_eff = h_p;
         }
@@ -336,7 +347,9 @@ int _Check_Splice_Web(Splice_Beam_State *st) {
                     Write_Oli_Text(list, "╬r (Modellannahme: b = %.1lf mm)\n", h_p);
                 Write_Oli_Text(list, "\n");
                 Write_Oli_Text(list, "%s╬_%s%s%s\n", Oli_Line_Prefix,
-                               rec.tension ? "Zug (Brutto)" : rec.compression ? "Druck" : "",
+                               rec.tension       ? "Zug (Brutto)"
+                               : rec.compression ? "Druck"
+                                                 : "",
                                (rec.tension || rec.compression) && shear ? " und " : "",
                                shear ? "Schub" : "");
             } else {
@@ -413,18 +426,17 @@ int _Check_Splice_Web_Bolts(Splice_Beam_State *st) {
         }
     }
     Reset_Splice_Web_Tables();
-    const int n = _Splice_Web_Bolt_Positions(web, group, st->beam, _web_y, _web_z,
-                                             SPLICE_WEB_MAX_BOLTS);
+    const int n =
+        _Splice_Web_Bolt_Positions(web, group, st->beam, _web_y, _web_z, SPLICE_WEB_MAX_BOLTS);
     if (n < 0) {
         Write_Calculation_Error_Line(list, "");
         return 1;
     }
     for (int i = 0; i < n; i++)
-        _web_T[i] = Calc_Bolt_Group_Eccentric_Shear(n, _web_y, _web_z, nullptr, -g_sign * N_w,
-                                                    g_sign * V_z_w, g_sign * M, 0.0, z_0, i, 0,
-                                                    &_web_T_y[i], &_web_T_z[i], nullptr,
-                                                    listed ? list : nullptr,
-                                                    i == 0 && st->detail >= 2);
+        _web_T[i] = Calc_Bolt_Group_Eccentric_Shear(
+            n, _web_y, _web_z, nullptr, -g_sign * N_w, g_sign * V_z_w, g_sign * M, 0.0, z_0, i, 0,
+            &_web_T_y[i], &_web_T_z[i], nullptr, listed ? list : nullptr,
+            i == 0 && st->detail >= 2);
     if (listed && st->full_texts)
         Set_Oli_Left_Indent(indent);
 
@@ -476,10 +488,10 @@ int _Check_Splice_Web_Bolts(Splice_Beam_State *st) {
                 Write_Oli_Text(list, "%sNachweis: ╬tF╬\\Ed╬r", Oli_Line_Prefix);
                 if (listed)
                     Write_Oli_Text(list, " = T╬\\%d╬r", governing + 1);
-                Write_Oli_Text(list,
-                               " = %.2lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n\n",
-                               F_Ed * 0.001, Get_Comparison_Sign(F_Ed, shear.F_v_Rd),
-                               shear.F_v_Rd * 0.001, U, Get_Comparison_Sign(U, 1.0), _Mark(U));
+                Write_Oli_Text(
+                    list, " = %.2lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n\n",
+                    F_Ed * 0.001, Get_Comparison_Sign(F_Ed, shear.F_v_Rd), shear.F_v_Rd * 0.001, U,
+                    Get_Comparison_Sign(U, 1.0), _Mark(U));
             }
             if (U > area->w_U_bolt_shear)
                 area->w_U_bolt_shear = U;
@@ -530,14 +542,14 @@ int _Check_Splice_Web_Bolts(Splice_Beam_State *st) {
         };
         const double p1 = n_1 > 1 ? group->p1 : 0.0, p2 = n_2 > 1 ? group->p2 : 0.0;
         const Computation parts[4] = {
-            {"horizontal", &p->material, p->t_w, 2, gap_row ? group->e11 : 0.0, 0.0, p1, p2,
-             true, 1.0},
-            {"vertikal", &p->material, p->t_w, 2, 0.0, gap_row ? group->e11 : 0.0, p2, p1,
-             false, 1.0},
-            {"horizontal", &web->outer_plate.material, t_p, 1, end_row ? group->e1 : 0.0,
-             e2_plate, p1, p2, true, 2.0},
-            {"vertikal", &web->outer_plate.material, t_p, 1, e2_plate,
-             end_row ? group->e1 : 0.0, p2, p1, false, 2.0},
+            {"horizontal", &p->material, p->t_w, 2, gap_row ? group->e11 : 0.0, 0.0, p1, p2, true,
+             1.0},
+            {"vertikal", &p->material, p->t_w, 2, 0.0, gap_row ? group->e11 : 0.0, p2, p1, false,
+             1.0},
+            {"horizontal", &web->outer_plate.material, t_p, 1, end_row ? group->e1 : 0.0, e2_plate,
+             p1, p2, true, 2.0},
+            {"vertikal", &web->outer_plate.material, t_p, 1, e2_plate, end_row ? group->e1 : 0.0,
+             p2, p1, false, 2.0},
         };
         double min_h = 0.0, min_v = 0.0;
         bool failed_bolt = false;
@@ -578,8 +590,7 @@ int _Check_Splice_Web_Bolts(Splice_Beam_State *st) {
             } else {
                 if (pl && st->detail == 1)
                     Write_Oli_Text(pl, "%sLochleibungstragfähigkeit ", Oli_Line_Prefix);
-                if (Calc_Plate_Bearing(&rec, st->detail >= 1 ? pl : nullptr,
-                                       st->detail >= 2) != 0)
+                if (Calc_Plate_Bearing(&rec, st->detail >= 1 ? pl : nullptr, st->detail >= 2) != 0)
                     failed_bolt = true;
                 else
                     F = cp.factor * rec.F_b_Rd;
@@ -674,40 +685,38 @@ int _Check_Splice_Web_Bolts(Splice_Beam_State *st) {
                                Oli_Line_Prefix, h_p);
                 Set_Oli_Left_Indent(indent + 0.3);
             }
-            Write_Oli_Text(list,
-                           "%smax V╬\\Ed╬r ¸ ▓(T╬\\y,i╬r²+T╬\\z,i╬r²)╬/1/2╬r/2 = %.2lf kN\n",
+            Write_Oli_Text(list, "%smax V╬\\Ed╬r ¸ ▓(T╬\\y,i╬r²+T╬\\z,i╬r²)╬/1/2╬r/2 = %.2lf kN\n",
                            Oli_Line_Prefix, V_Ed * 0.001);
         }
         Steel_Material plate_steel;
         Set_Steel_Material_For_Thickness(&web->outer_plate.material, &plate_steel, t_p);
         if (pl)
             Write_Oli_Text(pl, "%s%s: ╬t", Oli_Line_Prefix, _Web_Name(st));
-        const double V_web = Print_Plate_Shear_Resistance(steel.fy, 0.0, p->t_w, h_p, 0.0,
-                                                          st->gamma_M0, 0.0, pl, st->detail,
-                                                          nullptr);
+        const double V_web = Print_Plate_Shear_Resistance(
+            steel.fy, 0.0, p->t_w, h_p, 0.0, st->gamma_M0, 0.0, pl, st->detail, nullptr);
         if (pl)
             Write_Oli_Text(pl, "%sje Lasche: ╬t", Oli_Line_Prefix);
-        const double V_plate = Print_Plate_Shear_Resistance(plate_steel.fy, 0.0, t_p, h_p, 0.0,
-                                                            st->gamma_M0, 0.0, pl, st->detail,
-                                                            nullptr);
+        const double V_plate = Print_Plate_Shear_Resistance(
+            plate_steel.fy, 0.0, t_p, h_p, 0.0, st->gamma_M0, 0.0, pl, st->detail, nullptr);
         const double V_Rd = std::min(V_web, 2.0 * V_plate);
         if (pl)
             Write_Oli_Text(pl,
                            "%sMinimale Schubtragfähigkeit:  min V╬\\Rd╬r = min(%.2lf, 2%s%.2lf) = "
                            "%.2lf kN\n",
-                           Oli_Line_Prefix, V_web * 0.001, Oli_Multiplication_Dot,
-                           V_plate * 0.001, V_Rd * 0.001);
+                           Oli_Line_Prefix, V_web * 0.001, Oli_Multiplication_Dot, V_plate * 0.001,
+                           V_Rd * 0.001);
         if (st->full_texts)
             Set_Oli_Left_Indent(indent);
         if (st->utilisation) {
             const double U = _Ratio(V_Ed, V_Rd);
             if (list) {
                 _Result_Tab();
-                Write_Oli_Text(list,
-                               "%sNachweis: ╬tmax V╬\\Ed╬r = %.2lf kN  %s  min V╬\\Rd╬r = %.2lf kN  "
-                               "ê  U = %.3lf  %s  1  %s\n\n",
-                               Oli_Line_Prefix, V_Ed * 0.001, Get_Comparison_Sign(V_Ed, V_Rd),
-                               V_Rd * 0.001, U, Get_Comparison_Sign(U, 1.0), _Mark(U));
+                Write_Oli_Text(
+                    list,
+                    "%sNachweis: ╬tmax V╬\\Ed╬r = %.2lf kN  %s  min V╬\\Rd╬r = %.2lf kN  "
+                    "ê  U = %.3lf  %s  1  %s\n\n",
+                    Oli_Line_Prefix, V_Ed * 0.001, Get_Comparison_Sign(V_Ed, V_Rd), V_Rd * 0.001, U,
+                    Get_Comparison_Sign(U, 1.0), _Mark(U));
             }
             if (U > area->w_U_bolt_shear)
                 area->w_U_bolt_shear = U;

@@ -70,8 +70,8 @@ void _Panel_Not_Verifiable(FILE *stream) {
 // Runs the chosen method on one panel and folds its utilisation into the side's U and the
 // load case's U_max; returns 1 when the panel cannot be verified.
 int _Verify_Panel(const Buckling_Options &o, const Profile_Record *profile, int n, int P, int S,
-                  double t_s, double length, double N, double M, double V,
-                  Load_Case_Result *result, int side, FILE *stream, int level) {
+                  double t_s, double length, double N, double M, double V, Load_Case_Result *result,
+                  int side, FILE *stream, int level) {
     double local_U = 0.0;
     Side_Result *block = result ? &result->side[side] : nullptr;
     double *U_sc = block ? &block->U_sc : &local_U;
@@ -83,9 +83,9 @@ int _Verify_Panel(const Buckling_Options &o, const Profile_Record *profile, int 
         Profile_Record panel;
         Copy_Profile_Record(profile, &panel);
         if (o.method == 1)
-            failed = Check_Shear_Buckling_Effective_Area(&panel, n, P, t_s, length, N, M, V,
-                                                         o.gamma_M0, o.gamma_M1, S, U_sc, stream,
-                                                         level, o.sketch);
+            failed =
+                Check_Shear_Buckling_Effective_Area(&panel, n, P, t_s, length, N, M, V, o.gamma_M0,
+                                                    o.gamma_M1, S, U_sc, stream, level, o.sketch);
         else
             failed = Check_Reduced_Stress_Method(&panel, n, P, t_s, length, N, M, V, o.gamma_M0,
                                                  o.gamma_M1, S, U_sc, stream, level);
@@ -178,8 +178,8 @@ int Check_Web_Buckling_Stiffeners(Joint_Record *joint, int side, Load_Case_Resul
             const double h_w = col->h - col->t_fo - col->t_fu;
             double b;
             if (connection == CONNECTION_END_PLATE) {
-                const double z = Calc_Lever_Arm_By_Joint_Type(g, side, block, nullptr, nullptr,
-                                                              nullptr, 0);
+                const double z =
+                    Calc_Lever_Arm_By_Joint_Type(g, side, block, nullptr, nullptr, nullptr, 0);
                 b = z - 0.5 * t_B;
             } else if (std::fabs(cos_a) < 0.001) {
                 b = 0.0;
@@ -190,8 +190,8 @@ int Check_Web_Buckling_Stiffeners(Joint_Record *joint, int side, Load_Case_Resul
                 b = member->inclined && std::fabs(member->alpha_b) > 10.001 ? std::fmax(b0, b1)
                                                                             : std::fmin(b0, b1);
             }
-            const int S = Check_Web_Shear_Buckling(h_w, col->t_w, col->material.fy,
-                                                   col->material.E, stream, level);
+            const int S = Check_Web_Shear_Buckling(h_w, col->t_w, col->material.fy, col->material.E,
+                                                   stream, level);
             if (P || S)
                 failed |= _Verify_Panel(o, col, column->web_plates, P, S, column->web_plate.t, b,
                                         N_c, M_c, V_c, result, side, stream, level);
@@ -205,8 +205,8 @@ int Check_Web_Buckling_Stiffeners(Joint_Record *joint, int side, Load_Case_Resul
                 _Stiffener_Requirement_Line(stream, o);
         } else {
             if (stream)
-                Write_Oli_Text(stream, "%skeine Steifen zur Begrenzung des Beulfelds vorhanden  ê  ",
-                               PF);
+                Write_Oli_Text(stream,
+                               "%skeine Steifen zur Begrenzung des Beulfelds vorhanden  ê  ", PF);
             Write_Red_Warning_Line(stream, "╬Hkein Nachweis möglich");
             failed = 1;
         }
@@ -243,11 +243,11 @@ int Check_Web_Buckling_Stiffeners(Joint_Record *joint, int side, Load_Case_Resul
                 h = std::fmin(h_w, h_w2);
             }
         }
-        const int S = Check_Web_Shear_Buckling(h, plane->t_w, plane->material.fy,
-                                               beam->material.E, stream, level);
+        const int S = Check_Web_Shear_Buckling(h, plane->t_w, plane->material.fy, beam->material.E,
+                                               stream, level);
         if (P || S)
-            failed |= _Verify_Panel(o, connection == CONNECTION_WELDED ? plane : beam, 0, P, S,
-                                    0.0, a, N_d, M_d, -V_d, result, side, stream, level);
+            failed |= _Verify_Panel(o, connection == CONNECTION_WELDED ? plane : beam, 0, P, S, 0.0,
+                                    a, N_d, M_d, -V_d, result, side, stream, level);
         _Part_End(stream, level);
     } else if (has_column && o.beam_web && member->haunched && !beam->rolled) {
         _Part_Header(stream, level, "Träger", "steg", o);

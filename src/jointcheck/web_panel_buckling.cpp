@@ -20,7 +20,9 @@ double _Sigma(const Profile_Record *s, double N, double M, double z) {
     return N / s->A + M / s->I_y * (z - s->z_s);
 }
 
-double _Tau(const Profile_Record *s, double V) { return s->A_vz > 0.001 ? std::fabs(V) / s->A_vz : 0.0; }
+double _Tau(const Profile_Record *s, double V) {
+    return s->A_vz > 0.001 ? std::fabs(V) / s->A_vz : 0.0;
+}
 
 // Corner zones between web and flanges: the root radius or the weld's leg.
 void _Corner_Zones(const Profile_Record *s, double *r_o, double *r_u) {
@@ -106,9 +108,9 @@ int Check_Reduced_Stress_Method(Profile_Record *section, int n, int P, double t_
             if (!S)
                 tau = 0.0;
             int column_like = c_w > 0.001 && a / c_w < 0.999;
-            double u = Check_Reduced_Stress_Buckling(&web, h_w, 1, sigma_top, sigma_bot, tau,
-                                                     column_like, gamma_M0, gamma_M1, stream,
-                                                     level);
+            double u =
+                Check_Reduced_Stress_Buckling(&web, h_w, 1, sigma_top, sigma_bot, tau, column_like,
+                                              gamma_M0, gamma_M1, stream, level);
             if (u > *U)
                 *U = u;
         }
@@ -159,7 +161,9 @@ double _Effective_Flange(const Profile_Record *s, bool top, double a, double sig
     return 2.0 * (c_eff + r) + s->t_w;
 }
 
-double _Ratio_Or_One(double u) { return u > 1.0 && u < 1.001 ? 1.0 : u; }
+double _Ratio_Or_One(double u) {
+    return u > 1.0 && u < 1.001 ? 1.0 : u;
+}
 
 } // namespace
 
@@ -184,7 +188,8 @@ int Check_Shear_Buckling_Effective_Area(Profile_Record *section, int n, int P, d
     _Add_Web_Plates(section, n, t_s, stream, level);
     double h = section->h, t_fo = section->t_fo, t_fu = section->t_fu;
     double h_w = h - t_fo - t_fu;
-    double sigma_o = _Sigma(section, N, M, t_fo / 2.0), sigma_u = _Sigma(section, N, M, h - t_fu / 2.0);
+    double sigma_o = _Sigma(section, N, M, t_fo / 2.0),
+           sigma_u = _Sigma(section, N, M, h - t_fu / 2.0);
     if (_Free_Of_Buckling(sigma_o, sigma_u, _Tau(section, V), stream, level)) {
         Copy_Profile_Record(&given, section);
         return 0;
@@ -229,16 +234,17 @@ int Check_Shear_Buckling_Effective_Area(Profile_Record *section, int n, int P, d
         Steel_Plate web = _Panel(section, t_w, c_w, a);
         double b_e1 = 0.0, b_t = 0.0;
         int column_like = c_w > 0.001 && a / c_w < 0.999;
-        double c_eff_w = Check_Plate_Buckling_Panel(&web, SHEAR_LAG_END_SUPPORT, 0.0, 1, sigma_top,
-                                                    sigma_bot, column_like, gamma_M0, &b_e1, &b_t,
-                                                    stream, level);
+        double c_eff_w =
+            Check_Plate_Buckling_Panel(&web, SHEAR_LAG_END_SUPPORT, 0.0, 1, sigma_top, sigma_bot,
+                                       column_like, gamma_M0, &b_e1, &b_t, stream, level);
         if (c_eff_w < 0.001)
             lost = true;
 
         // Flange-induced web buckling.
         if (stream)
-            Write_Oli_Text(stream, level >= 1 ? "%sflanschinduziertes Stegbeulen:\n"
-                                              : "%sflanschinduziertes Stegbeulen: ",
+            Write_Oli_Text(stream,
+                           level >= 1 ? "%sflanschinduziertes Stegbeulen:\n"
+                                      : "%sflanschinduziertes Stegbeulen: ",
                            PF);
         int class_A = 0, class_B = 0, class_C = 0;
         Classify_Profile_Section(section, N, M, 0.0, gamma_M0, 0, 0, &class_A, &class_B, &class_C,
@@ -318,8 +324,8 @@ int Check_Shear_Buckling_Effective_Area(Profile_Record *section, int n, int P, d
                                                : h - t_fu - r_u - b_e1 - l_h / 2.0;
             double A_eff = eff.A - A_h;
             double z_s_eff = A_eff > 0.001 ? (eff.A * eff.z_s - A_h * z_h) / A_eff : 0.0;
-            double I_eff = eff.I_y - t_w * l_h * l_h * l_h / 12.0 -
-                           A_h * (eff.z_s - z_h) * (eff.z_s - z_h);
+            double I_eff =
+                eff.I_y - t_w * l_h * l_h * l_h / 12.0 - A_h * (eff.z_s - z_h) * (eff.z_s - z_h);
             double lever = sigma_top > sigma_bot ? z_s_eff : h - z_s_eff;
             double W_eff = lever > 0.001 ? I_eff / lever : 0.0;
             double f_y = section->material.fy;
@@ -352,9 +358,8 @@ int Check_Shear_Buckling_Effective_Area(Profile_Record *section, int n, int P, d
                 if (N_Rd > 0.001 && M_Rd > 0.001)
                     Write_Oli_Text(stream, ",  ");
                 if (M_Rd > 0.001)
-                    Write_Oli_Text(stream,
-                                   "M╬\\Rd╬r = (f╬\\y╬r%sW╬\\eff╬r) / └╬\\M0╬r = %.2lf kNm", D,
-                                   M_Rd / 1e6);
+                    Write_Oli_Text(stream, "M╬\\Rd╬r = (f╬\\y╬r%sW╬\\eff╬r) / └╬\\M0╬r = %.2lf kNm",
+                                   D, M_Rd / 1e6);
                 Write_Oli_Text(stream, "\n");
                 if (level >= 1)
                     Set_Oli_Left_Indent(inner);
@@ -404,9 +409,9 @@ int Check_Shear_Buckling_Effective_Area(Profile_Record *section, int n, int P, d
         Steel_Plate web = _Panel(section, section->t_w, h_w, a);
         Steel_Plate top = _Panel(section, t_fo, section->b_fo, a);
         Steel_Plate bottom = _Panel(section, t_fu, section->b_fu, a);
-        double V_b_Rd = Calc_Shear_Buckling_Resistance(&web, &top, 0.0, &bottom, 0.0, 1, N,
-                                                       std::fabs(M), gamma_M0, gamma_M1, &V_bw_Rd,
-                                                       stream, level);
+        double V_b_Rd =
+            Calc_Shear_Buckling_Resistance(&web, &top, 0.0, &bottom, 0.0, 1, N, std::fabs(M),
+                                           gamma_M0, gamma_M1, &V_bw_Rd, stream, level);
         eta_3 = V_b_Rd > 0.001 ? _Ratio_Or_One(std::fabs(V) / V_b_Rd) : 0.0;
         if (stream)
             Write_Oli_Text(stream, "%sNachweis: V╬\\Ed╬r/V╬\\b,Rd╬r = %.3lf  %s  1  %s\n", PF,
@@ -495,7 +500,8 @@ int Check_Shear_Buckling_Effective_Area(Profile_Record *section, int n, int P, d
                                        ",  n = N╬\\Ed╬r/N╬\\pl,Rd╬r = %.3lf,  a = "
                                        "(A-2%sb%st╬\\f╬r)/A = %.3lf ¾ 0.5\n",
                                        N / N_pl_Rd, D, D, a_ratio);
-                        Write_Oli_Text(stream, "%s ê M╬\\pl,Rd╬r = M╬\\pl,Rd╬r%sf╬\\N,pl╬r = %.2lf kNm\n",
+                        Write_Oli_Text(stream,
+                                       "%s ê M╬\\pl,Rd╬r = M╬\\pl,Rd╬r%sf╬\\N,pl╬r = %.2lf kNm\n",
                                        PF, D, M_pl_Rd / 1e6);
                     }
                     Write_Oli_Text(stream,
@@ -520,7 +526,8 @@ int Check_Shear_Buckling_Effective_Area(Profile_Record *section, int n, int P, d
                                    "= %.3lf  %s  ┴╬\\1,lim╬r = M╬\\f,Rd╬r/M╬\\pl,Rd╬r = %.3lf\n",
                                    PF, e1, Get_Reverse_Comparison_Sign(e1, e1_lim), e1_lim);
                     if (level == 1) {
-                        Write_Oli_Text(stream, "%s  mit M╬\\pl,Rd╬r = %.1lf kNm", PF, M_pl_Rd / 1e6);
+                        Write_Oli_Text(stream, "%s  mit M╬\\pl,Rd╬r = %.1lf kNm", PF,
+                                       M_pl_Rd / 1e6);
                         if (reduced) {
                             Write_Oli_Text(stream, " (einschl. Normalkraft)");
                         } else if (N > 0.1) {

@@ -35,9 +35,9 @@ struct _Stiffener_Run {
     Side_Result *r;
     FILE *stream;
     int level;
-    int method;       // 1 directional weld method
-    double s_c;       // contact share, at most 0.75
-    int result;       // 1 once a stiffener could not be verified
+    int method; // 1 directional weld method
+    double s_c; // contact share, at most 0.75
+    int result; // 1 once a stiffener could not be verified
 };
 
 void _Raise_U_ss(_Stiffener_Run *run, int failed, double U) {
@@ -115,8 +115,13 @@ int Check_Web_Stiffeners(const Joint_Record *joint, int side, Load_Case_Result *
     if (!column_part && !beam_part && !rib)
         return 0;
 
-    _Stiffener_Run run = {joint, r, stream, level, joint->weld_component == 1 ? 0 : 1,
-                          std::fmin(sd->side_value_5, 0.75), 0};
+    _Stiffener_Run run = {joint,
+                          r,
+                          stream,
+                          level,
+                          joint->weld_component == 1 ? 0 : 1,
+                          std::fmin(sd->side_value_5, 0.75),
+                          0};
     if (run.s_c < 0.0)
         run.s_c = 0.0;
 
@@ -255,8 +260,7 @@ int Check_Web_Stiffeners(const Joint_Record *joint, int side, Load_Case_Result *
                 Write_Oli_Text(stream, ") / z");
             Write_Oli_Text(stream, " = %.2lf kN", N_Rt * 0.001);
             if (level >= 2) {
-                Write_Oli_Text(stream, std::fabs(a_t) > 0.001 ? "  (geneigt)\n%s  " : ",  ",
-                               P);
+                Write_Oli_Text(stream, std::fabs(a_t) > 0.001 ? "  (geneigt)\n%s  " : ",  ", P);
                 Write_Oli_Text(stream, "z%s", welded ? " = z╬\\b╬r" : " = z╬\\eq╬r");
                 if (ds_t > 0.1 && a_t > 0.001)
                     Write_Oli_Text(stream, "-ús%stan(║╬\\t╬r)", dot);
@@ -292,8 +296,7 @@ int Check_Web_Stiffeners(const Joint_Record *joint, int side, Load_Case_Result *
                 Write_Oli_Text(stream, ") / z");
             Write_Oli_Text(stream, " = %.2lf kN", N_Rc * 0.001);
             if (level >= 2) {
-                Write_Oli_Text(stream, std::fabs(a_c) > 0.001 ? "  (geneigt)\n%s  " : ",  ",
-                               P);
+                Write_Oli_Text(stream, std::fabs(a_c) > 0.001 ? "  (geneigt)\n%s  " : ",  ", P);
                 Write_Oli_Text(stream, "z%s", welded ? " = z╬\\b╬r" : " = z╬\\eq╬r");
                 if (ds_c > 0.1 && a_c > 0.001)
                     Write_Oli_Text(stream, "+ús%stan(║╬\\c╬r)", dot);
@@ -323,16 +326,17 @@ int Check_Web_Stiffeners(const Joint_Record *joint, int side, Load_Case_Result *
         Write_Oli_Text(stream, "%sN╬\\R,dg╬r = N╬\\R,%s╬r%scos(║╬\\d╬r", P, own ? "t" : "c", dot);
         if (alpha_dg != 0.0)
             Write_Oli_Text(stream, "+║╬\\b╬r");
-        Write_Oli_Text(stream, own ? ") + N╬\\c,l,t╬r%ssin(║╬\\d╬r) = %.2lf kN"
-                                   : ") - N╬\\c,l,t╬r%ssin(║╬\\d╬r) = %.2lf kN",
+        Write_Oli_Text(stream,
+                       own ? ") + N╬\\c,l,t╬r%ssin(║╬\\d╬r) = %.2lf kN"
+                           : ") - N╬\\c,l,t╬r%ssin(║╬\\d╬r) = %.2lf kN",
                        dot, N_Rdg * 0.001);
         if (N_Rdg < 0.0)
             Write_Oli_Text(stream, " < 0 (Zugkraft)");
         Write_Oli_Text(stream, "\n");
     }
     if (stream && level >= 1 && N_Rb != 0.0)
-        Write_Oli_Text(stream, "%sN╬\\R,b╬r = N'╬\\b,c╬r%ssin(ú║╬\\v╬r)/cos(║╬\\v╬r) = %.2lf kN\n", P,
-                       dot, N_Rb * 0.001);
+        Write_Oli_Text(stream, "%sN╬\\R,b╬r = N'╬\\b,c╬r%ssin(ú║╬\\v╬r)/cos(║╬\\v╬r) = %.2lf kN\n",
+                       P, dot, N_Rb * 0.001);
     if (stream && level >= 2 && column_part && beam_part)
         Set_Oli_Left_Indent(indent_0);
 
@@ -345,8 +349,9 @@ int Check_Web_Stiffeners(const Joint_Record *joint, int side, Load_Case_Result *
         Init_Steel_Plate(&plate_b);
         Get_Joint_Side_Plate_A(g, side, mirrored, &n_a, &cut_a, &af_a, &aw_a, &plate_a);
         Get_Joint_Side_Plate_B(g, side, mirrored, &n_b, &cut_b, &af_b, &aw_b, &plate_b);
-        const bool head_plate_c = mirrored && head_effective &&
-                                  (g->kind == JOINT_KIND_FRAME_CORNER || g->kind == JOINT_KIND_CORNER_HEAD);
+        const bool head_plate_c =
+            mirrored && head_effective &&
+            (g->kind == JOINT_KIND_FRAME_CORNER || g->kind == JOINT_KIND_CORNER_HEAD);
         const bool tension_plate = own && welded && corner_v1;
         const bool stiffened = col->stiffeners != 0;
         const bool flag_c = stiffened || (corner_v1 && welded && head_plate_c);
@@ -407,7 +412,8 @@ int Check_Web_Stiffeners(const Joint_Record *joint, int side, Load_Case_Result *
         const Profile_Record *section = &col->profile;
         const char *blue = Get_Blue_Exclamation_Mark();
         if (part_c) {
-            _Stiffener_Head(&run, titled, head_plate_c ? "Kopfplatte (Druck)\n" : "Drucksteife (unten)\n",
+            _Stiffener_Head(&run, titled,
+                            head_plate_c ? "Kopfplatte (Druck)\n" : "Drucksteife (unten)\n",
                             "F╬\\c,Ed╬r", "N╬\\R,c╬r", N_Rc, note_c);
             if (n_b == 0) {
                 _Missing(&run, "keine Drucksteifen vorhanden");
@@ -422,10 +428,10 @@ int Check_Web_Stiffeners(const Joint_Record *joint, int side, Load_Case_Result *
                                        P, -F * 0.001, blue);
                 }
                 if (head_plate_c)
-                    failed = Check_Head_Plate(section, HEAD_PLATE_COMPRESSION, run.method,
-                                              std::fabs(F), &plate_b, 0, af_b, aw_b,
-                                              joint->factors.gamma_M0, joint->factors.gamma_M2,
-                                              &U, stream, level);
+                    failed =
+                        Check_Head_Plate(section, HEAD_PLATE_COMPRESSION, run.method, std::fabs(F),
+                                         &plate_b, 0, af_b, aw_b, joint->factors.gamma_M0,
+                                         joint->factors.gamma_M2, &U, stream, level);
                 else
                     failed = _Rib(&run, section, F < 0.0 ? RIB_KIND_TENSION : RIB_KIND_COMPRESSION,
                                   std::fabs(F), &plate_b, cut_b, af_b, aw_b, &U);
@@ -488,7 +494,8 @@ int Check_Web_Stiffeners(const Joint_Record *joint, int side, Load_Case_Result *
             }
         }
         if (part_d) {
-            _Stiffener_Head(&run, titled, "Diagonalsteife\n", "F╬\\d,Ed╬r", "N╬\\R,dg╬r", N_Rdg, "");
+            _Stiffener_Head(&run, titled, "Diagonalsteife\n", "F╬\\d,Ed╬r", "N╬\\R,dg╬r", N_Rdg,
+                            "");
             double U = 0.0, F = N_Rdg;
             int failed = F < 0.0 ? _Rib(&run, section, RIB_KIND_TENSION, -F, &col->diagonal, -1.0,
                                         col->a_st_f, col->a_st_w, &U)

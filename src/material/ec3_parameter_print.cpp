@@ -16,14 +16,15 @@ struct Fixed_Row_Set {
     unsigned rows; // bit k: row k
 };
 static const Fixed_Row_Set Fixed_Rows[] = {
-    {Thermal_Layer_Application_Number, 0x0F},         // rows 0, 1, 2, 3
-    {Frame_Corner_Application_Number, 0x47},          // rows 0, 1, 2, 6: web buckling
-    {Cover_Plate_Application_Number, 0x07},           // rows 0, 1, 2
-    {Cover_Plate_Single_Application_Number, 0x07},    // rows 0, 1, 2
+    {Thermal_Layer_Application_Number, 0x0F},      // rows 0, 1, 2, 3
+    {Frame_Corner_Application_Number, 0x47},       // rows 0, 1, 2, 6: web buckling
+    {Cover_Plate_Application_Number, 0x07},        // rows 0, 1, 2
+    {Cover_Plate_Single_Application_Number, 0x07}, // rows 0, 1, 2
 };
 
 void Set_EC3_Print_Rows(void) {
-    for (int &row : Print_Rows) row = 0;
+    for (int &row : Print_Rows)
+        row = 0;
     if (Application_Has_Option_Strings() == 1) {
         for (int k = 0; k < EC3_PRINT_ROW_COUNT; k++)
             Print_Rows[k] = Application_Uses_Option(3, k) == 1;
@@ -35,7 +36,8 @@ void Set_EC3_Print_Rows(void) {
             for (int k = 0; k < EC3_PRINT_ROW_COUNT; k++)
                 Print_Rows[k] = (set.rows >> k) & 1u;
     if (Get_Application_State()->all_rules)
-        for (int &row : Print_Rows) row = 1;
+        for (int &row : Print_Rows)
+            row = 1;
 }
 
 int Get_EC3_Print_Row(int row) {
@@ -43,7 +45,8 @@ int Get_EC3_Print_Row(int row) {
 }
 
 void Reset_EC3_Print_Rows(void) {
-    for (int &row : Print_Rows) row = 0;
+    for (int &row : Print_Rows)
+        row = 0;
 }
 
 // Heading block with the standard and the annex, then the opening of the row block.
@@ -57,7 +60,9 @@ static void _Open_Table(FILE *list, int standard) {
     std::fputs(" Kapitel      Wert                          Bedeutung\n", list);
 }
 
-static void _Close_Table(FILE *list) { std::fputs("#END_OF_TEXT\n", list); }
+static void _Close_Table(FILE *list) {
+    std::fputs("#END_OF_TEXT\n", list);
+}
 
 static void _Value_Row(FILE *list, const char *label, double value, const char *meaning) {
     std::fprintf(list, "              %-11.11s = %-5.2lf               %-40s\n", label, value,

@@ -28,12 +28,12 @@ TEST_F(Column_Web_Shear_Test, MomentDifferenceOverLeverArmLessHalfColumnShearDif
     struct Case {
         double M_d, M_d2, V_c, V_c2, expected; // Nmm, N
     } cases[] = {
-        {100e6, 0.0, 0.0, 0.0, 200000.0},      // 100 kNm / 0.5 m
-        {100e6, 40e6, 0.0, 0.0, 120000.0},     // (100 - 40) / 0.5
+        {100e6, 0.0, 0.0, 0.0, 200000.0},       // 100 kNm / 0.5 m
+        {100e6, 40e6, 0.0, 0.0, 120000.0},      // (100 - 40) / 0.5
         {0.0, 0.0, 30000.0, 10000.0, -10000.0}, // -(30 - 10)/2, sign kept
         {100e6, 0.0, 30000.0, 10000.0, 190000.0},
         {50e6, 50e6, 20000.0, 20000.0, 0.0},
-        {0.0, 0.0, 0.0, 0.0015, 0.0},           // 0.00075 N counts as 0
+        {0.0, 0.0, 0.0, 0.0015, 0.0}, // 0.00075 N counts as 0
     };
     for (const Case &c : cases) {
         r->M_d = c.M_d;
@@ -51,7 +51,8 @@ TEST_F(Column_Web_Shear_Test, LineByDetailLevel) {
     double V = 0.0;
     const std::string level2 = Line(2, &V);
     EXPECT_DOUBLE_EQ(V, 200000.0);
-    EXPECT_TRUE(Contains(level2, "V╬\\c,w,Ed╬r = M╬\\d╬r/z - (V╬\\c1╬r-V╬\\c2╬r)/2 = 200.00 kN\n z = 500.0 mm\n"))
+    EXPECT_TRUE(Contains(
+        level2, "V╬\\c,w,Ed╬r = M╬\\d╬r/z - (V╬\\c1╬r-V╬\\c2╬r)/2 = 200.00 kN\n z = 500.0 mm\n"))
         << level2;
     const std::string level1 = Line(1, &V);
     EXPECT_TRUE(Contains(level1, " = 200.00 kN,  z = 500.0 mm\n")) << level1;

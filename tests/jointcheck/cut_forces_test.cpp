@@ -77,7 +77,8 @@ TEST_F(CutForces, PerpendicularForcesWriteNoTransformation) {
     const std::string text = Listing([&](FILE *f) { Calc(j, 0, f, 2, 1); });
     EXPECT_EQ(std::string::npos, text.find("Transformation")) << text;
     EXPECT_NE(std::string::npos, text.find("Anschnitt Träger")) << text;
-    EXPECT_NE(std::string::npos, text.find("N╬\\d╬r = 10.00 kN,  M╬\\d╬r = 20.00 kNm,  V╬\\d╬r = 5.00 kN"))
+    EXPECT_NE(std::string::npos,
+              text.find("N╬\\d╬r = 10.00 kN,  M╬\\d╬r = 20.00 kNm,  V╬\\d╬r = 5.00 kN"))
         << text;
     // Node forces write every step at result detail 2 with the intermediate results.
     j.Loads(LOAD_KIND_NODE, 1);
@@ -108,7 +109,8 @@ TEST_F(CutForces, UpperColumnFromTheEquilibriumOfAOneSidedJoint) {
     // 30 + 8 * 0.25 - 20 - 5 * 0.15 - 10 * 0.125 = 10 kNm
     EXPECT_NEAR(10e6, f.M_c2, 1e-3);
     const std::string text = Listing([&](FILE *l) { Calc(j, 0, l, 1); });
-    EXPECT_NE(std::string::npos, text.find("Berechnung der Schnittgrößen am Anschnitt Stütze (oben)"))
+    EXPECT_NE(std::string::npos,
+              text.find("Berechnung der Schnittgrößen am Anschnitt Stütze (oben)"))
         << text;
 }
 
@@ -141,6 +143,31 @@ TEST_F(CutForces, SmallValuesAreNeverPrinted) {
     Joint zero;
     const std::string none = Listing([&](FILE *l) { Calc(zero, 0, l, 1); });
     EXPECT_EQ(std::string::npos, none.find("Schnittgrößen senkrecht")) << none;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CutForces, HaunchCutOfAHaunchedBeam) {
+    Joint j;
+    j->haunch_check = 1;
+    Beam_Member_Data &m = j.Side(0).member;
+    m.haunched = 1;
+    m.alpha_b = 0.0;
+    m.alpha_v = 10.0;
+    m.section_angle = 5.0;
+    m.L_v = 1000.0;
+    m.t_f_v = 20.0;
+    j.Set(0, M_b1, 100.0);
+    j.Set(0, V_b1, 50.0);
+    const Cut_Forces &f = Calc(j, 0);
+    // e4 = 1000 - (20 - 20 cos 10°) / (2 sin 5°) = 1000 - 0.30384 / 0.17431 = 998.257 mm
+    EXPECT_NEAR(0.0, f.N_vd, 1e-6);
+    EXPECT_NEAR(50e3, f.V_vd, 1e-6);
+    EXPECT_NEAR(100e6 - 50e3 * 998.257, f.M_vd, 50.0);
+    const std::string text = Listing([&](FILE *l) { Calc(j, 0, l, 1); });
+    EXPECT_NE(std::string::npos, text.find("Anschnitt Voute-Träger")) << text;
 }
 
 } // namespace

@@ -28,8 +28,8 @@ TEST_F(DesignForces, FlangeForcesAndLoadStateOfAWeldedSide) {
     // z_b = 300 - 10 - 10 = 280 mm, z_bo = z_bu = 140 mm. Partial forces are on so that the
     // 5 % rule leaves the axial case alone.
     struct {
-        double N, M, V;         // kN, kNm
-        double N_bt, N_bc;      // kN
+        double N, M, V;    // kN, kNm
+        double N_bt, N_bc; // kN
         int state;
     } cases[] = {
         {0, 100, 50, 100e3 / 280.0, 100e3 / 280.0, 0}, // 357.14 kN

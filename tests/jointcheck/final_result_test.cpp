@@ -178,6 +178,15 @@ TEST_F(FinalResult, MinimumStiffnessPassesOverCasesWithoutStiffness) {
                           "S╬\\j,ini╬r = 15000.0 MNm/rad,  ┌╬\\j╬r = 0.229°\n"))
         << text;
 
+    // Only the first combination loaded: its stiffness is the minimum.
+    Free_Load_Case_Results(&copy);
+    Cases(3);
+    Right(0).S_j = 8.0e12;
+    Right(0).S_j_ini = 16.0e12;
+    Right(0).U = 0.5;
+    EXPECT_TRUE(Has(Final(1), "min S╬\\j╬r = 8000.0 MNm/rad"));
+    EXPECT_DOUBLE_EQ(8.0e12, copy.S_j_min[0]);
+
     Free_Load_Case_Results(&copy);
     Cases(3);
     Right(0).S_j = 3.0e12;

@@ -24,7 +24,8 @@ inline void Set_Profile(Profile_Record *p, double h, double b, double t_w, doubl
     p->t_fo = p->t_fu = t_f;
     p->z_s = h / 2.0;
     p->A = 2.0 * b * t_f + (h - 2.0 * t_f) * t_w;
-    p->I_y = b * h * h * h / 12.0 - (b - t_w) * (h - 2 * t_f) * (h - 2 * t_f) * (h - 2 * t_f) / 12.0;
+    p->I_y =
+        b * h * h * h / 12.0 - (b - t_w) * (h - 2 * t_f) * (h - 2 * t_f) * (h - 2 * t_f) / 12.0;
     p->material.fy = 235.0;
     p->material.fu = 360.0;
     p->material.E = 210000.0;
@@ -66,7 +67,7 @@ struct Joint {
     // The twelve forces of combination lc in the array of the table's kind (kN, kNm).
     void Set(int lc, int index, double value_kN) {
         Load_Table *t = &record->loads;
-        Load_Record *a = t->kind == LOAD_KIND_NODE      ? t->node_loads
+        Load_Record *a = t->kind == LOAD_KIND_NODE       ? t->node_loads
                          : t->kind == LOAD_KIND_FACE_EC3 ? t->face_loads_ec3
                                                          : t->face_loads_system;
         const bool moment = index % 3 == 1;

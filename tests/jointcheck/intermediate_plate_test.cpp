@@ -47,7 +47,7 @@ TEST_F(Intermediate_Plate_Test, GoverningFlangeSumAgainstThePlate) {
         double V_bt, V_bc; // N, one block given twice: each sum is twice the value
         double expected;
     } cases[] = {
-        {-30e3, 100e3, 200.0 / 940.0}, // compression governs
+        {-30e3, 100e3, 200.0 / 940.0},  // compression governs
         {-150e3, 100e3, 300.0 / 940.0}, // tension governs
         {-100e3, 100e3, 200.0 / 940.0}, // a tie takes the compression sum
     };
@@ -129,6 +129,19 @@ TEST_F(Intermediate_Plate_Test, TwoModelsFoldIntoBothLoadCases) {
     EXPECT_NEAR(second->side[0].U_local, 100.0 / 940.0, 1e-4);
     EXPECT_NEAR(result->U_max, 100.0 / 940.0, 1e-4);
     EXPECT_EQ(second->U_max, 0.5);
+}
+
+TEST_F(Intermediate_Plate_Test, LoadedPlateWithoutResistanceIsNotComputable) {
+    // gamma_M0 so large that N_c,Rd = 940 kN / 1e9 is below 0.001 N.
+    record->factors.gamma_M0 = 1e9;
+    r->V_bc = 50e3;
+    int code = -1;
+    const std::string text = Run_Listed(1, &code);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(r->U_local, -1.0);
+    EXPECT_EQ(r->U, -1.0);
+    EXPECT_EQ(result->U_max, -1.0);
+    EXPECT_TRUE(Contains(text, "Tragfähigkeit nicht vorhanden")) << text;
 }
 
 } // namespace

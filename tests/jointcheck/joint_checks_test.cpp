@@ -33,6 +33,8 @@ class JointChecks : public ::testing::Test {
         oli_test::Reset_Paragraph_Writer();
     }
     void TearDown() override {
+        // The results array belongs to the joint checks, not to the record's release.
+        Free_Load_Case_Results(&record);
         Release_Joint(&record);
         test_support::Reset_Process_State();
     }
@@ -243,9 +245,14 @@ TEST_F(JointChecks, CoverPlateSplice) {
     EXPECT_EQ(0, record.check_failed);
 
     record.options.result_detail = 3;
+    record.options.combination_detail = 1;
     list = Run();
     EXPECT_TRUE(Has(list, "Ergebnistabelle"));
     EXPECT_TRUE(Has(list, "Ausnutzungen"));
+    // The governing combination follows in detail with the splice's own chapters.
+    const size_t governing = list.find(" (maßgebend)");
+    ASSERT_NE(std::string::npos, governing);
+    EXPECT_NE(std::string::npos, list.find("Nachweisergebnis", governing));
 }
 
 } // namespace

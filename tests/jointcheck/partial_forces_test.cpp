@@ -37,7 +37,8 @@ TEST_F(PartialForces, WeldedSideChecksEachComponentAgainstItsForce) {
     Lever_Arm_Approximation = 1;
     std::string text = Listed([&](FILE *list) { EXPECT_EQ(0, Run(list, 1)); });
     EXPECT_EQ(0, Lever_Arm_Approximation);
-    EXPECT_TRUE(Contains(text, "Nachweis der Anschlusstragfähigkeit mit Teilschnittgrößen")) << text;
+    EXPECT_TRUE(Contains(text, "Nachweis der Anschlusstragfähigkeit mit Teilschnittgrößen"))
+        << text;
     EXPECT_TRUE(Contains(text, "Schubkraft im Stützensteg")) << text;
     EXPECT_FALSE(Contains(text, "Zugkraft in den Schraubenreihen")) << text;
     EXPECT_FALSE(Contains(text, "Druckkraft")) << text;

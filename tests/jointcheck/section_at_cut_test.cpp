@@ -1,5 +1,7 @@
 #include "jointcheck/section_at_cut.h"
 
+#include "jointcheck/section_at_cut_splice.h"
+
 #include "tests/jointcheck/side_check_fixture.h"
 
 namespace {
@@ -150,6 +152,13 @@ TEST_F(Section_At_Cut_Test, SectionThatCannotBeVerifiedMakesTheSideNotComputable
     EXPECT_EQ(result->U_max, -1.0);
     // The column was still verified and reported.
     EXPECT_NEAR(r->U_sigma_c, 100e6 / W_HEB300 / f_y, 0.002);
+}
+
+TEST_F(Section_At_Cut_Test, CalculationModelTakesTheSideFormConstRecordTheSpliceForm) {
+    r->M_d_face = 50e6;
+    EXPECT_EQ(Check_Section_At_Cut(record.get(), 0, result.get(), nullptr, 0), 0);
+    EXPECT_GT(r->U_sigma_b, 0.3);
+    EXPECT_EQ(result->side[1].splice.U_sigma_cut, 0.0);
 }
 
 } // namespace

@@ -66,8 +66,8 @@ TEST_F(ShearPanel, TwoSidedJointTakesTheMomentDifference) {
     struct Case {
         double M_d, M_d2, U;
     } cases[] = {
-        {100e6, 100e6, 0.0},                                       // balanced
-        {100e6, 40e6, 60e6 / 289.3 / (11.0 * 262.0) / 135.677},    // 0.5304
+        {100e6, 100e6, 0.0},                                      // balanced
+        {100e6, 40e6, 60e6 / 289.3 / (11.0 * 262.0) / 135.677},   // 0.5304
         {100e6, -40e6, 140e6 / 289.3 / (11.0 * 262.0) / 135.677}, // 1.2376
     };
     for (const Case &c : cases) {

@@ -10,11 +10,11 @@
 
 #include "joint/joint_record.h"
 #include "jointcheck/load_case_result.h"
+#include "material/steel_material.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "profile/profile_catalogue.h"
 #include "profile/profile_prepare.h"
-#include "material/steel_material.h"
 #include "tests/support/profile_tables.h"
 #include "tests/support/test_files.h"
 

@@ -223,7 +223,8 @@ TEST_F(Side_Checks_Test, ResultBlockNamesEveryFailure) {
     EXPECT_TRUE(Contains(text, "Nachweis der Anschlusstragfähigkeit mit der Komponentenmethode"));
     EXPECT_TRUE(Contains(text, "Nachweisergebnis"));
     EXPECT_TRUE(Contains(text, "Maximale Ausnutzung: max U = 1.200  >  1"));
-    EXPECT_TRUE(Contains(text, "Versagen beim Nachweis des Trägerquerschnitts: U = 1.100,  U╬\\c/t╬r = 0.400\n"));
+    EXPECT_TRUE(Contains(
+        text, "Versagen beim Nachweis des Trägerquerschnitts: U = 1.100,  U╬\\c/t╬r = 0.400\n"));
     EXPECT_TRUE(Contains(text, "Versagen beim Nachweis für Biegung: U = 1.200\n"));
     EXPECT_TRUE(Contains(text, "#OLI setBookmark 16"));
     EXPECT_TRUE(Contains(text, "#OLI setBookmark 17"));
@@ -276,6 +277,43 @@ TEST_F(Side_Checks_Test, MomentOfACompressionJointNeedsItsComponentFlag) {
     r->moment_component_flag = 1;
     EXPECT_EQ(Run(), 0);
     EXPECT_NEAR(r->U_MNV, 0.2 + 0.1, 1e-9);
+}
+
+TEST_F(Side_Checks_Test, EachSidesOwnConnectionDecidesOnItsWelds) {
+    // Right side with flange cleats, left side welded: the left welds are still checked.
+    record->weld_check = 1;
+    g->sides = JOINT_SIDE_BOTH;
+    s->connection_type = CONNECTION_FLANGE_CLEATS;
+    g->side[1].connection_type = CONNECTION_WELDED;
+    for (Side_Result &block : result->side)
+        for (Weld &w : block.welds)
+            w.a = 5.0;
+    int code = -1;
+    EXPECT_FALSE(Contains(Run_Listed(1, &code, 0), "Nachweis der Schweißnähte am Trägerprofil"));
+    EXPECT_TRUE(Contains(Run_Listed(1, &code, 1), "Nachweis der Schweißnähte am Trägerprofil"));
+    // No weld of 0.1 mm or more: nothing to check.
+    for (Weld &w : result->side[1].welds)
+        w.a = 0.09;
+    EXPECT_FALSE(Contains(Run_Listed(1, &code, 1), "Nachweis der Schweißnähte"));
+}
+
+TEST_F(Side_Checks_Test, IntermediatePlateOnlyOnTheRightOfAnEnteredSplice) {
+    g->kind = JOINT_KIND_BEAM_SPLICE;
+    g->intermediate_plate.t = 20.0;
+    r->V_bc = 10e3;
+    result->side[1].V_bc = 10e3;
+    struct Case {
+        int joint_kind, side, runs;
+    } cases[] = {{JOINT_KIND_BEAM_SPLICE, 0, 1},
+                 {JOINT_KIND_BEAM_SPLICE, 1, 0},
+                 {JOINT_KIND_BEAM_TO_COLUMN, 0, 0}}; // e.g. the second model of a frame corner
+    for (const Case &c : cases) {
+        const std::string text = Listed([&](FILE *list) {
+            Run_Side_Checks(record.get(), c.side, result.get(), c.joint_kind, nullptr, list, 1, 0);
+        });
+        EXPECT_EQ(Contains(text, "Nachweis des Zwischenblechs"), c.runs == 1)
+            << c.joint_kind << " " << c.side;
+    }
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "tests/jointcheck/force_fixture.h"
 
 namespace {
@@ -124,6 +126,35 @@ TEST_F(SidePreparation, AbsentSideKeepsAZeroBlock) {
         EXPECT_EQ(0.0, r.member.profile.h);
         EXPECT_EQ(1, j.Result(0, 1 - absent).n_shear_rows);
         EXPECT_DOUBLE_EQ(240.0, j.Result(0, 1 - absent).h_r[0]);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A driver that keeps one work record per load case gets the same side blocks.
+TEST_F(SidePreparation, SingleCaseIntoAWorkRecordMatchesTheArray) {
+    Joint j;
+    j.End_Plate(0, 3, 40.0, 70.0, 20.0, 60.0);
+    j.Loads(LOAD_KIND_FACE_EC3, 3);
+    j.Set(0, M_b1, 50.0);
+    j.Set(1, M_b1, -50.0);
+    j.Set(2, M_b1, -20.0);
+    Prepare_Side_Load_Cases(j.get());
+    for (int lc = 0; lc < 3; lc++) {
+        SCOPED_TRACE(lc);
+        std::unique_ptr<Load_Case_Result> work(new Load_Case_Result());
+        Prepare_Side_Load_Case(j.get(), lc, work.get());
+        const Side_Result &a = j.Result(lc, 0), &b = work->side[0];
+        EXPECT_EQ(a.mirrored, b.mirrored);
+        EXPECT_EQ(a.n_rows_tension, b.n_rows_tension);
+        EXPECT_EQ(a.n_shear_rows, b.n_shear_rows);
+        EXPECT_DOUBLE_EQ(a.edge_dist_top, b.edge_dist_top);
+        EXPECT_DOUBLE_EQ(a.member.profile.t_fo, b.member.profile.t_fo);
+        EXPECT_DOUBLE_EQ(a.member.joint_profile.h, b.member.joint_profile.h);
+        for (int i = 0; i < 3; i++)
+            EXPECT_DOUBLE_EQ(a.h_r[i], b.h_r[i]);
     }
 }
 

@@ -11,6 +11,8 @@
 #include "jointcheck/splice_web.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
+#include "profile/profile_defaults.h"
+#include "profile/profile_prepare.h"
 #include "tests/jointcheck/splice_fixture.h"
 #include "tests/support/profile_tables.h"
 #include "tests/support/test_files.h"
@@ -131,7 +133,7 @@ TEST_F(SpliceCheck, SingleSideModeVerifiesOneBeamAtLeast) {
         {-100.0, 50.0, -100.0, 50.0, true, false}, // left M V < 0 after a verified right beam
         {100.0, 50.0, 100.0, -50.0, false, true},  // right skipped, left M V < 0: verified
         {100.0, 50.0, 100.0, 50.0, false, true},
-        {-100.0, 0.0, -100.0, 0.0, true, true},    // V = 0: both
+        {-100.0, 0.0, -100.0, 0.0, true, true}, // V = 0: both
     };
     for (const Case &c : cases) {
         result = {};
@@ -170,8 +172,7 @@ TEST_F(SpliceCheck, SpliceUtilisationDecidesTheLoadCase) {
     Checked(&code);
     EXPECT_GT(Right().U_sigma_cut_moved, 0.0);
     EXPECT_EQ(0.0, Right().U_sigma_cut);
-    EXPECT_GE(result.side[1].U_splice,
-              std::max(Right().U_beam, Right().U_sigma_cut_moved) - 1e-12);
+    EXPECT_GE(result.side[1].U_splice, std::max(Right().U_beam, Right().U_sigma_cut_moved) - 1e-12);
 }
 
 // A web plate refused by the plate component's input check leaves the beam not computable: a
@@ -187,6 +188,23 @@ TEST_F(SpliceCheck, FailedInputCheckMakesTheBeamNotComputable) {
     EXPECT_FALSE(Has(text, "Maximale Ausnutzung")) << text;
     EXPECT_EQ(-1.0, Right().U_beam);
     EXPECT_EQ(-1.0, result.side[1].U_splice);
+    EXPECT_EQ(-1.0, result.U_max);
+}
+
+// Fitted web bolts with the thread in the shear plane are refused by the shear component: the
+// shear check is skipped, so the beam is not computable although its bearing passes.
+TEST_F(SpliceCheck, RefusedWebBoltsMakeTheBeamNotComputable) {
+    for (Splice_Bolt_Group *b :
+         {&g.splice[SPLICE_WEB].right_bolts, &g.splice[SPLICE_WEB].left_bolts}) {
+        b->fastener.fitted = 1;
+        b->thread_in_shear_plane = 1;
+    }
+    Forces(0.0, -50.0, 50.0);
+    int code = -1;
+    const std::string text = Checked(&code);
+    EXPECT_EQ(1, code);
+    EXPECT_TRUE(Has(text, "Fehler beim Datencheck")) << text;
+    EXPECT_EQ(-1.0, Right().U_beam);
     EXPECT_EQ(-1.0, result.U_max);
 }
 
@@ -237,6 +255,64 @@ TEST_F(SpliceCheck, EndDistanceAtTheGapRow) {
     const std::string beam_web_7 = last.substr(0, last.find("vertikal"));
     EXPECT_TRUE(Has(beam_web_1, "= 0.61")) << beam_web_1;
     EXPECT_FALSE(Has(beam_web_7, "= 0.61")) << beam_web_7;
+}
+
+// Two flat bars 200 x 20 spliced by the web plates alone: the bar is the web ("Träger").
+TEST_F(SpliceCheck, FlatBarsSplicedByWebPlates) {
+    Profile_Record bar;
+    Init_Profile_Record(&bar);
+    Prepare_Profile_Silent(&bar);
+    bar.h = 200.0;
+    bar.t_w = 20.0;
+    Prepare_Profile(&bar, nullptr, 0, "");
+    Use(bar);
+    g.splice[0].has_outer_plate = g.splice[2].has_outer_plate = 0;
+    Forces(-100.0, -5.0, 40.0);
+    int code = -1;
+    const std::string text = Checked(&code);
+    EXPECT_EQ(0, code) << text;
+    EXPECT_FALSE(Has(text, "Lastaufteilung auf die Laschen")) << text;
+    EXPECT_TRUE(Has(text, "Schrauben (Lochleibung)") || Has(text, "Laschen") ||
+                Has(text, "Spannungen"))
+        << text;
+    EXPECT_GT(result.U_max, 0.05);
+    EXPECT_LT(result.U_max, 1.0);
+    EXPECT_DOUBLE_EQ(100e3, Right().N_w);
+    EXPECT_DOUBLE_EQ(40e3, Right().V_z_w);
+}
+
+// Without the utilisation option the resistances are computed but no plate, bolt or shear
+// utilisation is formed; the stresses still count.
+TEST_F(SpliceCheck, ResistancesOnlyWithoutUtilisationOption) {
+    record.switch_8 = 0;
+    Forces(0.0, -120.0, 60.0);
+    int code = -1;
+    const std::string text = Checked(&code);
+    EXPECT_EQ(0, code) << text;
+    const Splice_Result &a = Right();
+    for (double u : {a.fo_U_outer_plate, a.fo_U_inner_plates, a.fo_U_bolt_shear, a.fo_U_bearing,
+                     a.w_U_bolt_shear, a.w_U_bearing})
+        EXPECT_EQ(0.0, u);
+    EXPECT_GT(a.fo_U_stress_max, 0.1);
+    EXPECT_GT(a.w_U_stress_max, 0.1);
+    EXPECT_TRUE(Has(text, "Abschertragfähigkeit")) << text;
+}
+
+// The whole chapter of a load case at detail level 1 on two HEB 260 under M and V.
+TEST_F(SpliceCheck, ReportAtDetailOne) {
+    Forces(0.0, -120.0, 60.0);
+    int code = -1;
+    const std::string text = Checked(&code);
+    EXPECT_EQ(0, code);
+    // N_fo = 120 kNm x 130 mm x 4550 mm2 / I = 434.7 kN with I = 2 x 4550 x 130^2 + 10 x
+    // 225^3 / 12 = 163.28e6 mm4, 72.45 kN per bolt. At the plates' free end (e1 = 30 mm)
+    // each 8 mm plate bears 2.5 x (30 / 66) x 360 x 20 x 8 / 1.25 = 52.36 kN (EN 1993-1-8
+    // Table 3.4), outer and inner plate together 104.73 kN: U = 0.692, the governing check.
+    EXPECT_NEAR(-434.71e3, Right().N_fo, 50.0);
+    EXPECT_NEAR(0.6918, Right().fo_U_bearing, 0.0005);
+    EXPECT_NEAR(0.6918, result.U_max, 0.0005);
+    EXPECT_TRUE(Has(text, "Obergurt - Schrauben (Lochleibung)")) << text;
+    test_files::Expect_Golden("splice_check_heb260_detail1.oli", text);
 }
 
 } // namespace

@@ -9,10 +9,10 @@
 #include "jointcheck/splice_geometry.h"
 #include "material/steel_material.h"
 #include "oli/paragraph.h"
-#include "profile/profile_defaults.h"
-#include "profile/profile_catalogue.h"
-#include "profile/profile_prepare.h"
 #include "oli/result_marks.h"
+#include "profile/profile_catalogue.h"
+#include "profile/profile_defaults.h"
+#include "profile/profile_prepare.h"
 #include "tests/support/test_files.h"
 
 namespace splice_test {
@@ -33,8 +33,12 @@ inline Profile_Record Catalogue(int type, const char *name) {
     return p;
 }
 
-inline Profile_Record HEB260() { return Catalogue(5, "HE260B"); }
-inline Profile_Record IPE300() { return Catalogue(4, "IPE300"); }
+inline Profile_Record HEB260() {
+    return Catalogue(5, "HE260B");
+}
+inline Profile_Record IPE300() {
+    return Catalogue(4, "IPE300");
+}
 
 // A beam splice by cover plates with the default sets on two equal beams, gap 10 mm; the web
 // plates chamfered (the default web plate is higher than the clear web of an HEB 260).
@@ -62,10 +66,9 @@ inline int Derive_Splice(Joint_Geometry *g, FILE *list = nullptr) {
     const char *labels[3] = {"Gurtlasche oben: ", "Steglasche: ", "Gurtlasche unten: "};
     int error = 0;
     for (int k = 0; k < 3; k++)
-        error |= Check_Splice_Plate_Widths(&g->splice[k], &g->side[0].member.profile,
-                                           &g->side[1].member.profile, g->height_offset,
-                                           k == 1 ? g->delta_z_Lw : 0.0, g->delta_s, k, list, 0,
-                                           0, labels[k]);
+        error |= Check_Splice_Plate_Widths(
+            &g->splice[k], &g->side[0].member.profile, &g->side[1].member.profile, g->height_offset,
+            k == 1 ? g->delta_z_Lw : 0.0, g->delta_s, k, list, 0, 0, labels[k]);
     return error;
 }
 

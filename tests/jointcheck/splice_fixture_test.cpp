@@ -9,8 +9,8 @@
 #include "environment/application_numbers.h"
 #include "joint/joint_check.h"
 #include "joint/joint_text.h"
-#include "jointcheck/splice_check.h"
 #include "joint/load_table.h"
+#include "jointcheck/splice_check.h"
 #include "tests/jointcheck/splice_fixture.h"
 #include "tests/support/profile_tables.h"
 #include "tests/support/test_files.h"
@@ -74,8 +74,8 @@ TEST_F(SpliceFixture, JointTextsRoundTrip) {
         // The reader derives the sets' distances as the data check does.
         splice_test::Derive_Splice(&record.geometry);
         for (int k = 0; k < 3; k++)
-            EXPECT_EQ(1, Compare_Splice_Plate_Set(&record.geometry.splice[k],
-                                                  &back.geometry.splice[k]))
+            EXPECT_EQ(
+                1, Compare_Splice_Plate_Set(&record.geometry.splice[k], &back.geometry.splice[k]))
                 << c.file << " " << k;
         const std::string text = write(&back);
         test_files::Expect_Golden(c.file, text);
@@ -98,8 +98,7 @@ TEST_F(SpliceFixture, FixturesPassTheDataCheckAndTheSpliceCheck) {
     for (const Case &c : cases) {
         Joint_Record record = {};
         Init_Joint(&record);
-        const std::string text =
-            test_files::Read_File(std::string(STAHL_TEST_DATA) + "/" + c.file);
+        const std::string text = test_files::Read_File(std::string(STAHL_TEST_DATA) + "/" + c.file);
         {
             test_files::Text_Stream stream(text);
             ASSERT_EQ(0, Read_Joint_Record(stream.file, &record)) << c.file;

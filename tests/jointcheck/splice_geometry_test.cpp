@@ -65,8 +65,8 @@ TEST_F(SpliceGeometry, FlangePlateWiderThanTheFlangeFails) {
     int error = 0;
     const std::string text = Listed([&](FILE *list) {
         error = Check_Splice_Plate_Widths(&g.splice[0], &g.side[0].member.profile,
-                                          &g.side[1].member.profile, 0.0, 0.0, 10.0, 0, list, 0,
-                                          0, "Gurtlasche oben: ");
+                                          &g.side[1].member.profile, 0.0, 0.0, 10.0, 0, list, 0, 0,
+                                          "Gurtlasche oben: ");
     });
     EXPECT_EQ(1, error);
     EXPECT_TRUE(Has(text, std::string("Gurtlasche oben: Breite der Außenlasche 260.0 mm > max b = "
@@ -90,9 +90,9 @@ TEST_F(SpliceGeometry, WebPlateHeightLimit) {
         w.outer_plate.b = c.b;
         int error = 0;
         const std::string text = Listed([&](FILE *list) {
-            error = Check_Splice_Plate_Widths(&w, &g.side[0].member.profile,
-                                              &g.side[1].member.profile, 0.0, 0.0, 10.0, 1, list,
-                                              1, 0, "Steglasche: ");
+            error =
+                Check_Splice_Plate_Widths(&w, &g.side[0].member.profile, &g.side[1].member.profile,
+                                          0.0, 0.0, 10.0, 1, list, 1, 0, "Steglasche: ");
         });
         EXPECT_EQ(c.error, error) << c.b;
         EXPECT_EQ(c.error == 1, Has(text, "Breite der Steglasche 225.0 mm > max b = 225.0 mm"))
@@ -104,8 +104,8 @@ TEST_F(SpliceGeometry, WebPlateHeightLimit) {
     g.splice[SPLICE_WEB].chamfered_edges = 0;
     Clear_Platform_Calls();
     EXPECT_EQ(1, Check_Splice_Plate_Widths(&g.splice[1], &g.side[0].member.profile,
-                                           &g.side[1].member.profile, 0.0, 0.0, 10.0, 1, nullptr,
-                                           1, 0, "Steglasche: "));
+                                           &g.side[1].member.profile, 0.0, 0.0, 10.0, 1, nullptr, 1,
+                                           0, "Steglasche: "));
     // Too wide, and it reaches over the clear web at both ends (95 > 88.5 mm).
     EXPECT_EQ(3, Count_Platform_Calls("PrintMessage"));
 }
@@ -132,15 +132,14 @@ TEST_F(SpliceGeometry, EmptyGroupAndMissingProfiles) {
     Splice_Plate_Set &f = g.splice[0];
     f.w1 = f.w2 = 7.0;
     f.right_bolts.bolts_per_row = 0;
-    EXPECT_EQ(0, Check_Splice_Plate_Widths(&f, &g.side[0].member.profile,
-                                           &g.side[1].member.profile, 0.0, 0.0, 10.0, 0, nullptr,
-                                           0, 0, "Gurtlasche oben: "));
+    EXPECT_EQ(0, Check_Splice_Plate_Widths(&f, &g.side[0].member.profile, &g.side[1].member.profile,
+                                           0.0, 0.0, 10.0, 0, nullptr, 0, 0, "Gurtlasche oben: "));
     EXPECT_EQ(0.0, f.w1);
     EXPECT_EQ(0.0, f.w2);
     EXPECT_EQ(0.0, f.left_bolts.e11);
     f.right_bolts.bolts_per_row = 1;
-    EXPECT_EQ(0, Check_Splice_Plate_Widths(&f, nullptr, &g.side[1].member.profile, 0.0, 0.0,
-                                           10.0, 0, nullptr, 0, 0, "Gurtlasche oben: "));
+    EXPECT_EQ(0, Check_Splice_Plate_Widths(&f, nullptr, &g.side[1].member.profile, 0.0, 0.0, 10.0,
+                                           0, nullptr, 0, 0, "Gurtlasche oben: "));
     EXPECT_DOUBLE_EQ(100.0, f.w1);
     EXPECT_DOUBLE_EQ(160.0, f.w2);
     EXPECT_EQ(0.0, f.face_offset_outer);
@@ -165,24 +164,23 @@ TEST_F(SpliceGeometry, BoltSpacingHeadingsAndRefusals) {
     const Profile_Record *l = &g.side[0].member.profile, *r = &g.side[1].member.profile;
     int error = -1;
     // Equal groups: one heading without the beam's name.
-    std::string text = Listed([&](FILE *list) {
-        error = Check_Splice_Bolt_Spacing(&g.splice[1], l, r, 1, list, 0, 1);
-    });
+    std::string text = Listed(
+        [&](FILE *list) { error = Check_Splice_Bolt_Spacing(&g.splice[1], l, r, 1, list, 0, 1); });
     EXPECT_EQ(0, error) << text;
     EXPECT_TRUE(Has(text, "Schraubenabstände am Steg")) << text;
     EXPECT_FALSE(Has(text, "Träger:")) << text;
     // Different groups: both, named.
     g.splice[1].right_bolts.p1 = 70.0;
     splice_test::Derive_Splice(&g);
-    text = Listed([&](FILE *list) { Check_Splice_Bolt_Spacing(&g.splice[1], l, r, 1, list, 0, 1); });
+    text =
+        Listed([&](FILE *list) { Check_Splice_Bolt_Spacing(&g.splice[1], l, r, 1, list, 0, 1); });
     EXPECT_TRUE(Has(text, "linker Träger: Schraubenabstände")) << text;
     EXPECT_TRUE(Has(text, "rechter Träger: Schraubenabstände")) << text;
     // Zero distances fail.
     g.splice[0].left_bolts.e1 = 0.0;
     g.splice[0].right_bolts.e1 = 0.0;
-    text = Listed([&](FILE *list) {
-        error = Check_Splice_Bolt_Spacing(&g.splice[0], l, r, 0, list, 0, 0);
-    });
+    text = Listed(
+        [&](FILE *list) { error = Check_Splice_Bolt_Spacing(&g.splice[0], l, r, 0, list, 0, 0); });
     EXPECT_EQ(1, error);
     EXPECT_TRUE(Has(text, "Schraubenabstand e╬\\1╬r = 0")) << text;
 }
@@ -193,11 +191,10 @@ TEST_F(SpliceGeometry, OversizedBoltGroupsAreRefused) {
         int position, rows, per_row, error;
     };
     const Case cases[] = {
-        {0, 7, 7, 0},   // 49 bolts per flange half
-        {0, 10, 5, 1},  // 50
-        {1, 7, 7, 0}, // 49 web bolts
-        {1, 10, 5, 1},
-        {1, 1, 22, 1}, // more holes across than the net section holds
+        {0, 7, 7, 0},                 // 49 bolts per flange half
+        {0, 10, 5, 1},                // 50
+        {1, 7, 7, 0},                 // 49 web bolts
+        {1, 10, 5, 1}, {1, 1, 22, 1}, // more holes across than the net section holds
     };
     for (const Case &c : cases) {
         splice_test::Set_Splice_Joint(&record, splice_test::HEB260());
@@ -230,9 +227,8 @@ TEST_F(SpliceGeometry, DataCheckOfTheDefaultSplices) {
     for (const Case &c : cases) {
         splice_test::Set_Splice_Joint(&record, c.beam());
         int result = -1;
-        const std::string text = Listed([&](FILE *list) {
-            result = Check_Joint_Data(&g, 0, list, 1, 0);
-        });
+        const std::string text =
+            Listed([&](FILE *list) { result = Check_Joint_Data(&g, 0, list, 1, 0); });
         EXPECT_EQ(c.result, result) << text;
         EXPECT_EQ(c.result == 1,
                   Has(text, std::string("Gurtlasche oben: Breite der Außenlasche 260.0 mm > max b "

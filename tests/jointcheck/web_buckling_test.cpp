@@ -145,7 +145,8 @@ TEST_F(WebBuckling, ColumnWithoutBoundingStiffeners) {
     } cases[] = {
         {0, 1000e3, 1, "keine Steifen zur Begrenzung des Beulfelds vorhanden  ê  "},
         {0, 0.0, 1, "kein Nachweis möglich !!"}, // whatever the forces
-        {2, 1000e3, 0, "Kraftübertragung durch Diagonalsteifen  ê  Beulnachweis nicht erforderlich"},
+        {2, 1000e3, 0,
+         "Kraftübertragung durch Diagonalsteifen  ê  Beulnachweis nicht erforderlich"},
     };
     for (const Case &c : cases) {
         g->column.stiffeners = c.stiffeners;

@@ -78,13 +78,14 @@ TEST_F(WebPanelBuckling, EffectiveAreaUnderUniformCompression) {
     EXPECT_NEAR(0.55463, U, 1e-4);
     EXPECT_NE(std::string::npos, text.find("h╬\\w╬r/t╬\\w╬r = 120.00")) << text;
     EXPECT_NE(std::string::npos, text.find(") = 303.30")) << text;
-    EXPECT_NE(std::string::npos, text.find("N╬\\Rd╬r = (f╬\\y╬r╬/.╬rA╬\\eff╬r) / └╬\\M0╬r = 3605.9"))
+    EXPECT_NE(std::string::npos,
+              text.find("N╬\\Rd╬r = (f╬\\y╬r╬/.╬rA╬\\eff╬r) / └╬\\M0╬r = 3605.9"))
         << text;
     EXPECT_EQ(std::string::npos, text.find("Schubbeulen")); // S off: no shear part
     // The same without a list.
     double U_silent = -5;
-    EXPECT_EQ(0, Check_Shear_Buckling_Effective_Area(&p, 0, 1, 0.0, 3000, 2000e3, 0, 0, 1.0, 1.1,
-                                                     0, &U_silent, nullptr, 1, 0));
+    EXPECT_EQ(0, Check_Shear_Buckling_Effective_Area(&p, 0, 1, 0.0, 3000, 2000e3, 0, 0, 1.0, 1.1, 0,
+                                                     &U_silent, nullptr, 1, 0));
     EXPECT_DOUBLE_EQ(U, U_silent);
 }
 
@@ -99,7 +100,7 @@ TEST_F(WebPanelBuckling, EffectiveAreaBendingShearInteraction) {
         double V, U;
         bool interaction;
     } cases[] = {
-        {600e3, 0.958181, true},            // eta_3 = 0.942368, interaction governs
+        {600e3, 0.958181, true},             // eta_3 = 0.942368, interaction governs
         {0.5005 * V_bw_Rd, 0.858069, false}, // at the limit 0.501: no interaction
         {0.502 * V_bw_Rd, 0.858069, true},   // U_int = 0.771370 + 0.238657·0.004² < eta_1
     };
@@ -116,10 +117,42 @@ TEST_F(WebPanelBuckling, EffectiveAreaBendingShearInteraction) {
             << text;
         EXPECT_EQ(c.interaction, text.find("╬_Interaktion\n") != std::string::npos) << text;
         EXPECT_EQ(!c.interaction, text.find("nicht erforderlich, da") != std::string::npos);
-        if (c.interaction)
+        if (c.interaction) {
             EXPECT_NE(std::string::npos, text.find("M╬\\pl,Rd╬r = W╬\\pl╬r╬/.╬rf╬\\y╬r/└╬\\M0╬r = "
                                                    "1814."))
                 << text;
+        }
+    }
+}
+
+TEST_F(WebPanelBuckling, FlangeInducedWebBuckling) {
+    // k by the web's class; limit k E/f_y √(A_w/A_fc) (EN 1993-1-5 8). A web 1960 x 5 under
+    // N = 500 kN (class 4, k = 0.3): limit 268.085 √(9800/6000) = 342.62 < 392: the panel
+    // cannot be verified and its plate part gives 0.
+    struct Case {
+        double h, t_w, N, M;
+        int rc;
+        const char *line;
+    } cases[] = {
+        {1000, 30, 0, 1000e6, 0, "mit k = 0.55"},
+        {1000, 8, 0, 1000e6, 0, "mit k = 0.40"},
+        {1000, 8, 2000e3, 0, 0, "mit k = 0.30"},
+        {2000, 5, 500e3, 0, 1, "flanschinduziertes Stegbeulen kann nicht ausgeschlossen werden"},
+    };
+    for (const Case &c : cases) {
+        Profile_Record p = Welded_I(c.h, c.t_w, 300, 20, 4);
+        double U = -5;
+        std::string text = Listed([&](FILE *list) {
+            EXPECT_EQ(c.rc, Check_Shear_Buckling_Effective_Area(&p, 0, 1, 0.0, 3000, c.N, c.M, 0,
+                                                                1.0, 1.1, 0, &U, list, 1, 0));
+        });
+        EXPECT_NE(std::string::npos, text.find(c.line)) << text;
+        if (c.rc) {
+            EXPECT_EQ(0.0, U);
+            EXPECT_NE(std::string::npos, text.find("= 342.62")) << text;
+        } else {
+            EXPECT_GT(U, 0.0);
+        }
     }
 }
 
@@ -130,8 +163,8 @@ TEST_F(WebPanelBuckling, PlateOrShearPartAlone) {
     Profile_Record p = Welded_I(1000, 8, 300, 20, 4);
     double U = -5;
     std::string text = Listed([&](FILE *list) {
-        EXPECT_EQ(0, Check_Shear_Buckling_Effective_Area(&p, 0, 0, 0.0, 3000, 0, 0, 400e3, 1.0,
-                                                         1.1, 1, &U, list, 1, 0));
+        EXPECT_EQ(0, Check_Shear_Buckling_Effective_Area(&p, 0, 0, 0.0, 3000, 0, 0, 400e3, 1.0, 1.1,
+                                                         1, &U, list, 1, 0));
     });
     EXPECT_NEAR(0.599121, U, 3e-4);
     EXPECT_EQ(std::string::npos, text.find("Plattenbeulen"));
@@ -145,8 +178,8 @@ TEST_F(WebPanelBuckling, TensionPanelWithoutShearIsFreeOfBuckling) {
         std::string text = Listed([&](FILE *list) {
             int r = method ? Check_Shear_Buckling_Effective_Area(&p, 1, 1, 10, 3000, -500e3, 0, 0,
                                                                  1.0, 1.1, 1, &U, list, 1, 0)
-                           : Check_Reduced_Stress_Method(&p, 1, 1, 10, 3000, -500e3, 0, 0, 1.0,
-                                                         1.1, 1, &U, list, 1);
+                           : Check_Reduced_Stress_Method(&p, 1, 1, 10, 3000, -500e3, 0, 0, 1.0, 1.1,
+                                                         1, &U, list, 1);
             EXPECT_EQ(0, r);
         });
         EXPECT_EQ(0.0, U);
@@ -176,13 +209,11 @@ TEST_F(WebPanelBuckling, WebPlatesThickenTheWeb) {
             Check_Shear_Buckling_Effective_Area(&p, c.n, 1, 10, 3000, 0, 1000e6, 300e3, 1.0, 1.1, 1,
                                                 &U, list, 2, 0);
         });
-        EXPECT_NE(std::string::npos,
-                  text.find(std::string("Vergrößerung der Stegdicke auf ") + c.plate +
-                            " (analog Gk 2"))
+        EXPECT_NE(std::string::npos, text.find(std::string("Vergrößerung der Stegdicke auf ") +
+                                               c.plate + " (analog Gk 2"))
             << text;
-        EXPECT_NE(std::string::npos,
-                  text.find(std::string("Vergrößerung der Stegdicke auf ") + c.shear +
-                            " (analog Gk 1"))
+        EXPECT_NE(std::string::npos, text.find(std::string("Vergrößerung der Stegdicke auf ") +
+                                               c.shear + " (analog Gk 1"))
             << text;
         std::string reduced = Listed([&](FILE *list) {
             Check_Reduced_Stress_Method(&p, c.n, 1, 10, 3000, 0, 1000e6, 300e3, 1.0, 1.1, 1, &U,
@@ -201,12 +232,12 @@ TEST_F(WebPanelBuckling, ReducedStressPureShearIgnoresStressesWithoutPlateFlag) 
     // tau_Rd = chi_w f_y/(√3 gamma_M1) = 0.672124·235/1.905256 = 82.9007, U = 0.628264.
     Profile_Record p = Welded_I(1000, 8, 300, 20, 4);
     double U = -5;
-    EXPECT_EQ(0, Check_Reduced_Stress_Method(&p, 0, 0, 0.0, 3000, 0, 1000e6, 400e3, 1.0, 1.1, 1,
-                                             &U, nullptr, 0));
+    EXPECT_EQ(0, Check_Reduced_Stress_Method(&p, 0, 0, 0.0, 3000, 0, 1000e6, 400e3, 1.0, 1.1, 1, &U,
+                                             nullptr, 0));
     EXPECT_NEAR(0.628264, U, 3e-4);
     // With S off as well nothing is left to verify.
-    EXPECT_EQ(0, Check_Reduced_Stress_Method(&p, 0, 0, 0.0, 3000, 0, 1000e6, 400e3, 1.0, 1.1, 0,
-                                             &U, nullptr, 0));
+    EXPECT_EQ(0, Check_Reduced_Stress_Method(&p, 0, 0, 0.0, 3000, 0, 1000e6, 400e3, 1.0, 1.1, 0, &U,
+                                             nullptr, 0));
     EXPECT_EQ(0.0, U);
 }
 

@@ -29,8 +29,8 @@ class WebStiffeners : public panel_fixture::Panel_Test {
     double Rib_U(int kind, double F, double s_c, double a = 5, double t = 12) {
         double U = 0.0;
         Steel_Plate p = Plate(t, 0, 0);
-        EXPECT_EQ(0, Calc_Rib_Dimensions_Forces(&g->column.profile, kind, 1, 1, F, 2, &p, 0.0, a,
-                                                a, s_c, 1.0, 1.25, &U, nullptr, nullptr, 0));
+        EXPECT_EQ(0, Calc_Rib_Dimensions_Forces(&g->column.profile, kind, 1, 1, F, 2, &p, 0.0, a, a,
+                                                s_c, 1.0, 1.25, &U, nullptr, nullptr, 0));
         return U;
     }
     int Run(FILE *list = nullptr, int level = 1) {
@@ -53,8 +53,8 @@ TEST_F(WebStiffeners, NegativeCompressionForceIsCheckedAsTensionStiffener) {
     EXPECT_TRUE(Contains(text, "N╬\\R,c╬r = (N╬\\d╬r")) << text;
     EXPECT_TRUE(Contains(text, " = -50.00 kN < 0 (Zugkraft)")) << text;
     // The compression stiffener as a tension rib, the tension stiffener as a compression rib.
-    double expected = std::fmax(Rib_U(RIB_KIND_TENSION, 50e3, 0.0),
-                                Rib_U(RIB_KIND_COMPRESSION, 50e3, 0.0));
+    double expected =
+        std::fmax(Rib_U(RIB_KIND_TENSION, 50e3, 0.0), Rib_U(RIB_KIND_COMPRESSION, 50e3, 0.0));
     EXPECT_NEAR(expected, r->U_ss, 1e-9);
     EXPECT_NEAR(r->U_ss, r->U, 1e-12);
     EXPECT_NEAR(r->U_ss, result->U_max, 1e-12);
@@ -83,6 +83,7 @@ TEST_F(WebStiffeners, IntermediateStiffenerSharesTheTensionForce) {
         {289.3, 284.3, 100.0, 0.0},  // 5 mm from the tension level, within t_st = 12
         {300.0, 200.0, 5.35, 94.65}, // 100 * (300 - 289.3) / 200
         {400.0, 350.0, 0.0, 100.0},  // above the tension level: takes nothing (no line)
+        {300.0, 0.0, 0.0, 100.0},    // no position: takes nothing instead of dividing by 0
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.d_st_z);
@@ -93,7 +94,8 @@ TEST_F(WebStiffeners, IntermediateStiffenerSharesTheTensionForce) {
         s->d_st_z = c.d_st_z;
         std::string text = Listed([&](FILE *list) { Run(list, 1); });
         char line[128];
-        snprintf(line, sizeof line, "N╬\\R,z╬r = %.2lf kN  ê  N╬\\R,t╬r = %.2lf kN", c.N_Rz, c.N_Rt);
+        snprintf(line, sizeof line, "N╬\\R,z╬r = %.2lf kN  ê  N╬\\R,t╬r = %.2lf kN", c.N_Rz,
+                 c.N_Rt);
         EXPECT_EQ(c.N_Rz > 0.0, Contains(text, line)) << text;
         EXPECT_EQ(c.N_Rz > 0.0, Contains(text, "Zwischensteife")) << text;
     }
@@ -139,6 +141,37 @@ TEST_F(WebStiffeners, TriangularRibTakesAFifthOfTheCompressionForce) {
     EXPECT_TRUE(Contains(text, "N╬\\R,c╬r = 40.00 kN")) << text;
     EXPECT_FALSE(Contains(text, "Die Zugsteife wird nicht nachgewiesen")) << text;
     EXPECT_GT(r->U_ss, 0.0);
+}
+
+TEST_F(WebStiffeners, TensionPlateOfAWeldedFrameCorner) {
+    // Welded corner, beam on the column head: the tension plate needs no stiffener flag.
+    g->kind = JOINT_KIND_FRAME_CORNER;
+    g->corner_variant = 1;
+    g->column.stiffeners = 0;
+    g->tension_plate = Plate(15, 0, 0);
+    g->a_z_f = g->a_z_w = 6;
+    struct Case {
+        double M_d;
+        const char *line;
+    } cases[] = {
+        {100e6, "F╬\\t,Ed╬r = 345.66 kN"},
+        {-100e6, "F╬\\t,Ed╬r < 0  ê  vereinfachter Beulnachweis"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.M_d);
+        r->U_ss = r->U = result->U_max = 0.0;
+        r->M_d = c.M_d;
+        std::string text = Listed([&](FILE *list) { Run(list, 1); });
+        EXPECT_TRUE(Contains(text, "Nachweis der Stegsteifen / Zugblech")) << text;
+        EXPECT_TRUE(Contains(text, c.line)) << text;
+        EXPECT_FALSE(Contains(text, "Drucksteife")) << text;
+    }
+    // In tension the plate 15 x 150 (the beam flange's breadth) carries 345.66 kN at most at
+    // 345.66/(15*150*235) = 0.654; its welds may govern.
+    r->U_ss = 0.0;
+    r->M_d = 100e6;
+    EXPECT_EQ(0, Run());
+    EXPECT_GE(r->U_ss, 345.66e3 / (15.0 * 150.0 * 235.0) - 1e-4);
 }
 
 TEST_F(WebStiffeners, SameValuesWithoutList) {
