@@ -247,8 +247,10 @@ void Draw_Pixel_Fillet(int cx, int cy, int r, int quadrant, int fill, int thickn
     y[0] = cy;
     for (int k = 0; k <= 8; ++k) {
         const double a = k * M_PI / 16;
-        x[k + 1] = (int)std::trunc(fx - r * cos(a) * v[0] - r * sin(a) * u[0]);
-        y[k + 1] = (int)std::trunc(fy - r * cos(a) * v[1] - r * sin(a) * u[1]);
+        // The offsets are truncated, not the sums: the arc then meets both legs exactly.
+        const int oc = (int)std::trunc(r * cos(a)), os = (int)std::trunc(r * sin(a));
+        x[k + 1] = fx - oc * v[0] - os * u[0];
+        y[k + 1] = fy - oc * v[1] - os * u[1];
     }
     int saved;
     pxQFgc(&saved);

@@ -120,7 +120,7 @@ TEST_F(Primitives, LabelEndsAtXByTheFontsCharacterWidth) {
             "Pop_RFont(" + std::to_string(c.font) + ")",
             "pxBTxt(" + std::to_string(c.x) + ", 40, " + std::to_string(c.x) +
                 ", 40, \"abcd\", 4, 17)",
-            "Push_RFont", "pxFgc(" + std::to_string(Screen_Colours.black) + ")"};
+            "Push_RFont()", "pxFgc(" + std::to_string(Screen_Colours.black) + ")"};
         EXPECT_EQ(calls, expected) << c.kind;
     }
     // Left aligned: the text starts at x.
@@ -169,12 +169,12 @@ TEST_F(Primitives, MarkedDistanceWithoutTextAndWithEachPlacement) {
 
 TEST_F(Primitives, FilletHugsTheCornerWithItsArc) {
     // Quadrant 0 at the origin, r 8: legs to (8, 0) and (0, -8); the arc about (8, -8)
-    // passes (8 - 8 cos 45, -8 + 8 sin 45) = (2.34, -2.34), truncated (2, -2).
+    // passes (8 - trunc(8 cos 45), -8 + trunc(8 sin 45)) = (3, -3).
     auto calls = Calls([] { Draw_Pixel_Fillet(0, 0, 8, 0, 3, 1); });
     auto fill = Only(calls, "pxFill(");
     ASSERT_EQ(fill.size(), 1u);
     EXPECT_EQ(fill[0].rfind("pxFill(10, [0 0, 8 0, ", 0), 0u) << fill[0];
-    EXPECT_NE(fill[0].find(", 2 -2, "), std::string::npos) << fill[0];
+    EXPECT_NE(fill[0].find(", 3 -3, "), std::string::npos) << fill[0];
     EXPECT_NE(fill[0].find(", 0 -8])"), std::string::npos) << fill[0];
     // Two legs in the fill colour, eight arc edges in black, then the colour restored.
     auto lines = Only(calls, "pxTkLn(");
