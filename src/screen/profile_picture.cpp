@@ -30,8 +30,8 @@ static int _Is_I_Section(int type) {
 
 // Types with a contour here.
 static int _Has_Picture(int type) {
-    return _Is_I_Section(type) || type == 1 || type == 2 || type == 6 || type == 8 ||
-           type == 9 || type == 12;
+    return _Is_I_Section(type) || (type >= 1 && type <= 3) || type == 6 || type == 8 ||
+           type == 9 || (type >= 11 && type <= 15 && type != 13);
 }
 
 namespace {
@@ -126,6 +126,14 @@ static void _Turn(const Picture_Work &w, Contour &c, int cx, int cy) {
     Rotate_Pixel_Points(cx, cy, c.x, c.y, c.n, w.a);
 }
 
+// Weld mark of a section built from plates: the half of the plates' overlap square at the
+// inner corner (x, y); the square lies leftward by w and downward by h (signed pixels).
+static void _Plate_Weld(const Picture_Work &w, int x, int y, int wx, int hy) {
+    if (std::abs(wx) < 1 || std::abs(hy) < 1)
+        return;
+    Draw_Pixel_Weld_Triangle(x, y, wx, hy, w.a, 1, Screen_Colours.grey, w.rq->line_colour);
+}
+
 // I, H, DIL, S and W sections: the left half of 22 corners from the top flange's tip down to
 // the bottom flange's tip, the right half its mirror image in reverse order.
 static void _Draw_I_Section(const Picture_Work &w) {
@@ -200,6 +208,11 @@ static void _Draw_Channel(const Picture_Work &w) {
         c.Add(c.x[i], 2 * Y - c.y[i]);
     _Turn(w, c, w.rx, w.ry);
     _Fill_And_Outline(w, c);
+    if (!p->rolled) {
+        // Web and flange overlap at the two inner corners (corners 9 and 14).
+        _Plate_Weld(w, c.x[9], c.y[9], sx * tw, -to);
+        _Plate_Weld(w, c.x[14], c.y[14], sx * tw, to);
+    }
 }
 
 // Rectangular hollow section: R at the centre of the top; outer and inner contours of 20
@@ -234,17 +247,22 @@ static void _Draw_Hollow_Rectangle(const Picture_Work &w, int flags) {
         pxFgc(rq->fill_colour);
         pxFill(n, fx, fy);
     }
-    if (rq->line_colour < 0)
-        return;
     Picture_Work outline_only = w;
     Profile_Picture no_fill = *rq;
     no_fill.fill_colour = -1;
     outline_only.rq = &no_fill;
     _Fill_And_Outline(outline_only, outer);
-    if (flags & PROFILE_PICTURE_NO_INNER_CONTOUR)
-        return;
-    pxFgc(Screen_Colours.black);
-    _Trace(inner, rq->line_thickness < 3 ? rq->line_thickness : 1);
+    if (rq->line_colour >= 0 && !(flags & PROFILE_PICTURE_NO_INNER_CONTOUR)) {
+        pxFgc(Screen_Colours.black);
+        _Trace(inner, rq->line_thickness < 3 ? rq->line_thickness : 1);
+    }
+    if (!p->rolled) {
+        // The four inner corners, each with the wall overlap square toward the outside.
+        _Plate_Weld(w, inner.x[2], inner.y[2], tw, -to);
+        _Plate_Weld(w, inner.x[7], inner.y[7], tw, to);
+        _Plate_Weld(w, inner.x[12], inner.y[12], -tw, to);
+        _Plate_Weld(w, inner.x[17], inner.y[17], -tw, -to);
+    }
 }
 
 // Round bar and tube: R at the top of the circle; never turned.
@@ -274,6 +292,108 @@ static void _Draw_Round(const Picture_Work &w, int flags) {
         Draw_Pixel_Circle(cx, cy, ri, 32, w.background, 1, Screen_Colours.black);
 }
 
+// Angle: R at the heel, leg 1 (h, thickness tw) along +x, leg 2 (bo, thickness to) upward.
+static void _Draw_Angle(const Picture_Work &w, int flags) {
+    const Profile_Record *p = w.p;
+    const int mx = w.rq->mirror_horizontally ? -1 : 1, my = w.rq->mirror_vertically ? -1 : 1;
+    const int X = w.rx, Y = w.ry;
+    const int l1 = Px(w, p->h), l2 = Px(w, p->b_fo), t1 = Px(w, p->t_w), t2 = Px(w, p->t_fo);
+    const int rt = w.rt > 0.01 ? Px(w, w.rt) : 0;
+    const int r1 = p->rolled ? Px(w, w.r1) : 0;
+    Contour c;
+    c.Add(X, Y - l2);
+    c.Add(X, Y);
+    c.Add(X + l1, Y);
+    _Corner(c, X + l1, Y - t1, 0, 1, -1, 0, rt);
+    _Corner(c, X + t2, Y - t1, 1, 0, 0, -1, r1);
+    _Corner(c, X + t2, Y - l2, 0, 1, -1, 0, rt);
+    for (int i = 0; i < c.n; ++i) {
+        c.x[i] = X + mx * (c.x[i] - X);
+        c.y[i] = Y + my * (c.y[i] - Y);
+    }
+    _Turn(w, c, X, Y);
+    _Fill_And_Outline(w, c);
+    if ((flags & PROFILE_PICTURE_LEG_NUMBERS) && p->kind == PROFILE_KIND_PARAMETRISED) {
+        // Leg 2 between its tip's outer corner and the root arc's end, leg 1 between the heel
+        // and its tip's inner corner.
+        int tip_x = X + mx * l1, tip_y = Y - my * t1;
+        Rotate_Pixel_Point(X, Y, &tip_x, &tip_y, w.a);
+        const struct {
+            int ax, ay, bx, by;
+            const char *digit;
+        } legs[2] = {{c.x[0], c.y[0], c.x[12], c.y[12], "2"}, {c.x[1], c.y[1], tip_x, tip_y, "1"}};
+        for (const auto &leg : legs) {
+            const int cx = (leg.ax + leg.bx) / 2, cy = (leg.ay + leg.by) / 2;
+            pxCrcl(cx, cy, 6);
+            pxBTxt(cx - 6, cy - 6, cx + 6, cy + 6, leg.digit, 1, 192);
+        }
+    }
+    if (!p->rolled) {
+        int kx = X + mx * t2, ky = Y - my * t1;
+        Rotate_Pixel_Point(X, Y, &kx, &ky, w.a);
+        _Plate_Weld(w, kx, ky, mx * t2, my * t1);
+    }
+}
+
+// T and half I-section: R at the centre of the flange's top; mirrored vertically upside down.
+static void _Draw_Tee(const Picture_Work &w) {
+    const Profile_Record *p = w.p;
+    const int my = w.rq->mirror_vertically ? -1 : 1;
+    const int X = w.rx, Y = w.ry;
+    const int bo2 = Px(w, p->b_fo / 2), tw2 = Px(w, p->t_w / 2);
+    const int to = Px(w, p->t_fo), h = Px(w, p->h);
+    const int rt = w.rt > 0.01 ? Px(w, w.rt) : 0;
+    const int l1 = Px(w, w.r1);
+    Contour c;
+    c.Add(X - bo2, Y);
+    _Corner(c, X - bo2, Y + to, 0, -1, 1, 0, rt);
+    if (p->rolled)
+        _Corner(c, X - tw2, Y + to, -1, 0, 0, 1, l1);
+    else
+        _Welded_Corner(c, X - tw2, Y + to, -1, 0, 0, 1, l1);
+    c.Add(X - tw2, Y + h);
+    for (int i = 11; i >= 0; --i)
+        c.Add(2 * X - c.x[i], c.y[i]);
+    for (int i = 0; i < c.n; ++i)
+        c.y[i] = Y + my * (c.y[i] - Y);
+    _Turn(w, c, X, Y);
+    _Fill_And_Outline(w, c);
+    if (p->rolled || l1 < 1)
+        return;
+    // Under the flange on both sides of the web (corners 8 and 15), above it when upside down.
+    const double left = my > 0 ? M_PI : M_PI / 2, right = my > 0 ? 3 * M_PI / 2 : 0.0;
+    Draw_Pixel_Wedge(c.x[8], c.y[8], l1, w.a + left, M_PI / 2, Screen_Colours.grey, 1,
+                     w.rq->line_colour);
+    Draw_Pixel_Wedge(c.x[15], c.y[15], l1, w.a + right, M_PI / 2, Screen_Colours.grey, 1,
+                     w.rq->line_colour);
+}
+
+// Z: R at the centre of the web's top; the top flange runs left, the bottom flange right.
+static void _Draw_Z(const Picture_Work &w) {
+    const Profile_Record *p = w.p;
+    const int X = w.rx, Y = w.ry;
+    const int b2 = Px(w, p->b_fo / 2), tw2 = Px(w, p->t_w / 2), tw = Px(w, p->t_w);
+    const int to = Px(w, p->t_fo), h = Px(w, p->h);
+    const int rt = w.rt > 0.01 ? Px(w, w.rt) : 0;
+    const int r1 = p->rolled ? Px(w, w.r1) : 0;
+    Contour c;
+    c.Add(X - b2, Y);
+    c.Add(X + tw2, Y);
+    _Corner(c, X + tw2, Y + h - to, 0, -1, 1, 0, r1);
+    _Corner(c, X + b2, Y + h - to, -1, 0, 0, 1, rt);
+    c.Add(X + b2, Y + h);
+    c.Add(X - tw2, Y + h);
+    _Corner(c, X - tw2, Y + to, 0, 1, -1, 0, r1);
+    _Corner(c, X - b2, Y + to, 1, 0, 0, -1, rt);
+    _Turn(w, c, w.gx, w.gy);
+    _Fill_And_Outline(w, c);
+    if (!p->rolled) {
+        // The web's overlap with each flange, at the inner corners (corners 4 and 16).
+        _Plate_Weld(w, c.x[16], c.y[16], -tw, -to);
+        _Plate_Weld(w, c.x[4], c.y[4], tw, to);
+    }
+}
+
 // Extent of the section in mm for the automatic scale.
 static void _Extent(const Profile_Record *p, double *W, double *H) {
     *H = p->h;
@@ -283,6 +403,10 @@ static void _Extent(const Profile_Record *p, double *W, double *H) {
         *W = p->t_w;
     else if (p->type == 2 || p->type == 9)
         *W = p->h;
+    else if (p->type == 3) {
+        *W = p->h;
+        *H = p->b_fo;
+    }
     else
         *W = p->b_fo;
 }
@@ -293,8 +417,14 @@ static void _Axis_Marks(const Picture_Work &w) {
     const Profile_Record *p = w.p;
     pxFgc(Screen_Colours.green);
     const int L = Round_To_Pixel(0.2 * std::max(p->b_fo, p->h) * w.s);
-    Draw_Pixel_Arrow(w.gx, w.gy, L, "y", w.a);
-    Draw_Pixel_Arrow(w.gx, w.gy, L, "z", w.a + M_PI / 2);
+    if (p->type == 3) {
+        Draw_Pixel_Arrow(w.gx, w.gy, L, "z", w.a);
+        Draw_Pixel_Arrow(w.gx, w.gy, L, "y",
+                         w.rq->mirror_vertically ? w.a - M_PI / 2 : w.a + M_PI / 2);
+    } else {
+        Draw_Pixel_Arrow(w.gx, w.gy, L, "y", w.a);
+        Draw_Pixel_Arrow(w.gx, w.gy, L, "z", w.a + M_PI / 2);
+    }
     pxText(w.gx + 4, w.gy, "S", 1);
     if (std::fabs(p->y_M) > 0.1 || std::fabs(p->z_M) > 0.1) {
         const double c = cos(w.a), s = sin(w.a);
@@ -341,10 +471,15 @@ void Draw_Profile_Picture(Profile_Picture *rq, int flags) {
         pxRect(left, top, right, bottom);
         w.rx = left + 10;
         w.ry = top + 10;
-        if (_Is_I_Section(p->type) || p->type == 8 || p->type == 2 || p->type == 9)
+        if (_Is_I_Section(p->type) || p->type == 8 || p->type == 2 || p->type == 9 ||
+            p->type == 14 || p->type == 11 || p->type == 15)
             w.rx += Px(w, W / 2);
         else if (p->type == 6 || p->type == 12)
             w.ry += Px(w, p->h / 2);
+        if (p->type == 3 && !rq->mirror_vertically)
+            w.ry += Px(w, p->b_fo);
+        if ((p->type == 11 || p->type == 15) && rq->mirror_vertically)
+            w.ry += Px(w, p->h);
     } else {
         pxQFgc(&saved);
         w.s = rq->scale;
@@ -355,10 +490,22 @@ void Draw_Profile_Picture(Profile_Picture *rq, int flags) {
     int ex = w.rx, ey = w.ry;
     if (p->type == 6 || p->type == 12)
         ey -= Px(w, p->h / 2);
-    else if (p->type != 1)
+    else if (p->type == 11 || p->type == 15) {
+        ex -= Px(w, p->b_fo / 2);
+        if (rq->mirror_vertically)
+            ey -= Px(w, p->h);
+    } else if (p->type != 1)
         ex -= Px(w, W / 2);
     w.gx = ex - Px(w, p->y_s);
     w.gy = ey + Px(w, p->z_s);
+    if (p->type == 3) {
+        const int dy = Px(w, p->y_s);
+        w.gx = w.rx + Px(w, p->h) - Px(w, p->z_s);
+        w.gy = rq->mirror_vertically ? w.ry - dy : w.ry + dy;
+    } else if (p->type == 14) {
+        w.gx = w.rx;
+        w.gy = w.ry + Px(w, p->z_s);
+    }
 
     if (_Is_I_Section(p->type))
         _Draw_I_Section(w);
@@ -368,6 +515,12 @@ void Draw_Profile_Picture(Profile_Picture *rq, int flags) {
         _Draw_Channel(w);
     else if (p->type == 8)
         _Draw_Hollow_Rectangle(w, flags);
+    else if (p->type == 3)
+        _Draw_Angle(w, flags);
+    else if (p->type == 11 || p->type == 15)
+        _Draw_Tee(w);
+    else if (p->type == 14)
+        _Draw_Z(w);
     else
         _Draw_Round(w, flags);
     if (rq->show_axes)

@@ -184,4 +184,72 @@ TEST_F(ProfilePicture, RequestsThatDrawNothing) {
     EXPECT_EQ(Colour_Now(), 4242);
 }
 
+TEST_F(ProfilePicture, AngleContourAndLegNumbersOfAParametrisedAngle) {
+    // Leg 1 100 x 10 along +x, leg 2 80 x 10 upward, heel at (100, 200), scale 1.
+    Init_Profile_Record(&section);
+    section.type = 3;
+    section.rolled = 1;
+    section.h = 100;
+    section.b_fo = 80;
+    section.t_w = section.t_fo = 10;
+    section.r = 12;
+    section.r2 = 6;
+    rq.scale = 1;
+    rq.left = 100;
+    rq.top = 200;
+    auto calls = Calls([&] { Draw_Profile_Picture(&rq, PROFILE_PICTURE_LEG_NUMBERS); });
+    auto fill = Only(calls, "pxFill(");
+    ASSERT_EQ(fill.size(), 1u);
+    EXPECT_EQ(fill[0].rfind("pxFill(18, [100 120, 100 200, 200 200, ", 0), 0u) << fill[0];
+    // "2" halfway between (100, 120) and the root arc's end (110, 178); "1" halfway between
+    // the heel and the tip's inner corner (200, 190).
+    const std::vector<std::string> circles = {"pxCrcl(105, 149, 6)", "pxCrcl(150, 195, 6)"};
+    EXPECT_EQ(Only(calls, "pxCrcl("), circles);
+    EXPECT_EQ(Only(calls, "pxBTxt(")[0], "pxBTxt(99, 143, 111, 155, \"2\", 1, 192)");
+    // Without the flag no numbers.
+    EXPECT_TRUE(Only(Calls([&] { Draw_Profile_Picture(&rq, 0); }), "pxCrcl(").empty());
+}
+
+TEST_F(ProfilePicture, WeldedTeeWedgesUnderTheFlangeOrAboveItUpsideDown) {
+    // Throat 4: legs Round_To_Pixel(4 * 1.4142) = 6 at the web faces 95 and 105.
+    Init_Profile_Record(&section);
+    section.type = 11;
+    section.rolled = 0;
+    section.h = 100;
+    section.b_fo = 100;
+    section.t_w = section.t_fo = 10;
+    section.a_o = 4;
+    rq.scale = 1;
+    rq.left = 100;
+    rq.top = 20;
+    const std::vector<std::string> under = {"pxFill(3, [95 30, 89 30, 95 36])",
+                                            "pxFill(3, [105 30, 105 36, 111 30])"};
+    EXPECT_EQ(Only(Calls([&] { Draw_Profile_Picture(&rq, 0); }), "pxFill(3, "), under);
+    rq.mirror_vertically = 1;
+    const std::vector<std::string> above = {"pxFill(3, [95 10, 95 4, 89 10])",
+                                            "pxFill(3, [105 10, 111 10, 105 4])"};
+    EXPECT_EQ(Only(Calls([&] { Draw_Profile_Picture(&rq, 0); }), "pxFill(3, "), above);
+}
+
+TEST_F(ProfilePicture, WeldedChannelMarksBothWebFlangeJunctions) {
+    // U 100 x 50, web 6, flanges 10, scale 1, back of the web at (100, 100).
+    Init_Profile_Record(&section);
+    section.type = 12;
+    section.rolled = 0;
+    section.h = 100;
+    section.b_fo = section.b_fu = 50;
+    section.t_w = 6;
+    section.t_fo = section.t_fu = 10;
+    section.a_o = section.a_u = 3;
+    rq.scale = 1;
+    rq.left = 100;
+    rq.top = 100;
+    auto calls = Calls([&] { Draw_Profile_Picture(&rq, 0); });
+    // Inner corners (106, 60) and (106, 140); the halves of the overlap squares toward the back.
+    const std::vector<std::string> welds = {"pxFill(3, [106 60, 100 50, 100 60])",
+                                            "pxFill(3, [106 140, 100 150, 100 140])"};
+    EXPECT_EQ(Only(calls, "pxFill(3, "), welds);
+    EXPECT_EQ(Only(calls, "pxFill(24, ").size(), 1u);
+}
+
 } // namespace
