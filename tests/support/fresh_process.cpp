@@ -36,6 +36,7 @@
 #include "jointcheck/splice_check.h"
 #include "resistance/lever_arm.h"
 #include "frame/catalogue.h"
+#include "frame/computation.h"
 #include "frame/program.h"
 #include "material/alu_grades.h"
 #include "material/ec3_grades.h"
@@ -254,6 +255,7 @@ void Reset_Process_State(void) {
     Reset_Sketch_Frame();
     // frame
     Reset_Catalogue();
+    Reset_Computation();
     Reset_Program_State();
     Reset_View_Transform();
     Reset_Screen_Effects();

@@ -1,0 +1,14 @@
+// Cross-section resistance of the members at the cut of one joint side for one load case:
+// lower and upper column, the beam at the connection and the plain beam at a haunch's end,
+// each through the member-section check, stored in the side's block and folded into U.
+#pragma once
+#include <cstdio>
+
+#include "joint/joint_record.h"
+#include "jointcheck/load_case_result.h"
+
+// side 0 right, 1 left. Returns 0 when every loaded section could be verified, else 1 (the
+// side's U and the load case's U_max then -1.0). A detail level above 2 acts as 2.
+// The form taking a const record is the cover-plate splice's (section_at_cut_splice.h).
+int Check_Section_At_Cut(Joint_Record *joint, int side, Load_Case_Result *result, FILE *list,
+                         int detail);
