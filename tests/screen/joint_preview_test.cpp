@@ -2,6 +2,7 @@
 // cannot have, the fit of the model into the page's box, and the shipped examples' boxes.
 #include "screen/joint_preview.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -120,8 +121,12 @@ TEST_F(JointPreview, ModelsAndBoxesWithoutRoomDrawNothing) {
     Prepare_Joint_Preview(1, 0);
     Welded_Splice(0.5);
     Joint_Geometry *g = &joint.geometry;
-    EXPECT_TRUE(Calls([&] { EXPECT_EQ(Draw_Joint_Preview(0, 0, 420, 300, 0.0, g), 0); }).empty() ||
-                Only(Platform_Calls(), "px").empty());
+    auto tiny = Calls([&] { EXPECT_EQ(Draw_Joint_Preview(0, 0, 420, 300, 0.0, g), 0); });
+    EXPECT_TRUE(Only(tiny, "px").empty());
+    // A model whose sizes are not numbers is not fitted either.
+    Welded_Splice(std::nan(""));
+    auto not_a_number = Calls([&] { EXPECT_EQ(Draw_Joint_Preview(0, 0, 420, 300, 0.0, g), 0); });
+    EXPECT_TRUE(Only(not_a_number, "px").empty());
     Welded_Splice(100);
     for (int size : {20, 10}) {
         auto calls = Calls([&] { EXPECT_EQ(Draw_Joint_Preview(0, 0, size, 300, 0.0, g), 0); });
