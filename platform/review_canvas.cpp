@@ -71,7 +71,8 @@ void _Canvas_Rect(int x1, int y1, int x2, int y2, int colour) {
         return;
     std::lock_guard<std::mutex> hold(canvas_lock);
     const int xa = std::max(std::min(x1, x2), 0), xb = std::min(std::max(x1, x2), Canvas_Width - 1);
-    const int ya = std::max(std::min(y1, y2), 0), yb = std::min(std::max(y1, y2), Canvas_Height - 1);
+    const int ya = std::max(std::min(y1, y2), 0),
+              yb = std::min(std::max(y1, y2), Canvas_Height - 1);
     for (int y = ya; y <= yb; ++y)
         for (int x = xa; x <= xb; ++x)
             Put(x, y, colour);

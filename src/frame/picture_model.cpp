@@ -3,8 +3,7 @@
 
 #include "frame/joint_mapping.h"
 
-int Map_Connection_To_Picture_Model(const Typified_Connection *record, Joint_Record *joint,
-                                    int n) {
+int Map_Connection_To_Picture_Model(const Typified_Connection *record, Joint_Record *joint, int n) {
     if (!joint)
         return 1;
     // The mapping initialises the joint itself, also for a record it refuses.

@@ -124,8 +124,7 @@ double Section_Depth(const Beam_Side_Data *side) {
     return d > 0.1 ? d : side->member.profile.h;
 }
 const Profile_Record *Section(const Beam_Side_Data *side) {
-    return side->member.joint_profile.h > 0.1 ? &side->member.joint_profile
-                                              : &side->member.profile;
+    return side->member.joint_profile.h > 0.1 ? &side->member.joint_profile : &side->member.profile;
 }
 
 void Side_Extents(const Joint_Geometry *g, int k, Preview_Model *m) {
@@ -278,8 +277,7 @@ int Draw_Joint_Preview(int x1, int y1, int x2, int y2, double scale, Joint_Geome
         // A box of 20 pixels or less leaves no room inside its margins.
         if (!(s > 0))
             return 0;
-        if (g->kind == JOINT_KIND_BEAM_SPLICE &&
-            g->side[0].connection_type == CONNECTION_END_PLATE)
+        if (g->kind == JOINT_KIND_BEAM_SPLICE && g->side[0].connection_type == CONNECTION_END_PLATE)
             y2 += 40;
     }
     pxFgc(GetYRDColor(-21));

@@ -30,8 +30,8 @@ static int _Is_I_Section(int type) {
 
 // Types with a contour here.
 static int _Has_Picture(int type) {
-    return _Is_I_Section(type) || (type >= 1 && type <= 3) || type == 6 || type == 8 ||
-           type == 9 || (type >= 11 && type <= 15 && type != 13);
+    return _Is_I_Section(type) || (type >= 1 && type <= 3) || type == 6 || type == 8 || type == 9 ||
+           (type >= 11 && type <= 15 && type != 13);
 }
 
 namespace {
@@ -393,15 +393,14 @@ static void _Draw_Round(const Picture_Work &w, int flags) {
     const int solid = flags & PROFILE_PICTURE_NO_INNER_CONTOUR;
     if (rq->line_thickness < 3) {
         if (solid)
-            Draw_Pixel_Circle(cx, cy, ro, 32, rq->fill_colour, rq->line_thickness,
-                              rq->line_colour);
+            Draw_Pixel_Circle(cx, cy, ro, 32, rq->fill_colour, rq->line_thickness, rq->line_colour);
         else
             Draw_Pixel_Ring(cx, cy, ro, ri, 32, rq->fill_colour, rq->line_thickness,
                             rq->line_colour);
         return;
     }
-    Draw_Pixel_Circle(cx, cy, ro + rq->line_thickness / 2, 32, rq->fill_colour,
-                      rq->line_thickness, rq->line_colour);
+    Draw_Pixel_Circle(cx, cy, ro + rq->line_thickness / 2, 32, rq->fill_colour, rq->line_thickness,
+                      rq->line_colour);
     Draw_Pixel_Circle(cx, cy, ro, 32, -1, 1, Screen_Colours.black);
     if (!solid)
         Draw_Pixel_Circle(cx, cy, ri, 32, w.background, 1, Screen_Colours.black);
@@ -521,8 +520,7 @@ static void _Extent(const Profile_Record *p, double *W, double *H) {
     else if (p->type == 3) {
         *W = p->h;
         *H = p->b_fo;
-    }
-    else
+    } else
         *W = p->b_fo;
 }
 
@@ -628,8 +626,7 @@ void Draw_Profile_Picture(Profile_Picture *rq, int flags) {
             _Draw_Stiffeners(w);
         if (rq->web_plate_count > 0 && rq->web_plate)
             _Draw_Web_Plates(w);
-    }
-    else if (p->type == 1)
+    } else if (p->type == 1)
         _Draw_Flat_Bar(w);
     else if (p->type == 6 || p->type == 12)
         _Draw_Channel(w);

@@ -70,8 +70,7 @@ TEST_F(JointPreview, AngleColumnRefusesThePictureWithItsName) {
         if (c.rfind("px", 0) == 0 || c.rfind("Pop_", 0) == 0 || c.rfind("Push_", 0) == 0)
             calls.push_back(c);
     const std::vector<std::string> expected = {
-        "Pop_RFont(4097)",
-        "pxFgc(" + std::to_string(Screen_Colours.red) + ")",
+        "Pop_RFont(4097)", "pxFgc(" + std::to_string(Screen_Colours.red) + ")",
         "pxBTxt(5, 6, 300, 200, \"Der Anschluss kann mit diesem Profil nicht ausgef\x81hrt "
         "werden\", 60, 192)",
         "pxBTxt(5, 46, 300, 200, \"L100X10\", 7, 192)", "Push_RFont()"};
@@ -108,12 +107,12 @@ TEST_F(JointPreview, FitKeepsTenPixelMarginsAndShrinksTheBox) {
     Prepare_Joint_Preview(1, 0);
     Welded_Splice(100);
     Joint_Geometry *g = &joint.geometry;
-    auto calls = Only(Calls([&] { EXPECT_EQ(Draw_Joint_Preview(0, 0, 420, 300, 0.0, g), 220); }),
-                      "pxRect(");
+    auto calls =
+        Only(Calls([&] { EXPECT_EQ(Draw_Joint_Preview(0, 0, 420, 300, 0.0, g), 220); }), "pxRect(");
     EXPECT_EQ(calls, std::vector<std::string>{"pxRect(0, 0, 420, 220)"});
     // A caller's scale keeps the box.
-    auto given = Only(Calls([&] { EXPECT_EQ(Draw_Joint_Preview(3, 4, 420, 300, 2.0, g), 296); }),
-                      "pxRect(");
+    auto given =
+        Only(Calls([&] { EXPECT_EQ(Draw_Joint_Preview(3, 4, 420, 300, 2.0, g), 296); }), "pxRect(");
     EXPECT_EQ(given, std::vector<std::string>{"pxRect(3, 4, 420, 300)"});
 }
 

@@ -159,9 +159,8 @@ TEST_F(ProfilePicture, AxesOfADoublySymmetricSectionShowSButNoM) {
     // Centroid at mid-height under the reference point; arrows of 0.2 * 200 = 40 px, tip
     // 40/9 = 4 further, text 8 beyond the tip.
     auto texts = Only(calls, "pxText(");
-    const std::vector<std::string> expected = {"pxText(48, 120, \"y\", 1)",
-                                               "pxText(100, 172, \"z\", 1)",
-                                               "pxText(104, 120, \"S\", 1)"};
+    const std::vector<std::string> expected = {
+        "pxText(48, 120, \"y\", 1)", "pxText(100, 172, \"z\", 1)", "pxText(104, 120, \"S\", 1)"};
     EXPECT_EQ(texts, expected);
     EXPECT_TRUE(Only(calls, "pxMask(").empty());
 }
