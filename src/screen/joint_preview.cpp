@@ -1,6 +1,6 @@
-// Joint preview: entry, profile check, extents and fit. The extents follow the joint kinds
-// and connection types the connection page produces (beam to column and beam splice, end
-// plate or welded, neither inclined nor haunched).
+// Joint preview: entry, profile check, extents, fit and the column in elevation. The extents
+// and the column follow the joint kinds and connection types the connection page produces
+// (beam to column and beam splice, end plate or welded, neither inclined nor haunched).
 #include "screen/joint_preview.h"
 
 #include <algorithm>
@@ -10,7 +10,9 @@
 
 #include "joint/joint_check.h"
 #include "joint/joint_record.h"
+#include "material/steel_plate.h"
 #include "platform/ruvowin.h"
+#include "resistance/joint_side_plates.h"
 #include "screen/pixel_primitives.h"
 #include "sketch/screen_colours.h"
 
@@ -235,6 +237,145 @@ void End_View_Extents(const Joint_Geometry *g, Preview_Model *m) {
     }
 }
 
+// Pixel frame of one drawn side.
+struct Side_Frame {
+    int k;      // side 0 or 1
+    int dir;    // +1 side 0 (beam to the right of its reference face), -1 side 1
+    int x_ref;  // the column face on the beam's side, or the beam end's reference face
+    int y_ref;  // the beam's top edge
+    int bottom; // the picture's lower edge, 10 pixels above the box's bottom
+    int both;   // both sides of a two-sided joint are drawn
+    double s;   // pixels per mm
+    double T;   // extent above the beam's top edge, mm
+};
+
+int RP(const Side_Frame &f, double length) {
+    return Round_To_Pixel(f.s * length);
+}
+
+// A stiffener box with its flange welds. leg: the weld leg in pixels (0: none);
+// quadrants of the upper and lower near and far corners; far welds only when asked.
+void Column_Stiffener(const Side_Frame &f, int x_s, int y, int length, int half, int leg,
+                      const int quadrant[4], int far_welds) {
+    const int x_far = x_s - length * f.dir;
+    Draw_Pixel_Box(x_s, y - half, x_far, y + half, Screen_Colours.light_grey, 1,
+                   Screen_Colours.black);
+    if (leg < 1)
+        return;
+    const int xs[4] = {x_s, x_s, x_far, x_far}, ys[4] = {y - half, y + half, y - half, y + half};
+    for (int i = 0; i < (far_welds ? 4 : 2); ++i)
+        Draw_Pixel_Quadrant_Wedge(xs[i], ys[i], leg, quadrant[i], Screen_Colours.grey, 1,
+                                  Screen_Colours.black);
+}
+
+// The column seen from the connection's side: body, flanges, web plate and stiffeners.
+void Draw_Preview_Column(const Joint_Geometry *g, const Side_Frame &f, int body) {
+    const Column_Data *c = &g->column;
+    const Profile_Record *cp = &c->profile;
+    const Beam_Side_Data *side = &g->side[f.k];
+    const int welded = side->connection_type == CONNECTION_WELDED;
+    const int end_plate = side->connection_type == CONNECTION_END_PLATE;
+    const double t_near = f.k == 0 ? cp->t_fu : cp->t_fo, t_far = f.k == 0 ? cp->t_fo : cp->t_fu;
+    const double e1_column = side->e_1_column;
+    if (body) {
+        int y_top = f.y_ref - RP(f, f.T);
+        if (e1_column > 0.001) {
+            y_top = f.y_ref - RP(f, e1_column);
+            if (!welded) {
+                const double u = end_plate && side->h_p_o > 0.1 ? side->h_p_o : 0.0;
+                y_top += RP(f, side->e_o) - RP(f, u);
+            }
+        }
+        int *px = Preview_Points_X, *py = Preview_Points_Y;
+        px[0] = f.x_ref, py[0] = y_top;
+        px[1] = f.x_ref, py[1] = f.bottom;
+        px[2] = f.x_ref - RP(f, cp->h) * f.dir, py[2] = f.bottom;
+        px[3] = px[2], py[3] = y_top;
+        pxFgc(Screen_Colours.pale_blue);
+        pxFill(4, px, py);
+        const int x_near = f.x_ref - RP(f, t_near) * f.dir, x_far = px[2] + RP(f, t_far) * f.dir;
+        pxFgc(Screen_Colours.light_blue);
+        pxRect(f.x_ref, y_top, x_near, f.bottom);
+        pxRect(px[2], y_top, x_far, f.bottom);
+        pxFgc(Screen_Colours.black);
+        pxTkLn(px[2], py[2], px[3], py[3], 1);
+        pxTkLn(px[0], py[0], px[1], py[1], 1);
+        if (e1_column > 0.1)
+            pxTkLn(px[0], py[0], px[3], py[3], 1);
+        pxTkLn(x_near, y_top, x_near, f.bottom, 1);
+        pxTkLn(x_far, y_top, x_far, f.bottom, 1);
+    }
+    // Web plate, centred in the clear web between the stiffener levels.
+    const double clear = cp->h - cp->t_fo - cp->t_fu;
+    if (body) {
+        int count = 0;
+        Steel_Plate plate;
+        Init_Steel_Plate(&plate);
+        Get_Joint_Side_Plate_D(g, f.k, 0, &count, nullptr, nullptr, &plate, 0);
+        if (count > 0) {
+            const double a = c->a_s;
+            const double leg = (a >= 0.001 && a <= plate.t - 0.001) ? a * Sqrt2 : 0.0;
+            const int cx = f.x_ref - (RP(f, t_near) + Round_To_Pixel(f.s / 2 * clear)) * f.dir;
+            const int cy = f.y_ref + Round_To_Pixel(f.s / 2 * c->stiffener_level) +
+                           Round_To_Pixel(f.s / 2 * (c->stiffener_level + c->d_st));
+            const int hw = Round_To_Pixel(f.s * plate.b / 2),
+                      hh = Round_To_Pixel(f.s * plate.l / 2);
+            if (leg > 0.1) {
+                const int e = RP(f, leg);
+                Draw_Pixel_Box(cx - hw - e, cy - hh - e, cx + hw + e, cy + hh + e,
+                               Screen_Colours.grey, -1, -1);
+            }
+            Draw_Pixel_Box(cx - hw, cy - hh, cx + hw, cy + hh, Screen_Colours.lavender, 1,
+                           Screen_Colours.black);
+        }
+    }
+    if (c->stiffeners == 0)
+        return;
+    // Stiffeners from the near flange's inner face across the clear web.
+    const double l_st = c->stiffener.l < 0.1 ? clear : c->stiffener.l;
+    const int x_s = f.x_ref - RP(f, t_near) * f.dir;
+    const int half = RP(f, c->stiffener.t / 2);
+    const double a_st = c->a_st_f;
+    // Quadrants of the upper near, lower near, upper far and lower far corners.
+    const int normal[4] = {f.k == 0 ? 1 : 0, f.k == 0 ? 2 : 3, f.k == 0 ? 0 : 1, f.k == 0 ? 3 : 2};
+    const int into[4] = {normal[1], normal[1], normal[3], normal[3]};
+    int leg = a_st * Sqrt2 > 0.1 ? RP(f, a_st * Sqrt2) : 0;
+    int shift = 0;
+    if (f.k == 1 && g->sides == 2)
+        shift = RP(f, g->side_offset);
+    const int y_upper = f.y_ref + RP(f, c->stiffener_level) - shift;
+    const int far = c->stiffeners_at_all_flanges;
+    const int length = RP(f, l_st);
+    if (!(f.k == 1 && f.both)) {
+        // The upper weld does not fit under a short plate overhang or column end: the throat.
+        const double leg_mm = a_st * Sqrt2;
+        int reduced = 0;
+        if (leg > 0 && end_plate && leg_mm > side->h_p_o + 0.001)
+            reduced = 1;
+        if (leg > 0 && welded && e1_column > 0.1 && leg_mm > e1_column + 0.001)
+            reduced = 1;
+        if (reduced)
+            leg = RP(f, a_st);
+        Column_Stiffener(f, x_s, y_upper, length, half, leg, reduced ? into : normal, far);
+    }
+    // Stepping down: an intermediate stiffener of the side, then the lower one.
+    const int step = RP(f, c->d_st);
+    if (side->intermediate_stiffeners >= 1) {
+        const int own = side->l_st_z > 0.1 && side->t_st_z > 0.1;
+        const int y = y_upper + RP(f, side->d_st_z);
+        if (side->d_st_z <= c->d_st + c->stiffener.t / 2)
+            Column_Stiffener(f, x_s, y, own ? RP(f, side->l_st_z) : length,
+                             own ? RP(f, side->t_st_z / 2) : half, leg, normal, own ? 0 : far);
+    }
+    if (f.k == 1 && f.both)
+        return;
+    if (step >= 1)
+        Column_Stiffener(f, x_s, y_upper + step, length, half, leg, normal, far);
+    for (double z : {c->d_stu, c->d_sto})
+        if (RP(f, z) >= 1)
+            Column_Stiffener(f, x_s, y_upper + RP(f, z), length, half, leg, normal, far);
+}
+
 } // namespace
 
 int Draw_Joint_Preview(int x1, int y1, int x2, int y2, double scale, Joint_Geometry *g) {
@@ -282,5 +423,31 @@ int Draw_Joint_Preview(int x1, int y1, int x2, int y2, double scale, Joint_Geome
     }
     pxFgc(GetYRDColor(-21));
     pxRect(x1, y1, x2, y2);
+    // The elevations, side 0 then side 1.
+    const int column = g->kind != JOINT_KIND_BEAM_SPLICE;
+    const int both = g->sides == 2 && Preview_Side_Selection == 2;
+    int drawn[2];
+    for (int k = 0; k < 2; ++k) {
+        const int present = k == 0 ? g->sides != 1 : (g->sides == 1 || g->sides == 2);
+        drawn[k] = present &&
+                   (g->sides != 2 || Preview_Side_Selection == 2 || Preview_Side_Selection == k);
+    }
+    for (int k = 0; k < 2; ++k) {
+        if (!drawn[k])
+            continue;
+        Side_Frame f{};
+        f.k = k;
+        f.dir = k == 0 ? 1 : -1;
+        f.s = s;
+        f.T = m.T[k];
+        f.both = both;
+        f.bottom = y2 - 10;
+        f.x_ref = x1 + 10 + Round_To_Pixel(s * m.xo);
+        if (k == 1 && g->sides == 2)
+            f.x_ref -= Round_To_Pixel(s * (column ? g->column.profile.h : 0.0));
+        f.y_ref = y1 + 10 + Round_To_Pixel(s * m.T[k]);
+        if (column)
+            Draw_Preview_Column(g, f, k == 0 || !drawn[0] || Preview_Side_Selection != 2);
+    }
     return y2 - y1;
 }

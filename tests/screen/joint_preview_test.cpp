@@ -3,6 +3,8 @@
 #include "screen/joint_preview.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -166,8 +168,66 @@ TEST_F(JointPreview, ShippedExamplesFitTheirBoxes) {
             EXPECT_EQ(Draw_Joint_Preview(0, 0, c.right, c.bottom, 0.0, &joint.geometry), c.result)
                 << c.folder;
         });
-        EXPECT_EQ(Only(calls, "pxRect("), std::vector<std::string>{c.rect}) << c.folder;
+        ASSERT_FALSE(Only(calls, "pxRect(").empty()) << c.folder;
+        EXPECT_EQ(Only(calls, "pxRect(")[0], c.rect) << c.folder;
+        if (c.result == 335) {
+            // HE300B at s 0.5: x_ref 10 + 150, y_ref 10 + Round_To_Pixel(82.5) = 93; the
+            // column runs on from the top margin to 10 above the bottom. The upper stiffener
+            // (12 mm) starts at the flange's inner face 160 - Round_To_Pixel(9.5) = 150 and
+            // spans the clear web 262 mm = 131 px, at 93 + Round_To_Pixel(5.35 / 2) = 96.
+            auto fills = Only(calls, "pxFill(4, ");
+            ASSERT_GE(fills.size(), 2u);
+            EXPECT_EQ(fills[0], "pxFill(4, [160 10, 160 325, 10 325, 10 10])");
+            EXPECT_EQ(fills[1], "pxFill(4, [150 93, 150 99, 19 99, 19 93])");
+        }
+        if (getenv("SHOW_PREVIEW_CALLS"))
+            for (const std::string &call : calls)
+                printf("%s\n", call.c_str());
         Free_Typified_Connection(&record);
+    }
+}
+
+TEST_F(JointPreview, UpperStiffenerWeldUnderAShortOverhangUsesTheThroat) {
+    // Scale 1 given: x_ref 410, y_ref 10. Column 300 deep with 20 mm flanges, stiffeners 10 mm
+    // thick at 20 and 220 mm below the beam's top, flange welds a = 10: leg 14.1 mm.
+    Prepare_Joint_Preview(0, 0);
+    Joint_Geometry *g = &joint.geometry;
+    g->kind = JOINT_KIND_BEAM_TO_COLUMN;
+    g->sides = 0;
+    Profile_Record *c = &g->column.profile;
+    Init_Profile_Record(c);
+    c->type = 4;
+    c->rolled = 1;
+    c->h = 300;
+    c->b_fo = c->b_fu = 300;
+    c->t_w = 11;
+    c->t_fo = c->t_fu = 20;
+    c->r = 27;
+    g->column.stiffeners = 1;
+    g->column.stiffener.t = 10;
+    g->column.stiffener.l = 0;
+    g->column.a_st_f = 10;
+    g->column.stiffener_level = 20;
+    g->column.d_st = 200;
+    g->side[0].connection_type = CONNECTION_END_PLATE;
+    const struct {
+        double overhang;
+        std::vector<std::string> upper_welds;
+    } cases[] = {
+        // 14.1 > 12.001: the throat 10 as leg, pointing into the stiffener (quadrant 2).
+        {12,
+         {"pxFill(3, [390 25, 380 25, 390 35])", "pxFill(3, [390 35, 380 35, 390 45])",
+          "pxFill(3, [390 225, 390 215, 380 225])", "pxFill(3, [390 235, 380 235, 390 245])"}},
+        // 14.1 fits under 20: legs of 14 outside the stiffener (quadrants 1 and 2).
+        {20,
+         {"pxFill(3, [390 25, 390 11, 376 25])", "pxFill(3, [390 35, 376 35, 390 49])",
+          "pxFill(3, [390 225, 390 211, 376 225])", "pxFill(3, [390 235, 376 235, 390 249])"}}};
+    for (const auto &c : cases) {
+        g->side[0].h_p_o = c.overhang;
+        auto calls = Calls([&] { EXPECT_EQ(Draw_Joint_Preview(400, 0, 800, 400, 1.0, g), 400); });
+        EXPECT_EQ(Only(calls, "pxFill(3, "), c.upper_welds) << c.overhang;
+        // Stiffeners from the flange's inner face 390 across the clear web of 260.
+        EXPECT_EQ(Only(calls, "pxFill(4, [390 25, 390 35, 130 35, 130 25])").size(), 1u);
     }
 }
 
