@@ -1,6 +1,7 @@
-// Joint preview: entry, profile check, extents, fit and the column in elevation. The extents
-// and the column follow the joint kinds and connection types the connection page produces
-// (beam to column and beam splice, end plate or welded, neither inclined nor haunched).
+// Joint preview: entry, profile check, extents, fit, the column and the beam in elevation.
+// The extents, the column and the beam follow the joint kinds and connection types the connection
+// page produces (beam to column and beam splice, end plate or welded, neither inclined nor
+// haunched).
 #include "screen/joint_preview.h"
 
 #include <algorithm>
@@ -376,6 +377,56 @@ void Draw_Preview_Column(const Joint_Geometry *g, const Side_Frame &f, int body)
             Column_Stiffener(f, x_s, y_upper + RP(f, z), length, half, leg, normal, far);
 }
 
+// The beam stub in elevation, plain end (no haunch, inclination or ribs): body, flanges and
+// edges. Leaves the body's corners in points 0 to 3 for the later sections.
+void Draw_Preview_Beam(const Joint_Geometry *g, const Side_Frame &f, double L) {
+    const Beam_Side_Data *side = &g->side[f.k];
+    const Profile_Record *beam = &side->member.profile;
+    const Profile_Record *cut = Section(side);
+    const int end_plate = side->connection_type == CONNECTION_END_PLATE;
+    const double t_e = g->kind == JOINT_KIND_BEAM_SPLICE && end_plate && side->thermal_layer
+                           ? side->layer_plate.t
+                           : 0.0;
+    int x_b = f.x_ref;
+    if (end_plate)
+        x_b += (RP(f, t_e / 2) + RP(f, side->end_plate.t)) * f.dir;
+    int *px = Preview_Points_X, *py = Preview_Points_Y;
+    px[0] = x_b, py[0] = f.y_ref;
+    px[1] = x_b, py[1] = f.y_ref + RP(f, beam->h);
+    px[2] = px[1] + RP(f, L) * f.dir, py[2] = py[1];
+    px[3] = px[2], py[3] = py[0];
+    pxFgc(Screen_Colours.pale_blue);
+    pxFill(4, px, py);
+    if (beam->t_fo > 0.001) {
+        // P0, P5, P6, P3
+        px[4] = px[0], py[4] = py[0];
+        px[5] = px[0], py[5] = py[0] + RP(f, beam->t_fo);
+        px[6] = px[3], py[6] = py[3] + RP(f, cut->t_fo);
+        px[7] = px[3], py[7] = py[3];
+        pxFgc(Screen_Colours.light_blue);
+        pxFill(4, px + 4, py + 4);
+        pxFgc(Screen_Colours.black);
+        pxTkLn(px[5], py[5], px[6], py[6], 1);
+        pxTkLn(px[4], py[4], px[5], py[5], 1);
+    }
+    if (beam->t_fu > 0.001) {
+        // F4 = P1, P2, F6, F7
+        px[4] = px[1], py[4] = py[1];
+        px[5] = px[2], py[5] = py[2];
+        px[6] = px[2], py[6] = py[2] - RP(f, beam->t_fu);
+        px[7] = px[1], py[7] = py[1] - RP(f, cut->t_fu);
+        pxFgc(Screen_Colours.light_blue);
+        pxFill(4, px + 4, py + 4);
+        pxFgc(Screen_Colours.black);
+        pxTkLn(px[6], py[6], px[7], py[7], 1);
+        pxTkLn(px[4], py[4], px[7], py[7], 1);
+    }
+    pxFgc(Screen_Colours.black);
+    pxTkLn(px[1], py[1], px[2], py[2], 1);
+    pxTkLn(px[0], py[0], px[3], py[3], 1);
+    pxTkLn(px[0], py[0], px[1], py[1], 1);
+}
+
 } // namespace
 
 int Draw_Joint_Preview(int x1, int y1, int x2, int y2, double scale, Joint_Geometry *g) {
@@ -448,6 +499,7 @@ int Draw_Joint_Preview(int x1, int y1, int x2, int y2, double scale, Joint_Geome
         f.y_ref = y1 + 10 + Round_To_Pixel(s * m.T[k]);
         if (column)
             Draw_Preview_Column(g, f, k == 0 || !drawn[0] || Preview_Side_Selection != 2);
+        Draw_Preview_Beam(g, f, m.L[k]);
     }
     return y2 - y1;
 }

@@ -2,6 +2,7 @@
 // cannot have, the fit of the model into the page's box, and the shipped examples' boxes.
 #include "screen/joint_preview.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -179,6 +180,12 @@ TEST_F(JointPreview, ShippedExamplesFitTheirBoxes) {
             ASSERT_GE(fills.size(), 2u);
             EXPECT_EQ(fills[0], "pxFill(4, [160 10, 160 325, 10 325, 10 10])");
             EXPECT_EQ(fills[1], "pxFill(4, [150 93, 150 99, 19 99, 19 93])");
+            // IPE300 behind the 20 mm plate: from 160 + 10, 150 px deep and L = 300 mm long,
+            // with its 10.7 mm flanges as 5 px strips.
+            for (const char *part : {"pxFill(4, [170 93, 170 243, 320 243, 320 93])",
+                                     "pxFill(4, [170 93, 170 98, 320 98, 320 93])",
+                                     "pxFill(4, [170 243, 320 243, 320 238, 170 238])"})
+                EXPECT_EQ(std::count(fills.begin(), fills.end(), part), 1) << part;
         }
         if (getenv("SHOW_PREVIEW_CALLS"))
             for (const std::string &call : calls)
