@@ -232,10 +232,104 @@ TEST_F(JointPreview, UpperStiffenerWeldUnderAShortOverhangUsesTheThroat) {
     for (const auto &c : cases) {
         g->side[0].h_p_o = c.overhang;
         auto calls = Calls([&] { EXPECT_EQ(Draw_Joint_Preview(400, 0, 800, 400, 1.0, g), 400); });
-        EXPECT_EQ(Only(calls, "pxFill(3, "), c.upper_welds) << c.overhang;
+        // The stiffener welds come before the end plate's (here of throat 0: points).
+        auto welds = Only(calls, "pxFill(3, ");
+        ASSERT_GE(welds.size(), 4u);
+        EXPECT_EQ(std::vector<std::string>(welds.begin(), welds.begin() + 4), c.upper_welds)
+            << c.overhang;
         // Stiffeners from the flange's inner face 390 across the clear web of 260.
         EXPECT_EQ(Only(calls, "pxFill(4, [390 25, 390 35, 130 35, 130 25])").size(), 1u);
     }
+}
+
+// A beam-to-column joint with an end plate at scale 1 in the box from x 400: x_ref 410,
+// y_ref 10; column 300 deep with 20 mm flanges, IPE300-like beam, plate 20 x 340, M20 bolts.
+class PreviewEndPlate : public JointPreview {
+  protected:
+    void SetUp() override {
+        JointPreview::SetUp();
+        Prepare_Joint_Preview(0, 0);
+        Joint_Geometry *g = &joint.geometry;
+        g->kind = JOINT_KIND_BEAM_TO_COLUMN;
+        g->sides = 0;
+        Profile_Record *c = &g->column.profile;
+        Init_Profile_Record(c);
+        c->type = 4;
+        c->rolled = 1;
+        c->h = 300;
+        c->b_fo = c->b_fu = 300;
+        c->t_w = 11;
+        c->t_fo = c->t_fu = 20;
+        c->r = 27;
+        Beam_Side_Data *side = &g->side[0];
+        side->connection_type = CONNECTION_END_PLATE;
+        Profile_Record *b = &side->member.profile;
+        Init_Profile_Record(b);
+        b->type = 4;
+        b->rolled = 1;
+        b->h = 300;
+        b->b_fo = b->b_fu = 150;
+        b->t_w = 7.1;
+        b->t_fo = b->t_fu = 10.7;
+        b->r = 15;
+        side->end_plate.t = 20;
+        side->end_plate.l = 340;
+        side->h_p_o = side->h_p_u = 20;
+        side->top_weld.a = side->bottom_weld.a = 5;
+        Fastener *f = &side->fastener;
+        f->d = 20;
+        f->d_e = 37.3;
+        f->t_k = 13;
+        f->t_m = 16;
+        f->t_p = 4;
+        f->d_p = 37;
+        f->washers = 1;
+        side->bolt_rows = 3;
+        side->e_o = 50;
+        side->p[0] = side->p[1] = 80;
+    }
+    std::vector<std::string> Draw() {
+        return Calls([&] { Draw_Joint_Preview(400, 0, 1000, 500, 1.0, &joint.geometry); });
+    }
+};
+
+TEST_F(PreviewEndPlate, PlateAndUpperFlangeWeldByTheOverhang) {
+    // Plate from the column face 410 to 430, from 10 - 20 down 340.
+    auto calls = Draw();
+    EXPECT_EQ(Only(calls, "pxFill(4, [410 -10, 430 -10, 430 330, 410 330])").size(), 1u);
+    // a_o 5: leg 5 / cos 45 = 7.07 fits under the 20 mm overhang: legs 7 right and up.
+    auto welds = Only(calls, "pxFill(3, ");
+    ASSERT_EQ(welds.size(), 4u);
+    EXPECT_EQ(welds[0], "pxFill(3, [430 10, 437 10, 430 3])");
+    EXPECT_EQ(welds[1], "pxFill(3, [430 21, 430 28, 437 21])"); // under the 10.7 flange
+    // A flush plate: the throat 5 as leg, down the plate and along the flange.
+    joint.geometry.side[0].h_p_o = 0;
+    EXPECT_EQ(Only(Draw(), "pxFill(3, ")[0], "pxFill(3, [430 10, 430 15, 435 10])");
+}
+
+TEST_F(PreviewEndPlate, BoltRowsAndTheirNumbers) {
+    // Rows at 10 - 20 + 50 = 40, then 80 lower twice; numbers two head heights (2 x 13)
+    // right of the plate's outer face 430, in green.
+    auto calls = Draw();
+    const std::vector<std::string> numbers = {"pxBTxt(456, 40, 456, 40, \"1\", 1, 17)",
+                                              "pxBTxt(456, 120, 456, 120, \"2\", 1, 17)",
+                                              "pxBTxt(456, 200, 456, 200, \"3\", 1, 17)"};
+    EXPECT_EQ(Only(calls, "pxBTxt("), numbers);
+    // Shanks from the nut's washer at the flange's inner face 390 - 4 to the plate's face.
+    EXPECT_EQ(Only(calls, "pxRect(430, 30, 386, 50)").size(), 1u);
+    // Twelve rows: twelve bolts (head and nut each), numbers 1 to 9 only.
+    Beam_Side_Data *side = &joint.geometry.side[0];
+    side->bolt_rows = 12;
+    for (int i = 0; i < 11; ++i)
+        side->p[i] = 20;
+    auto many = Draw();
+    EXPECT_EQ(Only(many, "pxFill(8, ").size(), 24u);
+    EXPECT_EQ(Only(many, "pxBTxt(").size(), 9u);
+    // Counts beyond the row arrays draw at most 20 rows; none below 1.
+    side->bolt_rows = 1000;
+    EXPECT_EQ(Only(Draw(), "pxFill(8, ").size(), 40u);
+    side->bolt_rows = -3;
+    EXPECT_TRUE(Only(Draw(), "pxFill(8, ").empty());
 }
 
 } // namespace
