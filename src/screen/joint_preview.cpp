@@ -1,7 +1,7 @@
 // Joint preview: entry, profile check, extents, fit, the column, the beam, the end plates and
-// their bolts in elevation. They follow the joint kinds and connection types the connection
-// page produces (beam to column and beam splice, end plate or welded, neither inclined nor
-// haunched).
+// their bolts in elevation, and the end views. They follow the joint kinds and connection types the
+// connection page produces (beam to column and beam splice, end plate or welded, neither inclined
+// nor haunched).
 #include "screen/joint_preview.h"
 
 #include <algorithm>
@@ -10,12 +10,14 @@
 #include <cstring>
 
 #include "joint/joint_check.h"
+#include "joint/joint_library_mode.h"
 #include "joint/joint_record.h"
 #include "material/steel_plate.h"
 #include "platform/ruvowin.h"
 #include "resistance/joint_side_plates.h"
 #include "screen/bolt_figures.h"
 #include "screen/pixel_primitives.h"
+#include "screen/profile_picture.h"
 #include "sketch/screen_colours.h"
 
 int Preview_Owner_Flag = 0;
@@ -535,6 +537,193 @@ void Draw_Preview_End_Plate(const Joint_Geometry *g, const Side_Frame &f) {
         pxSLn(5);
 }
 
+// Horizontal dimension mark on line r from x over pixels v in direction dir, with extension
+// lines 10 pixels either side of the line.
+void Horizontal_Mark(int x, int r, int v, int dir, const char *label) {
+    pxFgc(Screen_Colours.black);
+    pxTkLn(x, r - 10, x, r + 10, 1);
+    pxTkLn(x + dir * v, r - 10, x + dir * v, r + 10, 1);
+    Draw_Marked_Distance(x, r, x + dir * v, r, label, 0);
+}
+
+// The view onto a side's connection face beside its elevation: column flange, end plate,
+// bolts end-on, flange and web seams, the beam's section and the bolt pattern's marks.
+void Draw_Preview_End_View(Joint_Geometry *g, int k, const Preview_Model &m, double s, int x1,
+                           int y1, int y2) {
+    Beam_Side_Data *side = &g->side[k];
+    Side_Frame f{};
+    f.s = s;
+    const int column = g->kind != JOINT_KIND_BEAM_SPLICE;
+    const int end_plate = side->connection_type == CONNECTION_END_PLATE;
+    const int welded = side->connection_type == CONNECTION_WELDED;
+    auto ph = [&](double v) { return Round_To_Pixel(s / 2 * v); };
+    const int x_c =
+        k == 0 ? x1 + 10 + RP(f, m.Wm - m.E[0]) + ph(m.E[0]) : x1 + 10 + RP(f, m.E[1]) - ph(m.E[1]);
+    const int y_t = y1 + 10 + RP(f, m.T[k]);
+    const double h_po = side->h_p_o, h_pu = side->h_p_u;
+    const Steel_Plate *plate = &side->end_plate;
+    // 1. The column flange behind the joint.
+    if (column) {
+        const double b_c = k == 0 ? g->column.profile.b_fu : g->column.profile.b_fo;
+        const double e1c = side->e_1_column;
+        int y_c0 = y_t - RP(f, m.T[k]);
+        if (e1c > 0.001) {
+            y_c0 = y_t - RP(f, e1c);
+            if (!welded)
+                y_c0 += RP(f, side->e_o) - (h_po > 0.1 ? RP(f, h_po) : 0);
+        }
+        int *px = Preview_Points_X, *py = Preview_Points_Y;
+        px[0] = x_c - ph(b_c), py[0] = y_c0;
+        px[1] = px[0], py[1] = y2 - 10;
+        px[2] = x_c + ph(b_c), py[2] = y2 - 10;
+        px[3] = px[2], py[3] = y_c0;
+        pxFgc(Screen_Colours.pale_blue);
+        pxFill(4, px, py);
+        pxFgc(Screen_Colours.black);
+        pxTkLn(px[0], py[0], px[1], py[1], 1);
+        pxTkLn(px[2], py[2], px[3], py[3], 1);
+        if (e1c > 0.1)
+            pxTkLn(px[0], py[0], px[3], py[3], 1);
+    }
+    const Fastener *b = &side->fastener;
+    if (end_plate) {
+        // 2. The plate; 3. its bolts end-on.
+        const int x_p = x_c - ph(plate->b), y_p = y_t - RP(f, h_po);
+        Draw_Pixel_Box(x_p, y_p, x_p + RP(f, plate->b), y_p + RP(f, plate->l),
+                       Screen_Colours.lavender, 1, Screen_Colours.black);
+        const int four = side->bolts_per_row == 4;
+        const double c = four ? 2 * side->w_2 : 0.0;
+        const int inner = ph(plate->b - 2 * side->e_2 - c), outer = RP(f, side->w_2);
+        const int n = std::min(side->bolt_rows, (int)JOINT_MAX_BOLT_ROWS);
+        int y = y_p + RP(f, side->e_o);
+        for (int i = 0; i < n; ++i) {
+            if (i > 0)
+                y += RP(f, side->p[i - 1]);
+            for (int half = -1; half <= 1; half += 2) {
+                const int x_i = x_c + half * inner;
+                // On a side of two bolts per row x_i already is the bolt's place.
+                const int at_inner = !four || side->bolts_in_row[i] == 4 || side->bolt_kind[i];
+                const int at_outer = four && (side->bolts_in_row[i] == 4 || !side->bolt_kind[i]);
+                if (at_inner)
+                    Draw_Pixel_Bolt_End_View(x_i, y, ph(b->d), ph(b->d_e), ph(b->d_p),
+                                             Screen_Colours.faint_green, Screen_Colours.black);
+                if (at_outer)
+                    Draw_Pixel_Bolt_End_View(x_i + half * outer, y, ph(b->d), ph(b->d_e),
+                                             ph(b->d_p), Screen_Colours.faint_green,
+                                             Screen_Colours.black);
+            }
+        }
+        // 4. The separation layer, dashed.
+        if (side->thermal_layer && side->layer_plate.t > 0.1) {
+            const int x_e = x_c - ph(side->layer_plate.b), y_e = y_p + RP(f, side->u_e);
+            pxSLn(4);
+            Draw_Pixel_Box(x_e, y_e, x_e + RP(f, side->layer_plate.b),
+                           y_e + RP(f, side->layer_plate.l), -1, 1, Screen_Colours.grey);
+            pxSLn(0);
+        }
+    }
+    // 5.-7. Flange and web seams (beam neither inclined nor haunched: 45 degree corners).
+    Profile_Record *cut =
+        side->member.joint_profile.h > 0.1 ? &side->member.joint_profile : &side->member.profile;
+    const Profile_Record *beam = &side->member.profile;
+    const double D = Section_Depth(side);
+    const double leg_o = beam->rolled ? beam->r : Sqrt2 * beam->a_o;
+    const double leg_u = beam->rolled ? beam->r : Sqrt2 * beam->a_u;
+    const double bp = end_plate ? plate->b : 1e30;
+    const double a_fo = side->top_weld.a, a_fu = side->bottom_weld.a, a_w = side->web_weld.a;
+    const int lavender = Screen_Colours.lavender, grey = Screen_Colours.grey;
+    if (a_fo > 0.1) {
+        const int w =
+            side->top_weld.l_w > 0 ? RP(f, side->top_weld.l_w) : RP(f, std::min(cut->b_fo, bp));
+        const int h = RP(f, a_fo / cos(M_PI / 4));
+        if (welded || RP(f, h_po) >= h)
+            Draw_Pixel_Box(x_c - w / 2, y_t - h, x_c + w / 2, y_t, lavender, 1, grey);
+        if (welded || h_po > -cut->t_fo) {
+            const int y_w = y_t + RP(f, cut->t_fo) + h;
+            const int x_l = x_c - ph(cut->t_w) - RP(f, leg_o);
+            const int x_r = x_c + ph(cut->t_w) + RP(f, leg_o);
+            if (x_c - w / 2 < x_l)
+                Draw_Pixel_Box(x_c - w / 2, y_w - h, x_l, y_w, lavender, 1, grey);
+            if (x_r < x_c + w / 2)
+                Draw_Pixel_Box(x_c + w / 2, y_w - h, x_r, y_w, lavender, 1, grey);
+        }
+    }
+    if (a_fu > 0.1) {
+        const int w = side->bottom_weld.l_w > 0 ? RP(f, side->bottom_weld.l_w)
+                                                : RP(f, std::min(cut->b_fu, bp));
+        const int h = RP(f, a_fu / cos(M_PI / 4));
+        const int y_b = y_t + RP(f, D);
+        if (welded || h <= RP(f, h_pu))
+            Draw_Pixel_Box(x_c - w / 2, y_b, x_c + w / 2, y_b + h, lavender, 1, grey);
+        if (welded || h_pu > -cut->t_fu) {
+            const int y_e = y_b - RP(f, cut->t_fu);
+            const int x_l = x_c - ph(cut->t_w) - RP(f, leg_u);
+            const int x_r = x_c + ph(cut->t_w) + RP(f, leg_u);
+            if (x_c - w / 2 < x_l)
+                Draw_Pixel_Box(x_c - w / 2, y_e - h, x_l, y_e, lavender, 1, grey);
+            if (x_r < x_c + w / 2)
+                Draw_Pixel_Box(x_c + w / 2, y_e - h, x_r, y_e, lavender, 1, grey);
+        }
+    }
+    if (a_w > 0.1) {
+        double depth = D, t_u = cut->t_fu, l_u = leg_u;
+        if (end_plate && !(D <= plate->l - h_po + 0.1)) {
+            depth = plate->l - h_po;
+            t_u = l_u = 0;
+        }
+        const int length = side->web_weld.l_w > 0 ? RP(f, side->web_weld.l_w)
+                                                  : RP(f, depth - cut->t_fo - t_u - leg_o - l_u);
+        const int cy = y_t + RP(f, cut->t_fo) + ph(leg_o - l_u + depth - cut->t_fo - t_u);
+        const int ww = RP(f, a_w * Sqrt2), xw = ph(cut->t_w);
+        Draw_Pixel_Box(x_c - xw - ww, cy - length / 2, x_c - xw, cy + length / 2, lavender, 1,
+                       grey);
+        Draw_Pixel_Box(x_c + xw, cy - length / 2, x_c + xw + ww, cy + length / 2, lavender, 1,
+                       grey);
+    }
+    // 8. The beam's section with its web stiffener, or its web plate.
+    Profile_Picture rq;
+    Init_Profile_Picture(&rq);
+    rq.left = x_c;
+    rq.top = y_t;
+    rq.scale = s;
+    rq.fill_colour = Screen_Colours.light_blue;
+    rq.line_thickness = 1;
+    rq.line_colour = Screen_Colours.black;
+    rq.profile = cut;
+    Beam_Member_Data *member = &side->member;
+    rq.stiffener_count = member->stiffeners;
+    rq.stiffener_plate = &member->stiffener;
+    rq.stiffener_snipe = member->c_st;
+    if (member->stiffeners <= 0 || (member->inclined && member->alpha_b < 0)) {
+        rq.web_plate_count = member->web_plates;
+        rq.web_plate = &member->web_plate;
+        const double a = member->a_s;
+        rq.web_plate_weld = a > 0.001 && a < member->web_plate.t - 0.001 ? a : 0.0;
+    }
+    Draw_Profile_Picture(&rq, 0);
+    // 10. Marks of the bolt pattern across the plate.
+    if (!end_plate)
+        return;
+    const int four = side->bolts_per_row == 4;
+    const char *pitch = Joint_Library_Mode == 0 ? "w2" : "p2";
+    const int r = y2 - 35;
+    const int left = x_c - ph(plate->b), right = x_c + ph(plate->b);
+    int a = left + RP(f, side->e_2), z = right - RP(f, side->e_2);
+    Horizontal_Mark(left, r, RP(f, side->e_2), 1, "e2");
+    if (four) {
+        Horizontal_Mark(a, r, RP(f, side->w_2), 1, pitch);
+        a += RP(f, side->w_2);
+    }
+    Horizontal_Mark(right, r, RP(f, side->e_2), -1, "e2");
+    if (four) {
+        Horizontal_Mark(z, r, RP(f, side->w_2), -1, pitch);
+        z -= RP(f, side->w_2);
+    }
+    if (Joint_Library_Mode != 0)
+        Draw_Marked_Distance(a, r, z, r, "w", 0);
+    Horizontal_Mark(left, y2 - 15, RP(f, plate->b), 1, "bp");
+}
+
 } // namespace
 
 int Draw_Joint_Preview(int x1, int y1, int x2, int y2, double scale, Joint_Geometry *g) {
@@ -611,5 +800,10 @@ int Draw_Joint_Preview(int x1, int y1, int x2, int y2, double scale, Joint_Geome
         if (g->side[k].connection_type == CONNECTION_END_PLATE)
             Draw_Preview_End_Plate(g, f);
     }
+    // The end views, unless the joint library's window asks for the elevations alone.
+    if (!Preview_Owner_Flag)
+        for (int k = 0; k < 2; ++k)
+            if (drawn[k])
+                Draw_Preview_End_View(g, k, m, s, x1, y1, y2);
     return y2 - y1;
 }

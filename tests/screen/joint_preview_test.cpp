@@ -187,6 +187,26 @@ TEST_F(JointPreview, ShippedExamplesFitTheirBoxes) {
                                      "pxFill(4, [170 243, 320 243, 320 238, 170 238])"})
                 EXPECT_EQ(std::count(fills.begin(), fills.end(), part), 1) << part;
         }
+        // End views: the bolts' washer circles start straight below their centres.
+        std::vector<int> bolt_x;
+        for (const std::string &fill : Only(calls, "pxFill(16, ["))
+            bolt_x.push_back(atoi(fill.c_str() + strlen("pxFill(16, [")));
+        auto lines = Only(calls, "pxTkLn(");
+        auto has_line = [&](const char *line) {
+            return std::count(lines.begin(), lines.end(), line) >= 1;
+        };
+        if (c.result == 335) {
+            // Centre 10 + 385 + 75 = 470; bolts 470 -+ (150 - 70)/4 = 450 and 490. Marks on
+            // y2 - 35 = 300: "e2" 432-450 and 508-490, "w" 450-490; "bp" 432-507 on 320.
+            EXPECT_EQ(bolt_x, (std::vector<int>{450, 490, 450, 490}));
+            for (const char *mark :
+                 {"pxTkLn(432, 300, 450, 300, 1)", "pxTkLn(508, 300, 490, 300, 1)",
+                  "pxTkLn(450, 300, 490, 300, 1)", "pxTkLn(432, 320, 507, 320, 1)"})
+                EXPECT_TRUE(has_line(mark)) << mark;
+        } else {
+            // Four bolts per row: inner and outer bolt on each half, two rows.
+            EXPECT_EQ(bolt_x, (std::vector<int>{572, 544, 608, 636, 572, 544, 608, 636}));
+        }
         if (getenv("SHOW_PREVIEW_CALLS"))
             for (const std::string &call : calls)
                 printf("%s\n", call.c_str());
