@@ -533,8 +533,6 @@ void Draw_Preview_End_Plate(const Joint_Geometry *g, const Side_Frame &f) {
                              0);
         }
     }
-    if (!column)
-        pxSLn(5);
 }
 
 // Horizontal dimension mark on line r from x over pixels v in direction dir, with extension
@@ -544,6 +542,95 @@ void Horizontal_Mark(int x, int r, int v, int dir, const char *label) {
     pxTkLn(x, r - 10, x, r + 10, 1);
     pxTkLn(x + dir * v, r - 10, x + dir * v, r + 10, 1);
     Draw_Marked_Distance(x, r, x + dir * v, r, label, 0);
+}
+
+// Vertical dimension mark at column c from y over pixels v with its two ticks; the end of a
+// chain's mark, where the next one starts.
+int Vertical_Mark(int c, int y, int v, const char *label) {
+    pxFgc(Screen_Colours.black);
+    pxTkLn(c - 10, y, c + 10, y, 1);
+    pxTkLn(c - 10, y + v, c + 10, y + v, 1);
+    Draw_Marked_Distance(c, y, c, y + v, label, 1);
+    return y + v;
+}
+
+// The dimension marks of an end-plate side's elevation: column end, beam offset, the bolt-row
+// chain, the plate's thickness and the separation layer.
+void Draw_Preview_Marks(const Joint_Geometry *g, const Side_Frame &f, const Preview_Model &m,
+                        int x1) {
+    const Beam_Side_Data *side = &g->side[f.k];
+    if (side->connection_type != CONNECTION_END_PLATE)
+        return;
+    const int column = g->kind != JOINT_KIND_BEAM_SPLICE;
+    const double t_e = !column && side->thermal_layer ? side->layer_plate.t : 0.0;
+    const double h_po = side->h_p_o, h_pu = side->h_p_u;
+    const int y_T = f.y_ref - RP(f, h_po), y_D = f.y_ref + RP(f, Section_Depth(side));
+    const int y_P = y_D + RP(f, h_pu);
+    const int half_e = RP(f, t_e / 2);
+    const int x_L = f.x_ref + f.dir * half_e;
+    pxSLn(0);
+    pxFgc(Screen_Colours.black);
+    // The column's free end above the first row.
+    if (g->kind == JOINT_KIND_BEAM_TO_COLUMN && side->e_1_column > 0.1) {
+        const double t_cf = f.k == 0 ? g->column.profile.t_fu : g->column.profile.t_fo;
+        const int gap = RP(f, t_cf) + 2 * RP(f, side->fastener.t_m) + 30;
+        Vertical_Mark(f.x_ref - f.dir * gap, y_T + RP(f, side->e_o) - RP(f, side->e_1_column),
+                      RP(f, side->e_1_column), "e'1");
+    }
+    // The offset of the two beams' top edges, once, with side 0.
+    if (column && g->sides == 2 && Preview_Side_Selection == 2 && f.k == 0 &&
+        std::fabs(g->side_offset) > 0.1)
+        Vertical_Mark(f.x_ref - RP(f, 0.4 * g->column.profile.h), f.y_ref, RP(f, g->side_offset),
+                      "\xA3v");
+    // The bolt-row chain; a mirrored connection counts its rows from the bottom.
+    const int mirrored = Preview_Mirrored_Flag;
+    const int n = std::min(side->bolt_rows, (int)JOINT_MAX_BOLT_ROWS);
+    char label[32];
+    if (Joint_Library_Mode == 0) {
+        const int x_A =
+            f.k == 0 ? x1 + 10 + RP(f, m.Wm - m.E[0]) - 70 : x1 + 10 + RP(f, m.E[1]) + 50;
+        Vertical_Mark(x_A, y_T, RP(f, h_po), "hpo");
+        Vertical_Mark(x_A, y_D, RP(f, h_pu), "hpu");
+        int y = Vertical_Mark(x_A + 30 * f.dir, y_T, RP(f, side->e_o), "eo");
+        for (int k = 1; k < n; ++k) {
+            snprintf(label, sizeof label, "p%d-%d", k, k + 1);
+            y = Vertical_Mark(x_A + 30 * f.dir, y, RP(f, side->p[k - 1]), label);
+        }
+    } else {
+        const int x_A =
+            f.k == 0 ? x1 + 10 + RP(f, m.Wm - m.E[0]) - 90 : x1 + 10 + RP(f, m.E[1]) + 90;
+        // Above 1 the marks whose labels end in n are left out.
+        const int with_n = Joint_Library_Mode == 1;
+        auto mark = [&](int c, int y, int v, const char *text) {
+            const size_t len = strlen(text);
+            if (!with_n && len > 0 && text[len - 1] == 'n')
+                return y + v;
+            return Vertical_Mark(c, y, v, text);
+        };
+        mark(x_A, y_T, RP(f, h_po), mirrored ? "u1n" : "u1");
+        mark(x_A, y_D, RP(f, h_pu), mirrored ? "u1" : "u1n");
+        const int c = x_A + 30 * f.dir;
+        int y = mark(c, y_T, RP(f, side->e_o), mirrored ? "e1n" : "e1");
+        for (int k = 1; k < n; ++k) {
+            snprintf(label, sizeof label, "p1,%d", mirrored ? n - k : k);
+            y = mark(c, y, RP(f, side->p[k - 1]), label);
+        }
+        mark(c, y, RP(f, side->e_u), mirrored ? "e1" : "e1n");
+        mark(x_A + 60 * f.dir, y_T, RP(f, side->end_plate.l), "hp");
+    }
+    // The plate's thickness below the plate.
+    Horizontal_Mark(x_L, y_P + 20, RP(f, side->end_plate.t), f.dir, "");
+    pxText(f.dir > 0 ? x_L - 20 : x_L + 10, y_P + 18, "tp", 2);
+    // The separation layer of a splice.
+    if (t_e > 0.1) {
+        Vertical_Mark(f.x_ref - f.dir * (RP(f, side->end_plate.t) - half_e - 90),
+                      y_T + RP(f, side->u_e), RP(f, side->layer_plate.l), "le");
+        const int x_t = f.x_ref + half_e, w = RP(f, t_e);
+        pxTkLn(x_t, y_P + 20, x_t, y_P + 40, 1);
+        pxTkLn(x_t - w, y_P + 20, x_t - w, y_P + 40, 1);
+        Draw_Marked_Distance(x_t, y_P + 30, x_t - w, y_P + 30, "", 0);
+        pxText(x_t - w - 15, y_P + 28, "te", 2);
+    }
 }
 
 // The view onto a side's connection face beside its elevation: column flange, end plate,
@@ -799,6 +886,7 @@ int Draw_Joint_Preview(int x1, int y1, int x2, int y2, double scale, Joint_Geome
         Draw_Preview_Beam(g, f, m.L[k]);
         if (g->side[k].connection_type == CONNECTION_END_PLATE)
             Draw_Preview_End_Plate(g, f);
+        Draw_Preview_Marks(g, f, m, x1);
     }
     // The end views, unless the joint library's window asks for the elevations alone.
     if (!Preview_Owner_Flag)

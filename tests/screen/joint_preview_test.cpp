@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "frame/catalogue.h"
 #include "frame/picture_model.h"
 #include "joint/joint_record.h"
 #include "tests/screen/screen_test_support.h"
@@ -350,6 +351,46 @@ TEST_F(PreviewEndPlate, BoltRowsAndTheirNumbers) {
     EXPECT_EQ(Only(Draw(), "pxFill(8, ").size(), 40u);
     side->bolt_rows = -3;
     EXPECT_TRUE(Only(Draw(), "pxFill(8, ").empty());
+}
+
+TEST_F(JointPreview, MirroredConnectionCountsItsRowChainFromTheBottom) {
+    // Entry 433 (IH3.1, e1 30, p 81 and 208, e1n 61, u1 65, u1n 15) mirrored on the column
+    // example: Hm = 680, s = 0.5, result 340 + 20; the chain reads from the top u1n 15,
+    // e1n 61, p1,2 208, p1,1 81, e1 30 and u1 65 below the beam.
+    test_files::Shipped_Profile_Tables tables;
+    test_files::Environment_Variable private_data{"YRD_PRIVAT_DATAPATH",
+                                                  STAHL_SOURCE_DIR "/data/private"};
+    std::string input = test_files::Read_File(std::string(STAHL_SOURCE_DIR) +
+                                              "/examples/ih-column-joint/POS1_01.INP");
+    test_files::Text_Stream in(input);
+    Typified_Connection record = {};
+    ASSERT_EQ(Read_Typified_Connection(in.file, &record), 0);
+    ASSERT_EQ(Read_Connection_Catalogue(), 0);
+    record.entry.id = 433;
+    ASSERT_EQ(Copy_Catalogue_Entry_By_Id(&record.entry), 0);
+    record.mirrored = 1;
+    Release_Joint(&joint);
+    memset(&joint, 0, sizeof joint);
+    ASSERT_EQ(Map_Connection_To_Picture_Model(&record, &joint, 0), 0);
+    Preview_Mirrored_Flag = record.mirrored;
+    Prepare_Joint_Preview(0, 0);
+    auto calls =
+        Calls([&] { EXPECT_EQ(Draw_Joint_Preview(0, 0, 555, 400, 0.0, &joint.geometry), 360); });
+    auto lines = Only(calls, "pxTkLn(");
+    for (const char *mark : {"pxTkLn(305, 85, 305, 93, 1)", "pxTkLn(305, 243, 305, 276, 1)",
+                             "pxTkLn(335, 85, 335, 116, 1)", "pxTkLn(335, 116, 335, 220, 1)",
+                             "pxTkLn(335, 220, 335, 261, 1)", "pxTkLn(335, 261, 335, 276, 1)",
+                             "pxTkLn(365, 85, 365, 275, 1)"})
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), mark), 1) << mark;
+    std::vector<std::string> labels;
+    for (const std::string &text : Only(calls, "pxText("))
+        labels.push_back(text.substr(text.find('"')));
+    const std::vector<std::string> chain = {"\"u1n\", 3)",  "\"u1\", 2)",   "\"e1n\", 3)",
+                                            "\"p1,2\", 4)", "\"p1,1\", 4)", "\"e1\", 2)",
+                                            "\"hp\", 2)"};
+    ASSERT_GE(labels.size(), chain.size());
+    EXPECT_EQ(std::vector<std::string>(labels.begin(), labels.begin() + 7), chain);
+    Free_Typified_Connection(&record);
 }
 
 } // namespace
