@@ -1,5 +1,6 @@
 // Joint preview: entry, profile check, extents, fit, the column, the beam, the end plates and
-// their bolts in elevation, and the end views. They follow the joint kinds and connection types the
+// their bolts, system lines and points and dimension marks in elevation, and the end views.
+// They follow the joint kinds and connection types the
 // connection page produces (beam to column and beam splice, end plate or welded, neither inclined
 // nor haunched).
 #include "screen/joint_preview.h"
@@ -251,6 +252,7 @@ struct Side_Frame {
     int both;   // both sides of a two-sided joint are drawn
     double s;   // pixels per mm
     double T;   // extent above the beam's top edge, mm
+    double L;   // drawn stub length, mm
 };
 
 int RP(const Side_Frame &f, double length) {
@@ -533,6 +535,67 @@ void Draw_Preview_End_Plate(const Joint_Geometry *g, const Side_Frame &f) {
                              0);
         }
     }
+}
+
+// The column's and the beam's axes of a side (horizontal beam, no haunch): heavy dashed
+// lines; the column's only once for a two-sided joint drawn whole.
+void Draw_Preview_System_Lines(const Joint_Geometry *g, const Side_Frame &f, int y2) {
+    const Beam_Side_Data *side = &g->side[f.k];
+    const int column = g->kind != JOINT_KIND_BEAM_SPLICE;
+    const int end_plate = side->connection_type == CONNECTION_END_PLATE;
+    const double h_c = g->column.profile.h, z_c = g->column.profile.z_s;
+    pxFgc(Screen_Colours.black);
+    if (column && (f.k == 0 || Preview_Side_Selection != 2)) {
+        const int x_cs = f.k == 0 ? f.x_ref - RP(f, h_c - z_c) : f.x_ref + RP(f, z_c);
+        int y_cs = f.y_ref - RP(f, f.T);
+        if (side->e_1_column > 0.1) {
+            y_cs = f.y_ref - RP(f, side->e_1_column);
+            if (side->connection_type != CONNECTION_WELDED)
+                y_cs +=
+                    RP(f, side->e_o) - (end_plate && side->h_p_o > 0.1 ? RP(f, side->h_p_o) : 0);
+        }
+        pxSLn(5);
+        pxTkLn(x_cs, y_cs, x_cs, y2 - 10, 2);
+        pxSLn(0);
+    }
+    const double t_e = !column && side->thermal_layer ? side->layer_plate.t : 0.0;
+    const int y0 = f.y_ref + RP(f, side->member.profile.z_s);
+    const int x0 = f.x_ref + f.dir * Round_To_Pixel(f.s / 2 * t_e);
+    const int x1 = x0 + (end_plate ? f.dir * RP(f, side->end_plate.t) : 0);
+    const int x2 = x1 + f.dir * RP(f, f.L);
+    int x3 = x0;
+    if (column)
+        x3 = f.k == 0 ? x0 - RP(f, h_c - z_c) : x0 + RP(f, z_c);
+    pxSLn(5);
+    pxTkLn(x3, y0, x2, y0, 2);
+    pxSLn(0);
+}
+
+const unsigned char Disc_Rows[5] = {0x70, 0xF8, 0xF8, 0xF8, 0x70};
+
+void Disc(int x, int y, int colour) {
+    pxFgc(colour);
+    pxMask(x - 2, y - 2, x + 2, y + 2, Disc_Rows, 1);
+}
+
+// The points where the internal forces are taken: blue where the beam's axis meets the
+// connection face, red at the joint's system point on the column's axis.
+void Draw_Preview_System_Points(const Joint_Geometry *g, const Side_Frame &f) {
+    const int column = g->kind != JOINT_KIND_BEAM_SPLICE;
+    const double h_c = g->column.profile.h, z_c = g->column.profile.z_s;
+    const int y_b = f.y_ref + RP(f, g->side[f.k].member.profile.z_s);
+    Disc(f.x_ref, y_b, Screen_Colours.blue);
+    if (g->kind == JOINT_KIND_BEAM_TO_COLUMN && Joint_Library_Mode == 0) {
+        const Column_Data *c = &g->column;
+        const int x = f.k == 0 ? f.x_ref - RP(f, h_c) + RP(f, z_c) : f.x_ref + RP(f, z_c);
+        const double shift = f.k == 1 && g->sides == 2 ? g->side_offset : 0.0;
+        Disc(x, f.y_ref + RP(f, c->stiffener_level + c->d_st - shift), Screen_Colours.blue);
+        Disc(x, f.y_ref + RP(f, c->stiffener_level - shift), Screen_Colours.blue);
+    }
+    int x = f.x_ref;
+    if (column)
+        x = f.k == 0 ? x - RP(f, h_c - z_c) : x + RP(f, z_c);
+    Disc(x, y_b, Screen_Colours.red);
 }
 
 // Horizontal dimension mark on line r from x over pixels v in direction dir, with extension
@@ -875,6 +938,7 @@ int Draw_Joint_Preview(int x1, int y1, int x2, int y2, double scale, Joint_Geome
         f.dir = k == 0 ? 1 : -1;
         f.s = s;
         f.T = m.T[k];
+        f.L = m.L[k];
         f.both = both;
         f.bottom = y2 - 10;
         f.x_ref = x1 + 10 + Round_To_Pixel(s * m.xo);
@@ -886,7 +950,9 @@ int Draw_Joint_Preview(int x1, int y1, int x2, int y2, double scale, Joint_Geome
         Draw_Preview_Beam(g, f, m.L[k]);
         if (g->side[k].connection_type == CONNECTION_END_PLATE)
             Draw_Preview_End_Plate(g, f);
+        Draw_Preview_System_Lines(g, f, y2);
         Draw_Preview_Marks(g, f, m, x1);
+        Draw_Preview_System_Points(g, f);
     }
     // The end views, unless the joint library's window asks for the elevations alone.
     if (!Preview_Owner_Flag)

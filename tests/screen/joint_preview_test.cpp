@@ -208,6 +208,22 @@ TEST_F(JointPreview, ShippedExamplesFitTheirBoxes) {
             // Four bolts per row: inner and outer bolt on each half, two rows.
             EXPECT_EQ(bolt_x, (std::vector<int>{572, 544, 608, 636, 572, 544, 608, 636}));
         }
+        // System points: blue where the beam's axis (IPE300: 150 mm, 75 px down) meets the
+        // face, red on the column's axis 75 px further (HE300B: 150 mm); a splice has both on
+        // its contact face.
+        auto disc_after = [&](int colour, const std::string &mask) {
+            const std::string fgc = "pxFgc(" + std::to_string(colour) + ")";
+            for (size_t i = 0; i + 1 < calls.size(); ++i)
+                if (calls[i] == fgc && calls[i + 1] == mask)
+                    return true;
+            return false;
+        };
+        const std::string blue = c.result == 335 ? "pxMask(158, 166, 162, 170, 70 F8 F8 F8 70, 1)"
+                                                 : "pxMask(218, 116, 222, 120, 70 F8 F8 F8 70, 1)";
+        const std::string red = c.result == 335 ? "pxMask(83, 166, 87, 170, 70 F8 F8 F8 70, 1)"
+                                                : "pxMask(218, 116, 222, 120, 70 F8 F8 F8 70, 1)";
+        EXPECT_TRUE(disc_after(Screen_Colours.blue, blue)) << c.folder;
+        EXPECT_TRUE(disc_after(Screen_Colours.red, red)) << c.folder;
         if (getenv("SHOW_PREVIEW_CALLS"))
             for (const std::string &call : calls)
                 printf("%s\n", call.c_str());
