@@ -409,4 +409,21 @@ TEST_F(JointPreview, MirroredConnectionCountsItsRowChainFromTheBottom) {
     Free_Typified_Connection(&record);
 }
 
+TEST_F(PreviewEndPlate, ColumnEndingAtTheJointStartsAboveTheFirstRow) {
+    // e'1 50 above the first row (e_1 40 below the plate's edge, 20 above the beam): the
+    // column and its axis start at 10 - 50 + 40 - 20 = -20; the axis 150 left of the face.
+    Beam_Side_Data *side = &joint.geometry.side[0];
+    side->e_1_column = 50;
+    side->e_o = 40;
+    auto calls = Draw();
+    auto lines = Only(calls, "pxTkLn(");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "pxTkLn(260, -20, 260, 490, 2)"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "pxTkLn(410, -20, 110, -20, 1)"), 1);
+    EXPECT_EQ(Only(calls, "pxFill(4, [410 -20, 410 490, 110 490, 110 -20])").size(), 1u);
+    // A column that runs on has no top edge.
+    side->e_1_column = 0;
+    auto on = Only(Draw(), "pxTkLn(410, 10, 110, 10, 1)");
+    EXPECT_TRUE(on.empty());
+}
+
 } // namespace
