@@ -140,7 +140,7 @@ TEST_F(JointPreview, ModelsAndBoxesWithoutRoomDrawNothing) {
 
 // The shipped examples as the connection page maps them.
 struct Example_Box {
-    const char *folder, *file;
+    const char *folder, *file, *golden;
     int right, bottom, result;
     const char *rect;
 };
@@ -148,9 +148,10 @@ struct Example_Box {
 TEST_F(JointPreview, ShippedExamplesFitTheirBoxes) {
     // Column joint: Wm = 620 + 150 + 300 = 1070, Hm = 165 + 315 + 150 = 630, s = 535/1070
     // = 0.5, bottom 315 + 20. Beam splice: s = 0.5, 235 high plus the label row of 40.
-    const Example_Box cases[] = {
-        {"ih-column-joint", "POS1_01.INP", 555, 400, 335, "pxRect(0, 0, 555, 335)"},
-        {"beam-splice", "POS2_01.INP", 660, 500, 275, "pxRect(0, 0, 660, 275)"}};
+    const Example_Box cases[] = {{"ih-column-joint", "POS1_01.INP", "preview_ih_column_joint.trace",
+                                  555, 400, 335, "pxRect(0, 0, 555, 335)"},
+                                 {"beam-splice", "POS2_01.INP", "preview_beam_splice.trace", 660,
+                                  500, 275, "pxRect(0, 0, 660, 275)"}};
     test_files::Shipped_Profile_Tables tables;
     test_files::Environment_Variable private_data{"YRD_PRIVAT_DATAPATH",
                                                   STAHL_SOURCE_DIR "/data/private"};
@@ -166,6 +167,7 @@ TEST_F(JointPreview, ShippedExamplesFitTheirBoxes) {
         ASSERT_EQ(Map_Connection_To_Picture_Model(&record, &joint, 0), 0) << c.folder;
         Preview_Mirrored_Flag = record.mirrored;
         Prepare_Joint_Preview(0, 0);
+        Reset_Platform_State(); // a fresh canvas for the review image
         auto calls = Calls([&] {
             EXPECT_EQ(Draw_Joint_Preview(0, 0, c.right, c.bottom, 0.0, &joint.geometry), c.result)
                 << c.folder;
@@ -224,6 +226,18 @@ TEST_F(JointPreview, ShippedExamplesFitTheirBoxes) {
                                                 : "pxMask(218, 116, 222, 120, 70 F8 F8 F8 70, 1)";
         EXPECT_TRUE(disc_after(Screen_Colours.blue, blue)) << c.folder;
         EXPECT_TRUE(disc_after(Screen_Colours.red, red)) << c.folder;
+        // The whole drawing, reviewed; regenerating also saves its picture for the review.
+        std::string trace;
+        for (const std::string &call : calls)
+            if (call.rfind("px", 0) == 0 || call.rfind("Pop_RFont", 0) == 0 ||
+                call.rfind("Push_RFont", 0) == 0 || call.rfind("GetYRDColor", 0) == 0)
+                trace += call + "\n";
+        test_files::Expect_Golden(c.golden, trace);
+        const char *regen = getenv("STAHL_REGEN_GOLDEN");
+        if (regen && std::string(regen) == "1") {
+            const std::string image = std::string(STAHL_SOURCE_DIR) + "/build/" + c.golden + ".ppm";
+            EXPECT_EQ(Write_Window_Image(image.c_str()), 0);
+        }
         if (getenv("SHOW_PREVIEW_CALLS"))
             for (const std::string &call : calls)
                 printf("%s\n", call.c_str());
