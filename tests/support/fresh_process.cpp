@@ -30,6 +30,8 @@
 #include "widgets/material_pages.h"
 #include "widgets/palettes.h"
 #include "fastener/bolt_group.h"
+#include "joint/joint_library_mode.h"
+#include "screen/joint_preview.h"
 #include "joint/joint_text.h"
 #include "jointcheck/calc_model.h"
 #include "jointcheck/cut_forces.h"
@@ -250,6 +252,8 @@ void Reset_Process_State(void) {
     // sketch
     Reset_Sketch_Palette();
     Reset_Screen_Colours();
+    Reset_Joint_Library_Mode();
+    Reset_Joint_Preview();
     Reset_Profile_Sketch();
     Reset_Fastener_Pictures();
     // drawing
