@@ -68,6 +68,21 @@ int Finish_Safe_Save(Safe_Save *save) {
     return 0;
 }
 
+int Finish_Closed_Safe_Save(Safe_Save *save, int failed) {
+    if (!save || !save->working[0] || !save->target[0])
+        return 1;
+    save->file = nullptr;
+    if (!failed && rename(save->working, save->target) != 0)
+        failed = 1;
+    if (failed) {
+        remove(save->working);
+        save->working[0] = 0;
+        return 1;
+    }
+    save->working[0] = 0;
+    return 0;
+}
+
 void Cancel_Safe_Save(Safe_Save *save) {
     if (!save || !save->file)
         return;

@@ -22,6 +22,9 @@ FILE *Begin_Safe_Save(Safe_Save *save, const char *path);
 // 0 when the target was replaced, non-zero otherwise (the working file removed, the target
 // untouched). Also gives up a save whose failed flag the caller set.
 int Finish_Safe_Save(Safe_Save *save);
+// For a working file that its writer closed itself (a plot file closes its stream): renames
+// it over the target unless failed; 0 when replaced, else the working file is removed.
+int Finish_Closed_Safe_Save(Safe_Save *save, int failed);
 // Gives the save up: closes and removes the working file; the target stays as it was.
 void Cancel_Safe_Save(Safe_Save *save);
 

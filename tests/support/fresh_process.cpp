@@ -80,6 +80,7 @@
 #include "section/mask_eval.h"
 #include "section/mask_state.h"
 #include "section/dwqb_switches.h"
+#include "drawing/joint_drawing.h"
 #include "drawing/sketch_frame.h"
 #include "sketch/fastener_pictures.h"
 #include "sketch/profile_sketch.h"
@@ -252,6 +253,7 @@ void Reset_Process_State(void) {
     Reset_Fastener_Pictures();
     // drawing
     Reset_Sketch_Frame();
+    Reset_Joint_Drawing();
     // frame
     Reset_Catalogue();
     Reset_Program_State();

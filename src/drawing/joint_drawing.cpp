@@ -1,0 +1,317 @@
+// Joint drawing driver: derives the geometry, chooses the scale, opens the elevation block
+// (and the sketch file through a safe save, so that a failed write keeps the old file),
+// draws the figures of every drawn side in their fixed order and closes both.
+#include "drawing/joint_drawing.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "base/base_helpers.h"
+#include "base/memory.h"
+#include "base/numeric.h"
+#include "base/safe_save.h"
+#include "drawing/joint_drawing_internal.h"
+#include "oli/lines.h"
+#include "oli/graphic_block.h"
+#include "oli/list_file.h"
+#include "oli/paragraph.h"
+#include "oli/plot_file.h"
+#include "oli/result_marks.h"
+#include "oli/texts.h"
+#include "platform/files.h"
+#include "sketch/profile_sketch.h"
+#include "sketch/sketch_palette.h"
+
+Joint_Drawing_Style_Pair Joint_Drawing_Style[JOINT_DRAWING_STYLE_SIZE];
+
+namespace {
+
+char sketch_file_name[Component_Path_Max + 1];
+
+// Figures that later work fills in, in the order the elevation draws them.
+void _Draw_Column_Plates(Drawing_Geometry *, Side_Refs *) {}
+void _Draw_Plates_Across_Column(Drawing_Geometry *, Side_Refs *) {}
+void _Draw_Beam_Stiffeners(Drawing_Geometry *, Side_Refs *) {}
+void _Draw_Haunch_Triangles(Drawing_Geometry *, Side_Refs *) {}
+void _Draw_Cover_Splice_Packings(Drawing_Geometry *, Side_Refs *) {}
+void _Draw_End_Plate_Splice(Drawing_Geometry *, Side_Refs *) {}
+void _Draw_Welded_Dimension_Chain(Drawing_Geometry *, Side_Refs *) {}
+void _Draw_Frame_Corner_Web_Plates(Drawing_Geometry *, Side_Refs *) {}
+void _Draw_Frame_Corner_End_Plate(Drawing_Geometry *, Side_Refs *) {}
+void _Draw_Flange_Angles(Drawing_Geometry *, Side_Refs *) {}
+void _Draw_Welded_Connection(Drawing_Geometry *, Side_Refs *) {}
+void _Draw_Cover_Splice(Drawing_Geometry *, Side_Refs *) {}
+void _Draw_Section_Axes(Drawing_Geometry *, Side_Refs *) {}
+void _Draw_System_Lines(Drawing_Geometry *, Side_Refs *) {}
+void _Draw_Dimensions_And_Labels(Drawing_Geometry *, Side_Refs *) {}
+void _Draw_Force_Reference(Drawing_Geometry *, Side_Refs *) {}
+void _Draw_Left_Splice_Section(Drawing_Geometry *, Side_Refs *) {}
+void _Draw_Right_Splice_Section(Drawing_Geometry *, Side_Refs *) {}
+void _Draw_Views_After_Elevation(Drawing_Geometry *, int) {}
+
+void _Set_Refs(const Drawing_Geometry *geo, int s, double sg, Side_Refs *ref) {
+    const Drawing_Side *d = &geo->side[s];
+    memset(ref, 0, sizeof *ref);
+    ref->s = s;
+    ref->sg = sg;
+    ref->x_j = geo->x_0;
+    if (s == 1 && geo->column && geo->selection == JOINT_SIDE_BOTH)
+        ref->x_j = geo->x_0 - geo->h_c;
+    ref->w_j = d->G;
+    ref->y_t = d->e_top - d->t_s;
+    ref->x_cut = ref->x_j + sg * (d->w_s - geo->h_c);
+}
+
+// A beam end with its figures; name_now: the profile name belongs to the outline.
+void _Draw_Beam_End_Figures(Drawing_Geometry *geo, Side_Refs *ref) {
+    _Draw_Beam_End(geo, ref);
+    _Draw_Beam_Stiffeners(geo, ref);
+    _Draw_Haunch_Triangles(geo, ref);
+    if (geo->side[ref->s].cs == CONNECTION_COVER_PLATES)
+        _Draw_Cover_Splice_Packings(geo, ref);
+    else
+        _Draw_Beam_Flanges(geo, ref);
+    _Draw_Beam_Outline_And_Name(geo, ref, ref->sg > 0);
+    _Draw_End_Plate_Splice(geo, ref);
+    if (ref->sg < 0) {
+        _Sketch_Pen(geo, 2, 0);
+        _Draw_Beam_Name(geo, ref);
+    }
+}
+
+void _Draw_Side(Drawing_Geometry *geo, int s, bool column_drawn) {
+    const Drawing_Side *d = &geo->side[s];
+    Side_Refs ref;
+    double sg = s == 0 ? 1.0 : -1.0;
+    _Set_Refs(geo, s, sg, &ref);
+    _Sketch_Pen(geo, 0, 2);
+    if (geo->column && !column_drawn)
+        _Draw_Column(geo, &ref);
+    _Draw_Column_Plates(geo, &ref);
+    _Draw_Plates_Across_Column(geo, &ref);
+    _Draw_Beam_End_Figures(geo, &ref);
+    if (!geo->column && s == 0) {
+        if (d->cs == CONNECTION_WELDED)
+            _Draw_Welded_Dimension_Chain(geo, &ref);
+        Side_Refs left;
+        _Set_Refs(geo, 0, -1.0, &left);
+        _Draw_Beam_End_Figures(geo, &left);
+    } else if (!geo->column && s == 1 && d->cs == CONNECTION_WELDED) {
+        _Draw_Welded_Dimension_Chain(geo, &ref);
+    }
+    _Draw_Frame_Corner_Web_Plates(geo, &ref);
+    _Sketch_Pen(geo, 0, 2);
+    switch (d->cs) {
+    case CONNECTION_END_PLATE:
+        if (geo->F22 || geo->F32 || geo->F23) {
+            _Draw_Frame_Corner_End_Plate(geo, &ref);
+        } else {
+            if (s == 0)
+                _Draw_End_Plate(geo, &ref);
+            if (!geo->column || s == 1) {
+                Side_Refs mirrored = ref;
+                mirrored.sg = -1.0;
+                _Draw_End_Plate(geo, &mirrored);
+            }
+        }
+        _Draw_Layer_And_Bolts(geo, &ref);
+        break;
+    case CONNECTION_WELDED:
+        _Draw_Welded_Connection(geo, &ref);
+        break;
+    case CONNECTION_FLANGE_CLEATS:
+        _Draw_Flange_Angles(geo, &ref);
+        break;
+    case CONNECTION_COVER_PLATES:
+        _Draw_Cover_Splice(geo, &ref);
+        break;
+    default:
+        break;
+    }
+    _Draw_Connection_Label(geo, &ref);
+    _Draw_Section_Axes(geo, &ref);
+    _Draw_System_Lines(geo, &ref);
+    _Draw_Dimensions_And_Labels(geo, &ref);
+    _Draw_Force_Reference(geo, &ref);
+}
+
+// The beam's section in place of a joint that cannot be drawn.
+double _Draw_Profile_Instead(const Joint_Record *joint, int s, FILE *stream) {
+    const Beam_Side_Data *b = &joint->geometry.side[s];
+    Write_Oli_Text(stream, "%sTr\x84gerprofil:\n", Oli_Line_Prefix);
+    Close_Oli_Paragraph(stream);
+    Profile_Record profile = b->member.profile; // the joint record stays as it is
+    Profile_Sketch_Request request;
+    Clear_Profile_Sketch_Request(&request);
+    request.fill_slot = Joint_Drawing_Style[6].slot;
+    request.outline_pen = 2;
+    request.outline_slot = 0;
+    request.profile = &profile;
+    request.web_plate = b->member.web_plates;
+    request.web_plate_record = &b->member.web_plate;
+    request.web_plate_weld_size = b->member.a_s;
+    return Draw_Sketch_Profile(&request, stream, 1, 1, 1);
+}
+
+bool _Finite(double v) { return std::isfinite(v); }
+
+} // namespace
+
+void Fill_Joint_Drawing_Style(void) {
+    Init_Sketch_Palette();
+    const Joint_Drawing_Style_Pair pairs[JOINT_DRAWING_STYLE_SIZE] = {
+        {Sketch_Fill_3, Sketch_Brown},      {SKETCH_MARK_FILL, Sketch_Grey},
+        {Sketch_Fill_4, Sketch_Green},      {Sketch_Fill_2, Sketch_Slate},
+        {Sketch_Fill_3, Sketch_Light_Grey}, {Sketch_Fill_3, Sketch_Blue},
+        {Sketch_Fill_1, Sketch_Light_Blue}};
+    for (int i = 0; i < JOINT_DRAWING_STYLE_SIZE; i++)
+        Joint_Drawing_Style[i] = pairs[i];
+}
+
+void Set_Joint_Sketch_File_Name(const char *name) {
+    sketch_file_name[0] = 0;
+    if (name && strlen(name) < sizeof sketch_file_name)
+        strcpy(sketch_file_name, name);
+}
+
+const char *Get_Joint_Sketch_File_Name(void) { return sketch_file_name; }
+
+void Reset_Joint_Drawing(void) {
+    memset(Joint_Drawing_Style, 0, sizeof Joint_Drawing_Style);
+    sketch_file_name[0] = 0;
+}
+
+double Draw_Joint_Sketch(const Joint_Record *joint, int side_selection, const Side_Result *second,
+                         double scale, int load_kind, FILE *stream, int detail, int sketch_file) {
+    (void)second; // no caller hands a record; its use is not settled
+    if (!joint)
+        return 0.0;
+    // The style first, so that the profile sketch below looks the same in every run.
+    Fill_Joint_Drawing_Style();
+    Drawing_Geometry *geo = (Drawing_Geometry *)Mem_Calloc(__FILE__, __LINE__, "drawing", 1, sizeof(Drawing_Geometry));
+    if (!geo)
+        Exit_Out_Of_Memory();
+    int profile_side = 0;
+    if (_Derive_Joint_Drawing(joint, side_selection, geo, &profile_side) != 0) {
+        Mem_Free(__FILE__, __LINE__, "drawing", geo);
+        return _Draw_Profile_Instead(joint, profile_side, stream);
+    }
+    double W = geo->W, H = geo->H;
+    if (!_Finite(W) || !_Finite(H) || W < 0.001 || H < 0.001) {
+        Mem_Free(__FILE__, __LINE__, "drawing", geo);
+        return 0.0;
+    }
+    geo->stream = stream;
+    geo->detail = detail;
+    geo->load_kind = load_kind;
+    int n_x, n_y;
+    if (geo->cover_splice) {
+        n_y = 3;
+        n_x = 4;
+    } else {
+        n_y = 2;
+        n_x = (side_selection == 1 || side_selection == 2) && geo->sides == JOINT_SIDE_BOTH ? 6 : 4;
+    }
+    bool scale_given = scale > 0.001;
+    double k = scale_given ? 0.1 / scale
+                           : Choose_Drawing_Scale(W, H, 15.2 - 0.6 * n_x, 20.8 - 0.6 * n_y, 1);
+    if (!_Finite(k) || k <= 0.0) {
+        Mem_Free(__FILE__, __LINE__, "drawing", geo);
+        return 0.0;
+    }
+    double r = 1.0 / k;
+    geo->r = r;
+    geo->R = std::fmax(geo->R, (geo->cover_splice ? 1.2 : 0.6) * r);
+    geo->X_r = W + geo->R;
+    if (geo->cover_splice && !geo->symmetric) {
+        geo->X_r += 0.6 * r;
+        geo->x_0 += 0.6 * r;
+        geo->x_A += 0.6 * r;
+    }
+    if (geo->kind == JOINT_KIND_BEAM_SPLICE)
+        geo->X_r += 0.6 * r;
+    if (geo->kind == JOINT_KIND_BEAM_TO_COLUMN && n_x == 6) {
+        double add = (n_x - 4) * 0.6 * r;
+        geo->R += add;
+        geo->X_r += add;
+        geo->x_0 += add;
+        geo->x_A += add;
+    }
+    double X_r = geo->X_r;
+    Open_Graphic_Block(stream, -0.4 * r, H + 1.8 * r, X_r + (0.4 + 0.6 * n_x) * r,
+                       -(0.6 + 0.6 * (n_y - 2)) * r, k, k, 0.0, nullptr);
+    Set_Extended_Graphic_Mode(1);
+    Begin_Graphic_Group();
+    FILE *block = Plot_Writer.block;
+    Safe_Save save;
+    memset(&save, 0, sizeof save);
+    FILE *plot = nullptr;
+    if (sketch_file && sketch_file_name[0]) {
+        plot = Begin_Safe_Save(&save, sketch_file_name);
+        if (plot) {
+            char title[80];
+            snprintf(title, sizeof title, "%s: %s", Current_Position_Text.position_number,
+                     Current_Position_Text.position_title);
+            if (Open_Plot_File(plot, -0.4 * r, H + 1.8 * r, X_r + 2.8 * r, -0.6 * r, k, 0.0, "%s",
+                               title) != 0) {
+                Cancel_Safe_Save(&save);
+                plot = nullptr;
+            }
+        }
+    }
+    geo->sketch_open = plot != nullptr;
+    Print_To_Optional_File(block, " 8 %d\n", 6);
+    Print_To_Optional_File(block, " 7 %d\n", 9);
+    Print_To_Optional_File(block, " 4 %d\n", 1);
+    Print_To_Optional_File(block, " 38 %d %s %d\n", 0, " ", 0);
+    Set_Dimension_Style(8);
+    Set_Sketch_Colour(0);
+    if (geo->sketch_open) {
+        Set_Plot_Font(0);
+        Set_Plot_Layer(0);
+        Set_Plot_Linetype(0);
+        Set_Plot_Pen(0);
+        Set_Plot_Filling(-1);
+    }
+    if (scale_given) {
+        Set_Sketch_Colour(10);
+        if (geo->cover_splice)
+            Print_Aligned_Text(-0.4 * r, -(n_y - 2) * 0.6 * r, 2, 3, "Ma\xe1stab 1:%.1lf", 0.1 * r);
+        else if (side_selection == 0)
+            Print_Aligned_Text(-0.4 * r, -0.4 * r, 0, 3, "Ma\xe1stab 1:%.1lf", 0.1 * r);
+        else if (side_selection == 1)
+            Print_Aligned_Text(X_r + 0.4 * r, -0.4 * r, 0, 1, "Ma\xe1stab 1:%.1lf", 0.1 * r);
+        else
+            Print_Aligned_Text(0.5 * X_r, -0.4 * r, 0, 4, "Ma\xe1stab 1:%.1lf", 0.1 * r);
+        Set_Sketch_Colour(0);
+    }
+    bool column_drawn = false;
+    for (int s = 0; s < 2; s++) {
+        if (!geo->side[s].drawn)
+            continue;
+        _Draw_Side(geo, s, column_drawn);
+        column_drawn = true;
+    }
+    for (int s = 0; s < 2; s++) {
+        if (!geo->side[s].drawn)
+            continue;
+        Side_Refs ref;
+        _Set_Refs(geo, s, s == 0 ? 1.0 : -1.0, &ref);
+        _Draw_Left_Splice_Section(geo, &ref);
+        _Draw_Right_Splice_Section(geo, &ref);
+    }
+    End_Graphic_Group();
+    Print_To_Optional_File(Plot_Writer.block, " -1\n");
+    if (plot) {
+        // Everything must be on disk before the old file is replaced.
+        int failed = save.failed || fflush(plot) != 0 || ferror(plot) || OS_Sync_File(plot) != 0;
+        failed |= Close_Plot_File() != 0; // closes the stream
+        save.file = nullptr;
+        Finish_Closed_Safe_Save(&save, failed);
+    }
+    for (int s = 0; s < 2; s++)
+        if (geo->side[s].drawn)
+            _Draw_Views_After_Elevation(geo, s);
+    Mem_Free(__FILE__, __LINE__, "drawing", geo);
+    return r;
+}

@@ -1,0 +1,41 @@
+// Joint drawing: the scaled elevation of the whole joint (column, beam ends, end plates with
+// welds, layer, backing plates, bolts and the connection label) written as one graphic block
+// into the output list and, for the printed result, into the position's sketch file. The
+// figures after the elevation come with later work; their calls stand in joint_drawing.cpp.
+#pragma once
+#include <cstdio>
+
+#include "joint/joint_record.h"
+
+struct Side_Result;
+
+// One role of the drawing: fill pattern and palette slot.
+struct Joint_Drawing_Style_Pair {
+    int fill_pattern;
+    int slot;
+};
+enum { JOINT_DRAWING_STYLE_SIZE = 7 };
+// Brown layer, grey weld marks, green bolts, violet-grey splice plates, light-grey plates,
+// blue flanges, light-blue bodies; filled by Fill_Joint_Drawing_Style.
+extern Joint_Drawing_Style_Pair Joint_Drawing_Style[JOINT_DRAWING_STYLE_SIZE];
+
+// Initialises the sketch palette and fills Joint_Drawing_Style from it.
+void Fill_Joint_Drawing_Style(void);
+
+// The sketch file of the position ("<component id><position %04d>.SPF"); the frame hands it
+// over at start-up. Empty or null: no sketch file is written.
+void Set_Joint_Sketch_File_Name(const char *name);
+const char *Get_Joint_Sketch_File_Name(void);
+
+// Draws the joint. side_selection 0 right, 1 left, 2 both (for a two-sided joint); second
+// must be null (no caller hands a record; a record passed is not read); scale the wanted
+// 1:n (0.001 or less: chosen to fit); load_kind the load table's kind or -1; detail the
+// print control's result detail; sketch_file non-zero: also write the elevation into the
+// sketch file. Returns r, the model mm per sheet cm (10 n), 0.0 when nothing was drawn, or
+// the profile sketch's result when a profile cannot be drawn as a joint. The joint is not
+// changed.
+double Draw_Joint_Sketch(const Joint_Record *joint, int side_selection, const Side_Result *second,
+                         double scale, int load_kind, FILE *stream, int detail, int sketch_file);
+
+// Test support: style and sketch file name as at program start.
+void Reset_Joint_Drawing(void);

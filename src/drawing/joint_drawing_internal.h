@@ -1,0 +1,67 @@
+// Internal operations of the joint drawing: the derived geometry that every figure reads,
+// the per-side references of the drawing loop and the figures of the elevation.
+#pragma once
+#include <cstdio>
+
+#include "joint/joint_record.h"
+
+struct Drawing_Side {
+    const Beam_Side_Data *data;
+    bool drawn;
+    int cs;
+    double h, h_j, t_wj, b_fj, t_fj, b_fuj, t_fuj, t_fo, t_fu;
+    bool inclined;
+    double a_b, t_b, c_b, s_b, a_v, t_v, c_v;
+    bool haunch, haunch2, haunch_drawn, end_plate_in_beam, cut, stiff, rib;
+    double L_v, t_fv, h_v;
+    double t_p, b_p, l_p, h_po, h_pu, a_fo, a_fu, a_w, e_1, e_o, layer, G;
+    double a_d, b_a, g_a, b_R, l_R;
+    double t_A, a_A1, a_A2, t_B, a_B, a_B2, l_D, t_hp;
+    int D_count;
+    double l_s, e_top, e_bot, h_sec, H_s, w, w_s, R_s, q, t_s;
+    double x_part; // the part of w before l_s is added (frame-corner forms)
+    double r_b, r_n, k, m, t_w1, t_w2, r_w;
+};
+
+struct Drawing_Geometry {
+    const Joint_Record *joint;
+    const Joint_Geometry *g;
+    int kind, sub, sides, selection;
+    bool F21, F22, F23, F31, F32, column, cover_splice, same_profiles, symmetric;
+    double h_c, t_wc, b_fc, t_fc, b_fcu, t_fcu, z_c;
+    double t_o1, t_i1, l_o1, l_w, t_o3, l_o3, d_1, d_3;
+    double d_cg, t_stack, l_max, delta_s, gap, g_o, g_u, dz_T, h_1;
+    double W, H, R, b_A, b_B, x_0, x_A, X_r;
+    Drawing_Side side[2];
+    // Drawing state of the call.
+    double r;
+    FILE *stream;
+    bool sketch_open;
+    int detail, load_kind;
+};
+
+// References of one beam end being drawn.
+struct Side_Refs {
+    int s;     // the side whose data is drawn
+    double sg; // +1 right-hand, -1 left-hand beam end
+    double x_j, w_j, y_t, x_cut;
+    double P[12][2]; // working points; P0..P3 the beam-end quadrilateral
+};
+
+// Derivation; returns 0, or non-zero when a drawn profile cannot be drawn as a joint
+// (profile_side then names the side whose beam profile the list shows instead).
+int _Derive_Joint_Drawing(const Joint_Record *joint, int selection, Drawing_Geometry *geo,
+                          int *profile_side);
+bool _Side_Is_Drawn(const Joint_Geometry *g, int selection, int s);
+// A divisor at or below 0.001 in magnitude: the figure that needs it is skipped.
+inline bool _Divisor_Ok(double v) { return v > 0.001 || v < -0.001; }
+
+void _Draw_Column(Drawing_Geometry *geo, Side_Refs *ref);
+void _Draw_Beam_End(Drawing_Geometry *geo, Side_Refs *ref);
+void _Draw_Beam_Flanges(Drawing_Geometry *geo, Side_Refs *ref);
+void _Draw_Beam_Outline_And_Name(Drawing_Geometry *geo, Side_Refs *ref, bool write_name);
+void _Draw_Beam_Name(Drawing_Geometry *geo, Side_Refs *ref);
+void _Draw_End_Plate(Drawing_Geometry *geo, Side_Refs *ref);
+void _Draw_Layer_And_Bolts(Drawing_Geometry *geo, Side_Refs *ref);
+void _Draw_Connection_Label(Drawing_Geometry *geo, Side_Refs *ref);
+void _Sketch_Pen(Drawing_Geometry *geo, int layer, int pen);

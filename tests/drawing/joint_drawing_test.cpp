@@ -1,0 +1,346 @@
+// Joint drawing: the two example joints against values derived by hand (window, scale,
+// names, welds, bolts, label), the fixed scale with its label, the sketch file (title,
+// percent sign, failures keep the old file), the profile fallback and angle edge cases.
+#include "drawing/joint_drawing.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "drawing/joint_drawing_internal.h"
+#include "oli/graphic_block.h"
+#include "base/safe_save.h"
+#include "oli/list_file.h"
+#include "sketch/sketch_palette.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+bool Contains(const std::string &text, const std::string &part) {
+    return text.find(part) != std::string::npos;
+}
+
+bool Exists(const std::string &path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
+}
+
+int Entries(const std::string &folder) {
+    int n = 0;
+    if (DIR *d = opendir(folder.c_str())) {
+        while (dirent *e = readdir(d))
+            n += e->d_name[0] != '.' || (strcmp(e->d_name, ".") && strcmp(e->d_name, ".."));
+        closedir(d);
+    }
+    return n;
+}
+
+int Count(const std::string &text, const std::string &part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        n++;
+    return n;
+}
+
+void Set_Double_T(Profile_Record *p, const char *name, double h, double b, double t_w, double t_f,
+                  double r) {
+    Init_Profile_Record(p);
+    p->kind = PROFILE_KIND_CATALOGUE;
+    p->type = 5;
+    p->h = h;
+    p->t_w = t_w;
+    p->b_fo = p->b_fu = b;
+    p->t_fo = p->t_fu = t_f;
+    p->rolled = 1;
+    p->r = r;
+    p->z_s = h / 2;
+    memset(p->name, ' ', sizeof p->name - 1);
+    p->name[sizeof p->name - 1] = 0;
+    memcpy(p->name, name, strlen(name));
+}
+
+// End-plate side of the examples: overhangs 15/15, e_1' 0, two rows of one bolt line.
+void Set_End_Plate_Side(Beam_Side_Data *s, const char *beam, double h, double b, double t_w,
+                        double t_f, double r, double t_p, double b_p, double a_f, double a_w,
+                        double e_o, double p) {
+    Set_Double_T(&s->member.profile, beam, h, b, t_w, t_f, r);
+    s->member.joint_profile = s->member.profile;
+    s->connection_type = CONNECTION_END_PLATE;
+    s->end_plate.t = t_p;
+    s->end_plate.b = b_p;
+    s->end_plate.l = h + 30;
+    s->h_p_o = s->h_p_u = 15;
+    s->top_weld.a = s->bottom_weld.a = a_f;
+    s->web_weld.a = a_w;
+    s->e_1_column = 0;
+    s->e_o = e_o;
+    s->bolt_rows = 2;
+    s->bolts_per_row = 2;
+    s->bolts_in_row[0] = s->bolts_in_row[1] = 2;
+    s->p[0] = p;
+    s->fastener.size_index = 6; // M20
+}
+
+class JointDrawing : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        memset(&joint, 0, sizeof joint);
+        Init_Joint(&joint);
+        Current_Position_Text = Position_Text{};
+        strcpy(Current_Position_Text.position_number, "12a");
+        strcpy(Current_Position_Text.position_title,
+               "Rahmenecke Achse B: Riegel IPE 300 an HE 300 B");
+    }
+    void TearDown() override { Release_Joint(&joint); }
+
+    void Column_Joint() {
+        Joint_Geometry *g = &joint.geometry;
+        g->kind = JOINT_KIND_BEAM_TO_COLUMN;
+        g->sides = JOINT_SIDE_RIGHT;
+        Set_Double_T(&g->column.profile, "HE300B", 300, 300, 11, 19, 27);
+        Set_End_Plate_Side(&g->side[0], "IPE300", 300, 150, 7.1, 10.7, 15, 20, 150, 6, 4, 61,
+                           208);
+        joint.uniform_steel = 1;
+        joint.steel.grade = 0; // S235
+        g->side[0].fastener.grade_index = 6; // 10.9
+        g->side[0].fastener.preloadable = 1;
+    }
+    void Beam_Splice() {
+        Joint_Geometry *g = &joint.geometry;
+        g->kind = JOINT_KIND_BEAM_SPLICE;
+        g->sides = JOINT_SIDE_RIGHT;
+        Set_End_Plate_Side(&g->side[0], "IPE400", 400, 180, 8.6, 13.5, 21, 20, 240, 7, 5, 70,
+                           260);
+        joint.uniform_steel = 1;
+        joint.steel.grade = 2; // S355
+        g->side[0].fastener.grade_index = 5; // 8.8
+        g->side[0].fastener.preloadable = 1;
+    }
+    std::string Draw(double *r, int selection, double scale, int sketch = 0, int load_kind = 0,
+                     int detail = 1) {
+        return test_files::Written([&](FILE *list) {
+            *r = Draw_Joint_Sketch(&joint, selection, nullptr, scale, load_kind, list, detail,
+                                   sketch);
+        });
+    }
+    Joint_Record joint;
+};
+
+TEST_F(JointDrawing, ColumnJointAtTheAutomaticScale) {
+    Column_Joint();
+    double r = 0;
+    std::string list = Draw(&r, 0, 0);
+    EXPECT_NEAR(83.6, r, 1e-9);
+    EXPECT_TRUE(Contains(list, "-0.400000 17.393301 9.335885 -0.600000")) << list;
+    EXPECT_FALSE(Contains(list, "Ma\xe1stab"));
+    EXPECT_TRUE(Contains(list, " 9 -0.150000 7.035885 -0.150000 7.035885 466 \xaeHE300B\xaf\n"));
+    EXPECT_TRUE(Contains(list, " 9 7.416268 1.973684 7.416268 1.973684 228 \xaeIPE300\xaf\n"));
+    EXPECT_TRUE(Contains(list, " 20  43\n"));
+    EXPECT_EQ(4, Count(list, "\xae" "a6\xaf"));
+    EXPECT_EQ(1, Count(list, "\xae" "a4\xaf"));
+    EXPECT_TRUE(Contains(list, " 7 7\n 9 3.788517 8.735885 3.788517 8.735885 225 "
+                               "\xaeS235,M20,10.9(HV)\xaf\n 7 9\n"))
+        << list;
+    EXPECT_FALSE(Contains(list, "nan"));
+}
+
+
+// Bolt side views: one per row at the levels 211 and 419 mm (165 - 15 + 61, + 208), the
+// M20 shank (radius 10) from the plate face x 320 through the column flange (back at
+// 300 - 19 = 281) and the 3 mm washer under the nut to x 278; r = 83.6.
+TEST_F(JointDrawing, ColumnJointBoltRowsSpanPlateAndColumnFlange) {
+    Column_Joint();
+    double r = 0;
+    std::string list = Draw(&r, 0, 0);
+    const char *row_1 = " 24  3.325359 2.404306 3.827751 2.643541\n";
+    const char *row_2 = " 24  3.325359 4.892344 3.827751 5.131579\n";
+    EXPECT_EQ(1, Count(list, row_1)) << list;
+    EXPECT_EQ(1, Count(list, row_2));
+    joint.geometry.side[0].bolts_in_row[0] = 0; // a row without bolts still advances the level
+    std::string one_row = Draw(&r, 0, 0);
+    EXPECT_FALSE(Contains(one_row, row_1));
+    EXPECT_TRUE(Contains(one_row, row_2));
+}
+
+TEST_F(JointDrawing, BeamSpliceDrawsBothHalvesFromSideZero) {
+    Beam_Splice();
+    double r = 0;
+    std::string list = Draw(&r, 0, 0);
+    EXPECT_NEAR(100.0, r, 1e-9);
+    EXPECT_TRUE(Contains(list, "-0.400000 18.200000 6.100000 -0.600000")) << list;
+    EXPECT_EQ(2, Count(list, " 20  43\n"));
+    EXPECT_TRUE(Contains(list, " 9 8.400000 0.150000 8.400000 0.150000 228 \xaeIPE400\xaf\n"));
+    EXPECT_TRUE(Contains(list, " 9 0.000000 0.150000 0.000000 0.150000 225 \xaeIPE400\xaf\n"));
+    EXPECT_EQ(8, Count(list, "\xae" "a7\xaf"));
+    EXPECT_EQ(2, Count(list, "\xae" "a5\xaf"));
+    EXPECT_TRUE(Contains(
+        list, " 9 4.200000 5.500000 4.200000 5.500000 226 \xaeS355,M20,8.8(HV)\xaf\n"));
+}
+
+TEST_F(JointDrawing, FixedScaleIsLabelledInGreenAndReturned) {
+    Column_Joint();
+    double r = 0;
+    std::string list = Draw(&r, 0, 20);
+    EXPECT_DOUBLE_EQ(200.0, r);
+    EXPECT_TRUE(Contains(list, "-0.400000 8.900000 4.950000 -0.600000")) << list;
+    EXPECT_TRUE(Contains(list, "50 30 150 30\n 9 -0.400000 -0.400000 -0.400000 -0.400000 201 "
+                               "\xaeMa\xe1stab 1:20.0\xaf\n50 0 0 0\n"))
+        << list;
+    // The calculation-model drawing repeats it at the same scale and window.
+    std::string model = Draw(&r, 0, 20, 0, -1, 0);
+    EXPECT_TRUE(Contains(model, "-0.400000 8.900000 4.950000 -0.600000"));
+}
+
+TEST_F(JointDrawing, BothSidesPutTheScaleLabelInTheMiddleAndNoConnectionLabel) {
+    Column_Joint();
+    Joint_Geometry *g = &joint.geometry;
+    g->sides = JOINT_SIDE_BOTH;
+    g->side[1] = g->side[0];
+    double r = 0;
+    std::string list = Draw(&r, JOINT_SIDE_BOTH, 20);
+    ASSERT_DOUBLE_EQ(200.0, r);
+    // W: w 320 + h_c 300 + w 320 + R_0 150 + b_A 300 + R_1 150 + b_B 300 = 1840; R = 150 + 1.2 r.
+    double X_r = 1840 + 150 + 240;
+    char label[160];
+    snprintf(label, sizeof label, " 9 %f %f %f %f 202 \xaeMa\xe1stab 1:20.0\xaf\n",
+             0.5 * X_r / 200, -0.4, 0.5 * X_r / 200, -0.4);
+    EXPECT_TRUE(Contains(list, label)) << list;
+    EXPECT_FALSE(Contains(list, "M20,10.9"));
+    EXPECT_EQ(1, Count(list, "\xaeHE300B\xaf"));
+}
+
+TEST_F(JointDrawing, HollowColumnShowsTheBeamProfileInstead) {
+    Column_Joint();
+    joint.geometry.column.profile.type = 8; // rectangular hollow section
+    Joint_Record before = joint;
+    test_files::Temp_Directory dir;
+    Set_Joint_Sketch_File_Name(dir.File("POS10001.SPF").c_str());
+    for (int run = 0; run < 2; run++) {
+        double r = 0;
+        std::string list = Draw(&r, 0, 0, 1);
+        EXPECT_TRUE(Contains(list, "Tr\x84gerprofil:")) << list;
+        EXPECT_TRUE(Contains(list, " 20  34\n50 125 125 255\n") ||
+                    Contains(list, "50 125 125 255\n 20  34\n"))
+            << list; // fill of slot 5 in every run
+        EXPECT_GT(r, 0.0);
+    }
+    EXPECT_FALSE(Exists(dir.File("POS10001.SPF")));
+    EXPECT_EQ(5, joint.geometry.side[0].member.profile.type);
+    EXPECT_EQ(before.geometry.column.profile.type, joint.geometry.column.profile.type);
+}
+
+TEST_F(JointDrawing, InclinationsNeverGiveNanOrInf) {
+    struct Case {
+        int inclined;
+        double alpha_b, alpha_v;
+        int haunched;
+    } cases[] = {{1, 0, 0, 0},       {1, 0.05, 0, 0},   {1, -0.05, 0, 0}, {1, 45, 0, 0},
+                 {1, 89.999, 0, 0},  {1, 90, 0, 0},     {1, -90, 0, 0},   {1, 10, 10, 1},
+                 {1, 5, 20, 1},      {0, 90, 90, 0}};
+    for (const Case &c : cases) {
+        for (int kind : {JOINT_KIND_BEAM_TO_COLUMN, JOINT_KIND_BEAM_SPLICE}) {
+            TearDown();
+            SetUp();
+            if (kind == JOINT_KIND_BEAM_SPLICE)
+                Beam_Splice();
+            else
+                Column_Joint();
+            Beam_Member_Data *m = &joint.geometry.side[0].member;
+            m->inclined = c.inclined;
+            m->alpha_b = c.alpha_b;
+            m->alpha_v = c.alpha_v;
+            m->haunched = c.haunched;
+            m->L_v = 400;
+            test_files::Temp_Directory dir;
+            Set_Joint_Sketch_File_Name(dir.File("S.SPF").c_str());
+            double r = 0;
+            std::string list = Draw(&r, 0, 0, 1);
+            std::string sketch = Exists(dir.File("S.SPF"))
+                                     ? test_files::Read_File(dir.File("S.SPF"))
+                                     : "";
+            EXPECT_TRUE(std::isfinite(r));
+            for (const char *bad : {"nan", "inf", "NAN", "INF"}) {
+                EXPECT_FALSE(Contains(list, bad)) << c.alpha_b << " " << kind;
+                EXPECT_FALSE(Contains(sketch, bad)) << c.alpha_b << " " << kind;
+            }
+        }
+    }
+}
+
+
+// The sketch file holds the elevation alone, headed by the position's number and title; the
+// list is the same with and without it.
+TEST_F(JointDrawing, SketchFileHoldsTheElevationWithItsTitle) {
+    Column_Joint();
+    strcpy(Current_Position_Text.position_title, "Rahmenecke 100% Achse B");
+    test_files::Temp_Directory dir;
+    std::string path = dir.File("POS10001.SPF");
+    Set_Joint_Sketch_File_Name(path.c_str());
+    double r = 0;
+    std::string without = Draw(&r, 0, 0, 0);
+    EXPECT_FALSE(Exists(path));
+    std::string with = Draw(&r, 0, 0, 1);
+    EXPECT_EQ(without, with);
+    ASSERT_TRUE(Exists(path));
+    std::string sketch = test_files::Read_File(path);
+    EXPECT_TRUE(Contains(sketch, "12a: Rahmenecke 100% Achse B")) << sketch;
+    EXPECT_TRUE(Contains(sketch, "*EOI"));
+    // A call without the flag leaves the file alone.
+    test_files::Write_File(path, "old");
+    Draw(&r, 0, 0, 0);
+    EXPECT_EQ("old", test_files::Read_File(path));
+    // No list: the drawing still goes into the sketch file.
+    r = Draw_Joint_Sketch(&joint, 0, nullptr, 0, 0, nullptr, 1, 1);
+    EXPECT_NEAR(83.6, r, 1e-9);
+    EXPECT_TRUE(Contains(test_files::Read_File(path), "12a: Rahmenecke"));
+    EXPECT_EQ(1, Entries(dir.Path())); // no working file stays behind
+}
+
+TEST_F(JointDrawing, FailedSketchFileKeepsTheOldOneAndTheList) {
+    Column_Joint();
+    test_files::Temp_Directory dir;
+    std::string path = dir.File("POS10001.SPF");
+    Set_Joint_Sketch_File_Name(path.c_str());
+    double r = 0;
+    std::string plain = Draw(&r, 0, 0, 0);
+    test_files::Write_File(path, "old sketch");
+    Set_Safe_Save_Space(100); // the disk fills up while the sketch is written
+    EXPECT_EQ(plain, Draw(&r, 0, 0, 1));
+    EXPECT_EQ("old sketch", test_files::Read_File(path));
+    EXPECT_EQ(1, Entries(dir.Path()));
+    Set_Safe_Save_Space(-1);
+    if (geteuid() != 0) { // root writes into read-only folders
+        std::string locked = dir.File("locked");
+        ASSERT_TRUE(test_files::Make_Directories(locked + "/"));
+        chmod(locked.c_str(), 0555);
+        Set_Joint_Sketch_File_Name((locked + "/POS10001.SPF").c_str());
+        EXPECT_EQ(plain, Draw(&r, 0, 0, 1));
+        EXPECT_FALSE(Exists(locked + "/POS10001.SPF"));
+        chmod(locked.c_str(), 0755);
+    }
+}
+
+TEST_F(JointDrawing, NothingToDrawWritesNothing) {
+    Column_Joint();
+    joint.geometry.sides = JOINT_SIDE_LEFT; // the left side exists but is empty
+    memset(&joint.geometry.side[1], 0, sizeof joint.geometry.side[1]);
+    joint.geometry.column.profile.h = 0;
+    joint.geometry.kind = JOINT_KIND_BEAM_SPLICE;
+    joint.geometry.side[1].member.profile.type = 5;
+    test_files::Temp_Directory dir;
+    std::string path = dir.File("POS10001.SPF");
+    Set_Joint_Sketch_File_Name(path.c_str());
+    double r = 1;
+    std::string list = Draw(&r, 1, 0, 1);
+    EXPECT_EQ(0.0, r);
+    EXPECT_EQ("", list);
+    EXPECT_FALSE(Exists(path));
+}
+
+} // namespace
