@@ -1416,3 +1416,28 @@ void Set_Windows_Break_Button(int id) {
     Record_Platform_Call("Set_Windows_Break_Button", "%d", id);
     _Add_Control(_BUTTON, id, 1, "window close");
 }
+
+// ---- Screen pictures: pixel calls of the profile picture and the joint preview -------------
+
+void pxQFgc(int *colour) {
+    if (colour)
+        *colour = draw.colour;
+}
+
+void pxTri(int x1, int y1, int x2, int y2, int x3, int y3) {
+    Record_Platform_Call("pxTri", "%d, %d, %d, %d, %d, %d", x1, y1, x2, y2, x3, y3);
+}
+
+void pxCrcl(int x, int y, int radius) {
+    Record_Platform_Call("pxCrcl", "%d, %d, %d", x, y, radius);
+}
+
+void pxRTxt(int x, int y, const char *text, int n, int flags) {
+    std::string shown = _Shown_Text(text, n);
+    Record_Platform_Call("pxRTxt", "%d, %d, %s, %d, %d", x, y,
+                         text ? Quote_Platform_Text(shown.c_str()).c_str() : "null", n, flags);
+}
+
+void pxSFnt(int font) {
+    Record_Platform_Call("pxSFnt", "%d", font);
+}
