@@ -65,3 +65,8 @@ void _Draw_End_Plate(Drawing_Geometry *geo, Side_Refs *ref);
 void _Draw_Layer_And_Bolts(Drawing_Geometry *geo, Side_Refs *ref);
 void _Draw_Connection_Label(Drawing_Geometry *geo, Side_Refs *ref);
 void _Sketch_Pen(Drawing_Geometry *geo, int layer, int pen);
+
+// Joint lines: system lines, section axes and the marks of the internal forces.
+void _Draw_System_Lines(Drawing_Geometry *geo, Side_Refs *ref);
+void _Draw_Section_Axes(Drawing_Geometry *geo, Side_Refs *ref);
+void _Draw_Force_Reference(Drawing_Geometry *geo, Side_Refs *ref);
