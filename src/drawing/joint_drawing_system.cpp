@@ -143,8 +143,11 @@ void _Beam_Axis(Drawing_Geometry *geo, const Side_Refs *ref, double sg) {
         if (sg * (P3[0] - P2[0]) > 0.1)
             _System_Line(P2, P3, 0);
     }
-    if (!geo->column)
+    if (!geo->column) {
+        // A splice has no column axis: each half's axis starts in the joint plane.
+        _System_Line(P0, P2, 0);
         return;
+    }
     double P6[2];
     if (geo->F32) {
         P6[0] = P0[0] - sg * (geo->h_c + d->l_s);
