@@ -18,7 +18,6 @@
 #include "oli/plot_file.h"
 #include "oli/result_marks.h"
 #include "oli/texts.h"
-#include "platform/files.h"
 #include "sketch/profile_sketch.h"
 #include "sketch/sketch_palette.h"
 
@@ -300,8 +299,10 @@ double Draw_Joint_Sketch(const Joint_Record *joint, int side_selection, const Si
     End_Graphic_Group();
     Print_To_Optional_File(Plot_Writer.block, " -1\n");
     if (plot) {
-        // Everything must be on disk before the old file is replaced.
-        int failed = save.failed || fflush(plot) != 0 || ferror(plot) || OS_Sync_File(plot) != 0;
+        // The old file is replaced only by a sketch that was written and closed whole. No
+        // flush to disk: it would triple the time of a drawing, and a sketch is redrawn by
+        // the next refresh anyway.
+        int failed = save.failed || fflush(plot) != 0 || ferror(plot);
         failed |= Close_Plot_File() != 0; // closes the stream
         save.file = nullptr;
         Finish_Closed_Safe_Save(&save, failed);

@@ -11,6 +11,7 @@
 #include "material/ec3_grades.h"
 #include "resistance/joint_side_geometry.h"
 #include "resistance/joint_side_plates.h"
+#include "oli/dimensions.h"
 #include "oli/graphic_block.h"
 #include "oli/lines.h"
 #include "oli/plot_file.h"
@@ -157,11 +158,117 @@ void _Draw_Column(Drawing_Geometry *geo, Side_Refs *ref) {
     Draw_Sketch_Line(xr, yr, xr, H, 0, 2);
 }
 
+namespace {
+
+// Moves a point beyond the break line back onto it along the slope t.
+void _Cut_Point(const Drawing_Side *d, const Side_Refs *ref, double *P, double t) {
+    if (!d->cut || ref->sg * (P[0] - ref->x_cut) <= 0)
+        return;
+    P[1] += ref->sg * (P[0] - ref->x_cut) * t;
+    P[0] = ref->x_cut;
+}
+
+// Both points at or beyond the break line: their line is not drawn.
+bool _Cut_Away(const Drawing_Side *d, const Side_Refs *ref, const double *a, const double *b) {
+    return d->cut && ref->sg * (a[0] - ref->x_cut) >= -0.001 &&
+           ref->sg * (b[0] - ref->x_cut) >= -0.001;
+}
+
+void _Hidden_Pen(Drawing_Geometry *geo, bool on) {
+    if (!geo->sketch_open)
+        return;
+    Set_Plot_Pen(on ? 6 : 2);
+    Set_Plot_Linetype(on ? 3 : 0);
+}
+
+// The haunch body where the haunch meets the connection face.
+void _Draw_Haunch_Body(Drawing_Geometry *geo, Side_Refs *ref) {
+    const Drawing_Side *d = &geo->side[ref->s];
+    double sg = ref->sg, r = geo->r;
+    double sigma = std::sin(d->a_v - d->a_b);
+    if (!d->haunch_drawn || (geo->F22 && d->cs != CONNECTION_END_PLATE) || !_Divisor_Ok(d->c_v) ||
+        !_Divisor_Ok(sigma))
+        return;
+    double(*P)[2] = ref->P;
+    double x_f = ref->x_j + sg * ref->w_j / 2;
+    if (d->cs == CONNECTION_END_PLATE && !geo->F22)
+        x_f += sg * d->t_p;
+    if (d->cs == CONNECTION_FLANGE_CLEATS)
+        x_f += sg * d->g_a;
+    double h_b = Calc_Inclined_Section_Height(d->data);
+    P[1][0] = x_f;
+    P[1][1] = ref->y_t + h_b;
+    if (d->cs == CONNECTION_END_PLATE && geo->F22)
+        P[1][1] += d->t_p / d->c_b;
+    else if (d->haunch2)
+        P[1][1] += d->h_v;
+    P[2][0] = P[1][0];
+    P[2][1] = P[1][1] + d->h_v;
+    P[0][0] = P[3][0] = P[1][0] + sg * d->L_v;
+    P[0][1] = P[3][1] = P[1][1] - d->L_v * d->t_b;
+    bool flange = d->t_fv > 0.001;
+    if (flange) {
+        P[4][0] = P[3][0] - sg * d->t_fv * d->c_b / sigma;
+        P[4][1] = P[3][1] + d->t_fv * d->s_b / sigma;
+        P[5][0] = P[1][0];
+        P[5][1] = P[2][1] - d->t_fv / d->c_v;
+    }
+    _Cut_Point(d, ref, P[3], d->t_v);
+    _Cut_Point(d, ref, P[0], d->t_b);
+    if (flange) {
+        _Cut_Point(d, ref, P[4], d->t_v);
+        _Cut_Point(d, ref, P[5], d->t_v);
+    }
+    _Poly(7, 4, P);
+    if (flange) {
+        double F[4][2] = {{P[2][0], P[2][1]}, {P[3][0], P[3][1]}, {P[4][0], P[4][1]},
+                          {P[5][0], P[5][1]}};
+        _Poly(6, 4, F);
+        _Line(P[4], P[5], 0, 2);
+    }
+    _Line(P[1], P[2], 0, 2);
+    _Line(P[2], P[3], 0, 2);
+    _Hidden_Pen(geo, true);
+    _Line(P[3], P[0], 5, 1);
+    if (!d->cut) {
+        Set_Sketch_Colour(0);
+        Draw_Dimension(P[3][0] + sg * 0.6 * r, P[3][1], P[3][0] + sg * 0.6 * r, P[2][1], 0.1, 0);
+    }
+    if (d->haunch2) {
+        // The second half against the other flange, x values kept.
+        P[1][1] = ref->y_t + d->h_v;
+        P[2][1] = ref->y_t;
+        P[0][1] = P[3][1] = P[1][1] + d->t_b * d->L_v;
+        double T[3][2] = {{P[0][0], P[0][1]}, {P[1][0], P[1][1]}, {P[2][0], P[2][1]}};
+        _Poly(7, 3, T);
+        if (flange) {
+            double c = std::cos(d->a_v - d->a_b), s2 = std::sin(d->a_b - d->a_v);
+            bool welded = d->data->member.profile.rolled == 0;
+            if ((welded && _Divisor_Ok(c)) || (!welded && _Divisor_Ok(s2))) {
+                P[4][1] = welded ? P[3][1] + d->t_fv * d->c_b / c : P[3][1] + d->t_fv * d->s_b / s2;
+                P[5][1] = P[2][1] + d->t_fv / d->c_v;
+                _Cut_Point(d, ref, P[4], d->t_v);
+                _Cut_Point(d, ref, P[5], d->t_v);
+                double F[4][2] = {{P[2][0], P[2][1]}, {P[3][0], P[3][1]}, {P[4][0], P[4][1]},
+                                  {P[5][0], P[5][1]}};
+                _Poly(6, 4, F);
+                _Line(P[4], P[5], 0, 2);
+            }
+        }
+        _Line(P[1], P[2], 0, 2);
+        _Line(P[2], P[3], 0, 2);
+        _Hidden_Pen(geo, true);
+        _Line(P[3], P[0], 5, 1);
+    }
+}
+
+} // namespace
+
 void _Draw_Beam_End(Drawing_Geometry *geo, Side_Refs *ref) {
     const Drawing_Side *d = &geo->side[ref->s];
-    double sg = ref->sg;
+    double sg = ref->sg, r = geo->r;
     double(*P)[2] = ref->P;
-    _Sketch_Pen(geo, 0, 2);
+    _Draw_Haunch_Body(geo, ref);
     double x_f = ref->x_j + sg * ref->w_j / 2;
     if (!geo->F23 && !geo->F32 && !geo->F22) {
         if (d->cs == CONNECTION_END_PLATE)
@@ -206,31 +313,77 @@ void _Draw_Beam_End(Drawing_Geometry *geo, Side_Refs *ref) {
         P[2][1] = P[1][1] - u * d->t_b;
         P[3][0] = P[2][0] - sg * d->h * d->s_b;
         P[3][1] = P[2][1] - d->h * d->c_b;
-        if (d->cut) {
-            for (int i = 2; i <= 3; i++)
-                if (sg * (P[i][0] - ref->x_cut) > 0) {
-                    P[i][1] += sg * (P[i][0] - ref->x_cut) * d->t_b;
-                    P[i][0] = ref->x_cut;
-                }
-        }
+        _Cut_Point(d, ref, P[2], d->t_b);
+        _Cut_Point(d, ref, P[3], d->t_b);
     }
-    if (geo->F23) {
-        double c = std::cos(Half_Pi - d->a_d - d->a_b);
-        if (_Divisor_Ok(c)) {
-            double dd = d->t_p / c * d->c_b;
-            P[0][0] += sg * (-geo->h_c + dd);
-            P[0][1] += (geo->h_c - dd) * d->t_b;
-            P[1][0] += sg * dd;
-            P[1][1] -= dd * d->t_b;
+    if (!geo->F22 && !geo->F32) {
+        if (geo->F23) {
+            double c = std::cos(Half_Pi - d->a_d - d->a_b);
+            if (_Divisor_Ok(c)) {
+                double dd = d->t_p / c * d->c_b;
+                P[0][0] += sg * (-geo->h_c + dd);
+                P[0][1] += (geo->h_c - dd) * d->t_b;
+                P[1][0] += sg * dd;
+                P[1][1] -= dd * d->t_b;
+            }
+        }
+    } else {
+        P[4][0] = P[1][0];
+        P[4][1] = P[1][1];
+        if (geo->F22 && d->cs == CONNECTION_WELDED && d->t_A > 0.1) {
+            P[0][0] = P[1][0] = ref->x_j + sg * (d->t_A - geo->h_c);
+            P[0][1] += (geo->h_c - d->t_A) * d->t_b;
+            P[1][1] += (geo->h_c - d->t_A) * d->t_b;
+        } else if (geo->F22) {
+            double q = sg > 0 ? d->s_b * d->t_p + geo->h_c + d->h_po * d->c_b
+                              : 2 * d->s_b * d->t_p + geo->h_c + d->h_po * d->c_b;
+            P[1][0] -= sg * q;
+            P[1][1] += d->t_b * geo->h_c + d->s_b * d->t_p * d->t_b + d->h_po * d->s_b;
+            P[0][0] = P[1][0] - sg * d->h * d->s_b;
+            P[0][1] = P[1][1] - d->h * d->c_b;
+        } else {
+            P[1][0] -= sg * (geo->h_c + d->l_s);
+            P[1][1] += d->t_b * (geo->h_c + d->l_s);
+            P[0][0] = P[1][0];
+            P[0][1] = P[1][1] - (_Divisor_Ok(d->c_b) ? d->h / d->c_b : d->h);
         }
     }
     _Poly(7, 4, P);
-    _Sketch_Pen(geo, -1, 6);
-    if (geo->sketch_open)
-        Set_Plot_Linetype(3);
-    _Sketch_Pen(geo, -1, 2);
-    if (geo->sketch_open)
-        Set_Plot_Linetype(0);
+    _Hidden_Pen(geo, true);
+    _Hidden_Pen(geo, false);
+    if (geo->F22 && sg > 0 && geo->detail >= 2) {
+        Set_Sketch_Colour(6);
+        Print_Aligned_Text(P[1][0] + 0.1 * r, geo->H, 2, 3, "oben");
+        Set_Sketch_Colour(4);
+        Print_Aligned_Text(P[4][0] - geo->t_fcu - 0.1 * r, geo->H, 2, 1, "unten");
+        Set_Sketch_Colour(0);
+    }
+    double t_k = geo->g->t_pz;
+    if (geo->F22 && d->cs == CONNECTION_END_PLATE && t_k > 0.1) {
+        double Q[4][2];
+        Q[0][0] = P[0][0] + d->t_fo / 2 * d->s_b;
+        Q[0][1] = P[0][1] + d->t_fo / 2 * d->c_b;
+        Q[1][0] = Q[0][0] - t_k * d->c_b;
+        Q[1][1] = Q[0][1] + t_k * d->s_b;
+        Q[3][0] = P[1][0] - d->t_fu / 2 * d->s_b;
+        Q[3][1] = P[1][1] - d->t_fu / 2 * d->c_b;
+        Q[2][0] = Q[3][0] - t_k * d->c_b;
+        Q[2][1] = Q[3][1] + t_k * d->s_b;
+        _Poly(5, 4, Q);
+        if (sg > 0) {
+            double x[4] = {Q[0][0], Q[1][0], Q[2][0], Q[3][0]};
+            double y[4] = {Q[0][1], Q[1][1], Q[2][1], Q[3][1]};
+            Set_Sketch_Colour(0);
+            Draw_Polyline(4, x, y);
+        } else {
+            _Hidden_Pen(geo, true);
+            _Line(Q[0], Q[1], 0, 2);
+            _Line(Q[1], Q[2], 0, 2);
+            _Line(Q[2], Q[3], 0, 2);
+            _Line(Q[3], Q[0], 0, 1);
+            _Hidden_Pen(geo, false);
+        }
+    }
 }
 
 void _Draw_Beam_Flanges(Drawing_Geometry *geo, Side_Refs *ref) {
@@ -238,44 +391,127 @@ void _Draw_Beam_Flanges(Drawing_Geometry *geo, Side_Refs *ref) {
     double sg = ref->sg;
     double(*P)[2] = ref->P;
     bool slanted = d->haunch_drawn || d->end_plate_in_beam;
-    if (d->t_fo > 0.001 && _Divisor_Ok(d->c_b)) {
-        double Q[4][2] = {{P[0][0], P[0][1]},
-                          {P[0][0], P[0][1] + d->t_fo / d->c_b},
-                          {P[3][0], P[3][1] + d->t_fj},
-                          {P[3][0], P[3][1]}};
+    bool welded = d->data->member.profile.rolled == 0;
+    bool haunch_end = d->haunch_drawn && welded && (!geo->F22 || sg < 0);
+    bool right = sg > 0;
+    if (!_Divisor_Ok(d->c_b))
+        return;
+    if (d->t_fo > 0.001) {
+        double Q[4][2] = {{P[0][0], P[0][1]}, {0, 0}, {0, 0}, {P[3][0], P[3][1]}};
+        if ((geo->F22 || geo->F32) && (d->t_A <= 0.1 || d->cs != CONNECTION_WELDED) &&
+            (!geo->F32 || !right)) {
+            Q[1][0] = P[0][0] + d->t_fo * sg * d->s_b;
+            Q[1][1] = P[0][1] + d->t_fo * d->c_b;
+        } else if (!geo->F22 && !geo->F32 && geo->F23 &&
+                   _Divisor_Ok(std::cos(Half_Pi - d->a_d - d->a_b))) {
+            double dd = d->t_fo / std::cos(Half_Pi - d->a_d - d->a_b) * std::cos(d->a_d);
+            Q[1][0] = P[0][0] + sg * dd;
+            Q[1][1] = P[0][1] + d->t_fo - dd * d->t_b;
+        } else {
+            Q[1][0] = P[0][0];
+            Q[1][1] = P[0][1] + d->t_fo / d->c_b;
+        }
         if (slanted) {
-            Q[2][0] = P[3][0] + sg * d->t_fo * d->s_b;
+            Q[2][0] = P[3][0] + d->t_fo * sg * d->s_b;
             Q[2][1] = P[3][1] + d->t_fo * d->c_b;
+            if (right)
+                _Cut_Point(d, ref, Q[2], d->t_b);
+        } else {
+            Q[2][0] = P[3][0];
+            Q[2][1] = P[3][1] + d->t_fj;
         }
         _Poly(6, 4, Q);
         _Line(Q[1], Q[2], 0, 2);
-        if (sg > 0)
-            _Line(Q[0], Q[1], 0, 2);
+        if (right)
+            _Line(Q[0], Q[1], geo->F32 ? 6 : 0, geo->F32 ? 1 : 2);
     }
-    if (d->t_fu > 0.001 && _Divisor_Ok(d->c_b)) {
-        double Q[4][2] = {{P[1][0], P[1][1]},
-                          {P[2][0], P[2][1]},
-                          {P[2][0], P[2][1] - (sg > 0 ? d->t_fuj : d->t_fu / d->c_b)},
-                          {P[1][0], P[1][1] - d->t_fuj}};
+    if (d->t_fu > 0.001) {
+        double Q[4][2] = {{P[1][0], P[1][1]}, {P[2][0], P[2][1]}, {0, 0}, {0, 0}};
         if (slanted) {
-            Q[2][0] = P[2][0] - sg * d->t_fu * d->s_b;
-            Q[2][1] = P[2][1] - d->t_fu * d->c_b;
-            Q[3][1] = P[1][1] - d->t_fu / d->c_b;
+            if (haunch_end) {
+                Q[0][0] = P[1][0] + sg * d->L_v;
+                Q[0][1] = P[1][1] - d->L_v * d->t_b;
+            }
+            if (right) {
+                _Cut_Point(d, ref, Q[0], d->t_b);
+                _Cut_Point(d, ref, Q[1], d->t_b);
+            }
+            Q[2][0] = Q[1][0] - d->t_fu * sg * d->s_b;
+            Q[2][1] = Q[1][1] - d->t_fu * d->c_b;
+            if (d->haunch_drawn && geo->F22) {
+                Q[3][0] = Q[0][0] - d->t_fu * sg * d->s_b;
+                Q[3][1] = Q[0][1] - d->t_fu * d->c_b;
+            } else {
+                Q[3][0] = Q[0][0];
+                Q[3][1] = Q[0][1] - d->t_fu / d->c_b;
+            }
+            if (right) {
+                _Cut_Point(d, ref, Q[2], d->t_b);
+                _Cut_Point(d, ref, Q[3], d->t_b);
+            }
+        } else {
+            Q[2][0] = P[2][0];
+            Q[2][1] = P[2][1] - (right ? d->t_fuj : d->t_fu / d->c_b);
+            if (geo->F32) {
+                Q[3][0] = P[1][0];
+                Q[3][1] = P[1][1] - d->t_fu / d->c_b;
+            } else if (geo->F22) {
+                Q[3][0] = P[1][0] - d->t_fu * sg * d->s_b;
+                Q[3][1] = P[1][1] - d->t_fu * d->c_b;
+            } else if (geo->F23 && _Divisor_Ok(std::cos(Half_Pi - d->a_d - d->a_b))) {
+                double dd = d->t_fu / std::cos(Half_Pi - d->a_d - d->a_b) * std::cos(d->a_d);
+                Q[3][0] = P[1][0] - sg * dd;
+                Q[3][1] = P[1][1] - d->t_fu + dd * d->t_b;
+            } else {
+                Q[3][0] = P[1][0];
+                Q[3][1] = P[1][1] - d->t_fuj;
+            }
         }
         _Poly(6, 4, Q);
-        bool cut_away = d->cut && sg * (Q[2][0] - ref->x_cut) >= -0.001 &&
-                        sg * (Q[3][0] - ref->x_cut) >= -0.001;
-        if (!cut_away)
+        if (right) {
+            if (!_Cut_Away(d, ref, Q[2], Q[3]))
+                _Line(Q[2], Q[3], 0, 2);
+            _Line(Q[0], Q[3], geo->F32 ? 6 : 0, geo->F32 ? 1 : 2);
+        } else if (!geo->F32) {
             _Line(Q[2], Q[3], 0, 2);
-        if (sg > 0)
+        } else {
             _Line(Q[0], Q[3], 0, 2);
+        }
+        // Outline along the second flange from the haunch end.
+        ref->P[4][0] = Q[0][0];
+        ref->P[4][1] = Q[0][1];
+        ref->P[5][0] = Q[1][0];
+        ref->P[5][1] = Q[1][1];
+    }
+    double sv = std::sin(d->a_v - d->a_b), cv = std::cos(d->a_v - d->a_b);
+    if (haunch_end && _Divisor_Ok(sv) && _Divisor_Ok(cv) && _Divisor_Ok(d->c_v)) {
+        double T[3][2];
+        T[0][0] = P[1][0] + sg * d->L_v;
+        T[0][1] = P[1][1] - d->L_v * d->t_b;
+        T[1][0] = T[0][0];
+        T[1][1] = T[0][1] - d->t_fv / d->c_v;
+        T[2][0] = T[0][0] - sg * d->t_fv * d->c_b / sv;
+        T[2][1] = T[0][1] + d->t_fv * d->s_b / sv;
+        for (auto &t : T)
+            _Cut_Point(d, ref, t, d->t_b);
+        _Poly(6, 3, T);
+        if (!_Cut_Away(d, ref, T[1], T[2]))
+            _Line(T[1], T[2], 0, 2);
     }
 }
 
 void _Draw_Beam_Outline_And_Name(Drawing_Geometry *geo, Side_Refs *ref, bool write_name) {
     const Drawing_Side *d = &geo->side[ref->s];
     double(*P)[2] = ref->P;
-    _Line(P[2], P[1], 0, 2);
+    bool welded = d->data->member.profile.rolled == 0;
+    bool haunch_end = d->haunch_drawn && welded && (!geo->F22 || ref->sg < 0) &&
+                      d->cs != CONNECTION_COVER_PLATES && d->t_fu > 0.001;
+    if (haunch_end) {
+        if (ref->sg < 0 || !_Cut_Away(d, ref, P[5], P[4]))
+            _Line(P[5], P[4], 0, 2);
+    } else {
+        _Line(P[2], P[1], 0, 2);
+    }
     _Line(P[0], P[3], 0, 2);
     if (geo->column && !geo->F23) {
         _Line(P[0], P[1], geo->F32 ? 5 : 0, geo->F32 ? 1 : 2);

@@ -16,6 +16,7 @@
 #include "drawing/joint_drawing_internal.h"
 #include "oli/graphic_block.h"
 #include "base/safe_save.h"
+#include "joint/joint_text.h"
 #include "oli/list_file.h"
 #include "sketch/sketch_palette.h"
 #include "tests/support/test_files.h"
@@ -341,6 +342,265 @@ TEST_F(JointDrawing, NothingToDrawWritesNothing) {
     EXPECT_EQ(0.0, r);
     EXPECT_EQ("", list);
     EXPECT_FALSE(Exists(path));
+}
+
+
+// The derived geometry for the edge cases that decide the elevation's extents.
+TEST_F(JointDrawing, InclinedFlagAloneDecidesTheAngle) {
+    Column_Joint();
+    Drawing_Geometry flat{}, stored{};
+    int side = -1;
+    ASSERT_EQ(0, _Derive_Joint_Drawing(&joint, 0, &flat, &side));
+    joint.geometry.side[0].member.alpha_b = 30; // flag clear: not inclined
+    ASSERT_EQ(0, _Derive_Joint_Drawing(&joint, 0, &stored, &side));
+    EXPECT_EQ(0.0, stored.side[0].t_b);
+    EXPECT_EQ(1.0, stored.side[0].c_b);
+    EXPECT_EQ(flat.W, stored.W);
+    EXPECT_EQ(flat.H, stored.H);
+    EXPECT_EQ(1070.0, flat.W); // w 320 + h_c 300 + R_0 150 + b_A 300
+    EXPECT_EQ(630.0, flat.H);  // e_top 165 + h_sec 315 + e_bot 150
+}
+
+TEST_F(JointDrawing, ColumnEndingAtTheJointSetsTheRoomAbove) {
+    struct Case {
+        int cs;
+        double e_1, e_top;
+    } cases[] = {
+        {CONNECTION_END_PLATE, 100, 39}, // e_1' - e_o
+        {CONNECTION_END_PLATE, 61, 0},   // the plate reaches the column end
+        {CONNECTION_END_PLATE, 40, 0},   // and beyond it
+        {CONNECTION_WELDED, 100, 100},   // welded: e_1' itself
+        {CONNECTION_END_PLATE, 0.001, 150}, // not an end: h_c / 2
+    };
+    for (const Case &c : cases) {
+        Column_Joint();
+        Beam_Side_Data *s0 = &joint.geometry.side[0];
+        s0->connection_type = c.cs;
+        s0->e_1_column = c.e_1;
+        s0->h_p_o = 0; // no overhang above the flange
+        Drawing_Geometry geo{};
+        int side = -1;
+        ASSERT_EQ(0, _Derive_Joint_Drawing(&joint, 0, &geo, &side));
+        EXPECT_DOUBLE_EQ(c.e_top, geo.side[0].e_top) << c.cs << " " << c.e_1;
+    }
+}
+
+TEST_F(JointDrawing, TwoSidesWithAHeightOffsetShareTheRoomAbove) {
+    Column_Joint();
+    Joint_Geometry *g = &joint.geometry;
+    g->sides = JOINT_SIDE_BOTH;
+    g->side[1] = g->side[0];
+    g->side[1].h_p_o = 40; // more room above on the left
+    Drawing_Geometry level{}, offset{};
+    int side = -1;
+    ASSERT_EQ(0, _Derive_Joint_Drawing(&joint, JOINT_SIDE_BOTH, &level, &side));
+    g->side_offset = 0.005;
+    ASSERT_EQ(0, _Derive_Joint_Drawing(&joint, JOINT_SIDE_BOTH, &offset, &side));
+    EXPECT_DOUBLE_EQ(190.0, level.side[0].e_top); // 150 + 40 of the left side
+    EXPECT_DOUBLE_EQ(offset.side[0].e_top, offset.side[1].e_top);
+    EXPECT_DOUBLE_EQ(level.H + 0.005, offset.H);
+}
+
+TEST_F(JointDrawing, SplicesAndCutHaunches) {
+    Beam_Splice();
+    Drawing_Geometry geo{};
+    int side = -1;
+    ASSERT_EQ(0, _Derive_Joint_Drawing(&joint, 0, &geo, &side));
+    EXPECT_DOUBLE_EQ(840.0, geo.side[0].w_s); // both halves: 2 (t_p 20 + l_s 400)
+    EXPECT_DOUBLE_EQ(420.0, geo.x_0);
+    EXPECT_DOUBLE_EQ(1280.0, geo.W);
+    EXPECT_DOUBLE_EQ(430.0, geo.H);
+
+    // A welded splice with a gap of 10 mm: half the gap on each side of the axis.
+    Beam_Side_Data *s0 = &joint.geometry.side[0];
+    s0->connection_type = CONNECTION_WELDED;
+    joint.geometry.intermediate_plate.t = 10;
+    ASSERT_EQ(0, _Derive_Joint_Drawing(&joint, 0, &geo, &side));
+    EXPECT_DOUBLE_EQ(10.0, geo.side[0].G);
+    EXPECT_DOUBLE_EQ(5.0 + 400.0, geo.side[0].w); // G/2 + l_s
+
+    // A haunch longer than twice the stub, no stiffener at its end: cut at 3 l_s.
+    Column_Joint();
+    Beam_Member_Data *m = &joint.geometry.side[0].member;
+    m->haunched = 1;
+    m->alpha_v = 10;
+    m->L_v = 1000; // > 2 * 300, and L_v + h/2 = 1150 > 3 l_s
+    ASSERT_EQ(0, _Derive_Joint_Drawing(&joint, 0, &geo, &side));
+    EXPECT_TRUE(geo.side[0].cut);
+    EXPECT_DOUBLE_EQ(20.0 + 900.0, geo.side[0].w); // t_p + 3 l_s
+    m->L_v = 500; // not cut: X = L_v + h/2, reserve doubled
+    ASSERT_EQ(0, _Derive_Joint_Drawing(&joint, 0, &geo, &side));
+    EXPECT_FALSE(geo.side[0].cut);
+    EXPECT_DOUBLE_EQ(20.0 + 650.0, geo.side[0].w);
+    EXPECT_DOUBLE_EQ(300.0, geo.side[0].R_s);
+}
+
+
+// Largest x (sheet cm) of the line, rectangle and polygon records of a list.
+double Largest_X(const std::string &list) {
+    double largest = -1e9;
+    size_t at = 0;
+    while (at < list.size()) {
+        size_t end = list.find('\n', at);
+        std::string line = list.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        at = end == std::string::npos ? list.size() : end + 1;
+        double v[40];
+        int n = 0, kind = 0, count = 0, used = 0;
+        const char *c = line.c_str();
+        if (sscanf(c, " %d%n", &kind, &used) != 1 || (kind != 1 && kind != 18 && kind != 24))
+            continue;
+        c += used;
+        if (kind == 18 && sscanf(c, " %d%n", &count, &used) == 1)
+            c += used;
+        while (n < 40 && sscanf(c, " %lf%n", &v[n], &used) == 1) {
+            c += used;
+            n++;
+        }
+        for (int i = 0; i < n; i += 2)
+            largest = std::fmax(largest, v[i]);
+    }
+    return largest;
+}
+
+// A long haunch without an end stiffener is broken off at x_cut = x_j + w = 300 + 20 + 3 l_s:
+// nothing lies beyond it, and the haunch depth is not dimensioned; a shorter one is whole.
+TEST_F(JointDrawing, CutHaunchStopsAtTheBreakLine) {
+    Column_Joint();
+    Beam_Member_Data *m = &joint.geometry.side[0].member;
+    m->haunched = 1;
+    m->alpha_v = 10;
+    m->t_f_v = 10;
+    m->profile.rolled = 0; // welded: the haunch flange end is drawn too
+    m->L_v = 1000;
+    double r = 0;
+    std::string cut = Draw(&r, 0, 0);
+    ASSERT_GT(r, 0.0);
+    EXPECT_LE(Largest_X(cut), 1220.0 / r + 1e-6) << cut;
+    EXPECT_GT(Largest_X(cut), 1220.0 / r - 1e-6); // the stub reaches the break line
+    EXPECT_FALSE(Contains(cut, " 13 "));
+    m->L_v = 500;
+    std::string whole = Draw(&r, 0, 0);
+    EXPECT_TRUE(Contains(whole, " 13 "));
+    EXPECT_FALSE(Contains(whole, "nan"));
+}
+
+
+// The connection label's text by the joint's flags and the side's bolts.
+TEST_F(JointDrawing, ConnectionLabelText) {
+    struct Case {
+        int cs, uniform_steel, user_grade, user_strength, non_standard;
+        const char *label; // null: no label at all
+    } cases[] = {
+        {CONNECTION_END_PLATE, 1, 0, 0, 0, "\xaeS235,M20,10.9(HV)\xaf"},
+        {CONNECTION_WELDED, 0, 0, 0, 0, nullptr},
+        {CONNECTION_WELDED, 1, 0, 0, 0, "\xaeS235\xaf"},
+        {CONNECTION_END_PLATE, 1, 1, 0, 0, "\xaeM20,10.9(HV)\xaf"},
+        {CONNECTION_END_PLATE, 1, 0, 1, 0, "\xaeS235,M20\xaf"},
+        {CONNECTION_END_PLATE, 1, 0, 0, 1, "\xaeS235\xaf"},
+        {CONNECTION_END_PLATE, 0, 0, 0, 1, nullptr},
+    };
+    for (const Case &c : cases) {
+        TearDown();
+        SetUp();
+        Column_Joint();
+        Beam_Side_Data *s0 = &joint.geometry.side[0];
+        s0->connection_type = c.cs;
+        joint.uniform_steel = c.uniform_steel;
+        joint.steel.user_values = c.user_grade;
+        s0->fastener.user_strengths = c.user_strength;
+        s0->fastener.non_standard = c.non_standard;
+        double r = 0;
+        std::string list = Draw(&r, 0, 0);
+        // The label stands between the font records 7 and 9 (its place: the first test).
+        size_t at = list.find(" 7 7\n 9 ");
+        if (!c.label) {
+            EXPECT_EQ(std::string::npos, at) << c.cs;
+            continue;
+        }
+        ASSERT_NE(std::string::npos, at) << c.label;
+        size_t end = list.find("\n 7 9\n", at);
+        ASSERT_NE(std::string::npos, end);
+        std::string line = list.substr(at, end - at);
+        EXPECT_EQ(std::string(c.label), line.substr(line.size() - strlen(c.label))) << line;
+    }
+}
+
+// Welds of the end plate: a missing throat leaves its marks and labels out; a plate ending
+// inside the upper flange moves the outer mark to the plate end and has no inner root there
+// when it ends before the flange's inner face.
+TEST_F(JointDrawing, EndPlateWeldsFollowThroatsAndOverhangs) {
+    struct Case {
+        double a_f, a_w, h_po;
+        int one_sided, two_sided;
+    } cases[] = {
+        {6, 4, 15, 4, 1},
+        {0, 4, 15, 0, 1},
+        {6, 0, 15, 4, 0},
+        {6, 4, -0.001, 4, 1},  // ends within the flange: outer and inner labels
+        {6, 4, -10.7, 3, 1},   // at the flange's inner face: no inner root at the top
+        {6, 4, -12, 3, 1},
+    };
+    for (const Case &c : cases) {
+        TearDown();
+        SetUp();
+        Column_Joint();
+        Beam_Side_Data *s0 = &joint.geometry.side[0];
+        s0->top_weld.a = s0->bottom_weld.a = c.a_f;
+        s0->web_weld.a = c.a_w;
+        s0->h_p_o = c.h_po;
+        double r = 0;
+        std::string list = Draw(&r, 0, 0);
+        EXPECT_EQ(c.one_sided, Count(list, "\xae" "a6\xaf")) << c.a_f << " " << c.h_po;
+        EXPECT_EQ(c.two_sided, Count(list, "\xae" "a4\xaf")) << c.a_w;
+    }
+}
+
+
+// Fixtures in the joint's text form: the drawing of a record read back from its text is the
+// drawing of the record itself, so the text carries everything the drawing reads.
+TEST_F(JointDrawing, FixturesReadFromTheTextFormDrawTheSame) {
+    struct Case {
+        const char *file;
+        int two_sides, hollow, selection;
+        double scale;
+        const char *expect;
+    } cases[] = {
+        {"column_joint_two_sides.joint", 1, 0, JOINT_SIDE_BOTH, 20, " 202 \xaeMa\xe1stab 1:20.0\xaf"},
+        {"hollow_column.joint", 0, 1, 0, 0, "Tr\x84gerprofil:"},
+    };
+    for (const Case &c : cases) {
+        TearDown();
+        SetUp();
+        Column_Joint();
+        if (c.two_sides) {
+            joint.geometry.sides = JOINT_SIDE_BOTH;
+            joint.geometry.side[1] = joint.geometry.side[0];
+        }
+        if (c.hollow)
+            joint.geometry.column.profile.type = 8;
+        const std::string text = test_files::Written(
+            [&](FILE *f) { EXPECT_EQ(0, Write_Joint_Record(f, &joint)); });
+        test_files::Expect_Golden(c.file, text);
+        Joint_Record back = {};
+        Init_Joint(&back);
+        {
+            test_files::Text_Stream stream(
+                test_files::Read_File(std::string(STAHL_TEST_DATA) + "/" + c.file));
+            ASSERT_EQ(0, Read_Joint_Record(stream.file, &back)) << c.file;
+        }
+        double r = 0, r_back = 0;
+        std::string own = Draw(&r, c.selection, c.scale);
+        std::string read = test_files::Written([&](FILE *list) {
+            r_back = Draw_Joint_Sketch(&back, c.selection, nullptr, c.scale, 0, list, 1, 0);
+        });
+        EXPECT_TRUE(Contains(read, c.expect)) << c.file << read;
+        EXPECT_FALSE(Contains(read, "nan"));
+        if (!c.hollow) {
+            EXPECT_EQ(own, read) << c.file;
+            EXPECT_DOUBLE_EQ(r, r_back);
+        }
+        Release_Joint(&back);
+    }
 }
 
 } // namespace
