@@ -28,8 +28,6 @@ namespace {
 char sketch_file_name[Component_Path_Max + 1];
 
 // Figures that later work fills in, in the order the elevation draws them.
-void _Draw_Column_Plates(Drawing_Geometry *, Side_Refs *) {}
-void _Draw_Plates_Across_Column(Drawing_Geometry *, Side_Refs *) {}
 void _Draw_Beam_Stiffeners(Drawing_Geometry *, Side_Refs *) {}
 void _Draw_Haunch_Triangles(Drawing_Geometry *, Side_Refs *) {}
 void _Draw_Cover_Splice_Packings(Drawing_Geometry *, Side_Refs *) {}

@@ -66,6 +66,10 @@ void _Draw_Layer_And_Bolts(Drawing_Geometry *geo, Side_Refs *ref);
 void _Draw_Connection_Label(Drawing_Geometry *geo, Side_Refs *ref);
 void _Sketch_Pen(Drawing_Geometry *geo, int layer, int pen);
 
+// Column reinforcements: the web plate, then the plates across the column and the stiffeners.
+void _Draw_Column_Plates(Drawing_Geometry *geo, Side_Refs *ref);
+void _Draw_Plates_Across_Column(Drawing_Geometry *geo, Side_Refs *ref);
+
 // Joint lines: system lines, section axes and the marks of the internal forces.
 void _Draw_System_Lines(Drawing_Geometry *geo, Side_Refs *ref);
 void _Draw_Section_Axes(Drawing_Geometry *geo, Side_Refs *ref);

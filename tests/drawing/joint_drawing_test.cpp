@@ -477,10 +477,12 @@ TEST_F(JointDrawing, CutHaunchStopsAtTheBreakLine) {
     ASSERT_GT(r, 0.0);
     EXPECT_LE(Largest_X(cut), 1220.0 / r + 1e-6) << cut;
     EXPECT_GT(Largest_X(cut), 1220.0 / r - 1e-6); // the stub reaches the break line
-    EXPECT_FALSE(Contains(cut, " 13 "));
+    // The haunch end's radius label (its text turned by -270 degrees) is cut away; the
+    // section axis beside the plate writes text records of its own.
+    EXPECT_FALSE(Contains(cut, " 14 -270.000000 0\n"));
     m->L_v = 500;
     std::string whole = Draw(&r, 0, 0);
-    EXPECT_TRUE(Contains(whole, " 13 "));
+    EXPECT_TRUE(Contains(whole, " 14 -270.000000 0\n"));
     EXPECT_FALSE(Contains(whole, "nan"));
 }
 
