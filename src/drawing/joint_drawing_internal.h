@@ -70,6 +70,11 @@ void _Sketch_Pen(Drawing_Geometry *geo, int layer, int pen);
 void _Draw_Column_Plates(Drawing_Geometry *geo, Side_Refs *ref);
 void _Draw_Plates_Across_Column(Drawing_Geometry *geo, Side_Refs *ref);
 
+// Dimensions and labels of a side; the web-plate label line is shared with the frame corners.
+void _Draw_Dimensions_And_Labels(Drawing_Geometry *geo, Side_Refs *ref);
+void _Format_Web_Plate_Label(char *text, size_t size, int count, double t);
+void _Draw_Web_Plate_Label(Drawing_Geometry *geo, int count, double t);
+
 // Joint lines: system lines, section axes and the marks of the internal forces.
 void _Draw_System_Lines(Drawing_Geometry *geo, Side_Refs *ref);
 void _Draw_Section_Axes(Drawing_Geometry *geo, Side_Refs *ref);

@@ -477,12 +477,12 @@ TEST_F(JointDrawing, CutHaunchStopsAtTheBreakLine) {
     ASSERT_GT(r, 0.0);
     EXPECT_LE(Largest_X(cut), 1220.0 / r + 1e-6) << cut;
     EXPECT_GT(Largest_X(cut), 1220.0 / r - 1e-6); // the stub reaches the break line
-    // The haunch end's radius label (its text turned by -270 degrees) is cut away; the
-    // section axis beside the plate writes text records of its own.
-    EXPECT_FALSE(Contains(cut, " 14 -270.000000 0\n"));
+    // The haunch end's dimension (88) is cut away; the section axis and the dimensions of
+    // the elevation write text records of their own.
+    EXPECT_FALSE(Contains(cut, "\xae" "88\xaf"));
     m->L_v = 500;
     std::string whole = Draw(&r, 0, 0);
-    EXPECT_TRUE(Contains(whole, " 14 -270.000000 0\n"));
+    EXPECT_TRUE(Contains(whole, "\xae" "88\xaf"));
     EXPECT_FALSE(Contains(whole, "nan"));
 }
 
