@@ -40,7 +40,6 @@ void _Draw_Welded_Connection(Drawing_Geometry *, Side_Refs *) {}
 void _Draw_Cover_Splice(Drawing_Geometry *, Side_Refs *) {}
 void _Draw_Left_Splice_Section(Drawing_Geometry *, Side_Refs *) {}
 void _Draw_Right_Splice_Section(Drawing_Geometry *, Side_Refs *) {}
-void _Draw_Views_After_Elevation(Drawing_Geometry *, int) {}
 
 void _Set_Refs(const Drawing_Geometry *geo, int s, double sg, Side_Refs *ref) {
     const Drawing_Side *d = &geo->side[s];
@@ -197,6 +196,7 @@ double Draw_Joint_Sketch(const Joint_Record *joint, int side_selection, const Si
     geo->stream = stream;
     geo->detail = detail;
     geo->load_kind = load_kind;
+    geo->scale_given = scale > 0.1;
     int n_x, n_y;
     if (geo->cover_splice) {
         n_y = 3;
@@ -290,6 +290,7 @@ double Draw_Joint_Sketch(const Joint_Record *joint, int side_selection, const Si
             continue;
         Side_Refs ref;
         _Set_Refs(geo, s, s == 0 ? 1.0 : -1.0, &ref);
+        _Draw_Section_View(geo, &ref);
         _Draw_Left_Splice_Section(geo, &ref);
         _Draw_Right_Splice_Section(geo, &ref);
     }

@@ -92,11 +92,12 @@ TEST_F(ColumnPlates, WebPlateWeldRingOnlyWhereTheThroatFits) {
     for (const Case &c : cases) {
         joint.geometry.column.a_s = c.a_D;
         double r = 0;
-        std::string list = Draw(&r, 0, 0);
+        std::string all = Draw(&r, 0, 0);
+        std::string list = all.substr(0, all.find("Schnitt A-A")); // the elevation
         EXPECT_EQ(c.ring ? 1 : 0, Count(list, "50 110 110 110\n 20  64\n 18 4 ")) << c.a_D;
         EXPECT_EQ(1, Count(list, "50 110 110 110\n 20  59\n 18 4 ")) << c.a_D << list;
         EXPECT_TRUE(Contains(list, c.label)) << c.a_D;
-        EXPECT_FALSE(Contains(list, "nan"));
+        EXPECT_FALSE(Contains(all, "nan"));
     }
 }
 
