@@ -79,3 +79,63 @@ TEST_F(SectionView, DetailsAfterTheElevation) {
 }
 
 } // namespace
+
+namespace {
+
+// Rows of d = 90, 90 are numbered at y_P + e_o, + 90, + 180; a row without bolts keeps its
+// place but gets no number; a spacing of 0 after a numbered row ends the numbering.
+TEST_F(SectionView, RowNumbersByRow) {
+    struct Case {
+        int bolts[3];
+        double p[2];
+        bool numbered[3];
+    } cases[] = {{{2, 2, 2}, {90, 90}, {true, true, true}},
+                 {{2, 0, 2}, {90, 90}, {true, false, true}},
+                 {{2, 2, 2}, {90, 0}, {true, true, false}}};
+    for (const Case &c : cases) {
+        Joint_Fixture f;
+        f.Column_Joint();
+        Beam_Side_Data *s = &f.joint.geometry.side[0];
+        s->bolt_rows = 3;
+        for (int i = 0; i < 3; i++)
+            s->bolts_in_row[i] = c.bolts[i];
+        s->p[0] = c.p[0];
+        s->p[1] = c.p[1];
+        double r = 0;
+        std::string list = f.Draw(&r, 0, 10);
+        ASSERT_DOUBLE_EQ(100.0, r);
+        std::string section = list.substr(list.find("Schnitt A-A"));
+        section = section.substr(0, section.find(" -1\n"));
+        for (int k = 0; k < 3; k++) {
+            char label[16];
+            snprintf(label, sizeof label, "210 \xae%d\xaf\n", k + 1);
+            // x_n = 920 - 75 - 0.2 r, y_P = 150.
+            std::string expect = At(920 - 75 - 20, 211 + 90 * k, r) + label;
+            EXPECT_EQ(c.numbered[k], Contains(section, expect))
+                << k + 1 << " " << c.bolts[1] << " " << c.p[1];
+        }
+    }
+}
+
+// The outer weld at the first flange needs room in the plate's projection: a leg of 6 mm
+// (throat 6/sqrt 2) is not drawn with a projection of 5 mm, and drawn with 6 mm, as the
+// grey band x_S +- 75 from y_T - 6 to y_T.
+TEST_F(SectionView, OuterFlangeWeldNeedsTheProjection) {
+    for (double u_o : {5.0, 6.0}) {
+        Joint_Fixture f;
+        f.Column_Joint();
+        Beam_Side_Data *s = &f.joint.geometry.side[0];
+        s->top_weld.a = 6 / 1.4142135623730951;
+        s->h_p_o = u_o;
+        double r = 0;
+        std::string list = f.Draw(&r, 0, 10);
+        std::string section = list.substr(list.find("Schnitt A-A"));
+        double y_T = 150 + u_o; // e_top: h_c/2 and the projection
+        char band[160];
+        snprintf(band, sizeof band, " 18 4 %f %f %f %f %f %f %f %f \n", 845 / r,
+                 (y_T - 6) / r, 845 / r, y_T / r, 995 / r, y_T / r, 995 / r, (y_T - 6) / r);
+        EXPECT_EQ(u_o >= 6.0, Contains(section, band)) << u_o << section;
+    }
+}
+
+} // namespace
