@@ -17,8 +17,7 @@ using bench::Report;
 
 namespace {
 
-void Set_Double_T(Profile_Record *p, const char *name, double h, double b, double t_w,
-                  double t_f) {
+void Set_Double_T(Profile_Record *p, const char *name, double h, double b, double t_w, double t_f) {
     Init_Profile_Record(p);
     p->kind = PROFILE_KIND_CATALOGUE;
     p->type = 5;
@@ -68,13 +67,11 @@ int main() {
     strcpy(Current_Position_Text.position_title, "Rahmenecke Achse B");
     FILE *list = fopen("/dev/null", "w");
     volatile double sink = 0;
-    double us = Microseconds_Per_Call(200, [&](int) {
-        sink = sink + Draw_Joint_Sketch(&joint, 0, nullptr, 0, 0, list, 1, 1);
-    });
+    double us = Microseconds_Per_Call(
+        200, [&](int) { sink = sink + Draw_Joint_Sketch(&joint, 0, nullptr, 0, 0, list, 1, 1); });
     Report("Draw_Joint_Sketch with its sketch file", us, 5000.0);
-    double plain = Microseconds_Per_Call(200, [&](int) {
-        sink = sink + Draw_Joint_Sketch(&joint, 0, nullptr, 0, 0, list, 1, 0);
-    });
+    double plain = Microseconds_Per_Call(
+        200, [&](int) { sink = sink + Draw_Joint_Sketch(&joint, 0, nullptr, 0, 0, list, 1, 0); });
     Report("Draw_Joint_Sketch without sketch file", plain, 5000.0);
     fclose(list);
     remove(sketch.c_str());

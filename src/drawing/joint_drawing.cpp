@@ -11,8 +11,8 @@
 #include "base/numeric.h"
 #include "base/safe_save.h"
 #include "drawing/joint_drawing_internal.h"
-#include "oli/lines.h"
 #include "oli/graphic_block.h"
+#include "oli/lines.h"
 #include "oli/list_file.h"
 #include "oli/paragraph.h"
 #include "oli/plot_file.h"
@@ -145,7 +145,9 @@ double _Draw_Profile_Instead(const Joint_Record *joint, int s, FILE *stream) {
     return Draw_Sketch_Profile(&request, stream, 1, 1, 1);
 }
 
-bool _Finite(double v) { return std::isfinite(v); }
+bool _Finite(double v) {
+    return std::isfinite(v);
+}
 
 } // namespace
 
@@ -166,7 +168,9 @@ void Set_Joint_Sketch_File_Name(const char *name) {
         strcpy(sketch_file_name, name);
 }
 
-const char *Get_Joint_Sketch_File_Name(void) { return sketch_file_name; }
+const char *Get_Joint_Sketch_File_Name(void) {
+    return sketch_file_name;
+}
 
 void Reset_Joint_Drawing(void) {
     memset(Joint_Drawing_Style, 0, sizeof Joint_Drawing_Style);
@@ -180,13 +184,15 @@ double Draw_Joint_Sketch(const Joint_Record *joint, int side_selection, const Si
         return 0.0;
     // The style first, so that the profile sketch below looks the same in every run.
     Fill_Joint_Drawing_Style();
-    Drawing_Geometry *geo = (Drawing_Geometry *)Mem_Calloc(__FILE__, __LINE__, "drawing", 1, sizeof(Drawing_Geometry));
+    Drawing_Geometry *geo =
+        (Drawing_Geometry *)Mem_Calloc(__FILE__, __LINE__, "drawing", 1, sizeof(Drawing_Geometry));
     if (!geo)
         Exit_Out_Of_Memory();
     int profile_side = 0;
-    if (_Derive_Joint_Drawing(joint, side_selection, geo, &profile_side) != 0) {
+    int derived = _Derive_Joint_Drawing(joint, side_selection, geo, &profile_side);
+    if (derived != 0) {
         Mem_Free(__FILE__, __LINE__, "drawing", geo);
-        return _Draw_Profile_Instead(joint, profile_side, stream);
+        return derived == 1 ? _Draw_Profile_Instead(joint, profile_side, stream) : 0.0;
     }
     double W = geo->W, H = geo->H;
     if (!_Finite(W) || !_Finite(H) || W < 0.001 || H < 0.001) {

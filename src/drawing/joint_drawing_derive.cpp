@@ -16,7 +16,9 @@ namespace {
 constexpr double Degree = 0.017453292519943295;
 constexpr double Half_Root_2 = 0.7071067811865475;
 
-bool _Double_T(const Profile_Record *p) { return Is_Profile_Type_In_Group(4, p->type) != 0; }
+bool _Double_T(const Profile_Record *p) {
+    return Is_Profile_Type_In_Group(4, p->type) != 0;
+}
 
 // A bolt measure from the fastener, or from the size table when the fastener was not prepared.
 double _Bolt_Measure(double own, const double *table, const double *hv_table, const Fastener *f) {
@@ -237,8 +239,8 @@ void _Side_Width(Drawing_Geometry *geo, Drawing_Side *d) {
         double t_k = geo->g->t_pz;
         d->x_part = t_k > 0.1 ? d->c_b * t_k : 0.0;
         if (d->cs == CONNECTION_END_PLATE)
-            d->x_part += d->h_po * d->c_b + d->s_b * (d->t_p + d->h) + d->c_b * d->h_pu +
-                         d->s_b * d->t_p;
+            d->x_part +=
+                d->h_po * d->c_b + d->s_b * (d->t_p + d->h) + d->c_b * d->h_pu + d->s_b * d->t_p;
         d->w = d->l_s + d->x_part;
     } else if (geo->F32) {
         if (d->haunch && d->haunch2)
@@ -283,9 +285,10 @@ double _Section_Width(const Drawing_Geometry *geo, const Drawing_Side *d, const 
              geo->gap > 0.1)
         b = std::max(b, geo->g->intermediate_plate.b);
     else if (d->cs == CONNECTION_COVER_PLATES) {
-        double v = std::max({o->b_fj, o->b_fuj,
-                             2 * (geo->g->splice[1].outer_plate.t + geo->g->splice[1].face_offset_outer) +
-                                 d->t_wj});
+        double v =
+            std::max({o->b_fj, o->b_fuj,
+                      2 * (geo->g->splice[1].outer_plate.t + geo->g->splice[1].face_offset_outer) +
+                          d->t_wj});
         b = std::max(b, v);
         if (!geo->symmetric)
             b += v + d->R_s;
@@ -329,13 +332,14 @@ int _Derive_Joint_Drawing(const Joint_Record *joint, int selection, Drawing_Geom
         geo->b_fc = geo->b_fcu = g->side[0].end_plate.b;
         geo->t_fcu = g->side[0].end_plate.t;
     }
-    geo->cover_splice = g->kind == JOINT_KIND_BEAM_SPLICE &&
-                        g->side[0].connection_type == CONNECTION_COVER_PLATES;
+    geo->cover_splice =
+        g->kind == JOINT_KIND_BEAM_SPLICE && g->side[0].connection_type == CONNECTION_COVER_PLATES;
     const Profile_Record *p0 = &g->side[0].member.profile, *p1 = &g->side[1].member.profile;
     geo->same_profiles = Compare_Profile_Record(p0, p1) != 0;
     bool groups_equal = true;
     for (int i = 0; i < 3 && groups_equal; i++)
-        groups_equal = Compare_Splice_Bolt_Group(&g->splice[i].left_bolts, &g->splice[i].right_bolts) != 0;
+        groups_equal =
+            Compare_Splice_Bolt_Group(&g->splice[i].left_bolts, &g->splice[i].right_bolts) != 0;
     geo->symmetric = groups_equal && geo->same_profiles && std::fabs(g->height_offset) < 0.001;
     if (geo->cover_splice) {
         const Splice_Plate_Set *u = &g->splice[0], *w = &g->splice[1], *l = &g->splice[2];
@@ -389,6 +393,11 @@ int _Derive_Joint_Drawing(const Joint_Record *joint, int selection, Drawing_Geom
         if (!ok) {
             *profile_side = s;
             return 1;
+        }
+        if (!_Divisor_Ok(d->c_b)) {
+            // A beam standing upright has no elevation: nothing to draw.
+            geo->W = geo->H = 0.0;
+            return 2;
         }
         // Side set-up.
         if (geo->kind == JOINT_KIND_BEAM_SPLICE && d->cs == CONNECTION_WELDED && geo->gap > 0.1)

@@ -9,14 +9,14 @@
 #include "drawing/joint_drawing_internal.h"
 #include "fastener/fastener.h"
 #include "material/ec3_grades.h"
-#include "resistance/joint_side_geometry.h"
-#include "resistance/joint_side_plates.h"
 #include "oli/dimensions.h"
 #include "oli/graphic_block.h"
 #include "oli/lines.h"
 #include "oli/plot_file.h"
 #include "oli/result_marks.h"
 #include "oli/texts.h"
+#include "resistance/joint_side_geometry.h"
+#include "resistance/joint_side_plates.h"
 #include "sketch/sketch_palette.h"
 #include "sketch/sketch_primitives.h"
 #include "sketch/sketch_symbols.h"
@@ -151,8 +151,7 @@ void _Draw_Column(Drawing_Geometry *geo, Side_Refs *ref) {
         if (geo->F32 && d->haunch && d->haunch2)
             Print_Aligned_Text(x_j - sg * h_c + geo->t_fc + 0.1 * geo->r, H, 2, 3, "%s", name);
         else
-            Draw_Vertical_Text_Centred(x_j - sg * h_c - sg * 0.15 * geo->r, H - 0.5 * geo->r,
-                                       name);
+            Draw_Vertical_Text_Centred(x_j - sg * h_c - sg * 0.15 * geo->r, H - 0.5 * geo->r, name);
     }
     Draw_Sketch_Line(xf, yf, xf, H, 0, 2);
     Draw_Sketch_Line(xr, yr, xr, H, 0, 2);
@@ -221,8 +220,8 @@ void _Draw_Haunch_Body(Drawing_Geometry *geo, Side_Refs *ref) {
     }
     _Poly(7, 4, P);
     if (flange) {
-        double F[4][2] = {{P[2][0], P[2][1]}, {P[3][0], P[3][1]}, {P[4][0], P[4][1]},
-                          {P[5][0], P[5][1]}};
+        double F[4][2] = {
+            {P[2][0], P[2][1]}, {P[3][0], P[3][1]}, {P[4][0], P[4][1]}, {P[5][0], P[5][1]}};
         _Poly(6, 4, F);
         _Line(P[4], P[5], 0, 2);
     }
@@ -249,8 +248,8 @@ void _Draw_Haunch_Body(Drawing_Geometry *geo, Side_Refs *ref) {
                 P[5][1] = P[2][1] + d->t_fv / d->c_v;
                 _Cut_Point(d, ref, P[4], d->t_v);
                 _Cut_Point(d, ref, P[5], d->t_v);
-                double F[4][2] = {{P[2][0], P[2][1]}, {P[3][0], P[3][1]}, {P[4][0], P[4][1]},
-                                  {P[5][0], P[5][1]}};
+                double F[4][2] = {
+                    {P[2][0], P[2][1]}, {P[3][0], P[3][1]}, {P[4][0], P[4][1]}, {P[5][0], P[5][1]}};
                 _Poly(6, 4, F);
                 _Line(P[4], P[5], 0, 2);
             }
@@ -544,8 +543,8 @@ void _Draw_End_Plate(Drawing_Geometry *geo, Side_Refs *ref) {
     double x_f = ref->x_j + sg * ref->w_j / 2;
     double y0 = ref->y_t - d->h_po;
     _Sketch_Pen(geo, sg > 0 ? -1 : 0, 3);
-    double P[4][2] = {{x_f, y0}, {x_f + sg * d->t_p, y0}, {x_f + sg * d->t_p, y0 + d->l_p},
-                      {x_f, y0 + d->l_p}};
+    double P[4][2] = {
+        {x_f, y0}, {x_f + sg * d->t_p, y0}, {x_f + sg * d->t_p, y0 + d->l_p}, {x_f, y0 + d->l_p}};
     _Poly(4, 4, P);
     for (int i = 0; i < 4; i++)
         _Line(P[i], P[(i + 1) % 4], 0, 2);
@@ -563,8 +562,7 @@ void _Draw_End_Plate(Drawing_Geometry *geo, Side_Refs *ref) {
     };
     auto label = [&](double x, double y, double dx, double dy, double a, int code) {
         static const int mirror[4] = {1, 0, 3, 2};
-        Draw_Fillet_Weld_Section(x + sg * dx, y + dy, a, sg > 0 ? code : mirror[code], r, -1, 1,
-                                 0);
+        Draw_Fillet_Weld_Section(x + sg * dx, y + dy, a, sg > 0 ? code : mirror[code], r, -1, 1, 0);
     };
     double phi1 = d->a_b, d1 = d->t_fj;
     if (d->haunch_drawn && d->haunch2 && _Divisor_Ok(d->c_v)) {
@@ -578,7 +576,8 @@ void _Draw_End_Plate(Drawing_Geometry *geo, Side_Refs *ref) {
     }
     double a_1 = d->a_fo, a_2 = d->a_fu;
     if (a_1 >= 0.001) {
-        bool case_B = w_1 <= d->h_po + 0.001 && !(d->haunch_drawn && d->haunch2 && d->a_v > Tenth_Pi);
+        bool case_B =
+            w_1 <= d->h_po + 0.001 && !(d->haunch_drawn && d->haunch2 && d->a_v > Tenth_Pi);
         if (case_B) {
             double om = Half_Pi - phi1, L = a_1 / std::cos(om / 2);
             mark(X, y_t, L, phi1, om);
@@ -618,8 +617,8 @@ void _Draw_End_Plate(Drawing_Geometry *geo, Side_Refs *ref) {
         }
     }
     if (_Divisor_Ok(d->c_b))
-        Draw_Double_Fillet_Weld_Section(X, y_t + (d->h / 2) / d->c_b, d->a_w, sg > 0 ? 3 : 2, r,
-                                        -1, 1, 0);
+        Draw_Double_Fillet_Weld_Section(X, y_t + (d->h / 2) / d->c_b, d->a_w, sg > 0 ? 3 : 2, r, -1,
+                                        1, 0);
 }
 
 void _Draw_Layer_And_Bolts(Drawing_Geometry *geo, Side_Refs *ref) {
@@ -629,7 +628,9 @@ void _Draw_Layer_And_Bolts(Drawing_Geometry *geo, Side_Refs *ref) {
     if (w_j > 0.1) {
         double Y1 = ref->y_t - d->h_po + b->u_e;
         double l_e = b->layer_plate.l;
-        double P[4][2] = {{x_j - w_j / 2, Y1}, {x_j + w_j / 2, Y1}, {x_j + w_j / 2, Y1 + l_e},
+        double P[4][2] = {{x_j - w_j / 2, Y1},
+                          {x_j + w_j / 2, Y1},
+                          {x_j + w_j / 2, Y1 + l_e},
                           {x_j - w_j / 2, Y1 + l_e}};
         _Poly(1, 4, P);
         for (int i = 0; i < 4; i++)
@@ -684,7 +685,8 @@ void _Draw_Connection_Label(Drawing_Geometry *geo, Side_Refs *ref) {
         snprintf(text, sizeof text, "%s", Get_EC_Grade_Name(j->steel.user_values, j->steel.grade));
     if (bolts) {
         size_t n = strlen(text);
-        snprintf(text + n, sizeof text - n, "%s%s", n ? "," : "", Get_Bolt_Size_Text(f->size_index));
+        snprintf(text + n, sizeof text - n, "%s%s", n ? "," : "",
+                 Get_Bolt_Size_Text(f->size_index));
         if (!f->user_strengths) {
             n = strlen(text);
             snprintf(text + n, sizeof text - n, "%s%s%s", n ? "," : "",

@@ -49,13 +49,16 @@ struct Side_Refs {
     double P[12][2]; // working points; P0..P3 the beam-end quadrilateral
 };
 
-// Derivation; returns 0, or non-zero when a drawn profile cannot be drawn as a joint
-// (profile_side then names the side whose beam profile the list shows instead).
+// Derivation; returns 0, 1 when a drawn profile cannot be drawn as a joint (profile_side
+// then names the side whose beam profile the list shows instead), 2 when there is nothing
+// to draw (a drawn beam inclined within 0.06 degrees of upright).
 int _Derive_Joint_Drawing(const Joint_Record *joint, int selection, Drawing_Geometry *geo,
                           int *profile_side);
 bool _Side_Is_Drawn(const Joint_Geometry *g, int selection, int s);
 // A divisor at or below 0.001 in magnitude: the figure that needs it is skipped.
-inline bool _Divisor_Ok(double v) { return v > 0.001 || v < -0.001; }
+inline bool _Divisor_Ok(double v) {
+    return v > 0.001 || v < -0.001;
+}
 
 void _Draw_Column(Drawing_Geometry *geo, Side_Refs *ref);
 void _Draw_Beam_End(Drawing_Geometry *geo, Side_Refs *ref);

@@ -13,10 +13,10 @@
 
 #include <gtest/gtest.h>
 
-#include "drawing/joint_drawing_internal.h"
-#include "oli/graphic_block.h"
 #include "base/safe_save.h"
+#include "drawing/joint_drawing_internal.h"
 #include "joint/joint_text.h"
+#include "oli/graphic_block.h"
 #include "oli/list_file.h"
 #include "sketch/sketch_palette.h"
 #include "tests/support/test_files.h"
@@ -105,10 +105,9 @@ class JointDrawing : public ::testing::Test {
         g->kind = JOINT_KIND_BEAM_TO_COLUMN;
         g->sides = JOINT_SIDE_RIGHT;
         Set_Double_T(&g->column.profile, "HE300B", 300, 300, 11, 19, 27);
-        Set_End_Plate_Side(&g->side[0], "IPE300", 300, 150, 7.1, 10.7, 15, 20, 150, 6, 4, 61,
-                           208);
+        Set_End_Plate_Side(&g->side[0], "IPE300", 300, 150, 7.1, 10.7, 15, 20, 150, 6, 4, 61, 208);
         joint.uniform_steel = 1;
-        joint.steel.grade = 0; // S235
+        joint.steel.grade = 0;               // S235
         g->side[0].fastener.grade_index = 6; // 10.9
         g->side[0].fastener.preloadable = 1;
     }
@@ -116,10 +115,9 @@ class JointDrawing : public ::testing::Test {
         Joint_Geometry *g = &joint.geometry;
         g->kind = JOINT_KIND_BEAM_SPLICE;
         g->sides = JOINT_SIDE_RIGHT;
-        Set_End_Plate_Side(&g->side[0], "IPE400", 400, 180, 8.6, 13.5, 21, 20, 240, 7, 5, 70,
-                           260);
+        Set_End_Plate_Side(&g->side[0], "IPE400", 400, 180, 8.6, 13.5, 21, 20, 240, 7, 5, 70, 260);
         joint.uniform_steel = 1;
-        joint.steel.grade = 2; // S355
+        joint.steel.grade = 2;               // S355
         g->side[0].fastener.grade_index = 5; // 8.8
         g->side[0].fastener.preloadable = 1;
     }
@@ -143,14 +141,15 @@ TEST_F(JointDrawing, ColumnJointAtTheAutomaticScale) {
     EXPECT_TRUE(Contains(list, " 9 -0.150000 7.035885 -0.150000 7.035885 466 \xaeHE300B\xaf\n"));
     EXPECT_TRUE(Contains(list, " 9 7.416268 1.973684 7.416268 1.973684 228 \xaeIPE300\xaf\n"));
     EXPECT_TRUE(Contains(list, " 20  43\n"));
-    EXPECT_EQ(4, Count(list, "\xae" "a6\xaf"));
-    EXPECT_EQ(1, Count(list, "\xae" "a4\xaf"));
+    EXPECT_EQ(4, Count(list, "\xae"
+                             "a6\xaf"));
+    EXPECT_EQ(1, Count(list, "\xae"
+                             "a4\xaf"));
     EXPECT_TRUE(Contains(list, " 7 7\n 9 3.788517 8.735885 3.788517 8.735885 225 "
                                "\xaeS235,M20,10.9(HV)\xaf\n 7 9\n"))
         << list;
     EXPECT_FALSE(Contains(list, "nan"));
 }
-
 
 // Bolt side views: one per row at the levels 211 and 419 mm (165 - 15 + 61, + 208), the
 // M20 shank (radius 10) from the plate face x 320 through the column flange (back at
@@ -179,10 +178,16 @@ TEST_F(JointDrawing, BeamSpliceDrawsBothHalvesFromSideZero) {
     EXPECT_EQ(4, Count(list, " 20  43\n"));
     EXPECT_TRUE(Contains(list, " 9 8.400000 0.150000 8.400000 0.150000 228 \xaeIPE400\xaf\n"));
     EXPECT_TRUE(Contains(list, " 9 0.000000 0.150000 0.000000 0.150000 225 \xaeIPE400\xaf\n"));
-    EXPECT_EQ(8, Count(list, "\xae" "a7\xaf"));
-    EXPECT_EQ(2, Count(list, "\xae" "a5\xaf"));
-    EXPECT_TRUE(Contains(
-        list, " 9 4.200000 5.500000 4.200000 5.500000 226 \xaeS355,M20,8.8(HV)\xaf\n"));
+    EXPECT_EQ(8, Count(list, "\xae"
+                             "a7\xaf"));
+    EXPECT_EQ(2, Count(list, "\xae"
+                             "a5\xaf"));
+    // Both plates clamped: shank (radius 10) from the right plate's face x 440 through the
+    // left plate (face 400) and the 3 mm washer to x 397, rows at 70 and 70 + 260 mm.
+    EXPECT_EQ(1, Count(list, " 24  3.970000 0.600000 4.400000 0.800000\n"));
+    EXPECT_EQ(1, Count(list, " 24  3.970000 3.200000 4.400000 3.400000\n"));
+    EXPECT_TRUE(
+        Contains(list, " 9 4.200000 5.500000 4.200000 5.500000 226 \xaeS355,M20,8.8(HV)\xaf\n"));
 }
 
 TEST_F(JointDrawing, FixedScaleIsLabelledInGreenAndReturned) {
@@ -210,8 +215,8 @@ TEST_F(JointDrawing, BothSidesPutTheScaleLabelInTheMiddleAndNoConnectionLabel) {
     // W: w 320 + h_c 300 + w 320 + R_0 150 + b_A 300 + R_1 150 + b_B 300 = 1840; R = 150 + 1.2 r.
     double X_r = 1840 + 150 + 240;
     char label[160];
-    snprintf(label, sizeof label, " 9 %f %f %f %f 202 \xaeMa\xe1stab 1:20.0\xaf\n",
-             0.5 * X_r / 200, -0.4, 0.5 * X_r / 200, -0.4);
+    snprintf(label, sizeof label, " 9 %f %f %f %f 202 \xaeMa\xe1stab 1:20.0\xaf\n", 0.5 * X_r / 200,
+             -0.4, 0.5 * X_r / 200, -0.4);
     EXPECT_TRUE(Contains(list, label)) << list;
     EXPECT_FALSE(Contains(list, "M20,10.9"));
     EXPECT_EQ(1, Count(list, "\xaeHE300B\xaf"));
@@ -242,9 +247,8 @@ TEST_F(JointDrawing, InclinationsNeverGiveNanOrInf) {
         int inclined;
         double alpha_b, alpha_v;
         int haunched;
-    } cases[] = {{1, 0, 0, 0},       {1, 0.05, 0, 0},   {1, -0.05, 0, 0}, {1, 45, 0, 0},
-                 {1, 89.999, 0, 0},  {1, 90, 0, 0},     {1, -90, 0, 0},   {1, 10, 10, 1},
-                 {1, 5, 20, 1},      {0, 90, 90, 0}};
+    } cases[] = {{1, 0, 0, 0},  {1, 0.05, 0, 0}, {1, -0.05, 0, 0}, {1, 45, 0, 0}, {1, 89.999, 0, 0},
+                 {1, 90, 0, 0}, {1, -90, 0, 0},  {1, 10, 10, 1},   {1, 5, 20, 1}, {0, 90, 90, 0}};
     for (const Case &c : cases) {
         for (int kind : {JOINT_KIND_BEAM_TO_COLUMN, JOINT_KIND_BEAM_SPLICE}) {
             TearDown();
@@ -263,10 +267,14 @@ TEST_F(JointDrawing, InclinationsNeverGiveNanOrInf) {
             Set_Joint_Sketch_File_Name(dir.File("S.SPF").c_str());
             double r = 0;
             std::string list = Draw(&r, 0, 0, 1);
-            std::string sketch = Exists(dir.File("S.SPF"))
-                                     ? test_files::Read_File(dir.File("S.SPF"))
-                                     : "";
+            std::string sketch =
+                Exists(dir.File("S.SPF")) ? test_files::Read_File(dir.File("S.SPF")) : "";
             EXPECT_TRUE(std::isfinite(r));
+            if (c.inclined && std::fabs(c.alpha_b) > 89.9) { // upright: nothing to draw
+                EXPECT_EQ(0.0, r);
+                EXPECT_EQ("", list);
+                EXPECT_EQ("", sketch);
+            }
             for (const char *bad : {"nan", "inf", "NAN", "INF"}) {
                 EXPECT_FALSE(Contains(list, bad)) << c.alpha_b << " " << kind;
                 EXPECT_FALSE(Contains(sketch, bad)) << c.alpha_b << " " << kind;
@@ -274,7 +282,6 @@ TEST_F(JointDrawing, InclinationsNeverGiveNanOrInf) {
         }
     }
 }
-
 
 // The sketch file holds the elevation alone, headed by the position's number and title; the
 // list is the same with and without it.
@@ -300,8 +307,8 @@ TEST_F(JointDrawing, SketchFileHoldsTheElevationWithItsTitle) {
     // No list: the drawing still goes into the sketch file.
     r = Draw_Joint_Sketch(&joint, 0, nullptr, 0, 0, nullptr, 1, 1);
     EXPECT_NEAR(83.6, r, 1e-9);
-    EXPECT_TRUE(Contains(test_files::Read_File(path), "12a: Rahmenecke"));
-    EXPECT_EQ(1, Entries(dir.Path())); // no working file stays behind
+    EXPECT_EQ(sketch, test_files::Read_File(path)); // the same figures as with a list
+    EXPECT_EQ(1, Entries(dir.Path()));              // no working file stays behind
 }
 
 TEST_F(JointDrawing, FailedSketchFileKeepsTheOldOneAndTheList) {
@@ -345,7 +352,6 @@ TEST_F(JointDrawing, NothingToDrawWritesNothing) {
     EXPECT_FALSE(Exists(path));
 }
 
-
 // The derived geometry for the edge cases that decide the elevation's extents.
 TEST_F(JointDrawing, InclinedFlagAloneDecidesTheAngle) {
     Column_Joint();
@@ -367,10 +373,10 @@ TEST_F(JointDrawing, ColumnEndingAtTheJointSetsTheRoomAbove) {
         int cs;
         double e_1, e_top;
     } cases[] = {
-        {CONNECTION_END_PLATE, 100, 39}, // e_1' - e_o
-        {CONNECTION_END_PLATE, 61, 0},   // the plate reaches the column end
-        {CONNECTION_END_PLATE, 40, 0},   // and beyond it
-        {CONNECTION_WELDED, 100, 100},   // welded: e_1' itself
+        {CONNECTION_END_PLATE, 100, 39},    // e_1' - e_o
+        {CONNECTION_END_PLATE, 61, 0},      // the plate reaches the column end
+        {CONNECTION_END_PLATE, 40, 0},      // and beyond it
+        {CONNECTION_WELDED, 100, 100},      // welded: e_1' itself
         {CONNECTION_END_PLATE, 0.001, 150}, // not an end: h_c / 2
     };
     for (const Case &c : cases) {
@@ -429,13 +435,12 @@ TEST_F(JointDrawing, SplicesAndCutHaunches) {
     ASSERT_EQ(0, _Derive_Joint_Drawing(&joint, 0, &geo, &side));
     EXPECT_TRUE(geo.side[0].cut);
     EXPECT_DOUBLE_EQ(20.0 + 900.0, geo.side[0].w); // t_p + 3 l_s
-    m->L_v = 500; // not cut: X = L_v + h/2, reserve doubled
+    m->L_v = 500;                                  // not cut: X = L_v + h/2, reserve doubled
     ASSERT_EQ(0, _Derive_Joint_Drawing(&joint, 0, &geo, &side));
     EXPECT_FALSE(geo.side[0].cut);
     EXPECT_DOUBLE_EQ(20.0 + 650.0, geo.side[0].w);
     EXPECT_DOUBLE_EQ(300.0, geo.side[0].R_s);
 }
-
 
 // Largest x (sheet cm) of the line, rectangle and polygon records of a list.
 double Largest_X(const std::string &list) {
@@ -488,7 +493,6 @@ TEST_F(JointDrawing, CutHaunchStopsAtTheBreakLine) {
     EXPECT_FALSE(Contains(whole, "nan"));
 }
 
-
 // The connection label's text by the joint's flags and the side's bolts.
 TEST_F(JointDrawing, ConnectionLabelText) {
     struct Case {
@@ -537,11 +541,9 @@ TEST_F(JointDrawing, EndPlateWeldsFollowThroatsAndOverhangs) {
         double a_f, a_w, h_po;
         int one_sided, two_sided;
     } cases[] = {
-        {6, 4, 15, 4, 1},
-        {0, 4, 15, 0, 1},
-        {6, 0, 15, 4, 0},
-        {6, 4, -0.001, 4, 1},  // ends within the flange: outer and inner labels
-        {6, 4, -10.7, 3, 1},   // at the flange's inner face: no inner root at the top
+        {6, 4, 15, 4, 1},    {0, 4, 15, 0, 1},
+        {6, 0, 15, 4, 0},    {6, 4, -0.001, 4, 1}, // ends within the flange: outer and inner labels
+        {6, 4, -10.7, 3, 1}, // at the flange's inner face: no inner root at the top
         {6, 4, -12, 3, 1},
     };
     for (const Case &c : cases) {
@@ -554,11 +556,14 @@ TEST_F(JointDrawing, EndPlateWeldsFollowThroatsAndOverhangs) {
         s0->h_p_o = c.h_po;
         double r = 0;
         std::string list = Draw(&r, 0, 0);
-        EXPECT_EQ(c.one_sided, Count(list, "\xae" "a6\xaf")) << c.a_f << " " << c.h_po;
-        EXPECT_EQ(c.two_sided, Count(list, "\xae" "a4\xaf")) << c.a_w;
+        EXPECT_EQ(c.one_sided, Count(list, "\xae"
+                                           "a6\xaf"))
+            << c.a_f << " " << c.h_po;
+        EXPECT_EQ(c.two_sided, Count(list, "\xae"
+                                           "a4\xaf"))
+            << c.a_w;
     }
 }
-
 
 // Fixtures in the joint's text form: the drawing of a record read back from its text is the
 // drawing of the record itself, so the text carries everything the drawing reads.
@@ -569,7 +574,8 @@ TEST_F(JointDrawing, FixturesReadFromTheTextFormDrawTheSame) {
         double scale;
         const char *expect;
     } cases[] = {
-        {"column_joint_two_sides.joint", 1, 0, JOINT_SIDE_BOTH, 20, " 202 \xaeMa\xe1stab 1:20.0\xaf"},
+        {"column_joint_two_sides.joint", 1, 0, JOINT_SIDE_BOTH, 20,
+         " 202 \xaeMa\xe1stab 1:20.0\xaf"},
         {"hollow_column.joint", 0, 1, 0, 0, "Tr\x84gerprofil:"},
     };
     for (const Case &c : cases) {
@@ -582,8 +588,8 @@ TEST_F(JointDrawing, FixturesReadFromTheTextFormDrawTheSame) {
         }
         if (c.hollow)
             joint.geometry.column.profile.type = 8;
-        const std::string text = test_files::Written(
-            [&](FILE *f) { EXPECT_EQ(0, Write_Joint_Record(f, &joint)); });
+        const std::string text =
+            test_files::Written([&](FILE *f) { EXPECT_EQ(0, Write_Joint_Record(f, &joint)); });
         test_files::Expect_Golden(c.file, text);
         Joint_Record back = {};
         Init_Joint(&back);
@@ -605,6 +611,53 @@ TEST_F(JointDrawing, FixturesReadFromTheTextFormDrawTheSame) {
         }
         Release_Joint(&back);
     }
+}
+
+// The column's end at the joint: placed by e_1' (y_e = e_top - e_1' + e_o - h_po), drawn as
+// a black edge only when e_1' exceeds 0.1, else only as the thin line in the body colour.
+// W stays 1070 mm, so r = 83.6 and the column spans x 0 .. 3.588517 cm.
+TEST_F(JointDrawing, ColumnEndIsBlackOnlyWhenTheColumnEnds) {
+    struct Case {
+        double e_1;
+        const char *y; // y_e in sheet cm
+        bool black;
+    } cases[] = {
+        {0, "0.000000", false},    // runs on: the body starts at y = 0
+        {0.05, "0.729067", false}, // e_top 15: y_e = 15 - 0.05 + 61 - 15 = 60.95 mm
+        {100, "0.000000", true},   // e_top 54: y_e = 0
+    };
+    for (const Case &c : cases) {
+        Column_Joint();
+        joint.geometry.side[0].e_1_column = c.e_1;
+        double r = 0;
+        std::string list = Draw(&r, 0, 0);
+        ASSERT_NEAR(83.6, r, 1e-9);
+        std::string end = std::string(" 1  3.588517 ") + c.y + " 0.000000 " + c.y + "\n";
+        EXPECT_TRUE(Contains(list, "50 125 125 255\n 4 1\n" + end)) << c.e_1 << list;
+        EXPECT_EQ(c.black, Contains(list, "50 0 0 0\n 4 2\n" + end)) << c.e_1;
+    }
+}
+
+// Side 1 drawn alone: the column stands right of the face, its first flange at the face.
+TEST_F(JointDrawing, LeftSideAloneMirrorsTheColumn) {
+    Column_Joint();
+    Joint_Geometry *g = &joint.geometry;
+    g->sides = JOINT_SIDE_LEFT;
+    g->side[1] = g->side[0];
+    Drawing_Geometry geo{};
+    int side = -1;
+    ASSERT_EQ(0, _Derive_Joint_Drawing(&joint, JOINT_SIDE_LEFT, &geo, &side));
+    // Section B-B (300) and its reserve (150) on the left, then the stub w 320: face at 770.
+    EXPECT_DOUBLE_EQ(770.0, geo.x_0);
+    EXPECT_DOUBLE_EQ(1070.0, geo.W);
+    double r = 0;
+    std::string list = Draw(&r, JOINT_SIDE_LEFT, 0);
+    ASSERT_NEAR(83.6, r, 1e-9);
+    // The column body from the face x 770 to x 1070 (9.210526 .. 12.799043 cm).
+    EXPECT_TRUE(Contains(list, " 18 4 9.210526 0.000000 9.210526 7.535885 12.799043 7.535885 "
+                               "12.799043 0.000000 \n"))
+        << list;
+    EXPECT_EQ(1, Count(list, "\xaeHE300B\xaf"));
 }
 
 } // namespace
