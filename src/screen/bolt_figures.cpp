@@ -36,8 +36,8 @@ void Draw_Pixel_Nut_Side(int x, int y, int h1, int h2, int h0, int d, int orient
     Draw_Pixel_Polygon(8, px, py, fill, 1, _Outline(thickness, fill, line));
 }
 
-void Draw_Pixel_Chamfered_Block(int x, int y, int h1, int h2, int h0, int d, double angle,
-                                int fill, int thickness, int line) {
+void Draw_Pixel_Chamfered_Block(int x, int y, int h1, int h2, int h0, int d, double angle, int fill,
+                                int thickness, int line) {
     int px[8], py[8];
     _Block_Corners(x, y, h1, h2, h0, d, 0, -1, 1, 0, px, py);
     Rotate_Pixel_Points(x, y, px, py, 8, angle + 3 * M_PI / 2);
@@ -55,8 +55,8 @@ static void _End_Corners(int width, int h, int a[6], int t[6]) {
     }
 }
 
-void Draw_Pixel_Bolt_End(int x, int y, int width, int h, int orientation, int fill,
-                         int thickness, int line) {
+void Draw_Pixel_Bolt_End(int x, int y, int width, int h, int orientation, int fill, int thickness,
+                         int line) {
     int a[6], t[6], px[6], py[6];
     _End_Corners(width, h, a, t);
     const int turned = orientation == 0 || orientation == 2;
@@ -103,8 +103,8 @@ void Draw_Pixel_Bolt_Elevation(int x1, int y1, int x2, int y2, int r, int e, int
         } else {
             if (w1 > 0)
                 _Washer(x2 - w1, y1 - wh, x2, y2 + wh, fill, line);
-            Draw_Pixel_Nut_Side(x2 - w1 - k, y1, head_body, 0, head_chamfer, d, 2, fill,
-                                thickness, line);
+            Draw_Pixel_Nut_Side(x2 - w1 - k, y1, head_body, 0, head_chamfer, d, 2, fill, thickness,
+                                line);
             if (w2 > 0)
                 _Washer(x1, y1 - wh, x1 + w2, y2 + wh, fill, line);
             Draw_Pixel_Bolt_End(x1 + w2 + m, y2, 2 * r, -(m / 2), 2, fill, thickness, line);
@@ -130,13 +130,12 @@ void Draw_Pixel_Bolt_Elevation(int x1, int y1, int x2, int y2, int r, int e, int
         } else {
             if (w1 > 0)
                 _Washer(x1 - wh, y2, x2 + wh, y2 + w1, fill, line);
-            Draw_Pixel_Nut_Side(x1, y2 + w1 + k, head_body, 0, head_chamfer, d, 3, fill,
-                                thickness, line);
+            Draw_Pixel_Nut_Side(x1, y2 + w1 + k, head_body, 0, head_chamfer, d, 3, fill, thickness,
+                                line);
             if (w2 > 0)
                 _Washer(x1 - wh, y1 - w2, x2 + wh, y1, fill, line);
             Draw_Pixel_Bolt_End(x1, y1 - w2 - m, 2 * r, -(m / 2), 3, fill, thickness, line);
-            Draw_Pixel_Nut_Side(x1, y1 - w2, nut_h1, nut_h0, nut_h0, d, 3, fill, thickness,
-                                line);
+            Draw_Pixel_Nut_Side(x1, y1 - w2, nut_h1, nut_h0, nut_h0, d, 3, fill, thickness, line);
         }
     }
     pxFgc(saved);
@@ -217,8 +216,8 @@ void Draw_Pixel_Circle16(int x, int y, int radius, int fill, int thickness, int 
     _Round_Figure(x, y, radius, 16, fill, thickness, line);
 }
 
-void Draw_Pixel_Bolt_End_View(int x, int y, int hole_radius, int hexagon_radius,
-                              int washer_radius, int fill, int hole_colour) {
+void Draw_Pixel_Bolt_End_View(int x, int y, int hole_radius, int hexagon_radius, int washer_radius,
+                              int fill, int hole_colour) {
     int washer_colour = hole_radius > 0 ? Screen_Colours.grey : Screen_Colours.black;
     int hexagon_colour = hole_radius > 0 ? Screen_Colours.black : Screen_Colours.grey;
     if (hole_colour < 0)

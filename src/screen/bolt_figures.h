@@ -9,12 +9,12 @@
 void Draw_Pixel_Nut_Side(int x, int y, int h1, int h2, int h0, int d, int orientation, int fill,
                          int thickness, int line);
 // The same figure turned about its base point so that angle 0 points right.
-void Draw_Pixel_Chamfered_Block(int x, int y, int h1, int h2, int h0, int d, double angle,
-                                int fill, int thickness, int line);
+void Draw_Pixel_Chamfered_Block(int x, int y, int h1, int h2, int h0, int d, double angle, int fill,
+                                int thickness, int line);
 // Shank end beyond the nut, width wide, running h (signed) from the point and capped; upright
 // (down for positive h), or for orientation 0 or 2 turned a quarter clockwise.
-void Draw_Pixel_Bolt_End(int x, int y, int width, int h, int orientation, int fill,
-                         int thickness, int line);
+void Draw_Pixel_Bolt_End(int x, int y, int width, int h, int orientation, int fill, int thickness,
+                         int line);
 
 // A bolt through plates whose outer faces lie at (x1, y1) and (x2, y2): orientation 0 head on
 // the right face, 1 head on the upper face, 2 head on the left face, 3 head on the lower face;
@@ -29,8 +29,8 @@ void Draw_Pixel_Bolt_Inclined(int x, int y, int L, int r, int e, int k, int m, i
                               int wh, double angle, int fill, int thickness, int line);
 // A bolt seen along its axis: washer circle, hexagon and the dashed hole circle; a negative
 // hole colour draws washer and hexagon grey.
-void Draw_Pixel_Bolt_End_View(int x, int y, int hole_radius, int hexagon_radius,
-                              int washer_radius, int fill, int hole_colour);
+void Draw_Pixel_Bolt_End_View(int x, int y, int hole_radius, int hexagon_radius, int washer_radius,
+                              int fill, int hole_colour);
 // Hexagon with its first corner straight below the centre; nothing for radius <= 0.
 void Draw_Pixel_Hexagon(int x, int y, int radius, int fill, int thickness, int line);
 // 16-corner circle, corners every 22.5 degrees from straight below; nothing for radius <= 0.

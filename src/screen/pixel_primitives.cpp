@@ -192,8 +192,8 @@ void Draw_Pixel_Line(int x1, int y1, int x2, int y2, int colour, int thickness) 
     pxFgc(saved);
 }
 
-void Draw_Pixel_Rotated_Rectangle(int x, int y, int w, int h, double angle, int fill,
-                                  int thickness, int line) {
+void Draw_Pixel_Rotated_Rectangle(int x, int y, int w, int h, double angle, int fill, int thickness,
+                                  int line) {
     const int hw = w / 2, hh = h / 2;
     int qx[4] = {x + hw, x + hw, x - hw, x - hw}, qy[4] = {y + hh, y - hh, y - hh, y + hh};
     Rotate_Pixel_Quad(x, y, qx, qy, angle);

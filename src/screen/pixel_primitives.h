@@ -22,14 +22,13 @@ void Draw_Pixel_Polygon_Closed(int n, const int *x, const int *y, int fill, int 
 // n corners clockwise on the screen from (cx + r, cy); more than 64 draw nothing.
 void Draw_Pixel_Circle(int cx, int cy, int r, int n, int fill, int thickness, int line);
 // A ring slit along +x when r_in lies strictly between 0 and r_out, else the plain disc.
-void Draw_Pixel_Ring(int cx, int cy, int r_out, int r_in, int n, int fill, int thickness,
-                     int line);
+void Draw_Pixel_Ring(int cx, int cy, int r_out, int r_in, int n, int fill, int thickness, int line);
 void Fill_Pixel_Rectangle(int x1, int y1, int x2, int y2, int colour);
 void Draw_Pixel_Box(int x1, int y1, int x2, int y2, int fill, int thickness, int line);
 void Draw_Pixel_Line(int x1, int y1, int x2, int y2, int colour, int thickness);
 // Rectangle w x h centred on (x, y), turned by angle (radians).
-void Draw_Pixel_Rotated_Rectangle(int x, int y, int w, int h, double angle, int fill,
-                                  int thickness, int line);
+void Draw_Pixel_Rotated_Rectangle(int x, int y, int w, int h, double angle, int fill, int thickness,
+                                  int line);
 // Triangle from (x, y) with two legs of r pixels at start and start + span (radians).
 void Draw_Pixel_Wedge(int x, int y, int r, double start, double span, int fill, int thickness,
                       int line);

@@ -30,8 +30,8 @@ static int _Is_I_Section(int type) {
 
 // Types with a contour here.
 static int _Has_Picture(int type) {
-    return _Is_I_Section(type) || (type >= 1 && type <= 3) || type == 6 || type == 8 ||
-           type == 9 || (type >= 11 && type <= 15 && type != 13);
+    return _Is_I_Section(type) || (type >= 1 && type <= 3) || type == 6 || type == 8 || type == 9 ||
+           (type >= 11 && type <= 15 && type != 13);
 }
 
 namespace {
@@ -178,6 +178,121 @@ static void _Draw_I_Section(const Picture_Work &w) {
                              M_PI / 2, Screen_Colours.grey, 1, w.rq->line_colour);
 }
 
+// One shaped corner of a stiffener next to the web at (kx, ky): five points from the flange
+// face to the web face (dy +1 at the top flange, -1 at the bottom one). Shape: snipe k > 0.1
+// (a quarter circle about the corner cut out), else the root radius r (rolled) or a 45 degree
+// chamfer of the weld leg (welded); sizes in pixels.
+static void _Stiffener_Corner(Contour &c, int kx, int ky, int dy, int snipe, int rolled_r,
+                              int chamfer, int kind) {
+    if (kind == 0) {
+        for (int i = 0; i <= 4; ++i) {
+            const double t = i * M_PI / 8;
+            c.Add(kx - Round_To_Pixel(snipe * cos(t)), ky + dy * Round_To_Pixel(snipe * sin(t)));
+        }
+    } else if (kind == 1) {
+        _Corner(c, kx, ky, -1, 0, 0, dy, rolled_r);
+    } else {
+        for (int i = 0; i <= 4; ++i)
+            c.Add(kx - chamfer + (chamfer * i) / 4, ky + dy * ((chamfer * i) / 4));
+    }
+    if (dy < 0) { // walked from the web face to the flange face
+        std::reverse(c.x + c.n - 5, c.x + c.n);
+        std::reverse(c.y + c.n - 5, c.y + c.n);
+    }
+}
+
+// Stiffener pair seen in section on both web faces of an I-section.
+static void _Draw_Stiffeners(const Picture_Work &w) {
+    const Profile_Picture *rq = w.rq;
+    const Profile_Record *p = w.p;
+    const Steel_Plate *plate = rq->stiffener_plate;
+    const double ch = p->h - p->t_fo - p->t_fu;
+    double L = plate->l;
+    if (L > ch || L < 0.1)
+        L = ch;
+    const double W = plate->b < 0.1 ? (p->b_fo - p->t_w) / 2 : plate->b;
+    const double sqrt2 = 1.4142135623730951;
+    const double rho_t = p->rolled ? p->r : p->a_o * sqrt2;
+    const double rho_b = p->rolled ? p->r : p->a_u * sqrt2;
+    double kt = 0, kb = 0;
+    if (rq->stiffener_snipe > 0.001)
+        kt = kb = rq->stiffener_snipe;
+    else if (rq->stiffener_snipe >= -0.001)
+        kt = 1.5 * rho_t, kb = 1.5 * rho_b;
+    const int X = w.rx, Y = w.ry;
+    const int xw = X - Px(w, p->t_w / 2), xo = xw - Px(w, W);
+    const int yT = Y + Px(w, p->t_fo), yB = Y + Px(w, p->h) - Px(w, p->t_fu);
+    const int kind_t = kt > 0.1 ? 0 : p->rolled ? 1 : 2, kind_b = kb > 0.1 ? 0 : p->rolled ? 1 : 2;
+    Contour c;
+    int top = yT, bottom = yB;
+    const int shortened = L < ch - 0.1;
+    if (shortened && !rq->stiffener_at_top)
+        top = yB - Px(w, std::min(L, ch - kb));
+    if (shortened && rq->stiffener_at_top)
+        bottom = yT + Px(w, std::min(L, ch - kb));
+    c.Add(xo, top);
+    if (top == yT && !(shortened && !rq->stiffener_at_top))
+        _Stiffener_Corner(c, xw, yT, 1, Px(w, kt), Px(w, p->r), Px(w, rho_t), kind_t);
+    else
+        for (int i = 0; i < 5; ++i)
+            c.Add(xw, top);
+    if (!(shortened && rq->stiffener_at_top))
+        _Stiffener_Corner(c, xw, yB, -1, Px(w, kb), Px(w, p->r), Px(w, rho_b), kind_b);
+    else
+        for (int i = 0; i < 5; ++i)
+            c.Add(xw, bottom);
+    c.Add(xo, bottom);
+    Contour right;
+    for (int i = 0; i < c.n; ++i)
+        right.Add(2 * X - c.x[i], c.y[i]);
+    for (Contour *side : {&c, &right}) {
+        _Turn(w, *side, w.gx, w.gy);
+        Draw_Pixel_Polygon(side->n, side->x, side->y, Screen_Colours.pale_grey, 1,
+                           Screen_Colours.grey);
+    }
+}
+
+// Web plates on the left web face, and with a count other than 1 also on the right one.
+static void _Draw_Web_Plates(const Picture_Work &w) {
+    const Profile_Picture *rq = w.rq;
+    const Profile_Record *p = w.p;
+    const double tp = rq->web_plate->t < 0.1 ? p->t_w : rq->web_plate->t;
+    const double hp = rq->web_plate->b < 0.1 ? p->d_w : rq->web_plate->b;
+    const double ch = p->h - p->t_fo - p->t_fu;
+    const int X = w.rx, Y = w.ry;
+    const int xw = X - Px(w, p->t_w / 2), xo = xw - Px(w, tp);
+    const int top = Y + Px(w, p->t_fo) + Px(w, ch / 2) - Px(w, hp / 2);
+    const int bottom = top + Px(w, hp);
+    const double a = rq->web_plate_weld;
+    const int fillet = a <= tp - 0.001;
+    const int leg = fillet ? Px(w, a * 1.4142135623730951) : Px(w, tp);
+    for (int side = 0; side < (rq->web_plate_count == 1 ? 1 : 2); ++side) {
+        const int m = side == 0 ? 1 : -1;
+        Contour plate;
+        plate.Add(X + m * (xo - X), top);
+        plate.Add(X + m * (xo - X), bottom);
+        plate.Add(X + m * (xw - X), bottom);
+        plate.Add(X + m * (xw - X), top);
+        _Turn(w, plate, w.gx, w.gy);
+        Draw_Pixel_Polygon(4, plate.x, plate.y, Screen_Colours.pale_grey, 1, Screen_Colours.grey);
+        // Fillets in the corners between the plate's ends and the web, or wedges over the
+        // plate's outer corners when the weld is as thick as the plate.
+        const int wx = X + m * ((fillet ? xw : xo) - X);
+        double up = fillet ? M_PI / 2 : 0.0, down = fillet ? M_PI : -M_PI / 2;
+        if (m < 0) {
+            up = M_PI / 2 - up;
+            down = M_PI / 2 - down;
+        }
+        int ux = wx, uy = top, dx = wx, dy = bottom;
+        Rotate_Pixel_Point(w.gx, w.gy, &ux, &uy, w.a);
+        Rotate_Pixel_Point(w.gx, w.gy, &dx, &dy, w.a);
+        Draw_Pixel_Wedge(ux, uy, leg, w.a + up, M_PI / 2, Screen_Colours.grey, 1,
+                         Screen_Colours.black);
+        Draw_Pixel_Wedge(dx, dy, leg, w.a + down, M_PI / 2, Screen_Colours.grey, 1,
+                         Screen_Colours.black);
+    }
+}
+
 // Flat bar: R its top-left corner; mirrored horizontally it lies left of R.
 static void _Draw_Flat_Bar(const Picture_Work &w) {
     const int sx = w.rq->mirror_horizontally ? -1 : 1;
@@ -278,15 +393,14 @@ static void _Draw_Round(const Picture_Work &w, int flags) {
     const int solid = flags & PROFILE_PICTURE_NO_INNER_CONTOUR;
     if (rq->line_thickness < 3) {
         if (solid)
-            Draw_Pixel_Circle(cx, cy, ro, 32, rq->fill_colour, rq->line_thickness,
-                              rq->line_colour);
+            Draw_Pixel_Circle(cx, cy, ro, 32, rq->fill_colour, rq->line_thickness, rq->line_colour);
         else
             Draw_Pixel_Ring(cx, cy, ro, ri, 32, rq->fill_colour, rq->line_thickness,
                             rq->line_colour);
         return;
     }
-    Draw_Pixel_Circle(cx, cy, ro + rq->line_thickness / 2, 32, rq->fill_colour,
-                      rq->line_thickness, rq->line_colour);
+    Draw_Pixel_Circle(cx, cy, ro + rq->line_thickness / 2, 32, rq->fill_colour, rq->line_thickness,
+                      rq->line_colour);
     Draw_Pixel_Circle(cx, cy, ro, 32, -1, 1, Screen_Colours.black);
     if (!solid)
         Draw_Pixel_Circle(cx, cy, ri, 32, w.background, 1, Screen_Colours.black);
@@ -406,8 +520,7 @@ static void _Extent(const Profile_Record *p, double *W, double *H) {
     else if (p->type == 3) {
         *W = p->h;
         *H = p->b_fo;
-    }
-    else
+    } else
         *W = p->b_fo;
 }
 
@@ -507,9 +620,13 @@ void Draw_Profile_Picture(Profile_Picture *rq, int flags) {
         w.gy = w.ry + Px(w, p->z_s);
     }
 
-    if (_Is_I_Section(p->type))
+    if (_Is_I_Section(p->type)) {
         _Draw_I_Section(w);
-    else if (p->type == 1)
+        if (rq->stiffener_count > 0 && rq->stiffener_plate && rq->stiffener_plate->t >= 0.1)
+            _Draw_Stiffeners(w);
+        if (rq->web_plate_count > 0 && rq->web_plate)
+            _Draw_Web_Plates(w);
+    } else if (p->type == 1)
         _Draw_Flat_Bar(w);
     else if (p->type == 6 || p->type == 12)
         _Draw_Channel(w);

@@ -10,9 +10,8 @@ using BoltFigures = ScreenPicture;
 
 TEST_F(BoltFigures, HorizontalBoltHeadOnTheRightFace) {
     // Plates from x 60 to 100 on the axis y 50; r 4, e 7, k 10, m 20, washers 1, wh 9.
-    auto calls = Calls([] {
-        Draw_Pixel_Bolt_Elevation(100, 50, 60, 50, 4, 7, 10, 20, 1, 1, 9, 0, 11, 1, 22);
-    });
+    auto calls = Calls(
+        [] { Draw_Pixel_Bolt_Elevation(100, 50, 60, 50, 4, 7, 10, 20, 1, 1, 9, 0, 11, 1, 22); });
     EXPECT_EQ(Only(calls, "pxRect("), std::vector<std::string>{"pxRect(101, 46, 59, 54)"});
     const std::vector<std::string> fills = {
         "pxFill(4, [100 41, 100 59, 101 59, 101 41])", // washer under the head
@@ -28,21 +27,20 @@ TEST_F(BoltFigures, HorizontalBoltHeadOnTheRightFace) {
 }
 
 TEST_F(BoltFigures, HeadOnTheLeftFaceReachesAFifthBackOverItsWasher) {
-    auto calls = Calls([] {
-        Draw_Pixel_Bolt_Elevation(100, 50, 60, 50, 4, 7, 10, 20, 1, 1, 9, 2, 11, 1, 22);
-    });
+    auto calls = Calls(
+        [] { Draw_Pixel_Bolt_Elevation(100, 50, 60, 50, 4, 7, 10, 20, 1, 1, 9, 2, 11, 1, 22); });
     auto fills = Only(calls, "pxFill(8, ");
     ASSERT_EQ(fills.size(), 2u);
     // Outer face k = 10 beyond the washer at 59, inner end 59 + 10/5 = 61.
     EXPECT_EQ(fills[0], "pxFill(8, [53 43, 61 43, 61 44, 61 56, 61 57, 53 57, 49 56, 49 44])");
     // Nut from the right washer's face 101 outward.
-    EXPECT_EQ(fills[1], "pxFill(8, [104 43, 118 43, 121 44, 121 56, 118 57, 104 57, 101 56, 101 44])");
+    EXPECT_EQ(fills[1],
+              "pxFill(8, [104 43, 118 43, 121 44, 121 56, 118 57, 104 57, 101 56, 101 44])");
 }
 
 TEST_F(BoltFigures, WashersOfThicknessZeroAreLeftOut) {
-    auto calls = Calls([] {
-        Draw_Pixel_Bolt_Elevation(50, 20, 50, 60, 4, 7, 10, 20, 0, 0, 9, 1, 11, 1, 22);
-    });
+    auto calls = Calls(
+        [] { Draw_Pixel_Bolt_Elevation(50, 20, 50, 60, 4, 7, 10, 20, 0, 0, 9, 1, 11, 1, 22); });
     EXPECT_EQ(Only(calls, "pxFill(4, ").size(), 0u);
     // Head straight on the upper face, pointing up.
     EXPECT_EQ(Only(calls, "pxFill(8, ")[0],
@@ -92,11 +90,13 @@ TEST_F(BoltFigures, EndViewColoursByTheHole) {
 
 TEST_F(BoltFigures, InclinedBoltAtAngleZeroLiesAlongTheHorizontal) {
     // Head face at x 100, nut face 40 to the left: shank 101 to 59, head pointing right.
-    auto calls = Calls([] { Draw_Pixel_Bolt_Inclined(100, 50, 40, 4, 7, 10, 20, 1, 1, 9, 0.0, 11, 1, 22); });
+    auto calls =
+        Calls([] { Draw_Pixel_Bolt_Inclined(100, 50, 40, 4, 7, 10, 20, 1, 1, 9, 0.0, 11, 1, 22); });
     auto fills = Only(calls, "pxFill(");
     ASSERT_EQ(fills.size(), 6u);
     EXPECT_EQ(fills[0], "pxFill(4, [101 46, 59 46, 59 54, 101 54])");
-    EXPECT_EQ(fills[2], "pxFill(8, [101 43, 109 43, 113 44, 113 56, 109 57, 101 57, 101 56, 101 44])");
+    EXPECT_EQ(fills[2],
+              "pxFill(8, [101 43, 109 43, 113 44, 113 56, 109 57, 101 57, 101 56, 101 44])");
     // Nut pointing left from the nut-side washer at 59.
     EXPECT_EQ(fills[5], "pxFill(8, [56 57, 42 57, 39 56, 39 44, 42 43, 56 43, 59 44, 59 56])");
 }

@@ -16,8 +16,8 @@ TEST(RoundToPixel, RoundsUpFromFourNinthsSymmetrically) {
     const struct {
         double v;
         int expected;
-    } cases[] = {{2.44, 2},     {2.45, 3},        {-2.45, -3}, {0.4445, 1}, {0.444, 0},
-                 {0.0, 0},      {-0.444, 0},      {-0.4445, -1}, {99.5, 100}, {1.0, 1}};
+    } cases[] = {{2.44, 2}, {2.45, 3},   {-2.45, -3},   {0.4445, 1}, {0.444, 0},
+                 {0.0, 0},  {-0.444, 0}, {-0.4445, -1}, {99.5, 100}, {1.0, 1}};
     for (const auto &c : cases)
         EXPECT_EQ(Round_To_Pixel(c.v), c.expected) << c.v;
 }
@@ -45,8 +45,8 @@ TEST(RotatePixelPoints, QuarterTurnsAreExactAndCounterClockwiseOnScreen) {
     const struct {
         double a;
         int x, y;
-    } cases[] = {{0.0, 10, 0},           {M_PI / 2, 0, -10},  {M_PI, -10, 0},
-                 {3 * M_PI / 2, 0, 10},  {M_PI / 2 + 0.0009, 0, -10}, {-M_PI / 2, 0, 10}};
+    } cases[] = {{0.0, 10, 0},          {M_PI / 2, 0, -10},          {M_PI, -10, 0},
+                 {3 * M_PI / 2, 0, 10}, {M_PI / 2 + 0.0009, 0, -10}, {-M_PI / 2, 0, 10}};
     for (const auto &c : cases) {
         int x = 10, y = 0;
         Rotate_Pixel_Point(0, 0, &x, &y, c.a);
@@ -110,11 +110,10 @@ TEST_F(Primitives, CircleSegmentPointsAndSpanLimits) {
 }
 
 TEST_F(Primitives, LabelEndsAtXByTheFontsCharacterWidth) {
-    const struct {
-        int kind, font, x;
-    } cases[] = {{1, 4098, 80}, {2, 4097, 68}, {0, 4096, 74}};
+    const struct { int kind, font, x; } cases[] = {{1, 4098, 80}, {2, 4097, 68}, {0, 4096, 74}};
     for (const auto &c : cases) {
-        auto calls = Calls([&] { Draw_Pixel_Label(100, 40, "abcd", 1, Screen_Colours.red, c.kind); });
+        auto calls =
+            Calls([&] { Draw_Pixel_Label(100, 40, "abcd", 1, Screen_Colours.red, c.kind); });
         const std::vector<std::string> expected = {
             "pxFgc(" + std::to_string(Screen_Colours.red) + ")",
             "Pop_RFont(" + std::to_string(c.font) + ")",
@@ -150,10 +149,17 @@ TEST_F(Primitives, MarkedDistanceWithoutTextAndWithEachPlacement) {
     auto calls = Calls([] { Draw_Marked_Distance(10, 20, 10, 80, "e1", 3); });
     const std::string black = "pxFgc(" + std::to_string(Screen_Colours.black) + ")";
     const std::string white = "pxFgc(" + std::to_string(Screen_Colours.white) + ")";
-    const std::vector<std::string> expected = {
-        black, "pxSFnt(4096)", "pxTkLn(10, 20, 10, 80, 1)",
-        white, "pxMask(8, 18, 12, 22, 70 F8 F8 F8 70, 1)", black, "pxCrcl(10, 20, 2)",
-        white, "pxMask(8, 78, 12, 82, 70 F8 F8 F8 70, 1)", black, "pxCrcl(10, 80, 2)"};
+    const std::vector<std::string> expected = {black,
+                                               "pxSFnt(4096)",
+                                               "pxTkLn(10, 20, 10, 80, 1)",
+                                               white,
+                                               "pxMask(8, 18, 12, 22, 70 F8 F8 F8 70, 1)",
+                                               black,
+                                               "pxCrcl(10, 20, 2)",
+                                               white,
+                                               "pxMask(8, 78, 12, 82, 70 F8 F8 F8 70, 1)",
+                                               black,
+                                               "pxCrcl(10, 80, 2)"};
     EXPECT_EQ(calls, expected);
     const struct {
         int placement;
@@ -189,9 +195,8 @@ TEST_F(Primitives, ArrowShaftHeadAndText) {
     // L 36 at angle 0 points left: shaft to 64, tip 4 beyond at 60, base 12 back at 72 with
     // half-width 4, text 8 beyond the tip.
     auto calls = Calls([] { Draw_Pixel_Arrow(100, 50, 36, "y", 0.0); });
-    const std::vector<std::string> expected = {"pxTkLn(100, 50, 64, 50, 2)",
-                                               "pxTri(60, 50, 72, 54, 72, 46)",
-                                               "pxText(52, 50, \"y\", 1)"};
+    const std::vector<std::string> expected = {
+        "pxTkLn(100, 50, 64, 50, 2)", "pxTri(60, 50, 72, 54, 72, 46)", "pxText(52, 50, \"y\", 1)"};
     EXPECT_EQ(calls, expected);
     // At a quarter turn the arrow points down the screen.
     auto down = Calls([] { Draw_Pixel_Arrow(100, 50, 36, nullptr, M_PI / 2); });

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "material/steel_plate.h"
 #include "profile/profile_record.h"
 #include "tests/screen/screen_test_support.h"
 
@@ -158,9 +159,8 @@ TEST_F(ProfilePicture, AxesOfADoublySymmetricSectionShowSButNoM) {
     // Centroid at mid-height under the reference point; arrows of 0.2 * 200 = 40 px, tip
     // 40/9 = 4 further, text 8 beyond the tip.
     auto texts = Only(calls, "pxText(");
-    const std::vector<std::string> expected = {"pxText(48, 120, \"y\", 1)",
-                                               "pxText(100, 172, \"z\", 1)",
-                                               "pxText(104, 120, \"S\", 1)"};
+    const std::vector<std::string> expected = {
+        "pxText(48, 120, \"y\", 1)", "pxText(100, 172, \"z\", 1)", "pxText(104, 120, \"S\", 1)"};
     EXPECT_EQ(texts, expected);
     EXPECT_TRUE(Only(calls, "pxMask(").empty());
 }
@@ -250,6 +250,79 @@ TEST_F(ProfilePicture, WeldedChannelMarksBothWebFlangeJunctions) {
                                             "pxFill(3, [106 140, 100 150, 100 140])"};
     EXPECT_EQ(Only(calls, "pxFill(3, "), welds);
     EXPECT_EQ(Only(calls, "pxFill(24, ").size(), 1u);
+}
+
+TEST_F(ProfilePicture, StiffenerSnipesFromTheRootRadius) {
+    // Rolled 240 x 240, web 6, flanges 10, r 24, scale 1 at (200, 20); a stiffener of
+    // breadth 0 stands out (240 - 6)/2 = 117 from the web face 197, over the whole height.
+    I_Section(240, 240, 24);
+    rq.scale = 1;
+    rq.left = 200;
+    rq.top = 20;
+    Steel_Plate plate;
+    Init_Steel_Plate(&plate);
+    plate.t = 10;
+    plate.b = 0;
+    plate.l = 0;
+    rq.stiffener_count = 1;
+    rq.stiffener_plate = &plate;
+    // Snipe 0: 1.5 r = 36 mm, a quarter circle about the corner (197, 30):
+    // 36 cos 22.5 = 33.26 -> 33, 36 sin 22.5 = 13.78 -> 14, 36 cos 45 = 25.46 -> 26.
+    auto calls = Calls([&] { Draw_Profile_Picture(&rq, 0); });
+    auto stiffeners = Only(calls, "pxFill(12, ");
+    ASSERT_EQ(stiffeners.size(), 2u);
+    EXPECT_EQ(stiffeners[0].rfind("pxFill(12, [80 30, 161 30, 164 44, 171 56, 183 63, 197 66, "
+                                  "197 214, ",
+                                  0),
+              0u)
+        << stiffeners[0];
+    EXPECT_EQ(stiffeners[1].rfind("pxFill(12, [320 30, 239 30, ", 0), 0u) << stiffeners[1];
+    // Snipe -1: the stiffener follows the root radius from (173, 30) to (197, 54).
+    rq.stiffener_snipe = -1;
+    auto rounded = Only(Calls([&] { Draw_Profile_Picture(&rq, 0); }), "pxFill(12, ");
+    ASSERT_EQ(rounded.size(), 2u);
+    EXPECT_EQ(rounded[0].rfind("pxFill(12, [80 30, 173 30, ", 0), 0u) << rounded[0];
+    EXPECT_NE(rounded[0].find(", 197 54, 197 226, "), std::string::npos) << rounded[0];
+    // A plate thinner than 0.1 mm draws no stiffeners.
+    plate.t = 0.05;
+    EXPECT_TRUE(Only(Calls([&] { Draw_Profile_Picture(&rq, 0); }), "pxFill(12, ").empty());
+}
+
+TEST_F(ProfilePicture, WebPlateWeldAsThickAsThePlateMarksItsOuterCorners) {
+    I_Section(240, 240, 24);
+    rq.scale = 1;
+    rq.left = 200;
+    rq.top = 20;
+    Steel_Plate plate;
+    Init_Steel_Plate(&plate);
+    plate.t = 10;
+    plate.b = 100;
+    rq.web_plate_count = 1;
+    rq.web_plate = &plate;
+    rq.web_plate_weld = 10;
+    // Centred on the clear height 220: top 20 + 10 + 110 - 50 = 90, 10 thick from x 197.
+    auto calls = Calls([&] { Draw_Profile_Picture(&rq, 0); });
+    const std::vector<std::string> expected = {"pxFill(4, [187 90, 187 190, 197 190, 197 90])",
+                                               "pxFill(3, [187 90, 197 90, 187 80])",
+                                               "pxFill(3, [187 190, 187 200, 197 190])"};
+    auto fills = Only(calls, "pxFill(");
+    ASSERT_EQ(fills.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(fills.begin() + 1, fills.end()), expected);
+    // A thinner weld: fillets of leg 4 * 1.4142 = 5.66 -> 6 between the plate's ends and the web.
+    rq.web_plate_weld = 4;
+    auto fillets = Only(Calls([&] { Draw_Profile_Picture(&rq, 0); }), "pxFill(3, ");
+    const std::vector<std::string> corners = {"pxFill(3, [197 90, 197 84, 191 90])",
+                                              "pxFill(3, [197 190, 191 190, 197 196])"};
+    EXPECT_EQ(fillets, corners);
+    // A T-section takes no web plates.
+    Init_Profile_Record(&section);
+    section.type = 11;
+    section.rolled = 1;
+    section.h = 100;
+    section.b_fo = 100;
+    section.t_w = section.t_fo = 10;
+    rq.web_plate_count = 2;
+    EXPECT_EQ(Only(Calls([&] { Draw_Profile_Picture(&rq, 0); }), "pxFill(").size(), 1u);
 }
 
 } // namespace
