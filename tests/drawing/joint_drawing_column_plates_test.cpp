@@ -53,8 +53,9 @@ TEST_F(ColumnPlates, StiffenerBreadthAndPresence) {
         double r = 0;
         std::string list = Draw(&r, 0, 0);
         EXPECT_EQ(c.bands, Count(list, Stiffener_Fill)) << c.b_st;
-        if (c.bands)
+        if (c.bands) {
             EXPECT_TRUE(Contains(list, Band(281, c.x_far, 165, 175.7))) << c.b_st;
+        }
         EXPECT_EQ(c.k_st ? 6 : 4, Count(list, "\xae" "a6\xaf"));
     }
 }
