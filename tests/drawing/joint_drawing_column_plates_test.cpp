@@ -29,7 +29,7 @@ const char *Stiffener_Fill = "50 224 224 224\n 20  26\n 18 4 ";
 TEST_F(ColumnPlates, StiffenersAtTheBeamFlanges) {
     Column_Joint();
     double r = 0;
-    std::string list = Draw(&r, 0, 0);
+    std::string list = Draw(&r, 0, 0, 0, 0); // the elevation alone
     ASSERT_NEAR(83.6, r, 1e-9);
     EXPECT_TRUE(Contains(list, Band(281, 19, 165, 175.7))) << list;
     EXPECT_TRUE(Contains(list, Band(281, 19, 454.3, 465)));
@@ -51,7 +51,7 @@ TEST_F(ColumnPlates, StiffenerBreadthAndPresence) {
         joint.geometry.column.stiffeners = c.k_st;
         joint.geometry.column.stiffener.b = c.b_st;
         double r = 0;
-        std::string list = Draw(&r, 0, 0);
+        std::string list = Draw(&r, 0, 0, 0, 0);
         EXPECT_EQ(c.bands, Count(list, Stiffener_Fill)) << c.b_st;
         if (c.bands) {
             EXPECT_TRUE(Contains(list, Band(281, c.x_far, 165, 175.7))) << c.b_st;

@@ -139,3 +139,90 @@ TEST_F(SectionView, OuterFlangeWeldNeedsTheProjection) {
 }
 
 } // namespace
+
+namespace {
+
+std::string Strip(double x1, double y1, double x2, double y2, double r) {
+    char text[160];
+    snprintf(text, sizeof text, " 18 4 %f %f %f %f %f %f %f %f \n", x1 / r, y1 / r, x1 / r,
+             y2 / r, x2 / r, y2 / r, x2 / r, y1 / r);
+    return text;
+}
+
+// The beam-end weld view beside the end-plate view, at r 45 with the plate's upper edge at
+// y 0 and the flange face at 15: a beam square to the plate gives strips a * sqrt 2 wide
+// (the 6 mm throat's outer strip from 15 - 8.485 to 15 over the flange's 150); a plate that
+// stops 20 mm above the lower flange face ends the web strips at its edge (295) and has no
+// lower flange strips.
+TEST_F(SectionView, BeamEndWeldView) {
+    struct Case {
+        double u_u;
+        bool lower_outer;
+        double web_end;
+    } cases[] = {{15, true, 315 - 10.7 - 15}, {-20, false, 295}};
+    for (const Case &c : cases) {
+        Joint_Fixture f;
+        f.Column_Joint();
+        Beam_Side_Data *s = &f.joint.geometry.side[0];
+        s->h_p_u = c.u_u;
+        s->end_plate.l = 300 + 15 + c.u_u;
+        double r = 0;
+        std::string list = f.Draw(&r, 0, 0);
+        size_t at = list.find("#OLI setMarginsCM 1 5.733 0.000");
+        ASSERT_NE(std::string::npos, at) << list.substr(list.find(" -1\n"));
+        std::string view = list.substr(at);
+        const double k = 45, a = 6 * 1.4142135623730951;
+        EXPECT_TRUE(Contains(view, Strip(0, 15 - a, 150, 15, k))) << c.u_u;
+        EXPECT_EQ(c.lower_outer, Contains(view, Strip(0, 315, 150, 315 + a, k))) << c.u_u;
+        // Web strips: 4 mm throat, 5.657 wide beside the 7.1 web, from below the upper
+        // flange and its root radius (15 + 10.7 + 15) to the web's end.
+        double w = 4 * 1.4142135623730951, top = 40.7;
+        EXPECT_TRUE(Contains(view, Strip(75 + 3.55, top, 75 + 3.55 + w, c.web_end, k)))
+            << c.u_u << view;
+        EXPECT_FALSE(Contains(view, "nan"));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A welded frame-corner side whose beam is spliced by end plates: the splice plate 200 x 300
+// with e 50, e_1 60 and p 180 in its own view, W = max(150, b_c 300) wide.
+TEST_F(SectionView, EndPlateSpliceView) {
+    Joint_Fixture f;
+    f.Column_Joint();
+    Joint_Geometry *g = &f.joint.geometry;
+    g->kind = JOINT_KIND_FRAME_CORNER;
+    g->corner_variant = 1;
+    Beam_Side_Data *s = &g->side[0];
+    s->connection_type = CONNECTION_WELDED;
+    Beam_Member_Data *m = &s->member;
+    m->end_plate_splice = 1;
+    m->splice_plate.b = 200;
+    m->splice_plate.l = 300;
+    m->splice_plate.t = 20;
+    m->splice_e_2 = 50;
+    m->splice_e_o = 60;
+    m->splice_p = 180;
+    double r = 0;
+    std::string list = f.Draw(&r, 0, 0);
+    size_t at = list.find("Stirnblechsto\xe1");
+    ASSERT_NE(std::string::npos, at) << list;
+    std::string view = list.substr(list.rfind("#SHOWGRAFIC", at));
+    // Across: 50 | 100 | 50 and 200; along: 60 | 180 | 60 and 300.
+    size_t from = 0;
+    for (const char *t : {"50", "100", "50", "200"}) {
+        from = view.find("\xae" + std::string(t) + "\xaf", from);
+        ASSERT_NE(std::string::npos, from) << t << view;
+    }
+    from = 0;
+    for (const char *t : {"60", "180", "60", "300"}) {
+        from = view.find("\xae" + std::string(t) + "\xaf", from);
+        ASSERT_NE(std::string::npos, from) << t;
+    }
+    EXPECT_TRUE(Contains(view, " 210 \xaeStirnblechsto\xe1\xaf\n"));
+    EXPECT_FALSE(Contains(list, "nan"));
+}
+
+} // namespace

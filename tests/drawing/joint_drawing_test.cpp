@@ -122,7 +122,8 @@ class JointDrawing : public ::testing::Test {
         g->side[0].fastener.preloadable = 1;
     }
     std::string Draw(double *r, int selection, double scale, int sketch = 0, int load_kind = 0,
-                     int detail = 1) {
+                     int detail = 0) {
+        // Detail 0: the elevation alone, without the detail views under it.
         return test_files::Written([&](FILE *list) {
             *r = Draw_Joint_Sketch(&joint, selection, nullptr, scale, load_kind, list, detail,
                                    sketch);
@@ -174,8 +175,8 @@ TEST_F(JointDrawing, BeamSpliceDrawsBothHalvesFromSideZero) {
     std::string list = Draw(&r, 0, 0);
     EXPECT_NEAR(100.0, r, 1e-9);
     EXPECT_TRUE(Contains(list, "-0.400000 18.200000 6.100000 -0.600000")) << list;
-    // The two end plates, the one in section A-A and the one of the Details view.
-    EXPECT_EQ(4, Count(list, " 20  43\n"));
+    // The two end plates and the one in section A-A.
+    EXPECT_EQ(3, Count(list, " 20  43\n"));
     EXPECT_TRUE(Contains(list, " 9 8.400000 0.150000 8.400000 0.150000 228 \xaeIPE400\xaf\n"));
     EXPECT_TRUE(Contains(list, " 9 0.000000 0.150000 0.000000 0.150000 225 \xaeIPE400\xaf\n"));
     EXPECT_EQ(8, Count(list, "\xae"
