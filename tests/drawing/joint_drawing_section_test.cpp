@@ -213,16 +213,60 @@ TEST_F(SectionView, EndPlateSpliceView) {
     // Across: 50 | 100 | 50 and 200; along: 60 | 180 | 60 and 300.
     size_t from = 0;
     for (const char *t : {"50", "100", "50", "200"}) {
-        from = view.find("\xae" + std::string(t) + "\xaf", from);
+        char label[16];
+        snprintf(label, sizeof label, "\xae%s\xaf", t);
+        from = view.find(label, from);
         ASSERT_NE(std::string::npos, from) << t << view;
     }
     from = 0;
     for (const char *t : {"60", "180", "60", "300"}) {
-        from = view.find("\xae" + std::string(t) + "\xaf", from);
+        char label[16];
+        snprintf(label, sizeof label, "\xae%s\xaf", t);
+        from = view.find(label, from);
         ASSERT_NE(std::string::npos, from) << t;
     }
     EXPECT_TRUE(Contains(view, " 210 \xaeStirnblechsto\xe1\xaf\n"));
     EXPECT_FALSE(Contains(list, "nan"));
+}
+
+} // namespace
+
+namespace {
+
+// Ribs at the flanges in the section: without a cut-out of their own the strips start
+// 1.5 sqrt 2 times the flange weld (5 mm: 10.607) from the flange; a beam-to-column joint
+// has the rib at both flanges, a splice only at the lower one.
+TEST_F(SectionView, RibStripsStartBeyondTheFlangeWeld) {
+    for (int kind : {JOINT_KIND_BEAM_TO_COLUMN, JOINT_KIND_BEAM_SPLICE}) {
+        Joint_Fixture f;
+        if (kind == JOINT_KIND_BEAM_TO_COLUMN) {
+            f.Column_Joint();
+            f.joint.geometry.column.stiffeners = 0; // their bands share the ribs' style
+        } else {
+            f.Beam_Splice();
+        }
+        Beam_Side_Data *s = &f.joint.geometry.side[0];
+        s->rib = 1;
+        s->rib_plate.t = 10;
+        s->rib_plate.l = 100;
+        s->rib_plate.b = 80;
+        s->a_R = 4;
+        s->top_weld.a = s->bottom_weld.a = 5;
+        double r = 0;
+        std::string list = f.Draw(&r, 0, 10, 0, 0);
+        ASSERT_DOUBLE_EQ(100.0, r);
+        const double w = 4 * 1.4142135623730951, c_R = 1.5 * 1.4142135623730951 * 5;
+        if (kind == JOINT_KIND_BEAM_TO_COLUMN) {
+            // Upper rib of the column example's section: x_S 920, y_T 165.
+            char strip[160];
+            snprintf(strip, sizeof strip, " 18 4 %f %f %f %f ", (915 - w) / r, (165 - c_R) / r,
+                     (915 - w) / r, 65 / r);
+            EXPECT_TRUE(Contains(list, strip)) << list;
+        }
+        // Rib bodies in pair 5: one per flange that carries a rib.
+        int bodies = Count(list, "50 224 224 224\n 20  26\n 18 4 ");
+        EXPECT_EQ(kind == JOINT_KIND_BEAM_TO_COLUMN ? 2 : 1, bodies) << kind;
+    }
 }
 
 } // namespace
