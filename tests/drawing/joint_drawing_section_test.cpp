@@ -270,3 +270,30 @@ TEST_F(SectionView, RibStripsStartBeyondTheFlangeWeld) {
 }
 
 } // namespace
+
+namespace {
+
+// The left side drawn alone heads its section "Schnitt A-A"; selection 1 of a two-sided
+// joint draws the left side's section "Schnitt B-B" and its detail views.
+TEST_F(SectionView, HeadingByTheDrawnSide) {
+    Joint_Fixture f;
+    f.Column_Joint();
+    Joint_Geometry *g = &f.joint.geometry;
+    g->side[1] = g->side[0];
+    g->sides = JOINT_SIDE_LEFT;
+    double r = 0;
+    std::string alone = f.Draw(&r, JOINT_SIDE_LEFT, 0);
+    EXPECT_TRUE(Contains(alone, "\xaeSchnitt A-A\xaf")) << alone;
+    EXPECT_TRUE(Contains(alone, "Details \xceS(Schnitt A - A)"));
+    g->sides = JOINT_SIDE_BOTH;
+    std::string left = f.Draw(&r, JOINT_SIDE_LEFT, 0);
+    EXPECT_TRUE(Contains(left, "\xaeSchnitt B-B\xaf"));
+    EXPECT_FALSE(Contains(left, "\xaeSchnitt A-A\xaf"));
+    EXPECT_TRUE(Contains(left, "Details \xceS(Schnitt B - B)"));
+    std::string both = f.Draw(&r, JOINT_SIDE_BOTH, 0);
+    EXPECT_FALSE(Contains(both, "Details")); // no detail views with both sides
+    for (const std::string *list : {&alone, &left, &both})
+        EXPECT_FALSE(Contains(*list, "nan"));
+}
+
+} // namespace

@@ -143,6 +143,9 @@ TEST_F(JointLines, TwoSidesShowOneColumnAxis) {
         EXPECT_EQ(2, Count(list, Dash_Dot)) << offset;
         EXPECT_EQ(2, Count(list, "\xae" "A\xaf\n")) << offset;
         EXPECT_EQ(2, Count(list, "\xae" "B\xaf\n")) << offset;
+        // The section views beside the elevation carry the same letters.
+        EXPECT_EQ(1, Count(list, "\xaeSchnitt A-A\xaf")) << offset;
+        EXPECT_EQ(1, Count(list, "\xaeSchnitt B-B\xaf")) << offset;
     }
 }
 
