@@ -79,3 +79,30 @@ TEST(JointForms, NoNanOrInfAndTheRecordStaysAsItIs) {
 }
 
 } // namespace
+
+namespace {
+
+// A row count beyond the record's 20 rows reads no further: the section numbers 20 rows,
+// the end-plate view numbers 20 from each end, and a haunched side's row dimensions stay
+// within the record.
+TEST(JointForms, BoltRowsStopAtTwenty) {
+    Joint_Fixture f;
+    f.Column_Joint();
+    Beam_Side_Data *s = &f.joint.geometry.side[0];
+    s->bolt_rows = 25;
+    s->end_plate.l = 330 + 19 * 10;
+    for (int i = 0; i < JOINT_MAX_BOLT_ROWS; i++) {
+        s->bolts_in_row[i] = 2;
+        s->p[i] = 10;
+    }
+    s->member.haunched = 1;
+    s->member.alpha_v = 10;
+    s->member.L_v = 300;
+    double r = 0;
+    std::string list = f.Draw(&r, 0, 0);
+    EXPECT_FALSE(Contains(list, "\xae" "21\xaf"));
+    EXPECT_TRUE(Contains(list, " 210 \xae" "20\xaf"));
+    EXPECT_FALSE(Contains(list, "nan"));
+}
+
+} // namespace
