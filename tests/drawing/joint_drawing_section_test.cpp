@@ -297,3 +297,23 @@ TEST_F(SectionView, HeadingByTheDrawnSide) {
 }
 
 } // namespace
+
+namespace {
+
+// The filled web zone of the section belongs to an inclined beam: 0.1 degree is not
+// inclined enough, 0.2 is.
+TEST_F(SectionView, WebZoneOnlyAboveATenthOfADegree) {
+    for (double alpha_b : {0.1, 0.2}) {
+        Joint_Fixture f;
+        f.Column_Joint();
+        f.joint.geometry.side[0].member.inclined = 1;
+        f.joint.geometry.side[0].member.alpha_b = alpha_b;
+        double r = 0;
+        std::string list = f.Draw(&r, 0, 0, 0, 0);
+        std::string section = list.substr(list.find("Schnitt A-A"));
+        EXPECT_EQ(alpha_b > 0.1 ? 1 : 0, Count(section, "50 125 125 255\n 20  26\n 18 4 "))
+            << alpha_b;
+    }
+}
+
+} // namespace
