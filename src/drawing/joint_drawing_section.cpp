@@ -271,7 +271,8 @@ void _Weld_Seams(Drawing_Geometry *geo, const Section *v) {
             T = _Divisor_Ok(c_v) ? m->t_f_v / c_v : 0.0;
             phi = -v->a_v;
         }
-        double co = geo->F23 ? std::cos((Pi - v->a_b - v->gamma) / 2) : std::cos((Half_Pi - phi) / 2);
+        double co =
+            geo->F23 ? std::cos((Pi - v->a_b - v->gamma) / 2) : std::cos((Half_Pi - phi) / 2);
         if (_Divisor_Ok(co)) {
             double l = v->a_1 / co;
             bool draw = !(haunch2 && v->a_v > Pi / 10);
@@ -326,7 +327,8 @@ void _Weld_Seams(Drawing_Geometry *geo, const Section *v) {
             lower = 0.0;
             r_2 = 0.0;
         }
-        double L = v->S->web_weld.l_w >= 0.001 ? v->S->web_weld.l_w : H_w - upper - lower - r_1 - r_2;
+        double L =
+            v->S->web_weld.l_w >= 0.001 ? v->S->web_weld.l_w : H_w - upper - lower - r_1 - r_2;
         double y_m = y_T + upper + (H_w - upper - lower + r_1 - r_2) / 2;
         if (L > 0.0) {
             _Weld(x_S - v->t_w / 2 - l, y_m - L / 2, x_S - v->t_w / 2, y_m + L / 2);
@@ -362,8 +364,8 @@ void _Frame_Corner_Parts(Drawing_Geometry *geo, const Section *v) {
     double x_d = v->x_S + b_sec / 2 + d_s;
     if (m->haunched) {
         double h_v = Calc_Haunch_Height(m->L_v, m->alpha_b, m->alpha_v, nullptr);
-        Draw_Sketch_Rectangle(v->x_S - m->b_f_v / 2, y_h, v->x_S + m->b_f_v / 2, y_h + h_v, 5, 59, 1,
-                              0);
+        Draw_Sketch_Rectangle(v->x_S - m->b_f_v / 2, y_h, v->x_S + m->b_f_v / 2, y_h + h_v, 5, 59,
+                              1, 0);
         Set_Sketch_Colour(0);
         Print_To_Optional_File(Plot_Writer.block, " 4 %d\n", 1);
         _Dim(x_d, y_h, x_d, y_h + h_v, 0);
@@ -461,12 +463,12 @@ void _Connection_Parts(Drawing_Geometry *geo, const Section *v) {
 void _Profile(Drawing_Geometry *geo, const Section *v) {
     const Drawing_Side *d = v->d;
     const Beam_Member_Data *m = &v->S->member;
-    bool path_a = !v->frame_corner &&
-                  (d->cs == CONNECTION_FLANGE_CLEATS || d->cs == CONNECTION_COVER_PLATES ||
-                   (d->cs == CONNECTION_WELDED && geo->kind == JOINT_KIND_BEAM_SPLICE &&
-                    !v->gap_plate) ||
-                   (d->cs == CONNECTION_WELDED && !geo->F22 && !v->gap_plate &&
-                    v->haunch_in_section && !m->profile.rolled));
+    bool path_a =
+        !v->frame_corner &&
+        (d->cs == CONNECTION_FLANGE_CLEATS || d->cs == CONNECTION_COVER_PLATES ||
+         (d->cs == CONNECTION_WELDED && geo->kind == JOINT_KIND_BEAM_SPLICE && !v->gap_plate) ||
+         (d->cs == CONNECTION_WELDED && !geo->F22 && !v->gap_plate && v->haunch_in_section &&
+          !m->profile.rolled));
     if (!path_a && m->alpha_b > 0.1 && m->inclined) {
         Draw_Sketch_Rectangle(v->x_S - v->b_1 / 2, v->y_T + v->t_1, v->x_S + v->b_1 / 2,
                               v->y_B - v->t_2, 5, 26, 2, 0);

@@ -28,9 +28,9 @@ TEST(JointForms, NoNanOrInfAndTheRecordStaysAsItIs) {
         int inclined;
         double alpha_b, alpha_v, a_d;
         int haunched, double_sided;
-    } angles[] = {{0, 0, 0, 0, 0, 0},    {1, 10, 0, 30, 0, 0},  {1, 90, 0, 90, 0, 0},
+    } angles[] = {{0, 0, 0, 0, 0, 0},     {1, 10, 0, 30, 0, 0}, {1, 90, 0, 90, 0, 0},
                   {1, -90, 0, -90, 0, 0}, {1, 5, 20, 0, 1, 1},  {1, 0, 15, 0, 1, 0},
-                  {0, 0, 90, 90, 1, 1},  {1, 45, 45, 45, 1, 0}};
+                  {0, 0, 90, 90, 1, 1},   {1, 45, 45, 45, 1, 0}};
     for (const Form &form : forms) {
         for (const Angles &a : angles) {
             for (int cs : {CONNECTION_END_PLATE, CONNECTION_WELDED}) {
@@ -65,9 +65,9 @@ TEST(JointForms, NoNanOrInfAndTheRecordStaysAsItIs) {
                 for (int detail : {0, 1, 2}) {
                     double r = 0;
                     std::string list = f.Draw(&r, 0, 0, 1, detail);
-                    SCOPED_TRACE(testing::Message() << form.kind << "/" << form.variant << " cs "
-                                                    << cs << " alpha_b " << a.alpha_b
-                                                    << " alpha_v " << a.alpha_v);
+                    SCOPED_TRACE(testing::Message()
+                                 << form.kind << "/" << form.variant << " cs " << cs << " alpha_b "
+                                 << a.alpha_b << " alpha_v " << a.alpha_v);
                     EXPECT_TRUE(std::isfinite(r));
                     for (const char *bad : {"nan", "inf", "NAN", "INF"})
                         EXPECT_FALSE(Contains(list, bad));
@@ -100,8 +100,10 @@ TEST(JointForms, BoltRowsStopAtTwenty) {
     s->member.L_v = 300;
     double r = 0;
     std::string list = f.Draw(&r, 0, 0);
-    EXPECT_FALSE(Contains(list, "\xae" "21\xaf"));
-    EXPECT_TRUE(Contains(list, " 210 \xae" "20\xaf"));
+    EXPECT_FALSE(Contains(list, "\xae"
+                                "21\xaf"));
+    EXPECT_TRUE(Contains(list, " 210 \xae"
+                               "20\xaf"));
     EXPECT_FALSE(Contains(list, "nan"));
 }
 

@@ -41,8 +41,10 @@ TEST_F(SectionView, ColumnExampleHeadingRowsAndChains) {
     ASSERT_NEAR(83.6, r, 1e-9);
     EXPECT_TRUE(Contains(list, At(920, -0.4 * r, r) + "202 \xaeSchnitt A-A\xaf\n")) << list;
     // Row numbers a gap of 0.2 cm left of the plate (920 - 75 - 16.72) at 150 + 61, + 208.
-    EXPECT_TRUE(Contains(list, At(828.28, 211, r) + "210 \xae" "1\xaf\n"));
-    EXPECT_TRUE(Contains(list, At(828.28, 419, r) + "210 \xae" "2\xaf\n"));
+    EXPECT_TRUE(Contains(list, At(828.28, 211, r) + "210 \xae"
+                                                    "1\xaf\n"));
+    EXPECT_TRUE(Contains(list, At(828.28, 419, r) + "210 \xae"
+                                                    "2\xaf\n"));
     std::string section = list.substr(list.find("Schnitt A-A"));
     EXPECT_EQ("75 150 75 300 ", Texts_In_Order(section, {"75", "150", "75", "300"}));
     // Decimals are raised digits of their own: 10.7 shows as "10" and a raised 7.
@@ -51,8 +53,10 @@ TEST_F(SectionView, ColumnExampleHeadingRowsAndChains) {
     // On the height line 0.6 cm beyond the column flange (920 + 150 + 50.16), texts stand
     // 0.16 cm inside it: the flange 10.7, too short for its text, beyond its upper end
     // (165 - 16.72), and the distance 208 between the rows centred at 315.
-    EXPECT_TRUE(Contains(section, At(1120.16 - 0.16 * r, 148.28, r, 10) + "210 \xae" "10\xaf\n"));
-    EXPECT_TRUE(Contains(section, At(1120.16 - 0.16 * r, 315, r, 10) + "210 \xae" "208\xaf\n"));
+    EXPECT_TRUE(Contains(section, At(1120.16 - 0.16 * r, 148.28, r, 10) + "210 \xae"
+                                                                          "10\xaf\n"));
+    EXPECT_TRUE(Contains(section, At(1120.16 - 0.16 * r, 315, r, 10) + "210 \xae"
+                                                                       "208\xaf\n"));
     EXPECT_FALSE(Contains(list, "nan"));
     EXPECT_FALSE(Contains(list, "inf"));
 }
@@ -66,11 +70,16 @@ TEST_F(SectionView, DetailsAfterTheElevation) {
     std::string after = list.substr(end);
     EXPECT_TRUE(Contains(after, "#OLI reserveSpaceCM 10.333")) << after;
     EXPECT_TRUE(Contains(after, "Details \xceS(Schnitt A - A)"));
-    EXPECT_TRUE(Contains(after, "50 30 30 255\n 9 -0.150000 1.355556 -0.150000 1.355556 210 \xae" "1\xaf\n"));
-    EXPECT_TRUE(Contains(after, " 9 -0.150000 5.977778 -0.150000 5.977778 210 \xae" "2\xaf\n"));
-    EXPECT_TRUE(Contains(after, "50 255 50 50\n 9 3.483333 1.355556 3.483333 1.355556 210 \xae" "2\xaf\n"));
-    EXPECT_TRUE(Contains(after, " 9 3.483333 5.977778 3.483333 5.977778 210 \xae" "1\xaf\n"));
-    EXPECT_TRUE(Contains(after, " 9 -0.150000 -0.050000 -0.150000 -0.050000 225 \xaeoben Zug\xaf\n"));
+    EXPECT_TRUE(Contains(after, "50 30 30 255\n 9 -0.150000 1.355556 -0.150000 1.355556 210 \xae"
+                                "1\xaf\n"));
+    EXPECT_TRUE(Contains(after, " 9 -0.150000 5.977778 -0.150000 5.977778 210 \xae"
+                                "2\xaf\n"));
+    EXPECT_TRUE(Contains(after, "50 255 50 50\n 9 3.483333 1.355556 3.483333 1.355556 210 \xae"
+                                "2\xaf\n"));
+    EXPECT_TRUE(Contains(after, " 9 3.483333 5.977778 3.483333 5.977778 210 \xae"
+                                "1\xaf\n"));
+    EXPECT_TRUE(
+        Contains(after, " 9 -0.150000 -0.050000 -0.150000 -0.050000 225 \xaeoben Zug\xaf\n"));
     EXPECT_TRUE(Contains(after, " 9 3.483333 7.383333 3.483333 7.383333 204 \xaeunten Zug\xaf\n"));
     EXPECT_TRUE(Contains(after, "#OLI setMarginsCM 1 5.733 0.000"));
     // Minimal detail: the elevation alone.
@@ -132,8 +141,8 @@ TEST_F(SectionView, OuterFlangeWeldNeedsTheProjection) {
         std::string section = list.substr(list.find("Schnitt A-A"));
         double y_T = 150 + u_o; // e_top: h_c/2 and the projection
         char band[160];
-        snprintf(band, sizeof band, " 18 4 %f %f %f %f %f %f %f %f \n", 845 / r,
-                 (y_T - 6) / r, 845 / r, y_T / r, 995 / r, y_T / r, 995 / r, (y_T - 6) / r);
+        snprintf(band, sizeof band, " 18 4 %f %f %f %f %f %f %f %f \n", 845 / r, (y_T - 6) / r,
+                 845 / r, y_T / r, 995 / r, y_T / r, 995 / r, (y_T - 6) / r);
         EXPECT_EQ(u_o >= 6.0, Contains(section, band)) << u_o << section;
     }
 }
@@ -144,8 +153,8 @@ namespace {
 
 std::string Strip(double x1, double y1, double x2, double y2, double r) {
     char text[160];
-    snprintf(text, sizeof text, " 18 4 %f %f %f %f %f %f %f %f \n", x1 / r, y1 / r, x1 / r,
-             y2 / r, x2 / r, y2 / r, x2 / r, y1 / r);
+    snprintf(text, sizeof text, " 18 4 %f %f %f %f %f %f %f %f \n", x1 / r, y1 / r, x1 / r, y2 / r,
+             x2 / r, y2 / r, x2 / r, y1 / r);
     return text;
 }
 
