@@ -661,4 +661,20 @@ TEST_F(JointDrawing, LeftSideAloneMirrorsTheColumn) {
     EXPECT_EQ(1, Count(list, "\xaeHE300B\xaf"));
 }
 
+// A welded splice with a gap of 10 mm: both beam ends drawn from side 0, their faces 5 mm
+// either side of the axis x_0 = 405 (G/2 + l_s).
+TEST_F(JointDrawing, WeldedSpliceGapPutsTheFacesEitherSideOfTheAxis) {
+    Beam_Splice();
+    joint.geometry.side[0].connection_type = CONNECTION_WELDED;
+    joint.geometry.intermediate_plate.t = 10;
+    double r = 0;
+    std::string list = Draw(&r, 0, 0);
+    ASSERT_GT(r, 0.0);
+    for (double face : {410.0, 400.0}) {
+        char body[120];
+        snprintf(body, sizeof body, " 18 4 %f 0.000000 %f %f ", face / r, face / r, 400 / r);
+        EXPECT_EQ(1, Count(list, body)) << face << list;
+    }
+}
+
 } // namespace
