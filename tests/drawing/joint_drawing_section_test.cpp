@@ -387,3 +387,31 @@ TEST_F(SectionView, SteepHaunchSuppressesTheOuterWelds) {
 }
 
 } // namespace
+
+namespace {
+
+// A flange-angle side shows both angles in its section, each with its two legs, and the
+// section's chain takes the angle length against the column flange.
+TEST_F(SectionView, FlangeAnglesInTheSection) {
+    Joint_Fixture f;
+    f.Column_Joint();
+    Beam_Side_Data *s = &f.joint.geometry.side[0];
+    s->connection_type = CONNECTION_FLANGE_CLEATS;
+    Set_Double_T(&s->cleat_angle, "L100x10", 100, 100, 10, 10, 12);
+    s->cleat_angle.type = 3;
+    s->b_a = 150;
+    s->g_a = 10;
+    s->e_2 = 35;
+    s->e_o = 55;
+    s->cleat_rows = 1;
+    s->e_t = 50;
+    double r = 0;
+    std::string list = f.Draw(&r, 0, 0, 0, 0);
+    size_t at = list.find("Schnitt A-A");
+    ASSERT_NE(std::string::npos, at) << list;
+    std::string section = list.substr(at);
+    EXPECT_EQ(4, Count(section, "50 72 69 126\n 20  43\n 18 4 ")) << section;
+    EXPECT_FALSE(Contains(list, "nan"));
+}
+
+} // namespace
