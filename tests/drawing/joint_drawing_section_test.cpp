@@ -415,3 +415,25 @@ TEST_F(SectionView, FlangeAnglesInTheSection) {
 }
 
 } // namespace
+
+namespace {
+
+// The sketch file holds the elevation with its section view and nothing of the views
+// under it.
+TEST_F(SectionView, SketchFileHoldsTheSectionButNoDetails) {
+    Joint_Fixture f;
+    f.Column_Joint();
+    test_files::Temp_Directory dir;
+    std::string path = dir.File("POS10001.SPF");
+    Set_Joint_Sketch_File_Name(path.c_str());
+    std::string list = test_files::Written(
+        [&](FILE *stream) { Draw_Joint_Sketch(&f.joint, 0, nullptr, 0, 0, stream, 1, 1); });
+    std::string sketch = test_files::Read_File(path);
+    EXPECT_TRUE(Contains(list, "oben Zug"));
+    EXPECT_TRUE(Contains(sketch, "Schnitt A-A")) << sketch.substr(0, 300);
+    EXPECT_FALSE(Contains(sketch, "oben Zug"));
+    EXPECT_FALSE(Contains(sketch, "nan"));
+    Set_Joint_Sketch_File_Name("");
+}
+
+} // namespace
