@@ -1,0 +1,439 @@
+// Section view and detail views of the column example, derived by hand: r 83.6, section
+// room from x_A 770, W' 300, axis x_S 920, reference line y_T 165, plate edge y_P 150;
+// the end-plate detail view at r 45 (150 x 330 in a 3.33 x 9 cm box).
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/drawing/joint_figures_support.h"
+
+using namespace figures;
+
+namespace {
+
+class SectionView : public ::testing::Test, public Joint_Fixture {};
+
+// A text record (9) or a dimension's text record (10) at a model point.
+std::string At(double x, double y, double r, int record = 9) {
+    char text[64];
+    snprintf(text, sizeof text, " %d %f %f %f %f ", record, x / r, y / r, x / r, y / r);
+    return text;
+}
+
+// The dimension texts of a vertical chain on x, in order from the top.
+std::string Texts_In_Order(const std::string &list, const std::vector<std::string> &texts) {
+    std::string found;
+    size_t at = 0;
+    for (const std::string &t : texts) {
+        size_t next = list.find("\xae" + t + "\xaf", at);
+        if (next == std::string::npos)
+            return found + " missing " + t;
+        found += t + " ";
+        at = next + 1;
+    }
+    return found;
+}
+
+TEST_F(SectionView, ColumnExampleHeadingRowsAndChains) {
+    Column_Joint();
+    double r = 0;
+    std::string list = Draw(&r, 0, 0);
+    ASSERT_NEAR(83.6, r, 1e-9);
+    EXPECT_TRUE(Contains(list, At(920, -0.4 * r, r) + "202 \xaeSchnitt A-A\xaf\n")) << list;
+    // Row numbers a gap of 0.2 cm left of the plate (920 - 75 - 16.72) at 150 + 61, + 208.
+    EXPECT_TRUE(Contains(list, At(828.28, 211, r) + "210 \xae"
+                                                    "1\xaf\n"));
+    EXPECT_TRUE(Contains(list, At(828.28, 419, r) + "210 \xae"
+                                                    "2\xaf\n"));
+    std::string section = list.substr(list.find("Schnitt A-A"));
+    EXPECT_EQ("75 150 75 300 ", Texts_In_Order(section, {"75", "150", "75", "300"}));
+    // Decimals are raised digits of their own: 10.7 shows as "10" and a raised 7.
+    EXPECT_EQ("10 35 208 35 10 300 15 15 ",
+              Texts_In_Order(section, {"10", "35", "208", "35", "10", "300", "15", "15"}));
+    // On the height line 0.6 cm beyond the column flange (920 + 150 + 50.16), texts stand
+    // 0.16 cm inside it: the flange 10.7, too short for its text, beyond its upper end
+    // (165 - 16.72), and the distance 208 between the rows centred at 315.
+    EXPECT_TRUE(Contains(section, At(1120.16 - 0.16 * r, 148.28, r, 10) + "210 \xae"
+                                                                          "10\xaf\n"));
+    EXPECT_TRUE(Contains(section, At(1120.16 - 0.16 * r, 315, r, 10) + "210 \xae"
+                                                                       "208\xaf\n"));
+    EXPECT_FALSE(Contains(list, "nan"));
+    EXPECT_FALSE(Contains(list, "inf"));
+}
+
+TEST_F(SectionView, DetailsAfterTheElevation) {
+    Column_Joint();
+    double r = 0;
+    std::string list = Draw(&r, 0, 0);
+    size_t end = list.find(" -1\n");
+    ASSERT_NE(std::string::npos, end);
+    std::string after = list.substr(end);
+    EXPECT_TRUE(Contains(after, "#OLI reserveSpaceCM 10.333")) << after;
+    EXPECT_TRUE(Contains(after, "Details \xceS(Schnitt A - A)"));
+    EXPECT_TRUE(Contains(after, "50 30 30 255\n 9 -0.150000 1.355556 -0.150000 1.355556 210 \xae"
+                                "1\xaf\n"));
+    EXPECT_TRUE(Contains(after, " 9 -0.150000 5.977778 -0.150000 5.977778 210 \xae"
+                                "2\xaf\n"));
+    EXPECT_TRUE(Contains(after, "50 255 50 50\n 9 3.483333 1.355556 3.483333 1.355556 210 \xae"
+                                "2\xaf\n"));
+    EXPECT_TRUE(Contains(after, " 9 3.483333 5.977778 3.483333 5.977778 210 \xae"
+                                "1\xaf\n"));
+    EXPECT_TRUE(
+        Contains(after, " 9 -0.150000 -0.050000 -0.150000 -0.050000 225 \xaeoben Zug\xaf\n"));
+    EXPECT_TRUE(Contains(after, " 9 3.483333 7.383333 3.483333 7.383333 204 \xaeunten Zug\xaf\n"));
+    EXPECT_TRUE(Contains(after, "#OLI setMarginsCM 1 5.733 0.000"));
+    // Minimal detail: the elevation alone.
+    std::string minimal = Draw(&r, 0, 0, 0, 0);
+    EXPECT_EQ(minimal.size(), minimal.find(" -1\n") + 4) << minimal.substr(minimal.find(" -1\n"));
+}
+
+} // namespace
+
+namespace {
+
+// Rows of d = 90, 90 are numbered at y_P + e_o, + 90, + 180; a row without bolts keeps its
+// place but gets no number; a spacing of 0 after a numbered row ends the numbering.
+TEST_F(SectionView, RowNumbersByRow) {
+    struct Case {
+        int bolts[3];
+        double p[2];
+        bool numbered[3];
+    } cases[] = {{{2, 2, 2}, {90, 90}, {true, true, true}},
+                 {{2, 0, 2}, {90, 90}, {true, false, true}},
+                 {{2, 2, 2}, {90, 0}, {true, true, false}}};
+    for (const Case &c : cases) {
+        Joint_Fixture f;
+        f.Column_Joint();
+        Beam_Side_Data *s = &f.joint.geometry.side[0];
+        s->bolt_rows = 3;
+        for (int i = 0; i < 3; i++)
+            s->bolts_in_row[i] = c.bolts[i];
+        s->p[0] = c.p[0];
+        s->p[1] = c.p[1];
+        double r = 0;
+        std::string list = f.Draw(&r, 0, 10);
+        ASSERT_DOUBLE_EQ(100.0, r);
+        std::string section = list.substr(list.find("Schnitt A-A"));
+        section = section.substr(0, section.find(" -1\n"));
+        for (int k = 0; k < 3; k++) {
+            char label[16];
+            snprintf(label, sizeof label, "210 \xae%d\xaf\n", k + 1);
+            // x_n = 920 - 75 - 0.2 r, y_P = 150.
+            std::string expect = At(920 - 75 - 20, 211 + 90 * k, r) + label;
+            EXPECT_EQ(c.numbered[k], Contains(section, expect))
+                << k + 1 << " " << c.bolts[1] << " " << c.p[1];
+        }
+    }
+}
+
+// The outer weld at the first flange needs room in the plate's projection: a leg of 6 mm
+// (throat 6/sqrt 2) is not drawn with a projection of 5 mm, and drawn with 6 mm, as the
+// grey band x_S +- 75 from y_T - 6 to y_T.
+TEST_F(SectionView, OuterFlangeWeldNeedsTheProjection) {
+    for (double u_o : {5.0, 6.0}) {
+        Joint_Fixture f;
+        f.Column_Joint();
+        Beam_Side_Data *s = &f.joint.geometry.side[0];
+        s->top_weld.a = 6 / 1.4142135623730951;
+        s->h_p_o = u_o;
+        double r = 0;
+        std::string list = f.Draw(&r, 0, 10);
+        std::string section = list.substr(list.find("Schnitt A-A"));
+        double y_T = 150 + u_o; // e_top: h_c/2 and the projection
+        char band[160];
+        snprintf(band, sizeof band, " 18 4 %f %f %f %f %f %f %f %f \n", 845 / r, (y_T - 6) / r,
+                 845 / r, y_T / r, 995 / r, y_T / r, 995 / r, (y_T - 6) / r);
+        EXPECT_EQ(u_o >= 6.0, Contains(section, band)) << u_o << section;
+    }
+}
+
+} // namespace
+
+namespace {
+
+std::string Strip(double x1, double y1, double x2, double y2, double r) {
+    char text[160];
+    snprintf(text, sizeof text, " 18 4 %f %f %f %f %f %f %f %f \n", x1 / r, y1 / r, x1 / r, y2 / r,
+             x2 / r, y2 / r, x2 / r, y1 / r);
+    return text;
+}
+
+// The beam-end weld view beside the end-plate view, at r 45 with the plate's upper edge at
+// y 0 and the flange face at 15: a beam square to the plate gives strips a * sqrt 2 wide
+// (the 6 mm throat's outer strip from 15 - 8.485 to 15 over the flange's 150); a plate that
+// stops 20 mm above the lower flange face ends the web strips at its edge (295) and has no
+// lower flange strips.
+TEST_F(SectionView, BeamEndWeldView) {
+    struct Case {
+        double u_u;
+        bool lower_outer;
+        double web_end;
+    } cases[] = {{15, true, 315 - 10.7 - 15}, {-20, false, 295}};
+    for (const Case &c : cases) {
+        Joint_Fixture f;
+        f.Column_Joint();
+        Beam_Side_Data *s = &f.joint.geometry.side[0];
+        s->h_p_u = c.u_u;
+        s->end_plate.l = 300 + 15 + c.u_u;
+        double r = 0;
+        std::string list = f.Draw(&r, 0, 0);
+        size_t at = list.find("#OLI setMarginsCM 1 5.733 0.000");
+        ASSERT_NE(std::string::npos, at) << list.substr(list.find(" -1\n"));
+        std::string view = list.substr(at);
+        const double k = 45, a = 6 * 1.4142135623730951;
+        EXPECT_TRUE(Contains(view, Strip(0, 15 - a, 150, 15, k))) << c.u_u;
+        EXPECT_EQ(c.lower_outer, Contains(view, Strip(0, 315, 150, 315 + a, k))) << c.u_u;
+        // Web strips: 4 mm throat, 5.657 wide beside the 7.1 web, from below the upper
+        // flange and its root radius (15 + 10.7 + 15) to the web's end.
+        double w = 4 * 1.4142135623730951, top = 40.7;
+        EXPECT_TRUE(Contains(view, Strip(75 + 3.55, top, 75 + 3.55 + w, c.web_end, k)))
+            << c.u_u << view;
+        EXPECT_FALSE(Contains(view, "nan"));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A welded frame-corner side whose beam is spliced by end plates: the splice plate 200 x 300
+// with e 50, e_1 60 and p 180 in its own view, W = max(150, b_c 300) wide.
+TEST_F(SectionView, EndPlateSpliceView) {
+    Joint_Fixture f;
+    f.Column_Joint();
+    Joint_Geometry *g = &f.joint.geometry;
+    g->kind = JOINT_KIND_FRAME_CORNER;
+    g->corner_variant = 1;
+    Beam_Side_Data *s = &g->side[0];
+    s->connection_type = CONNECTION_WELDED;
+    Beam_Member_Data *m = &s->member;
+    m->end_plate_splice = 1;
+    m->splice_plate.b = 200;
+    m->splice_plate.l = 300;
+    m->splice_plate.t = 20;
+    m->splice_e_2 = 50;
+    m->splice_e_o = 60;
+    m->splice_p = 180;
+    double r = 0;
+    std::string list = f.Draw(&r, 0, 0);
+    size_t at = list.find("Stirnblechsto\xe1");
+    ASSERT_NE(std::string::npos, at) << list;
+    std::string view = list.substr(list.rfind("#SHOWGRAFIC", at));
+    // Across: 50 | 100 | 50 and 200; along: 60 | 180 | 60 and 300.
+    size_t from = 0;
+    for (const char *t : {"50", "100", "50", "200"}) {
+        char label[16];
+        snprintf(label, sizeof label, "\xae%s\xaf", t);
+        from = view.find(label, from);
+        ASSERT_NE(std::string::npos, from) << t << view;
+    }
+    from = 0;
+    for (const char *t : {"60", "180", "60", "300"}) {
+        char label[16];
+        snprintf(label, sizeof label, "\xae%s\xaf", t);
+        from = view.find(label, from);
+        ASSERT_NE(std::string::npos, from) << t;
+    }
+    EXPECT_TRUE(Contains(view, " 210 \xaeStirnblechsto\xe1\xaf\n"));
+    EXPECT_FALSE(Contains(list, "nan"));
+}
+
+} // namespace
+
+namespace {
+
+// Ribs at the flanges in the section: without a cut-out of their own the strips start
+// 1.5 sqrt 2 times the flange weld (5 mm: 10.607) from the flange; a beam-to-column joint
+// has the rib at both flanges, a splice only at the lower one.
+TEST_F(SectionView, RibStripsStartBeyondTheFlangeWeld) {
+    for (int kind : {JOINT_KIND_BEAM_TO_COLUMN, JOINT_KIND_BEAM_SPLICE}) {
+        Joint_Fixture f;
+        if (kind == JOINT_KIND_BEAM_TO_COLUMN) {
+            f.Column_Joint();
+            f.joint.geometry.column.stiffeners = 0; // their bands share the ribs' style
+        } else {
+            f.Beam_Splice();
+        }
+        Beam_Side_Data *s = &f.joint.geometry.side[0];
+        s->rib = 1;
+        s->rib_plate.t = 10;
+        s->rib_plate.l = 100;
+        s->rib_plate.b = 80;
+        s->a_R = 4;
+        s->top_weld.a = s->bottom_weld.a = 5;
+        double r = 0;
+        std::string list = f.Draw(&r, 0, 10, 0, 0);
+        ASSERT_DOUBLE_EQ(100.0, r);
+        const double w = 4 * 1.4142135623730951, c_R = 1.5 * 1.4142135623730951 * 5;
+        if (kind == JOINT_KIND_BEAM_TO_COLUMN) {
+            // Upper rib of the column example's section: x_S 920, y_T 165.
+            char strip[160];
+            snprintf(strip, sizeof strip, " 18 4 %f %f %f %f ", (915 - w) / r, (165 - c_R) / r,
+                     (915 - w) / r, 65 / r);
+            EXPECT_TRUE(Contains(list, strip)) << list;
+        }
+        // Rib bodies in pair 5: one per flange that carries a rib.
+        int bodies = Count(list, "50 224 224 224\n 20  26\n 18 4 ");
+        EXPECT_EQ(kind == JOINT_KIND_BEAM_TO_COLUMN ? 2 : 1, bodies) << kind;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The left side drawn alone heads its section "Schnitt A-A"; selection 1 of a two-sided
+// joint draws the left side's section "Schnitt B-B" and its detail views.
+TEST_F(SectionView, HeadingByTheDrawnSide) {
+    Joint_Fixture f;
+    f.Column_Joint();
+    Joint_Geometry *g = &f.joint.geometry;
+    g->side[1] = g->side[0];
+    g->sides = JOINT_SIDE_LEFT;
+    double r = 0;
+    std::string alone = f.Draw(&r, JOINT_SIDE_LEFT, 0);
+    EXPECT_TRUE(Contains(alone, "\xaeSchnitt A-A\xaf")) << alone;
+    EXPECT_TRUE(Contains(alone, "Details \xceS(Schnitt A - A)"));
+    g->sides = JOINT_SIDE_BOTH;
+    std::string left = f.Draw(&r, JOINT_SIDE_LEFT, 0);
+    EXPECT_TRUE(Contains(left, "\xaeSchnitt B-B\xaf"));
+    EXPECT_FALSE(Contains(left, "\xaeSchnitt A-A\xaf"));
+    EXPECT_TRUE(Contains(left, "Details \xceS(Schnitt B - B)"));
+    std::string both = f.Draw(&r, JOINT_SIDE_BOTH, 0);
+    EXPECT_FALSE(Contains(both, "Details")); // no detail views with both sides
+    for (const std::string *list : {&alone, &left, &both})
+        EXPECT_FALSE(Contains(*list, "nan"));
+}
+
+} // namespace
+
+namespace {
+
+// The filled web zone of the section belongs to an inclined beam: 0.1 degree is not
+// inclined enough, 0.2 is.
+TEST_F(SectionView, WebZoneOnlyAboveATenthOfADegree) {
+    for (double alpha_b : {0.1, 0.2}) {
+        Joint_Fixture f;
+        f.Column_Joint();
+        f.joint.geometry.side[0].member.inclined = 1;
+        f.joint.geometry.side[0].member.alpha_b = alpha_b;
+        double r = 0;
+        std::string list = f.Draw(&r, 0, 0, 0, 0);
+        std::string section = list.substr(list.find("Schnitt A-A"));
+        EXPECT_EQ(alpha_b > 0.1 ? 1 : 0, Count(section, "50 125 125 255\n 20  26\n 18 4 "))
+            << alpha_b;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A welded side of the column example gets the "Details" view: the beam's section on the
+// column's band of 300, 75 | 150 | 75 and 300 across; at a scale giving H k = 12.4 cm
+// (H = 75 + 300 + 75 = 450 at r 450 / 12.4) it reserves 15.4 cm.
+TEST_F(SectionView, DetailsViewOfAWeldedSide) {
+    Joint_Fixture f;
+    f.Column_Joint();
+    f.joint.geometry.side[0].connection_type = CONNECTION_WELDED;
+    double r = 0;
+    std::string list = f.Draw(&r, 0, 45.0 / 12.4);
+    std::string after = list.substr(list.find(" -1\n"));
+    EXPECT_TRUE(Contains(after, "#OLI reserveSpaceCM 15.400")) << after.substr(0, 400);
+    EXPECT_TRUE(Contains(after, "Details \xceS(Schnitt A - A)"));
+    size_t from = after.find("#SHOWGRAFIC");
+    for (const char *t : {"75", "150", "75", "300"}) {
+        char label[16];
+        snprintf(label, sizeof label, "\xae%s\xaf", t);
+        from = after.find(label, from);
+        ASSERT_NE(std::string::npos, from) << t;
+    }
+    EXPECT_FALSE(Contains(list, "nan"));
+    f.joint.geometry.kind = JOINT_KIND_FRAME_CORNER;
+    f.joint.geometry.corner_variant = 2;
+    std::string corner = f.Draw(&r, 0, 0);
+    EXPECT_TRUE(Contains(corner, "Details \xceS(Schnitt B-B)"));
+    EXPECT_FALSE(Contains(corner, "nan"));
+}
+
+// Haunch connected on both sides: at 20 degrees (above pi/10) neither flange gets its
+// outer weld in the Details view, at 15 degrees both do.
+TEST_F(SectionView, SteepHaunchSuppressesTheOuterWelds) {
+    int welds[2] = {0, 0};
+    const double angles[2] = {15, 20};
+    for (int i = 0; i < 2; i++) {
+        Joint_Fixture f;
+        f.Column_Joint();
+        Beam_Side_Data *s = &f.joint.geometry.side[0];
+        s->connection_type = CONNECTION_WELDED;
+        s->e_1_column = 0;
+        Beam_Member_Data *m = &s->member;
+        m->haunched = 1;
+        m->double_sided_haunch = 1;
+        m->alpha_v = angles[i];
+        m->L_v = 200;
+        m->t_w_v = 7.1;
+        m->b_f_v = 150;
+        m->t_f_v = 10.7;
+        double r = 0;
+        std::string list = f.Draw(&r, 0, 0);
+        size_t at = list.find("Details \xceS");
+        ASSERT_NE(std::string::npos, at);
+        std::string view = list.substr(at, list.find(" -1\n", at) - at);
+        welds[i] = Count(view, "50 110 110 110\n 20  59\n 18 4 ");
+        EXPECT_FALSE(Contains(view, "nan"));
+    }
+    EXPECT_EQ(welds[0] - 2, welds[1]);
+}
+
+} // namespace
+
+namespace {
+
+// A flange-angle side shows both angles in its section, each with its two legs, and the
+// section's chain takes the angle length against the column flange.
+TEST_F(SectionView, FlangeAnglesInTheSection) {
+    Joint_Fixture f;
+    f.Column_Joint();
+    Beam_Side_Data *s = &f.joint.geometry.side[0];
+    s->connection_type = CONNECTION_FLANGE_CLEATS;
+    Set_Double_T(&s->cleat_angle, "L100x10", 100, 100, 10, 10, 12);
+    s->cleat_angle.type = 3;
+    s->b_a = 150;
+    s->g_a = 10;
+    s->e_2 = 35;
+    s->e_o = 55;
+    s->cleat_rows = 1;
+    s->e_t = 50;
+    double r = 0;
+    std::string list = f.Draw(&r, 0, 0, 0, 0);
+    size_t at = list.find("Schnitt A-A");
+    ASSERT_NE(std::string::npos, at) << list;
+    std::string section = list.substr(at);
+    EXPECT_EQ(4, Count(section, "50 72 69 126\n 20  43\n 18 4 ")) << section;
+    EXPECT_FALSE(Contains(list, "nan"));
+}
+
+} // namespace
+
+namespace {
+
+// The sketch file holds the elevation with its section view and nothing of the views
+// under it.
+TEST_F(SectionView, SketchFileHoldsTheSectionButNoDetails) {
+    Joint_Fixture f;
+    f.Column_Joint();
+    test_files::Temp_Directory dir;
+    std::string path = dir.File("POS10001.SPF");
+    Set_Joint_Sketch_File_Name(path.c_str());
+    std::string list = test_files::Written(
+        [&](FILE *stream) { Draw_Joint_Sketch(&f.joint, 0, nullptr, 0, 0, stream, 1, 1); });
+    std::string sketch = test_files::Read_File(path);
+    EXPECT_TRUE(Contains(list, "oben Zug"));
+    EXPECT_TRUE(Contains(sketch, "Schnitt A-A")) << sketch.substr(0, 300);
+    EXPECT_FALSE(Contains(sketch, "oben Zug"));
+    EXPECT_FALSE(Contains(sketch, "nan"));
+    Set_Joint_Sketch_File_Name("");
+}
+
+} // namespace
