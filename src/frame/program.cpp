@@ -18,6 +18,7 @@
 #include "base/run_mode.h"
 #include "base/safe_save.h"
 #include "base/text_stream.h"
+#include "drawing/joint_drawing.h"
 #include "frame/computation.h"
 #include "material/nad_active.h"
 #include "oli/list_file.h"
@@ -231,6 +232,8 @@ static int _Read_Command_Line(int argc, const char *const argv[]) {
                 (int)COMPONENT_ID_MAX);
         return 1;
     }
+    // The joint drawing writes the sketch file; it does not know the frame.
+    Set_Joint_Sketch_File_Name(p.sketch_name);
     return 0;
 }
 
