@@ -519,6 +519,58 @@ TEST_F(EndPlateSide, BoltsInTensionAndShearAndBearing) {
 
 namespace {
 
+TEST_F(EndPlateSide, BearingInBothShearDirections) {
+    // All rows carry shear; row 1 lies in a 100 mm projection 50 mm below the upper plate
+    // edge, the lower edge is 340 - 50 - 210 = 80 mm from row 3 beyond a 20 mm projection.
+    // Only the upper edge counts, so the direction of the shear force matters.
+    // d_0 = 22, p_1 = 80, e_2 = 40, p_2 = 120 mm: k_1 = min(2.8 * 40 / 22 - 1.7, 2.5) = 2.5.
+    // Toward the upper edge: alpha_b = 50 / 66 = 0.7576, per bolt
+    //   2.5 * 0.7576 * 360 * 20 * 15 / 1.25 = 163.64 kN, 327.27 kN per row;
+    // away from it: alpha_b = 80 / 66 - 1/4 = 0.9621, 207.82 kN per bolt, 415.64 kN per row.
+    // Block tearing toward the upper edge (3.10.2 (3), whole group eccentric):
+    //   l_nv = 50 + 80 + 130 - 2.5 * 22 = 205 mm,
+    //   0.5 * 360 * 15 * (120 + 40 - 33) / 1.25 + 235 * 15 * 205 / sqrt(3) = 691.53 kN,
+    // below the rows' 981.82 kN: that direction governs the side.
+    Side()->n_shear_rows = 3;
+    Side()->flange_offset_top = 100.0;
+    Side()->edge_dist_top = 50.0;
+    std::string rows = Capture([&](FILE *list) {
+        ASSERT_EQ(0, Calc_Basic_Components(12, &joint, 0, &result, list, 0, 0));
+    });
+    EXPECT_TRUE(Contains(rows, "Lochleibungstragfähigkeiten (3 Reihen) ╬S(für V╬\\b╬r╬S > 0)╬r\n"
+                               " ▓F╬\\b,Rd,1╬r = 415.64 kN\n"))
+        << rows;
+    EXPECT_TRUE(Contains(rows, "Lochleibungstragfähigkeiten (3 Reihen) ╬S(für V╬\\b╬r╬S < 0)╬r\n"
+                               " ▓F╬\\b,Rd,1╬r = 327.27 kN\n"))
+        << rows;
+    double sum = 0.0;
+    for (int i = 0; i < 3; ++i)
+        sum += Side()->F_b_Rd_row[i];
+    EXPECT_NEAR(691.53e3, sum, 691.5);
+    std::string detailed = Capture([&](FILE *list) {
+        ASSERT_EQ(0, Calc_Basic_Components(12, &joint, 0, &result, list, 1, 0));
+    });
+    EXPECT_TRUE(Contains(detailed, "Reihe 1\n Stirnblech ╬S(für V╬\\b╬r╬S > 0)╬r\n")) << detailed;
+    EXPECT_TRUE(Contains(detailed, "Reihe 3\n Stirnblech ╬S(für V╬\\b╬r╬S < 0)╬r\n")) << detailed;
+}
+
+TEST_F(EndPlateSide, BearingPlateLabelAndSingleDirection) {
+    // Rows between the flanges: no edge either way, one computation without a direction.
+    // A 12 mm column flange (12 * 360 < 15 * 360) is the plate in bearing.
+    struct Case {
+        double t_fc;
+        const char *label;
+    } cases[] = {{19.0, "Reihe 2\n Stirnblech\n"}, {12.0, "Reihe 2\n Stützenflansch\n"}};
+    for (const Case &k : cases) {
+        joint.geometry.column.profile.t_fo = k.t_fc;
+        std::string text = Capture([&](FILE *list) {
+            ASSERT_EQ(0, Calc_Basic_Components(12, &joint, 0, &result, list, 1, 0));
+        });
+        EXPECT_TRUE(Contains(text, k.label)) << text;
+        EXPECT_FALSE(Contains(text, "für V")) << text;
+    }
+}
+
 TEST_F(EndPlateSide, BearingOfTheShearRowsLimitedByBlockTearing) {
     // Shear rows 2 and 3 of the 15 mm plate (f_y 235, f_u 360), d_0 = 22, e_1 = 60,
     // p_1 = 130, e_2 = 40, p_2 = 200 - 2 * 40 = 120; l_nv = 60 + 130 - 1.5 * 22 = 157 mm.
