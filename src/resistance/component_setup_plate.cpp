@@ -288,8 +288,8 @@ struct Bearing_Direction {
 };
 
 // Bearing of each shear row for one direction; a failed row counts 0 and fails the component.
-int Calc_Bearing_Rows(const _Component_Call *c, const Plate_Bearing_Record *r, int first,
-                      int n_all, int column_flange, Bearing_Direction *d) {
+int Calc_Bearing_Rows(const _Component_Call *c, const Plate_Bearing_Record *r, int first, int n_all,
+                      int column_flange, Bearing_Direction *d) {
     const Side_Result *sr = c->sr;
     FILE *row_list = c->level >= 1 ? c->list : nullptr;
     int status = 0;
@@ -344,7 +344,8 @@ int _Setup_Gk12(const _Component_Call *c) {
     int n_shear = _Shear_Row_Count(c);
     int first_shear = n_all - n_shear < 0 ? 0 : n_all - n_shear;
     int on_column_flange = 0;
-    // Shear upward on the plate bears toward its lower edge, downward toward its upper edge.
+    // The first direction (V_b > 0) bears toward the lower plate edge, the second toward the
+    // upper one.
     Bearing_Direction dirs[2] = {{nullptr, -1.0, {}, 0.0, 0.0}, {"<", -1.0, {}, 0.0, 0.0}};
     int n_dirs = 1;
     if (cleats) {
@@ -377,9 +378,8 @@ int _Setup_Gk12(const _Component_Call *c) {
         if (e_low < 0.0)
             e_low = 0.0;
         double edge_low = e_low < sr->flange_offset_bottom ? e_low : -1.0;
-        double edge_up = n_shear == n_all && _First_Row_In_Upper_Projection(c)
-                             ? sr->edge_dist_top
-                             : -1.0;
+        double edge_up =
+            n_shear == n_all && _First_Row_In_Upper_Projection(c) ? sr->edge_dist_top : -1.0;
         dirs[0].edge = edge_low;
         if (fabs(edge_low - edge_up) > 0.001) {
             // The end distance depends on the direction of the shear force: both are shown.
@@ -414,8 +414,7 @@ int _Setup_Gk12(const _Component_Call *c) {
                 Write_Oli_Text(c->list, " ╬S(für V╬\\b╬r╬S %s 0)╬r", d->sign);
             Write_Oli_Text(c->list, "\n");
             for (int i = first_shear; i < n_all; ++i)
-                Write_Oli_Text(c->list, "▓F╬\\b,Rd,%d╬r = %.2lf kN\n", i + 1,
-                               d->F_row[i] / 1000.0);
+                Write_Oli_Text(c->list, "▓F╬\\b,Rd,%d╬r = %.2lf kN\n", i + 1, d->F_row[i] / 1000.0);
         }
         if (!cleats && d->edge >= 0.0 && !j->geometry.no_block_tearing && n_shear > 0 &&
             d->sum > 0.001) {

@@ -723,18 +723,15 @@ TEST_F(ExtendedEndPlateSide, RibStiffensTheExtensionRow) {
         int kind, variant, block_rib, side_rib;
         double l_eff;
     } cases[] = {
-        {JOINT_KIND_BEAM_TO_COLUMN, 0, 0, 0, 100.0},
-        {JOINT_KIND_BEAM_TO_COLUMN, 0, 1, 1, 162.2},
+        {JOINT_KIND_BEAM_TO_COLUMN, 0, 0, 0, 100.0}, {JOINT_KIND_BEAM_TO_COLUMN, 0, 1, 1, 162.2},
         {JOINT_KIND_BEAM_TO_COLUMN, 0, 1, 0, 100.0}, // the side result's flag decides
         {JOINT_KIND_FRAME_CORNER, 1, 1, 0, 162.2},   // the rib of a mirrored corner side
-        {JOINT_KIND_FRAME_CORNER, 1, 1, 1, 100.0},
-        {JOINT_KIND_CORNER_HEAD, 1, 1, 0, 162.2},
-        {JOINT_KIND_FRAME_CORNER, 0, 1, 0, 100.0},
-        {JOINT_KIND_BEAM_SPLICE, 0, 1, 1, 100.0},
+        {JOINT_KIND_FRAME_CORNER, 1, 1, 1, 100.0},   {JOINT_KIND_CORNER_HEAD, 1, 1, 0, 162.2},
+        {JOINT_KIND_FRAME_CORNER, 0, 1, 0, 100.0},   {JOINT_KIND_BEAM_SPLICE, 0, 1, 1, 100.0},
     };
     for (const Case &k : cases) {
-        SCOPED_TRACE(testing::Message() << k.kind << "/" << k.variant << "/" << k.block_rib
-                                        << k.side_rib);
+        SCOPED_TRACE(testing::Message()
+                     << k.kind << "/" << k.variant << "/" << k.block_rib << k.side_rib);
         joint.geometry.kind = k.kind;
         joint.geometry.corner_variant = k.variant;
         joint.geometry.side[0].rib = k.block_rib;
