@@ -76,6 +76,9 @@ void Fill_End_Plate(const _Component_Call *c, End_Plate_Bending_Record *r, int n
         r->t_fc = g->column.profile.t_fo;
         r->b_fc = g->column.profile.b_fo;
     }
+    // The flange reinforcement (packing) plate lies in the bolts' grip.
+    if (sd->packing)
+        r->t_fc += sd->packing_plate.t;
     r->last_row_at_free_edge = jp->b_fu <= jp->t_w + 0.1;
     r->welds_ignored = !g->tstub_welds;
     r->corresponding_row_control = g->tstub_corresponding_row;
@@ -91,6 +94,16 @@ void Fill_End_Plate(const _Component_Call *c, End_Plate_Bending_Record *r, int n
             r->n_g = 1;
         }
     }
+    // A rib on the projection stiffens the extension row's T-stub. On frame corners and
+    // corner heads of variant 1 the side result drops the rib of a mirrored side; the rib of
+    // the side block then stiffens the extension.
+    if (g->kind == JOINT_KIND_BEAM_TO_COLUMN)
+        r->option_A = sr->rib_flag ? 1 : 0;
+    else if ((g->kind == JOINT_KIND_FRAME_CORNER || g->kind == JOINT_KIND_CORNER_HEAD) &&
+             g->corner_variant == 1)
+        r->option_A = sd->rib && !sr->rib_flag ? 1 : 0;
+    else
+        r->option_A = 0;
     if (sr->member.haunched && sr->member.profile.rolled) {
         const Beam_Member_Data *m = &sr->member;
         double h_v = Calc_Haunch_Height(m->L_v, m->alpha_b, m->alpha_v, nullptr);

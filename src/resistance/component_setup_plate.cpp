@@ -49,9 +49,10 @@ int Rows_Uniform(const _Component_Call *c, int first, int count, const int32_t *
 // Block tearing of the shear rows (EN 1993-1-8 3.10.2) toward the plate edge: the inner block
 // between the bolt lines, the two outer strips, and the whole group torn to one side edge
 // under eccentric load. When the weakest block resists less than the rows' bearing sum, the
-// row values shrink in proportion so that their sum is that block's resistance.
-void Limit_By_Block_Tearing(const _Component_Call *c, const Plate_Bearing_Record *r, int first,
-                            int n_all, double sum) {
+// row values shrink in proportion so that their sum is that block's resistance, which is
+// returned.
+double Limit_By_Block_Tearing(const _Component_Call *c, const Plate_Bearing_Record *r, int first,
+                              int n_all, double sum, double *F_row) {
     Side_Result *sr = c->sr;
     const Partial_Factors *f = &c->joint->factors;
     double d_0 = Get_Fastener_Hole_Diameter(&r->fastener);
@@ -99,7 +100,8 @@ void Limit_By_Block_Tearing(const _Component_Call *c, const Plate_Bearing_Record
                        Oli_Line_Prefix, governing / 1000.0);
     if (governing < sum)
         for (int i = first; i < n_all; ++i)
-            sr->F_b_Rd_row[i] *= governing / sum;
+            F_row[i] *= governing / sum;
+    return governing;
 }
 
 } // namespace
@@ -274,6 +276,51 @@ int _Setup_Gk11(const _Component_Call *c) {
     return 0;
 }
 
+namespace {
+
+// One direction of the shear force on the shear rows: the end distance toward the plate edge
+// the bolts bear against (negative: no edge near the rows).
+struct Bearing_Direction {
+    const char *sign; // nullptr when the direction does not matter
+    double edge;
+    double F_row[SIDE_RESULT_ROWS];
+    double sum, governing;
+};
+
+// Bearing of each shear row for one direction; a failed row counts 0 and fails the component.
+int Calc_Bearing_Rows(const _Component_Call *c, const Plate_Bearing_Record *r, int first, int n_all,
+                      int column_flange, Bearing_Direction *d) {
+    const Side_Result *sr = c->sr;
+    FILE *row_list = c->level >= 1 ? c->list : nullptr;
+    int status = 0;
+    d->sum = 0.0;
+    for (int i = 0; i < SIDE_RESULT_ROWS; ++i)
+        d->F_row[i] = 0.0;
+    for (int i = first; i < n_all; ++i) {
+        if (row_list) {
+            Write_Oli_Text(row_list, "%sReihe %d\n", Oli_Line_Prefix, i + 1);
+            Write_Oli_Text(row_list, column_flange ? "%sStützenflansch" : "%sStirnblech",
+                           Oli_Line_Prefix);
+            if (d->sign)
+                Write_Oli_Text(row_list, " ╬S(für V╬\\b╬r╬S %s 0)╬r", d->sign);
+            Write_Oli_Text(row_list, "\n");
+        }
+        Plate_Bearing_Record row = *r;
+        row.e1 = d->edge >= 0.0 ? d->edge : 3.0 * Get_Fastener_Hole_Diameter(&r->fastener);
+        row.n_s2 = sr->row_bolts_shear[i] > 0 ? sr->row_bolts_shear[i] : c->sd->bolts_per_row;
+        if (Calc_Plate_Bearing(&row, row_list, c->level)) {
+            status = 1;
+            continue;
+        }
+        d->F_row[i] = row.F_b_Rd;
+        d->sum += row.F_b_Rd;
+    }
+    d->governing = d->sum;
+    return status;
+}
+
+} // namespace
+
 int _Setup_Gk12(const _Component_Call *c) {
     const Joint_Record *j = c->joint;
     const Beam_Side_Data *sd = c->sd;
@@ -281,7 +328,6 @@ int _Setup_Gk12(const _Component_Call *c) {
     int cleats = sd->connection_type == CONNECTION_FLANGE_CLEATS;
     Plate_Bearing_Record r;
     Init_Plate_Bearing(&r);
-    double edge = 0.0; // end distance to a plate edge; negative: no edge near the rows
     r.standard_factors = 1;
     r.gamma_M2 = j->factors.gamma_M2;
     r.fastener = sd->fastener;
@@ -294,6 +340,14 @@ int _Setup_Gk12(const _Component_Call *c) {
         sd->bolts_per_row == 4 ? fmin(sd->w_2, B - 2.0 * (sd->e_2 + sd->w_2)) : B - 2.0 * sd->e_2;
     Steel_Plate column_flange;
     Set_Column_Flange_Plate(j, &column_flange);
+    int n_all = sd->bolt_rows < SIDE_RESULT_ROWS ? sd->bolt_rows : SIDE_RESULT_ROWS;
+    int n_shear = _Shear_Row_Count(c);
+    int first_shear = n_all - n_shear < 0 ? 0 : n_all - n_shear;
+    int on_column_flange = 0;
+    // The first direction (V_b > 0) bears toward the lower plate edge, the second toward the
+    // upper one.
+    Bearing_Direction dirs[2] = {{nullptr, -1.0, {}, 0.0, 0.0}, {"<", -1.0, {}, 0.0, 0.0}};
+    int n_dirs = 1;
     if (cleats) {
         const Profile_Record *a = &sd->cleat_angle;
         Steel_Plate leg;
@@ -306,14 +360,15 @@ int _Setup_Gk12(const _Component_Call *c) {
                 : leg;
         r.e1 = sd->e_t;
         r.p1 = 0.0;
+        dirs[0].edge = sd->e_t;
     } else {
         Copy_Steel_Plate(&sd->end_plate, &r.plate);
         if (j->geometry.kind != JOINT_KIND_BEAM_SPLICE &&
             Capacity(column_flange.t, &column_flange.material) <
-                Capacity(sd->end_plate.t, &sd->end_plate.material))
+                Capacity(sd->end_plate.t, &sd->end_plate.material)) {
             r.plate = column_flange;
-        int n_all = sd->bolt_rows < SIDE_RESULT_ROWS ? sd->bolt_rows : SIDE_RESULT_ROWS;
-        int n_shear = _Shear_Row_Count(c);
+            on_column_flange = 1;
+        }
         // A plate edge counts for the end distance only where a row lies in a projection;
         // between the flanges the beam holds the plate and the spacing alone governs.
         double spacing = 0.0;
@@ -322,13 +377,17 @@ int _Setup_Gk12(const _Component_Call *c) {
         double e_low = sd->end_plate.l - sr->edge_dist_top - spacing;
         if (e_low < 0.0)
             e_low = 0.0;
-        edge = -1.0;
-        if (e_low < sr->flange_offset_bottom)
-            edge = e_low;
-        if (n_shear == n_all && _First_Row_In_Upper_Projection(c) &&
-            (edge < 0.0 || sr->edge_dist_top < edge))
-            edge = sr->edge_dist_top;
-        r.e1 = edge >= 0.0 ? edge : 3.0 * Get_Fastener_Hole_Diameter(&sd->fastener);
+        double edge_low = e_low < sr->flange_offset_bottom ? e_low : -1.0;
+        double edge_up =
+            n_shear == n_all && _First_Row_In_Upper_Projection(c) ? sr->edge_dist_top : -1.0;
+        dirs[0].edge = edge_low;
+        if (fabs(edge_low - edge_up) > 0.001) {
+            // The end distance depends on the direction of the shear force: both are shown.
+            dirs[0].sign = ">";
+            dirs[1].edge = edge_up;
+            n_dirs = 2;
+        }
+        r.e1 = dirs[0].edge >= 0.0 ? dirs[0].edge : 3.0 * Get_Fastener_Hole_Diameter(&sd->fastener);
         double p1 = 0.0;
         for (int i = n_all - n_shear; i + 1 < n_all; ++i)
             if (i >= 0 && sr->row_pitch[i] >= 0.001 && (p1 <= 0.0 || sr->row_pitch[i] < p1))
@@ -341,36 +400,34 @@ int _Setup_Gk12(const _Component_Call *c) {
     if (status)
         return status;
     _Draw_Component_Sketch(c, 12, &r, Calc_Sketch_Extents_Gk12, Draw_Sketch_Gk12);
-    int n_all = sd->bolt_rows < SIDE_RESULT_ROWS ? sd->bolt_rows : SIDE_RESULT_ROWS;
-    int n_shear = _Shear_Row_Count(c);
-    int first_shear = n_all - n_shear < 0 ? 0 : n_all - n_shear;
-    FILE *row_list = c->level >= 1 ? c->list : nullptr;
-    double sum = 0.0;
-    for (int i = 0; i < SIDE_RESULT_ROWS; ++i)
-        sr->F_b_Rd_row[i] = 0.0;
-    for (int i = first_shear; i < n_all; ++i) {
-        if (row_list)
-            Write_Oli_Text(row_list, "%sReihe %d\n", Oli_Line_Prefix, i + 1);
-        Plate_Bearing_Record row = r;
-        row.n_s2 = sr->row_bolts_shear[i] > 0 ? sr->row_bolts_shear[i] : sd->bolts_per_row;
-        if (Calc_Plate_Bearing(&row, row_list, c->level)) {
+    // The side's resistance must hold for either direction: the weaker one is kept.
+    int kept = 0;
+    for (int k = 0; k < n_dirs; ++k) {
+        Bearing_Direction *d = &dirs[k];
+        if (Calc_Bearing_Rows(c, &r, first_shear, n_all, on_column_flange, d))
             status = 1;
-            continue;
+        if (c->list && c->level < 1) {
+            Write_Oli_Text(c->list, "%sLochleibungstragfähigkeit (je Schraubenreihe)\n",
+                           Oli_Line_Prefix);
+            Write_Oli_Text(c->list, "Lochleibungstragfähigkeiten (%d Reihen)", n_shear);
+            if (d->sign)
+                Write_Oli_Text(c->list, " ╬S(für V╬\\b╬r╬S %s 0)╬r", d->sign);
+            Write_Oli_Text(c->list, "\n");
+            for (int i = first_shear; i < n_all; ++i)
+                Write_Oli_Text(c->list, "▓F╬\\b,Rd,%d╬r = %.2lf kN\n", i + 1, d->F_row[i] / 1000.0);
         }
-        sr->F_b_Rd_row[i] = row.F_b_Rd;
-        sum += row.F_b_Rd;
+        if (!cleats && d->edge >= 0.0 && !j->geometry.no_block_tearing && n_shear > 0 &&
+            d->sum > 0.001) {
+            r.e1 = d->edge;
+            d->governing = Limit_By_Block_Tearing(c, &r, first_shear, n_all, d->sum, d->F_row);
+        }
+        if (d->governing < dirs[kept].governing)
+            kept = k;
     }
-    if (c->list && c->level < 1) {
-        Write_Oli_Text(c->list, "%sLochleibungstragfähigkeit (je Schraubenreihe)\n",
-                       Oli_Line_Prefix);
-        Write_Oli_Text(c->list, "Lochleibungstragfähigkeiten (%d Reihen)\n", n_shear);
-        for (int i = first_shear; i < n_all; ++i)
-            Write_Oli_Text(c->list, "▓F╬\\b,Rd,%d╬r = %.2lf kN\n", i + 1,
-                           sr->F_b_Rd_row[i] / 1000.0);
-    }
-    if (!cleats && edge >= 0.0 && !j->geometry.no_block_tearing && n_shear > 0 && sum > 0.001)
-        Limit_By_Block_Tearing(c, &r, first_shear, n_all, sum);
+    for (int i = 0; i < SIDE_RESULT_ROWS; ++i)
+        sr->F_b_Rd_row[i] = dirs[kept].F_row[i];
     if (cleats) {
+        double sum = dirs[0].sum;
         sr->F_b_Rd_column_row = r.F_b_Rd;
         sr->F_b_Rd_beam_rows = sum;
         if (first_shear < n_all)

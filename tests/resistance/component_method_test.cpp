@@ -519,6 +519,58 @@ TEST_F(EndPlateSide, BoltsInTensionAndShearAndBearing) {
 
 namespace {
 
+TEST_F(EndPlateSide, BearingInBothShearDirections) {
+    // All rows carry shear; row 1 lies in a 100 mm projection 50 mm below the upper plate
+    // edge, the lower edge is 340 - 50 - 210 = 80 mm from row 3 beyond a 20 mm projection.
+    // Only the upper edge counts, so the direction of the shear force matters.
+    // d_0 = 22, p_1 = 80, e_2 = 40, p_2 = 120 mm: k_1 = min(2.8 * 40 / 22 - 1.7, 2.5) = 2.5.
+    // Toward the upper edge: alpha_b = 50 / 66 = 0.7576, per bolt
+    //   2.5 * 0.7576 * 360 * 20 * 15 / 1.25 = 163.64 kN, 327.27 kN per row;
+    // away from it: alpha_b = 80 / 66 - 1/4 = 0.9621, 207.82 kN per bolt, 415.64 kN per row.
+    // Block tearing toward the upper edge (3.10.2 (3), whole group eccentric):
+    //   l_nv = 50 + 80 + 130 - 2.5 * 22 = 205 mm,
+    //   0.5 * 360 * 15 * (120 + 40 - 33) / 1.25 + 235 * 15 * 205 / sqrt(3) = 691.53 kN,
+    // below the rows' 981.82 kN: that direction governs the side.
+    Side()->n_shear_rows = 3;
+    Side()->flange_offset_top = 100.0;
+    Side()->edge_dist_top = 50.0;
+    std::string rows = Capture([&](FILE *list) {
+        ASSERT_EQ(0, Calc_Basic_Components(12, &joint, 0, &result, list, 0, 0));
+    });
+    EXPECT_TRUE(Contains(rows, "Lochleibungstragfähigkeiten (3 Reihen) ╬S(für V╬\\b╬r╬S > 0)╬r\n"
+                               " ▓F╬\\b,Rd,1╬r = 415.64 kN\n"))
+        << rows;
+    EXPECT_TRUE(Contains(rows, "Lochleibungstragfähigkeiten (3 Reihen) ╬S(für V╬\\b╬r╬S < 0)╬r\n"
+                               " ▓F╬\\b,Rd,1╬r = 327.27 kN\n"))
+        << rows;
+    double sum = 0.0;
+    for (int i = 0; i < 3; ++i)
+        sum += Side()->F_b_Rd_row[i];
+    EXPECT_NEAR(691.53e3, sum, 691.5);
+    std::string detailed = Capture([&](FILE *list) {
+        ASSERT_EQ(0, Calc_Basic_Components(12, &joint, 0, &result, list, 1, 0));
+    });
+    EXPECT_TRUE(Contains(detailed, "Reihe 1\n Stirnblech ╬S(für V╬\\b╬r╬S > 0)╬r\n")) << detailed;
+    EXPECT_TRUE(Contains(detailed, "Reihe 3\n Stirnblech ╬S(für V╬\\b╬r╬S < 0)╬r\n")) << detailed;
+}
+
+TEST_F(EndPlateSide, BearingPlateLabelAndSingleDirection) {
+    // Rows between the flanges: no edge either way, one computation without a direction.
+    // A 12 mm column flange (12 * 360 < 15 * 360) is the plate in bearing.
+    struct Case {
+        double t_fc;
+        const char *label;
+    } cases[] = {{19.0, "Reihe 2\n Stirnblech\n"}, {12.0, "Reihe 2\n Stützenflansch\n"}};
+    for (const Case &k : cases) {
+        joint.geometry.column.profile.t_fo = k.t_fc;
+        std::string text = Capture([&](FILE *list) {
+            ASSERT_EQ(0, Calc_Basic_Components(12, &joint, 0, &result, list, 1, 0));
+        });
+        EXPECT_TRUE(Contains(text, k.label)) << text;
+        EXPECT_FALSE(Contains(text, "für V")) << text;
+    }
+}
+
 TEST_F(EndPlateSide, BearingOfTheShearRowsLimitedByBlockTearing) {
     // Shear rows 2 and 3 of the 15 mm plate (f_y 235, f_u 360), d_0 = 22, e_1 = 60,
     // p_1 = 130, e_2 = 40, p_2 = 200 - 2 * 40 = 120; l_nv = 60 + 130 - 1.5 * 22 = 157 mm.
@@ -640,6 +692,76 @@ TEST_F(EndPlateSide, RowInTheLowerProjection) {
     EXPECT_GT(Side()->F_t_wb_Rd_row[1], 0.0);
     EXPECT_EQ(0.0, Side()->F_t_wb_Rd_row[2]);
     EXPECT_EQ(0.0, Side()->F_t_wc_Rd_row[2]);
+}
+
+} // namespace
+
+namespace {
+
+// Row 1 in a 100 mm projection, 50 mm from the plate edge, row 2 below the tension flange.
+class ExtendedEndPlateSide : public EndPlateSide {
+  protected:
+    void SetUp() override {
+        EndPlateSide::SetUp();
+        Side()->flange_offset_top = 100.0;
+        Side()->edge_dist_top = 50.0;
+        Side()->row_pitch[0] = 50.0 + 10.7 + 50.0;
+        joint.geometry.side[0].end_plate.l = 420.0;
+        Side()->n_rows_tension = 2;
+    }
+};
+
+TEST_F(ExtendedEndPlateSide, RibStiffensTheExtensionRow) {
+    // Extension row (EN 1993-1-8 Table 6.6): m_x = 50 - 0.8 * 4 * sqrt(2) = 45.47 mm,
+    // e_x = 50, e = 40, w = 120, b_p = 200 mm.
+    // Plain: l_eff,nc = min(4 m_x + 1.25 e_x, e + 2 m_x + 0.625 e_x, 0.5 b_p,
+    //        0.5 w + 2 m_x + 0.625 e_x) = min(244.4, 162.2, 100, 182.2) = 100 mm.
+    // A rib on the projection leaves the plate no free edge to fold about: the 0.5 b_p and
+    // 0.5 w patterns drop, l_eff,nc = 162.2 mm; l_eff,cp = min(2 pi m_x, pi m_x + 2 e)
+    // = 222.85 mm is larger either way.
+    struct Case {
+        int kind, variant, block_rib, side_rib;
+        double l_eff;
+    } cases[] = {
+        {JOINT_KIND_BEAM_TO_COLUMN, 0, 0, 0, 100.0}, {JOINT_KIND_BEAM_TO_COLUMN, 0, 1, 1, 162.2},
+        {JOINT_KIND_BEAM_TO_COLUMN, 0, 1, 0, 100.0}, // the side result's flag decides
+        {JOINT_KIND_FRAME_CORNER, 1, 1, 0, 162.2},   // the rib of a mirrored corner side
+        {JOINT_KIND_FRAME_CORNER, 1, 1, 1, 100.0},   {JOINT_KIND_CORNER_HEAD, 1, 1, 0, 162.2},
+        {JOINT_KIND_FRAME_CORNER, 0, 1, 0, 100.0},   {JOINT_KIND_BEAM_SPLICE, 0, 1, 1, 100.0},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << k.kind << "/" << k.variant << "/" << k.block_rib << k.side_rib);
+        joint.geometry.kind = k.kind;
+        joint.geometry.corner_variant = k.variant;
+        joint.geometry.side[0].rib = k.block_rib;
+        Side()->rib_flag = k.side_rib;
+        if (k.kind == JOINT_KIND_BEAM_SPLICE)
+            joint.geometry.side[1].end_plate = joint.geometry.side[0].end_plate;
+        ASSERT_EQ(0, Calc_Basic_Components(5, &joint, 0, &result, nullptr, 2, 0));
+        EXPECT_NEAR(k.l_eff, Side()->l_eff_ep_row[0], 0.1);
+    }
+}
+
+TEST_F(ExtendedEndPlateSide, FlangeReinforcementPlateLengthensTheBoltGrip) {
+    // The bolts clamp end plate, reinforcement plate and column flange; their elongation
+    // length (EN 1993-1-8 Table 6.2) grows by the plate's thickness.
+    Beam_Side_Data *sd = &joint.geometry.side[0];
+    sd->fastener.hv = 0; // prying is checked for bolts without preload only
+    std::string lengths[2];
+    for (int packing : {0, 1}) {
+        sd->packing = packing;
+        sd->packing_plate.t = 6.0;
+        lengths[packing] = Capture([&](FILE *list) {
+            ASSERT_EQ(0, Calc_Basic_Components(5, &joint, 0, &result, list, 3, 0));
+        });
+    }
+    // Grip t_ges = t_p + t_fc = 15 + 19 = 34 mm, with the plate 40 mm; L_b adds the washer
+    // and half of head and nut (18.8 mm here): 52.8 and 58.8 mm.
+    EXPECT_TRUE(Contains(lengths[0], "(t╬\\k╬r+t╬\\m╬r)/2 = 52.8 mm,  t╬\\ges╬r = 34.0 mm"))
+        << lengths[0];
+    EXPECT_TRUE(Contains(lengths[1], "(t╬\\k╬r+t╬\\m╬r)/2 = 58.8 mm,  t╬\\ges╬r = 40.0 mm"))
+        << lengths[1];
 }
 
 } // namespace
