@@ -28,8 +28,6 @@ namespace {
 char sketch_file_name[Component_Path_Max + 1];
 
 // Figures that later work fills in, in the order the elevation draws them.
-void _Draw_Column_Plates(Drawing_Geometry *, Side_Refs *) {}
-void _Draw_Plates_Across_Column(Drawing_Geometry *, Side_Refs *) {}
 void _Draw_Beam_Stiffeners(Drawing_Geometry *, Side_Refs *) {}
 void _Draw_Haunch_Triangles(Drawing_Geometry *, Side_Refs *) {}
 void _Draw_Cover_Splice_Packings(Drawing_Geometry *, Side_Refs *) {}
@@ -40,13 +38,8 @@ void _Draw_Frame_Corner_End_Plate(Drawing_Geometry *, Side_Refs *) {}
 void _Draw_Flange_Angles(Drawing_Geometry *, Side_Refs *) {}
 void _Draw_Welded_Connection(Drawing_Geometry *, Side_Refs *) {}
 void _Draw_Cover_Splice(Drawing_Geometry *, Side_Refs *) {}
-void _Draw_Section_Axes(Drawing_Geometry *, Side_Refs *) {}
-void _Draw_System_Lines(Drawing_Geometry *, Side_Refs *) {}
-void _Draw_Dimensions_And_Labels(Drawing_Geometry *, Side_Refs *) {}
-void _Draw_Force_Reference(Drawing_Geometry *, Side_Refs *) {}
 void _Draw_Left_Splice_Section(Drawing_Geometry *, Side_Refs *) {}
 void _Draw_Right_Splice_Section(Drawing_Geometry *, Side_Refs *) {}
-void _Draw_Views_After_Elevation(Drawing_Geometry *, int) {}
 
 void _Set_Refs(const Drawing_Geometry *geo, int s, double sg, Side_Refs *ref) {
     const Drawing_Side *d = &geo->side[s];
@@ -209,6 +202,7 @@ double Draw_Joint_Sketch(const Joint_Record *joint, int side_selection, const Si
     geo->stream = stream;
     geo->detail = detail;
     geo->load_kind = load_kind;
+    geo->scale_given = scale > 0.1;
     int n_x, n_y;
     if (geo->cover_splice) {
         n_y = 3;
@@ -302,6 +296,7 @@ double Draw_Joint_Sketch(const Joint_Record *joint, int side_selection, const Si
             continue;
         Side_Refs ref;
         _Set_Refs(geo, s, s == 0 ? 1.0 : -1.0, &ref);
+        _Draw_Section_View(geo, &ref);
         _Draw_Left_Splice_Section(geo, &ref);
         _Draw_Right_Splice_Section(geo, &ref);
     }

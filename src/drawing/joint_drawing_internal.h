@@ -38,6 +38,7 @@ struct Drawing_Geometry {
     FILE *stream;
     bool sketch_open;
     int detail, load_kind;
+    bool scale_given; // a scale above 0.1 was asked for: the views under it keep it
 };
 
 // References of one beam end being drawn.
@@ -68,3 +69,22 @@ void _Draw_End_Plate(Drawing_Geometry *geo, Side_Refs *ref);
 void _Draw_Layer_And_Bolts(Drawing_Geometry *geo, Side_Refs *ref);
 void _Draw_Connection_Label(Drawing_Geometry *geo, Side_Refs *ref);
 void _Sketch_Pen(Drawing_Geometry *geo, int layer, int pen);
+
+// Column reinforcements: the web plate, then the plates across the column and the stiffeners.
+void _Draw_Column_Plates(Drawing_Geometry *geo, Side_Refs *ref);
+void _Draw_Plates_Across_Column(Drawing_Geometry *geo, Side_Refs *ref);
+
+// Dimensions and labels of a side; the web-plate label line is shared with the frame corners.
+void _Draw_Dimensions_And_Labels(Drawing_Geometry *geo, Side_Refs *ref);
+void _Format_Web_Plate_Label(char *text, size_t size, int count, double t);
+void _Draw_Web_Plate_Label(Drawing_Geometry *geo, int count, double t);
+
+// The section view beside the elevation, and the views under it after the elevation.
+void _Draw_Section_View(Drawing_Geometry *geo, Side_Refs *ref);
+void _Draw_Views_After_Elevation(Drawing_Geometry *geo, int s);
+void _Draw_End_Plate_Splice_View(const Drawing_Geometry *geo, int s, double used);
+
+// Joint lines: system lines, section axes and the marks of the internal forces.
+void _Draw_System_Lines(Drawing_Geometry *geo, Side_Refs *ref);
+void _Draw_Section_Axes(Drawing_Geometry *geo, Side_Refs *ref);
+void _Draw_Force_Reference(Drawing_Geometry *geo, Side_Refs *ref);

@@ -122,7 +122,8 @@ class JointDrawing : public ::testing::Test {
         g->side[0].fastener.preloadable = 1;
     }
     std::string Draw(double *r, int selection, double scale, int sketch = 0, int load_kind = 0,
-                     int detail = 1) {
+                     int detail = 0) {
+        // Detail 0: the elevation alone, without the detail views under it.
         return test_files::Written([&](FILE *list) {
             *r = Draw_Joint_Sketch(&joint, selection, nullptr, scale, load_kind, list, detail,
                                    sketch);
@@ -174,7 +175,8 @@ TEST_F(JointDrawing, BeamSpliceDrawsBothHalvesFromSideZero) {
     std::string list = Draw(&r, 0, 0);
     EXPECT_NEAR(100.0, r, 1e-9);
     EXPECT_TRUE(Contains(list, "-0.400000 18.200000 6.100000 -0.600000")) << list;
-    EXPECT_EQ(2, Count(list, " 20  43\n"));
+    // The two end plates and the one in section A-A.
+    EXPECT_EQ(3, Count(list, " 20  43\n"));
     EXPECT_TRUE(Contains(list, " 9 8.400000 0.150000 8.400000 0.150000 228 \xaeIPE400\xaf\n"));
     EXPECT_TRUE(Contains(list, " 9 0.000000 0.150000 0.000000 0.150000 225 \xaeIPE400\xaf\n"));
     EXPECT_EQ(8, Count(list, "\xae"
@@ -480,12 +482,15 @@ TEST_F(JointDrawing, CutHaunchStopsAtTheBreakLine) {
     double r = 0;
     std::string cut = Draw(&r, 0, 0);
     ASSERT_GT(r, 0.0);
-    EXPECT_LE(Largest_X(cut), 1220.0 / r + 1e-6) << cut;
-    EXPECT_GT(Largest_X(cut), 1220.0 / r - 1e-6); // the stub reaches the break line
-    EXPECT_FALSE(Contains(cut, " 13 "));
+    const std::string elevation = cut.substr(0, cut.find("Schnitt A-A")); // the section stands beside
+    EXPECT_LE(Largest_X(elevation), 1220.0 / r + 1e-6) << cut;
+    EXPECT_GT(Largest_X(elevation), 1220.0 / r - 1e-6); // the stub reaches the break line
+    // The haunch end's dimension (88) is cut away; the section axis and the dimensions of
+    // the elevation write text records of their own.
+    EXPECT_FALSE(Contains(cut, "\xae" "88\xaf"));
     m->L_v = 500;
     std::string whole = Draw(&r, 0, 0);
-    EXPECT_TRUE(Contains(whole, " 13 "));
+    EXPECT_TRUE(Contains(whole, "\xae" "88\xaf"));
     EXPECT_FALSE(Contains(whole, "nan"));
 }
 

@@ -1,0 +1,441 @@
+// End-plate detail view: the plate with its separation layer and bolts, and in a block of
+// its own the chains across and along the plate and the row numbers from both ends.
+#include "drawing/joint_drawing_details.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/base_helpers.h"
+#include "base/numeric.h"
+#include "drawing/joint_drawing.h"
+#include "fastener/fastener.h"
+#include "oli/dimensions.h"
+#include "oli/graphic_block.h"
+#include "oli/lines.h"
+#include "oli/paragraph.h"
+#include "oli/plot_file.h"
+#include "oli/texts.h"
+#include "platform/ruvogrft.h"
+#include "sketch/profile_sketch.h"
+#include "sketch/sketch_palette.h"
+#include "sketch/sketch_primitives.h"
+#include "sketch/sketch_symbols.h"
+
+namespace {
+
+constexpr int Max_Rows = 20;
+
+double _Measure(double own, const double *table, const Fastener *f) {
+    if (own > 0.001)
+        return own;
+    if (f->size_index < 0 || f->size_index >= BOLT_SIZE_COUNT)
+        return 0.0;
+    return table[f->size_index];
+}
+
+struct Plate_View {
+    const Beam_Side_Data *S;
+    double b_p, l_p, t_p, u_o, u_u, e_o, e2, w2, mid;
+    int n, per_row;
+    double W, H, x_m, y_T;
+};
+
+void _Set_View(const Joint_Geometry *g, int side, Plate_View *v) {
+    const Beam_Side_Data *S = &g->side[side];
+    v->S = S;
+    v->b_p = S->end_plate.b;
+    v->l_p = S->end_plate.l;
+    v->t_p = S->end_plate.t;
+    v->u_o = S->h_p_o;
+    v->u_u = S->h_p_u;
+    v->e_o = S->e_o;
+    v->e2 = S->e_2;
+    v->w2 = S->w_2;
+    v->per_row = S->bolts_per_row;
+    v->n = std::min(std::max(S->bolt_rows, 0), Max_Rows);
+    v->mid = v->b_p - 2 * v->e2 - (v->per_row == 4 ? 2 * v->w2 : 0.0);
+    const Profile_Record *p = &S->member.profile;
+    v->W = std::max({p->b_fo, p->b_fu, v->b_p});
+    v->H = std::max(p->h, v->l_p);
+    v->x_m = v->W / 2;
+    v->y_T = v->u_o > 0 ? 0.0 : -v->u_o;
+}
+
+// The plate, its layer and its bolts: drawn in both modes.
+void _Plate_Parts(const Plate_View *v, int fill_slot, int pattern, int outline, int plot) {
+    const Beam_Side_Data *S = v->S;
+    double x_m = v->x_m, y_T = v->y_T, b_p = v->b_p, l_p = v->l_p;
+    if (plot) {
+        Set_Plot_Layer(0);
+        Set_Plot_Pen(3);
+    }
+    double x[4] = {x_m - b_p / 2, x_m + b_p / 2, x_m + b_p / 2, x_m - b_p / 2};
+    double y[4] = {y_T, y_T, y_T + l_p, y_T + l_p};
+    Set_Sketch_Colour(fill_slot);
+    Set_Fill_Pattern(pattern);
+    Draw_Filled_Polygon(4, x, y);
+    for (int i = 0; i < 4; i++)
+        Draw_Sketch_Line(x[i], y[i], x[(i + 1) % 4], y[(i + 1) % 4], outline, 2);
+    if (S->thermal_layer && S->layer_plate.t > 0.1) {
+        double b_L = S->layer_plate.b, l_L = S->layer_plate.l, y_L = y_T + S->u_e;
+        Print_To_Optional_File(Plot_Writer.block, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
+        double lx[4] = {x_m - b_L / 2, x_m + b_L / 2, x_m + b_L / 2, x_m - b_L / 2};
+        double ly[4] = {y_L, y_L, y_L + l_L, y_L + l_L};
+        for (int i = 0; i < 4; i++)
+            Draw_Sketch_Line(lx[i], ly[i], lx[(i + 1) % 4], ly[(i + 1) % 4], 2, 2);
+        Print_To_Optional_File(Plot_Writer.block, " 38 %d %s %d\n", 0, " ", 0);
+    }
+    if (plot) {
+        Set_Plot_Layer(1);
+        Set_Plot_Pen(1);
+    }
+    const Fastener *f = &S->fastener;
+    const Bolt_Size_Tables &t = Bolt_Size_Table;
+    double r_d = _Measure(f->d, t.d, f) / 2, r_e = _Measure(f->d_e, t.d_e, f) / 2;
+    double r_w = f->washers == 2 ? _Measure(f->d_p, t.d_p, f) / 2 : 0.0;
+    for (double sgn : {-1.0, 1.0}) {
+        double y_row = y_T + v->e_o;
+        for (int i = 0; i < v->n; i++) {
+            int k = S->bolts_in_row[i];
+            if (k > 0) {
+                double inner = x_m + sgn * v->mid / 2, outer = inner + sgn * v->w2;
+                bool both = k == 4;
+                if (both || S->bolt_kind[i] != 0)
+                    Draw_Bolt_Symbol(inner, y_row, r_d, r_e, r_w, 10, 59, 0, 1);
+                if (both || S->bolt_kind[i] == 0)
+                    Draw_Bolt_Symbol(both || v->per_row == 4 ? outer : inner, y_row, r_d, r_e,
+                                     r_w, 10, 59, 0, 1);
+            }
+            if (i + 1 < v->n)
+                y_row += S->p[i];
+        }
+    }
+}
+
+void _Dim(double x1, double y1, double x2, double y2, int code) {
+    Draw_Dimension(x1, y1, x2, y2, 0.1, code);
+}
+
+double _End_Plate_View(const Joint_Geometry *g, int side, const Plate_View *v, int fill_slot,
+                       int pattern, int outline, double r_given, FILE *stream, int plot) {
+    if (v->W < 1.0 || v->H < 1.0)
+        return -1.0;
+    double f, r;
+    if (r_given >= 0.001) {
+        r = r_given;
+        f = 1.0 / r;
+    } else {
+        f = Choose_Drawing_Scale(v->W, v->H, (double)3.3333335f, 9.0, 1);
+        if (!(f > 0.0))
+            return -1.0;
+        r = 1.0 / f;
+    }
+    double result = v->W * f + 2.4;
+    OLI_reserveSpaceCM(stream, (float)(v->H * f + 3.0));
+    bool B = side == 1 && g->sides == JOINT_SIDE_BOTH;
+    Write_Oli_Text(stream, "%sDetails", "");
+    Write_Oli_Text(stream, " \xceS(Schnitt %s)", B ? "B - B" : "A - A");
+    Write_Oli_Text(stream, "\n");
+    Close_Oli_Paragraph(stream);
+    OLI_storeYPosition(stream, 1);
+    Open_Graphic_Block(stream, -0.4 * r, v->H + 1.6 * r, v->W + 1.6 * r, -0.4 * r, f, f, 0.0,
+                       nullptr);
+    Set_Extended_Graphic_Mode(1);
+    Begin_Graphic_Group();
+    FILE *block = Plot_Writer.block;
+    Print_To_Optional_File(block, " 8 %d\n", 6);
+    Print_To_Optional_File(block, " 7 %d\n", 9);
+    Print_To_Optional_File(block, " 4 %d\n", 1);
+    Print_To_Optional_File(block, " 38 %d %s %d\n", 0, " ", 0);
+    Set_Dimension_Style(8);
+    Set_Sketch_Colour(0);
+    if (plot) {
+        Set_Plot_Layer(0);
+        Set_Plot_Pen(2);
+        Set_Plot_Layer(2);
+        Set_Plot_Pen(0);
+    }
+    double x_m = v->x_m, y_T = v->y_T, b_p = v->b_p, l_p = v->l_p, W = v->W, H = v->H;
+    const Beam_Side_Data *S = v->S;
+    // Across the plate: e2, [w2,] mid, [w2,] e2, then b_p.
+    double y_1 = H + 0.6 * r, x = x_m - b_p / 2;
+    double parts[5];
+    int codes[5], count = 0;
+    parts[count] = v->e2, codes[count++] = 2;
+    if (v->per_row == 4)
+        parts[count] = v->w2, codes[count++] = 0;
+    parts[count] = v->mid, codes[count++] = 0;
+    if (v->per_row == 4)
+        parts[count] = v->w2, codes[count++] = 0;
+    parts[count] = v->e2, codes[count++] = -2;
+    for (int i = 0; i < count; i++) {
+        _Dim(x + parts[i], y_1, x, y_1, codes[i]);
+        x += parts[i];
+    }
+    _Dim(x_m + b_p / 2, H + 1.2 * r, x_m - b_p / 2, H + 1.2 * r, 0);
+    // Along the plate: e_o, the spacings, the rest; then l_p.
+    double x_1 = W + 0.6 * r, y = y_T;
+    if (v->n >= 1) {
+        _Dim(x_1, y + v->e_o, x_1, y, -2);
+        y += v->e_o;
+        for (int i = 0; i + 1 < v->n; i++) {
+            _Dim(x_1, y + S->p[i], x_1, y, 0);
+            y += S->p[i];
+        }
+    }
+    _Dim(x_1, y_T + l_p, x_1, y, 2);
+    _Dim(W + 1.2 * r, y_T + l_p, W + 1.2 * r, y_T, -2);
+    _Plate_Parts(v, fill_slot, pattern, outline, plot);
+    Print_To_Optional_File(block, " 7 %d\n", 9);
+    if (plot) {
+        Set_Plot_Layer(4);
+        Set_Plot_Pen(1);
+    }
+    double y_row = y_T + v->e_o;
+    for (int i = 0; i < v->n; i++) {
+        Set_Sketch_Colour(6);
+        Print_Aligned_Text(x_m - b_p / 2 - 0.15 * r, y_row, 4, 4, "%d", i + 1);
+        Set_Sketch_Colour(4);
+        Print_Aligned_Text(x_m + b_p / 2 + 0.15 * r, y_row, 4, 4, "%d", v->n - i);
+        if (i + 1 < v->n)
+            y_row += S->p[i];
+    }
+    Print_To_Optional_File(block, " 7 %d\n", 10);
+    Set_Sketch_Colour(6);
+    Print_Aligned_Text(x_m - b_p / 2 - 0.15 * r, y_T - 0.05 * r, 2, 3, "oben Zug");
+    Set_Sketch_Colour(4);
+    Print_Aligned_Text(x_m + b_p / 2 + 0.15 * r, y_T + l_p + 0.05 * r, 0, 1, "unten Zug");
+    Set_Sketch_Colour(0);
+    End_Graphic_Group();
+    Print_To_Optional_File(Plot_Writer.block, " -1\n");
+    return result;
+}
+
+void _Strip(double x1, double y1, double x2, double y2) {
+    if (!(std::fabs(x2 - x1) > 0.0) || !(std::fabs(y2 - y1) > 0.0))
+        return;
+    Draw_Sketch_Rectangle(x1, y1, x2, y2, 2, Joint_Drawing_Style[2].fill_pattern, 1,
+                          Joint_Drawing_Style[1].slot);
+}
+
+void _Mark(double x, double y, double a, int code, double r) {
+    Draw_Fillet_Weld_Section(x, y, a, code, r, -1, 1, 0);
+}
+
+// The chain across one flange breadth b against the plate breadth.
+void _Breadth_Chain(double x_m, double y, double b, double b_p) {
+    if (b + 0.1 < b_p) {
+        _Dim(x_m - b / 2, y, x_m - b_p / 2, y, 2);
+        _Dim(x_m + b_p / 2, y, x_m + b / 2, y, -2);
+        _Dim(x_m + b / 2, y, x_m - b / 2, y, 0);
+    } else if (b_p < b - 0.1) {
+        _Dim(x_m - b_p / 2, y, x_m - b / 2, y, 2);
+        _Dim(x_m + b / 2, y, x_m + b_p / 2, y, -2);
+        _Dim(x_m + b_p / 2, y, x_m - b_p / 2, y, 0);
+    } else {
+        _Dim(x_m + b / 2, y, x_m - b / 2, y, 0);
+    }
+}
+
+// Beam-end weld view: the plate face on with the beam's section and its fillet welds.
+double _Beam_End_Weld_View(const Joint_Geometry *g, const Plate_View *v, int fill_slot,
+                           int pattern, int outline, double r_given, FILE *stream, int plot) {
+    const Beam_Side_Data *S = v->S;
+    const Beam_Member_Data *m = &S->member;
+    const Profile_Record *sec = m->joint_profile.h > 0.1 ? &m->joint_profile : &m->profile;
+    double h = sec->h, t_w = sec->t_w, b_f = sec->b_fo, b_fu = sec->b_fu;
+    double t_f = sec->t_fo, t_fu = sec->t_fu;
+    double W = std::max({b_fu, b_f, v->b_p}), H = std::max(h, v->l_p);
+    if (W < 1.0 || H < 1.0)
+        return -1.0;
+    double f, r;
+    if (r_given >= 0.001) {
+        r = r_given;
+        f = 1.0 / r;
+    } else {
+        f = Choose_Drawing_Scale(W, H, (double)3.3333335f, 9.0, 1);
+        if (!(f > 0.0))
+            return -1.0;
+        r = 1.0 / f;
+    }
+    const Profile_Record *beam = &m->profile;
+    double c_o = beam->rolled ? beam->r : 1.4142135623730951 * beam->a_o;
+    double c_u = beam->rolled ? beam->r : 1.4142135623730951 * beam->a_u;
+    double beta = m->inclined ? m->alpha_b * 0.017453292519943295 : 0.0;
+    Open_Graphic_Block(stream, -0.4 * r, H + 1.6 * r, W + 1.6 * r, -0.4 * r, f, f, 0.0, nullptr);
+    Set_Extended_Graphic_Mode(1);
+    Begin_Graphic_Group();
+    FILE *block = Plot_Writer.block;
+    Print_To_Optional_File(block, " 8 %d\n", 6);
+    Print_To_Optional_File(block, " 7 %d\n", 9);
+    Print_To_Optional_File(block, " 4 %d\n", 1);
+    Print_To_Optional_File(block, " 38 %d %s %d\n", 0, " ", 0);
+    Set_Dimension_Style(8);
+    Set_Sketch_Colour(0);
+    double x_m = W / 2, u_o = v->u_o, u_u = v->u_u, b_p = v->b_p, l_p = v->l_p;
+    double y0 = u_o > 0 ? u_o : 0.0, yT = u_o > 0 ? 0.0 : -u_o;
+    // Dimensions.
+    double y_line = H + 0.6 * r;
+    if (std::fabs(b_f - b_fu) > 0.1) {
+        _Breadth_Chain(x_m, y_line, b_f, b_p);
+        y_line += 0.6 * r;
+    }
+    _Breadth_Chain(x_m, y_line, b_fu, b_p);
+    double x_l = W + 0.6 * r;
+    if (u_o > 0.1)
+        _Dim(x_l, y0, x_l, yT, -2);
+    _Dim(x_l, y0 + h, x_l, y0, 0);
+    if (u_u > 0.1)
+        _Dim(x_l, yT + l_p, x_l, y0 + h, 2);
+    // Plate and layer.
+    double x[4] = {x_m - b_p / 2, x_m + b_p / 2, x_m + b_p / 2, x_m - b_p / 2};
+    double y[4] = {yT, yT, yT + l_p, yT + l_p};
+    Set_Sketch_Colour(fill_slot);
+    Set_Fill_Pattern(pattern);
+    Draw_Filled_Polygon(4, x, y);
+    for (int i = 0; i < 4; i++)
+        Draw_Sketch_Line(x[i], y[i], x[(i + 1) % 4], y[(i + 1) % 4], outline, 2);
+    if (S->thermal_layer && S->layer_plate.t > 0.1) {
+        double b_L = S->layer_plate.b, l_L = S->layer_plate.l, y_L = yT + (l_p - l_L) / 2;
+        Print_To_Optional_File(block, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
+        double lx[4] = {x_m - b_L / 2, x_m + b_L / 2, x_m + b_L / 2, x_m - b_L / 2};
+        double ly[4] = {y_L, y_L, y_L + l_L, y_L + l_L};
+        for (int i = 0; i < 4; i++)
+            Draw_Sketch_Line(lx[i], ly[i], lx[(i + 1) % 4], ly[(i + 1) % 4], 2, 2);
+        Print_To_Optional_File(block, " 38 %d %s %d\n", 0, " ", 0);
+    }
+    bool end_plate = S->connection_type == CONNECTION_END_PLATE;
+    double limit = end_plate ? b_p : g->intermediate_plate.b;
+    double L_o = S->top_weld.l_w >= 0.001 ? S->top_weld.l_w : std::min(b_f, limit);
+    double b_low = m->haunched ? m->b_f_v : b_fu;
+    double L_u = S->bottom_weld.l_w >= 0.001 ? S->bottom_weld.l_w : std::min(b_low, limit);
+    double a_o = S->top_weld.a, a_u = S->bottom_weld.a, a_w = S->web_weld.a;
+    if (a_o > 0.1) {
+        double co = std::cos((1.5707963267948966 - beta) / 2);
+        double ci = std::cos((1.5707963267948966 + beta) / 2);
+        if (std::fabs(co) > 0.001) {
+            double s_l = a_o / co;
+            if (s_l <= u_o + 0.001) {
+                _Strip(x_m - L_o / 2, y0 - s_l, x_m + L_o / 2, y0);
+                _Mark(x_m, y0 - s_l, a_o, 0, r);
+            }
+        }
+        if (std::fabs(ci) > 0.001 && L_o / 2 > t_w / 2 + c_o && (!end_plate || u_o > -t_f)) {
+            double s_i = a_o / ci;
+            double xl = x_m - L_o / 2, xr = x_m - t_w / 2 - c_o;
+            _Strip(xl, y0 + t_f, xr, y0 + t_f + s_i);
+            _Mark((xl + xr) / 2, y0 + t_f + s_i, a_o, 2, r);
+            xl = x_m + t_w / 2 + c_o;
+            xr = x_m + L_o / 2;
+            _Strip(xl, y0 + t_f, xr, y0 + t_f + s_i);
+            _Mark((xl + xr) / 2, y0 + t_f + s_i, a_o, 3, r);
+        }
+    }
+    if (a_u > 0.1) {
+        double ang = m->haunched ? m->alpha_v * 0.017453292519943295 : beta;
+        double web = m->haunched ? m->t_w_v : t_w;
+        double neck = m->haunched ? (m->rolled_haunch ? m->r_v : 1.4142135623730951 * m->a_v) : c_u;
+        double co = std::cos((1.5707963267948966 + ang) / 2);
+        double ci = std::cos((1.5707963267948966 - ang) / 2);
+        bool outer_ok = !m->haunched || ang <= 0.3141592653589793;
+        if (std::fabs(co) > 0.001 && outer_ok) {
+            double s_l = a_u / co;
+            if (s_l <= u_u + 0.001) {
+                _Strip(x_m - L_u / 2, y0 + h, x_m + L_u / 2, y0 + h + s_l);
+                _Mark(x_m, y0 + h + s_l, a_u, 2, r);
+            }
+        }
+        if (std::fabs(ci) > 0.001 && L_u / 2 > web / 2 + neck && (!end_plate || u_u > -t_fu)) {
+            double s_i = a_u / ci, y_f = y0 + h - t_fu;
+            _Strip(x_m - L_u / 2, y_f - s_i, x_m - web / 2 - neck, y_f);
+            _Mark(x_m - L_u / 2, y_f - s_i, a_u, 1, r);
+            _Strip(x_m + web / 2 + neck, y_f - s_i, x_m + L_u / 2, y_f);
+            _Mark(x_m + L_u / 2, y_f - s_i, a_u, 0, r);
+        }
+    }
+    if (a_w > 0.1) {
+        double top = y0 + t_f + c_o, bottom = y0 + h - t_fu - c_u;
+        if (end_plate && l_p - u_o + 0.1 < h)
+            bottom = y0 + (l_p - u_o); // the plate ends above the lower flange
+        double L_w = S->web_weld.l_w >= 0.001 ? S->web_weld.l_w : bottom - top;
+        double y_m = (top + bottom) / 2, s_w = 1.4142135623730951 * a_w;
+        if (L_w > 0.0) {
+            _Strip(x_m - t_w / 2 - s_w, y_m - L_w / 2, x_m - t_w / 2, y_m + L_w / 2);
+            _Strip(x_m + t_w / 2, y_m - L_w / 2, x_m + t_w / 2 + s_w, y_m + L_w / 2);
+            Draw_Double_Fillet_Weld_Section(x_m + t_w / 2 + s_w, y_m, a_w, 0, r, -1, 1, 0);
+        }
+    }
+    Profile_Sketch_Request request;
+    Clear_Profile_Sketch_Request(&request);
+    request.x0 = x_m;
+    request.y0 = y0;
+    request.scale = r;
+    request.fill_slot = Joint_Drawing_Style[6].slot;
+    request.outline_pen = 2;
+    request.outline_slot = 0;
+    request.profile = sec;
+    Draw_Sketch_Profile(&request, nullptr, 0, 0, 0);
+    if (plot) {
+        Set_Plot_Layer(2);
+        Set_Plot_Pen(0);
+    }
+    Set_Sketch_Colour(0);
+    End_Graphic_Group();
+    Print_To_Optional_File(Plot_Writer.block, " -1\n");
+    return W * f + 2.4;
+}
+
+} // namespace
+
+double Draw_Sketch_Joint_Details(int fill_slot, int fill_pattern, const Joint_Geometry *g,
+                                 double x0, double y0, double r, int side,
+                                 const Side_Result *result, FILE *stream, int flags,
+                                 int plot_file) {
+    (void)result; // the joint drawing never hands one
+    if (!g || (side != 0 && side != 1))
+        return 0.0;
+    const Beam_Side_Data *S = &g->side[side];
+    bool end_plate = S->connection_type == CONNECTION_END_PLATE;
+    bool welded_splice = S->connection_type == CONNECTION_WELDED &&
+                         (g->kind == JOINT_KIND_BEAM_SPLICE ||
+                          (g->kind == JOINT_KIND_FRAME_CORNER && g->corner_variant == 3)) &&
+                         g->intermediate_plate.t > 0.1;
+    if (!end_plate && !welded_splice)
+        return 0.0;
+    Init_Sketch_Palette();
+    Fill_Joint_Drawing_Style();
+    int pattern = fill_slot != 0 ? fill_pattern : 0;
+    int outline = fill_slot != 0 ? 0 : 2;
+    Plate_View v;
+    _Set_View(g, side, &v);
+    if (!stream) {
+        if (!(flags & 2) || !end_plate || r < 0.001)
+            return 0.0;
+        v.x_m = x0;
+        v.y_T = y0 - v.u_o;
+        _Plate_Parts(&v, fill_slot, pattern, outline, plot_file);
+        return 0.0;
+    }
+    OLI_storeYPosition(stream, 1);
+    double width = 0.0;
+    if ((flags & 2) && end_plate) {
+        double w = _End_Plate_View(g, side, &v, fill_slot, pattern, outline, r, stream,
+                                   plot_file);
+        if (w < 0.0)
+            return 0.0; // too small to draw: the list is left as it was
+        width += w;
+    }
+    // The weld views stand to the right of the views before them.
+    if (flags & 4) {
+        OLI_restoreYPosition(stream, 1);
+        OLI_setMarginsCM(stream, 1, (float)width, 0);
+        double w = _Beam_End_Weld_View(g, &v, fill_slot, pattern, outline, r, stream, plot_file);
+        if (w < 0.0)
+            return width; // too small: the margins stay as the views before left them
+        width += w;
+    }
+    OLI_setMarginsCM(stream, 1, 0, 0);
+    OLI_setYPositionCM(stream, 4, 0);
+    OLI_setYPositionCM(stream, 1, -0.5f);
+    return width;
+}

@@ -1,0 +1,228 @@
+// Section view and detail views of the column example, derived by hand: r 83.6, section
+// room from x_A 770, W' 300, axis x_S 920, reference line y_T 165, plate edge y_P 150;
+// the end-plate detail view at r 45 (150 x 330 in a 3.33 x 9 cm box).
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/drawing/joint_figures_support.h"
+
+using namespace figures;
+
+namespace {
+
+class SectionView : public ::testing::Test, public Joint_Fixture {};
+
+// A text record (9) or a dimension's text record (10) at a model point.
+std::string At(double x, double y, double r, int record = 9) {
+    char text[64];
+    snprintf(text, sizeof text, " %d %f %f %f %f ", record, x / r, y / r, x / r, y / r);
+    return text;
+}
+
+// The dimension texts of a vertical chain on x, in order from the top.
+std::string Texts_In_Order(const std::string &list, const std::vector<std::string> &texts) {
+    std::string found;
+    size_t at = 0;
+    for (const std::string &t : texts) {
+        size_t next = list.find("\xae" + t + "\xaf", at);
+        if (next == std::string::npos)
+            return found + " missing " + t;
+        found += t + " ";
+        at = next + 1;
+    }
+    return found;
+}
+
+TEST_F(SectionView, ColumnExampleHeadingRowsAndChains) {
+    Column_Joint();
+    double r = 0;
+    std::string list = Draw(&r, 0, 0);
+    ASSERT_NEAR(83.6, r, 1e-9);
+    EXPECT_TRUE(Contains(list, At(920, -0.4 * r, r) + "202 \xaeSchnitt A-A\xaf\n")) << list;
+    // Row numbers a gap of 0.2 cm left of the plate (920 - 75 - 16.72) at 150 + 61, + 208.
+    EXPECT_TRUE(Contains(list, At(828.28, 211, r) + "210 \xae" "1\xaf\n"));
+    EXPECT_TRUE(Contains(list, At(828.28, 419, r) + "210 \xae" "2\xaf\n"));
+    std::string section = list.substr(list.find("Schnitt A-A"));
+    EXPECT_EQ("75 150 75 300 ", Texts_In_Order(section, {"75", "150", "75", "300"}));
+    // Decimals are raised digits of their own: 10.7 shows as "10" and a raised 7.
+    EXPECT_EQ("10 35 208 35 10 300 15 15 ",
+              Texts_In_Order(section, {"10", "35", "208", "35", "10", "300", "15", "15"}));
+    // On the height line 0.6 cm beyond the column flange (920 + 150 + 50.16), texts stand
+    // 0.16 cm inside it: the flange 10.7, too short for its text, beyond its upper end
+    // (165 - 16.72), and the distance 208 between the rows centred at 315.
+    EXPECT_TRUE(Contains(section, At(1120.16 - 0.16 * r, 148.28, r, 10) + "210 \xae" "10\xaf\n"));
+    EXPECT_TRUE(Contains(section, At(1120.16 - 0.16 * r, 315, r, 10) + "210 \xae" "208\xaf\n"));
+    EXPECT_FALSE(Contains(list, "nan"));
+    EXPECT_FALSE(Contains(list, "inf"));
+}
+
+TEST_F(SectionView, DetailsAfterTheElevation) {
+    Column_Joint();
+    double r = 0;
+    std::string list = Draw(&r, 0, 0);
+    size_t end = list.find(" -1\n");
+    ASSERT_NE(std::string::npos, end);
+    std::string after = list.substr(end);
+    EXPECT_TRUE(Contains(after, "#OLI reserveSpaceCM 10.333")) << after;
+    EXPECT_TRUE(Contains(after, "Details \xceS(Schnitt A - A)"));
+    EXPECT_TRUE(Contains(after, "50 30 30 255\n 9 -0.150000 1.355556 -0.150000 1.355556 210 \xae" "1\xaf\n"));
+    EXPECT_TRUE(Contains(after, " 9 -0.150000 5.977778 -0.150000 5.977778 210 \xae" "2\xaf\n"));
+    EXPECT_TRUE(Contains(after, "50 255 50 50\n 9 3.483333 1.355556 3.483333 1.355556 210 \xae" "2\xaf\n"));
+    EXPECT_TRUE(Contains(after, " 9 3.483333 5.977778 3.483333 5.977778 210 \xae" "1\xaf\n"));
+    EXPECT_TRUE(Contains(after, " 9 -0.150000 -0.050000 -0.150000 -0.050000 225 \xaeoben Zug\xaf\n"));
+    EXPECT_TRUE(Contains(after, " 9 3.483333 7.383333 3.483333 7.383333 204 \xaeunten Zug\xaf\n"));
+    EXPECT_TRUE(Contains(after, "#OLI setMarginsCM 1 5.733 0.000"));
+    // Minimal detail: the elevation alone.
+    std::string minimal = Draw(&r, 0, 0, 0, 0);
+    EXPECT_EQ(minimal.size(), minimal.find(" -1\n") + 4) << minimal.substr(minimal.find(" -1\n"));
+}
+
+} // namespace
+
+namespace {
+
+// Rows of d = 90, 90 are numbered at y_P + e_o, + 90, + 180; a row without bolts keeps its
+// place but gets no number; a spacing of 0 after a numbered row ends the numbering.
+TEST_F(SectionView, RowNumbersByRow) {
+    struct Case {
+        int bolts[3];
+        double p[2];
+        bool numbered[3];
+    } cases[] = {{{2, 2, 2}, {90, 90}, {true, true, true}},
+                 {{2, 0, 2}, {90, 90}, {true, false, true}},
+                 {{2, 2, 2}, {90, 0}, {true, true, false}}};
+    for (const Case &c : cases) {
+        Joint_Fixture f;
+        f.Column_Joint();
+        Beam_Side_Data *s = &f.joint.geometry.side[0];
+        s->bolt_rows = 3;
+        for (int i = 0; i < 3; i++)
+            s->bolts_in_row[i] = c.bolts[i];
+        s->p[0] = c.p[0];
+        s->p[1] = c.p[1];
+        double r = 0;
+        std::string list = f.Draw(&r, 0, 10);
+        ASSERT_DOUBLE_EQ(100.0, r);
+        std::string section = list.substr(list.find("Schnitt A-A"));
+        section = section.substr(0, section.find(" -1\n"));
+        for (int k = 0; k < 3; k++) {
+            char label[16];
+            snprintf(label, sizeof label, "210 \xae%d\xaf\n", k + 1);
+            // x_n = 920 - 75 - 0.2 r, y_P = 150.
+            std::string expect = At(920 - 75 - 20, 211 + 90 * k, r) + label;
+            EXPECT_EQ(c.numbered[k], Contains(section, expect))
+                << k + 1 << " " << c.bolts[1] << " " << c.p[1];
+        }
+    }
+}
+
+// The outer weld at the first flange needs room in the plate's projection: a leg of 6 mm
+// (throat 6/sqrt 2) is not drawn with a projection of 5 mm, and drawn with 6 mm, as the
+// grey band x_S +- 75 from y_T - 6 to y_T.
+TEST_F(SectionView, OuterFlangeWeldNeedsTheProjection) {
+    for (double u_o : {5.0, 6.0}) {
+        Joint_Fixture f;
+        f.Column_Joint();
+        Beam_Side_Data *s = &f.joint.geometry.side[0];
+        s->top_weld.a = 6 / 1.4142135623730951;
+        s->h_p_o = u_o;
+        double r = 0;
+        std::string list = f.Draw(&r, 0, 10);
+        std::string section = list.substr(list.find("Schnitt A-A"));
+        double y_T = 150 + u_o; // e_top: h_c/2 and the projection
+        char band[160];
+        snprintf(band, sizeof band, " 18 4 %f %f %f %f %f %f %f %f \n", 845 / r,
+                 (y_T - 6) / r, 845 / r, y_T / r, 995 / r, y_T / r, 995 / r, (y_T - 6) / r);
+        EXPECT_EQ(u_o >= 6.0, Contains(section, band)) << u_o << section;
+    }
+}
+
+} // namespace
+
+namespace {
+
+std::string Strip(double x1, double y1, double x2, double y2, double r) {
+    char text[160];
+    snprintf(text, sizeof text, " 18 4 %f %f %f %f %f %f %f %f \n", x1 / r, y1 / r, x1 / r,
+             y2 / r, x2 / r, y2 / r, x2 / r, y1 / r);
+    return text;
+}
+
+// The beam-end weld view beside the end-plate view, at r 45 with the plate's upper edge at
+// y 0 and the flange face at 15: a beam square to the plate gives strips a * sqrt 2 wide
+// (the 6 mm throat's outer strip from 15 - 8.485 to 15 over the flange's 150); a plate that
+// stops 20 mm above the lower flange face ends the web strips at its edge (295) and has no
+// lower flange strips.
+TEST_F(SectionView, BeamEndWeldView) {
+    struct Case {
+        double u_u;
+        bool lower_outer;
+        double web_end;
+    } cases[] = {{15, true, 315 - 10.7 - 15}, {-20, false, 295}};
+    for (const Case &c : cases) {
+        Joint_Fixture f;
+        f.Column_Joint();
+        Beam_Side_Data *s = &f.joint.geometry.side[0];
+        s->h_p_u = c.u_u;
+        s->end_plate.l = 300 + 15 + c.u_u;
+        double r = 0;
+        std::string list = f.Draw(&r, 0, 0);
+        size_t at = list.find("#OLI setMarginsCM 1 5.733 0.000");
+        ASSERT_NE(std::string::npos, at) << list.substr(list.find(" -1\n"));
+        std::string view = list.substr(at);
+        const double k = 45, a = 6 * 1.4142135623730951;
+        EXPECT_TRUE(Contains(view, Strip(0, 15 - a, 150, 15, k))) << c.u_u;
+        EXPECT_EQ(c.lower_outer, Contains(view, Strip(0, 315, 150, 315 + a, k))) << c.u_u;
+        // Web strips: 4 mm throat, 5.657 wide beside the 7.1 web, from below the upper
+        // flange and its root radius (15 + 10.7 + 15) to the web's end.
+        double w = 4 * 1.4142135623730951, top = 40.7;
+        EXPECT_TRUE(Contains(view, Strip(75 + 3.55, top, 75 + 3.55 + w, c.web_end, k)))
+            << c.u_u << view;
+        EXPECT_FALSE(Contains(view, "nan"));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A welded frame-corner side whose beam is spliced by end plates: the splice plate 200 x 300
+// with e 50, e_1 60 and p 180 in its own view, W = max(150, b_c 300) wide.
+TEST_F(SectionView, EndPlateSpliceView) {
+    Joint_Fixture f;
+    f.Column_Joint();
+    Joint_Geometry *g = &f.joint.geometry;
+    g->kind = JOINT_KIND_FRAME_CORNER;
+    g->corner_variant = 1;
+    Beam_Side_Data *s = &g->side[0];
+    s->connection_type = CONNECTION_WELDED;
+    Beam_Member_Data *m = &s->member;
+    m->end_plate_splice = 1;
+    m->splice_plate.b = 200;
+    m->splice_plate.l = 300;
+    m->splice_plate.t = 20;
+    m->splice_e_2 = 50;
+    m->splice_e_o = 60;
+    m->splice_p = 180;
+    double r = 0;
+    std::string list = f.Draw(&r, 0, 0);
+    size_t at = list.find("Stirnblechsto\xe1");
+    ASSERT_NE(std::string::npos, at) << list;
+    std::string view = list.substr(list.rfind("#SHOWGRAFIC", at));
+    // Across: 50 | 100 | 50 and 200; along: 60 | 180 | 60 and 300.
+    size_t from = 0;
+    for (const char *t : {"50", "100", "50", "200"}) {
+        from = view.find("\xae" + std::string(t) + "\xaf", from);
+        ASSERT_NE(std::string::npos, from) << t << view;
+    }
+    from = 0;
+    for (const char *t : {"60", "180", "60", "300"}) {
+        from = view.find("\xae" + std::string(t) + "\xaf", from);
+        ASSERT_NE(std::string::npos, from) << t;
+    }
+    EXPECT_TRUE(Contains(view, " 210 \xaeStirnblechsto\xe1\xaf\n"));
+    EXPECT_FALSE(Contains(list, "nan"));
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+// Joint lines of the elevation against hand values: the column example at 1:8.36 (r 83.6),
+// where the column axis lies at x 150 (h_c - z_c), the beam axis at y 165 + 150 = 315 from
+// the column axis to the stub end 300 + 20 + 300 = 620, axis "A" one sheet centimetre beyond
+// the end plate (300 + 20 + 83.6 = 403.6) spanning plate and beam with 0.2 cm to spare
+// (133.28 to 496.72), and the force mark of radius 0.1 cm on the face at (300, 315).
+#include <cmath>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/drawing/joint_figures_support.h"
+
+using namespace figures;
+
+namespace {
+
+class JointLines : public ::testing::Test, public Joint_Fixture {};
+
+const char *Dash_Dot = " 38 4 0.2 0.07 0.008 0.07 0\n";
+
+// The stretches of the list drawn with the system lines' dash pattern.
+std::vector<std::string> Dashed_Stretches(const std::string &list) {
+    const std::string on = " 38 4 0.28 0.05 0.04 0.05 0\n", off = " 38 0   0\n";
+    std::vector<std::string> out;
+    for (size_t at = list.find(on); at != std::string::npos; at = list.find(on, at + 1))
+        out.push_back(list.substr(at, list.find(off, at) - at));
+    return out;
+}
+
+std::string Sheet(double x) {
+    char text[32];
+    snprintf(text, sizeof text, "%f", x);
+    return text;
+}
+
+std::string Line(double x1, double y1, double x2, double y2, double r) {
+    return " 1  " + Sheet(x1 / r) + " " + Sheet(y1 / r) + " " + Sheet(x2 / r) + " " +
+           Sheet(y2 / r) + "\n";
+}
+
+// Force marks: filled circles in blue or red with the pattern 64 (dimension dots have none).
+int Marks(const std::string &list) {
+    return Count(list, " 20  64\n50 30 30 255\n 18 32 ") + Count(list, " 20  64\n50 255 50 50\n 18 32 ");
+}
+
+// First point of the filled circle of a mark: its rightmost point (x + 0.1 cm, y).
+std::string Mark(double x, double y, double r) {
+    return " 18 32 " + Sheet(x / r + 0.1) + " " + Sheet(y / r) + " ";
+}
+
+TEST_F(JointLines, ColumnExampleAxesAndMark) {
+    Column_Joint();
+    double r = 0;
+    std::string list = Draw(&r, 0, 0);
+    ASSERT_NEAR(83.6, r, 1e-9);
+    // Dashed system lines, pattern 3 and width 2.
+    EXPECT_TRUE(Contains(list, " 4 2\n" + Line(150, 0, 150, 630, r))) << list;
+    EXPECT_TRUE(Contains(list, " 4 2\n" + Line(150, 315, 620, 315, r)));
+    EXPECT_EQ(1, Count(list, Dash_Dot)) << "one section axis";
+    EXPECT_TRUE(Contains(list, Line(403.6 - 0.4 * r, 496.72, 403.6, 496.72, r) +
+                                   Line(403.6, 496.72, 403.6, 133.28, r)));
+    EXPECT_EQ(2, Count(list, " 210 \xae" "A\xaf\n"));
+    EXPECT_EQ(0, Count(list, "\xae" "B\xaf"));
+    EXPECT_EQ(1, Marks(list));
+    EXPECT_TRUE(Contains(list, "50 30 30 255\n" + Mark(300, 315, r)));
+}
+
+// Where the forces act decides the mark: blue on the face for kinds 0, 2 and 4, red on the
+// column axis (x 150) for the node, none for the calculation model's drawing (-1) and 3.
+TEST_F(JointLines, ForceMarkFollowsTheLoadKind) {
+    struct Case {
+        int kind;
+        const char *colour;
+        double x;
+    } cases[] = {{0, "50 30 30 255\n", 300}, {2, "50 30 30 255\n", 300},
+                 {4, "50 30 30 255\n", 300}, {1, "50 255 50 50\n", 150},
+                 {-1, nullptr, 0},          {3, nullptr, 0}};
+    Column_Joint();
+    for (const Case &c : cases) {
+        double r = 0;
+        std::string list = Draw(&r, 0, 0, c.kind);
+        if (!c.colour) {
+            EXPECT_EQ(0, Marks(list)) << c.kind;
+            continue;
+        }
+        EXPECT_EQ(1, Marks(list)) << c.kind;
+        EXPECT_TRUE(Contains(list, c.colour + Mark(c.x, 315, r))) << c.kind;
+    }
+}
+
+// The mark is 1 mm of sheet at every scale: 10 model mm at 1:10, 20 at 1:20.
+TEST_F(JointLines, ForceMarkRadiusIsOneSheetMillimetre) {
+    Column_Joint();
+    for (double scale : {10.0, 20.0}) {
+        double r = 0;
+        std::string list = Draw(&r, 0, scale, 1);
+        ASSERT_DOUBLE_EQ(10 * scale, r);
+        EXPECT_TRUE(Contains(list, "50 255 50 50\n" + Mark(150, 315, r))) << scale;
+    }
+}
+
+// A column that ends 0.1 mm or less beyond the joint runs through the whole height; at
+// 0.11 mm the axis starts at the column's end: first row 15 - 15 + 61 = 61, less e_1'.
+TEST_F(JointLines, ColumnAxisStartsAtAColumnEnd) {
+    Column_Joint();
+    struct Case {
+        double e_1, y_1;
+    } cases[] = {{0.1, 0.0}, {0.11, 60.89}, {40, 21}};
+    for (const Case &c : cases) {
+        joint.geometry.side[0].e_1_column = c.e_1;
+        double r = 0;
+        std::string list = Draw(&r, 0, 10);
+        ASSERT_DOUBLE_EQ(100.0, r);
+        // H: e_top 15 + h 300 + e_bot 150 + h_pu 15.
+        EXPECT_TRUE(Contains(list, " 4 2\n" + Line(150, c.y_1, 150, 480, r))) << c.e_1 << list;
+    }
+}
+
+// Both sides drawn together: exactly one column axis, drawn by the side the joint offset
+// names; each side then has its own section axis, "A" and "B".
+TEST_F(JointLines, TwoSidesShowOneColumnAxis) {
+    Column_Joint();
+    Joint_Geometry *g = &joint.geometry;
+    g->sides = JOINT_SIDE_BOTH;
+    g->side[1] = g->side[0];
+    for (double offset : {0.0, -30.0, 30.0}) {
+        g->side_offset = offset;
+        double r = 0;
+        std::string list = Draw(&r, JOINT_SIDE_BOTH, 20);
+        ASSERT_DOUBLE_EQ(200.0, r);
+        double H = 630 + std::fabs(offset);
+        int axes = 0;
+        for (const std::string &dashed : Dashed_Stretches(list)) {
+            for (size_t at = dashed.find(" 1  "); at != std::string::npos;
+                 at = dashed.find(" 1  ", at + 1)) {
+                double x1, y1, x2, y2;
+                if (sscanf(dashed.c_str() + at, " 1 %lf %lf %lf %lf", &x1, &y1, &x2, &y2) == 4 &&
+                    std::fabs(x1 - x2) < 1e-9 && std::fabs(y2 - H / r) < 1e-6)
+                    axes++;
+            }
+        }
+        EXPECT_EQ(1, axes) << offset;
+        EXPECT_EQ(2, Count(list, Dash_Dot)) << offset;
+        EXPECT_EQ(2, Count(list, "\xae" "A\xaf\n")) << offset;
+        EXPECT_EQ(2, Count(list, "\xae" "B\xaf\n")) << offset;
+    }
+}
+
+// A beam splice: no column axis, no section axis, a beam axis on both halves, and the red
+// node mark in the joint plane at (420, 15 + 200).
+TEST_F(JointLines, BeamSpliceHasBeamAxesOnlyAndTheMarkInTheJointPlane) {
+    Beam_Splice();
+    double r = 0;
+    std::string list = Draw(&r, 0, 0, 1);
+    ASSERT_NEAR(100.0, r, 1e-9);
+    EXPECT_FALSE(Contains(list, "\xae" "A\xaf"));
+    EXPECT_EQ(0, Count(list, Dash_Dot));
+    // From the joint plane 420 through the plate (20) to the stub end 440 + 400, and mirrored.
+    EXPECT_TRUE(Contains(list, " 4 2\n" + Line(420, 215, 840, 215, r))) << list;
+    EXPECT_TRUE(Contains(list, " 4 2\n" + Line(420, 215, 0, 215, r)));
+    EXPECT_EQ(1, Marks(list));
+    EXPECT_TRUE(Contains(list, "50 255 50 50\n" + Mark(420, 215, r)));
+}
+
+} // namespace
