@@ -88,3 +88,6 @@ void _Draw_End_Plate_Splice_View(const Drawing_Geometry *geo, int s, double used
 void _Draw_System_Lines(Drawing_Geometry *geo, Side_Refs *ref);
 void _Draw_Section_Axes(Drawing_Geometry *geo, Side_Refs *ref);
 void _Draw_Force_Reference(Drawing_Geometry *geo, Side_Refs *ref);
+
+// Cover-plate splice at the beam end: packing plates of the flange-face steps, flange bands.
+void _Draw_Cover_Splice_Packings(Drawing_Geometry *geo, Side_Refs *ref);
