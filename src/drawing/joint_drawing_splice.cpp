@@ -87,10 +87,8 @@ void _Draw_Cover_Splice_Packings(Drawing_Geometry *geo, Side_Refs *ref) {
         if (!right && !_Divisor_Ok(d->c_b))
             return;
         double t = right ? f_u : d->t_fu / d->c_b;
-        double Q[4][2] = {{P[1][0], P[1][1]},
-                          {P[2][0], P[2][1]},
-                          {P[2][0], P[2][1] - t},
-                          {P[1][0], P[1][1] - t}};
+        double Q[4][2] = {
+            {P[1][0], P[1][1]}, {P[2][0], P[2][1]}, {P[2][0], P[2][1] - t}, {P[1][0], P[1][1] - t}};
         _Band(right, Q);
         _Black_Line(Q[2], Q[3]);
         if (right)
