@@ -91,3 +91,5 @@ void _Draw_Force_Reference(Drawing_Geometry *geo, Side_Refs *ref);
 
 // Cover-plate splice at the beam end: packing plates of the flange-face steps, flange bands.
 void _Draw_Cover_Splice_Packings(Drawing_Geometry *geo, Side_Refs *ref);
+// Haunch triangles of an F32 column part, triangular ribs at the connection face.
+void _Draw_Haunch_Triangles(Drawing_Geometry *geo, Side_Refs *ref);

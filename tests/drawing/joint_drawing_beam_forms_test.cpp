@@ -1,0 +1,111 @@
+// Triangular ribs and the haunch triangles of an F32 column part in the elevation, drawn at
+// 1:1 so that the list's coordinates are millimetres.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/drawing/joint_figures_support.h"
+
+using namespace figures;
+
+namespace {
+
+void Set_Rib(Beam_Side_Data *s, double l, double b, double a, double c) {
+    s->rib = 1;
+    s->rib_plate.t = 10;
+    s->rib_plate.l = l;
+    s->rib_plate.b = b;
+    s->a_R = a;
+    s->c_R = c;
+}
+
+// The column example's beam end: its upper face corner P0 at (320, 165) (column face 300
+// plus the 20 mm end plate), the lower one P1 at (320, 465). Both end-plate overhangs are
+// 15, so the ribs stand on the plate's face.
+TEST(BeamForms, RibsAtBothFlangesOfABeamToColumnJoint) {
+    struct Case {
+        double b_R, a_R, c_R;
+        const char *upper, *lower;
+    } cases[] = {
+        // No recess given: 1.5 * sqrt(2) * 4 = 8.485281; no b_R: isosceles, legs 100.
+        {0, 4, 0,
+         " 18 4 320.000000 156.514719 320.000000 65.000000 420.000000 165.000000 328.485281 "
+         "165.000000",
+         " 18 4 320.000000 473.485281 320.000000 565.000000 420.000000 465.000000 328.485281 "
+         "465.000000"},
+        {80, 4, 12,
+         " 18 4 320.000000 153.000000 320.000000 65.000000 400.000000 165.000000 332.000000 "
+         "165.000000",
+         " 18 4 320.000000 477.000000 320.000000 565.000000 400.000000 465.000000 332.000000 "
+         "465.000000"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.b_R);
+        Joint_Fixture f;
+        f.Column_Joint();
+        Set_Rib(&f.joint.geometry.side[0], 100, c.b_R, c.a_R, c.c_R);
+        double r = 0;
+        std::string text = f.Draw(&r, 0, 0.1);
+        ASSERT_DOUBLE_EQ(r, 1.0);
+        EXPECT_EQ(Count(text, c.upper), 1);
+        EXPECT_EQ(Count(text, c.lower), 1);
+    }
+}
+
+// The recess edge of a rib stays open: the outline after the rib's plate has three lines,
+// none from P7 back to P4.
+TEST(BeamForms, RibOutlineLeavesTheRecessOpen) {
+    Joint_Fixture f;
+    f.Column_Joint();
+    Set_Rib(&f.joint.geometry.side[0], 100, 0, 4, 0);
+    double r = 0;
+    std::string text = f.Draw(&r, 0, 0.1);
+    size_t at = text.find(" 18 4 320.000000 156.514719");
+    ASSERT_NE(at, std::string::npos);
+    size_t end = text.find(" 18 ", at + 1);
+    std::string outline = text.substr(at, end - at);
+    EXPECT_EQ(Count(outline, "\n 1  "), 3);
+    EXPECT_TRUE(Contains(outline, " 1  320.000000 156.514719 320.000000 65.000000\n"));
+    EXPECT_TRUE(Contains(outline, " 1  320.000000 65.000000 420.000000 165.000000\n"));
+    EXPECT_TRUE(Contains(outline, " 1  420.000000 165.000000 328.485281 165.000000\n"));
+}
+
+// Away from a column only the rib at the lower flange is drawn, on both beam ends of a
+// splice drawn from side 0 (legs 100: its plate record has a leg to 100 below the flange
+// face). A haunched or inclined member, or flange angles, have no rib in the elevation.
+TEST(BeamForms, RibsOfOtherJointsAndMembers) {
+    struct Case {
+        int haunched, inclined, cs;
+        int ribs;
+    } cases[] = {{0, 0, CONNECTION_END_PLATE, 2},
+                 {1, 0, CONNECTION_END_PLATE, 0},
+                 {0, 1, CONNECTION_END_PLATE, 0},
+                 {0, 0, CONNECTION_FLANGE_CLEATS, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.haunched << c.inclined << c.cs);
+        Joint_Fixture f;
+        f.Beam_Splice();
+        Beam_Side_Data *s = &f.joint.geometry.side[0];
+        Set_Rib(s, 100, 0, 4, 0);
+        s->member.haunched = c.haunched;
+        s->member.L_v = 300;
+        s->member.alpha_v = 10;
+        s->member.inclined = c.inclined;
+        s->member.alpha_b = c.inclined ? 5 : 0;
+        s->connection_type = c.cs;
+        double r = 0;
+        std::string text = f.Draw(&r, 0, 0.1);
+        // A rib's plate at the lower flange: its first corner 8.485281 below the face.
+        int n = 0;
+        for (size_t at = text.find("50 224 224 224\n 20  26\n 18 4 "); at != std::string::npos;
+             at = text.find("50 224 224 224\n 20  26\n 18 4 ", at + 1)) {
+            std::string record = text.substr(at, text.find('\n', at + 24) - at);
+            if (Contains(record, ".485281") || Contains(record, ".514719"))
+                n++;
+        }
+        EXPECT_EQ(n, c.ribs);
+        EXPECT_FALSE(Contains(text, "nan"));
+    }
+}
+
+} // namespace
