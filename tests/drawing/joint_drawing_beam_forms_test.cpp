@@ -109,3 +109,50 @@ TEST(BeamForms, RibsOfOtherJointsAndMembers) {
 }
 
 } // namespace
+
+namespace {
+
+// F32 on the column example: column part from x 230 to 530, the beam's lower face at y 300,
+// the end plate 20 below it (overhang 15). Haunches 400 long at 10 degrees: height
+// 400 tan 10 = 70.530792; a 10 mm haunch flange ends 10 / sin 10 = 57.587705 short of the
+// tip and 10 / cos 10 = 10.154266 below the heel.
+TEST(BeamForms, HaunchTrianglesOfAnF32ColumnPart) {
+    struct Case {
+        double t_fv;
+        bool bands;
+    } cases[] = {{10, true}, {0.001, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.t_fv);
+        Joint_Fixture f;
+        f.Column_Joint();
+        Joint_Geometry *g = &f.joint.geometry;
+        g->kind = JOINT_KIND_CORNER_HEAD;
+        g->corner_variant = 2;
+        Beam_Member_Data *m = &g->side[0].member;
+        m->haunched = 1;
+        m->L_v = 400;
+        m->alpha_v = 10;
+        m->t_f_v = c.t_fv;
+        double r = 0;
+        std::string text = f.Draw(&r, 0, 0.1);
+        ASSERT_DOUBLE_EQ(r, 1.0);
+        EXPECT_EQ(Count(text, " 18 3 530.000000 320.000000 530.000000 390.530792 930.000000 "
+                              "320.000000 \n"),
+                  1);
+        EXPECT_EQ(Count(text, " 18 3 230.000000 320.000000 230.000000 390.530792 -170.000000 "
+                              "320.000000 \n"),
+                  1);
+        EXPECT_EQ(Count(text, " 18 4 530.000000 390.530792 930.000000 320.000000 872.412295 "
+                              "320.000000 530.000000 380.376526 \n"),
+                  c.bands ? 1 : 0);
+        EXPECT_EQ(Count(text, " 18 4 230.000000 390.530792 -170.000000 320.000000 -112.412295 "
+                              "320.000000 230.000000 380.376526 \n"),
+                  c.bands ? 1 : 0);
+        // The haunch length is dimensioned once, 0.6 r under the elevation (H 470).
+        EXPECT_EQ(Count(text, " 1  930.100000 470.600000 529.900000 470.600000\n"), 1);
+        EXPECT_FALSE(Contains(text, "-70.100000 470.600000"));
+        EXPECT_FALSE(Contains(text, "nan"));
+    }
+}
+
+} // namespace
