@@ -30,7 +30,6 @@ char sketch_file_name[Component_Path_Max + 1];
 // Figures that later work fills in, in the order the elevation draws them.
 void _Draw_Beam_Stiffeners(Drawing_Geometry *, Side_Refs *) {}
 void _Draw_End_Plate_Splice(Drawing_Geometry *, Side_Refs *) {}
-void _Draw_Welded_Dimension_Chain(Drawing_Geometry *, Side_Refs *) {}
 void _Draw_Frame_Corner_Web_Plates(Drawing_Geometry *, Side_Refs *) {}
 void _Draw_Frame_Corner_End_Plate(Drawing_Geometry *, Side_Refs *) {}
 void _Draw_Flange_Angles(Drawing_Geometry *, Side_Refs *) {}

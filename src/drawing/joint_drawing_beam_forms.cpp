@@ -119,3 +119,21 @@ void _Draw_Haunch_Triangles(Drawing_Geometry *geo, Side_Refs *ref) {
     _Line_Width(1);
     _Sketch_Pen(geo, 0, 2);
 }
+
+// Flange thicknesses and clear web of a welded splice side, one label row beyond the side's
+// own stub end (side 1 too: the point side 0 left is not where side 1's beam ends).
+void _Draw_Welded_Dimension_Chain(Drawing_Geometry *geo, Side_Refs *ref) {
+    const Drawing_Side *d = &geo->side[ref->s];
+    if (geo->kind != JOINT_KIND_BEAM_SPLICE || d->cs != CONNECTION_WELDED)
+        return;
+    if (geo->sketch_open) {
+        Set_Plot_Layer(2);
+        Set_Plot_Pen(0);
+    }
+    Set_Sketch_Colour(0);
+    double x_d = ref->P[2][0] + 0.6 * geo->r, y_t = ref->y_t;
+    Draw_Dimension(x_d, y_t, x_d, y_t + d->t_fj, 0.1, -2);
+    Draw_Dimension(x_d, y_t + d->t_fj, x_d, y_t + d->h_j - d->t_fuj, 0.1, 0);
+    Draw_Dimension(x_d, y_t + d->h_j - d->t_fuj, x_d, y_t + d->h_j, 0.1, 2);
+    _Sketch_Pen(geo, 0, 2);
+}

@@ -93,3 +93,5 @@ void _Draw_Force_Reference(Drawing_Geometry *geo, Side_Refs *ref);
 void _Draw_Cover_Splice_Packings(Drawing_Geometry *geo, Side_Refs *ref);
 // Haunch triangles of an F32 column part, triangular ribs at the connection face.
 void _Draw_Haunch_Triangles(Drawing_Geometry *geo, Side_Refs *ref);
+// Vertical chain of the flange thicknesses and the clear web of a welded splice side.
+void _Draw_Welded_Dimension_Chain(Drawing_Geometry *geo, Side_Refs *ref);

@@ -156,3 +156,51 @@ TEST(BeamForms, HaunchTrianglesOfAnF32ColumnPart) {
 }
 
 } // namespace
+
+namespace {
+
+// The splice example (IPE 400, flanges 13.5) welded with a 10 mm gap: the right-hand stub
+// runs from the face 410 to 810, so the chain stands at 810.6 (0.6 r at 1:1). A dimension's
+// line overruns its ends by 0.1.
+TEST(BeamForms, DimensionChainOfAWeldedSplice) {
+    const char *first = " 1  810.600000 -0.100000 810.600000 13.600000\n";
+    const char *web = " 1  810.600000 13.400000 810.600000 386.600000\n";
+    const char *second = " 1  810.600000 386.400000 810.600000 400.100000\n";
+    struct Case {
+        int cs;
+        double t_f;
+        const char *present[3];
+        const char *absent;
+    } cases[] = {
+        {CONNECTION_WELDED, 13.5, {first, web, second}, nullptr},
+        {CONNECTION_END_PLATE, 13.5, {nullptr, nullptr, nullptr}, "810.600000 13.400000"},
+        // No upper flange: the zero-length flange dimension is handed to the primitive, which
+        // draws nothing; the web runs from the face.
+        {CONNECTION_WELDED,
+         0,
+         {" 1  810.600000 -0.100000 810.600000 386.600000\n", second, nullptr},
+         nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cs << " " << c.t_f);
+        Joint_Fixture f;
+        f.Beam_Splice();
+        Beam_Side_Data *s = &f.joint.geometry.side[0];
+        s->connection_type = c.cs;
+        s->member.profile.t_fo = s->member.joint_profile.t_fo = c.t_f;
+        f.joint.geometry.intermediate_plate.t = 10;
+        double r = 0;
+        std::string text = f.Draw(&r, 0, 0.1);
+        ASSERT_DOUBLE_EQ(r, 1.0);
+        for (const char *p : c.present)
+            if (p) {
+                EXPECT_EQ(Count(text, p), 1) << p;
+            }
+        if (c.absent) {
+            EXPECT_FALSE(Contains(text, c.absent));
+        }
+        EXPECT_FALSE(Contains(text, "nan"));
+    }
+}
+
+} // namespace
