@@ -1,6 +1,7 @@
 // Joint drawing time per call (release build): the elevation of the example column joint
-// (HE 300 B column, IPE 300 beam with end plate, two bolt rows) into a list stream and its
-// sketch file in a temporary folder.                             target < 5 ms (5000 us)
+// (HE 300 B column with stiffeners, IPE 300 beam with end plate, two bolt rows) with its
+// section view and the detail views under it, into a list stream and its sketch file in a
+// temporary folder.                                              target < 5 ms (5000 us)
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -57,6 +58,14 @@ int main() {
     s->p[0] = 208;
     s->fastener.size_index = 6;
     s->fastener.grade_index = 6;
+    s->e_2 = 40;
+    // The column's stiffeners at the beam flanges, as in the example.
+    g->column.stiffeners = 1;
+    g->column.stiffener.t = 10.7;
+    g->column.a_st_f = 6;
+    g->column.a_st_w = 4;
+    g->column.stiffener_level = 5.35;
+    g->column.d_st = 289.3;
     joint.uniform_steel = 1;
     char folder[] = "/tmp/joint_drawing_bench_XXXXXX";
     if (!mkdtemp(folder))

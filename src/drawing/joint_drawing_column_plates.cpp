@@ -39,8 +39,12 @@ void _Layer(const Drawing_Geometry *geo, int layer, int pen) {
     Set_Plot_Pen(pen);
 }
 
-int _Pair_Slot(int pair) { return Joint_Drawing_Style[pair - 1].slot; }
-int _Pair_Pattern(int pair) { return Joint_Drawing_Style[pair - 1].fill_pattern; }
+int _Pair_Slot(int pair) {
+    return Joint_Drawing_Style[pair - 1].slot;
+}
+int _Pair_Pattern(int pair) {
+    return Joint_Drawing_Style[pair - 1].fill_pattern;
+}
 
 void _Label(double x, double y, double a, int code, double r) {
     Draw_Double_Fillet_Weld_Section(x, y, a, code, r, -1, 1, 0);
@@ -239,8 +243,7 @@ void _Welded_Cross_Plate(Drawing_Geometry *geo, const Side_Refs *ref, const Colu
         Draw_Sketch_Triangle_Mark(P[1][0], P[1][1], d->a_A1 * Root_2,
                                   ref->s == 0 ? a + Half_Pi : -a, Half_Pi, 2, 1, 0);
         if (D)
-            _Label(P[1][0] - Half_Root_2 * d->a_A1, P[1][1] - Half_Root_2 * d->a_A1, d->a_A1, 1,
-                   r);
+            _Label(P[1][0] - Half_Root_2 * d->a_A1, P[1][1] - Half_Root_2 * d->a_A1, d->a_A1, 1, r);
     }
     if (d->a_A2 > 0.1)
         _Label(P[0][0] - 0.7 * sg * L, P[0][1] + m * 0.7 * L, d->a_A2, 3, r);
@@ -304,7 +307,8 @@ void _End_Plate_Cross_Plates(Drawing_Geometry *geo, const Side_Refs *ref, const 
     if (d->t_hp > 0.1) {
         double e = d->t_hp / c;
         double L = d_w + (geo->t_fc + geo->t_fcu) / 2;
-        double P[4][2] = {{cs->x_j - sg * cs->t_ff / 2, y_e + m * cs->t_ff / 2}, {0, 0}, {0, 0}, {0, 0}};
+        double P[4][2] = {
+            {cs->x_j - sg * cs->t_ff / 2, y_e + m * cs->t_ff / 2}, {0, 0}, {0, 0}, {0, 0}};
         P[1][0] = P[0][0] - sg * L;
         P[1][1] = P[0][1] + m * L;
         P[2][0] = P[1][0];
@@ -319,8 +323,8 @@ void _End_Plate_Cross_Plates(Drawing_Geometry *geo, const Side_Refs *ref, const 
             if (_Divisor_Ok(c0) && _Divisor_Ok(c1)) {
                 Draw_Sketch_Triangle_Mark(P[0][0], P[0][1], d->a_A1 / c0, 3 * Half_Pi, sg * open_0,
                                           2, 1, 0);
-                Draw_Sketch_Triangle_Mark(P[1][0], P[1][1], d->a_A1 / c1, 3 * Half_Pi,
-                                          -sg * open_1, 2, 1, 0);
+                Draw_Sketch_Triangle_Mark(P[1][0], P[1][1], d->a_A1 / c1, 3 * Half_Pi, -sg * open_1,
+                                          2, 1, 0);
             }
             _Label(P[1][0], P[1][1], d->a_A1, 0, r);
             _Label(P[0][0], P[0][1], d->a_A1, ref->s == 0 ? 1 : 0, r);
@@ -425,8 +429,8 @@ void _Stiffeners(Drawing_Geometry *geo, const Side_Refs *ref, const Column_Side 
                         _Label(X0 - 0.4 * sg * breadth, y + t / 2, a_B2, ref->s == 0 ? 2 : 3, r);
                 } else {
                     double h = t / c_b, rise = sg * breadth * d->t_b;
-                    Draw_Sketch_Quad(X0, y, X1_l, y + rise, 0.0, h, _Pair_Slot(5),
-                                     _Pair_Pattern(5), 1, 0);
+                    Draw_Sketch_Quad(X0, y, X1_l, y + rise, 0.0, h, _Pair_Slot(5), _Pair_Pattern(5),
+                                     1, 0);
                     _Layer(geo, 1, 1);
                     int code = ref->s == 0 ? 2 : 3;
                     if (w > 0.1) {

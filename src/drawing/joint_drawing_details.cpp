@@ -103,8 +103,8 @@ void _Plate_Parts(const Plate_View *v, int fill_slot, int pattern, int outline, 
                 if (both || S->bolt_kind[i] != 0)
                     Draw_Bolt_Symbol(inner, y_row, r_d, r_e, r_w, 10, 59, 0, 1);
                 if (both || S->bolt_kind[i] == 0)
-                    Draw_Bolt_Symbol(both || v->per_row == 4 ? outer : inner, y_row, r_d, r_e,
-                                     r_w, 10, 59, 0, 1);
+                    Draw_Bolt_Symbol(both || v->per_row == 4 ? outer : inner, y_row, r_d, r_e, r_w,
+                                     10, 59, 0, 1);
             }
             if (i + 1 < v->n)
                 y_row += S->p[i];
@@ -238,8 +238,8 @@ void _Breadth_Chain(double x_m, double y, double b, double b_p) {
 }
 
 // Beam-end weld view: the plate face on with the beam's section and its fillet welds.
-double _Beam_End_Weld_View(const Joint_Geometry *g, const Plate_View *v, int fill_slot,
-                           int pattern, int outline, double r_given, FILE *stream, int plot) {
+double _Beam_End_Weld_View(const Joint_Geometry *g, const Plate_View *v, int fill_slot, int pattern,
+                           int outline, double r_given, FILE *stream, int plot) {
     const Beam_Side_Data *S = v->S;
     const Beam_Member_Data *m = &S->member;
     const Profile_Record *sec = m->joint_profile.h > 0.1 ? &m->joint_profile : &m->profile;
@@ -419,8 +419,7 @@ double Draw_Sketch_Joint_Details(int fill_slot, int fill_pattern, const Joint_Ge
     OLI_storeYPosition(stream, 1);
     double width = 0.0;
     if ((flags & 2) && end_plate) {
-        double w = _End_Plate_View(g, side, &v, fill_slot, pattern, outline, r, stream,
-                                   plot_file);
+        double w = _End_Plate_View(g, side, &v, fill_slot, pattern, outline, r, stream, plot_file);
         if (w < 0.0)
             return 0.0; // too small to draw: the list is left as it was
         width += w;

@@ -13,5 +13,4 @@ struct Side_Result;
 // face. Returns the sheet width the views took in a block of their own, else 0.
 double Draw_Sketch_Joint_Details(int fill_slot, int fill_pattern, const Joint_Geometry *g,
                                  double x0, double y0, double r, int side,
-                                 const Side_Result *result, FILE *stream, int flags,
-                                 int plot_file);
+                                 const Side_Result *result, FILE *stream, int flags, int plot_file);

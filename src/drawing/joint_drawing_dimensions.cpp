@@ -151,8 +151,7 @@ void _Inclination_Labels(Drawing_Geometry *geo, const Side_Refs *ref) {
         double dist = std::fmin(0.7 * d->L_v, d->l_s);
         if (d->cs == CONNECTION_END_PLATE)
             dist += d->t_p;
-        _Angle_Label(geo, ref, ref->x_j + sg * dist, ref->y_t + d->h_j - dist * d->t_v,
-                     m->alpha_v);
+        _Angle_Label(geo, ref, ref->x_j + sg * dist, ref->y_t + d->h_j - dist * d->t_v, m->alpha_v);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "sketch/profile_sketch.h"
 #include "sketch/sketch_palette.h"
 #include "sketch/sketch_primitives.h"
+#include "sketch/sketch_symbols.h"
 
 namespace {
 
@@ -270,7 +271,8 @@ void _Weld_Seams(Drawing_Geometry *geo, const Section *v) {
             T = _Divisor_Ok(c_v) ? m->t_f_v / c_v : 0.0;
             phi = -v->a_v;
         }
-        double co = geo->F23 ? std::cos((Pi - v->a_b - v->gamma) / 2) : std::cos((Half_Pi - phi) / 2);
+        double co =
+            geo->F23 ? std::cos((Pi - v->a_b - v->gamma) / 2) : std::cos((Half_Pi - phi) / 2);
         if (_Divisor_Ok(co)) {
             double l = v->a_1 / co;
             bool draw = !(haunch2 && v->a_v > Pi / 10);
@@ -325,7 +327,8 @@ void _Weld_Seams(Drawing_Geometry *geo, const Section *v) {
             lower = 0.0;
             r_2 = 0.0;
         }
-        double L = v->S->web_weld.l_w >= 0.001 ? v->S->web_weld.l_w : H_w - upper - lower - r_1 - r_2;
+        double L =
+            v->S->web_weld.l_w >= 0.001 ? v->S->web_weld.l_w : H_w - upper - lower - r_1 - r_2;
         double y_m = y_T + upper + (H_w - upper - lower + r_1 - r_2) / 2;
         if (L > 0.0) {
             _Weld(x_S - v->t_w / 2 - l, y_m - L / 2, x_S - v->t_w / 2, y_m + L / 2);
@@ -349,12 +352,81 @@ void _Gap_Plate(Drawing_Geometry *geo, const Section *v) {
     _Dim(x_S + b_g / 2, y_g + l_g + v->d_s, x_S - b_g / 2, y_g + l_g + v->d_s, 0);
 }
 
+// Frame corner: the haunch band or the weld under the beam, and the head plate's thickness.
+void _Frame_Corner_Parts(Drawing_Geometry *geo, const Section *v) {
+    const Drawing_Side *d = v->d;
+    const Beam_Member_Data *m = &v->S->member;
+    double c_n = std::cos(d->inclined ? d->a_b : 0.0); // the system line follows the beam
+    double b_sec = v->s == 0 ? geo->b_A : geo->b_B, d_s = v->d_s;
+    double y_h = v->y_B;
+    if (d->cs == CONNECTION_END_PLATE && _Divisor_Ok(c_n))
+        y_h += v->t_p / c_n;
+    double x_d = v->x_S + b_sec / 2 + d_s;
+    if (m->haunched) {
+        double h_v = Calc_Haunch_Height(m->L_v, m->alpha_b, m->alpha_v, nullptr);
+        Draw_Sketch_Rectangle(v->x_S - m->b_f_v / 2, y_h, v->x_S + m->b_f_v / 2, y_h + h_v, 5, 59,
+                              1, 0);
+        Set_Sketch_Colour(0);
+        Print_To_Optional_File(Plot_Writer.block, " 4 %d\n", 1);
+        _Dim(x_d, y_h, x_d, y_h + h_v, 0);
+    } else if (v->a_2 > 0.001) {
+        double w = v->S->bottom_weld.l_w >= 0.001
+                       ? v->S->bottom_weld.l_w
+                       : std::min(d->cs == CONNECTION_END_PLATE ? v->b_p : v->b_2, geo->b_fcu);
+        double co = std::cos((v->a_b + Half_Pi) / 2);
+        if (_Divisor_Ok(co))
+            _Weld(v->x_S - w / 2, y_h, v->x_S + w / 2, y_h + v->a_2 / co);
+    }
+    if (d->cs == CONNECTION_END_PLATE && _Divisor_Ok(c_n)) {
+        Set_Sketch_Colour(0);
+        Print_To_Optional_File(Plot_Writer.block, " 4 %d\n", 1);
+        _Dim(x_d, y_h - v->t_p / c_n, x_d, y_h, 0);
+    }
+}
+
+// Frame corner with an end plate: its band under the section with the two outer bolts.
+void _Frame_Corner_End_Plate(Drawing_Geometry *geo, const Section *v) {
+    const Drawing_Side *d = v->d;
+    if (!_Divisor_Ok(v->c))
+        return;
+    double x_S = v->x_S, y_B = v->y_B, b_p = v->b_p, e = v->t_p / v->c;
+    double x[4] = {x_S - b_p / 2, x_S + b_p / 2, x_S + b_p / 2, x_S - b_p / 2};
+    double y[4] = {y_B, y_B, y_B + e, y_B + e};
+    Set_Sketch_Colour(Joint_Drawing_Style[3].slot);
+    Set_Fill_Pattern(Joint_Drawing_Style[3].fill_pattern);
+    Draw_Filled_Polygon(4, x, y);
+    Set_Sketch_Colour(0);
+    Print_To_Optional_File(Plot_Writer.block, " 4 %d\n", 2);
+    Draw_Polyline(-4, x, y);
+    _Layer(geo, 1, 1);
+    double w = b_p - 2 * v->S->e_2;
+    double t_bp = 0.0, b_bp = 0.0;
+    if (v->column && !geo->F23 && v->S->packing) {
+        t_bp = v->S->packing_plate.t;
+        b_bp = v->S->packing_plate.b;
+    }
+    for (double bx : {x_S - w / 2, x_S + w / 2}) {
+        double y_1 = y_B - v->t_2;
+        if (t_bp > 0.1) {
+            Draw_Sketch_Rectangle(bx - b_bp / 2, y_1, bx + b_bp / 2, y_1 - t_bp, 2,
+                                  Joint_Drawing_Style[2].fill_pattern, 1, 0);
+            y_1 -= t_bp;
+        }
+        Draw_Bolt_Side_View(bx, y_1, bx, y_B + e, d->r_b, d->r_n, d->k, d->m, d->t_w1, d->t_w2,
+                            d->r_w, 3, Joint_Drawing_Style[2].slot,
+                            Joint_Drawing_Style[2].fill_pattern, 1);
+    }
+}
+
 void _Connection_Parts(Drawing_Geometry *geo, const Section *v) {
     const Drawing_Side *d = v->d;
     const Beam_Member_Data *m = &v->S->member;
     switch (d->cs) {
     case CONNECTION_END_PLATE:
-        if (!v->frame_corner) {
+        if (v->frame_corner) {
+            _Layer(geo, 1, 1);
+            _Frame_Corner_Parts(geo, v);
+        } else {
             Draw_Sketch_Joint_Details(Joint_Drawing_Style[3].slot,
                                       Joint_Drawing_Style[3].fill_pattern, &geo->joint->geometry,
                                       v->x_S, v->y_T, geo->r, v->s, nullptr, nullptr, 2,
@@ -364,8 +436,14 @@ void _Connection_Parts(Drawing_Geometry *geo, const Section *v) {
         }
         break;
     case CONNECTION_WELDED:
-        if (v->frame_corner)
+        if (v->frame_corner) {
+            if (geo->F22 && d->t_A > 0.1) // plate A seen in the section, up to y_B
+                Draw_Sketch_Rectangle(v->x_S - v->b_2 / 2, v->y_B - d->t_A, v->x_S + v->b_2 / 2,
+                                      v->y_B, 5, 26, 1, 0);
+            _Layer(geo, 1, 1);
+            _Frame_Corner_Parts(geo, v);
             break;
+        }
         if (v->gap_plate) {
             _Gap_Plate(geo, v);
             _Layer(geo, 1, 1);
@@ -385,12 +463,12 @@ void _Connection_Parts(Drawing_Geometry *geo, const Section *v) {
 void _Profile(Drawing_Geometry *geo, const Section *v) {
     const Drawing_Side *d = v->d;
     const Beam_Member_Data *m = &v->S->member;
-    bool path_a = !v->frame_corner &&
-                  (d->cs == CONNECTION_FLANGE_CLEATS || d->cs == CONNECTION_COVER_PLATES ||
-                   (d->cs == CONNECTION_WELDED && geo->kind == JOINT_KIND_BEAM_SPLICE &&
-                    !v->gap_plate) ||
-                   (d->cs == CONNECTION_WELDED && !geo->F22 && !v->gap_plate &&
-                    v->haunch_in_section && !m->profile.rolled));
+    bool path_a =
+        !v->frame_corner &&
+        (d->cs == CONNECTION_FLANGE_CLEATS || d->cs == CONNECTION_COVER_PLATES ||
+         (d->cs == CONNECTION_WELDED && geo->kind == JOINT_KIND_BEAM_SPLICE && !v->gap_plate) ||
+         (d->cs == CONNECTION_WELDED && !geo->F22 && !v->gap_plate && v->haunch_in_section &&
+          !m->profile.rolled));
     if (!path_a && m->alpha_b > 0.1 && m->inclined) {
         Draw_Sketch_Rectangle(v->x_S - v->b_1 / 2, v->y_T + v->t_1, v->x_S + v->b_1 / 2,
                               v->y_B - v->t_2, 5, 26, 2, 0);
@@ -610,6 +688,8 @@ void _Draw_Section_View(Drawing_Geometry *geo, Side_Refs *ref) {
     _Heading_And_Column(geo, &v);
     _Connection_Parts(geo, &v);
     _Profile(geo, &v);
+    if (d->cs == CONNECTION_END_PLATE && v.frame_corner)
+        _Frame_Corner_End_Plate(geo, &v);
     if (v.ribs)
         _Ribs(geo, &v);
     _Layer(geo, 2, 0);

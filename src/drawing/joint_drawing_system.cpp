@@ -29,9 +29,13 @@ void _Plot_State(const Drawing_Geometry *geo, int layer, int pen, int linetype) 
 }
 
 // Slope of the system line: the beam's own inclination (0 for a side that is not inclined).
-double _T_n(const Drawing_Side *d) { return d->inclined ? d->t_b : 0.0; }
+double _T_n(const Drawing_Side *d) {
+    return d->inclined ? d->t_b : 0.0;
+}
 
-double _Column_Centroid(const Drawing_Geometry *geo) { return geo->h_c - geo->z_c; }
+double _Column_Centroid(const Drawing_Geometry *geo) {
+    return geo->h_c - geo->z_c;
+}
 
 // Distance from the connection face to the column axis, on the column's side of the face.
 double _Face_To_Column_Axis(const Drawing_Geometry *geo, int s) {
@@ -116,8 +120,8 @@ void _Beam_Axis(Drawing_Geometry *geo, const Side_Refs *ref, double sg) {
         P2[0] = P1[0] + sg * d->l_s;
         P2[1] = P1[1] - d->l_s * t_n;
     } else if (d->haunch2) {
-        double h_v = Calc_Haunch_Height(d->L_v, d->data->member.alpha_b, d->data->member.alpha_v,
-                                        nullptr);
+        double h_v =
+            Calc_Haunch_Height(d->L_v, d->data->member.alpha_b, d->data->member.alpha_v, nullptr);
         P0[1] += h_v;
         P1[1] += h_v;
         P2[0] = P1[0] + sg * (d->L_v + d->h / 2);
@@ -228,8 +232,8 @@ void _Draw_Section_Axes(Drawing_Geometry *geo, Side_Refs *ref) {
         double a = 0.5 * d->l_s + Root_2 * std::fmax(d->a_fo, d->a_fu);
         double b = 0.2 * r;
         double y_3 = geo->H + 0.2 * r;
-        Draw_Dash_Dot_Axis(ref->x_j + sg * a, y_3 - (a + b) * t_a, ref->x_j - sg * b, y_3,
-                           0.2 * sg, "B", "B");
+        Draw_Dash_Dot_Axis(ref->x_j + sg * a, y_3 - (a + b) * t_a, ref->x_j - sg * b, y_3, 0.2 * sg,
+                           "B", "B");
     }
     if (geo->sketch_open) {
         Set_Plot_Layer(0);

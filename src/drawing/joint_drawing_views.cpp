@@ -66,8 +66,8 @@ void _Draw_End_Plate_Splice_View(const Drawing_Geometry *geo, int s, double used
     double W = std::max(b_2, b_c), H = h + 0.25 * b_c;
     if (W < 1.0 || H < 1.0)
         return;
-    double f = geo->scale_given ? 1.0 / geo->r
-                                : Choose_Drawing_Scale(W, H, 3.333333333333333, 9.0, 1);
+    double f =
+        geo->scale_given ? 1.0 / geo->r : Choose_Drawing_Scale(W, H, 3.333333333333333, 9.0, 1);
     if (!(f > 0.0))
         return;
     double r = 1.0 / f;
@@ -145,10 +145,10 @@ void _Draw_End_Plate_Splice_View(const Drawing_Geometry *geo, int s, double used
         double l_w = Root_2 * a_w;
         double L_w = S->web_weld.l_w >= 0.001 ? S->web_weld.l_w : h - t_1 - t_2 - r_1 - r_2;
         double y_w = t_1 + (h - t_1 - t_2 + r_1 - r_2) / 2;
-        _Weld(x_c - t_w / 2 - l_w, y_w - L_w / 2, x_c - t_w / 2, y_w + L_w / 2,
-              x_c - t_w / 2 - l_w, y_w, a_w, 1, r);
-        _Weld(x_c + t_w / 2, y_w - L_w / 2, x_c + t_w / 2 + l_w, y_w + L_w / 2,
-              x_c + t_w / 2 + l_w, y_w, a_w, 0, r);
+        _Weld(x_c - t_w / 2 - l_w, y_w - L_w / 2, x_c - t_w / 2, y_w + L_w / 2, x_c - t_w / 2 - l_w,
+              y_w, a_w, 1, r);
+        _Weld(x_c + t_w / 2, y_w - L_w / 2, x_c + t_w / 2 + l_w, y_w + L_w / 2, x_c + t_w / 2 + l_w,
+              y_w, a_w, 0, r);
     }
     Profile_Sketch_Request request;
     Clear_Profile_Sketch_Request(&request);

@@ -35,8 +35,10 @@ TEST_F(ColumnPlates, StiffenersAtTheBeamFlanges) {
     EXPECT_TRUE(Contains(list, Band(281, 19, 454.3, 465)));
     EXPECT_EQ(2, Count(list, Stiffener_Fill));
     // The end plate's welds give four a6 and one a4; each stiffener adds one of each.
-    EXPECT_EQ(6, Count(list, "\xae" "a6\xaf"));
-    EXPECT_EQ(3, Count(list, "\xae" "a4\xaf"));
+    EXPECT_EQ(6, Count(list, "\xae"
+                             "a6\xaf"));
+    EXPECT_EQ(3, Count(list, "\xae"
+                             "a4\xaf"));
     EXPECT_FALSE(Contains(list, "nan"));
 }
 
@@ -56,7 +58,8 @@ TEST_F(ColumnPlates, StiffenerBreadthAndPresence) {
         if (c.bands) {
             EXPECT_TRUE(Contains(list, Band(281, c.x_far, 165, 175.7))) << c.b_st;
         }
-        EXPECT_EQ(c.k_st ? 6 : 4, Count(list, "\xae" "a6\xaf"));
+        EXPECT_EQ(c.k_st ? 6 : 4, Count(list, "\xae"
+                                              "a6\xaf"));
     }
 }
 
@@ -74,7 +77,9 @@ TEST_F(ColumnPlates, SecondSideDrawsOnlyItsAdditionalStiffener) {
     g->side[1].d_st_z = 100;
     std::string with = Draw(&r, JOINT_SIDE_BOTH, 20);
     EXPECT_EQ(3, Count(with, Stiffener_Fill));
-    EXPECT_TRUE(Contains(with, "\xae" "100\xaf")) << with;
+    EXPECT_TRUE(Contains(with, "\xae"
+                               "100\xaf"))
+        << with;
 }
 
 // The weld ring needs a throat that fits the plate: 10 mm plate, throat 5 gives the ring,
@@ -84,7 +89,12 @@ TEST_F(ColumnPlates, WebPlateWeldRingOnlyWhereTheThroatFits) {
         double a_D;
         bool ring;
         const char *label;
-    } cases[] = {{5, true, "\xae" "a5\xaf"}, {9.9995, false, "\xae" "a10\xaf"}};
+    } cases[] = {{5, true,
+                  "\xae"
+                  "a5\xaf"},
+                 {9.9995, false,
+                  "\xae"
+                  "a10\xaf"}};
     Column_Joint();
     joint.geometry.column.stiffeners = 0;
     joint.geometry.column.web_plates = 1;

@@ -14,7 +14,9 @@ namespace {
 class Dimensions : public ::testing::Test, public Joint_Fixture {};
 
 // Every dimension writes its raised digit at this size.
-int Dimension_Count(const std::string &list) { return Count(list, " 13 0.157500\n"); }
+int Dimension_Count(const std::string &list) {
+    return Count(list, " 13 0.157500\n");
+}
 
 TEST_F(Dimensions, ColumnExampleRows) {
     Column_Joint();
@@ -22,10 +24,15 @@ TEST_F(Dimensions, ColumnExampleRows) {
     std::string list = Draw(&r, 0, 0);
     ASSERT_NEAR(83.6, r, 1e-9);
     // Texts of the first row stand above y = H + 0.6 r = 680.16, of the second above 730.32.
-    EXPECT_EQ(2, Count(list, "7.975885 210 \xae" "19\xaf\n")) << list;
-    EXPECT_TRUE(Contains(list, "7.975885 210 \xae" "300\xaf\n") ||
-                Contains(list, "8.575885 210 \xae" "300\xaf\n"));
-    EXPECT_EQ(1, Count(list, "\xae" "20\xaf\n"));
+    EXPECT_EQ(2, Count(list, "7.975885 210 \xae"
+                             "19\xaf\n"))
+        << list;
+    EXPECT_TRUE(Contains(list, "7.975885 210 \xae"
+                               "300\xaf\n") ||
+                Contains(list, "8.575885 210 \xae"
+                               "300\xaf\n"));
+    EXPECT_EQ(1, Count(list, "\xae"
+                             "20\xaf\n"));
     EXPECT_FALSE(Contains(list, "Lv ="));
 }
 
@@ -43,7 +50,8 @@ TEST_F(Dimensions, HaunchLengthAsTextWhenCut) {
     m->L_v = 500; // drawn whole: a dimension instead
     list = Draw(&r, 0, 0);
     EXPECT_FALSE(Contains(list, "Lv ="));
-    EXPECT_TRUE(Contains(list, "\xae" "500\xaf\n"));
+    EXPECT_TRUE(Contains(list, "\xae"
+                               "500\xaf\n"));
 }
 
 // A separation layer of an end-plate splice opens a gap: 0.1 mm is no gap; 0.11 mm gets
@@ -59,7 +67,8 @@ TEST_F(Dimensions, GapDimensionedAboveTheTenth) {
     s->layer_plate.t = 0.11;
     std::string list = Draw(&r, 0, 10);
     EXPECT_EQ(without + 2, Dimension_Count(list));
-    EXPECT_TRUE(Contains(list, "\xae" "300\xaf\n"));
+    EXPECT_TRUE(Contains(list, "\xae"
+                               "300\xaf\n"));
 }
 
 TEST_F(Dimensions, WebPlateLabelOneOrBothSides) {
@@ -98,8 +107,13 @@ TEST_F(Dimensions, InclinationLabelOfAnInclinedBeam) {
     struct Case {
         double alpha_b;
         const char *label; // null: none
-    } cases[] = {{0.0, nullptr}, {0.1, nullptr}, {5.44, "\xae" "5\xf8\xaf"},
-                 {5.45, "\xae" "6\xf8\xaf"}, {-5.45, "\xae-6\xf8\xaf"}};
+    } cases[] = {{0.0, nullptr},
+                 {0.1, nullptr},
+                 {5.44, "\xae"
+                        "5\xf8\xaf"},
+                 {5.45, "\xae"
+                        "6\xf8\xaf"},
+                 {-5.45, "\xae-6\xf8\xaf"}};
     Column_Joint();
     for (const Case &c : cases) {
         joint.geometry.side[0].member.inclined = 1;

@@ -28,9 +28,9 @@ TEST(JointForms, NoNanOrInfAndTheRecordStaysAsItIs) {
         int inclined;
         double alpha_b, alpha_v, a_d;
         int haunched, double_sided;
-    } angles[] = {{0, 0, 0, 0, 0, 0},    {1, 10, 0, 30, 0, 0},  {1, 90, 0, 90, 0, 0},
+    } angles[] = {{0, 0, 0, 0, 0, 0},     {1, 10, 0, 30, 0, 0}, {1, 90, 0, 90, 0, 0},
                   {1, -90, 0, -90, 0, 0}, {1, 5, 20, 0, 1, 1},  {1, 0, 15, 0, 1, 0},
-                  {0, 0, 90, 90, 1, 1},  {1, 45, 45, 45, 1, 0}};
+                  {0, 0, 90, 90, 1, 1},   {1, 45, 45, 45, 1, 0}};
     for (const Form &form : forms) {
         for (const Angles &a : angles) {
             for (int cs : {CONNECTION_END_PLATE, CONNECTION_WELDED}) {
@@ -65,9 +65,9 @@ TEST(JointForms, NoNanOrInfAndTheRecordStaysAsItIs) {
                 for (int detail : {0, 1, 2}) {
                     double r = 0;
                     std::string list = f.Draw(&r, 0, 0, 1, detail);
-                    SCOPED_TRACE(testing::Message() << form.kind << "/" << form.variant << " cs "
-                                                    << cs << " alpha_b " << a.alpha_b
-                                                    << " alpha_v " << a.alpha_v);
+                    SCOPED_TRACE(testing::Message()
+                                 << form.kind << "/" << form.variant << " cs " << cs << " alpha_b "
+                                 << a.alpha_b << " alpha_v " << a.alpha_v);
                     EXPECT_TRUE(std::isfinite(r));
                     for (const char *bad : {"nan", "inf", "NAN", "INF"})
                         EXPECT_FALSE(Contains(list, bad));
@@ -76,6 +76,35 @@ TEST(JointForms, NoNanOrInfAndTheRecordStaysAsItIs) {
             }
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// A row count beyond the record's 20 rows reads no further: the section numbers 20 rows,
+// the end-plate view numbers 20 from each end, and a haunched side's row dimensions stay
+// within the record.
+TEST(JointForms, BoltRowsStopAtTwenty) {
+    Joint_Fixture f;
+    f.Column_Joint();
+    Beam_Side_Data *s = &f.joint.geometry.side[0];
+    s->bolt_rows = 25;
+    s->end_plate.l = 330 + 19 * 10;
+    for (int i = 0; i < JOINT_MAX_BOLT_ROWS; i++) {
+        s->bolts_in_row[i] = 2;
+        s->p[i] = 10;
+    }
+    s->member.haunched = 1;
+    s->member.alpha_v = 10;
+    s->member.L_v = 300;
+    double r = 0;
+    std::string list = f.Draw(&r, 0, 0);
+    EXPECT_FALSE(Contains(list, "\xae"
+                                "21\xaf"));
+    EXPECT_TRUE(Contains(list, " 210 \xae"
+                               "20\xaf"));
+    EXPECT_FALSE(Contains(list, "nan"));
 }
 
 } // namespace

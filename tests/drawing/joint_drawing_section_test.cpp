@@ -41,8 +41,10 @@ TEST_F(SectionView, ColumnExampleHeadingRowsAndChains) {
     ASSERT_NEAR(83.6, r, 1e-9);
     EXPECT_TRUE(Contains(list, At(920, -0.4 * r, r) + "202 \xaeSchnitt A-A\xaf\n")) << list;
     // Row numbers a gap of 0.2 cm left of the plate (920 - 75 - 16.72) at 150 + 61, + 208.
-    EXPECT_TRUE(Contains(list, At(828.28, 211, r) + "210 \xae" "1\xaf\n"));
-    EXPECT_TRUE(Contains(list, At(828.28, 419, r) + "210 \xae" "2\xaf\n"));
+    EXPECT_TRUE(Contains(list, At(828.28, 211, r) + "210 \xae"
+                                                    "1\xaf\n"));
+    EXPECT_TRUE(Contains(list, At(828.28, 419, r) + "210 \xae"
+                                                    "2\xaf\n"));
     std::string section = list.substr(list.find("Schnitt A-A"));
     EXPECT_EQ("75 150 75 300 ", Texts_In_Order(section, {"75", "150", "75", "300"}));
     // Decimals are raised digits of their own: 10.7 shows as "10" and a raised 7.
@@ -51,8 +53,10 @@ TEST_F(SectionView, ColumnExampleHeadingRowsAndChains) {
     // On the height line 0.6 cm beyond the column flange (920 + 150 + 50.16), texts stand
     // 0.16 cm inside it: the flange 10.7, too short for its text, beyond its upper end
     // (165 - 16.72), and the distance 208 between the rows centred at 315.
-    EXPECT_TRUE(Contains(section, At(1120.16 - 0.16 * r, 148.28, r, 10) + "210 \xae" "10\xaf\n"));
-    EXPECT_TRUE(Contains(section, At(1120.16 - 0.16 * r, 315, r, 10) + "210 \xae" "208\xaf\n"));
+    EXPECT_TRUE(Contains(section, At(1120.16 - 0.16 * r, 148.28, r, 10) + "210 \xae"
+                                                                          "10\xaf\n"));
+    EXPECT_TRUE(Contains(section, At(1120.16 - 0.16 * r, 315, r, 10) + "210 \xae"
+                                                                       "208\xaf\n"));
     EXPECT_FALSE(Contains(list, "nan"));
     EXPECT_FALSE(Contains(list, "inf"));
 }
@@ -66,11 +70,16 @@ TEST_F(SectionView, DetailsAfterTheElevation) {
     std::string after = list.substr(end);
     EXPECT_TRUE(Contains(after, "#OLI reserveSpaceCM 10.333")) << after;
     EXPECT_TRUE(Contains(after, "Details \xceS(Schnitt A - A)"));
-    EXPECT_TRUE(Contains(after, "50 30 30 255\n 9 -0.150000 1.355556 -0.150000 1.355556 210 \xae" "1\xaf\n"));
-    EXPECT_TRUE(Contains(after, " 9 -0.150000 5.977778 -0.150000 5.977778 210 \xae" "2\xaf\n"));
-    EXPECT_TRUE(Contains(after, "50 255 50 50\n 9 3.483333 1.355556 3.483333 1.355556 210 \xae" "2\xaf\n"));
-    EXPECT_TRUE(Contains(after, " 9 3.483333 5.977778 3.483333 5.977778 210 \xae" "1\xaf\n"));
-    EXPECT_TRUE(Contains(after, " 9 -0.150000 -0.050000 -0.150000 -0.050000 225 \xaeoben Zug\xaf\n"));
+    EXPECT_TRUE(Contains(after, "50 30 30 255\n 9 -0.150000 1.355556 -0.150000 1.355556 210 \xae"
+                                "1\xaf\n"));
+    EXPECT_TRUE(Contains(after, " 9 -0.150000 5.977778 -0.150000 5.977778 210 \xae"
+                                "2\xaf\n"));
+    EXPECT_TRUE(Contains(after, "50 255 50 50\n 9 3.483333 1.355556 3.483333 1.355556 210 \xae"
+                                "2\xaf\n"));
+    EXPECT_TRUE(Contains(after, " 9 3.483333 5.977778 3.483333 5.977778 210 \xae"
+                                "1\xaf\n"));
+    EXPECT_TRUE(
+        Contains(after, " 9 -0.150000 -0.050000 -0.150000 -0.050000 225 \xaeoben Zug\xaf\n"));
     EXPECT_TRUE(Contains(after, " 9 3.483333 7.383333 3.483333 7.383333 204 \xaeunten Zug\xaf\n"));
     EXPECT_TRUE(Contains(after, "#OLI setMarginsCM 1 5.733 0.000"));
     // Minimal detail: the elevation alone.
@@ -132,8 +141,8 @@ TEST_F(SectionView, OuterFlangeWeldNeedsTheProjection) {
         std::string section = list.substr(list.find("Schnitt A-A"));
         double y_T = 150 + u_o; // e_top: h_c/2 and the projection
         char band[160];
-        snprintf(band, sizeof band, " 18 4 %f %f %f %f %f %f %f %f \n", 845 / r,
-                 (y_T - 6) / r, 845 / r, y_T / r, 995 / r, y_T / r, 995 / r, (y_T - 6) / r);
+        snprintf(band, sizeof band, " 18 4 %f %f %f %f %f %f %f %f \n", 845 / r, (y_T - 6) / r,
+                 845 / r, y_T / r, 995 / r, y_T / r, 995 / r, (y_T - 6) / r);
         EXPECT_EQ(u_o >= 6.0, Contains(section, band)) << u_o << section;
     }
 }
@@ -144,8 +153,8 @@ namespace {
 
 std::string Strip(double x1, double y1, double x2, double y2, double r) {
     char text[160];
-    snprintf(text, sizeof text, " 18 4 %f %f %f %f %f %f %f %f \n", x1 / r, y1 / r, x1 / r,
-             y2 / r, x2 / r, y2 / r, x2 / r, y1 / r);
+    snprintf(text, sizeof text, " 18 4 %f %f %f %f %f %f %f %f \n", x1 / r, y1 / r, x1 / r, y2 / r,
+             x2 / r, y2 / r, x2 / r, y1 / r);
     return text;
 }
 
@@ -213,16 +222,107 @@ TEST_F(SectionView, EndPlateSpliceView) {
     // Across: 50 | 100 | 50 and 200; along: 60 | 180 | 60 and 300.
     size_t from = 0;
     for (const char *t : {"50", "100", "50", "200"}) {
-        from = view.find("\xae" + std::string(t) + "\xaf", from);
+        char label[16];
+        snprintf(label, sizeof label, "\xae%s\xaf", t);
+        from = view.find(label, from);
         ASSERT_NE(std::string::npos, from) << t << view;
     }
     from = 0;
     for (const char *t : {"60", "180", "60", "300"}) {
-        from = view.find("\xae" + std::string(t) + "\xaf", from);
+        char label[16];
+        snprintf(label, sizeof label, "\xae%s\xaf", t);
+        from = view.find(label, from);
         ASSERT_NE(std::string::npos, from) << t;
     }
     EXPECT_TRUE(Contains(view, " 210 \xaeStirnblechsto\xe1\xaf\n"));
     EXPECT_FALSE(Contains(list, "nan"));
+}
+
+} // namespace
+
+namespace {
+
+// Ribs at the flanges in the section: without a cut-out of their own the strips start
+// 1.5 sqrt 2 times the flange weld (5 mm: 10.607) from the flange; a beam-to-column joint
+// has the rib at both flanges, a splice only at the lower one.
+TEST_F(SectionView, RibStripsStartBeyondTheFlangeWeld) {
+    for (int kind : {JOINT_KIND_BEAM_TO_COLUMN, JOINT_KIND_BEAM_SPLICE}) {
+        Joint_Fixture f;
+        if (kind == JOINT_KIND_BEAM_TO_COLUMN) {
+            f.Column_Joint();
+            f.joint.geometry.column.stiffeners = 0; // their bands share the ribs' style
+        } else {
+            f.Beam_Splice();
+        }
+        Beam_Side_Data *s = &f.joint.geometry.side[0];
+        s->rib = 1;
+        s->rib_plate.t = 10;
+        s->rib_plate.l = 100;
+        s->rib_plate.b = 80;
+        s->a_R = 4;
+        s->top_weld.a = s->bottom_weld.a = 5;
+        double r = 0;
+        std::string list = f.Draw(&r, 0, 10, 0, 0);
+        ASSERT_DOUBLE_EQ(100.0, r);
+        const double w = 4 * 1.4142135623730951, c_R = 1.5 * 1.4142135623730951 * 5;
+        if (kind == JOINT_KIND_BEAM_TO_COLUMN) {
+            // Upper rib of the column example's section: x_S 920, y_T 165.
+            char strip[160];
+            snprintf(strip, sizeof strip, " 18 4 %f %f %f %f ", (915 - w) / r, (165 - c_R) / r,
+                     (915 - w) / r, 65 / r);
+            EXPECT_TRUE(Contains(list, strip)) << list;
+        }
+        // Rib bodies in pair 5: one per flange that carries a rib.
+        int bodies = Count(list, "50 224 224 224\n 20  26\n 18 4 ");
+        EXPECT_EQ(kind == JOINT_KIND_BEAM_TO_COLUMN ? 2 : 1, bodies) << kind;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The left side drawn alone heads its section "Schnitt A-A"; selection 1 of a two-sided
+// joint draws the left side's section "Schnitt B-B" and its detail views.
+TEST_F(SectionView, HeadingByTheDrawnSide) {
+    Joint_Fixture f;
+    f.Column_Joint();
+    Joint_Geometry *g = &f.joint.geometry;
+    g->side[1] = g->side[0];
+    g->sides = JOINT_SIDE_LEFT;
+    double r = 0;
+    std::string alone = f.Draw(&r, JOINT_SIDE_LEFT, 0);
+    EXPECT_TRUE(Contains(alone, "\xaeSchnitt A-A\xaf")) << alone;
+    EXPECT_TRUE(Contains(alone, "Details \xceS(Schnitt A - A)"));
+    g->sides = JOINT_SIDE_BOTH;
+    std::string left = f.Draw(&r, JOINT_SIDE_LEFT, 0);
+    EXPECT_TRUE(Contains(left, "\xaeSchnitt B-B\xaf"));
+    EXPECT_FALSE(Contains(left, "\xaeSchnitt A-A\xaf"));
+    EXPECT_TRUE(Contains(left, "Details \xceS(Schnitt B - B)"));
+    std::string both = f.Draw(&r, JOINT_SIDE_BOTH, 0);
+    EXPECT_FALSE(Contains(both, "Details")); // no detail views with both sides
+    for (const std::string *list : {&alone, &left, &both})
+        EXPECT_FALSE(Contains(*list, "nan"));
+}
+
+} // namespace
+
+namespace {
+
+// The filled web zone of the section belongs to an inclined beam: 0.1 degree is not
+// inclined enough, 0.2 is.
+TEST_F(SectionView, WebZoneOnlyAboveATenthOfADegree) {
+    for (double alpha_b : {0.1, 0.2}) {
+        Joint_Fixture f;
+        f.Column_Joint();
+        f.joint.geometry.side[0].member.inclined = 1;
+        f.joint.geometry.side[0].member.alpha_b = alpha_b;
+        double r = 0;
+        std::string list = f.Draw(&r, 0, 0, 0, 0);
+        std::string section = list.substr(list.find("Schnitt A-A"));
+        EXPECT_EQ(alpha_b > 0.1 ? 1 : 0, Count(section, "50 125 125 255\n 20  26\n 18 4 "))
+            << alpha_b;
+    }
 }
 
 } // namespace

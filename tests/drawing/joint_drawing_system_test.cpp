@@ -40,7 +40,8 @@ std::string Line(double x1, double y1, double x2, double y2, double r) {
 
 // Force marks: filled circles in blue or red with the pattern 64 (dimension dots have none).
 int Marks(const std::string &list) {
-    return Count(list, " 20  64\n50 30 30 255\n 18 32 ") + Count(list, " 20  64\n50 255 50 50\n 18 32 ");
+    return Count(list, " 20  64\n50 30 30 255\n 18 32 ") +
+           Count(list, " 20  64\n50 255 50 50\n 18 32 ");
 }
 
 // First point of the filled circle of a mark: its rightmost point (x + 0.1 cm, y).
@@ -59,8 +60,10 @@ TEST_F(JointLines, ColumnExampleAxesAndMark) {
     EXPECT_EQ(1, Count(list, Dash_Dot)) << "one section axis";
     EXPECT_TRUE(Contains(list, Line(403.6 - 0.4 * r, 496.72, 403.6, 496.72, r) +
                                    Line(403.6, 496.72, 403.6, 133.28, r)));
-    EXPECT_EQ(2, Count(list, " 210 \xae" "A\xaf\n"));
-    EXPECT_EQ(0, Count(list, "\xae" "B\xaf"));
+    EXPECT_EQ(2, Count(list, " 210 \xae"
+                             "A\xaf\n"));
+    EXPECT_EQ(0, Count(list, "\xae"
+                             "B\xaf"));
     EXPECT_EQ(1, Marks(list));
     EXPECT_TRUE(Contains(list, "50 30 30 255\n" + Mark(300, 315, r)));
 }
@@ -72,9 +75,8 @@ TEST_F(JointLines, ForceMarkFollowsTheLoadKind) {
         int kind;
         const char *colour;
         double x;
-    } cases[] = {{0, "50 30 30 255\n", 300}, {2, "50 30 30 255\n", 300},
-                 {4, "50 30 30 255\n", 300}, {1, "50 255 50 50\n", 150},
-                 {-1, nullptr, 0},          {3, nullptr, 0}};
+    } cases[] = {{0, "50 30 30 255\n", 300}, {2, "50 30 30 255\n", 300}, {4, "50 30 30 255\n", 300},
+                 {1, "50 255 50 50\n", 150}, {-1, nullptr, 0},           {3, nullptr, 0}};
     Column_Joint();
     for (const Case &c : cases) {
         double r = 0;
@@ -141,8 +143,15 @@ TEST_F(JointLines, TwoSidesShowOneColumnAxis) {
         }
         EXPECT_EQ(1, axes) << offset;
         EXPECT_EQ(2, Count(list, Dash_Dot)) << offset;
-        EXPECT_EQ(2, Count(list, "\xae" "A\xaf\n")) << offset;
-        EXPECT_EQ(2, Count(list, "\xae" "B\xaf\n")) << offset;
+        EXPECT_EQ(2, Count(list, "\xae"
+                                 "A\xaf\n"))
+            << offset;
+        EXPECT_EQ(2, Count(list, "\xae"
+                                 "B\xaf\n"))
+            << offset;
+        // The section views beside the elevation carry the same letters.
+        EXPECT_EQ(1, Count(list, "\xaeSchnitt A-A\xaf")) << offset;
+        EXPECT_EQ(1, Count(list, "\xaeSchnitt B-B\xaf")) << offset;
     }
 }
 
@@ -153,7 +162,8 @@ TEST_F(JointLines, BeamSpliceHasBeamAxesOnlyAndTheMarkInTheJointPlane) {
     double r = 0;
     std::string list = Draw(&r, 0, 0, 1);
     ASSERT_NEAR(100.0, r, 1e-9);
-    EXPECT_FALSE(Contains(list, "\xae" "A\xaf"));
+    EXPECT_FALSE(Contains(list, "\xae"
+                                "A\xaf"));
     EXPECT_EQ(0, Count(list, Dash_Dot));
     // From the joint plane 420 through the plate (20) to the stub end 440 + 400, and mirrored.
     EXPECT_TRUE(Contains(list, " 4 2\n" + Line(420, 215, 840, 215, r))) << list;

@@ -41,8 +41,8 @@ inline void Set_Double_T(Profile_Record *p, const char *name, double h, double b
 }
 
 inline void Set_End_Plate_Side(Beam_Side_Data *s, const char *beam, double h, double b, double t_w,
-                               double t_f, double r, double t_p, double b_p, double a_f,
-                               double a_w, double e_o, double p) {
+                               double t_f, double r, double t_p, double b_p, double a_f, double a_w,
+                               double e_o, double p) {
     Set_Double_T(&s->member.profile, beam, h, b, t_w, t_f, r);
     s->member.joint_profile = s->member.profile;
     s->connection_type = CONNECTION_END_PLATE;
@@ -77,8 +77,7 @@ class Joint_Fixture {
         g->kind = JOINT_KIND_BEAM_TO_COLUMN;
         g->sides = JOINT_SIDE_RIGHT;
         Set_Double_T(&g->column.profile, "HE300B", 300, 300, 11, 19, 27);
-        Set_End_Plate_Side(&g->side[0], "IPE300", 300, 150, 7.1, 10.7, 15, 20, 150, 6, 4, 61,
-                           208);
+        Set_End_Plate_Side(&g->side[0], "IPE300", 300, 150, 7.1, 10.7, 15, 20, 150, 6, 4, 61, 208);
         Column_Data *c = &g->column;
         c->stiffeners = 1;
         c->stiffener.t = 10.7;
@@ -95,8 +94,7 @@ class Joint_Fixture {
         Joint_Geometry *g = &joint.geometry;
         g->kind = JOINT_KIND_BEAM_SPLICE;
         g->sides = JOINT_SIDE_RIGHT;
-        Set_End_Plate_Side(&g->side[0], "IPE400", 400, 180, 8.6, 13.5, 21, 20, 240, 7, 5, 70,
-                           260);
+        Set_End_Plate_Side(&g->side[0], "IPE400", 400, 180, 8.6, 13.5, 21, 20, 240, 7, 5, 70, 260);
         g->side[0].e_2 = 55;
         joint.uniform_steel = 1;
         joint.steel.grade = 2;
