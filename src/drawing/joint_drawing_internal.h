@@ -95,3 +95,5 @@ void _Draw_Cover_Splice_Packings(Drawing_Geometry *geo, Side_Refs *ref);
 void _Draw_Haunch_Triangles(Drawing_Geometry *geo, Side_Refs *ref);
 // Vertical chain of the flange thicknesses and the clear web of a welded splice side.
 void _Draw_Welded_Dimension_Chain(Drawing_Geometry *geo, Side_Refs *ref);
+// Welded connection of a side: intermediate plate, weld marks and throat labels.
+void _Draw_Welded_Connection(Drawing_Geometry *geo, Side_Refs *ref);
