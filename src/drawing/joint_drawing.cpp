@@ -33,7 +33,6 @@ void _Draw_End_Plate_Splice(Drawing_Geometry *, Side_Refs *) {}
 void _Draw_Frame_Corner_Web_Plates(Drawing_Geometry *, Side_Refs *) {}
 void _Draw_Frame_Corner_End_Plate(Drawing_Geometry *, Side_Refs *) {}
 void _Draw_Flange_Angles(Drawing_Geometry *, Side_Refs *) {}
-void _Draw_Cover_Splice(Drawing_Geometry *, Side_Refs *) {}
 void _Draw_Left_Splice_Section(Drawing_Geometry *, Side_Refs *) {}
 void _Draw_Right_Splice_Section(Drawing_Geometry *, Side_Refs *) {}
 

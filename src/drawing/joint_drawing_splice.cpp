@@ -4,11 +4,13 @@
 
 #include "drawing/joint_drawing.h"
 #include "drawing/joint_drawing_internal.h"
+#include "fastener/fastener.h"
 #include "oli/graphic_block.h"
 #include "oli/lines.h"
 #include "profile/profile_record.h"
 #include "sketch/sketch_palette.h"
 #include "sketch/sketch_primitives.h"
+#include "sketch/sketch_symbols.h"
 
 namespace {
 
@@ -94,4 +96,144 @@ void _Draw_Cover_Splice_Packings(Drawing_Geometry *geo, Side_Refs *ref) {
         if (right)
             _Black_Line(Q[0], Q[3]);
     }
+}
+
+namespace {
+
+// A bolt measure: the fastener's own value, else the size table's.
+double _Measure(double own, const double *table, const Fastener *f) {
+    if (own > 0.001)
+        return own;
+    if (f->size_index < 0 || f->size_index >= BOLT_SIZE_COUNT)
+        return 0.0;
+    return table[f->size_index];
+}
+
+struct Bolt_Measures {
+    double d, d_e, d_w, t_k, t_m, t_w;
+    bool washer_under_head;
+};
+
+Bolt_Measures _Bolt(const Splice_Bolt_Group *group) {
+    const Fastener *f = &group->fastener;
+    const Bolt_Size_Tables &t = Bolt_Size_Table;
+    return {_Measure(f->d, t.d, f),
+            _Measure(f->d_e, t.d_e, f),
+            _Measure(f->d_p, t.d_p, f),
+            _Measure(f->t_k, t.t_k, f),
+            _Measure(f->t_m, t.t_m, f),
+            _Measure(f->t_p, t.t_p, f),
+            f->washers == 2};
+}
+
+void _Splice_Plate(double x1, double y1, double x2, double y2) {
+    const Joint_Drawing_Style_Pair *plate = &Joint_Drawing_Style[3];
+    Draw_Sketch_Rectangle(x1, y1, x2, y2, plate->slot, plate->fill_pattern, 1, 0);
+}
+
+// Web bolts seen along their axes; the rows start at the plate end and step to the joint.
+void _Web_Bolts(const Splice_Bolt_Group *g, double x_end, double dir, double y_top) {
+    Bolt_Measures m = _Bolt(g);
+    const Joint_Drawing_Style_Pair *bolt = &Joint_Drawing_Style[2];
+    for (int i = 0; i < g->row_count; i++)
+        for (int k = 0; k < g->bolts_per_row; k++)
+            Draw_Bolt_Symbol(x_end + dir * (g->e1 + i * g->p1), y_top + g->e2 + k * g->p2, m.d / 2,
+                             m.d_e / 2, m.d_w / 2, bolt->slot, bolt->fill_pattern, 0, 1);
+}
+
+// Flange bolts side-on, one per row (the bolts of a row lie behind each other).
+void _Flange_Bolts(const Splice_Bolt_Group *g, double x_end, double dir, double y1, double y2) {
+    Bolt_Measures m = _Bolt(g);
+    const Joint_Drawing_Style_Pair *bolt = &Joint_Drawing_Style[2];
+    if (g->bolts_per_row <= 0)
+        return;
+    for (int i = 0; i < g->row_count; i++) {
+        double x = x_end + dir * (g->e1 + i * g->p1);
+        Draw_Bolt_Side_View(x, y1, x, y2, m.d / 2, m.d_e / 2, m.t_k, m.t_m,
+                            m.washer_under_head ? m.t_w : 0.0, m.t_w, m.d_w / 2, 1, bolt->slot,
+                            bolt->fill_pattern, 1);
+    }
+}
+
+double _Inner_Thickness(const Splice_Plate_Set *set) {
+    if (!set->has_inner_plates || set->inner_plate.t <= 0.001)
+        return 0.0;
+    return set->inner_plate.t;
+}
+
+} // namespace
+
+void _Derive_Splice_Levels(Drawing_Geometry *geo) {
+    const Joint_Geometry *g = geo->g;
+    geo->d_2 = geo->z_W = 0.0;
+    geo->chain_W = false;
+    if (!geo->cover_splice)
+        return;
+    const Profile_Record *p1 = &g->side[0].member.profile, *p2 = &g->side[1].member.profile;
+    geo->d_2 = p1->z_s + g->height_offset - p2->z_s;
+    geo->z_W = p2->z_s + g->delta_z_Lw - g->height_offset;
+    geo->chain_W = g->splice[0].outer_plate.t <= 0.001 && g->splice[2].outer_plate.t <= 0.001 &&
+                   geo->symmetric && p2->type == 1;
+}
+
+void _Draw_Cover_Splice(Drawing_Geometry *geo, Side_Refs *ref) {
+    const Joint_Geometry *g = geo->g;
+    if (ref->s != 0 || geo->column)
+        return; // drawn once, centred on the joint
+    const Splice_Plate_Set *upper = &g->splice[0], *web = &g->splice[1], *lower = &g->splice[2];
+    const Profile_Record *p1 = &g->side[0].member.profile, *p2 = &g->side[1].member.profile;
+    double x_j = ref->x_j, y_T = ref->y_t, d_s = geo->delta_s;
+    double t_uo = upper->outer_plate.t, t_lo = lower->outer_plate.t;
+    double t_ui = _Inner_Thickness(upper), t_li = _Inner_Thickness(lower);
+    double fo_u = upper->face_offset_outer, fi_u = upper->face_offset_inner;
+    double fo_l = lower->face_offset_outer, fi_l = lower->face_offset_inner;
+    double y_2 = t_uo > 0.001 ? y_T + t_uo + std::fmax(fo_u, 0.0) : y_T + geo->d_2;
+    double y_B = (t_uo > 0.1 ? y_T + t_uo + std::fmax(fo_u, 0.0) : y_T + geo->d_2) + p2->h;
+    double y_W = y_2 + geo->z_W;
+    _Sketch_Pen(geo, 0, 1);
+    if (web->outer_plate.t > 0.001) {
+        double l_w = web->outer_plate.l, b_w = web->outer_plate.b;
+        _Splice_Plate(x_j - l_w / 2, y_W - b_w / 2, x_j + l_w / 2, y_W + b_w / 2);
+        _Web_Bolts(&web->right_bolts, x_j + l_w / 2, -1.0, y_W - b_w / 2);
+        _Web_Bolts(&web->left_bolts, x_j - l_w / 2, 1.0, y_W - b_w / 2);
+    }
+    double l_uo = upper->outer_plate.l, l_lo = lower->outer_plate.l;
+    if (t_uo > 0.001) {
+        _Splice_Plate(x_j - l_uo / 2, y_T, x_j + l_uo / 2, y_T + t_uo);
+        if (t_ui > 0.001) {
+            double y_i = y_T + t_uo + p2->t_fo + std::fmax(fo_u, 0.0) + std::fmax(fi_u, 0.0);
+            _Splice_Plate(x_j - l_uo / 2, y_i, x_j + l_uo / 2, y_i + t_ui);
+        }
+    }
+    double y_lo = y_B + std::fmax(fo_l, 0.0);
+    double y_li = y_B - p2->t_fu - std::fmax(fi_l, 0.0);
+    if (t_lo > 0.001) {
+        _Splice_Plate(x_j - l_lo / 2, y_lo, x_j + l_lo / 2, y_lo + t_lo);
+        if (t_li > 0.001)
+            _Splice_Plate(x_j - l_lo / 2, y_li - t_li, x_j + l_lo / 2, y_li);
+    }
+    // Beam ends bearing on each other through a packing where a flange has no plate.
+    if (g->contact_compression && d_s > 0.1) {
+        if (t_uo <= 0.001)
+            _Splice_Plate(x_j - d_s / 2, y_T, x_j + d_s / 2,
+                          y_T + std::fmax(geo->d_2 + p2->t_fo, p1->t_fo));
+        if (t_lo <= 0.001) {
+            double y_t1 = y_T + std::fmax(t_uo, 0.0);
+            double top = std::fmin(y_t1 + p1->h - p1->t_fu, y_t1 + p2->h + fo_u - p2->t_fu);
+            double bottom = std::fmax(y_t1 + p1->h, y_t1 + p2->h + fo_u);
+            _Splice_Plate(x_j - d_s / 2, top, x_j + d_s / 2, bottom);
+        }
+    }
+    if (t_uo > 0.001) {
+        _Flange_Bolts(&upper->right_bolts, x_j + l_uo / 2, -1.0, y_T,
+                      y_T + t_uo + p2->t_fo + t_ui + std::fmax(fo_u, 0.0) + std::fmax(fi_u, 0.0));
+        _Flange_Bolts(&upper->left_bolts, x_j - l_uo / 2, 1.0, y_T,
+                      y_T + t_uo + p1->t_fo + t_ui - std::fmin(fo_u, 0.0) - std::fmin(fi_u, 0.0));
+    }
+    if (t_lo > 0.001) {
+        double y_top = t_li > 0.001 ? y_li - t_li : y_li;
+        _Flange_Bolts(&lower->right_bolts, x_j + l_lo / 2, -1.0, y_top, y_lo + t_lo);
+        _Flange_Bolts(&lower->left_bolts, x_j - l_lo / 2, 1.0, y_top, y_lo + t_lo);
+    }
+    _Sketch_Pen(geo, 0, 2);
 }
