@@ -92,4 +92,109 @@ TEST_F(SpliceDrawing, FlangeBandsOfIBeams) {
     EXPECT_EQ(Count(text, left_lower_band), 1);
 }
 
+// Plates of the default HEB 260 splice (z_s 130, flanges 17.5): stack top y 0, outer flange
+// plates 8 x 400 centred on the joint axis x 300, inner plates 8 thick under the flanges;
+// web plates 190 x 400 centred on the second beam's centroid 8 + 130 = 138.
+const char *Splice_Plates[] = {
+    " 18 4 100.000000 0.000000 100.000000 8.000000 500.000000 8.000000 500.000000 0.000000 \n",
+    " 18 4 100.000000 25.500000 100.000000 33.500000 500.000000 33.500000 500.000000 25.500000 \n",
+    " 18 4 100.000000 268.000000 100.000000 276.000000 500.000000 276.000000 500.000000 268.000000 "
+    "\n",
+    " 18 4 100.000000 242.500000 100.000000 250.500000 500.000000 250.500000 500.000000 242.500000 "
+    "\n"};
+const char *Web_Plate = " 18 4 100.000000 43.000000 100.000000 233.000000 500.000000 233.000000 "
+                        "500.000000 43.000000 \n";
+
+// A web bolt's washer outline (M20: washer diameter 37) starts straight below its centre.
+std::string Web_Bolt(double x, double y) {
+    char text[80];
+    snprintf(text, sizeof text, " 18 16 %f %f ", x, y + 18.5);
+    return text;
+}
+
+// Web bolts: three rows 30 from the plate ends at pitch 60, three bolts from 30 below the
+// plate's upper edge at 65.
+const double Right_Rows[3] = {470, 410, 350}, Left_Rows[3] = {130, 190, 250};
+const double Bolt_Levels[3] = {73, 138, 203};
+
+int Count_Web_Bolts(const std::string &text, const double (&rows)[3]) {
+    int n = 0;
+    for (double x : rows)
+        for (double y : Bolt_Levels)
+            n += Count(text, Web_Bolt(x, y));
+    return n;
+}
+
+TEST_F(SpliceDrawing, PlatesAndWebBoltsOfTheDefaultSplice) {
+    std::string text = Draw();
+    for (const char *plate : Splice_Plates)
+        EXPECT_EQ(Count(text, plate), 1) << plate;
+    EXPECT_EQ(Count(text, Web_Plate), 1);
+    EXPECT_EQ(Count_Web_Bolts(text, Right_Rows), 9);
+    EXPECT_EQ(Count_Web_Bolts(text, Left_Rows), 9);
+}
+
+// No web plate: neither the plate nor a web bolt; the flange plates stay. Groups without rows
+// or without bolts in a row draw no bolt (both groups alike, so that the splice stays
+// symmetric and in its place).
+TEST_F(SpliceDrawing, MissingWebPlateAndEmptyBoltGroups) {
+    struct Case {
+        double t_w;
+        int rows, per_row;
+        int web_plates, bolts;
+    } cases[] = {
+        {0, 3, 3, 0, 0}, {10, 0, 3, 1, 0}, {10, 3, 0, 1, 0}, {10, -1, 3, 1, 0}, {10, 3, -2, 1, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.t_w << " " << c.rows << " " << c.per_row);
+        Splice_Plate_Set *web = &f.joint.geometry.splice[1];
+        web->outer_plate.t = c.t_w;
+        for (Splice_Bolt_Group *group : {&web->right_bolts, &web->left_bolts}) {
+            group->row_count = c.rows;
+            group->bolts_per_row = c.per_row;
+        }
+        std::string text = Draw();
+        EXPECT_EQ(Count(text, Web_Plate), c.web_plates);
+        EXPECT_EQ(Count_Web_Bolts(text, Right_Rows), c.bolts);
+        EXPECT_EQ(Count_Web_Bolts(text, Left_Rows), c.bolts);
+        for (const char *plate : Splice_Plates)
+            EXPECT_EQ(Count(text, plate), 1) << plate;
+        EXPECT_FALSE(Contains(text, "nan"));
+    }
+}
+
+// Without an upper outer plate and with the beam ends bearing on each other, a packing fills
+// the gap over the top flanges (17.5) once the gap exceeds 0.1.
+TEST_F(SpliceDrawing, ContactPackingInTheGapOfAFlangeWithoutPlates) {
+    struct Case {
+        double delta_s;
+        int contact;
+        const char *packing;
+        int count;
+    } cases[] = {
+        {0.11, 1,
+         " 18 4 299.945000 0.000000 299.945000 17.500000 300.055000 17.500000 300.055000 0.000000 "
+         "\n",
+         1},
+        {0.11, 0,
+         " 18 4 299.945000 0.000000 299.945000 17.500000 300.055000 17.500000 300.055000 0.000000 "
+         "\n",
+         0},
+        {0.1, 1,
+         " 18 4 299.950000 0.000000 299.950000 17.500000 300.050000 17.500000 300.050000 0.000000 "
+         "\n",
+         0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.delta_s << " " << c.contact);
+        Joint_Geometry *g = &f.joint.geometry;
+        g->splice[0].has_outer_plate = 0;
+        g->splice[0].outer_plate.t = 0;
+        g->contact_compression = c.contact;
+        g->delta_s = c.delta_s;
+        ASSERT_EQ(splice_test::Derive_Splice(g), 0);
+        EXPECT_EQ(Count(Draw(), c.packing), c.count);
+    }
+}
+
 } // namespace
