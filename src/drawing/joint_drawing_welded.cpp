@@ -207,6 +207,125 @@ void _Welded_To_Column(const Drawing_Geometry *geo, const Weld_Pen &p, const Dra
     _Label2(p, x_j, y_t + d->h_j / 2, d->a_w, c);
 }
 
+// Plate A of F22 at the face, with the welds of its upper edge and the label of its lower one.
+void _Plate_A(Drawing_Geometry *geo, const Weld_Pen &p, const Drawing_Side *d,
+              const Side_Refs *ref) {
+    double s = ref->sg, t_A = d->t_A, h_c = geo->h_c, t_b = d->t_b, a_b = d->a_b;
+    double Q0[2] = {ref->x_j + s * (t_A - h_c), ref->y_t + d->t_fj + (h_c - t_A) * t_b};
+    double Q1[2] = {Q0[0] - s * t_A, Q0[1]};
+    double Q2[2] = {Q1[0], Q0[1] + (d->h_j - d->t_fj) + t_b * t_A};
+    double Q3[2] = {Q0[0], Q0[1] + d->h_j - d->t_fj};
+    double x[4] = {Q0[0], Q1[0], Q2[0], Q3[0]}, y[4] = {Q0[1], Q1[1], Q2[1], Q3[1]};
+    const Joint_Drawing_Style_Pair *flange = &Joint_Drawing_Style[5];
+    Set_Sketch_Colour(flange->slot);
+    Set_Fill_Pattern(flange->fill_pattern);
+    Draw_Filled_Polygon(4, x, y);
+    for (int i = 0; i < 4; i++)
+        Draw_Sketch_Line(x[i], y[i], x[(i + 1) % 4], y[(i + 1) % 4], 0, 2);
+    _Sketch_Pen(geo, 1, 1);
+    bool side0 = ref->s == 0;
+    if (d->a_A1 > 0.1) {
+        double dd = d->a_A1 * std::sqrt(2.0);
+        _Mark(Q0[0], Q0[1], dd, side0 ? Half_Pi : 0.0, Half_Pi);
+        _Label2(p, Q0[0] - dd / 2, Q0[1] - dd / 2, d->a_A1, 1);
+        _Mark_Opening(Q0[0], Q0[1], d->a_A1, side0 ? 3 * Half_Pi : Pi - a_b, a_b + Half_Pi);
+    }
+    if (d->a_A2 > 0.1)
+        _Label2(p, Q3[0], (Q0[1] + Q3[1]) / 2, d->a_A2, 0);
+}
+
+// Welds of a beam welded across the column part of a frame corner (F22, F32): at the far
+// column face and at the beam's lower flange, each root with its one-sided label.
+void _Frame_Corner_Welds(const Drawing_Geometry *geo, const Weld_Pen &p, const Drawing_Side *d,
+                         const Side_Refs *ref) {
+    double s = ref->sg, x_j = ref->x_j, h_c = geo->h_c, t_b = d->t_b, a_b = d->a_b;
+    double a_1 = d->a_fo, a_2 = d->a_fu, a_v = d->a_v;
+    bool side0 = ref->s == 0;
+    double y_jh = ref->y_t + d->h_j;
+    double R0[2] = {x_j - s * h_c, y_jh + h_c * t_b}, R1[2] = {x_j, y_jh};
+    int code_far = side0 ? 2 : 3, code_near = side0 ? 3 : 2;
+    double sin_v = std::sin(a_v);
+    bool haunch32 = geo->F32 && d->haunch;
+    if (geo->F22 && d->t_A > 0.1 && d->a_A1 > 0.1) {
+        double t_c = side0 ? geo->t_fc : geo->t_fcu;
+        if (_Divisor_Ok(d->c_b)) {
+            double t = d->t_A / d->c_b, m = std::fmin(t, t_c);
+            if (t < t_c + 0.001)
+                _Mark(R0[0], R0[1], m, side0 ? a_b : Half_Pi, Half_Pi - a_b);
+            else
+                _Mark(R0[0], R0[1], m, side0 ? 3 * Half_Pi : Pi - a_b, a_b + Half_Pi);
+            _Label1(p, R0[0] - s * m / 2, R0[1] + m / 2, a_2, code_far);
+        }
+    } else if (!geo->F32) {
+        double L = a_2 * std::sqrt(2.0); // no mark here: half a plain leg sets the offset
+        _Label1(p, R0[0] - s * L / 2, R0[1] + L / 2, a_2, code_far);
+    } else {
+        double L;
+        if (haunch32) {
+            L = _Leg(a_1, a_v);
+            if (L > 0.0)
+                _Mark(R0[0] - d->L_v, R0[1], L, 0.0, -a_v);
+        } else {
+            L = _Leg(a_1, Half_Pi - a_b);
+            if (L > 0.0)
+                _Mark(R0[0], R0[1], L, a_b + Pi, Half_Pi - a_b);
+        }
+        if (L > 0.0)
+            _Label1(p, R0[0] - s * L / 2, R0[1] + L / 2, a_2, code_far);
+        if (!haunch32) {
+            double t_f = side0 ? geo->t_fc : geo->t_fcu;
+            R0[0] += side0 ? t_f : s * t_f;
+            R0[1] -= t_f * t_b;
+            double w = a_b + Half_Pi, L0 = _Leg(a_1, w);
+            if (L0 > 0.0) {
+                _Mark(R0[0], R0[1], L0, 3 * Half_Pi, s * w);
+                _Label1(p, R0[0] + s * L0 / 2, R0[1] + L0 / 2, a_1, code_near);
+            }
+        } else if (_Divisor_Ok(sin_v)) {
+            R0[0] += d->t_fv / sin_v;
+            double L0 = _Leg(a_1, a_v);
+            if (L0 > 0.0) {
+                _Mark(R0[0], R0[1], L0, 0.0, -a_v);
+                _Label1(p, R0[0] + s * L0 / 2, R0[1] + L0 / 2, a_1, 3 - ref->s);
+            }
+        }
+    }
+    double L1;
+    if (haunch32) {
+        R1[0] += d->L_v;
+        L1 = _Leg(a_2, a_v);
+        if (L1 > 0.0)
+            _Mark(R1[0], R1[1], L1, Pi, a_v);
+    } else {
+        double w = a_b + Half_Pi;
+        L1 = _Leg(a_2, w);
+        if (L1 > 0.0)
+            _Mark(R1[0], R1[1], L1, 3 * Half_Pi, s * w);
+    }
+    if (L1 > 0.0)
+        _Label1(p, R1[0] + s * L1 / 2, R1[1] + L1 / 2, a_2, code_far);
+    double L2 = 0.0;
+    if (haunch32) {
+        if (_Divisor_Ok(sin_v)) {
+            R1[0] -= d->t_fv / sin_v;
+            L2 = _Leg(a_2, a_v);
+            if (L2 > 0.0)
+                _Mark(R1[0], R1[1], L2, Pi, a_v);
+        }
+    } else {
+        double t_f = side0 ? geo->t_fcu : geo->t_fc;
+        R1[0] -= side0 ? t_f : s * t_f;
+        R1[1] += t_f * t_b;
+        double w = a_b - Half_Pi;
+        L2 = _Leg(a_2, w);
+        if (L2 > 0.0)
+            _Mark(R1[0], R1[1], L2, 3 * Half_Pi, s * w);
+    }
+    if (L2 > 0.0)
+        _Label1(p, R1[0] - s * L2 / 2, R1[1] + L2 / 2, a_2, side0 ? 2 : 3);
+    _Label2(p, (R0[0] + R1[0]) / 2, (R0[1] + R1[1]) / 2, d->a_w, 3);
+}
+
 } // namespace
 
 void _Draw_Welded_Connection(Drawing_Geometry *geo, Side_Refs *ref) {
@@ -218,6 +337,8 @@ void _Draw_Welded_Connection(Drawing_Geometry *geo, Side_Refs *ref) {
         return; // drawn with the frame-corner end plates
     if (splice && gap_plate)
         _Intermediate_Plate(geo, ref, geo->g_o);
+    if (geo->F22 && d->t_A > 0.1)
+        _Plate_A(geo, p, d, ref);
     _Sketch_Pen(geo, 1, 1);
     Set_Sketch_Colour(0);
     if (gap_plate) {
@@ -233,4 +354,6 @@ void _Draw_Welded_Connection(Drawing_Geometry *geo, Side_Refs *ref) {
     }
     if (!geo->F22 && !geo->F32)
         _Welded_To_Column(geo, p, d, ref);
+    else
+        _Frame_Corner_Welds(geo, p, d, ref);
 }
