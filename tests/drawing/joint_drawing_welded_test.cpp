@@ -99,4 +99,30 @@ TEST(WeldedConnection, WeldFormsOfAButtWeldedSplice) {
     }
 }
 
+// F32 welded on the column example: the column part from x 0 to 300 (flanges 19), the beam's
+// lower face at y 300. Roots with legs 6 sqrt 2 = 8.485281: at the far face (0, 300), inside
+// its flange (19, 300), at the near face (300, 300) and inside its flange (281, 300); the web
+// label halfway between the inner roots.
+TEST(WeldedConnection, RootsOfAWeldedF32ColumnPart) {
+    Joint_Fixture f;
+    f.Column_Joint();
+    Joint_Geometry *g = &f.joint.geometry;
+    g->kind = JOINT_KIND_CORNER_HEAD;
+    g->corner_variant = 2;
+    g->side[0].connection_type = CONNECTION_WELDED;
+    std::string text = Draw_At_Full_Size(&f);
+    const char *marks[] = {
+        " 18 3 0.000000 300.000000 -8.485281 300.000000 0.000000 308.485281 \n",
+        " 18 3 19.000000 300.000000 19.000000 308.485281 27.485281 300.000000 \n",
+        " 18 3 300.000000 300.000000 300.000000 308.485281 308.485281 300.000000 \n",
+        " 18 3 281.000000 300.000000 281.000000 308.485281 272.514719 300.000000 \n"};
+    for (const char *m : marks)
+        EXPECT_EQ(Count(text, m), 1) << m;
+    EXPECT_EQ(Count(text, "\xae"
+                          "a6\xaf"),
+              4);
+    EXPECT_TRUE(Contains(text, " 9 150.100000 300.300000 150.100000 300.300000 225 \xae"
+                               "a4\xaf"));
+}
+
 } // namespace
