@@ -438,3 +438,49 @@ double Draw_Sketch_Joint_Details(int fill_slot, int fill_pattern, const Joint_Ge
     OLI_setYPositionCM(stream, 1, -0.5f);
     return width;
 }
+
+double Draw_Sketch_Section_Detail(int fill_slot, int fill_pattern, const Joint_Geometry *g,
+                                  double x0, double y0, double r, int side, FILE *stream,
+                                  int flags) {
+    if (!g || (side != 0 && side != 1) || stream || !(flags & 4) || r < 0.001)
+        return 0.0;
+    const Beam_Side_Data *S = &g->side[side];
+    if (S->connection_type != CONNECTION_FLANGE_CLEATS)
+        return 0.0;
+    Init_Sketch_Palette();
+    Fill_Joint_Drawing_Style();
+    const Profile_Record *L = &S->cleat_angle, *P = &S->member.profile;
+    double sx = side == 0 ? 1.0 : -1.0, sy = (flags & 8) ? -1.0 : 1.0;
+    double t_b = (flags & 8) ? P->t_fu : P->t_fo;
+    double b_a = S->b_a, b_L = L->b_fo, t1 = L->t_w, e2 = S->e_2, e1 = S->e_o;
+    int pattern = fill_slot != 0 ? fill_pattern : 0;
+    double x_m = x0, y_b = y0;
+    for (double depth : {b_L, t1}) {
+        double x[4] = {x_m - sx * b_a / 2, x_m + sx * b_a / 2, x_m + sx * b_a / 2,
+                       x_m - sx * b_a / 2};
+        double y[4] = {y_b, y_b, y_b - sy * depth, y_b - sy * depth};
+        Set_Sketch_Colour(fill_slot);
+        Set_Fill_Pattern(pattern);
+        Draw_Filled_Polygon(4, x, y);
+        for (int i = 0; i < 4; i++)
+            Draw_Sketch_Line(x[i], y[i], x[(i + 1) % 4], y[(i + 1) % 4], 0, 2);
+    }
+    const Fastener *f = &S->fastener;
+    const Bolt_Size_Tables &t = Bolt_Size_Table;
+    double r_d = _Measure(f->d, t.d, f) / 2, r_e = _Measure(f->d_e, t.d_e, f) / 2;
+    double r_w = _Measure(f->d_p, t.d_p, f) / 2;
+    double k = _Measure(f->t_k, t.t_k, f), m = _Measure(f->t_m, t.t_m, f);
+    double t_s = _Measure(f->t_p, t.t_p, f), t_s2 = f->washers == 2 ? t_s : 0.0;
+    double y_B = y0 + sy * (e1 - b_L);
+    for (double sgn : {-1.0, 1.0}) {
+        double x = x_m + sgn * sx * (b_a - 2 * e2) / 2;
+        Draw_Bolt_Symbol(x, y_B, r_d, r_e, r_w, 10, 59, 0, 1);
+        if (S->cleat_rows > 0) {
+            double y1 = y_b - sy * t1, y2 = y_b + sy * t_b;
+            Draw_Bolt_Side_View(x, std::min(y1, y2), x, std::max(y1, y2), r_d, r_e, k, m, t_s2, t_s,
+                                r_w, 1, 10, 59, 1);
+        }
+    }
+    Set_Sketch_Colour(0);
+    return 0.0;
+}

@@ -14,3 +14,10 @@ struct Side_Result;
 double Draw_Sketch_Joint_Details(int fill_slot, int fill_pattern, const Joint_Geometry *g,
                                  double x0, double y0, double r, int side,
                                  const Side_Result *result, FILE *stream, int flags, int plot_file);
+
+// Flange-angle views of a side connected by angles. Only the embedded view along the beam
+// (flags 4, with 8 for the lower flange) is drawn here, into the caller's open block at
+// (x0, y0); the views in blocks of their own are not built yet. Returns 0.
+double Draw_Sketch_Section_Detail(int fill_slot, int fill_pattern, const Joint_Geometry *g,
+                                  double x0, double y0, double r, int side, FILE *stream,
+                                  int flags);

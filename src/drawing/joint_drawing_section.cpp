@@ -690,6 +690,14 @@ void _Draw_Section_View(Drawing_Geometry *geo, Side_Refs *ref) {
     _Profile(geo, &v);
     if (d->cs == CONNECTION_END_PLATE && v.frame_corner)
         _Frame_Corner_End_Plate(geo, &v);
+    if (d->cs == CONNECTION_FLANGE_CLEATS) {
+        // The angles at both flanges, seen along the beam.
+        for (int flags : {4, 12})
+            Draw_Sketch_Section_Detail(Joint_Drawing_Style[3].slot,
+                                       Joint_Drawing_Style[3].fill_pattern, &geo->joint->geometry,
+                                       v.x_S, flags == 4 ? v.y_T : v.y_B, geo->r, ref->s, nullptr,
+                                       flags);
+    }
     if (v.ribs)
         _Ribs(geo, &v);
     _Layer(geo, 2, 0);

@@ -13,8 +13,14 @@
 #include "oli/dimensions.h"
 #include "oli/graphic_block.h"
 #include "oli/lines.h"
+#include "oli/list_file.h"
+#include "oli/paragraph.h"
+#include "oli/plot_file.h"
+#include "oli/result_marks.h"
 #include "oli/texts.h"
 #include "platform/ruvogrft.h"
+#include "resistance/joint_side_geometry.h"
+#include "resistance/joint_side_plates.h"
 #include "sketch/profile_sketch.h"
 #include "sketch/sketch_palette.h"
 #include "sketch/sketch_primitives.h"
@@ -43,6 +49,302 @@ void _Weld(double x1, double y1, double x2, double y2, double mx, double my, dou
         return;
     Draw_Sketch_Rectangle(x1, y1, x2, y2, 2, Joint_Drawing_Style[2].fill_pattern, 1, 2);
     Draw_Fillet_Weld_Section(mx, my, a, code, r, -1, 1, 0);
+}
+
+struct Details_View {
+    Profile_Record Q;
+    double x_c, y_0, y_t, h, t_w, t_1, b_2, t_2, r_1, r_2;
+    double a_b, a_v, c_b, e_1, a_1, a_w, a_2, B, gamma, r;
+};
+
+void _Detail_Weld(double x1, double y1, double x2, double y2, double mx, double my, double a,
+                  int code, double r, bool twice) {
+    if (!(x2 - x1 > 0.0) || !(std::fabs(y2 - y1) > 0.0))
+        return;
+    Draw_Sketch_Rectangle(x1, y1, x2, y2, 2, Joint_Drawing_Style[2].fill_pattern, 1, 2);
+    if (twice)
+        Draw_Double_Fillet_Weld_Section(mx, my, a, code, r, -1, 1, 0);
+    else
+        Draw_Fillet_Weld_Section(mx, my, a, code, r, -1, 1, 0);
+}
+
+// Welds of the beam on the supporting profile and the ribs (the plain cases of the scheme).
+void _Details_Welds(const Drawing_Geometry *geo, const Beam_Side_Data *S, const Details_View *v,
+                    bool ribs) {
+    const Beam_Member_Data *m = &S->member;
+    constexpr double Pi = 3.141592653589793;
+    bool haunch = m->haunched && !geo->F22 && !geo->F32, haunch2 = haunch && m->double_sided_haunch;
+    double x_c = v->x_c, y_0 = v->y_0, y_t = v->y_t, r = v->r;
+    double n_v = m->rolled_haunch ? m->r_v : Root_2 * m->a_v;
+    if (geo->kind != JOINT_KIND_BEAM_SPLICE) {
+        double b_1 = haunch ? m->b_f_v : m->profile.b_fo;
+        double b_2 = haunch2 ? m->b_f_v : m->profile.b_fu;
+        if (!haunch || m->profile.rolled) {
+            b_1 = std::min(b_1, geo->g->column.profile.b_fo);
+            b_2 = std::min(b_2, geo->g->column.profile.b_fo);
+        }
+        if (v->a_1 > 0.1) {
+            double width = S->top_weld.l_w >= 0.001 ? S->top_weld.l_w : b_1;
+            double neck = v->r_1, web = v->t_w, T = v->t_1, phi = v->a_b;
+            if (haunch2) {
+                double c_v = std::cos(v->a_v);
+                neck = n_v;
+                web = m->t_w_v;
+                T = _Divisor_Ok(c_v) ? m->t_f_v / c_v : 0.0;
+                phi = -v->a_v;
+            }
+            double co =
+                geo->F23 ? std::cos((Pi - v->a_b - v->gamma) / 2) : std::cos((Half_Pi - phi) / 2);
+            if (_Divisor_Ok(co)) {
+                double l = v->a_1 / co;
+                bool draw = !(haunch2 && v->a_v > Pi / 10) && !geo->F31 && !geo->F21 && !geo->F22 &&
+                            (geo->F23 || !(v->e_1 > 0.1 && v->e_1 + 0.001 < l));
+                if (draw)
+                    _Detail_Weld(x_c - width / 2, y_0 - l, x_c + width / 2, y_0, x_c + 0.2 * width,
+                                 y_0 - l, v->a_1, 0, r, false);
+            }
+            double ci =
+                geo->F23 ? std::cos((v->a_b + v->gamma) / 2) : std::cos((phi + Half_Pi) / 2);
+            if (_Divisor_Ok(ci)) {
+                double l = v->a_1 / ci, y = y_0 + T;
+                double xl = x_c - width / 2, xr = x_c - web / 2 - neck;
+                _Detail_Weld(xl, y, xr, y + l, (xl + xr) / 2, y + l, v->a_1, 2, r, false);
+                xl = x_c + web / 2 + neck;
+                xr = x_c + width / 2;
+                _Detail_Weld(xl, y, xr, y + l, (xl + xr) / 2, y + l, v->a_1, 3, r, false);
+            }
+        }
+        if (v->a_2 > 0.1) {
+            double width = S->bottom_weld.l_w >= 0.001 ? S->bottom_weld.l_w : b_2;
+            double neck = haunch ? n_v : v->r_2, web = haunch ? m->t_w_v : v->t_w;
+            double angle = geo->F23 ? v->a_b + v->gamma : (haunch ? v->a_v : v->a_b) + Half_Pi;
+            double co = std::cos(angle / 2), ci = std::cos((Pi - angle) / 2);
+            if (_Divisor_Ok(co) && !geo->F21 && !(haunch && v->a_v > Pi / 10)) {
+                double l = v->a_2 / co;
+                _Detail_Weld(x_c - width / 2, y_t, x_c + width / 2, y_t + l, x_c + 0.2 * width,
+                             y_t + l, v->a_2, 3, r, false);
+            }
+            if (_Divisor_Ok(ci)) {
+                double l = v->a_2 / ci, y = y_t - v->t_2 - l;
+                _Detail_Weld(x_c - width / 2, y, x_c - web / 2 - neck, y_t - v->t_2,
+                             x_c - width / 2, y, v->a_2, 1, r, false);
+                _Detail_Weld(x_c + web / 2 + neck, y, x_c + width / 2, y_t - v->t_2,
+                             x_c + width / 2, y, v->a_2, 0, r, false);
+            }
+        }
+        if (v->a_w > 0.1) {
+            double l = Root_2 * v->a_w, r_1 = v->r_1;
+            double H_w = v->h - v->t_1;
+            if (haunch2) {
+                double c_v = std::cos(v->a_v);
+                double h_v = Calc_Haunch_Height(m->L_v, m->alpha_b, m->alpha_v, nullptr);
+                H_w = v->h + h_v - (_Divisor_Ok(c_v) ? m->t_f_v / c_v : 0.0);
+                r_1 = n_v;
+            }
+            double L = S->web_weld.l_w >= 0.001 ? S->web_weld.l_w : H_w - v->t_2 - r_1 - v->r_2;
+            double y_m = y_0 + v->t_1 + (H_w - v->t_2 + r_1 - v->r_2) / 2;
+            if (L > 0.0) {
+                _Detail_Weld(x_c - v->t_w / 2 - l, y_m - L / 2, x_c - v->t_w / 2, y_m + L / 2,
+                             x_c - v->t_w / 2 - l, y_m, v->a_w, 2, r, false);
+                _Detail_Weld(x_c + v->t_w / 2, y_m - L / 2, x_c + v->t_w / 2 + l, y_m + L / 2,
+                             x_c + v->t_w / 2 + l, y_m, v->a_w, 0, r, false);
+            }
+        }
+    }
+    if (!ribs)
+        return;
+    double t_r = S->rib_plate.t, l_r = S->rib_plate.l, a_r = S->a_R, w = Root_2 * a_r;
+    struct Rib {
+        double y, dir, a_flange;
+        int left, right;
+    } at[2] = {{y_0, -1.0, v->a_1, 1, 0}, {y_t, 1.0, v->a_2, 2, 3}};
+    for (const Rib &rb : at) {
+        double c_r = S->c_R >= 0.1 ? S->c_R : 1.5 * Root_2 * rb.a_flange;
+        Draw_Sketch_Rectangle(x_c - t_r / 2, rb.y, x_c + t_r / 2, rb.y + rb.dir * l_r,
+                              Joint_Drawing_Style[4].slot, Joint_Drawing_Style[4].fill_pattern, 2,
+                              0);
+        if (a_r > 0.1) {
+            Draw_Sketch_Symbol(x_c - t_r / 2, rb.y, w, rb.left, 2, 1, 0);
+            Draw_Sketch_Symbol(x_c + t_r / 2, rb.y, w, rb.right, 2, 1, 0);
+            Draw_Double_Fillet_Weld_Section(x_c + t_r / 2, rb.y + rb.dir * 0.7 * a_r, a_r, rb.left,
+                                            r, -1, 1, 0);
+            if (l_r > c_r) {
+                double y1 = rb.y + rb.dir * c_r, y2 = rb.y + rb.dir * l_r;
+                Draw_Sketch_Rectangle(x_c - t_r / 2 - w, y1, x_c - t_r / 2, y2, 2,
+                                      Joint_Drawing_Style[2].fill_pattern, 1, 2);
+                Draw_Sketch_Rectangle(x_c + t_r / 2, y1, x_c + t_r / 2 + w, y2, 2,
+                                      Joint_Drawing_Style[2].fill_pattern, 1, 2);
+            }
+        }
+    }
+}
+
+// The "Details" view of a welded side: the supporting profile with the beam's welds.
+// Returns its width in the row, 0 when it is not drawn.
+double _Draw_Details_View(const Drawing_Geometry *geo, int s) {
+    FILE *stream = geo->stream;
+    const Beam_Side_Data *S = &geo->g->side[s];
+    const Beam_Member_Data *m = &S->member;
+    bool Fk = (geo->kind == JOINT_KIND_BEAM_SPLICE || geo->F23) &&
+              S->connection_type == CONNECTION_WELDED && geo->gap > 0.1;
+    if (!stream || S->connection_type != CONNECTION_WELDED || Fk)
+        return 0.0;
+    Details_View v{};
+    v.a_b = m->inclined ? m->alpha_b * 0.017453292519943295 : 0.0;
+    v.c_b = std::cos(v.a_b);
+    v.a_v = m->haunched ? m->alpha_v * 0.017453292519943295 : v.a_b;
+    v.gamma = geo->F23 ? geo->side[s].a_d : 0.0;
+    v.e_1 = S->e_1_column;
+    v.a_1 = S->top_weld.a;
+    v.a_w = S->web_weld.a;
+    v.a_2 = S->bottom_weld.a;
+    bool corner = geo->F22 || geo->F32;
+    if (corner) {
+        if (!_Divisor_Ok(v.c_b))
+            return 0.0;
+        v.Q = geo->g->column.profile;
+        v.Q.h /= v.c_b;
+        v.Q.t_fo /= v.c_b;
+        v.Q.t_fu /= v.c_b;
+    } else {
+        v.Q = m->joint_profile.h > 0.1 ? m->joint_profile : m->profile;
+    }
+    const Profile_Record *Q = &v.Q;
+    v.h = Q->h;
+    v.t_w = Q->t_w;
+    v.t_1 = Q->t_fo;
+    v.b_2 = Q->b_fu;
+    v.t_2 = Q->t_fu;
+    v.r_1 = Q->rolled ? Q->r : Root_2 * Q->a_o;
+    v.r_2 = Q->rolled ? Q->r : Root_2 * Q->a_u;
+    bool kind_1 = geo->kind == JOINT_KIND_BEAM_SPLICE;
+    double B = corner ? m->profile.b_fu : (kind_1 ? 0.0 : geo->g->column.profile.b_fo);
+    double t_pp = 0.0;
+    if (geo->F21) {
+        int count = 0;
+        Steel_Plate plate{};
+        Get_Joint_Side_Plate_A(geo->g, s, 0, &count, nullptr, nullptr, nullptr, &plate);
+        if (count > 0 && plate.t > 0.1 && _Divisor_Ok(v.c_b))
+            t_pp = -plate.t / v.c_b;
+    }
+    double o_b, o_t;
+    if (geo->F22) {
+        o_b = 0.0;
+        o_t = B / 4;
+    } else if (geo->F32) {
+        o_b = o_t = std::max(0.1 * B + (m->haunched ? m->L_v : 0.0), 0.0);
+    } else if (kind_1) {
+        o_b = o_t = 0.0;
+    } else {
+        o_t = B / 4;
+        o_b = v.e_1 > 0.001 ? v.e_1 - t_pp : (geo->F21 ? 0.0 : B / 4);
+    }
+    bool ribs = !geo->F22 && !geo->F23 && S->rib && !m->inclined && !m->haunched;
+    if (ribs) {
+        o_t = std::max(o_t, 0.1 * B + S->rib_plate.l);
+        if (geo->kind == JOINT_KIND_BEAM_TO_COLUMN || corner)
+            o_b = std::max(o_b, 0.1 * B + S->rib_plate.l);
+    }
+    if (kind_1 && S->weld_sides == 1) {
+        v.a_2 = v.t_2;
+        v.a_w = v.t_w;
+        v.a_1 = v.t_1;
+    }
+    double W = std::max(B, v.b_2), H = o_b + v.h + o_t;
+    if (W < 1.0 || H < 1.0 || !std::isfinite(H))
+        return 0.0;
+    double k =
+        geo->scale_given ? 1.0 / geo->r : Choose_Drawing_Scale(W, H, 3.333333333333333, 9.0, 1);
+    if (!(k > 0.0))
+        return 0.0;
+    double r = 1.0 / k;
+    v.r = r;
+    v.B = B;
+    v.y_0 = o_b;
+    v.y_t = o_b + v.h;
+    v.x_c = W / 2;
+    Set_Sketch_Colour(0);
+    OLI_reserveSpaceCM(stream, (float)(H * k + 3.0));
+    Write_Oli_Text(stream, "%sDetails", Oli_Line_Prefix);
+    if (geo->F22)
+        Write_Oli_Text(stream, " \xceS(Schnitt B-B)");
+    else
+        Write_Oli_Text(stream, " \xceS(Schnitt %s)",
+                       s == 1 && geo->sides == JOINT_SIDE_BOTH ? "B - B" : "A - A");
+    Write_Oli_Text(stream, "\n");
+    Close_Oli_Paragraph(stream);
+    OLI_storeYPosition(stream, 1);
+    Open_Graphic_Block(stream, -0.4 * r, H + 1.6 * r, W + 1.6 * r, -0.4 * r, k, k, 0.0, nullptr);
+    Set_Extended_Graphic_Mode(1);
+    Begin_Graphic_Group();
+    FILE *block = Plot_Writer.block;
+    Print_To_Optional_File(block, " 8 %d\n", 6);
+    Print_To_Optional_File(block, " 7 %d\n", 9);
+    Print_To_Optional_File(block, " 4 %d\n", 1);
+    Print_To_Optional_File(block, " 38 %d %s %d\n", 0, " ", 0);
+    Set_Dimension_Style(8);
+    Set_Sketch_Colour(0);
+    double x_c = v.x_c, d = 0.6 * r, y_1 = H + d, b_2 = v.b_2;
+    if (B > 0.001) {
+        if (B > b_2 - 0.001) {
+            _Dim(x_c - b_2 / 2, y_1, x_c - B / 2, y_1, 2);
+            _Dim(x_c + b_2 / 2, y_1, x_c - b_2 / 2, y_1, 0);
+            _Dim(x_c + B / 2, y_1, x_c + b_2 / 2, y_1, -2);
+        } else {
+            _Dim(x_c - B / 2, y_1, x_c - b_2 / 2, y_1, 2);
+            _Dim(x_c + B / 2, y_1, x_c - B / 2, y_1, 0);
+            _Dim(x_c + b_2 / 2, y_1, x_c + B / 2, y_1, -2);
+        }
+        _Dim(x_c + B / 2, y_1 + d, x_c - B / 2, y_1 + d, 0);
+    } else {
+        _Dim(x_c + b_2 / 2, y_1, x_c - b_2 / 2, y_1, 0);
+    }
+    double x_1 = W + d;
+    _Dim(x_1, v.y_0, x_1, v.y_0 + v.t_1, -2);
+    _Dim(x_1, v.y_0 + v.t_1, x_1, v.y_t - v.t_2, 0);
+    _Dim(x_1, v.y_t - v.t_2, x_1, v.y_t, 2);
+    _Dim(x_1 + d, v.y_0, x_1 + d, v.y_t, 0); // the zero-length dimension after it is left out
+    if (B > 0.001) {
+        double y_s = (geo->F21 ? v.y_0 : 0.0) - t_pp, y_e = v.y_t + o_t;
+        double x[4] = {x_c - B / 2, x_c + B / 2, x_c + B / 2, x_c - B / 2};
+        double y[4] = {y_s, y_s, y_e, y_e};
+        int slot = Joint_Drawing_Style[6].slot;
+        Set_Sketch_Colour(slot);
+        Set_Fill_Pattern(slot != 0 ? Joint_Drawing_Style[6].fill_pattern : 0);
+        Draw_Filled_Polygon(4, x, y);
+        Draw_Sketch_Line(x_c + B / 2, y_s, x_c + B / 2, y_e, 0, 2);
+        Draw_Sketch_Line(x_c - B / 2, y_s, x_c - B / 2, y_e, 0, 2);
+        if (geo->F31 || geo->F32 || geo->F21 || geo->F22 || v.e_1 > 0.1)
+            Draw_Sketch_Line(x_c - B / 2, y_s, x_c + B / 2, y_s, 0, 2);
+    }
+    if (geo->F21) {
+        int count = 0;
+        Steel_Plate plate{};
+        Get_Joint_Side_Plate_A(geo->g, s, 0, &count, nullptr, nullptr, nullptr, &plate);
+        if (count > 0 && plate.t > 0.1 && _Divisor_Ok(v.c_b))
+            Draw_Sketch_Rectangle(x_c - plate.b / 2, v.y_0, x_c + plate.b / 2,
+                                  v.y_0 + plate.t / v.c_b, Joint_Drawing_Style[5].slot,
+                                  Joint_Drawing_Style[5].fill_pattern, 2, 0);
+    }
+    _Details_Welds(geo, S, &v, ribs);
+    Profile_Sketch_Request request;
+    Clear_Profile_Sketch_Request(&request);
+    request.x0 = x_c;
+    request.y0 = v.y_0;
+    request.scale = r;
+    request.fill_slot = Joint_Drawing_Style[6].slot;
+    request.outline_pen = 2;
+    request.outline_slot = 0;
+    request.profile = Q;
+    Draw_Sketch_Profile(&request, nullptr, 0, 0, 0);
+    Set_Sketch_Colour(0);
+    _Dim(x_c + v.t_w / 2, v.y_0 + 0.75 * v.h, x_c - v.t_w / 2, v.y_0 + 0.75 * v.h, -2);
+    End_Graphic_Group();
+    Print_To_Optional_File(Plot_Writer.block, " -1\n");
+    OLI_setMarginsCM(stream, 1, 0, 0);
+    OLI_setYPositionCM(stream, 4, 0);
+    OLI_setYPositionCM(stream, 1, -0.5f);
+    return W * k + 2.0;
 }
 
 } // namespace
@@ -187,8 +489,9 @@ void _Draw_Views_After_Elevation(Drawing_Geometry *geo, int s) {
     else if (geo->F23)
         code = 22;
     OLI_storeYPosition(geo->stream, 1); // the views of the pass start from here
+    double w_D = _Draw_Details_View(geo, s);
     double used =
         Draw_Sketch_Joint_Details(Joint_Drawing_Style[3].slot, Joint_Drawing_Style[3].fill_pattern,
                                   geo->g, 0.0, 0.0, r_g, s, nullptr, geo->stream, code, 0);
-    _Draw_End_Plate_Splice_View(geo, s, std::max(used, 0.0));
+    _Draw_End_Plate_Splice_View(geo, s, std::max({used, w_D, 0.0}));
 }

@@ -108,3 +108,30 @@ TEST(JointForms, BoltRowsStopAtTwenty) {
 }
 
 } // namespace
+
+namespace {
+
+// The F23 section is cut square to the inclined plate: a plate angle that makes tan(gamma
+// + a_b) or sin(a_b + gamma) vanish leaves the side without its section view.
+TEST(JointForms, F23SectionNeedsAnInclinedCut) {
+    struct Case {
+        double angle;
+        bool section;
+    } cases[] = {{0.0, false}, {0.05, false}, {30.0, true}};
+    for (const Case &c : cases) {
+        Joint_Fixture f;
+        f.Column_Joint();
+        Joint_Geometry *g = &f.joint.geometry;
+        g->kind = JOINT_KIND_FRAME_CORNER;
+        g->corner_variant = 3;
+        g->side[0].corner_angle = c.angle;
+        const std::string before = Record_Text(&f.joint);
+        double r = 0;
+        std::string list = f.Draw(&r, 0, 0, 0, 1);
+        EXPECT_EQ(c.section, Contains(list, "\xaeSchnitt A-A\xaf")) << c.angle;
+        EXPECT_FALSE(Contains(list, "nan"));
+        EXPECT_EQ(before, Record_Text(&f.joint));
+    }
+}
+
+} // namespace

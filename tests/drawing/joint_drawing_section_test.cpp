@@ -327,3 +327,114 @@ TEST_F(SectionView, WebZoneOnlyAboveATenthOfADegree) {
 }
 
 } // namespace
+
+namespace {
+
+// A welded side of the column example gets the "Details" view: the beam's section on the
+// column's band of 300, 75 | 150 | 75 and 300 across; at a scale giving H k = 12.4 cm
+// (H = 75 + 300 + 75 = 450 at r 450 / 12.4) it reserves 15.4 cm.
+TEST_F(SectionView, DetailsViewOfAWeldedSide) {
+    Joint_Fixture f;
+    f.Column_Joint();
+    f.joint.geometry.side[0].connection_type = CONNECTION_WELDED;
+    double r = 0;
+    std::string list = f.Draw(&r, 0, 45.0 / 12.4);
+    std::string after = list.substr(list.find(" -1\n"));
+    EXPECT_TRUE(Contains(after, "#OLI reserveSpaceCM 15.400")) << after.substr(0, 400);
+    EXPECT_TRUE(Contains(after, "Details \xceS(Schnitt A - A)"));
+    size_t from = after.find("#SHOWGRAFIC");
+    for (const char *t : {"75", "150", "75", "300"}) {
+        char label[16];
+        snprintf(label, sizeof label, "\xae%s\xaf", t);
+        from = after.find(label, from);
+        ASSERT_NE(std::string::npos, from) << t;
+    }
+    EXPECT_FALSE(Contains(list, "nan"));
+    f.joint.geometry.kind = JOINT_KIND_FRAME_CORNER;
+    f.joint.geometry.corner_variant = 2;
+    std::string corner = f.Draw(&r, 0, 0);
+    EXPECT_TRUE(Contains(corner, "Details \xceS(Schnitt B-B)"));
+    EXPECT_FALSE(Contains(corner, "nan"));
+}
+
+// Haunch connected on both sides: at 20 degrees (above pi/10) neither flange gets its
+// outer weld in the Details view, at 15 degrees both do.
+TEST_F(SectionView, SteepHaunchSuppressesTheOuterWelds) {
+    int welds[2] = {0, 0};
+    const double angles[2] = {15, 20};
+    for (int i = 0; i < 2; i++) {
+        Joint_Fixture f;
+        f.Column_Joint();
+        Beam_Side_Data *s = &f.joint.geometry.side[0];
+        s->connection_type = CONNECTION_WELDED;
+        s->e_1_column = 0;
+        Beam_Member_Data *m = &s->member;
+        m->haunched = 1;
+        m->double_sided_haunch = 1;
+        m->alpha_v = angles[i];
+        m->L_v = 200;
+        m->t_w_v = 7.1;
+        m->b_f_v = 150;
+        m->t_f_v = 10.7;
+        double r = 0;
+        std::string list = f.Draw(&r, 0, 0);
+        size_t at = list.find("Details \xceS");
+        ASSERT_NE(std::string::npos, at);
+        std::string view = list.substr(at, list.find(" -1\n", at) - at);
+        welds[i] = Count(view, "50 110 110 110\n 20  59\n 18 4 ");
+        EXPECT_FALSE(Contains(view, "nan"));
+    }
+    EXPECT_EQ(welds[0] - 2, welds[1]);
+}
+
+} // namespace
+
+namespace {
+
+// A flange-angle side shows both angles in its section, each with its two legs, and the
+// section's chain takes the angle length against the column flange.
+TEST_F(SectionView, FlangeAnglesInTheSection) {
+    Joint_Fixture f;
+    f.Column_Joint();
+    Beam_Side_Data *s = &f.joint.geometry.side[0];
+    s->connection_type = CONNECTION_FLANGE_CLEATS;
+    Set_Double_T(&s->cleat_angle, "L100x10", 100, 100, 10, 10, 12);
+    s->cleat_angle.type = 3;
+    s->b_a = 150;
+    s->g_a = 10;
+    s->e_2 = 35;
+    s->e_o = 55;
+    s->cleat_rows = 1;
+    s->e_t = 50;
+    double r = 0;
+    std::string list = f.Draw(&r, 0, 0, 0, 0);
+    size_t at = list.find("Schnitt A-A");
+    ASSERT_NE(std::string::npos, at) << list;
+    std::string section = list.substr(at);
+    EXPECT_EQ(4, Count(section, "50 72 69 126\n 20  43\n 18 4 ")) << section;
+    EXPECT_FALSE(Contains(list, "nan"));
+}
+
+} // namespace
+
+namespace {
+
+// The sketch file holds the elevation with its section view and nothing of the views
+// under it.
+TEST_F(SectionView, SketchFileHoldsTheSectionButNoDetails) {
+    Joint_Fixture f;
+    f.Column_Joint();
+    test_files::Temp_Directory dir;
+    std::string path = dir.File("POS10001.SPF");
+    Set_Joint_Sketch_File_Name(path.c_str());
+    std::string list = test_files::Written(
+        [&](FILE *stream) { Draw_Joint_Sketch(&f.joint, 0, nullptr, 0, 0, stream, 1, 1); });
+    std::string sketch = test_files::Read_File(path);
+    EXPECT_TRUE(Contains(list, "oben Zug"));
+    EXPECT_TRUE(Contains(sketch, "Schnitt A-A")) << sketch.substr(0, 300);
+    EXPECT_FALSE(Contains(sketch, "oben Zug"));
+    EXPECT_FALSE(Contains(sketch, "nan"));
+    Set_Joint_Sketch_File_Name("");
+}
+
+} // namespace
