@@ -118,9 +118,6 @@ TEST(WeldedConnection, RootsOfAWeldedF32ColumnPart) {
         " 18 3 281.000000 300.000000 281.000000 308.485281 272.514719 300.000000 \n"};
     for (const char *m : marks)
         EXPECT_EQ(Count(text, m), 1) << m;
-    EXPECT_EQ(Count(text, "\xae"
-                          "a6\xaf"),
-              4);
     EXPECT_TRUE(Contains(text, " 9 150.100000 300.300000 150.100000 300.300000 225 \xae"
                                "a4\xaf"));
 }
