@@ -1,14 +1,17 @@
-// Further figures of a beam end in the elevation: the haunch triangles on both sides of an
-// F32 column part and the triangular ribs in the corners of the connection face.
+// Further figures of a beam side in the elevation: the haunch triangles on both sides of an
+// F32 column part, the triangular ribs in the corners of the connection face, the dimension
+// chain of a welded splice and the flange angles with the names of their legs.
 #include <cmath>
 
 #include "base/base_helpers.h"
 #include "drawing/joint_drawing.h"
+#include "drawing/joint_drawing_details.h"
 #include "drawing/joint_drawing_internal.h"
 #include "oli/dimensions.h"
 #include "oli/graphic_block.h"
 #include "oli/lines.h"
 #include "oli/plot_file.h"
+#include "oli/texts.h"
 #include "sketch/sketch_palette.h"
 #include "sketch/sketch_primitives.h"
 
@@ -136,4 +139,30 @@ void _Draw_Welded_Dimension_Chain(Drawing_Geometry *geo, Side_Refs *ref) {
     Draw_Dimension(x_d, y_t + d->t_fj, x_d, y_t + d->h_j - d->t_fuj, 0.1, 0);
     Draw_Dimension(x_d, y_t + d->h_j - d->t_fuj, x_d, y_t + d->h_j, 0.1, 2);
     _Sketch_Pen(geo, 0, 2);
+}
+
+// Flange angles at both beam flanges, the lower one flipped, and the names of the upper
+// angle's legs on leader lines.
+void _Draw_Flange_Angles(Drawing_Geometry *geo, Side_Refs *ref) {
+    const Drawing_Side *d = &geo->side[ref->s];
+    const Profile_Record *L = &d->data->cleat_angle;
+    const Joint_Drawing_Style_Pair *head = &Joint_Drawing_Style[3];
+    double s = ref->sg, r = geo->r, x_j = ref->x_j, y_t = ref->y_t;
+    Draw_Sketch_Section_Detail(head->slot, head->fill_pattern, geo->g, x_j, y_t, r, ref->s, nullptr,
+                               2);
+    Draw_Sketch_Section_Detail(head->slot, head->fill_pattern, geo->g, x_j, y_t + d->h_j, r, ref->s,
+                               nullptr, 10);
+    if (geo->selection == 2)
+        return;
+    double t1 = L->t_w, t2 = L->t_fo > 0.001 ? L->t_fo : L->t_w;
+    Set_Sketch_Colour(0);
+    double Q2[2] = {x_j + s * t2, y_t - L->b_fo};
+    Draw_Sketch_Line(Q2[0], Q2[1], Q2[0] + s * 0.3 * r, Q2[1] - 0.6 * r, 0, 1);
+    if (ref->s == 0)
+        Draw_Text(Q2[0] + 0.3 * r, Q2[1] - 0.7 * r, "Schenkel 2");
+    else
+        Draw_Text(Q2[0] - 1.7 * r, Q2[1] - 0.5 * r, "Schenkel 2");
+    double Q1[2] = {x_j + s * L->h, y_t - t1};
+    Draw_Sketch_Line(Q1[0], Q1[1], Q1[0] + s * 0.3 * r, Q1[1] - 0.6 * r, 0, 1);
+    Draw_Text_Right_Centred(Q1[0] + s * 0.3 * r, Q1[1] - 0.7 * r, "Schenkel 1");
 }

@@ -106,3 +106,5 @@ void _Draw_Haunch_Triangles(Drawing_Geometry *geo, Side_Refs *ref);
 void _Draw_Welded_Dimension_Chain(Drawing_Geometry *geo, Side_Refs *ref);
 // Welded connection of a side: intermediate plate, weld marks and throat labels.
 void _Draw_Welded_Connection(Drawing_Geometry *geo, Side_Refs *ref);
+// Flange angles at both flanges and the names of the upper angle's legs.
+void _Draw_Flange_Angles(Drawing_Geometry *geo, Side_Refs *ref);

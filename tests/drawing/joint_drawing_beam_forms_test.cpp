@@ -204,3 +204,46 @@ TEST(BeamForms, DimensionChainOfAWeldedSplice) {
 }
 
 } // namespace
+
+namespace {
+
+void Set_Flange_Angles(Joint_Fixture *f) {
+    f->Column_Joint();
+    Beam_Side_Data *s = &f->joint.geometry.side[0];
+    s->connection_type = CONNECTION_FLANGE_CLEATS;
+    Profile_Record *L = &s->cleat_angle;
+    Init_Profile_Record(L);
+    L->kind = PROFILE_KIND_CATALOGUE;
+    L->type = 3;
+    L->h = 120; // leg 1, on the beam flange
+    L->t_w = 12;
+    L->b_fo = 80; // leg 2, on the column flange
+    L->t_fo = 10;
+    s->b_a = 150;
+    s->g_a = 10;
+}
+
+// Angles 120 x 80 (12 and 10 thick) on the column example, the beam's upper face at y 300 on
+// the column face x 300: leg 2 ends at (310, 220), leg 1 at (420, 288); the leaders run
+// 0.3 r along and 0.6 r up, "Schenkel 1" is right-centred (code 212) at its leader's x. With
+// side selection 2 the angles stand alone.
+TEST(BeamForms, FlangeAngleLegLabels) {
+    const char *labels[] = {
+        " 1  310.000000 220.000000 310.300000 219.400000\n",
+        " 2 310.300000 219.300000 \xaeSchenkel 2\xaf\n",
+        " 1  420.000000 288.000000 420.300000 287.400000\n",
+        " 9 420.300000 287.300000 420.300000 287.300000 212 \xaeSchenkel 1\xaf\n"};
+    for (int selection : {0, 2}) {
+        SCOPED_TRACE(selection);
+        Joint_Fixture f;
+        Set_Flange_Angles(&f);
+        double r = 0;
+        std::string text = f.Draw(&r, selection, 0.1);
+        ASSERT_DOUBLE_EQ(r, 1.0);
+        for (const char *label : labels)
+            EXPECT_EQ(Count(text, label), selection == 2 ? 0 : 1) << label;
+        EXPECT_EQ(Count(text, "Schenkel"), selection == 2 ? 0 : 2);
+    }
+}
+
+} // namespace
