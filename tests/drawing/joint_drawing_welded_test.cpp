@@ -123,3 +123,31 @@ TEST(WeldedConnection, RootsOfAWeldedF32ColumnPart) {
 }
 
 } // namespace
+
+namespace {
+
+// A haunch of F32 at no angle: its flange offsets t_fv / sin a_v and the haunch bands have
+// no divisor; those figures are left out and nothing writes nan or inf.
+TEST(WeldedConnection, FlatHaunchOfF32WritesNoNan) {
+    for (int cs : {CONNECTION_WELDED, CONNECTION_END_PLATE})
+        for (double alpha_v : {0.0, 1e-5, 90.0}) {
+            SCOPED_TRACE(testing::Message() << cs << " " << alpha_v);
+            Joint_Fixture f;
+            f.Column_Joint();
+            Joint_Geometry *g = &f.joint.geometry;
+            g->kind = JOINT_KIND_CORNER_HEAD;
+            g->corner_variant = 2;
+            Beam_Side_Data *s = &g->side[0];
+            s->connection_type = cs;
+            s->member.haunched = 1;
+            s->member.L_v = 400;
+            s->member.alpha_v = alpha_v;
+            s->member.t_f_v = 10;
+            double r = 0;
+            std::string text = f.Draw(&r, 0, 0.1);
+            EXPECT_FALSE(Contains(text, "nan"));
+            EXPECT_FALSE(Contains(text, "inf"));
+        }
+}
+
+} // namespace
