@@ -178,7 +178,7 @@ void _Derive_Splice_Levels(Drawing_Geometry *geo) {
 
 void _Draw_Cover_Splice(Drawing_Geometry *geo, Side_Refs *ref) {
     const Joint_Geometry *g = geo->g;
-    if (ref->s != 0 || geo->column)
+    if (geo->column || (ref->s != 0 && geo->side[0].drawn))
         return; // drawn once, centred on the joint
     const Splice_Plate_Set *upper = &g->splice[0], *web = &g->splice[1], *lower = &g->splice[2];
     const Profile_Record *p1 = &g->side[0].member.profile, *p2 = &g->side[1].member.profile;

@@ -134,6 +134,17 @@ TEST_F(SpliceDrawing, PlatesAndWebBoltsOfTheDefaultSplice) {
     EXPECT_EQ(Count_Web_Bolts(text, Left_Rows), 9);
 }
 
+// The splice plates belong to the joint, not to a side: drawn once whichever sides are drawn
+// (four flange plates and the web plate).
+TEST_F(SpliceDrawing, PlatesDrawnOnceForEverySelection) {
+    for (int selection : {0, 1, 2}) {
+        SCOPED_TRACE(selection);
+        double r = 0;
+        std::string text = f.Draw(&r, selection, 0.1);
+        EXPECT_EQ(Count(text, "50 72 69 126\n 20  43\n 18 4 "), 5);
+    }
+}
+
 // No web plate: neither the plate nor a web bolt; the flange plates stay. Groups without rows
 // or without bolts in a row draw no bolt (both groups alike, so that the splice stays
 // symmetric and in its place).
