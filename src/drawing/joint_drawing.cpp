@@ -29,15 +29,9 @@ char sketch_file_name[Component_Path_Max + 1];
 
 // Figures that later work fills in, in the order the elevation draws them.
 void _Draw_Beam_Stiffeners(Drawing_Geometry *, Side_Refs *) {}
-void _Draw_Haunch_Triangles(Drawing_Geometry *, Side_Refs *) {}
-void _Draw_Cover_Splice_Packings(Drawing_Geometry *, Side_Refs *) {}
 void _Draw_End_Plate_Splice(Drawing_Geometry *, Side_Refs *) {}
-void _Draw_Welded_Dimension_Chain(Drawing_Geometry *, Side_Refs *) {}
 void _Draw_Frame_Corner_Web_Plates(Drawing_Geometry *, Side_Refs *) {}
 void _Draw_Frame_Corner_End_Plate(Drawing_Geometry *, Side_Refs *) {}
-void _Draw_Flange_Angles(Drawing_Geometry *, Side_Refs *) {}
-void _Draw_Welded_Connection(Drawing_Geometry *, Side_Refs *) {}
-void _Draw_Cover_Splice(Drawing_Geometry *, Side_Refs *) {}
 void _Draw_Left_Splice_Section(Drawing_Geometry *, Side_Refs *) {}
 void _Draw_Right_Splice_Section(Drawing_Geometry *, Side_Refs *) {}
 
@@ -113,6 +107,8 @@ void _Draw_Side(Drawing_Geometry *geo, int s, bool column_drawn) {
         break;
     case CONNECTION_FLANGE_CLEATS:
         _Draw_Flange_Angles(geo, &ref);
+        if (geo->selection == 2)
+            return; // the angles alone
         break;
     case CONNECTION_COVER_PLATES:
         _Draw_Cover_Splice(geo, &ref);

@@ -366,6 +366,7 @@ int _Derive_Joint_Drawing(const Joint_Record *joint, int selection, Drawing_Geom
     geo->g_u = g->h_zw_u;
     geo->dz_T = g->side_offset;
     geo->h_1 = p1->h;
+    _Derive_Splice_Levels(geo);
     double m_3 = 0.0;
     double w_half[2] = {0, 0};
 

@@ -39,6 +39,11 @@ struct Drawing_Geometry {
     bool sketch_open;
     int detail, load_kind;
     bool scale_given; // a scale above 0.1 was asked for: the views under it keep it
+    // Cover-plate splice levels: the second beam's top face lies d_2 farther from the stack's
+    // top than the first beam's; the web plates' centre lies z_W below the second beam's top
+    // face; chain_W: the web bolts get a pitch chain (flat bars without flange plates).
+    double d_2, z_W;
+    bool chain_W;
 };
 
 // References of one beam end being drawn.
@@ -88,3 +93,18 @@ void _Draw_End_Plate_Splice_View(const Drawing_Geometry *geo, int s, double used
 void _Draw_System_Lines(Drawing_Geometry *geo, Side_Refs *ref);
 void _Draw_Section_Axes(Drawing_Geometry *geo, Side_Refs *ref);
 void _Draw_Force_Reference(Drawing_Geometry *geo, Side_Refs *ref);
+
+// Cover-plate splice at the beam end: packing plates of the flange-face steps, flange bands.
+void _Draw_Cover_Splice_Packings(Drawing_Geometry *geo, Side_Refs *ref);
+// The splice levels d_2, z_W and chain_W, once per drawing.
+void _Derive_Splice_Levels(Drawing_Geometry *geo);
+// The splice plates, packings in the gap and bolts over the joint.
+void _Draw_Cover_Splice(Drawing_Geometry *geo, Side_Refs *ref);
+// Haunch triangles of an F32 column part, triangular ribs at the connection face.
+void _Draw_Haunch_Triangles(Drawing_Geometry *geo, Side_Refs *ref);
+// Vertical chain of the flange thicknesses and the clear web of a welded splice side.
+void _Draw_Welded_Dimension_Chain(Drawing_Geometry *geo, Side_Refs *ref);
+// Welded connection of a side: intermediate plate, weld marks and throat labels.
+void _Draw_Welded_Connection(Drawing_Geometry *geo, Side_Refs *ref);
+// Flange angles at both flanges and the names of the upper angle's legs.
+void _Draw_Flange_Angles(Drawing_Geometry *geo, Side_Refs *ref);

@@ -272,9 +272,10 @@ TEST_F(SectionView, RibStripsStartBeyondTheFlangeWeld) {
                      (915 - w) / r, 65 / r);
             EXPECT_TRUE(Contains(list, strip)) << list;
         }
-        // Rib bodies in pair 5: one per flange that carries a rib.
+        // Rib bodies in pair 5: one per flange that carries a rib, besides the elevation's
+        // ribs (two at the column face, one at each splice beam end's lower flange).
         int bodies = Count(list, "50 224 224 224\n 20  26\n 18 4 ");
-        EXPECT_EQ(kind == JOINT_KIND_BEAM_TO_COLUMN ? 2 : 1, bodies) << kind;
+        EXPECT_EQ(kind == JOINT_KIND_BEAM_TO_COLUMN ? 2 + 2 : 1 + 2, bodies) << kind;
     }
 }
 
