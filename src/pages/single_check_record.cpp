@@ -71,6 +71,18 @@ void Set_New_Record_Values(Single_Check_Record *r) {
     c->b_s = 250.0;
 }
 
+// Init leaves a material's strengths at 0 until it is prepared for its grade, which the reader
+// does: prepared here too, a new record computes with S235 and reads back as it was written.
+void Prepare_Materials(Single_Check_Record *r) {
+    Steel_Material *const materials[] = {
+        &r->material,           &r->bolted.fastener.material, &r->bolted.plate_1.material,
+        &r->bolted.plate_2.material, &r->weld.plate_1.material,  &r->weld.plate_2.material,
+        &r->tstub.flange_plate.material, &r->tstub.stiffener_plate.material,
+        &r->tstub.fastener.material, &r->compression.plate.material};
+    for (Steel_Material *m : materials)
+        Prepare_Steel_Material(m, 0.0, nullptr, 0, nullptr);
+}
+
 void Link_Tstubs(Single_Check_Record *r) {
     Link_Tstub_Subrecord(&r->tstub, &r->factors, r->material_given, r->loads);
     Link_Tstub_Compression_Subrecord(&r->compression, &r->factors, r->material_given, r->loads);
@@ -296,8 +308,12 @@ int Init_Single_Check_Record(Single_Check_Record *r) {
     Init_Bolted_Connection(&r->bolted);
     Init_Weld_Connection(&r->weld);
     Init_Tstub(&r->tstub);
+    // The T-stub reader sets this for every stored T-stub; a new record computes as it will
+    // after saving and reading.
+    r->tstub.welds_ignored = 1;
     Init_Tstub_Compression(&r->compression);
     r->U_max = 0.0;
+    Prepare_Materials(r);
     Init_Output_Options(&r->options);
     return 0;
 }
@@ -337,6 +353,7 @@ int Read_Single_Check_Record(FILE *file, Single_Check_Record *r) {
     if (version < 0) {
         Init_Single_Check_Record(r);
         Set_New_Record_Values(r);
+        Prepare_Materials(r);
         return 0;
     }
     int v[7];
