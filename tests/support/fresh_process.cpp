@@ -23,6 +23,7 @@
 #include "environment/force_selection.h"
 #include "environment/tool_start.h"
 #include "environment/user_remarks.h"
+#include "pages/fastener_page.h"
 #include "pages/plate_pages.h"
 #include "pages/steel_grade_page.h"
 #include "environment/screen_effects.h"
@@ -193,6 +194,7 @@ void Reset_Process_State(void) {
     Reset_User_Remarks();
     Reset_Steel_Grade_Page();
     Reset_Plate_Pages();
+    Reset_Fastener_Page();
     Reset_Export_Blocks();
     // material
     Reset_NAD_State();
