@@ -25,6 +25,7 @@
 #include "environment/user_remarks.h"
 #include "pages/fastener_page.h"
 #include "pages/plate_pages.h"
+#include "pages/profile_transfer.h"
 #include "pages/steel_grade_page.h"
 #include "environment/screen_effects.h"
 #include "widgets/world_draw.h"
@@ -195,6 +196,7 @@ void Reset_Process_State(void) {
     Reset_Steel_Grade_Page();
     Reset_Plate_Pages();
     Reset_Fastener_Page();
+    Reset_Profile_Transfer();
     Reset_Export_Blocks();
     // material
     Reset_NAD_State();
