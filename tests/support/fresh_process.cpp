@@ -24,6 +24,7 @@
 #include "environment/tool_start.h"
 #include "environment/user_remarks.h"
 #include "pages/fastener_page.h"
+#include "pages/page_states.h"
 #include "pages/plate_pages.h"
 #include "pages/profile_transfer.h"
 #include "pages/steel_grade_page.h"
@@ -197,6 +198,7 @@ void Reset_Process_State(void) {
     Reset_Plate_Pages();
     Reset_Fastener_Page();
     Reset_Profile_Transfer();
+    Reset_Page_States();
     Reset_Export_Blocks();
     // material
     Reset_NAD_State();
