@@ -27,6 +27,7 @@
 #include "pages/page_states.h"
 #include "pages/plate_pages.h"
 #include "pages/profile_transfer.h"
+#include "pages/single_check_pages.h"
 #include "pages/steel_grade_page.h"
 #include "environment/screen_effects.h"
 #include "widgets/world_draw.h"
@@ -199,6 +200,7 @@ void Reset_Process_State(void) {
     Reset_Fastener_Page();
     Reset_Profile_Transfer();
     Reset_Page_States();
+    Reset_Single_Check_Pages();
     Reset_Export_Blocks();
     // material
     Reset_NAD_State();
