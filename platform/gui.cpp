@@ -136,6 +136,7 @@ void pxQVwp(int *x1, int *y1, int *x2, int *y2) {
 
 void pxRect(int x1, int y1, int x2, int y2) {
     Record_Platform_Call("pxRect", "%d, %d, %d, %d", x1, y1, x2, y2);
+    _Canvas_Rect(x1, y1, x2, y2, draw.colour);
     if (_Presenter())
         _Presenter()->rect(x1, y1, x2, y2, _Resolve_Colour(draw.colour));
 }
@@ -207,6 +208,7 @@ void pxMask(int x1, int y1, int x2, int y2, const unsigned char *bits, int bytes
     }
     Record_Platform_Call("pxMask", "%d, %d, %d, %d, %s, %d", x1, y1, x2, y2, rows.c_str(),
                          bytes_per_row);
+    _Canvas_Mask(x1, y1, x2, y2, bits, bytes_per_row, draw.colour);
     if (_Presenter() && bits)
         _Presenter()->mask(x1, y1, x2, y2, bits, bytes_per_row, _Resolve_Colour(draw.colour));
 }
@@ -1139,6 +1141,7 @@ void _Reset_Gui_State(void) {
     _font_stack.clear();
     _Select_Font(4096);
     _graphic_text = Graphic_Text{12.0, 1.0, 0.0, 0.0};
+    _Reset_Canvas();
 }
 
 // World drawing of the toolkit.
@@ -1151,6 +1154,7 @@ void pxDot(int x, int y) {
 
 void pxTkLn(int x1, int y1, int x2, int y2, int width) {
     Record_Platform_Call("pxTkLn", "%d, %d, %d, %d, %d", x1, y1, x2, y2, width);
+    _Canvas_Line(x1, y1, x2, y2, width, draw.colour);
     if (_Presenter())
         _Presenter()->line(x1, y1, x2, y2, _Resolve_Colour(draw.colour), draw.dotted);
 }
@@ -1246,6 +1250,7 @@ void pxFill(int n, const int *xs, const int *ys) {
         points += pair;
     }
     Record_Platform_Call("pxFill", "%d, [%s]", n, points.c_str());
+    _Canvas_Polygon(n, xs, ys, draw.colour);
     if (!_Presenter() || !xs || !ys || n < 3)
         return;
     // Even-odd scanlines through the pixel centres, each span drawn as a line.
@@ -1415,4 +1420,32 @@ void pxDrawDIB(const char *file, int x1, int y1, int x2, int y2, int mode, int f
 void Set_Windows_Break_Button(int id) {
     Record_Platform_Call("Set_Windows_Break_Button", "%d", id);
     _Add_Control(_BUTTON, id, 1, "window close");
+}
+
+// ---- Screen pictures: pixel calls of the profile picture and the joint preview -------------
+
+void pxQFgc(int *colour) {
+    if (colour)
+        *colour = draw.colour;
+}
+
+void pxTri(int x1, int y1, int x2, int y2, int x3, int y3) {
+    Record_Platform_Call("pxTri", "%d, %d, %d, %d, %d, %d", x1, y1, x2, y2, x3, y3);
+    const int xs[3] = {x1, x2, x3}, ys[3] = {y1, y2, y3};
+    _Canvas_Polygon(3, xs, ys, draw.colour);
+}
+
+void pxCrcl(int x, int y, int radius) {
+    Record_Platform_Call("pxCrcl", "%d, %d, %d", x, y, radius);
+    _Canvas_Circle(x, y, radius, draw.colour);
+}
+
+void pxRTxt(int x, int y, const char *text, int n, int flags) {
+    std::string shown = _Shown_Text(text, n);
+    Record_Platform_Call("pxRTxt", "%d, %d, %s, %d, %d", x, y,
+                         text ? Quote_Platform_Text(shown.c_str()).c_str() : "null", n, flags);
+}
+
+void pxSFnt(int font) {
+    Record_Platform_Call("pxSFnt", "%d", font);
 }

@@ -82,3 +82,12 @@ int _Sheet_Ok_Button(void);
 int _Area_Change_Activity(int handle, int state);
 // Current font's cell and glyph width.
 int _Font_Cell(void);
+
+// Review canvas of the screen pictures (review_canvas.cpp): the drawing calls paint into it.
+void _Reset_Canvas(void);
+void _Canvas_Rect(int x1, int y1, int x2, int y2, int colour);
+void _Canvas_Polygon(int n, const int *xs, const int *ys, int colour);
+void _Canvas_Line(int x1, int y1, int x2, int y2, int width, int colour);
+void _Canvas_Circle(int x, int y, int r, int colour);
+void _Canvas_Mask(int x1, int y1, int x2, int y2, const unsigned char *bits, int bytes_per_row,
+                  int colour);

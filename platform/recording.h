@@ -39,6 +39,11 @@ void Reset_Platform_State(void);
 // (supported: "YRDCopyFile", "YRDRemoveFile", "YRDSpawnv", "GetTempFileNameA", "DeleteFileA").
 void Fail_Next_Platform_Calls(const char *name, int count);
 
+// Review image of the screen pictures: every drawing call but texts paints into a 1024 x 768
+// RGB canvas (white after Reset_Platform_State; a negative colour paints nothing), saved here
+// as a binary PPM. 0 on success.
+int Write_Window_Image(const char *path);
+
 // Window close.
 // Runs the callback given to YRDSetCloseFct as the frame would on closing; returns its
 // result, or -1 when none is set.

@@ -515,3 +515,16 @@ int currentMouseCursor(void);
 // The close button of the newest sheet's window ends its edit with id: it is the sheet's break
 // button (Esc, and the answer when no event is left).
 void Set_Windows_Break_Button(int id);
+
+// ---- Screen pictures: pixel calls of the profile picture and the joint preview -------------
+// Recorded like the drawing calls above (every argument; texts as their first n bytes).
+// Stores the colour last given to pxFgc (black at start, negative values included).
+void pxQFgc(int *colour);
+// Filled triangle in the drawing colour.
+void pxTri(int x1, int y1, int x2, int y2, int x3, int y3);
+// Thin circle outline of the radius in the drawing colour.
+void pxCrcl(int x, int y, int radius);
+// The first n characters of text at the point, placed by the flags.
+void pxRTxt(int x, int y, const char *text, int n, int flags);
+// Selects the font of the following pxText calls.
+void pxSFnt(int font);

@@ -1,13 +1,19 @@
-// Computation of a position.
-//
-// What runs today: the results are cleared, and with a list its frame is written.
-// The mapping of the catalogue connection onto the general joint model and the joint
-// checks that fill the results come with the joint model; until then a position is
-// not computed and its results stay cleared, as for a position without connection.
+// Computation of a position: the list frame, the catalogue connection mapped onto the
+// joint model, the joint checks with the position's load combinations (or two unit
+// combinations for the resistances alone), and their results kept in the record.
 #include "frame/computation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+
+#include "base/run_mode.h"
+#include "frame/computation_internal.h"
+#include "frame/joint_mapping.h"
+#include "joint/joint_check.h"
+#include "jointcheck/calc_model.h"
+#include "jointcheck/joint_checks.h"
+#include "jointcheck/load_case_result.h"
 
 #include "fastener/fastener.h"
 #include "material/ec3_grades.h"
@@ -268,7 +274,7 @@ static void _Print_Parameters(FILE *list, Typified_Connection *record) {
 }
 
 // The frame of the list: heading, literature, notes, parameters, remarks.
-static void _Print_List_Frame(FILE *list, Typified_Connection *record) {
+void _Print_List_Frame(FILE *list, Typified_Connection *record) {
     const char *P = Oli_Line_Prefix;
     const Catalogue_Entry &e = record->entry;
     Set_Bookmark_Depth(2);
@@ -317,10 +323,171 @@ static void _Print_List_Frame(FILE *list, Typified_Connection *record) {
     Close_Oli_Paragraph(list);
 }
 
+// The joint record of the computation, initialised anew by every call.
+static Joint_Record Position_Joint;
+
+// The smaller of the joint's two shear resistances; one that was not computed (0) does
+// not count.
+static double _Joint_Shear_Resistance(const Side_Result *side) {
+    const double a = side->V_j_Rd, b = side->V_pl_Rd;
+    if (a > 0.001 && b > 0.001)
+        return std::min(a, b);
+    return a > 0.001 ? a : b;
+}
+
+void _Take_Joint_Results(Typified_Connection *record, const Joint_Record *joint) {
+    record->failure_flag = joint->check_failed ? 1 : 0;
+    if (!joint->results)
+        return;
+    if (!joint->switch_8) {
+        const Side_Result *first = &joint->results[0].side[0];
+        record->S_j_ini = first->S_j_ini * 1e-9;
+        record->M_j1_Rd = first->M_j_Rd * 1e-6;
+        record->V_j_Rd = _Joint_Shear_Resistance(first) * 1e-3;
+        record->M_c_Rd = first->M_c_Rd * 1e-6;
+        if (joint->loads.count > 1)
+            record->M_j2_Rd = joint->results[1].side[0].M_j_Rd * 1e-6;
+        return;
+    }
+    record->governing_utilisation = joint->U_gov;
+    record->governing_stiffness = joint->S_j_min[0];
+    record->governing_rotation = joint->phi_j_at_min[0];
+    record->governing_combination = joint->governing_case;
+    const int count = std::min(record->result_count, joint->loads.count);
+    for (int i = 0; i < count; ++i) {
+        const Side_Result *s = &joint->results[i].side[0];
+        Combination_Result *r = &record->results[i];
+        r->u_beam_section = s->U_sigma_b;
+        r->u_beam_ct = s->U_ct_b;
+        r->u_column_section = s->U_sigma_c;
+        r->u_column_ct = s->U_ct_c;
+        r->u_beam_beside_haunch = s->U_sigma_v;
+        r->u_beam_beside_haunch_ct = s->U_ct_v;
+        r->M_j_Rd = s->M_j_Rd;
+        r->V_j_Rd = _Joint_Shear_Resistance(s);
+        r->M_c_Rd = s->M_c_Rd;
+        r->u_bending = s->U_MNV;
+        r->u_bolt_shear = s->U_v;
+        r->u_bearing = s->U_v2;
+        r->u_column_web_panel = s->U_wp;
+        r->u_beam_web_shear = s->U_pl;
+        r->u_beam_welds = s->U_sb;
+        r->u_web_stiffeners = s->U_ss;
+        r->u_partial_forces = s->U_Gk;
+        r->u_plate_buckling = s->U_sc;
+        r->u_shear_panel = s->U_sw;
+        r->u_end_plate_joint = s->U_second;
+        r->u_joint_components = s->U;
+        r->S_j = s->S_j;
+        r->rotation = s->phi_j;
+    }
+}
+
+void _Write_Final_Result(FILE *list, const Typified_Connection *record) {
+    if (!list)
+        return;
+    const char *P = Oli_Line_Prefix;
+    Close_Oli_Paragraph(list);
+    OLI_reserveSpaceCM(list, 3.0f);
+    Write_Chapter_Heading_Marked(list, 1, 0, "Endergebnis");
+    Add_Oli_Vertical_Space(0.3);
+    const double tabs[] = {22.0, 27.0};
+    Set_Oli_Tab_Stops(2, nullptr, tabs, 2);
+    const char *H = record->options.result_detail > 0 ? "╬H" : "";
+    if (record->S_j_ini > 0.001) {
+        Write_Oli_Text(list, "%s%sAnfangssteifigkeit:╬r ╬t", P, H);
+        Write_Oli_Text(list, "S╬\\j,ini╬r ╬t= %.1lf MNm/rad\n", record->S_j_ini);
+    }
+    if (record->M_j1_Rd > 0.001) {
+        Write_Oli_Text(list, "%s%sMomententragfähigkeit (M+):╬r ╬t", P, H);
+        Write_Oli_Text(list, "M╬\\j1,Rd╬r ╬t= %.1lf kNm\n", record->M_j1_Rd);
+    }
+    if (record->M_j2_Rd > 0.001) {
+        Write_Oli_Text(list, "%s%sMomententragfähigkeit (M-):╬r ╬t", P, H);
+        Write_Oli_Text(list, "M╬\\j2,Rd╬r ╬t= %.1lf kNm\n", record->M_j2_Rd);
+    }
+    if (record->V_j_Rd > 0.001) {
+        Write_Oli_Text(list, "%s%sQuerkrafttragfähigkeit:╬r ╬t", P, H);
+        Write_Oli_Text(list, "V╬\\j,Rd╬r ╬t= %.1lf kN\n", record->V_j_Rd);
+    }
+    if (record->M_c_Rd > 0.001) {
+        Write_Oli_Text(list, "%s%sMomententragfähigkeit╬\n", P, H);
+        Write_Oli_Text(list, "%s%sdes Trägerquerschnitts:╬r ╬t", P, H);
+        Write_Oli_Text(list, "M╬\\c,Rd╬r ╬t= %.1lf kNm\n", record->M_c_Rd);
+    }
+    Add_Oli_Vertical_Space(0.3);
+    Close_Oli_Paragraph(list);
+}
+
+// Two unit combinations at the connection face: the joint's resistances for a positive
+// and a negative bending moment with a small shear force.
+static void _Set_Unit_Combinations(Joint_Record *joint) {
+    Resize_Load_Table(&joint->loads, 2, LOAD_KIND_FACE_EC3);
+    const char *names[2] = {"pos. Biegemoment", "neg. Biegemoment"};
+    const double moments[2] = {10000.0, -10000.0};
+    for (int i = 0; i < 2; ++i) {
+        Load_Record *combination = &joint->loads.face_loads_ec3[i];
+        memset(combination->values, 0, sizeof combination->values);
+        snprintf(combination->name, sizeof combination->name, "%s", names[i]);
+        combination->values[M_b1] = moments[i];
+        combination->values[V_b1] = 10.0;
+    }
+}
+
 void Calc_Typified_Connection(Typified_Connection *record, FILE *list) {
     if (!record)
         return;
     Clear_Typified_Connection_Results(record);
     if (list)
         _Print_List_Frame(list, record);
+    Joint_Record *joint = &Position_Joint;
+    Free_Load_Case_Results(joint);
+    Init_Joint(joint);
+    if (record->entry.id == 0)
+        return;
+
+    // No message box in the refresh: its findings go to the list below.
+    const int r = Map_Connection_To_Joint(record, joint, !Refresh_Mode);
+    if (r != 0) {
+        // The data check reported to nobody; with a list its findings are written once more.
+        // A type or bolt size outside the tables left the joint unmapped: nothing to check.
+        const bool mapped = Get_Connection_Type_Rows(record->entry.connection_type) > 0 &&
+                            Get_Connection_Bolt_Size_Index(record->entry.bolt_size) >= 0;
+        if (list && mapped)
+            Check_Joint_Data(&joint->geometry, 0, list, 0, 0);
+        if (list)
+            Close_Oli_Paragraph(list);
+        record->failure_flag = 1;
+        return;
+    }
+
+    const bool resistances_only = record->loads.kind == LOAD_KIND_RESISTANCES_ONLY;
+    if (resistances_only) {
+        _Set_Unit_Combinations(joint);
+        joint->switch_8 = 0;
+        joint->options.print_design_values = 0;
+        if (record->options.result_detail == 3)
+            joint->options.result_detail = 0;
+        record->used_load_combinations = 0;
+    } else {
+        Copy_Load_Table(&record->loads, &joint->loads);
+        record->used_load_combinations = 1;
+    }
+
+    Run_Joint_Checks(joint, list);
+    _Take_Joint_Results(record, joint);
+    if (list)
+        Close_Oli_Paragraph(list);
+    if (list && !joint->switch_8)
+        _Write_Final_Result(list, record);
+}
+
+void Reset_Computation(void) {
+    Free_Load_Case_Results(&Position_Joint);
+    Release_Joint(&Position_Joint);
+    memset(&Position_Joint, 0, sizeof Position_Joint);
+}
+
+const Joint_Record *_Get_Computation_Joint(void) {
+    return &Position_Joint;
 }

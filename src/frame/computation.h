@@ -8,3 +8,6 @@
 
 // Compute. The list is the open output list, or null to compute without one.
 void Calc_Typified_Connection(Typified_Connection *record, FILE *list);
+
+// Test support: the computation's joint record as in a fresh process.
+void Reset_Computation(void);

@@ -1,4 +1,5 @@
 #include "frame/computation.h"
+#include "frame/computation_internal.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,13 @@ class Computation : public Frame_Test {
         oli_test::Reset_Paragraph_Writer();
         List_Capture capture;
         Calc_Typified_Connection(&record, capture.list);
+        return capture.Text();
+    }
+    // The frame alone, as the computation writes it before the joint checks.
+    std::string Frame_Of() {
+        oli_test::Reset_Paragraph_Writer();
+        List_Capture capture;
+        _Print_List_Frame(capture.list, &record);
         return capture.Text();
     }
     // A beam-to-column joint with catalogue entry 17 (HEA200 IH1.1 M16).
@@ -90,14 +98,18 @@ TEST_F(Computation, GoldenFrameOnlyWithoutConnection) {
     Expect_Golden("frame_only.oli", List_Of());
 }
 
+// Without a connection the results are cleared and nothing is computed.
 TEST_F(Computation, ResultsAreClearedAndNothingIsComputed) {
     Beam_To_Column();
     Set_Combinations(LOAD_KIND_FACE_EC3, 3, 45.5, 60.0);
+    record.entry.id = 0;
     record.governing_combination = 2;
     record.M_j1_Rd = 100.0;
+    record.failure_flag = 1;
     Calc_Typified_Connection(&record, nullptr);
     EXPECT_EQ(record.result_count, 3);
     EXPECT_EQ(record.governing_combination, -1);
+    EXPECT_EQ(record.failure_flag, 0);
     EXPECT_EQ(record.M_j1_Rd, 0.0);
     EXPECT_EQ(record.results[2].u_bending, 0.0);
 }
@@ -106,13 +118,13 @@ TEST_F(Computation, BoltPatternItemsFollowTheType) {
     Beam_To_Column();
     record.entry.p_12 = 0.0;
     record.entry.p_2 = 60.0;
-    std::string list = List_Of();
+    std::string list = Frame_Of();
     EXPECT_NE(list.find(",  p╬\\2╬r = 60 mm"), std::string::npos);
     EXPECT_EQ(list.find("p╬\\1,2╬r"), std::string::npos);
 
     record.entry.p_12 = 70.0;
     record.entry.p_2 = 0.0;
-    list = List_Of();
+    list = Frame_Of();
     EXPECT_NE(list.find(",  p╬\\1,2╬r = 70 mm"), std::string::npos);
     EXPECT_EQ(list.find("p╬\\2╬r"), std::string::npos);
 }
@@ -136,7 +148,7 @@ TEST_F(Computation, CombinationLinesAndTables) {
     };
     for (const Case &c : cases) {
         Set_Combinations(LOAD_KIND_FACE_EC3, c.count, c.moment, c.shear);
-        std::string list = List_Of();
+        std::string list = Frame_Of();
         EXPECT_NE(list.find(c.present), std::string::npos) << c.what << "\n" << list;
         EXPECT_EQ(list.find(c.absent), std::string::npos) << c.what;
     }
@@ -147,25 +159,25 @@ TEST_F(Computation, AxialForceOnlyEndsTheLineAfterTheColon) {
     Set_Combinations(LOAD_KIND_FACE_EC3, 2, 0.0, 0.0);
     record.loads.face_loads_ec3[0].values[N_b2] = 5000.0;
     record.options.result_detail = 3; // tabular: no names in the lines
-    std::string list = List_Of();
+    std::string list = Frame_Of();
     EXPECT_NE(list.find(" Lk 1:\n"), std::string::npos) << list;
 }
 
 TEST_F(Computation, SingleEmptyCombinationPrintsNoLoads) {
     Beam_To_Column();
     Set_Combinations(LOAD_KIND_FACE_EC3, 1, 0.0, 0.0);
-    EXPECT_EQ(List_Of().find("Schnittgrößen"), std::string::npos);
+    EXPECT_EQ(Frame_Of().find("Schnittgrößen"), std::string::npos);
     Set_Combinations(LOAD_KIND_FACE_EC3, 1, 1.0, 0.0);
-    EXPECT_NE(List_Of().find("Schnittgrößen im Anschnitt der Verbindung (EC3-KoS):"),
+    EXPECT_NE(Frame_Of().find("Schnittgrößen im Anschnitt der Verbindung (EC3-KoS):"),
               std::string::npos);
     Set_Combinations(LOAD_KIND_RESISTANCES_ONLY, 3, 1.0, 1.0);
-    EXPECT_EQ(List_Of().find("Schnittgrößen"), std::string::npos);
+    EXPECT_EQ(Frame_Of().find("Schnittgrößen"), std::string::npos);
 }
 
 TEST_F(Computation, SpliceShowsNoColumn) {
     Beam_To_Column();
     record.kind = JOINT_BEAM_SPLICE;
-    std::string list = List_Of();
+    std::string list = Frame_Of();
     EXPECT_EQ(list.find("Stütze"), std::string::npos);
     EXPECT_NE(list.find("Trägerstoß,  Stahlgüte S355,  Festigkeitsklasse der Schrauben 10.9"),
               std::string::npos);

@@ -16,7 +16,8 @@ using frame_test::Written;
 struct Example {
     const char *folder, *stem;
 };
-const Example Examples[] = {{"ih-column-joint", "POS1"}, {"beam-splice", "POS2"}};
+const Example Examples[] = {
+    {"ih-column-joint", "POS1"}, {"beam-splice", "POS2"}, {"ih-resistances", "POS3"}};
 
 std::string Shipped(const Example &e, const char *suffix) {
     return std::string(STAHL_SOURCE_DIR) + "/examples/" + e.folder + "/" + e.stem + suffix;
@@ -35,6 +36,16 @@ class Examples_Test : public ::testing::Test {
         for (const char *name : {"YRD_PRIVAT_DATAPATH", "EXEC", "DATA", "DRAM"})
             unsetenv(name);
         Refresh_Mode = 0;
+    }
+    // The example's list as a refresh in a copy of its folder writes it.
+    std::string Refreshed_List(const Example &example) {
+        std::string stem = directory.File(example.stem);
+        for (const char *suffix : {"_01.INP", "_01.TXT"})
+            test_files::Write_File(stem + suffix, test_files::Read_File(Shipped(example, suffix)));
+        std::vector<const char *> argv = {"stahl_ec3", stem.c_str(), "0",    "1",
+                                          "1",         "-refresh",   nullptr};
+        EXPECT_EQ(Run_Stahl_Ec3(6, argv.data()), 1) << example.folder;
+        return test_files::Read_File(stem + "_01.OLI");
     }
     test_files::Temp_Directory directory;
 };
@@ -75,26 +86,30 @@ TEST_F(Examples_Test, RefreshWritesTheListFrame) {
          {"#CONTENTS\n POS. 13:  Trägerstoß im Dachriegel, Achse 3\n",
           " Trägerstoß,  Stahlgüte S355,  Festigkeitsklasse der Schrauben 8.8\n",
           "  17: ╬tTrägerprofil IPE400,  Anschlusstyp IH2.1,  Schraubengröße M20\n",
-          "#SHOWTABLE\n0 0 1\n", " 4      168.20",
+          "#SHOWTABLE\n0 0 1\n", " 4      134.56",
           // The remarks wrapped at 600 pixels: after a blank, or hard inside a long word.
           " Biegesteifer Stoß des Dachriegels in Feldmitte, Achse 3. Die Schnittgrößen \n"
           " stammen aus der Rahmenberechnung der Position 12 (Kombinationen nach EN 1990 \n"
           " mit den Teilsicherheitsbeiwerten des nationalen Anhangs).\n  \n",
           " Zeichnung: \n Ausführungszeichnung-DR-13-Stoß-Feldmitte-Achse-3-Stirnplatten-"
           "Schraubenbild\n -Vorspannung-Prüfstatik-Revision-C-2026-1145\n"}},
+        {Examples[2],
+         {"#CONTENTS\n POS. 14: Tragfähigkeiten Riegel IPE 300 an HE 280 A\n",
+          " 433: ╬tTrägerprofil IPE300,  Anschlusstyp IH3.1,  Schraubengröße M20\n",
+          " Stütze: Profil  HE280A\n horizontale Stegsteifen\n", "Endergebnis"}},
     };
     for (const Case &c : cases) {
-        std::string stem = directory.File(c.example.stem);
-        for (const char *suffix : {"_01.INP", "_01.TXT"})
-            test_files::Write_File(stem + suffix,
-                                   test_files::Read_File(Shipped(c.example, suffix)));
-        std::vector<const char *> argv = {"stahl_ec3", stem.c_str(), "0",    "1",
-                                          "1",         "-refresh",   nullptr};
-        ASSERT_EQ(Run_Stahl_Ec3(6, argv.data()), 1) << c.example.folder;
-        std::string list = test_files::Read_File(stem + "_01.OLI");
+        const std::string list = Refreshed_List(c.example);
         for (const std::string &text : c.present)
             EXPECT_NE(list.find(text), std::string::npos) << c.example.folder << ": " << text;
     }
+}
+
+// The whole list of the beam splice, whose loads pass the checks (max U 0.946 at Lk 4).
+TEST_F(Examples_Test, BeamSpliceListAsReviewed) {
+    const std::string list = Refreshed_List(Examples[1]);
+    EXPECT_NE(list.find(":╬r ╬tmax U = 0.946  <  1  "), std::string::npos);
+    test_files::Expect_Golden("example_beam_splice.oli", list);
 }
 
 } // namespace

@@ -35,12 +35,15 @@
 #include "widgets/material_pages.h"
 #include "widgets/palettes.h"
 #include "fastener/bolt_group.h"
+#include "joint/joint_library_mode.h"
+#include "screen/joint_preview.h"
 #include "joint/joint_text.h"
 #include "jointcheck/calc_model.h"
 #include "jointcheck/cut_forces.h"
 #include "jointcheck/splice_check.h"
 #include "resistance/lever_arm.h"
 #include "frame/catalogue.h"
+#include "frame/computation.h"
 #include "frame/program.h"
 #include "material/alu_grades.h"
 #include "material/ec3_grades.h"
@@ -259,6 +262,8 @@ void Reset_Process_State(void) {
     // sketch
     Reset_Sketch_Palette();
     Reset_Screen_Colours();
+    Reset_Joint_Library_Mode();
+    Reset_Joint_Preview();
     Reset_Profile_Sketch();
     Reset_Fastener_Pictures();
     // drawing
@@ -266,6 +271,7 @@ void Reset_Process_State(void) {
     Reset_Joint_Drawing();
     // frame
     Reset_Catalogue();
+    Reset_Computation();
     Reset_Program_State();
     Reset_View_Transform();
     Reset_Screen_Effects();

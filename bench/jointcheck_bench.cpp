@@ -1,0 +1,91 @@
+// Joint checks per run (release build), null list, result detail 3:
+//   one combination's check after the one-off work, (T(10,000) - T(1)) / 9,999   target < 30 ms
+//   a run with 10,000 combinations (the whole refresh stays under 1 s)           target < 1 s
+//   results arrays of a 10,000-combination run (caller's and calculation copy)  target < 64 MB
+// on the example's IH1.1 joint and on the IH3.1 joint without column stiffeners.
+// JC_BENCH_COUNT=n runs n combinations instead of 10,000 and scales the time up.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "bench/bench_timer.h"
+
+#include "base/run_mode.h"
+#include "joint/joint_record.h"
+#include "joint/joint_text.h"
+#include "joint/load_table.h"
+#include "jointcheck/joint_checks.h"
+#include "jointcheck/load_case_result.h"
+
+using bench::Report;
+
+namespace {
+
+int Read_Joint(const char *name, Joint_Record *r) {
+    const std::string path = std::string(STAHL_SOURCE_DIR) + "/tests/jointcheck/data/" + name;
+    FILE *f = fopen(path.c_str(), "r");
+    if (!f)
+        return 1;
+    Init_Joint(r);
+    const int failed = Read_Joint_Record(f, r);
+    fclose(f);
+    return failed;
+}
+
+// The joint's combinations repeated up to count.
+void Repeat_Combinations(const Joint_Record *source, Joint_Record *r, int count) {
+    const int given = source->loads.count;
+    Resize_Load_Table(&r->loads, count, source->loads.kind);
+    Load_Record *to[3] = {r->loads.face_loads_system, r->loads.node_loads,
+                          r->loads.face_loads_ec3};
+    Load_Record *from[3] = {source->loads.face_loads_system, source->loads.node_loads,
+                            source->loads.face_loads_ec3};
+    for (int a = 0; a < 3; a++)
+        for (int i = 0; i < count; i++)
+            to[a][i] = from[a][i % given];
+}
+
+// Mean time of Run_Joint_Checks on the joint read afresh with count combinations.
+double Milliseconds_Of_Run(const char *name, int count, int repeats) {
+    double total = 0.0;
+    for (int k = 0; k < repeats; k++) {
+        static Joint_Record given, record;
+        Read_Joint(name, &given);
+        Read_Joint(name, &record);
+        record.options.result_detail = 3;
+        Repeat_Combinations(&given, &record, count);
+        auto start = std::chrono::steady_clock::now();
+        Run_Joint_Checks(&record, nullptr);
+        std::chrono::duration<double, std::milli> t = std::chrono::steady_clock::now() - start;
+        total += t.count();
+        Release_Joint(&given);
+        Release_Joint(&record);
+        given = Joint_Record{};
+        record = Joint_Record{};
+    }
+    return total / repeats;
+}
+
+} // namespace
+
+int main() {
+    Refresh_Mode = 1;
+    setenv("DATA", (std::string(STAHL_SOURCE_DIR) + "/data").c_str(), 1);
+    int over = 0;
+    for (const char *name : {"ih11_example.joint", "ih31_no_stiffeners.joint"}) {
+        printf("%s\n", name);
+        const double t1 = Milliseconds_Of_Run(name, 1, 20);
+        const int big = getenv("JC_BENCH_COUNT") ? atoi(getenv("JC_BENCH_COUNT")) : 10000;
+        const double t10000 = Milliseconds_Of_Run(name, big, 1) * (10000.0 / big);
+        const double per_case = (t10000 - t1) / 9999.0;
+        Report("one combination after the one-off work", per_case * 1000.0, 30000.0);
+        Report("run with 10,000 combinations", t10000 * 1000.0, 1e6);
+        const double megabytes = 2.0 * 10000.0 * sizeof(Load_Case_Result) / (1024.0 * 1024.0);
+        printf("%-48s %10.1f MB   (target < 64 MB)%s\n", "results arrays of 10,000 combinations",
+               megabytes, megabytes < 64.0 ? "" : "   ** over target **");
+        if (per_case >= 30.0 || t10000 >= 1000.0 || megabytes >= 64.0)
+            over = 1;
+    }
+    return over;
+}

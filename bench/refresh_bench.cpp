@@ -1,0 +1,156 @@
+// A whole refresh of one position in a child process, as the environment runs it:
+//   catalogue entry 433 (IPE300 IH3.1 M20) at a stiffened HE280A, S355, bolts 10.9, forces at
+//   the connection face, tabular results;
+//   10,000 load combinations (M alternating in sign and size, V varying)   target < 1 s, < 64 MB
+//   one load combination                                                  target < 30 ms
+// Reported: wall and CPU time of the child, its peak memory (wait4) and the list's size.
+// The position is written by the program's own writer into a temporary directory; the
+// environment is that of scripts/run-example. Needs stahl_ec3 beside this executable.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "frame/catalogue.h"
+#include "frame/position.h"
+#include "material/nad_active.h"
+#include "profile/profile_defaults.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string Source = STAHL_SOURCE_DIR;
+
+// The position file and its text; 0 on success.
+int Write_Position(const std::string &stem, int combinations) {
+    static Typified_Connection record;
+    Free_Typified_Connection(&record);
+    memset(&record, 0, sizeof record);
+    Set_Typified_Connection_Defaults(&record);
+    if (Read_Connection_Catalogue() != 0)
+        return 1;
+    record.entry.id = 433;
+    if (Copy_Catalogue_Entry_By_Id(&record.entry) != 0)
+        return 1;
+    record.kind = JOINT_BEAM_TO_COLUMN;
+    record.steel_grade = 2;
+    record.bolt_class = 6;
+    record.column_stiffeners = 1;
+    Init_Profile_HE280A(&record.column);
+    Resize_Load_Table(&record.loads, combinations, LOAD_KIND_FACE_EC3);
+    for (int i = 0; i < combinations; ++i) {
+        Load_Record *c = &record.loads.face_loads_ec3[i];
+        snprintf(c->name, sizeof c->name, "Kombination %d", i + 1);
+        const double size = 20.0 + 80.0 * std::fabs(std::sin(0.37 * i)); // kNm
+        c->values[M_b1] = (i % 2 ? -size : size) * 1e6;
+        c->values[V_b1] = (10.0 + 90.0 * std::fabs(std::cos(0.23 * i))) * 1e3;
+    }
+    record.options.result_detail = 3;
+    FILE *file = fopen((stem + "_01.INP").c_str(), "wb");
+    if (!file)
+        return 1;
+    int failed = Write_Typified_Connection(file, &record);
+    Save_Active_NAD_Name(file, 0);
+    failed |= fclose(file) != 0;
+    FILE *text = fopen((stem + "_01.TXT").c_str(), "wb");
+    if (!text)
+        return 1;
+    fputs("Position\n99\nRefresh-Benchmark\n", text);
+    failed |= fclose(text) != 0;
+    return failed;
+}
+
+struct Run {
+    double wall_ms, cpu_ms, peak_mb;
+    long list_bytes;
+    int status;
+};
+
+Run Refresh(const std::string &program, const std::string &stem) {
+    Run run = {0, 0, 0, 0, -1};
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        execl(program.c_str(), program.c_str(), stem.c_str(), "0", "1", "1", "-refresh",
+              (char *)nullptr);
+        _exit(127);
+    }
+    if (child < 0)
+        return run;
+    int status = 0;
+    struct rusage usage = {};
+    if (wait4(child, &status, 0, &usage) != child)
+        return run;
+    const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - start;
+    run.wall_ms = wall.count();
+    run.cpu_ms = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                 (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-3;
+    run.peak_mb = usage.ru_maxrss / 1024.0;
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::error_code error;
+    const auto size = fs::file_size(stem + "_01.OLI", error);
+    run.list_bytes = error ? -1 : (long)size;
+    return run;
+}
+
+void Report(const char *what, const Run &run, double wall_target_ms, double memory_target_mb) {
+    const bool over =
+        run.wall_ms > wall_target_ms || (memory_target_mb > 0 && run.peak_mb > memory_target_mb);
+    printf("%-22s wall %9.1f ms  cpu %9.1f ms  peak %7.1f MB  list %9ld bytes  exit %d"
+           "  (target < %g ms%s)%s\n",
+           what, run.wall_ms, run.cpu_ms, run.peak_mb, run.list_bytes, run.status, wall_target_ms,
+           memory_target_mb > 0 ? ", < 64 MB" : "", over ? "   ** over target **" : "");
+}
+
+} // namespace
+
+int main(int, char **) {
+    const fs::path self = fs::read_symlink("/proc/self/exe");
+    const std::string program = (self.parent_path() / "stahl_ec3").string();
+    if (!fs::exists(program)) {
+        fprintf(stderr, "refresh_bench: %s not found\n", program.c_str());
+        return 1;
+    }
+    char pattern[] = "/tmp/refresh_bench_XXXXXX";
+    if (!mkdtemp(pattern))
+        return 1;
+    const std::string work = pattern;
+    fs::create_directories(work + "/temp");
+    fs::create_directories(work + "/dram");
+    setenv("EXEC", (Source + "/data/exec").c_str(), 1);
+    setenv("DATA", (Source + "/data").c_str(), 1);
+    setenv("DRAM", (work + "/dram").c_str(), 1);
+    setenv("TEMP", (work + "/temp").c_str(), 1);
+    setenv("YRD_PRIVAT_DATAPATH", (Source + "/data/private").c_str(), 1);
+    setenv("YRD_MESSAGE_LOG", (work + "/messages.log").c_str(), 1);
+    unsetenv("YRD_EVENT_SCRIPT");
+
+    struct Case {
+        const char *what, *stem;
+        int combinations;
+        double wall_ms, memory_mb;
+    } cases[] = {{"10,000 combinations", "MANY", 10000, 1000.0, 64.0},
+                 {"one combination", "ONE", 1, 30.0, 0.0}};
+    int failed = 0;
+    for (const Case &c : cases) {
+        const std::string stem = work + "/" + c.stem;
+        if (Write_Position(stem, c.combinations) != 0) {
+            fprintf(stderr, "refresh_bench: the position could not be written\n");
+            failed = 1;
+            continue;
+        }
+        const Run run = Refresh(program, stem);
+        Report(c.what, run, c.wall_ms, c.memory_mb);
+        failed |= run.status != 1; // a refresh ends with status 1
+    }
+    fs::remove_all(work);
+    return failed;
+}

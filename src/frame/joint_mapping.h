@@ -1,0 +1,21 @@
+// Mapping of a position's catalogue connection onto the general joint model: the header,
+// steel and bolts, the option words, the column or the splice, the beam side with its end
+// plate and bolt rows, the mirrored arrangement and the data check of the joint. The
+// computation, the picture and the export all map a connection through it.
+#pragma once
+#include "frame/position.h"
+#include "joint/joint_record.h"
+
+// Bolt rows and bolts per row of a connection type ("IH1.1" .. "IH4.1"); -1 for any other.
+int Get_Connection_Type_Rows(const char *type);
+int Get_Connection_Type_Bolts_Per_Row(const char *type);
+// Index into the bolt size table of a bolt size text ("M16" .. "M30"); -1 for any other.
+int Get_Connection_Bolt_Size_Index(const char *size);
+
+// Initialises joint and maps the record's connection onto it, checks the joint's data
+// (for a mirrored connection a second time, upside down) and copies the output options.
+// messages: the last argument of the first data check (message boxes of its findings).
+// The result is the deciding data check's: 0 valid; 1 invalid, also for a connection type
+// or bolt size outside the tables (then nothing beyond the header is mapped) and for a
+// record without connection.
+int Map_Connection_To_Joint(const Typified_Connection *record, Joint_Record *joint, int messages);

@@ -1,0 +1,12 @@
+// Joint check driver: prepares the caller's joint record, copies it into the calculation
+// model, echoes the input, runs every load combination for every joint side (design forces,
+// section at the cut, joint resistance, side checks, rotational stiffness) or the cover-plate
+// splice checks, writes the results table and the final result, and hands the results back.
+#pragma once
+#include <cstdio>
+
+#include "joint/joint_record.h"
+
+// list: the open output list, or null to compute and hand back without writing anything.
+// The record is normalised, its results array rebuilt and the results handed back into it.
+void Run_Joint_Checks(Joint_Record *record, FILE *list);

@@ -1,0 +1,963 @@
+// Joint preview: entry, profile check, extents, fit, the column, the beam, the end plates and
+// their bolts, system lines and points and dimension marks in elevation, and the end views.
+// They follow the joint kinds and connection types the
+// connection page produces (beam to column and beam splice, end plate or welded, neither inclined
+// nor haunched).
+#include "screen/joint_preview.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "joint/joint_check.h"
+#include "joint/joint_library_mode.h"
+#include "joint/joint_record.h"
+#include "material/steel_plate.h"
+#include "platform/ruvowin.h"
+#include "resistance/joint_side_plates.h"
+#include "screen/bolt_figures.h"
+#include "screen/pixel_primitives.h"
+#include "screen/profile_picture.h"
+#include "sketch/screen_colours.h"
+
+int Preview_Owner_Flag = 0;
+int Preview_Side_Selection = -1;
+int Preview_Mirrored_Flag = 0;
+int Preview_Colours_Ready = 0;
+int Preview_Points_X[PREVIEW_POINT_COUNT], Preview_Points_Y[PREVIEW_POINT_COUNT];
+char Preview_Text_Buffer[PREVIEW_TEXT_SIZE];
+
+void Reset_Joint_Preview(void) {
+    Preview_Owner_Flag = 0;
+    Preview_Side_Selection = -1;
+    Preview_Mirrored_Flag = 0;
+    Preview_Colours_Ready = 0;
+    memset(Preview_Points_X, 0, sizeof Preview_Points_X);
+    memset(Preview_Points_Y, 0, sizeof Preview_Points_Y);
+    memset(Preview_Text_Buffer, 0, sizeof Preview_Text_Buffer);
+}
+
+int Prepare_Joint_Preview(int owner, int side_selection) {
+    if (!Preview_Colours_Ready) {
+        Init_Screen_Colours();
+        Preview_Colours_Ready = 1;
+    }
+    Preview_Owner_Flag = owner;
+    Preview_Side_Selection = side_selection;
+    return side_selection;
+}
+
+namespace {
+
+const double Sqrt2 = 1.4142135623730951;
+
+// Extents of one side and of the whole model (mm).
+struct Preview_Model {
+    double W[2], T[2], B[2], L[2], G[2], E[2];
+    double Wm, Hm, xo;
+};
+
+// The member a side connects with: its beam, or its flange angle.
+Profile_Record *Side_Member(Beam_Side_Data *side) {
+    return side->connection_type == CONNECTION_FLANGE_CLEATS ? &side->cleat_angle
+                                                             : &side->member.profile;
+}
+
+// Appends a refused catalogue profile's name, trimmed, to the list (", " between names).
+void Add_Refused_Name(const Profile_Record *p, char *names, size_t size) {
+    if (p->kind != PROFILE_KIND_CATALOGUE)
+        return;
+    const char *start = p->name;
+    size_t length = strnlen(p->name, sizeof p->name);
+    while (length > 0 && *start == ' ')
+        ++start, --length;
+    while (length > 0 && start[length - 1] == ' ')
+        --length;
+    if (length == 0)
+        return;
+    const size_t used = strlen(names);
+    snprintf(names + used, size - used, "%s%.*s", used ? ", " : "", (int)length, start);
+}
+
+// The profile check: 0 when every member may be drawn; else the refusal is drawn.
+int Check_Preview_Profiles(Joint_Geometry *g, int x1, int y1, int x2, int y2) {
+    int groups[4], n = 0;
+    groups[n++] = 4;
+    if (g->side[0].connection_type == CONNECTION_FLANGE_CLEATS ||
+        g->side[1].connection_type == CONNECTION_FLANGE_CLEATS)
+        groups[n++] = 3;
+    if (g->side[0].connection_type == CONNECTION_COVER_PLATES)
+        groups[n++] = 1;
+    groups[n] = -1;
+    Profile_Record *members[2];
+    int count = 0;
+    if (g->kind != JOINT_KIND_BEAM_SPLICE) {
+        // With a column its own profile, and side 1's member; side 0's beam is left to the
+        // joint model's own check.
+        members[count++] = &g->column.profile;
+        if (g->sides == 1 || g->sides == 2)
+            members[count++] = Side_Member(&g->side[1]);
+    } else {
+        if (g->sides == 0 || g->sides == 2)
+            members[count++] = Side_Member(&g->side[0]);
+        if (g->sides == 1 || g->sides == 2)
+            members[count++] = Side_Member(&g->side[1]);
+    }
+    // Two names of up to 39 characters, ", " and the terminator: never cut.
+    char names[2 * PROFILE_NAME_SIZE + 8] = "";
+    int refused = 0;
+    for (int i = 0; i < count; ++i)
+        if (Check_Profile_Type_Allowed(members[i], groups, nullptr, 0, "") != 0) {
+            refused = 1;
+            Add_Refused_Name(members[i], names, sizeof names);
+        }
+    if (!refused)
+        return 0;
+    snprintf(Preview_Text_Buffer, sizeof Preview_Text_Buffer, "%s",
+             "Der Anschluss kann mit diesem Profil nicht ausgeführt werden");
+    Pop_RFont(0x1001);
+    pxFgc(Screen_Colours.red);
+    pxBTxt(x1, y1, x2, y2, Preview_Text_Buffer, 60, 0xC0);
+    if (names[0])
+        pxBTxt(x1, y1 + 40, x2, y2, names, (int)strlen(names), 0xC0);
+    Push_RFont();
+    return 1;
+}
+
+// Depth of a side's connection section: the joint model's section at the cut, else the beam.
+double Section_Depth(const Beam_Side_Data *side) {
+    const double d = side->member.joint_profile.h;
+    return d > 0.1 ? d : side->member.profile.h;
+}
+const Profile_Record *Section(const Beam_Side_Data *side) {
+    return side->member.joint_profile.h > 0.1 ? &side->member.joint_profile : &side->member.profile;
+}
+
+void Side_Extents(const Joint_Geometry *g, int k, Preview_Model *m) {
+    const Beam_Side_Data *side = &g->side[k];
+    const int column = g->kind != JOINT_KIND_BEAM_SPLICE;
+    const int welded = side->connection_type == CONNECTION_WELDED;
+    const int end_plate = side->connection_type == CONNECTION_END_PLATE;
+    const double h_c = column ? g->column.profile.h : 0.0;
+    const double t_zw = g->intermediate_plate.t;
+    // Plate values.
+    double h_po = 0, h_pu = 0, t_p = 0, t_mid = 0;
+    if (end_plate) {
+        t_p = side->end_plate.t;
+        h_po = side->h_p_o;
+        h_pu = side->h_p_u;
+        if (!column && side->thermal_layer)
+            t_mid = side->layer_plate.t;
+    } else if (welded && !column && t_zw > 0.1) {
+        h_po = g->h_zw_o;
+        h_pu = g->h_zw_u;
+        t_mid = t_zw;
+    }
+    const double a_o = side->top_weld.a, a_u = side->bottom_weld.a;
+    // Start.
+    double L, T, B;
+    if (column) {
+        L = h_c;
+        T = h_c / 2;
+        B = h_c / 2;
+    } else {
+        L = side->member.profile.h;
+        T = B = 0;
+    }
+    const double L_init = L;
+    // Top extent: a column ending at the joint bounds it.
+    const double e1_column = side->e_1_column, e_1 = side->e_o;
+    if (column && e1_column > 0.001)
+        T = welded ? e1_column : (e_1 >= e1_column ? 0.0 : e1_column - e_1);
+    if ((welded || end_plate) && h_po > 0.1)
+        T += h_po;
+    if (welded || end_plate)
+        L = std::max(L, Sqrt2 * std::max(a_o, a_u));
+    // Depth and the additions below it.
+    double D = Section_Depth(side);
+    if (welded)
+        D += h_pu > 0 ? h_pu : Sqrt2 * a_u;
+    else if (end_plate && h_pu > 0)
+        D += h_pu;
+    const double H = T + D + B;
+    // Width and the offset of side 0's reference face.
+    const double S = std::max(L, (welded || end_plate) ? Sqrt2 * std::max(a_o, a_u) : 0.0);
+    double W = t_mid / 2 + t_p + S, xo = 0;
+    if (!column) {
+        xo = W;
+        W *= 2;
+    } else if (k == 0) {
+        xo = h_c;
+        W += h_c;
+    } else if (g->sides == 2) {
+        xo = h_c + W;
+    } else {
+        xo = W;
+        W += h_c;
+    }
+    m->W[k] = W;
+    m->T[k] = T;
+    m->B[k] = B;
+    m->L[k] = L;
+    m->G[k] = L_init / 2;
+    m->xo = xo;
+    m->Wm += W;
+    m->Hm = std::max(m->Hm, H);
+}
+
+// Widths of the end views beside the elevations.
+void End_View_Extents(const Joint_Geometry *g, Preview_Model *m) {
+    const int column = g->kind != JOINT_KIND_BEAM_SPLICE;
+    const double t_zw = g->intermediate_plate.t, b_zw = g->intermediate_plate.b;
+    double m_c = 0;
+    if (column)
+        m_c = std::max(g->column.profile.b_fo, g->column.profile.b_fu);
+    else if (g->side[0].connection_type == CONNECTION_WELDED)
+        m_c = std::max(Section(&g->side[0])->b_fo, Section(&g->side[0])->b_fu);
+    else
+        m_c = g->side[0].end_plate.b;
+    if (g->sides != 1) {
+        const Beam_Side_Data *side = &g->side[0];
+        const Profile_Record *c = Section(side);
+        double E = std::max({c->b_fo, c->b_fu, m_c});
+        if (side->connection_type == CONNECTION_END_PLATE)
+            E = std::max(E, side->end_plate.b);
+        else if (side->connection_type == CONNECTION_WELDED && !column && t_zw > 0.1)
+            E = std::max(E, b_zw);
+        m->E[0] = E;
+        m->Wm += m->G[0] + E;
+    }
+    if (g->sides == 1 || g->sides == 2) {
+        const Beam_Side_Data *side = &g->side[1];
+        m_c = std::max({m_c, Section(side)->b_fo, Section(side)->b_fu});
+        double E = m_c;
+        if (side->connection_type == CONNECTION_END_PLATE)
+            E = std::max(m_c, side->end_plate.b);
+        else if (side->connection_type == CONNECTION_WELDED && !column && t_zw > 0.1)
+            E = std::max(m_c, b_zw);
+        m->E[1] = E;
+        m->Wm += m->G[1] + E;
+        m->xo += m->G[1] + E;
+    }
+}
+
+// Pixel frame of one drawn side.
+struct Side_Frame {
+    int k;      // side 0 or 1
+    int dir;    // +1 side 0 (beam to the right of its reference face), -1 side 1
+    int x_ref;  // the column face on the beam's side, or the beam end's reference face
+    int y_ref;  // the beam's top edge
+    int bottom; // the picture's lower edge, 10 pixels above the box's bottom
+    int both;   // both sides of a two-sided joint are drawn
+    double s;   // pixels per mm
+    double T;   // extent above the beam's top edge, mm
+    double L;   // drawn stub length, mm
+};
+
+int RP(const Side_Frame &f, double length) {
+    return Round_To_Pixel(f.s * length);
+}
+
+// A stiffener box with its flange welds. leg: the weld leg in pixels (0: none);
+// quadrants of the upper and lower near and far corners; far welds only when asked.
+void Column_Stiffener(const Side_Frame &f, int x_s, int y, int length, int half, int leg,
+                      const int quadrant[4], int far_welds) {
+    const int x_far = x_s - length * f.dir;
+    Draw_Pixel_Box(x_s, y - half, x_far, y + half, Screen_Colours.light_grey, 1,
+                   Screen_Colours.black);
+    if (leg < 1)
+        return;
+    const int xs[4] = {x_s, x_s, x_far, x_far}, ys[4] = {y - half, y + half, y - half, y + half};
+    for (int i = 0; i < (far_welds ? 4 : 2); ++i)
+        Draw_Pixel_Quadrant_Wedge(xs[i], ys[i], leg, quadrant[i], Screen_Colours.grey, 1,
+                                  Screen_Colours.black);
+}
+
+// The column seen from the connection's side: body, flanges, web plate and stiffeners.
+void Draw_Preview_Column(const Joint_Geometry *g, const Side_Frame &f, int body) {
+    const Column_Data *c = &g->column;
+    const Profile_Record *cp = &c->profile;
+    const Beam_Side_Data *side = &g->side[f.k];
+    const int welded = side->connection_type == CONNECTION_WELDED;
+    const int end_plate = side->connection_type == CONNECTION_END_PLATE;
+    const double t_near = f.k == 0 ? cp->t_fu : cp->t_fo, t_far = f.k == 0 ? cp->t_fo : cp->t_fu;
+    const double e1_column = side->e_1_column;
+    if (body) {
+        int y_top = f.y_ref - RP(f, f.T);
+        if (e1_column > 0.001) {
+            y_top = f.y_ref - RP(f, e1_column);
+            if (!welded) {
+                const double u = end_plate && side->h_p_o > 0.1 ? side->h_p_o : 0.0;
+                y_top += RP(f, side->e_o) - RP(f, u);
+            }
+        }
+        int *px = Preview_Points_X, *py = Preview_Points_Y;
+        px[0] = f.x_ref, py[0] = y_top;
+        px[1] = f.x_ref, py[1] = f.bottom;
+        px[2] = f.x_ref - RP(f, cp->h) * f.dir, py[2] = f.bottom;
+        px[3] = px[2], py[3] = y_top;
+        pxFgc(Screen_Colours.pale_blue);
+        pxFill(4, px, py);
+        const int x_near = f.x_ref - RP(f, t_near) * f.dir, x_far = px[2] + RP(f, t_far) * f.dir;
+        pxFgc(Screen_Colours.light_blue);
+        pxRect(f.x_ref, y_top, x_near, f.bottom);
+        pxRect(px[2], y_top, x_far, f.bottom);
+        pxFgc(Screen_Colours.black);
+        pxTkLn(px[2], py[2], px[3], py[3], 1);
+        pxTkLn(px[0], py[0], px[1], py[1], 1);
+        if (e1_column > 0.1)
+            pxTkLn(px[0], py[0], px[3], py[3], 1);
+        pxTkLn(x_near, y_top, x_near, f.bottom, 1);
+        pxTkLn(x_far, y_top, x_far, f.bottom, 1);
+    }
+    // Web plate, centred in the clear web between the stiffener levels.
+    const double clear = cp->h - cp->t_fo - cp->t_fu;
+    if (body) {
+        int count = 0;
+        Steel_Plate plate;
+        Init_Steel_Plate(&plate);
+        Get_Joint_Side_Plate_D(g, f.k, 0, &count, nullptr, nullptr, &plate, 0);
+        if (count > 0) {
+            const double a = c->a_s;
+            const double leg = (a >= 0.001 && a <= plate.t - 0.001) ? a * Sqrt2 : 0.0;
+            const int cx = f.x_ref - (RP(f, t_near) + Round_To_Pixel(f.s / 2 * clear)) * f.dir;
+            const int cy = f.y_ref + Round_To_Pixel(f.s / 2 * c->stiffener_level) +
+                           Round_To_Pixel(f.s / 2 * (c->stiffener_level + c->d_st));
+            const int hw = Round_To_Pixel(f.s * plate.b / 2),
+                      hh = Round_To_Pixel(f.s * plate.l / 2);
+            if (leg > 0.1) {
+                const int e = RP(f, leg);
+                Draw_Pixel_Box(cx - hw - e, cy - hh - e, cx + hw + e, cy + hh + e,
+                               Screen_Colours.grey, -1, -1);
+            }
+            Draw_Pixel_Box(cx - hw, cy - hh, cx + hw, cy + hh, Screen_Colours.lavender, 1,
+                           Screen_Colours.black);
+        }
+    }
+    if (c->stiffeners == 0)
+        return;
+    // Stiffeners from the near flange's inner face across the clear web.
+    const double l_st = c->stiffener.l < 0.1 ? clear : c->stiffener.l;
+    const int x_s = f.x_ref - RP(f, t_near) * f.dir;
+    const int half = RP(f, c->stiffener.t / 2);
+    const double a_st = c->a_st_f;
+    // Quadrants of the upper near, lower near, upper far and lower far corners.
+    const int normal[4] = {f.k == 0 ? 1 : 0, f.k == 0 ? 2 : 3, f.k == 0 ? 0 : 1, f.k == 0 ? 3 : 2};
+    const int into[4] = {normal[1], normal[1], normal[3], normal[3]};
+    int leg = a_st * Sqrt2 > 0.1 ? RP(f, a_st * Sqrt2) : 0;
+    int shift = 0;
+    if (f.k == 1 && g->sides == 2)
+        shift = RP(f, g->side_offset);
+    const int y_upper = f.y_ref + RP(f, c->stiffener_level) - shift;
+    const int far = c->stiffeners_at_all_flanges;
+    const int length = RP(f, l_st);
+    if (!(f.k == 1 && f.both)) {
+        // The upper weld does not fit under a short plate overhang or column end: the throat.
+        const double leg_mm = a_st * Sqrt2;
+        int reduced = 0;
+        if (leg > 0 && end_plate && leg_mm > side->h_p_o + 0.001)
+            reduced = 1;
+        if (leg > 0 && welded && e1_column > 0.1 && leg_mm > e1_column + 0.001)
+            reduced = 1;
+        if (reduced)
+            leg = RP(f, a_st);
+        Column_Stiffener(f, x_s, y_upper, length, half, leg, reduced ? into : normal, far);
+    }
+    // Stepping down: an intermediate stiffener of the side, then the lower one.
+    const int step = RP(f, c->d_st);
+    if (side->intermediate_stiffeners >= 1) {
+        const int own = side->l_st_z > 0.1 && side->t_st_z > 0.1;
+        const int y = y_upper + RP(f, side->d_st_z);
+        if (side->d_st_z <= c->d_st + c->stiffener.t / 2)
+            Column_Stiffener(f, x_s, y, own ? RP(f, side->l_st_z) : length,
+                             own ? RP(f, side->t_st_z / 2) : half, leg, normal, own ? 0 : far);
+    }
+    if (f.k == 1 && f.both)
+        return;
+    if (step >= 1)
+        Column_Stiffener(f, x_s, y_upper + step, length, half, leg, normal, far);
+    for (double z : {c->d_stu, c->d_sto})
+        if (RP(f, z) >= 1)
+            Column_Stiffener(f, x_s, y_upper + RP(f, z), length, half, leg, normal, far);
+}
+
+// The beam stub in elevation, plain end (no haunch, inclination or ribs): body, flanges and
+// edges. Leaves the body's corners in points 0 to 3 for the later sections.
+void Draw_Preview_Beam(const Joint_Geometry *g, const Side_Frame &f, double L) {
+    const Beam_Side_Data *side = &g->side[f.k];
+    const Profile_Record *beam = &side->member.profile;
+    const Profile_Record *cut = Section(side);
+    const int end_plate = side->connection_type == CONNECTION_END_PLATE;
+    const double t_e = g->kind == JOINT_KIND_BEAM_SPLICE && end_plate && side->thermal_layer
+                           ? side->layer_plate.t
+                           : 0.0;
+    int x_b = f.x_ref;
+    if (end_plate)
+        x_b += (RP(f, t_e / 2) + RP(f, side->end_plate.t)) * f.dir;
+    int *px = Preview_Points_X, *py = Preview_Points_Y;
+    px[0] = x_b, py[0] = f.y_ref;
+    px[1] = x_b, py[1] = f.y_ref + RP(f, beam->h);
+    px[2] = px[1] + RP(f, L) * f.dir, py[2] = py[1];
+    px[3] = px[2], py[3] = py[0];
+    pxFgc(Screen_Colours.pale_blue);
+    pxFill(4, px, py);
+    if (beam->t_fo > 0.001) {
+        // P0, P5, P6, P3
+        px[4] = px[0], py[4] = py[0];
+        px[5] = px[0], py[5] = py[0] + RP(f, beam->t_fo);
+        px[6] = px[3], py[6] = py[3] + RP(f, cut->t_fo);
+        px[7] = px[3], py[7] = py[3];
+        pxFgc(Screen_Colours.light_blue);
+        pxFill(4, px + 4, py + 4);
+        pxFgc(Screen_Colours.black);
+        pxTkLn(px[5], py[5], px[6], py[6], 1);
+        pxTkLn(px[4], py[4], px[5], py[5], 1);
+    }
+    if (beam->t_fu > 0.001) {
+        // F4 = P1, P2, F6, F7
+        px[4] = px[1], py[4] = py[1];
+        px[5] = px[2], py[5] = py[2];
+        px[6] = px[2], py[6] = py[2] - RP(f, beam->t_fu);
+        px[7] = px[1], py[7] = py[1] - RP(f, cut->t_fu);
+        pxFgc(Screen_Colours.light_blue);
+        pxFill(4, px + 4, py + 4);
+        pxFgc(Screen_Colours.black);
+        pxTkLn(px[6], py[6], px[7], py[7], 1);
+        pxTkLn(px[4], py[4], px[7], py[7], 1);
+    }
+    pxFgc(Screen_Colours.black);
+    pxTkLn(px[1], py[1], px[2], py[2], 1);
+    pxTkLn(px[0], py[0], px[3], py[3], 1);
+    pxTkLn(px[0], py[0], px[1], py[1], 1);
+}
+
+// One weld triangle of the preview: grey, outlined black; a left-hand plate takes the mirror
+// image (start pi - start, span -span).
+void Preview_Weld(int x, int y, int leg, double start, double span, int dir) {
+    if (dir < 0) {
+        start = M_PI - start;
+        span = -span;
+    }
+    Draw_Pixel_Wedge(x, y, leg, start, span, Screen_Colours.grey, 1, Screen_Colours.black);
+}
+
+// An end plate on the face x_ref (dir +1 right-hand, -1 left-hand) with its four flange welds;
+// the beam neither inclined nor haunched.
+void Draw_Preview_Plate(const Beam_Side_Data *side, const Side_Frame &f, int dir, double t_e) {
+    const Profile_Record *cut = Section(side);
+    const double D = Section_Depth(side);
+    const double h_po = side->h_p_o, h_pu = side->h_p_u;
+    const int x_c = f.x_ref + dir * Round_To_Pixel(0.5 * f.s * t_e);
+    const int x_o = x_c + dir * RP(f, side->end_plate.t);
+    const int y_u = f.y_ref - RP(f, h_po), y_l = y_u + RP(f, side->end_plate.l);
+    int *px = Preview_Points_X + 4, *py = Preview_Points_Y + 4;
+    px[0] = x_c, py[0] = y_u;
+    px[1] = x_o, py[1] = y_u;
+    px[2] = x_o, py[2] = y_l;
+    px[3] = x_c, py[3] = y_l;
+    pxFgc(Screen_Colours.lavender);
+    pxFill(4, px, py);
+    pxFgc(Screen_Colours.black);
+    for (int i = 0; i < 4; ++i)
+        pxTkLn(px[i], py[i], px[(i + 1) % 4], py[(i + 1) % 4], 1);
+    // Flange welds: legs a / cos(45 degrees) in the right-angled corners, or the throat itself
+    // where the plate's overhang is too short for the leg.
+    const double a_o = side->top_weld.a, a_u = side->bottom_weld.a;
+    const double L_o = a_o / cos(M_PI / 4), L_u = a_u / cos(M_PI / 4);
+    if (L_o <= h_po + 0.001)
+        Preview_Weld(x_o, f.y_ref, RP(f, L_o), 0.0, M_PI / 2, dir);
+    else if (h_po <= -0.001)
+        Preview_Weld(x_o, f.y_ref - RP(f, h_po), RP(f, a_o), M_PI / 2, M_PI / 2, dir);
+    else
+        Preview_Weld(x_o, f.y_ref, RP(f, a_o), 3 * M_PI / 2, M_PI / 2, dir);
+    if (h_po > -cut->t_fo)
+        Preview_Weld(x_o, f.y_ref + RP(f, cut->t_fo), RP(f, L_o), 3 * M_PI / 2, M_PI / 2, dir);
+    const int y_b = f.y_ref + RP(f, D);
+    if (L_u <= h_pu + 0.001)
+        Preview_Weld(x_o, y_b, RP(f, L_u), 3 * M_PI / 2, M_PI / 2, dir);
+    else if (h_pu <= -0.001)
+        Preview_Weld(x_o, y_b + RP(f, h_pu), RP(f, a_u), -M_PI / 2, -M_PI / 2, dir);
+    else
+        Preview_Weld(x_o, y_b, RP(f, a_u), 0.0, M_PI / 2, dir);
+    if (h_pu > -cut->t_fu)
+        Preview_Weld(x_o, y_b - RP(f, cut->t_fu), RP(f, L_u), 0.0, M_PI / 2, dir);
+}
+
+// The end plates of a side (a splice shows both from side 0's values), the separation layer
+// between them and the bolt rows through the plate and the column flange or the other plate.
+void Draw_Preview_End_Plate(const Joint_Geometry *g, const Side_Frame &f) {
+    const Beam_Side_Data *side = &g->side[f.k];
+    const int column = g->kind != JOINT_KIND_BEAM_SPLICE;
+    const double t_e = !column && side->thermal_layer ? side->layer_plate.t : 0.0;
+    Draw_Preview_Plate(side, f, f.dir, t_e);
+    if (!column && f.k == 0)
+        Draw_Preview_Plate(side, f, -1, t_e);
+    if (t_e > 0.1) {
+        const int half = Round_To_Pixel(0.5 * f.s * t_e);
+        const int y = f.y_ref - RP(f, side->h_p_o) + RP(f, side->u_e);
+        Draw_Pixel_Box(f.x_ref - half, y, f.x_ref + half, y + RP(f, side->layer_plate.l),
+                       Screen_Colours.pale_orange, 1, Screen_Colours.black);
+    }
+    // Bolt sizes in pixels, halves of the scale taken before rounding.
+    const Fastener *b = &side->fastener;
+    const double h = f.s / 2;
+    const int r = Round_To_Pixel(h * b->d), e = Round_To_Pixel(h * b->d_e);
+    const int k = RP(f, b->t_k), m = RP(f, b->t_m), wh = Round_To_Pixel(h * b->d_p);
+    const int w2 = RP(f, b->t_p), w1 = b->washers == 2 ? w2 : 0;
+    const double t_cf =
+        column ? (f.k == 0 ? g->column.profile.t_fu : g->column.profile.t_fo) : side->end_plate.t;
+    const int half_e = Round_To_Pixel(0.5 * f.s * t_e);
+    const int x_i = f.x_ref - f.dir * (RP(f, t_cf) + half_e);
+    const double t_bp = side->packing && side->packing_plate.t > 0.1 ? side->packing_plate.t : 0.0;
+    const int x_n = x_i - f.dir * RP(f, t_bp);
+    const int x_h = f.x_ref + f.dir * (half_e + RP(f, side->end_plate.t));
+    // The row arrays hold JOINT_MAX_BOLT_ROWS entries.
+    const int n = std::min(side->bolt_rows, (int)JOINT_MAX_BOLT_ROWS);
+    int y = f.y_ref - RP(f, side->h_p_o) + RP(f, side->e_o);
+    for (int i = 1; i <= n; ++i) {
+        if (i > 1)
+            y += RP(f, side->p[i - 2]);
+        if (t_bp > 0)
+            Draw_Pixel_Box(x_i, y - Round_To_Pixel(0.5 * f.s * side->packing_plate.l), x_n,
+                           y + Round_To_Pixel(0.5 * f.s * side->packing_plate.l),
+                           Screen_Colours.light_grey, 1, Screen_Colours.grey);
+        if (f.dir > 0)
+            Draw_Pixel_Bolt_Elevation(x_h, y, x_n, y, r, e, k, m, w1, w2, wh, 0,
+                                      Screen_Colours.faint_green, 1, Screen_Colours.black);
+        else
+            Draw_Pixel_Bolt_Elevation(x_n, y, x_h, y, r, e, k, m, w1, w2, wh, 2,
+                                      Screen_Colours.faint_green, 1, Screen_Colours.black);
+        if (i <= 9) {
+            char text[4];
+            snprintf(text, sizeof text, "%d", i);
+            Draw_Pixel_Label(x_h + f.dir * 2 * k, y, text, f.dir > 0 ? 0 : 1, Screen_Colours.green,
+                             0);
+        }
+    }
+}
+
+// The column's and the beam's axes of a side (horizontal beam, no haunch): heavy dashed
+// lines; the column's only once for a two-sided joint drawn whole.
+void Draw_Preview_System_Lines(const Joint_Geometry *g, const Side_Frame &f, int y2) {
+    const Beam_Side_Data *side = &g->side[f.k];
+    const int column = g->kind != JOINT_KIND_BEAM_SPLICE;
+    const int end_plate = side->connection_type == CONNECTION_END_PLATE;
+    const double h_c = g->column.profile.h, z_c = g->column.profile.z_s;
+    pxFgc(Screen_Colours.black);
+    if (column && (f.k == 0 || Preview_Side_Selection != 2)) {
+        const int x_cs = f.k == 0 ? f.x_ref - RP(f, h_c - z_c) : f.x_ref + RP(f, z_c);
+        int y_cs = f.y_ref - RP(f, f.T);
+        if (side->e_1_column > 0.1) {
+            y_cs = f.y_ref - RP(f, side->e_1_column);
+            if (side->connection_type != CONNECTION_WELDED)
+                y_cs +=
+                    RP(f, side->e_o) - (end_plate && side->h_p_o > 0.1 ? RP(f, side->h_p_o) : 0);
+        }
+        pxSLn(5);
+        pxTkLn(x_cs, y_cs, x_cs, y2 - 10, 2);
+        pxSLn(0);
+    }
+    const double t_e = !column && side->thermal_layer ? side->layer_plate.t : 0.0;
+    const int y0 = f.y_ref + RP(f, side->member.profile.z_s);
+    const int x0 = f.x_ref + f.dir * Round_To_Pixel(f.s / 2 * t_e);
+    const int x1 = x0 + (end_plate ? f.dir * RP(f, side->end_plate.t) : 0);
+    const int x2 = x1 + f.dir * RP(f, f.L);
+    int x3 = x0;
+    if (column)
+        x3 = f.k == 0 ? x0 - RP(f, h_c - z_c) : x0 + RP(f, z_c);
+    pxSLn(5);
+    pxTkLn(x3, y0, x2, y0, 2);
+    pxSLn(0);
+}
+
+const unsigned char Disc_Rows[5] = {0x70, 0xF8, 0xF8, 0xF8, 0x70};
+
+void Disc(int x, int y, int colour) {
+    pxFgc(colour);
+    pxMask(x - 2, y - 2, x + 2, y + 2, Disc_Rows, 1);
+}
+
+// The points where the internal forces are taken: blue where the beam's axis meets the
+// connection face, red at the joint's system point on the column's axis.
+void Draw_Preview_System_Points(const Joint_Geometry *g, const Side_Frame &f) {
+    const int column = g->kind != JOINT_KIND_BEAM_SPLICE;
+    const double h_c = g->column.profile.h, z_c = g->column.profile.z_s;
+    const int y_b = f.y_ref + RP(f, g->side[f.k].member.profile.z_s);
+    Disc(f.x_ref, y_b, Screen_Colours.blue);
+    if (g->kind == JOINT_KIND_BEAM_TO_COLUMN && Joint_Library_Mode == 0) {
+        const Column_Data *c = &g->column;
+        const int x = f.k == 0 ? f.x_ref - RP(f, h_c) + RP(f, z_c) : f.x_ref + RP(f, z_c);
+        const double shift = f.k == 1 && g->sides == 2 ? g->side_offset : 0.0;
+        Disc(x, f.y_ref + RP(f, c->stiffener_level + c->d_st - shift), Screen_Colours.blue);
+        Disc(x, f.y_ref + RP(f, c->stiffener_level - shift), Screen_Colours.blue);
+    }
+    int x = f.x_ref;
+    if (column)
+        x = f.k == 0 ? x - RP(f, h_c - z_c) : x + RP(f, z_c);
+    Disc(x, y_b, Screen_Colours.red);
+}
+
+// Horizontal dimension mark on line r from x over pixels v in direction dir, with extension
+// lines 10 pixels either side of the line.
+void Horizontal_Mark(int x, int r, int v, int dir, const char *label) {
+    pxFgc(Screen_Colours.black);
+    pxTkLn(x, r - 10, x, r + 10, 1);
+    pxTkLn(x + dir * v, r - 10, x + dir * v, r + 10, 1);
+    Draw_Marked_Distance(x, r, x + dir * v, r, label, 0);
+}
+
+// Vertical dimension mark at column c from y over pixels v with its two ticks; the end of a
+// chain's mark, where the next one starts.
+int Vertical_Mark(int c, int y, int v, const char *label) {
+    pxFgc(Screen_Colours.black);
+    pxTkLn(c - 10, y, c + 10, y, 1);
+    pxTkLn(c - 10, y + v, c + 10, y + v, 1);
+    Draw_Marked_Distance(c, y, c, y + v, label, 1);
+    return y + v;
+}
+
+// The dimension marks of an end-plate side's elevation: column end, beam offset, the bolt-row
+// chain, the plate's thickness and the separation layer.
+void Draw_Preview_Marks(const Joint_Geometry *g, const Side_Frame &f, const Preview_Model &m,
+                        int x1) {
+    const Beam_Side_Data *side = &g->side[f.k];
+    if (side->connection_type != CONNECTION_END_PLATE)
+        return;
+    const int column = g->kind != JOINT_KIND_BEAM_SPLICE;
+    const double t_e = !column && side->thermal_layer ? side->layer_plate.t : 0.0;
+    const double h_po = side->h_p_o, h_pu = side->h_p_u;
+    const int y_T = f.y_ref - RP(f, h_po), y_D = f.y_ref + RP(f, Section_Depth(side));
+    const int y_P = y_D + RP(f, h_pu);
+    const int half_e = RP(f, t_e / 2);
+    const int x_L = f.x_ref + f.dir * half_e;
+    pxSLn(0);
+    pxFgc(Screen_Colours.black);
+    // The column's free end above the first row.
+    if (g->kind == JOINT_KIND_BEAM_TO_COLUMN && side->e_1_column > 0.1) {
+        const double t_cf = f.k == 0 ? g->column.profile.t_fu : g->column.profile.t_fo;
+        const int gap = RP(f, t_cf) + 2 * RP(f, side->fastener.t_m) + 30;
+        Vertical_Mark(f.x_ref - f.dir * gap, y_T + RP(f, side->e_o) - RP(f, side->e_1_column),
+                      RP(f, side->e_1_column), "e'1");
+    }
+    // The offset of the two beams' top edges, once, with side 0.
+    if (column && g->sides == 2 && Preview_Side_Selection == 2 && f.k == 0 &&
+        std::fabs(g->side_offset) > 0.1)
+        Vertical_Mark(f.x_ref - RP(f, 0.4 * g->column.profile.h), f.y_ref, RP(f, g->side_offset),
+                      "\xA3v");
+    // The bolt-row chain; a mirrored connection counts its rows from the bottom.
+    const int mirrored = Preview_Mirrored_Flag;
+    const int n = std::min(side->bolt_rows, (int)JOINT_MAX_BOLT_ROWS);
+    char label[32];
+    if (Joint_Library_Mode == 0) {
+        const int x_A =
+            f.k == 0 ? x1 + 10 + RP(f, m.Wm - m.E[0]) - 70 : x1 + 10 + RP(f, m.E[1]) + 50;
+        Vertical_Mark(x_A, y_T, RP(f, h_po), "hpo");
+        Vertical_Mark(x_A, y_D, RP(f, h_pu), "hpu");
+        int y = Vertical_Mark(x_A + 30 * f.dir, y_T, RP(f, side->e_o), "eo");
+        for (int k = 1; k < n; ++k) {
+            snprintf(label, sizeof label, "p%d-%d", k, k + 1);
+            y = Vertical_Mark(x_A + 30 * f.dir, y, RP(f, side->p[k - 1]), label);
+        }
+    } else {
+        const int x_A =
+            f.k == 0 ? x1 + 10 + RP(f, m.Wm - m.E[0]) - 90 : x1 + 10 + RP(f, m.E[1]) + 90;
+        // Above 1 the marks whose labels end in n are left out.
+        const int with_n = Joint_Library_Mode == 1;
+        auto mark = [&](int c, int y, int v, const char *text) {
+            const size_t len = strlen(text);
+            if (!with_n && len > 0 && text[len - 1] == 'n')
+                return y + v;
+            return Vertical_Mark(c, y, v, text);
+        };
+        mark(x_A, y_T, RP(f, h_po), mirrored ? "u1n" : "u1");
+        mark(x_A, y_D, RP(f, h_pu), mirrored ? "u1" : "u1n");
+        const int c = x_A + 30 * f.dir;
+        int y = mark(c, y_T, RP(f, side->e_o), mirrored ? "e1n" : "e1");
+        for (int k = 1; k < n; ++k) {
+            snprintf(label, sizeof label, "p1,%d", mirrored ? n - k : k);
+            y = mark(c, y, RP(f, side->p[k - 1]), label);
+        }
+        mark(c, y, RP(f, side->e_u), mirrored ? "e1" : "e1n");
+        mark(x_A + 60 * f.dir, y_T, RP(f, side->end_plate.l), "hp");
+    }
+    // The plate's thickness below the plate.
+    Horizontal_Mark(x_L, y_P + 20, RP(f, side->end_plate.t), f.dir, "");
+    pxText(f.dir > 0 ? x_L - 20 : x_L + 10, y_P + 18, "tp", 2);
+    // The separation layer of a splice.
+    if (t_e > 0.1) {
+        Vertical_Mark(f.x_ref - f.dir * (RP(f, side->end_plate.t) - half_e - 90),
+                      y_T + RP(f, side->u_e), RP(f, side->layer_plate.l), "le");
+        const int x_t = f.x_ref + half_e, w = RP(f, t_e);
+        pxTkLn(x_t, y_P + 20, x_t, y_P + 40, 1);
+        pxTkLn(x_t - w, y_P + 20, x_t - w, y_P + 40, 1);
+        Draw_Marked_Distance(x_t, y_P + 30, x_t - w, y_P + 30, "", 0);
+        pxText(x_t - w - 15, y_P + 28, "te", 2);
+    }
+}
+
+// The view onto a side's connection face beside its elevation: column flange, end plate,
+// bolts end-on, flange and web seams, the beam's section and the bolt pattern's marks.
+void Draw_Preview_End_View(Joint_Geometry *g, int k, const Preview_Model &m, double s, int x1,
+                           int y1, int y2) {
+    Beam_Side_Data *side = &g->side[k];
+    Side_Frame f{};
+    f.s = s;
+    const int column = g->kind != JOINT_KIND_BEAM_SPLICE;
+    const int end_plate = side->connection_type == CONNECTION_END_PLATE;
+    const int welded = side->connection_type == CONNECTION_WELDED;
+    auto ph = [&](double v) { return Round_To_Pixel(s / 2 * v); };
+    const int x_c =
+        k == 0 ? x1 + 10 + RP(f, m.Wm - m.E[0]) + ph(m.E[0]) : x1 + 10 + RP(f, m.E[1]) - ph(m.E[1]);
+    const int y_t = y1 + 10 + RP(f, m.T[k]);
+    const double h_po = side->h_p_o, h_pu = side->h_p_u;
+    const Steel_Plate *plate = &side->end_plate;
+    // 1. The column flange behind the joint.
+    if (column) {
+        const double b_c = k == 0 ? g->column.profile.b_fu : g->column.profile.b_fo;
+        const double e1c = side->e_1_column;
+        int y_c0 = y_t - RP(f, m.T[k]);
+        if (e1c > 0.001) {
+            y_c0 = y_t - RP(f, e1c);
+            if (!welded)
+                y_c0 += RP(f, side->e_o) - (h_po > 0.1 ? RP(f, h_po) : 0);
+        }
+        int *px = Preview_Points_X, *py = Preview_Points_Y;
+        px[0] = x_c - ph(b_c), py[0] = y_c0;
+        px[1] = px[0], py[1] = y2 - 10;
+        px[2] = x_c + ph(b_c), py[2] = y2 - 10;
+        px[3] = px[2], py[3] = y_c0;
+        pxFgc(Screen_Colours.pale_blue);
+        pxFill(4, px, py);
+        pxFgc(Screen_Colours.black);
+        pxTkLn(px[0], py[0], px[1], py[1], 1);
+        pxTkLn(px[2], py[2], px[3], py[3], 1);
+        if (e1c > 0.1)
+            pxTkLn(px[0], py[0], px[3], py[3], 1);
+    }
+    const Fastener *b = &side->fastener;
+    if (end_plate) {
+        // 2. The plate; 3. its bolts end-on.
+        const int x_p = x_c - ph(plate->b), y_p = y_t - RP(f, h_po);
+        Draw_Pixel_Box(x_p, y_p, x_p + RP(f, plate->b), y_p + RP(f, plate->l),
+                       Screen_Colours.lavender, 1, Screen_Colours.black);
+        const int four = side->bolts_per_row == 4;
+        const double c = four ? 2 * side->w_2 : 0.0;
+        const int inner = ph(plate->b - 2 * side->e_2 - c), outer = RP(f, side->w_2);
+        const int n = std::min(side->bolt_rows, (int)JOINT_MAX_BOLT_ROWS);
+        int y = y_p + RP(f, side->e_o);
+        for (int i = 0; i < n; ++i) {
+            if (i > 0)
+                y += RP(f, side->p[i - 1]);
+            for (int half = -1; half <= 1; half += 2) {
+                const int x_i = x_c + half * inner;
+                // On a side of two bolts per row x_i already is the bolt's place.
+                const int at_inner = !four || side->bolts_in_row[i] == 4 || side->bolt_kind[i];
+                const int at_outer = four && (side->bolts_in_row[i] == 4 || !side->bolt_kind[i]);
+                if (at_inner)
+                    Draw_Pixel_Bolt_End_View(x_i, y, ph(b->d), ph(b->d_e), ph(b->d_p),
+                                             Screen_Colours.faint_green, Screen_Colours.black);
+                if (at_outer)
+                    Draw_Pixel_Bolt_End_View(x_i + half * outer, y, ph(b->d), ph(b->d_e),
+                                             ph(b->d_p), Screen_Colours.faint_green,
+                                             Screen_Colours.black);
+            }
+        }
+        // 4. The separation layer, dashed.
+        if (side->thermal_layer && side->layer_plate.t > 0.1) {
+            const int x_e = x_c - ph(side->layer_plate.b), y_e = y_p + RP(f, side->u_e);
+            pxSLn(4);
+            Draw_Pixel_Box(x_e, y_e, x_e + RP(f, side->layer_plate.b),
+                           y_e + RP(f, side->layer_plate.l), -1, 1, Screen_Colours.grey);
+            pxSLn(0);
+        }
+    }
+    // 5.-7. Flange and web seams (beam neither inclined nor haunched: 45 degree corners).
+    Profile_Record *cut =
+        side->member.joint_profile.h > 0.1 ? &side->member.joint_profile : &side->member.profile;
+    const Profile_Record *beam = &side->member.profile;
+    const double D = Section_Depth(side);
+    const double leg_o = beam->rolled ? beam->r : Sqrt2 * beam->a_o;
+    const double leg_u = beam->rolled ? beam->r : Sqrt2 * beam->a_u;
+    const double bp = end_plate ? plate->b : 1e30;
+    const double a_fo = side->top_weld.a, a_fu = side->bottom_weld.a, a_w = side->web_weld.a;
+    const int lavender = Screen_Colours.lavender, grey = Screen_Colours.grey;
+    if (a_fo > 0.1) {
+        const int w =
+            side->top_weld.l_w > 0 ? RP(f, side->top_weld.l_w) : RP(f, std::min(cut->b_fo, bp));
+        const int h = RP(f, a_fo / cos(M_PI / 4));
+        if (welded || RP(f, h_po) >= h)
+            Draw_Pixel_Box(x_c - w / 2, y_t - h, x_c + w / 2, y_t, lavender, 1, grey);
+        if (welded || h_po > -cut->t_fo) {
+            const int y_w = y_t + RP(f, cut->t_fo) + h;
+            const int x_l = x_c - ph(cut->t_w) - RP(f, leg_o);
+            const int x_r = x_c + ph(cut->t_w) + RP(f, leg_o);
+            if (x_c - w / 2 < x_l)
+                Draw_Pixel_Box(x_c - w / 2, y_w - h, x_l, y_w, lavender, 1, grey);
+            if (x_r < x_c + w / 2)
+                Draw_Pixel_Box(x_c + w / 2, y_w - h, x_r, y_w, lavender, 1, grey);
+        }
+    }
+    if (a_fu > 0.1) {
+        const int w = side->bottom_weld.l_w > 0 ? RP(f, side->bottom_weld.l_w)
+                                                : RP(f, std::min(cut->b_fu, bp));
+        const int h = RP(f, a_fu / cos(M_PI / 4));
+        const int y_b = y_t + RP(f, D);
+        if (welded || h <= RP(f, h_pu))
+            Draw_Pixel_Box(x_c - w / 2, y_b, x_c + w / 2, y_b + h, lavender, 1, grey);
+        if (welded || h_pu > -cut->t_fu) {
+            const int y_e = y_b - RP(f, cut->t_fu);
+            const int x_l = x_c - ph(cut->t_w) - RP(f, leg_u);
+            const int x_r = x_c + ph(cut->t_w) + RP(f, leg_u);
+            if (x_c - w / 2 < x_l)
+                Draw_Pixel_Box(x_c - w / 2, y_e - h, x_l, y_e, lavender, 1, grey);
+            if (x_r < x_c + w / 2)
+                Draw_Pixel_Box(x_c + w / 2, y_e - h, x_r, y_e, lavender, 1, grey);
+        }
+    }
+    if (a_w > 0.1) {
+        double depth = D, t_u = cut->t_fu, l_u = leg_u;
+        if (end_plate && !(D <= plate->l - h_po + 0.1)) {
+            depth = plate->l - h_po;
+            t_u = l_u = 0;
+        }
+        const int length = side->web_weld.l_w > 0 ? RP(f, side->web_weld.l_w)
+                                                  : RP(f, depth - cut->t_fo - t_u - leg_o - l_u);
+        const int cy = y_t + RP(f, cut->t_fo) + ph(leg_o - l_u + depth - cut->t_fo - t_u);
+        const int ww = RP(f, a_w * Sqrt2), xw = ph(cut->t_w);
+        Draw_Pixel_Box(x_c - xw - ww, cy - length / 2, x_c - xw, cy + length / 2, lavender, 1,
+                       grey);
+        Draw_Pixel_Box(x_c + xw, cy - length / 2, x_c + xw + ww, cy + length / 2, lavender, 1,
+                       grey);
+    }
+    // 8. The beam's section with its web stiffener, or its web plate.
+    Profile_Picture rq;
+    Init_Profile_Picture(&rq);
+    rq.left = x_c;
+    rq.top = y_t;
+    rq.scale = s;
+    rq.fill_colour = Screen_Colours.light_blue;
+    rq.line_thickness = 1;
+    rq.line_colour = Screen_Colours.black;
+    rq.profile = cut;
+    Beam_Member_Data *member = &side->member;
+    rq.stiffener_count = member->stiffeners;
+    rq.stiffener_plate = &member->stiffener;
+    rq.stiffener_snipe = member->c_st;
+    if (member->stiffeners <= 0 || (member->inclined && member->alpha_b < 0)) {
+        rq.web_plate_count = member->web_plates;
+        rq.web_plate = &member->web_plate;
+        const double a = member->a_s;
+        rq.web_plate_weld = a > 0.001 && a < member->web_plate.t - 0.001 ? a : 0.0;
+    }
+    Draw_Profile_Picture(&rq, 0);
+    // 10. Marks of the bolt pattern across the plate.
+    if (!end_plate)
+        return;
+    const int four = side->bolts_per_row == 4;
+    const char *pitch = Joint_Library_Mode == 0 ? "w2" : "p2";
+    const int r = y2 - 35;
+    const int left = x_c - ph(plate->b), right = x_c + ph(plate->b);
+    int a = left + RP(f, side->e_2), z = right - RP(f, side->e_2);
+    Horizontal_Mark(left, r, RP(f, side->e_2), 1, "e2");
+    if (four) {
+        Horizontal_Mark(a, r, RP(f, side->w_2), 1, pitch);
+        a += RP(f, side->w_2);
+    }
+    Horizontal_Mark(right, r, RP(f, side->e_2), -1, "e2");
+    if (four) {
+        Horizontal_Mark(z, r, RP(f, side->w_2), -1, pitch);
+        z -= RP(f, side->w_2);
+    }
+    if (Joint_Library_Mode != 0)
+        Draw_Marked_Distance(a, r, z, r, "w", 0);
+    Horizontal_Mark(left, y2 - 15, RP(f, plate->b), 1, "bp");
+}
+
+} // namespace
+
+int Draw_Joint_Preview(int x1, int y1, int x2, int y2, double scale, Joint_Geometry *g) {
+    if (!g)
+        return 0;
+    if (Check_Preview_Profiles(g, x1, y1, x2, y2) != 0)
+        return 0;
+    Preview_Model m{};
+    double s = scale;
+    if (scale < 0.001) {
+        if (g->sides != 1)
+            Side_Extents(g, 0, &m);
+        if (g->sides == 1 || g->sides == 2)
+            Side_Extents(g, 1, &m);
+        if (!Preview_Owner_Flag)
+            End_View_Extents(g, &m);
+        if (g->sides == 2) {
+            const double d = g->side_offset;
+            m.T[1] = std::max(m.T[0], m.T[1]);
+            if (d < -0.01) {
+                m.T[0] = m.T[1] - d;
+            } else {
+                m.T[0] = m.T[1];
+                if (d > 0.01)
+                    m.T[1] += d;
+            }
+            m.Hm += std::fabs(d);
+        }
+        // Also a NaN model: nothing to fit.
+        if (!(m.Wm >= 1 && m.Hm >= 1) || !std::isfinite(m.Wm) || !std::isfinite(m.Hm))
+            return 0;
+        const double sx = (x2 - x1 - 20) / m.Wm, sy = (y2 - y1 - 20) / m.Hm;
+        if (sy > sx) {
+            s = sx;
+            y2 = y1 + Round_To_Pixel(sx * m.Hm) + 20;
+        } else {
+            s = sy;
+            x2 = x1 + Round_To_Pixel(m.Wm * sy) + 20;
+        }
+        // A box of 20 pixels or less leaves no room inside its margins.
+        if (!(s > 0))
+            return 0;
+        if (g->kind == JOINT_KIND_BEAM_SPLICE && g->side[0].connection_type == CONNECTION_END_PLATE)
+            y2 += 40;
+    }
+    pxFgc(GetYRDColor(-21));
+    pxRect(x1, y1, x2, y2);
+    // The elevations, side 0 then side 1.
+    const int column = g->kind != JOINT_KIND_BEAM_SPLICE;
+    const int both = g->sides == 2 && Preview_Side_Selection == 2;
+    int drawn[2];
+    for (int k = 0; k < 2; ++k) {
+        const int present = k == 0 ? g->sides != 1 : (g->sides == 1 || g->sides == 2);
+        drawn[k] = present &&
+                   (g->sides != 2 || Preview_Side_Selection == 2 || Preview_Side_Selection == k);
+    }
+    for (int k = 0; k < 2; ++k) {
+        if (!drawn[k])
+            continue;
+        Side_Frame f{};
+        f.k = k;
+        f.dir = k == 0 ? 1 : -1;
+        f.s = s;
+        f.T = m.T[k];
+        f.L = m.L[k];
+        f.both = both;
+        f.bottom = y2 - 10;
+        f.x_ref = x1 + 10 + Round_To_Pixel(s * m.xo);
+        if (k == 1 && g->sides == 2)
+            f.x_ref -= Round_To_Pixel(s * (column ? g->column.profile.h : 0.0));
+        f.y_ref = y1 + 10 + Round_To_Pixel(s * m.T[k]);
+        if (column)
+            Draw_Preview_Column(g, f, k == 0 || !drawn[0] || Preview_Side_Selection != 2);
+        Draw_Preview_Beam(g, f, m.L[k]);
+        if (g->side[k].connection_type == CONNECTION_END_PLATE)
+            Draw_Preview_End_Plate(g, f);
+        Draw_Preview_System_Lines(g, f, y2);
+        Draw_Preview_Marks(g, f, m, x1);
+        Draw_Preview_System_Points(g, f);
+    }
+    // The end views, unless the joint library's window asks for the elevations alone.
+    if (!Preview_Owner_Flag)
+        for (int k = 0; k < 2; ++k)
+            if (drawn[k])
+                Draw_Preview_End_View(g, k, m, s, x1, y1, y2);
+    return y2 - y1;
+}

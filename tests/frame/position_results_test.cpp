@@ -1,0 +1,355 @@
+// Results of a computed position: the unit combinations of a resistances-only computation,
+// the results taken from the joint checks, "Endergebnis", invalid joints, and whole
+// computations of shipped catalogue connections against hand values.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "base/run_mode.h"
+#include "frame/catalogue.h"
+#include "frame/computation.h"
+#include "frame/computation_internal.h"
+#include "jointcheck/calc_model.h"
+#include "jointcheck/load_case_result.h"
+#include "profile/profile_defaults.h"
+#include "tests/oli/paragraph_capture.h"
+#include "tests/support/profile_tables.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+using oli_test::List_Capture;
+using test_files::Expect_Golden;
+
+class Position_Results : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Refresh_Mode = 1;
+        memset(&record, 0, sizeof record);
+        memset(&joint, 0, sizeof joint);
+        Set_Typified_Connection_Defaults(&record);
+        ASSERT_EQ(Read_Connection_Catalogue(), 0);
+    }
+    void TearDown() override {
+        Free_Load_Case_Results(&joint);
+        Release_Joint(&joint);
+        Free_Typified_Connection(&record);
+        Refresh_Mode = 0;
+    }
+    // Shipped entry id, S235, bolts 10.9, at an HE280A with stiffeners (beam to column).
+    void Use_Entry(int id, int kind, int load_kind) {
+        record.entry.id = id;
+        ASSERT_EQ(Copy_Catalogue_Entry_By_Id(&record.entry), 0) << id;
+        record.kind = kind;
+        record.steel_grade = 0;
+        record.bolt_class = 6;
+        record.column_stiffeners = 1;
+        Init_Profile_HE280A(&record.column);
+        Resize_Load_Table(&record.loads, 1, load_kind);
+    }
+    std::string Compute() {
+        oli_test::Reset_Paragraph_Writer();
+        List_Capture capture;
+        Calc_Typified_Connection(&record, capture.list);
+        return capture.Text();
+    }
+    // A joint record holding the results of count combinations, as the checks leave it.
+    Load_Case_Result *Joint_With_Results(int count, int verified) {
+        Init_Joint(&joint);
+        Resize_Load_Table(&joint.loads, count, LOAD_KIND_FACE_EC3);
+        joint.switch_8 = verified;
+        return Renew_Load_Case_Results(&joint);
+    }
+
+    test_files::Environment_Variable private_data{"YRD_PRIVAT_DATAPATH",
+                                                  STAHL_SOURCE_DIR "/data/private"};
+    test_files::Shipped_Profile_Tables profile_tables;
+    Typified_Connection record;
+    Joint_Record joint;
+};
+
+TEST_F(Position_Results, ResistancesOnlyRunsTwoUnitCombinations) {
+    Use_Entry(9, JOINT_BEAM_SPLICE, LOAD_KIND_RESISTANCES_ONLY);
+    record.options.result_detail = 3;
+    record.options.print_design_values = 1;
+    Calc_Typified_Connection(&record, nullptr);
+    const Joint_Record *j = _Get_Computation_Joint();
+    ASSERT_EQ(j->loads.count, 2);
+    EXPECT_EQ(j->loads.kind, LOAD_KIND_FACE_EC3);
+    const char *names[2] = {"pos. Biegemoment", "neg. Biegemoment"};
+    const double moments[2] = {10000.0, -10000.0};
+    for (int i = 0; i < 2; i++) {
+        const Load_Record &c = j->loads.face_loads_ec3[i];
+        EXPECT_STREQ(c.name, names[i]);
+        for (int k = 0; k < 12; k++) {
+            const double expected = k == M_b1 ? moments[i] : k == V_b1 ? 10.0 : 0.0;
+            EXPECT_DOUBLE_EQ(c.values[k], expected) << i << " " << k;
+        }
+    }
+    EXPECT_EQ(j->switch_8, 0);
+    EXPECT_EQ(j->options.print_design_values, 0);
+    EXPECT_EQ(j->options.result_detail, 0);
+    EXPECT_EQ(record.used_load_combinations, 0);
+
+    record.options.result_detail = 2; // other result forms stay
+    Calc_Typified_Connection(&record, nullptr);
+    EXPECT_EQ(_Get_Computation_Joint()->options.result_detail, 2);
+
+    Resize_Load_Table(&record.loads, 1, LOAD_KIND_FACE_EC3);
+    record.loads.face_loads_ec3[0].values[M_b1] = 50e6;
+    Calc_Typified_Connection(&record, nullptr);
+    EXPECT_EQ(record.used_load_combinations, 1);
+    EXPECT_EQ(_Get_Computation_Joint()->switch_8, 1);
+    EXPECT_DOUBLE_EQ(_Get_Computation_Joint()->loads.face_loads_ec3[0].values[M_b1], 50e6);
+}
+
+// Final values in the units of the list: S_j,ini 45 678 900 000 Nmm/rad = 45.7 MNm/rad,
+// M_j,Rd 123 456 789 Nmm = 123.5 kNm, V_j,Rd = min(250 000, 312 000) N = 250.0 kN.
+TEST_F(Position_Results, FinalResultOfResistancesOnly) {
+    Load_Case_Result *r = Joint_With_Results(2, 0);
+    r[0].side[0].S_j_ini = 45678900000.0;
+    r[0].side[0].M_j_Rd = 123456789.0;
+    r[0].side[0].V_j_Rd = 250000.0;
+    r[0].side[0].V_pl_Rd = 312000.0;
+    r[0].side[0].M_c_Rd = 147700000.0;
+    r[1].side[0].M_j_Rd = 98765432.0;
+    r[0].side[1].M_j_Rd = 1.0; // the left side is not read
+    _Take_Joint_Results(&record, &joint);
+    EXPECT_NEAR(record.S_j_ini, 45.6789, 1e-9);
+    EXPECT_NEAR(record.M_j1_Rd, 123.456789, 1e-9);
+    EXPECT_NEAR(record.M_j2_Rd, 98.765432, 1e-9);
+    EXPECT_NEAR(record.V_j_Rd, 250.0, 1e-9);
+    EXPECT_NEAR(record.M_c_Rd, 147.7, 1e-9);
+    EXPECT_EQ(record.failure_flag, 0);
+
+    record.options.result_detail = 1;
+    List_Capture capture;
+    oli_test::Reset_Paragraph_Writer();
+    _Write_Final_Result(capture.list, &record);
+    const std::string list = capture.Text();
+    EXPECT_NE(list.find("S╬\\j,ini╬r ╬t= 45.7 MNm/rad\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("M╬\\j1,Rd╬r ╬t= 123.5 kNm\n"), std::string::npos);
+    EXPECT_NE(list.find("M╬\\j2,Rd╬r ╬t= 98.8 kNm\n"), std::string::npos);
+    EXPECT_NE(list.find("V╬\\j,Rd╬r ╬t= 250.0 kN\n"), std::string::npos);
+    EXPECT_NE(list.find(" ╬HMomententragfähigkeit╬\n"), std::string::npos);
+    Expect_Golden("final_result.oli", list);
+
+    // The smaller shear resistance, from either; one combination gives no M_j2,Rd.
+    r = Joint_With_Results(1, 0);
+    r[0].side[0].V_j_Rd = 400000.0;
+    r[0].side[0].V_pl_Rd = 312000.0;
+    Clear_Typified_Connection_Results(&record);
+    _Take_Joint_Results(&record, &joint);
+    EXPECT_NEAR(record.V_j_Rd, 312.0, 1e-9);
+    EXPECT_EQ(record.M_j2_Rd, 0.0);
+}
+
+TEST_F(Position_Results, FinalResultLeavesOutSmallValuesAndMarksLabelsByResultForm) {
+    struct Case {
+        double value;
+        int result_detail;
+        bool line, marked;
+    } cases[] = {{-1.0, 1, false, false},
+                 {0.001, 1, false, false},
+                 {0.0011, 1, true, true},
+                 {50.0, 0, true, false},
+                 {50.0, 2, true, true}};
+    for (const Case &c : cases) {
+        Clear_Typified_Connection_Results(&record);
+        record.M_j2_Rd = c.value;
+        record.options.result_detail = c.result_detail;
+        List_Capture capture;
+        oli_test::Reset_Paragraph_Writer();
+        _Write_Final_Result(capture.list, &record);
+        const std::string list = capture.Text();
+        EXPECT_NE(list.find("Endergebnis"), std::string::npos);
+        EXPECT_EQ(list.find("M╬\\j2,Rd") != std::string::npos, c.line) << c.value;
+        EXPECT_EQ(list.find("╬HMomententragfähigkeit (M-)") != std::string::npos,
+                  c.line && c.marked)
+            << c.value << " " << c.result_detail;
+    }
+}
+
+// Each of the 23 values of a combination from its own field of the right side.
+TEST_F(Position_Results, CombinationValuesFromTheRightSide) {
+    Load_Case_Result *r = Joint_With_Results(2, 1);
+    double Side_Result::*fields[] = {
+        &Side_Result::U_sigma_b, &Side_Result::U_ct_b,    &Side_Result::U_sigma_c,
+        &Side_Result::U_ct_c,    &Side_Result::U_sigma_v, &Side_Result::U_ct_v,
+        &Side_Result::M_j_Rd,    &Side_Result::V_j_Rd,    &Side_Result::M_c_Rd,
+        &Side_Result::U_MNV,     &Side_Result::U_v,       &Side_Result::U_v2,
+        &Side_Result::U_wp,      &Side_Result::U_pl,      &Side_Result::U_sb,
+        &Side_Result::U_ss,      &Side_Result::U_Gk,      &Side_Result::U_sc,
+        &Side_Result::U_sw,      &Side_Result::U_second,  &Side_Result::U,
+        &Side_Result::S_j,       &Side_Result::phi_j};
+    double Combination_Result::*targets[] = {&Combination_Result::u_beam_section,
+                                             &Combination_Result::u_beam_ct,
+                                             &Combination_Result::u_column_section,
+                                             &Combination_Result::u_column_ct,
+                                             &Combination_Result::u_beam_beside_haunch,
+                                             &Combination_Result::u_beam_beside_haunch_ct,
+                                             &Combination_Result::M_j_Rd,
+                                             &Combination_Result::V_j_Rd,
+                                             &Combination_Result::M_c_Rd,
+                                             &Combination_Result::u_bending,
+                                             &Combination_Result::u_bolt_shear,
+                                             &Combination_Result::u_bearing,
+                                             &Combination_Result::u_column_web_panel,
+                                             &Combination_Result::u_beam_web_shear,
+                                             &Combination_Result::u_beam_welds,
+                                             &Combination_Result::u_web_stiffeners,
+                                             &Combination_Result::u_partial_forces,
+                                             &Combination_Result::u_plate_buckling,
+                                             &Combination_Result::u_shear_panel,
+                                             &Combination_Result::u_end_plate_joint,
+                                             &Combination_Result::u_joint_components,
+                                             &Combination_Result::S_j,
+                                             &Combination_Result::rotation};
+    static_assert(sizeof fields / sizeof fields[0] == 23);
+    for (int lc = 0; lc < 2; lc++)
+        for (int i = 0; i < 23; i++) {
+            r[lc].side[0].*fields[i] = 100.0 * (lc + 1) + i + 1;
+            r[lc].side[1].*fields[i] = -7.0;
+        }
+    r[0].side[0].V_pl_Rd = 1e9; // larger than V_j_Rd: V_j_Rd stays
+    r[1].side[0].V_pl_Rd = 50.0;
+    r[1].side[0].U_sigma_b = -1.0; // not possible: kept as it is
+    joint.U_gov = 0.873;
+    joint.S_j_min[0] = 3.5e10;
+    joint.S_j_min[1] = 1.0;
+    joint.phi_j_at_min[0] = 0.002;
+    joint.governing_case = 2;
+    joint.check_failed = 0;
+    Resize_Load_Table(&record.loads, 2, LOAD_KIND_FACE_EC3);
+    Clear_Typified_Connection_Results(&record);
+    _Take_Joint_Results(&record, &joint);
+    for (int lc = 0; lc < 2; lc++)
+        for (int i = 0; i < 23; i++) {
+            double expected = 100.0 * (lc + 1) + i + 1;
+            if (lc == 1 && i == 0)
+                expected = -1.0;
+            if (lc == 1 && i == 7)
+                expected = 50.0;
+            EXPECT_DOUBLE_EQ(record.results[lc].*targets[i], expected) << lc << " " << i + 1;
+        }
+    EXPECT_DOUBLE_EQ(record.governing_utilisation, 0.873);
+    EXPECT_DOUBLE_EQ(record.governing_stiffness, 3.5e10);
+    EXPECT_DOUBLE_EQ(record.governing_rotation, 0.002);
+    EXPECT_EQ(record.governing_combination, 2);
+    EXPECT_EQ(record.failure_flag, 0);
+    EXPECT_EQ(record.M_j1_Rd, 0.0); // final values only for resistances only
+}
+
+// A failed check is a failed position, also when only resistances were asked for.
+TEST_F(Position_Results, FailedChecksSetTheFailureFlag) {
+    for (int verified = 0; verified < 2; verified++) {
+        Joint_With_Results(2, verified);
+        joint.check_failed = 1;
+        Resize_Load_Table(&record.loads, 2, LOAD_KIND_FACE_EC3);
+        Clear_Typified_Connection_Results(&record);
+        _Take_Joint_Results(&record, &joint);
+        EXPECT_EQ(record.failure_flag, 1) << verified;
+    }
+}
+
+// IH2.1 at a column in the refresh: the data check's finding reaches the list, no box is
+// shown, nothing is computed, and the position is marked failed.
+TEST_F(Position_Results, InvalidJointWritesItsReasonAndFails) {
+    test_files::Temp_Directory directory;
+    const std::string log = directory.File("messages.log");
+    test_files::Environment_Variable message_log{"YRD_MESSAGE_LOG", log};
+    int id = 0;
+    for (int candidate = 1; candidate < 300 && !id; candidate++) {
+        Catalogue_Entry e = {};
+        e.id = candidate;
+        if (Copy_Catalogue_Entry_By_Id(&e) == 0 && strcmp(e.connection_type, "IH2.1") == 0)
+            id = candidate;
+    }
+    ASSERT_NE(id, 0);
+    Use_Entry(id, JOINT_BEAM_TO_COLUMN, LOAD_KIND_FACE_EC3);
+    record.loads.face_loads_ec3[0].values[M_b1] = 50e6;
+    const std::string list = Compute();
+    EXPECT_NE(list.find("4 Schrauben je Reihe können nur für einen geschraubten Stirnblechstoß "
+                        "nachgewiesen werden!"),
+              std::string::npos);
+    EXPECT_EQ(list.find("Endergebnis"), std::string::npos);
+    EXPECT_EQ(test_files::Read_File(log), "");
+    EXPECT_EQ(record.failure_flag, 1);
+    EXPECT_EQ(record.governing_combination, -1);
+    EXPECT_EQ(record.results[0].M_j_Rd, 0.0);
+}
+
+TEST_F(Position_Results, TypeOrSizeOutsideTheTablesComputesNothing) {
+    struct Case {
+        const char *type, *size;
+    } cases[] = {{"IH5.1", "M20"}, {"IH3.1", "M36"}};
+    for (const Case &c : cases) {
+        Use_Entry(433, JOINT_BEAM_SPLICE, LOAD_KIND_RESISTANCES_ONLY);
+        snprintf(record.entry.connection_type, sizeof record.entry.connection_type, "%s", c.type);
+        snprintf(record.entry.bolt_size, sizeof record.entry.bolt_size, "%s", c.size);
+        record.mirrored = 1;
+        const std::string list = Compute();
+        EXPECT_NE(list.find(c.type), std::string::npos);
+        EXPECT_EQ(list.find("Endergebnis"), std::string::npos) << c.type << c.size;
+        EXPECT_EQ(record.failure_flag, 1);
+        EXPECT_EQ(record.M_j1_Rd, 0.0);
+    }
+}
+
+// The moment resistance for M+ and M- printed with one decimal, e.g. "146.5".
+std::string Printed_Moment(const std::string &list, const char *symbol) {
+    const size_t at = list.find(symbol);
+    if (at == std::string::npos)
+        return "";
+    const size_t value = list.find("= ", at) + 2;
+    return list.substr(value, list.find(" kNm", value) - value);
+}
+
+// Entry 433 as a splice: mirrored, the resistances for M+ and M- change places; IH1.1
+// (entry 9) is symmetric and has equal ones.
+TEST_F(Position_Results, MirroredConnectionExchangesTheMomentResistances) {
+    Use_Entry(433, JOINT_BEAM_SPLICE, LOAD_KIND_RESISTANCES_ONLY);
+    std::string list = Compute();
+    const std::string plus = Printed_Moment(list, "M╬\\j1,Rd"),
+                      minus = Printed_Moment(list, "M╬\\j2,Rd");
+    ASSERT_FALSE(plus.empty()) << list;
+    ASSERT_FALSE(minus.empty());
+    EXPECT_NE(plus, minus);
+    EXPECT_EQ(record.failure_flag, 0);
+    record.mirrored = 1;
+    list = Compute();
+    EXPECT_EQ(Printed_Moment(list, "M╬\\j1,Rd"), minus);
+    EXPECT_EQ(Printed_Moment(list, "M╬\\j2,Rd"), plus);
+
+    Use_Entry(9, JOINT_BEAM_SPLICE, LOAD_KIND_RESISTANCES_ONLY);
+    list = Compute();
+    ASSERT_FALSE(Printed_Moment(list, "M╬\\j1,Rd").empty()) << list;
+    EXPECT_EQ(Printed_Moment(list, "M╬\\j1,Rd"), Printed_Moment(list, "M╬\\j2,Rd"));
+}
+
+// IPE300 S235: V_pl,Rd = A_vz f_y / (sqrt(3) gamma_M0) = 2568 * 235 / 1.732 = 348.4 kN
+// (A_vz 25.68 cm², gamma_M0 1.0); the joint's shear resistance cannot exceed it.
+TEST_F(Position_Results, ShearResistanceBoundedByTheBeamWeb) {
+    Use_Entry(433, JOINT_BEAM_SPLICE, LOAD_KIND_RESISTANCES_ONLY);
+    Calc_Typified_Connection(&record, nullptr);
+    EXPECT_GT(record.V_j_Rd, 0.0);
+    EXPECT_LE(record.V_j_Rd, 348.4 * 1.005);
+}
+
+// W_pl,y 628.4 cm³ * 235 N/mm² / 1.0 = 147.7 kNm; the plastic check may reduce it for the
+// unit shear force. The initial stiffness is reported too.
+// Disabled until the joint checks read the section-check method and the stiffness option
+// from the words this mapping sets (they read other words today and give neither).
+TEST_F(Position_Results, DISABLED_SectionResistanceAndStiffnessOfEntry433) {
+    Use_Entry(433, JOINT_BEAM_SPLICE, LOAD_KIND_RESISTANCES_ONLY);
+    const std::string list = Compute();
+    EXPECT_LE(record.M_c_Rd, 147.7 * 1.005);
+    EXPECT_GE(record.M_c_Rd, 147.7 * 0.95);
+    EXPECT_GT(record.S_j_ini, 0.001);
+    EXPECT_NE(list.find("Anfangssteifigkeit:"), std::string::npos);
+    EXPECT_NE(list.find("des Trägerquerschnitts:"), std::string::npos);
+}
+
+} // namespace

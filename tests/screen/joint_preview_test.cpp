@@ -1,0 +1,443 @@
+// Joint preview entry: the once-only colour preparation, the refusal of a profile the joint
+// cannot have, the fit of the model into the page's box, and the shipped examples' boxes.
+#include "screen/joint_preview.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "frame/catalogue.h"
+#include "frame/picture_model.h"
+#include "joint/joint_record.h"
+#include "tests/screen/screen_test_support.h"
+#include "tests/support/profile_tables.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+class JointPreview : public ScreenPicture {
+  protected:
+    void SetUp() override {
+        ScreenPicture::SetUp();
+        Reset_Joint_Preview();
+        memset(&joint, 0, sizeof joint);
+        Init_Joint(&joint);
+    }
+    void TearDown() override { Release_Joint(&joint); }
+    // A welded beam splice of a parametrised I-beam h x h on side 0.
+    void Welded_Splice(double h) {
+        Joint_Geometry *g = &joint.geometry;
+        g->kind = JOINT_KIND_BEAM_SPLICE;
+        g->sides = 0;
+        Beam_Side_Data *side = &g->side[0];
+        side->connection_type = CONNECTION_WELDED;
+        Profile_Record *p = &side->member.profile;
+        Init_Profile_Record(p);
+        p->type = 4;
+        p->rolled = 1;
+        p->h = h;
+        p->b_fo = p->b_fu = h;
+        p->t_w = 0.1 * h;
+        p->t_fo = p->t_fu = 0.1 * h;
+        side->top_weld.a = side->bottom_weld.a = 0;
+    }
+    Joint_Record joint;
+};
+
+TEST_F(JointPreview, ColoursArePreparedOnceAndTheSelectionIsKept) {
+    auto first = Calls([] { EXPECT_EQ(Prepare_Joint_Preview(0, 2), 2); });
+    EXPECT_FALSE(Only(first, "Nearest_RGB_Color(").empty());
+    EXPECT_EQ(Preview_Colours_Ready, 1);
+    auto second = Calls([] { EXPECT_EQ(Prepare_Joint_Preview(1, 0), 0); });
+    EXPECT_TRUE(Only(second, "Nearest_RGB_Color(").empty());
+    EXPECT_EQ(Preview_Owner_Flag, 1);
+    EXPECT_EQ(Preview_Side_Selection, 0);
+}
+
+TEST_F(JointPreview, AngleColumnRefusesThePictureWithItsName) {
+    Prepare_Joint_Preview(0, 0);
+    Joint_Geometry *g = &joint.geometry;
+    g->kind = JOINT_KIND_BEAM_TO_COLUMN;
+    g->sides = 0;
+    g->side[0].connection_type = CONNECTION_WELDED;
+    Profile_Record *c = &g->column.profile;
+    Init_Profile_Record(c);
+    c->kind = PROFILE_KIND_CATALOGUE;
+    c->type = 3;
+    snprintf(c->name, sizeof c->name, "%-39s", "L100X10");
+    std::vector<std::string> calls;
+    for (const std::string &c :
+         Calls([&] { EXPECT_EQ(Draw_Joint_Preview(5, 6, 300, 200, 0.0, g), 0); }))
+        if (c.rfind("px", 0) == 0 || c.rfind("Pop_", 0) == 0 || c.rfind("Push_", 0) == 0)
+            calls.push_back(c);
+    const std::vector<std::string> expected = {
+        "Pop_RFont(4097)", "pxFgc(" + std::to_string(Screen_Colours.red) + ")",
+        "pxBTxt(5, 6, 300, 200, \"Der Anschluss kann mit diesem Profil nicht ausgef\x81hrt "
+        "werden\", 60, 192)",
+        "pxBTxt(5, 46, 300, 200, \"L100X10\", 7, 192)", "Push_RFont()"};
+    EXPECT_EQ(calls, expected);
+    EXPECT_STREQ(Preview_Text_Buffer,
+                 "Der Anschluss kann mit diesem Profil nicht ausgef\x81hrt werden");
+}
+
+TEST_F(JointPreview, RefusedNamesOfTwoLongProfilesAreNotCut) {
+    Prepare_Joint_Preview(0, 2);
+    Joint_Geometry *g = &joint.geometry;
+    g->kind = JOINT_KIND_BEAM_SPLICE;
+    g->sides = 2;
+    const std::string long_name(39, 'X');
+    for (int k = 0; k < 2; ++k) {
+        g->side[k].connection_type = CONNECTION_END_PLATE;
+        Profile_Record *p = &g->side[k].member.profile;
+        Init_Profile_Record(p);
+        p->kind = PROFILE_KIND_CATALOGUE;
+        p->type = 9;
+        memcpy(p->name, long_name.c_str(), 39);
+        p->name[39] = 0;
+    }
+    auto calls = Calls([&] { EXPECT_EQ(Draw_Joint_Preview(0, 0, 300, 200, 0.0, g), 0); });
+    const std::string names = long_name + ", " + long_name;
+    EXPECT_EQ(Only(calls, "pxBTxt(0, 40, ")[0],
+              "pxBTxt(0, 40, 300, 200, \"" + names + "\", 80, 192)");
+}
+
+TEST_F(JointPreview, FitKeepsTenPixelMarginsAndShrinksTheBox) {
+    // Without end views a welded splice of a 100 mm beam is 2 x 100 wide and 100 high: in a
+    // 420 x 300 box sx = 400/200 = 2.0, sy = 280/100 = 2.8, so s = 2 and the bottom moves to
+    // 0 + 200 + 20.
+    Prepare_Joint_Preview(1, 0);
+    Welded_Splice(100);
+    Joint_Geometry *g = &joint.geometry;
+    auto calls =
+        Only(Calls([&] { EXPECT_EQ(Draw_Joint_Preview(0, 0, 420, 300, 0.0, g), 220); }), "pxRect(");
+    EXPECT_EQ(calls, std::vector<std::string>{"pxRect(0, 0, 420, 220)"});
+    // A caller's scale keeps the box.
+    auto given =
+        Only(Calls([&] { EXPECT_EQ(Draw_Joint_Preview(3, 4, 420, 300, 2.0, g), 296); }), "pxRect(");
+    EXPECT_EQ(given, std::vector<std::string>{"pxRect(3, 4, 420, 300)"});
+}
+
+TEST_F(JointPreview, ModelsAndBoxesWithoutRoomDrawNothing) {
+    Prepare_Joint_Preview(1, 0);
+    Welded_Splice(0.5);
+    Joint_Geometry *g = &joint.geometry;
+    auto tiny = Calls([&] { EXPECT_EQ(Draw_Joint_Preview(0, 0, 420, 300, 0.0, g), 0); });
+    EXPECT_TRUE(Only(tiny, "px").empty());
+    // A model whose sizes are not numbers is not fitted either.
+    Welded_Splice(std::nan(""));
+    auto not_a_number = Calls([&] { EXPECT_EQ(Draw_Joint_Preview(0, 0, 420, 300, 0.0, g), 0); });
+    EXPECT_TRUE(Only(not_a_number, "px").empty());
+    Welded_Splice(100);
+    for (int size : {20, 10}) {
+        auto calls = Calls([&] { EXPECT_EQ(Draw_Joint_Preview(0, 0, size, 300, 0.0, g), 0); });
+        EXPECT_TRUE(Only(calls, "px").empty()) << size;
+    }
+    EXPECT_EQ(Draw_Joint_Preview(0, 0, 300, 300, 0.0, nullptr), 0);
+}
+
+// The shipped examples as the connection page maps them.
+struct Example_Box {
+    const char *folder, *file, *golden;
+    int right, bottom, result;
+    const char *rect;
+};
+
+TEST_F(JointPreview, ShippedExamplesFitTheirBoxes) {
+    // Column joint: Wm = 620 + 150 + 300 = 1070, Hm = 165 + 315 + 150 = 630, s = 535/1070
+    // = 0.5, bottom 315 + 20. Beam splice: s = 0.5, 235 high plus the label row of 40.
+    const Example_Box cases[] = {{"ih-column-joint", "POS1_01.INP", "preview_ih_column_joint.trace",
+                                  555, 400, 335, "pxRect(0, 0, 555, 335)"},
+                                 {"beam-splice", "POS2_01.INP", "preview_beam_splice.trace", 660,
+                                  500, 275, "pxRect(0, 0, 660, 275)"}};
+    test_files::Shipped_Profile_Tables tables;
+    test_files::Environment_Variable private_data{"YRD_PRIVAT_DATAPATH",
+                                                  STAHL_SOURCE_DIR "/data/private"};
+    for (const Example_Box &c : cases) {
+        std::string input = test_files::Read_File(std::string(STAHL_SOURCE_DIR) + "/examples/" +
+                                                  c.folder + "/" + c.file);
+        ASSERT_FALSE(input.empty()) << c.folder;
+        test_files::Text_Stream in(input);
+        Typified_Connection record = {};
+        ASSERT_EQ(Read_Typified_Connection(in.file, &record), 0) << c.folder;
+        Release_Joint(&joint);
+        memset(&joint, 0, sizeof joint);
+        ASSERT_EQ(Map_Connection_To_Picture_Model(&record, &joint, 0), 0) << c.folder;
+        Preview_Mirrored_Flag = record.mirrored;
+        Prepare_Joint_Preview(0, 0);
+        Reset_Platform_State(); // a fresh canvas for the review image
+        auto calls = Calls([&] {
+            EXPECT_EQ(Draw_Joint_Preview(0, 0, c.right, c.bottom, 0.0, &joint.geometry), c.result)
+                << c.folder;
+        });
+        ASSERT_FALSE(Only(calls, "pxRect(").empty()) << c.folder;
+        EXPECT_EQ(Only(calls, "pxRect(")[0], c.rect) << c.folder;
+        if (c.result == 335) {
+            // HE300B at s 0.5: x_ref 10 + 150, y_ref 10 + Round_To_Pixel(82.5) = 93; the
+            // column runs on from the top margin to 10 above the bottom. The upper stiffener
+            // (12 mm) starts at the flange's inner face 160 - Round_To_Pixel(9.5) = 150 and
+            // spans the clear web 262 mm = 131 px, at 93 + Round_To_Pixel(5.35 / 2) = 96.
+            auto fills = Only(calls, "pxFill(4, ");
+            ASSERT_GE(fills.size(), 2u);
+            EXPECT_EQ(fills[0], "pxFill(4, [160 10, 160 325, 10 325, 10 10])");
+            EXPECT_EQ(fills[1], "pxFill(4, [150 93, 150 99, 19 99, 19 93])");
+            // IPE300 behind the 20 mm plate: from 160 + 10, 150 px deep and L = 300 mm long,
+            // with its 10.7 mm flanges as 5 px strips.
+            for (const char *part : {"pxFill(4, [170 93, 170 243, 320 243, 320 93])",
+                                     "pxFill(4, [170 93, 170 98, 320 98, 320 93])",
+                                     "pxFill(4, [170 243, 320 243, 320 238, 170 238])"})
+                EXPECT_EQ(std::count(fills.begin(), fills.end(), part), 1) << part;
+        }
+        // End views: the bolts' washer circles start straight below their centres.
+        std::vector<int> bolt_x;
+        for (const std::string &fill : Only(calls, "pxFill(16, ["))
+            bolt_x.push_back(atoi(fill.c_str() + strlen("pxFill(16, [")));
+        auto lines = Only(calls, "pxTkLn(");
+        auto has_line = [&](const char *line) {
+            return std::count(lines.begin(), lines.end(), line) >= 1;
+        };
+        if (c.result == 335) {
+            // Centre 10 + 385 + 75 = 470; bolts 470 -+ (150 - 70)/4 = 450 and 490. Marks on
+            // y2 - 35 = 300: "e2" 432-450 and 508-490, "w" 450-490; "bp" 432-507 on 320.
+            EXPECT_EQ(bolt_x, (std::vector<int>{450, 490, 450, 490}));
+            for (const char *mark :
+                 {"pxTkLn(432, 300, 450, 300, 1)", "pxTkLn(508, 300, 490, 300, 1)",
+                  "pxTkLn(450, 300, 490, 300, 1)", "pxTkLn(432, 320, 507, 320, 1)"})
+                EXPECT_TRUE(has_line(mark)) << mark;
+        } else {
+            // Four bolts per row: inner and outer bolt on each half, two rows.
+            EXPECT_EQ(bolt_x, (std::vector<int>{572, 544, 608, 636, 572, 544, 608, 636}));
+        }
+        // System points: blue where the beam's axis (IPE300: 150 mm, 75 px down) meets the
+        // face, red on the column's axis 75 px further (HE300B: 150 mm); a splice has both on
+        // its contact face.
+        auto disc_after = [&](int colour, const std::string &mask) {
+            const std::string fgc = "pxFgc(" + std::to_string(colour) + ")";
+            for (size_t i = 0; i + 1 < calls.size(); ++i)
+                if (calls[i] == fgc && calls[i + 1] == mask)
+                    return true;
+            return false;
+        };
+        const std::string blue = c.result == 335 ? "pxMask(158, 166, 162, 170, 70 F8 F8 F8 70, 1)"
+                                                 : "pxMask(218, 116, 222, 120, 70 F8 F8 F8 70, 1)";
+        const std::string red = c.result == 335 ? "pxMask(83, 166, 87, 170, 70 F8 F8 F8 70, 1)"
+                                                : "pxMask(218, 116, 222, 120, 70 F8 F8 F8 70, 1)";
+        EXPECT_TRUE(disc_after(Screen_Colours.blue, blue)) << c.folder;
+        EXPECT_TRUE(disc_after(Screen_Colours.red, red)) << c.folder;
+        // The whole drawing, reviewed; regenerating also saves its picture for the review.
+        std::string trace;
+        for (const std::string &call : calls)
+            if (call.rfind("px", 0) == 0 || call.rfind("Pop_RFont", 0) == 0 ||
+                call.rfind("Push_RFont", 0) == 0 || call.rfind("GetYRDColor", 0) == 0)
+                trace += call + "\n";
+        test_files::Expect_Golden(c.golden, trace);
+        const char *regen = getenv("STAHL_REGEN_GOLDEN");
+        if (regen && std::string(regen) == "1") {
+            const std::string image = std::string(STAHL_SOURCE_DIR) + "/build/" + c.golden + ".ppm";
+            EXPECT_EQ(Write_Window_Image(image.c_str()), 0);
+        }
+        if (getenv("SHOW_PREVIEW_CALLS"))
+            for (const std::string &call : calls)
+                printf("%s\n", call.c_str());
+        Free_Typified_Connection(&record);
+    }
+}
+
+TEST_F(JointPreview, UpperStiffenerWeldUnderAShortOverhangUsesTheThroat) {
+    // Scale 1 given: x_ref 410, y_ref 10. Column 300 deep with 20 mm flanges, stiffeners 10 mm
+    // thick at 20 and 220 mm below the beam's top, flange welds a = 10: leg 14.1 mm.
+    Prepare_Joint_Preview(0, 0);
+    Joint_Geometry *g = &joint.geometry;
+    g->kind = JOINT_KIND_BEAM_TO_COLUMN;
+    g->sides = 0;
+    Profile_Record *c = &g->column.profile;
+    Init_Profile_Record(c);
+    c->type = 4;
+    c->rolled = 1;
+    c->h = 300;
+    c->b_fo = c->b_fu = 300;
+    c->t_w = 11;
+    c->t_fo = c->t_fu = 20;
+    c->r = 27;
+    g->column.stiffeners = 1;
+    g->column.stiffener.t = 10;
+    g->column.stiffener.l = 0;
+    g->column.a_st_f = 10;
+    g->column.stiffener_level = 20;
+    g->column.d_st = 200;
+    g->side[0].connection_type = CONNECTION_END_PLATE;
+    const struct {
+        double overhang;
+        std::vector<std::string> upper_welds;
+    } cases[] = {
+        // 14.1 > 12.001: the throat 10 as leg, pointing into the stiffener (quadrant 2).
+        {12,
+         {"pxFill(3, [390 25, 380 25, 390 35])", "pxFill(3, [390 35, 380 35, 390 45])",
+          "pxFill(3, [390 225, 390 215, 380 225])", "pxFill(3, [390 235, 380 235, 390 245])"}},
+        // 14.1 fits under 20: legs of 14 outside the stiffener (quadrants 1 and 2).
+        {20,
+         {"pxFill(3, [390 25, 390 11, 376 25])", "pxFill(3, [390 35, 376 35, 390 49])",
+          "pxFill(3, [390 225, 390 211, 376 225])", "pxFill(3, [390 235, 376 235, 390 249])"}}};
+    for (const auto &c : cases) {
+        g->side[0].h_p_o = c.overhang;
+        auto calls = Calls([&] { EXPECT_EQ(Draw_Joint_Preview(400, 0, 800, 400, 1.0, g), 400); });
+        // The stiffener welds come before the end plate's (here of throat 0: points).
+        auto welds = Only(calls, "pxFill(3, ");
+        ASSERT_GE(welds.size(), 4u);
+        EXPECT_EQ(std::vector<std::string>(welds.begin(), welds.begin() + 4), c.upper_welds)
+            << c.overhang;
+        // Stiffeners from the flange's inner face 390 across the clear web of 260.
+        EXPECT_EQ(Only(calls, "pxFill(4, [390 25, 390 35, 130 35, 130 25])").size(), 1u);
+    }
+}
+
+// A beam-to-column joint with an end plate at scale 1 in the box from x 400: x_ref 410,
+// y_ref 10; column 300 deep with 20 mm flanges, IPE300-like beam, plate 20 x 340, M20 bolts.
+class PreviewEndPlate : public JointPreview {
+  protected:
+    void SetUp() override {
+        JointPreview::SetUp();
+        Prepare_Joint_Preview(0, 0);
+        Joint_Geometry *g = &joint.geometry;
+        g->kind = JOINT_KIND_BEAM_TO_COLUMN;
+        g->sides = 0;
+        Profile_Record *c = &g->column.profile;
+        Init_Profile_Record(c);
+        c->type = 4;
+        c->rolled = 1;
+        c->h = 300;
+        c->b_fo = c->b_fu = 300;
+        c->t_w = 11;
+        c->t_fo = c->t_fu = 20;
+        c->r = 27;
+        Beam_Side_Data *side = &g->side[0];
+        side->connection_type = CONNECTION_END_PLATE;
+        Profile_Record *b = &side->member.profile;
+        Init_Profile_Record(b);
+        b->type = 4;
+        b->rolled = 1;
+        b->h = 300;
+        b->b_fo = b->b_fu = 150;
+        b->t_w = 7.1;
+        b->t_fo = b->t_fu = 10.7;
+        b->r = 15;
+        side->end_plate.t = 20;
+        side->end_plate.l = 340;
+        side->h_p_o = side->h_p_u = 20;
+        side->top_weld.a = side->bottom_weld.a = 5;
+        Fastener *f = &side->fastener;
+        f->d = 20;
+        f->d_e = 37.3;
+        f->t_k = 13;
+        f->t_m = 16;
+        f->t_p = 4;
+        f->d_p = 37;
+        f->washers = 1;
+        side->bolt_rows = 3;
+        side->e_o = 50;
+        side->p[0] = side->p[1] = 80;
+    }
+    std::vector<std::string> Draw() {
+        return Calls([&] { Draw_Joint_Preview(400, 0, 1000, 500, 1.0, &joint.geometry); });
+    }
+};
+
+TEST_F(PreviewEndPlate, PlateAndUpperFlangeWeldByTheOverhang) {
+    // Plate from the column face 410 to 430, from 10 - 20 down 340.
+    auto calls = Draw();
+    EXPECT_EQ(Only(calls, "pxFill(4, [410 -10, 430 -10, 430 330, 410 330])").size(), 1u);
+    // a_o 5: leg 5 / cos 45 = 7.07 fits under the 20 mm overhang: legs 7 right and up.
+    auto welds = Only(calls, "pxFill(3, ");
+    ASSERT_EQ(welds.size(), 4u);
+    EXPECT_EQ(welds[0], "pxFill(3, [430 10, 437 10, 430 3])");
+    EXPECT_EQ(welds[1], "pxFill(3, [430 21, 430 28, 437 21])"); // under the 10.7 flange
+    // A flush plate: the throat 5 as leg, down the plate and along the flange.
+    joint.geometry.side[0].h_p_o = 0;
+    EXPECT_EQ(Only(Draw(), "pxFill(3, ")[0], "pxFill(3, [430 10, 430 15, 435 10])");
+}
+
+TEST_F(PreviewEndPlate, BoltRowsAndTheirNumbers) {
+    // Rows at 10 - 20 + 50 = 40, then 80 lower twice; numbers two head heights (2 x 13)
+    // right of the plate's outer face 430, in green.
+    auto calls = Draw();
+    const std::vector<std::string> numbers = {"pxBTxt(456, 40, 456, 40, \"1\", 1, 17)",
+                                              "pxBTxt(456, 120, 456, 120, \"2\", 1, 17)",
+                                              "pxBTxt(456, 200, 456, 200, \"3\", 1, 17)"};
+    EXPECT_EQ(Only(calls, "pxBTxt("), numbers);
+    // Shanks from the nut's washer at the flange's inner face 390 - 4 to the plate's face.
+    EXPECT_EQ(Only(calls, "pxRect(430, 30, 386, 50)").size(), 1u);
+    // Twelve rows: twelve bolts (head and nut each), numbers 1 to 9 only.
+    Beam_Side_Data *side = &joint.geometry.side[0];
+    side->bolt_rows = 12;
+    for (int i = 0; i < 11; ++i)
+        side->p[i] = 20;
+    auto many = Draw();
+    EXPECT_EQ(Only(many, "pxFill(8, ").size(), 24u);
+    EXPECT_EQ(Only(many, "pxBTxt(").size(), 9u);
+    // Counts beyond the row arrays draw at most 20 rows; none below 1.
+    side->bolt_rows = 1000;
+    EXPECT_EQ(Only(Draw(), "pxFill(8, ").size(), 40u);
+    side->bolt_rows = -3;
+    EXPECT_TRUE(Only(Draw(), "pxFill(8, ").empty());
+}
+
+TEST_F(JointPreview, MirroredConnectionCountsItsRowChainFromTheBottom) {
+    // Entry 433 (IH3.1, e1 30, p 81 and 208, e1n 61, u1 65, u1n 15) mirrored on the column
+    // example: Hm = 680, s = 0.5, result 340 + 20; the chain reads from the top u1n 15,
+    // e1n 61, p1,2 208, p1,1 81, e1 30 and u1 65 below the beam.
+    test_files::Shipped_Profile_Tables tables;
+    test_files::Environment_Variable private_data{"YRD_PRIVAT_DATAPATH",
+                                                  STAHL_SOURCE_DIR "/data/private"};
+    std::string input = test_files::Read_File(std::string(STAHL_SOURCE_DIR) +
+                                              "/examples/ih-column-joint/POS1_01.INP");
+    test_files::Text_Stream in(input);
+    Typified_Connection record = {};
+    ASSERT_EQ(Read_Typified_Connection(in.file, &record), 0);
+    ASSERT_EQ(Read_Connection_Catalogue(), 0);
+    record.entry.id = 433;
+    ASSERT_EQ(Copy_Catalogue_Entry_By_Id(&record.entry), 0);
+    record.mirrored = 1;
+    Release_Joint(&joint);
+    memset(&joint, 0, sizeof joint);
+    ASSERT_EQ(Map_Connection_To_Picture_Model(&record, &joint, 0), 0);
+    Preview_Mirrored_Flag = record.mirrored;
+    Prepare_Joint_Preview(0, 0);
+    auto calls =
+        Calls([&] { EXPECT_EQ(Draw_Joint_Preview(0, 0, 555, 400, 0.0, &joint.geometry), 360); });
+    auto lines = Only(calls, "pxTkLn(");
+    for (const char *mark : {"pxTkLn(305, 85, 305, 93, 1)", "pxTkLn(305, 243, 305, 276, 1)",
+                             "pxTkLn(335, 85, 335, 116, 1)", "pxTkLn(335, 116, 335, 220, 1)",
+                             "pxTkLn(335, 220, 335, 261, 1)", "pxTkLn(335, 261, 335, 276, 1)",
+                             "pxTkLn(365, 85, 365, 275, 1)"})
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), mark), 1) << mark;
+    std::vector<std::string> labels;
+    for (const std::string &text : Only(calls, "pxText("))
+        labels.push_back(text.substr(text.find('"')));
+    const std::vector<std::string> chain = {"\"u1n\", 3)",  "\"u1\", 2)",   "\"e1n\", 3)",
+                                            "\"p1,2\", 4)", "\"p1,1\", 4)", "\"e1\", 2)",
+                                            "\"hp\", 2)"};
+    ASSERT_GE(labels.size(), chain.size());
+    EXPECT_EQ(std::vector<std::string>(labels.begin(), labels.begin() + 7), chain);
+    Free_Typified_Connection(&record);
+}
+
+TEST_F(PreviewEndPlate, ColumnEndingAtTheJointStartsAboveTheFirstRow) {
+    // e'1 50 above the first row (e_1 40 below the plate's edge, 20 above the beam): the
+    // column and its axis start at 10 - 50 + 40 - 20 = -20; the axis 150 left of the face.
+    Beam_Side_Data *side = &joint.geometry.side[0];
+    side->e_1_column = 50;
+    side->e_o = 40;
+    auto calls = Draw();
+    auto lines = Only(calls, "pxTkLn(");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "pxTkLn(260, -20, 260, 490, 2)"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "pxTkLn(410, -20, 110, -20, 1)"), 1);
+    EXPECT_EQ(Only(calls, "pxFill(4, [410 -20, 410 490, 110 490, 110 -20])").size(), 1u);
+    // A column that runs on has no top edge.
+    side->e_1_column = 0;
+    auto on = Only(Draw(), "pxTkLn(410, 10, 110, 10, 1)");
+    EXPECT_TRUE(on.empty());
+}
+
+} // namespace
