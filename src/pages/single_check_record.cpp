@@ -14,20 +14,9 @@
 namespace {
 
 void Set_Annex_Factors(Partial_Factors *p) {
-    double f[9];
     p->source = PARTIAL_FACTORS_STEEL;
-    if (Get_Partial_Factors(p->source, f)) {
-        p->gamma_M0 = f[0];
-        p->gamma_M1 = f[1];
-        p->gamma_M2 = f[2];
-        p->gamma_M3 = f[3];
-        p->gamma_M4 = f[4];
-        p->gamma_M5 = f[5];
-        p->gamma_M6_ser = f[6];
-        p->gamma_M7 = f[7];
-        p->gamma_M3_ser = f[8];
-    }
     p->use_nad = 1;
+    Refresh_Partial_Factors(p);
 }
 
 // The example values with which a first run opens the record.
@@ -411,8 +400,7 @@ int Run_Single_Checks(Single_Check_Record *r, FILE *list) {
     r->U_max = 0.0;
     if (list)
         OLI_setFlags(list, 896);
-    if (r->factors.use_nad)
-        Set_Annex_Factors(&r->factors);
+    Refresh_Partial_Factors(&r->factors);
     if (list)
         Write_Output_Remarks(list, r->options.remarks);
     const Output_Options &o = r->options;
