@@ -147,6 +147,15 @@ void Load_Tstub_Page_State(Tstub *t) {
     Tstub_State.four_bolts = t->bolts_per_row == 4 ? 1 : 0;
 }
 
+void Clamp_Bolt_Row_Count(int, double *number) {
+    if (!number)
+        return;
+    if (!(*number >= 1.0))
+        *number = 1.0;
+    else if (*number > TSTUB_MAX_ROWS)
+        *number = TSTUB_MAX_ROWS;
+}
+
 void Store_Tstub_Page_State(Tstub *t) {
     if (!t)
         return;

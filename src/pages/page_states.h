@@ -42,6 +42,8 @@ struct Tstub_Page_State {
 };
 extern Tstub_Page_State Tstub_State;
 void Load_Tstub_Page_State(Tstub *t);
+// Change function of the row-count field: 1 to 20 rows (a NaN gives 1).
+void Clamp_Bolt_Row_Count(int value, double *number);
 void Store_Tstub_Page_State(Tstub *t);
 
 void Load_Base_Plate_Page_State(Tstub_Compression *c);

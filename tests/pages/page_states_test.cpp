@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "component/tstub.h"
 #include "component/tstub_compression.h"
 #include "fastener/bolted_connection.h"
@@ -145,6 +147,20 @@ TEST(PageStates, TstubRowCountAndBoltsPerRow) {
         EXPECT_EQ(t.n_rows, c.n_rows) << c.rows;
         EXPECT_EQ(t.bolts_per_row, c.bolts) << c.rows;
     }
+}
+
+TEST(PageStates, RowCountField) {
+    struct Case {
+        double in, out;
+    } cases[] = {{0.0, 1.0}, {-2.0, 1.0}, {1.05, 1.05}, {1.5, 1.5}, {20.0, 20.0}, {25.0, 20.0}};
+    for (const Case &c : cases) {
+        double v = c.in;
+        Clamp_Bolt_Row_Count(0, &v);
+        EXPECT_DOUBLE_EQ(v, c.out) << c.in;
+    }
+    double nan = std::nan("");
+    Clamp_Bolt_Row_Count(0, &nan);
+    EXPECT_DOUBLE_EQ(nan, 1.0);
 }
 
 TEST(PageStates, BasePlateForceInKilonewton) {
