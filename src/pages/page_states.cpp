@@ -152,8 +152,8 @@ void Clamp_Bolt_Row_Count(int, double *number) {
         return;
     if (!(*number >= 1.0))
         *number = 1.0;
-    else if (*number > TSTUB_MAX_ROWS)
-        *number = TSTUB_MAX_ROWS;
+    else if (*number > (double)TSTUB_MAX_ROWS)
+        *number = (double)TSTUB_MAX_ROWS;
 }
 
 void Store_Tstub_Page_State(Tstub *t) {
