@@ -10,3 +10,6 @@ constexpr int Thermal_Layer_Application_Number = 15;
 constexpr int Frame_Corner_Application_Number = 16;
 constexpr int Cover_Plate_Application_Number = 17;
 constexpr int Cover_Plate_Single_Application_Number = 18;
+
+// The connection program of the joint library (single connections and general joints).
+constexpr int Connection_Program_Application_Number = 19;

@@ -23,6 +23,11 @@
 #include "environment/force_selection.h"
 #include "environment/tool_start.h"
 #include "environment/user_remarks.h"
+#include "pages/fastener_page.h"
+#include "pages/page_states.h"
+#include "pages/plate_pages.h"
+#include "pages/profile_transfer.h"
+#include "pages/single_check_pages.h"
 #include "pages/steel_grade_page.h"
 #include "environment/screen_effects.h"
 #include "widgets/world_draw.h"
@@ -194,6 +199,11 @@ void Reset_Process_State(void) {
     Reset_Force_Selection();
     Reset_User_Remarks();
     Reset_Steel_Grade_Page();
+    Reset_Plate_Pages();
+    Reset_Fastener_Page();
+    Reset_Profile_Transfer();
+    Reset_Page_States();
+    Reset_Single_Check_Pages();
     Reset_Export_Blocks();
     // material
     Reset_NAD_State();
