@@ -11,7 +11,7 @@
 #include <cstring>
 #include <utility>
 
-#include "drawing/joint_sketch.h"
+#include "drawing/joint_drawing.h"
 #include "fastener/fastener.h"
 #include "joint/joint_check.h"
 #include "joint/joint_load_print.h"
@@ -139,6 +139,7 @@ struct Run_State {
     int first_failed;
     int input_rejected;
     int sketch, print_components, variant;
+    double drawing_scale; // stored scale of the later drawings, 1:n as n
 };
 
 // A: the caller's record and the calculation copy.
@@ -258,15 +259,19 @@ int Echo_Input(Run_State *st) {
     if (o->print_input_parameters || o->print_safety_factors)
         Heading_Level_1(list, "Eingabeprotokoll");
     if (o->print_graphics) {
-        Draw_Joint_Sketch(c, g->sides, 0, o->graphics_scale, c->loads.kind, list, st->detail,
-                          o->print_graphics);
+        // Only the first drawing goes into the sketch file; its scale is kept for the
+        // drawings that follow, or the larger whole scale of the two sides.
+        const double first = Draw_Joint_Sketch(c, g->sides, nullptr, o->graphics_scale,
+                                               c->loads.kind, list, st->detail, 1);
+        st->drawing_scale = 0.1 * first;
         if (g->sides == 2) {
             Write_Oli_Text(list, "%s╬HAnschluss rechts\n", Oli_Line_Prefix);
-            Draw_Joint_Sketch(c, 0, 0, o->graphics_scale, c->loads.kind, list, st->detail,
-                              o->print_graphics);
+            const double right = std::trunc(Draw_Joint_Sketch(
+                c, 0, nullptr, o->graphics_scale, c->loads.kind, list, st->detail, 0));
             Write_Oli_Text(list, "%s╬HAnschluss links\n", Oli_Line_Prefix);
-            Draw_Joint_Sketch(c, 1, 0, o->graphics_scale, c->loads.kind, list, st->detail,
-                              o->print_graphics);
+            const double left = std::trunc(Draw_Joint_Sketch(
+                c, 1, nullptr, o->graphics_scale, c->loads.kind, list, st->detail, 0));
+            st->drawing_scale = 0.1 * std::fmax(right, left);
         }
     }
     if (g->sides == 2 && g->kind == JOINT_KIND_BEAM_TO_COLUMN) {
