@@ -78,7 +78,7 @@ int Check_Status(int status, FILE *list) {
 int _Setup_Gk1(const _Component_Call *c) {
     const Joint_Record *j = c->joint;
     const Profile_Record *col = &j->geometry.column.profile;
-    Column_Web_Panel_Shear_Record r;
+    Column_Web_Panel_Shear_Record r = {};
     Init_Column_Web_Panel_Shear(&r);
     r.standard_factors = 1;
     r.gamma_M0 = j->factors.gamma_M0;
@@ -150,7 +150,7 @@ int _Setup_Gk2(const _Component_Call *c) {
     const Beam_Side_Data *sd = c->sd;
     Side_Result *sr = c->sr;
     const Profile_Record *jp = &sr->member.joint_profile;
-    Column_Web_Compression_Record r;
+    Column_Web_Compression_Record r = {};
     Fill_Compression(c, &r);
     int cleats = sd->connection_type == CONNECTION_FLANGE_CLEATS;
     int end_plate = sd->connection_type == CONNECTION_END_PLATE;
@@ -284,7 +284,7 @@ void Fill_Tension(const _Component_Call *c, Column_Web_Tension_Record *r) {
 int _Setup_Gk3(const _Component_Call *c) {
     Side_Result *sr = c->sr;
     const Joint_Record *j = c->joint;
-    Column_Web_Tension_Record r;
+    Column_Web_Tension_Record r = {};
     Fill_Tension(c, &r);
     int status = 0;
     if (!r.bolted) {
@@ -452,7 +452,10 @@ int _Setup_Gk4(const _Component_Call *c) {
         }
     }
     // The defaults give a complete record; the side's values replace them below.
-    Column_Flange_Bending_Record r;
+    Column_Flange_Bending_Record r = {};
+    // The record's initialisation keeps the distance-check option its caller set: the bolt
+    // distances to the flange's edge, root and stiffeners are reported, the computation goes on.
+    r.option_B = 2;
     Set_Column_Flange_Bending_Defaults(&r);
     r.column_from_profile = 0;
     r.e1s = 0.0;

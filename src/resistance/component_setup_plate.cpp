@@ -108,7 +108,7 @@ double Limit_By_Block_Tearing(const _Component_Call *c, const Plate_Bearing_Reco
 
 int _Setup_Gk9(const _Component_Call *c) {
     const Profile_Record *jp = &c->sr->member.joint_profile;
-    Plate_Tension_Compression_Record r;
+    Plate_Tension_Compression_Record r = {};
     Init_Plate_Tension_Compression(&r);
     r.standard_factors = 1;
     r.gamma_M0 = c->joint->factors.gamma_M0;
@@ -141,7 +141,7 @@ int _Setup_Gk10(const _Component_Call *c) {
     const Joint_Record *j = c->joint;
     const Beam_Side_Data *sd = c->sd;
     Side_Result *sr = c->sr;
-    Bolts_Tension_Record r;
+    Bolts_Tension_Record r = {};
     Init_Bolts_Tension(&r);
     r.standard_factors = 1;
     r.gamma_M2 = j->factors.gamma_M2;
@@ -233,7 +233,7 @@ int _Setup_Gk11(const _Component_Call *c) {
     const Joint_Record *j = c->joint;
     const Beam_Side_Data *sd = c->sd;
     Side_Result *sr = c->sr;
-    Bolts_Shear_Record r;
+    Bolts_Shear_Record r = {};
     Init_Bolts_Shear(&r);
     r.standard_factors = 1;
     r.gamma_M2 = j->factors.gamma_M2;
@@ -326,7 +326,7 @@ int _Setup_Gk12(const _Component_Call *c) {
     const Beam_Side_Data *sd = c->sd;
     Side_Result *sr = c->sr;
     int cleats = sd->connection_type == CONNECTION_FLANGE_CLEATS;
-    Plate_Bearing_Record r;
+    Plate_Bearing_Record r = {};
     Init_Plate_Bearing(&r);
     r.standard_factors = 1;
     r.gamma_M2 = j->factors.gamma_M2;
@@ -453,7 +453,7 @@ int _Setup_Gk15(const _Component_Call *c) {
     const Beam_Side_Data *sd = c->sd;
     Side_Result *sr = c->sr;
     const Profile_Record *jp = &sr->member.joint_profile;
-    Thermal_Layer_Record r;
+    Thermal_Layer_Record r = {};
     Init_Thermal_Layer(&r);
     r.gamma_Me = sd->gamma_e;
     Copy_Steel_Plate(&sd->layer_plate, &r.layer);
@@ -527,7 +527,7 @@ int _Setup_Gk19(const _Component_Call *c) {
             Write_Oli_Text(c->list, "%s%s%s\n", Oli_Line_Prefix, c->level > 1 ? "╬H" : "",
                            k == 0 ? "Trägerflansch mit Zug" : "Trägerflansch mit Druck");
         double t_f = k == 0 ? jp->t_fo * cos(alpha_b) : jp->t_fu * cos(alpha_v);
-        Weld_Component_Record r;
+        Weld_Component_Record r = {};
         Init_Weld_Component(&r);
         r.standard_factors = 1;
         r.gamma_M2 = j->factors.gamma_M2;

@@ -78,7 +78,7 @@ void _Force_Check(FILE *stream, double F_Ed, double F_Rd, double *U_max, bool pe
 // *F_Rd gets the resistance (0 after a fault); 1 when the input check or computation failed.
 int _Plate_Resistance(const Steel_Plate *plate, double breadth, int mode, int section_class,
                       double gamma_M0, double gamma_M2, double *F_Rd, FILE *stream, int level) {
-    Plate_Tension_Compression_Record r;
+    Plate_Tension_Compression_Record r = {};
     Init_Plate_Tension_Compression(&r);
     r.standard_factors = 0;
     r.gamma_M0 = gamma_M0;
@@ -151,7 +151,7 @@ int _Directional_Weld(const Steel_Plate *plate_1, const Steel_Material *steel_2,
 int _Simplified_Weld_Resistance(const Steel_Plate *plate_1, const Steel_Material *steel_2,
                                 double t_2, double a, int butt, double gamma_M2, double *F_Rd,
                                 FILE *stream, int level) {
-    Weld_Component_Record r;
+    Weld_Component_Record r = {};
     Init_Weld_Component(&r);
     r.standard_factors = 0;
     r.gamma_M2 = gamma_M2;
@@ -621,7 +621,7 @@ double Check_Triangular_Rib(const Steel_Plate *rib, FILE *stream, int level, dou
             _Indent(detail, 0.3);
             indent += 0.3;
         }
-        Profile_Record section;
+        Profile_Record section = {};
         Init_Profile_HE280A(&section);
         // The rib's working section: plates of t, flanges wide enough for the leg b with its
         // weld, and a clear depth of 2 l so that the rib counts as connected on its two legs.

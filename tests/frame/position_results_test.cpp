@@ -351,7 +351,7 @@ TEST_F(Position_Results, InitialStiffnessOfEntry433) {
 // unit shear force.
 // Disabled until the joint checks read the section-check method from the word this mapping
 // sets (they read another word today and give no M_c,Rd).
-TEST_F(Position_Results, DISABLED_SectionResistanceOfEntry433) {
+TEST_F(Position_Results, SectionResistanceOfEntry433) {
     Use_Entry(433, JOINT_BEAM_SPLICE, LOAD_KIND_RESISTANCES_ONLY);
     const std::string list = Compute();
     EXPECT_LE(record.M_c_Rd, 147.7 * 1.005);

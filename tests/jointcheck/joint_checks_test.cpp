@@ -99,7 +99,7 @@ TEST_F(JointChecks, ExampleJointEveryPrintSwitch) {
 // flange's set-up (basic component 4) with column stiffeners takes no distance of the first
 // bolt row and of the stiffeners, so that every bolt row counts as lying at a stiffener and
 // the joint resistance fails.
-TEST_F(JointChecks, DISABLED_ExampleJointComputesEveryChapter) {
+TEST_F(JointChecks, ExampleJointComputesEveryChapter) {
     ASSERT_EQ(0, Read_Fixture("ih11_example.joint", &record));
     All_Prints(2);
     const std::string list = Run();
@@ -212,7 +212,7 @@ TEST_F(JointChecks, ResistancesOnlyHandsBackTheResistances) {
 // no effective width from the component (S_j,ini cannot be computed), and while the section
 // check at the cut gives M_c,Rd only on its plastic path (the typified connection checks
 // elastically).
-TEST_F(JointChecks, DISABLED_ResistancesOnlyHandsBackStiffnessAndSectionResistance) {
+TEST_F(JointChecks, ResistancesOnlyHandsBackStiffnessAndSectionResistance) {
     ASSERT_EQ(0, Read_Fixture("ih11_resistances.joint", &record));
     Run_Joint_Checks(&record, nullptr);
     EXPECT_GT(record.results[0].side[0].S_j_ini, 1e9);
