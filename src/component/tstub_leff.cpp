@@ -194,6 +194,12 @@ double Calc_Alpha_Factor(FILE *list, int detail, double m, double e, double m2) 
             else
                 high = mid;
         }
+        // Beyond the curve alpha = 8 the figure has no further curve: 8 is its largest value
+        // (the textbook search would run on to 12.76, beyond what EN 1993-1-8 gives).
+        if (alpha < 0.0 && lambda1 < Alpha_Curve_Lambda1(8.0, lambda2, 0.0)) {
+            alpha = 8.0;
+            label = " (s. Bild 6.11)";
+        }
         if (alpha < 0.0) {
             alpha = Alpha_By_Table(lambda1, lambda2);
             label = " (s. Bild 6.11)";

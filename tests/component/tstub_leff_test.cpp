@@ -55,8 +55,12 @@ TEST_F(Tstub_Leff_Test, AlphaByCurveTableAndSearch) {
         {80, 20, 80, 4.45, 1e-9, "(berechnet)"},
         {30, 40, 30, 6.28, 0.01, "(berechnet)"},
         {10, 50, 30, 8.00, 1e-9, "(s. Bild 6.11)"},
-        {15, 85, 150, 11.08, 0.01, "(n. Stahlbau-Praxis nach EC 3)"},
-        {40, 40, 5, -1.0, 1e-9, "nicht ermittelbar"},
+        // Beyond the curve alpha = 8 the figure's largest value holds (a search would go on
+        // to 11.08 here and overstate l_eff,nc): far beyond it, and a stiffened column flange
+        // row with lambda1 0.144, lambda2 0.242 (HE 280 A, m 16.8, e 100).
+        {15, 85, 150, 8.00, 1e-9, "(s. Bild 6.11)"},
+        {16.8, 100, 28.27, 8.00, 1e-9, "(s. Bild 6.11)"},
+        {40, 40, 5, 8.00, 1e-9, "(s. Bild 6.11)"}, // a stiffener very close: the alpha = 8 region
     };
     for (const Case &c : cases) {
         double alpha = 0;

@@ -86,7 +86,7 @@ TEST_F(Examples_Test, RefreshWritesTheListFrame) {
          {"#CONTENTS\n POS. 13:  Trägerstoß im Dachriegel, Achse 3\n",
           " Trägerstoß,  Stahlgüte S355,  Festigkeitsklasse der Schrauben 8.8\n",
           "  17: ╬tTrägerprofil IPE400,  Anschlusstyp IH2.1,  Schraubengröße M20\n",
-          "#SHOWTABLE\n0 0 1\n", " 4      134.56",
+          "#SHOWTABLE\n0 0 1\n", " 4      117.74",
           // The remarks wrapped at 600 pixels: after a blank, or hard inside a long word.
           " Biegesteifer Stoß des Dachriegels in Feldmitte, Achse 3. Die Schnittgrößen \n"
           " stammen aus der Rahmenberechnung der Position 12 (Kombinationen nach EN 1990 \n"
@@ -105,11 +105,27 @@ TEST_F(Examples_Test, RefreshWritesTheListFrame) {
     }
 }
 
-// The whole list of the beam splice, whose loads pass the checks (max U 0.946 at Lk 4).
+// The whole list of the beam splice, whose loads pass the checks (max U 0.920 at Lk 4).
 TEST_F(Examples_Test, BeamSpliceListAsReviewed) {
     const std::string list = Refreshed_List(Examples[1]);
-    EXPECT_NE(list.find(":╬r ╬tmax U = 0.946  <  1  "), std::string::npos);
+    EXPECT_NE(list.find(":╬r ╬tmax U = 0.920  <  1  "), std::string::npos);
     test_files::Expect_Golden("example_beam_splice.oli", list);
+}
+
+// The column joint's loads exceed its resistance (component 3 governs, max U 1.914 at Lk 3):
+// the example of a failed check.
+TEST_F(Examples_Test, ColumnJointListAsReviewed) {
+    const std::string list = Refreshed_List(Examples[0]);
+    EXPECT_NE(list.find(":╬r ╬tmax U = 1.914  >  1  "), std::string::npos);
+    EXPECT_NE(list.find("Tragfähigkeit nicht gewährleistet !!"), std::string::npos);
+    test_files::Expect_Golden("example_column_joint.oli", list);
+}
+
+// Resistances only: the five final values of entry 433 on HE280A.
+TEST_F(Examples_Test, ResistancesListAsReviewed) {
+    const std::string list = Refreshed_List(Examples[2]);
+    EXPECT_NE(list.find("Endergebnis"), std::string::npos);
+    test_files::Expect_Golden("example_resistances.oli", list);
 }
 
 } // namespace

@@ -349,8 +349,6 @@ TEST_F(Position_Results, InitialStiffnessOfEntry433) {
 
 // W_pl,y 628.4 cm³ * 235 N/mm² / 1.0 = 147.7 kNm; the plastic check may reduce it for the
 // unit shear force.
-// Disabled until the joint checks read the section-check method from the word this mapping
-// sets (they read another word today and give no M_c,Rd).
 TEST_F(Position_Results, SectionResistanceOfEntry433) {
     Use_Entry(433, JOINT_BEAM_SPLICE, LOAD_KIND_RESISTANCES_ONLY);
     const std::string list = Compute();
