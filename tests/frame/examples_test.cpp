@@ -110,6 +110,9 @@ TEST_F(Examples_Test, BeamSpliceListAsReviewed) {
     const std::string list = Refreshed_List(Examples[1]);
     EXPECT_NE(list.find(":╬r ╬tmax U = 0.920  <  1  "), std::string::npos);
     test_files::Expect_Golden("example_beam_splice.oli", list);
+    // The sketch file beside the list holds the elevation of the joint drawing.
+    test_files::Expect_Golden("example_beam_splice.spf",
+                              test_files::Read_File(directory.File("POS20001.SPF")));
 }
 
 // The column joint's loads exceed its resistance (component 3 governs, max U 1.914 at Lk 3):
@@ -119,6 +122,8 @@ TEST_F(Examples_Test, ColumnJointListAsReviewed) {
     EXPECT_NE(list.find(":╬r ╬tmax U = 1.914  >  1  "), std::string::npos);
     EXPECT_NE(list.find("Tragfähigkeit nicht gewährleistet !!"), std::string::npos);
     test_files::Expect_Golden("example_column_joint.oli", list);
+    test_files::Expect_Golden("example_column_joint.spf",
+                              test_files::Read_File(directory.File("POS10001.SPF")));
 }
 
 // Resistances only: the five final values of entry 433 on HE280A.
