@@ -153,16 +153,7 @@ void Hand_Back_Joint_Results(const Joint_Record *copy, Joint_Record *caller) {
     }
 }
 
-// The equilibrium and upper-column options are the two words after the calculation mode.
-int Joint_Uses_Equilibrium(const Joint_Record *joint) {
-    return joint->switch_28 != 0;
-}
-int Joint_Ignores_Upper_Column(const Joint_Record *joint) {
-    return joint->switch_27 != 0;
-}
-int Joint_Uses_Component_Method(const Joint_Record *joint) {
-    return joint->switch_12 != 0;
-}
+// The resistance checks by components (row 12) switched on or off for a computation.
 void Set_Joint_Component_Method(Joint_Record *joint, int on) {
     joint->switch_12 = on ? 1 : 0;
 }

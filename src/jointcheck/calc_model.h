@@ -2,6 +2,7 @@
 // record that every step computes on, the results array hanging on a copy (one
 // Load_Case_Result per load combination), and the hand-back of the results to the caller.
 #pragma once
+#include "joint/joint_options.h"
 #include "joint/joint_record.h"
 #include "jointcheck/load_case_result.h"
 
@@ -27,9 +28,6 @@ void Free_Load_Case_Results(Joint_Record *record);
 void Hand_Back_Joint_Results(const Joint_Record *copy, Joint_Record *caller);
 
 // Role names of the option words the joint checks read.
-int Joint_Uses_Equilibrium(const Joint_Record *joint);      // missing column forces by equilibrium
-int Joint_Ignores_Upper_Column(const Joint_Record *joint);  // forces of the upper column unused
-int Joint_Uses_Component_Method(const Joint_Record *joint); // the resistance checks by components
 void Set_Joint_Component_Method(Joint_Record *joint, int on);
 int Joint_Elastic_Tension_Zone(const Joint_Record *joint); // tension rows from the elastic zone
 // Offset of the right beam's system line below the left one's in a cover-plate splice (mm).

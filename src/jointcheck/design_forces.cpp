@@ -356,7 +356,7 @@ int Calc_Design_Forces(Joint_Record *joint, Load_Case_Result *result, int lc, in
     }
 
     // 7. EN 1993-1-8 6.2.7.1(2): an axial force above 5 % of N_pl,Rd needs partial forces.
-    if (Joint_Uses_Component_Method(joint) && !joint->partial_forces &&
+    if (Joint_Checks_Resistances(joint) && !joint->partial_forces &&
         (connection == CONNECTION_WELDED || !g->mnv_interaction) && joint->manual_components == 0) {
         const double N_b = std::fabs(r->N_d * std::cos(alpha) + r->V_d * std::sin(alpha));
         const double f_y = jp->material.fy > 0.001 ? jp->material.fy : m->profile.material.fy;
@@ -388,7 +388,7 @@ int Calc_Design_Forces(Joint_Record *joint, Load_Case_Result *result, int lc, in
     if (printing) {
         const bool loaded = std::fabs(r->M_d) >= 0.1 || std::fabs(r->N_d) >= 0.1 ||
                             std::fabs(r->V_d) >= 0.1 ||
-                            (!Joint_Uses_Component_Method(joint) && !joint->partial_forces);
+                            (!Joint_Checks_Resistances(joint) && !joint->partial_forces);
         if (!loaded)
             Write_Oli_Text(list, "%skeine Trägerschnittgrößen vorhanden %s\n", p,
                            Get_Blue_Exclamation_Mark());

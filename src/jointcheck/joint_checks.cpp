@@ -6,6 +6,7 @@
 // cover-plate splice checks); the results table, the final result, the hand-back and the
 // closing chapters. Frame corners and T-joints run the same side sequence on one model.
 #include "jointcheck/joint_checks.h"
+#include "joint/joint_options.h"
 
 #include <cmath>
 #include <cstring>
@@ -45,23 +46,6 @@
 namespace {
 
 const double Rad_To_Deg = 57.29577951308232;
-
-// Option words of the record as the driver reads them.
-int Verify_Load_Cases(const Joint_Record *j) {
-    return j->switch_8 != 0;
-}
-int Section_Check_At_Cut(const Joint_Record *j) {
-    return j->switch_9 != 0;
-}
-int Resistance_Checks(const Joint_Record *j) {
-    return j->switch_12 != 0;
-}
-int Stiffness_Option(const Joint_Record *j) {
-    return j->switch_16 != 0;
-}
-int Calculation_Mode(const Joint_Record *j) {
-    return j->manual_components;
-}
 
 int Side_Present(const Joint_Geometry *g, int side) {
     return side == 0 ? g->sides != 1 : g->sides != 0;
@@ -216,18 +200,19 @@ void Prepare_Records(Run_State *st) {
     if (c->factors.use_nad)
         Refresh_Partial_Factors(&c->factors);
 
-    const int mode = Calculation_Mode(c);
+    const int mode = Joint_Calculation_Mode(c);
     int active = 0;
     for (int s = 0; s < 2; s++) {
         if (!Side_Present(g, s))
             continue;
         const int kind = g->side[s].connection_type;
         const int wants =
-            Verify_Load_Cases(c) &&
-            (Section_Check_At_Cut(c) ||
+            Joint_Verifies_Load_Cases(c) &&
+            (Joint_Checks_Section_At_Cut(c) ||
              (c->weld_check && (kind == CONNECTION_WELDED || kind == CONNECTION_END_PLATE)) ||
              c->stiffener_check || c->buckling_check || kind == CONNECTION_COVER_PLATES ||
-             c->shear_field_check || (mode != 2 && (Resistance_Checks(c) || c->partial_forces)));
+             c->shear_field_check ||
+             (mode != 2 && (Joint_Checks_Resistances(c) || c->partial_forces)));
         if (wants)
             active = 1;
     }
@@ -244,7 +229,7 @@ void Prepare_Records(Run_State *st) {
         if (Is_Load_Record_Nonzero(&c->loads, i))
             loaded++;
     c->loaded_case_count = loaded;
-    st->resistance_checks = c->switch_12;
+    st->resistance_checks = Joint_Checks_Resistances(c);
     st->partial_forces = c->partial_forces;
 }
 
@@ -266,11 +251,11 @@ int Echo_Input(Run_State *st) {
         st->drawing_scale = 0.1 * first;
         if (g->sides == 2) {
             Write_Oli_Text(list, "%s╬HAnschluss rechts\n", Oli_Line_Prefix);
-            const double right = std::trunc(Draw_Joint_Sketch(
-                c, 0, nullptr, o->graphics_scale, c->loads.kind, list, st->detail, 0));
+            const double right = std::trunc(Draw_Joint_Sketch(c, 0, nullptr, o->graphics_scale,
+                                                              c->loads.kind, list, st->detail, 0));
             Write_Oli_Text(list, "%s╬HAnschluss links\n", Oli_Line_Prefix);
-            const double left = std::trunc(Draw_Joint_Sketch(
-                c, 1, nullptr, o->graphics_scale, c->loads.kind, list, st->detail, 0));
+            const double left = std::trunc(Draw_Joint_Sketch(c, 1, nullptr, o->graphics_scale,
+                                                             c->loads.kind, list, st->detail, 0));
             st->drawing_scale = 0.1 * std::fmax(right, left);
         }
     }
@@ -419,7 +404,8 @@ void Run_Load_Case(Run_State *st, int lc, FILE *stream, int detail) {
                     failed = 1;
                     goto side_end;
                 }
-                if (Section_Check_At_Cut(c) && Check_Section_At_Cut(c, s, result, stream, detail))
+                if (Joint_Checks_Section_At_Cut(c) &&
+                    Check_Section_At_Cut(c, s, result, stream, detail))
                     failed = 1;
             }
             resistance_failed = Calc_Joint_Resistance(c, s, result, stream, detail, st->sketch,
@@ -431,7 +417,8 @@ void Run_Load_Case(Run_State *st, int lc, FILE *stream, int detail) {
                 }
                 failed = 1;
             } else {
-                const int stiffness = Stiffness_Option(c) && Calculation_Mode(c) < 2 &&
+                const int stiffness = Joint_Lever_Arm_From_Z_eq(c) &&
+                                      Joint_Calculation_Mode(c) < 2 &&
                                       !(g->kind == JOINT_KIND_BEAM_SPLICE &&
                                         g->side[s].connection_type == CONNECTION_WELDED);
                 if (st->checks_active && Run_Side_Checks(c, s, result, st->record->geometry.kind,
@@ -656,7 +643,7 @@ void _Write_Final_Result(Joint_Record *c, FILE *list, int detail, const char *fa
     if (list) {
         Print_Stiffness_Table(c, list);
         const char *prefix = detail >= 1 ? "╬H" : "";
-        const int stiffness = c->manual_components < 2 && c->switch_16;
+        const int stiffness = Joint_Calculation_Mode(c) < 2 && Joint_Lever_Arm_From_Z_eq(c);
         Set_Oli_Tab_Spacing(2, stiffness ? 28 : 12);
         if (c->U_gov > 0.001) {
             Write_Oli_Text(list, "%s%sMaximale Ausnutzung", Oli_Line_Prefix, prefix);

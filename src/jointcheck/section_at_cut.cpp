@@ -3,6 +3,7 @@
 // goes through the member-section check; a failure stops only the column part, so every
 // message of the side is written.
 #include "jointcheck/section_at_cut.h"
+#include "joint/joint_options.h"
 
 #include <cmath>
 
@@ -29,7 +30,7 @@ int Check_One(const Joint_Record *joint, const Profile_Record *section, double N
     double *out[8];
     for (int i = 0; i < 8; i++)
         out[i] = &slots[i];
-    const int method = joint->switch_9; // 1 plastic, 0 elastic
+    const int method = Joint_Section_Check_Method(joint);
     const int code = Check_Member_Section(&profile, joint->factors.gamma_M0, 0, 0,
                                           joint->checks_active, method, N * 0.001, M * 1e-6, 0.0,
                                           0.0, V * 0.001, 0.0, 0.0, 0.0, out, list, detail);
@@ -90,7 +91,7 @@ int Check_Section_At_Cut(Joint_Record *joint, int side, Load_Case_Result *result
     Side_Result *r = &result->side[side];
     const Beam_Side_Data *bs = &g->side[side];
 
-    const int with_column = joint->switch_23 && g->kind != JOINT_KIND_BEAM_SPLICE;
+    const int with_column = Joint_Checks_Column_Section(joint) && g->kind != JOINT_KIND_BEAM_SPLICE;
     int with_haunch = r->member.haunched && joint->haunch_check;
     if (with_haunch && g->kind == JOINT_KIND_FRAME_CORNER && g->corner_variant == 1 &&
         bs->connection_type == CONNECTION_WELDED && r->member.stiffeners)

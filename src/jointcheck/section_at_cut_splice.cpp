@@ -3,6 +3,7 @@
 // V of the beam's force block. The two utilisations go into the beam's area only; the splice
 // check takes them into the beam's governing value.
 #include "jointcheck/section_at_cut_splice.h"
+#include "joint/joint_options.h"
 
 #include <cmath>
 
@@ -45,9 +46,10 @@ int Check_Section_At_Cut(const Joint_Record *joint, Splice_Beam which, Load_Case
     double *out[8];
     for (int i = 0; i < 8; i++)
         out[i] = &slots[i];
-    const int code = Check_Member_Section(
-        &profile, joint->factors.gamma_M0, 0, 0, joint->checks_active, joint->switch_9, N * 0.001,
-        M * 1e-6, 0.0, 0.0, V * 0.001, 0.0, 0.0, 0.0, out, list, detail);
+    const int code =
+        Check_Member_Section(&profile, joint->factors.gamma_M0, 0, 0, joint->checks_active,
+                             Joint_Section_Check_Method(joint), N * 0.001, M * 1e-6, 0.0, 0.0,
+                             V * 0.001, 0.0, 0.0, 0.0, out, list, detail);
     if (list)
         Add_Oli_Vertical_Space(0.3);
     if (!(code & 0x100)) {
@@ -59,7 +61,7 @@ int Check_Section_At_Cut(const Joint_Record *joint, Splice_Beam which, Load_Case
         area->U_sigma_cut = area->U_ct_cut = -1.0;
         return 1;
     }
-    if ((code & 0x8000) || (joint->switch_9 == 1 && !(code & 0x4000))) {
+    if ((code & 0x8000) || (Joint_Section_Check_Method(joint) == 1 && !(code & 0x4000))) {
         area->U_sigma_cut = area->U_ct_cut = -1.0;
         return 1;
     }

@@ -5,6 +5,7 @@
 // _Ratio: formed only when force and resistance exceed 0.001, below 0.001 taken as 0, above 1
 // but below 1.001 taken as 1.
 #include "jointcheck/side_checks.h"
+#include "joint/joint_options.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,17 +52,8 @@ const struct {
 };
 
 // Option words of the calculation model that these checks read.
-int Resistance_Checks_On(const Joint_Record *j) {
-    return j->switch_12 != 0;
-}
-int Calculation_Mode(const Joint_Record *j) {
-    return j->manual_components;
-}
 int Shear_Force_Included(const Joint_Record *j) {
     return j->bolts_shear_bearing != 0;
-}
-int Lever_Arm_From_Z_eq(const Joint_Record *j) {
-    return j->switch_16 != 0;
 }
 // The record holds no switch that turns the refinement of V_j,Rd off: it always runs.
 int No_Shear_Refinement(const Joint_Record *) {
@@ -678,7 +670,7 @@ int Run_Side_Checks(Joint_Record *joint, int side, Load_Case_Result *result, int
             return 0;
         }
         if (c.detail >= 2 && c.connection == CONNECTION_END_PLATE) {
-            if (!Lever_Arm_From_Z_eq(joint) || r->load_state != 0)
+            if (!Joint_Lever_Arm_From_Z_eq(joint) || r->load_state != 0)
                 Calc_Lever_Arm_By_Joint_Type(c.g, side, r, nullptr, nullptr, list, c.detail);
             else
                 Write_Oli_Text(list,
@@ -691,7 +683,7 @@ int Run_Side_Checks(Joint_Record *joint, int side, Load_Case_Result *result, int
     }
 
     int errors = 0;
-    const int skip = !Resistance_Checks_On(joint) || Calculation_Mode(joint) == 2 ||
+    const int skip = !Joint_Checks_Resistances(joint) || Joint_Calculation_Mode(joint) == 2 ||
                      (c.connection == CONNECTION_WELDED && c.g->kind == JOINT_KIND_BEAM_SPLICE);
     if (!skip && Check_Bending_And_Shear(&c))
         errors |= ERR_BENDING;

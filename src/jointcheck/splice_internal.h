@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdio>
 
+#include "joint/joint_options.h"
 #include "joint/joint_record.h"
 #include "jointcheck/load_case_result.h"
 #include "profile/profile_record.h"
@@ -65,11 +66,11 @@ int _Splice_Chapter_Level(void);
 // Options of the joint record read by the splice: the load sharing by the plates' stiffnesses
 // (else by the profile's), the forming of utilisations, the section check at the cut.
 inline bool _Splice_Shares_By_Plates(const Joint_Record *joint) {
-    return joint->switch_10 == 1;
+    return Joint_Splice_Shares_By_Plates(joint);
 }
 inline bool _Splice_Forms_Utilisations(const Joint_Record *joint) {
-    return joint->switch_8 != 0;
+    return Joint_Verifies_Load_Cases(joint);
 }
 inline bool _Splice_Checks_Cut(const Joint_Record *joint) {
-    return joint->switch_11 != 0;
+    return Joint_Checks_Section_At_Cut(joint);
 }

@@ -1,4 +1,5 @@
 #include "jointcheck/web_buckling.h"
+#include "joint/joint_options.h"
 
 #include <cmath>
 
@@ -26,8 +27,8 @@ Buckling_Options _Options(const Joint_Record *joint) {
     Buckling_Options o;
     o.beam_web = joint->haunch_check;
     o.stiffener_check = joint->stiffener_check;
-    o.method = joint->switch_20;
-    o.design_method = joint->switch_9;
+    o.method = Joint_Buckling_Method(joint);
+    o.design_method = Joint_Section_Check_Method(joint);
     o.sketch = joint->options.print_sketches;
     o.gamma_M0 = joint->factors.gamma_M0;
     o.gamma_M1 = joint->factors.gamma_M1;

@@ -2,6 +2,7 @@
 // results of this call alone: they start at 0 and go to the side checks in the side's result
 // block, so a side where no component applies never inherits another side's verdict.
 #include "resistance/joint_resistance.h"
+#include "joint/joint_options.h"
 
 #include <cstdio>
 #include <cstring>
@@ -177,7 +178,8 @@ int Calc_Joint_Resistance(Joint_Record *joint, int side, Load_Case_Result *resul
     const int bolted = connection >= CONNECTION_END_PLATE;
     const int compression_joint_without_tension =
         bolted && s->load_state == 1 && s->n_rows_tension == 0;
-    const int resistance_checks = joint->switch_12 != 0, lever_arm_z_eq = joint->switch_16 != 0;
+    const int resistance_checks = Joint_Checks_Resistances(joint),
+              lever_arm_z_eq = Joint_Lever_Arm_From_Z_eq(joint);
     const int weld_method = joint->weld_component == 1;
     int chosen[16];
     int count = 0;
