@@ -715,10 +715,12 @@ void _Append_Failed_Case(char text[64], int lc) {
 static void _Run_Checks(Joint_Record *record, FILE *list);
 
 void Run_Joint_Checks(Joint_Record *record, FILE *list) {
-    // Every load combination prepares the same few profiles again: their section values are
-    // kept for the run.
+    // Every load combination prepares the same few profiles and component defaults again:
+    // they are kept for the run.
     Set_Profile_Values_Memory(1);
+    Set_Component_Defaults_Memory(1);
     _Run_Checks(record, list);
+    Set_Component_Defaults_Memory(0);
     Set_Profile_Values_Memory(0);
 }
 
