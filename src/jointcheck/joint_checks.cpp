@@ -145,7 +145,11 @@ void Prepare_Records(Run_State *st) {
     Check_Joint_Data(rg, rg->kind == JOINT_KIND_FRAME_CORNER && rg->corner_variant == 2, nullptr, 0,
                      0);
 
-    Renew_Load_Case_Results(r);
+    // The caller is handed the calculation copy's results array at the end: one array only.
+    Free_Load_Case_Results(r);
+    if (r->loads.count < 1)
+        r->loads.count = 1;
+    Reset_Joint_Result_Fields(r);
     Copy_Joint_Record_For_Checks(r, &Joint_Check_Copy);
     Joint_Record *c = &Joint_Check_Copy;
     Joint_Geometry *g = &c->geometry;
@@ -340,7 +344,10 @@ void Note_Failed_Case(Run_State *st, int lc) {
 void Run_Load_Case(Run_State *st, int lc, FILE *stream, int detail) {
     Joint_Record *c = st->copy;
     Joint_Geometry *g = &c->geometry;
-    Load_Case_Result *result = &c->results[lc];
+    // The combination is computed in the work record, from its prepared sides on.
+    Load_Case_Result *result = &Joint_Check_Work;
+    *result = Load_Case_Result{};
+    Prepare_Side_Load_Case(c, lc, result);
     const int two_sides = g->sides == 2;
     int failed = 0;
 
@@ -450,6 +457,9 @@ void Run_Load_Case(Run_State *st, int lc, FILE *stream, int detail) {
         Note_Failed_Case(st, lc);
         st->load_failed = 1;
     }
+    // A case printed in detail after the hand-back is computed again only for the list.
+    if (c->results)
+        Summarise_Load_Case(result, &c->results[lc]);
     if (stream) {
         Close_Oli_Paragraph(stream);
         OLI_setBookmark(stream, 17, nullptr);
@@ -578,10 +588,10 @@ void _Find_Governing(Joint_Record *c) {
         return;
     double running = 0.0;
     for (int lc = 0; lc < c->loads.count; lc++) {
-        const Load_Case_Result *r = &c->results[lc];
+        const Load_Case_Summary *r = &c->results[lc];
         bool stop = false;
         for (int s = 0; s < 2 && !stop; s++) {
-            const Side_Result *side = &r->side[s];
+            const Side_Summary *side = &r->side[s];
             const double values[4] = {side->U, side->U_second, side->U_local, side->U_splice};
             for (double v : values) {
                 if (v < -0.001) {
@@ -610,7 +620,7 @@ void _Find_Minimum_Stiffness(Joint_Record *c) {
         double minimum = 0.0, initial = 0.0, phi = 0.0;
         bool found = false;
         for (int lc = 0; lc < c->loads.count; lc++) {
-            const Side_Result *r = &c->results[lc].side[s];
+            const Side_Summary *r = &c->results[lc].side[s];
             if (r->S_j < -0.001) {
                 minimum = r->S_j;
                 initial = r->S_j_ini;
@@ -758,7 +768,6 @@ static void _Run_Checks(Joint_Record *record, FILE *list) {
         st.input_rejected = 1;
     } else {
         // D: the load cases.
-        Prepare_Side_Load_Cases(c);
         FILE *stream = st.detail >= 3 ? nullptr : list;
         for (int lc = 0; lc < c->loads.count; lc++) {
             if (lc > 0 && c->loads.count >= 2 && !Is_Load_Record_Nonzero(&c->loads, lc))
