@@ -340,14 +340,16 @@ void Note_Failed_Case(Run_State *st, int lc) {
     _Append_Failed_Case(st->failed_text, lc);
 }
 
-// D.3 to D.5 for one load case; stream null computes silently.
-void Run_Load_Case(Run_State *st, int lc, FILE *stream, int detail) {
+// D.3 to D.5 for one load case; stream null computes silently. fresh: from the case's prepared
+// sides on, else again on the work record as the last computation left it.
+void Run_Load_Case(Run_State *st, int lc, FILE *stream, int detail, int fresh = 1) {
     Joint_Record *c = st->copy;
     Joint_Geometry *g = &c->geometry;
-    // The combination is computed in the work record, from its prepared sides on.
     Load_Case_Result *result = &Joint_Check_Work;
-    *result = Load_Case_Result{};
-    Prepare_Side_Load_Case(c, lc, result);
+    if (fresh) {
+        *result = Load_Case_Result{};
+        Prepare_Side_Load_Case(c, lc, result);
+    }
     const int two_sides = g->sides == 2;
     int failed = 0;
 
@@ -805,7 +807,10 @@ static void _Run_Checks(Joint_Record *record, FILE *list) {
         OLI_setBookmark(list, 19, nullptr);
         Write_Load_Case_Heading(list, c, detailed,
                                 c->options.combination_detail >= 1 ? " (maßgebend)" : "");
-        Run_Load_Case(&st, detailed, list, st.detail == 5 ? 2 : 1);
+        // The case in detail is computed again on the results of its computation in the loop;
+        // that one is not kept, so it is repeated silently first.
+        Run_Load_Case(&st, detailed, nullptr, st.detail);
+        Run_Load_Case(&st, detailed, list, st.detail == 5 ? 2 : 1, 0);
     }
     Close_Oli_Paragraph(list);
     Reset_Oli_Paragraph_Format();
