@@ -32,6 +32,7 @@
 #include "material/material_print.h"
 #include "material/nad_designations.h"
 #include "material/partial_factors.h"
+#include "member/profile_section_values.h"
 #include "oli/headings.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
@@ -144,7 +145,11 @@ void Prepare_Records(Run_State *st) {
     Check_Joint_Data(rg, rg->kind == JOINT_KIND_FRAME_CORNER && rg->corner_variant == 2, nullptr, 0,
                      0);
 
-    Renew_Load_Case_Results(r);
+    // The caller is handed the calculation copy's results array at the end: one array only.
+    Free_Load_Case_Results(r);
+    if (r->loads.count < 1)
+        r->loads.count = 1;
+    Reset_Joint_Result_Fields(r);
     Copy_Joint_Record_For_Checks(r, &Joint_Check_Copy);
     Joint_Record *c = &Joint_Check_Copy;
     Joint_Geometry *g = &c->geometry;
@@ -335,11 +340,16 @@ void Note_Failed_Case(Run_State *st, int lc) {
     _Append_Failed_Case(st->failed_text, lc);
 }
 
-// D.3 to D.5 for one load case; stream null computes silently.
-void Run_Load_Case(Run_State *st, int lc, FILE *stream, int detail) {
+// D.3 to D.5 for one load case; stream null computes silently. fresh: from the case's prepared
+// sides on, else again on the work record as the last computation left it.
+void Run_Load_Case(Run_State *st, int lc, FILE *stream, int detail, int fresh = 1) {
     Joint_Record *c = st->copy;
     Joint_Geometry *g = &c->geometry;
-    Load_Case_Result *result = &c->results[lc];
+    Load_Case_Result *result = &Joint_Check_Work;
+    if (fresh) {
+        *result = Load_Case_Result{};
+        Prepare_Side_Load_Case(c, lc, result);
+    }
     const int two_sides = g->sides == 2;
     int failed = 0;
 
@@ -449,6 +459,9 @@ void Run_Load_Case(Run_State *st, int lc, FILE *stream, int detail) {
         Note_Failed_Case(st, lc);
         st->load_failed = 1;
     }
+    // A case printed in detail after the hand-back is computed again only for the list.
+    if (c->results)
+        Summarise_Load_Case(result, &c->results[lc]);
     if (stream) {
         Close_Oli_Paragraph(stream);
         OLI_setBookmark(stream, 17, nullptr);
@@ -577,10 +590,10 @@ void _Find_Governing(Joint_Record *c) {
         return;
     double running = 0.0;
     for (int lc = 0; lc < c->loads.count; lc++) {
-        const Load_Case_Result *r = &c->results[lc];
+        const Load_Case_Summary *r = &c->results[lc];
         bool stop = false;
         for (int s = 0; s < 2 && !stop; s++) {
-            const Side_Result *side = &r->side[s];
+            const Side_Summary *side = &r->side[s];
             const double values[4] = {side->U, side->U_second, side->U_local, side->U_splice};
             for (double v : values) {
                 if (v < -0.001) {
@@ -609,7 +622,7 @@ void _Find_Minimum_Stiffness(Joint_Record *c) {
         double minimum = 0.0, initial = 0.0, phi = 0.0;
         bool found = false;
         for (int lc = 0; lc < c->loads.count; lc++) {
-            const Side_Result *r = &c->results[lc].side[s];
+            const Side_Summary *r = &c->results[lc].side[s];
             if (r->S_j < -0.001) {
                 minimum = r->S_j;
                 initial = r->S_j_ini;
@@ -711,7 +724,19 @@ void _Append_Failed_Case(char text[64], int lc) {
         snprintf(text + length, 64 - length, " ...");
 }
 
+static void _Run_Checks(Joint_Record *record, FILE *list);
+
 void Run_Joint_Checks(Joint_Record *record, FILE *list) {
+    // Every load combination prepares the same few profiles and component defaults again:
+    // they are kept for the run.
+    Set_Profile_Values_Memory(1);
+    Set_Component_Defaults_Memory(1);
+    _Run_Checks(record, list);
+    Set_Component_Defaults_Memory(0);
+    Set_Profile_Values_Memory(0);
+}
+
+static void _Run_Checks(Joint_Record *record, FILE *list) {
     if (!record)
         return;
     Run_State st = {};
@@ -745,7 +770,6 @@ void Run_Joint_Checks(Joint_Record *record, FILE *list) {
         st.input_rejected = 1;
     } else {
         // D: the load cases.
-        Prepare_Side_Load_Cases(c);
         FILE *stream = st.detail >= 3 ? nullptr : list;
         for (int lc = 0; lc < c->loads.count; lc++) {
             if (lc > 0 && c->loads.count >= 2 && !Is_Load_Record_Nonzero(&c->loads, lc))
@@ -783,7 +807,10 @@ void Run_Joint_Checks(Joint_Record *record, FILE *list) {
         OLI_setBookmark(list, 19, nullptr);
         Write_Load_Case_Heading(list, c, detailed,
                                 c->options.combination_detail >= 1 ? " (maßgebend)" : "");
-        Run_Load_Case(&st, detailed, list, st.detail == 5 ? 2 : 1);
+        // The case in detail is computed again on the results of its computation in the loop;
+        // that one is not kept, so it is repeated silently first.
+        Run_Load_Case(&st, detailed, nullptr, st.detail);
+        Run_Load_Case(&st, detailed, list, st.detail == 5 ? 2 : 1, 0);
     }
     Close_Oli_Paragraph(list);
     Reset_Oli_Paragraph_Format();

@@ -1,0 +1,435 @@
+// A run over many load combinations gives each combination the results a run of that
+// combination alone gives in a fresh process: nothing of one combination (a mirrored model,
+// a failed component, the profiles prepared before) may reach the next. Every field of both
+// sides' work records and of the summaries kept per combination is compared.
+#include "jointcheck/joint_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "environment/application_numbers.h"
+#include "jointcheck/calc_model.h"
+#include "member/profile_section_values.h"
+#include "tests/jointcheck/typified_joint.h"
+#include "tests/jointcheck/varied_combinations.h"
+#include "tests/support/fresh_process.h"
+#include "tests/support/profile_tables.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+using namespace driver_test;
+using namespace varied_combinations;
+
+void Same(const std::string &where, const char *name, double a, double b) {
+    EXPECT_EQ(a, b) << where << name;
+}
+
+void Same(const std::string &where, const char *name, int32_t a, int32_t b) {
+    EXPECT_EQ(a, b) << where << name;
+}
+
+void Same(const std::string &where, const char *name, const Weld &a, const Weld &b) {
+    const std::string at = where + name + ".";
+    Same(at, "kind", a.kind, b.kind);
+    Same(at, "full_penetration", a.full_penetration, b.full_penetration);
+    Same(at, "full_length", a.full_length, b.full_length);
+    const double Weld::*values[] = {&Weld::a,     &Weld::e, &Weld::l_w,
+                                    &Weld::theta, &Weld::d, &Weld::l};
+    for (auto v : values)
+        Same(at, "value", a.*v, b.*v);
+}
+
+template <typename T, size_t N>
+void Same(const std::string &where, const char *name, const T (&a)[N], const T (&b)[N]) {
+    for (size_t i = 0; i < N; i++)
+        Same(where + std::to_string(i) + " ", name, a[i], b[i]);
+}
+
+// The profiles as the combination's model had them: dimensions (mirrored or not) and values.
+void Same(const std::string &where, const char *name, const Profile_Record &a,
+          const Profile_Record &b) {
+    const std::string at = where + name + ".";
+#define PROFILE_FIELD(f) Same(at, #f, a.f, b.f)
+    PROFILE_FIELD(type);
+    PROFILE_FIELD(h);
+    PROFILE_FIELD(t_w);
+    PROFILE_FIELD(b_fo);
+    PROFILE_FIELD(t_fo);
+    PROFILE_FIELD(b_fu);
+    PROFILE_FIELD(t_fu);
+    PROFILE_FIELD(a_o);
+    PROFILE_FIELD(a_u);
+    PROFILE_FIELD(d_w);
+    PROFILE_FIELD(c_fo);
+    PROFILE_FIELD(c_fu);
+    PROFILE_FIELD(A_vy);
+    PROFILE_FIELD(A_vz);
+    PROFILE_FIELD(A);
+    PROFILE_FIELD(y_s);
+    PROFILE_FIELD(z_s);
+    PROFILE_FIELD(I_y);
+    PROFILE_FIELD(I_z);
+    PROFILE_FIELD(I_T);
+    PROFILE_FIELD(W_pl_y);
+    PROFILE_FIELD(W_pl_z);
+    PROFILE_FIELD(material.fy);
+    PROFILE_FIELD(material.fu);
+#undef PROFILE_FIELD
+}
+
+void Same(const std::string &where, const char *name, const Beam_Member_Data &a,
+          const Beam_Member_Data &b) {
+    const std::string at = where + name + ".";
+    Same(at, "profile", a.profile, b.profile);
+    Same(at, "joint_profile", a.joint_profile, b.joint_profile);
+    Same(at, "alpha_b", a.alpha_b, b.alpha_b);
+    Same(at, "section_angle", a.section_angle, b.section_angle);
+    Same(at, "d_st", a.d_st, b.d_st);
+}
+
+void Same(const std::string &where, const char *name, const Splice_Result &a,
+          const Splice_Result &b) {
+    const std::string at = where + name + ".";
+#define SPLICE_FIELD(f) Same(at, #f, a.f, b.f)
+    SPLICE_FIELD(M_cut);
+    SPLICE_FIELD(U_sigma_cut);
+    SPLICE_FIELD(U_ct_cut);
+    SPLICE_FIELD(N_fo);
+    SPLICE_FIELD(fo_U_sigma_x);
+    SPLICE_FIELD(fo_U_tau);
+    SPLICE_FIELD(fo_U_sigma_v);
+    SPLICE_FIELD(fo_U_stress_max);
+    SPLICE_FIELD(fo_U_outer_plate);
+    SPLICE_FIELD(fo_U_inner_plates);
+    SPLICE_FIELD(fo_U_bolt_shear);
+    SPLICE_FIELD(fo_U_bearing);
+    SPLICE_FIELD(fo_U_gov);
+    SPLICE_FIELD(N_w);
+    SPLICE_FIELD(M_y_w);
+    SPLICE_FIELD(V_z_w);
+    SPLICE_FIELD(w_U_sigma_x);
+    SPLICE_FIELD(w_U_tau);
+    SPLICE_FIELD(w_U_sigma_v);
+    SPLICE_FIELD(w_U_stress_max);
+    SPLICE_FIELD(w_U_plate);
+    SPLICE_FIELD(w_U_bolt_shear);
+    SPLICE_FIELD(w_U_bearing);
+    SPLICE_FIELD(w_U_gov);
+    SPLICE_FIELD(N_fu);
+    SPLICE_FIELD(fu_U_sigma_x);
+    SPLICE_FIELD(fu_U_tau);
+    SPLICE_FIELD(fu_U_sigma_v);
+    SPLICE_FIELD(fu_U_stress_max);
+    SPLICE_FIELD(fu_U_outer_plate);
+    SPLICE_FIELD(fu_U_inner_plates);
+    SPLICE_FIELD(fu_U_bolt_shear);
+    SPLICE_FIELD(fu_U_bearing);
+    SPLICE_FIELD(fu_U_gov);
+    SPLICE_FIELD(U_sigma_cut_moved);
+    SPLICE_FIELD(U_ct_cut_moved);
+    SPLICE_FIELD(U_beam);
+#undef SPLICE_FIELD
+}
+
+// Every field of a side's results.
+void Same_Side(const std::string &where, const Side_Result &a, const Side_Result &b) {
+#define SIDE_FIELD(f) Same(where, #f, a.f, b.f)
+    SIDE_FIELD(N_d);
+    SIDE_FIELD(M_d);
+    SIDE_FIELD(V_d);
+    SIDE_FIELD(N_c);
+    SIDE_FIELD(M_c);
+    SIDE_FIELD(V_c);
+    SIDE_FIELD(N_c2);
+    SIDE_FIELD(M_c2);
+    SIDE_FIELD(V_c2);
+    SIDE_FIELD(N_d2);
+    SIDE_FIELD(M_d2);
+    SIDE_FIELD(V_d2);
+    SIDE_FIELD(M_d_face);
+    SIDE_FIELD(N_vd);
+    SIDE_FIELD(M_vd);
+    SIDE_FIELD(V_vd);
+    SIDE_FIELD(M_b);
+    SIDE_FIELD(M_b2);
+    SIDE_FIELD(alpha_2);
+    SIDE_FIELD(opp_val_1);
+    SIDE_FIELD(opp_val_2);
+    SIDE_FIELD(opp_val_3);
+    SIDE_FIELD(opp_height);
+    SIDE_FIELD(N_bt);
+    SIDE_FIELD(N_bc);
+    SIDE_FIELD(V_bt);
+    SIDE_FIELD(V_bc);
+    SIDE_FIELD(V_bw);
+    SIDE_FIELD(mirrored);
+    SIDE_FIELD(load_state);
+    SIDE_FIELD(member);
+    SIDE_FIELD(flange_offset_top);
+    SIDE_FIELD(flange_offset_bottom);
+    SIDE_FIELD(edge_dist_top);
+    SIDE_FIELD(edge_dist_bottom);
+    SIDE_FIELD(row_pitch);
+    SIDE_FIELD(row_offset);
+    SIDE_FIELD(welded_flange_values);
+    SIDE_FIELD(row_bolts_shear);
+    SIDE_FIELD(row_bolts);
+    SIDE_FIELD(row_inner);
+    SIDE_FIELD(welds);
+    SIDE_FIELD(rib_flag);
+    SIDE_FIELD(n_rows_tension);
+    SIDE_FIELD(n_shear_rows);
+    SIDE_FIELD(n_rows_t);
+    SIDE_FIELD(h_r);
+    SIDE_FIELD(row_dist);
+    SIDE_FIELD(U_sigma_b);
+    SIDE_FIELD(U_ct_b);
+    SIDE_FIELD(M_c_Rd);
+    SIDE_FIELD(U_sigma_c);
+    SIDE_FIELD(U_ct_c);
+    SIDE_FIELD(M_c_Rd_c);
+    SIDE_FIELD(U_sigma_v);
+    SIDE_FIELD(U_ct_v);
+    SIDE_FIELD(M_c_Rd_v);
+    SIDE_FIELD(V_wp_Rd);
+    SIDE_FIELD(F_c_wc_Rd);
+    SIDE_FIELD(F_c_wc_Rd_2);
+    SIDE_FIELD(b_eff_c_wc);
+    SIDE_FIELD(F_t_wc_Rd);
+    SIDE_FIELD(F_t_wc_Rd_row);
+    SIDE_FIELD(F_t_wc_Rd_group);
+    SIDE_FIELD(b_eff_t_wc);
+    SIDE_FIELD(F_t_fc_Rd);
+    SIDE_FIELD(l_eff_fc);
+    SIDE_FIELD(row_in_column_group);
+    SIDE_FIELD(F_t_fc_Rd_row);
+    SIDE_FIELD(b_eff_t_wc_row);
+    SIDE_FIELD(l_eff_fc_row);
+    SIDE_FIELD(psi_F_fc_row);
+    SIDE_FIELD(m2_fc_row);
+    SIDE_FIELD(m_fc_row);
+    SIDE_FIELD(l_eff_fc_group);
+    SIDE_FIELD(F_t_fc_Rd_group);
+    SIDE_FIELD(column_group_first);
+    SIDE_FIELD(column_group_last);
+    SIDE_FIELD(F_t_ep_Rd);
+    SIDE_FIELD(l_eff_ep);
+    SIDE_FIELD(row_in_plate_group);
+    SIDE_FIELD(F_t_ep_Rd_row);
+    SIDE_FIELD(b_eff_t_wb_row);
+    SIDE_FIELD(l_eff_ep_row);
+    SIDE_FIELD(psi_F_ep_row);
+    SIDE_FIELD(m2_ep_row);
+    SIDE_FIELD(m_ep_row);
+    SIDE_FIELD(row_bolts_flange);
+    SIDE_FIELD(l_eff_ep_group);
+    SIDE_FIELD(F_t_ep_Rd_group);
+    SIDE_FIELD(plate_group_first);
+    SIDE_FIELD(plate_group_last);
+    SIDE_FIELD(F_t_cleat_Rd);
+    SIDE_FIELD(F_c_fb_Rd);
+    SIDE_FIELD(F_c_fb_Rd_2);
+    SIDE_FIELD(F_t_wb_Rd);
+    SIDE_FIELD(F_t_wb_Rd_row);
+    SIDE_FIELD(F_t_wb_Rd_group);
+    SIDE_FIELD(F_plate_t_Rd);
+    SIDE_FIELD(F_plate_c_Rd);
+    SIDE_FIELD(F_t_Rd_bolts);
+    SIDE_FIELD(F_v_Rd_bolts);
+    SIDE_FIELD(F_b_Rd_column_row);
+    SIDE_FIELD(F_b_Rd_beam_rows);
+    SIDE_FIELD(F_b_Rd_row);
+    SIDE_FIELD(F_c_e_Rd);
+    SIDE_FIELD(A_eff_layer);
+    SIDE_FIELD(U_tt);
+    SIDE_FIELD(U_ts);
+    SIDE_FIELD(F_w_Rd_web);
+    SIDE_FIELD(F_w_Rd_tension);
+    SIDE_FIELD(F_w_Rd_compression);
+    SIDE_FIELD(F_c_v_Rd);
+    SIDE_FIELD(F_c_v_Rd_2);
+    SIDE_FIELD(beta_j);
+    SIDE_FIELD(sigma_com_Ed_column);
+    SIDE_FIELD(V_Ed_interaction);
+    SIDE_FIELD(sigma_com_Ed_beam);
+    SIDE_FIELD(beam_section_class);
+    SIDE_FIELD(stiffeners_effective);
+    SIDE_FIELD(beam_web_plate_flag);
+    SIDE_FIELD(F_t_Rd_welded);
+    SIDE_FIELD(F_Rd_welded);
+    SIDE_FIELD(F_c_Rd_bottom);
+    SIDE_FIELD(F_c_Rd_top);
+    SIDE_FIELD(F_tr_Rd);
+    SIDE_FIELD(M_j_Rd);
+    SIDE_FIELD(N_j_t_Rd);
+    SIDE_FIELD(U_MNV);
+    SIDE_FIELD(F_tr_Rd_tension);
+    SIDE_FIELD(F_vr_Rd);
+    SIDE_FIELD(V_j_Rd);
+    SIDE_FIELD(V_j_b_Rd);
+    SIDE_FIELD(U_v);
+    SIDE_FIELD(U_v2);
+    SIDE_FIELD(N_j_c_Rd);
+    SIDE_FIELD(V_wp_Rd_joint);
+    SIDE_FIELD(V_pl_Rd);
+    SIDE_FIELD(V_ep_Rd);
+    SIDE_FIELD(U_wp);
+    SIDE_FIELD(U_pl);
+    SIDE_FIELD(U_ep);
+    SIDE_FIELD(U_sb);
+    SIDE_FIELD(U_ss);
+    SIDE_FIELD(U_Gk);
+    SIDE_FIELD(U_sc);
+    SIDE_FIELD(U_sw);
+    SIDE_FIELD(U);
+    SIDE_FIELD(U_second);
+    SIDE_FIELD(z_c);
+    SIDE_FIELD(z_t);
+    SIDE_FIELD(F_c_sum);
+    SIDE_FIELD(F_t_sum);
+    SIDE_FIELD(S_j);
+    SIDE_FIELD(S_j_ini);
+    SIDE_FIELD(phi_j);
+    SIDE_FIELD(status_flags);
+    SIDE_FIELD(splice);
+    SIDE_FIELD(U_splice);
+    SIDE_FIELD(U_local);
+    SIDE_FIELD(F_vr_Rd_unreduced);
+    SIDE_FIELD(n_rows_active);
+    SIDE_FIELD(any_component_flag);
+    SIDE_FIELD(moment_component_flag);
+#undef SIDE_FIELD
+}
+
+// Every field kept of a side per combination.
+void Same_Summary(const std::string &where, const Side_Summary &a, const Side_Summary &b) {
+#define SUMMARY_FIELD(f) Same(where, #f, a.f, b.f)
+    SUMMARY_FIELD(U_sigma_b);
+    SUMMARY_FIELD(U_ct_b);
+    SUMMARY_FIELD(M_c_Rd);
+    SUMMARY_FIELD(U_sigma_c);
+    SUMMARY_FIELD(U_ct_c);
+    SUMMARY_FIELD(M_c_Rd_c);
+    SUMMARY_FIELD(U_sigma_v);
+    SUMMARY_FIELD(U_ct_v);
+    SUMMARY_FIELD(M_c_Rd_v);
+    SUMMARY_FIELD(U_tt);
+    SUMMARY_FIELD(U_ts);
+    SUMMARY_FIELD(M_j_Rd);
+    SUMMARY_FIELD(N_j_t_Rd);
+    SUMMARY_FIELD(U_MNV);
+    SUMMARY_FIELD(U_v);
+    SUMMARY_FIELD(U_v2);
+    SUMMARY_FIELD(N_j_c_Rd);
+    SUMMARY_FIELD(V_j_Rd);
+    SUMMARY_FIELD(V_pl_Rd);
+    SUMMARY_FIELD(U_wp);
+    SUMMARY_FIELD(U_pl);
+    SUMMARY_FIELD(U_ep);
+    SUMMARY_FIELD(U_sb);
+    SUMMARY_FIELD(U_ss);
+    SUMMARY_FIELD(U_Gk);
+    SUMMARY_FIELD(U_sc);
+    SUMMARY_FIELD(U_sw);
+    SUMMARY_FIELD(U);
+    SUMMARY_FIELD(U_second);
+    SUMMARY_FIELD(S_j);
+    SUMMARY_FIELD(S_j_ini);
+    SUMMARY_FIELD(phi_j);
+    SUMMARY_FIELD(status_flags);
+    SUMMARY_FIELD(splice);
+    SUMMARY_FIELD(U_splice);
+    SUMMARY_FIELD(U_local);
+#undef SUMMARY_FIELD
+}
+
+class CombinationRuns : public ::testing::TestWithParam<const char *> {
+  protected:
+    void SetUp() override { test_support::Reset_Process_State(); }
+    void TearDown() override {
+        Free_Load_Case_Results(&record);
+        Release_Joint(&record);
+        test_support::Reset_Process_State();
+    }
+    // The cover-plate splice is checked by its own program of the family.
+    void Program_Of(const char *fixture) {
+        if (std::string(fixture).find("cover_plate") != std::string::npos)
+            program.emplace("YRD_APPLICATION_NUMBER",
+                            std::to_string(Cover_Plate_Application_Number));
+    }
+    test_files::Shipped_Profile_Tables tables;
+    std::optional<test_files::Environment_Variable> program;
+    Joint_Record record = {};
+};
+
+TEST_P(CombinationRuns, EachCombinationAsIfAlone) {
+    const char *fixture = GetParam();
+    Program_Of(fixture);
+    ASSERT_EQ(0, Read_With_Combinations(fixture, &record, 0, Combination_Count));
+    record.options.result_detail = 3;
+    Run_Joint_Checks(&record, nullptr);
+    ASSERT_EQ(Combination_Count, record.loads.count);
+    std::vector<Load_Case_Summary> together(record.results, record.results + Combination_Count);
+    int computed = 0;
+    for (const Load_Case_Summary &r : together)
+        if (r.side[0].U > 0.001 || r.side[1].U > 0.001 || r.side[0].U_splice > 0.001 ||
+            r.side[1].U_splice > 0.001)
+            computed++;
+    // Most combinations are verified: the comparison is not one of empty results.
+    EXPECT_GE(computed, Combination_Count / 2) << fixture;
+    Free_Load_Case_Results(&record);
+    Release_Joint(&record);
+
+    std::unique_ptr<Load_Case_Result> alone_work(new Load_Case_Result());
+    for (int lc = 0; lc < Combination_Count; lc++) {
+        const std::string where =
+            std::string(fixture) + ", combination " + std::to_string(lc + 1) + ": ";
+        test_support::Reset_Process_State();
+        Joint_Record alone = {};
+        ASSERT_EQ(0, Read_With_Combinations(fixture, &alone, lc, 1));
+        alone.options.result_detail = 3;
+        Run_Joint_Checks(&alone, nullptr);
+        EXPECT_EQ(together[lc].U_max, alone.results[0].U_max) << where;
+        EXPECT_EQ(together[lc].flags, alone.results[0].flags) << where;
+        for (int s = 0; s < 2; s++)
+            Same_Summary(where + (s ? "left " : "right "), together[lc].side[s],
+                         alone.results[0].side[s]);
+        *alone_work = Joint_Check_Work;
+        Free_Load_Case_Results(&alone);
+        Release_Joint(&alone);
+
+        // The combinations up to this one: the work record after the run is this one's, every
+        // field of it as computed alone.
+        test_support::Reset_Process_State();
+        Joint_Record prefix = {};
+        ASSERT_EQ(0, Read_With_Combinations(fixture, &prefix, 0, lc + 1));
+        prefix.options.result_detail = 3;
+        Run_Joint_Checks(&prefix, nullptr);
+        EXPECT_EQ(alone_work->U_max, Joint_Check_Work.U_max) << where;
+        for (int s = 0; s < 2; s++)
+            Same_Side(where + "work " + (s ? "left " : "right "), alone_work->side[s],
+                      Joint_Check_Work.side[s]);
+        Free_Load_Case_Results(&prefix);
+        Release_Joint(&prefix);
+    }
+}
+
+// The memory of profile values lives for one run only.
+TEST_P(CombinationRuns, RunLeavesNoProfileValuesBehind) {
+    Program_Of(GetParam());
+    ASSERT_EQ(0, Read_With_Combinations(GetParam(), &record, 0, 3));
+    Run_Joint_Checks(&record, nullptr);
+    EXPECT_EQ(0, Get_Profile_Values_Memory_Size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, CombinationRuns,
+                         ::testing::Values("ih11_example.joint", "ih31_no_stiffeners.joint",
+                                           "ih21_beam_splice.joint",
+                                           "cover_plate_splice_heb260.joint"));
+
+} // namespace
