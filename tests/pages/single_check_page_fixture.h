@@ -110,6 +110,14 @@ inline void Expect_Preview_Golden(const std::string &name) {
     }
 }
 
+// White over the review picture's top left, then an empty call log.
+inline void Clean_Canvas(void) {
+    pxFgc(Screen_Colours.white);
+    int xs[4] = {0, 1000, 1000, 0}, ys[4] = {0, 0, 700, 700};
+    pxFill(4, xs, ys);
+    Clear_Platform_Calls();
+}
+
 inline bool Called(const std::string &call) {
     for (const std::string &s : Platform_Calls())
         if (s == call)
