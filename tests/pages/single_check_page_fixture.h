@@ -145,6 +145,8 @@ struct Single_Check_Page : ::testing::Test {
         Link_Connection_Sheet_Data(&record);
         Link_Weld_Connection_Subrecord(&record);
         Link_Tstub_Subrecord(&record.tstub, &record.factors, record.material_given, record.loads);
+        Link_Tstub_Compression_Subrecord(&record.compression, &record.factors,
+                                         record.material_given, record.loads);
         Init_Grafik_Mode();
         Init_Prop_Sheets();
         Define_Prop_Sheet(0, 0, 1023, 767, 0, 0, "Test", 50, 1);
