@@ -157,6 +157,27 @@ TEST_F(BoltedPage, TensionCategoryPageValues) {
     }
 }
 
+// The page sets the failure modes it shows; for bolts it switches off block tearing and the
+// angle connected by one leg, whose areas it does not ask for.
+TEST_F(BoltedPage, FailureModeSwitches) {
+    struct Case {
+        int kind;
+        int block_tearing;
+    } cases[] = {{FASTENER_BOLT, 0}, {FASTENER_RIVET, 1}};
+    for (const Case &k : cases) {
+        c->fastener.kind = k.kind;
+        c->check_shear = c->check_bearing = c->check_slip = c->check_net_section = 0;
+        c->check_punching = c->check_tension = 0;
+        c->check_block_tearing = c->check_angle = 1;
+        Build(1);
+        for (int on : {c->check_shear, c->check_bearing, c->check_slip, c->check_net_section,
+                       c->check_punching, c->check_tension})
+            EXPECT_EQ(on, 1) << k.kind;
+        EXPECT_EQ(c->check_block_tearing, k.block_tearing) << k.kind;
+        EXPECT_EQ(c->check_angle, k.block_tearing) << k.kind;
+    }
+}
+
 TEST_F(BoltedPage, GeometryFailureShownInRed) {
     Load_Bolted_Connection_Page_State(c);
     Build(1);
