@@ -480,7 +480,7 @@ void Paint_Bolted_Connection_Preview(int x1, int y1, int x2, int y2, const void 
                 Fill_Pixel_Rectangle(axes[i] + d_half, top, axes[i] + half, bottom, sc.pale_orange);
             }
         }
-        Draw_Marked_Distance(x_R - 12, y_ref - T1, x_R - 12, y_ref, "t1", 1);
+        Draw_Marked_Distance(x_R - 24, y_ref - T1, x_R - 24, y_ref, "t1", 1);
         Draw_Marked_Distance(x_L + 12, y_ref + TP, x_L + 12, bottom, "t2", 1);
         if (double_shear)
             Draw_Marked_Distance(x_L + 12, top, x_L + 12, top + T2, "t2", 1);

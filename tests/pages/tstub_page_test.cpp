@@ -126,6 +126,38 @@ TEST_F(TstubPage, KindsAndGivenLengths) {
     }
 }
 
+TEST_F(TstubPage, RowBesideAFlangeOrStiffener) {
+    const char *beside = "eine (innere) Schraubenreihe neben dem Trägerzugflansch";
+    const char *ih2 = "IH2-Anschluss (ohne Überstand)";
+    struct Case {
+        int kind, four, inner, next;
+        double rows;
+        bool beside_box, beside_note, ih2, m2;
+    } cases[] = {
+        {TSTUB_COLUMN_FLANGE, 0, 1, 1, 1.0, false, false, false, true},
+        {TSTUB_COLUMN_FLANGE, 1, 1, 1, 1.0, false, false, true, true},
+        {TSTUB_COLUMN_FLANGE, 1, 0, 1, 1.0, false, false, false, true},
+        {TSTUB_COLUMN_FLANGE, 0, 1, 0, 1.0, false, false, false, false},
+        {TSTUB_END_PLATE, 0, 1, 0, 1.0, true, false, false, false},
+        {TSTUB_END_PLATE, 0, 0, 0, 1.0, false, false, false, false},
+        {TSTUB_END_PLATE, 0, 1, 1, 2.0, false, true, false, true},
+        {TSTUB_END_PLATE, 1, 1, 1, 1.0, true, false, true, true},
+    };
+    for (const Case &c : cases) {
+        t->kind = c.kind;
+        Tstub_State.four_bolts = c.four;
+        t->inner_row = c.inner;
+        t->next_to_stiffener = c.next;
+        Tstub_State.rows = c.rows;
+        Build(1);
+        View_Item *item = Find(beside);
+        EXPECT_EQ(item && item->kind == KIND_CHECK, c.beside_box) << c.kind << c.four << c.rows;
+        EXPECT_EQ(item && item->kind == KIND_TEXT, c.beside_note) << c.kind << c.four << c.rows;
+        EXPECT_EQ(Find(ih2) != nullptr, c.ih2) << c.kind << c.four << c.inner << c.next;
+        EXPECT_EQ(Field(&t->m2) != nullptr, c.m2) << c.kind << c.four << c.next;
+    }
+}
+
 TEST_F(TstubPage, FourBoltsPerRow) {
     struct Case {
         int kind, method;
