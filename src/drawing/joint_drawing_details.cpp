@@ -16,6 +16,7 @@
 #include "oli/plot_file.h"
 #include "oli/texts.h"
 #include "platform/ruvogrft.h"
+#include "profile/profile_prepare.h"
 #include "sketch/profile_sketch.h"
 #include "sketch/sketch_palette.h"
 #include "sketch/sketch_primitives.h"
@@ -439,23 +440,97 @@ double Draw_Sketch_Joint_Details(int fill_slot, int fill_pattern, const Joint_Ge
     return width;
 }
 
-double Draw_Sketch_Section_Detail(int fill_slot, int fill_pattern, const Joint_Geometry *g,
-                                  double x0, double y0, double r, int side, FILE *stream,
-                                  int flags) {
-    if (!g || (side != 0 && side != 1) || stream || !(flags & 4) || r < 0.001)
-        return 0.0;
+namespace {
+
+// One flange angle of a side with its bolts, in the measures of both views.
+struct Angle_View {
+    const Beam_Side_Data *S;
+    double sx, sy, t_b, t_fc, t_fill, l_fill;
+    double h, t1, b_L, t2, b_a, g_a, e2, e1, e_t, p_t;
+    int n_t;
+    bool mirror;
+    double r_d, r_e, r_w, k, m, t_s, t_s2;
+    double H, W1;
+};
+
+void _Set_Angle_View(const Joint_Geometry *g, int side, int flags, Angle_View *v) {
     const Beam_Side_Data *S = &g->side[side];
-    if (S->connection_type != CONNECTION_FLANGE_CLEATS)
-        return 0.0;
-    Init_Sketch_Palette();
-    Fill_Joint_Drawing_Style();
     const Profile_Record *L = &S->cleat_angle, *P = &S->member.profile;
-    double sx = side == 0 ? 1.0 : -1.0, sy = (flags & 8) ? -1.0 : 1.0;
-    double t_b = (flags & 8) ? P->t_fu : P->t_fo;
-    double b_a = S->b_a, b_L = L->b_fo, t1 = L->t_w, e2 = S->e_2, e1 = S->e_o;
-    int pattern = fill_slot != 0 ? fill_pattern : 0;
-    double x_m = x0, y_b = y0;
-    for (double depth : {b_L, t1}) {
+    const Profile_Record *C = &g->column.profile;
+    bool lower = (flags & 8) != 0;
+    v->S = S;
+    v->sx = side == 0 ? 1.0 : -1.0;
+    v->sy = lower ? -1.0 : 1.0;
+    v->t_b = lower ? P->t_fu : P->t_fo;
+    v->mirror = (side == 1) != lower;
+    v->t_fc = side == 0 ? C->t_fu : C->t_fo;
+    v->t_fill = S->packing ? S->packing_plate.t : 0.0;
+    v->l_fill = S->packing ? S->packing_plate.l : 0.0;
+    v->h = L->h;
+    v->t1 = L->t_w;
+    v->b_L = L->b_fo;
+    v->t2 = L->t_fo > 0.001 ? L->t_fo : L->t_w; // an equal-leg angle keeps one thickness
+    v->b_a = S->b_a;
+    v->g_a = S->g_a;
+    v->e2 = S->e_2;
+    v->e1 = S->e_o;
+    v->n_t = std::min(std::max(S->cleat_rows, 0), Max_Rows);
+    v->e_t = S->e_t;
+    v->p_t = S->p_t;
+    const Fastener *f = &S->fastener;
+    const Bolt_Size_Tables &t = Bolt_Size_Table;
+    v->r_d = _Measure(f->d, t.d, f) / 2;
+    v->r_e = _Measure(f->d_e, t.d_e, f) / 2;
+    v->r_w = _Measure(f->d_p, t.d_p, f) / 2;
+    v->k = _Measure(f->t_k, t.t_k, f);
+    v->m = _Measure(f->t_m, t.t_m, f);
+    v->t_s = _Measure(f->t_p, t.t_p, f);
+    v->t_s2 = f->washers == 2 ? v->t_s : 0.0;
+    v->H = v->t_b + v->t_fill + 2 * v->m + v->b_L;
+    v->W1 = std::max(v->b_a, v->h + 2 * v->m + v->t_fc + v->t_fill);
+}
+
+double _Bolt_Row_Y(const Angle_View *v, double y0) {
+    return y0 + v->sy * (v->e1 - v->b_L);
+}
+
+// View 1's angle, filler plate and bolts, drawn in both modes.
+void _Angle_Side_Parts(const Angle_View *v, double x0, double y0, double r, int fill_slot) {
+    double sx = v->sx, sy = v->sy, x_c = x0 - sx * v->t_fc, y_B = _Bolt_Row_Y(v, y0);
+    Profile_Sketch_Request request;
+    Clear_Profile_Sketch_Request(&request);
+    request.x0 = x0;
+    request.y0 = y0;
+    request.scale = r;
+    request.fill_slot = fill_slot;
+    request.outline_pen = 2;
+    request.outline_slot = 0;
+    request.flip_y = v->mirror ? 1 : 0;
+    request.angle = sx > 0 ? 0.0 : 180.0;
+    request.profile = &v->S->cleat_angle;
+    Draw_Sketch_Profile(&request, nullptr, 0, 0, 0);
+    if (v->t_fill > 0.0)
+        Draw_Sketch_Rectangle(x_c, y_B - sy * v->l_fill / 2, x_c - sx * v->t_fill,
+                              y_B + sy * v->l_fill / 2, 2, 59, 1, 0);
+    // The leg-2 bolt ends at the column flange's back face, filler plate or not.
+    if (sx > 0)
+        Draw_Bolt_Side_View(x0 + sx * v->t2, y_B, x_c, y_B, v->r_d, v->r_e, v->k, v->m, v->t_s2,
+                            v->t_s, v->r_w, 0, 10, 59, 1);
+    else
+        Draw_Bolt_Side_View(x_c, y_B, x0 + sx * v->t2, y_B, v->r_d, v->r_e, v->k, v->m, v->t_s2,
+                            v->t_s, v->r_w, 2, 10, 59, 1);
+    double y1 = y0 - sy * v->t1, y2 = y0 + sy * v->t_b;
+    for (int j = 0; j < v->n_t; j++) {
+        double x = x0 + sx * (v->h - v->e_t - j * v->p_t);
+        Draw_Bolt_Side_View(x, std::min(y1, y2), x, std::max(y1, y2), v->r_d, v->r_e, v->k, v->m,
+                            v->t_s2, v->t_s, v->r_w, 1, 10, 59, 1);
+    }
+}
+
+// View 2's legs and bolts, drawn in both modes.
+void _Angle_End_Parts(const Angle_View *v, double x_m, double y_b, int fill_slot, int pattern) {
+    double sx = v->sx, sy = v->sy, b_a = v->b_a;
+    for (double depth : {v->b_L, v->t1}) {
         double x[4] = {x_m - sx * b_a / 2, x_m + sx * b_a / 2, x_m + sx * b_a / 2,
                        x_m - sx * b_a / 2};
         double y[4] = {y_b, y_b, y_b - sy * depth, y_b - sy * depth};
@@ -465,22 +540,231 @@ double Draw_Sketch_Section_Detail(int fill_slot, int fill_pattern, const Joint_G
         for (int i = 0; i < 4; i++)
             Draw_Sketch_Line(x[i], y[i], x[(i + 1) % 4], y[(i + 1) % 4], 0, 2);
     }
-    const Fastener *f = &S->fastener;
-    const Bolt_Size_Tables &t = Bolt_Size_Table;
-    double r_d = _Measure(f->d, t.d, f) / 2, r_e = _Measure(f->d_e, t.d_e, f) / 2;
-    double r_w = _Measure(f->d_p, t.d_p, f) / 2;
-    double k = _Measure(f->t_k, t.t_k, f), m = _Measure(f->t_m, t.t_m, f);
-    double t_s = _Measure(f->t_p, t.t_p, f), t_s2 = f->washers == 2 ? t_s : 0.0;
-    double y_B = y0 + sy * (e1 - b_L);
+    double y_B = _Bolt_Row_Y(v, y_b);
     for (double sgn : {-1.0, 1.0}) {
-        double x = x_m + sgn * sx * (b_a - 2 * e2) / 2;
-        Draw_Bolt_Symbol(x, y_B, r_d, r_e, r_w, 10, 59, 0, 1);
-        if (S->cleat_rows > 0) {
-            double y1 = y_b - sy * t1, y2 = y_b + sy * t_b;
-            Draw_Bolt_Side_View(x, std::min(y1, y2), x, std::max(y1, y2), r_d, r_e, k, m, t_s2, t_s,
-                                r_w, 1, 10, 59, 1);
+        double x = x_m + sgn * sx * (b_a - 2 * v->e2) / 2;
+        Draw_Bolt_Symbol(x, y_B, v->r_d, v->r_e, v->r_w, 10, 59, 0, 1);
+        if (v->n_t > 0) {
+            double y1 = y_b - sy * v->t1, y2 = y_b + sy * v->t_b;
+            Draw_Bolt_Side_View(x, std::min(y1, y2), x, std::max(y1, y2), v->r_d, v->r_e, v->k,
+                                v->m, v->t_s2, v->t_s, v->r_w, 1, 10, 59, 1);
         }
     }
     Set_Sketch_Colour(0);
-    return 0.0;
+}
+
+void _Open_View_Block(FILE *stream, double H, double r, double f, double right) {
+    Open_Graphic_Block(stream, -0.4 * r, H + 1.6 * r, right, -0.4 * r, f, f, 0.0, nullptr);
+    Set_Extended_Graphic_Mode(1);
+    Begin_Graphic_Group();
+    FILE *block = Plot_Writer.block;
+    Print_To_Optional_File(block, " 8 %d\n", 6);
+    Print_To_Optional_File(block, " 7 %d\n", 9);
+    Print_To_Optional_File(block, " 4 %d\n", 1);
+    Print_To_Optional_File(block, " 38 %d %s %d\n", 0, " ", 0);
+    Set_Dimension_Style(8);
+    Set_Sketch_Colour(0);
+}
+
+void _Close_View_Block() {
+    Set_Sketch_Colour(0);
+    End_Graphic_Group();
+    Print_To_Optional_File(Plot_Writer.block, " -1\n");
+}
+
+void _Below_The_Views(FILE *stream) {
+    OLI_setMarginsCM(stream, 1, 0, 0);
+    OLI_setYPositionCM(stream, 4, 0);
+    OLI_setYPositionCM(stream, 1, -0.5f);
+}
+
+void _Angle_Heading(const Joint_Geometry *g, int side, FILE *stream, double height) {
+    OLI_reserveSpaceCM(stream, (float)height);
+    Write_Oli_Text(stream, "%sDetails", "");
+    bool B = side == 1 && g->sides == JOINT_SIDE_BOTH;
+    Write_Oli_Text(stream, " \xceS(Schnitt %s)", B ? "B - B" : "A - A");
+    Write_Oli_Text(stream, "\n");
+    Close_Oli_Paragraph(stream);
+}
+
+// View 1 in a block of its own: column and beam flange, the angle, chains and row numbers.
+double _Angle_Side_View(const Joint_Geometry *g, int side, const Angle_View *v, int fill_slot,
+                        double *r_io, FILE *stream) {
+    double W1 = v->W1, H = v->H;
+    if (W1 < 1.0 || H < 1.0)
+        return -1.0;
+    double f, r = *r_io;
+    if (r >= 0.001) {
+        f = 1.0 / r;
+    } else {
+        f = Choose_Drawing_Scale(W1, H, 6.0, 9.0, 1);
+        if (!(f > 0.0))
+            return -1.0;
+        r = 1.0 / f;
+    }
+    *r_io = r;
+    _Angle_Heading(g, side, stream, H * f + 3.0);
+    OLI_storeYPosition(stream, 1);
+    _Open_View_Block(stream, H, r, f, W1 + 1.6 * r);
+    double sx = v->sx, sy = v->sy;
+    double x0 = side == 0 ? 2 * v->m + v->t_fill + v->t_fc : W1 - v->t_fc - v->t_fill - 2 * v->m;
+    double y0 = v->b_L, x_c = x0 - sx * v->t_fc;
+    // Beam flange (its far end stays open) and column flange.
+    Set_Fill_Pattern(34);
+    Set_Sketch_Colour(5);
+    double x_b = x0 + sx * v->g_a, x_e = side == 0 ? W1 : 0.0, y_f = y0 + sy * v->t_b;
+    Draw_Rectangle(x_b, y0, x_e, y_f);
+    Draw_Sketch_Line(x_b, y0, x_e, y0, 0, 2);
+    Draw_Sketch_Line(x_b, y_f, x_e, y_f, 0, 2);
+    Draw_Sketch_Line(x_b, y0, x_b, y_f, 0, 2);
+    Set_Sketch_Colour(5);
+    Draw_Rectangle(x_c, H, x0, 0.0);
+    Draw_Sketch_Line(x_c, H, x_c, 0.0, 0, 2);
+    Draw_Sketch_Line(x0, H, x0, 0.0, 0, 2);
+    Set_Sketch_Colour(0);
+    // Chains: the leg-1 bolt rows from the free end, then the leg and the gap.
+    double x_A = x0 + sx * v->h, y_l = H + 0.6 * r;
+    if (v->n_t > 0) {
+        int first = side == 0 ? -2 : 2;
+        double x = x_A;
+        _Dim(x, y_l, x - sx * v->e_t, y_l, first);
+        x -= sx * v->e_t;
+        for (int j = 1; j < v->n_t; j++) {
+            _Dim(x, y_l, x - sx * v->p_t, y_l, 0);
+            x -= sx * v->p_t;
+        }
+        _Dim(x, y_l, x0, y_l, -first);
+        y_l += 0.6 * r;
+    }
+    _Dim(x_A, y_l, x_b, y_l, 0);
+    _Dim(x_b, y_l, x0, y_l, 2);
+    double x_1 = W1 + 0.6 * r, y_far = y0 - sy * v->b_L;
+    _Dim(x_1, y_far, x_1, y_far + sy * v->e1, -2);
+    _Dim(x_1, y_far + sy * v->e1, x_1, y0, -2);
+    _Dim(W1 + 1.2 * r, y_far, W1 + 1.2 * r, y0, -2);
+    _Angle_Side_Parts(v, x0, y0, r, fill_slot);
+    Print_To_Optional_File(Plot_Writer.block, " 7 %d\n", 9);
+    Set_Sketch_Colour(13);
+    Print_Aligned_Text(x0 + sx * (2 * v->k + v->t2), _Bolt_Row_Y(v, y0), 4, 1, "%d", 1);
+    for (int j = 0; j < v->n_t; j++)
+        Print_Aligned_Text(x0 + sx * (v->h - v->e_t - j * v->p_t), y0 - sy * (v->t2 + 2 * v->k),
+                           v->mirror ? 2 : 0, 4, "%d", v->n_t + 1 - j);
+    _Close_View_Block();
+    return W1 * f + 2.0;
+}
+
+// View 2 in a block of its own, to the right of view 1: the beam flange with its web stub
+// cut, the angle's legs face on and end on, the bolts.
+void _Angle_End_View(const Joint_Geometry *g, int side, const Angle_View *v, int fill_slot,
+                     int pattern, double r, bool first_view, FILE *stream) {
+    double b_a = v->b_a, H = v->H;
+    if (b_a < 1.0 || H < 1.0)
+        return;
+    double f;
+    if (r >= 0.001) {
+        f = 1.0 / r;
+    } else {
+        f = Choose_Drawing_Scale(b_a, H, 7.2, 9.0, 1);
+        if (!(f > 0.0))
+            return;
+        r = 1.0 / f;
+    }
+    if (first_view)
+        _Angle_Heading(g, side, stream, H * f + 3.0);
+    _Open_View_Block(stream, H, r, f, b_a + 0.4 * r);
+    const Profile_Record *P = &v->S->member.profile;
+    double x_m = b_a / 2, y_b = v->b_L, b = P->b_fo, b_t = std::min(b, b_a);
+    double stub = 2 * v->m + v->t_fill + v->t_b;
+    Profile_Record tee;
+    Init_Profile_Record(&tee);
+    tee.kind = P->kind;
+    tee.type = 11;
+    tee.h = stub;
+    tee.t_w = P->t_w;
+    tee.b_fo = tee.b_fu = b_t;
+    tee.t_fo = tee.t_fu = P->t_fo;
+    tee.rolled = P->rolled;
+    tee.r = P->r;
+    tee.a_o = P->a_o;
+    Prepare_Profile(&tee, nullptr, 0, "");
+    Set_Fill_Pattern(34);
+    Profile_Sketch_Request request;
+    Clear_Profile_Sketch_Request(&request);
+    request.x0 = x_m;
+    request.y0 = y_b;
+    request.scale = r;
+    request.fill_slot = 5;
+    request.outline_pen = 2;
+    request.outline_slot = 0;
+    request.profile = &tee;
+    Draw_Sketch_Profile(&request, stream, 0, 0, 0);
+    // White cut marks: the web stub's end, and the flange where it runs on beyond the angle.
+    Draw_Sketch_Line(x_m - P->t_w / 2, y_b + stub, x_m + P->t_w / 2, y_b + stub, 1, 2);
+    if (b_a + 0.001 < b)
+        for (double sgn : {-1.0, 1.0})
+            Draw_Sketch_Line(x_m + sgn * b_t / 2, y_b, x_m + sgn * b_t / 2, y_b + P->t_fo, 1, 2);
+    double y_1 = H + 0.6 * r, e2 = v->e2;
+    _Dim(b_a, y_1, b_a - e2, y_1, -2);
+    _Dim(b_a - e2, y_1, e2, y_1, 0);
+    _Dim(e2, y_1, 0.0, y_1, 2);
+    double y_2 = H + 1.2 * r;
+    if (!(b_a - 0.001 > b)) {
+        _Dim(b_a, y_2, 0.0, y_2, 0);
+    } else {
+        double o = (b_a - b) / 2;
+        _Dim(b_a, y_2, b_a - o, y_2, -2);
+        _Dim(b_a - o, y_2, o, y_2, 0);
+        _Dim(o, y_2, 0.0, y_2, 2);
+    }
+    _Angle_End_Parts(v, x_m, y_b, fill_slot, pattern);
+    Print_To_Optional_File(Plot_Writer.block, " 7 %d\n", 9);
+    Set_Sketch_Colour(13);
+    Print_Aligned_Text(x_m, _Bolt_Row_Y(v, y_b), 4, 4, "%d", 1);
+    _Close_View_Block();
+}
+
+} // namespace
+
+double Draw_Sketch_Section_Detail(int fill_slot, int fill_pattern, const Joint_Geometry *g,
+                                  double x0, double y0, double r, int side, FILE *stream,
+                                  int flags) {
+    if (!g || (side != 0 && side != 1))
+        return 0.0;
+    if (g->side[side].connection_type != CONNECTION_FLANGE_CLEATS)
+        return 0.0;
+    Init_Sketch_Palette();
+    Fill_Joint_Drawing_Style();
+    int pattern = fill_slot != 0 ? fill_pattern : 0;
+    Angle_View v;
+    _Set_Angle_View(g, side, flags, &v);
+    if (!stream) {
+        if (r < 0.001)
+            return 0.0;
+        if (flags & 2)
+            _Angle_Side_Parts(&v, x0, y0, r, fill_slot);
+        if (flags & 4)
+            _Angle_End_Parts(&v, x0, y0, fill_slot, pattern);
+        Set_Sketch_Colour(0);
+        return 0.0;
+    }
+    double width = 0.0, r_used = r;
+    bool side_view = false;
+    if (flags & 2) {
+        double w = _Angle_Side_View(g, side, &v, fill_slot, &r_used, stream);
+        if (w < 0.0)
+            return 0.0; // too small: neither view, no heading
+        width = w;
+        side_view = true;
+        if (!(flags & 4)) {
+            _Below_The_Views(stream);
+            return width;
+        }
+    }
+    if (flags & 4) {
+        OLI_restoreYPosition(stream, 1);
+        OLI_setMarginsCM(stream, 1, (float)width, 0);
+        _Angle_End_View(g, side, &v, fill_slot, pattern, r_used, !side_view, stream);
+        _Below_The_Views(stream);
+    }
+    return width;
 }

@@ -489,9 +489,12 @@ void _Draw_Views_After_Elevation(Drawing_Geometry *geo, int s) {
     else if (geo->F23)
         code = 22;
     OLI_storeYPosition(geo->stream, 1); // the views of the pass start from here
+    double w_S = Draw_Sketch_Section_Detail(Joint_Drawing_Style[3].slot,
+                                            Joint_Drawing_Style[3].fill_pattern, geo->g, 0.0, 0.0,
+                                            r_g, s, geo->stream, 6);
     double w_D = _Draw_Details_View(geo, s);
     double used =
         Draw_Sketch_Joint_Details(Joint_Drawing_Style[3].slot, Joint_Drawing_Style[3].fill_pattern,
                                   geo->g, 0.0, 0.0, r_g, s, nullptr, geo->stream, code, 0);
-    _Draw_End_Plate_Splice_View(geo, s, std::max({used, w_D, 0.0}));
+    _Draw_End_Plate_Splice_View(geo, s, std::max({used, w_S, w_D, 0.0}));
 }
