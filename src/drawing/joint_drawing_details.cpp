@@ -331,9 +331,8 @@ double _Head_Plate(const Joint_Geometry *g, const Beam_Side_Data *S) {
 }
 
 // The weld views: the plate face on with a section standing on it and their fillet welds.
-double _Weld_View(const Joint_Geometry *g, const Plate_View *v, Weld_View_Kind kind,
-                  int fill_slot, int pattern, int outline, double r_given, FILE *stream,
-                  int plot) {
+double _Weld_View(const Joint_Geometry *g, const Plate_View *v, Weld_View_Kind kind, int fill_slot,
+                  int pattern, int outline, double r_given, FILE *stream, int plot) {
     const Beam_Side_Data *S = v->S;
     const Beam_Member_Data *m = &S->member;
     const Profile_Record *beam = &m->profile;

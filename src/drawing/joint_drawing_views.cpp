@@ -84,11 +84,10 @@ void _Haunch_On_Support(const Beam_Side_Data *S, const Details_View *v) {
     struct Flange {
         double a, width, y_base, dir;
         int left, right, sym_left, sym_right;
-    } flanges[2] = {
-        {v->a_1, S->top_weld.l_w >= 0.001 ? S->top_weld.l_w : b_fv, y_0 - L_v + t_s, 1.0, 2, 3,
-         2, 3},
-        {v->a_2, S->bottom_weld.l_w >= 0.001 ? S->bottom_weld.l_w : b_fv,
-         y_0 + v->h + L_v - t_s, -1.0, 1, 0, 1, 0}};
+    } flanges[2] = {{v->a_1, S->top_weld.l_w >= 0.001 ? S->top_weld.l_w : b_fv, y_0 - L_v + t_s,
+                     1.0, 2, 3, 2, 3},
+                    {v->a_2, S->bottom_weld.l_w >= 0.001 ? S->bottom_weld.l_w : b_fv,
+                     y_0 + v->h + L_v - t_s, -1.0, 1, 0, 1, 0}};
     for (const Flange &f : flanges) {
         if (!(f.a > 0.1))
             continue;
@@ -544,9 +543,9 @@ void _Draw_Views_After_Elevation(Drawing_Geometry *geo, int s) {
     else if (geo->F23)
         code = 22;
     OLI_storeYPosition(geo->stream, 1); // the views of the pass start from here
-    double w_S = Draw_Sketch_Section_Detail(Joint_Drawing_Style[3].slot,
-                                            Joint_Drawing_Style[3].fill_pattern, geo->g, 0.0, 0.0,
-                                            r_g, s, geo->stream, 6);
+    double w_S =
+        Draw_Sketch_Section_Detail(Joint_Drawing_Style[3].slot, Joint_Drawing_Style[3].fill_pattern,
+                                   geo->g, 0.0, 0.0, r_g, s, geo->stream, 6);
     double w_D = _Draw_Details_View(geo, s);
     double used =
         Draw_Sketch_Joint_Details(Joint_Drawing_Style[3].slot, Joint_Drawing_Style[3].fill_pattern,

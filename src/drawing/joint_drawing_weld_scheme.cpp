@@ -17,8 +17,8 @@ constexpr double Half_Pi = 1.5707963267948966;
 constexpr double Root_2 = 1.4142135623730951;
 
 // A weld rectangle; with labels its weld section at (mx, my).
-void _Weld(const Weld_Scheme *w, double x1, double y1, double x2, double y2, double mx,
-           double my, double a, int code, bool twice = false) {
+void _Weld(const Weld_Scheme *w, double x1, double y1, double x2, double y2, double mx, double my,
+           double a, int code, bool twice = false) {
     if (!(std::fabs(x2 - x1) > 0.0) || !(std::fabs(y2 - y1) > 0.0))
         return;
     Draw_Sketch_Rectangle(x1, y1, x2, y2, 2, Joint_Drawing_Style[2].fill_pattern, 1, 2);
@@ -70,8 +70,8 @@ void _First_Flange(const Weld_Scheme *w) {
         double xl = x_c - W / 2, xr = x_c - web / 2 - neck;
         if (xr > xl) {
             _Weld(w, xl, y, xr, y + l, (xl + xr) / 2, y + l, w->a_1, 2);
-            _Weld(w, x_c + web / 2 + neck, y, x_c + W / 2, y + l, (x_c + web / 2 + neck + x_c + W / 2) / 2,
-                  y + l, w->a_1, 3);
+            _Weld(w, x_c + web / 2 + neck, y, x_c + W / 2, y + l,
+                  (x_c + web / 2 + neck + x_c + W / 2) / 2, y + l, w->a_1, 3);
         }
     }
 }
@@ -127,8 +127,7 @@ void _Web(const Weld_Scheme *w) {
         if (w->h_v > 0.1) {
             double deduct_f = t_fv, deduct_n = w->n_v;
             L = w->h_v - t_fv - l_w - w->n_v;
-            if (w->plate_length > 0.0 && !w->haunch2 &&
-                w->h_v > w->plate_length + 0.1 - w->H_s) {
+            if (w->plate_length > 0.0 && !w->haunch2 && w->h_v > w->plate_length + 0.1 - w->H_s) {
                 L = w->plate_length - w->H_s; // the plate ends within the haunch
                 deduct_f = deduct_n = 0.0;
             }

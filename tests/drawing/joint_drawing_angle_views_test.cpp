@@ -45,8 +45,8 @@ class AngleViews : public ::testing::Test, public Joint_Fixture {
     }
     std::string Views(double *width, int side = 0, int flags = 6, double r = 10) {
         return test_files::Written([&](FILE *list) {
-            *width = Draw_Sketch_Section_Detail(16, 43, &joint.geometry, 0, 0, r, side, list,
-                                                flags);
+            *width =
+                Draw_Sketch_Section_Detail(16, 43, &joint.geometry, 0, 0, r, side, list, flags);
         });
     }
 };

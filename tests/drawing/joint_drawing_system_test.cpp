@@ -253,8 +253,8 @@ TEST_F(JointLines, F23DottedOutline) {
         EXPECT_EQ(4, Count(outline, " 1  ")) << angle << outline;
         // The column face runs up to the top of the elevation (H = 630 + ... at 1:20).
         double x1, y1, x2, y2;
-        ASSERT_EQ(4, sscanf(outline.c_str() + outline.find(" 1  "), " 1 %lf %lf %lf %lf", &x1,
-                            &y1, &x2, &y2));
+        ASSERT_EQ(4, sscanf(outline.c_str() + outline.find(" 1  "), " 1 %lf %lf %lf %lf", &x1, &y1,
+                            &x2, &y2));
         EXPECT_DOUBLE_EQ(x1, x2) << angle;
     }
 }
