@@ -452,12 +452,13 @@ double _Weld_View(const Joint_Geometry *g, const Plate_View *v, Weld_View_Kind k
     if (u_o > 0.1)
         _Dim(x_l, y0, x_l, yT, -2);
     _Dim(x_l, y0 + h, x_l, y0, 0);
+    double y_end = y0 + h; // where the projection beyond the lower face starts
     if (kind == WELD_VIEW_COLUMN && haunch) {
-        double L = m->L_v / cb;
-        _Dim(x_l, y0 + h + L, x_l, y0 + h, 0);
+        y_end += m->L_v / cb;
+        _Dim(x_l, y_end, x_l, y0 + h, 0);
     }
     if (u_u > 0.1)
-        _Dim(x_l, yT + l_p, x_l, yT + l_p - u_u, 2);
+        _Dim(x_l, yT + l_p, x_l, y_end, 2);
     if (kind == WELD_VIEW_COLUMN)
         _Dim(x_l + 0.6 * r, yT + l_p, x_l + 0.6 * r, yT, 0);
     // Plate and layer.
