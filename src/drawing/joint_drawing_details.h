@@ -15,9 +15,11 @@ double Draw_Sketch_Joint_Details(int fill_slot, int fill_pattern, const Joint_Ge
                                  double x0, double y0, double r, int side,
                                  const Side_Result *result, FILE *stream, int flags, int plot_file);
 
-// Flange-angle views of a side connected by angles. Only the embedded view along the beam
-// (flags 4, with 8 for the lower flange) is drawn here, into the caller's open block at
-// (x0, y0); the views in blocks of their own are not built yet. Returns 0.
+// Flange-angle views of a side connected by angles: flags 2 the side view in the web's plane,
+// 4 the view along the beam, 8 the lower flange. With a stream each view stands in a block of
+// its own under the heading "Details" (returns the side view's sheet width, cm); without one
+// the bare angle with its filler plate and bolts is drawn into the caller's open block at
+// (x0, y0) and scale r (returns 0).
 double Draw_Sketch_Section_Detail(int fill_slot, int fill_pattern, const Joint_Geometry *g,
                                   double x0, double y0, double r, int side, FILE *stream,
                                   int flags);

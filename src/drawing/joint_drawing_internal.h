@@ -106,5 +106,30 @@ void _Draw_Haunch_Triangles(Drawing_Geometry *geo, Side_Refs *ref);
 void _Draw_Welded_Dimension_Chain(Drawing_Geometry *geo, Side_Refs *ref);
 // Welded connection of a side: intermediate plate, weld marks and throat labels.
 void _Draw_Welded_Connection(Drawing_Geometry *geo, Side_Refs *ref);
+// The welds of a beam on the face it is welded to, cut across: x_c the web's axis, y_0 and y_t
+// the outer faces of the first and second flange of the profile the welds stand on. The
+// "Details" view draws them labelled, the section view as bare seams; the rules below are
+// the view's own.
+struct Weld_Scheme {
+    double x_c, y_0, y_t, r;
+    double h, t_1, t_2, t_w, r_1, r_2; // the profile (h, t_1, t_2 along the face)
+    double a_1, a_2, a_w;
+    double a_b, a_v, gamma; // radians; gamma only with F23
+    bool F23, haunch, haunch2, weld_size;
+    double t_wv, t_fv, n_v, h_v, H_s, T_2; // haunch; H_s, T_2: the side's own section
+    double W_1, W_2, L_w;                  // flange-weld widths, fixed web-weld length (or 0)
+    bool labels;                           // weld sections beside the welds
+    bool outer_1_off, outer_2_off;         // outer flange welds left out
+    double e_1;                            // > 0.1: the column's end limits the outer weld
+    double room_1, room_2;                 // projections beyond the faces that take the legs
+    bool room_2_strict;                    // a leg beyond room_2 is not drawn at all
+    bool inner_needs_room;                 // inner welds only where the plate passes the flange
+    bool steep_inside;                     // a steep haunch's outer weld inside the flange
+    bool web_haunch2;                      // the web welds reach over a haunch on both sides
+    double plate_length;                   // > 0: the plate below y_0 ends there
+    double pair_3_min;                     // shortest haunch-web weld drawn
+};
+void _Draw_Weld_Scheme(const Weld_Scheme *w);
+
 // Flange angles at both flanges and the names of the upper angle's legs.
 void _Draw_Flange_Angles(Drawing_Geometry *geo, Side_Refs *ref);

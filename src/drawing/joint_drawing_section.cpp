@@ -229,12 +229,35 @@ void _Weld(double x1, double y1, double x2, double y2) {
     Draw_Sketch_Rectangle(x1, y1, x2, y2, 2, 59, 1, 2);
 }
 
-// Inner welds beside the web under a flange, from the flange edge to the neck.
-void _Inner_Welds(double x_S, double W, double web, double neck, double y1, double y2) {
-    if (W / 2 - web / 2 - neck > 0.0) {
-        _Weld(x_S - W / 2, y1, x_S - web / 2 - neck, y2);
-        _Weld(x_S + web / 2 + neck, y1, x_S + W / 2, y2);
-    }
+constexpr double Huge = 1e300; // no plate edge limits the weld
+
+// The section's own profile and the side's haunch, as the weld scheme reads them.
+void _Scheme_Profile(const Drawing_Geometry *geo, const Section *v, Weld_Scheme *w) {
+    const Beam_Side_Data *S = v->S;
+    const Beam_Member_Data *m = &S->member;
+    w->r = geo->r;
+    w->h = v->h;
+    w->t_1 = v->t_1;
+    w->t_2 = v->t_2;
+    w->t_w = v->t_w;
+    w->r_1 = v->r_1;
+    w->r_2 = v->r_2;
+    w->a_1 = v->a_1;
+    w->a_2 = v->a_2;
+    w->a_w = v->a_w;
+    w->a_b = v->a_b;
+    w->a_v = v->a_v;
+    w->gamma = v->gamma;
+    w->F23 = geo->F23;
+    w->haunch = m->haunched != 0;
+    w->haunch2 = w->haunch && m->double_sided_haunch;
+    w->weld_size = v->profile.rolled != 0;
+    w->t_wv = m->t_w_v;
+    w->t_fv = m->t_f_v;
+    w->n_v = m->rolled_haunch ? m->r_v : Root_2 * m->a_v;
+    w->h_v = Calc_Haunch_Height(m->L_v, m->alpha_b, m->alpha_v, nullptr);
+    w->H_s = Calc_Inclined_Section_Height(S);
+    w->T_2 = _Divisor_Ok(v->c) ? m->profile.t_fu / v->c : 0.0;
 }
 
 void _Weld_Seams(Drawing_Geometry *geo, const Section *v) {
@@ -261,80 +284,26 @@ void _Weld_Seams(Drawing_Geometry *geo, const Section *v) {
         W_1 = v->S->top_weld.l_w;
     if (v->S->bottom_weld.l_w >= 0.001)
         W_2 = v->S->bottom_weld.l_w;
-    double n_v = m->rolled_haunch ? m->r_v : Root_2 * m->a_v;
-    if (v->a_1 > 0.1) {
-        double neck = v->r_1, web = v->t_w, T = v->t_1, phi = v->a_b;
-        if (haunch2) {
-            double c_v = std::cos(v->a_v);
-            neck = n_v;
-            web = m->t_w_v;
-            T = _Divisor_Ok(c_v) ? m->t_f_v / c_v : 0.0;
-            phi = -v->a_v;
-        }
-        double co =
-            geo->F23 ? std::cos((Pi - v->a_b - v->gamma) / 2) : std::cos((Half_Pi - phi) / 2);
-        if (_Divisor_Ok(co)) {
-            double l = v->a_1 / co;
-            bool draw = !(haunch2 && v->a_v > Pi / 10);
-            if (d->cs == CONNECTION_WELDED) {
-                if (geo->F21 || geo->F31)
-                    draw = false;
-                if (!geo->F23 && v->e_1 > 0.1 && l > v->e_1 + 0.001)
-                    draw = false;
-            }
-            if ((d->cs == CONNECTION_WELDED && v->gap_plate) || d->cs == CONNECTION_END_PLATE)
-                draw = draw && l <= v->u_o + 0.001;
-            if (draw)
-                _Weld(x_S - W_1 / 2, y_T - l, x_S + W_1 / 2, y_T);
-        }
-        double ci = geo->F23 ? std::cos((v->a_b + v->gamma) / 2) : std::cos((phi + Half_Pi) / 2);
-        if (_Divisor_Ok(ci) && (d->cs != CONNECTION_END_PLATE || v->u_o > -T)) {
-            double l = v->a_1 / ci;
-            _Inner_Welds(x_S, W_1, web, neck, y_T + T, y_T + T + l);
-        }
-    }
-    if (v->a_2 > 0.1) {
-        double neck = haunch ? n_v : v->r_2, web = haunch ? m->t_w_v : v->t_w;
-        double psi = geo->F23 ? v->a_b + v->gamma : (haunch ? v->a_v : v->a_b) + Half_Pi;
-        double co = std::cos(psi / 2);
-        if (_Divisor_Ok(co)) {
-            double l = v->a_2 / co;
-            double y_o = y_B;
-            if ((haunch && v->a_v > Pi / 10) ||
-                ((v->gap_plate || d->cs == CONNECTION_END_PLATE) && l > v->u_u + 0.001))
-                y_o = y_B - l;
-            if (!(d->cs == CONNECTION_END_PLATE && l > v->u_u))
-                _Weld(x_S - W_2 / 2, y_o, x_S + W_2 / 2, y_o + l);
-        }
-        double ci = std::cos((Pi - psi) / 2);
-        if (_Divisor_Ok(ci) && (d->cs != CONNECTION_END_PLATE || v->u_u > -v->t_2)) {
-            double l = v->a_2 / ci;
-            _Inner_Welds(x_S, W_2, web, neck, y_B - v->t_2 - l, y_B - v->t_2);
-        }
-    }
-    if (v->a_w > 0.1) {
-        double l = Root_2 * v->a_w;
-        double H_w = v->h, upper = v->t_1, lower = v->t_2, r_1 = v->r_1, r_2 = v->r_2;
-        if (haunch2) {
-            double h_v = Calc_Haunch_Height(m->L_v, m->alpha_b, m->alpha_v, nullptr);
-            double c_v = std::cos(v->a_v);
-            H_w = v->h + h_v;
-            upper = _Divisor_Ok(c_v) ? m->t_f_v / c_v : 0.0;
-            r_1 = n_v;
-        } else if (d->cs == CONNECTION_END_PLATE && v->h > v->l_p - v->u_o + 0.1) {
-            // A plate shorter than the beam: the web welds end at the plate.
-            H_w = v->l_p - v->u_o;
-            lower = 0.0;
-            r_2 = 0.0;
-        }
-        double L =
-            v->S->web_weld.l_w >= 0.001 ? v->S->web_weld.l_w : H_w - upper - lower - r_1 - r_2;
-        double y_m = y_T + upper + (H_w - upper - lower + r_1 - r_2) / 2;
-        if (L > 0.0) {
-            _Weld(x_S - v->t_w / 2 - l, y_m - L / 2, x_S - v->t_w / 2, y_m + L / 2);
-            _Weld(x_S + v->t_w / 2, y_m - L / 2, x_S + v->t_w / 2 + l, y_m + L / 2);
-        }
-    }
+    Weld_Scheme w{};
+    _Scheme_Profile(geo, v, &w);
+    w.x_c = x_S;
+    w.y_0 = y_T;
+    w.y_t = y_B;
+    w.W_1 = W_1;
+    w.W_2 = W_2;
+    w.L_w = v->S->web_weld.l_w >= 0.001 ? v->S->web_weld.l_w : 0.0;
+    bool plate = d->cs == CONNECTION_END_PLATE;
+    w.outer_1_off = d->cs == CONNECTION_WELDED && (geo->F21 || geo->F31);
+    w.e_1 = d->cs == CONNECTION_WELDED ? v->e_1 : 0.0;
+    w.room_1 = plate || v->gap_plate ? v->u_o : Huge;
+    w.room_2 = plate || v->gap_plate ? v->u_u : Huge;
+    w.room_2_strict = plate;
+    w.inner_needs_room = plate;
+    w.steep_inside = true;
+    w.web_haunch2 = haunch2;
+    w.plate_length = plate ? v->l_p - v->u_o : 0.0;
+    w.pair_3_min = 0.1;
+    _Draw_Weld_Scheme(&w);
 }
 
 void _Gap_Plate(Drawing_Geometry *geo, const Section *v) {

@@ -2,6 +2,8 @@
 // axes beside the connection and the marks where the internal forces of the load table act.
 #include <cmath>
 
+#include "base/base_helpers.h"
+#include "base/plane_geometry.h"
 #include "drawing/joint_drawing.h"
 #include "drawing/joint_drawing_internal.h"
 #include "oli/arcs.h"
@@ -15,6 +17,8 @@
 namespace {
 
 constexpr double Root_2 = 1.4142135623730951;
+constexpr double Pi = 3.141592653589793;
+constexpr double Half_Pi = 1.5707963267948966;
 
 void _System_Line(const double *a, const double *b, int slot) {
     Draw_Sketch_Line(a[0], a[1], b[0], b[1], slot, 2);
@@ -46,6 +50,24 @@ bool _Plain_Form(const Drawing_Geometry *geo) {
     return !(geo->F21 || geo->F22 || geo->F23 || geo->F31 || geo->F32);
 }
 
+// F22 with a haunch: from the column axis's start along the bisector of the haunch's corner
+// to the beam's system line, which stands for the beam axis up to the column axis.
+void _Haunch_Axis_To_Beam(const Drawing_Geometry *geo, const Side_Refs *ref, const double *Q) {
+    const Drawing_Side *d = &geo->side[ref->s];
+    double half = (Half_Pi - d->a_v) / 2;
+    double phi = ref->s == 0 ? half : Pi - half;
+    double y_n = ref->y_t + Get_Joint_Side_Length(d->data, 1);
+    double B0[2] = {Q[0], y_n + d->t_b * geo->z_c};
+    double B1[2] = {Q[0] + 100.0, B0[1] - ref->sg * 100.0 * d->t_b};
+    double Q1[2] = {Q[0] + 100.0 * std::tan(phi), Q[1] - 100.0};
+    double X[2];
+    if (Intersect_Lines(Q[0], Q[1], Q1[0], Q1[1], B0[0], B0[1], B1[0], B1[1], &X[0], &X[1]) != 0)
+        return; // parallel: no meeting point to draw to
+    if (!std::isfinite(X[0]) || !std::isfinite(X[1]))
+        return;
+    _System_Line(Q, X, 0);
+}
+
 void _Column_Axis(Drawing_Geometry *geo, Side_Refs *ref) {
     const Drawing_Side *d = &geo->side[ref->s];
     if (geo->selection == JOINT_SIDE_BOTH && geo->sides == JOINT_SIDE_BOTH) {
@@ -68,6 +90,9 @@ void _Column_Axis(Drawing_Geometry *geo, Side_Refs *ref) {
         } else {
             y_1 = 0.0 - d->t_s; // never "-0" in the list
         }
+    } else if (geo->F22 && d->haunch_drawn) {
+        double t_p = d->cs == CONNECTION_END_PLATE ? d->t_p : 0.0;
+        y_1 = ref->y_t + Calc_Side_Depth_At_Column_Axis(d->data, t_p, dist);
     } else {
         double t_n = _T_n(d);
         double y_n = ref->y_t + Get_Joint_Side_Length(d->data, geo->F22 ? 1 : 0);
@@ -77,6 +102,8 @@ void _Column_Axis(Drawing_Geometry *geo, Side_Refs *ref) {
     }
     double a[2] = {x_a, y_1}, b[2] = {x_a, geo->H};
     _System_Line(a, b, 0);
+    if (geo->F22 && d->haunch_drawn)
+        _Haunch_Axis_To_Beam(geo, ref, a);
 }
 
 // Pulls a point beyond the break line of a cut haunch back to it along its slope.
@@ -152,6 +179,8 @@ void _Beam_Axis(Drawing_Geometry *geo, const Side_Refs *ref, double sg) {
         _System_Line(P0, P2, 0);
         return;
     }
+    if (geo->F22 && d->haunch_drawn)
+        return; // the line from the column axis's start stands for it
     double P6[2];
     if (geo->F32) {
         P6[0] = P0[0] - sg * (geo->h_c + d->l_s);
@@ -169,9 +198,34 @@ void _Mark(double x, double y, double rho) {
     Draw_Arc(x, y, 2 * rho, 0.0, 360.0);
 }
 
+// F23: a thin dotted outline of the column (up to its inclined head) and the beam's edges.
+void _Dotted_Outline(const Drawing_Geometry *geo, const Side_Refs *ref) {
+    const Drawing_Side *d = &geo->side[ref->s];
+    double ca = std::cos(d->a_d);
+    if (!_Divisor_Ok(ca))
+        return; // an upright head: the column figure is skipped as well
+    double sg = ref->sg, x_j = ref->x_j, h_c = geo->h_c, y_t = ref->y_t, l_s = d->l_s;
+    double y_a = d->e_top + d->h_j + d->t_p / ca, t_c = std::tan(d->a_d);
+    double h_b = Calc_Inclined_Section_Height(d->data);
+    _Plot_State(geo, 0, 6, 3);
+    Print_To_Optional_File(Plot_Writer.block, " 38 %d %s %d\n", 2, "0.03 0.05", 0);
+    double x_f = x_j - sg * h_c;
+    Draw_Sketch_Line(x_j, y_a, x_j, geo->H, 0, 1);
+    Draw_Sketch_Line(x_f, geo->H, x_f, y_a - t_c * h_c, 0, 1);
+    Draw_Sketch_Line(x_f, y_t + d->t_b * h_c, x_j + sg * l_s, y_t - d->t_b * l_s, 0, 1);
+    Draw_Sketch_Line(x_j, y_t + h_b, x_j + sg * l_s, y_t + h_b - d->t_b * l_s, 0, 1);
+    Print_To_Optional_File(Plot_Writer.block, " 38 %d %s %d\n", 0, " ", 0);
+    if (geo->sketch_open) {
+        Set_Plot_Pen(2);
+        Set_Plot_Linetype(0);
+    }
+}
+
 } // namespace
 
 void _Draw_System_Lines(Drawing_Geometry *geo, Side_Refs *ref) {
+    if (geo->F23)
+        _Dotted_Outline(geo, ref);
     _Plot_State(geo, 0, 6, 1);
     Set_Dash_Pattern(3);
     if (geo->column)

@@ -19,6 +19,7 @@
 #include "oli/result_marks.h"
 #include "oli/texts.h"
 #include "platform/ruvogrft.h"
+#include "profile/profile_defaults.h"
 #include "resistance/joint_side_geometry.h"
 #include "resistance/joint_side_plates.h"
 #include "sketch/profile_sketch.h"
@@ -68,88 +69,141 @@ void _Detail_Weld(double x1, double y1, double x2, double y2, double mx, double 
         Draw_Fillet_Weld_Section(mx, my, a, code, r, -1, 1, 0);
 }
 
-// Welds of the beam on the supporting profile and the ribs (the plain cases of the scheme).
+// A haunch on both faces of the supporting profile (F32): the haunches as tees standing on
+// its flanges, their flange welds where the tees' flanges meet the profile, and the webs'
+// welds beside both haunch webs and the profile's web.
+void _Haunch_On_Support(const Beam_Side_Data *S, const Details_View *v) {
+    const Beam_Member_Data *m = &S->member;
+    double x_c = v->x_c, y_0 = v->y_0, y_t = v->y_t, r = v->r;
+    double L_v = m->L_v, t_wv = m->t_w_v, b_fv = m->b_f_v, t_fv = m->t_f_v;
+    double n_v = m->rolled_haunch ? m->r_v : Root_2 * m->a_v;
+    double sa = std::sin(v->a_v), ca2 = std::cos(v->a_v / 2);
+    if (!_Divisor_Ok(sa) || !_Divisor_Ok(ca2))
+        return; // a haunch flat against the beam has no flange to weld
+    double t_s = t_fv / sa;
+    struct Flange {
+        double a, width, y_base, dir;
+        int left, right, sym_left, sym_right;
+    } flanges[2] = {{v->a_1, S->top_weld.l_w >= 0.001 ? S->top_weld.l_w : b_fv, y_0 - L_v + t_s,
+                     1.0, 2, 3, 2, 3},
+                    {v->a_2, S->bottom_weld.l_w >= 0.001 ? S->bottom_weld.l_w : b_fv,
+                     y_0 + v->h + L_v - t_s, -1.0, 1, 0, 1, 0}};
+    for (const Flange &f : flanges) {
+        if (!(f.a > 0.1))
+            continue;
+        double l = f.a / ca2, y1 = f.y_base, y2 = f.y_base + f.dir * l;
+        double lo = std::min(y1, y2), hi = std::max(y1, y2);
+        double xl = x_c - f.width / 2, xr = x_c - t_wv / 2 - n_v;
+        if (xr > xl)
+            _Detail_Weld(xl, lo, xr, hi, (xl + xr) / 2, y2, f.a, f.left, r, false);
+        xl = x_c + t_wv / 2 + n_v;
+        xr = x_c + f.width / 2;
+        if (xr > xl)
+            _Detail_Weld(xl, lo, xr, hi, (xl + xr) / 2, y2, f.a, f.right, r, false);
+        if (!m->rolled_haunch) {
+            Draw_Sketch_Symbol(x_c - t_wv / 2, f.y_base, n_v, f.sym_left, 2, 1, 0);
+            Draw_Sketch_Symbol(x_c + t_wv / 2, f.y_base, n_v, f.sym_right, 2, 1, 0);
+        }
+    }
+    if (v->a_w > 0.001) {
+        double l = Root_2 * v->a_w, c = L_v - t_s - n_v - l;
+        if (c > 0.0) {
+            // Beside both haunch webs, on either side of the profile.
+            double ys[2][2] = {{y_0 - c - l, y_0 - l}, {y_t + l, y_t + l + c}};
+            for (int i = 0; i < 2; i++) {
+                double y1 = ys[i][0], y2 = ys[i][1];
+                _Detail_Weld(x_c - t_wv / 2 - l, y1, x_c - t_wv / 2, y2, x_c - t_wv / 2 - l,
+                             (y1 + y2) / 2, v->a_w, i == 0 ? 2 : 1, r, true);
+                Draw_Sketch_Rectangle(x_c + t_wv / 2, y1, x_c + t_wv / 2 + l, y2, 2,
+                                      Joint_Drawing_Style[2].fill_pattern, 1, 2);
+            }
+        }
+        double y1 = y_0 + v->t_1 + v->r_1, y2 = y_t - v->t_2 - v->r_2;
+        if (y2 > y1) {
+            _Detail_Weld(x_c - v->t_w / 2 - l, y1, x_c - v->t_w / 2, y2, x_c - v->t_w / 2 - l,
+                         (y1 + y2) / 2, v->a_w, 1, r, true);
+            Draw_Sketch_Rectangle(x_c + v->t_w / 2, y1, x_c + v->t_w / 2 + l, y2, 2,
+                                  Joint_Drawing_Style[2].fill_pattern, 1, 2);
+        }
+    }
+    Profile_Record tee;
+    Init_Profile_T100(&tee);
+    tee.h = L_v;
+    tee.t_w = t_wv;
+    tee.b_fo = tee.b_fu = b_fv;
+    tee.t_fo = tee.t_fu = t_s;
+    tee.rolled = m->rolled_haunch;
+    tee.r = m->r_v;
+    tee.a_o = tee.a_u = m->a_v;
+    Profile_Sketch_Request request;
+    Clear_Profile_Sketch_Request(&request);
+    request.x0 = x_c;
+    request.y0 = y_0 - L_v;
+    request.scale = r;
+    request.fill_slot = Joint_Drawing_Style[6].slot;
+    request.outline_pen = 2;
+    request.outline_slot = 0;
+    request.profile = &tee;
+    Draw_Sketch_Profile(&request, nullptr, 0, 0, 0);
+    request.y0 = y_0 + m->profile.h + L_v;
+    request.flip_y = 1;
+    Draw_Sketch_Profile(&request, nullptr, 0, 0, 0);
+}
+
+// Welds of the beam on the supporting profile and the ribs.
 void _Details_Welds(const Drawing_Geometry *geo, const Beam_Side_Data *S, const Details_View *v,
                     bool ribs) {
     const Beam_Member_Data *m = &S->member;
-    constexpr double Pi = 3.141592653589793;
     bool haunch = m->haunched && !geo->F22 && !geo->F32, haunch2 = haunch && m->double_sided_haunch;
     double x_c = v->x_c, y_0 = v->y_0, y_t = v->y_t, r = v->r;
     double n_v = m->rolled_haunch ? m->r_v : Root_2 * m->a_v;
-    if (geo->kind != JOINT_KIND_BEAM_SPLICE) {
+    if (geo->F32 && m->haunched) {
+        _Haunch_On_Support(S, v);
+    } else if (geo->kind != JOINT_KIND_BEAM_SPLICE) {
         double b_1 = haunch ? m->b_f_v : m->profile.b_fo;
         double b_2 = haunch2 ? m->b_f_v : m->profile.b_fu;
         if (!haunch || m->profile.rolled) {
             b_1 = std::min(b_1, geo->g->column.profile.b_fo);
             b_2 = std::min(b_2, geo->g->column.profile.b_fo);
         }
-        if (v->a_1 > 0.1) {
-            double width = S->top_weld.l_w >= 0.001 ? S->top_weld.l_w : b_1;
-            double neck = v->r_1, web = v->t_w, T = v->t_1, phi = v->a_b;
-            if (haunch2) {
-                double c_v = std::cos(v->a_v);
-                neck = n_v;
-                web = m->t_w_v;
-                T = _Divisor_Ok(c_v) ? m->t_f_v / c_v : 0.0;
-                phi = -v->a_v;
-            }
-            double co =
-                geo->F23 ? std::cos((Pi - v->a_b - v->gamma) / 2) : std::cos((Half_Pi - phi) / 2);
-            if (_Divisor_Ok(co)) {
-                double l = v->a_1 / co;
-                bool draw = !(haunch2 && v->a_v > Pi / 10) && !geo->F31 && !geo->F21 && !geo->F22 &&
-                            (geo->F23 || !(v->e_1 > 0.1 && v->e_1 + 0.001 < l));
-                if (draw)
-                    _Detail_Weld(x_c - width / 2, y_0 - l, x_c + width / 2, y_0, x_c + 0.2 * width,
-                                 y_0 - l, v->a_1, 0, r, false);
-            }
-            double ci =
-                geo->F23 ? std::cos((v->a_b + v->gamma) / 2) : std::cos((phi + Half_Pi) / 2);
-            if (_Divisor_Ok(ci)) {
-                double l = v->a_1 / ci, y = y_0 + T;
-                double xl = x_c - width / 2, xr = x_c - web / 2 - neck;
-                _Detail_Weld(xl, y, xr, y + l, (xl + xr) / 2, y + l, v->a_1, 2, r, false);
-                xl = x_c + web / 2 + neck;
-                xr = x_c + width / 2;
-                _Detail_Weld(xl, y, xr, y + l, (xl + xr) / 2, y + l, v->a_1, 3, r, false);
-            }
-        }
-        if (v->a_2 > 0.1) {
-            double width = S->bottom_weld.l_w >= 0.001 ? S->bottom_weld.l_w : b_2;
-            double neck = haunch ? n_v : v->r_2, web = haunch ? m->t_w_v : v->t_w;
-            double angle = geo->F23 ? v->a_b + v->gamma : (haunch ? v->a_v : v->a_b) + Half_Pi;
-            double co = std::cos(angle / 2), ci = std::cos((Pi - angle) / 2);
-            if (_Divisor_Ok(co) && !geo->F21 && !(haunch && v->a_v > Pi / 10)) {
-                double l = v->a_2 / co;
-                _Detail_Weld(x_c - width / 2, y_t, x_c + width / 2, y_t + l, x_c + 0.2 * width,
-                             y_t + l, v->a_2, 3, r, false);
-            }
-            if (_Divisor_Ok(ci)) {
-                double l = v->a_2 / ci, y = y_t - v->t_2 - l;
-                _Detail_Weld(x_c - width / 2, y, x_c - web / 2 - neck, y_t - v->t_2,
-                             x_c - width / 2, y, v->a_2, 1, r, false);
-                _Detail_Weld(x_c + web / 2 + neck, y, x_c + width / 2, y_t - v->t_2,
-                             x_c + width / 2, y, v->a_2, 0, r, false);
-            }
-        }
-        if (v->a_w > 0.1) {
-            double l = Root_2 * v->a_w, r_1 = v->r_1;
-            double H_w = v->h - v->t_1;
-            if (haunch2) {
-                double c_v = std::cos(v->a_v);
-                double h_v = Calc_Haunch_Height(m->L_v, m->alpha_b, m->alpha_v, nullptr);
-                H_w = v->h + h_v - (_Divisor_Ok(c_v) ? m->t_f_v / c_v : 0.0);
-                r_1 = n_v;
-            }
-            double L = S->web_weld.l_w >= 0.001 ? S->web_weld.l_w : H_w - v->t_2 - r_1 - v->r_2;
-            double y_m = y_0 + v->t_1 + (H_w - v->t_2 + r_1 - v->r_2) / 2;
-            if (L > 0.0) {
-                _Detail_Weld(x_c - v->t_w / 2 - l, y_m - L / 2, x_c - v->t_w / 2, y_m + L / 2,
-                             x_c - v->t_w / 2 - l, y_m, v->a_w, 2, r, false);
-                _Detail_Weld(x_c + v->t_w / 2, y_m - L / 2, x_c + v->t_w / 2 + l, y_m + L / 2,
-                             x_c + v->t_w / 2 + l, y_m, v->a_w, 0, r, false);
-            }
-        }
+        Weld_Scheme w{};
+        w.x_c = x_c;
+        w.y_0 = y_0;
+        w.y_t = y_t;
+        w.r = r;
+        w.h = v->h;
+        w.t_1 = v->t_1;
+        w.t_2 = v->t_2;
+        w.t_w = v->t_w;
+        w.r_1 = v->r_1;
+        w.r_2 = v->r_2;
+        w.a_1 = v->a_1;
+        w.a_2 = v->a_2;
+        w.a_w = v->a_w;
+        w.a_b = v->a_b;
+        w.a_v = v->a_v;
+        w.gamma = v->gamma;
+        w.F23 = geo->F23;
+        w.haunch = haunch;
+        w.haunch2 = haunch2;
+        w.weld_size = m->profile.rolled != 0;
+        w.t_wv = m->t_w_v;
+        w.t_fv = m->t_f_v;
+        w.n_v = n_v;
+        w.h_v = Calc_Haunch_Height(m->L_v, m->alpha_b, m->alpha_v, nullptr);
+        w.H_s = Calc_Inclined_Section_Height(S);
+        w.T_2 = _Divisor_Ok(v->c_b) ? m->profile.t_fu / v->c_b : 0.0;
+        w.W_1 = S->top_weld.l_w >= 0.001 ? S->top_weld.l_w : b_1;
+        w.W_2 = S->bottom_weld.l_w >= 0.001 ? S->bottom_weld.l_w : b_2;
+        w.L_w = S->web_weld.l_w >= 0.001 ? S->web_weld.l_w : 0.0;
+        w.labels = true;
+        w.outer_1_off = geo->F31 || geo->F21 || geo->F22;
+        w.outer_2_off = geo->F21;
+        w.e_1 = v->e_1;
+        w.room_1 = w.room_2 = 1e300;
+        // A haunch on both sides of the beam seen from a frame corner's column.
+        w.web_haunch2 = m->haunched && m->double_sided_haunch && !haunch;
+        _Draw_Weld_Scheme(&w);
     }
     if (!ribs)
         return;
@@ -489,9 +543,12 @@ void _Draw_Views_After_Elevation(Drawing_Geometry *geo, int s) {
     else if (geo->F23)
         code = 22;
     OLI_storeYPosition(geo->stream, 1); // the views of the pass start from here
+    double w_S =
+        Draw_Sketch_Section_Detail(Joint_Drawing_Style[3].slot, Joint_Drawing_Style[3].fill_pattern,
+                                   geo->g, 0.0, 0.0, r_g, s, geo->stream, 6);
     double w_D = _Draw_Details_View(geo, s);
     double used =
         Draw_Sketch_Joint_Details(Joint_Drawing_Style[3].slot, Joint_Drawing_Style[3].fill_pattern,
                                   geo->g, 0.0, 0.0, r_g, s, nullptr, geo->stream, code, 0);
-    _Draw_End_Plate_Splice_View(geo, s, std::max({used, w_D, 0.0}));
+    _Draw_End_Plate_Splice_View(geo, s, std::max({used, w_S, w_D, 0.0}));
 }

@@ -13,6 +13,7 @@
 #include "oli/graphic_block.h"
 #include "oli/graphic_private.h"
 #include "oli/lines.h"
+#include "oli/record_format.h"
 
 static const double TWO_PI = 2.0 * M_PI;
 static const double FOUR_PI = 4.0 * M_PI;
@@ -56,25 +57,25 @@ static void _Walk_Arc(double cx, double cy, double diameter, double start, doubl
 }
 
 void Draw_Arc(double cx, double cy, double diameter, double start, double sweep) {
-    Print_To_Optional_File(Plot_Writer.plot, "-opengroup\n");
+    Print_Graphic_Record(Plot_Writer.plot, "-opengroup\n");
     _Walk_Arc(cx, cy, diameter, start, sweep,
               [](double x1, double y1, double x2, double y2) { Draw_Line(x1, y1, x2, y2); });
-    Print_To_Optional_File(Plot_Writer.plot, "-closegroup\n");
+    Print_Graphic_Record(Plot_Writer.plot, "-closegroup\n");
 }
 
 // The same segments as records 1 only; the plot gets the group brackets.
 void Write_Arc_Records(double cx, double cy, double diameter, double start, double sweep) {
     Plot_Writer_State *s = &Plot_Writer;
-    Print_To_Optional_File(s->plot, "-opengroup\n");
+    Print_Graphic_Record(s->plot, "-opengroup\n");
     _Walk_Arc(cx, cy, diameter, start, sweep, [s](double x1, double y1, double x2, double y2) {
         Widen_Drawing_Extents(x1, y1);
         Widen_Drawing_Extents(x2, y2);
         double x[2] = {x1, x2}, y[2] = {y1, y2};
         Turn_Model_Points(x, y, 2);
-        Print_To_Optional_File(s->block, " 1  %lf %lf %lf %lf\n", x[0] * s->x_scale,
-                               y[0] * s->y_scale, x[1] * s->x_scale, y[1] * s->y_scale);
+        Print_Graphic_Record(s->block, " 1  %lf %lf %lf %lf\n", x[0] * s->x_scale,
+                             y[0] * s->y_scale, x[1] * s->x_scale, y[1] * s->y_scale);
     });
-    Print_To_Optional_File(s->plot, "-closegroup\n");
+    Print_Graphic_Record(s->plot, "-closegroup\n");
 }
 
 static void _Widen_Around(double cx, double cy, double d) {
@@ -106,47 +107,47 @@ void Draw_Filled_Sector(double cx, double cy, double diameter, double start, dou
             break;
     }
 
-    Print_To_Optional_File(s->plot, "-opengroup\n");
-    Print_To_Optional_File(s->block, " 18 %d", 3 + grid);
-    Print_To_Optional_File(s->block, " %lf %lf", cx * s->x_scale, cy * s->y_scale);
-    Print_To_Optional_File(s->block, " %lf %lf", (cx + r * cos(a0)) * s->x_scale,
-                           (cy + r * sin(a0)) * s->y_scale);
+    Print_Graphic_Record(s->plot, "-opengroup\n");
+    Print_Graphic_Record(s->block, " 18 %d", 3 + grid);
+    Print_Graphic_Record(s->block, " %lf %lf", cx * s->x_scale, cy * s->y_scale);
+    Print_Graphic_Record(s->block, " %lf %lf", (cx + r * cos(a0)) * s->x_scale,
+                         (cy + r * sin(a0)) * s->y_scale);
     for (int i = 0; i < grid; i++) {
         double t = (first_k + i) * step;
-        Print_To_Optional_File(s->block, " %lf %lf", (cx + r * cos(t)) * s->x_scale,
-                               (cy + r * sin(t)) * s->y_scale);
+        Print_Graphic_Record(s->block, " %lf %lf", (cx + r * cos(t)) * s->x_scale,
+                             (cy + r * sin(t)) * s->y_scale);
     }
-    Print_To_Optional_File(s->block, " %lf %lf", (cx + r * cos(a1)) * s->x_scale,
-                           (cy + r * sin(a1)) * s->y_scale);
-    Print_To_Optional_File(s->block, "\n");
-    Print_To_Optional_File(s->plot, "-closegroup\n");
+    Print_Graphic_Record(s->block, " %lf %lf", (cx + r * cos(a1)) * s->x_scale,
+                         (cy + r * sin(a1)) * s->y_scale);
+    Print_Graphic_Record(s->block, "\n");
+    Print_Graphic_Record(s->plot, "-closegroup\n");
 }
 
 // 32 corners at k * pi/16 about the turned centre. The uniform form scales
 // the radius by the x scale in both directions.
 static void _Write_Circle_Record(double cx, double cy, double r, int uniform) {
     Plot_Writer_State *s = &Plot_Writer;
-    Print_To_Optional_File(s->block, " 18 %d", 32);
+    Print_Graphic_Record(s->block, " 18 %d", 32);
     for (int k = 0; k < 32; k++) {
         double t = k * (M_PI / 16.0);
         if (uniform)
-            Print_To_Optional_File(s->block, " %lf %lf", cx * s->x_scale + r * s->x_scale * cos(t),
-                                   cy * s->y_scale + r * s->x_scale * sin(t));
+            Print_Graphic_Record(s->block, " %lf %lf", cx * s->x_scale + r * s->x_scale * cos(t),
+                                 cy * s->y_scale + r * s->x_scale * sin(t));
         else
-            Print_To_Optional_File(s->block, " %lf %lf", (cx + r * cos(t)) * s->x_scale,
-                                   (cy + r * sin(t)) * s->y_scale);
+            Print_Graphic_Record(s->block, " %lf %lf", (cx + r * cos(t)) * s->x_scale,
+                                 (cy + r * sin(t)) * s->y_scale);
     }
-    Print_To_Optional_File(s->block, "\n");
+    Print_Graphic_Record(s->block, "\n");
 }
 
 static void _Write_Circle_Area(double cx, double cy, double r) {
     Plot_Writer_State *s = &Plot_Writer;
     if (!s->plot || s->plot_filling < 0)
         return;
-    Print_To_Optional_File(s->plot, "-opengroup\n");
-    Print_To_Optional_File(s->plot, "-area / 0 %d\n %d", s->plot_filling, 2);
+    Print_Graphic_Record(s->plot, "-opengroup\n");
+    Print_Graphic_Record(s->plot, "-area / 0 %d\n %d", s->plot_filling, 2);
     Write_Plot_Circle_Loop(cx, Plot_Y(cy), r);
-    Print_To_Optional_File(s->plot, "-closegroup\n");
+    Print_Graphic_Record(s->plot, "-closegroup\n");
 }
 
 // With different scales the circle becomes an ellipse on the sheet.
@@ -173,24 +174,24 @@ void Draw_Filled_Ring(double cx, double cy, double diameter1, double diameter2) 
     Plot_Writer_State *s = &Plot_Writer;
     _Widen_Around(cx, cy, diameter1);
     Turn_Model_Points(&cx, &cy, 1);
-    Print_To_Optional_File(s->block, " 18 %d", 66);
+    Print_Graphic_Record(s->block, " 18 %d", 66);
     double radii[2] = {diameter1 / 2.0, diameter2 / 2.0};
     for (double r : radii)
         for (int k = 0; k <= 32; k++) {
             double t = k * (M_PI / 16.0);
-            Print_To_Optional_File(s->block, " %lf %lf", (cx + r * cos(t)) * s->x_scale,
-                                   (cy + r * sin(t)) * s->y_scale);
+            Print_Graphic_Record(s->block, " %lf %lf", (cx + r * cos(t)) * s->x_scale,
+                                 (cy + r * sin(t)) * s->y_scale);
         }
-    Print_To_Optional_File(s->block, "\n");
+    Print_Graphic_Record(s->block, "\n");
     if (!s->plot || s->plot_filling < 0)
         return;
-    Print_To_Optional_File(s->plot, "-opengroup\n");
-    Print_To_Optional_File(s->plot, "-area / 1 %d\n", s->plot_filling);
+    Print_Graphic_Record(s->plot, "-opengroup\n");
+    Print_Graphic_Record(s->plot, "-area / 1 %d\n", s->plot_filling);
     for (double r : radii) {
-        Print_To_Optional_File(s->plot, " %d", 2);
+        Print_Graphic_Record(s->plot, " %d", 2);
         Write_Plot_Circle_Loop(cx, Plot_Y(cy), r);
     }
-    Print_To_Optional_File(s->plot, "-closegroup\n");
+    Print_Graphic_Record(s->plot, "-closegroup\n");
 }
 
 // Semicircle of 16 steps of pi/16 from angle a about (cx, cy), each step
@@ -244,12 +245,12 @@ void Draw_Filled_Obround(double x, double y, double width, double height) {
         cy[0] = y + height / 2.0, cy[1] = y - height / 2.0;
         start[0] = 0.0, start[1] = M_PI;
     }
-    Print_To_Optional_File(s->block, " 18 %d", 34);
+    Print_Graphic_Record(s->block, " 18 %d", 34);
     for (int h = 0; h < 2; h++)
         for (int k = 0; k <= 16; k++) {
             double t = start[h] + k * (M_PI / 16.0);
-            Print_To_Optional_File(s->block, " %lf %lf", (cx[h] + r * cos(t)) * s->x_scale,
-                                   (cy[h] + r * sin(t)) * s->y_scale);
+            Print_Graphic_Record(s->block, " %lf %lf", (cx[h] + r * cos(t)) * s->x_scale,
+                                 (cy[h] + r * sin(t)) * s->y_scale);
         }
-    Print_To_Optional_File(s->block, "\n");
+    Print_Graphic_Record(s->block, "\n");
 }

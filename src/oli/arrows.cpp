@@ -11,6 +11,7 @@
 #include "oli/arcs.h"
 #include "oli/graphic_block.h"
 #include "oli/lines.h"
+#include "oli/record_format.h"
 #include "oli/texts.h"
 
 static const char *_Text(const char *text) {
@@ -23,14 +24,14 @@ static void _Draw_Force_Arrow(const double *head_x, const double *head_y, double
                               double shaft_y1, double shaft_x2, double shaft_y2, double label_x,
                               double label_y, int vertical, const char *label) {
     FILE *block = Plot_Writer.block;
-    Print_To_Optional_File(block, " 4 %d\n", 2);
-    Print_To_Optional_File(block, " 38 %d %s %d\n", 0, " ", 0);
+    Print_Graphic_Record(block, " 4 %d\n", 2);
+    Print_Graphic_Record(block, " 38 %d %s %d\n", 0, " ", 0);
     Set_Fill_Pattern(55);
     Draw_Line(shaft_x1, shaft_y1, shaft_x2, shaft_y2);
     if (Plot_Writer.fill_switch)
         Draw_Filled_Triangle(head_x, head_y);
-    Print_To_Optional_File(block, " 13 %lf\n", 0.22);
-    Print_To_Optional_File(block, " 8 %d\n", 6);
+    Print_Graphic_Record(block, " 13 %lf\n", 0.22);
+    Print_Graphic_Record(block, " 8 %d\n", 6);
     Print_Aligned_Rotated_Text(label_x, label_y, vertical, 4, "%s", _Text(label));
 }
 
@@ -112,8 +113,8 @@ void Draw_Labelled_Arrow(double x, double y, double angle, double length, double
     double px[6], py[6];
     _Arrow_Points(x, y, angle, length, head_length, head_width, px, py);
     _Draw_Head_Style(px, py, style);
-    Print_To_Optional_File(Plot_Writer.block, " 13 %lf\n", text_height);
-    Print_To_Optional_File(Plot_Writer.block, " 8 %d\n", 6);
+    Print_Graphic_Record(Plot_Writer.block, " 13 %lf\n", text_height);
+    Print_Graphic_Record(Plot_Writer.block, " 8 %d\n", 6);
     Plot_Writer.text_angle = 0.0;
     int vertical, horizontal;
     if (angle < 0.7853981633974483)

@@ -16,6 +16,7 @@
 #include "base/numeric.h"
 #include "base/transform.h"
 #include "oli/graphic_private.h"
+#include "oli/record_format.h"
 #include "platform/ruvowin.h"
 #include "widgets/message.h"
 
@@ -65,13 +66,13 @@ double Plot_Y(double y) {
 void Write_Plot_Element(double x, double y, int end_id, int ending, double radius) {
     Plot_Writer_State *s = &Plot_Writer;
     if (radius >= 0.0)
-        Print_To_Optional_File(s->plot, " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 %lf )\n",
-                               s->plot_entity_counter, s->plot_point_counter, x, y, end_id,
-                               s->plot_pen, radius);
+        Print_Graphic_Record(s->plot, " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 %lf )\n",
+                             s->plot_entity_counter, s->plot_point_counter, x, y, end_id,
+                             s->plot_pen, radius);
     else
-        Print_To_Optional_File(s->plot, " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 %d 0.0 )\n",
-                               s->plot_entity_counter, s->plot_point_counter, x, y, end_id,
-                               s->plot_pen, ending);
+        Print_Graphic_Record(s->plot, " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 %d 0.0 )\n",
+                             s->plot_entity_counter, s->plot_point_counter, x, y, end_id,
+                             s->plot_pen, ending);
     s->plot_entity_counter++;
     s->plot_point_counter++;
 }
@@ -105,15 +106,15 @@ void Write_Plot_Text(const std::string &text, int alignment, double x, double y,
     Plot_Writer_State *s = &Plot_Writer;
     int length = (int)text.size() + 1;
     if (form == PLOT_ANGLE_ZERO)
-        Print_To_Optional_File(s->plot, "-text / 1 %d %d 2 1 %d %lf %lf 0. 1.2 0. 0.\n", length,
-                               s->plot_font, alignment, x, y);
+        Print_Graphic_Record(s->plot, "-text / 1 %d %d 2 1 %d %lf %lf 0. 1.2 0. 0.\n", length,
+                             s->plot_font, alignment, x, y);
     else if (form == PLOT_ANGLE_NINETY)
-        Print_To_Optional_File(s->plot, "-text / 1 %d %d 2 1 %d %lf %lf 90. 1.2 0. 0.\n", length,
-                               s->plot_font, alignment, x, y);
+        Print_Graphic_Record(s->plot, "-text / 1 %d %d 2 1 %d %lf %lf 90. 1.2 0. 0.\n", length,
+                             s->plot_font, alignment, x, y);
     else
-        Print_To_Optional_File(s->plot, "-text / 1 %d %d 2 1 %d %lf %lf %lf 1.2 0. 0.\n", length,
-                               s->plot_font, alignment, x, y, degrees);
-    Print_To_Optional_File(s->plot, "    «%s»\n", text.c_str());
+        Print_Graphic_Record(s->plot, "-text / 1 %d %d 2 1 %d %lf %lf %lf 1.2 0. 0.\n", length,
+                             s->plot_font, alignment, x, y, degrees);
+    Print_Graphic_Record(s->plot, "    «%s»\n", text.c_str());
 }
 
 // --- Block and transform --------------------------------------------------------
@@ -122,11 +123,11 @@ static void _Write_Caption_Group(const Graphic_Caption_Set *captions, int first)
     int present[3] = {0, 0, 0};
     for (int i = 0; i < 3 && captions; i++)
         present[i] = captions->caption[first + i][0] != 0;
-    Print_To_Optional_File(Plot_Writer.block, " %d %d %d\n", present[0], present[1], present[2]);
+    Print_Graphic_Record(Plot_Writer.block, " %d %d %d\n", present[0], present[1], present[2]);
     for (int i = 0; i < 3; i++)
         if (present[i]) {
             // A caption fills its 80 bytes at most; never read past them.
-            Print_To_Optional_File(Plot_Writer.block, " %.79s\n", captions->caption[first + i]);
+            Print_Graphic_Record(Plot_Writer.block, " %.79s\n", captions->caption[first + i]);
         }
 }
 
@@ -168,12 +169,12 @@ int Open_Graphic_Block(FILE *stream, double x1, double y1, double x2, double y2,
     s->y_reversed = y_rising ? 0 : 1;
     s->angle_sign = (x_rising == y_rising) ? 1.0 : -1.0;
 
-    Print_To_Optional_File(stream, "#SHOWGRAFIC\n");
+    Print_Graphic_Record(stream, "#SHOWGRAFIC\n");
     _Write_Caption_Group(captions, 0);
     _Write_Caption_Group(captions, 3);
-    Print_To_Optional_File(stream, "%d\n", -1);
-    return Print_To_Optional_File(stream, "%lf %lf %lf %lf\n", x1 * x_scale, x2 * x_scale,
-                                  y1 * y_scale, y2 * y_scale);
+    Print_Graphic_Record(stream, "%d\n", -1);
+    return Print_Graphic_Record(stream, "%lf %lf %lf %lf\n", x1 * x_scale, x2 * x_scale,
+                                y1 * y_scale, y2 * y_scale);
 }
 
 int Open_Graphic_Block_Uniform(FILE *stream, double x1, double y1, double x2, double y2,
@@ -266,9 +267,9 @@ int Choose_Standard_Scale(double a, double b, double c, double d) {
 // One level: a nested group overwrites the slots of the outer one.
 void Begin_Graphic_Group(void) {
     Plot_Writer_State *s = &Plot_Writer;
-    Print_To_Optional_File(s->block, " 30\n");
+    Print_Graphic_Record(s->block, " 30\n");
     if (s->extended_mode)
-        Print_To_Optional_File(s->block, " 52\n");
+        Print_Graphic_Record(s->block, " 52\n");
     if (s->plot) {
         s->saved_plot_pen = s->plot_pen;
         s->saved_plot_filling = s->plot_filling;
@@ -281,9 +282,9 @@ void Begin_Graphic_Group(void) {
 
 void End_Graphic_Group(void) {
     Plot_Writer_State *s = &Plot_Writer;
-    Print_To_Optional_File(s->block, " 31\n");
+    Print_Graphic_Record(s->block, " 31\n");
     if (s->extended_mode)
-        Print_To_Optional_File(s->block, " 53\n");
+        Print_Graphic_Record(s->block, " 53\n");
     if (s->plot) {
         s->plot_pen = s->saved_plot_pen;
         s->plot_filling = s->saved_plot_filling;
@@ -302,13 +303,13 @@ void Set_Fill_Switch(int on) {
 
 void Set_Fill_Pattern(int pattern) {
     if (Plot_Writer.fill_switch)
-        Print_To_Optional_File(Plot_Writer.block, " 20  %d\n", pattern);
+        Print_Graphic_Record(Plot_Writer.block, " 20  %d\n", pattern);
     else
-        Print_To_Optional_File(Plot_Writer.block, " 20  0\n");
+        Print_Graphic_Record(Plot_Writer.block, " 20  0\n");
 }
 
 void Clear_Fill_Pattern(void) {
-    Print_To_Optional_File(Plot_Writer.block, " 20  0\n");
+    Print_Graphic_Record(Plot_Writer.block, " 20  0\n");
 }
 
 void Set_Extended_Graphic_Mode(int on) {
@@ -323,36 +324,36 @@ void Set_Dash_Pattern(int kind) {
     FILE *block = Plot_Writer.block;
     switch (kind) {
     case 1:
-        Print_To_Optional_File(block, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
+        Print_Graphic_Record(block, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
         break;
     case 2:
-        Print_To_Optional_File(block, " 38 %d %s %d\n", 2, "0.03 0.05", 0);
+        Print_Graphic_Record(block, " 38 %d %s %d\n", 2, "0.03 0.05", 0);
         break;
     case 3:
-        Print_To_Optional_File(block, " 38 %d %s %d\n", 4, "0.28 0.05 0.04 0.05", 0);
+        Print_Graphic_Record(block, " 38 %d %s %d\n", 4, "0.28 0.05 0.04 0.05", 0);
         break;
     case 4:
-        Print_To_Optional_File(block, " 38 %d %s %d\n", 2, "0.01 0.28", 0);
+        Print_Graphic_Record(block, " 38 %d %s %d\n", 2, "0.01 0.28", 0);
         break;
     default:
-        Print_To_Optional_File(block, " 38 %d %s %d\n", 0, " ", 0);
+        Print_Graphic_Record(block, " 38 %d %s %d\n", 0, " ", 0);
         break;
     }
 }
 
 void Write_Graphic_Record_61(void) {
     if (Plot_Writer.extended_mode)
-        Print_To_Optional_File(Plot_Writer.block, "61\n");
+        Print_Graphic_Record(Plot_Writer.block, "61\n");
 }
 
 void Write_Graphic_Record_59(void) {
     if (Plot_Writer.extended_mode)
-        Print_To_Optional_File(Plot_Writer.block, "59\n");
+        Print_Graphic_Record(Plot_Writer.block, "59\n");
 }
 
 void Write_Graphic_Record_60(void) {
     if (Plot_Writer.extended_mode)
-        Print_To_Optional_File(Plot_Writer.block, "60\n");
+        Print_Graphic_Record(Plot_Writer.block, "60\n");
 }
 
 // The fill-pattern bracket 61, 62 (value), 59, 20 (pattern), 60.
@@ -361,14 +362,14 @@ void Write_Record_62_Group(int value, int pattern) {
     if (!s->extended_mode)
         return;
     if (!s->fill_switch) {
-        Print_To_Optional_File(s->block, "20 0\n");
+        Print_Graphic_Record(s->block, "20 0\n");
         return;
     }
-    Print_To_Optional_File(s->block, "61\n");
-    Print_To_Optional_File(s->block, "62 %d\n", value);
-    Print_To_Optional_File(s->block, "59\n");
-    Print_To_Optional_File(s->block, " 20  %d\n", pattern);
-    Print_To_Optional_File(s->block, "60\n");
+    Print_Graphic_Record(s->block, "61\n");
+    Print_Graphic_Record(s->block, "62 %d\n", value);
+    Print_Graphic_Record(s->block, "59\n");
+    Print_Graphic_Record(s->block, " 20  %d\n", pattern);
+    Print_Graphic_Record(s->block, "60\n");
 }
 
 // --- Colours --------------------------------------------------------------------------
@@ -377,7 +378,7 @@ static void _Write_Colour_Record(int record, int red, int green, int blue, doubl
     if (!Plot_Writer.extended_mode)
         return;
     Adjust_Colour_Lightness(&red, &green, &blue, lightness);
-    Print_To_Optional_File(Plot_Writer.block, "%d %d %d %d\n", record, red, green, blue);
+    Print_Graphic_Record(Plot_Writer.block, "%d %d %d %d\n", record, red, green, blue);
 }
 
 void Set_Line_Colour(int red, int green, int blue) {

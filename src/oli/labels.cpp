@@ -9,6 +9,7 @@
 #include "oli/arcs.h"
 #include "oli/graphic_block.h"
 #include "oli/lines.h"
+#include "oli/record_format.h"
 #include "oli/text_blocks.h"
 #include "oli/texts.h"
 #include "platform/ruvowin.h"
@@ -28,7 +29,7 @@ static void _Draw_Boxed(double x, double y, double h, double scale, const char *
 }
 
 void Draw_Boxed_Text(double x, double y, double h, const char *text) {
-    Print_To_Optional_File(Plot_Writer.block, " 13 %lf\n", h);
+    Print_Graphic_Record(Plot_Writer.block, " 13 %lf\n", h);
     _Draw_Boxed(x, y, h, Plot_Writer.y_scale, text);
 }
 
@@ -39,7 +40,7 @@ void Draw_Boxed_Number(double x, double y, double h, int number) {
 }
 
 void Draw_Boxed_Text_Scaled(double x, double y, double h, double scale, const char *text) {
-    Print_To_Optional_File(Plot_Writer.block, " 4 %d\n", 2);
+    Print_Graphic_Record(Plot_Writer.block, " 4 %d\n", 2);
     _Draw_Boxed(x, y, h, scale, text);
 }
 
@@ -47,9 +48,9 @@ void Draw_Boxed_Text_Scaled(double x, double y, double h, double scale, const ch
 // (or none).
 void Draw_Circled_Text(double x, double y, double h, double s, const char *text) {
     Begin_Graphic_Group();
-    Print_To_Optional_File(Plot_Writer.block, " 38 %d %s %d\n", 0, " ", 0);
+    Print_Graphic_Record(Plot_Writer.block, " 38 %d %s %d\n", 0, " ", 0);
     Set_Fill_Pattern(0);
-    Print_To_Optional_File(Plot_Writer.block, " 4 %d\n", 2);
+    Print_Graphic_Record(Plot_Writer.block, " 4 %d\n", 2);
     int n = (int)strlen(text);
     double diameter = n * (h / s) * 1.52;
     if (n < 1.1)
@@ -89,7 +90,7 @@ void Write_Fill_Pattern_Chart(FILE *stream) {
             x += 2.5;
         }
     }
-    Print_To_Optional_File(stream, " -1\n");
+    Print_Graphic_Record(stream, " -1\n");
 }
 
 // The chart's stream is closed here, so the drawing state gets its former

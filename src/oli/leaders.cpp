@@ -12,6 +12,7 @@
 #include "oli/graphic_private.h"
 #include "oli/lines.h"
 #include "oli/plot_file.h"
+#include "oli/record_format.h"
 #include "oli/texts.h"
 
 // Formats into 255 characters and removes trailing blanks; returns the length.
@@ -25,8 +26,8 @@ static int _Format_Note(char *note, size_t size, const char *format, va_list arg
 
 static void _Begin_Leader(void) {
     Begin_Graphic_Group();
-    Print_To_Optional_File(Plot_Writer.block, " 4 %d\n", 1);
-    Print_To_Optional_File(Plot_Writer.block, " 38 %d %s %d\n", 0, " ", 0);
+    Print_Graphic_Record(Plot_Writer.block, " 4 %d\n", 1);
+    Print_Graphic_Record(Plot_Writer.block, " 38 %d %s %d\n", 0, " ", 0);
 }
 
 // Leader to whichever end of the shelf is nearer (ties go to x2), then the
@@ -76,7 +77,7 @@ void Print_Flagged_Leader_Text(double x1, double y1, double x2, double y2, int n
     int m = _Format_Note(note, sizeof note, format, args);
     va_end(args);
     _Begin_Leader();
-    Print_To_Optional_File(w->block, " 13 %lf\n", th);
+    Print_Graphic_Record(w->block, " 13 %lf\n", th);
     double unit = th / w->y_scale;
     double xs = x2 + (m + 2) * 0.82 * unit;
     _Draw_Leader_And_Shelf(x1, y1, x2, y2, xs);
@@ -91,7 +92,7 @@ void Print_Flagged_Leader_Text(double x1, double y1, double x2, double y2, int n
     double fy[3] = {yt, yt, yt + t / w->y_scale};
     if (!no_flag && w->fill_switch)
         Draw_Filled_Triangle(fx, fy);
-    Print_To_Optional_File(w->block, " 4 %d\n", 2);
+    Print_Graphic_Record(w->block, " 4 %d\n", 2);
     if (!no_flag) {
         Draw_Line(fx[0], fy[0], fx[1], fy[1]);
         Draw_Line(fx[1], fy[1], fx[2], fy[2]);
@@ -118,10 +119,10 @@ static void _Write_Hatch(const double *rx, const double *ry, double x1, double y
         if (!(qx < high_x && qy < high_y))
             continue;
         int point = w->plot_point_counter;
-        Print_To_Optional_File(w->plot, "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n",
-                               w->plot_entity_counter, point, px, py, point + 1, w->plot_pen,
-                               w->plot_linetype);
-        Print_To_Optional_File(w->plot, "-point @%d %lf %lf\n", point + 1, qx, qy);
+        Print_Graphic_Record(w->plot, "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n",
+                             w->plot_entity_counter, point, px, py, point + 1, w->plot_pen,
+                             w->plot_linetype);
+        Print_Graphic_Record(w->plot, "-point @%d %lf %lf\n", point + 1, qx, qy);
         w->plot_entity_counter += 1;
         w->plot_point_counter += 2;
     }
@@ -162,8 +163,8 @@ void Draw_Hatched_Strip(double x1, double y1, double x2, double y2, double w, in
     double step_y = valid_side ? fabs(w * st) : 0.0;
 
     Begin_Graphic_Group();
-    Print_To_Optional_File(s->block, " 6 %lf\n", 0.0);
-    Print_To_Optional_File(s->block, " 38 %d %s %d\n", 2, "0.01 0.55", 0);
+    Print_Graphic_Record(s->block, " 6 %lf\n", 0.0);
+    Print_Graphic_Record(s->block, " 38 %d %s %d\n", 2, "0.01 0.55", 0);
     Set_Fill_Pattern(45);
     double rx[4] = {x1, x2, x2 + ox, x1 + ox};
     double ry[4] = {y1, y2, y2 + oy, y1 + oy};

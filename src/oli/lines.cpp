@@ -14,6 +14,7 @@
 #include "base/transform.h"
 #include "oli/graphic_block.h"
 #include "oli/graphic_private.h"
+#include "oli/record_format.h"
 
 void Draw_Line(double x1, double y1, double x2, double y2) {
     Plot_Writer_State *s = &Plot_Writer;
@@ -22,15 +23,15 @@ void Draw_Line(double x1, double y1, double x2, double y2) {
     double x[2] = {x1, x2};
     double y[2] = {y1, y2};
     Turn_Model_Points(x, y, 2);
-    Print_To_Optional_File(s->block, " 1  %lf %lf %lf %lf\n", x[0] * s->x_scale, y[0] * s->y_scale,
-                           x[1] * s->x_scale, y[1] * s->y_scale);
+    Print_Graphic_Record(s->block, " 1  %lf %lf %lf %lf\n", x[0] * s->x_scale, y[0] * s->y_scale,
+                         x[1] * s->x_scale, y[1] * s->y_scale);
     if (!s->plot)
         return;
     int point = s->plot_point_counter;
-    Print_To_Optional_File(s->plot, "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n",
-                           s->plot_entity_counter, point, x[0], Plot_Y(y[0]), point + 1,
-                           s->plot_pen, s->plot_linetype);
-    Print_To_Optional_File(s->plot, "-point @%d %lf %lf\n", point + 1, x[1], Plot_Y(y[1]));
+    Print_Graphic_Record(s->plot, "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n",
+                         s->plot_entity_counter, point, x[0], Plot_Y(y[0]), point + 1, s->plot_pen,
+                         s->plot_linetype);
+    Print_Graphic_Record(s->plot, "-point @%d %lf %lf\n", point + 1, x[1], Plot_Y(y[1]));
     s->plot_entity_counter += 1;
     s->plot_point_counter += 2;
 }
@@ -80,8 +81,8 @@ static void _Turn_And_Order(double *x1, double *y1, double *x2, double *y2) {
 // Record 24 names the corner (x1, y2) first, then (x2, y1).
 static void _Write_Rectangle_Record(double x1, double y1, double x2, double y2) {
     Plot_Writer_State *s = &Plot_Writer;
-    Print_To_Optional_File(s->block, " 24  %lf %lf %lf %lf\n", x1 * s->x_scale, y2 * s->y_scale,
-                           x2 * s->x_scale, y1 * s->y_scale);
+    Print_Graphic_Record(s->block, " 24  %lf %lf %lf %lf\n", x1 * s->x_scale, y2 * s->y_scale,
+                         x2 * s->x_scale, y1 * s->y_scale);
 }
 
 // The four plot elements of a rectangle from (x1, y1) round to (x2, y1); the
@@ -93,9 +94,9 @@ static void _Write_Rectangle_Loop(double x1, double y1, double x2, double y2, in
     Write_Plot_Element(x1, y2, first + 2, 0, -1.0);
     Write_Plot_Element(x2, y2, first + 3, 0, -1.0);
     if (outer) {
-        Print_To_Optional_File(s->plot, " 0 ( @%d ( @%d %.4f %.4f ) #%d %d 0 0 0.0 )\n",
-                               s->plot_entity_counter, s->plot_point_counter, x2, y1, first,
-                               s->plot_pen);
+        Print_Graphic_Record(s->plot, " 0 ( @%d ( @%d %.4f %.4f ) #%d %d 0 0 0.0 )\n",
+                             s->plot_entity_counter, s->plot_point_counter, x2, y1, first,
+                             s->plot_pen);
         s->plot_entity_counter++;
         s->plot_point_counter++;
     } else {
@@ -111,7 +112,7 @@ void Draw_Rectangle(double x1, double y1, double x2, double y2) {
     _Write_Rectangle_Record(x1, y1, x2, y2);
     if (!s->plot || s->plot_filling < 0)
         return;
-    Print_To_Optional_File(s->plot, "-area / 0 %d\n %d", s->plot_filling, 4);
+    Print_Graphic_Record(s->plot, "-area / 0 %d\n %d", s->plot_filling, 4);
     _Write_Rectangle_Loop(x1, Plot_Y(y1), x2, Plot_Y(y2), 1);
 }
 
@@ -148,10 +149,10 @@ void Draw_Rectangle_With_Hole(double x1, double y1, double x2, double y2, double
 
     if (!s->plot || s->plot_filling < 0)
         return;
-    Print_To_Optional_File(s->plot, "-area / %d %d\n %d", hole, s->plot_filling, 4);
+    Print_Graphic_Record(s->plot, "-area / %d %d\n %d", hole, s->plot_filling, 4);
     _Write_Rectangle_Loop(x1, Plot_Y(y1), x2, Plot_Y(y2), 1);
     if (hole) {
-        Print_To_Optional_File(s->plot, " %d", 4);
+        Print_Graphic_Record(s->plot, " %d", 4);
         _Write_Rectangle_Loop(ix[0], Plot_Y(iy[0]), ix[1], Plot_Y(iy[1]), 0);
     }
 }
@@ -185,10 +186,10 @@ static void _Turned_Copy(int n, const double *x, const double *y, std::vector<do
 static void _Write_Polygon_Record(int n, const std::vector<double> &tx,
                                   const std::vector<double> &ty) {
     Plot_Writer_State *s = &Plot_Writer;
-    Print_To_Optional_File(s->block, " 18 %d", n);
+    Print_Graphic_Record(s->block, " 18 %d", n);
     for (int i = 0; i < n; i++)
-        Print_To_Optional_File(s->block, " %lf %lf", tx[i] * s->x_scale, ty[i] * s->y_scale);
-    Print_To_Optional_File(s->block, " \n");
+        Print_Graphic_Record(s->block, " %lf %lf", tx[i] * s->x_scale, ty[i] * s->y_scale);
+    Print_Graphic_Record(s->block, " \n");
 }
 
 static void _Write_Plot_Points_Loop(int n, const std::vector<double> &tx,
@@ -208,7 +209,7 @@ void Draw_Polygon(int n, const double *x, const double *y) {
     _Write_Polygon_Record(n, tx, ty);
     if (!s->plot || s->plot_filling < 0)
         return;
-    Print_To_Optional_File(s->plot, "-area / 0 %d\n %d", s->plot_filling, n);
+    Print_Graphic_Record(s->plot, "-area / 0 %d\n %d", s->plot_filling, n);
     _Write_Plot_Points_Loop(n, tx, ty, 1);
 }
 
@@ -255,27 +256,27 @@ void Draw_Filled_Polygon_With_Holes(int n, const double *x, const double *y, int
     for (int c = 0; c < circle_count; c++) {
         double r = sqrt(circle_areas[c] / M_PI);
         radius.push_back(r);
-        Print_To_Optional_File(s->block, " 18 %d", 32);
+        Print_Graphic_Record(s->block, " 18 %d", 32);
         for (int k = 0; k < 32; k++) {
             double t = k * (M_PI / 16.0);
-            Print_To_Optional_File(s->block, " %lf %lf", (cx[c] + r * cos(t)) * s->x_scale,
-                                   (cy[c] + r * sin(t)) * s->y_scale);
+            Print_Graphic_Record(s->block, " %lf %lf", (cx[c] + r * cos(t)) * s->x_scale,
+                                 (cy[c] + r * sin(t)) * s->y_scale);
         }
-        Print_To_Optional_File(s->block, "\n");
+        Print_Graphic_Record(s->block, "\n");
     }
 
     if (!s->plot || s->plot_filling < 0)
         return;
     int holes = (hole_count > 0 ? hole_count : 0) + (circle_count > 0 ? circle_count : 0);
-    Print_To_Optional_File(s->plot, "-area / %d %d\n %d", holes, s->plot_filling, n);
+    Print_Graphic_Record(s->plot, "-area / %d %d\n %d", holes, s->plot_filling, n);
     _Write_Plot_Points_Loop(n, tx, ty, 0);
     for (int h = 0; h < hole_count; h++) {
         int m = (int)holes_x[h].size();
-        Print_To_Optional_File(s->plot, " %d", m);
+        Print_Graphic_Record(s->plot, " %d", m);
         _Write_Plot_Points_Loop(m, holes_x[h], holes_y[h], 0);
     }
     for (int c = 0; c < circle_count; c++) {
-        Print_To_Optional_File(s->plot, " %d", 2);
+        Print_Graphic_Record(s->plot, " %d", 2);
         Write_Plot_Circle_Loop(cx[c], Plot_Y(cy[c]), radius[c]);
     }
 }

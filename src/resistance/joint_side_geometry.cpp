@@ -157,30 +157,39 @@ double Get_Joint_Side_Length(const Beam_Side_Data *side, int flag) {
     return d;
 }
 
-// Depth of one side's reference point below its top edge, for the offset between two sides.
-static double _Side_Reference_Depth(const Joint_Geometry *g, int side) {
-    const Beam_Side_Data *s = &g->side[side];
+// Depth of one side's member at the column axis below its top edge. haunch_terms false: the
+// frame corner whose beam-side stiffeners carry the haunch counts only the slope term.
+static double _Side_Depth(const Beam_Side_Data *s, double x, double c, bool haunch_terms) {
     const Beam_Member_Data *m = &s->member;
-    const Profile_Record *c = &g->column.profile;
     const double z_s = m->profile.z_s, h_b = m->profile.h;
     const double a_b = _Rad(m->alpha_b), a_v = _Rad(m->alpha_v);
     const double phi = (a_b + a_v) / 2.0;
     double d = m->inclined ? z_s / std::cos(a_b) : z_s;
-    const double x = s->connection_type == CONNECTION_END_PLATE ? s->end_plate.t : 0.0;
-    const double cc = side == 0 ? c->h - c->z_s : c->z_s;
-    const bool corner_v2 = g->kind == JOINT_KIND_FRAME_CORNER && g->corner_variant == 2;
-    if (m->haunched && m->double_sided_haunch && !corner_v2) {
+    if (m->haunched && m->double_sided_haunch && haunch_terms) {
         if (std::fabs(m->alpha_v - m->alpha_b) > 0.1 && m->L_v > 0.1)
             d += m->L_v * (std::tan(a_v) - std::tan(a_b));
         return d;
     }
-    if (m->haunched && !corner_v2) {
+    if (m->haunched && haunch_terms) {
         const double X = m->L_v - (h_b - z_s) / std::cos((a_v - a_b) / 2.0) * std::sin(phi);
         d += std::sin(phi) * X / std::cos(phi) - X * std::tan(a_b);
     }
     if (std::fabs(phi) > 0.001)
-        d += std::tan(phi) * (cc + x);
+        d += std::tan(phi) * (c + x);
     return d;
+}
+
+double Calc_Side_Depth_At_Column_Axis(const Beam_Side_Data *side, double t_p, double c) {
+    return side ? _Side_Depth(side, t_p, c, true) : 0.0;
+}
+
+static double _Side_Reference_Depth(const Joint_Geometry *g, int side) {
+    const Beam_Side_Data *s = &g->side[side];
+    const Profile_Record *c = &g->column.profile;
+    const double x = s->connection_type == CONNECTION_END_PLATE ? s->end_plate.t : 0.0;
+    const double cc = side == 0 ? c->h - c->z_s : c->z_s;
+    const bool corner_v2 = g->kind == JOINT_KIND_FRAME_CORNER && g->corner_variant == 2;
+    return _Side_Depth(s, x, cc, !corner_v2);
 }
 
 double Calc_Inclined_Joint_Offset(const Joint_Geometry *g) {

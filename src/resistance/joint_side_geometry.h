@@ -29,5 +29,9 @@ double Calc_Row_Weighted_Distance(const Joint_Geometry *g, int side, const Side_
 double Calc_Side_Height_At_Joint(const Beam_Side_Data *side, double v);
 // Centroid depth at the joint; flag 0 adds the shift of a haunch on one side of the beam.
 double Get_Joint_Side_Length(const Beam_Side_Data *side, int flag);
+// Depth of the side's member at the column axis below its top edge, with the haunch: the
+// centroid depth, the haunch's shift and tan((a_b + a_v)/2)·(c + t_p), c the distance from the
+// connection face to the column axis, t_p the end plate (0 for other connections).
+double Calc_Side_Depth_At_Column_Axis(const Beam_Side_Data *side, double t_p, double c);
 // Two beam sides: vertical offset between the reference points of the sides; 0 with one side.
 double Calc_Inclined_Joint_Offset(const Joint_Geometry *g);

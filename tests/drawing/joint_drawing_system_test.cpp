@@ -172,4 +172,91 @@ TEST_F(JointLines, BeamSpliceHasBeamAxesOnlyAndTheMarkInTheJointPlane) {
     EXPECT_TRUE(Contains(list, "50 255 50 50\n" + Mark(420, 215, r)));
 }
 
+struct Segment {
+    double x1, y1, x2, y2; // model mm
+};
+
+// The lines of the stretches drawn with the system lines' dash pattern, back in model mm.
+std::vector<Segment> Dashed_Lines(const std::string &list, double r) {
+    std::vector<Segment> out;
+    for (const std::string &dashed : Dashed_Stretches(list))
+        for (size_t at = dashed.find(" 1  "); at != std::string::npos;
+             at = dashed.find(" 1  ", at + 1)) {
+            Segment g;
+            if (sscanf(dashed.c_str() + at, " 1 %lf %lf %lf %lf", &g.x1, &g.y1, &g.x2, &g.y2) == 4)
+                out.push_back({g.x1 * r, g.y1 * r, g.x2 * r, g.y2 * r});
+        }
+    return out;
+}
+
+// F22 with a haunch (600 long at 10°, level IPE 300, end plate 20 on an HE 300 B): the column
+// axis starts at the side's depth at the column axis, by hand 150 + tan 5°·(600 - 150 tan 5°)
+// + tan 5°·(150 + 20) = 216.218131 below the beam's top (y_t 0), and from there a line along
+// the bisector of the haunch corner, 40° off the vertical, meets the beam's system line y 150
+// after 66.218131·tan 40° = 55.563609; the beam axis no longer starts at the column axis.
+TEST_F(JointLines, F22HaunchColumnAxisStartsAtTheDepthAtTheColumnAxis) {
+    Column_Joint();
+    Joint_Geometry *g = &joint.geometry;
+    g->kind = JOINT_KIND_FRAME_CORNER;
+    g->corner_variant = 2;
+    Beam_Member_Data *m = &g->side[0].member;
+    m->haunched = 1;
+    m->L_v = 600;
+    m->alpha_v = 10;
+    m->t_w_v = 7.1;
+    m->b_f_v = 150;
+    m->t_f_v = 10.7;
+    double r = 0;
+    std::string list = Draw(&r, 0, 20);
+    ASSERT_DOUBLE_EQ(200.0, r);
+    EXPECT_FALSE(Contains(list, "nan"));
+    const Segment *axis = nullptr;
+    std::vector<Segment> lines = Dashed_Lines(list, r);
+    for (const Segment &l : lines)
+        if (std::fabs(l.x1 - l.x2) < 1e-9 && std::fabs(l.y1 - 216.218131) < 1e-3)
+            axis = &l;
+    ASSERT_NE(axis, nullptr) << list;
+    double x_a = axis->x1;
+    bool bisector = false, from_axis_at_beam = false;
+    for (const Segment &l : lines) {
+        if (std::fabs(l.x1 - x_a) < 1e-3 && std::fabs(l.y1 - 216.218131) < 1e-3 &&
+            std::fabs(l.x2 - (x_a + 55.563609)) < 1e-3 && std::fabs(l.y2 - 150) < 1e-3)
+            bisector = true;
+        if (std::fabs(l.x1 - x_a) < 1e-3 && std::fabs(l.y1 - 150) < 1e-3)
+            from_axis_at_beam = true;
+    }
+    EXPECT_TRUE(bisector) << list;
+    EXPECT_FALSE(from_axis_at_beam);
+}
+
+// F23 gets a thin dotted outline of column and beam before the system lines: four lines of
+// width 1 between the dotted and the solid line style, none of them "nan" at any plate angle;
+// an upright plate (cos below 0.001) has no column head to outline, as the column figure.
+TEST_F(JointLines, F23DottedOutline) {
+    for (double angle : {30.0, 0.0, 89.99, -60.0}) {
+        Column_Joint();
+        Joint_Geometry *g = &joint.geometry;
+        g->kind = JOINT_KIND_FRAME_CORNER;
+        g->corner_variant = 3;
+        g->side[0].corner_angle = angle;
+        double r = 0;
+        std::string list = Draw(&r, 0, 20);
+        EXPECT_FALSE(Contains(list, "nan") || Contains(list, "inf")) << angle;
+        // The outline stands right before the first system line.
+        size_t at = list.rfind(" 38 2 0.03 0.05 0\n", list.find(" 38 4 0.28 0.05 0.04 0.05 0\n"));
+        if (angle == 89.99) {
+            EXPECT_EQ(std::string::npos, at);
+            continue;
+        }
+        ASSERT_NE(at, std::string::npos) << angle;
+        std::string outline = list.substr(at, list.find(" 38 0   0\n", at) - at);
+        EXPECT_EQ(4, Count(outline, " 1  ")) << angle << outline;
+        // The column face runs up to the top of the elevation (H = 630 + ... at 1:20).
+        double x1, y1, x2, y2;
+        ASSERT_EQ(4, sscanf(outline.c_str() + outline.find(" 1  "), " 1 %lf %lf %lf %lf", &x1, &y1,
+                            &x2, &y2));
+        EXPECT_DOUBLE_EQ(x1, x2) << angle;
+    }
+}
+
 } // namespace

@@ -159,4 +159,25 @@ TEST(JointSideGeometry, OffsetBetweenTwoSides) {
                 1e-9);
 }
 
+// Depth at the column axis, by hand: z_s/cos a_b, the haunch's shift, tan phi (c + t_p).
+TEST(JointSideGeometry, DepthAtColumnAxis) {
+    Beam_Side_Data s = {};
+    s.member.profile.h = 300.0;
+    s.member.profile.z_s = 150.0;
+    EXPECT_DOUBLE_EQ(150.0, Calc_Side_Depth_At_Column_Axis(&s, 20.0, 150.0)); // level beam
+    s.member.inclined = 1;
+    s.member.alpha_b = s.member.alpha_v = 10.0;
+    // 150/cos 10° + tan 10°·(150 + 20)
+    EXPECT_NEAR(182.289579, Calc_Side_Depth_At_Column_Axis(&s, 20.0, 150.0), 1e-6);
+    s.member.inclined = 0;
+    s.member.alpha_b = 0.0;
+    s.member.haunched = 1;
+    s.member.L_v = 600.0;
+    // phi 5°, X = 600 - 150 tan 5° = 586.8767: 150 + tan 5°·X + tan 5°·170
+    EXPECT_NEAR(216.218131, Calc_Side_Depth_At_Column_Axis(&s, 20.0, 150.0), 1e-6);
+    s.member.double_sided_haunch = 1; // only the haunch height 600 tan 10°
+    EXPECT_NEAR(255.796188, Calc_Side_Depth_At_Column_Axis(&s, 20.0, 150.0), 1e-6);
+    EXPECT_EQ(0.0, Calc_Side_Depth_At_Column_Axis(nullptr, 0.0, 0.0));
+}
+
 } // namespace

@@ -1,0 +1,177 @@
+// The library of joint forms as fixtures in the joint's text form, written by the joint
+// writer: each text is a reviewed golden; the record read back from it is drawn at every
+// detail level with the elevation, its section and the views under it, without nan or inf,
+// and its text is the same after the drawing as before. (The reader completes values the text
+// does not carry, so a record read back need not draw exactly as the one written.)
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "joint/joint_text.h"
+#include "tests/drawing/joint_figures_support.h"
+
+using namespace figures;
+
+namespace {
+
+void Haunch(Joint_Record *j, double L_v, double alpha_v, int rolled) {
+    Beam_Member_Data *m = &j->geometry.side[0].member;
+    m->haunched = 1;
+    m->L_v = L_v;
+    m->alpha_v = alpha_v;
+    m->t_w_v = 7.1;
+    m->b_f_v = 150;
+    m->t_f_v = 10.7;
+    m->rolled_haunch = rolled;
+    m->r_v = rolled ? 15 : 0;
+    m->a_v = rolled ? 0 : 4;
+    m->profile.rolled = rolled;
+    if (!rolled) {
+        m->profile.a_o = m->profile.a_u = 4;
+        m->profile.r = 0;
+    }
+    m->joint_profile = m->profile;
+    m->joint_profile.h = 300 + L_v * std::tan(alpha_v * M_PI / 180);
+    j->geometry.side[0].end_plate.l = m->joint_profile.h + 30;
+}
+
+void Form(Joint_Record *j, int kind, int variant) {
+    j->geometry.kind = kind;
+    j->geometry.corner_variant = variant;
+}
+
+struct Fixture_Case {
+    const char *file;
+    bool splice;
+    int selection;
+    std::function<void(Joint_Record *)> build;
+};
+
+const Fixture_Case Cases[] = {
+    {"column_example.joint", false, 0, [](Joint_Record *) {}},
+    {"splice_example.joint", true, 0, [](Joint_Record *) {}},
+    {"two_sides_dz.joint", false, JOINT_SIDE_BOTH,
+     [](Joint_Record *j) {
+         j->geometry.sides = JOINT_SIDE_BOTH;
+         j->geometry.side[1] = j->geometry.side[0];
+         j->geometry.side_offset = 40;
+     }},
+    {"web_plate_one_sided.joint", false, 0,
+     [](Joint_Record *j) {
+         j->geometry.column.web_plates = 1;
+         j->geometry.column.web_plate.t = 8;
+         j->geometry.column.a_s = 5;
+     }},
+    {"web_plate_two_sided.joint", false, 0,
+     [](Joint_Record *j) {
+         j->geometry.column.web_plates = 2;
+         j->geometry.column.web_plate.t = 8;
+         j->geometry.column.a_s = 5;
+     }},
+    {"haunch_cut_rolled.joint", false, 0,
+     [](Joint_Record *j) {
+         j->geometry.column.stiffeners = 0;
+         Haunch(j, 900, 10, 1);
+     }},
+    {"haunch_uncut_welded.joint", false, 0, [](Joint_Record *j) { Haunch(j, 300, 15, 0); }},
+    {"welded_ribs.joint", false, 0,
+     [](Joint_Record *j) {
+         Beam_Side_Data *s = &j->geometry.side[0];
+         s->connection_type = CONNECTION_WELDED;
+         s->rib = 1;
+         s->rib_plate.t = 10;
+         s->rib_plate.b = 100;
+         s->rib_plate.l = 100;
+         s->a_R = 4;
+     }},
+    {"welded_splice.joint", true, 0,
+     [](Joint_Record *j) { j->geometry.side[0].connection_type = CONNECTION_WELDED; }},
+    {"welded_splice_gap_plate.joint", true, 0,
+     [](Joint_Record *j) {
+         j->geometry.side[0].connection_type = CONNECTION_WELDED;
+         j->geometry.intermediate_plate.t = 20;
+         j->geometry.intermediate_plate.b = 200;
+         j->geometry.intermediate_plate.l = 440;
+         j->geometry.h_zw_o = j->geometry.h_zw_u = 20;
+     }},
+    {"flange_angles.joint", false, 0,
+     [](Joint_Record *j) {
+         Beam_Side_Data *s = &j->geometry.side[0];
+         s->connection_type = CONNECTION_FLANGE_CLEATS;
+         Profile_Record *L = &s->cleat_angle;
+         Init_Profile_Record(L);
+         L->kind = PROFILE_KIND_CATALOGUE;
+         L->type = 3;
+         L->h = 120;
+         L->t_w = 12;
+         L->b_fo = 80;
+         L->t_fo = 10;
+         s->b_a = 150;
+         s->g_a = 10;
+         s->e_o = 35;
+         s->cleat_rows = 2;
+         s->e_t = 30;
+         s->p_t = 50;
+     }},
+    {"F21.joint", false, 0, [](Joint_Record *j) { Form(j, JOINT_KIND_FRAME_CORNER, 1); }},
+    {"F22.joint", false, 0,
+     [](Joint_Record *j) {
+         Form(j, JOINT_KIND_FRAME_CORNER, 2);
+         Haunch(j, 600, 10, 1);
+     }},
+    {"F23.joint", false, 0,
+     [](Joint_Record *j) {
+         Form(j, JOINT_KIND_FRAME_CORNER, 3);
+         j->geometry.side[0].corner_angle = 30;
+     }},
+    {"F31.joint", false, 0, [](Joint_Record *j) { Form(j, JOINT_KIND_CORNER_HEAD, 1); }},
+    {"F32.joint", false, 0,
+     [](Joint_Record *j) {
+         Form(j, JOINT_KIND_CORNER_HEAD, 2);
+         j->geometry.side[0].connection_type = CONNECTION_WELDED;
+         Haunch(j, 300, 30, 1);
+     }},
+};
+
+std::string Text_Of(Joint_Record *joint) {
+    return test_files::Written([&](FILE *f) { EXPECT_EQ(0, Write_Joint_Record(f, joint)); });
+}
+
+TEST(JointDrawingFixtures, TextFormsDrawAsTheRecords) {
+    for (const Fixture_Case &c : Cases) {
+        SCOPED_TRACE(c.file);
+        Joint_Fixture f;
+        if (c.splice)
+            f.Beam_Splice();
+        else
+            f.Column_Joint();
+        c.build(&f.joint);
+        const std::string text = Text_Of(&f.joint);
+        test_files::Expect_Golden(c.file, text);
+        Joint_Record back = {};
+        Init_Joint(&back);
+        {
+            test_files::Text_Stream stream(
+                test_files::Read_File(std::string(STAHL_TEST_DATA) + "/" + c.file));
+            ASSERT_EQ(0, Read_Joint_Record(stream.file, &back));
+        }
+        const std::string read_text = Text_Of(&back);
+        for (int detail : {0, 1, 2}) {
+            double r = 0;
+            std::string read = test_files::Written([&](FILE *list) {
+                r = Draw_Joint_Sketch(&back, c.selection, nullptr, 0, 0, list, detail, 0);
+            });
+            EXPECT_GT(r, 0.0) << detail;
+            EXPECT_TRUE(Contains(read, "#SHOWGRAFIC")) << detail;
+            EXPECT_FALSE(Contains(read, "nan") || Contains(read, "inf")) << detail;
+            // Views under the elevation for a side drawn alone, from detail level 1.
+            int views = Count(read, "#SHOWGRAFIC") - 1;
+            EXPECT_EQ(detail > 0 && c.selection != JOINT_SIDE_BOTH, views > 0) << detail;
+        }
+        EXPECT_EQ(read_text, Text_Of(&back)) << "the drawing leaves the record as it was";
+        Release_Joint(&back);
+    }
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+#include "oli/record_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "tests/support/test_files.h"
+
+namespace {
+
+std::string Fast(double a, double b) {
+    return test_files::Written([&](FILE *f) { Print_Graphic_Record(f, " 1  %lf %f\n", a, b); });
+}
+
+std::string Reference(double a, double b) {
+    char text[1024];
+    snprintf(text, sizeof text, " 1  %lf %f\n", a, b);
+    return text;
+}
+
+// The records must stay byte for byte what fprintf wrote before: the goldens and the viewers
+// read them.
+TEST(Record_Format, Numbers_Match_The_C_Library) {
+    const double cases[] = {0.0,
+                            -0.0,
+                            1.0,
+                            -1.0,
+                            0.0078125, // exact tie at the sixth decimal: rounds to even
+                            0.0234375,
+                            -0.0078125,
+                            0.0000005,
+                            0.0000015,
+                            2.5e-7,
+                            123456.7890125,
+                            1e15,
+                            -1e22,
+                            1.7976931348623157e308,
+                            4.9406564584124654e-324,
+                            11.004785,
+                            1.0 / 3.0,
+                            std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity(),
+                            std::nan("")};
+    for (double a : cases)
+        EXPECT_EQ(Fast(a, -a), Reference(a, -a)) << a;
+    std::mt19937_64 gen(27);
+    std::uniform_real_distribution<double> small(-50.0, 50.0), large(-2e6, 2e6);
+    for (int i = 0; i < 20000; i++) {
+        double a = small(gen), b = large(gen);
+        ASSERT_EQ(Fast(a, b), Reference(a, b));
+        // Values on the millionth grid and half-way between: the rounding decides.
+        double q = std::round(a * 1e6) / 1e6, h = (std::round(a * 2e6) + 1) / 2e6;
+        ASSERT_EQ(Fast(q, h), Reference(q, h));
+    }
+}
+
+TEST(Record_Format, Integers_Texts_And_Other_Formats) {
+    auto fast = test_files::Written([](FILE *f) {
+        EXPECT_EQ(Print_Graphic_Record(f, " 38 %d %s %d\n", -2147483647 - 1, "0.1 0.1", 0), 26);
+        Print_Graphic_Record(f, "-line @%d ( @%d %lf %lf ) #%d 100%%\n", 7, 8, 1.5, -2.25, 9);
+        // Widths and precisions go to the C library.
+        Print_Graphic_Record(f, " 0 %.4f %5d %ld|\n", 1.23456, 42, 7L);
+        Print_Graphic_Record(f, "%s", std::string(2000, 'x').c_str()); // longer than the buffer
+        Print_Graphic_Record(f, "no directives\n");
+    });
+    std::string expected = " 38 -2147483648 0.1 0.1 0\n"
+                           "-line @7 ( @8 1.500000 -2.250000 ) #9 100%\n"
+                           " 0 1.2346    42 7|\n" +
+                           std::string(2000, 'x') + "no directives\n";
+    EXPECT_EQ(fast, expected);
+    EXPECT_EQ(Print_Graphic_Record(nullptr, " 1 %lf\n", 1.0), 0);
+}
+
+} // namespace
