@@ -52,6 +52,7 @@
 #include "material/nad_block_pages.h"
 #include "material/nad_en1990_print.h"
 #include "material/nad_en1992_print.h"
+#include "material/nad_en1992_sheet.h"
 #include "material/nad_tables.h"
 #include "material/rebar_dialog.h"
 #include "frame/dialog_helpers.h"
@@ -223,6 +224,7 @@ void Reset_Process_State(void) {
     Reset_EC0_Sheet();
     Reset_NAD_Block_Pages();
     Reset_EC2_Relevance_Flags();
+    Reset_EC2_Sheet();
     Reset_Display_Options();
     Reset_Bar_Area_Dialog();
     Reset_Action_Buttons();
