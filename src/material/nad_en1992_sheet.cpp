@@ -8,7 +8,8 @@
 
 namespace {
 
-enum { Font = 4096, Small = 4098, Bold = 0x11000, Row = 18 };
+// Rows are 18 pixels apart; their texts stand on a baseline 9 pixels below the row's y.
+enum { Font = 4096, Small = 4098, Bold = 0x11000, Row = 18, Baseline = 9 };
 
 int open_flags[3] = {1, 1, 1};
 int title_enable = 1;
@@ -24,17 +25,17 @@ struct Sheet {
 
     bool Annex(void) const { return b->variant != 0; }
 
-    // A row of texts; the y of its texts is the row's y.
+    // A row of texts; the baseline of its texts, to which the row's other items align.
     int Text_Row(const char *clause, const char *symbol, const char *explanation,
                  int height = Row) {
-        int y0 = y;
+        int baseline = y + Baseline;
         y = Add_EC2_Sheet_Row(area, y, height, clause, symbol, explanation, Font);
-        return y0;
+        return baseline;
     }
     // A second explanation line in the small font, as a row of its own.
     void Explanation(const char *text) {
         Add_EC2_Sheet_Row(area, y, Row, nullptr, nullptr, nullptr, Font);
-        Add_Text_to_View_Area(area, 206, y, text, Small, BLACK_CI, 0);
+        Add_Text_to_View_Area(area, 206, y + Baseline, text, Small, BLACK_CI, 0);
         y += Row;
     }
     void Sub(int x, int row_y, const char *text) {
@@ -127,7 +128,7 @@ void _Partial_Factors(Sheet &s, double *gamma_c, double *gamma_s, bool serviceab
     }
     if (serviceability) {
         s.Text_Row("(2)", nullptr, "im Grenzzustand der");
-        int r2 = s.y - Row;
+        int r2 = s.y - Row + Baseline;
         s.Field(76, r2, &s.b->gamma_c_sls);
         s.Field(136, r2, &s.b->gamma_s_sls);
         s.Explanation("Gebrauchstauglichkeit");
@@ -289,7 +290,8 @@ void _First_Panel(Sheet &s) {
         s.Switch_Pair(nullptr, "\xE6", "l", &b->nu_l_shear, "%5.3f", &b->nu_l_mode,
                       "NAD\\NAD_Func2d.bmp", false);
         if (b->nu_l_mode != 2)
-            Add_Text_to_View_Area(s.area, 185, s.y - 2 * Row, "\xC1" "1", Font, BLACK_CI, 0);
+            Add_Text_to_View_Area(s.area, 185, s.y - 2 * Row + Baseline, "\xC1" "1", Font,
+                                  BLACK_CI, 0);
     }
     if (F(10) && F(12)) {
         s.Text_Row(nullptr, nullptr, "Festigkeitsabminderungsbeiwert");
@@ -332,7 +334,8 @@ void _First_Panel(Sheet &s) {
         s.Switch_Pair(nullptr, "\xE6", "1l", &b->nu_1l, "%5.3f", &b->nu_1l_mode,
                       "NAD\\NAD_Func7b.bmp", false);
         if (b->nu_1l_mode != 2)
-            Add_Text_to_View_Area(s.area, 185, s.y - 2 * Row, "\xC1" "1", Font, BLACK_CI, 0);
+            Add_Text_to_View_Area(s.area, 185, s.y - 2 * Row + Baseline, "\xC1" "1", Font,
+                                  BLACK_CI, 0);
     }
     if (F(10) && F(15)) {
         s.Text_Row("6.2.4", nullptr, "Schubkräfte zwischen Balkensteg");
@@ -556,7 +559,7 @@ int Add_EC2_Sheet_Row(int area, int y, int height, const char *clause, const cha
     const int xs[3] = {10, 67, 206};
     for (int i = 0; i < 3; i++)
         if (texts[i] && texts[i][0])
-            Add_Text_to_View_Area(area, xs[i], y + 9, texts[i], font, BLACK_CI, 0);
+            Add_Text_to_View_Area(area, xs[i], y + Baseline, texts[i], font, BLACK_CI, 0);
     return y + height;
 }
 
