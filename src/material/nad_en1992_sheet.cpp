@@ -3,7 +3,9 @@
 #include "material/nad_en1992.h"
 #include "material/nad_en1992_print.h"
 #include "platform/ruvowin.h"
+#include "material/nad_record.h"
 #include "widgets/view_area.h"
+#include "widgets/view_edit.h"
 #include "widgets/view_items.h"
 
 namespace {
@@ -602,6 +604,29 @@ int Edit_EC2_Parameters(int area, EC2_Parameters *block, int editable) {
         }
     }
     Show_View_Area(area);
+    return 0;
+}
+
+int Show_EC2_Parameter_Sheet(int editable) {
+    int x1 = 20, y1 = 20, x2 = x1 + 419, y2 = y1 + 639;
+    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Nationaler Anhang: EN 1992", 10, 1);
+    int escape = Add_Escape_Area_to_PS(x1 + 5, y1 + 30, x2 - 5, y2 - 5, 1, 1);
+    Set_Escape_Area_to_MouseMoveEvent(escape, 1);
+    int area = Create_Scrollable_View_Area(x1 + 5, y1 + 30, x2 - 5, y2 - 5, 0, 1);
+    Set_Windows_Break_Button(9);
+    Activate_Prop_Sheet();
+    EC2_Parameters *block = Get_EC2_Parameters();
+    Edit_EC2_Parameters(area, block, editable);
+    for (;;) {
+        int event = Edit_Prop_Sheet();
+        if (event != 1)
+            break;
+        if (Edit_View_Area(area))
+            Edit_EC2_Parameters(area, block, editable);
+    }
+    Release_View_Area(area);
+    Undefine_Prop_Sheet();
     return 0;
 }
 

@@ -223,3 +223,20 @@ TEST_F(DisplayOptions, HeightAndChoice) {
 }
 
 } // namespace
+
+namespace {
+
+// The harness's sheet: a click on a switch rebuilds the panel in the new layout.
+TEST_F(NadSheets, En1992SheetOfItsOwn) {
+    EC2_Parameters *block = Get_EC2_Parameters();
+    block->nu_mode = 1;
+    Clear_Platform_Calls();
+    Push_Scripted_Event(9);
+    EXPECT_EQ(Show_EC2_Parameter_Sheet(0), 0);
+    EXPECT_EQ(Last_Platform_Call("Define_Prop_Sheet"),
+              "Define_Prop_Sheet(20, 20, 439, 659, 1, 0, \"Nationaler Anhang: EN 1992\", 10, 1)");
+    EXPECT_EQ(Count_Platform_Calls("Undefine_Prop_Sheet"), 1);
+    EXPECT_EQ(block->nu_mode, 1);
+}
+
+} // namespace
