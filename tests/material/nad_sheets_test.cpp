@@ -240,3 +240,46 @@ TEST_F(NadSheets, En1992SheetOfItsOwn) {
 }
 
 } // namespace
+
+namespace {
+
+// A given f makes k_c irrelevant: its choice and field do not react; a k_c from the table
+// leaves the field off.
+TEST_F(NadSheets, En1993FactorFAndKc) {
+    EC3_Parameters record;
+    Init_EC3_Parameters(&record);
+    struct Case {
+        int f_given, from_table;
+        int f_field, choice, k_c_field;
+    } cases[] = {{1, 0, 1, 0, 0}, {0, 1, 0, 1, 0}, {0, 0, 0, 1, 1}};
+    for (const Case &c : cases) {
+        record.ec3_1.f_given = c.f_given;
+        record.ec3_1.k_c_from_table = c.from_table;
+        Edit_EC3_Parameter_Page(slot, &record, 1);
+        int f = -1, k_c = -1, choices = 0, choice_on = 0;
+        for (View_Item *item = _View_Area_Slot(slot)->first; item; item = item->next) {
+            if (item->kind == KIND_NUMBER && item->number == &record.ec3_1.f)
+                f = *item->enabled;
+            if (item->kind == KIND_NUMBER && item->number == &record.ec3_1.k_c)
+                k_c = *item->enabled;
+            if (item->kind == KIND_RADIO && item->value == &record.ec3_1.k_c_from_table) {
+                choices++;
+                choice_on += *item->enabled;
+            }
+        }
+        EXPECT_EQ(f, c.f_field) << c.f_given << c.from_table;
+        EXPECT_EQ(k_c, c.k_c_field) << c.f_given << c.from_table;
+        EXPECT_EQ(choices, 2);
+        EXPECT_EQ(choice_on, 2 * c.choice);
+    }
+    // Built as not editable, nothing reacts.
+    record.ec3_1.f_given = 1;
+    Edit_EC3_Parameter_Page(slot, &record, 0);
+    for (View_Item *item = _View_Area_Slot(slot)->first; item; item = item->next) {
+        if (item->kind == KIND_NUMBER) {
+            EXPECT_EQ(*item->enabled, 0);
+        }
+    }
+}
+
+} // namespace
