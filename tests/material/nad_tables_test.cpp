@@ -16,6 +16,7 @@
 #include "material/nad_en1990_print.h"
 #include "material/nad_en1992.h"
 #include "material/nad_en1992_print.h"
+#include "material/nad_en1995.h"
 #include "material/nad_record.h"
 #include "material/nad_tables.h"
 #include "nad_test_env.h"
@@ -303,6 +304,25 @@ TEST_F(NadTables, En1999JointFactorsNeedTheMemberFactors) {
         EXPECT_EQ(text.find(" 8.1.1(2)") != std::string::npos, c.joints) << c.options;
         EXPECT_NE(text.find("Konstante, ANMERKUNG 2"), std::string::npos) << c.options;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NadTables, En1995ChapterTableWithoutTheAnnexVariant) {
+    EC5_Parameters *block = Get_EC5_Parameters();
+    ASSERT_NE(block, nullptr);
+    block->variant = 0;
+    std::string text = Print(Print_EC5_Parameters);
+    // The recommended rules: no annex switches, the crack factors of rule 1 after the table.
+    EXPECT_EQ(text.find("Stahl in Verbindungen"), std::string::npos);
+    EXPECT_EQ(text.find("Tabelle NA.4"), std::string::npos);
+    EXPECT_NE(text.find("Nagelplatten\n\n\n#END_OF_TEXT\n#SHOWTABLE\n0 1 2\n Rissfaktor\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("0 0 -1 -1 0\n k\xCE\\cr\xCEr = 0.67   für Voll- und Brettschichtholz\n"),
+              std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 27), "#END_OF_TEXT\n\n#END_OF_TEXT\n");
 }
 
 } // namespace
