@@ -31,7 +31,10 @@ struct Sheet {
     int Text_Row(const char *clause, const char *symbol, const char *explanation,
                  int height = Row) {
         int baseline = y + Baseline;
-        y = Add_EC2_Sheet_Row(area, y, height, clause, symbol, explanation, Font);
+        Add_EC2_Sheet_Row(area, y, height, clause, symbol, nullptr, Font);
+        // Explanations stand in the small font.
+        Add_EC2_Sheet_Row(area, y, 0, nullptr, nullptr, explanation, Small);
+        y += height;
         return baseline;
     }
     // A second explanation line in the small font, as a row of its own.
