@@ -283,3 +283,28 @@ TEST_F(NadSheets, En1993FactorFAndKc) {
 }
 
 } // namespace
+
+namespace {
+
+// The chapter table's k_cr box stands for rule 2 of the crack factor; unticking gives rule 1.
+TEST_F(NadSheets, En1995CrackRuleBox) {
+    EC5_Parameters *block = Get_EC5_Parameters();
+    ASSERT_NE(block->variant, 0);
+    block->k_cr_rule = 2;
+    Edit_EC5_Parameters(slot, block, 1);
+    View_Item *box = nullptr;
+    for (View_Item *item = _View_Area_Slot(slot)->first; item; item = item->next)
+        if (item->kind == KIND_CHECK && item->text && std::string(item->text) == "k")
+            box = item;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(*box->value, 1);
+    ASSERT_NE(box->on_change, nullptr);
+    *box->value = 0;
+    box->on_change(0, nullptr);
+    EXPECT_EQ(block->k_cr_rule, 1);
+    *box->value = 1;
+    box->on_change(1, nullptr);
+    EXPECT_EQ(block->k_cr_rule, 2);
+}
+
+} // namespace
