@@ -86,8 +86,8 @@ int Edit_EC3_1_Sheet(int area, EC3_Parameters *record, int y) {
                 } else {
                     y = Draw_EC3_Sheet_Row(area, y, "(1)", "ständige und vorüber-",
                                            "Teilsicherheitsbeiwerte für", nullptr, nullptr);
-                    y = Draw_EC3_Sheet_Row(area, y, nullptr, "gehende Situation", nullptr,
-                                           nullptr, nullptr);
+                    y = Draw_EC3_Sheet_Row(area, y, nullptr, "gehende Situation", nullptr, nullptr,
+                                           nullptr);
                 }
                 y = Draw_EC3_8_Sheet_Row(area, y, "M0", &p->gamma_M0, "Baustahl");
                 y = Draw_EC3_8_Sheet_Row(area, y, "M1", &p->gamma_M1, nullptr);
@@ -95,16 +95,15 @@ int Edit_EC3_1_Sheet(int area, EC3_Parameters *record, int y) {
                     y = Draw_EC3_8_Sheet_Row(area, y, "M2", &p->gamma_M2, nullptr);
                     if (R(2)) {
                         y = Draw_EC3_Sheet_Row(area, y, nullptr, nullptr,
-                                               "Beanspruchbarkeit von Schraube,", nullptr,
-                                               nullptr);
+                                               "Beanspruchbarkeit von Schraube,", nullptr, nullptr);
                         y = Draw_EC3_Sheet_Row(area, y, nullptr, nullptr,
                                                "Schweißnaht, Blech auf Lochleibung", nullptr,
                                                nullptr);
                     }
                 }
                 if (R(4)) {
-                    y = Draw_EC3_Sheet_Row(area, y, nullptr, "außergewöhnliche", nullptr,
-                                           nullptr, nullptr);
+                    y = Draw_EC3_Sheet_Row(area, y, nullptr, "außergewöhnliche", nullptr, nullptr,
+                                           nullptr);
                     y = Draw_EC3_Sheet_Row(area, y, nullptr, "Situation", nullptr, nullptr,
                                            nullptr);
                     y = Draw_EC3_8_Sheet_Row(area, y, "M0", &p->gamma_M0_acc, nullptr);
@@ -147,13 +146,11 @@ int Edit_EC3_1_Sheet(int area, EC3_Parameters *record, int y) {
                 y += Row;
                 Draw_EC3_Sheet_Row(area, y, nullptr, nullptr, nullptr, nullptr, nullptr);
                 Add_Radio_Button_to_View_Area(area, 67, y + 13, "aus Tabelle 6.6", Text_Style,
-                                              BLACK_CI, 1, &p->k_c_from_table,
-                                              &k_c_choice_enabled);
+                                              BLACK_CI, 1, &p->k_c_from_table, &k_c_choice_enabled);
                 y += Row;
                 Draw_EC3_Sheet_Row(area, y, nullptr, nullptr, nullptr, nullptr, nullptr);
                 Add_Radio_Button_to_View_Area(area, 67, y + 13, "k   vorgeben", Text_Style,
-                                              BLACK_CI, 0, &p->k_c_from_table,
-                                              &k_c_choice_enabled);
+                                              BLACK_CI, 0, &p->k_c_from_table, &k_c_choice_enabled);
                 Add_Float_Field_to_View_Area(area, 206, y, &p->k_c, "%5.3f", Text_Style, BLACK_CI,
                                              &k_c_enabled);
                 y += Row;
@@ -219,14 +216,14 @@ int Edit_EC3_8_Sheet(int area, EC3_Parameters *record, int y) {
                                    nullptr);
             y = Draw_EC3_Sheet_Row(area, y, nullptr, "     Schadensfolgen       ",
                                    "die Ermüdungsfestigkeit", nullptr, nullptr);
-            y = Draw_EC3_Sheet_Row(area, y, nullptr, "  niedrig             hoch", nullptr,
-                                   nullptr, nullptr);
+            y = Draw_EC3_Sheet_Row(area, y, nullptr, "  niedrig             hoch", nullptr, nullptr,
+                                   nullptr);
             struct Pair {
                 const char *text;
                 double *low, *high;
-            } rows[] = {{"Schadenstoleranz", &p->gamma_Mf_dt_low, &p->gamma_Mf_dt_high},
-                        {"Versagen ohne Vorankündigung", &p->gamma_Mf_sl_low,
-                         &p->gamma_Mf_sl_high}};
+            } rows[] = {
+                {"Schadenstoleranz", &p->gamma_Mf_dt_low, &p->gamma_Mf_dt_high},
+                {"Versagen ohne Vorankündigung", &p->gamma_Mf_sl_low, &p->gamma_Mf_sl_high}};
             for (const Pair &r : rows) {
                 Draw_EC3_Sheet_Row(area, y, nullptr, nullptr, r.text, nullptr, nullptr);
                 Add_Float_Field_to_View_Area(area, 76, y, r.low, "%5.2f", Text_Style, BLACK_CI,
@@ -244,8 +241,7 @@ int Edit_EC3_8_Sheet(int area, EC3_Parameters *record, int y) {
             y = Draw_EC3_Sheet_Row(area, y, "7.5", nullptr, "Elastisches Verhalten", nullptr,
                                    nullptr);
             int y0 = y;
-            y = Draw_EC3_8_Sheet_Row(area, y, "M,ser", &p->gamma_M_ser,
-                                     "Materialsicherheit (GZG)");
+            y = Draw_EC3_8_Sheet_Row(area, y, "M,ser", &p->gamma_M_ser, "Materialsicherheit (GZG)");
             Add_Text_to_View_Area(area, 10, y0 + 13, "(1)", Text_Style, BLACK_CI, 0);
             y += 6;
         }

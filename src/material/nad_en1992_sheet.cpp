@@ -2,8 +2,8 @@
 
 #include "material/nad_en1992.h"
 #include "material/nad_en1992_print.h"
-#include "platform/ruvowin.h"
 #include "material/nad_record.h"
+#include "platform/ruvowin.h"
 #include "widgets/view_area.h"
 #include "widgets/view_edit.h"
 #include "widgets/view_items.h"
@@ -71,8 +71,7 @@ struct Sheet {
         if (sub)
             Sub(75, r1, sub);
         int r2 = Text_Row(nullptr, nullptr, nullptr);
-        Add_Radio_Button_to_View_Area(area, 55, r2, "   mit x =", Font, BLACK_CI, 2, mode,
-                                      enable);
+        Add_Radio_Button_to_View_Area(area, 55, r2, "   mit x =", Font, BLACK_CI, 2, mode, enable);
         bool annex = annex_rule && Annex();
         if (*mode == 2) {
             Add_Text_to_View_Area(area, 100, r1,
@@ -85,8 +84,7 @@ struct Sheet {
         } else {
             Field(136, r1, value, format);
             Add_Text_to_View_Area(area, 100, r2, "   x", Font, BLACK_CI, 0);
-            Add_Text_to_View_Area(area, 136, r2, "(Funktion wird ignoriert)", Small, BLACK_CI,
-                                  0);
+            Add_Text_to_View_Area(area, 136, r2, "(Funktion wird ignoriert)", Small, BLACK_CI, 0);
         }
         if (bitmap)
             Add_Bitmap_to_View_Area(area, bitmap, 206, r1 - 12, 381, r2 + 5, WHITE_CI);
@@ -191,7 +189,10 @@ void _First_Panel(Sheet &s) {
         int r = s.Text_Row("(5)", "Exp.", "Mindestbetondeckung in Abhängig-");
         Add_Text_to_View_Area(s.area, 94, r, "C", Font, BLACK_CI, 0);
         s.Sub(102, r, "min,dur");
-        Add_Text_to_View_Area(s.area, 150, r, "\xFA" "c", Font, BLACK_CI, 0);
+        Add_Text_to_View_Area(s.area, 150, r,
+                              "\xFA"
+                              "c",
+                              Font, BLACK_CI, 0);
         s.Sub(166, r, "dur,\xC0");
         s.Explanation("keit von der Expositionsklasse [cm]");
         if (!editable_flag) {
@@ -205,14 +206,21 @@ void _First_Panel(Sheet &s) {
         }
         s.Text_Row("(6)", nullptr, "Mindestbetondeckung: additives");
         s.Explanation("Sicherheitselement [cm]");
-        s.Value("(7)", "\xFA" "c", "     dur,st", &b->delta_c_dur_st,
-                "Mindestbetondeckung: Verwendung");
+        s.Value("(7)",
+                "\xFA"
+                "c",
+                "     dur,st", &b->delta_c_dur_st, "Mindestbetondeckung: Verwendung");
         s.Explanation("von rostfreiem Stahl [cm]");
-        s.Value("(8)", "\xFA" "c", "     dur,add", &b->delta_c_dur_add,
-                "Mindestbetondeckung: Beton mit");
+        s.Value("(8)",
+                "\xFA"
+                "c",
+                "     dur,add", &b->delta_c_dur_add, "Mindestbetondeckung: Beton mit");
         s.Explanation("zusätzlichem Schutz [cm]");
         s.Text_Row("4.4.1.3", nullptr, "Vorhaltemaß");
-        s.Value("(1)P", "\xFA" "c", "     dev", &b->delta_c_dev, "Vorhaltemaß für die");
+        s.Value("(1)P",
+                "\xFA"
+                "c",
+                "     dev", &b->delta_c_dev, "Vorhaltemaß für die");
         s.Explanation("Betondeckung [cm]");
     }
     if (F(32)) {
@@ -295,8 +303,10 @@ void _First_Panel(Sheet &s) {
         s.Switch_Pair(nullptr, "\xE6", "l", &b->nu_l_shear, "%5.3f", &b->nu_l_mode,
                       "NAD\\NAD_Func2d.bmp", false);
         if (b->nu_l_mode != 2)
-            Add_Text_to_View_Area(s.area, 185, s.y - 2 * Row + Baseline, "\xC1" "1", Font,
-                                  BLACK_CI, 0);
+            Add_Text_to_View_Area(s.area, 185, s.y - 2 * Row + Baseline,
+                                  "\xC1"
+                                  "1",
+                                  Font, BLACK_CI, 0);
     }
     if (F(10) && F(12)) {
         s.Text_Row(nullptr, nullptr, "Festigkeitsabminderungsbeiwert");
@@ -328,8 +338,8 @@ void _First_Panel(Sheet &s) {
         s.Explanation("Spannungszustands im Druckgurt");
         s.Text_Row(nullptr, nullptr, "Festigkeitsabminderungsbeiwert für");
         s.Explanation("unter Querkraft gerissenem Beton");
-        s.Switch_Pair(nullptr, "\xE6", "1", &b->nu_1, "%5.3f", &b->nu_1_mode,
-                      "NAD\\NAD_Func7a.bmp", false);
+        s.Switch_Pair(nullptr, "\xE6", "1", &b->nu_1, "%5.3f", &b->nu_1_mode, "NAD\\NAD_Func7a.bmp",
+                      false);
     }
     if (F(10) && F(14)) {
         s.Text_Row("11.6.2", nullptr, "Querkraftbemesung, Bauteile mit");
@@ -339,8 +349,10 @@ void _First_Panel(Sheet &s) {
         s.Switch_Pair(nullptr, "\xE6", "1l", &b->nu_1l, "%5.3f", &b->nu_1l_mode,
                       "NAD\\NAD_Func7b.bmp", false);
         if (b->nu_1l_mode != 2)
-            Add_Text_to_View_Area(s.area, 185, s.y - 2 * Row + Baseline, "\xC1" "1", Font,
-                                  BLACK_CI, 0);
+            Add_Text_to_View_Area(s.area, 185, s.y - 2 * Row + Baseline,
+                                  "\xC1"
+                                  "1",
+                                  Font, BLACK_CI, 0);
     }
     if (F(10) && F(15)) {
         s.Text_Row("6.2.4", nullptr, "Schubkräfte zwischen Balkensteg");
@@ -519,8 +531,8 @@ void _Bridge_Panel(Sheet &s) {
         s.Text_Row("(2)", nullptr, "Grenzen für die Druckstrebenneigung");
         s.Value(nullptr, "min  cot \xB0", nullptr, &b->cot_theta_min_bridge, "untere Grenze",
                 "%5.2f", 142);
-        s.Value(nullptr, "max cot \xB0", nullptr, &b->cot_theta_max_bridge, "obere Grenze",
-                "%5.2f", 142);
+        s.Value(nullptr, "max cot \xB0", nullptr, &b->cot_theta_max_bridge, "obere Grenze", "%5.2f",
+                142);
         s.Value("(103)", "\xE0", "   cw", &b->alpha_cw_bridge, "Beiwert zur Berücksichtigung des");
         s.Explanation("Spannungszustands im Druckgurt");
         s.Switch_Pair(nullptr, "\xE6", "1", &b->nu_1_bridge, "%5.3f", &b->nu_1_mode_bridge,

@@ -100,7 +100,7 @@ TEST_F(PositionBackup, FilesDiffer) {
         const char *a, *b;
         int differ;
     } cases[] = {
-        {"abc\n", "abc\n", 0}, {"abc\n", "abd\n", 1}, {"abc\n", "abc\n\n", 1},
+        {"abc\n", "abc\n", 0},   {"abc\n", "abd\n", 1}, {"abc\n", "abc\n\n", 1},
         {"abc\n\n", "abc\n", 1}, {"", "", 0},
     };
     for (const Case &c : cases) {
@@ -114,8 +114,7 @@ TEST_F(PositionBackup, FilesDiffer) {
 
 TEST_F(PositionBackup, ReferenceMustExistForTheClcComparison) {
     std::string prefix = dir.Path() + "/";
-    Init_Position_Backup_Relative(Read_Data, Write_Data, prefix.c_str(), "POS1", "POS1.dat",
-                                  "REF");
+    Init_Position_Backup_Relative(Read_Data, Write_Data, prefix.c_str(), "POS1", "POS1.dat", "REF");
     ASSERT_EQ(Write_Clc_Backup(), 0);
     EXPECT_EQ(Position_Differs_From_Clc_Backup(), 1);
     EXPECT_FALSE(Exists(cmp)); // nothing written without the reference
@@ -198,9 +197,9 @@ TEST_F(PositionBackup, OfferWhenSwitchedOffAlwaysAsks) {
 
 TEST_F(PositionBackup, OverlongNamesAreRefusedNotCut) {
     std::string directory = dir.Path() + "/" + std::string(300 - dir.Path().size(), 'd') + "/";
-    EXPECT_EQ(Init_Position_Backup(Read_Data, Write_Data, directory.c_str(), "POS1", nullptr,
-                                   nullptr),
-              1);
+    EXPECT_EQ(
+        Init_Position_Backup(Read_Data, Write_Data, directory.c_str(), "POS1", nullptr, nullptr),
+        1);
     EXPECT_EQ(Write_Temporary_Backup(), 1);
     EXPECT_EQ(Backup_Exists(), 0);
     // 287 characters in all still fit: a deep directory (no part over the file system's
@@ -210,9 +209,9 @@ TEST_F(PositionBackup, OverlongNamesAreRefusedNotCut) {
         deep += "/" + std::string(std::min<size_t>(40, 287 - 8 - deep.size() - 2), 'd');
     ASSERT_EQ(deep.size() + 1 + 8, 287u);
     ASSERT_TRUE(test_files::Make_Directories(deep + "/"));
-    EXPECT_EQ(Init_Position_Backup(Read_Data, Write_Data, (deep + "/").c_str(), "POS1", nullptr,
-                                   nullptr),
-              1); // ".clcbak" is longer than ".bak": that one is refused
+    EXPECT_EQ(
+        Init_Position_Backup(Read_Data, Write_Data, (deep + "/").c_str(), "POS1", nullptr, nullptr),
+        1); // ".clcbak" is longer than ".bak": that one is refused
     EXPECT_EQ(Write_Temporary_Backup(), 0);
     EXPECT_EQ(Backup_Exists(), 1);
     EXPECT_EQ(Write_Clc_Backup(), 1);

@@ -129,9 +129,10 @@ TEST_F(NadTables, En1992DefaultRows) {
     std::vector<std::string> columns = Lines_With(text, "9.5.2(2)");
     ASSERT_EQ(columns.size(), 1u) << text;
     EXPECT_NE(columns[0].find("= 0.100 N\xCE\\Ed\xCEr/f\xCE\\yd\xCEr"), std::string::npos);
-    EXPECT_NE(text.find("\n                     \xF2 0.002 A\xCE\\c\xCEr             Mindestbewehrung "
-                        "für Stützen [cm\xFD]\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("\n                     \xF2 0.002 A\xCE\\c\xCEr             Mindestbewehrung "
+                  "für Stützen [cm\xFD]\n"),
+        std::string::npos)
         << text;
     std::vector<std::string> anchorage = Lines_With(text, "9.2.1.4(1)");
     ASSERT_EQ(anchorage.size(), 1u);
@@ -156,16 +157,17 @@ TEST_F(NadTables, En1992FlagsOfAnOptionString) {
     std::vector<std::string> rows = Lines(text);
     ASSERT_GE(rows.size(), 4u);
     std::string table = text.substr(text.find(" Kapitel"));
-    EXPECT_EQ(Lines(table),
-              (std::vector<std::string>{
-                  " Kapitel      Wert                          Bedeutung",
-                  " 2.4.2.4(1)                                 Teilsicherheitsbeiwerte für "
-                  "Beton und Betonstahl",
-                  "              \xC0\xCE\\c\xCEr = 1.50   \xC0\xCE\\s\xCEr = 1.15         ständige "
-                  "und vorübergehende Bemessungssituation",
-                  " 2.4.2.4(2)   \xC0\xCE\\c\xCEr = 1.00   \xC0\xCE\\s\xCEr = 1.00         "
-                  "Grenzzustand der Gebrauchstauglichkeit",
-                  "#END_OF_TEXT"}));
+    EXPECT_EQ(
+        Lines(table),
+        (std::vector<std::string>{
+            " Kapitel      Wert                          Bedeutung",
+            " 2.4.2.4(1)                                 Teilsicherheitsbeiwerte für "
+            "Beton und Betonstahl",
+            "              \xC0\xCE\\c\xCEr = 1.50   \xC0\xCE\\s\xCEr = 1.15         ständige "
+            "und vorübergehende Bemessungssituation",
+            " 2.4.2.4(2)   \xC0\xCE\\c\xCEr = 1.00   \xC0\xCE\\s\xCEr = 1.00         "
+            "Grenzzustand der Gebrauchstauglichkeit",
+            "#END_OF_TEXT"}));
 }
 
 TEST_F(NadTables, En1992SlendernessUnderTheAnnexVariant) {

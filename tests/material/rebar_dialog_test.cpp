@@ -47,7 +47,8 @@ TEST_F(BarArea, ThreeTwelvesAndTwoSixteens) {
     EXPECT_TRUE(Shown("  4.02 cm\xFD"));
     EXPECT_TRUE(Shown("  7.41 cm\xFD"));
     EXPECT_EQ(Last_Platform_Call("Define_Prop_Sheet"),
-              "Define_Prop_Sheet(403, 219, 620, 548, 1, 0, \"Bew.fl\x84" "che Stabstahl\", 40, 1)");
+              "Define_Prop_Sheet(403, 219, 620, 548, 1, 0, \"Bew.fl\x84"
+              "che Stabstahl\", 40, 1)");
     EXPECT_EQ(Count_Platform_Calls("Add_SingleStep_to_Float"), 9);
     // The counts stay for the next call; cancelling gives -1.
     Push_Scripted_Event(1);
