@@ -2,8 +2,8 @@
 
 #include "base/memory.h"
 #include "material/ec3_parameter_print.h"
-#include "material/nad_en1992_print.h"
 #include "material/nad_designations.h"
+#include "material/nad_en1992_print.h"
 #include "oli/headings.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"

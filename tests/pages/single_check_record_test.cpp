@@ -277,8 +277,7 @@ TEST(SingleCheckRecord, ReportOfTheExampleRecord) {
     EXPECT_EQ(Write_Text(b.r), written);
     // Without the compression check, no EN 1992 table.
     a.r.compression_on = 0;
-    std::string without =
-        test_files::Written([&](FILE *list) { Run_Single_Checks(&a.r, list); });
+    std::string without = test_files::Written([&](FILE *list) { Run_Single_Checks(&a.r, list); });
     EXPECT_FALSE(Has(without, "DIN EN 1992-1-1"));
     EXPECT_TRUE(Has(without, "DIN EN 1993-1-1"));
 }

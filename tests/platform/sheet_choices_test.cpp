@@ -84,8 +84,7 @@ namespace {
 TEST_F(SheetChoices, StepButtonsOfANumberField) {
     // The field of identifier 4 ends at x 90 + 5 * 8 + 4; its buttons follow, up above down.
     EXPECT_EQ(Add_SingleStep_to_Float(first_field, 0.0, 3.0, 1.0) > 0, true);
-    EXPECT_EQ(Last_Platform_Call("Add_SingleStep_to_Float"),
-              "Add_SingleStep_to_Float(4, 0, 3, 1)");
+    EXPECT_EQ(Last_Platform_Call("Add_SingleStep_to_Float"), "Add_SingleStep_to_Float(4, 0, 3, 1)");
     // An inactive field does not step.
     Queue({"click 236 294", "key Esc"});
     EXPECT_EQ(Edit_Prop_Sheet(), 2);
@@ -94,8 +93,8 @@ TEST_F(SheetChoices, StepButtonsOfANumberField) {
     struct Step {
         int y;
         double after;
-    } steps[] = {{294, 2.0}, {294, 3.0}, {294, 3.0}, {305, 2.0}, {305, 1.0}, {305, 0.0},
-                 {305, 0.0}};
+    } steps[] = {{294, 2.0}, {294, 3.0}, {294, 3.0}, {305, 2.0},
+                 {305, 1.0}, {305, 0.0}, {305, 0.0}};
     for (const Step &step : steps) {
         Queue({("click 236 " + std::to_string(step.y)).c_str()});
         EXPECT_EQ(Edit_Prop_Sheet(), 4);
