@@ -15,6 +15,7 @@
 #include "joint/joint_record.h"
 #include "material/steel_plate.h"
 #include "platform/ruvowin.h"
+#include "resistance/joint_side_geometry.h"
 #include "resistance/joint_side_plates.h"
 #include "screen/bolt_figures.h"
 #include "screen/pixel_primitives.h"
@@ -134,13 +135,52 @@ const Profile_Record *Section(const Beam_Side_Data *side) {
     return side->member.joint_profile.h > 0.1 ? &side->member.joint_profile : &side->member.profile;
 }
 
+// The slopes and switches of a side's beam.
+struct Side_Shape {
+    double a_b, a_v;            // inclination (0 unless inclined) and haunch angle, radians
+    double sin_b, cos_b, tan_b; // of a_b
+    int haunch;                 // the haunch is drawn
+    int both;                   // on both flanges
+    int form;                   // haunch cut from a rolled section: its flange ends along the beam
+    int ribs;                   // triangular ribs at the beam end are drawn
+    double h_v, L_v, t_fv;      // haunch height, length and flange thickness, mm
+};
+
+Side_Shape Shape_Of(const Beam_Side_Data *side) {
+    const Beam_Member_Data *m = &side->member;
+    Side_Shape h{};
+    h.a_b = m->inclined ? m->alpha_b * M_PI / 180 : 0.0;
+    h.a_v = m->alpha_v * M_PI / 180;
+    h.sin_b = sin(h.a_b);
+    h.cos_b = cos(h.a_b);
+    h.tan_b = tan(h.a_b);
+    // The haunch's own divisions need cos a_v and sin(a_v - a_b) away from zero.
+    h.haunch = m->haunched && cos(h.a_v) != 0 && sin(h.a_v - h.a_b) != 0;
+    if (h.haunch) {
+        h.both = m->double_sided_haunch;
+        h.form = m->rolled_haunch;
+        h.L_v = m->L_v;
+        h.t_fv = m->t_f_v;
+        h.h_v = Calc_Haunch_Height(m->L_v, m->alpha_b, m->alpha_v, nullptr);
+    }
+    h.ribs = side->rib && side->connection_type != CONNECTION_FLANGE_CLEATS && !m->haunched &&
+             !m->inclined;
+    return h;
+}
+
 void Side_Extents(const Joint_Geometry *g, int k, Preview_Model *m) {
     const Beam_Side_Data *side = &g->side[k];
     const int column = g->kind != JOINT_KIND_BEAM_SPLICE;
     const int welded = side->connection_type == CONNECTION_WELDED;
     const int end_plate = side->connection_type == CONNECTION_END_PLATE;
+    const int angles = side->connection_type == CONNECTION_FLANGE_CLEATS;
     const double h_c = column ? g->column.profile.h : 0.0;
     const double t_zw = g->intermediate_plate.t;
+    const Side_Shape shape = Shape_Of(side);
+    const double a_b = shape.a_b, tan_b = shape.tan_b;
+    const double h_b = side->member.profile.h;
+    // The flange angle's legs: l_1 along the beam, l_2 against the column.
+    const double l_1 = side->cleat_angle.h, l_2 = side->cleat_angle.b_fo;
     // Plate values.
     double h_po = 0, h_pu = 0, t_p = 0, t_mid = 0;
     if (end_plate) {
@@ -160,29 +200,91 @@ void Side_Extents(const Joint_Geometry *g, int k, Preview_Model *m) {
     if (column) {
         L = h_c;
         T = h_c / 2;
-        B = h_c / 2;
+        B = std::max(h_c * tan_b, h_c / 2);
     } else {
-        L = side->member.profile.h;
+        L = h_b;
         T = B = 0;
     }
     const double L_init = L;
+    double G = L_init / 2;
+    if (shape.haunch)
+        G = L_init; // the haunch hangs into the gap before the end view
     // Top extent: a column ending at the joint bounds it.
     const double e1_column = side->e_1_column, e_1 = side->e_o;
     if (column && e1_column > 0.001)
         T = welded ? e1_column : (e_1 >= e1_column ? 0.0 : e1_column - e_1);
-    if ((welded || end_plate) && h_po > 0.1)
-        T += h_po;
-    if (welded || end_plate)
-        L = std::max(L, Sqrt2 * std::max(a_o, a_u));
-    // Depth and the additions below it.
+    if (angles) {
+        T += l_2;
+        L = std::max(L, l_1);
+    } else {
+        if ((welded || end_plate) && h_po > 0.1)
+            T += h_po;
+        if (welded || end_plate)
+            L = std::max(L, Sqrt2 * std::max(a_o, a_u));
+    }
+    double h_r = 0, l_r = 0;
+    if (shape.ribs) {
+        h_r = side->rib_plate.l;
+        l_r = side->rib_plate.b < 0.1 ? h_r : side->rib_plate.b;
+        L = std::max({L, l_r, h_r});
+    }
+    // Depth of the connection section.
     double D = Section_Depth(side);
+    // An inclined beam rises (or falls) over its stub.
+    if (side->member.inclined) {
+        double X;
+        if (shape.haunch) {
+            if (a_b > 0)
+                X = D + tan_b * (shape.L_v + h_b / 2) + (cos(a_b) - 1 / cos(a_b)) * h_b;
+            else
+                X = D - tan_b * h_b / 2 - tan(shape.a_v) * shape.L_v;
+        } else {
+            X = D + L * std::fabs(tan_b);
+        }
+        if (a_b > 0) {
+            T = std::max(T, X - D);
+        } else {
+            double u = 0;
+            if (welded)
+                u = h_pu > 0.1 ? h_pu : Sqrt2 * a_u;
+            else if (end_plate && h_pu > 0.1)
+                u = h_pu;
+            else if (angles)
+                u = l_2;
+            B = std::max(B, X - D - u);
+        }
+    }
+    if (shape.ribs && (welded || end_plate) && g->kind == JOINT_KIND_BEAM_TO_COLUMN) {
+        T = std::max({T, l_r, h_r});
+        B = std::max({B, l_r, h_r});
+    }
+    // The additions below the connection section.
     if (welded)
         D += h_pu > 0 ? h_pu : Sqrt2 * a_u;
     else if (end_plate && h_pu > 0)
         D += h_pu;
-    const double H = T + D + B;
+    else if (angles)
+        D += l_2;
+    double H = T + D + B;
+    if (column) {
+        // A long column web plate stays inside the picture.
+        int count = 0;
+        Steel_Plate plate;
+        Init_Steel_Plate(&plate);
+        Get_Joint_Side_Plate_D(g, k, 0, &count, nullptr, nullptr, &plate, 0);
+        if (count > 0 && plate.l > H) {
+            B += plate.l - H;
+            H = plate.l;
+        }
+    }
     // Width and the offset of side 0's reference face.
-    const double S = std::max(L, (welded || end_plate) ? Sqrt2 * std::max(a_o, a_u) : 0.0);
+    double S;
+    if (shape.haunch)
+        S = shape.L_v + h_b / 2 - (a_b < 0 ? h_b * sin(a_b) : 0.0);
+    else if (angles)
+        S = std::max(L, side->g_a);
+    else
+        S = std::max(L, (welded || end_plate) ? Sqrt2 * std::max(a_o, a_u) : 0.0);
     double W = t_mid / 2 + t_p + S, xo = 0;
     if (!column) {
         xo = W;
@@ -200,7 +302,7 @@ void Side_Extents(const Joint_Geometry *g, int k, Preview_Model *m) {
     m->T[k] = T;
     m->B[k] = B;
     m->L[k] = L;
-    m->G[k] = L_init / 2;
+    m->G[k] = G;
     m->xo = xo;
     m->Wm += W;
     m->Hm = std::max(m->Hm, H);
@@ -382,57 +484,7 @@ void Draw_Preview_Column(const Joint_Geometry *g, const Side_Frame &f, int body)
             Column_Stiffener(f, x_s, y_upper + RP(f, z), length, half, leg, normal, far);
 }
 
-// The beam stub in elevation, plain end (no haunch, inclination or ribs): body, flanges and
-// edges. Leaves the body's corners in points 0 to 3 for the later sections.
-void Draw_Preview_Beam(const Joint_Geometry *g, const Side_Frame &f, double L) {
-    const Beam_Side_Data *side = &g->side[f.k];
-    const Profile_Record *beam = &side->member.profile;
-    const Profile_Record *cut = Section(side);
-    const int end_plate = side->connection_type == CONNECTION_END_PLATE;
-    const double t_e = g->kind == JOINT_KIND_BEAM_SPLICE && end_plate && side->thermal_layer
-                           ? side->layer_plate.t
-                           : 0.0;
-    int x_b = f.x_ref;
-    if (end_plate)
-        x_b += (RP(f, t_e / 2) + RP(f, side->end_plate.t)) * f.dir;
-    int *px = Preview_Points_X, *py = Preview_Points_Y;
-    px[0] = x_b, py[0] = f.y_ref;
-    px[1] = x_b, py[1] = f.y_ref + RP(f, beam->h);
-    px[2] = px[1] + RP(f, L) * f.dir, py[2] = py[1];
-    px[3] = px[2], py[3] = py[0];
-    pxFgc(Screen_Colours.pale_blue);
-    pxFill(4, px, py);
-    if (beam->t_fo > 0.001) {
-        // P0, P5, P6, P3
-        px[4] = px[0], py[4] = py[0];
-        px[5] = px[0], py[5] = py[0] + RP(f, beam->t_fo);
-        px[6] = px[3], py[6] = py[3] + RP(f, cut->t_fo);
-        px[7] = px[3], py[7] = py[3];
-        pxFgc(Screen_Colours.light_blue);
-        pxFill(4, px + 4, py + 4);
-        pxFgc(Screen_Colours.black);
-        pxTkLn(px[5], py[5], px[6], py[6], 1);
-        pxTkLn(px[4], py[4], px[5], py[5], 1);
-    }
-    if (beam->t_fu > 0.001) {
-        // F4 = P1, P2, F6, F7
-        px[4] = px[1], py[4] = py[1];
-        px[5] = px[2], py[5] = py[2];
-        px[6] = px[2], py[6] = py[2] - RP(f, beam->t_fu);
-        px[7] = px[1], py[7] = py[1] - RP(f, cut->t_fu);
-        pxFgc(Screen_Colours.light_blue);
-        pxFill(4, px + 4, py + 4);
-        pxFgc(Screen_Colours.black);
-        pxTkLn(px[6], py[6], px[7], py[7], 1);
-        pxTkLn(px[4], py[4], px[7], py[7], 1);
-    }
-    pxFgc(Screen_Colours.black);
-    pxTkLn(px[1], py[1], px[2], py[2], 1);
-    pxTkLn(px[0], py[0], px[3], py[3], 1);
-    pxTkLn(px[0], py[0], px[1], py[1], 1);
-}
-
-// One weld triangle of the preview: grey, outlined black; a left-hand plate takes the mirror
+// One weld triangle of the preview: grey, outlined black; a left-hand drawing takes the mirror
 // image (start pi - start, span -span).
 void Preview_Weld(int x, int y, int leg, double start, double span, int dir) {
     if (dir < 0) {
@@ -440,6 +492,209 @@ void Preview_Weld(int x, int y, int leg, double start, double span, int dir) {
         span = -span;
     }
     Draw_Pixel_Wedge(x, y, leg, start, span, Screen_Colours.grey, 1, Screen_Colours.black);
+}
+
+// A quadrilateral of the point arrays from index i: filled, then the edges asked for (bit k
+// the edge from corner k to corner k + 1) in black.
+void Preview_Quad(int i, int fill, int edges) {
+    int *px = Preview_Points_X + i, *py = Preview_Points_Y + i;
+    pxFgc(fill);
+    pxFill(4, px, py);
+    pxFgc(Screen_Colours.black);
+    for (int k = 0; k < 4; ++k)
+        if (edges & (1 << k))
+            pxTkLn(px[k], py[k], px[(k + 1) % 4], py[(k + 1) % 4], 1);
+}
+
+void Set_Point(int i, int x, int y) {
+    Preview_Points_X[i] = x;
+    Preview_Points_Y[i] = y;
+}
+
+// The haunch under the beam start (or, mirrored about a horizontal line, above it): web
+// triangle Q0 Q1 Q2, its flange and its two black edges. Points 4 to 8.
+void Draw_Preview_Haunch(const Side_Frame &f, const Side_Shape &h, int x_h, int y_0, int up) {
+    const int v = up ? -1 : 1; // vertical offsets from Q0
+    const int *px = Preview_Points_X, *py = Preview_Points_Y;
+    Set_Point(4, x_h, y_0);
+    Set_Point(5, x_h, y_0 + v * RP(f, h.h_v));
+    Set_Point(6, x_h + f.dir * RP(f, h.L_v), y_0 - v * RP(f, h.L_v * h.tan_b));
+    pxFgc(Screen_Colours.pale_blue);
+    pxFill(3, px + 4, py + 4);
+    if (h.t_fv > 0.001) {
+        // Q1, Q2, Q3, Q4: Q3 the flange's inner corner at the haunch end.
+        const double d = h.t_fv / (h.form ? sin(h.a_v - h.a_b) : cos(h.a_v - h.a_b));
+        int dx, dy;
+        if (h.form == 0) {
+            dx = -RP(f, d * h.sin_b);
+            dy = -RP(f, d * h.cos_b);
+        } else {
+            dx = -RP(f, d * h.cos_b);
+            dy = RP(f, d * h.sin_b);
+        }
+        Set_Point(8, px[6] + f.dir * dx, py[6] + v * dy);
+        Set_Point(9, px[5], py[5] - v * RP(f, h.t_fv / cos(h.a_v)));
+        Set_Point(7, px[6], py[6]);
+        Set_Point(6, px[5], py[5]);
+        Preview_Quad(6, Screen_Colours.light_blue, 1 << 2);
+        // Q1 and Q2 back in 5 and 6.
+        Set_Point(6, px[7], py[7]);
+    }
+    pxFgc(Screen_Colours.black);
+    pxTkLn(px[5], py[5], px[6], py[6], 1);
+    pxTkLn(px[4], py[4], px[5], py[5], 1);
+}
+
+// The beam stub in elevation: haunch, body, triangular ribs, web stiffener at the haunch end,
+// flanges and edges; on a left-hand drawing (dir -1) the mirror image. Leaves the body's
+// corners in points 0 to 3 for the later sections.
+void Draw_Preview_Beam(const Joint_Geometry *g, const Side_Frame &f, double L) {
+    const Beam_Side_Data *side = &g->side[f.k];
+    const Beam_Member_Data *member = &side->member;
+    const Profile_Record *beam = &member->profile;
+    const Profile_Record *cut = Section(side);
+    const Side_Shape h = Shape_Of(side);
+    const int end_plate = side->connection_type == CONNECTION_END_PLATE;
+    const double t_e = g->kind == JOINT_KIND_BEAM_SPLICE && end_plate && side->thermal_layer
+                           ? side->layer_plate.t
+                           : 0.0;
+    int x_b = f.x_ref;
+    if (end_plate)
+        x_b += (RP(f, t_e / 2) + RP(f, side->end_plate.t)) * f.dir;
+    else if (side->connection_type == CONNECTION_FLANGE_CLEATS)
+        x_b += RP(f, side->g_a) * f.dir;
+    const int depth = RP(f, beam->h / h.cos_b);
+    // The haunch under the beam (and above it when it runs on both flanges).
+    if (h.haunch) {
+        int y_0 = f.y_ref + depth;
+        if (h.both)
+            y_0 += RP(f, h.h_v);
+        Draw_Preview_Haunch(f, h, x_b, y_0, 0);
+        if (h.both)
+            Draw_Preview_Haunch(f, h, x_b, f.y_ref + RP(f, h.h_v), 1);
+    }
+    int *px = Preview_Points_X, *py = Preview_Points_Y;
+    px[0] = x_b, py[0] = f.y_ref + (h.haunch && h.both ? RP(f, h.h_v) : 0);
+    px[1] = x_b, py[1] = py[0] + depth;
+    if (h.haunch) {
+        // Shorter, cut square to the beam axis.
+        const double run = beam->h / 2 + h.L_v;
+        px[2] = px[1] + RP(f, run) * f.dir, py[2] = py[1] - RP(f, run * h.tan_b);
+        px[3] = px[2] - RP(f, beam->h * h.sin_b) * f.dir, py[3] = py[2] - RP(f, beam->h * h.cos_b);
+    } else {
+        px[2] = px[1] + RP(f, L) * f.dir, py[2] = py[1] - RP(f, L * h.tan_b);
+        px[3] = px[2], py[3] = py[0] - RP(f, L * h.tan_b);
+    }
+    pxFgc(Screen_Colours.pale_blue);
+    pxFill(4, px, py);
+    // The haunch end on the bottom edge.
+    const int F_x = px[1] + RP(f, h.L_v) * f.dir, F_y = py[1] - RP(f, h.L_v * h.tan_b);
+    if (h.ribs) {
+        // Upper rib (beam to column only) and lower rib against the plate; its chamfer from
+        // the flange weld when none is given, its length from its height.
+        const double h_r = side->rib_plate.l;
+        const double l_r = side->rib_plate.b < 0.1 ? h_r : side->rib_plate.b;
+        for (int lower = g->kind == JOINT_KIND_BEAM_TO_COLUMN ? 0 : 1; lower <= 1; ++lower) {
+            const double a = lower ? side->bottom_weld.a : side->top_weld.a;
+            const double c_r = side->c_R < 0.1 ? 1.5 * Sqrt2 * a : side->c_R;
+            const double over = lower ? side->h_p_u : side->h_p_o;
+            int bx = lower ? px[1] : px[0];
+            const int by = lower ? py[1] : py[0];
+            if (end_plate && over < 0.1)
+                bx -= RP(f, side->end_plate.t) * f.dir;
+            const int v = lower ? 1 : -1;
+            Set_Point(4, bx, by + v * RP(f, c_r));
+            Set_Point(5, bx, by + v * RP(f, h_r));
+            Set_Point(6, bx + RP(f, l_r) * f.dir, by);
+            Set_Point(7, bx + RP(f, c_r) * f.dir, by);
+            Preview_Quad(4, Screen_Colours.light_grey, 15);
+        }
+    }
+    if (h.haunch && member->stiffeners > 0 && member->stiffener.t > 0.001) {
+        // Web stiffener at the haunch end, on the bottom flange's inner face.
+        const double t_bs = member->stiffener.t, l_bs = member->stiffener.l;
+        const double l = l_bs < 0.1 ? beam->h - beam->t_fo - beam->t_fu : l_bs;
+        const int sx = F_x - RP(f, beam->t_fu * h.sin_b) * f.dir,
+                  sy = F_y - RP(f, beam->t_fu * h.cos_b);
+        Set_Point(4, sx, sy);
+        Set_Point(5, sx + RP(f, t_bs * h.cos_b) * f.dir, sy - RP(f, t_bs * h.sin_b));
+        Set_Point(7, sx - RP(f, l * h.sin_b) * f.dir, sy - RP(f, l * h.cos_b));
+        Set_Point(6, px[7] + RP(f, t_bs * h.cos_b) * f.dir, py[7] - RP(f, t_bs * h.sin_b));
+        // Edges S1-S2, S3-S0 and, on a shortened stiffener, S2-S3.
+        Preview_Quad(4, Screen_Colours.light_grey, 2 | 8 | (l_bs > 0.1 ? 4 : 0));
+        const double a = member->a_st_f;
+        if (a > 0.001) {
+            const int leg = RP(f, a * Sqrt2);
+            const int x0 = px[4], y0 = py[4], x1 = px[5], y1 = py[5];
+            const int x2 = px[6], y2 = py[6], x3 = px[7], y3 = py[7];
+            Preview_Weld(x0, y0, leg, h.a_b + M_PI / 2, M_PI / 2, f.dir);
+            Preview_Weld(x1, y1, leg, h.a_b, M_PI / 2, f.dir);
+            if (member->full_depth_stiffener) {
+                Preview_Weld(x3, y3, leg, h.a_b + M_PI, M_PI / 2, f.dir);
+                Preview_Weld(x2, y2, leg, h.a_b + 3 * M_PI / 2, M_PI / 2, f.dir);
+            }
+        }
+    }
+    if (beam->t_fo > 0.001) {
+        // P0, P5, P6, P3
+        px[4] = px[0], py[4] = py[0];
+        px[5] = px[0], py[5] = py[0] + RP(f, beam->t_fo / h.cos_b);
+        if (h.haunch)
+            px[6] = px[3] + RP(f, beam->t_fo * h.sin_b) * f.dir,
+            py[6] = py[3] + RP(f, beam->t_fo * h.cos_b);
+        else
+            px[6] = px[3], py[6] = py[3] + RP(f, cut->t_fo);
+        px[7] = px[3], py[7] = py[3];
+        pxFgc(Screen_Colours.light_blue);
+        pxFill(4, px + 4, py + 4);
+        pxFgc(Screen_Colours.black);
+        pxTkLn(px[5], py[5], px[6], py[6], 1);
+        pxTkLn(px[4], py[4], px[5], py[5], 1);
+    }
+    const int hidden = h.haunch && h.form == 0; // the bottom flange starts at the haunch end
+    if (beam->t_fu > 0.001) {
+        // F4, P2, F6, F7
+        if (hidden)
+            px[4] = F_x, py[4] = F_y;
+        else
+            px[4] = px[1], py[4] = py[1];
+        px[5] = px[2], py[5] = py[2];
+        if (h.haunch) {
+            px[6] = px[2] - RP(f, beam->t_fu * h.sin_b) * f.dir;
+            py[6] = py[2] - RP(f, beam->t_fu * h.cos_b);
+            px[7] = px[4], py[7] = py[4] - RP(f, beam->t_fu / h.cos_b);
+        } else {
+            px[6] = px[2], py[6] = py[2] - RP(f, beam->t_fu);
+            px[7] = px[1], py[7] = py[1] - RP(f, cut->t_fu);
+        }
+        pxFgc(Screen_Colours.light_blue);
+        pxFill(4, px + 4, py + 4);
+        pxFgc(Screen_Colours.black);
+        pxTkLn(px[6], py[6], px[7], py[7], 1);
+        pxTkLn(px[4], py[4], px[7], py[7], 1);
+    }
+    if (hidden && h.t_fv > 0.001) {
+        // The haunch flange closed against the beam flange at the haunch end.
+        const double d = h.t_fv / sin(h.a_v - h.a_b);
+        Set_Point(8, F_x, F_y);
+        Set_Point(9, F_x, F_y - RP(f, h.t_fv / cos(h.a_v)));
+        Set_Point(10, F_x - RP(f, d * h.cos_b) * f.dir, F_y + RP(f, d * h.sin_b));
+        pxFgc(Screen_Colours.light_blue);
+        pxFill(3, px + 8, py + 8);
+        pxFgc(Screen_Colours.black);
+        pxTkLn(px[9], py[9], px[10], py[10], 1);
+    }
+    if (hidden) {
+        pxFgc(Screen_Colours.grey_180);
+        pxTkLn(px[1], py[1], px[2], py[2], 1);
+        pxFgc(Screen_Colours.black);
+        pxTkLn(F_x, F_y, px[2], py[2], 1);
+    } else {
+        pxFgc(Screen_Colours.black);
+        pxTkLn(px[1], py[1], px[2], py[2], 1);
+    }
+    pxTkLn(px[0], py[0], px[3], py[3], 1);
+    pxTkLn(px[0], py[0], px[1], py[1], 1);
 }
 
 // An end plate on the face x_ref (dir +1 right-hand, -1 left-hand) with its four flange welds;
@@ -948,6 +1203,12 @@ int Draw_Joint_Preview(int x1, int y1, int x2, int y2, double scale, Joint_Geome
         if (column)
             Draw_Preview_Column(g, f, k == 0 || !drawn[0] || Preview_Side_Selection != 2);
         Draw_Preview_Beam(g, f, m.L[k]);
+        if (!column && k == 0) {
+            // A splice shows its left half too, mirrored about the contact face.
+            Side_Frame left = f;
+            left.dir = -1;
+            Draw_Preview_Beam(g, left, m.L[k]);
+        }
         if (g->side[k].connection_type == CONNECTION_END_PLATE)
             Draw_Preview_End_Plate(g, f);
         Draw_Preview_System_Lines(g, f, y2);
