@@ -716,27 +716,36 @@ void Draw_Preview_Plate(const Beam_Side_Data *side, const Side_Frame &f, int dir
     pxFgc(Screen_Colours.black);
     for (int i = 0; i < 4; ++i)
         pxTkLn(px[i], py[i], px[(i + 1) % 4], py[(i + 1) % 4], 1);
-    // Flange welds: legs a / cos(45 degrees) in the right-angled corners, or the throat itself
-    // where the plate's overhang is too short for the leg.
+    // Flange welds: legs a / cos(phi/2) in corners of angle phi, or the throat itself where the
+    // plate's overhang is too short for the leg. The flanges slope with the beam, or with a
+    // haunch that takes their place at the plate.
+    const Side_Shape h = Shape_Of(side);
     const double a_o = side->top_weld.a, a_u = side->bottom_weld.a;
-    const double L_o = a_o / cos(M_PI / 4), L_u = a_u / cos(M_PI / 4);
-    if (L_o <= h_po + 0.001)
-        Preview_Weld(x_o, f.y_ref, RP(f, L_o), 0.0, M_PI / 2, dir);
+    const double th_o = h.haunch && h.both ? -h.a_v : h.a_b, th_u = h.haunch ? h.a_v : h.a_b;
+    const double t_o = h.haunch && h.both ? h.t_fv / cos(h.a_v) : cut->t_fo;
+    const double t_u = h.haunch ? h.t_fv / cos(h.a_v) : cut->t_fu;
+    const double steep = 0.3141592653589793; // beyond it the leg is the throat
+    const double phi_o = M_PI / 2 - th_o, L_o = a_o / cos(phi_o / 2);
+    if (L_o <= h_po + 0.001 && !(h.haunch && h.both && h.a_v > steep))
+        Preview_Weld(x_o, f.y_ref, RP(f, L_o), th_o, phi_o, dir);
     else if (h_po <= -0.001)
         Preview_Weld(x_o, f.y_ref - RP(f, h_po), RP(f, a_o), M_PI / 2, M_PI / 2, dir);
     else
-        Preview_Weld(x_o, f.y_ref, RP(f, a_o), 3 * M_PI / 2, M_PI / 2, dir);
-    if (h_po > -cut->t_fo)
-        Preview_Weld(x_o, f.y_ref + RP(f, cut->t_fo), RP(f, L_o), 3 * M_PI / 2, M_PI / 2, dir);
+        Preview_Weld(x_o, f.y_ref, RP(f, a_o), 3 * M_PI / 2, th_o + M_PI / 2, dir);
+    if (h_po > -t_o)
+        Preview_Weld(x_o, f.y_ref + RP(f, t_o), RP(f, a_o / cos((th_o + M_PI / 2) / 2)),
+                     3 * M_PI / 2, th_o + M_PI / 2, dir);
     const int y_b = f.y_ref + RP(f, D);
-    if (L_u <= h_pu + 0.001)
-        Preview_Weld(x_o, y_b, RP(f, L_u), 3 * M_PI / 2, M_PI / 2, dir);
+    const double phi_u = th_u + M_PI / 2, L_u = a_u / cos(phi_u / 2);
+    if (L_u <= h_pu + 0.001 && !(h.haunch && h.a_v > steep))
+        Preview_Weld(x_o, y_b, RP(f, L_u), 3 * M_PI / 2, phi_u, dir);
     else if (h_pu <= -0.001)
         Preview_Weld(x_o, y_b + RP(f, h_pu), RP(f, a_u), -M_PI / 2, -M_PI / 2, dir);
     else
-        Preview_Weld(x_o, y_b, RP(f, a_u), 0.0, M_PI / 2, dir);
-    if (h_pu > -cut->t_fu)
-        Preview_Weld(x_o, y_b - RP(f, cut->t_fu), RP(f, L_u), 0.0, M_PI / 2, dir);
+        Preview_Weld(x_o, y_b, RP(f, a_u), th_u, M_PI / 2 - th_u, dir);
+    if (h_pu > -t_u)
+        Preview_Weld(x_o, y_b - RP(f, t_u), RP(f, a_u / cos((M_PI / 2 - th_u) / 2)), th_u,
+                     M_PI / 2 - th_u, dir);
 }
 
 // The end plates of a side (a splice shows both from side 0's values), the separation layer
@@ -814,15 +823,40 @@ void Draw_Preview_System_Lines(const Joint_Geometry *g, const Side_Frame &f, int
         pxSLn(0);
     }
     const double t_e = !column && side->thermal_layer ? side->layer_plate.t : 0.0;
-    const int y0 = f.y_ref + RP(f, side->member.profile.z_s);
+    const Side_Shape h = Shape_Of(side);
+    const double k = h.tan_b, z_b = Get_Joint_Side_Length(side, 0);
+    const int t_p = end_plate ? RP(f, side->end_plate.t) : 0;
+    // On the plate's inner face, then its outer face (the angles' or the gap's set-off).
     const int x0 = f.x_ref + f.dir * Round_To_Pixel(f.s / 2 * t_e);
-    const int x1 = x0 + (end_plate ? f.dir * RP(f, side->end_plate.t) : 0);
-    const int x2 = x1 + f.dir * RP(f, f.L);
-    int x3 = x0;
-    if (column)
-        x3 = f.k == 0 ? x0 - RP(f, h_c - z_c) : x0 + RP(f, z_c);
+    const int y0 = f.y_ref + RP(f, z_b) + (end_plate ? RP(f, side->end_plate.t * k) : 0);
+    int x1 = x0, y1 = y0;
+    if (end_plate)
+        x1 += f.dir * t_p, y1 -= RP(f, side->end_plate.t * k);
+    else if (side->connection_type == CONNECTION_FLANGE_CLEATS)
+        x1 += f.dir * RP(f, side->g_a);
+    int x3 = x0, y3 = y0;
+    if (column) {
+        const double c = f.k == 0 ? h_c - z_c : z_c;
+        x3 = x0 - f.dir * RP(f, c);
+        y3 = y0 + RP(f, c * k);
+    }
+    // A haunch on one side lowers the axis at the face; it slopes up to the beam's own axis
+    // (the mean of the two slopes) and runs on along the beam from there.
+    double run = f.L, slope = k;
+    const double drop = z_b - side->member.profile.z_s / h.cos_b;
+    const double m = (h.a_b + h.a_v) / 2;
+    if (h.haunch && !h.both && drop > 0.001 && tan(m) - k > 0.001) {
+        run = std::min(drop / (tan(m) - k), f.L);
+        slope = tan(m);
+    }
+    const int x2 = x1 + f.dir * RP(f, run), y2_ = y1 - RP(f, run * slope);
     pxSLn(5);
-    pxTkLn(x3, y0, x2, y0, 2);
+    pxTkLn(x3, y3, x2, y2_, 2);
+    if (run < f.L) {
+        const int x4 = x2 + f.dir * RP(f, f.L - run), y4 = y2_ - RP(f, (f.L - run) * k);
+        if (std::abs(x4 - x2) + std::abs(y4 - y2_) > 0)
+            pxTkLn(x2, y2_, x4, y4, 2);
+    }
     pxSLn(0);
 }
 
@@ -836,10 +870,22 @@ void Disc(int x, int y, int colour) {
 // The points where the internal forces are taken: blue where the beam's axis meets the
 // connection face, red at the joint's system point on the column's axis.
 void Draw_Preview_System_Points(const Joint_Geometry *g, const Side_Frame &f) {
+    const Beam_Side_Data *side = &g->side[f.k];
     const int column = g->kind != JOINT_KIND_BEAM_SPLICE;
+    const int end_plate = side->connection_type == CONNECTION_END_PLATE;
     const double h_c = g->column.profile.h, z_c = g->column.profile.z_s;
-    const int y_b = f.y_ref + RP(f, g->side[f.k].member.profile.z_s);
-    Disc(f.x_ref, y_b, Screen_Colours.blue);
+    const Side_Shape h = Shape_Of(side);
+    const double k = h.tan_b;
+    int y_b = f.y_ref + RP(f, Get_Joint_Side_Length(side, 0));
+    if (h.haunch && h.both)
+        y_b += RP(f, h.h_v);
+    // The beam's axis at the plate's outer face; in a splice on the contact face.
+    int dy = 0;
+    if (end_plate)
+        dy = RP(f, side->end_plate.t * k);
+    else if (side->connection_type == CONNECTION_FLANGE_CLEATS)
+        dy = RP(f, side->g_a * k);
+    Disc(f.x_ref, y_b + (column ? dy : 0), Screen_Colours.blue);
     if (g->kind == JOINT_KIND_BEAM_TO_COLUMN && Joint_Library_Mode == 0) {
         const Column_Data *c = &g->column;
         const int x = f.k == 0 ? f.x_ref - RP(f, h_c) + RP(f, z_c) : f.x_ref + RP(f, z_c);
@@ -847,10 +893,14 @@ void Draw_Preview_System_Points(const Joint_Geometry *g, const Side_Frame &f) {
         Disc(x, f.y_ref + RP(f, c->stiffener_level + c->d_st - shift), Screen_Colours.blue);
         Disc(x, f.y_ref + RP(f, c->stiffener_level - shift), Screen_Colours.blue);
     }
-    int x = f.x_ref;
-    if (column)
-        x = f.k == 0 ? x - RP(f, h_c - z_c) : x + RP(f, z_c);
-    Disc(x, y_b, Screen_Colours.red);
+    // The joint's system point: the beam's axis continued to the column's.
+    int x = f.x_ref, y = y_b + (end_plate ? dy : 0);
+    if (column) {
+        const double c = f.k == 0 ? h_c - z_c : z_c;
+        x -= f.dir * RP(f, c);
+        y += RP(f, c * k);
+    }
+    Disc(x, y, Screen_Colours.red);
 }
 
 // Horizontal dimension mark on line r from x over pixels v in direction dir, with extension
@@ -872,22 +922,58 @@ int Vertical_Mark(int c, int y, int v, const char *label) {
     return y + v;
 }
 
+// A short line of 20 pixels from (x, y) away from the column with a two-byte angle label
+// beyond it, dy above (negative) or below its end.
+void Angle_Mark(int x, int y, int dir, const char *label, int dy) {
+    pxTkLn(x, y, x + 20 * dir, y, 1);
+    pxText(x + 22 * dir, y + dy, label, 2);
+}
+
+// The beam's inclination at x: under the top flange when it rises, at the top edge else.
+void Inclination_Mark(const Beam_Side_Data *side, const Side_Frame &f, int x) {
+    const double a_b = side->member.alpha_b;
+    if (!side->member.inclined || std::fabs(a_b) <= 0.1)
+        return;
+    const int rises = a_b > 0.1;
+    const int y = rises ? f.y_ref + RP(f, Section(side)->t_fo) : f.y_ref;
+    Angle_Mark(x, y, f.dir,
+               "\xBA"
+               "b",
+               rises ? -2 : 2);
+}
+
 // The dimension marks of an end-plate side's elevation: column end, beam offset, the bolt-row
 // chain, the plate's thickness and the separation layer.
 void Draw_Preview_Marks(const Joint_Geometry *g, const Side_Frame &f, const Preview_Model &m,
                         int x1) {
     const Beam_Side_Data *side = &g->side[f.k];
-    if (side->connection_type != CONNECTION_END_PLATE)
+    const Beam_Member_Data *member = &side->member;
+    const int welded = side->connection_type == CONNECTION_WELDED;
+    if (side->connection_type != CONNECTION_END_PLATE && !welded)
         return;
     const int column = g->kind != JOINT_KIND_BEAM_SPLICE;
-    const double t_e = !column && side->thermal_layer ? side->layer_plate.t : 0.0;
+    const double t_e = !column && !welded && side->thermal_layer ? side->layer_plate.t : 0.0;
     const double h_po = side->h_p_o, h_pu = side->h_p_u;
     const int y_T = f.y_ref - RP(f, h_po), y_D = f.y_ref + RP(f, Section_Depth(side));
     const int y_P = y_D + RP(f, h_pu);
     const int half_e = RP(f, t_e / 2);
     const int x_L = f.x_ref + f.dir * half_e;
+    const int haunch =
+        member->haunched && member->L_v > 0.1 && std::fabs(member->alpha_v - member->alpha_b) > 0.1;
     pxSLn(0);
     pxFgc(Screen_Colours.black);
+    if (welded) {
+        // Only the haunch's length and angle and the beam's inclination.
+        if (haunch) {
+            pxTkLn(f.x_ref, y_D + 20, f.x_ref, y_D + 40, 1);
+            const int x_v = f.x_ref + f.dir * RP(f, member->L_v);
+            pxTkLn(x_v, y_D + 20, x_v, y_D + 40, 1);
+            Draw_Marked_Distance(f.x_ref, y_D + 30, x_v, y_D + 30, "Lv", 0);
+            Angle_Mark(f.x_ref, y_D, f.dir, "\xBAv", -2);
+        }
+        Inclination_Mark(side, f, x_L);
+        return;
+    }
     // The column's free end above the first row.
     if (g->kind == JOINT_KIND_BEAM_TO_COLUMN && side->e_1_column > 0.1) {
         const double t_cf = f.k == 0 ? g->column.profile.t_fu : g->column.profile.t_fo;
@@ -939,6 +1025,12 @@ void Draw_Preview_Marks(const Joint_Geometry *g, const Side_Frame &f, const Prev
     // The plate's thickness below the plate.
     Horizontal_Mark(x_L, y_P + 20, RP(f, side->end_plate.t), f.dir, "");
     pxText(f.dir > 0 ? x_L - 20 : x_L + 10, y_P + 18, "tp", 2);
+    const int x_O = f.x_ref + f.dir * (RP(f, side->end_plate.t) + half_e);
+    // The haunch: its length along the plate's lower edge and its angle at the section's.
+    if (haunch && std::fabs(member->alpha_v) > 0.1) {
+        Horizontal_Mark(x_O, y_P + 20, RP(f, member->L_v), f.dir, "Lv");
+        Angle_Mark(x_O, y_D, f.dir, "\xBAv", -2);
+    }
     // The separation layer of a splice.
     if (t_e > 0.1) {
         Vertical_Mark(f.x_ref - f.dir * (RP(f, side->end_plate.t) - half_e - 90),
@@ -949,6 +1041,7 @@ void Draw_Preview_Marks(const Joint_Geometry *g, const Side_Frame &f, const Prev
         Draw_Marked_Distance(x_t, y_P + 30, x_t - w, y_P + 30, "", 0);
         pxText(x_t - w - 15, y_P + 28, "te", 2);
     }
+    Inclination_Mark(side, f, t_e > 0.1 ? f.x_ref + half_e : x_O);
 }
 
 // The view onto a side's connection face beside its elevation: column flange, end plate,
