@@ -440,4 +440,141 @@ TEST_F(PreviewEndPlate, ColumnEndingAtTheJointStartsAboveTheFirstRow) {
     EXPECT_TRUE(on.empty());
 }
 
+// The beam of the end-plate fixture made symmetric (centroids at mid-depth), fitted into a box.
+class PreviewBeamShapes : public PreviewEndPlate {
+  protected:
+    void SetUp() override {
+        PreviewEndPlate::SetUp();
+        joint.geometry.column.profile.z_s = 150;
+        joint.geometry.side[0].member.profile.z_s = 150;
+    }
+    std::vector<std::string> Fit(int right, int *result) {
+        return Calls([&] { *result = Draw_Joint_Preview(0, 0, right, 400, 0.0, &joint.geometry); });
+    }
+    static int Count(const std::vector<std::string> &calls, const std::string &call) {
+        return (int)std::count(calls.begin(), calls.end(), call);
+    }
+};
+
+TEST_F(PreviewBeamShapes, TriangularRibsAgainstThePlate) {
+    // Ribs 100 high with their length from the height and the chamfer from the flange weld
+    // (1.5 * 1.4142 * 5 = 10.6 -> 11): above the beam from (430, 10), below from (430, 310).
+    Beam_Side_Data *side = &joint.geometry.side[0];
+    side->rib = 1;
+    side->rib_plate.t = 10;
+    side->rib_plate.l = 100;
+    auto calls = Draw();
+    EXPECT_EQ(Count(calls, "pxFill(4, [430 -1, 430 -90, 530 10, 441 10])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(4, [430 321, 430 410, 530 310, 441 310])"), 1);
+    // A plate flush with the top flange: the upper rib stands on the column face; a given
+    // length 60 and chamfer 20.
+    side->h_p_o = 0;
+    side->rib_plate.b = 60;
+    side->c_R = 20;
+    calls = Draw();
+    EXPECT_EQ(Count(calls, "pxFill(4, [410 -10, 410 -90, 470 10, 430 10])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(4, [430 330, 430 410, 490 310, 450 310])"), 1);
+    // Beside a splice no upper rib; an inclined beam has none.
+    joint.geometry.kind = JOINT_KIND_BEAM_SPLICE;
+    calls = Draw();
+    EXPECT_EQ(Count(calls, "pxFill(4, [410 -10, 410 -90, 470 10, 430 10])"), 0);
+    EXPECT_GE(Count(calls, "pxFill(4, [430 330, 430 410, 490 310, 450 310])"), 1);
+    joint.geometry.kind = JOINT_KIND_BEAM_TO_COLUMN;
+    side->member.inclined = 1;
+    side->member.alpha_b = 5;
+    EXPECT_TRUE(Only(Draw(), "pxFill(4, [430 330, ").empty());
+}
+
+TEST_F(PreviewBeamShapes, HaunchWithFlangeWebStiffenerAndItsWelds) {
+    // alpha_v 30, L_v 200: h_v = 200 tan 30 = 115.47 (116 px: 4/9 rounds up) under the beam's
+    // bottom edge at 310.
+    Beam_Member_Data *member = &joint.geometry.side[0].member;
+    member->haunched = 1;
+    member->alpha_v = 30;
+    member->L_v = 200;
+    member->t_f_v = 10;
+    member->stiffeners = 1;
+    member->stiffener.t = 10;
+    member->a_st_f = 4;
+    auto calls = Draw();
+    EXPECT_EQ(Count(calls, "pxFill(3, [430 310, 430 426, 630 310])"), 1);
+    // The haunch flange: t_fv / cos 30 = 11.5 -> 12 px deep at the plate and at its end.
+    EXPECT_EQ(Count(calls, "pxFill(4, [430 426, 630 310, 630 298, 430 414])"), 1);
+    // The stub cut square 150 + 200 from the plate; its bottom flange from the haunch end.
+    EXPECT_EQ(Count(calls, "pxFill(4, [430 10, 430 310, 780 310, 780 10])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(4, [630 310, 780 310, 780 299, 630 299])"), 1);
+    // The haunch flange closed at its end: t_fv / sin 30 = 20 back along the bottom edge.
+    EXPECT_EQ(Count(calls, "pxFill(3, [630 310, 630 298, 610 310])"), 1);
+    // The bottom edge grey under the haunch, black beyond it.
+    const std::string grey = "pxFgc(" + std::to_string(Screen_Colours.grey_180) + ")";
+    auto edge = std::find(calls.begin(), calls.end(), "pxTkLn(430, 310, 780, 310, 1)");
+    ASSERT_NE(edge, calls.end());
+    EXPECT_EQ(*(edge - 1), grey);
+    EXPECT_EQ(Count(calls, "pxTkLn(630, 310, 780, 310, 1)"), 1);
+    // Web stiffener at the haunch end across the clear web 278.6 -> 279, welds of leg
+    // 4 * 1.4142 = 5.66 -> 6 at its foot.
+    EXPECT_EQ(Count(calls, "pxFill(4, [630 299, 640 299, 640 20, 630 20])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(3, [630 299, 630 293, 624 299])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(3, [640 299, 646 299, 640 293])"), 1);
+    // A 30 degree haunch (beyond 18) takes the throat 5 as the leg at the plate, along the
+    // haunch flange (5 cos 30, 5 sin 30) = (4.3, 2.5) -> (4, 3) and up the plate; the weld
+    // above the haunch flange (12 px up) has legs 5 / cos 30 = 5.8 -> 6.
+    EXPECT_EQ(Count(calls, "pxFill(3, [430 310, 434 307, 430 305])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(3, [430 298, 435 295, 430 292])"), 1);
+    // Its length along the plate's lower edge and its angle at the section's lower edge.
+    EXPECT_EQ(Count(calls, "pxTkLn(430, 350, 630, 350, 1)"), 1);
+    EXPECT_EQ(Count(calls, "pxTkLn(430, 310, 450, 310, 1)"), 1);
+    EXPECT_EQ(Count(calls, "pxText(452, 308, \"\xBAv\", 2)"), 1);
+    // The same angle as the beam: no haunch drawn, no mark.
+    member->haunched = 0;
+    calls = Draw();
+    EXPECT_TRUE(Only(calls, "pxFill(3, [430 310, 430 426").empty());
+    EXPECT_EQ(Count(calls, "pxTkLn(430, 350, 630, 350, 1)"), 0);
+}
+
+TEST_F(PreviewBeamShapes, HaunchDoublesTheGapAndLowersTheAxisAtTheFace) {
+    // G = L_init = 300 and S = L_v + h_b / 2 = 350: Wm = (20 + 350 + 300) + 300 + 300 = 1270,
+    // Hm = 170 + 320 + 150 = 640; in 655 x 400: s = 635 / 1270 = 0.5, result 320 + 20.
+    Beam_Member_Data *member = &joint.geometry.side[0].member;
+    member->haunched = 1;
+    member->alpha_v = 30;
+    member->L_v = 200;
+    int result = 0;
+    auto calls = Fit(655, &result);
+    EXPECT_EQ(result, 340);
+    EXPECT_EQ(Count(calls, "pxFill(3, [170 245, 170 303, 270 245])"), 1);
+    // The axis at the face lies 150 tan 15 = 40.2 mm lower; at the mean slope of 15 degrees
+    // it meets the beam's own axis (95 + 75 = 170) 150 mm beyond the plate's face 170, then
+    // runs on to the stub length 300.
+    EXPECT_EQ(Count(calls, "pxTkLn(85, 190, 245, 170, 2)"), 1);
+    EXPECT_EQ(Count(calls, "pxTkLn(245, 170, 320, 170, 2)"), 1);
+}
+
+TEST_F(PreviewBeamShapes, InclinedBeamRisesToTheTopMarginWithItsMarks) {
+    // 30 degrees: T = max(170, 300 tan 30 = 173.2), B = 173.2, Hm = 666.4, s = 0.5, result
+    // Round_To_Pixel(333.2) + 20; the beam's end rises 87 px to the top margin 10.
+    Beam_Member_Data *member = &joint.geometry.side[0].member;
+    member->inclined = 1;
+    member->alpha_b = 30;
+    int result = 0;
+    auto calls = Fit(555, &result);
+    EXPECT_EQ(result, 353);
+    EXPECT_EQ(Count(calls, "pxFill(4, [170 97, 170 270, 320 183, 320 10])"), 1);
+    // The top flange weld in the 60 degree corner: legs 5 / cos 30 = 5.8 mm -> 3 px.
+    EXPECT_EQ(Count(calls, "pxFill(3, [170 97, 173 95, 170 94])"), 1);
+    // The inclination mark under the top flange at the plate's outer face.
+    EXPECT_EQ(Count(calls, "pxTkLn(170, 102, 190, 102, 1)"), 1);
+    EXPECT_EQ(Count(calls, "pxText(192, 100, \"\xBA"
+                           "b\", 2)"),
+              1);
+    // Axis 150 / cos 30 = 173.2 mm down; the blue disc at the plate's outer face 20 tan 30
+    // lower, the red one on the column axis a further 150 tan 30 = 86.6 mm (43 px) lower.
+    EXPECT_EQ(Count(calls, "pxMask(158, 188, 162, 192, 70 F8 F8 F8 70, 1)"), 1);
+    EXPECT_EQ(Count(calls, "pxMask(83, 231, 87, 235, 70 F8 F8 F8 70, 1)"), 1);
+    // A falling beam: the mark at the top edge, its label below the line.
+    member->alpha_b = -10;
+    calls = Fit(555, &result);
+    EXPECT_EQ(Only(calls, "pxText(192, ").size(), 1u);
+}
+
 } // namespace
