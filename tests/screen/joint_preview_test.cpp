@@ -440,6 +440,38 @@ TEST_F(PreviewEndPlate, ColumnEndingAtTheJointStartsAboveTheFirstRow) {
     EXPECT_TRUE(on.empty());
 }
 
+TEST_F(PreviewEndPlate, EndViewOfFourBoltRowsWithInnerAndOuterPlaces) {
+    // Plate 300 wide centred on 410 (the given scale leaves the end view's offsets 0): edges
+    // 260 and 560, outer bolts e_2 = 30 inside them, inner bolts w_2 = 60 further in.
+    Beam_Side_Data *side = &joint.geometry.side[0];
+    side->end_plate.b = 300;
+    side->bolts_per_row = 4;
+    side->e_2 = 30;
+    side->w_2 = 60;
+    side->bolts_in_row[0] = 4;
+    side->bolts_in_row[1] = side->bolts_in_row[2] = 2;
+    side->bolt_kind[1] = 1; // the inner place
+    side->bolt_kind[2] = 0;
+    auto bolt_x = [](const std::vector<std::string> &calls) {
+        std::vector<int> xs;
+        for (const std::string &fill : Only(calls, "pxFill(16, ["))
+            xs.push_back(atoi(fill.c_str() + strlen("pxFill(16, [")));
+        return xs;
+    };
+    auto calls = Draw();
+    EXPECT_EQ(bolt_x(calls), (std::vector<int>{350, 290, 470, 530, 350, 470, 290, 530}));
+    // Marks on y2 - 35 = 465: e2 and p2 from each edge, w between the inner bolts; bp below.
+    auto lines = Only(calls, "pxTkLn(");
+    for (const char *mark : {"pxTkLn(260, 465, 290, 465, 1)", "pxTkLn(290, 465, 350, 465, 1)",
+                             "pxTkLn(560, 465, 530, 465, 1)", "pxTkLn(530, 465, 470, 465, 1)",
+                             "pxTkLn(350, 465, 470, 465, 1)", "pxTkLn(260, 485, 560, 485, 1)"})
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), mark), 1) << mark;
+    // Two bolts per row with a w_2 left over: every bolt e_2 inside the edges, whatever the
+    // row's inner flag says.
+    side->bolts_per_row = 2;
+    EXPECT_EQ(bolt_x(Draw()), (std::vector<int>{290, 530, 290, 530, 290, 530}));
+}
+
 // The beam of the end-plate fixture made symmetric (centroids at mid-depth), fitted into a box.
 class PreviewBeamShapes : public PreviewEndPlate {
   protected:
