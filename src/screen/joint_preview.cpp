@@ -325,6 +325,8 @@ void End_View_Extents(const Joint_Geometry *g, Preview_Model *m) {
         double E = std::max({c->b_fo, c->b_fu, m_c});
         if (side->connection_type == CONNECTION_END_PLATE)
             E = std::max(E, side->end_plate.b);
+        else if (side->connection_type == CONNECTION_FLANGE_CLEATS)
+            E = std::max(E, side->b_a);
         else if (side->connection_type == CONNECTION_WELDED && !column && t_zw > 0.1)
             E = std::max(E, b_zw);
         m->E[0] = E;
@@ -336,6 +338,8 @@ void End_View_Extents(const Joint_Geometry *g, Preview_Model *m) {
         double E = m_c;
         if (side->connection_type == CONNECTION_END_PLATE)
             E = std::max(m_c, side->end_plate.b);
+        else if (side->connection_type == CONNECTION_FLANGE_CLEATS)
+            E = std::max(m_c, side->b_a);
         else if (side->connection_type == CONNECTION_WELDED && !column && t_zw > 0.1)
             E = std::max(m_c, b_zw);
         m->E[1] = E;
@@ -801,6 +805,70 @@ void Draw_Preview_End_Plate(const Joint_Geometry *g, const Side_Frame &f) {
     }
 }
 
+// The flange angles of a side, true sections on the beam's top flange and under its bottom
+// flange, with the bolts through their legs into the column flange and the beam flanges, and
+// the backing plates behind the column flange; a left-hand side mirrored.
+void Draw_Preview_Flange_Angles(Joint_Geometry *g, const Side_Frame &f) {
+    Beam_Side_Data *side = &g->side[f.k];
+    Profile_Record *angle = &side->cleat_angle;
+    const Profile_Record *cut = Section(side);
+    const double D = Section_Depth(side);
+    const double l_1 = angle->h, l_2 = angle->b_fo, t_1 = angle->t_w, t_2 = angle->t_fo;
+    const Fastener *b = &side->fastener;
+    const double hs = f.s / 2;
+    const int r = Round_To_Pixel(hs * b->d), e = Round_To_Pixel(hs * b->d_e);
+    const int k = RP(f, b->t_k), m = RP(f, b->t_m), wh = Round_To_Pixel(hs * b->d_p);
+    const int w2 = RP(f, b->t_p), w1 = b->washers == 2 ? w2 : 0;
+    const double t_cf = g->kind != JOINT_KIND_BEAM_SPLICE
+                            ? (f.k == 0 ? g->column.profile.t_fu : g->column.profile.t_fo)
+                            : 0.0;
+    const double t_bp = side->packing && side->packing_plate.t > 0.1 ? side->packing_plate.t : 0.0;
+    const int x_i = f.x_ref - f.dir * RP(f, t_cf);
+    const int x_n = x_i - f.dir * RP(f, t_bp);
+    const int x_h = f.x_ref + f.dir * RP(f, t_2);
+    const int green = Screen_Colours.faint_green, black = Screen_Colours.black;
+    const int y_D = f.y_ref + RP(f, D);
+    for (int lower = 0; lower <= 1; ++lower) {
+        Profile_Picture rq;
+        Init_Profile_Picture(&rq);
+        rq.left = f.x_ref;
+        rq.top = lower ? y_D : f.y_ref;
+        rq.scale = f.s;
+        rq.fill_colour = Screen_Colours.lavender;
+        rq.line_thickness = 1;
+        rq.line_colour = black;
+        rq.mirror_horizontally = f.dir < 0;
+        rq.mirror_vertically = lower;
+        rq.profile = angle;
+        Draw_Profile_Picture(&rq, 0);
+        // The bolt through the vertical leg, e_1 from the leg's end.
+        const int y_a =
+            lower ? y_D + RP(f, l_2) - RP(f, side->e_o) : f.y_ref - RP(f, l_2) + RP(f, side->e_o);
+        if (t_bp > 0.1) {
+            const int half = Round_To_Pixel(0.5 * f.s * side->packing_plate.l);
+            Draw_Pixel_Box(x_i, y_a - half, x_n, y_a + half, Screen_Colours.light_grey, 1,
+                           Screen_Colours.grey);
+        }
+        if (f.dir > 0)
+            Draw_Pixel_Bolt_Elevation(x_h, y_a, x_n, y_a, r, e, k, m, w1, w2, wh, 0, green, 1,
+                                      black);
+        else
+            Draw_Pixel_Bolt_Elevation(x_n, y_a, x_h, y_a, r, e, k, m, w1, w2, wh, 2, green, 1,
+                                      black);
+        // The bolts through the horizontal leg and the beam flange, counted from the leg's tip;
+        // under the beam the nut sits on the flange.
+        for (int j = 0; j < side->cleat_rows; ++j) {
+            const int x = f.x_ref + f.dir * (RP(f, l_1) - RP(f, side->e_t) - j * RP(f, side->p_t));
+            if (lower)
+                Draw_Pixel_Bolt_Elevation(x, y_D - RP(f, cut->t_fu), x, y_D + RP(f, t_1), r, e, m,
+                                          k, w2, w1, wh, 1, green, 1, black);
+            else
+                Draw_Pixel_Bolt_Elevation(x, f.y_ref - RP(f, t_1), x, f.y_ref + RP(f, cut->t_fo), r,
+                                          e, k, m, w1, w2, wh, 1, green, 1, black);
+        }
+    }
+}
+
 // The column's and the beam's axes of a side (horizontal beam, no haunch): heavy dashed
 // lines; the column's only once for a two-sided joint drawn whole.
 void Draw_Preview_System_Lines(const Joint_Geometry *g, const Side_Frame &f, int y2) {
@@ -942,6 +1010,45 @@ void Inclination_Mark(const Beam_Side_Data *side, const Side_Frame &f, int x) {
                rises ? -2 : 2);
 }
 
+// The marks of a flange-angle side: the bolt row in the vertical leg from the column's end and
+// from the leg's end, the beam's set-off, the bolts along the horizontal leg and the legs' names.
+void Flange_Angle_Marks(const Joint_Geometry *g, const Side_Frame &f) {
+    const Beam_Side_Data *side = &g->side[f.k];
+    const Profile_Record *angle = &side->cleat_angle;
+    const double l_1 = angle->h, l_2 = angle->b_fo, t_1 = angle->t_w, t_2 = angle->t_fo;
+    const int y_top = f.y_ref - RP(f, l_2), y_row = y_top + RP(f, side->e_o);
+    int c = f.x_ref + f.dir * (RP(f, t_2) + RP(f, side->fastener.t_k) + 40);
+    pxSLn(0);
+    pxFgc(Screen_Colours.black);
+    if (g->kind != JOINT_KIND_BEAM_SPLICE && side->e_1_column > 0.1) {
+        Vertical_Mark(c, y_row - RP(f, side->e_1_column), RP(f, side->e_1_column), "e'1");
+        c += 30 * f.dir;
+    }
+    Vertical_Mark(c, y_top, RP(f, side->e_o), "eo");
+    // Below the lower angle: the set-off of the beam end, and above it the bolts of the
+    // horizontal leg counted back from the leg's tip.
+    const int r = f.y_ref + RP(f, Section_Depth(side)) + RP(f, l_2) + 20;
+    Horizontal_Mark(f.x_ref, r, RP(f, side->g_a), f.dir, "");
+    pxText(f.x_ref + f.dir * (RP(f, side->g_a) + 5), r - 2, "ga", 2);
+    if (side->cleat_rows >= 1) {
+        const int tip = f.x_ref + f.dir * RP(f, l_1);
+        Horizontal_Mark(tip, r - 20, RP(f, side->e_t), -f.dir, "et");
+        if (side->cleat_rows >= 2)
+            Horizontal_Mark(tip - f.dir * RP(f, side->e_t), r - 20, RP(f, side->p_t), -f.dir, "pt");
+    }
+    // The legs' names at the upper angle: the vertical leg's middle, the horizontal leg's.
+    const int vx = f.x_ref + f.dir * Round_To_Pixel(f.s / 2 * t_2),
+              vy = f.y_ref - Round_To_Pixel(f.s / 2 * l_2);
+    pxFgc(Screen_Colours.black);
+    pxTkLn(vx, vy, vx + 10 * f.dir, vy - 15, 1);
+    pxText(vx + 10 * f.dir, vy - 17, "Schenkel 2", 10);
+    const int hx = f.x_ref + f.dir * Round_To_Pixel(f.s / 2 * l_1),
+              hy = f.y_ref - Round_To_Pixel(f.s / 2 * t_1);
+    pxTkLn(hx, hy, hx + 10 * f.dir, hy - 15, 1);
+    pxText(hx - 40, hy - 17, "Schenkel 1", 10);
+    Inclination_Mark(side, f, f.x_ref + f.dir * RP(f, side->g_a));
+}
+
 // The dimension marks of an end-plate side's elevation: column end, beam offset, the bolt-row
 // chain, the plate's thickness and the separation layer.
 void Draw_Preview_Marks(const Joint_Geometry *g, const Side_Frame &f, const Preview_Model &m,
@@ -949,6 +1056,10 @@ void Draw_Preview_Marks(const Joint_Geometry *g, const Side_Frame &f, const Prev
     const Beam_Side_Data *side = &g->side[f.k];
     const Beam_Member_Data *member = &side->member;
     const int welded = side->connection_type == CONNECTION_WELDED;
+    if (side->connection_type == CONNECTION_FLANGE_CLEATS) {
+        Flange_Angle_Marks(g, f);
+        return;
+    }
     if (side->connection_type != CONNECTION_END_PLATE && !welded)
         return;
     const int column = g->kind != JOINT_KIND_BEAM_SPLICE;
@@ -1044,6 +1155,43 @@ void Draw_Preview_Marks(const Joint_Geometry *g, const Side_Frame &f, const Prev
     Inclination_Mark(side, f, t_e > 0.1 ? f.x_ref + half_e : x_O);
 }
 
+// The flange angles seen along the beam: each angle's vertical leg as a box across the joint,
+// the bolts through it end-on, those through the beam flanges from the side, and the marks of
+// the bolts' edge distances and the angles' length below the lower angle.
+void End_View_Flange_Angles(Joint_Geometry *g, int k, int x_c, int y_t, double s) {
+    const Beam_Side_Data *side = &g->side[k];
+    const Profile_Record *angle = &side->cleat_angle;
+    const Profile_Record *cut = Section(side);
+    Side_Frame f{};
+    f.s = s;
+    auto ph = [&](double v) { return Round_To_Pixel(s / 2 * v); };
+    const int left = x_c - ph(side->b_a), right = x_c + ph(side->b_a);
+    const int y_D = y_t + RP(f, Section_Depth(side)), l_2 = RP(f, angle->b_fo);
+    const int t_1 = RP(f, angle->t_w);
+    Draw_Pixel_Box(left, y_t - l_2, right, y_t, Screen_Colours.lavender, 1, Screen_Colours.black);
+    Draw_Pixel_Box(left, y_D, right, y_D + l_2, Screen_Colours.lavender, 1, Screen_Colours.black);
+    const Fastener *b = &side->fastener;
+    const int r = ph(b->d), e = ph(b->d_e), wh = ph(b->d_p);
+    const int kh = RP(f, b->t_k), m = RP(f, b->t_m), w2 = RP(f, b->t_p);
+    const int w1 = b->washers == 2 ? w2 : 0;
+    const int e_2 = RP(f, side->e_2);
+    const int green = Screen_Colours.faint_green, black = Screen_Colours.black;
+    for (int x : {left + e_2, right - e_2}) {
+        Draw_Pixel_Bolt_End_View(x, y_t - l_2 + RP(f, side->e_o), r, e, wh, green, black);
+        Draw_Pixel_Bolt_End_View(x, y_D + l_2 - RP(f, side->e_o), r, e, wh, green, black);
+        if (side->cleat_rows >= 1) {
+            Draw_Pixel_Bolt_Elevation(x, y_t - t_1, x, y_t + RP(f, cut->t_fo), r, e, kh, m, w1, w2,
+                                      wh, 1, green, 1, black);
+            Draw_Pixel_Bolt_Elevation(x, y_D - RP(f, cut->t_fu), x, y_D + t_1, r, e, m, kh, w2, w1,
+                                      wh, 1, green, 1, black);
+        }
+    }
+    const int y_a = y_D + l_2;
+    Horizontal_Mark(left, y_a + 20, e_2, 1, "e2");
+    Horizontal_Mark(right - e_2, y_a + 20, e_2, 1, "e2");
+    Horizontal_Mark(left, y_a + 40, RP(f, side->b_a), 1, "ba");
+}
+
 // The view onto a side's connection face beside its elevation: column flange, end plate,
 // bolts end-on, flange and web seams, the beam's section and the bolt pattern's marks.
 void Draw_Preview_End_View(Joint_Geometry *g, int k, const Preview_Model &m, double s, int x1,
@@ -1120,6 +1268,8 @@ void Draw_Preview_End_View(Joint_Geometry *g, int k, const Preview_Model &m, dou
             pxSLn(0);
         }
     }
+    if (side->connection_type == CONNECTION_FLANGE_CLEATS)
+        End_View_Flange_Angles(g, k, x_c, y_t, s);
     // 5.-7. Flange and web seams (beam neither inclined nor haunched: 45 degree corners).
     Profile_Record *cut =
         side->member.joint_profile.h > 0.1 ? &side->member.joint_profile : &side->member.profile;
@@ -1128,7 +1278,9 @@ void Draw_Preview_End_View(Joint_Geometry *g, int k, const Preview_Model &m, dou
     const double leg_o = beam->rolled ? beam->r : Sqrt2 * beam->a_o;
     const double leg_u = beam->rolled ? beam->r : Sqrt2 * beam->a_u;
     const double bp = end_plate ? plate->b : 1e30;
-    const double a_fo = side->top_weld.a, a_fu = side->bottom_weld.a, a_w = side->web_weld.a;
+    const int seams = welded || end_plate;
+    const double a_fo = seams ? side->top_weld.a : 0.0, a_fu = seams ? side->bottom_weld.a : 0.0,
+                 a_w = seams ? side->web_weld.a : 0.0;
     const int lavender = Screen_Colours.lavender, grey = Screen_Colours.grey;
     if (a_fo > 0.1) {
         const int w =
@@ -1304,6 +1456,8 @@ int Draw_Joint_Preview(int x1, int y1, int x2, int y2, double scale, Joint_Geome
         }
         if (g->side[k].connection_type == CONNECTION_END_PLATE)
             Draw_Preview_End_Plate(g, f);
+        else if (g->side[k].connection_type == CONNECTION_FLANGE_CLEATS)
+            Draw_Preview_Flange_Angles(g, f);
         Draw_Preview_System_Lines(g, f, y2);
         Draw_Preview_Marks(g, f, m, x1);
         Draw_Preview_System_Points(g, f);

@@ -472,6 +472,89 @@ TEST_F(PreviewEndPlate, EndViewOfFourBoltRowsWithInnerAndOuterPlaces) {
     EXPECT_EQ(bolt_x(Draw()), (std::vector<int>{290, 530, 290, 530, 290, 530}));
 }
 
+// The end-plate fixture turned into a flange-angle side: L100x10 angles (legs 100, 10 thick),
+// two bolts along the horizontal leg 30 from its tip and 40 apart, the vertical leg's bolt 50
+// below its end, the beam set off 10 from the column.
+class PreviewFlangeAngles : public PreviewEndPlate {
+  protected:
+    void SetUp() override {
+        PreviewEndPlate::SetUp();
+        Beam_Side_Data *side = &joint.geometry.side[0];
+        side->connection_type = CONNECTION_FLANGE_CLEATS;
+        Profile_Record *a = &side->cleat_angle;
+        Init_Profile_Record(a);
+        a->type = 3;
+        a->rolled = 1;
+        a->h = a->b_fo = 100;
+        a->t_w = a->t_fo = 10;
+        a->r = 12;
+        side->g_a = 10;
+        side->b_a = 150;
+        side->e_2 = 35;
+        side->cleat_rows = 2;
+        side->e_t = 30;
+        side->p_t = 40;
+        side->top_weld.a = side->bottom_weld.a = 0;
+    }
+    static int Count(const std::vector<std::string> &calls, const std::string &call) {
+        return (int)std::count(calls.begin(), calls.end(), call);
+    }
+};
+
+TEST_F(PreviewFlangeAngles, AnglesBoltsAndMarksInElevation) {
+    auto calls = Draw();
+    // The upper angle's heel on the reference point (410, 10), its vertical leg up the column
+    // face; the lower one hangs from the section's lower edge 310.
+    auto angles = Only(calls, "pxFill(18, [");
+    ASSERT_EQ(angles.size(), 2u);
+    EXPECT_EQ(angles[0].rfind("pxFill(18, [410 -90, 410 10, 510 10, ", 0), 0u) << angles[0];
+    EXPECT_EQ(angles[1].rfind("pxFill(18, [410 410, 410 310, 510 310, ", 0), 0u) << angles[1];
+    // Vertical-leg bolts 50 from the legs' ends: shanks from the leg's face 420 to the
+    // column flange's inner face 390 less the washer 4.
+    EXPECT_EQ(Count(calls, "pxRect(420, -50, 386, -30)"), 1);
+    EXPECT_EQ(Count(calls, "pxRect(420, 350, 386, 370)"), 1);
+    // The beam starts at the set-off; marks: "eo" at 410 + 10 + 13 + 40 = 473 from the leg's
+    // end, the set-off below the lower angle (310 + 100 + 20), the bolts along the leg from
+    // its tip 510: et 30, pt 40.
+    EXPECT_EQ(Only(calls, "pxFill(4, [420 10, 420 310, ").size(), 1u);
+    EXPECT_EQ(Count(calls, "pxTkLn(473, -90, 473, -40, 1)"), 1);
+    EXPECT_EQ(Count(calls, "pxTkLn(410, 430, 420, 430, 1)"), 1);
+    EXPECT_EQ(Count(calls, "pxText(425, 428, \"ga\", 2)"), 1);
+    EXPECT_EQ(Count(calls, "pxTkLn(510, 410, 480, 410, 1)"), 1);
+    EXPECT_EQ(Count(calls, "pxTkLn(480, 410, 440, 410, 1)"), 1);
+    // The legs' names: from the vertical leg's middle (415, -40) and the horizontal leg's
+    // (460, 5), 10 across and 15 up.
+    EXPECT_EQ(Count(calls, "pxTkLn(415, -40, 425, -55, 1)"), 1);
+    EXPECT_EQ(Count(calls, "pxText(425, -57, \"Schenkel 2\", 10)"), 1);
+    EXPECT_EQ(Count(calls, "pxText(420, -12, \"Schenkel 1\", 10)"), 1);
+    // End view: the vertical legs 150 wide centred on 410, their bolts e_2 = 35 inside the
+    // ends, the marks below the lower angle.
+    EXPECT_EQ(Count(calls, "pxFill(4, [335 -90, 335 10, 485 10, 485 -90])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(4, [335 310, 335 410, 485 410, 485 310])"), 1);
+    EXPECT_EQ(Count(calls, "pxTkLn(335, 430, 370, 430, 1)"), 1);
+    EXPECT_EQ(Count(calls, "pxTkLn(450, 430, 485, 430, 1)"), 1);
+    EXPECT_EQ(Count(calls, "pxTkLn(335, 450, 485, 450, 1)"), 1);
+    // No bolts along the legs: the angles and the two vertical-leg bolts remain.
+    joint.geometry.side[0].cleat_rows = 0;
+    auto plain = Draw();
+    EXPECT_EQ(Only(plain, "pxFill(18, [").size(), 2u);
+    EXPECT_TRUE(Only(plain, "pxTkLn(510, 410, 480, 410, 1)").empty());
+}
+
+TEST_F(PreviewFlangeAngles, LeftHandSideIsMirrored) {
+    // Side 1 alone: the angle's legs run left, the heads on the left (leg face 400), the nuts
+    // at the column's top flange 20 thick right of the face; leg bolts at 410 - 100 + 30.
+    Joint_Geometry *g = &joint.geometry;
+    g->sides = 1;
+    g->side[1] = g->side[0];
+    auto calls = Draw();
+    auto angles = Only(calls, "pxFill(18, [");
+    ASSERT_EQ(angles.size(), 2u);
+    EXPECT_EQ(angles[0].rfind("pxFill(18, [410 -90, 410 10, 310 10, ", 0), 0u) << angles[0];
+    EXPECT_EQ(Count(calls, "pxTkLn(310, 410, 340, 410, 1)"), 1);
+    EXPECT_EQ(Count(calls, "pxTkLn(340, 410, 380, 410, 1)"), 1);
+}
+
 // The beam of the end-plate fixture made symmetric (centroids at mid-depth), fitted into a box.
 class PreviewBeamShapes : public PreviewEndPlate {
   protected:
