@@ -194,7 +194,12 @@ void Side_Extents(const Joint_Geometry *g, int k, Preview_Model *m) {
         h_pu = g->h_zw_u;
         t_mid = t_zw;
     }
-    const double a_o = side->top_weld.a, a_u = side->bottom_weld.a;
+    double a_o = side->top_weld.a, a_u = side->bottom_weld.a;
+    if (welded && !column && side->weld_sides == 1) {
+        // Butt welds through the flanges count with their thicknesses.
+        a_o = Section(side)->t_fo;
+        a_u = Section(side)->t_fu;
+    }
     // Start.
     double L, T, B;
     if (column) {
@@ -803,6 +808,54 @@ void Draw_Preview_End_Plate(const Joint_Geometry *g, const Side_Frame &f) {
                              0);
         }
     }
+}
+
+// A welded splice: the intermediate plate between the beam ends with fillet welds at both its
+// faces, or, without it, the butt-weld symbols at the joint axis (half size for weld form 1;
+// form 0 leaves out the flanges' inner faces).
+void Draw_Preview_Welded_Splice(const Joint_Geometry *g, const Side_Frame &f) {
+    const Beam_Side_Data *side = &g->side[f.k];
+    const Profile_Record *cut = Section(side);
+    const Side_Shape h = Shape_Of(side);
+    const double a_o = side->top_weld.a, a_u = side->bottom_weld.a;
+    const double th_u = h.haunch ? h.a_v : h.a_b;
+    const int y_D = f.y_ref + RP(f, Section_Depth(side));
+    const double t_zw = g->intermediate_plate.t;
+    if (t_zw > 0.1) {
+        const int half = Round_To_Pixel(0.5 * f.s * t_zw);
+        const int y_u = f.y_ref - RP(f, g->h_zw_o);
+        Set_Point(4, f.x_ref - half, y_u);
+        Set_Point(5, f.x_ref + half, y_u);
+        Set_Point(6, f.x_ref + half, y_u + RP(f, g->intermediate_plate.l));
+        Set_Point(7, f.x_ref - half, y_u + RP(f, g->intermediate_plate.l));
+        Preview_Quad(4, Screen_Colours.lavender, 15);
+        for (int dir : {1, -1}) {
+            const int x = f.x_ref + dir * half;
+            Preview_Weld(x, f.y_ref, RP(f, a_o / cos((M_PI / 2 - h.a_b) / 2)), h.a_b,
+                         M_PI / 2 - h.a_b, dir);
+            Preview_Weld(x, f.y_ref + RP(f, cut->t_fo), RP(f, a_o / cos((M_PI / 2 + h.a_b) / 2)),
+                         3 * M_PI / 2, M_PI / 2 + h.a_b, dir);
+            Preview_Weld(x, y_D, RP(f, a_u / cos((M_PI / 2 + th_u) / 2)), 3 * M_PI / 2,
+                         M_PI / 2 + th_u, dir);
+            Preview_Weld(x, y_D - RP(f, cut->t_fu), RP(f, a_u / cos((M_PI / 2 - th_u) / 2)), th_u,
+                         M_PI / 2 - th_u, dir);
+        }
+        return;
+    }
+    // A pair of triangles per flange face, one into each beam.
+    const int w = side->weld_sides;
+    const double size = w == 1 ? 0.5 : 1.0;
+    const int leg_o = RP(f, size * a_o), leg_u = RP(f, size * a_u);
+    auto pair = [&](int y, int leg, double start, double span) {
+        Preview_Weld(f.x_ref, y, leg, start, span, 1);
+        Preview_Weld(f.x_ref, y, leg, start, span, -1);
+    };
+    pair(f.y_ref, leg_o, 3 * M_PI / 2, h.a_b + M_PI / 2);
+    if (w != 0)
+        pair(f.y_ref + RP(f, cut->t_fo), leg_o, h.a_b, M_PI / 2 - h.a_b);
+    pair(y_D, leg_u, th_u, M_PI / 2 - th_u);
+    if (w != 0)
+        pair(y_D - RP(f, cut->t_fu), leg_u, 3 * M_PI / 2, th_u + M_PI / 2);
 }
 
 // The flange angles of a side, true sections on the beam's top flange and under its bottom
@@ -1458,6 +1511,8 @@ int Draw_Joint_Preview(int x1, int y1, int x2, int y2, double scale, Joint_Geome
             Draw_Preview_End_Plate(g, f);
         else if (g->side[k].connection_type == CONNECTION_FLANGE_CLEATS)
             Draw_Preview_Flange_Angles(g, f);
+        else if (g->side[k].connection_type == CONNECTION_WELDED && !column)
+            Draw_Preview_Welded_Splice(g, f);
         Draw_Preview_System_Lines(g, f, y2);
         Draw_Preview_Marks(g, f, m, x1);
         Draw_Preview_System_Points(g, f);

@@ -43,6 +43,7 @@ class JointPreview : public ScreenPicture {
         p->t_w = 0.1 * h;
         p->t_fo = p->t_fu = 0.1 * h;
         side->top_weld.a = side->bottom_weld.a = 0;
+        side->weld_sides = 0; // fillet welds: the flanges' butt welds add nothing below
     }
     Joint_Record joint;
 };
@@ -118,6 +119,10 @@ TEST_F(JointPreview, FitKeepsTenPixelMarginsAndShrinksTheBox) {
     auto given =
         Only(Calls([&] { EXPECT_EQ(Draw_Joint_Preview(3, 4, 420, 300, 2.0, g), 296); }), "pxRect(");
     EXPECT_EQ(given, std::vector<std::string>{"pxRect(3, 4, 420, 300)"});
+    // Butt welds through the flanges (weld form 1) count with the flange thickness 10 below
+    // the beam: 100 + 1.4142 * 10 = 114.1 mm high, s still 2, bottom 228 + 20.
+    g->side[0].weld_sides = 1;
+    EXPECT_EQ(Draw_Joint_Preview(0, 0, 420, 300, 0.0, g), 248);
 }
 
 TEST_F(JointPreview, ModelsAndBoxesWithoutRoomDrawNothing) {
@@ -136,6 +141,43 @@ TEST_F(JointPreview, ModelsAndBoxesWithoutRoomDrawNothing) {
         EXPECT_TRUE(Only(calls, "px").empty()) << size;
     }
     EXPECT_EQ(Draw_Joint_Preview(0, 0, 300, 300, 0.0, nullptr), 0);
+}
+
+TEST_F(JointPreview, WeldedSpliceButtWeldsAndIntermediatePlate) {
+    // Scale 1 from x 400: the joint axis at 410, the beam's top at 10, flanges 10, depth 100.
+    Prepare_Joint_Preview(1, 0);
+    Welded_Splice(100);
+    Joint_Geometry *g = &joint.geometry;
+    Beam_Side_Data *side = &g->side[0];
+    side->top_weld.a = side->bottom_weld.a = 6;
+    side->weld_sides = 1;
+    auto welds = [&] {
+        return Only(Calls([&] { Draw_Joint_Preview(400, 0, 1000, 500, 1.0, g); }), "pxFill(3, ");
+    };
+    // Form 1: half-size symbols (legs 3) into both beams at all four flange faces.
+    const std::vector<std::string> half = {
+        "pxFill(3, [410 10, 410 13, 413 10])",    "pxFill(3, [410 10, 410 13, 407 10])",
+        "pxFill(3, [410 20, 413 20, 410 17])",    "pxFill(3, [410 20, 407 20, 410 17])",
+        "pxFill(3, [410 110, 413 110, 410 107])", "pxFill(3, [410 110, 407 110, 410 107])",
+        "pxFill(3, [410 100, 410 103, 413 100])", "pxFill(3, [410 100, 410 103, 407 100])"};
+    EXPECT_EQ(welds(), half);
+    // Form 0: full legs 6 at the outer faces only.
+    side->weld_sides = 0;
+    const std::vector<std::string> full = {
+        "pxFill(3, [410 10, 410 16, 416 10])", "pxFill(3, [410 10, 410 16, 404 10])",
+        "pxFill(3, [410 110, 416 110, 410 104])", "pxFill(3, [410 110, 404 110, 410 104])"};
+    EXPECT_EQ(welds(), full);
+    // A 20 mm intermediate plate 140 long from 20 above the beam: 10 px either side of the
+    // axis, fillet welds of leg 6 / cos 45 = 8.5 -> 9 at each face's four flange corners.
+    g->intermediate_plate.t = 20;
+    g->intermediate_plate.l = 140;
+    g->h_zw_o = 20;
+    auto calls = Calls([&] { Draw_Joint_Preview(400, 0, 1000, 500, 1.0, g); });
+    EXPECT_EQ(Only(calls, "pxFill(4, [400 -10, 420 -10, 420 130, 400 130])").size(), 1u);
+    auto plate_welds = Only(calls, "pxFill(3, ");
+    ASSERT_EQ(plate_welds.size(), 8u);
+    EXPECT_EQ(plate_welds[0], "pxFill(3, [420 10, 429 10, 420 1])");
+    EXPECT_EQ(plate_welds[4], "pxFill(3, [400 10, 391 10, 400 1])");
 }
 
 // The shipped examples as the connection page maps them.
