@@ -13,11 +13,13 @@
 #include "joint/joint_check.h"
 #include "joint/joint_library_mode.h"
 #include "joint/joint_record.h"
+#include "jointcheck/splice_plate.h"
 #include "material/steel_plate.h"
 #include "platform/ruvowin.h"
 #include "resistance/joint_side_geometry.h"
 #include "resistance/joint_side_plates.h"
 #include "screen/bolt_figures.h"
+#include "screen/cover_plate_plan.h"
 #include "screen/pixel_primitives.h"
 #include "screen/profile_picture.h"
 #include "sketch/screen_colours.h"
@@ -135,6 +137,53 @@ const Profile_Record *Section(const Beam_Side_Data *side) {
     return side->member.joint_profile.h > 0.1 ? &side->member.joint_profile : &side->member.profile;
 }
 
+// Values of a cover-plate splice shared by its sections: the sets' plate thicknesses, their
+// packings split into the positive part (at the second beam) and the negative one's magnitude
+// (at the first beam), both beams and the second beam's offsets.
+struct Cover_Splice {
+    const Splice_Plate_Set *top, *web, *bottom;
+    const Profile_Record *b1, *b2;
+    double t_o, t_oi, t_u, t_ui; // outer and inner plate thicknesses (0 absent)
+    double f_o, f_oi, f_u, f_ui; // positive packings
+    double n_o, n_oi, n_u, n_ui; // negative packings, magnitudes
+    double z_0;                  // second beam's top edge below the first beam's
+    double z_w;                  // web plate's centre below the second beam's top edge
+    double gap;                  // between the beam ends
+};
+
+int Is_Cover_Plate_Splice(const Joint_Geometry *g) {
+    return g->kind == JOINT_KIND_BEAM_SPLICE &&
+           g->side[0].connection_type == CONNECTION_COVER_PLATES;
+}
+
+Cover_Splice Cover_Splice_Of(const Joint_Geometry *g) {
+    Cover_Splice c{};
+    c.top = &g->splice[SPLICE_UPPER_FLANGE];
+    c.web = &g->splice[SPLICE_WEB];
+    c.bottom = &g->splice[SPLICE_LOWER_FLANGE];
+    c.b1 = &g->side[0].member.profile;
+    c.b2 = &g->side[1].member.profile;
+    auto thickness = [](const Splice_Plate_Set *set, int inner) {
+        if (!set->has_outer_plate || (inner && !set->has_inner_plates))
+            return 0.0;
+        return inner ? set->inner_plate.t : set->outer_plate.t;
+    };
+    c.t_o = thickness(c.top, 0), c.t_oi = thickness(c.top, 1);
+    c.t_u = thickness(c.bottom, 0), c.t_ui = thickness(c.bottom, 1);
+    const double top_o = c.top->has_outer_plate ? c.top->face_offset_outer : 0.0;
+    const double top_i = c.top->has_outer_plate ? c.top->face_offset_inner : 0.0;
+    const double bot_o = c.bottom->has_outer_plate ? c.bottom->face_offset_outer : 0.0;
+    const double bot_i = c.bottom->has_outer_plate ? c.bottom->face_offset_inner : 0.0;
+    c.f_o = std::max(top_o, 0.0), c.n_o = std::max(-top_o, 0.0);
+    c.f_oi = std::max(top_i, 0.0), c.n_oi = std::max(-top_i, 0.0);
+    c.f_u = std::max(bot_o, 0.0), c.n_u = std::max(-bot_o, 0.0);
+    c.f_ui = std::max(bot_i, 0.0), c.n_ui = std::max(-bot_i, 0.0);
+    c.z_0 = c.b1->z_s + g->height_offset - c.b2->z_s;
+    c.z_w = c.b2->z_s + g->delta_z_Lw - g->height_offset;
+    c.gap = g->delta_s;
+    return c;
+}
+
 // The slopes and switches of a side's beam.
 struct Side_Shape {
     double a_b, a_v;            // inclination (0 unless inclined) and haunch angle, radians
@@ -210,6 +259,17 @@ void Side_Extents(const Joint_Geometry *g, int k, Preview_Model *m) {
         L = h_b;
         T = B = 0;
     }
+    const int cover = Is_Cover_Plate_Splice(g) && k == 0;
+    Cover_Splice c{};
+    double m_l = 0;
+    if (cover) {
+        c = Cover_Splice_Of(g);
+        L = std::max(h_b, c.b2->h);
+        auto half = [](const Splice_Plate_Set *set) {
+            return set->has_outer_plate ? set->outer_plate.l / 2 : 0.0;
+        };
+        m_l = std::max({half(c.top), half(c.web), half(c.bottom)});
+    }
     const double L_init = L;
     double G = L_init / 2;
     if (shape.haunch)
@@ -218,7 +278,12 @@ void Side_Extents(const Joint_Geometry *g, int k, Preview_Model *m) {
     const double e1_column = side->e_1_column, e_1 = side->e_o;
     if (column && e1_column > 0.001)
         T = welded ? e1_column : (e_1 >= e1_column ? 0.0 : e1_column - e_1);
-    if (angles) {
+    if (cover) {
+        // The second beam may stand higher where no top plate lies on both.
+        if (c.t_o < 0.1)
+            T += std::max(-c.z_0, 0.0);
+        L = std::max(L, 1.5 * m_l);
+    } else if (angles) {
         T += l_2;
         L = std::max(L, l_1);
     } else {
@@ -235,6 +300,10 @@ void Side_Extents(const Joint_Geometry *g, int k, Preview_Model *m) {
     }
     // Depth of the connection section.
     double D = Section_Depth(side);
+    if (cover) {
+        const double f_o = c.f_o - c.n_o, f_u = c.f_u - c.n_u; // signed
+        D = std::max(h_b, c.b2->h + std::max(f_o, 0.0) + std::max(f_u, 0.0) + c.z_0);
+    }
     // An inclined beam rises (or falls) over its stub.
     if (side->member.inclined) {
         double X;
@@ -270,6 +339,8 @@ void Side_Extents(const Joint_Geometry *g, int k, Preview_Model *m) {
         D += h_pu;
     else if (angles)
         D += l_2;
+    else if (cover)
+        D += c.t_o + c.n_o + c.t_u + c.n_u;
     double H = T + D + B;
     if (column) {
         // A long column web plate stays inside the picture.
@@ -288,6 +359,8 @@ void Side_Extents(const Joint_Geometry *g, int k, Preview_Model *m) {
         S = shape.L_v + h_b / 2 - (a_b < 0 ? h_b * sin(a_b) : 0.0);
     else if (angles)
         S = std::max(L, side->g_a);
+    else if (cover)
+        S = std::max(L, c.gap / 2);
     else
         S = std::max(L, (welded || end_plate) ? Sqrt2 * std::max(a_o, a_u) : 0.0);
     double W = t_mid / 2 + t_p + S, xo = 0;
@@ -332,7 +405,13 @@ void End_View_Extents(const Joint_Geometry *g, Preview_Model *m) {
             E = std::max(E, side->end_plate.b);
         else if (side->connection_type == CONNECTION_FLANGE_CLEATS)
             E = std::max(E, side->b_a);
-        else if (side->connection_type == CONNECTION_WELDED && !column && t_zw > 0.1)
+        else if (Is_Cover_Plate_Splice(g)) {
+            const Profile_Record *b2 = &g->side[1].member.profile;
+            const Splice_Plate_Set *web = &g->splice[SPLICE_WEB];
+            const double packing = web->has_outer_plate ? web->face_offset_outer : 0.0;
+            const double plates = web->has_outer_plate ? web->outer_plate.t : 0.0;
+            E = std::max({E, b2->b_fo, b2->b_fu, c->t_w + 2 * (plates + packing)});
+        } else if (side->connection_type == CONNECTION_WELDED && !column && t_zw > 0.1)
             E = std::max(E, b_zw);
         m->E[0] = E;
         m->Wm += m->G[0] + E;
@@ -810,6 +889,170 @@ void Draw_Preview_End_Plate(const Joint_Geometry *g, const Side_Frame &f) {
     }
 }
 
+// A packing box beside a flange from x over the plate's half length less the half gap.
+void Packing_Box(const Side_Frame &f, int x, int dir, double l, double gap, int y, int h) {
+    const int x_end = x + dir * (Round_To_Pixel(0.5 * f.s * l) - Round_To_Pixel(0.5 * f.s * gap));
+    Draw_Pixel_Box(std::min(x, x_end), y, std::max(x, x_end), y + h, Screen_Colours.light_grey, 1,
+                   Screen_Colours.grey);
+}
+
+// One beam of a cover-plate splice: the second right of the joint axis (dir +1) with the
+// positive packings, the first left of it (dir -1) with the negative ones. Leaves its body's
+// corners in points 0 to 3.
+void Draw_Cover_Splice_Beam(const Side_Frame &f, const Cover_Splice &c, int dir) {
+    const int second = dir > 0;
+    const Profile_Record *b = second ? c.b2 : c.b1;
+    const int x_b = f.x_ref + dir * Round_To_Pixel(0.5 * f.s * c.gap);
+    int *px = Preview_Points_X, *py = Preview_Points_Y;
+    int top;
+    if (second)
+        top = c.t_o <= 0.001 ? f.y_ref + RP(f, c.z_0)
+                             : f.y_ref + RP(f, c.t_o) + (c.f_o > 0.001 ? RP(f, c.f_o) : 0);
+    else
+        top = f.y_ref + (c.t_o > 0.001 ? RP(f, c.t_o) + RP(f, c.n_o) : 0);
+    px[0] = x_b, py[0] = top;
+    px[1] = x_b, py[1] = top + RP(f, b->h);
+    px[2] = x_b + dir * RP(f, f.L), py[2] = py[1];
+    px[3] = px[2], py[3] = py[0];
+    pxFgc(Screen_Colours.pale_blue);
+    pxFill(4, px, py);
+    // Packings: the second beam takes the positive ones, the first the negative ones.
+    const double p_o = second ? c.f_o : c.n_o, p_oi = second ? c.f_oi : c.n_oi;
+    const double p_u = second ? c.f_u : c.n_u, p_ui = second ? c.f_ui : c.n_ui;
+    const double l_o = c.top->outer_plate.l, l_u = c.bottom->outer_plate.l;
+    if (c.t_o > 0.001 && p_o > 0.001)
+        Packing_Box(f, x_b, dir, l_o, c.gap, f.y_ref + RP(f, c.t_o), RP(f, p_o));
+    if (c.t_oi > 0.001 && p_oi > 0.001)
+        Packing_Box(f, x_b, dir, l_o, c.gap, py[0] + RP(f, b->t_fo), RP(f, p_oi));
+    if (c.t_u > 0.001 && p_u > 0.001)
+        Packing_Box(f, x_b, dir, l_u, c.gap, py[1], RP(f, p_u));
+    if (c.t_ui > 0.001 && p_ui > 0.001)
+        Packing_Box(f, x_b, dir, l_u, c.gap, py[1] - RP(f, b->t_fu) - RP(f, p_ui), RP(f, p_ui));
+    if (Is_Profile_Type_In_Group(4, b->type)) {
+        if (b->t_fo > 0.001) {
+            Set_Point(4, px[0], py[0]);
+            Set_Point(5, px[0], py[0] + RP(f, b->t_fo));
+            Set_Point(6, px[3], py[3] + RP(f, b->t_fo));
+            Set_Point(7, px[3], py[3]);
+            Preview_Quad(4, Screen_Colours.light_blue, 1 | 2);
+        }
+        if (b->t_fu > 0.001) {
+            Set_Point(4, px[1], py[1]);
+            Set_Point(5, px[2], py[2]);
+            Set_Point(6, px[2], py[2] - RP(f, b->t_fu));
+            Set_Point(7, px[1], py[1] - RP(f, b->t_fu));
+            Preview_Quad(4, Screen_Colours.light_blue, 4 | 8);
+        }
+    }
+    pxFgc(Screen_Colours.black);
+    pxTkLn(px[1], py[1], px[2], py[2], 1);
+    pxTkLn(px[0], py[0], px[3], py[3], 1);
+    if (c.gap > 0.001)
+        pxTkLn(px[0], py[0], px[1], py[1], 1);
+}
+
+// The flange bolts of one group, vertical through plates and flange from y_top to y_bot,
+// columns from x stepping dx.
+void Cover_Flange_Bolts(const Side_Frame &f, const Splice_Bolt_Group *group, int x, int dx,
+                        int y_top, int y_bot) {
+    const Fastener *b = &group->fastener;
+    const int r = Round_To_Pixel(0.5 * f.s * b->d), e = Round_To_Pixel(0.5 * f.s * b->d_e);
+    const int wh = Round_To_Pixel(0.5 * f.s * b->d_p);
+    const int k = RP(f, b->t_k), m = RP(f, b->t_m), w2 = RP(f, b->t_p);
+    const int w1 = b->washers == 2 ? w2 : 0;
+    for (int j = 0; j < group->row_count; ++j, x += dx)
+        Draw_Pixel_Bolt_Elevation(x, y_top, x, y_bot, r, e, k, m, w1, w2, wh, 1,
+                                  Screen_Colours.faint_green, 1, Screen_Colours.black);
+}
+
+// The web plate's bolts end-on: columns from x stepping dx, rows from y downward.
+void Cover_Web_Bolts(const Side_Frame &f, const Splice_Bolt_Group *group, int x, int dx, int y) {
+    const Fastener *b = &group->fastener;
+    const int r = Round_To_Pixel(0.5 * f.s * b->d), e = Round_To_Pixel(0.5 * f.s * b->d_e);
+    const int wh = Round_To_Pixel(0.5 * f.s * b->d_p);
+    for (int j = 0; j < group->row_count; ++j, x += dx) {
+        int yy = y;
+        for (int i = 0; i < group->bolts_per_row; ++i, yy += RP(f, group->p2))
+            Draw_Pixel_Bolt_End_View(x, yy, r, e, wh, Screen_Colours.faint_green,
+                                     Screen_Colours.black);
+    }
+}
+
+// A cover-plate splice in elevation: both beams, the plates at the flanges edge-on and the web
+// plate face-on, the contact pieces in the gap, and the bolts.
+void Draw_Preview_Cover_Splice(const Joint_Geometry *g, const Side_Frame &f) {
+    const Cover_Splice c = Cover_Splice_Of(g);
+    Draw_Cover_Splice_Beam(f, c, 1);
+    Draw_Cover_Splice_Beam(f, c, -1);
+    const int lavender = Screen_Colours.lavender, black = Screen_Colours.black;
+    auto plate = [&](double l, int y, int h) {
+        const int half = Round_To_Pixel(0.5 * f.s * l);
+        Draw_Pixel_Box(f.x_ref - half, y, f.x_ref + half, y + h, lavender, 1, black);
+    };
+    const int y_2 = f.y_ref + (c.t_o > 0.001 ? RP(f, c.t_o) + RP(f, c.f_o) : RP(f, c.z_0));
+    // The web plate and its bolts end-on.
+    if (c.web->has_outer_plate && c.web->outer_plate.t > 0.001) {
+        const double l = c.web->outer_plate.l, b = c.web->outer_plate.b;
+        const int y_w = y_2 + RP(f, c.z_w), half_b = Round_To_Pixel(0.5 * f.s * b);
+        plate(l, y_w - half_b, 2 * half_b);
+        const int half_l = Round_To_Pixel(0.5 * f.s * l);
+        const Splice_Bolt_Group *right = &c.web->right_bolts, *left = &c.web->left_bolts;
+        Cover_Web_Bolts(f, right, f.x_ref + half_l - RP(f, right->e1), -RP(f, right->p1),
+                        y_w - half_b + RP(f, right->e2));
+        Cover_Web_Bolts(f, left, f.x_ref - half_l + RP(f, left->e1), RP(f, left->p1),
+                        y_w - half_b + RP(f, left->e2));
+    }
+    // The top flange's plates, or the contact piece in the gap.
+    const double l_o = c.top->outer_plate.l, l_u = c.bottom->outer_plate.l;
+    const int contact = g->contact_compression && c.gap > 0.1;
+    const int half_gap = Round_To_Pixel(0.5 * f.s * c.gap);
+    if (c.t_o > 0.001) {
+        plate(l_o, f.y_ref, RP(f, c.t_o));
+        if (c.t_oi > 0.001)
+            plate(l_o, f.y_ref + RP(f, c.t_o) + RP(f, c.f_o) + RP(f, c.b2->t_fo) + RP(f, c.f_oi),
+                  RP(f, c.t_oi));
+    } else if (contact) {
+        Draw_Pixel_Box(f.x_ref - half_gap, f.y_ref, f.x_ref + half_gap,
+                       f.y_ref + RP(f, std::max(c.z_0 + c.b2->t_fo, c.b1->t_fo)), lavender, 1,
+                       black);
+    }
+    const int y_b = y_2 + RP(f, c.b2->h);
+    if (c.t_u > 0.001) {
+        plate(l_u, y_b + RP(f, c.f_u), RP(f, c.t_u));
+        if (c.t_ui > 0.001)
+            plate(l_u, y_b - RP(f, c.b2->t_fu) - RP(f, c.f_ui) - RP(f, c.t_ui), RP(f, c.t_ui));
+    } else if (contact) {
+        // From the higher of the two bottom flanges' inner faces to the lower bottom edge.
+        const double h_1 = c.b1->h + c.n_o, h_2 = c.b2->h + c.f_o;
+        const int y_lo = f.y_ref + RP(f, c.t_o) + RP(f, std::max(h_1, h_2));
+        const int y_hi =
+            f.y_ref + RP(f, c.t_o) + RP(f, std::min(h_1 - c.b1->t_fu, h_2 - c.b2->t_fu));
+        Draw_Pixel_Box(f.x_ref - half_gap, y_hi, f.x_ref + half_gap, y_lo, lavender, 1, black);
+    }
+    // The flange bolts, each group through its own beam's flange.
+    if (c.t_o > 0.001) {
+        const int half = Round_To_Pixel(0.5 * f.s * l_o);
+        const Splice_Bolt_Group *right = &c.top->right_bolts, *left = &c.top->left_bolts;
+        Cover_Flange_Bolts(f, right, f.x_ref + half - RP(f, right->e1), -RP(f, right->p1), f.y_ref,
+                           f.y_ref + RP(f, c.t_o) + RP(f, c.f_o) + RP(f, c.b2->t_fo) +
+                               RP(f, c.f_oi) + RP(f, c.t_oi));
+        Cover_Flange_Bolts(f, left, f.x_ref - half + RP(f, left->e1), RP(f, left->p1), f.y_ref,
+                           f.y_ref + RP(f, c.t_o) + RP(f, c.n_o) + RP(f, c.b1->t_fo) +
+                               RP(f, c.n_oi) + RP(f, c.t_oi));
+    }
+    if (c.t_u > 0.001) {
+        const int half = Round_To_Pixel(0.5 * f.s * l_u);
+        const int y_end = y_b + RP(f, c.f_u) + RP(f, c.t_u);
+        const Splice_Bolt_Group *right = &c.bottom->right_bolts, *left = &c.bottom->left_bolts;
+        Cover_Flange_Bolts(f, right, f.x_ref + half - RP(f, right->e1), -RP(f, right->p1),
+                           y_b - RP(f, c.b2->t_fu) - RP(f, c.f_ui) - RP(f, c.t_ui), y_end);
+        Cover_Flange_Bolts(f, left, f.x_ref - half + RP(f, left->e1), RP(f, left->p1),
+                           y_b + RP(f, c.f_u) - RP(f, c.n_u) - RP(f, c.b1->t_fu) - RP(f, c.n_ui) -
+                               RP(f, c.t_ui),
+                           y_end);
+    }
+}
+
 // A welded splice: the intermediate plate between the beam ends with fillet welds at both its
 // faces, or, without it, the butt-weld symbols at the joint axis (half size for weld form 1;
 // form 0 leaves out the flanges' inner faces).
@@ -922,6 +1165,15 @@ void Draw_Preview_Flange_Angles(Joint_Geometry *g, const Side_Frame &f) {
     }
 }
 
+// The first beam's top edge below y_ref in a cover-plate splice: under the top plate and its
+// negative packing; 0 for other joints.
+int Cover_Offset(const Joint_Geometry *g, const Side_Frame &f) {
+    if (!Is_Cover_Plate_Splice(g) || f.k != 0)
+        return 0;
+    const Cover_Splice c = Cover_Splice_Of(g);
+    return c.t_o > 0.001 ? RP(f, c.t_o) + RP(f, c.n_o) : 0;
+}
+
 // The column's and the beam's axes of a side (horizontal beam, no haunch): heavy dashed
 // lines; the column's only once for a two-sided joint drawn whole.
 void Draw_Preview_System_Lines(const Joint_Geometry *g, const Side_Frame &f, int y2) {
@@ -949,12 +1201,15 @@ void Draw_Preview_System_Lines(const Joint_Geometry *g, const Side_Frame &f, int
     const int t_p = end_plate ? RP(f, side->end_plate.t) : 0;
     // On the plate's inner face, then its outer face (the angles' or the gap's set-off).
     const int x0 = f.x_ref + f.dir * Round_To_Pixel(f.s / 2 * t_e);
-    const int y0 = f.y_ref + RP(f, z_b) + (end_plate ? RP(f, side->end_plate.t * k) : 0);
+    const int y0 =
+        f.y_ref + RP(f, z_b) + (end_plate ? RP(f, side->end_plate.t * k) : 0) + Cover_Offset(g, f);
     int x1 = x0, y1 = y0;
     if (end_plate)
         x1 += f.dir * t_p, y1 -= RP(f, side->end_plate.t * k);
     else if (side->connection_type == CONNECTION_FLANGE_CLEATS)
         x1 += f.dir * RP(f, side->g_a);
+    else if (Is_Cover_Plate_Splice(g))
+        x1 += f.dir * Round_To_Pixel(f.s / 2 * g->delta_s);
     int x3 = x0, y3 = y0;
     if (column) {
         const double c = f.k == 0 ? h_c - z_c : z_c;
@@ -1000,6 +1255,7 @@ void Draw_Preview_System_Points(const Joint_Geometry *g, const Side_Frame &f) {
     int y_b = f.y_ref + RP(f, Get_Joint_Side_Length(side, 0));
     if (h.haunch && h.both)
         y_b += RP(f, h.h_v);
+    y_b += Cover_Offset(g, f);
     // The beam's axis at the plate's outer face; in a splice on the contact face.
     int dy = 0;
     if (end_plate)
@@ -1245,6 +1501,99 @@ void End_View_Flange_Angles(Joint_Geometry *g, int k, int x_c, int y_t, double s
     Horizontal_Mark(left, y_a + 40, RP(f, side->b_a), 1, "ba");
 }
 
+// A cover-plate splice seen along the beams: both sections, the outer plates and the web
+// plates with their bolts from the side; below the picture the flange plates in plan with
+// their captions, the bottom one only when it differs from the top one.
+void End_View_Cover_Splice(Joint_Geometry *g, int x_c, int y_t, double s, int x1, int y2,
+                           int x_joint) {
+    const Cover_Splice c = Cover_Splice_Of(g);
+    Side_Frame f{};
+    f.s = s;
+    auto ph = [&](double v) { return Round_To_Pixel(s / 2 * v); };
+    const int y_1 = y_t + (c.t_o > 0.001 ? RP(f, c.t_o) + RP(f, c.n_o) : 0);
+    const int y_2 = y_t + (c.t_o > 0.001 ? RP(f, c.t_o) + RP(f, c.f_o) : RP(f, c.z_0));
+    int colours[2] = {Screen_Colours.pale_blue, Screen_Colours.light_blue};
+    const int tops[2] = {y_2, y_1};
+    Profile_Record *beams[2] = {&g->side[1].member.profile, &g->side[0].member.profile};
+    for (int i = 0; i < 2; ++i) {
+        Profile_Picture rq;
+        Init_Profile_Picture(&rq);
+        rq.left = x_c;
+        rq.top = tops[i];
+        rq.scale = s;
+        rq.fill_colour = colours[i];
+        rq.line_thickness = 1;
+        rq.line_colour = Screen_Colours.black;
+        rq.profile = beams[i];
+        Draw_Profile_Picture(&rq, 0);
+    }
+    const int lavender = Screen_Colours.lavender, black = Screen_Colours.black;
+    const int green = Screen_Colours.faint_green;
+    auto bolt_sizes = [&](const Splice_Bolt_Group *group, int *r, int *e, int *k, int *m, int *w1,
+                          int *w2, int *wh) {
+        const Fastener *b = &group->fastener;
+        *r = ph(b->d), *e = ph(b->d_e), *wh = ph(b->d_p);
+        *k = RP(f, b->t_k), *m = RP(f, b->t_m), *w2 = RP(f, b->t_p);
+        *w1 = b->washers == 2 ? *w2 : 0;
+    };
+    int r, e, k, m, w1, w2, wh;
+    // Flange plates and the first beam's bolts through them, across the plate.
+    const int y_b = y_2 + RP(f, c.b2->h);
+    for (const Splice_Plate_Set *set : {c.top, c.bottom}) {
+        const int top = set == c.top;
+        const double t = top ? c.t_o : c.t_u;
+        if (t <= 0.001)
+            continue;
+        const int half = ph(set->outer_plate.b);
+        const int y_p = top ? y_t : y_b + RP(f, c.f_u);
+        Draw_Pixel_Box(x_c - half, y_p, x_c + half, y_p + RP(f, t), lavender, 1, black);
+        const Splice_Bolt_Group *group = &set->left_bolts;
+        bolt_sizes(group, &r, &e, &k, &m, &w1, &w2, &wh);
+        const int y_a = top ? y_t
+                            : y_b + RP(f, c.f_u) - RP(f, c.n_u) - RP(f, c.b1->t_fu) -
+                                  RP(f, c.n_ui) - RP(f, c.t_ui);
+        const int y_z = top ? y_t + RP(f, c.t_o) + RP(f, c.n_o) + RP(f, c.b1->t_fo) +
+                                  RP(f, c.n_oi) + RP(f, c.t_oi)
+                            : y_b + RP(f, c.f_u) + RP(f, c.t_u);
+        for (int i = 0; i < group->bolts_per_row; ++i)
+            for (int side : {-1, 1}) {
+                const int x = x_c + side * (half - RP(f, group->e2) - i * RP(f, group->p2));
+                Draw_Pixel_Bolt_Elevation(x, y_a, x, y_z, r, e, k, m, w1, w2, wh, 1, green, 1,
+                                          black);
+            }
+    }
+    // Web plates on both faces of the first beam's web, bolted across it.
+    if (c.web->has_outer_plate && c.web->outer_plate.t > 0.001) {
+        const int y_w = y_2 + RP(f, c.z_w), half_b = ph(c.web->outer_plate.b);
+        const int x_w = ph(c.b1->t_w), t = RP(f, c.web->outer_plate.t);
+        Draw_Pixel_Box(x_c - x_w - t, y_w - half_b, x_c - x_w, y_w + half_b, lavender, 1, black);
+        Draw_Pixel_Box(x_c + x_w, y_w - half_b, x_c + x_w + t, y_w + half_b, lavender, 1, black);
+        const Splice_Bolt_Group *group = &c.web->left_bolts;
+        bolt_sizes(group, &r, &e, &k, &m, &w1, &w2, &wh);
+        int y = y_w - half_b + RP(f, group->e2);
+        for (int i = 0; i < group->bolts_per_row; ++i, y += RP(f, group->p2))
+            Draw_Pixel_Bolt_Elevation(x_c + x_w + t, y, x_c - x_w - t, y, r, e, k, m, w1, w2, wh, 0,
+                                      green, 1, black);
+    }
+    // The flange plates in plan below the picture.
+    const int same = c.top->has_outer_plate && c.bottom->has_outer_plate &&
+                     Compare_Splice_Plate_Set(c.top, c.bottom);
+    int cursor = y2 + 10;
+    if (c.top->has_outer_plate) {
+        Draw_Pixel_Label(x1 + 10, y2 + 20, "Obergurtlasche", 0, black, 1);
+        if (same)
+            Draw_Pixel_Label(x1 + 90, y2 + 20, "= Untergurtlasche", 0, black, 1);
+        cursor = y2 + 30;
+        Draw_Cover_Plate_Plan(x_joint, &cursor, c.top, s, c.gap);
+        cursor += 10;
+    }
+    if (c.bottom->has_outer_plate && !same) {
+        Draw_Pixel_Label(x1 + 10, cursor + 10, "Untergurtlasche", 0, black, 1);
+        int y = cursor + 20;
+        Draw_Cover_Plate_Plan(x_joint, &y, c.bottom, s, c.gap);
+    }
+}
+
 // The view onto a side's connection face beside its elevation: column flange, end plate,
 // bolts end-on, flange and web seams, the beam's section and the bolt pattern's marks.
 void Draw_Preview_End_View(Joint_Geometry *g, int k, const Preview_Model &m, double s, int x1,
@@ -1259,6 +1608,11 @@ void Draw_Preview_End_View(Joint_Geometry *g, int k, const Preview_Model &m, dou
     const int x_c =
         k == 0 ? x1 + 10 + RP(f, m.Wm - m.E[0]) + ph(m.E[0]) : x1 + 10 + RP(f, m.E[1]) - ph(m.E[1]);
     const int y_t = y1 + 10 + RP(f, m.T[k]);
+    if (Is_Cover_Plate_Splice(g)) {
+        if (k == 0)
+            End_View_Cover_Splice(g, x_c, y_t, s, x1, y2, x1 + 10 + RP(f, m.xo));
+        return;
+    }
     const double h_po = side->h_p_o, h_pu = side->h_p_u;
     const Steel_Plate *plate = &side->end_plate;
     // 1. The column flange behind the joint.
@@ -1500,8 +1854,13 @@ int Draw_Joint_Preview(int x1, int y1, int x2, int y2, double scale, Joint_Geome
         f.y_ref = y1 + 10 + Round_To_Pixel(s * m.T[k]);
         if (column)
             Draw_Preview_Column(g, f, k == 0 || !drawn[0] || Preview_Side_Selection != 2);
-        Draw_Preview_Beam(g, f, m.L[k]);
-        if (!column && k == 0) {
+        if (Is_Cover_Plate_Splice(g)) {
+            if (k == 0)
+                Draw_Preview_Cover_Splice(g, f);
+        } else {
+            Draw_Preview_Beam(g, f, m.L[k]);
+        }
+        if (!column && k == 0 && !Is_Cover_Plate_Splice(g)) {
             // A splice shows its left half too, mirrored about the contact face.
             Side_Frame left = f;
             left.dir = -1;

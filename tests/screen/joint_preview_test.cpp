@@ -12,6 +12,7 @@
 #include "frame/catalogue.h"
 #include "frame/picture_model.h"
 #include "joint/joint_record.h"
+#include "jointcheck/splice_plate.h"
 #include "tests/screen/screen_test_support.h"
 #include "tests/support/profile_tables.h"
 #include "tests/support/test_files.h"
@@ -178,6 +179,121 @@ TEST_F(JointPreview, WeldedSpliceButtWeldsAndIntermediatePlate) {
     ASSERT_EQ(plate_welds.size(), 8u);
     EXPECT_EQ(plate_welds[0], "pxFill(3, [420 10, 429 10, 420 1])");
     EXPECT_EQ(plate_welds[4], "pxFill(3, [400 10, 391 10, 400 1])");
+}
+
+// A cover-plate splice of two I-beams 200 deep (flanges 100 x 10, web 6) with a 10 mm gap:
+// flange plates 400 x 100 x 10 with two bolts per beam end 40 from the plate's ends and 70
+// apart, a web plate 300 x 120 x 8 with two columns of two bolts.
+class PreviewCoverSplice : public JointPreview {
+  protected:
+    void SetUp() override {
+        JointPreview::SetUp();
+        Prepare_Joint_Preview(0, 0);
+        Joint_Geometry *g = &joint.geometry;
+        g->kind = JOINT_KIND_BEAM_SPLICE;
+        g->sides = 0;
+        g->side[0].connection_type = CONNECTION_COVER_PLATES;
+        for (int k = 0; k < 2; ++k) {
+            Profile_Record *p = &g->side[k].member.profile;
+            Init_Profile_Record(p);
+            p->type = 4;
+            p->rolled = 1;
+            p->h = 200;
+            p->b_fo = p->b_fu = 100;
+            p->t_w = 6;
+            p->t_fo = p->t_fu = 10;
+            p->z_s = 100;
+        }
+        g->delta_s = 10;
+        for (int k = 0; k < 3; ++k) {
+            Splice_Plate_Set *set = &g->splice[k];
+            Clear_Splice_Plate_Set(set);
+            set->has_outer_plate = 1;
+            const int web = k == SPLICE_WEB;
+            set->outer_plate.t = web ? 8 : 10;
+            set->outer_plate.b = web ? 120 : 100;
+            set->outer_plate.l = web ? 300 : 400;
+            for (Splice_Bolt_Group *b : {&set->left_bolts, &set->right_bolts}) {
+                b->row_count = 2;
+                b->bolts_per_row = web ? 2 : 1;
+                b->e1 = 40;
+                b->p1 = web ? 60 : 70;
+                b->e2 = web ? 30 : 25;
+                b->p2 = 60;
+                b->fastener.d = 16;
+                b->fastener.d_e = 26;
+                b->fastener.d_p = 30;
+                b->fastener.t_k = 10;
+                b->fastener.t_m = 13;
+                b->fastener.t_p = 3;
+            }
+        }
+    }
+    std::vector<std::string> Fit(int *result) {
+        return Calls([&] { *result = Draw_Joint_Preview(0, 0, 820, 400, 0.0, &joint.geometry); });
+    }
+    static int Count(const std::vector<std::string> &calls, const std::string &call) {
+        return (int)std::count(calls.begin(), calls.end(), call);
+    }
+};
+
+TEST_F(PreviewCoverSplice, BeamsPlatesBoltsAndPlans) {
+    // Stub 1.5 x 200 (the longest plate half): W = 2 x 300, G 100, E 100, Wm 800; H = 200 plus
+    // both flange plates 220. In 820 x 400: s = 1, bottom 220 + 20, the axis at 10 + 300.
+    int result = 0;
+    auto calls = Fit(&result);
+    EXPECT_EQ(result, 240);
+    // The second beam right of the gap under the top plate, the first beam left of it.
+    EXPECT_EQ(Count(calls, "pxFill(4, [315 20, 315 220, 615 220, 615 20])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(4, [305 20, 305 220, 5 220, 5 20])"), 1);
+    // Flange plates 400 long edge-on; the bottom one ends on the picture's lower margin 230.
+    EXPECT_EQ(Count(calls, "pxFill(4, [110 10, 110 20, 510 20, 510 10])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(4, [110 220, 110 230, 510 230, 510 220])"), 1);
+    // The web plate face-on, centred on the beams' mid-depth 120.
+    EXPECT_EQ(Count(calls, "pxFill(4, [160 60, 160 180, 460 180, 460 60])"), 1);
+    // Web bolts end-on (washers of radius 15 start below their centres): the right beam's from
+    // 460 - 40 leftward, the left beam's from 160 + 40, rows 60 + 30 and 60 lower.
+    std::vector<std::string> washers;
+    for (const std::string &fill : Only(calls, "pxFill(16, [")) {
+        int x = 0, y = 0;
+        if (sscanf(fill.c_str(), "pxFill(16, [%d %d", &x, &y) == 2 && y < 200)
+            washers.push_back(std::to_string(x) + " " + std::to_string(y - 15));
+    }
+    const std::vector<std::string> web = {"420 90", "420 150", "360 90", "360 150",
+                                          "200 90", "200 150", "260 90", "260 150"};
+    EXPECT_EQ(washers, web);
+    // Top flange bolts from the plate's top through plate and flange: shanks 16 wide.
+    for (int x : {470, 400, 150, 220})
+        EXPECT_EQ(Only(calls, "pxRect(" + std::to_string(x - 8) + ", 10, ").size(), 1u) << x;
+    // Equal flange sets: one plan below the picture, captioned for both.
+    auto texts = Only(calls, "pxBTxt(");
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_NE(texts[0].find("\"Obergurtlasche\""), std::string::npos);
+    EXPECT_NE(texts[1].find("\"= Untergurtlasche\""), std::string::npos);
+    // The plan centred on the joint axis 310 from y2 + 30: 400 long, 100 wide.
+    EXPECT_EQ(Count(calls, "pxFill(4, [110 270, 510 270, 510 370, 110 370])"), 1);
+    // A wider bottom plate gets its own plan, 10 below the first plan's edge.
+    joint.geometry.splice[SPLICE_LOWER_FLANGE].outer_plate.b = 120;
+    calls = Fit(&result);
+    texts = Only(calls, "pxBTxt(");
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_NE(texts[1].find("\"Untergurtlasche\""), std::string::npos);
+    EXPECT_EQ(Count(calls, "pxFill(4, [110 400, 510 400, 510 520, 110 520])"), 1);
+}
+
+TEST_F(PreviewCoverSplice, ContactPieceInTheGapWithoutATopPlate) {
+    // Without the top plate the beams' tops lie at y_ref 10 (H = 210, s 1); with contact and a
+    // 10 mm gap a piece 5 px either side of the axis fills the gap over the flange's 10 mm.
+    Joint_Geometry *g = &joint.geometry;
+    g->splice[SPLICE_UPPER_FLANGE].has_outer_plate = 0;
+    g->contact_compression = 1;
+    int result = 0;
+    auto calls = Fit(&result);
+    EXPECT_EQ(result, 230);
+    EXPECT_EQ(Count(calls, "pxFill(4, [305 10, 305 20, 315 20, 315 10])"), 1);
+    // No contact, or a gap of 0.1 mm: the gap stays empty.
+    g->contact_compression = 0;
+    EXPECT_EQ(Count(Fit(&result), "pxFill(4, [305 10, 305 20, 315 20, 315 10])"), 0);
 }
 
 // The shipped examples as the connection page maps them.
