@@ -1594,6 +1594,30 @@ void End_View_Cover_Splice(Joint_Geometry *g, int x_c, int y_t, double s, int x1
     }
 }
 
+// The triangular ribs at the beam end seen along the beam: the rib, the welds beside it and
+// the weld triangles at its foot on the flange.
+void End_View_Ribs(const Joint_Geometry *g, const Beam_Side_Data *side, const Side_Frame &f,
+                   int x_c, int y_top, int y_bottom) {
+    const int half = Round_To_Pixel(f.s / 2 * side->rib_plate.t);
+    const double leg_mm = side->a_R * Sqrt2;
+    const int leg = RP(f, leg_mm), height = RP(f, side->rib_plate.l);
+    for (int lower = g->kind == JOINT_KIND_BEAM_TO_COLUMN ? 0 : 1; lower <= 1; ++lower) {
+        const double a = lower ? side->bottom_weld.a : side->top_weld.a;
+        const int snipe = RP(f, side->c_R < 0.1 ? 1.5 * Sqrt2 * a : side->c_R);
+        const int y = lower ? y_bottom : y_top, v = lower ? 1 : -1;
+        Draw_Pixel_Quadrant_Wedge(x_c - half, y, leg, lower ? 2 : 1, Screen_Colours.grey, 1,
+                                  Screen_Colours.black);
+        Draw_Pixel_Quadrant_Wedge(x_c + half, y, leg, lower ? 3 : 0, Screen_Colours.grey, 1,
+                                  Screen_Colours.black);
+        Draw_Pixel_Box(x_c - half - leg, y + v * snipe, x_c - half, y + v * height,
+                       Screen_Colours.lavender, 1, Screen_Colours.grey);
+        Draw_Pixel_Box(x_c + half, y + v * snipe, x_c + half + leg, y + v * height,
+                       Screen_Colours.lavender, 1, Screen_Colours.grey);
+        Draw_Pixel_Box(x_c - half, y, x_c + half, y + v * height, Screen_Colours.light_grey, 1,
+                       Screen_Colours.black);
+    }
+}
+
 // The view onto a side's connection face beside its elevation: column flange, end plate,
 // bolts end-on, flange and web seams, the beam's section and the bolt pattern's marks.
 void Draw_Preview_End_View(Joint_Geometry *g, int k, const Preview_Model &m, double s, int x1,
@@ -1685,6 +1709,7 @@ void Draw_Preview_End_View(Joint_Geometry *g, int k, const Preview_Model &m, dou
     const double leg_o = beam->rolled ? beam->r : Sqrt2 * beam->a_o;
     const double leg_u = beam->rolled ? beam->r : Sqrt2 * beam->a_u;
     const double bp = end_plate ? plate->b : 1e30;
+    const double a_b = side->member.inclined ? side->member.alpha_b * M_PI / 180 : 0.0;
     const int seams = welded || end_plate;
     const double a_fo = seams ? side->top_weld.a : 0.0, a_fu = seams ? side->bottom_weld.a : 0.0,
                  a_w = seams ? side->web_weld.a : 0.0;
@@ -1692,11 +1717,14 @@ void Draw_Preview_End_View(Joint_Geometry *g, int k, const Preview_Model &m, dou
     if (a_fo > 0.1) {
         const int w =
             side->top_weld.l_w > 0 ? RP(f, side->top_weld.l_w) : RP(f, std::min(cut->b_fo, bp));
-        const int h = RP(f, a_fo / cos(M_PI / 4));
+        // Seam heights: the legs in the corners the sloping flange makes with the plate.
+        const int h = RP(f, a_fo / cos((M_PI / 2 - a_b) / 2));
         if (welded || RP(f, h_po) >= h)
             Draw_Pixel_Box(x_c - w / 2, y_t - h, x_c + w / 2, y_t, lavender, 1, grey);
         if (welded || h_po > -cut->t_fo) {
-            const int y_w = y_t + RP(f, cut->t_fo) + h;
+            const int h_in = RP(f, a_fo / cos((a_b + M_PI / 2) / 2));
+            const int y_w = y_t + RP(f, cut->t_fo) + h_in;
+            const int h = h_in;
             const int x_l = x_c - ph(cut->t_w) - RP(f, leg_o);
             const int x_r = x_c + ph(cut->t_w) + RP(f, leg_o);
             if (x_c - w / 2 < x_l)
@@ -1708,11 +1736,14 @@ void Draw_Preview_End_View(Joint_Geometry *g, int k, const Preview_Model &m, dou
     if (a_fu > 0.1) {
         const int w = side->bottom_weld.l_w > 0 ? RP(f, side->bottom_weld.l_w)
                                                 : RP(f, std::min(cut->b_fu, bp));
-        const int h = RP(f, a_fu / cos(M_PI / 4));
+        const int h = RP(f, a_fu / cos((a_b + M_PI / 2) / 2));
         const int y_b = y_t + RP(f, D);
         if (welded || h <= RP(f, h_pu))
             Draw_Pixel_Box(x_c - w / 2, y_b, x_c + w / 2, y_b + h, lavender, 1, grey);
         if (welded || h_pu > -cut->t_fu) {
+            // The corner above the bottom flange mirrors the one under the top flange (a
+            // half angle of (pi - a_b)/2 would divide by zero for a horizontal beam).
+            const int h = RP(f, a_fu / cos((M_PI / 2 - a_b) / 2));
             const int y_e = y_b - RP(f, cut->t_fu);
             const int x_l = x_c - ph(cut->t_w) - RP(f, leg_u);
             const int x_r = x_c + ph(cut->t_w) + RP(f, leg_u);
@@ -1757,7 +1788,46 @@ void Draw_Preview_End_View(Joint_Geometry *g, int k, const Preview_Model &m, dou
         const double a = member->a_s;
         rq.web_plate_weld = a > 0.001 && a < member->web_plate.t - 0.001 ? a : 0.0;
     }
-    Draw_Profile_Picture(&rq, 0);
+    const Side_Shape shape = Shape_Of(side);
+    if (!shape.haunch) {
+        Draw_Profile_Picture(&rq, 0);
+    } else {
+        // The beam itself (as deep as it is cut, when inclined), and the haunch's T-section
+        // hanging from the section's lower edge (standing on the beam as well, when it runs on
+        // both flanges).
+        Profile_Record own, tee;
+        Copy_Profile_Record(&member->profile, &own);
+        own.h /= shape.cos_b;
+        own.t_fo /= shape.cos_b;
+        own.t_fu /= shape.cos_b;
+        rq.profile = &own;
+        rq.top = y_t + (shape.both ? RP(f, shape.h_v) : 0);
+        Draw_Profile_Picture(&rq, 0);
+        Init_Profile_Record(&tee);
+        tee.type = 11;
+        tee.kind = PROFILE_KIND_PARAMETRISED;
+        tee.rolled = member->rolled_haunch;
+        tee.h = shape.h_v;
+        tee.b_fo = member->b_f_v;
+        tee.t_fo = member->t_f_v;
+        tee.t_w = member->t_w_v;
+        tee.a_o = member->a_v;
+        tee.r = member->r_v;
+        Profile_Picture hq = rq;
+        hq.profile = &tee;
+        hq.stiffener_count = hq.web_plate_count = 0;
+        hq.top = y_t + RP(f, D);
+        hq.mirror_vertically = 1;
+        Draw_Profile_Picture(&hq, 0);
+        if (shape.both) {
+            hq.top = y_t;
+            hq.mirror_vertically = 0;
+            Draw_Profile_Picture(&hq, 0);
+        }
+    }
+    // 9. Triangular ribs above (beside a column) and below the beam, with their welds.
+    if (shape.ribs && !side->member.haunched && !side->member.inclined)
+        End_View_Ribs(g, side, f, x_c, y_t, y_t + RP(f, D));
     // 10. Marks of the bolt pattern across the plate.
     if (!end_plate)
         return;

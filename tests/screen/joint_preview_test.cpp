@@ -850,4 +850,64 @@ TEST_F(PreviewBeamShapes, InclinedBeamRisesToTheTopMarginWithItsMarks) {
     EXPECT_EQ(Only(calls, "pxText(192, ").size(), 1u);
 }
 
+TEST_F(PreviewBeamShapes, EndViewSeamsOfASlopingBeamAndRibs) {
+    // End view centred on 410 (given scale); plate 200 wide, so the flange seams are the
+    // flange's 150 wide. Horizontal beam: every seam a * 1.4142 = 7.07 -> 7 px high; the inner
+    // seams stop at the web's root radius, 410 - 4 - 15 = 391.
+    Beam_Side_Data *side = &joint.geometry.side[0];
+    side->end_plate.b = 200;
+    auto calls = Draw();
+    EXPECT_EQ(Count(calls, "pxFill(4, [335 3, 335 10, 485 10, 485 3])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(4, [335 21, 335 28, 391 28, 391 21])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(4, [335 310, 335 317, 485 317, 485 310])"), 1);
+    // Above the bottom flange the same 7 px (not a corner of half a turn).
+    EXPECT_EQ(Count(calls, "pxFill(4, [335 292, 335 299, 391 299, 391 292])"), 1);
+    // Rising 30 degrees: the top flange meets the plate at 60 degrees above it (legs
+    // 5 / cos 30 = 5.8 -> 6) and 120 under it (5 / cos 60 = 10); the bottom one the other way.
+    side->member.inclined = 1;
+    side->member.alpha_b = 30;
+    calls = Draw();
+    EXPECT_EQ(Count(calls, "pxFill(4, [335 4, 335 10, 485 10, 485 4])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(4, [335 21, 335 31, 391 31, 391 21])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(4, [335 310, 335 320, 485 320, 485 310])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(4, [335 293, 335 299, 391 299, 391 293])"), 1);
+    // Ribs 10 thick and 100 high with welds of 4: the rib 5 px either side of the centre,
+    // weld seams 6 wide from the snipe 11 up, weld triangles of 6 at its foot.
+    side->member.inclined = 0;
+    side->member.alpha_b = 0;
+    side->rib = 1;
+    side->rib_plate.t = 10;
+    side->rib_plate.l = 100;
+    side->a_R = 4;
+    calls = Draw();
+    EXPECT_EQ(Count(calls, "pxFill(4, [405 10, 405 -90, 415 -90, 415 10])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(4, [399 -1, 399 -90, 405 -90, 405 -1])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(3, [405 10, 405 4, 399 10])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(4, [405 310, 405 410, 415 410, 415 310])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(3, [415 310, 415 316, 421 310])"), 1);
+}
+
+TEST_F(PreviewBeamShapes, EndViewOfAHaunchedSideShowsTheHaunchTee) {
+    // The section at the cut 300 + 115.5 deep: the beam from the top, the haunch's T (flange
+    // 150 x 10, web 7) upside down from the section's lower edge 10 + 416 (415.47: 4/9 rounds
+    // up) up to the beam.
+    Beam_Side_Data *side = &joint.geometry.side[0];
+    Beam_Member_Data *member = &side->member;
+    member->haunched = 1;
+    member->alpha_v = 30;
+    member->L_v = 200;
+    member->t_f_v = 10;
+    member->b_f_v = 150;
+    member->t_w_v = 7;
+    member->rolled_haunch = 1;
+    member->joint_profile = member->profile;
+    member->joint_profile.h = 415.47;
+    auto calls = Draw();
+    EXPECT_EQ(Only(calls, "pxFill(44, [335 10, ").size(), 1u);
+    auto tee = Only(calls, "pxFill(24, [335 426, 335 416, ");
+    ASSERT_EQ(tee.size(), 1u);
+    // Its web ends at the beam's bottom edge: 426 - 116 = 310 (115.47 -> 116).
+    EXPECT_NE(tee[0].find(", 406 310, 414 310, "), std::string::npos) << tee[0];
+}
+
 } // namespace
