@@ -12,6 +12,11 @@
 
 static int Plan_X[4], Plan_Y[4];
 
+void Reset_Cover_Plate_Plan(void) {
+    for (int i = 0; i < 4; ++i)
+        Plan_X[i] = Plan_Y[i] = 0;
+}
+
 // One bolt group: n columns along the beam from x, stepping dx per column; in each column m
 // pairs mirrored about the centre line y_c, counted inward from both long edges.
 static void _Plan_Bolts(const Splice_Bolt_Group *group, int x, int dx, int y_c, int half_b,

@@ -9,3 +9,6 @@ struct Splice_Plate_Set;
 // *y; *y becomes its lower edge. s: pixels per mm; gap: the joint gap between the beam ends, mm.
 // A set without plate, or a scale below 0.001, draws nothing and leaves *y.
 void Draw_Cover_Plate_Plan(int x_c, int *y, const Splice_Plate_Set *set, double s, double gap);
+
+// Test support: the plate's corner arrays as at program start.
+void Reset_Cover_Plate_Plan(void);

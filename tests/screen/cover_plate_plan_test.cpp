@@ -13,6 +13,7 @@ class CoverPlatePlan : public ScreenPicture {
   protected:
     void SetUp() override {
         ScreenPicture::SetUp();
+        Reset_Cover_Plate_Plan();
         // Plate 400 long, 260 wide, inner plates 100 wide; M20-like bolts, two columns of one
         // pair on each beam end, 40 from the plate end and the long edges, 70 apart.
         Clear_Splice_Plate_Set(&set);
