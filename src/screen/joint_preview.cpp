@@ -184,6 +184,16 @@ Cover_Splice Cover_Splice_Of(const Joint_Geometry *g) {
     return c;
 }
 
+// What stands above the beam's top edge at the column face, where a column ending at the joint
+// is measured from: the end plate's overhang, or the flange angle's leg against the column.
+double Plate_Above_Beam(const Beam_Side_Data *side) {
+    if (side->connection_type == CONNECTION_END_PLATE)
+        return side->h_p_o > 0.1 ? side->h_p_o : 0.0;
+    if (side->connection_type == CONNECTION_FLANGE_CLEATS)
+        return side->cleat_angle.b_fo;
+    return 0.0;
+}
+
 // The slopes and switches of a side's beam.
 struct Side_Shape {
     double a_b, a_v;            // inclination (0 unless inclined) and haunch angle, radians
@@ -478,7 +488,7 @@ void Draw_Preview_Column(const Joint_Geometry *g, const Side_Frame &f, int body)
         if (e1_column > 0.001) {
             y_top = f.y_ref - RP(f, e1_column);
             if (!welded) {
-                const double u = end_plate && side->h_p_o > 0.1 ? side->h_p_o : 0.0;
+                const double u = Plate_Above_Beam(side);
                 y_top += RP(f, side->e_o) - RP(f, u);
             }
         }
@@ -1188,8 +1198,7 @@ void Draw_Preview_System_Lines(const Joint_Geometry *g, const Side_Frame &f, int
         if (side->e_1_column > 0.1) {
             y_cs = f.y_ref - RP(f, side->e_1_column);
             if (side->connection_type != CONNECTION_WELDED)
-                y_cs +=
-                    RP(f, side->e_o) - (end_plate && side->h_p_o > 0.1 ? RP(f, side->h_p_o) : 0);
+                y_cs += RP(f, side->e_o) - RP(f, Plate_Above_Beam(side));
         }
         pxSLn(5);
         pxTkLn(x_cs, y_cs, x_cs, y2 - 10, 2);
@@ -1647,7 +1656,7 @@ void Draw_Preview_End_View(Joint_Geometry *g, int k, const Preview_Model &m, dou
         if (e1c > 0.001) {
             y_c0 = y_t - RP(f, e1c);
             if (!welded)
-                y_c0 += RP(f, side->e_o) - (h_po > 0.1 ? RP(f, h_po) : 0);
+                y_c0 += RP(f, side->e_o) - RP(f, Plate_Above_Beam(side));
         }
         int *px = Preview_Points_X, *py = Preview_Points_Y;
         px[0] = x_c - ph(b_c), py[0] = y_c0;

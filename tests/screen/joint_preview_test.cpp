@@ -699,6 +699,17 @@ TEST_F(PreviewFlangeAngles, AnglesBoltsAndMarksInElevation) {
     EXPECT_TRUE(Only(plain, "pxTkLn(510, 410, 480, 410, 1)").empty());
 }
 
+TEST_F(PreviewFlangeAngles, ColumnEndingAtTheJointIsMeasuredFromTheBoltRow) {
+    // e'1 = 60 above the vertical leg's bolt (50 below the leg's end, 100 above the beam): the
+    // column and its axis start at 10 - 60 + 50 - 100 = -100; the "e'1" mark beside the leg
+    // ends at the bolt row -40, the "eo" mark moves 30 further out.
+    joint.geometry.side[0].e_1_column = 60;
+    auto calls = Draw();
+    EXPECT_EQ(Count(calls, "pxFill(4, [410 -100, 410 490, 110 490, 110 -100])"), 1);
+    EXPECT_EQ(Count(calls, "pxTkLn(473, -100, 473, -40, 1)"), 1);
+    EXPECT_EQ(Count(calls, "pxTkLn(503, -90, 503, -40, 1)"), 1);
+}
+
 TEST_F(PreviewFlangeAngles, LeftHandSideIsMirrored) {
     // Side 1 alone: the angle's legs run left, the heads on the left (leg face 400), the nuts
     // at the column's top flange 20 thick right of the face; leg bolts at 410 - 100 + 30.
