@@ -1,8 +1,8 @@
 // Joint preview: entry, profile check, extents, fit, the column, the beam, the end plates and
-// their bolts, system lines and points and dimension marks in elevation, and the end views.
-// They follow the joint kinds and connection types the
-// connection page produces (beam to column and beam splice, end plate or welded, neither inclined
-// nor haunched).
+// their bolts, flange angles, cover plates and welded splices, system lines and points and
+// dimension marks in elevation, and the end views. Beam-to-column joints and beam splices are
+// drawn, with haunched, inclined and ribbed beams; the joint library's frame corners and corner
+// heads are not.
 #include "screen/joint_preview.h"
 
 #include <algorithm>
