@@ -342,6 +342,15 @@ void Side_Extents(const Joint_Geometry *g, int k, Preview_Model *m) {
         T = std::max({T, l_r, h_r});
         B = std::max({B, l_r, h_r});
     }
+    // One side of a two-sided joint drawn alone: its lower column stiffener stays in the picture.
+    if (column && g->sides == 2 && (Preview_Side_Selection == 0 || Preview_Side_Selection == 1) &&
+        g->column.stiffeners) {
+        double v = g->column.stiffener_level + g->column.d_st - D;
+        if (Preview_Side_Selection == 1)
+            v -= g->side_offset;
+        if (B < v)
+            B = L_init / 8 + v;
+    }
     // The additions below the connection section.
     if (welded)
         D += h_pu > 0 ? h_pu : Sqrt2 * a_u;

@@ -921,4 +921,24 @@ TEST_F(PreviewBeamShapes, EndViewOfAHaunchedSideShowsTheHaunchTee) {
     EXPECT_NE(tee[0].find(", 406 310, 414 310, "), std::string::npos) << tee[0];
 }
 
+TEST_F(PreviewBeamShapes, OneSideOfATwoSidedJointKeepsItsLowerStiffenerInThePicture) {
+    // Stiffeners 20 and 520 below the beams' tops, beams 300 deep: drawn alone, a side's B
+    // grows to 300 / 8 + (520 - 300) = 257.5, so Hm = 170 + 320 + 257.5 = 747.5 and in
+    // 940 x 800 (Wm = 620 + 320 + 2 x 450 = 1840, s = 0.5) the bottom lies at 374 + 20; the
+    // lower stiffener at 95 + 10 + 250 = 355 stays above the margin 384. Both sides drawn: 340.
+    Joint_Geometry *g = &joint.geometry;
+    g->sides = 2;
+    g->side[1] = g->side[0];
+    g->column.stiffeners = 1;
+    g->column.stiffener.t = 10;
+    g->column.stiffener_level = 20;
+    g->column.d_st = 500;
+    for (int selection : {1, 0}) {
+        Prepare_Joint_Preview(0, selection);
+        EXPECT_EQ(Draw_Joint_Preview(0, 0, 940, 800, 0.0, g), 394) << selection;
+    }
+    Prepare_Joint_Preview(0, 2);
+    EXPECT_EQ(Draw_Joint_Preview(0, 0, 940, 800, 0.0, g), 340);
+}
+
 } // namespace
