@@ -19,6 +19,22 @@
 
 namespace {
 
+// A drawing's pixel calls against a reviewed golden trace (code page 850); regenerating also
+// saves the canvas, which holds this drawing alone, for the review.
+void Expect_Preview_Golden(const std::vector<std::string> &calls, const std::string &golden) {
+    std::string trace;
+    for (const std::string &call : calls)
+        if (call.rfind("px", 0) == 0 || call.rfind("Pop_RFont", 0) == 0 ||
+            call.rfind("Push_RFont", 0) == 0 || call.rfind("GetYRDColor", 0) == 0)
+            trace += call + "\n";
+    test_files::Expect_Golden(golden, trace);
+    const char *regen = getenv("STAHL_REGEN_GOLDEN");
+    if (regen && std::string(regen) == "1") {
+        const std::string image = std::string(STAHL_SOURCE_DIR) + "/build/" + golden + ".ppm";
+        EXPECT_EQ(Write_Window_Image(image.c_str()), 0);
+    }
+}
+
 class JointPreview : public ScreenPicture {
   protected:
     void SetUp() override {
@@ -243,6 +259,7 @@ TEST_F(PreviewCoverSplice, BeamsPlatesBoltsAndPlans) {
     int result = 0;
     auto calls = Fit(&result);
     EXPECT_EQ(result, 240);
+    Expect_Preview_Golden(calls, "preview_cover_splice.trace");
     // The second beam right of the gap under the top plate, the first beam left of it.
     EXPECT_EQ(Count(calls, "pxFill(4, [315 20, 315 220, 615 220, 615 20])"), 1);
     EXPECT_EQ(Count(calls, "pxFill(4, [305 20, 305 220, 5 220, 5 20])"), 1);
@@ -710,6 +727,19 @@ TEST_F(PreviewFlangeAngles, ColumnEndingAtTheJointIsMeasuredFromTheBoltRow) {
     EXPECT_EQ(Count(calls, "pxTkLn(503, -90, 503, -40, 1)"), 1);
 }
 
+TEST_F(PreviewFlangeAngles, FittedPictureMatchesItsReviewedTrace) {
+    // L = max(300, l_1 100) = 300, T = 150 + 100, B = 150, D = 300 + 100: Hm = 800; Wm =
+    // (300 + 300) + 150 + max(300, b_a 150) = 1050. In 900 x 500: s = 480 / 800 = 0.6, the
+    // right edge 630 + 20.
+    joint.geometry.column.profile.z_s = 150;
+    joint.geometry.side[0].member.profile.z_s = 150;
+    int result = 0;
+    auto calls = Calls([&] { result = Draw_Joint_Preview(0, 0, 900, 500, 0.0, &joint.geometry); });
+    EXPECT_EQ(result, 500);
+    EXPECT_EQ(Only(calls, "pxRect(")[0], "pxRect(0, 0, 650, 500)");
+    Expect_Preview_Golden(calls, "preview_flange_angles.trace");
+}
+
 TEST_F(PreviewFlangeAngles, LeftHandSideIsMirrored) {
     // Side 1 alone: the angle's legs run left, the heads on the left (leg face 400), the nuts
     // at the column's top flange 20 thick right of the face; leg bolts at 410 - 100 + 30.
@@ -834,6 +864,30 @@ TEST_F(PreviewBeamShapes, HaunchDoublesTheGapAndLowersTheAxisAtTheFace) {
     EXPECT_EQ(Count(calls, "pxTkLn(245, 170, 320, 170, 2)"), 1);
 }
 
+TEST_F(PreviewBeamShapes, HaunchedSideMatchesItsReviewedTrace) {
+    // A 30 degree haunch 200 long (h_v 115.5) with a 150 x 10 flange and a 7 mm web, the
+    // section at the cut 415.5 deep, the plate 20 beyond it at both ends: T = 170, D = 435.5,
+    // B = 150, Hm = 755.5; Wm = 1270 with the doubled gap: s = 0.5, bottom 378 + 20.
+    Beam_Side_Data *side = &joint.geometry.side[0];
+    Beam_Member_Data *member = &side->member;
+    member->haunched = 1;
+    member->alpha_v = 30;
+    member->L_v = 200;
+    member->t_f_v = 10;
+    member->b_f_v = 150;
+    member->t_w_v = 7;
+    member->a_v = 5;
+    member->joint_profile = member->profile;
+    member->joint_profile.h = 415.47;
+    side->end_plate.l = 455.47;
+    side->end_plate.b = 200;
+    side->e_2 = 50;
+    int result = 0;
+    auto calls = Fit(655, &result);
+    EXPECT_EQ(result, 398);
+    Expect_Preview_Golden(calls, "preview_haunch.trace");
+}
+
 TEST_F(PreviewBeamShapes, InclinedBeamRisesToTheTopMarginWithItsMarks) {
     // 30 degrees: T = max(170, 300 tan 30 = 173.2), B = 173.2, Hm = 666.4, s = 0.5, result
     // Round_To_Pixel(333.2) + 20; the beam's end rises 87 px to the top margin 10.
@@ -843,6 +897,7 @@ TEST_F(PreviewBeamShapes, InclinedBeamRisesToTheTopMarginWithItsMarks) {
     int result = 0;
     auto calls = Fit(555, &result);
     EXPECT_EQ(result, 353);
+    Expect_Preview_Golden(calls, "preview_inclined.trace");
     EXPECT_EQ(Count(calls, "pxFill(4, [170 97, 170 270, 320 183, 320 10])"), 1);
     // The top flange weld in the 60 degree corner: legs 5 / cos 30 = 5.8 mm -> 3 px.
     EXPECT_EQ(Count(calls, "pxFill(3, [170 97, 173 95, 170 94])"), 1);
