@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "frame/catalogue.h"
@@ -994,6 +995,79 @@ TEST_F(PreviewBeamShapes, OneSideOfATwoSidedJointKeepsItsLowerStiffenerInThePict
     }
     Prepare_Joint_Preview(0, 2);
     EXPECT_EQ(Draw_Joint_Preview(0, 0, 940, 800, 0.0, g), 340);
+}
+
+TEST_F(PreviewBeamShapes, ExtremeShapesStayFiniteAndBounded) {
+    // Steep, degenerate and non-numeric inputs: every recorded coordinate stays a plain
+    // integer of bounded size (the sanitizers catch a double that does not fit an int).
+    struct Case {
+        const char *name;
+        std::function<void(Joint_Geometry *)> set;
+    };
+    const double nan = std::nan("");
+    const Case cases[] = {
+        {"steep beam",
+         [](Joint_Geometry *g) {
+             g->side[0].member.inclined = 1, g->side[0].member.alpha_b = 89.99;
+         }},
+        {"haunch at 90",
+         [](Joint_Geometry *g) {
+             Beam_Member_Data *m = &g->side[0].member;
+             m->haunched = 1, m->alpha_v = 90, m->L_v = 200, m->t_f_v = 10;
+         }},
+        {"haunch at the beam's slope",
+         [](Joint_Geometry *g) {
+             Beam_Member_Data *m = &g->side[0].member;
+             m->inclined = m->haunched = 1, m->alpha_b = 20, m->alpha_v = 20.0000001, m->L_v = 200,
+             m->t_f_v = 10;
+         }},
+        {"huge haunch",
+         [](Joint_Geometry *g) {
+             Beam_Member_Data *m = &g->side[0].member;
+             m->haunched = 1, m->alpha_v = 45, m->L_v = 1e12, m->t_f_v = 1e12, m->stiffeners = 1,
+             m->stiffener.t = 10, m->a_st_f = 4;
+         }},
+        {"not a number",
+         [nan](Joint_Geometry *g) {
+             g->side[0].h_p_o = nan, g->side[0].member.alpha_b = nan,
+             g->side[0].member.inclined = 1;
+             g->side[0].rib = 1, g->side[0].rib_plate.l = nan;
+         }},
+        {"negative sizes",
+         [](Joint_Geometry *g) {
+             g->side[0].end_plate.t = -20, g->side[0].h_p_u = -500, g->side[0].top_weld.a = -3;
+             g->side[0].rib = 1, g->side[0].rib_plate.l = -100;
+         }},
+    };
+    bool first = true;
+    for (const Case &c : cases) {
+        if (!first) {
+            TearDown(); // a fresh fixture per case
+            SetUp();
+        }
+        first = false;
+        c.set(&joint.geometry);
+        for (double scale : {0.0, 1.0}) {
+            auto calls = Calls([&] { Draw_Joint_Preview(0, 0, 800, 600, scale, &joint.geometry); });
+            for (const std::string &call : calls) {
+                if (call.rfind("pxFgc(", 0) == 0 || call.rfind("GetYRDColor(", 0) == 0)
+                    continue; // colours, not coordinates
+                EXPECT_EQ(call.find("nan"), std::string::npos) << c.name << ": " << call;
+                EXPECT_EQ(call.find("inf"), std::string::npos) << c.name << ": " << call;
+                const char *p = call.c_str();
+                while (*p) {
+                    if ((*p == '-' && isdigit((unsigned char)p[1])) || isdigit((unsigned char)*p)) {
+                        char *end = nullptr;
+                        const long v = strtol(p, &end, 10);
+                        EXPECT_LE(std::labs(v), 4000000L) << c.name << ": " << call;
+                        p = end;
+                    } else {
+                        ++p;
+                    }
+                }
+            }
+        }
+    }
 }
 
 } // namespace
