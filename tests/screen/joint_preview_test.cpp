@@ -314,6 +314,24 @@ TEST_F(PreviewCoverSplice, ContactPieceInTheGapWithoutATopPlate) {
     EXPECT_EQ(Count(Fit(&result), "pxFill(4, [305 10, 305 20, 315 20, 315 10])"), 0);
 }
 
+TEST_F(JointPreview, WeldedSideMarksItsHaunch) {
+    // A welded splice at scale 1 (axis 410, top 10, depth 100) with a 30 degree haunch 100
+    // long: the length from the axis on y_D + 30 = 140, the angle mark at the section's edge.
+    Prepare_Joint_Preview(1, 0);
+    Welded_Splice(100);
+    Beam_Member_Data *m = &joint.geometry.side[0].member;
+    m->haunched = 1;
+    m->alpha_v = 30;
+    m->L_v = 100;
+    auto calls = Calls([&] { Draw_Joint_Preview(400, 0, 1000, 500, 1.0, &joint.geometry); });
+    auto lines = Only(calls, "pxTkLn(");
+    for (const char *line : {"pxTkLn(410, 130, 410, 150, 1)", "pxTkLn(510, 130, 510, 150, 1)",
+                             "pxTkLn(410, 140, 510, 140, 1)", "pxTkLn(410, 110, 430, 110, 1)"})
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1) << line;
+    EXPECT_EQ(Only(calls, "pxText(432, 108, \"\xBAv\", 2)").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxText(").size(), 2u); // "Lv" and the angle
+}
+
 // The shipped examples as the connection page maps them.
 struct Example_Box {
     const char *folder, *file, *golden;
@@ -1068,6 +1086,26 @@ TEST_F(PreviewBeamShapes, ExtremeShapesStayFiniteAndBounded) {
             }
         }
     }
+}
+
+TEST_F(PreviewBeamShapes, LeftHandSideHaunchHangsToTheLeft) {
+    // Side 1 alone at scale 1: its plate runs left of the face 410 (20 thick), the haunch
+    // from 390 under the beam's bottom edge 310 down 116 and 200 to the left; the plate's
+    // weld along the haunch flange mirrored: (-4, -3).
+    Joint_Geometry *g = &joint.geometry;
+    g->sides = 1;
+    g->side[1] = g->side[0];
+    Beam_Member_Data *member = &g->side[1].member;
+    member->haunched = 1;
+    member->alpha_v = 30;
+    member->L_v = 200;
+    member->t_f_v = 10;
+    auto calls = Draw();
+    EXPECT_EQ(Count(calls, "pxFill(3, [390 310, 390 426, 190 310])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(4, [390 426, 190 310, 190 298, 390 414])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(3, [390 310, 386 307, 390 305])"), 1);
+    // Its length mark runs left from the plate's outer face.
+    EXPECT_EQ(Count(calls, "pxTkLn(390, 350, 190, 350, 1)"), 1);
 }
 
 } // namespace
