@@ -1,8 +1,8 @@
 // Joint preview: entry, profile check, extents, fit, the column, the beam, the end plates and
-// their bolts, system lines and points and dimension marks in elevation, and the end views.
-// They follow the joint kinds and connection types the
-// connection page produces (beam to column and beam splice, end plate or welded, neither inclined
-// nor haunched).
+// their bolts, flange angles, cover plates and welded splices, system lines and points and
+// dimension marks in elevation, and the end views. Beam-to-column joints and beam splices are
+// drawn, with haunched, inclined and ribbed beams; the joint library's frame corners and corner
+// heads are not.
 #include "screen/joint_preview.h"
 
 #include <algorithm>
@@ -13,10 +13,13 @@
 #include "joint/joint_check.h"
 #include "joint/joint_library_mode.h"
 #include "joint/joint_record.h"
+#include "jointcheck/splice_plate.h"
 #include "material/steel_plate.h"
 #include "platform/ruvowin.h"
+#include "resistance/joint_side_geometry.h"
 #include "resistance/joint_side_plates.h"
 #include "screen/bolt_figures.h"
+#include "screen/cover_plate_plan.h"
 #include "screen/pixel_primitives.h"
 #include "screen/profile_picture.h"
 #include "sketch/screen_colours.h"
@@ -134,13 +137,109 @@ const Profile_Record *Section(const Beam_Side_Data *side) {
     return side->member.joint_profile.h > 0.1 ? &side->member.joint_profile : &side->member.profile;
 }
 
+// Values of a cover-plate splice shared by its sections: the sets' plate thicknesses, their
+// packings split into the positive part (at the second beam) and the negative one's magnitude
+// (at the first beam), both beams and the second beam's offsets.
+struct Cover_Splice {
+    const Splice_Plate_Set *top, *web, *bottom;
+    const Profile_Record *b1, *b2;
+    double t_o, t_oi, t_u, t_ui; // outer and inner plate thicknesses (0 absent)
+    double f_o, f_oi, f_u, f_ui; // positive packings
+    double n_o, n_oi, n_u, n_ui; // negative packings, magnitudes
+    double z_0;                  // second beam's top edge below the first beam's
+    double z_w;                  // web plate's centre below the second beam's top edge
+    double gap;                  // between the beam ends
+};
+
+int Is_Cover_Plate_Splice(const Joint_Geometry *g) {
+    return g->kind == JOINT_KIND_BEAM_SPLICE &&
+           g->side[0].connection_type == CONNECTION_COVER_PLATES;
+}
+
+Cover_Splice Cover_Splice_Of(const Joint_Geometry *g) {
+    Cover_Splice c{};
+    c.top = &g->splice[SPLICE_UPPER_FLANGE];
+    c.web = &g->splice[SPLICE_WEB];
+    c.bottom = &g->splice[SPLICE_LOWER_FLANGE];
+    c.b1 = &g->side[0].member.profile;
+    c.b2 = &g->side[1].member.profile;
+    auto thickness = [](const Splice_Plate_Set *set, int inner) {
+        if (!set->has_outer_plate || (inner && !set->has_inner_plates))
+            return 0.0;
+        return inner ? set->inner_plate.t : set->outer_plate.t;
+    };
+    c.t_o = thickness(c.top, 0), c.t_oi = thickness(c.top, 1);
+    c.t_u = thickness(c.bottom, 0), c.t_ui = thickness(c.bottom, 1);
+    const double top_o = c.top->has_outer_plate ? c.top->face_offset_outer : 0.0;
+    const double top_i = c.top->has_outer_plate ? c.top->face_offset_inner : 0.0;
+    const double bot_o = c.bottom->has_outer_plate ? c.bottom->face_offset_outer : 0.0;
+    const double bot_i = c.bottom->has_outer_plate ? c.bottom->face_offset_inner : 0.0;
+    c.f_o = std::max(top_o, 0.0), c.n_o = std::max(-top_o, 0.0);
+    c.f_oi = std::max(top_i, 0.0), c.n_oi = std::max(-top_i, 0.0);
+    c.f_u = std::max(bot_o, 0.0), c.n_u = std::max(-bot_o, 0.0);
+    c.f_ui = std::max(bot_i, 0.0), c.n_ui = std::max(-bot_i, 0.0);
+    c.z_0 = c.b1->z_s + g->height_offset - c.b2->z_s;
+    c.z_w = c.b2->z_s + g->delta_z_Lw - g->height_offset;
+    c.gap = g->delta_s;
+    return c;
+}
+
+// What stands above the beam's top edge at the column face, where a column ending at the joint
+// is measured from: the end plate's overhang, or the flange angle's leg against the column.
+double Plate_Above_Beam(const Beam_Side_Data *side) {
+    if (side->connection_type == CONNECTION_END_PLATE)
+        return side->h_p_o > 0.1 ? side->h_p_o : 0.0;
+    if (side->connection_type == CONNECTION_FLANGE_CLEATS)
+        return side->cleat_angle.b_fo;
+    return 0.0;
+}
+
+// The slopes and switches of a side's beam.
+struct Side_Shape {
+    double a_b, a_v;            // inclination (0 unless inclined) and haunch angle, radians
+    double sin_b, cos_b, tan_b; // of a_b
+    int haunch;                 // the haunch is drawn
+    int both;                   // on both flanges
+    int form;                   // haunch cut from a rolled section: its flange ends along the beam
+    int ribs;                   // triangular ribs at the beam end are drawn
+    double h_v, L_v, t_fv;      // haunch height, length and flange thickness, mm
+};
+
+Side_Shape Shape_Of(const Beam_Side_Data *side) {
+    const Beam_Member_Data *m = &side->member;
+    Side_Shape h{};
+    h.a_b = m->inclined ? m->alpha_b * M_PI / 180 : 0.0;
+    h.a_v = m->alpha_v * M_PI / 180;
+    h.sin_b = sin(h.a_b);
+    h.cos_b = cos(h.a_b);
+    h.tan_b = tan(h.a_b);
+    // The haunch's own divisions need cos a_v and sin(a_v - a_b) away from zero.
+    h.haunch = m->haunched && cos(h.a_v) != 0 && sin(h.a_v - h.a_b) != 0;
+    if (h.haunch) {
+        h.both = m->double_sided_haunch;
+        h.form = m->rolled_haunch;
+        h.L_v = m->L_v;
+        h.t_fv = m->t_f_v;
+        h.h_v = Calc_Haunch_Height(m->L_v, m->alpha_b, m->alpha_v, nullptr);
+    }
+    h.ribs = side->rib && side->connection_type != CONNECTION_FLANGE_CLEATS && !m->haunched &&
+             !m->inclined;
+    return h;
+}
+
 void Side_Extents(const Joint_Geometry *g, int k, Preview_Model *m) {
     const Beam_Side_Data *side = &g->side[k];
     const int column = g->kind != JOINT_KIND_BEAM_SPLICE;
     const int welded = side->connection_type == CONNECTION_WELDED;
     const int end_plate = side->connection_type == CONNECTION_END_PLATE;
+    const int angles = side->connection_type == CONNECTION_FLANGE_CLEATS;
     const double h_c = column ? g->column.profile.h : 0.0;
     const double t_zw = g->intermediate_plate.t;
+    const Side_Shape shape = Shape_Of(side);
+    const double a_b = shape.a_b, tan_b = shape.tan_b;
+    const double h_b = side->member.profile.h;
+    // The flange angle's legs: l_1 along the beam, l_2 against the column.
+    const double l_1 = side->cleat_angle.h, l_2 = side->cleat_angle.b_fo;
     // Plate values.
     double h_po = 0, h_pu = 0, t_p = 0, t_mid = 0;
     if (end_plate) {
@@ -154,35 +253,135 @@ void Side_Extents(const Joint_Geometry *g, int k, Preview_Model *m) {
         h_pu = g->h_zw_u;
         t_mid = t_zw;
     }
-    const double a_o = side->top_weld.a, a_u = side->bottom_weld.a;
+    double a_o = side->top_weld.a, a_u = side->bottom_weld.a;
+    if (welded && !column && side->weld_sides == 1) {
+        // Butt welds through the flanges count with their thicknesses.
+        a_o = Section(side)->t_fo;
+        a_u = Section(side)->t_fu;
+    }
     // Start.
     double L, T, B;
     if (column) {
         L = h_c;
         T = h_c / 2;
-        B = h_c / 2;
+        B = std::max(h_c * tan_b, h_c / 2);
     } else {
-        L = side->member.profile.h;
+        L = h_b;
         T = B = 0;
     }
+    const int cover = Is_Cover_Plate_Splice(g) && k == 0;
+    Cover_Splice c{};
+    double m_l = 0;
+    if (cover) {
+        c = Cover_Splice_Of(g);
+        L = std::max(h_b, c.b2->h);
+        auto half = [](const Splice_Plate_Set *set) {
+            return set->has_outer_plate ? set->outer_plate.l / 2 : 0.0;
+        };
+        m_l = std::max({half(c.top), half(c.web), half(c.bottom)});
+    }
     const double L_init = L;
+    double G = L_init / 2;
+    if (shape.haunch)
+        G = L_init; // the haunch hangs into the gap before the end view
     // Top extent: a column ending at the joint bounds it.
     const double e1_column = side->e_1_column, e_1 = side->e_o;
     if (column && e1_column > 0.001)
         T = welded ? e1_column : (e_1 >= e1_column ? 0.0 : e1_column - e_1);
-    if ((welded || end_plate) && h_po > 0.1)
-        T += h_po;
-    if (welded || end_plate)
-        L = std::max(L, Sqrt2 * std::max(a_o, a_u));
-    // Depth and the additions below it.
+    if (cover) {
+        // The second beam may stand higher where no top plate lies on both.
+        if (c.t_o < 0.1)
+            T += std::max(-c.z_0, 0.0);
+        L = std::max(L, 1.5 * m_l);
+    } else if (angles) {
+        T += l_2;
+        L = std::max(L, l_1);
+    } else {
+        if ((welded || end_plate) && h_po > 0.1)
+            T += h_po;
+        if (welded || end_plate)
+            L = std::max(L, Sqrt2 * std::max(a_o, a_u));
+    }
+    double h_r = 0, l_r = 0;
+    if (shape.ribs) {
+        h_r = side->rib_plate.l;
+        l_r = side->rib_plate.b < 0.1 ? h_r : side->rib_plate.b;
+        L = std::max({L, l_r, h_r});
+    }
+    // Depth of the connection section.
     double D = Section_Depth(side);
+    if (cover) {
+        const double f_o = c.f_o - c.n_o, f_u = c.f_u - c.n_u; // signed
+        D = std::max(h_b, c.b2->h + std::max(f_o, 0.0) + std::max(f_u, 0.0) + c.z_0);
+    }
+    // An inclined beam rises (or falls) over its stub.
+    if (side->member.inclined) {
+        double X;
+        if (shape.haunch) {
+            if (a_b > 0)
+                X = D + tan_b * (shape.L_v + h_b / 2) + (cos(a_b) - 1 / cos(a_b)) * h_b;
+            else
+                X = D - tan_b * h_b / 2 - tan(shape.a_v) * shape.L_v;
+        } else {
+            X = D + L * std::fabs(tan_b);
+        }
+        if (a_b > 0) {
+            T = std::max(T, X - D);
+        } else {
+            double u = 0;
+            if (welded)
+                u = h_pu > 0.1 ? h_pu : Sqrt2 * a_u;
+            else if (end_plate && h_pu > 0.1)
+                u = h_pu;
+            else if (angles)
+                u = l_2;
+            B = std::max(B, X - D - u);
+        }
+    }
+    if (shape.ribs && (welded || end_plate) && g->kind == JOINT_KIND_BEAM_TO_COLUMN) {
+        T = std::max({T, l_r, h_r});
+        B = std::max({B, l_r, h_r});
+    }
+    // One side of a two-sided joint drawn alone: its lower column stiffener stays in the picture.
+    if (column && g->sides == 2 && (Preview_Side_Selection == 0 || Preview_Side_Selection == 1) &&
+        g->column.stiffeners) {
+        double v = g->column.stiffener_level + g->column.d_st - D;
+        if (Preview_Side_Selection == 1)
+            v -= g->side_offset;
+        if (B < v)
+            B = L_init / 8 + v;
+    }
+    // The additions below the connection section.
     if (welded)
         D += h_pu > 0 ? h_pu : Sqrt2 * a_u;
     else if (end_plate && h_pu > 0)
         D += h_pu;
-    const double H = T + D + B;
+    else if (angles)
+        D += l_2;
+    else if (cover)
+        D += c.t_o + c.n_o + c.t_u + c.n_u;
+    double H = T + D + B;
+    if (column) {
+        // A long column web plate stays inside the picture.
+        int count = 0;
+        Steel_Plate plate;
+        Init_Steel_Plate(&plate);
+        Get_Joint_Side_Plate_D(g, k, 0, &count, nullptr, nullptr, &plate, 0);
+        if (count > 0 && plate.l > H) {
+            B += plate.l - H;
+            H = plate.l;
+        }
+    }
     // Width and the offset of side 0's reference face.
-    const double S = std::max(L, (welded || end_plate) ? Sqrt2 * std::max(a_o, a_u) : 0.0);
+    double S;
+    if (shape.haunch)
+        S = shape.L_v + h_b / 2 - (a_b < 0 ? h_b * sin(a_b) : 0.0);
+    else if (angles)
+        S = std::max(L, side->g_a);
+    else if (cover)
+        S = std::max(L, c.gap / 2);
+    else
+        S = std::max(L, (welded || end_plate) ? Sqrt2 * std::max(a_o, a_u) : 0.0);
     double W = t_mid / 2 + t_p + S, xo = 0;
     if (!column) {
         xo = W;
@@ -200,7 +399,7 @@ void Side_Extents(const Joint_Geometry *g, int k, Preview_Model *m) {
     m->T[k] = T;
     m->B[k] = B;
     m->L[k] = L;
-    m->G[k] = L_init / 2;
+    m->G[k] = G;
     m->xo = xo;
     m->Wm += W;
     m->Hm = std::max(m->Hm, H);
@@ -223,7 +422,15 @@ void End_View_Extents(const Joint_Geometry *g, Preview_Model *m) {
         double E = std::max({c->b_fo, c->b_fu, m_c});
         if (side->connection_type == CONNECTION_END_PLATE)
             E = std::max(E, side->end_plate.b);
-        else if (side->connection_type == CONNECTION_WELDED && !column && t_zw > 0.1)
+        else if (side->connection_type == CONNECTION_FLANGE_CLEATS)
+            E = std::max(E, side->b_a);
+        else if (Is_Cover_Plate_Splice(g)) {
+            const Profile_Record *b2 = &g->side[1].member.profile;
+            const Splice_Plate_Set *web = &g->splice[SPLICE_WEB];
+            const double packing = web->has_outer_plate ? web->face_offset_outer : 0.0;
+            const double plates = web->has_outer_plate ? web->outer_plate.t : 0.0;
+            E = std::max({E, b2->b_fo, b2->b_fu, c->t_w + 2 * (plates + packing)});
+        } else if (side->connection_type == CONNECTION_WELDED && !column && t_zw > 0.1)
             E = std::max(E, b_zw);
         m->E[0] = E;
         m->Wm += m->G[0] + E;
@@ -234,6 +441,8 @@ void End_View_Extents(const Joint_Geometry *g, Preview_Model *m) {
         double E = m_c;
         if (side->connection_type == CONNECTION_END_PLATE)
             E = std::max(m_c, side->end_plate.b);
+        else if (side->connection_type == CONNECTION_FLANGE_CLEATS)
+            E = std::max(m_c, side->b_a);
         else if (side->connection_type == CONNECTION_WELDED && !column && t_zw > 0.1)
             E = std::max(m_c, b_zw);
         m->E[1] = E;
@@ -288,7 +497,7 @@ void Draw_Preview_Column(const Joint_Geometry *g, const Side_Frame &f, int body)
         if (e1_column > 0.001) {
             y_top = f.y_ref - RP(f, e1_column);
             if (!welded) {
-                const double u = end_plate && side->h_p_o > 0.1 ? side->h_p_o : 0.0;
+                const double u = Plate_Above_Beam(side);
                 y_top += RP(f, side->e_o) - RP(f, u);
             }
         }
@@ -382,57 +591,7 @@ void Draw_Preview_Column(const Joint_Geometry *g, const Side_Frame &f, int body)
             Column_Stiffener(f, x_s, y_upper + RP(f, z), length, half, leg, normal, far);
 }
 
-// The beam stub in elevation, plain end (no haunch, inclination or ribs): body, flanges and
-// edges. Leaves the body's corners in points 0 to 3 for the later sections.
-void Draw_Preview_Beam(const Joint_Geometry *g, const Side_Frame &f, double L) {
-    const Beam_Side_Data *side = &g->side[f.k];
-    const Profile_Record *beam = &side->member.profile;
-    const Profile_Record *cut = Section(side);
-    const int end_plate = side->connection_type == CONNECTION_END_PLATE;
-    const double t_e = g->kind == JOINT_KIND_BEAM_SPLICE && end_plate && side->thermal_layer
-                           ? side->layer_plate.t
-                           : 0.0;
-    int x_b = f.x_ref;
-    if (end_plate)
-        x_b += (RP(f, t_e / 2) + RP(f, side->end_plate.t)) * f.dir;
-    int *px = Preview_Points_X, *py = Preview_Points_Y;
-    px[0] = x_b, py[0] = f.y_ref;
-    px[1] = x_b, py[1] = f.y_ref + RP(f, beam->h);
-    px[2] = px[1] + RP(f, L) * f.dir, py[2] = py[1];
-    px[3] = px[2], py[3] = py[0];
-    pxFgc(Screen_Colours.pale_blue);
-    pxFill(4, px, py);
-    if (beam->t_fo > 0.001) {
-        // P0, P5, P6, P3
-        px[4] = px[0], py[4] = py[0];
-        px[5] = px[0], py[5] = py[0] + RP(f, beam->t_fo);
-        px[6] = px[3], py[6] = py[3] + RP(f, cut->t_fo);
-        px[7] = px[3], py[7] = py[3];
-        pxFgc(Screen_Colours.light_blue);
-        pxFill(4, px + 4, py + 4);
-        pxFgc(Screen_Colours.black);
-        pxTkLn(px[5], py[5], px[6], py[6], 1);
-        pxTkLn(px[4], py[4], px[5], py[5], 1);
-    }
-    if (beam->t_fu > 0.001) {
-        // F4 = P1, P2, F6, F7
-        px[4] = px[1], py[4] = py[1];
-        px[5] = px[2], py[5] = py[2];
-        px[6] = px[2], py[6] = py[2] - RP(f, beam->t_fu);
-        px[7] = px[1], py[7] = py[1] - RP(f, cut->t_fu);
-        pxFgc(Screen_Colours.light_blue);
-        pxFill(4, px + 4, py + 4);
-        pxFgc(Screen_Colours.black);
-        pxTkLn(px[6], py[6], px[7], py[7], 1);
-        pxTkLn(px[4], py[4], px[7], py[7], 1);
-    }
-    pxFgc(Screen_Colours.black);
-    pxTkLn(px[1], py[1], px[2], py[2], 1);
-    pxTkLn(px[0], py[0], px[3], py[3], 1);
-    pxTkLn(px[0], py[0], px[1], py[1], 1);
-}
-
-// One weld triangle of the preview: grey, outlined black; a left-hand plate takes the mirror
+// One weld triangle of the preview: grey, outlined black; a left-hand drawing takes the mirror
 // image (start pi - start, span -span).
 void Preview_Weld(int x, int y, int leg, double start, double span, int dir) {
     if (dir < 0) {
@@ -440,6 +599,209 @@ void Preview_Weld(int x, int y, int leg, double start, double span, int dir) {
         span = -span;
     }
     Draw_Pixel_Wedge(x, y, leg, start, span, Screen_Colours.grey, 1, Screen_Colours.black);
+}
+
+// A quadrilateral of the point arrays from index i: filled, then the edges asked for (bit k
+// the edge from corner k to corner k + 1) in black.
+void Preview_Quad(int i, int fill, int edges) {
+    int *px = Preview_Points_X + i, *py = Preview_Points_Y + i;
+    pxFgc(fill);
+    pxFill(4, px, py);
+    pxFgc(Screen_Colours.black);
+    for (int k = 0; k < 4; ++k)
+        if (edges & (1 << k))
+            pxTkLn(px[k], py[k], px[(k + 1) % 4], py[(k + 1) % 4], 1);
+}
+
+void Set_Point(int i, int x, int y) {
+    Preview_Points_X[i] = x;
+    Preview_Points_Y[i] = y;
+}
+
+// The haunch under the beam start (or, mirrored about a horizontal line, above it): web
+// triangle Q0 Q1 Q2, its flange and its two black edges. Points 4 to 8.
+void Draw_Preview_Haunch(const Side_Frame &f, const Side_Shape &h, int x_h, int y_0, int up) {
+    const int v = up ? -1 : 1; // vertical offsets from Q0
+    const int *px = Preview_Points_X, *py = Preview_Points_Y;
+    Set_Point(4, x_h, y_0);
+    Set_Point(5, x_h, y_0 + v * RP(f, h.h_v));
+    Set_Point(6, x_h + f.dir * RP(f, h.L_v), y_0 - v * RP(f, h.L_v * h.tan_b));
+    pxFgc(Screen_Colours.pale_blue);
+    pxFill(3, px + 4, py + 4);
+    if (h.t_fv > 0.001) {
+        // Q1, Q2, Q3, Q4: Q3 the flange's inner corner at the haunch end.
+        const double d = h.t_fv / (h.form ? sin(h.a_v - h.a_b) : cos(h.a_v - h.a_b));
+        int dx, dy;
+        if (h.form == 0) {
+            dx = -RP(f, d * h.sin_b);
+            dy = -RP(f, d * h.cos_b);
+        } else {
+            dx = -RP(f, d * h.cos_b);
+            dy = RP(f, d * h.sin_b);
+        }
+        Set_Point(8, px[6] + f.dir * dx, py[6] + v * dy);
+        Set_Point(9, px[5], py[5] - v * RP(f, h.t_fv / cos(h.a_v)));
+        Set_Point(7, px[6], py[6]);
+        Set_Point(6, px[5], py[5]);
+        Preview_Quad(6, Screen_Colours.light_blue, 1 << 2);
+        // Q1 and Q2 back in 5 and 6.
+        Set_Point(6, px[7], py[7]);
+    }
+    pxFgc(Screen_Colours.black);
+    pxTkLn(px[5], py[5], px[6], py[6], 1);
+    pxTkLn(px[4], py[4], px[5], py[5], 1);
+}
+
+// The beam stub in elevation: haunch, body, triangular ribs, web stiffener at the haunch end,
+// flanges and edges; on a left-hand drawing (dir -1) the mirror image. Leaves the body's
+// corners in points 0 to 3 for the later sections.
+void Draw_Preview_Beam(const Joint_Geometry *g, const Side_Frame &f, double L) {
+    const Beam_Side_Data *side = &g->side[f.k];
+    const Beam_Member_Data *member = &side->member;
+    const Profile_Record *beam = &member->profile;
+    const Profile_Record *cut = Section(side);
+    const Side_Shape h = Shape_Of(side);
+    const int end_plate = side->connection_type == CONNECTION_END_PLATE;
+    const double t_e = g->kind == JOINT_KIND_BEAM_SPLICE && end_plate && side->thermal_layer
+                           ? side->layer_plate.t
+                           : 0.0;
+    int x_b = f.x_ref;
+    if (end_plate)
+        x_b += (RP(f, t_e / 2) + RP(f, side->end_plate.t)) * f.dir;
+    else if (side->connection_type == CONNECTION_FLANGE_CLEATS)
+        x_b += RP(f, side->g_a) * f.dir;
+    const int depth = RP(f, beam->h / h.cos_b);
+    // The haunch under the beam (and above it when it runs on both flanges).
+    if (h.haunch) {
+        int y_0 = f.y_ref + depth;
+        if (h.both)
+            y_0 += RP(f, h.h_v);
+        Draw_Preview_Haunch(f, h, x_b, y_0, 0);
+        if (h.both)
+            Draw_Preview_Haunch(f, h, x_b, f.y_ref + RP(f, h.h_v), 1);
+    }
+    int *px = Preview_Points_X, *py = Preview_Points_Y;
+    px[0] = x_b, py[0] = f.y_ref + (h.haunch && h.both ? RP(f, h.h_v) : 0);
+    px[1] = x_b, py[1] = py[0] + depth;
+    if (h.haunch) {
+        // Shorter, cut square to the beam axis.
+        const double run = beam->h / 2 + h.L_v;
+        px[2] = px[1] + RP(f, run) * f.dir, py[2] = py[1] - RP(f, run * h.tan_b);
+        px[3] = px[2] - RP(f, beam->h * h.sin_b) * f.dir, py[3] = py[2] - RP(f, beam->h * h.cos_b);
+    } else {
+        px[2] = px[1] + RP(f, L) * f.dir, py[2] = py[1] - RP(f, L * h.tan_b);
+        px[3] = px[2], py[3] = py[0] - RP(f, L * h.tan_b);
+    }
+    pxFgc(Screen_Colours.pale_blue);
+    pxFill(4, px, py);
+    // The haunch end on the bottom edge.
+    const int F_x = px[1] + RP(f, h.L_v) * f.dir, F_y = py[1] - RP(f, h.L_v * h.tan_b);
+    if (h.ribs) {
+        // Upper rib (beam to column only) and lower rib against the plate; its chamfer from
+        // the flange weld when none is given, its length from its height.
+        const double h_r = side->rib_plate.l;
+        const double l_r = side->rib_plate.b < 0.1 ? h_r : side->rib_plate.b;
+        for (int lower = g->kind == JOINT_KIND_BEAM_TO_COLUMN ? 0 : 1; lower <= 1; ++lower) {
+            const double a = lower ? side->bottom_weld.a : side->top_weld.a;
+            const double c_r = side->c_R < 0.1 ? 1.5 * Sqrt2 * a : side->c_R;
+            const double over = lower ? side->h_p_u : side->h_p_o;
+            int bx = lower ? px[1] : px[0];
+            const int by = lower ? py[1] : py[0];
+            if (end_plate && over < 0.1)
+                bx -= RP(f, side->end_plate.t) * f.dir;
+            const int v = lower ? 1 : -1;
+            Set_Point(4, bx, by + v * RP(f, c_r));
+            Set_Point(5, bx, by + v * RP(f, h_r));
+            Set_Point(6, bx + RP(f, l_r) * f.dir, by);
+            Set_Point(7, bx + RP(f, c_r) * f.dir, by);
+            Preview_Quad(4, Screen_Colours.light_grey, 15);
+        }
+    }
+    if (h.haunch && member->stiffeners > 0 && member->stiffener.t > 0.001) {
+        // Web stiffener at the haunch end, on the bottom flange's inner face.
+        const double t_bs = member->stiffener.t, l_bs = member->stiffener.l;
+        const double l = l_bs < 0.1 ? beam->h - beam->t_fo - beam->t_fu : l_bs;
+        const int sx = F_x - RP(f, beam->t_fu * h.sin_b) * f.dir,
+                  sy = F_y - RP(f, beam->t_fu * h.cos_b);
+        Set_Point(4, sx, sy);
+        Set_Point(5, sx + RP(f, t_bs * h.cos_b) * f.dir, sy - RP(f, t_bs * h.sin_b));
+        Set_Point(7, sx - RP(f, l * h.sin_b) * f.dir, sy - RP(f, l * h.cos_b));
+        Set_Point(6, px[7] + RP(f, t_bs * h.cos_b) * f.dir, py[7] - RP(f, t_bs * h.sin_b));
+        // Edges S1-S2, S3-S0 and, on a shortened stiffener, S2-S3.
+        Preview_Quad(4, Screen_Colours.light_grey, 2 | 8 | (l_bs > 0.1 ? 4 : 0));
+        const double a = member->a_st_f;
+        if (a > 0.001) {
+            const int leg = RP(f, a * Sqrt2);
+            const int x0 = px[4], y0 = py[4], x1 = px[5], y1 = py[5];
+            const int x2 = px[6], y2 = py[6], x3 = px[7], y3 = py[7];
+            Preview_Weld(x0, y0, leg, h.a_b + M_PI / 2, M_PI / 2, f.dir);
+            Preview_Weld(x1, y1, leg, h.a_b, M_PI / 2, f.dir);
+            if (member->full_depth_stiffener) {
+                Preview_Weld(x3, y3, leg, h.a_b + M_PI, M_PI / 2, f.dir);
+                Preview_Weld(x2, y2, leg, h.a_b + 3 * M_PI / 2, M_PI / 2, f.dir);
+            }
+        }
+    }
+    if (beam->t_fo > 0.001) {
+        // P0, P5, P6, P3
+        px[4] = px[0], py[4] = py[0];
+        px[5] = px[0], py[5] = py[0] + RP(f, beam->t_fo / h.cos_b);
+        if (h.haunch)
+            px[6] = px[3] + RP(f, beam->t_fo * h.sin_b) * f.dir,
+            py[6] = py[3] + RP(f, beam->t_fo * h.cos_b);
+        else
+            px[6] = px[3], py[6] = py[3] + RP(f, cut->t_fo);
+        px[7] = px[3], py[7] = py[3];
+        pxFgc(Screen_Colours.light_blue);
+        pxFill(4, px + 4, py + 4);
+        pxFgc(Screen_Colours.black);
+        pxTkLn(px[5], py[5], px[6], py[6], 1);
+        pxTkLn(px[4], py[4], px[5], py[5], 1);
+    }
+    const int hidden = h.haunch && h.form == 0; // the bottom flange starts at the haunch end
+    if (beam->t_fu > 0.001) {
+        // F4, P2, F6, F7
+        if (hidden)
+            px[4] = F_x, py[4] = F_y;
+        else
+            px[4] = px[1], py[4] = py[1];
+        px[5] = px[2], py[5] = py[2];
+        if (h.haunch) {
+            px[6] = px[2] - RP(f, beam->t_fu * h.sin_b) * f.dir;
+            py[6] = py[2] - RP(f, beam->t_fu * h.cos_b);
+            px[7] = px[4], py[7] = py[4] - RP(f, beam->t_fu / h.cos_b);
+        } else {
+            px[6] = px[2], py[6] = py[2] - RP(f, beam->t_fu);
+            px[7] = px[1], py[7] = py[1] - RP(f, cut->t_fu);
+        }
+        pxFgc(Screen_Colours.light_blue);
+        pxFill(4, px + 4, py + 4);
+        pxFgc(Screen_Colours.black);
+        pxTkLn(px[6], py[6], px[7], py[7], 1);
+        pxTkLn(px[4], py[4], px[7], py[7], 1);
+    }
+    if (hidden && h.t_fv > 0.001) {
+        // The haunch flange closed against the beam flange at the haunch end.
+        const double d = h.t_fv / sin(h.a_v - h.a_b);
+        Set_Point(8, F_x, F_y);
+        Set_Point(9, F_x, F_y - RP(f, h.t_fv / cos(h.a_v)));
+        Set_Point(10, F_x - RP(f, d * h.cos_b) * f.dir, F_y + RP(f, d * h.sin_b));
+        pxFgc(Screen_Colours.light_blue);
+        pxFill(3, px + 8, py + 8);
+        pxFgc(Screen_Colours.black);
+        pxTkLn(px[9], py[9], px[10], py[10], 1);
+    }
+    if (hidden) {
+        pxFgc(Screen_Colours.grey_180);
+        pxTkLn(px[1], py[1], px[2], py[2], 1);
+        pxFgc(Screen_Colours.black);
+        pxTkLn(F_x, F_y, px[2], py[2], 1);
+    } else {
+        pxFgc(Screen_Colours.black);
+        pxTkLn(px[1], py[1], px[2], py[2], 1);
+    }
+    pxTkLn(px[0], py[0], px[3], py[3], 1);
+    pxTkLn(px[0], py[0], px[1], py[1], 1);
 }
 
 // An end plate on the face x_ref (dir +1 right-hand, -1 left-hand) with its four flange welds;
@@ -461,27 +823,36 @@ void Draw_Preview_Plate(const Beam_Side_Data *side, const Side_Frame &f, int dir
     pxFgc(Screen_Colours.black);
     for (int i = 0; i < 4; ++i)
         pxTkLn(px[i], py[i], px[(i + 1) % 4], py[(i + 1) % 4], 1);
-    // Flange welds: legs a / cos(45 degrees) in the right-angled corners, or the throat itself
-    // where the plate's overhang is too short for the leg.
+    // Flange welds: legs a / cos(phi/2) in corners of angle phi, or the throat itself where the
+    // plate's overhang is too short for the leg. The flanges slope with the beam, or with a
+    // haunch that takes their place at the plate.
+    const Side_Shape h = Shape_Of(side);
     const double a_o = side->top_weld.a, a_u = side->bottom_weld.a;
-    const double L_o = a_o / cos(M_PI / 4), L_u = a_u / cos(M_PI / 4);
-    if (L_o <= h_po + 0.001)
-        Preview_Weld(x_o, f.y_ref, RP(f, L_o), 0.0, M_PI / 2, dir);
+    const double th_o = h.haunch && h.both ? -h.a_v : h.a_b, th_u = h.haunch ? h.a_v : h.a_b;
+    const double t_o = h.haunch && h.both ? h.t_fv / cos(h.a_v) : cut->t_fo;
+    const double t_u = h.haunch ? h.t_fv / cos(h.a_v) : cut->t_fu;
+    const double steep = 0.3141592653589793; // beyond it the leg is the throat
+    const double phi_o = M_PI / 2 - th_o, L_o = a_o / cos(phi_o / 2);
+    if (L_o <= h_po + 0.001 && !(h.haunch && h.both && h.a_v > steep))
+        Preview_Weld(x_o, f.y_ref, RP(f, L_o), th_o, phi_o, dir);
     else if (h_po <= -0.001)
         Preview_Weld(x_o, f.y_ref - RP(f, h_po), RP(f, a_o), M_PI / 2, M_PI / 2, dir);
     else
-        Preview_Weld(x_o, f.y_ref, RP(f, a_o), 3 * M_PI / 2, M_PI / 2, dir);
-    if (h_po > -cut->t_fo)
-        Preview_Weld(x_o, f.y_ref + RP(f, cut->t_fo), RP(f, L_o), 3 * M_PI / 2, M_PI / 2, dir);
+        Preview_Weld(x_o, f.y_ref, RP(f, a_o), 3 * M_PI / 2, th_o + M_PI / 2, dir);
+    if (h_po > -t_o)
+        Preview_Weld(x_o, f.y_ref + RP(f, t_o), RP(f, a_o / cos((th_o + M_PI / 2) / 2)),
+                     3 * M_PI / 2, th_o + M_PI / 2, dir);
     const int y_b = f.y_ref + RP(f, D);
-    if (L_u <= h_pu + 0.001)
-        Preview_Weld(x_o, y_b, RP(f, L_u), 3 * M_PI / 2, M_PI / 2, dir);
+    const double phi_u = th_u + M_PI / 2, L_u = a_u / cos(phi_u / 2);
+    if (L_u <= h_pu + 0.001 && !(h.haunch && h.a_v > steep))
+        Preview_Weld(x_o, y_b, RP(f, L_u), 3 * M_PI / 2, phi_u, dir);
     else if (h_pu <= -0.001)
         Preview_Weld(x_o, y_b + RP(f, h_pu), RP(f, a_u), -M_PI / 2, -M_PI / 2, dir);
     else
-        Preview_Weld(x_o, y_b, RP(f, a_u), 0.0, M_PI / 2, dir);
-    if (h_pu > -cut->t_fu)
-        Preview_Weld(x_o, y_b - RP(f, cut->t_fu), RP(f, L_u), 0.0, M_PI / 2, dir);
+        Preview_Weld(x_o, y_b, RP(f, a_u), th_u, M_PI / 2 - th_u, dir);
+    if (h_pu > -t_u)
+        Preview_Weld(x_o, y_b - RP(f, t_u), RP(f, a_u / cos((M_PI / 2 - th_u) / 2)), th_u,
+                     M_PI / 2 - th_u, dir);
 }
 
 // The end plates of a side (a splice shows both from side 0's values), the separation layer
@@ -537,6 +908,291 @@ void Draw_Preview_End_Plate(const Joint_Geometry *g, const Side_Frame &f) {
     }
 }
 
+// A packing box beside a flange from x over the plate's half length less the half gap.
+void Packing_Box(const Side_Frame &f, int x, int dir, double l, double gap, int y, int h) {
+    const int x_end = x + dir * (Round_To_Pixel(0.5 * f.s * l) - Round_To_Pixel(0.5 * f.s * gap));
+    Draw_Pixel_Box(std::min(x, x_end), y, std::max(x, x_end), y + h, Screen_Colours.light_grey, 1,
+                   Screen_Colours.grey);
+}
+
+// One beam of a cover-plate splice: the second right of the joint axis (dir +1) with the
+// positive packings, the first left of it (dir -1) with the negative ones. Leaves its body's
+// corners in points 0 to 3.
+void Draw_Cover_Splice_Beam(const Side_Frame &f, const Cover_Splice &c, int dir) {
+    const int second = dir > 0;
+    const Profile_Record *b = second ? c.b2 : c.b1;
+    const int x_b = f.x_ref + dir * Round_To_Pixel(0.5 * f.s * c.gap);
+    int *px = Preview_Points_X, *py = Preview_Points_Y;
+    int top;
+    if (second)
+        top = c.t_o <= 0.001 ? f.y_ref + RP(f, c.z_0)
+                             : f.y_ref + RP(f, c.t_o) + (c.f_o > 0.001 ? RP(f, c.f_o) : 0);
+    else
+        top = f.y_ref + (c.t_o > 0.001 ? RP(f, c.t_o) + RP(f, c.n_o) : 0);
+    px[0] = x_b, py[0] = top;
+    px[1] = x_b, py[1] = top + RP(f, b->h);
+    px[2] = x_b + dir * RP(f, f.L), py[2] = py[1];
+    px[3] = px[2], py[3] = py[0];
+    pxFgc(Screen_Colours.pale_blue);
+    pxFill(4, px, py);
+    // Packings: the second beam takes the positive ones, the first the negative ones.
+    const double p_o = second ? c.f_o : c.n_o, p_oi = second ? c.f_oi : c.n_oi;
+    const double p_u = second ? c.f_u : c.n_u, p_ui = second ? c.f_ui : c.n_ui;
+    const double l_o = c.top->outer_plate.l, l_u = c.bottom->outer_plate.l;
+    if (c.t_o > 0.001 && p_o > 0.001)
+        Packing_Box(f, x_b, dir, l_o, c.gap, f.y_ref + RP(f, c.t_o), RP(f, p_o));
+    if (c.t_oi > 0.001 && p_oi > 0.001)
+        Packing_Box(f, x_b, dir, l_o, c.gap, py[0] + RP(f, b->t_fo), RP(f, p_oi));
+    if (c.t_u > 0.001 && p_u > 0.001)
+        Packing_Box(f, x_b, dir, l_u, c.gap, py[1], RP(f, p_u));
+    if (c.t_ui > 0.001 && p_ui > 0.001)
+        Packing_Box(f, x_b, dir, l_u, c.gap, py[1] - RP(f, b->t_fu) - RP(f, p_ui), RP(f, p_ui));
+    if (Is_Profile_Type_In_Group(4, b->type)) {
+        if (b->t_fo > 0.001) {
+            Set_Point(4, px[0], py[0]);
+            Set_Point(5, px[0], py[0] + RP(f, b->t_fo));
+            Set_Point(6, px[3], py[3] + RP(f, b->t_fo));
+            Set_Point(7, px[3], py[3]);
+            Preview_Quad(4, Screen_Colours.light_blue, 1 | 2);
+        }
+        if (b->t_fu > 0.001) {
+            Set_Point(4, px[1], py[1]);
+            Set_Point(5, px[2], py[2]);
+            Set_Point(6, px[2], py[2] - RP(f, b->t_fu));
+            Set_Point(7, px[1], py[1] - RP(f, b->t_fu));
+            Preview_Quad(4, Screen_Colours.light_blue, 4 | 8);
+        }
+    }
+    pxFgc(Screen_Colours.black);
+    pxTkLn(px[1], py[1], px[2], py[2], 1);
+    pxTkLn(px[0], py[0], px[3], py[3], 1);
+    if (c.gap > 0.001)
+        pxTkLn(px[0], py[0], px[1], py[1], 1);
+}
+
+// The flange bolts of one group, vertical through plates and flange from y_top to y_bot,
+// columns from x stepping dx.
+void Cover_Flange_Bolts(const Side_Frame &f, const Splice_Bolt_Group *group, int x, int dx,
+                        int y_top, int y_bot) {
+    const Fastener *b = &group->fastener;
+    const int r = Round_To_Pixel(0.5 * f.s * b->d), e = Round_To_Pixel(0.5 * f.s * b->d_e);
+    const int wh = Round_To_Pixel(0.5 * f.s * b->d_p);
+    const int k = RP(f, b->t_k), m = RP(f, b->t_m), w2 = RP(f, b->t_p);
+    const int w1 = b->washers == 2 ? w2 : 0;
+    for (int j = 0; j < group->row_count; ++j, x += dx)
+        Draw_Pixel_Bolt_Elevation(x, y_top, x, y_bot, r, e, k, m, w1, w2, wh, 1,
+                                  Screen_Colours.faint_green, 1, Screen_Colours.black);
+}
+
+// The web plate's bolts end-on: columns from x stepping dx, rows from y downward.
+void Cover_Web_Bolts(const Side_Frame &f, const Splice_Bolt_Group *group, int x, int dx, int y) {
+    const Fastener *b = &group->fastener;
+    const int r = Round_To_Pixel(0.5 * f.s * b->d), e = Round_To_Pixel(0.5 * f.s * b->d_e);
+    const int wh = Round_To_Pixel(0.5 * f.s * b->d_p);
+    for (int j = 0; j < group->row_count; ++j, x += dx) {
+        int yy = y;
+        for (int i = 0; i < group->bolts_per_row; ++i, yy += RP(f, group->p2))
+            Draw_Pixel_Bolt_End_View(x, yy, r, e, wh, Screen_Colours.faint_green,
+                                     Screen_Colours.black);
+    }
+}
+
+// A cover-plate splice in elevation: both beams, the plates at the flanges edge-on and the web
+// plate face-on, the contact pieces in the gap, and the bolts.
+void Draw_Preview_Cover_Splice(const Joint_Geometry *g, const Side_Frame &f) {
+    const Cover_Splice c = Cover_Splice_Of(g);
+    Draw_Cover_Splice_Beam(f, c, 1);
+    Draw_Cover_Splice_Beam(f, c, -1);
+    const int lavender = Screen_Colours.lavender, black = Screen_Colours.black;
+    auto plate = [&](double l, int y, int h) {
+        const int half = Round_To_Pixel(0.5 * f.s * l);
+        Draw_Pixel_Box(f.x_ref - half, y, f.x_ref + half, y + h, lavender, 1, black);
+    };
+    const int y_2 = f.y_ref + (c.t_o > 0.001 ? RP(f, c.t_o) + RP(f, c.f_o) : RP(f, c.z_0));
+    // The web plate and its bolts end-on.
+    if (c.web->has_outer_plate && c.web->outer_plate.t > 0.001) {
+        const double l = c.web->outer_plate.l, b = c.web->outer_plate.b;
+        const int y_w = y_2 + RP(f, c.z_w), half_b = Round_To_Pixel(0.5 * f.s * b);
+        plate(l, y_w - half_b, 2 * half_b);
+        const int half_l = Round_To_Pixel(0.5 * f.s * l);
+        const Splice_Bolt_Group *right = &c.web->right_bolts, *left = &c.web->left_bolts;
+        Cover_Web_Bolts(f, right, f.x_ref + half_l - RP(f, right->e1), -RP(f, right->p1),
+                        y_w - half_b + RP(f, right->e2));
+        Cover_Web_Bolts(f, left, f.x_ref - half_l + RP(f, left->e1), RP(f, left->p1),
+                        y_w - half_b + RP(f, left->e2));
+    }
+    // The top flange's plates, or the contact piece in the gap.
+    const double l_o = c.top->outer_plate.l, l_u = c.bottom->outer_plate.l;
+    const int contact = g->contact_compression && c.gap > 0.1;
+    const int half_gap = Round_To_Pixel(0.5 * f.s * c.gap);
+    if (c.t_o > 0.001) {
+        plate(l_o, f.y_ref, RP(f, c.t_o));
+        if (c.t_oi > 0.001)
+            plate(l_o, f.y_ref + RP(f, c.t_o) + RP(f, c.f_o) + RP(f, c.b2->t_fo) + RP(f, c.f_oi),
+                  RP(f, c.t_oi));
+    } else if (contact) {
+        Draw_Pixel_Box(f.x_ref - half_gap, f.y_ref, f.x_ref + half_gap,
+                       f.y_ref + RP(f, std::max(c.z_0 + c.b2->t_fo, c.b1->t_fo)), lavender, 1,
+                       black);
+    }
+    const int y_b = y_2 + RP(f, c.b2->h);
+    if (c.t_u > 0.001) {
+        plate(l_u, y_b + RP(f, c.f_u), RP(f, c.t_u));
+        if (c.t_ui > 0.001)
+            plate(l_u, y_b - RP(f, c.b2->t_fu) - RP(f, c.f_ui) - RP(f, c.t_ui), RP(f, c.t_ui));
+    } else if (contact) {
+        // From the higher of the two bottom flanges' inner faces to the lower bottom edge.
+        const double h_1 = c.b1->h + c.n_o, h_2 = c.b2->h + c.f_o;
+        const int y_lo = f.y_ref + RP(f, c.t_o) + RP(f, std::max(h_1, h_2));
+        const int y_hi =
+            f.y_ref + RP(f, c.t_o) + RP(f, std::min(h_1 - c.b1->t_fu, h_2 - c.b2->t_fu));
+        Draw_Pixel_Box(f.x_ref - half_gap, y_hi, f.x_ref + half_gap, y_lo, lavender, 1, black);
+    }
+    // The flange bolts, each group through its own beam's flange.
+    if (c.t_o > 0.001) {
+        const int half = Round_To_Pixel(0.5 * f.s * l_o);
+        const Splice_Bolt_Group *right = &c.top->right_bolts, *left = &c.top->left_bolts;
+        Cover_Flange_Bolts(f, right, f.x_ref + half - RP(f, right->e1), -RP(f, right->p1), f.y_ref,
+                           f.y_ref + RP(f, c.t_o) + RP(f, c.f_o) + RP(f, c.b2->t_fo) +
+                               RP(f, c.f_oi) + RP(f, c.t_oi));
+        Cover_Flange_Bolts(f, left, f.x_ref - half + RP(f, left->e1), RP(f, left->p1), f.y_ref,
+                           f.y_ref + RP(f, c.t_o) + RP(f, c.n_o) + RP(f, c.b1->t_fo) +
+                               RP(f, c.n_oi) + RP(f, c.t_oi));
+    }
+    if (c.t_u > 0.001) {
+        const int half = Round_To_Pixel(0.5 * f.s * l_u);
+        const int y_end = y_b + RP(f, c.f_u) + RP(f, c.t_u);
+        const Splice_Bolt_Group *right = &c.bottom->right_bolts, *left = &c.bottom->left_bolts;
+        Cover_Flange_Bolts(f, right, f.x_ref + half - RP(f, right->e1), -RP(f, right->p1),
+                           y_b - RP(f, c.b2->t_fu) - RP(f, c.f_ui) - RP(f, c.t_ui), y_end);
+        Cover_Flange_Bolts(f, left, f.x_ref - half + RP(f, left->e1), RP(f, left->p1),
+                           y_b + RP(f, c.f_u) - RP(f, c.n_u) - RP(f, c.b1->t_fu) - RP(f, c.n_ui) -
+                               RP(f, c.t_ui),
+                           y_end);
+    }
+}
+
+// A welded splice: the intermediate plate between the beam ends with fillet welds at both its
+// faces, or, without it, the butt-weld symbols at the joint axis (half size for weld form 1;
+// form 0 leaves out the flanges' inner faces).
+void Draw_Preview_Welded_Splice(const Joint_Geometry *g, const Side_Frame &f) {
+    const Beam_Side_Data *side = &g->side[f.k];
+    const Profile_Record *cut = Section(side);
+    const Side_Shape h = Shape_Of(side);
+    const double a_o = side->top_weld.a, a_u = side->bottom_weld.a;
+    const double th_u = h.haunch ? h.a_v : h.a_b;
+    const int y_D = f.y_ref + RP(f, Section_Depth(side));
+    const double t_zw = g->intermediate_plate.t;
+    if (t_zw > 0.1) {
+        const int half = Round_To_Pixel(0.5 * f.s * t_zw);
+        const int y_u = f.y_ref - RP(f, g->h_zw_o);
+        Set_Point(4, f.x_ref - half, y_u);
+        Set_Point(5, f.x_ref + half, y_u);
+        Set_Point(6, f.x_ref + half, y_u + RP(f, g->intermediate_plate.l));
+        Set_Point(7, f.x_ref - half, y_u + RP(f, g->intermediate_plate.l));
+        Preview_Quad(4, Screen_Colours.lavender, 15);
+        for (int dir : {1, -1}) {
+            const int x = f.x_ref + dir * half;
+            Preview_Weld(x, f.y_ref, RP(f, a_o / cos((M_PI / 2 - h.a_b) / 2)), h.a_b,
+                         M_PI / 2 - h.a_b, dir);
+            Preview_Weld(x, f.y_ref + RP(f, cut->t_fo), RP(f, a_o / cos((M_PI / 2 + h.a_b) / 2)),
+                         3 * M_PI / 2, M_PI / 2 + h.a_b, dir);
+            Preview_Weld(x, y_D, RP(f, a_u / cos((M_PI / 2 + th_u) / 2)), 3 * M_PI / 2,
+                         M_PI / 2 + th_u, dir);
+            Preview_Weld(x, y_D - RP(f, cut->t_fu), RP(f, a_u / cos((M_PI / 2 - th_u) / 2)), th_u,
+                         M_PI / 2 - th_u, dir);
+        }
+        return;
+    }
+    // A pair of triangles per flange face, one into each beam.
+    const int w = side->weld_sides;
+    const double size = w == 1 ? 0.5 : 1.0;
+    const int leg_o = RP(f, size * a_o), leg_u = RP(f, size * a_u);
+    auto pair = [&](int y, int leg, double start, double span) {
+        Preview_Weld(f.x_ref, y, leg, start, span, 1);
+        Preview_Weld(f.x_ref, y, leg, start, span, -1);
+    };
+    pair(f.y_ref, leg_o, 3 * M_PI / 2, h.a_b + M_PI / 2);
+    if (w != 0)
+        pair(f.y_ref + RP(f, cut->t_fo), leg_o, h.a_b, M_PI / 2 - h.a_b);
+    pair(y_D, leg_u, th_u, M_PI / 2 - th_u);
+    if (w != 0)
+        pair(y_D - RP(f, cut->t_fu), leg_u, 3 * M_PI / 2, th_u + M_PI / 2);
+}
+
+// The flange angles of a side, true sections on the beam's top flange and under its bottom
+// flange, with the bolts through their legs into the column flange and the beam flanges, and
+// the backing plates behind the column flange; a left-hand side mirrored.
+void Draw_Preview_Flange_Angles(Joint_Geometry *g, const Side_Frame &f) {
+    Beam_Side_Data *side = &g->side[f.k];
+    Profile_Record *angle = &side->cleat_angle;
+    const Profile_Record *cut = Section(side);
+    const double D = Section_Depth(side);
+    const double l_1 = angle->h, l_2 = angle->b_fo, t_1 = angle->t_w, t_2 = angle->t_fo;
+    const Fastener *b = &side->fastener;
+    const double hs = f.s / 2;
+    const int r = Round_To_Pixel(hs * b->d), e = Round_To_Pixel(hs * b->d_e);
+    const int k = RP(f, b->t_k), m = RP(f, b->t_m), wh = Round_To_Pixel(hs * b->d_p);
+    const int w2 = RP(f, b->t_p), w1 = b->washers == 2 ? w2 : 0;
+    const double t_cf = g->kind != JOINT_KIND_BEAM_SPLICE
+                            ? (f.k == 0 ? g->column.profile.t_fu : g->column.profile.t_fo)
+                            : 0.0;
+    const double t_bp = side->packing && side->packing_plate.t > 0.1 ? side->packing_plate.t : 0.0;
+    const int x_i = f.x_ref - f.dir * RP(f, t_cf);
+    const int x_n = x_i - f.dir * RP(f, t_bp);
+    const int x_h = f.x_ref + f.dir * RP(f, t_2);
+    const int green = Screen_Colours.faint_green, black = Screen_Colours.black;
+    const int y_D = f.y_ref + RP(f, D);
+    for (int lower = 0; lower <= 1; ++lower) {
+        Profile_Picture rq;
+        Init_Profile_Picture(&rq);
+        rq.left = f.x_ref;
+        rq.top = lower ? y_D : f.y_ref;
+        rq.scale = f.s;
+        rq.fill_colour = Screen_Colours.lavender;
+        rq.line_thickness = 1;
+        rq.line_colour = black;
+        rq.mirror_horizontally = f.dir < 0;
+        rq.mirror_vertically = lower;
+        rq.profile = angle;
+        Draw_Profile_Picture(&rq, 0);
+        // The bolt through the vertical leg, e_1 from the leg's end.
+        const int y_a =
+            lower ? y_D + RP(f, l_2) - RP(f, side->e_o) : f.y_ref - RP(f, l_2) + RP(f, side->e_o);
+        if (t_bp > 0.1) {
+            const int half = Round_To_Pixel(0.5 * f.s * side->packing_plate.l);
+            Draw_Pixel_Box(x_i, y_a - half, x_n, y_a + half, Screen_Colours.light_grey, 1,
+                           Screen_Colours.grey);
+        }
+        if (f.dir > 0)
+            Draw_Pixel_Bolt_Elevation(x_h, y_a, x_n, y_a, r, e, k, m, w1, w2, wh, 0, green, 1,
+                                      black);
+        else
+            Draw_Pixel_Bolt_Elevation(x_n, y_a, x_h, y_a, r, e, k, m, w1, w2, wh, 2, green, 1,
+                                      black);
+        // The bolts through the horizontal leg and the beam flange, counted from the leg's tip;
+        // under the beam the nut sits on the flange.
+        for (int j = 0; j < side->cleat_rows; ++j) {
+            const int x = f.x_ref + f.dir * (RP(f, l_1) - RP(f, side->e_t) - j * RP(f, side->p_t));
+            if (lower)
+                Draw_Pixel_Bolt_Elevation(x, y_D - RP(f, cut->t_fu), x, y_D + RP(f, t_1), r, e, m,
+                                          k, w2, w1, wh, 1, green, 1, black);
+            else
+                Draw_Pixel_Bolt_Elevation(x, f.y_ref - RP(f, t_1), x, f.y_ref + RP(f, cut->t_fo), r,
+                                          e, k, m, w1, w2, wh, 1, green, 1, black);
+        }
+    }
+}
+
+// The first beam's top edge below y_ref in a cover-plate splice: under the top plate and its
+// negative packing; 0 for other joints.
+int Cover_Offset(const Joint_Geometry *g, const Side_Frame &f) {
+    if (!Is_Cover_Plate_Splice(g) || f.k != 0)
+        return 0;
+    const Cover_Splice c = Cover_Splice_Of(g);
+    return c.t_o > 0.001 ? RP(f, c.t_o) + RP(f, c.n_o) : 0;
+}
+
 // The column's and the beam's axes of a side (horizontal beam, no haunch): heavy dashed
 // lines; the column's only once for a two-sided joint drawn whole.
 void Draw_Preview_System_Lines(const Joint_Geometry *g, const Side_Frame &f, int y2) {
@@ -551,23 +1207,50 @@ void Draw_Preview_System_Lines(const Joint_Geometry *g, const Side_Frame &f, int
         if (side->e_1_column > 0.1) {
             y_cs = f.y_ref - RP(f, side->e_1_column);
             if (side->connection_type != CONNECTION_WELDED)
-                y_cs +=
-                    RP(f, side->e_o) - (end_plate && side->h_p_o > 0.1 ? RP(f, side->h_p_o) : 0);
+                y_cs += RP(f, side->e_o) - RP(f, Plate_Above_Beam(side));
         }
         pxSLn(5);
         pxTkLn(x_cs, y_cs, x_cs, y2 - 10, 2);
         pxSLn(0);
     }
     const double t_e = !column && side->thermal_layer ? side->layer_plate.t : 0.0;
-    const int y0 = f.y_ref + RP(f, side->member.profile.z_s);
+    const Side_Shape h = Shape_Of(side);
+    const double k = h.tan_b, z_b = Get_Joint_Side_Length(side, 0);
+    const int t_p = end_plate ? RP(f, side->end_plate.t) : 0;
+    // On the plate's inner face, then its outer face (the angles' or the gap's set-off).
     const int x0 = f.x_ref + f.dir * Round_To_Pixel(f.s / 2 * t_e);
-    const int x1 = x0 + (end_plate ? f.dir * RP(f, side->end_plate.t) : 0);
-    const int x2 = x1 + f.dir * RP(f, f.L);
-    int x3 = x0;
-    if (column)
-        x3 = f.k == 0 ? x0 - RP(f, h_c - z_c) : x0 + RP(f, z_c);
+    const int y0 =
+        f.y_ref + RP(f, z_b) + (end_plate ? RP(f, side->end_plate.t * k) : 0) + Cover_Offset(g, f);
+    int x1 = x0, y1 = y0;
+    if (end_plate)
+        x1 += f.dir * t_p, y1 -= RP(f, side->end_plate.t * k);
+    else if (side->connection_type == CONNECTION_FLANGE_CLEATS)
+        x1 += f.dir * RP(f, side->g_a);
+    else if (Is_Cover_Plate_Splice(g))
+        x1 += f.dir * Round_To_Pixel(f.s / 2 * g->delta_s);
+    int x3 = x0, y3 = y0;
+    if (column) {
+        const double c = f.k == 0 ? h_c - z_c : z_c;
+        x3 = x0 - f.dir * RP(f, c);
+        y3 = y0 + RP(f, c * k);
+    }
+    // A haunch on one side lowers the axis at the face; it slopes up to the beam's own axis
+    // (the mean of the two slopes) and runs on along the beam from there.
+    double run = f.L, slope = k;
+    const double drop = z_b - side->member.profile.z_s / h.cos_b;
+    const double m = (h.a_b + h.a_v) / 2;
+    if (h.haunch && !h.both && drop > 0.001 && tan(m) - k > 0.001) {
+        run = std::min(drop / (tan(m) - k), f.L);
+        slope = tan(m);
+    }
+    const int x2 = x1 + f.dir * RP(f, run), y2_ = y1 - RP(f, run * slope);
     pxSLn(5);
-    pxTkLn(x3, y0, x2, y0, 2);
+    pxTkLn(x3, y3, x2, y2_, 2);
+    if (run < f.L) {
+        const int x4 = x2 + f.dir * RP(f, f.L - run), y4 = y2_ - RP(f, (f.L - run) * k);
+        if (std::abs(x4 - x2) + std::abs(y4 - y2_) > 0)
+            pxTkLn(x2, y2_, x4, y4, 2);
+    }
     pxSLn(0);
 }
 
@@ -581,10 +1264,23 @@ void Disc(int x, int y, int colour) {
 // The points where the internal forces are taken: blue where the beam's axis meets the
 // connection face, red at the joint's system point on the column's axis.
 void Draw_Preview_System_Points(const Joint_Geometry *g, const Side_Frame &f) {
+    const Beam_Side_Data *side = &g->side[f.k];
     const int column = g->kind != JOINT_KIND_BEAM_SPLICE;
+    const int end_plate = side->connection_type == CONNECTION_END_PLATE;
     const double h_c = g->column.profile.h, z_c = g->column.profile.z_s;
-    const int y_b = f.y_ref + RP(f, g->side[f.k].member.profile.z_s);
-    Disc(f.x_ref, y_b, Screen_Colours.blue);
+    const Side_Shape h = Shape_Of(side);
+    const double k = h.tan_b;
+    int y_b = f.y_ref + RP(f, Get_Joint_Side_Length(side, 0));
+    if (h.haunch && h.both)
+        y_b += RP(f, h.h_v);
+    y_b += Cover_Offset(g, f);
+    // The beam's axis at the plate's outer face; in a splice on the contact face.
+    int dy = 0;
+    if (end_plate)
+        dy = RP(f, side->end_plate.t * k);
+    else if (side->connection_type == CONNECTION_FLANGE_CLEATS)
+        dy = RP(f, side->g_a * k);
+    Disc(f.x_ref, y_b + (column ? dy : 0), Screen_Colours.blue);
     if (g->kind == JOINT_KIND_BEAM_TO_COLUMN && Joint_Library_Mode == 0) {
         const Column_Data *c = &g->column;
         const int x = f.k == 0 ? f.x_ref - RP(f, h_c) + RP(f, z_c) : f.x_ref + RP(f, z_c);
@@ -592,10 +1288,14 @@ void Draw_Preview_System_Points(const Joint_Geometry *g, const Side_Frame &f) {
         Disc(x, f.y_ref + RP(f, c->stiffener_level + c->d_st - shift), Screen_Colours.blue);
         Disc(x, f.y_ref + RP(f, c->stiffener_level - shift), Screen_Colours.blue);
     }
-    int x = f.x_ref;
-    if (column)
-        x = f.k == 0 ? x - RP(f, h_c - z_c) : x + RP(f, z_c);
-    Disc(x, y_b, Screen_Colours.red);
+    // The joint's system point: the beam's axis continued to the column's.
+    int x = f.x_ref, y = y_b + (end_plate ? dy : 0);
+    if (column) {
+        const double c = f.k == 0 ? h_c - z_c : z_c;
+        x -= f.dir * RP(f, c);
+        y += RP(f, c * k);
+    }
+    Disc(x, y, Screen_Colours.red);
 }
 
 // Horizontal dimension mark on line r from x over pixels v in direction dir, with extension
@@ -617,22 +1317,101 @@ int Vertical_Mark(int c, int y, int v, const char *label) {
     return y + v;
 }
 
+// A short line of 20 pixels from (x, y) away from the column with a two-byte angle label
+// beyond it, dy above (negative) or below its end.
+void Angle_Mark(int x, int y, int dir, const char *label, int dy) {
+    pxTkLn(x, y, x + 20 * dir, y, 1);
+    pxText(x + 22 * dir, y + dy, label, 2);
+}
+
+// The beam's inclination at x: under the top flange when it rises, at the top edge else.
+void Inclination_Mark(const Beam_Side_Data *side, const Side_Frame &f, int x) {
+    const double a_b = side->member.alpha_b;
+    if (!side->member.inclined || std::fabs(a_b) <= 0.1)
+        return;
+    const int rises = a_b > 0.1;
+    const int y = rises ? f.y_ref + RP(f, Section(side)->t_fo) : f.y_ref;
+    Angle_Mark(x, y, f.dir,
+               "\xBA"
+               "b",
+               rises ? -2 : 2);
+}
+
+// The marks of a flange-angle side: the bolt row in the vertical leg from the column's end and
+// from the leg's end, the beam's set-off, the bolts along the horizontal leg and the legs' names.
+void Flange_Angle_Marks(const Joint_Geometry *g, const Side_Frame &f) {
+    const Beam_Side_Data *side = &g->side[f.k];
+    const Profile_Record *angle = &side->cleat_angle;
+    const double l_1 = angle->h, l_2 = angle->b_fo, t_1 = angle->t_w, t_2 = angle->t_fo;
+    const int y_top = f.y_ref - RP(f, l_2), y_row = y_top + RP(f, side->e_o);
+    int c = f.x_ref + f.dir * (RP(f, t_2) + RP(f, side->fastener.t_k) + 40);
+    pxSLn(0);
+    pxFgc(Screen_Colours.black);
+    if (g->kind != JOINT_KIND_BEAM_SPLICE && side->e_1_column > 0.1) {
+        Vertical_Mark(c, y_row - RP(f, side->e_1_column), RP(f, side->e_1_column), "e'1");
+        c += 30 * f.dir;
+    }
+    Vertical_Mark(c, y_top, RP(f, side->e_o), "eo");
+    // Below the lower angle: the set-off of the beam end, and above it the bolts of the
+    // horizontal leg counted back from the leg's tip.
+    const int r = f.y_ref + RP(f, Section_Depth(side)) + RP(f, l_2) + 20;
+    Horizontal_Mark(f.x_ref, r, RP(f, side->g_a), f.dir, "");
+    pxText(f.x_ref + f.dir * (RP(f, side->g_a) + 5), r - 2, "ga", 2);
+    if (side->cleat_rows >= 1) {
+        const int tip = f.x_ref + f.dir * RP(f, l_1);
+        Horizontal_Mark(tip, r - 20, RP(f, side->e_t), -f.dir, "et");
+        if (side->cleat_rows >= 2)
+            Horizontal_Mark(tip - f.dir * RP(f, side->e_t), r - 20, RP(f, side->p_t), -f.dir, "pt");
+    }
+    // The legs' names at the upper angle: the vertical leg's middle, the horizontal leg's.
+    const int vx = f.x_ref + f.dir * Round_To_Pixel(f.s / 2 * t_2),
+              vy = f.y_ref - Round_To_Pixel(f.s / 2 * l_2);
+    pxFgc(Screen_Colours.black);
+    pxTkLn(vx, vy, vx + 10 * f.dir, vy - 15, 1);
+    pxText(vx + 10 * f.dir, vy - 17, "Schenkel 2", 10);
+    const int hx = f.x_ref + f.dir * Round_To_Pixel(f.s / 2 * l_1),
+              hy = f.y_ref - Round_To_Pixel(f.s / 2 * t_1);
+    pxTkLn(hx, hy, hx + 10 * f.dir, hy - 15, 1);
+    pxText(hx - 40, hy - 17, "Schenkel 1", 10);
+    Inclination_Mark(side, f, f.x_ref + f.dir * RP(f, side->g_a));
+}
+
 // The dimension marks of an end-plate side's elevation: column end, beam offset, the bolt-row
 // chain, the plate's thickness and the separation layer.
 void Draw_Preview_Marks(const Joint_Geometry *g, const Side_Frame &f, const Preview_Model &m,
                         int x1) {
     const Beam_Side_Data *side = &g->side[f.k];
-    if (side->connection_type != CONNECTION_END_PLATE)
+    const Beam_Member_Data *member = &side->member;
+    const int welded = side->connection_type == CONNECTION_WELDED;
+    if (side->connection_type == CONNECTION_FLANGE_CLEATS) {
+        Flange_Angle_Marks(g, f);
+        return;
+    }
+    if (side->connection_type != CONNECTION_END_PLATE && !welded)
         return;
     const int column = g->kind != JOINT_KIND_BEAM_SPLICE;
-    const double t_e = !column && side->thermal_layer ? side->layer_plate.t : 0.0;
+    const double t_e = !column && !welded && side->thermal_layer ? side->layer_plate.t : 0.0;
     const double h_po = side->h_p_o, h_pu = side->h_p_u;
     const int y_T = f.y_ref - RP(f, h_po), y_D = f.y_ref + RP(f, Section_Depth(side));
     const int y_P = y_D + RP(f, h_pu);
     const int half_e = RP(f, t_e / 2);
     const int x_L = f.x_ref + f.dir * half_e;
+    const int haunch =
+        member->haunched && member->L_v > 0.1 && std::fabs(member->alpha_v - member->alpha_b) > 0.1;
     pxSLn(0);
     pxFgc(Screen_Colours.black);
+    if (welded) {
+        // Only the haunch's length and angle and the beam's inclination.
+        if (haunch) {
+            pxTkLn(f.x_ref, y_D + 20, f.x_ref, y_D + 40, 1);
+            const int x_v = f.x_ref + f.dir * RP(f, member->L_v);
+            pxTkLn(x_v, y_D + 20, x_v, y_D + 40, 1);
+            Draw_Marked_Distance(f.x_ref, y_D + 30, x_v, y_D + 30, "Lv", 0);
+            Angle_Mark(f.x_ref, y_D, f.dir, "\xBAv", -2);
+        }
+        Inclination_Mark(side, f, x_L);
+        return;
+    }
     // The column's free end above the first row.
     if (g->kind == JOINT_KIND_BEAM_TO_COLUMN && side->e_1_column > 0.1) {
         const double t_cf = f.k == 0 ? g->column.profile.t_fu : g->column.profile.t_fo;
@@ -684,6 +1463,12 @@ void Draw_Preview_Marks(const Joint_Geometry *g, const Side_Frame &f, const Prev
     // The plate's thickness below the plate.
     Horizontal_Mark(x_L, y_P + 20, RP(f, side->end_plate.t), f.dir, "");
     pxText(f.dir > 0 ? x_L - 20 : x_L + 10, y_P + 18, "tp", 2);
+    const int x_O = f.x_ref + f.dir * (RP(f, side->end_plate.t) + half_e);
+    // The haunch: its length along the plate's lower edge and its angle at the section's.
+    if (haunch && std::fabs(member->alpha_v) > 0.1) {
+        Horizontal_Mark(x_O, y_P + 20, RP(f, member->L_v), f.dir, "Lv");
+        Angle_Mark(x_O, y_D, f.dir, "\xBAv", -2);
+    }
     // The separation layer of a splice.
     if (t_e > 0.1) {
         Vertical_Mark(f.x_ref - f.dir * (RP(f, side->end_plate.t) - half_e - 90),
@@ -693,6 +1478,161 @@ void Draw_Preview_Marks(const Joint_Geometry *g, const Side_Frame &f, const Prev
         pxTkLn(x_t - w, y_P + 20, x_t - w, y_P + 40, 1);
         Draw_Marked_Distance(x_t, y_P + 30, x_t - w, y_P + 30, "", 0);
         pxText(x_t - w - 15, y_P + 28, "te", 2);
+    }
+    Inclination_Mark(side, f, t_e > 0.1 ? f.x_ref + half_e : x_O);
+}
+
+// The flange angles seen along the beam: each angle's vertical leg as a box across the joint,
+// the bolts through it end-on, those through the beam flanges from the side, and the marks of
+// the bolts' edge distances and the angles' length below the lower angle.
+void End_View_Flange_Angles(Joint_Geometry *g, int k, int x_c, int y_t, double s) {
+    const Beam_Side_Data *side = &g->side[k];
+    const Profile_Record *angle = &side->cleat_angle;
+    const Profile_Record *cut = Section(side);
+    Side_Frame f{};
+    f.s = s;
+    auto ph = [&](double v) { return Round_To_Pixel(s / 2 * v); };
+    const int left = x_c - ph(side->b_a), right = x_c + ph(side->b_a);
+    const int y_D = y_t + RP(f, Section_Depth(side)), l_2 = RP(f, angle->b_fo);
+    const int t_1 = RP(f, angle->t_w);
+    Draw_Pixel_Box(left, y_t - l_2, right, y_t, Screen_Colours.lavender, 1, Screen_Colours.black);
+    Draw_Pixel_Box(left, y_D, right, y_D + l_2, Screen_Colours.lavender, 1, Screen_Colours.black);
+    const Fastener *b = &side->fastener;
+    const int r = ph(b->d), e = ph(b->d_e), wh = ph(b->d_p);
+    const int kh = RP(f, b->t_k), m = RP(f, b->t_m), w2 = RP(f, b->t_p);
+    const int w1 = b->washers == 2 ? w2 : 0;
+    const int e_2 = RP(f, side->e_2);
+    const int green = Screen_Colours.faint_green, black = Screen_Colours.black;
+    for (int x : {left + e_2, right - e_2}) {
+        Draw_Pixel_Bolt_End_View(x, y_t - l_2 + RP(f, side->e_o), r, e, wh, green, black);
+        Draw_Pixel_Bolt_End_View(x, y_D + l_2 - RP(f, side->e_o), r, e, wh, green, black);
+        if (side->cleat_rows >= 1) {
+            Draw_Pixel_Bolt_Elevation(x, y_t - t_1, x, y_t + RP(f, cut->t_fo), r, e, kh, m, w1, w2,
+                                      wh, 1, green, 1, black);
+            Draw_Pixel_Bolt_Elevation(x, y_D - RP(f, cut->t_fu), x, y_D + t_1, r, e, m, kh, w2, w1,
+                                      wh, 1, green, 1, black);
+        }
+    }
+    const int y_a = y_D + l_2;
+    Horizontal_Mark(left, y_a + 20, e_2, 1, "e2");
+    Horizontal_Mark(right - e_2, y_a + 20, e_2, 1, "e2");
+    Horizontal_Mark(left, y_a + 40, RP(f, side->b_a), 1, "ba");
+}
+
+// A cover-plate splice seen along the beams: both sections, the outer plates and the web
+// plates with their bolts from the side; below the picture the flange plates in plan with
+// their captions, the bottom one only when it differs from the top one.
+void End_View_Cover_Splice(Joint_Geometry *g, int x_c, int y_t, double s, int x1, int y2,
+                           int x_joint) {
+    const Cover_Splice c = Cover_Splice_Of(g);
+    Side_Frame f{};
+    f.s = s;
+    auto ph = [&](double v) { return Round_To_Pixel(s / 2 * v); };
+    const int y_1 = y_t + (c.t_o > 0.001 ? RP(f, c.t_o) + RP(f, c.n_o) : 0);
+    const int y_2 = y_t + (c.t_o > 0.001 ? RP(f, c.t_o) + RP(f, c.f_o) : RP(f, c.z_0));
+    int colours[2] = {Screen_Colours.pale_blue, Screen_Colours.light_blue};
+    const int tops[2] = {y_2, y_1};
+    Profile_Record *beams[2] = {&g->side[1].member.profile, &g->side[0].member.profile};
+    for (int i = 0; i < 2; ++i) {
+        Profile_Picture rq;
+        Init_Profile_Picture(&rq);
+        rq.left = x_c;
+        rq.top = tops[i];
+        rq.scale = s;
+        rq.fill_colour = colours[i];
+        rq.line_thickness = 1;
+        rq.line_colour = Screen_Colours.black;
+        rq.profile = beams[i];
+        Draw_Profile_Picture(&rq, 0);
+    }
+    const int lavender = Screen_Colours.lavender, black = Screen_Colours.black;
+    const int green = Screen_Colours.faint_green;
+    auto bolt_sizes = [&](const Splice_Bolt_Group *group, int *r, int *e, int *k, int *m, int *w1,
+                          int *w2, int *wh) {
+        const Fastener *b = &group->fastener;
+        *r = ph(b->d), *e = ph(b->d_e), *wh = ph(b->d_p);
+        *k = RP(f, b->t_k), *m = RP(f, b->t_m), *w2 = RP(f, b->t_p);
+        *w1 = b->washers == 2 ? *w2 : 0;
+    };
+    int r, e, k, m, w1, w2, wh;
+    // Flange plates and the first beam's bolts through them, across the plate.
+    const int y_b = y_2 + RP(f, c.b2->h);
+    for (const Splice_Plate_Set *set : {c.top, c.bottom}) {
+        const int top = set == c.top;
+        const double t = top ? c.t_o : c.t_u;
+        if (t <= 0.001)
+            continue;
+        const int half = ph(set->outer_plate.b);
+        const int y_p = top ? y_t : y_b + RP(f, c.f_u);
+        Draw_Pixel_Box(x_c - half, y_p, x_c + half, y_p + RP(f, t), lavender, 1, black);
+        const Splice_Bolt_Group *group = &set->left_bolts;
+        bolt_sizes(group, &r, &e, &k, &m, &w1, &w2, &wh);
+        const int y_a = top ? y_t
+                            : y_b + RP(f, c.f_u) - RP(f, c.n_u) - RP(f, c.b1->t_fu) -
+                                  RP(f, c.n_ui) - RP(f, c.t_ui);
+        const int y_z = top ? y_t + RP(f, c.t_o) + RP(f, c.n_o) + RP(f, c.b1->t_fo) +
+                                  RP(f, c.n_oi) + RP(f, c.t_oi)
+                            : y_b + RP(f, c.f_u) + RP(f, c.t_u);
+        for (int i = 0; i < group->bolts_per_row; ++i)
+            for (int side : {-1, 1}) {
+                const int x = x_c + side * (half - RP(f, group->e2) - i * RP(f, group->p2));
+                Draw_Pixel_Bolt_Elevation(x, y_a, x, y_z, r, e, k, m, w1, w2, wh, 1, green, 1,
+                                          black);
+            }
+    }
+    // Web plates on both faces of the first beam's web, bolted across it.
+    if (c.web->has_outer_plate && c.web->outer_plate.t > 0.001) {
+        const int y_w = y_2 + RP(f, c.z_w), half_b = ph(c.web->outer_plate.b);
+        const int x_w = ph(c.b1->t_w), t = RP(f, c.web->outer_plate.t);
+        Draw_Pixel_Box(x_c - x_w - t, y_w - half_b, x_c - x_w, y_w + half_b, lavender, 1, black);
+        Draw_Pixel_Box(x_c + x_w, y_w - half_b, x_c + x_w + t, y_w + half_b, lavender, 1, black);
+        const Splice_Bolt_Group *group = &c.web->left_bolts;
+        bolt_sizes(group, &r, &e, &k, &m, &w1, &w2, &wh);
+        int y = y_w - half_b + RP(f, group->e2);
+        for (int i = 0; i < group->bolts_per_row; ++i, y += RP(f, group->p2))
+            Draw_Pixel_Bolt_Elevation(x_c + x_w + t, y, x_c - x_w - t, y, r, e, k, m, w1, w2, wh, 0,
+                                      green, 1, black);
+    }
+    // The flange plates in plan below the picture.
+    const int same = c.top->has_outer_plate && c.bottom->has_outer_plate &&
+                     Compare_Splice_Plate_Set(c.top, c.bottom);
+    int cursor = y2 + 10;
+    if (c.top->has_outer_plate) {
+        Draw_Pixel_Label(x1 + 10, y2 + 20, "Obergurtlasche", 0, black, 1);
+        if (same)
+            Draw_Pixel_Label(x1 + 90, y2 + 20, "= Untergurtlasche", 0, black, 1);
+        cursor = y2 + 30;
+        Draw_Cover_Plate_Plan(x_joint, &cursor, c.top, s, c.gap);
+        cursor += 10;
+    }
+    if (c.bottom->has_outer_plate && !same) {
+        Draw_Pixel_Label(x1 + 10, cursor + 10, "Untergurtlasche", 0, black, 1);
+        int y = cursor + 20;
+        Draw_Cover_Plate_Plan(x_joint, &y, c.bottom, s, c.gap);
+    }
+}
+
+// The triangular ribs at the beam end seen along the beam: the rib, the welds beside it and
+// the weld triangles at its foot on the flange.
+void End_View_Ribs(const Joint_Geometry *g, const Beam_Side_Data *side, const Side_Frame &f,
+                   int x_c, int y_top, int y_bottom) {
+    const int half = Round_To_Pixel(f.s / 2 * side->rib_plate.t);
+    const double leg_mm = side->a_R * Sqrt2;
+    const int leg = RP(f, leg_mm), height = RP(f, side->rib_plate.l);
+    for (int lower = g->kind == JOINT_KIND_BEAM_TO_COLUMN ? 0 : 1; lower <= 1; ++lower) {
+        const double a = lower ? side->bottom_weld.a : side->top_weld.a;
+        const int snipe = RP(f, side->c_R < 0.1 ? 1.5 * Sqrt2 * a : side->c_R);
+        const int y = lower ? y_bottom : y_top, v = lower ? 1 : -1;
+        Draw_Pixel_Quadrant_Wedge(x_c - half, y, leg, lower ? 2 : 1, Screen_Colours.grey, 1,
+                                  Screen_Colours.black);
+        Draw_Pixel_Quadrant_Wedge(x_c + half, y, leg, lower ? 3 : 0, Screen_Colours.grey, 1,
+                                  Screen_Colours.black);
+        Draw_Pixel_Box(x_c - half - leg, y + v * snipe, x_c - half, y + v * height,
+                       Screen_Colours.lavender, 1, Screen_Colours.grey);
+        Draw_Pixel_Box(x_c + half, y + v * snipe, x_c + half + leg, y + v * height,
+                       Screen_Colours.lavender, 1, Screen_Colours.grey);
+        Draw_Pixel_Box(x_c - half, y, x_c + half, y + v * height, Screen_Colours.light_grey, 1,
+                       Screen_Colours.black);
     }
 }
 
@@ -710,6 +1650,11 @@ void Draw_Preview_End_View(Joint_Geometry *g, int k, const Preview_Model &m, dou
     const int x_c =
         k == 0 ? x1 + 10 + RP(f, m.Wm - m.E[0]) + ph(m.E[0]) : x1 + 10 + RP(f, m.E[1]) - ph(m.E[1]);
     const int y_t = y1 + 10 + RP(f, m.T[k]);
+    if (Is_Cover_Plate_Splice(g)) {
+        if (k == 0)
+            End_View_Cover_Splice(g, x_c, y_t, s, x1, y2, x1 + 10 + RP(f, m.xo));
+        return;
+    }
     const double h_po = side->h_p_o, h_pu = side->h_p_u;
     const Steel_Plate *plate = &side->end_plate;
     // 1. The column flange behind the joint.
@@ -720,7 +1665,7 @@ void Draw_Preview_End_View(Joint_Geometry *g, int k, const Preview_Model &m, dou
         if (e1c > 0.001) {
             y_c0 = y_t - RP(f, e1c);
             if (!welded)
-                y_c0 += RP(f, side->e_o) - (h_po > 0.1 ? RP(f, h_po) : 0);
+                y_c0 += RP(f, side->e_o) - RP(f, Plate_Above_Beam(side));
         }
         int *px = Preview_Points_X, *py = Preview_Points_Y;
         px[0] = x_c - ph(b_c), py[0] = y_c0;
@@ -772,6 +1717,8 @@ void Draw_Preview_End_View(Joint_Geometry *g, int k, const Preview_Model &m, dou
             pxSLn(0);
         }
     }
+    if (side->connection_type == CONNECTION_FLANGE_CLEATS)
+        End_View_Flange_Angles(g, k, x_c, y_t, s);
     // 5.-7. Flange and web seams (beam neither inclined nor haunched: 45 degree corners).
     Profile_Record *cut =
         side->member.joint_profile.h > 0.1 ? &side->member.joint_profile : &side->member.profile;
@@ -780,16 +1727,22 @@ void Draw_Preview_End_View(Joint_Geometry *g, int k, const Preview_Model &m, dou
     const double leg_o = beam->rolled ? beam->r : Sqrt2 * beam->a_o;
     const double leg_u = beam->rolled ? beam->r : Sqrt2 * beam->a_u;
     const double bp = end_plate ? plate->b : 1e30;
-    const double a_fo = side->top_weld.a, a_fu = side->bottom_weld.a, a_w = side->web_weld.a;
+    const double a_b = side->member.inclined ? side->member.alpha_b * M_PI / 180 : 0.0;
+    const int seams = welded || end_plate;
+    const double a_fo = seams ? side->top_weld.a : 0.0, a_fu = seams ? side->bottom_weld.a : 0.0,
+                 a_w = seams ? side->web_weld.a : 0.0;
     const int lavender = Screen_Colours.lavender, grey = Screen_Colours.grey;
     if (a_fo > 0.1) {
         const int w =
             side->top_weld.l_w > 0 ? RP(f, side->top_weld.l_w) : RP(f, std::min(cut->b_fo, bp));
-        const int h = RP(f, a_fo / cos(M_PI / 4));
+        // Seam heights: the legs in the corners the sloping flange makes with the plate.
+        const int h = RP(f, a_fo / cos((M_PI / 2 - a_b) / 2));
         if (welded || RP(f, h_po) >= h)
             Draw_Pixel_Box(x_c - w / 2, y_t - h, x_c + w / 2, y_t, lavender, 1, grey);
         if (welded || h_po > -cut->t_fo) {
-            const int y_w = y_t + RP(f, cut->t_fo) + h;
+            const int h_in = RP(f, a_fo / cos((a_b + M_PI / 2) / 2));
+            const int y_w = y_t + RP(f, cut->t_fo) + h_in;
+            const int h = h_in;
             const int x_l = x_c - ph(cut->t_w) - RP(f, leg_o);
             const int x_r = x_c + ph(cut->t_w) + RP(f, leg_o);
             if (x_c - w / 2 < x_l)
@@ -801,11 +1754,14 @@ void Draw_Preview_End_View(Joint_Geometry *g, int k, const Preview_Model &m, dou
     if (a_fu > 0.1) {
         const int w = side->bottom_weld.l_w > 0 ? RP(f, side->bottom_weld.l_w)
                                                 : RP(f, std::min(cut->b_fu, bp));
-        const int h = RP(f, a_fu / cos(M_PI / 4));
+        const int h = RP(f, a_fu / cos((a_b + M_PI / 2) / 2));
         const int y_b = y_t + RP(f, D);
         if (welded || h <= RP(f, h_pu))
             Draw_Pixel_Box(x_c - w / 2, y_b, x_c + w / 2, y_b + h, lavender, 1, grey);
         if (welded || h_pu > -cut->t_fu) {
+            // The corner above the bottom flange mirrors the one under the top flange (a
+            // half angle of (pi - a_b)/2 would divide by zero for a horizontal beam).
+            const int h = RP(f, a_fu / cos((M_PI / 2 - a_b) / 2));
             const int y_e = y_b - RP(f, cut->t_fu);
             const int x_l = x_c - ph(cut->t_w) - RP(f, leg_u);
             const int x_r = x_c + ph(cut->t_w) + RP(f, leg_u);
@@ -850,7 +1806,46 @@ void Draw_Preview_End_View(Joint_Geometry *g, int k, const Preview_Model &m, dou
         const double a = member->a_s;
         rq.web_plate_weld = a > 0.001 && a < member->web_plate.t - 0.001 ? a : 0.0;
     }
-    Draw_Profile_Picture(&rq, 0);
+    const Side_Shape shape = Shape_Of(side);
+    if (!shape.haunch) {
+        Draw_Profile_Picture(&rq, 0);
+    } else {
+        // The beam itself (as deep as it is cut, when inclined), and the haunch's T-section
+        // hanging from the section's lower edge (standing on the beam as well, when it runs on
+        // both flanges).
+        Profile_Record own, tee;
+        Copy_Profile_Record(&member->profile, &own);
+        own.h /= shape.cos_b;
+        own.t_fo /= shape.cos_b;
+        own.t_fu /= shape.cos_b;
+        rq.profile = &own;
+        rq.top = y_t + (shape.both ? RP(f, shape.h_v) : 0);
+        Draw_Profile_Picture(&rq, 0);
+        Init_Profile_Record(&tee);
+        tee.type = 11;
+        tee.kind = PROFILE_KIND_PARAMETRISED;
+        tee.rolled = member->rolled_haunch;
+        tee.h = shape.h_v;
+        tee.b_fo = member->b_f_v;
+        tee.t_fo = member->t_f_v;
+        tee.t_w = member->t_w_v;
+        tee.a_o = member->a_v;
+        tee.r = member->r_v;
+        Profile_Picture hq = rq;
+        hq.profile = &tee;
+        hq.stiffener_count = hq.web_plate_count = 0;
+        hq.top = y_t + RP(f, D);
+        hq.mirror_vertically = 1;
+        Draw_Profile_Picture(&hq, 0);
+        if (shape.both) {
+            hq.top = y_t;
+            hq.mirror_vertically = 0;
+            Draw_Profile_Picture(&hq, 0);
+        }
+    }
+    // 9. Triangular ribs above (beside a column) and below the beam, with their welds.
+    if (shape.ribs && !side->member.haunched && !side->member.inclined)
+        End_View_Ribs(g, side, f, x_c, y_t, y_t + RP(f, D));
     // 10. Marks of the bolt pattern across the plate.
     if (!end_plate)
         return;
@@ -947,9 +1942,24 @@ int Draw_Joint_Preview(int x1, int y1, int x2, int y2, double scale, Joint_Geome
         f.y_ref = y1 + 10 + Round_To_Pixel(s * m.T[k]);
         if (column)
             Draw_Preview_Column(g, f, k == 0 || !drawn[0] || Preview_Side_Selection != 2);
-        Draw_Preview_Beam(g, f, m.L[k]);
+        if (Is_Cover_Plate_Splice(g)) {
+            if (k == 0)
+                Draw_Preview_Cover_Splice(g, f);
+        } else {
+            Draw_Preview_Beam(g, f, m.L[k]);
+        }
+        if (!column && k == 0 && !Is_Cover_Plate_Splice(g)) {
+            // A splice shows its left half too, mirrored about the contact face.
+            Side_Frame left = f;
+            left.dir = -1;
+            Draw_Preview_Beam(g, left, m.L[k]);
+        }
         if (g->side[k].connection_type == CONNECTION_END_PLATE)
             Draw_Preview_End_Plate(g, f);
+        else if (g->side[k].connection_type == CONNECTION_FLANGE_CLEATS)
+            Draw_Preview_Flange_Angles(g, f);
+        else if (g->side[k].connection_type == CONNECTION_WELDED && !column)
+            Draw_Preview_Welded_Splice(g, f);
         Draw_Preview_System_Lines(g, f, y2);
         Draw_Preview_Marks(g, f, m, x1);
         Draw_Preview_System_Points(g, f);

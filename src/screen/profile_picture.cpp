@@ -31,7 +31,7 @@ static int _Is_I_Section(int type) {
 // Types with a contour here.
 static int _Has_Picture(int type) {
     return _Is_I_Section(type) || (type >= 1 && type <= 3) || type == 6 || type == 8 || type == 9 ||
-           (type >= 11 && type <= 15 && type != 13);
+           (type >= 11 && type <= 17 && type != 13);
 }
 
 namespace {
@@ -508,11 +508,92 @@ static void _Draw_Z(const Picture_Work &w) {
     }
 }
 
+// Box girder: R at the centre of the top; two webs whose outer faces meet the top flange's
+// underside at +-bo/2 and the bottom flange's top at +-bu/2, flanges overhanging by Uo and Uu.
+// Outer contour of 12 corners, the hole of 4 filled in the background colour.
+static void _Draw_Box_Girder(const Picture_Work &w, int flags) {
+    const Profile_Record *p = w.p;
+    const Profile_Picture *rq = w.rq;
+    const int X = w.rx, Y = w.ry;
+    const int bo2 = Px(w, p->b_fo / 2), bu2 = Px(w, p->b_fu / 2);
+    const int uo = Px(w, p->b_uo), uu = Px(w, p->b_uu);
+    const int to = Px(w, p->t_fo), tu = Px(w, p->t_fu), h = Px(w, p->h);
+    // Inclination of the webs: positive when they close toward the bottom.
+    const double web_height = p->h - p->t_fo - p->t_fu;
+    const double alpha = web_height > 0.001 ? atan((p->b_fo - p->b_fu) / 2 / web_height) : 0.0;
+    const double web = p->t_w / cos(alpha);
+    const int ww = Px(w, web);
+    Contour outer, hole;
+    outer.Add(X - bo2 - uo, Y);
+    outer.Add(X - bo2 - uo, Y + to);
+    outer.Add(X - bo2, Y + to);
+    outer.Add(X - bu2, Y + h - tu);
+    outer.Add(X - bu2 - uu, Y + h - tu);
+    outer.Add(X - bu2 - uu, Y + h);
+    for (int i = 5; i >= 0; --i)
+        outer.Add(2 * X - outer.x[i], outer.y[i]);
+    hole.Add(X - bo2 + ww, Y + to);
+    hole.Add(X - bu2 + ww, Y + h - tu);
+    hole.Add(X + bu2 - ww, Y + h - tu);
+    hole.Add(X + bo2 - ww, Y + to);
+    _Turn(w, outer, w.gx, w.gy);
+    _Turn(w, hole, w.gx, w.gy);
+    if (rq->fill_colour >= 0) {
+        pxFgc(rq->fill_colour);
+        pxFill(outer.n, outer.x, outer.y);
+        pxFgc(w.background);
+        pxFill(hole.n, hole.x, hole.y);
+    }
+    Picture_Work outline_only = w;
+    Profile_Picture no_fill = *rq;
+    no_fill.fill_colour = -1;
+    outline_only.rq = &no_fill;
+    _Fill_And_Outline(outline_only, outer);
+    if (rq->line_colour >= 0 && !(flags & PROFILE_PICTURE_NO_INNER_CONTOUR)) {
+        pxFgc(Screen_Colours.black);
+        _Trace(hole, rq->line_thickness < 3 ? rq->line_thickness : 1);
+    }
+    // The webs' fillet welds in the angles between flange and outer web face, each leg the
+    // web's horizontal width; the flange side is the start.
+    const struct {
+        int corner;
+        double start, span;
+    } welds[4] = {{3, M_PI, alpha - M_PI / 2},
+                  {8, 0.0, M_PI / 2 - alpha},
+                  {2, M_PI, alpha + M_PI / 2},
+                  {9, 0.0, -M_PI / 2 - alpha}};
+    if (ww >= 1)
+        for (const auto &weld : welds)
+            Draw_Pixel_Wedge(outer.x[weld.corner], outer.y[weld.corner], ww, w.a + weld.start,
+                             weld.span, Screen_Colours.grey, 1, rq->line_colour);
+}
+
+// Trapezoid: R at the centre of the top; a top plate carried by two inclined webs down to feet
+// at +-bu/2, open at the bottom.
+static void _Draw_Trapezoid(const Picture_Work &w) {
+    const Profile_Record *p = w.p;
+    const int X = w.rx, Y = w.ry;
+    const double alpha = Calc_Web_Inclination(p);
+    const int bo2 = Px(w, p->b_fo / 2), bu2 = Px(w, p->b_fu / 2);
+    const int h = Px(w, p->h), to = Px(w, p->t_fo), ww = Px(w, p->t_w / cos(alpha));
+    Contour c;
+    c.Add(X - bo2, Y);
+    c.Add(X - bu2, Y + h);
+    c.Add(X - bu2 + ww, Y + h);
+    c.Add(X - bo2 + ww - Px(w, p->t_fo * tan(alpha)), Y + to);
+    for (int i = 3; i >= 0; --i)
+        c.Add(2 * X - c.x[i], c.y[i]);
+    _Turn(w, c, w.rx, w.ry);
+    _Fill_And_Outline(w, c);
+}
+
 // Extent of the section in mm for the automatic scale.
 static void _Extent(const Profile_Record *p, double *W, double *H) {
     *H = p->h;
-    if (_Is_I_Section(p->type))
+    if (_Is_I_Section(p->type) || p->type == 17)
         *W = std::max(p->b_fo, p->b_fu);
+    else if (p->type == 16)
+        *W = std::max(2 * p->b_uo + p->b_fo, 2 * p->b_uu + p->b_fu);
     else if (p->type == 1)
         *W = p->t_w;
     else if (p->type == 2 || p->type == 9)
@@ -585,7 +666,7 @@ void Draw_Profile_Picture(Profile_Picture *rq, int flags) {
         w.rx = left + 10;
         w.ry = top + 10;
         if (_Is_I_Section(p->type) || p->type == 8 || p->type == 2 || p->type == 9 ||
-            p->type == 14 || p->type == 11 || p->type == 15)
+            p->type == 14 || p->type == 11 || p->type == 15 || p->type == 16 || p->type == 17)
             w.rx += Px(w, W / 2);
         else if (p->type == 6 || p->type == 12)
             w.ry += Px(w, p->h / 2);
@@ -615,7 +696,7 @@ void Draw_Profile_Picture(Profile_Picture *rq, int flags) {
         const int dy = Px(w, p->y_s);
         w.gx = w.rx + Px(w, p->h) - Px(w, p->z_s);
         w.gy = rq->mirror_vertically ? w.ry - dy : w.ry + dy;
-    } else if (p->type == 14) {
+    } else if (p->type == 14 || p->type == 17) {
         w.gx = w.rx;
         w.gy = w.ry + Px(w, p->z_s);
     }
@@ -638,6 +719,10 @@ void Draw_Profile_Picture(Profile_Picture *rq, int flags) {
         _Draw_Tee(w);
     else if (p->type == 14)
         _Draw_Z(w);
+    else if (p->type == 16)
+        _Draw_Box_Girder(w, flags);
+    else if (p->type == 17)
+        _Draw_Trapezoid(w);
     else
         _Draw_Round(w, flags);
     if (rq->show_axes)

@@ -7,16 +7,34 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "frame/catalogue.h"
 #include "frame/picture_model.h"
 #include "joint/joint_record.h"
+#include "jointcheck/splice_plate.h"
 #include "tests/screen/screen_test_support.h"
 #include "tests/support/profile_tables.h"
 #include "tests/support/test_files.h"
 
 namespace {
+
+// A drawing's pixel calls against a reviewed golden trace (code page 850); regenerating also
+// saves the canvas, which holds this drawing alone, for the review.
+void Expect_Preview_Golden(const std::vector<std::string> &calls, const std::string &golden) {
+    std::string trace;
+    for (const std::string &call : calls)
+        if (call.rfind("px", 0) == 0 || call.rfind("Pop_RFont", 0) == 0 ||
+            call.rfind("Push_RFont", 0) == 0 || call.rfind("GetYRDColor", 0) == 0)
+            trace += call + "\n";
+    test_files::Expect_Golden(golden, trace);
+    const char *regen = getenv("STAHL_REGEN_GOLDEN");
+    if (regen && std::string(regen) == "1") {
+        const std::string image = std::string(STAHL_SOURCE_DIR) + "/build/" + golden + ".ppm";
+        EXPECT_EQ(Write_Window_Image(image.c_str()), 0);
+    }
+}
 
 class JointPreview : public ScreenPicture {
   protected:
@@ -43,6 +61,7 @@ class JointPreview : public ScreenPicture {
         p->t_w = 0.1 * h;
         p->t_fo = p->t_fu = 0.1 * h;
         side->top_weld.a = side->bottom_weld.a = 0;
+        side->weld_sides = 0; // fillet welds: the flanges' butt welds add nothing below
     }
     Joint_Record joint;
 };
@@ -118,6 +137,10 @@ TEST_F(JointPreview, FitKeepsTenPixelMarginsAndShrinksTheBox) {
     auto given =
         Only(Calls([&] { EXPECT_EQ(Draw_Joint_Preview(3, 4, 420, 300, 2.0, g), 296); }), "pxRect(");
     EXPECT_EQ(given, std::vector<std::string>{"pxRect(3, 4, 420, 300)"});
+    // Butt welds through the flanges (weld form 1) count with the flange thickness 10 below
+    // the beam: 100 + 1.4142 * 10 = 114.1 mm high, s still 2, bottom 228 + 20.
+    g->side[0].weld_sides = 1;
+    EXPECT_EQ(Draw_Joint_Preview(0, 0, 420, 300, 0.0, g), 248);
 }
 
 TEST_F(JointPreview, ModelsAndBoxesWithoutRoomDrawNothing) {
@@ -136,6 +159,177 @@ TEST_F(JointPreview, ModelsAndBoxesWithoutRoomDrawNothing) {
         EXPECT_TRUE(Only(calls, "px").empty()) << size;
     }
     EXPECT_EQ(Draw_Joint_Preview(0, 0, 300, 300, 0.0, nullptr), 0);
+}
+
+TEST_F(JointPreview, WeldedSpliceButtWeldsAndIntermediatePlate) {
+    // Scale 1 from x 400: the joint axis at 410, the beam's top at 10, flanges 10, depth 100.
+    Prepare_Joint_Preview(1, 0);
+    Welded_Splice(100);
+    Joint_Geometry *g = &joint.geometry;
+    Beam_Side_Data *side = &g->side[0];
+    side->top_weld.a = side->bottom_weld.a = 6;
+    side->weld_sides = 1;
+    auto welds = [&] {
+        return Only(Calls([&] { Draw_Joint_Preview(400, 0, 1000, 500, 1.0, g); }), "pxFill(3, ");
+    };
+    // Form 1: half-size symbols (legs 3) into both beams at all four flange faces.
+    const std::vector<std::string> half = {
+        "pxFill(3, [410 10, 410 13, 413 10])",    "pxFill(3, [410 10, 410 13, 407 10])",
+        "pxFill(3, [410 20, 413 20, 410 17])",    "pxFill(3, [410 20, 407 20, 410 17])",
+        "pxFill(3, [410 110, 413 110, 410 107])", "pxFill(3, [410 110, 407 110, 410 107])",
+        "pxFill(3, [410 100, 410 103, 413 100])", "pxFill(3, [410 100, 410 103, 407 100])"};
+    EXPECT_EQ(welds(), half);
+    // Form 0: full legs 6 at the outer faces only.
+    side->weld_sides = 0;
+    const std::vector<std::string> full = {
+        "pxFill(3, [410 10, 410 16, 416 10])", "pxFill(3, [410 10, 410 16, 404 10])",
+        "pxFill(3, [410 110, 416 110, 410 104])", "pxFill(3, [410 110, 404 110, 410 104])"};
+    EXPECT_EQ(welds(), full);
+    // A 20 mm intermediate plate 140 long from 20 above the beam: 10 px either side of the
+    // axis, fillet welds of leg 6 / cos 45 = 8.5 -> 9 at each face's four flange corners.
+    g->intermediate_plate.t = 20;
+    g->intermediate_plate.l = 140;
+    g->h_zw_o = 20;
+    auto calls = Calls([&] { Draw_Joint_Preview(400, 0, 1000, 500, 1.0, g); });
+    EXPECT_EQ(Only(calls, "pxFill(4, [400 -10, 420 -10, 420 130, 400 130])").size(), 1u);
+    auto plate_welds = Only(calls, "pxFill(3, ");
+    ASSERT_EQ(plate_welds.size(), 8u);
+    EXPECT_EQ(plate_welds[0], "pxFill(3, [420 10, 429 10, 420 1])");
+    EXPECT_EQ(plate_welds[4], "pxFill(3, [400 10, 391 10, 400 1])");
+}
+
+// A cover-plate splice of two I-beams 200 deep (flanges 100 x 10, web 6) with a 10 mm gap:
+// flange plates 400 x 100 x 10 with two bolts per beam end 40 from the plate's ends and 70
+// apart, a web plate 300 x 120 x 8 with two columns of two bolts.
+class PreviewCoverSplice : public JointPreview {
+  protected:
+    void SetUp() override {
+        JointPreview::SetUp();
+        Prepare_Joint_Preview(0, 0);
+        Joint_Geometry *g = &joint.geometry;
+        g->kind = JOINT_KIND_BEAM_SPLICE;
+        g->sides = 0;
+        g->side[0].connection_type = CONNECTION_COVER_PLATES;
+        for (int k = 0; k < 2; ++k) {
+            Profile_Record *p = &g->side[k].member.profile;
+            Init_Profile_Record(p);
+            p->type = 4;
+            p->rolled = 1;
+            p->h = 200;
+            p->b_fo = p->b_fu = 100;
+            p->t_w = 6;
+            p->t_fo = p->t_fu = 10;
+            p->z_s = 100;
+        }
+        g->delta_s = 10;
+        for (int k = 0; k < 3; ++k) {
+            Splice_Plate_Set *set = &g->splice[k];
+            Clear_Splice_Plate_Set(set);
+            set->has_outer_plate = 1;
+            const int web = k == SPLICE_WEB;
+            set->outer_plate.t = web ? 8 : 10;
+            set->outer_plate.b = web ? 120 : 100;
+            set->outer_plate.l = web ? 300 : 400;
+            for (Splice_Bolt_Group *b : {&set->left_bolts, &set->right_bolts}) {
+                b->row_count = 2;
+                b->bolts_per_row = web ? 2 : 1;
+                b->e1 = 40;
+                b->p1 = web ? 60 : 70;
+                b->e2 = web ? 30 : 25;
+                b->p2 = 60;
+                b->fastener.d = 16;
+                b->fastener.d_e = 26;
+                b->fastener.d_p = 30;
+                b->fastener.t_k = 10;
+                b->fastener.t_m = 13;
+                b->fastener.t_p = 3;
+            }
+        }
+    }
+    std::vector<std::string> Fit(int *result) {
+        return Calls([&] { *result = Draw_Joint_Preview(0, 0, 820, 400, 0.0, &joint.geometry); });
+    }
+    static int Count(const std::vector<std::string> &calls, const std::string &call) {
+        return (int)std::count(calls.begin(), calls.end(), call);
+    }
+};
+
+TEST_F(PreviewCoverSplice, BeamsPlatesBoltsAndPlans) {
+    // Stub 1.5 x 200 (the longest plate half): W = 2 x 300, G 100, E 100, Wm 800; H = 200 plus
+    // both flange plates 220. In 820 x 400: s = 1, bottom 220 + 20, the axis at 10 + 300.
+    int result = 0;
+    auto calls = Fit(&result);
+    EXPECT_EQ(result, 240);
+    Expect_Preview_Golden(calls, "preview_cover_splice.trace");
+    // The second beam right of the gap under the top plate, the first beam left of it.
+    EXPECT_EQ(Count(calls, "pxFill(4, [315 20, 315 220, 615 220, 615 20])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(4, [305 20, 305 220, 5 220, 5 20])"), 1);
+    // Flange plates 400 long edge-on; the bottom one ends on the picture's lower margin 230.
+    EXPECT_EQ(Count(calls, "pxFill(4, [110 10, 110 20, 510 20, 510 10])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(4, [110 220, 110 230, 510 230, 510 220])"), 1);
+    // The web plate face-on, centred on the beams' mid-depth 120.
+    EXPECT_EQ(Count(calls, "pxFill(4, [160 60, 160 180, 460 180, 460 60])"), 1);
+    // Web bolts end-on (washers of radius 15 start below their centres): the right beam's from
+    // 460 - 40 leftward, the left beam's from 160 + 40, rows 60 + 30 and 60 lower.
+    std::vector<std::string> washers;
+    for (const std::string &fill : Only(calls, "pxFill(16, [")) {
+        int x = 0, y = 0;
+        if (sscanf(fill.c_str(), "pxFill(16, [%d %d", &x, &y) == 2 && y < 200)
+            washers.push_back(std::to_string(x) + " " + std::to_string(y - 15));
+    }
+    const std::vector<std::string> web = {"420 90", "420 150", "360 90", "360 150",
+                                          "200 90", "200 150", "260 90", "260 150"};
+    EXPECT_EQ(washers, web);
+    // Top flange bolts from the plate's top through plate and flange: shanks 16 wide.
+    for (int x : {470, 400, 150, 220})
+        EXPECT_EQ(Only(calls, "pxRect(" + std::to_string(x - 8) + ", 10, ").size(), 1u) << x;
+    // Equal flange sets: one plan below the picture, captioned for both.
+    auto texts = Only(calls, "pxBTxt(");
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_NE(texts[0].find("\"Obergurtlasche\""), std::string::npos);
+    EXPECT_NE(texts[1].find("\"= Untergurtlasche\""), std::string::npos);
+    // The plan centred on the joint axis 310 from y2 + 30: 400 long, 100 wide.
+    EXPECT_EQ(Count(calls, "pxFill(4, [110 270, 510 270, 510 370, 110 370])"), 1);
+    // A wider bottom plate gets its own plan, 10 below the first plan's edge.
+    joint.geometry.splice[SPLICE_LOWER_FLANGE].outer_plate.b = 120;
+    calls = Fit(&result);
+    texts = Only(calls, "pxBTxt(");
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_NE(texts[1].find("\"Untergurtlasche\""), std::string::npos);
+    EXPECT_EQ(Count(calls, "pxFill(4, [110 400, 510 400, 510 520, 110 520])"), 1);
+}
+
+TEST_F(PreviewCoverSplice, ContactPieceInTheGapWithoutATopPlate) {
+    // Without the top plate the beams' tops lie at y_ref 10 (H = 210, s 1); with contact and a
+    // 10 mm gap a piece 5 px either side of the axis fills the gap over the flange's 10 mm.
+    Joint_Geometry *g = &joint.geometry;
+    g->splice[SPLICE_UPPER_FLANGE].has_outer_plate = 0;
+    g->contact_compression = 1;
+    int result = 0;
+    auto calls = Fit(&result);
+    EXPECT_EQ(result, 230);
+    EXPECT_EQ(Count(calls, "pxFill(4, [305 10, 305 20, 315 20, 315 10])"), 1);
+    // No contact, or a gap of 0.1 mm: the gap stays empty.
+    g->contact_compression = 0;
+    EXPECT_EQ(Count(Fit(&result), "pxFill(4, [305 10, 305 20, 315 20, 315 10])"), 0);
+}
+
+TEST_F(JointPreview, WeldedSideMarksItsHaunch) {
+    // A welded splice at scale 1 (axis 410, top 10, depth 100) with a 30 degree haunch 100
+    // long: the length from the axis on y_D + 30 = 140, the angle mark at the section's edge.
+    Prepare_Joint_Preview(1, 0);
+    Welded_Splice(100);
+    Beam_Member_Data *m = &joint.geometry.side[0].member;
+    m->haunched = 1;
+    m->alpha_v = 30;
+    m->L_v = 100;
+    auto calls = Calls([&] { Draw_Joint_Preview(400, 0, 1000, 500, 1.0, &joint.geometry); });
+    auto lines = Only(calls, "pxTkLn(");
+    for (const char *line : {"pxTkLn(410, 130, 410, 150, 1)", "pxTkLn(510, 130, 510, 150, 1)",
+                             "pxTkLn(410, 140, 510, 140, 1)", "pxTkLn(410, 110, 430, 110, 1)"})
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1) << line;
+    EXPECT_EQ(Only(calls, "pxText(432, 108, \"\xBAv\", 2)").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxText(").size(), 2u); // "Lv" and the angle
 }
 
 // The shipped examples as the connection page maps them.
@@ -438,6 +632,480 @@ TEST_F(PreviewEndPlate, ColumnEndingAtTheJointStartsAboveTheFirstRow) {
     side->e_1_column = 0;
     auto on = Only(Draw(), "pxTkLn(410, 10, 110, 10, 1)");
     EXPECT_TRUE(on.empty());
+}
+
+TEST_F(PreviewEndPlate, EndViewOfFourBoltRowsWithInnerAndOuterPlaces) {
+    // Plate 300 wide centred on 410 (the given scale leaves the end view's offsets 0): edges
+    // 260 and 560, outer bolts e_2 = 30 inside them, inner bolts w_2 = 60 further in.
+    Beam_Side_Data *side = &joint.geometry.side[0];
+    side->end_plate.b = 300;
+    side->bolts_per_row = 4;
+    side->e_2 = 30;
+    side->w_2 = 60;
+    side->bolts_in_row[0] = 4;
+    side->bolts_in_row[1] = side->bolts_in_row[2] = 2;
+    side->bolt_kind[1] = 1; // the inner place
+    side->bolt_kind[2] = 0;
+    auto bolt_x = [](const std::vector<std::string> &calls) {
+        std::vector<int> xs;
+        for (const std::string &fill : Only(calls, "pxFill(16, ["))
+            xs.push_back(atoi(fill.c_str() + strlen("pxFill(16, [")));
+        return xs;
+    };
+    auto calls = Draw();
+    EXPECT_EQ(bolt_x(calls), (std::vector<int>{350, 290, 470, 530, 350, 470, 290, 530}));
+    // Marks on y2 - 35 = 465: e2 and p2 from each edge, w between the inner bolts; bp below.
+    auto lines = Only(calls, "pxTkLn(");
+    for (const char *mark : {"pxTkLn(260, 465, 290, 465, 1)", "pxTkLn(290, 465, 350, 465, 1)",
+                             "pxTkLn(560, 465, 530, 465, 1)", "pxTkLn(530, 465, 470, 465, 1)",
+                             "pxTkLn(350, 465, 470, 465, 1)", "pxTkLn(260, 485, 560, 485, 1)"})
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), mark), 1) << mark;
+    // Two bolts per row with a w_2 left over: every bolt e_2 inside the edges, whatever the
+    // row's inner flag says.
+    side->bolts_per_row = 2;
+    EXPECT_EQ(bolt_x(Draw()), (std::vector<int>{290, 530, 290, 530, 290, 530}));
+}
+
+// The end-plate fixture turned into a flange-angle side: L100x10 angles (legs 100, 10 thick),
+// two bolts along the horizontal leg 30 from its tip and 40 apart, the vertical leg's bolt 50
+// below its end, the beam set off 10 from the column.
+class PreviewFlangeAngles : public PreviewEndPlate {
+  protected:
+    void SetUp() override {
+        PreviewEndPlate::SetUp();
+        Beam_Side_Data *side = &joint.geometry.side[0];
+        side->connection_type = CONNECTION_FLANGE_CLEATS;
+        Profile_Record *a = &side->cleat_angle;
+        Init_Profile_Record(a);
+        a->type = 3;
+        a->rolled = 1;
+        a->h = a->b_fo = 100;
+        a->t_w = a->t_fo = 10;
+        a->r = 12;
+        side->g_a = 10;
+        side->b_a = 150;
+        side->e_2 = 35;
+        side->cleat_rows = 2;
+        side->e_t = 30;
+        side->p_t = 40;
+        side->top_weld.a = side->bottom_weld.a = 0;
+    }
+    static int Count(const std::vector<std::string> &calls, const std::string &call) {
+        return (int)std::count(calls.begin(), calls.end(), call);
+    }
+};
+
+TEST_F(PreviewFlangeAngles, AnglesBoltsAndMarksInElevation) {
+    auto calls = Draw();
+    // The upper angle's heel on the reference point (410, 10), its vertical leg up the column
+    // face; the lower one hangs from the section's lower edge 310.
+    auto angles = Only(calls, "pxFill(18, [");
+    ASSERT_EQ(angles.size(), 2u);
+    EXPECT_EQ(angles[0].rfind("pxFill(18, [410 -90, 410 10, 510 10, ", 0), 0u) << angles[0];
+    EXPECT_EQ(angles[1].rfind("pxFill(18, [410 410, 410 310, 510 310, ", 0), 0u) << angles[1];
+    // Vertical-leg bolts 50 from the legs' ends: shanks from the leg's face 420 to the
+    // column flange's inner face 390 less the washer 4.
+    EXPECT_EQ(Count(calls, "pxRect(420, -50, 386, -30)"), 1);
+    EXPECT_EQ(Count(calls, "pxRect(420, 350, 386, 370)"), 1);
+    // The beam starts at the set-off; marks: "eo" at 410 + 10 + 13 + 40 = 473 from the leg's
+    // end, the set-off below the lower angle (310 + 100 + 20), the bolts along the leg from
+    // its tip 510: et 30, pt 40.
+    EXPECT_EQ(Only(calls, "pxFill(4, [420 10, 420 310, ").size(), 1u);
+    EXPECT_EQ(Count(calls, "pxTkLn(473, -90, 473, -40, 1)"), 1);
+    EXPECT_EQ(Count(calls, "pxTkLn(410, 430, 420, 430, 1)"), 1);
+    EXPECT_EQ(Count(calls, "pxText(425, 428, \"ga\", 2)"), 1);
+    EXPECT_EQ(Count(calls, "pxTkLn(510, 410, 480, 410, 1)"), 1);
+    EXPECT_EQ(Count(calls, "pxTkLn(480, 410, 440, 410, 1)"), 1);
+    // The legs' names: from the vertical leg's middle (415, -40) and the horizontal leg's
+    // (460, 5), 10 across and 15 up.
+    EXPECT_EQ(Count(calls, "pxTkLn(415, -40, 425, -55, 1)"), 1);
+    EXPECT_EQ(Count(calls, "pxText(425, -57, \"Schenkel 2\", 10)"), 1);
+    EXPECT_EQ(Count(calls, "pxText(420, -12, \"Schenkel 1\", 10)"), 1);
+    // End view: the vertical legs 150 wide centred on 410, their bolts e_2 = 35 inside the
+    // ends, the marks below the lower angle.
+    EXPECT_EQ(Count(calls, "pxFill(4, [335 -90, 335 10, 485 10, 485 -90])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(4, [335 310, 335 410, 485 410, 485 310])"), 1);
+    EXPECT_EQ(Count(calls, "pxTkLn(335, 430, 370, 430, 1)"), 1);
+    EXPECT_EQ(Count(calls, "pxTkLn(450, 430, 485, 430, 1)"), 1);
+    EXPECT_EQ(Count(calls, "pxTkLn(335, 450, 485, 450, 1)"), 1);
+    // No bolts along the legs: the angles and the two vertical-leg bolts remain.
+    joint.geometry.side[0].cleat_rows = 0;
+    auto plain = Draw();
+    EXPECT_EQ(Only(plain, "pxFill(18, [").size(), 2u);
+    EXPECT_TRUE(Only(plain, "pxTkLn(510, 410, 480, 410, 1)").empty());
+}
+
+TEST_F(PreviewFlangeAngles, ColumnEndingAtTheJointIsMeasuredFromTheBoltRow) {
+    // e'1 = 60 above the vertical leg's bolt (50 below the leg's end, 100 above the beam): the
+    // column and its axis start at 10 - 60 + 50 - 100 = -100; the "e'1" mark beside the leg
+    // ends at the bolt row -40, the "eo" mark moves 30 further out.
+    joint.geometry.side[0].e_1_column = 60;
+    auto calls = Draw();
+    EXPECT_EQ(Count(calls, "pxFill(4, [410 -100, 410 490, 110 490, 110 -100])"), 1);
+    EXPECT_EQ(Count(calls, "pxTkLn(473, -100, 473, -40, 1)"), 1);
+    EXPECT_EQ(Count(calls, "pxTkLn(503, -90, 503, -40, 1)"), 1);
+}
+
+TEST_F(PreviewFlangeAngles, FittedPictureMatchesItsReviewedTrace) {
+    // L = max(300, l_1 100) = 300, T = 150 + 100, B = 150, D = 300 + 100: Hm = 800; Wm =
+    // (300 + 300) + 150 + max(300, b_a 150) = 1050. In 900 x 500: s = 480 / 800 = 0.6, the
+    // right edge 630 + 20.
+    joint.geometry.column.profile.z_s = 150;
+    joint.geometry.side[0].member.profile.z_s = 150;
+    int result = 0;
+    auto calls = Calls([&] { result = Draw_Joint_Preview(0, 0, 900, 500, 0.0, &joint.geometry); });
+    EXPECT_EQ(result, 500);
+    EXPECT_EQ(Only(calls, "pxRect(")[0], "pxRect(0, 0, 650, 500)");
+    Expect_Preview_Golden(calls, "preview_flange_angles.trace");
+}
+
+TEST_F(PreviewFlangeAngles, LeftHandSideIsMirrored) {
+    // Side 1 alone: the angle's legs run left, the heads on the left (leg face 400), the nuts
+    // at the column's top flange 20 thick right of the face; leg bolts at 410 - 100 + 30.
+    Joint_Geometry *g = &joint.geometry;
+    g->sides = 1;
+    g->side[1] = g->side[0];
+    auto calls = Draw();
+    auto angles = Only(calls, "pxFill(18, [");
+    ASSERT_EQ(angles.size(), 2u);
+    EXPECT_EQ(angles[0].rfind("pxFill(18, [410 -90, 410 10, 310 10, ", 0), 0u) << angles[0];
+    EXPECT_EQ(Count(calls, "pxTkLn(310, 410, 340, 410, 1)"), 1);
+    EXPECT_EQ(Count(calls, "pxTkLn(340, 410, 380, 410, 1)"), 1);
+}
+
+// The beam of the end-plate fixture made symmetric (centroids at mid-depth), fitted into a box.
+class PreviewBeamShapes : public PreviewEndPlate {
+  protected:
+    void SetUp() override {
+        PreviewEndPlate::SetUp();
+        joint.geometry.column.profile.z_s = 150;
+        joint.geometry.side[0].member.profile.z_s = 150;
+    }
+    std::vector<std::string> Fit(int right, int *result) {
+        return Calls([&] { *result = Draw_Joint_Preview(0, 0, right, 400, 0.0, &joint.geometry); });
+    }
+    static int Count(const std::vector<std::string> &calls, const std::string &call) {
+        return (int)std::count(calls.begin(), calls.end(), call);
+    }
+};
+
+TEST_F(PreviewBeamShapes, TriangularRibsAgainstThePlate) {
+    // Ribs 100 high with their length from the height and the chamfer from the flange weld
+    // (1.5 * 1.4142 * 5 = 10.6 -> 11): above the beam from (430, 10), below from (430, 310).
+    Beam_Side_Data *side = &joint.geometry.side[0];
+    side->rib = 1;
+    side->rib_plate.t = 10;
+    side->rib_plate.l = 100;
+    auto calls = Draw();
+    EXPECT_EQ(Count(calls, "pxFill(4, [430 -1, 430 -90, 530 10, 441 10])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(4, [430 321, 430 410, 530 310, 441 310])"), 1);
+    // A plate flush with the top flange: the upper rib stands on the column face; a given
+    // length 60 and chamfer 20.
+    side->h_p_o = 0;
+    side->rib_plate.b = 60;
+    side->c_R = 20;
+    calls = Draw();
+    EXPECT_EQ(Count(calls, "pxFill(4, [410 -10, 410 -90, 470 10, 430 10])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(4, [430 330, 430 410, 490 310, 450 310])"), 1);
+    // Beside a splice no upper rib; an inclined beam has none.
+    joint.geometry.kind = JOINT_KIND_BEAM_SPLICE;
+    calls = Draw();
+    EXPECT_EQ(Count(calls, "pxFill(4, [410 -10, 410 -90, 470 10, 430 10])"), 0);
+    EXPECT_GE(Count(calls, "pxFill(4, [430 330, 430 410, 490 310, 450 310])"), 1);
+    joint.geometry.kind = JOINT_KIND_BEAM_TO_COLUMN;
+    side->member.inclined = 1;
+    side->member.alpha_b = 5;
+    EXPECT_TRUE(Only(Draw(), "pxFill(4, [430 330, ").empty());
+}
+
+TEST_F(PreviewBeamShapes, HaunchWithFlangeWebStiffenerAndItsWelds) {
+    // alpha_v 30, L_v 200: h_v = 200 tan 30 = 115.47 (116 px: 4/9 rounds up) under the beam's
+    // bottom edge at 310.
+    Beam_Member_Data *member = &joint.geometry.side[0].member;
+    member->haunched = 1;
+    member->alpha_v = 30;
+    member->L_v = 200;
+    member->t_f_v = 10;
+    member->stiffeners = 1;
+    member->stiffener.t = 10;
+    member->a_st_f = 4;
+    auto calls = Draw();
+    EXPECT_EQ(Count(calls, "pxFill(3, [430 310, 430 426, 630 310])"), 1);
+    // The haunch flange: t_fv / cos 30 = 11.5 -> 12 px deep at the plate and at its end.
+    EXPECT_EQ(Count(calls, "pxFill(4, [430 426, 630 310, 630 298, 430 414])"), 1);
+    // The stub cut square 150 + 200 from the plate; its bottom flange from the haunch end.
+    EXPECT_EQ(Count(calls, "pxFill(4, [430 10, 430 310, 780 310, 780 10])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(4, [630 310, 780 310, 780 299, 630 299])"), 1);
+    // The haunch flange closed at its end: t_fv / sin 30 = 20 back along the bottom edge.
+    EXPECT_EQ(Count(calls, "pxFill(3, [630 310, 630 298, 610 310])"), 1);
+    // The bottom edge grey under the haunch, black beyond it.
+    const std::string grey = "pxFgc(" + std::to_string(Screen_Colours.grey_180) + ")";
+    auto edge = std::find(calls.begin(), calls.end(), "pxTkLn(430, 310, 780, 310, 1)");
+    ASSERT_NE(edge, calls.end());
+    EXPECT_EQ(*(edge - 1), grey);
+    EXPECT_EQ(Count(calls, "pxTkLn(630, 310, 780, 310, 1)"), 1);
+    // Web stiffener at the haunch end across the clear web 278.6 -> 279, welds of leg
+    // 4 * 1.4142 = 5.66 -> 6 at its foot.
+    EXPECT_EQ(Count(calls, "pxFill(4, [630 299, 640 299, 640 20, 630 20])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(3, [630 299, 630 293, 624 299])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(3, [640 299, 646 299, 640 293])"), 1);
+    // A 30 degree haunch (beyond 18) takes the throat 5 as the leg at the plate, along the
+    // haunch flange (5 cos 30, 5 sin 30) = (4.3, 2.5) -> (4, 3) and up the plate; the weld
+    // above the haunch flange (12 px up) has legs 5 / cos 30 = 5.8 -> 6.
+    EXPECT_EQ(Count(calls, "pxFill(3, [430 310, 434 307, 430 305])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(3, [430 298, 435 295, 430 292])"), 1);
+    // Its length along the plate's lower edge and its angle at the section's lower edge.
+    EXPECT_EQ(Count(calls, "pxTkLn(430, 350, 630, 350, 1)"), 1);
+    EXPECT_EQ(Count(calls, "pxTkLn(430, 310, 450, 310, 1)"), 1);
+    EXPECT_EQ(Count(calls, "pxText(452, 308, \"\xBAv\", 2)"), 1);
+    // The same angle as the beam: no haunch drawn, no mark.
+    member->haunched = 0;
+    calls = Draw();
+    EXPECT_TRUE(Only(calls, "pxFill(3, [430 310, 430 426").empty());
+    EXPECT_EQ(Count(calls, "pxTkLn(430, 350, 630, 350, 1)"), 0);
+}
+
+TEST_F(PreviewBeamShapes, HaunchDoublesTheGapAndLowersTheAxisAtTheFace) {
+    // G = L_init = 300 and S = L_v + h_b / 2 = 350: Wm = (20 + 350 + 300) + 300 + 300 = 1270,
+    // Hm = 170 + 320 + 150 = 640; in 655 x 400: s = 635 / 1270 = 0.5, result 320 + 20.
+    Beam_Member_Data *member = &joint.geometry.side[0].member;
+    member->haunched = 1;
+    member->alpha_v = 30;
+    member->L_v = 200;
+    int result = 0;
+    auto calls = Fit(655, &result);
+    EXPECT_EQ(result, 340);
+    EXPECT_EQ(Count(calls, "pxFill(3, [170 245, 170 303, 270 245])"), 1);
+    // The axis at the face lies 150 tan 15 = 40.2 mm lower; at the mean slope of 15 degrees
+    // it meets the beam's own axis (95 + 75 = 170) 150 mm beyond the plate's face 170, then
+    // runs on to the stub length 300.
+    EXPECT_EQ(Count(calls, "pxTkLn(85, 190, 245, 170, 2)"), 1);
+    EXPECT_EQ(Count(calls, "pxTkLn(245, 170, 320, 170, 2)"), 1);
+}
+
+TEST_F(PreviewBeamShapes, HaunchedSideMatchesItsReviewedTrace) {
+    // A 30 degree haunch 200 long (h_v 115.5) with a 150 x 10 flange and a 7 mm web, the
+    // section at the cut 415.5 deep, the plate 20 beyond it at both ends: T = 170, D = 435.5,
+    // B = 150, Hm = 755.5; Wm = 1270 with the doubled gap: s = 0.5, bottom 378 + 20.
+    Beam_Side_Data *side = &joint.geometry.side[0];
+    Beam_Member_Data *member = &side->member;
+    member->haunched = 1;
+    member->alpha_v = 30;
+    member->L_v = 200;
+    member->t_f_v = 10;
+    member->b_f_v = 150;
+    member->t_w_v = 7;
+    member->a_v = 5;
+    member->joint_profile = member->profile;
+    member->joint_profile.h = 415.47;
+    side->end_plate.l = 455.47;
+    side->end_plate.b = 200;
+    side->e_2 = 50;
+    int result = 0;
+    auto calls = Fit(655, &result);
+    EXPECT_EQ(result, 398);
+    Expect_Preview_Golden(calls, "preview_haunch.trace");
+}
+
+TEST_F(PreviewBeamShapes, InclinedBeamRisesToTheTopMarginWithItsMarks) {
+    // 30 degrees: T = max(170, 300 tan 30 = 173.2), B = 173.2, Hm = 666.4, s = 0.5, result
+    // Round_To_Pixel(333.2) + 20; the beam's end rises 87 px to the top margin 10.
+    Beam_Member_Data *member = &joint.geometry.side[0].member;
+    member->inclined = 1;
+    member->alpha_b = 30;
+    int result = 0;
+    auto calls = Fit(555, &result);
+    EXPECT_EQ(result, 353);
+    Expect_Preview_Golden(calls, "preview_inclined.trace");
+    EXPECT_EQ(Count(calls, "pxFill(4, [170 97, 170 270, 320 183, 320 10])"), 1);
+    // The top flange weld in the 60 degree corner: legs 5 / cos 30 = 5.8 mm -> 3 px.
+    EXPECT_EQ(Count(calls, "pxFill(3, [170 97, 173 95, 170 94])"), 1);
+    // The inclination mark under the top flange at the plate's outer face.
+    EXPECT_EQ(Count(calls, "pxTkLn(170, 102, 190, 102, 1)"), 1);
+    EXPECT_EQ(Count(calls, "pxText(192, 100, \"\xBA"
+                           "b\", 2)"),
+              1);
+    // Axis 150 / cos 30 = 173.2 mm down; the blue disc at the plate's outer face 20 tan 30
+    // lower, the red one on the column axis a further 150 tan 30 = 86.6 mm (43 px) lower.
+    EXPECT_EQ(Count(calls, "pxMask(158, 188, 162, 192, 70 F8 F8 F8 70, 1)"), 1);
+    EXPECT_EQ(Count(calls, "pxMask(83, 231, 87, 235, 70 F8 F8 F8 70, 1)"), 1);
+    // A falling beam: the mark at the top edge, its label below the line.
+    member->alpha_b = -10;
+    calls = Fit(555, &result);
+    EXPECT_EQ(Only(calls, "pxText(192, ").size(), 1u);
+}
+
+TEST_F(PreviewBeamShapes, EndViewSeamsOfASlopingBeamAndRibs) {
+    // End view centred on 410 (given scale); plate 200 wide, so the flange seams are the
+    // flange's 150 wide. Horizontal beam: every seam a * 1.4142 = 7.07 -> 7 px high; the inner
+    // seams stop at the web's root radius, 410 - 4 - 15 = 391.
+    Beam_Side_Data *side = &joint.geometry.side[0];
+    side->end_plate.b = 200;
+    auto calls = Draw();
+    EXPECT_EQ(Count(calls, "pxFill(4, [335 3, 335 10, 485 10, 485 3])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(4, [335 21, 335 28, 391 28, 391 21])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(4, [335 310, 335 317, 485 317, 485 310])"), 1);
+    // Above the bottom flange the same 7 px (not a corner of half a turn).
+    EXPECT_EQ(Count(calls, "pxFill(4, [335 292, 335 299, 391 299, 391 292])"), 1);
+    // Rising 30 degrees: the top flange meets the plate at 60 degrees above it (legs
+    // 5 / cos 30 = 5.8 -> 6) and 120 under it (5 / cos 60 = 10); the bottom one the other way.
+    side->member.inclined = 1;
+    side->member.alpha_b = 30;
+    calls = Draw();
+    EXPECT_EQ(Count(calls, "pxFill(4, [335 4, 335 10, 485 10, 485 4])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(4, [335 21, 335 31, 391 31, 391 21])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(4, [335 310, 335 320, 485 320, 485 310])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(4, [335 293, 335 299, 391 299, 391 293])"), 1);
+    // Ribs 10 thick and 100 high with welds of 4: the rib 5 px either side of the centre,
+    // weld seams 6 wide from the snipe 11 up, weld triangles of 6 at its foot.
+    side->member.inclined = 0;
+    side->member.alpha_b = 0;
+    side->rib = 1;
+    side->rib_plate.t = 10;
+    side->rib_plate.l = 100;
+    side->a_R = 4;
+    calls = Draw();
+    EXPECT_EQ(Count(calls, "pxFill(4, [405 10, 405 -90, 415 -90, 415 10])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(4, [399 -1, 399 -90, 405 -90, 405 -1])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(3, [405 10, 405 4, 399 10])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(4, [405 310, 405 410, 415 410, 415 310])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(3, [415 310, 415 316, 421 310])"), 1);
+}
+
+TEST_F(PreviewBeamShapes, EndViewOfAHaunchedSideShowsTheHaunchTee) {
+    // The section at the cut 300 + 115.5 deep: the beam from the top, the haunch's T (flange
+    // 150 x 10, web 7) upside down from the section's lower edge 10 + 416 (415.47: 4/9 rounds
+    // up) up to the beam.
+    Beam_Side_Data *side = &joint.geometry.side[0];
+    Beam_Member_Data *member = &side->member;
+    member->haunched = 1;
+    member->alpha_v = 30;
+    member->L_v = 200;
+    member->t_f_v = 10;
+    member->b_f_v = 150;
+    member->t_w_v = 7;
+    member->rolled_haunch = 1;
+    member->joint_profile = member->profile;
+    member->joint_profile.h = 415.47;
+    auto calls = Draw();
+    EXPECT_EQ(Only(calls, "pxFill(44, [335 10, ").size(), 1u);
+    auto tee = Only(calls, "pxFill(24, [335 426, 335 416, ");
+    ASSERT_EQ(tee.size(), 1u);
+    // Its web ends at the beam's bottom edge: 426 - 116 = 310 (115.47 -> 116).
+    EXPECT_NE(tee[0].find(", 406 310, 414 310, "), std::string::npos) << tee[0];
+}
+
+TEST_F(PreviewBeamShapes, OneSideOfATwoSidedJointKeepsItsLowerStiffenerInThePicture) {
+    // Stiffeners 20 and 520 below the beams' tops, beams 300 deep: drawn alone, a side's B
+    // grows to 300 / 8 + (520 - 300) = 257.5, so Hm = 170 + 320 + 257.5 = 747.5 and in
+    // 940 x 800 (Wm = 620 + 320 + 2 x 450 = 1840, s = 0.5) the bottom lies at 374 + 20; the
+    // lower stiffener at 95 + 10 + 250 = 355 stays above the margin 384. Both sides drawn: 340.
+    Joint_Geometry *g = &joint.geometry;
+    g->sides = 2;
+    g->side[1] = g->side[0];
+    g->column.stiffeners = 1;
+    g->column.stiffener.t = 10;
+    g->column.stiffener_level = 20;
+    g->column.d_st = 500;
+    for (int selection : {1, 0}) {
+        Prepare_Joint_Preview(0, selection);
+        EXPECT_EQ(Draw_Joint_Preview(0, 0, 940, 800, 0.0, g), 394) << selection;
+    }
+    Prepare_Joint_Preview(0, 2);
+    EXPECT_EQ(Draw_Joint_Preview(0, 0, 940, 800, 0.0, g), 340);
+}
+
+TEST_F(PreviewBeamShapes, ExtremeShapesStayFiniteAndBounded) {
+    // Steep, degenerate and non-numeric inputs: every recorded coordinate stays a plain
+    // integer of bounded size (the sanitizers catch a double that does not fit an int).
+    struct Case {
+        const char *name;
+        std::function<void(Joint_Geometry *)> set;
+    };
+    const double nan = std::nan("");
+    const Case cases[] = {
+        {"steep beam",
+         [](Joint_Geometry *g) {
+             g->side[0].member.inclined = 1, g->side[0].member.alpha_b = 89.99;
+         }},
+        {"haunch at 90",
+         [](Joint_Geometry *g) {
+             Beam_Member_Data *m = &g->side[0].member;
+             m->haunched = 1, m->alpha_v = 90, m->L_v = 200, m->t_f_v = 10;
+         }},
+        {"haunch at the beam's slope",
+         [](Joint_Geometry *g) {
+             Beam_Member_Data *m = &g->side[0].member;
+             m->inclined = m->haunched = 1, m->alpha_b = 20, m->alpha_v = 20.0000001, m->L_v = 200,
+             m->t_f_v = 10;
+         }},
+        {"huge haunch",
+         [](Joint_Geometry *g) {
+             Beam_Member_Data *m = &g->side[0].member;
+             m->haunched = 1, m->alpha_v = 45, m->L_v = 1e12, m->t_f_v = 1e12, m->stiffeners = 1,
+             m->stiffener.t = 10, m->a_st_f = 4;
+         }},
+        {"not a number",
+         [nan](Joint_Geometry *g) {
+             g->side[0].h_p_o = nan, g->side[0].member.alpha_b = nan,
+             g->side[0].member.inclined = 1;
+             g->side[0].rib = 1, g->side[0].rib_plate.l = nan;
+         }},
+        {"negative sizes",
+         [](Joint_Geometry *g) {
+             g->side[0].end_plate.t = -20, g->side[0].h_p_u = -500, g->side[0].top_weld.a = -3;
+             g->side[0].rib = 1, g->side[0].rib_plate.l = -100;
+         }},
+    };
+    bool first = true;
+    for (const Case &c : cases) {
+        if (!first) {
+            TearDown(); // a fresh fixture per case
+            SetUp();
+        }
+        first = false;
+        c.set(&joint.geometry);
+        for (double scale : {0.0, 1.0}) {
+            auto calls = Calls([&] { Draw_Joint_Preview(0, 0, 800, 600, scale, &joint.geometry); });
+            for (const std::string &call : calls) {
+                if (call.rfind("pxFgc(", 0) == 0 || call.rfind("GetYRDColor(", 0) == 0)
+                    continue; // colours, not coordinates
+                EXPECT_EQ(call.find("nan"), std::string::npos) << c.name << ": " << call;
+                EXPECT_EQ(call.find("inf"), std::string::npos) << c.name << ": " << call;
+                const char *p = call.c_str();
+                while (*p) {
+                    if ((*p == '-' && isdigit((unsigned char)p[1])) || isdigit((unsigned char)*p)) {
+                        char *end = nullptr;
+                        const long v = strtol(p, &end, 10);
+                        EXPECT_LE(std::labs(v), 4000000L) << c.name << ": " << call;
+                        p = end;
+                    } else {
+                        ++p;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST_F(PreviewBeamShapes, LeftHandSideHaunchHangsToTheLeft) {
+    // Side 1 alone at scale 1: its plate runs left of the face 410 (20 thick), the haunch
+    // from 390 under the beam's bottom edge 310 down 116 and 200 to the left; the plate's
+    // weld along the haunch flange mirrored: (-4, -3).
+    Joint_Geometry *g = &joint.geometry;
+    g->sides = 1;
+    g->side[1] = g->side[0];
+    Beam_Member_Data *member = &g->side[1].member;
+    member->haunched = 1;
+    member->alpha_v = 30;
+    member->L_v = 200;
+    member->t_f_v = 10;
+    auto calls = Draw();
+    EXPECT_EQ(Count(calls, "pxFill(3, [390 310, 390 426, 190 310])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(4, [390 426, 190 310, 190 298, 390 414])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(3, [390 310, 386 307, 390 305])"), 1);
+    // Its length mark runs left from the plate's outer face.
+    EXPECT_EQ(Count(calls, "pxTkLn(390, 350, 190, 350, 1)"), 1);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // requests that draw nothing.
 #include "screen/profile_picture.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "material/steel_plate.h"
@@ -323,6 +324,93 @@ TEST_F(ProfilePicture, WebPlateWeldAsThickAsThePlateMarksItsOuterCorners) {
     section.t_w = section.t_fo = 10;
     rq.web_plate_count = 2;
     EXPECT_EQ(Only(Calls([&] { Draw_Profile_Picture(&rq, 0); }), "pxFill(").size(), 1u);
+}
+
+// A box girder 310 high with flanges 10, webs 10, top flange 300 and bottom flange 200 wide
+// with overhangs uo and uu; or a trapezoid.
+void Box_Girder(Profile_Record *p, double b_o, double b_u, double u_o, double u_u) {
+    Init_Profile_Record(p);
+    p->type = 16;
+    p->h = 310;
+    p->t_w = 10;
+    p->b_fo = b_o;
+    p->b_fu = b_u;
+    p->t_fo = p->t_fu = 10;
+    p->b_uo = u_o;
+    p->b_uu = u_u;
+}
+
+TEST_F(ProfilePicture, BoxGirderOuterContourHoleAndWebWelds) {
+    // Parallel webs, scale 1 at (200, 20): flanges 200 wide overhanging 20 at the top and 10 at
+    // the bottom, the hole 10 inside the webs' outer faces and between the flanges.
+    Box_Girder(&section, 200, 200, 20, 10);
+    rq.scale = 1;
+    rq.left = 200;
+    rq.top = 20;
+    rq.background_colour = 77;
+    auto calls = Calls([&] { Draw_Profile_Picture(&rq, 0); });
+    auto fills = Only(calls, "pxFill(");
+    ASSERT_EQ(fills.size(), 6u);
+    EXPECT_EQ(fills[0], "pxFill(12, [80 20, 80 30, 100 30, 100 320, 90 320, 90 330, 310 330, "
+                        "310 320, 300 320, 300 30, 320 30, 320 20])");
+    EXPECT_EQ(fills[1], "pxFill(4, [110 30, 110 320, 290 320, 290 30])");
+    // The hole is painted in the background colour, right after the outer fill.
+    auto fgc = std::find(calls.begin(), calls.end(), fills[1]);
+    EXPECT_EQ(*(fgc - 1), "pxFgc(77)");
+    // Welds of leg 10 outside the webs, above the bottom flange and under the top flange.
+    EXPECT_EQ(fills[2], "pxFill(3, [100 320, 90 320, 100 310])");
+    EXPECT_EQ(fills[3], "pxFill(3, [300 320, 310 320, 300 310])");
+    EXPECT_EQ(fills[4], "pxFill(3, [100 30, 90 30, 100 40])");
+    EXPECT_EQ(fills[5], "pxFill(3, [300 30, 310 30, 300 40])");
+    // 12 outer and 4 inner edges, 4 x 3 weld edges.
+    EXPECT_EQ(Only(calls, "pxTkLn(").size(), 12u + 4u + 12u);
+}
+
+TEST_F(ProfilePicture, BoxGirderWithInclinedWebs) {
+    // Top 300, bottom 200 over the clear height 290: tan a = 50/290, webs 10/cos a = 10.15 wide
+    // (10 px). The upper left weld follows the web down toward the middle: its second leg ends
+    // at (x + 10 sin a, y + 10 cos a) = (x + 1.72, y + 9.85) -> (x + 2, y + 10).
+    Box_Girder(&section, 300, 200, 0, 0);
+    rq.scale = 1;
+    rq.left = 200;
+    rq.top = 20;
+    auto fills = Only(Calls([&] { Draw_Profile_Picture(&rq, 0); }), "pxFill(");
+    ASSERT_EQ(fills.size(), 6u);
+    EXPECT_EQ(fills[0], "pxFill(12, [50 20, 50 30, 50 30, 100 320, 100 320, 100 330, 300 330, "
+                        "300 320, 300 320, 350 30, 350 30, 350 20])");
+    EXPECT_EQ(fills[1], "pxFill(4, [60 30, 110 320, 290 320, 340 30])");
+    EXPECT_EQ(fills[4], "pxFill(3, [50 30, 40 30, 52 40])");
+    EXPECT_EQ(fills[5], "pxFill(3, [350 30, 360 30, 348 40])");
+}
+
+TEST_F(ProfilePicture, BoxGirderAndTrapezoidFitTheirWidestPart) {
+    // Box: W = max(2 * 20 + 200, 200) = 240, H = 310; in 0,0-260,640 sx = 1, sy = 2: scale 1,
+    // the bottom 20 + 310, the reference 10 + 120 right of the left edge.
+    Box_Girder(&section, 200, 200, 20, 0);
+    rq.right = 260;
+    rq.bottom = 640;
+    auto calls = Calls([&] { Draw_Profile_Picture(&rq, 0); });
+    EXPECT_EQ(Only(calls, "pxRect("), std::vector<std::string>{"pxRect(0, 0, 260, 330)"});
+    auto fills = Only(calls, "pxFill(12, ");
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(fills[0].rfind("pxFill(12, [10 10, 10 20, 30 20, ", 0), 0u) << fills[0];
+    // Trapezoid 200 high, top 100, bottom 300: W 300 in 0,0-320,520: scale 1, reference 160.
+    Init_Profile_Record(&section);
+    section.type = 17;
+    section.h = 200;
+    section.t_w = section.t_fo = 10;
+    section.b_fo = 100;
+    section.b_fu = 300;
+    rq.right = 320;
+    rq.bottom = 520;
+    calls = Calls([&] { Draw_Profile_Picture(&rq, 0); });
+    EXPECT_EQ(Only(calls, "pxRect("), std::vector<std::string>{"pxRect(0, 0, 320, 220)"});
+    // Webs sloping 100 over 200: 10 / cos a = 11.18 -> 11 wide; under the top plate the outer
+    // face lies 50 + 5 out from the centre, the inner face 11.18 further in: 160 - 43.8.
+    EXPECT_EQ(Only(calls, "pxFill("),
+              std::vector<std::string>{
+                  "pxFill(8, [110 10, 10 210, 21 210, 116 20, 204 20, 299 210, 310 210, 210 10])"});
+    EXPECT_EQ(Only(calls, "pxTkLn(").size(), 8u);
 }
 
 } // namespace

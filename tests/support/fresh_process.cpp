@@ -37,6 +37,7 @@
 #include "widgets/palettes.h"
 #include "fastener/bolt_group.h"
 #include "joint/joint_library_mode.h"
+#include "screen/cover_plate_plan.h"
 #include "screen/joint_preview.h"
 #include "joint/joint_text.h"
 #include "jointcheck/calc_model.h"
@@ -284,6 +285,7 @@ void Reset_Process_State(void) {
     Reset_Screen_Colours();
     Reset_Joint_Library_Mode();
     Reset_Joint_Preview();
+    Reset_Cover_Plate_Plan();
     Reset_Profile_Sketch();
     Reset_Fastener_Pictures();
     // drawing
