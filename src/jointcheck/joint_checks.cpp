@@ -807,10 +807,10 @@ static void _Run_Checks(Joint_Record *record, FILE *list) {
         OLI_setBookmark(list, 19, nullptr);
         Write_Load_Case_Heading(list, c, detailed,
                                 c->options.combination_detail >= 1 ? " (maßgebend)" : "");
-        // The case in detail is computed again on the results of its computation in the loop;
-        // that one is not kept, so it is repeated silently first.
-        Run_Load_Case(&st, detailed, nullptr, st.detail);
-        Run_Load_Case(&st, detailed, list, st.detail == 5 ? 2 : 1, 0);
+        // The case in detail is computed afresh from its prepared sides: a second pass over the
+        // loop's results would take the shear check's refinement decision from utilisations of
+        // the first pass and print values other than the table's.
+        Run_Load_Case(&st, detailed, list, st.detail == 5 ? 2 : 1);
     }
     Close_Oli_Paragraph(list);
     Reset_Oli_Paragraph_Format();
