@@ -4,9 +4,13 @@
 // and written again unchanged.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <string>
 
 #include "../support/test_files.h"
+#include "material/nad_active.h"
+#include "material/nad_record.h"
 #include "pages/base_plate_page.h"
 #include "pages/bolted_connection_page.h"
 #include "pages/page_states.h"
@@ -69,6 +73,28 @@ TEST_F(EndToEnd, PagesEditedThenCheckedIntoTheGoldenList) {
               &c->F_C_Ed, "500");
     Store_Base_Plate_Page_State(c);
     EXPECT_DOUBLE_EQ(c->F_C_Ed, 500000.0);
+
+    // The checks run under the shipped "Deutschland" set, as the program activates it; the
+    // process's defaults are the recommended values under that name.
+    struct Shipped_Annex {
+        std::string saved;
+        bool had = false;
+        Shipped_Annex() {
+            if (const char *v = getenv("DATA"))
+                had = true, saved = v;
+            setenv("DATA", STAHL_SOURCE_DIR "/data", 1);
+            Reset_NAD_State();
+        }
+        ~Shipped_Annex() {
+            if (had)
+                setenv("DATA", saved.c_str(), 1);
+            else
+                unsetenv("DATA");
+            Reset_NAD_State();
+        }
+    } annex;
+    ASSERT_EQ(Read_Active_NAD_Name(nullptr), 1); // the file was read
+    ASSERT_STREQ(Get_Active_NAD_Name(), "Deutschland");
 
     record.options.print_annex_parameters = 1;
     test_files::Temp_Directory dir;
