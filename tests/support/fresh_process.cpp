@@ -25,6 +25,7 @@
 #include "environment/user_remarks.h"
 #include "pages/fastener_page.h"
 #include "pages/page_states.h"
+#include "pages/joint_page_state.h"
 #include "pages/plate_pages.h"
 #include "pages/profile_transfer.h"
 #include "pages/single_check_pages.h"
@@ -203,6 +204,7 @@ void Reset_Process_State(void) {
     Reset_Fastener_Page();
     Reset_Profile_Transfer();
     Reset_Page_States();
+    Reset_Joint_Page_State();
     Reset_Single_Check_Pages();
     Reset_Export_Blocks();
     // material
