@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/ruvowin.h"
 #include "sketch/screen_colours.h"
 #include "widgets/view_items.h"
 
@@ -31,4 +32,13 @@ void Add_Max_Utilisation_Line(int slot, int label_x, int symbol_x, int max_x, in
 void Clamp_Joint_Coefficient(int, double *number) {
     if (number && !(*number >= 0.01))
         *number = 2.0 / 3.0;
+}
+
+void Draw_Preview_Input_Error(int x1, int y1) {
+    pxSFnt(0x1001);
+    pxFgc(Screen_Colours.red);
+    pxText(x1 + 30, y1 + 30, "Fehler in den Eingabedaten", -1);
+    pxText(x1 + 30, y1 + 50, "siehe Druckliste", -1);
+    pxFgc(Screen_Colours.black);
+    Single_Check_Preview_Height = 60;
 }

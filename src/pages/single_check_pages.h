@@ -10,6 +10,10 @@ extern int Single_Check_Preview_Height;
 void Add_Max_Utilisation_Line(int slot, int label_x, int symbol_x, int max_x, int value_x, int y,
                               double *U_max);
 
+// The red two lines of a preview whose input the check rejects ("Fehler in den Eingabedaten",
+// "siehe Druckliste" 30 px into the box); the preview height becomes 60.
+void Draw_Preview_Input_Error(int x1, int y1);
+
 // beta_j below 0.01 becomes 2/3.
 void Clamp_Joint_Coefficient(int value, double *number);
 
