@@ -14,6 +14,7 @@
 #include "base/base_helpers.h"
 #include "base/component_files.h"
 #include "base/memory.h"
+#include "base/position_backup.h"
 #include "base/run_mode.h"
 #include "base/safe_save.h"
 #include "base/versioned_file.h"
@@ -172,6 +173,7 @@ void Reset_Process_State(void) {
     Reset_Allocation_State();
     Reset_Base_Helpers();
     Reset_Component_Files();
+    Reset_Position_Backup();
     Reset_Run_Mode();
     Reset_Safe_Save();
     Reset_Versioned_File();
