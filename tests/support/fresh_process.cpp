@@ -28,6 +28,7 @@
 #include "pages/page_states.h"
 #include "pages/joint_page_state.h"
 #include "profile/profile_manager.h"
+#include "profile/profile_dialog.h"
 #include "pages/plate_pages.h"
 #include "pages/profile_transfer.h"
 #include "pages/single_check_pages.h"
@@ -222,6 +223,7 @@ void Reset_Process_State(void) {
     Reset_Profile_Text_Notices();
     Reset_Profile_Catalogue();
     Reset_Profile_Manager();
+    Reset_Profile_Dialog();
     Reset_Profile_Table();
     Reset_Profile_Key_Table();
     Reset_Section_Import();
