@@ -436,7 +436,8 @@ enum _Control_Kind {
     _AREA,
     _SLIDER,
     _RADIO, // fill-sheet controls (own block at the end of the file)
-    _FLOAT
+    _FLOAT,
+    _STEP
 };
 
 struct _Control {
@@ -462,6 +463,10 @@ struct _Control {
     double *number;
     std::string format;
     int width_chars;
+    // Step buttons of a number field: the field's handle, the range and the step (negative
+    // for the down button).
+    int field;
+    double minimum, maximum, step;
 };
 
 struct _Sheet {
@@ -1125,6 +1130,16 @@ static int _Press_Sheet_Choice(int x, int y, int *id) {
             *id = c.id;
             return 1;
         }
+        if (c.kind == _STEP) {
+            _Control *field = _Find_Control(c.field);
+            if (!field || !field->number || !field->active)
+                return 0;
+            double value = *field->number + c.step;
+            *field->number = value < c.minimum ? c.minimum : value > c.maximum ? c.maximum : value;
+            _Draw_Float_Field(*field);
+            *id = field->id;
+            return 1;
+        }
     }
     return 0;
 }
@@ -1448,4 +1463,53 @@ void pxRTxt(int x, int y, const char *text, int n, int flags) {
 
 void pxSFnt(int font) {
     Record_Platform_Call("pxSFnt", "%d", font);
+}
+
+// Two small arrows right of a number field: up above, down below, each a step.
+static void _Draw_Step_Button(const _Control &c) {
+    pxFgc(0xC6C3C6);
+    pxRect(c.x1, c.y1, c.x2, c.y2);
+    pxFgc(0);
+    int middle = (c.x1 + c.x2) / 2;
+    if (c.step > 0)
+        pxTri(c.x1 + 2, c.y2 - 2, c.x2 - 2, c.y2 - 2, middle, c.y1 + 2);
+    else
+        pxTri(c.x1 + 2, c.y1 + 2, c.x2 - 2, c.y1 + 2, middle, c.y2 - 2);
+}
+
+int Add_SingleStep_to_Float(int field, double minimum, double maximum, double step) {
+    _Control *number = _Find_Control(field);
+    Record_Platform_Call("Add_SingleStep_to_Float", "%d, %g, %g, %g", number ? number->id : -1,
+                         minimum, maximum, step);
+    if (!number || number->kind != _FLOAT || step <= 0 || maximum < minimum)
+        return -1;
+    int x1 = number->x2 + 1, y1 = number->y1, y2 = number->y2;
+    int middle = (y1 + y2) / 2;
+    int id = number->id;
+    int up = _Add_Control(_STEP, id, 0, nullptr, x1, y1, x1 + 10, middle);
+    int down = _Add_Control(_STEP, id, 0, nullptr, x1, middle + 1, x1 + 10, y2);
+    for (int handle : {up, down}) {
+        _Control *c = _Find_Control(handle);
+        if (!c)
+            return -1;
+        c->field = field;
+        c->minimum = minimum;
+        c->maximum = maximum;
+        c->step = handle == up ? step : -step;
+        _Draw_Step_Button(*c);
+    }
+    return up;
+}
+
+void Draw_Funny_Line_to_PS(int x1, int y1, int x2, int y2, int style) {
+    Record_Platform_Call("Draw_Funny_Line_to_PS", "%d, %d, %d, %d, %d", x1, y1, x2, y2, style);
+    int ox, oy;
+    _Sheet_Origin(&ox, &oy);
+    // A sunken rule: a dark line with a light one below (style 0), or a single dark line.
+    pxFgc(0x808080);
+    pxLine(ox + x1, oy + y1, ox + x2, oy + y2);
+    if (style == 0) {
+        pxFgc(0xFFFFFF);
+        pxLine(ox + x1, oy + y1 + 1, ox + x2, oy + y2 + 1);
+    }
 }

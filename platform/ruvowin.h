@@ -479,6 +479,12 @@ int Add_Aligned_Connected_Text_to_Button_of_PS(int button, int x, int y, const c
 int Add_Float_to_PS(int x, int y, double *value, int width, const char *format, int active, int id);
 // Draws a text (baseline at y) in the font; the style is only recorded here.
 void Draw_Funny_Text_to_PS(int x, int y, const char *text, int font, int style);
+// Adds step buttons right of a number field (a handle of Add_Float_to_PS): a click moves the
+// value by step up or down within minimum .. maximum and ends the edit with the field's
+// identifier. The up button's handle, -1 for an unknown field or a bad range.
+int Add_SingleStep_to_Float(int field, double minimum, double maximum, double step);
+// Draws a rule from corner to corner: style 0 sunken (dark over light), else one dark line.
+void Draw_Funny_Line_to_PS(int x1, int y1, int x2, int y2, int style);
 
 // Second page layer: sheet sizes, clearing, text buttons and control states.
 // The window's size limits (recorded only).

@@ -20,6 +20,9 @@ static const Fixed_Row_Set Fixed_Rows[] = {
     {Frame_Corner_Application_Number, 0x47},       // rows 0, 1, 2, 6: web buckling
     {Cover_Plate_Application_Number, 0x07},        // rows 0, 1, 2
     {Cover_Plate_Single_Application_Number, 0x07}, // rows 0, 1, 2
+    {Steel_Member_Application_Number, 0x33},       // rows 0, 1, 4, 5
+    {Steel_Column_Base_Application_Number, 0x11},  // rows 0, 4
+    {Steel_Purlin_Application_Number, 0x11},       // rows 0, 4
 };
 
 void Set_EC3_Print_Rows(void) {
@@ -170,5 +173,86 @@ int Print_EC3_1_5_Parameters(FILE *list) {
                  "Schubbeulens\n",
                  p->eta);
     _Close_Table(list);
+    return 0;
+}
+
+int Print_EC3_1_8_Parameters(FILE *list) {
+    if (!list)
+        return 1;
+    Set_EC3_Print_Rows();
+    const EC3_Parameters *block = Get_EC3_Parameters();
+    if (!block || !Print_Rows[0] || !Print_Rows[3])
+        return 0;
+    const EC3_8_Parameters *p = &block->ec3_8;
+    _Open_Table(list, 13);
+    std::fputs(" 2.2(2)                                     Teilsicherheitsbeiwerte für "
+               "Anschlüsse\n",
+               list);
+    _Value_Row(list, "└╬\\M3╬r", p->gamma_M3, "Gleitfestigkeit (Kat.C, GZT)");
+    _Value_Row(list, "└╬\\M3,ser╬r", p->gamma_M3_ser, "Gleitfestigkeit (Kat.B, GZG)");
+    _Value_Row(list, "└╬\\M4╬r", p->gamma_M4, "Injektionsschrauben");
+    _Value_Row(list, "└╬\\M6,ser╬r", p->gamma_M6_ser, "Bolzen (GZG)");
+    _Value_Row(list, "└╬\\M7╬r", p->gamma_M7, "Vorspannung hochfester Schrauben");
+    _Value_Row(list, "└╬\\M5╬r", p->gamma_M5, "Hohlprofile in Fachwerken");
+    _Close_Table(list);
+    return 0;
+}
+
+int Print_EC3_1_9_Parameters(FILE *list) {
+    if (!list)
+        return 1;
+    Set_EC3_Print_Rows();
+    const EC3_Parameters *block = Get_EC3_Parameters();
+    if (!block || !Print_Rows[7])
+        return 0;
+    const EC3_8_Parameters *p = &block->ec3_8;
+    _Open_Table(list, 26);
+    std::fputs(" 3(7)         Schadensfolgen                Teilsicherheitsbeiwert für Ermüdung\n",
+               list);
+    std::fputs("              niedrig        hoch           \n", list);
+    std::fprintf(list,
+                 "              └╬\\Mf╬r = %-5.2lf    └╬\\Mf╬r = %-5.2lf    Schadenstoleranz\n",
+                 p->gamma_Mf_dt_low, p->gamma_Mf_dt_high);
+    std::fprintf(list,
+                 "              └╬\\Mf╬r = %-5.2lf    └╬\\Mf╬r = %-5.2lf    Versagen ohne "
+                 "Vorankündigung\n",
+                 p->gamma_Mf_sl_low, p->gamma_Mf_sl_high);
+    _Close_Table(list);
+    return 0;
+}
+
+int Print_EC3_6_Parameters(FILE *list) {
+    if (!list)
+        return 1;
+    Set_EC3_Print_Rows();
+    const EC3_Parameters *block = Get_EC3_Parameters();
+    if (!block || !Print_Rows[8])
+        return 0;
+    _Open_Table(list, 27);
+    std::fprintf(list,
+                 " 7.5(1)       └╬\\M,ser╬r  = %-5.2lf               Teilsicherheitsbeiwert (GZG)\n",
+                 block->ec3_8.gamma_M_ser);
+    _Close_Table(list);
+    return 0;
+}
+
+int Print_EC3_Tables(FILE *list) {
+    if (!list)
+        return 1;
+    if (!Get_EC3_Parameters())
+        return 0;
+    OLI_setFlags(list, 0x380);
+    OLI_setMarginsCM(list, 1, 0.0f, 0.0f);
+    OLI_reserveSpaceCM(list, 6.0f);
+    std::fputs("#SHOWTABLE\n1 1 0\n Ausgewählte Bemessungsparameter des nationalen Anhangs\n",
+               list);
+    std::fprintf(list, " %s\n", Get_Active_NAD_Name());
+    std::fputs("0 0 -1 -1\n#END_OF_TEXT\n", list);
+    OLI_setYPositionCM(list, 1, -0.5f);
+    Print_EC3_1_Parameters(list);
+    Print_EC3_1_8_Parameters(list);
+    Print_EC3_1_5_Parameters(list);
+    Print_EC3_1_9_Parameters(list);
+    Print_EC3_6_Parameters(list);
     return 0;
 }

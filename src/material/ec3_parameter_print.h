@@ -13,5 +13,10 @@ int Get_EC3_Print_Row(int row);
 // The tables into the open list; 0 on success (also when nothing is due), 1 without a list.
 int Print_EC3_1_Parameters(FILE *list);
 int Print_EC3_1_5_Parameters(FILE *list);
+int Print_EC3_1_8_Parameters(FILE *list);
+int Print_EC3_1_9_Parameters(FILE *list);
+int Print_EC3_6_Parameters(FILE *list);
+// A heading for all EN 1993 tables, then the five tables above; 1 without a list.
+int Print_EC3_Tables(FILE *list);
 // Back to a fresh process: all rows off.
 void Reset_EC3_Print_Rows(void);

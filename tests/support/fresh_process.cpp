@@ -52,6 +52,13 @@
 #include "material/alu_grades.h"
 #include "material/ec3_grades.h"
 #include "material/ec3_parameter_print.h"
+#include "material/nad_block_pages.h"
+#include "material/nad_en1990_print.h"
+#include "material/nad_en1992_print.h"
+#include "material/nad_en1992_sheet.h"
+#include "material/nad_tables.h"
+#include "material/rebar_dialog.h"
+#include "frame/dialog_helpers.h"
 #include "material/nad_designations.h"
 #include "material/nad_record.h"
 #include "material/rc_material.h"
@@ -218,6 +225,13 @@ void Reset_Process_State(void) {
     Clear_User_Steel_Grades();
     Reset_EC3_Grades();
     Reset_EC3_Print_Rows();
+    Reset_EC0_Sheet();
+    Reset_NAD_Block_Pages();
+    Reset_EC2_Relevance_Flags();
+    Reset_EC2_Sheet();
+    Reset_Display_Options();
+    Reset_Bar_Area_Dialog();
+    Reset_Action_Buttons();
     Reset_RC_Material_Store();
     // profile
     Reset_Profile_Text_Notices();
