@@ -27,6 +27,7 @@
 #include "pages/fastener_page.h"
 #include "pages/page_states.h"
 #include "pages/joint_page_state.h"
+#include "pages/joint_parameter_page.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_dialog.h"
 #include "pages/plate_pages.h"
@@ -216,6 +217,7 @@ void Reset_Process_State(void) {
     Reset_Profile_Transfer();
     Reset_Page_States();
     Reset_Joint_Page_State();
+    Reset_Joint_Parameter_Page();
     Reset_Single_Check_Pages();
     Reset_Export_Blocks();
     // material
