@@ -173,11 +173,12 @@ static void _Geometry_Block(Joint_Page_Context &c, int *y) {
         (V == 3 || (V == 2 && s->connection_type == CONNECTION_WELDED))) {
         ps.haunched = 0;
     } else {
-        int *always = _Joint_Entry(c, 1);
+        // Always enabled, also on a page that is not editable.
+        int *always = &Sheet_Fields.state[Add_Sheet_Field(Field_Enabled)];
         Add_Check_Box_to_View_Area(c.area, c.x, *y, "Voute", JP_NORMAL, Screen_Colours.black,
                                    &ps.haunched, always);
         if (ps.haunched && K == JOINT_KIND_BEAM_TO_COLUMN && !ps.inclined) {
-            int *both = _Joint_Entry(c, 1);
+            int *both = &Sheet_Fields.state[Add_Sheet_Field(Field_Enabled)];
             Add_Check_Box_to_View_Area(c.area, c.x + 100, *y, "beidseitig", JP_NORMAL,
                                        Screen_Colours.black, &ps.haunch_both_sides, both);
         }
