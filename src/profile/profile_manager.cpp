@@ -102,8 +102,7 @@ static void _Wait_For_Window(const char *title, int n) {
     Restore_Screen_Rectangle(saved);
 }
 
-// The first line, its line end removed and its outer blanks trimmed, into the answer buffer.
-static void _Read_Answer(FILE *file) {
+const char *Read_Profile_Manager_Answer(FILE *file) {
     char line[ANSWER_SIZE] = "";
     if (!fgets(line, sizeof line, file))
         line[0] = '\0';
@@ -116,6 +115,7 @@ static void _Read_Answer(FILE *file) {
         n--;
     memmove(Answer, start, n);
     Answer[n] = '\0';
+    return Answer;
 }
 
 const char *Run_Profile_Manager(int wait) {
@@ -167,7 +167,7 @@ const char *Run_Profile_Manager(int wait) {
     FILE *file = fopen(answer, "r");
     if (!file)
         return nullptr;
-    _Read_Answer(file);
+    Read_Profile_Manager_Answer(file);
     fclose(file);
     YRDRemoveFile(answer);
     return Answer;

@@ -97,6 +97,14 @@ TEST_F(ProfileManager, AnswerLines) {
     }
 }
 
+TEST_F(ProfileManager, AnswerReaderKeepsTheFirstHundredCharacters) {
+    const std::string long_line = std::string(3, ' ') + std::string(120, 'X') + "\n";
+    FILE *f = fmemopen(const_cast<char *>(long_line.c_str()), long_line.size(), "r");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(std::string(Read_Profile_Manager_Answer(f)), std::string(97, 'X'));
+    fclose(f);
+}
+
 TEST_F(ProfileManager, AnEarlierAnswerIsNeverTaken) {
     // No manager program: the start fails and the old answer file is gone.
     test_files::Write_File(env.temp + "/PROFIL", "HEA100\n");
