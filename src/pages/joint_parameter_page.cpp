@@ -198,12 +198,12 @@ static void _Geometry_Block(Joint_Page_Context &c, int *y) {
             row_y = *y;
             _Joint_Text(c, c.x + 20, row_y, "Neigungswinkel", JP_NORMAL, _Joint_Caption_Colour(e));
             if (ps.inclined) {
-                _Joint_Text(c, c.x + 120, row_y, "(\xBA  \xF2 \xBA )", JP_NORMAL,
+                _Joint_Text(c, c.x + 145, row_y, "(\xBA  \xF2 \xBA )", JP_NORMAL,
                             _Joint_Caption_Colour(e));
-                _Joint_Text(c, c.x + 133, row_y + 2, "v", JP_SMALL, _Joint_Caption_Colour(e));
-                _Joint_Text(c, c.x + 160, row_y + 2, "b", JP_SMALL, _Joint_Caption_Colour(e));
+                _Joint_Text(c, c.x + 158, row_y + 2, "v", JP_SMALL, _Joint_Caption_Colour(e));
+                _Joint_Text(c, c.x + 185, row_y + 2, "b", JP_SMALL, _Joint_Caption_Colour(e));
             } else {
-                _Joint_Text(c, c.x + 120, row_y, "der Voute", JP_NORMAL, _Joint_Caption_Colour(e));
+                _Joint_Text(c, c.x + 145, row_y, "der Voute", JP_NORMAL, _Joint_Caption_Colour(e));
             }
             _Joint_Number_Row(c, y, c.x + 20, "", "\xBA", "v", &ps.alpha_v, "%6.2f", "\xF8",
                               On_Haunch_Angle_Changed, e);
