@@ -28,6 +28,7 @@ int main() {
         Paint_Joint_Preview(460, 10, 1010, 560, g);
     });
     bench::Report("joint preview, one repaint cycle", us, 20000);
+    printf("(preview drawn %d px high)\n", Joint_Pages.preview_height);
     Store_Joint_Page_State(g);
     Release_Joint(&record);
     return 0;
