@@ -85,7 +85,7 @@ void Build_Splice_Bolt_Block(Splice_Plate_Set *set, int index, int group, int ar
     if (index == 1 || set->has_inner_plates)
         _Value(area, sx2, fx2, *y, "e", "22", &b->e22, "%6.1f", off, 0);
     if (index == 1)
-        Add_Action_Button(area, x + w0 + 95 + 20, *y + line, &Joint_Pages.even_request[group],
+        Add_Action_Button(area, x + w0 + 95, *y + line, &Joint_Pages.even_request[group],
                           "Schrauben gleichmäßig", 0);
     *y += line + (index == 1 ? line : 0);
 }
@@ -97,6 +97,9 @@ void Build_Splice_Plate_Block(Splice_Plate_Set *set, int index, int area, int x,
         return;
     const Screen_Colour_Set &sc = Screen_Colours;
     const int web = index == 1;
+    int *same = index == 0   ? &Joint_Pages.same_bolts[0]
+                : index == 1 ? &Joint_Pages.same_bolts[1]
+                             : &Joint_Pages.same_bolts[2];
     int *e = _Entry(enabled);
     const int first_y = *y;
     Set_Plate_Label_Mode(0);
@@ -144,13 +147,12 @@ void Build_Splice_Plate_Block(Splice_Plate_Set *set, int index, int area, int x,
         Set_Plate_Label_Mode(0);
         int *always = _Entry(1);
         Add_Text_to_View_Area(area, x, *y, "Schrauben links", JP_BOLD, sc.green, 0);
-        Add_Check_Box_to_View_Area(area, x + 150, *y, "= rechts",
-                                   Joint_Pages.same_bolts[index] ? JP_BOLD : JP_NORMAL, sc.black,
-                                   &Joint_Pages.same_bolts[index], always);
+        Add_Check_Box_to_View_Area(area, x + 150, *y, "= rechts", *same ? JP_BOLD : JP_NORMAL,
+                                   sc.black, same, always);
         *y += small;
         Build_Splice_Bolt_Block(set, index, 0, area, x, y, line, small, right, enabled,
                                 common_fastener, extended);
-        if (!Joint_Pages.same_bolts[index]) {
+        if (!*same) {
             Add_Text_to_View_Area(area, x, *y, "Schrauben  rechts", JP_BOLD, sc.green, 0);
             *y += small;
             Build_Splice_Bolt_Block(set, index, 1, area, x, y, line, small, right, enabled,
