@@ -23,8 +23,8 @@ const int All_Beam_Types[] = {0, 255, -1};
 struct Block {
     int area, line, small, editable;
     int *Entry(int condition) const {
-        return &Sheet_Fields.state[Add_Sheet_Field(editable && condition ? Field_Enabled
-                                                                        : Field_Disabled)];
+        return &Sheet_Fields
+                    .state[Add_Sheet_Field(editable && condition ? Field_Enabled : Field_Disabled)];
     }
     int Colour(const int *entry) const {
         return *entry ? Screen_Colours.black : Screen_Colours.grey;
@@ -33,8 +33,8 @@ struct Block {
         Add_Text_to_View_Area(area, x, y, text, font, colour, 0);
     }
     // A weld or cutout row: caption, symbol with subscript, field, unit; a caption below.
-    void Row(int x, int *y, const char *caption, const char *symbol, const char *sub,
-             double *value, int *entry, const char *note) const {
+    void Row(int x, int *y, const char *caption, const char *symbol, const char *sub, double *value,
+             int *entry, const char *note) const {
         const int colour = Colour(entry);
         if (caption)
             Text(x, *y, caption, JP_NORMAL, colour);
@@ -167,11 +167,12 @@ void Build_Beam_Page(Joint_Geometry *g, int side, int area, int x, int *y, int l
         Add_Check_Box_to_View_Area(area, mx, my, "Verstärkung des Trägerprofils durch Stegsteifen",
                                    JP_BOLD, b.Colour(st), &ps.stiffeners_on, st);
         my += small;
-        b.Text(mx + 20, my,
-               frame_corner
-                   ? "nur bei Variante 1 (gevoutet) ohne Stirnblechstoß  /  Variante 2 / T-Anschluss"
-                   : "nur bei Vouten",
-               JP_SMALL, *st ? sc.blue : sc.grey);
+        b.Text(
+            mx + 20, my,
+            frame_corner
+                ? "nur bei Variante 1 (gevoutet) ohne Stirnblechstoß  /  Variante 2 / T-Anschluss"
+                : "nur bei Vouten",
+            JP_SMALL, *st ? sc.blue : sc.grey);
         my += 14;
         b.Extended_Hint(mx, &my, extended);
         if (ps.stiffeners_on) {
@@ -243,11 +244,13 @@ void Build_Beam_Page(Joint_Geometry *g, int side, int area, int x, int *y, int l
                                        b.Colour(is), &s->intermediate_stiffeners, is);
             my += small;
             if (s->intermediate_stiffeners) {
-                b.Text(mx + 20, my, frame_corner ? "nur bei Variante 1" : "nur beim Träger-Stützenanschluss",
+                b.Text(mx + 20, my,
+                       frame_corner ? "nur bei Variante 1" : "nur beim Träger-Stützenanschluss",
                        JP_SMALL, *is ? sc.blue : sc.grey);
                 my += 14;
                 b.Extended_Hint(mx, &my, extended);
-                b.Row(mx, &my, "Abstand", "d", "st,z", &s->d_st_z, is, "von den oberen Stützensteifen");
+                b.Row(mx, &my, "Abstand", "d", "st,z", &s->d_st_z, is,
+                      "von den oberen Stützensteifen");
                 if (extended) {
                     const int ty = my;
                     b.Row(mx, &my, "Blechdicke", "t", "st,z", &s->t_st_z, is, nullptr);
@@ -452,8 +455,8 @@ void Build_Column_Page(Joint_Geometry *g, int area, int x, int *y, int line, int
             Add_Line_to_View_Area(area, x, end, right - 10, end, sc.grey);
             end += line;
         }
-        Build_Beam_Page(g, beams[i].side, area, x, &end, line, small, right, editable,
-                        frame_corner, beam_mode, extended, beams[i].side == 0 ? 1 : 3);
+        Build_Beam_Page(g, beams[i].side, area, x, &end, line, small, right, editable, frame_corner,
+                        beam_mode, extended, beams[i].side == 0 ? 1 : 3);
     }
     Add_Sheet_Field(editable ? Field_Enabled : Field_Disabled);
     *y = end;

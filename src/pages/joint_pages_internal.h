@@ -8,8 +8,8 @@ struct Joint_Page_Context {
     Joint_Geometry *g;
     Beam_Side_Data *s;
     int side, area;
-    int x;                // left edge of the input column
-    int sym, val, unit;   // symbol, value and unit columns
+    int x;              // left edge of the input column
+    int sym, val, unit; // symbol, value and unit columns
     int line, small, right;
     int editable, restricted, mode, extended, narrow;
     int common_material, common_fastener;

@@ -54,8 +54,8 @@ void _Build_Joint_Drop_Downs(void) {
 }
 
 int *_Joint_Entry(const Joint_Page_Context &c, int condition) {
-    return &Sheet_Fields.state[Add_Sheet_Field(c.editable && condition ? Field_Enabled
-                                                                      : Field_Disabled)];
+    return &Sheet_Fields
+                .state[Add_Sheet_Field(c.editable && condition ? Field_Enabled : Field_Disabled)];
 }
 
 int _Joint_Caption_Colour(const int *entry) {
@@ -136,11 +136,12 @@ static void _Geometry_Block(Joint_Page_Context &c, int *y) {
         if (K == JOINT_KIND_FRAME_CORNER) {
             if (V == 2) {
                 _Pink_Box(c, c.x, *y, 400);
-                _Joint_Text(c, c.x + 20, *y,
-                            c.side == 0
-                                ? "Im Folgenden bezieht sich 'o'ben auf links und 'u'nten auf rechts"
-                                : "Im Folgenden bezieht sich 'o'ben auf rechts und 'u'nten auf links",
-                            JP_SMALL, sc.blue);
+                _Joint_Text(
+                    c, c.x + 20, *y,
+                    c.side == 0
+                        ? "Im Folgenden bezieht sich 'o'ben auf links und 'u'nten auf rechts"
+                        : "Im Folgenden bezieht sich 'o'ben auf rechts und 'u'nten auf links",
+                    JP_SMALL, sc.blue);
                 *y += c.small;
             }
             _Pink_Box(c, c.x, *y, 400);
@@ -229,8 +230,8 @@ static void _Geometry_Block(Joint_Page_Context &c, int *y) {
                                               &m.rolled_haunch, e);
                 *y += c.small;
                 if (m.rolled_haunch == 0)
-                    _Joint_Number_Row(c, y, c.x + 60, "Schweißnahtdicke", "a", "v", &m.a_v,
-                                      "%6.1f", "mm", Clamp_Non_Negative, e);
+                    _Joint_Number_Row(c, y, c.x + 60, "Schweißnahtdicke", "a", "v", &m.a_v, "%6.1f",
+                                      "mm", Clamp_Non_Negative, e);
             }
         }
     }
@@ -368,9 +369,9 @@ void Build_Joint_Parameter_Page(Joint_Geometry *g, int side, int area, int x, in
         _Build_End_Plate_Section(c, &yy);
     if (!restricted && mode != 2 && mode != 3) {
         int *cleats = _Joint_Entry(c, g->kind == JOINT_KIND_BEAM_TO_COLUMN);
-        Add_Radio_Button_to_View_Area(area, c.x, yy, "geschraubter Flanschwinkelanschluss",
-                                      JP_BOLD, _Joint_Caption_Colour(cleats),
-                                      CONNECTION_FLANGE_CLEATS, &s->connection_type, cleats);
+        Add_Radio_Button_to_View_Area(area, c.x, yy, "geschraubter Flanschwinkelanschluss", JP_BOLD,
+                                      _Joint_Caption_Colour(cleats), CONNECTION_FLANGE_CLEATS,
+                                      &s->connection_type, cleats);
         yy += small;
         if (s->connection_type == CONNECTION_FLANGE_CLEATS)
             _Build_Flange_Cleat_Section(c, &yy);

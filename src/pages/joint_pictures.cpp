@@ -14,19 +14,28 @@
 // Width and height of a profile in the common picture; 0 for a type without a picture.
 static int _Extents(const Profile_Record &p, double *width, double *height) {
     switch (p.type) {
-    case 4: case 5: case 7: case 10: case 13:
+    case 4:
+    case 5:
+    case 7:
+    case 10:
+    case 13:
         *width = std::max(p.b_fo, p.b_fu), *height = p.h;
         return 1;
-    case 3: case 8:
+    case 3:
+    case 8:
         *width = p.h, *height = p.b_fo;
         return 1;
-    case 6: case 11: case 12: case 15:
+    case 6:
+    case 11:
+    case 12:
+    case 15:
         *width = p.b_fo, *height = p.h;
         return 1;
     case 1:
         *width = p.t_w, *height = p.h;
         return 1;
-    case 2: case 9:
+    case 2:
+    case 9:
         *width = *height = p.h;
         return 1;
     case 16:

@@ -11,8 +11,8 @@ double Calc_Profile_Picture_Scale(const Joint_Geometry *geometry, int width, int
 
 // Computes the common scale for width x height and adds a painter of size x size at (x, y)
 // drawing the side's beam profile.
-void Add_Beam_Profile_Picture(int area, int x, int y, int size, Joint_Geometry *geometry,
-                              int width, int height, int side);
+void Add_Beam_Profile_Picture(int area, int x, int y, int size, Joint_Geometry *geometry, int width,
+                              int height, int side);
 // Preview mode 1, side selection = the beam arrangement, and the preview painter over the
 // rectangle.
 void Add_Joint_Preview_Painter(int area, int x0, int y0, int x1, int y1, Joint_Geometry *geometry);

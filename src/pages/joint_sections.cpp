@@ -26,8 +26,8 @@ static void _Check(const Joint_Page_Context &c, int x, int *y, const char *label
                    int *entry, int pink) {
     if (pink)
         _Pink(c, x, *y);
-    Add_Check_Box_to_View_Area(c.area, x, *y, label, JP_NORMAL, _Joint_Caption_Colour(entry),
-                               value, entry);
+    Add_Check_Box_to_View_Area(c.area, x, *y, label, JP_NORMAL, _Joint_Caption_Colour(entry), value,
+                               entry);
     *y += c.small;
 }
 
@@ -53,8 +53,8 @@ void _Build_Welded_Section(Joint_Page_Context &c, int *y) {
         _Build_E1_Row(c, y, "Abstand der Trägeroberkante");
 
     const int welded = s->connection_type == CONNECTION_WELDED;
-    int *kind = _Joint_Entry(c, welded && (K == JOINT_KIND_BEAM_SPLICE ||
-                                           (K == JOINT_KIND_FRAME_CORNER && V == 3)));
+    int *kind = _Joint_Entry(
+        c, welded && (K == JOINT_KIND_BEAM_SPLICE || (K == JOINT_KIND_FRAME_CORNER && V == 3)));
     const int colour = _Joint_Caption_Colour(kind);
     if (K == JOINT_KIND_BEAM_SPLICE) {
         Add_Radio_Button_to_View_Area(c.area, c.x + 40, *y, "voll durchgeschweißte Stumpfnaht",
@@ -64,9 +64,8 @@ void _Build_Welded_Section(Joint_Page_Context &c, int *y) {
                                       JP_NORMAL, colour, 0, &ps.weld_choice, kind);
         *y += c.small;
         if (ps.weld_choice == 0) {
-            Add_Check_Box_to_View_Area(c.area, c.x + 60, *y,
-                                       "an den Flanschen einseitig (HY-Naht)", JP_NORMAL, colour,
-                                       &ps.hy, kind);
+            Add_Check_Box_to_View_Area(c.area, c.x + 60, *y, "an den Flanschen einseitig (HY-Naht)",
+                                       JP_NORMAL, colour, &ps.hy, kind);
             *y += c.small;
         }
         Add_Radio_Button_to_View_Area(c.area, c.x + 40, *y, "Zwischenblech mit Kehlnähten",
@@ -77,13 +76,14 @@ void _Build_Welded_Section(Joint_Page_Context &c, int *y) {
         ps.weld_choice = 2;
         *y += c.line;
     }
-    if (ps.weld_choice == 2 && (K == JOINT_KIND_BEAM_SPLICE || (K == JOINT_KIND_FRAME_CORNER && V == 3))) {
-        Edit_Plate_Page(&g->intermediate_plate, c.area, c.x + 40, y, c.line, 8, 0, *kind,
-                        colour, 0x40, "zw");
+    if (ps.weld_choice == 2 &&
+        (K == JOINT_KIND_BEAM_SPLICE || (K == JOINT_KIND_FRAME_CORNER && V == 3))) {
+        Edit_Plate_Page(&g->intermediate_plate, c.area, c.x + 40, y, c.line, 8, 0, *kind, colour,
+                        0x40, "zw");
         _Joint_Number_Row(c, y, c.x + 40, "Überstandshöhe oben", "h", "zw,o", &g->h_zw_o, "%6.1f",
                           "mm", Clamp_Non_Negative, kind);
-        _Joint_Number_Row(c, y, c.x + 40, "Überstandshöhe unten", "h", "zw,u", &g->h_zw_u,
-                          "%6.1f", "mm", Clamp_Non_Negative, kind);
+        _Joint_Number_Row(c, y, c.x + 40, "Überstandshöhe unten", "h", "zw,u", &g->h_zw_u, "%6.1f",
+                          "mm", Clamp_Non_Negative, kind);
     }
 
     if (K == JOINT_KIND_FRAME_CORNER && V != 3) {
@@ -104,10 +104,9 @@ void _Build_Welded_Section(Joint_Page_Context &c, int *y) {
                 _Joint_Text(c, c.x + 223, rows_y + 12, "t   = 0:  Flanschdicke", JP_SMALL,
                             Screen_Colours.blue);
                 _Joint_Text(c, c.x + 223, rows_y + 21, of, JP_SMALL, Screen_Colours.blue);
-                _Joint_Text(c, c.x + 223, rows_y + c.line + 12, "b   = 0:  Flanschbreite",
-                            JP_SMALL, Screen_Colours.blue);
-                _Joint_Text(c, c.x + 223, rows_y + c.line + 21, of, JP_SMALL,
+                _Joint_Text(c, c.x + 223, rows_y + c.line + 12, "b   = 0:  Flanschbreite", JP_SMALL,
                             Screen_Colours.blue);
+                _Joint_Text(c, c.x + 223, rows_y + c.line + 21, of, JP_SMALL, Screen_Colours.blue);
             }
         }
         int row_y = *y;
@@ -172,8 +171,8 @@ void _Build_End_Plate_Section(Joint_Page_Context &c, int *y) {
     const Screen_Colour_Set &sc = Screen_Colours;
     const int K = g->kind;
     if (c.mode != 2) {
-        const int head_x = (K == JOINT_KIND_FRAME_CORNER || K == JOINT_KIND_CORNER_HEAD) ? c.x
-                                                                                         : c.x + 20;
+        const int head_x =
+            (K == JOINT_KIND_FRAME_CORNER || K == JOINT_KIND_CORNER_HEAD) ? c.x : c.x + 20;
         _Joint_Text(c, head_x, *y, "Stirnblech", JP_BOLD, sc.black);
         *y += c.line;
     }
@@ -181,8 +180,8 @@ void _Build_End_Plate_Section(Joint_Page_Context &c, int *y) {
     int *e = _Joint_Entry(c, s->connection_type == CONNECTION_END_PLATE);
     Edit_Plate_Page(&s->end_plate, c.area, x, y, c.line, 8, 0, *e, _Joint_Caption_Colour(e),
                     _Flags(0x67, c.common_material), "p");
-    _Joint_Number_Row(c, y, x, "Überstandshöhe oben", "h", "p,o", &s->h_p_o, "%6.1f", "mm",
-                      nullptr, e);
+    _Joint_Number_Row(c, y, x, "Überstandshöhe oben", "h", "p,o", &s->h_p_o, "%6.1f", "mm", nullptr,
+                      e);
     _Joint_Number_Row(c, y, x, "Überstandshöhe unten", "h", "p,u", &s->h_p_u, "%6.1f", "mm",
                       nullptr, e);
     int *off = _Joint_Entry(c, 0);
@@ -262,8 +261,8 @@ void _Build_Flange_Cleat_Section(Joint_Page_Context &c, int *y) {
     _Joint_Number_Row(c, y, c.x + 20, "Länge der Flanschwinkel", "b", "a", &s->b_a, "%6.1f", "mm",
                       Clamp_Non_Negative, e);
     const int row_y = *y;
-    _Joint_Number_Row(c, y, c.x + 20, "Spalt", "g", "a", &s->g_a, "%6.1f", "mm",
-                      Clamp_Non_Negative, e);
+    _Joint_Number_Row(c, y, c.x + 20, "Spalt", "g", "a", &s->g_a, "%6.1f", "mm", Clamp_Non_Negative,
+                      e);
     _Joint_Hint(c, c.x + 40, row_y, "zw. Stützenflansch und Träger", e);
     *y += 6;
 }
@@ -292,8 +291,8 @@ void _Build_Weld_Section(Joint_Page_Context &c, int *y) {
     }
     if (c.mode != 2) {
         Joint_Side_Page_State &ps = Joint_Pages.side[c.side];
-        Add_Float_Field_to_View_Area(c.area, c.x + 25, *y, &ps.contact_percent, "%3.0f",
-                                     JP_NORMAL, _Joint_Caption_Colour(e), e);
+        Add_Float_Field_to_View_Area(c.area, c.x + 25, *y, &ps.contact_percent, "%3.0f", JP_NORMAL,
+                                     _Joint_Caption_Colour(e), e);
         Set_Last_Field_Callback(c.area, Clamp_Contact_Share);
         _Joint_Text(c, c.x + 60, *y, "% der Druckspannung über Kontakt abtragen", JP_NORMAL,
                     _Joint_Caption_Colour(e));
@@ -334,19 +333,17 @@ void _Build_Bolt_Section(Joint_Page_Context &c, int *y) {
                 *y += c.line;
             }
             _Joint_Text(c, lx, ly, "Gleitflächenklasse", JP_NORMAL, Screen_Colours.black);
-            Add_Drop_Down_to_View_Area(c.area, lx + 110, ly, Joint_Slip_Class_Entries, JP_NORMAL,
-                                       2, 4, &s->slip_class, always);
+            Add_Drop_Down_to_View_Area(c.area, lx + 110, ly, Joint_Slip_Class_Entries, JP_NORMAL, 2,
+                                       4, &s->slip_class, always);
         }
     }
     Joint_Side_Page_State &ps = Joint_Pages.side[c.side];
     int *e = _Joint_Entry(c, 1);
-    Add_Radio_Button_to_View_Area(c.area, c.x + 20, *y, "Gewinde liegt in der Scherfuge",
-                                  JP_NORMAL, _Joint_Caption_Colour(e), 1,
-                                  &ps.thread_in_shear_plane, e);
+    Add_Radio_Button_to_View_Area(c.area, c.x + 20, *y, "Gewinde liegt in der Scherfuge", JP_NORMAL,
+                                  _Joint_Caption_Colour(e), 1, &ps.thread_in_shear_plane, e);
     *y += c.small;
-    Add_Radio_Button_to_View_Area(c.area, c.x + 20, *y, "Schaft liegt in der Scherfuge",
-                                  JP_NORMAL, _Joint_Caption_Colour(e), 0,
-                                  &ps.thread_in_shear_plane, e);
+    Add_Radio_Button_to_View_Area(c.area, c.x + 20, *y, "Schaft liegt in der Scherfuge", JP_NORMAL,
+                                  _Joint_Caption_Colour(e), 0, &ps.thread_in_shear_plane, e);
     *y += c.small;
     if (g->kind != JOINT_KIND_BEAM_SPLICE &&
         !(g->kind == JOINT_KIND_FRAME_CORNER && g->corner_variant == 3)) {
@@ -389,8 +386,8 @@ void _Build_Bolt_Row_Section(Joint_Page_Context &c, int *y) {
         if (g->kind == JOINT_KIND_BEAM_SPLICE) {
             _Joint_Text(c, x, *y, "Anzahl Schrauben je Reihe", JP_NORMAL, _Joint_Caption_Colour(e));
             _Joint_Text(c, x + 150, *y, "(maximal)", JP_SMALL, _Joint_Caption_Colour(e));
-            Add_Drop_Down_to_View_Area(c.area, c.val, *y, Joint_Bolts_Per_Row_Entries, JP_NORMAL,
-                                       1, 2, &ps.four_bolts, e);
+            Add_Drop_Down_to_View_Area(c.area, c.val, *y, Joint_Bolts_Per_Row_Entries, JP_NORMAL, 1,
+                                       2, &ps.four_bolts, e);
             if (ps.four_bolts) {
                 arrangement_y = *y;
                 _Joint_Text(c, c.unit, *y, "Anordnung", JP_SMALL, sc.blue);
@@ -399,8 +396,8 @@ void _Build_Bolt_Row_Section(Joint_Page_Context &c, int *y) {
             if (ps.four_bolts) {
                 _Joint_Text(c, x, *y, "Berechnungsmethode für Gk 5", JP_NORMAL,
                             _Joint_Caption_Colour(e));
-                Add_Drop_Down_to_View_Area(c.area, c.val - 60, *y, Joint_Method_Entries,
-                                           JP_NORMAL, 9, 3, &g->end_plate_method, e);
+                Add_Drop_Down_to_View_Area(c.area, c.val - 60, *y, Joint_Method_Entries, JP_NORMAL,
+                                           9, 3, &g->end_plate_method, e);
                 *y += c.line;
                 const int row_y = *y;
                 _Joint_Number_Row(c, y, x, "Schraubenabstand", "w", "2", &s->w_2, "%6.1f", "mm",
@@ -419,15 +416,16 @@ void _Build_Bolt_Row_Section(Joint_Page_Context &c, int *y) {
     _Joint_Number_Row(c, y, x, "Schraubenabstand", "e", "2", &s->e_2, "%6.1f", "mm",
                       Clamp_Non_Negative, e);
     _Joint_Hint(c, x + 20, row_y,
-                cleats ? "zum seitl. Rand des Winkelprofils" : "zum seitl. Rand des Stirnblechs", e);
+                cleats ? "zum seitl. Rand des Winkelprofils" : "zum seitl. Rand des Stirnblechs",
+                e);
     *y += 6;
     row_y = *y;
     const int four = end_plate && ps.four_bolts;
     _Joint_Number_Row(c, y, x, "Schraubenabstand (Endreihe)", "e", "o", &s->e_o, "%6.1f",
                       four ? nullptr : "mm", Clamp_Non_Negative, e);
-    _Joint_Hint(c, x + 20, row_y,
-                cleats ? "zum freien Rand des Winkelschenkels 2" : "zum oberen Rand des Stirnblechs",
-                e);
+    _Joint_Hint(
+        c, x + 20, row_y,
+        cleats ? "zum freien Rand des Winkelschenkels 2" : "zum oberen Rand des Stirnblechs", e);
     if (four) {
         Add_Line_to_View_Area(c.area, c.unit + 17, arrangement_y + 4, c.unit + 17, row_y - 8,
                               sc.light_blue);
@@ -453,8 +451,8 @@ void _Build_Bolt_Row_Section(Joint_Page_Context &c, int *y) {
                 _Joint_Number_Row(c, y, x, "", "p", sub, &s->p[i - 1], "%6.1f",
                                   four ? nullptr : "mm", Clamp_Non_Negative, e);
                 if (four)
-                    Add_List_Box_to_View_Area(c.area, c.unit, py - 4, "NSRI_list.bmp", 35, 13, 3,
-                                              0, &ps.row_codes[i], e);
+                    Add_List_Box_to_View_Area(c.area, c.unit, py - 4, "NSRI_list.bmp", 35, 13, 3, 0,
+                                              &ps.row_codes[i], e);
             }
             if (n == 2)
                 *y += 8;
@@ -560,8 +558,8 @@ void _Build_Check_Block(Joint_Page_Context &c, int *y, int short_form) {
             g->end_plate_shear_check = 0;
             g->no_block_tearing = 0;
         } else {
-            _Check(c, x, y, "Biegung des Winkelschenkels berücksichtigen", &g->angle_leg_bending,
-                   e, pink);
+            _Check(c, x, y, "Biegung des Winkelschenkels berücksichtigen", &g->angle_leg_bending, e,
+                   pink);
         }
         return;
     }

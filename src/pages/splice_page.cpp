@@ -103,8 +103,8 @@ void Build_Splice_Plate_Block(Splice_Plate_Set *set, int index, int area, int x,
     int *e = _Entry(enabled);
     const int first_y = *y;
     Set_Plate_Label_Mode(0);
-    Add_Check_Box_to_View_Area(area, x, *y, web ? "Laschen beidseitig" : "Außenlasche",
-                               JP_BOLD, sc.green, &set->has_outer_plate, e);
+    Add_Check_Box_to_View_Area(area, x, *y, web ? "Laschen beidseitig" : "Außenlasche", JP_BOLD,
+                               sc.green, &set->has_outer_plate, e);
     *y += small;
     if (set->has_outer_plate) {
         int *plates = _Entry(enabled && set->has_outer_plate);
@@ -238,18 +238,18 @@ void _Build_Splice_Section(Joint_Page_Context &c, int *y) {
                                            : "Laschen mittig bzgl. des Trägers",
                                       JP_NORMAL, colour, 2, &g->cover_plate_position, always);
         *y += c.small;
-        Add_Radio_Button_to_View_Area(c.area, c.x + 20, *y, "Laschenabstand", JP_NORMAL, colour,
-                                      0, &g->cover_plate_position, always);
+        Add_Radio_Button_to_View_Area(c.area, c.x + 20, *y, "Laschenabstand", JP_NORMAL, colour, 0,
+                                      &g->cover_plate_position, always);
         int *distance = _Joint_Entry(c, g->cover_plate_position == 0);
         _Joint_Text(c, c.x + 130, *y, "OK Träger links", JP_NORMAL,
                     _Joint_Caption_Colour(distance));
         int row_y = *y;
-        _Joint_Number_Row(c, &row_y, c.x + 130, "", "\xA3z", "lw", &Joint_Pages.delta_z_lw,
-                          "%6.1f", "mm", nullptr, distance);
+        _Joint_Number_Row(c, &row_y, c.x + 130, "", "\xA3z", "lw", &Joint_Pages.delta_z_lw, "%6.1f",
+                          "mm", nullptr, distance);
         *y += c.line;
     }
-    Build_Splice_Plate_Block(&g->splice[1], 1, c.area, c.x, y, c.line, c.small, c.right,
-                             c.editable, c.common_material, c.common_fastener, c.extended);
+    Build_Splice_Plate_Block(&g->splice[1], 1, c.area, c.x, y, c.line, c.small, c.right, c.editable,
+                             c.common_material, c.common_fastener, c.extended);
     if (!c.narrow && both && !Joint_Pages.bottom_as_top)
         _Flange_Block(c, y, 2);
 }

@@ -101,10 +101,9 @@ void Show_Profile_Type_Notice(int n, const int *types, int kind, const char *tit
     static const struct {
         int type;
         const char *text;
-    } families[] = {{4, " 'I' "},  {5, " 'H' "},          {7, " 'D' "},
-                    {10, " 'S' "}, {13, " 'W' "},         {3, " 'L' "},
-                    {12, " 'U' "}, {6, " 'C' "},          {11, " 'T' "},
-                    {15, " 'I/2' "}, {9, " 'Kreisrohr' "}, {8, " 'Rechteckrohr' "},
+    } families[] = {{4, " 'I' "},  {5, " 'H' "},    {7, " 'D' "},         {10, " 'S' "},
+                    {13, " 'W' "}, {3, " 'L' "},    {12, " 'U' "},        {6, " 'C' "},
+                    {11, " 'T' "}, {15, " 'I/2' "}, {9, " 'Kreisrohr' "}, {8, " 'Rechteckrohr' "},
                     {14, " 'Z' "}},
       plain[] = {{1, " 'Flachstahl' "},
                  {2, " 'Rundstahl' "},
@@ -195,19 +194,37 @@ struct Dialog {
 
 const char *_Type_Caption(int type) {
     switch (type) {
-    case 4: case 5: case 7: case 10: case 13: return "I-Profil";
-    case 3: return "L-Profil";
-    case 12: return "U-Profil";
-    case 6: return "C-Profil";
-    case 14: return "Z-Profil";
-    case 11: case 15: return "T-Profil";
-    case 9: return "Rohrprofil";
-    case 8: return "Rechteckhohlprofil";
-    case 1: return "Flachstahl";
-    case 2: return "Rundeisen";
-    case 16: return "Hohlkasten";
-    case 17: return "Trapezprofil";
-    default: return nullptr;
+    case 4:
+    case 5:
+    case 7:
+    case 10:
+    case 13:
+        return "I-Profil";
+    case 3:
+        return "L-Profil";
+    case 12:
+        return "U-Profil";
+    case 6:
+        return "C-Profil";
+    case 14:
+        return "Z-Profil";
+    case 11:
+    case 15:
+        return "T-Profil";
+    case 9:
+        return "Rohrprofil";
+    case 8:
+        return "Rechteckhohlprofil";
+    case 1:
+        return "Flachstahl";
+    case 2:
+        return "Rundeisen";
+    case 16:
+        return "Hohlkasten";
+    case 17:
+        return "Trapezprofil";
+    default:
+        return nullptr;
     }
 }
 
@@ -390,8 +407,8 @@ void _Filter(const int *types, int n, char *filter, int size) {
     }
     int used = 0;
     for (int i = 0; i < n; i++) {
-        const char *letters = types[i] < PROFILE_TYPE_COUNT ? Profile_Type_Family_Letters[types[i]]
-                                                            : "D";
+        const char *letters =
+            types[i] < PROFILE_TYPE_COUNT ? Profile_Type_Family_Letters[types[i]] : "D";
         for (const char *c = letters; *c; c++)
             if (!strchr(filter, *c) && used + 1 < size) {
                 filter[used++] = *c;
@@ -437,11 +454,21 @@ static void _Catalogue_Part(const Dialog &d, Profile_Dialog_Slot *slot, Profile_
     if (n == 1) {
         const char *caption = nullptr;
         switch (types[0]) {
-        case 4: caption = "I-Profil"; break;
-        case 3: caption = "L-Profil"; break;
-        case 11: caption = "T-Profil"; break;
-        case 8: caption = "Rechteckrohr"; break;
-        case 9: caption = "Kreisrohr"; break;
+        case 4:
+            caption = "I-Profil";
+            break;
+        case 3:
+            caption = "L-Profil";
+            break;
+        case 11:
+            caption = "T-Profil";
+            break;
+        case 8:
+            caption = "Rechteckrohr";
+            break;
+        case 9:
+            caption = "Kreisrohr";
+            break;
         }
         if (caption) {
             Add_Text_to_View_Area(d.area, L, *y, caption, FONT_SMALL, d.text, 0);
@@ -451,8 +478,8 @@ static void _Catalogue_Part(const Dialog &d, Profile_Dialog_Slot *slot, Profile_
     Add_Bitmap_to_View_Area(d.area, "bmp_t\\Prof_ManagerS.bmp", L, *y, R + 75, *y + 48,
                             Get_View_Area_Background(d.area));
     Add_Bitmap_Button_to_View_Area(d.area, R + 80, *y + 12, 50, 24, "bmp_t\\but_options.bmp", 0,
-                                   c.white, 18, "Verovididuvuv aufrufen", 1,
-                                   &slot->manager_request, d.enabled);
+                                   c.white, 18, "Verovididuvuv aufrufen", 1, &slot->manager_request,
+                                   d.enabled);
 
     int tried = 0, fits = 0;
     if (slot->manager_request) {
@@ -544,10 +571,9 @@ static void _Parametrised_Part(const Dialog &d, Profile_Dialog_Slot *slot, Profi
         _Welds(d, p, full, y);
 }
 
-void Edit_Profile_Dialog(Profile_Record *p, int area, int x, int *y, int line_step,
-                         int choice_step, int steel_arg, int editable, const int *types,
-                         int options, int instance, int full_fields, int name_width, int compact,
-                         const char *title) {
+void Edit_Profile_Dialog(Profile_Record *p, int area, int x, int *y, int line_step, int choice_step,
+                         int steel_arg, int editable, const int *types, int options, int instance,
+                         int full_fields, int name_width, int compact, const char *title) {
     if (!p || !y || instance < 0 || instance >= PROFILE_DIALOG_SLOTS)
         return;
     if (!Slots_Ready) {
@@ -573,8 +599,8 @@ void Edit_Profile_Dialog(Profile_Record *p, int area, int x, int *y, int line_st
     d.enabled = &Sheet_Fields.state[Add_Sheet_Field(d.editable)];
 
     const int first_kind_y = *y;
-    Add_Radio_Button_to_View_Area(area, x + 20, *y, "Profil aus Verovididuvuv", FONT_NORMAL,
-                                  d.text, 1, &p->kind, d.enabled);
+    Add_Radio_Button_to_View_Area(area, x + 20, *y, "Profil aus Verovididuvuv", FONT_NORMAL, d.text,
+                                  1, &p->kind, d.enabled);
     Add_Radio_Button_to_View_Area(area, x + 20, *y + choice_step, "parametrisiertes Stahlprofil",
                                   FONT_NORMAL, d.text, 0, &p->kind, d.enabled);
     *y += choice_step + line_step;

@@ -102,9 +102,9 @@ TEST_F(JointPageState, ClampsOfInclinationAndContactShare) {
     struct Case {
         void (*f)(int, double *);
         double in, out;
-    } cases[] = {{Clamp_Beam_Inclination, 90.0, 85.0},  {Clamp_Beam_Inclination, -86.0, -85.0},
-                 {Clamp_Beam_Inclination, 30.0, 30.0},  {Clamp_Contact_Share, 80.0, 75.0},
-                 {Clamp_Contact_Share, -1.0, 0.0},      {Clamp_Contact_Share, 40.0, 40.0}};
+    } cases[] = {{Clamp_Beam_Inclination, 90.0, 85.0}, {Clamp_Beam_Inclination, -86.0, -85.0},
+                 {Clamp_Beam_Inclination, 30.0, 30.0}, {Clamp_Contact_Share, 80.0, 75.0},
+                 {Clamp_Contact_Share, -1.0, 0.0},     {Clamp_Contact_Share, 40.0, 40.0}};
     for (const Case &c : cases) {
         double v = c.in;
         c.f(0, &v);
@@ -419,9 +419,9 @@ TEST_F(JointPageState, RoundTrips) {
             at++;
         const size_t line = first.rfind('\n', at == 0 ? 0 : at - 1);
         EXPECT_EQ(second.size(), first.size()) << f.name;
-        EXPECT_TRUE(first == second) << f.name << ": from "
-                                     << first.substr(line == std::string::npos ? 0 : line, 120)
-                                     << "\nto " << second.substr(line == std::string::npos ? 0 : line, 120);
+        EXPECT_TRUE(first == second)
+            << f.name << ": from " << first.substr(line == std::string::npos ? 0 : line, 120)
+            << "\nto " << second.substr(line == std::string::npos ? 0 : line, 120);
     }
 }
 

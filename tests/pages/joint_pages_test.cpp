@@ -46,8 +46,7 @@ struct JointPages : ::testing::Test {
         Release_Joint(&record);
     }
     // Loads the state, builds the page (side, editable, restricted, mode, extended, narrow).
-    int Parameter_Page(int side, int editable, int restricted, int mode, int extended,
-                       int narrow) {
+    int Parameter_Page(int side, int editable, int restricted, int mode, int extended, int narrow) {
         Clear_View_Area(slot);
         Reset_Sheet_Field_Table();
         int y = 20;
@@ -203,8 +202,8 @@ TEST_F(JointPages, ReadOnlyPageKeepsVouteReacting) {
     EXPECT_EQ(*voute->enabled, 1);
     // The page's own fields are all disabled (the fastener rows stay editable by design).
     Joint_Side_Page_State &s = Joint_Pages.side[0];
-    for (const double *bound : {&s.L_v, &s.h_v, &s.alpha_v, &g->side[0].beta_j,
-                                &g->side[0].h_p_o, &g->side[0].e_o, &s.n}) {
+    for (const double *bound : {&s.L_v, &s.h_v, &s.alpha_v, &g->side[0].beta_j, &g->side[0].h_p_o,
+                                &g->side[0].e_o, &s.n}) {
         bool found = false;
         for (View_Item *i = _View_Area_Slot(slot)->first; i; i = i->next)
             if (i->kind == KIND_NUMBER && i->number == bound) {

@@ -45,8 +45,8 @@ struct ProfileDialog : ::testing::Test {
     int Build(const int *types, int editable = 1, int full = 0, int instance = 0) {
         Clear_View_Area(slot);
         int y = 10;
-        Edit_Profile_Dialog(&p, slot, 0, &y, 22, 16, 950, editable, types, 0, instance, full, 26,
-                            0, nullptr);
+        Edit_Profile_Dialog(&p, slot, 0, &y, 22, 16, 950, editable, types, 0, instance, full, 26, 0,
+                            nullptr);
         return y;
     }
     std::vector<View_Item *> Items(unsigned kind) {

@@ -84,10 +84,8 @@ TEST_F(ProfileManager, ArgumentsByGeneration) {
 TEST_F(ProfileManager, AnswerLines) {
     struct Case {
         const char *answer, *name;
-    } cases[] = {{"HE280A", "HE280A"},
-                 {" HE280A \r\nsecond line", "HE280A"},
-                 {"", ""},
-                 {"\nHE280A", ""}};
+    } cases[] = {
+        {"HE280A", "HE280A"}, {" HE280A \r\nsecond line", "HE280A"}, {"", ""}, {"\nHE280A", ""}};
     for (const Case &c : cases) {
         Install(Profile_Manager_Program, Profile_Manager_Title, c.answer);
         const char *name = Run_Profile_Manager(1);
@@ -156,7 +154,8 @@ TEST_F(ProfileManager, WithoutWaitingTheFirstGenerationStartsBare) {
         YRDSleep(20);
     EXPECT_EQ(Arguments(), "|");
     // Let the program end before its directories go.
-    for (int i = 0; i < 50 && (Arguments() == "|" && FindYRDWindow(First_Profile_Program_Title, 19)); i++)
+    for (int i = 0;
+         i < 50 && (Arguments() == "|" && FindYRDWindow(First_Profile_Program_Title, 19)); i++)
         YRDSleep(20);
 }
 
