@@ -1,20 +1,49 @@
-// One repaint cycle of a single-connection page on the headless recorder (release build):
+// One repaint cycle of each single-connection page on the headless recorder (release build):
 // the page rebuilt and its preview painted, which stores the page form, runs the input check
-// twice and loads the page form again.
-//   base-plate page with the first-run record                              target < 5000 us
-// The bolted-connection, weld-connection and T-stub pages are not built yet.
+// twice and loads the page form again; the example record of a first run.
+//   bolted-connection page                                                 target < 5000 us
+//   weld-connection page                                                   target < 5000 us
+//   T-stub page                                                            target < 5000 us
+//   base-plate page                                                        target < 5000 us
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include "component/tstub_compression.h"
 #include "pages/base_plate_page.h"
+#include "pages/bolted_connection_page.h"
 #include "pages/page_states.h"
 #include "pages/single_check_record.h"
+#include "pages/tstub_page.h"
+#include "pages/weld_connection_page.h"
 #include "platform/recording.h"
 #include "platform/ruvowin.h"
 #include "sketch/screen_colours.h"
 #include "widgets/view_area.h"
+
+namespace {
+
+void Time(const char *name, int slot, const std::function<void(int *)> &build,
+          const std::function<void()> &paint) {
+    const int n = 2000;
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < n; i++) {
+        if (i % 100 == 0)
+            Clear_Platform_Calls();
+        Clear_View_Area(slot);
+        Reset_Sheet_Field_Table();
+        int y = 10;
+        build(&y);
+        paint();
+    }
+    std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start;
+    double us = elapsed.count() / n;
+    printf("%-58s %10.3f us   (target < 5000 us)%s\n", name, us,
+           us < 5000 ? "" : "   ** over target **");
+}
+
+} // namespace
 
 int main() {
     setenv("YRD_GUI", "headless", 1);
@@ -28,25 +57,32 @@ int main() {
     FILE *f = fmemopen(const_cast<char *>(" -1\n"), 4, "r");
     Read_Single_Check_Record(f, &record);
     fclose(f);
-    Tstub_Compression *c = &record.compression;
-    Link_Tstub_Compression_Subrecord(c, &record.factors, record.material_given, record.loads);
-    Load_Base_Plate_Page_State(c);
+    Single_Check_Record &r = record;
+    Link_Connection_Sheet_Data(&r);
+    Link_Weld_Connection_Subrecord(&r);
+    Link_Tstub_Subrecord(&r.tstub, &r.factors, r.material_given, r.loads);
+    Link_Tstub_Compression_Subrecord(&r.compression, &r.factors, r.material_given, r.loads);
+    Load_Bolted_Connection_Page_State(&r.bolted);
+    Load_Weld_Connection_Page_State(&r.weld);
+    Load_Tstub_Page_State(&r.tstub);
+    Load_Base_Plate_Page_State(&r.compression);
 
-    const int n = 2000;
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < n; i++) {
-        if (i % 100 == 0)
-            Clear_Platform_Calls();
-        Clear_View_Area(slot);
-        Reset_Sheet_Field_Table();
-        int y = 10;
-        Build_Base_Plate_Page(c, slot, 0, &y, 22, 16, 950, 1);
-        Paint_Base_Plate_Preview(10, 10, 462, 170, c);
-    }
-    std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start;
-    double us = elapsed.count() / n;
-    printf("%-58s %10.3f us   (target < 5000 us)%s\n", "base-plate page, one repaint cycle", us,
-           us < 5000 ? "" : "   ** over target **");
+    Time(
+        "bolted-connection page, one repaint cycle", slot,
+        [&](int *y) { Build_Bolted_Connection_Page(&r.bolted, slot, 0, y, 22, 16, 950, 1); },
+        [&] { Paint_Bolted_Connection_Preview(492, 400, 940, 600, &r.bolted); });
+    Time(
+        "weld-connection page, one repaint cycle", slot,
+        [&](int *y) { Build_Weld_Connection_Page(&r.weld, slot, 0, y, 22, 16, 950, 1); },
+        [&] { Paint_Weld_Connection_Preview(492, 250, 940, 450, &r.weld); });
+    Time(
+        "T-stub page, one repaint cycle", slot,
+        [&](int *y) { Build_Tstub_Page(&r.tstub, slot, 0, y, 22, 16, 950, 1); },
+        [&] { Paint_Tstub_Preview(492, 200, 940, 400, &r.tstub); });
+    Time(
+        "base-plate page, one repaint cycle", slot,
+        [&](int *y) { Build_Base_Plate_Page(&r.compression, slot, 0, y, 22, 16, 950, 1); },
+        [&] { Paint_Base_Plate_Preview(10, 10, 462, 170, &r.compression); });
     Release_View_Area(slot);
     Free_Single_Check_Record(&record);
     return 0;

@@ -170,7 +170,8 @@ int Build_Bolted_Connection_Page(Bolted_Connection *c, int slot, int x, int *y, 
         Add_Drop_Down_to_View_Area(slot, x + 310, left_y, _shear, Sheet_Style_C, 4, 4,
                                    &c->shear_category, entry);
         left_y += step;
-        c->check_punching = c->check_shear = c->check_bearing = c->check_slip = 1;
+        // The shear failure modes; the page offers no switch of its own for them.
+        c->check_shear = c->check_bearing = c->check_slip = c->check_net_section = 1;
         const int sheared = category > 0;
         if (kind == FASTENER_BOLT) {
             entry = _Entry(editable && sheared);
@@ -274,7 +275,7 @@ int Build_Bolted_Connection_Page(Bolted_Connection *c, int slot, int x, int *y, 
         Add_Drop_Down_to_View_Area(slot, x + 802, right_y, _tension, Sheet_Style_C, 4, 3,
                                    &c->tension_category, entry);
         right_y += step;
-        c->check_tension = c->check_block_tearing = 1;
+        c->check_punching = c->check_tension = 1;
         if (loads) {
             Add_Text_to_View_Area(slot, x + 492, right_y,
                                   rivet ? "Belastung je Niet" : "Belastung je Schraube",
@@ -293,7 +294,9 @@ int Build_Bolted_Connection_Page(Bolted_Connection *c, int slot, int x, int *y, 
             right_y += step;
         }
         if (kind == FASTENER_BOLT) {
-            c->check_net_section = 0;
+            // Block tearing and the angle connected by one leg need areas this page does
+            // not ask for.
+            c->check_block_tearing = 0;
             c->check_angle = 0;
             Add_Line_to_View_Area(slot, x + 492, right_y, right - 10, right_y, sc.grey);
             right_y += step;
@@ -477,7 +480,7 @@ void Paint_Bolted_Connection_Preview(int x1, int y1, int x2, int y2, const void 
                 Fill_Pixel_Rectangle(axes[i] + d_half, top, axes[i] + half, bottom, sc.pale_orange);
             }
         }
-        Draw_Marked_Distance(x_R - 12, y_ref - T1, x_R - 12, y_ref, "t1", 1);
+        Draw_Marked_Distance(x_R - 24, y_ref - T1, x_R - 24, y_ref, "t1", 1);
         Draw_Marked_Distance(x_L + 12, y_ref + TP, x_L + 12, bottom, "t2", 1);
         if (double_shear)
             Draw_Marked_Distance(x_L + 12, top, x_L + 12, top + T2, "t2", 1);

@@ -2,6 +2,7 @@
 // fitted bolt, hole type, countersinking, clamped class), so building it is part of editing.
 #include "pages/fastener_page.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "fastener/fastener.h"
@@ -17,6 +18,10 @@ double Page_Slot_Length = 0.0;
 static Drop_Down_Entry _kinds[4], _sizes[BOLT_SIZE_COUNT], _grades[BOLT_GRADE_COUNT], _rivets[3],
     _pins[3];
 static char _pin_names[2][32];
+// The texts the list entries point to: the text services answer in one static buffer each,
+// which the next call overwrites (every entry would show the last size or class).
+static char _size_texts[BOLT_SIZE_COUNT][16], _grade_texts[BOLT_GRADE_COUNT][16],
+    _rivet_names[2][32];
 
 void Reset_Fastener_Page(void) {
     Page_Slot_Length = 0.0;
@@ -26,6 +31,9 @@ void Reset_Fastener_Page(void) {
     memset(_rivets, 0, sizeof _rivets);
     memset(_pins, 0, sizeof _pins);
     memset(_pin_names, 0, sizeof _pin_names);
+    memset(_size_texts, 0, sizeof _size_texts);
+    memset(_grade_texts, 0, sizeof _grade_texts);
+    memset(_rivet_names, 0, sizeof _rivet_names);
 }
 
 Fastener *Fastener_To_Page_Units(Fastener *f) {
@@ -120,8 +128,10 @@ void Fill_Lists(const Fastener *f, int editable, int flags) {
     int on = editable ? c.black : c.silver;
     for (int i = 0; i < 4; i++)
         _kinds[i] = {on, Fastener_Kind_Names[i]};
-    for (int i = 0; i < BOLT_SIZE_COUNT; i++)
-        _sizes[i] = {editable ? (i == 7 ? c.grey : c.black) : c.silver, Get_Bolt_Size_Text(i)};
+    for (int i = 0; i < BOLT_SIZE_COUNT; i++) {
+        snprintf(_size_texts[i], sizeof _size_texts[i], "%s", Get_Bolt_Size_Text(i));
+        _sizes[i] = {editable ? (i == 7 ? c.grey : c.black) : c.silver, _size_texts[i]};
+    }
     const EC3_Parameters *ec3 = Get_EC3_Parameters();
     int variant = ec3 && ec3->variant;
     for (int i = 0; i < BOLT_GRADE_COUNT; i++) {
@@ -136,10 +146,13 @@ void Fill_Lists(const Fastener *f, int editable, int flags) {
             colour = c.grey;
         else
             colour = c.black;
-        _grades[i] = {colour, Get_Bolt_Grade_Text(i)};
+        snprintf(_grade_texts[i], sizeof _grade_texts[i], "%s", Get_Bolt_Grade_Text(i));
+        _grades[i] = {colour, _grade_texts[i]};
     }
-    for (int i = 0; i < 2; i++)
-        _rivets[i] = {on, Get_Rivet_Steel_Name(i)};
+    for (int i = 0; i < 2; i++) {
+        snprintf(_rivet_names[i], sizeof _rivet_names[i], "%s", Get_Rivet_Steel_Name(i));
+        _rivets[i] = {on, _rivet_names[i]};
+    }
     _rivets[2] = {on, "Stahlsorte"};
     for (int i = 0; i < 2; i++) {
         const char *name = Get_Pin_Steel_Name(i);

@@ -58,7 +58,7 @@ void Draw_Fastener_Preview(int x, int y, const Fastener *f, double s, int t_1, i
         int head_washer = !countersunk && f->washers == 2 ? t_p : 0;
         int nut_washer = nut_sunk ? 0 : t_p;
         int nut_bottom = nut_sunk ? bottom : bottom + nut_washer + t_m;
-        _Shank(x, top - head_washer, nut_bottom + ch + d / 2, d, ch, part);
+        _Shank(x, top - head_washer, nut_bottom + ch + 2, d, ch, part);
         if (countersunk) {
             double wide = f->countersunk_head_d > 0.001 ? f->countersunk_head_d : 2.0 * f->d;
             _Countersink(x, top, Round_To_Pixel(f->t_ks * s), Round_To_Pixel(wide * s), d, part);

@@ -17,6 +17,7 @@
 #include "sketch/screen_colours.h"
 #include "widgets/view_area.h"
 #include "widgets/view_internal.h"
+#include "single_check_page_fixture.h"
 
 namespace {
 
@@ -178,6 +179,23 @@ TEST_F(BasePlatePage, NotesOnlyAboveSmallUtilisation) {
     c->U_max = 0.5;
     Build(1);
     EXPECT_NE(Find(note), nullptr);
+}
+
+// The example page as reviewed item dumps: editable with loads, read-only, without loads.
+TEST_F(BasePlatePage, ExampleItemDumps) {
+    struct Case {
+        int editable, loads;
+        const char *golden;
+    } cases[] = {{1, 1, "base_plate_page_editable_loads.txt"},
+                 {0, 1, "base_plate_page_read_only.txt"},
+                 {1, 0, "base_plate_page_no_loads.txt"}};
+    for (const Case &k : cases) {
+        c->check_flag = k.loads;
+        Single_Check_Preview_Height = 0;
+        int y = Build(k.editable);
+        test_files::Expect_Golden(k.golden, single_check_pages_test::Dump_View_Items(slot) +
+                                                "end " + std::to_string(y) + "\n");
+    }
 }
 
 } // namespace

@@ -157,6 +157,27 @@ TEST_F(BoltedPage, TensionCategoryPageValues) {
     }
 }
 
+// The page sets the failure modes it shows; for bolts it switches off block tearing and the
+// angle connected by one leg, whose areas it does not ask for.
+TEST_F(BoltedPage, FailureModeSwitches) {
+    struct Case {
+        int kind;
+        int block_tearing;
+    } cases[] = {{FASTENER_BOLT, 0}, {FASTENER_RIVET, 1}};
+    for (const Case &k : cases) {
+        c->fastener.kind = k.kind;
+        c->check_shear = c->check_bearing = c->check_slip = c->check_net_section = 0;
+        c->check_punching = c->check_tension = 0;
+        c->check_block_tearing = c->check_angle = 1;
+        Build(1);
+        for (int on : {c->check_shear, c->check_bearing, c->check_slip, c->check_net_section,
+                       c->check_punching, c->check_tension})
+            EXPECT_EQ(on, 1) << k.kind;
+        EXPECT_EQ(c->check_block_tearing, k.block_tearing) << k.kind;
+        EXPECT_EQ(c->check_angle, k.block_tearing) << k.kind;
+    }
+}
+
 TEST_F(BoltedPage, GeometryFailureShownInRed) {
     Load_Bolted_Connection_Page_State(c);
     Build(1);
@@ -208,6 +229,32 @@ TEST_F(BoltedPreview, AxesAndDistancesByHand) {
     EXPECT_TRUE(Called(call)) << call;
     snprintf(call, sizeof call, "pxTkLn(300, %d, 400, %d, 1)", mid_2, mid_2); // e2
     EXPECT_TRUE(Called(call)) << call;
+}
+
+// A pin of 20 mm in holes of 21 mm, eye bars 10 and 16 mm, 2 mm apart, no requirement stored:
+// e_1 = 1.5 d_0 = 31.5, W = 2 (1.5 e_1 + 3 * 2 + 10) = 126.5, H = 2 (16 + 2) + 2 * 3 + 20 + 10
+// = 72. Into (0, 0, 460, 400) the width governs: s = 440 / 126.5 = 3.478, y2 = 20 + 72 s =
+// 270.4 -> 270.
+TEST_F(BoltedPreview, PinByHand) {
+    Store_Bolted_Connection_Page_State(c);
+    c->fastener.kind = FASTENER_PIN;
+    c->fastener.d0_rivet_pin = 21.0;
+    c->fastener.pin_d = 20.0;
+    c->gap_c = 2.0;
+    c->geometry_type = 0;
+    Load_Bolted_Connection_Page_State(c);
+    Paint_Bolted_Connection_Preview(0, 0, 460, 400, c);
+    ASSERT_NE(Single_Check_Preview_Height, 60) << "the pin was refused";
+    EXPECT_EQ(Single_Check_Preview_Height, 270);
+    bool e1 = false, d0 = false, delta_t = false;
+    for (const std::string &s : Platform_Calls()) {
+        e1 = e1 || s.find("\"e1\"") != std::string::npos;
+        d0 = d0 || s.find("\"d0\"") != std::string::npos;
+        delta_t = delta_t || s.find("\"\xA3t\"") != std::string::npos;
+    }
+    EXPECT_FALSE(e1); // no requirement stored
+    EXPECT_TRUE(d0);
+    EXPECT_TRUE(delta_t);
 }
 
 TEST_F(BoltedPreview, MissingDistancesDrawnWithDefaultsFieldsKeepZero) {

@@ -222,3 +222,40 @@ TEST_F(FastenerPage, FourBoltRowNote) {
 }
 
 } // namespace
+
+namespace {
+
+// Each entry of the size, class and rivet lists keeps its own text: the M20 10.9 bolt shows
+// "M20" and "10.9", not the last entry of each list.
+TEST_F(FastenerPage, ListEntriesShowTheirOwnTexts) {
+    Build();
+    struct Case {
+        const int *bound;
+        int index;
+        const char *first, *chosen, *last;
+    } cases[] = {{&f.size_index, 6, "M5", "M20", "M36"}, {&f.grade_index, 6, "4.6", "10.9", "80"}};
+    for (const Case &c : cases) {
+        View_Item *drop = nullptr;
+        for (View_Item *item : Items(KIND_DROP_DOWN))
+            if (item->value == c.bound)
+                drop = item;
+        ASSERT_NE(drop, nullptr) << c.chosen;
+        const Drop_Down_Entry *entries = (const Drop_Down_Entry *)drop->target;
+        EXPECT_EQ(*drop->value, c.index);
+        EXPECT_STREQ(entries[0].text, c.first);
+        EXPECT_STREQ(entries[c.index].text, c.chosen);
+        EXPECT_STREQ(entries[drop->extra - 1].text, c.last);
+    }
+    f.kind = FASTENER_RIVET;
+    Build();
+    View_Item *rivets = nullptr;
+    for (View_Item *item : Items(KIND_DROP_DOWN))
+        if (item->value == &f.material_index)
+            rivets = item;
+    ASSERT_NE(rivets, nullptr);
+    const Drop_Down_Entry *entries = (const Drop_Down_Entry *)rivets->target;
+    EXPECT_STREQ(entries[0].text, "USt 36 "); // as the table pads them
+    EXPECT_STREQ(entries[1].text, "RSt 38 ");
+}
+
+} // namespace

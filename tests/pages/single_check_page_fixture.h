@@ -110,6 +110,14 @@ inline void Expect_Preview_Golden(const std::string &name) {
     }
 }
 
+// White over the review picture's top left, then an empty call log.
+inline void Clean_Canvas(void) {
+    pxFgc(Screen_Colours.white);
+    int xs[4] = {0, 1000, 1000, 0}, ys[4] = {0, 0, 700, 700};
+    pxFill(4, xs, ys);
+    Clear_Platform_Calls();
+}
+
 inline bool Called(const std::string &call) {
     for (const std::string &s : Platform_Calls())
         if (s == call)
@@ -137,6 +145,8 @@ struct Single_Check_Page : ::testing::Test {
         Link_Connection_Sheet_Data(&record);
         Link_Weld_Connection_Subrecord(&record);
         Link_Tstub_Subrecord(&record.tstub, &record.factors, record.material_given, record.loads);
+        Link_Tstub_Compression_Subrecord(&record.compression, &record.factors,
+                                         record.material_given, record.loads);
         Init_Grafik_Mode();
         Init_Prop_Sheets();
         Define_Prop_Sheet(0, 0, 1023, 767, 0, 0, "Test", 50, 1);

@@ -17,7 +17,13 @@
 #include "pages/joint_page_state.h"
 #include "pages/joint_parameter_page.h"
 #include "material/steel_material.h"
+#include "pages/base_plate_page.h"
+#include "pages/bolted_connection_page.h"
+#include "pages/page_states.h"
+#include "pages/single_check_record.h"
 #include "pages/steel_grade_page.h"
+#include "pages/tstub_page.h"
+#include "pages/weld_connection_page.h"
 #include "platform/ruvogrft.h"
 #include "platform/ruvowin.h"
 #include "platform/window/gtk_window.h"
@@ -332,6 +338,59 @@ void Run_Material_And_Drawing(void) {
     Close_Wait_Box();
 }
 
+// The joint library's single connection checks on the example record: each of the four pages
+// with its preview in a sheet of its own, a picture, then Esc.
+Single_Check_Record single_checks{};
+
+void Draw_Bolted_Page(int area, int) {
+    int y = 10;
+    Build_Bolted_Connection_Page(&single_checks.bolted, area, 10, &y, 22, 16, 990, 1);
+}
+
+void Draw_Weld_Connection_Page(int area, int) {
+    int y = 10;
+    Build_Weld_Connection_Page(&single_checks.weld, area, 10, &y, 22, 16, 990, 1);
+}
+
+void Draw_Tstub_Page(int area, int) {
+    int y = 10;
+    Build_Tstub_Page(&single_checks.tstub, area, 10, &y, 22, 16, 990, 1);
+}
+
+void Draw_Base_Plate_Page(int area, int) {
+    int y = 10;
+    Build_Base_Plate_Page(&single_checks.compression, area, 10, &y, 22, 16, 990, 1);
+}
+
+void Run_Single_Check_Pages(void) {
+    Init_Screen_Colours();
+    FILE *f = fmemopen(const_cast<char *>(" -1\n"), 4, "r");
+    Read_Single_Check_Record(f, &single_checks);
+    fclose(f);
+    Single_Check_Record &r = single_checks;
+    Link_Connection_Sheet_Data(&r);
+    Link_Weld_Connection_Subrecord(&r);
+    Link_Tstub_Subrecord(&r.tstub, &r.factors, r.material_given, r.loads);
+    Link_Tstub_Compression_Subrecord(&r.compression, &r.factors, r.material_given, r.loads);
+    Load_Bolted_Connection_Page_State(&r.bolted);
+    Run_One_Page_Sheet("Einzelnachweise", "Schraubenverbindung", 720, 1000, Draw_Bolted_Page,
+                       "bolted connection");
+    Store_Bolted_Connection_Page_State(&r.bolted);
+    Load_Weld_Connection_Page_State(&r.weld);
+    Run_One_Page_Sheet("Einzelnachweise", "Schweißverbindung", 720, 1000,
+                       Draw_Weld_Connection_Page, "weld connection");
+    Store_Weld_Connection_Page_State(&r.weld);
+    Load_Tstub_Page_State(&r.tstub);
+    Run_One_Page_Sheet("Einzelnachweise", "T-Stummel Zug", 720, 1000, Draw_Tstub_Page,
+                       "tstub");
+    Store_Tstub_Page_State(&r.tstub);
+    Load_Base_Plate_Page_State(&r.compression);
+    Run_One_Page_Sheet("Einzelnachweise", "T-Stummel Druck", 720, 1000, Draw_Base_Plate_Page,
+                       "base plate");
+    Store_Base_Plate_Page_State(&r.compression);
+    Free_Single_Check_Record(&r);
+}
+
 // The example joint's column page, then side 0's joint-parameter page (wide, with its live
 // preview: "Voute" is switched on and alpha_v typed as 100), then the EN 1992 sheet; each on
 // a sheet of its own, left with Esc.
@@ -451,6 +510,7 @@ int main(void) {
     Run_Page_Layer();
     Run_Remarks_And_Grade_Page();
     Run_Material_And_Drawing();
+    Run_Single_Check_Pages();
     Run_Joint_Pages();
     Free_Table_Grid(grid);
     Release_All_View_Areas();
