@@ -1465,16 +1465,17 @@ void pxSFnt(int font) {
     Record_Platform_Call("pxSFnt", "%d", font);
 }
 
-// Two small arrows right of a number field: up above, down below, each a step.
+// Two small arrows right of a number field: up above, down below, each a step. The arrows
+// are drawn as lines, which the window presenter shows as well as the recorder.
 static void _Draw_Step_Button(const _Control &c) {
     pxFgc(0xC6C3C6);
     pxRect(c.x1, c.y1, c.x2, c.y2);
     pxFgc(0);
     int middle = (c.x1 + c.x2) / 2;
-    if (c.step > 0)
-        pxTri(c.x1 + 2, c.y2 - 2, c.x2 - 2, c.y2 - 2, middle, c.y1 + 2);
-    else
-        pxTri(c.x1 + 2, c.y1 + 2, c.x2 - 2, c.y1 + 2, middle, c.y2 - 2);
+    for (int d = 0; d < 3; d++) {
+        int y = c.step > 0 ? c.y1 + 3 + d : c.y2 - 3 - d;
+        pxLine(middle - d, y, middle + d, y);
+    }
 }
 
 int Add_SingleStep_to_Float(int field, double minimum, double maximum, double step) {

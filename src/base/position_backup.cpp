@@ -77,8 +77,8 @@ int Init_Position_Backup(Position_Stream_Fct reader, Position_Stream_Fct writer,
 }
 
 int Init_Position_Backup_Relative(Position_Stream_Fct reader, Position_Stream_Fct writer,
-                                  const char *directory, const char *name,
-                                  const char *source_name, const char *reference_name) {
+                                  const char *directory, const char *name, const char *source_name,
+                                  const char *reference_name) {
     backup.reader = reader;
     backup.writer = writer;
     int refused = _Form_Backup_Names(directory, name);

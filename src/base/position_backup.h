@@ -22,8 +22,8 @@ int Init_Position_Backup(Position_Stream_Fct reader, Position_Stream_Fct writer,
                          const char *reference);
 // The same with source and reference named relative to the directory (both always set).
 int Init_Position_Backup_Relative(Position_Stream_Fct reader, Position_Stream_Fct writer,
-                                  const char *directory, const char *name,
-                                  const char *source_name, const char *reference_name);
+                                  const char *directory, const char *name, const char *source_name,
+                                  const char *reference_name);
 // Switch the facility off for the rest of the process (both do the same).
 void Disable_Position_Backup(void);
 void Turn_Off_Position_Backup(void);

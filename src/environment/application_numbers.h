@@ -24,8 +24,7 @@ constexpr int Steel_Purlin_Application_Number = 29;
 // that show the channel and tee types in black, one that shows the angle types in black, and
 // the box-girder program with separate top and bottom overhangs.
 constexpr int Box_Girder_Application_Number = 20;
-constexpr int Profile_Types_18_Application_Numbers[4] = {Box_Girder_Application_Number, 21, 22,
-                                                         23};
+constexpr int Profile_Types_18_Application_Numbers[4] = {Box_Girder_Application_Number, 21, 22, 23};
 constexpr int Channel_Profile_Application_Numbers[2] = {24, 25};
 constexpr int Angle_Profile_Application_Number = 26;
 

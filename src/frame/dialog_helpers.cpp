@@ -40,7 +40,7 @@ namespace {
 enum { Button_Capacity = 256 };
 int *button_flags[Button_Capacity];
 int button_count = 0;
-int clicked = 0;            // number stored by the last click, 0 none
+int clicked = 0;             // number stored by the last click, 0 none
 int *last_created = nullptr; // flag of the button created last
 
 int _Button_Number(int *flag) {

@@ -229,9 +229,9 @@ int Print_EC3_6_Parameters(FILE *list) {
     if (!block || !Print_Rows[8])
         return 0;
     _Open_Table(list, 27);
-    std::fprintf(list,
-                 " 7.5(1)       └╬\\M,ser╬r  = %-5.2lf               Teilsicherheitsbeiwert (GZG)\n",
-                 block->ec3_8.gamma_M_ser);
+    std::fprintf(
+        list, " 7.5(1)       └╬\\M,ser╬r  = %-5.2lf               Teilsicherheitsbeiwert (GZG)\n",
+        block->ec3_8.gamma_M_ser);
     _Close_Table(list);
     return 0;
 }

@@ -324,7 +324,8 @@ int Print_EC5_Parameters(FILE *list) {
                      p->gamma_M_solid);
         std::fprintf(list, "                             Brettschichtholz   %.2f\n",
                      p->gamma_M_glulam);
-        std::fprintf(list, " außergewöhnlich             alle Arten         %.2f\n", p->gamma_M_acc);
+        std::fprintf(list, " außergewöhnlich             alle Arten         %.2f\n",
+                     p->gamma_M_acc);
         std::fprintf(list, " Brandschutz                 alle Arten         %.2f\n",
                      p->gamma_M_fire);
         std::fputs("#END_OF_TEXT\n", list);
@@ -370,8 +371,8 @@ int Print_EC5_Parameters(FILE *list) {
     if (g[8]) {
         std::fputs("#SHOWTABLE\n0 2 0\n Abminderungsfaktor zum Nachweis der Torsionsspannungen:\n",
                    list);
-        std::fprintf(list, " k╬\\shape╬r = 1 + %.2f h/b, jedoch maximal %.2f\n",
-                     p->k_shape_factor, p->k_shape_max);
+        std::fprintf(list, " k╬\\shape╬r = 1 + %.2f h/b, jedoch maximal %.2f\n", p->k_shape_factor,
+                     p->k_shape_max);
         std::fputs("0 0 0 0 0\n", list);
     }
     if (g[6]) {
@@ -482,8 +483,7 @@ void Edit_EC9_Parameters(int area, EC9_Parameters *block, int editable) {
     int y = _Column_Heads(area, 4);
     if (shown.a) {
         y = _Section_Row(area, y, "6.1.3", "Teilsicherheitsbeiwerte", c);
-        y = _Text_Row(area, y, "(1)", "Teilsicherheitsbeiwerte für", "Querschnitte / Bauteile",
-                      c);
+        y = _Text_Row(area, y, "(1)", "Teilsicherheitsbeiwerte für", "Querschnitte / Bauteile", c);
         y = _Gamma_Row(area, y, nullptr, "M0", &block->gamma_M0, "Querschnittsversagen", c);
         y = _Gamma_Row(area, y, nullptr, "M1", &block->gamma_M1, "Stabilitätsversagen", c);
         if (shown.m2)
@@ -646,8 +646,8 @@ int _EC5_Chapter_Panel(int area, int y, EC5_Parameters *b, const Page_Colours &c
                 {"Gipskarton, etc.", &b->gamma_M_gypsum}};
     int count = b->variant ? 14 : 12;
     for (int i = 0; i < count; i++)
-        y = _Gamma_Row(area, y, i == 0 ? "Tab. 2.3" : nullptr, "M", rows[i].value,
-                       rows[i].product, c);
+        y = _Gamma_Row(area, y, i == 0 ? "Tab. 2.3" : nullptr, "M", rows[i].value, rows[i].product,
+                       c);
     if (b->variant == 0) {
         y = _Section_Row(area, y, "8.3.1.2", "Holz-Holz-Nagelverbindungen", c);
         _Row_Boxes(area, y, 18, c);
@@ -687,10 +687,9 @@ int _EC5_Chapter_Panel(int area, int y, EC5_Parameters *b, const Page_Colours &c
                     &b->na20_reduction, c);
     y = _Switch_Row(area, y, nullptr, "NA.21 anwenden", "Erhöhung d. Tragfähigkeit",
                     &b->na21_increase, c);
-    y = _Switch_Row(area, y, nullptr, "NA.8.1.6 anwenden", "Zugverbindungen", &b->na816_tension,
+    y = _Switch_Row(area, y, nullptr, "NA.8.1.6 anwenden", "Zugverbindungen", &b->na816_tension, c);
+    y = _Switch_Row(area, y, nullptr, "NA.8.6 (NA.7) anwenden", "Bohrloch Stahlteil", &b->na7_hole,
                     c);
-    y = _Switch_Row(area, y, nullptr, "NA.8.6 (NA.7) anwenden", "Bohrloch Stahlteil",
-                    &b->na7_hole, c);
     return y;
 }
 
@@ -818,7 +817,8 @@ void Edit_EC5_Parameters(int area, EC5_Parameters *b, int editable) {
         y = _Title_Bar(area, y, "Biegedrillknicken: Berechnung der bezogenen Kippschlankheit",
                        &ec5_open[0], c);
         if (ec5_open[0]) {
-            _Text(area, 10, y + 13, "DIN EN 1995-1-1 Abschnitt 6.3.3:  Faktor gemäß NCI Zu 6.3.3(2)");
+            _Text(area, 10, y + 13,
+                  "DIN EN 1995-1-1 Abschnitt 6.3.3:  Faktor gemäß NCI Zu 6.3.3(2)");
             y += 18;
             _Text(area, 10, y + 13, "Faktor                   (nur für Brettschichtholz)");
             _Field(area, 136, y, &b->nci_633_factor, "%5.2f");

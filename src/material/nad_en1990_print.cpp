@@ -33,8 +33,8 @@ void _Factor_Table(FILE *list, const char *heading, const double (*rows)[2],
         std::fprintf(list, " %-33s  └╬\\Fsup╬r └╬\\Finf╬r\n", "Einwirkungsart");
     }
     for (const int *row = shown; *row >= 0; row++)
-        std::fprintf(list, wide ? " %-37s %5.2lf %5.2lf\n" : " %-33s %5.2lf %5.2lf\n",
-                     labels[*row], rows[*row][0], rows[*row][1]);
+        std::fprintf(list, wide ? " %-37s %5.2lf %5.2lf\n" : " %-33s %5.2lf %5.2lf\n", labels[*row],
+                     rows[*row][0], rows[*row][1]);
     std::fputs("#END_OF_TEXT\n", list);
 }
 
@@ -129,8 +129,8 @@ void _Print_Bridges(FILE *list, const EC0_Parameters *p) {
     _Below_Both(list);
     OLI_reserveSpaceCM(list, 5.0f);
     OLI_storeYPosition(list, 4);
-    _Factor_Table(list, Heading_Seismic, p->gamma_bridge_seismic, EC0_Bridge_Labels,
-                  Bridge_Printed, 1);
+    _Factor_Table(list, Heading_Seismic, p->gamma_bridge_seismic, EC0_Bridge_Labels, Bridge_Printed,
+                  1);
     _Beside(list, 9.0f);
     _Factor_Table(list, Heading_Sls, p->gamma_bridge_sls, EC0_Bridge_Labels, Bridge_Printed, 1);
     _Below_Both(list);
@@ -140,12 +140,10 @@ void _Print_Bridges(FILE *list, const EC0_Parameters *p) {
     _Psi_Head(list, " ╬HKombinationsbeiwerte Straßenbrücken\n", "1 0 -1 -1 3\n 34 40 46\n", 33);
     for (int i = 0; i < EC0_ROAD_BRIDGE_ROWS; i++)
         std::fprintf(list, " %-33s %5.2lf %5.2lf %5.2lf\n", EC0_Road_Bridge_Labels[i],
-                     p->psi_road_bridge[i][0], p->psi_road_bridge[i][1],
-                     p->psi_road_bridge[i][2]);
+                     p->psi_road_bridge[i][0], p->psi_road_bridge[i][1], p->psi_road_bridge[i][2]);
     std::fputs("#END_OF_TEXT\n", list);
     _Beside(list, 9.0f);
-    _Psi_Head(list, " ╬HKombinationsbeiwerte Fußgängerbrücken\n", "1 0 -1 -1 3\n 34 40 46\n",
-              33);
+    _Psi_Head(list, " ╬HKombinationsbeiwerte Fußgängerbrücken\n", "1 0 -1 -1 3\n 34 40 46\n", 33);
     for (int i = 0; i < EC0_FOOTBRIDGE_ROWS; i++)
         std::fprintf(list, " %-37s %5.2lf %5.2lf %5.2lf\n", EC0_Footbridge_Labels[i],
                      p->psi_footbridge[i][0], p->psi_footbridge[i][1], p->psi_footbridge[i][2]);
@@ -153,8 +151,7 @@ void _Print_Bridges(FILE *list, const EC0_Parameters *p) {
     _Below_Both(list);
     OLI_reserveSpaceCM(list, 12.0f);
 
-    _Psi_Head(list, " ╬HKombinationsbeiwerte Eisenbahnbrücken\n", "1 0 -1 -1 3\n 35 41 47\n",
-              34);
+    _Psi_Head(list, " ╬HKombinationsbeiwerte Eisenbahnbrücken\n", "1 0 -1 -1 3\n 35 41 47\n", 34);
     for (int i = 0; i < EC0_RAILWAY_BRIDGE_ROWS; i++) {
         const double *psi = p->psi_railway_bridge[i];
         const char *label = EC0_Railway_Bridge_Labels[i];
@@ -174,8 +171,7 @@ void _Print_Bridges(FILE *list, const EC0_Parameters *p) {
     std::fprintf(list, " ╬Ha ╬r %4.2lf wenn nur 1 Gleis belastet wird\n", p->alpha_tracks[0]);
     std::fprintf(list, "    %4.2lf wenn 2 Gleise gleichzeitg belastet werden\n",
                  p->alpha_tracks[1]);
-    std::fprintf(list, "    %4.2lf wenn 3 oder mehrere Gleise gleichzeitig\n",
-                 p->alpha_tracks[2]);
+    std::fprintf(list, "    %4.2lf wenn 3 oder mehrere Gleise gleichzeitig\n", p->alpha_tracks[2]);
     std::fputs("    belastet werden\n#END_OF_TEXT\n", list);
     OLI_setMarginsCM(list, 1, 0.0f, 0.0f);
     OLI_resetMaxMargin(list);
@@ -280,9 +276,8 @@ void Edit_EC0_Parameters(int area, EC0_Parameters *block, int editable) {
             fy = _Factor_Fields(area, fy, block->gamma_sls, Building_Persistent) + 22;
             for (int i = 0; i < EC0_PSI_BUILDING_ROWS; i++, fy += 22) {
                 for (int k = 0; k < 4; k++)
-                    Add_Float_Field_to_View_Area(area, 231 + 50 * k, fy,
-                                                 &block->psi_building[i][k], "%4.2f", Sheet_Font,
-                                                 0, &sheet_editable);
+                    Add_Float_Field_to_View_Area(area, 231 + 50 * k, fy, &block->psi_building[i][k],
+                                                 "%4.2f", Sheet_Font, 0, &sheet_editable);
                 if (i == 2 || i == 5)
                     fy += 22;
             }
@@ -300,8 +295,7 @@ void Edit_EC0_Parameters(int area, EC0_Parameters *block, int editable) {
                 {"NAD\\NAD_bridge_str_b.bmp", block->gamma_bridge_persistent, Bridge_Printed},
                 {"NAD\\NAD_bridge_ausser.bmp", block->gamma_bridge_accidental,
                  Bridge_Accidental_Shown},
-                {"NAD\\NAD_bridge_erdbeben.bmp", block->gamma_bridge_seismic,
-                 Bridge_Seismic_Shown},
+                {"NAD\\NAD_bridge_erdbeben.bmp", block->gamma_bridge_seismic, Bridge_Seismic_Shown},
                 {"NAD\\NAD_bridge_gebrauch.bmp", block->gamma_bridge_sls, Bridge_Printed},
             };
             for (const Situation &s : situations) {
@@ -314,8 +308,8 @@ void Edit_EC0_Parameters(int area, EC0_Parameters *block, int editable) {
                                  EC0_ROAD_BRIDGE_ROWS, nullptr);
             y = fy + 10;
             _Picture(area, y, "NAD\\NAD_bridge_fuss_psi.bmp", 381, (EC0_FOOTBRIDGE_ROWS + 1) * 22);
-            fy = _Psi_Fields(area, y + 22, &block->psi_footbridge[0][0], 3, 3,
-                             EC0_FOOTBRIDGE_ROWS, nullptr);
+            fy = _Psi_Fields(area, y + 22, &block->psi_footbridge[0][0], 3, 3, EC0_FOOTBRIDGE_ROWS,
+                             nullptr);
             y = fy + 10;
             _Picture(area, y, "NAD\\NAD_bridge_bahn_psi.bmp", 381,
                      (EC0_RAILWAY_BRIDGE_ROWS + 4) * 22);

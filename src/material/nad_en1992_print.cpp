@@ -23,14 +23,13 @@ constexpr unsigned long long Bit(int k) {
 }
 const Concrete_Program Concrete_Programs[] = {
     {Concrete_Beam_Application_Number,
-     Bit(1) | Bit(3) | Bit(6) | Bit(7) | Bit(10) | Bit(11) | Bit(15) | Bit(17) | Bit(18) |
-         Bit(19) | Bit(20) | Bit(21) | Bit(22) | Bit(23) | Bit(24),
+     Bit(1) | Bit(3) | Bit(6) | Bit(7) | Bit(10) | Bit(11) | Bit(15) | Bit(17) | Bit(18) | Bit(19) |
+         Bit(20) | Bit(21) | Bit(22) | Bit(23) | Bit(24),
      0},
     {Concrete_Column_Application_Number,
      Bit(1) | Bit(6) | Bit(8) | Bit(9) | Bit(10) | Bit(25) | Bit(26) | Bit(27) | Bit(28) | Bit(32),
      0},
-    {Concrete_Bridge_Application_Number,
-     Bit(1) | Bit(3) | Bit(10) | Bit(17) | Bit(31), 1},
+    {Concrete_Bridge_Application_Number, Bit(1) | Bit(3) | Bit(10) | Bit(17) | Bit(31), 1},
     {Concrete_Bridge_Pier_Application_Number, Bit(1) | Bit(10) | Bit(25) | Bit(31), 1},
     {Concrete_Frame_Application_Number, Bit(6) | Bit(10) | Bit(19) | Bit(25) | Bit(31), 0},
     {Concrete_Slab_Application_Number, Bit(6) | Bit(10) | Bit(16) | Bit(19) | Bit(31), 0},
@@ -74,9 +73,8 @@ void _Rows_Head(FILE *list) {
 }
 
 void _Partial_Factors(FILE *list, const EC2_Parameters *p) {
-    _Put(list,
-         " 2.4.2.4(1)                                 Teilsicherheitsbeiwerte für Beton und "
-         "Betonstahl\n");
+    _Put(list, " 2.4.2.4(1)                                 Teilsicherheitsbeiwerte für Beton und "
+               "Betonstahl\n");
     const double *gc = F[EC2_FLAG_BUILDINGS] ? p->gamma_c : p->gamma_c_bridge;
     const double *gs = F[EC2_FLAG_BUILDINGS] ? p->gamma_s : p->gamma_s_bridge;
     const char *row = "              └╬\\c╬r = %-5.2lf  └╬\\s╬r = %-5.2lf        %s\n";
@@ -260,9 +258,8 @@ void _Building_Rows(FILE *list, const EC2_Parameters *p) {
                      " 5.8.6(3)     └╬\\cE╬r = %-5.2lf                   Teilsicherheitsbeiwert "
                      "für den E-Modul beim Nachweis\n",
                      p->gamma_cE);
-        _Put(list,
-             "                                            der Knicksicherheit (Th. II. O. im "
-             "Zust. 2)\n");
+        _Put(list, "                                            der Knicksicherheit (Th. II. O. im "
+                   "Zust. 2)\n");
     }
     // Shear, then torsion, then (still under shear) 6.2.3, the flanges and the joints.
     if (F[10])
@@ -354,7 +351,8 @@ void _Building_Rows(FILE *list, const EC2_Parameters *p) {
                    "Feldbewehrung an der unteren Bew.\n");
     }
     if (F[24]) {
-        _Mode_Or_Annex(list, p, p->rho_w_min_mode, " 9.2.2(5)     ╦╬\\w,min╬r = %-5.3lf                ",
+        _Mode_Or_Annex(list, p, p->rho_w_min_mode,
+                       " 9.2.2(5)     ╦╬\\w,min╬r = %-5.3lf                ",
                        " 9.2.2(5)     ╦╬\\w,min╬r = %5.3lf f╬\\ck╬r╬/1/2╬r / f╬\\yk╬r   ",
                        " 9.2.2(5)     ╦╬\\w,min╬r s. NA-DE               ", p->rho_w_min);
         _Put(list, "Mindestbewehrungsgrad der Querkraftbewehrung\n");
@@ -379,10 +377,11 @@ void _Building_Rows(FILE *list, const EC2_Parameters *p) {
                      p->alpha_lct);
     }
     if (F[14]) {
-        std::fprintf(list,
-                     " 11.6.1(1)    C╬\\lRd,c╬r = %4.2lf / └╬\\c╬r            Leichtbeton: Beiwerte "
-                     "zur Ermittlung des Querkraftwiderstandes\n",
-                     p->c_lrd_c);
+        std::fprintf(
+            list,
+            " 11.6.1(1)    C╬\\lRd,c╬r = %4.2lf / └╬\\c╬r            Leichtbeton: Beiwerte "
+            "zur Ermittlung des Querkraftwiderstandes\n",
+            p->c_lrd_c);
         _Mode(list, p->v_l_min_mode, "              Ã╬\\l,min╬r = %-5.3lf                ",
               "              Ã╬\\l,min╬r = %6.4lf k╬/3/2╬r f╬\\lck╬r╬/1/2╬r  ", p->v_l_min);
         _Put(list, "             \n");

@@ -2,13 +2,16 @@
 
 #include "material/nad_en1992.h"
 #include "material/nad_en1992_print.h"
+#include "material/nad_record.h"
 #include "platform/ruvowin.h"
 #include "widgets/view_area.h"
+#include "widgets/view_edit.h"
 #include "widgets/view_items.h"
 
 namespace {
 
-enum { Font = 4096, Small = 4098, Bold = 0x11000, Row = 18 };
+// Rows are 18 pixels apart; their texts stand on a baseline 9 pixels below the row's y.
+enum { Font = 4096, Small = 4098, Bold = 0x11000, Row = 18, Baseline = 9 };
 
 int open_flags[3] = {1, 1, 1};
 int title_enable = 1;
@@ -24,17 +27,20 @@ struct Sheet {
 
     bool Annex(void) const { return b->variant != 0; }
 
-    // A row of texts; the y of its texts is the row's y.
+    // A row of texts; the baseline of its texts, to which the row's other items align.
     int Text_Row(const char *clause, const char *symbol, const char *explanation,
                  int height = Row) {
-        int y0 = y;
-        y = Add_EC2_Sheet_Row(area, y, height, clause, symbol, explanation, Font);
-        return y0;
+        int baseline = y + Baseline;
+        Add_EC2_Sheet_Row(area, y, height, clause, symbol, nullptr, Font);
+        // Explanations stand in the small font.
+        Add_EC2_Sheet_Row(area, y, 0, nullptr, nullptr, explanation, Small);
+        y += height;
+        return baseline;
     }
     // A second explanation line in the small font, as a row of its own.
     void Explanation(const char *text) {
         Add_EC2_Sheet_Row(area, y, Row, nullptr, nullptr, nullptr, Font);
-        Add_Text_to_View_Area(area, 206, y, text, Small, BLACK_CI, 0);
+        Add_Text_to_View_Area(area, 206, y + Baseline, text, Small, BLACK_CI, 0);
         y += Row;
     }
     void Sub(int x, int row_y, const char *text) {
@@ -65,8 +71,7 @@ struct Sheet {
         if (sub)
             Sub(75, r1, sub);
         int r2 = Text_Row(nullptr, nullptr, nullptr);
-        Add_Radio_Button_to_View_Area(area, 55, r2, "   mit x =", Font, BLACK_CI, 2, mode,
-                                      enable);
+        Add_Radio_Button_to_View_Area(area, 55, r2, "   mit x =", Font, BLACK_CI, 2, mode, enable);
         bool annex = annex_rule && Annex();
         if (*mode == 2) {
             Add_Text_to_View_Area(area, 100, r1,
@@ -79,8 +84,7 @@ struct Sheet {
         } else {
             Field(136, r1, value, format);
             Add_Text_to_View_Area(area, 100, r2, "   x", Font, BLACK_CI, 0);
-            Add_Text_to_View_Area(area, 136, r2, "(Funktion wird ignoriert)", Small, BLACK_CI,
-                                  0);
+            Add_Text_to_View_Area(area, 136, r2, "(Funktion wird ignoriert)", Small, BLACK_CI, 0);
         }
         if (bitmap)
             Add_Bitmap_to_View_Area(area, bitmap, 206, r1 - 12, 381, r2 + 5, WHITE_CI);
@@ -127,7 +131,7 @@ void _Partial_Factors(Sheet &s, double *gamma_c, double *gamma_s, bool serviceab
     }
     if (serviceability) {
         s.Text_Row("(2)", nullptr, "im Grenzzustand der");
-        int r2 = s.y - Row;
+        int r2 = s.y - Row + Baseline;
         s.Field(76, r2, &s.b->gamma_c_sls);
         s.Field(136, r2, &s.b->gamma_s_sls);
         s.Explanation("Gebrauchstauglichkeit");
@@ -185,7 +189,10 @@ void _First_Panel(Sheet &s) {
         int r = s.Text_Row("(5)", "Exp.", "Mindestbetondeckung in Abhängig-");
         Add_Text_to_View_Area(s.area, 94, r, "C", Font, BLACK_CI, 0);
         s.Sub(102, r, "min,dur");
-        Add_Text_to_View_Area(s.area, 150, r, "\xFA" "c", Font, BLACK_CI, 0);
+        Add_Text_to_View_Area(s.area, 150, r,
+                              "\xFA"
+                              "c",
+                              Font, BLACK_CI, 0);
         s.Sub(166, r, "dur,\xC0");
         s.Explanation("keit von der Expositionsklasse [cm]");
         if (!editable_flag) {
@@ -199,14 +206,21 @@ void _First_Panel(Sheet &s) {
         }
         s.Text_Row("(6)", nullptr, "Mindestbetondeckung: additives");
         s.Explanation("Sicherheitselement [cm]");
-        s.Value("(7)", "\xFA" "c", "     dur,st", &b->delta_c_dur_st,
-                "Mindestbetondeckung: Verwendung");
+        s.Value("(7)",
+                "\xFA"
+                "c",
+                "     dur,st", &b->delta_c_dur_st, "Mindestbetondeckung: Verwendung");
         s.Explanation("von rostfreiem Stahl [cm]");
-        s.Value("(8)", "\xFA" "c", "     dur,add", &b->delta_c_dur_add,
-                "Mindestbetondeckung: Beton mit");
+        s.Value("(8)",
+                "\xFA"
+                "c",
+                "     dur,add", &b->delta_c_dur_add, "Mindestbetondeckung: Beton mit");
         s.Explanation("zusätzlichem Schutz [cm]");
         s.Text_Row("4.4.1.3", nullptr, "Vorhaltemaß");
-        s.Value("(1)P", "\xFA" "c", "     dev", &b->delta_c_dev, "Vorhaltemaß für die");
+        s.Value("(1)P",
+                "\xFA"
+                "c",
+                "     dev", &b->delta_c_dev, "Vorhaltemaß für die");
         s.Explanation("Betondeckung [cm]");
     }
     if (F(32)) {
@@ -289,7 +303,10 @@ void _First_Panel(Sheet &s) {
         s.Switch_Pair(nullptr, "\xE6", "l", &b->nu_l_shear, "%5.3f", &b->nu_l_mode,
                       "NAD\\NAD_Func2d.bmp", false);
         if (b->nu_l_mode != 2)
-            Add_Text_to_View_Area(s.area, 185, s.y - 2 * Row, "\xC1" "1", Font, BLACK_CI, 0);
+            Add_Text_to_View_Area(s.area, 185, s.y - 2 * Row + Baseline,
+                                  "\xC1"
+                                  "1",
+                                  Font, BLACK_CI, 0);
     }
     if (F(10) && F(12)) {
         s.Text_Row(nullptr, nullptr, "Festigkeitsabminderungsbeiwert");
@@ -321,8 +338,8 @@ void _First_Panel(Sheet &s) {
         s.Explanation("Spannungszustands im Druckgurt");
         s.Text_Row(nullptr, nullptr, "Festigkeitsabminderungsbeiwert für");
         s.Explanation("unter Querkraft gerissenem Beton");
-        s.Switch_Pair(nullptr, "\xE6", "1", &b->nu_1, "%5.3f", &b->nu_1_mode,
-                      "NAD\\NAD_Func7a.bmp", false);
+        s.Switch_Pair(nullptr, "\xE6", "1", &b->nu_1, "%5.3f", &b->nu_1_mode, "NAD\\NAD_Func7a.bmp",
+                      false);
     }
     if (F(10) && F(14)) {
         s.Text_Row("11.6.2", nullptr, "Querkraftbemesung, Bauteile mit");
@@ -332,7 +349,10 @@ void _First_Panel(Sheet &s) {
         s.Switch_Pair(nullptr, "\xE6", "1l", &b->nu_1l, "%5.3f", &b->nu_1l_mode,
                       "NAD\\NAD_Func7b.bmp", false);
         if (b->nu_1l_mode != 2)
-            Add_Text_to_View_Area(s.area, 185, s.y - 2 * Row, "\xC1" "1", Font, BLACK_CI, 0);
+            Add_Text_to_View_Area(s.area, 185, s.y - 2 * Row + Baseline,
+                                  "\xC1"
+                                  "1",
+                                  Font, BLACK_CI, 0);
     }
     if (F(10) && F(15)) {
         s.Text_Row("6.2.4", nullptr, "Schubkräfte zwischen Balkensteg");
@@ -511,8 +531,8 @@ void _Bridge_Panel(Sheet &s) {
         s.Text_Row("(2)", nullptr, "Grenzen für die Druckstrebenneigung");
         s.Value(nullptr, "min  cot \xB0", nullptr, &b->cot_theta_min_bridge, "untere Grenze",
                 "%5.2f", 142);
-        s.Value(nullptr, "max cot \xB0", nullptr, &b->cot_theta_max_bridge, "obere Grenze",
-                "%5.2f", 142);
+        s.Value(nullptr, "max cot \xB0", nullptr, &b->cot_theta_max_bridge, "obere Grenze", "%5.2f",
+                142);
         s.Value("(103)", "\xE0", "   cw", &b->alpha_cw_bridge, "Beiwert zur Berücksichtigung des");
         s.Explanation("Spannungszustands im Druckgurt");
         s.Switch_Pair(nullptr, "\xE6", "1", &b->nu_1_bridge, "%5.3f", &b->nu_1_mode_bridge,
@@ -556,7 +576,7 @@ int Add_EC2_Sheet_Row(int area, int y, int height, const char *clause, const cha
     const int xs[3] = {10, 67, 206};
     for (int i = 0; i < 3; i++)
         if (texts[i] && texts[i][0])
-            Add_Text_to_View_Area(area, xs[i], y + 9, texts[i], font, BLACK_CI, 0);
+            Add_Text_to_View_Area(area, xs[i], y + Baseline, texts[i], font, BLACK_CI, 0);
     return y + height;
 }
 
@@ -599,6 +619,29 @@ int Edit_EC2_Parameters(int area, EC2_Parameters *block, int editable) {
         }
     }
     Show_View_Area(area);
+    return 0;
+}
+
+int Show_EC2_Parameter_Sheet(int editable) {
+    int x1 = 20, y1 = 20, x2 = x1 + 419, y2 = y1 + 639;
+    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Nationaler Anhang: EN 1992", 10, 1);
+    int escape = Add_Escape_Area_to_PS(x1 + 5, y1 + 30, x2 - 5, y2 - 5, 1, 1);
+    Set_Escape_Area_to_MouseMoveEvent(escape, 1);
+    int area = Create_Scrollable_View_Area(x1 + 5, y1 + 30, x2 - 5, y2 - 5, 0, 1);
+    Set_Windows_Break_Button(9);
+    Activate_Prop_Sheet();
+    EC2_Parameters *block = Get_EC2_Parameters();
+    Edit_EC2_Parameters(area, block, editable);
+    for (;;) {
+        int event = Edit_Prop_Sheet();
+        if (event != 1)
+            break;
+        if (Edit_View_Area(area))
+            Edit_EC2_Parameters(area, block, editable);
+    }
+    Release_View_Area(area);
+    Undefine_Prop_Sheet();
     return 0;
 }
 

@@ -13,5 +13,10 @@ int Edit_EC2_Parameters(int area, EC2_Parameters *block, int editable);
 int Add_EC2_Sheet_Row(int area, int y, int height, const char *clause, const char *symbol,
                       const char *explanation, int font);
 
+// The panel of the active set's block on a sheet of its own ("Nationaler Anhang: EN 1992"),
+// for the screenshot harness: the panel is rebuilt after every action on it (the layout
+// follows the switches) until the sheet's window is closed; 0.
+int Show_EC2_Parameter_Sheet(int editable);
+
 // Test support: all panels open, as at program start.
 void Reset_EC2_Sheet(void);

@@ -83,8 +83,8 @@ int Edit_Display_Options(void) {
     Clear_View_Area(list);
     Add_Radio_Button_to_View_Area(list, 30, 20, "alle Regeln darstellen", 0x41003, BLACK_CI, 0,
                                   &state->entry_found, nullptr);
-    Add_Radio_Button_to_View_Area(list, 30, 38, "Darstellung optimieren für", 0x41003, BLACK_CI,
-                                  1, &state->entry_found, nullptr);
+    Add_Radio_Button_to_View_Area(list, 30, 38, "Darstellung optimieren für", 0x41003, BLACK_CI, 1,
+                                  &state->entry_found, nullptr);
     char service[80];
     for (int i = 0; i < state->count; i++) {
         int y = 58 + 18 * i;

@@ -3,6 +3,7 @@
 #include "base/memory.h"
 #include "material/ec3_parameter_print.h"
 #include "material/nad_designations.h"
+#include "material/nad_en1992_print.h"
 #include "oli/headings.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
@@ -463,6 +464,9 @@ int Run_Single_Checks(Single_Check_Record *r, FILE *list) {
         if (o.print_annex_parameters) {
             Heading(list, 1, 3.0f, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
             Print_EC3_1_Parameters(list);
+            // The T-stub in compression bears on concrete: its EN 1992 values too.
+            if (Is_Check_On(r, CHECK_COMPRESSION))
+                Print_EC2_Parameters(list);
         }
         if (o.print_regulations)
             Write_Literature(r, list);

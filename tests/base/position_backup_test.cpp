@@ -34,6 +34,13 @@ int Read_Data(FILE *f) {
     return reader_result;
 }
 
+// For the reads that hand the stream over: the function closes it.
+int Read_And_Close(FILE *f) {
+    int result = Read_Data(f);
+    fclose(f);
+    return result;
+}
+
 struct PositionBackup : ::testing::Test {
     test_files::Temp_Directory dir;
     std::string bak, clc, cmp;
@@ -64,7 +71,7 @@ TEST_F(PositionBackup, WritesAndReadsTheBackups) {
     EXPECT_EQ(Write_Clc_Backup(), 0);
     EXPECT_EQ(test_files::Read_File(bak), "Position 1\n");
     EXPECT_EQ(Backup_Exists(), 1);
-    EXPECT_EQ(Read_Clc_Backup_With(Read_Data), 0);
+    EXPECT_EQ(Read_Clc_Backup_With(Read_And_Close), 0);
     EXPECT_EQ(read_data, "Position 1\n");
     EXPECT_EQ(Position_Differs_From_Temporary_Backup(), 0);
     EXPECT_EQ(Position_Differs_From_Clc_Backup(), 0);
@@ -93,7 +100,7 @@ TEST_F(PositionBackup, FilesDiffer) {
         const char *a, *b;
         int differ;
     } cases[] = {
-        {"abc\n", "abc\n", 0}, {"abc\n", "abd\n", 1}, {"abc\n", "abc\n\n", 1},
+        {"abc\n", "abc\n", 0},   {"abc\n", "abd\n", 1}, {"abc\n", "abc\n\n", 1},
         {"abc\n\n", "abc\n", 1}, {"", "", 0},
     };
     for (const Case &c : cases) {
@@ -107,8 +114,7 @@ TEST_F(PositionBackup, FilesDiffer) {
 
 TEST_F(PositionBackup, ReferenceMustExistForTheClcComparison) {
     std::string prefix = dir.Path() + "/";
-    Init_Position_Backup_Relative(Read_Data, Write_Data, prefix.c_str(), "POS1", "POS1.dat",
-                                  "REF");
+    Init_Position_Backup_Relative(Read_Data, Write_Data, prefix.c_str(), "POS1", "POS1.dat", "REF");
     ASSERT_EQ(Write_Clc_Backup(), 0);
     EXPECT_EQ(Position_Differs_From_Clc_Backup(), 1);
     EXPECT_FALSE(Exists(cmp)); // nothing written without the reference
@@ -130,7 +136,7 @@ TEST_F(PositionBackup, SwitchedOff) {
     Remove_Clc_Backup();
     EXPECT_TRUE(Exists(bak) && Exists(clc));
     // Reading does not look at the switch.
-    EXPECT_EQ(Read_Temporary_Backup_With(Read_Data), 0);
+    EXPECT_EQ(Read_Temporary_Backup_With(Read_And_Close), 0);
     EXPECT_EQ(read_data, "Position 1\n");
 }
 
@@ -191,9 +197,9 @@ TEST_F(PositionBackup, OfferWhenSwitchedOffAlwaysAsks) {
 
 TEST_F(PositionBackup, OverlongNamesAreRefusedNotCut) {
     std::string directory = dir.Path() + "/" + std::string(300 - dir.Path().size(), 'd') + "/";
-    EXPECT_EQ(Init_Position_Backup(Read_Data, Write_Data, directory.c_str(), "POS1", nullptr,
-                                   nullptr),
-              1);
+    EXPECT_EQ(
+        Init_Position_Backup(Read_Data, Write_Data, directory.c_str(), "POS1", nullptr, nullptr),
+        1);
     EXPECT_EQ(Write_Temporary_Backup(), 1);
     EXPECT_EQ(Backup_Exists(), 0);
     // 287 characters in all still fit: a deep directory (no part over the file system's
@@ -203,9 +209,9 @@ TEST_F(PositionBackup, OverlongNamesAreRefusedNotCut) {
         deep += "/" + std::string(std::min<size_t>(40, 287 - 8 - deep.size() - 2), 'd');
     ASSERT_EQ(deep.size() + 1 + 8, 287u);
     ASSERT_TRUE(test_files::Make_Directories(deep + "/"));
-    EXPECT_EQ(Init_Position_Backup(Read_Data, Write_Data, (deep + "/").c_str(), "POS1", nullptr,
-                                   nullptr),
-              1); // ".clcbak" is longer than ".bak": that one is refused
+    EXPECT_EQ(
+        Init_Position_Backup(Read_Data, Write_Data, (deep + "/").c_str(), "POS1", nullptr, nullptr),
+        1); // ".clcbak" is longer than ".bak": that one is refused
     EXPECT_EQ(Write_Temporary_Backup(), 0);
     EXPECT_EQ(Backup_Exists(), 1);
     EXPECT_EQ(Write_Clc_Backup(), 1);
@@ -233,6 +239,32 @@ TEST_F(PositionBackup, CopyComponentFiles) {
     EXPECT_EQ(test_files::Read_File(dir.File("POS10001.NEU")), "Daten\n");
     EXPECT_EQ(Copy_Component_File_By_Characters(".X", ".FEHLT"), 1);
     Reset_Component_Files();
+}
+
+} // namespace
+
+namespace {
+
+int Read_Named(FILE *f, const char *name) {
+    read_data = name;
+    int c = fgetc(f);
+    fclose(f);
+    return c == 'P' ? 0 : 4;
+}
+
+TEST_F(PositionBackup, ReadFileWithHandsStreamAndName) {
+    EXPECT_EQ(Read_File_With(Read_Named, dir.File("none").c_str()), 1);
+    test_files::Write_File(dir.File("POS1.dat"), "Position\n");
+    EXPECT_EQ(Read_File_With(Read_Named, dir.File("POS1.dat").c_str()), 0);
+    EXPECT_EQ(read_data, dir.File("POS1.dat"));
+    test_files::Write_File(dir.File("POS1.dat"), "x");
+    EXPECT_EQ(Read_File_With(Read_Named, dir.File("POS1.dat").c_str()), 4);
+    // The temporary backup opened for the caller.
+    ASSERT_EQ(Write_Temporary_Backup(), 0);
+    FILE *f = Open_Temporary_Backup();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(fgetc(f), 'P');
+    fclose(f);
 }
 
 } // namespace

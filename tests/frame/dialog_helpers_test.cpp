@@ -4,6 +4,11 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
+
+#include "platform/ruvowin.h"
+#include "widgets/view_area.h"
+#include "widgets/view_internal.h"
 
 namespace {
 
@@ -38,6 +43,74 @@ TEST(ValueChecks, NullPointerAndInfinityAreSafe) {
     value = std::numeric_limits<double>::infinity();
     Clamp_To_Unit_Range(0, &value);
     EXPECT_EQ(value, 1.0);
+}
+
+} // namespace
+
+// The action button on a page that is rebuilt after every event.
+namespace {
+
+struct ActionButton : ::testing::Test {
+    int slot = -1;
+    void SetUp() override {
+        Reset_Action_Buttons();
+        Init_Grafik_Mode();
+        Init_Prop_Sheets();
+        Define_Prop_Sheet(0, 0, 1023, 767, 0, 0, "Test", 50, 1);
+        slot = Create_Scrollable_View_Area(0, 0, 800, 700, 0, 0);
+    }
+    void TearDown() override {
+        Release_View_Area(slot);
+        Undefine_Prop_Sheet();
+        Reset_Action_Buttons();
+    }
+    void Build(int *first, int *second) {
+        Clear_View_Area(slot);
+        Add_Action_Button(slot, 100, 50, first, "Profil wählen", 0);
+        Add_Action_Button(slot, 100, 80, second, "Hinweis", 1);
+    }
+    std::vector<View_Item *> Items() {
+        std::vector<View_Item *> items;
+        for (View_Item *item = _View_Area_Slot(slot)->first; item; item = item->next)
+            items.push_back(item);
+        return items;
+    }
+};
+
+TEST_F(ActionButton, PictureRegionAndTooltip) {
+    int a = 0, b = 0;
+    Build(&a, &b);
+    std::vector<View_Item *> items = Items();
+    ASSERT_EQ(items.size(), 5u);
+    // Labelled: picture, label and a region over both (6 pixels a character).
+    EXPECT_EQ(items[0]->kind, (unsigned)KIND_BITMAP);
+    EXPECT_STREQ(items[0]->text, "act_but.bmp");
+    EXPECT_EQ(items[0]->x, 80);
+    EXPECT_EQ(items[0]->y, 41);
+    EXPECT_EQ(items[1]->kind, (unsigned)KIND_TEXT);
+    EXPECT_EQ(items[2]->kind, (unsigned)KIND_HOT_SPOT);
+    EXPECT_EQ(items[2]->style_or_x2, 100 + 6 * 13);
+    EXPECT_EQ(items[2]->aux, 18);
+    EXPECT_STREQ(items[2]->text, "Profil wählen");
+    // Tooltip only: the region covers the picture alone.
+    EXPECT_EQ(items[4]->kind, (unsigned)KIND_HOT_SPOT);
+    EXPECT_EQ(items[4]->style_or_x2, 93);
+    EXPECT_STREQ(items[4]->text, "Hinweis");
+}
+
+TEST_F(ActionButton, AClickShowsInTheNextBuild) {
+    int a = 0, b = 0;
+    Build(&a, &b);
+    int x = 0, y = 0;
+    Get_View_Area_Origin(slot, &x, &y);
+    _Edit_View_Area_At(slot, x + 85, y + 75); // on the second button's picture
+    EXPECT_EQ(a + b, 0);                      // nothing before the page is built again
+    Build(&a, &b);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 1);
+    b = 0;
+    Build(&a, &b); // the click is used up
+    EXPECT_EQ(a + b, 0);
 }
 
 } // namespace

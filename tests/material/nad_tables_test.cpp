@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "environment/application_numbers.h"
 #include "material/ec3_parameter_print.h"
 #include "material/nad_application.h"
 #include "material/nad_block_pages.h"
 #include "material/nad_en1990_print.h"
 #include "material/nad_en1992.h"
 #include "material/nad_en1992_print.h"
+#include "material/nad_en1995.h"
 #include "material/nad_record.h"
 #include "material/nad_tables.h"
 #include "nad_test_env.h"
@@ -127,9 +129,10 @@ TEST_F(NadTables, En1992DefaultRows) {
     std::vector<std::string> columns = Lines_With(text, "9.5.2(2)");
     ASSERT_EQ(columns.size(), 1u) << text;
     EXPECT_NE(columns[0].find("= 0.100 N\xCE\\Ed\xCEr/f\xCE\\yd\xCEr"), std::string::npos);
-    EXPECT_NE(text.find("\n                     \xF2 0.002 A\xCE\\c\xCEr             Mindestbewehrung "
-                        "für Stützen [cm\xFD]\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("\n                     \xF2 0.002 A\xCE\\c\xCEr             Mindestbewehrung "
+                  "für Stützen [cm\xFD]\n"),
+        std::string::npos)
         << text;
     std::vector<std::string> anchorage = Lines_With(text, "9.2.1.4(1)");
     ASSERT_EQ(anchorage.size(), 1u);
@@ -154,16 +157,17 @@ TEST_F(NadTables, En1992FlagsOfAnOptionString) {
     std::vector<std::string> rows = Lines(text);
     ASSERT_GE(rows.size(), 4u);
     std::string table = text.substr(text.find(" Kapitel"));
-    EXPECT_EQ(Lines(table),
-              (std::vector<std::string>{
-                  " Kapitel      Wert                          Bedeutung",
-                  " 2.4.2.4(1)                                 Teilsicherheitsbeiwerte für "
-                  "Beton und Betonstahl",
-                  "              \xC0\xCE\\c\xCEr = 1.50   \xC0\xCE\\s\xCEr = 1.15         ständige "
-                  "und vorübergehende Bemessungssituation",
-                  " 2.4.2.4(2)   \xC0\xCE\\c\xCEr = 1.00   \xC0\xCE\\s\xCEr = 1.00         "
-                  "Grenzzustand der Gebrauchstauglichkeit",
-                  "#END_OF_TEXT"}));
+    EXPECT_EQ(
+        Lines(table),
+        (std::vector<std::string>{
+            " Kapitel      Wert                          Bedeutung",
+            " 2.4.2.4(1)                                 Teilsicherheitsbeiwerte für "
+            "Beton und Betonstahl",
+            "              \xC0\xCE\\c\xCEr = 1.50   \xC0\xCE\\s\xCEr = 1.15         ständige "
+            "und vorübergehende Bemessungssituation",
+            " 2.4.2.4(2)   \xC0\xCE\\c\xCEr = 1.00   \xC0\xCE\\s\xCEr = 1.00         "
+            "Grenzzustand der Gebrauchstauglichkeit",
+            "#END_OF_TEXT"}));
 }
 
 TEST_F(NadTables, En1992SlendernessUnderTheAnnexVariant) {
@@ -188,6 +192,139 @@ TEST_F(NadTables, En1992SlendernessUnderTheAnnexVariant) {
 TEST_F(NadTables, En1996Print) {
     test_files::Expect_Golden("ec6_deutschland.oli", Print(Print_EC6_Parameters));
     EXPECT_EQ(Print_EC6_Parameters(nullptr), 1);
+}
+
+} // namespace
+
+namespace {
+
+// Programs whose application entry gives a plain mask: the rows come from their numbers.
+class NadFixedRows : public NadTables {
+  protected:
+    void Run_With_Mask(int number) {
+        char name[64];
+        snprintf(name, sizeof name, "EXEC/prog/APP%04d.DEF", number);
+        Write_File(name, "#NADS 622\n"); // EN 1991, 1992, 1993, 1995, 1996, 1999
+        setenv("YRD_APPLICATION_NUMBER", std::to_string(number).c_str(), 1);
+        ASSERT_EQ(Load_Application_Table(), number);
+    }
+};
+
+TEST_F(NadFixedRows, En1995GroupsOfTheTimberPrograms) {
+    struct Case {
+        int application;
+        const char *groups; // 0..8
+    } cases[] = {
+        {Timber_Joint_Application_Numbers[0], "000000010"},
+        {Timber_Joint_Application_Numbers[3], "000000010"},
+        {Timber_Member_Application_Number, "111111101"},
+        {Timber_Roof_Application_Number, "111111100"},
+        {Steel_Member_Application_Number, "111111111"},
+    };
+    for (const Case &c : cases) {
+        Reset_Application_Table();
+        Run_With_Mask(c.application);
+        Select_EC5_Groups();
+        std::string groups;
+        for (int g = 0; g < EC5_GROUP_COUNT; g++)
+            groups += Get_EC5_Group(g) ? '1' : '0';
+        EXPECT_EQ(groups, c.groups) << c.application;
+    }
+    // The heading, then only the chapter table.
+    Reset_Application_Table();
+    Run_With_Mask(Timber_Joint_Application_Numbers[1]);
+    std::string text = Print(Print_EC5_Parameters);
+    EXPECT_NE(text.find("Ausgewählte Nachweisparameter"), std::string::npos);
+    EXPECT_EQ(text.find("Materialsicherheitsbeiwerte"), std::string::npos);
+    EXPECT_EQ(text.find("Modifikationsbeiwerte\n2 0"), std::string::npos);
+    EXPECT_NE(text.find(" 2.3.1.2(2)P  Tabelle NA.1 anwenden"), std::string::npos);
+}
+
+TEST_F(NadFixedRows, En1996AccidentalRowsOnlyForTheMasonryPrograms) {
+    Run_With_Mask(Masonry_Application_Numbers[1]);
+    EXPECT_NE(Print(Print_EC6_Parameters).find("Erdbeben-Bemessungssituation"), std::string::npos);
+    Reset_Application_Table();
+    Run_With_Mask(Timber_Roof_Application_Number);
+    std::string text = Print(Print_EC6_Parameters);
+    EXPECT_EQ(text.find("Erdbeben-Bemessungssituation"), std::string::npos);
+    EXPECT_NE(text.find("- ständige und vorübergehende"), std::string::npos);
+}
+
+TEST_F(NadFixedRows, En1992FlagsOfTheConcretePrograms) {
+    Run_With_Mask(Concrete_Bridge_Application_Number);
+    Set_EC2_Relevance_Flags();
+    EXPECT_EQ(Get_EC2_Relevance_Flag(EC2_FLAG_BUILDINGS), 0);
+    EXPECT_EQ(Get_EC2_Relevance_Flag(EC2_FLAG_BRIDGES), 1);
+    EXPECT_EQ(Get_EC2_Relevance_Flag(0) + Get_EC2_Relevance_Flag(2), 2);
+    // Without the building flag the partial factors are the bridges'.
+    EXPECT_NE(Print(Print_EC2_Parameters).find("\xC0\xCE\\c\xCEr = 1.50"), std::string::npos);
+    Reset_Application_Table();
+    Run_With_Mask(Steel_Member_Application_Number); // no concrete program: the three base flags
+    Set_EC2_Relevance_Flags();
+    std::string flags;
+    for (int k = 0; k < EC2_RELEVANCE_FLAG_COUNT; k++)
+        flags += Get_EC2_Relevance_Flag(k) ? '1' : '0';
+    EXPECT_EQ(flags, "101000000000000000000000000000100");
+}
+
+TEST_F(NadFixedRows, En1993RowsOfTheSteelPrograms) {
+    struct Case {
+        int application;
+        const char *rows;
+    } cases[] = {
+        {Steel_Member_Application_Number, "1100110000"},
+        {Steel_Column_Base_Application_Number, "1000100000"},
+        {Timber_Roof_Application_Number, "0000000000"},
+    };
+    for (const Case &c : cases) {
+        Reset_Application_Table();
+        Run_With_Mask(c.application);
+        Set_EC3_Print_Rows();
+        std::string rows;
+        for (int k = 0; k < EC3_PRINT_ROW_COUNT; k++)
+            rows += Get_EC3_Print_Row(k) ? '1' : '0';
+        EXPECT_EQ(rows, c.rows) << c.application;
+    }
+}
+
+TEST_F(NadTables, En1999JointFactorsNeedTheMemberFactors) {
+    struct Case {
+        const char *options;
+        bool members, m2, joints;
+    } cases[] = {
+        {"111", true, true, true},
+        {"101", true, false, true},
+        {"011", false, false, false}, // joints without members: neither
+        {"1", true, false, false},
+    };
+    for (const Case &c : cases) {
+        Reset_Application_Table();
+        Run_As(72, std::string("0 0 0 0 0 0 0 0 0 ") + c.options);
+        std::string text = Print(Print_EC9_Parameters);
+        EXPECT_EQ(text.find(" 6.1.3(1)") != std::string::npos, c.members) << c.options;
+        EXPECT_EQ(text.find("Bruchversagen infolge Zug") != std::string::npos, c.m2) << c.options;
+        EXPECT_EQ(text.find(" 8.1.1(2)") != std::string::npos, c.joints) << c.options;
+        EXPECT_NE(text.find("Konstante, ANMERKUNG 2"), std::string::npos) << c.options;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NadTables, En1995ChapterTableWithoutTheAnnexVariant) {
+    EC5_Parameters *block = Get_EC5_Parameters();
+    ASSERT_NE(block, nullptr);
+    block->variant = 0;
+    std::string text = Print(Print_EC5_Parameters);
+    // The recommended rules: no annex switches, the crack factors of rule 1 after the table.
+    EXPECT_EQ(text.find("Stahl in Verbindungen"), std::string::npos);
+    EXPECT_EQ(text.find("Tabelle NA.4"), std::string::npos);
+    EXPECT_NE(text.find("Nagelplatten\n\n\n#END_OF_TEXT\n#SHOWTABLE\n0 1 2\n Rissfaktor\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("0 0 -1 -1 0\n k\xCE\\cr\xCEr = 0.67   für Voll- und Brettschichtholz\n"),
+              std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 27), "#END_OF_TEXT\n\n#END_OF_TEXT\n");
 }
 
 } // namespace

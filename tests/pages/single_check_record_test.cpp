@@ -250,6 +250,8 @@ TEST(SingleCheckRecord, ReportOfTheExampleRecord) {
                                  "Materialsicherheitsbeiwerte",
                                  "Ergebnis",
                                  "Ausgewählte Bemessungsparameter des nationalen Anhangs",
+                                 "DIN EN 1993-1-1",
+                                 "DIN EN 1992-1-1",
                                  "Vorschriften"};
     size_t at = 0;
     for (const char *p : parts) {
@@ -273,6 +275,11 @@ TEST(SingleCheckRecord, ReportOfTheExampleRecord) {
     std::string written = Write_Text(a.r);
     ASSERT_EQ(Read_Text(written, &b.r), 0);
     EXPECT_EQ(Write_Text(b.r), written);
+    // Without the compression check, no EN 1992 table.
+    a.r.compression_on = 0;
+    std::string without = test_files::Written([&](FILE *list) { Run_Single_Checks(&a.r, list); });
+    EXPECT_FALSE(Has(without, "DIN EN 1992-1-1"));
+    EXPECT_TRUE(Has(without, "DIN EN 1993-1-1"));
 }
 
 } // namespace

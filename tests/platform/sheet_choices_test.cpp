@@ -2,7 +2,9 @@
 // editor, and texts, placed relative to the sheet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/recording.h"
 #include "platform/ruvowin.h"
@@ -73,6 +75,47 @@ TEST_F(SheetChoices, CallsAreRecorded) {
                          "Spalte\", 4096, 0)"),
               std::string::npos);
     EXPECT_NE(calls.find("Add_Float_to_PS(90, 91, 5, \"%5.0f\", 0, 4)"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SheetChoices, StepButtonsOfANumberField) {
+    // The field of identifier 4 ends at x 90 + 5 * 8 + 4; its buttons follow, up above down.
+    EXPECT_EQ(Add_SingleStep_to_Float(first_field, 0.0, 3.0, 1.0) > 0, true);
+    EXPECT_EQ(Last_Platform_Call("Add_SingleStep_to_Float"), "Add_SingleStep_to_Float(4, 0, 3, 1)");
+    // An inactive field does not step.
+    Queue({"click 236 294", "key Esc"});
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+    EXPECT_EQ(first, 1.0);
+    Change_Activity_PS(first_field, 1);
+    struct Step {
+        int y;
+        double after;
+    } steps[] = {{294, 2.0}, {294, 3.0}, {294, 3.0}, {305, 2.0},
+                 {305, 1.0}, {305, 0.0}, {305, 0.0}};
+    for (const Step &step : steps) {
+        Queue({("click 236 " + std::to_string(step.y)).c_str()});
+        EXPECT_EQ(Edit_Prop_Sheet(), 4);
+        EXPECT_EQ(first, step.after) << step.y;
+    }
+    // Not a number field, or no range: no buttons.
+    EXPECT_EQ(Add_SingleStep_to_Float(whole, 0.0, 3.0, 1.0), -1);
+    EXPECT_EQ(Add_SingleStep_to_Float(first_field, 3.0, 0.0, 1.0), -1);
+    EXPECT_EQ(Add_SingleStep_to_Float(first_field, 0.0, 3.0, 0.0), -1);
+}
+
+TEST_F(SheetChoices, RuleOnTheSheet) {
+    Clear_Platform_Calls();
+    Draw_Funny_Line_to_PS(15, 265, 203, 265, 0);
+    std::vector<std::string> calls = Platform_Calls();
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls[0], "Draw_Funny_Line_to_PS(15, 265, 203, 265, 0)");
+    // Sheet coordinates: the sheet's corner (100, 200) added; dark over light.
+    EXPECT_EQ(Count_Platform_Calls("pxLine"), 2);
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "pxLine(115, 465, 303, 465)"), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "pxLine(115, 466, 303, 466)"), calls.end());
 }
 
 } // namespace

@@ -53,6 +53,7 @@
 #include "material/alu_grades.h"
 #include "material/ec3_grades.h"
 #include "material/ec3_parameter_print.h"
+#include "material/ec3_parameter_sheet.h"
 #include "material/nad_block_pages.h"
 #include "material/nad_en1990_print.h"
 #include "material/nad_en1992_print.h"
@@ -228,6 +229,7 @@ void Reset_Process_State(void) {
     Reset_EC3_Grades();
     Reset_EC3_Print_Rows();
     Reset_EC0_Sheet();
+    Reset_EC3_Parameter_Sheet();
     Reset_NAD_Block_Pages();
     Reset_EC2_Relevance_Flags();
     Reset_EC2_Sheet();

@@ -11,7 +11,6 @@
 #include "environment/user_remarks.h"
 #include "joint/joint_example.h"
 #include "joint/load_table.h"
-#include "material/nad_en1992.h"
 #include "material/nad_en1992_sheet.h"
 #include "pages/column_page.h"
 #include "pages/joint_page_state.h"
@@ -394,20 +393,17 @@ void Run_Single_Check_Pages(void) {
 // The example joint's column page, then side 0's joint-parameter page (wide, with its live
 // preview: "Voute" is switched on and alpha_v typed as 100), then the EN 1992 sheet; each on
 // a sheet of its own, left with Esc.
-enum { JOINT_COLUMN_PAGE, JOINT_PARAMETER_PAGE, JOINT_EC2_SHEET };
+enum { JOINT_COLUMN_PAGE, JOINT_PARAMETER_PAGE };
 Joint_Record joint_run{};
-EC2_Parameters ec2_run;
 
 void Build_Joint_Sheet_Page(int area, int which) {
     Clear_View_Area(area);
     int y = 20;
     if (which == JOINT_COLUMN_PAGE)
         Build_Column_Page(&joint_run.geometry, area, 30, &y, 22, 16, 970, 1, 0, 0, 1);
-    else if (which == JOINT_PARAMETER_PAGE)
+    else
         Build_Joint_Parameter_Page(&joint_run.geometry, 0, area, 30, &y, 22, 16, 990, 1, 0, 0, 1,
                                    0);
-    else
-        Edit_EC2_Parameters(area, &ec2_run, 1);
     Show_View_Area(area);
 }
 
@@ -442,8 +438,8 @@ void Run_Joint_Pages(void) {
     const int check = Store_Joint_Page_State(g);
     printf("joint haunch %d alpha_v %.2f L_v %.1f check %d\n", Joint_Pages.side[0].haunched,
            g->side[0].member.alpha_v, g->side[0].member.L_v, check);
-    Init_EC2_Parameters(&ec2_run);
-    Run_Joint_Sheet("EN 1992", JOINT_EC2_SHEET);
+    Show_EC2_Parameter_Sheet(1);
+    printf("EN 1992 sheet shown\n");
     Release_Joint(&joint_run);
 }
 
