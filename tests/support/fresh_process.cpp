@@ -26,6 +26,10 @@
 #include "environment/user_remarks.h"
 #include "pages/fastener_page.h"
 #include "pages/page_states.h"
+#include "pages/joint_page_state.h"
+#include "pages/joint_parameter_page.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_dialog.h"
 #include "pages/plate_pages.h"
 #include "pages/profile_transfer.h"
 #include "pages/single_check_pages.h"
@@ -215,6 +219,8 @@ void Reset_Process_State(void) {
     Reset_Fastener_Page();
     Reset_Profile_Transfer();
     Reset_Page_States();
+    Reset_Joint_Page_State();
+    Reset_Joint_Parameter_Page();
     Reset_Single_Check_Pages();
     Reset_Export_Blocks();
     // material
@@ -236,6 +242,8 @@ void Reset_Process_State(void) {
     // profile
     Reset_Profile_Text_Notices();
     Reset_Profile_Catalogue();
+    Reset_Profile_Manager();
+    Reset_Profile_Dialog();
     Reset_Profile_Table();
     Reset_Profile_Key_Table();
     Reset_Section_Import();

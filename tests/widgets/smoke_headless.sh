@@ -7,7 +7,7 @@ top="$2"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-EXEC="$top/data/exec" YRD_GUI=headless YRD_EVENT_SCRIPT="$top/tests/widgets/data/smoke.events" \
+EXEC="$top/data/exec" DATA="$top/data" YRD_GUI=headless YRD_EVENT_SCRIPT="$top/tests/widgets/data/smoke.events" \
     YRD_MESSAGE_LOG="$work/log.txt" "$program" >"$work/values.txt"
 diff -u "$top/tests/widgets/data/smoke_values.txt" "$work/values.txt"
 diff -u "$top/tests/widgets/data/smoke_log.txt" "$work/log.txt"

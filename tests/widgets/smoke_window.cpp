@@ -9,7 +9,12 @@
 #include "base/memory.h"
 #include "base/text_stream.h"
 #include "environment/user_remarks.h"
+#include "joint/joint_example.h"
 #include "joint/load_table.h"
+#include "material/nad_en1992_sheet.h"
+#include "pages/column_page.h"
+#include "pages/joint_page_state.h"
+#include "pages/joint_parameter_page.h"
 #include "material/steel_material.h"
 #include "pages/base_plate_page.h"
 #include "pages/bolted_connection_page.h"
@@ -385,6 +390,59 @@ void Run_Single_Check_Pages(void) {
     Free_Single_Check_Record(&r);
 }
 
+// The example joint's column page, then side 0's joint-parameter page (wide, with its live
+// preview: "Voute" is switched on and alpha_v typed as 100), then the EN 1992 sheet; each on
+// a sheet of its own, left with Esc.
+enum { JOINT_COLUMN_PAGE, JOINT_PARAMETER_PAGE };
+Joint_Record joint_run{};
+
+void Build_Joint_Sheet_Page(int area, int which) {
+    Clear_View_Area(area);
+    int y = 20;
+    if (which == JOINT_COLUMN_PAGE)
+        Build_Column_Page(&joint_run.geometry, area, 30, &y, 22, 16, 970, 1, 0, 0, 1);
+    else
+        Build_Joint_Parameter_Page(&joint_run.geometry, 0, area, 30, &y, 22, 16, 990, 1, 0, 0, 1,
+                                   0);
+    Show_View_Area(area);
+}
+
+void Run_Joint_Sheet(const char *title, int which) {
+    Define_Prop_Sheet(5, 5, 1018, 762, 1, 0, title, 10, 1);
+    Set_Windows_Break_Button(2);
+    int escape = Add_Escape_Area_to_PS(10, 40, 1012, 756, 1, 1);
+    Set_Escape_Area_to_MouseMoveEvent(escape, 1);
+    int area = Create_Scrollable_View_Area(10, 40, 1012, 756, 0, 1);
+    Activate_Prop_Sheet();
+    Build_Joint_Sheet_Page(area, which);
+    int edits = 0;
+    while (Edit_Prop_Sheet() != 2) {
+        if (Edit_View_Area(area)) {
+            edits++;
+            Build_Joint_Sheet_Page(area, which); // a changed value can change the rows
+        }
+    }
+    printf("%s edits %d\n", title, edits);
+    Release_View_Area(area);
+    Undefine_Prop_Sheet();
+}
+
+void Run_Joint_Pages(void) {
+    Init_Screen_Colours();
+    Init_Joint(&joint_run);
+    Set_Example_Joint(&joint_run);
+    Joint_Geometry *g = &joint_run.geometry;
+    Load_Joint_Page_State(g);
+    Run_Joint_Sheet("Stütze", JOINT_COLUMN_PAGE);
+    Run_Joint_Sheet("Anschlussparameter", JOINT_PARAMETER_PAGE);
+    const int check = Store_Joint_Page_State(g);
+    printf("joint haunch %d alpha_v %.2f L_v %.1f check %d\n", Joint_Pages.side[0].haunched,
+           g->side[0].member.alpha_v, g->side[0].member.L_v, check);
+    Show_EC2_Parameter_Sheet(1);
+    printf("EN 1992 sheet shown\n");
+    Release_Joint(&joint_run);
+}
+
 } // namespace
 
 int main(void) {
@@ -449,6 +507,7 @@ int main(void) {
     Run_Remarks_And_Grade_Page();
     Run_Material_And_Drawing();
     Run_Single_Check_Pages();
+    Run_Joint_Pages();
     Free_Table_Grid(grid);
     Release_All_View_Areas();
     Undefine_Prop_Sheet();

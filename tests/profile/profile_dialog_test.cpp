@@ -1,0 +1,257 @@
+// Profile dialog: a catalogue profile taken from the fake profile manager (preselection and
+// filter handed over, the answer filling the column), a name of another family (the notice
+// once, the dimensions kept), the parametrised rows by type and field set, the type checks
+// and their notice, and a page that is not editable.
+#include "profile/profile_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "../support/profile_tables.h"
+#include "oli/result_marks.h"
+#include "platform/recording.h"
+#include "platform/ruvowin.h"
+#include "profile/profile_catalogue.h"
+#include "profile/profile_defaults.h"
+#include "profile/profile_manager.h"
+#include "profile/profile_record.h"
+#include "sketch/screen_colours.h"
+#include "tests/environment/tool_support.h"
+#include "widgets/view_area.h"
+#include "widgets/view_internal.h"
+
+namespace {
+
+const int I_Types[] = {4, 5, 7, 10, 13, -1};
+const int All_Types[] = {0, -1};
+
+struct ProfileDialog : ::testing::Test {
+    tool_support::Tool_Environment env;
+    test_files::Shipped_Profile_Tables tables;
+    Profile_Record p{};
+    int slot = -1;
+    void SetUp() override {
+        Init_Screen_Colours();
+        Init_Grafik_Mode();
+        Init_Prop_Sheets();
+        Define_Prop_Sheet(0, 0, 1023, 767, 0, 0, "Test", 50, 1);
+        slot = Create_Scrollable_View_Area(0, 0, 1000, 700, 0, 1);
+        Init_Profile_Record(&p);
+    }
+    void TearDown() override { Release_View_Area(slot); }
+    int Build(const int *types, int editable = 1, int full = 0, int instance = 0) {
+        Clear_View_Area(slot);
+        int y = 10;
+        Edit_Profile_Dialog(&p, slot, 0, &y, 22, 16, 950, editable, types, 0, instance, full, 26, 0,
+                            nullptr);
+        return y;
+    }
+    std::vector<View_Item *> Items(unsigned kind) {
+        std::vector<View_Item *> found;
+        for (View_Item *i = _View_Area_Slot(slot)->first; i; i = i->next)
+            if (i->kind == kind)
+                found.push_back(i);
+        return found;
+    }
+    bool Has_Text(const char *text) {
+        for (View_Item *i = _View_Area_Slot(slot)->first; i; i = i->next)
+            if (i->text && strcmp(i->text, text) == 0)
+                return true;
+        return false;
+    }
+    bool Bound(const double *number) {
+        for (View_Item *i : Items(KIND_NUMBER))
+            if (i->number == number)
+                return true;
+        return false;
+    }
+    void Install_Manager(const char *answer) {
+        std::string body = "printf '%s|' \"$@\" > \"" + env.exec + "/args\"\n";
+        body += std::string("printf '%s' '") + answer + "' > \"$TEMP/PROFIL\"\n";
+        env.Tool(Profile_Manager_Program, Profile_Manager_Title, body);
+        Reset_Profile_Catalogue(); // the process decides again, now with the manager present
+    }
+};
+
+TEST_F(ProfileDialog, ManagerChoiceFillsTheColumn) {
+    Install_Manager("  HE300B  \n");
+    // The handle keeps the last catalogue name, here a tube allowed by the open list.
+    p.kind = PROFILE_KIND_CATALOGUE;
+    snprintf(p.name, sizeof p.name, "%s", "R 88.9 x 5.0(w)");
+    Pad_With_Blanks(p.name, PROFILE_NAME_SIZE);
+    Build(All_Types);
+    ASSERT_EQ(p.pm_available, 1);
+    EXPECT_EQ(p.type, 9);
+
+    *Profile_Manager_Request(0) = 1;
+    Build(I_Types);
+    EXPECT_EQ(test_files::Read_File(env.exec + "/args"),
+              "TRANSFER|DEFAULT=R~88.9~x~5.0(w)|FILTER=D|");
+    EXPECT_FALSE(std::filesystem::exists(env.temp + "/PROFIL"));
+    EXPECT_EQ(*Profile_Manager_Request(0), 0);
+    // HE 300 B as published: h 300, b 300, t_w 11, t_f 19, r 27.
+    EXPECT_TRUE(Is_Profile_Type_In_Group(4, p.type));
+    EXPECT_NEAR(p.h, 300.0, 1e-4);
+    EXPECT_NEAR(p.b_fo, 300.0, 1e-4);
+    EXPECT_NEAR(p.t_w, 11.0, 1e-4);
+    EXPECT_NEAR(p.t_fo, 19.0, 1e-4);
+    EXPECT_NEAR(p.r, 27.0, 1e-4);
+    EXPECT_EQ(std::string(p.name, 6), "HE300B");
+    EXPECT_EQ(Count_Platform_Calls("Draw_Message"), 0);
+    // The name field is read-only while the manager names the profile.
+    for (View_Item *i : Items(KIND_TEXT_FIELD))
+        EXPECT_EQ(*i->enabled, 0);
+}
+
+TEST_F(ProfileDialog, OpenManagerWindowIsReported) {
+    Install_Manager("HE300B\n");
+    p.kind = PROFILE_KIND_CATALOGUE;
+    Init_Profile_HE280A(&p);
+    Build(I_Types);
+    Clear_Platform_Calls();
+    Push_Scripted_Window(1);
+    *Profile_Manager_Request(0) = 1;
+    Build(I_Types);
+    EXPECT_FALSE(std::filesystem::exists(env.exec + "/args"));
+    EXPECT_TRUE(Has_Text("Profilname"));
+    bool reported = false;
+    for (const std::string &call : Platform_Calls())
+        if (call == "Fill_Message(\"Der Verovididuvuv ist bereits aktiv.\")")
+            reported = true;
+    EXPECT_TRUE(reported);
+    EXPECT_NEAR(p.h, 270.0, 1e-4); // still HE 280 A
+}
+
+TEST_F(ProfileDialog, NameOfAnotherFamilyKeepsTheDimensions) {
+    p.kind = PROFILE_KIND_CATALOGUE;
+    Init_Profile_HE280A(&p);
+    Build(I_Types);
+    const double h = p.h, t_w = p.t_w;
+    snprintf(p.name, sizeof p.name, "%s", "L100X10");
+    Pad_With_Blanks(p.name, PROFILE_NAME_SIZE);
+    Clear_Platform_Calls();
+    Build(I_Types);
+    Build(I_Types);
+    EXPECT_EQ(Count_Platform_Calls("Draw_Message"), 1);
+    bool library = false;
+    for (const std::string &call : Platform_Calls())
+        if (call == "Fill_Message(\"Gewählter Profiltyp ist in der Bibliothek nicht vorhanden.\")")
+            library = true;
+    EXPECT_TRUE(library);
+    EXPECT_EQ(p.h, h);
+    EXPECT_EQ(p.t_w, t_w);
+    EXPECT_EQ(std::string(p.name, 7), "L100X10"); // blanks removed
+}
+
+TEST_F(ProfileDialog, ParametrisedRowsByFieldSet) {
+    p.kind = PROFILE_KIND_PARAMETRISED;
+    p.type = 4;
+    p.h = 300, p.t_w = 8, p.b_fo = 200, p.t_fo = 12, p.b_fu = 150, p.t_fu = 10;
+    p.rolled = 0, p.a_o = 5, p.a_u = 3, p.butt_o = 0, p.butt_u = 2;
+    Build(All_Types, 1, 0);
+    EXPECT_EQ(p.b_fu, 200.0); // one flange width and thickness: the bottom follows
+    EXPECT_EQ(p.t_fu, 12.0);
+    EXPECT_EQ(p.a_u, 5.0);
+    EXPECT_EQ(p.butt_u, 0);
+    EXPECT_TRUE(Has_Text("Flanschbreite"));
+    EXPECT_FALSE(Has_Text("Flanschbreite unten"));
+    EXPECT_TRUE(Bound(&p.a_o));
+    EXPECT_FALSE(Bound(&p.a_u));
+
+    p.b_fu = 150, p.butt_u = 2;
+    Build(All_Types, 1, 1);
+    EXPECT_EQ(p.b_fu, 150.0);
+    EXPECT_TRUE(Has_Text("Flanschbreite unten"));
+    EXPECT_TRUE(Has_Text(" (unten durchgeschweißt)"));
+    EXPECT_FALSE(Bound(&p.a_u)); // a butt weld has no throat field
+
+    // A channel's one plate thickness sets flange and web.
+    p.type = 12;
+    p.t_fo = 7.0;
+    Build(All_Types, 1, 0);
+    EXPECT_EQ(p.t_w, 7.0);
+    EXPECT_TRUE(Has_Text("Blechdicke"));
+
+    // Rolled: an I section loses its toe radius, an angle keeps both.
+    struct Case {
+        int type;
+        double r2;
+    } cases[] = {{4, 0.0}, {3, 4.0}};
+    for (const Case &c : cases) {
+        p.type = c.type;
+        p.rolled = 1;
+        p.r = 10.0;
+        p.r2 = 4.0;
+        Build(All_Types);
+        EXPECT_EQ(p.r2, c.r2) << c.type;
+        EXPECT_EQ(Bound(&p.r2), c.r2 > 0.0) << c.type;
+    }
+}
+
+TEST_F(ProfileDialog, TypeListRules) {
+    p.kind = PROFILE_KIND_PARAMETRISED;
+    p.type = 3;
+    Build(I_Types);
+    // Not allowed: the notice that it cannot be computed, and the first listed type.
+    EXPECT_EQ(p.type, 4);
+    EXPECT_EQ(Count_Platform_Calls("Draw_Message"), 1);
+    ASSERT_EQ(Items(KIND_DROP_DOWN).size(), 1u);
+    EXPECT_EQ(Items(KIND_DROP_DOWN)[0]->extra, 16);
+
+    // A single type: no drop-down, the type forced and its caption on the band.
+    const int angle_only[] = {3, -1};
+    Build(angle_only);
+    EXPECT_EQ(p.type, 3);
+    EXPECT_TRUE(Items(KIND_DROP_DOWN).empty());
+    EXPECT_TRUE(Has_Text("L-Profil"));
+    EXPECT_EQ(Items(KIND_BOX).size(), 1u);
+
+    // A list without its negative end is read to 18 entries.
+    const int long_list[18] = {4, 5, 7, 10, 13, 4, 5, 7, 10, 13, 4, 5, 7, 10, 13, 4, 5, 7};
+    p.type = 5;
+    Build(long_list);
+    EXPECT_EQ(p.type, 5);
+
+    // An instance outside the ten slots adds nothing.
+    Clear_View_Area(slot);
+    int y = 10;
+    Edit_Profile_Dialog(&p, slot, 0, &y, 22, 16, 950, 1, I_Types, 0, 10, 0, 26, 0, nullptr);
+    EXPECT_EQ(y, 10);
+    EXPECT_EQ(_View_Area_Slot(slot)->first, nullptr);
+}
+
+TEST_F(ProfileDialog, ReadOnlyPageIsGrey) {
+    p.kind = PROFILE_KIND_PARAMETRISED;
+    p.type = 4;
+    Reset_Sheet_Field_Table();
+    Build(All_Types, 0);
+    for (View_Item *i = _View_Area_Slot(slot)->first; i; i = i->next) {
+        if (i->kind == KIND_TEXT || i->kind == KIND_NUMBER || i->kind == KIND_RADIO) {
+            EXPECT_EQ(i->colour, Screen_Colours.silver) << (i->text ? i->text : "");
+        }
+        if (i->enabled) {
+            EXPECT_EQ(*i->enabled, 0) << (i->text ? i->text : "");
+        }
+    }
+}
+
+// A list that repeats 0 lists every family per entry: the line takes what fits.
+TEST_F(ProfileDialog, NoticeLineTakesWhatFits) {
+    const int zeros[] = {0, 0, 0, 0, -1};
+    Show_Profile_Type_Notice(4, zeros, 1, "Stütze");
+    EXPECT_EQ(Profile_Notice_Flag, 1);
+    const std::string last = Last_Platform_Call("Fill_Message");
+    EXPECT_EQ(last.rfind("Fill_Message(\" 'I'  'H'  'D' ", 0), 0u) << last;
+    EXPECT_LE(last.size(), strlen("Fill_Message(\"\")") + 199);
+    EXPECT_EQ(Count_Platform_Calls("Fill_Message"), 4); // title, two lines, the list
+
+    Clear_Platform_Calls();
+    Show_Profile_Type_Notice(2, zeros, 0, "");
+    // Parametrised: the four plain types as lines of their own for each 0.
+    EXPECT_EQ(Count_Platform_Calls("Fill_Message"), 2 + 8 + 1);
+}
+
+} // namespace
