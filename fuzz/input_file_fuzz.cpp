@@ -1,0 +1,45 @@
+// Fuzz target: any bytes as a position's input file, read as the program reads it: the
+// typified connection (with the sample catalogue in the private directory), then the
+// annex section of an old or a current file.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "base/run_mode.h"
+#include "frame/catalogue.h"
+#include "frame/position.h"
+#include "material/nad_active.h"
+#include "material/nad_record.h"
+#include "fuzz_files.h"
+
+static void _Set_Up(void) {
+    const std::string &folder = Fuzz_Folder();
+    std::filesystem::copy_file(STAHL_SOURCE_DIR "/data/private/EC3_TypV.dat",
+                               folder + "/EC3_TypV.dat");
+    // An existing NADS folder: the old annex list counts as converted.
+    std::filesystem::create_directories(folder + "/NADS");
+    setenv("YRD_PRIVAT_DATAPATH", folder.c_str(), 1);
+    setenv("DRAM", folder.c_str(), 1);
+    setenv("DATA", STAHL_SOURCE_DIR "/data", 1);
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    static const bool ready = (_Set_Up(), true);
+    (void)ready;
+    Refresh_Mode = 1; // no message boxes
+    FILE *file = fmemopen((void *)data, size, "r");
+    if (!file)
+        return 0;
+    Typified_Connection record = {};
+    Read_Typified_Connection(file, &record);
+    if (Read_Old_EC2_NAD(file))
+        Select_Active_NAD(Get_Old_EC2_NAD_Name());
+    else
+        Read_Active_NAD_Name(file);
+    fclose(file);
+    Free_Typified_Connection(&record);
+    Reset_NAD_State();
+    Reset_Catalogue();
+    return 0;
+}

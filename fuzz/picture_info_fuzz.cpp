@@ -1,0 +1,18 @@
+// Fuzz target: any bytes as the answer file of the picture tool (name and size of a
+// picture).
+#include <cstdint>
+#include <cstring>
+
+#include "oli/picture_info.h"
+#include "fuzz_files.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    static const std::string path = Fuzz_Folder() + "/picture.inf";
+    Fuzz_Write_File(path, data, size);
+    Oli_Picture_Info info;
+    Set_Oli_Picture_Info_Defaults(&info);
+    Read_Picture_Info_File(path.c_str(), &info);
+    if (strlen(info.name) > 20)
+        __builtin_trap();
+    return 0;
+}
