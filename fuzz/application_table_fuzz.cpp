@@ -6,6 +6,7 @@
 
 #include "material/nad_application.h"
 #include "fuzz_files.h"
+#include "platform/recording.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     static const std::string path = [] {
@@ -17,5 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     Fuzz_Write_File(path, data, size);
     Load_Application_Table();
     Reset_Application_Table();
+    Clear_Platform_Calls(); // the stand-in's call log
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "frame/catalogue.h"
 #include "fuzz_files.h"
+#include "platform/recording.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     static const std::string path = [] {
@@ -25,5 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         Copy_Catalogue_Entry_By_Id(&entry);
     }
     Reset_Catalogue();
+    Clear_Platform_Calls(); // the stand-in's call log
     return 0;
 }

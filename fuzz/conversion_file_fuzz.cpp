@@ -7,6 +7,7 @@
 
 #include "base/component_files.h"
 #include "profile/section_import.h"
+#include "platform/recording.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     static std::string folder = [] {
@@ -22,5 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     Load_Conversion_File(-1);
     Save_Conversion_File(1);
     Reset_Section_Import();
+    Clear_Platform_Calls(); // the stand-in's call log
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "material/nad_en1991.h"
 #include "material/nad_record.h"
 #include "fuzz_files.h"
+#include "platform/recording.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     static const std::string folder = [] {
@@ -23,5 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     Load_EC1_Values_From_File((folder + "/values.def").c_str(), "Deutschland", &block);
     Free_EC1_Tables(&block);
     Reset_NAD_State();
+    Clear_Platform_Calls(); // the stand-in's call log
     return 0;
 }

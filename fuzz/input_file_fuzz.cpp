@@ -12,6 +12,7 @@
 #include "material/nad_active.h"
 #include "material/nad_record.h"
 #include "fuzz_files.h"
+#include "platform/recording.h"
 
 static void _Set_Up(void) {
     const std::string &folder = Fuzz_Folder();
@@ -41,5 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     Free_Typified_Connection(&record);
     Reset_NAD_State();
     Reset_Catalogue();
+    Clear_Platform_Calls(); // the stand-in's call log
     return 0;
 }

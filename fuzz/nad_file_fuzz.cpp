@@ -5,6 +5,7 @@
 #include "base/run_mode.h"
 #include "material/nad_file.h"
 #include "material/nad_record.h"
+#include "platform/recording.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     Refresh_Mode = 1;
@@ -16,5 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     Read_NAD_File(file, &record);
     fclose(file);
     Reset_NAD_State();
+    Clear_Platform_Calls(); // the stand-in's call log
     return 0;
 }

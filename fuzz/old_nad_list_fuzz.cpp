@@ -11,6 +11,7 @@
 #include "material/nad_old_list.h"
 #include "material/nad_record.h"
 #include "fuzz_files.h"
+#include "platform/recording.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     static const std::string folder = [] {
@@ -28,5 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         fclose(file);
     }
     Reset_NAD_State();
+    Clear_Platform_Calls(); // the stand-in's call log
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "oli/picture_info.h"
 #include "fuzz_files.h"
+#include "platform/recording.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     static const std::string path = Fuzz_Folder() + "/picture.inf";
@@ -14,5 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     Read_Picture_Info_File(path.c_str(), &info);
     if (strlen(info.name) > 20)
         __builtin_trap();
+    Clear_Platform_Calls(); // the stand-in's call log
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "oli/list_file.h"
 #include "fuzz_files.h"
+#include "platform/recording.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     static const std::string path = Fuzz_Folder() + "/POS1_01.TXT";
@@ -22,5 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         fclose(file);
     }
     Reset_List_File();
+    Clear_Platform_Calls(); // the stand-in's call log
     return 0;
 }

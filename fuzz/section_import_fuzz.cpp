@@ -10,6 +10,7 @@
 #include "profile/import_geometry.h"
 #include "profile/import_print.h"
 #include "profile/section_import.h"
+#include "platform/recording.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     static std::string folder = [] {
@@ -39,5 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     Rename_Imported_Section(s, "Neuer Name");
     Reset_Import_Geometry();
     Reset_Section_Import();
+    Clear_Platform_Calls(); // the stand-in's call log
     return 0;
 }

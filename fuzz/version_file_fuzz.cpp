@@ -6,6 +6,7 @@
 
 #include "material/nad_designations.h"
 #include "fuzz_files.h"
+#include "platform/recording.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     static const std::string path = [] {
@@ -19,5 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (version && strlen(version) >= 256)
         __builtin_trap();
     Reset_Standard_Designations();
+    Clear_Platform_Calls(); // the stand-in's call log
     return 0;
 }
