@@ -8,12 +8,10 @@
 #include "base/component_files.h"
 #include "profile/section_import.h"
 #include "platform/recording.h"
+#include "fuzz_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    static std::string folder = [] {
-        char pattern[] = "/tmp/conversion_file_fuzz_XXXXXX";
-        return std::string(mkdtemp(pattern) ? pattern : "/tmp");
-    }();
+    static const std::string folder = Fuzz_Folder();
     Set_Component_Path((folder + "/POS1").c_str());
     FILE *file = fopen((folder + "/POS1.FQZ").c_str(), "wb");
     if (!file)

@@ -11,12 +11,10 @@
 #include "profile/import_print.h"
 #include "profile/section_import.h"
 #include "platform/recording.h"
+#include "fuzz_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    static std::string folder = [] {
-        char pattern[] = "/tmp/section_import_fuzz_XXXXXX";
-        return std::string(mkdtemp(pattern) ? pattern : "/tmp");
-    }();
+    static const std::string folder = Fuzz_Folder();
     Set_Component_Path((folder + "/POS1").c_str());
     FILE *answer = fopen((folder + "/POS1XPRT.TMP").c_str(), "wb");
     if (!answer)
