@@ -1,6 +1,7 @@
 // Fuzz target: any bytes as a position's input file, read as the program reads it: the
 // typified connection (with the sample catalogue in the private directory), then the
 // annex section of an old or a current file.
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -33,7 +34,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (!file)
         return 0;
     Typified_Connection record = {};
-    Read_Typified_Connection(file, &record);
+    if (Read_Typified_Connection(file, &record) == 0) {
+        // What was read is what the joint is computed from: finite numbers only.
+        const Catalogue_Entry &e = record.entry;
+        for (double value : {e.t_p, e.b_p, e.h_p, e.e_1, e.p_11, e.p_12, e.e_1n, e.u_1, e.u_1n, e.w,
+                             e.p_2, e.e_2, e.a_w, e.a_f, record.column.h, record.column.t_w,
+                             record.column.material.fy_40, record.options.graphics_scale})
+            if (!std::isfinite(value))
+                __builtin_trap();
+        for (int i = 0; i < record.loads.count; i++)
+            for (double value : record.loads.face_loads_ec3[i].values)
+                if (!std::isfinite(value))
+                    __builtin_trap();
+    }
     if (Read_Old_EC2_NAD(file))
         Select_Active_NAD(Get_Old_EC2_NAD_Name());
     else

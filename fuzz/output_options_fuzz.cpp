@@ -1,5 +1,6 @@
 // Fuzz target: any bytes as the output options of an input file, the remarks printed
 // at the head of a list.
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 
@@ -14,8 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         return 0;
     Output_Options options = {};
     Init_Output_Options(&options);
-    if (Read_Output_Options(file, &options) == 0 && list)
-        Write_Output_Remarks(list, options.remarks);
+    if (Read_Output_Options(file, &options) == 0) {
+        if (!std::isfinite(options.graphics_scale) || !std::isfinite(options.result_tolerance))
+            __builtin_trap();
+        if (list)
+            Write_Output_Remarks(list, options.remarks);
+    }
     fclose(file);
     Init_Output_Options(&options); // gives back the remarks
     return 0;
