@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "material/nad_application.h"
 #include "fuzz_files.h"
+#include "material/nad_application.h"
 #include "platform/recording.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {

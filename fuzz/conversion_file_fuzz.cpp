@@ -6,9 +6,9 @@
 #include <string>
 
 #include "base/component_files.h"
-#include "profile/section_import.h"
-#include "platform/recording.h"
 #include "fuzz_files.h"
+#include "platform/recording.h"
+#include "profile/section_import.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     static const std::string folder = Fuzz_Folder();

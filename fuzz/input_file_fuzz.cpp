@@ -4,16 +4,16 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <initializer_list>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 
 #include "base/run_mode.h"
 #include "frame/catalogue.h"
 #include "frame/position.h"
+#include "fuzz_files.h"
 #include "material/nad_active.h"
 #include "material/nad_record.h"
-#include "fuzz_files.h"
 #include "platform/recording.h"
 
 static void _Set_Up(void) {

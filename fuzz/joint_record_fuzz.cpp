@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "fuzz_files.h"
 #include "joint/joint_record.h"
 #include "joint/joint_text.h"
-#include "platform/recording.h"
 #include "material/nad_record.h"
-#include "fuzz_files.h"
+#include "platform/recording.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     // A user folder whose old annex list counts as converted: no conversion per input.

@@ -7,10 +7,10 @@
 #include <filesystem>
 
 #include "base/run_mode.h"
+#include "fuzz_files.h"
 #include "material/nad_file.h"
 #include "material/nad_old_list.h"
 #include "material/nad_record.h"
-#include "fuzz_files.h"
 #include "platform/recording.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {

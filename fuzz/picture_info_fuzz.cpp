@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "oli/picture_info.h"
 #include "fuzz_files.h"
+#include "oli/picture_info.h"
 #include "platform/recording.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "oli/list_file.h"
 #include "fuzz_files.h"
+#include "oli/list_file.h"
 #include "platform/recording.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "base/component_files.h"
+#include "fuzz_files.h"
+#include "platform/recording.h"
 #include "profile/import_geometry.h"
 #include "profile/import_print.h"
 #include "profile/section_import.h"
-#include "platform/recording.h"
-#include "fuzz_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     static const std::string folder = Fuzz_Folder();

@@ -372,7 +372,8 @@ int Read_Steel_Material(FILE *f, Steel_Material *m) {
         m->fu_40 = m->fu_80 = m->fu_over_80 = fu;
     } else if (std::fscanf(f, "%lf %lf %lf %lf %lf %lf", &m->fy_40, &m->fu_40, &m->fy_80, &m->fu_80,
                            &m->fy_over_80, &m->fu_over_80) != 6 ||
-               !All_Finite({m->fy_40, m->fu_40, m->fy_80, m->fu_80, m->fy_over_80, m->fu_over_80})) {
+               !All_Finite(
+                   {m->fy_40, m->fu_40, m->fy_80, m->fu_80, m->fy_over_80, m->fu_over_80})) {
         return 1;
     }
     if (version >= 2) {

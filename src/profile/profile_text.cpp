@@ -139,8 +139,8 @@ int Read_Profile_Record(FILE *file, Profile_Record *rec) {
                          "Bitte kontrollieren Sie die gewählten Profile.");
         }
     }
-    if (version >= 5 &&
-        (fscanf(file, "%lf%lf", &rec->b_uo, &rec->b_uu) != 2 || !All_Finite({rec->b_uo, rec->b_uu})))
+    if (version >= 5 && (fscanf(file, "%lf%lf", &rec->b_uo, &rec->b_uu) != 2 ||
+                         !All_Finite({rec->b_uo, rec->b_uu})))
         return 1;
     if (version >= 6 && fscanf(file, "%d%d", &rec->butt_o, &rec->butt_u) != 2)
         return 1;

@@ -210,8 +210,8 @@ TEST(ProfileText, MalformedGroupsFail) {
         // Dimensions that are no finite numbers would reach every section value.
         {"height not a number", Version_10(" 0 1 nan 10 0 0 0 0 1 0 0 0", " 0 0", " 0 0 0 0")},
         {"infinite root radius", Version_10(" 0 1 100 10 0 0 0 0 1 -inf 0 0", " 0 0", " 0 0 0 0")},
-        {"second radius beyond a double", Version_10(" 0 1 100 10 0 0 0 0 1 0 0 0", " 1e999 0",
-                                                     " 0 0 0 0")},
+        {"second radius beyond a double",
+         Version_10(" 0 1 100 10 0 0 0 0 1 0 0 0", " 1e999 0", " 0 0 0 0")},
         {"lower flange width not a number",
          Version_10(" 0 1 100 10 0 0 0 0 1 0 0 0", " 0 0", " 0 NaN 0 0")},
     };
