@@ -6,13 +6,12 @@
 #include <string>
 
 #include "base/component_files.h"
+#include "fuzz_files.h"
+#include "platform/recording.h"
 #include "profile/section_import.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    static std::string folder = [] {
-        char pattern[] = "/tmp/conversion_file_fuzz_XXXXXX";
-        return std::string(mkdtemp(pattern) ? pattern : "/tmp");
-    }();
+    static const std::string folder = Fuzz_Folder();
     Set_Component_Path((folder + "/POS1").c_str());
     FILE *file = fopen((folder + "/POS1.FQZ").c_str(), "wb");
     if (!file)
@@ -22,5 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     Load_Conversion_File(-1);
     Save_Conversion_File(1);
     Reset_Section_Import();
+    Clear_Platform_Calls(); // the stand-in's call log
     return 0;
 }

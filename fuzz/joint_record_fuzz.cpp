@@ -4,10 +4,19 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "fuzz_files.h"
 #include "joint/joint_record.h"
 #include "joint/joint_text.h"
+#include "material/nad_record.h"
+#include "platform/recording.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    // A user folder whose old annex list counts as converted: no conversion per input.
+    static const bool ready = [] {
+        std::filesystem::create_directories(Fuzz_Folder() + "/NADS");
+        return setenv("DRAM", Fuzz_Folder().c_str(), 1) == 0;
+    }();
+    (void)ready;
     FILE *file = fmemopen((void *)data, size, "r");
     if (!file)
         return 0;
@@ -18,5 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (result == 0 && (record.geometry.side[0].bolt_rows > JOINT_MAX_BOLT_ROWS ||
                         record.geometry.side[1].bolt_rows > JOINT_MAX_BOLT_ROWS))
         __builtin_trap();
+    Reset_NAD_State();
+    Clear_Platform_Calls(); // the stand-in's call log
     return 0;
 }

@@ -7,15 +7,14 @@
 #include <string>
 
 #include "base/component_files.h"
+#include "fuzz_files.h"
+#include "platform/recording.h"
 #include "profile/import_geometry.h"
 #include "profile/import_print.h"
 #include "profile/section_import.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    static std::string folder = [] {
-        char pattern[] = "/tmp/section_import_fuzz_XXXXXX";
-        return std::string(mkdtemp(pattern) ? pattern : "/tmp");
-    }();
+    static const std::string folder = Fuzz_Folder();
     Set_Component_Path((folder + "/POS1").c_str());
     FILE *answer = fopen((folder + "/POS1XPRT.TMP").c_str(), "wb");
     if (!answer)
@@ -39,5 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     Rename_Imported_Section(s, "Neuer Name");
     Reset_Import_Geometry();
     Reset_Section_Import();
+    Clear_Platform_Calls(); // the stand-in's call log
     return 0;
 }

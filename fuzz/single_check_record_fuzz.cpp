@@ -6,6 +6,7 @@
 
 #include "base/run_mode.h"
 #include "pages/single_check_record.h"
+#include "platform/recording.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     Refresh_Mode = 1; // no message boxes
@@ -33,5 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         Run_Single_Checks(&r, nullptr);
     }
     Free_Single_Check_Record(&r);
+    Clear_Platform_Calls(); // the stand-in's call log
     return 0;
 }

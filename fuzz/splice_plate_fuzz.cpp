@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "jointcheck/splice_plate.h"
+#include "platform/recording.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (size < 1)
@@ -14,5 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     Clear_Splice_Plate_Set(&set);
     Read_Splice_Plate_Set(file, &set, 28 + data[0] % 16);
     fclose(file);
+    Clear_Platform_Calls(); // the stand-in's call log
     return 0;
 }

@@ -65,6 +65,13 @@ int Interpolate_Two_Curves(double p1, double x11, double x12, double y11, double
     return _Two_Point_Rule(p1, v1, p2, v2, p, x);
 }
 
+bool All_Finite(std::initializer_list<double> values) {
+    for (double value : values)
+        if (!std::isfinite(value))
+            return false;
+    return true;
+}
+
 // Counts parameter groups when summed; kept as a function for that caller.
 int Always_True(void) {
     return 1;

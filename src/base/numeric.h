@@ -3,6 +3,7 @@
 // elementary functions. Values are doubles, tolerances absolute; no routine
 // reports an error, degenerate input gives the documented fallback values.
 #pragma once
+#include <initializer_list>
 
 // Interpolation. Each returns 1 when x lies within [x1, x2] (with a tolerance
 // that grows with the result), else 0; *y is 0 when there is no value.
@@ -14,6 +15,9 @@ int Interpolate_Two_Curves(double p1, double x11, double x12, double y11, double
 
 // Elementary functions.
 int    Always_True(void);
+// Whether every value is a finite number: the readers refuse "nan", "inf" and numbers
+// beyond the range of a double, which fscanf takes.
+bool   All_Finite(std::initializer_list<double> values);
 int    Sign_With_Tolerance(double x);
 double Square(double x);
 double Cube(double x);

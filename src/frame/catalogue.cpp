@@ -7,6 +7,7 @@
 
 #include "base/component_files.h"
 #include "base/memory.h"
+#include "base/numeric.h"
 #include "base/text_stream.h"
 #include "oli/result_marks.h"
 #include "platform/ruvowin.h"
@@ -46,6 +47,11 @@ static int _Read_Catalogue_Entry(FILE *file, Catalogue_Entry *entry) {
     if (fscanf(file, "%lf%lf%lf", &entry->w, &entry->p_2, &entry->e_2) != 3)
         return 1;
     if (fscanf(file, "%lf%lf", &entry->a_w, &entry->a_f) != 2)
+        return 1;
+    // A dimension that is no finite number makes the entry unreadable, not a joint.
+    if (!All_Finite({entry->t_p, entry->b_p, entry->h_p, entry->e_1, entry->p_11, entry->p_12,
+                     entry->e_1n, entry->u_1, entry->u_1n, entry->w, entry->p_2, entry->e_2,
+                     entry->a_w, entry->a_f}))
         return 1;
     return 0;
 }

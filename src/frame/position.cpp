@@ -19,6 +19,7 @@
 #include <cstring>
 
 #include "base/memory.h"
+#include "base/numeric.h"
 #include "base/run_mode.h"
 #include "base/text_stream.h"
 #include "oli/result_marks.h"
@@ -167,6 +168,9 @@ static int _Read_Entry(FILE *file, Catalogue_Entry *e) {
         return 1;
     if (fscanf(file, "%lf%lf%lf%lf%lf%lf%lf", &e->u_1, &e->u_1n, &e->w, &e->p_2, &e->e_2, &e->a_w,
                &e->a_f) != 7)
+        return 1;
+    if (!All_Finite({e->t_p, e->b_p, e->h_p, e->e_1, e->p_11, e->p_12, e->e_1n, e->u_1, e->u_1n,
+                     e->w, e->p_2, e->e_2, e->a_w, e->a_f}))
         return 1;
     return 0;
 }

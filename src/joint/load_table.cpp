@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/memory.h"
+#include "base/numeric.h"
 #include "base/text_stream.h"
 #include "oli/result_marks.h"
 
@@ -199,8 +200,11 @@ static int _Read_Name(FILE *file, Load_Record *record) {
     return 0;
 }
 
+// A force that is no finite number ("nan", "inf", beyond a double) is a read error: it
+// would carry through every check of the combination.
 static int _Read_Group(FILE *file, double *values, int first) {
-    return fscanf(file, "%lf%lf%lf", &values[first], &values[first + 1], &values[first + 2]) == 3
+    double *v = values + first;
+    return fscanf(file, "%lf%lf%lf", &v[0], &v[1], &v[2]) == 3 && All_Finite({v[0], v[1], v[2]})
                ? 0
                : 1;
 }
@@ -224,7 +228,7 @@ static int _Read_Ec3_Values(FILE *file, double *v, int version) {
     } else if (fscanf(file, "%lf%lf", &v[N_b2], &v[M_b2]) != 2) {
         return 1;
     }
-    if (fscanf(file, "%lf", &v[V_b2]) != 1)
+    if (fscanf(file, "%lf", &v[V_b2]) != 1 || !All_Finite({v[N_b2], v[M_b2], v[V_b2]}))
         return 1;
     if (version >= 1 && _Read_Group(file, v, N_c1))
         return 1;
@@ -234,8 +238,9 @@ static int _Read_Ec3_Values(FILE *file, double *v, int version) {
 }
 
 // Reads versions 0 to 6 into the table, resized to the count of the file. A count above
-// 10,000 is refused before anything is allocated. A read that fails part-way leaves
-// the records read so far and zeroed records after them.
+// 10,000 is refused before anything is allocated, and so is a kind the program does not
+// know (its checks would run without forces). A read that fails part-way leaves the
+// records read so far and zeroed records after them.
 int Read_Load_Table(FILE *file, Load_Table *table) {
     if (!file || !table)
         return 1;
@@ -244,7 +249,8 @@ int Read_Load_Table(FILE *file, Load_Table *table) {
         !Check_File_Version(version, LOAD_TABLE_VERSION, 0))
         return 1;
     int kind, count;
-    if (fscanf(file, "%d%d", &kind, &count) != 2 || count > LOAD_TABLE_MAX_COUNT)
+    if (fscanf(file, "%d%d", &kind, &count) != 2 || count > LOAD_TABLE_MAX_COUNT ||
+        kind < LOAD_KIND_FACE_SYSTEM || kind > LOAD_KIND_FACE_SYSTEM_STATIC)
         return 1;
     Resize_Load_Table(table, count, kind);
     if (version >= 4 && fscanf(file, "%d", &table->option_flag) != 1)

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/numeric.h"
 #include "base/text_stream.h"
 #include "material/alu_grades.h"
 #include "material/ec3_grades.h"
@@ -363,11 +364,16 @@ int Read_Steel_Material(FILE *f, Steel_Material *m) {
         return 1;
     if (std::fscanf(f, "%lf %lf %lf %lf", &m->E, &m->nu, &m->G, &m->alpha_T) != 4)
         return 1;
+    // A value that is no finite number would reach every resistance of the part.
+    if (!All_Finite({fy, fu, m->beta_w, m->E, m->nu, m->G, m->alpha_T}))
+        return 1;
     if (version < 1) {
         m->fy_40 = m->fy_80 = m->fy_over_80 = fy;
         m->fu_40 = m->fu_80 = m->fu_over_80 = fu;
     } else if (std::fscanf(f, "%lf %lf %lf %lf %lf %lf", &m->fy_40, &m->fu_40, &m->fy_80, &m->fu_80,
-                           &m->fy_over_80, &m->fu_over_80) != 6) {
+                           &m->fy_over_80, &m->fu_over_80) != 6 ||
+               !All_Finite(
+                   {m->fy_40, m->fu_40, m->fy_80, m->fu_80, m->fy_over_80, m->fu_over_80})) {
         return 1;
     }
     if (version >= 2) {

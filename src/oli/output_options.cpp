@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "base/memory.h"
+#include "base/numeric.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 
@@ -131,7 +132,8 @@ int Read_Output_Options(FILE *file, Output_Options *o) {
     if (fscanf(file, "%d%d%d%d%d%lf%d%d%d", &o->print_graphics, &o->print_additional_info,
                &o->print_safety_factors, &o->print_input_parameters, &o->result_detail,
                &o->graphics_scale, &o->print_annex_parameters, &o->print_regulations,
-               &o->print_design_values) != 9)
+               &o->print_design_values) != 9 ||
+        !All_Finite({o->graphics_scale}))
         return 1;
     if (version >= 1 && _Read_Int(file, &o->print_intermediate_results))
         return 1;
@@ -143,7 +145,8 @@ int Read_Output_Options(FILE *file, Output_Options *o) {
         return 1;
     if (version >= 6 && _Read_Int(file, &o->extra_switch))
         return 1;
-    if (version >= 7 && fscanf(file, "%lf", &o->result_tolerance) != 1)
+    if (version >= 7 &&
+        (fscanf(file, "%lf", &o->result_tolerance) != 1 || !All_Finite({o->result_tolerance})))
         return 1;
     if (version >= 5) {
         int length;

@@ -9,6 +9,7 @@
 
 #include <cstring>
 
+#include "base/numeric.h"
 #include "base/run_mode.h"
 #include "base/text_stream.h"
 #include "oli/result_marks.h"
@@ -107,7 +108,9 @@ int Read_Profile_Record(FILE *file, Profile_Record *rec) {
         return 1;
     if (fscanf(file, "%d%d%lf%lf%lf%lf%lf%lf%d%lf%lf%lf", &rec->kind, &rec->type, &rec->h,
                &rec->t_w, &rec->b_fo, &rec->t_fo, &rec->b_fu, &rec->t_fu, &rec->rolled, &rec->r,
-               &rec->a_o, &rec->a_u) != 12)
+               &rec->a_o, &rec->a_u) != 12 ||
+        !All_Finite({rec->h, rec->t_w, rec->b_fo, rec->t_fo, rec->b_fu, rec->t_fu, rec->r, rec->a_o,
+                     rec->a_u}))
         return 1;
     if (version >= 1 && _Read_Name(file, rec) != 0)
         return 1;
@@ -120,7 +123,7 @@ int Read_Profile_Record(FILE *file, Profile_Record *rec) {
             rec->type += 1;
     }
 
-    if (version >= 3 && fscanf(file, "%lf", &rec->r2) != 1)
+    if (version >= 3 && (fscanf(file, "%lf", &rec->r2) != 1 || !All_Finite({rec->r2})))
         return 1;
     if (version >= 4) {
         int stored;
@@ -136,7 +139,8 @@ int Read_Profile_Record(FILE *file, Profile_Record *rec) {
                          "Bitte kontrollieren Sie die gewählten Profile.");
         }
     }
-    if (version >= 5 && fscanf(file, "%lf%lf", &rec->b_uo, &rec->b_uu) != 2)
+    if (version >= 5 && (fscanf(file, "%lf%lf", &rec->b_uo, &rec->b_uu) != 2 ||
+                         !All_Finite({rec->b_uo, rec->b_uu})))
         return 1;
     if (version >= 6 && fscanf(file, "%d%d", &rec->butt_o, &rec->butt_u) != 2)
         return 1;

@@ -106,6 +106,11 @@ TEST_F(Catalogue_File, Damaged_File_Keeps_The_Previous_Catalogue) {
         {"profile name of 40 characters", "1\n" + Entry_Text(2, long_name.c_str(), "IH1.1", "M24")},
         {"type of 6 characters", "1\n" + Entry_Text(2, "HEA300", "IH1.1x", "M24")},
         {"bolt size of 6 characters", "1\n" + Entry_Text(2, "HEA300", "IH1.1", "M24xyz")},
+        // A dimension that is no finite number would reach the joint's resistances.
+        {"plate thickness not a number",
+         "1\n2 HEA300 IH1.1 M24 nan 2 3 4 5 6 7 8 9 10 11 12 13 14\n"},
+        {"infinite weld throat", "1\n2 HEA300 IH1.1 M24 1 2 3 4 5 6 7 8 9 10 11 12 13 inf\n"},
+        {"gauge beyond a double", "1\n2 HEA300 IH1.1 M24 1 2 3 4 5 6 7 8 9 1e999 11 12 13 14\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -215,6 +215,8 @@ TEST_F(Position_Versions, DamagedFilesFail) {
         {"bolt word of 6 characters", before + std::string(39, '~') + " IH1.1 M20000" + after},
         {"six of seven dimensions", current.substr(0, current.find(" 0.000000\n", words))},
         {"no mirrored flag", current.substr(0, current.rfind(" 0\n"))},
+        {"plate thickness not a number",
+         before + std::string(39, '~') + " IH1.1 M20\n nan" + after.substr(after.find(' ', 2))},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Read(c.text), 1) << c.what;

@@ -327,6 +327,17 @@ TEST(Load_Table, Damaged_Inputs_Are_Read_Errors) {
          "6\n2 1 0 0\n 0 " + std::string(48, 'n') + "\n 1 2 3 4 5 6 7 8 9 10 11 12\n" + record +
              record,
          1},
+        // A kind the checks do not know would compute the joint without forces.
+        {"kind 5", "6\n5 1 0 0\n" + record + record + record, 5},
+        {"kind -1", "6\n-1 1 0 0\n" + record + record + record, 5},
+        // Forces that are no numbers would run through every check of the combination.
+        {"nan force", "6\n2 1 0 0\n 0 Lk~1\n 1 2 nan 4 5 6 7 8 9 10 11 12\n" + record + record, 1},
+        {"infinite force",
+         "6\n2 1 0 0\n" + record + " 0 Lk~1\n 1 2 3 4 5 6 7 8 9 10 11 -inf\n" + record, 1},
+        {"force beyond a double",
+         "6\n2 1 0 0\n" + record + record + " 0 Lk~1\n 1e999 2 3 4 5 6 7 8 9 10 11 12\n", 1},
+        {"nan beam 2 moment in array 2 of version 3",
+         "3\n2 1\n" + record + record + " 0 C\n 21 22 23 24 NAN 26 31 32 33 41 42 43\n", 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -467,6 +467,13 @@ TEST_F(SteelMaterial, MalformedTextForms) {
         // Issue 6: the name word was read without a width.
         {" 2\n 0 0 0 0 0.8 210000 0.3 80000 1.2 1 2 3 4 5 6\n abcdefghijklmnopqrstuvwxyz\n",
          "name of 26 characters"},
+        // Values that are no finite numbers would reach every resistance of the part.
+        {" 0\n 0 1 nan 420.0 0.85 210000 0.3 80000 1.2\n", "version 0 strength not a number"},
+        {" 2\n 0 0 0 0 0.8 inf 0.3 80000 1.2 1 2 3 4 5 6\n abc\n", "infinite modulus"},
+        {" 2\n 0 0 0 0 0.8 210000 0.3 80000 1.2 1 2 -INFINITY 4 5 6\n abc\n",
+         "infinite band strength"},
+        {" 2\n 0 0 0 0 0.8 210000 0.3 80000 1.2 1 2 3 4 5 1e400\n abc\n",
+         "band strength beyond a double"},
     };
     for (const auto &c : cases) {
         FILE *f = Stream_Of(c.text);

@@ -140,6 +140,9 @@ TEST(Output_Options, Malformed_Records_Are_Read_Errors) {
         " 7\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0 10 abc\n",         // ends early
         " 7\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0 2147483647 abc\n", // absurd length
         " 7\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0 1",                // no separator
+        " 7\n 1 0 1 1 3 nan 0 1 1 1 1 1 0 0 0.0 0\n",              // scale not a number
+        " 7\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 inf 0\n",              // infinite tolerance
+        " 7\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 1e999 0\n",            // beyond a double
     };
     for (const char *text : texts) {
         Options o;

@@ -182,6 +182,14 @@ TEST(ProfileText, CatalogueProfileWithoutManagerTurnsParametrised) {
     EXPECT_EQ(first.kind, PROFILE_KIND_CATALOGUE);
 }
 
+// A version 10 record: the dimension line, the name, the default steel, the second radius
+// with the manager flag, the lower flange widths with the butt flags, hot formed.
+std::string Version_10(const std::string &dimensions, const std::string &r2_and_flag,
+                       const std::string &widths_and_butts) {
+    return " 10\n" + dimensions + "\n X" + std::string(38, '~') + "\n" + Default_Material_Text() +
+           r2_and_flag + "\n" + widths_and_butts + "\n 0\n";
+}
+
 TEST(ProfileText, MalformedGroupsFail) {
     Profile_Record rec = Full_Record();
     std::string good = Written([&](FILE *f) { Write_Profile_Record(f, &rec); });
@@ -199,12 +207,21 @@ TEST(ProfileText, MalformedGroupsFail) {
                                       "\n" + material + " 0 0\n 0 0 0 0\n 0\n"},
         {"missing hot_formed", good.substr(0, good.rfind(" 1\n"))},
         {"missing butt flags", good.substr(0, good.rfind(" 2 0\n"))},
+        // Dimensions that are no finite numbers would reach every section value.
+        {"height not a number", Version_10(" 0 1 nan 10 0 0 0 0 1 0 0 0", " 0 0", " 0 0 0 0")},
+        {"infinite root radius", Version_10(" 0 1 100 10 0 0 0 0 1 -inf 0 0", " 0 0", " 0 0 0 0")},
+        {"second radius beyond a double",
+         Version_10(" 0 1 100 10 0 0 0 0 1 0 0 0", " 1e999 0", " 0 0 0 0")},
+        {"lower flange width not a number",
+         Version_10(" 0 1 100 10 0 0 0 0 1 0 0 0", " 0 0", " 0 NaN 0 0")},
     };
     Refresh_Mode = 1; // no notices
     for (const Case &c : cases) {
         Text_Stream in(c.text);
         EXPECT_EQ(Read_Profile_Record(in.file, &rec), 1) << c.what;
     }
+    Text_Stream valid(Version_10(" 0 1 100 10 0 0 0 0 1 0 0 0", " 0 0", " 0 0 0 0"));
+    EXPECT_EQ(Read_Profile_Record(valid.file, &rec), 0) << "the cases' valid form";
     Refresh_Mode = 0;
     EXPECT_EQ(Read_Profile_Record(nullptr, &rec), 1);
     EXPECT_EQ(Write_Profile_Record(nullptr, &rec), 1);

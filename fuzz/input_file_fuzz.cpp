@@ -1,0 +1,61 @@
+// Fuzz target: any bytes as a position's input file, read as the program reads it: the
+// typified connection (with the sample catalogue in the private directory), then the
+// annex section of an old or a current file.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
+
+#include "base/run_mode.h"
+#include "frame/catalogue.h"
+#include "frame/position.h"
+#include "fuzz_files.h"
+#include "material/nad_active.h"
+#include "material/nad_record.h"
+#include "platform/recording.h"
+
+static void _Set_Up(void) {
+    const std::string &folder = Fuzz_Folder();
+    std::filesystem::copy_file(STAHL_SOURCE_DIR "/data/private/EC3_TypV.dat",
+                               folder + "/EC3_TypV.dat");
+    // An existing NADS folder: the old annex list counts as converted.
+    std::filesystem::create_directories(folder + "/NADS");
+    setenv("YRD_PRIVAT_DATAPATH", folder.c_str(), 1);
+    setenv("DRAM", folder.c_str(), 1);
+    setenv("DATA", STAHL_SOURCE_DIR "/data", 1);
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    static const bool ready = (_Set_Up(), true);
+    (void)ready;
+    Refresh_Mode = 1; // no message boxes
+    FILE *file = fmemopen((void *)data, size, "r");
+    if (!file)
+        return 0;
+    Typified_Connection record = {};
+    if (Read_Typified_Connection(file, &record) == 0) {
+        // What was read is what the joint is computed from: finite numbers only.
+        const Catalogue_Entry &e = record.entry;
+        for (double value : {e.t_p, e.b_p, e.h_p, e.e_1, e.p_11, e.p_12, e.e_1n, e.u_1, e.u_1n, e.w,
+                             e.p_2, e.e_2, e.a_w, e.a_f, record.column.h, record.column.t_w,
+                             record.column.material.fy_40, record.options.graphics_scale})
+            if (!std::isfinite(value))
+                __builtin_trap();
+        for (int i = 0; i < record.loads.count; i++)
+            for (double value : record.loads.face_loads_ec3[i].values)
+                if (!std::isfinite(value))
+                    __builtin_trap();
+    }
+    if (Read_Old_EC2_NAD(file))
+        Select_Active_NAD(Get_Old_EC2_NAD_Name());
+    else
+        Read_Active_NAD_Name(file);
+    fclose(file);
+    Free_Typified_Connection(&record);
+    Reset_NAD_State();
+    Reset_Catalogue();
+    Clear_Platform_Calls(); // the stand-in's call log
+    return 0;
+}
