@@ -13,6 +13,7 @@
 
 #include "base/base_helpers.h"
 #include "base/component_files.h"
+#include "base/control_word_file.h"
 #include "base/memory.h"
 #include "base/run_mode.h"
 #include "base/safe_save.h"
@@ -56,6 +57,7 @@
 #include "oli/graphic_block.h"
 #include "oli/headings.h"
 #include "oli/list_file.h"
+#include "oli/output_options.h"
 #include "oli/literature.h"
 #include "oli/load_table_print.h"
 #include "oli/paragraph.h"
@@ -170,6 +172,7 @@ void Reset_Process_State(void) {
     Reset_Allocation_State();
     Reset_Base_Helpers();
     Reset_Component_Files();
+    Reset_Control_Word_Files();
     Reset_Run_Mode();
     Reset_Safe_Save();
     Reset_Versioned_File();
@@ -252,6 +255,7 @@ void Reset_Process_State(void) {
     Reset_Diagrams();
     Reset_List_File();
     Reset_Literature();
+    Reset_Output_Options_Sheet();
     Reset_Load_Table_Print();
     Reset_Paragraph_Writer();
     Reset_Plot_Writer();
