@@ -46,6 +46,7 @@
 #include "frame/catalogue.h"
 #include "frame/computation.h"
 #include "frame/program.h"
+#include "material/nad_selection.h"
 #include "material/alu_grades.h"
 #include "material/ec3_grades.h"
 #include "material/ec3_parameter_print.h"
@@ -210,6 +211,7 @@ void Reset_Process_State(void) {
     Reset_Export_Blocks();
     // material
     Reset_NAD_State();
+    Reset_NAD_Selection();
     Reset_Standard_Designations();
     Clear_User_Alu_Grades();
     Clear_User_Steel_Grades();
