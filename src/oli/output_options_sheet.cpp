@@ -24,7 +24,8 @@ constexpr int Remark_Line_Width = 110;
 constexpr size_t Shortest_Remarks = 5;
 
 const int Caption_Font = Sheet_Style_A;
-const int Item_Font = Sheet_Style_C;
+// The small raster font: the labels end before the number fields placed beside them.
+const int Item_Font = Sheet_Style_D;
 
 void _Clamp_Non_Negative(int, double *value) {
     if (value && *value < 0)
