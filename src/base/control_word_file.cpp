@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/component_files.h"
+#include "base/control_word_internal.h"
 #include "platform/files.h"
 #include "platform/ruvowin.h"
 #include "widgets/message.h"
@@ -295,6 +296,15 @@ FILE *Choose_Control_Word_File(int write) {
     return f;
 }
 
+int _Read_Control_Word_Stream(FILE *stream, double *values, int n, int stride, int limit,
+                              char *names, int name_size, char letter) {
+    if (!stream || !values || n < 1 || n > CONTROL_WORD_MAX_VALUES || stride < n ||
+        (long)n * limit <= n)
+        return 0;
+    Block_Target t = {n, stride, limit, letter, values, names, name_size};
+    return _Read_Block(stream, t);
+}
+
 int Read_Control_Word_Values(double *values, int *count, int n, int stride, int limit,
                              char *names, int name_size, char letter) {
     if (!values || !count || n < 1 || n > CONTROL_WORD_MAX_VALUES || stride < n)
@@ -307,8 +317,7 @@ int Read_Control_Word_Values(double *values, int *count, int n, int stride, int 
     if (!f)
         return 1;
     rewind(f);
-    Block_Target t = {n, stride, limit, letter, values, names, name_size};
-    *count = _Read_Block(f, t);
+    *count = _Read_Control_Word_Stream(f, values, n, stride, limit, names, name_size, letter);
     fclose(f);
     return *count > 0 ? 1 : 0;
 }
