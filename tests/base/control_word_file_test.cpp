@@ -151,6 +151,24 @@ TEST_F(Control_Word_Dialog, Values_And_Names_From_The_Chosen_File) {
               std::string::npos);
 }
 
+// The load import's case: a block of two values per combination with names.
+TEST_F(Control_Word_Dialog, Import_Of_Two_Combinations) {
+    std::string file = dir.File("import.txt");
+    Write_File(file, "#S\n120 45 LK1\n-80;30\n");
+    Choose(file);
+    double values[2 * 10];
+    char names[10 * 41];
+    int count = 0;
+    EXPECT_EQ(Read_Control_Word_Values(values, &count, 2, 2, 10, names, 41, 'S'), 1);
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(values[0], 120);
+    EXPECT_EQ(values[1], 45);
+    EXPECT_STREQ(names, "LK1");
+    EXPECT_EQ(values[2], -80);
+    EXPECT_EQ(values[3], 30);
+    EXPECT_STREQ(names + 41, "");
+}
+
 // A long name is cut to its slot; at most limit - 1 records, so 9,999 combinations of the
 // load import's 10,000.
 TEST_F(Control_Word_Dialog, Name_Slots_And_Record_Limit) {
