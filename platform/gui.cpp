@@ -425,6 +425,8 @@ static Button_Face_Raster _break_face = {32, 21, 0, nullptr, 0};
 static Button_Face_Raster _ok_face = {32, 21, 0, nullptr, 0};
 Button_Face_Raster *const SYMBOLIC_BREAK_RASTER = &_break_face;
 Button_Face_Raster *const SYMBOLIC_OK_RASTER = &_ok_face;
+static Button_Face_Raster _more_face = {32, 21, 0, nullptr, 0};
+Button_Face_Raster *const SYMBOLIC_MORE_RASTER = &_more_face;
 
 enum _Control_Kind {
     _REGISTER,
@@ -596,6 +598,7 @@ int Add_Single_Button_to_PS(int x, int y, int mode, int id, int flags,
                             const Button_Face_Raster *face, int extra) {
     const char *face_name = face == SYMBOLIC_BREAK_RASTER ? "SYMBOLIC_BREAK_RASTER"
                             : face == SYMBOLIC_OK_RASTER  ? "SYMBOLIC_OK_RASTER"
+                            : face == SYMBOLIC_MORE_RASTER ? "SYMBOLIC_MORE_RASTER"
                             : face                        ? "face"
                                                           : "null";
     Record_Platform_Call("Add_Single_Button_to_PS", "%d, %d, %d, %d, %d, %s, %d", x, y, mode, id,
@@ -1435,6 +1438,13 @@ void pxDrawDIB(const char *file, int x1, int y1, int x2, int y2, int mode, int f
 void Set_Windows_Break_Button(int id) {
     Record_Platform_Call("Set_Windows_Break_Button", "%d", id);
     _Add_Control(_BUTTON, id, 1, "window close");
+}
+
+// An OK button without a place on the sheet: Enter ends the edit with its identifier.
+void Set_Windows_OK_Button(int id) {
+    Record_Platform_Call("Set_Windows_OK_Button", "%d", id);
+    if (_Control *control = _Find_Control(_Add_Control(_BUTTON, id, 0, "window ok")))
+        control->is_ok = 1;
 }
 
 // ---- Screen pictures: pixel calls of the profile picture and the joint preview -------------

@@ -13,6 +13,7 @@
 
 #include "base/base_helpers.h"
 #include "base/component_files.h"
+#include "base/control_word_file.h"
 #include "base/memory.h"
 #include "base/position_backup.h"
 #include "base/run_mode.h"
@@ -50,6 +51,7 @@
 #include "frame/catalogue.h"
 #include "frame/computation.h"
 #include "frame/program.h"
+#include "material/nad_selection.h"
 #include "material/alu_grades.h"
 #include "material/ec3_grades.h"
 #include "material/ec3_parameter_print.h"
@@ -69,6 +71,7 @@
 #include "oli/graphic_block.h"
 #include "oli/headings.h"
 #include "oli/list_file.h"
+#include "oli/output_options.h"
 #include "oli/literature.h"
 #include "oli/load_table_print.h"
 #include "oli/paragraph.h"
@@ -184,6 +187,7 @@ void Reset_Process_State(void) {
     Reset_Base_Helpers();
     Reset_Component_Files();
     Reset_Position_Backup();
+    Reset_Control_Word_Files();
     Reset_Run_Mode();
     Reset_Safe_Save();
     Reset_Versioned_File();
@@ -223,6 +227,7 @@ void Reset_Process_State(void) {
     Reset_Export_Blocks();
     // material
     Reset_NAD_State();
+    Reset_NAD_Selection();
     Reset_Standard_Designations();
     Clear_User_Alu_Grades();
     Clear_User_Steel_Grades();
@@ -278,6 +283,7 @@ void Reset_Process_State(void) {
     Reset_Diagrams();
     Reset_List_File();
     Reset_Literature();
+    Reset_Output_Options_Sheet();
     Reset_Load_Table_Print();
     Reset_Paragraph_Writer();
     Reset_Plot_Writer();
