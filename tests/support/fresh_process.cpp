@@ -43,6 +43,7 @@
 #include "jointcheck/splice_check.h"
 #include "resistance/lever_arm.h"
 #include "frame/catalogue.h"
+#include "frame/connection_selection.h"
 #include "frame/computation.h"
 #include "frame/program.h"
 #include "material/alu_grades.h"
@@ -271,6 +272,7 @@ void Reset_Process_State(void) {
     Reset_Joint_Drawing();
     // frame
     Reset_Catalogue();
+    Reset_Connection_Selection();
     Reset_Computation();
     Reset_Program_State();
     Reset_View_Transform();
