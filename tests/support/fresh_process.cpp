@@ -49,6 +49,7 @@
 #include "jointcheck/splice_check.h"
 #include "resistance/lever_arm.h"
 #include "frame/catalogue.h"
+#include "frame/connection_selection.h"
 #include "frame/computation.h"
 #include "frame/program.h"
 #include "material/nad_selection.h"
@@ -303,6 +304,7 @@ void Reset_Process_State(void) {
     Reset_Joint_Drawing();
     // frame
     Reset_Catalogue();
+    Reset_Connection_Selection();
     Reset_Computation();
     Reset_Program_State();
     Reset_View_Transform();
