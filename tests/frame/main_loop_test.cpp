@@ -1,0 +1,249 @@
+// The interactive road, driven headless by scripted clicks and answers: the finish and its
+// failures, the list road with its notice on many combinations, help by page and the
+// catalogue of a new position.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "frame/program.h"
+#include "platform/recording.h"
+#include "tests/frame/frame_fixture.h"
+
+namespace {
+
+using frame_test::Fill_Record;
+using frame_test::Frame_Test;
+using frame_test::Written;
+
+// Icon-bar buttons on the 1024-pixel window: the bar starts at 1024 - 321.
+const char Click_Print_Control[] = "click 770 27";
+const char Click_View[] = "click 815 27";
+const char Click_Print[] = "click 860 27";
+const char Click_Plot[] = "click 905 27";
+const char Click_Help[] = "click 950 27";
+const char Click_End[] = "click 994 27";
+
+class Main_Loop : public Frame_Test {
+  protected:
+    void SetUp() override {
+        Frame_Test::SetUp();
+        Refresh_Mode = 0;
+        mkdir(directory.File("work").c_str(), 0755);
+        setenv("EXEC", directory.Path().c_str(), 1);
+    }
+    void TearDown() override {
+        Release_Program_State();
+        unsetenv("EXEC");
+        Frame_Test::TearDown();
+    }
+    std::string Stem() const { return directory.File("work") + "/POS1"; }
+    std::string Input() const { return Stem() + "_01.INP"; }
+    std::string List() const { return Stem() + "_01.OLI"; }
+    int Run() {
+        std::string stem = Stem();
+        const char *argv[] = {"stahl_ec3", stem.c_str(), "0", "1", "1", nullptr};
+        return Run_Stahl_Ec3(5, argv);
+    }
+    // An input file of the filled record with count combinations of the given kind and the
+    // result form.
+    void Write_Input(int count, int kind, int result_form) {
+        Typified_Connection r = {};
+        Fill_Record(&r);
+        Resize_Load_Table(&r.loads, count, kind);
+        r.options.result_detail = result_form;
+        test_files::Write_File(
+            Input(), Written([&](FILE *f) { EXPECT_EQ(Write_Typified_Connection(f, &r), 0); }));
+        Free_Typified_Connection(&r);
+    }
+    void Finish(int save) {
+        Push_Scripted_Line(Click_End);
+        Push_Scripted_Answer(save);
+    }
+    static int Titled(const char *title) {
+        int n = 0;
+        for (const std::string &call : Platform_Calls())
+            if (call == std::string("Set_Message_Title(\"") + title + "\")")
+                n++;
+        return n;
+    }
+};
+
+// Saving writes list and input file and ends with 1; leaving keeps the input file as it was
+// and ends with 0.
+TEST_F(Main_Loop, FinishSavesOrLeaves) {
+    struct Case {
+        int save, status;
+    } cases[] = {{1, 1}, {0, 0}};
+    for (const Case &c : cases) {
+        Write_Input(3, LOAD_KIND_FACE_EC3, 1);
+        test_files::Write_File(Input(), test_files::Read_File(Input()) + "\n\n");
+        std::string before = test_files::Read_File(Input());
+        remove(List().c_str());
+        Reset_Platform_State();
+        Reset_Program_State();
+        Finish(c.save);
+        EXPECT_EQ(Run(), c.status) << c.save;
+        std::string after = test_files::Read_File(Input());
+        if (c.save) {
+            EXPECT_NE(after, before); // written anew, with the annex section
+            EXPECT_NE(after.find("ACTIV_NADNAME"), std::string::npos);
+            EXPECT_NE(test_files::Read_File(List()).find("╬HTypisierter IH-Anschluss"),
+                      std::string::npos);
+        } else {
+            EXPECT_EQ(after, before);
+            EXPECT_EQ(access(List().c_str(), F_OK), -1);
+        }
+        EXPECT_EQ(Count_Platform_Calls("Undefine_Prop_Sheet"), 1) << c.save;
+    }
+}
+
+// A save that fails is reported and the user stays in the window (here the input file's
+// place is taken by a directory); leaving afterwards ends with 0.
+TEST_F(Main_Loop, FailedSaveStaysInTheLoop) {
+    mkdir(Input().c_str(), 0755);
+    Finish(1);
+    Finish(0);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Titled("Schreibfehler"), 1);
+    EXPECT_EQ(Count_Platform_Calls("Answer_is_Yes"), 2);
+    rmdir(Input().c_str());
+}
+
+// The notice before listing many combinations in full: once per run, only before viewing
+// and printing, only with more than 10 combinations with forces and a full result form.
+TEST_F(Main_Loop, ManyLoadCasesNotice) {
+    struct Case {
+        const char *what;
+        int count, kind, form;
+        const char *clicks[2];
+        int notices, views, prints;
+    } cases[] = {
+        {"view twice, standard", 11, LOAD_KIND_FACE_EC3, 1, {Click_View, Click_View}, 1, 2, 0},
+        {"print then view", 11, LOAD_KIND_NODE, 2, {Click_Print, Click_View}, 1, 1, 1},
+        {"plot", 11, LOAD_KIND_FACE_EC3, 1, {Click_Plot, Click_Plot}, 0, 0, 0},
+        {"tabular", 11, LOAD_KIND_FACE_EC3, 3, {Click_View, Click_View}, 0, 2, 0},
+        {"governing combination", 11, LOAD_KIND_FACE_EC3, 4, {Click_View, Click_View}, 0, 2, 0},
+        {"resistances only", 11, LOAD_KIND_RESISTANCES_ONLY, 1, {Click_View, Click_View}, 0, 2, 0},
+        {"ten combinations", 10, LOAD_KIND_FACE_EC3, 1, {Click_View, Click_Print}, 0, 1, 1},
+    };
+    for (const Case &c : cases) {
+        Write_Input(c.count, c.kind, c.form);
+        Reset_Platform_State();
+        Reset_Program_State();
+        Push_Scripted_Line(c.clicks[0]);
+        if (c.notices)
+            Push_Scripted_Answer(1);
+        Push_Scripted_Line(c.clicks[1]);
+        Finish(0);
+        EXPECT_EQ(Run(), 0) << c.what;
+        EXPECT_EQ(Titled("Nachfrage"), c.notices) << c.what;
+        EXPECT_EQ(Count_Platform_Calls("Quick_OLI_View"), c.views) << c.what;
+        EXPECT_EQ(Count_Platform_Calls("Quick_OLI_Print"), c.prints) << c.what;
+    }
+}
+
+// Breaking the notice off writes and shows nothing; the next view asks no more.
+TEST_F(Main_Loop, NoticeBrokenOffListsNothing) {
+    Write_Input(11, LOAD_KIND_FACE_EC3, 1);
+    Push_Scripted_Line(Click_View);
+    Push_Scripted_Answer(0);
+    Finish(0);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Titled("Nachfrage"), 1);
+    EXPECT_EQ(Count_Platform_Calls("Quick_OLI_View"), 0);
+    EXPECT_EQ(access(List().c_str(), F_OK), -1);
+}
+
+// A list that cannot be written is reported; no older list goes on to the viewer.
+TEST_F(Main_Loop, ListThatCannotBeWrittenIsReported) {
+    Write_Input(1, LOAD_KIND_FACE_EC3, 1);
+    mkdir(List().c_str(), 0755);
+    Push_Scripted_Line(Click_View);
+    Push_Scripted_Line(Click_Print);
+    Finish(0);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Titled("Schreibfehler"), 2);
+    EXPECT_EQ(Count_Platform_Calls("Quick_OLI_View") + Count_Platform_Calls("Quick_OLI_Print"), 0);
+    rmdir(List().c_str());
+}
+
+// Help opens the topic of the page shown; the empty page 3 has page 1's.
+TEST_F(Main_Loop, HelpByPage) {
+    struct Case {
+        int event;
+        const char *topic;
+    } cases[] = {{10001, "tv817_register1"},
+                 {10002, "tv817_register2"},
+                 {10003, "tv817_register1"},
+                 {10004, "tv817_register4"},
+                 {10005, "tv817_register5"}};
+    for (const Case &c : cases) {
+        Reset_Platform_State();
+        Reset_Program_State();
+        Push_Scripted_Event(c.event);
+        Push_Scripted_Line(Click_Help);
+        Finish(0);
+        EXPECT_EQ(Run(), 0) << c.event;
+        EXPECT_EQ(Last_Platform_Call("Helpview"), std::string("Helpview(\"") + c.topic + "\")")
+            << c.event;
+    }
+}
+
+// The sheet: frame title, the four tabs (the first selected), the icon bar's and the page's
+// areas on the window's size.
+TEST_F(Main_Loop, MainSheet) {
+    test_files::Write_File(Stem() + "_01.TXT",
+                           test_files::Read_File(std::string(STAHL_SOURCE_DIR) +
+                                                 "/examples/ih-column-joint/POS1_01.TXT"));
+    Finish(0);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Last_Platform_Call("YRDSetFrameTitle"),
+              "YRDSetFrameTitle(\"Position 12a: Rahmenecke Achse B: Riegel IPE 300 an HE 300 B\")");
+    EXPECT_EQ(Count_Platform_Calls("Add_Member_to_Register"), 4);
+    EXPECT_NE(Last_Platform_Call("Add_Member_to_Register").find(", 217, 287, 1, 10005)"),
+              std::string::npos);
+    EXPECT_EQ(Last_Platform_Call("Add_Escape_Area_to_PS"),
+              "Add_Escape_Area_to_PS(9, 55, 998, 742, 1, 100)");
+    EXPECT_EQ(Last_Platform_Call("Init_Helpview").find("VRTM_462.HLP") != std::string::npos, true);
+}
+
+// A new position in the window reads the catalogue, so its drop-downs can offer the
+// connections; without a catalogue it says so.
+TEST_F(Main_Loop, NewPositionReadsTheCatalogue) {
+    Finish(0);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Titled("Lesefehler"), 0);
+    Catalogue_Entry pattern = {};
+    strcpy(pattern.profile_name, "IPE300");
+    EXPECT_NE(Find_Catalogue_Entries(&pattern, 0), nullptr);
+
+    remove(directory.File("EC3_TypV.dat").c_str());
+    Reset_Platform_State();
+    Reset_Program_State();
+    Reset_Catalogue();
+    Finish(0);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Titled("Lesefehler"), 1);
+    int told = 0;
+    for (const std::string &call : Platform_Calls())
+        told += call.find("Typisierten Verbindungen nach EC 3") != std::string::npos;
+    EXPECT_EQ(told, 1);
+}
+
+// Closing the frame asks first; yes leaves the sheets and the window, nothing is saved.
+TEST_F(Main_Loop, ClosingTheFrameAsksFirst) {
+    Write_Input(1, LOAD_KIND_FACE_EC3, 1);
+    std::string before = test_files::Read_File(Input());
+    Finish(0);
+    EXPECT_EQ(Run(), 0);
+    Push_Scripted_Answer(1);
+    EXPECT_EQ(Simulate_Frame_Close(), 32768);
+    EXPECT_EQ(Last_Platform_Call("Fill_Message"),
+              "Fill_Message(\"Aktuelle Bearbeitung abbrechen?\")");
+    EXPECT_EQ(Count_Platform_Calls("Exit_Grafik_Mode"), 1);
+    EXPECT_EQ(test_files::Read_File(Input()), before);
+}
+
+} // namespace
