@@ -38,6 +38,8 @@ struct Load_Page_Services {
     FILE *(*access_import_info_file)(int del, int read);
     // Non-empty lines of the import-information file.
     int (*count_import_info_lines)(void);
+    // Text of the import-information box.
+    Info_Box_Text_Fct draw_import_info;
 };
 void Set_Load_Page_Services(const Load_Page_Services *services);
 

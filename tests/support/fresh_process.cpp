@@ -44,6 +44,7 @@
 #include "joint/joint_library_mode.h"
 #include "screen/joint_preview.h"
 #include "joint/joint_text.h"
+#include "joint/load_pages.h"
 #include "jointcheck/calc_model.h"
 #include "jointcheck/cut_forces.h"
 #include "jointcheck/splice_check.h"
@@ -97,6 +98,7 @@
 #include "profile/section_import.h"
 #include "resistance/row_resistance.h"
 #include "platform/recording.h"
+#include "platform/local_time.h"
 #include "profile/profile_catalogue.h"
 #include "profile/profile_keys.h"
 #include "profile/profile_table.h"
@@ -286,6 +288,8 @@ void Reset_Process_State(void) {
     Reset_Literature();
     Reset_Output_Options_Sheet();
     Reset_Load_Table_Print();
+    Reset_Load_Pages();
+    Reset_Local_Time();
     Reset_Paragraph_Writer();
     Reset_Plot_Writer();
     Reset_Result_Marks();
