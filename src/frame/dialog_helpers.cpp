@@ -2,6 +2,10 @@
 #include "frame/dialog_helpers.h"
 
 #include <cmath>
+#include <cstring>
+
+#include "platform/ruvowin.h"
+#include "widgets/view_items.h"
 
 void Clamp_Non_Negative(int, double *number) {
     if (number && *number < 0.0)
@@ -25,4 +29,63 @@ void Clamp_To_Unit_Range(int, double *number) {
 void Take_Absolute_Value(int, double *number) {
     if (number && *number < 0.0)
         *number = std::fabs(*number);
+}
+
+// ---- Action button ------------------------------------------------------------------------
+
+namespace {
+
+// The flags of the buttons built so far, by number (1-based): the clickable region stores its
+// button's number, so that the next build finds the flag it belongs to.
+enum { Button_Capacity = 256 };
+int *button_flags[Button_Capacity];
+int button_count = 0;
+int clicked = 0;             // number stored by the last click, 0 none
+int *last_created = nullptr; // flag of the button created last
+
+int _Button_Number(int *flag) {
+    for (int i = 0; i < button_count; i++)
+        if (button_flags[i] == flag)
+            return i + 1;
+    if (button_count == Button_Capacity) {
+        // Full: start over (a pending click on a forgotten button is dropped with it).
+        button_count = 0;
+        clicked = 0;
+    }
+    button_flags[button_count++] = flag;
+    return button_count;
+}
+
+} // namespace
+
+void Add_Action_Button(int area, int x, int y, int *flag, const char *label, int label_as_tooltip) {
+    if (!flag)
+        return;
+    int number = _Button_Number(flag);
+    if (clicked != 0 && clicked == number) {
+        *flag = 1;
+        clicked = 0;
+        last_created = nullptr;
+    } else {
+        last_created = flag;
+    }
+    Add_Bitmap_to_View_Area(area, "act_but.bmp", x - 20, y - 9, x - 7, y + 4,
+                            Nearest_RGB_Color(255, 255, 255));
+    int right = x - 7;
+    if (label && !label_as_tooltip) {
+        Add_Text_to_View_Area(area, x, y, label, 0, BLACK_CI, 0);
+        right = x + 6 * (int)std::strlen(label);
+    }
+    Add_Hot_Spot_to_View_Area(area, x - 20, y - 9, right, y + 4, number, &clicked);
+    Set_Last_Hot_Spot_Mode(area, 18);
+    if (label)
+        Set_Last_Hot_Spot_Tooltip(area, label, 0, BLACK_CI, 0);
+}
+
+void Reset_Action_Buttons(void) {
+    for (int *&flag : button_flags)
+        flag = nullptr;
+    button_count = 0;
+    clicked = 0;
+    last_created = nullptr;
 }

@@ -1,6 +1,6 @@
-// Small building blocks of the program's sheets and pages. For now: the value checks that
-// number fields run after an edit (passed as the field's change callback); each corrects
-// the edited double in place and ignores the int argument and a null pointer.
+// Small building blocks of the program's sheets and pages: the value checks that number
+// fields run after an edit (passed as the field's change callback; each corrects the edited
+// double in place and ignores the int argument and a null pointer), and the action button.
 #pragma once
 
 // A value below 0 becomes 0.
@@ -11,3 +11,11 @@ void Clamp_At_Least_One(int value, double *number);
 void Clamp_To_Unit_Range(int value, double *number);
 // A negative value becomes its absolute value.
 void Take_Absolute_Value(int value, double *number);
+
+// A small action button on a page: the picture "act_but.bmp" left of (x, y) with a clickable
+// region over it; with a label the region gets it as tooltip, and with label_as_tooltip 0
+// the label is also drawn at (x, y) and the region reaches over it. Pages are rebuilt after
+// every event: a click shows as *flag = 1 in the build after it.
+void Add_Action_Button(int area, int x, int y, int *flag, const char *label, int label_as_tooltip);
+// Test support: no click pending and no button known, as at program start.
+void Reset_Action_Buttons(void);
