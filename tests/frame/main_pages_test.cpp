@@ -318,3 +318,65 @@ TEST_F(Pages_Test, ResultsPage) {
 }
 
 } // namespace
+
+namespace {
+
+// One matching entry shows no radio buttons; with two, the second row's button selects the
+// second entry.
+TEST_F(Pages_Test, CatalogueTableRowsAndTheirButtons) {
+    Load_Editor_Fields(position);
+    Build(Build_System_Page);
+    EXPECT_EQ(Count_Kind(KIND_RADIO), 0);
+    EXPECT_TRUE(Shows(" 433"));
+
+    test_files::Write_File(directory.File("EC3_TypV.dat"),
+                           std::string("2\n") +
+                               "433 IPE300 IH3.1 M20 20 160 380 40 70 70 40 40 40 90 0 35 4 6\n"
+                               "434 IPE300 IH3.1 M20 25 160 380 40 70 70 40 40 40 90 0 35 4 6\n");
+    Reset_Catalogue();
+    ASSERT_EQ(Read_Connection_Catalogue(), 0);
+    Load_Editor_Fields(position);
+    Build(Build_System_Page);
+    std::vector<View_Item *> radios;
+    int dimension_fields = 0;
+    for (View_Item *i = _View_Area_Slot(area)->first; i; i = i->next) {
+        if (i->kind == KIND_RADIO)
+            radios.push_back(i);
+        if (i->kind == KIND_NUMBER)
+            dimension_fields++;
+    }
+    ASSERT_EQ(radios.size(), 2u);
+    EXPECT_EQ(dimension_fields, 2 * 13); // p_2 = 0 is left out
+    EXPECT_EQ(radios[1]->aux, 1);
+    *radios[1]->value = radios[1]->aux; // the user picks the second row
+    Store_Editor_Fields(position);
+    EXPECT_EQ(position->entry.id, 434);
+    EXPECT_DOUBLE_EQ(position->entry.t_p, 25.0);
+}
+
+TEST_F(Pages_Test, ConnectionPageWithCombinations) {
+    Clear_Typified_Connection_Results(position);
+    position->used_load_combinations = 1;
+    Combination_Result *r = position->results;
+    r[0].u_joint_components = 0.6;
+    r[0].S_j = 3.75e10; // Nmm/rad
+    r[0].M_j_Rd = 1.2345e8;
+    r[0].V_j_Rd = 2.1e5;
+    r[0].M_c_Rd = 1.477e8;
+    Load_Editor_Fields(position);
+    Build(Build_Connection_Page);
+    EXPECT_TRUE(Shows("Lk"));
+    std::vector<double> numbers;
+    for (View_Item *i = _View_Area_Slot(area)->first; i; i = i->next)
+        if (i->kind == KIND_NUMBER)
+            numbers.push_back(*i->number);
+    const std::vector<double> expected = {1, 37.5, 123.45, 210, 147.7, 2, 3};
+    ASSERT_EQ(numbers.size(), expected.size());
+    for (size_t k = 0; k < expected.size(); k++)
+        EXPECT_NEAR(numbers[k], expected[k], 1e-9) << k;
+    std::vector<std::string> texts = Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("---  keine Lastkombination ---")),
+              2);
+}
+
+} // namespace
