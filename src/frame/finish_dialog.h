@@ -12,8 +12,8 @@ enum { FINISH_BACK = -1, FINISH_NO_SAVE = 0, FINISH_SAVE = 1, FINISH_SAVE_NO_COM
 int Show_Finish_Dialog(void);
 int Show_Finish_Dialog(int form);
 
-// Draws the box's content into area from (x, *y), moving *y down.
-typedef void (*Info_Box_Draw_Fct)(int area, int x, int *y, void *context);
+// Draws the box's content into area from (x, *y), moving *y down; returns the new *y.
+typedef int (*Info_Box_Draw_Fct)(int area, int x, int *y, void *context);
 // kind < 0: "Info" with the break button only; 0 and 1: "Nachfrage" with OK (kind 1 puts the
 // cursor on OK). 1 when OK was pressed, 0 when the box was broken off.
 int Show_Info_Box(int kind, int width, int height, const char *help_key, void *context,

@@ -13,5 +13,6 @@ FILE *Open_Import_Info_File(void);
 FILE *Access_Import_Info_File(int delete_it, int read);
 // Lines of the file; 0 when it is missing.
 int Count_Import_Info_Lines(void);
-// Draw callback of the info box: heading and the file's lines; y moves below the last one.
-void Draw_Import_Info(int area, int x, int *y, void *context);
+// Draw callback of the info box: heading and the file's lines; *y moves below the last one
+// and is returned.
+int Draw_Import_Info(int area, int x, int *y, void *context);

@@ -51,6 +51,10 @@
 #include "resistance/lever_arm.h"
 #include "frame/catalogue.h"
 #include "frame/connection_selection.h"
+#include "frame/finish_dialog.h"
+#include "frame/main_pages.h"
+#include "frame/page_items.h"
+#include "frame/transfer_export.h"
 #include "frame/computation.h"
 #include "frame/program.h"
 #include "material/nad_selection.h"
@@ -309,6 +313,10 @@ void Reset_Process_State(void) {
     // frame
     Reset_Catalogue();
     Reset_Connection_Selection();
+    Reset_Main_Pages();
+    Reset_Page_Items();
+    Reset_Finish_Dialog();
+    Reset_Transfer_Export();
     Reset_Computation();
     Reset_Program_State();
     Reset_View_Transform();
