@@ -283,7 +283,7 @@ static void _Recompute(void) {
     Load_Editor_Fields(record);
 }
 
-void Draw_Many_Load_Cases_Notice(int area, int x, int *y, void *) {
+int Draw_Many_Load_Cases_Notice(int area, int x, int *y, void *) {
     const Screen_Colour_Set &c = Screen_Colours;
     struct Line {
         int dy;
@@ -304,6 +304,7 @@ void Draw_Many_Load_Cases_Notice(int area, int x, int *y, void *) {
     for (const Line &line : lines)
         Add_Text_to_View_Area(area, x, top + line.dy, line.text, line.font, line.colour, 0);
     *y = top + 84;
+    return *y;
 }
 
 // The notice before viewing or printing many combinations in full: 0 when the user broke

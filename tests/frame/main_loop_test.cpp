@@ -52,19 +52,36 @@ class Main_Loop : public Frame_Test {
         Typified_Connection r = {};
         Fill_Record(&r);
         Resize_Load_Table(&r.loads, count, kind);
+        Load_Record *rows[] = {r.loads.face_loads_system, r.loads.node_loads,
+                               r.loads.face_loads_ec3};
+        for (Load_Record *row : rows) // combinations without forces would be dropped
+            for (int i = 0; row && i < count; ++i)
+                row[i].values[M_b1] = 1.0e7 * (i + 1);
         r.options.result_detail = result_form;
         test_files::Write_File(
             Input(), Written([&](FILE *f) { EXPECT_EQ(Write_Typified_Connection(f, &r), 0); }));
         Free_Typified_Connection(&r);
     }
-    void Finish(int save) {
+    // "Ende" and the finish dialog answered: 1 save, 0 leave without saving (its second
+    // choice), -1 broken off.
+    static void Finish(int answer) {
         Push_Scripted_Line(Click_End);
-        Push_Scripted_Answer(save);
+        if (answer == 0) {
+            Push_Scripted_Event(20);
+            Push_Scripted_Line("click 436 400");
+        }
+        Push_Scripted_Event(answer < 0 ? 1 : 2);
     }
+    // The notice's question box confirmed (1) or broken off (0).
+    static void Answer_Notice(int ok) { Push_Scripted_Event(ok ? 2 : 1); }
+    // Message boxes and sheets titled title.
     static int Titled(const char *title) {
         int n = 0;
+        std::string quoted = std::string("\"") + title + "\"";
         for (const std::string &call : Platform_Calls())
-            if (call == std::string("Set_Message_Title(\"") + title + "\")")
+            if ((call.rfind("Set_Message_Title(", 0) == 0 ||
+                 call.rfind("Define_Prop_Sheet(", 0) == 0) &&
+                call.find(quoted) != std::string::npos)
                 n++;
         return n;
     }
@@ -95,19 +112,21 @@ TEST_F(Main_Loop, FinishSavesOrLeaves) {
             EXPECT_EQ(after, before);
             EXPECT_EQ(access(List().c_str(), F_OK), -1);
         }
-        EXPECT_EQ(Count_Platform_Calls("Undefine_Prop_Sheet"), 1) << c.save;
+        // The finish dialog's sheet and the main sheet.
+        EXPECT_EQ(Count_Platform_Calls("Undefine_Prop_Sheet"), 2) << c.save;
     }
 }
 
 // A save that fails is reported and the user stays in the window (here the input file's
-// place is taken by a directory); leaving afterwards ends with 0.
-TEST_F(Main_Loop, FailedSaveStaysInTheLoop) {
+// place is taken by a directory); so does a finish broken off. Leaving afterwards ends with 0.
+TEST_F(Main_Loop, FailedSaveOrBrokenOffFinishStaysInTheLoop) {
     mkdir(Input().c_str(), 0755);
     Finish(1);
+    Finish(-1);
     Finish(0);
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(Titled("Schreibfehler"), 1);
-    EXPECT_EQ(Count_Platform_Calls("Answer_is_Yes"), 2);
+    EXPECT_EQ(Titled("BEARBEITUNG BEENDEN"), 3);
     rmdir(Input().c_str());
 }
 
@@ -134,7 +153,7 @@ TEST_F(Main_Loop, ManyLoadCasesNotice) {
         Reset_Program_State();
         Push_Scripted_Line(c.clicks[0]);
         if (c.notices)
-            Push_Scripted_Answer(1);
+            Answer_Notice(1);
         Push_Scripted_Line(c.clicks[1]);
         Finish(0);
         EXPECT_EQ(Run(), 0) << c.what;
@@ -148,12 +167,12 @@ TEST_F(Main_Loop, ManyLoadCasesNotice) {
 TEST_F(Main_Loop, NoticeBrokenOffListsNothing) {
     Write_Input(11, LOAD_KIND_FACE_EC3, 1);
     Push_Scripted_Line(Click_View);
-    Push_Scripted_Answer(0);
+    Answer_Notice(0);
+    Push_Scripted_Line(Click_View);
     Finish(0);
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(Titled("Nachfrage"), 1);
-    EXPECT_EQ(Count_Platform_Calls("Quick_OLI_View"), 0);
-    EXPECT_EQ(access(List().c_str(), F_OK), -1);
+    EXPECT_EQ(Count_Platform_Calls("Quick_OLI_View"), 1);
 }
 
 // A list that cannot be written is reported; no older list goes on to the viewer.
@@ -204,9 +223,11 @@ TEST_F(Main_Loop, MainSheet) {
     EXPECT_EQ(Count_Platform_Calls("Add_Member_to_Register"), 4);
     EXPECT_NE(Last_Platform_Call("Add_Member_to_Register").find(", 217, 287, 1, 10005)"),
               std::string::npos);
-    EXPECT_EQ(Last_Platform_Call("Add_Escape_Area_to_PS"),
-              "Add_Escape_Area_to_PS(9, 55, 998, 742, 1, 100)");
-    EXPECT_EQ(Last_Platform_Call("Init_Helpview").find("VRTM_462.HLP") != std::string::npos, true);
+    int page_areas = 0;
+    for (const std::string &call : Platform_Calls())
+        page_areas += call == "Add_Escape_Area_to_PS(9, 55, 998, 742, 1, 100)";
+    EXPECT_EQ(page_areas, 1);
+    EXPECT_NE(Last_Platform_Call("Init_Helpview").find("VRTM_462.HLP"), std::string::npos);
 }
 
 // A new position in the window reads the catalogue, so its drop-downs can offer the

@@ -63,7 +63,9 @@ class Program : public Frame_Test {
 // The icon bar's "Ende" and the finish answered "leave without saving".
 void Script_Leave_Without_Saving() {
     Push_Scripted_Line("click 994 27");
-    Push_Scripted_Answer(0);
+    Push_Scripted_Event(20);
+    Push_Scripted_Line("click 436 400"); // "beenden ohne zu speichern"
+    Push_Scripted_Event(2);
 }
 
 // The roads of a run by command line and environment.
