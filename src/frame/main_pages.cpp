@@ -13,6 +13,7 @@
 #include "frame/picture_model.h"
 #include "frame/program.h"
 #include "frame/transfer_export.h"
+#include "joint/load_pages.h"
 #include "platform/ruvowin.h"
 #include "screen/joint_preview.h"
 #include "sketch/screen_colours.h"
@@ -117,6 +118,7 @@ void Store_Editor_Fields(Typified_Connection *record) {
     record->bolt_class = Bolt_Choice + 5;
     record->steel_grade = Steel_Choice == 1 ? 2 : 0;
     Load_Selected_Catalogue_Entry(&record->entry);
+    Apply_Load_Tables(&record->loads);
     Remove_Empty_Load_Records(&record->loads);
 }
 
@@ -326,6 +328,23 @@ int Build_Internal_Forces_Page(int area, int x, int y, int right, int bottom) {
         Add_Box_to_View_Area(area, x + 400, row - 14, x + 525, row + 5,
                              Nearest_RGB_Color(255, 255, 196));
         Add_Action_Button(area, x + 425, row, &Delete_Table_Request, "Tabelle löschen", 0);
+    }
+    // The grid of the load kind in force; its edits reach the record in Store_Editor_Fields.
+    Load_Table &loads = record->loads;
+    Load_Table_Layout layout = Typified_Load_Table_Layout(splice ? 1 : 0);
+    int table_x = x + 10;
+    if (loads.kind == LOAD_KIND_NODE) {
+        Build_Node_Load_Table_Page(&loads.count, &loads.node_loads, &layout, area, table_x, row);
+        Activate_Node_Load_Table();
+    } else if (loads.kind == LOAD_KIND_FACE_EC3) {
+        Build_Member_Load_Table_Page(&loads.count, &loads.face_loads_ec3, &layout, area, table_x,
+                                     row);
+        Activate_Member_Load_Table();
+    } else {
+        int system_axes = loads.kind == LOAD_KIND_FACE_SYSTEM_STATIC ? 1 : 0;
+        Build_Joint_Load_Table_Page(&loads.count, &loads.face_loads_system, &layout, system_axes,
+                                    area, table_x, row);
+        Activate_Joint_Load_Table(system_axes);
     }
     return row + 30;
 }

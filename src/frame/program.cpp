@@ -23,6 +23,7 @@
 #include "frame/catalogue.h"
 #include "frame/computation.h"
 #include "frame/finish_dialog.h"
+#include "frame/import_info.h"
 #include "frame/main_pages.h"
 #include "joint/load_pages.h"
 #include "material/nad_active.h"
@@ -457,6 +458,15 @@ static int _Dispatch_Event(int event) {
     return -1;
 }
 
+// The load pages' boxes and the import-information file are the frame's.
+static int _Load_Page_Info_Box(int kind, int width, int height, void *, void *parameters,
+                               Info_Box_Text_Fct text) {
+    return Show_Info_Box(kind, width, height, nullptr, parameters, text);
+}
+
+static const Load_Page_Services load_page_services = {
+    _Load_Page_Info_Box, Access_Import_Info_File, Count_Import_Info_Lines, Draw_Import_Info};
+
 // The main sheet: the tab strip, the icon bar's area and the page area.
 static void _Define_Main_Sheet(void) {
     const int W = NPIXEL_X, H = NPIXEL_Y;
@@ -511,6 +521,7 @@ int Run_Interactive_Road(void) {
     _Define_Main_Sheet();
 
     Init_Screen_Colours();
+    Set_Load_Page_Services(&load_page_services);
     Read_Input_File();
     Apply_Page_Edit(record);
     Store_Editor_Fields(record);
