@@ -14,7 +14,18 @@
 #include "widgets/table_grid.h"
 #include "widgets/view_items.h"
 
-Load_Page_State Load_Pages;
+// A fresh process starts as Reset_Load_Pages leaves it: no grid, none active (zeroed
+// statics would name grid 0 in slot 0 as the active one).
+Load_Page_State Load_Pages = [] {
+    Load_Page_State state = {};
+    for (int g = 0; g < LOAD_GRID_COUNT; g++) {
+        state.slot[g] = -1;
+        state.change_flag[g] = 1;
+    }
+    state.active = -1;
+    state.current_area = -1;
+    return state;
+}();
 
 namespace {
 

@@ -268,3 +268,61 @@ TEST_F(Main_Loop, ClosingTheFrameAsksFirst) {
 }
 
 } // namespace
+
+namespace {
+
+// A copy of a shipped example opened in the window with the environment of the example runs.
+class Example_Window : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("YRD_PRIVAT_DATAPATH", (std::string(STAHL_SOURCE_DIR) + "/data/private").c_str(), 1);
+        setenv("EXEC", (std::string(STAHL_SOURCE_DIR) + "/data/exec").c_str(), 1);
+        setenv("DATA", (std::string(STAHL_SOURCE_DIR) + "/data").c_str(), 1);
+        setenv("DRAM", directory.Path().c_str(), 1);
+        setenv("TEMP", directory.Path().c_str(), 1);
+        Refresh_Mode = 0;
+    }
+    void TearDown() override {
+        Release_Program_State();
+        for (const char *name : {"YRD_PRIVAT_DATAPATH", "EXEC", "DATA", "DRAM", "TEMP"})
+            unsetenv(name);
+        Refresh_Mode = 0;
+    }
+    std::string Copy(const char *folder, const char *stem) {
+        std::string to = directory.File(stem);
+        for (const char *suffix : {"_01.INP", "_01.TXT"})
+            test_files::Write_File(to + suffix,
+                                   test_files::Read_File(std::string(STAHL_SOURCE_DIR) +
+                                                         "/examples/" + folder + "/" + stem +
+                                                         suffix));
+        return to;
+    }
+    int Run(const std::string &stem, bool refresh) {
+        const char *argv[] = {"stahl_ec3", stem.c_str(), "0", "1", "1", "-refresh", nullptr};
+        return Run_Stahl_Ec3(refresh ? 6 : 5, argv);
+    }
+    test_files::Temp_Directory directory;
+};
+
+// Visiting the pages and saving keeps the input as it was (but for the annex section the
+// save writes) and writes the list a refresh of the saved file writes.
+TEST_F(Example_Window, SavedColumnJointListsAsItsRefresh) {
+    std::string stem = Copy("ih-column-joint", "POS1");
+    std::string shipped = test_files::Read_File(stem + "_01.INP");
+    for (int event : {10002, 10004, 10005, 10001})
+        Push_Scripted_Event(event);
+    Push_Scripted_Line("click 994 27");
+    Push_Scripted_Event(2);
+    ASSERT_EQ(Run(stem, false), 1);
+    std::string saved = test_files::Read_File(stem + "_01.INP");
+    EXPECT_EQ(saved, shipped);
+    std::string list = test_files::Read_File(stem + "_01.OLI");
+    Release_Program_State();
+    Reset_Program_State();
+    Refresh_Mode = 1;
+    ASSERT_EQ(Run(stem, true), 1);
+    EXPECT_EQ(test_files::Read_File(stem + "_01.OLI"), list);
+    EXPECT_EQ(test_files::Read_File(stem + "_01.INP"), saved);
+}
+
+} // namespace
