@@ -288,7 +288,11 @@ static int _Choose_File(const char *title, const char *dir, int writing, char *p
     GtkWidget *dialog = gtk_file_chooser_dialog_new(
         _Convert(title ? title : "", "UTF-8", "CP850").c_str(), GTK_WINDOW(win.window),
         writing ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN, "_Abbrechen",
-        GTK_RESPONSE_CANCEL, writing ? "_Speichern" : "_\xc3\x96" "ffnen" /* UTF-8 */, GTK_RESPONSE_ACCEPT, nullptr);
+        GTK_RESPONSE_CANCEL,
+        writing ? "_Speichern"
+                : "_\xc3\x96"
+                  "ffnen" /* UTF-8 */,
+        GTK_RESPONSE_ACCEPT, nullptr);
     if (dir && *dir)
         gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), dir);
     int result = 1;
@@ -306,10 +310,23 @@ static int _Choose_File(const char *title, const char *dir, int writing, char *p
 }
 
 static const Window_Presenter gtk_presenter = {
-    _Open,           _Close,      _Set_Title,       _Next_Input,         _Screenshot,
-    Render_Set_Clip, Render_Rect, Render_Line,      Render_Text,         Render_Mask,
-    Render_Bitmap,   _Buffer,     Render_Save_Rect, Render_Restore_Rect, _Flush,
-    Render_Graphic_Text, _Choose_File,
+    _Open,
+    _Close,
+    _Set_Title,
+    _Next_Input,
+    _Screenshot,
+    Render_Set_Clip,
+    Render_Rect,
+    Render_Line,
+    Render_Text,
+    Render_Mask,
+    Render_Bitmap,
+    _Buffer,
+    Render_Save_Rect,
+    Render_Restore_Rect,
+    _Flush,
+    Render_Graphic_Text,
+    _Choose_File,
 };
 
 void Install_GTK_Window_Presenter(void) {

@@ -262,17 +262,22 @@ typedef int (*Page_Builder)(int area, int x, int y, int right, int bottom);
 
 static Page_Builder _Page_Builder_Of(int tab) {
     switch (tab) {
-    case 2: return Build_Connection_Page;
-    case 3: return Build_Empty_Page;
-    case 4: return Build_Internal_Forces_Page;
-    case 5: return Build_Results_Page;
-    default: return Build_System_Page;
+    case 2:
+        return Build_Connection_Page;
+    case 3:
+        return Build_Empty_Page;
+    case 4:
+        return Build_Internal_Forces_Page;
+    case 5:
+        return Build_Results_Page;
+    default:
+        return Build_System_Page;
     }
 }
 
 static void _Build_Current_Page(void) {
-    _Page_Builder_Of(program.current_tab)(program.page_area, program.dx, program.dy,
-                                          NPIXEL_X - 1, NPIXEL_Y - 1);
+    _Page_Builder_Of(program.current_tab)(program.page_area, program.dx, program.dy, NPIXEL_X - 1,
+                                          NPIXEL_Y - 1);
 }
 
 // Brings the fields into the record, computes without a list and shows the normalised
@@ -294,8 +299,7 @@ int Draw_Many_Load_Cases_Notice(int area, int x, int *y, void *) {
         {0, "Es sind mehr als 10 Lastkollektive zu berechnen.", Sheet_Style_C, c.brown},
         {22, "Sollen wirklich alle Lastkollektive ausgedruckt werden ?",
          (int)Sheet_Style_C | (int)VIEW_FONT_BOLD, c.brown},
-        {44, "Wenn nicht, brechen Sie hier bitte ab und aktivieren in der", Sheet_Style_C,
-         c.brown},
+        {44, "Wenn nicht, brechen Sie hier bitte ab und aktivieren in der", Sheet_Style_C, c.brown},
         {62, "'Ausdrucksteuerung' den Button für die tabellarische Ausgabe.", Sheet_Style_C,
          c.brown},
         {84, "Der Hinweis wird in dieser Sitzung nicht noch einmal angezeigt.", Sheet_Style_D,
@@ -385,10 +389,14 @@ static int _Finish(void) {
 
 static const char *_Help_Topic(int tab) {
     switch (tab) {
-    case 2: return "tv817_register2";
-    case 4: return "tv817_register4";
-    case 5: return "tv817_register5";
-    default: return "tv817_register1";
+    case 2:
+        return "tv817_register2";
+    case 4:
+        return "tv817_register4";
+    case 5:
+        return "tv817_register5";
+    default:
+        return "tv817_register1";
     }
 }
 
@@ -440,20 +448,30 @@ static void _Edit_Page(void) {
 // One event of the main sheet; the exit status when it ended the run, else -1.
 static int _Dispatch_Event(int event) {
     switch (event) {
-    case EVENT_TAB_SYSTEM: program.current_tab = 1; break;
+    case EVENT_TAB_SYSTEM:
+        program.current_tab = 1;
+        break;
     case EVENT_TAB_CONNECTION:
         _Recompute();
         program.current_tab = 2;
         break;
-    case EVENT_TAB_EMPTY: program.current_tab = 3; break;
-    case EVENT_TAB_FORCES: program.current_tab = 4; break;
+    case EVENT_TAB_EMPTY:
+        program.current_tab = 3;
+        break;
+    case EVENT_TAB_FORCES:
+        program.current_tab = 4;
+        break;
     case EVENT_TAB_RESULTS:
         _Recompute();
         program.current_tab = 5;
         break;
-    case EVENT_PAGE_AREA: _Edit_Page(); break;
-    case EVENT_ICON_BAR: return _Run_Icon_Command(Run_Icon_Bar(&Main_Icon_Bar));
-    default: break;
+    case EVENT_PAGE_AREA:
+        _Edit_Page();
+        break;
+    case EVENT_ICON_BAR:
+        return _Run_Icon_Command(Run_Icon_Bar(&Main_Icon_Bar));
+    default:
+        break;
     }
     return -1;
 }
@@ -464,8 +482,8 @@ static int _Load_Page_Info_Box(int kind, int width, int height, void *, void *pa
     return Show_Info_Box(kind, width, height, nullptr, parameters, text);
 }
 
-static const Load_Page_Services load_page_services = {
-    _Load_Page_Info_Box, Access_Import_Info_File, Count_Import_Info_Lines, Draw_Import_Info};
+static const Load_Page_Services load_page_services = {_Load_Page_Info_Box, Access_Import_Info_File,
+                                                      Count_Import_Info_Lines, Draw_Import_Info};
 
 // The main sheet: the tab strip, the icon bar's area and the page area.
 static void _Define_Main_Sheet(void) {
@@ -474,8 +492,7 @@ static void _Define_Main_Sheet(void) {
     Define_Prop_Sheet(0, 0, W - 1, H - 1, 0, 0, "", 120, 1);
     pxFgc(GetYRDColor(-1));
     pxRect(0, 0, W - 1, H - 1);
-    pxDrawPartialTransparentDIB("Buttons.bmp", 0, 0, -1, -1, 6, 7, 557, 54, 201, -1, 219, 213,
-                                203);
+    pxDrawPartialTransparentDIB("Buttons.bmp", 0, 0, -1, -1, 6, 7, 557, 54, 201, -1, 219, 213, 203);
     int tabs = Add_Register_to_PS(4, 6, W - 6, H - 6, 50);
     const struct {
         int x1, x2, code;

@@ -291,10 +291,9 @@ class Example_Window : public ::testing::Test {
     std::string Copy(const char *folder, const char *stem) {
         std::string to = directory.File(stem);
         for (const char *suffix : {"_01.INP", "_01.TXT"})
-            test_files::Write_File(to + suffix,
-                                   test_files::Read_File(std::string(STAHL_SOURCE_DIR) +
-                                                         "/examples/" + folder + "/" + stem +
-                                                         suffix));
+            test_files::Write_File(
+                to + suffix, test_files::Read_File(std::string(STAHL_SOURCE_DIR) + "/examples/" +
+                                                   folder + "/" + stem + suffix));
         return to;
     }
     int Run(const std::string &stem, bool refresh) {
@@ -323,6 +322,42 @@ TEST_F(Example_Window, SavedColumnJointListsAsItsRefresh) {
     ASSERT_EQ(Run(stem, true), 1);
     EXPECT_EQ(test_files::Read_File(stem + "_01.OLI"), list);
     EXPECT_EQ(test_files::Read_File(stem + "_01.INP"), saved);
+}
+
+} // namespace
+
+namespace {
+
+// The fourth combination typed on page 4 reaches page 5, the saved input file and the list;
+// a refresh of the saved file writes the same list.
+TEST_F(Example_Window, FourthCombinationRoundTrip) {
+    std::string stem = Copy("ih-column-joint", "POS1");
+    Push_Scripted_Event(10004);
+    for (const char *line : {"click 44 297", "wait 0", "click 100 297", "wait 0", "type 120",
+                             "key Tab", "type 45", "key Tab", "type LK4", "key Enter"})
+        Push_Scripted_Line(line);
+    Push_Scripted_Event(10005);
+    Push_Scripted_Line("click 994 27");
+    Push_Scripted_Event(2);
+    ASSERT_EQ(Run(stem, false), 1);
+    std::string saved = test_files::Read_File(stem + "_01.INP");
+    EXPECT_NE(saved.find(" 0 LK4~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n"
+                         " 0.000000 120000000.000000 45000.000000 0.000000"),
+              std::string::npos)
+        << saved;
+    EXPECT_NE(saved.find("\n 2 4 0 0\n"), std::string::npos); // four combinations, kind 2
+    bool shown = false;
+    for (const std::string &call : Platform_Calls())
+        shown |= call.find("\"Lastkombination 4\"") != std::string::npos;
+    EXPECT_TRUE(shown);
+    std::string list = test_files::Read_File(stem + "_01.OLI");
+    EXPECT_NE(list.find("LK4"), std::string::npos);
+
+    Release_Program_State();
+    Reset_Program_State();
+    Refresh_Mode = 1;
+    ASSERT_EQ(Run(stem, true), 1);
+    EXPECT_EQ(test_files::Read_File(stem + "_01.OLI"), list);
 }
 
 } // namespace
