@@ -15,7 +15,7 @@ FILE *Choose_Control_Word_File(int write);
 
 // Reads the records of block letter from a file the user chooses: record k's n values go to
 // values[k * stride] onward, its name (with names non-null and name_size > 0) to
-// names[k * name_size]. At most limit - 1 records. 1 when a record was read or the dialog was
+// names[k * name_size]. At most limit - 1 records (the arrays hold (limit - 1) records). 1 when a record was read or the dialog was
 // cancelled (the count then unchanged), else 0.
 int Read_Control_Word_Values(double *values, int *count, int n, int stride, int limit,
                              char *names, int name_size, char letter);

@@ -218,7 +218,8 @@ int Show_Missing_NAD_Warning(const char *requested, const char *active) {
     Set_Windows_OK_Button(Ok_Event);
     Add_Escape_Area_to_PS(left + 10, top + 40, right - 10, bottom - 10, 1, List_Event);
     int slot = Create_Scrollable_View_Area(left + 10, top + 40, right - 10, bottom - 10, 0, 0);
-    const int style = 0x41003, name_style = 0x11003;
+    // The small raster font: the lines fit the sheet's 240 pixels in our fixed-pitch fonts.
+    const int style = 0x41002, name_style = 0x11003;
     int box = Nearest_RGB_Color(232, 232, 0);
     Add_Text_to_View_Area(slot, 10, 20, "Das mit dem Programm verknüpfte NAD", style, BLACK_CI, 0);
     Add_Box_to_View_Area(slot, 10, 27, 230, 42, box);

@@ -241,6 +241,23 @@ TEST_F(Control_Word_Dialog, Remembers_Name_And_Folder) {
     EXPECT_EQ(Count_Platform_Calls("InitYRDGetFileNameEx"), 1); // prepared once
 }
 
+// The name typed into the dialog's field (its text at (311, 396) with the dialog at the
+// window's centre) is opened.
+TEST_F(Control_Word_Dialog, Typed_Name) {
+    std::string file = dir.File("getippt.txt");
+    Write_File(file, "#S\n5 6\n");
+    ASSERT_EQ(Push_Scripted_Line("click 315 393"), 0);
+    ASSERT_EQ(Push_Scripted_Line("wait 0"), 0);
+    ASSERT_EQ(Push_Scripted_Line(("type " + file).c_str()), 0);
+    ASSERT_EQ(Push_Scripted_Line("key Enter"), 0);
+    Push_Scripted_Event(Ok);
+    double values[4];
+    int count = 0;
+    EXPECT_EQ(Read_Control_Word_Values(values, &count, 2, 2, 2, nullptr, 0, 'S'), 1);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(values[1], 6);
+}
+
 TEST(Control_Word_Write, Blocks) {
     const double x[] = {1, 3}, y[] = {2, 4.25};
     std::string two = test_files::Written(

@@ -132,6 +132,15 @@ TEST_F(NadSelection, The_Annex_Editor_Adds_A_Set) {
     EXPECT_EQ(Read_Path(args), editor + "|Deutschland\n");
     EXPECT_NE(Last_Platform_Call("YRDSpawnv").find("0, \"" + editor), std::string::npos);
     EXPECT_STREQ(Get_Active_NAD_Name(), "Neu");
+
+    // Without the EXEC directory no editor starts.
+    unsetenv("EXEC");
+    Clear_Platform_Calls();
+    Script(Click_Editor);
+    Push_Scripted_Event(Ok);
+    Edit_NAD_Selection();
+    EXPECT_EQ(Count_Platform_Calls("YRDSpawnv"), 0);
+    EXPECT_STREQ(Get_Active_NAD_Name(), "Neu");
 }
 
 TEST_F(NadSelection, A_Deleted_Set_Shows_The_Warning) {
