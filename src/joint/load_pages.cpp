@@ -233,7 +233,25 @@ void _Create_Grid(int grid, const Load_Table_Layout &layout, int area, int x, in
     }
 }
 
-void _Build_Page(int grid, int *count, Load_Record **records, const Load_Table_Layout *layout,
+// Takes the grid back into the table's array of its page, the other two arrays becoming
+// copies of it; the grid is freed.
+void _Take_Back(int grid, Load_Table *table) {
+    int n = 0;
+    Load_Record *records = _Read_Grid(grid, &n);
+    int array = _Array_Of_Grid(grid);
+    Load_Record **target = array == 0   ? &table->face_loads_system
+                           : array == 1 ? &table->node_loads
+                                        : &table->face_loads_ec3;
+    Mem_Free(__FILE__, __LINE__, "load table", *target);
+    *target = records;
+    table->count = n;
+    _Free_Grid(grid);
+    for (int other = 0; other < 3; other++)
+        if (other != array)
+            Copy_Load_Array(table, array, other);
+}
+
+void _Build_Page(int grid, Load_Table *table, const Load_Table_Layout *layout,
                  const Picture_Names &pictures, int area, int x, int y) {
     if (!layout)
         return;
@@ -250,16 +268,18 @@ void _Build_Page(int grid, int *count, Load_Record **records, const Load_Table_L
     if (Load_Pages.slot[grid] >= 0) {
         if (_Same_Layout(Load_Pages.grid_layout[grid], *layout))
             return; // the user's unsaved edits stay
-        if (count && records) {
-            int n = 0;
-            Load_Record *taken = _Read_Grid(grid, &n);
-            Mem_Free(__FILE__, __LINE__, "load table", *records);
-            *records = taken;
-            *count = n;
-        }
+        if (table)
+            _Take_Back(grid, table);
         _Free_Grid(grid);
     }
-    _Create_Grid(grid, *layout, area, x, y, count ? *count : 0, records ? *records : nullptr);
+    const Load_Record *records = nullptr;
+    if (table) {
+        int array = _Array_Of_Grid(grid);
+        records = array == 0   ? table->face_loads_system
+                  : array == 1 ? table->node_loads
+                               : table->face_loads_ec3;
+    }
+    _Create_Grid(grid, *layout, area, x, y, table && records ? table->count : 0, records);
 }
 
 void _Activate(int grid) {
@@ -403,28 +423,26 @@ Load_Table_Layout Typified_Load_Table_Layout(int splice) {
     return {0, 0, splice ? 1 : 0, 0, 1};
 }
 
-void Build_Joint_Load_Table_Page(int *count, Load_Record **records, const Load_Table_Layout *layout,
+void Build_Joint_Load_Table_Page(Load_Table *table, const Load_Table_Layout *layout,
                                  int system_axes, int area, int x, int y) {
     if (!layout)
         return;
-    _Build_Page(system_axes ? LOAD_GRID_FACE_SYSTEM : LOAD_GRID_FACE, count, records, layout,
+    _Build_Page(system_axes ? LOAD_GRID_FACE_SYSTEM : LOAD_GRID_FACE, table, layout,
                 _Face_Pictures(*layout, system_axes), area, x, y);
 }
 
-void Build_Node_Load_Table_Page(int *count, Load_Record **records, const Load_Table_Layout *layout,
-                                int area, int x, int y) {
+void Build_Node_Load_Table_Page(Load_Table *table, const Load_Table_Layout *layout, int area,
+                                int x, int y) {
     if (!layout)
         return;
-    _Build_Page(LOAD_GRID_NODE, count, records, layout, _Other_Pictures(*layout, true), area, x,
-                y);
+    _Build_Page(LOAD_GRID_NODE, table, layout, _Other_Pictures(*layout, true), area, x, y);
 }
 
-void Build_Member_Load_Table_Page(int *count, Load_Record **records,
-                                  const Load_Table_Layout *layout, int area, int x, int y) {
+void Build_Member_Load_Table_Page(Load_Table *table, const Load_Table_Layout *layout, int area,
+                                  int x, int y) {
     if (!layout)
         return;
-    _Build_Page(LOAD_GRID_EC3, count, records, layout, _Other_Pictures(*layout, false), area, x,
-                y);
+    _Build_Page(LOAD_GRID_EC3, table, layout, _Other_Pictures(*layout, false), area, x, y);
 }
 
 void Activate_Joint_Load_Table(int system_axes) {
@@ -492,19 +510,7 @@ int Apply_Load_Tables(Load_Table *table) {
     int grid = Load_Pages.active;
     if (!table || grid < 0 || Load_Pages.slot[grid] < 0)
         return 0;
-    int n = 0;
-    Load_Record *records = _Read_Grid(grid, &n);
-    int array = _Array_Of_Grid(grid);
-    Load_Record **target = array == 0   ? &table->face_loads_system
-                           : array == 1 ? &table->node_loads
-                                        : &table->face_loads_ec3;
-    Mem_Free(__FILE__, __LINE__, "load table", *target);
-    *target = records;
-    table->count = n;
-    _Free_Grid(grid);
-    for (int other = 0; other < 3; other++)
-        if (other != array)
-            Copy_Load_Array(table, array, other);
+    _Take_Back(grid, table);
     return 1;
 }
 

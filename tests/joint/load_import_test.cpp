@@ -123,7 +123,7 @@ struct Export : ::testing::Test {
             table.node_loads[i].values[M_b1] = rows[i].first * 1e6;
             table.node_loads[i].values[V_b1] = rows[i].second * 1e3;
         }
-        Build_Node_Load_Table_Page(&table.count, &table.node_loads, &layout, area, 0, 0);
+        Build_Node_Load_Table_Page(&table, &layout, area, 0, 0);
         Activate_Node_Load_Table();
     }
     std::vector<Load_Grid_Row *> Rows() {
@@ -193,7 +193,7 @@ TEST_F(Export, GridsThatTakeNoRowsAndCancels) {
     // The face grid of kind 0 reads and protocols but takes nothing.
     Resize_Load_Table(&table, 1, 0);
     Load_Table_Layout splice = Typified_Load_Table_Layout(1);
-    Build_Joint_Load_Table_Page(&table.count, &table.face_loads_system, &splice, 0, area, 0, 0);
+    Build_Joint_Load_Table_Page(&table, &splice, 0, area, 0, 0);
     Activate_Joint_Load_Table(0);
     EXPECT_EQ(Import_Loads_From_Export(), 1);
     EXPECT_EQ(Rows().size(), 1u);
@@ -206,6 +206,18 @@ TEST_F(Export, GridsThatTakeNoRowsAndCancels) {
     box_answers = {0};
     EXPECT_EQ(Import_Loads_From_Export(), 0);
     EXPECT_EQ(Read_File(info_path), "");
+}
+
+TEST_F(Export, LongRowsAreReadIntoTheSixtyValuesOfARow) {
+    Node_Page(Typified_Load_Table_Layout(1), {{0, 0}});
+    std::string values;
+    for (int i = 0; i < 60; i++)
+        values += std::to_string(i + 7) + " ";
+    Force_Tool("V:1\n1 60\n" + values + "1 1.0 «a» «»\n");
+    EXPECT_EQ(Import_Loads_From_Export(), 1);
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_DOUBLE_EQ(Rows()[0]->values[V_b1], 7.0);
+    EXPECT_DOUBLE_EQ(Rows()[0]->values[M_b1], 8.0);
 }
 
 TEST_F(Export, ColumnJointAsksForBeamAndColumnBelow) {
@@ -327,7 +339,7 @@ TEST_F(Export, BoxTexts) {
     // One cut of a catalogue splice: the single-cut help with the note on normal forces.
     Resize_Load_Table(&table, 1, LOAD_KIND_NODE);
     Load_Table_Layout splice = Typified_Load_Table_Layout(1);
-    Build_Node_Load_Table_Page(&table.count, &table.node_loads, &splice, area, 0, 0);
+    Build_Node_Load_Table_Page(&table, &splice, area, 0, 0);
     Clear_View_Area(area);
     y = 0;
     int parameters[3] = {1, 2, 10000};

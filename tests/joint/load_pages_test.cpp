@@ -87,12 +87,12 @@ struct Pages : ::testing::Test {
             }
     }
     void Face_Page(const Load_Table_Layout &layout, int system_axes, int x = 10, int y = 20) {
-        Build_Joint_Load_Table_Page(&table.count, &table.face_loads_system, &layout, system_axes,
+        Build_Joint_Load_Table_Page(&table, &layout, system_axes,
                                     area, x, y);
         Activate_Joint_Load_Table(system_axes);
     }
     void Node_Page(const Load_Table_Layout &layout) {
-        Build_Node_Load_Table_Page(&table.count, &table.node_loads, &layout, area, 10, 20);
+        Build_Node_Load_Table_Page(&table, &layout, area, 10, 20);
         Activate_Node_Load_Table();
     }
     std::vector<View_Item *> Items(unsigned kind) {
@@ -191,12 +191,12 @@ TEST_F(Pages, PicturesAndWidthByLayout) {
         Set_Load_Page_Services(&services);
         Clear_View_Area(area);
         if (c.page == 1)
-            Build_Node_Load_Table_Page(&table.count, &table.node_loads, &c.layout, area, 0, 0);
+            Build_Node_Load_Table_Page(&table, &c.layout, area, 0, 0);
         else if (c.page == 2)
-            Build_Member_Load_Table_Page(&table.count, &table.face_loads_ec3, &c.layout, area, 0,
+            Build_Member_Load_Table_Page(&table, &c.layout, area, 0,
                                          0);
         else
-            Build_Joint_Load_Table_Page(&table.count, &table.face_loads_system, &c.layout,
+            Build_Joint_Load_Table_Page(&table, &c.layout,
                                         c.page == 4, area, 0, 0);
         std::vector<View_Item *> bitmaps = Items(KIND_BITMAP);
         ASSERT_EQ(bitmaps.size(), 2u) << c.header;
@@ -267,9 +267,19 @@ TEST_F(Pages, RebuildKeepsEditsOrCarriesThemIntoANewLayout) {
     EXPECT_DOUBLE_EQ(Rows()[0]->values[M_b1], 77.0);
     EXPECT_DOUBLE_EQ(table.node_loads[0].values[M_b1], 10e6);
 
-    Node_Page(Typified_Load_Table_Layout(1)); // another layout: rows go through the table
-    EXPECT_DOUBLE_EQ(table.node_loads[0].values[M_b1], 77e6);
-    ASSERT_EQ(Rows().size(), 1u);
+    // Another layout: the rows go through the table, whose three arrays keep one count.
+    Rows()[0]->values[V_b1] = 4;
+    Load_Grid_Row added = *Rows()[0];
+    added.values[M_b1] = 9;
+    Append_Table_Grid_Row(Active_Load_Grid(), &added); // the "append" band
+    Node_Page(Typified_Load_Table_Layout(1));
+    EXPECT_EQ(table.count, 2);
+    for (Load_Record *a : {table.face_loads_system, table.node_loads, table.face_loads_ec3}) {
+        EXPECT_DOUBLE_EQ(a[0].values[M_b1], 77e6);
+        EXPECT_DOUBLE_EQ(a[0].values[V_b1], 4e3);
+        EXPECT_DOUBLE_EQ(a[1].values[M_b1], 9e6);
+    }
+    ASSERT_EQ(Rows().size(), 2u);
     EXPECT_DOUBLE_EQ(Rows()[0]->values[M_b1], 77.0);
     EXPECT_EQ(Rows()[0]->layout.splice_variant, 1);
 }
