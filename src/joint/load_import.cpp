@@ -12,7 +12,6 @@
 #include "environment/member_frames.h"
 #include "joint/load_pages.h"
 #include "joint/load_pages_internal.h"
-#include "oli/result_marks.h"
 #include "platform/local_time.h"
 #include "widgets/table_grid.h"
 
@@ -278,9 +277,7 @@ void _Take_Into_Grid(const Imported *imported, int count) {
         Load_Grid_Row row = blank;
         for (int k = 0; k < LOAD_VALUE_COUNT; k++)
             row.values[Load_Row_Index(k, face)] = imported[i].values[k];
-        memset(row.name, 0, sizeof row.name);
-        strncpy(row.name, imported[i].name, LOAD_GRID_NAME_LENGTH);
-        Pad_With_Blanks(row.name, LOAD_GRID_NAME_LENGTH + 1);
+        Set_Load_Grid_Name(row.name, imported[i].name);
         bool empty = current != nullptr;
         for (int k = 0; current && k < LOAD_VALUE_COUNT; k++)
             if (std::fabs(current->values[k]) >= 0.01)

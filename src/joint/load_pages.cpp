@@ -158,9 +158,7 @@ Load_Grid_Row _Template_Row(const Load_Table_Layout &layout) {
 Load_Grid_Row _Row_From_Record(const Load_Record &record, const Load_Table_Layout &layout,
                                bool face) {
     Load_Grid_Row row = _Template_Row(layout);
-    memset(row.name, 0, sizeof row.name);
-    strncpy(row.name, record.name, LOAD_GRID_NAME_LENGTH);
-    Pad_With_Blanks(row.name, LOAD_GRID_NAME_LENGTH + 1);
+    Set_Load_Grid_Name(row.name, record.name);
     for (int i = 0; i < LOAD_VALUE_COUNT; i++)
         row.values[Load_Row_Index(i, face)] = record.values[i] * (_Is_Moment(i) ? 1e-6 : 1e-3);
     return row;
@@ -169,8 +167,7 @@ Load_Grid_Row _Row_From_Record(const Load_Record &record, const Load_Table_Layou
 Load_Record _Record_From_Row(const Load_Grid_Row &row, bool face) {
     Load_Record record;
     memset(&record, 0, sizeof record);
-    strncpy(record.name, row.name, LOAD_GRID_NAME_LENGTH);
-    Pad_With_Blanks(record.name, LOAD_GRID_NAME_LENGTH + 1);
+    Set_Load_Grid_Name(record.name, row.name);
     for (int i = 0; i < LOAD_VALUE_COUNT; i++)
         record.values[i] = row.values[Load_Row_Index(i, face)] * (_Is_Moment(i) ? 1e6 : 1e3);
     return record;
@@ -351,6 +348,13 @@ void _Touch_Rows(int grid) {
 }
 
 } // namespace
+
+void Set_Load_Grid_Name(char *name, const char *text) {
+    size_t length = text ? strnlen(text, LOAD_GRID_NAME_LENGTH) : 0;
+    memset(name, 0, 48);
+    memcpy(name, text ? text : "", length);
+    Pad_With_Blanks(name, LOAD_GRID_NAME_LENGTH + 1);
+}
 
 int Load_Row_Index(int record_index, bool face) {
     if (!face)
@@ -612,9 +616,7 @@ int Import_Loads_From_Text_File(void) {
         row = _Template_Row(Load_Pages.current_layout);
         for (int i = 0; i < n; i++)
             row.values[Load_Row_Index(cells[i], face)] = values[(size_t)k * n + i];
-        memset(row.name, 0, sizeof row.name);
-        strncpy(row.name, names + (size_t)k * 41, LOAD_GRID_NAME_LENGTH);
-        Pad_With_Blanks(row.name, LOAD_GRID_NAME_LENGTH + 1);
+        Set_Load_Grid_Name(row.name, names + (size_t)k * 41);
     }
     Append_Rows_To_Active_Grid(rows, count);
     Mem_Free(__FILE__, __LINE__, "text import", rows);
