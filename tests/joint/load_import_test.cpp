@@ -295,6 +295,48 @@ TEST_F(Export, MembersOutOfOnePlaneGiveTheWarningAndStillImport) {
     EXPECT_EQ(std::string(Rows()[0]->name), Name40("Import Lk 1"));
 }
 
+TEST_F(Export, HelpNamesTheCutsOfEachLayout) {
+    struct Case {
+        Load_Table_Layout layout;
+        int extra, cuts, n;
+        std::vector<std::string> lines; // present in this order
+    } cases[] = {
+        {{2, 0, 0, 0, 0}, 0, 4, 12,
+         {"sind vier Schnitte festzulegen", "(Träger rechts/links, Stütze unten/oben).",
+          "4 zugehörige Schnitte definiert sein,",
+          "mit je 12 Werten in die Tabelle übernommen werden."}},
+        {{0, 0, 0, 1, 0}, 0, 3, 9,
+         {"sind drei Schnitte festzulegen", "(Träger links/rechts, Stütze)."}},
+        {{0, 1, 0, 0, 0}, 1, 3, 5,
+         {"sind zwei Schnitte (Träger, Stütze) festzulegen.",
+          "ist ein weiterer Schnitt im Träger auf der",
+          "anderen Seite des Anschlussknotens erforderlich.",
+          "Aktuell werden 3 Schnitte erwartet."}},
+        {{1, 0, 0, 0, 0}, 0, 3, 9,
+         {"sind drei Schnitte festzulegen", "(Träger, Stütze unten/oben)."}},
+        {{0, 0, 1, 0, 0}, 0, 1, 3,
+         {"ein Schnitt festgelegt sein.", "die auf die starke Achse bezogen sind."}},
+    };
+    Resize_Load_Table(&table, 1, LOAD_KIND_NODE);
+    for (const Case &c : cases) {
+        Build_Node_Load_Table_Page(&table, &c.layout, area, 0, 0);
+        Set_Load_Import_Extra_Cut(c.extra);
+        Clear_View_Area(area);
+        int y = 0;
+        int parameters[3] = {c.cuts, c.n, 10000};
+        int bottom = Draw_Export_Import_Help(area, 0, &y, parameters);
+        EXPECT_EQ(bottom, y);
+        std::vector<std::string> texts = Texts();
+        size_t at = 0;
+        for (const std::string &line : c.lines) {
+            while (at < texts.size() && texts[at] != line)
+                at++;
+            EXPECT_LT(at, texts.size()) << line;
+        }
+        EXPECT_NE(texts.back(), "Normalkräfte werden ignoriert."); // catalogue mode 1 only
+    }
+}
+
 TEST_F(Export, MissingMemberObjectImportsNothing) {
     Node_Page(Typified_Load_Table_Layout(0), {{1, 1}});
     Export_Object *beam = Member("Riegel", {300, 0, 3000}, {1, 0, 0, 0, 1, 0, 0, 0, 1}, 0.05, 6000);
