@@ -37,7 +37,10 @@ Picture_Names _Face_Pictures(const Load_Table_Layout &l, int system_axes) {
         return {"EC3_anschlusslasten_typv.bmp",
                 system_axes ? "EC3_anschlusslasten_typv_1_pic.bmp"
                             : "EC3_anschlusslasten_typv_pic.bmp",
-                570, 260, 850, 530};
+                570,
+                260,
+                850,
+                530};
     if (l.corner_variant == 3) {
         const char *sign = system_axes ? (left ? "EC3_anschlusslasten_diag_3_pic.bmp"
                                                : "EC3_anschlusslasten_diag_1_pic.bmp")
@@ -63,11 +66,7 @@ Picture_Names _Face_Pictures(const Load_Table_Layout &l, int system_axes) {
          "EC3_anschlusslasten1_1_pic.bmp"},
         {"EC3_anschlusslasten0.bmp", "EC3_anschlusslasten0_pic.bmp",
          "EC3_anschlusslasten0_1_pic.bmp"}};
-    int k = l.splice_variant != 0 ? 0
-            : l.column_head       ? 1
-            : l.side_layout == 2  ? 2
-            : left                ? 3
-                                  : 4;
+    int k = l.splice_variant != 0 ? 0 : l.column_head ? 1 : l.side_layout == 2 ? 2 : left ? 3 : 4;
     return {names[k][0], names[k][system_axes ? 2 : 1], 570, 260, 940, 630};
 }
 
@@ -75,52 +74,68 @@ Picture_Names _Face_Pictures(const Load_Table_Layout &l, int system_axes) {
 Picture_Names _Other_Pictures(const Load_Table_Layout &l, bool node) {
     bool left = l.side_layout == 1;
     if (l.catalogue_mode > 0)
-        return node ? Picture_Names{"EC3_knotenlasten_typv.bmp", "EC3_knotenlasten_typv_pic.bmp",
-                                    570, 260, 850, 530}
-                    : Picture_Names{"EC3_lasten_typv.bmp", "EC3_lasten_typv_pic.bmp", 570, 260,
-                                    850, 530};
+        return node ? Picture_Names{"EC3_knotenlasten_typv.bmp",
+                                    "EC3_knotenlasten_typv_pic.bmp",
+                                    570,
+                                    260,
+                                    850,
+                                    530}
+                    : Picture_Names{
+                          "EC3_lasten_typv.bmp", "EC3_lasten_typv_pic.bmp", 570, 260, 850, 530};
     if (l.corner_variant == 3)
         return node ? Picture_Names{"EC3_knotenlasten_diag.bmp",
                                     left ? "EC3_knotenlasten_diag_2_pic.bmp"
                                          : "EC3_knotenlasten_diag_pic.bmp",
-                                    600, 360, 910, 580}
+                                    600,
+                                    360,
+                                    910,
+                                    580}
                     : Picture_Names{"EC3_lasten_diag.bmp",
                                     left ? "EC3_lasten_diag_2_pic.bmp" : "EC3_lasten_diag_pic.bmp",
-                                    600, 360, 910, 580};
+                                    600,
+                                    360,
+                                    910,
+                                    580};
     if (l.corner_variant != 0)
-        return node ? Picture_Names{"EC3_knotenlasten_ecke2.bmp",
-                                    left ? "EC3_knotenlasten_ecke2_2_pic.bmp"
-                                         : "EC3_knotenlasten_ecke2_pic.bmp",
-                                    570, 260, 940, 630}
-                    : Picture_Names{"EC3_lasten_ecke2.bmp",
-                                    left ? "EC3_lasten_ecke2_2_pic.bmp"
-                                         : "EC3_lasten_ecke2_pic.bmp",
-                                    510, 260, 940, 630};
+        return node
+                   ? Picture_Names{"EC3_knotenlasten_ecke2.bmp",
+                                   left ? "EC3_knotenlasten_ecke2_2_pic.bmp"
+                                        : "EC3_knotenlasten_ecke2_pic.bmp",
+                                   570,
+                                   260,
+                                   940,
+                                   630}
+                   : Picture_Names{"EC3_lasten_ecke2.bmp",
+                                   left ? "EC3_lasten_ecke2_2_pic.bmp" : "EC3_lasten_ecke2_pic.bmp",
+                                   510,
+                                   260,
+                                   940,
+                                   630};
     if (node && l.splice_variant == 3)
-        return {"EC3_knotenlasten_stoss2.bmp", "EC3_knotenlasten_stoss2_pic.bmp", 650, 460, 930,
-                630};
-    static const char *const names[][4] = {
-        {"EC3_knotenlasten_stoss.bmp", "EC3_knotenlasten_stoss_pic.bmp", "EC3_lasten_stoss.bmp",
-         "EC3_lasten_stoss_pic.bmp"},
-        {"EC3_knotenlasten3.bmp", "EC3_knotenlasten3_pic.bmp", "EC3_lasten3.bmp",
-         "EC3_lasten3_pic.bmp"},
-        {"EC3_knotenlasten2.bmp", "EC3_knotenlasten2_pic.bmp", "EC3_lasten2.bmp",
-         "EC3_lasten2_pic.bmp"},
-        {"EC3_knotenlasten1.bmp", "EC3_knotenlasten1_pic.bmp", "EC3_lasten1.bmp",
-         "EC3_lasten1_pic.bmp"},
-        {"EC3_knotenlasten0.bmp", "EC3_knotenlasten0_pic.bmp", "EC3_lasten0.bmp",
-         "EC3_lasten0_pic.bmp"}};
-    int k = l.splice_variant != 0 ? 0
-            : l.column_head       ? 1
-            : l.side_layout == 2  ? 2
-            : left                ? 3
-                                  : 4;
+        return {
+            "EC3_knotenlasten_stoss2.bmp", "EC3_knotenlasten_stoss2_pic.bmp", 650, 460, 930, 630};
+    static const char *const names[][4] = {{"EC3_knotenlasten_stoss.bmp",
+                                            "EC3_knotenlasten_stoss_pic.bmp",
+                                            "EC3_lasten_stoss.bmp", "EC3_lasten_stoss_pic.bmp"},
+                                           {"EC3_knotenlasten3.bmp", "EC3_knotenlasten3_pic.bmp",
+                                            "EC3_lasten3.bmp", "EC3_lasten3_pic.bmp"},
+                                           {"EC3_knotenlasten2.bmp", "EC3_knotenlasten2_pic.bmp",
+                                            "EC3_lasten2.bmp", "EC3_lasten2_pic.bmp"},
+                                           {"EC3_knotenlasten1.bmp", "EC3_knotenlasten1_pic.bmp",
+                                            "EC3_lasten1.bmp", "EC3_lasten1_pic.bmp"},
+                                           {"EC3_knotenlasten0.bmp", "EC3_knotenlasten0_pic.bmp",
+                                            "EC3_lasten0.bmp", "EC3_lasten0_pic.bmp"}};
+    int k = l.splice_variant != 0 ? 0 : l.column_head ? 1 : l.side_layout == 2 ? 2 : left ? 3 : 4;
     return {names[k][node ? 0 : 2], names[k][node ? 1 : 3], 570, 260, 940, 630};
 }
 
-bool _Two_Line_Rows(const Load_Table_Layout &l) { return l.side_layout == 2 || l.column_head; }
+bool _Two_Line_Rows(const Load_Table_Layout &l) {
+    return l.side_layout == 2 || l.column_head;
+}
 
-bool _Is_Face_Grid(int grid) { return grid == LOAD_GRID_FACE || grid == LOAD_GRID_FACE_SYSTEM; }
+bool _Is_Face_Grid(int grid) {
+    return grid == LOAD_GRID_FACE || grid == LOAD_GRID_FACE_SYSTEM;
+}
 
 // The table array a grid edits: 0 face, 1 node, 2 EC3.
 int _Array_Of_Grid(int grid) {
@@ -414,7 +429,9 @@ void Append_Rows_To_Active_Grid(const Load_Grid_Row *rows, int count) {
         Append_Table_Grid_Row(slot, &rows[i]);
 }
 
-Load_Grid_Row New_Load_Grid_Row(const Load_Table_Layout &layout) { return _Template_Row(layout); }
+Load_Grid_Row New_Load_Grid_Row(const Load_Table_Layout &layout) {
+    return _Template_Row(layout);
+}
 
 void Set_Load_Page_Services(const Load_Page_Services *services) {
     if (services)
@@ -435,8 +452,8 @@ void Build_Joint_Load_Table_Page(Load_Table *table, const Load_Table_Layout *lay
                 _Face_Pictures(*layout, system_axes), area, x, y);
 }
 
-void Build_Node_Load_Table_Page(Load_Table *table, const Load_Table_Layout *layout, int area,
-                                int x, int y) {
+void Build_Node_Load_Table_Page(Load_Table *table, const Load_Table_Layout *layout, int area, int x,
+                                int y) {
     if (!layout)
         return;
     _Build_Page(LOAD_GRID_NODE, table, layout, _Other_Pictures(*layout, true), area, x, y);
@@ -452,8 +469,12 @@ void Build_Member_Load_Table_Page(Load_Table *table, const Load_Table_Layout *la
 void Activate_Joint_Load_Table(int system_axes) {
     _Activate(system_axes ? LOAD_GRID_FACE_SYSTEM : LOAD_GRID_FACE);
 }
-void Activate_Node_Load_Table(void) { _Activate(LOAD_GRID_NODE); }
-void Activate_Member_Load_Table(void) { _Activate(LOAD_GRID_EC3); }
+void Activate_Node_Load_Table(void) {
+    _Activate(LOAD_GRID_NODE);
+}
+void Activate_Member_Load_Table(void) {
+    _Activate(LOAD_GRID_EC3);
+}
 
 void Set_Load_Page_Button_Flags(int import_export, int show_info, int import_text, int clear) {
     Load_Pages.import_flag = import_export;
@@ -593,8 +614,8 @@ int Import_Loads_From_Text_File(void) {
         return 0;
     auto *values = static_cast<double *>(Mem_Calloc(
         __FILE__, __LINE__, "text import", (size_t)n * LOAD_TABLE_MAX_COUNT, sizeof(double)));
-    auto *names = static_cast<char *>(Mem_Calloc(__FILE__, __LINE__, "text import",
-                                                 (size_t)LOAD_TABLE_MAX_COUNT, 41));
+    auto *names = static_cast<char *>(
+        Mem_Calloc(__FILE__, __LINE__, "text import", (size_t)LOAD_TABLE_MAX_COUNT, 41));
     if (!values || !names)
         Exit_Out_Of_Memory();
     int count = 0;
@@ -625,7 +646,9 @@ int Import_Loads_From_Text_File(void) {
     return 1;
 }
 
-void Set_Load_Import_Extra_Cut(int value) { Load_Pages.extra_cut = value > 0 ? 1 : 0; }
+void Set_Load_Import_Extra_Cut(int value) {
+    Load_Pages.extra_cut = value > 0 ? 1 : 0;
+}
 
 void Reset_Load_Pages(void) {
     memset(&Load_Pages, 0, sizeof Load_Pages);

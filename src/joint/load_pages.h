@@ -52,8 +52,8 @@ Load_Table_Layout Typified_Load_Table_Layout(int splice);
 // system_axes: 1 for the face loads of kind 4.
 void Build_Joint_Load_Table_Page(Load_Table *table, const Load_Table_Layout *layout,
                                  int system_axes, int area, int x, int y);
-void Build_Node_Load_Table_Page(Load_Table *table, const Load_Table_Layout *layout, int area,
-                                int x, int y);
+void Build_Node_Load_Table_Page(Load_Table *table, const Load_Table_Layout *layout, int area, int x,
+                                int y);
 void Build_Member_Load_Table_Page(Load_Table *table, const Load_Table_Layout *layout, int area,
                                   int x, int y);
 void Activate_Joint_Load_Table(int system_axes);

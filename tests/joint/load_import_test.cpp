@@ -55,7 +55,9 @@ FILE *Fake_Info_File(int del, int read) {
     }
     return fopen(info_path.c_str(), read ? "r" : "a+");
 }
-int Fake_Info_Lines(void) { return 0; }
+int Fake_Info_Lines(void) {
+    return 0;
+}
 
 // A member object at a cut: cut point, axes as rows x, y, z.
 Export_Object *Member(const char *name, std::initializer_list<double> cut,
@@ -99,8 +101,8 @@ struct Export : ::testing::Test {
         Fix_Local_Time(&when);
         args = env.temp + "/args";
         env.Tool("bauteilauswahl", "YRD - Bauteilauswahl",
-                 "printf '%s' '3 0 «Pos 1» «» «Berechnung» «" + env.temp +
-                     "/POS1» «» «» 0' > \"" + env.temp + "/bauteilauswahl.tmp\"");
+                 "printf '%s' '3 0 «Pos 1» «» «Berechnung» «" + env.temp + "/POS1» «» «» 0' > \"" +
+                     env.temp + "/bauteilauswahl.tmp\"");
     }
     void TearDown() override {
         Free_Selected_Members();
@@ -198,8 +200,7 @@ TEST_F(Export, GridsThatTakeNoRowsAndCancels) {
     EXPECT_EQ(Import_Loads_From_Export(), 1);
     EXPECT_EQ(Rows().size(), 1u);
     EXPECT_DOUBLE_EQ(Rows()[0]->values[M_b1], 0.0);
-    EXPECT_NE(Read_File(info_path).find("Import erfolgreich: 05.03.24 09:07\n"),
-              std::string::npos);
+    EXPECT_NE(Read_File(info_path).find("Import erfolgreich: 05.03.24 09:07\n"), std::string::npos);
 
     // Cancelled help box: nothing is imported, nothing protocolled.
     remove(info_path.c_str());
@@ -223,8 +224,7 @@ TEST_F(Export, LongRowsAreReadIntoTheSixtyValuesOfARow) {
 TEST_F(Export, ColumnJointAsksForBeamAndColumnBelow) {
     Node_Page(Typified_Load_Table_Layout(0), {{0, 0}});
     Export_Object *beam = Member("Riegel", {300, 0, 3000}, {1, 0, 0, 0, 1, 0, 0, 0, 1}, 0.05, 6000);
-    Export_Object *column =
-        Member("Stiel", {0, 0, 2700}, {0, 0, 1, 0, 1, 0, -1, 0, 0}, 0.9, 3000);
+    Export_Object *column = Member("Stiel", {0, 0, 2700}, {0, 0, 1, 0, 1, 0, -1, 0, 0}, 0.9, 3000);
     // Two combinations, six values per cut: N, V_y, V_z, T, M_y, M_z.
     Force_Tool("MULTICUT\n2\n" + Member_Text(beam) + Member_Text(column) + "\nRESULTS\n2 0\n" +
                "10 0 45 0 120 0 -20 0 5 0 30 0 1 1.0 «a» «»\n" +
@@ -301,20 +301,35 @@ TEST_F(Export, HelpNamesTheCutsOfEachLayout) {
         int extra, cuts, n;
         std::vector<std::string> lines; // present in this order
     } cases[] = {
-        {{2, 0, 0, 0, 0}, 0, 4, 12,
+        {{2, 0, 0, 0, 0},
+         0,
+         4,
+         12,
          {"sind vier Schnitte festzulegen", "(Träger rechts/links, Stütze unten/oben).",
           "4 zugehörige Schnitte definiert sein,",
           "mit je 12 Werten in die Tabelle übernommen werden."}},
-        {{0, 0, 0, 1, 0}, 0, 3, 9,
+        {{0, 0, 0, 1, 0},
+         0,
+         3,
+         9,
          {"sind drei Schnitte festzulegen", "(Träger links/rechts, Stütze)."}},
-        {{0, 1, 0, 0, 0}, 1, 3, 5,
+        {{0, 1, 0, 0, 0},
+         1,
+         3,
+         5,
          {"sind zwei Schnitte (Träger, Stütze) festzulegen.",
           "ist ein weiterer Schnitt im Träger auf der",
           "anderen Seite des Anschlussknotens erforderlich.",
           "Aktuell werden 3 Schnitte erwartet."}},
-        {{1, 0, 0, 0, 0}, 0, 3, 9,
+        {{1, 0, 0, 0, 0},
+         0,
+         3,
+         9,
          {"sind drei Schnitte festzulegen", "(Träger, Stütze unten/oben)."}},
-        {{0, 0, 1, 0, 0}, 0, 1, 3,
+        {{0, 0, 1, 0, 0},
+         0,
+         1,
+         3,
          {"ein Schnitt festgelegt sein.", "die auf die starke Achse bezogen sind."}},
     };
     Resize_Load_Table(&table, 1, LOAD_KIND_NODE);
@@ -356,11 +371,13 @@ TEST_F(Export, BoxTexts) {
         std::vector<int> flags; // not twisted, parallel, in one plane
         std::vector<std::string> lines;
     } cases[] = {
-        {"twisted", {0, 1, 1},
+        {"twisted",
+         {0, 1, 1},
          {"Bitte kontrollieren Sie die Anschlussgeometrie im exportierenden Programm.",
           "Die Systemachsen sind zueinander verdreht.",
           "Beachten Sie, dass der Anschluss nur über die starke Achse erfolgen kann."}},
-        {"all three", {0, 0, 0},
+        {"all three",
+         {0, 0, 0},
          {"Bitte kontrollieren Sie die Anschlussgeometrie im exportierenden Programm.",
           "Die Systemachsen sind zueinander verdreht.",
           "Die Systemachsen liegen nicht in einer Ebene.", "Die Systemachsen sind nicht parallel.",
