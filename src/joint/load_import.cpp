@@ -12,7 +12,6 @@
 #include "environment/member_frames.h"
 #include "joint/load_pages.h"
 #include "joint/load_pages_internal.h"
-#include "oli/result_marks.h"
 #include "platform/local_time.h"
 #include "widgets/table_grid.h"
 
@@ -24,15 +23,17 @@ constexpr double NEAR_ZERO_ANGLE = 0.08726646259971647;
 constexpr double NEAR_HALF_TURN = 3.0543261909900767;
 
 struct Import_Plan {
-    int cuts;   // 1 to 4
-    int n;      // values per combination shown in the help
+    int cuts; // 1 to 4
+    int n;    // values per combination shown in the help
     bool single;
     const char *labels[MAX_CUTS];
     int flags[MAX_CUTS];
     int group[MAX_CUTS]; // first record index of the cut's N, M, V group
 };
 
-bool _Splice(const Load_Table_Layout &l) { return l.splice_variant != 0; }
+bool _Splice(const Load_Table_Layout &l) {
+    return l.splice_variant != 0;
+}
 
 Import_Plan _Plan(const Load_Table_Layout &l, int extra) {
     Import_Plan p;
@@ -129,7 +130,9 @@ Imported *_New_Imported(int count) {
 }
 
 // Rows read, bounded by the grid's limit.
-int _Bounded(int rows) { return rows > LOAD_TABLE_MAX_COUNT ? LOAD_TABLE_MAX_COUNT : rows; }
+int _Bounded(int rows) {
+    return rows > LOAD_TABLE_MAX_COUNT ? LOAD_TABLE_MAX_COUNT : rows;
+}
 
 int _Import_Single_Cut(const Import_Plan &plan, const Load_Table_Layout &l, Imported **out) {
     FILE *file = Import_Info_File(0, 0);
@@ -278,9 +281,7 @@ void _Take_Into_Grid(const Imported *imported, int count) {
         Load_Grid_Row row = blank;
         for (int k = 0; k < LOAD_VALUE_COUNT; k++)
             row.values[Load_Row_Index(k, face)] = imported[i].values[k];
-        memset(row.name, 0, sizeof row.name);
-        strncpy(row.name, imported[i].name, LOAD_GRID_NAME_LENGTH);
-        Pad_With_Blanks(row.name, LOAD_GRID_NAME_LENGTH + 1);
+        Set_Load_Grid_Name(row.name, imported[i].name);
         bool empty = current != nullptr;
         for (int k = 0; current && k < LOAD_VALUE_COUNT; k++)
             if (std::fabs(current->values[k]) >= 0.01)

@@ -48,7 +48,10 @@ Picture_Names _Face_Pictures(const Load_Table_Layout &l, int system_axes) {
         return {"EC3_anschlusslasten_typv.bmp",
                 system_axes ? "EC3_anschlusslasten_typv_1_pic.bmp"
                             : "EC3_anschlusslasten_typv_pic.bmp",
-                570, 260, 850, 530};
+                570,
+                260,
+                850,
+                530};
     if (l.corner_variant == 3) {
         const char *sign = system_axes ? (left ? "EC3_anschlusslasten_diag_3_pic.bmp"
                                                : "EC3_anschlusslasten_diag_1_pic.bmp")
@@ -74,11 +77,7 @@ Picture_Names _Face_Pictures(const Load_Table_Layout &l, int system_axes) {
          "EC3_anschlusslasten1_1_pic.bmp"},
         {"EC3_anschlusslasten0.bmp", "EC3_anschlusslasten0_pic.bmp",
          "EC3_anschlusslasten0_1_pic.bmp"}};
-    int k = l.splice_variant != 0 ? 0
-            : l.column_head       ? 1
-            : l.side_layout == 2  ? 2
-            : left                ? 3
-                                  : 4;
+    int k = l.splice_variant != 0 ? 0 : l.column_head ? 1 : l.side_layout == 2 ? 2 : left ? 3 : 4;
     return {names[k][0], names[k][system_axes ? 2 : 1], 570, 260, 940, 630};
 }
 
@@ -86,52 +85,68 @@ Picture_Names _Face_Pictures(const Load_Table_Layout &l, int system_axes) {
 Picture_Names _Other_Pictures(const Load_Table_Layout &l, bool node) {
     bool left = l.side_layout == 1;
     if (l.catalogue_mode > 0)
-        return node ? Picture_Names{"EC3_knotenlasten_typv.bmp", "EC3_knotenlasten_typv_pic.bmp",
-                                    570, 260, 850, 530}
-                    : Picture_Names{"EC3_lasten_typv.bmp", "EC3_lasten_typv_pic.bmp", 570, 260,
-                                    850, 530};
+        return node ? Picture_Names{"EC3_knotenlasten_typv.bmp",
+                                    "EC3_knotenlasten_typv_pic.bmp",
+                                    570,
+                                    260,
+                                    850,
+                                    530}
+                    : Picture_Names{
+                          "EC3_lasten_typv.bmp", "EC3_lasten_typv_pic.bmp", 570, 260, 850, 530};
     if (l.corner_variant == 3)
         return node ? Picture_Names{"EC3_knotenlasten_diag.bmp",
                                     left ? "EC3_knotenlasten_diag_2_pic.bmp"
                                          : "EC3_knotenlasten_diag_pic.bmp",
-                                    600, 360, 910, 580}
+                                    600,
+                                    360,
+                                    910,
+                                    580}
                     : Picture_Names{"EC3_lasten_diag.bmp",
                                     left ? "EC3_lasten_diag_2_pic.bmp" : "EC3_lasten_diag_pic.bmp",
-                                    600, 360, 910, 580};
+                                    600,
+                                    360,
+                                    910,
+                                    580};
     if (l.corner_variant != 0)
-        return node ? Picture_Names{"EC3_knotenlasten_ecke2.bmp",
-                                    left ? "EC3_knotenlasten_ecke2_2_pic.bmp"
-                                         : "EC3_knotenlasten_ecke2_pic.bmp",
-                                    570, 260, 940, 630}
-                    : Picture_Names{"EC3_lasten_ecke2.bmp",
-                                    left ? "EC3_lasten_ecke2_2_pic.bmp"
-                                         : "EC3_lasten_ecke2_pic.bmp",
-                                    510, 260, 940, 630};
+        return node
+                   ? Picture_Names{"EC3_knotenlasten_ecke2.bmp",
+                                   left ? "EC3_knotenlasten_ecke2_2_pic.bmp"
+                                        : "EC3_knotenlasten_ecke2_pic.bmp",
+                                   570,
+                                   260,
+                                   940,
+                                   630}
+                   : Picture_Names{"EC3_lasten_ecke2.bmp",
+                                   left ? "EC3_lasten_ecke2_2_pic.bmp" : "EC3_lasten_ecke2_pic.bmp",
+                                   510,
+                                   260,
+                                   940,
+                                   630};
     if (node && l.splice_variant == 3)
-        return {"EC3_knotenlasten_stoss2.bmp", "EC3_knotenlasten_stoss2_pic.bmp", 650, 460, 930,
-                630};
-    static const char *const names[][4] = {
-        {"EC3_knotenlasten_stoss.bmp", "EC3_knotenlasten_stoss_pic.bmp", "EC3_lasten_stoss.bmp",
-         "EC3_lasten_stoss_pic.bmp"},
-        {"EC3_knotenlasten3.bmp", "EC3_knotenlasten3_pic.bmp", "EC3_lasten3.bmp",
-         "EC3_lasten3_pic.bmp"},
-        {"EC3_knotenlasten2.bmp", "EC3_knotenlasten2_pic.bmp", "EC3_lasten2.bmp",
-         "EC3_lasten2_pic.bmp"},
-        {"EC3_knotenlasten1.bmp", "EC3_knotenlasten1_pic.bmp", "EC3_lasten1.bmp",
-         "EC3_lasten1_pic.bmp"},
-        {"EC3_knotenlasten0.bmp", "EC3_knotenlasten0_pic.bmp", "EC3_lasten0.bmp",
-         "EC3_lasten0_pic.bmp"}};
-    int k = l.splice_variant != 0 ? 0
-            : l.column_head       ? 1
-            : l.side_layout == 2  ? 2
-            : left                ? 3
-                                  : 4;
+        return {
+            "EC3_knotenlasten_stoss2.bmp", "EC3_knotenlasten_stoss2_pic.bmp", 650, 460, 930, 630};
+    static const char *const names[][4] = {{"EC3_knotenlasten_stoss.bmp",
+                                            "EC3_knotenlasten_stoss_pic.bmp",
+                                            "EC3_lasten_stoss.bmp", "EC3_lasten_stoss_pic.bmp"},
+                                           {"EC3_knotenlasten3.bmp", "EC3_knotenlasten3_pic.bmp",
+                                            "EC3_lasten3.bmp", "EC3_lasten3_pic.bmp"},
+                                           {"EC3_knotenlasten2.bmp", "EC3_knotenlasten2_pic.bmp",
+                                            "EC3_lasten2.bmp", "EC3_lasten2_pic.bmp"},
+                                           {"EC3_knotenlasten1.bmp", "EC3_knotenlasten1_pic.bmp",
+                                            "EC3_lasten1.bmp", "EC3_lasten1_pic.bmp"},
+                                           {"EC3_knotenlasten0.bmp", "EC3_knotenlasten0_pic.bmp",
+                                            "EC3_lasten0.bmp", "EC3_lasten0_pic.bmp"}};
+    int k = l.splice_variant != 0 ? 0 : l.column_head ? 1 : l.side_layout == 2 ? 2 : left ? 3 : 4;
     return {names[k][node ? 0 : 2], names[k][node ? 1 : 3], 570, 260, 940, 630};
 }
 
-bool _Two_Line_Rows(const Load_Table_Layout &l) { return l.side_layout == 2 || l.column_head; }
+bool _Two_Line_Rows(const Load_Table_Layout &l) {
+    return l.side_layout == 2 || l.column_head;
+}
 
-bool _Is_Face_Grid(int grid) { return grid == LOAD_GRID_FACE || grid == LOAD_GRID_FACE_SYSTEM; }
+bool _Is_Face_Grid(int grid) {
+    return grid == LOAD_GRID_FACE || grid == LOAD_GRID_FACE_SYSTEM;
+}
 
 // The table array a grid edits: 0 face, 1 node, 2 EC3.
 int _Array_Of_Grid(int grid) {
@@ -169,9 +184,7 @@ Load_Grid_Row _Template_Row(const Load_Table_Layout &layout) {
 Load_Grid_Row _Row_From_Record(const Load_Record &record, const Load_Table_Layout &layout,
                                bool face) {
     Load_Grid_Row row = _Template_Row(layout);
-    memset(row.name, 0, sizeof row.name);
-    strncpy(row.name, record.name, LOAD_GRID_NAME_LENGTH);
-    Pad_With_Blanks(row.name, LOAD_GRID_NAME_LENGTH + 1);
+    Set_Load_Grid_Name(row.name, record.name);
     for (int i = 0; i < LOAD_VALUE_COUNT; i++)
         row.values[Load_Row_Index(i, face)] = record.values[i] * (_Is_Moment(i) ? 1e-6 : 1e-3);
     return row;
@@ -180,8 +193,7 @@ Load_Grid_Row _Row_From_Record(const Load_Record &record, const Load_Table_Layou
 Load_Record _Record_From_Row(const Load_Grid_Row &row, bool face) {
     Load_Record record;
     memset(&record, 0, sizeof record);
-    strncpy(record.name, row.name, LOAD_GRID_NAME_LENGTH);
-    Pad_With_Blanks(record.name, LOAD_GRID_NAME_LENGTH + 1);
+    Set_Load_Grid_Name(record.name, row.name);
     for (int i = 0; i < LOAD_VALUE_COUNT; i++)
         record.values[i] = row.values[Load_Row_Index(i, face)] * (_Is_Moment(i) ? 1e6 : 1e3);
     return record;
@@ -244,7 +256,25 @@ void _Create_Grid(int grid, const Load_Table_Layout &layout, int area, int x, in
     }
 }
 
-void _Build_Page(int grid, int *count, Load_Record **records, const Load_Table_Layout *layout,
+// Takes the grid back into the table's array of its page, the other two arrays becoming
+// copies of it; the grid is freed.
+void _Take_Back(int grid, Load_Table *table) {
+    int n = 0;
+    Load_Record *records = _Read_Grid(grid, &n);
+    int array = _Array_Of_Grid(grid);
+    Load_Record **target = array == 0   ? &table->face_loads_system
+                           : array == 1 ? &table->node_loads
+                                        : &table->face_loads_ec3;
+    Mem_Free(__FILE__, __LINE__, "load table", *target);
+    *target = records;
+    table->count = n;
+    _Free_Grid(grid);
+    for (int other = 0; other < 3; other++)
+        if (other != array)
+            Copy_Load_Array(table, array, other);
+}
+
+void _Build_Page(int grid, Load_Table *table, const Load_Table_Layout *layout,
                  const Picture_Names &pictures, int area, int x, int y) {
     if (!layout)
         return;
@@ -261,16 +291,18 @@ void _Build_Page(int grid, int *count, Load_Record **records, const Load_Table_L
     if (Load_Pages.slot[grid] >= 0) {
         if (_Same_Layout(Load_Pages.grid_layout[grid], *layout))
             return; // the user's unsaved edits stay
-        if (count && records) {
-            int n = 0;
-            Load_Record *taken = _Read_Grid(grid, &n);
-            Mem_Free(__FILE__, __LINE__, "load table", *records);
-            *records = taken;
-            *count = n;
-        }
+        if (table)
+            _Take_Back(grid, table);
         _Free_Grid(grid);
     }
-    _Create_Grid(grid, *layout, area, x, y, count ? *count : 0, records ? *records : nullptr);
+    const Load_Record *records = nullptr;
+    if (table) {
+        int array = _Array_Of_Grid(grid);
+        records = array == 0   ? table->face_loads_system
+                  : array == 1 ? table->node_loads
+                               : table->face_loads_ec3;
+    }
+    _Create_Grid(grid, *layout, area, x, y, table && records ? table->count : 0, records);
 }
 
 void _Activate(int grid) {
@@ -343,6 +375,13 @@ void _Touch_Rows(int grid) {
 
 } // namespace
 
+void Set_Load_Grid_Name(char *name, const char *text) {
+    size_t length = text ? strnlen(text, LOAD_GRID_NAME_LENGTH) : 0;
+    memset(name, 0, 48);
+    memcpy(name, text ? text : "", length);
+    Pad_With_Blanks(name, LOAD_GRID_NAME_LENGTH + 1);
+}
+
 int Load_Row_Index(int record_index, bool face) {
     if (!face)
         return record_index;
@@ -401,7 +440,9 @@ void Append_Rows_To_Active_Grid(const Load_Grid_Row *rows, int count) {
         Append_Table_Grid_Row(slot, &rows[i]);
 }
 
-Load_Grid_Row New_Load_Grid_Row(const Load_Table_Layout &layout) { return _Template_Row(layout); }
+Load_Grid_Row New_Load_Grid_Row(const Load_Table_Layout &layout) {
+    return _Template_Row(layout);
+}
 
 void Set_Load_Page_Services(const Load_Page_Services *services) {
     if (services)
@@ -414,35 +455,37 @@ Load_Table_Layout Typified_Load_Table_Layout(int splice) {
     return {0, 0, splice ? 1 : 0, 0, 1};
 }
 
-void Build_Joint_Load_Table_Page(int *count, Load_Record **records, const Load_Table_Layout *layout,
+void Build_Joint_Load_Table_Page(Load_Table *table, const Load_Table_Layout *layout,
                                  int system_axes, int area, int x, int y) {
     if (!layout)
         return;
-    _Build_Page(system_axes ? LOAD_GRID_FACE_SYSTEM : LOAD_GRID_FACE, count, records, layout,
+    _Build_Page(system_axes ? LOAD_GRID_FACE_SYSTEM : LOAD_GRID_FACE, table, layout,
                 _Face_Pictures(*layout, system_axes), area, x, y);
 }
 
-void Build_Node_Load_Table_Page(int *count, Load_Record **records, const Load_Table_Layout *layout,
-                                int area, int x, int y) {
+void Build_Node_Load_Table_Page(Load_Table *table, const Load_Table_Layout *layout, int area, int x,
+                                int y) {
     if (!layout)
         return;
-    _Build_Page(LOAD_GRID_NODE, count, records, layout, _Other_Pictures(*layout, true), area, x,
-                y);
+    _Build_Page(LOAD_GRID_NODE, table, layout, _Other_Pictures(*layout, true), area, x, y);
 }
 
-void Build_Member_Load_Table_Page(int *count, Load_Record **records,
-                                  const Load_Table_Layout *layout, int area, int x, int y) {
+void Build_Member_Load_Table_Page(Load_Table *table, const Load_Table_Layout *layout, int area,
+                                  int x, int y) {
     if (!layout)
         return;
-    _Build_Page(LOAD_GRID_EC3, count, records, layout, _Other_Pictures(*layout, false), area, x,
-                y);
+    _Build_Page(LOAD_GRID_EC3, table, layout, _Other_Pictures(*layout, false), area, x, y);
 }
 
 void Activate_Joint_Load_Table(int system_axes) {
     _Activate(system_axes ? LOAD_GRID_FACE_SYSTEM : LOAD_GRID_FACE);
 }
-void Activate_Node_Load_Table(void) { _Activate(LOAD_GRID_NODE); }
-void Activate_Member_Load_Table(void) { _Activate(LOAD_GRID_EC3); }
+void Activate_Node_Load_Table(void) {
+    _Activate(LOAD_GRID_NODE);
+}
+void Activate_Member_Load_Table(void) {
+    _Activate(LOAD_GRID_EC3);
+}
 
 void Set_Load_Page_Button_Flags(int import_export, int show_info, int import_text, int clear) {
     Load_Pages.import_flag = import_export;
@@ -503,19 +546,7 @@ int Apply_Load_Tables(Load_Table *table) {
     int grid = Load_Pages.active;
     if (!table || grid < 0 || Load_Pages.slot[grid] < 0)
         return 0;
-    int n = 0;
-    Load_Record *records = _Read_Grid(grid, &n);
-    int array = _Array_Of_Grid(grid);
-    Load_Record **target = array == 0   ? &table->face_loads_system
-                           : array == 1 ? &table->node_loads
-                                        : &table->face_loads_ec3;
-    Mem_Free(__FILE__, __LINE__, "load table", *target);
-    *target = records;
-    table->count = n;
-    _Free_Grid(grid);
-    for (int other = 0; other < 3; other++)
-        if (other != array)
-            Copy_Load_Array(table, array, other);
+    _Take_Back(grid, table);
     return 1;
 }
 
@@ -594,8 +625,8 @@ int Import_Loads_From_Text_File(void) {
         return 0;
     auto *values = static_cast<double *>(Mem_Calloc(
         __FILE__, __LINE__, "text import", (size_t)n * LOAD_TABLE_MAX_COUNT, sizeof(double)));
-    auto *names = static_cast<char *>(Mem_Calloc(__FILE__, __LINE__, "text import",
-                                                 (size_t)LOAD_TABLE_MAX_COUNT, 41));
+    auto *names = static_cast<char *>(
+        Mem_Calloc(__FILE__, __LINE__, "text import", (size_t)LOAD_TABLE_MAX_COUNT, 41));
     if (!values || !names)
         Exit_Out_Of_Memory();
     int count = 0;
@@ -617,9 +648,7 @@ int Import_Loads_From_Text_File(void) {
         row = _Template_Row(Load_Pages.current_layout);
         for (int i = 0; i < n; i++)
             row.values[Load_Row_Index(cells[i], face)] = values[(size_t)k * n + i];
-        memset(row.name, 0, sizeof row.name);
-        strncpy(row.name, names + (size_t)k * 41, LOAD_GRID_NAME_LENGTH);
-        Pad_With_Blanks(row.name, LOAD_GRID_NAME_LENGTH + 1);
+        Set_Load_Grid_Name(row.name, names + (size_t)k * 41);
     }
     Append_Rows_To_Active_Grid(rows, count);
     Mem_Free(__FILE__, __LINE__, "text import", rows);
@@ -628,7 +657,9 @@ int Import_Loads_From_Text_File(void) {
     return 1;
 }
 
-void Set_Load_Import_Extra_Cut(int value) { Load_Pages.extra_cut = value > 0 ? 1 : 0; }
+void Set_Load_Import_Extra_Cut(int value) {
+    Load_Pages.extra_cut = value > 0 ? 1 : 0;
+}
 
 void Reset_Load_Pages(void) {
     memset(&Load_Pages, 0, sizeof Load_Pages);

@@ -46,14 +46,16 @@ void Set_Load_Page_Services(const Load_Page_Services *services);
 // The layout this program builds: a typified catalogue connection, splice or not.
 Load_Table_Layout Typified_Load_Table_Layout(int splice);
 
-// Page builders. The records (and count) are the table's array of the page; a rebuild with
-// another layout first takes the old grid's rows back into them. system_axes: 1 for kind 4.
-void Build_Joint_Load_Table_Page(int *count, Load_Record **records, const Load_Table_Layout *layout,
+// Page builders over the table's array of the page (face: face_loads_system, node: node_loads,
+// member: face_loads_ec3). A rebuild with another layout first takes the old grid's rows back
+// into the table as Apply_Load_Tables does, so that its three arrays keep one count.
+// system_axes: 1 for the face loads of kind 4.
+void Build_Joint_Load_Table_Page(Load_Table *table, const Load_Table_Layout *layout,
                                  int system_axes, int area, int x, int y);
-void Build_Node_Load_Table_Page(int *count, Load_Record **records, const Load_Table_Layout *layout,
-                                int area, int x, int y);
-void Build_Member_Load_Table_Page(int *count, Load_Record **records,
-                                  const Load_Table_Layout *layout, int area, int x, int y);
+void Build_Node_Load_Table_Page(Load_Table *table, const Load_Table_Layout *layout, int area, int x,
+                                int y);
+void Build_Member_Load_Table_Page(Load_Table *table, const Load_Table_Layout *layout, int area,
+                                  int x, int y);
 void Activate_Joint_Load_Table(int system_axes);
 void Activate_Node_Load_Table(void);
 void Activate_Member_Load_Table(void);

@@ -28,6 +28,8 @@ struct Load_Page_State {
 };
 extern Load_Page_State Load_Pages;
 
+// A name field of 48 characters: at most 40 of text, padded with blanks to 40.
+void Set_Load_Grid_Name(char *name, const char *text);
 // Index in a grid row of a Load_Record value (face rows: column-2 group as V, N, M).
 int Load_Row_Index(int record_index, bool face);
 int Load_Page_Width(const Load_Table_Layout &layout);

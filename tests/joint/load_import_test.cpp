@@ -55,7 +55,9 @@ FILE *Fake_Info_File(int del, int read) {
     }
     return fopen(info_path.c_str(), read ? "r" : "a+");
 }
-int Fake_Info_Lines(void) { return 0; }
+int Fake_Info_Lines(void) {
+    return 0;
+}
 
 // A member object at a cut: cut point, axes as rows x, y, z.
 Export_Object *Member(const char *name, std::initializer_list<double> cut,
@@ -99,8 +101,8 @@ struct Export : ::testing::Test {
         Fix_Local_Time(&when);
         args = env.temp + "/args";
         env.Tool("bauteilauswahl", "YRD - Bauteilauswahl",
-                 "printf '%s' '3 0 «Pos 1» «» «Berechnung» «" + env.temp +
-                     "/POS1» «» «» 0' > \"" + env.temp + "/bauteilauswahl.tmp\"");
+                 "printf '%s' '3 0 «Pos 1» «» «Berechnung» «" + env.temp + "/POS1» «» «» 0' > \"" +
+                     env.temp + "/bauteilauswahl.tmp\"");
     }
     void TearDown() override {
         Free_Selected_Members();
@@ -123,7 +125,7 @@ struct Export : ::testing::Test {
             table.node_loads[i].values[M_b1] = rows[i].first * 1e6;
             table.node_loads[i].values[V_b1] = rows[i].second * 1e3;
         }
-        Build_Node_Load_Table_Page(&table.count, &table.node_loads, &layout, area, 0, 0);
+        Build_Node_Load_Table_Page(&table, &layout, area, 0, 0);
         Activate_Node_Load_Table();
     }
     std::vector<Load_Grid_Row *> Rows() {
@@ -193,13 +195,12 @@ TEST_F(Export, GridsThatTakeNoRowsAndCancels) {
     // The face grid of kind 0 reads and protocols but takes nothing.
     Resize_Load_Table(&table, 1, 0);
     Load_Table_Layout splice = Typified_Load_Table_Layout(1);
-    Build_Joint_Load_Table_Page(&table.count, &table.face_loads_system, &splice, 0, area, 0, 0);
+    Build_Joint_Load_Table_Page(&table, &splice, 0, area, 0, 0);
     Activate_Joint_Load_Table(0);
     EXPECT_EQ(Import_Loads_From_Export(), 1);
     EXPECT_EQ(Rows().size(), 1u);
     EXPECT_DOUBLE_EQ(Rows()[0]->values[M_b1], 0.0);
-    EXPECT_NE(Read_File(info_path).find("Import erfolgreich: 05.03.24 09:07\n"),
-              std::string::npos);
+    EXPECT_NE(Read_File(info_path).find("Import erfolgreich: 05.03.24 09:07\n"), std::string::npos);
 
     // Cancelled help box: nothing is imported, nothing protocolled.
     remove(info_path.c_str());
@@ -208,11 +209,22 @@ TEST_F(Export, GridsThatTakeNoRowsAndCancels) {
     EXPECT_EQ(Read_File(info_path), "");
 }
 
+TEST_F(Export, LongRowsAreReadIntoTheSixtyValuesOfARow) {
+    Node_Page(Typified_Load_Table_Layout(1), {{0, 0}});
+    std::string values;
+    for (int i = 0; i < 60; i++)
+        values += std::to_string(i + 7) + " ";
+    Force_Tool("V:1\n1 60\n" + values + "1 1.0 «a» «»\n");
+    EXPECT_EQ(Import_Loads_From_Export(), 1);
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_DOUBLE_EQ(Rows()[0]->values[V_b1], 7.0);
+    EXPECT_DOUBLE_EQ(Rows()[0]->values[M_b1], 8.0);
+}
+
 TEST_F(Export, ColumnJointAsksForBeamAndColumnBelow) {
     Node_Page(Typified_Load_Table_Layout(0), {{0, 0}});
     Export_Object *beam = Member("Riegel", {300, 0, 3000}, {1, 0, 0, 0, 1, 0, 0, 0, 1}, 0.05, 6000);
-    Export_Object *column =
-        Member("Stiel", {0, 0, 2700}, {0, 0, 1, 0, 1, 0, -1, 0, 0}, 0.9, 3000);
+    Export_Object *column = Member("Stiel", {0, 0, 2700}, {0, 0, 1, 0, 1, 0, -1, 0, 0}, 0.9, 3000);
     // Two combinations, six values per cut: N, V_y, V_z, T, M_y, M_z.
     Force_Tool("MULTICUT\n2\n" + Member_Text(beam) + Member_Text(column) + "\nRESULTS\n2 0\n" +
                "10 0 45 0 120 0 -20 0 5 0 30 0 1 1.0 «a» «»\n" +
@@ -283,6 +295,63 @@ TEST_F(Export, MembersOutOfOnePlaneGiveTheWarningAndStillImport) {
     EXPECT_EQ(std::string(Rows()[0]->name), Name40("Import Lk 1"));
 }
 
+TEST_F(Export, HelpNamesTheCutsOfEachLayout) {
+    struct Case {
+        Load_Table_Layout layout;
+        int extra, cuts, n;
+        std::vector<std::string> lines; // present in this order
+    } cases[] = {
+        {{2, 0, 0, 0, 0},
+         0,
+         4,
+         12,
+         {"sind vier Schnitte festzulegen", "(Träger rechts/links, Stütze unten/oben).",
+          "4 zugehörige Schnitte definiert sein,",
+          "mit je 12 Werten in die Tabelle übernommen werden."}},
+        {{0, 0, 0, 1, 0},
+         0,
+         3,
+         9,
+         {"sind drei Schnitte festzulegen", "(Träger links/rechts, Stütze)."}},
+        {{0, 1, 0, 0, 0},
+         1,
+         3,
+         5,
+         {"sind zwei Schnitte (Träger, Stütze) festzulegen.",
+          "ist ein weiterer Schnitt im Träger auf der",
+          "anderen Seite des Anschlussknotens erforderlich.",
+          "Aktuell werden 3 Schnitte erwartet."}},
+        {{1, 0, 0, 0, 0},
+         0,
+         3,
+         9,
+         {"sind drei Schnitte festzulegen", "(Träger, Stütze unten/oben)."}},
+        {{0, 0, 1, 0, 0},
+         0,
+         1,
+         3,
+         {"ein Schnitt festgelegt sein.", "die auf die starke Achse bezogen sind."}},
+    };
+    Resize_Load_Table(&table, 1, LOAD_KIND_NODE);
+    for (const Case &c : cases) {
+        Build_Node_Load_Table_Page(&table, &c.layout, area, 0, 0);
+        Set_Load_Import_Extra_Cut(c.extra);
+        Clear_View_Area(area);
+        int y = 0;
+        int parameters[3] = {c.cuts, c.n, 10000};
+        int bottom = Draw_Export_Import_Help(area, 0, &y, parameters);
+        EXPECT_EQ(bottom, y);
+        std::vector<std::string> texts = Texts();
+        size_t at = 0;
+        for (const std::string &line : c.lines) {
+            while (at < texts.size() && texts[at] != line)
+                at++;
+            EXPECT_LT(at, texts.size()) << line;
+        }
+        EXPECT_NE(texts.back(), "Normalkräfte werden ignoriert."); // catalogue mode 1 only
+    }
+}
+
 TEST_F(Export, MissingMemberObjectImportsNothing) {
     Node_Page(Typified_Load_Table_Layout(0), {{1, 1}});
     Export_Object *beam = Member("Riegel", {300, 0, 3000}, {1, 0, 0, 0, 1, 0, 0, 0, 1}, 0.05, 6000);
@@ -302,11 +371,13 @@ TEST_F(Export, BoxTexts) {
         std::vector<int> flags; // not twisted, parallel, in one plane
         std::vector<std::string> lines;
     } cases[] = {
-        {"twisted", {0, 1, 1},
+        {"twisted",
+         {0, 1, 1},
          {"Bitte kontrollieren Sie die Anschlussgeometrie im exportierenden Programm.",
           "Die Systemachsen sind zueinander verdreht.",
           "Beachten Sie, dass der Anschluss nur über die starke Achse erfolgen kann."}},
-        {"all three", {0, 0, 0},
+        {"all three",
+         {0, 0, 0},
          {"Bitte kontrollieren Sie die Anschlussgeometrie im exportierenden Programm.",
           "Die Systemachsen sind zueinander verdreht.",
           "Die Systemachsen liegen nicht in einer Ebene.", "Die Systemachsen sind nicht parallel.",
@@ -327,7 +398,7 @@ TEST_F(Export, BoxTexts) {
     // One cut of a catalogue splice: the single-cut help with the note on normal forces.
     Resize_Load_Table(&table, 1, LOAD_KIND_NODE);
     Load_Table_Layout splice = Typified_Load_Table_Layout(1);
-    Build_Node_Load_Table_Page(&table.count, &table.node_loads, &splice, area, 0, 0);
+    Build_Node_Load_Table_Page(&table, &splice, area, 0, 0);
     Clear_View_Area(area);
     y = 0;
     int parameters[3] = {1, 2, 10000};

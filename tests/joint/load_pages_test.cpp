@@ -45,7 +45,9 @@ FILE *Fake_Info_File(int del, int read) {
     info_file_calls.push_back(del ? "delete" : read ? "read" : "append");
     return nullptr;
 }
-int Fake_Info_Lines(void) { return info_lines; }
+int Fake_Info_Lines(void) {
+    return info_lines;
+}
 
 enum { Cancel = 15, Ok = 16, Browse = 17 };
 
@@ -80,19 +82,19 @@ struct Pages : ::testing::Test {
     void Fill(int kind, std::vector<std::pair<const char *, std::pair<double, double>>> rows) {
         Resize_Load_Table(&table, (int)rows.size(), kind);
         for (size_t i = 0; i < rows.size(); i++)
-            for (Load_Record *a : {table.face_loads_system, table.node_loads, table.face_loads_ec3}) {
+            for (Load_Record *a :
+                 {table.face_loads_system, table.node_loads, table.face_loads_ec3}) {
                 snprintf(a[i].name, sizeof a[i].name, "%s", rows[i].first);
                 a[i].values[M_b1] = rows[i].second.first * 1e6;
                 a[i].values[V_b1] = rows[i].second.second * 1e3;
             }
     }
     void Face_Page(const Load_Table_Layout &layout, int system_axes, int x = 10, int y = 20) {
-        Build_Joint_Load_Table_Page(&table.count, &table.face_loads_system, &layout, system_axes,
-                                    area, x, y);
+        Build_Joint_Load_Table_Page(&table, &layout, system_axes, area, x, y);
         Activate_Joint_Load_Table(system_axes);
     }
     void Node_Page(const Load_Table_Layout &layout) {
-        Build_Node_Load_Table_Page(&table.count, &table.node_loads, &layout, area, 10, 20);
+        Build_Node_Load_Table_Page(&table, &layout, area, 10, 20);
         Activate_Node_Load_Table();
     }
     std::vector<View_Item *> Items(unsigned kind) {
@@ -158,30 +160,66 @@ TEST_F(Pages, PicturesAndWidthByLayout) {
         const char *header, *sign;
         int sign_left, width;
     } cases[] = {
-        {{0, 0, 0, 0, 1}, 0, "EC3_anschlusslasten_typv.bmp", "EC3_anschlusslasten_typv_pic.bmp",
-         570, 535},
-        {{0, 0, 1, 0, 1}, 1, "EC3_knotenlasten_typv.bmp", "EC3_knotenlasten_typv_pic.bmp", 570,
+        {{0, 0, 0, 0, 1},
+         0,
+         "EC3_anschlusslasten_typv.bmp",
+         "EC3_anschlusslasten_typv_pic.bmp",
+         570,
+         535},
+        {{0, 0, 1, 0, 1},
+         1,
+         "EC3_knotenlasten_typv.bmp",
+         "EC3_knotenlasten_typv_pic.bmp",
+         570,
          535},
         {{0, 0, 0, 0, 1}, 2, "EC3_lasten_typv.bmp", "EC3_lasten_typv_pic.bmp", 570, 535},
-        {{1, 3, 0, 0, 0}, 4, "EC3_anschlusslasten_diag.bmp", "EC3_anschlusslasten_diag_3_pic.bmp",
-         600, 785},
-        {{1, 1, 0, 0, 0}, 0, "EC3_anschlusslasten_ecke2.bmp",
-         "EC3_anschlusslasten_ecke2_2_pic.bmp", 510, 785},
-        {{0, 2, 0, 0, 0}, 2, "EC3_lasten_ecke2.bmp", "EC3_lasten_ecke2_pic.bmp", 510, 785},
-        {{0, 2, 0, 0, 0}, 1, "EC3_knotenlasten_ecke2.bmp", "EC3_knotenlasten_ecke2_pic.bmp", 570,
+        {{1, 3, 0, 0, 0},
+         4,
+         "EC3_anschlusslasten_diag.bmp",
+         "EC3_anschlusslasten_diag_3_pic.bmp",
+         600,
          785},
-        {{0, 0, 3, 0, 0}, 1, "EC3_knotenlasten_stoss2.bmp", "EC3_knotenlasten_stoss2_pic.bmp", 650,
+        {{1, 1, 0, 0, 0},
+         0,
+         "EC3_anschlusslasten_ecke2.bmp",
+         "EC3_anschlusslasten_ecke2_2_pic.bmp",
+         510,
+         785},
+        {{0, 2, 0, 0, 0}, 2, "EC3_lasten_ecke2.bmp", "EC3_lasten_ecke2_pic.bmp", 510, 785},
+        {{0, 2, 0, 0, 0},
+         1,
+         "EC3_knotenlasten_ecke2.bmp",
+         "EC3_knotenlasten_ecke2_pic.bmp",
+         570,
+         785},
+        {{0, 0, 3, 0, 0},
+         1,
+         "EC3_knotenlasten_stoss2.bmp",
+         "EC3_knotenlasten_stoss2_pic.bmp",
+         650,
          630},
         {{0, 0, 3, 0, 0}, 2, "EC3_lasten_stoss.bmp", "EC3_lasten_stoss_pic.bmp", 570, 630},
-        {{0, 0, 1, 0, 0}, 4, "EC3_anschlusslasten_stoss.bmp", "EC3_anschlusslasten_stoss_1_pic.bmp",
-         570, 630},
+        {{0, 0, 1, 0, 0},
+         4,
+         "EC3_anschlusslasten_stoss.bmp",
+         "EC3_anschlusslasten_stoss_1_pic.bmp",
+         570,
+         630},
         {{0, 0, 0, 1, 0}, 1, "EC3_knotenlasten3.bmp", "EC3_knotenlasten3_pic.bmp", 570, 875},
         {{2, 0, 0, 0, 0}, 0, "EC3_anschlusslasten2.bmp", "EC3_anschlusslasten2_pic.bmp", 570, 875},
         {{1, 0, 0, 0, 0}, 2, "EC3_lasten1.bmp", "EC3_lasten1_pic.bmp", 570, 1130},
-        {{0, 0, 0, 0, 0}, 4, "EC3_anschlusslasten0.bmp", "EC3_anschlusslasten0_1_pic.bmp", 570,
+        {{0, 0, 0, 0, 0},
+         4,
+         "EC3_anschlusslasten0.bmp",
+         "EC3_anschlusslasten0_1_pic.bmp",
+         570,
          1130},
         // Every catalogue mode takes the catalogue pictures; the width is mode 3's.
-        {{0, 0, 0, 0, 3}, 1, "EC3_knotenlasten_typv.bmp", "EC3_knotenlasten_typv_pic.bmp", 570,
+        {{0, 0, 0, 0, 3},
+         1,
+         "EC3_knotenlasten_typv.bmp",
+         "EC3_knotenlasten_typv_pic.bmp",
+         570,
          630},
     };
     Resize_Load_Table(&table, 1, 0);
@@ -191,13 +229,11 @@ TEST_F(Pages, PicturesAndWidthByLayout) {
         Set_Load_Page_Services(&services);
         Clear_View_Area(area);
         if (c.page == 1)
-            Build_Node_Load_Table_Page(&table.count, &table.node_loads, &c.layout, area, 0, 0);
+            Build_Node_Load_Table_Page(&table, &c.layout, area, 0, 0);
         else if (c.page == 2)
-            Build_Member_Load_Table_Page(&table.count, &table.face_loads_ec3, &c.layout, area, 0,
-                                         0);
+            Build_Member_Load_Table_Page(&table, &c.layout, area, 0, 0);
         else
-            Build_Joint_Load_Table_Page(&table.count, &table.face_loads_system, &c.layout,
-                                        c.page == 4, area, 0, 0);
+            Build_Joint_Load_Table_Page(&table, &c.layout, c.page == 4, area, 0, 0);
         std::vector<View_Item *> bitmaps = Items(KIND_BITMAP);
         ASSERT_EQ(bitmaps.size(), 2u) << c.header;
         EXPECT_STREQ(bitmaps[0]->text, c.header);
@@ -213,7 +249,7 @@ TEST_F(Pages, TwoLineRowsStartLowerAndGeneralHeadersHigher) {
     Face_Page(both, 0, 0, 100);
     std::vector<View_Item *> bitmaps = Items(KIND_BITMAP);
     ASSERT_EQ(bitmaps.size(), 2u);
-    EXPECT_EQ(bitmaps[0]->y, 100);       // grid at 188, header from 88 above it
+    EXPECT_EQ(bitmaps[0]->y, 100); // grid at 188, header from 88 above it
     EXPECT_EQ(bitmaps[0]->y2_or_turn, 183);
     // Six cells on the first line, the name, six more 21 px lower.
     std::vector<View_Item *> numbers = Items(KIND_NUMBER);
@@ -267,9 +303,19 @@ TEST_F(Pages, RebuildKeepsEditsOrCarriesThemIntoANewLayout) {
     EXPECT_DOUBLE_EQ(Rows()[0]->values[M_b1], 77.0);
     EXPECT_DOUBLE_EQ(table.node_loads[0].values[M_b1], 10e6);
 
-    Node_Page(Typified_Load_Table_Layout(1)); // another layout: rows go through the table
-    EXPECT_DOUBLE_EQ(table.node_loads[0].values[M_b1], 77e6);
-    ASSERT_EQ(Rows().size(), 1u);
+    // Another layout: the rows go through the table, whose three arrays keep one count.
+    Rows()[0]->values[V_b1] = 4;
+    Load_Grid_Row added = *Rows()[0];
+    added.values[M_b1] = 9;
+    Append_Table_Grid_Row(Active_Load_Grid(), &added); // the "append" band
+    Node_Page(Typified_Load_Table_Layout(1));
+    EXPECT_EQ(table.count, 2);
+    for (Load_Record *a : {table.face_loads_system, table.node_loads, table.face_loads_ec3}) {
+        EXPECT_DOUBLE_EQ(a[0].values[M_b1], 77e6);
+        EXPECT_DOUBLE_EQ(a[0].values[V_b1], 4e3);
+        EXPECT_DOUBLE_EQ(a[1].values[M_b1], 9e6);
+    }
+    ASSERT_EQ(Rows().size(), 2u);
     EXPECT_DOUBLE_EQ(Rows()[0]->values[M_b1], 77.0);
     EXPECT_EQ(Rows()[0]->layout.splice_variant, 1);
 }
@@ -324,7 +370,8 @@ TEST_F(Pages, TextImportAppendsTypifiedRows) {
     struct Expect {
         double m, v;
         std::string name;
-    } expect[] = {{120, 45, Name40("LK1")}, {-80, 30, Name40("")}, {1.5, 2.25, std::string(40, 'x')}};
+    } expect[] = {
+        {120, 45, Name40("LK1")}, {-80, 30, Name40("")}, {1.5, 2.25, std::string(40, 'x')}};
     for (int i = 0; i < 3; i++) {
         EXPECT_DOUBLE_EQ(rows[i + 1]->values[M_b1], expect[i].m);
         EXPECT_DOUBLE_EQ(rows[i + 1]->values[V_b1], expect[i].v);
