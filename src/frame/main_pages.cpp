@@ -174,14 +174,17 @@ int Build_System_Page(int area, int x, int y, int right, int bottom) {
     if (column_joint) {
         Add_Text_to_View_Area(area, x + 30, yy, "Stütze:", BOLD, Screen_Colours.black, 0);
         yy += 22;
-        int column_slot = Add_Sheet_Field(Field_Enabled);
+        // The name alone is shown: typing another would leave the column's dimensions as
+        // they are, so it is not editable here.
+        int name_slot = Add_Sheet_Field(Field_Disabled);
         Add_Text_to_View_Area(area, x + 30, yy, "Profil", NORMAL, Screen_Colours.black, 0);
         Add_Text_Field_to_View_Area(area, x + 160, yy, record->column.name, NORMAL,
-                                    Screen_Colours.black, &Sheet_Fields.state[column_slot]);
+                                    Screen_Colours.black, &Sheet_Fields.state[name_slot]);
         yy += 22;
+        int stiffener_slot = Add_Sheet_Field(Field_Enabled);
         Add_Check_Box_to_View_Area(area, x + 50, yy, "Verstärkung des Profils durch Stegsteifen",
                                    NORMAL, Screen_Colours.black, &record->column_stiffeners,
-                                   &Sheet_Fields.state[column_slot]);
+                                   &Sheet_Fields.state[stiffener_slot]);
         yy += 22;
     }
     int h = W > 700 ? 300 : W - 400;
@@ -303,7 +306,7 @@ int Build_Internal_Forces_Page(int area, int x, int y, int right, int bottom) {
                                     Nearest_RGB_Color(255, 255, 255));
             Add_Bitmap_Button_to_View_Area(area, x + 255, row - 20, 51, 33,
                                            "SniGrImportButton.bmp", 0,
-                                           Nearest_RGB_Color(255, 255, 255), 18,
+                                           Nearest_RGB_Color(198, 222, 228), 18,
                                            Get_Force_Import_Sources_Text(), 1,
                                            &Component_Import_Request, enabled);
         } else {
@@ -311,14 +314,14 @@ int Build_Internal_Forces_Page(int area, int x, int y, int right, int bottom) {
         }
         Add_Text_to_View_Area(area, x + 370, row, "Schnittgrößen aus Text-Datei einlesen", NORMAL,
                               Screen_Colours.black, 0);
-        Add_Bitmap_Button_to_View_Area(area, x + 605, row - 20, 51, 36, "Buttons.bmp", 76,
-                                       Nearest_RGB_Color(255, 255, 255), 18,
+        Add_Bitmap_Button_to_View_Area(area, x + 605, row - 20, 51, 36, "SniGrImportButton.bmp", 76,
+                                       Nearest_RGB_Color(198, 222, 228), 18,
                                        "Schnittgrößen\naus Text-Datei\neinlesen", 1,
                                        &Text_Import_Request, enabled);
         Add_Text_to_View_Area(area, x + 710, row, "Tabelle löschen", NORMAL, Screen_Colours.black,
                               0);
-        Add_Bitmap_Button_to_View_Area(area, x + 810, row - 20, 51, 36, "Buttons.bmp", 36,
-                                       Nearest_RGB_Color(255, 255, 255), 18, "Tabelle löschen", 1,
+        Add_Bitmap_Button_to_View_Area(area, x + 810, row - 20, 51, 36, "SniGrImportButton.bmp", 36,
+                                       Nearest_RGB_Color(198, 222, 228), 18, "Tabelle löschen", 1,
                                        &Delete_Table_Request, enabled);
     } else {
         Component_Import_Request = 0;
