@@ -145,7 +145,8 @@ class Export_Test : public Pages_Test {
 };
 
 bool Ends_With(const std::string &text, const std::string &end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 TEST_F(Export_Test, WritesJointAndAnnexAndReplacesTheFile) {
@@ -245,7 +246,8 @@ TEST_F(Pages_Test, ConnectionPageShowsValuesOfTheChosenEntryOnly) {
         if (i->enabled) {
             EXPECT_EQ(*i->enabled, 0) << i->kind;
         }
-    EXPECT_FALSE(Shows("Verstärkung des Profils durch Stegsteifen") && !position->column_stiffeners);
+    EXPECT_FALSE(Shows("Verstärkung des Profils durch Stegsteifen") &&
+                 !position->column_stiffeners);
 }
 
 TEST_F(Pages_Test, InternalForcesPageWithoutTool) {
@@ -292,10 +294,9 @@ TEST_F(Pages_Test, ResultsPage) {
     position->governing_stiffness = 2.5e10;
     position->governing_rotation = 0.001;
     Build(Build_Results_Page);
-    for (const char *text : {"Lastkombination 1", "Lastkombination 2", "Lastkombination 3",
-                             "50%", "42%", "30%", "Biegung", "Abscheren/Lochleibung",
-                             "Stirnblechstoß", "Querschnitt Stütze", "25000", "0.057°", "0",
-                             "Gesamt"})
+    for (const char *text : {"Lastkombination 1", "Lastkombination 2", "Lastkombination 3", "50%",
+                             "42%", "30%", "Biegung", "Abscheren/Lochleibung", "Stirnblechstoß",
+                             "Querschnitt Stütze", "25000", "0.057°", "0", "Gesamt"})
         EXPECT_TRUE(Shows(text)) << text;
     EXPECT_FALSE(Shows("-100%"));
     EXPECT_FALSE(Shows("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"));
@@ -304,8 +305,8 @@ TEST_F(Pages_Test, ResultsPage) {
         double governing, tolerance;
         int failure;
         bool warned;
-    } cases[] = {{1.02, 0.0, 0, true}, {1.02, 3.0, 0, false}, {0.5, 0.0, 1, true},
-                 {-0.01, 0.0, 0, true}, {NAN, 0.0, 0, true},  {1.0, 0.0, 0, false}};
+    } cases[] = {{1.02, 0.0, 0, true},  {1.02, 3.0, 0, false}, {0.5, 0.0, 1, true},
+                 {-0.01, 0.0, 0, true}, {NAN, 0.0, 0, true},   {1.0, 0.0, 0, false}};
     for (const Case &c : cases) {
         position->governing_utilisation = c.governing;
         position->options.result_tolerance = c.tolerance;
