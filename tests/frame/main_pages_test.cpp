@@ -381,3 +381,22 @@ TEST_F(Pages_Test, ConnectionPageWithCombinations) {
 }
 
 } // namespace
+
+namespace {
+
+// The picture takes the editor fields into the record before it maps the connection.
+TEST_F(Pages_Test, PictureStoresTheEditorFields) {
+    for (int mirrored : {0, 1}) {
+        Load_Editor_Fields(position);
+        Steel_Choice = 1;
+        Bolt_Choice = 0;
+        position->mirrored = mirrored;
+        Draw_Connection_Picture(350, 100, 900, 400, position);
+        EXPECT_EQ(position->steel_grade, 2);
+        EXPECT_EQ(position->bolt_class, 5);
+        EXPECT_EQ(position->entry.id, 433);
+    }
+    Draw_Connection_Picture(350, 100, 900, 400, nullptr); // nothing to draw
+}
+
+} // namespace
