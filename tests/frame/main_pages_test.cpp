@@ -189,6 +189,33 @@ TEST_F(Export_Test, ResistancesOnlyExportsNoCombinations) {
     Release_Joint(&joint);
 }
 
+// The mirrored connection goes out already upside down: plate projections and edge distances
+// of the top and bottom change places.
+TEST_F(Export_Test, MirroredConnectionIsTurned) {
+    test_files::Write_File(directory.File("EC3_TypV.dat"),
+                           "1\n433 IPE300 IH3.1 M20 20 160 390 45 70 70 40 60 30 90 0 35 4 6\n");
+    Reset_Catalogue();
+    ASSERT_EQ(Read_Connection_Catalogue(), 0);
+    Load_Editor_Fields(position);
+    Beam_Side_Data sides[2];
+    for (int mirrored : {0, 1}) {
+        position->mirrored = mirrored;
+        Press_Export();
+        Joint_Record joint = {};
+        FILE *file = fopen(Transfer().c_str(), "r");
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(Read_Joint_Record(file, &joint), 0);
+        fclose(file);
+        sides[mirrored] = joint.geometry.side[0];
+        Release_Joint(&joint);
+    }
+    EXPECT_NE(sides[0].h_p_o, sides[0].h_p_u); // 60 above, 30 below
+    EXPECT_DOUBLE_EQ(sides[1].h_p_o, sides[0].h_p_u);
+    EXPECT_DOUBLE_EQ(sides[1].h_p_u, sides[0].h_p_o);
+    EXPECT_DOUBLE_EQ(sides[1].e_o, sides[0].e_u);
+    EXPECT_DOUBLE_EQ(sides[1].e_u, sides[0].e_o);
+}
+
 // Nothing written is never reported as exported; an old transfer file stays as it was.
 TEST_F(Export_Test, FailuresAreReported) {
     const char *no_export = "PrintMessage(\"Die Daten können nicht exportiert werden!\")";
