@@ -77,6 +77,12 @@ TEST_F(Dialog_Test, FinishDialogChoiceAndBreak) {
         Push_Scripted_Event(ok ? 2 : 1);
         EXPECT_EQ(Show_Finish_Dialog(), ok ? FINISH_NO_SAVE : FINISH_BACK);
     }
+    // Three choices: "speichern ohne zu rechnen" at (40, 68) of the area from (392, 327).
+    Reset_Platform_Script();
+    Push_Scripted_Event(20);
+    ASSERT_EQ(Push_Scripted_Line("click 436 392"), 0);
+    Push_Scripted_Event(2);
+    EXPECT_EQ(Show_Finish_Dialog(FINISH_THREE_CHOICES), FINISH_SAVE_NO_COMPUTE);
     Clear_Platform_Calls();
     for (int form : {FINISH_TWO_CHOICES, FINISH_THREE_CHOICES}) {
         Push_Scripted_Event(1);
