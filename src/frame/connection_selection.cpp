@@ -13,10 +13,9 @@
 
 Connection_Selection Selection;
 
-const int Nominal_Heights[SELECTION_HEIGHT_COUNT] = {120, 140, 160, 180, 200, 220, 240,
-                                                      260, 270, 280, 300, 320, 330, 340,
-                                                      360, 400, 450, 500, 550, 600, 650,
-                                                      700, 800, 900, 1000};
+const int Nominal_Heights[SELECTION_HEIGHT_COUNT] = {120, 140, 160, 180, 200, 220, 240, 260, 270,
+                                                     280, 300, 320, 330, 340, 360, 400, 450, 500,
+                                                     550, 600, 650, 700, 800, 900, 1000};
 const int Bolt_Diameters[SELECTION_BOLT_COUNT] = {16, 20, 22, 24, 27, 30};
 
 static const char *const _series_names[SELECTION_SERIES_COUNT] = {"IPE",  "IPEA", "IPEO", "IPEV",
@@ -158,13 +157,12 @@ int Decode_Connection_Designation(Catalogue_Entry *entry) {
     if (bolt >= 0)
         Selection.bolt = bolt;
 
-    Selection.hit_list =
-        Find_Catalogue_Entries(entry, CATALOGUE_MATCH_TYPE | CATALOGUE_MATCH_BOLT);
+    Selection.hit_list = Find_Catalogue_Entries(entry, CATALOGUE_MATCH_TYPE | CATALOGUE_MATCH_BOLT);
     for (Catalogue_Entry &match : Selection.matches)
         Clear_Catalogue_Entry(&match);
     int filled = 0;
-    for (int i = 0; Selection.hit_list && i < CATALOGUE_HIT_SLOTS &&
-                    i < SELECTION_MATCH_SLOTS && Selection.hit_list[i] != 0;
+    for (int i = 0; Selection.hit_list && i < CATALOGUE_HIT_SLOTS && i < SELECTION_MATCH_SLOTS &&
+                    Selection.hit_list[i] != 0;
          i++) {
         Selection.matches[filled].id = Selection.hit_list[i];
         Copy_Catalogue_Entry_By_Id(&Selection.matches[filled]);
@@ -173,7 +171,9 @@ int Decode_Connection_Designation(Catalogue_Entry *entry) {
     return Selection.hit_count = filled;
 }
 
-static int _Height_Of(int index) { return Nominal_Heights[index]; }
+static int _Height_Of(int index) {
+    return Nominal_Heights[index];
+}
 
 static int _Index_Of_Height(int height) {
     for (int i = 0; i < SELECTION_HEIGHT_COUNT; i++)
@@ -312,8 +312,8 @@ static void _Symbol(int area, int x, int y, const char *letter, const char *subs
 static void _Selection_Drop_Downs(int area, int x, int y, int *enabled) {
     Add_Drop_Down_to_View_Area(area, x + 50, y, Series_Choices, _NORMAL, 5, SELECTION_SERIES_COUNT,
                                &Selection.series, enabled);
-    Add_Drop_Down_to_View_Area(area, x + 116, y, Height_Choices, _NORMAL, 4,
-                               SELECTION_HEIGHT_COUNT, &Selection.height, enabled);
+    Add_Drop_Down_to_View_Area(area, x + 116, y, Height_Choices, _NORMAL, 4, SELECTION_HEIGHT_COUNT,
+                               &Selection.height, enabled);
     Add_Drop_Down_to_View_Area(area, x + 174, y, Type_Choices, _NORMAL, 5, SELECTION_TYPE_COUNT,
                                &Selection.type, enabled);
     Add_Drop_Down_to_View_Area(area, x + 232, y, Bolt_Choices, _NORMAL, 4, SELECTION_BOLT_COUNT,
@@ -333,8 +333,8 @@ void Draw_Catalogue_Table(int area, int x, int *y, int row_height, int line_heig
         Add_Text_to_View_Area(area, x + head_x[i], *y, heads[i], _NORMAL, head, 0);
     static const char *const letters[14] = {"t", "b", "h", "e", "p", "p", "e",
                                             "u", "u", "w", "p", "e", "a", "a"};
-    static const char *const subs[14] = {"p", "p", "p", "1", "1,1", "1,2", "1n",
-                                         "1", "1n", "",  "2",   "2",   "w",  "f"};
+    static const char *const subs[14] = {"p", "p",  "p", "1", "1,1", "1,2", "1n",
+                                         "1", "1n", "",  "2", "2",   "w",   "f"};
     int column = x + 290;
     for (int i = 0; i < 14; i++, column += 36) {
         _Symbol(area, column, *y, letters[i], subs[i], head);
@@ -354,8 +354,8 @@ void Draw_Catalogue_Table(int area, int x, int *y, int row_height, int line_heig
         char id[16];
         snprintf(id, sizeof id, "%4d", m->id);
         Add_Text_to_View_Area(area, x + 16, *y, id, _NORMAL, Screen_Colours.black, 0);
-        double *values[14] = {&m->t_p, &m->b_p, &m->h_p, &m->e_1, &m->p_11, &m->p_12, &m->e_1n,
-                              &m->u_1, &m->u_1n, &m->w,  &m->p_2, &m->e_2,  &m->a_w,  &m->a_f};
+        double *values[14] = {&m->t_p, &m->b_p,  &m->h_p, &m->e_1, &m->p_11, &m->p_12, &m->e_1n,
+                              &m->u_1, &m->u_1n, &m->w,   &m->p_2, &m->e_2,  &m->a_w,  &m->a_f};
         column = x + 290;
         for (int i = 0; i < 14; i++, column += 36) {
             if ((i == 5 || i == 10) && *values[i] <= 0.1)
@@ -436,8 +436,8 @@ void Draw_Stiffness_Resistance_Table(const Typified_Connection *record, int area
             Add_Float_Field_to_View_Area(area, x + 5, *y, number, "%3.0f", _NORMAL, black, off);
             if (r->u_joint_components > -0.001 && r->u_joint_components < 0.001 &&
                 r->S_j > -0.001 && r->S_j < 0.001) {
-                Add_Text_to_View_Area(area, x + 294, *y, "---  keine Lastkombination ---",
-                                      _NORMAL, black, 0);
+                Add_Text_to_View_Area(area, x + 294, *y, "---  keine Lastkombination ---", _NORMAL,
+                                      black, 0);
             } else {
                 Add_Float_Field_to_View_Area(area, x + 294, *y, s, "%8.2f", _NORMAL, black, off);
                 Add_Float_Field_to_View_Area(area, x + 374, *y, m, "%6.1f", _NORMAL, black, off);

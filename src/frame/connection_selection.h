@@ -8,18 +8,23 @@
 
 struct Drop_Down_Entry;
 
-enum { SELECTION_SERIES_COUNT = 8, SELECTION_HEIGHT_COUNT = 25, SELECTION_TYPE_COUNT = 4,
-       SELECTION_BOLT_COUNT = 6, SELECTION_MATCH_SLOTS = 100 };
+enum {
+    SELECTION_SERIES_COUNT = 8,
+    SELECTION_HEIGHT_COUNT = 25,
+    SELECTION_TYPE_COUNT = 4,
+    SELECTION_BOLT_COUNT = 6,
+    SELECTION_MATCH_SLOTS = 100
+};
 
 // Process-wide selection state; the drop-downs bind to the four indices.
 struct Connection_Selection {
-    int series;        // 0 IPE, 1 IPEa, 2 IPEo, 3 IPEv, 4 HEAA, 5 HEA, 6 HEB, 7 HEM; -1 unknown
-    int height;        // index into the nominal heights; -1 unknown
-    int type;          // 0..3 for IH1.1..IH4.1
-    int bolt;          // 0..5 for M16, M20, M22, M24, M27, M30
-    int selected_hit;  // chosen row among the matching entries
-    int hit_count;     // matching entries filled
-    int *hit_list;     // the last search result of the catalogue, or null
+    int series;       // 0 IPE, 1 IPEa, 2 IPEo, 3 IPEv, 4 HEAA, 5 HEA, 6 HEB, 7 HEM; -1 unknown
+    int height;       // index into the nominal heights; -1 unknown
+    int type;         // 0..3 for IH1.1..IH4.1
+    int bolt;         // 0..5 for M16, M20, M22, M24, M27, M30
+    int selected_hit; // chosen row among the matching entries
+    int hit_count;    // matching entries filled
+    int *hit_list;    // the last search result of the catalogue, or null
     Catalogue_Entry matches[SELECTION_MATCH_SLOTS];
 };
 extern Connection_Selection Selection;

@@ -36,8 +36,8 @@ void _Move_By_Displacement(Remembered_Centre *centre) {
 int _Buttons(int left, int right, int bottom, int with_ok, const char *help_key, int cursor_on_ok) {
     int y = bottom - 28;
     int stop = Add_Single_Button_to_PS(left + 30, y, 1, BREAK_CODE, 0, SYMBOLIC_BREAK_RASTER, 0);
-    int ok = with_ok ? Add_Single_Button_to_PS(right - 50, y, 1, OK_CODE, 0, SYMBOLIC_OK_RASTER, 0)
-                     : -1;
+    int ok =
+        with_ok ? Add_Single_Button_to_PS(right - 50, y, 1, OK_CODE, 0, SYMBOLIC_OK_RASTER, 0) : -1;
     if (help_key)
         Add_Help_to_PS((left + right) / 2, y, help_key);
     Move_Mouse_Cursor_to_Button_of_PS(cursor_on_ok && ok >= 0 ? ok : stop, 10, 5);
@@ -49,10 +49,10 @@ void _Draw_Finish_Choices(int area, int form, int *choice) {
     Clear_View_Area(area);
     Add_Text_to_View_Area(area, 20, 20, "Bearbeitungszustand", Sheet_Style_B, black, 0);
     if (form == FINISH_THREE_CHOICES) {
-        Add_Radio_Button_to_View_Area(area, 40, 38, "berechnen und speichern", Sheet_Style_C,
-                                      black, FINISH_SAVE, choice, nullptr);
-        Add_Text_to_View_Area(area, 40, 50, "(Aktualisierung der Druckliste)", Sheet_Style_D,
-                              black, 0);
+        Add_Radio_Button_to_View_Area(area, 40, 38, "berechnen und speichern", Sheet_Style_C, black,
+                                      FINISH_SAVE, choice, nullptr);
+        Add_Text_to_View_Area(area, 40, 50, "(Aktualisierung der Druckliste)", Sheet_Style_D, black,
+                              0);
         Add_Radio_Button_to_View_Area(area, 40, 68, "speichern ohne zu rechnen", Sheet_Style_C,
                                       black, FINISH_SAVE_NO_COMPUTE, choice, nullptr);
         Add_Text_to_View_Area(area, 40, 80, "(Druckliste wird nicht neu erstellt)", Sheet_Style_D,

@@ -154,8 +154,7 @@ int Build_System_Page(int area, int x, int y, int right, int bottom) {
     _Editor_Rows(area, x, &row, enabled);
 
     int bx = x + 30 + (W - 40) / 2;
-    Add_Box_to_View_Area(area, bx - 5, y + 36, bx + 170, y + 55,
-                         Nearest_RGB_Color(255, 255, 196));
+    Add_Box_to_View_Area(area, bx - 5, y + 36, bx + 170, y + 55, Nearest_RGB_Color(255, 255, 196));
     Add_Action_Button(area, bx + 20, y + 50, &Export_Request, "Daten exportieren", 0);
     Add_Check_Box_to_View_Area(area, bx, y + 50 + 44, "Anschluss gespiegelt", NORMAL,
                                Screen_Colours.black, &record->mirrored, enabled);
@@ -176,14 +175,17 @@ int Build_System_Page(int area, int x, int y, int right, int bottom) {
     if (column_joint) {
         Add_Text_to_View_Area(area, x + 30, yy, "Stütze:", BOLD, Screen_Colours.black, 0);
         yy += 22;
-        int column_slot = Add_Sheet_Field(Field_Enabled);
+        // The name alone is shown: typing another would leave the column's dimensions as
+        // they are, so it is not editable here.
+        int name_slot = Add_Sheet_Field(Field_Disabled);
         Add_Text_to_View_Area(area, x + 30, yy, "Profil", NORMAL, Screen_Colours.black, 0);
         Add_Text_Field_to_View_Area(area, x + 160, yy, record->column.name, NORMAL,
-                                    Screen_Colours.black, &Sheet_Fields.state[column_slot]);
+                                    Screen_Colours.black, &Sheet_Fields.state[name_slot]);
         yy += 22;
+        int stiffener_slot = Add_Sheet_Field(Field_Enabled);
         Add_Check_Box_to_View_Area(area, x + 50, yy, "Verstärkung des Profils durch Stegsteifen",
                                    NORMAL, Screen_Colours.black, &record->column_stiffeners,
-                                   &Sheet_Fields.state[column_slot]);
+                                   &Sheet_Fields.state[stiffener_slot]);
         yy += 22;
     }
     int h = W > 700 ? 300 : W - 400;
@@ -210,13 +212,14 @@ int Build_Connection_Page(int area, int x, int y, int right, int bottom) {
             Add_Text_Field_to_View_Area(area, cx + 100, y + 50, record->column.name, NORMAL,
                                         Screen_Colours.black, off);
         else
-            Add_Text_to_View_Area(area, cx + 100, y + 50, "parametrisiertes Stützenprofil",
-                                  NORMAL, Screen_Colours.black, 0);
+            Add_Text_to_View_Area(area, cx + 100, y + 50, "parametrisiertes Stützenprofil", NORMAL,
+                                  Screen_Colours.black, 0);
         if (record->column_stiffeners) {
             Add_Check_Box_to_View_Area(area, cx + 20, y + 72, "", NORMAL, Screen_Colours.black,
                                        &record->column_stiffeners, off);
-            Add_Text_to_View_Area(area, cx + 20, y + 72, "Verstärkung des Profils durch Stegsteifen",
-                                  NORMAL, Screen_Colours.black, 0);
+            Add_Text_to_View_Area(area, cx + 20, y + 72,
+                                  "Verstärkung des Profils durch Stegsteifen", NORMAL,
+                                  Screen_Colours.black, 0);
         }
     }
     row += 5;
@@ -270,12 +273,10 @@ int Build_Internal_Forces_Page(int area, int x, int y, int right, int bottom) {
         row += 18;
         radio(LOAD_KIND_FACE_SYSTEM_STATIC,
               "Schnittgrößen im Anschnitt der Verbindung bezogen auf die Systemachsen");
-        Add_Text_to_View_Area(area, x + 467, row, "(Statik-KoS)", NORMAL, Screen_Colours.black,
-                              0);
+        Add_Text_to_View_Area(area, x + 467, row, "(Statik-KoS)", NORMAL, Screen_Colours.black, 0);
         if (*kind == LOAD_KIND_FACE_SYSTEM_STATIC) {
             row += 14;
-            Add_Text_to_View_Area(area, x + 30, row, statics_note, SMALL, Screen_Colours.brown,
-                                  0);
+            Add_Text_to_View_Area(area, x + 30, row, statics_note, SMALL, Screen_Colours.brown, 0);
         }
     }
     row += 18;
@@ -303,9 +304,8 @@ int Build_Internal_Forces_Page(int area, int x, int y, int right, int bottom) {
                                   NORMAL, Screen_Colours.black, 0);
             Add_Bitmap_to_View_Area(area, "SniQ9.bmp", x + 120, row - 14, x + 175, row + 4,
                                     Nearest_RGB_Color(255, 255, 255));
-            Add_Bitmap_Button_to_View_Area(area, x + 255, row - 20, 51, 33,
-                                           "SniGrImportButton.bmp", 0,
-                                           Nearest_RGB_Color(255, 255, 255), 18,
+            Add_Bitmap_Button_to_View_Area(area, x + 255, row - 20, 51, 33, "SniGrImportButton.bmp",
+                                           0, Nearest_RGB_Color(198, 222, 228), 18,
                                            Get_Force_Import_Sources_Text(), 1,
                                            &Component_Import_Request, enabled);
         } else {
@@ -313,14 +313,14 @@ int Build_Internal_Forces_Page(int area, int x, int y, int right, int bottom) {
         }
         Add_Text_to_View_Area(area, x + 370, row, "Schnittgrößen aus Text-Datei einlesen", NORMAL,
                               Screen_Colours.black, 0);
-        Add_Bitmap_Button_to_View_Area(area, x + 605, row - 20, 51, 36, "Buttons.bmp", 76,
-                                       Nearest_RGB_Color(255, 255, 255), 18,
+        Add_Bitmap_Button_to_View_Area(area, x + 605, row - 20, 51, 36, "SniGrImportButton.bmp", 76,
+                                       Nearest_RGB_Color(198, 222, 228), 18,
                                        "Schnittgrößen\naus Text-Datei\neinlesen", 1,
                                        &Text_Import_Request, enabled);
         Add_Text_to_View_Area(area, x + 710, row, "Tabelle löschen", NORMAL, Screen_Colours.black,
                               0);
-        Add_Bitmap_Button_to_View_Area(area, x + 810, row - 20, 51, 36, "Buttons.bmp", 36,
-                                       Nearest_RGB_Color(255, 255, 255), 18, "Tabelle löschen", 1,
+        Add_Bitmap_Button_to_View_Area(area, x + 810, row - 20, 51, 36, "SniGrImportButton.bmp", 36,
+                                       Nearest_RGB_Color(198, 222, 228), 18, "Tabelle löschen", 1,
                                        &Delete_Table_Request, enabled);
     } else {
         Component_Import_Request = 0;
@@ -423,8 +423,7 @@ int Build_Results_Page(int area, int x, int y, int right, int bottom) {
     double governing = record->governing_utilisation;
     _Utilisation_Row(area, row, governing, true);
     if (record->governing_stiffness > 0.001)
-        _Stiffness_And_Rotation(area, row, record->governing_stiffness,
-                                record->governing_rotation);
+        _Stiffness_And_Rotation(area, row, record->governing_stiffness, record->governing_rotation);
     double limit = 1.0 + record->options.result_tolerance / 100.0;
     // A governing value that is no number proves nothing: it counts as not verified.
     if (!std::isfinite(governing) || governing < -0.001 || governing > limit ||

@@ -79,8 +79,8 @@ TEST_F(Selection_Test, ShortOrUnknownDesignationsStayInside) {
         const char *profile, *type, *bolt;
         int series, height;
     } cases[] = {
-        {"", "", "", -1, -1},       {"H", "IH5.1", "M", 5, -1},   {"HE", "IH0.1", "M1", 5, -1},
-        {"I", "I", "M99", 0, -1},   {"XYZ300", "IH", "", -1, -1}, {"HEAA", "IH9", "M", 4, -1},
+        {"", "", "", -1, -1},     {"H", "IH5.1", "M", 5, -1},   {"HE", "IH0.1", "M1", 5, -1},
+        {"I", "I", "M99", 0, -1}, {"XYZ300", "IH", "", -1, -1}, {"HEAA", "IH9", "M", 4, -1},
     };
     for (const Case &c : cases) {
         Designate(c.profile, c.type, c.bolt);
@@ -111,11 +111,11 @@ TEST_F(Selection_Test, HeightsMoveIntoWhatTheSeriesOffers) {
         int series, height;
         const char *profile;
     } cases[] = {
-        {0, 260, "IPE270"},  {0, 280, "IPE270"},  {0, 320, "IPE330"},  {0, 340, "IPE330"},
-        {0, 700, "IPE600"},  {0, 300, "IPE300"},  {1, 120, "IPEA140"}, {1, 280, "IPEA270"},
-        {2, 120, "IPEO180"}, {2, 160, "IPEO180"}, {2, 900, "IPEO600"}, {3, 300, "IPEV400"},
-        {3, 360, "IPEV400"}, {3, 650, "IPEV600"}, {4, 270, "HEAA260"}, {5, 330, "HEA320"},
-        {6, 1000, "HEB1000"}, {7, 140, "HEM160"}, {7, 270, "HEM260"},  {5, 120, "HEA120"},
+        {0, 260, "IPE270"},   {0, 280, "IPE270"},  {0, 320, "IPE330"},  {0, 340, "IPE330"},
+        {0, 700, "IPE600"},   {0, 300, "IPE300"},  {1, 120, "IPEA140"}, {1, 280, "IPEA270"},
+        {2, 120, "IPEO180"},  {2, 160, "IPEO180"}, {2, 900, "IPEO600"}, {3, 300, "IPEV400"},
+        {3, 360, "IPEV400"},  {3, 650, "IPEV600"}, {4, 270, "HEAA260"}, {5, 330, "HEA320"},
+        {6, 1000, "HEB1000"}, {7, 140, "HEM160"},  {7, 270, "HEM260"},  {5, 120, "HEA120"},
     };
     for (const Case &c : cases) {
         Selection.series = c.series;

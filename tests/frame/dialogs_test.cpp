@@ -77,6 +77,12 @@ TEST_F(Dialog_Test, FinishDialogChoiceAndBreak) {
         Push_Scripted_Event(ok ? 2 : 1);
         EXPECT_EQ(Show_Finish_Dialog(), ok ? FINISH_NO_SAVE : FINISH_BACK);
     }
+    // Three choices: "speichern ohne zu rechnen" at (40, 68) of the area from (392, 327).
+    Reset_Platform_Script();
+    Push_Scripted_Event(20);
+    ASSERT_EQ(Push_Scripted_Line("click 436 392"), 0);
+    Push_Scripted_Event(2);
+    EXPECT_EQ(Show_Finish_Dialog(FINISH_THREE_CHOICES), FINISH_SAVE_NO_COMPUTE);
     Clear_Platform_Calls();
     for (int form : {FINISH_TWO_CHOICES, FINISH_THREE_CHOICES}) {
         Push_Scripted_Event(1);
@@ -105,9 +111,12 @@ TEST_F(Dialog_Test, InfoBoxKinds) {
         int result, buttons;
         const char *title;
     } cases[] = {
-        {1, {2}, 1, 2, "Nachfrage"}, {1, {1}, 0, 2, "Nachfrage"}, {0, {2}, 1, 2, "Nachfrage"},
+        {1, {2}, 1, 2, "Nachfrage"},
+        {1, {1}, 0, 2, "Nachfrage"},
+        {0, {2}, 1, 2, "Nachfrage"},
         // An info box has no OK button: an OK event cannot confirm it.
-        {-1, {2}, 0, 1, "Info"},     {-1, {}, 0, 1, "Info"},
+        {-1, {2}, 0, 1, "Info"},
+        {-1, {}, 0, 1, "Info"},
     };
     for (const Case &c : cases) {
         Reset_Platform_Script();
@@ -135,8 +144,8 @@ TEST_F(Bar_Test, GreenLengthOrRedOverflow) {
     struct Case {
         double u;
         int length; // -1: the red overflow bar
-    } cases[] = {{0.5, 50}, {0.0, 0}, {1.0, 100}, {0.004, 0}, {0.996, 100}, {0.333, 33},
-                 {1.2, -1}, {-0.1, -1}, {NAN, -1}, {INFINITY, -1}};
+    } cases[] = {{0.5, 50},   {0.0, 0},  {1.0, 100}, {0.004, 0}, {0.996, 100},
+                 {0.333, 33}, {1.2, -1}, {-0.1, -1}, {NAN, -1},  {INFINITY, -1}};
     const int greens[10] = {89, 108, 128, 164, 187, 230, 187, 164, 128, 108};
     for (const Case &c : cases) {
         Clear_View_Area(area);

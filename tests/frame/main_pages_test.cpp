@@ -145,7 +145,8 @@ class Export_Test : public Pages_Test {
 };
 
 bool Ends_With(const std::string &text, const std::string &end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 TEST_F(Export_Test, WritesJointAndAnnexAndReplacesTheFile) {
@@ -186,6 +187,33 @@ TEST_F(Export_Test, ResistancesOnlyExportsNoCombinations) {
             any = any || v != 0.0;
     EXPECT_FALSE(any);
     Release_Joint(&joint);
+}
+
+// The mirrored connection goes out already upside down: plate projections and edge distances
+// of the top and bottom change places.
+TEST_F(Export_Test, MirroredConnectionIsTurned) {
+    test_files::Write_File(directory.File("EC3_TypV.dat"),
+                           "1\n433 IPE300 IH3.1 M20 20 160 390 45 70 70 40 60 30 90 0 35 4 6\n");
+    Reset_Catalogue();
+    ASSERT_EQ(Read_Connection_Catalogue(), 0);
+    Load_Editor_Fields(position);
+    Beam_Side_Data sides[2];
+    for (int mirrored : {0, 1}) {
+        position->mirrored = mirrored;
+        Press_Export();
+        Joint_Record joint = {};
+        FILE *file = fopen(Transfer().c_str(), "r");
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(Read_Joint_Record(file, &joint), 0);
+        fclose(file);
+        sides[mirrored] = joint.geometry.side[0];
+        Release_Joint(&joint);
+    }
+    EXPECT_NE(sides[0].h_p_o, sides[0].h_p_u); // 60 above, 30 below
+    EXPECT_DOUBLE_EQ(sides[1].h_p_o, sides[0].h_p_u);
+    EXPECT_DOUBLE_EQ(sides[1].h_p_u, sides[0].h_p_o);
+    EXPECT_DOUBLE_EQ(sides[1].e_o, sides[0].e_u);
+    EXPECT_DOUBLE_EQ(sides[1].e_u, sides[0].e_o);
 }
 
 // Nothing written is never reported as exported; an old transfer file stays as it was.
@@ -245,7 +273,8 @@ TEST_F(Pages_Test, ConnectionPageShowsValuesOfTheChosenEntryOnly) {
         if (i->enabled) {
             EXPECT_EQ(*i->enabled, 0) << i->kind;
         }
-    EXPECT_FALSE(Shows("Verstärkung des Profils durch Stegsteifen") && !position->column_stiffeners);
+    EXPECT_FALSE(Shows("Verstärkung des Profils durch Stegsteifen") &&
+                 !position->column_stiffeners);
 }
 
 TEST_F(Pages_Test, InternalForcesPageWithoutTool) {
@@ -292,10 +321,9 @@ TEST_F(Pages_Test, ResultsPage) {
     position->governing_stiffness = 2.5e10;
     position->governing_rotation = 0.001;
     Build(Build_Results_Page);
-    for (const char *text : {"Lastkombination 1", "Lastkombination 2", "Lastkombination 3",
-                             "50%", "42%", "30%", "Biegung", "Abscheren/Lochleibung",
-                             "Stirnblechstoß", "Querschnitt Stütze", "25000", "0.057°", "0",
-                             "Gesamt"})
+    for (const char *text : {"Lastkombination 1", "Lastkombination 2", "Lastkombination 3", "50%",
+                             "42%", "30%", "Biegung", "Abscheren/Lochleibung", "Stirnblechstoß",
+                             "Querschnitt Stütze", "25000", "0.057°", "0", "Gesamt"})
         EXPECT_TRUE(Shows(text)) << text;
     EXPECT_FALSE(Shows("-100%"));
     EXPECT_FALSE(Shows("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"));
@@ -304,8 +332,8 @@ TEST_F(Pages_Test, ResultsPage) {
         double governing, tolerance;
         int failure;
         bool warned;
-    } cases[] = {{1.02, 0.0, 0, true}, {1.02, 3.0, 0, false}, {0.5, 0.0, 1, true},
-                 {-0.01, 0.0, 0, true}, {NAN, 0.0, 0, true},  {1.0, 0.0, 0, false}};
+    } cases[] = {{1.02, 0.0, 0, true},  {1.02, 3.0, 0, false}, {0.5, 0.0, 1, true},
+                 {-0.01, 0.0, 0, true}, {NAN, 0.0, 0, true},   {1.0, 0.0, 0, false}};
     for (const Case &c : cases) {
         position->governing_utilisation = c.governing;
         position->options.result_tolerance = c.tolerance;
@@ -377,6 +405,25 @@ TEST_F(Pages_Test, ConnectionPageWithCombinations) {
     std::vector<std::string> texts = Texts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("---  keine Lastkombination ---")),
               2);
+}
+
+} // namespace
+
+namespace {
+
+// The picture takes the editor fields into the record before it maps the connection.
+TEST_F(Pages_Test, PictureStoresTheEditorFields) {
+    for (int mirrored : {0, 1}) {
+        Load_Editor_Fields(position);
+        Steel_Choice = 1;
+        Bolt_Choice = 0;
+        position->mirrored = mirrored;
+        Draw_Connection_Picture(350, 100, 900, 400, position);
+        EXPECT_EQ(position->steel_grade, 2);
+        EXPECT_EQ(position->bolt_class, 5);
+        EXPECT_EQ(position->entry.id, 433);
+    }
+    Draw_Connection_Picture(350, 100, 900, 400, nullptr); // nothing to draw
 }
 
 } // namespace
