@@ -334,16 +334,14 @@ int Build_Internal_Forces_Page(int area, int x, int y, int right, int bottom) {
     Load_Table_Layout layout = Typified_Load_Table_Layout(splice ? 1 : 0);
     int table_x = x + 10;
     if (loads.kind == LOAD_KIND_NODE) {
-        Build_Node_Load_Table_Page(&loads.count, &loads.node_loads, &layout, area, table_x, row);
+        Build_Node_Load_Table_Page(&loads, &layout, area, table_x, row);
         Activate_Node_Load_Table();
     } else if (loads.kind == LOAD_KIND_FACE_EC3) {
-        Build_Member_Load_Table_Page(&loads.count, &loads.face_loads_ec3, &layout, area, table_x,
-                                     row);
+        Build_Member_Load_Table_Page(&loads, &layout, area, table_x, row);
         Activate_Member_Load_Table();
     } else {
         int system_axes = loads.kind == LOAD_KIND_FACE_SYSTEM_STATIC ? 1 : 0;
-        Build_Joint_Load_Table_Page(&loads.count, &loads.face_loads_system, &layout, system_axes,
-                                    area, table_x, row);
+        Build_Joint_Load_Table_Page(&loads, &layout, system_axes, area, table_x, row);
         Activate_Joint_Load_Table(system_axes);
     }
     return row + 30;
