@@ -3,9 +3,11 @@
 // catalogue of a new position.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "frame/program.h"
 #include "platform/recording.h"
@@ -358,6 +360,52 @@ TEST_F(Example_Window, FourthCombinationRoundTrip) {
     Refresh_Mode = 1;
     ASSERT_EQ(Run(stem, true), 1);
     EXPECT_EQ(test_files::Read_File(stem + "_01.OLI"), list);
+}
+
+} // namespace
+
+namespace {
+
+// Page 2 of the resistances example shows the list's final values, each as its own rounding
+// gives them; the beam's section resistance is that of IPE300 in S235 (W_pl,y 628.4 cm3 from
+// the published tables: 147.7 kNm), within the shipped tables' rounding.
+TEST_F(Example_Window, ResistancesOnPage2AsInTheList) {
+    std::string stem = Copy("ih-resistances", "POS3");
+    Push_Scripted_Event(10002);
+    Push_Scripted_Line("click 994 27");
+    Push_Scripted_Event(2);
+    ASSERT_EQ(Run(stem, false), 1);
+    // The page's row of the catalogue entry: the texts drawn at its height, left to right.
+    std::vector<double> page;
+    int row_y = -1;
+    for (const std::string &call : Platform_Calls()) {
+        int x, y;
+        char text[64];
+        if (sscanf(call.c_str(), "pxText(%d, %d, \"%63[^\"]\"", &x, &y, text) != 3)
+            continue;
+        if (std::string(text) == " 433")
+            row_y = y, page.clear();
+        else if (y == row_y && x > 300)
+            page.push_back(atof(text));
+    }
+    ASSERT_EQ(page.size(), 5u);
+    std::string list = test_files::Read_File(stem + "_01.OLI");
+    size_t final_result = list.rfind("Endergebnis");
+    ASSERT_NE(final_result, std::string::npos);
+    struct Value {
+        const char *symbol;
+        double step; // the list's rounding
+    } values[] = {{"j,ini", 0.1}, {"j1,Rd", 0.1}, {"j2,Rd", 0.1}, {"j,Rd", 0.1}, {"c,Rd", 0.1}};
+    for (size_t i = 0; i < 5; ++i) {
+        size_t at = list.find(values[i].symbol, final_result);
+        ASSERT_NE(at, std::string::npos) << values[i].symbol;
+        at = list.find("= ", at);
+        double listed = atof(list.c_str() + at + 2);
+        EXPECT_NEAR(std::round(page[i] / values[i].step) * values[i].step, listed, 1e-9)
+            << values[i].symbol;
+    }
+    EXPECT_GE(page[4], 147.7 * 0.95);
+    EXPECT_LE(page[4], 147.7 * 1.005);
 }
 
 } // namespace
