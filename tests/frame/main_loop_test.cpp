@@ -160,6 +160,13 @@ TEST_F(Main_Loop, ManyLoadCasesNotice) {
         Finish(0);
         EXPECT_EQ(Run(), 0) << c.what;
         EXPECT_EQ(Titled("Nachfrage"), c.notices) << c.what;
+        int drawn = 0; // the notice's first and last lines
+        for (const std::string &call : Platform_Calls())
+            drawn += call.find("\"Es sind mehr als 10 Lastkollektive zu berechnen.\"") !=
+                         std::string::npos ||
+                     call.find("\"Der Hinweis wird in dieser Sitzung nicht noch einmal "
+                               "angezeigt.\"") != std::string::npos;
+        EXPECT_EQ(drawn, 2 * c.notices) << c.what;
         EXPECT_EQ(Count_Platform_Calls("Quick_OLI_View"), c.views) << c.what;
         EXPECT_EQ(Count_Platform_Calls("Quick_OLI_Print"), c.prints) << c.what;
     }
