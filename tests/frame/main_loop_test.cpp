@@ -361,6 +361,28 @@ TEST_F(Example_Window, FourthCombinationRoundTrip) {
     EXPECT_TRUE(shown);
     std::string list = test_files::Read_File(stem + "_01.OLI");
     EXPECT_NE(list.find("LK4"), std::string::npos);
+    // Page 5's "Gesamt" (per cent, no decimals) and the list's final "max U" (three decimals).
+    size_t final_result = list.rfind("Endergebnis");
+    size_t at = list.find("max U = ", final_result);
+    ASSERT_NE(at, std::string::npos);
+    double listed = atof(list.c_str() + at + 8);
+    EXPECT_GT(listed, 1.0); // 120 kNm is more than the connection carries
+    // The governing fourth combination's row on page 5 (per cent, no decimals; the "Gesamt"
+    // row below it lies outside the window's first view).
+    std::string shown_u;
+    int row_y = -1;
+    for (const std::string &call : Platform_Calls()) {
+        int x, y;
+        char text[64];
+        if (sscanf(call.c_str(), "pxText(%d, %d, \"%63[^\"]\"", &x, &y, text) != 3)
+            continue;
+        if (std::string(text) == "Lastkombination 4")
+            row_y = y;
+        else if (y == row_y && strchr(text, '%'))
+            shown_u = text;
+    }
+    EXPECT_NE(list.find("Maximale Ausnutzung [Lk 4]"), std::string::npos);
+    EXPECT_EQ(atoi(shown_u.c_str()), std::lround(listed * 100)) << shown_u;
 
     Release_Program_State();
     Reset_Program_State();
