@@ -425,6 +425,8 @@ static Button_Face_Raster _break_face = {32, 21, 0, nullptr, 0};
 static Button_Face_Raster _ok_face = {32, 21, 0, nullptr, 0};
 Button_Face_Raster *const SYMBOLIC_BREAK_RASTER = &_break_face;
 Button_Face_Raster *const SYMBOLIC_OK_RASTER = &_ok_face;
+static Button_Face_Raster _more_face = {32, 21, 0, nullptr, 0};
+Button_Face_Raster *const SYMBOLIC_MORE_RASTER = &_more_face;
 
 enum _Control_Kind {
     _REGISTER,
@@ -596,6 +598,7 @@ int Add_Single_Button_to_PS(int x, int y, int mode, int id, int flags,
                             const Button_Face_Raster *face, int extra) {
     const char *face_name = face == SYMBOLIC_BREAK_RASTER ? "SYMBOLIC_BREAK_RASTER"
                             : face == SYMBOLIC_OK_RASTER  ? "SYMBOLIC_OK_RASTER"
+                            : face == SYMBOLIC_MORE_RASTER ? "SYMBOLIC_MORE_RASTER"
                             : face                        ? "face"
                                                           : "null";
     Record_Platform_Call("Add_Single_Button_to_PS", "%d, %d, %d, %d, %d, %s, %d", x, y, mode, id,
@@ -947,18 +950,39 @@ void Init_Helpview(const char *dir, const char *file) {
                          Quote_Platform_Text(file).c_str());
 }
 
+// The environment's help viewer and list viewer are not part of this installation: in the
+// window a box names the topic or the list, so the user sees where it is; a click or a key
+// closes it.
+static void _Name_In_Window(const char *title, const char *what, const char *name) {
+    if (!Active_Window_Presenter())
+        return;
+    Init_Message();
+    Set_Message_Title(title);
+    Fill_Message(title);
+    Fill_Message(what);
+    Fill_Message(name ? name : "");
+    Fill_Message("(weiter mit Mausklick oder Taste)");
+    Show_Message();
+    if (GetYRDMessage(YRD_LEFT_DOWN | YRD_KEY, nullptr) == YRD_KEY)
+        getkey();
+    Quit_Message();
+}
+
 void Helpview(const char *topic) {
     Record_Platform_Call("Helpview", "%s", Quote_Platform_Text(topic).c_str());
+    _Name_In_Window("Hilfe", "Hilfethema:", topic);
 }
 
 void Quick_OLI_View(const char *component, const char *list) {
     Record_Platform_Call("Quick_OLI_View", "%s, %s", Quote_Platform_Text(component).c_str(),
                          Quote_Platform_Text(list).c_str());
+    _Name_In_Window("Vorschau", "Die Ausgabeliste steht in", list);
 }
 
 void Quick_OLI_Print(const char *component, const char *list) {
     Record_Platform_Call("Quick_OLI_Print", "%s, %s", Quote_Platform_Text(component).c_str(),
                          Quote_Platform_Text(list).c_str());
+    _Name_In_Window("drucken", "Zum Drucken bereit steht die Ausgabeliste", list);
 }
 
 // File selection.
@@ -976,13 +1000,25 @@ void InitYRDGetFileNameEx(YRD_File_Dialog *dialog, const char *title, const char
 }
 
 // A scripted path that does not fit the caller's buffer is not cut: the dialog counts as
-// cancelled.
+// cancelled. Without a scripted answer the real window opens its file chooser.
 int YRDGetFileNameEx(YRD_File_Dialog *dialog) {
     Record_Platform_Call("YRDGetFileNameEx", "%s",
                          dialog ? Quote_Platform_Text(dialog->title).c_str() : "null");
     std::string path;
-    if (!dialog || !dialog->name || dialog->size < 1 || !Take_Scripted_File(&path) ||
-        path.empty() || path.size() >= (size_t)dialog->size) {
+    const Window_Presenter *window = Active_Window_Presenter();
+    bool scripted = dialog && dialog->name && dialog->size >= 1 && Take_Scripted_File(&path);
+    if (!scripted && dialog && dialog->name && dialog->size >= 1 && window &&
+        window->choose_file) {
+        // 8196 is the writing form of the dialog.
+        if (window->choose_file(dialog->title, dialog->dir, (dialog->flags & 8192) != 0,
+                                dialog->name, dialog->size) != 0) {
+            Append_Message_Log("FILE = cancel\n");
+            return 1;
+        }
+        Append_Message_Log(std::string("FILE = ") + dialog->name + "\n");
+        return 0;
+    }
+    if (!scripted || path.empty() || path.size() >= (size_t)dialog->size) {
         Append_Message_Log("FILE = cancel\n");
         return 1;
     }
@@ -1435,6 +1471,13 @@ void pxDrawDIB(const char *file, int x1, int y1, int x2, int y2, int mode, int f
 void Set_Windows_Break_Button(int id) {
     Record_Platform_Call("Set_Windows_Break_Button", "%d", id);
     _Add_Control(_BUTTON, id, 1, "window close");
+}
+
+// An OK button without a place on the sheet: Enter ends the edit with its identifier.
+void Set_Windows_OK_Button(int id) {
+    Record_Platform_Call("Set_Windows_OK_Button", "%d", id);
+    if (_Control *control = _Find_Control(_Add_Control(_BUTTON, id, 0, "window ok")))
+        control->is_ok = 1;
 }
 
 // ---- Screen pictures: pixel calls of the profile picture and the joint preview -------------

@@ -35,6 +35,10 @@ struct Window_Presenter {
     // height apart. Null: graphic texts are left out.
     void (*graphic_text)(int x, int y, const char *text, int n, double height, double expansion,
                          double spacing, double angle, int colour);
+    // A file chooser: title and start directory in code page 850, writing (non-zero) or
+    // reading; 0 with the chosen path in path (size bytes), 1 when cancelled or too long.
+    // Null: no chooser, the dialog counts as cancelled.
+    int (*choose_file)(const char *title, const char *dir, int writing, char *path, int size);
 };
 
 // Installs the presenter the next Init_Grafik_Mode may choose (YRD_GUI); nullptr: none.

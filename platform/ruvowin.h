@@ -198,6 +198,8 @@ struct Button_Face_Raster {
 // The library's faces of the break (cancel) and OK buttons.
 extern Button_Face_Raster *const SYMBOLIC_BREAK_RASTER;
 extern Button_Face_Raster *const SYMBOLIC_OK_RASTER;
+// The library's face of a "more" button (a further choice beside the list of a sheet).
+extern Button_Face_Raster *const SYMBOLIC_MORE_RASTER;
 // Starts and ends the sheet system, once per run.
 void Init_Prop_Sheets(void);
 void Exit_Prop_Sheets(void);
@@ -521,6 +523,9 @@ int currentMouseCursor(void);
 // The close button of the newest sheet's window ends its edit with id: it is the sheet's break
 // button (Esc, and the answer when no event is left).
 void Set_Windows_Break_Button(int id);
+// The window's OK of the newest sheet, for a sheet without an OK button of its own: Enter
+// ends its edit with id.
+void Set_Windows_OK_Button(int id);
 
 // ---- Screen pictures: pixel calls of the profile picture and the joint preview -------------
 // Recorded like the drawing calls above (every argument; texts as their first n bytes).

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <string>
 #include <vector>
@@ -281,11 +282,51 @@ static void _Flush(void) {
     _Pump();
 }
 
+static int _Choose_File(const char *title, const char *dir, int writing, char *path, int size) {
+    if (!win.window || !path || size < 1)
+        return 1;
+    GtkWidget *dialog = gtk_file_chooser_dialog_new(
+        _Convert(title ? title : "", "UTF-8", "CP850").c_str(), GTK_WINDOW(win.window),
+        writing ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN, "_Abbrechen",
+        GTK_RESPONSE_CANCEL,
+        writing ? "_Speichern"
+                : "_\xc3\x96"
+                  "ffnen" /* UTF-8 */,
+        GTK_RESPONSE_ACCEPT, nullptr);
+    if (dir && *dir)
+        gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), dir);
+    int result = 1;
+    if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) {
+        char *chosen = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog));
+        if (chosen && strlen(chosen) < (size_t)size) {
+            memcpy(path, chosen, strlen(chosen) + 1);
+            result = 0;
+        }
+        g_free(chosen);
+    }
+    gtk_widget_destroy(dialog);
+    _Pump();
+    return result;
+}
+
 static const Window_Presenter gtk_presenter = {
-    _Open,           _Close,      _Set_Title,       _Next_Input,         _Screenshot,
-    Render_Set_Clip, Render_Rect, Render_Line,      Render_Text,         Render_Mask,
-    Render_Bitmap,   _Buffer,     Render_Save_Rect, Render_Restore_Rect, _Flush,
+    _Open,
+    _Close,
+    _Set_Title,
+    _Next_Input,
+    _Screenshot,
+    Render_Set_Clip,
+    Render_Rect,
+    Render_Line,
+    Render_Text,
+    Render_Mask,
+    Render_Bitmap,
+    _Buffer,
+    Render_Save_Rect,
+    Render_Restore_Rect,
+    _Flush,
     Render_Graphic_Text,
+    _Choose_File,
 };
 
 void Install_GTK_Window_Presenter(void) {

@@ -175,7 +175,7 @@ static int _Read_Entry(FILE *file, Catalogue_Entry *e) {
     return 0;
 }
 
-static void _Show_Catalogue_Error(void) {
+void Show_Catalogue_Read_Error(void) {
     Init_Message();
     Set_Message_Title("Lesefehler");
     Fill_Message("Die Daten der 'Typisierten Verbindungen nach EC 3'");
@@ -222,7 +222,7 @@ int Read_Typified_Connection(FILE *file, Typified_Connection *record) {
         return 1;
     Init_Typified_Connection(record);
     if (Read_Connection_Catalogue() != 0 && !Refresh_Mode)
-        _Show_Catalogue_Error();
+        Show_Catalogue_Read_Error();
     int result = file ? _Read_Record(file, record) : 1;
     if (record->loads.kind == LOAD_KIND_FACE_SYSTEM)
         record->loads.kind = LOAD_KIND_FACE_EC3;

@@ -81,3 +81,5 @@ void Clear_Typified_Connection_Results(Typified_Connection *record);
 // Input file: 0 on success, 1 on failure.
 int Write_Typified_Connection(FILE *file, Typified_Connection *record);
 int Read_Typified_Connection(FILE *file, Typified_Connection *record);
+// The "Lesefehler" box of a catalogue that cannot be read.
+void Show_Catalogue_Read_Error(void);

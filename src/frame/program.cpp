@@ -4,9 +4,9 @@
 // environment must name a program directory (EXEC) and a private data directory,
 // then one of two roads runs. The refresh road reads the input file, writes the
 // output list and ends with status 1, as the environment expects of a refresh (also
-// when the input cannot be read; then no list is written). The interactive road needs
-// the window toolkit, which is not part of the program yet: it says so and ends with
-// status 0, as a run left without saving.
+// when the input cannot be read; then no list is written). The interactive road opens
+// the main sheet (four tabs, the icon bar, the page area) and runs the main loop until
+// the finish dialog ends it: status 1 when saved, 0 when left without saving.
 #include "frame/program.h"
 
 #include <cerrno>
@@ -19,12 +19,25 @@
 #include "base/safe_save.h"
 #include "base/text_stream.h"
 #include "drawing/joint_drawing.h"
+#include "environment/tool_start.h"
+#include "frame/catalogue.h"
 #include "frame/computation.h"
+#include "frame/finish_dialog.h"
+#include "frame/import_info.h"
+#include "frame/main_pages.h"
+#include "joint/load_pages.h"
 #include "material/nad_active.h"
+#include "material/nad_selection.h"
+#include "material/nad_small.h"
 #include "oli/list_file.h"
+#include "oli/output_options.h"
 #include "platform/kernel.h"
 #include "platform/ruvowin.h"
+#include "sketch/screen_colours.h"
+#include "widgets/icon_bar.h"
 #include "widgets/view_area.h"
+#include "widgets/view_edit.h"
+#include "widgets/view_items.h"
 
 namespace {
 
@@ -40,6 +53,11 @@ struct Program_State {
     char program_directory[288];
     char private_directory[264];
     Typified_Connection record;
+    // Interactive road.
+    int current_tab = 1;
+    int notice_pending = 1; // the notice on many combinations is shown once per run
+    int page_area = -1, page_escape = -1;
+    int dx = 0, dy = 0;
 };
 
 Program_State program;
@@ -116,7 +134,8 @@ static void _Show_Read_Error(void) {
 // message), except in a refresh, which must not produce a list from it. A file that
 // is there but cannot be opened (no permission, a loop of links) counts as one that
 // cannot be read: taken for a new position, its defaults would replace the list and,
-// once saved, the user's input.
+// once saved, the user's input. In the window a new position reads the catalogue too:
+// otherwise its drop-downs could never offer a connection.
 int Read_Input_File(void) {
     Typified_Connection *record = &program.record;
     errno = 0;
@@ -124,12 +143,16 @@ int Read_Input_File(void) {
     if (!file) {
         if (errno == 0 || errno == ENOENT) {
             Set_Typified_Connection_Defaults(record);
-            return 0;
+            if (!Refresh_Mode && Read_Connection_Catalogue() != 0)
+                Show_Catalogue_Read_Error();
+        } else {
+            if (Refresh_Mode)
+                return 1;
+            _Show_Read_Error();
+            Reset_Typified_Connection(record);
         }
-        if (Refresh_Mode)
-            return 1;
-        _Show_Read_Error();
-        Reset_Typified_Connection(record);
+        if (!Refresh_Mode)
+            Load_Editor_Fields(record);
         return 0;
     }
     if (Read_Typified_Connection(file, record) != 0) {
@@ -145,21 +168,28 @@ int Read_Input_File(void) {
     else
         Read_Active_NAD_Name(file);
     fclose(file);
+    if (!Refresh_Mode)
+        Load_Editor_Fields(record);
     return 0;
 }
 
-// Opens the list, computes into it and closes it. A list that cannot be opened is
-// not computed and not reported.
-void Write_Output_List_File(void) {
+// Opens the list, computes into it and closes it: 0 when written. A list that cannot be
+// opened is not computed; the caller decides whether to report it.
+int Write_Output_List_File(void) {
     Typified_Connection *record = &program.record;
     double head_space = record->options.print_graphics ? 16.0 : 6.0;
+    if (!Refresh_Mode)
+        Store_Editor_Fields(record);
     FILE *list = Open_Output_List(Current_Position_Text.position_number,
                                   Current_Position_Text.position_title, 1, head_space,
                                   record->options.suppress_numbering);
-    if (!list)
-        return;
-    Calc_Typified_Connection(record, list);
-    Close_Output_List(list);
+    if (list) {
+        Calc_Typified_Connection(record, list);
+        Close_Output_List(list);
+    }
+    if (!Refresh_Mode)
+        Load_Editor_Fields(record);
+    return list ? 0 : 1;
 }
 
 static void _Report_Save_Failure(void) {
@@ -203,6 +233,338 @@ int Confirm_Close_Window(void) {
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
     return 32768;
+}
+
+// ---- Interactive road -----------------------------------------------------------------------
+
+enum {
+    EVENT_ICON_BAR = 1,
+    EVENT_PAGE_AREA = 100,
+    EVENT_TAB_SYSTEM = 10001,
+    EVENT_TAB_CONNECTION = 10002,
+    EVENT_TAB_EMPTY = 10003,
+    EVENT_TAB_FORCES = 10004,
+    EVENT_TAB_RESULTS = 10005
+};
+
+// Icon-bar codes.
+enum {
+    COMMAND_PRINT_CONTROL = 1,
+    COMMAND_VIEW = 2,
+    COMMAND_PRINT = 3,
+    COMMAND_PLOT = 4,
+    COMMAND_HELP = 6,
+    COMMAND_END = 7,
+    COMMAND_ANNEX = 8
+};
+
+typedef int (*Page_Builder)(int area, int x, int y, int right, int bottom);
+
+static Page_Builder _Page_Builder_Of(int tab) {
+    switch (tab) {
+    case 2:
+        return Build_Connection_Page;
+    case 3:
+        return Build_Empty_Page;
+    case 4:
+        return Build_Internal_Forces_Page;
+    case 5:
+        return Build_Results_Page;
+    default:
+        return Build_System_Page;
+    }
+}
+
+static void _Build_Current_Page(void) {
+    _Page_Builder_Of(program.current_tab)(program.page_area, program.dx, program.dy, NPIXEL_X - 1,
+                                          NPIXEL_Y - 1);
+}
+
+// Brings the fields into the record, computes without a list and shows the normalised
+// values again.
+static void _Recompute(void) {
+    Typified_Connection *record = &program.record;
+    Store_Editor_Fields(record);
+    Calc_Typified_Connection(record, nullptr);
+    Load_Editor_Fields(record);
+}
+
+int Draw_Many_Load_Cases_Notice(int area, int x, int *y, void *) {
+    const Screen_Colour_Set &c = Screen_Colours;
+    struct Line {
+        int dy;
+        const char *text;
+        int font, colour;
+    } lines[] = {
+        {0, "Es sind mehr als 10 Lastkollektive zu berechnen.", Sheet_Style_C, c.brown},
+        {22, "Sollen wirklich alle Lastkollektive ausgedruckt werden ?",
+         (int)Sheet_Style_C | (int)VIEW_FONT_BOLD, c.brown},
+        {44, "Wenn nicht, brechen Sie hier bitte ab und aktivieren in der", Sheet_Style_C, c.brown},
+        {62, "'Ausdrucksteuerung' den Button für die tabellarische Ausgabe.", Sheet_Style_C,
+         c.brown},
+        {84, "Der Hinweis wird in dieser Sitzung nicht noch einmal angezeigt.", Sheet_Style_D,
+         c.grey},
+    };
+    int top = *y;
+    for (const Line &line : lines)
+        Add_Text_to_View_Area(area, x, top + line.dy, line.text, line.font, line.colour, 0);
+    *y = top + 84;
+    return *y;
+}
+
+// The notice before viewing or printing many combinations in full: 0 when the user broke
+// it off.
+static int _Confirm_Many_Load_Cases(void) {
+    Typified_Connection *record = &program.record;
+    if (!program.notice_pending)
+        return 1;
+    Store_Editor_Fields(record);
+    int form = record->options.result_detail;
+    int asked = form != 3 && form != 4 && record->loads.kind != LOAD_KIND_RESISTANCES_ONLY &&
+                record->loads.count > 10;
+    int answer = 1;
+    if (asked) {
+        answer = Show_Info_Box(1, 390, 115, nullptr, nullptr, Draw_Many_Load_Cases_Notice);
+        program.notice_pending = 0;
+    }
+    Load_Editor_Fields(record);
+    return answer != 0;
+}
+
+static void _Report_List_Failure(const char *path) {
+    Init_Message();
+    Set_Message_Title("Schreibfehler");
+    Fill_Message("Die Ausgabeliste kann nicht geschrieben werden:");
+    Fill_Message(path);
+    Draw_Message();
+}
+
+// View, print or plan editing: the list is written first. A list that could not be
+// written is reported and goes nowhere: an older list under its name would be taken for
+// the current one.
+static void _Run_List_Command(int code) {
+    if (code != COMMAND_PLOT && !_Confirm_Many_Load_Cases())
+        return;
+    char path[COMPONENT_ID_MAX + 1];
+    if (!Build_Component_File_Name(path, program.list_suffix, sizeof path))
+        path[0] = '\0';
+    if (Write_Output_List_File() != 0 || !path[0]) {
+        _Report_List_Failure(path);
+        return;
+    }
+    if (code == COMMAND_VIEW)
+        Quick_OLI_View(program.component_id, path);
+    else if (code == COMMAND_PRINT)
+        Quick_OLI_Print(program.component_id, path);
+    else
+        Hand_Over_To_Plan_Editor(program.component_id);
+}
+
+static void _Leave_Main_Sheet(void) {
+    Release_View_Area(program.page_area);
+    program.page_area = -1;
+    Undefine_Prop_Sheet();
+}
+
+// The finish: 1 saved, 0 left without saving, -1 back to the loop (also when the input
+// file could not be saved: the user keeps the edits and can try again).
+static int _Finish(void) {
+    Typified_Connection *record = &program.record;
+    int answer = Show_Finish_Dialog();
+    if (answer == FINISH_NO_SAVE) {
+        _Leave_Main_Sheet();
+        return 0;
+    }
+    if (answer != FINISH_SAVE)
+        return -1;
+    Write_Output_List_File();
+    Store_Editor_Fields(record);
+    int failed = Save_Input_File();
+    Load_Editor_Fields(record);
+    if (failed)
+        return -1;
+    _Leave_Main_Sheet();
+    return 1;
+}
+
+static const char *_Help_Topic(int tab) {
+    switch (tab) {
+    case 2:
+        return "tv817_register2";
+    case 4:
+        return "tv817_register4";
+    case 5:
+        return "tv817_register5";
+    default:
+        return "tv817_register1";
+    }
+}
+
+// One icon-bar command; the exit status when it ended the run, else -1.
+static int _Run_Icon_Command(int code) {
+    switch (code) {
+    case COMMAND_PRINT_CONTROL:
+        Edit_Output_Options(&program.record.options);
+        break;
+    case COMMAND_VIEW:
+    case COMMAND_PRINT:
+    case COMMAND_PLOT:
+        _Run_List_Command(code);
+        break;
+    case COMMAND_HELP:
+        Helpview(_Help_Topic(program.current_tab));
+        break;
+    case COMMAND_END:
+        return _Finish();
+    case COMMAND_ANNEX:
+        Run_NAD_Selection();
+        if (program.current_tab == 2 || program.current_tab == 5)
+            _Recompute();
+        break;
+    default:
+        break;
+    }
+    return -1;
+}
+
+// A click in the page area: the load tables' window on page 4, else the fields.
+static void _Edit_Page(void) {
+    Typified_Connection *record = &program.record;
+    int tab = program.current_tab;
+    if (tab == 4) {
+        if (Open_Load_Table_Window() == 0 && Edit_View_Area(program.page_area) != 0)
+            Apply_Page_Edit(record);
+        return;
+    }
+    if (Edit_View_Area(program.page_area) != 0) {
+        if (tab != 5)
+            _Build_Current_Page();
+        Apply_Page_Edit(record);
+    }
+    if (tab == 2)
+        _Recompute();
+}
+
+// One event of the main sheet; the exit status when it ended the run, else -1.
+static int _Dispatch_Event(int event) {
+    switch (event) {
+    case EVENT_TAB_SYSTEM:
+        program.current_tab = 1;
+        break;
+    case EVENT_TAB_CONNECTION:
+        _Recompute();
+        program.current_tab = 2;
+        break;
+    case EVENT_TAB_EMPTY:
+        program.current_tab = 3;
+        break;
+    case EVENT_TAB_FORCES:
+        program.current_tab = 4;
+        break;
+    case EVENT_TAB_RESULTS:
+        _Recompute();
+        program.current_tab = 5;
+        break;
+    case EVENT_PAGE_AREA:
+        _Edit_Page();
+        break;
+    case EVENT_ICON_BAR:
+        return _Run_Icon_Command(Run_Icon_Bar(&Main_Icon_Bar));
+    default:
+        break;
+    }
+    return -1;
+}
+
+// The load pages' boxes and the import-information file are the frame's.
+static int _Load_Page_Info_Box(int kind, int width, int height, void *, void *parameters,
+                               Info_Box_Text_Fct text) {
+    return Show_Info_Box(kind, width, height, nullptr, parameters, text);
+}
+
+static const Load_Page_Services load_page_services = {_Load_Page_Info_Box, Access_Import_Info_File,
+                                                      Count_Import_Info_Lines, Draw_Import_Info};
+
+// The main sheet: the tab strip, the icon bar's area and the page area.
+static void _Define_Main_Sheet(void) {
+    const int W = NPIXEL_X, H = NPIXEL_Y;
+    Set_NoFrameFlag_to_Next_PropSheet();
+    Define_Prop_Sheet(0, 0, W - 1, H - 1, 0, 0, "", 120, 1);
+    pxFgc(GetYRDColor(-1));
+    pxRect(0, 0, W - 1, H - 1);
+    pxDrawPartialTransparentDIB("Buttons.bmp", 0, 0, -1, -1, 6, 7, 557, 54, 201, -1, 219, 213, 203);
+    int tabs = Add_Register_to_PS(4, 6, W - 6, H - 6, 50);
+    const struct {
+        int x1, x2, code;
+    } members[] = {{4, 74, EVENT_TAB_SYSTEM},
+                   {75, 145, EVENT_TAB_CONNECTION},
+                   {146, 216, EVENT_TAB_FORCES},
+                   {217, 287, EVENT_TAB_RESULTS}};
+    int selected = program.current_tab == 4   ? EVENT_TAB_FORCES
+                   : program.current_tab == 5 ? EVENT_TAB_RESULTS
+                   : program.current_tab == 2 ? EVENT_TAB_CONNECTION
+                                              : EVENT_TAB_SYSTEM;
+    for (const auto &m : members) {
+        int member = Add_Member_to_Register(tabs, m.x1, m.x2, 1, m.code);
+        if (m.code == selected)
+            Set_Selected_Register_Member(member);
+    }
+    Main_Icon_Bar.x1 = W - 321;
+    Main_Icon_Bar.x2 = W - 6;
+    int bar = Add_Escape_Area_to_PS(W - 321, 3, W - 6, 42, 1, EVENT_ICON_BAR);
+    Set_Escape_Area_to_MouseMoveEvent(bar, 1);
+    program.page_escape = Add_Escape_Area_to_PS(9, 55, W - 26, H - 26, 1, EVENT_PAGE_AREA);
+    program.page_area = Create_Scrollable_View_Area(9, 55, W - 14, H - 14, 1, 1);
+    Set_Escape_Area_to_MouseMoveEvent(program.page_escape, 1);
+    Set_View_Area_Activity(program.page_area, 0);
+}
+
+int Run_Interactive_Road(void) {
+    Typified_Connection *record = &program.record;
+    Init_Grafik_Mode();
+    Init_Prop_Sheets();
+    const int W = NPIXEL_X, H = NPIXEL_Y;
+    char title[96];
+    snprintf(title, sizeof title, "Position %s: %s", Current_Position_Text.position_number,
+             Current_Position_Text.position_title);
+    YRDSetFrameTitle(title);
+    WHITE_CI = Nearest_Color_Index(255, 255, 255);
+    Init_Mouse_Move_Restriction(0, 0, W - 1, H - 1);
+    Init_Mouse_Position(W / 2, H / 2);
+    Set_Prop_Sheet_Screen_Base(2, 2, W - 10, H - 10);
+    NAD_Startup_Stub(4);
+    YRDSetCloseFct(Confirm_Close_Window);
+    Init_Helpview(CurOb_Privat_Datapath(), "VRTM_462.HLP");
+    _Define_Main_Sheet();
+
+    Init_Screen_Colours();
+    Set_Load_Page_Services(&load_page_services);
+    Read_Input_File();
+    Apply_Page_Edit(record);
+    Store_Editor_Fields(record);
+    Calc_Typified_Connection(record, nullptr);
+    Load_Editor_Fields(record);
+    Activate_Prop_Sheet();
+    int dx = 0, dy = 0;
+    Prop_Sheet_Displacement(&dx, &dy);
+    // The first page is built at the sheet's origin; later ones where the sheet moved to.
+    program.dx = program.dy = 0;
+    for (;;) {
+        Draw_Icon_Bar(&Main_Icon_Bar);
+        Set_View_Area_Activity(program.page_area, 1);
+        Clear_View_Area(program.page_area);
+        _Build_Current_Page();
+        program.dx = dx;
+        program.dy = dy;
+        Change_Activity_PS(program.page_escape, 1);
+        Show_View_Area(program.page_area);
+        int status = _Dispatch_Event(Edit_Prop_Sheet());
+        if (status >= 0)
+            return status;
+        Prop_Sheet_Displacement(&dx, &dy);
+        program.dx = dx;
+        program.dy = dy;
+    }
 }
 
 // Reads the command line into the state; 0 to go on, 1 when the run ends here.
@@ -267,8 +629,9 @@ int Run_Stahl_Ec3(int argc, const char *const argv[]) {
     Init_RFont();
 
     if (!Refresh_Mode) {
-        printf("stahl_ec3: the interactive mode is not available yet; start with -refresh\n");
-        return 0;
+        int status = Run_Interactive_Road();
+        Release_Program_State();
+        return status;
     }
     int status = 1;
     if (Read_Input_File() != 0) {

@@ -13,7 +13,13 @@ int Run_Stahl_Ec3(int argc, const char *const argv[]);
 
 // The roads' steps. Read_Input_File: 0, or 1 when a refresh cannot read its input.
 int Read_Input_File(void);
-void Write_Output_List_File(void);
+// 0 when the list was written.
+int Write_Output_List_File(void);
+// The window, the main loop and the finish: 1 saved, 0 left without saving.
+int Run_Interactive_Road(void);
+// Text callback of the notice before listing many load combinations: five lines from
+// (x, *y); *y ends on the last, which is also returned.
+int Draw_Many_Load_Cases_Notice(int area, int x, int *y, void *context);
 
 // Saving the position: 0 when the input file was replaced as a whole, 1 when
 // nothing was saved (the old file stays as it was; the failure is reported).

@@ -6,6 +6,7 @@
 #include "material/nad_active.h"
 
 #include <cstring>
+#include <string>
 
 #include "base/run_mode.h"
 #include "base/text_stream.h"
@@ -13,7 +14,7 @@
 #include "material/nad_internal.h"
 #include "material/nad_old_list.h"
 #include "material/nad_record.h"
-#include "widgets/message.h"
+#include "material/nad_selection.h"
 
 static const char Local_Definitions[] = "lokale Definitionen";
 
@@ -67,24 +68,12 @@ const char *Get_Old_EC2_NAD_Name(void) {
     return e ? e->name : "*** unbekannt ***";
 }
 
-// Tells the user that the position's set is missing and "Deutschland" is used.
-// Never in the refresh mode: a batch run must not wait for an answer. The
-// message box stands in for the warning sheet until the sheets exist.
-static void _Warn_Missing_NAD(const char *requested, const char *active) {
-    if (Refresh_Mode)
-        return;
-    Route_Message_With_Mode(0,
-                            "Das mit dem Programm verknüpfte NAD\n«%s»\nkann nicht gefunden "
-                            "werden.\nUm die Stabilität des Programms zu\ngewährleisten, wird auf "
-                            "das NAD\n«%s»\numgeschaltet. Wenn Sie dies\nnicht wünschen, wählen "
-                            "Sie\nbitte ein anderes NAD aus.",
-                            requested, active);
-}
-
 // Makes the named set active. The name of an old position's own parameter set
 // activates "Deutschland" without a message. A set that does not exist falls
-// back to "Deutschland" (Activate_NAD) with a warning. Returns 0 unless the
-// local definitions were asked for, which give the activation's result.
+// back to "Deutschland" (Activate_NAD) with the warning sheet, never in the refresh: a
+// batch run must not wait for an answer. Returns 0 unless the local definitions were
+// asked for, which give the activation's result, or the user chose another set from the
+// warning (the selection's result).
 int Select_Active_NAD(const char *name) {
     Load_NAD_List();
     Set_Active_NAD_Name(nullptr);
@@ -96,7 +85,9 @@ int Select_Active_NAD(const char *name) {
     int result = Activate_NAD();
     if (local)
         return result;
-    if (strcmp(Get_NAD_List()->active_name, name) != 0)
-        _Warn_Missing_NAD(name, Get_NAD_List()->active_name);
-    return 0;
+    if (strcmp(Get_NAD_List()->active_name, name) == 0 || Refresh_Mode)
+        return 0;
+    std::string requested = name; // the name may be the list's, which the sheets reload
+    std::string active = Get_NAD_List()->active_name;
+    return Show_Missing_NAD_Warning(requested.c_str(), active.c_str());
 }

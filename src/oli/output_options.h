@@ -38,3 +38,11 @@ int Read_Output_Options(FILE *file, Output_Options *options);
 
 // Print of the remarks at the head of the list.
 int Write_Output_Remarks(FILE *list, const char *remarks);
+
+// The sheet "Ausdrucksteuerung": edits the record in place; 0.
+int Edit_Output_Options(Output_Options *options);
+// Runs the remarks editor when the sheet's remarks button was pressed (1, else 0); always
+// breaks over-long remark lines and counts them for the sheet.
+int Edit_Output_Remarks(Output_Options *options);
+// Test support: the sheet's state as at program start.
+void Reset_Output_Options_Sheet(void);

@@ -60,6 +60,14 @@ class Program : public Frame_Test {
     std::string out, err;
 };
 
+// The icon bar's "Ende" and the finish answered "leave without saving".
+void Script_Leave_Without_Saving() {
+    Push_Scripted_Line("click 994 27");
+    Push_Scripted_Event(20);
+    Push_Scripted_Line("click 436 400"); // "beenden ohne zu speichern"
+    Push_Scripted_Event(2);
+}
+
 // The roads of a run by command line and environment.
 TEST_F(Program, ExitStatusesAndRoads) {
     struct Case {
@@ -80,16 +88,10 @@ TEST_F(Program, ExitStatusesAndRoads) {
          false},
         {"EXEC unset", {"-refresh"}, false, true, false, 0, "", false},
         {"private directory unset", {"-refresh"}, true, false, false, 0, "", false},
-        {"four arguments: interactive", {}, true, true, false, 0, "interactive mode", false},
-        {"other fifth argument", {"-refreshx"}, true, true, false, 0, "interactive mode", false},
-        {"-refresh in sixth place",
-         {"x", "-refresh"},
-         true,
-         true,
-         false,
-         0,
-         "interactive mode",
-         false},
+        // The window's road, left at once without saving.
+        {"four arguments: interactive", {}, true, true, false, 0, "", false},
+        {"other fifth argument", {"-refreshx"}, true, true, false, 0, "", false},
+        {"-refresh in sixth place", {"x", "-refresh"}, true, true, false, 0, "", false},
         {"refresh without input file", {"-refresh"}, true, true, false, 1, "", true},
         {"refresh word with more", {"-refresh more"}, true, true, false, 1, "", true},
     };
@@ -107,7 +109,14 @@ TEST_F(Program, ExitStatusesAndRoads) {
         if (!c.three_arguments)
             args.push_back("1");
         args.insert(args.end(), c.extra.begin(), c.extra.end());
+        Reset_Platform_Script();
+        Clear_Platform_Calls();
+        Script_Leave_Without_Saving();
         EXPECT_EQ(Run(args), c.status) << c.what;
+        bool interactive = !c.three_arguments && c.exec && c.private_directory &&
+                           (c.extra.empty() || c.extra[0].rfind("-refresh ", 0) != 0) &&
+                           (c.extra.empty() || c.extra[0] != "-refresh");
+        EXPECT_EQ(Count_Platform_Calls("Init_Grafik_Mode"), interactive ? 1 : 0) << c.what;
         EXPECT_NE(out.find(c.stdout_text), std::string::npos) << c.what << ": " << out;
         EXPECT_EQ(Directory_Names(Work()).size(), c.list ? 1u : 0u) << c.what;
     }
@@ -187,7 +196,8 @@ class Saving : public Program {
   protected:
     void SetUp() override {
         Program::SetUp();
-        // An interactive start forms the names and stops before any window.
+        // An interactive start forms the names; the run is left at once.
+        Script_Leave_Without_Saving();
         ASSERT_EQ(Run({"stahl_ec3", Stem(), "0", "1", "1"}), 0);
         Fill_Record(Get_Position_Record());
     }

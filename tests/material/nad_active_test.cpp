@@ -108,10 +108,11 @@ TEST_F(NadActive, MissingSetFallsBackSilentlyInRefresh) {
     EXPECT_DOUBLE_EQ(Get_EC3_Parameters()->ec3_1.gamma_M1, 1.1);
     EXPECT_EQ(Count_Platform_Calls("PrintMessage"), 0);
 
+    // Interactively the warning sheet tells (its texts: nad_selection_test).
     Refresh_Mode = 0;
     EXPECT_EQ(Select_Active_NAD("Geloescht"), 0);
-    EXPECT_EQ(Count_Platform_Calls("PrintMessage"), 1);
-    EXPECT_NE(Last_Platform_Call("PrintMessage").find("Geloescht"), std::string::npos);
+    EXPECT_EQ(Count_Platform_Calls("PrintMessage"), 0);
+    EXPECT_NE(Last_Platform_Call("Define_Prop_Sheet").find("Warnung"), std::string::npos);
 }
 
 TEST_F(NadActive, LocalDefinitionsAndEmptyNamesGiveDeutschland) {

@@ -13,6 +13,7 @@
 
 #include "base/base_helpers.h"
 #include "base/component_files.h"
+#include "base/control_word_file.h"
 #include "base/memory.h"
 #include "base/position_backup.h"
 #include "base/run_mode.h"
@@ -44,14 +45,21 @@
 #include "screen/cover_plate_plan.h"
 #include "screen/joint_preview.h"
 #include "joint/joint_text.h"
+#include "joint/load_pages.h"
 #include "jointcheck/calc_model.h"
 #include "jointcheck/cut_forces.h"
 #include "jointcheck/splice_check.h"
 #include "resistance/component_method.h"
 #include "resistance/lever_arm.h"
 #include "frame/catalogue.h"
+#include "frame/connection_selection.h"
+#include "frame/finish_dialog.h"
+#include "frame/main_pages.h"
+#include "frame/page_items.h"
+#include "frame/transfer_export.h"
 #include "frame/computation.h"
 #include "frame/program.h"
+#include "material/nad_selection.h"
 #include "material/alu_grades.h"
 #include "material/ec3_grades.h"
 #include "material/ec3_parameter_print.h"
@@ -71,6 +79,7 @@
 #include "oli/graphic_block.h"
 #include "oli/headings.h"
 #include "oli/list_file.h"
+#include "oli/output_options.h"
 #include "oli/literature.h"
 #include "oli/load_table_print.h"
 #include "oli/paragraph.h"
@@ -95,6 +104,7 @@
 #include "profile/section_import.h"
 #include "resistance/row_resistance.h"
 #include "platform/recording.h"
+#include "platform/local_time.h"
 #include "profile/profile_catalogue.h"
 #include "profile/profile_keys.h"
 #include "profile/profile_table.h"
@@ -186,6 +196,7 @@ void Reset_Process_State(void) {
     Reset_Base_Helpers();
     Reset_Component_Files();
     Reset_Position_Backup();
+    Reset_Control_Word_Files();
     Reset_Run_Mode();
     Reset_Safe_Save();
     Reset_Versioned_File();
@@ -225,6 +236,7 @@ void Reset_Process_State(void) {
     Reset_Export_Blocks();
     // material
     Reset_NAD_State();
+    Reset_NAD_Selection();
     Reset_Standard_Designations();
     Clear_User_Alu_Grades();
     Clear_User_Steel_Grades();
@@ -281,7 +293,10 @@ void Reset_Process_State(void) {
     Reset_Diagrams();
     Reset_List_File();
     Reset_Literature();
+    Reset_Output_Options_Sheet();
     Reset_Load_Table_Print();
+    Reset_Load_Pages();
+    Reset_Local_Time();
     Reset_Paragraph_Writer();
     Reset_Plot_Writer();
     Reset_Result_Marks();
@@ -301,6 +316,11 @@ void Reset_Process_State(void) {
     Reset_Joint_Drawing();
     // frame
     Reset_Catalogue();
+    Reset_Connection_Selection();
+    Reset_Main_Pages();
+    Reset_Page_Items();
+    Reset_Finish_Dialog();
+    Reset_Transfer_Export();
     Reset_Computation();
     Reset_Program_State();
     Reset_View_Transform();

@@ -1,0 +1,482 @@
+// Connection selection: designation <-> drop-down indices, availability colours, matching
+// catalogue entries and the two tables of the system and connection pages.
+#include "frame/connection_selection.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "base/memory.h"
+#include "sketch/screen_colours.h"
+#include "widgets/view_items.h"
+
+Connection_Selection Selection;
+
+const int Nominal_Heights[SELECTION_HEIGHT_COUNT] = {120, 140, 160, 180, 200, 220, 240, 260, 270,
+                                                     280, 300, 320, 330, 340, 360, 400, 450, 500,
+                                                     550, 600, 650, 700, 800, 900, 1000};
+const int Bolt_Diameters[SELECTION_BOLT_COUNT] = {16, 20, 22, 24, 27, 30};
+
+static const char *const _series_names[SELECTION_SERIES_COUNT] = {"IPE",  "IPEA", "IPEO", "IPEV",
+                                                                  "HEAA", "HEA",  "HEB",  "HEM"};
+static const char *const _series_texts[SELECTION_SERIES_COUNT] = {"IPE",  "IPEa", "IPEo", "IPEv",
+                                                                  "HEAA", "HEA",  "HEB",  "HEM"};
+static const char *const _type_texts[SELECTION_TYPE_COUNT] = {"IH1.1", "IH2.1", "IH3.1", "IH4.1"};
+static char _height_texts[SELECTION_HEIGHT_COUNT][8];
+static char _bolt_texts[SELECTION_BOLT_COUNT][8];
+
+Drop_Down_Entry Series_Choices[SELECTION_SERIES_COUNT];
+Drop_Down_Entry Height_Choices[SELECTION_HEIGHT_COUNT];
+Drop_Down_Entry Type_Choices[SELECTION_TYPE_COUNT];
+Drop_Down_Entry Bolt_Choices[SELECTION_BOLT_COUNT];
+
+static bool _tables_filled = false;
+
+// Page 2's per-combination values, allocated anew on every build.
+enum { _ARRAY_COUNT = 5 };
+static double *_combination_values[_ARRAY_COUNT];
+
+// Texts are set at once so that the lists never show a null text; the colours need the
+// palette and are taken on the first table.
+static void _Set_Choice_Texts(void) {
+    for (int i = 0; i < SELECTION_SERIES_COUNT; i++)
+        Series_Choices[i].text = _series_texts[i];
+    for (int i = 0; i < SELECTION_HEIGHT_COUNT; i++) {
+        snprintf(_height_texts[i], sizeof _height_texts[i], "%4d", Nominal_Heights[i]);
+        Height_Choices[i].text = _height_texts[i];
+    }
+    for (int i = 0; i < SELECTION_TYPE_COUNT; i++)
+        Type_Choices[i].text = _type_texts[i];
+    for (int i = 0; i < SELECTION_BOLT_COUNT; i++) {
+        snprintf(_bolt_texts[i], sizeof _bolt_texts[i], "M %2d", Bolt_Diameters[i]);
+        Bolt_Choices[i].text = _bolt_texts[i];
+    }
+}
+
+static void _Fill_Choice_Tables(void) {
+    if (_tables_filled)
+        return;
+    _tables_filled = true;
+    _Set_Choice_Texts();
+    for (int i = 0; i < SELECTION_SERIES_COUNT; i++)
+        Series_Choices[i].colour = i < 4 ? Screen_Colours.blue : Screen_Colours.orange;
+    for (int i = 0; i < SELECTION_HEIGHT_COUNT; i++) {
+        int h = Nominal_Heights[i];
+        int colour = Screen_Colours.black;
+        if (h == 270 || h == 330)
+            colour = Screen_Colours.blue; // IPE series only
+        else if (h == 260 || h == 280 || h == 320 || h == 340 || h >= 650)
+            colour = Screen_Colours.orange; // HE series only
+        Height_Choices[i].colour = colour;
+    }
+    for (Drop_Down_Entry &entry : Type_Choices)
+        entry.colour = Screen_Colours.black;
+    for (Drop_Down_Entry &entry : Bolt_Choices)
+        entry.colour = Screen_Colours.black;
+}
+
+// Character i of text in upper case, '\0' past its end: short names are read inside.
+static char _Upper_At(const char *text, size_t size, size_t i) {
+    size_t length = strnlen(text, size);
+    return i < length ? (char)toupper((unsigned char)text[i]) : '\0';
+}
+
+// Height index of the number from character start on, -1 when none or not a nominal height.
+static int _Height_Index_At(const char *text, size_t size, size_t start) {
+    size_t length = strnlen(text, size);
+    if (start >= length)
+        return -1;
+    char digits[16];
+    size_t n = length - start < sizeof digits - 1 ? length - start : sizeof digits - 1;
+    memcpy(digits, text + start, n);
+    digits[n] = '\0';
+    int number = 0;
+    if (sscanf(digits, "%d", &number) != 1)
+        return -1;
+    for (int i = 0; i < SELECTION_HEIGHT_COUNT; i++)
+        if (Nominal_Heights[i] == number)
+            return i;
+    return -1;
+}
+
+static void _Decode_Profile(const char *name, size_t size) {
+    char first = _Upper_At(name, size, 0);
+    size_t number_at = 3;
+    if (first == 'H') {
+        char third = _Upper_At(name, size, 2);
+        if (third == 'M')
+            Selection.series = 7;
+        else if (third == 'B')
+            Selection.series = 6;
+        else if (_Upper_At(name, size, 3) == 'A') {
+            Selection.series = 4;
+            number_at = 4;
+        } else
+            Selection.series = 5;
+    } else if (first == 'I') {
+        char fourth = _Upper_At(name, size, 3);
+        if (fourth == 'V' || fourth == 'O' || fourth == 'A') {
+            Selection.series = fourth == 'V' ? 3 : fourth == 'O' ? 2 : 1;
+            number_at = 4;
+        } else
+            Selection.series = 0;
+    } else {
+        return;
+    }
+    Selection.height = _Height_Index_At(name, size, number_at);
+}
+
+// Bolt index of a bolt text by its second and third characters; -1 for any other.
+static int _Bolt_Index(const char *text, size_t size) {
+    char digits[3] = {_Upper_At(text, size, 1), _Upper_At(text, size, 2), '\0'};
+    int number = atoi(digits);
+    for (int i = 0; i < SELECTION_BOLT_COUNT; i++)
+        if (Bolt_Diameters[i] == number)
+            return i;
+    return -1;
+}
+
+// Type index of a type text by its third character; -1 outside IH1.1..IH4.1.
+static int _Type_Index(const char *text, size_t size) {
+    char digit = _Upper_At(text, size, 2);
+    return digit >= '1' && digit <= '4' ? digit - '1' : -1;
+}
+
+int Decode_Connection_Designation(Catalogue_Entry *entry) {
+    Selection.selected_hit = 0;
+    Selection.series = -1;
+    Selection.height = -1;
+    if (!entry)
+        return Selection.hit_count = 0;
+    _Decode_Profile(entry->profile_name, sizeof entry->profile_name);
+    int type = _Type_Index(entry->connection_type, sizeof entry->connection_type);
+    if (type >= 0) // an unknown type leaves the choice as it was
+        Selection.type = type;
+    int bolt = _Bolt_Index(entry->bolt_size, sizeof entry->bolt_size);
+    if (bolt >= 0)
+        Selection.bolt = bolt;
+
+    Selection.hit_list = Find_Catalogue_Entries(entry, CATALOGUE_MATCH_TYPE | CATALOGUE_MATCH_BOLT);
+    for (Catalogue_Entry &match : Selection.matches)
+        Clear_Catalogue_Entry(&match);
+    int filled = 0;
+    for (int i = 0; Selection.hit_list && i < CATALOGUE_HIT_SLOTS && i < SELECTION_MATCH_SLOTS &&
+                    Selection.hit_list[i] != 0;
+         i++) {
+        Selection.matches[filled].id = Selection.hit_list[i];
+        Copy_Catalogue_Entry_By_Id(&Selection.matches[filled]);
+        filled++;
+    }
+    return Selection.hit_count = filled;
+}
+
+static int _Height_Of(int index) {
+    return Nominal_Heights[index];
+}
+
+static int _Index_Of_Height(int height) {
+    for (int i = 0; i < SELECTION_HEIGHT_COUNT; i++)
+        if (Nominal_Heights[i] == height)
+            return i;
+    return 0;
+}
+
+// The heights an IPE series does not have moved to the next one it has.
+static int _Ipe_Height(int h) {
+    if (h == 260 || h == 280)
+        return 270;
+    if (h == 320 || h == 340)
+        return 330;
+    return h > 600 ? 600 : h;
+}
+
+static int _He_Height(int h) {
+    if (h == 270)
+        return 260;
+    return h == 330 ? 320 : h;
+}
+
+static int _Allowed_Height(int series, int h) {
+    switch (series) {
+    case 0:
+        return _Ipe_Height(h);
+    case 1:
+        return h == 120 ? 140 : _Ipe_Height(h);
+    case 2:
+        return h <= 160 ? 180 : _Ipe_Height(h);
+    case 3:
+        return h <= 360 ? 400 : _Ipe_Height(h);
+    case 4:
+    case 5:
+    case 6:
+        return _He_Height(h);
+    case 7:
+        return h <= 140 ? 160 : _He_Height(h);
+    default:
+        return h;
+    }
+}
+
+static void _Form_Designation(Catalogue_Entry *entry) {
+    snprintf(entry->profile_name, sizeof entry->profile_name, "%s%d",
+             _series_names[Selection.series], _Height_Of(Selection.height));
+    snprintf(entry->connection_type, sizeof entry->connection_type, "IH%c.1",
+             (char)('1' + Selection.type));
+    snprintf(entry->bolt_size, sizeof entry->bolt_size, "M%2d", Bolt_Diameters[Selection.bolt]);
+    entry->id = 0;
+}
+
+// The first catalogue entry of a hit list, cleared when there is none.
+static void _First_Hit(const int *hits, Catalogue_Entry *first) {
+    Clear_Catalogue_Entry(first);
+    if (hits && hits[0] != 0) {
+        first->id = hits[0];
+        Copy_Catalogue_Entry_By_Id(first);
+    }
+}
+
+void Update_Connection_Selection(Catalogue_Entry *entry) {
+    if (!entry)
+        return;
+    if (!_tables_filled)
+        _Set_Choice_Texts();
+    // An index the drop-downs cannot hold shows as their first entry; take it as that.
+    if (Selection.series < 0 || Selection.series >= SELECTION_SERIES_COUNT)
+        Selection.series = 0;
+    if (Selection.height < 0 || Selection.height >= SELECTION_HEIGHT_COUNT)
+        Selection.height = 0;
+    if (Selection.type < 0 || Selection.type >= SELECTION_TYPE_COUNT)
+        Selection.type = 0;
+    if (Selection.bolt < 0 || Selection.bolt >= SELECTION_BOLT_COUNT)
+        Selection.bolt = 0;
+    Selection.height =
+        _Index_Of_Height(_Allowed_Height(Selection.series, _Height_Of(Selection.height)));
+    _Form_Designation(entry);
+
+    Catalogue_Entry hit;
+    for (Drop_Down_Entry &choice : Type_Choices)
+        choice.colour = Screen_Colours.red;
+    const int *hits = Find_Catalogue_Entries(entry, 0);
+    for (int i = 0; hits && i < CATALOGUE_HIT_SLOTS && hits[i] != 0; i++) {
+        hit.id = hits[i];
+        Copy_Catalogue_Entry_By_Id(&hit);
+        int type = _Type_Index(hit.connection_type, sizeof hit.connection_type);
+        if (type >= 0)
+            Type_Choices[type].colour = Screen_Colours.black;
+    }
+    Catalogue_Entry first_of_profile;
+    _First_Hit(hits, &first_of_profile);
+
+    for (Drop_Down_Entry &choice : Bolt_Choices)
+        choice.colour = Screen_Colours.red;
+    hits = Find_Catalogue_Entries(entry, CATALOGUE_MATCH_TYPE);
+    for (int i = 0; hits && i < CATALOGUE_HIT_SLOTS && hits[i] != 0; i++) {
+        hit.id = hits[i];
+        Copy_Catalogue_Entry_By_Id(&hit);
+        int bolt = _Bolt_Index(hit.bolt_size, sizeof hit.bolt_size);
+        if (bolt >= 0)
+            Bolt_Choices[bolt].colour = Screen_Colours.black;
+    }
+
+    if (!hits && first_of_profile.id != 0)
+        memcpy(entry->connection_type, first_of_profile.connection_type,
+               sizeof entry->connection_type);
+    if (!Find_Catalogue_Entries(entry, CATALOGUE_MATCH_TYPE | CATALOGUE_MATCH_BOLT)) {
+        Catalogue_Entry first_of_type;
+        _First_Hit(Find_Catalogue_Entries(entry, CATALOGUE_MATCH_TYPE), &first_of_type);
+        if (first_of_type.id != 0)
+            memcpy(entry->bolt_size, first_of_type.bolt_size, sizeof entry->bolt_size);
+    }
+    Decode_Connection_Designation(entry);
+}
+
+void Load_Selected_Catalogue_Entry(Catalogue_Entry *entry) {
+    if (!entry)
+        return;
+    int hit = Selection.selected_hit;
+    entry->id = hit >= 0 && hit < SELECTION_MATCH_SLOTS ? Selection.matches[hit].id : 0;
+    if (entry->id != 0)
+        Copy_Catalogue_Entry_By_Id(entry);
+}
+
+// ---- Page tables ----------------------------------------------------------------------------
+
+enum { _NORMAL = Sheet_Style_C, _SMALL = Sheet_Style_D };
+
+static void _Symbol(int area, int x, int y, const char *letter, const char *subscript, int colour) {
+    Add_Text_to_View_Area(area, x, y, letter, _NORMAL, colour, 0);
+    Add_Text_to_View_Area(area, x + 8, y + 2, subscript, _SMALL, colour, 0);
+}
+
+static void _Selection_Drop_Downs(int area, int x, int y, int *enabled) {
+    Add_Drop_Down_to_View_Area(area, x + 50, y, Series_Choices, _NORMAL, 5, SELECTION_SERIES_COUNT,
+                               &Selection.series, enabled);
+    Add_Drop_Down_to_View_Area(area, x + 116, y, Height_Choices, _NORMAL, 4, SELECTION_HEIGHT_COUNT,
+                               &Selection.height, enabled);
+    Add_Drop_Down_to_View_Area(area, x + 174, y, Type_Choices, _NORMAL, 5, SELECTION_TYPE_COUNT,
+                               &Selection.type, enabled);
+    Add_Drop_Down_to_View_Area(area, x + 232, y, Bolt_Choices, _NORMAL, 4, SELECTION_BOLT_COUNT,
+                               &Selection.bolt, enabled);
+}
+
+void Draw_Catalogue_Table(int area, int x, int *y, int row_height, int line_height, int width,
+                          int editable) {
+    (void)line_height;
+    (void)width;
+    _Fill_Choice_Tables();
+    int slot = Add_Sheet_Field(editable ? Field_Enabled : Field_Disabled);
+    int head = editable ? Screen_Colours.black : Screen_Colours.grey;
+    static const char *const heads[] = {"Nr.", "Profilreihe", "Nennhöhe", "Typ", "Schraube"};
+    static const int head_x[] = {0, 50, 116, 174, 232};
+    for (int i = 0; i < 5; i++)
+        Add_Text_to_View_Area(area, x + head_x[i], *y, heads[i], _NORMAL, head, 0);
+    static const char *const letters[14] = {"t", "b", "h", "e", "p", "p", "e",
+                                            "u", "u", "w", "p", "e", "a", "a"};
+    static const char *const subs[14] = {"p", "p",  "p", "1", "1,1", "1,2", "1n",
+                                         "1", "1n", "",  "2", "2",   "w",   "f"};
+    int column = x + 290;
+    for (int i = 0; i < 14; i++, column += 36) {
+        _Symbol(area, column, *y, letters[i], subs[i], head);
+        Add_Text_to_View_Area(area, column, *y + 14, "mm", _SMALL, head, 0);
+    }
+    *y += row_height;
+    _Selection_Drop_Downs(area, x, *y + 14, &Sheet_Fields.state[slot]);
+    *y += row_height + 14;
+
+    int read_only = Add_Sheet_Field(Field_Disabled);
+    int *off = &Sheet_Fields.state[read_only];
+    for (int row = 0; row < Selection.hit_count && row < SELECTION_MATCH_SLOTS; row++) {
+        Catalogue_Entry *m = &Selection.matches[row];
+        if (Selection.hit_count > 1)
+            Add_Radio_Button_to_View_Area(area, x, *y, "", _NORMAL, Screen_Colours.black, row,
+                                          &Selection.selected_hit, &Sheet_Fields.state[slot]);
+        char id[16];
+        snprintf(id, sizeof id, "%4d", m->id);
+        Add_Text_to_View_Area(area, x + 16, *y, id, _NORMAL, Screen_Colours.black, 0);
+        double *values[14] = {&m->t_p, &m->b_p,  &m->h_p, &m->e_1, &m->p_11, &m->p_12, &m->e_1n,
+                              &m->u_1, &m->u_1n, &m->w,   &m->p_2, &m->e_2,  &m->a_w,  &m->a_f};
+        column = x + 290;
+        for (int i = 0; i < 14; i++, column += 36) {
+            if ((i == 5 || i == 10) && *values[i] <= 0.1)
+                continue; // no second pitch, no outer bolt
+            const char *format = (i == 1 || i == 2 || i == 4 || i == 5) ? "%4.0f" : "%3.0f";
+            Add_Float_Field_to_View_Area(area, column, *y, values[i], format, _NORMAL,
+                                         Screen_Colours.black, off);
+        }
+        *y += row_height;
+    }
+}
+
+static void _Free_Combination_Arrays(void) {
+    for (double *&values : _combination_values) {
+        if (values)
+            Mem_Free(__FILE__, __LINE__, "selection", values);
+        values = nullptr;
+    }
+}
+
+void Draw_Stiffness_Resistance_Table(const Typified_Connection *record, int area, int x, int *y,
+                                     int row_height) {
+    if (!record)
+        return;
+    _Fill_Choice_Tables();
+    int slot = Add_Sheet_Field(Field_Disabled);
+    int *off = &Sheet_Fields.state[slot];
+    int black = Screen_Colours.black;
+    Add_Text_to_View_Area(area, x + 45, *y, "Profilreihe", _NORMAL, black, 0);
+    Add_Text_to_View_Area(area, x + 111, *y, "Nennhöhe", _NORMAL, black, 0);
+    Add_Text_to_View_Area(area, x + 179, *y, "Typ", _NORMAL, black, 0);
+    Add_Text_to_View_Area(area, x + 227, *y, "Schraube", _NORMAL, black, 0);
+    bool with_loads = record->used_load_combinations != 0;
+    if (with_loads) {
+        Add_Text_to_View_Area(area, x + 15, *y, "Lk", _NORMAL, black, 0);
+        _Symbol(area, x + 324, *y, "S", "j,Rd", black);
+        _Symbol(area, x + 389, *y, "M", "j,Rd", black);
+        _Symbol(area, x + 453, *y, "V", "j,Rd", black);
+        _Symbol(area, x + 517, *y, "M", "c,Rd", black);
+    } else {
+        Add_Text_to_View_Area(area, x + 10, *y, "Nr.", _NORMAL, black, 0);
+        _Symbol(area, x + 324, *y, "S", "j,ini", black);
+        _Symbol(area, x + 389, *y, "M", "j1,Rd", black);
+        _Symbol(area, x + 453, *y, "M", "j2,Rd", black);
+        _Symbol(area, x + 517, *y, "V", "j,Rd", black);
+        _Symbol(area, x + 581, *y, "M", "c,Rd", black);
+    }
+    *y += row_height;
+    Add_Text_to_View_Area(area, x + 304, *y, "MNm/rad", _NORMAL, black, 0);
+    Add_Text_to_View_Area(area, x + 389, *y, "kNm", _NORMAL, black, 0);
+    Add_Text_to_View_Area(area, x + 453, *y, with_loads ? "kN" : "kNm", _NORMAL, black, 0);
+    Add_Text_to_View_Area(area, x + 517, *y, with_loads ? "kNm" : "kN", _NORMAL, black, 0);
+    if (!with_loads)
+        Add_Text_to_View_Area(area, x + 581, *y, "kNm", _NORMAL, black, 0);
+    _Selection_Drop_Downs(area, x, *y, off);
+    *y += row_height;
+
+    char text[32];
+    if (with_loads) {
+        int count = record->results ? record->result_count : 0;
+        _Free_Combination_Arrays();
+        for (double *&values : _combination_values) {
+            values = (double *)Mem_Calloc(__FILE__, __LINE__, "selection", count > 0 ? count : 1,
+                                          sizeof(double));
+            if (!values)
+                Exit_Out_Of_Memory();
+        }
+        for (int i = 0; i < count; i++) {
+            const Combination_Result *r = &record->results[i];
+            double *number = &_combination_values[0][i], *s = &_combination_values[1][i];
+            double *m = &_combination_values[2][i], *v = &_combination_values[3][i];
+            double *mc = &_combination_values[4][i];
+            *number = i + 1;
+            *s = r->S_j * 1e-9;
+            *m = r->M_j_Rd * 1e-6;
+            *v = r->V_j_Rd * 1e-3;
+            *mc = r->M_c_Rd * 1e-6;
+            Add_Float_Field_to_View_Area(area, x + 5, *y, number, "%3.0f", _NORMAL, black, off);
+            if (r->u_joint_components > -0.001 && r->u_joint_components < 0.001 &&
+                r->S_j > -0.001 && r->S_j < 0.001) {
+                Add_Text_to_View_Area(area, x + 294, *y, "---  keine Lastkombination ---", _NORMAL,
+                                      black, 0);
+            } else {
+                Add_Float_Field_to_View_Area(area, x + 294, *y, s, "%8.2f", _NORMAL, black, off);
+                Add_Float_Field_to_View_Area(area, x + 374, *y, m, "%6.1f", _NORMAL, black, off);
+                Add_Float_Field_to_View_Area(area, x + 438, *y, v, "%6.1f", _NORMAL, black, off);
+                Add_Float_Field_to_View_Area(area, x + 502, *y, mc, "%6.1f", _NORMAL, black, off);
+            }
+            *y += row_height;
+        }
+        return;
+    }
+    for (int row = 0; row < Selection.hit_count && row < SELECTION_MATCH_SLOTS; row++) {
+        const Catalogue_Entry *m = &Selection.matches[row];
+        snprintf(text, sizeof text, "%4d", m->id);
+        Add_Text_to_View_Area(area, x, *y, text, _NORMAL, black, 0);
+        if (m->id == record->entry.id) {
+            static const int value_x[] = {294, 374, 438, 502, 566};
+            const double values[] = {record->S_j_ini, record->M_j1_Rd, record->M_j2_Rd,
+                                     record->V_j_Rd, record->M_c_Rd};
+            for (int i = 0; i < 5; i++) {
+                snprintf(text, sizeof text, i == 0 ? "%8.2f" : "%6.1f", values[i]);
+                Add_Text_to_View_Area(area, x + value_x[i], *y, text, _NORMAL, black, 0);
+            }
+        } else {
+            Add_Text_to_View_Area(area, x + 294, *y, "---------", _NORMAL, black, 0);
+        }
+        *y += row_height;
+    }
+}
+
+void Reset_Connection_Selection(void) {
+    _Free_Combination_Arrays();
+    memset(&Selection, 0, sizeof Selection);
+    for (int i = 0; i < SELECTION_SERIES_COUNT; i++)
+        Series_Choices[i] = Drop_Down_Entry{0, nullptr};
+    for (Drop_Down_Entry &entry : Height_Choices)
+        entry = Drop_Down_Entry{0, nullptr};
+    for (Drop_Down_Entry &entry : Type_Choices)
+        entry = Drop_Down_Entry{0, nullptr};
+    for (Drop_Down_Entry &entry : Bolt_Choices)
+        entry = Drop_Down_Entry{0, nullptr};
+    _tables_filled = false;
+}

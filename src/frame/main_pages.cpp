@@ -1,0 +1,466 @@
+// Main window pages: editor fields, the edit applied after every event and the five pages.
+#include "frame/main_pages.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#include "environment/force_selection.h"
+#include "frame/connection_selection.h"
+#include "frame/dialog_helpers.h"
+#include "frame/page_items.h"
+#include "frame/picture_model.h"
+#include "frame/program.h"
+#include "frame/transfer_export.h"
+#include "joint/load_pages.h"
+#include "platform/ruvowin.h"
+#include "screen/joint_preview.h"
+#include "sketch/screen_colours.h"
+#include "widgets/view_area.h"
+#include "widgets/view_items.h"
+
+int Connection_Choice = 0, Bolt_Choice = 0, Steel_Choice = 0;
+int Export_Request = 0, Import_Request = 0;
+int Component_Import_Request = 0, Text_Import_Request = 0, Delete_Table_Request = 0;
+
+namespace {
+
+enum { NORMAL = Sheet_Style_C, BOLD = Sheet_Style_B, SMALL = Sheet_Style_D };
+
+Drop_Down_Entry connection_choices[2], steel_choices[2], bolt_choices[2];
+
+// Picture state: the joint record of the preview and the preview's last result.
+Joint_Record picture_joint;
+int picture_result = 0;
+bool picture_started = false;
+
+// Force-selection tool asked once per run: -1 not asked yet.
+int force_tool = -1;
+
+void _Fill_Editor_Choices(void) {
+    int black = Screen_Colours.black;
+    connection_choices[0] = Drop_Down_Entry{black, "Trägerstoß      "};
+    connection_choices[1] = Drop_Down_Entry{black, "Träger-Stütze"};
+    steel_choices[0] = Drop_Down_Entry{black, "S 235"};
+    steel_choices[1] = Drop_Down_Entry{black, "S 355"};
+    bolt_choices[0] = Drop_Down_Entry{black, "8.8 "};
+    bolt_choices[1] = Drop_Down_Entry{black, "10.9"};
+}
+
+// The kind of joint the connection drop-down names.
+int _Kind_Of_Choice(void) {
+    return Connection_Choice == 0 ? JOINT_BEAM_SPLICE : JOINT_BEAM_TO_COLUMN;
+}
+
+void _Editor_Rows(int area, int x, int *y, int *enabled) {
+    const struct {
+        const char *label;
+        Drop_Down_Entry *entries;
+        int *value;
+    } rows[] = {{"Verbindung", connection_choices, &Connection_Choice},
+                {"Stahlfestigkeit", steel_choices, &Steel_Choice},
+                {"Schraubenfestigkeit", bolt_choices, &Bolt_Choice}};
+    for (const auto &row : rows) {
+        Add_Text_to_View_Area(area, x + 30, *y, row.label, NORMAL, Screen_Colours.black, 0);
+        Add_Drop_Down_to_View_Area(area, x + 160, *y, row.entries, NORMAL, 16, 2, row.value,
+                                   enabled);
+        *y += 22;
+    }
+}
+
+void _Separator(int area, int x1, int x2, int y) {
+    Add_Line_to_View_Area(area, x1, y, x2, y, Screen_Colours.grey);
+}
+
+// One result value: "%.0lf%%" of 100 u right-aligned at 392 and its bar at 400; a u that
+// is no number is shown as not determined.
+void _Utilisation_Row(int area, int y, double u, bool with_text) {
+    if (!std::isfinite(u))
+        u = -1.0;
+    if (with_text) {
+        char text[32];
+        snprintf(text, sizeof text, "%.0lf%%", u * 100.0);
+        Add_Text_to_View_Area(area, 392, y, text, NORMAL, BLACK_CI, 1);
+    }
+    Draw_Utilisation_Bar(area, 400, y, u);
+}
+
+void _Stiffness_And_Rotation(int area, int y, double stiffness, double rotation) {
+    char text[48];
+    if (stiffness > 0.001) {
+        snprintf(text, sizeof text, "%.0lf", stiffness >= 1e20 ? 0.0 : stiffness * 1e-6);
+        Add_Text_to_View_Area(area, 570, y, text, NORMAL, BLACK_CI, 0);
+        Add_Text_to_View_Area(area, 620, y, "kNm/rad", NORMAL, BLACK_CI, 0);
+        snprintf(text, sizeof text, "%.3lf°", rotation * 57.29577951308232);
+        Add_Text_to_View_Area(area, 690, y, text, NORMAL, BLACK_CI, 0);
+    } else {
+        Add_Text_to_View_Area(area, 570, y, "---", NORMAL, BLACK_CI, 0);
+        Add_Text_to_View_Area(area, 690, y, "---", NORMAL, BLACK_CI, 0);
+    }
+}
+
+} // namespace
+
+void Load_Editor_Fields(Typified_Connection *record) {
+    if (!record)
+        return;
+    Connection_Choice = record->kind == JOINT_BEAM_TO_COLUMN ? 1 : 0;
+    Bolt_Choice = record->bolt_class == 6 ? 1 : 0; // 5 = 8.8, 6 = 10.9
+    Steel_Choice = record->steel_grade == 2 ? 1 : 0;
+    Decode_Connection_Designation(&record->entry);
+}
+
+void Store_Editor_Fields(Typified_Connection *record) {
+    if (!record)
+        return;
+    record->kind = _Kind_Of_Choice();
+    record->bolt_class = Bolt_Choice + 5;
+    record->steel_grade = Steel_Choice == 1 ? 2 : 0;
+    Load_Selected_Catalogue_Entry(&record->entry);
+    Apply_Load_Tables(&record->loads);
+    Remove_Empty_Load_Records(&record->loads);
+}
+
+void Apply_Page_Edit(Typified_Connection *record) {
+    if (Import_Request == 1)
+        Show_No_Import_Notice();
+    Import_Request = 0;
+    if (Export_Request == 1) {
+        Export_Request = 0;
+        Export_Connection_Data();
+    }
+    Export_Request = 0;
+    if (!record)
+        return;
+    // The drop-down names the kind before the record takes it at the next store: a splice
+    // chosen now must lose the load kind of beam-to-column joints now.
+    record->kind = _Kind_Of_Choice();
+    if (record->kind == JOINT_BEAM_SPLICE && record->loads.kind == LOAD_KIND_FACE_SYSTEM_STATIC)
+        record->loads.kind = LOAD_KIND_NODE;
+    Update_Connection_Selection(&record->entry);
+}
+
+int Build_System_Page(int area, int x, int y, int right, int bottom) {
+    (void)bottom;
+    Typified_Connection *record = Get_Position_Record();
+    int W = right - x;
+    _Fill_Editor_Choices();
+    Add_Text_to_View_Area(area, right - 90, y + 10, "Q9-TV817", SMALL, Screen_Colours.grey, 0);
+    Reset_Sheet_Field_Table();
+    int slot = Add_Sheet_Field(Field_Enabled);
+    int *enabled = &Sheet_Fields.state[slot];
+    int row = y + 50;
+    _Editor_Rows(area, x, &row, enabled);
+
+    int bx = x + 30 + (W - 40) / 2;
+    Add_Box_to_View_Area(area, bx - 5, y + 36, bx + 170, y + 55, Nearest_RGB_Color(255, 255, 196));
+    Add_Action_Button(area, bx + 20, y + 50, &Export_Request, "Daten exportieren", 0);
+    Add_Check_Box_to_View_Area(area, bx, y + 50 + 44, "Anschluss gespiegelt", NORMAL,
+                               Screen_Colours.black, &record->mirrored, enabled);
+    int below = row > y + 50 + 44 + 22 ? row : y + 50 + 44 + 22;
+    below += 5;
+    _Separator(area, 10, W - 50, below);
+    int heading = below + 27;
+    int yy = heading;
+    bool column_joint = _Kind_Of_Choice() == JOINT_BEAM_TO_COLUMN;
+    if (column_joint) {
+        Add_Text_to_View_Area(area, x + 30, yy, "Träger:", BOLD, Screen_Colours.black, 0);
+        yy += 22;
+    }
+    Draw_Catalogue_Table(area, x + 30, &yy, 22, 18, W - 40, 1);
+    yy += 5;
+    _Separator(area, 10, W - 50, yy);
+    yy += 27;
+    if (column_joint) {
+        Add_Text_to_View_Area(area, x + 30, yy, "Stütze:", BOLD, Screen_Colours.black, 0);
+        yy += 22;
+        // The name alone is shown: typing another would leave the column's dimensions as
+        // they are, so it is not editable here.
+        int name_slot = Add_Sheet_Field(Field_Disabled);
+        Add_Text_to_View_Area(area, x + 30, yy, "Profil", NORMAL, Screen_Colours.black, 0);
+        Add_Text_Field_to_View_Area(area, x + 160, yy, record->column.name, NORMAL,
+                                    Screen_Colours.black, &Sheet_Fields.state[name_slot]);
+        yy += 22;
+        int stiffener_slot = Add_Sheet_Field(Field_Enabled);
+        Add_Check_Box_to_View_Area(area, x + 50, yy, "Verstärkung des Profils durch Stegsteifen",
+                                   NORMAL, Screen_Colours.black, &record->column_stiffeners,
+                                   &Sheet_Fields.state[stiffener_slot]);
+        yy += 22;
+    }
+    int h = W > 700 ? 300 : W - 400;
+    if (h > 0 && W - 50 > x + 350)
+        Add_Painter_to_View_Area(area, x + 350, heading, W - 50, heading + h, record,
+                                 Draw_Connection_Picture);
+    return yy;
+}
+
+int Build_Connection_Page(int area, int x, int y, int right, int bottom) {
+    (void)bottom;
+    Typified_Connection *record = Get_Position_Record();
+    int W = right - x;
+    _Fill_Editor_Choices();
+    Reset_Sheet_Field_Table();
+    int slot = Add_Sheet_Field(Field_Disabled);
+    int *off = &Sheet_Fields.state[slot];
+    int row = y + 50;
+    _Editor_Rows(area, x, &row, off);
+    if (_Kind_Of_Choice() == JOINT_BEAM_TO_COLUMN) {
+        int cx = x + 30 + (W - 40) / 2;
+        Add_Text_to_View_Area(area, cx, y + 50, "Stützenprofil", NORMAL, Screen_Colours.black, 0);
+        if (record->column.kind == PROFILE_KIND_CATALOGUE)
+            Add_Text_Field_to_View_Area(area, cx + 100, y + 50, record->column.name, NORMAL,
+                                        Screen_Colours.black, off);
+        else
+            Add_Text_to_View_Area(area, cx + 100, y + 50, "parametrisiertes Stützenprofil", NORMAL,
+                                  Screen_Colours.black, 0);
+        if (record->column_stiffeners) {
+            Add_Check_Box_to_View_Area(area, cx + 20, y + 72, "", NORMAL, Screen_Colours.black,
+                                       &record->column_stiffeners, off);
+            Add_Text_to_View_Area(area, cx + 20, y + 72,
+                                  "Verstärkung des Profils durch Stegsteifen", NORMAL,
+                                  Screen_Colours.black, 0);
+        }
+    }
+    row += 5;
+    _Separator(area, 10, W - 50, row);
+    row += 27;
+    Add_Text_to_View_Area(area, x + 30, row, "Rotationssteifigkeit und Tragfähigkeiten:", BOLD,
+                          Screen_Colours.black, 0);
+    row += 22;
+    Draw_Stiffness_Resistance_Table(record, area, x + 30, &row, 22);
+    return row;
+}
+
+int Build_Empty_Page(int, int, int y, int, int) {
+    return y;
+}
+
+int Build_Internal_Forces_Page(int area, int x, int y, int right, int bottom) {
+    (void)right;
+    (void)bottom;
+    Typified_Connection *record = Get_Position_Record();
+    if (force_tool < 0)
+        force_tool = Has_Force_Selection_Tool() ? 1 : 0;
+    Reset_Sheet_Field_Table();
+    int slot = Add_Sheet_Field(Field_Enabled);
+    int *enabled = &Sheet_Fields.state[slot];
+    int *kind = &record->loads.kind;
+    bool splice = _Kind_Of_Choice() == JOINT_BEAM_SPLICE;
+    int row = y + 20;
+    auto radio = [&](int value, const char *label) {
+        Add_Radio_Button_to_View_Area(area, x + 30, row, label, *kind == value ? BOLD : NORMAL,
+                                      Screen_Colours.black, value, kind, enabled);
+    };
+    const char *statics_note = "Vorzeichendefinition der Statik (positive Normalkraft bedeutet "
+                               "Zug, positives Biegemoment erzeugt unten Zug)";
+    radio(LOAD_KIND_NODE, "Schnittgrößen im Schnittpunkt der Systemachsen");
+    Add_Text_to_View_Area(area, x + 320, row, "(Statik-KoS)", NORMAL, Screen_Colours.black, 0);
+    if (*kind == LOAD_KIND_NODE) {
+        row += 14;
+        Add_Text_to_View_Area(area, x + 30, row, statics_note, SMALL, Screen_Colours.brown, 0);
+        if (splice) {
+            row += 12;
+            Add_Text_to_View_Area(
+                area, x + 30, row,
+                "Das Vorzeichen der Trägerquerkraft ist bei negativem Schnittufer zu invertieren",
+                SMALL, Screen_Colours.red, 0);
+            Add_Text_to_View_Area(area, x + 410, row, " (nicht beim ruvo-Schnittgrößenimport)",
+                                  SMALL, Screen_Colours.orange, 0);
+        }
+    }
+    if (!splice && force_tool) {
+        row += 18;
+        radio(LOAD_KIND_FACE_SYSTEM_STATIC,
+              "Schnittgrößen im Anschnitt der Verbindung bezogen auf die Systemachsen");
+        Add_Text_to_View_Area(area, x + 467, row, "(Statik-KoS)", NORMAL, Screen_Colours.black, 0);
+        if (*kind == LOAD_KIND_FACE_SYSTEM_STATIC) {
+            row += 14;
+            Add_Text_to_View_Area(area, x + 30, row, statics_note, SMALL, Screen_Colours.brown, 0);
+        }
+    }
+    row += 18;
+    radio(LOAD_KIND_FACE_EC3,
+          "Schnittgrößen im Anschnitt der Verbindung senkrecht zur Anschlussebene");
+    Add_Text_to_View_Area(area, x + 467, row, "(EC3-KoS)", NORMAL, Screen_Colours.black, 0);
+    if (*kind == LOAD_KIND_FACE_EC3) {
+        row += 14;
+        Add_Text_to_View_Area(area, x + 30, row,
+                              "Vorzeichendefinition des EC 3-1-8 (positive Normalkraft bedeutet "
+                              "Druck, positives Biegemoment erzeugt oben Zug)",
+                              SMALL, Screen_Colours.brown, 0);
+    }
+    row += 18;
+    radio(LOAD_KIND_RESISTANCES_ONLY, "keine Schnittgrößen, nur Tragfähigkeiten ermitteln");
+    row += 30;
+    if (*kind == LOAD_KIND_RESISTANCES_ONLY) {
+        Component_Import_Request = 0;
+        Text_Import_Request = 0;
+        return row;
+    }
+    if (force_tool) {
+        if (*kind == LOAD_KIND_NODE || *kind == LOAD_KIND_FACE_SYSTEM_STATIC) {
+            Add_Text_to_View_Area(area, x + 10, row, "Schnittgrößen aus       Bauteil importieren",
+                                  NORMAL, Screen_Colours.black, 0);
+            Add_Bitmap_to_View_Area(area, "SniQ9.bmp", x + 120, row - 14, x + 175, row + 4,
+                                    Nearest_RGB_Color(255, 255, 255));
+            Add_Bitmap_Button_to_View_Area(area, x + 255, row - 20, 51, 33, "SniGrImportButton.bmp",
+                                           0, Nearest_RGB_Color(198, 222, 228), 18,
+                                           Get_Force_Import_Sources_Text(), 1,
+                                           &Component_Import_Request, enabled);
+        } else {
+            Component_Import_Request = 0;
+        }
+        Add_Text_to_View_Area(area, x + 370, row, "Schnittgrößen aus Text-Datei einlesen", NORMAL,
+                              Screen_Colours.black, 0);
+        Add_Bitmap_Button_to_View_Area(area, x + 605, row - 20, 51, 36, "SniGrImportButton.bmp", 76,
+                                       Nearest_RGB_Color(198, 222, 228), 18,
+                                       "Schnittgrößen\naus Text-Datei\neinlesen", 1,
+                                       &Text_Import_Request, enabled);
+        Add_Text_to_View_Area(area, x + 710, row, "Tabelle löschen", NORMAL, Screen_Colours.black,
+                              0);
+        Add_Bitmap_Button_to_View_Area(area, x + 810, row - 20, 51, 36, "SniGrImportButton.bmp", 36,
+                                       Nearest_RGB_Color(198, 222, 228), 18, "Tabelle löschen", 1,
+                                       &Delete_Table_Request, enabled);
+    } else {
+        Component_Import_Request = 0;
+        Text_Import_Request = 0;
+        Add_Box_to_View_Area(area, x + 400, row - 14, x + 525, row + 5,
+                             Nearest_RGB_Color(255, 255, 196));
+        Add_Action_Button(area, x + 425, row, &Delete_Table_Request, "Tabelle löschen", 0);
+    }
+    // The grid of the load kind in force; its edits reach the record in Store_Editor_Fields.
+    Load_Table &loads = record->loads;
+    Load_Table_Layout layout = Typified_Load_Table_Layout(splice ? 1 : 0);
+    int table_x = x + 10;
+    if (loads.kind == LOAD_KIND_NODE) {
+        Build_Node_Load_Table_Page(&loads, &layout, area, table_x, row);
+        Activate_Node_Load_Table();
+    } else if (loads.kind == LOAD_KIND_FACE_EC3) {
+        Build_Member_Load_Table_Page(&loads, &layout, area, table_x, row);
+        Activate_Member_Load_Table();
+    } else {
+        int system_axes = loads.kind == LOAD_KIND_FACE_SYSTEM_STATIC ? 1 : 0;
+        Build_Joint_Load_Table_Page(&loads, &layout, system_axes, area, table_x, row);
+        Activate_Joint_Load_Table(system_axes);
+    }
+    return row + 30;
+}
+
+int Build_Results_Page(int area, int x, int y, int right, int bottom) {
+    (void)x;
+    (void)y;
+    (void)right;
+    (void)bottom;
+    const Typified_Connection *record = Get_Position_Record();
+    Clear_View_Area(area);
+    Add_Text_to_View_Area(area, 370, 50, "Ausnutzung", BOLD, BLACK_CI, 0);
+    Add_Text_to_View_Area(area, 570, 50, "Steifigkeit", BOLD, BLACK_CI, 0);
+    Add_Text_to_View_Area(area, 690, 50, "Verdrehung", BOLD, BLACK_CI, 0);
+    Add_Line_to_View_Area(area, 120, 60, 770, 60, BLACK_CI);
+    int row = 80;
+    int count = record->results ? record->result_count : 0;
+    for (int i = 0; i < count; i++) {
+        const Combination_Result &r = record->results[i];
+        char text[48];
+        snprintf(text, sizeof text, "Lastkombination %d", i + 1);
+        Add_Text_to_View_Area(area, 120, row, text, NORMAL, BLACK_CI, 0);
+        const double governing[] = {r.u_beam_section, r.u_column_section, r.u_beam_beside_haunch,
+                                    r.u_end_plate_joint, r.u_joint_components};
+        double U = -1.0;
+        bool shown = true;
+        for (double u : governing) {
+            if (!(u > -0.1))
+                shown = false;
+            else if (u > U)
+                U = u;
+        }
+        if (!shown)
+            U = -1.0;
+        _Utilisation_Row(area, row, U, shown);
+        _Stiffness_And_Rotation(area, row, r.S_j, r.rotation);
+        if (shown && U > 0.01) {
+            const struct {
+                const char *label;
+                double u, ct;
+            } checks[] = {
+                {"Querschnitt Stütze", r.u_column_section, r.u_column_ct},
+                {"Querschnitt Träger", r.u_beam_section, r.u_beam_ct},
+                {"Querschnitt Träger ohne Voute", r.u_beam_beside_haunch,
+                 r.u_beam_beside_haunch_ct},
+                {"Biegung", r.u_bending, -1.0},
+                {"Abscheren/Lochleibung",
+                 r.u_bolt_shear > r.u_bearing ? r.u_bolt_shear : r.u_bearing, -1.0},
+                {"Schub Trägersteg", r.u_beam_web_shear, -1.0},
+                {"Stützenstegfeld", r.u_column_web_panel, -1.0},
+                {"Teilschnittgrößen", r.u_partial_forces, -1.0},
+                {"Schweißnähte am Träger", r.u_beam_welds, -1.0},
+                {"Stegsteifen", r.u_web_stiffeners, -1.0},
+                {"Schubfeldnachweis", r.u_shear_panel, -1.0},
+                {"Beulnachweis", r.u_plate_buckling, -1.0},
+                {"Stirnblechstoß", r.u_end_plate_joint, -1.0},
+            };
+            for (const auto &check : checks) {
+                if (!(check.u > 0.01))
+                    continue;
+                row += 17;
+                Add_Text_to_View_Area(area, 130, row, check.label, NORMAL, BLACK_CI, 0);
+                _Utilisation_Row(area, row, check.u, true);
+                if (check.ct > 0.01) {
+                    row += 17;
+                    Add_Text_to_View_Area(area, 150, row, "c/t-Verhältnis", NORMAL, BLACK_CI, 0);
+                    _Utilisation_Row(area, row, check.ct, true);
+                }
+            }
+        }
+        row += 20;
+    }
+    Add_Line_to_View_Area(area, 120, row - 10, 770, row - 10, BLACK_CI);
+    row += 10;
+    Add_Text_to_View_Area(area, 120, row, "Gesamt", BOLD, BLACK_CI, 0);
+    double governing = record->governing_utilisation;
+    _Utilisation_Row(area, row, governing, true);
+    if (record->governing_stiffness > 0.001)
+        _Stiffness_And_Rotation(area, row, record->governing_stiffness, record->governing_rotation);
+    double limit = 1.0 + record->options.result_tolerance / 100.0;
+    // A governing value that is no number proves nothing: it counts as not verified.
+    if (!std::isfinite(governing) || governing < -0.001 || governing > limit ||
+        record->failure_flag) {
+        Add_Text_to_View_Area(area, 120, row + 70,
+                              "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!", BOLD,
+                              Screen_Colours.red, 0);
+        row += 70;
+    }
+    return row;
+}
+
+void Draw_Connection_Picture(int left, int top, int right, int bottom, const void *data) {
+    Typified_Connection *record = (Typified_Connection *)data;
+    if (!picture_started) {
+        picture_started = true;
+        picture_result = 0;
+    }
+    if (!record)
+        return;
+    Store_Editor_Fields(record);
+    Release_Joint(&picture_joint);
+    memset(&picture_joint, 0, sizeof picture_joint);
+    Map_Connection_To_Picture_Model(record, &picture_joint, 0);
+    Preview_Mirrored_Flag = record->mirrored;
+    Prepare_Joint_Preview(0, 0);
+    picture_result = Draw_Joint_Preview(left, top, right, bottom, 0.0, &picture_joint.geometry);
+}
+
+void Reset_Main_Pages(void) {
+    Connection_Choice = Bolt_Choice = Steel_Choice = 0;
+    Export_Request = Import_Request = 0;
+    Component_Import_Request = Text_Import_Request = Delete_Table_Request = 0;
+    Release_Joint(&picture_joint);
+    memset(&picture_joint, 0, sizeof picture_joint);
+    picture_result = 0;
+    picture_started = false;
+    force_tool = -1;
+    for (Drop_Down_Entry *table : {connection_choices, steel_choices, bolt_choices})
+        for (int i = 0; i < 2; i++)
+            table[i] = Drop_Down_Entry{0, nullptr};
+}

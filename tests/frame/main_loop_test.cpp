@@ -1,0 +1,440 @@
+// The interactive road, driven headless by scripted clicks and answers: the finish and its
+// failures, the list road with its notice on many combinations, help by page and the
+// catalogue of a new position.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "frame/program.h"
+#include "platform/recording.h"
+#include "tests/frame/frame_fixture.h"
+
+namespace {
+
+using frame_test::Fill_Record;
+using frame_test::Frame_Test;
+using frame_test::Written;
+
+// Icon-bar buttons on the 1024-pixel window: the bar starts at 1024 - 321.
+const char Click_Print_Control[] = "click 770 27";
+const char Click_View[] = "click 815 27";
+const char Click_Print[] = "click 860 27";
+const char Click_Plot[] = "click 905 27";
+const char Click_Help[] = "click 950 27";
+const char Click_End[] = "click 994 27";
+
+class Main_Loop : public Frame_Test {
+  protected:
+    void SetUp() override {
+        Frame_Test::SetUp();
+        Refresh_Mode = 0;
+        mkdir(directory.File("work").c_str(), 0755);
+        setenv("EXEC", directory.Path().c_str(), 1);
+    }
+    void TearDown() override {
+        Release_Program_State();
+        unsetenv("EXEC");
+        Frame_Test::TearDown();
+    }
+    std::string Stem() const { return directory.File("work") + "/POS1"; }
+    std::string Input() const { return Stem() + "_01.INP"; }
+    std::string List() const { return Stem() + "_01.OLI"; }
+    int Run() {
+        std::string stem = Stem();
+        const char *argv[] = {"stahl_ec3", stem.c_str(), "0", "1", "1", nullptr};
+        return Run_Stahl_Ec3(5, argv);
+    }
+    // An input file of the filled record with count combinations of the given kind and the
+    // result form.
+    void Write_Input(int count, int kind, int result_form) {
+        Typified_Connection r = {};
+        Fill_Record(&r);
+        Resize_Load_Table(&r.loads, count, kind);
+        Load_Record *rows[] = {r.loads.face_loads_system, r.loads.node_loads,
+                               r.loads.face_loads_ec3};
+        for (Load_Record *row : rows) // combinations without forces would be dropped
+            for (int i = 0; row && i < count; ++i)
+                row[i].values[M_b1] = 1.0e7 * (i + 1);
+        r.options.result_detail = result_form;
+        test_files::Write_File(
+            Input(), Written([&](FILE *f) { EXPECT_EQ(Write_Typified_Connection(f, &r), 0); }));
+        Free_Typified_Connection(&r);
+    }
+    // "Ende" and the finish dialog answered: 1 save, 0 leave without saving (its second
+    // choice), -1 broken off.
+    static void Finish(int answer) {
+        Push_Scripted_Line(Click_End);
+        if (answer == 0) {
+            Push_Scripted_Event(20);
+            Push_Scripted_Line("click 436 400");
+        }
+        Push_Scripted_Event(answer < 0 ? 1 : 2);
+    }
+    // The notice's question box confirmed (1) or broken off (0).
+    static void Answer_Notice(int ok) { Push_Scripted_Event(ok ? 2 : 1); }
+    // Message boxes and sheets titled title.
+    static int Titled(const char *title) {
+        int n = 0;
+        std::string quoted = std::string("\"") + title + "\"";
+        for (const std::string &call : Platform_Calls())
+            if ((call.rfind("Set_Message_Title(", 0) == 0 ||
+                 call.rfind("Define_Prop_Sheet(", 0) == 0) &&
+                call.find(quoted) != std::string::npos)
+                n++;
+        return n;
+    }
+};
+
+// Saving writes list and input file and ends with 1; leaving keeps the input file as it was
+// and ends with 0.
+TEST_F(Main_Loop, FinishSavesOrLeaves) {
+    struct Case {
+        int save, status;
+    } cases[] = {{1, 1}, {0, 0}};
+    for (const Case &c : cases) {
+        Write_Input(3, LOAD_KIND_FACE_EC3, 1);
+        test_files::Write_File(Input(), test_files::Read_File(Input()) + "\n\n");
+        std::string before = test_files::Read_File(Input());
+        remove(List().c_str());
+        Reset_Platform_State();
+        Reset_Program_State();
+        Finish(c.save);
+        EXPECT_EQ(Run(), c.status) << c.save;
+        std::string after = test_files::Read_File(Input());
+        if (c.save) {
+            EXPECT_NE(after, before); // written anew, with the annex section
+            EXPECT_NE(after.find("ACTIV_NADNAME"), std::string::npos);
+            EXPECT_NE(test_files::Read_File(List()).find("╬HTypisierter IH-Anschluss"),
+                      std::string::npos);
+        } else {
+            EXPECT_EQ(after, before);
+            EXPECT_EQ(access(List().c_str(), F_OK), -1);
+        }
+        // The finish dialog's sheet and the main sheet.
+        EXPECT_EQ(Count_Platform_Calls("Undefine_Prop_Sheet"), 2) << c.save;
+    }
+}
+
+// A save that fails is reported and the user stays in the window (here the input file's
+// place is taken by a directory); so does a finish broken off. Leaving afterwards ends with 0.
+TEST_F(Main_Loop, FailedSaveOrBrokenOffFinishStaysInTheLoop) {
+    mkdir(Input().c_str(), 0755);
+    Finish(1);
+    Finish(-1);
+    Finish(0);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Titled("Schreibfehler"), 1);
+    EXPECT_EQ(Titled("BEARBEITUNG BEENDEN"), 3);
+    rmdir(Input().c_str());
+}
+
+// The notice before listing many combinations in full: once per run, only before viewing
+// and printing, only with more than 10 combinations with forces and a full result form.
+TEST_F(Main_Loop, ManyLoadCasesNotice) {
+    struct Case {
+        const char *what;
+        int count, kind, form;
+        const char *clicks[2];
+        int notices, views, prints;
+    } cases[] = {
+        {"view twice, standard", 11, LOAD_KIND_FACE_EC3, 1, {Click_View, Click_View}, 1, 2, 0},
+        {"print then view", 11, LOAD_KIND_NODE, 2, {Click_Print, Click_View}, 1, 1, 1},
+        {"plot", 11, LOAD_KIND_FACE_EC3, 1, {Click_Plot, Click_Plot}, 0, 0, 0},
+        {"tabular", 11, LOAD_KIND_FACE_EC3, 3, {Click_View, Click_View}, 0, 2, 0},
+        {"governing combination", 11, LOAD_KIND_FACE_EC3, 4, {Click_View, Click_View}, 0, 2, 0},
+        {"resistances only", 11, LOAD_KIND_RESISTANCES_ONLY, 1, {Click_View, Click_View}, 0, 2, 0},
+        {"ten combinations", 10, LOAD_KIND_FACE_EC3, 1, {Click_View, Click_Print}, 0, 1, 1},
+    };
+    for (const Case &c : cases) {
+        Write_Input(c.count, c.kind, c.form);
+        Reset_Platform_State();
+        Reset_Program_State();
+        Push_Scripted_Line(c.clicks[0]);
+        if (c.notices)
+            Answer_Notice(1);
+        Push_Scripted_Line(c.clicks[1]);
+        Finish(0);
+        EXPECT_EQ(Run(), 0) << c.what;
+        EXPECT_EQ(Titled("Nachfrage"), c.notices) << c.what;
+        int drawn = 0; // the notice's first and last lines
+        for (const std::string &call : Platform_Calls())
+            drawn += call.find("\"Es sind mehr als 10 Lastkollektive zu berechnen.\"") !=
+                         std::string::npos ||
+                     call.find("\"Der Hinweis wird in dieser Sitzung nicht noch einmal "
+                               "angezeigt.\"") != std::string::npos;
+        EXPECT_EQ(drawn, 2 * c.notices) << c.what;
+        EXPECT_EQ(Count_Platform_Calls("Quick_OLI_View"), c.views) << c.what;
+        EXPECT_EQ(Count_Platform_Calls("Quick_OLI_Print"), c.prints) << c.what;
+    }
+}
+
+// Breaking the notice off writes and shows nothing; the next view asks no more.
+TEST_F(Main_Loop, NoticeBrokenOffListsNothing) {
+    Write_Input(11, LOAD_KIND_FACE_EC3, 1);
+    Push_Scripted_Line(Click_View);
+    Answer_Notice(0);
+    Push_Scripted_Line(Click_View);
+    Finish(0);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Titled("Nachfrage"), 1);
+    EXPECT_EQ(Count_Platform_Calls("Quick_OLI_View"), 1);
+}
+
+// A list that cannot be written is reported; no older list goes on to the viewer.
+TEST_F(Main_Loop, ListThatCannotBeWrittenIsReported) {
+    Write_Input(1, LOAD_KIND_FACE_EC3, 1);
+    mkdir(List().c_str(), 0755);
+    Push_Scripted_Line(Click_View);
+    Push_Scripted_Line(Click_Print);
+    Finish(0);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Titled("Schreibfehler"), 2);
+    EXPECT_EQ(Count_Platform_Calls("Quick_OLI_View") + Count_Platform_Calls("Quick_OLI_Print"), 0);
+    rmdir(List().c_str());
+}
+
+// Help opens the topic of the page shown; the empty page 3 has page 1's.
+TEST_F(Main_Loop, HelpByPage) {
+    struct Case {
+        int event;
+        const char *topic;
+    } cases[] = {{10001, "tv817_register1"},
+                 {10002, "tv817_register2"},
+                 {10003, "tv817_register1"},
+                 {10004, "tv817_register4"},
+                 {10005, "tv817_register5"}};
+    for (const Case &c : cases) {
+        Reset_Platform_State();
+        Reset_Program_State();
+        Push_Scripted_Event(c.event);
+        Push_Scripted_Line(Click_Help);
+        Finish(0);
+        EXPECT_EQ(Run(), 0) << c.event;
+        EXPECT_EQ(Last_Platform_Call("Helpview"), std::string("Helpview(\"") + c.topic + "\")")
+            << c.event;
+    }
+}
+
+// The sheet: frame title, the four tabs (the first selected), the icon bar's and the page's
+// areas on the window's size.
+TEST_F(Main_Loop, MainSheet) {
+    test_files::Write_File(Stem() + "_01.TXT",
+                           test_files::Read_File(std::string(STAHL_SOURCE_DIR) +
+                                                 "/examples/ih-column-joint/POS1_01.TXT"));
+    Finish(0);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Last_Platform_Call("YRDSetFrameTitle"),
+              "YRDSetFrameTitle(\"Position 12a: Rahmenecke Achse B: Riegel IPE 300 an HE 300 B\")");
+    EXPECT_EQ(Count_Platform_Calls("Add_Member_to_Register"), 4);
+    EXPECT_NE(Last_Platform_Call("Add_Member_to_Register").find(", 217, 287, 1, 10005)"),
+              std::string::npos);
+    int page_areas = 0;
+    for (const std::string &call : Platform_Calls())
+        page_areas += call == "Add_Escape_Area_to_PS(9, 55, 998, 742, 1, 100)";
+    EXPECT_EQ(page_areas, 1);
+    EXPECT_NE(Last_Platform_Call("Init_Helpview").find("VRTM_462.HLP"), std::string::npos);
+}
+
+// A new position in the window reads the catalogue, so its drop-downs can offer the
+// connections; without a catalogue it says so.
+TEST_F(Main_Loop, NewPositionReadsTheCatalogue) {
+    Finish(0);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Titled("Lesefehler"), 0);
+    Catalogue_Entry pattern = {};
+    strcpy(pattern.profile_name, "IPE300");
+    EXPECT_NE(Find_Catalogue_Entries(&pattern, 0), nullptr);
+
+    remove(directory.File("EC3_TypV.dat").c_str());
+    Reset_Platform_State();
+    Reset_Program_State();
+    Reset_Catalogue();
+    Finish(0);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Titled("Lesefehler"), 1);
+    int told = 0;
+    for (const std::string &call : Platform_Calls())
+        told += call.find("Typisierten Verbindungen nach EC 3") != std::string::npos;
+    EXPECT_EQ(told, 1);
+}
+
+// Closing the frame asks first; yes leaves the sheets and the window, nothing is saved.
+TEST_F(Main_Loop, ClosingTheFrameAsksFirst) {
+    Write_Input(1, LOAD_KIND_FACE_EC3, 1);
+    std::string before = test_files::Read_File(Input());
+    Finish(0);
+    EXPECT_EQ(Run(), 0);
+    Push_Scripted_Answer(1);
+    EXPECT_EQ(Simulate_Frame_Close(), 32768);
+    EXPECT_EQ(Last_Platform_Call("Fill_Message"),
+              "Fill_Message(\"Aktuelle Bearbeitung abbrechen?\")");
+    EXPECT_EQ(Count_Platform_Calls("Exit_Grafik_Mode"), 1);
+    EXPECT_EQ(test_files::Read_File(Input()), before);
+}
+
+} // namespace
+
+namespace {
+
+// A copy of a shipped example opened in the window with the environment of the example runs.
+class Example_Window : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("YRD_PRIVAT_DATAPATH", (std::string(STAHL_SOURCE_DIR) + "/data/private").c_str(), 1);
+        setenv("EXEC", (std::string(STAHL_SOURCE_DIR) + "/data/exec").c_str(), 1);
+        setenv("DATA", (std::string(STAHL_SOURCE_DIR) + "/data").c_str(), 1);
+        setenv("DRAM", directory.Path().c_str(), 1);
+        setenv("TEMP", directory.Path().c_str(), 1);
+        Refresh_Mode = 0;
+    }
+    void TearDown() override {
+        Release_Program_State();
+        for (const char *name : {"YRD_PRIVAT_DATAPATH", "EXEC", "DATA", "DRAM", "TEMP"})
+            unsetenv(name);
+        Refresh_Mode = 0;
+    }
+    std::string Copy(const char *folder, const char *stem) {
+        std::string to = directory.File(stem);
+        for (const char *suffix : {"_01.INP", "_01.TXT"})
+            test_files::Write_File(
+                to + suffix, test_files::Read_File(std::string(STAHL_SOURCE_DIR) + "/examples/" +
+                                                   folder + "/" + stem + suffix));
+        return to;
+    }
+    int Run(const std::string &stem, bool refresh) {
+        const char *argv[] = {"stahl_ec3", stem.c_str(), "0", "1", "1", "-refresh", nullptr};
+        return Run_Stahl_Ec3(refresh ? 6 : 5, argv);
+    }
+    test_files::Temp_Directory directory;
+};
+
+// Visiting the pages and saving keeps the input as it was (but for the annex section the
+// save writes) and writes the list a refresh of the saved file writes.
+TEST_F(Example_Window, SavedColumnJointListsAsItsRefresh) {
+    std::string stem = Copy("ih-column-joint", "POS1");
+    std::string shipped = test_files::Read_File(stem + "_01.INP");
+    for (int event : {10002, 10004, 10005, 10001})
+        Push_Scripted_Event(event);
+    Push_Scripted_Line("click 994 27");
+    Push_Scripted_Event(2);
+    ASSERT_EQ(Run(stem, false), 1);
+    std::string saved = test_files::Read_File(stem + "_01.INP");
+    EXPECT_EQ(saved, shipped);
+    std::string list = test_files::Read_File(stem + "_01.OLI");
+    Release_Program_State();
+    Reset_Program_State();
+    Refresh_Mode = 1;
+    ASSERT_EQ(Run(stem, true), 1);
+    EXPECT_EQ(test_files::Read_File(stem + "_01.OLI"), list);
+    EXPECT_EQ(test_files::Read_File(stem + "_01.INP"), saved);
+}
+
+} // namespace
+
+namespace {
+
+// The fourth combination typed on page 4 reaches page 5, the saved input file and the list;
+// a refresh of the saved file writes the same list.
+TEST_F(Example_Window, FourthCombinationRoundTrip) {
+    std::string stem = Copy("ih-column-joint", "POS1");
+    Push_Scripted_Event(10004);
+    for (const char *line : {"click 44 297", "wait 0", "click 100 297", "wait 0", "type 120",
+                             "key Tab", "type 45", "key Tab", "type LK4", "key Enter"})
+        Push_Scripted_Line(line);
+    Push_Scripted_Event(10005);
+    Push_Scripted_Line("click 994 27");
+    Push_Scripted_Event(2);
+    ASSERT_EQ(Run(stem, false), 1);
+    std::string saved = test_files::Read_File(stem + "_01.INP");
+    EXPECT_NE(saved.find(" 0 LK4~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n"
+                         " 0.000000 120000000.000000 45000.000000 0.000000"),
+              std::string::npos)
+        << saved;
+    EXPECT_NE(saved.find("\n 2 4 0 0\n"), std::string::npos); // four combinations, kind 2
+    bool shown = false;
+    for (const std::string &call : Platform_Calls())
+        shown |= call.find("\"Lastkombination 4\"") != std::string::npos;
+    EXPECT_TRUE(shown);
+    std::string list = test_files::Read_File(stem + "_01.OLI");
+    EXPECT_NE(list.find("LK4"), std::string::npos);
+    // Page 5's "Gesamt" (per cent, no decimals) and the list's final "max U" (three decimals).
+    size_t final_result = list.rfind("Endergebnis");
+    size_t at = list.find("max U = ", final_result);
+    ASSERT_NE(at, std::string::npos);
+    double listed = atof(list.c_str() + at + 8);
+    EXPECT_GT(listed, 1.0); // 120 kNm is more than the connection carries
+    // The governing fourth combination's row on page 5 (per cent, no decimals; the "Gesamt"
+    // row below it lies outside the window's first view).
+    std::string shown_u;
+    int row_y = -1;
+    for (const std::string &call : Platform_Calls()) {
+        int x, y;
+        char text[64];
+        if (sscanf(call.c_str(), "pxText(%d, %d, \"%63[^\"]\"", &x, &y, text) != 3)
+            continue;
+        if (std::string(text) == "Lastkombination 4")
+            row_y = y;
+        else if (y == row_y && strchr(text, '%'))
+            shown_u = text;
+    }
+    EXPECT_NE(list.find("Maximale Ausnutzung [Lk 4]"), std::string::npos);
+    EXPECT_EQ(atoi(shown_u.c_str()), std::lround(listed * 100)) << shown_u;
+
+    Release_Program_State();
+    Reset_Program_State();
+    Refresh_Mode = 1;
+    ASSERT_EQ(Run(stem, true), 1);
+    EXPECT_EQ(test_files::Read_File(stem + "_01.OLI"), list);
+}
+
+} // namespace
+
+namespace {
+
+// Page 2 of the resistances example shows the list's final values, each as its own rounding
+// gives them; the beam's section resistance is that of IPE300 in S235 (W_pl,y 628.4 cm3 from
+// the published tables: 147.7 kNm), within the shipped tables' rounding.
+TEST_F(Example_Window, ResistancesOnPage2AsInTheList) {
+    std::string stem = Copy("ih-resistances", "POS3");
+    Push_Scripted_Event(10002);
+    Push_Scripted_Line("click 994 27");
+    Push_Scripted_Event(2);
+    ASSERT_EQ(Run(stem, false), 1);
+    // The page's row of the catalogue entry: the texts drawn at its height, left to right.
+    std::vector<double> page;
+    int row_y = -1;
+    for (const std::string &call : Platform_Calls()) {
+        int x, y;
+        char text[64];
+        if (sscanf(call.c_str(), "pxText(%d, %d, \"%63[^\"]\"", &x, &y, text) != 3)
+            continue;
+        if (std::string(text) == " 433")
+            row_y = y, page.clear();
+        else if (y == row_y && x > 300)
+            page.push_back(atof(text));
+    }
+    ASSERT_EQ(page.size(), 5u);
+    std::string list = test_files::Read_File(stem + "_01.OLI");
+    size_t final_result = list.rfind("Endergebnis");
+    ASSERT_NE(final_result, std::string::npos);
+    struct Value {
+        const char *symbol;
+        double step; // the list's rounding
+    } values[] = {{"j,ini", 0.1}, {"j1,Rd", 0.1}, {"j2,Rd", 0.1}, {"j,Rd", 0.1}, {"c,Rd", 0.1}};
+    for (size_t i = 0; i < 5; ++i) {
+        size_t at = list.find(values[i].symbol, final_result);
+        ASSERT_NE(at, std::string::npos) << values[i].symbol;
+        at = list.find("= ", at);
+        double listed = atof(list.c_str() + at + 2);
+        EXPECT_NEAR(std::round(page[i] / values[i].step) * values[i].step, listed, 1e-9)
+            << values[i].symbol;
+    }
+    EXPECT_GE(page[4], 147.7 * 0.95);
+    EXPECT_LE(page[4], 147.7 * 1.005);
+}
+
+} // namespace

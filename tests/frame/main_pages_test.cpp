@@ -1,0 +1,429 @@
+// Main window pages: editor fields both ways, the edit after an event, the transfer export
+// with its failures, and what pages 1, 2, 4 and 5 show.
+#include "frame/main_pages.h"
+
+#include "base/safe_save.h"
+#include "frame/connection_selection.h"
+#include "frame/program.h"
+#include "frame/transfer_export.h"
+#include "joint/joint_text.h"
+#include "platform/recording.h"
+#include "platform/ruvowin.h"
+#include "sketch/screen_colours.h"
+#include "tests/frame/frame_fixture.h"
+#include "widgets/view_area.h"
+#include "widgets/view_internal.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using frame_test::Frame_Test;
+
+class Pages_Test : public Frame_Test {
+  protected:
+    void SetUp() override {
+        Frame_Test::SetUp();
+        Refresh_Mode = 0;
+        Init_Grafik_Mode();
+        Init_Prop_Sheets();
+        Init_Screen_Colours();
+        Define_Prop_Sheet(0, 0, 1023, 767, 0, 0, "Test", 50, 1);
+        area = Create_Scrollable_View_Area(0, 0, 1000, 700, 0, 0);
+        ASSERT_EQ(Read_Connection_Catalogue(), 0);
+        position = Get_Position_Record();
+        frame_test::Fill_Record(position);
+        position->entry.id = 433;
+        Copy_Catalogue_Entry_By_Id(&position->entry);
+        position->mirrored = 0;
+    }
+    void TearDown() override {
+        free(position->options.remarks); // Fill_Record's own copy
+        position->options.remarks = nullptr;
+        Reset_Program_State();
+        Frame_Test::TearDown();
+    }
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (View_Item *i = _View_Area_Slot(area)->first; i; i = i->next)
+            if (i->kind == KIND_TEXT)
+                texts.push_back(i->text ? i->text : "");
+        return texts;
+    }
+    bool Shows(const std::string &text) const {
+        std::vector<std::string> t = Texts();
+        return std::find(t.begin(), t.end(), text) != t.end();
+    }
+    int Count_Kind(unsigned kind) const {
+        int n = 0;
+        for (View_Item *i = _View_Area_Slot(area)->first; i; i = i->next)
+            n += i->kind == kind;
+        return n;
+    }
+    void Build(int (*builder)(int, int, int, int, int)) {
+        Clear_View_Area(area);
+        builder(area, 0, 0, 1000, 700);
+    }
+    int area = -1;
+    Typified_Connection *position = nullptr;
+};
+
+TEST_F(Pages_Test, EditorFieldsBothWays) {
+    struct Case {
+        int kind, bolt_class, steel_grade;
+        int connection, bolt, steel;
+    } cases[] = {
+        {JOINT_BEAM_TO_COLUMN, 5, 0, 1, 0, 0},
+        {JOINT_BEAM_SPLICE, 6, 2, 0, 1, 1},
+        {JOINT_BEAM_TO_COLUMN, 6, 0, 1, 1, 0},
+    };
+    for (const Case &c : cases) {
+        position->kind = c.kind;
+        position->bolt_class = c.bolt_class;
+        position->steel_grade = c.steel_grade;
+        Load_Editor_Fields(position);
+        EXPECT_EQ(Connection_Choice, c.connection);
+        EXPECT_EQ(Bolt_Choice, c.bolt);
+        EXPECT_EQ(Steel_Choice, c.steel);
+        EXPECT_EQ(Selection.hit_count, 1);
+        position->kind = position->bolt_class = position->steel_grade = -9;
+        Store_Editor_Fields(position);
+        EXPECT_EQ(position->kind, c.kind);
+        EXPECT_EQ(position->bolt_class, c.bolt_class);
+        EXPECT_EQ(position->steel_grade, c.steel_grade);
+        EXPECT_EQ(position->entry.id, 433);
+    }
+}
+
+// "Trägerstoß" takes away the column parts of page 1 and turns load kind 4 into 1.
+TEST_F(Pages_Test, SpliceChoiceDropsColumnPartsAndKindFour) {
+    position->loads.kind = LOAD_KIND_FACE_SYSTEM_STATIC;
+    Load_Editor_Fields(position);
+    Build(Build_System_Page);
+    EXPECT_TRUE(Shows("Träger:"));
+    EXPECT_TRUE(Shows("Stütze:"));
+    EXPECT_TRUE(Shows("Q9-TV817"));
+    Apply_Page_Edit(position);
+    EXPECT_EQ(position->loads.kind, LOAD_KIND_FACE_SYSTEM_STATIC); // still a column joint
+
+    Connection_Choice = 0;
+    Apply_Page_Edit(position);
+    EXPECT_EQ(position->loads.kind, LOAD_KIND_NODE);
+    Build(Build_System_Page);
+    EXPECT_FALSE(Shows("Träger:"));
+    EXPECT_FALSE(Shows("Stütze:"));
+    EXPECT_EQ(Count_Kind(KIND_PAINTER), 1);
+}
+
+TEST_F(Pages_Test, ImportRequestAnswersWithNotice) {
+    Import_Request = 1;
+    Apply_Page_Edit(position);
+    EXPECT_EQ(Import_Request, 0);
+    EXPECT_EQ(Last_Platform_Call("PrintMessage"),
+              "PrintMessage(\"In dieses Programm können keine Daten importiert werden!\")");
+}
+
+class Export_Test : public Pages_Test {
+  protected:
+    void SetUp() override {
+        Pages_Test::SetUp();
+        setenv("TEMP", temp.Path().c_str(), 1);
+        Load_Editor_Fields(position);
+    }
+    std::string Transfer() const { return temp.File("Q9-MERTA#export.dat"); }
+    // Exports through the request of page 1, as the button does.
+    void Press_Export() {
+        Export_Request = 1;
+        Apply_Page_Edit(position);
+    }
+    test_files::Temp_Directory temp;
+};
+
+bool Ends_With(const std::string &text, const std::string &end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+TEST_F(Export_Test, WritesJointAndAnnexAndReplacesTheFile) {
+    Press_Export();
+    EXPECT_EQ(Export_Request, 0);
+    EXPECT_EQ(Last_Platform_Call("PrintMessage"), "PrintMessage(\"Die Daten wurden exportiert.\")");
+    std::string first = test_files::Read_File(Transfer());
+    EXPECT_TRUE(Ends_With(first, "\n\nACTIV_NADNAME\n«Deutschland»\n")) << first;
+
+    test_files::Write_File(Transfer(), "old");
+    Press_Export();
+    EXPECT_EQ(test_files::Read_File(Transfer()), first);
+
+    Joint_Record joint = {};
+    FILE *file = fopen(Transfer().c_str(), "r");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Read_Joint_Record(file, &joint), 0);
+    fclose(file);
+    EXPECT_EQ(joint.loads.count, 3);
+    EXPECT_EQ(joint.switch_8, 1);
+    ASSERT_NE(joint.loads.face_loads_ec3, nullptr);
+    EXPECT_DOUBLE_EQ(joint.loads.face_loads_ec3[1].values[M_b1], 2.0e8);
+    Release_Joint(&joint);
+}
+
+TEST_F(Export_Test, ResistancesOnlyExportsNoCombinations) {
+    position->loads.kind = LOAD_KIND_RESISTANCES_ONLY;
+    Press_Export();
+    Joint_Record joint = {};
+    FILE *file = fopen(Transfer().c_str(), "r");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Read_Joint_Record(file, &joint), 0);
+    fclose(file);
+    EXPECT_EQ(joint.switch_8, 0);
+    bool any = false;
+    for (int i = 0; i < joint.loads.count && joint.loads.face_loads_ec3; i++)
+        for (double v : joint.loads.face_loads_ec3[i].values)
+            any = any || v != 0.0;
+    EXPECT_FALSE(any);
+    Release_Joint(&joint);
+}
+
+// The mirrored connection goes out already upside down: plate projections and edge distances
+// of the top and bottom change places.
+TEST_F(Export_Test, MirroredConnectionIsTurned) {
+    test_files::Write_File(directory.File("EC3_TypV.dat"),
+                           "1\n433 IPE300 IH3.1 M20 20 160 390 45 70 70 40 60 30 90 0 35 4 6\n");
+    Reset_Catalogue();
+    ASSERT_EQ(Read_Connection_Catalogue(), 0);
+    Load_Editor_Fields(position);
+    Beam_Side_Data sides[2];
+    for (int mirrored : {0, 1}) {
+        position->mirrored = mirrored;
+        Press_Export();
+        Joint_Record joint = {};
+        FILE *file = fopen(Transfer().c_str(), "r");
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(Read_Joint_Record(file, &joint), 0);
+        fclose(file);
+        sides[mirrored] = joint.geometry.side[0];
+        Release_Joint(&joint);
+    }
+    EXPECT_NE(sides[0].h_p_o, sides[0].h_p_u); // 60 above, 30 below
+    EXPECT_DOUBLE_EQ(sides[1].h_p_o, sides[0].h_p_u);
+    EXPECT_DOUBLE_EQ(sides[1].h_p_u, sides[0].h_p_o);
+    EXPECT_DOUBLE_EQ(sides[1].e_o, sides[0].e_u);
+    EXPECT_DOUBLE_EQ(sides[1].e_u, sides[0].e_o);
+}
+
+// Nothing written is never reported as exported; an old transfer file stays as it was.
+TEST_F(Export_Test, FailuresAreReported) {
+    const char *no_export = "PrintMessage(\"Die Daten können nicht exportiert werden!\")";
+    const char *open_failed =
+        "PrintMessage(\"Fehler bei der Dateiöffnung\\nDie Daten können nicht exportiert werden!\")";
+    test_files::Write_File(Transfer(), "old");
+    struct Case {
+        const char *what;
+        std::string temp;
+        long space;
+        const char *message;
+    } cases[] = {
+        {"no TEMP", "", -1, no_export},
+        {"TEMP too long", "/" + std::string(250, 'a'), -1, no_export},
+        {"missing folder", temp.File("missing"), -1, open_failed},
+        {"disk full", temp.Path(), 40, open_failed},
+    };
+    for (const Case &c : cases) {
+        if (c.temp.empty())
+            unsetenv("TEMP");
+        else
+            setenv("TEMP", c.temp.c_str(), 1);
+        Set_Safe_Save_Space(c.space);
+        Press_Export();
+        EXPECT_EQ(Last_Platform_Call("PrintMessage"), c.message) << c.what;
+        EXPECT_EQ(test_files::Read_File(Transfer()), "old") << c.what;
+    }
+    Set_Safe_Save_Space(-1);
+}
+
+TEST_F(Pages_Test, ConnectionPageShowsValuesOfTheChosenEntryOnly) {
+    // A second entry of the same designation, so that there are two rows.
+    test_files::Write_File(directory.File("EC3_TypV.dat"),
+                           std::string("2\n") +
+                               "433 IPE300 IH3.1 M20 20 160 380 40 70 70 40 40 40 90 0 35 4 6\n"
+                               "434 IPE300 IH3.1 M20 25 160 380 40 70 70 40 40 40 90 0 35 4 6\n");
+    Reset_Catalogue();
+    ASSERT_EQ(Read_Connection_Catalogue(), 0);
+    position->used_load_combinations = 0;
+    position->S_j_ini = 37.5;
+    position->M_j1_Rd = 120.25;
+    position->M_j2_Rd = 98.0;
+    position->V_j_Rd = 210.0;
+    position->M_c_Rd = 147.7;
+    Load_Editor_Fields(position);
+    Build(Build_Connection_Page);
+    EXPECT_TRUE(Shows("Rotationssteifigkeit und Tragfähigkeiten:"));
+    EXPECT_TRUE(Shows("   37.50"));
+    EXPECT_TRUE(Shows(" 120.2") || Shows(" 120.3"));
+    EXPECT_TRUE(Shows(" 147.7"));
+    std::vector<std::string> texts = Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("---------")), 1);
+    // Read-only: no field of the page can be edited.
+    for (View_Item *i = _View_Area_Slot(area)->first; i; i = i->next)
+        if (i->enabled) {
+            EXPECT_EQ(*i->enabled, 0) << i->kind;
+        }
+    EXPECT_FALSE(Shows("Verstärkung des Profils durch Stegsteifen") &&
+                 !position->column_stiffeners);
+}
+
+TEST_F(Pages_Test, InternalForcesPageWithoutTool) {
+    Load_Editor_Fields(position);
+    position->loads.kind = LOAD_KIND_NODE;
+    Build(Build_Internal_Forces_Page);
+    EXPECT_FALSE(Shows("Schnittgrößen im Anschnitt der Verbindung bezogen auf die Systemachsen"));
+    EXPECT_TRUE(Shows("Tabelle löschen"));
+    EXPECT_FALSE(Shows("Schnittgrößen aus Text-Datei einlesen"));
+    EXPECT_EQ(Count_Kind(KIND_RADIO), 3);
+    // A splice in the static sign rule gets the red note on the beam's shear force.
+    Connection_Choice = 0;
+    Build(Build_Internal_Forces_Page);
+    EXPECT_TRUE(
+        Shows("Das Vorzeichen der Trägerquerkraft ist bei negativem Schnittufer zu invertieren"));
+    position->loads.kind = LOAD_KIND_RESISTANCES_ONLY;
+    Build(Build_Internal_Forces_Page);
+    EXPECT_FALSE(Shows("Tabelle löschen"));
+}
+
+TEST_F(Pages_Test, ResultsPage) {
+    Clear_Typified_Connection_Results(position);
+    ASSERT_EQ(position->result_count, 3);
+    Combination_Result *r = position->results;
+    // 1: governing 0.5 (end-plate joint), bending 0.42, bolt shear 0.2 under bearing 0.3.
+    r[0].u_beam_section = 0.1;
+    r[0].u_column_section = 0.2;
+    r[0].u_beam_beside_haunch = 0.0;
+    r[0].u_end_plate_joint = 0.5;
+    r[0].u_joint_components = 0.45;
+    r[0].u_bending = 0.42;
+    r[0].u_bolt_shear = 0.2;
+    r[0].u_bearing = 0.3;
+    r[0].S_j = 2.5e10;
+    r[0].rotation = 0.001;
+    // 2: every check -1: no percentage, only the bar.
+    for (double *u : {&r[1].u_beam_section, &r[1].u_column_section, &r[1].u_beam_beside_haunch,
+                      &r[1].u_end_plate_joint, &r[1].u_joint_components})
+        *u = -1.0;
+    // 3: a stiffness of 1e20 shows 0.
+    r[2].u_end_plate_joint = 0.2;
+    r[2].S_j = 1e20;
+    position->governing_utilisation = 0.5;
+    position->governing_stiffness = 2.5e10;
+    position->governing_rotation = 0.001;
+    Build(Build_Results_Page);
+    for (const char *text : {"Lastkombination 1", "Lastkombination 2", "Lastkombination 3", "50%",
+                             "42%", "30%", "Biegung", "Abscheren/Lochleibung", "Stirnblechstoß",
+                             "Querschnitt Stütze", "25000", "0.057°", "0", "Gesamt"})
+        EXPECT_TRUE(Shows(text)) << text;
+    EXPECT_FALSE(Shows("-100%"));
+    EXPECT_FALSE(Shows("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"));
+
+    struct Case {
+        double governing, tolerance;
+        int failure;
+        bool warned;
+    } cases[] = {{1.02, 0.0, 0, true},  {1.02, 3.0, 0, false}, {0.5, 0.0, 1, true},
+                 {-0.01, 0.0, 0, true}, {NAN, 0.0, 0, true},   {1.0, 0.0, 0, false}};
+    for (const Case &c : cases) {
+        position->governing_utilisation = c.governing;
+        position->options.result_tolerance = c.tolerance;
+        position->failure_flag = c.failure;
+        Build(Build_Results_Page);
+        EXPECT_EQ(Shows("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"), c.warned)
+            << c.governing << " " << c.tolerance << " " << c.failure;
+        EXPECT_FALSE(Shows("nan%") || Shows("-nan%"));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// One matching entry shows no radio buttons; with two, the second row's button selects the
+// second entry.
+TEST_F(Pages_Test, CatalogueTableRowsAndTheirButtons) {
+    Load_Editor_Fields(position);
+    Build(Build_System_Page);
+    EXPECT_EQ(Count_Kind(KIND_RADIO), 0);
+    EXPECT_TRUE(Shows(" 433"));
+
+    test_files::Write_File(directory.File("EC3_TypV.dat"),
+                           std::string("2\n") +
+                               "433 IPE300 IH3.1 M20 20 160 380 40 70 70 40 40 40 90 0 35 4 6\n"
+                               "434 IPE300 IH3.1 M20 25 160 380 40 70 70 40 40 40 90 0 35 4 6\n");
+    Reset_Catalogue();
+    ASSERT_EQ(Read_Connection_Catalogue(), 0);
+    Load_Editor_Fields(position);
+    Build(Build_System_Page);
+    std::vector<View_Item *> radios;
+    int dimension_fields = 0;
+    for (View_Item *i = _View_Area_Slot(area)->first; i; i = i->next) {
+        if (i->kind == KIND_RADIO)
+            radios.push_back(i);
+        if (i->kind == KIND_NUMBER)
+            dimension_fields++;
+    }
+    ASSERT_EQ(radios.size(), 2u);
+    EXPECT_EQ(dimension_fields, 2 * 13); // p_2 = 0 is left out
+    EXPECT_EQ(radios[1]->aux, 1);
+    *radios[1]->value = radios[1]->aux; // the user picks the second row
+    Store_Editor_Fields(position);
+    EXPECT_EQ(position->entry.id, 434);
+    EXPECT_DOUBLE_EQ(position->entry.t_p, 25.0);
+}
+
+TEST_F(Pages_Test, ConnectionPageWithCombinations) {
+    Clear_Typified_Connection_Results(position);
+    position->used_load_combinations = 1;
+    Combination_Result *r = position->results;
+    r[0].u_joint_components = 0.6;
+    r[0].S_j = 3.75e10; // Nmm/rad
+    r[0].M_j_Rd = 1.2345e8;
+    r[0].V_j_Rd = 2.1e5;
+    r[0].M_c_Rd = 1.477e8;
+    Load_Editor_Fields(position);
+    Build(Build_Connection_Page);
+    EXPECT_TRUE(Shows("Lk"));
+    std::vector<double> numbers;
+    for (View_Item *i = _View_Area_Slot(area)->first; i; i = i->next)
+        if (i->kind == KIND_NUMBER)
+            numbers.push_back(*i->number);
+    const std::vector<double> expected = {1, 37.5, 123.45, 210, 147.7, 2, 3};
+    ASSERT_EQ(numbers.size(), expected.size());
+    for (size_t k = 0; k < expected.size(); k++)
+        EXPECT_NEAR(numbers[k], expected[k], 1e-9) << k;
+    std::vector<std::string> texts = Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("---  keine Lastkombination ---")),
+              2);
+}
+
+} // namespace
+
+namespace {
+
+// The picture takes the editor fields into the record before it maps the connection.
+TEST_F(Pages_Test, PictureStoresTheEditorFields) {
+    for (int mirrored : {0, 1}) {
+        Load_Editor_Fields(position);
+        Steel_Choice = 1;
+        Bolt_Choice = 0;
+        position->mirrored = mirrored;
+        Draw_Connection_Picture(350, 100, 900, 400, position);
+        EXPECT_EQ(position->steel_grade, 2);
+        EXPECT_EQ(position->bolt_class, 5);
+        EXPECT_EQ(position->entry.id, 433);
+    }
+    Draw_Connection_Picture(350, 100, 900, 400, nullptr); // nothing to draw
+}
+
+} // namespace

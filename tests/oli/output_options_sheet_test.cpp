@@ -1,0 +1,191 @@
+// The print-control sheet: its field checks, the detailed-combination choice, the remarks
+// editing with the line breaking, and a run of the sheet by the event script.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "base/memory.h"
+#include "oli/output_options.h"
+#include "oli/output_options_internal.h"
+#include "platform/recording.h"
+#include "platform/ruvowin.h"
+
+namespace {
+
+// A record that gives back its remarks.
+struct Options : Output_Options {
+    Options() {
+        memset(static_cast<Output_Options *>(this), 0, sizeof(Output_Options));
+        Init_Output_Options(this);
+    }
+    ~Options() { Init_Output_Options(this); }
+    Options(const Options &) = delete;
+    void Remarks(const std::string &text) {
+        Init_Output_Options(this);
+        remarks = Mem_Strdup(__FILE__, __LINE__, "test", text.c_str());
+    }
+};
+
+TEST(Output_Options_Sheet, Tolerance_Stays_Within_0_To_10_Percent) {
+    struct Case {
+        double typed, kept;
+    } cases[] = {{12, 10}, {-1, 0}, {10, 10}, {0, 0}, {2.5, 2.5}};
+    for (const Case &c : cases) {
+        double value = c.typed;
+        _Tolerance_Field_Changed(0, &value);
+        EXPECT_EQ(value, c.kept) << c.typed;
+    }
+    _Tolerance_Field_Changed(0, nullptr);
+}
+
+TEST(Output_Options_Sheet, Detailed_Combination_Choice) {
+    Options o;
+    struct Case {
+        int choice;
+        double number;
+        int stored;
+    } stores[] = {{2, 7, -7}, {2, 6.95, -7}, {1, 7, 1}, {0, 7, 0}};
+    for (const Case &c : stores) {
+        Output_Sheet.combination_choice = c.choice;
+        Output_Sheet.combination_number = c.number;
+        _Store_Combination_Detail(&o);
+        EXPECT_EQ(o.combination_detail, c.stored) << c.choice << " " << c.number;
+    }
+    struct Take {
+        int stored, choice;
+        double number;
+    } takes[] = {{-7, 2, 7}, {0, 0, 7}, {1, 1, 7}, {3, 1, 7}};
+    for (const Take &t : takes) {
+        o.combination_detail = t.stored;
+        _Take_Combination_Detail(&o);
+        EXPECT_EQ(Output_Sheet.combination_choice, t.choice) << t.stored;
+        EXPECT_EQ(Output_Sheet.combination_number, t.number) << t.stored;
+    }
+    Output_Sheet.combination_number = 0.05;
+    o.combination_detail = 1;
+    _Take_Combination_Detail(&o);
+    EXPECT_EQ(Output_Sheet.combination_number, 1);
+}
+
+// Lines that end with a line feed and are longer than 110 characters are broken once at
+// their last blank within 110; the count follows.
+TEST(Output_Options_Sheet, Remark_Lines_Are_Broken_And_Counted) {
+    std::string words;
+    while (words.size() < 130)
+        words += "Wort" + std::to_string(words.size() % 10) + " ";
+    words.resize(130); // blanks at 5, 11, ..., the last within 110 at 107 (0-based)
+    size_t last_blank = words.rfind(' ', 109);
+    std::string broken = words;
+    broken[last_blank] = '\n';
+    std::string solid(130, 'x');
+    struct Case {
+        std::string text, after;
+        int lines;
+    } cases[] = {
+        {words + "\n", broken + "\n", 2},
+        {words, words, 0},                     // the last line stays
+        {solid + "\nkurz\n", solid + "\nkurz\n", 2}, // no blank to break at
+        {"a\nb\n" + words + "\n" + words, "a\nb\n" + broken + "\n" + words, 4},
+        {std::string(110, 'y') + "\n", std::string(110, 'y') + "\n", 1},
+    };
+    for (const Case &c : cases) {
+        Options o;
+        o.Remarks(c.text);
+        EXPECT_EQ(Edit_Output_Remarks(&o), 0); // no request: no editor
+        EXPECT_EQ(std::string(o.remarks), c.after);
+        EXPECT_EQ(Output_Sheet.remark_lines, c.lines);
+    }
+    Options none;
+    EXPECT_EQ(Edit_Output_Remarks(&none), 0);
+    EXPECT_EQ(Output_Sheet.remark_lines, 0);
+}
+
+// The editor gives back the text unchanged when broken off: 4 characters are no remarks,
+// 5 stay; the combination choice survives the editor.
+TEST(Output_Options_Sheet, Remarks_Editor_Keeps_Five_Characters) {
+    Init_Grafik_Mode();
+    Init_Prop_Sheets();
+    struct Case {
+        const char *text, *kept;
+    } cases[] = {{"Hall", nullptr}, {"Hallo", "Hallo"}, {"", nullptr}};
+    for (const Case &c : cases) {
+        Options o;
+        o.Remarks(c.text);
+        o.combination_detail = -3;
+        Output_Sheet.remarks_requested = 1;
+        Output_Sheet.combination_choice = 2;
+        Output_Sheet.combination_number = 4;
+        Clear_Platform_Calls();
+        EXPECT_EQ(Edit_Output_Remarks(&o), 1);
+        EXPECT_NE(Last_Platform_Call("Define_Prop_Sheet").find("\"Vorbemerkungen\""),
+                  std::string::npos);
+        if (c.kept)
+            EXPECT_STREQ(o.remarks, c.kept);
+        else
+            EXPECT_EQ(o.remarks, nullptr) << c.text;
+        EXPECT_EQ(o.combination_detail, -4);
+        EXPECT_EQ(Output_Sheet.combination_choice, 2);
+        EXPECT_EQ(Output_Sheet.combination_number, 4);
+        EXPECT_EQ(Output_Sheet.remarks_requested, 0);
+    }
+}
+
+class Output_Options_Run : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Init_Grafik_Mode();
+        Init_Prop_Sheets();
+    }
+    static void Script(const char *line) { ASSERT_EQ(Push_Scripted_Line(line), 0) << line; }
+};
+
+// The sheet at the window's centre: its area's content starts at (337, 134).
+TEST_F(Output_Options_Run, Tabular_Results_With_Combination_7_And_A_Clamped_Tolerance) {
+    Options o;
+    o.result_detail = 1;
+    Script("click 402 427"); // "tabellarisch" at (55, 292)
+    Script("click 422 459"); // "Lastkombination detailliert: Nr." at (75, 328)
+    Script("click 612 462"); // its number at (265, 328)
+    Script("wait 0");
+    Script("type 7");
+    Script("key Tab"); // on to the tolerance
+    Script("type 12");
+    Script("key Enter"); // the last field
+    Script("click 402 225"); // "Eingabeparameter" off at (55, 91)
+    Push_Scripted_Event(8);
+    EXPECT_EQ(Edit_Output_Options(&o), 0);
+    EXPECT_EQ(o.result_detail, 3);
+    EXPECT_EQ(o.combination_detail, -7);
+    EXPECT_EQ(o.result_tolerance, 10);
+    EXPECT_EQ(o.print_input_parameters, 0);
+    EXPECT_NE(Last_Platform_Call("Define_Prop_Sheet").find("\"Ausdrucksteuerung\""),
+              std::string::npos);
+    EXPECT_NE(Last_Platform_Call("Add_Help_to_PS").find("kq540_ausdruck"), std::string::npos);
+
+    // Broken off, the values edited so far stay too; the choice comes back from the record.
+    Script("click 402 391"); // "standard" at (55, 256)
+    Push_Scripted_Event(9);
+    Edit_Output_Options(&o);
+    EXPECT_EQ(o.result_detail, 1);
+    EXPECT_EQ(o.combination_detail, -7);
+}
+
+TEST_F(Output_Options_Run, The_Remarks_Button_Runs_The_Editor) {
+    Options o;
+    o.Remarks("Erste Zeile\nzweite Zeile\n");
+    Script("click 400 178"); // the button left of "Vorbemerkungen" at (55, 47)
+    Push_Scripted_Event(2);  // the editor broken off
+    Push_Scripted_Event(8);
+    Clear_Platform_Calls();
+    Edit_Output_Options(&o);
+    EXPECT_EQ(Count_Platform_Calls("Define_Prop_Sheet"), 2);
+    EXPECT_STREQ(o.remarks, "Erste Zeile\nzweite Zeile\n");
+    bool counted = false;
+    for (const std::string &call : Platform_Calls())
+        counted = counted || call.find("\"(2 Zeilen)\"") != std::string::npos;
+    EXPECT_TRUE(counted);
+}
+
+} // namespace
