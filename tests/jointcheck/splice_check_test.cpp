@@ -343,4 +343,33 @@ TEST_F(SpliceCheck, LineSectionReportAtDetailTwo) {
     EXPECT_LT(text.find("Querschnittslinien"), text.find("Obergurt: "));
 }
 
+// By the plates' stiffnesses (default sets on HEB 260, web plates 8 x 190): eight lines, the
+// outer plates 8 x 260 at the flanges' outer faces (z = -/+130 mm), the inner plates 8 x 100
+// at their inner faces (-/+112.5 mm), the web plates in the middle. M_Ed = 100 kNm:
+// I = 2 (2080 x 130^2 + 260 x 8^3 / 12) + 4 (800 x 112.5^2 + 100 x 8^3 / 12) + 2 x 8 x 190^3
+// / 12 = 119.9886e6 mm4; N_fo = 100e6 (2080 x 130 + 2 x 800 x 112.5) / I = 375.37 kN and
+// M_y,w = 100e6 x 9.1453e6 / I = 7.622 kNm on both web plates together.
+TEST_F(SpliceCheck, LoadSharingByPlateStiffnesses) {
+    record.switch_10 = 1;
+    record.options.result_detail = 2;
+    ASSERT_EQ(8.0, g.splice[SPLICE_WEB].outer_plate.t);
+    ASSERT_EQ(190.0, g.splice[SPLICE_WEB].outer_plate.b);
+    Forces(0.0, -100.0, 0.0);
+    int code = -1;
+    const std::string text = Checked(&code);
+    EXPECT_EQ(0, code) << text;
+    EXPECT_NEAR(-375.37e3, Right().N_fo, 200.0);
+    EXPECT_NEAR(375.37e3, Right().N_fu, 200.0);
+    EXPECT_NEAR(0.0, Right().N_w, 1.0);
+    EXPECT_NEAR(7.622e6, std::fabs(Right().M_y_w), 5e3);
+    EXPECT_TRUE(Has(text, "Lastaufteilung (Laschen) am Bruttoquerschnitt")) << text;
+    // Numbered over the slots 0, 1, 5, 2, 6, 3, 4, 7: line 2 an inner upper plate, line 4 a
+    // web plate, line 6 the lower outer plate.
+    for (const char *line : {"Linie 2: ╬ta╬\\w╬r = 8.0 mm╬tl╬\\w╬r = 100.0 mm",
+                             "Linie 4: ╬ta╬\\w╬r = 8.0 mm╬tl╬\\w╬r = 190.0 mm",
+                             "Linie 6: ╬ta╬\\w╬r = 8.0 mm╬tl╬\\w╬r = 260.0 mm", "Linie 8"})
+        EXPECT_TRUE(Has(text, line)) << line << "\n" << text;
+    EXPECT_FALSE(Has(text, "Linie 9")) << text;
+}
+
 } // namespace
