@@ -1,13 +1,15 @@
 // Load sharing of a cover-plate splice. The spliced section is a line cross-section: each
 // plate (or, by the profile's stiffnesses, each part of the profile) is a line of its
-// thickness and length at the face of the profile it lies on. The beam's N (at the system
-// line), M and V spread elastically over the lines; the upper-flange lines give N_fo, the
-// lower-flange lines N_fu and the web lines N_w, M_y,w and V_z,w (the web moment about the
-// middle of the web lines). V goes to the web lines alone.
+// thickness and length, and the weld-group check in line mode spreads the beam's N (at the
+// profile's centroid), M and V elastically over the lines and reports it. The upper-flange
+// lines give N_fo, the lower-flange lines N_fu and the web lines N_w, M_y,w and V_z,w (the
+// web moment about the middle of the web lines). V goes to the web lines alone.
 #include "jointcheck/splice_load_sharing.h"
 
 #include <cmath>
 
+#include "fastener/weld.h"
+#include "fastener/weld_group.h"
 #include "oli/headings.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
@@ -109,12 +111,13 @@ int _Share_Splice_Loads(Splice_Beam_State *st) {
             }
         }
     } else {
+        // The profile's own parts: full-penetration butt lines lie at the flanges' mid-planes.
         if (st->upper_takes_part)
-            use(0, p->t_fo, p->b_fo, false, 0.0);
+            use(0, p->t_fo, p->b_fo, false, p->t_fo / 2.0);
         if (web->has_outer_plate)
             use(2, p->t_w, p->h - p->t_fo - p->t_fu, true, z_web);
         if (st->lower_takes_part)
-            use(3, p->t_fu, p->b_fu, false, p->h);
+            use(3, p->t_fu, p->b_fu, false, p->h - p->t_fu / 2.0);
     }
     const int order[LINE_SLOTS] = {0, 1, 5, 2, 6, 3, 4, 7};
     int number = 0;
@@ -122,7 +125,8 @@ int _Share_Splice_Loads(Splice_Beam_State *st) {
         if (lines[slot].number)
             lines[slot].number = ++number;
 
-    // Section values of the lines.
+    // A section without lines, or without stiffness or web for the forces it must carry, is
+    // refused before the check: nothing divides by zero.
     double A = 0.0, S = 0.0, A_web = 0.0;
     for (const Line &L : lines) {
         if (!L.number)
@@ -141,36 +145,71 @@ int _Share_Splice_Loads(Splice_Beam_State *st) {
                 I += L.a * L.l * (L.z - z_c) * (L.z - z_c) +
                      (L.vertical ? L.a * L.l * L.l * L.l / 12.0 : 0.0);
     }
-    // The beam's N acts at its system line: about the lines' centroid it adds a moment.
+    // The beam's N acts at its centroid: about the lines' centroid it adds a moment, whose
+    // sign is that of the stress gradient down the web lines.
     const double M = st->M_Ed + st->N_Ed * (p->z_s - z_c);
     if (!failed && std::fabs(M) > 0.001 && !(I > 0.001))
         failed = true;
     if (!failed && std::fabs(st->V_Ed) > 0.001 && !(A_web > 0.001))
         failed = true;
+
+    Weld_Group_Check group;
+    if (!failed) {
+        Init_Weld_Group_Check(&group);
+        group.check_mode = -1; // lines: no weld proof
+        group.no_limits = 1;
+        Copy_Profile_Record(p, &group.profile);
+        group.forces[WG_N] = st->N_Ed;
+        group.forces[WG_M_Y] = st->M_Ed;
+        group.forces[WG_V_Z] = st->V_Ed;
+        if (!by_plates) {
+            group.kind = WELD_BUTT;
+            group.full_penetration = 1;
+        }
+        for (int slot = 0; slot < LINE_SLOTS; slot++) {
+            if (!lines[slot].number)
+                continue;
+            group.a[slot] = lines[slot].a;
+            group.lengths[slot] = lines[slot].l;
+            group.numbers[slot] = lines[slot].number;
+        }
+        const int detail = st->texts ? st->detail : 0;
+        failed = Check_Weld_Group(&group, st->texts ? st->list : nullptr,
+                                  detail >= 2 ? detail : 0, 0, st->sketches, 0) != 0;
+    }
     if (failed) {
         if (st->list)
             Write_Oli_Text(st->list, "%sFehler: Lastaufteilung nicht ermittelbar %s\n",
                            Oli_Line_Prefix, Get_Red_Exclamation_Mark());
         return 1;
     }
-    auto sigma = [&](double z) { return st->N_Ed / A + (I > 0.001 ? M * (z - z_c) / I : 0.0); };
-    const double tau = A_web > 0.001 ? st->V_Ed / A_web : 0.0;
+    // A stress that is not a number would pass every later check unnoticed.
+    for (int slot = 0; slot < LINE_SLOTS && !failed; slot++)
+        failed = lines[slot].number &&
+                 !(std::isfinite(group.sigma_max[slot]) && std::isfinite(group.sigma_min[slot]) &&
+                   std::isfinite(group.tau_z_max[slot]));
+    if (failed) {
+        if (st->list)
+            Write_Oli_Text(st->list, "%sFehler: Lastaufteilung nicht ermittelbar %s\n",
+                           Oli_Line_Prefix, Get_Red_Exclamation_Mark());
+        return 1;
+    }
     double N_fo = 0.0, N_fu = 0.0, N_w = 0.0, M_y_w = 0.0, V_z_w = 0.0;
     for (int slot = 0; slot < LINE_SLOTS; slot++) {
         const Line &L = lines[slot];
         if (!L.number)
             continue;
         const double area_line = L.a * L.l;
+        const double s_max = group.sigma_max[slot], s_min = group.sigma_min[slot];
         if (!L.vertical) {
-            (slot == 0 || slot == 1 || slot == 5 ? N_fo : N_fu) += sigma(L.z) * area_line;
+            (slot == 0 || slot == 1 || slot == 5 ? N_fo : N_fu) += (s_max + s_min) / 2.0 * area_line;
             continue;
         }
-        const double s_top = sigma(L.z - L.l / 2.0), s_bottom = sigma(L.z + L.l / 2.0);
-        N_w += (s_top + s_bottom) / 2.0 * area_line;
+        N_w += (s_max + s_min) / 2.0 * area_line;
         // Below 0.1 N/mm2 across the line the web carries no moment of its own.
-        if (std::fabs(s_bottom - s_top) > 0.1)
-            M_y_w += L.l / 12.0 * area_line * (s_bottom - s_top);
-        V_z_w += tau * area_line;
+        if (s_max - s_min > 0.1)
+            M_y_w += (M < 0.0 ? -1.0 : 1.0) * L.l / 12.0 * area_line * (s_max - s_min);
+        V_z_w += group.tau_z_max[slot] * area_line;
     }
     if (st->M_Ed < 0.0 && M_y_w > 0.0)
         M_y_w = -M_y_w;

@@ -2,13 +2,22 @@
 
 #include <cmath>
 
+#include "base/base_helpers.h"
+#include "base/numeric.h"
 #include "member/classification.h"
 #include "member/profile_section_values.h"
+#include "oli/dimensions.h"
+#include "oli/graphic_block.h"
+#include "oli/lines.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
+#include "oli/symbols.h"
 #include "platform/ruvogrft.h"
 #include "profile/profile_prepare.h"
 #include "resistance/plate_buckling.h"
+#include "sketch/profile_sketch.h"
+#include "sketch/sketch_palette.h"
+#include "sketch/sketch_primitives.h"
 
 namespace {
 
@@ -161,6 +170,61 @@ double _Effective_Flange(const Profile_Record *s, bool top, double a, double sig
     return 2.0 * (c_eff + r) + s->t_w;
 }
 
+// What the effective-section sketch shows: the section with its effective flange widths, the
+// ineffective web zone (depth z_h of its centre, length l_h), the effective centroid and, for
+// comparison, the gross one. Depths from the top edge, mm.
+struct _Effective_Sketch {
+    const Profile_Record *effective;
+    double t_w, z_h, l_h, z_s_eff, z_s, web_top, web_bottom;
+};
+
+// The sketch beside the resistances: a graphic block of at most 3.8 x 5.0 cm drawn from the
+// left margin the caller set; y runs downwards from the top edge, x from the web axis.
+void _Draw_Effective_Sketch(FILE *stream, const _Effective_Sketch &k) {
+    const Profile_Record *e = k.effective;
+    double W = std::fmax(e->b_fo, e->b_fu), H = e->h;
+    if (!(W > 0.001) || !(H > 0.001))
+        return;
+    double f = Choose_Drawing_Scale(W, H, 3.8, 5.0, 1);
+    if (!(f > 1e-12))
+        return;
+    double s = 1.0 / f, m = 0.6 * s;
+    Init_Sketch_Palette();
+    Open_Graphic_Block(stream, -W / 2.0 - m, H + m, W / 2.0 + m, -m, f, f, 0.0, nullptr);
+    Set_Extended_Graphic_Mode(1);
+    Print_To_Optional_File(Plot_Writer.block, " 8 %d\n", 6);
+    Print_To_Optional_File(Plot_Writer.block, " 7 %d\n", 9);
+    Print_To_Optional_File(Plot_Writer.block, " 4 %d\n", 1);
+    Print_To_Optional_File(Plot_Writer.block, " 38 %d %s %d\n", 0, " ", 0);
+    Set_Dimension_Style(8);
+    Set_Sketch_Colour(Sketch_Black);
+    Profile_Sketch_Request rq;
+    Clear_Profile_Sketch_Request(&rq);
+    rq.scale = s;
+    rq.fill_slot = Sketch_Light_Blue;
+    rq.outline_pen = 1;
+    rq.outline_slot = Sketch_Black;
+    rq.profile = e;
+    Draw_Sketch_Profile(&rq, stream, 0, 0, 0);
+    // The web zone that does not count, left white: a hole in the effective section.
+    if (k.l_h > 0.001)
+        Draw_Sketch_Rectangle(-k.t_w / 2.0, k.z_h - k.l_h / 2.0, k.t_w / 2.0, k.z_h + k.l_h / 2.0,
+                              Sketch_White, Sketch_Fill_1, 1, Sketch_Black);
+    Draw_Axis_Cross(0.0, k.z_s_eff, "z", "y", 0.6, 3.14159265358979323846 / 2.0);
+    double x_right = W / 2.0 + 0.3 * s;
+    Draw_Dimension(x_right, 0.0, x_right, k.z_s_eff, 0.1, -2);
+    // A centroid that moved shows where the web still counts, above and below the hole.
+    if (std::fabs(k.z_s_eff - k.z_s) > 0.1) {
+        double x_left = -W / 2.0 - 0.3 * s;
+        double top_end = k.z_h - k.l_h / 2.0, bottom_start = k.z_h + k.l_h / 2.0;
+        if (top_end - k.web_top > 0.1)
+            Draw_Dimension(x_left, k.web_top, x_left, top_end, 0.1, -2);
+        if (k.web_bottom - bottom_start > 0.1)
+            Draw_Dimension(x_left, bottom_start, x_left, k.web_bottom, 0.1, -2);
+    }
+    Print_To_Optional_File(Plot_Writer.block, " -1\n");
+}
+
 double _Ratio_Or_One(double u) {
     return u > 1.0 && u < 1.001 ? 1.0 : u;
 }
@@ -171,7 +235,6 @@ int Check_Shear_Buckling_Effective_Area(Profile_Record *section, int n, int P, d
                                         double N, double M, double V, double gamma_M0,
                                         double gamma_M1, int S, double *U, FILE *stream, int level,
                                         int sketch_option) {
-    (void)sketch_option; // the effective-section sketch comes with the sketch subsystem
     const char *PF = Oli_Line_Prefix, *D = Oli_Multiplication_Dot;
     if (!U)
         return 1;
@@ -331,6 +394,14 @@ int Check_Shear_Buckling_Effective_Area(Profile_Record *section, int n, int P, d
             double f_y = section->material.fy;
             double N_Rd = gamma_M0 > 0.001 ? A_eff * f_y / gamma_M0 : 0.0;
             double M_Rd = gamma_M0 > 0.001 ? W_eff * f_y / gamma_M0 : 0.0;
+            // The sketch stands right of the resistances; without detail it is not drawn.
+            bool sketch = stream && level >= 1 && sketch_option;
+            if (sketch) {
+                Close_Oli_Paragraph(stream);
+                // Reserved before the position is kept, so a page break cannot separate them.
+                OLI_reserveSpaceCM(stream, 5.0f);
+                OLI_storeYPosition(stream, 1);
+            }
             if (stream) {
                 Write_Oli_Text(stream, "%s", PF);
                 double inner = Get_Oli_Left_Indent();
@@ -355,14 +426,32 @@ int Check_Shear_Buckling_Effective_Area(Profile_Record *section, int n, int P, d
                 if (N_Rd > 0.001)
                     Write_Oli_Text(stream, "N╬\\Rd╬r = (f╬\\y╬r%sA╬\\eff╬r) / └╬\\M0╬r = %.2lf kN",
                                    D, N_Rd / 1e3);
-                if (N_Rd > 0.001 && M_Rd > 0.001)
-                    Write_Oli_Text(stream, ",  ");
+                if (N_Rd > 0.001 && M_Rd > 0.001) {
+                    if (sketch)
+                        Write_Oli_Text(stream, "\n%s╬t", PF);
+                    else
+                        Write_Oli_Text(stream, ",  ");
+                }
                 if (M_Rd > 0.001)
                     Write_Oli_Text(stream, "M╬\\Rd╬r = (f╬\\y╬r%sW╬\\eff╬r) / └╬\\M0╬r = %.2lf kNm",
                                    D, M_Rd / 1e6);
                 Write_Oli_Text(stream, "\n");
                 if (level >= 1)
                     Set_Oli_Left_Indent(inner);
+            }
+            if (sketch) {
+                Close_Oli_Paragraph(stream);
+                OLI_restoreYPosition(stream, 1);
+                OLI_setMarginsCM(stream, 1, 9.0f, 0.0f);
+                _Effective_Sketch k = {&eff,    t_w,          z_h,
+                                       l_h,     z_s_eff,      section->z_s,
+                                       t_fo + r_o, h - t_fu - r_u};
+                _Draw_Effective_Sketch(stream, k);
+                OLI_setMarginsCM(stream, 1, 0.0f, 0.0f);
+                OLI_setYPositionCM(stream, 4, 0.0f);
+                OLI_setYPositionCM(stream, 1, -0.5f);
+                if (level >= 2)
+                    Set_Oli_Left_Indent(Get_Oli_Left_Indent() + 0.3);
             }
             if (N_Rd > 0.001 || M_Rd > 0.001) {
                 double r_N = N_Rd > 0.001 ? N / N_Rd : 0.0;

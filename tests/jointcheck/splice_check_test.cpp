@@ -305,15 +305,71 @@ TEST_F(SpliceCheck, ReportAtDetailOne) {
     int code = -1;
     const std::string text = Checked(&code);
     EXPECT_EQ(0, code);
-    // N_fo = 120 kNm x 130 mm x 4550 mm2 / I = 434.7 kN with I = 2 x 4550 x 130^2 + 10 x
-    // 225^3 / 12 = 163.28e6 mm4, 72.45 kN per bolt. At the plates' free end (e1 = 30 mm)
-    // each 8 mm plate bears 2.5 x (30 / 66) x 360 x 20 x 8 / 1.25 = 52.36 kN (EN 1993-1-8
-    // Table 3.4), outer and inner plate together 104.73 kN: U = 0.692, the governing check.
-    EXPECT_NEAR(-434.71e3, Right().N_fo, 50.0);
-    EXPECT_NEAR(0.6918, Right().fo_U_bearing, 0.0005);
-    EXPECT_NEAR(0.6918, result.U_max, 0.0005);
-    EXPECT_TRUE(Has(text, "Obergurt - Schrauben (Lochleibung)")) << text;
+    // By the profile's stiffnesses the flanges act at their mid-planes (lever 121.25 mm):
+    // I = 2 (260 x 17.5 x 121.25^2 + 260 x 17.5^3 / 12) + 10 x 225^3 / 12 = 143.5086e6 mm4,
+    // N_fo = 120 kNm x 121.25 mm x 4550 mm2 / I = 461.31 kN, 76.89 kN per bolt; the web takes
+    // M_y,w = 120 kNm x (10 x 225^3 / 12) / I = 7.937 kNm. At the plates' free end (e1 = 30
+    // mm) each 8 mm plate bears 2.5 x (30 / 66) x 360 x 20 x 8 / 1.25 = 52.36 kN (EN 1993-1-8
+    // Table 3.4), outer and inner plate together 104.73 kN: U = 0.734.
+    EXPECT_NEAR(-461.31e3, Right().N_fo, 50.0);
+    EXPECT_NEAR(461.31e3, Right().N_fu, 50.0);
+    EXPECT_NEAR(7.937e6, std::fabs(Right().M_y_w), 2e3);
+    EXPECT_NEAR(60e3, Right().V_z_w, 1.0);
+    EXPECT_NEAR(0.7341, Right().fo_U_bearing, 0.0005);
+    // The web plates under the larger web moment govern.
+    EXPECT_GT(result.U_max, Right().fo_U_bearing);
+    EXPECT_TRUE(Has(text, "Steg - Laschen")) << text;
+    // At detail 1 the line section is computed without its report.
+    EXPECT_FALSE(Has(text, "Querschnittslinien")) << text;
     test_files::Expect_Golden("splice_check_heb260_detail1.oli", text);
+}
+
+// At detail level 2 the line section reports itself: the lines numbered in slot order, the
+// forces at the profile's centroid, the section values and the stresses at the line ends.
+TEST_F(SpliceCheck, LineSectionReportAtDetailTwo) {
+    Forces(0.0, -120.0, 60.0);
+    record.options.result_detail = 2;
+    int code = -1;
+    const std::string text = Checked(&code);
+    EXPECT_EQ(0, code);
+    for (const char *line :
+         {"Linie 1: ╬ta╬\\w╬r = 17.5 mm╬tl╬\\w╬r = 260.0 mm",
+          "Linie 2: ╬ta╬\\w╬r = 10.0 mm╬tl╬\\w╬r = 225.0 mm",
+          "Linie 3: ╬ta╬\\w╬r = 17.5 mm╬tl╬\\w╬r = 260.0 mm",
+          // I_w,y = 143.5086e6 mm4 (above); sigma at the flanges 120e6 x 121.25 / I = 101.39,
+          // at the web ends 120e6 x 112.5 / I = 94.07 N/mm2, tau = 60 kN / 2250 mm2.
+          "I╬\\w,y╬r = 14350.86 cm╬/4╬r", "= 101.39 N/mm²", "= 94.07 N/mm²", "= 26.67 N/mm²"})
+        EXPECT_TRUE(Has(text, line)) << line << "\n" << text;
+    EXPECT_LT(text.find("Querschnittslinien"), text.find("Obergurt: "));
+}
+
+// By the plates' stiffnesses (default sets on HEB 260, web plates 8 x 190): eight lines, the
+// outer plates 8 x 260 at the flanges' outer faces (z = -/+130 mm), the inner plates 8 x 100
+// at their inner faces (-/+112.5 mm), the web plates in the middle. M_Ed = 100 kNm:
+// I = 2 (2080 x 130^2 + 260 x 8^3 / 12) + 4 (800 x 112.5^2 + 100 x 8^3 / 12) + 2 x 8 x 190^3
+// / 12 = 119.9886e6 mm4; N_fo = 100e6 (2080 x 130 + 2 x 800 x 112.5) / I = 375.37 kN and
+// M_y,w = 100e6 x 9.1453e6 / I = 7.622 kNm on both web plates together.
+TEST_F(SpliceCheck, LoadSharingByPlateStiffnesses) {
+    record.switch_10 = 1;
+    record.options.result_detail = 2;
+    ASSERT_EQ(8.0, g.splice[SPLICE_WEB].outer_plate.t);
+    ASSERT_EQ(190.0, g.splice[SPLICE_WEB].outer_plate.b);
+    Forces(0.0, -100.0, 0.0);
+    int code = -1;
+    const std::string text = Checked(&code);
+    EXPECT_EQ(0, code) << text;
+    EXPECT_NEAR(-375.37e3, Right().N_fo, 200.0);
+    EXPECT_NEAR(375.37e3, Right().N_fu, 200.0);
+    EXPECT_NEAR(0.0, Right().N_w, 1.0);
+    EXPECT_NEAR(7.622e6, std::fabs(Right().M_y_w), 5e3);
+    EXPECT_TRUE(Has(text, "Lastaufteilung (Laschen) am Bruttoquerschnitt")) << text;
+    // Numbered over the slots 0, 1, 5, 2, 6, 3, 4, 7: line 2 an inner upper plate, line 4 a
+    // web plate, line 6 the lower outer plate.
+    for (const char *line : {"Linie 2: ╬ta╬\\w╬r = 8.0 mm╬tl╬\\w╬r = 100.0 mm",
+                             "Linie 4: ╬ta╬\\w╬r = 8.0 mm╬tl╬\\w╬r = 190.0 mm",
+                             "Linie 6: ╬ta╬\\w╬r = 8.0 mm╬tl╬\\w╬r = 260.0 mm", "Linie 8"})
+        EXPECT_TRUE(Has(text, line)) << line << "\n" << text;
+    EXPECT_FALSE(Has(text, "Linie 9")) << text;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -239,6 +240,81 @@ TEST_F(WebPanelBuckling, ReducedStressPureShearIgnoresStressesWithoutPlateFlag) 
     EXPECT_EQ(0, Check_Reduced_Stress_Method(&p, 0, 0, 0.0, 3000, 0, 1000e6, 400e3, 1.0, 1.1, 0, &U,
                                              nullptr, 0));
     EXPECT_EQ(0.0, U);
+}
+
+TEST_F(WebPanelBuckling, EffectiveSectionSketchStandsBesideTheResistances) {
+    // N = 1000 kN, M = 1000 kNm: web edge stresses -85.83 and 187.46 N/mm² (psi = -0.45787),
+    // k_sigma = 7.81 - 6.29 psi + 9.78 psi² = 12.7403, sigma_E = 189800 (8/948.686)² = 13.497,
+    // lambda_p = √(235/(k sigma_E)) = 1.16904, rho = (lambda_p - 0.055 (3 + psi))/lambda_p²
+    // = 0.75310; b_c = 650.74, b_eff = 490.07, b_e1 = 196.03 at the compressed bottom edge,
+    // b_t = 297.95, hole l_h = 160.67 mm centred 697.98 mm below the top: A_eff = 18394.6 mm²,
+    // z_s,eff = 486.17 mm (gross 500). Effective web parts: 591.99 mm above the hole, 196.03
+    // mm below it.
+    struct Case {
+        int level, option;
+        bool sketch;
+    } cases[] = {{1, 1, true}, {2, 1, true}, {1, 0, false}, {0, 1, false}};
+    double U_plain = -5;
+    Profile_Record q = Welded_I(1000, 8, 300, 20, 4);
+    EXPECT_EQ(0, Check_Shear_Buckling_Effective_Area(&q, 0, 1, 0.0, 3000, 1000e3, 1000e6, 0, 1.0,
+                                                     1.1, 0, &U_plain, nullptr, 1, 0));
+    for (const Case &c : cases) {
+        Profile_Record p = Welded_I(1000, 8, 300, 20, 4);
+        double U = -5;
+        std::string text = Listed([&](FILE *list) {
+            EXPECT_EQ(0, Check_Shear_Buckling_Effective_Area(&p, 0, 1, 0.0, 3000, 1000e3, 1000e6,
+                                                             0, 1.0, 1.1, 0, &U, list, c.level,
+                                                             c.option));
+        });
+        SCOPED_TRACE(text);
+        EXPECT_DOUBLE_EQ(U_plain, U); // the sketch changes no number
+        size_t block = text.find("#SHOWGRAFIC");
+        EXPECT_EQ(c.sketch, block != std::string::npos);
+        if (c.level >= 1) {
+            EXPECT_NE(std::string::npos,
+                      text.find("Schwerpunktabstand von oben z╬\\s,eff╬r = 486.2 mm"));
+        }
+        if (!c.sketch) {
+            EXPECT_NE(std::string::npos, text.find(" kN,  M╬\\Rd╬r"));
+            continue;
+        }
+        // The resistances stand one under the other left of the sketch.
+        EXPECT_NE(std::string::npos, text.find("╬tM╬\\Rd╬r = (f")) << "line break and tab";
+        EXPECT_EQ(std::string::npos, text.find(" kN,  M╬\\Rd╬r"));
+        EXPECT_LT(text.find("Traglasten"), block);
+        std::string graphic = text.substr(block, text.find("\n -1\n", block) - block);
+        for (const char *record : {"\n 8 6\n", "\n 7 9\n", "\n 4 1\n", "\n 38 0   0\n"})
+            EXPECT_NE(std::string::npos, graphic.find(record)) << record;
+        // Dimensions (whole mm, the tenth raised): z_s,eff from the top, the two web parts.
+        for (const char *length : {"«486»", "«592»", "«196»"})
+            EXPECT_NE(std::string::npos, graphic.find(length)) << length << "\n" << graphic;
+        EXPECT_NE(std::string::npos, graphic.find("«2»\n")) << graphic;
+        EXPECT_NE(std::string::npos, text.find("Nachweis: ", block));
+        // The section is handed back as given.
+        EXPECT_EQ(8.0, p.t_w);
+    }
+}
+
+TEST_F(WebPanelBuckling, SketchOfAnUnmovedCentroidShowsNoWebParts) {
+    // Uniform compression (2000 kN): the hole lies centred (psi = 1, b_e1 = b_e2), z_s,eff stays
+    // at 500 mm and only that dimension is drawn.
+    Profile_Record p = Welded_I(1000, 8, 300, 20, 4);
+    double U = -5;
+    std::string text = Listed([&](FILE *list) {
+        EXPECT_EQ(0, Check_Shear_Buckling_Effective_Area(&p, 0, 1, 0.0, 3000, 2000e3, 0, 0, 1.0,
+                                                         1.1, 0, &U, list, 1, 1));
+    });
+    EXPECT_NEAR(0.55463, U, 1e-4);
+    size_t block = text.find("#SHOWGRAFIC");
+    ASSERT_NE(std::string::npos, block) << text;
+    std::string graphic = text.substr(block);
+    EXPECT_NE(std::string::npos, graphic.find("«500»")) << graphic;
+    // Only one dimension: no web parts beside the hole.
+    int lengths = 0;
+    for (size_t at = graphic.find("«"); at != std::string::npos; at = graphic.find("«", at + 1))
+        if (at + 1 < graphic.size() && std::isdigit(static_cast<unsigned char>(graphic[at + 1])))
+            lengths++;
+    EXPECT_EQ(1, lengths) << graphic;
 }
 
 } // namespace
