@@ -15,6 +15,7 @@
 #include "frame/transfer_export.h"
 #include "joint/load_pages.h"
 #include "platform/ruvowin.h"
+#include "profile/profile_dialog.h"
 #include "screen/joint_preview.h"
 #include "sketch/screen_colours.h"
 #include "widgets/view_area.h"
@@ -175,13 +176,12 @@ int Build_System_Page(int area, int x, int y, int right, int bottom) {
     if (column_joint) {
         Add_Text_to_View_Area(area, x + 30, yy, "Stütze:", BOLD, Screen_Colours.black, 0);
         yy += 22;
-        // The name alone is shown: typing another would leave the column's dimensions as
-        // they are, so it is not editable here.
-        int name_slot = Add_Sheet_Field(Field_Disabled);
-        Add_Text_to_View_Area(area, x + 30, yy, "Profil", NORMAL, Screen_Colours.black, 0);
-        Add_Text_Field_to_View_Area(area, x + 160, yy, record->column.name, NORMAL,
-                                    Screen_Colours.black, &Sheet_Fields.state[name_slot]);
-        yy += 22;
+        // The profile dialog's own name field sets the dimensions with the name.
+        static const int column_types[] = {4, 5, 7, 10, 13, -1};
+        int dialog_slot = Add_Sheet_Field(Field_Enabled);
+        Edit_Profile_Dialog(&record->column, area, x + 30, &yy, 22, 18, W - 40,
+                            Sheet_Fields.state[dialog_slot], column_types, 0, 0, 0, 28, 0,
+                            nullptr);
         int stiffener_slot = Add_Sheet_Field(Field_Enabled);
         Add_Check_Box_to_View_Area(area, x + 50, yy, "Verstärkung des Profils durch Stegsteifen",
                                    NORMAL, Screen_Colours.black, &record->column_stiffeners,

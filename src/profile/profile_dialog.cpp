@@ -126,10 +126,14 @@ void Show_Profile_Type_Notice(int n, const int *types, int kind, const char *tit
 }
 
 // The first listed type that fits the handle's catalogue name: the profile takes it and the
-// catalogue's values. 0 when none fits.
+// catalogue's values. The profile's own type goes first when it is listed, so that showing a
+// stored profile (HE300B of type 5 fits type 4 too) does not change its record. 0 when none
+// fits.
 static int _Try_Types(Profile_Dialog_Slot *slot, Profile_Record *p, const int *types, int n) {
-    for (int i = 0; i < n; i++) {
-        int type = types[i];
+    for (int i = -1; i < n; i++) {
+        if (i < 0 && !_Listed(types, n, p->type))
+            continue;
+        int type = i < 0 ? p->type : types[i];
         if (Fit_Profile_Type_To_Catalogue(&slot->handle, &type)) {
             p->type = type;
             Fill_Profile_From_Catalogue(&slot->handle, p);

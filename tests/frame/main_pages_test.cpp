@@ -354,7 +354,8 @@ namespace {
 TEST_F(Pages_Test, CatalogueTableRowsAndTheirButtons) {
     Load_Editor_Fields(position);
     Build(Build_System_Page);
-    EXPECT_EQ(Count_Kind(KIND_RADIO), 0);
+    // The column's profile dialog below the table has radio buttons of its own.
+    const size_t dialog_radios = Count_Kind(KIND_RADIO);
     EXPECT_TRUE(Shows(" 433"));
 
     test_files::Write_File(directory.File("EC3_TypV.dat"),
@@ -373,7 +374,7 @@ TEST_F(Pages_Test, CatalogueTableRowsAndTheirButtons) {
         if (i->kind == KIND_NUMBER)
             dimension_fields++;
     }
-    ASSERT_EQ(radios.size(), 2u);
+    ASSERT_EQ(radios.size(), dialog_radios + 2); // the table's come first
     EXPECT_EQ(dimension_fields, 2 * 13); // p_2 = 0 is left out
     EXPECT_EQ(radios[1]->aux, 1);
     *radios[1]->value = radios[1]->aux; // the user picks the second row
