@@ -356,6 +356,7 @@ TEST_F(Pages_Test, CatalogueTableRowsAndTheirButtons) {
     Build(Build_System_Page);
     // The column's profile dialog below the table has radio buttons of its own.
     const size_t dialog_radios = Count_Kind(KIND_RADIO);
+    const int one_entry_numbers = Count_Kind(KIND_NUMBER);
     EXPECT_TRUE(Shows(" 433"));
 
     test_files::Write_File(directory.File("EC3_TypV.dat"),
@@ -375,7 +376,7 @@ TEST_F(Pages_Test, CatalogueTableRowsAndTheirButtons) {
             dimension_fields++;
     }
     ASSERT_EQ(radios.size(), dialog_radios + 2); // the table's come first
-    EXPECT_EQ(dimension_fields, 2 * 13); // p_2 = 0 is left out
+    EXPECT_EQ(dimension_fields - one_entry_numbers, 13); // a second row; p_2 = 0 is left out
     EXPECT_EQ(radios[1]->aux, 1);
     *radios[1]->value = radios[1]->aux; // the user picks the second row
     Store_Editor_Fields(position);
