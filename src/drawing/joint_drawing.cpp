@@ -30,8 +30,6 @@ char sketch_file_name[Component_Path_Max + 1];
 // Figures that later work fills in, in the order the elevation draws them.
 void _Draw_Beam_Stiffeners(Drawing_Geometry *, Side_Refs *) {}
 void _Draw_End_Plate_Splice(Drawing_Geometry *, Side_Refs *) {}
-void _Draw_Frame_Corner_Web_Plates(Drawing_Geometry *, Side_Refs *) {}
-void _Draw_Frame_Corner_End_Plate(Drawing_Geometry *, Side_Refs *) {}
 void _Draw_Left_Splice_Section(Drawing_Geometry *, Side_Refs *) {}
 void _Draw_Right_Splice_Section(Drawing_Geometry *, Side_Refs *) {}
 
@@ -103,6 +101,8 @@ void _Draw_Side(Drawing_Geometry *geo, int s, bool column_drawn) {
         _Draw_Layer_And_Bolts(geo, &ref);
         break;
     case CONNECTION_WELDED:
+        if (geo->F23 && geo->gap > 0.1)
+            _Draw_Frame_Corner_End_Plate(geo, &ref); // the two half plates across the gap
         _Draw_Welded_Connection(geo, &ref);
         break;
     case CONNECTION_FLANGE_CLEATS:

@@ -131,5 +131,11 @@ struct Weld_Scheme {
 };
 void _Draw_Weld_Scheme(const Weld_Scheme *w);
 
+// Frame corners: the beam's web plates in the corner panel (F22, F32), the end plates of
+// F22/F32 and F23 with their weld roots (also F23's welded side with a gap), their bolts.
+void _Draw_Frame_Corner_Web_Plates(Drawing_Geometry *geo, Side_Refs *ref);
+void _Draw_Frame_Corner_End_Plate(Drawing_Geometry *geo, Side_Refs *ref);
+void _Draw_Frame_Corner_Bolts(Drawing_Geometry *geo, Side_Refs *ref);
+
 // Flange angles at both flanges and the names of the upper angle's legs.
 void _Draw_Flange_Angles(Drawing_Geometry *geo, Side_Refs *ref);
