@@ -97,7 +97,8 @@ void _F22_F32_Plate(Drawing_Geometry *geo, Side_Refs *ref) {
                 int code = right ? 2 : 3;
                 if (L > h_po + 0.001) {
                     if (h_po > -0.001) {
-                        _Mark(Q[0], Q[1], a_1, Three_Half_Pi, right ? a_b + Half_Pi : -(a_b + Half_Pi));
+                        _Mark(Q[0], Q[1], a_1, Three_Half_Pi,
+                              right ? a_b + Half_Pi : -(a_b + Half_Pi));
                         p.Label(Q[0], Q[1], a_1, code);
                     } else {
                         _Mark(P[2][0], P[2][1], a_1, right ? a_b + Half_Pi : -a_b, Half_Pi);
