@@ -88,6 +88,8 @@ void _Draw_Web_Plate_Label(Drawing_Geometry *geo, int count, double t);
 void _Draw_Section_View(Drawing_Geometry *geo, Side_Refs *ref);
 void _Draw_Views_After_Elevation(Drawing_Geometry *geo, int s);
 void _Draw_End_Plate_Splice_View(const Drawing_Geometry *geo, int s, double used);
+// One view per splice position of a cover-plate side, side by side from the margin used.
+void _Draw_Splice_Position_Views(Drawing_Geometry *geo, int s, double used);
 
 // Joint lines: system lines, section axes and the marks of the internal forces.
 void _Draw_System_Lines(Drawing_Geometry *geo, Side_Refs *ref);

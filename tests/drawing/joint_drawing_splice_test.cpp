@@ -141,7 +141,9 @@ TEST_F(SpliceDrawing, PlatesDrawnOnceForEverySelection) {
         SCOPED_TRACE(selection);
         double r = 0;
         std::string text = f.Draw(&r, selection, 0.1);
-        EXPECT_EQ(Count(text, "50 72 69 126\n 20  43\n 18 4 "), 5);
+        // The elevation's block; the plate views under it draw the plates again.
+        std::string elevation = text.substr(0, text.find("\n -1\n"));
+        EXPECT_EQ(Count(elevation, "50 72 69 126\n 20  43\n 18 4 "), 5);
     }
 }
 
