@@ -113,8 +113,8 @@ void Draw_Sketch_Flange_Web_Detail(int fill_slot, int fill_pattern, const Splice
     int pattern = fill_slot != 0 ? fill_pattern : 0;
     int outline = fill_slot != 0 ? 0 : 2;
     bool web = position == 1;
-    bool inner_strip = (flags & SPLICE_VIEW_INNER_STRIP) && !web && set->has_outer_plate &&
-                       set->has_inner_plates;
+    bool inner_strip =
+        (flags & SPLICE_VIEW_INNER_STRIP) && !web && set->has_outer_plate && set->has_inner_plates;
     double top = H + r + (inner_strip ? 0.4 * r : 0.0);
     Open_Graphic_Block(stream, -r, top, W + r, -r, 1.0 / r, 1.0 / r, 0.0, nullptr);
     Set_Extended_Graphic_Mode(1);
@@ -199,8 +199,8 @@ void _Draw_Splice_Position_Views(Drawing_Geometry *geo, int s, double used) {
         double h = set->outer_plate.b * (k != 1 && set->has_inner_plates ? 2 : 1);
         H_L = std::max(H_L, h);
     }
-    double k = geo->scale_given ? 1.0 / geo->r
-                                : Choose_Drawing_Scale(W_L, H_L, 3.333333333333333, 8.0, 1);
+    double k =
+        geo->scale_given ? 1.0 / geo->r : Choose_Drawing_Scale(W_L, H_L, 3.333333333333333, 8.0, 1);
     if (k > 0.0) {
         double r = 1.0 / k, w_P = k * W_L + 2.0, gap = geo->delta_s;
         const Joint_Drawing_Style_Pair &p = Joint_Drawing_Style[3];
@@ -217,8 +217,8 @@ void _Draw_Splice_Position_Views(Drawing_Geometry *geo, int s, double used) {
             OLI_setMarginsCM(stream, 1, (float)used, 0);
         }
         if (Wb->has_outer_plate && !geo->chain_W)
-            Draw_Sketch_Flange_Web_Detail(p.slot, p.fill_pattern, Wb, r, W_L, H_L, gap, 1,
-                                          stream, 2);
+            Draw_Sketch_Flange_Web_Detail(p.slot, p.fill_pattern, Wb, r, W_L, H_L, gap, 1, stream,
+                                          2);
     }
     OLI_setMarginsCM(stream, 1, 0, 0);
     OLI_setYPositionCM(stream, 4, 0);
