@@ -28,7 +28,6 @@ namespace {
 char sketch_file_name[Component_Path_Max + 1];
 
 // Figures that later work fills in, in the order the elevation draws them.
-void _Draw_End_Plate_Splice(Drawing_Geometry *, Side_Refs *) {}
 void _Draw_Left_Splice_Section(Drawing_Geometry *, Side_Refs *) {}
 void _Draw_Right_Splice_Section(Drawing_Geometry *, Side_Refs *) {}
 

@@ -105,6 +105,8 @@ void _Draw_Cover_Splice(Drawing_Geometry *geo, Side_Refs *ref);
 // Transverse stiffeners of a beam end (F22, F32 or at the end of a drawn haunch); after
 // _Draw_Beam_End, whose corner P1 the haunch-end stiffener starts from.
 void _Draw_Beam_Stiffeners(Drawing_Geometry *geo, Side_Refs *ref);
+// The end-plate splice in a welded F21 beam at the haunch's end; moves P0, P1 to its far face.
+void _Draw_End_Plate_Splice(Drawing_Geometry *geo, Side_Refs *ref);
 // Haunch triangles of an F32 column part, triangular ribs at the connection face.
 void _Draw_Haunch_Triangles(Drawing_Geometry *geo, Side_Refs *ref);
 // Vertical chain of the flange thicknesses and the clear web of a welded splice side.
