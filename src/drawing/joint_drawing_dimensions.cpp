@@ -46,6 +46,37 @@ void _Column_Dimensions(Drawing_Geometry *geo, const Side_Refs *ref, double row_
 }
 
 // The chain outwards along the beam from the connection face.
+// The cover-plate splice: its gap, the outer plates' lengths (the upper one again on its own
+// row when the two differ by more than 0.2 mm) and, where the section shows the web bolts
+// as a chain, their distances and the web plate's length.
+void _Cover_Plate_Chain(Drawing_Geometry *geo, double x_j, double x_c, double y_r) {
+    const Joint_Geometry *g = geo->g;
+    double d_s = 0.6 * geo->r, ds = geo->delta_s;
+    if (ds > 0.001) {
+        _Dim(x_c + ds / 2, y_r, x_c - ds / 2, y_r, -2);
+        y_r += d_s;
+    }
+    const Splice_Plate_Set *up = &g->splice[0], *lo = &g->splice[2], *web = &g->splice[1];
+    double l_uo = up->has_outer_plate ? up->outer_plate.l : 0.0;
+    double l_lo = lo->has_outer_plate ? lo->outer_plate.l : 0.0;
+    double l = l_lo != 0.0 ? l_lo : l_uo;
+    if (l > 0.001)
+        _Dim(x_c + l / 2, y_r, x_c - l / 2, y_r, -2);
+    if (l_uo > 0.001 && l_lo > 0.001 && std::fabs(l_uo / 2 - l_lo / 2) > 0.1)
+        _Dim(x_c + l_uo / 2, -d_s / 2, x_c - l_uo / 2, -d_s / 2, -2);
+    if (geo->chain_W) {
+        const Splice_Bolt_Group *G = &web->right_bolts;
+        double y = geo->H + d_s, x = x_j - ds / 2;
+        _Dim(x, y, x - G->e11, y, 0);
+        x -= G->e11;
+        for (int i = 0; i < G->row_count - 1; i++, x -= G->p1)
+            _Dim(x, y, x - G->p1, y, 0);
+        _Dim(x, y, x - G->e1, y, 2);
+        double l_w = web->outer_plate.l;
+        _Dim(x_j + l_w / 2, -d_s / 2, x_j - l_w / 2, -d_s / 2, 0);
+    }
+}
+
 void _Chain(Drawing_Geometry *geo, const Side_Refs *ref, double y_r) {
     const Drawing_Side *d = &geo->side[ref->s];
     double x_j = ref->x_j, w_j = ref->w_j, sg = ref->sg, r = geo->r;
@@ -79,6 +110,8 @@ void _Chain(Drawing_Geometry *geo, const Side_Refs *ref, double y_r) {
         else
             _Dim(x_c + a_L, y_r, x_c, y_r, -2);
     }
+    if (d->cs == CONNECTION_COVER_PLATES)
+        _Cover_Plate_Chain(geo, x_j, x_c, y_r);
 }
 
 // The first and the last bolt row of a haunched end plate against the flanges' inner faces.

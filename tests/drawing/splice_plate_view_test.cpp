@@ -97,6 +97,29 @@ TEST_F(SplicePlateViews, RowOfThreeViewsOfTheHeb260Splice) {
                          "\n-1.000000 4.333333 5.733333 -1.000000\n"));
 }
 
+// The elevation's cover-plate dimensions: the gap, then the lower plate's length; the upper
+// one again only when the two differ by more than 0.2 mm.
+TEST_F(SplicePlateViews, PlateLengthsInTheElevation) {
+    struct Case {
+        double upper, lower;
+        int dims;
+    } cases[] = {{500, 500, 1}, {500, 500.1, 1}, {500, 500.4, 2}, {500.4, 500, 2}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.upper << " " << c.lower);
+        f.joint.geometry.splice[0].outer_plate.l = c.upper;
+        f.joint.geometry.splice[2].outer_plate.l = c.lower;
+        double r = 0;
+        std::string text = f.Draw(&r, 0, 0.1);
+        std::string elevation = text.substr(0, text.find("\n -1\n"));
+        EXPECT_EQ(Count(elevation, " 210 \xae"
+                                   "500"),
+                  c.dims);
+        EXPECT_EQ(Count(elevation, " 210 \xae"
+                                   "10\xaf"),
+                  1); // the gap
+    }
+}
+
 // The view alone at 1 mm per cm: a flange set with two rows of one bolt each side.
 class SplicePlateView : public ::testing::Test {
   protected:
