@@ -117,3 +117,51 @@ TEST(BeamStiffeners, DegenerateAnglesWriteNoNan) {
 }
 
 } // namespace
+namespace {
+
+// F32 without haunch: the column part from x 0 to 300 (flanges 19), the beam's lower face at
+// y 300. Stiffeners on the column flanges' mid-lines 9.5 and 290.5 over the clear web
+// (278.6), marks with legs 5 sqrt 2 in the four corners, flange labels outside, web labels
+// at mid-height. A record length at or below 0.1 leaves the lower edge P6-P7 out.
+TEST(BeamStiffeners, F32StiffenersAtTheColumnPartsEnds) {
+    struct Case {
+        double l;
+        int lower_edges;
+    } cases[] = {{0.05, 0}, {278.6, 2}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.l);
+        Joint_Fixture f;
+        Stiffened(&f, JOINT_KIND_CORNER_HEAD, 2, 5)->stiffener.l = c.l;
+        std::string text = Draw_At_Full_Size(&f);
+        EXPECT_TRUE(Contains(text, " 18 4 4.500000 289.300000 14.500000 289.300000 14.500000 "
+                                   "10.700000 4.500000 10.700000 \n"));
+        EXPECT_TRUE(Contains(text, " 18 4 285.500000 289.300000 295.500000 289.300000 "
+                                   "295.500000 10.700000 285.500000 10.700000 \n"));
+        const char *marks[] = {"14.500000 289.300000 21.571068 289.300000 14.500000 282.228932 \n",
+                               "4.500000 10.700000 -2.571068 10.700000 4.500000 17.771068 \n",
+                               "4.500000 289.300000 4.500000 282.228932 -2.571068 289.300000 \n",
+                               "14.500000 10.700000 14.500000 17.771068 21.571068 10.700000 \n"};
+        for (const char *m : marks)
+            EXPECT_EQ(Count(text, std::string(Weld_Mark) + m), 1) << m;
+        // Labels (code offsets of the weld sections: 2 and 3 at +0.3, 0 and 1 at -0.3 in y).
+        const char *labels[] = {" 9 1.900000 13.500000 1.900000 13.500000 228 \xae"
+                                "a5\xaf",
+                                " 9 1.900000 286.500000 1.900000 286.500000 228 \xae"
+                                "a5\xaf",
+                                " 9 4.400000 150.300000 4.400000 150.300000 228 \xae"
+                                "a4\xaf",
+                                " 9 298.100000 286.500000 298.100000 286.500000 225 \xae"
+                                "a5\xaf",
+                                " 9 298.100000 13.500000 298.100000 13.500000 225 \xae"
+                                "a5\xaf",
+                                " 9 295.600000 150.300000 295.600000 150.300000 225 \xae"
+                                "a4\xaf"};
+        for (const char *l : labels)
+            EXPECT_EQ(Count(text, l), 1) << l;
+        EXPECT_EQ(Count(text, " 1  14.500000 10.700000 4.500000 10.700000\n") +
+                      Count(text, " 1  295.500000 10.700000 285.500000 10.700000\n"),
+                  c.lower_edges);
+    }
+}
+
+} // namespace
