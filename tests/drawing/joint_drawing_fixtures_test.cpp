@@ -210,8 +210,9 @@ void Expect_Graphic_Records(const std::string &list) {
             << line;
         int value = 0;
         char rest = 0;
-        if (line.rfind(" 7 ", 0) == 0)
+        if (line.rfind(" 7 ", 0) == 0) {
             EXPECT_EQ(sscanf(line.c_str(), " 7 %d %c", &value, &rest), 1) << line;
+        }
     }
 }
 
