@@ -243,3 +243,43 @@ TEST(FrameCornerWebPlates, OtherFormsAndThroats) {
 }
 
 } // namespace
+namespace {
+
+// The left plate of F22 (side 1, s = -1; the column part from x 420 to 720): the strip from
+// x_j - h_pu = 405 to 405 + l_p = 735, its own marks and codes: the upper outer root at
+// P2 - h_po = 720 (label code 3), the upper inner root on the flange at 720 - 19 = 701, the
+// lower outer root at 405 + 15 = 420 (code 2), the lower inner root at 420 + 19 = 439, the
+// web label at x_j + h_c/2 = 570 (code 2). Its first bolt stands at 420 + 330 - 15 - 61 =
+// 674, through plate and flange (30.7) without backing plate.
+TEST(FrameCornerEndPlate, F22LeftPlate) {
+    Joint_Fixture f;
+    Joint_Geometry *g = Frame_Corner(&f, JOINT_KIND_FRAME_CORNER, 2);
+    g->sides = JOINT_SIDE_LEFT;
+    g->side[1] = g->side[0];
+    double r = 0;
+    std::string text = f.Draw(&r, 1, 0.1);
+    ASSERT_DOUBLE_EQ(r, 1.0);
+    EXPECT_FALSE(Contains(text, "nan"));
+    EXPECT_TRUE(Contains(text, "50 72 69 126\n 20  43\n 18 4 405.000000 300.000000 405.000000 "
+                               "320.000000 735.000000 320.000000 735.000000 300.000000 \n"));
+    const char *marks[] = {"720.000000 320.000000 720.000000 328.485281 728.485281 320.000000 \n",
+                           "701.000000 320.000000 692.514719 320.000000 701.000000 328.485281 \n",
+                           "420.000000 320.000000 411.514719 320.000000 420.000000 328.485281 \n",
+                           "439.000000 320.000000 439.000000 328.485281 447.485281 320.000000 \n"};
+    for (const char *m : marks)
+        EXPECT_EQ(Count(text, std::string(Weld_Mark) + m), 1) << m;
+    EXPECT_EQ(Count(text, Weld_Mark), 4);
+    const char *labels[] = {" 9 720.100000 320.300000 720.100000 320.300000 225 \xae"
+                            "a6\xaf",
+                            " 9 419.900000 320.300000 419.900000 320.300000 228 \xae"
+                            "a6\xaf",
+                            " 9 569.900000 320.300000 569.900000 320.300000 228 \xae"
+                            "a4\xaf"};
+    for (const char *l : labels)
+        EXPECT_EQ(Count(text, l), 1) << l;
+    EXPECT_EQ(Count(text, " 18 4 684.000000 320.000000 684.000000 286.300000 664.000000 "
+                          "286.300000 664.000000 320.000000"),
+              1);
+}
+
+} // namespace
