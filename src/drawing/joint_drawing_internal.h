@@ -102,6 +102,16 @@ void _Draw_Cover_Splice_Packings(Drawing_Geometry *geo, Side_Refs *ref);
 void _Derive_Splice_Levels(Drawing_Geometry *geo);
 // The splice plates, packings in the gap and bolts over the joint.
 void _Draw_Cover_Splice(Drawing_Geometry *geo, Side_Refs *ref);
+// A splice bolt's measures: the fastener's own, else its size's (washer under the head only
+// with two washers).
+struct Splice_Bolt_Measures {
+    double d, d_e, d_w, t_k, t_m, t_w;
+    bool washer_under_head;
+};
+Splice_Bolt_Measures _Splice_Bolt_Measures(const Splice_Bolt_Group *group);
+// The splice's cross-sections beside the elevation: «Träger links» (only when the two halves
+// differ) and «Träger rechts» one shift further right.
+void _Draw_Splice_Sections(Drawing_Geometry *geo, Side_Refs *ref);
 // Transverse stiffeners of a beam end (F22, F32 or at the end of a drawn haunch); after
 // _Draw_Beam_End, whose corner P1 the haunch-end stiffener starts from.
 void _Draw_Beam_Stiffeners(Drawing_Geometry *geo, Side_Refs *ref);

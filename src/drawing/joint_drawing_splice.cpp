@@ -109,23 +109,6 @@ double _Measure(double own, const double *table, const Fastener *f) {
     return table[f->size_index];
 }
 
-struct Bolt_Measures {
-    double d, d_e, d_w, t_k, t_m, t_w;
-    bool washer_under_head;
-};
-
-Bolt_Measures _Bolt(const Splice_Bolt_Group *group) {
-    const Fastener *f = &group->fastener;
-    const Bolt_Size_Tables &t = Bolt_Size_Table;
-    return {_Measure(f->d, t.d, f),
-            _Measure(f->d_e, t.d_e, f),
-            _Measure(f->d_p, t.d_p, f),
-            _Measure(f->t_k, t.t_k, f),
-            _Measure(f->t_m, t.t_m, f),
-            _Measure(f->t_p, t.t_p, f),
-            f->washers == 2};
-}
-
 void _Splice_Plate(double x1, double y1, double x2, double y2) {
     const Joint_Drawing_Style_Pair *plate = &Joint_Drawing_Style[3];
     Draw_Sketch_Rectangle(x1, y1, x2, y2, plate->slot, plate->fill_pattern, 1, 0);
@@ -133,7 +116,7 @@ void _Splice_Plate(double x1, double y1, double x2, double y2) {
 
 // Web bolts seen along their axes; the rows start at the plate end and step to the joint.
 void _Web_Bolts(const Splice_Bolt_Group *g, double x_end, double dir, double y_top) {
-    Bolt_Measures m = _Bolt(g);
+    Splice_Bolt_Measures m = _Splice_Bolt_Measures(g);
     const Joint_Drawing_Style_Pair *bolt = &Joint_Drawing_Style[2];
     for (int i = 0; i < g->row_count; i++)
         for (int k = 0; k < g->bolts_per_row; k++)
@@ -143,7 +126,7 @@ void _Web_Bolts(const Splice_Bolt_Group *g, double x_end, double dir, double y_t
 
 // Flange bolts side-on, one per row (the bolts of a row lie behind each other).
 void _Flange_Bolts(const Splice_Bolt_Group *g, double x_end, double dir, double y1, double y2) {
-    Bolt_Measures m = _Bolt(g);
+    Splice_Bolt_Measures m = _Splice_Bolt_Measures(g);
     const Joint_Drawing_Style_Pair *bolt = &Joint_Drawing_Style[2];
     if (g->bolts_per_row <= 0)
         return;
@@ -162,6 +145,18 @@ double _Inner_Thickness(const Splice_Plate_Set *set) {
 }
 
 } // namespace
+
+Splice_Bolt_Measures _Splice_Bolt_Measures(const Splice_Bolt_Group *group) {
+    const Fastener *f = &group->fastener;
+    const Bolt_Size_Tables &t = Bolt_Size_Table;
+    return {_Measure(f->d, t.d, f),
+            _Measure(f->d_e, t.d_e, f),
+            _Measure(f->d_p, t.d_p, f),
+            _Measure(f->t_k, t.t_k, f),
+            _Measure(f->t_m, t.t_m, f),
+            _Measure(f->t_p, t.t_p, f),
+            f->washers == 2};
+}
 
 void _Derive_Splice_Levels(Drawing_Geometry *geo) {
     const Joint_Geometry *g = geo->g;
