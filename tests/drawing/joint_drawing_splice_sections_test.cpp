@@ -160,3 +160,33 @@ TEST_F(SpliceSections, PackingsByTheSignAndSizeOfTheStep) {
 }
 
 } // namespace
+namespace {
+
+// The web plates' place on beams 5 mm apart in height (plate 190 high about y 8 + 5 + 125;
+// the left beam's top face at 8, the right one's at 13): a chain left of the left stub at
+// x 300.6 - 300 - 0.3 (190, 35 up to 8, 35 down to 268) and right of the right stub at
+// 300.6 + 300 + 0.6 (190, 30 up to 13, 40 down to 273). Texts stand 0.16 beside the line,
+// on the side the end marks leave; equal beams at one level get neither chain.
+TEST_F(SpliceSections, WebPlateChainsWhereTheBeamsStep) {
+    std::string equal = Draw();
+    EXPECT_FALSE(Contains(equal, " 10 0.460000 "));
+    f.joint.geometry.height_offset = 5;
+    ASSERT_EQ(splice_test::Derive_Splice(&f.joint.geometry), 0);
+    std::string text = Draw();
+    const char *texts[] = {" 10 0.460000 138.000000 0.460000 138.000000 210 \xae"
+                           "190\xaf",
+                           " 10 0.460000 25.500000 0.460000 25.500000 210 \xae"
+                           "35\xaf",
+                           " 10 0.140000 250.500000 0.140000 250.500000 210 \xae"
+                           "35\xaf",
+                           " 10 601.360000 138.000000 601.360000 138.000000 210 \xae"
+                           "190\xaf",
+                           " 10 601.360000 28.000000 601.360000 28.000000 210 \xae"
+                           "30\xaf",
+                           " 10 601.040000 253.000000 601.040000 253.000000 210 \xae"
+                           "40\xaf"};
+    for (const char *t : texts)
+        EXPECT_EQ(Count(text, t), 1) << t;
+}
+
+} // namespace
