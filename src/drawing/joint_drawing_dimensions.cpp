@@ -249,7 +249,10 @@ void _Draw_Dimensions_And_Labels(Drawing_Geometry *geo, Side_Refs *ref) {
             int n_D = 0;
             double u_1 = 0, u_2 = 0;
             Steel_Plate plate{};
-            Get_Joint_Side_Plate_D(geo->g, ref->s, 0, &n_D, &u_1, &u_2, &plate, 0);
+            // F22's panel is reinforced by the beam's web plates, whose corner figure writes
+            // the same line; elsewhere the column's web plates are meant.
+            int beam_side = geo->F22 ? 1 : 0;
+            Get_Joint_Side_Plate_D(geo->g, ref->s, 0, &n_D, &u_1, &u_2, &plate, beam_side);
             if (n_D > 0)
                 _Draw_Web_Plate_Label(geo, n_D, plate.t > 0.1 ? plate.t : geo->t_wc);
         }

@@ -9,9 +9,12 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <string>
 
+#include "environment/application_numbers.h"
 #include "joint/joint_text.h"
 #include "tests/drawing/joint_figures_support.h"
+#include "tests/support/profile_tables.h"
 
 using namespace figures;
 
@@ -231,6 +234,12 @@ TEST(JointDrawingFixtures, TextFormsDrawAsTheRecords) {
         c.build(&f.joint);
         const std::string text = Text_Of(&f.joint);
         test_files::Expect_Golden(c.file, text);
+        // The frame-corner forms read back as that program reads them; elsewhere they fall
+        // back to a plain beam-to-column joint.
+        const bool corner = f.joint.geometry.kind == JOINT_KIND_FRAME_CORNER ||
+                            f.joint.geometry.kind == JOINT_KIND_CORNER_HEAD;
+        test_files::Environment_Variable program{
+            "YRD_APPLICATION_NUMBER", std::to_string(corner ? Frame_Corner_Application_Number : 0)};
         Joint_Record back = {};
         Init_Joint(&back);
         {
@@ -238,6 +247,7 @@ TEST(JointDrawingFixtures, TextFormsDrawAsTheRecords) {
                 test_files::Read_File(std::string(STAHL_TEST_DATA) + "/" + c.file));
             ASSERT_EQ(0, Read_Joint_Record(stream.file, &back));
         }
+        EXPECT_EQ(f.joint.geometry.kind, back.geometry.kind);
         const std::string read_text = Text_Of(&back);
         for (int detail : {0, 1, 2}) {
             double r = 0;
@@ -262,9 +272,14 @@ TEST(JointDrawingFixtures, TextFormsDrawAsTheRecords) {
 namespace {
 
 // F22 with web plates in the column and in the beam: the column's plate of a frame corner
-// of this form is no web plate of the panel, so the label line is the beam's, once, on the
-// label line (0, H + 1.8 r) between its own " 7 7" and " 7 9".
+// of this form is no web plate of the panel, so the label line is the beam's (12 mm, not the
+// column's), written by the corner figure and again by the elevation's labels: two identical
+// lines on the label line (0, H + 1.8 r), each between its own " 7 7" and " 7 9".
 TEST(JointDrawingFixtures, F22WebPlateLabelOfTheBeam) {
+    // Read as the frame-corner program reads it: elsewhere the form falls back to a plain
+    // beam-to-column joint.
+    test_files::Environment_Variable program{"YRD_APPLICATION_NUMBER",
+                                             std::to_string(Frame_Corner_Application_Number)};
     Joint_Record joint = {};
     Init_Joint(&joint);
     {
@@ -274,9 +289,9 @@ TEST(JointDrawingFixtures, F22WebPlateLabelOfTheBeam) {
     }
     std::string list = test_files::Written(
         [&](FILE *f) { EXPECT_GT(Draw_Joint_Sketch(&joint, 0, nullptr, 0, 0, f, 0, 0), 0.0); });
-    EXPECT_EQ(Count(list, "Stegblechverst\x84rkung"), 1);
-    EXPECT_EQ(Count(list, " 7 7\n 2 0.000000 "), 1);
-    EXPECT_TRUE(Contains(list, "\xaeStegblechverst\x84rkung (einseitig), t = 12.0 mm\xaf\n 7 9\n"));
+    EXPECT_EQ(Count(list, "Stegblechverst\x84rkung"), 2);
+    EXPECT_EQ(Count(list, " 7 7\n 2 0.000000 "), 2);
+    EXPECT_EQ(Count(list, "\xaeStegblechverst\x84rkung (einseitig), t = 12.0 mm\xaf\n 7 9\n"), 2);
     Release_Joint(&joint);
 }
 

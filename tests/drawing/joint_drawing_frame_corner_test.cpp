@@ -196,10 +196,11 @@ TEST(FrameCornerWebPlates, F22PlateInTheCornerPanel) {
         EXPECT_TRUE(Contains(text, "50 110 110 110\n 20  59\n 18 4 -10.500000 50.000000 "
                                    "-260.500000 50.000000 -260.500000 250.000000 -10.500000 "
                                    "250.000000 \n"));
-        // The text line stands on its own between its two records.
+        // The text line stands on its own between its two records; the elevation's labels
+        // write the same line again for the panel's plates.
         EXPECT_EQ(
             Count(text, std::string(" 7 7\n 2 0.000000 471.800000 \xae") + c.text + "\xaf\n 7 9\n"),
-            1);
+            2);
         EXPECT_TRUE(Contains(text, "\xae"
                                    "200\xaf"));
         EXPECT_TRUE(Contains(text, "\xae"
@@ -209,6 +210,7 @@ TEST(FrameCornerWebPlates, F22PlateInTheCornerPanel) {
 
 // Only the frame corners show the beam's web plates; F32 shows the plate without dimensions
 // or text line, a column joint none at all. A throat at or beyond t - 0.001 draws no ring.
+// F22's line stands twice: the corner figure's and the elevation labels' own.
 TEST(FrameCornerWebPlates, OtherFormsAndThroats) {
     struct Case {
         int kind, variant;
@@ -216,9 +218,9 @@ TEST(FrameCornerWebPlates, OtherFormsAndThroats) {
         int rings, plates, lines;
     } cases[] = {{JOINT_KIND_CORNER_HEAD, 2, 5, 1, 1, 0},
                  {JOINT_KIND_BEAM_TO_COLUMN, 1, 5, 0, 0, 0},
-                 {JOINT_KIND_FRAME_CORNER, 2, 11.9995, 0, 1, 1},
-                 {JOINT_KIND_FRAME_CORNER, 2, 0.0005, 0, 1, 1},
-                 {JOINT_KIND_FRAME_CORNER, 2, 0.05, 0, 1, 1}};
+                 {JOINT_KIND_FRAME_CORNER, 2, 11.9995, 0, 1, 2},
+                 {JOINT_KIND_FRAME_CORNER, 2, 0.0005, 0, 1, 2},
+                 {JOINT_KIND_FRAME_CORNER, 2, 0.05, 0, 1, 2}};
     const char *ring = "50 110 110 110\n 20  64\n 18 4 ",
                *plate = "50 110 110 110\n 20  59\n 18 4 ";
     for (const Case &c : cases) {
