@@ -189,4 +189,43 @@ TEST_F(SpliceSections, WebPlateChainsWhereTheBeamsStep) {
         EXPECT_EQ(Count(text, t), 1) << t;
 }
 
+// Beams 304.7 high (stubs and reserve grow with them: the section's axis at 609.4 + 152.35
+// + 140 = 901.75): the lower flange line 304.7 is cut to 304 before the upper plate's 8 is
+// added, so the lower bolts run from 312 - 17.5 - 8 = 286.5 to 312 + 8 = 320, their nut-side
+// washer 320..324, not at the plate's face 320.7.
+TEST_F(SpliceSections, LowerBoltsFromTheFlangeLineInWholeMillimetres) {
+    for (Beam_Side_Data &s : f.joint.geometry.side)
+        s.member.profile.h = s.member.joint_profile.h = 304.7;
+    std::string cut = Sections(Draw(), 901.75);
+    ASSERT_FALSE(cut.empty());
+    for (double x : {981.75, 821.75}) {
+        EXPECT_EQ(Count(cut, Rect(x - 18.5, 320, x + 18.5, 324)), 1) << x;
+        EXPECT_EQ(Count(cut, Rect(x - 18.5, 286.5, x + 18.5, 282.5)), 1) << x;
+        EXPECT_EQ(Count(cut, Rect(x - 18.5, 320.7, x + 18.5, 324.7)), 0) << x;
+    }
+    // The plates themselves stand at the exact faces.
+    EXPECT_EQ(Count(cut, Rect(771.75, 312.7, 1031.75, 320.7)), 1);
+}
+
+// No upper outer plate and the right beam 4 mm higher (level step d_2 = -4): the drawing
+// starts 4 lower (y_T 4). The lower outer plate lies on the left beam's face 4 + 260; the
+// right beam's face 4 + 260 - 4 stands back and gets a 4 mm packing under the plate. Both
+// sections centre the web plates (190 high) on the left beam's centroid 4 + 130.
+TEST_F(SpliceSections, WithoutUpperPlateTheLevelStepPlacesTheRightBeam) {
+    Joint_Geometry *g = &f.joint.geometry;
+    g->height_offset = -4;
+    g->splice[0].has_outer_plate = 0;
+    g->splice[0].has_inner_plates = 0;
+    ASSERT_EQ(splice_test::Derive_Splice(g), 0);
+    std::string text = Draw();
+    size_t at = text.find("Tr\x84ger links");
+    ASSERT_NE(at, std::string::npos);
+    std::string cut = text.substr(at);
+    EXPECT_EQ(Count(cut, Rect(740.6, 264, 1000.6, 272)), 1);
+    EXPECT_EQ(Count(cut, Rect(1140.6, 260, 1400.6, 264)), 1);
+    EXPECT_EQ(Count(cut, Rect(1140.6, 264, 1400.6, 272)), 1);
+    EXPECT_EQ(Count(cut, Rect(857.6, 39, 865.6, 229)), 1);
+    EXPECT_EQ(Count(cut, Rect(1257.6, 39, 1265.6, 229)), 1);
+}
+
 } // namespace
