@@ -167,8 +167,8 @@ void _Derive_Splice_Levels(Drawing_Geometry *geo) {
     const Profile_Record *p1 = &g->side[0].member.profile, *p2 = &g->side[1].member.profile;
     geo->d_2 = p1->z_s + g->height_offset - p2->z_s;
     geo->z_W = p2->z_s + g->delta_z_Lw - g->height_offset;
-    geo->chain_W = g->splice[0].outer_plate.t <= 0.001 && g->splice[2].outer_plate.t <= 0.001 &&
-                   geo->symmetric && p2->type == 1;
+    // A position without plates counts as such whatever thickness its record keeps.
+    geo->chain_W = geo->t_o1 <= 0.001 && geo->t_o3 <= 0.001 && geo->symmetric && p2->type == 1;
 }
 
 void _Draw_Cover_Splice(Drawing_Geometry *geo, Side_Refs *ref) {
@@ -178,15 +178,16 @@ void _Draw_Cover_Splice(Drawing_Geometry *geo, Side_Refs *ref) {
     const Splice_Plate_Set *upper = &g->splice[0], *web = &g->splice[1], *lower = &g->splice[2];
     const Profile_Record *p1 = &g->side[0].member.profile, *p2 = &g->side[1].member.profile;
     double x_j = ref->x_j, y_T = ref->y_t, d_s = geo->delta_s;
-    double t_uo = upper->outer_plate.t, t_lo = lower->outer_plate.t;
-    double t_ui = _Inner_Thickness(upper), t_li = _Inner_Thickness(lower);
+    double t_uo = geo->t_o1, t_lo = geo->t_o3; // 0 where the position has no plates
+    double t_ui = upper->has_outer_plate ? _Inner_Thickness(upper) : 0.0;
+    double t_li = lower->has_outer_plate ? _Inner_Thickness(lower) : 0.0;
     double fo_u = upper->face_offset_outer, fi_u = upper->face_offset_inner;
     double fo_l = lower->face_offset_outer, fi_l = lower->face_offset_inner;
     double y_2 = t_uo > 0.001 ? y_T + t_uo + std::fmax(fo_u, 0.0) : y_T + geo->d_2;
     double y_B = (t_uo > 0.1 ? y_T + t_uo + std::fmax(fo_u, 0.0) : y_T + geo->d_2) + p2->h;
     double y_W = y_2 + geo->z_W;
     _Sketch_Pen(geo, 0, 1);
-    if (web->outer_plate.t > 0.001) {
+    if (web->has_outer_plate && web->outer_plate.t > 0.001) {
         double l_w = web->outer_plate.l, b_w = web->outer_plate.b;
         _Splice_Plate(x_j - l_w / 2, y_W - b_w / 2, x_j + l_w / 2, y_W + b_w / 2);
         _Web_Bolts(&web->right_bolts, x_j + l_w / 2, -1.0, y_W - b_w / 2);

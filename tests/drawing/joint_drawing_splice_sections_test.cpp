@@ -229,3 +229,43 @@ TEST_F(SpliceSections, WithoutUpperPlateTheLevelStepPlacesTheRightBeam) {
 }
 
 } // namespace
+namespace {
+
+// Two flat bars 200 x 20 spliced by the web plates alone (the flange positions without plates,
+// whatever thickness their records keep): the section about x 840 (room 280) dimensions the
+// bar's 20 and the web bolts' chain 3 x 1.8 beyond the room, from the plate's edge
+// (200 - 190) / 2 = 5 down: e2 30, p2 65, 65, e22 30; no plate view of the web under the
+// elevation, whose chain shows the bolt rows instead.
+TEST_F(SpliceSections, FlatBarsGetTheWebBoltChain) {
+    Profile_Record bar;
+    Init_Profile_Record(&bar);
+    bar.type = 1;
+    bar.h = 200.0;
+    bar.t_w = 20.0;
+    Prepare_Profile(&bar, nullptr, 0, "");
+    Joint_Geometry *g = &f.joint.geometry;
+    for (Beam_Side_Data &s : g->side)
+        s.member.profile = s.member.joint_profile = bar;
+    g->splice[0].has_outer_plate = g->splice[2].has_outer_plate = 0;
+    ASSERT_EQ(splice_test::Derive_Splice(g), 0);
+    double r = 0;
+    std::string list = f.Draw(&r, 0, 0.1);
+    EXPECT_FALSE(Contains(list, "\xaeSteg\xaf"));
+    std::string text = list.substr(0, list.find("\n -1\n"));
+    EXPECT_TRUE(
+        Contains(text, " 10 840.000000 200.440000 840.000000 200.440000 210 " + Text("20")));
+    struct Link {
+        double y;
+        const char *text;
+    } chain[] = {{20, "30"}, {67.5, "65"}, {132.5, "65"}, {180, "30"}};
+    for (const Link &c : chain) {
+        char line[96];
+        snprintf(line, sizeof line, " 10 981.640000 %f 981.640000 %f 210 ", c.y, c.y);
+        EXPECT_EQ(Count(text, std::string(line) + Text(c.text)), 1) << line;
+    }
+    // No flange plate in the elevation or the section.
+    EXPECT_FALSE(Contains(text, Rect(740, 0, 1000, 8)));
+    EXPECT_FALSE(Contains(text, Rect(100, 0, 500, 8)));
+}
+
+} // namespace
