@@ -27,14 +27,6 @@ namespace {
 
 char sketch_file_name[Component_Path_Max + 1];
 
-// Figures that later work fills in, in the order the elevation draws them.
-void _Draw_Beam_Stiffeners(Drawing_Geometry *, Side_Refs *) {}
-void _Draw_End_Plate_Splice(Drawing_Geometry *, Side_Refs *) {}
-void _Draw_Frame_Corner_Web_Plates(Drawing_Geometry *, Side_Refs *) {}
-void _Draw_Frame_Corner_End_Plate(Drawing_Geometry *, Side_Refs *) {}
-void _Draw_Left_Splice_Section(Drawing_Geometry *, Side_Refs *) {}
-void _Draw_Right_Splice_Section(Drawing_Geometry *, Side_Refs *) {}
-
 void _Set_Refs(const Drawing_Geometry *geo, int s, double sg, Side_Refs *ref) {
     const Drawing_Side *d = &geo->side[s];
     memset(ref, 0, sizeof *ref);
@@ -103,6 +95,8 @@ void _Draw_Side(Drawing_Geometry *geo, int s, bool column_drawn) {
         _Draw_Layer_And_Bolts(geo, &ref);
         break;
     case CONNECTION_WELDED:
+        if (geo->F23 && geo->gap > 0.1)
+            _Draw_Frame_Corner_End_Plate(geo, &ref); // the two half plates across the gap
         _Draw_Welded_Connection(geo, &ref);
         break;
     case CONNECTION_FLANGE_CLEATS:
@@ -293,8 +287,7 @@ double Draw_Joint_Sketch(const Joint_Record *joint, int side_selection, const Si
         Side_Refs ref;
         _Set_Refs(geo, s, s == 0 ? 1.0 : -1.0, &ref);
         _Draw_Section_View(geo, &ref);
-        _Draw_Left_Splice_Section(geo, &ref);
-        _Draw_Right_Splice_Section(geo, &ref);
+        _Draw_Splice_Sections(geo, &ref);
     }
     End_Graphic_Group();
     Print_To_Optional_File(Plot_Writer.block, " -1\n");

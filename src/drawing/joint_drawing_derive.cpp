@@ -275,7 +275,7 @@ void _Side_Width(Drawing_Geometry *geo, Drawing_Side *d) {
 }
 
 // Section width beside the elevation for side s's connection.
-double _Section_Width(const Drawing_Geometry *geo, const Drawing_Side *d, const Drawing_Side *o) {
+double _Section_Width(const Drawing_Geometry *geo, const Drawing_Side *d) {
     double b = std::max({geo->b_fc, geo->b_fcu, d->b_fj, d->b_fuj});
     if (d->cs == CONNECTION_END_PLATE)
         b = std::max(b, d->b_p);
@@ -285,8 +285,10 @@ double _Section_Width(const Drawing_Geometry *geo, const Drawing_Side *d, const 
              geo->gap > 0.1)
         b = std::max(b, geo->g->intermediate_plate.b);
     else if (d->cs == CONNECTION_COVER_PLATES) {
+        // The other beam's own flanges: its side is not drawn, so its drawing values are 0.
+        const Profile_Record *p = &geo->g->side[d == &geo->side[0] ? 1 : 0].member.profile;
         double v =
-            std::max({o->b_fj, o->b_fuj,
+            std::max({p->b_fo, p->b_fu,
                       2 * (geo->g->splice[1].outer_plate.t + geo->g->splice[1].face_offset_outer) +
                           d->t_wj});
         b = std::max(b, v);
@@ -530,11 +532,11 @@ int _Derive_Joint_Drawing(const Joint_Record *joint, int selection, Drawing_Geom
                   !(g->sides == JOINT_SIDE_BOTH && selection != JOINT_SIDE_LEFT &&
                     selection != JOINT_SIDE_BOTH);
     if (draw_A) {
-        geo->b_A = _Section_Width(geo, d0, d1);
+        geo->b_A = _Section_Width(geo, d0);
         geo->W += d0->R_s + geo->b_A;
     }
     if (draw_B) {
-        geo->b_B = _Section_Width(geo, d1, d0);
+        geo->b_B = _Section_Width(geo, d1);
         geo->W += d1->R_s + geo->b_B;
     }
     if (g->sides == JOINT_SIDE_BOTH) {

@@ -46,6 +46,66 @@ void _Column_Dimensions(Drawing_Geometry *geo, const Side_Refs *ref, double row_
 }
 
 // The chain outwards along the beam from the connection face.
+// Where the beams differ or step, the web plates' place on each beam: the plate's height
+// and its distances to the beam's top and bottom faces, left of the first beam's stub and
+// right of the second's.
+void _Web_Plate_Chains(const Drawing_Geometry *geo, const Side_Refs *ref) {
+    const Joint_Geometry *g = geo->g;
+    const Splice_Plate_Set *web = &g->splice[1], *up = &g->splice[0];
+    double b_w = web->has_outer_plate && web->outer_plate.t > 0.001 ? web->outer_plate.b : 0.0;
+    if (!(b_w > 0.001) || (geo->same_profiles && !(std::fabs(geo->d_2) > 0.1)))
+        return;
+    bool upper = up->has_outer_plate && up->outer_plate.t > 0.001;
+    double t_ao = upper ? up->outer_plate.t : 0.0, s_o = upper ? up->face_offset_outer : 0.0;
+    double d_s = 0.6 * geo->r, l_s = geo->side[ref->s].l_s, y_t = ref->y_t;
+    double y_W = (upper ? y_t + t_ao + std::fmax(s_o, 0.0) : y_t + geo->d_2) + geo->z_W;
+    double top_1 = y_t + t_ao - std::fmin(s_o, 0.0);
+    double y_2 = y_t + geo->z_W + geo->d_2 + t_ao - std::fmin(s_o, 0.0);
+    struct Beam {
+        double x, y_c, top, h;
+    } beams[2] = {{ref->x_j - l_s - d_s / 2, y_W, top_1, g->side[0].member.profile.h},
+                  {ref->x_j + l_s + d_s, y_2, y_2 - geo->z_W, g->side[1].member.profile.h}};
+    for (const Beam &b : beams) {
+        double lo = b.y_c + b_w / 2, hi = b.y_c - b_w / 2;
+        _Dim(b.x, lo, b.x, hi, 2);
+        _Dim(b.x, hi, b.x, b.top, -2);
+        _Dim(b.x, lo, b.x, b.top + b.h, 2);
+    }
+}
+
+// The cover-plate splice: its gap, the outer plates' lengths (the upper one again on its own
+// row when the two differ by more than 0.2 mm) and, where the section shows the web bolts
+// as a chain, their distances and the web plate's length.
+void _Cover_Plate_Chain(Drawing_Geometry *geo, const Side_Refs *ref, double x_c, double y_r) {
+    double x_j = ref->x_j;
+    const Joint_Geometry *g = geo->g;
+    double d_s = 0.6 * geo->r, ds = geo->delta_s;
+    if (ds > 0.001) {
+        _Dim(x_c + ds / 2, y_r, x_c - ds / 2, y_r, -2);
+        y_r += d_s;
+    }
+    const Splice_Plate_Set *up = &g->splice[0], *lo = &g->splice[2], *web = &g->splice[1];
+    double l_uo = up->has_outer_plate ? up->outer_plate.l : 0.0;
+    double l_lo = lo->has_outer_plate ? lo->outer_plate.l : 0.0;
+    double l = l_lo != 0.0 ? l_lo : l_uo;
+    if (l > 0.001)
+        _Dim(x_c + l / 2, y_r, x_c - l / 2, y_r, -2);
+    if (l_uo > 0.001 && l_lo > 0.001 && std::fabs(l_uo / 2 - l_lo / 2) > 0.1)
+        _Dim(x_c + l_uo / 2, -d_s / 2, x_c - l_uo / 2, -d_s / 2, -2);
+    _Web_Plate_Chains(geo, ref);
+    if (geo->chain_W) {
+        const Splice_Bolt_Group *G = &web->right_bolts;
+        double y = geo->H + d_s, x = x_j - ds / 2;
+        _Dim(x, y, x - G->e11, y, 0);
+        x -= G->e11;
+        for (int i = 0; i < G->row_count - 1; i++, x -= G->p1)
+            _Dim(x, y, x - G->p1, y, 0);
+        _Dim(x, y, x - G->e1, y, 2);
+        double l_w = web->outer_plate.l;
+        _Dim(x_j + l_w / 2, -d_s / 2, x_j - l_w / 2, -d_s / 2, 0);
+    }
+}
+
 void _Chain(Drawing_Geometry *geo, const Side_Refs *ref, double y_r) {
     const Drawing_Side *d = &geo->side[ref->s];
     double x_j = ref->x_j, w_j = ref->w_j, sg = ref->sg, r = geo->r;
@@ -79,6 +139,8 @@ void _Chain(Drawing_Geometry *geo, const Side_Refs *ref, double y_r) {
         else
             _Dim(x_c + a_L, y_r, x_c, y_r, -2);
     }
+    if (d->cs == CONNECTION_COVER_PLATES)
+        _Cover_Plate_Chain(geo, ref, x_c, y_r);
 }
 
 // The first and the last bolt row of a haunched end plate against the flanges' inner faces.
@@ -187,7 +249,10 @@ void _Draw_Dimensions_And_Labels(Drawing_Geometry *geo, Side_Refs *ref) {
             int n_D = 0;
             double u_1 = 0, u_2 = 0;
             Steel_Plate plate{};
-            Get_Joint_Side_Plate_D(geo->g, ref->s, 0, &n_D, &u_1, &u_2, &plate, 0);
+            // F22's panel is reinforced by the beam's web plates, whose corner figure writes
+            // the same line; elsewhere the column's web plates are meant.
+            int beam_side = geo->F22 ? 1 : 0;
+            Get_Joint_Side_Plate_D(geo->g, ref->s, 0, &n_D, &u_1, &u_2, &plate, beam_side);
             if (n_D > 0)
                 _Draw_Web_Plate_Label(geo, n_D, plate.t > 0.1 ? plate.t : geo->t_wc);
         }

@@ -639,8 +639,10 @@ void _Draw_Layer_And_Bolts(Drawing_Geometry *geo, Side_Refs *ref) {
     if (d->cs == CONNECTION_WELDED)
         return;
     _Sketch_Pen(geo, 1, 1);
-    if (geo->F22 || geo->F32 || geo->F23)
-        return; // the frame-corner bolts are drawn with their plate
+    if (geo->F22 || geo->F32 || geo->F23) {
+        _Draw_Frame_Corner_Bolts(geo, ref);
+        return;
+    }
     double t_c = ref->s == 0 ? geo->t_fcu : geo->t_fc;
     double t_bp = b->packing ? b->packing_plate.t : 0.0;
     double l_bp = b->packing ? b->packing_plate.l : 0.0;

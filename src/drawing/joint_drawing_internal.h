@@ -88,6 +88,8 @@ void _Draw_Web_Plate_Label(Drawing_Geometry *geo, int count, double t);
 void _Draw_Section_View(Drawing_Geometry *geo, Side_Refs *ref);
 void _Draw_Views_After_Elevation(Drawing_Geometry *geo, int s);
 void _Draw_End_Plate_Splice_View(const Drawing_Geometry *geo, int s, double used);
+// One view per splice position of a cover-plate side, side by side from the margin used.
+void _Draw_Splice_Position_Views(Drawing_Geometry *geo, int s, double used);
 
 // Joint lines: system lines, section axes and the marks of the internal forces.
 void _Draw_System_Lines(Drawing_Geometry *geo, Side_Refs *ref);
@@ -100,6 +102,21 @@ void _Draw_Cover_Splice_Packings(Drawing_Geometry *geo, Side_Refs *ref);
 void _Derive_Splice_Levels(Drawing_Geometry *geo);
 // The splice plates, packings in the gap and bolts over the joint.
 void _Draw_Cover_Splice(Drawing_Geometry *geo, Side_Refs *ref);
+// A splice bolt's measures: the fastener's own, else its size's (washer under the head only
+// with two washers).
+struct Splice_Bolt_Measures {
+    double d, d_e, d_w, t_k, t_m, t_w;
+    bool washer_under_head;
+};
+Splice_Bolt_Measures _Splice_Bolt_Measures(const Splice_Bolt_Group *group);
+// The splice's cross-sections beside the elevation: «Träger links» (only when the two halves
+// differ) and «Träger rechts» one shift further right.
+void _Draw_Splice_Sections(Drawing_Geometry *geo, Side_Refs *ref);
+// Transverse stiffeners of a beam end (F22, F32 or at the end of a drawn haunch); after
+// _Draw_Beam_End, whose corner P1 the haunch-end stiffener starts from.
+void _Draw_Beam_Stiffeners(Drawing_Geometry *geo, Side_Refs *ref);
+// The end-plate splice in a welded F21 beam at the haunch's end; moves P0, P1 to its far face.
+void _Draw_End_Plate_Splice(Drawing_Geometry *geo, Side_Refs *ref);
 // Haunch triangles of an F32 column part, triangular ribs at the connection face.
 void _Draw_Haunch_Triangles(Drawing_Geometry *geo, Side_Refs *ref);
 // Vertical chain of the flange thicknesses and the clear web of a welded splice side.
@@ -130,6 +147,12 @@ struct Weld_Scheme {
     double pair_3_min;                     // shortest haunch-web weld drawn
 };
 void _Draw_Weld_Scheme(const Weld_Scheme *w);
+
+// Frame corners: the beam's web plates in the corner panel (F22, F32), the end plates of
+// F22/F32 and F23 with their weld roots (also F23's welded side with a gap), their bolts.
+void _Draw_Frame_Corner_Web_Plates(Drawing_Geometry *geo, Side_Refs *ref);
+void _Draw_Frame_Corner_End_Plate(Drawing_Geometry *geo, Side_Refs *ref);
+void _Draw_Frame_Corner_Bolts(Drawing_Geometry *geo, Side_Refs *ref);
 
 // Flange angles at both flanges and the names of the upper angle's legs.
 void _Draw_Flange_Angles(Drawing_Geometry *geo, Side_Refs *ref);

@@ -109,23 +109,6 @@ double _Measure(double own, const double *table, const Fastener *f) {
     return table[f->size_index];
 }
 
-struct Bolt_Measures {
-    double d, d_e, d_w, t_k, t_m, t_w;
-    bool washer_under_head;
-};
-
-Bolt_Measures _Bolt(const Splice_Bolt_Group *group) {
-    const Fastener *f = &group->fastener;
-    const Bolt_Size_Tables &t = Bolt_Size_Table;
-    return {_Measure(f->d, t.d, f),
-            _Measure(f->d_e, t.d_e, f),
-            _Measure(f->d_p, t.d_p, f),
-            _Measure(f->t_k, t.t_k, f),
-            _Measure(f->t_m, t.t_m, f),
-            _Measure(f->t_p, t.t_p, f),
-            f->washers == 2};
-}
-
 void _Splice_Plate(double x1, double y1, double x2, double y2) {
     const Joint_Drawing_Style_Pair *plate = &Joint_Drawing_Style[3];
     Draw_Sketch_Rectangle(x1, y1, x2, y2, plate->slot, plate->fill_pattern, 1, 0);
@@ -133,7 +116,7 @@ void _Splice_Plate(double x1, double y1, double x2, double y2) {
 
 // Web bolts seen along their axes; the rows start at the plate end and step to the joint.
 void _Web_Bolts(const Splice_Bolt_Group *g, double x_end, double dir, double y_top) {
-    Bolt_Measures m = _Bolt(g);
+    Splice_Bolt_Measures m = _Splice_Bolt_Measures(g);
     const Joint_Drawing_Style_Pair *bolt = &Joint_Drawing_Style[2];
     for (int i = 0; i < g->row_count; i++)
         for (int k = 0; k < g->bolts_per_row; k++)
@@ -143,7 +126,7 @@ void _Web_Bolts(const Splice_Bolt_Group *g, double x_end, double dir, double y_t
 
 // Flange bolts side-on, one per row (the bolts of a row lie behind each other).
 void _Flange_Bolts(const Splice_Bolt_Group *g, double x_end, double dir, double y1, double y2) {
-    Bolt_Measures m = _Bolt(g);
+    Splice_Bolt_Measures m = _Splice_Bolt_Measures(g);
     const Joint_Drawing_Style_Pair *bolt = &Joint_Drawing_Style[2];
     if (g->bolts_per_row <= 0)
         return;
@@ -163,6 +146,18 @@ double _Inner_Thickness(const Splice_Plate_Set *set) {
 
 } // namespace
 
+Splice_Bolt_Measures _Splice_Bolt_Measures(const Splice_Bolt_Group *group) {
+    const Fastener *f = &group->fastener;
+    const Bolt_Size_Tables &t = Bolt_Size_Table;
+    return {_Measure(f->d, t.d, f),
+            _Measure(f->d_e, t.d_e, f),
+            _Measure(f->d_p, t.d_p, f),
+            _Measure(f->t_k, t.t_k, f),
+            _Measure(f->t_m, t.t_m, f),
+            _Measure(f->t_p, t.t_p, f),
+            f->washers == 2};
+}
+
 void _Derive_Splice_Levels(Drawing_Geometry *geo) {
     const Joint_Geometry *g = geo->g;
     geo->d_2 = geo->z_W = 0.0;
@@ -172,8 +167,8 @@ void _Derive_Splice_Levels(Drawing_Geometry *geo) {
     const Profile_Record *p1 = &g->side[0].member.profile, *p2 = &g->side[1].member.profile;
     geo->d_2 = p1->z_s + g->height_offset - p2->z_s;
     geo->z_W = p2->z_s + g->delta_z_Lw - g->height_offset;
-    geo->chain_W = g->splice[0].outer_plate.t <= 0.001 && g->splice[2].outer_plate.t <= 0.001 &&
-                   geo->symmetric && p2->type == 1;
+    // A position without plates counts as such whatever thickness its record keeps.
+    geo->chain_W = geo->t_o1 <= 0.001 && geo->t_o3 <= 0.001 && geo->symmetric && p2->type == 1;
 }
 
 void _Draw_Cover_Splice(Drawing_Geometry *geo, Side_Refs *ref) {
@@ -183,15 +178,16 @@ void _Draw_Cover_Splice(Drawing_Geometry *geo, Side_Refs *ref) {
     const Splice_Plate_Set *upper = &g->splice[0], *web = &g->splice[1], *lower = &g->splice[2];
     const Profile_Record *p1 = &g->side[0].member.profile, *p2 = &g->side[1].member.profile;
     double x_j = ref->x_j, y_T = ref->y_t, d_s = geo->delta_s;
-    double t_uo = upper->outer_plate.t, t_lo = lower->outer_plate.t;
-    double t_ui = _Inner_Thickness(upper), t_li = _Inner_Thickness(lower);
+    double t_uo = geo->t_o1, t_lo = geo->t_o3; // 0 where the position has no plates
+    double t_ui = upper->has_outer_plate ? _Inner_Thickness(upper) : 0.0;
+    double t_li = lower->has_outer_plate ? _Inner_Thickness(lower) : 0.0;
     double fo_u = upper->face_offset_outer, fi_u = upper->face_offset_inner;
     double fo_l = lower->face_offset_outer, fi_l = lower->face_offset_inner;
     double y_2 = t_uo > 0.001 ? y_T + t_uo + std::fmax(fo_u, 0.0) : y_T + geo->d_2;
     double y_B = (t_uo > 0.1 ? y_T + t_uo + std::fmax(fo_u, 0.0) : y_T + geo->d_2) + p2->h;
     double y_W = y_2 + geo->z_W;
     _Sketch_Pen(geo, 0, 1);
-    if (web->outer_plate.t > 0.001) {
+    if (web->has_outer_plate && web->outer_plate.t > 0.001) {
         double l_w = web->outer_plate.l, b_w = web->outer_plate.b;
         _Splice_Plate(x_j - l_w / 2, y_W - b_w / 2, x_j + l_w / 2, y_W + b_w / 2);
         _Web_Bolts(&web->right_bolts, x_j + l_w / 2, -1.0, y_W - b_w / 2);

@@ -551,4 +551,5 @@ void _Draw_Views_After_Elevation(Drawing_Geometry *geo, int s) {
         Draw_Sketch_Joint_Details(Joint_Drawing_Style[3].slot, Joint_Drawing_Style[3].fill_pattern,
                                   geo->g, 0.0, 0.0, r_g, s, nullptr, geo->stream, code, 0);
     _Draw_End_Plate_Splice_View(geo, s, std::max({used, w_S, w_D, 0.0}));
+    _Draw_Splice_Position_Views(geo, s, std::max({used, w_S, w_D, 0.0}));
 }

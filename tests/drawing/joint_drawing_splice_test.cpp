@@ -53,15 +53,17 @@ TEST_F(SpliceDrawing, PackingsOnlyInTheBeamEndWhoseFaceStandsBack) {
         double t_o1; // the upper outer plate's thickness
         const char *present;
         int light_grey; // packings drawn (the upper outer one also at the face, so twice)
+        int in_section; // the symmetric splice's one section (the right beam's) shows positive
+                        // steps: one packing under the outer plate, two under the inner plates
     } cases[] = {
-        {0, 0, 0, 8, nullptr, 0},
-        {2, 0, 0, 8, right_upper_outer, 2},
-        {-2, 0, 0, 8, left_upper_outer, 2},
-        {0.001, 0, 0, 8, nullptr, 0},
-        {-0.001, 0, 0, 8, nullptr, 0},
-        {0, 2, 0, 8, right_upper_inner, 1},
-        {0, 0, 2, 8, right_lower_outer, 1},
-        {2, 0, 0, 0.001, nullptr, 0}, // the outer plate switched off
+        {0, 0, 0, 8, nullptr, 0, 0},
+        {2, 0, 0, 8, right_upper_outer, 2, 1},
+        {-2, 0, 0, 8, left_upper_outer, 2, 0},
+        {0.001, 0, 0, 8, nullptr, 0, 0},
+        {-0.001, 0, 0, 8, nullptr, 0, 0},
+        {0, 2, 0, 8, right_upper_inner, 1, 2},
+        {0, 0, 2, 8, right_lower_outer, 1, 1},
+        {2, 0, 0, 0.001, nullptr, 0, 0}, // the outer plate switched off
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.d_1 << " " << c.d_1i << " " << c.d_3 << " " << c.t_o1);
@@ -72,7 +74,7 @@ TEST_F(SpliceDrawing, PackingsOnlyInTheBeamEndWhoseFaceStandsBack) {
         g->splice[0].face_offset_inner = c.d_1i;
         g->splice[2].face_offset_outer = c.d_3;
         std::string text = Draw();
-        EXPECT_EQ(Count(text, "50 224 224 224"), c.light_grey);
+        EXPECT_EQ(Count(text, "50 224 224 224"), c.light_grey + c.in_section);
         if (c.present) {
             EXPECT_EQ(Count(text, c.present), 1);
         }
@@ -135,13 +137,18 @@ TEST_F(SpliceDrawing, PlatesAndWebBoltsOfTheDefaultSplice) {
 }
 
 // The splice plates belong to the joint, not to a side: drawn once whichever sides are drawn
-// (four flange plates and the web plate).
+// (four flange plates and the web plate). The section beside the elevation stands with side 0
+// (the right beam's section of a symmetric splice: one outer and two inner plates per flange,
+// two web plates).
 TEST_F(SpliceDrawing, PlatesDrawnOnceForEverySelection) {
     for (int selection : {0, 1, 2}) {
         SCOPED_TRACE(selection);
         double r = 0;
         std::string text = f.Draw(&r, selection, 0.1);
-        EXPECT_EQ(Count(text, "50 72 69 126\n 20  43\n 18 4 "), 5);
+        // The elevation's block; the plate views under it draw the plates again.
+        std::string elevation = text.substr(0, text.find("\n -1\n"));
+        int section = selection == 1 ? 0 : 8;
+        EXPECT_EQ(Count(elevation, "50 72 69 126\n 20  43\n 18 4 "), 5 + section);
     }
 }
 

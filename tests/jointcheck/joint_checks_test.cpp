@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/joint_drawing.h"
 #include "environment/application_numbers.h"
 #include "jointcheck/calc_model.h"
 #include "oli/headings.h"
@@ -255,6 +256,30 @@ TEST_F(JointChecks, CoverPlateSplice) {
     const size_t governing = list.find(" (maßgebend)");
     ASSERT_NE(std::string::npos, governing);
     EXPECT_NE(std::string::npos, list.find("Nachweisergebnis", governing));
+}
+
+// The HEB 260 splice as a user prints it: every print switch on and a sketch file named. The
+// list shows the elevation with plates and bolts, the section beside it and the three
+// splice-position views; the sketch file holds the elevation with the section.
+TEST_F(JointChecks, CoverPlateSpliceEveryPrintSwitchAndSketchFile) {
+    test_files::Environment_Variable program{"YRD_APPLICATION_NUMBER",
+                                             std::to_string(Cover_Plate_Application_Number)};
+    ASSERT_EQ(0, Read_Fixture("cover_plate_splice_heb260.joint", &record));
+    All_Prints(2);
+    test_files::Temp_Directory dir;
+    const std::string sketch = dir.File("POS10001.SPF");
+    Set_Joint_Sketch_File_Name(sketch.c_str());
+    const std::string list = Run();
+    Set_Joint_Sketch_File_Name("");
+    test_files::Expect_Golden("cover_plate_splice_heb260_all_prints.oli", list);
+    Expect_Finite_List(list);
+    const std::string plot = test_files::Read_File(sketch);
+    ASSERT_FALSE(plot.empty());
+    test_files::Expect_Golden("cover_plate_splice_heb260_all_prints.spf", plot);
+    Expect_Finite_List(plot);
+    for (const char *view : {"\xaeObergurt\xaf", "\xaeUntergurt\xaf", "\xaeSteg\xaf"})
+        EXPECT_EQ(1, Count(list, view)) << view;
+    EXPECT_TRUE(Has(list, "Endergebnis"));
 }
 
 } // namespace
