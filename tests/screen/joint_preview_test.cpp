@@ -1109,3 +1109,98 @@ TEST_F(PreviewBeamShapes, LeftHandSideHaunchHangsToTheLeft) {
 }
 
 } // namespace
+
+// Frame corners and corner heads on the end-plate fixture (scale 1: x_ref 410, y_ref 10,
+// column faces at 410 and 110, beam 300 deep, plate 20 x 340 with 20 mm overhangs).
+class PreviewCorner : public PreviewEndPlate {
+  protected:
+    void Kind(int kind, int variant) {
+        joint.geometry.kind = kind;
+        joint.geometry.corner_variant = variant;
+    }
+};
+
+TEST_F(PreviewCorner, CrossPlateUnderTheBeamWithItsWeldsLabelsAndBolts) {
+    Kind(JOINT_KIND_FRAME_CORNER, 2);
+    auto calls = Draw();
+    // The beam runs over the column to the plate's far end 410 - 300 - 20 = 90.
+    EXPECT_EQ(Only(calls, "pxFill(4, [90 10, 90 310, 410 310, 410 10])").size(), 1u);
+    // Plate under the beam from 90 to 430 (20 beyond each column face), 310 to 330.
+    EXPECT_EQ(Only(calls, "pxFill(4, [430 310, 430 330, 90 330, 90 310])").size(), 1u);
+    // The column's flanges welded to the plate's lower face: legs 5 / cos 45 = 7 along the
+    // plate and down the far face 110 and the near face 410, and inside both 20 mm flanges.
+    const std::vector<std::string> welds = {
+        "pxFill(3, [110 330, 103 330, 110 337])", "pxFill(3, [130 330, 130 337, 137 330])",
+        "pxFill(3, [410 330, 410 337, 417 330])", "pxFill(3, [390 330, 383 330, 390 337])"};
+    EXPECT_EQ(Only(calls, "pxFill(3, "), welds);
+    // The column's faces named at the plate's ends.
+    EXPECT_EQ(Only(calls, "pxBTxt(70, 336, ").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxBTxt(430, 336, ").size(), 1u);
+    // Rows 50 and 80 from the plate's far end: heads at x 140, 220, 300 on its lower face;
+    // numbers below the heads (washer 4 + head 13 + 10 steps of one pixel).
+    auto numbers = Only(calls, "pxRTxt(");
+    ASSERT_EQ(numbers.size(), 1u);
+    EXPECT_EQ(numbers[0].rfind("pxRTxt(140, 357, \"1\", 1, 34)", 0), 0u) << numbers[0];
+    EXPECT_EQ(Only(calls, "pxBTxt(220, 357, 220, 357, \"2\", 1, 10)").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxBTxt(300, 357, 300, 357, \"3\", 1, 10)").size(), 1u);
+    // A 3 mm overhang is too short for the leg: the throat 5, under the plate over the flange.
+    joint.geometry.side[0].h_p_o = 3;
+    EXPECT_EQ(Only(Draw(), "pxFill(3, ")[0], "pxFill(3, [93 330, 93 335, 98 330])");
+}
+
+TEST_F(PreviewCorner, CornerHeadBeamReachesBeyondTheFarFace) {
+    Kind(JOINT_KIND_CORNER_HEAD, 2);
+    auto calls = Draw();
+    // Stub length 0 at a given scale: the body spans the column from 110 to 410, and the
+    // plate lies under it as on a frame corner.
+    EXPECT_EQ(Only(calls, "pxFill(4, [110 10, 110 310, 410 310, 410 10])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(4, [430 310, 430 330, 90 330, 90 310])").size(), 1u);
+    // Its flanges have no end lines at the far face; the body none either.
+    EXPECT_TRUE(Only(calls, "pxTkLn(110, 10, 110, 21, 1)").empty());
+    EXPECT_TRUE(Only(calls, "pxTkLn(110, 10, 110, 310, 1)").empty());
+}
+
+TEST_F(PreviewCorner, DiagonalCutPlateBoltsAndDashedLines) {
+    Kind(JOINT_KIND_FRAME_CORNER, 3);
+    joint.geometry.side[0].corner_angle = 45;
+    auto calls = Draw();
+    // Cut line from the far face's top less the 20 mm overhang: (110 - 14, 10 - 14), 340 mm
+    // along 45 degrees (240 px each way); the copies 20 mm (14 px each way) to either side.
+    EXPECT_EQ(Only(calls, "pxFill(4, [96 -4, 110 -18, 350 222, 336 236])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(4, [96 -4, 82 10, 322 250, 336 236])").size(), 1u);
+    // The first row 50 mm along the cut (35 px each way) on the beam's copy: head at
+    // (96 + 35 + 14, -4 + 35 - 14); rows 80 mm apart (57 px each way).
+    auto numbers = Only(calls, "pxRTxt(");
+    ASSERT_EQ(numbers.size(), 3u);
+    // Numbers beyond the head: washer 3, head 9, 20 steps of 1 px along the axis.
+    EXPECT_EQ(numbers[0].rfind("pxRTxt(177, -15, \"1\", 1, 18)", 0), 0u) << numbers[0];
+    EXPECT_EQ(numbers[1].rfind("pxRTxt(234, 42, \"2\", 1, 18)", 0), 0u) << numbers[1];
+    // Dashed: the near face from the beam's bottom down to the margin, the far face up to
+    // the cut, the beam's edges over the column; then solid lines again.
+    const std::vector<std::string> dashed = {"pxSLn(2)", "pxTkLn(410, 310, 410, 490, 1)",
+                                             "pxTkLn(110, 490, 110, 10, 1)",
+                                             "pxTkLn(110, 10, 410, 10, 1)",
+                                             "pxTkLn(410, 310, 410, 310, 1)", "pxSLn(0)"};
+    auto at = std::find(calls.begin(), calls.end(), "pxSLn(2)");
+    ASSERT_NE(at, calls.end());
+    std::vector<std::string> run;
+    for (auto it = at; it != calls.end() && run.size() < dashed.size(); ++it)
+        if (it->rfind("pxFgc(", 0) != 0)
+            run.push_back(*it);
+    EXPECT_EQ(run, dashed);
+}
+
+TEST_F(PreviewCorner, WeldedCornersTensionPlateAndFlangeWelds) {
+    Kind(JOINT_KIND_CORNER_HEAD, 2);
+    joint.geometry.side[0].connection_type = CONNECTION_WELDED;
+    auto calls = Draw();
+    // Column flanges welded to the beam's lower edge 310: at the far face 110 (legs 7 along
+    // the beam and down), inside the far flange at 130, at the near face 410 and inside the
+    // near flange at 390.
+    const std::vector<std::string> welds = {
+        "pxFill(3, [110 310, 103 310, 110 317])", "pxFill(3, [130 310, 130 317, 137 310])",
+        "pxFill(3, [410 310, 410 317, 417 310])", "pxFill(3, [390 310, 390 317, 383 310])"};
+    EXPECT_EQ(Only(calls, "pxFill(3, "), welds);
+    EXPECT_EQ(Only(calls, "pxBTxt(112, 318, ").size(), 1u); // "links" at the far face
+    EXPECT_EQ(Only(calls, "pxBTxt(412, 318, ").size(), 1u); // "rechts" at the near face
+}
