@@ -359,10 +359,13 @@ void Side_Extents(const Joint_Geometry *g, int k, Preview_Model *m) {
     } else if (column && e1_column > 0.001) {
         T = welded ? e1_column : (e_1 >= e1_column ? 0.0 : e1_column - e_1);
     }
-    if (q.k23) {
-        if (h_po > 0)
-            T += h_po / Sqrt2;
-    } else if (q.k22 || q.k32) {
+    if (q.k23 && h_po > 0)
+        T += h_po / Sqrt2;
+    // The end view and the row chain show the plate's overhang above the beam's top edge:
+    // keep it inside the picture.
+    if ((q.k23 || q.k22 || q.k32) && end_plate && !Preview_Owner_Flag && h_po > 0.1)
+        T = std::max(T, h_po);
+    if (q.k23 || q.k22 || q.k32) {
     } else if (cover) {
         // The second beam may stand higher where no top plate lies on both.
         if (c.t_o < 0.1)
@@ -1986,6 +1989,23 @@ void Draw_Preview_Marks(const Joint_Geometry *g, const Side_Frame &f, const Prev
     const int mirrored = Preview_Mirrored_Flag;
     const int n = std::min(side->bolt_rows, (int)JOINT_MAX_BOLT_ROWS);
     char label[32];
+    if (Kinds_Of(g).over_column()) {
+        // The plate under the beam: its values in two chains along the picture's lower edge.
+        const int y2 = f.bottom + 10;
+        const int x_s = f.x_ref - f.dir * (RP(f, g->column.profile.h) + RP(f, h_po));
+        Horizontal_Mark(x_s, y2 - 15, RP(f, h_po), f.dir, "hpo");
+        Horizontal_Mark(f.x_ref, y2 - 15, RP(f, h_pu), f.dir, "hpu");
+        int x = x_s + f.dir * RP(f, side->e_o);
+        Horizontal_Mark(x_s, y2 - 35, RP(f, side->e_o), f.dir, "eo");
+        for (int k = 1; k < n; ++k) {
+            snprintf(label, sizeof label, "p%d-%d", k, k + 1);
+            const int v = RP(f, side->p[k - 1]);
+            Horizontal_Mark(x, y2 - 35, v, f.dir, label);
+            x += f.dir * v;
+        }
+        Inclination_Mark(side, f, f.x_ref + f.dir * (RP(f, side->end_plate.t) + half_e));
+        return;
+    }
     if (Joint_Library_Mode == 0) {
         const int x_A =
             f.k == 0 ? x1 + 10 + RP(f, m.Wm - m.E[0]) - 70 : x1 + 10 + RP(f, m.E[1]) + 50;

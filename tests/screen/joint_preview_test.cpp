@@ -12,6 +12,7 @@
 
 #include "frame/catalogue.h"
 #include "frame/picture_model.h"
+#include "joint/joint_example.h"
 #include "joint/joint_record.h"
 #include "jointcheck/splice_plate.h"
 #include "tests/screen/screen_test_support.h"
@@ -1203,4 +1204,80 @@ TEST_F(PreviewCorner, WeldedCornersTensionPlateAndFlangeWelds) {
     EXPECT_EQ(Only(calls, "pxFill(3, "), welds);
     EXPECT_EQ(Only(calls, "pxBTxt(112, 318, ").size(), 1u); // "links" at the far face
     EXPECT_EQ(Only(calls, "pxBTxt(412, 318, ").size(), 1u); // "rechts" at the near face
+}
+
+// The shipped example's joint turned into each frame corner and corner head, with an end
+// plate or welded, one side or both, fitted into the connection page's box.
+class PreviewLibraryKinds : public JointPreview {
+  protected:
+    test_files::Shipped_Profile_Tables tables;
+    void Set(int kind, int variant, int type, int sides) {
+        TearDown();
+        JointPreview::SetUp();
+        Prepare_Joint_Preview(0, 2);
+        Set_Example_Joint(&joint);
+        Joint_Geometry *g = &joint.geometry;
+        g->kind = kind;
+        g->corner_variant = variant;
+        g->sides = sides;
+        if (sides == 2)
+            Copy_Beam_Side_Data(&g->side[0], &g->side[1]);
+        for (int k = 0; k < 2; ++k) {
+            g->side[k].connection_type = type;
+            g->side[k].corner_angle = 40;
+        }
+    }
+};
+
+// Every coordinate of the drawn shapes (not the texts) inside the fitted box.
+void Expect_Inside(const std::vector<std::string> &calls, int x2, int y2, const std::string &name) {
+    for (const std::string &call : calls) {
+        if (call.rfind("pxFill(", 0) != 0 && call.rfind("pxTkLn(", 0) != 0 &&
+            call.rfind("pxRect(", 0) != 0)
+            continue;
+        EXPECT_EQ(call.find("nan"), std::string::npos) << name << ": " << call;
+        std::vector<long> v;
+        const char *p = strchr(call.c_str(), '(') + 1;
+        if (call.rfind("pxFill(", 0) == 0)
+            p = strchr(p, '['); // skip the point count
+        while (*p) {
+            if ((*p == '-' && isdigit((unsigned char)p[1])) || isdigit((unsigned char)*p)) {
+                char *end = nullptr;
+                v.push_back(strtol(p, &end, 10));
+                p = end;
+            } else {
+                ++p;
+            }
+        }
+        if (call.rfind("pxTkLn(", 0) == 0)
+            v.pop_back(); // the thickness
+        for (size_t i = 0; i + 1 < v.size(); i += 2) {
+            EXPECT_TRUE(v[i] >= 0 && v[i] <= x2) << name << ": " << call;
+            EXPECT_TRUE(v[i + 1] >= 0 && v[i + 1] <= y2) << name << ": " << call;
+        }
+    }
+}
+
+TEST_F(PreviewLibraryKinds, EveryKindFitsItsBox) {
+    struct Case {
+        int kind, variant;
+    } kinds[] = {{2, 1}, {2, 2}, {2, 3}, {3, 1}, {3, 2}};
+    for (const Case &c : kinds)
+        for (int type : {CONNECTION_END_PLATE, CONNECTION_WELDED})
+            for (int sides : {0, 2}) {
+                Set(c.kind, c.variant, type, sides);
+                int h = 0;
+                auto calls = Calls([&] {
+                    h = Draw_Joint_Preview(0, 0, 555, 400, 0.0, &joint.geometry);
+                });
+                const std::string name = std::to_string(c.kind) + "/" +
+                                         std::to_string(c.variant) + " type " +
+                                         std::to_string(type) + " sides " + std::to_string(sides);
+                ASSERT_GT(h, 0) << name;
+                auto rect = Only(calls, "pxRect(0, 0, ");
+                ASSERT_FALSE(rect.empty()) << name;
+                int x2 = 0, y2 = 0;
+                sscanf(rect[0].c_str(), "pxRect(0, 0, %d, %d)", &x2, &y2);
+                Expect_Inside(calls, x2, y2, name);
+            }
 }
