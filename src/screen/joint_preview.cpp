@@ -639,8 +639,32 @@ void Draw_Preview_Column(const Joint_Geometry *g, const Side_Frame &f, int body)
     const double t_near = f.k == 0 ? cp->t_fu : cp->t_fo, t_far = f.k == 0 ? cp->t_fo : cp->t_fu;
     const double e1_column = side->e_1_column;
     if (body) {
+        const Kinds q = Kinds_Of(g);
+        const double cos_b =
+            side->member.inclined ? cos(side->member.alpha_b * M_PI / 180) : 1.0;
         int y_top = f.y_ref - RP(f, f.T);
-        if (e1_column > 0.001) {
+        if (q.k21) {
+            // The column's head at the beam's top flange, under the extra plate.
+            y_top = f.y_ref;
+            const double t_A = Plate_A_Thickness(g, f.k);
+            if (!welded && end_plate && g->t_pz > 0.1)
+                y_top += RP(f, g->t_pz / cos_b);
+            const double s_A = welded && t_A > 0.1 ? -t_A / cos_b : 0.0;
+            double u = 0;
+            // A welded side has no overhang here (its plate fields are not its own).
+            if (end_plate && side->h_p_o > 0.1)
+                u = side->h_p_o;
+            else if (side->connection_type == CONNECTION_FLANGE_CLEATS)
+                u = side->cleat_angle.b_fo;
+            y_top -= RP(f, s_A + u);
+        } else if (q.k22 || q.k23 || q.k32) {
+            // The column ends under the beam running over it (and under its end plate).
+            const double D = q.k32 && side->member.haunched ? side->member.profile.h
+                                                             : Section_Depth(side);
+            y_top = f.y_ref + RP(f, D);
+            if ((q.k22 || q.k32) && end_plate)
+                y_top += RP(f, side->end_plate.t / cos_b);
+        } else if (e1_column > 0.001) {
             y_top = f.y_ref - RP(f, e1_column);
             if (!welded) {
                 const double u = Plate_Above_Beam(side);
@@ -652,19 +676,40 @@ void Draw_Preview_Column(const Joint_Geometry *g, const Side_Frame &f, int body)
         px[1] = f.x_ref, py[1] = f.bottom;
         px[2] = f.x_ref - RP(f, cp->h) * f.dir, py[2] = f.bottom;
         px[3] = px[2], py[3] = y_top;
+        // A corner head's top follows the joint's inclination, a diagonal cut's the cut.
+        double tan_n = 0, tan_f = 0; // slope of the flanges' tops, near and far
+        if (q.k31) {
+            const double phi = f.dir * Calc_Joint_Inclination_Angle(g, 0);
+            py[3] += RP(f, cp->h * tan(phi));
+            tan_n = tan(phi), tan_f = -tan(phi);
+        } else if (q.k23) {
+            const double t = Cut_Plate_Thickness(g, side), gm = Cut_Angle(side);
+            py[0] += RP(f, t / cos(gm));
+            py[3] += RP(f, t / cos(gm)) - RP(f, cp->h * tan(gm));
+            tan_n = -tan(gm), tan_f = tan(gm);
+        }
         pxFgc(Screen_Colours.pale_blue);
         pxFill(4, px, py);
         const int x_near = f.x_ref - RP(f, t_near) * f.dir, x_far = px[2] + RP(f, t_far) * f.dir;
+        const int y_near = py[0] + RP(f, t_near * tan_n), y_far = py[3] + RP(f, t_far * tan_f);
         pxFgc(Screen_Colours.light_blue);
-        pxRect(f.x_ref, y_top, x_near, f.bottom);
-        pxRect(px[2], y_top, x_far, f.bottom);
+        if (q.k31 || q.k23) {
+            int fx[4] = {f.x_ref, x_near, x_near, f.x_ref}, fy[4] = {py[0], y_near, f.bottom,
+                                                                    f.bottom};
+            pxFill(4, fx, fy);
+            int gx[4] = {px[3], x_far, x_far, px[3]}, gy[4] = {py[3], y_far, f.bottom, f.bottom};
+            pxFill(4, gx, gy);
+        } else {
+            pxRect(f.x_ref, y_top, x_near, f.bottom);
+            pxRect(px[2], y_top, x_far, f.bottom);
+        }
         pxFgc(Screen_Colours.black);
         pxTkLn(px[2], py[2], px[3], py[3], 1);
         pxTkLn(px[0], py[0], px[1], py[1], 1);
-        if (e1_column > 0.1)
+        if (e1_column > 0.1 || q.k21 || q.k22 || q.k23 || q.k31)
             pxTkLn(px[0], py[0], px[3], py[3], 1);
-        pxTkLn(x_near, y_top, x_near, f.bottom, 1);
-        pxTkLn(x_far, y_top, x_far, f.bottom, 1);
+        pxTkLn(x_near, y_near, x_near, f.bottom, 1);
+        pxTkLn(x_far, y_far, x_far, f.bottom, 1);
     }
     // Web plate, centred in the clear web between the stiffener levels.
     const double clear = cp->h - cp->t_fo - cp->t_fu;
@@ -690,8 +735,9 @@ void Draw_Preview_Column(const Joint_Geometry *g, const Side_Frame &f, int body)
                            Screen_Colours.black);
         }
     }
-    if (c->stiffeners == 0)
-        return;
+    const Kinds q = Kinds_Of(g);
+    if (c->stiffeners == 0 || q.k22 || q.k23 || q.k32)
+        return; // a beam running over the column needs none
     // Stiffeners from the near flange's inner face across the clear web.
     const double l_st = c->stiffener.l < 0.1 ? clear : c->stiffener.l;
     const int x_s = f.x_ref - RP(f, t_near) * f.dir;

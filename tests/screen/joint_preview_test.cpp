@@ -1281,3 +1281,20 @@ TEST_F(PreviewLibraryKinds, EveryKindFitsItsBox) {
                 Expect_Inside(calls, x2, y2, name);
             }
 }
+
+TEST_F(PreviewLibraryKinds, FittedPicturesMatchTheirReviewedTraces) {
+    struct Case {
+        int kind, variant, type, sides;
+        const char *golden;
+    } cases[] = {
+        {2, 2, CONNECTION_END_PLATE, 0, "preview_frame_corner_cross_plate.trace"},
+        {2, 3, CONNECTION_END_PLATE, 0, "preview_frame_corner_cut.trace"},
+        {3, 2, CONNECTION_WELDED, 2, "preview_corner_head_welded.trace"},
+    };
+    for (const Case &c : cases) {
+        Set(c.kind, c.variant, c.type, c.sides);
+        auto calls =
+            Calls([&] { Draw_Joint_Preview(0, 0, 555, 400, 0.0, &joint.geometry); });
+        Expect_Preview_Golden(calls, c.golden);
+    }
+}
