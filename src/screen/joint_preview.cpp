@@ -844,6 +844,168 @@ void Draw_Preview_Haunch(const Side_Frame &f, const Side_Shape &h, int x_h, int 
     pxTkLn(px[4], py[4], px[5], py[5], 1);
 }
 
+// A web stiffener of the beam from the point arrays' corners 8 to 11 (S0 lower near, S1, S2,
+// S3): filled, its long edges and, when it is shorter than the web, its top edge.
+void Beam_Stiffener_Quad(double l_bs) {
+    Preview_Quad(8, Screen_Colours.light_grey, 0);
+    const int *px = Preview_Points_X + 8, *py = Preview_Points_Y + 8;
+    pxFgc(Screen_Colours.black);
+    pxTkLn(px[1], py[1], px[2], py[2], 1);
+    pxTkLn(px[0], py[0], px[3], py[3], 1);
+    if (l_bs > 0.1)
+        pxTkLn(px[2], py[2], px[3], py[3], 1);
+}
+
+// The beam over the column (frame corner 2/2, corner head 3/2), after its body: the extra
+// plate at its end, its web stiffeners over the column's flanges and a corner head's haunches
+// at both column faces. Body corners in points 0 to 3.
+void Draw_Preview_Beam_Over_Column(const Joint_Geometry *g, const Side_Frame &f,
+                                   const Side_Shape &h, double t_z) {
+    const Beam_Side_Data *side = &g->side[f.k];
+    const Beam_Member_Data *member = &side->member;
+    const Profile_Record *beam = &member->profile;
+    const Kinds q = Kinds_Of(g);
+    const int dir = f.dir;
+    const int end_plate = side->connection_type == CONNECTION_END_PLATE;
+    const double sin_b = h.sin_b, cos_b = h.cos_b, tan_b = h.tan_b;
+    const double h_c = g->column.profile.h;
+    const double t_cn = f.k == 0 ? g->column.profile.t_fu : g->column.profile.t_fo;
+    const double t_cf = f.k == 0 ? g->column.profile.t_fo : g->column.profile.t_fu;
+    int *px = Preview_Points_X, *py = Preview_Points_Y;
+    // The extra plate closing the beam's end beyond the far face.
+    if (q.k22 && end_plate && g->t_pz > 0.1) {
+        const double t_x = g->t_pz;
+        Set_Point(4, px[0] + dir * RP(f, beam->t_fo / 2 * sin_b), py[0] + RP(f, beam->t_fo / 2 * cos_b));
+        Set_Point(5, px[4] - dir * RP(f, t_x * cos_b), py[4] + RP(f, t_x * sin_b));
+        Set_Point(7, px[1] - dir * RP(f, beam->t_fu / 2 * sin_b), py[1] - RP(f, beam->t_fu / 2 * cos_b));
+        Set_Point(6, px[7] - dir * RP(f, t_x * cos_b), py[7] + RP(f, t_x * sin_b));
+        Preview_Quad(4, Screen_Colours.light_grey, 15);
+    }
+    const double D = Section_Depth(side);
+    const double D1 = q.k32 && member->haunched ? beam->h : D; // D' of the ribs and stiffeners
+    const double t_bs = member->stiffener.t, l_bs = member->stiffener.l;
+    const double a_bs = member->a_st_f;
+    const double a_v = member->alpha_v * M_PI / 180, L_v = member->L_v, t_fv = member->t_f_v;
+    if (member->stiffeners > 0 && t_bs > 0.001 && q.k32) {
+        // Square to the beam axis over both flanges, or at the haunches' ends.
+        const double l = l_bs < 0.1 ? beam->h - beam->t_fo - beam->t_fu : l_bs;
+        int base[2][2];
+        if (member->haunched && sin(a_v) != 0 && tan(a_v) != 0) {
+            const int half = RP(f, t_fv / (2 * sin(a_v)));
+            const int out = end_plate ? RP(f, side->end_plate.t / tan(a_v)) : 0;
+            base[0][0] = f.x_ref - dir * (RP(f, h_c) + RP(f, L_v) - half + out);
+            base[0][1] = f.y_ref + RP(f, D1) + RP(f, h_c * tan_b);
+            base[1][0] = f.x_ref + dir * (RP(f, L_v) - half + out);
+            base[1][1] = f.y_ref + RP(f, D1);
+        } else {
+            base[0][0] = f.x_ref - dir * (RP(f, h_c) - RP(f, t_cf / 2));
+            base[0][1] = f.y_ref + RP(f, D1) + RP(f, h_c * tan_b) - RP(f, t_cf / 2 * tan_b);
+            base[1][0] = f.x_ref - dir * RP(f, t_cn / 2);
+            base[1][1] = f.y_ref + RP(f, D1) + RP(f, t_cn / 2 * tan_b);
+        }
+        for (auto &b : base) {
+            const int x0 = b[0] - dir * RP(f, beam->t_fu * sin_b) - dir * RP(f, t_bs / 2 * cos_b);
+            const int y0 = b[1] - RP(f, beam->t_fu * cos_b) + RP(f, t_bs / 2 * sin_b);
+            Set_Point(8, x0, y0);
+            Set_Point(9, x0 + dir * RP(f, t_bs * cos_b), y0 - RP(f, t_bs * sin_b));
+            Set_Point(10, px[9] - dir * RP(f, l * sin_b), py[9] - RP(f, l * cos_b));
+            Set_Point(11, x0 - dir * RP(f, l * sin_b), y0 - RP(f, l * cos_b));
+            Beam_Stiffener_Quad(l_bs);
+            if (a_bs > 0.001) {
+                const int leg = RP(f, a_bs * Sqrt2);
+                Preview_Weld(px[9], py[9], leg, h.a_b, M_PI / 2, dir);
+                Preview_Weld(px[11], py[11], leg, h.a_b + M_PI, M_PI / 2, dir);
+                Preview_Weld(px[8], py[8], leg, h.a_b + M_PI / 2, M_PI / 2, dir);
+                Preview_Weld(px[10], py[10], leg, h.a_b + 3 * M_PI / 2, M_PI / 2, dir);
+            }
+        }
+    } else if (member->stiffeners > 0 && t_bs > 0.001 && q.k22) {
+        const Profile_Record *cut = Section(side);
+        const double l = l_bs < 0.1 ? D - cut->t_fo - cut->t_fu : l_bs;
+        const double h_po = end_plate ? side->h_p_o : 0.0;
+        const int x_F = f.x_ref - dir * (RP(f, h_c) - RP(f, t_cf / 2));
+        const int y_F = f.y_ref + RP(f, h_c * tan_b) - RP(f, t_cf / 2 * tan_b) + RP(f, cut->t_fo);
+        if (t_z <= 0.1) {
+            // Over the far flange, vertical.
+            Set_Point(8, x_F - dir * RP(f, t_bs / 2), y_F + RP(f, t_bs / 2 * tan_b) + RP(f, l));
+            Set_Point(9, px[8] + dir * RP(f, t_bs), py[8] - RP(f, t_bs * tan_b));
+            Set_Point(10, px[9], py[9] - RP(f, l));
+            Set_Point(11, px[8], py[8] - RP(f, l));
+            Beam_Stiffener_Quad(l_bs);
+            if (a_bs > 0.001) {
+                const double phi1 = M_PI / 2 - h.a_b, phi2 = M_PI / 2 + h.a_b;
+                const double L1 = a_bs / cos(phi1 / 2), L2 = a_bs / cos(phi2 / 2);
+                Preview_Weld(px[9], py[9], RP(f, L1), h.a_b, phi1, dir);
+                if (tan_b * l + h_po <= L1 + 0.1)
+                    Preview_Weld(px[11], py[11], RP(f, L1), -M_PI / 2, h.a_b + M_PI / 2, dir);
+                else
+                    Preview_Weld(px[11], py[11], RP(f, L1), h.a_b + M_PI, phi1, dir);
+                if (h_po <= L2 + 0.1)
+                    Preview_Weld(px[8], py[8], RP(f, L2), M_PI / 2, h.a_b - M_PI / 2, dir);
+                else
+                    Preview_Weld(px[8], py[8], RP(f, L2), M_PI / 2, phi2, dir);
+                Preview_Weld(px[10], py[10], RP(f, L2), 3 * M_PI / 2, phi2, dir);
+            }
+        }
+        // Over the near flange, or square to the beam with a haunch.
+        double theta = 0;
+        if (!h.haunch) {
+            const int x_N = f.x_ref - dir * RP(f, t_cn / 2);
+            const int y_N = f.y_ref + RP(f, t_cn / 2 * tan_b) + RP(f, D) - RP(f, cut->t_fu);
+            Set_Point(8, x_N - dir * RP(f, t_bs / 2), y_N + RP(f, t_bs / 2 * tan_b));
+            Set_Point(9, x_N + dir * RP(f, t_bs / 2), y_N - RP(f, t_bs / 2 * tan_b));
+            Set_Point(10, px[9], py[9] - RP(f, l));
+            Set_Point(11, px[8], py[8] - RP(f, l));
+        } else {
+            theta = h.a_b;
+            const double e_s = member->d_st;
+            const int cx = x_F + dir * RP(f, e_s * cos_b), cy = y_F + RP(f, l) - RP(f, e_s * sin_b);
+            const int hx = RP(f, t_bs / 2 * cos_b), hy = -RP(f, t_bs / 2 * sin_b);
+            Set_Point(8, cx - dir * hx, cy - hy);
+            Set_Point(9, cx + dir * hx, cy + hy);
+            const int ux = RP(f, l * cos_b * sin_b), uy = RP(f, l * cos_b * cos_b);
+            Set_Point(10, px[9] - dir * ux, py[9] - uy);
+            Set_Point(11, px[8] - dir * ux, py[8] - uy);
+        }
+        Beam_Stiffener_Quad(l_bs);
+        if (a_bs > 0.001) {
+            const double phi = h.a_b + M_PI / 2 - theta, phi2 = M_PI / 2 - h.a_b + theta;
+            const int leg = RP(f, a_bs / cos(phi / 2)), leg2 = RP(f, a_bs / cos(phi2 / 2));
+            Preview_Weld(px[8], py[8], leg, theta + M_PI / 2, phi, dir);
+            Preview_Weld(px[9], py[9], leg2, h.a_b, phi2, dir);
+            Preview_Weld(px[11], py[11], leg2, h.a_b + M_PI, phi2, dir);
+            Preview_Weld(px[10], py[10], leg, theta + 3 * M_PI / 2, phi, dir);
+        }
+    }
+    // A corner head's haunches at both column faces, drawn once with side 0.
+    if (q.k32 && member->haunched && f.k == 0 && sin(a_v) != 0 && cos(a_v) != 0) {
+        const double h_v = Calc_Haunch_Height(L_v, member->alpha_b, member->alpha_v, nullptr);
+        for (int far = 0; far <= 1; ++far) {
+            const double over = far ? side->h_p_o : side->h_p_u;
+            const int v = far ? -1 : 1; // the haunch runs away from the column
+            const int x0 = f.x_ref - (far ? RP(f, h_c) : 0);
+            const int y0 = f.y_ref + RP(f, beam->h) +
+                           (end_plate && over > 0.1 ? RP(f, side->end_plate.t) : 0);
+            Set_Point(4, x0, y0);
+            Set_Point(5, x0, y0 + RP(f, h_v));
+            Set_Point(6, x0 + v * RP(f, L_v), y0);
+            pxFgc(Screen_Colours.pale_blue);
+            pxFill(3, px + 4, py + 4);
+            if (t_fv > 0.001) {
+                // H1, H2, H3, H4 in 8 to 11.
+                Set_Point(8, px[5], py[5]);
+                Set_Point(9, px[6], py[6]);
+                Set_Point(10, px[6] - v * RP(f, t_fv / sin(a_v)), py[6]);
+                Set_Point(11, px[5], py[5] - RP(f, t_fv / cos(a_v)));
+                Preview_Quad(8, Screen_Colours.light_blue, 1 << 2);
+            }
+            pxFgc(Screen_Colours.black);
+            pxTkLn(px[5], py[5], px[6], py[6], 1);
+            pxTkLn(px[4], py[4], px[5], py[5], 1);
+        }
+    }
+}
+
 // The beam stub in elevation: haunch, body, triangular ribs, web stiffener at the haunch end,
 // flanges and edges; on a left-hand drawing (dir -1) the mirror image. Leaves the body's
 // corners in points 0 to 3 for the later sections.
@@ -921,6 +1083,8 @@ void Draw_Preview_Beam(const Joint_Geometry *g, const Side_Frame &f, double L) {
     }
     pxFgc(Screen_Colours.pale_blue);
     pxFill(4, px, py);
+    if (q.over_column())
+        Draw_Preview_Beam_Over_Column(g, f, h, t_z);
     // The haunch end on the bottom edge.
     const int F_x = px[1] + RP(f, h.L_v) * f.dir, F_y = py[1] - RP(f, h.L_v * h.tan_b);
     if (h.ribs && q.k32 && f.dir > 0) {

@@ -1298,3 +1298,39 @@ TEST_F(PreviewLibraryKinds, FittedPicturesMatchTheirReviewedTraces) {
         Expect_Preview_Golden(calls, c.golden);
     }
 }
+
+TEST_F(PreviewCorner, CornerHeadStiffenersOverTheFlangesOrAtTheHaunchesEnds) {
+    Kind(JOINT_KIND_CORNER_HEAD, 2);
+    Beam_Member_Data *member = &joint.geometry.side[0].member;
+    member->stiffeners = 1;
+    member->stiffener.t = 10;
+    member->stiffener.l = 0; // the clear web 300 - 2 x 10.7 = 278.6
+    struct Case {
+        int haunched;
+        std::vector<std::string> stiffeners;
+    } cases[] = {
+        // Centred over the 20 mm flanges at 120 and 400, from the bottom flange's inner face.
+        {0,
+         {"pxFill(4, [115 299, 125 299, 125 20, 115 20])",
+          "pxFill(4, [395 299, 405 299, 405 20, 395 20])"}},
+        // At the haunches' ends: 100 mm from the faces, less the half flange 10 / (2 sin 45),
+        // 20 mm further out for the plate (t_p / tan 45).
+        {1,
+         {"pxFill(4, [-8 299, 2 299, 2 20, -8 20])",
+          "pxFill(4, [518 299, 528 299, 528 20, 518 20])"}},
+    };
+    for (const Case &c : cases) {
+        member->haunched = c.haunched;
+        member->alpha_v = 45, member->L_v = 100, member->t_f_v = 10;
+        auto calls = Draw();
+        for (const std::string &s : c.stiffeners)
+            EXPECT_EQ(Only(calls, s).size(), 1u) << s;
+    }
+    // The haunches hang from the beam's bottom edge under the plate (300 + 20) at both faces,
+    // 100 long and 100 high; the flange 10 / cos 45 = 14 thick.
+    auto calls = Draw();
+    EXPECT_EQ(Only(calls, "pxFill(3, [410 330, 410 430, 510 330])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(3, [110 330, 110 430, 10 330])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(4, [410 430, 510 330, 496 330, 410 416])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(4, [110 430, 10 330, 24 330, 110 416])").size(), 1u);
+}
