@@ -1531,6 +1531,106 @@ void Draw_Preview_Cut_Lines(const Joint_Geometry *g, const Side_Frame &f, double
     pxSLn(0);
 }
 
+// The web plate of a beam running over the column, face-on, with a grey border for its fillet
+// welds all round.
+void Draw_Preview_Beam_Web_Plate(const Joint_Geometry *g, const Side_Frame &f) {
+    const Beam_Side_Data *side = &g->side[f.k];
+    const Beam_Member_Data *member = &side->member;
+    const Profile_Record *beam = &member->profile;
+    const Kinds q = Kinds_Of(g);
+    if (!member->web_plates || !q.over_column())
+        return;
+    int count = 0;
+    Steel_Plate plate;
+    Init_Steel_Plate(&plate);
+    Get_Joint_Side_Plate_D(g, f.k, 0, &count, nullptr, nullptr, &plate, 1);
+    if (count <= 0)
+        return;
+    const int dir = f.dir;
+    const Side_Shape h = Shape_Of(side, q);
+    const double sin_b = h.sin_b, cos_b = h.cos_b, tan_b = h.tan_b;
+    const double t = plate.t, l = plate.l, a_wp = member->a_s;
+    double b = plate.b;
+    const double gl = a_wp >= 0.001 && a_wp <= t - 0.001 ? Sqrt2 * a_wp : 0.0;
+    if (beam->rolled)
+        b -= 2 * gl; // the rolled section's fillets leave less room
+    double leg_top = 0, leg_bottom = 0;
+    Get_Profile_Weld_Legs(beam, &leg_top, &leg_bottom, nullptr);
+    const double z = beam->d_w / 2 + leg_bottom + beam->t_fu; // the plate's centre above the lower edge
+    const double D = Section_Depth(side), h_c = g->column.profile.h;
+    const double t_c1 = g->column.profile.t_fu, t_c2 = g->column.profile.t_fo;
+    int *px = Preview_Points_X + 4, *py = Preview_Points_Y + 4;
+    auto quad = [&](int fill, int edges) { Preview_Quad(4, fill, edges); };
+    if (q.k22) {
+        double f_1 = t_c2, f_2 = t_c1;
+        const int stiffened = member->stiffeners > 0;
+        double t_A = Plate_A_Thickness(g, f.k);
+        if (stiffened) {
+            int n = 0;
+            Steel_Plate pb;
+            Init_Steel_Plate(&pb);
+            Get_Joint_Side_Plate_B(g, f.k, 0, &n, nullptr, nullptr, nullptr, &pb);
+            f_1 = t_A;
+            f_2 = n > 0 ? pb.t : 0.0;
+        }
+        const double m = f.k == 0 ? f_1 + t_c2 : f_2 + t_c1;
+        double e = member->d_st;
+        if (h.haunch) {
+            e *= cos_b;
+            b /= cos_b;
+        }
+        const double c = h_c - m / 2 - (e - (f_1 + f_2) / 2) / 2;
+        const int cx = f.x_ref - dir * RP(f, c);
+        const int cy = f.y_ref + RP(f, D) + RP(f, c * tan_b) - RP(f, z / cos_b);
+        px[0] = cx + dir * (RP(f, gl) + RP(f, l / 2));
+        py[0] = cy - RP(f, l / 2 * tan_b) - RP(f, gl * tan_b) - RP(f, b / 2) - RP(f, gl / cos_b);
+        px[1] = px[0] - dir * (2 * RP(f, gl) + RP(f, l));
+        if (!stiffened) {
+            // The plate stops short of the end plate's overhang beyond the far face.
+            const double h_po = side->connection_type == CONNECTION_END_PLATE ? side->h_p_o : 0.0;
+            const int x_lim = f.x_ref - dir * (RP(f, h_c) + RP(f, h_po) - RP(f, t_A));
+            if (dir * (px[1] - x_lim) < 0) {
+                const int shift = x_lim - px[1];
+                px[1] = x_lim;
+                px[0] += shift;
+                py[0] -= (int)std::lround(shift * tan_b);
+            }
+        }
+        py[1] = py[0] + dir * Round_To_Pixel((px[0] - px[1]) * tan_b);
+        const int down = 2 * RP(f, gl / cos_b) + RP(f, b);
+        px[2] = px[1], py[2] = py[1] + down;
+        px[3] = px[0], py[3] = py[0] + down;
+        if (gl > 0.1) {
+            quad(Screen_Colours.grey, 0);
+            const int gx = RP(f, gl), gy = RP(f, gl / cos_b), gt = RP(f, gl * tan_b);
+            px[0] -= dir * gx, py[0] += gy + gt;
+            px[1] += dir * gx, py[1] += gy - gt;
+            px[2] += dir * gx, py[2] -= gy + gt;
+            px[3] -= dir * gx, py[3] -= gy - gt;
+        }
+        quad(Screen_Colours.lavender, 15);
+        return;
+    }
+    // Corner head: turned with the beam, centred between the column's flanges.
+    const double c = (h_c + t_c1 - (t_c1 + t_c2) / 2) / 2;
+    const int cx = f.x_ref - RP(f, c) - RP(f, z * sin_b);
+    const int cy = f.y_ref + RP(f, D) + RP(f, c * tan_b) - RP(f, z * cos_b);
+    auto corners = [&](double hl, double hb) {
+        const int lx = RP(f, hl * cos_b), ly = -RP(f, hl * sin_b);
+        const int bx = RP(f, hb * sin_b), by = RP(f, hb * cos_b);
+        px[0] = cx + lx - bx, py[0] = cy + ly - by;
+        px[1] = cx + lx + bx, py[1] = cy + ly + by;
+        px[2] = cx - lx + bx, py[2] = cy - ly + by;
+        px[3] = cx - lx - bx, py[3] = cy - ly - by;
+    };
+    if (gl > 0.1) {
+        corners(l / 2 + gl, b / 2 + gl);
+        quad(Screen_Colours.grey, 0);
+    }
+    corners(l / 2, b / 2);
+    quad(Screen_Colours.lavender, 15);
+}
+
 // The end plates of a side (a splice shows both from side 0's values), the separation layer
 // between them and the bolt rows through the plate and the column flange or the other plate.
 void Draw_Preview_End_Plate(const Joint_Geometry *g, const Side_Frame &f) {
@@ -2743,6 +2843,7 @@ int Draw_Joint_Preview(int x1, int y1, int x2, int y2, double scale, Joint_Geome
         } else {
             Draw_Preview_Beam(g, f, m.L[k]);
         }
+        Draw_Preview_Beam_Web_Plate(g, f);
         if (!column && k == 0 && !Is_Cover_Plate_Splice(g)) {
             // A splice shows its left half too, mirrored about the contact face.
             Side_Frame left = f;

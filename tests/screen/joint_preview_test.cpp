@@ -1334,3 +1334,26 @@ TEST_F(PreviewCorner, CornerHeadStiffenersOverTheFlangesOrAtTheHaunchesEnds) {
     EXPECT_EQ(Only(calls, "pxFill(4, [410 430, 510 330, 496 330, 410 416])").size(), 1u);
     EXPECT_EQ(Only(calls, "pxFill(4, [110 430, 10 330, 24 330, 110 416])").size(), 1u);
 }
+
+TEST_F(PreviewCorner, BeamWebPlateOverTheColumn) {
+    Beam_Member_Data *member = &joint.geometry.side[0].member;
+    member->web_plates = 1;
+    member->web_plate.t = 10;
+    member->web_plate.b = 150;
+    member->web_plate.l = 200;
+    member->a_s = 4; // leg 4 sqrt 2 = 5.66 takes 11.31 off the rolled beam's breadth: 138.69
+    member->profile.d_w = 248.6; // 300 - 2 x 10.7 - 2 x 15: the plate centred on the web
+    // Corner head: centred between the flanges, (410 - 150, 10 + 300 - 150); half length
+    // 100, half breadth 69.34; the weld border 5.66 wider all round.
+    Kind(JOINT_KIND_CORNER_HEAD, 2);
+    auto calls = Draw();
+    EXPECT_EQ(Only(calls, "pxFill(4, [366 85, 366 235, 154 235, 154 85])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(4, [360 91, 360 229, 160 229, 160 91])").size(), 1u);
+    // Frame corner, beam without stiffeners: c = 300 - (20 + 20)/2 - (0 - 20)/2 = 290 from the
+    // near face; the plate would pass the end plate's overhang 20 beyond the far face, so it
+    // is pushed to x 90 (its 200 + 2 x 6 px keep their length); 2 x 6 + 139 px high.
+    Kind(JOINT_KIND_FRAME_CORNER, 2);
+    calls = Draw();
+    EXPECT_EQ(Only(calls, "pxFill(4, [302 85, 90 85, 90 236, 302 236])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(4, [296 91, 96 91, 96 230, 296 230])").size(), 1u);
+}
