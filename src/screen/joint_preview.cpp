@@ -1484,6 +1484,92 @@ void Draw_Preview_Cut_Bolts(const Joint_Geometry *g, const Side_Frame &f) {
     }
 }
 
+// Overhangs of the plate at a diagonal cut: the head plate's on a welded side that has one.
+void Cut_Plate_Overhangs(const Joint_Geometry *g, const Beam_Side_Data *side, double *h_po,
+                         double *h_pu) {
+    const int head = side->connection_type == CONNECTION_WELDED && g->intermediate_plate.t > 0.1;
+    *h_po = head ? g->h_zw_o : side->h_p_o;
+    *h_pu = head ? g->h_zw_u : side->h_p_u;
+}
+
+// The beam's flanges welded to the outer face (P1 to P2) of the plate's beam-side copy.
+void Cut_Plate_Beam_Welds(const Joint_Geometry *g, const Side_Frame &f, double t, int x1, int y1,
+                          int x2, int y2) {
+    const Beam_Side_Data *side = &g->side[f.k];
+    const int dir = f.dir;
+    const double a_b = side->member.inclined ? side->member.alpha_b * M_PI / 180 : 0.0;
+    const double gm = Cut_Angle(side), w = gm + a_b;
+    const double a_o = side->top_weld.a, a_u = side->bottom_weld.a;
+    const double t_fo = side->member.profile.t_fo, t_fu = side->member.profile.t_fu;
+    double h_po, h_pu;
+    Cut_Plate_Overhangs(g, side, &h_po, &h_pu);
+    if (sin(w) == 0)
+        return; // the flanges run along the cut: no corner to weld
+    const double cot = 1 / tan(w);
+    auto ax = [&](double d) { return dir * RP(f, d * cos(gm)); };
+    auto ay = [&](double d) { return RP(f, d * sin(gm)); };
+    // Top flange, upper face.
+    double m = h_po + t * cot;
+    double L = a_o / cos((M_PI - w) / 2);
+    if (m + 0.001 < L)
+        Preview_Weld(x1 + ax(m), y1 + ay(m), RP(f, a_o), a_b, -w, dir);
+    else
+        Preview_Weld(x1 + ax(m), y1 + ay(m), RP(f, L), a_b, M_PI - w, dir);
+    // Top flange, lower face.
+    int x = x1 + ax(t * cot) + ax(h_po) + ax(t_fo / sin(w));
+    int y = y1 + ay(t * cot) + ay(h_po) + ay(t_fo / sin(w));
+    Preview_Weld(x, y, RP(f, a_o / cos(w / 2)), -gm, w, dir);
+    // Bottom flange, lower face.
+    m = h_pu - t * cot;
+    L = a_u / cos(w / 2);
+    if (m + 0.001 < L)
+        Preview_Weld(x2 - ax(m), y2 - ay(m), RP(f, a_u), M_PI - gm, w - M_PI, dir);
+    else
+        Preview_Weld(x2 - ax(m), y2 - ay(m), RP(f, L), -gm, w, dir);
+    // Bottom flange, upper face.
+    x = x2 + ax(t * cot) - ax(h_pu) - ax(t_fu / sin(w));
+    y = y2 + ay(t * cot) - ay(h_pu) - ay(t_fu / sin(w));
+    Preview_Weld(x, y, RP(f, a_u / cos((M_PI - w) / 2)), a_b, M_PI - w, dir);
+}
+
+// The column's flanges, whose faces stay vertical, welded to the outer face of the plate's
+// column-side copy; (x0, y0) the cut line's start.
+void Cut_Plate_Column_Welds(const Joint_Geometry *g, const Side_Frame &f, double t, double l,
+                            int x0, int y0) {
+    const Beam_Side_Data *side = &g->side[f.k];
+    const int dir = f.dir;
+    const double gm = Cut_Angle(side), tan_g = tan(gm);
+    const double a_o = side->top_weld.a, a_u = side->bottom_weld.a;
+    const double t_far = f.k == 0 ? g->column.profile.t_fo : g->column.profile.t_fu;
+    const double t_near = f.k == 0 ? g->column.profile.t_fu : g->column.profile.t_fo;
+    double h_po, h_pu;
+    Cut_Plate_Overhangs(g, side, &h_po, &h_pu);
+    // The face's height at x.
+    auto face_y = [&](int x) {
+        return y0 + RP(f, t / cos(gm)) + (int)std::lround(dir * (x - x0) * tan_g);
+    };
+    // Far face, outer side, then inside the far flange.
+    int x = x0 + dir * RP(f, h_po * cos(gm));
+    double L = a_o / cos((M_PI / 2 + gm) / 2);
+    if (h_po + 0.001 + t * tan_g < L)
+        Preview_Weld(x, face_y(x), RP(f, a_o), 2 * M_PI - gm, gm - M_PI / 2, dir);
+    else
+        Preview_Weld(x, face_y(x), RP(f, L), M_PI - gm, M_PI / 2 + gm, dir);
+    x += dir * RP(f, t_far);
+    Preview_Weld(x, face_y(x), RP(f, a_o / cos((M_PI / 2 - gm) / 2)), -M_PI / 2, M_PI / 2 - gm,
+                 dir);
+    // Near face, outer side, then inside the near flange.
+    x = x0 + dir * RP(f, l * cos(gm)) - dir * RP(f, h_pu * cos(gm));
+    L = a_u / cos((M_PI / 2 - gm) / 2);
+    if (h_pu + 0.001 - t * tan_g < L)
+        Preview_Weld(x, face_y(x), RP(f, a_u), -M_PI / 2, -M_PI / 2 - gm, dir);
+    else
+        Preview_Weld(x, face_y(x), RP(f, L), -M_PI / 2, M_PI / 2 - gm, dir);
+    x -= dir * RP(f, t_near);
+    Preview_Weld(x, face_y(x), RP(f, a_u / cos((M_PI / 2 + gm) / 2)), M_PI - gm, M_PI / 2 + gm,
+                 dir);
+}
+
 // The plate at a frame corner's diagonal cut, drawn as two copies, one on each side of the
 // cut line; with the head plate the copies form one plate and the cut line stays open.
 void Draw_Preview_Cut_Plate(const Joint_Geometry *g, const Side_Frame &f) {
@@ -1507,6 +1593,10 @@ void Draw_Preview_Cut_Plate(const Joint_Geometry *g, const Side_Frame &f) {
         px[1] = x0 + v * dir * RP(f, t * sin_g), py[1] = y0 - v * RP(f, t * cos_g);
         px[2] = px[1] + run_x, py[2] = py[1] + run_y;
         Preview_Quad(4, Screen_Colours.lavender, head ? 7 : 15);
+        if (copy == 0)
+            Cut_Plate_Beam_Welds(g, f, t, px[1], py[1], px[2], py[2]);
+        else
+            Cut_Plate_Column_Welds(g, f, t, l, x0, y0);
     }
 }
 

@@ -1176,6 +1176,13 @@ TEST_F(PreviewCorner, DiagonalCutPlateBoltsAndDashedLines) {
     // Numbers beyond the head: washer 3, head 9, 20 steps of 1 px along the axis.
     EXPECT_EQ(numbers[0].rfind("pxRTxt(177, -15, \"1\", 1, 18)", 0), 0u) << numbers[0];
     EXPECT_EQ(numbers[1].rfind("pxRTxt(234, 42, \"2\", 1, 18)", 0), 0u) << numbers[1];
+    // Welds: the beam's top edge meets the beam-side copy's face at (138, 10) (leg
+    // 5 / cos 67.5 = 13 along the edge); the column's far face meets the column-side copy's
+    // face at (110, 38).
+    auto welds = Only(calls, "pxFill(3, ");
+    ASSERT_EQ(welds.size(), 8u);
+    EXPECT_EQ(welds[0].rfind("pxFill(3, [138 10, 151 10, ", 0), 0u) << welds[0];
+    EXPECT_EQ(welds[4].rfind("pxFill(3, [110 38, ", 0), 0u) << welds[4];
     // Dashed: the near face from the beam's bottom down to the margin, the far face up to
     // the cut, the beam's edges over the column; then solid lines again.
     const std::vector<std::string> dashed = {"pxSLn(2)", "pxTkLn(410, 310, 410, 490, 1)",
