@@ -630,6 +630,48 @@ void Column_Stiffener(const Side_Frame &f, int x_s, int y, int length, int half,
 }
 
 // The column seen from the connection's side: body, flanges, web plate and stiffeners.
+// The column's top at the side's near face: the picture's top when it runs on, its free end,
+// or where it ends under the beam or its plates.
+int Column_Top(const Joint_Geometry *g, const Side_Frame &f) {
+    const Beam_Side_Data *side = &g->side[f.k];
+    const int welded = side->connection_type == CONNECTION_WELDED;
+    const int end_plate = side->connection_type == CONNECTION_END_PLATE;
+    const double e1_column = side->e_1_column;
+    const Kinds q = Kinds_Of(g);
+    const double cos_b =
+        side->member.inclined ? cos(side->member.alpha_b * M_PI / 180) : 1.0;
+    int y_top = f.y_ref - RP(f, f.T);
+    if (q.k21) {
+        // The column's head at the beam's top flange, under the extra plate.
+        y_top = f.y_ref;
+        const double t_A = Plate_A_Thickness(g, f.k);
+        if (!welded && end_plate && g->t_pz > 0.1)
+            y_top += RP(f, g->t_pz / cos_b);
+        const double s_A = welded && t_A > 0.1 ? -t_A / cos_b : 0.0;
+        double u = 0;
+        // A welded side has no overhang here (its plate fields are not its own).
+        if (end_plate && side->h_p_o > 0.1)
+            u = side->h_p_o;
+        else if (side->connection_type == CONNECTION_FLANGE_CLEATS)
+            u = side->cleat_angle.b_fo;
+        y_top -= RP(f, s_A + u);
+    } else if (q.k22 || q.k23 || q.k32) {
+        // The column ends under the beam running over it (and under its end plate).
+        const double D = q.k32 && side->member.haunched ? side->member.profile.h
+                                                         : Section_Depth(side);
+        y_top = f.y_ref + RP(f, D);
+        if ((q.k22 || q.k32) && end_plate)
+            y_top += RP(f, side->end_plate.t / cos_b);
+    } else if (e1_column > 0.001) {
+        y_top = f.y_ref - RP(f, e1_column);
+        if (!welded) {
+            const double u = Plate_Above_Beam(side);
+            y_top += RP(f, side->e_o) - RP(f, u);
+        }
+    }
+    return y_top;
+}
+
 void Draw_Preview_Column(const Joint_Geometry *g, const Side_Frame &f, int body) {
     const Column_Data *c = &g->column;
     const Profile_Record *cp = &c->profile;
@@ -640,37 +682,7 @@ void Draw_Preview_Column(const Joint_Geometry *g, const Side_Frame &f, int body)
     const double e1_column = side->e_1_column;
     if (body) {
         const Kinds q = Kinds_Of(g);
-        const double cos_b =
-            side->member.inclined ? cos(side->member.alpha_b * M_PI / 180) : 1.0;
-        int y_top = f.y_ref - RP(f, f.T);
-        if (q.k21) {
-            // The column's head at the beam's top flange, under the extra plate.
-            y_top = f.y_ref;
-            const double t_A = Plate_A_Thickness(g, f.k);
-            if (!welded && end_plate && g->t_pz > 0.1)
-                y_top += RP(f, g->t_pz / cos_b);
-            const double s_A = welded && t_A > 0.1 ? -t_A / cos_b : 0.0;
-            double u = 0;
-            // A welded side has no overhang here (its plate fields are not its own).
-            if (end_plate && side->h_p_o > 0.1)
-                u = side->h_p_o;
-            else if (side->connection_type == CONNECTION_FLANGE_CLEATS)
-                u = side->cleat_angle.b_fo;
-            y_top -= RP(f, s_A + u);
-        } else if (q.k22 || q.k23 || q.k32) {
-            // The column ends under the beam running over it (and under its end plate).
-            const double D = q.k32 && side->member.haunched ? side->member.profile.h
-                                                             : Section_Depth(side);
-            y_top = f.y_ref + RP(f, D);
-            if ((q.k22 || q.k32) && end_plate)
-                y_top += RP(f, side->end_plate.t / cos_b);
-        } else if (e1_column > 0.001) {
-            y_top = f.y_ref - RP(f, e1_column);
-            if (!welded) {
-                const double u = Plate_Above_Beam(side);
-                y_top += RP(f, side->e_o) - RP(f, u);
-            }
-        }
+        const int y_top = Column_Top(g, f);
         int *px = Preview_Points_X, *py = Preview_Points_Y;
         px[0] = f.x_ref, py[0] = y_top;
         px[1] = f.x_ref, py[1] = f.bottom;
@@ -753,7 +765,7 @@ void Draw_Preview_Column(const Joint_Geometry *g, const Side_Frame &f, int body)
     const int y_upper = f.y_ref + RP(f, c->stiffener_level) - shift;
     const int far = c->stiffeners_at_all_flanges;
     const int length = RP(f, l_st);
-    if (!(f.k == 1 && f.both)) {
+    if (!(f.k == 1 && f.both) && !q.k21 && !q.k31) {
         // The upper weld does not fit under a short plate overhang or column end: the throat.
         const double leg_mm = a_st * Sqrt2;
         int reduced = 0;
@@ -808,6 +820,123 @@ void Preview_Quad(int i, int fill, int edges) {
 void Set_Point(int i, int x, int y) {
     Preview_Points_X[i] = x;
     Preview_Points_Y[i] = y;
+}
+
+// The plates at a frame corner's (2/1) or corner head's (3/1) column top: the stiffener band
+// in line with the beam's top flange and the extra plate on the column's head, with welds.
+void Draw_Preview_Corner_Column_Plates(const Joint_Geometry *g, const Side_Frame &f) {
+    const Kinds q = Kinds_Of(g);
+    if (!q.k21 && !q.k31)
+        return;
+    const Beam_Side_Data *side = &g->side[f.k];
+    const Profile_Record *cp = &g->column.profile;
+    const int dir = f.dir;
+    const int welded = side->connection_type == CONNECTION_WELDED;
+    const int end_plate = side->connection_type == CONNECTION_END_PLATE;
+    const double a_b = side->member.inclined ? side->member.alpha_b * M_PI / 180 : 0.0;
+    const double psi = q.k31 ? dir * Calc_Joint_Inclination_Angle(g, 0) : a_b;
+    const double tan_p = tan(psi), cos_p = cos(psi), sin_p = sin(psi);
+    const double t_cn = f.k == 0 ? cp->t_fu : cp->t_fo, t_cf = f.k == 0 ? cp->t_fo : cp->t_fu;
+    const double c = cp->h - cp->t_fo - cp->t_fu;
+    int count_A = 0, count_B = 0;
+    double a_A = 0, a_B = 0;
+    Steel_Plate plate_A, plate_B;
+    Init_Steel_Plate(&plate_A);
+    Init_Steel_Plate(&plate_B);
+    Get_Joint_Side_Plate_A(g, f.k, 0, &count_A, nullptr, &a_A, nullptr, &plate_A);
+    Get_Joint_Side_Plate_B(g, f.k, 0, &count_B, nullptr, &a_B, nullptr, &plate_B);
+    const double t_A = count_A > 0 && plate_A.t > 0.1 ? plate_A.t : 0.0;
+    int *px = Preview_Points_X + 4, *py = Preview_Points_Y + 4;
+    auto wedge = [](int x, int y, int leg, double start, double span) {
+        Draw_Pixel_Wedge(x, y, leg, start, span, Screen_Colours.grey, 1, Screen_Colours.black);
+    };
+    const Profile_Record *cut = Section(side);
+    if (end_plate && t_A > 0) {
+        // The stiffener band across the clear web.
+        int level = RP(f, t_A / cos_p);
+        if (q.k21) {
+            level = RP(f, cut->t_fo / 2) + RP(f, t_A / (2 * cos_p));
+            if (side->h_p_o < side->e_o)
+                level += RP(f, (t_A / cos_p - cut->t_fo) / 2);
+        }
+        px[0] = f.x_ref - dir * RP(f, t_cn);
+        py[0] = f.y_ref + RP(f, t_cn * tan_p) + level;
+        px[1] = px[0] - dir * RP(f, c), py[1] = py[0] + RP(f, c * tan_p);
+        px[2] = px[1], py[2] = py[1] - RP(f, t_A / cos_p);
+        px[3] = px[0], py[3] = py[0] - RP(f, t_A / cos_p);
+        Preview_Quad(4, Screen_Colours.light_grey, 15);
+        const int K0x = px[0], K0y = py[0], K1x = px[1], K1y = py[1];
+        const int K2x = px[2], K2y = py[2], K3x = px[3], K3y = py[3];
+        const double h_po = side->h_p_o, e_1 = side->e_o;
+        if (q.k31 || (h_po - 0.001 <= e_1 && (a_B <= 0.1 || h_po - 0.001 <= 2 * a_B))) {
+            const int leg = RP(f, t_A / cos_p);
+            if (dir > 0) {
+                wedge(K3x, K3y, leg, psi + M_PI, M_PI / 2 - psi);
+                wedge(K2x, K2y, leg, 3 * M_PI / 2, psi + M_PI / 2);
+            } else {
+                wedge(K3x, K3y, leg, -psi, psi - M_PI / 2);
+                wedge(K2x, K2y, leg, -M_PI / 2, -(psi + M_PI / 2));
+            }
+        } else {
+            const double beta = dir > 0 ? psi + M_PI / 2 : -(psi + M_PI / 2);
+            const int leg = RP(f, a_B / cos(beta / 2));
+            wedge(K3x, K3y, leg, M_PI / 2, beta);
+            wedge(K1x, K1y, leg, 3 * M_PI / 2, beta);
+            const double beta2 = dir > 0 ? M_PI / 2 - psi : psi - M_PI / 2;
+            const double start = dir > 0 ? psi : M_PI - psi;
+            const int leg2 = RP(f, a_B / cos(beta2 / 2));
+            wedge(K2x, K2y, leg2, start, beta2);
+            wedge(K0x, K0y, leg2, start + M_PI, beta2);
+        }
+    }
+    // The extra plate on the column's head, from mid near flange to mid far flange.
+    const int both_plates = g->side[0].connection_type == CONNECTION_END_PLATE &&
+                            g->side[1].connection_type == CONNECTION_END_PLATE;
+    if (end_plate && g->t_pz > 0.1 && (q.k21 || both_plates)) {
+        const int y_top = Column_Top(g, f);
+        const double w = (cp->t_fo + cp->t_fu) / 2 + c;
+        const int up = RP(f, g->t_pz / cos_p);
+        px[0] = f.x_ref - dir * RP(f, t_cn / 2), py[0] = y_top + RP(f, t_cn / 2 * tan_p);
+        px[1] = px[0] - dir * RP(f, w), py[1] = py[0] + RP(f, w * tan_p);
+        px[2] = px[1], py[2] = py[1] - up;
+        px[3] = px[0], py[3] = py[0] - up;
+        Preview_Quad(4, Screen_Colours.light_blue, 15);
+        if (a_A > 0.1) {
+            const int E0x = px[0], E0y = py[0], E1x = px[1], E1y = py[1];
+            const double b1 = M_PI / 2 + psi, b2 = M_PI / 2 - psi;
+            const int leg1 = RP(f, a_A / cos(b1 / 2)), leg2 = RP(f, a_A / cos(b2 / 2));
+            wedge(E1x, E1y, leg1, M_PI / 2, dir * b1);
+            wedge(E1x + dir * RP(f, t_cf / 2 * cos_p), E1y - RP(f, t_cf / 2 * sin_p), leg1,
+                  3 * M_PI / 2, dir * b1);
+            wedge(E0x, E0y, leg2, dir > 0 ? psi : M_PI / 2, b2);
+            wedge(E0x - dir * RP(f, t_cn / 2 * cos_p), E0y + RP(f, t_cn / 2 * sin_p), leg2,
+                  dir > 0 ? psi + M_PI : 3 * M_PI / 2, b2);
+        }
+    }
+    if (welded && t_A > 0) {
+        // The stiffener in line with the beam's top flange.
+        if (q.k31) {
+            px[0] = f.x_ref - dir * RP(f, t_cn);
+            py[0] = f.y_ref + RP(f, t_cn * tan_p) + RP(f, t_A / cos_p);
+            px[1] = px[0] - dir * RP(f, c), py[1] = py[0] + RP(f, c * tan_p);
+            px[2] = px[1], py[2] = py[1] - RP(f, t_A / cos_p);
+            px[3] = px[0], py[3] = py[0] - RP(f, t_A / cos_p);
+            Preview_Quad(4, Screen_Colours.light_grey, 15);
+        } else {
+            const double cos_b = cos(a_b), reach = cp->h - cp->t_fo;
+            px[0] = f.x_ref, py[0] = f.y_ref + RP(f, t_A / cos_b);
+            px[1] = f.x_ref - dir * RP(f, reach), py[1] = py[0] + RP(f, reach * tan(a_b));
+            px[2] = px[1] - dir * RP(f, t_A * sin(a_b)), py[2] = py[1] - RP(f, t_A * cos_b);
+            px[3] = px[0], py[3] = py[0] - RP(f, t_A / cos_b);
+            Preview_Quad(4, Screen_Colours.light_blue, 15);
+        }
+        if (a_A > 0.1) {
+            const int K1x = px[1], K1y = py[1];
+            wedge(K1x, K1y, RP(f, a_A / cos((psi + M_PI / 2) / 2)), 3 * M_PI / 2,
+                  dir * (psi + M_PI / 2));
+            wedge(K1x, K1y, RP(f, a_A * Sqrt2), dir > 0 ? psi + M_PI / 2 : -psi, M_PI / 2);
+        }
+    }
 }
 
 // The haunch under the beam start (or, mirrored about a horizontal line, above it): web
@@ -2921,6 +3050,8 @@ int Draw_Joint_Preview(int x1, int y1, int x2, int y2, double scale, Joint_Geome
         f.y_ref = y1 + 10 + Round_To_Pixel(s * m.T[k]);
         if (column)
             Draw_Preview_Column(g, f, k == 0 || !drawn[0] || Preview_Side_Selection != 2);
+        if (column)
+            Draw_Preview_Corner_Column_Plates(g, f);
         const Kinds q = Kinds_Of(g);
         const Beam_Side_Data *side = &g->side[k];
         if ((q.k21 || q.k31) && side->connection_type == CONNECTION_END_PLATE &&

@@ -1364,3 +1364,22 @@ TEST_F(PreviewCorner, BeamWebPlateOverTheColumn) {
     EXPECT_EQ(Only(calls, "pxFill(4, [302 85, 90 85, 90 236, 302 236])").size(), 1u);
     EXPECT_EQ(Only(calls, "pxFill(4, [296 91, 96 91, 96 230, 296 230])").size(), 1u);
 }
+
+TEST_F(PreviewCorner, FrameCornerStiffenerInLineWithTheBeamsTopFlange) {
+    // Frame corner 2/1 with column stiffeners 10 thick: no stiffener at the upper level; the
+    // band across the clear web (20 to 280 from the face) centred on the 10.7 top flange:
+    // 10.7/2 + 10/2 down from the top edge, 10 high; grey triangles of leg 10 close it
+    // against the flanges.
+    Kind(JOINT_KIND_FRAME_CORNER, 1);
+    Column_Data *c = &joint.geometry.column;
+    c->stiffeners = 1;
+    c->stiffener.t = 10;
+    c->stiffener_level = 5.35;
+    auto calls = Draw();
+    EXPECT_EQ(Only(calls, "pxFill(4, [390 20, 130 20, 130 10, 390 10])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(3, [390 10, 380 10, 390 20])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(3, [130 10, 130 20, 140 10])").size(), 1u);
+    // The upper level's box of the plain joint is not drawn (y 10 + 5 +- 5).
+    for (const std::string &call : Only(calls, "pxRect("))
+        EXPECT_EQ(call.find(", 10, "), std::string::npos) << call;
+}
