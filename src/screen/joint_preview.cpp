@@ -1,8 +1,8 @@
 // Joint preview: entry, profile check, extents, fit, the column, the beam, the end plates and
 // their bolts, flange angles, cover plates and welded splices, system lines and points and
 // dimension marks in elevation, and the end views. Beam-to-column joints and beam splices are
-// drawn, with haunched, inclined and ribbed beams; the joint library's frame corners and corner
-// heads are not.
+// drawn, with haunched, inclined and ribbed beams, and the joint library's frame corners (a beam
+// over the column with its plate underneath, or a diagonal cut) and corner heads.
 #include "screen/joint_preview.h"
 
 #include <algorithm>
