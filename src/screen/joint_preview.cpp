@@ -2370,16 +2370,19 @@ void Draw_Preview_System_Points(const Joint_Geometry *g, const Side_Frame &f) {
         dy = RP(f, side->end_plate.t * k);
     else if (side->connection_type == CONNECTION_FLANGE_CLEATS)
         dy = RP(f, side->g_a * k);
-    Disc(f.x_ref, y_b + (column ? dy : 0), Screen_Colours.blue);
-    if (g->kind == JOINT_KIND_BEAM_TO_COLUMN && Joint_Library_Mode == 0) {
+    const Kinds q = Kinds_Of(g);
+    Disc(f.x_ref, y_b + (column && !q.k23 ? dy : 0), Screen_Colours.blue);
+    if ((g->kind == JOINT_KIND_BEAM_TO_COLUMN && Joint_Library_Mode == 0) || q.k31) {
         const Column_Data *c = &g->column;
         const int x = f.k == 0 ? f.x_ref - RP(f, h_c) + RP(f, z_c) : f.x_ref + RP(f, z_c);
         const double shift = f.k == 1 && g->sides == 2 ? g->side_offset : 0.0;
         Disc(x, f.y_ref + RP(f, c->stiffener_level + c->d_st - shift), Screen_Colours.blue);
-        Disc(x, f.y_ref + RP(f, c->stiffener_level - shift), Screen_Colours.blue);
+        if (!q.k31)
+            Disc(x, f.y_ref + RP(f, c->stiffener_level - shift), Screen_Colours.blue);
     }
-    // The joint's system point: the beam's axis continued to the column's.
-    int x = f.x_ref, y = y_b + (end_plate ? dy : 0);
+    // The joint's system point: the beam's axis continued to the column's (a plate under the
+    // beam or at a diagonal cut does not move it).
+    int x = f.x_ref, y = y_b + (end_plate && !q.k22 && !q.k23 && !q.k32 ? dy : 0);
     if (column) {
         const double c = f.k == 0 ? h_c - z_c : z_c;
         x -= f.dir * RP(f, c);

@@ -1383,3 +1383,17 @@ TEST_F(PreviewCorner, FrameCornerStiffenerInLineWithTheBeamsTopFlange) {
     for (const std::string &call : Only(calls, "pxRect("))
         EXPECT_EQ(call.find(", 10, "), std::string::npos) << call;
 }
+
+TEST_F(PreviewCorner, CornerHeadMarksItsLowerStiffenerLevelOnTheColumnAxis) {
+    Column_Data *c = &joint.geometry.column;
+    c->profile.z_s = 150;
+    c->stiffener_level = 50, c->d_st = 200;
+    // Only the lower level, 250 below the beam's top edge, on the column's axis 110 + 150.
+    Kind(JOINT_KIND_CORNER_HEAD, 1);
+    auto calls = Draw();
+    EXPECT_EQ(Only(calls, "pxMask(258, 258, 262, 262, ").size(), 1u);
+    EXPECT_TRUE(Only(calls, "pxMask(258, 58, 262, 62, ").empty());
+    // A plain joint of the library's numbering marks neither.
+    Kind(JOINT_KIND_BEAM_TO_COLUMN, 1);
+    EXPECT_TRUE(Only(Draw(), "pxMask(258, 258, ").empty());
+}
