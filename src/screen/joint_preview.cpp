@@ -2977,6 +2977,24 @@ void Draw_Preview_End_View(Joint_Geometry *g, int k, const Preview_Model &m, dou
     if (Joint_Library_Mode != 0)
         Draw_Marked_Distance(a, r, z, r, "w", 0);
     Horizontal_Mark(left, y2 - 15, RP(f, plate->b), 1, "bp");
+    if (Kinds_Of(g).k23 && end_plate) {
+        // A plate at a diagonal cut: its overhangs and rows measured beside the end view, on
+        // the elevation's side (left of side 0's view; right of side 1's, which stands at the
+        // picture's left edge).
+        const Profile_Record *cut = Section(side);
+        const double b_c = k == 0 ? g->column.profile.b_fu : g->column.profile.b_fo;
+        const int v = k == 0 ? -1 : 1;
+        const int x_L = x_c + v * ph(std::max({plate->b, b_c, cut->b_fo, cut->b_fu}));
+        const int y_T = y_t - RP(f, h_po);
+        Vertical_Mark(x_L + v * 30, y_T, RP(f, h_po), "hpo");
+        Vertical_Mark(x_L + v * 30, y_t + RP(f, Section_Depth(side)), RP(f, h_pu), "hpu");
+        int y = Vertical_Mark(x_L + v * 60, y_T, RP(f, side->e_o), "eo");
+        char label[32];
+        for (int i = 1; i < Row_Count(side); ++i) {
+            snprintf(label, sizeof label, "p%d-%d", i, i + 1);
+            y = Vertical_Mark(x_L + v * 60, y, RP(f, side->p[i - 1]), label);
+        }
+    }
 }
 
 } // namespace
