@@ -310,7 +310,7 @@ void Side_Extents(const Joint_Geometry *g, int k, Preview_Model *m) {
     }
     // Column plates: the stiffener plate, which an effective head plate replaces.
     double t_A = column && !q.k23 ? Plate_A_Thickness(g, k) : 0.0;
-    if (column && !q.k23 && g->head_plate_effective)
+    if (q.library() && !q.k23 && g->head_plate_effective)
         t_A = 0.0;
     const double s_A = q.k21 && welded && t_A > 0.1 ? -t_A / cos_b : 0.0;
     // Start.
