@@ -1064,12 +1064,13 @@ void Draw_Preview_Beam_Over_Column(const Joint_Geometry *g, const Side_Frame &f,
             if (a_bs > 0.001) {
                 const double phi1 = M_PI / 2 - h.a_b, phi2 = M_PI / 2 + h.a_b;
                 const double L1 = a_bs / cos(phi1 / 2), L2 = a_bs / cos(phi2 / 2);
+                const double tol = dir > 0 ? 0.1 : 0.001; // the left-hand drawing's own test
                 Preview_Weld(px[9], py[9], RP(f, L1), h.a_b, phi1, dir);
-                if (tan_b * l + h_po <= L1 + 0.1)
+                if (tan_b * l + h_po <= L1 + tol)
                     Preview_Weld(px[11], py[11], RP(f, L1), -M_PI / 2, h.a_b + M_PI / 2, dir);
                 else
                     Preview_Weld(px[11], py[11], RP(f, L1), h.a_b + M_PI, phi1, dir);
-                if (h_po <= L2 + 0.1)
+                if (h_po <= L2 + tol)
                     Preview_Weld(px[8], py[8], RP(f, L2), M_PI / 2, h.a_b - M_PI / 2, dir);
                 else
                     Preview_Weld(px[8], py[8], RP(f, L2), M_PI / 2, phi2, dir);

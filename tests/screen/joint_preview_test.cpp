@@ -1397,3 +1397,22 @@ TEST_F(PreviewCorner, CornerHeadMarksItsLowerStiffenerLevelOnTheColumnAxis) {
     Kind(JOINT_KIND_BEAM_TO_COLUMN, 1);
     EXPECT_TRUE(Only(Draw(), "pxMask(258, 258, ").empty());
 }
+
+TEST_F(PreviewCorner, FarFlangeStiffenerWeldTurnsByTheOverhangWithEachSidesTolerance) {
+    // Frame corner with a beam web stiffener over the far flange, weld leg 4 sqrt 2 = 5.657
+    // and an overhang of 5.7: within 0.1 of the leg the right-hand drawing takes the triangle
+    // of a short overhang (legs up and to the right), the left-hand one (tolerance 0.001) the
+    // other form, mirrored (legs up and, in its own frame, to the left: +x on the screen).
+    Kind(JOINT_KIND_FRAME_CORNER, 2);
+    Joint_Geometry *g = &joint.geometry;
+    Beam_Member_Data *member = &g->side[0].member;
+    member->stiffeners = 1, member->stiffener.t = 10, member->a_st_f = 4;
+    g->side[0].h_p_o = 5.7;
+    // Side 0: stiffener 280 - 300 + 10 from the face 410 (115 to 125), lower corner at the
+    // bottom flange's inner face 10 + 11 + 279.
+    EXPECT_EQ(Only(Draw(), "pxFill(3, [115 300, ").at(0), "pxFill(3, [115 300, 115 294, 121 300])");
+    // Side 1 alone, mirrored about the face: stiffener from 705 to 695.
+    Copy_Beam_Side_Data(&g->side[0], &g->side[1]);
+    g->sides = 1;
+    EXPECT_EQ(Only(Draw(), "pxFill(3, [705 300, ").at(0), "pxFill(3, [705 300, 705 294, 711 300])");
+}
