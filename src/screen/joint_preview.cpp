@@ -575,8 +575,7 @@ void End_View_Extents(const Joint_Geometry *g, Preview_Model *m) {
             const double packing = web->has_outer_plate ? web->face_offset_outer : 0.0;
             const double plates = web->has_outer_plate ? web->outer_plate.t : 0.0;
             E = std::max({E, b2->b_fo, b2->b_fu, c->t_w + 2 * (plates + packing)});
-        } else if (side->connection_type == CONNECTION_WELDED && (!column || q.k23) &&
-                   t_zw > 0.1)
+        } else if (side->connection_type == CONNECTION_WELDED && (!column || q.k23) && t_zw > 0.1)
             E = std::max({c->b_fo, c->b_fu, m_c, b_zw});
         m->E[0] = E;
         m->Wm += m->G[0] + E;
@@ -638,8 +637,7 @@ int Column_Top(const Joint_Geometry *g, const Side_Frame &f) {
     const int end_plate = side->connection_type == CONNECTION_END_PLATE;
     const double e1_column = side->e_1_column;
     const Kinds q = Kinds_Of(g);
-    const double cos_b =
-        side->member.inclined ? cos(side->member.alpha_b * M_PI / 180) : 1.0;
+    const double cos_b = side->member.inclined ? cos(side->member.alpha_b * M_PI / 180) : 1.0;
     int y_top = f.y_ref - RP(f, f.T);
     if (q.k21) {
         // The column's head at the beam's top flange, under the extra plate.
@@ -657,8 +655,8 @@ int Column_Top(const Joint_Geometry *g, const Side_Frame &f) {
         y_top -= RP(f, s_A + u);
     } else if (q.k22 || q.k23 || q.k32) {
         // The column ends under the beam running over it (and under its end plate).
-        const double D = q.k32 && side->member.haunched ? side->member.profile.h
-                                                         : Section_Depth(side);
+        const double D =
+            q.k32 && side->member.haunched ? side->member.profile.h : Section_Depth(side);
         y_top = f.y_ref + RP(f, D);
         if ((q.k22 || q.k32) && end_plate)
             y_top += RP(f, side->end_plate.t / cos_b);
@@ -706,8 +704,8 @@ void Draw_Preview_Column(const Joint_Geometry *g, const Side_Frame &f, int body)
         const int y_near = py[0] + RP(f, t_near * tan_n), y_far = py[3] + RP(f, t_far * tan_f);
         pxFgc(Screen_Colours.light_blue);
         if (q.k31 || q.k23) {
-            int fx[4] = {f.x_ref, x_near, x_near, f.x_ref}, fy[4] = {py[0], y_near, f.bottom,
-                                                                    f.bottom};
+            int fx[4] = {f.x_ref, x_near, x_near, f.x_ref},
+                fy[4] = {py[0], y_near, f.bottom, f.bottom};
             pxFill(4, fx, fy);
             int gx[4] = {px[3], x_far, x_far, px[3]}, gy[4] = {py[3], y_far, f.bottom, f.bottom};
             pxFill(4, gx, gy);
@@ -1004,9 +1002,11 @@ void Draw_Preview_Beam_Over_Column(const Joint_Geometry *g, const Side_Frame &f,
     // The extra plate closing the beam's end beyond the far face.
     if (q.k22 && end_plate && g->t_pz > 0.1) {
         const double t_x = g->t_pz;
-        Set_Point(4, px[0] + dir * RP(f, beam->t_fo / 2 * sin_b), py[0] + RP(f, beam->t_fo / 2 * cos_b));
+        Set_Point(4, px[0] + dir * RP(f, beam->t_fo / 2 * sin_b),
+                  py[0] + RP(f, beam->t_fo / 2 * cos_b));
         Set_Point(5, px[4] - dir * RP(f, t_x * cos_b), py[4] + RP(f, t_x * sin_b));
-        Set_Point(7, px[1] - dir * RP(f, beam->t_fu / 2 * sin_b), py[1] - RP(f, beam->t_fu / 2 * cos_b));
+        Set_Point(7, px[1] - dir * RP(f, beam->t_fu / 2 * sin_b),
+                  py[1] - RP(f, beam->t_fu / 2 * cos_b));
         Set_Point(6, px[7] - dir * RP(f, t_x * cos_b), py[7] + RP(f, t_x * sin_b));
         Preview_Quad(4, Screen_Colours.light_grey, 15);
     }
@@ -1114,8 +1114,8 @@ void Draw_Preview_Beam_Over_Column(const Joint_Geometry *g, const Side_Frame &f,
             const double over = far ? side->h_p_o : side->h_p_u;
             const int v = far ? -1 : 1; // the haunch runs away from the column
             const int x0 = f.x_ref - (far ? RP(f, h_c) : 0);
-            const int y0 = f.y_ref + RP(f, beam->h) +
-                           (end_plate && over > 0.1 ? RP(f, side->end_plate.t) : 0);
+            const int y0 =
+                f.y_ref + RP(f, beam->h) + (end_plate && over > 0.1 ? RP(f, side->end_plate.t) : 0);
             Set_Point(4, x0, y0);
             Set_Point(5, x0, y0 + RP(f, h_v));
             Set_Point(6, x0 + v * RP(f, L_v), y0);
@@ -1152,9 +1152,8 @@ void Draw_Preview_Beam(const Joint_Geometry *g, const Side_Frame &f, double L) {
     const Kinds q = Kinds_Of(g);
     const double h_c = g->kind != JOINT_KIND_BEAM_SPLICE ? g->column.profile.h : 0.0;
     // A frame corner's welded side may end at its tension plate inside the column.
-    const double t_z = q.k22 && side->connection_type == CONNECTION_WELDED
-                           ? Plate_A_Thickness(g, f.k)
-                           : 0.0;
+    const double t_z =
+        q.k22 && side->connection_type == CONNECTION_WELDED ? Plate_A_Thickness(g, f.k) : 0.0;
     int x_b = f.x_ref;
     if (end_plate && !q.k22 && !q.k23 && !q.k32)
         x_b += (RP(f, t_e / 2) + RP(f, side->end_plate.t)) * f.dir;
@@ -1192,7 +1191,8 @@ void Draw_Preview_Beam(const Joint_Geometry *g, const Side_Frame &f, double L) {
         px[0] = px[1], py[0] = py[1] - depth;
     } else if (q.k22 && t_z <= 0.1) {
         // Cut square to the beam axis beyond the far face, where the end plate lies.
-        const double h_po = end_plate ? side->h_p_o : 0.0, t_p = end_plate ? side->end_plate.t : 0.0;
+        const double h_po = end_plate ? side->h_p_o : 0.0,
+                     t_p = end_plate ? side->end_plate.t : 0.0;
         px[1] -= (RP(f, h_c) + RP(f, h_po * cos_b) + RP(f, t_p * sin_b)) * f.dir;
         py[1] += RP(f, h_c * tan_b) + RP(f, h_po * cos_b * tan_b) + RP(f, t_p * sin_b * tan_b);
         px[0] = px[1] - RP(f, beam->h * sin_b) * f.dir, py[0] = py[1] - RP(f, beam->h * cos_b);
@@ -1204,8 +1204,8 @@ void Draw_Preview_Beam(const Joint_Geometry *g, const Side_Frame &f, double L) {
         py[0] += dy, py[1] += dy;
     } else if (q.k23) {
         // The beam's end follows the diagonal cut.
-        const double q0 = f.s * Cut_Plate_Thickness(g, side) * cos_b /
-                          cos(M_PI / 2 - Cut_Angle(side) - h.a_b);
+        const double q0 =
+            f.s * Cut_Plate_Thickness(g, side) * cos_b / cos(M_PI / 2 - Cut_Angle(side) - h.a_b);
         px[0] -= (RP(f, h_c) - Round_To_Pixel(q0)) * f.dir;
         py[0] += RP(f, h_c * tan_b) - Round_To_Pixel(q0 * tan_b);
         px[1] += Round_To_Pixel(q0) * f.dir;
@@ -1284,8 +1284,8 @@ void Draw_Preview_Beam(const Joint_Geometry *g, const Side_Frame &f, double L) {
         px[4] = px[0], py[4] = py[0];
         px[5] = px[0], py[5] = py[0] + RP(f, beam->t_fo / h.cos_b);
         if (q.k23) {
-            const double qo = f.s * cos(Cut_Angle(side)) * beam->t_fo /
-                              cos(M_PI / 2 - Cut_Angle(side) - h.a_b);
+            const double qo =
+                f.s * cos(Cut_Angle(side)) * beam->t_fo / cos(M_PI / 2 - Cut_Angle(side) - h.a_b);
             px[5] = px[0] + Round_To_Pixel(qo) * f.dir;
             py[5] = py[0] + RP(f, beam->t_fo) - Round_To_Pixel(qo * tan_b);
         } else if (q.k22 && t_z <= 0.1) {
@@ -1566,10 +1566,10 @@ void Draw_Preview_Cross_Plate_Bolts(const Joint_Geometry *g, const Side_Frame &f
         if (i <= 9) {
             char text[4];
             const int len = snprintf(text, sizeof text, "%d", i);
-            const int tx = x + dir * (RP(f, b->t_p * sin_b) + RP(f, b->t_k * sin_b) +
-                                      10 * Round_To_Pixel(ss));
-            const int ty = y + RP(f, b->t_p * cos_b) + RP(f, b->t_k * cos_b) +
-                           10 * Round_To_Pixel(sc);
+            const int tx =
+                x + dir * (RP(f, b->t_p * sin_b) + RP(f, b->t_k * sin_b) + 10 * Round_To_Pixel(ss));
+            const int ty =
+                y + RP(f, b->t_p * cos_b) + RP(f, b->t_k * cos_b) + 10 * Round_To_Pixel(sc);
             if (i == 1)
                 pxRTxt(tx, ty, text, len, 0x22);
             else
@@ -1606,8 +1606,8 @@ void Draw_Preview_Cut_Bolts(const Joint_Geometry *g, const Side_Frame &f) {
         if (i <= 9) {
             char text[4];
             const int len = snprintf(text, sizeof text, "%d", i);
-            const int tx = x + dir * (RP(f, b->t_p * sin_g) + RP(f, b->t_k * sin_g) +
-                                      20 * RP(f, sin_g));
+            const int tx =
+                x + dir * (RP(f, b->t_p * sin_g) + RP(f, b->t_k * sin_g) + 20 * RP(f, sin_g));
             const int ty = y - RP(f, b->t_p * cos_g) - RP(f, b->t_k * cos_g) - 20 * RP(f, cos_g);
             pxRTxt(tx, ty, text, len, 0x12);
         }
@@ -1713,8 +1713,8 @@ void Draw_Preview_Cut_Plate(const Joint_Geometry *g, const Side_Frame &f) {
     const double h_c = g->column.profile.h;
     int *px = Preview_Points_X + 4, *py = Preview_Points_Y + 4;
     const int x0 = f.x_ref - dir * (RP(f, h_c) + RP(f, h_po * cos_g));
-    const int y0 = f.y_ref + RP(f, Section_Depth(side)) - RP(f, h_c * tan(gm)) -
-                   RP(f, h_po * sin_g);
+    const int y0 =
+        f.y_ref + RP(f, Section_Depth(side)) - RP(f, h_c * tan(gm)) - RP(f, h_po * sin_g);
     const int run_x = dir * RP(f, l * cos_g), run_y = RP(f, l * sin_g);
     for (int copy = 0; copy < 2; ++copy) {
         const int v = copy == 0 ? 1 : -1; // the beam's side, then the column's
@@ -1776,7 +1776,8 @@ void Draw_Preview_Beam_Web_Plate(const Joint_Geometry *g, const Side_Frame &f) {
         b -= 2 * gl; // the rolled section's fillets leave less room
     double leg_top = 0, leg_bottom = 0;
     Get_Profile_Weld_Legs(beam, &leg_top, &leg_bottom, nullptr);
-    const double z = beam->d_w / 2 + leg_bottom + beam->t_fu; // the plate's centre above the lower edge
+    const double z =
+        beam->d_w / 2 + leg_bottom + beam->t_fu; // the plate's centre above the lower edge
     const double D = Section_Depth(side), h_c = g->column.profile.h;
     const double t_c1 = g->column.profile.t_fu, t_c2 = g->column.profile.t_fo;
     int *px = Preview_Points_X + 4, *py = Preview_Points_Y + 4;
@@ -2185,8 +2186,8 @@ void Draw_Preview_Welded_Corner(const Joint_Geometry *g, const Side_Frame &f) {
             weld(x0, y0, RP(f, t), dir > 0 ? a_b : M_PI / 2, M_PI / 2 - a_b);
     } else if (q.k32 && !haunch) {
         weld(x0, y0, L_o(M_PI / 2 - a_b), a_b + M_PI, M_PI / 2 - a_b);
-        weld(x0 + dir * RP(f, t_far), y0 - RP(f, t_far * tan_b), L_o(a_b + M_PI / 2),
-             3 * M_PI / 2, dir * (a_b + M_PI / 2));
+        weld(x0 + dir * RP(f, t_far), y0 - RP(f, t_far * tan_b), L_o(a_b + M_PI / 2), 3 * M_PI / 2,
+             dir * (a_b + M_PI / 2));
     } else if (haunch) {
         x0 -= RP(f, L_v);
         weld(x0, y0, L_o(a_v), 0, -a_v);
@@ -3040,8 +3041,8 @@ int Draw_Joint_Preview(int x1, int y1, int x2, int y2, double scale, Joint_Geome
         // A box of 20 pixels or less leaves no room inside its margins.
         if (!(s > 0))
             return 0;
-        if (Kinds_Of(g).k23 ||
-            (g->kind == JOINT_KIND_BEAM_SPLICE && g->side[0].connection_type == CONNECTION_END_PLATE))
+        if (Kinds_Of(g).k23 || (g->kind == JOINT_KIND_BEAM_SPLICE &&
+                                g->side[0].connection_type == CONNECTION_END_PLATE))
             y2 += 40; // a row for the labels under the picture
     }
     pxFgc(GetYRDColor(-21));

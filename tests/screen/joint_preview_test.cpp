@@ -1185,10 +1185,12 @@ TEST_F(PreviewCorner, DiagonalCutPlateBoltsAndDashedLines) {
     EXPECT_EQ(welds[4].rfind("pxFill(3, [110 38, ", 0), 0u) << welds[4];
     // Dashed: the near face from the beam's bottom down to the margin, the far face up to
     // the cut, the beam's edges over the column; then solid lines again.
-    const std::vector<std::string> dashed = {"pxSLn(2)", "pxTkLn(410, 310, 410, 490, 1)",
+    const std::vector<std::string> dashed = {"pxSLn(2)",
+                                             "pxTkLn(410, 310, 410, 490, 1)",
                                              "pxTkLn(110, 490, 110, 10, 1)",
                                              "pxTkLn(110, 10, 410, 10, 1)",
-                                             "pxTkLn(410, 310, 410, 310, 1)", "pxSLn(0)"};
+                                             "pxTkLn(410, 310, 410, 310, 1)",
+                                             "pxSLn(0)"};
     auto at = std::find(calls.begin(), calls.end(), "pxSLn(2)");
     ASSERT_NE(at, calls.end());
     std::vector<std::string> run;
@@ -1274,12 +1276,11 @@ TEST_F(PreviewLibraryKinds, EveryKindFitsItsBox) {
             for (int sides : {0, 2}) {
                 Set(c.kind, c.variant, type, sides);
                 int h = 0;
-                auto calls = Calls([&] {
-                    h = Draw_Joint_Preview(0, 0, 555, 400, 0.0, &joint.geometry);
-                });
-                const std::string name = std::to_string(c.kind) + "/" +
-                                         std::to_string(c.variant) + " type " +
-                                         std::to_string(type) + " sides " + std::to_string(sides);
+                auto calls =
+                    Calls([&] { h = Draw_Joint_Preview(0, 0, 555, 400, 0.0, &joint.geometry); });
+                const std::string name = std::to_string(c.kind) + "/" + std::to_string(c.variant) +
+                                         " type " + std::to_string(type) + " sides " +
+                                         std::to_string(sides);
                 ASSERT_GT(h, 0) << name;
                 auto rect = Only(calls, "pxRect(0, 0, ");
                 ASSERT_FALSE(rect.empty()) << name;
@@ -1300,8 +1301,7 @@ TEST_F(PreviewLibraryKinds, FittedPicturesMatchTheirReviewedTraces) {
     };
     for (const Case &c : cases) {
         Set(c.kind, c.variant, c.type, c.sides);
-        auto calls =
-            Calls([&] { Draw_Joint_Preview(0, 0, 555, 400, 0.0, &joint.geometry); });
+        auto calls = Calls([&] { Draw_Joint_Preview(0, 0, 555, 400, 0.0, &joint.geometry); });
         Expect_Preview_Golden(calls, c.golden);
     }
 }
