@@ -670,6 +670,9 @@ int Column_Top(const Joint_Geometry *g, const Side_Frame &f) {
     return y_top;
 }
 
+void Draw_Preview_Sloping_Web_Plate(const Joint_Geometry *g, const Side_Frame &f,
+                                    const Steel_Plate *plate);
+
 void Draw_Preview_Column(const Joint_Geometry *g, const Side_Frame &f, int body) {
     const Column_Data *c = &g->column;
     const Profile_Record *cp = &c->profile;
@@ -728,7 +731,10 @@ void Draw_Preview_Column(const Joint_Geometry *g, const Side_Frame &f, int body)
         Steel_Plate plate;
         Init_Steel_Plate(&plate);
         Get_Joint_Side_Plate_D(g, f.k, 0, &count, nullptr, nullptr, &plate, 0);
-        if (count > 0) {
+        const Kinds q = Kinds_Of(g);
+        if (count > 0 && (q.k21 || q.k31)) {
+            Draw_Preview_Sloping_Web_Plate(g, f, &plate);
+        } else if (count > 0) {
             const double a = c->a_s;
             const double leg = (a >= 0.001 && a <= plate.t - 0.001) ? a * Sqrt2 : 0.0;
             const int cx = f.x_ref - (RP(f, t_near) + Round_To_Pixel(f.s / 2 * clear)) * f.dir;
@@ -818,6 +824,60 @@ void Preview_Quad(int i, int fill, int edges) {
 void Set_Point(int i, int x, int y) {
     Preview_Points_X[i] = x;
     Preview_Points_Y[i] = y;
+}
+
+// The column's web plate at a frame corner (2/1) or corner head (3/1): its vertical edges stay
+// vertical, its upper edge follows the column's frame angle, its top under the stiffener band.
+void Draw_Preview_Sloping_Web_Plate(const Joint_Geometry *g, const Side_Frame &f,
+                                    const Steel_Plate *plate) {
+    const Kinds q = Kinds_Of(g);
+    const Beam_Side_Data *side = &g->side[f.k];
+    const Profile_Record *cp = &g->column.profile;
+    const int dir = f.dir;
+    const double a_b = side->member.inclined ? side->member.alpha_b * M_PI / 180 : 0.0;
+    const double psi = q.k31 ? dir * Calc_Joint_Inclination_Angle(g, 0) : a_b;
+    const double tan_p = tan(psi), cos_p = cos(psi);
+    const double t_cn = f.k == 0 ? cp->t_fu : cp->t_fo;
+    const double b = plate->b, t_A = Plate_A_Thickness(g, f.k);
+    const double terms[5] = {t_cn, cp->h / 2, -cp->t_fo / 2, -cp->t_fu / 2, -b / 2};
+    int M = 0, M_t = 0;
+    for (double v : terms) {
+        M += RP(f, v);
+        M_t += RP(f, v * tan_p);
+    }
+    int level;
+    if (q.k31) {
+        level = RP(f, t_A / cos_p);
+    } else if (g->head_plate_effective) {
+        level = RP(f, g->t_pz / cos_p - side->h_p_o);
+    } else {
+        const double t_fo = Section(side)->t_fo;
+        level = RP(f, t_fo / 2) + RP(f, t_A / (2 * cos_p));
+        if (!(side->connection_type == CONNECTION_END_PLATE && side->h_p_o >= side->e_o))
+            level += RP(f, (t_A / cos_p - t_fo) / 2);
+    }
+    int *px = Preview_Points_X + 4, *py = Preview_Points_Y + 4;
+    px[0] = f.x_ref - dir * M, py[0] = f.y_ref + M_t + level;
+    px[1] = px[0] - dir * RP(f, b), py[1] = py[0] + RP(f, b * tan_p);
+    px[2] = px[1], py[2] = (int)std::floor((py[0] + py[1]) / 2.0) + RP(f, plate->l);
+    px[3] = px[0], py[3] = py[2];
+    const double a = g->column.a_s;
+    const double gl = a >= 0.001 && a <= plate->t - 0.001 ? a * Sqrt2 : 0.0;
+    if (gl > 0.1) {
+        // The seam all round, then the plate lowered by it.
+        const int gp = RP(f, gl), ep = RP(f, gl / cos_p), gt = RP(f, gl * tan_p);
+        const int x0 = px[0], y0 = py[0], x1 = px[1], y1 = py[1], y2 = py[2];
+        px[0] = x0 + dir * gp, py[0] = y0 - gt;
+        px[1] = x1 - dir * gp, py[1] = y1 + gt;
+        px[2] = x1 - dir * gp, py[2] = y2 + ep + gp;
+        px[3] = x0 + dir * gp, py[3] = y2 + ep + gp;
+        Preview_Quad(4, Screen_Colours.grey, 0);
+        px[0] = x0, py[0] = y0 + ep;
+        px[1] = x1, py[1] = y1 + ep;
+        px[2] = x1, py[2] = y2 + ep;
+        px[3] = x0, py[3] = y2 + ep;
+    }
+    Preview_Quad(4, Screen_Colours.lavender, 15);
 }
 
 // The plates at a frame corner's (2/1) or corner head's (3/1) column top: the stiffener band

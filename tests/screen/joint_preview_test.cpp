@@ -1416,3 +1416,20 @@ TEST_F(PreviewCorner, FarFlangeStiffenerWeldTurnsByTheOverhangWithEachSidesToler
     g->sides = 1;
     EXPECT_EQ(Only(Draw(), "pxFill(3, [705 300, ").at(0), "pxFill(3, [705 300, 705 294, 711 300])");
 }
+
+TEST_F(PreviewCorner, CornerHeadColumnWebPlateCentredInTheClearWeb) {
+    // Corner head 3/1 with one side (no joint inclination) and no stiffener band: the web
+    // plate 200 wide and 150 high centred on the clear web (260), from the beam's top edge.
+    Kind(JOINT_KIND_CORNER_HEAD, 1);
+    Column_Data *c = &joint.geometry.column;
+    c->web_plates = 1;
+    c->web_plate.t = 10, c->web_plate.b = 200, c->web_plate.l = 150;
+    c->a_s = 0;
+    auto calls = Draw();
+    EXPECT_EQ(Only(calls, "pxFill(4, [360 10, 160 10, 160 160, 360 160])").size(), 1u);
+    // A 4 mm seam (leg 6) round it; the plate lowered by the leg.
+    c->a_s = 4;
+    calls = Draw();
+    EXPECT_EQ(Only(calls, "pxFill(4, [366 10, 154 10, 154 172, 366 172])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(4, [360 16, 160 16, 160 166, 360 166])").size(), 1u);
+}
