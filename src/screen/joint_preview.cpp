@@ -1,8 +1,8 @@
 // Joint preview: entry, profile check, extents, fit, the column, the beam, the end plates and
 // their bolts, flange angles, cover plates and welded splices, system lines and points and
 // dimension marks in elevation, and the end views. Beam-to-column joints and beam splices are
-// drawn, with haunched, inclined and ribbed beams; the joint library's frame corners and corner
-// heads are not.
+// drawn, with haunched, inclined and ribbed beams, and the joint library's frame corners (a beam
+// over the column with its plate underneath, or a diagonal cut) and corner heads.
 #include "screen/joint_preview.h"
 
 #include <algorithm>
@@ -194,6 +194,37 @@ double Plate_Above_Beam(const Beam_Side_Data *side) {
     return 0.0;
 }
 
+// The joint library's kinds: frame corners 2/1-2/3 and corner heads 3/1-3/2.
+struct Kinds {
+    int k21, k22, k23, k31, k32;
+    int library() const { return k21 || k22 || k23 || k31 || k32; }
+    int over_column() const { return k22 || k32; } // the beam runs over the column
+};
+
+Kinds Kinds_Of(const Joint_Geometry *g) {
+    Kinds q{};
+    const int v = g->corner_variant;
+    q.k21 = g->kind == JOINT_KIND_FRAME_CORNER && v == 1;
+    q.k22 = g->kind == JOINT_KIND_FRAME_CORNER && v == 2;
+    q.k23 = g->kind == JOINT_KIND_FRAME_CORNER && v == 3;
+    q.k31 = g->kind == JOINT_KIND_CORNER_HEAD && v == 1;
+    q.k32 = g->kind == JOINT_KIND_CORNER_HEAD && v == 2;
+    return q;
+}
+
+// The angle of a frame corner's diagonal cut, radians.
+double Cut_Angle(const Beam_Side_Data *side) {
+    return side->corner_angle * M_PI / 180;
+}
+
+// Thickness of the plate at a frame corner's diagonal cut on a side: half the head plate on a
+// welded side that has one, else the end plate.
+double Cut_Plate_Thickness(const Joint_Geometry *g, const Beam_Side_Data *side) {
+    if (side->connection_type == CONNECTION_WELDED && g->intermediate_plate.t > 0.1)
+        return g->intermediate_plate.t / 2;
+    return side->end_plate.t;
+}
+
 // The slopes and switches of a side's beam.
 struct Side_Shape {
     double a_b, a_v;            // inclination (0 unless inclined) and haunch angle, radians
@@ -205,7 +236,7 @@ struct Side_Shape {
     double h_v, L_v, t_fv;      // haunch height, length and flange thickness, mm
 };
 
-Side_Shape Shape_Of(const Beam_Side_Data *side) {
+Side_Shape Shape_Of(const Beam_Side_Data *side, Kinds q = Kinds{}) {
     const Beam_Member_Data *m = &side->member;
     Side_Shape h{};
     h.a_b = m->inclined ? m->alpha_b * M_PI / 180 : 0.0;
@@ -214,7 +245,8 @@ Side_Shape Shape_Of(const Beam_Side_Data *side) {
     h.cos_b = cos(h.a_b);
     h.tan_b = tan(h.a_b);
     // The haunch's own divisions need cos a_v and sin(a_v - a_b) away from zero.
-    h.haunch = m->haunched && cos(h.a_v) != 0 && sin(h.a_v - h.a_b) != 0;
+    h.haunch = m->haunched && cos(h.a_v) != 0 && sin(h.a_v - h.a_b) != 0 && !q.k32 &&
+               !(q.k22 && side->connection_type != CONNECTION_END_PLATE);
     if (h.haunch) {
         h.both = m->double_sided_haunch;
         h.form = m->rolled_haunch;
@@ -223,42 +255,64 @@ Side_Shape Shape_Of(const Beam_Side_Data *side) {
         h.h_v = Calc_Haunch_Height(m->L_v, m->alpha_b, m->alpha_v, nullptr);
     }
     h.ribs = side->rib && side->connection_type != CONNECTION_FLANGE_CLEATS && !m->haunched &&
-             !m->inclined;
+             !m->inclined && !q.k22 && !q.k23;
     return h;
+}
+
+// Thickness of the stiffener plate at the column for a side (0 when absent).
+double Plate_A_Thickness(const Joint_Geometry *g, int k) {
+    int count = 0;
+    Steel_Plate plate;
+    Init_Steel_Plate(&plate);
+    Get_Joint_Side_Plate_A(g, k, 0, &count, nullptr, nullptr, nullptr, &plate);
+    return count > 0 ? plate.t : 0.0;
 }
 
 void Side_Extents(const Joint_Geometry *g, int k, Preview_Model *m) {
     const Beam_Side_Data *side = &g->side[k];
+    const Kinds q = Kinds_Of(g);
     const int column = g->kind != JOINT_KIND_BEAM_SPLICE;
     const int welded = side->connection_type == CONNECTION_WELDED;
     const int end_plate = side->connection_type == CONNECTION_END_PLATE;
     const int angles = side->connection_type == CONNECTION_FLANGE_CLEATS;
     const double h_c = column ? g->column.profile.h : 0.0;
     const double t_zw = g->intermediate_plate.t;
-    const Side_Shape shape = Shape_Of(side);
-    const double a_b = shape.a_b, tan_b = shape.tan_b;
+    const Side_Shape shape = Shape_Of(side, q);
+    const double a_b = shape.a_b, tan_b = shape.tan_b, cos_b = shape.cos_b;
     const double h_b = side->member.profile.h;
     // The flange angle's legs: l_1 along the beam, l_2 against the column.
     const double l_1 = side->cleat_angle.h, l_2 = side->cleat_angle.b_fo;
-    // Plate values.
-    double h_po = 0, h_pu = 0, t_p = 0, t_mid = 0;
+    // Plate values: a welded diagonal cut's half of the head plate stands for its plate.
+    double h_po = 0, h_pu = 0, t_p = 0, t_mid = 0, t = 0, l = 0;
     if (end_plate) {
-        t_p = side->end_plate.t;
+        t_p = t = side->end_plate.t;
+        l = side->end_plate.l;
         h_po = side->h_p_o;
         h_pu = side->h_p_u;
         if (!column && side->thermal_layer)
             t_mid = side->layer_plate.t;
-    } else if (welded && !column && t_zw > 0.1) {
+    } else if (welded && (!column || q.k23) && t_zw > 0.1) {
         h_po = g->h_zw_o;
         h_pu = g->h_zw_u;
-        t_mid = t_zw;
+        if (q.k23) {
+            t = t_zw / 2;
+            l = g->intermediate_plate.l;
+        } else {
+            t_mid = t_zw;
+        }
     }
+    const double c_p = (q.k21 || q.k31) && end_plate && side->member.inclined ? t_p * tan_b : 0.0;
     double a_o = side->top_weld.a, a_u = side->bottom_weld.a;
     if (welded && !column && side->weld_sides == 1) {
         // Butt welds through the flanges count with their thicknesses.
         a_o = Section(side)->t_fo;
         a_u = Section(side)->t_fu;
     }
+    // Column plates: the stiffener plate, which an effective head plate replaces.
+    double t_A = column && !q.k23 ? Plate_A_Thickness(g, k) : 0.0;
+    if (q.library() && !q.k23 && g->head_plate_effective)
+        t_A = 0.0;
+    const double s_A = q.k21 && welded && t_A > 0.1 ? -t_A / cos_b : 0.0;
     // Start.
     double L, T, B;
     if (column) {
@@ -282,13 +336,37 @@ void Side_Extents(const Joint_Geometry *g, int k, Preview_Model *m) {
     }
     const double L_init = L;
     double G = L_init / 2;
-    if (shape.haunch)
+    double D = Section_Depth(side);
+    const double L_v = side->member.L_v;
+    if (q.k32 && side->member.haunched) {
+        // The haunches hang at the column, under the beam's own depth.
+        D = h_b;
+        h_po += L_v;
+        h_pu += L_v;
+    } else if (q.k22 && shape.haunch) {
+        h_pu += L_v / cos_b;
+    } else if (shape.haunch) {
         G = L_init; // the haunch hangs into the gap before the end view
+    }
     // Top extent: a column ending at the joint bounds it.
     const double e1_column = side->e_1_column, e_1 = side->e_o;
-    if (column && e1_column > 0.001)
+    if (q.k21 || q.k22 || q.k23 || q.k32) {
+        T = welded ? t_A : 0.0;
+        if (q.k21 && end_plate)
+            T = c_p;
+        if (q.k21 && a_b < 0)
+            T -= h_c * tan_b;
+    } else if (column && e1_column > 0.001) {
         T = welded ? e1_column : (e_1 >= e1_column ? 0.0 : e1_column - e_1);
-    if (cover) {
+    }
+    if (q.k23 && h_po > 0)
+        T += h_po / Sqrt2;
+    // The end view and the row chain show the plate's overhang above the beam's top edge:
+    // keep it inside the picture.
+    if ((q.k23 || q.k22 || q.k32) && end_plate && !Preview_Owner_Flag && h_po > 0.1)
+        T = std::max(T, h_po);
+    if (q.k23 || q.k22 || q.k32) {
+    } else if (cover) {
         // The second beam may stand higher where no top plate lies on both.
         if (c.t_o < 0.1)
             T += std::max(-c.z_0, 0.0);
@@ -299,6 +377,7 @@ void Side_Extents(const Joint_Geometry *g, int k, Preview_Model *m) {
     } else {
         if ((welded || end_plate) && h_po > 0.1)
             T += h_po;
+        T += s_A;
         if (welded || end_plate)
             L = std::max(L, Sqrt2 * std::max(a_o, a_u));
     }
@@ -309,27 +388,36 @@ void Side_Extents(const Joint_Geometry *g, int k, Preview_Model *m) {
         L = std::max({L, l_r, h_r});
     }
     // Depth of the connection section.
-    double D = Section_Depth(side);
     if (cover) {
         const double f_o = c.f_o - c.n_o, f_u = c.f_u - c.n_u; // signed
         D = std::max(h_b, c.b2->h + std::max(f_o, 0.0) + std::max(f_u, 0.0) + c.z_0);
     }
     // An inclined beam rises (or falls) over its stub.
-    if (side->member.inclined) {
+    if (side->member.inclined && q.k32) {
+        double X = L * std::fabs(tan_b) + D - (a_b < 0 ? h_c * tan_b : 0.0);
+        T = std::max(T, X - D);
+        X += (L + h_c) * std::fabs(tan_b) - (end_plate ? t_p / cos_b : 0.0);
+        B = std::max(B, X - D - T);
+    } else if (side->member.inclined) {
         double X;
         if (shape.haunch) {
+            const double tan_v = tan(shape.a_v);
             if (a_b > 0)
-                X = D + tan_b * (shape.L_v + h_b / 2) + (cos(a_b) - 1 / cos(a_b)) * h_b;
+                X = D + std::fabs(c_p) + tan_b * (L_v + h_b / 2) + (cos_b - 1 / cos_b) * h_b;
             else
-                X = D - tan_b * h_b / 2 - tan(shape.a_v) * shape.L_v;
+                X = D + std::fabs(c_p) - tan_b * h_b / 2 - tan_v * L_v;
         } else {
-            X = D + L * std::fabs(tan_b);
+            X = D + std::fabs(c_p) + L * std::fabs(tan_b);
         }
         if (a_b > 0) {
             T = std::max(T, X - D);
         } else {
             double u = 0;
-            if (welded)
+            if (q.k23)
+                u = h_pu > 0 ? h_pu / Sqrt2 : 0.0;
+            else if (q.k22)
+                u = end_plate ? t_p / cos_b : 0.0;
+            else if (welded)
                 u = h_pu > 0.1 ? h_pu : Sqrt2 * a_u;
             else if (end_plate && h_pu > 0.1)
                 u = h_pu;
@@ -338,9 +426,20 @@ void Side_Extents(const Joint_Geometry *g, int k, Preview_Model *m) {
             B = std::max(B, X - D - u);
         }
     }
-    if (shape.ribs && (welded || end_plate) && g->kind == JOINT_KIND_BEAM_TO_COLUMN) {
-        T = std::max({T, l_r, h_r});
-        B = std::max({B, l_r, h_r});
+    const double gamma = q.k23 ? Cut_Angle(side) : 0.0;
+    if (q.k23)
+        T = std::max(T, t * cos(gamma));
+    if (shape.ribs && (welded || end_plate)) {
+        if (g->kind == JOINT_KIND_BEAM_TO_COLUMN)
+            T = std::max({T, l_r, h_r});
+        if (g->kind != JOINT_KIND_BEAM_SPLICE)
+            B = std::max({B, l_r, h_r});
+    }
+    if (q.over_column() && side->member.haunched) {
+        const double h_v =
+            Calc_Haunch_Height(L_v, side->member.alpha_b, side->member.alpha_v, nullptr);
+        if (B < h_v)
+            B = L_init / 8 + h_v;
     }
     // One side of a two-sided joint drawn alone: its lower column stiffener stays in the picture.
     if (column && g->sides == 2 && (Preview_Side_Selection == 0 || Preview_Side_Selection == 1) &&
@@ -352,7 +451,19 @@ void Side_Extents(const Joint_Geometry *g, int k, Preview_Model *m) {
             B = L_init / 8 + v;
     }
     // The additions below the connection section.
-    if (welded)
+    if (q.k23) {
+        if (h_pu > 0)
+            D += h_pu / Sqrt2;
+    } else if (q.over_column()) {
+        // The end plate under the beam, the column flange welded to it.
+        if (end_plate) {
+            D += t_p / cos_b;
+            if (h_po > 0)
+                B += h_po * sin(a_b);
+        } else if (welded) {
+            B += g->column.profile.t_fo / cos_b;
+        }
+    } else if (welded)
         D += h_pu > 0 ? h_pu : Sqrt2 * a_u;
     else if (end_plate && h_pu > 0)
         D += h_pu;
@@ -372,28 +483,61 @@ void Side_Extents(const Joint_Geometry *g, int k, Preview_Model *m) {
             H = plate.l;
         }
     }
+    if (q.k23 && l > H) {
+        B += l - H;
+        H = l;
+    }
     // Width and the offset of side 0's reference face.
-    double S;
-    if (shape.haunch)
-        S = shape.L_v + h_b / 2 - (a_b < 0 ? h_b * sin(a_b) : 0.0);
-    else if (angles)
-        S = std::max(L, side->g_a);
-    else if (cover)
-        S = std::max(L, c.gap / 2);
-    else
-        S = std::max(L, (welded || end_plate) ? Sqrt2 * std::max(a_o, a_u) : 0.0);
-    double W = t_mid / 2 + t_p + S, xo = 0;
-    if (!column) {
-        xo = W;
-        W *= 2;
-    } else if (k == 0) {
-        xo = h_c;
-        W += h_c;
-    } else if (g->sides == 2) {
-        xo = h_c + W;
+    const double t_x = g->t_pz > 0.1 ? g->t_pz : 0.0;
+    double W = 0, xo = 0;
+    if (q.k23) {
+        const double w = (h_po > 0 ? h_po / Sqrt2 : 0.0) + t * sin(gamma);
+        xo = k == 0 ? w : -w;
+        W = L + w;
+    } else if (q.k22) {
+        const double sin_b = sin(a_b);
+        double w = end_plate ? h_po * cos_b + (t_p + h_b) * sin_b : 0.0;
+        w += t_x * cos_b;
+        xo = k == 0 ? w : -w;
+        W = L + w + (end_plate ? h_pu * cos_b + t_p * sin_b : 0.0);
+    } else if (q.k32) {
+        if (side->member.haunched && side->member.double_sided_haunch)
+            L += L_v;
+        if (end_plate) {
+            const double sin_b = sin(a_b);
+            const double w_1 = std::max(L, h_po * cos_b + t_p * sin_b);
+            xo = w_1;
+            W = w_1 + std::max(L, h_pu * cos_b + t_p * sin_b);
+        } else {
+            xo = L;
+            W = 2 * L;
+        }
     } else {
-        xo = W;
-        W += h_c;
+        double S;
+        if (shape.haunch)
+            S = L_v + h_b / 2 - (a_b < 0 ? h_b * sin(a_b) : 0.0);
+        else if (angles)
+            S = std::max(L, side->g_a);
+        else if (cover)
+            S = std::max(L, c.gap / 2);
+        else
+            S = std::max(L, (welded || end_plate) ? Sqrt2 * std::max(a_o, a_u) : 0.0);
+        W = t_mid / 2 + t_p + S;
+        if (!column) {
+            xo = W;
+            W *= 2;
+        }
+    }
+    if (column) {
+        if (k == 0) {
+            xo += h_c;
+            W += h_c;
+        } else if (g->sides == 2) {
+            xo += h_c + W;
+        } else {
+            xo += W;
+            W += h_c;
+        }
     }
     m->W[k] = W;
     m->T[k] = T;
@@ -407,6 +551,7 @@ void Side_Extents(const Joint_Geometry *g, int k, Preview_Model *m) {
 
 // Widths of the end views beside the elevations.
 void End_View_Extents(const Joint_Geometry *g, Preview_Model *m) {
+    const Kinds q = Kinds_Of(g);
     const int column = g->kind != JOINT_KIND_BEAM_SPLICE;
     const double t_zw = g->intermediate_plate.t, b_zw = g->intermediate_plate.b;
     double m_c = 0;
@@ -430,8 +575,8 @@ void End_View_Extents(const Joint_Geometry *g, Preview_Model *m) {
             const double packing = web->has_outer_plate ? web->face_offset_outer : 0.0;
             const double plates = web->has_outer_plate ? web->outer_plate.t : 0.0;
             E = std::max({E, b2->b_fo, b2->b_fu, c->t_w + 2 * (plates + packing)});
-        } else if (side->connection_type == CONNECTION_WELDED && !column && t_zw > 0.1)
-            E = std::max(E, b_zw);
+        } else if (side->connection_type == CONNECTION_WELDED && (!column || q.k23) && t_zw > 0.1)
+            E = std::max({c->b_fo, c->b_fu, m_c, b_zw});
         m->E[0] = E;
         m->Wm += m->G[0] + E;
     }
@@ -443,7 +588,7 @@ void End_View_Extents(const Joint_Geometry *g, Preview_Model *m) {
             E = std::max(m_c, side->end_plate.b);
         else if (side->connection_type == CONNECTION_FLANGE_CLEATS)
             E = std::max(m_c, side->b_a);
-        else if (side->connection_type == CONNECTION_WELDED && !column && t_zw > 0.1)
+        else if (side->connection_type == CONNECTION_WELDED && (!column || q.k23) && t_zw > 0.1)
             E = std::max(m_c, b_zw);
         m->E[1] = E;
         m->Wm += m->G[1] + E;
@@ -484,6 +629,50 @@ void Column_Stiffener(const Side_Frame &f, int x_s, int y, int length, int half,
 }
 
 // The column seen from the connection's side: body, flanges, web plate and stiffeners.
+// The column's top at the side's near face: the picture's top when it runs on, its free end,
+// or where it ends under the beam or its plates.
+int Column_Top(const Joint_Geometry *g, const Side_Frame &f) {
+    const Beam_Side_Data *side = &g->side[f.k];
+    const int welded = side->connection_type == CONNECTION_WELDED;
+    const int end_plate = side->connection_type == CONNECTION_END_PLATE;
+    const double e1_column = side->e_1_column;
+    const Kinds q = Kinds_Of(g);
+    const double cos_b = side->member.inclined ? cos(side->member.alpha_b * M_PI / 180) : 1.0;
+    int y_top = f.y_ref - RP(f, f.T);
+    if (q.k21) {
+        // The column's head at the beam's top flange, under the extra plate.
+        y_top = f.y_ref;
+        const double t_A = Plate_A_Thickness(g, f.k);
+        if (!welded && end_plate && g->t_pz > 0.1)
+            y_top += RP(f, g->t_pz / cos_b);
+        const double s_A = welded && t_A > 0.1 ? -t_A / cos_b : 0.0;
+        double u = 0;
+        // A welded side has no overhang here (its plate fields are not its own).
+        if (end_plate && side->h_p_o > 0.1)
+            u = side->h_p_o;
+        else if (side->connection_type == CONNECTION_FLANGE_CLEATS)
+            u = side->cleat_angle.b_fo;
+        y_top -= RP(f, s_A + u);
+    } else if (q.k22 || q.k23 || q.k32) {
+        // The column ends under the beam running over it (and under its end plate).
+        const double D =
+            q.k32 && side->member.haunched ? side->member.profile.h : Section_Depth(side);
+        y_top = f.y_ref + RP(f, D);
+        if ((q.k22 || q.k32) && end_plate)
+            y_top += RP(f, side->end_plate.t / cos_b);
+    } else if (e1_column > 0.001) {
+        y_top = f.y_ref - RP(f, e1_column);
+        if (!welded) {
+            const double u = Plate_Above_Beam(side);
+            y_top += RP(f, side->e_o) - RP(f, u);
+        }
+    }
+    return y_top;
+}
+
+void Draw_Preview_Sloping_Web_Plate(const Joint_Geometry *g, const Side_Frame &f,
+                                    const Steel_Plate *plate);
+
 void Draw_Preview_Column(const Joint_Geometry *g, const Side_Frame &f, int body) {
     const Column_Data *c = &g->column;
     const Profile_Record *cp = &c->profile;
@@ -493,32 +682,47 @@ void Draw_Preview_Column(const Joint_Geometry *g, const Side_Frame &f, int body)
     const double t_near = f.k == 0 ? cp->t_fu : cp->t_fo, t_far = f.k == 0 ? cp->t_fo : cp->t_fu;
     const double e1_column = side->e_1_column;
     if (body) {
-        int y_top = f.y_ref - RP(f, f.T);
-        if (e1_column > 0.001) {
-            y_top = f.y_ref - RP(f, e1_column);
-            if (!welded) {
-                const double u = Plate_Above_Beam(side);
-                y_top += RP(f, side->e_o) - RP(f, u);
-            }
-        }
+        const Kinds q = Kinds_Of(g);
+        const int y_top = Column_Top(g, f);
         int *px = Preview_Points_X, *py = Preview_Points_Y;
         px[0] = f.x_ref, py[0] = y_top;
         px[1] = f.x_ref, py[1] = f.bottom;
         px[2] = f.x_ref - RP(f, cp->h) * f.dir, py[2] = f.bottom;
         px[3] = px[2], py[3] = y_top;
+        // A corner head's top follows the joint's inclination, a diagonal cut's the cut.
+        double tan_n = 0, tan_f = 0; // slope of the flanges' tops, near and far
+        if (q.k31) {
+            const double phi = f.dir * Calc_Joint_Inclination_Angle(g, 0);
+            py[3] += RP(f, cp->h * tan(phi));
+            tan_n = tan(phi), tan_f = -tan(phi);
+        } else if (q.k23) {
+            const double t = Cut_Plate_Thickness(g, side), gm = Cut_Angle(side);
+            py[0] += RP(f, t / cos(gm));
+            py[3] += RP(f, t / cos(gm)) - RP(f, cp->h * tan(gm));
+            tan_n = -tan(gm), tan_f = tan(gm);
+        }
         pxFgc(Screen_Colours.pale_blue);
         pxFill(4, px, py);
         const int x_near = f.x_ref - RP(f, t_near) * f.dir, x_far = px[2] + RP(f, t_far) * f.dir;
+        const int y_near = py[0] + RP(f, t_near * tan_n), y_far = py[3] + RP(f, t_far * tan_f);
         pxFgc(Screen_Colours.light_blue);
-        pxRect(f.x_ref, y_top, x_near, f.bottom);
-        pxRect(px[2], y_top, x_far, f.bottom);
+        if (q.k31 || q.k23) {
+            int fx[4] = {f.x_ref, x_near, x_near, f.x_ref},
+                fy[4] = {py[0], y_near, f.bottom, f.bottom};
+            pxFill(4, fx, fy);
+            int gx[4] = {px[3], x_far, x_far, px[3]}, gy[4] = {py[3], y_far, f.bottom, f.bottom};
+            pxFill(4, gx, gy);
+        } else {
+            pxRect(f.x_ref, y_top, x_near, f.bottom);
+            pxRect(px[2], y_top, x_far, f.bottom);
+        }
         pxFgc(Screen_Colours.black);
         pxTkLn(px[2], py[2], px[3], py[3], 1);
         pxTkLn(px[0], py[0], px[1], py[1], 1);
-        if (e1_column > 0.1)
+        if (e1_column > 0.1 || q.k21 || q.k22 || q.k23 || q.k31)
             pxTkLn(px[0], py[0], px[3], py[3], 1);
-        pxTkLn(x_near, y_top, x_near, f.bottom, 1);
-        pxTkLn(x_far, y_top, x_far, f.bottom, 1);
+        pxTkLn(x_near, y_near, x_near, f.bottom, 1);
+        pxTkLn(x_far, y_far, x_far, f.bottom, 1);
     }
     // Web plate, centred in the clear web between the stiffener levels.
     const double clear = cp->h - cp->t_fo - cp->t_fu;
@@ -527,7 +731,10 @@ void Draw_Preview_Column(const Joint_Geometry *g, const Side_Frame &f, int body)
         Steel_Plate plate;
         Init_Steel_Plate(&plate);
         Get_Joint_Side_Plate_D(g, f.k, 0, &count, nullptr, nullptr, &plate, 0);
-        if (count > 0) {
+        const Kinds q = Kinds_Of(g);
+        if (count > 0 && (q.k21 || q.k31)) {
+            Draw_Preview_Sloping_Web_Plate(g, f, &plate);
+        } else if (count > 0) {
             const double a = c->a_s;
             const double leg = (a >= 0.001 && a <= plate.t - 0.001) ? a * Sqrt2 : 0.0;
             const int cx = f.x_ref - (RP(f, t_near) + Round_To_Pixel(f.s / 2 * clear)) * f.dir;
@@ -544,8 +751,9 @@ void Draw_Preview_Column(const Joint_Geometry *g, const Side_Frame &f, int body)
                            Screen_Colours.black);
         }
     }
-    if (c->stiffeners == 0)
-        return;
+    const Kinds q = Kinds_Of(g);
+    if (c->stiffeners == 0 || q.k22 || q.k23 || q.k32)
+        return; // a beam running over the column needs none
     // Stiffeners from the near flange's inner face across the clear web.
     const double l_st = c->stiffener.l < 0.1 ? clear : c->stiffener.l;
     const int x_s = f.x_ref - RP(f, t_near) * f.dir;
@@ -561,7 +769,7 @@ void Draw_Preview_Column(const Joint_Geometry *g, const Side_Frame &f, int body)
     const int y_upper = f.y_ref + RP(f, c->stiffener_level) - shift;
     const int far = c->stiffeners_at_all_flanges;
     const int length = RP(f, l_st);
-    if (!(f.k == 1 && f.both)) {
+    if (!(f.k == 1 && f.both) && !q.k21 && !q.k31) {
         // The upper weld does not fit under a short plate overhang or column end: the throat.
         const double leg_mm = a_st * Sqrt2;
         int reduced = 0;
@@ -618,6 +826,177 @@ void Set_Point(int i, int x, int y) {
     Preview_Points_Y[i] = y;
 }
 
+// The column's web plate at a frame corner (2/1) or corner head (3/1): its vertical edges stay
+// vertical, its upper edge follows the column's frame angle, its top under the stiffener band.
+void Draw_Preview_Sloping_Web_Plate(const Joint_Geometry *g, const Side_Frame &f,
+                                    const Steel_Plate *plate) {
+    const Kinds q = Kinds_Of(g);
+    const Beam_Side_Data *side = &g->side[f.k];
+    const Profile_Record *cp = &g->column.profile;
+    const int dir = f.dir;
+    const double a_b = side->member.inclined ? side->member.alpha_b * M_PI / 180 : 0.0;
+    const double psi = q.k31 ? dir * Calc_Joint_Inclination_Angle(g, 0) : a_b;
+    const double tan_p = tan(psi), cos_p = cos(psi);
+    const double t_cn = f.k == 0 ? cp->t_fu : cp->t_fo;
+    const double b = plate->b, t_A = Plate_A_Thickness(g, f.k);
+    const double terms[5] = {t_cn, cp->h / 2, -cp->t_fo / 2, -cp->t_fu / 2, -b / 2};
+    int M = 0, M_t = 0;
+    for (double v : terms) {
+        M += RP(f, v);
+        M_t += RP(f, v * tan_p);
+    }
+    int level;
+    if (q.k31) {
+        level = RP(f, t_A / cos_p);
+    } else if (g->head_plate_effective) {
+        level = RP(f, g->t_pz / cos_p - side->h_p_o);
+    } else {
+        const double t_fo = Section(side)->t_fo;
+        level = RP(f, t_fo / 2) + RP(f, t_A / (2 * cos_p));
+        if (!(side->connection_type == CONNECTION_END_PLATE && side->h_p_o >= side->e_o))
+            level += RP(f, (t_A / cos_p - t_fo) / 2);
+    }
+    int *px = Preview_Points_X + 4, *py = Preview_Points_Y + 4;
+    px[0] = f.x_ref - dir * M, py[0] = f.y_ref + M_t + level;
+    px[1] = px[0] - dir * RP(f, b), py[1] = py[0] + RP(f, b * tan_p);
+    px[2] = px[1], py[2] = (int)std::floor((py[0] + py[1]) / 2.0) + RP(f, plate->l);
+    px[3] = px[0], py[3] = py[2];
+    const double a = g->column.a_s;
+    const double gl = a >= 0.001 && a <= plate->t - 0.001 ? a * Sqrt2 : 0.0;
+    if (gl > 0.1) {
+        // The seam all round, then the plate lowered by it.
+        const int gp = RP(f, gl), ep = RP(f, gl / cos_p), gt = RP(f, gl * tan_p);
+        const int x0 = px[0], y0 = py[0], x1 = px[1], y1 = py[1], y2 = py[2];
+        px[0] = x0 + dir * gp, py[0] = y0 - gt;
+        px[1] = x1 - dir * gp, py[1] = y1 + gt;
+        px[2] = x1 - dir * gp, py[2] = y2 + ep + gp;
+        px[3] = x0 + dir * gp, py[3] = y2 + ep + gp;
+        Preview_Quad(4, Screen_Colours.grey, 0);
+        px[0] = x0, py[0] = y0 + ep;
+        px[1] = x1, py[1] = y1 + ep;
+        px[2] = x1, py[2] = y2 + ep;
+        px[3] = x0, py[3] = y2 + ep;
+    }
+    Preview_Quad(4, Screen_Colours.lavender, 15);
+}
+
+// The plates at a frame corner's (2/1) or corner head's (3/1) column top: the stiffener band
+// in line with the beam's top flange and the extra plate on the column's head, with welds.
+void Draw_Preview_Corner_Column_Plates(const Joint_Geometry *g, const Side_Frame &f) {
+    const Kinds q = Kinds_Of(g);
+    if (!q.k21 && !q.k31)
+        return;
+    const Beam_Side_Data *side = &g->side[f.k];
+    const Profile_Record *cp = &g->column.profile;
+    const int dir = f.dir;
+    const int welded = side->connection_type == CONNECTION_WELDED;
+    const int end_plate = side->connection_type == CONNECTION_END_PLATE;
+    const double a_b = side->member.inclined ? side->member.alpha_b * M_PI / 180 : 0.0;
+    const double psi = q.k31 ? dir * Calc_Joint_Inclination_Angle(g, 0) : a_b;
+    const double tan_p = tan(psi), cos_p = cos(psi), sin_p = sin(psi);
+    const double t_cn = f.k == 0 ? cp->t_fu : cp->t_fo, t_cf = f.k == 0 ? cp->t_fo : cp->t_fu;
+    const double c = cp->h - cp->t_fo - cp->t_fu;
+    int count_A = 0, count_B = 0;
+    double a_A = 0, a_B = 0;
+    Steel_Plate plate_A, plate_B;
+    Init_Steel_Plate(&plate_A);
+    Init_Steel_Plate(&plate_B);
+    Get_Joint_Side_Plate_A(g, f.k, 0, &count_A, nullptr, &a_A, nullptr, &plate_A);
+    Get_Joint_Side_Plate_B(g, f.k, 0, &count_B, nullptr, &a_B, nullptr, &plate_B);
+    const double t_A = count_A > 0 && plate_A.t > 0.1 ? plate_A.t : 0.0;
+    int *px = Preview_Points_X + 4, *py = Preview_Points_Y + 4;
+    auto wedge = [](int x, int y, int leg, double start, double span) {
+        Draw_Pixel_Wedge(x, y, leg, start, span, Screen_Colours.grey, 1, Screen_Colours.black);
+    };
+    const Profile_Record *cut = Section(side);
+    if (end_plate && t_A > 0) {
+        // The stiffener band across the clear web.
+        int level = RP(f, t_A / cos_p);
+        if (q.k21) {
+            level = RP(f, cut->t_fo / 2) + RP(f, t_A / (2 * cos_p));
+            if (side->h_p_o < side->e_o)
+                level += RP(f, (t_A / cos_p - cut->t_fo) / 2);
+        }
+        px[0] = f.x_ref - dir * RP(f, t_cn);
+        py[0] = f.y_ref + RP(f, t_cn * tan_p) + level;
+        px[1] = px[0] - dir * RP(f, c), py[1] = py[0] + RP(f, c * tan_p);
+        px[2] = px[1], py[2] = py[1] - RP(f, t_A / cos_p);
+        px[3] = px[0], py[3] = py[0] - RP(f, t_A / cos_p);
+        Preview_Quad(4, Screen_Colours.light_grey, 15);
+        const int K0x = px[0], K0y = py[0], K1x = px[1], K1y = py[1];
+        const int K2x = px[2], K2y = py[2], K3x = px[3], K3y = py[3];
+        const double h_po = side->h_p_o, e_1 = side->e_o;
+        if (q.k31 || (h_po - 0.001 <= e_1 && (a_B <= 0.1 || h_po - 0.001 <= 2 * a_B))) {
+            const int leg = RP(f, t_A / cos_p);
+            if (dir > 0) {
+                wedge(K3x, K3y, leg, psi + M_PI, M_PI / 2 - psi);
+                wedge(K2x, K2y, leg, 3 * M_PI / 2, psi + M_PI / 2);
+            } else {
+                wedge(K3x, K3y, leg, -psi, psi - M_PI / 2);
+                wedge(K2x, K2y, leg, -M_PI / 2, -(psi + M_PI / 2));
+            }
+        } else {
+            const double beta = dir > 0 ? psi + M_PI / 2 : -(psi + M_PI / 2);
+            const int leg = RP(f, a_B / cos(beta / 2));
+            wedge(K3x, K3y, leg, M_PI / 2, beta);
+            wedge(K1x, K1y, leg, 3 * M_PI / 2, beta);
+            const double beta2 = dir > 0 ? M_PI / 2 - psi : psi - M_PI / 2;
+            const double start = dir > 0 ? psi : M_PI - psi;
+            const int leg2 = RP(f, a_B / cos(beta2 / 2));
+            wedge(K2x, K2y, leg2, start, beta2);
+            wedge(K0x, K0y, leg2, start + M_PI, beta2);
+        }
+    }
+    // The extra plate on the column's head, from mid near flange to mid far flange.
+    const int both_plates = g->side[0].connection_type == CONNECTION_END_PLATE &&
+                            g->side[1].connection_type == CONNECTION_END_PLATE;
+    if (end_plate && g->t_pz > 0.1 && (q.k21 || both_plates)) {
+        const int y_top = Column_Top(g, f);
+        const double w = (cp->t_fo + cp->t_fu) / 2 + c;
+        const int up = RP(f, g->t_pz / cos_p);
+        px[0] = f.x_ref - dir * RP(f, t_cn / 2), py[0] = y_top + RP(f, t_cn / 2 * tan_p);
+        px[1] = px[0] - dir * RP(f, w), py[1] = py[0] + RP(f, w * tan_p);
+        px[2] = px[1], py[2] = py[1] - up;
+        px[3] = px[0], py[3] = py[0] - up;
+        Preview_Quad(4, Screen_Colours.light_blue, 15);
+        if (a_A > 0.1) {
+            const int E0x = px[0], E0y = py[0], E1x = px[1], E1y = py[1];
+            const double b1 = M_PI / 2 + psi, b2 = M_PI / 2 - psi;
+            const int leg1 = RP(f, a_A / cos(b1 / 2)), leg2 = RP(f, a_A / cos(b2 / 2));
+            wedge(E1x, E1y, leg1, M_PI / 2, dir * b1);
+            wedge(E1x + dir * RP(f, t_cf / 2 * cos_p), E1y - RP(f, t_cf / 2 * sin_p), leg1,
+                  3 * M_PI / 2, dir * b1);
+            wedge(E0x, E0y, leg2, dir > 0 ? psi : M_PI / 2, b2);
+            wedge(E0x - dir * RP(f, t_cn / 2 * cos_p), E0y + RP(f, t_cn / 2 * sin_p), leg2,
+                  dir > 0 ? psi + M_PI : 3 * M_PI / 2, b2);
+        }
+    }
+    if (welded && t_A > 0) {
+        // The stiffener in line with the beam's top flange.
+        if (q.k31) {
+            px[0] = f.x_ref - dir * RP(f, t_cn);
+            py[0] = f.y_ref + RP(f, t_cn * tan_p) + RP(f, t_A / cos_p);
+            px[1] = px[0] - dir * RP(f, c), py[1] = py[0] + RP(f, c * tan_p);
+            px[2] = px[1], py[2] = py[1] - RP(f, t_A / cos_p);
+            px[3] = px[0], py[3] = py[0] - RP(f, t_A / cos_p);
+            Preview_Quad(4, Screen_Colours.light_grey, 15);
+        } else {
+            const double cos_b = cos(a_b), reach = cp->h - cp->t_fo;
+            px[0] = f.x_ref, py[0] = f.y_ref + RP(f, t_A / cos_b);
+            px[1] = f.x_ref - dir * RP(f, reach), py[1] = py[0] + RP(f, reach * tan(a_b));
+            px[2] = px[1] - dir * RP(f, t_A * sin(a_b)), py[2] = py[1] - RP(f, t_A * cos_b);
+            px[3] = px[0], py[3] = py[0] - RP(f, t_A / cos_b);
+            Preview_Quad(4, Screen_Colours.light_blue, 15);
+        }
+        if (a_A > 0.1) {
+            const int K1x = px[1], K1y = py[1];
+            wedge(K1x, K1y, RP(f, a_A / cos((psi + M_PI / 2) / 2)), 3 * M_PI / 2,
+                  dir * (psi + M_PI / 2));
+            wedge(K1x, K1y, RP(f, a_A * Sqrt2), dir > 0 ? psi + M_PI / 2 : -psi, M_PI / 2);
+        }
+    }
+}
+
 // The haunch under the beam start (or, mirrored about a horizontal line, above it): web
 // triangle Q0 Q1 Q2, its flange and its two black edges. Points 4 to 8.
 void Draw_Preview_Haunch(const Side_Frame &f, const Side_Shape &h, int x_h, int y_0, int up) {
@@ -652,6 +1031,171 @@ void Draw_Preview_Haunch(const Side_Frame &f, const Side_Shape &h, int x_h, int 
     pxTkLn(px[4], py[4], px[5], py[5], 1);
 }
 
+// A web stiffener of the beam from the point arrays' corners 8 to 11 (S0 lower near, S1, S2,
+// S3): filled, its long edges and, when it is shorter than the web, its top edge.
+void Beam_Stiffener_Quad(double l_bs) {
+    Preview_Quad(8, Screen_Colours.light_grey, 0);
+    const int *px = Preview_Points_X + 8, *py = Preview_Points_Y + 8;
+    pxFgc(Screen_Colours.black);
+    pxTkLn(px[1], py[1], px[2], py[2], 1);
+    pxTkLn(px[0], py[0], px[3], py[3], 1);
+    if (l_bs > 0.1)
+        pxTkLn(px[2], py[2], px[3], py[3], 1);
+}
+
+// The beam over the column (frame corner 2/2, corner head 3/2), after its body: the extra
+// plate at its end, its web stiffeners over the column's flanges and a corner head's haunches
+// at both column faces. Body corners in points 0 to 3.
+void Draw_Preview_Beam_Over_Column(const Joint_Geometry *g, const Side_Frame &f,
+                                   const Side_Shape &h, double t_z) {
+    const Beam_Side_Data *side = &g->side[f.k];
+    const Beam_Member_Data *member = &side->member;
+    const Profile_Record *beam = &member->profile;
+    const Kinds q = Kinds_Of(g);
+    const int dir = f.dir;
+    const int end_plate = side->connection_type == CONNECTION_END_PLATE;
+    const double sin_b = h.sin_b, cos_b = h.cos_b, tan_b = h.tan_b;
+    const double h_c = g->column.profile.h;
+    const double t_cn = f.k == 0 ? g->column.profile.t_fu : g->column.profile.t_fo;
+    const double t_cf = f.k == 0 ? g->column.profile.t_fo : g->column.profile.t_fu;
+    int *px = Preview_Points_X, *py = Preview_Points_Y;
+    // The extra plate closing the beam's end beyond the far face.
+    if (q.k22 && end_plate && g->t_pz > 0.1) {
+        const double t_x = g->t_pz;
+        Set_Point(4, px[0] + dir * RP(f, beam->t_fo / 2 * sin_b),
+                  py[0] + RP(f, beam->t_fo / 2 * cos_b));
+        Set_Point(5, px[4] - dir * RP(f, t_x * cos_b), py[4] + RP(f, t_x * sin_b));
+        Set_Point(7, px[1] - dir * RP(f, beam->t_fu / 2 * sin_b),
+                  py[1] - RP(f, beam->t_fu / 2 * cos_b));
+        Set_Point(6, px[7] - dir * RP(f, t_x * cos_b), py[7] + RP(f, t_x * sin_b));
+        Preview_Quad(4, Screen_Colours.light_grey, 15);
+    }
+    const double D = Section_Depth(side);
+    const double D1 = q.k32 && member->haunched ? beam->h : D; // D' of the ribs and stiffeners
+    const double t_bs = member->stiffener.t, l_bs = member->stiffener.l;
+    const double a_bs = member->a_st_f;
+    const double a_v = member->alpha_v * M_PI / 180, L_v = member->L_v, t_fv = member->t_f_v;
+    if (member->stiffeners > 0 && t_bs > 0.001 && q.k32) {
+        // Square to the beam axis over both flanges, or at the haunches' ends.
+        const double l = l_bs < 0.1 ? beam->h - beam->t_fo - beam->t_fu : l_bs;
+        int base[2][2];
+        if (member->haunched && sin(a_v) != 0 && tan(a_v) != 0) {
+            const int half = RP(f, t_fv / (2 * sin(a_v)));
+            const int out = end_plate ? RP(f, side->end_plate.t / tan(a_v)) : 0;
+            base[0][0] = f.x_ref - dir * (RP(f, h_c) + RP(f, L_v) - half + out);
+            base[0][1] = f.y_ref + RP(f, D1) + RP(f, h_c * tan_b);
+            base[1][0] = f.x_ref + dir * (RP(f, L_v) - half + out);
+            base[1][1] = f.y_ref + RP(f, D1);
+        } else {
+            base[0][0] = f.x_ref - dir * (RP(f, h_c) - RP(f, t_cf / 2));
+            base[0][1] = f.y_ref + RP(f, D1) + RP(f, h_c * tan_b) - RP(f, t_cf / 2 * tan_b);
+            base[1][0] = f.x_ref - dir * RP(f, t_cn / 2);
+            base[1][1] = f.y_ref + RP(f, D1) + RP(f, t_cn / 2 * tan_b);
+        }
+        for (auto &b : base) {
+            const int x0 = b[0] - dir * RP(f, beam->t_fu * sin_b) - dir * RP(f, t_bs / 2 * cos_b);
+            const int y0 = b[1] - RP(f, beam->t_fu * cos_b) + RP(f, t_bs / 2 * sin_b);
+            Set_Point(8, x0, y0);
+            Set_Point(9, x0 + dir * RP(f, t_bs * cos_b), y0 - RP(f, t_bs * sin_b));
+            Set_Point(10, px[9] - dir * RP(f, l * sin_b), py[9] - RP(f, l * cos_b));
+            Set_Point(11, x0 - dir * RP(f, l * sin_b), y0 - RP(f, l * cos_b));
+            Beam_Stiffener_Quad(l_bs);
+            if (a_bs > 0.001) {
+                const int leg = RP(f, a_bs * Sqrt2);
+                Preview_Weld(px[9], py[9], leg, h.a_b, M_PI / 2, dir);
+                Preview_Weld(px[11], py[11], leg, h.a_b + M_PI, M_PI / 2, dir);
+                Preview_Weld(px[8], py[8], leg, h.a_b + M_PI / 2, M_PI / 2, dir);
+                Preview_Weld(px[10], py[10], leg, h.a_b + 3 * M_PI / 2, M_PI / 2, dir);
+            }
+        }
+    } else if (member->stiffeners > 0 && t_bs > 0.001 && q.k22) {
+        const Profile_Record *cut = Section(side);
+        const double l = l_bs < 0.1 ? D - cut->t_fo - cut->t_fu : l_bs;
+        const double h_po = end_plate ? side->h_p_o : 0.0;
+        const int x_F = f.x_ref - dir * (RP(f, h_c) - RP(f, t_cf / 2));
+        const int y_F = f.y_ref + RP(f, h_c * tan_b) - RP(f, t_cf / 2 * tan_b) + RP(f, cut->t_fo);
+        if (t_z <= 0.1) {
+            // Over the far flange, vertical.
+            Set_Point(8, x_F - dir * RP(f, t_bs / 2), y_F + RP(f, t_bs / 2 * tan_b) + RP(f, l));
+            Set_Point(9, px[8] + dir * RP(f, t_bs), py[8] - RP(f, t_bs * tan_b));
+            Set_Point(10, px[9], py[9] - RP(f, l));
+            Set_Point(11, px[8], py[8] - RP(f, l));
+            Beam_Stiffener_Quad(l_bs);
+            if (a_bs > 0.001) {
+                const double phi1 = M_PI / 2 - h.a_b, phi2 = M_PI / 2 + h.a_b;
+                const double L1 = a_bs / cos(phi1 / 2), L2 = a_bs / cos(phi2 / 2);
+                const double tol = dir > 0 ? 0.1 : 0.001; // the left-hand drawing's own test
+                Preview_Weld(px[9], py[9], RP(f, L1), h.a_b, phi1, dir);
+                if (tan_b * l + h_po <= L1 + tol)
+                    Preview_Weld(px[11], py[11], RP(f, L1), -M_PI / 2, h.a_b + M_PI / 2, dir);
+                else
+                    Preview_Weld(px[11], py[11], RP(f, L1), h.a_b + M_PI, phi1, dir);
+                if (h_po <= L2 + tol)
+                    Preview_Weld(px[8], py[8], RP(f, L2), M_PI / 2, h.a_b - M_PI / 2, dir);
+                else
+                    Preview_Weld(px[8], py[8], RP(f, L2), M_PI / 2, phi2, dir);
+                Preview_Weld(px[10], py[10], RP(f, L2), 3 * M_PI / 2, phi2, dir);
+            }
+        }
+        // Over the near flange, or square to the beam with a haunch.
+        double theta = 0;
+        if (!h.haunch) {
+            const int x_N = f.x_ref - dir * RP(f, t_cn / 2);
+            const int y_N = f.y_ref + RP(f, t_cn / 2 * tan_b) + RP(f, D) - RP(f, cut->t_fu);
+            Set_Point(8, x_N - dir * RP(f, t_bs / 2), y_N + RP(f, t_bs / 2 * tan_b));
+            Set_Point(9, x_N + dir * RP(f, t_bs / 2), y_N - RP(f, t_bs / 2 * tan_b));
+            Set_Point(10, px[9], py[9] - RP(f, l));
+            Set_Point(11, px[8], py[8] - RP(f, l));
+        } else {
+            theta = h.a_b;
+            const double e_s = member->d_st;
+            const int cx = x_F + dir * RP(f, e_s * cos_b), cy = y_F + RP(f, l) - RP(f, e_s * sin_b);
+            const int hx = RP(f, t_bs / 2 * cos_b), hy = -RP(f, t_bs / 2 * sin_b);
+            Set_Point(8, cx - dir * hx, cy - hy);
+            Set_Point(9, cx + dir * hx, cy + hy);
+            const int ux = RP(f, l * cos_b * sin_b), uy = RP(f, l * cos_b * cos_b);
+            Set_Point(10, px[9] - dir * ux, py[9] - uy);
+            Set_Point(11, px[8] - dir * ux, py[8] - uy);
+        }
+        Beam_Stiffener_Quad(l_bs);
+        if (a_bs > 0.001) {
+            const double phi = h.a_b + M_PI / 2 - theta, phi2 = M_PI / 2 - h.a_b + theta;
+            const int leg = RP(f, a_bs / cos(phi / 2)), leg2 = RP(f, a_bs / cos(phi2 / 2));
+            Preview_Weld(px[8], py[8], leg, theta + M_PI / 2, phi, dir);
+            Preview_Weld(px[9], py[9], leg2, h.a_b, phi2, dir);
+            Preview_Weld(px[11], py[11], leg2, h.a_b + M_PI, phi2, dir);
+            Preview_Weld(px[10], py[10], leg, theta + 3 * M_PI / 2, phi, dir);
+        }
+    }
+    // A corner head's haunches at both column faces, drawn once with side 0.
+    if (q.k32 && member->haunched && f.k == 0 && sin(a_v) != 0 && cos(a_v) != 0) {
+        const double h_v = Calc_Haunch_Height(L_v, member->alpha_b, member->alpha_v, nullptr);
+        for (int far = 0; far <= 1; ++far) {
+            const double over = far ? side->h_p_o : side->h_p_u;
+            const int v = far ? -1 : 1; // the haunch runs away from the column
+            const int x0 = f.x_ref - (far ? RP(f, h_c) : 0);
+            const int y0 =
+                f.y_ref + RP(f, beam->h) + (end_plate && over > 0.1 ? RP(f, side->end_plate.t) : 0);
+            Set_Point(4, x0, y0);
+            Set_Point(5, x0, y0 + RP(f, h_v));
+            Set_Point(6, x0 + v * RP(f, L_v), y0);
+            pxFgc(Screen_Colours.pale_blue);
+            pxFill(3, px + 4, py + 4);
+            if (t_fv > 0.001) {
+                // H1, H2, H3, H4 in 8 to 11.
+                Set_Point(8, px[5], py[5]);
+                Set_Point(9, px[6], py[6]);
+                Set_Point(10, px[6] - v * RP(f, t_fv / sin(a_v)), py[6]);
+                Set_Point(11, px[5], py[5] - RP(f, t_fv / cos(a_v)));
+                Preview_Quad(8, Screen_Colours.light_blue, 1 << 2);
+            }
+            pxFgc(Screen_Colours.black);
+            pxTkLn(px[5], py[5], px[6], py[6], 1);
+            pxTkLn(px[4], py[4], px[5], py[5], 1);
+        }
+    }
+}
+
 // The beam stub in elevation: haunch, body, triangular ribs, web stiffener at the haunch end,
 // flanges and edges; on a left-hand drawing (dir -1) the mirror image. Leaves the body's
 // corners in points 0 to 3 for the later sections.
@@ -660,13 +1204,18 @@ void Draw_Preview_Beam(const Joint_Geometry *g, const Side_Frame &f, double L) {
     const Beam_Member_Data *member = &side->member;
     const Profile_Record *beam = &member->profile;
     const Profile_Record *cut = Section(side);
-    const Side_Shape h = Shape_Of(side);
+    const Side_Shape h = Shape_Of(side, Kinds_Of(g));
     const int end_plate = side->connection_type == CONNECTION_END_PLATE;
     const double t_e = g->kind == JOINT_KIND_BEAM_SPLICE && end_plate && side->thermal_layer
                            ? side->layer_plate.t
                            : 0.0;
+    const Kinds q = Kinds_Of(g);
+    const double h_c = g->kind != JOINT_KIND_BEAM_SPLICE ? g->column.profile.h : 0.0;
+    // A frame corner's welded side may end at its tension plate inside the column.
+    const double t_z =
+        q.k22 && side->connection_type == CONNECTION_WELDED ? Plate_A_Thickness(g, f.k) : 0.0;
     int x_b = f.x_ref;
-    if (end_plate)
+    if (end_plate && !q.k22 && !q.k23 && !q.k32)
         x_b += (RP(f, t_e / 2) + RP(f, side->end_plate.t)) * f.dir;
     else if (side->connection_type == CONNECTION_FLANGE_CLEATS)
         x_b += RP(f, side->g_a) * f.dir;
@@ -674,7 +1223,9 @@ void Draw_Preview_Beam(const Joint_Geometry *g, const Side_Frame &f, double L) {
     // The haunch under the beam (and above it when it runs on both flanges).
     if (h.haunch) {
         int y_0 = f.y_ref + depth;
-        if (h.both)
+        if (q.k22 && end_plate)
+            y_0 += RP(f, side->end_plate.t / h.cos_b); // under the end plate
+        else if (h.both)
             y_0 += RP(f, h.h_v);
         Draw_Preview_Haunch(f, h, x_b, y_0, 0);
         if (h.both)
@@ -692,11 +1243,57 @@ void Draw_Preview_Beam(const Joint_Geometry *g, const Side_Frame &f, double L) {
         px[2] = px[1] + RP(f, L) * f.dir, py[2] = py[1] - RP(f, L * h.tan_b);
         px[3] = px[2], py[3] = py[0] - RP(f, L * h.tan_b);
     }
+    const double sin_b = h.sin_b, cos_b = h.cos_b, tan_b = h.tan_b;
+    if (q.k32) {
+        // The beam runs its stub length beyond the column's far face.
+        px[1] -= (RP(f, h_c) + RP(f, L)) * f.dir;
+        py[1] += RP(f, h_c * tan_b) + RP(f, L * tan_b);
+        px[0] = px[1], py[0] = py[1] - depth;
+    } else if (q.k22 && t_z <= 0.1) {
+        // Cut square to the beam axis beyond the far face, where the end plate lies.
+        const double h_po = end_plate ? side->h_p_o : 0.0,
+                     t_p = end_plate ? side->end_plate.t : 0.0;
+        px[1] -= (RP(f, h_c) + RP(f, h_po * cos_b) + RP(f, t_p * sin_b)) * f.dir;
+        py[1] += RP(f, h_c * tan_b) + RP(f, h_po * cos_b * tan_b) + RP(f, t_p * sin_b * tan_b);
+        px[0] = px[1] - RP(f, beam->h * sin_b) * f.dir, py[0] = py[1] - RP(f, beam->h * cos_b);
+    } else if (q.k22) {
+        // Ends at the tension plate.
+        const int x = f.x_ref + (-RP(f, h_c) + RP(f, t_z)) * f.dir;
+        const int dy = RP(f, h_c * tan_b) - RP(f, t_z * tan_b);
+        px[0] = px[1] = x;
+        py[0] += dy, py[1] += dy;
+    } else if (q.k23) {
+        // The beam's end follows the diagonal cut.
+        const double q0 =
+            f.s * Cut_Plate_Thickness(g, side) * cos_b / cos(M_PI / 2 - Cut_Angle(side) - h.a_b);
+        px[0] -= (RP(f, h_c) - Round_To_Pixel(q0)) * f.dir;
+        py[0] += RP(f, h_c * tan_b) - Round_To_Pixel(q0 * tan_b);
+        px[1] += Round_To_Pixel(q0) * f.dir;
+        py[1] -= Round_To_Pixel(q0 * tan_b);
+    }
     pxFgc(Screen_Colours.pale_blue);
     pxFill(4, px, py);
+    if (q.over_column())
+        Draw_Preview_Beam_Over_Column(g, f, h, t_z);
     // The haunch end on the bottom edge.
     const int F_x = px[1] + RP(f, h.L_v) * f.dir, F_y = py[1] - RP(f, h.L_v * h.tan_b);
-    if (h.ribs) {
+    if (h.ribs && q.k32 && f.dir > 0) {
+        // Two lower ribs at the column's faces, pointing away from the column.
+        const double h_r = side->rib_plate.l;
+        const double l_r = side->rib_plate.b < 0.1 ? h_r : side->rib_plate.b;
+        const double c_r = side->c_R < 0.1 ? 1.5 * Sqrt2 * side->bottom_weld.a : side->c_R;
+        const int y = f.y_ref + RP(f, member->haunched ? beam->h : Section_Depth(side));
+        for (int far = 0; far <= 1; ++far) {
+            const int bx = f.x_ref - (far ? RP(f, h_c) : 0), v = far ? -1 : 1;
+            const double over = far ? side->h_p_o : side->h_p_u;
+            const int by = y + (end_plate && over > 0.1 ? RP(f, side->end_plate.t) : 0);
+            Set_Point(4, bx, by + RP(f, c_r));
+            Set_Point(5, bx, by + RP(f, h_r));
+            Set_Point(6, bx + v * RP(f, l_r), by);
+            Set_Point(7, bx + v * RP(f, c_r), by);
+            Preview_Quad(4, Screen_Colours.light_grey, 15);
+        }
+    } else if (h.ribs && !q.k32) {
         // Upper rib (beam to column only) and lower rib against the plate; its chamfer from
         // the flange weld when none is given, its length from its height.
         const double h_r = side->rib_plate.l;
@@ -717,7 +1314,7 @@ void Draw_Preview_Beam(const Joint_Geometry *g, const Side_Frame &f, double L) {
             Preview_Quad(4, Screen_Colours.light_grey, 15);
         }
     }
-    if (h.haunch && member->stiffeners > 0 && member->stiffener.t > 0.001) {
+    if (h.haunch && !q.over_column() && member->stiffeners > 0 && member->stiffener.t > 0.001) {
         // Web stiffener at the haunch end, on the bottom flange's inner face.
         const double t_bs = member->stiffener.t, l_bs = member->stiffener.l;
         const double l = l_bs < 0.1 ? beam->h - beam->t_fo - beam->t_fu : l_bs;
@@ -746,6 +1343,15 @@ void Draw_Preview_Beam(const Joint_Geometry *g, const Side_Frame &f, double L) {
         // P0, P5, P6, P3
         px[4] = px[0], py[4] = py[0];
         px[5] = px[0], py[5] = py[0] + RP(f, beam->t_fo / h.cos_b);
+        if (q.k23) {
+            const double qo =
+                f.s * cos(Cut_Angle(side)) * beam->t_fo / cos(M_PI / 2 - Cut_Angle(side) - h.a_b);
+            px[5] = px[0] + Round_To_Pixel(qo) * f.dir;
+            py[5] = py[0] + RP(f, beam->t_fo) - Round_To_Pixel(qo * tan_b);
+        } else if (q.k22 && t_z <= 0.1) {
+            px[5] = px[0] + RP(f, beam->t_fo * sin_b) * f.dir;
+            py[5] = py[0] + RP(f, beam->t_fo * cos_b);
+        }
         if (h.haunch)
             px[6] = px[3] + RP(f, beam->t_fo * h.sin_b) * f.dir,
             py[6] = py[3] + RP(f, beam->t_fo * h.cos_b);
@@ -756,9 +1362,11 @@ void Draw_Preview_Beam(const Joint_Geometry *g, const Side_Frame &f, double L) {
         pxFill(4, px + 4, py + 4);
         pxFgc(Screen_Colours.black);
         pxTkLn(px[5], py[5], px[6], py[6], 1);
-        pxTkLn(px[4], py[4], px[5], py[5], 1);
+        if (!q.k32 || f.dir < 0)
+            pxTkLn(px[4], py[4], px[5], py[5], 1);
     }
-    const int hidden = h.haunch && h.form == 0; // the bottom flange starts at the haunch end
+    // The bottom flange starts at the haunch end (not on a frame corner's right-hand side).
+    const int hidden = h.haunch && h.form == 0 && !(q.k22 && f.dir > 0);
     if (beam->t_fu > 0.001) {
         // F4, P2, F6, F7
         if (hidden)
@@ -769,16 +1377,32 @@ void Draw_Preview_Beam(const Joint_Geometry *g, const Side_Frame &f, double L) {
         if (h.haunch) {
             px[6] = px[2] - RP(f, beam->t_fu * h.sin_b) * f.dir;
             py[6] = py[2] - RP(f, beam->t_fu * h.cos_b);
-            px[7] = px[4], py[7] = py[4] - RP(f, beam->t_fu / h.cos_b);
+            if (q.k22)
+                px[7] = px[4] - RP(f, beam->t_fu * sin_b) * f.dir,
+                py[7] = py[4] - RP(f, beam->t_fu * cos_b);
+            else
+                px[7] = px[4], py[7] = py[4] - RP(f, beam->t_fu / h.cos_b);
         } else {
             px[6] = px[2], py[6] = py[2] - RP(f, beam->t_fu);
             px[7] = px[1], py[7] = py[1] - RP(f, cut->t_fu);
+            if (q.k23) {
+                const double qu = f.s * cos(Cut_Angle(side)) * beam->t_fu /
+                                  cos(M_PI / 2 - Cut_Angle(side) - h.a_b);
+                px[7] = px[1] - Round_To_Pixel(qu) * f.dir;
+                py[7] = py[1] - RP(f, beam->t_fu) + Round_To_Pixel(qu * tan_b);
+            } else if (q.k22) {
+                px[7] = px[1] - RP(f, beam->t_fu * sin_b) * f.dir;
+                py[7] = py[1] - RP(f, beam->t_fu * cos_b);
+            } else if (q.k32) {
+                py[7] = py[1] - RP(f, beam->t_fu / cos_b);
+            }
         }
         pxFgc(Screen_Colours.light_blue);
         pxFill(4, px + 4, py + 4);
         pxFgc(Screen_Colours.black);
         pxTkLn(px[6], py[6], px[7], py[7], 1);
-        pxTkLn(px[4], py[4], px[7], py[7], 1);
+        if (!q.k32 || f.dir < 0)
+            pxTkLn(px[4], py[4], px[7], py[7], 1);
     }
     if (hidden && h.t_fv > 0.001) {
         // The haunch flange closed against the beam flange at the haunch end.
@@ -801,7 +1425,10 @@ void Draw_Preview_Beam(const Joint_Geometry *g, const Side_Frame &f, double L) {
         pxTkLn(px[1], py[1], px[2], py[2], 1);
     }
     pxTkLn(px[0], py[0], px[3], py[3], 1);
-    pxTkLn(px[0], py[0], px[1], py[1], 1);
+    // The end line: at a column face, at a splice's plates, not along a diagonal cut nor, on
+    // the right-hand side, at the free end of a beam over a corner head.
+    if (!q.k23 && (!q.k32 || f.dir < 0))
+        pxTkLn(px[0], py[0], px[1], py[1], 1);
 }
 
 // An end plate on the face x_ref (dir +1 right-hand, -1 left-hand) with its four flange welds;
@@ -855,10 +1482,451 @@ void Draw_Preview_Plate(const Beam_Side_Data *side, const Side_Frame &f, int dir
                      M_PI / 2 - th_u, dir);
 }
 
+// Bolt sizes of a side in pixels, halves of the scale taken before rounding.
+struct Bolt_Pixels {
+    int r, e, k, m, w1, w2, wh;
+};
+
+Bolt_Pixels Bolt_Pixels_Of(const Fastener *b, double s) {
+    const double h = s / 2;
+    Bolt_Pixels p{};
+    p.r = Round_To_Pixel(h * b->d);
+    p.e = Round_To_Pixel(h * b->d_e);
+    p.k = Round_To_Pixel(s * b->t_k);
+    p.m = Round_To_Pixel(s * b->t_m);
+    p.wh = Round_To_Pixel(h * b->d_p);
+    p.w2 = Round_To_Pixel(s * b->t_p);
+    p.w1 = b->washers == 2 ? p.w2 : 0;
+    return p;
+}
+
+// Rows a side's arrays can hold: at most JOINT_MAX_BOLT_ROWS, none below 1.
+int Row_Count(const Beam_Side_Data *side) {
+    return std::clamp(side->bolt_rows, 0, (int)JOINT_MAX_BOLT_ROWS);
+}
+
+// The end plate of a beam running over the column: under the beam, turned with its slope,
+// the column's flanges welded to its lower face; labels at its ends name the column's faces;
+// the bolt rows across the beam's bottom flange.
+void Draw_Preview_Cross_Plate(const Joint_Geometry *g, const Side_Frame &f) {
+    const Beam_Side_Data *side = &g->side[f.k];
+    const Kinds q = Kinds_Of(g);
+    const int dir = f.dir;
+    const double a_b = side->member.inclined ? side->member.alpha_b * M_PI / 180 : 0.0;
+    const double sin_b = sin(a_b), cos_b = cos(a_b), tan_b = tan(a_b);
+    const double t_p = side->end_plate.t, h_p = side->end_plate.l;
+    const double h_po = side->h_p_o, h_pu = side->h_p_u;
+    const double D = Section_Depth(side);
+    const double h_c = g->column.profile.h;
+    int *px = Preview_Points_X + 4, *py = Preview_Points_Y + 4;
+    px[1] = f.x_ref + dir * RP(f, h_pu * cos_b);
+    py[1] = f.y_ref + RP(f, D) + RP(f, t_p / cos_b) - RP(f, h_pu * sin_b);
+    px[0] = px[1] - dir * RP(f, t_p * sin_b), py[0] = py[1] - RP(f, t_p * cos_b);
+    px[2] = px[1] - dir * RP(f, h_p * cos_b), py[2] = py[1] + RP(f, h_p * sin_b);
+    px[3] = px[0] - dir * RP(f, h_p * cos_b), py[3] = py[0] + RP(f, h_p * sin_b);
+    Preview_Quad(4, Screen_Colours.lavender, 15);
+    const int P1x = px[1], P1y = py[1], P2x = px[2], P2y = py[2];
+    if (dir > 0) {
+        Draw_Pixel_Label(P2x - 20, P2y + 6, "links", 0, Screen_Colours.blue, 1);
+        Draw_Pixel_Label(P1x, P1y + 6, "rechts", 0, Screen_Colours.blue, 1);
+    } else {
+        Draw_Pixel_Label(P2x, P2y + 6, "rechts", 0, Screen_Colours.blue, 1);
+        Draw_Pixel_Label(P1x - 20, P1y + 6, "links", 0, Screen_Colours.blue, 1);
+    }
+    // Flange welds of the column under the plate.
+    const double a_o = side->top_weld.a, a_u = side->bottom_weld.a;
+    const double t_far = f.k == 0 ? g->column.profile.t_fo : g->column.profile.t_fu;
+    const double t_near = f.k == 0 ? g->column.profile.t_fu : g->column.profile.t_fo;
+    const double a_v = side->member.alpha_v * M_PI / 180, t_fv = side->member.t_f_v;
+    const double L_v = side->member.L_v;
+    const int haunch = side->member.haunched;
+    if (q.k32 && haunch) {
+        // Where the haunches' flanges meet the plate, on both sides of the column.
+        const int x_f = f.x_ref - dir * (RP(f, h_c) + RP(f, L_v)), x_n = f.x_ref + dir * RP(f, L_v);
+        const int step = sin(a_v) != 0 ? RP(f, t_fv / sin(a_v)) : 0;
+        const int leg_o = RP(f, a_o / cos(a_v / 2)), leg_u = RP(f, a_u / cos(a_v / 2));
+        auto weld = [](int x, int y, int leg, double start, double span) {
+            Draw_Pixel_Wedge(x, y, leg, start, span, Screen_Colours.grey, 1, Screen_Colours.black);
+        };
+        weld(x_f, P2y, leg_o, 0, dir > 0 ? -a_v : a_v);
+        weld(x_f + dir * step, P2y, leg_o, 0, -a_v);
+        weld(x_n, P2y, leg_u, M_PI, a_v);
+        weld(x_n - dir * step, P2y, leg_u, M_PI, a_v);
+        return;
+    }
+    // a: far face, outer side, and b: inside the far flange.
+    const int Ca_x = P2x + dir * RP(f, h_po * cos_b), Ca_y = P2y - RP(f, h_po * sin_b);
+    const double L_a = a_o / cos((M_PI / 2 - a_b) / 2);
+    if (L_a <= h_po + 0.001)
+        Preview_Weld(Ca_x, Ca_y, RP(f, L_a), a_b + M_PI, M_PI / 2 - a_b, dir);
+    else if (h_po > -0.001)
+        Preview_Weld(Ca_x, Ca_y, RP(f, a_o), 3 * M_PI / 2, M_PI / 2 + a_b, dir);
+    else
+        Preview_Weld(P2x, P2y, RP(f, a_o), a_b + M_PI / 2, M_PI / 2, dir);
+    if (h_po > -t_far / cos_b)
+        Preview_Weld(Ca_x + dir * RP(f, t_far), Ca_y - RP(f, t_far * tan_b),
+                     RP(f, a_o / cos((M_PI / 2 + a_b) / 2)), 3 * M_PI / 2, M_PI / 2 + a_b, dir);
+    const int Cc_x = P1x - dir * RP(f, h_pu * cos_b), Cc_y = P1y + RP(f, h_pu * sin_b);
+    if (q.k22 && haunch) {
+        // The haunch's flange meets the plate instead of the near flange.
+        Preview_Weld(Cc_x, Cc_y, RP(f, a_u), a_v + M_PI, a_b - a_v, dir);
+        const double d = sin(a_v - a_b);
+        if (d != 0)
+            Preview_Weld(Cc_x - dir * RP(f, t_fv * cos_b / d), Cc_y + RP(f, t_fv * sin_b / d),
+                         RP(f, a_u), a_v + M_PI, a_b - a_v, dir);
+        return;
+    }
+    // c: near face, outer side, and d: inside the near flange.
+    const double L_c = a_u / cos((M_PI / 2 + a_b) / 2);
+    if (L_c <= h_pu + 0.001)
+        Preview_Weld(Cc_x, Cc_y, RP(f, L_c), 3 * M_PI / 2, M_PI / 2 + a_b, dir);
+    else if (h_pu > -0.001)
+        Preview_Weld(Cc_x, Cc_y, RP(f, a_u), a_b + M_PI, M_PI / 2 - a_b, dir);
+    else
+        Preview_Weld(P1x, P1y, RP(f, a_u), a_b, M_PI / 2, dir);
+    if (h_pu > -t_near / cos_b)
+        Preview_Weld(Cc_x - dir * RP(f, t_near), Cc_y + RP(f, t_near * tan_b),
+                     RP(f, a_u / cos((M_PI / 2 - a_b) / 2)), a_b + M_PI, M_PI / 2 - a_b, dir);
+}
+
+// Bolt rows of a cross plate, turned with the beam, and their numbers beyond the heads.
+void Draw_Preview_Cross_Plate_Bolts(const Joint_Geometry *g, const Side_Frame &f) {
+    const Beam_Side_Data *side = &g->side[f.k];
+    const int dir = f.dir;
+    const double a_b = side->member.inclined ? side->member.alpha_b * M_PI / 180 : 0.0;
+    const double sin_b = sin(a_b), cos_b = cos(a_b);
+    const double t_p = side->end_plate.t, h_p = side->end_plate.l, h_pu = side->h_p_u;
+    const double t_fu = side->member.profile.t_fu;
+    const Fastener *b = &side->fastener;
+    const Bolt_Pixels bp = Bolt_Pixels_Of(b, f.s);
+    const double t_bp = side->packing && side->packing_plate.t > 0.1 ? side->packing_plate.t : 0.0;
+    const int L = RP(f, t_bp) + RP(f, t_p) + RP(f, t_fu);
+    int x = f.x_ref + dir * (RP(f, side->e_o * cos_b) + RP(f, h_pu * cos_b) - RP(f, h_p * cos_b));
+    int y = f.y_ref + RP(f, Section_Depth(side)) + RP(f, t_p / cos_b) - RP(f, h_pu * sin_b) +
+            RP(f, h_p * sin_b) - RP(f, side->e_o * sin_b);
+    const double sc = f.s * cos_b, ss = f.s * sin_b;
+    const int n = Row_Count(side);
+    for (int i = 1; i <= n; ++i) {
+        if (i > 1) {
+            x += dir * Round_To_Pixel(sc * side->p[i - 2]);
+            y -= Round_To_Pixel(ss * side->p[i - 2]);
+        }
+        Draw_Pixel_Bolt_Inclined(x, y, L, bp.r, bp.e, bp.k, bp.m, bp.w1, bp.w2, bp.wh,
+                                 dir * a_b + 3 * M_PI / 2, Screen_Colours.faint_green, 1,
+                                 Screen_Colours.black);
+        if (t_bp > 0) {
+            const int cx = x - dir * (RP(f, t_p * sin_b) + RP(f, t_fu * sin_b)) -
+                           dir * Round_To_Pixel(0.5 * f.s * t_bp * sin_b);
+            const int cy = y - (RP(f, t_p * cos_b) + RP(f, t_fu * cos_b)) -
+                           Round_To_Pixel(0.5 * f.s * t_bp * cos_b);
+            Draw_Pixel_Rotated_Rectangle(cx, cy, RP(f, side->packing_plate.l), RP(f, t_bp),
+                                         dir * a_b, Screen_Colours.light_grey, 1,
+                                         Screen_Colours.grey);
+        }
+        if (i <= 9) {
+            char text[4];
+            const int len = snprintf(text, sizeof text, "%d", i);
+            const int tx =
+                x + dir * (RP(f, b->t_p * sin_b) + RP(f, b->t_k * sin_b) + 10 * Round_To_Pixel(ss));
+            const int ty =
+                y + RP(f, b->t_p * cos_b) + RP(f, b->t_k * cos_b) + 10 * Round_To_Pixel(sc);
+            if (i == 1)
+                pxRTxt(tx, ty, text, len, 0x22);
+            else
+                pxBTxt(tx, ty, tx, ty, text, len, 10);
+        }
+    }
+}
+
+// Bolt rows through both halves of the plate at a frame corner's diagonal cut, square to it.
+void Draw_Preview_Cut_Bolts(const Joint_Geometry *g, const Side_Frame &f) {
+    const Beam_Side_Data *side = &g->side[f.k];
+    const int dir = f.dir;
+    const double gm = Cut_Angle(side), sin_g = sin(gm), cos_g = cos(gm);
+    const double t_p = side->end_plate.t, h_po = side->h_p_o;
+    const double h_c = g->column.profile.h;
+    const Fastener *b = &side->fastener;
+    const Bolt_Pixels bp = Bolt_Pixels_Of(b, f.s);
+    const double t_bp = side->packing && side->packing_plate.t > 0.1 ? side->packing_plate.t : 0.0;
+    const int L = 2 * RP(f, t_p) + RP(f, t_bp);
+    const double axis = dir > 0 ? M_PI / 2 - gm : M_PI / 2 + gm;
+    int x = f.x_ref - dir * (RP(f, h_c) + RP(f, h_po * cos_g) - RP(f, t_p * sin_g)) +
+            dir * RP(f, side->e_o * cos_g);
+    int y = f.y_ref + RP(f, Section_Depth(side)) -
+            (RP(f, t_p * cos_g) + RP(f, h_c * tan(gm)) + RP(f, h_po * sin_g)) +
+            RP(f, side->e_o * sin_g);
+    const int n = Row_Count(side);
+    for (int i = 1; i <= n; ++i) {
+        if (i > 1) {
+            x += dir * RP(f, side->p[i - 2] * cos_g);
+            y += RP(f, side->p[i - 2] * sin_g);
+        }
+        Draw_Pixel_Bolt_Inclined(x, y, L, bp.r, bp.e, bp.k, bp.m, bp.w1, bp.w2, bp.wh, axis,
+                                 Screen_Colours.faint_green, 1, Screen_Colours.black);
+        if (i <= 9) {
+            char text[4];
+            const int len = snprintf(text, sizeof text, "%d", i);
+            const int tx =
+                x + dir * (RP(f, b->t_p * sin_g) + RP(f, b->t_k * sin_g) + 20 * RP(f, sin_g));
+            const int ty = y - RP(f, b->t_p * cos_g) - RP(f, b->t_k * cos_g) - 20 * RP(f, cos_g);
+            pxRTxt(tx, ty, text, len, 0x12);
+        }
+    }
+}
+
+// Overhangs of the plate at a diagonal cut: the head plate's on a welded side that has one.
+void Cut_Plate_Overhangs(const Joint_Geometry *g, const Beam_Side_Data *side, double *h_po,
+                         double *h_pu) {
+    const int head = side->connection_type == CONNECTION_WELDED && g->intermediate_plate.t > 0.1;
+    *h_po = head ? g->h_zw_o : side->h_p_o;
+    *h_pu = head ? g->h_zw_u : side->h_p_u;
+}
+
+// The beam's flanges welded to the outer face (P1 to P2) of the plate's beam-side copy.
+void Cut_Plate_Beam_Welds(const Joint_Geometry *g, const Side_Frame &f, double t, int x1, int y1,
+                          int x2, int y2) {
+    const Beam_Side_Data *side = &g->side[f.k];
+    const int dir = f.dir;
+    const double a_b = side->member.inclined ? side->member.alpha_b * M_PI / 180 : 0.0;
+    const double gm = Cut_Angle(side), w = gm + a_b;
+    const double a_o = side->top_weld.a, a_u = side->bottom_weld.a;
+    const double t_fo = side->member.profile.t_fo, t_fu = side->member.profile.t_fu;
+    double h_po, h_pu;
+    Cut_Plate_Overhangs(g, side, &h_po, &h_pu);
+    if (sin(w) == 0)
+        return; // the flanges run along the cut: no corner to weld
+    const double cot = 1 / tan(w);
+    auto ax = [&](double d) { return dir * RP(f, d * cos(gm)); };
+    auto ay = [&](double d) { return RP(f, d * sin(gm)); };
+    // Top flange, upper face.
+    double m = h_po + t * cot;
+    double L = a_o / cos((M_PI - w) / 2);
+    if (m + 0.001 < L)
+        Preview_Weld(x1 + ax(m), y1 + ay(m), RP(f, a_o), a_b, -w, dir);
+    else
+        Preview_Weld(x1 + ax(m), y1 + ay(m), RP(f, L), a_b, M_PI - w, dir);
+    // Top flange, lower face.
+    int x = x1 + ax(t * cot) + ax(h_po) + ax(t_fo / sin(w));
+    int y = y1 + ay(t * cot) + ay(h_po) + ay(t_fo / sin(w));
+    Preview_Weld(x, y, RP(f, a_o / cos(w / 2)), -gm, w, dir);
+    // Bottom flange, lower face.
+    m = h_pu - t * cot;
+    L = a_u / cos(w / 2);
+    if (m + 0.001 < L)
+        Preview_Weld(x2 - ax(m), y2 - ay(m), RP(f, a_u), M_PI - gm, w - M_PI, dir);
+    else
+        Preview_Weld(x2 - ax(m), y2 - ay(m), RP(f, L), -gm, w, dir);
+    // Bottom flange, upper face.
+    x = x2 + ax(t * cot) - ax(h_pu) - ax(t_fu / sin(w));
+    y = y2 + ay(t * cot) - ay(h_pu) - ay(t_fu / sin(w));
+    Preview_Weld(x, y, RP(f, a_u / cos((M_PI - w) / 2)), a_b, M_PI - w, dir);
+}
+
+// The column's flanges, whose faces stay vertical, welded to the outer face of the plate's
+// column-side copy; (x0, y0) the cut line's start.
+void Cut_Plate_Column_Welds(const Joint_Geometry *g, const Side_Frame &f, double t, double l,
+                            int x0, int y0) {
+    const Beam_Side_Data *side = &g->side[f.k];
+    const int dir = f.dir;
+    const double gm = Cut_Angle(side), tan_g = tan(gm);
+    const double a_o = side->top_weld.a, a_u = side->bottom_weld.a;
+    const double t_far = f.k == 0 ? g->column.profile.t_fo : g->column.profile.t_fu;
+    const double t_near = f.k == 0 ? g->column.profile.t_fu : g->column.profile.t_fo;
+    double h_po, h_pu;
+    Cut_Plate_Overhangs(g, side, &h_po, &h_pu);
+    // The face's height at x.
+    auto face_y = [&](int x) {
+        return y0 + RP(f, t / cos(gm)) + (int)std::lround(dir * (x - x0) * tan_g);
+    };
+    // Far face, outer side, then inside the far flange.
+    int x = x0 + dir * RP(f, h_po * cos(gm));
+    double L = a_o / cos((M_PI / 2 + gm) / 2);
+    if (h_po + 0.001 + t * tan_g < L)
+        Preview_Weld(x, face_y(x), RP(f, a_o), 2 * M_PI - gm, gm - M_PI / 2, dir);
+    else
+        Preview_Weld(x, face_y(x), RP(f, L), M_PI - gm, M_PI / 2 + gm, dir);
+    x += dir * RP(f, t_far);
+    Preview_Weld(x, face_y(x), RP(f, a_o / cos((M_PI / 2 - gm) / 2)), -M_PI / 2, M_PI / 2 - gm,
+                 dir);
+    // Near face, outer side, then inside the near flange.
+    x = x0 + dir * RP(f, l * cos(gm)) - dir * RP(f, h_pu * cos(gm));
+    L = a_u / cos((M_PI / 2 - gm) / 2);
+    if (h_pu + 0.001 - t * tan_g < L)
+        Preview_Weld(x, face_y(x), RP(f, a_u), -M_PI / 2, -M_PI / 2 - gm, dir);
+    else
+        Preview_Weld(x, face_y(x), RP(f, L), -M_PI / 2, M_PI / 2 - gm, dir);
+    x -= dir * RP(f, t_near);
+    Preview_Weld(x, face_y(x), RP(f, a_u / cos((M_PI / 2 + gm) / 2)), M_PI - gm, M_PI / 2 + gm,
+                 dir);
+}
+
+// The plate at a frame corner's diagonal cut, drawn as two copies, one on each side of the
+// cut line; with the head plate the copies form one plate and the cut line stays open.
+void Draw_Preview_Cut_Plate(const Joint_Geometry *g, const Side_Frame &f) {
+    const Beam_Side_Data *side = &g->side[f.k];
+    const int dir = f.dir;
+    const int head = side->connection_type == CONNECTION_WELDED && g->intermediate_plate.t > 0.1;
+    const double t = Cut_Plate_Thickness(g, side);
+    const double l = head ? g->intermediate_plate.l : side->end_plate.l;
+    const double h_po = head ? g->h_zw_o : side->h_p_o;
+    const double gm = Cut_Angle(side), sin_g = sin(gm), cos_g = cos(gm);
+    const double h_c = g->column.profile.h;
+    int *px = Preview_Points_X + 4, *py = Preview_Points_Y + 4;
+    const int x0 = f.x_ref - dir * (RP(f, h_c) + RP(f, h_po * cos_g));
+    const int y0 =
+        f.y_ref + RP(f, Section_Depth(side)) - RP(f, h_c * tan(gm)) - RP(f, h_po * sin_g);
+    const int run_x = dir * RP(f, l * cos_g), run_y = RP(f, l * sin_g);
+    for (int copy = 0; copy < 2; ++copy) {
+        const int v = copy == 0 ? 1 : -1; // the beam's side, then the column's
+        px[0] = x0, py[0] = y0;
+        px[3] = x0 + run_x, py[3] = y0 + run_y;
+        px[1] = x0 + v * dir * RP(f, t * sin_g), py[1] = y0 - v * RP(f, t * cos_g);
+        px[2] = px[1] + run_x, py[2] = py[1] + run_y;
+        Preview_Quad(4, Screen_Colours.lavender, head ? 7 : 15);
+        if (copy == 0)
+            Cut_Plate_Beam_Welds(g, f, t, px[1], py[1], px[2], py[2]);
+        else
+            Cut_Plate_Column_Welds(g, f, t, l, x0, y0);
+    }
+}
+
+// A frame corner's diagonal cut: the column's faces and the beam's edges continued dashed
+// over the joint.
+void Draw_Preview_Cut_Lines(const Joint_Geometry *g, const Side_Frame &f, double L) {
+    const Beam_Side_Data *side = &g->side[f.k];
+    const int dir = f.dir;
+    const double a_b = side->member.inclined ? side->member.alpha_b * M_PI / 180 : 0.0;
+    const double tan_b = tan(a_b);
+    const double h_c = g->column.profile.h, D = Section_Depth(side);
+    const double h_b = side->member.profile.h;
+    pxSLn(2);
+    pxFgc(Screen_Colours.black);
+    pxTkLn(f.x_ref, f.y_ref + RP(f, D), f.x_ref, f.bottom, 1);
+    pxTkLn(f.x_ref - dir * RP(f, h_c), f.bottom, f.x_ref - dir * RP(f, h_c),
+           f.y_ref + RP(f, D) - RP(f, h_c * tan(Cut_Angle(side))), 1);
+    pxTkLn(f.x_ref - dir * RP(f, h_c), f.y_ref + RP(f, h_c * tan_b), f.x_ref + dir * RP(f, L),
+           f.y_ref - RP(f, L * tan_b), 1);
+    const int y_b = f.y_ref + RP(f, h_b / cos(a_b));
+    pxTkLn(f.x_ref, y_b, f.x_ref + dir * RP(f, L), y_b - RP(f, L * tan_b), 1);
+    pxSLn(0);
+}
+
+// The web plate of a beam running over the column, face-on, with a grey border for its fillet
+// welds all round.
+void Draw_Preview_Beam_Web_Plate(const Joint_Geometry *g, const Side_Frame &f) {
+    const Beam_Side_Data *side = &g->side[f.k];
+    const Beam_Member_Data *member = &side->member;
+    const Profile_Record *beam = &member->profile;
+    const Kinds q = Kinds_Of(g);
+    if (!member->web_plates || !q.over_column())
+        return;
+    int count = 0;
+    Steel_Plate plate;
+    Init_Steel_Plate(&plate);
+    Get_Joint_Side_Plate_D(g, f.k, 0, &count, nullptr, nullptr, &plate, 1);
+    if (count <= 0)
+        return;
+    const int dir = f.dir;
+    const Side_Shape h = Shape_Of(side, q);
+    const double sin_b = h.sin_b, cos_b = h.cos_b, tan_b = h.tan_b;
+    const double t = plate.t, l = plate.l, a_wp = member->a_s;
+    double b = plate.b;
+    const double gl = a_wp >= 0.001 && a_wp <= t - 0.001 ? Sqrt2 * a_wp : 0.0;
+    if (beam->rolled)
+        b -= 2 * gl; // the rolled section's fillets leave less room
+    double leg_top = 0, leg_bottom = 0;
+    Get_Profile_Weld_Legs(beam, &leg_top, &leg_bottom, nullptr);
+    const double z =
+        beam->d_w / 2 + leg_bottom + beam->t_fu; // the plate's centre above the lower edge
+    const double D = Section_Depth(side), h_c = g->column.profile.h;
+    const double t_c1 = g->column.profile.t_fu, t_c2 = g->column.profile.t_fo;
+    int *px = Preview_Points_X + 4, *py = Preview_Points_Y + 4;
+    auto quad = [&](int fill, int edges) { Preview_Quad(4, fill, edges); };
+    if (q.k22) {
+        double f_1 = t_c2, f_2 = t_c1;
+        const int stiffened = member->stiffeners > 0;
+        double t_A = Plate_A_Thickness(g, f.k);
+        if (stiffened) {
+            int n = 0;
+            Steel_Plate pb;
+            Init_Steel_Plate(&pb);
+            Get_Joint_Side_Plate_B(g, f.k, 0, &n, nullptr, nullptr, nullptr, &pb);
+            f_1 = t_A;
+            f_2 = n > 0 ? pb.t : 0.0;
+        }
+        const double m = f.k == 0 ? f_1 + t_c2 : f_2 + t_c1;
+        double e = member->d_st;
+        if (h.haunch) {
+            e *= cos_b;
+            b /= cos_b;
+        }
+        const double c = h_c - m / 2 - (e - (f_1 + f_2) / 2) / 2;
+        const int cx = f.x_ref - dir * RP(f, c);
+        const int cy = f.y_ref + RP(f, D) + RP(f, c * tan_b) - RP(f, z / cos_b);
+        px[0] = cx + dir * (RP(f, gl) + RP(f, l / 2));
+        py[0] = cy - RP(f, l / 2 * tan_b) - RP(f, gl * tan_b) - RP(f, b / 2) - RP(f, gl / cos_b);
+        px[1] = px[0] - dir * (2 * RP(f, gl) + RP(f, l));
+        if (!stiffened) {
+            // The plate stops short of the end plate's overhang beyond the far face.
+            const double h_po = side->connection_type == CONNECTION_END_PLATE ? side->h_p_o : 0.0;
+            const int x_lim = f.x_ref - dir * (RP(f, h_c) + RP(f, h_po) - RP(f, t_A));
+            if (dir * (px[1] - x_lim) < 0) {
+                const int shift = x_lim - px[1];
+                px[1] = x_lim;
+                px[0] += shift;
+                py[0] -= (int)std::lround(shift * tan_b);
+            }
+        }
+        py[1] = py[0] + dir * Round_To_Pixel((px[0] - px[1]) * tan_b);
+        const int down = 2 * RP(f, gl / cos_b) + RP(f, b);
+        px[2] = px[1], py[2] = py[1] + down;
+        px[3] = px[0], py[3] = py[0] + down;
+        if (gl > 0.1) {
+            quad(Screen_Colours.grey, 0);
+            const int gx = RP(f, gl), gy = RP(f, gl / cos_b), gt = RP(f, gl * tan_b);
+            px[0] -= dir * gx, py[0] += gy + gt;
+            px[1] += dir * gx, py[1] += gy - gt;
+            px[2] += dir * gx, py[2] -= gy + gt;
+            px[3] -= dir * gx, py[3] -= gy - gt;
+        }
+        quad(Screen_Colours.lavender, 15);
+        return;
+    }
+    // Corner head: turned with the beam, centred between the column's flanges.
+    const double c = (h_c + t_c1 - (t_c1 + t_c2) / 2) / 2;
+    const int cx = f.x_ref - RP(f, c) - RP(f, z * sin_b);
+    const int cy = f.y_ref + RP(f, D) + RP(f, c * tan_b) - RP(f, z * cos_b);
+    auto corners = [&](double hl, double hb) {
+        const int lx = RP(f, hl * cos_b), ly = -RP(f, hl * sin_b);
+        const int bx = RP(f, hb * sin_b), by = RP(f, hb * cos_b);
+        px[0] = cx + lx - bx, py[0] = cy + ly - by;
+        px[1] = cx + lx + bx, py[1] = cy + ly + by;
+        px[2] = cx - lx + bx, py[2] = cy - ly + by;
+        px[3] = cx - lx - bx, py[3] = cy - ly - by;
+    };
+    if (gl > 0.1) {
+        corners(l / 2 + gl, b / 2 + gl);
+        quad(Screen_Colours.grey, 0);
+    }
+    corners(l / 2, b / 2);
+    quad(Screen_Colours.lavender, 15);
+}
+
 // The end plates of a side (a splice shows both from side 0's values), the separation layer
 // between them and the bolt rows through the plate and the column flange or the other plate.
 void Draw_Preview_End_Plate(const Joint_Geometry *g, const Side_Frame &f) {
     const Beam_Side_Data *side = &g->side[f.k];
+    const Kinds q = Kinds_Of(g);
+    if (q.over_column()) {
+        Draw_Preview_Cross_Plate(g, f);
+        Draw_Preview_Cross_Plate_Bolts(g, f);
+        return;
+    }
+    if (q.k23) {
+        Draw_Preview_Cut_Plate(g, f);
+        Draw_Preview_Cut_Bolts(g, f);
+        return;
+    }
     const int column = g->kind != JOINT_KIND_BEAM_SPLICE;
     const double t_e = !column && side->thermal_layer ? side->layer_plate.t : 0.0;
     Draw_Preview_Plate(side, f, f.dir, t_e);
@@ -1078,7 +2146,7 @@ void Draw_Preview_Cover_Splice(const Joint_Geometry *g, const Side_Frame &f) {
 void Draw_Preview_Welded_Splice(const Joint_Geometry *g, const Side_Frame &f) {
     const Beam_Side_Data *side = &g->side[f.k];
     const Profile_Record *cut = Section(side);
-    const Side_Shape h = Shape_Of(side);
+    const Side_Shape h = Shape_Of(side, Kinds_Of(g));
     const double a_o = side->top_weld.a, a_u = side->bottom_weld.a;
     const double th_u = h.haunch ? h.a_v : h.a_b;
     const int y_D = f.y_ref + RP(f, Section_Depth(side));
@@ -1118,6 +2186,90 @@ void Draw_Preview_Welded_Splice(const Joint_Geometry *g, const Side_Frame &f) {
     pair(y_D, leg_u, th_u, M_PI / 2 - th_u);
     if (w != 0)
         pair(y_D - RP(f, cut->t_fu), leg_u, 3 * M_PI / 2, th_u + M_PI / 2);
+}
+
+// A welded beam over the column: the tension plate of a frame corner with its welds, the
+// column's flanges (or the haunches' flanges of a corner head) welded to the beam's lower
+// edge, and the labels of the column's faces.
+void Draw_Preview_Welded_Corner(const Joint_Geometry *g, const Side_Frame &f) {
+    const Beam_Side_Data *side = &g->side[f.k];
+    const Kinds q = Kinds_Of(g);
+    const int dir = f.dir;
+    const double a_b = side->member.inclined ? side->member.alpha_b * M_PI / 180 : 0.0;
+    const double tan_b = tan(a_b), cos_b = cos(a_b);
+    const double D = Section_Depth(side), t_fo = Section(side)->t_fo;
+    const double h_c = g->column.profile.h;
+    const double a_o = side->top_weld.a, a_u = side->bottom_weld.a;
+    auto weld = [](int x, int y, int leg, double start, double span) {
+        Draw_Pixel_Wedge(x, y, leg, start, span, Screen_Colours.grey, 1, Screen_Colours.black);
+    };
+    auto L_o = [&](double phi) { return RP(f, a_o / cos(phi / 2)); };
+    auto L_u = [&](double phi) { return RP(f, a_u / cos(phi / 2)); };
+    int tension = 0;
+    double t_z = 0;
+    if (q.k22) {
+        int count = 0;
+        double a_z = 0;
+        Steel_Plate plate;
+        Init_Steel_Plate(&plate);
+        Get_Joint_Side_Plate_A(g, f.k, 0, &count, nullptr, &a_z, nullptr, &plate);
+        t_z = count > 0 ? plate.t : 0.0;
+        if (t_z > 0.1) {
+            int *px = Preview_Points_X + 4, *py = Preview_Points_Y + 4;
+            px[0] = f.x_ref - dir * RP(f, h_c) + dir * RP(f, t_z);
+            py[0] = f.y_ref + RP(f, t_fo) + RP(f, h_c * tan_b) - RP(f, t_z * tan_b);
+            px[1] = px[0] - dir * RP(f, t_z), py[1] = py[0];
+            px[2] = px[1], py[2] = py[0] + RP(f, t_z * tan_b) + RP(f, D - t_fo);
+            px[3] = px[0], py[3] = py[0] + RP(f, D - t_fo);
+            Preview_Quad(4, Screen_Colours.light_blue, 15);
+            if (a_z > 0.1) {
+                tension = 1;
+                const int x = px[0], y = py[0];
+                weld(x, y, RP(f, Sqrt2 * a_z), dir > 0 ? M_PI / 2 : 0.0, M_PI / 2);
+                weld(x, y, RP(f, a_z / cos((a_b + M_PI / 2) / 2)),
+                     dir > 0 ? 3 * M_PI / 2 : M_PI - a_b, a_b + M_PI / 2);
+            }
+        }
+    }
+    const double t_far = f.k == 0 ? g->column.profile.t_fo : g->column.profile.t_fu;
+    const double t_near = f.k == 0 ? g->column.profile.t_fu : g->column.profile.t_fo;
+    const double a_v = side->member.alpha_v * M_PI / 180, t_fv = side->member.t_f_v;
+    const double L_v = side->member.L_v;
+    const int haunch = q.k32 && side->member.haunched && sin(a_v) != 0;
+    int x0 = f.x_ref - dir * RP(f, h_c), y0 = f.y_ref + RP(f, D) + RP(f, h_c * tan_b);
+    int x1 = f.x_ref, y1 = f.y_ref + RP(f, D);
+    if (tension) {
+        const double t = std::min(t_far, t_z / cos_b);
+        if (t_far + 0.001 <= t_z / cos_b)
+            weld(x0, y0, RP(f, t), dir > 0 ? 3 * M_PI / 2 : M_PI - a_b, a_b + M_PI / 2);
+        else
+            weld(x0, y0, RP(f, t), dir > 0 ? a_b : M_PI / 2, M_PI / 2 - a_b);
+    } else if (q.k32 && !haunch) {
+        weld(x0, y0, L_o(M_PI / 2 - a_b), a_b + M_PI, M_PI / 2 - a_b);
+        weld(x0 + dir * RP(f, t_far), y0 - RP(f, t_far * tan_b), L_o(a_b + M_PI / 2), 3 * M_PI / 2,
+             dir * (a_b + M_PI / 2));
+    } else if (haunch) {
+        x0 -= RP(f, L_v);
+        weld(x0, y0, L_o(a_v), 0, -a_v);
+        x0 += RP(f, t_fv / sin(a_v));
+        weld(x0, y0, L_o(a_v), 0, -a_v);
+    }
+    if (haunch) {
+        x1 += RP(f, L_v);
+        weld(x1, y1, L_u(a_v), M_PI, a_v);
+    } else {
+        weld(x1, y1, L_u(a_b + M_PI / 2), 3 * M_PI / 2, dir * (a_b + M_PI / 2));
+    }
+    Draw_Pixel_Label(x0 + 2, y0 + 8, dir > 0 ? "links" : "rechts", 0, Screen_Colours.blue, 1);
+    Draw_Pixel_Label(x1 + 2, y1 + 8, dir > 0 ? "rechts" : "links", 0, Screen_Colours.blue, 1);
+    if (haunch) {
+        x1 -= RP(f, t_fv / sin(a_v));
+        weld(x1, y1, L_u(a_v), M_PI, a_v);
+    } else {
+        x1 -= dir * RP(f, t_near);
+        y1 += RP(f, t_near * tan_b);
+        weld(x1, y1, L_u(a_b - M_PI / 2), 3 * M_PI / 2, dir * (a_b - M_PI / 2));
+    }
 }
 
 // The flange angles of a side, true sections on the beam's top flange and under its bottom
@@ -1214,7 +2366,7 @@ void Draw_Preview_System_Lines(const Joint_Geometry *g, const Side_Frame &f, int
         pxSLn(0);
     }
     const double t_e = !column && side->thermal_layer ? side->layer_plate.t : 0.0;
-    const Side_Shape h = Shape_Of(side);
+    const Side_Shape h = Shape_Of(side, Kinds_Of(g));
     const double k = h.tan_b, z_b = Get_Joint_Side_Length(side, 0);
     const int t_p = end_plate ? RP(f, side->end_plate.t) : 0;
     // On the plate's inner face, then its outer face (the angles' or the gap's set-off).
@@ -1268,7 +2420,7 @@ void Draw_Preview_System_Points(const Joint_Geometry *g, const Side_Frame &f) {
     const int column = g->kind != JOINT_KIND_BEAM_SPLICE;
     const int end_plate = side->connection_type == CONNECTION_END_PLATE;
     const double h_c = g->column.profile.h, z_c = g->column.profile.z_s;
-    const Side_Shape h = Shape_Of(side);
+    const Side_Shape h = Shape_Of(side, Kinds_Of(g));
     const double k = h.tan_b;
     int y_b = f.y_ref + RP(f, Get_Joint_Side_Length(side, 0));
     if (h.haunch && h.both)
@@ -1280,16 +2432,19 @@ void Draw_Preview_System_Points(const Joint_Geometry *g, const Side_Frame &f) {
         dy = RP(f, side->end_plate.t * k);
     else if (side->connection_type == CONNECTION_FLANGE_CLEATS)
         dy = RP(f, side->g_a * k);
-    Disc(f.x_ref, y_b + (column ? dy : 0), Screen_Colours.blue);
-    if (g->kind == JOINT_KIND_BEAM_TO_COLUMN && Joint_Library_Mode == 0) {
+    const Kinds q = Kinds_Of(g);
+    Disc(f.x_ref, y_b + (column && !q.k23 ? dy : 0), Screen_Colours.blue);
+    if ((g->kind == JOINT_KIND_BEAM_TO_COLUMN && Joint_Library_Mode == 0) || q.k31) {
         const Column_Data *c = &g->column;
         const int x = f.k == 0 ? f.x_ref - RP(f, h_c) + RP(f, z_c) : f.x_ref + RP(f, z_c);
         const double shift = f.k == 1 && g->sides == 2 ? g->side_offset : 0.0;
         Disc(x, f.y_ref + RP(f, c->stiffener_level + c->d_st - shift), Screen_Colours.blue);
-        Disc(x, f.y_ref + RP(f, c->stiffener_level - shift), Screen_Colours.blue);
+        if (!q.k31)
+            Disc(x, f.y_ref + RP(f, c->stiffener_level - shift), Screen_Colours.blue);
     }
-    // The joint's system point: the beam's axis continued to the column's.
-    int x = f.x_ref, y = y_b + (end_plate ? dy : 0);
+    // The joint's system point: the beam's axis continued to the column's (a plate under the
+    // beam or at a diagonal cut does not move it).
+    int x = f.x_ref, y = y_b + (end_plate && !q.k22 && !q.k23 && !q.k32 ? dy : 0);
     if (column) {
         const double c = f.k == 0 ? h_c - z_c : z_c;
         x -= f.dir * RP(f, c);
@@ -1428,6 +2583,23 @@ void Draw_Preview_Marks(const Joint_Geometry *g, const Side_Frame &f, const Prev
     const int mirrored = Preview_Mirrored_Flag;
     const int n = std::min(side->bolt_rows, (int)JOINT_MAX_BOLT_ROWS);
     char label[32];
+    if (Kinds_Of(g).over_column()) {
+        // The plate under the beam: its values in two chains along the picture's lower edge.
+        const int y2 = f.bottom + 10;
+        const int x_s = f.x_ref - f.dir * (RP(f, g->column.profile.h) + RP(f, h_po));
+        Horizontal_Mark(x_s, y2 - 15, RP(f, h_po), f.dir, "hpo");
+        Horizontal_Mark(f.x_ref, y2 - 15, RP(f, h_pu), f.dir, "hpu");
+        int x = x_s + f.dir * RP(f, side->e_o);
+        Horizontal_Mark(x_s, y2 - 35, RP(f, side->e_o), f.dir, "eo");
+        for (int k = 1; k < n; ++k) {
+            snprintf(label, sizeof label, "p%d-%d", k, k + 1);
+            const int v = RP(f, side->p[k - 1]);
+            Horizontal_Mark(x, y2 - 35, v, f.dir, label);
+            x += f.dir * v;
+        }
+        Inclination_Mark(side, f, f.x_ref + f.dir * (RP(f, side->end_plate.t) + half_e));
+        return;
+    }
     if (Joint_Library_Mode == 0) {
         const int x_A =
             f.k == 0 ? x1 + 10 + RP(f, m.Wm - m.E[0]) - 70 : x1 + 10 + RP(f, m.E[1]) + 50;
@@ -1806,7 +2978,7 @@ void Draw_Preview_End_View(Joint_Geometry *g, int k, const Preview_Model &m, dou
         const double a = member->a_s;
         rq.web_plate_weld = a > 0.001 && a < member->web_plate.t - 0.001 ? a : 0.0;
     }
-    const Side_Shape shape = Shape_Of(side);
+    const Side_Shape shape = Shape_Of(side, Kinds_Of(g));
     if (!shape.haunch) {
         Draw_Profile_Picture(&rq, 0);
     } else {
@@ -1867,6 +3039,24 @@ void Draw_Preview_End_View(Joint_Geometry *g, int k, const Preview_Model &m, dou
     if (Joint_Library_Mode != 0)
         Draw_Marked_Distance(a, r, z, r, "w", 0);
     Horizontal_Mark(left, y2 - 15, RP(f, plate->b), 1, "bp");
+    if (Kinds_Of(g).k23 && end_plate) {
+        // A plate at a diagonal cut: its overhangs and rows measured beside the end view, on
+        // the elevation's side (left of side 0's view; right of side 1's, which stands at the
+        // picture's left edge).
+        const Profile_Record *cut = Section(side);
+        const double b_c = k == 0 ? g->column.profile.b_fu : g->column.profile.b_fo;
+        const int v = k == 0 ? -1 : 1;
+        const int x_L = x_c + v * ph(std::max({plate->b, b_c, cut->b_fo, cut->b_fu}));
+        const int y_T = y_t - RP(f, h_po);
+        Vertical_Mark(x_L + v * 30, y_T, RP(f, h_po), "hpo");
+        Vertical_Mark(x_L + v * 30, y_t + RP(f, Section_Depth(side)), RP(f, h_pu), "hpu");
+        int y = Vertical_Mark(x_L + v * 60, y_T, RP(f, side->e_o), "eo");
+        char label[32];
+        for (int i = 1; i < Row_Count(side); ++i) {
+            snprintf(label, sizeof label, "p%d-%d", i, i + 1);
+            y = Vertical_Mark(x_L + v * 60, y, RP(f, side->p[i - 1]), label);
+        }
+    }
 }
 
 } // namespace
@@ -1911,8 +3101,9 @@ int Draw_Joint_Preview(int x1, int y1, int x2, int y2, double scale, Joint_Geome
         // A box of 20 pixels or less leaves no room inside its margins.
         if (!(s > 0))
             return 0;
-        if (g->kind == JOINT_KIND_BEAM_SPLICE && g->side[0].connection_type == CONNECTION_END_PLATE)
-            y2 += 40;
+        if (Kinds_Of(g).k23 || (g->kind == JOINT_KIND_BEAM_SPLICE &&
+                                g->side[0].connection_type == CONNECTION_END_PLATE))
+            y2 += 40; // a row for the labels under the picture
     }
     pxFgc(GetYRDColor(-21));
     pxRect(x1, y1, x2, y2);
@@ -1942,12 +3133,21 @@ int Draw_Joint_Preview(int x1, int y1, int x2, int y2, double scale, Joint_Geome
         f.y_ref = y1 + 10 + Round_To_Pixel(s * m.T[k]);
         if (column)
             Draw_Preview_Column(g, f, k == 0 || !drawn[0] || Preview_Side_Selection != 2);
+        if (column)
+            Draw_Preview_Corner_Column_Plates(g, f);
+        const Kinds q = Kinds_Of(g);
+        const Beam_Side_Data *side = &g->side[k];
+        if ((q.k21 || q.k31) && side->connection_type == CONNECTION_END_PLATE &&
+            side->member.inclined)
+            // The plate's top corner stands where the sloping beam meets the column.
+            f.y_ref -= RP(f, side->end_plate.t * tan(side->member.alpha_b * M_PI / 180));
         if (Is_Cover_Plate_Splice(g)) {
             if (k == 0)
                 Draw_Preview_Cover_Splice(g, f);
         } else {
             Draw_Preview_Beam(g, f, m.L[k]);
         }
+        Draw_Preview_Beam_Web_Plate(g, f);
         if (!column && k == 0 && !Is_Cover_Plate_Splice(g)) {
             // A splice shows its left half too, mirrored about the contact face.
             Side_Frame left = f;
@@ -1956,10 +3156,17 @@ int Draw_Joint_Preview(int x1, int y1, int x2, int y2, double scale, Joint_Geome
         }
         if (g->side[k].connection_type == CONNECTION_END_PLATE)
             Draw_Preview_End_Plate(g, f);
+        else if (q.k23 && g->side[k].connection_type == CONNECTION_WELDED &&
+                 g->intermediate_plate.t > 0.1)
+            Draw_Preview_Cut_Plate(g, f);
+        else if (q.over_column() && g->side[k].connection_type == CONNECTION_WELDED)
+            Draw_Preview_Welded_Corner(g, f);
         else if (g->side[k].connection_type == CONNECTION_FLANGE_CLEATS)
             Draw_Preview_Flange_Angles(g, f);
         else if (g->side[k].connection_type == CONNECTION_WELDED && !column)
             Draw_Preview_Welded_Splice(g, f);
+        if (q.k23)
+            Draw_Preview_Cut_Lines(g, f, m.L[k]);
         Draw_Preview_System_Lines(g, f, y2);
         Draw_Preview_Marks(g, f, m, x1);
         Draw_Preview_System_Points(g, f);

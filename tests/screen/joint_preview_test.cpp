@@ -12,6 +12,7 @@
 
 #include "frame/catalogue.h"
 #include "frame/picture_model.h"
+#include "joint/joint_example.h"
 #include "joint/joint_record.h"
 #include "jointcheck/splice_plate.h"
 #include "tests/screen/screen_test_support.h"
@@ -1109,3 +1110,326 @@ TEST_F(PreviewBeamShapes, LeftHandSideHaunchHangsToTheLeft) {
 }
 
 } // namespace
+
+// Frame corners and corner heads on the end-plate fixture (scale 1: x_ref 410, y_ref 10,
+// column faces at 410 and 110, beam 300 deep, plate 20 x 340 with 20 mm overhangs).
+class PreviewCorner : public PreviewEndPlate {
+  protected:
+    void Kind(int kind, int variant) {
+        joint.geometry.kind = kind;
+        joint.geometry.corner_variant = variant;
+    }
+};
+
+TEST_F(PreviewCorner, CrossPlateUnderTheBeamWithItsWeldsLabelsAndBolts) {
+    Kind(JOINT_KIND_FRAME_CORNER, 2);
+    auto calls = Draw();
+    // The beam runs over the column to the plate's far end 410 - 300 - 20 = 90.
+    EXPECT_EQ(Only(calls, "pxFill(4, [90 10, 90 310, 410 310, 410 10])").size(), 1u);
+    // Plate under the beam from 90 to 430 (20 beyond each column face), 310 to 330.
+    EXPECT_EQ(Only(calls, "pxFill(4, [430 310, 430 330, 90 330, 90 310])").size(), 1u);
+    // The column's flanges welded to the plate's lower face: legs 5 / cos 45 = 7 along the
+    // plate and down the far face 110 and the near face 410, and inside both 20 mm flanges.
+    const std::vector<std::string> welds = {
+        "pxFill(3, [110 330, 103 330, 110 337])", "pxFill(3, [130 330, 130 337, 137 330])",
+        "pxFill(3, [410 330, 410 337, 417 330])", "pxFill(3, [390 330, 383 330, 390 337])"};
+    EXPECT_EQ(Only(calls, "pxFill(3, "), welds);
+    // The column's faces named at the plate's ends.
+    EXPECT_EQ(Only(calls, "pxBTxt(70, 336, ").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxBTxt(430, 336, ").size(), 1u);
+    // Rows 50 and 80 from the plate's far end: heads at x 140, 220, 300 on its lower face;
+    // numbers below the heads (washer 4 + head 13 + 10 steps of one pixel).
+    auto numbers = Only(calls, "pxRTxt(");
+    ASSERT_EQ(numbers.size(), 1u);
+    EXPECT_EQ(numbers[0].rfind("pxRTxt(140, 357, \"1\", 1, 34)", 0), 0u) << numbers[0];
+    EXPECT_EQ(Only(calls, "pxBTxt(220, 357, 220, 357, \"2\", 1, 10)").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxBTxt(300, 357, 300, 357, \"3\", 1, 10)").size(), 1u);
+    // A 3 mm overhang is too short for the leg: the throat 5, under the plate over the flange.
+    joint.geometry.side[0].h_p_o = 3;
+    EXPECT_EQ(Only(Draw(), "pxFill(3, ")[0], "pxFill(3, [93 330, 93 335, 98 330])");
+}
+
+TEST_F(PreviewCorner, CornerHeadBeamReachesBeyondTheFarFace) {
+    Kind(JOINT_KIND_CORNER_HEAD, 2);
+    auto calls = Draw();
+    // Stub length 0 at a given scale: the body spans the column from 110 to 410, and the
+    // plate lies under it as on a frame corner.
+    EXPECT_EQ(Only(calls, "pxFill(4, [110 10, 110 310, 410 310, 410 10])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(4, [430 310, 430 330, 90 330, 90 310])").size(), 1u);
+    // Its flanges have no end lines at the far face; the body none either.
+    EXPECT_TRUE(Only(calls, "pxTkLn(110, 10, 110, 21, 1)").empty());
+    EXPECT_TRUE(Only(calls, "pxTkLn(110, 10, 110, 310, 1)").empty());
+}
+
+TEST_F(PreviewCorner, DiagonalCutPlateBoltsAndDashedLines) {
+    Kind(JOINT_KIND_FRAME_CORNER, 3);
+    joint.geometry.side[0].corner_angle = 45;
+    auto calls = Draw();
+    // Cut line from the far face's top less the 20 mm overhang: (110 - 14, 10 - 14), 340 mm
+    // along 45 degrees (240 px each way); the copies 20 mm (14 px each way) to either side.
+    EXPECT_EQ(Only(calls, "pxFill(4, [96 -4, 110 -18, 350 222, 336 236])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(4, [96 -4, 82 10, 322 250, 336 236])").size(), 1u);
+    // The first row 50 mm along the cut (35 px each way) on the beam's copy: head at
+    // (96 + 35 + 14, -4 + 35 - 14); rows 80 mm apart (57 px each way).
+    auto numbers = Only(calls, "pxRTxt(");
+    ASSERT_EQ(numbers.size(), 3u);
+    // Numbers beyond the head: washer 3, head 9, 20 steps of 1 px along the axis.
+    EXPECT_EQ(numbers[0].rfind("pxRTxt(177, -15, \"1\", 1, 18)", 0), 0u) << numbers[0];
+    EXPECT_EQ(numbers[1].rfind("pxRTxt(234, 42, \"2\", 1, 18)", 0), 0u) << numbers[1];
+    // Welds: the beam's top edge meets the beam-side copy's face at (138, 10) (leg
+    // 5 / cos 67.5 = 13 along the edge); the column's far face meets the column-side copy's
+    // face at (110, 38).
+    auto welds = Only(calls, "pxFill(3, ");
+    ASSERT_EQ(welds.size(), 8u);
+    EXPECT_EQ(welds[0].rfind("pxFill(3, [138 10, 151 10, ", 0), 0u) << welds[0];
+    EXPECT_EQ(welds[4].rfind("pxFill(3, [110 38, ", 0), 0u) << welds[4];
+    // Dashed: the near face from the beam's bottom down to the margin, the far face up to
+    // the cut, the beam's edges over the column; then solid lines again.
+    const std::vector<std::string> dashed = {"pxSLn(2)",
+                                             "pxTkLn(410, 310, 410, 490, 1)",
+                                             "pxTkLn(110, 490, 110, 10, 1)",
+                                             "pxTkLn(110, 10, 410, 10, 1)",
+                                             "pxTkLn(410, 310, 410, 310, 1)",
+                                             "pxSLn(0)"};
+    auto at = std::find(calls.begin(), calls.end(), "pxSLn(2)");
+    ASSERT_NE(at, calls.end());
+    std::vector<std::string> run;
+    for (auto it = at; it != calls.end() && run.size() < dashed.size(); ++it)
+        if (it->rfind("pxFgc(", 0) != 0)
+            run.push_back(*it);
+    EXPECT_EQ(run, dashed);
+}
+
+TEST_F(PreviewCorner, WeldedCornersTensionPlateAndFlangeWelds) {
+    Kind(JOINT_KIND_CORNER_HEAD, 2);
+    joint.geometry.side[0].connection_type = CONNECTION_WELDED;
+    auto calls = Draw();
+    // Column flanges welded to the beam's lower edge 310: at the far face 110 (legs 7 along
+    // the beam and down), inside the far flange at 130, at the near face 410 and inside the
+    // near flange at 390.
+    const std::vector<std::string> welds = {
+        "pxFill(3, [110 310, 103 310, 110 317])", "pxFill(3, [130 310, 130 317, 137 310])",
+        "pxFill(3, [410 310, 410 317, 417 310])", "pxFill(3, [390 310, 390 317, 383 310])"};
+    EXPECT_EQ(Only(calls, "pxFill(3, "), welds);
+    EXPECT_EQ(Only(calls, "pxBTxt(112, 318, ").size(), 1u); // "links" at the far face
+    EXPECT_EQ(Only(calls, "pxBTxt(412, 318, ").size(), 1u); // "rechts" at the near face
+}
+
+// The shipped example's joint turned into each frame corner and corner head, with an end
+// plate or welded, one side or both, fitted into the connection page's box.
+class PreviewLibraryKinds : public JointPreview {
+  protected:
+    test_files::Shipped_Profile_Tables tables;
+    void Set(int kind, int variant, int type, int sides) {
+        TearDown();
+        JointPreview::SetUp();
+        Prepare_Joint_Preview(0, 2);
+        Set_Example_Joint(&joint);
+        Joint_Geometry *g = &joint.geometry;
+        g->kind = kind;
+        g->corner_variant = variant;
+        g->sides = sides;
+        if (sides == 2)
+            Copy_Beam_Side_Data(&g->side[0], &g->side[1]);
+        for (int k = 0; k < 2; ++k) {
+            g->side[k].connection_type = type;
+            g->side[k].corner_angle = 40;
+        }
+    }
+};
+
+// Every coordinate of the drawn shapes (not the texts) inside the fitted box.
+void Expect_Inside(const std::vector<std::string> &calls, int x2, int y2, const std::string &name) {
+    for (const std::string &call : calls) {
+        if (call.rfind("pxFill(", 0) != 0 && call.rfind("pxTkLn(", 0) != 0 &&
+            call.rfind("pxRect(", 0) != 0)
+            continue;
+        EXPECT_EQ(call.find("nan"), std::string::npos) << name << ": " << call;
+        std::vector<long> v;
+        const char *p = strchr(call.c_str(), '(') + 1;
+        if (call.rfind("pxFill(", 0) == 0)
+            p = strchr(p, '['); // skip the point count
+        while (*p) {
+            if ((*p == '-' && isdigit((unsigned char)p[1])) || isdigit((unsigned char)*p)) {
+                char *end = nullptr;
+                v.push_back(strtol(p, &end, 10));
+                p = end;
+            } else {
+                ++p;
+            }
+        }
+        if (call.rfind("pxTkLn(", 0) == 0)
+            v.pop_back(); // the thickness
+        for (size_t i = 0; i + 1 < v.size(); i += 2) {
+            EXPECT_TRUE(v[i] >= 0 && v[i] <= x2) << name << ": " << call;
+            EXPECT_TRUE(v[i + 1] >= 0 && v[i + 1] <= y2) << name << ": " << call;
+        }
+    }
+}
+
+TEST_F(PreviewLibraryKinds, EveryKindFitsItsBox) {
+    struct Case {
+        int kind, variant;
+    } kinds[] = {{2, 1}, {2, 2}, {2, 3}, {3, 1}, {3, 2}};
+    for (const Case &c : kinds)
+        for (int type : {CONNECTION_END_PLATE, CONNECTION_WELDED})
+            for (int sides : {0, 2}) {
+                Set(c.kind, c.variant, type, sides);
+                int h = 0;
+                auto calls =
+                    Calls([&] { h = Draw_Joint_Preview(0, 0, 555, 400, 0.0, &joint.geometry); });
+                const std::string name = std::to_string(c.kind) + "/" + std::to_string(c.variant) +
+                                         " type " + std::to_string(type) + " sides " +
+                                         std::to_string(sides);
+                ASSERT_GT(h, 0) << name;
+                auto rect = Only(calls, "pxRect(0, 0, ");
+                ASSERT_FALSE(rect.empty()) << name;
+                int x2 = 0, y2 = 0;
+                sscanf(rect[0].c_str(), "pxRect(0, 0, %d, %d)", &x2, &y2);
+                Expect_Inside(calls, x2, y2, name);
+            }
+}
+
+TEST_F(PreviewLibraryKinds, FittedPicturesMatchTheirReviewedTraces) {
+    struct Case {
+        int kind, variant, type, sides;
+        const char *golden;
+    } cases[] = {
+        {2, 2, CONNECTION_END_PLATE, 0, "preview_frame_corner_cross_plate.trace"},
+        {2, 3, CONNECTION_END_PLATE, 0, "preview_frame_corner_cut.trace"},
+        {3, 2, CONNECTION_WELDED, 2, "preview_corner_head_welded.trace"},
+    };
+    for (const Case &c : cases) {
+        Set(c.kind, c.variant, c.type, c.sides);
+        auto calls = Calls([&] { Draw_Joint_Preview(0, 0, 555, 400, 0.0, &joint.geometry); });
+        Expect_Preview_Golden(calls, c.golden);
+    }
+}
+
+TEST_F(PreviewCorner, CornerHeadStiffenersOverTheFlangesOrAtTheHaunchesEnds) {
+    Kind(JOINT_KIND_CORNER_HEAD, 2);
+    Beam_Member_Data *member = &joint.geometry.side[0].member;
+    member->stiffeners = 1;
+    member->stiffener.t = 10;
+    member->stiffener.l = 0; // the clear web 300 - 2 x 10.7 = 278.6
+    struct Case {
+        int haunched;
+        std::vector<std::string> stiffeners;
+    } cases[] = {
+        // Centred over the 20 mm flanges at 120 and 400, from the bottom flange's inner face.
+        {0,
+         {"pxFill(4, [115 299, 125 299, 125 20, 115 20])",
+          "pxFill(4, [395 299, 405 299, 405 20, 395 20])"}},
+        // At the haunches' ends: 100 mm from the faces, less the half flange 10 / (2 sin 45),
+        // 20 mm further out for the plate (t_p / tan 45).
+        {1,
+         {"pxFill(4, [-8 299, 2 299, 2 20, -8 20])",
+          "pxFill(4, [518 299, 528 299, 528 20, 518 20])"}},
+    };
+    for (const Case &c : cases) {
+        member->haunched = c.haunched;
+        member->alpha_v = 45, member->L_v = 100, member->t_f_v = 10;
+        auto calls = Draw();
+        for (const std::string &s : c.stiffeners)
+            EXPECT_EQ(Only(calls, s).size(), 1u) << s;
+    }
+    // The haunches hang from the beam's bottom edge under the plate (300 + 20) at both faces,
+    // 100 long and 100 high; the flange 10 / cos 45 = 14 thick.
+    auto calls = Draw();
+    EXPECT_EQ(Only(calls, "pxFill(3, [410 330, 410 430, 510 330])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(3, [110 330, 110 430, 10 330])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(4, [410 430, 510 330, 496 330, 410 416])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(4, [110 430, 10 330, 24 330, 110 416])").size(), 1u);
+}
+
+TEST_F(PreviewCorner, BeamWebPlateOverTheColumn) {
+    Beam_Member_Data *member = &joint.geometry.side[0].member;
+    member->web_plates = 1;
+    member->web_plate.t = 10;
+    member->web_plate.b = 150;
+    member->web_plate.l = 200;
+    member->a_s = 4; // leg 4 sqrt 2 = 5.66 takes 11.31 off the rolled beam's breadth: 138.69
+    member->profile.d_w = 248.6; // 300 - 2 x 10.7 - 2 x 15: the plate centred on the web
+    // Corner head: centred between the flanges, (410 - 150, 10 + 300 - 150); half length
+    // 100, half breadth 69.34; the weld border 5.66 wider all round.
+    Kind(JOINT_KIND_CORNER_HEAD, 2);
+    auto calls = Draw();
+    EXPECT_EQ(Only(calls, "pxFill(4, [366 85, 366 235, 154 235, 154 85])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(4, [360 91, 360 229, 160 229, 160 91])").size(), 1u);
+    // Frame corner, beam without stiffeners: c = 300 - (20 + 20)/2 - (0 - 20)/2 = 290 from the
+    // near face; the plate would pass the end plate's overhang 20 beyond the far face, so it
+    // is pushed to x 90 (its 200 + 2 x 6 px keep their length); 2 x 6 + 139 px high.
+    Kind(JOINT_KIND_FRAME_CORNER, 2);
+    calls = Draw();
+    EXPECT_EQ(Only(calls, "pxFill(4, [302 85, 90 85, 90 236, 302 236])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(4, [296 91, 96 91, 96 230, 296 230])").size(), 1u);
+}
+
+TEST_F(PreviewCorner, FrameCornerStiffenerInLineWithTheBeamsTopFlange) {
+    // Frame corner 2/1 with column stiffeners 10 thick: no stiffener at the upper level; the
+    // band across the clear web (20 to 280 from the face) centred on the 10.7 top flange:
+    // 10.7/2 + 10/2 down from the top edge, 10 high; grey triangles of leg 10 close it
+    // against the flanges.
+    Kind(JOINT_KIND_FRAME_CORNER, 1);
+    Column_Data *c = &joint.geometry.column;
+    c->stiffeners = 1;
+    c->stiffener.t = 10;
+    c->stiffener_level = 5.35;
+    auto calls = Draw();
+    EXPECT_EQ(Only(calls, "pxFill(4, [390 20, 130 20, 130 10, 390 10])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(3, [390 10, 380 10, 390 20])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(3, [130 10, 130 20, 140 10])").size(), 1u);
+    // The upper level's box of the plain joint is not drawn (y 10 + 5 +- 5).
+    for (const std::string &call : Only(calls, "pxRect("))
+        EXPECT_EQ(call.find(", 10, "), std::string::npos) << call;
+}
+
+TEST_F(PreviewCorner, CornerHeadMarksItsLowerStiffenerLevelOnTheColumnAxis) {
+    Column_Data *c = &joint.geometry.column;
+    c->profile.z_s = 150;
+    c->stiffener_level = 50, c->d_st = 200;
+    // Only the lower level, 250 below the beam's top edge, on the column's axis 110 + 150.
+    Kind(JOINT_KIND_CORNER_HEAD, 1);
+    auto calls = Draw();
+    EXPECT_EQ(Only(calls, "pxMask(258, 258, 262, 262, ").size(), 1u);
+    EXPECT_TRUE(Only(calls, "pxMask(258, 58, 262, 62, ").empty());
+    // A plain joint of the library's numbering marks neither.
+    Kind(JOINT_KIND_BEAM_TO_COLUMN, 1);
+    EXPECT_TRUE(Only(Draw(), "pxMask(258, 258, ").empty());
+}
+
+TEST_F(PreviewCorner, FarFlangeStiffenerWeldTurnsByTheOverhangWithEachSidesTolerance) {
+    // Frame corner with a beam web stiffener over the far flange, weld leg 4 sqrt 2 = 5.657
+    // and an overhang of 5.7: within 0.1 of the leg the right-hand drawing takes the triangle
+    // of a short overhang (legs up and to the right), the left-hand one (tolerance 0.001) the
+    // other form, mirrored (legs up and, in its own frame, to the left: +x on the screen).
+    Kind(JOINT_KIND_FRAME_CORNER, 2);
+    Joint_Geometry *g = &joint.geometry;
+    Beam_Member_Data *member = &g->side[0].member;
+    member->stiffeners = 1, member->stiffener.t = 10, member->a_st_f = 4;
+    g->side[0].h_p_o = 5.7;
+    // Side 0: stiffener 280 - 300 + 10 from the face 410 (115 to 125), lower corner at the
+    // bottom flange's inner face 10 + 11 + 279.
+    EXPECT_EQ(Only(Draw(), "pxFill(3, [115 300, ").at(0), "pxFill(3, [115 300, 115 294, 121 300])");
+    // Side 1 alone, mirrored about the face: stiffener from 705 to 695.
+    Copy_Beam_Side_Data(&g->side[0], &g->side[1]);
+    g->sides = 1;
+    EXPECT_EQ(Only(Draw(), "pxFill(3, [705 300, ").at(0), "pxFill(3, [705 300, 705 294, 711 300])");
+}
+
+TEST_F(PreviewCorner, CornerHeadColumnWebPlateCentredInTheClearWeb) {
+    // Corner head 3/1 with one side (no joint inclination) and no stiffener band: the web
+    // plate 200 wide and 150 high centred on the clear web (260), from the beam's top edge.
+    Kind(JOINT_KIND_CORNER_HEAD, 1);
+    Column_Data *c = &joint.geometry.column;
+    c->web_plates = 1;
+    c->web_plate.t = 10, c->web_plate.b = 200, c->web_plate.l = 150;
+    c->a_s = 0;
+    auto calls = Draw();
+    EXPECT_EQ(Only(calls, "pxFill(4, [360 10, 160 10, 160 160, 360 160])").size(), 1u);
+    // A 4 mm seam (leg 6) round it; the plate lowered by the leg.
+    c->a_s = 4;
+    calls = Draw();
+    EXPECT_EQ(Only(calls, "pxFill(4, [366 10, 154 10, 154 172, 366 172])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(4, [360 16, 160 16, 160 166, 360 166])").size(), 1u);
+}
