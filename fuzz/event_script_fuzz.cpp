@@ -3,11 +3,17 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/platform_internal.h"
 #include "platform/recording.h"
 #include "platform/ruvowin.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    Reset_Platform_State();
+    // The script queue, the input and the message log are all the waits touch; the
+    // whole platform reset would also repaint the review canvas, by far the dearest part.
+    Reset_Platform_Script();
+    Clear_Platform_Calls();
+    _Reset_Input_State();
+    _Reset_Message_State();
     std::string text(reinterpret_cast<const char *>(data), size);
     size_t start = 0;
     while (start <= text.size()) {

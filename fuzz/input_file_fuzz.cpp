@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <string>
 
 #include "base/run_mode.h"
 #include "frame/catalogue.h"
@@ -18,13 +20,44 @@
 
 static void _Set_Up(void) {
     const std::string &folder = Fuzz_Folder();
-    std::filesystem::copy_file(STAHL_SOURCE_DIR "/data/private/EC3_TypV.dat",
-                               folder + "/EC3_TypV.dat");
+    // The catalogue is read with every input: its first twelve entries (the defaults' entry
+    // 433 among them) take the reader through the same paths as all 250 at a tenth of the
+    // cost.
+    std::ifstream shipped(STAHL_SOURCE_DIR "/data/private/EC3_TypV.dat");
+    std::ofstream sample(folder + "/EC3_TypV.dat");
+    std::string line;
+    std::getline(shipped, line);
+    sample << "12\n";
+    for (int i = 0; i < 12 && std::getline(shipped, line); i++)
+        sample << line << '\n';
+    if (!sample.flush())
+        abort();
     // An existing NADS folder: the old annex list counts as converted.
     std::filesystem::create_directories(folder + "/NADS");
     setenv("YRD_PRIVAT_DATAPATH", folder.c_str(), 1);
     setenv("DRAM", folder.c_str(), 1);
-    setenv("DATA", STAHL_SOURCE_DIR "/data", 1);
+    // The shipped data, but the annex sets cut to their header and EN 1993 section: every
+    // input activates a set anew, and the input reader's paths do not depend on the other
+    // sections (the annex file has its own target).
+    const std::filesystem::path data = folder + "/data", shipped_data = STAHL_SOURCE_DIR "/data";
+    std::filesystem::create_directories(data / "NAD");
+    for (const auto &entry : std::filesystem::directory_iterator(shipped_data))
+        if (entry.path().filename() != "NAD")
+            std::filesystem::create_directory_symlink(entry.path(), data / entry.path().filename());
+    for (const char *name : {"Standard.NAD", "Deutschland.NAD"}) {
+        std::ifstream set(shipped_data / "NAD" / name);
+        std::ofstream cut(data / "NAD" / name);
+        bool keep = true;
+        while (std::getline(set, line)) {
+            if (line.rfind("#EC", 0) == 0)
+                keep = line == "#EC3";
+            if (keep)
+                cut << line << '\n';
+        }
+        if (!cut.flush())
+            abort();
+    }
+    setenv("DATA", data.c_str(), 1);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {

@@ -1,5 +1,7 @@
 // Fuzz target: any bytes as the profile catalogue file in DATA, searched by primary and
-// alternative names (bisection, then a scan).
+// alternative names (bisection, then a scan). The seed is fifteen records of the shipped
+// catalogue in its order, the searched names among them: a search reads the file through, so
+// a short catalogue keeps every path at a fraction of the cost of the whole one.
 #include <cstdint>
 #include <cstdlib>
 

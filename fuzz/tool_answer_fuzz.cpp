@@ -4,27 +4,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
+#include <string>
 
 #include "environment/component_selection.h"
 #include "environment/force_selection.h"
+#include "fuzz_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (size == 0)
         return 0;
-    char path[] = "/tmp/tool_answer_fuzz_XXXXXX";
-    int fd = mkstemp(path);
-    if (fd >= 0) {
-        if (write(fd, data, size) == (ssize_t)size) {
-            Component_Selection s;
-            if (Read_Component_Answer(path, &s) &&
-                (strlen(s.name) >= sizeof s.name ||
-                 strlen(s.archive_path) >= sizeof s.archive_path))
-                __builtin_trap();
-        }
-        close(fd);
-        unlink(path);
-    }
+    // One answer file in the private folder in memory, written anew for each input.
+    static const std::string path = Fuzz_Folder() + "/ANSWER.TMP";
+    Fuzz_Write_File(path, data, size);
+    Component_Selection s;
+    if (Read_Component_Answer(path.c_str(), &s) &&
+        (strlen(s.name) >= sizeof s.name || strlen(s.archive_path) >= sizeof s.archive_path))
+        __builtin_trap();
     FILE *file = fmemopen((void *)data, size, "r");
     if (!file)
         return 0;

@@ -1,9 +1,13 @@
 // National-annex files.
 #include "material/nad_file.h"
 
+#include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
+#include "base/memory.h"
+#include "base/numeric.h"
 #include "base/safe_save.h"
 #include "base/text_stream.h"
 #include "environment/small_services.h"
@@ -52,11 +56,62 @@ int Write_NAD_File(FILE *f, const NAD_Record *r) {
     return 0;
 }
 
+// Whether every number of the blocks a set file carries is finite: fscanf takes "nan",
+// "inf" and numbers beyond a double's range, and one such partial factor would turn
+// every resistance computed with it into nonsense.
+static bool _Blocks_Finite(const NAD_Record *r) {
+    const EC0_Parameters &ec0 = r->ec0;
+    const double *x = &ec0.gamma_persistent[0][0];
+    size_t n =
+        (sizeof(EC0_Parameters) - offsetof(EC0_Parameters, gamma_persistent)) / sizeof(double);
+    for (size_t i = 0; i < n; i++)
+        if (!std::isfinite(x[i]))
+            return false;
+    const EC2_Parameters &ec2 = r->ec2;
+    x = ec2.c_min_dur;
+    n = (offsetof(EC2_Parameters, r_inf) + sizeof ec2.r_inf - offsetof(EC2_Parameters, c_min_dur)) /
+        sizeof(double);
+    for (size_t i = 0; i < n; i++)
+        if (!std::isfinite(x[i]))
+            return false;
+    const EC3_1_Parameters &a = r->ec3.ec3_1;
+    const EC3_8_Parameters &b = r->ec3.ec3_8;
+    const EC5_Parameters &t = r->ec5;
+    for (size_t i = 0; i < 5; i++)
+        for (size_t j = 0; j < 3; j++)
+            if (!std::isfinite(t.k_mod[i][j]))
+                return false;
+    const EC6_Parameters &m = r->ec6;
+    const EC9_Parameters &u = r->ec9;
+    return All_Finite({ec2.extra_value_1, ec2.extra_value_2, a.gamma_M0, a.gamma_M1, a.gamma_M2,
+                       a.gamma_M0_acc, a.gamma_M1_acc}) &&
+           All_Finite(
+               {a.gamma_M2_acc, a.gamma_M_fi, a.lambda_LT_0, a.beta, a.f, a.k_c, b.gamma_M3}) &&
+           All_Finite({b.gamma_M4, b.gamma_M5, b.gamma_M6_ser, b.gamma_M7, b.gamma_M3_ser, b.eta,
+                       b.gamma_Mf_dt_low}) &&
+           All_Finite({b.gamma_Mf_sl_low, b.gamma_Mf_dt_high, b.gamma_Mf_sl_high, b.gamma_M_ser}) &&
+           All_Finite({t.gamma_M_lvl, t.gamma_M_particle, t.gamma_M_hard_fibre,
+                       t.gamma_M_medium_fibre, t.gamma_M_mdf, t.gamma_M_soft_fibre,
+                       t.gamma_M_connections}) &&
+           All_Finite({t.gamma_M_nail_plates, t.gamma_M_steel, t.gamma_M_gypsum, t.gamma_M_solid,
+                       t.gamma_M_glulam, t.gamma_M_acc, t.gamma_M_fire}) &&
+           All_Finite({t.k_def[0], t.k_def[1], t.k_def[2], t.w_inst_limit, t.w_inst_limit_cant,
+                       t.w_fin_limit, t.w_fin_limit_cant}) &&
+           All_Finite({t.w_net_fin_limit, t.w_net_fin_limit_cant, t.k_cr_solid, t.k_cr_other,
+                       t.k_shape_factor, t.k_shape_max, t.nci_633_factor}) &&
+           All_Finite({t.gamma_M_clt}) &&
+           All_Finite({m.gamma_M, m.gamma_M_acc, m.gamma_M_seis, m.gamma_M_ser, u.gamma_M0,
+                       u.gamma_M1, u.gamma_M2}) &&
+           All_Finite({u.gamma_Mp, u.gamma_Mw, u.gamma_Ms_ser, u.gamma_Ms_ult, u.gamma_Ma,
+                       u.gamma_Mp_ser, u.C});
+}
+
 // Reads a set: 1 when the version line was recognised (any version number is
 // read as version 1), 0 otherwise. The header is taken only whole: a name that
 // does not fit the record's name field is a read error and leaves the record as
 // it was. Sections are found by a rewinding search, so they may stand in any
-// order; a missing section leaves its block as it was.
+// order; a missing section leaves its block as it was. A set holding a number
+// that is not finite is damaged: a read error, the record stays as it was.
 int Read_NAD_File(FILE *f, NAD_Record *r) {
     if (!f || !r)
         return 0;
@@ -72,35 +127,46 @@ int Read_NAD_File(FILE *f, NAD_Record *r) {
         return 0;
     if (fscanf(f, " %d", &variant) != 1)
         return 0;
-    r->number = number;
-    memcpy(r->name, name, (size_t)length + 1);
-    r->variant = variant;
+
+    // Read into a copy: only a sound set replaces what the record holds. The EN 1991
+    // tables are not in the file, so the copy shares the record's tables unchanged.
+    NAD_Record *read = (NAD_Record *)Mem_Malloc(__FILE__, __LINE__, "NAD", sizeof *read);
+    if (!read)
+        Exit_Out_Of_Memory();
+    *read = *r;
+    read->number = number;
+    memcpy(read->name, name, (size_t)length + 1);
+    read->variant = variant;
 
     for (int i = 0; i < 6; i++) {
         if (!Find_Keyword_Line(Markers[i], f, nullptr))
             continue;
         switch (i) {
         case 0:
-            Read_EC0_Section(f, &r->ec0, 1);
+            Read_EC0_Section(f, &read->ec0, 1);
             break;
         case 1:
-            Read_EC2_Parameters(f, &r->ec2);
+            Read_EC2_Parameters(f, &read->ec2);
             break;
         case 2:
-            Read_EC3_Parameters(f, &r->ec3, 1);
+            Read_EC3_Parameters(f, &read->ec3, 1);
             break;
         case 3:
-            Read_EC5_Parameters(f, &r->ec5, 1);
+            Read_EC5_Parameters(f, &read->ec5, 1);
             break;
         case 4:
-            Read_EC6_Parameters(f, &r->ec6);
+            Read_EC6_Parameters(f, &read->ec6);
             break;
         case 5:
-            Read_EC9_Parameters(f, &r->ec9);
+            Read_EC9_Parameters(f, &read->ec9);
             break;
         }
     }
-    return 1;
+    const bool sound = _Blocks_Finite(read);
+    if (sound)
+        *r = *read;
+    Mem_Free(__FILE__, __LINE__, "NAD", read);
+    return sound ? 1 : 0;
 }
 
 // The path of a set: the user's %DRAM%/NADS/<n>.NAD, or for n = 0 the built-in

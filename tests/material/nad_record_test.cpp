@@ -168,6 +168,49 @@ TEST_F(NadRecord, NamesMatchWithoutRegardToCase) {
     EXPECT_STREQ(Get_NAD_List()->entries[2].name, "Klein");
 }
 
+// The shipped German set with one number of one block made non-finite. fscanf takes each
+// of these spellings as a number; a partial factor of NaN or infinity would give
+// resistances of NaN or zero.
+struct Damaged_Set_Case {
+    const char *sound, *damaged, *what;
+};
+const Damaged_Set_Case Damaged_Sets[] = {
+    {" 1.35 1.00\n 1.50 0.00", " 1.35 1.00\n inf 0.00", "EN 1990 gamma_Q"},
+    {"1.050000 0.950000 1.100000", "1.050000 NAN 1.100000", "EN 1992 block"},
+    {" 4 1.000000 1.100000 1.250000", " 4 1.000000 1.100000 nan", "EN 1993 gamma_M2"},
+    {" 4 1.250000 1.000000", " 4 1e999 1.000000", "EN 1993-1-8 gamma_M3"},
+    {" 1.300000 1.300000 1.300000 1.250000", " 1.300000 1.300000 1.300000 infinity",
+     "EN 1995 block"},
+    {" 1.500000 1.300000 1.200000", " 1.500000 -inf 1.200000", "EN 1996 gamma_M_acc"},
+    {"3.000000 1.000000\n 1.200000", "3.000000 1.000000\n -1e999", "EN 1999 C"},
+};
+
+std::string Damaged_German_Set(const Damaged_Set_Case &c) {
+    std::string text = Read_Whole_File(std::string(STAHL_SOURCE_DIR) + "/data/NAD/Deutschland.NAD");
+    const size_t at = text.find(c.sound);
+    EXPECT_NE(at, std::string::npos) << c.what;
+    if (at != std::string::npos)
+        text.replace(at, strlen(c.sound), c.damaged);
+    return text;
+}
+
+// A damaged German set is not activated: the program keeps the recommended values, as
+// when the file cannot be read at all.
+TEST_F(NadRecord, DamagedSetKeepsTheRecommendedValues) {
+    for (const Damaged_Set_Case &c : Damaged_Sets) {
+        Reset_NAD_State();
+        Install_Shipped_Sets();
+        Write_File("DATA/NAD/Deutschland.NAD", Damaged_German_Set(c));
+        const EC3_Parameters *ec3 = Get_EC3_Parameters();
+        EXPECT_DOUBLE_EQ(ec3->ec3_1.gamma_M1, 1.0) << c.what;
+        EXPECT_DOUBLE_EQ(ec3->ec3_1.gamma_M2, 1.25) << c.what;
+        EXPECT_DOUBLE_EQ(ec3->ec3_8.gamma_M3, 1.25) << c.what;
+        EXPECT_DOUBLE_EQ(Get_EC0_Parameters()->gamma_persistent[1][0], 1.5) << c.what;
+        EXPECT_DOUBLE_EQ(Get_EC9_Parameters()->C, 1.2) << c.what;
+        EXPECT_EQ(Get_NAD_Record()->number, 19) << c.what;
+    }
+}
+
 // A directory that makes the path longer than 260 characters is refused (issue 5).
 TEST_F(NadRecord, OverlongPathIsRefused) {
     Install_Shipped_Sets();
@@ -234,6 +277,27 @@ TEST(NadFile, ShippedSetsRewriteByteForByte) {
         ASSERT_EQ(Write_NAD_File(g, &r), 0);
         EXPECT_EQ(Text_Of(g), original) << name;
         fclose(g);
+    }
+}
+
+// A set holding a number that is not finite is damaged: a read error that leaves the
+// record as it was, not a set with a NaN partial factor.
+TEST(NadFile, NonFiniteNumberIsAReadErrorAndChangesNothing) {
+    static NAD_Record r, fresh;
+    for (const Damaged_Set_Case &c : Damaged_Sets) {
+        Init_NAD_Record(&r);
+        Init_NAD_Record(&fresh);
+        FILE *f = Stream_Of(Damaged_German_Set(c));
+        EXPECT_EQ(Read_NAD_File(f, &r), 0) << c.what;
+        fclose(f);
+        // Header and every block as before: the written forms are the same.
+        FILE *a = tmpfile(), *b = tmpfile();
+        ASSERT_EQ(Write_NAD_File(a, &r), 0);
+        ASSERT_EQ(Write_NAD_File(b, &fresh), 0);
+        EXPECT_EQ(Text_Of(a), Text_Of(b)) << c.what;
+        fclose(a);
+        fclose(b);
+        EXPECT_STREQ(r.name, "EC-Standard") << c.what;
     }
 }
 
