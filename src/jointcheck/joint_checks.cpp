@@ -4,7 +4,8 @@
 // stop at faulty input, then per load combination and present side the design forces, the
 // section at the cut, the joint resistance, the side checks and the stiffness (or the
 // cover-plate splice checks); the results table, the final result, the hand-back and the
-// closing chapters. Frame corners and T-joints run the same side sequence on one model.
+// closing chapters. Frame corners and T-joints describe their calculation model; some run a
+// second model beside the joint's own (frame_corner_model).
 #include "jointcheck/joint_checks.h"
 #include "joint/joint_options.h"
 
@@ -21,6 +22,8 @@
 #include "joint/load_table.h"
 #include "jointcheck/calc_model.h"
 #include "jointcheck/design_forces.h"
+#include "jointcheck/frame_corner_model.h"
+#include "jointcheck/intermediate_plate.h"
 #include "jointcheck/joint_checks_internal.h"
 #include "jointcheck/result_tables.h"
 #include "jointcheck/section_at_cut.h"
@@ -124,6 +127,8 @@ struct Run_State {
     int input_rejected;
     int sketch, print_components, variant;
     double drawing_scale; // stored scale of the later drawings, 1:n as n
+    Corner_Model corner;
+    int second_model; // 1 built, -1 its data refused, 0 none
 };
 
 // A: the caller's record and the calculation copy.
@@ -170,6 +175,8 @@ void Prepare_Records(Run_State *st) {
                 if (clear[group])
                     for (int k = 0; k < 3; k++)
                         a[i].values[3 * group + k] = 0.0;
+    Set_Corner_Model(c, &st->corner);
+    Clear_Corner_Loads(c, &st->corner);
 
     if (g->kind == JOINT_KIND_BEAM_TO_COLUMN) {
         g->t_pz = 0.0;
@@ -335,9 +342,10 @@ void Note_Failed_Case(Run_State *st, int lc) {
     _Append_Failed_Case(st->failed_text, lc);
 }
 
-// D.3 to D.5 for one load case; stream null computes silently.
-void Run_Load_Case(Run_State *st, int lc, FILE *stream, int detail) {
-    Joint_Record *c = st->copy;
+// D.3 for one load case on model c (the calculation copy, or the second model of a frame
+// corner with joint_kind 0); stream null computes silently. Returns 1 when the case failed.
+int Run_Model_Sides(Run_State *st, Joint_Record *c, int joint_kind, int lc, FILE *stream,
+                    int detail) {
     Joint_Geometry *g = &c->geometry;
     Load_Case_Result *result = &c->results[lc];
     const int two_sides = g->sides == 2;
@@ -421,8 +429,8 @@ void Run_Load_Case(Run_State *st, int lc, FILE *stream, int detail) {
                                       Joint_Calculation_Mode(c) < 2 &&
                                       !(g->kind == JOINT_KIND_BEAM_SPLICE &&
                                         g->side[s].connection_type == CONNECTION_WELDED);
-                if (st->checks_active && Run_Side_Checks(c, s, result, st->record->geometry.kind,
-                                                         nullptr, stream, detail, st->sketch)) {
+                if (st->checks_active && Run_Side_Checks(c, s, result, joint_kind, nullptr, stream,
+                                                         detail, st->sketch)) {
                     failed = 1;
                     if (!stiffness)
                         goto side_end;
@@ -445,6 +453,59 @@ void Run_Load_Case(Run_State *st, int lc, FILE *stream, int detail) {
             Chapter_Level--;
         }
     }
+    return failed;
+}
+
+void Open_Model_Chapter(FILE *stream, const char *heading) {
+    if (!stream || !heading)
+        return;
+    Prepare_Heading(stream, 3.0f);
+    Write_Chapter_Heading_Marked(stream, Chapter_Level, 16, "%s", heading);
+    Chapter_Level++;
+    Add_Oli_Vertical_Space(0.3);
+}
+
+void Close_Model_Chapter(FILE *stream, const char *heading) {
+    if (!stream || !heading)
+        return;
+    Close_Oli_Paragraph(stream);
+    OLI_setBookmark(stream, 17, nullptr);
+    Chapter_Level--;
+}
+
+// The second model of a frame corner for one load case, the intermediate plate between the
+// two models and the fold into the joint's results. Returns 1 when the case failed.
+int Run_Second_Model(Run_State *st, int lc, FILE *stream, int detail) {
+    Joint_Record *second = &Joint_Check_Copy_Second;
+    Load_Case_Result *first = &st->copy->results[lc];
+    if (st->second_model < 0) {
+        // Refused data: this model cannot be computed, and so neither can the joint.
+        Load_Case_Result refused = {};
+        refused.U_max = -1.0;
+        Fold_Second_Model(st->copy, first, &refused);
+        return 1;
+    }
+    const char *heading = Get_Second_Model_Heading(st->copy, &st->corner);
+    Open_Model_Chapter(stream, heading);
+    second->results[lc] = Load_Case_Result{};
+    int failed = Run_Model_Sides(st, second, 0, lc, stream, detail);
+    Close_Model_Chapter(stream, heading);
+    if (st->corner.local_loads && st->checks_active && second->loaded_case_count >= 1)
+        Check_Local_Loads(st->copy, first, &second->results[lc], stream, detail);
+    Fold_Second_Model(st->copy, first, &second->results[lc]);
+    if (second->results[lc].U_max < -0.001)
+        failed = 1;
+    return failed;
+}
+
+// D.3 to D.5 for one load case; stream null computes silently.
+void Run_Load_Case(Run_State *st, int lc, FILE *stream, int detail) {
+    const char *own = Get_First_Model_Heading(&st->corner);
+    Open_Model_Chapter(stream, own);
+    int failed = Run_Model_Sides(st, st->copy, st->record->geometry.kind, lc, stream, detail);
+    Close_Model_Chapter(stream, own);
+    if (st->second_model != 0 && Run_Second_Model(st, lc, stream, detail))
+        failed = 1;
     if (failed) {
         Note_Failed_Case(st, lc);
         st->load_failed = 1;
@@ -746,6 +807,21 @@ void Run_Joint_Checks(Joint_Record *record, FILE *list) {
     } else {
         // D: the load cases.
         Prepare_Side_Load_Cases(c);
+        if (st.corner.second != CORNER_SECOND_NONE) {
+            st.second_model = Build_Second_Model(c, &st.corner, &Joint_Check_Copy_Second) ? -1 : 1;
+            if (st.second_model > 0)
+                Prepare_Side_Load_Cases(&Joint_Check_Copy_Second);
+        }
+        Write_Calculation_Model(c, &st.corner,
+                                st.second_model > 0 ? &Joint_Check_Copy_Second : nullptr, list,
+                                &st.drawing_scale);
+        if (list && st.second_model < 0) {
+            Write_Oli_Text(list,
+                           "%s╬H%sFehler in den Eingabedaten  ê  Nachweise werden nicht geführt "
+                           "!!%s\n",
+                           Oli_Line_Prefix, Get_Red_Colour_Mark(), Get_Colour_Reset_Mark());
+            Add_Oli_Vertical_Space(0.3);
+        }
         FILE *stream = st.detail >= 3 ? nullptr : list;
         for (int lc = 0; lc < c->loads.count; lc++) {
             if (lc > 0 && c->loads.count >= 2 && !Is_Load_Record_Nonzero(&c->loads, lc))
@@ -758,6 +834,10 @@ void Run_Joint_Checks(Joint_Record *record, FILE *list) {
         }
         if (st.load_failed)
             c->check_failed = 1;
+        if (st.second_model > 0 && st.corner.second == CORNER_SECOND_COLUMN) {
+            Take_Over_Column_Sections(c, &Joint_Check_Copy_Second);
+            Take_Over_Column_Stiffness(c, &Joint_Check_Copy_Second);
+        }
     }
 
     // E: the results table.
@@ -767,6 +847,9 @@ void Run_Joint_Checks(Joint_Record *record, FILE *list) {
             Print_Splice_Utilisation_Table(c, list);
         else
             Print_Utilisation_Table(c, list, nullptr);
+        if (st.second_model > 0)
+            Print_Utilisation_Table(&Joint_Check_Copy_Second, list,
+                                    Get_Second_Model_Heading(c, &st.corner));
     }
 
     if (st.checks_active)
