@@ -70,10 +70,10 @@ void Set_Splice_End_Plate(Beam_Side_Data *s) {
         s->bolt_kind[i] = i < 2 ? 1 : 0;
     }
     s->p[0] = m.splice_p;
-    s->tension_rows_top = 1;
-    s->tension_rows_bottom = 0;
-    s->shear_rows_top = 0;
-    s->shear_rows_bottom = 1;
+    // The moment at the splice may take either sign: each row is the tension row of one
+    // side and both take shear.
+    s->tension_rows_top = s->tension_rows_bottom = 1;
+    s->shear_rows_top = s->shear_rows_bottom = 1;
 }
 
 } // namespace

@@ -487,7 +487,6 @@ int Run_Second_Model(Run_State *st, int lc, FILE *stream, int detail) {
     }
     const char *heading = Get_Second_Model_Heading(st->copy, &st->corner);
     Open_Model_Chapter(stream, heading);
-    second->results[lc] = Load_Case_Result{};
     int failed = Run_Model_Sides(st, second, 0, lc, stream, detail);
     Close_Model_Chapter(stream, heading);
     if (st->corner.local_loads && st->checks_active && second->loaded_case_count >= 1)
