@@ -1,0 +1,419 @@
+// Frame corners and T-joints in the joint check driver: the member ends each variant uses,
+// the description of the calculation model with its drawings, and the second model (the
+// end-plate splice in a welded corner's beam, the column's half of a diagonal corner) whose
+// utilisation reaches the joint's results. The corners are fixture texts of the joint writer.
+#include "jointcheck/frame_corner_model.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+#include <string>
+
+#include "environment/application_numbers.h"
+#include "jointcheck/calc_model.h"
+#include "jointcheck/joint_checks.h"
+#include "oli/paragraph.h"
+#include "oli/result_marks.h"
+#include "tests/jointcheck/typified_joint.h"
+#include "tests/oli/paragraph_capture.h"
+#include "tests/support/fresh_process.h"
+#include "tests/support/profile_tables.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+using namespace driver_test;
+
+// Combinations perpendicular to the connection plane. Beam 1 carries the joint; the other
+// member ends hold values that only some variants read (cleared for the others).
+const Combination Corner_Combinations[2] = {{"Rahmen innen", 0.0, 30e6, 20e3},
+                                            {"Rahmen außen", 0.0, -20e6, 10e3}};
+
+void Set_Corner_Loads(Joint_Record *r) {
+    Set_Combinations(r, LOAD_KIND_FACE_EC3, Corner_Combinations, 2);
+    for (int i = 0; i < 2; i++) {
+        double *v = r->loads.face_loads_ec3[i].values;
+        v[M_b2] = 2e6;
+        v[V_b2] = 3e3;
+        v[N_b2] = 5e3;
+        v[N_c1] = 7e3;
+        v[M_c1] = 4e6;
+        v[V_c1] = 2e3;
+        v[N_c2] = 6e3;
+        v[M_c2] = 1e6;
+        v[V_c2] = 1e3;
+    }
+}
+
+// IPE 300 on an HE 300 B column (the IH1.1 end plate), turned into a frame corner.
+void Build_Corner(Joint_Record *r, int variant, int welded) {
+    Build_Typified_Joint(r, Entry_9(), JOINT_KIND_BEAM_TO_COLUMN, 0, 6, 0);
+    Joint_Geometry *g = &r->geometry;
+    g->kind = JOINT_KIND_FRAME_CORNER;
+    g->corner_variant = variant;
+    Beam_Side_Data *s = &g->side[0];
+    if (welded) {
+        s->connection_type = CONNECTION_WELDED;
+        for (Weld *w : {&s->top_weld, &s->web_weld, &s->bottom_weld})
+            w->a = 7.0;
+    }
+    if (variant == 1 && welded) {
+        // The bolted end-plate splice in the beam, 500 mm from the column.
+        Beam_Member_Data *m = &s->member;
+        m->end_plate_splice = 1;
+        m->L_v = 500.0;
+        m->splice_plate.t = 20.0;
+        m->splice_plate.b = 150.0;
+        m->splice_plate.l = 300.0;
+        m->splice_e_2 = 35.0;
+        m->splice_e_o = 60.0;
+        m->splice_p = 180.0;
+    }
+    if (variant == 3) {
+        s->member.alpha_b = 45.0;
+        g->intermediate_plate.t = 10.0;
+        g->intermediate_plate.b = 200.0;
+        g->intermediate_plate.l = 480.0;
+        g->h_zw_o = g->h_zw_u = 20.0;
+    }
+    Check_Joint_Data(g, variant == 2, nullptr, 0, 0);
+    Set_Corner_Loads(r);
+    r->options.result_detail = 1;
+}
+
+void Build_V1_Welded(Joint_Record *r) { Build_Corner(r, 1, 1); }
+void Build_V2_End_Plate(Joint_Record *r) { Build_Corner(r, 2, 0); }
+void Build_V3_Welded(Joint_Record *r) { Build_Corner(r, 3, 1); }
+
+struct Fixture_File {
+    const char *file;
+    void (*build)(Joint_Record *);
+};
+const Fixture_File Corner_Fixtures[] = {{"frame_corner_v1_welded.joint", Build_V1_Welded},
+                                        {"frame_corner_v2_end_plate.joint", Build_V2_End_Plate},
+                                        {"frame_corner_v3_welded.joint", Build_V3_Welded}};
+
+bool Has(const std::string &text, const std::string &part) {
+    return text.find(part) != std::string::npos;
+}
+
+int Count(const std::string &text, const std::string &part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        n++;
+    return n;
+}
+
+void Expect_Finite_List(const std::string &list) {
+    static const std::regex number(R"((^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$))");
+    EXPECT_FALSE(std::regex_search(list, number)) << "nan or inf in the list";
+}
+
+class CornerRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test_support::Reset_Process_State();
+        oli_test::Reset_Paragraph_Writer();
+    }
+    void TearDown() override {
+        Free_Load_Case_Results(&record);
+        Release_Joint(&record);
+        test_support::Reset_Process_State();
+    }
+    void Load(const char *file) { ASSERT_EQ(0, Read_Fixture(file, &record)) << file; }
+    std::string Run() {
+        oli_test::List_Capture capture;
+        Run_Joint_Checks(&record, capture.list);
+        Close_Oli_Paragraph(capture.list);
+        return capture.Text();
+    }
+    test_files::Shipped_Profile_Tables tables;
+    Joint_Record record = {};
+};
+
+// The joint reader keeps frame corners only in the frame-corner program.
+class FrameCorner : public CornerRun {
+  protected:
+    test_files::Environment_Variable program{"YRD_APPLICATION_NUMBER",
+                                             std::to_string(Frame_Corner_Application_Number)};
+};
+
+TEST_F(FrameCorner, FixtureTextsRoundTrip) {
+    for (const Fixture_File &f : Corner_Fixtures) {
+        Joint_Record built = {}, back = {}, again = {};
+        f.build(&built);
+        const std::string first = Joint_Text(&built);
+        Init_Joint(&back);
+        {
+            test_files::Text_Stream stream(first);
+            ASSERT_EQ(0, Read_Joint_Record(stream.file, &back)) << f.file;
+        }
+        const std::string text = Joint_Text(&back);
+        test_files::Expect_Golden(f.file, text);
+        ASSERT_EQ(0, Read_Fixture(f.file, &again)) << f.file;
+        EXPECT_TRUE(text == Joint_Text(&again)) << f.file;
+        EXPECT_EQ(0, Check_Joint_Data(&again.geometry, 0, nullptr, 0, 0)) << f.file;
+        Release_Joint(&again);
+        Release_Joint(&back);
+        Release_Joint(&built);
+    }
+}
+
+// Which member ends of a load record each joint form keeps: beam 1, beam 2 (N, M, V),
+// column below, column above.
+TEST_F(FrameCorner, VariantKeepsTheMemberEndsItUses) {
+    struct Case {
+        int kind, variant, sides;
+        bool beam_1, beam_2_N, beam_2_MV, column_below, column_above;
+    };
+    const Case cases[] = {
+        {JOINT_KIND_FRAME_CORNER, 1, JOINT_SIDE_RIGHT, true, false, true, false, false},
+        {JOINT_KIND_FRAME_CORNER, 2, JOINT_SIDE_RIGHT, true, false, true, false, true},
+        {JOINT_KIND_FRAME_CORNER, 3, JOINT_SIDE_RIGHT, true, false, false, false, false},
+        {JOINT_KIND_CORNER_HEAD, 1, JOINT_SIDE_BOTH, true, true, true, true, false},
+        {JOINT_KIND_CORNER_HEAD, 2, JOINT_SIDE_RIGHT, true, false, false, true, false},
+        // Other joint kinds are left to the driver's own rule.
+        {JOINT_KIND_BEAM_TO_COLUMN, 1, JOINT_SIDE_RIGHT, true, true, true, true, true},
+    };
+    for (const Case &c : cases) {
+        Joint_Record r = {};
+        Init_Joint(&r);
+        r.geometry.kind = c.kind;
+        r.geometry.corner_variant = c.variant;
+        r.geometry.sides = c.sides;
+        Resize_Load_Table(&r.loads, 2, LOAD_KIND_NODE);
+        for (Load_Record *a : {r.loads.face_loads_system, r.loads.node_loads,
+                               r.loads.face_loads_ec3})
+            for (int i = 0; i < 2; i++)
+                for (int k = 0; k < LOAD_VALUE_COUNT; k++)
+                    a[i].values[k] = 1000.0 * (k + 1);
+        Corner_Model m;
+        Set_Corner_Model(&r, &m);
+        Clear_Corner_Loads(&r, &m);
+        const bool kept[LOAD_VALUE_COUNT] = {
+            c.beam_1,       c.beam_1,       c.beam_1,       c.beam_2_N,
+            c.beam_2_MV,    c.beam_2_MV,    c.column_below, c.column_below,
+            c.column_below, c.column_above, c.column_above, c.column_above};
+        for (const Load_Record *a : {r.loads.face_loads_system, r.loads.node_loads,
+                                     r.loads.face_loads_ec3})
+            for (int i = 0; i < 2; i++)
+                for (int k = 0; k < LOAD_VALUE_COUNT; k++)
+                    EXPECT_EQ(kept[k] ? 1000.0 * (k + 1) : 0.0, a[i].values[k])
+                        << "kind " << c.kind << " variant " << c.variant << " value " << k;
+        Release_Joint(&r);
+    }
+}
+
+// A corner of the left beam only computes the record's beam 2; beam 1 is its cantilever.
+TEST_F(FrameCorner, LeftCornerKeepsItsOwnBeam) {
+    Joint_Record r = {};
+    Init_Joint(&r);
+    r.geometry.kind = JOINT_KIND_FRAME_CORNER;
+    r.geometry.corner_variant = 1;
+    r.geometry.sides = JOINT_SIDE_LEFT;
+    Resize_Load_Table(&r.loads, 1, LOAD_KIND_NODE);
+    for (int k = 0; k < LOAD_VALUE_COUNT; k++)
+        r.loads.node_loads[0].values[k] = 1.0 + k;
+    Corner_Model m;
+    Set_Corner_Model(&r, &m);
+    Clear_Corner_Loads(&r, &m);
+    const double *v = r.loads.node_loads[0].values;
+    EXPECT_EQ(0.0, v[N_b1]);
+    EXPECT_EQ(2.0, v[M_b1]);
+    EXPECT_EQ(3.0, v[V_b1]);
+    EXPECT_EQ(4.0, v[N_b2]);
+    EXPECT_EQ(5.0, v[M_b2]);
+    EXPECT_EQ(6.0, v[V_b2]);
+    Release_Joint(&r);
+}
+
+TEST_F(FrameCorner, CalculationModelLines) {
+    const std::string p = Oli_Line_Prefix;
+    struct Case {
+        const char *file;
+        std::string model;  // the description's line, byte for byte
+        std::string second_line; // the second model's line in it, or empty
+        const char *own;    // chapter of the joint's own model per load case, or null
+        const char *second; // chapter of the second model per load case, or null
+    };
+    const Case cases[] = {
+        {"frame_corner_v1_welded.joint",
+         p + "╬HBerechnungsmodell\n", p + "╬HStirnblechstoß\n", "geschweißter Anschluss",
+         "Stirnblechstoß"},
+        {"frame_corner_v2_end_plate.joint",
+         p + "╬HBerechnungsmodell:╬r vertikaler Stützen-Träger-Anschluss\n", "", nullptr,
+         nullptr},
+        {"frame_corner_v3_welded.joint",
+         p + "╬HBerechnungsmodell:╬r Trägerstoß mit einer Neigung von 45.00° gegen die "
+             "Horizontale\n",
+         p + "╬HStützenstoß\n", nullptr, "Stützenstoß"},
+    };
+    for (const Case &c : cases) {
+        Free_Load_Case_Results(&record);
+        Release_Joint(&record);
+        record = {};
+        Load(c.file);
+        const std::string list = Run();
+        EXPECT_EQ(1, Count(list, c.model)) << c.file;
+        if (!c.second_line.empty()) {
+            EXPECT_EQ(1, Count(list, c.second_line)) << c.file;
+            EXPECT_LT(list.find(c.model), list.find(c.second_line));
+        }
+        EXPECT_EQ(1, Count(list, "Berechnungsmodell")) << c.file;
+        for (const char *chapter : {c.own, c.second}) {
+            if (chapter) {
+                EXPECT_EQ(2, Count(list, std::string("╬t") + chapter + "╬r")) << chapter;
+            }
+        }
+        Expect_Finite_List(list);
+    }
+}
+
+// The description of the calculation model belongs to frame corners and T-joints alone.
+TEST_F(CornerRun, OrdinaryJointHasNoModelDescription) {
+    Load("ih31_no_stiffeners.joint");
+    record.options.print_graphics = record.options.print_sketches = 1;
+    record.options.graphics_scale = 20.0;
+    const std::string list = Run();
+    EXPECT_FALSE(Has(list, "Berechnungsmodell"));
+    EXPECT_EQ(1, Count(list, "Maßstab 1:20.0")) << "the joint's drawing alone";
+}
+
+// The second model's loads are the joint's forces at its cut: at the beam splice 500 mm
+// from the column M - V * 0.5 m; at the diagonal splice the forces of the plane itself.
+TEST_F(FrameCorner, SecondModelCarriesTheForcesAtItsCut) {
+    struct Case {
+        const char *file;
+        double M[2]; // Nmm, per combination
+    };
+    const Case cases[] = {{"frame_corner_v1_welded.joint", {20e6, -25e6}},
+                          {"frame_corner_v3_welded.joint", {30e6, -20e6}}};
+    for (const Case &c : cases) {
+        Free_Load_Case_Results(&record);
+        Release_Joint(&record);
+        record = {};
+        Load(c.file);
+        Run_Joint_Checks(&record, nullptr);
+        const Joint_Record &second = Joint_Check_Copy_Second;
+        ASSERT_EQ(JOINT_KIND_BEAM_SPLICE, second.geometry.kind) << c.file;
+        ASSERT_EQ(LOAD_KIND_FACE_EC3, second.loads.kind);
+        ASSERT_EQ(2, second.loads.count);
+        for (int lc = 0; lc < 2; lc++) {
+            const double *v = second.loads.face_loads_ec3[lc].values;
+            EXPECT_NEAR(0.0, v[N_b1], 1e-6) << c.file;
+            EXPECT_NEAR(c.M[lc], v[M_b1], 1e-3) << c.file << " lc " << lc;
+            EXPECT_NEAR(Corner_Combinations[lc].V, v[V_b1], 1e-6) << c.file;
+            for (int k = N_b2; k < LOAD_VALUE_COUNT; k++)
+                EXPECT_EQ(0.0, v[k]);
+        }
+    }
+}
+
+// The second model's governing utilisation is each side's U_second and enters U_max,
+// U_gov and the hand-back; a null list gives the same numbers.
+TEST_F(FrameCorner, SecondModelReachesTheGoverningValues) {
+    for (const char *file : {"frame_corner_v1_welded.joint", "frame_corner_v3_welded.joint"}) {
+        Free_Load_Case_Results(&record);
+        Release_Joint(&record);
+        record = {};
+        Load(file);
+        const std::string list = Run();
+        ASSERT_EQ(0, record.check_failed) << file;
+        const Joint_Record &second = Joint_Check_Copy_Second;
+        double largest = 0.0;
+        bool second_governs = false;
+        for (int lc = 0; lc < 2; lc++) {
+            const Load_Case_Result &r = record.results[lc];
+            const double U_second = second.results[lc].U_max;
+            EXPECT_GT(U_second, 0.001) << file;
+            EXPECT_EQ(U_second, r.side[0].U_second) << file;
+            EXPECT_EQ(0.0, r.side[1].U_second) << "a one-sided corner has no left block";
+            EXPECT_GE(r.U_max, U_second);
+            EXPECT_GE(r.U_max, r.side[0].U);
+            if (r.U_max == U_second && U_second > r.side[0].U)
+                second_governs = true;
+            largest = std::fmax(largest, r.U_max);
+        }
+        // In the welded corner the splice's two bolt rows govern the first combination.
+        if (file == std::string("frame_corner_v1_welded.joint")) {
+            EXPECT_TRUE(second_governs) << "no combination where the second model governs";
+        }
+        EXPECT_EQ(largest, record.U_gov) << file;
+        char line[64];
+        snprintf(line, sizeof line, "max U = %.3lf", largest);
+        EXPECT_TRUE(Has(list, line)) << file;
+
+        double U_second[2] = {record.results[0].side[0].U_second,
+                              record.results[1].side[0].U_second};
+        const double U_gov = record.U_gov;
+        Run_Joint_Checks(&record, nullptr);
+        EXPECT_EQ(U_gov, record.U_gov);
+        for (int lc = 0; lc < 2; lc++)
+            EXPECT_EQ(U_second[lc], record.results[lc].side[0].U_second);
+    }
+}
+
+// The diagonal corner: the column's half gives the column's section values; the
+// intermediate plate is checked once per combination between the two models.
+TEST_F(FrameCorner, DiagonalCornerTakesTheColumnHalf) {
+    Load("frame_corner_v3_welded.joint");
+    const std::string list = Run();
+    const Joint_Record &second = Joint_Check_Copy_Second;
+    EXPECT_EQ(2, Count(list, "╬tNachweis des Zwischenblechs"));
+    for (int lc = 0; lc < 2; lc++) {
+        const Side_Result &own = record.results[lc].side[0];
+        const Side_Result &column = second.results[lc].side[0];
+        EXPECT_GT(column.U_sigma_b, 0.001);
+        EXPECT_EQ(column.U_sigma_b, own.U_sigma_c);
+        EXPECT_EQ(column.U_ct_b, own.U_ct_c);
+        EXPECT_GT(own.U_local, 0.001);
+        EXPECT_GE(record.results[lc].U_max, own.U_local);
+        EXPECT_GE(own.U_second, column.U_local) << "the plate check is part of the column half";
+    }
+}
+
+// The results table of the second model follows the joint's at result detail 3.
+TEST_F(FrameCorner, SecondResultsTable) {
+    Load("frame_corner_v1_welded.joint");
+    record.options.result_detail = 3;
+    const std::string list = Run();
+    EXPECT_EQ(1, Count(list, "╬tErgebnistabelle"));
+    EXPECT_EQ(2, Count(list, "╬HAusnutzung"));
+    EXPECT_TRUE(std::regex_search(list, std::regex("╬HAusnutzung(/Rotation)? Stirnblechstoß\n")))
+        << "the second table's title";
+    Expect_Finite_List(list);
+}
+
+// The drawings of the calculation model (Grafik and Erläuterungsskizzen): the model and the
+// second model at the scale the user fixed; neither without the sketches switch.
+TEST_F(FrameCorner, CalculationModelDrawings) {
+    struct Case {
+        int sketches;
+        double scale;
+        int labels; // "Maßstab 1:20.0"
+    };
+    const Case cases[] = {{1, 20.0, 3}, {0, 20.0, 1}, {1, 0.0, 0}};
+    for (const Case &c : cases) {
+        Free_Load_Case_Results(&record);
+        Release_Joint(&record);
+        record = {};
+        Load("frame_corner_v1_welded.joint");
+        record.options.print_graphics = 1;
+        record.options.print_sketches = c.sketches;
+        record.options.graphics_scale = c.scale;
+        const std::string list = Run();
+        EXPECT_EQ(c.labels, Count(list, "Maßstab 1:20.0"))
+            << "sketches " << c.sketches << " scale " << c.scale;
+        Expect_Finite_List(list);
+    }
+}
+
+TEST_F(FrameCorner, WeldedCornerGolden) {
+    Load("frame_corner_v1_welded.joint");
+    const std::string list = Run();
+    test_files::Expect_Golden("frame_corner_v1_welded.oli", list);
+    Expect_Finite_List(list);
+}
+
+} // namespace
