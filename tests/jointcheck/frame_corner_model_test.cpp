@@ -417,3 +417,79 @@ TEST_F(FrameCorner, WeldedCornerGolden) {
 }
 
 } // namespace
+
+namespace {
+
+// Two one-sided records of one load case each, with results arrays.
+struct Two_Models {
+    Joint_Record first = {}, second = {};
+    Two_Models() {
+        for (Joint_Record *r : {&first, &second}) {
+            Init_Joint(r);
+            r->geometry.sides = JOINT_SIDE_RIGHT;
+            Resize_Load_Table(&r->loads, 1, LOAD_KIND_FACE_EC3);
+            Renew_Load_Case_Results(r);
+        }
+    }
+    ~Two_Models() {
+        for (Joint_Record *r : {&first, &second}) {
+            Free_Load_Case_Results(r);
+            Release_Joint(r);
+        }
+    }
+};
+
+// The second model's U enters U_second and U_max by the rule of every governing value: a
+// value that cannot be computed (-1) wins and stays.
+TEST(CornerFold, SecondModelFoldsLikeEveryGoverningValue) {
+    struct Case {
+        double own_U_max, second_U_max;
+        double U_max, U_second;
+    };
+    const Case cases[] = {
+        {0.5, 0.7, 0.7, 0.7}, {0.8, 0.7, 0.8, 0.7},     {0.5, -1.0, -1.0, -1.0},
+        {-1.0, 0.7, -1.0, 0.7}, {0.0, 0.0, 0.0, 0.0}, {0.5, -0.0005, 0.5, -0.0005},
+    };
+    for (const Case &c : cases) {
+        Two_Models m;
+        m.first.results[0].U_max = c.own_U_max;
+        m.second.results[0].U_max = c.second_U_max;
+        Fold_Second_Model(&m.first, &m.first.results[0], &m.second.results[0]);
+        EXPECT_EQ(c.U_max, m.first.results[0].U_max) << c.own_U_max << " " << c.second_U_max;
+        EXPECT_EQ(c.U_second, m.first.results[0].side[0].U_second);
+        EXPECT_EQ(0.0, m.first.results[0].side[1].U_second) << "no left side";
+    }
+}
+
+// The diagonal corner's stiffness per load case is the softer of its two halves (Nmm/rad);
+// a half without stiffness (0) gives way, one that cannot be computed (-1) stays.
+TEST(CornerFold, DiagonalCornerTakesTheSofterHalf) {
+    struct Case {
+        double own, column, expected;
+    };
+    const Case cases[] = {{4.0e10, 3.0e10, 3.0e10}, {2.0e10, 3.0e10, 2.0e10},
+                          {0.0, 3.0e10, 3.0e10},    {2.0e10, 0.0, 2.0e10},
+                          {2.0e10, -1.0, -1.0},     {-1.0, 3.0e10, -1.0}};
+    for (const Case &c : cases) {
+        Two_Models m;
+        Side_Result &own = m.first.results[0].side[0];
+        Side_Result &column = m.second.results[0].side[0];
+        own.S_j = c.own;
+        own.S_j_ini = 2.0 * c.own;
+        column.S_j = c.column;
+        column.S_j_ini = 2.0 * c.column;
+        column.phi_j = 0.001;
+        column.U_sigma_b = 0.42;
+        column.U_ct_b = 0.31;
+        column.M_c_Rd = 250e6;
+        Take_Over_Column_Sections(&m.first, &m.second);
+        Take_Over_Column_Stiffness(&m.first, &m.second);
+        EXPECT_EQ(c.expected, own.S_j) << c.own << " " << c.column;
+        EXPECT_EQ(2.0 * c.expected, own.S_j_ini);
+        EXPECT_EQ(0.42, own.U_sigma_c);
+        EXPECT_EQ(0.31, own.U_ct_c);
+        EXPECT_EQ(250e6, own.M_c_Rd_c);
+    }
+}
+
+} // namespace
