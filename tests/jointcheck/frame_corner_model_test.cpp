@@ -493,3 +493,48 @@ TEST(CornerFold, DiagonalCornerTakesTheSofterHalf) {
 }
 
 } // namespace
+namespace {
+
+// A splice whose bolts do not fit its plate cannot be computed: the joint is not verified,
+// however well the corner itself passes.
+TEST_F(FrameCorner, SecondModelThatCannotBeComputedFailsTheJoint) {
+    Build_V1_Welded(&record);
+    record.geometry.side[0].member.splice_e_2 = 100.0;
+    const std::string list = Run();
+    EXPECT_EQ(1, record.check_failed);
+    EXPECT_EQ(1, record.governing_case);
+    for (int lc = 0; lc < 2; lc++) {
+        EXPECT_EQ(-1.0, record.results[lc].side[0].U_second);
+        EXPECT_EQ(-1.0, record.results[lc].U_max);
+        EXPECT_GT(record.results[lc].side[0].U, 0.001) << "the corner itself computes";
+    }
+    EXPECT_TRUE(Has(list, Get_Check_Failed_Text()));
+    EXPECT_TRUE(Has(list, "Lk 1, Lk 2"));
+    EXPECT_FALSE(Has(list, "Maximale Ausnutzung ["));
+}
+
+} // namespace
+namespace {
+
+// The corner's own data check does not see the splice; the splice's bolt too close to the
+// plate edge (the bolt arrangement checked) refuses the second model, and with it the joint.
+TEST_F(FrameCorner, RefusedSecondModelFailsEveryLoadCase) {
+    Build_V1_Welded(&record);
+    record.geometry.bolt_arrangement_check = 1;
+    record.geometry.side[0].member.splice_e_o = 5.0;
+    const std::string list = Run();
+    const std::string refused = std::string(Oli_Line_Prefix) + "╬H" + Get_Red_Colour_Mark() +
+                                "Fehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!";
+    ASSERT_EQ(1, Count(list, refused));
+    EXPECT_LT(list.find("Berechnungsmodell"), list.find(refused));
+    EXPECT_FALSE(Has(list, "╬tStirnblechstoß╬r")) << "no chapter of a refused model";
+    EXPECT_EQ(1, record.check_failed);
+    for (int lc = 0; lc < 2; lc++) {
+        EXPECT_EQ(-1.0, record.results[lc].side[0].U_second);
+        EXPECT_EQ(-1.0, record.results[lc].U_max);
+    }
+    EXPECT_TRUE(Has(list, Get_Check_Failed_Text()));
+    Expect_Finite_List(list);
+}
+
+} // namespace
