@@ -35,6 +35,7 @@
 #include "material/material_print.h"
 #include "material/nad_designations.h"
 #include "material/partial_factors.h"
+#include "member/profile_section_values.h"
 #include "oli/headings.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
@@ -771,7 +772,19 @@ void _Append_Failed_Case(char text[64], int lc) {
         snprintf(text + length, 64 - length, " ...");
 }
 
+static void _Run_Checks(Joint_Record *record, FILE *list);
+
 void Run_Joint_Checks(Joint_Record *record, FILE *list) {
+    // Every load combination prepares the same few profiles and component defaults again:
+    // they are kept for the run.
+    Set_Profile_Values_Memory(1);
+    Set_Component_Defaults_Memory(1);
+    _Run_Checks(record, list);
+    Set_Component_Defaults_Memory(0);
+    Set_Profile_Values_Memory(0);
+}
+
+static void _Run_Checks(Joint_Record *record, FILE *list) {
     if (!record)
         return;
     Run_State st = {};

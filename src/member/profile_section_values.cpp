@@ -4,6 +4,7 @@
 #include "member/profile_section_values.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "member/member_section.h"
 #include "oli/paragraph.h"
@@ -27,6 +28,7 @@ int Get_Plastic_Moduli_Flag(void) {
 
 void Reset_Profile_Section_Values(void) {
     Plastic_Moduli_Flag = 0;
+    Set_Profile_Values_Memory(0);
 }
 
 static void _Clear_Values(Profile_Record *r) {
@@ -62,9 +64,142 @@ static int _Points_Result(int result, int n, const Section_Stress_Point *points)
     return result;
 }
 
+// ---- Memory of whole profiles' values ----
+//
+// A joint check prepares the same few profiles again for every load combination, and each
+// preparation rebuilt the section model and searched the plastic moduli anew. While the memory
+// is on, a whole profile (no holes, stiffeners or stress points) whose model fields and plastic
+// switch equal those of a stored one gets the stored values and result. The model is built from
+// the record alone; what else it reads (the engine's settings) is left unchanged by the caller
+// while the memory is on. A hit leaves the engine and the member check's stored key as they
+// were: both still describe the section built last.
+
+namespace {
+
+enum { MEMORY_SLOTS = 16 };
+
+struct Values_Memory_Slot {
+    Profile_Record key; // the record as it came in (only the model fields are compared)
+    int plastic;
+    int result;
+    double A, y_s, z_s, y_M, z_M, I_y, I_z, I_yz, I_T, I_w, alpha, W_pl_y, W_pl_z;
+};
+
+struct Values_Memory {
+    int on;
+    int used;
+    int next; // slot replaced next once all are used
+    Values_Memory_Slot slot[MEMORY_SLOTS];
+};
+
+Values_Memory memory;
+
+// Bitwise, so that -0.0 and 0.0 stay apart and no value is taken for another.
+bool Same_Bits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Every field the model or the closed forms read, and the ones derived before the values.
+bool Same_Model_Fields(const Profile_Record *a, const Profile_Record *b) {
+    const double da[] = {a->h,   a->t_w, a->b_fo, a->t_fo, a->b_fu, a->t_fu, a->b_uo,
+                         a->b_uu, a->r,  a->r2,   a->a_o,  a->a_u,  a->d_w,  a->c_fo,
+                         a->c_fu, a->A_vy, a->A_vz, a->U};
+    const double db[] = {b->h,   b->t_w, b->b_fo, b->t_fo, b->b_fu, b->t_fu, b->b_uo,
+                         b->b_uu, b->r,  b->r2,   b->a_o,  b->a_u,  b->d_w,  b->c_fo,
+                         b->c_fu, b->A_vy, b->A_vz, b->U};
+    for (size_t i = 0; i < sizeof da / sizeof da[0]; i++)
+        if (!Same_Bits(da[i], db[i]))
+            return false;
+    return a->kind == b->kind && a->type == b->type && a->rolled == b->rolled &&
+           a->butt_o == b->butt_o && a->butt_u == b->butt_u && a->hot_formed == b->hot_formed &&
+           a->symmetric == b->symmetric &&
+           std::memcmp(a->name, b->name, sizeof a->name) == 0;
+}
+
+void Store_Values(Values_Memory_Slot *m, const Profile_Record *r) {
+    m->A = r->A;
+    m->y_s = r->y_s;
+    m->z_s = r->z_s;
+    m->y_M = r->y_M;
+    m->z_M = r->z_M;
+    m->I_y = r->I_y;
+    m->I_z = r->I_z;
+    m->I_yz = r->I_yz;
+    m->I_T = r->I_T;
+    m->I_w = r->I_w;
+    m->alpha = r->alpha;
+    m->W_pl_y = r->W_pl_y;
+    m->W_pl_z = r->W_pl_z;
+}
+
+void Give_Values(const Values_Memory_Slot *m, Profile_Record *r) {
+    r->A = m->A;
+    r->y_s = m->y_s;
+    r->z_s = m->z_s;
+    r->y_M = m->y_M;
+    r->z_M = m->z_M;
+    r->I_y = m->I_y;
+    r->I_z = m->I_z;
+    r->I_yz = m->I_yz;
+    r->I_T = m->I_T;
+    r->I_w = m->I_w;
+    r->alpha = m->alpha;
+    r->W_pl_y = m->W_pl_y;
+    r->W_pl_z = m->W_pl_z;
+}
+
+const Values_Memory_Slot *Find_Values(const Profile_Record *r, int plastic) {
+    for (int i = 0; i < memory.used; i++)
+        if (memory.slot[i].plastic == plastic && Same_Model_Fields(&memory.slot[i].key, r))
+            return &memory.slot[i];
+    return nullptr;
+}
+
+} // namespace
+
+void Set_Profile_Values_Memory(int on) {
+    memory = Values_Memory{};
+    memory.on = on ? 1 : 0;
+}
+
+int Get_Profile_Values_Memory_Size(void) {
+    return memory.used;
+}
+
+static int _Calc_Values(Profile_Record *r, const Stiffener_Layout *layouts,
+                        const Plate_Holes *holes, int mirror, int n_points,
+                        Section_Stress_Point *points);
+
 int Calc_Profile_Section_Values(Profile_Record *r, const Stiffener_Layout *layouts,
                                 const Plate_Holes *holes, int mirror, int n_points,
                                 Section_Stress_Point *points) {
+    if (!r || !memory.on || layouts || holes || mirror || points ||
+        r->kind == PROFILE_KIND_INERT)
+        return _Calc_Values(r, layouts, holes, mirror, n_points, points);
+    const int plastic = Plastic_Moduli_Flag;
+    if (const Values_Memory_Slot *m = Find_Values(r, plastic)) {
+        Give_Values(m, r);
+        return m->result;
+    }
+    Values_Memory_Slot slot;
+    slot.key = *r;
+    slot.plastic = plastic;
+    slot.result = _Calc_Values(r, nullptr, nullptr, 0, 0, nullptr);
+    Store_Values(&slot, r);
+    int at = memory.used;
+    if (memory.used < MEMORY_SLOTS) {
+        memory.used++;
+    } else {
+        at = memory.next;
+        memory.next = (memory.next + 1) % MEMORY_SLOTS;
+    }
+    memory.slot[at] = slot;
+    return slot.result;
+}
+
+static int _Calc_Values(Profile_Record *r, const Stiffener_Layout *layouts,
+                        const Plate_Holes *holes, int mirror, int n_points,
+                        Section_Stress_Point *points) {
     if (!r)
         return 1;
     if (!points)

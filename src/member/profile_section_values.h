@@ -31,5 +31,14 @@ int Update_Profile_Section_Values(Profile_Record *rec, const Stiffener_Layout *l
 int Write_Profile_Section_Values(Member_Section_Record *sec, Profile_Record *rec, FILE *out,
                                  int mode, int plastic);
 
-// Back to a fresh process: the switch off. Test fixtures call it.
+// Memory of whole profiles' values (no layouts, holes, mirror or stress points): on, a profile
+// computed before with the same model fields and plastic switch gets the stored values without
+// a new model (the engine keeps the section built last). For a stretch in which the engine's
+// settings stay as they are, e.g. one run of the joint checks; on or off, the memory starts
+// empty. Off at start.
+void Set_Profile_Values_Memory(int on);
+// Profiles held by the memory (tests).
+int Get_Profile_Values_Memory_Size(void);
+
+// Back to a fresh process: the switch and the memory off. Test fixtures call it.
 void Reset_Profile_Section_Values(void);

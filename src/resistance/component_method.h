@@ -30,5 +30,12 @@ int Select_Basic_Components(const Joint_Record *joint, int side, FILE *list, int
 int Print_Component_Needed_Note(FILE *list, int n);
 int Print_Component_Not_Required_Note(FILE *list);
 
+// Memory of the component records' defaults, which no joint value or force enters: on, each is
+// made once and reused until the memory is switched again (on or off, it starts empty). For one
+// run of the joint checks, in which the catalogue, the partial factors and the materials stay.
+// Off at start and after Reset_Component_Defaults_Memory.
+void Set_Component_Defaults_Memory(int on);
+void Reset_Component_Defaults_Memory(void);
+
 // Clears the given beta_j and the values that close a side block.
 void Clear_Joint_Side_Extension(Beam_Side_Data *side);

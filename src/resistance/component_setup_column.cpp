@@ -432,6 +432,29 @@ double Top_Stiffener_Level(const _Component_Call *c) {
 
 } // namespace
 
+namespace {
+
+// The column flange's defaults look the default column up in the profile catalogue and check
+// it: the same record for every load case of a run, so it is made once while the memory is on.
+struct Column_Flange_Defaults_Memory {
+    int on;
+    int made;
+    Column_Flange_Bending_Record record;
+};
+
+Column_Flange_Defaults_Memory flange_defaults;
+
+} // namespace
+
+void Set_Component_Defaults_Memory(int on) {
+    flange_defaults.on = on ? 1 : 0;
+    flange_defaults.made = 0;
+}
+
+void Reset_Component_Defaults_Memory(void) {
+    Set_Component_Defaults_Memory(0);
+}
+
 int _Setup_Gk4(const _Component_Call *c) {
     const Joint_Record *j = c->joint;
     const Joint_Geometry *g = &j->geometry;
@@ -456,7 +479,15 @@ int _Setup_Gk4(const _Component_Call *c) {
     // The record's initialisation keeps the distance-check option its caller set: the bolt
     // distances to the flange's edge, root and stiffeners are reported, the computation goes on.
     r.option_B = 2;
-    Set_Column_Flange_Bending_Defaults(&r);
+    if (flange_defaults.made) {
+        r = flange_defaults.record;
+    } else {
+        Set_Column_Flange_Bending_Defaults(&r);
+        if (flange_defaults.on) {
+            flange_defaults.record = r;
+            flange_defaults.made = 1;
+        }
+    }
     r.column_from_profile = 0;
     r.e1s = 0.0;
     r.n = r.n_g = 0;

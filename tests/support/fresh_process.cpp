@@ -41,6 +41,7 @@
 #include "jointcheck/calc_model.h"
 #include "jointcheck/cut_forces.h"
 #include "jointcheck/splice_check.h"
+#include "resistance/component_method.h"
 #include "resistance/lever_arm.h"
 #include "frame/catalogue.h"
 #include "frame/computation.h"
@@ -239,6 +240,7 @@ void Reset_Process_State(void) {
     Reset_Splice_Check_State();
     // resistance
     Reset_Lever_Arm_Approximation();
+    Reset_Component_Defaults_Memory();
     // fastener
     Reset_Bolt_Group_State();
     // section

@@ -1,0 +1,428 @@
+// A run over many load combinations gives each combination the results a run of that
+// combination alone gives in a fresh process: nothing of one combination (a mirrored model,
+// a failed component, the profiles prepared before) may reach the next. Every field of both
+// sides' results is compared.
+#include "jointcheck/joint_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "environment/application_numbers.h"
+#include "jointcheck/calc_model.h"
+#include "member/profile_section_values.h"
+#include "tests/jointcheck/typified_joint.h"
+#include "tests/support/fresh_process.h"
+#include "tests/support/profile_tables.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+using namespace driver_test;
+
+void Same(const std::string &where, const char *name, double a, double b) {
+    EXPECT_EQ(a, b) << where << name;
+}
+
+void Same(const std::string &where, const char *name, int32_t a, int32_t b) {
+    EXPECT_EQ(a, b) << where << name;
+}
+
+void Same(const std::string &where, const char *name, const Weld &a, const Weld &b) {
+    const std::string at = where + name + ".";
+    Same(at, "kind", a.kind, b.kind);
+    Same(at, "full_penetration", a.full_penetration, b.full_penetration);
+    Same(at, "full_length", a.full_length, b.full_length);
+    const double Weld::*values[] = {&Weld::a, &Weld::e, &Weld::l_w, &Weld::theta, &Weld::d,
+                                    &Weld::l};
+    for (auto v : values)
+        Same(at, "value", a.*v, b.*v);
+}
+
+template <typename T, size_t N>
+void Same(const std::string &where, const char *name, const T (&a)[N], const T (&b)[N]) {
+    for (size_t i = 0; i < N; i++)
+        Same(where + std::to_string(i) + " ", name, a[i], b[i]);
+}
+
+// The profiles as the combination's model had them: dimensions (mirrored or not) and values.
+void Same(const std::string &where, const char *name, const Profile_Record &a,
+          const Profile_Record &b) {
+    const std::string at = where + name + ".";
+#define PROFILE_FIELD(f) Same(at, #f, a.f, b.f)
+    PROFILE_FIELD(type);
+    PROFILE_FIELD(h);
+    PROFILE_FIELD(t_w);
+    PROFILE_FIELD(b_fo);
+    PROFILE_FIELD(t_fo);
+    PROFILE_FIELD(b_fu);
+    PROFILE_FIELD(t_fu);
+    PROFILE_FIELD(a_o);
+    PROFILE_FIELD(a_u);
+    PROFILE_FIELD(d_w);
+    PROFILE_FIELD(c_fo);
+    PROFILE_FIELD(c_fu);
+    PROFILE_FIELD(A_vy);
+    PROFILE_FIELD(A_vz);
+    PROFILE_FIELD(A);
+    PROFILE_FIELD(y_s);
+    PROFILE_FIELD(z_s);
+    PROFILE_FIELD(I_y);
+    PROFILE_FIELD(I_z);
+    PROFILE_FIELD(I_T);
+    PROFILE_FIELD(W_pl_y);
+    PROFILE_FIELD(W_pl_z);
+    PROFILE_FIELD(material.fy);
+    PROFILE_FIELD(material.fu);
+#undef PROFILE_FIELD
+}
+
+void Same(const std::string &where, const char *name, const Beam_Member_Data &a,
+          const Beam_Member_Data &b) {
+    const std::string at = where + name + ".";
+    Same(at, "profile", a.profile, b.profile);
+    Same(at, "joint_profile", a.joint_profile, b.joint_profile);
+    Same(at, "alpha_b", a.alpha_b, b.alpha_b);
+    Same(at, "section_angle", a.section_angle, b.section_angle);
+    Same(at, "d_st", a.d_st, b.d_st);
+}
+
+void Same(const std::string &where, const char *name, const Splice_Result &a,
+          const Splice_Result &b) {
+    const std::string at = where + name + ".";
+#define SPLICE_FIELD(f) Same(at, #f, a.f, b.f)
+    SPLICE_FIELD(M_cut);
+    SPLICE_FIELD(U_sigma_cut);
+    SPLICE_FIELD(U_ct_cut);
+    SPLICE_FIELD(N_fo);
+    SPLICE_FIELD(fo_U_sigma_x);
+    SPLICE_FIELD(fo_U_tau);
+    SPLICE_FIELD(fo_U_sigma_v);
+    SPLICE_FIELD(fo_U_stress_max);
+    SPLICE_FIELD(fo_U_outer_plate);
+    SPLICE_FIELD(fo_U_inner_plates);
+    SPLICE_FIELD(fo_U_bolt_shear);
+    SPLICE_FIELD(fo_U_bearing);
+    SPLICE_FIELD(fo_U_gov);
+    SPLICE_FIELD(N_w);
+    SPLICE_FIELD(M_y_w);
+    SPLICE_FIELD(V_z_w);
+    SPLICE_FIELD(w_U_sigma_x);
+    SPLICE_FIELD(w_U_tau);
+    SPLICE_FIELD(w_U_sigma_v);
+    SPLICE_FIELD(w_U_stress_max);
+    SPLICE_FIELD(w_U_plate);
+    SPLICE_FIELD(w_U_bolt_shear);
+    SPLICE_FIELD(w_U_bearing);
+    SPLICE_FIELD(w_U_gov);
+    SPLICE_FIELD(N_fu);
+    SPLICE_FIELD(fu_U_sigma_x);
+    SPLICE_FIELD(fu_U_tau);
+    SPLICE_FIELD(fu_U_sigma_v);
+    SPLICE_FIELD(fu_U_stress_max);
+    SPLICE_FIELD(fu_U_outer_plate);
+    SPLICE_FIELD(fu_U_inner_plates);
+    SPLICE_FIELD(fu_U_bolt_shear);
+    SPLICE_FIELD(fu_U_bearing);
+    SPLICE_FIELD(fu_U_gov);
+    SPLICE_FIELD(U_sigma_cut_moved);
+    SPLICE_FIELD(U_ct_cut_moved);
+    SPLICE_FIELD(U_beam);
+#undef SPLICE_FIELD
+}
+
+// Every field of a side's results.
+void Same_Side(const std::string &where, const Side_Result &a, const Side_Result &b) {
+#define SIDE_FIELD(f) Same(where, #f, a.f, b.f)
+    SIDE_FIELD(N_d);
+    SIDE_FIELD(M_d);
+    SIDE_FIELD(V_d);
+    SIDE_FIELD(N_c);
+    SIDE_FIELD(M_c);
+    SIDE_FIELD(V_c);
+    SIDE_FIELD(N_c2);
+    SIDE_FIELD(M_c2);
+    SIDE_FIELD(V_c2);
+    SIDE_FIELD(N_d2);
+    SIDE_FIELD(M_d2);
+    SIDE_FIELD(V_d2);
+    SIDE_FIELD(M_d_face);
+    SIDE_FIELD(N_vd);
+    SIDE_FIELD(M_vd);
+    SIDE_FIELD(V_vd);
+    SIDE_FIELD(M_b);
+    SIDE_FIELD(M_b2);
+    SIDE_FIELD(alpha_2);
+    SIDE_FIELD(opp_val_1);
+    SIDE_FIELD(opp_val_2);
+    SIDE_FIELD(opp_val_3);
+    SIDE_FIELD(opp_height);
+    SIDE_FIELD(N_bt);
+    SIDE_FIELD(N_bc);
+    SIDE_FIELD(V_bt);
+    SIDE_FIELD(V_bc);
+    SIDE_FIELD(V_bw);
+    SIDE_FIELD(mirrored);
+    SIDE_FIELD(load_state);
+    SIDE_FIELD(member);
+    SIDE_FIELD(flange_offset_top);
+    SIDE_FIELD(flange_offset_bottom);
+    SIDE_FIELD(edge_dist_top);
+    SIDE_FIELD(edge_dist_bottom);
+    SIDE_FIELD(row_pitch);
+    SIDE_FIELD(row_offset);
+    SIDE_FIELD(welded_flange_values);
+    SIDE_FIELD(row_bolts_shear);
+    SIDE_FIELD(row_bolts);
+    SIDE_FIELD(row_inner);
+    SIDE_FIELD(welds);
+    SIDE_FIELD(rib_flag);
+    SIDE_FIELD(n_rows_tension);
+    SIDE_FIELD(n_shear_rows);
+    SIDE_FIELD(n_rows_t);
+    SIDE_FIELD(h_r);
+    SIDE_FIELD(row_dist);
+    SIDE_FIELD(U_sigma_b);
+    SIDE_FIELD(U_ct_b);
+    SIDE_FIELD(M_c_Rd);
+    SIDE_FIELD(U_sigma_c);
+    SIDE_FIELD(U_ct_c);
+    SIDE_FIELD(M_c_Rd_c);
+    SIDE_FIELD(U_sigma_v);
+    SIDE_FIELD(U_ct_v);
+    SIDE_FIELD(M_c_Rd_v);
+    SIDE_FIELD(V_wp_Rd);
+    SIDE_FIELD(F_c_wc_Rd);
+    SIDE_FIELD(F_c_wc_Rd_2);
+    SIDE_FIELD(b_eff_c_wc);
+    SIDE_FIELD(F_t_wc_Rd);
+    SIDE_FIELD(F_t_wc_Rd_row);
+    SIDE_FIELD(F_t_wc_Rd_group);
+    SIDE_FIELD(b_eff_t_wc);
+    SIDE_FIELD(F_t_fc_Rd);
+    SIDE_FIELD(l_eff_fc);
+    SIDE_FIELD(row_in_column_group);
+    SIDE_FIELD(F_t_fc_Rd_row);
+    SIDE_FIELD(b_eff_t_wc_row);
+    SIDE_FIELD(l_eff_fc_row);
+    SIDE_FIELD(psi_F_fc_row);
+    SIDE_FIELD(m2_fc_row);
+    SIDE_FIELD(m_fc_row);
+    SIDE_FIELD(l_eff_fc_group);
+    SIDE_FIELD(F_t_fc_Rd_group);
+    SIDE_FIELD(column_group_first);
+    SIDE_FIELD(column_group_last);
+    SIDE_FIELD(F_t_ep_Rd);
+    SIDE_FIELD(l_eff_ep);
+    SIDE_FIELD(row_in_plate_group);
+    SIDE_FIELD(F_t_ep_Rd_row);
+    SIDE_FIELD(b_eff_t_wb_row);
+    SIDE_FIELD(l_eff_ep_row);
+    SIDE_FIELD(psi_F_ep_row);
+    SIDE_FIELD(m2_ep_row);
+    SIDE_FIELD(m_ep_row);
+    SIDE_FIELD(row_bolts_flange);
+    SIDE_FIELD(l_eff_ep_group);
+    SIDE_FIELD(F_t_ep_Rd_group);
+    SIDE_FIELD(plate_group_first);
+    SIDE_FIELD(plate_group_last);
+    SIDE_FIELD(F_t_cleat_Rd);
+    SIDE_FIELD(F_c_fb_Rd);
+    SIDE_FIELD(F_c_fb_Rd_2);
+    SIDE_FIELD(F_t_wb_Rd);
+    SIDE_FIELD(F_t_wb_Rd_row);
+    SIDE_FIELD(F_t_wb_Rd_group);
+    SIDE_FIELD(F_plate_t_Rd);
+    SIDE_FIELD(F_plate_c_Rd);
+    SIDE_FIELD(F_t_Rd_bolts);
+    SIDE_FIELD(F_v_Rd_bolts);
+    SIDE_FIELD(F_b_Rd_column_row);
+    SIDE_FIELD(F_b_Rd_beam_rows);
+    SIDE_FIELD(F_b_Rd_row);
+    SIDE_FIELD(F_c_e_Rd);
+    SIDE_FIELD(A_eff_layer);
+    SIDE_FIELD(U_tt);
+    SIDE_FIELD(U_ts);
+    SIDE_FIELD(F_w_Rd_web);
+    SIDE_FIELD(F_w_Rd_tension);
+    SIDE_FIELD(F_w_Rd_compression);
+    SIDE_FIELD(F_c_v_Rd);
+    SIDE_FIELD(F_c_v_Rd_2);
+    SIDE_FIELD(beta_j);
+    SIDE_FIELD(sigma_com_Ed_column);
+    SIDE_FIELD(V_Ed_interaction);
+    SIDE_FIELD(sigma_com_Ed_beam);
+    SIDE_FIELD(beam_section_class);
+    SIDE_FIELD(stiffeners_effective);
+    SIDE_FIELD(beam_web_plate_flag);
+    SIDE_FIELD(F_t_Rd_welded);
+    SIDE_FIELD(F_Rd_welded);
+    SIDE_FIELD(F_c_Rd_bottom);
+    SIDE_FIELD(F_c_Rd_top);
+    SIDE_FIELD(F_tr_Rd);
+    SIDE_FIELD(M_j_Rd);
+    SIDE_FIELD(N_j_t_Rd);
+    SIDE_FIELD(U_MNV);
+    SIDE_FIELD(F_tr_Rd_tension);
+    SIDE_FIELD(F_vr_Rd);
+    SIDE_FIELD(V_j_Rd);
+    SIDE_FIELD(V_j_b_Rd);
+    SIDE_FIELD(U_v);
+    SIDE_FIELD(U_v2);
+    SIDE_FIELD(N_j_c_Rd);
+    SIDE_FIELD(V_wp_Rd_joint);
+    SIDE_FIELD(V_pl_Rd);
+    SIDE_FIELD(V_ep_Rd);
+    SIDE_FIELD(U_wp);
+    SIDE_FIELD(U_pl);
+    SIDE_FIELD(U_ep);
+    SIDE_FIELD(U_sb);
+    SIDE_FIELD(U_ss);
+    SIDE_FIELD(U_Gk);
+    SIDE_FIELD(U_sc);
+    SIDE_FIELD(U_sw);
+    SIDE_FIELD(U);
+    SIDE_FIELD(U_second);
+    SIDE_FIELD(z_c);
+    SIDE_FIELD(z_t);
+    SIDE_FIELD(F_c_sum);
+    SIDE_FIELD(F_t_sum);
+    SIDE_FIELD(S_j);
+    SIDE_FIELD(S_j_ini);
+    SIDE_FIELD(phi_j);
+    SIDE_FIELD(status_flags);
+    SIDE_FIELD(splice);
+    SIDE_FIELD(U_splice);
+    SIDE_FIELD(U_local);
+    SIDE_FIELD(F_vr_Rd_unreduced);
+    SIDE_FIELD(n_rows_active);
+    SIDE_FIELD(any_component_flag);
+    SIDE_FIELD(moment_component_flag);
+#undef SIDE_FIELD
+}
+
+// Forces of one combination at both beams: moments in kNm, forces in kN (N positive in
+// compression at the face kinds). Signs and sizes change from one to the next, so that the
+// model is mirrored and back, rows change between tension and compression and components
+// fail and recover; the zero moment and the large one cross the verdict's branches.
+struct Combination {
+    double M, V, N;    // beam 1
+    double M2, V2, N2; // beam 2 (used where the joint has it)
+};
+
+const Combination Combinations[] = {
+    {60.0, 40.0, 0.0, -30.0, 20.0, 0.0},    {-45.0, 25.0, 0.0, 50.0, 30.0, 0.0},
+    {120.0, 90.0, 0.0, 10.0, 5.0, 0.0},     {-150.0, 10.0, 0.0, -80.0, 60.0, 0.0},
+    {0.0, 60.0, 0.0, 0.0, 40.0, 0.0},       {15.0, -50.0, 0.0, -15.0, -20.0, 0.0},
+    {80.0, 30.0, 40.0, 40.0, 10.0, 20.0},   {-70.0, 20.0, -30.0, 60.0, 25.0, -10.0},
+    {400.0, 200.0, 0.0, -400.0, 150.0, 0.0}, {-5.0, 2.0, 0.0, 5.0, 1.0, 0.0},
+    {0.0, 0.0, 50.0, 0.0, 0.0, -50.0},      {95.0, 70.0, 0.0, 35.0, 15.0, 0.0},
+};
+constexpr int Combination_Count = sizeof Combinations / sizeof Combinations[0];
+
+Load_Record *Active_Array(Load_Table *t) {
+    switch (t->kind) {
+    case LOAD_KIND_NODE:
+        return t->node_loads;
+    case LOAD_KIND_FACE_EC3:
+        return t->face_loads_ec3;
+    default:
+        return t->face_loads_system;
+    }
+}
+
+// The fixture with the given combinations (first, count), the columns' forces of its first one.
+int Read_With_Combinations(const char *fixture, Joint_Record *r, int first, int count) {
+    if (Read_Fixture(fixture, r))
+        return 1;
+    if (r->loads.kind == LOAD_KIND_RESISTANCES_ONLY)
+        return 1;
+    Load_Record base = Active_Array(&r->loads)[0];
+    Resize_Load_Table(&r->loads, count, r->loads.kind);
+    Load_Record *loads = Active_Array(&r->loads);
+    for (int i = 0; i < count; i++) {
+        const Combination &c = Combinations[first + i];
+        Load_Record *l = &loads[i];
+        *l = base;
+        snprintf(l->name, sizeof l->name, "Kombination %d", first + i + 1);
+        l->values[M_b1] = c.M * 1e6;
+        l->values[V_b1] = c.V * 1e3;
+        l->values[N_b1] = c.N * 1e3;
+        l->values[M_b2] = c.M2 * 1e6;
+        l->values[V_b2] = c.V2 * 1e3;
+        l->values[N_b2] = c.N2 * 1e3;
+    }
+    return 0;
+}
+
+class CombinationRuns : public ::testing::TestWithParam<const char *> {
+  protected:
+    void SetUp() override { test_support::Reset_Process_State(); }
+    void TearDown() override {
+        Free_Load_Case_Results(&record);
+        Release_Joint(&record);
+        test_support::Reset_Process_State();
+    }
+    // The cover-plate splice is checked by its own program of the family.
+    void Program_Of(const char *fixture) {
+        if (std::string(fixture).find("cover_plate") != std::string::npos)
+            program.emplace("YRD_APPLICATION_NUMBER",
+                            std::to_string(Cover_Plate_Application_Number));
+    }
+    test_files::Shipped_Profile_Tables tables;
+    std::optional<test_files::Environment_Variable> program;
+    Joint_Record record = {};
+};
+
+TEST_P(CombinationRuns, EachCombinationAsIfAlone) {
+    const char *fixture = GetParam();
+    Program_Of(fixture);
+    ASSERT_EQ(0, Read_With_Combinations(fixture, &record, 0, Combination_Count));
+    record.options.result_detail = 3;
+    Run_Joint_Checks(&record, nullptr);
+    ASSERT_EQ(Combination_Count, record.loads.count);
+    std::vector<Load_Case_Result> together(record.results, record.results + Combination_Count);
+    int computed = 0;
+    for (int lc = 0; lc < Combination_Count; lc++)
+        if (together[lc].side[0].U > 0.001 || together[lc].side[1].U > 0.001 ||
+            together[lc].side[0].U_splice > 0.001 || together[lc].side[1].U_splice > 0.001)
+            computed++;
+    // Most combinations are verified: the comparison is not one of empty results.
+    EXPECT_GE(computed, Combination_Count / 2) << fixture;
+    Free_Load_Case_Results(&record);
+    Release_Joint(&record);
+
+    for (int lc = 0; lc < Combination_Count; lc++) {
+        test_support::Reset_Process_State();
+        Joint_Record alone = {};
+        ASSERT_EQ(0, Read_With_Combinations(fixture, &alone, lc, 1));
+        alone.options.result_detail = 3;
+        Run_Joint_Checks(&alone, nullptr);
+        const std::string where =
+            std::string(fixture) + ", combination " + std::to_string(lc + 1) + ": ";
+        EXPECT_EQ(together[lc].U_max, alone.results[0].U_max) << where;
+        EXPECT_EQ(together[lc].flags, alone.results[0].flags) << where;
+        for (int s = 0; s < 2; s++)
+            Same_Side(where + (s ? "left " : "right "), together[lc].side[s],
+                      alone.results[0].side[s]);
+        Free_Load_Case_Results(&alone);
+        Release_Joint(&alone);
+    }
+}
+
+// The memory of profile values lives for one run only.
+TEST_P(CombinationRuns, RunLeavesNoProfileValuesBehind) {
+    Program_Of(GetParam());
+    ASSERT_EQ(0, Read_With_Combinations(GetParam(), &record, 0, 3));
+    Run_Joint_Checks(&record, nullptr);
+    EXPECT_EQ(0, Get_Profile_Values_Memory_Size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, CombinationRuns,
+                         ::testing::Values("ih11_example.joint", "ih31_no_stiffeners.joint",
+                                           "ih21_beam_splice.joint",
+                                           "cover_plate_splice_heb260.joint"));
+
+} // namespace
