@@ -391,9 +391,10 @@ TEST_F(FrameCorner, CalculationModelDrawings) {
     struct Case {
         int sketches;
         double scale;
-        int labels; // "Maßstab 1:20.0"
+        int labels;  // "Maßstab 1:20.0"
+        int columns; // elevations with the column's name: the joint's and the model's
     };
-    const Case cases[] = {{1, 20.0, 3}, {0, 20.0, 1}, {1, 0.0, 0}};
+    const Case cases[] = {{1, 20.0, 3, 2}, {0, 20.0, 1, 1}, {1, 0.0, 0, 2}};
     for (const Case &c : cases) {
         Free_Load_Case_Results(&record);
         Release_Joint(&record);
@@ -404,6 +405,8 @@ TEST_F(FrameCorner, CalculationModelDrawings) {
         record.options.graphics_scale = c.scale;
         const std::string list = Run();
         EXPECT_EQ(c.labels, Count(list, "Maßstab 1:20.0"))
+            << "sketches " << c.sketches << " scale " << c.scale;
+        EXPECT_EQ(c.columns, Count(list, "«HE300B»"))
             << "sketches " << c.sketches << " scale " << c.scale;
         Expect_Finite_List(list);
     }
