@@ -541,3 +541,43 @@ TEST_F(FrameCorner, RefusedSecondModelFailsEveryLoadCase) {
 }
 
 } // namespace
+namespace {
+
+// Column heads: the model line of the variant; two beams are computed side by side, no
+// second model.
+TEST_F(FrameCorner, ColumnHeadsDescribeTheirModel) {
+    const std::string p = Oli_Line_Prefix;
+    struct Case {
+        int variant, sides;
+        std::string model;
+    };
+    const Case cases[] = {
+        {1, JOINT_SIDE_BOTH, p + "╬HBerechnungsmodell\n"},
+        {2, JOINT_SIDE_RIGHT, p + "╬HBerechnungsmodell:╬r vertikaler Stützen-Träger-Anschluss\n"}};
+    for (const Case &c : cases) {
+        Free_Load_Case_Results(&record);
+        Release_Joint(&record);
+        record = {};
+        Build_Typified_Joint(&record, Entry_9(), JOINT_KIND_BEAM_TO_COLUMN, 0, 6, 0);
+        Joint_Geometry *g = &record.geometry;
+        g->kind = JOINT_KIND_CORNER_HEAD;
+        g->corner_variant = c.variant;
+        g->sides = c.sides;
+        Copy_Beam_Side_Data(&g->side[0], &g->side[1]);
+        Check_Joint_Data(g, 0, nullptr, 0, 0);
+        Set_Corner_Loads(&record);
+        // The end plates carry no axial force.
+        for (int i = 0; i < 2; i++)
+            record.loads.face_loads_ec3[i].values[N_b2] = 0.0;
+        record.options.result_detail = 1;
+        const std::string list = Run();
+        EXPECT_EQ(1, Count(list, c.model)) << c.variant;
+        EXPECT_EQ(1, Count(list, "Berechnungsmodell")) << c.variant;
+        EXPECT_EQ(0, record.check_failed) << c.variant;
+        EXPECT_GT(record.U_gov, 0.001) << c.variant;
+        EXPECT_EQ(0.0, record.results[0].side[0].U_second) << c.variant;
+        Expect_Finite_List(list);
+    }
+}
+
+} // namespace
