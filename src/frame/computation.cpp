@@ -328,7 +328,7 @@ static Joint_Record Position_Joint;
 
 // The smaller of the joint's two shear resistances; one that was not computed (0) does
 // not count.
-static double _Joint_Shear_Resistance(const Side_Result *side) {
+static double _Joint_Shear_Resistance(const Side_Summary *side) {
     const double a = side->V_j_Rd, b = side->V_pl_Rd;
     if (a > 0.001 && b > 0.001)
         return std::min(a, b);
@@ -340,7 +340,7 @@ void _Take_Joint_Results(Typified_Connection *record, const Joint_Record *joint)
     if (!joint->results)
         return;
     if (!joint->switch_8) {
-        const Side_Result *first = &joint->results[0].side[0];
+        const Side_Summary *first = &joint->results[0].side[0];
         record->S_j_ini = first->S_j_ini * 1e-9;
         record->M_j1_Rd = first->M_j_Rd * 1e-6;
         record->V_j_Rd = _Joint_Shear_Resistance(first) * 1e-3;
@@ -355,7 +355,7 @@ void _Take_Joint_Results(Typified_Connection *record, const Joint_Record *joint)
     record->governing_combination = joint->governing_case;
     const int count = std::min(record->result_count, joint->loads.count);
     for (int i = 0; i < count; ++i) {
-        const Side_Result *s = &joint->results[i].side[0];
+        const Side_Summary *s = &joint->results[i].side[0];
         Combination_Result *r = &record->results[i];
         r->u_beam_section = s->U_sigma_b;
         r->u_beam_ct = s->U_ct_b;

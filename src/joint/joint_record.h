@@ -13,7 +13,7 @@
 #include "oli/output_options.h"
 #include "profile/profile_record.h"
 
-struct Load_Case_Result;
+struct Load_Case_Summary;
 
 // Most bolt rows of a beam side.
 enum { JOINT_MAX_BOLT_ROWS = 20 };
@@ -202,7 +202,7 @@ struct Joint_Record {
     Joint_Geometry geometry; // 30
     Load_Table loads;        // 31
     Output_Options options;  // 32
-    Load_Case_Result *results; // 33: owned by the joint checks
+    Load_Case_Summary *results; // 33: owned by the joint checks, one per load combination
     // Results handed back by the joint checks (never written to the text form).
     double U_gov;             // governing utilisation over all load cases; 0 not determined
     double S_j_min[2];        // minimum secant stiffness, right then left side, Nmm/rad

@@ -1,6 +1,6 @@
 // The joint checks never compute on the caller's record: they copy it into a static
-// calculation copy whose results array receives every value of a run; at the end the
-// values the caller reads are copied back into the caller's own array.
+// calculation copy. Each load combination is computed in one work record, and what later steps
+// read of it goes into the copy's summaries array, which the caller is handed at the end.
 #include "jointcheck/calc_model.h"
 
 #include <initializer_list>
@@ -13,6 +13,7 @@
 
 Joint_Record Joint_Check_Copy;
 Joint_Record Joint_Check_Copy_Second;
+Load_Case_Result Joint_Check_Work;
 
 void Free_Load_Case_Results(Joint_Record *record) {
     if (!record)
@@ -34,18 +35,18 @@ void Reset_Joint_Result_Fields(Joint_Record *record) {
     }
 }
 
-Load_Case_Result *Renew_Load_Case_Results(Joint_Record *record) {
+Load_Case_Summary *Renew_Load_Case_Results(Joint_Record *record) {
     Free_Load_Case_Results(record);
     if (record->loads.count < 1)
         record->loads.count = 1;
-    record->results = static_cast<Load_Case_Result *>(
+    record->results = static_cast<Load_Case_Summary *>(
         Check_Allocation(Mem_Calloc(__FILE__, __LINE__, "load case results",
-                                    (size_t)record->loads.count, sizeof(Load_Case_Result))));
+                                    (size_t)record->loads.count, sizeof(Load_Case_Summary))));
     Reset_Joint_Result_Fields(record);
     return record->results;
 }
 
-Load_Case_Result *Copy_Joint_Record_For_Checks(const Joint_Record *source, Joint_Record *target) {
+Load_Case_Summary *Copy_Joint_Record_For_Checks(const Joint_Record *source, Joint_Record *target) {
     if (!source || !target || source == target)
         return target ? target->results : nullptr;
     Init_Joint(target);
@@ -84,52 +85,7 @@ Load_Case_Result *Copy_Joint_Record_For_Checks(const Joint_Record *source, Joint
     return Renew_Load_Case_Results(target);
 }
 
-namespace {
-
-void Hand_Back_Side(const Side_Result *s, Side_Result *t) {
-    t->U_sigma_b = s->U_sigma_b;
-    t->U_ct_b = s->U_ct_b;
-    t->M_c_Rd = s->M_c_Rd;
-    t->U_sigma_c = s->U_sigma_c;
-    t->U_ct_c = s->U_ct_c;
-    t->M_c_Rd_c = s->M_c_Rd_c;
-    t->U_sigma_v = s->U_sigma_v;
-    t->U_ct_v = s->U_ct_v;
-    t->M_c_Rd_v = s->M_c_Rd_v;
-    t->U_tt = s->U_tt;
-    t->U_ts = s->U_ts;
-    t->M_j_Rd = s->M_j_Rd;
-    t->N_j_t_Rd = s->N_j_t_Rd;
-    t->U_MNV = s->U_MNV;
-    t->U_v = s->U_v;
-    t->U_v2 = s->U_v2;
-    t->N_j_c_Rd = s->N_j_c_Rd;
-    // The end plate's shear resistance limits the joint's when it was computed.
-    t->V_j_Rd = s->V_ep_Rd > 0.001 && s->V_ep_Rd < s->V_j_Rd ? s->V_ep_Rd : s->V_j_Rd;
-    t->V_pl_Rd = s->V_pl_Rd;
-    t->U_wp = s->U_wp;
-    t->U_pl = s->U_pl;
-    t->U_ep = s->U_ep;
-    t->U_sb = s->U_sb;
-    t->U_ss = s->U_ss;
-    t->U_Gk = s->U_Gk;
-    t->U_sc = s->U_sc;
-    t->U_sw = s->U_sw;
-    t->U = s->U;
-    t->U_second = s->U_second;
-    t->S_j = s->S_j;
-    t->S_j_ini = s->S_j_ini;
-    t->phi_j = s->phi_j;
-    t->status_flags = s->status_flags;
-    // The whole splice area: its fields are not laid out as the caller's indices expect.
-    t->splice = s->splice;
-    t->U_splice = s->U_splice;
-    t->U_local = s->U_local;
-}
-
-} // namespace
-
-void Hand_Back_Joint_Results(const Joint_Record *copy, Joint_Record *caller) {
+void Hand_Back_Joint_Results(Joint_Record *copy, Joint_Record *caller) {
     if (!copy || !caller || copy == caller)
         return;
     caller->governing_case = copy->governing_case;
@@ -140,17 +96,11 @@ void Hand_Back_Joint_Results(const Joint_Record *copy, Joint_Record *caller) {
         caller->S_j_ini_at_min[s] = copy->S_j_ini_at_min[s];
         caller->phi_j_at_min[s] = copy->phi_j_at_min[s];
     }
-    if (!copy->results || !caller->results)
+    if (!copy->results)
         return;
-    const int count =
-        copy->loads.count < caller->loads.count ? copy->loads.count : caller->loads.count;
-    for (int lc = 0; lc < count; lc++) {
-        const Load_Case_Result *from = &copy->results[lc];
-        Load_Case_Result *to = &caller->results[lc];
-        to->U_max = from->U_max;
-        for (int s = 0; s < 2; s++)
-            Hand_Back_Side(&from->side[s], &to->side[s]);
-    }
+    Free_Load_Case_Results(caller);
+    caller->results = copy->results;
+    copy->results = nullptr;
 }
 
 // The resistance checks by components (row 12) switched on or off for a computation.
@@ -167,6 +117,7 @@ double Get_Splice_Offset(const Joint_Geometry *g) {
 }
 
 void Reset_Calc_Model(void) {
+    Joint_Check_Work = Load_Case_Result{};
     for (Joint_Record *r : {&Joint_Check_Copy, &Joint_Check_Copy_Second}) {
         Free_Load_Case_Results(r);
         Release_Joint(r);

@@ -78,6 +78,12 @@ void Set_Splice_End_Plate(Beam_Side_Data *s) {
 
 } // namespace
 
+Load_Case_Result Joint_Check_Work_Second;
+
+void Reset_Frame_Corner_Model(void) {
+    Joint_Check_Work_Second = Load_Case_Result{};
+}
+
 void Set_Corner_Model(const Joint_Record *copy, Corner_Model *m) {
     *m = {};
     const Joint_Geometry *g = &copy->geometry;
@@ -248,10 +254,12 @@ void Fold_Second_Model(const Joint_Record *copy, Load_Case_Result *first,
 }
 
 void Take_Over_Column_Sections(Joint_Record *copy, const Joint_Record *second) {
+    if (!copy->results || !second->results)
+        return;
     const int side = copy->geometry.sides == JOINT_SIDE_LEFT ? 1 : 0;
     for (int lc = 0; lc < copy->loads.count && lc < second->loads.count; lc++) {
-        Side_Result *to = &copy->results[lc].side[side];
-        const Side_Result *from = &second->results[lc].side[0];
+        Side_Summary *to = &copy->results[lc].side[side];
+        const Side_Summary *from = &second->results[lc].side[0];
         to->U_sigma_c = from->U_sigma_b;
         to->U_ct_c = from->U_ct_b;
         to->M_c_Rd_c = from->M_c_Rd;
@@ -259,10 +267,12 @@ void Take_Over_Column_Sections(Joint_Record *copy, const Joint_Record *second) {
 }
 
 void Take_Over_Column_Stiffness(Joint_Record *copy, const Joint_Record *second) {
+    if (!copy->results || !second->results)
+        return;
     const int side = copy->geometry.sides == JOINT_SIDE_LEFT ? 1 : 0;
     for (int lc = 0; lc < copy->loads.count && lc < second->loads.count; lc++) {
-        Side_Result *to = &copy->results[lc].side[side];
-        const Side_Result *from = &second->results[lc].side[0];
+        Side_Summary *to = &copy->results[lc].side[side];
+        const Side_Summary *from = &second->results[lc].side[0];
         // The softer half governs; a stiffness that cannot be computed stays in.
         if (to->S_j < -0.001)
             continue;

@@ -27,6 +27,11 @@ struct Corner_Model {
     int local_loads; // the intermediate plate is checked between the two models
 };
 
+// The work record of the second model's load case being computed.
+extern Load_Case_Result Joint_Check_Work_Second;
+// Clears that work record: a fresh-process state.
+void Reset_Frame_Corner_Model(void);
+
 // The flags of copy's kind and variant; m->active 0 for the other joint kinds.
 void Set_Corner_Model(const Joint_Record *copy, Corner_Model *m);
 // Clears, in every load record of the three arrays, the member ends the variant does not use.
@@ -50,12 +55,14 @@ void Write_Calculation_Model(const Joint_Record *copy, const Corner_Model *m,
 // second model for every load case. Returns 0, or 1 when its data check refused it.
 int Build_Second_Model(const Joint_Record *copy, const Corner_Model *m, Joint_Record *second);
 
-// Folds the second model's governing utilisation of one load case into first's U_max and
-// into U_second of each side present in copy. -1 stays sticky as everywhere.
+// Folds the second model's governing utilisation of one load case (its work record) into the
+// joint's work record first: its U_max and U_second of each side present in copy. -1 stays
+// sticky as everywhere.
 void Fold_Second_Model(const Joint_Record *copy, Load_Case_Result *first,
                        const Load_Case_Result *second);
 
-// Diagonal corner: the column's section values of each load case, and the column's
-// minimum stiffness where it is the smaller (or cannot be computed), go into copy.
+// Diagonal corner, on the load cases' summaries: the column's section values of each load
+// case, and the column's stiffness where it is the smaller (or cannot be computed), go into
+// copy.
 void Take_Over_Column_Sections(Joint_Record *copy, const Joint_Record *second);
 void Take_Over_Column_Stiffness(Joint_Record *copy, const Joint_Record *second);

@@ -150,7 +150,11 @@ void Prepare_Records(Run_State *st) {
     Check_Joint_Data(rg, rg->kind == JOINT_KIND_FRAME_CORNER && rg->corner_variant == 2, nullptr, 0,
                      0);
 
-    Renew_Load_Case_Results(r);
+    // The caller is handed the calculation copy's results array at the end: one array only.
+    Free_Load_Case_Results(r);
+    if (r->loads.count < 1)
+        r->loads.count = 1;
+    Reset_Joint_Result_Fields(r);
     Copy_Joint_Record_For_Checks(r, &Joint_Check_Copy);
     Joint_Record *c = &Joint_Check_Copy;
     Joint_Geometry *g = &c->geometry;
@@ -344,11 +348,11 @@ void Note_Failed_Case(Run_State *st, int lc) {
 }
 
 // D.3 for one load case on model c (the calculation copy, or the second model of a frame
-// corner with joint_kind 0); stream null computes silently. Returns 1 when the case failed.
-int Run_Model_Sides(Run_State *st, Joint_Record *c, int joint_kind, int lc, FILE *stream,
-                    int detail) {
+// corner with joint_kind 0) into its work record result, from its prepared sides on; stream
+// null computes silently. Returns 1 when the case failed.
+int Run_Model_Sides(Run_State *st, Joint_Record *c, int joint_kind, int lc,
+                    Load_Case_Result *result, FILE *stream, int detail) {
     Joint_Geometry *g = &c->geometry;
-    Load_Case_Result *result = &c->results[lc];
     const int two_sides = g->sides == 2;
     int failed = 0;
 
@@ -474,11 +478,11 @@ void Close_Model_Chapter(FILE *stream, const char *heading) {
     Chapter_Level--;
 }
 
-// The second model of a frame corner for one load case, the intermediate plate between the
-// two models and the fold into the joint's results. Returns 1 when the case failed.
-int Run_Second_Model(Run_State *st, int lc, FILE *stream, int detail) {
+// The second model of a frame corner for one load case (in a work record of its own), the
+// intermediate plate between the two models and the fold into the joint's work record first.
+// Returns 1 when the case failed.
+int Run_Second_Model(Run_State *st, int lc, Load_Case_Result *first, FILE *stream, int detail) {
     Joint_Record *second = &Joint_Check_Copy_Second;
-    Load_Case_Result *first = &st->copy->results[lc];
     if (st->second_model < 0) {
         // Refused data: this model cannot be computed, and so neither can the joint.
         Load_Case_Result refused = {};
@@ -486,30 +490,43 @@ int Run_Second_Model(Run_State *st, int lc, FILE *stream, int detail) {
         Fold_Second_Model(st->copy, first, &refused);
         return 1;
     }
+    Load_Case_Result *work = &Joint_Check_Work_Second;
+    *work = Load_Case_Result{};
+    Prepare_Side_Load_Case(second, lc, work);
     const char *heading = Get_Second_Model_Heading(st->copy, &st->corner);
     Open_Model_Chapter(stream, heading);
-    int failed = Run_Model_Sides(st, second, 0, lc, stream, detail);
+    int failed = Run_Model_Sides(st, second, 0, lc, work, stream, detail);
     Close_Model_Chapter(stream, heading);
     if (st->corner.local_loads && st->checks_active && second->loaded_case_count >= 1)
-        Check_Local_Loads(st->copy, first, &second->results[lc], stream, detail);
-    Fold_Second_Model(st->copy, first, &second->results[lc]);
-    if (second->results[lc].U_max < -0.001)
+        Check_Local_Loads(st->copy, first, work, stream, detail);
+    Fold_Second_Model(st->copy, first, work);
+    if (work->U_max < -0.001)
         failed = 1;
+    if (second->results)
+        Summarise_Load_Case(work, &second->results[lc]);
     return failed;
 }
 
 // D.3 to D.5 for one load case; stream null computes silently.
 void Run_Load_Case(Run_State *st, int lc, FILE *stream, int detail) {
+    Joint_Record *c = st->copy;
+    // The combination is computed in the work record, from its prepared sides on.
+    Load_Case_Result *result = &Joint_Check_Work;
+    *result = Load_Case_Result{};
+    Prepare_Side_Load_Case(c, lc, result);
     const char *own = Get_First_Model_Heading(&st->corner);
     Open_Model_Chapter(stream, own);
-    int failed = Run_Model_Sides(st, st->copy, st->record->geometry.kind, lc, stream, detail);
+    int failed = Run_Model_Sides(st, c, st->record->geometry.kind, lc, result, stream, detail);
     Close_Model_Chapter(stream, own);
-    if (st->second_model != 0 && Run_Second_Model(st, lc, stream, detail))
+    if (st->second_model != 0 && Run_Second_Model(st, lc, result, stream, detail))
         failed = 1;
     if (failed) {
         Note_Failed_Case(st, lc);
         st->load_failed = 1;
     }
+    // A case printed in detail after the hand-back is computed again only for the list.
+    if (c->results)
+        Summarise_Load_Case(result, &c->results[lc]);
     if (stream) {
         Close_Oli_Paragraph(stream);
         OLI_setBookmark(stream, 17, nullptr);
@@ -638,10 +655,10 @@ void _Find_Governing(Joint_Record *c) {
         return;
     double running = 0.0;
     for (int lc = 0; lc < c->loads.count; lc++) {
-        const Load_Case_Result *r = &c->results[lc];
+        const Load_Case_Summary *r = &c->results[lc];
         bool stop = false;
         for (int s = 0; s < 2 && !stop; s++) {
-            const Side_Result *side = &r->side[s];
+            const Side_Summary *side = &r->side[s];
             const double values[4] = {side->U, side->U_second, side->U_local, side->U_splice};
             for (double v : values) {
                 if (v < -0.001) {
@@ -670,7 +687,7 @@ void _Find_Minimum_Stiffness(Joint_Record *c) {
         double minimum = 0.0, initial = 0.0, phi = 0.0;
         bool found = false;
         for (int lc = 0; lc < c->loads.count; lc++) {
-            const Side_Result *r = &c->results[lc].side[s];
+            const Side_Summary *r = &c->results[lc].side[s];
             if (r->S_j < -0.001) {
                 minimum = r->S_j;
                 initial = r->S_j_ini;
@@ -818,12 +835,8 @@ static void _Run_Checks(Joint_Record *record, FILE *list) {
         st.input_rejected = 1;
     } else {
         // D: the load cases.
-        Prepare_Side_Load_Cases(c);
-        if (st.corner.second != CORNER_SECOND_NONE) {
+        if (st.corner.second != CORNER_SECOND_NONE)
             st.second_model = Build_Second_Model(c, &st.corner, &Joint_Check_Copy_Second) ? -1 : 1;
-            if (st.second_model > 0)
-                Prepare_Side_Load_Cases(&Joint_Check_Copy_Second);
-        }
         Write_Calculation_Model(c, &st.corner,
                                 st.second_model > 0 ? &Joint_Check_Copy_Second : nullptr, list,
                                 &st.drawing_scale);

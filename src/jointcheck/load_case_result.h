@@ -1,7 +1,8 @@
-// Results of the joint checks: one Load_Case_Result per load combination, holding a
-// Side_Result block per joint side (right, then left) and the combination's governing
-// utilisation. Every step of a side's computation writes its values into its block;
-// utilisations are folded into the side's U and the combination's U_max by one rule.
+// Results of the joint checks: the Load_Case_Result of the load combination being computed,
+// holding a Side_Result block per joint side (right, then left) and the combination's governing
+// utilisation, and per combination a Load_Case_Summary of what later steps read. Every step of
+// a side's computation writes its values into its block; utilisations are folded into the
+// side's U and the combination's U_max by one rule.
 #pragma once
 #include <cstdint>
 
@@ -151,6 +152,39 @@ struct Load_Case_Result {
     double U_max;        // governing utilisation of the combination; -1.0 = not computable
     int32_t flags;       // OR of the sides' flags: method not applicable
 };
+
+// What the steps after a combination read of one side's results: the results tables, the final
+// result's scans and the hand-back to the caller. Values as in Side_Result, except V_j_Rd: the
+// handed-back value, limited by the end plate's shear resistance where that was computed.
+struct Side_Summary {
+    double U_sigma_b, U_ct_b, M_c_Rd;
+    double U_sigma_c, U_ct_c, M_c_Rd_c;
+    double U_sigma_v, U_ct_v, M_c_Rd_v;
+    double U_tt, U_ts;
+    double M_j_Rd, N_j_t_Rd, U_MNV;
+    double U_v, U_v2;
+    double N_j_c_Rd;
+    double V_j_Rd, V_pl_Rd;
+    double U_wp, U_pl, U_ep, U_sb, U_ss, U_Gk, U_sc, U_sw;
+    double U, U_second;
+    double S_j, S_j_ini; // Nmm/rad
+    double phi_j;        // rad
+    int32_t status_flags;
+    Splice_Result splice;
+    double U_splice;
+    double U_local;
+};
+
+// One load combination's summary: a few hundred bytes where its work record has many kB, so that
+// ten thousand combinations fit in little memory.
+struct Load_Case_Summary {
+    Side_Summary side[2]; // right, left
+    double U_max;
+    int32_t flags;
+};
+
+// The summary of a computed combination.
+void Summarise_Load_Case(const Load_Case_Result *work, Load_Case_Summary *summary);
 
 // Folds a new utilisation into a governing value: a value below -0.001 (not computable)
 // is taken at once and then stays; otherwise the larger value wins.

@@ -23,7 +23,7 @@ int Side_Present(const Joint_Geometry *g, int side) {
 
 // The utilisation columns before U, in table order.
 struct Column {
-    double Side_Result::*field;
+    double Side_Summary::*field;
     const char *header;
     const char *legend;
 };
@@ -31,27 +31,27 @@ struct Column {
 enum { STRESS_COLUMNS = 3, UTILISATION_COLUMNS = 14 };
 
 const Column Columns[UTILISATION_COLUMNS] = {
-    {&Side_Result::U_sigma_b, "  U╬\\╠,b╬r  ", "U╬\\╠,b╬r: Spannungsausnutzung am Träger"},
-    {&Side_Result::U_sigma_c, "  U╬\\╠,c╬r  ", "U╬\\╠,c╬r: Spannungsausnutzung an der Stütze"},
-    {&Side_Result::U_sigma_v, "  U╬\\╠,v╬r  ",
+    {&Side_Summary::U_sigma_b, "  U╬\\╠,b╬r  ", "U╬\\╠,b╬r: Spannungsausnutzung am Träger"},
+    {&Side_Summary::U_sigma_c, "  U╬\\╠,c╬r  ", "U╬\\╠,c╬r: Spannungsausnutzung an der Stütze"},
+    {&Side_Summary::U_sigma_v, "  U╬\\╠,v╬r  ",
      "U╬\\╠,v╬r: Spannungsausnutzung am Träger (Voutenanschnitt)"},
-    {&Side_Result::U_MNV, "  U╬\\m╬r    ", "U╬\\m╬r: Ausnutzung aus Biegung"},
-    {&Side_Result::U_v, "  U╬\\v╬r    ", "U╬\\v╬r: Ausnutzung aus Abscheren/Lochleibung"},
-    {&Side_Result::U_v2, "  U╬\\v2╬r   ",
+    {&Side_Summary::U_MNV, "  U╬\\m╬r    ", "U╬\\m╬r: Ausnutzung aus Biegung"},
+    {&Side_Summary::U_v, "  U╬\\v╬r    ", "U╬\\v╬r: Ausnutzung aus Abscheren/Lochleibung"},
+    {&Side_Summary::U_v2, "  U╬\\v2╬r   ",
      "U╬\\v2╬r: Ausnutzung aus Abscheren/Lochleibung (Winkelschenkel 2)"},
-    {&Side_Result::U_wp, "  U╬\\wp╬r   ", "U╬\\wp╬r: Ausnutzung aus Schub im Stützensteg"},
-    {&Side_Result::U_pl, "  U╬\\pl╬r   ", "U╬\\pl╬r: Ausnutzung aus Schub (plastisch)"},
-    {&Side_Result::U_ep, "  U╬\\ep╬r   ", "U╬\\ep╬r: Ausnutzung aus Schub im Stirnblech"},
-    {&Side_Result::U_sb, "  U╬\\sb╬r   ", "U╬\\sb╬r: Ausnutzung aus Schweißnaht"},
-    {&Side_Result::U_ss, "  U╬\\ss╬r   ", "U╬\\ss╬r: Ausnutzung aus Steifen/Rippen"},
-    {&Side_Result::U_Gk, "  U╬\\Gk╬r   ", "U╬\\Gk╬r: Ausnutzung aus Teilschnittgrößen"},
-    {&Side_Result::U_sc, "  U╬\\sc╬r   ", "U╬\\sc╬r: Ausnutzung aus Beulen"},
-    {&Side_Result::U_sw, "  U╬\\sw╬r   ", "U╬\\sw╬r: Ausnutzung aus Schubfeld"},
+    {&Side_Summary::U_wp, "  U╬\\wp╬r   ", "U╬\\wp╬r: Ausnutzung aus Schub im Stützensteg"},
+    {&Side_Summary::U_pl, "  U╬\\pl╬r   ", "U╬\\pl╬r: Ausnutzung aus Schub (plastisch)"},
+    {&Side_Summary::U_ep, "  U╬\\ep╬r   ", "U╬\\ep╬r: Ausnutzung aus Schub im Stirnblech"},
+    {&Side_Summary::U_sb, "  U╬\\sb╬r   ", "U╬\\sb╬r: Ausnutzung aus Schweißnaht"},
+    {&Side_Summary::U_ss, "  U╬\\ss╬r   ", "U╬\\ss╬r: Ausnutzung aus Steifen/Rippen"},
+    {&Side_Summary::U_Gk, "  U╬\\Gk╬r   ", "U╬\\Gk╬r: Ausnutzung aus Teilschnittgrößen"},
+    {&Side_Summary::U_sc, "  U╬\\sc╬r   ", "U╬\\sc╬r: Ausnutzung aus Beulen"},
+    {&Side_Summary::U_sw, "  U╬\\sw╬r   ", "U╬\\sw╬r: Ausnutzung aus Schubfeld"},
 };
 
 const Column Layer_Columns[2] = {
-    {&Side_Result::U_tt, "  U╬\\tt╬r   ", "U╬\\tt╬r: Auslastung der thermischen Trennschicht"},
-    {&Side_Result::U_ts, "  U╬\\ts╬r   ", "U╬\\ts╬r: Auslastung der Schrauben (Trennschicht)"},
+    {&Side_Summary::U_tt, "  U╬\\tt╬r   ", "U╬\\tt╬r: Auslastung der thermischen Trennschicht"},
+    {&Side_Summary::U_ts, "  U╬\\ts╬r   ", "U╬\\ts╬r: Auslastung der Schrauben (Trennschicht)"},
 };
 
 const char *Stiffness_Header = "   S╬\\j,ini╬r  S╬\\j╬r      ┌╬\\j╬r   ";
@@ -65,7 +65,7 @@ void Write_Stiffness_Value(FILE *list, double value) {
         fprintf(list, "%7.1lf ", value * 1e-9);
 }
 
-void Write_Stiffness_Group(FILE *list, const Side_Result *s) {
+void Write_Stiffness_Group(FILE *list, const Side_Summary *s) {
     if (s->S_j_ini < 0.1) {
         fprintf(list, "    ---     ---     --- ");
         return;
@@ -110,13 +110,13 @@ void Write_Table_End(FILE *list) {
 void Print_Side_Table(const Joint_Record *joint, FILE *list, int side, const char *title) {
     const Joint_Geometry *g = &joint->geometry;
     const int count = joint->loads.count;
-    const Load_Case_Result *results = joint->results;
+    const Load_Case_Summary *results = joint->results;
     const int two_sides = g->sides == 2;
 
     int present[UTILISATION_COLUMNS] = {}, layer[2] = {}, stiffness = 0;
     double maximum = 0.0;
     for (int i = 0; i < count; i++) {
-        const Side_Result *s = &results[i].side[side];
+        const Side_Summary *s = &results[i].side[side];
         for (int c = 0; c < UTILISATION_COLUMNS; c++)
             if (s->*Columns[c].field > 0.001)
                 present[c] = 1;
@@ -189,7 +189,7 @@ void Print_Side_Table(const Joint_Record *joint, FILE *list, int side, const cha
     fputs("\n", list);
 
     for (int i = 0; i < count; i++) {
-        const Side_Result *s = &results[i].side[side];
+        const Side_Summary *s = &results[i].side[side];
         fprintf(list, " %-4d", i + 1);
         for (int c = 0; c < UTILISATION_COLUMNS; c++)
             if (present[c])
@@ -260,7 +260,7 @@ void Print_Stiffness_Table(const Joint_Record *joint, FILE *list) {
     if (g->sides != 2)
         return;
     const int count = joint->loads.count;
-    const Load_Case_Result *results = joint->results;
+    const Load_Case_Summary *results = joint->results;
     int r = 0, l = 0, j = 0;
     double maximum = 0.0;
     for (int i = 0; i < count; i++) {

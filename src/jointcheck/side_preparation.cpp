@@ -263,14 +263,14 @@ void Prepare_Side_Load_Case(Joint_Record *joint, int lc, Load_Case_Result *resul
         Prepare_Case(joint, s, lc, result, nullptr);
 }
 
-int Prepare_Side_Load_Cases(Joint_Record *joint) {
-    if (!joint || !joint->results)
+int Prepare_Side_Load_Cases(Joint_Record *joint, Load_Case_Result *results) {
+    if (!joint || !results)
         return 0;
     const int sides = joint->geometry.sides;
     for (int s = sides == JOINT_SIDE_LEFT ? 1 : 0; s <= (sides == JOINT_SIDE_RIGHT ? 0 : 1); s++) {
         Side_Cache cache;
         for (int lc = 0; lc < joint->loads.count; lc++)
-            Prepare_Case(joint, s, lc, &joint->results[lc], &cache);
+            Prepare_Case(joint, s, lc, &results[lc], &cache);
     }
     return 0;
 }

@@ -5,8 +5,9 @@
 #include "joint/joint_record.h"
 #include "jointcheck/load_case_result.h"
 
-// Fills the side blocks of joint's results array; always 0. Writes nothing, allocates nothing.
-int Prepare_Side_Load_Cases(Joint_Record *joint);
-// The same for load case lc alone, into result (which need not lie in joint's array): for a
-// caller that keeps one work record per load case instead of the whole array.
+// Fills the side blocks of results, one record per load combination of joint; always 0.
+// Writes nothing, allocates nothing.
+int Prepare_Side_Load_Cases(Joint_Record *joint, Load_Case_Result *results);
+// The same for load case lc alone, into result: for a caller that keeps one work record for
+// the load case it computes instead of a whole array.
 void Prepare_Side_Load_Case(Joint_Record *joint, int lc, Load_Case_Result *result);

@@ -39,7 +39,7 @@ void Print_Splice_Utilisation_Table(const Joint_Record *joint, FILE *list) {
     if (!list)
         return;
     const int cases = joint->results ? joint->loads.count : 0;
-    const Load_Case_Result *results = joint->results;
+    const Load_Case_Summary *results = joint->results;
 
     // Columns 0..2 read the first block (left beam), 3..5 the second (right beam).
     bool shown[6] = {};
@@ -99,7 +99,7 @@ void Print_Splice_Utilisation_Table(const Joint_Record *joint, FILE *list) {
             fprintf(list, "   ---  ");
     fprintf(list, "  ---   \n");
     for (int i = 0; i < cases; i++) {
-        const Load_Case_Result *r = &results[i];
+        const Load_Case_Summary *r = &results[i];
         if (r->flags) {
             fprintf(list, " %s%-4d  Verfahren nicht anwendbar%s\n", Get_Red_Colour_Mark(), i + 1,
                     Get_Colour_Reset_Mark());

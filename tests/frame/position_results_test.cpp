@@ -56,7 +56,7 @@ class Position_Results : public ::testing::Test {
         return capture.Text();
     }
     // A joint record holding the results of count combinations, as the checks leave it.
-    Load_Case_Result *Joint_With_Results(int count, int verified) {
+    Load_Case_Summary *Joint_With_Results(int count, int verified) {
         Init_Joint(&joint);
         Resize_Load_Table(&joint.loads, count, LOAD_KIND_FACE_EC3);
         joint.switch_8 = verified;
@@ -108,7 +108,7 @@ TEST_F(Position_Results, ResistancesOnlyRunsTwoUnitCombinations) {
 // Final values in the units of the list: S_j,ini 45 678 900 000 Nmm/rad = 45.7 MNm/rad,
 // M_j,Rd 123 456 789 Nmm = 123.5 kNm, V_j,Rd = min(250 000, 312 000) N = 250.0 kN.
 TEST_F(Position_Results, FinalResultOfResistancesOnly) {
-    Load_Case_Result *r = Joint_With_Results(2, 0);
+    Load_Case_Summary *r = Joint_With_Results(2, 0);
     r[0].side[0].S_j_ini = 45678900000.0;
     r[0].side[0].M_j_Rd = 123456789.0;
     r[0].side[0].V_j_Rd = 250000.0;
@@ -174,16 +174,16 @@ TEST_F(Position_Results, FinalResultLeavesOutSmallValuesAndMarksLabelsByResultFo
 
 // Each of the 23 values of a combination from its own field of the right side.
 TEST_F(Position_Results, CombinationValuesFromTheRightSide) {
-    Load_Case_Result *r = Joint_With_Results(2, 1);
-    double Side_Result::*fields[] = {
-        &Side_Result::U_sigma_b, &Side_Result::U_ct_b,    &Side_Result::U_sigma_c,
-        &Side_Result::U_ct_c,    &Side_Result::U_sigma_v, &Side_Result::U_ct_v,
-        &Side_Result::M_j_Rd,    &Side_Result::V_j_Rd,    &Side_Result::M_c_Rd,
-        &Side_Result::U_MNV,     &Side_Result::U_v,       &Side_Result::U_v2,
-        &Side_Result::U_wp,      &Side_Result::U_pl,      &Side_Result::U_sb,
-        &Side_Result::U_ss,      &Side_Result::U_Gk,      &Side_Result::U_sc,
-        &Side_Result::U_sw,      &Side_Result::U_second,  &Side_Result::U,
-        &Side_Result::S_j,       &Side_Result::phi_j};
+    Load_Case_Summary *r = Joint_With_Results(2, 1);
+    double Side_Summary::*fields[] = {
+        &Side_Summary::U_sigma_b, &Side_Summary::U_ct_b,    &Side_Summary::U_sigma_c,
+        &Side_Summary::U_ct_c,    &Side_Summary::U_sigma_v, &Side_Summary::U_ct_v,
+        &Side_Summary::M_j_Rd,    &Side_Summary::V_j_Rd,    &Side_Summary::M_c_Rd,
+        &Side_Summary::U_MNV,     &Side_Summary::U_v,       &Side_Summary::U_v2,
+        &Side_Summary::U_wp,      &Side_Summary::U_pl,      &Side_Summary::U_sb,
+        &Side_Summary::U_ss,      &Side_Summary::U_Gk,      &Side_Summary::U_sc,
+        &Side_Summary::U_sw,      &Side_Summary::U_second,  &Side_Summary::U,
+        &Side_Summary::S_j,       &Side_Summary::phi_j};
     double Combination_Result::*targets[] = {&Combination_Result::u_beam_section,
                                              &Combination_Result::u_beam_ct,
                                              &Combination_Result::u_column_section,

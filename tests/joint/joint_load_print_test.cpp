@@ -15,7 +15,7 @@ namespace {
 class LoadPrint : public ::testing::Test {
   protected:
     Joint_Record joint = {};
-    std::vector<Load_Case_Result> results;
+    std::vector<Load_Case_Summary> results;
 
     void SetUp() override { Init_Joint(&joint); }
     void TearDown() override { Release_Joint(&joint); }
@@ -75,7 +75,7 @@ TEST_F(LoadPrint, UtilisationEndsTheBeamLineOfASplice) {
     joint.geometry.kind = JOINT_KIND_BEAM_SPLICE;
     Resize(1, 1);
     Records()[0].values[M_b1] = 100e6;
-    results.assign(1, Load_Case_Result{});
+    results.assign(1, Load_Case_Summary{});
     results[0].U_max = 0.8734;
     joint.results = results.data();
     const std::string text = Printed();

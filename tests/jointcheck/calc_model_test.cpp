@@ -23,7 +23,7 @@ TEST_F(CalcModel, CopyRebuildsTheResultsArray) {
     source->switch_28 = 1;
     source->options.result_detail = 2;
     Joint_Record *copy = &Joint_Check_Copy;
-    Load_Case_Result *first = Copy_Joint_Record_For_Checks(source.get(), copy);
+    Load_Case_Summary *first = Copy_Joint_Record_For_Checks(source.get(), copy);
     ASSERT_NE(nullptr, first);
     EXPECT_EQ(first, copy->results);
     EXPECT_EQ(3, copy->loads.count);
@@ -37,7 +37,7 @@ TEST_F(CalcModel, CopyRebuildsTheResultsArray) {
     first[1].side[0].U = 0.7;
     copy->U_gov = 0.7;
     copy->check_failed = 1;
-    Load_Case_Result *second = Copy_Joint_Record_For_Checks(source.get(), copy);
+    Load_Case_Summary *second = Copy_Joint_Record_For_Checks(source.get(), copy);
     EXPECT_EQ(0.0, second[1].U_max);
     EXPECT_EQ(0.0, second[1].side[0].U);
     EXPECT_EQ(0.0, copy->U_gov);
@@ -47,11 +47,11 @@ TEST_F(CalcModel, CopyRebuildsTheResultsArray) {
 TEST_F(CalcModel, LoadCountBelowOneIsRaisedToOne) {
     Joint record;
     record->loads.count = 0;
-    Load_Case_Result *results = Renew_Load_Case_Results(record.get());
+    Load_Case_Summary *results = Renew_Load_Case_Results(record.get());
     ASSERT_NE(nullptr, results);
     EXPECT_EQ(1, record->loads.count);
     EXPECT_EQ(0.0, results[0].U_max);
-    EXPECT_EQ(0, results[0].side[1].mirrored);
+    EXPECT_EQ(0, results[0].side[1].status_flags);
 }
 
 TEST_F(CalcModel, HandBackCopiesTheCallersFields) {
@@ -63,27 +63,33 @@ TEST_F(CalcModel, HandBackCopiesTheCallersFields) {
     copy->U_gov = 0.93;
     copy->S_j_min[0] = 5e10;
     copy->phi_j_at_min[0] = 0.002;
-    Load_Case_Result &lc = copy->results[1];
-    lc.U_max = 0.93;
-    Side_Result &s = lc.side[0];
+    // Load case 2 as its work record left it.
+    std::unique_ptr<Load_Case_Result> work(new Load_Case_Result());
+    work->U_max = 0.93;
+    Side_Result &s = work->side[0];
     s.U = 0.93;
     s.M_j_Rd = 150e6;
     s.S_j_ini = 8e10;
     s.U_splice = 0.4;
     s.splice.U_beam = 0.4;
-    s.N_d = 123.0; // a work value, not handed back
+    s.N_d = 123.0; // a work value, not kept
     // The end plate's shear resistance limits the joint's.
     s.V_j_Rd = 300e3;
     s.V_ep_Rd = 250e3;
-    lc.side[1].V_j_Rd = 300e3;
-    lc.side[1].V_ep_Rd = 0.0005; // not computed
+    work->side[1].V_j_Rd = 300e3;
+    work->side[1].V_ep_Rd = 0.0005; // not computed
+    Summarise_Load_Case(work.get(), &copy->results[1]);
+    Load_Case_Summary *kept = copy->results;
     Hand_Back_Joint_Results(copy.get(), caller.get());
     EXPECT_EQ(2, caller->governing_case);
     EXPECT_EQ(1, caller->check_failed);
     EXPECT_DOUBLE_EQ(0.93, caller->U_gov);
     EXPECT_DOUBLE_EQ(5e10, caller->S_j_min[0]);
     EXPECT_DOUBLE_EQ(0.002, caller->phi_j_at_min[0]);
-    const Load_Case_Result &back = caller->results[1];
+    // The caller holds the copy's array now (its own is freed: ASan watches), the copy none.
+    ASSERT_EQ(kept, caller->results);
+    EXPECT_EQ(nullptr, copy->results);
+    const Load_Case_Summary &back = caller->results[1];
     EXPECT_DOUBLE_EQ(0.93, back.U_max);
     EXPECT_DOUBLE_EQ(0.93, back.side[0].U);
     EXPECT_DOUBLE_EQ(150e6, back.side[0].M_j_Rd);
@@ -92,7 +98,10 @@ TEST_F(CalcModel, HandBackCopiesTheCallersFields) {
     EXPECT_DOUBLE_EQ(0.4, back.side[0].splice.U_beam);
     EXPECT_DOUBLE_EQ(250e3, back.side[0].V_j_Rd);
     EXPECT_DOUBLE_EQ(300e3, back.side[1].V_j_Rd);
-    EXPECT_EQ(0.0, back.side[0].N_d);
+    EXPECT_EQ(0.0, caller->results[0].U_max);
+    // A second hand-back without a results array keeps the caller's.
+    Hand_Back_Joint_Results(copy.get(), caller.get());
+    EXPECT_EQ(kept, caller->results);
 }
 
 TEST_F(CalcModel, ResetFreesTheCopies) {

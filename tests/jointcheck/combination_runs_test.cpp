@@ -1,11 +1,12 @@
 // A run over many load combinations gives each combination the results a run of that
 // combination alone gives in a fresh process: nothing of one combination (a mirrored model,
 // a failed component, the profiles prepared before) may reach the next. Every field of both
-// sides' results is compared.
+// sides' work records and of the summaries kept per combination is compared.
 #include "jointcheck/joint_checks.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -303,6 +304,48 @@ void Same_Side(const std::string &where, const Side_Result &a, const Side_Result
 #undef SIDE_FIELD
 }
 
+// Every field kept of a side per combination.
+void Same_Summary(const std::string &where, const Side_Summary &a, const Side_Summary &b) {
+#define SUMMARY_FIELD(f) Same(where, #f, a.f, b.f)
+    SUMMARY_FIELD(U_sigma_b);
+    SUMMARY_FIELD(U_ct_b);
+    SUMMARY_FIELD(M_c_Rd);
+    SUMMARY_FIELD(U_sigma_c);
+    SUMMARY_FIELD(U_ct_c);
+    SUMMARY_FIELD(M_c_Rd_c);
+    SUMMARY_FIELD(U_sigma_v);
+    SUMMARY_FIELD(U_ct_v);
+    SUMMARY_FIELD(M_c_Rd_v);
+    SUMMARY_FIELD(U_tt);
+    SUMMARY_FIELD(U_ts);
+    SUMMARY_FIELD(M_j_Rd);
+    SUMMARY_FIELD(N_j_t_Rd);
+    SUMMARY_FIELD(U_MNV);
+    SUMMARY_FIELD(U_v);
+    SUMMARY_FIELD(U_v2);
+    SUMMARY_FIELD(N_j_c_Rd);
+    SUMMARY_FIELD(V_j_Rd);
+    SUMMARY_FIELD(V_pl_Rd);
+    SUMMARY_FIELD(U_wp);
+    SUMMARY_FIELD(U_pl);
+    SUMMARY_FIELD(U_ep);
+    SUMMARY_FIELD(U_sb);
+    SUMMARY_FIELD(U_ss);
+    SUMMARY_FIELD(U_Gk);
+    SUMMARY_FIELD(U_sc);
+    SUMMARY_FIELD(U_sw);
+    SUMMARY_FIELD(U);
+    SUMMARY_FIELD(U_second);
+    SUMMARY_FIELD(S_j);
+    SUMMARY_FIELD(S_j_ini);
+    SUMMARY_FIELD(phi_j);
+    SUMMARY_FIELD(status_flags);
+    SUMMARY_FIELD(splice);
+    SUMMARY_FIELD(U_splice);
+    SUMMARY_FIELD(U_local);
+#undef SUMMARY_FIELD
+}
+
 // Forces of one combination at both beams: moments in kNm, forces in kN (N positive in
 // compression at the face kinds). Signs and sizes change from one to the next, so that the
 // model is mirrored and back, rows change between tension and compression and components
@@ -383,32 +426,48 @@ TEST_P(CombinationRuns, EachCombinationAsIfAlone) {
     record.options.result_detail = 3;
     Run_Joint_Checks(&record, nullptr);
     ASSERT_EQ(Combination_Count, record.loads.count);
-    std::vector<Load_Case_Result> together(record.results, record.results + Combination_Count);
+    std::vector<Load_Case_Summary> together(record.results, record.results + Combination_Count);
     int computed = 0;
-    for (int lc = 0; lc < Combination_Count; lc++)
-        if (together[lc].side[0].U > 0.001 || together[lc].side[1].U > 0.001 ||
-            together[lc].side[0].U_splice > 0.001 || together[lc].side[1].U_splice > 0.001)
+    for (const Load_Case_Summary &r : together)
+        if (r.side[0].U > 0.001 || r.side[1].U > 0.001 || r.side[0].U_splice > 0.001 ||
+            r.side[1].U_splice > 0.001)
             computed++;
     // Most combinations are verified: the comparison is not one of empty results.
     EXPECT_GE(computed, Combination_Count / 2) << fixture;
     Free_Load_Case_Results(&record);
     Release_Joint(&record);
 
+    std::unique_ptr<Load_Case_Result> alone_work(new Load_Case_Result());
     for (int lc = 0; lc < Combination_Count; lc++) {
+        const std::string where =
+            std::string(fixture) + ", combination " + std::to_string(lc + 1) + ": ";
         test_support::Reset_Process_State();
         Joint_Record alone = {};
         ASSERT_EQ(0, Read_With_Combinations(fixture, &alone, lc, 1));
         alone.options.result_detail = 3;
         Run_Joint_Checks(&alone, nullptr);
-        const std::string where =
-            std::string(fixture) + ", combination " + std::to_string(lc + 1) + ": ";
         EXPECT_EQ(together[lc].U_max, alone.results[0].U_max) << where;
         EXPECT_EQ(together[lc].flags, alone.results[0].flags) << where;
         for (int s = 0; s < 2; s++)
-            Same_Side(where + (s ? "left " : "right "), together[lc].side[s],
-                      alone.results[0].side[s]);
+            Same_Summary(where + (s ? "left " : "right "), together[lc].side[s],
+                         alone.results[0].side[s]);
+        *alone_work = Joint_Check_Work;
         Free_Load_Case_Results(&alone);
         Release_Joint(&alone);
+
+        // The combinations up to this one: the work record after the run is this one's, every
+        // field of it as computed alone.
+        test_support::Reset_Process_State();
+        Joint_Record prefix = {};
+        ASSERT_EQ(0, Read_With_Combinations(fixture, &prefix, 0, lc + 1));
+        prefix.options.result_detail = 3;
+        Run_Joint_Checks(&prefix, nullptr);
+        EXPECT_EQ(alone_work->U_max, Joint_Check_Work.U_max) << where;
+        for (int s = 0; s < 2; s++)
+            Same_Side(where + "work " + (s ? "left " : "right "), alone_work->side[s],
+                      Joint_Check_Work.side[s]);
+        Free_Load_Case_Results(&prefix);
+        Release_Joint(&prefix);
     }
 }
 

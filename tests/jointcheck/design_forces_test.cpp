@@ -19,8 +19,8 @@ class DesignForces : public ::testing::Test {
     void SetUp() override { test_support::Reset_Process_State(); }
     // Right side, load case 0, after the side preparation.
     int Calc(Joint &j, int side = 0, FILE *list = nullptr, int detail = 1) {
-        Prepare_Side_Load_Cases(j.get());
-        return Calc_Design_Forces(j.get(), &j->results[0], 0, side, list, detail, 0, 0, 1);
+        Prepare_Side_Load_Cases(j.get(), j.Work());
+        return Calc_Design_Forces(j.get(), &j.Work()[0], 0, side, list, detail, 0, 0, 1);
     }
 };
 

@@ -40,7 +40,7 @@ class FinalResult : public ::testing::Test {
         copy.checks_active = 1;
         copy.loaded_case_count = count;
     }
-    Side_Result &Right(int lc) { return copy.results[lc].side[0]; }
+    Side_Summary &Right(int lc) { return copy.results[lc].side[0]; }
     std::string Final(int detail, const char *failed = "", int first_failed = -1) {
         oli_test::List_Capture capture;
         _Write_Final_Result(&copy, capture.list, detail, failed, first_failed);
@@ -120,30 +120,30 @@ TEST_F(FinalResult, FailedLoadCaseGivesFailureVerdictWithoutMaximum) {
 TEST_F(FinalResult, GoverningScanOverSidesAndSpliceValues) {
     struct Case {
         const char *name;
-        void (*set)(Load_Case_Result *);
+        void (*set)(Load_Case_Summary *);
         double U_gov;
         int governing;
     } cases[] = {
         {"splice value counts",
-         [](Load_Case_Result *r) {
+         [](Load_Case_Summary *r) {
              r[0].side[0].U = 0.5;
              r[1].side[1].U_splice = 0.8;
          },
          0.8, 2},
         {"a value that cannot be computed stays",
-         [](Load_Case_Result *r) {
+         [](Load_Case_Summary *r) {
              r[0].side[0].U = 0.5;
              r[1].side[0].U_local = -1.0;
              r[2].side[0].U = 3.0;
          },
          -1.0, 2},
         {"second model and left side",
-         [](Load_Case_Result *r) {
+         [](Load_Case_Summary *r) {
              r[0].side[1].U_second = 0.7;
              r[2].side[0].U = 0.69;
          },
          0.7, 1},
-        {"-0.0005 is an ordinary value", [](Load_Case_Result *r) { r[0].side[0].U = -0.0005; }, 0.0,
+        {"-0.0005 is an ordinary value", [](Load_Case_Summary *r) { r[0].side[0].U = -0.0005; }, 0.0,
          -1},
     };
     for (const Case &c : cases) {

@@ -5,6 +5,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "joint/joint_record.h"
 #include "jointcheck/calc_model.h"
@@ -31,7 +32,8 @@ inline void Set_Profile(Profile_Record *p, double h, double b, double t_w, doubl
     p->material.E = 210000.0;
 }
 
-// Owns a joint record with its load table and results array.
+// Owns a joint record with its load table and results array, and a work record per load case
+// for the steps that compute one case.
 struct Joint {
     std::unique_ptr<Joint_Record> record{new Joint_Record()};
     Joint() {
@@ -57,13 +59,17 @@ struct Joint {
     Joint_Record *operator->() { return record.get(); }
     Joint_Record *get() { return record.get(); }
     Beam_Side_Data &Side(int s) { return record->geometry.side[s]; }
-    Side_Result &Result(int lc, int s) { return record->results[lc].side[s]; }
+    Load_Case_Result *Work() { return work.data(); }
+    Side_Result &Result(int lc, int s) { return work[lc].side[s]; }
 
-    // count combinations of the given kind, all zero, and a fresh results array.
+    // count combinations of the given kind, all zero, a fresh results array and zeroed work
+    // records.
     void Loads(int kind, int count) {
         Resize_Load_Table(&record->loads, count, kind);
         Renew_Load_Case_Results(record.get());
+        work.assign((size_t)record->loads.count, Load_Case_Result{});
     }
+    std::vector<Load_Case_Result> work;
     // The twelve forces of combination lc in the array of the table's kind (kN, kNm).
     void Set(int lc, int index, double value_kN) {
         Load_Table *t = &record->loads;

@@ -324,7 +324,7 @@ TEST_F(FrameCorner, SecondModelReachesTheGoverningValues) {
         double largest = 0.0;
         bool second_governs = false;
         for (int lc = 0; lc < 2; lc++) {
-            const Load_Case_Result &r = record.results[lc];
+            const Load_Case_Summary &r = record.results[lc];
             const double U_second = second.results[lc].U_max;
             EXPECT_GT(U_second, 0.001) << file;
             EXPECT_EQ(U_second, r.side[0].U_second) << file;
@@ -362,8 +362,8 @@ TEST_F(FrameCorner, DiagonalCornerTakesTheColumnHalf) {
     const Joint_Record &second = Joint_Check_Copy_Second;
     EXPECT_EQ(2, Count(list, "╬tNachweis des Zwischenblechs"));
     for (int lc = 0; lc < 2; lc++) {
-        const Side_Result &own = record.results[lc].side[0];
-        const Side_Result &column = second.results[lc].side[0];
+        const Side_Summary &own = record.results[lc].side[0];
+        const Side_Summary &column = second.results[lc].side[0];
         EXPECT_GT(column.U_sigma_b, 0.001);
         EXPECT_EQ(column.U_sigma_b, own.U_sigma_c);
         EXPECT_EQ(column.U_ct_b, own.U_ct_c);
@@ -455,12 +455,13 @@ TEST(CornerFold, SecondModelFoldsLikeEveryGoverningValue) {
     };
     for (const Case &c : cases) {
         Two_Models m;
-        m.first.results[0].U_max = c.own_U_max;
-        m.second.results[0].U_max = c.second_U_max;
-        Fold_Second_Model(&m.first, &m.first.results[0], &m.second.results[0]);
-        EXPECT_EQ(c.U_max, m.first.results[0].U_max) << c.own_U_max << " " << c.second_U_max;
-        EXPECT_EQ(c.U_second, m.first.results[0].side[0].U_second);
-        EXPECT_EQ(0.0, m.first.results[0].side[1].U_second) << "no left side";
+        Load_Case_Result own = {}, second = {};
+        own.U_max = c.own_U_max;
+        second.U_max = c.second_U_max;
+        Fold_Second_Model(&m.first, &own, &second);
+        EXPECT_EQ(c.U_max, own.U_max) << c.own_U_max << " " << c.second_U_max;
+        EXPECT_EQ(c.U_second, own.side[0].U_second);
+        EXPECT_EQ(0.0, own.side[1].U_second) << "no left side";
     }
 }
 
@@ -475,8 +476,8 @@ TEST(CornerFold, DiagonalCornerTakesTheSofterHalf) {
                           {2.0e10, -1.0, -1.0},     {-1.0, 3.0e10, -1.0}};
     for (const Case &c : cases) {
         Two_Models m;
-        Side_Result &own = m.first.results[0].side[0];
-        Side_Result &column = m.second.results[0].side[0];
+        Side_Summary &own = m.first.results[0].side[0];
+        Side_Summary &column = m.second.results[0].side[0];
         own.S_j = c.own;
         own.S_j_ini = 2.0 * c.own;
         column.S_j = c.column;

@@ -158,7 +158,7 @@ TEST_F(JointChecks, NullListGivesTheSameResults) {
     All_Prints(2);
     Run();
     const int count = record.loads.count;
-    std::vector<Load_Case_Result> listed(record.results, record.results + count);
+    std::vector<Load_Case_Summary> listed(record.results, record.results + count);
     const double U_gov = record.U_gov, S_j_min = record.S_j_min[0];
     const int governing = record.governing_case, failed = record.check_failed;
 
@@ -169,13 +169,13 @@ TEST_F(JointChecks, NullListGivesTheSameResults) {
     EXPECT_EQ(governing, record.governing_case);
     EXPECT_EQ(failed, record.check_failed);
     for (int lc = 0; lc < count; lc++) {
-        const Side_Result &a = listed[lc].side[0], &b = record.results[lc].side[0];
+        const Side_Summary &a = listed[lc].side[0], &b = record.results[lc].side[0];
         EXPECT_EQ(listed[lc].U_max, record.results[lc].U_max) << lc;
-        const double Side_Result::*fields[] = {
-            &Side_Result::U,       &Side_Result::M_j_Rd,  &Side_Result::V_j_Rd,
-            &Side_Result::V_pl_Rd, &Side_Result::M_c_Rd,  &Side_Result::U_sigma_b,
-            &Side_Result::U_MNV,   &Side_Result::U_v,     &Side_Result::U_sb,
-            &Side_Result::S_j,     &Side_Result::S_j_ini, &Side_Result::phi_j};
+        const double Side_Summary::*fields[] = {
+            &Side_Summary::U,       &Side_Summary::M_j_Rd,  &Side_Summary::V_j_Rd,
+            &Side_Summary::V_pl_Rd, &Side_Summary::M_c_Rd,  &Side_Summary::U_sigma_b,
+            &Side_Summary::U_MNV,   &Side_Summary::U_v,     &Side_Summary::U_sb,
+            &Side_Summary::S_j,     &Side_Summary::S_j_ini, &Side_Summary::phi_j};
         for (auto f : fields)
             EXPECT_EQ(a.*f, b.*f) << lc;
     }
@@ -200,7 +200,7 @@ TEST_F(JointChecks, ResistancesOnlyHandsBackTheResistances) {
     EXPECT_FALSE(Has(list, "Endergebnis"));
     EXPECT_EQ(0, record.checks_active);
     ASSERT_EQ(2, record.loads.count);
-    const Side_Result &first = record.results[0].side[0], &second = record.results[1].side[0];
+    const Side_Summary &first = record.results[0].side[0], &second = record.results[1].side[0];
     EXPECT_GT(first.M_j_Rd, 1e6);
     EXPECT_GT(first.V_j_Rd, 1e3);
     EXPECT_GT(first.V_pl_Rd, 1e3);

@@ -45,7 +45,7 @@ TEST_F(SidePreparation, OrientationFollowsTheMomentAtTheCut) {
             j.End_Plate(0, 3, 50.0, 90.0, 0.0, 40.0);
         j.Set(0, N_b1, c.N);
         j.Set(0, M_b1, c.M);
-        EXPECT_EQ(0, Prepare_Side_Load_Cases(j.get()));
+        EXPECT_EQ(0, Prepare_Side_Load_Cases(j.get(), j.Work()));
         EXPECT_EQ(c.mirrored, j.Result(0, 0).mirrored);
     }
 }
@@ -56,7 +56,7 @@ TEST_F(SidePreparation, AxialForceThroughTheBoltCentreStaysUnmirrored) {
     // projections; their centre lies on the centroid (e = 0).
     j.End_Plate(0, 2, 100.0, 100.0, 0.0, 0.0);
     j.Set(0, N_b1, -100.0);
-    Prepare_Side_Load_Cases(j.get());
+    Prepare_Side_Load_Cases(j.get(), j.Work());
     EXPECT_EQ(0, j.Result(0, 0).mirrored);
 }
 
@@ -72,7 +72,7 @@ TEST_F(SidePreparation, MirroredEndPlateTakesItsRowsInReverseOrder) {
     j.Loads(LOAD_KIND_FACE_EC3, 2);
     j.Set(0, M_b1, 50.0);
     j.Set(1, M_b1, -50.0);
-    Prepare_Side_Load_Cases(j.get());
+    Prepare_Side_Load_Cases(j.get(), j.Work());
     const Side_Result &up = j.Result(0, 0), &down = j.Result(1, 0);
     ASSERT_EQ(0, up.mirrored);
     ASSERT_EQ(1, down.mirrored);
@@ -102,7 +102,7 @@ TEST_F(SidePreparation, FlangeWeldsOfAMirroredSideChangePlaces) {
     j.Loads(LOAD_KIND_FACE_EC3, 2);
     j.Set(0, M_b1, 50.0);
     j.Set(1, M_b1, -50.0);
-    Prepare_Side_Load_Cases(j.get());
+    Prepare_Side_Load_Cases(j.get(), j.Work());
     EXPECT_DOUBLE_EQ(7.0, j.Result(0, 0).welds[0].a);
     EXPECT_DOUBLE_EQ(5.0, j.Result(0, 0).welds[2].a);
     EXPECT_DOUBLE_EQ(5.0, j.Result(1, 0).welds[0].a);
@@ -118,7 +118,7 @@ TEST_F(SidePreparation, AbsentSideKeepsAZeroBlock) {
         j.End_Plate(1, 3, 50.0, 90.0, 0.0, 40.0);
         j.Set(0, M_b1, 50.0);
         j.Set(0, M_b2, 50.0);
-        Prepare_Side_Load_Cases(j.get());
+        Prepare_Side_Load_Cases(j.get(), j.Work());
         const int absent = sides == JOINT_SIDE_RIGHT ? 1 : 0;
         const Side_Result &r = j.Result(0, absent);
         EXPECT_EQ(0, r.n_shear_rows);
@@ -141,7 +141,7 @@ TEST_F(SidePreparation, SingleCaseIntoAWorkRecordMatchesTheArray) {
     j.Set(0, M_b1, 50.0);
     j.Set(1, M_b1, -50.0);
     j.Set(2, M_b1, -20.0);
-    Prepare_Side_Load_Cases(j.get());
+    Prepare_Side_Load_Cases(j.get(), j.Work());
     for (int lc = 0; lc < 3; lc++) {
         SCOPED_TRACE(lc);
         std::unique_ptr<Load_Case_Result> work(new Load_Case_Result());

@@ -20,7 +20,7 @@ class SpliceTable : public ::testing::Test {
   protected:
     test_files::Shipped_Profile_Tables tables;
     Joint_Record record = {};
-    std::vector<Load_Case_Result> results;
+    std::vector<Load_Case_Summary> results;
 
     void SetUp() override {
         splice_test::Set_Splice_Joint(&record, splice_test::HEB260());
@@ -33,9 +33,9 @@ class SpliceTable : public ::testing::Test {
     }
     // n load cases; case i (from 0) with U_l = U = u[i] in both blocks.
     void Cases(const std::vector<double> &u) {
-        results.assign(u.size(), Load_Case_Result{});
+        results.assign(u.size(), Load_Case_Summary{});
         for (size_t i = 0; i < u.size(); i++) {
-            for (Side_Result &s : results[i].side)
+            for (Side_Summary &s : results[i].side)
                 s.splice.U_beam = u[i];
             results[i].U_max = u[i];
         }

@@ -40,6 +40,7 @@
 #include "joint/joint_text.h"
 #include "jointcheck/calc_model.h"
 #include "jointcheck/cut_forces.h"
+#include "jointcheck/frame_corner_model.h"
 #include "jointcheck/splice_check.h"
 #include "resistance/component_method.h"
 #include "resistance/lever_arm.h"
@@ -282,6 +283,7 @@ void Reset_Process_State(void) {
     Reset_Material_Pages();
     Reset_Calc_Model();
     Reset_Cut_Forces();
+    Reset_Frame_Corner_Model();
 }
 
 } // namespace test_support
