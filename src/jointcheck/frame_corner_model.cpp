@@ -105,8 +105,8 @@ void Set_Corner_Model(const Joint_Record *copy, Corner_Model *m) {
             m->second = CORNER_SECOND_BEAM_SPLICE;
         if (m->variant == 3) {
             m->second = CORNER_SECOND_COLUMN;
-            m->local_loads = s->connection_type == CONNECTION_WELDED &&
-                             g->intermediate_plate.t > 0.1;
+            m->local_loads =
+                s->connection_type == CONNECTION_WELDED && g->intermediate_plate.t > 0.1;
         }
     } else {
         // A column head: the column below carries the beams, nothing stands above it.
@@ -276,7 +276,8 @@ void Take_Over_Column_Stiffness(Joint_Record *copy, const Joint_Record *second) 
         // The softer half governs; a stiffness that cannot be computed stays in.
         if (to->S_j < -0.001)
             continue;
-        if (from->S_j < -0.001 || (from->S_j > 0.001 && (to->S_j <= 0.001 || from->S_j < to->S_j))) {
+        if (from->S_j < -0.001 ||
+            (from->S_j > 0.001 && (to->S_j <= 0.001 || from->S_j < to->S_j))) {
             to->S_j = from->S_j;
             to->S_j_ini = from->S_j_ini;
             to->phi_j = from->phi_j;

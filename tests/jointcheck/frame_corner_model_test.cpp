@@ -82,9 +82,15 @@ void Build_Corner(Joint_Record *r, int variant, int welded) {
     r->options.result_detail = 1;
 }
 
-void Build_V1_Welded(Joint_Record *r) { Build_Corner(r, 1, 1); }
-void Build_V2_End_Plate(Joint_Record *r) { Build_Corner(r, 2, 0); }
-void Build_V3_Welded(Joint_Record *r) { Build_Corner(r, 3, 1); }
+void Build_V1_Welded(Joint_Record *r) {
+    Build_Corner(r, 1, 1);
+}
+void Build_V2_End_Plate(Joint_Record *r) {
+    Build_Corner(r, 2, 0);
+}
+void Build_V3_Welded(Joint_Record *r) {
+    Build_Corner(r, 3, 1);
+}
 
 struct Fixture_File {
     const char *file;
@@ -183,20 +189,20 @@ TEST_F(FrameCorner, VariantKeepsTheMemberEndsItUses) {
         r.geometry.corner_variant = c.variant;
         r.geometry.sides = c.sides;
         Resize_Load_Table(&r.loads, 2, LOAD_KIND_NODE);
-        for (Load_Record *a : {r.loads.face_loads_system, r.loads.node_loads,
-                               r.loads.face_loads_ec3})
+        for (Load_Record *a :
+             {r.loads.face_loads_system, r.loads.node_loads, r.loads.face_loads_ec3})
             for (int i = 0; i < 2; i++)
                 for (int k = 0; k < LOAD_VALUE_COUNT; k++)
                     a[i].values[k] = 1000.0 * (k + 1);
         Corner_Model m;
         Set_Corner_Model(&r, &m);
         Clear_Corner_Loads(&r, &m);
-        const bool kept[LOAD_VALUE_COUNT] = {
-            c.beam_1,       c.beam_1,       c.beam_1,       c.beam_2_N,
-            c.beam_2_MV,    c.beam_2_MV,    c.column_below, c.column_below,
-            c.column_below, c.column_above, c.column_above, c.column_above};
-        for (const Load_Record *a : {r.loads.face_loads_system, r.loads.node_loads,
-                                     r.loads.face_loads_ec3})
+        const bool kept[LOAD_VALUE_COUNT] = {c.beam_1,       c.beam_1,       c.beam_1,
+                                             c.beam_2_N,     c.beam_2_MV,    c.beam_2_MV,
+                                             c.column_below, c.column_below, c.column_below,
+                                             c.column_above, c.column_above, c.column_above};
+        for (const Load_Record *a :
+             {r.loads.face_loads_system, r.loads.node_loads, r.loads.face_loads_ec3})
             for (int i = 0; i < 2; i++)
                 for (int k = 0; k < LOAD_VALUE_COUNT; k++)
                     EXPECT_EQ(kept[k] ? 1000.0 * (k + 1) : 0.0, a[i].values[k])
@@ -232,18 +238,16 @@ TEST_F(FrameCorner, CalculationModelLines) {
     const std::string p = Oli_Line_Prefix;
     struct Case {
         const char *file;
-        std::string model;  // the description's line, byte for byte
+        std::string model;       // the description's line, byte for byte
         std::string second_line; // the second model's line in it, or empty
-        const char *own;    // chapter of the joint's own model per load case, or null
-        const char *second; // chapter of the second model per load case, or null
+        const char *own;         // chapter of the joint's own model per load case, or null
+        const char *second;      // chapter of the second model per load case, or null
     };
     const Case cases[] = {
-        {"frame_corner_v1_welded.joint",
-         p + "╬HBerechnungsmodell\n", p + "╬HStirnblechstoß\n", "geschweißter Anschluss",
-         "Stirnblechstoß"},
+        {"frame_corner_v1_welded.joint", p + "╬HBerechnungsmodell\n", p + "╬HStirnblechstoß\n",
+         "geschweißter Anschluss", "Stirnblechstoß"},
         {"frame_corner_v2_end_plate.joint",
-         p + "╬HBerechnungsmodell:╬r vertikaler Stützen-Träger-Anschluss\n", "", nullptr,
-         nullptr},
+         p + "╬HBerechnungsmodell:╬r vertikaler Stützen-Träger-Anschluss\n", "", nullptr, nullptr},
         {"frame_corner_v3_welded.joint",
          p + "╬HBerechnungsmodell:╬r Trägerstoß mit einer Neigung von 45.00° gegen die "
              "Horizontale\n",
@@ -450,7 +454,7 @@ TEST(CornerFold, SecondModelFoldsLikeEveryGoverningValue) {
         double U_max, U_second;
     };
     const Case cases[] = {
-        {0.5, 0.7, 0.7, 0.7}, {0.8, 0.7, 0.8, 0.7},     {0.5, -1.0, -1.0, -1.0},
+        {0.5, 0.7, 0.7, 0.7},   {0.8, 0.7, 0.8, 0.7}, {0.5, -1.0, -1.0, -1.0},
         {-1.0, 0.7, -1.0, 0.7}, {0.0, 0.0, 0.0, 0.0}, {0.5, -0.0005, 0.5, -0.0005},
     };
     for (const Case &c : cases) {
@@ -471,9 +475,8 @@ TEST(CornerFold, DiagonalCornerTakesTheSofterHalf) {
     struct Case {
         double own, column, expected;
     };
-    const Case cases[] = {{4.0e10, 3.0e10, 3.0e10}, {2.0e10, 3.0e10, 2.0e10},
-                          {0.0, 3.0e10, 3.0e10},    {2.0e10, 0.0, 2.0e10},
-                          {2.0e10, -1.0, -1.0},     {-1.0, 3.0e10, -1.0}};
+    const Case cases[] = {{4.0e10, 3.0e10, 3.0e10}, {2.0e10, 3.0e10, 2.0e10}, {0.0, 3.0e10, 3.0e10},
+                          {2.0e10, 0.0, 2.0e10},    {2.0e10, -1.0, -1.0},     {-1.0, 3.0e10, -1.0}};
     for (const Case &c : cases) {
         Two_Models m;
         Side_Summary &own = m.first.results[0].side[0];
