@@ -234,6 +234,19 @@ TEST_F(FrameCorner, LeftCornerKeepsItsOwnBeam) {
     Release_Joint(&r);
 }
 
+// The corner's column below follows from the beam and its cantilever alone (the record's
+// column values and the cantilever's axial force are cleared). By hand for combination 1,
+// e1 = e5 = 150 mm: N_c = V_d + V_d2 = 20 + 3 = 23 kN, V_c = N_d - N_d2 = 0,
+// M_c = e1 V_d + M_d - M_d2 - e5 V_d2 = 3 + 30 - 2 - 0.45 = 30.55 kNm.
+TEST_F(FrameCorner, ColumnCutFromBeamAndCantilever) {
+    Load("frame_corner_v1_welded.joint");
+    const std::string list = Run();
+    EXPECT_EQ(2, Count(list, "Anschnitt Stütze (unten, berechnet)\n"));
+    const std::string lower =
+        std::string(Oli_Line_Prefix) + "N╬\\c╬r = 23.00 kN,  M╬\\c╬r = 30.55 kNm\n";
+    EXPECT_EQ(1, Count(list, lower));
+}
+
 TEST_F(FrameCorner, CalculationModelLines) {
     const std::string p = Oli_Line_Prefix;
     struct Case {
