@@ -6,6 +6,7 @@
 // Reported: wall and CPU time of the child, its peak memory (wait4) and the list's size.
 // The position is written by the program's own writer into a temporary directory; the
 // environment is that of scripts/run-example. Needs stahl_ec3 beside this executable.
+// REFRESH_BENCH_KEEP=dir copies the two lists into dir.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -149,6 +150,12 @@ int main(int, char **) {
         }
         const Run run = Refresh(program, stem);
         Report(c.what, run, c.wall_ms, c.memory_mb);
+        // REFRESH_BENCH_KEEP=dir keeps the lists, e.g. to compare two builds' lists.
+        if (const char *keep = getenv("REFRESH_BENCH_KEEP")) {
+            std::error_code error;
+            fs::copy_file(stem + "_01.OLI", fs::path(keep) / (std::string(c.stem) + "_01.OLI"),
+                          fs::copy_options::overwrite_existing, error);
+        }
         failed |= run.status != 1; // a refresh ends with status 1
     }
     fs::remove_all(work);

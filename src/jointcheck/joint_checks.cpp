@@ -480,8 +480,9 @@ void Close_Model_Chapter(FILE *stream, const char *heading) {
 
 // The second model of a frame corner for one load case (in a work record of its own), the
 // intermediate plate between the two models and the fold into the joint's work record first.
-// Returns 1 when the case failed.
-int Run_Second_Model(Run_State *st, int lc, Load_Case_Result *first, FILE *stream, int detail) {
+// fresh as for Run_Load_Case. Returns 1 when the case failed.
+int Run_Second_Model(Run_State *st, int lc, Load_Case_Result *first, FILE *stream, int detail,
+                     int fresh) {
     Joint_Record *second = &Joint_Check_Copy_Second;
     if (st->second_model < 0) {
         // Refused data: this model cannot be computed, and so neither can the joint.
@@ -491,8 +492,10 @@ int Run_Second_Model(Run_State *st, int lc, Load_Case_Result *first, FILE *strea
         return 1;
     }
     Load_Case_Result *work = &Joint_Check_Work_Second;
-    *work = Load_Case_Result{};
-    Prepare_Side_Load_Case(second, lc, work);
+    if (fresh) {
+        *work = Load_Case_Result{};
+        Prepare_Side_Load_Case(second, lc, work);
+    }
     const char *heading = Get_Second_Model_Heading(st->copy, &st->corner);
     Open_Model_Chapter(stream, heading);
     int failed = Run_Model_Sides(st, second, 0, lc, work, stream, detail);
@@ -507,18 +510,20 @@ int Run_Second_Model(Run_State *st, int lc, Load_Case_Result *first, FILE *strea
     return failed;
 }
 
-// D.3 to D.5 for one load case; stream null computes silently.
-void Run_Load_Case(Run_State *st, int lc, FILE *stream, int detail) {
+// D.3 to D.5 for one load case; stream null computes silently. fresh: from the case's prepared
+// sides on, else again on the work records as the last computation left them.
+void Run_Load_Case(Run_State *st, int lc, FILE *stream, int detail, int fresh = 1) {
     Joint_Record *c = st->copy;
-    // The combination is computed in the work record, from its prepared sides on.
     Load_Case_Result *result = &Joint_Check_Work;
-    *result = Load_Case_Result{};
-    Prepare_Side_Load_Case(c, lc, result);
+    if (fresh) {
+        *result = Load_Case_Result{};
+        Prepare_Side_Load_Case(c, lc, result);
+    }
     const char *own = Get_First_Model_Heading(&st->corner);
     Open_Model_Chapter(stream, own);
     int failed = Run_Model_Sides(st, c, st->record->geometry.kind, lc, result, stream, detail);
     Close_Model_Chapter(stream, own);
-    if (st->second_model != 0 && Run_Second_Model(st, lc, result, stream, detail))
+    if (st->second_model != 0 && Run_Second_Model(st, lc, result, stream, detail, fresh))
         failed = 1;
     if (failed) {
         Note_Failed_Case(st, lc);
@@ -891,7 +896,10 @@ static void _Run_Checks(Joint_Record *record, FILE *list) {
         OLI_setBookmark(list, 19, nullptr);
         Write_Load_Case_Heading(list, c, detailed,
                                 c->options.combination_detail >= 1 ? " (maßgebend)" : "");
-        Run_Load_Case(&st, detailed, list, st.detail == 5 ? 2 : 1);
+        // The case in detail is computed again on the results of its computation in the loop;
+        // that one is not kept, so it is repeated silently first.
+        Run_Load_Case(&st, detailed, nullptr, st.detail);
+        Run_Load_Case(&st, detailed, list, st.detail == 5 ? 2 : 1, 0);
     }
     Close_Oli_Paragraph(list);
     Reset_Oli_Paragraph_Format();

@@ -242,3 +242,76 @@ TEST_F(Section_Values, Other_Types_Give_Their_Centroid_And_Moments) {
 }
 
 } // namespace
+
+namespace {
+
+// The values that matter of a profile, bit for bit.
+void Expect_Same_Values(const Profile_Record &a, const Profile_Record &b) {
+    const double Profile_Record::*fields[] = {
+        &Profile_Record::A,    &Profile_Record::y_s,  &Profile_Record::z_s,   &Profile_Record::y_M,
+        &Profile_Record::z_M,  &Profile_Record::I_y,  &Profile_Record::I_z,   &Profile_Record::I_yz,
+        &Profile_Record::I_T,  &Profile_Record::I_w,  &Profile_Record::alpha, &Profile_Record::W_pl_y,
+        &Profile_Record::W_pl_z};
+    for (auto f : fields)
+        EXPECT_EQ(a.*f, b.*f);
+}
+
+// While the memory is on, a profile met again gets the values a new model gives, and a profile
+// that differs in any model field or in the plastic switch is computed anew: the memory never
+// hands one profile's values to another. Off, it holds nothing.
+TEST_F(Section_Values, Memory_Gives_Each_Profile_Its_Own_Values) {
+    const Profile_Record ipe = I_Profile(300, 150, 7.1, 10.7, 15, 1);
+    Profile_Record turned = I_Profile(300, 150, 7.1, 10.7, 15, 1);
+    turned.t_fu = 14.6; // an unequal flange: the centroid moves
+    Profile_Record welded = I_Profile(300, 150, 7.1, 10.7, 15, 0);
+    welded.a_o = welded.a_u = 5.0;
+    const struct {
+        const char *name;
+        Profile_Record profile;
+        int plastic;
+    } cases[] = {
+        {"IPE 300", ipe, 0},         {"IPE 300 with moduli", ipe, 1},
+        {"unequal flanges", turned, 1}, {"welded twin", welded, 1},
+        {"IPE 300 again", ipe, 0},   {"flat bar", Simple_Profile(1, 200, 10), 1},
+    };
+    // Every profile without the memory: the values it must get.
+    std::vector<Profile_Record> fresh;
+    for (const auto &c : cases) {
+        Profile_Record p = c.profile;
+        Set_Plastic_Moduli_Flag(c.plastic);
+        ASSERT_EQ(0, Update_Profile_Section_Values(&p, nullptr, nullptr, 0, 0, nullptr)) << c.name;
+        fresh.push_back(p);
+    }
+    Set_Profile_Values_Memory(1);
+    for (int round = 0; round < 2; round++)
+        for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
+            SCOPED_TRACE(cases[i].name);
+            Profile_Record p = cases[i].profile;
+            Set_Plastic_Moduli_Flag(cases[i].plastic);
+            EXPECT_EQ(0, Update_Profile_Section_Values(&p, nullptr, nullptr, 0, 0, nullptr));
+            Expect_Same_Values(fresh[i], p);
+        }
+    // Five different profiles and switches, the sixth case repeats the first.
+    EXPECT_EQ(5, Get_Profile_Values_Memory_Size());
+    EXPECT_NE(fresh[1].z_s, fresh[2].z_s);
+    EXPECT_NE(fresh[0].W_pl_y, fresh[1].W_pl_y);
+    Set_Plastic_Moduli_Flag(0);
+    Set_Profile_Values_Memory(0);
+    EXPECT_EQ(0, Get_Profile_Values_Memory_Size());
+}
+
+// A mirrored profile or one with stress points (like one with holes or stiffeners) is computed
+// as before, never from the memory: the points need the model.
+TEST_F(Section_Values, Memory_Leaves_Mirrored_Profiles_And_Stress_Points_Alone) {
+    Set_Profile_Values_Memory(1);
+    Profile_Record p = I_Profile(300, 150, 7.1, 10.7, 15, 1);
+    ASSERT_EQ(0, Update_Profile_Section_Values(&p, nullptr, nullptr, 1, 0, nullptr));
+    Section_Stress_Point point = {};
+    point.id = 1;
+    Update_Profile_Section_Values(&p, nullptr, nullptr, 0, 1, &point);
+    EXPECT_EQ(0, Get_Profile_Values_Memory_Size());
+    Reset_Profile_Section_Values();
+    EXPECT_EQ(0, Get_Profile_Values_Memory_Size());
+}
+
+} // namespace
