@@ -402,6 +402,23 @@ TEST_F(FrameCorner, SecondResultsTable) {
     Expect_Finite_List(list);
 }
 
+// The combination shown in detail after the table holds both models, and its numbers are
+// those of the loop.
+TEST_F(FrameCorner, CaseInDetailHoldsBothModels) {
+    Load("frame_corner_v1_welded.joint");
+    record.options.result_detail = 3;
+    record.options.combination_detail = -1; // load case 1
+    const std::string list = Run();
+    EXPECT_EQ(1, Count(list, "╬tgeschweißter Anschluss╬r"));
+    EXPECT_EQ(1, Count(list, "╬tStirnblechstoß╬r"));
+    const double U_second = record.results[0].side[0].U_second;
+    EXPECT_GT(U_second, 0.001);
+    char line[64];
+    snprintf(line, sizeof line, "Maximale Ausnutzung: max U = %.3lf", U_second);
+    EXPECT_EQ(1, Count(list, line)) << "the splice's result in the detailed case";
+    Expect_Finite_List(list);
+}
+
 // The drawings of the calculation model (Grafik and Erläuterungsskizzen): the model and the
 // second model at the scale the user fixed; neither without the sketches switch.
 TEST_F(FrameCorner, CalculationModelDrawings) {
