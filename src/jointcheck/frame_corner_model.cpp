@@ -51,7 +51,7 @@ void Plain_Member(Beam_Member_Data *m) {
     m->end_plate_splice = 0;
 }
 
-// The bolted end-plate splice of a welded corner's beam: 2 rows of 2 bolts in the plate M22.
+// The bolted end-plate splice of a welded corner's beam: 2 rows of 2 bolts in its splice plate.
 void Set_Splice_End_Plate(Beam_Side_Data *s) {
     const Beam_Member_Data &m = s->member;
     s->connection_type = CONNECTION_END_PLATE;
