@@ -101,19 +101,16 @@ bool Same_Bits(double a, double b) {
 
 // Every field the model or the closed forms read, and the ones derived before the values.
 bool Same_Model_Fields(const Profile_Record *a, const Profile_Record *b) {
-    const double da[] = {a->h,   a->t_w, a->b_fo, a->t_fo, a->b_fu, a->t_fu, a->b_uo,
-                         a->b_uu, a->r,  a->r2,   a->a_o,  a->a_u,  a->d_w,  a->c_fo,
-                         a->c_fu, a->A_vy, a->A_vz, a->U};
-    const double db[] = {b->h,   b->t_w, b->b_fo, b->t_fo, b->b_fu, b->t_fu, b->b_uo,
-                         b->b_uu, b->r,  b->r2,   b->a_o,  b->a_u,  b->d_w,  b->c_fo,
-                         b->c_fu, b->A_vy, b->A_vz, b->U};
+    const double da[] = {a->h,  a->t_w, a->b_fo, a->t_fo, a->b_fu, a->t_fu, a->b_uo, a->b_uu, a->r,
+                         a->r2, a->a_o, a->a_u,  a->d_w,  a->c_fo, a->c_fu, a->A_vy, a->A_vz, a->U};
+    const double db[] = {b->h,  b->t_w, b->b_fo, b->t_fo, b->b_fu, b->t_fu, b->b_uo, b->b_uu, b->r,
+                         b->r2, b->a_o, b->a_u,  b->d_w,  b->c_fo, b->c_fu, b->A_vy, b->A_vz, b->U};
     for (size_t i = 0; i < sizeof da / sizeof da[0]; i++)
         if (!Same_Bits(da[i], db[i]))
             return false;
     return a->kind == b->kind && a->type == b->type && a->rolled == b->rolled &&
            a->butt_o == b->butt_o && a->butt_u == b->butt_u && a->hot_formed == b->hot_formed &&
-           a->symmetric == b->symmetric &&
-           std::memcmp(a->name, b->name, sizeof a->name) == 0;
+           a->symmetric == b->symmetric && std::memcmp(a->name, b->name, sizeof a->name) == 0;
 }
 
 void Store_Values(Values_Memory_Slot *m, const Profile_Record *r) {
@@ -173,8 +170,7 @@ static int _Calc_Values(Profile_Record *r, const Stiffener_Layout *layouts,
 int Calc_Profile_Section_Values(Profile_Record *r, const Stiffener_Layout *layouts,
                                 const Plate_Holes *holes, int mirror, int n_points,
                                 Section_Stress_Point *points) {
-    if (!r || !memory.on || layouts || holes || mirror || points ||
-        r->kind == PROFILE_KIND_INERT)
+    if (!r || !memory.on || layouts || holes || mirror || points || r->kind == PROFILE_KIND_INERT)
         return _Calc_Values(r, layouts, holes, mirror, n_points, points);
     const int plastic = Plastic_Moduli_Flag;
     if (const Values_Memory_Slot *m = Find_Values(r, plastic)) {

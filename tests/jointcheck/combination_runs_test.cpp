@@ -38,8 +38,8 @@ void Same(const std::string &where, const char *name, const Weld &a, const Weld 
     Same(at, "kind", a.kind, b.kind);
     Same(at, "full_penetration", a.full_penetration, b.full_penetration);
     Same(at, "full_length", a.full_length, b.full_length);
-    const double Weld::*values[] = {&Weld::a, &Weld::e, &Weld::l_w, &Weld::theta, &Weld::d,
-                                    &Weld::l};
+    const double Weld::*values[] = {&Weld::a,     &Weld::e, &Weld::l_w,
+                                    &Weld::theta, &Weld::d, &Weld::l};
     for (auto v : values)
         Same(at, "value", a.*v, b.*v);
 }

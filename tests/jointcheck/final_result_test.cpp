@@ -143,8 +143,8 @@ TEST_F(FinalResult, GoverningScanOverSidesAndSpliceValues) {
              r[2].side[0].U = 0.69;
          },
          0.7, 1},
-        {"-0.0005 is an ordinary value", [](Load_Case_Summary *r) { r[0].side[0].U = -0.0005; }, 0.0,
-         -1},
+        {"-0.0005 is an ordinary value", [](Load_Case_Summary *r) { r[0].side[0].U = -0.0005; },
+         0.0, -1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -248,9 +248,10 @@ namespace {
 // The values that matter of a profile, bit for bit.
 void Expect_Same_Values(const Profile_Record &a, const Profile_Record &b) {
     const double Profile_Record::*fields[] = {
-        &Profile_Record::A,    &Profile_Record::y_s,  &Profile_Record::z_s,   &Profile_Record::y_M,
-        &Profile_Record::z_M,  &Profile_Record::I_y,  &Profile_Record::I_z,   &Profile_Record::I_yz,
-        &Profile_Record::I_T,  &Profile_Record::I_w,  &Profile_Record::alpha, &Profile_Record::W_pl_y,
+        &Profile_Record::A,     &Profile_Record::y_s,   &Profile_Record::z_s,
+        &Profile_Record::y_M,   &Profile_Record::z_M,   &Profile_Record::I_y,
+        &Profile_Record::I_z,   &Profile_Record::I_yz,  &Profile_Record::I_T,
+        &Profile_Record::I_w,   &Profile_Record::alpha, &Profile_Record::W_pl_y,
         &Profile_Record::W_pl_z};
     for (auto f : fields)
         EXPECT_EQ(a.*f, b.*f);
@@ -270,9 +271,12 @@ TEST_F(Section_Values, Memory_Gives_Each_Profile_Its_Own_Values) {
         Profile_Record profile;
         int plastic;
     } cases[] = {
-        {"IPE 300", ipe, 0},         {"IPE 300 with moduli", ipe, 1},
-        {"unequal flanges", turned, 1}, {"welded twin", welded, 1},
-        {"IPE 300 again", ipe, 0},   {"flat bar", Simple_Profile(1, 200, 10), 1},
+        {"IPE 300", ipe, 0},
+        {"IPE 300 with moduli", ipe, 1},
+        {"unequal flanges", turned, 1},
+        {"welded twin", welded, 1},
+        {"IPE 300 again", ipe, 0},
+        {"flat bar", Simple_Profile(1, 200, 10), 1},
     };
     // Every profile without the memory: the values it must get.
     std::vector<Profile_Record> fresh;
