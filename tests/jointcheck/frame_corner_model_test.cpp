@@ -91,6 +91,12 @@ void Build_V2_End_Plate(Joint_Record *r) {
 void Build_V3_Welded(Joint_Record *r) {
     Build_Corner(r, 3, 1);
 }
+// A flatter diagonal splice with end plates (the IH1.1 plate).
+void Build_V3_End_Plate(Joint_Record *r) {
+    Build_Corner(r, 3, 0);
+    r->geometry.side[0].member.alpha_b = 15.0;
+    Check_Joint_Data(&r->geometry, 0, nullptr, 0, 0);
+}
 
 struct Fixture_File {
     const char *file;
@@ -98,7 +104,8 @@ struct Fixture_File {
 };
 const Fixture_File Corner_Fixtures[] = {{"frame_corner_v1_welded.joint", Build_V1_Welded},
                                         {"frame_corner_v2_end_plate.joint", Build_V2_End_Plate},
-                                        {"frame_corner_v3_welded.joint", Build_V3_Welded}};
+                                        {"frame_corner_v3_welded.joint", Build_V3_Welded},
+                                        {"frame_corner_v3_end_plate.joint", Build_V3_End_Plate}};
 
 bool Has(const std::string &text, const std::string &part) {
     return text.find(part) != std::string::npos;
@@ -265,6 +272,10 @@ TEST_F(FrameCorner, CalculationModelLines) {
          p + "╬HBerechnungsmodell:╬r Trägerstoß mit einer Neigung von 45.00° gegen die "
              "Horizontale\n",
          p + "╬HStützenstoß\n", nullptr, "Stützenstoß"},
+        {"frame_corner_v3_end_plate.joint",
+         p + "╬HBerechnungsmodell:╬r Trägerstoß mit einer Neigung von 15.00° gegen die "
+             "Horizontale\n",
+         p + "╬HStirnblechstoß (Stütze)\n", nullptr, "Stirnblechstoß (Stütze)"},
     };
     for (const Case &c : cases) {
         Free_Load_Case_Results(&record);
@@ -305,7 +316,8 @@ TEST_F(FrameCorner, SecondModelCarriesTheForcesAtItsCut) {
         double M[2]; // Nmm, per combination
     };
     const Case cases[] = {{"frame_corner_v1_welded.joint", {20e6, -25e6}},
-                          {"frame_corner_v3_welded.joint", {30e6, -20e6}}};
+                          {"frame_corner_v3_welded.joint", {30e6, -20e6}},
+                          {"frame_corner_v3_end_plate.joint", {30e6, -20e6}}};
     for (const Case &c : cases) {
         Free_Load_Case_Results(&record);
         Release_Joint(&record);
@@ -330,7 +342,8 @@ TEST_F(FrameCorner, SecondModelCarriesTheForcesAtItsCut) {
 // The second model's governing utilisation is each side's U_second and enters U_max,
 // U_gov and the hand-back; a null list gives the same numbers.
 TEST_F(FrameCorner, SecondModelReachesTheGoverningValues) {
-    for (const char *file : {"frame_corner_v1_welded.joint", "frame_corner_v3_welded.joint"}) {
+    for (const char *file : {"frame_corner_v1_welded.joint", "frame_corner_v3_welded.joint",
+                             "frame_corner_v3_end_plate.joint"}) {
         Free_Load_Case_Results(&record);
         Release_Joint(&record);
         record = {};
@@ -388,6 +401,24 @@ TEST_F(FrameCorner, DiagonalCornerTakesTheColumnHalf) {
         EXPECT_GE(record.results[lc].U_max, own.U_local);
         EXPECT_GE(own.U_second, column.U_local) << "the plate check is part of the column half";
     }
+}
+
+// The diagonal corner with end plates: both halves have a stiffness, and each combination
+// keeps the softer one, so the minimum covers the column's half too.
+TEST_F(FrameCorner, DiagonalCornerKeepsTheSofterStiffness) {
+    Load("frame_corner_v3_end_plate.joint");
+    Run();
+    const Joint_Record &second = Joint_Check_Copy_Second;
+    double column_minimum = 0.0;
+    for (int lc = 0; lc < 2; lc++) {
+        const double column = second.results[lc].side[0].S_j;
+        ASSERT_GT(column, 0.001);
+        EXPECT_LE(record.results[lc].side[0].S_j, column);
+        EXPECT_GT(record.results[lc].side[0].S_j, 0.001);
+        column_minimum = lc == 0 ? column : std::fmin(column_minimum, column);
+    }
+    EXPECT_GT(record.S_j_min[0], 0.001);
+    EXPECT_LE(record.S_j_min[0], column_minimum);
 }
 
 // The results table of the second model follows the joint's at result detail 3.
