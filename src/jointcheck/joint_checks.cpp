@@ -4,7 +4,8 @@
 // stop at faulty input, then per load combination and present side the design forces, the
 // section at the cut, the joint resistance, the side checks and the stiffness (or the
 // cover-plate splice checks); the results table, the final result, the hand-back and the
-// closing chapters. Frame corners and T-joints run the same side sequence on one model.
+// closing chapters. Frame corners and T-joints describe their calculation model; some run a
+// second model beside the joint's own (frame_corner_model).
 #include "jointcheck/joint_checks.h"
 #include "joint/joint_options.h"
 
@@ -21,6 +22,8 @@
 #include "joint/load_table.h"
 #include "jointcheck/calc_model.h"
 #include "jointcheck/design_forces.h"
+#include "jointcheck/frame_corner_model.h"
+#include "jointcheck/intermediate_plate.h"
 #include "jointcheck/joint_checks_internal.h"
 #include "jointcheck/result_tables.h"
 #include "jointcheck/section_at_cut.h"
@@ -125,6 +128,8 @@ struct Run_State {
     int input_rejected;
     int sketch, print_components, variant;
     double drawing_scale; // stored scale of the later drawings, 1:n as n
+    Corner_Model corner;
+    int second_model; // 1 built, -1 its data refused, 0 none
 };
 
 // A: the caller's record and the calculation copy.
@@ -175,6 +180,8 @@ void Prepare_Records(Run_State *st) {
                 if (clear[group])
                     for (int k = 0; k < 3; k++)
                         a[i].values[3 * group + k] = 0.0;
+    Set_Corner_Model(c, &st->corner);
+    Clear_Corner_Loads(c, &st->corner);
 
     if (g->kind == JOINT_KIND_BEAM_TO_COLUMN) {
         g->t_pz = 0.0;
@@ -340,16 +347,12 @@ void Note_Failed_Case(Run_State *st, int lc) {
     _Append_Failed_Case(st->failed_text, lc);
 }
 
-// D.3 to D.5 for one load case; stream null computes silently. fresh: from the case's prepared
-// sides on, else again on the work record as the last computation left it.
-void Run_Load_Case(Run_State *st, int lc, FILE *stream, int detail, int fresh = 1) {
-    Joint_Record *c = st->copy;
+// D.3 for one load case on model c (the calculation copy, or the second model of a frame
+// corner with joint_kind 0) into its work record result, from its prepared sides on; stream
+// null computes silently. Returns 1 when the case failed.
+int Run_Model_Sides(Run_State *st, Joint_Record *c, int joint_kind, int lc,
+                    Load_Case_Result *result, FILE *stream, int detail) {
     Joint_Geometry *g = &c->geometry;
-    Load_Case_Result *result = &Joint_Check_Work;
-    if (fresh) {
-        *result = Load_Case_Result{};
-        Prepare_Side_Load_Case(c, lc, result);
-    }
     const int two_sides = g->sides == 2;
     int failed = 0;
 
@@ -431,8 +434,8 @@ void Run_Load_Case(Run_State *st, int lc, FILE *stream, int detail, int fresh = 
                                       Joint_Calculation_Mode(c) < 2 &&
                                       !(g->kind == JOINT_KIND_BEAM_SPLICE &&
                                         g->side[s].connection_type == CONNECTION_WELDED);
-                if (st->checks_active && Run_Side_Checks(c, s, result, st->record->geometry.kind,
-                                                         nullptr, stream, detail, st->sketch)) {
+                if (st->checks_active && Run_Side_Checks(c, s, result, joint_kind, nullptr, stream,
+                                                         detail, st->sketch)) {
                     failed = 1;
                     if (!stiffness)
                         goto side_end;
@@ -455,6 +458,68 @@ void Run_Load_Case(Run_State *st, int lc, FILE *stream, int detail, int fresh = 
             Chapter_Level--;
         }
     }
+    return failed;
+}
+
+void Open_Model_Chapter(FILE *stream, const char *heading) {
+    if (!stream || !heading)
+        return;
+    Prepare_Heading(stream, 3.0f);
+    Write_Chapter_Heading_Marked(stream, Chapter_Level, 16, "%s", heading);
+    Chapter_Level++;
+    Add_Oli_Vertical_Space(0.3);
+}
+
+void Close_Model_Chapter(FILE *stream, const char *heading) {
+    if (!stream || !heading)
+        return;
+    Close_Oli_Paragraph(stream);
+    OLI_setBookmark(stream, 17, nullptr);
+    Chapter_Level--;
+}
+
+// The second model of a frame corner for one load case (in a work record of its own), the
+// intermediate plate between the two models and the fold into the joint's work record first.
+// Returns 1 when the case failed.
+int Run_Second_Model(Run_State *st, int lc, Load_Case_Result *first, FILE *stream, int detail) {
+    Joint_Record *second = &Joint_Check_Copy_Second;
+    if (st->second_model < 0) {
+        // Refused data: this model cannot be computed, and so neither can the joint.
+        Load_Case_Result refused = {};
+        refused.U_max = -1.0;
+        Fold_Second_Model(st->copy, first, &refused);
+        return 1;
+    }
+    Load_Case_Result *work = &Joint_Check_Work_Second;
+    *work = Load_Case_Result{};
+    Prepare_Side_Load_Case(second, lc, work);
+    const char *heading = Get_Second_Model_Heading(st->copy, &st->corner);
+    Open_Model_Chapter(stream, heading);
+    int failed = Run_Model_Sides(st, second, 0, lc, work, stream, detail);
+    Close_Model_Chapter(stream, heading);
+    if (st->corner.local_loads && st->checks_active && second->loaded_case_count >= 1)
+        Check_Local_Loads(st->copy, first, work, stream, detail);
+    Fold_Second_Model(st->copy, first, work);
+    if (work->U_max < -0.001)
+        failed = 1;
+    if (second->results)
+        Summarise_Load_Case(work, &second->results[lc]);
+    return failed;
+}
+
+// D.3 to D.5 for one load case, from the case's prepared sides on; stream null computes
+// silently.
+void Run_Load_Case(Run_State *st, int lc, FILE *stream, int detail) {
+    Joint_Record *c = st->copy;
+    Load_Case_Result *result = &Joint_Check_Work;
+    *result = Load_Case_Result{};
+    Prepare_Side_Load_Case(c, lc, result);
+    const char *own = Get_First_Model_Heading(&st->corner);
+    Open_Model_Chapter(stream, own);
+    int failed = Run_Model_Sides(st, c, st->record->geometry.kind, lc, result, stream, detail);
+    Close_Model_Chapter(stream, own);
+    if (st->second_model != 0 && Run_Second_Model(st, lc, result, stream, detail))
+        failed = 1;
     if (failed) {
         Note_Failed_Case(st, lc);
         st->load_failed = 1;
@@ -770,6 +835,18 @@ static void _Run_Checks(Joint_Record *record, FILE *list) {
         st.input_rejected = 1;
     } else {
         // D: the load cases.
+        if (st.corner.second != CORNER_SECOND_NONE)
+            st.second_model = Build_Second_Model(c, &st.corner, &Joint_Check_Copy_Second) ? -1 : 1;
+        Write_Calculation_Model(c, &st.corner,
+                                st.second_model > 0 ? &Joint_Check_Copy_Second : nullptr, list,
+                                &st.drawing_scale);
+        if (list && st.second_model < 0) {
+            Write_Oli_Text(list,
+                           "%s╬H%sFehler in den Eingabedaten  ê  Nachweise werden nicht geführt "
+                           "!!%s\n",
+                           Oli_Line_Prefix, Get_Red_Colour_Mark(), Get_Colour_Reset_Mark());
+            Add_Oli_Vertical_Space(0.3);
+        }
         FILE *stream = st.detail >= 3 ? nullptr : list;
         for (int lc = 0; lc < c->loads.count; lc++) {
             if (lc > 0 && c->loads.count >= 2 && !Is_Load_Record_Nonzero(&c->loads, lc))
@@ -782,6 +859,10 @@ static void _Run_Checks(Joint_Record *record, FILE *list) {
         }
         if (st.load_failed)
             c->check_failed = 1;
+        if (st.second_model > 0 && st.corner.second == CORNER_SECOND_COLUMN) {
+            Take_Over_Column_Sections(c, &Joint_Check_Copy_Second);
+            Take_Over_Column_Stiffness(c, &Joint_Check_Copy_Second);
+        }
     }
 
     // E: the results table.
@@ -791,6 +872,9 @@ static void _Run_Checks(Joint_Record *record, FILE *list) {
             Print_Splice_Utilisation_Table(c, list);
         else
             Print_Utilisation_Table(c, list, nullptr);
+        if (st.second_model > 0)
+            Print_Utilisation_Table(&Joint_Check_Copy_Second, list,
+                                    Get_Second_Model_Heading(c, &st.corner));
     }
 
     if (st.checks_active)

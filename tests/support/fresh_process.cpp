@@ -48,6 +48,7 @@
 #include "joint/load_pages.h"
 #include "jointcheck/calc_model.h"
 #include "jointcheck/cut_forces.h"
+#include "jointcheck/frame_corner_model.h"
 #include "jointcheck/splice_check.h"
 #include "resistance/component_method.h"
 #include "resistance/lever_arm.h"
@@ -330,6 +331,7 @@ void Reset_Process_State(void) {
     Reset_Material_Pages();
     Reset_Calc_Model();
     Reset_Cut_Forces();
+    Reset_Frame_Corner_Model();
 }
 
 } // namespace test_support
