@@ -13,20 +13,6 @@ namespace {
 
 constexpr double Zero = 0.001;
 
-const Load_Record *_Records(const Load_Table *t) {
-    switch (t->kind) {
-    case LOAD_KIND_FACE_SYSTEM:
-    case LOAD_KIND_FACE_SYSTEM_STATIC:
-        return t->face_loads_system;
-    case LOAD_KIND_NODE:
-        return t->node_loads;
-    case LOAD_KIND_FACE_EC3:
-        return t->face_loads_ec3;
-    default:
-        return nullptr;
-    }
-}
-
 bool _Two_Sided(const Joint_Geometry *g) {
     return g->kind == JOINT_KIND_BEAM_TO_COLUMN && g->sides == JOINT_SIDE_BOTH;
 }
@@ -135,7 +121,7 @@ void _Write_Value(FILE *list, int kind, int group, int value, const char *index,
 void _Line_Form(const Joint_Record *j, FILE *list, int detail, const char *index) {
     const Load_Table *t = &j->loads;
     const Joint_Geometry *g = &j->geometry;
-    const Load_Record *records = _Records(t);
+    const Load_Record *records = Load_Array_In_Force(t);
     const int kind = t->kind;
     Set_Oli_Tab_Spacing(2, 5.0);
     for (int i = 0; i < t->count; i++) {
@@ -217,7 +203,7 @@ void _Line_Form(const Joint_Record *j, FILE *list, int detail, const char *index
 void _Table_Form(const Joint_Record *j, FILE *list, const char *index) {
     const Load_Table *t = &j->loads;
     const Joint_Geometry *g = &j->geometry;
-    const Load_Record *records = _Records(t);
+    const Load_Record *records = Load_Array_In_Force(t);
     const int kind = t->kind;
     bool shown[LOAD_VALUE_COUNT] = {};
     bool u_shown = false;

@@ -33,7 +33,7 @@ static Load_Record **_Array(Load_Table *table, int number) {
 }
 
 // The array the kind puts in force; null for kind 3 and unknown kinds.
-static Load_Record *_Array_In_Force(const Load_Table *table) {
+Load_Record *Load_Array_In_Force(const Load_Table *table) {
     switch (table->kind) {
     case LOAD_KIND_FACE_SYSTEM:
     case LOAD_KIND_FACE_SYSTEM_STATIC:
@@ -109,7 +109,7 @@ void Copy_Load_Array(Load_Table *table, int from, int to) {
 int Is_Load_Record_Nonzero(const Load_Table *table, int index) {
     if (!table || index < 0 || index >= table->count)
         return 0;
-    const Load_Record *records = _Array_In_Force(table);
+    const Load_Record *records = Load_Array_In_Force(table);
     if (!records)
         return 0;
     return _Is_Empty_Record(&records[index]) ? 0 : 1;
@@ -121,7 +121,7 @@ int Is_Load_Record_Nonzero(const Load_Table *table, int index) {
 void Remove_Empty_Load_Records(Load_Table *table) {
     if (!table || table->kind == LOAD_KIND_RESISTANCES_ONLY || table->count < 1)
         return;
-    Load_Record *records = _Array_In_Force(table);
+    Load_Record *records = Load_Array_In_Force(table);
     if (!records)
         return;
     int i = 0;

@@ -58,6 +58,8 @@ void Copy_Load_Array(Load_Table *table, int from, int to);
 
 // Contents.
 int Is_Load_Record_Nonzero(const Load_Table *table, int index);
+// The array the table's kind puts in force; null for kind 3 and unknown kinds.
+Load_Record *Load_Array_In_Force(const Load_Table *table);
 void Remove_Empty_Load_Records(Load_Table *table);
 
 // Text form, version 6; the reader takes versions 0 to 6. 0 on success, 1 on failure.

@@ -21,19 +21,6 @@
 
 namespace {
 
-Load_Record *Active_Array(const Load_Table *t) {
-    switch (t->kind) {
-    case LOAD_KIND_NODE:
-        return t->node_loads;
-    case LOAD_KIND_FACE_EC3:
-        return t->face_loads_ec3;
-    case LOAD_KIND_FACE_SYSTEM:
-    case LOAD_KIND_FACE_SYSTEM_STATIC:
-        return t->face_loads_system;
-    default:
-        return nullptr;
-    }
-}
 
 int Side_Present(const Joint_Geometry *g, int side) {
     return side == 0 ? g->sides != JOINT_SIDE_LEFT : g->sides != JOINT_SIDE_RIGHT;
@@ -219,7 +206,7 @@ int Build_Second_Model(const Joint_Record *copy, const Corner_Model *m, Joint_Re
     // Its loads: the forces of the joint's cut at the splice, perpendicular to the plane.
     const int count = copy->loads.count;
     Resize_Load_Table(&second->loads, count, LOAD_KIND_FACE_EC3);
-    const Load_Record *names = Active_Array(&copy->loads);
+    const Load_Record *names = Load_Array_In_Force(&copy->loads);
     int loaded = 0;
     for (int lc = 0; lc < count; lc++) {
         Load_Record *r = &second->loads.face_loads_ec3[lc];

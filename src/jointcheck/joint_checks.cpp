@@ -60,19 +60,6 @@ int Is_Cover_Plate_Splice(const Joint_Geometry *g) {
            g->side[0].connection_type == CONNECTION_COVER_PLATES;
 }
 
-Load_Record *Active_Loads(Load_Table *t) {
-    switch (t->kind) {
-    case LOAD_KIND_NODE:
-        return t->node_loads;
-    case LOAD_KIND_FACE_EC3:
-        return t->face_loads_ec3;
-    case LOAD_KIND_FACE_SYSTEM:
-    case LOAD_KIND_FACE_SYSTEM_STATIC:
-        return t->face_loads_system;
-    default:
-        return nullptr;
-    }
-}
 
 // Chapter headings: level 1 restarts the counter and leaves it at 2; the current level is
 // used and raised by one.
@@ -100,7 +87,7 @@ void Clean_Load_Name(const char *name, char *out, size_t size) {
 
 void Write_Load_Case_Heading(FILE *list, const Joint_Record *copy, int lc, const char *suffix) {
     char name[sizeof(Load_Record::name) + 1] = "";
-    const Load_Record *loads = Active_Loads(const_cast<Load_Table *>(&copy->loads));
+    const Load_Record *loads = Load_Array_In_Force(&copy->loads);
     if (loads)
         Clean_Load_Name(loads[lc].name, name, sizeof name);
     Prepare_Heading(list, 3.0f);
