@@ -672,6 +672,46 @@ int Column_Top(const Joint_Geometry *g, const Side_Frame &f) {
 
 void Draw_Preview_Sloping_Web_Plate(const Joint_Geometry *g, const Side_Frame &f,
                                     const Steel_Plate *plate);
+void Preview_Weld(int x, int y, int leg, double start, double span, int dir);
+
+// A frame corner's diagonal stiffener between the stiffener levels, centred half a stiffener
+// spacing above the last stiffener (x, y), rising from the near flange towards the far one at
+// the column record's angle; a weld triangle in each corner between it and the flanges.
+void Draw_Preview_Diagonal_Stiffener(const Joint_Geometry *g, const Side_Frame &f, int x, int y) {
+    const Column_Data *c = &g->column;
+    const Profile_Record *cp = &c->profile;
+    const Beam_Member_Data *member = &g->side[f.k].member;
+    const double clear = cp->h - cp->t_fo - cp->t_fu;
+    const double tan_b = member->inclined ? tan(member->alpha_b * M_PI / 180) : 0.0;
+    const double a_d = c->alpha_d * M_PI / 180;
+    // Without its derived length the diagonal spans the clear web.
+    const double l = c->diagonal.l > 0.1 ? c->diagonal.l : clear / cos(a_d);
+    const int cx = x, cy = y - RP(f, c->d_st / 2) + RP(f, clear / 2 * tan_b);
+    const int w = RP(f, c->diagonal.t), h = RP(f, l), hw = w / 2, hh = h / 2;
+    const double turn = f.dir * (M_PI / 2 - a_d);
+    Draw_Pixel_Rotated_Rectangle(cx, cy, w, h, turn, Screen_Colours.light_grey, 1,
+                                 Screen_Colours.black);
+    if (c->a_st_f <= 0.1)
+        return;
+    // The same corners as the rectangle's: lower end and upper end, each on the edge that
+    // turns upward or downward.
+    int qx[4] = {cx + hw, cx + hw, cx - hw, cx - hw}, qy[4] = {cy + hh, cy - hh, cy - hh, cy + hh};
+    Rotate_Pixel_Quad(cx, cy, qx, qy, turn);
+    // Side 0's corner roles; the left-hand drawing's upper and lower edges swap.
+    const int upper_end_upper = f.dir > 0 ? 1 : 2, upper_end_lower = f.dir > 0 ? 2 : 1;
+    const int lower_end_upper = f.dir > 0 ? 0 : 3, lower_end_lower = f.dir > 0 ? 3 : 0;
+    const double wide = M_PI / 2 + a_d, narrow = M_PI / 2 - a_d;
+    const struct {
+        int corner;
+        double start, span;
+    } welds[4] = {{upper_end_upper, -a_d, wide},
+                  {upper_end_lower, 3 * M_PI / 2, narrow},
+                  {lower_end_upper, M_PI / 2, narrow},
+                  {lower_end_lower, M_PI - a_d, wide}};
+    for (const auto &wd : welds)
+        Preview_Weld(qx[wd.corner], qy[wd.corner], RP(f, c->a_st_f / cos(wd.span / 2)), wd.start,
+                     wd.span, f.dir);
+}
 
 void Draw_Preview_Column(const Joint_Geometry *g, const Side_Frame &f, int body) {
     const Column_Data *c = &g->column;
@@ -783,20 +823,29 @@ void Draw_Preview_Column(const Joint_Geometry *g, const Side_Frame &f, int body)
     }
     // Stepping down: an intermediate stiffener of the side, then the lower one.
     const int step = RP(f, c->d_st);
+    int drawn = 0, y_last = 0, length_last = 0; // the last stiffener drawn
     if (side->intermediate_stiffeners >= 1) {
         const int own = side->l_st_z > 0.1 && side->t_st_z > 0.1;
         const int y = y_upper + RP(f, side->d_st_z);
-        if (side->d_st_z <= c->d_st + c->stiffener.t / 2)
+        if (side->d_st_z <= c->d_st + c->stiffener.t / 2) {
             Column_Stiffener(f, x_s, y, own ? RP(f, side->l_st_z) : length,
                              own ? RP(f, side->t_st_z / 2) : half, leg, normal, own ? 0 : far);
+            drawn = 1, y_last = y, length_last = own ? RP(f, side->l_st_z) : length;
+        }
     }
     if (f.k == 1 && f.both)
         return;
-    if (step >= 1)
+    if (step >= 1) {
         Column_Stiffener(f, x_s, y_upper + step, length, half, leg, normal, far);
+        drawn = 1, y_last = y_upper + step, length_last = length;
+    }
     for (double z : {c->d_stu, c->d_sto})
-        if (RP(f, z) >= 1)
+        if (RP(f, z) >= 1) {
             Column_Stiffener(f, x_s, y_upper + RP(f, z), length, half, leg, normal, far);
+            drawn = 1, y_last = y_upper + RP(f, z), length_last = length;
+        }
+    if (q.k21 && c->stiffeners == 2 && drawn)
+        Draw_Preview_Diagonal_Stiffener(g, f, x_s - f.dir * (length_last / 2), y_last);
 }
 
 // One weld triangle of the preview: grey, outlined black; a left-hand drawing takes the mirror

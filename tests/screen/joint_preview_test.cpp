@@ -1433,3 +1433,53 @@ TEST_F(PreviewCorner, CornerHeadColumnWebPlateCentredInTheClearWeb) {
     EXPECT_EQ(Only(calls, "pxFill(4, [366 10, 154 10, 154 172, 366 172])").size(), 1u);
     EXPECT_EQ(Only(calls, "pxFill(4, [360 16, 160 16, 160 166, 360 166])").size(), 1u);
 }
+
+TEST_F(PreviewCorner, FrameCornerDiagonalStiffenerAboveTheLastStiffener) {
+    // Frame corner 2/1, stiffeners 10 thick 200 apart (the lower one at y 15 + 200 across
+    // 390..130), a diagonal 10 x 300 at 30 degrees: centre (260, 215 - 100); the vertical
+    // 10 x 300 box turned by 60 degrees, corners e.g. 260 + 5 cos 60 + 150 sin 60 = 392.4,
+    // 115 - 5 sin 60 + 150 cos 60 = 185.7.
+    Kind(JOINT_KIND_FRAME_CORNER, 1);
+    Column_Data *c = &joint.geometry.column;
+    c->stiffeners = 2;
+    c->stiffener.t = 10;
+    c->stiffener_level = 5.35, c->d_st = 200;
+    c->diagonal.t = 10, c->diagonal.l = 300;
+    c->alpha_d = 30;
+    c->a_st_f = 5;
+    auto calls = Draw();
+    EXPECT_EQ(Only(calls, "pxFill(4, [392 186, 133 36, 128 44, 387 194])").size(), 1u);
+    // Welds of throat 5 in the corners against the flanges: 120 degree corners, legs
+    // 5 / cos 60 = 10; 60 degree corners, legs 5 / cos 30 = 5.8.
+    const std::vector<std::string> welds = {
+        "pxFill(3, [133 36, 142 41, 133 26])", "pxFill(3, [128 44, 128 50, 133 47])",
+        "pxFill(3, [392 186, 392 180, 387 183])", "pxFill(3, [387 194, 378 189, 387 204])"};
+    for (const std::string &w : welds)
+        EXPECT_EQ(Only(calls, w).size(), 1u) << w;
+    struct Case {
+        const char *name;
+        int stiffeners;
+        double a, l;
+        const char *expected; // the diagonal's fill, or "" when none is drawn
+        size_t welds;
+    } cases[] = {
+        {"transverse stiffeners only", 1, 5, 300, "", 0},
+        {"throat 0.1 draws no welds", 2, 0.1, 300, "pxFill(4, [392 186, 133 36, 128 44, 387 194])",
+         0},
+        // No derived length: the clear web 260 / cos 30 = 300.2, half 150.
+        {"length spans the clear web", 2, 0.1, 0, "pxFill(4, [392 186, 133 36, 128 44, 387 194])",
+         0},
+    };
+    for (const Case &k : cases) {
+        c->stiffeners = k.stiffeners, c->a_st_f = k.a, c->diagonal.l = k.l;
+        calls = Draw();
+        if (*k.expected)
+            EXPECT_EQ(Only(calls, k.expected).size(), 1u) << k.name;
+        else
+            EXPECT_TRUE(Only(calls, "pxFill(4, [392 186").empty()) << k.name;
+        size_t n = 0;
+        for (const std::string &w : welds)
+            n += Only(calls, w).size();
+        EXPECT_EQ(n, k.welds) << k.name;
+    }
+}
