@@ -2646,6 +2646,14 @@ void Draw_Preview_Marks(const Joint_Geometry *g, const Side_Frame &f, const Prev
             Horizontal_Mark(x, y2 - 35, v, f.dir, label);
             x += f.dir * v;
         }
+        // A frame corner's haunch hangs under the end plate: its marks below its lower end.
+        const Side_Shape h = Shape_Of(side, Kinds_Of(g));
+        if (Kinds_Of(g).k22 && h.haunch && haunch && std::fabs(member->alpha_v) > 0.1) {
+            const int y_v = f.y_ref + RP(f, member->profile.h / h.cos_b) +
+                            RP(f, side->end_plate.t / h.cos_b) + RP(f, h.h_v);
+            Horizontal_Mark(f.x_ref, y_v + 20, RP(f, member->L_v), f.dir, "Lv");
+            Angle_Mark(f.x_ref, y_v, f.dir, "\xBAv", -2);
+        }
         Inclination_Mark(side, f, f.x_ref + f.dir * (RP(f, side->end_plate.t) + half_e));
         return;
     }

@@ -1483,3 +1483,24 @@ TEST_F(PreviewCorner, FrameCornerDiagonalStiffenerAboveTheLastStiffener) {
         EXPECT_EQ(n, k.welds) << k.name;
     }
 }
+
+TEST_F(PreviewCorner, FrameCornerHaunchIsMeasuredBelowItsLowerEnd) {
+    // Frame corner 2/2 with a haunch of 200 at 30 degrees under the 20 mm plate: the haunch
+    // from 10 + 300 + 20 = 330 down h_v = 200 tan 30 = 115.5 (116 px) to 446; "Lv" 20 below
+    // that, from the face 410 to 610, the angle mark at its lower end.
+    Kind(JOINT_KIND_FRAME_CORNER, 2);
+    Beam_Member_Data *member = &joint.geometry.side[0].member;
+    member->haunched = 1, member->alpha_v = 30, member->L_v = 200;
+    auto calls = Draw();
+    ASSERT_EQ((int)Only(calls, "pxFill(3, [410 330, 410 446, 610 330])").size(), 1);
+    EXPECT_EQ((int)Only(calls, "pxTkLn(410, 456, 410, 476, 1)").size(), 1);
+    EXPECT_EQ((int)Only(calls, "pxTkLn(610, 456, 610, 476, 1)").size(), 1);
+    EXPECT_EQ(Only(calls, "pxTkLn(410, 446, 430, 446, 1)").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxText(432, 444, ").size(), 1u);
+    // A haunch parallel to the beam, or a corner head's haunches at the column: no such marks.
+    member->alpha_v = 0;
+    EXPECT_TRUE(Only(Draw(), "pxTkLn(410, 456, ").empty());
+    member->alpha_v = 30;
+    Kind(JOINT_KIND_CORNER_HEAD, 2);
+    EXPECT_TRUE(Only(Draw(), "pxTkLn(410, 456, ").empty());
+}
