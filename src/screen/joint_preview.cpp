@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/plane_geometry.h"
 #include "joint/joint_check.h"
 #include "joint/joint_library_mode.h"
 #include "joint/joint_record.h"
@@ -2394,6 +2395,36 @@ int Cover_Offset(const Joint_Geometry *g, const Side_Frame &f) {
     return c.t_o > 0.001 ? RP(f, c.t_o) + RP(f, c.n_o) : 0;
 }
 
+// The slope of the beam's axis at the face: a haunch on one side lowers the axis there, which
+// then rises at the mean of the two slopes to the beam's own axis; else the beam's slope.
+double Haunch_Axis_Slope(const Beam_Side_Data *side, const Side_Shape &h, double z_b) {
+    const double drop = z_b - side->member.profile.z_s / h.cos_b;
+    const double m = tan((h.a_b + h.a_v) / 2);
+    if (h.haunch && !h.both && drop > 0.001 && m - h.tan_b > 0.001)
+        return m;
+    return h.tan_b;
+}
+
+// The column's axis in the side's frame.
+int Column_Axis_X(const Joint_Geometry *g, const Side_Frame &f) {
+    const double h_c = g->column.profile.h, z_c = g->column.profile.z_s;
+    return f.k == 0 ? f.x_ref - RP(f, h_c - z_c) : f.x_ref + RP(f, z_c);
+}
+
+// Where the axis through (x, y) at a slope (rising away from the column) meets the column's
+// axis x_cs; non-zero when the two do not meet.
+int Haunch_Axis_At_Column(const Side_Frame &f, int x, int y, double slope, int x_cs, int *xi,
+                          int *yi) {
+    double ix = 0, iy = 0;
+    if (Intersect_Lines(x, y, x + f.dir * 100.0, y - 100.0 * slope, x_cs, 0.0, x_cs, 100.0, &ix,
+                        &iy) != 0 ||
+        !std::isfinite(ix) || !std::isfinite(iy))
+        return 1;
+    *xi = Round_To_Pixel(ix);
+    *yi = Round_To_Pixel(iy);
+    return 0;
+}
+
 // The column's and the beam's axes of a side (horizontal beam, no haunch): heavy dashed
 // lines; the column's only once for a two-sided joint drawn whole.
 void Draw_Preview_System_Lines(const Joint_Geometry *g, const Side_Frame &f, int y2) {
@@ -2437,16 +2468,26 @@ void Draw_Preview_System_Lines(const Joint_Geometry *g, const Side_Frame &f, int
     }
     // A haunch on one side lowers the axis at the face; it slopes up to the beam's own axis
     // (the mean of the two slopes) and runs on along the beam from there.
-    double run = f.L, slope = k;
-    const double drop = z_b - side->member.profile.z_s / h.cos_b;
-    const double m = (h.a_b + h.a_v) / 2;
-    if (h.haunch && !h.both && drop > 0.001 && tan(m) - k > 0.001) {
-        run = std::min(drop / (tan(m) - k), f.L);
-        slope = tan(m);
-    }
+    // A frame corner's haunch hangs under the plate below the beam, at the column's face.
+    const int inclined_joint = Kinds_Of(g).k22 && column && h.haunch && !h.both;
+    if (inclined_joint)
+        x1 = f.x_ref, y1 = f.y_ref + RP(f, z_b);
+    double run = f.L;
+    const double slope = Haunch_Axis_Slope(side, h, z_b);
+    if (slope != k)
+        run = std::min((z_b - side->member.profile.z_s / h.cos_b) / (slope - k), f.L);
     const int x2 = x1 + f.dir * RP(f, run), y2_ = y1 - RP(f, run * slope);
     pxSLn(5);
-    pxTkLn(x3, y3, x2, y2_, 2);
+    int xi, yi;
+    if (inclined_joint &&
+        Haunch_Axis_At_Column(f, x1, y1, slope, Column_Axis_X(g, f), &xi, &yi) == 0) {
+        // A frame corner's haunched beam meets the column in an inclined joint: the haunch's
+        // axis runs on to the column's.
+        pxTkLn(x1, y1, x2, y2_, 2);
+        pxTkLn(xi, yi, x1, y1, 2);
+    } else {
+        pxTkLn(x3, y3, x2, y2_, 2);
+    }
     if (run < f.L) {
         const int x4 = x2 + f.dir * RP(f, f.L - run), y4 = y2_ - RP(f, (f.L - run) * k);
         if (std::abs(x4 - x2) + std::abs(y4 - y2_) > 0)
@@ -2494,6 +2535,17 @@ void Draw_Preview_System_Points(const Joint_Geometry *g, const Side_Frame &f) {
     // The joint's system point: the beam's axis continued to the column's (a plate under the
     // beam or at a diagonal cut does not move it).
     int x = f.x_ref, y = y_b + (end_plate && !q.k22 && !q.k23 && !q.k32 ? dy : 0);
+    if (q.k32 && side->member.haunched)
+        // The beam's axis at the column's far face, where the second haunch hangs.
+        Disc(f.x_ref - f.dir * RP(f, h_c), y_b + RP(f, h_c * k), Screen_Colours.blue);
+    int xi, yi;
+    if (q.k22 && column && h.haunch && !h.both &&
+        Haunch_Axis_At_Column(f, x, y, Haunch_Axis_Slope(side, h, Get_Joint_Side_Length(side, 0)),
+                              Column_Axis_X(g, f), &xi, &yi) == 0) {
+        // A frame corner's haunched beam: on the haunch's axis continued to the column's.
+        Disc(xi, yi, Screen_Colours.red);
+        return;
+    }
     if (column) {
         const double c = f.k == 0 ? h_c - z_c : z_c;
         x -= f.dir * RP(f, c);

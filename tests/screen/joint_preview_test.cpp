@@ -1504,3 +1504,25 @@ TEST_F(PreviewCorner, FrameCornerHaunchIsMeasuredBelowItsLowerEnd) {
     Kind(JOINT_KIND_CORNER_HEAD, 2);
     EXPECT_TRUE(Only(Draw(), "pxTkLn(410, 456, ").empty());
 }
+
+TEST_F(PreviewCorner, HaunchedCornerAxesMeetInAnInclinedJoint) {
+    // Frame corner 2/2, haunch 200 at 30 degrees: the beam's axis at the face lies
+    // z_s (1 + tan 15) = 150 + 40.2 below its top edge (y 200) and rises at 15 degrees; it
+    // meets the column's axis (410 - 150) 150 tan 15 = 40.2 lower, at (260, 240), where the
+    // red point lies and to which a further dashed segment runs.
+    Kind(JOINT_KIND_FRAME_CORNER, 2);
+    joint.geometry.column.profile.z_s = 150;
+    Beam_Member_Data *member = &joint.geometry.side[0].member;
+    member->profile.z_s = 150;
+    member->haunched = 1, member->alpha_v = 30, member->L_v = 200;
+    auto calls = Draw();
+    EXPECT_EQ(Only(calls, "pxTkLn(260, 240, 410, 200, 2)").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxMask(258, 238, 262, 242, ").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxMask(408, 198, 412, 202, ").size(), 1u); // blue, at the face
+    // A corner head with its haunches: a further blue point on the beam's axis at the far
+    // face 410 - 300, where the second haunch hangs; a plain frame corner has none there.
+    Kind(JOINT_KIND_CORNER_HEAD, 2);
+    EXPECT_EQ(Only(Draw(), "pxMask(108, 198, 112, 202, ").size(), 1u);
+    member->haunched = 0;
+    EXPECT_TRUE(Only(Draw(), "pxMask(108, 158, ").empty());
+}
