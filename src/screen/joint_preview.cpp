@@ -1931,6 +1931,27 @@ void Draw_Preview_Beam_Web_Plate(const Joint_Geometry *g, const Side_Frame &f) {
         const int down = 2 * RP(f, gl / cos_b) + RP(f, b);
         px[2] = px[1], py[2] = py[1] + down;
         px[3] = px[0], py[3] = py[0] + down;
+        if (h.haunch) {
+            // Under a haunch the plate's edges run along and across the beam: a rectangle
+            // turned with the slope about the same centre, its own breadth across the beam.
+            const int xc = (px[0] + px[2]) / 2, yc = (py[0] + py[2]) / 2;
+            const double hb = b * cos_b / 2;
+            auto turned = [&](double hl, double hw) {
+                const int lx = dir * RP(f, hl * cos_b), ly = -RP(f, hl * sin_b);
+                const int bx = dir * RP(f, hw * sin_b), by = RP(f, hw * cos_b);
+                px[0] = xc + lx - bx, py[0] = yc + ly - by;
+                px[1] = xc - lx - bx, py[1] = yc - ly - by;
+                px[2] = xc - lx + bx, py[2] = yc - ly + by;
+                px[3] = xc + lx + bx, py[3] = yc + ly + by;
+            };
+            if (gl > 0.1) {
+                turned(l / 2 + gl, hb + gl);
+                quad(Screen_Colours.grey, 0);
+            }
+            turned(l / 2, hb);
+            quad(Screen_Colours.lavender, 15);
+            return;
+        }
         if (gl > 0.1) {
             quad(Screen_Colours.grey, 0);
             const int gx = RP(f, gl), gy = RP(f, gl / cos_b), gt = RP(f, gl * tan_b);

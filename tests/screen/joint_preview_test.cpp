@@ -1526,3 +1526,45 @@ TEST_F(PreviewCorner, HaunchedCornerAxesMeetInAnInclinedJoint) {
     member->haunched = 0;
     EXPECT_TRUE(Only(Draw(), "pxMask(108, 158, ").empty());
 }
+
+TEST_F(PreviewCorner, HaunchedFrameCornerBeamWebPlateTurnsWithTheBeam) {
+    // Frame corner with a haunch under a beam rising at 10 degrees: the web plate 200 long
+    // and 138.7 across (150 less the rolled beam's two 5.66 legs), its seam 5.66 wider all
+    // round, becomes a rectangle along and across the beam: edges 200 (cos 10, -sin 10) =
+    // (197.0, -34.7) and 138.7 (sin 10, cos 10) = (24.1, 136.6); the seam's 211.3 and 150.0.
+    Kind(JOINT_KIND_FRAME_CORNER, 2);
+    Beam_Member_Data *member = &joint.geometry.side[0].member;
+    member->web_plates = 1;
+    member->web_plate.t = 10, member->web_plate.b = 150, member->web_plate.l = 200;
+    member->a_s = 4;
+    member->profile.d_w = 248.6;
+    member->inclined = 1, member->alpha_b = 10;
+    member->haunched = 1, member->alpha_v = 30, member->L_v = 200;
+    const auto calls = Draw();
+    struct Edge {
+        int colour;
+        double along_x, along_y, across_x, across_y;
+    } edges[] = {{Screen_Colours.lavender, 196.96, -34.73, 24.08, 136.58},
+                 {Screen_Colours.grey, 208.11, -36.70, 26.05, 147.73}};
+    for (const Edge &e : edges) {
+        // The quadrilateral of that colour whose first edge runs back along the beam.
+        int found = 0, colour = -1;
+        for (const std::string &c : calls) {
+            if (c.rfind("pxFgc(", 0) == 0)
+                colour = atoi(c.c_str() + 6);
+            int x[4], y[4];
+            if (colour != e.colour ||
+                sscanf(c.c_str(), "pxFill(4, [%d %d, %d %d, %d %d, %d %d])", &x[0], &y[0], &x[1],
+                       &y[1], &x[2], &y[2], &x[3], &y[3]) != 8)
+                continue;
+            if (std::abs(x[0] - x[1] - e.along_x) > 2 || std::abs(y[0] - y[1] - e.along_y) > 2)
+                continue;
+            ++found;
+            EXPECT_NEAR(x[3] - x[0], e.across_x, 2) << c;
+            EXPECT_NEAR(y[3] - y[0], e.across_y, 2) << c;
+            EXPECT_NEAR(x[2] - x[3], -e.along_x, 2) << c;
+            EXPECT_NEAR(y[2] - y[3], -e.along_y, 2) << c;
+        }
+        EXPECT_EQ(found, 1) << e.colour;
+    }
+}
