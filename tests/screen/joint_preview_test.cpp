@@ -1273,14 +1273,29 @@ TEST_F(PreviewLibraryKinds, EveryKindFitsItsBox) {
     } kinds[] = {{2, 1}, {2, 2}, {2, 3}, {3, 1}, {3, 2}};
     for (const Case &c : kinds)
         for (int type : {CONNECTION_END_PLATE, CONNECTION_WELDED})
-            for (int sides : {0, 2}) {
+            for (int sides : {0, 2})
+                for (int extras : {0, 1}) {
                 Set(c.kind, c.variant, type, sides);
+                if (extras) {
+                    // Diagonal column stiffener, haunched and rising beams with web plates.
+                    Column_Data *col = &joint.geometry.column;
+                    col->stiffeners = 2, col->stiffener.t = 10, col->a_st_f = 5;
+                    col->d_st = 200, col->alpha_d = 30, col->diagonal.t = 10;
+                    for (int k = 0; k < 2; ++k) {
+                        Beam_Member_Data *m = &joint.geometry.side[k].member;
+                        m->inclined = 1, m->alpha_b = 5;
+                        m->haunched = 1, m->alpha_v = 20, m->L_v = 150;
+                        m->web_plates = 1, m->a_s = 4;
+                        m->web_plate.t = 10, m->web_plate.b = 100, m->web_plate.l = 150;
+                    }
+                }
                 int h = 0;
                 auto calls =
                     Calls([&] { h = Draw_Joint_Preview(0, 0, 555, 400, 0.0, &joint.geometry); });
                 const std::string name = std::to_string(c.kind) + "/" + std::to_string(c.variant) +
                                          " type " + std::to_string(type) + " sides " +
-                                         std::to_string(sides);
+                                         std::to_string(sides) + " extras " +
+                                         std::to_string(extras);
                 ASSERT_GT(h, 0) << name;
                 auto rect = Only(calls, "pxRect(0, 0, ");
                 ASSERT_FALSE(rect.empty()) << name;
