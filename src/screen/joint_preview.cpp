@@ -269,6 +269,13 @@ double Plate_A_Thickness(const Joint_Geometry *g, int k) {
     return count > 0 ? plate.t : 0.0;
 }
 
+// A welded frame corner's beam with its bolted splice: two plates across the beam, bolted
+// together, at the splice distance held in the haunch length.
+int Has_Plate_Pair(const Joint_Geometry *g, const Beam_Side_Data *side) {
+    return Kinds_Of(g).k21 && side->connection_type == CONNECTION_WELDED &&
+           side->member.end_plate_splice;
+}
+
 void Side_Extents(const Joint_Geometry *g, int k, Preview_Model *m) {
     const Beam_Side_Data *side = &g->side[k];
     const Kinds q = Kinds_Of(g);
@@ -401,8 +408,9 @@ void Side_Extents(const Joint_Geometry *g, int k, Preview_Model *m) {
         B = std::max(B, X - D - T);
     } else if (side->member.inclined) {
         double X;
-        if (shape.haunch) {
-            const double tan_v = tan(shape.a_v);
+        if (shape.haunch || Has_Plate_Pair(g, side)) {
+            // The beam's bolted splice plates stand where a haunch would end.
+            const double tan_v = shape.haunch ? tan(shape.a_v) : tan_b;
             if (a_b > 0)
                 X = D + std::fabs(c_p) + tan_b * (L_v + h_b / 2) + (cos_b - 1 / cos_b) * h_b;
             else
@@ -515,7 +523,7 @@ void Side_Extents(const Joint_Geometry *g, int k, Preview_Model *m) {
         }
     } else {
         double S;
-        if (shape.haunch)
+        if (shape.haunch || Has_Plate_Pair(g, side))
             S = L_v + h_b / 2 - (a_b < 0 ? h_b * sin(a_b) : 0.0);
         else if (angles)
             S = std::max(L, side->g_a);
@@ -1983,6 +1991,73 @@ void Draw_Preview_Beam_Web_Plate(const Joint_Geometry *g, const Side_Frame &f) {
     quad(Screen_Colours.lavender, 15);
 }
 
+// A welded frame corner's bolted splice in the beam: two plates square to the beam axis at the
+// splice distance from the face, their two bolts and the welds of the flanges to them. The
+// first plate's upper near corner and the second's upper far corner take the beam's end
+// corners in the point arrays for the later sections.
+void Draw_Preview_Plate_Pair(const Joint_Geometry *g, const Side_Frame &f) {
+    const Beam_Side_Data *side = &g->side[f.k];
+    if (!Has_Plate_Pair(g, side))
+        return;
+    const Beam_Member_Data *member = &side->member;
+    const Profile_Record *beam = &member->profile;
+    const Side_Shape h = Shape_Of(side, Kinds_Of(g));
+    const double sin_b = h.sin_b, cos_b = h.cos_b, tan_b = h.tan_b, a_b = h.a_b;
+    const double t_s = member->splice_plate.t, L_v = member->L_v;
+    // The derived plate length is the beam's depth.
+    const double l_s = member->splice_plate.l > 0.1 ? member->splice_plate.l : beam->h;
+    const int dir = f.dir;
+    const int tx = dir * RP(f, t_s * cos_b), ty = -RP(f, t_s * sin_b); // one plate thickness
+    const int lx = -dir * RP(f, l_s * sin_b), ly = -RP(f, l_s * cos_b); // up a plate
+    // F on the beam's bottom edge at the splice distance.
+    const int p1x = f.x_ref, p1y = f.y_ref + RP(f, beam->h / cos_b);
+    const int Fx = p1x + dir * RP(f, L_v), Fy = p1y - RP(f, L_v * tan_b);
+    int *px = Preview_Points_X, *py = Preview_Points_Y;
+    for (int i = 0; i < 2; ++i) {
+        Set_Point(4, Fx + i * tx, Fy + i * ty);
+        Set_Point(5, px[4] + tx, py[4] + ty);
+        Set_Point(6, px[5] + lx, py[5] + ly);
+        Set_Point(7, px[6] - tx, py[6] - ty);
+        Preview_Quad(4, Screen_Colours.lavender, 15);
+        if (i == 0)
+            Set_Point(0, px[7], py[7]);
+        else
+            Set_Point(1, px[6], py[6]);
+    }
+    // Bolts through both plates, back towards the column from the second plate's far face.
+    const Bolt_Pixels bp = Bolt_Pixels_Of(&side->fastener, f.s);
+    const double axis = dir > 0 ? a_b : M_PI - a_b;
+    int bx = px[1] + dir * RP(f, member->splice_e_o * sin_b),
+        by = py[1] + RP(f, member->splice_e_o * cos_b);
+    for (int n = 0; n < (member->splice_p > 0.1 ? 2 : 1); ++n) {
+        if (n == 1)
+            bx += dir * RP(f, member->splice_p * sin_b), by += RP(f, member->splice_p * cos_b);
+        Draw_Pixel_Bolt_Inclined(bx, by, RP(f, 2 * t_s), bp.r, bp.e, bp.k, bp.m, bp.w1, bp.w2,
+                                 bp.wh, axis, Screen_Colours.faint_green, 1, Screen_Colours.black);
+    }
+    // The flanges welded to the plates' outer faces: the throat at the edge, the leg at the
+    // flange's inner face.
+    const double a_1 = side->top_weld.a, a_2 = side->bottom_weld.a;
+    if (a_1 > 0.001) {
+        const double u = f.s * (L_v - beam->h * sin_b);
+        int x = f.x_ref + dir * Round_To_Pixel(u), y = f.y_ref - Round_To_Pixel(u * tan_b);
+        int x2 = x + 2 * tx, y2 = y + 2 * ty;
+        Preview_Weld(x, y, RP(f, a_1), a_b + M_PI, M_PI / 2, dir);
+        Preview_Weld(x2, y2, RP(f, a_1), a_b + 3 * M_PI / 2, M_PI / 2, dir);
+        const int dx = -dir * RP(f, beam->t_fo * sin_b), dy = RP(f, beam->t_fo * cos_b);
+        Preview_Weld(x + dx, y + dy, RP(f, a_1 * Sqrt2), a_b + M_PI, M_PI / 2, dir);
+        Preview_Weld(x2 + dx, y2 + dy, RP(f, a_1 * Sqrt2), a_b + 3 * M_PI / 2, M_PI / 2, dir);
+    }
+    if (a_2 > 0.001) {
+        const int x = Fx, y = Fy, x2 = x + 2 * tx, y2 = y + 2 * ty;
+        Preview_Weld(x, y, RP(f, a_2), a_b + M_PI / 2, M_PI / 2, dir);
+        Preview_Weld(x2, y2, RP(f, a_2), a_b, M_PI / 2, dir);
+        const int dx = dir * RP(f, beam->t_fu * sin_b), dy = -RP(f, beam->t_fu * cos_b);
+        Preview_Weld(x + dx, y + dy, RP(f, a_2 * Sqrt2), a_b + M_PI / 2, M_PI / 2, dir);
+        Preview_Weld(x2 + dx, y2 + dy, RP(f, a_2 * Sqrt2), a_b, M_PI / 2, dir);
+    }
+}
+
 // The end plates of a side (a splice shows both from side 0's values), the separation layer
 // between them and the bolt rows through the plate and the column flange or the other plate.
 void Draw_Preview_End_Plate(const Joint_Geometry *g, const Side_Frame &f) {
@@ -3276,6 +3351,7 @@ int Draw_Joint_Preview(int x1, int y1, int x2, int y2, double scale, Joint_Geome
                 Draw_Preview_Cover_Splice(g, f);
         } else {
             Draw_Preview_Beam(g, f, m.L[k]);
+            Draw_Preview_Plate_Pair(g, f);
         }
         Draw_Preview_Beam_Web_Plate(g, f);
         if (!column && k == 0 && !Is_Cover_Plate_Splice(g)) {

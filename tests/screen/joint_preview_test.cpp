@@ -1596,3 +1596,45 @@ TEST_F(PreviewCorner, HaunchedFrameCornerBeamWebPlateTurnsWithTheBeam) {
         EXPECT_EQ(found, 1) << e.colour;
     }
 }
+
+TEST_F(PreviewCorner, WeldedFrameCornerBeamSplicePlatesBoltsAndWelds) {
+    // Welded frame corner 2/1 whose beam has a bolted splice 100 from the face: two 15 mm
+    // plates across the 300 beam from x 510 to 525 and 525 to 540; bolts 60 and 60 + 180
+    // below the top edge through both (30 long, head side at the second plate's far face);
+    // 5 mm welds of the flanges to the plates' outer faces: throat 5 at the edges, leg
+    // 5 sqrt 2 = 7.1 at the flanges' inner faces (10 + 10.7, 310 - 10.7).
+    Kind(JOINT_KIND_FRAME_CORNER, 1);
+    Beam_Side_Data *side = &joint.geometry.side[0];
+    side->connection_type = CONNECTION_WELDED;
+    Beam_Member_Data *member = &side->member;
+    member->end_plate_splice = 1;
+    member->L_v = 100;
+    member->splice_plate.t = 15, member->splice_plate.l = 300;
+    member->splice_e_o = 60, member->splice_p = 180;
+    auto calls = Draw();
+    EXPECT_EQ(Only(calls, "pxFill(4, [510 310, 525 310, 525 10, 510 10])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(4, [525 310, 540 310, 540 10, 525 10])").size(), 1u);
+    const std::vector<std::string> welds = {
+        "pxFill(3, [510 10, 505 10, 510 15])",   "pxFill(3, [540 10, 540 15, 545 10])",
+        "pxFill(3, [510 21, 503 21, 510 28])",   "pxFill(3, [540 21, 540 28, 547 21])",
+        "pxFill(3, [510 310, 510 305, 505 310])", "pxFill(3, [540 310, 545 310, 540 305])",
+        "pxFill(3, [510 299, 510 292, 503 299])", "pxFill(3, [540 299, 547 299, 540 292])"};
+    for (const std::string &w : welds)
+        EXPECT_EQ(Only(calls, w).size(), 1u) << w;
+    // Shanks 20 wide from the head side at 540 through both plates and the 4 mm washer.
+    EXPECT_EQ(Only(calls, "pxFill(4, [540 60, 506 60, 506 80, 540 80])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(4, [540 240, 506 240, 506 260, 540 260])").size(), 1u);
+    // A row spacing of 0.1 leaves one bolt; an end-plate side or a frame corner over the
+    // column has no such splice.
+    // (0.2 draws the second bolt over the first at this scale.)
+    const std::string first = "pxFill(4, [540 60, 506 60, 506 80, 540 80])";
+    member->splice_p = 0.1;
+    EXPECT_EQ(Only(Draw(), first).size(), 1u);
+    member->splice_p = 0.2;
+    EXPECT_EQ(Only(Draw(), first).size(), 2u);
+    side->connection_type = CONNECTION_END_PLATE;
+    EXPECT_TRUE(Only(Draw(), "pxFill(4, [510 310, 525 310, ").empty());
+    side->connection_type = CONNECTION_WELDED;
+    Kind(JOINT_KIND_FRAME_CORNER, 2);
+    EXPECT_TRUE(Only(Draw(), "pxFill(4, [510 310, 525 310, ").empty());
+}
