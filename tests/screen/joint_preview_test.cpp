@@ -1287,6 +1287,8 @@ TEST_F(PreviewLibraryKinds, EveryKindFitsItsBox) {
                         m->haunched = 1, m->alpha_v = 20, m->L_v = 150;
                         m->web_plates = 1, m->a_s = 4;
                         m->web_plate.t = 10, m->web_plate.b = 100, m->web_plate.l = 150;
+                        m->end_plate_splice = 1, m->splice_plate.t = 15;
+                        m->splice_e_o = 60, m->splice_p = 150;
                     }
                 }
                 int h = 0;
@@ -1315,12 +1317,17 @@ TEST_F(PreviewLibraryKinds, FittedPicturesMatchTheirReviewedTraces) {
         {3, 2, CONNECTION_WELDED, 2, "preview_corner_head_welded.trace"},
         {2, 1, CONNECTION_END_PLATE, 0, "preview_frame_corner_diagonal.trace"},
         {2, 2, CONNECTION_END_PLATE, 0, "preview_frame_corner_haunch.trace"},
+        {2, 1, CONNECTION_WELDED, 0, "preview_frame_corner_beam_splice.trace"},
     };
     for (const Case &c : cases) {
         Set(c.kind, c.variant, c.type, c.sides);
         Column_Data *col = &joint.geometry.column;
         Beam_Member_Data *m = &joint.geometry.side[0].member;
-        if (c.kind == 2 && c.variant == 1) {
+        if (strstr(c.golden, "beam_splice")) {
+            m->inclined = 1, m->alpha_b = 5;
+            m->end_plate_splice = 1, m->L_v = 120, m->splice_plate.t = 15;
+            m->splice_e_o = 60, m->splice_p = 150;
+        } else if (c.kind == 2 && c.variant == 1) {
             col->stiffeners = 2, col->stiffener.t = 10, col->a_st_f = 5;
             col->d_st = 200, col->alpha_d = 30, col->diagonal.t = 10;
         } else if (c.kind == 2 && c.variant == 2 && strstr(c.golden, "haunch")) {
