@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/plane_geometry.h"
 #include "joint/joint_check.h"
 #include "joint/joint_library_mode.h"
 #include "joint/joint_record.h"
@@ -268,6 +269,13 @@ double Plate_A_Thickness(const Joint_Geometry *g, int k) {
     return count > 0 ? plate.t : 0.0;
 }
 
+// A welded frame corner's beam with its bolted splice: two plates across the beam, bolted
+// together, at the splice distance held in the haunch length.
+int Has_Plate_Pair(const Joint_Geometry *g, const Beam_Side_Data *side) {
+    return Kinds_Of(g).k21 && side->connection_type == CONNECTION_WELDED &&
+           side->member.end_plate_splice;
+}
+
 void Side_Extents(const Joint_Geometry *g, int k, Preview_Model *m) {
     const Beam_Side_Data *side = &g->side[k];
     const Kinds q = Kinds_Of(g);
@@ -400,8 +408,9 @@ void Side_Extents(const Joint_Geometry *g, int k, Preview_Model *m) {
         B = std::max(B, X - D - T);
     } else if (side->member.inclined) {
         double X;
-        if (shape.haunch) {
-            const double tan_v = tan(shape.a_v);
+        if (shape.haunch || Has_Plate_Pair(g, side)) {
+            // The beam's bolted splice plates stand where a haunch would end.
+            const double tan_v = shape.haunch ? tan(shape.a_v) : tan_b;
             if (a_b > 0)
                 X = D + std::fabs(c_p) + tan_b * (L_v + h_b / 2) + (cos_b - 1 / cos_b) * h_b;
             else
@@ -514,7 +523,7 @@ void Side_Extents(const Joint_Geometry *g, int k, Preview_Model *m) {
         }
     } else {
         double S;
-        if (shape.haunch)
+        if (shape.haunch || Has_Plate_Pair(g, side))
             S = L_v + h_b / 2 - (a_b < 0 ? h_b * sin(a_b) : 0.0);
         else if (angles)
             S = std::max(L, side->g_a);
@@ -672,6 +681,46 @@ int Column_Top(const Joint_Geometry *g, const Side_Frame &f) {
 
 void Draw_Preview_Sloping_Web_Plate(const Joint_Geometry *g, const Side_Frame &f,
                                     const Steel_Plate *plate);
+void Preview_Weld(int x, int y, int leg, double start, double span, int dir);
+
+// A frame corner's diagonal stiffener between the stiffener levels, centred half a stiffener
+// spacing above the last stiffener (x, y), rising from the near flange towards the far one at
+// the column record's angle; a weld triangle in each corner between it and the flanges.
+void Draw_Preview_Diagonal_Stiffener(const Joint_Geometry *g, const Side_Frame &f, int x, int y) {
+    const Column_Data *c = &g->column;
+    const Profile_Record *cp = &c->profile;
+    const Beam_Member_Data *member = &g->side[f.k].member;
+    const double clear = cp->h - cp->t_fo - cp->t_fu;
+    const double tan_b = member->inclined ? tan(member->alpha_b * M_PI / 180) : 0.0;
+    const double a_d = c->alpha_d * M_PI / 180;
+    // Without its derived length the diagonal spans the clear web.
+    const double l = c->diagonal.l > 0.1 ? c->diagonal.l : clear / cos(a_d);
+    const int cx = x, cy = y - RP(f, c->d_st / 2) + RP(f, clear / 2 * tan_b);
+    const int w = RP(f, c->diagonal.t), h = RP(f, l), hw = w / 2, hh = h / 2;
+    const double turn = f.dir * (M_PI / 2 - a_d);
+    Draw_Pixel_Rotated_Rectangle(cx, cy, w, h, turn, Screen_Colours.light_grey, 1,
+                                 Screen_Colours.black);
+    if (c->a_st_f <= 0.1)
+        return;
+    // The same corners as the rectangle's: lower end and upper end, each on the edge that
+    // turns upward or downward.
+    int qx[4] = {cx + hw, cx + hw, cx - hw, cx - hw}, qy[4] = {cy + hh, cy - hh, cy - hh, cy + hh};
+    Rotate_Pixel_Quad(cx, cy, qx, qy, turn);
+    // Side 0's corner roles; the left-hand drawing's upper and lower edges swap.
+    const int upper_end_upper = f.dir > 0 ? 1 : 2, upper_end_lower = f.dir > 0 ? 2 : 1;
+    const int lower_end_upper = f.dir > 0 ? 0 : 3, lower_end_lower = f.dir > 0 ? 3 : 0;
+    const double wide = M_PI / 2 + a_d, narrow = M_PI / 2 - a_d;
+    const struct {
+        int corner;
+        double start, span;
+    } welds[4] = {{upper_end_upper, -a_d, wide},
+                  {upper_end_lower, 3 * M_PI / 2, narrow},
+                  {lower_end_upper, M_PI / 2, narrow},
+                  {lower_end_lower, M_PI - a_d, wide}};
+    for (const auto &wd : welds)
+        Preview_Weld(qx[wd.corner], qy[wd.corner], RP(f, c->a_st_f / cos(wd.span / 2)), wd.start,
+                     wd.span, f.dir);
+}
 
 void Draw_Preview_Column(const Joint_Geometry *g, const Side_Frame &f, int body) {
     const Column_Data *c = &g->column;
@@ -783,20 +832,29 @@ void Draw_Preview_Column(const Joint_Geometry *g, const Side_Frame &f, int body)
     }
     // Stepping down: an intermediate stiffener of the side, then the lower one.
     const int step = RP(f, c->d_st);
+    int drawn = 0, y_last = 0, length_last = 0; // the last stiffener drawn
     if (side->intermediate_stiffeners >= 1) {
         const int own = side->l_st_z > 0.1 && side->t_st_z > 0.1;
         const int y = y_upper + RP(f, side->d_st_z);
-        if (side->d_st_z <= c->d_st + c->stiffener.t / 2)
+        if (side->d_st_z <= c->d_st + c->stiffener.t / 2) {
             Column_Stiffener(f, x_s, y, own ? RP(f, side->l_st_z) : length,
                              own ? RP(f, side->t_st_z / 2) : half, leg, normal, own ? 0 : far);
+            drawn = 1, y_last = y, length_last = own ? RP(f, side->l_st_z) : length;
+        }
     }
     if (f.k == 1 && f.both)
         return;
-    if (step >= 1)
+    if (step >= 1) {
         Column_Stiffener(f, x_s, y_upper + step, length, half, leg, normal, far);
+        drawn = 1, y_last = y_upper + step, length_last = length;
+    }
     for (double z : {c->d_stu, c->d_sto})
-        if (RP(f, z) >= 1)
+        if (RP(f, z) >= 1) {
             Column_Stiffener(f, x_s, y_upper + RP(f, z), length, half, leg, normal, far);
+            drawn = 1, y_last = y_upper + RP(f, z), length_last = length;
+        }
+    if (q.k21 && c->stiffeners == 2 && drawn)
+        Draw_Preview_Diagonal_Stiffener(g, f, x_s - f.dir * (length_last / 2), y_last);
 }
 
 // One weld triangle of the preview: grey, outlined black; a left-hand drawing takes the mirror
@@ -1881,6 +1939,27 @@ void Draw_Preview_Beam_Web_Plate(const Joint_Geometry *g, const Side_Frame &f) {
         const int down = 2 * RP(f, gl / cos_b) + RP(f, b);
         px[2] = px[1], py[2] = py[1] + down;
         px[3] = px[0], py[3] = py[0] + down;
+        if (h.haunch) {
+            // Under a haunch the plate's edges run along and across the beam: a rectangle
+            // turned with the slope about the same centre, its own breadth across the beam.
+            const int xc = (px[0] + px[2]) / 2, yc = (py[0] + py[2]) / 2;
+            const double hb = b * cos_b / 2;
+            auto turned = [&](double hl, double hw) {
+                const int lx = dir * RP(f, hl * cos_b), ly = -RP(f, hl * sin_b);
+                const int bx = dir * RP(f, hw * sin_b), by = RP(f, hw * cos_b);
+                px[0] = xc + lx - bx, py[0] = yc + ly - by;
+                px[1] = xc - lx - bx, py[1] = yc - ly - by;
+                px[2] = xc - lx + bx, py[2] = yc - ly + by;
+                px[3] = xc + lx + bx, py[3] = yc + ly + by;
+            };
+            if (gl > 0.1) {
+                turned(l / 2 + gl, hb + gl);
+                quad(Screen_Colours.grey, 0);
+            }
+            turned(l / 2, hb);
+            quad(Screen_Colours.lavender, 15);
+            return;
+        }
         if (gl > 0.1) {
             quad(Screen_Colours.grey, 0);
             const int gx = RP(f, gl), gy = RP(f, gl / cos_b), gt = RP(f, gl * tan_b);
@@ -1910,6 +1989,73 @@ void Draw_Preview_Beam_Web_Plate(const Joint_Geometry *g, const Side_Frame &f) {
     }
     corners(l / 2, b / 2);
     quad(Screen_Colours.lavender, 15);
+}
+
+// A welded frame corner's bolted splice in the beam: two plates square to the beam axis at the
+// splice distance from the face, their two bolts and the welds of the flanges to them. The
+// first plate's upper near corner and the second's upper far corner take the beam's end
+// corners in the point arrays for the later sections.
+void Draw_Preview_Plate_Pair(const Joint_Geometry *g, const Side_Frame &f) {
+    const Beam_Side_Data *side = &g->side[f.k];
+    if (!Has_Plate_Pair(g, side))
+        return;
+    const Beam_Member_Data *member = &side->member;
+    const Profile_Record *beam = &member->profile;
+    const Side_Shape h = Shape_Of(side, Kinds_Of(g));
+    const double sin_b = h.sin_b, cos_b = h.cos_b, tan_b = h.tan_b, a_b = h.a_b;
+    const double t_s = member->splice_plate.t, L_v = member->L_v;
+    // The derived plate length is the beam's depth.
+    const double l_s = member->splice_plate.l > 0.1 ? member->splice_plate.l : beam->h;
+    const int dir = f.dir;
+    const int tx = dir * RP(f, t_s * cos_b), ty = -RP(f, t_s * sin_b); // one plate thickness
+    const int lx = -dir * RP(f, l_s * sin_b), ly = -RP(f, l_s * cos_b); // up a plate
+    // F on the beam's bottom edge at the splice distance.
+    const int p1x = f.x_ref, p1y = f.y_ref + RP(f, beam->h / cos_b);
+    const int Fx = p1x + dir * RP(f, L_v), Fy = p1y - RP(f, L_v * tan_b);
+    int *px = Preview_Points_X, *py = Preview_Points_Y;
+    for (int i = 0; i < 2; ++i) {
+        Set_Point(4, Fx + i * tx, Fy + i * ty);
+        Set_Point(5, px[4] + tx, py[4] + ty);
+        Set_Point(6, px[5] + lx, py[5] + ly);
+        Set_Point(7, px[6] - tx, py[6] - ty);
+        Preview_Quad(4, Screen_Colours.lavender, 15);
+        if (i == 0)
+            Set_Point(0, px[7], py[7]);
+        else
+            Set_Point(1, px[6], py[6]);
+    }
+    // Bolts through both plates, back towards the column from the second plate's far face.
+    const Bolt_Pixels bp = Bolt_Pixels_Of(&side->fastener, f.s);
+    const double axis = dir > 0 ? a_b : M_PI - a_b;
+    int bx = px[1] + dir * RP(f, member->splice_e_o * sin_b),
+        by = py[1] + RP(f, member->splice_e_o * cos_b);
+    for (int n = 0; n < (member->splice_p > 0.1 ? 2 : 1); ++n) {
+        if (n == 1)
+            bx += dir * RP(f, member->splice_p * sin_b), by += RP(f, member->splice_p * cos_b);
+        Draw_Pixel_Bolt_Inclined(bx, by, RP(f, 2 * t_s), bp.r, bp.e, bp.k, bp.m, bp.w1, bp.w2,
+                                 bp.wh, axis, Screen_Colours.faint_green, 1, Screen_Colours.black);
+    }
+    // The flanges welded to the plates' outer faces: the throat at the edge, the leg at the
+    // flange's inner face.
+    const double a_1 = side->top_weld.a, a_2 = side->bottom_weld.a;
+    if (a_1 > 0.001) {
+        const double u = f.s * (L_v - beam->h * sin_b);
+        int x = f.x_ref + dir * Round_To_Pixel(u), y = f.y_ref - Round_To_Pixel(u * tan_b);
+        int x2 = x + 2 * tx, y2 = y + 2 * ty;
+        Preview_Weld(x, y, RP(f, a_1), a_b + M_PI, M_PI / 2, dir);
+        Preview_Weld(x2, y2, RP(f, a_1), a_b + 3 * M_PI / 2, M_PI / 2, dir);
+        const int dx = -dir * RP(f, beam->t_fo * sin_b), dy = RP(f, beam->t_fo * cos_b);
+        Preview_Weld(x + dx, y + dy, RP(f, a_1 * Sqrt2), a_b + M_PI, M_PI / 2, dir);
+        Preview_Weld(x2 + dx, y2 + dy, RP(f, a_1 * Sqrt2), a_b + 3 * M_PI / 2, M_PI / 2, dir);
+    }
+    if (a_2 > 0.001) {
+        const int x = Fx, y = Fy, x2 = x + 2 * tx, y2 = y + 2 * ty;
+        Preview_Weld(x, y, RP(f, a_2), a_b + M_PI / 2, M_PI / 2, dir);
+        Preview_Weld(x2, y2, RP(f, a_2), a_b, M_PI / 2, dir);
+        const int dx = dir * RP(f, beam->t_fu * sin_b), dy = -RP(f, beam->t_fu * cos_b);
+        Preview_Weld(x + dx, y + dy, RP(f, a_2 * Sqrt2), a_b + M_PI / 2, M_PI / 2, dir);
+        Preview_Weld(x2 + dx, y2 + dy, RP(f, a_2 * Sqrt2), a_b, M_PI / 2, dir);
+    }
 }
 
 // The end plates of a side (a splice shows both from side 0's values), the separation layer
@@ -2345,6 +2491,36 @@ int Cover_Offset(const Joint_Geometry *g, const Side_Frame &f) {
     return c.t_o > 0.001 ? RP(f, c.t_o) + RP(f, c.n_o) : 0;
 }
 
+// The slope of the beam's axis at the face: a haunch on one side lowers the axis there, which
+// then rises at the mean of the two slopes to the beam's own axis; else the beam's slope.
+double Haunch_Axis_Slope(const Beam_Side_Data *side, const Side_Shape &h, double z_b) {
+    const double drop = z_b - side->member.profile.z_s / h.cos_b;
+    const double m = tan((h.a_b + h.a_v) / 2);
+    if (h.haunch && !h.both && drop > 0.001 && m - h.tan_b > 0.001)
+        return m;
+    return h.tan_b;
+}
+
+// The column's axis in the side's frame.
+int Column_Axis_X(const Joint_Geometry *g, const Side_Frame &f) {
+    const double h_c = g->column.profile.h, z_c = g->column.profile.z_s;
+    return f.k == 0 ? f.x_ref - RP(f, h_c - z_c) : f.x_ref + RP(f, z_c);
+}
+
+// Where the axis through (x, y) at a slope (rising away from the column) meets the column's
+// axis x_cs; non-zero when the two do not meet.
+int Haunch_Axis_At_Column(const Side_Frame &f, int x, int y, double slope, int x_cs, int *xi,
+                          int *yi) {
+    double ix = 0, iy = 0;
+    if (Intersect_Lines(x, y, x + f.dir * 100.0, y - 100.0 * slope, x_cs, 0.0, x_cs, 100.0, &ix,
+                        &iy) != 0 ||
+        !std::isfinite(ix) || !std::isfinite(iy))
+        return 1;
+    *xi = Round_To_Pixel(ix);
+    *yi = Round_To_Pixel(iy);
+    return 0;
+}
+
 // The column's and the beam's axes of a side (horizontal beam, no haunch): heavy dashed
 // lines; the column's only once for a two-sided joint drawn whole.
 void Draw_Preview_System_Lines(const Joint_Geometry *g, const Side_Frame &f, int y2) {
@@ -2388,16 +2564,26 @@ void Draw_Preview_System_Lines(const Joint_Geometry *g, const Side_Frame &f, int
     }
     // A haunch on one side lowers the axis at the face; it slopes up to the beam's own axis
     // (the mean of the two slopes) and runs on along the beam from there.
-    double run = f.L, slope = k;
-    const double drop = z_b - side->member.profile.z_s / h.cos_b;
-    const double m = (h.a_b + h.a_v) / 2;
-    if (h.haunch && !h.both && drop > 0.001 && tan(m) - k > 0.001) {
-        run = std::min(drop / (tan(m) - k), f.L);
-        slope = tan(m);
-    }
+    // A frame corner's haunch hangs under the plate below the beam, at the column's face.
+    const int inclined_joint = Kinds_Of(g).k22 && column && h.haunch && !h.both;
+    if (inclined_joint)
+        x1 = f.x_ref, y1 = f.y_ref + RP(f, z_b);
+    double run = f.L;
+    const double slope = Haunch_Axis_Slope(side, h, z_b);
+    if (slope != k)
+        run = std::min((z_b - side->member.profile.z_s / h.cos_b) / (slope - k), f.L);
     const int x2 = x1 + f.dir * RP(f, run), y2_ = y1 - RP(f, run * slope);
     pxSLn(5);
-    pxTkLn(x3, y3, x2, y2_, 2);
+    int xi, yi;
+    if (inclined_joint &&
+        Haunch_Axis_At_Column(f, x1, y1, slope, Column_Axis_X(g, f), &xi, &yi) == 0) {
+        // A frame corner's haunched beam meets the column in an inclined joint: the haunch's
+        // axis runs on to the column's.
+        pxTkLn(x1, y1, x2, y2_, 2);
+        pxTkLn(xi, yi, x1, y1, 2);
+    } else {
+        pxTkLn(x3, y3, x2, y2_, 2);
+    }
     if (run < f.L) {
         const int x4 = x2 + f.dir * RP(f, f.L - run), y4 = y2_ - RP(f, (f.L - run) * k);
         if (std::abs(x4 - x2) + std::abs(y4 - y2_) > 0)
@@ -2445,6 +2631,17 @@ void Draw_Preview_System_Points(const Joint_Geometry *g, const Side_Frame &f) {
     // The joint's system point: the beam's axis continued to the column's (a plate under the
     // beam or at a diagonal cut does not move it).
     int x = f.x_ref, y = y_b + (end_plate && !q.k22 && !q.k23 && !q.k32 ? dy : 0);
+    if (q.k32 && side->member.haunched)
+        // The beam's axis at the column's far face, where the second haunch hangs.
+        Disc(f.x_ref - f.dir * RP(f, h_c), y_b + RP(f, h_c * k), Screen_Colours.blue);
+    int xi, yi;
+    if (q.k22 && column && h.haunch && !h.both &&
+        Haunch_Axis_At_Column(f, x, y, Haunch_Axis_Slope(side, h, Get_Joint_Side_Length(side, 0)),
+                              Column_Axis_X(g, f), &xi, &yi) == 0) {
+        // A frame corner's haunched beam: on the haunch's axis continued to the column's.
+        Disc(xi, yi, Screen_Colours.red);
+        return;
+    }
     if (column) {
         const double c = f.k == 0 ? h_c - z_c : z_c;
         x -= f.dir * RP(f, c);
@@ -2596,6 +2793,14 @@ void Draw_Preview_Marks(const Joint_Geometry *g, const Side_Frame &f, const Prev
             const int v = RP(f, side->p[k - 1]);
             Horizontal_Mark(x, y2 - 35, v, f.dir, label);
             x += f.dir * v;
+        }
+        // A frame corner's haunch hangs under the end plate: its marks below its lower end.
+        const Side_Shape h = Shape_Of(side, Kinds_Of(g));
+        if (Kinds_Of(g).k22 && h.haunch && haunch && std::fabs(member->alpha_v) > 0.1) {
+            const int y_v = f.y_ref + RP(f, member->profile.h / h.cos_b) +
+                            RP(f, side->end_plate.t / h.cos_b) + RP(f, h.h_v);
+            Horizontal_Mark(f.x_ref, y_v + 20, RP(f, member->L_v), f.dir, "Lv");
+            Angle_Mark(f.x_ref, y_v, f.dir, "\xBAv", -2);
         }
         Inclination_Mark(side, f, f.x_ref + f.dir * (RP(f, side->end_plate.t) + half_e));
         return;
@@ -3146,6 +3351,7 @@ int Draw_Joint_Preview(int x1, int y1, int x2, int y2, double scale, Joint_Geome
                 Draw_Preview_Cover_Splice(g, f);
         } else {
             Draw_Preview_Beam(g, f, m.L[k]);
+            Draw_Preview_Plate_Pair(g, f);
         }
         Draw_Preview_Beam_Web_Plate(g, f);
         if (!column && k == 0 && !Is_Cover_Plate_Splice(g)) {

@@ -1273,14 +1273,31 @@ TEST_F(PreviewLibraryKinds, EveryKindFitsItsBox) {
     } kinds[] = {{2, 1}, {2, 2}, {2, 3}, {3, 1}, {3, 2}};
     for (const Case &c : kinds)
         for (int type : {CONNECTION_END_PLATE, CONNECTION_WELDED})
-            for (int sides : {0, 2}) {
+            for (int sides : {0, 2})
+                for (int extras : {0, 1}) {
                 Set(c.kind, c.variant, type, sides);
+                if (extras) {
+                    // Diagonal column stiffener, haunched and rising beams with web plates.
+                    Column_Data *col = &joint.geometry.column;
+                    col->stiffeners = 2, col->stiffener.t = 10, col->a_st_f = 5;
+                    col->d_st = 200, col->alpha_d = 30, col->diagonal.t = 10;
+                    for (int k = 0; k < 2; ++k) {
+                        Beam_Member_Data *m = &joint.geometry.side[k].member;
+                        m->inclined = 1, m->alpha_b = 5;
+                        m->haunched = 1, m->alpha_v = 20, m->L_v = 150;
+                        m->web_plates = 1, m->a_s = 4;
+                        m->web_plate.t = 10, m->web_plate.b = 100, m->web_plate.l = 150;
+                        m->end_plate_splice = 1, m->splice_plate.t = 15;
+                        m->splice_e_o = 60, m->splice_p = 150;
+                    }
+                }
                 int h = 0;
                 auto calls =
                     Calls([&] { h = Draw_Joint_Preview(0, 0, 555, 400, 0.0, &joint.geometry); });
                 const std::string name = std::to_string(c.kind) + "/" + std::to_string(c.variant) +
                                          " type " + std::to_string(type) + " sides " +
-                                         std::to_string(sides);
+                                         std::to_string(sides) + " extras " +
+                                         std::to_string(extras);
                 ASSERT_GT(h, 0) << name;
                 auto rect = Only(calls, "pxRect(0, 0, ");
                 ASSERT_FALSE(rect.empty()) << name;
@@ -1298,9 +1315,27 @@ TEST_F(PreviewLibraryKinds, FittedPicturesMatchTheirReviewedTraces) {
         {2, 2, CONNECTION_END_PLATE, 0, "preview_frame_corner_cross_plate.trace"},
         {2, 3, CONNECTION_END_PLATE, 0, "preview_frame_corner_cut.trace"},
         {3, 2, CONNECTION_WELDED, 2, "preview_corner_head_welded.trace"},
+        {2, 1, CONNECTION_END_PLATE, 0, "preview_frame_corner_diagonal.trace"},
+        {2, 2, CONNECTION_END_PLATE, 0, "preview_frame_corner_haunch.trace"},
+        {2, 1, CONNECTION_WELDED, 0, "preview_frame_corner_beam_splice.trace"},
     };
     for (const Case &c : cases) {
         Set(c.kind, c.variant, c.type, c.sides);
+        Column_Data *col = &joint.geometry.column;
+        Beam_Member_Data *m = &joint.geometry.side[0].member;
+        if (strstr(c.golden, "beam_splice")) {
+            m->inclined = 1, m->alpha_b = 5;
+            m->end_plate_splice = 1, m->L_v = 120, m->splice_plate.t = 15;
+            m->splice_e_o = 60, m->splice_p = 150;
+        } else if (c.kind == 2 && c.variant == 1) {
+            col->stiffeners = 2, col->stiffener.t = 10, col->a_st_f = 5;
+            col->d_st = 200, col->alpha_d = 30, col->diagonal.t = 10;
+        } else if (c.kind == 2 && c.variant == 2 && strstr(c.golden, "haunch")) {
+            m->inclined = 1, m->alpha_b = 5;
+            m->haunched = 1, m->alpha_v = 20, m->L_v = 150;
+            m->web_plates = 1, m->a_s = 4;
+            m->web_plate.t = 10, m->web_plate.b = 100, m->web_plate.l = 150;
+        }
         auto calls = Calls([&] { Draw_Joint_Preview(0, 0, 555, 400, 0.0, &joint.geometry); });
         Expect_Preview_Golden(calls, c.golden);
     }
@@ -1432,4 +1467,181 @@ TEST_F(PreviewCorner, CornerHeadColumnWebPlateCentredInTheClearWeb) {
     calls = Draw();
     EXPECT_EQ(Only(calls, "pxFill(4, [366 10, 154 10, 154 172, 366 172])").size(), 1u);
     EXPECT_EQ(Only(calls, "pxFill(4, [360 16, 160 16, 160 166, 360 166])").size(), 1u);
+}
+
+TEST_F(PreviewCorner, FrameCornerDiagonalStiffenerAboveTheLastStiffener) {
+    // Frame corner 2/1, stiffeners 10 thick 200 apart (the lower one at y 15 + 200 across
+    // 390..130), a diagonal 10 x 300 at 30 degrees: centre (260, 215 - 100); the vertical
+    // 10 x 300 box turned by 60 degrees, corners e.g. 260 + 5 cos 60 + 150 sin 60 = 392.4,
+    // 115 - 5 sin 60 + 150 cos 60 = 185.7.
+    Kind(JOINT_KIND_FRAME_CORNER, 1);
+    Column_Data *c = &joint.geometry.column;
+    c->stiffeners = 2;
+    c->stiffener.t = 10;
+    c->stiffener_level = 5.35, c->d_st = 200;
+    c->diagonal.t = 10, c->diagonal.l = 300;
+    c->alpha_d = 30;
+    c->a_st_f = 5;
+    auto calls = Draw();
+    EXPECT_EQ(Only(calls, "pxFill(4, [392 186, 133 36, 128 44, 387 194])").size(), 1u);
+    // Welds of throat 5 in the corners against the flanges: 120 degree corners, legs
+    // 5 / cos 60 = 10; 60 degree corners, legs 5 / cos 30 = 5.8.
+    const std::vector<std::string> welds = {
+        "pxFill(3, [133 36, 142 41, 133 26])", "pxFill(3, [128 44, 128 50, 133 47])",
+        "pxFill(3, [392 186, 392 180, 387 183])", "pxFill(3, [387 194, 378 189, 387 204])"};
+    for (const std::string &w : welds)
+        EXPECT_EQ(Only(calls, w).size(), 1u) << w;
+    struct Case {
+        const char *name;
+        int stiffeners;
+        double a, l;
+        const char *expected; // the diagonal's fill, or "" when none is drawn
+        size_t welds;
+    } cases[] = {
+        {"transverse stiffeners only", 1, 5, 300, "", 0},
+        {"throat 0.1 draws no welds", 2, 0.1, 300, "pxFill(4, [392 186, 133 36, 128 44, 387 194])",
+         0},
+        // No derived length: the clear web 260 / cos 30 = 300.2, half 150.
+        {"length spans the clear web", 2, 0.1, 0, "pxFill(4, [392 186, 133 36, 128 44, 387 194])",
+         0},
+    };
+    for (const Case &k : cases) {
+        c->stiffeners = k.stiffeners, c->a_st_f = k.a, c->diagonal.l = k.l;
+        calls = Draw();
+        if (*k.expected)
+            EXPECT_EQ(Only(calls, k.expected).size(), 1u) << k.name;
+        else
+            EXPECT_TRUE(Only(calls, "pxFill(4, [392 186").empty()) << k.name;
+        size_t n = 0;
+        for (const std::string &w : welds)
+            n += Only(calls, w).size();
+        EXPECT_EQ(n, k.welds) << k.name;
+    }
+}
+
+TEST_F(PreviewCorner, FrameCornerHaunchIsMeasuredBelowItsLowerEnd) {
+    // Frame corner 2/2 with a haunch of 200 at 30 degrees under the 20 mm plate: the haunch
+    // from 10 + 300 + 20 = 330 down h_v = 200 tan 30 = 115.5 (116 px) to 446; "Lv" 20 below
+    // that, from the face 410 to 610, the angle mark at its lower end.
+    Kind(JOINT_KIND_FRAME_CORNER, 2);
+    Beam_Member_Data *member = &joint.geometry.side[0].member;
+    member->haunched = 1, member->alpha_v = 30, member->L_v = 200;
+    auto calls = Draw();
+    ASSERT_EQ((int)Only(calls, "pxFill(3, [410 330, 410 446, 610 330])").size(), 1);
+    EXPECT_EQ((int)Only(calls, "pxTkLn(410, 456, 410, 476, 1)").size(), 1);
+    EXPECT_EQ((int)Only(calls, "pxTkLn(610, 456, 610, 476, 1)").size(), 1);
+    EXPECT_EQ(Only(calls, "pxTkLn(410, 446, 430, 446, 1)").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxText(432, 444, ").size(), 1u);
+    // A haunch parallel to the beam, or a corner head's haunches at the column: no such marks.
+    member->alpha_v = 0;
+    EXPECT_TRUE(Only(Draw(), "pxTkLn(410, 456, ").empty());
+    member->alpha_v = 30;
+    Kind(JOINT_KIND_CORNER_HEAD, 2);
+    EXPECT_TRUE(Only(Draw(), "pxTkLn(410, 456, ").empty());
+}
+
+TEST_F(PreviewCorner, HaunchedCornerAxesMeetInAnInclinedJoint) {
+    // Frame corner 2/2, haunch 200 at 30 degrees: the beam's axis at the face lies
+    // z_s (1 + tan 15) = 150 + 40.2 below its top edge (y 200) and rises at 15 degrees; it
+    // meets the column's axis (410 - 150) 150 tan 15 = 40.2 lower, at (260, 240), where the
+    // red point lies and to which a further dashed segment runs.
+    Kind(JOINT_KIND_FRAME_CORNER, 2);
+    joint.geometry.column.profile.z_s = 150;
+    Beam_Member_Data *member = &joint.geometry.side[0].member;
+    member->profile.z_s = 150;
+    member->haunched = 1, member->alpha_v = 30, member->L_v = 200;
+    auto calls = Draw();
+    EXPECT_EQ(Only(calls, "pxTkLn(260, 240, 410, 200, 2)").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxMask(258, 238, 262, 242, ").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxMask(408, 198, 412, 202, ").size(), 1u); // blue, at the face
+    // A corner head with its haunches: a further blue point on the beam's axis at the far
+    // face 410 - 300, where the second haunch hangs; a plain frame corner has none there.
+    Kind(JOINT_KIND_CORNER_HEAD, 2);
+    EXPECT_EQ(Only(Draw(), "pxMask(108, 198, 112, 202, ").size(), 1u);
+    member->haunched = 0;
+    EXPECT_TRUE(Only(Draw(), "pxMask(108, 158, ").empty());
+}
+
+TEST_F(PreviewCorner, HaunchedFrameCornerBeamWebPlateTurnsWithTheBeam) {
+    // Frame corner with a haunch under a beam rising at 10 degrees: the web plate 200 long
+    // and 138.7 across (150 less the rolled beam's two 5.66 legs), its seam 5.66 wider all
+    // round, becomes a rectangle along and across the beam: edges 200 (cos 10, -sin 10) =
+    // (197.0, -34.7) and 138.7 (sin 10, cos 10) = (24.1, 136.6); the seam's 211.3 and 150.0.
+    Kind(JOINT_KIND_FRAME_CORNER, 2);
+    Beam_Member_Data *member = &joint.geometry.side[0].member;
+    member->web_plates = 1;
+    member->web_plate.t = 10, member->web_plate.b = 150, member->web_plate.l = 200;
+    member->a_s = 4;
+    member->profile.d_w = 248.6;
+    member->inclined = 1, member->alpha_b = 10;
+    member->haunched = 1, member->alpha_v = 30, member->L_v = 200;
+    const auto calls = Draw();
+    struct Edge {
+        int colour;
+        double along_x, along_y, across_x, across_y;
+    } edges[] = {{Screen_Colours.lavender, 196.96, -34.73, 24.08, 136.58},
+                 {Screen_Colours.grey, 208.11, -36.70, 26.05, 147.73}};
+    for (const Edge &e : edges) {
+        // The quadrilateral of that colour whose first edge runs back along the beam.
+        int found = 0, colour = -1;
+        for (const std::string &c : calls) {
+            if (c.rfind("pxFgc(", 0) == 0)
+                colour = atoi(c.c_str() + 6);
+            int x[4], y[4];
+            if (colour != e.colour ||
+                sscanf(c.c_str(), "pxFill(4, [%d %d, %d %d, %d %d, %d %d])", &x[0], &y[0], &x[1],
+                       &y[1], &x[2], &y[2], &x[3], &y[3]) != 8)
+                continue;
+            if (std::abs(x[0] - x[1] - e.along_x) > 2 || std::abs(y[0] - y[1] - e.along_y) > 2)
+                continue;
+            ++found;
+            EXPECT_NEAR(x[3] - x[0], e.across_x, 2) << c;
+            EXPECT_NEAR(y[3] - y[0], e.across_y, 2) << c;
+            EXPECT_NEAR(x[2] - x[3], -e.along_x, 2) << c;
+            EXPECT_NEAR(y[2] - y[3], -e.along_y, 2) << c;
+        }
+        EXPECT_EQ(found, 1) << e.colour;
+    }
+}
+
+TEST_F(PreviewCorner, WeldedFrameCornerBeamSplicePlatesBoltsAndWelds) {
+    // Welded frame corner 2/1 whose beam has a bolted splice 100 from the face: two 15 mm
+    // plates across the 300 beam from x 510 to 525 and 525 to 540; bolts 60 and 60 + 180
+    // below the top edge through both (30 long, head side at the second plate's far face);
+    // 5 mm welds of the flanges to the plates' outer faces: throat 5 at the edges, leg
+    // 5 sqrt 2 = 7.1 at the flanges' inner faces (10 + 10.7, 310 - 10.7).
+    Kind(JOINT_KIND_FRAME_CORNER, 1);
+    Beam_Side_Data *side = &joint.geometry.side[0];
+    side->connection_type = CONNECTION_WELDED;
+    Beam_Member_Data *member = &side->member;
+    member->end_plate_splice = 1;
+    member->L_v = 100;
+    member->splice_plate.t = 15, member->splice_plate.l = 300;
+    member->splice_e_o = 60, member->splice_p = 180;
+    auto calls = Draw();
+    EXPECT_EQ(Only(calls, "pxFill(4, [510 310, 525 310, 525 10, 510 10])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(4, [525 310, 540 310, 540 10, 525 10])").size(), 1u);
+    const std::vector<std::string> welds = {
+        "pxFill(3, [510 10, 505 10, 510 15])",   "pxFill(3, [540 10, 540 15, 545 10])",
+        "pxFill(3, [510 21, 503 21, 510 28])",   "pxFill(3, [540 21, 540 28, 547 21])",
+        "pxFill(3, [510 310, 510 305, 505 310])", "pxFill(3, [540 310, 545 310, 540 305])",
+        "pxFill(3, [510 299, 510 292, 503 299])", "pxFill(3, [540 299, 547 299, 540 292])"};
+    for (const std::string &w : welds)
+        EXPECT_EQ(Only(calls, w).size(), 1u) << w;
+    // Shanks 20 wide from the head side at 540 through both plates and the 4 mm washer.
+    EXPECT_EQ(Only(calls, "pxFill(4, [540 60, 506 60, 506 80, 540 80])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(4, [540 240, 506 240, 506 260, 540 260])").size(), 1u);
+    // A row spacing of 0.1 leaves one bolt; an end-plate side or a frame corner over the
+    // column has no such splice.
+    // (0.2 draws the second bolt over the first at this scale.)
+    const std::string first = "pxFill(4, [540 60, 506 60, 506 80, 540 80])";
+    member->splice_p = 0.1;
+    EXPECT_EQ(Only(Draw(), first).size(), 1u);
+    member->splice_p = 0.2;
+    EXPECT_EQ(Only(Draw(), first).size(), 2u);
+    side->connection_type = CONNECTION_END_PLATE;
+    EXPECT_TRUE(Only(Draw(), "pxFill(4, [510 310, 525 310, ").empty());
+    side->connection_type = CONNECTION_WELDED;
+    Kind(JOINT_KIND_FRAME_CORNER, 2);
+    EXPECT_TRUE(Only(Draw(), "pxFill(4, [510 310, 525 310, ").empty());
 }
