@@ -2619,7 +2619,15 @@ void Draw_Preview_System_Points(const Joint_Geometry *g, const Side_Frame &f) {
     else if (side->connection_type == CONNECTION_FLANGE_CLEATS)
         dy = RP(f, side->g_a * k);
     const Kinds q = Kinds_Of(g);
-    Disc(f.x_ref, y_b + (column && !q.k23 ? dy : 0), Screen_Colours.blue);
+    // A frame corner's haunch carries the beam's force at the face: both discs lie on the
+    // haunch flange's centre line (its haunch hangs under the end plate below the beam).
+    const int haunch_corner = q.k22 && column && h.haunch && !h.both;
+    const double v = q.k22 && end_plate ? side->end_plate.t : 0.0;
+    const int y_v = f.y_ref + RP(f, Calc_Haunch_Flange_Axis_Depth(side, v)) + Cover_Offset(g, f);
+    if (haunch_corner)
+        Disc(f.x_ref, y_v, Screen_Colours.blue);
+    else
+        Disc(f.x_ref, y_b + (column && !q.k23 ? dy : 0), Screen_Colours.blue);
     if ((g->kind == JOINT_KIND_BEAM_TO_COLUMN && Joint_Library_Mode == 0) || q.k31) {
         const Column_Data *c = &g->column;
         const int x = f.k == 0 ? f.x_ref - RP(f, h_c) + RP(f, z_c) : f.x_ref + RP(f, z_c);
@@ -2632,13 +2640,12 @@ void Draw_Preview_System_Points(const Joint_Geometry *g, const Side_Frame &f) {
     // beam or at a diagonal cut does not move it).
     int x = f.x_ref, y = y_b + (end_plate && !q.k22 && !q.k23 && !q.k32 ? dy : 0);
     if (q.k32 && side->member.haunched)
-        // The beam's axis at the column's far face, where the second haunch hangs.
-        Disc(f.x_ref - f.dir * RP(f, h_c), y_b + RP(f, h_c * k), Screen_Colours.blue);
+        // The haunch flange's line at the column's far face, where the second haunch hangs.
+        Disc(f.x_ref - f.dir * RP(f, h_c), y_v + RP(f, h_c * k), Screen_Colours.blue);
     int xi, yi;
-    if (q.k22 && column && h.haunch && !h.both &&
-        Haunch_Axis_At_Column(f, x, y, Haunch_Axis_Slope(side, h, Get_Joint_Side_Length(side, 0)),
-                              Column_Axis_X(g, f), &xi, &yi) == 0) {
-        // A frame corner's haunched beam: on the haunch's axis continued to the column's.
+    if (haunch_corner &&
+        Haunch_Axis_At_Column(f, f.x_ref, y_v, tan(h.a_v), Column_Axis_X(g, f), &xi, &yi) == 0) {
+        // The haunch flange's line continued to the column's axis.
         Disc(xi, yi, Screen_Colours.red);
         return;
     }

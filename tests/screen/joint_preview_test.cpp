@@ -1542,9 +1542,12 @@ TEST_F(PreviewCorner, FrameCornerHaunchIsMeasuredBelowItsLowerEnd) {
 
 TEST_F(PreviewCorner, HaunchedCornerAxesMeetInAnInclinedJoint) {
     // Frame corner 2/2, haunch 200 at 30 degrees: the beam's axis at the face lies
-    // z_s (1 + tan 15) = 150 + 40.2 below its top edge (y 200) and rises at 15 degrees; it
-    // meets the column's axis (410 - 150) 150 tan 15 = 40.2 lower, at (260, 240), where the
-    // red point lies and to which a further dashed segment runs.
+    // z_s (1 + tan 15) = 150 + 40.2 below its top edge (y 10, so y 200) and rises at 15
+    // degrees; it meets the column's axis (410 - 150) 150 tan 15 = 40.2 lower, at (260, 240),
+    // to which a further dashed segment runs. The points lie on the haunch's flange: at the
+    // face 300 + 20 (end plate) + 200 tan 30 = 435.47 below the top edge (436 px by the
+    // preview's rounding: y 446, blue), and continued at 30 degrees to the column's axis
+    // 150 tan 30 = 86.6 lower (532.6: y 533, red).
     Kind(JOINT_KIND_FRAME_CORNER, 2);
     joint.geometry.column.profile.z_s = 150;
     Beam_Member_Data *member = &joint.geometry.side[0].member;
@@ -1552,12 +1555,13 @@ TEST_F(PreviewCorner, HaunchedCornerAxesMeetInAnInclinedJoint) {
     member->haunched = 1, member->alpha_v = 30, member->L_v = 200;
     auto calls = Draw();
     EXPECT_EQ(Only(calls, "pxTkLn(260, 240, 410, 200, 2)").size(), 1u);
-    EXPECT_EQ(Only(calls, "pxMask(258, 238, 262, 242, ").size(), 1u);
-    EXPECT_EQ(Only(calls, "pxMask(408, 198, 412, 202, ").size(), 1u); // blue, at the face
-    // A corner head with its haunches: a further blue point on the beam's axis at the far
-    // face 410 - 300, where the second haunch hangs; a plain frame corner has none there.
+    EXPECT_EQ(Only(calls, "pxMask(258, 531, 262, 535, ").size(), 1u); // red
+    EXPECT_EQ(Only(calls, "pxMask(408, 444, 412, 448, ").size(), 1u); // blue, at the face
+    // A corner head with its haunches: a further blue point at the far face 410 - 300, where
+    // the second haunch hangs under the beam's own depth: 300 + 115.47 below the top edge
+    // (416 px: y 426); a plain frame corner has none there.
     Kind(JOINT_KIND_CORNER_HEAD, 2);
-    EXPECT_EQ(Only(Draw(), "pxMask(108, 198, 112, 202, ").size(), 1u);
+    EXPECT_EQ(Only(Draw(), "pxMask(108, 424, 112, 428, ").size(), 1u);
     member->haunched = 0;
     EXPECT_TRUE(Only(Draw(), "pxMask(108, 158, ").empty());
 }
