@@ -672,6 +672,7 @@ int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int mode, int flag
         control->draw = draw;
         control->user = user;
         control->frame = frame;
+        control->step = step_y > 0 ? step_y : 10;
     }
     return handle;
 }
@@ -838,6 +839,23 @@ int _Wait_Real_Sheet_Input(Input_Event *event);
 static int _Press_Sheet_Choice(int x, int y, int *id);
 static void _Run_Call_Allways(void);
 
+// The wheel scrolls the newest sheet's active scrollable area under the pointer, three steps
+// a notch (a negative value scrolls down), and redraws it at the new offset.
+static void _Wheel_Scroll_Area(int x, int y, int notches) {
+    if (_sheets.empty() || notches == 0)
+        return;
+    for (_Control &a : _sheets.back().controls) {
+        if (a.kind != _AREA || !a.active || x < a.x1 || x > a.x2 || y < a.y1 || y > a.y2)
+            continue;
+        int sx = a.sx, sy = a.sy;
+        a.sy -= notches * 3 * (int)a.step;
+        _Clamp_Offsets(&a);
+        if ((a.sx != sx || a.sy != sy) && a.draw)
+            a.draw(a.handle, a.sx, a.sy, a.x1, a.y1, a.x2, a.y2, a.user);
+        return;
+    }
+}
+
 // Input as the library takes it while a sheet runs: an identifier is returned as it is; a
 // press on a control returns the control's identifier with the button down; a move into an
 // escape area with the mouse-move flag returns it; Esc and Enter give the break and OK
@@ -864,6 +882,10 @@ static int _Take_Sheet_Input(int *event) {
         }
         int bits = _Apply_Input(e);
         int id = 0;
+        if (bits & YRD_WHEEL) {
+            _Wheel_Scroll_Area(M_XPOS, M_YPOS, M_SCROLL);
+            continue;
+        }
         if ((bits & YRD_LEFT_DOWN) && _Press_Sheet_Choice(M_XPOS, M_YPOS, &id)) {
             if (id) {
                 *event = id;

@@ -72,6 +72,19 @@ static void _Draw_Button_Image(const View_Item *item, const Area_View &v, int co
     pxFlush();
 }
 
+// The wheel over the visible rectangle scrolls the area, three 10-pixel steps a notch (a
+// negative value scrolls down): tracking takes the message, so the sheet never sees it.
+static void _Wheel_Scroll(Scrollable_View_Area *area, const Area_View &v) {
+    if (M_SCROLL == 0 || !_In(M_XPOS, M_YPOS, v.x1, v.y1, v.x2, v.y2))
+        return;
+    Inquire_Scrollable_Area_PS(area->handle, &area->scroll_x, &area->scroll_y);
+    area->scroll_y -= M_SCROLL * 30;
+    if (area->scroll_y < 0)
+        area->scroll_y = 0;
+    _Apply_View_Area_Scroll(area);
+    _Redraw_View_Area(area);
+}
+
 void Track_View_Area_Mouse(int slot) {
     Scrollable_View_Area *area = _View_Area_Slot(slot);
     if (!area)
@@ -121,6 +134,8 @@ void Track_View_Area_Mouse(int slot) {
             ty2 = v.y1 + area->hover_y2 - v.sy;
         }
         int bit = GetYRDMessage(mask, buffer);
+        if (bit == YRD_WHEEL)
+            _Wheel_Scroll(area, v);
         if (ends(bit, v, tx1, ty1, tx2, ty2) || generation != area->generation)
             return;
         v = _Area_View(area);
@@ -154,6 +169,8 @@ void Track_View_Area_Mouse(int slot) {
             Hide_Tooltip_Box();
             if (generation != area->generation)
                 return;
+            if (last == YRD_WHEEL)
+                _Wheel_Scroll(area, v);
             if (item->kind == KIND_BUTTON)
                 _Draw_Button_Image(item, v, 1);
             if (cursor)

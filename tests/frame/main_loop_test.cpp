@@ -346,6 +346,9 @@ TEST_F(Example_Window, FourthCombinationRoundTrip) {
                              "key Tab", "type 45", "key Tab", "type LK4", "key Enter"})
         Push_Scripted_Line(line);
     Push_Scripted_Event(10005);
+    // "Gesamt" lies below the first view of page 5: the wheel over the page brings it in.
+    for (const char *line : {"move 500 400", "wheel -10"})
+        Push_Scripted_Line(line);
     Push_Scripted_Line("click 994 27");
     Push_Scripted_Event(2);
     ASSERT_EQ(Run(stem, false), 1);
@@ -383,6 +386,28 @@ TEST_F(Example_Window, FourthCombinationRoundTrip) {
     }
     EXPECT_NE(list.find("Maximale Ausnutzung [Lk 4]"), std::string::npos);
     EXPECT_EQ(atoi(shown_u.c_str()), std::lround(listed * 100)) << shown_u;
+    // The "Gesamt" row, drawn once the wheel scrolled it into view, against the list's
+    // "Maximale Ausnutzung" (three decimals).
+    size_t maximum = list.find("Maximale Ausnutzung", final_result);
+    ASSERT_NE(maximum, std::string::npos);
+    size_t equals = list.find("max U = ", maximum);
+    ASSERT_NE(equals, std::string::npos);
+    double list_maximum = atof(list.c_str() + equals + 8);
+    std::string shown_total;
+    int total_y = -1;
+    for (const std::string &call : Platform_Calls()) {
+        int x, y;
+        char text[64];
+        if (sscanf(call.c_str(), "pxText(%d, %d, \"%63[^\"]\"", &x, &y, text) != 3)
+            continue;
+        if (std::string(text) == "Gesamt")
+            total_y = y;
+        else if (y == total_y && strchr(text, '%'))
+            shown_total = text;
+    }
+    ASSERT_FALSE(shown_total.empty()) << "page 5's \"Gesamt\" was never drawn";
+    EXPECT_EQ(atoi(shown_total.c_str()), std::lround(list_maximum * 100))
+        << shown_total << " / " << list_maximum;
 
     Release_Program_State();
     Reset_Program_State();

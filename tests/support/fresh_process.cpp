@@ -281,6 +281,7 @@ void Reset_Process_State(void) {
     // resistance
     Reset_Lever_Arm_Approximation();
     Reset_Component_Defaults_Memory();
+    Set_Profile_Values_Memory(0); // off, and the kept profile values go
     // fastener
     Reset_Bolt_Group_State();
     // section

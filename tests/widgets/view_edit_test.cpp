@@ -195,6 +195,39 @@ TEST_F(ViewEdit, HoverShowsTheTooltipAndTheWheelEndsTracking) {
     EXPECT_EQ(M_XPOS, 120); // ended at the wheel, not by leaving
 }
 
+// The wheel over a tall area scrolls it 30 pixels a notch, never above the top nor past the
+// end.
+TEST_F(ViewEdit, WheelOverTheAreaScrollsIt) {
+    int tall = Create_Scrollable_View_Area(100, 50, 517, 350, 0, 1);
+    Add_Box_to_View_Area(tall, 0, 0, 10, 1000, 0);
+    Show_View_Area(tall);
+    Start_Sheet_Input_Services();
+    struct Case {
+        const char *where;
+        int notches, expected_y;
+    } cases[] = {
+        {"move 300 200", -2, 60},  // down two notches
+        {"move 300 200", 1, 30},   // up one
+        {"move 300 200", -20, -1}, // not past the end (checked below)
+        {"move 300 200", 99, 0},   // not above the top
+    };
+    for (const Case &c : cases) {
+        char wheel[32];
+        snprintf(wheel, sizeof wheel, "wheel %d", c.notches);
+        Queue({c.where, wheel});
+        Track_View_Area_Mouse(tall);
+        int x = -1, y = -1;
+        Inquire_View_Area_Scroll(tall, &x, &y);
+        if (c.expected_y >= 0) {
+            EXPECT_EQ(y, c.expected_y) << c.where << " " << c.notches;
+        } else {
+            EXPECT_GT(y, 600);
+            EXPECT_LE(y, 1000 - (350 - 50));
+        }
+        EXPECT_EQ(x, 0);
+    }
+}
+
 } // namespace
 
 namespace {
