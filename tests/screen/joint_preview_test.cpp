@@ -1630,6 +1630,16 @@ TEST_F(PreviewCorner, HaunchedCornerAxesMeetInAnInclinedJoint) {
         // No system line starts on the beam's own axis at the face any more.
         EXPECT_TRUE(Only(calls, "pxTkLn(410, 160, ").empty()) << c.alpha_v;
     }
+    // Side 1 alone, mirrored about the face 410: the column's axis z_c = 150 to the right, at
+    // x 560; the same depths (30 degrees: y 446 at the face, 533 on the axis).
+    member->alpha_v = 30, member->L_v = 200, member->t_f_v = 0;
+    Copy_Beam_Side_Data(&joint.geometry.side[0], &joint.geometry.side[1]);
+    joint.geometry.sides = 1;
+    auto mirrored = Draw();
+    EXPECT_EQ(Only(mirrored, "pxMask(408, 444, 412, 448, ").size(), 1u);
+    EXPECT_EQ(Only(mirrored, "pxMask(558, 531, 562, 535, ").size(), 1u);
+    EXPECT_EQ(Only(mirrored, "pxTkLn(560, 533, 410, 446, 2)").size(), 1u);
+    joint.geometry.sides = 0;
     // A corner head with its haunches: a further blue point at the far face 410 - 300 on the
     // second haunch's flange line, which hangs under the plate that reaches over that face:
     // 300 + 20 + 115.47 = 435.47, y 446, the haunch's lower corner; without that overhang
