@@ -2600,6 +2600,13 @@ void Draw_Preview_System_Lines(const Joint_Geometry *g, const Side_Frame &f, int
     if (slope != k)
         run = std::min((depth - side->member.profile.z_s / h.cos_b) / (slope - k), f.L);
     const int x2 = x1 + f.dir * RP(f, run), y2_ = y1 - RP(f, run * slope);
+    if (slope != k && run > 0) {
+        // The beam's own axis over the haunch, thin and grey, up to the break where the
+        // lowered system line meets it: the haunch's side of that break.
+        pxFgc(Screen_Colours.grey_180);
+        pxTkLn(x1, y2_ + RP(f, run * k), x2, y2_, 1);
+        pxFgc(Screen_Colours.black);
+    }
     pxSLn(5);
     int xi, yi;
     if (inclined_joint &&

@@ -883,6 +883,21 @@ TEST_F(PreviewBeamShapes, HaunchDoublesTheGapAndLowersTheAxisAtTheFace) {
     // runs on to the stub length 300.
     EXPECT_EQ(Count(calls, "pxTkLn(85, 190, 245, 170, 2)"), 1);
     EXPECT_EQ(Count(calls, "pxTkLn(245, 170, 320, 170, 2)"), 1);
+    // The haunch's side of that break: the beam's own axis, thin and grey, from the plate's
+    // face to the break.
+    const std::string grey = "pxFgc(" + std::to_string(Screen_Colours.grey_180) + ")";
+    const std::string own_axis = "pxTkLn(170, 170, 245, 170, 1)";
+    const auto at = std::find(calls.begin(), calls.end(), own_axis);
+    ASSERT_NE(at, calls.end());
+    EXPECT_EQ(*(at - 1), grey);
+    // Without a haunch the system line is not broken and nothing is grey on the axis.
+    member->haunched = 0;
+    calls = Fit(655, &result);
+    // (refitted without the haunch's room: the axis in one piece from the column's axis).
+    EXPECT_EQ(Count(calls, "pxTkLn(170, 170, 245, 170, 1)"), 0);
+    const auto line = std::find(calls.begin(), calls.end(), "pxTkLn(99, 200, 378, 200, 2)");
+    ASSERT_NE(line, calls.end());
+    EXPECT_EQ(std::find(line - 3, line, grey), line);
 }
 
 TEST_F(PreviewBeamShapes, HaunchedSideMatchesItsReviewedTrace) {
