@@ -8,12 +8,18 @@
 #include "joint/joint_record.h"
 #include "joint/joint_text.h"
 #include "material/nad_record.h"
+#include "member/profile_section_values.h"
 #include "platform/recording.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     // A user folder whose old annex list counts as converted: no conversion per input.
     static const bool ready = [] {
         std::filesystem::create_directories(Fuzz_Folder() + "/NADS");
+        // The data check prepares each side's profile, and the section model is 70 % of a
+        // run; the values memory gives a profile seen before the very values a new model
+        // would, so the fuzzer spends its time on the reader. A mutated dimension is a new
+        // profile and still goes through the model.
+        Set_Profile_Values_Memory(1);
         return setenv("DRAM", Fuzz_Folder().c_str(), 1) == 0;
     }();
     (void)ready;
