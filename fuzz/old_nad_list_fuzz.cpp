@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "base/run_mode.h"
@@ -19,7 +20,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         return Fuzz_Folder();
     }();
     Refresh_Mode = 1;
-    Fuzz_Write_File(folder + "/NADs-EC2.DEF", data, size);
+    // The conversion writes one annex file per "#NAD" entry, and a few kilobytes of bare
+    // "#NAD" lines made the run a file writer; every entry goes through the same reading,
+    // so the list holds the input up to its fifth "#NAD" (the local section below reads
+    // all of it).
+    size_t list_size = size;
+    for (size_t i = 0, entries = 0; i + 4 <= size; i++)
+        if (memcmp(data + i, "#NAD", 4) == 0 && ++entries > 4) {
+            list_size = i;
+            break;
+        }
+    Fuzz_Write_File(folder + "/NADs-EC2.DEF", data, list_size);
     std::filesystem::remove_all(folder + "/NADS"); // not yet converted
     Safeguard_Proper_Version();
     Load_Old_NAD_List();
