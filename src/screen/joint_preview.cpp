@@ -260,6 +260,23 @@ Side_Shape Shape_Of(const Beam_Side_Data *side, Kinds q = Kinds{}) {
     return h;
 }
 
+// A frame corner's haunch hangs under the plate below the beam, at the column's face: the
+// joint's forces are taken on its flange's centre line, which meets the face at this depth
+// below the beam's top edge and rises along the haunch (the slope) until it meets the
+// beam's own axis. Lines and points both take it, so each point sits on its line.
+struct Haunch_Line {
+    double depth, slope;
+};
+
+Haunch_Line Corner_Haunch_Line(const Beam_Side_Data *side, const Side_Shape &h) {
+    const double v = side->connection_type == CONNECTION_END_PLATE ? side->end_plate.t : 0.0;
+    Haunch_Line l{Calc_Haunch_Flange_Axis_Depth(side, v), tan(h.a_v)};
+    // A flange that does not rise towards the beam's axis runs parallel to the beam.
+    if (l.slope - h.tan_b <= 0.001 || l.depth - side->member.profile.z_s / h.cos_b <= 0.001)
+        l.slope = h.tan_b;
+    return l;
+}
+
 // Thickness of the stiffener plate at the column for a side (0 when absent).
 double Plate_A_Thickness(const Joint_Geometry *g, int k) {
     int count = 0;
@@ -449,6 +466,13 @@ void Side_Extents(const Joint_Geometry *g, int k, Preview_Model *m) {
             Calc_Haunch_Height(L_v, side->member.alpha_b, side->member.alpha_v, nullptr);
         if (B < h_v)
             B = L_init / 8 + h_v;
+    }
+    // A frame corner's haunch: its flange's line runs down to the column's axis, where the
+    // joint's system point lies; the picture reaches down to it.
+    if (q.k22 && column && shape.haunch && !shape.both) {
+        const Haunch_Line l = Corner_Haunch_Line(side, shape);
+        const double c = k == 0 ? h_c - g->column.profile.z_s : g->column.profile.z_s;
+        B = std::max(B, l.depth + c * l.slope - D);
     }
     // One side of a two-sided joint drawn alone: its lower column stiffener stays in the picture.
     if (column && g->sides == 2 && (Preview_Side_Selection == 0 || Preview_Side_Selection == 1) &&
@@ -2564,21 +2588,24 @@ void Draw_Preview_System_Lines(const Joint_Geometry *g, const Side_Frame &f, int
     }
     // A haunch on one side lowers the axis at the face; it slopes up to the beam's own axis
     // (the mean of the two slopes) and runs on along the beam from there.
-    // A frame corner's haunch hangs under the plate below the beam, at the column's face.
+    // A frame corner's haunch: from its flange's centre line at the column's face, along it.
     const int inclined_joint = Kinds_Of(g).k22 && column && h.haunch && !h.both;
-    if (inclined_joint)
-        x1 = f.x_ref, y1 = f.y_ref + RP(f, z_b);
+    double depth = z_b, slope = Haunch_Axis_Slope(side, h, z_b);
+    if (inclined_joint) {
+        const Haunch_Line l = Corner_Haunch_Line(side, h);
+        depth = l.depth, slope = l.slope;
+        x1 = f.x_ref, y1 = f.y_ref + RP(f, depth) + Cover_Offset(g, f);
+    }
     double run = f.L;
-    const double slope = Haunch_Axis_Slope(side, h, z_b);
     if (slope != k)
-        run = std::min((z_b - side->member.profile.z_s / h.cos_b) / (slope - k), f.L);
+        run = std::min((depth - side->member.profile.z_s / h.cos_b) / (slope - k), f.L);
     const int x2 = x1 + f.dir * RP(f, run), y2_ = y1 - RP(f, run * slope);
     pxSLn(5);
     int xi, yi;
     if (inclined_joint &&
         Haunch_Axis_At_Column(f, x1, y1, slope, Column_Axis_X(g, f), &xi, &yi) == 0) {
-        // A frame corner's haunched beam meets the column in an inclined joint: the haunch's
-        // axis runs on to the column's.
+        // A frame corner's haunched beam meets the column in an inclined joint: the haunch
+        // flange's line runs on to the column's axis.
         pxTkLn(x1, y1, x2, y2_, 2);
         pxTkLn(xi, yi, x1, y1, 2);
     } else {
@@ -2619,7 +2646,15 @@ void Draw_Preview_System_Points(const Joint_Geometry *g, const Side_Frame &f) {
     else if (side->connection_type == CONNECTION_FLANGE_CLEATS)
         dy = RP(f, side->g_a * k);
     const Kinds q = Kinds_Of(g);
-    Disc(f.x_ref, y_b + (column && !q.k23 ? dy : 0), Screen_Colours.blue);
+    // A frame corner's haunch carries the beam's force at the face: both discs lie on the
+    // haunch flange's centre line (its haunch hangs under the end plate below the beam).
+    const int haunch_corner = q.k22 && column && h.haunch && !h.both;
+    const Haunch_Line l = Corner_Haunch_Line(side, h);
+    const int y_v = f.y_ref + RP(f, l.depth) + Cover_Offset(g, f);
+    if (haunch_corner)
+        Disc(f.x_ref, y_v, Screen_Colours.blue);
+    else
+        Disc(f.x_ref, y_b + (column && !q.k23 ? dy : 0), Screen_Colours.blue);
     if ((g->kind == JOINT_KIND_BEAM_TO_COLUMN && Joint_Library_Mode == 0) || q.k31) {
         const Column_Data *c = &g->column;
         const int x = f.k == 0 ? f.x_ref - RP(f, h_c) + RP(f, z_c) : f.x_ref + RP(f, z_c);
@@ -2631,14 +2666,18 @@ void Draw_Preview_System_Points(const Joint_Geometry *g, const Side_Frame &f) {
     // The joint's system point: the beam's axis continued to the column's (a plate under the
     // beam or at a diagonal cut does not move it).
     int x = f.x_ref, y = y_b + (end_plate && !q.k22 && !q.k23 && !q.k32 ? dy : 0);
-    if (q.k32 && side->member.haunched)
-        // The beam's axis at the column's far face, where the second haunch hangs.
-        Disc(f.x_ref - f.dir * RP(f, h_c), y_b + RP(f, h_c * k), Screen_Colours.blue);
+    if (q.k32 && side->member.haunched) {
+        // The haunch flange's line at the column's far face, where the second haunch hangs
+        // (under the plate when it reaches over that face).
+        const double v = end_plate && side->h_p_o > 0.1 ? side->end_plate.t : 0.0;
+        const double d = Calc_Haunch_Flange_Axis_Depth(side, v);
+        Disc(f.x_ref - f.dir * RP(f, h_c), f.y_ref + RP(f, d) + RP(f, h_c * k),
+             Screen_Colours.blue);
+    }
     int xi, yi;
-    if (q.k22 && column && h.haunch && !h.both &&
-        Haunch_Axis_At_Column(f, x, y, Haunch_Axis_Slope(side, h, Get_Joint_Side_Length(side, 0)),
-                              Column_Axis_X(g, f), &xi, &yi) == 0) {
-        // A frame corner's haunched beam: on the haunch's axis continued to the column's.
+    if (haunch_corner &&
+        Haunch_Axis_At_Column(f, f.x_ref, y_v, l.slope, Column_Axis_X(g, f), &xi, &yi) == 0) {
+        // The haunch flange's line continued to the column's axis.
         Disc(xi, yi, Screen_Colours.red);
         return;
     }

@@ -3,6 +3,7 @@
 #include "screen/joint_preview.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -1341,6 +1342,62 @@ TEST_F(PreviewLibraryKinds, FittedPicturesMatchTheirReviewedTraces) {
     }
 }
 
+// Distance in pixels from (x, y) to the segment (ax, ay)-(bx, by).
+double Distance_To_Segment(double x, double y, double ax, double ay, double bx, double by) {
+    const double dx = bx - ax, dy = by - ay, n = dx * dx + dy * dy;
+    const double t = n > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / n, 0.0, 1.0) : 0.0;
+    return std::hypot(x - ax - t * dx, y - ay - t * dy);
+}
+
+TEST_F(PreviewLibraryKinds, HaunchedFrameCornerPointsLieOnTheirSystemLines) {
+    // A fitted haunched frame corner, horizontal or rising: the blue point at the face and
+    // the red one at the column's axis each lie on a sloping dashed system line (width 2; the
+    // column's vertical axis does not count), within a pixel of rounding. A steep haunch
+    // puts the red point far below the beam: the picture still holds it and its line.
+    struct Case {
+        int inclined;
+        double alpha_b, alpha_v, L_v;
+    } cases[] = {{0, 0, 30, 200}, {1, 5, 20, 150}, {1, -5, 15, 300}, {0, 0, 60, 100}};
+    for (const Case &c : cases) {
+        Set(2, 2, CONNECTION_END_PLATE, 0);
+        Beam_Member_Data *m = &joint.geometry.side[0].member;
+        m->inclined = c.inclined, m->alpha_b = c.alpha_b;
+        m->haunched = 1, m->alpha_v = c.alpha_v, m->L_v = c.L_v;
+        auto calls = Calls([&] { Draw_Joint_Preview(0, 0, 555, 400, 0.0, &joint.geometry); });
+        std::vector<std::array<int, 4>> lines;
+        std::vector<std::array<int, 2>> points;
+        int colour = -1;
+        for (const std::string &call : calls) {
+            int v[5];
+            if (call.rfind("pxFgc(", 0) == 0)
+                colour = atoi(call.c_str() + 6);
+            else if (sscanf(call.c_str(), "pxTkLn(%d, %d, %d, %d, %d)", &v[0], &v[1], &v[2], &v[3],
+                            &v[4]) == 5 &&
+                     v[4] == 2 && v[0] != v[2])
+                lines.push_back({v[0], v[1], v[2], v[3]});
+            else if (sscanf(call.c_str(), "pxMask(%d, %d, %d, %d, ", &v[0], &v[1], &v[2], &v[3]) ==
+                         4 &&
+                     (colour == Screen_Colours.blue || colour == Screen_Colours.red))
+                points.push_back({(v[0] + v[2]) / 2, (v[1] + v[3]) / 2});
+        }
+        ASSERT_EQ(points.size(), 2u) << c.alpha_v;
+        auto rect = Only(calls, "pxRect(0, 0, ");
+        ASSERT_FALSE(rect.empty());
+        int x2 = 0, y2 = 0;
+        sscanf(rect[0].c_str(), "pxRect(0, 0, %d, %d)", &x2, &y2);
+        Expect_Inside(calls, x2, y2, "alpha_v " + std::to_string(c.alpha_v));
+        for (const auto &p : points)
+            EXPECT_TRUE(p[0] >= 2 && p[0] <= x2 - 2 && p[1] >= 2 && p[1] <= y2 - 2)
+                << "alpha_v " << c.alpha_v << ": point " << p[0] << ", " << p[1];
+        for (const auto &p : points) {
+            double d = 1e9;
+            for (const auto &l : lines)
+                d = std::min(d, Distance_To_Segment(p[0], p[1], l[0], l[1], l[2], l[3]));
+            EXPECT_LE(d, 1.0) << "alpha_v " << c.alpha_v << ": point " << p[0] << ", " << p[1];
+        }
+    }
+}
+
 TEST_F(PreviewCorner, CornerHeadStiffenersOverTheFlangesOrAtTheHaunchesEnds) {
     Kind(JOINT_KIND_CORNER_HEAD, 2);
     Beam_Member_Data *member = &joint.geometry.side[0].member;
@@ -1541,25 +1598,63 @@ TEST_F(PreviewCorner, FrameCornerHaunchIsMeasuredBelowItsLowerEnd) {
 }
 
 TEST_F(PreviewCorner, HaunchedCornerAxesMeetInAnInclinedJoint) {
-    // Frame corner 2/2, haunch 200 at 30 degrees: the beam's axis at the face lies
-    // z_s (1 + tan 15) = 150 + 40.2 below its top edge (y 200) and rises at 15 degrees; it
-    // meets the column's axis (410 - 150) 150 tan 15 = 40.2 lower, at (260, 240), where the
-    // red point lies and to which a further dashed segment runs.
+    // Frame corner 2/2 at scale 1 (face x 410, beam top y 10, column axis 410 - 150 = 260;
+    // a given scale draws no stub), beam 300 deep with its axis 150 down, the haunch under
+    // the 20 mm plate: the haunch flange's centre line meets the face (h + t_p) -
+    // t_fv / (2 cos a_v) + L_v tan a_v below the top edge (blue) and runs down at a_v to the
+    // column's axis (red), the further segment joining the two. Pixels round up from .4444.
     Kind(JOINT_KIND_FRAME_CORNER, 2);
     joint.geometry.column.profile.z_s = 150;
     Beam_Member_Data *member = &joint.geometry.side[0].member;
     member->profile.z_s = 150;
-    member->haunched = 1, member->alpha_v = 30, member->L_v = 200;
-    auto calls = Draw();
-    EXPECT_EQ(Only(calls, "pxTkLn(260, 240, 410, 200, 2)").size(), 1u);
-    EXPECT_EQ(Only(calls, "pxMask(258, 238, 262, 242, ").size(), 1u);
-    EXPECT_EQ(Only(calls, "pxMask(408, 198, 412, 202, ").size(), 1u); // blue, at the face
-    // A corner head with its haunches: a further blue point on the beam's axis at the far
-    // face 410 - 300, where the second haunch hangs; a plain frame corner has none there.
+    member->haunched = 1;
+    struct Case {
+        double alpha_v, L_v, t_fv;
+        const char *blue, *red, *segment;
+    } cases[] = {
+        // 30 degrees, 200 long, flange 0: 320 + 115.47 = 435.47, 436 px: y 446; to the axis
+        // 150 tan 30 = 86.60 lower: y 532.60, 533.
+        {30, 200, 0, "pxMask(408, 444, 412, 448, ", "pxMask(258, 531, 262, 535, ",
+         "pxTkLn(260, 533, 410, 446, 2)"},
+        // 60 degrees, 100 long, flange 12: 320 - 6 / 0.5 + 173.21 = 481.21, 481 px: y 491;
+        // 150 tan 60 = 259.81 lower: 750.81, 751.
+        {60, 100, 12, "pxMask(408, 489, 412, 493, ", "pxMask(258, 749, 262, 753, ",
+         "pxTkLn(260, 751, 410, 491, 2)"},
+    };
+    for (const Case &c : cases) {
+        member->alpha_v = c.alpha_v, member->L_v = c.L_v, member->t_f_v = c.t_fv;
+        auto calls = Draw();
+        EXPECT_EQ(Only(calls, c.blue).size(), 1u) << c.blue;
+        EXPECT_EQ(Only(calls, c.red).size(), 1u) << c.red;
+        EXPECT_EQ(Only(calls, c.segment).size(), 1u) << c.segment;
+        // No system line starts on the beam's own axis at the face any more.
+        EXPECT_TRUE(Only(calls, "pxTkLn(410, 160, ").empty()) << c.alpha_v;
+    }
+    // Side 1 alone, mirrored about the face 410: the column's axis z_c = 150 to the right, at
+    // x 560; the same depths (30 degrees: y 446 at the face, 533 on the axis).
+    member->alpha_v = 30, member->L_v = 200, member->t_f_v = 0;
+    Copy_Beam_Side_Data(&joint.geometry.side[0], &joint.geometry.side[1]);
+    joint.geometry.sides = 1;
+    auto mirrored = Draw();
+    EXPECT_EQ(Only(mirrored, "pxMask(408, 444, 412, 448, ").size(), 1u);
+    EXPECT_EQ(Only(mirrored, "pxMask(558, 531, 562, 535, ").size(), 1u);
+    EXPECT_EQ(Only(mirrored, "pxTkLn(560, 533, 410, 446, 2)").size(), 1u);
+    joint.geometry.sides = 0;
+    // A corner head with its haunches: a further blue point at the far face 410 - 300 on the
+    // second haunch's flange line, which hangs under the plate that reaches over that face:
+    // 300 + 20 + 115.47 = 435.47, y 446, the haunch's lower corner; without that overhang
+    // the haunch hangs from the beam itself: 415.47, y 426. A plain corner head has none.
+    member->alpha_v = 30, member->L_v = 200, member->t_f_v = 0;
     Kind(JOINT_KIND_CORNER_HEAD, 2);
-    EXPECT_EQ(Only(Draw(), "pxMask(108, 198, 112, 202, ").size(), 1u);
+    auto calls = Draw();
+    EXPECT_EQ(Only(calls, "pxMask(108, 444, 112, 448, ").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxTkLn(110, 330, 110, 446, 1)").size(), 1u); // the haunch's face
+    joint.geometry.side[0].h_p_o = 0;
+    EXPECT_EQ(Only(Draw(), "pxMask(108, 424, 112, 428, ").size(), 1u);
     member->haunched = 0;
-    EXPECT_TRUE(Only(Draw(), "pxMask(108, 158, ").empty());
+    calls = Draw();
+    EXPECT_TRUE(Only(calls, "pxMask(108, 424, ").empty());
+    EXPECT_TRUE(Only(calls, "pxMask(108, 444, ").empty());
 }
 
 TEST_F(PreviewCorner, HaunchedFrameCornerBeamWebPlateTurnsWithTheBeam) {
