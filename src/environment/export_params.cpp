@@ -6,6 +6,7 @@
 // damaged count cannot ask for gigabytes.
 #include "environment/export_params.h"
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -392,6 +393,18 @@ int Write_Param_List(FILE *file, const Export_Param_List *list) {
 // take_file_counts) or the wanted ones, then the values. Values beyond the list's size are
 // read and dropped. Fails on a missing or too large count, a short run of integers or
 // doubles and a failing string copy.
+// Characters between the position and the end of the file; LONG_MAX where the stream
+// cannot tell (it cannot seek).
+static long _Characters_Left(FILE *file) {
+    const long here = ftell(file);
+    if (here < 0 || fseek(file, 0, SEEK_END) != 0)
+        return LONG_MAX;
+    const long end = ftell(file);
+    if (fseek(file, here, SEEK_SET) != 0 || end < here)
+        return LONG_MAX;
+    return end - here;
+}
+
 int Read_Param_List(FILE *file, int wanted_ints, int wanted_doubles, int wanted_strings,
                     Export_Param_List *list, int take_file_counts) {
     if (!file || !list)
@@ -405,6 +418,13 @@ int Read_Param_List(FILE *file, int wanted_ints, int wanted_doubles, int wanted_
         if (fscanf(file, " %d", &in_file[k]) != 1 || in_file[k] > EXPORT_PARAM_MAX_COUNT)
             return 0;
     }
+    // Every value the counts announce takes at least one character: counts the rest of the
+    // file cannot hold fail here, before a damaged count allocates megabytes for nothing.
+    long needed = 0;
+    for (int k = 0; k < 3; k++)
+        needed += in_file[k] > 0 ? in_file[k] : 0;
+    if (needed > 0 && _Characters_Left(file) < needed)
+        return 0;
     const int *size = (take_file_counts & 1) ? in_file : wanted;
     if (!Resize_Param_List(list, size[0], size[1], size[2]))
         return 0;
@@ -426,6 +446,13 @@ int Read_Param_List(FILE *file, int wanted_ints, int wanted_doubles, int wanted_
     if (read < in_file[1])
         return 0;
     for (int i = 0; i < in_file[2]; i++) {
+        // A string missing in the text is empty, but a file that ends before the count's
+        // strings is cut off, as a short run of doubles: read on, a few bytes declaring a
+        // million strings cost a million empty copies and most of a second.
+        const int next = _Skip_Blanks(file);
+        if (next == EOF)
+            return 0;
+        ungetc(next, file);
         char text[Param_String_Size];
         Read_Quoted_String(file, text);
         if (i < list->string_count) {

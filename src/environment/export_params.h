@@ -70,7 +70,9 @@ int Put_Param_Values(Export_Param_List *list, const int *ints, const int *int_so
                      const char *const *strings, const int *string_source_map, int n_strings,
                      const int *string_target_map);
 
-// Parameter list: text form.
+// Parameter list: text form. Reading fails on a missing count, a short run of integers or
+// doubles, or a file that ends before its count's strings; a string whose place holds no
+// « is empty.
 int Write_Param_List(FILE *file, const Export_Param_List *list);
 int Read_Param_List(FILE *file, int wanted_ints, int wanted_doubles, int wanted_strings,
                     Export_Param_List *list, int take_file_counts);

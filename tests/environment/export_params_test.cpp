@@ -133,14 +133,29 @@ TEST_F(List, ReadingCases) {
         {"missing count", "1 2\n", 0},
         {"count above a million", "1000001 0 0\n", 0},
         {"negative count reads nothing", "-4 0 0\n", 1},
-        {"missing string becomes empty", "0 0 2\n«a»\n", 1},
+        {"missing string becomes empty", "0 0 2\n«a»\n5\n", 1},
+        {"file ends before the second string", "0 0 2\n«a»\n", 0},
+        {"a million strings declared, none there", "0 0 1000000\n", 0},
+        {"last string cut by the end of the file", "0 0 2\n«a» «b", 1},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Read(c.text), c.result) << c.what;
     Read("0 2 0\n 1.000000e+00 2.500000e-01\n");
     EXPECT_DOUBLE_EQ(Get_Param_Double(&list, 1), 0.25);
-    Read("0 0 2\n«a»\n");
+    std::string rest;
+    Read("0 0 2\n«a»\n5\n", &rest);
     EXPECT_STREQ(Get_Param_String(&list, 1), "");
+    EXPECT_EQ(rest, "\n"); // the character in the missing string's place is consumed
+    Read("0 0 2\n«a» «b");
+    EXPECT_STREQ(Get_Param_String(&list, 1), "b");
+    // Counts the rest of the file cannot hold fail before the list is sized for them.
+    for (const char *text : {"1000000 0 0\n 1 2 3\n", "0 999999 0\n", "0 0 1000000\n«a»"}) {
+        EXPECT_EQ(Read(text), 0) << text;
+        EXPECT_EQ(list.int_count + list.double_count + list.string_count, 0) << text;
+    }
+    // Exactly as many characters as values is enough.
+    EXPECT_EQ(Read("3 0 0\n1 2 3"), 1);
+    EXPECT_EQ(Get_Param_Int(&list, 2), 3);
 }
 
 TEST_F(List, LongStringKeepsNinetyNineAndLeavesTheRest) {
