@@ -133,10 +133,6 @@ double Calc_Row_Weighted_Distance(const Joint_Geometry *g, int side, const Side_
 static bool _One_Sided_Haunch(const Beam_Member_Data *m) { return m->haunched && !m->double_sided_haunch; }
 
 double Calc_Side_Height_At_Joint(const Beam_Side_Data *side, double v) {
-    return Calc_Haunch_Flange_Axis_Depth(side, v);
-}
-
-double Calc_Haunch_Flange_Axis_Depth(const Beam_Side_Data *side, double v) {
     if (!side)
         return 0.0;
     const Beam_Member_Data *m = &side->member;

@@ -25,11 +25,10 @@ double Calc_Inner_Lever_Arm(const Profile_Record *profile, double p_o, double p_
 // by their bolts per standard row; rows from the side result when given, else from the geometry.
 double Calc_Row_Weighted_Distance(const Joint_Geometry *g, int side, const Side_Result *result);
 // Height of the side at the joint: (v + h_b)/cos a_b - (t_f,v/2)/cos a_v + L_v (tan a_v - tan a_b)
-// for an inclined beam or a haunch on one side of the beam, else h_b.
+// for an inclined beam or a haunch on one side of the beam, else h_b. Read as a depth below
+// the beam's top edge (v: what lies above that edge), it is where the haunch flange's centre
+// line meets the connection face; the preview's haunched corners draw it so.
 double Calc_Side_Height_At_Joint(const Beam_Side_Data *side, double v);
-// The same depth read as the haunch flange's centre line at the connection face below the
-// beam's top edge (v: what lies above that edge); the preview's haunched corners use it.
-double Calc_Haunch_Flange_Axis_Depth(const Beam_Side_Data *side, double v);
 // Centroid depth at the joint; flag 0 adds the shift of a haunch on one side of the beam.
 double Get_Joint_Side_Length(const Beam_Side_Data *side, int flag);
 // Depth of the side's member at the column axis below its top edge, with the haunch: the

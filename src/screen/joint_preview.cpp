@@ -270,7 +270,7 @@ struct Haunch_Line {
 
 Haunch_Line Corner_Haunch_Line(const Beam_Side_Data *side, const Side_Shape &h) {
     const double v = side->connection_type == CONNECTION_END_PLATE ? side->end_plate.t : 0.0;
-    Haunch_Line l{Calc_Haunch_Flange_Axis_Depth(side, v), tan(h.a_v)};
+    Haunch_Line l{Calc_Side_Height_At_Joint(side, v), tan(h.a_v)};
     // A flange that does not rise towards the beam's axis runs parallel to the beam.
     if (l.slope - h.tan_b <= 0.001 || l.depth - side->member.profile.z_s / h.cos_b <= 0.001)
         l.slope = h.tan_b;
@@ -2677,7 +2677,7 @@ void Draw_Preview_System_Points(const Joint_Geometry *g, const Side_Frame &f) {
         // The haunch flange's line at the column's far face, where the second haunch hangs
         // (under the plate when it reaches over that face).
         const double v = end_plate && side->h_p_o > 0.1 ? side->end_plate.t : 0.0;
-        const double d = Calc_Haunch_Flange_Axis_Depth(side, v);
+        const double d = Calc_Side_Height_At_Joint(side, v);
         Disc(f.x_ref - f.dir * RP(f, h_c), f.y_ref + RP(f, d) + RP(f, h_c * k),
              Screen_Colours.blue);
     }

@@ -146,14 +146,14 @@ TEST(JointSideGeometry, HaunchFlangeAxisDepthAgainstHandValues) {
     s.member.profile.h = 400.0;
     s.member.profile.z_s = 200.0;
     // Plain beam: its depth, v not added.
-    EXPECT_DOUBLE_EQ(400.0, Calc_Haunch_Flange_Axis_Depth(&s, 15.0));
+    EXPECT_DOUBLE_EQ(400.0, Calc_Side_Height_At_Joint(&s, 15.0));
     // Haunch under a horizontal beam, a_v = 8°, L_v = 800, t_v = 12:
     // 400 - 6/0.990268 + 800·0.140541 = 400 - 6.059 + 112.433 = 506.374.
     s.member.haunched = 1;
     s.member.alpha_v = 8.0;
     s.member.L_v = 800.0;
     s.member.t_f_v = 12.0;
-    EXPECT_NEAR(506.374, Calc_Haunch_Flange_Axis_Depth(&s, 0.0), 0.001);
+    EXPECT_NEAR(506.374, Calc_Side_Height_At_Joint(&s, 0.0), 0.001);
     // Inclined beam with a haunch, h = 360, v = 15, a_b = 5°, a_v = 12°, L_v = 1000, t_v = 15:
     // 375/0.996195 - 7.5/0.978148 + 1000·(0.212557 - 0.087489)
     // = 376.432 - 7.668 + 125.068 = 493.832.
@@ -163,13 +163,13 @@ TEST(JointSideGeometry, HaunchFlangeAxisDepthAgainstHandValues) {
     s.member.alpha_v = 12.0;
     s.member.L_v = 1000.0;
     s.member.t_f_v = 15.0;
-    EXPECT_NEAR(493.832, Calc_Haunch_Flange_Axis_Depth(&s, 15.0), 0.001);
+    EXPECT_NEAR(493.832, Calc_Side_Height_At_Joint(&s, 15.0), 0.001);
     // Haunch on both flanges of an inclined beam still takes the formula; not inclined it does not.
     s.member.double_sided_haunch = 1;
-    EXPECT_NEAR(493.832, Calc_Haunch_Flange_Axis_Depth(&s, 15.0), 0.001);
+    EXPECT_NEAR(493.832, Calc_Side_Height_At_Joint(&s, 15.0), 0.001);
     s.member.inclined = 0;
-    EXPECT_DOUBLE_EQ(360.0, Calc_Haunch_Flange_Axis_Depth(&s, 15.0));
-    EXPECT_EQ(0.0, Calc_Haunch_Flange_Axis_Depth(nullptr, 0.0));
+    EXPECT_DOUBLE_EQ(360.0, Calc_Side_Height_At_Joint(&s, 15.0));
+    EXPECT_EQ(0.0, Calc_Side_Height_At_Joint(nullptr, 0.0));
 }
 
 TEST(JointSideGeometry, OffsetBetweenTwoSides) {
