@@ -382,6 +382,16 @@ TEST(NadEN1990, OldListBodyWithOuterVersion0) {
     Expect_Same_EC0(a, b);
 }
 
+// The labels of the factor tables name one action with the same words wherever it
+// stands: the accidental row of the bridges as that of the buildings, the lateral
+// impact of the railway as in its load group gr14.
+TEST(NadEN1990, OneActionOneSpelling) {
+    EXPECT_STREQ(EC0_Building_Labels[5], EC0_Bridge_Labels[13]);
+    EXPECT_NE(nullptr, std::strstr(EC0_Railway_Bridge_Labels[13], EC0_Railway_Bridge_Labels[5]))
+        << EC0_Railway_Bridge_Labels[5];
+    EXPECT_NE(nullptr, std::strstr(EC0_Railway_Bridge_Labels[20], EC0_Railway_Bridge_Labels[5]));
+}
+
 TEST(NadEN1990, ToleranceOfTheCompare) {
     EC0_Parameters a, b;
     Set_EC0_Defaults(&a);
