@@ -486,6 +486,29 @@ TEST(NadEN1992, BrokenContent) {
     fclose(f);
 }
 
+// The text form carries no name tables: a block read into garbage gets the default
+// names, and the version the writer wrote.
+TEST(NadEN1992, ReadBackHasTheCurrentVersionAndTheDefaultNames) {
+    static EC2_Parameters a, b;
+    Init_EC2_Parameters(&a);
+    a.gamma_c[3] = 1.3;
+    FILE *f = tmpfile();
+    Write_EC2_Parameters(f, &a);
+    rewind(f);
+    memset(&b, 0x55, sizeof b);
+    EXPECT_EQ(Read_EC2_Parameters(f, &b), 0);
+    fclose(f);
+    EXPECT_EQ(b.version, 18);
+    EXPECT_EQ(Compare_EC2_Parameters(&a, &b), 0);
+    EXPECT_DOUBLE_EQ(b.gamma_c[3], 1.3);
+    for (int i = 0; i < 12; i++)
+        EXPECT_STREQ(b.exposure_class_names[i], a.exposure_class_names[i]) << i;
+    for (int i = 0; i < 4; i++) {
+        EXPECT_STREQ(b.joint_surface_names[i], a.joint_surface_names[i]) << i;
+        EXPECT_STREQ(b.design_situation_names[i], a.design_situation_names[i]) << i;
+    }
+}
+
 TEST(NadEN1992, DefaultsByStandardAndCopy) {
     EC2_Parameters a, b;
     Init_EC2_Parameters(&a);
