@@ -56,8 +56,8 @@ TEST_F(PartialFactors, SteelSetFollowsTheActiveAnnex) {
     // DIN EN 1993-1-1/NA 6.1(1): gamma_M1 1.1, the others as recommended;
     // DIN EN 1993-1-8/NA 2.2(2) keeps Table 2.1; DIN EN 1993-1-2/NA and 1993-6/NA 1.0.
     const double published[11] = {1.0, 1.1, 1.25, 1.25, 1.0, 1.0, 1.0, 1.1, 1.1, 1.0, 1.0};
-    const double got[11] = {p.gamma_M0,     p.gamma_M1, p.gamma_M2,     p.gamma_M3,
-                            p.gamma_M4,     p.gamma_M5, p.gamma_M6_ser, p.gamma_M7,
+    const double got[11] = {p.gamma_M0,     p.gamma_M1,    p.gamma_M2,     p.gamma_M3,
+                            p.gamma_M4,     p.gamma_M5,    p.gamma_M6_ser, p.gamma_M7,
                             p.gamma_M3_ser, p.gamma_M_ser, p.gamma_M_fi};
     for (int i = 0; i < 11; i++)
         EXPECT_DOUBLE_EQ(published[i], got[i]) << "factor " << i;
