@@ -41,7 +41,7 @@ const char *const EC0_Bridge_Labels[EC0_BRIDGE_ROWS] = {"ständige Lasten",
                                                         "veränderliche Lasten",
                                                         "Bauausführung",
                                                         "Temperatur",
-                                                        "außergwöhnliche Einwirkungen",
+                                                        "außergewöhnliche Einwirkungen",
                                                         "Erdbeben"};
 
 const char *const EC0_Road_Bridge_Labels[EC0_ROAD_BRIDGE_ROWS] = {
@@ -69,7 +69,7 @@ const char *const EC0_Railway_Bridge_Labels[EC0_RAILWAY_BRIDGE_ROWS] = {
     "SW/2",
     "Unbeladener Zug",
     "HSLM",
-    "Seitenstoä",
+    "Seitenstoß",
     "Lasten auf Dienstwege",
     "Betriebslastenzug",
     "Horizontaler Erddruck infolge",

@@ -49,6 +49,20 @@ TEST_F(AluGradeLibrary, LessOrEqualSignIsTheFontByte) {
     EXPECT_STREQ("H112, l\x84ngs", Get_Alu_Grade_Temper(92));
 }
 
+// The material print names the alloy ("Legierung ..."): it must be the alloy of the
+// row's own name (EN AW-6005A, not a 6000A that no standard knows). A slash list
+// ("5005/5005A") starts with the alloy the name shows.
+TEST_F(AluGradeLibrary, AlloyIsTheDesignationThatBeginsTheName) {
+    for (int id = 0; id < 97; id++) {
+        std::string name = Get_Alu_Grade_Name(id);
+        std::string alloy = Get_Alu_Grade_Alloy(id);
+        std::string first = alloy.substr(0, alloy.find('/'));
+        EXPECT_EQ(name.substr(0, name.find(' ')), first) << id;
+    }
+    EXPECT_STREQ("6005A", Get_Alu_Grade_Alloy(75));
+    EXPECT_STREQ("6005A", Get_Alu_Grade_Alloy(79));
+}
+
 TEST_F(AluGradeLibrary, FieldGettersAndFallback) {
     EXPECT_DOUBLE_EQ(260.0, Get_Alu_Grade_f_o(42));
     EXPECT_DOUBLE_EQ(310.0, Get_Alu_Grade_f_u(42));

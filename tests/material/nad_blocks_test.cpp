@@ -382,6 +382,16 @@ TEST(NadEN1990, OldListBodyWithOuterVersion0) {
     Expect_Same_EC0(a, b);
 }
 
+// The labels of the factor tables name one action with the same words wherever it
+// stands: the accidental row of the bridges as that of the buildings, the lateral
+// impact of the railway as in its load group gr14.
+TEST(NadEN1990, OneActionOneSpelling) {
+    EXPECT_STREQ(EC0_Building_Labels[5], EC0_Bridge_Labels[13]);
+    EXPECT_NE(nullptr, std::strstr(EC0_Railway_Bridge_Labels[13], EC0_Railway_Bridge_Labels[5]))
+        << EC0_Railway_Bridge_Labels[5];
+    EXPECT_NE(nullptr, std::strstr(EC0_Railway_Bridge_Labels[20], EC0_Railway_Bridge_Labels[5]));
+}
+
 TEST(NadEN1990, ToleranceOfTheCompare) {
     EC0_Parameters a, b;
     Set_EC0_Defaults(&a);
@@ -474,6 +484,29 @@ TEST(NadEN1992, BrokenContent) {
     f = Stream_Of(v11);
     EXPECT_EQ(Read_EC2_Parameters(f, &b), 1);
     fclose(f);
+}
+
+// The text form carries no name tables: a block read into garbage gets the default
+// names, and the version the writer wrote.
+TEST(NadEN1992, ReadBackHasTheCurrentVersionAndTheDefaultNames) {
+    static EC2_Parameters a, b;
+    Init_EC2_Parameters(&a);
+    a.gamma_c[3] = 1.3;
+    FILE *f = tmpfile();
+    Write_EC2_Parameters(f, &a);
+    rewind(f);
+    memset(&b, 0x55, sizeof b);
+    EXPECT_EQ(Read_EC2_Parameters(f, &b), 0);
+    fclose(f);
+    EXPECT_EQ(b.version, 18);
+    EXPECT_EQ(Compare_EC2_Parameters(&a, &b), 0);
+    EXPECT_DOUBLE_EQ(b.gamma_c[3], 1.3);
+    for (int i = 0; i < 12; i++)
+        EXPECT_STREQ(b.exposure_class_names[i], a.exposure_class_names[i]) << i;
+    for (int i = 0; i < 4; i++) {
+        EXPECT_STREQ(b.joint_surface_names[i], a.joint_surface_names[i]) << i;
+        EXPECT_STREQ(b.design_situation_names[i], a.design_situation_names[i]) << i;
+    }
 }
 
 TEST(NadEN1992, DefaultsByStandardAndCopy) {

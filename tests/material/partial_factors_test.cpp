@@ -53,18 +53,19 @@ TEST_F(PartialFactors, SteelSetFollowsTheActiveAnnex) {
     Install_Shipped_Sets(); // "Deutschland" is active
     Partial_Factors p = Set(1, PARTIAL_FACTORS_STEEL);
     Refresh_Partial_Factors(&p);
-    const EC3_Parameters *ec3 = Get_EC3_Parameters();
-    EXPECT_DOUBLE_EQ(1.1, p.gamma_M1); // the German annex's value
-    EXPECT_DOUBLE_EQ(ec3->ec3_1.gamma_M0, p.gamma_M0);
-    EXPECT_DOUBLE_EQ(ec3->ec3_1.gamma_M2, p.gamma_M2);
-    EXPECT_DOUBLE_EQ(ec3->ec3_8.gamma_M3, p.gamma_M3);
-    EXPECT_DOUBLE_EQ(ec3->ec3_8.gamma_M7, p.gamma_M7);
-    EXPECT_DOUBLE_EQ(ec3->ec3_8.gamma_M_ser, p.gamma_M_ser);
-    EXPECT_DOUBLE_EQ(ec3->ec3_1.gamma_M_fi, p.gamma_M_fi);
+    // DIN EN 1993-1-1/NA 6.1(1): gamma_M1 1.1, the others as recommended;
+    // DIN EN 1993-1-8/NA 2.2(2) keeps Table 2.1; DIN EN 1993-1-2/NA and 1993-6/NA 1.0.
+    const double published[11] = {1.0, 1.1, 1.25, 1.25, 1.0, 1.0, 1.0, 1.1, 1.1, 1.0, 1.0};
+    const double got[11] = {p.gamma_M0,     p.gamma_M1,    p.gamma_M2,     p.gamma_M3,
+                            p.gamma_M4,     p.gamma_M5,    p.gamma_M6_ser, p.gamma_M7,
+                            p.gamma_M3_ser, p.gamma_M_ser, p.gamma_M_fi};
+    for (int i = 0; i < 11; i++)
+        EXPECT_DOUBLE_EQ(published[i], got[i]) << "factor " << i;
     double f[9];
-    EXPECT_EQ(static_cast<const void *>(ec3), Get_Partial_Factors(PARTIAL_FACTORS_STEEL, f));
-    EXPECT_DOUBLE_EQ(1.1, f[1]);
-    EXPECT_DOUBLE_EQ(ec3->ec3_8.gamma_M3_ser, f[8]);
+    EXPECT_EQ(static_cast<const void *>(Get_EC3_Parameters()),
+              Get_Partial_Factors(PARTIAL_FACTORS_STEEL, f));
+    for (int i = 0; i < 9; i++)
+        EXPECT_DOUBLE_EQ(published[i], f[i]) << "factor " << i;
 }
 
 TEST_F(PartialFactors, AluminiumTakesOnlyTheMemberFactorsFromEN1999) {
