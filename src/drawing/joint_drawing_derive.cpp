@@ -141,7 +141,7 @@ void _Side_Top(Drawing_Geometry *geo, Drawing_Side *d, double *m_3) {
 }
 
 // Section height and the room e_bot.
-void _Side_Bottom(Drawing_Geometry *geo, int s, Drawing_Side *d, bool plain_rib) {
+void _Side_Bottom(Drawing_Geometry *geo, Drawing_Side *d, bool plain_rib) {
     d->h_sec = d->h_j;
     if (geo->cover_splice && !geo->column)
         d->h_sec = std::max(d->h, geo->d_cg + std::max(geo->d_1, 0.0) + std::max(geo->d_3, 0.0) +
@@ -203,7 +203,8 @@ void _Side_Bottom(Drawing_Geometry *geo, int s, Drawing_Side *d, bool plain_rib)
     }
     if ((geo->F32 || geo->F22) && d->haunch && d->h_v > d->e_bot)
         d->e_bot = d->h_v + d->q / 2;
-    (void)s;
+    // A column head's two heights would widen e_bot of a two-sided joint here, but the joint
+    // record keeps no column-head kind, so no joint has one.
     if (geo->F23) {
         if (d->h_pu > 0)
             d->h_sec += Half_Root_2 * d->h_pu;
@@ -370,7 +371,6 @@ int _Derive_Joint_Drawing(const Joint_Record *joint, int selection, Drawing_Geom
     geo->h_1 = p1->h;
     _Derive_Splice_Levels(geo);
     double m_3 = 0.0;
-    double w_half[2] = {0, 0};
 
     for (int s = 0; s < 2; s++) {
         Drawing_Side *d = &geo->side[s];
@@ -496,7 +496,7 @@ int _Derive_Joint_Drawing(const Joint_Record *joint, int selection, Drawing_Geom
                          !d->inclined && !geo->F22 && !geo->F23;
         if (plain_rib)
             d->l_s = std::max({d->l_s, d->b_R, d->l_R});
-        _Side_Bottom(geo, s, d, plain_rib);
+        _Side_Bottom(geo, d, plain_rib);
         d->H_s = d->e_top + d->h_sec + d->e_bot;
         if (geo->F23 && d->l_p > d->H_s) {
             d->e_bot += d->l_p - d->H_s;
@@ -511,7 +511,6 @@ int _Derive_Joint_Drawing(const Joint_Record *joint, int selection, Drawing_Geom
         else
             d->w_s = d->w + geo->h_c;
         geo->W += d->w_s;
-        w_half[s] = d->w;
         // Reference abscissa.
         double part = (geo->F22 || geo->F23 || geo->F32) ? d->x_part : 0.0;
         if (geo->F22 || geo->F23 || geo->F32)
@@ -523,7 +522,6 @@ int _Derive_Joint_Drawing(const Joint_Record *joint, int selection, Drawing_Geom
         else
             geo->x_0 = selection == JOINT_SIDE_BOTH ? geo->h_c + d->w : d->w;
     }
-    (void)w_half;
     // Sections beside the elevation.
     Drawing_Side *d0 = &geo->side[0], *d1 = &geo->side[1];
     bool draw_A = !(g->sides == JOINT_SIDE_LEFT) &&

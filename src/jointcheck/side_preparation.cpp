@@ -89,8 +89,17 @@ void Store_Row_Geometry(const Row_Geometry &o, Side_Result *r) {
     r->n_rows_active = 0;
 }
 
+// A fillet weld given by its throat a or by its leg s = a * sqrt(2) gets the other value, so
+// that whichever of the two a later step reads is set. A value up to 0.001 mm is not given.
+void Complete_Fillet_Weld_Pair(double *throat, double *leg) {
+    if (*throat > 0.001 && *leg <= 0.001)
+        *leg = *throat * 1.4142135623730951;
+    else if (*leg > 0.001 && *throat <= 0.001)
+        *throat = *leg * 0.7071067811865475;
+}
+
 // Turns the member copy upside down (step 6 of the preparation).
-void Turn_Member(const Beam_Side_Data *bs, Side_Result *r) {
+void Turn_Member(const Joint_Geometry *g, const Beam_Side_Data *bs, Side_Result *r) {
     Beam_Member_Data *m = &r->member;
     Profile_Record *p = &m->profile;
     const bool one_sided_haunch = m->haunched && !m->double_sided_haunch;
@@ -99,6 +108,9 @@ void Turn_Member(const Beam_Side_Data *bs, Side_Result *r) {
         std::swap(p->b_fo, m->b_f_v);
         std::swap(p->t_fo, m->t_f_v);
         std::swap(p->a_o, m->a_v);
+        // The flange weld in the haunch's place may be known by its throat or, rolled, by
+        // its root radius alone; the haunch checks read the throat.
+        Complete_Fillet_Weld_Pair(&m->a_v, &m->r_v);
     } else {
         std::swap(p->b_fo, p->b_fu);
         std::swap(p->t_fo, p->t_fu);
@@ -118,6 +130,16 @@ void Turn_Member(const Beam_Side_Data *bs, Side_Result *r) {
     if (m->stiffeners) {
         const double l = m->stiffener.l;
         m->stiffeners = l < 0.1 || l > p->h - p->t_fo - p->t_fu - 0.1 ? 1 : 0;
+    }
+    // Welded frame corner with the column at the beam's end: turned over, the beam web is
+    // stiffened in line with the column flange by the column's stiffener, over the clear web.
+    const Column_Data *col = &g->column;
+    if (g->kind == JOINT_KIND_FRAME_CORNER && g->corner_variant == 1 &&
+        bs->connection_type == CONNECTION_WELDED && col->profile.type != 0 &&
+        col->stiffeners >= 1) {
+        m->stiffeners = 1;
+        Copy_Steel_Plate(&col->stiffener, &m->stiffener);
+        m->stiffener.l = p->h - p->t_fo - p->t_fu;
     }
     Beam_Side_Data work = *bs;
     work.member = *m;
@@ -148,6 +170,13 @@ void Prepare_Welds(const Joint_Record *joint, const Beam_Side_Data *bs, Side_Res
         r->welds[2] = bs->bottom_weld;
     }
     r->welds[1] = bs->web_weld;
+    // Welds through the thickness on both faces carry the plates they join.
+    if (welded_splice && bs->weld_sides == 1) {
+        const Profile_Record *p = &r->member.profile;
+        r->welds[0].a = p->t_fo;
+        r->welds[1].a = p->t_w;
+        r->welds[2].a = p->t_fu;
+    }
     for (Weld &w : r->welds)
         Check_Weld_Limits(&w, 0.0, 0.0, 1, 0, nullptr, 0, "", 0);
 }
@@ -204,7 +233,7 @@ void Prepare_Case(Joint_Record *joint, int s, int lc, Load_Case_Result *result, 
         if (cache && cache->turned_built) {
             *m = cache->turned;
         } else {
-            Turn_Member(bs, r);
+            Turn_Member(g, bs, r);
             if (cache) {
                 cache->turned = *m;
                 cache->turned_built = true;

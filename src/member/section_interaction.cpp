@@ -1,5 +1,6 @@
-// Interaction conditions. Values that cannot carry anything (a zero strength, area, lever arm
-// or thickness) are refused instead of dividing by zero.
+// Interaction conditions. Values that cannot carry anything (a zero or negative strength, area,
+// lever arm or thickness) are refused instead of dividing by zero. The values are in metres, so
+// any positive value is a real section: an IPE 80 has A = 7.6e-4 m2.
 #include "member/section_interaction.h"
 
 #include <cmath>
@@ -33,9 +34,9 @@ int Check_Section_Interaction(const int32_t *, double N, double M, double V, con
         return -1;
     }
     const double f = c[4];
-    auto tiny = [](double x) { return x < 0.001; };
+    auto tiny = [](double x) { return !(x > 0); };
     // Divisors of each condition.
-    bool bad = f <= 0;
+    bool bad = tiny(f);
     switch (condition) {
     case 1:
         bad = bad || tiny(c[0]) || tiny(c[1]) || tiny(c[2]);

@@ -19,11 +19,12 @@ namespace {
 
 const double Pi = 3.14159265358979323846;
 
-// s_c: the root radius of a rolled column, the weld leg of a welded one.
+// s_c: the root radius of a rolled column, the weld leg of a welded one; a butt weld has no
+// leg that widens the web's dispersion.
 double Column_Fillet(const Profile_Record *col) {
     if (col->rolled)
         return col->r;
-    return sqrt(2.0) * col->a_o;
+    return col->butt_o ? 0.0 : sqrt(2.0) * col->a_o;
 }
 
 // Spacing of the stiffeners that bound the side's flanges. The inclined beam of a frame
@@ -92,6 +93,10 @@ int _Setup_Gk1(const _Component_Call *c) {
     r.s = Column_Fillet(col);
     r.stiffeners = Get_Stiffener(c, &r.stiffener, &r.d_st);
     Get_Web_Plate(c, &r.n_s, &r.web_plate, &r.a_s);
+    // A weld thinner than the web plate may carry less than the plate's share of the shear.
+    const double t_s = r.web_plate.t < 0.1 ? r.t_wc : r.web_plate.t;
+    if (r.n_s > 0 && r.a_s > 0.001 && r.a_s < t_s - 0.001)
+        r.weld_check_off = 0;
     int status = Check_Status(
         Check_Column_Web_Panel_Shear_Input(&r, c->list, j->options.print_additional_info, 0),
         c->list);

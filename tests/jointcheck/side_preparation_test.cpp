@@ -159,3 +159,124 @@ TEST_F(SidePreparation, SingleCaseIntoAWorkRecordMatchesTheArray) {
 }
 
 } // namespace
+
+namespace {
+
+// Issue 46: three steps of the mirrored and the welded side that were missing.
+
+// A one-sided haunch turned over: its flange takes the top and the beam's top flange the
+// haunch's place, and that flange's fillet weld gets the throat to its leg (a = s / sqrt 2)
+// or the leg to its throat (s = a sqrt 2), whichever is missing.
+TEST_F(SidePreparation, TurnedHaunchCompletesItsFilletWeldPair) {
+    struct {
+        const char *name;
+        double a_o, a_v, r_v;         // input: beam top-flange throat, haunch throat and radius
+        double a_v_turned, r_v_turned; // expected after turning
+    } cases[] = {
+        // Rolled haunch by its radius 12 mm: throat 12 / sqrt 2 = 8.485 mm.
+        {"radius given", 0.0, 0.0, 12.0, 8.485281, 12.0},
+        // The beam's top flange brings a 5 mm throat: leg 5 sqrt 2 = 7.071 mm.
+        {"throat given", 5.0, 6.0, 0.0, 5.0, 7.071068},
+        // Both given: both kept.
+        {"both given", 5.0, 6.0, 9.0, 5.0, 9.0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Joint j;
+        Beam_Member_Data &m = j.Side(0).member;
+        m.alpha_v = 10.0;
+        m.L_v = 500.0;
+        m.haunched = 1;
+        m.t_w_v = 10.0;
+        m.b_f_v = 180.0;
+        m.t_f_v = 25.0;
+        m.rolled_haunch = c.r_v > 0.0 && c.a_v == 0.0;
+        m.profile.a_o = c.a_o;
+        m.a_v = c.a_v;
+        m.r_v = c.r_v;
+        j.Set(0, M_b1, -50.0);
+        Prepare_Side_Load_Cases(j.get(), j.Work());
+        const Side_Result &r = j.Result(0, 0);
+        ASSERT_EQ(1, r.mirrored);
+        EXPECT_DOUBLE_EQ(180.0, r.member.profile.b_fo); // the haunch flange on top
+        EXPECT_DOUBLE_EQ(25.0, r.member.profile.t_fo);
+        EXPECT_DOUBLE_EQ(c.a_v, r.member.profile.a_o);
+        EXPECT_NEAR(c.a_v_turned, r.member.a_v, 1e-6);
+        EXPECT_NEAR(c.r_v_turned, r.member.r_v, 1e-6);
+    }
+}
+
+// Welded frame corner with the column at the beam end: the turned beam is stiffened by the
+// column's stiffener plate over its clear web, 300 - 20 - 20 = 260 mm; the unturned beam and a
+// column without stiffeners keep the flag cleared.
+TEST_F(SidePreparation, TurnedWeldedFrameCornerTakesTheColumnStiffener) {
+    struct {
+        const char *name;
+        int variant, column_stiffeners;
+        double M; // kNm
+        int stiffened;
+    } cases[] = {
+        {"hogging", 1, 1, -50.0, 1},
+        {"sagging", 1, 1, 50.0, 0},
+        {"no column stiffener", 1, 0, -50.0, 0},
+        {"variant 2", 2, 1, -50.0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Joint j;
+        j->geometry.kind = JOINT_KIND_FRAME_CORNER;
+        j->geometry.corner_variant = c.variant;
+        Column_Data &col = j->geometry.column;
+        col.stiffeners = c.column_stiffeners;
+        col.stiffener.t = 12.0;
+        col.stiffener.b = 60.0;
+        col.stiffener.l = 262.0; // the column's own clear web
+        j.Side(0).member.stiffeners = 1; // a beam stiffener of the input does not count here
+        j.Side(0).member.stiffener.t = 30.0;
+        j.Set(0, M_b1, c.M);
+        Prepare_Side_Load_Cases(j.get(), j.Work());
+        const Side_Result &r = j.Result(0, 0);
+        ASSERT_EQ(c.M < 0 ? 1 : 0, r.mirrored);
+        EXPECT_EQ(c.stiffened, r.member.stiffeners);
+        if (c.stiffened) {
+            EXPECT_DOUBLE_EQ(12.0, r.member.stiffener.t);
+            EXPECT_DOUBLE_EQ(60.0, r.member.stiffener.b);
+            EXPECT_DOUBLE_EQ(260.0, r.member.stiffener.l);
+            EXPECT_EQ(1, r.member.full_depth_stiffener);
+        }
+    }
+}
+
+// A welded beam splice welded through on both faces (weld sides 1): the welds take the
+// thicknesses of the plates they join, the tension flange's from the top of the turned beam;
+// welded from one face (weld sides 2) the input throats stay.
+TEST_F(SidePreparation, WeldedSpliceThroughTheThicknessTakesThePlateThicknesses) {
+    for (int sides : {1, 2}) {
+        SCOPED_TRACE(sides);
+        Joint j;
+        j->geometry.kind = JOINT_KIND_BEAM_SPLICE;
+        Beam_Side_Data &b = j.Side(0);
+        b.weld_sides = sides;
+        b.member.profile.t_fo = 24.0; // tell the flanges apart
+        b.top_weld.a = 7.0;
+        b.web_weld.a = 4.0;
+        b.bottom_weld.a = 5.0;
+        j.Loads(LOAD_KIND_FACE_EC3, 2);
+        j.Set(0, M_b1, 50.0);
+        j.Set(1, M_b1, -50.0);
+        Prepare_Side_Load_Cases(j.get(), j.Work());
+        const Side_Result &up = j.Result(0, 0), &down = j.Result(1, 0);
+        ASSERT_EQ(0, up.mirrored);
+        ASSERT_EQ(1, down.mirrored);
+        const double up_a[3] = {sides == 1 ? 24.0 : 7.0, sides == 1 ? 10.0 : 4.0,
+                                sides == 1 ? 20.0 : 5.0};
+        const double down_a[3] = {sides == 1 ? 20.0 : 5.0, sides == 1 ? 10.0 : 4.0,
+                                  sides == 1 ? 24.0 : 7.0};
+        for (int k = 0; k < 3; k++) {
+            EXPECT_DOUBLE_EQ(up_a[k], up.welds[k].a) << k;
+            EXPECT_DOUBLE_EQ(down_a[k], down.welds[k].a) << k;
+        }
+    }
+}
+
+} // namespace

@@ -316,10 +316,53 @@ TEST(Section_Interaction, Condition_1_Cases) {
     EXPECT_EQ(Check_Section_Interaction(nullptr, 0, 50, 0, I_values, 6, &M_lim, &flag, &U, fail), -1);
     double no_f[6] = {0.005, 0.29, 0.007, 6e-4, 0, 0};
     EXPECT_EQ(Check_Section_Interaction(nullptr, 0, 50, 0, no_f, 1, &M_lim, &flag, &U, fail), -1);
-    double no_web[6] = {0.005, 0.29, 0.0005, 6e-4, 235000, 0};
+    double no_web[6] = {0.005, 0.29, 0, 6e-4, 235000, 0};
     EXPECT_EQ(Check_Section_Interaction(nullptr, 0, 50, 0, no_web, 1, &M_lim, &flag, &U, fail), -1);
-    double ring[6] = {0.2, 0.0005, 0, 0, 235000, 100};
+    double ring[6] = {0.2, 0, 0, 0, 235000, 100};
     EXPECT_EQ(Check_Section_Interaction(nullptr, 0, 1, 0, ring, 5, &M_lim, &flag, &U, fail), -1);
+}
+
+// Small rolled sections: their values lie below 0.001 in metres and once were refused with -1
+// (issue 46). Dimensions from EN 10365, f_yd 235 N/mm2; hand values from the stress blocks.
+TEST(Section_Interaction, Small_Rolled_Sections) {
+    const double f = 235000;
+    double M_lim = 0, U = 0, fail[2] = {0, 0};
+    int32_t flag = 0;
+
+    // IPE 80, condition 1 (h 80, b 46, t_w 3.8, t_f 5.2, r 5): A = 764.3 mm2,
+    // W_pl = b t_f (h - t_f) + t_w (h - 2 t_f)^2 / 4 + fillets = 17892 + 4602 + 723 = 23217 mm3,
+    // M_pl = 235 * 23.217e-3 = 5.456 kNm. With N = 50 kN: n = 50 / 179.62 = 0.2784 > 0.1,
+    // M_lim = (1 - n) M_pl / 0.9 = 4.375 kNm.
+    const double ipe80[6] = {7.643e-4, 0.0748, 0.0038, 2.3217e-5, f, 0};
+    EXPECT_EQ(Check_Section_Interaction(nullptr, 0, 3, 0, ipe80, 1, &M_lim, &flag, &U, fail), 0);
+    EXPECT_NEAR(M_lim, 5.456, 0.001);
+    EXPECT_NEAR(U, 3 / 5.456, 0.001);
+    EXPECT_EQ(flag, 0);
+    EXPECT_EQ(Check_Section_Interaction(nullptr, 50, 3, 0, ipe80, 1, &M_lim, &flag, &U, fail), 0);
+    EXPECT_NEAR(M_lim, 4.375, 0.001);
+
+    // HE 120 A about z, condition 4 (h 114, b 120, t_w 5, t_f 8, r 12): A_G = 960 mm2,
+    // A = 2533.6 mm2, web and fillets A_S = A - 2 A_G = 613.6 mm2. M_pl,z = f A_G b / 2
+    // = 235000 * 9.6e-4 * 0.06 = 13.54 kNm, above 1.25 f W_el,z = 1.25 * 235 * 38.5e-3
+    // = 11.31 kNm, which governs. With N = 400 kN: N_pl = 595.4 kN, n = 0.6718 > a = 0.2422,
+    // M_N = M_pl (1 - ((n - a) / (1 - a))^2) = 13.54 * 0.6786 = 9.185 kNm.
+    const double hea120[6] = {9.6e-4, 6.1361e-4, 0.12, 0, f, 38.5};
+    EXPECT_EQ(Check_Section_Interaction(nullptr, 0, 10, 0, hea120, 4, &M_lim, &flag, &U, fail), 0);
+    EXPECT_NEAR(M_lim, 11.309, 0.001);
+    EXPECT_EQ(Check_Section_Interaction(nullptr, 400, 10, 0, hea120, 4, &M_lim, &flag, &U, fail), 0);
+    EXPECT_NEAR(M_lim, 9.185, 0.001);
+    EXPECT_EQ(flag, 1); // 10 kNm > 9.185 kNm
+
+    // IPE 160, condition 3 (h 160, b 82, t_w 5, t_f 7.4, r 9): A = 2009.1 mm2,
+    // A_S = (h - 2 t_f) t_w = 726 mm2, h_S = h - t_f = 152.6 mm. Flanges (A - A_S) / 2 at h_S and
+    // the web as a plate of depth h_S: W = 641.6 * 152.6 + 726 * 152.6 / 4 = 125600 mm3
+    // (published W_pl,y 123.9 cm3), M_pl = 29.516 kNm. N = 100 kN stays in the web
+    // (N / (f A_S) = 0.586 < 1): M_N = M_pl - N^2 h_S / (4 f A_S) = 29.516 - 2.236 = 27.280 kNm.
+    const double ipe160[6] = {2.0091e-3, 7.26e-4, 0.1526, 0, f, 0};
+    EXPECT_EQ(Check_Section_Interaction(nullptr, 0, 20, 0, ipe160, 3, &M_lim, &flag, &U, fail), 0);
+    EXPECT_NEAR(M_lim, 29.516, 0.001);
+    EXPECT_EQ(Check_Section_Interaction(nullptr, 100, 20, 0, ipe160, 3, &M_lim, &flag, &U, fail), 0);
+    EXPECT_NEAR(M_lim, 27.280, 0.001);
 }
 
 TEST(Section_Interaction, Other_Conditions) {
@@ -520,6 +563,28 @@ TEST_F(Member_Check_Catalogue, Result_Codes_Of_A_Built_Section) {
     }
     EXPECT_EQ(fail.o[5], 0.0);
     EXPECT_GT(fail.o[8], 0.0); // the elastic utilisation
+}
+
+// IPE 80 by condition 1 (issue 46: its area 7.64 cm2 was refused and the check printed
+// "unbekannter Fehler"): M_pl = 235000 * 23.217e-6 = 5.456 kNm, U = 3 / 5.456 = 0.550.
+TEST_F(Member_Check_Catalogue, Interaction_Of_A_Small_Section) {
+    Case c;
+    c.request[REQUEST_TYPE] = 0;
+    c.request[REQUEST_COUNT] = 1;
+    c.request[REQUEST_GRADE] = 5;
+    c.request[REQUEST_INTERACTION] = 1;
+    snprintf(c.name, sizeof c.name, "    IPE80");
+    const float iv[6] = {7.643e-4f, 0.0748f, 0.0038f, 2.3217e-5f, 235000, 0};
+    for (int i = 0; i < 6; ++i)
+        c.values.slot[i] = iv[i];
+    c.values.method_word = Word(1);
+    Report report;
+    EXPECT_EQ(c.Run(EC, 0, 3, 0, 0), 0x4F00);
+    const std::string text = report.Text();
+    EXPECT_NE(text.find("M\xCE\\gr\xCEr = 5.46 kNm"), std::string::npos) << text;
+    EXPECT_EQ(text.find("unbekannter Fehler"), std::string::npos) << text;
+    EXPECT_NEAR(c.o[5], 5.456, 0.001);
+    EXPECT_NEAR(c.o[8], 0.550, 0.001);
 }
 
 // The stress lines of a built section in the plane mode: IPE 300 under M_y 85.4 kNm gives

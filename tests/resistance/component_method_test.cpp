@@ -873,3 +873,52 @@ TEST_F(WeldedColumnSide, HaunchOfAVerticalBeamIsRefused) {
 }
 
 } // namespace
+
+namespace {
+
+// Issue 46: the column web plate's welds are checked when they are thinner than the plate.
+// HE 300 B web with one plate 200 x 11 mm (S235, f_u 360, beta_w 0.8, gamma_M2 1.25):
+// A_v = 4743 + 200 * 11 = 6943 mm2, V_wp,Rd = 0.9 * 235 * 6943 / sqrt 3 = 847.8 kN, the
+// plate's share V' = 847.8 * 2200 / 6943 = 268.6 kN. A 3 mm weld along b_s = 200 mm carries
+// F_w,Rd = 360 / (sqrt 3 * 0.8 * 1.25) * 3 * 200 = 124.7 kN < V', so V_wp,Rd = 847.8 - 268.6
+// + 124.7 = 703.9 kN; a weld as thick as the plate, or none, is not checked.
+TEST_F(WeldedColumnSide, WebPlateWeldThinnerThanThePlateLimitsThePanel) {
+    Column_Data *col = &joint.geometry.column;
+    col->web_plates = 1;
+    col->web_plate.t = 11.0;
+    col->web_plate.b = 200.0;
+    col->web_plate.l = 400.0;
+    col->web_plate.material = col->profile.material;
+    struct {
+        double a_s, V_wp_Rd; // mm, N
+    } cases[] = {{3.0, 703873.0}, {11.0, 847807.0}, {0.0, 847807.0}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.a_s);
+        col->a_s = k.a_s;
+        Side()->status_flags = 0;
+        std::string text = Capture([&](FILE *list) {
+            EXPECT_EQ(0, Calc_Basic_Components(1, &joint, 0, &result, list, 2, 0));
+        });
+        EXPECT_NEAR(k.V_wp_Rd, Side()->V_wp_Rd, 1.0) << text;
+        EXPECT_EQ(k.a_s == 3.0, Contains(text, "Tragfähigkeit der Schweißnähte am Stegblech"))
+            << text;
+    }
+}
+
+// s_c of a welded column: the leg sqrt 2 * 5 = 7.07 mm of its fillet weld widens the web's
+// compression width, a butt weld adds nothing: b_eff,c,wc = 10.7 + 2 sqrt 2 * 5 + 5 (19 + s_c)
+// = 155.20 mm with the fillet weld, 119.84 mm butt-welded.
+TEST_F(WeldedColumnSide, ButtWeldedColumnHasNoWeldLegInTheCompressionWidth) {
+    Profile_Record *col = &joint.geometry.column.profile;
+    col->rolled = 0;
+    col->a_o = col->a_u = 5.0;
+    for (int butt : {0, 1}) {
+        SCOPED_TRACE(butt);
+        col->butt_o = col->butt_u = butt;
+        Side()->status_flags = 0;
+        ASSERT_EQ(0, Calc_Basic_Components(2, &joint, 0, &result, nullptr, 2, 0));
+        EXPECT_NEAR(butt ? 119.84 : 155.20, Side()->b_eff_c_wc, 0.01);
+    }
+}
+
+} // namespace
