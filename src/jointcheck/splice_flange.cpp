@@ -698,7 +698,7 @@ int Calc_Splice_Flange_Forces(const Joint_Geometry *geometry, const double stres
             rec.plate.b = b_a;
             rec.plate.l = set->outer_plate.l;
             rec.n_s1 = rec.n_s2 = 1;
-            rec.single_lap = 1;
+            rec.single_lap = 0;
             rec.label = 1;
             rec.m = part.planes;
             rec.t_p = part.t_p;

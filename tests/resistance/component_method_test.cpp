@@ -571,6 +571,25 @@ TEST_F(EndPlateSide, BearingPlateLabelAndSingleDirection) {
     }
 }
 
+// One shear row on a thin column flange, as in an extended end plate whose shear row lies
+// next to the compression flange: the end plate is held by the beam and the other rows, so
+// the single-lap limit of EN 1993-1-8 3.6.1(10) does not apply. HE 280 A flange 13 mm
+// (13 x 360 < 15 x 360): k_1 = min(2.8 x 40 / 22 - 1.7, 2.5) = 2.5, no plate edge,
+// alpha_b = 1; per bolt 2.5 x 360 x 20 x 13 / 1.25 = 187.2 kN, the row 374.4 kN (limited
+// to 1.5 it would be 2 x 112.32 = 224.64 kN).
+TEST_F(EndPlateSide, OneShearRowOnAThinColumnFlangeIsNoSingleLapJoint) {
+    joint.geometry.column.profile.t_fo = joint.geometry.column.profile.t_fu = 13.0;
+    Side()->n_shear_rows = 1;
+    std::string text = Capture([&](FILE *list) {
+        ASSERT_EQ(0, Calc_Basic_Components(12, &joint, 0, &result, list, 2, 0));
+    });
+    EXPECT_TRUE(Contains(text, "Reihe 3\n Stützenflansch\n")) << text;
+    EXPECT_NEAR(374.4e3, Side()->F_b_Rd_row[2], 374.4);
+    EXPECT_EQ(0.0, Side()->F_b_Rd_row[1]);
+    EXPECT_FALSE(Contains(text, "1-schnittiger Anschluss")) << text;
+    EXPECT_FALSE(Contains(text, "einschnittige Verbindung mit einer Schraubenreihe")) << text;
+}
+
 TEST_F(EndPlateSide, BearingOfTheShearRowsLimitedByBlockTearing) {
     // Shear rows 2 and 3 of the 15 mm plate (f_y 235, f_u 360), d_0 = 22, e_1 = 60,
     // p_1 = 130, e_2 = 40, p_2 = 200 - 2 * 40 = 120; l_nv = 60 + 130 - 1.5 * 22 = 157 mm.
