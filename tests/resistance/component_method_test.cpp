@@ -707,10 +707,47 @@ TEST_F(EndPlateSide, RowInTheLowerProjection) {
     EXPECT_TRUE(Contains(text, "Schraubenreihe im unteren Stirnblechüberstand:")) << text;
     EXPECT_GT(Side()->F_t_ep_Rd_row[2], 0.0);
     EXPECT_GT(Side()->F_t_fc_Rd_row[2], 0.0);
-    // The beam web and the column web in tension skip that row.
+    // The beam web in tension skips that row: no web lies behind it.
     EXPECT_GT(Side()->F_t_wb_Rd_row[1], 0.0);
     EXPECT_EQ(0.0, Side()->F_t_wb_Rd_row[2]);
-    EXPECT_EQ(0.0, Side()->F_t_wc_Rd_row[2]);
+}
+
+// The column web lies behind every row, also behind a row in an end-plate projection
+// (EN 1993-1-8 6.2.7.2(6)): component 3 takes that row on component 4's effective length,
+// while component 8 (beam web) skips it. On the unstiffened HE 300 B each row alone has
+// l_eff = 2 pi m = 206.72 mm (m = 32.9 mm) and the web (6.15) omega_1 = 0.87747:
+// 0.87747 x 206.72 x 11 x 235 = 468.88 kN.
+TEST_F(EndPlateSide, ColumnWebInTensionBehindTheProjectionRows) {
+    const struct {
+        const char *where;
+        double offset_top, edge_top, offset_bottom, edge_bottom;
+        int n_tension, row;
+    } cases[] = {
+        {"upper projection", 80.0, 40.0, 20.0, 60.0, 2, 0},
+        {"lower projection", 20.0, 70.0, 80.0, 40.0, 3, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.where);
+        Side_Result *s = Side();
+        s->n_rows_tension = c.n_tension;
+        s->flange_offset_top = c.offset_top;
+        s->edge_dist_top = c.edge_top;
+        s->flange_offset_bottom = c.offset_bottom;
+        s->edge_dist_bottom = c.edge_bottom;
+        joint.geometry.side[0].end_plate.l = 400.0;
+        s->row_pitch[1] = 170.0;
+        std::string text = Capture([&](FILE *list) {
+            for (int component : {5, 4, 8, 3})
+                EXPECT_EQ(0, Calc_Basic_Components(component, &joint, 0, &result, list, 0, 0))
+                    << component;
+        });
+        EXPECT_NEAR(206.72, s->b_eff_t_wc_row[c.row], 0.2);
+        EXPECT_NEAR(468.88e3, s->F_t_wc_Rd_row[c.row], 468.9);
+        EXPECT_EQ(0.0, s->F_t_wb_Rd_row[c.row]);
+        EXPECT_TRUE(Contains(text, "F╬\\t,wc,Rd," + std::to_string(c.row + 1) + "╬r = 468.9 kN"))
+            << text;
+        EXPECT_FALSE(Contains(text, "keine Schraubenreihe zwischen den Trägerflanschen")) << text;
+    }
 }
 
 } // namespace
