@@ -270,8 +270,6 @@ void List_Design_Forces(Side_Check *c) {
         Add_Oli_Vertical_Space(0.3);
 }
 
-// Step 9.9: V_j,Rd of a bolted end plate with the shear rows reduced by their share in the
-// tension that bending leaves to them (U_MNV below 0.9).
 // Whether the refinement has rows to refine: shear rows that also carry tension.
 int Shear_Rows_Refinable(const Side_Check *c) {
     const Side_Result *r = c->r;
@@ -285,6 +283,8 @@ int Shear_Rows_Refinable(const Side_Check *c) {
     return sum_F_v > 0.001 && sum_F_tr > 0.001;
 }
 
+// Step 9.9: V_j,Rd of a bolted end plate with the shear rows reduced by their share in the
+// tension that bending leaves to them (U_MNV below 0.9).
 void Refine_Shear_Resistance(Side_Check *c) {
     Side_Result *r = c->r;
     FILE *list = c->list;
