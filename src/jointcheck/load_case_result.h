@@ -97,6 +97,7 @@ struct Side_Result {
     int32_t plate_group_first[SIDE_RESULT_ROWS], plate_group_last[SIDE_RESULT_ROWS];
     double F_t_cleat_Rd;                  // 6
     double F_c_fb_Rd, F_c_fb_Rd_2;        // 7
+    double V_pl_Rd_wb;                    // 7, beam web in shear; 0 when it had no shear force
     double F_t_wb_Rd;                     // 8
     double F_t_wb_Rd_row[SIDE_RESULT_ROWS], F_t_wb_Rd_group[SIDE_RESULT_ROWS];
     double F_plate_t_Rd, F_plate_c_Rd;    // 9

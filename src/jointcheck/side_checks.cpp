@@ -270,6 +270,19 @@ void List_Design_Forces(Side_Check *c) {
         Add_Oli_Vertical_Space(0.3);
 }
 
+// Whether the refinement has rows to refine: shear rows that also carry tension.
+int Shear_Rows_Refinable(const Side_Check *c) {
+    const Side_Result *r = c->r;
+    const int n = std::clamp(c->bs->bolt_rows, 0, (int)SIDE_RESULT_ROWS);
+    const int n_v = std::clamp(r->n_shear_rows, 0, n);
+    double sum_F_v = 0.0, sum_F_tr = 0.0;
+    for (int i = 0; i < n; i++)
+        sum_F_v += r->F_vr_Rd_unreduced[i];
+    for (int i = n - n_v; i < n; i++)
+        sum_F_tr += r->F_tr_Rd[i];
+    return sum_F_v > 0.001 && sum_F_tr > 0.001;
+}
+
 // Step 9.9: V_j,Rd of a bolted end plate with the shear rows reduced by their share in the
 // tension that bending leaves to them (U_MNV below 0.9).
 void Refine_Shear_Resistance(Side_Check *c) {
@@ -279,12 +292,7 @@ void Refine_Shear_Resistance(Side_Check *c) {
     const char *dot = Oli_Multiplication_Dot;
     const int n = std::clamp(c->bs->bolt_rows, 0, (int)SIDE_RESULT_ROWS);
     const int n_v = std::clamp(r->n_shear_rows, 0, n);
-    double sum_F_v = 0.0, sum_F_tr = 0.0;
-    for (int i = 0; i < n; i++)
-        sum_F_v += r->F_vr_Rd_unreduced[i];
-    for (int i = n - n_v; i < n; i++)
-        sum_F_tr += r->F_tr_Rd[i];
-    if (!(sum_F_v > 0.001 && sum_F_tr > 0.001))
+    if (!Shear_Rows_Refinable(c))
         return;
     const double U_MNV = r->U_MNV;
     const double sum_F_t = r->F_t_Rd_bolts;
@@ -435,7 +443,13 @@ int Check_Bending_Classic(Side_Check *c) {
     if (U_v > 0.001)
         r->U_v = U_v;
     const int refine = c->connection == CONNECTION_END_PLATE && !No_Shear_Refinement(c->joint) &&
-                       r->U_MNV < 0.901 && U_v > std::max(r->U_pl, r->U_ep) + 0.001;
+                       r->U_MNV < 0.901 && U_v > 0.001;
+    // Below the detailed level the line at full bending gives way to the refined one only when
+    // the bolts govern the shear and the refinement writes its own line. The beam web's and the
+    // end plate's ratios are checked further on but must be known here.
+    const double U_pl = _Ratio(c->V_Ed, r->V_pl_Rd), U_ep = _Ratio(c->V_bw_Ed, r->V_ep_Rd);
+    const int refined_line =
+        refine && U_v > std::max(U_pl, U_ep) + 0.001 && Shear_Rows_Refinable(c);
     if (list && U_v > 0.001) {
         if (level >= 2) {
             if (c->connection == CONNECTION_FLANGE_CLEATS)
@@ -448,7 +462,7 @@ int Check_Bending_Classic(Side_Check *c) {
                     "Biegetragfähigkeit\n",
                     Oli_Line_Prefix);
         }
-        if (level >= 2 || !refine)
+        if (level >= 2 || !refined_line)
             Write_U_Line(list, "V╬\\Ed╬r/V╬\\j,Rd╬r", U_v);
     }
     if (refine)

@@ -698,6 +698,8 @@ int Calc_Splice_Flange_Forces(const Joint_Geometry *geometry, const double stres
             rec.plate.b = b_a;
             rec.plate.l = set->outer_plate.l;
             rec.n_s1 = rec.n_s2 = 1;
+            // Only a flange with an outer plate alone and one row per beam is a single-lap
+            // joint with one bolt row; the record limits its bearing only then (m = 1, p1 = 0).
             rec.single_lap = 1;
             rec.label = 1;
             rec.m = part.planes;

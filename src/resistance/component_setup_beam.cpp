@@ -446,6 +446,7 @@ int _Setup_Gk7(const _Component_Call *c) {
         return status;
     sr->status_flags |= 0x40;
     sr->F_c_fb_Rd = Add_Rib_At_Flange(c, r.F_c_fb_Rd, 1);
+    sr->V_pl_Rd_wb = r.V_pl_Rd;
     sr->F_c_v_Rd = 0.0;
     if (c->printing) {
         Add_Oli_Vertical_Space(0.3);

@@ -318,9 +318,9 @@ int _Setup_Gk3(const _Component_Call *c) {
         }
         return Calc_Column_Web_Tension(&r, list, c->level) ? 1 : 0;
     };
+    // The column web lies behind every row, also behind a row in an end-plate projection
+    // (EN 1993-1-8 6.2.7.2(6)): each row with an effective length from component 4 counts.
     int n = _Tension_Row_Count(c);
-    int skip_first = n > 1 && _First_Row_In_Upper_Projection(c);
-    int skip_last = _Last_Row_In_Lower_Projection(c, n);
     if (c->sketch) {
         // One sketch for the side, on the first row the web carries.
         for (int i = 0; i < n; ++i)
@@ -336,8 +336,6 @@ int _Setup_Gk3(const _Component_Call *c) {
     int computed = 0;
     for (int i = 0; i < n; ++i) {
         sr->F_t_wc_Rd_row[i] = 0.0;
-        if ((i == 0 && skip_first) || (i == n - 1 && skip_last))
-            continue;
         double b_eff = sr->b_eff_t_wc_row[i];
         if (b_eff <= 0.001)
             continue;
@@ -362,9 +360,6 @@ int _Setup_Gk3(const _Component_Call *c) {
                                "F╬\\t,wc,Rd,%d╬r = %.1lf kN,  b╬\\eff,t╬r = %.1lf mm  (s. Gk 4)\n",
                                i + 1, sr->F_t_wc_Rd_row[i] / 1000.0, sr->b_eff_t_wc_row[i]);
     }
-    if (c->list && !computed)
-        Write_Oli_Text(c->list, "%skeine Schraubenreihe zwischen den Trägerflanschen vorhanden\n",
-                       Oli_Line_Prefix);
     // Groups as component 4 formed them.
     const Joint_Geometry *g = &j->geometry;
     if (!g->automatic_groups || g->group_reference == 0) {

@@ -334,6 +334,9 @@ int _Setup_Gk12(const _Component_Call *c) {
     r.n_s1 = 1;
     r.n_s2 = sd->bolts_per_row;
     r.m = 1;
+    // The end plate is held by the beam, a cleat's leg by its other leg: neither is a lap
+    // joint of two flat plates with one row whose bolts may tilt.
+    r.single_lap = 0;
     double B = cleats ? sd->b_a : sd->end_plate.b;
     r.e2 = sd->e_2;
     r.p2 =

@@ -910,9 +910,10 @@ void Calc_Joint_Shear_Resistances(const Row_Assembly_Options *o, const Joint_Rec
         }
     }
 
-    // Beam web: the plastic shear resistance component 7 left in V_pl_Rd, else half of
-    // V_pl,Rd of the beam, the condition of the typified joints.
-    if (Component_Computed(s, 7) && s->V_pl_Rd > 0.001) {
+    // Beam web: the plastic shear resistance component 7 found, else half of V_pl,Rd of the
+    // beam, the condition of the typified joints.
+    if (Component_Computed(s, 7) && s->V_pl_Rd_wb > 0.001) {
+        s->V_pl_Rd = s->V_pl_Rd_wb;
         if (list) {
             Write_Oli_Text(list, "%s%s", Prefix(),
                            level >= 1 ? "╬Hplastische Schubtragfähigkeit  \n"

@@ -143,3 +143,38 @@ TEST_F(Plate_Bolt_Test, PlateInBearing) {
     EXPECT_EQ(1, o.single_lap);
     EXPECT_EQ(1, Boxes());
 }
+
+// EN 1993-1-8 3.6.1(10): only a single-lap joint with one bolt row limits k_1 alpha_b to 1.5.
+// One row of two M20 bolts (d_0 = 22) in 20 mm S235 (f_u = 360): e_1 = 80 gives alpha_b = 1,
+// e_2 = 40 and p_2 = 120 give k_1 = 2.5. Per bolt 2.5 x 360 x 20 x 20 / 1.25 = 288.0 kN,
+// limited 1.5 x 360 x 20 x 20 / 1.25 = 172.8 kN.
+TEST_F(Plate_Bolt_Test, SingleLapLimitOnlyForOneRowInSingleShear) {
+    const struct {
+        int single_lap, m;
+        double per_bolt;
+        bool limited;
+    } cases[] = {
+        {1, 1, 172.8e3, true},
+        {0, 1, 288.0e3, false},
+        {1, 2, 288.0e3, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "single lap " << c.single_lap << ", m " << c.m);
+        Plate_Bearing_Record r;
+        Set_Plate_Bearing_Defaults(&r);
+        r.n_s1 = 1;
+        r.n_s2 = 2;
+        r.e1 = 80;
+        r.e2 = 40;
+        r.p1 = 0;
+        r.p2 = 120;
+        r.m = c.m;
+        r.single_lap = c.single_lap;
+        ASSERT_EQ(0, Check_Plate_Bearing_Input(&r, nullptr, 0, 0));
+        std::string text =
+            Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Plate_Bearing(&r, list, 2)); });
+        EXPECT_NEAR(2 * c.per_bolt, r.F_b_Rd, 1.0);
+        EXPECT_EQ(c.limited, Contains(text, "1-schnittiger Anschluss mit nur einer Schraubenreihe"))
+            << text;
+    }
+}

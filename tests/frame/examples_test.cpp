@@ -109,6 +109,16 @@ TEST_F(Examples_Test, RefreshWritesTheListFrame) {
 TEST_F(Examples_Test, BeamSpliceListAsReviewed) {
     const std::string list = Refreshed_List(Examples[1]);
     EXPECT_NE(list.find(":╬r ╬tmax U = 0.920  <  1  "), std::string::npos);
+    // Every combination with a shear force shows its shear through the bolts (Lk 1 to 5),
+    // also where the bolt rows in shear carry no tension to refine.
+    auto count = [&](const std::string &text) {
+        int n = 0;
+        for (size_t at = list.find(text); at != std::string::npos; at = list.find(text, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(5, count("Querkraft: ╬tV╬\\Ed╬r = |V╬\\d╬r| = "));
+    EXPECT_EQ(5, count("V╬\\Ed╬r/V╬\\j,Rd╬r = "));
     test_files::Expect_Golden("example_beam_splice.oli", list);
     // The sketch file beside the list holds the elevation of the joint drawing.
     test_files::Expect_Golden("example_beam_splice.spf",
@@ -120,6 +130,8 @@ TEST_F(Examples_Test, BeamSpliceListAsReviewed) {
 TEST_F(Examples_Test, ColumnJointListAsReviewed) {
     const std::string list = Refreshed_List(Examples[0]);
     EXPECT_NE(list.find(":╬r ╬tmax U = 1.914  >  1  "), std::string::npos);
+    // Lk 1: the beam web's V_pl,Rd = 2568 x 235 / sqrt(3) = 348.4 kN, 71.20 / 348.4 = 0.204.
+    EXPECT_NE(list.find("V╬\\Ed╬r/V╬\\pl,Rd╬r = 0.204  <  1"), std::string::npos);
     EXPECT_NE(list.find("Tragfähigkeit nicht gewährleistet !!"), std::string::npos);
     test_files::Expect_Golden("example_column_joint.oli", list);
     test_files::Expect_Golden("example_column_joint.spf",

@@ -338,6 +338,35 @@ TEST_F(Position_Results, ShearResistanceBoundedByTheBeamWeb) {
     EXPECT_LE(record.V_j_Rd, 348.4 * 1.005);
 }
 
+// Entry 433 (IPE300 IH3.1 M20 10.9, S235) at an HE280A, resistances only, by hand after
+// EN 1993-1-8 with the components' own values (lever arms 329.65 and 248.65 mm):
+// - the column web in tension (189.9 kN) also limits row 1 in the end-plate projection
+//   (end plate 242.4 kN), 6.2.7.2(6): with stiffeners row 2 keeps 189.9 kN (the panel's
+//   418.4 - 189.9 does not govern), M_j1,Rd = 189.9 (0.32965 + 0.24865) = 109.8 kNm; without
+//   stiffeners the web in compression (304.6 kN) leaves row 2 114.7 kN,
+//   M_j1,Rd = 189.9 x 0.32965 + 114.7 x 0.24865 = 91.1 kNm;
+// - shear: row 3 alone carries it, two bolts in shear 2 x 0.6 x 1000 x 314.2 / 1.25
+//   = 301.6 kN; bearing on the 13 mm flange 2.5 x 360 x 20 x 13 / 1.25 = 187.2 kN per bolt
+//   does not govern (no single-lap limit), and the beam web's V_pl,Rd = 2568 x 235 / sqrt(3)
+//   = 348.4 kN neither: V_j,Rd = 301.6 kN.
+TEST_F(Position_Results, ResistancesOfEntry433AtHE280A) {
+    const struct {
+        int stiffeners;
+        double M_j1_Rd, V_j_Rd;
+    } cases[] = {{1, 109.8, 301.6}, {0, 91.1, 301.6}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stiffeners);
+        Use_Entry(433, JOINT_BEAM_TO_COLUMN, LOAD_KIND_RESISTANCES_ONLY);
+        record.column_stiffeners = c.stiffeners;
+        Calc_Typified_Connection(&record, nullptr);
+        EXPECT_NEAR(record.M_j1_Rd, c.M_j1_Rd, 0.05);
+        EXPECT_NEAR(record.V_j_Rd, c.V_j_Rd, 0.05);
+        if (c.stiffeners) {
+            EXPECT_NEAR(record.M_j2_Rd, 47.2, 0.05); // the opposite moment keeps its value
+        }
+    }
+}
+
 // The initial stiffness of the first unit combination is reported in MNm/rad.
 TEST_F(Position_Results, InitialStiffnessOfEntry433) {
     Use_Entry(433, JOINT_BEAM_SPLICE, LOAD_KIND_RESISTANCES_ONLY);

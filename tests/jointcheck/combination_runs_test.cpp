@@ -234,6 +234,7 @@ void Same_Side(const std::string &where, const Side_Result &a, const Side_Result
     SIDE_FIELD(F_t_cleat_Rd);
     SIDE_FIELD(F_c_fb_Rd);
     SIDE_FIELD(F_c_fb_Rd_2);
+    SIDE_FIELD(V_pl_Rd_wb);
     SIDE_FIELD(F_t_wb_Rd);
     SIDE_FIELD(F_t_wb_Rd_row);
     SIDE_FIELD(F_t_wb_Rd_group);

@@ -182,6 +182,49 @@ TEST_F(Side_Checks_Test, ShearResistanceRefinedBelowNinetyPerCentBending) {
     EXPECT_TRUE(Contains(text, "V╬\\Ed╬r/V╬\\j,Rd╬r = 0.417")) << text;
 }
 
+// At the standard detail level every combination shows its shear through the bolts: the line
+// at full bending gives way only to the refined line, and only while the bolts govern the
+// beam web. U_MNV = 0.5, V_Ed = 30 kN. V_j,Rd at full bending: 120 (1 - 150/420) +
+// 120 (1 - 100/420) = 168.57 kN, U_v = 0.178; refined: 120 (1 - 0.5 x 150/420) +
+// 120 (1 - 0.5 x 100/420) = 204.29 kN, U_v = 0.147.
+TEST_F(Side_Checks_Test, StandardListShowsEveryShearUtilisation) {
+    const struct {
+        const char *what;
+        double F_tr, V_j_Rd, V_pl_Rd;
+        const char *full, *refined;
+        double U_v;
+    } cases[] = {
+        // Shear rows without tension: nothing to refine, the line at full bending stays.
+        {"no tension in the shear rows", 0.0, 240e3, 400e3, "= 0.125  <  1", nullptr, 0.125},
+        {"bolts govern", 1.0, 168.5714e3, 400e3, nullptr, "= 0.147  <  1", 30.0 / 204.2857},
+        // U_pl = 30 / 150 = 0.200 above U_v: both lines.
+        {"beam web governs", 1.0, 168.5714e3, 150e3, "= 0.178  <  1", "= 0.147  <  1",
+         30.0 / 204.2857},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh_Side();
+        End_Plate_Rows();
+        r->F_tr_Rd[0] *= c.F_tr;
+        r->F_tr_Rd[1] *= c.F_tr;
+        r->V_j_Rd = c.V_j_Rd;
+        r->V_pl_Rd = c.V_pl_Rd;
+        r->V_d = 30e3;
+        r->M_d = 0.5 * r->M_j_Rd;
+        int code = -1;
+        const std::string text = Run_Listed(1, &code);
+        EXPECT_EQ(code, 0);
+        EXPECT_NEAR(r->U_v, c.U_v, 1e-6);
+        const std::string line = "V╬\\Ed╬r/V╬\\j,Rd╬r ";
+        EXPECT_EQ(c.full != nullptr, c.full && Contains(text, line + c.full)) << text;
+        EXPECT_EQ(c.refined != nullptr, c.refined && Contains(text, line + c.refined)) << text;
+        EXPECT_EQ(c.refined != nullptr, Contains(text, "bei nur 50.0%-iger")) << text;
+        if (!c.full) {
+            EXPECT_FALSE(Contains(text, line + "= 0.178")) << text;
+        }
+    }
+}
+
 TEST_F(Side_Checks_Test, RefinementLeavingNoShearResistanceIsNotComputable) {
     // A four-bolt row whose tension resistance exceeds 1.4 rows of two bolts: f_v = 0.
     End_Plate_Rows();

@@ -373,3 +373,37 @@ TEST_F(SpliceCheck, LoadSharingByPlateStiffnesses) {
 }
 
 } // namespace
+
+namespace {
+
+// EN 1993-1-8 3.6.1(10): a flange spliced by an outer plate alone with one bolt row per beam is
+// a single-lap joint with one bolt row, and the bearing of the HEB 260 flange (t = 17.5 mm,
+// k_1 = 2.5, alpha_b = 1) is limited to 1.5 x 360 x 20 x 17.5 / 1.25 = 151.2 kN per bolt;
+// with the inner plates the flange lies in double shear: 2.5 x ... = 252.0 kN.
+TEST_F(SpliceCheck, FlangeBearingLimitedOnlyInASingleLapJointWithOneRow) {
+    const struct {
+        int inner_plates;
+        const char *flange;
+    } cases[] = {
+        {0, "Flansch\n Lochleibungstragfähigkeit F╬\\b,Rd╬r = (k╬\\1╬r╬/.╬r║╬\\b╬r╬/.╬rf╬\\u╬r╬/."
+            "╬rd╬/.╬rt) / └╬\\M2╬r = 151.20 kN"},
+        {1, "Flansch\n Lochleibungstragfähigkeit F╬\\b,Rd╬r = (k╬\\1╬r╬/.╬r║╬\\b╬r╬/.╬rf╬\\u╬r╬/."
+            "╬rd╬/.╬rt) / └╬\\M2╬r = 252.00 kN"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.inner_plates);
+        Use(splice_test::HEB260());
+        for (int k : {0, 2}) {
+            g.splice[k].right_bolts.row_count = g.splice[k].left_bolts.row_count = 1;
+            g.splice[k].has_inner_plates = c.inner_plates;
+        }
+        splice_test::Derive_Splice(&g);
+        record.options.result_detail = 2;
+        Forces(-300.0, -100.0, 80.0);
+        int code = -1;
+        const std::string text = Checked(&code);
+        EXPECT_TRUE(Has(text, c.flange)) << text;
+    }
+}
+
+} // namespace

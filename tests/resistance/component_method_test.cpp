@@ -571,6 +571,25 @@ TEST_F(EndPlateSide, BearingPlateLabelAndSingleDirection) {
     }
 }
 
+// One shear row on a thin column flange, as in an extended end plate whose shear row lies
+// next to the compression flange: the end plate is held by the beam and the other rows, so
+// the single-lap limit of EN 1993-1-8 3.6.1(10) does not apply. HE 280 A flange 13 mm
+// (13 x 360 < 15 x 360): k_1 = min(2.8 x 40 / 22 - 1.7, 2.5) = 2.5, no plate edge,
+// alpha_b = 1; per bolt 2.5 x 360 x 20 x 13 / 1.25 = 187.2 kN, the row 374.4 kN (limited
+// to 1.5 it would be 2 x 112.32 = 224.64 kN).
+TEST_F(EndPlateSide, OneShearRowOnAThinColumnFlangeIsNoSingleLapJoint) {
+    joint.geometry.column.profile.t_fo = joint.geometry.column.profile.t_fu = 13.0;
+    Side()->n_shear_rows = 1;
+    std::string text = Capture([&](FILE *list) {
+        ASSERT_EQ(0, Calc_Basic_Components(12, &joint, 0, &result, list, 2, 0));
+    });
+    EXPECT_TRUE(Contains(text, "Reihe 3\n Stützenflansch\n")) << text;
+    EXPECT_NEAR(374.4e3, Side()->F_b_Rd_row[2], 374.4);
+    EXPECT_EQ(0.0, Side()->F_b_Rd_row[1]);
+    EXPECT_FALSE(Contains(text, "1-schnittiger Anschluss")) << text;
+    EXPECT_FALSE(Contains(text, "einschnittige Verbindung mit einer Schraubenreihe")) << text;
+}
+
 TEST_F(EndPlateSide, BearingOfTheShearRowsLimitedByBlockTearing) {
     // Shear rows 2 and 3 of the 15 mm plate (f_y 235, f_u 360), d_0 = 22, e_1 = 60,
     // p_1 = 130, e_2 = 40, p_2 = 200 - 2 * 40 = 120; l_nv = 60 + 130 - 1.5 * 22 = 157 mm.
@@ -688,10 +707,47 @@ TEST_F(EndPlateSide, RowInTheLowerProjection) {
     EXPECT_TRUE(Contains(text, "Schraubenreihe im unteren Stirnblechüberstand:")) << text;
     EXPECT_GT(Side()->F_t_ep_Rd_row[2], 0.0);
     EXPECT_GT(Side()->F_t_fc_Rd_row[2], 0.0);
-    // The beam web and the column web in tension skip that row.
+    // The beam web in tension skips that row: no web lies behind it.
     EXPECT_GT(Side()->F_t_wb_Rd_row[1], 0.0);
     EXPECT_EQ(0.0, Side()->F_t_wb_Rd_row[2]);
-    EXPECT_EQ(0.0, Side()->F_t_wc_Rd_row[2]);
+}
+
+// The column web lies behind every row, also behind a row in an end-plate projection
+// (EN 1993-1-8 6.2.7.2(6)): component 3 takes that row on component 4's effective length,
+// while component 8 (beam web) skips it. On the unstiffened HE 300 B each row alone has
+// l_eff = 2 pi m = 206.72 mm (m = 32.9 mm) and the web (6.15) omega_1 = 0.87747:
+// 0.87747 x 206.72 x 11 x 235 = 468.88 kN.
+TEST_F(EndPlateSide, ColumnWebInTensionBehindTheProjectionRows) {
+    const struct {
+        const char *where;
+        double offset_top, edge_top, offset_bottom, edge_bottom;
+        int n_tension, row;
+    } cases[] = {
+        {"upper projection", 80.0, 40.0, 20.0, 60.0, 2, 0},
+        {"lower projection", 20.0, 70.0, 80.0, 40.0, 3, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.where);
+        Side_Result *s = Side();
+        s->n_rows_tension = c.n_tension;
+        s->flange_offset_top = c.offset_top;
+        s->edge_dist_top = c.edge_top;
+        s->flange_offset_bottom = c.offset_bottom;
+        s->edge_dist_bottom = c.edge_bottom;
+        joint.geometry.side[0].end_plate.l = 400.0;
+        s->row_pitch[1] = 170.0;
+        std::string text = Capture([&](FILE *list) {
+            for (int component : {5, 4, 8, 3})
+                EXPECT_EQ(0, Calc_Basic_Components(component, &joint, 0, &result, list, 0, 0))
+                    << component;
+        });
+        EXPECT_NEAR(206.72, s->b_eff_t_wc_row[c.row], 0.2);
+        EXPECT_NEAR(468.88e3, s->F_t_wc_Rd_row[c.row], 468.9);
+        EXPECT_EQ(0.0, s->F_t_wb_Rd_row[c.row]);
+        EXPECT_TRUE(Contains(text, "F╬\\t,wc,Rd," + std::to_string(c.row + 1) + "╬r = 468.9 kN"))
+            << text;
+        EXPECT_FALSE(Contains(text, "keine Schraubenreihe zwischen den Trägerflanschen")) << text;
+    }
 }
 
 } // namespace

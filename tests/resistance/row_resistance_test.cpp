@@ -404,6 +404,37 @@ TEST_F(RowResistance, HalfThePlasticShearResistanceOfTheBeam) {
     EXPECT_EQ(0.0, s->V_pl_Rd);
 }
 
+// Component 7's plastic shear resistance of the beam web, when it found one, replaces the
+// half value: IPE 300 in S235, V_pl,Rd = 2568 x 235 / sqrt(3) / 1.0 = 348.42 kN. Without a
+// shear force component 7 leaves it 0 and the half value (174.21 kN) stands.
+TEST_F(RowResistance, PlasticShearResistanceOfComponent7) {
+    const struct {
+        int component_7;
+        double V_pl_Rd_wb, expected;
+        const char *line;
+    } cases[] = {
+        {1, 348.42 * kN, 348.42 * kN, " V╬\\pl,Rd╬r = 348.4 kN\n"},
+        {1, 0.0, 174.21 * kN, "  (Bedingung, s. 'Typisierte Anschlüsse')"},
+        {0, 348.42 * kN, 174.21 * kN, "  (Bedingung, s. 'Typisierte Anschlüsse')"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.component_7);
+        Side_Result *s = side.get();
+        *s = Side_Result{};
+        s->member.profile.A_vz = 2568.0;
+        s->member.profile.material.fy = 235.0;
+        s->status_flags = c.component_7 ? Bit(7) : 0;
+        s->V_pl_Rd_wb = c.V_pl_Rd_wb;
+        joint->factors.gamma_M0 = 1.0;
+        o.output_level = 1;
+        std::string text = Listed(
+            [&](FILE *list) { Calc_Joint_Shear_Resistances(&o, joint.get(), 0, s, 0, list); });
+        EXPECT_NEAR(c.expected, s->V_pl_Rd, 0.01 * kN);
+        EXPECT_TRUE(Contains(text, c.line)) << text;
+        EXPECT_EQ(c.expected > 200 * kN, Contains(text, "maßgebende Grundkomponente: 7")) << text;
+    }
+}
+
 TEST_F(RowResistance, EndPlateShearLimitedByItsWebWelds) {
     // t_p = 15 mm S235, d_w = 248.6 mm, gamma_M0 = 1: V_ep = 235/sqrt(3) x 15 x 248.6 = 505.9 kN;
     // a = 3 mm simplified: f_vw,d = 360/sqrt(3)/(0.8 x 1.25) = 207.8 N/mm2,
