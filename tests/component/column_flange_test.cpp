@@ -88,6 +88,45 @@ TEST_F(Column_Flange_Test, DefaultsComputedByHand) {
     EXPECT_DOUBLE_EQ(0.0, Get_Oli_Left_Indent());
 }
 
+TEST_F(Column_Flange_Test, RowCountAndFourBoltGroupsInTheCheck) {
+    // Fewer rows than rows for groups: n is raised to n_g, and the added spacings are
+    // checked against d_p like the others.
+    Column_Flange_Bending_Record r = Defaults();
+    r.n = 3;
+    r.n_g = 5;
+    r.p[0] = r.p[1] = r.p[2] = 90;
+    r.p[3] = 10;
+    std::string text =
+        Listed([&](FILE *list) { EXPECT_EQ(1, Check_Column_Flange_Bending_Input(&r, list, 0, 0)); });
+    EXPECT_EQ(5, r.n);
+    EXPECT_TRUE(Contains(text, "p╬\\4-5╬r = 10.0 mm")) << text;
+    r.p[3] = 90;
+    EXPECT_EQ(0, Check_Column_Flange_Bending_Input(&r, nullptr, 0, 0));
+    // Rows of four under a method other than the textbook's form no groups; the notice
+    // only when groups were asked for and there is a list.
+    for (int method : {0, 1}) {
+        Column_Flange_Bending_Record f = Defaults();
+        f.bolts_per_row = 4;
+        f.four_bolt_method = method;
+        f.w2 = 60;
+        f.automatic_groups = 1;
+        text = Listed([&](FILE *list) { Check_Column_Flange_Bending_Input(&f, list, 0, 0); });
+        EXPECT_EQ(0, f.automatic_groups) << method;
+        EXPECT_TRUE(Contains(text, "Schraubengruppen werden bei Anschlüssen mit 4 Schrauben je "
+                                   "Reihe nicht untersucht."))
+            << text;
+        text = Listed([&](FILE *list) { Check_Column_Flange_Bending_Input(&f, list, 0, 0); });
+        EXPECT_FALSE(Contains(text, "Schraubengruppen werden")) << text;
+    }
+    Column_Flange_Bending_Record t = Defaults();
+    t.bolts_per_row = 4;
+    t.four_bolt_method = 2;
+    t.w2 = 60;
+    t.automatic_groups = 1;
+    Check_Column_Flange_Bending_Input(&t, nullptr, 0, 0);
+    EXPECT_EQ(1, t.automatic_groups);
+}
+
 TEST_F(Column_Flange_Test, EndPlateNarrowerThanTheBoltsNeedFails) {
     Column_Flange_Bending_Record r = Defaults();
     r.column_from_profile = 0;
