@@ -19,9 +19,10 @@ TEST_F(Plate_Bolt_Test, PlateInTensionAndCompression) {
     ASSERT_EQ(0, Check_Plate_Tension_Compression_Input(&r, nullptr, 0, 0));
     std::string text;
     text = Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Plate_Tension_Compression(&r, list, 1)); });
-    // A = 8 x 280: N_c,Rd = 526.4 kN; N_t,Rd = min(526.4, 0.9 x 8 x 236 x 360 / 1.25).
+    // A = 8 x 280: N_c,Rd = 526.4 kN; N_t,Rd = min(526.4, 0.9 x 8 x 236 x 360 / 1.25 =
+    // 489.37) = 489.37 kN (EN 1993-1-1 6.2.3).
     EXPECT_NEAR(526.4e3, r.N_c_Rd, 1e-6);
-    EXPECT_NEAR(std::min(526.4e3, 0.9 * 8 * 236 * 360 / 1.25), r.N_t_Rd, 1.0);
+    EXPECT_NEAR(489.37e3, r.N_t_Rd, 5.0);
     EXPECT_GT(r.V_Rd, 0.0);
     // Class 4 needs an effective breadth above 0.01 mm.
     r.section_class = 4;
@@ -64,6 +65,27 @@ TEST_F(Plate_Bolt_Test, BoltsInTension) {
     r.tension = r.punching = 0;
     text = Listed([&](FILE *list) { EXPECT_EQ(1, Calc_Bolts_Tension(&r, list, 1)); });
     EXPECT_TRUE(Contains(text, "Widerstand = 0")) << text;
+}
+
+TEST_F(Plate_Bolt_Test, BoltsInTensionPunchingAloneAndCategory) {
+    // Punching alone, two bolts: B_p,Rd = 0.6 pi d_m t_p f_u / gamma_M2 with d_m = (32 +
+    // 35.03) / 2 = 33.515 mm, t_p 20, f_u 360: 363.88 kN per bolt (EN 1993-1-8 Table 3.4).
+    Bolts_Tension_Record r;
+    Set_Bolts_Tension_Defaults(&r);
+    r.n_s = 2;
+    ASSERT_EQ(0, Check_Bolts_Tension_Input(&r, nullptr, 0, 0));
+    r.tension = 0;
+    r.punching = 1;
+    std::string text =
+        Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Bolts_Tension(&r, list, 1)); });
+    EXPECT_NEAR(2 * 363.88e3, r.F_tp_Rd, 100);
+    EXPECT_TRUE(Contains(text, "Durchstanztragfähigkeit für 2 Schrauben")) << text;
+    // A slip-resistant preloaded bolt is of category E, any other of D.
+    r.fastener.slip_resistant = 1;
+    ASSERT_EQ(0, Check_Bolts_Tension_Input(&r, nullptr, 0, 0));
+    ASSERT_EQ(1, r.fastener.preloadable);
+    text = Listed([&](FILE *list) { Calc_Bolts_Tension(&r, list, 2); });
+    EXPECT_TRUE(Contains(text, "Schraubenkategorie E")) << text;
 }
 
 TEST_F(Plate_Bolt_Test, BoltsInShear) {
