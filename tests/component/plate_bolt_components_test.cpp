@@ -114,6 +114,32 @@ TEST_F(Plate_Bolt_Test, BoltsInShear) {
     EXPECT_TRUE(Contains(text, "Widerstand = 0")) << text;
 }
 
+TEST_F(Plate_Bolt_Test, BoltsInShearSlipResistantAndFitted) {
+    // Category C, two friction surfaces, class A: F_s,Rd = k_s n mu F_p,C / gamma_M3 =
+    // 1 x 2 x 0.5 x (0.7 x 1000 x 245) / 1.25 = 137.2 kN per bolt (EN 1993-1-8 3.9.1);
+    // the surfaces act inside F_s,Rd, so two bolts give 2 x 137.2 kN.
+    Bolts_Shear_Record r;
+    Set_Bolts_Shear_Defaults(&r);
+    r.fastener.slip_resistant = 1;
+    r.slip_class = 0;
+    r.m = 2;
+    r.n_s = 2;
+    r.gamma_M3 = 1.25;
+    ASSERT_EQ(0, Check_Bolts_Shear_Input(&r, nullptr, 0, 0));
+    std::string text = Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Bolts_Shear(&r, list, 1)); });
+    EXPECT_NEAR(2 * 137.2e3, r.F_v_Rd, 5.0);
+    EXPECT_TRUE(Contains(text, "Schraubenkategorie C (Gleitflächenklasse A)")) << text;
+    EXPECT_TRUE(Contains(text, "Abschertragfähigkeit für 2 Schrauben (2-schnittig)")) << text;
+    // A fitted bolt with its thread in the shear plane is refused.
+    Bolts_Shear_Record f;
+    Set_Bolts_Shear_Defaults(&f);
+    f.fastener.fitted = 1;
+    f.options = 4;
+    EXPECT_EQ(1, Check_Bolts_Shear_Input(&f, nullptr, 0, 0));
+    f.options = 0;
+    EXPECT_EQ(0, Check_Bolts_Shear_Input(&f, nullptr, 0, 0));
+}
+
 TEST_F(Plate_Bolt_Test, BoltsInShearTextForm) {
     Bolts_Shear_Record r, once;
     Set_Bolts_Shear_Defaults(&r);
