@@ -191,3 +191,37 @@ TEST_F(Plate_Bolt_Test, PlateInBearing) {
     EXPECT_EQ(1, o.single_lap);
     EXPECT_EQ(1, Boxes());
 }
+
+TEST_F(Plate_Bolt_Test, PlateInBearingRowsAndSingleLap) {
+    // M20 (d_0 22) in 20 mm S235 (f_u 360), edge bolts e_2 30: k_1 = 2.8 x 30 / 22 - 1.7 =
+    // 2.118. End row e_1 40: alpha_b = 40 / 66, F_b,Rd = 2.118 x 0.606 x 360 x 20 x 20 /
+    // 1.25 = 147.89 kN; inner rows p_1 120: alpha_b = min(120 / 66 - 0.25, 1) = 1,
+    // F_b,Rd = 244.01 kN. Three rows of two: 2 x 147.89 + 4 x 244.01 = 1271.84 kN.
+    Plate_Bearing_Record r;
+    Set_Plate_Bearing_Defaults(&r);
+    r.n_s1 = 3;
+    r.single_lap = 0;
+    ASSERT_EQ(0, Check_Plate_Bearing_Input(&r, nullptr, 0, 0));
+    std::string text = Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Plate_Bearing(&r, list, 2)); });
+    EXPECT_NEAR(1271.84e3, r.F_b_Rd, 20);
+    EXPECT_TRUE(Contains(text, "Schraubenreihe 3:")) << text;
+    // Single lap, one row, one plane (EN 1993-1-8 3.6.1(10)): with e_1 80 k_1 alpha_b =
+    // 2.118 is cut to 1.5: F_b,Rd = 1.5 x 360 x 20 x 20 / 1.25 = 172.8 kN per bolt.
+    Plate_Bearing_Record lap;
+    Set_Plate_Bearing_Defaults(&lap);
+    lap.n_s1 = 1;
+    lap.p1 = 0;
+    lap.e1 = 80;
+    lap.m = 1;
+    lap.single_lap = 1;
+    ASSERT_EQ(0, Check_Plate_Bearing_Input(&lap, nullptr, 0, 0));
+    EXPECT_EQ(0, Calc_Plate_Bearing(&lap, nullptr, 0));
+    EXPECT_NEAR(2 * 172.8e3, lap.F_b_Rd, 5);
+    lap.single_lap = 0;
+    Calc_Plate_Bearing(&lap, nullptr, 0);
+    EXPECT_NEAR(2 * 244.01e3, lap.F_b_Rd, 10);
+    // No rows (a record that skipped its check): nothing computed, "Widerstand = 0".
+    lap.n_s1 = 0;
+    text = Listed([&](FILE *list) { EXPECT_EQ(1, Calc_Plate_Bearing(&lap, list, 0)); });
+    EXPECT_TRUE(Contains(text, "Widerstand = 0")) << text;
+}
