@@ -203,6 +203,46 @@ TEST_F(Column_Web_Test, CompressionWeldedWithoutWeldAndTwoPlates) {
     EXPECT_TRUE(Contains(text, "= 16.0 mm")) << text;
 }
 
+TEST_F(Column_Web_Test, CompressionWithStiffenersByHand) {
+    // HE280A (d_wc 196, s_c 24, t_wc 8, h_w = 244), end plate, defaults (F0 = 279.72 kN),
+    // S235 stiffeners 100 x 10 on both sides, d_st 300 mm.
+    Column_Web_Compression_Record r;
+    Init_Column_Web_Compression(&r);
+    Set_Column_Web_Compression_Defaults(&r);
+    r.stiffeners = 1;
+    r.d_st = 300;
+    r.stiffener.t = 10;
+    r.stiffener.b = 100;
+    r.stiffener.material.grade = 0;
+    ASSERT_EQ(0, Check_Column_Web_Compression_Input(&r, nullptr, 0, 0));
+    // Full height, as a strut of w = 2 x 100 + 8 = 208 mm by 10 mm: I_st = 208³ x 10 / 12 =
+    // 749.9 cm⁴ >= 1.5 (244 x 8)³ / 300² = 12.4 cm⁴; I_T / I_p = 0.040 >= 5.3 x 235 /
+    // 210000; i = (I_st / 2080)^1/2 = 60.0 mm, lambda = 244 / (60.0 x 93.9) = 0.043 < 0.2:
+    // F = 2080 x 235 / 1.1 = 444.36 kN > F0.
+    std::string text =
+        Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Column_Web_Compression(&r, list, 2)); });
+    EXPECT_NEAR(444.36e3, r.F_c_wc_Rd, 10);
+    EXPECT_TRUE(Contains(text, "(Tragfähigkeit mit Quersteifen)")) << text;
+    EXPECT_TRUE(Contains(text, " = 749.91 cm╬/4╬r")) << text;
+    // Partial depth, 150 mm >= h_w / 2: k_F = 6 + 2 (244/300)² = 7.323, F_cr = 0.9 k_F E
+    // t_w³ / h_w = 2904.2 kN, lambda_F = (254.8 x 8 x 235 / F_cr)^1/2 = 0.406 <= 0.5: no
+    // web buckling, F = omega k_wc t_w b_eff f_y / gamma_M0 = 0.8069 x 0.9 x 8 x 254.8 x
+    // 235 = 347.85 kN. Its length needs 0.5 F / (t_w f_y / 3^1/2) + 1.5 r = 160.24 + 36 =
+    // 196.24 mm: 150 mm is too short, 200 mm enough.
+    r.stiffener.l = 150;
+    text = Listed([&](FILE *list) { EXPECT_EQ(1, Calc_Column_Web_Compression(&r, list, 2)); });
+    EXPECT_NEAR(347.85e3, r.F_c_wc_Rd, 50);
+    EXPECT_TRUE(Contains(text, "Stegbeulen nicht relevant")) << text;
+    EXPECT_TRUE(Contains(text, " = 196.2 mm")) << text;
+    r.stiffener.l = 200;
+    EXPECT_EQ(0, Calc_Column_Web_Compression(&r, nullptr, 0));
+    // Shorter than half the web: not effective, the web buckles as without them.
+    r.stiffener.l = 0.5 * 244 - 0.1;
+    text = Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Column_Web_Compression(&r, list, 1)); });
+    EXPECT_TRUE(Contains(text, "Stegsteifen nicht wirksam !")) << text;
+    EXPECT_NEAR(279.72e3, r.F_c_wc_Rd, 10);
+}
+
 TEST_F(Column_Web_Test, OmegaAndRhoHelpers) {
     double A_v = 3000, b = 200, t = 8, x = b * t / A_v;
     double w1 = 1 / sqrt(1 + 1.3 * x * x), w2 = 1 / sqrt(1 + 5.2 * x * x);
