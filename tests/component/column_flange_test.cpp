@@ -348,3 +348,41 @@ TEST_F(Column_Flange_Test, OlderVersionsAndRefusedCounts) {
     test_files::Text_Stream in(bad);
     EXPECT_EQ(1, Read_Column_Flange_Bending(in.file, &b));
 }
+
+TEST_F(Column_Flange_Test, AutomaticGroupsWithoutStiffeners) {
+    // Four rows 80 mm apart form three groups of 2, 3 and 4 rows from the first row.
+    Column_Flange_Bending_Record r = Defaults();
+    r.n = r.n_g = 4;
+    r.p[0] = r.p[1] = r.p[2] = 80;
+    r.row_bolts[2] = r.row_bolts[3] = 2;
+    r.automatic_groups = 1;
+    r.group_option = 2;
+    ASSERT_EQ(0, Check_Column_Flange_Bending_Input(&r, nullptr, 0, 0));
+    std::string text;
+    text = Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Column_Flange_Bending(&r, list, 1)); });
+    for (int g = 0; g < 3; ++g) {
+        EXPECT_EQ(0, r.group_first[g]) << g;
+        EXPECT_EQ(g + 1, r.group_last[g]) << g;
+        EXPECT_GT(r.F_group[g], 0.0) << g;
+    }
+    // Groups of end rows without a free end: 2 (pi m + p) and 2 (2m + 0.625e + 0.5p) for
+    // two rows, each inner row adding 2p and p (m 41.8, e 75, p 80): the second group
+    // sums 2 x 211.32 + 160 = 582.64 and 2 x 170.475 + 80 = 420.95 mm.
+    EXPECT_NEAR(420.95, r.l_eff_group[1], 1e-3);
+    // A last spacing of 130 mm (above 1.5 x 80) differs from its neighbour by 50 mm (more
+    // than 40): the four-row group closes at row 3, and no group follows it.
+    Column_Flange_Bending_Record c = Defaults();
+    c.n = c.n_g = 4;
+    c.p[0] = c.p[1] = 80;
+    c.p[2] = 130;
+    c.row_bolts[2] = c.row_bolts[3] = 2;
+    c.automatic_groups = 1;
+    c.group_option = 2;
+    ASSERT_EQ(0, Check_Column_Flange_Bending_Input(&c, nullptr, 0, 0));
+    text = Listed([&](FILE *list) { Calc_Column_Flange_Bending(&c, list, 2); });
+    EXPECT_TRUE(Contains(text, "p╬\\3-4╬r = 130.0 mm)  ê  Gruppe geschlossen")) << text;
+    EXPECT_EQ(1, c.group_last[0]);
+    EXPECT_EQ(2, c.group_last[1]);
+    EXPECT_EQ(-1, c.group_first[2]);
+    EXPECT_DOUBLE_EQ(0.0, c.F_group[2]);
+}
