@@ -91,6 +91,13 @@ TEST_F(Beam_Components_Test, FlangeInCompressionWithShear) {
     text = Listed([&](FILE *list) { EXPECT_EQ(1, Calc_Beam_Flange_Web_Compression(&r, list, 1)); });
     EXPECT_TRUE(Contains(text, " ¾ 0 ")) << text;
     EXPECT_DOUBLE_EQ(0.0, r.V_pl_Rd);
+    // Computed again without shear: nothing of the failed computation survives, and no
+    // interaction is written.
+    r.V_Ed = 0.0005;
+    text = Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Beam_Flange_Web_Compression(&r, list, 2)); });
+    EXPECT_DOUBLE_EQ(0.0, r.V_pl_Rd);
+    EXPECT_NEAR(M / (270 - 13), r.F_c_fb_Rd, 1.0);
+    EXPECT_FALSE(Contains(text, "Querkraft")) << text;
     // A beam no deeper than its flange is refused.
     Beam_Flange_Web_Compression_Record flat;
     Init_Beam_Flange_Web_Compression(&flat);
