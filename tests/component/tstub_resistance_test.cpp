@@ -322,3 +322,33 @@ TEST_F(Tstub_Resistance_Test, WeldOfTheFlangeLimitsTheResistance) {
     EXPECT_NEAR(269.68e3, t.F_T_Rd, 5.0);
     EXPECT_TRUE(Contains(text, "Gesamttragfähigkeit des T-Stummelflanschs")) << text;
 }
+
+TEST_F(Tstub_Resistance_Test, ModeLinesAndTheOverhangFit) {
+    // Given lengths 0.05 mm apart share one line "für Modus 1+2"; 0.2 mm apart get two.
+    for (double gap : {0.05, 0.2}) {
+        Tstub t;
+        Hand_Check_Tstub(&t);
+        t.leff_given = 1;
+        t.l_eff_1 = 216.25;
+        t.l_eff_2 = 216.25 + gap;
+        std::string text = Listed([&](FILE *list) { Calc_Tstub_Resistance(&t, list, 2, 1); });
+        EXPECT_EQ(gap < 0.1, Contains(text, "für Modus 1+2:  M╬\\pl,Rd╬r")) << gap;
+        EXPECT_EQ(gap > 0.1, Contains(text, "für Modus 2:  M╬\\pl,2,Rd╬r")) << gap;
+    }
+    // An overhang T-stub without thickness and too short for its bolts: one dimension
+    // message, and the fit 2e + d_p = 2 x 45 + 37 = 127 mm > l_f = 100 mm still tested.
+    Tstub o;
+    Hand_Check_Tstub(&o);
+    o.kind = TSTUB_EXTENSION;
+    o.distance_check = 0;
+    o.flange_plate.t = 0;
+    o.flange_plate.l = 100;
+    std::string text =
+        Listed([&](FILE *list) { EXPECT_EQ(1, Check_Tstub_Input(&o, list, 0, 0)); });
+    size_t first = text.find("Fehler in den Abmessungen des T-Stummelflanschs");
+    ASSERT_NE(std::string::npos, first) << text;
+    EXPECT_EQ(std::string::npos,
+              text.find("Fehler in den Abmessungen des T-Stummelflanschs", first + 1))
+        << text;
+    EXPECT_TRUE(Contains(text, "e+d╬\\p╬r = 127.0 mm ‗ Flanschlänge l╬\\f╬r = 100.0 mm")) << text;
+}
