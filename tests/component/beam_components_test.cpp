@@ -126,9 +126,8 @@ TEST_F(Beam_Components_Test, FlangeInCompressionDeepBeamAndElasticClass) {
     ASSERT_EQ(0, Prepare_Profile(&r.beam, nullptr, 0, ""));
     ASSERT_NEAR(690.0, r.beam.h, 1e-3);
     const double A = r.beam.A;
-    std::string text = Listed([&](FILE *list) {
-        EXPECT_EQ(0, Check_Beam_Flange_Web_Compression_Input(&r, list, 1, 0));
-    });
+    std::string text = Listed(
+        [&](FILE *list) { EXPECT_EQ(0, Check_Beam_Flange_Web_Compression_Input(&r, list, 1, 0)); });
     EXPECT_NEAR(5858.8e3, r.W, 3e3);
     EXPECT_TRUE(Contains(text, "h╬\\b╬r = 690.0 mm > 600 mm")) << text;
     EXPECT_TRUE(Contains(text, "= 2.90 mm")) << text;

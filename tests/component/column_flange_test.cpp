@@ -96,8 +96,8 @@ TEST_F(Column_Flange_Test, RowCountAndFourBoltGroupsInTheCheck) {
     r.n_g = 5;
     r.p[0] = r.p[1] = r.p[2] = 90;
     r.p[3] = 10;
-    std::string text =
-        Listed([&](FILE *list) { EXPECT_EQ(1, Check_Column_Flange_Bending_Input(&r, list, 0, 0)); });
+    std::string text = Listed(
+        [&](FILE *list) { EXPECT_EQ(1, Check_Column_Flange_Bending_Input(&r, list, 0, 0)); });
     EXPECT_EQ(5, r.n);
     EXPECT_TRUE(Contains(text, "p╬\\4-5╬r = 10.0 mm")) << text;
     r.p[3] = 90;

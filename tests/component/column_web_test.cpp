@@ -359,8 +359,8 @@ TEST_F(Column_Web_Test, TensionDefaultsAndWebPlates) {
         int grade;
         double factor;
         int n_s;
-    } cases[] = {{8, 0, 1.5, 1}, {6, 2, 1.4, 1}, {6, 7, 1.3, 1}, {4, 2, 1.0, 1},
-                 {6, 2, 1.4, 2}, {8, 0, 2.0, 2}};
+    } cases[] = {{8, 0, 1.5, 1}, {6, 2, 1.4, 1}, {6, 7, 1.3, 1},
+                 {4, 2, 1.0, 1}, {6, 2, 1.4, 2}, {8, 0, 2.0, 2}};
     for (const Case &c : cases) {
         Column_Web_Tension_Record p = r;
         p.beta = 3.0;

@@ -11,8 +11,8 @@
 #include "component/column_web_shear.h"
 #include "component/column_web_tension.h"
 #include "component/end_plate.h"
-#include "component/haunched_beam.h"
 #include "component/flange_cleat.h"
+#include "component/haunched_beam.h"
 #include "component/plate_bolt_components.h"
 #include "component/thermal_layer.h"
 #include "component/weld_component.h"
@@ -96,9 +96,10 @@ TEST_F(Component_Text_Test, EveryComponentReadsBackWhatItWrote) {
 }
 
 TEST_F(Component_Text_Test, NullCopyAndVersionZero) {
-#define COMPONENT_CASE(name, stem, ...)                                                        \
-    Null_Copy_And_Version_Zero<stem##_Record>(name, Set_##stem##_Defaults, Init_##stem,          \
-                                              Copy_##stem, Write_##stem, Read_##stem __VA_OPT__(, ) __VA_ARGS__)
+#define COMPONENT_CASE(name, stem, ...)                                                            \
+    Null_Copy_And_Version_Zero<stem##_Record>(name, Set_##stem##_Defaults, Init_##stem,            \
+                                              Copy_##stem, Write_##stem,                           \
+                                              Read_##stem __VA_OPT__(, ) __VA_ARGS__)
     COMPONENT_CASE("Gk 1", Column_Web_Panel_Shear);
     COMPONENT_CASE("Gk 2", Column_Web_Compression);
     COMPONENT_CASE("Gk 3", Column_Web_Tension);

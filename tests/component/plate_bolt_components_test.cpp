@@ -76,8 +76,7 @@ TEST_F(Plate_Bolt_Test, BoltsInTensionPunchingAloneAndCategory) {
     ASSERT_EQ(0, Check_Bolts_Tension_Input(&r, nullptr, 0, 0));
     r.tension = 0;
     r.punching = 1;
-    std::string text =
-        Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Bolts_Tension(&r, list, 1)); });
+    std::string text = Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Bolts_Tension(&r, list, 1)); });
     EXPECT_NEAR(2 * 363.88e3, r.F_tp_Rd, 100);
     EXPECT_TRUE(Contains(text, "Durchstanztragfähigkeit für 2 Schrauben")) << text;
     // A slip-resistant preloaded bolt is of category E, any other of D.

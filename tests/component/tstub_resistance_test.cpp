@@ -343,8 +343,7 @@ TEST_F(Tstub_Resistance_Test, ModeLinesAndTheOverhangFit) {
     o.distance_check = 0;
     o.flange_plate.t = 0;
     o.flange_plate.l = 100;
-    std::string text =
-        Listed([&](FILE *list) { EXPECT_EQ(1, Check_Tstub_Input(&o, list, 0, 0)); });
+    std::string text = Listed([&](FILE *list) { EXPECT_EQ(1, Check_Tstub_Input(&o, list, 0, 0)); });
     size_t first = text.find("Fehler in den Abmessungen des T-Stummelflanschs");
     ASSERT_NE(std::string::npos, first) << text;
     EXPECT_EQ(std::string::npos,

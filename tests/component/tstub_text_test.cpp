@@ -154,7 +154,8 @@ TEST_F(Tstub_Text_Test, VersionFourTakesTheStiffenerLengthFromItsWidth) {
     // Version 4, row-layout group 2: backing flag and t_c stored, no stiffener plate yet;
     // the group stops after b_st and a_st.
     Tstub t = Filled();
-    std::string plate = test_files::Written([&](FILE *f) { Write_Steel_Plate(f, &t.flange_plate); });
+    std::string plate =
+        test_files::Written([&](FILE *f) { Write_Steel_Plate(f, &t.flange_plate); });
     std::string backing = test_files::Written([&](FILE *f) {
         Steel_Plate p;
         Init_Steel_Plate(&p);
