@@ -233,6 +233,8 @@ TEST_F(Column_Web_Test, CompressionWithStiffenersByHand) {
     text = Listed([&](FILE *list) { EXPECT_EQ(1, Calc_Column_Web_Compression(&r, list, 2)); });
     EXPECT_NEAR(347.85e3, r.F_c_wc_Rd, 50);
     EXPECT_TRUE(Contains(text, "Stegbeulen nicht relevant")) << text;
+    // rho = gamma_M1 / gamma_M0 makes both resistances equal: one line, none governs.
+    EXPECT_FALSE(Contains(text, "(maßgebend)")) << text;
     EXPECT_TRUE(Contains(text, " = 196.2 mm")) << text;
     r.stiffener.l = 200;
     EXPECT_EQ(0, Calc_Column_Web_Compression(&r, nullptr, 0));

@@ -161,6 +161,22 @@ TEST_F(Plate_Bolt_Test, BoltsInShearTextForm) {
     Init_Bolts_Shear(&b);
     test_files::Text_Stream in(bad);
     EXPECT_EQ(1, Read_Bolts_Shear(in.file, &b));
+    // Version 1 kept the packing plate as a whole plate record: its thickness is t_p.
+    std::string fastener = test_files::Written([&](FILE *f) { Write_Fastener(f, &r.fastener); });
+    std::string plate = test_files::Written([&](FILE *f) {
+        Steel_Plate p;
+        Init_Steel_Plate(&p);
+        p.t = 6;
+        Write_Steel_Plate(f, &p);
+    });
+    Bolts_Shear_Record old;
+    Init_Bolts_Shear(&old);
+    old.m = 2;
+    test_files::Text_Stream v1(" 1\n 0 4 1.25\n" + fastener + plate);
+    ASSERT_EQ(0, Read_Bolts_Shear(v1.file, &old));
+    EXPECT_DOUBLE_EQ(6.0, old.t_p);
+    EXPECT_EQ(4, old.options);
+    EXPECT_EQ(2, old.m); // later groups keep their values
 }
 
 TEST_F(Plate_Bolt_Test, PlateInBearing) {
