@@ -227,8 +227,13 @@ TEST_F(Tstub_Text_Test, CopyAndOption) {
     EXPECT_EQ(1, Is_Tstub_Option_Active(&half));
 
     Partial_Factors head = factors;
+    half.ultimate_option = 1;
+    half.weld_method = 0;
     Link_Tstub_Subrecord(&half, &head, 1, 1);
     EXPECT_EQ(&head, half.partial_factors);
     EXPECT_EQ(1, half.summary_switch);
     EXPECT_EQ(1, half.forces_switch);
+    EXPECT_EQ(1, half.material_print);
+    EXPECT_EQ(0, half.ultimate_option); // a linked T-stub computes with f_y
+    EXPECT_EQ(1, half.weld_method);
 }
