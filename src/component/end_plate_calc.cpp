@@ -234,6 +234,8 @@ int Calc_End_Plate_Bending(End_Plate_Bending_Record *r, FILE *list, int detail) 
     if (!w.four && r->b_fb > 0.1) {
         double delta = 0.5 * (r->b_fb - (w.b_p - 2.0 * r->e2));
         if (delta < -0.001) {
+            // e2_new is the same distance as delta, negative here: the plate is never
+            // narrowed and bolts outside the flange always get the validity notice.
             double e2_new = r->e2 + 0.5 * (r->b_fb - w.b_p);
             if (w.headed)
                 Write_Oli_Text(list,

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "component/beam_components.h"
+#include "profile/profile_catalogue.h"
+#include "profile/profile_prepare.h"
 #include "tests/component/component_fixture.h"
 #include "tests/support/profile_tables.h"
 
@@ -89,6 +91,13 @@ TEST_F(Beam_Components_Test, FlangeInCompressionWithShear) {
     text = Listed([&](FILE *list) { EXPECT_EQ(1, Calc_Beam_Flange_Web_Compression(&r, list, 1)); });
     EXPECT_TRUE(Contains(text, " ¾ 0 ")) << text;
     EXPECT_DOUBLE_EQ(0.0, r.V_pl_Rd);
+    // Computed again without shear: nothing of the failed computation survives, and no
+    // interaction is written.
+    r.V_Ed = 0.0005;
+    text = Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Beam_Flange_Web_Compression(&r, list, 2)); });
+    EXPECT_DOUBLE_EQ(0.0, r.V_pl_Rd);
+    EXPECT_NEAR(M / (270 - 13), r.F_c_fb_Rd, 1.0);
+    EXPECT_FALSE(Contains(text, "Querkraft")) << text;
     // A beam no deeper than its flange is refused.
     Beam_Flange_Web_Compression_Record flat;
     Init_Beam_Flange_Web_Compression(&flat);
@@ -98,6 +107,40 @@ TEST_F(Beam_Components_Test, FlangeInCompressionWithShear) {
     flat.t_f = 10;
     flat.W = 1000;
     EXPECT_EQ(1, Check_Beam_Flange_Web_Compression_Input(&flat, nullptr, 0, 0));
+}
+
+TEST_F(Beam_Components_Test, FlangeInCompressionDeepBeamAndElasticClass) {
+    // HE700A (h 690, b 300, t_w 14.5, t_f 27, r 27): above 600 mm the web counts with
+    // 0.2 t_w = 2.9 mm. W_pl = 300 x 27 x 663 (flanges) + t_w x 636²/4 (web) + 4 x 156.45
+    // x 311.97 (fillets): 7031.8 cm³ in full (the tables: 7032), 5858.8 cm³ with 2.9 mm.
+    Beam_Flange_Web_Compression_Record r;
+    Set_Beam_Flange_Web_Compression_Defaults(&r);
+    Init_Profile_Record(&r.beam);
+    r.beam.kind = PROFILE_KIND_CATALOGUE;
+    r.beam.type = 5;
+    Profile_Handle handle;
+    r.beam.pm_available = Init_Profile_Manager_Link(&handle);
+    Find_Catalogue_Profile(&handle, "HE700A");
+    Fill_Profile_From_Catalogue(&handle, &r.beam);
+    Reset_Steel_Material(&r.beam.material);
+    ASSERT_EQ(0, Prepare_Profile(&r.beam, nullptr, 0, ""));
+    ASSERT_NEAR(690.0, r.beam.h, 1e-3);
+    const double A = r.beam.A;
+    std::string text = Listed(
+        [&](FILE *list) { EXPECT_EQ(0, Check_Beam_Flange_Web_Compression_Input(&r, list, 1, 0)); });
+    EXPECT_NEAR(5858.8e3, r.W, 3e3);
+    EXPECT_TRUE(Contains(text, "h╬\\b╬r = 690.0 mm > 600 mm")) << text;
+    EXPECT_TRUE(Contains(text, "= 2.90 mm")) << text;
+    // The profile leaves the check with its own web and section values.
+    EXPECT_NEAR(14.5, r.beam.t_w, 1e-5);
+    EXPECT_NEAR(A, r.beam.A, 1e-6);
+    // Class 3 on the symmetric HE280A: W = I_y / (h/2) = 13670 / 13.5 = 1013 cm³.
+    Beam_Flange_Web_Compression_Record e;
+    Set_Beam_Flange_Web_Compression_Defaults(&e);
+    e.section_class = 3;
+    ASSERT_EQ(0, Check_Beam_Flange_Web_Compression_Input(&e, nullptr, 0, 0));
+    EXPECT_NEAR(1013e3, e.W, 1.5e3);
+    EXPECT_NEAR(e.beam.I_y / 135.0, e.W, 1e-6 * e.W);
 }
 
 TEST_F(Beam_Components_Test, FlangeInCompressionTextFormVersions) {

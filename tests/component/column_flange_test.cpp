@@ -88,6 +88,45 @@ TEST_F(Column_Flange_Test, DefaultsComputedByHand) {
     EXPECT_DOUBLE_EQ(0.0, Get_Oli_Left_Indent());
 }
 
+TEST_F(Column_Flange_Test, RowCountAndFourBoltGroupsInTheCheck) {
+    // Fewer rows than rows for groups: n is raised to n_g, and the added spacings are
+    // checked against d_p like the others.
+    Column_Flange_Bending_Record r = Defaults();
+    r.n = 3;
+    r.n_g = 5;
+    r.p[0] = r.p[1] = r.p[2] = 90;
+    r.p[3] = 10;
+    std::string text = Listed(
+        [&](FILE *list) { EXPECT_EQ(1, Check_Column_Flange_Bending_Input(&r, list, 0, 0)); });
+    EXPECT_EQ(5, r.n);
+    EXPECT_TRUE(Contains(text, "p╬\\4-5╬r = 10.0 mm")) << text;
+    r.p[3] = 90;
+    EXPECT_EQ(0, Check_Column_Flange_Bending_Input(&r, nullptr, 0, 0));
+    // Rows of four under a method other than the textbook's form no groups; the notice
+    // only when groups were asked for and there is a list.
+    for (int method : {0, 1}) {
+        Column_Flange_Bending_Record f = Defaults();
+        f.bolts_per_row = 4;
+        f.four_bolt_method = method;
+        f.w2 = 60;
+        f.automatic_groups = 1;
+        text = Listed([&](FILE *list) { Check_Column_Flange_Bending_Input(&f, list, 0, 0); });
+        EXPECT_EQ(0, f.automatic_groups) << method;
+        EXPECT_TRUE(Contains(text, "Schraubengruppen werden bei Anschlüssen mit 4 Schrauben je "
+                                   "Reihe nicht untersucht."))
+            << text;
+        text = Listed([&](FILE *list) { Check_Column_Flange_Bending_Input(&f, list, 0, 0); });
+        EXPECT_FALSE(Contains(text, "Schraubengruppen werden")) << text;
+    }
+    Column_Flange_Bending_Record t = Defaults();
+    t.bolts_per_row = 4;
+    t.four_bolt_method = 2;
+    t.w2 = 60;
+    t.automatic_groups = 1;
+    Check_Column_Flange_Bending_Input(&t, nullptr, 0, 0);
+    EXPECT_EQ(1, t.automatic_groups);
+}
+
 TEST_F(Column_Flange_Test, EndPlateNarrowerThanTheBoltsNeedFails) {
     Column_Flange_Bending_Record r = Defaults();
     r.column_from_profile = 0;
@@ -308,4 +347,42 @@ TEST_F(Column_Flange_Test, OlderVersionsAndRefusedCounts) {
     Init_Column_Flange_Bending(&b);
     test_files::Text_Stream in(bad);
     EXPECT_EQ(1, Read_Column_Flange_Bending(in.file, &b));
+}
+
+TEST_F(Column_Flange_Test, AutomaticGroupsWithoutStiffeners) {
+    // Four rows 80 mm apart form three groups of 2, 3 and 4 rows from the first row.
+    Column_Flange_Bending_Record r = Defaults();
+    r.n = r.n_g = 4;
+    r.p[0] = r.p[1] = r.p[2] = 80;
+    r.row_bolts[2] = r.row_bolts[3] = 2;
+    r.automatic_groups = 1;
+    r.group_option = 2;
+    ASSERT_EQ(0, Check_Column_Flange_Bending_Input(&r, nullptr, 0, 0));
+    std::string text;
+    text = Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Column_Flange_Bending(&r, list, 1)); });
+    for (int g = 0; g < 3; ++g) {
+        EXPECT_EQ(0, r.group_first[g]) << g;
+        EXPECT_EQ(g + 1, r.group_last[g]) << g;
+        EXPECT_GT(r.F_group[g], 0.0) << g;
+    }
+    // Groups of end rows without a free end: 2 (pi m + p) and 2 (2m + 0.625e + 0.5p) for
+    // two rows, each inner row adding 2p and p (m 41.8, e 75, p 80): the second group
+    // sums 2 x 211.32 + 160 = 582.64 and 2 x 170.475 + 80 = 420.95 mm.
+    EXPECT_NEAR(420.95, r.l_eff_group[1], 1e-3);
+    // A last spacing of 130 mm (above 1.5 x 80) differs from its neighbour by 50 mm (more
+    // than 40): the four-row group closes at row 3, and no group follows it.
+    Column_Flange_Bending_Record c = Defaults();
+    c.n = c.n_g = 4;
+    c.p[0] = c.p[1] = 80;
+    c.p[2] = 130;
+    c.row_bolts[2] = c.row_bolts[3] = 2;
+    c.automatic_groups = 1;
+    c.group_option = 2;
+    ASSERT_EQ(0, Check_Column_Flange_Bending_Input(&c, nullptr, 0, 0));
+    text = Listed([&](FILE *list) { Calc_Column_Flange_Bending(&c, list, 2); });
+    EXPECT_TRUE(Contains(text, "p╬\\3-4╬r = 130.0 mm)  ê  Gruppe geschlossen")) << text;
+    EXPECT_EQ(1, c.group_last[0]);
+    EXPECT_EQ(2, c.group_last[1]);
+    EXPECT_EQ(-1, c.group_first[2]);
+    EXPECT_DOUBLE_EQ(0.0, c.F_group[2]);
 }

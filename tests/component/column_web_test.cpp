@@ -71,6 +71,62 @@ TEST_F(Column_Web_Test, PanelShearSlendernessAndPlates) {
     EXPECT_NEAR(0.9 * 235 * 3000 / sqrt(3.0) + add, s.V_wp_Rd, 1e-6);
 }
 
+TEST_F(Column_Web_Test, PanelShearWebPlateWeldsLimitThePlatesShare) {
+    // A_vc 3000, t_wc 8, one S235 plate 8 x 150 with 3 mm welds: A_v = 3000 + 150 x 8 = 4200,
+    // V_wp,Rd = 0.9 x 235 x 4200 / 3^1/2 = 512.86 kN, the plate's share 1200/4200 of it
+    // 146.53 kN; f_vw,d = 360 / (3^1/2 x 0.8 x 1.25) = 207.85 N/mm², F_w,Rd = 207.85 x 3 x
+    // 150 = 93.53 kN governs: V_wp,Rd = 512.86 - 146.53 + 93.53 = 459.86 kN.
+    Column_Web_Panel_Shear_Record r;
+    Init_Column_Web_Panel_Shear(&r);
+    r.gamma_M0 = 1.0;
+    r.gamma_M2 = 1.25;
+    r.d_c = 196;
+    r.t_wc = 8;
+    r.A_vc = 3000;
+    Prepare_Steel_Material(&r.material, 8, nullptr, 0, nullptr);
+    r.n_s = 1;
+    r.a_s = 3;
+    r.web_plate.t = 8;
+    r.web_plate.b = 150;
+    Prepare_Steel_Plate(&r.web_plate, nullptr, 0, 0x41, "");
+    // Switched off (the initial state) the welds are neither checked nor listed.
+    ASSERT_EQ(1, r.weld_check_off);
+    std::string text =
+        Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Column_Web_Panel_Shear(&r, list, 2)); });
+    EXPECT_NEAR(512.86e3, r.V_wp_Rd, 5);
+    EXPECT_FALSE(Contains(text, "Schweißnähte am Stegblech")) << text;
+    r.weld_check_off = 0;
+    text = Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Column_Web_Panel_Shear(&r, list, 2)); });
+    EXPECT_NEAR(459.86e3, r.V_wp_Rd, 5);
+    EXPECT_TRUE(Contains(text, "Gesamtschubtragfähigkeit:  V╬\\wp,Rd╬r = 459.86 kN")) << text;
+    // Welds short of the share by less than 0.01 N do not govern.
+    const double share = 0.9 * 235 * 4200 / std::sqrt(3.0) * 1200 / 4200;
+    const double f_vw = 360 / (std::sqrt(3.0) * 0.8 * 1.25);
+    r.a_s = (share - 0.005) / (f_vw * 150);
+    text = Listed([&](FILE *list) { Calc_Column_Web_Panel_Shear(&r, list, 2); });
+    EXPECT_NEAR(0.9 * 235 * 4200 / std::sqrt(3.0), r.V_wp_Rd, 1e-6);
+    EXPECT_TRUE(Contains(text, "nicht maßgebend")) << text;
+}
+
+TEST_F(Column_Web_Test, PanelShearStiffenersNeedTheColumnFlange) {
+    // With stiffeners and no column flange the input fails, b_st stays as given.
+    Column_Web_Panel_Shear_Record r;
+    Init_Column_Web_Panel_Shear(&r);
+    Set_Column_Web_Panel_Shear_Defaults(&r);
+    r.from_profile = 0;
+    r.stiffeners = 1;
+    r.d_st = 250;
+    r.stiffener.t = 10;
+    r.stiffener.b = 200;
+    r.t_fc = 0;
+    EXPECT_EQ(1, Check_Column_Web_Panel_Shear_Input(&r, nullptr, 0, 0));
+    EXPECT_DOUBLE_EQ(200.0, r.stiffener.b);
+    // With the flange b_st is cut to (b_fc - t_wc) / 2 = (280 - 8) / 2 = 136.
+    r.t_fc = 13;
+    EXPECT_EQ(0, Check_Column_Web_Panel_Shear_Input(&r, nullptr, 0, 0));
+    EXPECT_NEAR(136.0, r.stiffener.b, 1e-5); // profile values in single precision
+}
+
 TEST_F(Column_Web_Test, CompressionDefaults) {
     Column_Web_Compression_Record r;
     Init_Column_Web_Compression(&r);
@@ -126,6 +182,69 @@ TEST_F(Column_Web_Test, CompressionStressAndOmegaRanges) {
     EXPECT_TRUE(Contains(text, "= 12.0 mm")) << text;
 }
 
+TEST_F(Column_Web_Test, CompressionWeldedWithoutWeldAndTwoPlates) {
+    // Welded joint without a weld size: b_eff,c = t_fb + 5 (t_fc + s_c) = 10 + 5 (13 + 24)
+    // = 195.0 mm, in the words of a plain web.
+    Column_Web_Compression_Record r;
+    Init_Column_Web_Compression(&r);
+    Set_Column_Web_Compression_Defaults(&r);
+    Check_Column_Web_Compression_Input(&r, nullptr, 0, 0);
+    r.kind = 0;
+    r.a = 0;
+    std::string text =
+        Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Column_Web_Compression(&r, list, 2)); });
+    EXPECT_NEAR(195.0, r.b_eff_c_wc, 1e-5); // profile values in single precision
+    EXPECT_TRUE(Contains(text, "wirksame Breite des Stegs für Querdruck")) << text;
+    // Two plates of web thickness: t_w = t_wc + 0.5 x 2 x 8 = 16.0 mm.
+    r.n_s = 2;
+    r.web_plate.t = 8;
+    r.web_plate.b = 150;
+    text = Listed([&](FILE *list) { Calc_Column_Web_Compression(&r, list, 1); });
+    EXPECT_TRUE(Contains(text, "= 16.0 mm")) << text;
+}
+
+TEST_F(Column_Web_Test, CompressionWithStiffenersByHand) {
+    // HE280A (d_wc 196, s_c 24, t_wc 8, h_w = 244), end plate, defaults (F0 = 279.72 kN),
+    // S235 stiffeners 100 x 10 on both sides, d_st 300 mm.
+    Column_Web_Compression_Record r;
+    Init_Column_Web_Compression(&r);
+    Set_Column_Web_Compression_Defaults(&r);
+    r.stiffeners = 1;
+    r.d_st = 300;
+    r.stiffener.t = 10;
+    r.stiffener.b = 100;
+    r.stiffener.material.grade = 0;
+    ASSERT_EQ(0, Check_Column_Web_Compression_Input(&r, nullptr, 0, 0));
+    // Full height, as a strut of w = 2 x 100 + 8 = 208 mm by 10 mm: I_st = 208³ x 10 / 12 =
+    // 749.9 cm⁴ >= 1.5 (244 x 8)³ / 300² = 12.4 cm⁴; I_T / I_p = 0.040 >= 5.3 x 235 /
+    // 210000; i = (I_st / 2080)^1/2 = 60.0 mm, lambda = 244 / (60.0 x 93.9) = 0.043 < 0.2:
+    // F = 2080 x 235 / 1.1 = 444.36 kN > F0.
+    std::string text =
+        Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Column_Web_Compression(&r, list, 2)); });
+    EXPECT_NEAR(444.36e3, r.F_c_wc_Rd, 10);
+    EXPECT_TRUE(Contains(text, "(Tragfähigkeit mit Quersteifen)")) << text;
+    EXPECT_TRUE(Contains(text, " = 749.91 cm╬/4╬r")) << text;
+    // Partial depth, 150 mm >= h_w / 2: k_F = 6 + 2 (244/300)² = 7.323, F_cr = 0.9 k_F E
+    // t_w³ / h_w = 2904.2 kN, lambda_F = (254.8 x 8 x 235 / F_cr)^1/2 = 0.406 <= 0.5: no
+    // web buckling, F = omega k_wc t_w b_eff f_y / gamma_M0 = 0.8069 x 0.9 x 8 x 254.8 x
+    // 235 = 347.85 kN. Its length needs 0.5 F / (t_w f_y / 3^1/2) + 1.5 r = 160.24 + 36 =
+    // 196.24 mm: 150 mm is too short, 200 mm enough.
+    r.stiffener.l = 150;
+    text = Listed([&](FILE *list) { EXPECT_EQ(1, Calc_Column_Web_Compression(&r, list, 2)); });
+    EXPECT_NEAR(347.85e3, r.F_c_wc_Rd, 50);
+    EXPECT_TRUE(Contains(text, "Stegbeulen nicht relevant")) << text;
+    // rho = gamma_M1 / gamma_M0 makes both resistances equal: one line, none governs.
+    EXPECT_FALSE(Contains(text, "(maßgebend)")) << text;
+    EXPECT_TRUE(Contains(text, " = 196.2 mm")) << text;
+    r.stiffener.l = 200;
+    EXPECT_EQ(0, Calc_Column_Web_Compression(&r, nullptr, 0));
+    // Shorter than half the web: not effective, the web buckles as without them.
+    r.stiffener.l = 0.5 * 244 - 0.1;
+    text = Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Column_Web_Compression(&r, list, 1)); });
+    EXPECT_TRUE(Contains(text, "Stegsteifen nicht wirksam !")) << text;
+    EXPECT_NEAR(279.72e3, r.F_c_wc_Rd, 10);
+}
+
 TEST_F(Column_Web_Test, OmegaAndRhoHelpers) {
     double A_v = 3000, b = 200, t = 8, x = b * t / A_v;
     double w1 = 1 / sqrt(1 + 1.3 * x * x), w2 = 1 / sqrt(1 + 5.2 * x * x);
@@ -161,6 +280,66 @@ TEST_F(Column_Web_Test, OmegaAndRhoHelpers) {
     EXPECT_EQ(1, Check_Min_Length(1, &plate, 0, 8, 1e5, 0.0, 1.0, "w", nullptr, 0));
 }
 
+TEST_F(Column_Web_Test, WebPlateRules) {
+    // Column web S235 (epsilon 1), t_wc 8, d_c 196; a plate S235 8 x 190 x 400 with 5 mm
+    // welds meets every rule: 190 <= 40 x 8 = 320, 190 >= 196 - 2 x 5 x 2^1/2 = 181.86,
+    // 400 >= 150 + 200.
+    Steel_Material column;
+    Init_Steel_Material(&column);
+    Prepare_Steel_Material(&column, 8, nullptr, 0, nullptr);
+    auto plate_of = [](double t, double b, double l, int grade) {
+        Steel_Plate p;
+        Init_Steel_Plate(&p);
+        p.t = t;
+        p.b = b;
+        p.l = l;
+        p.material.grade = grade;
+        Prepare_Steel_Plate(&p, nullptr, 0, 0x41, "");
+        return p;
+    };
+    struct Case {
+        double t, b, l;
+        int grade;
+        double l_min;
+        const char *line; // the failing rule's line, nullptr when all are met
+    } cases[] = {
+        {8, 190, 400, 0, 0, nullptr},
+        {8, 330, 400, 0, 0, "40╬/.╬r¥╬/.╬rt╬\\s╬r = 320.00 mm"},
+        {8, 150, 400, 0, 0, "d╬\\c╬r-2╬/.╬ra╬\\s╬r╬/.╬r2╬/1/2╬r = 181.9 mm"},
+        {8, 190, 300, 0, 0, "b╬\\eff,c╬r+b╬\\eff,t╬r = 350.00 mm"},
+        {8, 190, 400, 0, 450, "Stegblech wird nicht berücksichtigt."},
+        {0, 190, 400, 0, 0, nullptr}, // thickness 0 stands for t_wc
+    };
+    for (const Case &c : cases) {
+        Steel_Plate p = plate_of(c.t, c.b, c.l, c.grade);
+        int marked = -1, warned = -1;
+        std::string with_marks = Listed([&](FILE *list) {
+            marked = Check_Web_Plate(&p, 5, 8, 196, &column, 150, 200, c.l_min, 1, list, 0, 0);
+        });
+        std::string warning = Listed([&](FILE *list) {
+            warned = Check_Web_Plate(&p, 5, 8, 196, &column, 150, 200, c.l_min, 0, list, 0, 0);
+        });
+        EXPECT_EQ(c.line ? 1 : 0, marked) << c.b << " " << c.l;
+        EXPECT_EQ(0, warned) << c.b << " " << c.l; // without marks only a warning
+        if (c.line) {
+            EXPECT_TRUE(Contains(with_marks, c.line)) << with_marks;
+            EXPECT_TRUE(Contains(warning, "Abmessungen des Stegblechs überprüfen")) << warning;
+        } else {
+            EXPECT_EQ("", with_marks);
+        }
+    }
+    // A weaker plate under an S355 column.
+    Steel_Material strong;
+    Init_Steel_Material(&strong);
+    strong.grade = 2;
+    Prepare_Steel_Material(&strong, 8, nullptr, 0, nullptr);
+    Steel_Plate weak = plate_of(8, 190, 400, 0);
+    std::string text = Listed([&](FILE *list) {
+        EXPECT_EQ(1, Check_Web_Plate(&weak, 5, 8, 196, &strong, 150, 200, 0, 1, list, 0, 0));
+    });
+    EXPECT_TRUE(Contains(text, "Stahlfestigkeit des Stegblechs ist geringer")) << text;
+}
+
 TEST_F(Column_Web_Test, TensionDefaultsAndWebPlates) {
     Column_Web_Tension_Record r;
     Init_Column_Web_Tension(&r);
@@ -175,21 +354,26 @@ TEST_F(Column_Web_Test, TensionDefaultsAndWebPlates) {
     EXPECT_NEAR(180.7e3, r.F_t_wc_Rd, 50);
     EXPECT_TRUE(Contains(text, "(l╬\\eff╬r aus Gk 4)")) << text;
     // Web plates: t_w,eff 1.5, 1.4 (S355), 1.3 (S460) or 1.0 t_wc; omega off (beta 3).
+    // Fillet-welded plates on both sides count as one (EN 1993-1-8 6.2.6.3(8)); butt-welded
+    // ones give 2.0 t_wc.
     struct Case {
         double a_s;
         int grade;
         double factor;
-    } cases[] = {{8, 0, 1.5}, {6, 2, 1.4}, {6, 7, 1.3}, {4, 2, 1.0}};
+        int n_s;
+    } cases[] = {{8, 0, 1.5, 1}, {6, 2, 1.4, 1}, {6, 7, 1.3, 1},
+                 {4, 2, 1.0, 1}, {6, 2, 1.4, 2}, {8, 0, 2.0, 2}};
     for (const Case &c : cases) {
         Column_Web_Tension_Record p = r;
         p.beta = 3.0;
-        p.n_s = 1;
+        p.n_s = c.n_s;
         p.web_plate.t = 8;
         p.web_plate.b = 150;
         p.web_plate.material.grade = c.grade;
         p.a_s = c.a_s;
         Calc_Column_Web_Tension(&p, nullptr, 0);
-        EXPECT_NEAR(100 * 8 * c.factor * 235, p.F_t_wc_Rd, 0.01) << c.a_s << " " << c.grade;
+        EXPECT_NEAR(100 * 8 * c.factor * 235, p.F_t_wc_Rd, 0.01)
+            << c.a_s << " " << c.grade << " " << c.n_s;
     }
 }
 

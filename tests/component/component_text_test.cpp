@@ -6,7 +6,13 @@
 #include <string>
 
 #include "component/beam_components.h"
+#include "component/column_flange.h"
+#include "component/column_web_compression.h"
+#include "component/column_web_shear.h"
+#include "component/column_web_tension.h"
+#include "component/end_plate.h"
 #include "component/flange_cleat.h"
+#include "component/haunched_beam.h"
 #include "component/plate_bolt_components.h"
 #include "component/thermal_layer.h"
 #include "component/weld_component.h"
@@ -42,6 +48,29 @@ class Component_Text_Test : public Component_Fixture {
         init(&broken);
         EXPECT_EQ(1, read(cut.file, &broken)) << name;
     }
+
+    // A copy from no record leaves the target as freshly initialised; a stored version 0
+    // reads nothing more, succeeds and leaves the record as it was (not for a record whose
+    // first format was version 0, zero_is_empty 0).
+    template <typename Record, typename Defaults, typename Init, typename Copy, typename Write,
+              typename Read>
+    void Null_Copy_And_Version_Zero(const char *name, Defaults defaults, Init init, Copy copy,
+                                    Write write, Read read, int zero_is_empty = 1) {
+        static Record fresh, dirty;
+        init(&fresh);
+        init(&dirty);
+        defaults(&dirty);
+        std::string filled = test_files::Written([&](FILE *f) { write(f, &dirty); });
+        if (zero_is_empty) {
+            test_files::Text_Stream zero(" 0\n");
+            EXPECT_EQ(0, read(zero.file, &dirty)) << name;
+        }
+        EXPECT_EQ(filled, test_files::Written([&](FILE *f) { write(f, &dirty); })) << name;
+        copy(nullptr, &dirty);
+        EXPECT_EQ(test_files::Written([&](FILE *f) { write(f, &fresh); }),
+                  test_files::Written([&](FILE *f) { write(f, &dirty); }))
+            << name;
+    }
 };
 
 TEST_F(Component_Text_Test, EveryComponentReadsBackWhatItWrote) {
@@ -64,4 +93,27 @@ TEST_F(Component_Text_Test, EveryComponentReadsBackWhatItWrote) {
                                      Write_Thermal_Layer, Read_Thermal_Layer);
     Round_Trip<Weld_Component_Record>("Gk 19", Set_Weld_Component_Defaults, Init_Weld_Component,
                                       Write_Weld_Component, Read_Weld_Component);
+}
+
+TEST_F(Component_Text_Test, NullCopyAndVersionZero) {
+#define COMPONENT_CASE(name, stem, ...)                                                            \
+    Null_Copy_And_Version_Zero<stem##_Record>(name, Set_##stem##_Defaults, Init_##stem,            \
+                                              Copy_##stem, Write_##stem,                           \
+                                              Read_##stem __VA_OPT__(, ) __VA_ARGS__)
+    COMPONENT_CASE("Gk 1", Column_Web_Panel_Shear);
+    COMPONENT_CASE("Gk 2", Column_Web_Compression);
+    COMPONENT_CASE("Gk 3", Column_Web_Tension);
+    COMPONENT_CASE("Gk 4", Column_Flange_Bending);
+    COMPONENT_CASE("Gk 5", End_Plate_Bending);
+    COMPONENT_CASE("Gk 6", Flange_Cleat_Bending);
+    COMPONENT_CASE("Gk 7", Beam_Flange_Web_Compression);
+    COMPONENT_CASE("Gk 8", Beam_Web_Tension);
+    COMPONENT_CASE("Gk 9", Plate_Tension_Compression);
+    COMPONENT_CASE("Gk 10", Bolts_Tension);
+    COMPONENT_CASE("Gk 11", Bolts_Shear);
+    COMPONENT_CASE("Gk 12", Plate_Bearing);
+    COMPONENT_CASE("Gk 15", Thermal_Layer, 0); // version 0 holds all but a_p
+    COMPONENT_CASE("Gk 19", Weld_Component);
+    COMPONENT_CASE("Gk 20", Haunched_Beam);
+#undef COMPONENT_CASE
 }

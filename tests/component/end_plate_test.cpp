@@ -186,3 +186,58 @@ TEST_F(End_Plate_Test, TextFormRoundTripAndVersions) {
     test_files::Text_Stream in2(none);
     EXPECT_EQ(0, Read_End_Plate_Bending(in2.file, &back));
 }
+
+TEST_F(End_Plate_Test, GroupClosedByAWideSpacing) {
+    // A 600 mm beam given by its dimensions, five rows of two between the flanges at 50,
+    // 130, 210, 410 and 490 mm: the smallest spacing is 80 mm, so a spacing may not exceed
+    // 1.5 x 80 = 120 mm nor differ from its neighbour by more than 40 mm. The 200 mm
+    // spacing after row 3 closes the group of rows 1 to 4 at row 3; the next automatic
+    // group starts below it with rows 4 and 5.
+    End_Plate_Bending_Record r;
+    Init_End_Plate_Bending(&r);
+    Set_End_Plate_Bending_Defaults(&r);
+    r.beam_from_profile = 0;
+    r.h_b = 600;
+    r.t_fb = r.t_fb2 = 13;
+    r.t_wb = 8;
+    r.b_fb = 280;
+    r.end_plate.l = 650;
+    r.h_pu = 0;
+    r.e1 = 50;
+    r.n = r.n_g = 5;
+    const double p[4] = {80, 80, 200, 80};
+    for (int i = 0; i < 4; ++i)
+        r.p[i] = p[i];
+    r.automatic_groups = 1;
+    r.group_option = 2;
+    ASSERT_EQ(0, Check_End_Plate_Bending_Input(&r, nullptr, 0, 0));
+    std::string text;
+    text = Listed([&](FILE *list) { EXPECT_EQ(0, Calc_End_Plate_Bending(&r, list, 2)); });
+    EXPECT_TRUE(Contains(text, "Gruppe geschlossen")) << text;
+    EXPECT_TRUE(Contains(text, "p╬\\3-4╬r = 200.0 mm)  ê  Gruppe geschlossen")) << text;
+    const int first[4] = {0, 0, -1, 3}, last[4] = {1, 2, -1, 4};
+    for (int g = 0; g < 4; ++g) {
+        EXPECT_EQ(first[g], r.group_first[g]) << g;
+        EXPECT_EQ(last[g], r.group_last[g]) << g;
+        EXPECT_EQ(first[g] < 0, r.F_group[g] == 0.0) << g;
+    }
+    EXPECT_TRUE(Contains(text, "F╬\\ep,Rd,4-5╬r")) << text;
+    EXPECT_FALSE(Contains(text, "F╬\\ep,Rd,1-4╬r")) << text;
+}
+
+TEST_F(End_Plate_Test, BoltsOutsideTheBeamFlangeAreNoticed) {
+    // A gauge of 400 - 2 x 50 = 300 mm over a 280 mm flange: the bolts lie 10 mm outside
+    // it. Their distance to the flange edge is then negative, never the 1.2 d_0 that would
+    // allow narrowing the plate, so the validity notice stands and the plate keeps 400 mm.
+    End_Plate_Bending_Record r;
+    Init_End_Plate_Bending(&r);
+    Set_End_Plate_Bending_Defaults(&r);
+    r.end_plate.b = 400;
+    r.e2 = 50;
+    r.b_fc = 400;
+    ASSERT_EQ(0, Check_End_Plate_Bending_Input(&r, nullptr, 0, 0));
+    std::string text = Listed([&](FILE *list) { Calc_End_Plate_Bending(&r, list, 1); });
+    EXPECT_TRUE(Contains(text, "úe╬\\2╬r = -10.0 mm < 0.")) << text;
+    EXPECT_TRUE(Contains(text, "Die Gültigkeit des Verfahrens ist nicht gewährleistet")) << text;
+    EXPECT_FALSE(Contains(text, "reduz. Stirnblechbreite")) << text;
+}

@@ -53,9 +53,11 @@ TEST_F(Flange_Cleat_Test, LeverOfTheLegAndTheGap) {
     // g_a 12 > 0.4 t_1a: m = 150 - 10 + 5 - 60 = 85; lever a = 150 - 10 - 60 - 12 = 68.
     EXPECT_TRUE(Contains(text, "m = l╬\\1a╬r-t╬\\2a╬r+t╬\\1a╬r/2-e╬\\1╬r = 85.0 mm")) << text;
     EXPECT_TRUE(Contains(text, "Hebelarm a = 68.0 mm")) << text;
-    // Leg: F = 2 W_pl f_y / (a gamma_M0) with W_pl = 130 x 10² / 4.
-    double F_leg = 2 * (130 * 100 / 4.0) * 235 / 68.0;
-    EXPECT_LE(r.F_a_Rd, F_leg + 1e-6);
+    // Leg: F = 2 W_pl f_y / (a gamma_M0) with W_pl = 130 x 10² / 4 = 3250 mm³: 2 x 3250 x
+    // 235 / 68 = 22.46 kN, below the T-stub's mode 1 (4 x 0.764 kNm / 85 mm = 35.94 kN,
+    // 39.79 kN by the alternative method): the leg governs.
+    EXPECT_NEAR(22.46e3, r.F_a_Rd, 5.0);
+    EXPECT_TRUE(Contains(text, "  (maßgebend)")) << text;
     // A narrow gap: m = l_1a - t_2a - 0.8 r_a - e_1.
     Flange_Cleat_Bending_Record n = Given();
     n.g_a = 3;

@@ -79,3 +79,20 @@ TEST_F(Haunched_Beam_Test, NoTotalResistanceFails) {
     text = Listed([&](FILE *list) { EXPECT_EQ(1, Calc_Haunched_Beam(&r, list, 0)); });
     EXPECT_DOUBLE_EQ(0.0, r.F_c_v_Rd);
 }
+
+TEST_F(Haunched_Beam_Test, RecommendedRulesReduceTheWebOfADeepHaunch) {
+    // Without the annex's alternative rules the whole haunched section counts: h = 270 +
+    // 1200 tan 20° = 706.8 mm > 600 mm, so its web enters with 20 % of its thickness.
+    Get_NAD_Variant(); // activates the annex first
+    Get_NAD_Record()->variant = 0;
+    ASSERT_EQ(0, Get_NAD_Variant());
+    Haunched_Beam_Record r;
+    Set_Haunched_Beam_Defaults(&r);
+    ASSERT_EQ(0, Check_Haunched_Beam_Input(&r, nullptr, 0, 0));
+    std::string text;
+    text = Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Haunched_Beam(&r, list, 1)); });
+    EXPECT_TRUE(Contains(text, "h = h╬\\b╬r+h╬\\v╬r = 706.8 mm > 600 mm")) << text;
+    EXPECT_TRUE(Contains(text, "t'╬\\w,v╬r = 0.2")) << text;
+    EXPECT_FALSE(Contains(text, "NA-DE")) << text;
+    EXPECT_GT(r.F_c_f_Rd_cos, 0.0);
+}

@@ -19,9 +19,10 @@ TEST_F(Plate_Bolt_Test, PlateInTensionAndCompression) {
     ASSERT_EQ(0, Check_Plate_Tension_Compression_Input(&r, nullptr, 0, 0));
     std::string text;
     text = Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Plate_Tension_Compression(&r, list, 1)); });
-    // A = 8 x 280: N_c,Rd = 526.4 kN; N_t,Rd = min(526.4, 0.9 x 8 x 236 x 360 / 1.25).
+    // A = 8 x 280: N_c,Rd = 526.4 kN; N_t,Rd = min(526.4, 0.9 x 8 x 236 x 360 / 1.25 =
+    // 489.37) = 489.37 kN (EN 1993-1-1 6.2.3).
     EXPECT_NEAR(526.4e3, r.N_c_Rd, 1e-6);
-    EXPECT_NEAR(std::min(526.4e3, 0.9 * 8 * 236 * 360 / 1.25), r.N_t_Rd, 1.0);
+    EXPECT_NEAR(489.37e3, r.N_t_Rd, 5.0);
     EXPECT_GT(r.V_Rd, 0.0);
     // Class 4 needs an effective breadth above 0.01 mm.
     r.section_class = 4;
@@ -66,6 +67,26 @@ TEST_F(Plate_Bolt_Test, BoltsInTension) {
     EXPECT_TRUE(Contains(text, "Widerstand = 0")) << text;
 }
 
+TEST_F(Plate_Bolt_Test, BoltsInTensionPunchingAloneAndCategory) {
+    // Punching alone, two bolts: B_p,Rd = 0.6 pi d_m t_p f_u / gamma_M2 with d_m = (32 +
+    // 35.03) / 2 = 33.515 mm, t_p 20, f_u 360: 363.88 kN per bolt (EN 1993-1-8 Table 3.4).
+    Bolts_Tension_Record r;
+    Set_Bolts_Tension_Defaults(&r);
+    r.n_s = 2;
+    ASSERT_EQ(0, Check_Bolts_Tension_Input(&r, nullptr, 0, 0));
+    r.tension = 0;
+    r.punching = 1;
+    std::string text = Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Bolts_Tension(&r, list, 1)); });
+    EXPECT_NEAR(2 * 363.88e3, r.F_tp_Rd, 100);
+    EXPECT_TRUE(Contains(text, "Durchstanztragfähigkeit für 2 Schrauben")) << text;
+    // A slip-resistant preloaded bolt is of category E, any other of D.
+    r.fastener.slip_resistant = 1;
+    ASSERT_EQ(0, Check_Bolts_Tension_Input(&r, nullptr, 0, 0));
+    ASSERT_EQ(1, r.fastener.preloadable);
+    text = Listed([&](FILE *list) { Calc_Bolts_Tension(&r, list, 2); });
+    EXPECT_TRUE(Contains(text, "Schraubenkategorie E")) << text;
+}
+
 TEST_F(Plate_Bolt_Test, BoltsInShear) {
     Bolts_Shear_Record r;
     Set_Bolts_Shear_Defaults(&r);
@@ -92,6 +113,32 @@ TEST_F(Plate_Bolt_Test, BoltsInShear) {
     EXPECT_TRUE(Contains(text, "Widerstand = 0")) << text;
 }
 
+TEST_F(Plate_Bolt_Test, BoltsInShearSlipResistantAndFitted) {
+    // Category C, two friction surfaces, class A: F_s,Rd = k_s n mu F_p,C / gamma_M3 =
+    // 1 x 2 x 0.5 x (0.7 x 1000 x 245) / 1.25 = 137.2 kN per bolt (EN 1993-1-8 3.9.1);
+    // the surfaces act inside F_s,Rd, so two bolts give 2 x 137.2 kN.
+    Bolts_Shear_Record r;
+    Set_Bolts_Shear_Defaults(&r);
+    r.fastener.slip_resistant = 1;
+    r.slip_class = 0;
+    r.m = 2;
+    r.n_s = 2;
+    r.gamma_M3 = 1.25;
+    ASSERT_EQ(0, Check_Bolts_Shear_Input(&r, nullptr, 0, 0));
+    std::string text = Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Bolts_Shear(&r, list, 1)); });
+    EXPECT_NEAR(2 * 137.2e3, r.F_v_Rd, 5.0);
+    EXPECT_TRUE(Contains(text, "Schraubenkategorie C (Gleitflächenklasse A)")) << text;
+    EXPECT_TRUE(Contains(text, "Abschertragfähigkeit für 2 Schrauben (2-schnittig)")) << text;
+    // A fitted bolt with its thread in the shear plane is refused.
+    Bolts_Shear_Record f;
+    Set_Bolts_Shear_Defaults(&f);
+    f.fastener.fitted = 1;
+    f.options = 4;
+    EXPECT_EQ(1, Check_Bolts_Shear_Input(&f, nullptr, 0, 0));
+    f.options = 0;
+    EXPECT_EQ(0, Check_Bolts_Shear_Input(&f, nullptr, 0, 0));
+}
+
 TEST_F(Plate_Bolt_Test, BoltsInShearTextForm) {
     Bolts_Shear_Record r, once;
     Set_Bolts_Shear_Defaults(&r);
@@ -114,6 +161,22 @@ TEST_F(Plate_Bolt_Test, BoltsInShearTextForm) {
     Init_Bolts_Shear(&b);
     test_files::Text_Stream in(bad);
     EXPECT_EQ(1, Read_Bolts_Shear(in.file, &b));
+    // Version 1 kept the packing plate as a whole plate record: its thickness is t_p.
+    std::string fastener = test_files::Written([&](FILE *f) { Write_Fastener(f, &r.fastener); });
+    std::string plate = test_files::Written([&](FILE *f) {
+        Steel_Plate p;
+        Init_Steel_Plate(&p);
+        p.t = 6;
+        Write_Steel_Plate(f, &p);
+    });
+    Bolts_Shear_Record old;
+    Init_Bolts_Shear(&old);
+    old.m = 2;
+    test_files::Text_Stream v1(" 1\n 0 4 1.25\n" + fastener + plate);
+    ASSERT_EQ(0, Read_Bolts_Shear(v1.file, &old));
+    EXPECT_DOUBLE_EQ(6.0, old.t_p);
+    EXPECT_EQ(4, old.options);
+    EXPECT_EQ(2, old.m); // later groups keep their values
 }
 
 TEST_F(Plate_Bolt_Test, PlateInBearing) {
@@ -177,4 +240,38 @@ TEST_F(Plate_Bolt_Test, SingleLapLimitOnlyForOneRowInSingleShear) {
         EXPECT_EQ(c.limited, Contains(text, "1-schnittiger Anschluss mit nur einer Schraubenreihe"))
             << text;
     }
+}
+
+TEST_F(Plate_Bolt_Test, PlateInBearingRowsAndSingleLap) {
+    // M20 (d_0 22) in 20 mm S235 (f_u 360), edge bolts e_2 30: k_1 = 2.8 x 30 / 22 - 1.7 =
+    // 2.118. End row e_1 40: alpha_b = 40 / 66, F_b,Rd = 2.118 x 0.606 x 360 x 20 x 20 /
+    // 1.25 = 147.89 kN; inner rows p_1 120: alpha_b = min(120 / 66 - 0.25, 1) = 1,
+    // F_b,Rd = 244.01 kN. Three rows of two: 2 x 147.89 + 4 x 244.01 = 1271.84 kN.
+    Plate_Bearing_Record r;
+    Set_Plate_Bearing_Defaults(&r);
+    r.n_s1 = 3;
+    r.single_lap = 0;
+    ASSERT_EQ(0, Check_Plate_Bearing_Input(&r, nullptr, 0, 0));
+    std::string text = Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Plate_Bearing(&r, list, 2)); });
+    EXPECT_NEAR(1271.84e3, r.F_b_Rd, 20);
+    EXPECT_TRUE(Contains(text, "Schraubenreihe 3:")) << text;
+    // Single lap, one row, one plane (EN 1993-1-8 3.6.1(10)): with e_1 80 k_1 alpha_b =
+    // 2.118 is cut to 1.5: F_b,Rd = 1.5 x 360 x 20 x 20 / 1.25 = 172.8 kN per bolt.
+    Plate_Bearing_Record lap;
+    Set_Plate_Bearing_Defaults(&lap);
+    lap.n_s1 = 1;
+    lap.p1 = 0;
+    lap.e1 = 80;
+    lap.m = 1;
+    lap.single_lap = 1;
+    ASSERT_EQ(0, Check_Plate_Bearing_Input(&lap, nullptr, 0, 0));
+    EXPECT_EQ(0, Calc_Plate_Bearing(&lap, nullptr, 0));
+    EXPECT_NEAR(2 * 172.8e3, lap.F_b_Rd, 5);
+    lap.single_lap = 0;
+    Calc_Plate_Bearing(&lap, nullptr, 0);
+    EXPECT_NEAR(2 * 244.01e3, lap.F_b_Rd, 10);
+    // No rows (a record that skipped its check): nothing computed, "Widerstand = 0".
+    lap.n_s1 = 0;
+    text = Listed([&](FILE *list) { EXPECT_EQ(1, Calc_Plate_Bearing(&lap, list, 0)); });
+    EXPECT_TRUE(Contains(text, "Widerstand = 0")) << text;
 }

@@ -107,3 +107,36 @@ TEST_F(Thermal_Layer_Test, BoltsOfTheZoneAsPins) {
     EXPECT_GT(r.U_b, 0.0);
     EXPECT_DOUBLE_EQ(0.0, Get_Oli_Left_Indent());
 }
+
+TEST_F(Thermal_Layer_Test, UniformPressureAndShearWithoutCompression) {
+    // No moment about the layer's centre: N_tot = 20 + 4 x 80 = 340 kN spread evenly over
+    // 130 x 320 mm, sigma_m = 8.173 N/mm², h_m = 320 mm; both rows lie within +-h_m/2, so
+    // n_d = 4 bolts in holes of 22 mm: S = (320 x 130 - 4 x 380.13) / (10 (2 x 450 + 4 x
+    // 69.12)) = 3.407, sigma_m,zul = (S² + S + 1) / 0.7 = 22.88 N/mm², U_e = 0.357.
+    Thermal_Layer_Record r;
+    Set_Thermal_Layer_Defaults(&r);
+    r.M = 0;
+    r.V_Ed = 0;
+    ASSERT_EQ(0, Check_Thermal_Layer_Input(&r, nullptr, 0, 0));
+    ASSERT_DOUBLE_EQ(160.0, r.z_se);
+    double h_m = Calc_Thermal_Layer_Compression_Zone(&r, nullptr, 0);
+    EXPECT_NEAR(320.0, h_m, 1e-6);
+    EXPECT_NEAR(22.876, r.f_e, 1e-3);
+    EXPECT_NEAR(0.3573, r.U_e, 1e-4);
+    EXPECT_DOUBLE_EQ(0.0, r.U_b); // no shear, no bolt check
+    // A layer in tension only carries no pressure; the shear goes to the bolts of all
+    // n_s = 2 rows: F_Ed = 50 / 2 = 25 kN.
+    Thermal_Layer_Record t;
+    Set_Thermal_Layer_Defaults(&t);
+    t.F_p_C = 0;
+    t.N = -500e3;
+    t.M = 0;
+    t.V_Ed = 50e3;
+    ASSERT_EQ(0, Check_Thermal_Layer_Input(&t, nullptr, 0, 0));
+    std::string text;
+    text = Listed([&](FILE *list) { h_m = Calc_Thermal_Layer_Compression_Zone(&t, list, 2); });
+    EXPECT_DOUBLE_EQ(0.0, h_m);
+    EXPECT_TRUE(Contains(text, "nur Zugspannungen vorhanden")) << text;
+    EXPECT_TRUE(Contains(text, "F╬\\Ed╬r = V╬\\Ed╬r / n╬\\d╬r = 25.0 kN")) << text;
+    EXPECT_GT(t.U_b, 0.0);
+}

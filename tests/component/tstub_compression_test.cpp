@@ -45,6 +45,11 @@ TEST_F(Tstub_Compression_Test, BasePlateByHand) {
     if (alpha_cc == 1.0 && gamma_c == 1.5) {
         EXPECT_NEAR(59.37, c.c_max, 0.005);
     }
+    // The German annex's alpha_cc 0.85: f_jd = 2/3 x 0.85 x 20 / 1.5 = 7.556 N/mm²,
+    // c_max = 20 (235 / 22.667)^1/2 = 64.40 mm.
+    if (alpha_cc == 0.85 && gamma_c == 1.5) {
+        EXPECT_NEAR(64.40, c.c_max, 0.005);
+    }
     EXPECT_NEAR(c_max, c.c_max, 1e-9);
     EXPECT_NEAR(300.0, c.l_eff, 1e-9);
     EXPECT_NEAR(70 + c_max, c.b_eff, 1e-9);
@@ -55,6 +60,27 @@ TEST_F(Tstub_Compression_Test, BasePlateByHand) {
     snprintf(limited, sizeof limited, "ê  c╬\\2╬r = %.1lf mm", c_max);
     EXPECT_TRUE(Contains(text, limited)) << text;
     EXPECT_TRUE(Contains(text, Get_Check_Passed_Text())) << text;
+}
+
+TEST_F(Tstub_Compression_Test, FirstSpreadAboveItsLimitIsCut) {
+    Tstub_Compression c = Base_Plate();
+    Calc_Tstub_Compression_Resistance(&c, nullptr, 0);
+    const double c_max = c.c_max;
+    Tstub_Compression wide = Base_Plate();
+    wide.c_1 = c_max + 10;
+    std::string text =
+        Listed([&](FILE *list) { Calc_Tstub_Compression_Resistance(&wide, list, 2); });
+    char limited[64];
+    snprintf(limited, sizeof limited, "ê  c╬\\1╬r = %.1lf mm", c_max);
+    EXPECT_TRUE(Contains(text, limited)) << text;
+    // c_2 = l_p - t_s - c_1 takes the given c_1, then both are cut: b_eff = 2 c_max + t_s.
+    EXPECT_NEAR(2 * c_max + 20, wide.b_eff, 1e-9);
+    // Equal within the tolerance: the ok mark, no cut.
+    Tstub_Compression equal = Base_Plate();
+    equal.c_1 = c_max + 0.0005;
+    text = Listed([&](FILE *list) { Calc_Tstub_Compression_Resistance(&equal, list, 2); });
+    snprintf(limited, sizeof limited, "ê  c╬\\1╬r =");
+    EXPECT_FALSE(Contains(text, limited)) << text;
 }
 
 TEST_F(Tstub_Compression_Test, SpreadFactorIsLimitedToThree) {

@@ -266,3 +266,83 @@ TEST_F(Tstub_Leff_Test, FastSearchEqualsTheStepByStepSearch) {
         }
     EXPECT_NEAR(11.08, _Alpha_By_Search(0.15, 1.5), 0.01);
 }
+
+TEST_F(Tstub_Leff_Test, ColumnFlangeRowPatternsOfTable64) {
+    // m 40, e 50, p 80, e1 60 (or none), m2 45 next to a stiffener: the pair (l_eff,cp,
+    // l_eff,nc) of each row pattern of EN 1993-1-8 Table 6.4, by hand; alpha from Figure
+    // 6.11 for lambda1 = 40/90, lambda2 = 45/90.
+    const double pi_m = M_PI * 40, alpha = Calc_Alpha_Factor(nullptr, 0, 40, 50, 45);
+    ASSERT_GT(alpha, 4.45);
+    ASSERT_LT(alpha, 8.0);
+    struct Case {
+        const char *name;
+        int single, inner, stiffener;
+        double e1, cp, nc;
+    } cases[] = {
+        {"inner alone", 1, 1, 0, 0, 2 * pi_m, 222.5},
+        {"inner in a group", 0, 1, 0, 0, 160.0, 80.0},
+        {"end alone", 1, 0, 0, 60, pi_m + 120, 171.25},
+        {"end in a group", 0, 0, 0, 60, 200.0, 100.0},
+        {"end in a group, no e1", 0, 0, 0, 0, pi_m + 80, 151.25},
+        {"inner at a stiffener alone", 1, 1, 1, 0, 2 * pi_m, alpha * 40},
+        {"inner at a stiffener in a group", 0, 1, 1, 0, pi_m + 80, 40 + alpha * 40 - 111.25},
+        {"end at a stiffener alone", 1, 0, 1, 60, pi_m + 120, 60 + alpha * 40 - 111.25},
+        {"end at a stiffener alone, no e1", 1, 0, 1, 0, 2 * pi_m, 2 * pi_m},
+        {"end at a stiffener in a group", 0, 0, 1, 60, 0.0, 0.0},
+    };
+    for (const Case &c : cases) {
+        Tstub t;
+        Init_Tstub(&t);
+        t.bolts_per_row = 2;
+        t.single_row = c.single;
+        t.inner_row = c.inner;
+        t.next_to_stiffener = c.stiffener;
+        t.e = 50;
+        t.m = 40;
+        t.m2 = 45;
+        t.p = 80;
+        t.e1 = c.e1;
+        Calc_Tstub_Leff(&t, TSTUB_COLUMN_FLANGE, 30.0, nullptr, 0, 1);
+        EXPECT_NEAR(c.cp, t.l_eff_1, 1e-9) << c.name;
+        EXPECT_NEAR(c.nc, t.l_eff_2, 1e-9) << c.name;
+    }
+}
+
+TEST_F(Tstub_Leff_Test, EndPlateRowsOfFourByTheTextbookMethod) {
+    // Rows of four between the flanges, method 2: m 30, w3 = e 40, w2 50, p 80, e1 60,
+    // m2 45; alpha' with e' = w2 + w3 = 90.
+    const double pi_m = M_PI * 30, alpha = Calc_Alpha_Factor(nullptr, 0, 30, 90, 45);
+    ASSERT_GT(alpha, 4.45);
+    struct Case {
+        const char *name;
+        int single, inner, flange;
+        double cp, nc;
+    } cases[] = {
+        {"end alone", 1, 0, 0, std::min(4 * pi_m, 2 * pi_m + 100), 176.25},
+        {"end in a group", 0, 0, 0, pi_m + 120 + 160 + 50, 176.25},
+        {"inner alone", 1, 1, 0, pi_m + 180, 232.5},
+        {"inner in a group", 0, 1, 0, pi_m + 180 + 80, 312.5},
+        {"next to the flange alone", 1, 1, 1, pi_m + 180, std::min(alpha * 30, 232.5)},
+        {"next to the flange in a group", 0, 1, 1, pi_m + 180 + 80, alpha * 30 + 80},
+    };
+    for (const Case &c : cases) {
+        Tstub t;
+        Init_Tstub(&t);
+        t.bolts_per_row = 4;
+        t.four_bolt_method = 2;
+        t.single_row = c.single;
+        t.inner_row = c.inner;
+        t.next_to_stiffener = c.flange;
+        t.e = 40;
+        t.w2 = 50;
+        t.m = 30;
+        t.m2 = 45;
+        t.p = 80;
+        t.e1 = 60;
+        t.b_p = 300;
+        ASSERT_EQ(0, Check_Four_Bolt_Row(&t, TSTUB_END_PLATE, 30.0, nullptr, 0)) << c.name;
+        Calc_Tstub_Leff(&t, TSTUB_END_PLATE, 30.0, nullptr, 0, 1);
+        EXPECT_NEAR(c.cp, t.l_eff_1, 1e-9) << c.name;
+        EXPECT_NEAR(c.nc, t.l_eff_2, 1e-9) << c.name;
+    }
+}

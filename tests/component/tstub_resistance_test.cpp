@@ -274,3 +274,80 @@ TEST_F(Tstub_Resistance_Test, FourBoltMethodOneWeightsAndBeamFlange) {
     EXPECT_TRUE(Contains(text, "Zugtragfähigkeit des Trägerflanschs")) << text;
     EXPECT_DOUBLE_EQ(0.0, Get_Oli_Left_Indent());
 }
+
+TEST_F(Tstub_Resistance_Test, BackingPlatesOnlyOnAColumnFlange) {
+    // The hand-check T-stub (m 40, n 45, l_eff 216.25, t_f 20, S235, M20 10.9 HV) as a
+    // column flange with 10 mm backing plates: M_bp,Rd = 0.25 x 216.25 x 10² x 235 =
+    // 1.27 kNm; standard F_T,1 = (4 M_pl + 2 M_bp) / m = (20.3275 + 2.5409) / 40 =
+    // 571.71 kN; alternative (e_w 9.25) ((8n - 2e_w) M_pl + 4n M_bp) / (2mn - e_w (m + n))
+    // = (1735.46 + 228.68) / 2813.75 = 698.05 kN. Mode 2 (306.35 kN) still governs.
+    Tstub t;
+    Hand_Check_Tstub(&t);
+    t.kind = TSTUB_COLUMN_FLANGE;
+    t.backing_plates = 1;
+    t.t_bp = 10;
+    std::string text = Listed([&](FILE *list) { Calc_Tstub_Resistance(&t, list, 2, 1); });
+    EXPECT_TRUE(Contains(text, "M╬\\bp,Rd╬r")) << text;
+    EXPECT_TRUE(Contains(text, " = 1.27 kNm")) << text;
+    EXPECT_TRUE(Contains(text, " = 571.71 kN")) << text;
+    EXPECT_NEAR(306.35e3, t.F_T_Rd, 5.0);
+    t.alternative_method = 1;
+    text = Listed([&](FILE *list) { Calc_Tstub_Resistance(&t, list, 2, 1); });
+    EXPECT_TRUE(Contains(text, " = 698.05 kN")) << text;
+    // An end plate keeps no backing-plate moment.
+    Tstub e;
+    Hand_Check_Tstub(&e);
+    e.backing_plates = 1;
+    e.t_bp = 10;
+    text = Listed([&](FILE *list) { Calc_Tstub_Resistance(&e, list, 2, 1); });
+    EXPECT_FALSE(Contains(text, "M╬\\bp,Rd╬r")) << text;
+    EXPECT_TRUE(Contains(text, " = 508.19 kN")) << text;
+}
+
+TEST_F(Tstub_Resistance_Test, WeldOfTheFlangeLimitsTheResistance) {
+    // Welds of a 3 mm throat along l_eff on both faces: 2 f_vw,d a l_eff = 2 x 207.85 x 3
+    // x 216.25 = 269.68 kN < 306.35 kN; with 5 mm (449.47 kN) they do not govern.
+    Tstub t;
+    Hand_Check_Tstub(&t);
+    t.welds_ignored = 0;
+    t.weld_method = 1;
+    t.stiffener_plate.material.grade = 0;
+    Prepare_Steel_Plate(&t.stiffener_plate, nullptr, 0, 64, "");
+    t.a_st = 5;
+    std::string text = Listed([&](FILE *list) { Calc_Tstub_Resistance(&t, list, 1, 0); });
+    EXPECT_NEAR(306.35e3, t.F_T_Rd, 5.0);
+    EXPECT_TRUE(Contains(text, "nicht maßgebend")) << text;
+    t.a_st = 3;
+    text = Listed([&](FILE *list) { Calc_Tstub_Resistance(&t, list, 1, 0); });
+    EXPECT_NEAR(269.68e3, t.F_T_Rd, 5.0);
+    EXPECT_TRUE(Contains(text, "Gesamttragfähigkeit des T-Stummelflanschs")) << text;
+}
+
+TEST_F(Tstub_Resistance_Test, ModeLinesAndTheOverhangFit) {
+    // Given lengths 0.05 mm apart share one line "für Modus 1+2"; 0.2 mm apart get two.
+    for (double gap : {0.05, 0.2}) {
+        Tstub t;
+        Hand_Check_Tstub(&t);
+        t.leff_given = 1;
+        t.l_eff_1 = 216.25;
+        t.l_eff_2 = 216.25 + gap;
+        std::string text = Listed([&](FILE *list) { Calc_Tstub_Resistance(&t, list, 2, 1); });
+        EXPECT_EQ(gap < 0.1, Contains(text, "für Modus 1+2:  M╬\\pl,Rd╬r")) << gap;
+        EXPECT_EQ(gap > 0.1, Contains(text, "für Modus 2:  M╬\\pl,2,Rd╬r")) << gap;
+    }
+    // An overhang T-stub without thickness and too short for its bolts: one dimension
+    // message, and the fit 2e + d_p = 2 x 45 + 37 = 127 mm > l_f = 100 mm still tested.
+    Tstub o;
+    Hand_Check_Tstub(&o);
+    o.kind = TSTUB_EXTENSION;
+    o.distance_check = 0;
+    o.flange_plate.t = 0;
+    o.flange_plate.l = 100;
+    std::string text = Listed([&](FILE *list) { EXPECT_EQ(1, Check_Tstub_Input(&o, list, 0, 0)); });
+    size_t first = text.find("Fehler in den Abmessungen des T-Stummelflanschs");
+    ASSERT_NE(std::string::npos, first) << text;
+    EXPECT_EQ(std::string::npos,
+              text.find("Fehler in den Abmessungen des T-Stummelflanschs", first + 1))
+        << text;
+    EXPECT_TRUE(Contains(text, "e+d╬\\p╬r = 127.0 mm ‗ Flanschlänge l╬\\f╬r = 100.0 mm")) << text;
+}

@@ -150,6 +150,44 @@ TEST_F(Tstub_Text_Test, VersionOneKeepsTheFlangeLengthInTheBreadth) {
     }
 }
 
+TEST_F(Tstub_Text_Test, VersionFourTakesTheStiffenerLengthFromItsWidth) {
+    // Version 4, row-layout group 2: backing flag and t_c stored, no stiffener plate yet;
+    // the group stops after b_st and a_st.
+    Tstub t = Filled();
+    std::string plate =
+        test_files::Written([&](FILE *f) { Write_Steel_Plate(f, &t.flange_plate); });
+    std::string backing = test_files::Written([&](FILE *f) {
+        Steel_Plate p;
+        Init_Steel_Plate(&p);
+        p.t = 8;
+        Write_Steel_Plate(f, &p);
+    });
+    std::string fastener = test_files::Written([&](FILE *f) { Write_Fastener(f, &t.fastener); });
+    std::string text = " 4\n 2\n 0 1 0\n 0.0 0.0 41 60 1 82 43.5 300 51 38\n 1 4 55 180 6\n" +
+                       plate + backing + fastener + " 1 0 1000\n 1 12.5\n";
+    Tstub r;
+    Init_Tstub(&r);
+    r.four_bolt_method = 1;
+    r.w = 77;
+    r.stiffened_extension = 1;
+    r.t_w = 7.0;
+    r.stiffener_moments = 1;
+    test_files::Text_Stream in(text);
+    ASSERT_EQ(0, Read_Tstub(in.file, &r));
+    EXPECT_EQ(4, r.bolts_per_row);
+    EXPECT_DOUBLE_EQ(180.0, r.b_st);
+    EXPECT_DOUBLE_EQ(180.0, r.stiffener_plate.l);
+    EXPECT_EQ(0, r.stiffener_moments);
+    EXPECT_DOUBLE_EQ(7.0, r.t_w);
+    EXPECT_EQ(1, r.backing_plates);
+    EXPECT_DOUBLE_EQ(12.5, r.t_c);
+    // Fields of the later group versions keep what the record held.
+    EXPECT_EQ(1, r.four_bolt_method);
+    EXPECT_DOUBLE_EQ(77.0, r.w);
+    EXPECT_EQ(1, r.stiffened_extension);
+    EXPECT_EQ(1, r.welds_ignored);
+}
+
 TEST_F(Tstub_Text_Test, NewerVersionsAreRefused) {
     Tstub r;
     Init_Tstub(&r);
@@ -189,8 +227,13 @@ TEST_F(Tstub_Text_Test, CopyAndOption) {
     EXPECT_EQ(1, Is_Tstub_Option_Active(&half));
 
     Partial_Factors head = factors;
+    half.ultimate_option = 1;
+    half.weld_method = 0;
     Link_Tstub_Subrecord(&half, &head, 1, 1);
     EXPECT_EQ(&head, half.partial_factors);
     EXPECT_EQ(1, half.summary_switch);
     EXPECT_EQ(1, half.forces_switch);
+    EXPECT_EQ(1, half.material_print);
+    EXPECT_EQ(0, half.ultimate_option); // a linked T-stub computes with f_y
+    EXPECT_EQ(1, half.weld_method);
 }

@@ -42,3 +42,21 @@ TEST_F(Weld_Component_Test, TextForm) {
     EXPECT_EQ(1, once.directional);
     EXPECT_EQ(2, once.sides);
 }
+
+TEST_F(Weld_Component_Test, VersionTwoKeepsTheMethod) {
+    // Version 2 ends with the standard-factor flag: the method flag keeps its value.
+    Weld_Component_Record r;
+    Set_Weld_Component_Defaults(&r);
+    r.directional = 0;
+    std::string text =
+        test_files::Written([&](FILE *f) { EXPECT_EQ(0, Write_Weld_Component(f, &r)); });
+    ASSERT_EQ(" 0\n", text.substr(text.size() - 3));
+    std::string v2 = " 2" + text.substr(2, text.size() - 2 - 3) + "\n";
+    Weld_Component_Record old;
+    Init_Weld_Component(&old);
+    old.directional = 1;
+    test_files::Text_Stream in(v2);
+    ASSERT_EQ(0, Read_Weld_Component(in.file, &old));
+    EXPECT_EQ(1, old.directional);
+    EXPECT_EQ(r.standard_factors, old.standard_factors);
+}
