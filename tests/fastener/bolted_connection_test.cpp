@@ -314,6 +314,12 @@ TEST_F(BoltedConnection, InputPrintShowsTheSlipClassOnlyFromTheTable) {
         text, "Scherverbindung Kategorie B (Abscheren, Lochleibungsversagen, Gleiten):\n"));
     EXPECT_TRUE(Contains(text, "Gleiten:  Gleitflächenklasse B (Reibungszahl ã = 0.40)\n"));
     EXPECT_TRUE(Contains(text, "je Schraube F╬\\v,Ed,ser╬r = 60.0 kN\n"));
+    // the tension forces carry the same symbols as the checks that use them
+    c.F_t_Ed = 30000;
+    c.F_t_Ed_ser = 20000;
+    text = Listed([&](FILE *list) { Print_Bolted_Connection_Input(&c, list, 1); });
+    EXPECT_TRUE(Contains(text, "Zugkraft je Schraube F╬\\t,Ed╬r = 30.0 kN\n"));
+    EXPECT_TRUE(Contains(text, "Zugkraft (GZG) je Schraube F╬\\t,Ed,ser╬r = 20.0 kN\n"));
     c.slip_class = 9;
     text = Listed([&](FILE *list) { Print_Bolted_Connection_Input(&c, list, 1); });
     EXPECT_FALSE(Contains(text, "Gleitflächenklasse"));
