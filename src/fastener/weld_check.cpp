@@ -677,7 +677,7 @@ static void _Packing_Plate(Weld_Connection *k, FILE *list, int detail) {
     if (k->sides == 0)
         phi = std::fmin(w->theta, 180.0 - w->theta);
     if (list && detail >= 2 && std::fabs(phi - 90.0) > 0.001)
-        Write_Oli_Text(list, "%sminimaler Neidungswinkel ┌ = %.0lf°\n", P, phi);
+        Write_Oli_Text(list, "%sminimaler Neigungswinkel ┌ = %.0lf°\n", P, phi);
     double c = std::cos(phi / 2.0 * Degree);
     if (c < 0.001)
         c = 0.001;

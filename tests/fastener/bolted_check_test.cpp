@@ -195,7 +195,10 @@ TEST_F(BoltedCheck, AngleConnectedByOneLeg) {
         EXPECT_NEAR(k.beta * 1000 * 360 / 1.25, c.results.N_u_Rd, 1e-6) << k.bolts << " " << k.p_1;
     }
     c.bolts_per_row = 1;
-    Check_Bolted_Connection(&c, nullptr, 0);
+    std::string text = Listed([&](FILE *list) { Check_Bolted_Connection(&c, list, 2); });
+    EXPECT_TRUE(Contains(text, "und andere unsymmetrisch angeschlossene Bauteile\n"));
+    EXPECT_TRUE(Contains(text, "Tragfähigkeit eines einseitig mit einer Schraubenreihe "
+                               "angeschlossenen Winkels:\n"));
     EXPECT_NEAR(2 * (40 - 11) * 10 * 360 / 1.25, c.results.N_u_Rd, 1e-6);
 }
 

@@ -462,7 +462,7 @@ TEST_F(WeldConnection, PackingPlate) {
     EXPECT_TRUE(Contains(text, "cos(┌/2) = 0.500\n"));
     k.sides = 0;
     text = Checked(2, 0);
-    EXPECT_TRUE(Contains(text, "minimaler Neidungswinkel ┌ = 60°\n"));
+    EXPECT_TRUE(Contains(text, "minimaler Neigungswinkel ┌ = 60°\n"));
     k.checks = 0;
     k.weld.theta = 90;
     k.t_p = 6; // a_1 = 4 / 0.707 = 5.66 mm
