@@ -419,6 +419,23 @@ TEST_F(WeldConnection, ButtWelds) {
     EXPECT_TRUE(Contains(text, "Die Naht ist durchgeschweißt (a = 10.0 mm)\n"));
     EXPECT_DOUBLE_EQ(10, k.weld.a);
     EXPECT_EQ(1, k.sides);
+    EXPECT_EQ(0, k.weld.full_penetration);
+    // verified as a fully penetrated weld: N_Ed 100 kN over t l = 10 x 100 mm, 100 N/mm²;
+    // F_w,Ed = 10.00 kN/cm against F_w,Rd = 207.85 x 10 = 20.78 kN/cm, U = 0.481
+    EXPECT_NEAR(1e6, k.F_w_Ed, 1e-6);
+    EXPECT_NEAR(1e6 / (360 / std::sqrt(3.0) / (0.8 * 1.25) * 10 * 1000), k.U_max, 1e-9);
+    EXPECT_TRUE(Contains(text, "F╬\\w,Ed╬r = 10.00 kN/cm  <  F╬\\w,Rd╬r = 20.78 kN/cm  ê  "
+                               "U╬\\╬r = 0.481"));
+    // from both faces with a = t/2 each: the same weld, the same utilisation, and no jump
+    // against a throat just below t/2 (two welds of 4.99 mm over 2 l_eff)
+    k.sides = 0;
+    k.weld.a = 5;
+    Checked(0, 0);
+    EXPECT_NEAR(0.481, k.U_max, 0.0005);
+    k.weld.a = 4.99;
+    Checked(0, 0);
+    EXPECT_NEAR(1e6 / 2 / (360 / std::sqrt(3.0) / (0.8 * 1.25) * 4.99 * 1000), k.U_max, 1e-9);
+    EXPECT_NEAR(0.482, k.U_max, 0.0005);
 }
 
 TEST_F(WeldConnection, PlugWeld) {
