@@ -286,6 +286,16 @@ TEST_F(FastenerPrepare, EndDistanceMinimumWithTolerance) {
     EXPECT_EQ(0, Check_Fastener_Spacing(&f, 10, 26.4, 0, 1, 0, nullptr, nullptr, 0, 0, 0));
     EXPECT_EQ(0, Check_Fastener_Spacing(&f, 10, 26.3991, 0, 1, 0, nullptr, nullptr, 0, 0, 0));
     EXPECT_EQ(0, Check_Fastener_Spacing(&f, 10, 0.01, 0.01, 1, 0, nullptr, nullptr, 0, 0, 0));
+    // the caller's label stands before both distances; an empty one drops the index text
+    text = Listed([&](FILE *list) {
+        Check_Fastener_Spacing(&f, 10, 30, 50, 1, 0, "oben-unten:", list, 0, 1, 0);
+    });
+    EXPECT_TRUE(Contains(text, "oben-unten: ╬te╬\\1╬r = 30.0 mm > 1.2╬/.╬rd╬\\0╬r = 26.4 mm\n"));
+    EXPECT_TRUE(Contains(text, "oben-unten: ╬tp╬\\1╬r = 50.0 mm > 2.2╬/.╬rd╬\\0╬r = 48.4 mm\n"));
+    text =
+        Listed([&](FILE *list) { Check_Fastener_Spacing(&f, 10, 30, 0, 1, 0, "", list, 0, 1, 0); });
+    EXPECT_TRUE(Contains(text, "e╬\\╬r = 30.0 mm > 1.2╬/.╬rd╬\\0╬r = 26.4 mm\n"));
+    EXPECT_FALSE(Contains(text, "Randabstand"));
     // a met minimum writes nothing without the report-always flag
     EXPECT_EQ("", Listed([&](FILE *list) {
                   Check_Fastener_Spacing(&f, 10, 100, 0, 1, 0, nullptr, list, 0, 0, 1);
