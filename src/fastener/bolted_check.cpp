@@ -489,10 +489,10 @@ static void _Check_Angle(Bolted_Check *k) {
             Write_Oli_Text(list, "%s%s: \n", P, name);
         } else {
             _Bolted_Check_Heading(k, name, nullptr, 1);
-            Write_Oli_Text(list, "%s╬Sund andere unsymmetrisch angschlossene Bauteile\n", P);
+            Write_Oli_Text(list, "%s╬Sund andere unsymmetrisch angeschlossene Bauteile\n", P);
             if (detail >= 2) {
                 Write_Oli_Text(list,
-                               "%sTragfähigkeit eines einseitg mit einer Schraubenreihe "
+                               "%sTragfähigkeit eines einseitig mit einer Schraubenreihe "
                                "angeschlossenen Winkels:\n",
                                P);
                 Write_Oli_Text(list, "%sAnschluss mit %d Schraube(n):\n", P, n);

@@ -593,7 +593,7 @@ void Print_Bolted_Connection_Input(const Bolted_Connection *c, FILE *list, int d
                 Write_Oli_Text(list, ":\n");
                 _Indent(0.3);
                 Write_Oli_Text(list,
-                               "%sBemessungswert der einwirkenden Zugkraft je %s F╬\\t,Edr╬r = "
+                               "%sBemessungswert der einwirkenden Zugkraft je %s F╬\\t,Ed╬r = "
                                "%.1lf kN\n",
                                P, name, c->F_t_Ed / 1000.0);
                 if (c->shear_category == SHEAR_CATEGORY_B)

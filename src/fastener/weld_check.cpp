@@ -573,10 +573,13 @@ int Check_Butt_Weld(Weld_Connection *k, FILE *list, int detail, const char *labe
     }
     if (!through)
         return Check_Weld_Throat(k, list, detail, label);
+    // A weld through the thickness is verified as a fully penetrated one: its throat forces
+    // take the whole N over l_eff, not the half of one weld of a pair.
     double saved_a = w->a;
-    int saved_sides = k->sides;
+    int saved_sides = k->sides, saved_full = w->full_penetration;
     w->a = t;
     k->sides = 1;
+    w->full_penetration = 1;
     int result = 0;
     if (k->method & WELD_DIRECTIONAL) {
         result = _Directional(k, list, detail, label);
@@ -604,6 +607,7 @@ int Check_Butt_Weld(Weld_Connection *k, FILE *list, int detail, const char *labe
     }
     w->a = saved_a;
     k->sides = saved_sides;
+    w->full_penetration = saved_full;
     return result;
 }
 
@@ -677,7 +681,7 @@ static void _Packing_Plate(Weld_Connection *k, FILE *list, int detail) {
     if (k->sides == 0)
         phi = std::fmin(w->theta, 180.0 - w->theta);
     if (list && detail >= 2 && std::fabs(phi - 90.0) > 0.001)
-        Write_Oli_Text(list, "%sminimaler Neidungswinkel ┌ = %.0lf°\n", P, phi);
+        Write_Oli_Text(list, "%sminimaler Neigungswinkel ┌ = %.0lf°\n", P, phi);
     double c = std::cos(phi / 2.0 * Degree);
     if (c < 0.001)
         c = 0.001;

@@ -562,7 +562,7 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
     } else if (_Nonzero(F[WG_M_X]) && !g->all_round) {
         if (list && level >= 1)
             Write_Oli_Text(list,
-                           "%sDas Torsionswiderstandsmoments W╬\\t,w╬r wird für ein geschlossenes "
+                           "%sDas Torsionswiderstandsmoment W╬\\t,w╬r wird für ein geschlossenes "
                            "Hohlprofil ermittelt %s\n",
                            P, Get_Blue_Exclamation_Mark());
     }

@@ -106,6 +106,21 @@ TEST_F(BoltResistance, BearingFactorsInAndAcrossTheForce) {
                 1e-6);
 }
 
+// EN 1993-1-4: a stainless bolt bears on the reduced strength f_u,red = 0.5 f_y + 0.6 f_u
+// of the ply, here S235: 117.5 + 216 = 333.5 N/mm² < 360.
+TEST_F(BoltResistance, StainlessBoltBearsOnTheReducedPlyStrength) {
+    Make_Connection(6, 8); // M20, class 70
+    std::string text =
+        Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Fastener_Bearing_Resistance(&c, list, 2, 1)); });
+    // alpha_b = min(30/66, 700/333.5, 1) = 0.4545; F = 2.5 x 0.4545 x 333.5 x 20 x 10 / 1.25
+    EXPECT_NEAR(60636.36, c.results.F_b_Rd_1, 0.01);
+    EXPECT_TRUE(Contains(text, "= 333.5 N/mm² ¾ f╬\\u╬r  (Edelstahl)\n"));
+    EXPECT_TRUE(Contains(text, "f╬\\u╬r = 333.5 N/mm² (s.o.)"));
+    Make_Connection(6, 5); // class 8.8 keeps the full 360 N/mm²
+    Calc_Fastener_Bearing_Resistance(&c, nullptr, 0, 1);
+    EXPECT_NEAR(65454.55, c.results.F_b_Rd_1, 0.01);
+}
+
 TEST_F(BoltResistance, SingleLapJointWithOneRowLimitsTheProduct) {
     c.e_11 = 0;
     c.p_1 = 0; // alpha_b = 1, k_1 = 2.5

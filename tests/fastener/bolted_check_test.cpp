@@ -195,7 +195,10 @@ TEST_F(BoltedCheck, AngleConnectedByOneLeg) {
         EXPECT_NEAR(k.beta * 1000 * 360 / 1.25, c.results.N_u_Rd, 1e-6) << k.bolts << " " << k.p_1;
     }
     c.bolts_per_row = 1;
-    Check_Bolted_Connection(&c, nullptr, 0);
+    std::string text = Listed([&](FILE *list) { Check_Bolted_Connection(&c, list, 2); });
+    EXPECT_TRUE(Contains(text, "und andere unsymmetrisch angeschlossene Bauteile\n"));
+    EXPECT_TRUE(Contains(text, "Tragfähigkeit eines einseitig mit einer Schraubenreihe "
+                               "angeschlossenen Winkels:\n"));
     EXPECT_NEAR(2 * (40 - 11) * 10 * 360 / 1.25, c.results.N_u_Rd, 1e-6);
 }
 
@@ -224,6 +227,35 @@ TEST_F(BoltedCheck, NothingSwitchedOn) {
     EXPECT_DOUBLE_EQ(0, c.results.U_max);
     EXPECT_EQ(0, c.status);
     EXPECT_FALSE(Contains(text, "Maximale Ausnutzung"));
+}
+
+// Categories B and C of an HV M20 10.9 bolt, normal hole, class A surface, one friction
+// surface (EN 1993-1-8 3.9): F_p,C = 0.7 x 1000 x 245 = 171.5 kN.
+TEST_F(BoltedCheck, SlipAtServiceabilityAndNetSection) {
+    Make_Connection(6, 6, 1);
+    c.fastener.slip_resistant = 1;
+    c.shear_category = SHEAR_CATEGORY_B;
+    c.tension_category = TENSION_CATEGORY_E;
+    c.forces_given = 1;
+    c.F_v_Ed = 40000;
+    c.F_v_Ed_ser = 40000;
+    c.F_t_Ed = 50000;
+    c.F_t_Ed_ser = 50000;
+    std::string text = Checked(1, 0);
+    // tension at serviceability: 0.5 x (171.5 - 0.8 x 50) / 1.1 = 59.77 kN
+    EXPECT_NEAR(0.5 * (171500 - 40000) / 1.1, c.results.F_s_Rd_ser, 1e-6);
+    EXPECT_TRUE(Contains(text, "F╬\\v,Ed,ser╬r = 40.0 kN  <  F╬\\s,Rd,ser╬r = 59.77 kN  ê  "
+                               "U = 0.669  <  1"));
+    // category C: slip at the ultimate limit state and the net section A_net f_y / gamma_M0
+    c.shear_category = SHEAR_CATEGORY_C;
+    c.A_net = 1500;
+    c.sum_F_v_Ed = 300000;
+    text = Checked(1, 0);
+    EXPECT_NEAR(0.5 * (171500 - 40000) / 1.25, c.results.F_s_Rd, 1e-6); // 52.6 kN
+    EXPECT_NEAR(1500 * 235 / 1.0, c.results.N_net_Rd, 1e-6);            // 352.5 kN
+    EXPECT_TRUE(Contains(text, "▓F╬\\v,Ed╬r = 300.0 kN  <  N╬\\net,Rd╬r = 352.50 kN  ê  "
+                               "U = 0.851  <  1"));
+    EXPECT_DOUBLE_EQ(0, c.results.F_v_Rd); // no shear check in category C
 }
 
 TEST_F(BoltedCheck, ZeroPartialFactorIsAnErrorOfEachCheck) {

@@ -1,5 +1,6 @@
 #include "fastener/bolted_connection.h"
 
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -78,6 +79,62 @@ TEST_F(BoltedConnection, CategoryBRefusesAClass46Twice) {
     EXPECT_TRUE(Contains(text, "Kategorie B/C: Fehler Festigkeitsklasse"));
     EXPECT_TRUE(Contains(text, "Kategorie B/C: Fehler - Schraube nicht gleitfest vorgespannt"));
     EXPECT_EQ(3, c.slip_class); // clamped into the table
+}
+
+// The errors and notes of the input check that a connection of the fixture (M20 8.8 in
+// S235 plates of 10 mm, category A and D) runs into when one value is changed.
+TEST_F(BoltedConnection, ErrorsAndNotesOfTheInputCheck) {
+    const std::string red = Get_Red_Exclamation_Mark(), blue = Get_Blue_Exclamation_Mark();
+    const struct {
+        const char *what;
+        std::function<void(Bolted_Connection &)> change;
+        int expected;
+        std::string line;
+    } cases[] = {
+        {"fitted bolt with the thread in the shear plane",
+         [](Bolted_Connection &b) {
+             b.fastener.fitted = 1;
+             b.options |= BOLTED_THREAD_IN_SHEAR_PLANE;
+         },
+         1, "Bei Passschrauben liegt der Schaft in der Scherfuge " + red},
+        {"category E with class 4.6",
+         [](Bolted_Connection &b) {
+             b.fastener.grade_index = 0;
+             b.tension_category = TENSION_CATEGORY_E;
+         },
+         1, "Kategorie E: Fehler Festigkeitsklasse " + red},
+        {"category E without preload",
+         [](Bolted_Connection &b) { b.tension_category = TENSION_CATEGORY_E; }, 1,
+         "Kategorie E: Fehler - Schraube nicht vorgespannt " + red},
+        {"slip-resistant bolt in category A",
+         [](Bolted_Connection &b) {
+             b.fastener.hv = b.fastener.slip_resistant = b.fastener.preloadable = 1;
+             b.tension_category = 0;
+         },
+         0,
+         "gleitfeste Verbindung: i.A. Schernachweis nach Kategorie B oder C erforderlich " + blue},
+        {"preloaded bolt in category D",
+         [](Bolted_Connection &b) { b.fastener.hv = b.fastener.preloadable = 1; }, 0,
+         "vorgespannte Verbindung: i.A. Zugnachweis nach Kategorie E erforderlich " + blue},
+        {"plate below 1 mm", [](Bolted_Connection &b) { b.plate_2.t = 0.9; }, 1,
+         "Fehler in den Blechdicken\n"},
+        {"no distance at all",
+         [](Bolted_Connection &b) { b.e_11 = b.e_12 = b.p_1 = b.e_2 = b.p_2 = 0; }, 1,
+         "Fehler bei den Schraubenabständen " + red},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        Make_Connection(6, 5);
+        k.change(c);
+        std::string text = Input_Check(k.expected);
+        EXPECT_TRUE(Contains(text, k.line)) << text;
+        EXPECT_EQ(k.expected == 1,
+                  Contains(text, "Fehler in den Eingabedaten. Die Tragfähigkeit kann nicht"));
+    }
+    // a preloaded HV bolt of class 10.9 meets category E
+    Make_Connection(6, 6, 1);
+    c.tension_category = TENSION_CATEGORY_E;
+    EXPECT_EQ(0, Check_Bolted_Connection_Input(&c, nullptr, 0));
 }
 
 TEST_F(BoltedConnection, CountersunkBoltNeedsItsPlate) {
@@ -257,6 +314,12 @@ TEST_F(BoltedConnection, InputPrintShowsTheSlipClassOnlyFromTheTable) {
         text, "Scherverbindung Kategorie B (Abscheren, Lochleibungsversagen, Gleiten):\n"));
     EXPECT_TRUE(Contains(text, "Gleiten:  Gleitflächenklasse B (Reibungszahl ã = 0.40)\n"));
     EXPECT_TRUE(Contains(text, "je Schraube F╬\\v,Ed,ser╬r = 60.0 kN\n"));
+    // the tension forces carry the same symbols as the checks that use them
+    c.F_t_Ed = 30000;
+    c.F_t_Ed_ser = 20000;
+    text = Listed([&](FILE *list) { Print_Bolted_Connection_Input(&c, list, 1); });
+    EXPECT_TRUE(Contains(text, "Zugkraft je Schraube F╬\\t,Ed╬r = 30.0 kN\n"));
+    EXPECT_TRUE(Contains(text, "Zugkraft (GZG) je Schraube F╬\\t,Ed,ser╬r = 20.0 kN\n"));
     c.slip_class = 9;
     text = Listed([&](FILE *list) { Print_Bolted_Connection_Input(&c, list, 1); });
     EXPECT_FALSE(Contains(text, "Gleitflächenklasse"));

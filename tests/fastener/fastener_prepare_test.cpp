@@ -207,6 +207,51 @@ TEST_F(FastenerPrepare, RivetsAndPinsTakeTheirMaterialTable) {
     EXPECT_DOUBLE_EQ(420, p.material.fu);
 }
 
+// A rivet or pin of a steel grade of its own: the annex admits S235 rivets (f_ur taken as
+// 400 N/mm²) and S235 or S355 pins; a table material outside the annex gets its note.
+TEST_F(FastenerPrepare, RivetsAndPinsOfTheirOwnSteel) {
+    const struct {
+        int kind, grade, annex, error;
+        double f_u;
+    } cases[] = {
+        {FASTENER_RIVET, 0, 1, 0, 400}, // S235: f_ur 400 instead of 360
+        {FASTENER_RIVET, 2, 1, 1, 490}, // S355 rivet: refused under the annex
+        {FASTENER_RIVET, 2, 0, 0, 490}, {FASTENER_PIN, 2, 1, 0, 490}, // S355 pin: admitted
+        {FASTENER_PIN, 7, 1, 1, 540},                                 // S460 N/NL pin: refused
+        {FASTENER_PIN, 7, 0, 0, 540},
+    };
+    for (const auto &c : cases) {
+        Set_Annex_Variant(c.annex);
+        Fastener f;
+        Init_Fastener(&f);
+        f.kind = c.kind;
+        f.material_index = 2;
+        f.material.grade = c.grade;
+        f.d0_rivet_pin = 21;
+        f.pin_d = 20;
+        std::string text =
+            Listed([&](FILE *list) { EXPECT_EQ(c.error, Prepare_Fastener(&f, list, 0)); });
+        SCOPED_TRACE(text);
+        EXPECT_DOUBLE_EQ(c.f_u, f.material.fu) << c.kind << " " << c.grade;
+        EXPECT_EQ(c.error != 0,
+                  Contains(text, "nicht zugelassen " + std::string(Get_Red_Exclamation_Mark())));
+        EXPECT_FALSE(Contains(text, "entsprechend"));
+    }
+    // a table material outside the German annex is noted as the annex's material
+    Set_Annex_Variant(0);
+    Fastener r;
+    Init_Fastener(&r);
+    r.kind = FASTENER_RIVET;
+    r.material_index = 0;
+    r.d0_rivet_pin = 21;
+    std::string text = Listed([&](FILE *list) { EXPECT_EQ(0, Prepare_Fastener(&r, list, 0)); });
+    EXPECT_TRUE(
+        Contains(text, "Nietwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)\n"));
+    Set_Annex_Variant(1);
+    text = Listed([&](FILE *list) { Prepare_Fastener(&r, list, 0); });
+    EXPECT_FALSE(Contains(text, "entsprechend"));
+}
+
 TEST_F(FastenerPrepare, BoxesStaySilentDuringARefresh) {
     Refresh_Mode = 1;
     Fastener f = Bolt(6, 5, 0);
@@ -241,6 +286,16 @@ TEST_F(FastenerPrepare, EndDistanceMinimumWithTolerance) {
     EXPECT_EQ(0, Check_Fastener_Spacing(&f, 10, 26.4, 0, 1, 0, nullptr, nullptr, 0, 0, 0));
     EXPECT_EQ(0, Check_Fastener_Spacing(&f, 10, 26.3991, 0, 1, 0, nullptr, nullptr, 0, 0, 0));
     EXPECT_EQ(0, Check_Fastener_Spacing(&f, 10, 0.01, 0.01, 1, 0, nullptr, nullptr, 0, 0, 0));
+    // the caller's label stands before both distances; an empty one drops the index text
+    text = Listed([&](FILE *list) {
+        Check_Fastener_Spacing(&f, 10, 30, 50, 1, 0, "oben-unten:", list, 0, 1, 0);
+    });
+    EXPECT_TRUE(Contains(text, "oben-unten: ╬te╬\\1╬r = 30.0 mm > 1.2╬/.╬rd╬\\0╬r = 26.4 mm\n"));
+    EXPECT_TRUE(Contains(text, "oben-unten: ╬tp╬\\1╬r = 50.0 mm > 2.2╬/.╬rd╬\\0╬r = 48.4 mm\n"));
+    text =
+        Listed([&](FILE *list) { Check_Fastener_Spacing(&f, 10, 30, 0, 1, 0, "", list, 0, 1, 0); });
+    EXPECT_TRUE(Contains(text, "e╬\\╬r = 30.0 mm > 1.2╬/.╬rd╬\\0╬r = 26.4 mm\n"));
+    EXPECT_FALSE(Contains(text, "Randabstand"));
     // a met minimum writes nothing without the report-always flag
     EXPECT_EQ("", Listed([&](FILE *list) {
                   Check_Fastener_Spacing(&f, 10, 100, 0, 1, 0, nullptr, list, 0, 0, 1);

@@ -333,6 +333,41 @@ TEST_F(WeldConnection, MissingPartialFactorIsAnErrorNotAPass) {
     EXPECT_TRUE(Contains(text, "╬HFehler╬r: F╬\\w,Rd╬r < 0 "));
 }
 
+// Condition 2 of EN 1993-1-8 (4.1): sigma_perp <= 0.9 f_u / gamma_M2 = 259.2 N/mm²; a
+// utilisation less than 0.001 above 1 passes as 1; without sigma_perp there is no condition 2.
+TEST_F(WeldConnection, ConditionTwoAndTheSignOfTheForces) {
+    k.load_kind = WELD_LOAD_STRESSES;
+    const struct {
+        double sigma_perp;
+        const char *line;
+    } cases[] = {
+        {259.3,
+         "╠╬\\2,w,Ed╬r = 259.30 N/mm²  >  f╬\\2w,d╬r = 259.20 N/mm²  ê  U╬\\╬r = 1.000  ¾  1"},
+        {259.1,
+         "╠╬\\2,w,Ed╬r = 259.10 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  ê  U╬\\╬r = 1.000  <  1"},
+        {-259.1, "╠╬\\2,w,Ed╬r = 259.10 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²"},
+    };
+    for (const auto &c : cases) {
+        k.sigma_perp = c.sigma_perp;
+        std::string text = Checked(1, 0);
+        EXPECT_TRUE(Contains(text, std::string(c.line))) << text;
+        EXPECT_FALSE(Contains(text, Get_Not_Ok_Mark())) << c.sigma_perp;
+        EXPECT_LE(k.U_max, 1.0);
+        EXPECT_TRUE(Contains(text, Get_Check_Passed_Text()));
+    }
+    k.sigma_perp = 0;
+    k.tau_par = 100;
+    std::string text = Checked(2, 0);
+    EXPECT_FALSE(Contains(text, "Bedingung 2"));
+    EXPECT_DOUBLE_EQ(0, k.sigma_2_w_Ed);
+    EXPECT_NEAR(std::sqrt(3.0) * 100 / 360, k.U_max, 1e-9);
+    // forces of either sign give the same throat stresses: N_Ed -100 kN as +100 kN
+    Make_Fillet(100);
+    k.N_Ed = -100000;
+    Checked(0, 0);
+    EXPECT_NEAR(2 * 100000 / 200.0 * std::sin(M_PI / 4) / 4 / 360, k.U_max, 1e-9); // 0.491
+}
+
 TEST_F(WeldConnection, ThroatForcesOfOneWeldAndOfAnEccentricWeld) {
     k.sides = 1;
     k.N_Ed = 10000;
@@ -384,6 +419,23 @@ TEST_F(WeldConnection, ButtWelds) {
     EXPECT_TRUE(Contains(text, "Die Naht ist durchgeschweißt (a = 10.0 mm)\n"));
     EXPECT_DOUBLE_EQ(10, k.weld.a);
     EXPECT_EQ(1, k.sides);
+    EXPECT_EQ(0, k.weld.full_penetration);
+    // verified as a fully penetrated weld: N_Ed 100 kN over t l = 10 x 100 mm, 100 N/mm²;
+    // F_w,Ed = 10.00 kN/cm against F_w,Rd = 207.85 x 10 = 20.78 kN/cm, U = 0.481
+    EXPECT_NEAR(1e6, k.F_w_Ed, 1e-6);
+    EXPECT_NEAR(1e6 / (360 / std::sqrt(3.0) / (0.8 * 1.25) * 10 * 1000), k.U_max, 1e-9);
+    EXPECT_TRUE(Contains(text, "F╬\\w,Ed╬r = 10.00 kN/cm  <  F╬\\w,Rd╬r = 20.78 kN/cm  ê  "
+                               "U╬\\╬r = 0.481"));
+    // from both faces with a = t/2 each: the same weld, the same utilisation, and no jump
+    // against a throat just below t/2 (two welds of 4.99 mm over 2 l_eff)
+    k.sides = 0;
+    k.weld.a = 5;
+    Checked(0, 0);
+    EXPECT_NEAR(0.481, k.U_max, 0.0005);
+    k.weld.a = 4.99;
+    Checked(0, 0);
+    EXPECT_NEAR(1e6 / 2 / (360 / std::sqrt(3.0) / (0.8 * 1.25) * 4.99 * 1000), k.U_max, 1e-9);
+    EXPECT_NEAR(0.482, k.U_max, 0.0005);
 }
 
 TEST_F(WeldConnection, PlugWeld) {
@@ -427,7 +479,7 @@ TEST_F(WeldConnection, PackingPlate) {
     EXPECT_TRUE(Contains(text, "cos(┌/2) = 0.500\n"));
     k.sides = 0;
     text = Checked(2, 0);
-    EXPECT_TRUE(Contains(text, "minimaler Neidungswinkel ┌ = 60°\n"));
+    EXPECT_TRUE(Contains(text, "minimaler Neigungswinkel ┌ = 60°\n"));
     k.checks = 0;
     k.weld.theta = 90;
     k.t_p = 6; // a_1 = 4 / 0.707 = 5.66 mm

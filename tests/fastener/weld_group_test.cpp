@@ -314,6 +314,13 @@ TEST_F(WeldGroup, TorsionOfAnAllRoundIGroupIsChecked) {
     std::string text = Checked(2, 1);
     EXPECT_TRUE(Contains(text, "Í╬\\w,T╬r = 125.80 N/mm²"));
     EXPECT_GT(g.U_max, without + 0.1);
+    // All lines present outside the all-round mode: the ring's modulus, with its note.
+    HE400A_Lines(8.0, 5.0);
+    g.forces[WG_M_X] = 20e6;
+    text = Checked(1, 0);
+    EXPECT_TRUE(Contains(text, "Das Torsionswiderstandsmoment W╬\\t,w╬r wird für ein "
+                               "geschlossenes Hohlprofil ermittelt " +
+                                   std::string(Get_Blue_Exclamation_Mark())));
     // Without the ring there is no torsion modulus: M_x is ignored with a red line.
     HE400A_Lines(8.0, 0.0);
     g.forces[WG_M_X] = 20e6;
