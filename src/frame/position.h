@@ -81,5 +81,8 @@ void Clear_Typified_Connection_Results(Typified_Connection *record);
 // Input file: 0 on success, 1 on failure.
 int Write_Typified_Connection(FILE *file, Typified_Connection *record);
 int Read_Typified_Connection(FILE *file, Typified_Connection *record);
+// Why the last read failed ("damaged at line 7", "bolt class 999 is not ..."); empty
+// after a sound read. Valid until the next read.
+const char *Get_Position_Read_Failure(void);
 // The "Lesefehler" box of a catalogue that cannot be read.
 void Show_Catalogue_Read_Error(void);
