@@ -269,6 +269,12 @@ static void _Print_Parameters(FILE *list, Typified_Connection *record) {
         if (record->column_stiffeners)
             Write_Oli_Text(list, "%shorizontale Stegsteifen\n", P);
     }
+    // The reader's fallback for a load kind it does not know is told, not hidden.
+    if (record->load_kind_fallback)
+        Write_Oli_Text(list,
+                       "%sDie Schnittgrößenart 0 der Eingabedatei wird als Schnittgrößen im "
+                       "Anschnitt der Verbindung (EC3-KoS) gerechnet.\n",
+                       P);
     if (_Has_Load_Combinations(record))
         _Print_Load_Combinations(list, record);
     Add_Oli_Vertical_Space(0.3);

@@ -46,6 +46,7 @@ void Init_Typified_Connection(Typified_Connection *record) {
     record->bolt_class = 5;
     record->steel_grade = 0;
     record->mirrored = 0;
+    record->load_kind_fallback = 0;
     Clear_Catalogue_Entry(&record->entry);
     Init_Profile_Record(&record->column);
     record->column_stiffeners = 0;
@@ -344,7 +345,9 @@ int Read_Typified_Connection(FILE *file, Typified_Connection *record) {
     if (Read_Connection_Catalogue() != 0 && !Refresh_Mode)
         Show_Catalogue_Read_Error();
     int result = file ? _Read_Record(file, record) : _Fail("no file");
-    if (record->loads.kind == LOAD_KIND_FACE_SYSTEM)
+    if (record->loads.kind == LOAD_KIND_FACE_SYSTEM) {
         record->loads.kind = LOAD_KIND_FACE_EC3;
+        record->load_kind_fallback = 1;
+    }
     return result;
 }

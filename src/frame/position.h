@@ -67,6 +67,7 @@ struct Typified_Connection {
     double V_j_Rd;              // kN
     double M_c_Rd;              // kNm, beam cross-section
     int used_load_combinations; // 1 the position's combinations, 0 the two fixed ones
+    int load_kind_fallback;     // 1: the input file's load kind 0 was read as 2; the list says so
 };
 
 // State: defaults of a new position, and the reset after a read error.

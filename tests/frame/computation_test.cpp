@@ -183,6 +183,21 @@ TEST_F(Computation, SpliceShowsNoColumn) {
               std::string::npos);
 }
 
+// The reader's fallback of load kind 0 to 2 is said in the list, next to the combinations
+// it changed the meaning of. Issue 45.
+TEST_F(Computation, LoadKindFallbackIsSaidInTheList) {
+    Beam_To_Column();
+    Set_Combinations(LOAD_KIND_FACE_EC3, 2, 10.0, 5.0);
+    const char *line = "Die Schnittgrößenart 0 der Eingabedatei wird als Schnittgrößen im "
+                       "Anschnitt der Verbindung (EC3-KoS) gerechnet.\n";
+    EXPECT_EQ(Frame_Of().find(line), std::string::npos);
+    record.load_kind_fallback = 1;
+    std::string list = Frame_Of();
+    size_t at = list.find(line);
+    ASSERT_NE(at, std::string::npos) << list;
+    EXPECT_LT(at, list.find("Schnittgrößen im Anschnitt der Verbindung (EC3-KoS):"));
+}
+
 // Without DATA no profile can be looked up: the list says the profile table is missing,
 // not that only I-profiles are allowed (the beam's type is unknown, not wrong). Issue 45.
 TEST_F(Computation, MissingProfileTableIsNamedInTheList) {

@@ -197,6 +197,10 @@ TEST_F(Position_Versions, StoredLoadKindZeroReadsAsTwo) {
     text[table + 5] = '0';
     ASSERT_EQ(Read(text), 0);
     EXPECT_EQ(record.loads.kind, LOAD_KIND_FACE_EC3);
+    // The fallback is kept for the list to tell (issue 45); a file of kind 2 has none.
+    EXPECT_EQ(record.load_kind_fallback, 1);
+    ASSERT_EQ(Read(current), 0);
+    EXPECT_EQ(record.load_kind_fallback, 0);
 }
 
 TEST_F(Position_Versions, DamagedFilesFail) {
