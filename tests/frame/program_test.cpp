@@ -168,6 +168,15 @@ TEST_F(Program, RefreshOfRefusedInputSaysWhy) {
         EXPECT_NE(err.find(c.reason), std::string::npos) << err;
         Release_Program_State();
     }
+    // In the window the same file is a damaged one: the read-error box, the reset record.
+    Run({"stahl_ec3", Stem(), "0", "1", "1", "-refresh"}); // sets the file names
+    test_files::Write_File(Stem() + "_01.INP", cases[2].input);
+    Refresh_Mode = 0;
+    Clear_Platform_Calls();
+    EXPECT_EQ(Read_Input_File(), 0);
+    EXPECT_NE(Last_Platform_Call("Set_Message_Title").find("Lesefehler"), std::string::npos);
+    EXPECT_EQ(Get_Position_Record()->bolt_class, 5);
+    EXPECT_EQ(Get_Position_Record()->entry.id, 433);
 }
 
 // An input file that is there but cannot be opened (here a link that points at itself;
