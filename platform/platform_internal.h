@@ -1,6 +1,7 @@
 // Shared inside the platform layer only: the call recorder, injected failures and the
 // event-script queues the stand-ins draw their answers from.
 #pragma once
+#include <cstdio>
 #include <string>
 
 // Recording.
@@ -53,6 +54,9 @@ int Parse_Input_Line(const char *line);
 void Queue_Scripted_Input(const Input_Event &event);
 void Queue_Scripted_Menu(const std::string &choice);
 void Queue_Scripted_Char(int code);
+// Splits an event-script file into lines of any length (up to 65,536 characters; a longer one
+// is not understood) and queues each; name is the file's name in the stderr reports.
+void _Read_Event_Script(FILE *script, const char *name);
 // Next scripted answer; 0 with *yes unchanged when none is queued.
 int Take_Scripted_Answer(int *yes);
 // Next scripted file choice; 0 when none is queued, else 1 with *path set ("" = cancelled).

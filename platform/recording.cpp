@@ -185,8 +185,36 @@ static int _Parse_Script_Line(char *line) {
     return 0;
 }
 
-// Reads the event script into the queues once; a line not understood is reported on stderr
-// and skipped (what it held before the fault stays queued).
+// Splits a script file into lines and queues each; a line not understood is reported on
+// stderr and skipped (what it held before the fault stays queued). A line is read whole
+// (fgets into a fixed buffer cut long lines and parsed their rest as a line of its own), up
+// to SCRIPT_LINE_MAX characters; a longer one is not understood.
+enum { SCRIPT_LINE_MAX = 65536 };
+
+void _Read_Event_Script(FILE *script, const char *name) {
+    std::string line;
+    int number = 0;
+    for (;;) {
+        line.clear();
+        bool too_long = false;
+        int c;
+        while ((c = fgetc(script)) != EOF && c != '\n') {
+            if (line.size() < SCRIPT_LINE_MAX)
+                line.push_back((char)c);
+            else
+                too_long = true;
+        }
+        if (c == EOF && line.empty() && !too_long)
+            break;
+        number++;
+        if (too_long || _Parse_Script_Line(line.data()) != 0)
+            fprintf(stderr, "event script %s, line %d not understood\n", name, number);
+        if (c == EOF)
+            break;
+    }
+}
+
+// Reads the event script into the queues once.
 static void _Read_Script_Once(void) {
     if (_script_read)
         return;
@@ -199,14 +227,7 @@ static void _Read_Script_Once(void) {
         fprintf(stderr, "event script %s cannot be opened\n", name);
         return;
     }
-    char line[1024];
-    int number = 0;
-    while (fgets(line, sizeof line, script)) {
-        number++;
-        line[strcspn(line, "\n")] = 0;
-        if (_Parse_Script_Line(line) != 0)
-            fprintf(stderr, "event script %s, line %d not understood\n", name, number);
-    }
+    _Read_Event_Script(script, name);
     fclose(script);
 }
 

@@ -25,6 +25,7 @@
 #include "oli/result_marks.h"
 #include "platform/ruvogrft.h"
 #include "profile/profile_print.h"
+#include "profile/profile_table.h"
 
 // The grade's name from the EC grade table, without its filling blanks.
 static void _Steel_Name(int grade, char *name, size_t size) {
@@ -268,6 +269,12 @@ static void _Print_Parameters(FILE *list, Typified_Connection *record) {
         if (record->column_stiffeners)
             Write_Oli_Text(list, "%shorizontale Stegsteifen\n", P);
     }
+    // The reader's fallback for a load kind it does not know is told, not hidden.
+    if (record->load_kind_fallback)
+        Write_Oli_Text(list,
+                       "%sDie Schnittgrößenart 0 der Eingabedatei wird als Schnittgrößen im "
+                       "Anschnitt der Verbindung (EC3-KoS) gerechnet.\n",
+                       P);
     if (_Has_Load_Combinations(record))
         _Print_Load_Combinations(list, record);
     Add_Oli_Vertical_Space(0.3);
@@ -453,7 +460,15 @@ void Calc_Typified_Connection(Typified_Connection *record, FILE *list) {
         // A type or bolt size outside the tables left the joint unmapped: nothing to check.
         const bool mapped = Get_Connection_Type_Rows(record->entry.connection_type) > 0 &&
                             Get_Connection_Bolt_Size_Index(record->entry.bolt_size) >= 0;
-        if (list && mapped)
+        // Without any profile table the beam is not found, and the data check would
+        // blame its type; the list says what is missing instead.
+        if (list && mapped && !Is_Profile_Table_Available())
+            Write_Oli_Text(list,
+                           "%sDie Profiltabelle fehlt (DATA nicht gesetzt oder PROFIL nicht "
+                           "lesbar): das Trägerprofil %s kann nicht gelesen werden!%s\n",
+                           Oli_Line_Prefix, record->entry.profile_name,
+                           Get_Red_Exclamation_Mark());
+        else if (list && mapped)
             Check_Joint_Data(&joint->geometry, 0, list, 0, 0);
         if (list)
             Close_Oli_Paragraph(list);

@@ -13,15 +13,26 @@
 //    output options                           output-options text form
 //    " mirrored"                              from version 2
 // A negative version stands for the default connection; nothing after it is read.
+//
+// Every header value must be one the program knows (kind, bolt class, steel grade, the
+// stiffener and mirrored flags, the connection type and bolt size of the entry): a value
+// outside would be printed as one thing and computed as another (an unknown bolt class
+// is computed with the fastener's default 10.9), so such a file is refused like a damaged
+// one. Why the last read failed is kept for the caller's report.
 #include "frame/position.h"
 #include "environment/small_services.h"
 
+#include <cerrno>
+#include <climits>
+#include <cstdarg>
+#include <cstdlib>
 #include <cstring>
 
 #include "base/memory.h"
 #include "base/numeric.h"
 #include "base/run_mode.h"
 #include "base/text_stream.h"
+#include "frame/joint_mapping.h"
 #include "oli/result_marks.h"
 #include "platform/ruvowin.h"
 #include "profile/profile_text.h"
@@ -35,6 +46,7 @@ void Init_Typified_Connection(Typified_Connection *record) {
     record->bolt_class = 5;
     record->steel_grade = 0;
     record->mirrored = 0;
+    record->load_kind_fallback = 0;
     Clear_Catalogue_Entry(&record->entry);
     Init_Profile_Record(&record->column);
     record->column_stiffeners = 0;
@@ -184,28 +196,136 @@ void Show_Catalogue_Read_Error(void) {
     Draw_Message();
 }
 
+// Why the last read failed, in words for the stderr line of a refused refresh; empty
+// after a sound read. Every read clears it first.
+static char Read_Failure[200];
+
+const char *Get_Position_Read_Failure(void) {
+    return Read_Failure;
+}
+
+static int _Fail(const char *format, ...) __attribute__((format(printf, 1, 2)));
+static int _Fail(const char *format, ...) {
+    va_list args;
+    va_start(args, format);
+    vsnprintf(Read_Failure, sizeof Read_Failure, format, args);
+    va_end(args);
+    return 1;
+}
+
+// A read that stopped at a malformed or missing value: the line it stopped on, counted
+// from where the record starts. The stream is left where it stopped.
+static int _Fail_At_Line(FILE *file, long start) {
+    long stop = ftell(file);
+    if (start < 0 || stop < start || fseek(file, start, SEEK_SET) != 0)
+        return _Fail("damaged");
+    long line = 1;
+    for (long i = start; i < stop; i++) {
+        int c = fgetc(file);
+        if (c == EOF)
+            break;
+        if (c == '\n')
+            line++;
+    }
+    fseek(file, stop, SEEK_SET);
+    return _Fail("damaged at line %ld", line);
+}
+
+enum { VERSION_READ, VERSION_DAMAGED, VERSION_BEYOND };
+
+// The version as a bounded number: one word of an optional sign and digits. A number
+// that does not fit an int cannot be a version this program wrote; read with "%d" it
+// would wrap round to a negative one (the default connection) or to a small one.
+static int _Read_Version(FILE *file, int *version, char *word, int size) {
+    if (Read_Bounded_Word(file, word, size) != WORD_READ)
+        return VERSION_DAMAGED;
+    const char *digits = word + (word[0] == '+' || word[0] == '-');
+    if (!*digits || strspn(digits, "0123456789") != strlen(digits))
+        return VERSION_DAMAGED;
+    errno = 0;
+    long long value = strtoll(word, nullptr, 10);
+    if (errno == ERANGE || value > INT_MAX || value < INT_MIN)
+        return VERSION_BEYOND;
+    *version = (int)value;
+    return VERSION_READ;
+}
+
+// The header values against what the program knows; 0 when all are known.
+static int _Check_Header(const Typified_Connection *r, int version) {
+    if (r->kind != JOINT_BEAM_TO_COLUMN && r->kind != JOINT_BEAM_SPLICE)
+        return _Fail("kind of joint %d is not 0 (beam-to-column joint) or 1 (beam splice)",
+                     r->kind);
+    if (r->bolt_class != 5 && r->bolt_class != 6)
+        return _Fail("bolt class %d is not 5 (8.8) or 6 (10.9)", r->bolt_class);
+    if (r->steel_grade != 0 && r->steel_grade != 2)
+        return _Fail("steel grade %d is not 0 (S235) or 2 (S355)", r->steel_grade);
+    if (r->column_stiffeners != 0 && r->column_stiffeners != 1)
+        return _Fail("column stiffeners %d is not 0 or 1", r->column_stiffeners);
+    if (version >= 2 && r->mirrored != 0 && r->mirrored != 1)
+        return _Fail("mirrored %d is not 0 or 1", r->mirrored);
+    const Catalogue_Entry &e = r->entry;
+    if (e.id < 0)
+        return _Fail("catalogue id %d is negative", e.id);
+    // Empty texts are a cleared entry (a new position, or entry 433 missing from the
+    // catalogue); the computation maps nothing then.
+    if (e.connection_type[0] && Get_Connection_Type_Rows(e.connection_type) < 0)
+        return _Fail("connection type \"%s\" is not IH1.1, IH2.1, IH3.1 or IH4.1",
+                     e.connection_type);
+    if (e.bolt_size[0] && Get_Connection_Bolt_Size_Index(e.bolt_size) < 0)
+        return _Fail("bolt size \"%s\" is not M16, M20, M22, M24, M27 or M30", e.bolt_size);
+    return 0;
+}
+
+// A load table that fails: a count above the table's limit is told as such, any other
+// fault by its line.
+static int _Load_Table_Failure(FILE *file, long start, long table_start) {
+    long stop = ftell(file);
+    int version, kind, count;
+    if (table_start >= 0 && fseek(file, table_start, SEEK_SET) == 0 &&
+        fscanf(file, "%d%d%d", &version, &kind, &count) == 3 && count > LOAD_TABLE_MAX_COUNT) {
+        fseek(file, stop, SEEK_SET);
+        return _Fail("%d load combinations, more than %d", count, (int)LOAD_TABLE_MAX_COUNT);
+    }
+    fseek(file, stop, SEEK_SET);
+    return _Fail_At_Line(file, start);
+}
+
 static int _Read_Record(FILE *file, Typified_Connection *record) {
-    int version;
-    if (fscanf(file, "%d", &version) != 1)
-        return 1;
+    const long start = ftell(file);
+    int version = 0;
+    char word[32];
+    switch (_Read_Version(file, &version, word, sizeof word)) {
+    case VERSION_DAMAGED:
+        return _Fail_At_Line(file, start);
+    case VERSION_BEYOND:
+        Check_File_Version(INT_MAX, POSITION_FILE_VERSION, 0);
+        return _Fail("version %s does not fit a number; this program reads versions up to %d",
+                     word, (int)POSITION_FILE_VERSION);
+    default:
+        break;
+    }
     if (version < 0) {
         Reset_Typified_Connection(record);
         return 0;
     }
     if (!Check_File_Version(version, POSITION_FILE_VERSION, 0))
-        return 1;
+        return _Fail("version %d is newer than this program's %d", version,
+                     (int)POSITION_FILE_VERSION);
     if (fscanf(file, "%d%d%d%d", &record->kind, &record->bolt_class, &record->steel_grade,
                &record->column_stiffeners) != 4)
-        return 1;
+        return _Fail_At_Line(file, start);
     if (Read_Profile_Record(file, &record->column) != 0)
-        return 1;
+        return _Fail_At_Line(file, start);
+    const long table_start = ftell(file);
     if (Read_Load_Table(file, &record->loads) != 0)
-        return 1;
+        return _Load_Table_Failure(file, start, table_start);
     if (_Read_Entry(file, &record->entry) != 0)
-        return 1;
+        return _Fail_At_Line(file, start);
     if (Read_Output_Options(file, &record->options) != 0)
-        return 1;
+        return _Fail_At_Line(file, start);
     if (version >= 2 && fscanf(file, "%d", &record->mirrored) != 1)
+        return _Fail_At_Line(file, start);
+    if (_Check_Header(record, version) != 0)
         return 1;
     if (version == 0 && record->loads.kind != LOAD_KIND_RESISTANCES_ONLY && !Refresh_Mode)
         PrintMessage("*** Nachweis der Schweißnähte ***\n"
@@ -220,11 +340,14 @@ static int _Read_Record(FILE *file, Typified_Connection *record) {
 int Read_Typified_Connection(FILE *file, Typified_Connection *record) {
     if (!record)
         return 1;
+    Read_Failure[0] = '\0';
     Init_Typified_Connection(record);
     if (Read_Connection_Catalogue() != 0 && !Refresh_Mode)
         Show_Catalogue_Read_Error();
-    int result = file ? _Read_Record(file, record) : 1;
-    if (record->loads.kind == LOAD_KIND_FACE_SYSTEM)
+    int result = file ? _Read_Record(file, record) : _Fail("no file");
+    if (record->loads.kind == LOAD_KIND_FACE_SYSTEM) {
         record->loads.kind = LOAD_KIND_FACE_EC3;
+        record->load_kind_fallback = 1;
+    }
     return result;
 }

@@ -67,6 +67,7 @@ struct Typified_Connection {
     double V_j_Rd;              // kN
     double M_c_Rd;              // kNm, beam cross-section
     int used_load_combinations; // 1 the position's combinations, 0 the two fixed ones
+    int load_kind_fallback;     // 1: the input file's load kind 0 was read as 2; the list says so
 };
 
 // State: defaults of a new position, and the reset after a read error.
@@ -81,5 +82,8 @@ void Clear_Typified_Connection_Results(Typified_Connection *record);
 // Input file: 0 on success, 1 on failure.
 int Write_Typified_Connection(FILE *file, Typified_Connection *record);
 int Read_Typified_Connection(FILE *file, Typified_Connection *record);
+// Why the last read failed ("damaged at line 7", "bolt class 999 is not ..."); empty
+// after a sound read. Valid until the next read.
+const char *Get_Position_Read_Failure(void);
 // The "Lesefehler" box of a catalogue that cannot be read.
 void Show_Catalogue_Read_Error(void);

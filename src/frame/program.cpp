@@ -53,6 +53,7 @@ struct Program_State {
     char program_directory[288];
     char private_directory[264];
     Typified_Connection record;
+    char read_failure[200]; // why the input file was refused, for the refresh's stderr line
     // Interactive road.
     int current_tab = 1;
     int notice_pending = 1; // the notice on many combinations is shown once per run
@@ -138,6 +139,7 @@ static void _Show_Read_Error(void) {
 // otherwise its drop-downs could never offer a connection.
 int Read_Input_File(void) {
     Typified_Connection *record = &program.record;
+    program.read_failure[0] = '\0';
     errno = 0;
     FILE *file = Open_Component_File(program.input_suffix, "r");
     if (!file) {
@@ -146,6 +148,7 @@ int Read_Input_File(void) {
             if (!Refresh_Mode && Read_Connection_Catalogue() != 0)
                 Show_Catalogue_Read_Error();
         } else {
+            snprintf(program.read_failure, sizeof program.read_failure, "%s", strerror(errno));
             if (Refresh_Mode)
                 return 1;
             _Show_Read_Error();
@@ -156,6 +159,8 @@ int Read_Input_File(void) {
         return 0;
     }
     if (Read_Typified_Connection(file, record) != 0) {
+        snprintf(program.read_failure, sizeof program.read_failure, "%s",
+                 Get_Position_Read_Failure());
         if (Refresh_Mode) {
             fclose(file);
             return 1;
@@ -638,7 +643,8 @@ int Run_Stahl_Ec3(int argc, const char *const argv[]) {
         char name[COMPONENT_ID_MAX + 1];
         if (!Build_Component_File_Name(name, program.input_suffix, sizeof name))
             name[0] = '\0';
-        fprintf(stderr, "stahl_ec3: cannot read the input file %s; no output list written\n", name);
+        fprintf(stderr, "stahl_ec3: cannot read the input file %s: %s; no output list written\n",
+                name, program.read_failure[0] ? program.read_failure : "damaged");
     } else {
         Write_Output_List_File();
     }

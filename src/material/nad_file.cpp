@@ -106,13 +106,72 @@ static bool _Blocks_Finite(const NAD_Record *r) {
                        u.gamma_Mp_ser, u.C});
 }
 
+// The material partial factors of the metal blocks must lie within
+// [PARTIAL_FACTOR_MIN, PARTIAL_FACTOR_MAX]: a finite 0 gave "M_y,max = inf kNm" and
+// "max U = -nan", a tiny one resistances without bound. Every annex value of EN 1993 and
+// EN 1999 lies within 1.0 .. 3.0 (the adhesive joints' gamma_Ma is the 3.0).
+static const double PARTIAL_FACTOR_MIN = 1.0, PARTIAL_FACTOR_MAX = 3.0;
+
+// Why the last set read was refused; empty after a sound one.
+static char NAD_Read_Failure[160];
+
+const char *Get_NAD_Read_Failure(void) {
+    return NAD_Read_Failure;
+}
+
+static bool _Partial_Factors_Sane(const NAD_Record *r) {
+    const EC3_1_Parameters &a = r->ec3.ec3_1;
+    const EC3_8_Parameters &b = r->ec3.ec3_8;
+    const EC9_Parameters &u = r->ec9;
+    const struct {
+        const char *name;
+        double value;
+    } factors[] = {{"EN 1993 gamma_M0", a.gamma_M0},
+                   {"EN 1993 gamma_M1", a.gamma_M1},
+                   {"EN 1993 gamma_M2", a.gamma_M2},
+                   {"EN 1993 gamma_M0 (accidental)", a.gamma_M0_acc},
+                   {"EN 1993 gamma_M1 (accidental)", a.gamma_M1_acc},
+                   {"EN 1993 gamma_M2 (accidental)", a.gamma_M2_acc},
+                   {"EN 1993 gamma_M,fi", a.gamma_M_fi},
+                   {"EN 1993 gamma_M3", b.gamma_M3},
+                   {"EN 1993 gamma_M4", b.gamma_M4},
+                   {"EN 1993 gamma_M5", b.gamma_M5},
+                   {"EN 1993 gamma_M6,ser", b.gamma_M6_ser},
+                   {"EN 1993 gamma_M7", b.gamma_M7},
+                   {"EN 1993 gamma_M3,ser", b.gamma_M3_ser},
+                   {"EN 1993 gamma_Mf (damage tolerant, low)", b.gamma_Mf_dt_low},
+                   {"EN 1993 gamma_Mf (safe life, low)", b.gamma_Mf_sl_low},
+                   {"EN 1993 gamma_Mf (damage tolerant, high)", b.gamma_Mf_dt_high},
+                   {"EN 1993 gamma_Mf (safe life, high)", b.gamma_Mf_sl_high},
+                   {"EN 1993 gamma_M,ser", b.gamma_M_ser},
+                   {"EN 1999 gamma_M0", u.gamma_M0},
+                   {"EN 1999 gamma_M1", u.gamma_M1},
+                   {"EN 1999 gamma_M2", u.gamma_M2},
+                   {"EN 1999 gamma_Mp", u.gamma_Mp},
+                   {"EN 1999 gamma_Mw", u.gamma_Mw},
+                   {"EN 1999 gamma_Ms,ser", u.gamma_Ms_ser},
+                   {"EN 1999 gamma_Ms,ult", u.gamma_Ms_ult},
+                   {"EN 1999 gamma_Ma", u.gamma_Ma},
+                   {"EN 1999 gamma_Mp,ser", u.gamma_Mp_ser}};
+    for (const auto &f : factors)
+        if (!(f.value >= PARTIAL_FACTOR_MIN && f.value <= PARTIAL_FACTOR_MAX)) {
+            snprintf(NAD_Read_Failure, sizeof NAD_Read_Failure,
+                     "%s = %g is not within %.1f to %.1f", f.name, f.value, PARTIAL_FACTOR_MIN,
+                     PARTIAL_FACTOR_MAX);
+            return false;
+        }
+    return true;
+}
+
 // Reads a set: 1 when the version line was recognised (any version number is
 // read as version 1), 0 otherwise. The header is taken only whole: a name that
 // does not fit the record's name field is a read error and leaves the record as
 // it was. Sections are found by a rewinding search, so they may stand in any
 // order; a missing section leaves its block as it was. A set holding a number
-// that is not finite is damaged: a read error, the record stays as it was.
+// that is not finite, or a partial factor outside its range, is damaged: a read error,
+// the record stays as it was.
 int Read_NAD_File(FILE *f, NAD_Record *r) {
+    NAD_Read_Failure[0] = '\0';
     if (!f || !r)
         return 0;
     int version;
@@ -162,7 +221,11 @@ int Read_NAD_File(FILE *f, NAD_Record *r) {
             break;
         }
     }
-    const bool sound = _Blocks_Finite(read);
+    bool sound = _Blocks_Finite(read);
+    if (!sound)
+        snprintf(NAD_Read_Failure, sizeof NAD_Read_Failure, "a value is not a finite number");
+    else
+        sound = _Partial_Factors_Sane(read);
     if (sound)
         *r = *read;
     Mem_Free(__FILE__, __LINE__, "NAD", read);
@@ -194,6 +257,10 @@ int Load_NAD(int file_number, const char *local_name, NAD_Record *r) {
     if (!f)
         return 0;
     if (!Read_NAD_File(f, r)) {
+        // A damaged set falls back to the defaults; a refused factor is told, since the
+        // results then differ from the annex the user chose.
+        if (NAD_Read_Failure[0])
+            fprintf(stderr, "national annex %s not used: %s\n", path, NAD_Read_Failure);
         fclose(f);
         return 0;
     }

@@ -10,6 +10,9 @@ struct NAD_Record;
 // Whole files.
 int Write_NAD_File(FILE *file, const NAD_Record *record);
 int Read_NAD_File(FILE *file, NAD_Record *record);
+// Why the last Read_NAD_File refused a set (a value not finite, a partial factor out of
+// range, named with its value); empty after a sound read or a file of another format.
+const char *Get_NAD_Read_Failure(void);
 
 // Sets by file number (0: the built-in set of the local name in %DATA%/NAD).
 int Load_NAD(int file_number, const char *local_name, NAD_Record *record);

@@ -120,13 +120,25 @@ FILE *Write_Oli_List_Head(const char *position_number, const char *title, int no
     return list;
 }
 
-// Reads one line of any length without its line end (and without the carriage return of a
-// file written on Windows); 0 at the end of the file.
-static int _Read_Line(FILE *file, std::string *line) {
+// A position text holds a number of 6 and a title of 50 characters, on at most three
+// lines: the file is read no further than its first POSITION_TEXT_READ_MAX bytes, so that a
+// huge file (a 300 MB line took 600 MB and 6 s) costs no more than a sound one. A line cut
+// by that limit ends there.
+enum { POSITION_TEXT_READ_MAX = 4096 };
+
+struct Bounded_Text {
+    FILE *file;
+    size_t left; // bytes still to be read
+};
+
+// Reads one line without its line end (and without the carriage return of a file written
+// on Windows); 0 at the end of the file or of the bytes to be read.
+static int _Read_Line(Bounded_Text *text, std::string *line) {
     line->clear();
     int c;
     bool any = false;
-    while ((c = fgetc(file)) != EOF) {
+    while (text->left > 0 && (c = fgetc(text->file)) != EOF) {
+        text->left--;
         any = true;
         if (c == '\n')
             break;
@@ -155,13 +167,14 @@ int Read_Position_Text_File(const char *path, Position_Text *text) {
     FILE *file = path ? fopen(path, "r") : nullptr;
     if (!file)
         return 1;
+    Bounded_Text bounded = {file, POSITION_TEXT_READ_MAX};
     std::string first, second, third;
     int result = 0;
-    if (!_Read_Line(file, &first)) {
+    if (!_Read_Line(&bounded, &first)) {
         result = 1;
-    } else if (_Read_Line(file, &second)) {
+    } else if (_Read_Line(&bounded, &second)) {
         _Copy_Cut(text->position_number, sizeof text->position_number, second);
-        if (_Read_Line(file, &third))
+        if (_Read_Line(&bounded, &third))
             _Copy_Cut(text->position_title, sizeof text->position_title, third);
         else
             result = 1;

@@ -56,13 +56,19 @@ int Run_Profile_Transfer_Tool(void) {
     Quit_Message();
     pxFlsh();
 
-    FILE *file = fopen(answer, "r");
+    int chosen = Read_Profile_Transfer_Answer(answer);
+    if (chosen >= 0)
+        YRDRemoveFile(answer);
+    return chosen > 0;
+}
+
+int Read_Profile_Transfer_Answer(const char *path) {
+    FILE *file = path ? fopen(path, "r") : nullptr;
     if (!file)
-        return 0;
+        return -1;
     char word[sizeof Chosen_Profile_Name];
     int found = _Read_First_Word(file, word, sizeof word);
     fclose(file);
-    YRDRemoveFile(answer);
     if (!found)
         return 0; // an empty answer chooses nothing
     memcpy(Chosen_Profile_Name, word, sizeof word);

@@ -236,6 +236,19 @@ int Lookup_Profile_Values(const char *name, float *values, char *code) {
     return result;
 }
 
+int Is_Profile_Table_Available(void) {
+    if (Is_Profile_Manager_Usable())
+        return 1;
+    char path[Component_Path_Max + 1];
+    FILE *file = Join_Path_Name(path, sizeof path, getenv("DATA"), Profile_Table_File)
+                     ? fopen(path, "rb")
+                     : nullptr;
+    if (!file)
+        return 0;
+    fclose(file);
+    return 1;
+}
+
 // ---------------------------------------------------------------- family and class
 
 int Get_Profile_Family(const char *name) {

@@ -10,6 +10,9 @@ enum { PROFILE_TABLE_VALUES = 35, PROFILE_CATALOGUE_RESULT = 65536, ROUND_TUBE_D
 // Look-up: the PROFIL record number (1..2364), 65536 for a catalogue profile, 0 when not
 // found. values receives 35 floats, code (at least 8 characters) the four code characters.
 int Lookup_Profile_Values(const char *name, float *values, char *code);
+// Whether a look-up has anything to search: a usable profile manager's catalogue, or the
+// older table %DATA%/PROFIL that can be opened. 0 when DATA is unset or names no table.
+int Is_Profile_Table_Available(void);
 
 // Bounded bisection over count records of the open table; the key is cut at its first
 // blank. Search: the record number or 0; Find: 0 when found, 1 when not.

@@ -183,4 +183,42 @@ TEST_F(Computation, SpliceShowsNoColumn) {
               std::string::npos);
 }
 
+// The reader's fallback of load kind 0 to 2 is said in the list, next to the combinations
+// it changed the meaning of. Issue 45.
+TEST_F(Computation, LoadKindFallbackIsSaidInTheList) {
+    Beam_To_Column();
+    Set_Combinations(LOAD_KIND_FACE_EC3, 2, 10.0, 5.0);
+    const char *line = "Die Schnittgrößenart 0 der Eingabedatei wird als Schnittgrößen im "
+                       "Anschnitt der Verbindung (EC3-KoS) gerechnet.\n";
+    EXPECT_EQ(Frame_Of().find(line), std::string::npos);
+    record.load_kind_fallback = 1;
+    std::string list = Frame_Of();
+    size_t at = list.find(line);
+    ASSERT_NE(at, std::string::npos) << list;
+    EXPECT_LT(at, list.find("Schnittgrößen im Anschnitt der Verbindung (EC3-KoS):"));
+}
+
+// Without DATA no profile can be looked up: the list says the profile table is missing,
+// not that only I-profiles are allowed (the beam's type is unknown, not wrong). Issue 45.
+TEST_F(Computation, MissingProfileTableIsNamedInTheList) {
+    Beam_To_Column();
+    record.kind = JOINT_BEAM_SPLICE;
+    {
+        test_files::Environment_Variable data("DATA", directory.File("no-such-folder"));
+        test_files::Reset_Profile_Modules();
+        std::string list = List_Of();
+        EXPECT_NE(list.find("Die Profiltabelle fehlt (DATA nicht gesetzt oder PROFIL nicht "
+                            "lesbar): das Trägerprofil HEA200 kann nicht gelesen werden!"),
+                  std::string::npos)
+            << list;
+        EXPECT_EQ(list.find("Doppel-T-Profile"), std::string::npos) << list;
+        unsetenv("DATA");
+        test_files::Reset_Profile_Modules();
+        EXPECT_NE(List_Of().find("Die Profiltabelle fehlt"), std::string::npos);
+        EXPECT_EQ(record.failure_flag, 1);
+    }
+    test_files::Reset_Profile_Modules();
+    EXPECT_EQ(List_Of().find("Die Profiltabelle fehlt"), std::string::npos);
+}
+
 } // namespace

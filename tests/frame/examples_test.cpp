@@ -2,11 +2,14 @@
 // and their refresh writes the list the README promises.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "frame/program.h"
 #include "material/nad_active.h"
+#include "material/nad_record.h"
 #include "tests/frame/frame_fixture.h"
 
 namespace {
@@ -143,6 +146,38 @@ TEST_F(Examples_Test, ResistancesListAsReviewed) {
     const std::string list = Refreshed_List(Examples[2]);
     EXPECT_NE(list.find("Endergebnis"), std::string::npos);
     test_files::Expect_Golden("example_resistances.oli", list);
+}
+
+// An annex set with gamma_M0 = 0 printed "M_y,max = inf kNm" and "max U = -nan > 1 ok".
+// The set is refused when read and the recommended values are used: the list holds numbers
+// only and its verdict. Issue 45.
+TEST_F(Examples_Test, AnnexSetWithZeroPartialFactorGivesNoInfOrNan) {
+    const std::string data = directory.File("data");
+    ASSERT_TRUE(test_files::Make_Directories(data + "/NAD"));
+    const std::string shipped = std::string(STAHL_SOURCE_DIR) + "/data";
+    for (const char *name : {"PROFIL", "PROFKAT", "en10365", "exec"})
+        ASSERT_EQ(symlink((shipped + "/" + name).c_str(), (data + "/" + name).c_str()), 0);
+    std::string german = test_files::Read_File(shipped + "/NAD/Deutschland.NAD");
+    const std::string factors = " 4 1.000000 1.100000 1.250000";
+    ASSERT_NE(german.find(factors), std::string::npos);
+    german.replace(german.find(factors), factors.size(), " 4 0.000000 1.100000 1.250000");
+    test_files::Write_File(data + "/NAD/Deutschland.NAD", german);
+    test_files::Write_File(data + "/NAD/Standard.NAD",
+                           test_files::Read_File(shipped + "/NAD/Standard.NAD"));
+    setenv("DATA", data.c_str(), 1);
+    Reset_NAD_State();
+    testing::internal::CaptureStderr();
+    const std::string list = Refreshed_List(Examples[1]);
+    const std::string err = testing::internal::GetCapturedStderr();
+    Reset_NAD_State();
+    EXPECT_NE(err.find("EN 1993 gamma_M0 = 0 is not within 1.0 to 3.0"), std::string::npos) << err;
+    EXPECT_NE(list.find("max U = "), std::string::npos);
+    // "inf" or "nan" as a word of its own, as printf writes them ("infolge" is German).
+    auto letter = [&](size_t i) { return i < list.size() && isalpha((unsigned char)list[i]); };
+    for (const char *word : {"inf", "nan", "INF", "NAN"})
+        for (size_t at = list.find(word); at != std::string::npos; at = list.find(word, at + 1))
+            EXPECT_TRUE((at > 0 && letter(at - 1)) || letter(at + 3))
+                << list.substr(at > 40 ? at - 40 : 0, 80);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "frame/catalogue.h"
@@ -196,6 +197,10 @@ TEST_F(Position_Versions, StoredLoadKindZeroReadsAsTwo) {
     text[table + 5] = '0';
     ASSERT_EQ(Read(text), 0);
     EXPECT_EQ(record.loads.kind, LOAD_KIND_FACE_EC3);
+    // The fallback is kept for the list to tell (issue 45); a file of kind 2 has none.
+    EXPECT_EQ(record.load_kind_fallback, 1);
+    ASSERT_EQ(Read(current), 0);
+    EXPECT_EQ(record.load_kind_fallback, 0);
 }
 
 TEST_F(Position_Versions, DamagedFilesFail) {
@@ -221,6 +226,107 @@ TEST_F(Position_Versions, DamagedFilesFail) {
     for (const Case &c : cases)
         EXPECT_EQ(Read(c.text), 1) << c.what;
     EXPECT_EQ(Read_Typified_Connection(nullptr, &record), 1);
+}
+
+// Header values outside what the program knows are refused with the field and value named,
+// never computed with a default in their place (bolt class 999 printed "0.0" and was
+// computed as 10.9). Issue 45.
+TEST_F(Position_Versions, UnknownHeaderValuesAreRefusedByName) {
+    const std::string rest = current.substr(current.find('\n', 3)); // after the header line
+    const std::string entry_line = "\n " + std::string(39, '~') + " ~~~~~ ~~~~\n";
+    auto entry = [&](const std::string &type, const std::string &bolt) {
+        std::string text = current;
+        size_t at = text.find(entry_line);
+        text.replace(at, entry_line.size(),
+                     "\n IPE300" + std::string(33, '~') + " " + type + " " + bolt + "\n");
+        return text;
+    };
+    auto mirrored = [&](const char *value) {
+        return current.substr(0, current.rfind(" 0\n")) + value;
+    };
+    struct Case {
+        std::string text;
+        const char *reason;
+    } cases[] = {
+        {" 2\n 1 999 0 0" + rest, "bolt class 999 is not 5 (8.8) or 6 (10.9)"},
+        {" 2\n 1 -1 0 0" + rest, "bolt class -1 is not 5 (8.8) or 6 (10.9)"},
+        {" 2\n 1 4 0 0" + rest, "bolt class 4 is not"},
+        {" 2\n 99 5 0 0" + rest, "kind of joint 99 is not 0 (beam-to-column joint) or 1"},
+        {" 2\n -1 5 0 0" + rest, "kind of joint -1"},
+        {" 2\n 1 5 -1 0" + rest, "steel grade -1 is not 0 (S235) or 2 (S355)"},
+        {" 2\n 1 5 1 0" + rest, "steel grade 1 is not"},
+        {" 2\n 1 5 0 2" + rest, "column stiffeners 2 is not 0 or 1"},
+        {mirrored(" 7\n"), "mirrored 7 is not 0 or 1"},
+        {entry("IH1.1", "M0"), "bolt size \"M0\" is not M16, M20, M22, M24, M27 or M30"},
+        {entry("IH1.1", "M36"), "bolt size \"M36\""},
+        {entry("XX9.9", "M20"), "connection type \"XX9.9\" is not IH1.1, IH2.1, IH3.1 or IH4.1"},
+        {entry("IH5.1", "M20"), "connection type \"IH5.1\""},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(Read(c.text), 1) << c.reason;
+        EXPECT_NE(std::string(Get_Position_Read_Failure()).find(c.reason), std::string::npos)
+            << Get_Position_Read_Failure();
+    }
+    // Every known value, and the entry's texts in any case, read.
+    for (const char *header : {" 0 5 0 0", " 1 6 2 1", " 0 6 0 1"}) {
+        EXPECT_EQ(Read(" 2\n" + std::string(header) + rest), 0) << header;
+        EXPECT_STREQ(Get_Position_Read_Failure(), "");
+    }
+    EXPECT_EQ(Read(entry("ih4.1", "m30")), 0);
+    EXPECT_EQ(Read(mirrored(" 1\n")), 0);
+}
+
+// A version is read as a bounded number: one beyond an int is refused like a newer
+// version, never wrapped round to the default connection (2147483648) or to version 2
+// (4294967298). Issue 45.
+TEST_F(Position_Versions, VersionsBeyondAnIntAreRefusedAsNewer) {
+    const std::string rest = current.substr(current.find('\n'));
+    for (const char *version : {"2147483648", "4294967298", "99999999999999999999", "-2147483649"}) {
+        Refresh_Mode = 0;
+        Clear_Platform_Calls();
+        EXPECT_EQ(Read(" " + std::string(version) + rest), 1) << version;
+        EXPECT_NE(Last_Platform_Call("PrintMessage").find("ACHTUNG"), std::string::npos) << version;
+        EXPECT_NE(std::string(Get_Position_Read_Failure()).find(version), std::string::npos)
+            << Get_Position_Read_Failure();
+        EXPECT_NE(record.entry.id, 433) << version; // not taken for the default connection
+    }
+    // The largest int is a version too, only a newer one.
+    EXPECT_EQ(Read(" 2147483647" + rest), 1);
+    EXPECT_NE(std::string(Get_Position_Read_Failure()).find("version 2147483647 is newer"),
+              std::string::npos);
+    // A sign and leading zeros read as before; a version glued to other characters is damaged.
+    EXPECT_EQ(Read(" +0002" + rest), 0);
+    EXPECT_EQ(Read(" 2x" + rest), 1);
+    EXPECT_STREQ(Get_Position_Read_Failure(), "damaged at line 1");
+}
+
+// The reason names where a damaged file stopped, and a load table beyond 10,000
+// combinations by its count. Issue 45.
+TEST_F(Position_Versions, ReadFailuresSayWhy) {
+    std::string load_table = current;
+    size_t table = load_table.find("\n 6\n 2 1 ");
+    ASSERT_NE(table, std::string::npos);
+    load_table.replace(table, 10, "\n 6\n 2 10001 ");
+    std::string cut_header = " 2\n 1 5\n";
+    std::string bad_dimension = current;
+    size_t dims = bad_dimension.find(" 0.000000");
+    ASSERT_NE(dims, std::string::npos);
+    bad_dimension.replace(dims, 9, " x");
+    int dimension_line = 1 + (int)std::count(current.begin(), current.begin() + (long)dims, '\n');
+    struct Case {
+        std::string text;
+        std::string reason;
+    } cases[] = {
+        {load_table, "10001 load combinations, more than 10000"},
+        {cut_header, "damaged at line 3"},
+        {bad_dimension, "damaged at line " + std::to_string(dimension_line)},
+        {" 3" + current.substr(2), "version 3 is newer than this program's 2"},
+        {"", "damaged at line 1"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(Read(c.text), 1) << c.reason;
+        EXPECT_EQ(Get_Position_Read_Failure(), c.reason);
+    }
 }
 
 // A catalogue that cannot be read is reported (outside refresh) and does not fail

@@ -139,6 +139,46 @@ TEST_F(Program, RefreshOfUnreadableInputEndsWithOneWithoutList) {
     EXPECT_NE(err.find("POS1_01.INP"), std::string::npos) << err;
 }
 
+// The stderr line of a refused refresh says why: a newer version, a damaged header value by
+// field and value, a damaged line. The old list stays. Issue 45.
+TEST_F(Program, RefreshOfRefusedInputSaysWhy) {
+    Typified_Connection sound = {};
+    Fill_Record(&sound);
+    sound.kind = JOINT_BEAM_SPLICE;
+    std::string text = Written([&](FILE *f) { ASSERT_EQ(Write_Typified_Connection(f, &sound), 0); });
+    Free_Typified_Connection(&sound);
+    std::string header = text.substr(0, text.find('\n', 3));
+    ASSERT_EQ(header, " 2\n 1 6 2 1");
+    struct Case {
+        std::string input;
+        const char *reason;
+    } cases[] = {
+        {" 3" + text.substr(2), "version 3 is newer"},
+        {" 2147483648" + text.substr(2), "version 2147483648 does not fit"},
+        {" 2\n 1 999 2 1" + text.substr(header.size()), "bolt class 999"},
+        {" 2\n 1 6\n", "damaged at line 3"},
+    };
+    for (const Case &c : cases) {
+        test_files::Write_File(Stem() + "_01.OLI", "previous list\n");
+        test_files::Write_File(Stem() + "_01.INP", c.input);
+        ASSERT_EQ(Run({"stahl_ec3", Stem(), "0", "1", "1", "-refresh"}), 1) << c.reason;
+        EXPECT_EQ(test_files::Read_File(Stem() + "_01.OLI"), "previous list\n") << c.reason;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find("POS1_01.INP: "), std::string::npos) << err;
+        EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+        Release_Program_State();
+    }
+    // In the window the same file is a damaged one: the read-error box, the reset record.
+    Run({"stahl_ec3", Stem(), "0", "1", "1", "-refresh"}); // sets the file names
+    test_files::Write_File(Stem() + "_01.INP", cases[2].input);
+    Refresh_Mode = 0;
+    Clear_Platform_Calls();
+    EXPECT_EQ(Read_Input_File(), 0);
+    EXPECT_NE(Last_Platform_Call("Set_Message_Title").find("Lesefehler"), std::string::npos);
+    EXPECT_EQ(Get_Position_Record()->bolt_class, 5);
+    EXPECT_EQ(Get_Position_Record()->entry.id, 433);
+}
+
 // An input file that is there but cannot be opened (here a link that points at itself;
 // for a user, one without read permission) is unreadable, not a new position: the
 // refresh must not replace the list with the frame of an empty position. Issue 7.

@@ -301,6 +301,67 @@ TEST(NadFile, NonFiniteNumberIsAReadErrorAndChangesNothing) {
     }
 }
 
+// Partial factors that are finite but no partial factor: 0 gave "M_y,max = inf kNm" and
+// "max U = -nan", tiny or huge ones resistances without bound. The set is refused, the
+// reason names the value, and the activation keeps the recommended values. Issue 45.
+const Damaged_Set_Case Factors_Out_Of_Range[] = {
+    {" 4 1.000000 1.100000 1.250000", " 4 0 1.100000 1.250000", "EN 1993 gamma_M0 = 0 "},
+    {" 4 1.000000 1.100000 1.250000", " 4 -1.000000 1.100000 1.250000", "EN 1993 gamma_M0 = -1 "},
+    {" 4 1.000000 1.100000 1.250000", " 4 1e-300 1.100000 1.250000", "EN 1993 gamma_M0 = 1e-300"},
+    {" 4 1.000000 1.100000 1.250000", " 4 1.000000 1e300 1.250000", "EN 1993 gamma_M1 = 1e+300"},
+    {" 4 1.000000 1.100000 1.250000", " 4 1.000000 1.100000 0.999", "EN 1993 gamma_M2 = 0.999"},
+    {" 4 1.250000 1.000000", " 4 0.500000 1.000000", "EN 1993 gamma_M3 = 0.5 "},
+    {"3.000000 1.000000\n 1.200000", "3.010000 1.000000\n 1.200000", "EN 1999 gamma_Ma = 3.01"},
+};
+
+TEST(NadFile, PartialFactorOutOfRangeIsRefusedByName) {
+    static NAD_Record r;
+    for (const Damaged_Set_Case &c : Factors_Out_Of_Range) {
+        Init_NAD_Record(&r);
+        FILE *f = Stream_Of(Damaged_German_Set(c));
+        EXPECT_EQ(Read_NAD_File(f, &r), 0) << c.what;
+        fclose(f);
+        EXPECT_NE(std::string(Get_NAD_Read_Failure()).find(c.what), std::string::npos)
+            << Get_NAD_Read_Failure();
+        EXPECT_NE(std::string(Get_NAD_Read_Failure()).find("not within 1.0 to 3.0"),
+                  std::string::npos);
+        EXPECT_DOUBLE_EQ(r.ec3.ec3_1.gamma_M0, 1.0) << c.what;
+        EXPECT_STREQ(r.name, "EC-Standard") << c.what;
+    }
+    // The bounds themselves and every shipped set are partial factors.
+    for (const char *name : {"Standard.NAD", "Deutschland.NAD"}) {
+        Init_NAD_Record(&r);
+        FILE *f = Stream_Of(Read_Whole_File(std::string(STAHL_SOURCE_DIR) + "/data/NAD/" + name));
+        EXPECT_EQ(Read_NAD_File(f, &r), 1) << name;
+        fclose(f);
+        EXPECT_STREQ(Get_NAD_Read_Failure(), "");
+    }
+    Init_NAD_Record(&r);
+    FILE *f = Stream_Of(Damaged_German_Set(
+        {" 4 1.000000 1.100000 1.250000", " 4 1.000000 3.000000 1.250000", "gamma_M1 3.0"}));
+    EXPECT_EQ(Read_NAD_File(f, &r), 1);
+    fclose(f);
+    EXPECT_DOUBLE_EQ(r.ec3.ec3_1.gamma_M1, 3.0);
+}
+
+TEST_F(NadRecord, PartialFactorOutOfRangeKeepsTheRecommendedValues) {
+    for (const Damaged_Set_Case &c : Factors_Out_Of_Range) {
+        Reset_NAD_State();
+        Install_Shipped_Sets();
+        Write_File("DATA/NAD/Deutschland.NAD", Damaged_German_Set(c));
+        testing::internal::CaptureStderr();
+        const EC3_Parameters *ec3 = Get_EC3_Parameters();
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_DOUBLE_EQ(ec3->ec3_1.gamma_M0, 1.0) << c.what;
+        EXPECT_DOUBLE_EQ(ec3->ec3_1.gamma_M1, 1.0) << c.what;
+        EXPECT_DOUBLE_EQ(ec3->ec3_8.gamma_M3, 1.25) << c.what;
+        EXPECT_EQ(Get_NAD_Record()->number, 19) << c.what;
+        // One line on standard error names the set and the value.
+        EXPECT_NE(err.find("Deutschland.NAD not used: "), std::string::npos) << err;
+        EXPECT_NE(err.find(c.what), std::string::npos) << err;
+    }
+}
+
 TEST(NadFile, SectionSearchStopsAndRestores) {
     FILE *f = Stream_Of("a\n EC3 Parameter 2\nb\n#NAD\n EC5 Parameter\n");
     int value = 0;

@@ -84,6 +84,19 @@ TEST(Position_Text, Layouts_And_Limits) {
     EXPECT_STREQ(text.position_number, "");
 }
 
+// Only the head of the file is read: a 300 MB line took 600 MB and 6 s. Whatever follows
+// the first 4 KB is not looked at, so a huge first line is the one-line layout even when
+// lines follow it. Issue 45.
+TEST(Position_Text, Only_The_Head_Of_A_Huge_File_Is_Read) {
+    Temp_Dir dir;
+    std::string huge = "7:" + std::string(8 << 20, 'T') + "\nKopf\n2\nZweite\n";
+    Write_File(dir.File("P.TXT"), huge);
+    Position_Text text;
+    EXPECT_EQ(Read_Position_Text_File(dir.File("P.TXT").c_str(), &text), 0);
+    EXPECT_STREQ(text.position_number, "7");
+    EXPECT_EQ(std::string(text.position_title), std::string(50, 'T'));
+}
+
 TEST(Position_Text, Named_By_Four_Characters_Of_The_Base_Name) {
     Temp_Dir dir;
     Set_Position_File_Number(3);

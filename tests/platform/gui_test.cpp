@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -124,6 +126,30 @@ TEST_F(Headless, LinesNotUnderstoodAreSkipped) {
     EXPECT_EQ(Edit_Prop_Sheet(), 16);
     EXPECT_EQ(Edit_Prop_Sheet(), 10);
     EXPECT_EQ(Edit_Prop_Sheet(), 9);
+}
+
+// A line is read whole: the reader cut lines at 1,023 characters and took their rest for a
+// line of its own. One beyond 65,536 characters is skipped whole, and the lines after it
+// keep their numbers. Issue 45.
+TEST_F(Headless, LongLinesAreReadWhole) {
+    const std::string path = "/data/" + std::string(1500, 'p') + "/Träger.dat";
+    const std::string script =
+        "file " + path + "\n" + "file /" + std::string(70000, '1') + "\n" + "10002\nbogus";
+    WriteScript(script.c_str());
+    testing::internal::CaptureStderr();
+    DefineOptionsSheet();
+    EXPECT_EQ(Edit_Prop_Sheet(), 10002);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("line 2 not understood"), std::string::npos) << err;
+    EXPECT_NE(err.find("line 4 not understood"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+    Undefine_Prop_Sheet();
+    std::vector<char> name(4096, '\0');
+    YRD_File_Dialog dialog;
+    InitYRDGetFileNameEx(&dialog, "Dateiname", "/data", "alle Dateien (*.*)", "*.*", name.data(),
+                         (int)name.size(), 4105);
+    EXPECT_EQ(YRDGetFileNameEx(&dialog), 0);
+    EXPECT_EQ(std::string(name.data()), path);
 }
 
 TEST_F(Headless, PushedAnswersFollowTheScript) {
