@@ -226,7 +226,7 @@ TEST_F(List_Head, List_That_Cannot_Be_Opened) {
 TEST_F(List_Head, Older_Head) {
     FILE *list = Write_Oli_List_Head("3", "Stoß", 0);
     ASSERT_NE(list, nullptr);
-    fclose(list);
+    EXPECT_EQ(Close_Output_List(list), 0);
     EXPECT_EQ(List_Text(), "#NEWPAGE\n#OLI setFlags 896\n#OLI setLayout 4115\n"
                            "#CONTENTS\n POS. 3: Stoß\n");
 }
