@@ -82,7 +82,7 @@ ssize_t _Failed(Faulty_File *f, int error) {
     if (f->first_error && *f->first_error == 0)
         *f->first_error = error;
     errno = error;
-    return 0; // the stream reports the error
+    return 0; // short: the stream reports the error
 }
 
 ssize_t _Faulty_Write(void *cookie, const char *data, size_t size) {
@@ -96,17 +96,16 @@ ssize_t _Faulty_Write(void *cookie, const char *data, size_t size) {
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            if (done == 0)
-                return _Failed(f, errno);
-            return (ssize_t)done; // the stream writes the rest again
+            _Failed(f, errno);
+            return (ssize_t)done; // short: the stream is in error
         }
         done += (size_t)n;
     }
     if (f->room >= 0)
         f->room -= (long)done;
-    if (done < size && done == 0)
-        return _Failed(f, ENOSPC);
-    return (ssize_t)done;
+    if (done < size)
+        _Failed(f, ENOSPC);
+    return (ssize_t)done; // short: the stream is in error
 }
 
 int _Faulty_Close(void *cookie) {
