@@ -4,9 +4,11 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -63,76 +65,180 @@ int OS_Working_Directory(char *out, size_t size) {
     return 0;
 }
 
-// A stream over the descriptor whose writes fail with ENOSPC once the limit is reached:
-// a full disk met halfway through a save.
+// A stream over the descriptor whose writes fail as the test hook asks: with ENOSPC once
+// the space is used up (a full disk met halfway through a save), with EIO at the write the
+// hook names.
 namespace {
 
-struct Limited_File {
+struct Faulty_File {
     int fd;
-    long room;
+    long room;          // -1: no limit
+    long failing_write; // 0: none
+    long *writes;
+    int *first_error; // the errno of the first failed write, or null
 };
 
-ssize_t _Limited_Write(void *cookie, const char *data, size_t size) {
-    Limited_File *f = static_cast<Limited_File *>(cookie);
-    size_t allowed = size <= (size_t)f->room ? size : (size_t)f->room;
+ssize_t _Failed(Faulty_File *f, int error) {
+    if (f->first_error && *f->first_error == 0)
+        *f->first_error = error;
+    errno = error;
+    return 0; // short: the stream reports the error
+}
+
+ssize_t _Faulty_Write(void *cookie, const char *data, size_t size) {
+    Faulty_File *f = static_cast<Faulty_File *>(cookie);
+    if (f->failing_write > 0 && f->writes && ++*f->writes == f->failing_write)
+        return _Failed(f, EIO);
+    size_t allowed = f->room < 0 || size <= (size_t)f->room ? size : (size_t)f->room;
     size_t done = 0;
     while (done < allowed) {
         ssize_t n = write(f->fd, data + done, allowed - done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return (ssize_t)done; // 0: the stream reports the error
+            _Failed(f, errno);
+            return (ssize_t)done; // short: the stream is in error
         }
         done += (size_t)n;
     }
-    f->room -= (long)done;
-    if (done < size && done == 0)
-        errno = ENOSPC; // 0 written: the stream reports the error
-    return (ssize_t)done;
+    if (f->room >= 0)
+        f->room -= (long)done;
+    if (done < size)
+        _Failed(f, ENOSPC);
+    return (ssize_t)done; // short: the stream is in error
 }
 
-int _Limited_Close(void *cookie) {
-    Limited_File *f = static_cast<Limited_File *>(cookie);
+int _Faulty_Close(void *cookie) {
+    Faulty_File *f = static_cast<Faulty_File *>(cookie);
     int result = close(f->fd);
     delete f;
     return result;
+}
+
+// Whether name is prefix followed by the six characters mkstemp puts in place of "XXXXXX".
+bool _Is_Unique_Name(const char *name, const char *prefix) {
+    size_t length = strlen(prefix);
+    if (strncmp(name, prefix, length) != 0 || strlen(name) != length + 6)
+        return false;
+    for (const char *p = name + length; *p; p++)
+        if (!isalnum((unsigned char)*p))
+            return false;
+    return true;
 }
 
 } // namespace
 
 FILE *OS_Create_Unique_File(const char *directory, const char *prefix, unsigned mode,
                             long space_limit, char *name, size_t size) {
-    if (!directory || !name)
+    OS_Write_Faults faults = {space_limit, 0, nullptr};
+    int hold = -1;
+    FILE *file = OS_Create_Held_Unique_File(directory, prefix, mode,
+                                            space_limit < 0 ? nullptr : &faults, nullptr, name,
+                                            size, &hold);
+    OS_Release_Hold(hold); // the stream keeps the descriptor open
+    return file;
+}
+
+/*
+ * The hold is a second descriptor of the same open file with an exclusive flock on it: it
+ * outlives the stream's close, so that the file stays held until it is renamed into place.
+ * Between mkstemp and flock a cleaner of another process may take the lock and remove the
+ * name; the file is then made anew (it has no link left once the lock is ours).
+ */
+FILE *OS_Create_Held_Unique_File(const char *directory, const char *prefix, unsigned mode,
+                                 const OS_Write_Faults *faults, int *first_error, char *name,
+                                 size_t size, int *hold) {
+    if (hold)
+        *hold = -1;
+    if (!directory || !name || !hold)
         return nullptr;
-    std::string path = *directory ? directory : ".";
-    if (path.back() != '/')
-        path += '/';
-    path += prefix ? prefix : "";
-    path += "XXXXXX";
-    if (path.size() + 1 > size)
+    std::string pattern = *directory ? directory : ".";
+    if (pattern.back() != '/')
+        pattern += '/';
+    pattern += prefix ? prefix : "";
+    pattern += "XXXXXX";
+    if (pattern.size() + 1 > size)
         return nullptr;
-    int fd = mkstemp(path.data()); // O_EXCL: never opens an existing file or follows a link
-    if (fd < 0)
-        return nullptr;
-    FILE *file = nullptr;
-    if (fchmod(fd, mode & 07777) == 0) {
-        if (space_limit < 0) {
-            file = fdopen(fd, "w");
-        } else {
-            cookie_io_functions_t io = {nullptr, _Limited_Write, nullptr, _Limited_Close};
-            Limited_File *cookie = new Limited_File{fd, space_limit};
+    for (int attempt = 0; attempt < 8; attempt++) {
+        std::string path = pattern;
+        int fd = mkstemp(path.data()); // O_EXCL: never opens an existing file or follows a link
+        if (fd < 0)
+            return nullptr;
+        int held = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        struct stat st;
+        if (held < 0 || flock(held, LOCK_EX) != 0 || fstat(held, &st) != 0) {
+            if (held >= 0)
+                close(held);
+            close(fd);
+            unlink(path.c_str());
+            return nullptr;
+        }
+        if (st.st_nlink == 0) { // removed by a cleaner before the lock was ours
+            close(held);
+            close(fd);
+            continue;
+        }
+        FILE *file = nullptr;
+        if (fchmod(fd, mode & 07777) == 0) {
+            cookie_io_functions_t io = {nullptr, _Faulty_Write, nullptr, _Faulty_Close};
+            Faulty_File *cookie = new Faulty_File{fd, -1, 0, nullptr, first_error};
+            if (faults)
+                *cookie = Faulty_File{fd, faults->space, faults->failing_write, faults->writes,
+                                      first_error};
             file = fopencookie(cookie, "w", io);
             if (!file)
                 delete cookie;
         }
+        if (!file) {
+            close(fd);
+            unlink(path.c_str());
+            close(held);
+            return nullptr;
+        }
+        memcpy(name, path.c_str(), path.size() + 1);
+        *hold = held;
+        return file;
     }
-    if (!file) {
+    return nullptr;
+}
+
+int OS_Sync_Held_File(int hold) {
+    return hold >= 0 && fsync(hold) == 0 ? 0 : 1;
+}
+
+void OS_Release_Hold(int hold) {
+    if (hold >= 0)
+        close(hold);
+}
+
+/*
+ * A file of the pattern that no process holds is what a killed saver left; one being
+ * written is held and stays. The lock is taken before the name is removed, so a saver
+ * that is just making the file sees it gone and makes another.
+ */
+int OS_Remove_Unheld_Unique_Files(const char *directory, const char *prefix) {
+    if (!directory || !prefix || !*prefix)
+        return 0;
+    const char *folder = *directory ? directory : ".";
+    DIR *d = opendir(folder);
+    if (!d)
+        return 0;
+    int removed = 0;
+    while (struct dirent *e = readdir(d)) {
+        if (!_Is_Unique_Name(e->d_name, prefix))
+            continue;
+        std::string path = std::string(folder) + "/" + e->d_name;
+        int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st;
+        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            unlink(path.c_str()) == 0)
+            removed++;
         close(fd);
-        unlink(path.c_str());
-        return nullptr;
     }
-    memcpy(name, path.c_str(), path.size() + 1);
-    return file;
+    closedir(d);
+    return removed;
 }
 
 int OS_Sync_File(FILE *file) {
@@ -161,6 +267,13 @@ int OS_File_Mode(const char *path, unsigned *mode) {
         return 1;
     *mode = st.st_mode & 07777;
     return 0;
+}
+
+int OS_Is_Read_Only_File(const char *path) {
+    struct stat st;
+    if (!path || stat(path, &st) != 0 || S_ISDIR(st.st_mode))
+        return 0;
+    return (st.st_mode & 0222) == 0 || access(path, W_OK) != 0;
 }
 
 unsigned OS_New_File_Mode(void) {

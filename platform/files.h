@@ -39,6 +39,28 @@ int OS_Working_Directory(char *out, size_t size);
 // nullptr when the file cannot be made or its name would not fit.
 FILE *OS_Create_Unique_File(const char *directory, const char *prefix, unsigned mode,
                             long space_limit, char *name, size_t size);
+// Test hook of the unique files: writes fail with ENOSPC once space bytes are written into
+// the file (-1: never), and the write that brings *writes to failing_write fails with EIO
+// (0: none; *writes counts the writes into every file made with the hook).
+struct OS_Write_Faults {
+    long space;
+    long failing_write;
+    long *writes;
+};
+// As OS_Create_Unique_File, and the file is held (an exclusive flock) through *hold until
+// OS_Release_Hold(*hold), also after the stream is closed; faults null for none. The errno
+// of the stream's first failed write goes into *first_error (when not null and still 0).
+FILE *OS_Create_Held_Unique_File(const char *directory, const char *prefix, unsigned mode,
+                                 const OS_Write_Faults *faults, int *first_error, char *name,
+                                 size_t size, int *hold);
+// Makes the operating system write the held file to the disk (the stream flushed first by
+// the caller); 0 on success.
+int OS_Sync_Held_File(int hold);
+// Lets go of a hold; -1 is none.
+void OS_Release_Hold(int hold);
+// Removes every regular file <directory>/<prefix>XXXXXX (named as OS_Create_Unique_File
+// names them) that no process holds: those a killed saver left. The number removed.
+int OS_Remove_Unheld_Unique_Files(const char *directory, const char *prefix);
 // Flushes the stream and makes the operating system write the file to the disk; 0 when
 // both succeeded.
 int OS_Sync_File(FILE *file);
@@ -47,6 +69,9 @@ int OS_Sync_File(FILE *file);
 int OS_Sync_Directory(const char *directory);
 // The permission bits (07777) of the file under path into *mode; 0 on success.
 int OS_File_Mode(const char *path, unsigned *mode);
+// Non-zero when path names an existing file that is not to be written: the process may not
+// write it, or its permission bits allow nobody to (the superuser too keeps off such a file).
+int OS_Is_Read_Only_File(const char *path);
 // The permission bits a newly created file gets: 0666 less the file-creation mask.
 unsigned OS_New_File_Mode(void);
 

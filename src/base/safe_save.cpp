@@ -4,89 +4,194 @@
 // savers would share and which an existing link there would redirect) in the target's
 // folder, so that the rename that puts it in place stays within one file system and
 // is atomic: a reader, or a second saver, sees the old file or a whole new one.
+//
+// The working file is held (a lock) from its making until it is renamed or removed. A run
+// killed in between leaves it behind unheld; the next run of the position removes such
+// files (Remove_Stale_Safe_Saves) and leaves alone those another run is writing.
 #include "base/safe_save.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "platform/files.h"
 
-// The test hook's limit; -1: none.
+// The test hooks: the space limit (-1: none) and the failing step.
 static long save_space = -1;
+static Safe_Save_Step fault_step = SAFE_SAVE_WRITE;
+static long fault_count = 0;
+static long fault_seen = 0; // steps of fault_step seen since the fault was set (writes too)
 
 void Set_Safe_Save_Space(long bytes) {
     save_space = bytes < 0 ? -1 : bytes;
 }
 
+void Set_Safe_Save_Fault(Safe_Save_Step step, long count) {
+    fault_step = step;
+    fault_count = count < 0 ? 0 : count;
+    fault_seen = 0;
+}
+
+int Safe_Save_Fault_Met(void) {
+    return fault_count > 0 && fault_seen >= fault_count;
+}
+
 void Reset_Safe_Save(void) {
     save_space = -1;
+    fault_step = SAFE_SAVE_WRITE;
+    fault_count = 0;
+    fault_seen = 0;
+}
+
+// Whether this step is the one the test hook fails (the writes are counted by the stream).
+static bool _Injected(Safe_Save_Step step) {
+    if (fault_count == 0 || step != fault_step)
+        return false;
+    return ++fault_seen == fault_count;
+}
+
+static void _Fail(Safe_Save *save, int error) {
+    if (save->error == 0)
+        save->error = error != 0 ? error : EIO;
+}
+
+// The working file goes; the target stays.
+static void _Drop_Working_File(Safe_Save *save) {
+    if (save->working[0])
+        remove(save->working);
+    save->working[0] = 0;
+    save->prepared = 0;
+    OS_Release_Hold(save->hold);
+    save->hold = -1;
 }
 
 // The working file is hidden: ".<name>.XXXXXX" beside the target.
+static int _Working_Prefix(const char *path, char *directory, size_t directory_size,
+                           char *prefix, size_t prefix_size) {
+    const char *name = Path_File_Name(path);
+    if (!*name || Path_Directory(directory, (int)directory_size, path) != 0 ||
+        snprintf(prefix, prefix_size, ".%s.", name) >= (int)prefix_size)
+        return 1;
+    return 0;
+}
+
 FILE *Begin_Safe_Save(Safe_Save *save, const char *path) {
     if (!save)
         return nullptr;
     memset(save, 0, sizeof *save);
-    if (!path || !*path || strlen(path) >= sizeof save->target)
+    save->hold = -1;
+    if (!path || !*path || strlen(path) >= sizeof save->target) {
+        save->error = ENAMETOOLONG;
         return nullptr;
-    const char *name = Path_File_Name(path);
-    if (!*name)
-        return nullptr;
+    }
+    strcpy(save->target, path); // named in a report also when the save cannot begin
     char directory[Component_Path_Max + 1];
     char prefix[Component_Path_Max + 3];
-    if (Path_Directory(directory, sizeof directory, path) != 0 ||
-        snprintf(prefix, sizeof prefix, ".%s.", name) >= (int)sizeof prefix)
+    if (_Working_Prefix(path, directory, sizeof directory, prefix, sizeof prefix) != 0) {
+        save->error = EINVAL;
         return nullptr;
+    }
+    // A file its owner made read-only is kept from being replaced, as it would be from
+    // being written in place.
+    if (OS_Is_Read_Only_File(path)) {
+        save->error = EACCES;
+        return nullptr;
+    }
     unsigned mode;
     if (OS_File_Mode(path, &mode) != 0)
         mode = OS_New_File_Mode();
-    save->file = OS_Create_Unique_File(directory, prefix, mode, save_space, save->working,
-                                       sizeof save->working);
-    if (!save->file)
+    OS_Write_Faults faults = {save_space, fault_step == SAFE_SAVE_WRITE ? fault_count : 0,
+                              &fault_seen};
+    bool hooked = faults.space >= 0 || faults.failing_write > 0;
+    errno = 0;
+    save->file = OS_Create_Held_Unique_File(directory, prefix, mode, hooked ? &faults : nullptr,
+                                            &save->error, save->working, sizeof save->working,
+                                            &save->hold);
+    if (!save->file) {
+        _Fail(save, errno);
+        save->working[0] = 0;
         return nullptr;
-    strcpy(save->target, path);
+    }
     return save->file;
 }
 
-int Finish_Safe_Save(Safe_Save *save) {
+int Prepare_Safe_Save(Safe_Save *save) {
     if (!save || !save->file)
         return 1;
-    bool failed = save->failed != 0 || ferror(save->file) != 0;
-    if (!failed && OS_Sync_File(save->file) != 0)
-        failed = true;
-    if (fclose(save->file) != 0)
-        failed = true;
+    if (save->failed)
+        _Fail(save, ECANCELED);
+    if (ferror(save->file))
+        _Fail(save, EIO); // the stream's first failed write is already in error
+    if (save->error == 0) {
+        errno = 0;
+        if (_Injected(SAFE_SAVE_FLUSH))
+            _Fail(save, EIO);
+        else if (fflush(save->file) != 0)
+            _Fail(save, save->error ? save->error : errno);
+    }
+    if (save->error == 0 && (_Injected(SAFE_SAVE_SYNC) || OS_Sync_Held_File(save->hold) != 0))
+        _Fail(save, errno ? errno : EIO);
+    errno = 0;
+    int closed = fclose(save->file);
     save->file = nullptr;
-    if (!failed && rename(save->working, save->target) != 0)
-        failed = true;
-    if (failed) {
-        remove(save->working);
+    if (_Injected(SAFE_SAVE_CLOSE) || closed != 0)
+        _Fail(save, save->error ? save->error : errno);
+    if (save->error != 0) {
+        _Drop_Working_File(save);
         return 1;
     }
+    save->prepared = 1;
+    return 0;
+}
+
+int Commit_Safe_Save(Safe_Save *save) {
+    if (!save || !save->prepared)
+        return 1;
+    errno = 0;
+    if (_Injected(SAFE_SAVE_RENAME) || rename(save->working, save->target) != 0) {
+        _Fail(save, errno);
+        _Drop_Working_File(save);
+        return 1;
+    }
+    save->working[0] = 0;
+    save->prepared = 0;
+    OS_Release_Hold(save->hold);
+    save->hold = -1;
     char directory[Component_Path_Max + 1];
     if (Path_Directory(directory, sizeof directory, save->target) == 0)
         OS_Sync_Directory(directory); // the new name on disk too; the file is whole either way
     return 0;
 }
 
-int Finish_Closed_Safe_Save(Safe_Save *save, int failed) {
-    if (!save || !save->working[0] || !save->target[0])
+int Finish_Safe_Save(Safe_Save *save) {
+    if (Prepare_Safe_Save(save) != 0)
         return 1;
-    save->file = nullptr;
-    if (!failed && rename(save->working, save->target) != 0)
-        failed = 1;
-    if (failed) {
-        remove(save->working);
-        save->working[0] = 0;
-        return 1;
-    }
-    save->working[0] = 0;
-    return 0;
+    return Commit_Safe_Save(save);
 }
 
 void Cancel_Safe_Save(Safe_Save *save) {
-    if (!save || !save->file)
+    if (!save)
         return;
-    fclose(save->file);
-    save->file = nullptr;
-    remove(save->working);
+    if (save->file) {
+        fclose(save->file);
+        save->file = nullptr;
+    } else if (!save->prepared) {
+        return; // nothing begun, or already finished
+    }
+    _Drop_Working_File(save);
+}
+
+const char *Safe_Save_Reason(const Safe_Save *save) {
+    if (!save || save->error == 0)
+        return "";
+    return strerror(save->error);
+}
+
+int Remove_Stale_Safe_Saves(const char *path) {
+    if (!path || !*path || strlen(path) > Component_Path_Max)
+        return 0;
+    char directory[Component_Path_Max + 1];
+    char prefix[Component_Path_Max + 3];
+    if (_Working_Prefix(path, directory, sizeof directory, prefix, sizeof prefix) != 0)
+        return 0;
+    return OS_Remove_Unheld_Unique_Files(directory, prefix);
 }

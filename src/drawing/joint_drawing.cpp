@@ -1,6 +1,7 @@
 // Joint drawing driver: derives the geometry, chooses the scale, opens the elevation block
-// (and the sketch file through a safe save, so that a failed write keeps the old file),
-// draws the figures of every drawn side in their fixed order and closes both.
+// (and the sketch file through a safe save joined to the open list, so that a failed write
+// keeps the old sketch and the old list), draws the figures of every drawn side in their
+// fixed order and closes both.
 #include "drawing/joint_drawing.h"
 
 #include <cmath>
@@ -234,6 +235,7 @@ double Draw_Joint_Sketch(const Joint_Record *joint, int side_selection, const Si
     FILE *block = Plot_Writer.block;
     Safe_Save save;
     memset(&save, 0, sizeof save);
+    save.hold = -1;
     FILE *plot = nullptr;
     if (sketch_file && sketch_file_name[0]) {
         plot = Begin_Safe_Save(&save, sketch_file_name);
@@ -243,10 +245,14 @@ double Draw_Joint_Sketch(const Joint_Record *joint, int side_selection, const Si
                      Current_Position_Text.position_title);
             if (Open_Plot_File(plot, -0.4 * r, H + 1.8 * r, X_r + 2.8 * r, -0.6 * r, k, 0.0, "%s",
                                title) != 0) {
-                Cancel_Safe_Save(&save);
+                End_Plot_File();
+                save.failed = 1;
                 plot = nullptr;
             }
         }
+        // A sketch file that cannot be written fails the open list too (both stay old).
+        if (!plot && Join_Output_List(&save) != 0)
+            Cancel_Safe_Save(&save);
     }
     geo->sketch_open = plot != nullptr;
     Print_To_Optional_File(block, " 8 %d\n", 6);
@@ -292,13 +298,12 @@ double Draw_Joint_Sketch(const Joint_Record *joint, int side_selection, const Si
     End_Graphic_Group();
     Print_To_Optional_File(Plot_Writer.block, " -1\n");
     if (plot) {
-        // The old file is replaced only by a sketch that was written and closed whole. No
-        // flush to disk: it would triple the time of a drawing, and a sketch is redrawn by
-        // the next refresh anyway.
-        int failed = save.failed || fflush(plot) != 0 || ferror(plot);
-        failed |= Close_Plot_File() != 0; // closes the stream
-        save.file = nullptr;
-        Finish_Closed_Safe_Save(&save, failed);
+        // The old file is replaced only by a sketch that was written, flushed to disk and
+        // closed whole: with the list when one is open (both new or both old), else alone.
+        if (End_Plot_File() != 0)
+            save.failed = 1;
+        if (Join_Output_List(&save) != 0)
+            Finish_Safe_Save(&save);
     }
     for (int s = 0; s < 2; s++)
         if (geo->side[s].drawn)

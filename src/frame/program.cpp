@@ -1,10 +1,12 @@
 // Program entry and run modes.
 //
 // A run: the command line is read, the position's file names are formed, the
-// environment must name a program directory (EXEC) and a private data directory,
-// then one of two roads runs. The refresh road reads the input file, writes the
-// output list and ends with status 1, as the environment expects of a refresh (also
-// when the input cannot be read; then no list is written). The interactive road opens
+// environment must name a program directory (EXEC) and a private data directory, the
+// working files a killed run left beside the position's files are removed, then one of
+// two roads runs. The refresh road reads the input file, writes the output list and ends
+// with status 1, as the environment expects of a refresh (also when the input cannot be
+// read; then no list is written); with status 2 when the list could not be written (the
+// old one kept). The interactive road opens
 // the main sheet (four tabs, the icon bar, the page area) and runs the main loop until
 // the finish dialog ends it: status 1 when saved, 0 when left without saving.
 #include "frame/program.h"
@@ -178,8 +180,9 @@ int Read_Input_File(void) {
     return 0;
 }
 
-// Opens the list, computes into it and closes it: 0 when written. A list that cannot be
-// opened is not computed; the caller decides whether to report it.
+// Opens the list, computes into it and closes it: 0 when the list (and the sketch file
+// written with it) took its place. On any failure the old list and sketch file stay as they
+// were, and a refresh says so in one line on standard error; the window's callers show it.
 int Write_Output_List_File(void) {
     Typified_Connection *record = &program.record;
     double head_space = record->options.print_graphics ? 16.0 : 6.0;
@@ -188,13 +191,18 @@ int Write_Output_List_File(void) {
     FILE *list = Open_Output_List(Current_Position_Text.position_number,
                                   Current_Position_Text.position_title, 1, head_space,
                                   record->options.suppress_numbering);
+    int failed = 1;
     if (list) {
         Calc_Typified_Connection(record, list);
-        Close_Output_List(list);
+        failed = Close_Output_List(list) != 0;
     }
     if (!Refresh_Mode)
         Load_Editor_Fields(record);
-    return list ? 0 : 1;
+    if (failed && Refresh_Mode)
+        fprintf(stderr,
+                "stahl_ec3: cannot write %s: %s; the old output list and sketch file are kept\n",
+                Get_Output_List_Failed_File(), Get_Output_List_Failure_Reason());
+    return failed;
 }
 
 static void _Report_Save_Failure(void) {
@@ -336,11 +344,13 @@ static int _Confirm_Many_Load_Cases(void) {
     return answer != 0;
 }
 
-static void _Report_List_Failure(const char *path) {
+static void _Report_List_Failure(void) {
     Init_Message();
     Set_Message_Title("Schreibfehler");
     Fill_Message("Die Ausgabeliste kann nicht geschrieben werden:");
-    Fill_Message(path);
+    Fill_Message(Get_Output_List_Failed_File());
+    Fill_Message(Get_Output_List_Failure_Reason());
+    Fill_Message("Die bisherige Ausgabeliste bleibt unverändert.");
     Draw_Message();
 }
 
@@ -354,7 +364,7 @@ static void _Run_List_Command(int code) {
     if (!Build_Component_File_Name(path, program.list_suffix, sizeof path))
         path[0] = '\0';
     if (Write_Output_List_File() != 0 || !path[0]) {
-        _Report_List_Failure(path);
+        _Report_List_Failure();
         return;
     }
     if (code == COMMAND_VIEW)
@@ -372,7 +382,9 @@ static void _Leave_Main_Sheet(void) {
 }
 
 // The finish: 1 saved, 0 left without saving, -1 back to the loop (also when the input
-// file could not be saved: the user keeps the edits and can try again).
+// file or the list could not be saved: the user keeps the edits and can try again). The
+// input file is saved first and the list written from the record just saved, so that a
+// failed save never leaves a list of edits that are not in the file.
 static int _Finish(void) {
     Typified_Connection *record = &program.record;
     int answer = Show_Finish_Dialog();
@@ -382,12 +394,15 @@ static int _Finish(void) {
     }
     if (answer != FINISH_SAVE)
         return -1;
-    Write_Output_List_File();
     Store_Editor_Fields(record);
     int failed = Save_Input_File();
     Load_Editor_Fields(record);
     if (failed)
         return -1;
+    if (Write_Output_List_File() != 0) {
+        _Report_List_Failure();
+        return -1;
+    }
     _Leave_Main_Sheet();
     return 1;
 }
@@ -604,6 +619,18 @@ static int _Read_Command_Line(int argc, const char *const argv[]) {
     return 0;
 }
 
+// The working files a killed run left beside the position's input file, list and sketch
+// file; those a running save holds stay.
+static void _Remove_Stale_Working_Files(void) {
+    const char *suffixes[] = {program.input_suffix, program.list_suffix};
+    for (const char *suffix : suffixes) {
+        char name[COMPONENT_ID_MAX + 1];
+        if (Build_Component_File_Name(name, suffix, sizeof name))
+            Remove_Stale_Safe_Saves(name);
+    }
+    Remove_Stale_Safe_Saves(program.sketch_name);
+}
+
 int Run_Stahl_Ec3(int argc, const char *const argv[]) {
     Refresh_Mode = 0;
     if (argc <= 4) {
@@ -630,6 +657,7 @@ int Run_Stahl_Ec3(int argc, const char *const argv[]) {
         fprintf(stderr, "stahl_ec3: the private data directory is too long\n");
         return 0;
     }
+    _Remove_Stale_Working_Files();
     Start_Sheet_Input_Services();
     Init_RFont();
 
@@ -645,8 +673,8 @@ int Run_Stahl_Ec3(int argc, const char *const argv[]) {
             name[0] = '\0';
         fprintf(stderr, "stahl_ec3: cannot read the input file %s: %s; no output list written\n",
                 name, program.read_failure[0] ? program.read_failure : "damaged");
-    } else {
-        Write_Output_List_File();
+    } else if (Write_Output_List_File() != 0) {
+        status = REFRESH_LIST_NOT_WRITTEN;
     }
     Release_Program_State();
     return status;

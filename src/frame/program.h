@@ -8,12 +8,16 @@
 // Longest component id; every file name of a position must fit in this as well.
 enum { COMPONENT_ID_MAX = 260 };
 
-// Entry: the exit status of a run with this argument vector.
+// Entry: the exit status of a run with this argument vector: 1 after a refresh and after
+// saving, 0 after leaving without saving, REFRESH_LIST_NOT_WRITTEN when a refresh could not
+// replace the list (the old list and sketch file kept, one line on standard error).
+enum { REFRESH_LIST_NOT_WRITTEN = 2 };
 int Run_Stahl_Ec3(int argc, const char *const argv[]);
 
 // The roads' steps. Read_Input_File: 0, or 1 when a refresh cannot read its input.
 int Read_Input_File(void);
-// 0 when the list was written.
+// 0 when the list (and the sketch file written with it) took its place; 1 when the old
+// ones were kept (a refresh says why on standard error).
 int Write_Output_List_File(void);
 // The window, the main loop and the finish: 1 saved, 0 left without saving.
 int Run_Interactive_Road(void);

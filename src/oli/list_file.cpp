@@ -5,12 +5,14 @@
 // where the Part leaves it to them).
 #include "oli/list_file.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "base/component_files.h"
+#include "base/safe_save.h"
 #include "material/nad_designations.h"
 #include "oli/headings.h"
 #include "oli/paragraph.h"
@@ -26,6 +28,23 @@ static int position_file_number = 0;
 
 // Set once the table colours have been given their values.
 static bool table_colours_set = false;
+
+/*
+ * The list is written through a safe save. A file written while the list is open and
+ * joined to it (the sketch file) is prepared whole on disk and renamed just before the
+ * list, only when the list too was written whole: after any failure both stay as they
+ * were. The joined file goes first, so a new list never stands beside an old sketch;
+ * only a kill or a failed rename between the two renames leaves a new sketch beside the
+ * old list.
+ */
+static Safe_Save list_save;
+static bool list_open = false;
+static Safe_Save joined_save;
+static bool joined = false;      // joined_save is prepared and waits for the list
+static bool joined_failed = false;
+// The file that kept the last list from being written and why; both empty after success.
+static char failed_file[Component_Path_Max + 1];
+static char failure_reason[160];
 
 // The program's directory under EXEC; its version text is the label of the list head.
 static const char program_directory[] = "Q9-TV817";
@@ -52,6 +71,45 @@ static void _Contents_Line(char *line, size_t size, const char *number, const ch
         line[0] = '\0';
 }
 
+static void _Note_Failure(const Safe_Save *save, const char *fallback_name) {
+    snprintf(failed_file, sizeof failed_file, "%s",
+             save->target[0] ? save->target : (fallback_name ? fallback_name : ""));
+    const char *reason = Safe_Save_Reason(save);
+    snprintf(failure_reason, sizeof failure_reason, "%s", *reason ? reason : strerror(EIO));
+}
+
+// Gives up an open list and whatever joined it.
+static void _Cancel_List(void) {
+    if (list_open)
+        Cancel_Safe_Save(&list_save);
+    if (joined)
+        Cancel_Safe_Save(&joined_save);
+    list_open = joined = joined_failed = false;
+}
+
+// Begins the list's safe save; the stream, or nullptr with the failure noted.
+static FILE *_Open_List_File(void) {
+    _Cancel_List();
+    failed_file[0] = failure_reason[0] = '\0';
+    char suffix[32];
+    _File_Suffix(suffix, sizeof suffix, "OLI");
+    char name[Component_Path_Max + 1];
+    memset(&list_save, 0, sizeof list_save);
+    list_save.hold = -1;
+    if (!Build_Component_File_Name(name, suffix, sizeof name)) {
+        list_save.error = ENAMETOOLONG;
+        _Note_Failure(&list_save, suffix);
+        return nullptr;
+    }
+    FILE *list = Begin_Safe_Save(&list_save, name);
+    if (!list) {
+        _Note_Failure(&list_save, name);
+        return nullptr;
+    }
+    list_open = true;
+    return list;
+}
+
 /*
  * Opens the list for writing and writes its head: the heading numbering is reset, the page
  * space reserved, the contents line written, and the program label (the version text with its
@@ -60,9 +118,7 @@ static void _Contents_Line(char *line, size_t size, const char *number, const ch
  */
 FILE *Open_Output_List(const char *position_number, const char *title, int no_new_page,
                        double reserve_cm, int numbering_switch) {
-    char suffix[32];
-    _File_Suffix(suffix, sizeof suffix, "OLI");
-    FILE *list = Open_Component_File(suffix, "w");
+    FILE *list = _Open_List_File();
     if (!list)
         return nullptr;
 
@@ -97,18 +153,87 @@ FILE *Open_Output_List(const char *position_number, const char *title, int no_ne
     return list;
 }
 
+/*
+ * Closes the paragraph and puts the list, and the file that joined it, in place: 0 when
+ * both took their places. A failure of either keeps both old files (see above) and notes
+ * the file and the reason for Get_Output_List_Failure. A stream that is not the open list
+ * is closed as it is.
+ */
 int Close_Output_List(FILE *list) {
     if (!list)
         return 0;
     Close_Oli_Paragraph(list);
-    return fclose(list);
+    if (!list_open || list != list_save.file)
+        return fclose(list);
+    list_open = false;
+    if (joined_failed) {
+        Cancel_Safe_Save(&list_save);
+        joined_failed = false;
+        return 1; // the joined file's failure is noted already
+    }
+    if (Prepare_Safe_Save(&list_save) != 0) {
+        _Note_Failure(&list_save, nullptr);
+        if (joined)
+            Cancel_Safe_Save(&joined_save);
+        joined = false;
+        return 1;
+    }
+    if (joined) {
+        joined = false;
+        if (Commit_Safe_Save(&joined_save) != 0) {
+            _Note_Failure(&joined_save, nullptr);
+            Cancel_Safe_Save(&list_save);
+            return 1;
+        }
+    }
+    if (Commit_Safe_Save(&list_save) != 0) {
+        _Note_Failure(&list_save, nullptr);
+        return 1;
+    }
+    return 0;
+}
+
+/*
+ * A save begun while the list is open joins it: prepared now, renamed with the list. A save
+ * that failed (not begun, given up, or failing to prepare) fails the list, which then keeps
+ * its old file too. 1 when no list is open: the caller finishes or gives up the save itself.
+ * Only one save joins a list; a second one replaces the first, which is given up.
+ */
+int Join_Output_List(Safe_Save *save) {
+    if (!list_open || !save)
+        return 1;
+    if (joined) {
+        Cancel_Safe_Save(&joined_save);
+        joined = false;
+    }
+    if (!joined_failed) {
+        if (save->file && Prepare_Safe_Save(save) == 0) {
+            joined_save = *save; // prepared: nothing refers to its place any more
+            joined = true;
+            memset(save, 0, sizeof *save);
+            save->hold = -1;
+            return 0;
+        }
+        if (save->error == 0)
+            save->error = EIO;
+        _Note_Failure(save, nullptr);
+        joined_failed = true; // the first failure is the one reported
+    }
+    Cancel_Safe_Save(save);
+    return 0;
+}
+
+const char *Get_Output_List_Failed_File(void) {
+    return failed_file;
+}
+
+const char *Get_Output_List_Failure_Reason(void) {
+    return failure_reason;
 }
 
 // The older list head: new page and layout commands written directly.
 FILE *Write_Oli_List_Head(const char *position_number, const char *title, int no_new_page) {
-    char suffix[32];
-    _File_Suffix(suffix, sizeof suffix, "OLI");
-    FILE *list = Open_Component_File(suffix, "w");
+    FILE *list = _Open_List_File();
     if (!list)
         return nullptr;
     if (!no_new_page)
@@ -492,6 +617,8 @@ void Draw_Position_Picture(const char *name, int x, int y) {
 
 // Test support: no position text or file number, table colours not yet set.
 void Reset_List_File(void) {
+    _Cancel_List();
+    failed_file[0] = failure_reason[0] = '\0';
     Current_Position_Text = Position_Text{"", ""};
     position_file_number = 0;
     table_colours_set = false;

@@ -16,11 +16,20 @@ extern Position_Text Current_Position_Text;
 // The file number NN of the position's files (command line); set before the list is opened.
 void Set_Position_File_Number(int file_number);
 
-// The list.
+// The list, written through a safe save: the old list stays until the new one is whole.
+// Open gives nullptr when the list cannot be begun (say, it is read-only); Close gives 0
+// when the list (and the file that joined it) took its place, non-zero when the old files
+// were kept. A list opened here is closed only by Close_Output_List. Get_Output_List_Failed_File and _Reason then say which file failed and why.
 FILE *Open_Output_List(const char *position_number, const char *title, int no_new_page,
                        double reserve_cm, int numbering_switch);
 int Close_Output_List(FILE *list);
 FILE *Write_Oli_List_Head(const char *position_number, const char *title, int no_new_page);
+const char *Get_Output_List_Failed_File(void);
+const char *Get_Output_List_Failure_Reason(void);
+// A file saved while the list is open (the sketch file) joins the list: both take their
+// places together or both stay old. 1 when no list is open (the caller finishes the save).
+struct Safe_Save;
+int Join_Output_List(Safe_Save *save);
 
 // Position text file: 0, or 1 when it is missing or too short.
 int Read_Position_Text(const char *component_id);
@@ -62,6 +71,6 @@ int Write_Guillemet_Line(FILE *file, const char *text);
 const char *Get_Path_Folder(const char *path);
 int Copy_Text_File(const char *from, const char *to);
 
-// Test support: position text, file number and the once-per-run table colours as at
-// program start.
+// Test support: position text, file number, the once-per-run table colours and the list's
+// save (an open one given up) as at program start.
 void Reset_List_File(void);

@@ -196,11 +196,18 @@ int Open_Plot_File_With_Head(FILE *stream, double x1, double y1, double x2, doub
 // Writes the end, closes the stream and clears it; 0 without a plot file.
 int Close_Plot_File(void) {
     FILE *plot = Plot_Writer.plot;
+    End_Plot_File();
+    return plot ? fclose(plot) : 0;
+}
+
+// Writes the end and clears the stream without closing it; 0 unless the stream is in error.
+int End_Plot_File(void) {
+    FILE *plot = Plot_Writer.plot;
     if (!plot)
         return 0;
     Print_To_Optional_File(plot, "*EOI\n\n");
     Plot_Writer.plot = nullptr;
-    return fclose(plot);
+    return ferror(plot) ? 1 : 0;
 }
 
 void Set_Plot_Pen(int pen) {

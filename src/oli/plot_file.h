@@ -12,7 +12,8 @@ typedef void (*Plot_Head_Writer)(FILE *stream, void *argument, double x_offset, 
                                  double width, double height);
 
 // Open and close. The caller opens the stream ("w") and passes it;
-// Close_Plot_File closes it. The title is a printf format: pass a ready title
+// Close_Plot_File closes it, End_Plot_File leaves that to the caller (a safe save closes
+// its own stream). The title is a printf format: pass a ready title
 // as ("%s", title) so that a percent sign in it reaches the head unchanged.
 int Open_Plot_File(FILE *stream, double x1, double y1, double x2, double y2, double unit_factor,
                    double rotation, const char *title_format, ...)
@@ -24,6 +25,7 @@ int Open_Plot_File_With_Head(FILE *stream, double x1, double y1, double x2, doub
                              double unit_factor, double rotation, void *head_argument,
                              Plot_Head_Writer head_writer);
 int Close_Plot_File(void);
+int End_Plot_File(void);
 
 // Current pen, filling, line type, layer and font (values are clamped).
 void Set_Plot_Pen(int pen);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,6 +51,8 @@ class Safe_Save_Test : public ::testing::Test {
         struct stat st;
         return stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
     }
+
+    void TearDown() override { Reset_Safe_Save(); }
 
     test_files::Temp_Directory dir;
 };
@@ -181,6 +185,127 @@ TEST_F(Safe_Save_Test, FolderWithoutWritePermission) {
     EXPECT_EQ(Save(Target(), "new\n"), -1);
     chmod(dir.Path().c_str(), 0755);
     EXPECT_EQ(Read_File(Target()), "old\n");
+}
+
+// Every step of a save failing in turn (each write of a text that takes several, the
+// flush, the flush to disk, the close and the rename): the failure is reported with a
+// reason, the old file keeps every byte, and no working file stays. Past the last write
+// the save goes through. Issue 45.
+TEST_F(Safe_Save_Test, EveryFailingStepKeepsTheOldFile) {
+    const std::string old_text = "old\r\n\xAE"
+                                 "contents\xAF\n";
+    const std::string big(3 * BUFSIZ + 17, 'x');
+    struct Case {
+        Safe_Save_Step step;
+        const char *what;
+    } cases[] = {{SAFE_SAVE_WRITE, "write"},
+                 {SAFE_SAVE_FLUSH, "flush"},
+                 {SAFE_SAVE_SYNC, "sync"},
+                 {SAFE_SAVE_CLOSE, "close"},
+                 {SAFE_SAVE_RENAME, "rename"}};
+    for (const Case &c : cases) {
+        int failures = 0;
+        for (long k = 1; k < 100; k++) {
+            Write_File(Target(), old_text);
+            Set_Safe_Save_Fault(c.step, k);
+            Safe_Save save;
+            FILE *file = Begin_Safe_Save(&save, Target().c_str());
+            ASSERT_NE(file, nullptr);
+            for (size_t at = 0; at < big.size(); at += 100) // as a writer of lines does
+                fwrite(big.data() + at, 1, std::min<size_t>(100, big.size() - at), file);
+            int result = Finish_Safe_Save(&save);
+            EXPECT_EQ(Names(), std::vector<std::string>{"list.INP"}) << c.what << " " << k;
+            if (!Safe_Save_Fault_Met()) { // no such step left: the save went through
+                EXPECT_EQ(result, 0) << c.what << " " << k;
+                EXPECT_EQ(Read_File(Target()), big);
+                break;
+            }
+            failures++;
+            EXPECT_NE(result, 0) << c.what << " " << k;
+            EXPECT_EQ(Read_File(Target()), old_text) << c.what << " " << k;
+            EXPECT_STRNE(Safe_Save_Reason(&save), "") << c.what << " " << k;
+        }
+        // The stream writes in pieces of its buffer: four writes for the big text.
+        EXPECT_EQ(failures, c.step == SAFE_SAVE_WRITE ? 4 : 1) << c.what;
+    }
+    // A full disk names its reason.
+    Write_File(Target(), old_text);
+    Reset_Safe_Save();
+    Set_Safe_Save_Space(10);
+    Safe_Save save;
+    FILE *file = Begin_Safe_Save(&save, Target().c_str());
+    ASSERT_NE(file, nullptr);
+    fwrite(big.data(), 1, big.size(), file);
+    EXPECT_NE(Finish_Safe_Save(&save), 0);
+    EXPECT_STREQ(Safe_Save_Reason(&save), strerror(ENOSPC));
+}
+
+// A file made read-only is not replaced, also by the superuser, whom the system would let
+// write it; the save reports why. Issue 45.
+TEST_F(Safe_Save_Test, ReadOnlyTargetIsKept) {
+    Write_File(Target(), "old\n");
+    ASSERT_EQ(chmod(Target().c_str(), 0444), 0);
+    Safe_Save save;
+    EXPECT_EQ(Begin_Safe_Save(&save, Target().c_str()), nullptr);
+    EXPECT_STREQ(Safe_Save_Reason(&save), strerror(EACCES));
+    EXPECT_STREQ(save.target, Target().c_str()); // named in a report
+    EXPECT_EQ(Read_File(Target()), "old\n");
+    EXPECT_EQ(Names(), std::vector<std::string>{"list.INP"});
+    chmod(Target().c_str(), 0644);
+}
+
+// Prepared saves wait for their rename; one given up then leaves the target and no working
+// file.
+TEST_F(Safe_Save_Test, PreparedSaveCommitsOrIsGivenUp) {
+    Write_File(Target(), "old\n");
+    Safe_Save save;
+    ASSERT_NE(Begin_Safe_Save(&save, Target().c_str()), nullptr);
+    fputs("new\n", save.file);
+    ASSERT_EQ(Prepare_Safe_Save(&save), 0);
+    EXPECT_EQ(Names().size(), 2u); // the whole working file beside the old one
+    EXPECT_EQ(Read_File(Target()), "old\n");
+    Cancel_Safe_Save(&save);
+    EXPECT_EQ(Names(), std::vector<std::string>{"list.INP"});
+    EXPECT_NE(Commit_Safe_Save(&save), 0);
+
+    ASSERT_NE(Begin_Safe_Save(&save, Target().c_str()), nullptr);
+    fputs("new\n", save.file);
+    ASSERT_EQ(Prepare_Safe_Save(&save), 0);
+    EXPECT_EQ(Commit_Safe_Save(&save), 0);
+    EXPECT_EQ(Read_File(Target()), "new\n");
+    EXPECT_EQ(Names(), std::vector<std::string>{"list.INP"});
+}
+
+// What a killed run left (".<name>.XXXXXX" beside the target) is removed; a save that is
+// being written (held), other names, a link and a folder stay. Issue 45.
+TEST_F(Safe_Save_Test, StaleWorkingFilesAreRemoved) {
+    Write_File(Target(), "old\n");
+    for (const char *name : {".list.INP.aB3xY9", ".list.INP.000000", ".list.INP.abc12",
+                             ".list.INP.abc1234", ".list.INP.ab-123", ".list.OLI.aB3xY9",
+                             "list.INP.aB3xY9", ".xlist.INP.aB3xY9"})
+        Write_File(dir.File(name), "left\n");
+    ASSERT_EQ(symlink(Target().c_str(), dir.File(".list.INP.link12").c_str()), 0);
+    ASSERT_EQ(mkdir(dir.File(".list.INP.fold12").c_str(), 0755), 0);
+    Safe_Save running;
+    ASSERT_NE(Begin_Safe_Save(&running, Target().c_str()), nullptr);
+    fputs("new\n", running.file);
+
+    EXPECT_EQ(Remove_Stale_Safe_Saves(Target().c_str()), 2);
+    std::string working = Path_File_Name(running.working);
+    std::vector<std::string> expected = {".list.INP.ab-123", ".list.INP.abc12",
+                                         ".list.INP.abc1234", ".list.INP.fold12",
+                                         ".list.INP.link12", ".list.OLI.aB3xY9",
+                                         ".xlist.INP.aB3xY9", "list.INP",
+                                         "list.INP.aB3xY9", working};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(), expected);
+    // Prepared and closed, it is still held until its rename.
+    ASSERT_EQ(Prepare_Safe_Save(&running), 0);
+    EXPECT_EQ(Remove_Stale_Safe_Saves(Target().c_str()), 0);
+    EXPECT_EQ(Commit_Safe_Save(&running), 0);
+    EXPECT_EQ(Read_File(Target()), "new\n");
+    EXPECT_EQ(Read_File(dir.File(".list.INP.link12")), "new\n"); // the link was not followed
+    EXPECT_EQ(Remove_Stale_Safe_Saves(nullptr), 0);
 }
 
 } // namespace

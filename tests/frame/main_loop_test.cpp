@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "base/safe_save.h"
 #include "frame/program.h"
 #include "platform/recording.h"
 #include "tests/frame/frame_fixture.h"
@@ -195,6 +196,52 @@ TEST_F(Main_Loop, ListThatCannotBeWrittenIsReported) {
     EXPECT_EQ(Titled("Schreibfehler"), 2);
     EXPECT_EQ(Count_Platform_Calls("Quick_OLI_View") + Count_Platform_Calls("Quick_OLI_Print"), 0);
     rmdir(List().c_str());
+}
+
+// "speichern und beenden" saves the input file first: a save that fails leaves the old list
+// as it was (never a list of edits the file does not hold). A list that then cannot be
+// written (here read-only) is reported and the window stays open, the input file saved.
+// Issue 45.
+TEST_F(Main_Loop, FinishWritesTheListOnlyFromWhatWasSaved) {
+    Write_Input(3, LOAD_KIND_FACE_EC3, 1);
+    const std::string old_list = "old list\n";
+    test_files::Write_File(List(), old_list);
+    Reset_Platform_State();
+    Reset_Program_State();
+    // Saving fails at its rename: the input stays, and so does the list.
+    Set_Safe_Save_Fault(SAFE_SAVE_RENAME, 1);
+    const std::string old_input = test_files::Read_File(Input());
+    Finish(1);
+    Finish(0);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Titled("Schreibfehler"), 1);
+    EXPECT_EQ(test_files::Read_File(Input()), old_input);
+    EXPECT_EQ(test_files::Read_File(List()), old_list);
+
+    // A read-only list: the input file is saved, the list kept and reported; leaving
+    // afterwards ends with 0.
+    Reset_Safe_Save();
+    Reset_Platform_State();
+    Reset_Program_State();
+    chmod(List().c_str(), 0444);
+    Finish(1);
+    Finish(0);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Titled("Schreibfehler"), 1);
+    EXPECT_EQ(test_files::Read_File(List()), old_list);
+    EXPECT_NE(test_files::Read_File(Input()), old_input); // saved anew, with the annex section
+    bool named = false;
+    for (const std::string &call : Platform_Calls())
+        named |= call.find("Fill_Message(") == 0 && call.find(List()) != std::string::npos;
+    EXPECT_TRUE(named);
+    chmod(List().c_str(), 0644);
+
+    // Both writable again: saved, listed and left with 1.
+    Reset_Platform_State();
+    Reset_Program_State();
+    Finish(1);
+    EXPECT_EQ(Run(), 1);
+    EXPECT_NE(test_files::Read_File(List()).find("╬HTypisierter IH-Anschluss"), std::string::npos);
 }
 
 // Help opens the topic of the page shown; the empty page 3 has page 1's.

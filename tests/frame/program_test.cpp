@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -292,6 +295,201 @@ TEST_F(Program, CloseCallbackAsksFirst) {
     EXPECT_EQ(Confirm_Close_Window(), 32768);
     EXPECT_NE(Last_Platform_Call("Fill_Message").find("Aktuelle Bearbeitung abbrechen?"),
               std::string::npos);
+}
+
+// Every name in a directory, the hidden working files of a save too.
+std::vector<std::string> All_Names(const std::string &path) {
+    std::vector<std::string> names;
+    if (DIR *dir = opendir(path.c_str())) {
+        while (dirent *entry = readdir(dir))
+            if (strcmp(entry->d_name, ".") != 0 && strcmp(entry->d_name, "..") != 0)
+                names.push_back(entry->d_name);
+        closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A refresh of the shipped column-joint example, whose drawing also goes into the sketch
+// file, in a copy of its folder.
+class Refresh_Files : public Program {
+  protected:
+    void SetUp() override {
+        Program::SetUp();
+        const std::string top = STAHL_SOURCE_DIR;
+        setenv("YRD_PRIVAT_DATAPATH", (top + "/data/private").c_str(), 1);
+        setenv("EXEC", (top + "/data/exec").c_str(), 1);
+        setenv("DATA", (top + "/data").c_str(), 1);
+        mkdir(directory.File("dram").c_str(), 0755); // the annex folder the run makes
+        setenv("DRAM", directory.File("dram").c_str(), 1);
+        for (const char *suffix : {"_01.INP", "_01.TXT"})
+            test_files::Write_File(
+                Stem() + suffix,
+                test_files::Read_File(top + "/examples/ih-column-joint/POS1" + suffix));
+    }
+    void TearDown() override {
+        unsetenv("DRAM");
+        Program::TearDown();
+    }
+    std::string Input() const { return Stem() + "_01.INP"; }
+    std::string List() const { return Stem() + "_01.OLI"; }
+    std::string Sketch() const { return Stem() + "0001.SPF"; }
+    int Refresh() {
+        Release_Program_State();
+        Reset_Program_State();
+        return Run({"stahl_ec3", Stem(), "0", "1", "1", "-refresh"});
+    }
+    void Write_Old_Files() {
+        test_files::Write_File(List(), old_list);
+        test_files::Write_File(Sketch(), old_sketch);
+    }
+    const std::string old_list = "old list\r\n\xAE" "1\xAF\n";
+    const std::string old_sketch = "old sketch\n";
+};
+
+// The list and the sketch file written with it under every failing step of their saves:
+// each write in turn, the flush, the flush to disk, the close and the rename of either.
+// After every failure both old files keep every byte, no working file stays, the exit
+// status says the list was not written, and one line on standard error names the file and
+// the reason. Past the last step of a kind the refresh writes both anew. Issue 45.
+TEST_F(Refresh_Files, EveryFailingStepKeepsTheOldListAndSketch) {
+    ASSERT_EQ(Refresh(), 1) << err;
+    const std::string new_list = test_files::Read_File(List());
+    const std::string new_sketch = test_files::Read_File(Sketch());
+    ASSERT_NE(new_sketch.find("*EOI"), std::string::npos);
+    ASSERT_EQ(Refresh(), 1); // the same bytes every time
+    ASSERT_EQ(test_files::Read_File(List()), new_list);
+    const std::vector<std::string> names = All_Names(Work());
+    ASSERT_EQ(std::count(names.begin(), names.end(), "POS10001.SPF"), 1);
+    struct Case {
+        Safe_Save_Step step;
+        const char *what;
+        int failures; // steps of the kind in one refresh
+    } cases[] = {{SAFE_SAVE_WRITE, "write", -1},
+                 {SAFE_SAVE_FLUSH, "flush", 2},
+                 {SAFE_SAVE_SYNC, "sync", 2},
+                 {SAFE_SAVE_CLOSE, "close", 2},
+                 {SAFE_SAVE_RENAME, "rename", 2}};
+    for (const Case &c : cases) {
+        int failures = 0;
+        for (long k = 1; k < 1000; k++) {
+            Write_Old_Files();
+            Reset_Safe_Save();
+            Set_Safe_Save_Fault(c.step, k);
+            int status = Refresh();
+            std::string at = std::string(c.what) + " " + std::to_string(k);
+            EXPECT_EQ(All_Names(Work()), names) << at;
+            if (!Safe_Save_Fault_Met()) {
+                EXPECT_EQ(status, 1) << at;
+                EXPECT_EQ(test_files::Read_File(List()), new_list) << at;
+                EXPECT_EQ(test_files::Read_File(Sketch()), new_sketch) << at;
+                EXPECT_EQ(err, "") << at;
+                break;
+            }
+            failures++;
+            std::string list = test_files::Read_File(List());
+            std::string sketch = test_files::Read_File(Sketch());
+            if (c.step == SAFE_SAVE_RENAME && k == 2) {
+                // The sketch took its place just before the list's rename failed: the one
+                // step that leaves the two apart (as a kill between the renames would).
+                EXPECT_EQ(sketch, new_sketch) << at;
+            } else {
+                EXPECT_EQ(sketch, old_sketch) << at;
+            }
+            EXPECT_EQ(list, old_list) << at;
+            EXPECT_EQ(status, REFRESH_LIST_NOT_WRITTEN) << at;
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << at << ": " << err;
+            EXPECT_NE(err.find(strerror(EIO)), std::string::npos) << at << ": " << err;
+            bool names_sketch = err.find(Sketch()) != std::string::npos;
+            bool names_list = err.find(List()) != std::string::npos;
+            EXPECT_TRUE(names_sketch != names_list) << at << ": " << err;
+        }
+        if (c.failures > 0)
+            EXPECT_EQ(failures, c.failures) << c.what;
+        else
+            EXPECT_GT(failures, 4) << c.what; // writes of both files, the last ones too
+    }
+}
+
+// A full disk and a read-only list or sketch file: reported the same way, both kept.
+TEST_F(Refresh_Files, FullDiskOrReadOnlyFilesKeepBoth) {
+    ASSERT_EQ(Refresh(), 1) << err;
+    const std::vector<std::string> names = All_Names(Work());
+    struct Case {
+        const char *what;
+        long space;
+        bool list_read_only, sketch_read_only;
+        std::string named, reason;
+    } cases[] = {
+        {"full disk", 4096, false, false, Sketch(), strerror(ENOSPC)}, // written first
+        {"read-only list", -1, true, false, List(), strerror(EACCES)},
+        {"read-only sketch", -1, false, true, Sketch(), strerror(EACCES)},
+    };
+    for (const Case &c : cases) {
+        Write_Old_Files();
+        chmod(List().c_str(), c.list_read_only ? 0444 : 0644);
+        chmod(Sketch().c_str(), c.sketch_read_only ? 0444 : 0644);
+        Set_Safe_Save_Space(c.space);
+        EXPECT_EQ(Refresh(), REFRESH_LIST_NOT_WRITTEN) << c.what;
+        Set_Safe_Save_Space(-1);
+        EXPECT_EQ(test_files::Read_File(List()), old_list) << c.what;
+        EXPECT_EQ(test_files::Read_File(Sketch()), old_sketch) << c.what;
+        EXPECT_EQ(All_Names(Work()), names) << c.what;
+        EXPECT_EQ(err, "stahl_ec3: cannot write " + c.named + ": " + c.reason +
+                           "; the old output list and sketch file are kept\n")
+            << c.what;
+        chmod(List().c_str(), 0644);
+        chmod(Sketch().c_str(), 0644);
+    }
+}
+
+// Every failing step of saving the input file keeps its old bytes and shows the
+// "Schreibfehler" box. Issue 45.
+TEST_F(Refresh_Files, EveryFailingStepOfTheInputSaveKeepsTheOldFile) {
+    ASSERT_EQ(Refresh(), 1) << err;
+    const std::vector<std::string> names = All_Names(Work());
+    const std::string old_input = test_files::Read_File(Input());
+    ASSERT_EQ(Read_Input_File(), 0); // the record to save
+    Refresh_Mode = 0;
+    for (Safe_Save_Step step :
+         {SAFE_SAVE_WRITE, SAFE_SAVE_FLUSH, SAFE_SAVE_SYNC, SAFE_SAVE_CLOSE, SAFE_SAVE_RENAME}) {
+        for (long k = 1; k < 100; k++) {
+            test_files::Write_File(Input(), old_input + "\n"); // saving would drop the line
+            Reset_Safe_Save();
+            Set_Safe_Save_Fault(step, k);
+            Clear_Platform_Calls();
+            int result = Save_Input_File();
+            if (!Safe_Save_Fault_Met()) {
+                EXPECT_EQ(result, 0) << step << " " << k;
+                EXPECT_EQ(test_files::Read_File(Input()), old_input) << step << " " << k;
+                break;
+            }
+            EXPECT_EQ(result, 1) << step << " " << k;
+            EXPECT_EQ(test_files::Read_File(Input()), old_input + "\n") << step << " " << k;
+            EXPECT_NE(Last_Platform_Call("Set_Message_Title").find("Schreibfehler"),
+                      std::string::npos);
+            EXPECT_EQ(All_Names(Work()), names) << step << " " << k;
+        }
+    }
+}
+
+// The working files a killed run left beside the position's input file, list and sketch
+// file go with the next run; those of other positions and other names stay. Issue 45.
+TEST_F(Refresh_Files, NextRunRemovesWorkingFilesOfAKilledOne) {
+    const std::vector<std::string> stale = {".POS1_01.INP.k1LLd0", ".POS1_01.OLI.k1LLd0",
+                                            ".POS10001.SPF.k1LLd0"};
+    const std::vector<std::string> others = {".POS1_02.OLI.k1LLd0", ".POS10002.SPF.k1LLd0",
+                                             ".POS1_01.OLI.k1LLd", ".POS1_01.OLI~"};
+    for (const std::string &name : stale)
+        test_files::Write_File(Work() + "/" + name, "cut");
+    for (const std::string &name : others)
+        test_files::Write_File(Work() + "/" + name, "other");
+    ASSERT_EQ(Refresh(), 1) << err;
+    std::vector<std::string> expected = others;
+    expected.insert(expected.end(),
+                    {"POS10001.SPF", "POS1_01.INP", "POS1_01.OLI", "POS1_01.TXT"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(All_Names(Work()), expected);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "base/component_files.h"
+#include "base/safe_save.h"
 #include "oli/headings.h"
 #include "oli/literature.h"
 #include "oli/output_options.h"
@@ -129,7 +131,8 @@ class List_Head : public ::testing::Test {
         oli_test::Reset_Paragraph_Writer();
         Set_Position_File_Number(0);
     }
-    std::string List_Text() { return Read_File(dir.File("POS_01.OLI")); }
+    std::string List_Path() const { return dir.File("POS_01.OLI"); }
+    std::string List_Text() { return Read_File(List_Path()); }
     Temp_Dir dir;
 };
 
@@ -239,9 +242,74 @@ TEST_F(List_Head, List_That_Cannot_Be_Opened) {
 TEST_F(List_Head, Older_Head) {
     FILE *list = Write_Oli_List_Head("3", "Stoß", 0);
     ASSERT_NE(list, nullptr);
-    fclose(list);
+    EXPECT_EQ(Close_Output_List(list), 0);
     EXPECT_EQ(List_Text(), "#NEWPAGE\n#OLI setFlags 896\n#OLI setLayout 4115\n"
                            "#CONTENTS\n POS. 3: Stoß\n");
+}
+
+// A file saved while the list is open joins it and takes its place with the list; a
+// failure of either keeps both old files and names the one that failed. Only a failed
+// rename of the list itself (after the joined file's) leaves the joined file new.
+// Issue 45.
+TEST_F(List_Head, Joined_File_Takes_Its_Place_With_The_List) {
+    Exec_Dir exec(nullptr);
+    const std::string joined_path = dir.File("POS0001.SPF");
+    struct Case {
+        const char *what;
+        Safe_Save_Step step;
+        long count;
+        bool joined_new, list_new;
+        std::string failed;
+    } cases[] = {
+        {"no fault", SAFE_SAVE_WRITE, 0, true, true, ""},
+        {"joined file's write", SAFE_SAVE_WRITE, 1, false, false, joined_path},
+        {"list's write", SAFE_SAVE_WRITE, 2, false, false, List_Path()},
+        {"joined file's flush to disk", SAFE_SAVE_SYNC, 1, false, false, joined_path},
+        {"list's close", SAFE_SAVE_CLOSE, 2, false, false, List_Path()},
+        {"joined file's rename", SAFE_SAVE_RENAME, 1, false, false, joined_path},
+        {"list's rename", SAFE_SAVE_RENAME, 2, true, false, List_Path()},
+    };
+    for (const Case &c : cases) {
+        Write_File(List_Path(), "old list\n");
+        Write_File(joined_path, "old sketch\n");
+        Reset_Safe_Save();
+        Set_Safe_Save_Fault(c.step, c.count);
+        FILE *list = Open_Output_List("1", "T", 1, 6.0, 0);
+        ASSERT_NE(list, nullptr);
+        Safe_Save sketch;
+        ASSERT_NE(Begin_Safe_Save(&sketch, joined_path.c_str()), nullptr);
+        fputs("new sketch\n", sketch.file);
+        EXPECT_EQ(Join_Output_List(&sketch), 0);
+        EXPECT_EQ(Close_Output_List(list), c.failed.empty() ? 0 : 1) << c.what;
+        EXPECT_EQ(Read_File(joined_path), c.joined_new ? "new sketch\n" : "old sketch\n")
+            << c.what;
+        EXPECT_EQ(List_Text() == "old list\n", !c.list_new) << c.what;
+        EXPECT_EQ(Get_Output_List_Failed_File(), c.failed) << c.what;
+        EXPECT_EQ(std::string(Get_Output_List_Failure_Reason()).empty(), c.failed.empty())
+            << c.what;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path),
+                                std::filesystem::directory_iterator()),
+                  2)
+            << c.what; // no working file stays
+    }
+    // Without an open list the caller finishes the save itself.
+    Safe_Save alone;
+    ASSERT_NE(Begin_Safe_Save(&alone, joined_path.c_str()), nullptr);
+    EXPECT_EQ(Join_Output_List(&alone), 1);
+    EXPECT_EQ(Finish_Safe_Save(&alone), 0);
+}
+
+// A read-only list is not opened; the failure names it and says why.
+TEST_F(List_Head, Read_Only_List_Is_Kept) {
+    Write_File(List_Path(), "old list\n");
+    std::filesystem::permissions(List_Path(), std::filesystem::perms::owner_read |
+                                                  std::filesystem::perms::group_read);
+    EXPECT_EQ(Open_Output_List("1", "T", 1, 6.0, 0), nullptr);
+    EXPECT_EQ(Get_Output_List_Failed_File(), List_Path());
+    EXPECT_STREQ(Get_Output_List_Failure_Reason(), strerror(EACCES));
+    EXPECT_EQ(List_Text(), "old list\n");
+    std::filesystem::permissions(List_Path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
 }
 
 TEST(Utilisation_Cells, Values_Marks_And_Errors) {
