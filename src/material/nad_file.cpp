@@ -109,7 +109,9 @@ static bool _Blocks_Finite(const NAD_Record *r) {
 // The material partial factors of the metal blocks must lie within
 // [PARTIAL_FACTOR_MIN, PARTIAL_FACTOR_MAX]: a finite 0 gave "M_y,max = inf kNm" and
 // "max U = -nan", a tiny one resistances without bound. Every annex value of EN 1993 and
-// EN 1999 lies within 1.0 .. 3.0 (the adhesive joints' gamma_Ma is the 3.0).
+// EN 1999 lies within 1.0 .. 3.0 (the adhesive joints' gamma_Ma is the 3.0); of EN 1992
+// the concrete's persistent gamma_c, which the base plate's concrete takes, is checked
+// too (its accidental and serviceability factors may lawfully be 1.0 or less).
 static const double PARTIAL_FACTOR_MIN = 1.0, PARTIAL_FACTOR_MAX = 3.0;
 
 // Why the last set read was refused; empty after a sound one.
@@ -123,6 +125,7 @@ static bool _Partial_Factors_Sane(const NAD_Record *r) {
     const EC3_1_Parameters &a = r->ec3.ec3_1;
     const EC3_8_Parameters &b = r->ec3.ec3_8;
     const EC9_Parameters &u = r->ec9;
+    const EC2_Parameters &c = r->ec2;
     const struct {
         const char *name;
         double value;
@@ -152,7 +155,8 @@ static bool _Partial_Factors_Sane(const NAD_Record *r) {
                    {"EN 1999 gamma_Ms,ser", u.gamma_Ms_ser},
                    {"EN 1999 gamma_Ms,ult", u.gamma_Ms_ult},
                    {"EN 1999 gamma_Ma", u.gamma_Ma},
-                   {"EN 1999 gamma_Mp,ser", u.gamma_Mp_ser}};
+                   {"EN 1999 gamma_Mp,ser", u.gamma_Mp_ser},
+                   {"EN 1992 gamma_c", c.gamma_c[0]}};
     for (const auto &f : factors)
         if (!(f.value >= PARTIAL_FACTOR_MIN && f.value <= PARTIAL_FACTOR_MAX)) {
             snprintf(NAD_Read_Failure, sizeof NAD_Read_Failure,

@@ -312,6 +312,9 @@ const Damaged_Set_Case Factors_Out_Of_Range[] = {
     {" 4 1.000000 1.100000 1.250000", " 4 1.000000 1.100000 0.999", "EN 1993 gamma_M2 = 0.999"},
     {" 4 1.250000 1.000000", " 4 0.500000 1.000000", "EN 1993 gamma_M3 = 0.5 "},
     {"3.000000 1.000000\n 1.200000", "3.010000 1.000000\n 1.200000", "EN 1999 gamma_Ma = 3.01"},
+    // The concrete of a base plate: f_cd = alpha_cc f_ck / gamma_c.
+    {" 1.500000 1.150000 1.500000 1.150000 1.500000 1.150000 1.300000",
+     " 0.001000 1.150000 1.500000 1.150000 1.500000 1.150000 1.300000", "EN 1992 gamma_c = 0.001"},
 };
 
 TEST(NadFile, PartialFactorOutOfRangeIsRefusedByName) {
