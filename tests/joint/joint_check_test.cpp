@@ -554,4 +554,73 @@ TEST_F(JointCheck, BeamSpliceNormalisation) {
     EXPECT_DOUBLE_EQ(0.0, g.intermediate_plate.t);
 }
 
+// The beam's transverse stiffener between the flanges of the HE 280 A (clear web depth
+// d = 270 - 2 x 13 = 244 mm) with a cope of 20 mm: a length within the cope of the clear depth
+// is raised to it, one shorter than both copes is dropped, 0 means the full depth.
+TEST_F(JointCheck, BeamStiffenerLengthBetweenTheFlanges) {
+    const struct {
+        double given, kept;
+        int full_depth;
+    } cases[] = {{234.0, 244.0, 1}, {250.0, 244.0, 1}, {200.0, 200.0, 0},
+                 {30.0, 0.0, 0},    {0.0, 0.0, 1}};
+    for (const auto &c : cases) {
+        side.member.stiffeners = 1;
+        side.member.c_st = 20.0;
+        side.member.stiffener.t = 10.0;
+        side.member.stiffener.l = c.given;
+        Prepare_Member_Data(&side, 1, 0, nullptr, nullptr, 0, 0);
+        EXPECT_NEAR(c.kept, side.member.stiffener.l, 1e-4) << c.given; // single-precision table
+        EXPECT_EQ(c.full_depth, side.member.full_depth_stiffener) << c.given;
+    }
+}
+
+// A haunch under the beam: double-sided only on a horizontal beam; its inclination against
+// the beam is an EC 3 condition above 45 degrees (with the tolerance of 0.001).
+TEST_F(JointCheck, HaunchOfTheBeam) {
+    const struct {
+        double alpha_b, alpha_v;
+        int double_sided, kept_double;
+        bool note;
+    } cases[] = {{0.0, 45.001, 0, 0, false},
+                 {0.0, 45.002, 0, 0, true},
+                 {0.0, 20.0, 1, 1, false},
+                 {5.0, 20.0, 1, 0, false}};
+    for (const auto &c : cases) {
+        side.member.alpha_b = c.alpha_b;
+        side.member.alpha_v = c.alpha_v;
+        side.member.L_v = 500.0;
+        side.member.double_sided_haunch = c.double_sided;
+        const std::string text = test_files::Written(
+            [&](FILE *list) { Prepare_Member_Data(&side, 1, 0, nullptr, list, 0, 0); });
+        EXPECT_EQ(c.kept_double, side.member.double_sided_haunch) << c.alpha_v;
+        EXPECT_EQ(1, side.member.haunched);
+        EXPECT_EQ(c.note, Has(text, "Voutenneigung")) << c.alpha_v << text;
+        // The rolled beam lends the haunch its own plates.
+        EXPECT_NEAR(8.0, side.member.t_w_v, 1e-4);
+        EXPECT_NEAR(280.0, side.member.b_f_v, 1e-4);
+        EXPECT_NEAR(13.0, side.member.t_f_v, 1e-4);
+    }
+}
+
+// Only double-T profiles carry stiffeners, web plates and haunches: a flat bar loses all three.
+TEST_F(JointCheck, FlatBarBeamCarriesNoStiffenersWebPlatesOrHaunch) {
+    Profile_Record &p = side.member.profile;
+    Init_Profile_Record(&p);
+    p.kind = PROFILE_KIND_PARAMETRISED;
+    p.type = 1;
+    p.h = 200.0;
+    p.t_w = 20.0;
+    side.member.stiffeners = 2;
+    side.member.web_plates = 1;
+    side.member.alpha_b = 3.0;
+    side.member.alpha_v = 15.0;
+    side.member.L_v = 400.0;
+    Prepare_Member_Data(&side, 1, 0, nullptr, nullptr, 0, 0);
+    EXPECT_EQ(0, side.member.stiffeners);
+    EXPECT_EQ(0, side.member.web_plates);
+    EXPECT_EQ(0, side.member.haunched);
+    EXPECT_EQ(0, side.member.inclined);
+    EXPECT_DOUBLE_EQ(3.0, side.member.alpha_v);
+}
+
 } // namespace
