@@ -237,6 +237,30 @@ TEST(JointText, ExampleJointHasItsBoltsAndOverhangs) {
     EXPECT_DOUBLE_EQ(190.0, g.splice[1].outer_plate.b);
 }
 
+// In the frame-corner program the example is a corner: two rows, 20 mm overhang at the top and
+// column stiffeners as thick as the beam's top flange (13 mm of the HE 280 A); its data check
+// runs without message boxes.
+TEST(JointText, ExampleFrameCorner) {
+    test_files::Shipped_Profile_Tables tables;
+    test_files::Environment_Variable program{"YRD_APPLICATION_NUMBER",
+                                             std::to_string(Frame_Corner_Application_Number)};
+    Owned_Joint joint;
+    Clear_Platform_Calls();
+    Set_Example_Joint(&joint.record);
+    const Joint_Geometry &g = joint.record.geometry;
+    EXPECT_EQ(JOINT_KIND_FRAME_CORNER, g.kind);
+    const Beam_Side_Data &s = g.side[0];
+    EXPECT_EQ(2, s.bolt_rows);
+    EXPECT_DOUBLE_EQ(20.0, s.h_p_o);
+    EXPECT_DOUBLE_EQ(70.0, s.e_o);
+    EXPECT_DOUBLE_EQ(170.0, s.p[0]);
+    EXPECT_EQ(2, s.shear_rows_top);
+    EXPECT_EQ(1, g.column.stiffeners);
+    EXPECT_NEAR(13.0, g.column.stiffener.t, 1e-4);
+    EXPECT_DOUBLE_EQ(4.0, g.column.a_st_f);
+    EXPECT_EQ("", Last_Platform_Call("PrintMessage"));
+}
+
 TEST(JointText, NegativeRecordVersionGivesTheExampleJoint) {
     test_files::Shipped_Profile_Tables tables;
     Owned_Joint joint;
