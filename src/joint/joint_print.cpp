@@ -314,6 +314,10 @@ void _Print_Welds(Joint_Geometry *g, Beam_Side_Data *s, FILE *list, bool horizon
     Print_Weld(&s->web_weld, web, s->packing, list, 0);
     Write_Oli_Text(list, "%s%sflansch %s:  ", "", member, horizontal ? "rechts (unten)" : "unten");
     Print_Weld(&s->bottom_weld, flange, s->packing, list, 0);
+    // The share of the compression carried by contact, as the weld checks use it (at most 75 %).
+    if (s->side_value_5 > 0.001)
+        Write_Oli_Text(list, "%s%.0lf%% der Druckspannung wird über Kontakt abgetragen\n", "",
+                       std::fmin(s->side_value_5, 0.75) * 100.0);
     _Out(list);
 }
 

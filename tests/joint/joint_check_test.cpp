@@ -554,4 +554,230 @@ TEST_F(JointCheck, BeamSpliceNormalisation) {
     EXPECT_DOUBLE_EQ(0.0, g.intermediate_plate.t);
 }
 
+// The beam's transverse stiffener between the flanges of the HE 280 A (clear web depth
+// d = 270 - 2 x 13 = 244 mm) with a cope of 20 mm: a length within the cope of the clear depth
+// is raised to it, one shorter than both copes is dropped, 0 means the full depth.
+TEST_F(JointCheck, BeamStiffenerLengthBetweenTheFlanges) {
+    const struct {
+        double given, kept;
+        int full_depth;
+    } cases[] = {{234.0, 244.0, 1}, {250.0, 244.0, 1}, {200.0, 200.0, 0},
+                 {30.0, 0.0, 0},    {0.0, 0.0, 1}};
+    for (const auto &c : cases) {
+        side.member.stiffeners = 1;
+        side.member.c_st = 20.0;
+        side.member.stiffener.t = 10.0;
+        side.member.stiffener.l = c.given;
+        Prepare_Member_Data(&side, 1, 0, nullptr, nullptr, 0, 0);
+        EXPECT_NEAR(c.kept, side.member.stiffener.l, 1e-4) << c.given; // single-precision table
+        EXPECT_EQ(c.full_depth, side.member.full_depth_stiffener) << c.given;
+    }
+}
+
+// A haunch under the beam: double-sided only on a horizontal beam; its inclination against
+// the beam is an EC 3 condition above 45 degrees (with the tolerance of 0.001).
+TEST_F(JointCheck, HaunchOfTheBeam) {
+    const struct {
+        double alpha_b, alpha_v;
+        int double_sided, kept_double;
+        bool note;
+    } cases[] = {{0.0, 45.001, 0, 0, false},
+                 {0.0, 45.002, 0, 0, true},
+                 {0.0, 20.0, 1, 1, false},
+                 {5.0, 20.0, 1, 0, false}};
+    for (const auto &c : cases) {
+        side.member.alpha_b = c.alpha_b;
+        side.member.alpha_v = c.alpha_v;
+        side.member.L_v = 500.0;
+        side.member.double_sided_haunch = c.double_sided;
+        const std::string text = test_files::Written(
+            [&](FILE *list) { Prepare_Member_Data(&side, 1, 0, nullptr, list, 0, 0); });
+        EXPECT_EQ(c.kept_double, side.member.double_sided_haunch) << c.alpha_v;
+        EXPECT_EQ(1, side.member.haunched);
+        EXPECT_EQ(c.note, Has(text, "Voutenneigung")) << c.alpha_v << text;
+        // The rolled beam lends the haunch its own plates.
+        EXPECT_NEAR(8.0, side.member.t_w_v, 1e-4);
+        EXPECT_NEAR(280.0, side.member.b_f_v, 1e-4);
+        EXPECT_NEAR(13.0, side.member.t_f_v, 1e-4);
+    }
+}
+
+// Only double-T profiles carry stiffeners, web plates and haunches: a flat bar loses all three.
+TEST_F(JointCheck, FlatBarBeamCarriesNoStiffenersWebPlatesOrHaunch) {
+    Profile_Record &p = side.member.profile;
+    Init_Profile_Record(&p);
+    p.kind = PROFILE_KIND_PARAMETRISED;
+    p.type = 1;
+    p.h = 200.0;
+    p.t_w = 20.0;
+    side.member.stiffeners = 2;
+    side.member.web_plates = 1;
+    side.member.alpha_b = 3.0;
+    side.member.alpha_v = 15.0;
+    side.member.L_v = 400.0;
+    Prepare_Member_Data(&side, 1, 0, nullptr, nullptr, 0, 0);
+    EXPECT_EQ(0, side.member.stiffeners);
+    EXPECT_EQ(0, side.member.web_plates);
+    EXPECT_EQ(0, side.member.haunched);
+    EXPECT_EQ(0, side.member.inclined);
+    EXPECT_DOUBLE_EQ(3.0, side.member.alpha_v);
+}
+
+// Frame corners: a corner of kind 2 given with both sides is calculated with the right side,
+// the left one a copy of it; a horizontal or diagonal corner keeps no negative inclination; a
+// column-head corner of an unknown variant is the vertical one with both sides.
+TEST_F(JointCheck, FrameCornerNormalisation) {
+    g.kind = JOINT_KIND_FRAME_CORNER;
+    g.sides = JOINT_SIDE_BOTH;
+    g.corner_variant = 1;
+    side.e_o = 61.0;
+    g.side[1].e_o = 99.0;
+    Check_Joint_Data(&g, 0, nullptr, 0, 0);
+    EXPECT_EQ(JOINT_SIDE_RIGHT, g.sides);
+    EXPECT_DOUBLE_EQ(61.0, g.side[1].e_o);
+    for (int variant : {2, 3}) {
+        g.corner_variant = variant;
+        side.member.alpha_b = -10.0;
+        Check_Joint_Data(&g, 0, nullptr, 0, 0);
+        EXPECT_DOUBLE_EQ(0.0, side.member.alpha_b) << variant;
+    }
+    g.kind = JOINT_KIND_CORNER_HEAD;
+    g.corner_variant = 5;
+    g.sides = JOINT_SIDE_RIGHT;
+    Check_Joint_Data(&g, 0, nullptr, 0, 0);
+    EXPECT_EQ(1, g.corner_variant);
+    EXPECT_EQ(JOINT_SIDE_BOTH, g.sides);
+    g.corner_variant = 2;
+    side.member.alpha_b = -80.0;
+    Check_Joint_Data(&g, 0, nullptr, 0, 0);
+    EXPECT_DOUBLE_EQ(-70.0, side.member.alpha_b);
+    EXPECT_DOUBLE_EQ(-70.0, side.member.alpha_v);
+}
+
+// The triangular rib of the example end plate (overhangs 80 mm at the top, 20 mm at the
+// bottom): a rib longer than an overhang or not longer than its cope is an error; its weld is
+// raised to 3 mm with a note (an error only in what it stops: the side's "ok" line).
+TEST_F(JointCheck, TriangularRib) {
+    const struct {
+        double l_R, c_R, a_R, kept_a_R;
+        bool top, bottom, cope, weld_note;
+    } cases[] = {
+        {15.0, 0.0, 4.0, 4.0, false, false, false, false},
+        {50.0, 0.0, 2.0, 3.0, false, true, false, true},
+        {100.0, 0.0, 0.01, 0.01, true, true, false, false},
+        {15.0, 15.0, 3.0, 3.0, false, false, true, false},
+    };
+    for (const auto &c : cases) {
+        side.rib = 1;
+        side.h_p_o = 80.0;
+        side.h_p_u = 20.0;
+        side.rib_plate.t = 10.0;
+        side.rib_plate.l = c.l_R;
+        side.c_R = c.c_R;
+        side.a_R = c.a_R;
+        Clear_Platform_Calls();
+        int result = -1;
+        const std::string text = Checked(&result);
+        const std::string where = std::to_string(c.l_R) + "\n" + text;
+        EXPECT_EQ(c.top, Has(text, "Dreieckrippe oben: Blechlänge > Stirnblechüberstand.")) << where;
+        EXPECT_EQ(c.top, Box_Shown("Dreieckrippe oben: Blechlänge > Stirnblechüberstand!"));
+        EXPECT_EQ(c.bottom, Has(text, "Dreieckrippe unten: Blechlänge > Stirnblechüberstand."))
+            << where;
+        EXPECT_EQ(c.cope, Has(text, "Dreieckrippe: Blechlänge < Aussparung.")) << where;
+        EXPECT_EQ(c.top || c.bottom || c.cope ? 1 : 0, result) << where;
+        EXPECT_DOUBLE_EQ(c.kept_a_R, side.a_R);
+        EXPECT_EQ(c.weld_note, Has(text, "Dreieckrippe: wirksame Nahtdicke a╬\\R╬r < 3.0 mm, "
+                                         "wird auf a╬\\R╬r = 3.0 mm gesetzt."))
+            << where;
+    }
+}
+
+// The thermal layer is at most as thick as the end plate, or 20 mm: with t_p = 15 mm a 30 mm
+// layer becomes 20 mm and is thicker than the plate; with t_p = 25 mm it becomes 25 mm.
+TEST_F(JointCheck, ThermalLayerThickness) {
+    g.kind = JOINT_KIND_BEAM_SPLICE;
+    g.bolt_arrangement_check = 0;
+    side.thermal_layer = 1;
+    const struct {
+        double t_p, kept;
+        bool error;
+    } cases[] = {{15.0, 20.0, true}, {25.0, 25.0, false}};
+    for (const auto &c : cases) {
+        side.end_plate.t = c.t_p;
+        side.layer_plate.t = 30.0;
+        int result = -1;
+        const std::string text = Checked(&result);
+        EXPECT_DOUBLE_EQ(c.kept, side.layer_plate.t) << c.t_p;
+        EXPECT_EQ(c.error, Has(text, "Die Trennschichtdicke ist größer als die Stirnblechdicke"))
+            << text;
+        EXPECT_EQ(c.error ? 1 : 0, result) << text;
+    }
+}
+
+// Intermediate stiffeners between the beam flanges of a stiffened column (HE 280 A: clear web
+// 244 mm; cope 6 mm): too long becomes the clear web, shorter than two copes 0, a plate 2 mm
+// thick switches them off; the kept ones are active.
+TEST_F(JointCheck, IntermediateStiffenersOfTheColumn) {
+    const struct {
+        double l, t, kept_l;
+        int kept, active;
+    } cases[] = {{10.0, 10.0, 0.0, 1, 1},
+                 {300.0, 10.0, 244.0, 1, 1},
+                 {100.0, 10.0, 100.0, 1, 1},
+                 {100.0, 2.0, 100.0, 0, 0}};
+    for (const auto &c : cases) {
+        g.column.stiffeners = 1;
+        g.column.stiffener.t = 10.0;
+        g.column.c_st = 6.0;
+        side.intermediate_stiffeners = 1;
+        side.d_st_z = 120.0;
+        side.l_st_z = c.l;
+        side.t_st_z = c.t;
+        Check_Joint_Data(&g, 0, nullptr, 0, 0);
+        EXPECT_NEAR(c.kept_l, side.l_st_z, 1e-4) << c.l << " " << c.t;
+        EXPECT_EQ(c.kept, side.intermediate_stiffeners) << c.l << " " << c.t;
+        EXPECT_EQ(c.active, side.intermediate_active) << c.l << " " << c.t;
+    }
+}
+
+// The bolt arrangement check by its level: 0 writes and shows nothing of it, 2 only the red
+// note, and neither counts the column flange the bolts miss (e'_2 = -3 mm) as an error.
+TEST_F(JointCheck, BoltArrangementLevelsZeroAndTwoAreNoErrors) {
+    for (int level : {0, 2}) {
+        g.bolt_arrangement_check = level;
+        side.end_plate.b = 380.0;
+        side.e_2 = 47.0;
+        Clear_Platform_Calls();
+        int result = -1;
+        const std::string text = Checked(&result);
+        EXPECT_EQ(0, result) << level << text;
+        EXPECT_EQ(0, Count_Platform_Calls("PrintMessage")) << level;
+        EXPECT_EQ(level == 2, Has(text, "nicht ausführbar")) << level << text;
+        EXPECT_FALSE(Has(text, "Schraubenabstände am Stirnblech")) << level << text;
+    }
+}
+
+// Contact compression of a cover-plate splice with the right beam 100 mm lower: the flanges do
+// not meet, so contact stays only while flange plates carry it.
+TEST_F(JointCheck, SpliceContactNeedsFlangesThatMeetOrAPlate) {
+    g.kind = JOINT_KIND_BEAM_SPLICE;
+    side.connection_type = CONNECTION_COVER_PLATES;
+    g.beam_centred = 0;
+    g.height_offset = 100.0;
+    ASSERT_EQ(1, g.splice[0].has_outer_plate);
+    ASSERT_EQ(1, g.splice[2].has_outer_plate);
+    g.contact_compression = 1;
+    Check_Joint_Data(&g, 0, nullptr, 0, 0);
+    EXPECT_EQ(1, g.contact_compression);
+    g.splice[2].has_outer_plate = 0; // the bottom flanges miss each other
+    Check_Joint_Data(&g, 0, nullptr, 0, 0);
+    EXPECT_EQ(0, g.contact_compression);
+    // Level beams without flange plates: both flanges meet.
+    g.splice[0].has_outer_plate = 0;
+    g.height_offset = 0.0;
+    g.contact_compression = 1;
+    Check_Joint_Data(&g, 0, nullptr, 0, 0);
+    EXPECT_EQ(1, g.contact_compression);
+}
+
 } // namespace

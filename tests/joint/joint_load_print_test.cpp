@@ -113,4 +113,20 @@ TEST_F(LoadPrint, LongTablesGetTheWideningAddition) {
     EXPECT_TRUE(Has(Printed(), "1 1 -1 -1 8\n"));
 }
 
+// Without "Erläuterungsskizzen" the line form has no sign-convention symbol; the table form
+// keeps its own symbol beside the table.
+TEST_F(LoadPrint, SketchSwitchOffLeavesOnlyTheTableSymbol) {
+    joint.options.print_sketches = 0;
+    Resize(3, 4);
+    Records()[0].values[M_b1] = 1e6;
+    std::string text = Printed();
+    EXPECT_FALSE(Has(text, "kos_lasten")) << text;
+    EXPECT_FALSE(Has(text, "schweissnaht_")) << text;
+    Resize(5, 4);
+    Records()[0].values[M_b1] = 1e6;
+    text = Printed();
+    EXPECT_FALSE(Has(text, "kos_lasten")) << text;
+    EXPECT_TRUE(Has(text, "schweissnaht_2")) << text;
+}
+
 } // namespace

@@ -47,6 +47,24 @@ TEST_F(JointPrint, BeamToColumnJointWithEndPlate) {
     EXPECT_EQ(0, Print_Joint_Parameters(nullptr, stdout, 0));
 }
 
+// The share of the compression that the bottom flange passes by contact follows the welds, as
+// the weld checks use it: 40 % as given, 90 % cut to 75 %, none without a share.
+TEST_F(JointPrint, ContactShareFollowsTheWelds) {
+    const struct {
+        double share;
+        const char *line;
+    } cases[] = {{0.4, "40% der Druckspannung"}, {0.9, "75% der Druckspannung"}, {0.0, nullptr}};
+    for (const auto &c : cases) {
+        g.side[0].side_value_5 = c.share;
+        const std::string text = Printed();
+        if (c.line)
+            EXPECT_TRUE(Has(text, std::string(c.line) + " wird über Kontakt abgetragen\n"))
+                << c.share << "\n" << text;
+        else
+            EXPECT_FALSE(Has(text, "über Kontakt")) << text;
+    }
+}
+
 TEST_F(JointPrint, BeamSpliceHasNoColumnPart) {
     g.kind = JOINT_KIND_BEAM_SPLICE;
     const std::string text = Printed();

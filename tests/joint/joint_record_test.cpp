@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "environment/application_numbers.h"
 #include "joint/joint_check.h"
 #include "joint/joint_example.h"
 #include "joint/joint_text.h"
@@ -86,6 +87,55 @@ TEST(JointRecord, InitGivesThisProgramsDefaults) {
     }
     for (const Splice_Plate_Set &set : g.splice)
         EXPECT_EQ(0, set.has_outer_plate);
+}
+
+// The family's programs adjust the joint kind and the header switches of a fresh record; this
+// program keeps the defaults. A cover-plate splice program starts with M16 bolts in beam side 1
+// and in the six bolt groups of the three splice sets.
+TEST(JointRecord, InitFollowsTheCallingProgram) {
+    struct Case {
+        int program;
+        int kind, sides, connection, thermal;
+        int advanced, haunch, stiffener, buckling, weld, switch_12, size_index;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 0, /**/ 0, 0, 1, 1, 1, 1, 6},
+        {Frame_Corner_Application_Number, 2, 0, 0, 0, /**/ 0, 0, 1, 1, 1, 1, 6},
+        {Thermal_Layer_Application_Number, 1, 0, 1, 1, /**/ 0, 1, 0, 0, 1, 1, 6},
+        {Cover_Plate_Application_Number, 1, 0, 3, 0, /**/ 1, 0, 0, 0, 0, 0, 5},
+        {Cover_Plate_Single_Application_Number, 1, 0, 3, 0, /**/ 1, 0, 0, 0, 0, 0, 5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.program);
+        test_files::Environment_Variable program{"YRD_APPLICATION_NUMBER",
+                                                 std::to_string(c.program)};
+        Owned_Joint joint;
+        const Joint_Record &r = joint.record;
+        const Joint_Geometry &g = r.geometry;
+        EXPECT_EQ(c.kind, g.kind);
+        EXPECT_EQ(c.sides, g.sides);
+        EXPECT_EQ(c.connection, g.side[0].connection_type);
+        EXPECT_EQ(c.thermal, g.side[0].thermal_layer);
+        EXPECT_EQ(c.advanced, r.advanced_settings);
+        EXPECT_EQ(c.haunch, r.haunch_check);
+        EXPECT_EQ(c.stiffener, r.stiffener_check);
+        EXPECT_EQ(c.buckling, r.buckling_check);
+        EXPECT_EQ(c.weld, r.weld_check);
+        EXPECT_EQ(c.switch_12, r.switch_12);
+        EXPECT_EQ(1, r.column_web_panel);
+        EXPECT_EQ(c.size_index, r.fastener.size_index);
+        if (c.connection != CONNECTION_COVER_PLATES)
+            continue;
+        // M16 (EN ISO 898-1): d = 16 mm, A_s = 157 mm².
+        EXPECT_DOUBLE_EQ(16.0, r.fastener.d);
+        EXPECT_NEAR(157.0, r.fastener.A_s, 0.5);
+        EXPECT_EQ(0, r.options.print_sketches);
+        EXPECT_EQ(1, Compare_Fastener(&r.fastener, &g.side[0].fastener));
+        for (const Splice_Plate_Set &set : g.splice) {
+            EXPECT_EQ(1, Compare_Fastener(&r.fastener, &set.left_bolts.fastener));
+            EXPECT_EQ(1, Compare_Fastener(&r.fastener, &set.right_bolts.fastener));
+        }
+    }
 }
 
 TEST(JointRecord, InitTwiceGivesTheSameText) {
@@ -187,6 +237,30 @@ TEST(JointText, ExampleJointHasItsBoltsAndOverhangs) {
     EXPECT_DOUBLE_EQ(190.0, g.splice[1].outer_plate.b);
 }
 
+// In the frame-corner program the example is a corner: two rows, 20 mm overhang at the top and
+// column stiffeners as thick as the beam's top flange (13 mm of the HE 280 A); its data check
+// runs without message boxes.
+TEST(JointText, ExampleFrameCorner) {
+    test_files::Shipped_Profile_Tables tables;
+    test_files::Environment_Variable program{"YRD_APPLICATION_NUMBER",
+                                             std::to_string(Frame_Corner_Application_Number)};
+    Owned_Joint joint;
+    Clear_Platform_Calls();
+    Set_Example_Joint(&joint.record);
+    const Joint_Geometry &g = joint.record.geometry;
+    EXPECT_EQ(JOINT_KIND_FRAME_CORNER, g.kind);
+    const Beam_Side_Data &s = g.side[0];
+    EXPECT_EQ(2, s.bolt_rows);
+    EXPECT_DOUBLE_EQ(20.0, s.h_p_o);
+    EXPECT_DOUBLE_EQ(70.0, s.e_o);
+    EXPECT_DOUBLE_EQ(170.0, s.p[0]);
+    EXPECT_EQ(2, s.shear_rows_top);
+    EXPECT_EQ(1, g.column.stiffeners);
+    EXPECT_NEAR(13.0, g.column.stiffener.t, 1e-4);
+    EXPECT_DOUBLE_EQ(4.0, g.column.a_st_f);
+    EXPECT_EQ("", Last_Platform_Call("PrintMessage"));
+}
+
 TEST(JointText, NegativeRecordVersionGivesTheExampleJoint) {
     test_files::Shipped_Profile_Tables tables;
     Owned_Joint joint;
@@ -285,6 +359,41 @@ TEST(JointText, GeometryVersion37MakesSideTwoACopyOfSideOne) {
     EXPECT_EQ(2, b.side[1].bolt_rows);
     EXPECT_EQ(CONNECTION_END_PLATE, b.side[1].connection_type);
     EXPECT_EQ(0, b.side[0].intermediate_stiffeners);
+}
+
+// Geometry version 42 still allowed intermediate stiffeners and short column stiffeners in a
+// two-sided joint with column stiffeners; the reader clears them and says so. Version 43 has
+// nothing to convert (its data check drops them silently).
+TEST(JointText, GeometryVersion42ClearsIntermediateStiffenersOfATwoSidedJoint) {
+    Owned_Joint joint;
+    Joint_Geometry &g = joint.record.geometry;
+    g.sides = JOINT_SIDE_BOTH;
+    g.column.stiffeners = 1;
+    g.side[0].connection_type = CONNECTION_END_PLATE;
+    g.side[0].intermediate_stiffeners = 1;
+    g.side[0].d_st_z = 50.0;
+    const std::string text = Text_Of(joint.record);
+    Clear_Platform_Calls();
+    Owned_Joint current;
+    ASSERT_EQ(0, Read_Into(text, current.record));
+    EXPECT_EQ(std::string::npos, Last_Platform_Call("PrintMessage").find("Zwischensteifen"));
+
+    std::string old = text;
+    const size_t v = old.find("\n 43\n");
+    ASSERT_NE(std::string::npos, v);
+    old.replace(v, 5, "\n 42\n");
+    // Version 42 has no C6 at the end of the column line.
+    const std::string column = " 0 1 0.000000 0.000000 0.000000 0.000000 0\n";
+    const size_t at = old.find(column, v);
+    ASSERT_NE(std::string::npos, at) << old.substr(v, 400);
+    old.replace(at + column.size() - 3, 3, "\n");
+    Clear_Platform_Calls();
+    Owned_Joint back;
+    ASSERT_EQ(0, Read_Into(old, back.record)) << old;
+    EXPECT_EQ(0, back.record.geometry.side[0].intermediate_stiffeners);
+    EXPECT_DOUBLE_EQ(0.0, back.record.geometry.side[0].d_st_z);
+    EXPECT_NE(std::string::npos, Last_Platform_Call("PrintMessage")
+                                     .find("Zwischensteifen nicht berücksichtigt werden!"));
 }
 
 } // namespace
