@@ -103,6 +103,46 @@ TEST_F(SpliceFlange, SinglePlatePerFlange) {
     EXPECT_EQ(0.0, _Splice_Area(&result, 1)->fo_U_inner_plates);
 }
 
+// The holes of a tension flange under a large web moment (EN 1993-1-1 6.2.5(5)): HEB 260
+// flange 260 x 17.5 = 4550 mm2, S235 (f_u 360), A_f f_y/gamma_M0 = 1069.25 kN.
+// Two bolts per half, d_0 = 22: A_f,net = 4550 - 4 x 22 x 17.5 = 3010 mm2,
+// 0.9 x 3010 x 360 / 1.25 = 780.19 kN < 1069.25: the net-section stress (150 N/mm2) counts.
+// One bolt per half, d_0 = 11: A_f,net = 4165 mm2, 1079.57 kN > 1069.25: the gross stress
+// 400 kN / 4550 mm2 = 87.91 N/mm2 counts.
+TEST_F(SpliceFlange, TensionFlangeHolesByTheNetSectionRule) {
+    struct Case {
+        int n_2;
+        double d, delta_d;
+        const char *line;
+        double U;
+    } cases[] = {
+        {2, 20, 2, "= 780.19 kN  <  A╬\\f╬r", 150.0 / 235.0},
+        {1, 10, 1, "= 1079.57 kN  >  A╬\\f╬r", 400e3 / 4550.0 / 235.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.n_2);
+        Splice_Bolt_Group *group = &g.splice[0].right_bolts;
+        group->bolts_per_row = c.n_2;
+        group->fastener.d = c.d;
+        group->fastener.delta_d = c.delta_d;
+        Splice_Result *area = _Splice_Area(&result, 1);
+        *area = Splice_Result{};
+        area->N_fo = 400e3;
+        area->M_y_w = 50e6; // |M_y,w / N_f| = 125 mm, above a tenth of the plate's width
+        const double stresses[3] = {0.0, 150.0, -150.0};
+        const std::string text = Listed([&](FILE *list) {
+            Calc_Splice_Flange_Forces(&g, stresses, &result, 1.0, 1.25, 1.25, 1, 1, list, 2, 0,
+                                      0, 0);
+        });
+        EXPECT_TRUE(Has(text, c.line)) << text;
+        EXPECT_TRUE(Has(text, "1069.25 kN,  A╬\\f,net╬r")) << text;
+        EXPECT_TRUE(Has(text, c.n_2 == 2 ? "  ê  Lochabzug berücksichtigen\n"
+                                         : "  ê  kein Lochabzug\n"))
+            << text;
+        EXPECT_NEAR(c.U, area->fo_U_sigma_x, 1e-5);
+    }
+}
+
 // Nothing to check: no plates and no contact, or no force.
 TEST_F(SpliceFlange, NothingToCheck) {
     const double stresses[3] = {0.0, -0.0005, 0.0};
