@@ -73,6 +73,28 @@ TEST_F(SpliceFlange, NetSectionStresses) {
     EXPECT_GT(s[2], 81.2);
 }
 
+// A negative moment puts the top flange in tension. Spliced by plates its holes count; without
+// upper-flange plates it has none, and the note on the tension flange's holes is not written.
+TEST_F(SpliceFlange, TopFlangeWithoutPlatesHasNoHoles) {
+    double with_plates[3], without[3];
+    const std::string spliced = Listed([&](FILE *list) {
+        EXPECT_EQ(0, Calc_Splice_Net_Section(&g, 0, with_plates, 0.0, -100e6, 0, list, 2, 1));
+    });
+    EXPECT_TRUE(Has(spliced, "Im Steg und im Zugflansch werden alle Schraubenlöcher")) << spliced;
+    g.splice[0].has_outer_plate = 0;
+    const std::string text = Listed([&](FILE *list) {
+        EXPECT_EQ(0, Calc_Splice_Net_Section(&g, 0, without, 0.0, -100e6, 0, list, 2, 1));
+    });
+    EXPECT_FALSE(Has(text, "Im Steg und im Zugflansch")) << text;
+    EXPECT_FALSE(Has(text, "Im Druckflansch oben")) << text;
+    EXPECT_TRUE(Has(text, "Im Druckflansch unten")) << text;
+    // Gross section at the flange centre: 100e6 x 121.25 / 14920e4 = 81.27 N/mm2; the web's
+    // holes alone raise it a little, the flange's holes much more.
+    EXPECT_GT(without[1], 81.2);
+    EXPECT_LT(without[1], 0.5 * (81.27 + with_plates[1]));
+    EXPECT_GT(with_plates[1], without[1] + 5.0);
+}
+
 // The pair of web plates as one flat bar: only the web value; 190 x 8 under M = 10 kNm:
 // 10e6 / (8 x 190^2 / 6) = 207.8 N/mm2 at the edges without holes, more with them.
 TEST_F(SpliceFlange, WebPlateSection) {
