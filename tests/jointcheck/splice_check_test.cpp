@@ -282,6 +282,30 @@ TEST_F(SpliceCheck, FlatBarsSplicedByWebPlates) {
     EXPECT_DOUBLE_EQ(40e3, Right().V_z_w);
 }
 
+// Shear alone: no beam-web stress block; each web plate 8 x 190 takes half of V_z,w = 100 kN
+// against V_Rd = 8 x 190 x 235 / sqrt3 = 206.23 kN (U = 100 / 412.46 = 0.2424), the beam web
+// is taken 190 mm high (the plates' height, a model assumption beside its clear depth 177 mm):
+// V_Rd = 10 x 190 x 235 / sqrt3 = 257.79 kN, U = 0.3879, which governs the plates' value.
+TEST_F(SpliceCheck, WebInShearAloneByThePlateComponent) {
+    record.options.result_detail = 2;
+    Forces(0.0, 0.0, 100.0);
+    int code = -1;
+    const std::string text = Checked(&code);
+    EXPECT_EQ(0, code) << text;
+    const Splice_Result &a = Right();
+    EXPECT_NEAR(100e3, a.V_z_w, 1.0);
+    EXPECT_EQ(0.0, a.w_U_stress_max);
+    EXPECT_TRUE(Has(text, "V╬\\Ed╬r = 100.00 kN  <  V╬\\Rd╬r/f╬\\a╬r = 412.46 kN  ê  U = 0.242"))
+        << text;
+    EXPECT_TRUE(Has(text, "╬HTräger╬r (Modellannahme: b = 190.0 mm)\n")) << text;
+    EXPECT_TRUE(Has(text, "V╬\\Ed╬r = 100.00 kN  <  V╬\\Rd╬r = 257.79 kN  ê  U = 0.388")) << text;
+    EXPECT_NEAR(100e3 / (10.0 * 190.0 * 235.0 / std::sqrt(3.0)), a.w_U_plate, 1e-5);
+    // The plates come first: no stress block of the beam web before them.
+    const size_t web = text.find("Schnittgrößen im Steg");
+    ASSERT_NE(std::string::npos, web);
+    EXPECT_LT(text.find("╬HLaschen\n", web), text.find("╬HTräger", web)) << text;
+}
+
 // Without the utilisation option the resistances are computed but no plate, bolt or shear
 // utilisation is formed; the stresses still count.
 TEST_F(SpliceCheck, ResistancesOnlyWithoutUtilisationOption) {
