@@ -306,6 +306,25 @@ TEST_F(SpliceCheck, WebInShearAloneByThePlateComponent) {
     EXPECT_LT(text.find("╬HLaschen\n", web), text.find("╬HTräger", web)) << text;
 }
 
+// 9 N and 9 kNmm count as no forces: the splice sees the shear alone, as above.
+TEST_F(SpliceCheck, ForcesBelowTenNewtonAndAHundredthKilonewtonMetreAreNone) {
+    Forces(-0.009, -0.009e-3 * 1e3, 100.0);
+    int code = -1;
+    Checked(&code);
+    EXPECT_EQ(0, code);
+    const Splice_Result &a = Right();
+    EXPECT_EQ(0.0, a.N_w);
+    EXPECT_EQ(0.0, a.M_y_w);
+    EXPECT_EQ(0.0, a.N_fo);
+    EXPECT_EQ(0.0, a.w_U_stress_max);
+    EXPECT_NEAR(100e3 / (10.0 * 190.0 * 235.0 / std::sqrt(3.0)), a.w_U_plate, 1e-5);
+    // 11 N is a force.
+    result = {};
+    Forces(-0.011, 0.0, 100.0);
+    Checked(&code);
+    EXPECT_GT(std::fabs(Right().N_w), 1.0);
+}
+
 // Without the utilisation option the resistances are computed but no plate, bolt or shear
 // utilisation is formed; the stresses still count.
 TEST_F(SpliceCheck, ResistancesOnlyWithoutUtilisationOption) {
