@@ -325,6 +325,35 @@ TEST_F(SpliceCheck, ForcesBelowTenNewtonAndAHundredthKilonewtonMetreAreNone) {
     EXPECT_GT(std::fabs(Right().N_w), 1.0);
 }
 
+// By the plates' stiffnesses with the upper flange in compression: with contact the
+// profile's flange 17.5 x 260 takes slot 0 in place of the plates, the inner upper plates get
+// no line (six lines); without upper plates and without contact the web plates are lines 1
+// and 2 and the upper flange carries nothing.
+TEST_F(SpliceCheck, LoadSharingLinesByContactAndMissingPlates) {
+    record.switch_10 = 1;
+    record.options.result_detail = 2;
+    g.contact_compression = 1;
+    Forces(0.0, -100.0, 0.0);
+    int code = -1;
+    std::string text = Checked(&code);
+    EXPECT_EQ(0, code) << text;
+    EXPECT_TRUE(Has(text, "Linie 1: ╬ta╬\\w╬r = 17.5 mm╬tl╬\\w╬r = 260.0 mm")) << text;
+    EXPECT_TRUE(Has(text, "Linie 2: ╬ta╬\\w╬r = 8.0 mm╬tl╬\\w╬r = 190.0 mm")) << text;
+    EXPECT_TRUE(Has(text, "Linie 3: ╬tsiehe Linie 2\n")) << text;
+    EXPECT_TRUE(Has(text, "Linie 6")) << text;
+    EXPECT_FALSE(Has(text, "Linie 7")) << text;
+    EXPECT_LT(Right().N_fo, -1e3);
+
+    g.contact_compression = 0;
+    g.splice[SPLICE_UPPER_FLANGE].has_outer_plate = 0;
+    result = {};
+    text = Checked(&code);
+    EXPECT_TRUE(Has(text, "Linie 1: ╬ta╬\\w╬r = 8.0 mm╬tl╬\\w╬r = 190.0 mm")) << text;
+    EXPECT_TRUE(Has(text, "Linie 2: ╬tsiehe Linie 1\n")) << text;
+    EXPECT_FALSE(Has(text, "Linie 6")) << text;
+    EXPECT_EQ(0.0, Right().N_fo);
+}
+
 // Without the utilisation option the resistances are computed but no plate, bolt or shear
 // utilisation is formed; the stresses still count.
 TEST_F(SpliceCheck, ResistancesOnlyWithoutUtilisationOption) {
