@@ -354,6 +354,66 @@ TEST_F(SpliceCheck, LoadSharingLinesByContactAndMissingPlates) {
     EXPECT_EQ(0.0, Right().N_fo);
 }
 
+// The governing walk of a beam: a value that cannot be computed stops the walk and replaces
+// the result line; of equal values the first position keeps its name; a splice whose closing
+// value is 0 gets its heading alone.
+TEST_F(SpliceCheck, GoverningWalkAndResultLines) {
+    auto govern = [&](Splice_Result values, int *splice_result, double *U) {
+        result = {};
+        result.side[0].splice = values;
+        Splice_Beam_State st = {};
+        st.block = &result.side[0];
+        st.beam = 1;
+        st.detail = 1;
+        Close_Oli_Paragraph(nullptr);
+        Reset_Oli_Paragraph_Format();
+        const std::string text = test_files::Written([&](FILE *list) {
+            st.list = list;
+            st.texts = 1;
+            _Govern_Splice_Beam(&st, &result, 0, splice_result, 0);
+            Close_Oli_Paragraph(list);
+        });
+        *U = result.side[0].splice.U_beam;
+        return text;
+    };
+    Splice_Result a = {};
+    a.fo_U_outer_plate = 0.3;
+    a.fo_U_bolt_shear = -1.0;
+    a.fo_U_stress_max = 0.95;
+    a.w_U_plate = 0.9;
+    int splice_result = 0;
+    double U = 0.0;
+    std::string text = govern(a, &splice_result, &U);
+    EXPECT_EQ(-1.0, U);
+    EXPECT_EQ(-1.0, result.side[0].splice.fo_U_gov);
+    EXPECT_EQ(1, splice_result);
+    EXPECT_EQ(-1.0, result.U_max);
+    EXPECT_TRUE(Has(text, "Nachweisergebnis")) << text;
+    EXPECT_FALSE(Has(text, "Maximale Ausnutzung")) << text;
+    EXPECT_TRUE(Has(text, "Fehler bei der Berechnung")) << text;
+
+    Splice_Result b = {};
+    b.fo_U_stress_max = 0.6;
+    b.w_U_plate = 0.6;
+    splice_result = 0;
+    text = govern(b, &splice_result, &U);
+    EXPECT_EQ(0, splice_result);
+    EXPECT_DOUBLE_EQ(0.6, U);
+    EXPECT_TRUE(Has(text, "Maximale Ausnutzung╬r:  max U╬\\rechts╬r = 0.600  ")) << text;
+    EXPECT_TRUE(Has(text, "Obergurt - Spannungen")) << text;
+    EXPECT_FALSE(Has(text, "Steg - Laschen")) << text;
+
+    result = {};
+    Close_Oli_Paragraph(nullptr);
+    Reset_Oli_Paragraph_Format();
+    text = test_files::Written([&](FILE *list) {
+        _Write_Splice_Closing_Result(&result, list, 0, 1, 0);
+        Close_Oli_Paragraph(list);
+    });
+    EXPECT_TRUE(Has(text, "Nachweisergebnis gesamt")) << text;
+    EXPECT_FALSE(Has(text, "Maximale Ausnutzung")) << text;
+}
+
 // Without the utilisation option the resistances are computed but no plate, bolt or shear
 // utilisation is formed; the stresses still count.
 TEST_F(SpliceCheck, ResistancesOnlyWithoutUtilisationOption) {
