@@ -209,10 +209,8 @@ TEST_F(JointChecks, ResistancesOnlyHandsBackTheResistances) {
     EXPECT_NEAR(first.M_j_Rd, second.M_j_Rd, 1e-6 * first.M_j_Rd);
 }
 
-// Disabled while the stiffness coefficient of the column web in tension (k3) of a row takes
-// no effective width from the component (S_j,ini cannot be computed), and while the section
-// check at the cut gives M_c,Rd only on its plastic path (the typified connection checks
-// elastically).
+// Resistances only: the initial stiffness and the beam's section resistance at the cut are
+// handed back as well.
 TEST_F(JointChecks, ResistancesOnlyHandsBackStiffnessAndSectionResistance) {
     ASSERT_EQ(0, Read_Fixture("ih11_resistances.joint", &record));
     Run_Joint_Checks(&record, nullptr);
