@@ -189,8 +189,11 @@ void Prepare_Records(Run_State *st) {
         g->t_pz = 0.0;
         g->head_plate_effective = 0;
         c->switch_27 = 1;
+        // A splice's beams carry no haunch connected on both sides and no web plates of their
+        // own: the calculation takes the bare web.
         for (Beam_Side_Data &b : g->side) {
             b.member.double_sided_haunch = 0;
+            b.member.web_plates = 0;
             b.rib = 0;
             b.packing = 0;
             b.intermediate_stiffeners = 0;

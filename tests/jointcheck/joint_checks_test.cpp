@@ -218,6 +218,22 @@ TEST_F(JointChecks, ResistancesOnlyHandsBackStiffnessAndSectionResistance) {
     EXPECT_GT(record.results[0].side[0].M_c_Rd, 1e6);
 }
 
+// A beam splice computes with the bare beam web: the beams' web plates and a haunch
+// connected on both sides are cleared in the calculation copy (the caller's record keeps them).
+TEST_F(JointChecks, BeamSpliceClearsTheBeamsWebPlates) {
+    ASSERT_EQ(0, Read_Fixture("ih21_beam_splice.joint", &record));
+    for (Beam_Side_Data &s : record.geometry.side) {
+        s.member.web_plates = 1;
+        s.member.double_sided_haunch = 1;
+    }
+    Run_Joint_Checks(&record, nullptr);
+    for (const Beam_Side_Data &s : Joint_Check_Copy.geometry.side) {
+        EXPECT_EQ(0, s.member.web_plates);
+        EXPECT_EQ(0, s.member.double_sided_haunch);
+    }
+    EXPECT_EQ(1, record.geometry.side[0].member.web_plates);
+}
+
 // A load name is user input: it goes into the heading as text, a line end as a blank.
 TEST_F(JointChecks, LoadNamesAreTextOnly) {
     ASSERT_EQ(0, Read_Fixture("ih31_no_stiffeners.joint", &record));
