@@ -60,7 +60,6 @@ int Is_Cover_Plate_Splice(const Joint_Geometry *g) {
            g->side[0].connection_type == CONNECTION_COVER_PLATES;
 }
 
-
 // Chapter headings: level 1 restarts the counter and leaves it at 2; the current level is
 // used and raised by one.
 void Prepare_Heading(FILE *list, float reserve) {

@@ -153,13 +153,13 @@ TEST_F(SpliceFlange, TensionFlangeHolesByTheNetSectionRule) {
         area->M_y_w = 50e6; // |M_y,w / N_f| = 125 mm, above a tenth of the plate's width
         const double stresses[3] = {0.0, 150.0, -150.0};
         const std::string text = Listed([&](FILE *list) {
-            Calc_Splice_Flange_Forces(&g, stresses, &result, 1.0, 1.25, 1.25, 1, 1, list, 2, 0,
-                                      0, 0);
+            Calc_Splice_Flange_Forces(&g, stresses, &result, 1.0, 1.25, 1.25, 1, 1, list, 2, 0, 0,
+                                      0);
         });
         EXPECT_TRUE(Has(text, c.line)) << text;
         EXPECT_TRUE(Has(text, "1069.25 kN,  A╬\\f,net╬r")) << text;
-        EXPECT_TRUE(Has(text, c.n_2 == 2 ? "  ê  Lochabzug berücksichtigen\n"
-                                         : "  ê  kein Lochabzug\n"))
+        EXPECT_TRUE(
+            Has(text, c.n_2 == 2 ? "  ê  Lochabzug berücksichtigen\n" : "  ê  kein Lochabzug\n"))
             << text;
         EXPECT_NEAR(c.U, area->fo_U_sigma_x, 1e-5);
     }

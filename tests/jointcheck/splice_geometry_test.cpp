@@ -195,9 +195,8 @@ TEST_F(SpliceGeometry, SingleRowNeedsNoRowSpacing) {
             b->p1 = 0.0;
         }
         splice_test::Derive_Splice(&g);
-        const std::string text = Listed([&](FILE *list) {
-            Check_Splice_Bolt_Spacing(&g.splice[0], l, r, 0, list, 0, 1);
-        });
+        const std::string text = Listed(
+            [&](FILE *list) { Check_Splice_Bolt_Spacing(&g.splice[0], l, r, 0, list, 0, 1); });
         EXPECT_EQ(rows == 2, Has(text, "Schraubenabstand p╬\\1╬r = 0")) << rows << text;
     }
 }

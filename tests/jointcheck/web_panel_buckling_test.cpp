@@ -282,8 +282,8 @@ TEST_F(WebPanelBuckling, EffectiveSectionSketchStandsBesideTheResistances) {
         Profile_Record p = Welded_I(1000, 8, 300, 20, 4);
         double U = -5;
         std::string text = Listed([&](FILE *list) {
-            EXPECT_EQ(0, Check_Shear_Buckling_Effective_Area(&p, 0, 1, 0.0, 3000, 1000e3, 1000e6,
-                                                             0, 1.0, 1.1, 0, &U, list, c.level,
+            EXPECT_EQ(0, Check_Shear_Buckling_Effective_Area(&p, 0, 1, 0.0, 3000, 1000e3, 1000e6, 0,
+                                                             1.0, 1.1, 0, &U, list, c.level,
                                                              c.option));
         });
         SCOPED_TRACE(text);
