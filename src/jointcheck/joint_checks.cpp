@@ -60,7 +60,6 @@ int Is_Cover_Plate_Splice(const Joint_Geometry *g) {
            g->side[0].connection_type == CONNECTION_COVER_PLATES;
 }
 
-
 // Chapter headings: level 1 restarts the counter and leaves it at 2; the current level is
 // used and raised by one.
 void Prepare_Heading(FILE *list, float reserve) {
@@ -189,8 +188,11 @@ void Prepare_Records(Run_State *st) {
         g->t_pz = 0.0;
         g->head_plate_effective = 0;
         c->switch_27 = 1;
+        // A splice's beams carry no haunch connected on both sides and no web plates of their
+        // own: the calculation takes the bare web.
         for (Beam_Side_Data &b : g->side) {
             b.member.double_sided_haunch = 0;
+            b.member.web_plates = 0;
             b.rib = 0;
             b.packing = 0;
             b.intermediate_stiffeners = 0;

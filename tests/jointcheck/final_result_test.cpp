@@ -238,6 +238,19 @@ TEST_F(FinalResult, UtilisationCellsAroundTheRedLimit) {
     EXPECT_TRUE(Has(table, "╬H*╬r) maximale Ausnutzung\n"));
 }
 
+// Two combinations at the same maximum (within 0.0001) both carry the star; one just below
+// does not.
+TEST_F(FinalResult, EqualMaximaAreBothMarked) {
+    Cases(3);
+    Right(0).U = 0.8;
+    Right(1).U = 0.75;
+    Right(2).U = 0.80005;
+    const std::string table = Table();
+    EXPECT_TRUE(Has(Row(table, 1), "  0.800╬H*╬r")) << table;
+    EXPECT_FALSE(Has(Row(table, 2), "╬H*╬r")) << table;
+    EXPECT_TRUE(Has(Row(table, 3), "  0.800╬H*╬r")) << table;
+}
+
 TEST_F(FinalResult, TableHeadByCountOfCasesAndColumns) {
     // Only U and the beam stress: the table shows Lk and U, the number line keeps the
     // positions for one stress column.

@@ -209,15 +209,29 @@ TEST_F(JointChecks, ResistancesOnlyHandsBackTheResistances) {
     EXPECT_NEAR(first.M_j_Rd, second.M_j_Rd, 1e-6 * first.M_j_Rd);
 }
 
-// Disabled while the stiffness coefficient of the column web in tension (k3) of a row takes
-// no effective width from the component (S_j,ini cannot be computed), and while the section
-// check at the cut gives M_c,Rd only on its plastic path (the typified connection checks
-// elastically).
+// Resistances only: the initial stiffness and the beam's section resistance at the cut are
+// handed back as well.
 TEST_F(JointChecks, ResistancesOnlyHandsBackStiffnessAndSectionResistance) {
     ASSERT_EQ(0, Read_Fixture("ih11_resistances.joint", &record));
     Run_Joint_Checks(&record, nullptr);
     EXPECT_GT(record.results[0].side[0].S_j_ini, 1e9);
     EXPECT_GT(record.results[0].side[0].M_c_Rd, 1e6);
+}
+
+// A beam splice computes with the bare beam web: the beams' web plates and a haunch
+// connected on both sides are cleared in the calculation copy (the caller's record keeps them).
+TEST_F(JointChecks, BeamSpliceClearsTheBeamsWebPlates) {
+    ASSERT_EQ(0, Read_Fixture("ih21_beam_splice.joint", &record));
+    for (Beam_Side_Data &s : record.geometry.side) {
+        s.member.web_plates = 1;
+        s.member.double_sided_haunch = 1;
+    }
+    Run_Joint_Checks(&record, nullptr);
+    for (const Beam_Side_Data &s : Joint_Check_Copy.geometry.side) {
+        EXPECT_EQ(0, s.member.web_plates);
+        EXPECT_EQ(0, s.member.double_sided_haunch);
+    }
+    EXPECT_EQ(1, record.geometry.side[0].member.web_plates);
 }
 
 // A load name is user input: it goes into the heading as text, a line end as a blank.

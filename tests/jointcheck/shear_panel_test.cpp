@@ -81,6 +81,22 @@ TEST_F(ShearPanel, TwoSidedJointTakesTheMomentDifference) {
     }
 }
 
+// Flange cleats: the panel keeps l_r = d_st, but its corner forces are the flange forces of
+// the cleats' lever arm z = h_b + b_a - e_o + t_a/2 = 300 + 100 - 40 + 5 = 365 mm
+// (EN 1993-1-8 Fig. 6.15): F = 100e6/365 = 273.97 kN, tau = 273973/(11*262) = 95.07 N/mm²,
+// U = 95.07/135.677 = 0.70069.
+TEST_F(ShearPanel, FlangeCleatsTakeTheCornerForcesFromTheirLeverArm) {
+    s->connection_type = CONNECTION_FLANGE_CLEATS;
+    s->cleat_angle.t_w = 10;
+    s->b_a = 100;
+    s->e_o = 40;
+    r->M_d = 100e6;
+    std::string text = Listed([&](FILE *list) { EXPECT_EQ(0, Run(list, 2)); });
+    EXPECT_TRUE(Contains(text, "F╬\\b4╬r = -273.97 kN,  F╬\\t4╬r = 273.97 kN")) << text;
+    EXPECT_TRUE(Contains(text, "l╬\\l╬r = 289.3 mm,  l╬\\r╬r = 289.3 mm")) << text;
+    EXPECT_NEAR(100e6 / 365.0 / (11.0 * 262.0) / (235.0 / std::sqrt(3.0)), r->U_sw, 5e-6);
+}
+
 TEST_F(ShearPanel, StressAtTheDesignValueIsExactlyOne) {
     const double tau_Rd = 235.0 / std::sqrt(3.0);
     r->M_d = (tau_Rd + 0.0004) * 11.0 * 262.0 * 289.3;

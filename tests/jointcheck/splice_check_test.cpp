@@ -282,6 +282,138 @@ TEST_F(SpliceCheck, FlatBarsSplicedByWebPlates) {
     EXPECT_DOUBLE_EQ(40e3, Right().V_z_w);
 }
 
+// Shear alone: no beam-web stress block; each web plate 8 x 190 takes half of V_z,w = 100 kN
+// against V_Rd = 8 x 190 x 235 / sqrt3 = 206.23 kN (U = 100 / 412.46 = 0.2424), the beam web
+// is taken 190 mm high (the plates' height, a model assumption beside its clear depth 177 mm):
+// V_Rd = 10 x 190 x 235 / sqrt3 = 257.79 kN, U = 0.3879, which governs the plates' value.
+TEST_F(SpliceCheck, WebInShearAloneByThePlateComponent) {
+    record.options.result_detail = 2;
+    Forces(0.0, 0.0, 100.0);
+    int code = -1;
+    const std::string text = Checked(&code);
+    EXPECT_EQ(0, code) << text;
+    const Splice_Result &a = Right();
+    EXPECT_NEAR(100e3, a.V_z_w, 1.0);
+    EXPECT_EQ(0.0, a.w_U_stress_max);
+    EXPECT_TRUE(Has(text, "V╬\\Ed╬r = 100.00 kN  <  V╬\\Rd╬r/f╬\\a╬r = 412.46 kN  ê  U = 0.242"))
+        << text;
+    EXPECT_TRUE(Has(text, "╬HTräger╬r (Modellannahme: b = 190.0 mm)\n")) << text;
+    EXPECT_TRUE(Has(text, "V╬\\Ed╬r = 100.00 kN  <  V╬\\Rd╬r = 257.79 kN  ê  U = 0.388")) << text;
+    EXPECT_NEAR(100e3 / (10.0 * 190.0 * 235.0 / std::sqrt(3.0)), a.w_U_plate, 1e-5);
+    // The plates come first: no stress block of the beam web before them.
+    const size_t web = text.find("Schnittgrößen im Steg");
+    ASSERT_NE(std::string::npos, web);
+    EXPECT_LT(text.find("╬HLaschen\n", web), text.find("╬HTräger", web)) << text;
+}
+
+// 9 N and 9 kNmm count as no forces: the splice sees the shear alone, as above.
+TEST_F(SpliceCheck, ForcesBelowTenNewtonAndAHundredthKilonewtonMetreAreNone) {
+    Forces(-0.009, -0.009e-3 * 1e3, 100.0);
+    int code = -1;
+    Checked(&code);
+    EXPECT_EQ(0, code);
+    const Splice_Result &a = Right();
+    EXPECT_EQ(0.0, a.N_w);
+    EXPECT_EQ(0.0, a.M_y_w);
+    EXPECT_EQ(0.0, a.N_fo);
+    EXPECT_EQ(0.0, a.w_U_stress_max);
+    EXPECT_NEAR(100e3 / (10.0 * 190.0 * 235.0 / std::sqrt(3.0)), a.w_U_plate, 1e-5);
+    // 11 N is a force.
+    result = {};
+    Forces(-0.011, 0.0, 100.0);
+    Checked(&code);
+    EXPECT_GT(std::fabs(Right().N_w), 1.0);
+}
+
+// By the plates' stiffnesses with the upper flange in compression: with contact the
+// profile's flange 17.5 x 260 takes slot 0 in place of the plates, the inner upper plates get
+// no line (six lines); without upper plates and without contact the web plates are lines 1
+// and 2 and the upper flange carries nothing.
+TEST_F(SpliceCheck, LoadSharingLinesByContactAndMissingPlates) {
+    record.switch_10 = 1;
+    record.options.result_detail = 2;
+    g.contact_compression = 1;
+    Forces(0.0, -100.0, 0.0);
+    int code = -1;
+    std::string text = Checked(&code);
+    EXPECT_EQ(0, code) << text;
+    EXPECT_TRUE(Has(text, "Linie 1: ╬ta╬\\w╬r = 17.5 mm╬tl╬\\w╬r = 260.0 mm")) << text;
+    EXPECT_TRUE(Has(text, "Linie 2: ╬ta╬\\w╬r = 8.0 mm╬tl╬\\w╬r = 190.0 mm")) << text;
+    EXPECT_TRUE(Has(text, "Linie 3: ╬tsiehe Linie 2\n")) << text;
+    EXPECT_TRUE(Has(text, "Linie 6")) << text;
+    EXPECT_FALSE(Has(text, "Linie 7")) << text;
+    EXPECT_LT(Right().N_fo, -1e3);
+
+    g.contact_compression = 0;
+    g.splice[SPLICE_UPPER_FLANGE].has_outer_plate = 0;
+    result = {};
+    text = Checked(&code);
+    EXPECT_TRUE(Has(text, "Linie 1: ╬ta╬\\w╬r = 8.0 mm╬tl╬\\w╬r = 190.0 mm")) << text;
+    EXPECT_TRUE(Has(text, "Linie 2: ╬tsiehe Linie 1\n")) << text;
+    EXPECT_FALSE(Has(text, "Linie 6")) << text;
+    EXPECT_EQ(0.0, Right().N_fo);
+}
+
+// The governing walk of a beam: a value that cannot be computed stops the walk and replaces
+// the result line; of equal values the first position keeps its name; a splice whose closing
+// value is 0 gets its heading alone.
+TEST_F(SpliceCheck, GoverningWalkAndResultLines) {
+    auto govern = [&](Splice_Result values, int *splice_result, double *U) {
+        result = {};
+        result.side[0].splice = values;
+        Splice_Beam_State st = {};
+        st.block = &result.side[0];
+        st.beam = 1;
+        st.detail = 1;
+        Close_Oli_Paragraph(nullptr);
+        Reset_Oli_Paragraph_Format();
+        const std::string text = test_files::Written([&](FILE *list) {
+            st.list = list;
+            st.texts = 1;
+            _Govern_Splice_Beam(&st, &result, 0, splice_result, 0);
+            Close_Oli_Paragraph(list);
+        });
+        *U = result.side[0].splice.U_beam;
+        return text;
+    };
+    Splice_Result a = {};
+    a.fo_U_outer_plate = 0.3;
+    a.fo_U_bolt_shear = -1.0;
+    a.fo_U_stress_max = 0.95;
+    a.w_U_plate = 0.9;
+    int splice_result = 0;
+    double U = 0.0;
+    std::string text = govern(a, &splice_result, &U);
+    EXPECT_EQ(-1.0, U);
+    EXPECT_EQ(-1.0, result.side[0].splice.fo_U_gov);
+    EXPECT_EQ(1, splice_result);
+    EXPECT_EQ(-1.0, result.U_max);
+    EXPECT_TRUE(Has(text, "Nachweisergebnis")) << text;
+    EXPECT_FALSE(Has(text, "Maximale Ausnutzung")) << text;
+    EXPECT_TRUE(Has(text, "Fehler bei der Berechnung")) << text;
+
+    Splice_Result b = {};
+    b.fo_U_stress_max = 0.6;
+    b.w_U_plate = 0.6;
+    splice_result = 0;
+    text = govern(b, &splice_result, &U);
+    EXPECT_EQ(0, splice_result);
+    EXPECT_DOUBLE_EQ(0.6, U);
+    EXPECT_TRUE(Has(text, "Maximale Ausnutzung╬r:  max U╬\\rechts╬r = 0.600  ")) << text;
+    EXPECT_TRUE(Has(text, "Obergurt - Spannungen")) << text;
+    EXPECT_FALSE(Has(text, "Steg - Laschen")) << text;
+
+    result = {};
+    Close_Oli_Paragraph(nullptr);
+    Reset_Oli_Paragraph_Format();
+    text = test_files::Written([&](FILE *list) {
+        _Write_Splice_Closing_Result(&result, list, 0, 1, 0);
+        Close_Oli_Paragraph(list);
+    });
+    EXPECT_TRUE(Has(text, "Nachweisergebnis gesamt")) << text;
+    EXPECT_FALSE(Has(text, "Maximale Ausnutzung")) << text;
+}
+
 // Without the utilisation option the resistances are computed but no plate, bolt or shear
 // utilisation is formed; the stresses still count.
 TEST_F(SpliceCheck, ResistancesOnlyWithoutUtilisationOption) {

@@ -73,6 +73,28 @@ TEST_F(SpliceFlange, NetSectionStresses) {
     EXPECT_GT(s[2], 81.2);
 }
 
+// A negative moment puts the top flange in tension. Spliced by plates its holes count; without
+// upper-flange plates it has none, and the note on the tension flange's holes is not written.
+TEST_F(SpliceFlange, TopFlangeWithoutPlatesHasNoHoles) {
+    double with_plates[3], without[3];
+    const std::string spliced = Listed([&](FILE *list) {
+        EXPECT_EQ(0, Calc_Splice_Net_Section(&g, 0, with_plates, 0.0, -100e6, 0, list, 2, 1));
+    });
+    EXPECT_TRUE(Has(spliced, "Im Steg und im Zugflansch werden alle Schraubenlöcher")) << spliced;
+    g.splice[0].has_outer_plate = 0;
+    const std::string text = Listed([&](FILE *list) {
+        EXPECT_EQ(0, Calc_Splice_Net_Section(&g, 0, without, 0.0, -100e6, 0, list, 2, 1));
+    });
+    EXPECT_FALSE(Has(text, "Im Steg und im Zugflansch")) << text;
+    EXPECT_FALSE(Has(text, "Im Druckflansch oben")) << text;
+    EXPECT_TRUE(Has(text, "Im Druckflansch unten")) << text;
+    // Gross section at the flange centre: 100e6 x 121.25 / 14920e4 = 81.27 N/mm2; the web's
+    // holes alone raise it a little, the flange's holes much more.
+    EXPECT_GT(without[1], 81.2);
+    EXPECT_LT(without[1], 0.5 * (81.27 + with_plates[1]));
+    EXPECT_GT(with_plates[1], without[1] + 5.0);
+}
+
 // The pair of web plates as one flat bar: only the web value; 190 x 8 under M = 10 kNm:
 // 10e6 / (8 x 190^2 / 6) = 207.8 N/mm2 at the edges without holes, more with them.
 TEST_F(SpliceFlange, WebPlateSection) {
@@ -101,6 +123,46 @@ TEST_F(SpliceFlange, SinglePlatePerFlange) {
     EXPECT_TRUE(Has(text, "╬HLasche\n")) << text;
     EXPECT_NEAR(0.442, _Splice_Area(&result, 1)->fo_U_bolt_shear, 0.001);
     EXPECT_EQ(0.0, _Splice_Area(&result, 1)->fo_U_inner_plates);
+}
+
+// The holes of a tension flange under a large web moment (EN 1993-1-1 6.2.5(5)): HEB 260
+// flange 260 x 17.5 = 4550 mm2, S235 (f_u 360), A_f f_y/gamma_M0 = 1069.25 kN.
+// Two bolts per half, d_0 = 22: A_f,net = 4550 - 4 x 22 x 17.5 = 3010 mm2,
+// 0.9 x 3010 x 360 / 1.25 = 780.19 kN < 1069.25: the net-section stress (150 N/mm2) counts.
+// One bolt per half, d_0 = 11: A_f,net = 4165 mm2, 1079.57 kN > 1069.25: the gross stress
+// 400 kN / 4550 mm2 = 87.91 N/mm2 counts.
+TEST_F(SpliceFlange, TensionFlangeHolesByTheNetSectionRule) {
+    struct Case {
+        int n_2;
+        double d, delta_d;
+        const char *line;
+        double U;
+    } cases[] = {
+        {2, 20, 2, "= 780.19 kN  <  A╬\\f╬r", 150.0 / 235.0},
+        {1, 10, 1, "= 1079.57 kN  >  A╬\\f╬r", 400e3 / 4550.0 / 235.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.n_2);
+        Splice_Bolt_Group *group = &g.splice[0].right_bolts;
+        group->bolts_per_row = c.n_2;
+        group->fastener.d = c.d;
+        group->fastener.delta_d = c.delta_d;
+        Splice_Result *area = _Splice_Area(&result, 1);
+        *area = Splice_Result{};
+        area->N_fo = 400e3;
+        area->M_y_w = 50e6; // |M_y,w / N_f| = 125 mm, above a tenth of the plate's width
+        const double stresses[3] = {0.0, 150.0, -150.0};
+        const std::string text = Listed([&](FILE *list) {
+            Calc_Splice_Flange_Forces(&g, stresses, &result, 1.0, 1.25, 1.25, 1, 1, list, 2, 0, 0,
+                                      0);
+        });
+        EXPECT_TRUE(Has(text, c.line)) << text;
+        EXPECT_TRUE(Has(text, "1069.25 kN,  A╬\\f,net╬r")) << text;
+        EXPECT_TRUE(
+            Has(text, c.n_2 == 2 ? "  ê  Lochabzug berücksichtigen\n" : "  ê  kein Lochabzug\n"))
+            << text;
+        EXPECT_NEAR(c.U, area->fo_U_sigma_x, 1e-5);
+    }
 }
 
 // Nothing to check: no plates and no contact, or no force.

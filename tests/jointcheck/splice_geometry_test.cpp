@@ -185,6 +185,22 @@ TEST_F(SpliceGeometry, BoltSpacingHeadingsAndRefusals) {
     EXPECT_TRUE(Has(text, "Schraubenabstand e╬\\1╬r = 0")) << text;
 }
 
+// A single row has no row spacing: p1 = 0 is no error there, with two rows it is.
+TEST_F(SpliceGeometry, SingleRowNeedsNoRowSpacing) {
+    splice_test::Set_Splice_Joint(&record, splice_test::HEB260());
+    const Profile_Record *l = &g.side[0].member.profile, *r = &g.side[1].member.profile;
+    for (int rows : {1, 2}) {
+        for (Splice_Bolt_Group *b : {&g.splice[0].left_bolts, &g.splice[0].right_bolts}) {
+            b->row_count = rows;
+            b->p1 = 0.0;
+        }
+        splice_test::Derive_Splice(&g);
+        const std::string text = Listed(
+            [&](FILE *list) { Check_Splice_Bolt_Spacing(&g.splice[0], l, r, 0, list, 0, 1); });
+        EXPECT_EQ(rows == 2, Has(text, "Schraubenabstand p╬\\1╬r = 0")) << rows << text;
+    }
+}
+
 // Groups larger than the check's tables are refused with an error line.
 TEST_F(SpliceGeometry, OversizedBoltGroupsAreRefused) {
     struct Case {

@@ -126,6 +126,26 @@ TEST_F(WebPanelBuckling, EffectiveAreaBendingShearInteraction) {
     }
 }
 
+// The interaction above under a negligible axial force: 0.05 N is no axial force, 0.2 N is
+// one (N_pl,Rd = 19680·235 = 4624.80 kN, N_c,lim = min(0.25 N_pl,Rd, 0.5·960·8·235) =
+// 902.40 kN, far above it: M_pl,Rd stays unreduced); the utilisation is the same.
+TEST_F(WebPanelBuckling, AxialForceBelowATenthOfANewtonIsNone) {
+    for (double N : {0.05, 0.2}) {
+        Profile_Record p = Welded_I(1000, 8, 300, 20, 4);
+        double U = -5;
+        std::string text = Listed([&](FILE *list) {
+            EXPECT_EQ(0, Check_Shear_Buckling_Effective_Area(&p, 0, 1, 0.0, 3000, N, 1400e6, 600e3,
+                                                             1.0, 1.1, 1, &U, list, 2, 0));
+        });
+        EXPECT_NEAR(0.958181, U, 3e-4) << N;
+        EXPECT_EQ(N > 0.1, text.find("N╬\\pl,Rd╬r = A╬/.╬rf╬\\y╬r/└╬\\M0╬r = 4624.80 kN") !=
+                               std::string::npos)
+            << text;
+        EXPECT_EQ(N > 0.1, text.find("= 902.40 kN") != std::string::npos) << text;
+        EXPECT_EQ(std::string::npos, text.find("f╬\\N,pl╬r")) << text;
+    }
+}
+
 TEST_F(WebPanelBuckling, FlangeInducedWebBuckling) {
     // k by the web's class; limit k E/f_y √(A_w/A_fc) (EN 1993-1-5 8). A web 1960 x 5 under
     // N = 500 kN (class 4, k = 0.3): limit 268.085 √(9800/6000) = 342.62 < 392: the panel
@@ -262,8 +282,8 @@ TEST_F(WebPanelBuckling, EffectiveSectionSketchStandsBesideTheResistances) {
         Profile_Record p = Welded_I(1000, 8, 300, 20, 4);
         double U = -5;
         std::string text = Listed([&](FILE *list) {
-            EXPECT_EQ(0, Check_Shear_Buckling_Effective_Area(&p, 0, 1, 0.0, 3000, 1000e3, 1000e6,
-                                                             0, 1.0, 1.1, 0, &U, list, c.level,
+            EXPECT_EQ(0, Check_Shear_Buckling_Effective_Area(&p, 0, 1, 0.0, 3000, 1000e3, 1000e6, 0,
+                                                             1.0, 1.1, 0, &U, list, c.level,
                                                              c.option));
         });
         SCOPED_TRACE(text);
