@@ -11,6 +11,8 @@
 
 #include "base/safe_save.h"
 #include "frame/program.h"
+#include "material/nad_active.h"
+#include "material/nad_record.h"
 #include "platform/recording.h"
 #include "tests/frame/frame_fixture.h"
 
@@ -507,6 +509,61 @@ TEST_F(Example_Window, ResistancesOnPage2AsInTheList) {
     }
     EXPECT_GE(page[4], 147.7 * 0.95);
     EXPECT_LE(page[4], 147.7 * 1.005);
+}
+
+} // namespace
+
+namespace {
+
+// A change of the national annex on page 2 recomputes at once: page 2 shows the section
+// resistance of the new set, M_c,Rd = W_pl,y f_y / gamma_M0 with gamma_M0 1.10 in place of
+// the German 1.00.
+TEST_F(Example_Window, AnnexChangeOnPage2Recomputes) {
+    Reset_NAD_State();
+    ASSERT_TRUE(test_files::Make_Directories(directory.File("NADS")));
+    test_files::Write_File(directory.File("NADS/1.NAD"),
+                           "NAD/Version 1\n\n 5 \xAE" "Eigener Satz\xAF 0\n\n\n#EC3\n EC3-1 "
+                           "Parameter\n 4 1.10 1.10 1.25 1.0 1.0 1.25 0 1.0\n 0.4 0.75 0 1.0 1 "
+                           "1.0\n EC3-8 Parameter\n 4 1.25 1.0 1.0 1.0 1.1 1.1\n 3 1.2\n 1.0 1.15 "
+                           "1.15 1.35\n 1.0\n");
+    std::string stem = Copy("ih-resistances", "POS3");
+    Push_Scripted_Event(10002);
+    // "nationaler Anhang zum EC", the user's set (third in the list) and OK.
+    Push_Scripted_Line("click 714 27");
+    Push_Scripted_Line("click 430 356");
+    Push_Scripted_Event(2);
+    Push_Scripted_Line("click 994 27");
+    Push_Scripted_Event(1); // finish broken off: the page is built once more
+    Push_Scripted_Line("click 994 27");
+    Push_Scripted_Event(20);
+    Push_Scripted_Line("click 436 400");
+    Push_Scripted_Event(2);
+    ASSERT_EQ(Run(stem, false), 0);
+    EXPECT_STREQ(Get_Active_NAD_Name(), "Eigener Satz");
+    // The rows of entry 433 on page 2 (five values right of the selection), each build.
+    std::vector<std::vector<double>> rows;
+    int row_y = -1;
+    for (const std::string &call : Platform_Calls()) {
+        int x, y;
+        char text[64];
+        if (sscanf(call.c_str(), "pxText(%d, %d, \"%63[^\"]\"", &x, &y, text) != 3)
+            continue;
+        if (std::string(text) == " 433")
+            row_y = y, rows.emplace_back();
+        else if (y == row_y && x > 300)
+            rows.back().push_back(atof(text));
+    }
+    std::vector<double> shown; // M_c,Rd
+    for (const std::vector<double> &row : rows)
+        if (row.size() == 5)
+            shown.push_back(row[4]);
+    Reset_NAD_State();
+    ASSERT_GE(shown.size(), 2u);
+    // Before: gamma_M0 = 1.00 (within the shipped tables' rounding, as on page 2 above);
+    // after: the same section over 1.10.
+    EXPECT_GE(shown.front(), 147.7 * 0.95);
+    EXPECT_LE(shown.front(), 147.7 * 1.005);
+    EXPECT_NEAR(shown.back(), shown.front() / 1.10, 0.1);
 }
 
 } // namespace
