@@ -602,8 +602,12 @@ int Classify_Profile_Section(const Profile_Record *pr, double N, double M_y, dou
     case 2:
         cC = 1;
         break;
-    case 3:
-        if (fabs(fabs(aA) - 1.0) < 0.01 && fabs(fabs(aC) - 1.0) < 0.01) {
+    case 3: {
+        // Both legs compressed over their whole width take the angle conditions; the marker
+        // 1000 of a uniform compression counts as 1 like everywhere else, or an angle in pure
+        // compression would escape the (b + h) / 2t condition.
+        auto whole = [](double a) { return fabs(a) >= 1000.0 || fabs(fabs(a) - 1.0) < 0.01; };
+        if (whole(aA) && whole(aC)) {
             cA = part("Bedingung 1", 3, fmax(pr->h / tw, pr->b_fo / to), aA, sA);
             cC = part("Bedingung 2", 4, 0.5 * (pr->h / tw + pr->b_fo / to), aC, sC);
         } else {
@@ -611,6 +615,7 @@ int Classify_Profile_Section(const Profile_Record *pr, double N, double M_y, dou
             cC = part("Schenkel 1", 1, pr->d_w / tw, aC, sC);
         }
         break;
+    }
     case 4:
     case 5:
     case 7:

@@ -213,3 +213,99 @@ TEST_F(Classification, WebShearBuckling) {
     EXPECT_EQ(0, Check_Web_Shear_Buckling((limit + 0.0005) * 10, 10, 235, 0, nullptr, 0));
     EXPECT_EQ(1, Check_Web_Shear_Buckling((limit + 0.002) * 10, 10, 235, 0, nullptr, 0));
 }
+
+// Edge cases of the profile classification, each against EN 1993-1-1 Table 5.2 by hand (S235,
+// eps = 1). An equal angle 150 x 150 x 10 in pure compression: h/t = 15 <= 15 (class 3) but
+// (b + h) / 2t = 15 > 11.5: class 4 (sheet 3 of the table). Its legs as plain outstands,
+// c/t = 140 / 10 = 14, would pass as class 3; the uniform compression of the elastic
+// distribution (alpha 1000) must choose the angle conditions (issue 46).
+TEST_F(Classification, Angle_In_Uniform_Compression_Takes_The_Angle_Conditions) {
+    Profile_Record angle;
+    Init_Profile_Record(&angle);
+    angle.kind = PROFILE_KIND_PARAMETRISED;
+    angle.type = 3;
+    angle.h = 150, angle.t_w = 10, angle.b_fo = 150, angle.t_fo = 10;
+    angle.A = 2900, angle.I_y = angle.I_z = 6.3e6, angle.z_s = 108, angle.y_s = -42;
+    angle.c_fo = angle.d_w = 140;
+    angle.material.fy = 235, angle.material.E = 210000;
+    int A = -1, B = -1, C = -1;
+    std::string text = Listed([&](FILE *list) {
+        EXPECT_EQ(4, Classify_Profile_Section(&angle, 1e5, 0, 0, 1.0, 1, 0, &A, &B, &C, 0, nullptr,
+                                              list, 2, ""));
+    });
+    EXPECT_EQ(3, A); // h/t = 15 on the limit stays in class 3
+    EXPECT_EQ(4, C);
+    EXPECT_TRUE(Contains(text, "Bedingung 1")) << text;
+    EXPECT_TRUE(Contains(text, "knickstabähnl. Verhalten")) << text;
+    EXPECT_FALSE(Contains(text, "Schenkel")) << text;
+}
+
+// Solid bar, tube, flat bar, type 0 and trapezoid: class, slots and the printed frame.
+TEST_F(Classification, Profiles_Without_Flanges) {
+    Profile_Record p;
+    Init_Profile_Record(&p);
+    p.kind = PROFILE_KIND_PARAMETRISED;
+    p.material.fy = 235, p.material.E = 210000;
+    p.A = 1000, p.I_y = p.I_z = 1e6, p.z_s = 50;
+    int A = -1, B = -1, C = -1;
+    // Solid circular bar: class 1, no part line, the heading ends with ": ".
+    p.type = 2, p.h = 40;
+    std::string text = Listed([&](FILE *list) {
+        EXPECT_EQ(1, Classify_Profile_Section(&p, 1e5, 0, 0, 1.0, 0, 0, &A, &B, &C, 0, nullptr, list,
+                                              2, ""));
+    });
+    EXPECT_EQ(1, C);
+    EXPECT_EQ(0, A);
+    EXPECT_TRUE(Contains(text, "= 1.00): \n#END_OF_TEXT")) << text;
+    EXPECT_FALSE(Contains(text, "Q-Klasse")) << text;
+    // Tube 100 x 2.5: d/t = 40 <= 50 eps^2: class 1, no closing "Gesamt" line.
+    p.type = 9, p.h = 100, p.t_w = 2.5;
+    text = Listed([&](FILE *list) {
+        EXPECT_EQ(1, Classify_Profile_Section(&p, 1e5, 0, 0, 1.0, 0, 0, &A, &B, &C, 0, nullptr, list,
+                                              2, ""));
+    });
+    EXPECT_TRUE(Contains(text, "runder Hohlquerschnitt")) << text;
+    EXPECT_FALSE(Contains(text, "Gesamt")) << text;
+    EXPECT_FALSE(Contains(text, "║")) << text; // no alpha for a tube
+    // Flat bar 100 x 10 in compression: 10 <= 33, class 1, no closing line either.
+    p.type = 1, p.h = 100, p.t_w = 10;
+    text = Listed([&](FILE *list) {
+        EXPECT_EQ(1, Classify_Profile_Section(&p, 1e5, 0, 0, 1.0, 0, 0, &A, &B, &C, 0, nullptr, list,
+                                              2, ""));
+    });
+    EXPECT_FALSE(Contains(text, "Gesamt")) << text;
+    // Type 0: -1, slots untouched; trapezoid: 0 and every slot 0.
+    A = B = C = 7;
+    p.type = 0;
+    EXPECT_EQ(-1, Classify_Profile_Section(&p, 1e5, 0, 0, 1.0, 0, 0, &A, &B, &C, 0, nullptr,
+                                           nullptr, 0, ""));
+    EXPECT_EQ(7, A);
+    EXPECT_EQ(7, C);
+    p.type = 17;
+    EXPECT_EQ(0, Classify_Profile_Section(&p, 1e5, 0, 0, 1.0, 0, 0, &A, &B, &C, 0, nullptr,
+                                          nullptr, 0, ""));
+    EXPECT_EQ(0, A);
+    EXPECT_EQ(0, B);
+    EXPECT_EQ(0, C);
+}
+
+// A box whose compressed top flange has no overhang (b_u,o 0.001) gets no overhang line; with
+// 30 mm it does: 30 / 10 = 3 <= 9, class 1.
+TEST_F(Classification, Box_Overhang_Line_Only_With_An_Overhang) {
+    Profile_Record box;
+    Init_Profile_Record(&box);
+    box.kind = PROFILE_KIND_PARAMETRISED;
+    box.type = 16;
+    box.h = 300, box.t_w = 10, box.b_fo = box.b_fu = 200, box.t_fo = box.t_fu = 10;
+    box.A = 9600, box.I_y = 1.3e8, box.I_z = 6e7, box.z_s = 150, box.y_s = -100;
+    box.c_fo = box.c_fu = 170, box.d_w = 270;
+    box.material.fy = 235, box.material.E = 210000;
+    for (double over : {0.001, 30.0}) {
+        box.b_uo = box.b_uu = over;
+        std::string text = Listed([&](FILE *list) {
+            EXPECT_EQ(1, Classify_Profile_Section(&box, 1e5, 0, 0, 1.0, 1, 0, nullptr, nullptr,
+                                                  nullptr, 0, nullptr, list, 2, ""));
+        });
+        EXPECT_EQ(Contains(text, "Überstand oben"), over > 0.001) << text;
+    }
+}
