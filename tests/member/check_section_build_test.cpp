@@ -91,6 +91,41 @@ TEST_F(Check_Build, Standard_I_Model_Fills_The_Part_Table) {
     EXPECT_NEAR(std::fabs(DWQB_Definition.node_y[a] - DWQB_Definition.node_y[b]), 30 - 1.07, 1e-4);
 }
 
+// The shape by the name's characters (no catalogue count): lines of each shape, the circular
+// wall's c/t D/t = 16 / 0.8 = 20, the U's bottom flange free at its end, an L whose second
+// thickness is missing, and an unknown name with no model at all.
+TEST_F(Check_Build, Standard_Model_Shape_By_Name) {
+    struct Case {
+        const char *name;
+        int lines;
+    } cases[] = {{"HEA 200", 5}, {"TB 100", 3},  {"\xAB" "IPE 200", 3}, {"1/2IPE 200", 3},
+                 {"MSH 100", 4}, {"QR 100", 4},  {"RR 100", 4},         {"RO 160x8", 16},
+                 {"U 200", 3},   {"L 100", 2},   {"X 100", 0}};
+    const float d[26] = {16, 8, 0.8f, 0.005f};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset_All();
+        int table = 0;
+        EXPECT_EQ(Build_Standard_Profile_Model(0, c.name, d, &table), 0);
+        EXPECT_EQ(table, 1);
+        EXPECT_EQ(DWQB_Definition.n_lines, c.lines);
+        EXPECT_EQ(Check_Tables.n_parts, c.lines);
+        if (c.name[0] == 'R' && c.name[1] == 'O') {
+            for (int i = 0; i < 16; i++) {
+                EXPECT_EQ(Check_Tables.part_support[i], PART_CIRCULAR_WALL) << i;
+                EXPECT_NEAR(Check_Tables.part_c_t[i], 20, 1e-5) << i;
+            }
+        }
+        if (c.name[0] == 'U') {
+            EXPECT_EQ(Check_Tables.part_support[2], PART_OUTSTAND_FREE_AT_END);
+        }
+        if (c.name[0] == 'L') { // d3 below 0.01: both legs 0.8 thick
+            EXPECT_NEAR(DWQB_Definition.line_t[0], 0.8, 1e-6);
+            EXPECT_NEAR(DWQB_Definition.line_t[1], 0.8, 1e-6);
+        }
+    }
+}
+
 TEST_F(Check_Build, Flat_Bar_Becomes_A_Four_Point_Table) {
     // Width value 1 = 1 cm, height value 0 = 10 cm; kind 1 becomes 5.
     Request r(11, {10, 1});
@@ -118,6 +153,29 @@ TEST_F(Check_Build, Section_Given_By_Values_Takes_Two_Points) {
     EXPECT_NEAR(Check_Tables.sigma[0], 0.5 + 0.5, 1e-5);
     EXPECT_NEAR(Check_Tables.sigma[1], 0.5 - 0.5, 1e-5);
     EXPECT_NEAR(Check_Tables.extreme_value[6], 1.0, 1e-5);
+}
+
+// A placement of dy 5 cm with angle 0 moves the points, the centroid and the extents of a
+// section given by values by 5 cm in y and leaves z.
+TEST_F(Check_Build, Placement_Moves_Points_And_Centroid) {
+    Request r(-1, {0.002f, 2e-5f, 2e-4f, 2e-4f});
+    ASSERT_EQ(r.Build(3), 0);
+    ASSERT_EQ(Check_Tables.n_points, 2);
+    const double y0[2] = {Check_Tables.point_y[0], Check_Tables.point_y[1]};
+    const double z0[2] = {Check_Tables.point_z[0], Check_Tables.point_z[1]};
+    const double *v = DWQB_Values.value;
+    const double c0[2] = {v[DWQB_V_YC], v[DWQB_V_ZC]};
+    const double y_min = v[DWQB_V_Y_MIN], y_max = v[DWQB_V_Y_MAX];
+    const double placement[3] = {5, 0, 0};
+    ASSERT_EQ(Build_Check_Section(placement, r.key, r.name, r.slots, 3, nullptr, nullptr), 0);
+    for (int i = 0; i < 2; i++) {
+        EXPECT_NEAR(Check_Tables.point_y[i], y0[i] + 5, 1e-9) << i;
+        EXPECT_NEAR(Check_Tables.point_z[i], z0[i], 1e-9) << i;
+    }
+    EXPECT_NEAR(v[DWQB_V_YC], c0[0] + 5, 1e-9);
+    EXPECT_NEAR(v[DWQB_V_ZC], c0[1], 1e-9);
+    EXPECT_NEAR(v[DWQB_V_Y_MIN], y_min + 5, 1e-9);
+    EXPECT_NEAR(v[DWQB_V_Y_MAX], y_max + 5, 1e-9);
 }
 
 const char profa_head[] = "\n#Q000001\n 7 0 /\n 'Blech 100x10' /\n";

@@ -309,3 +309,31 @@ TEST_F(Classification, Box_Overhang_Line_Only_With_An_Overhang) {
         EXPECT_EQ(Contains(text, "Überstand oben"), over > 0.001) << text;
     }
 }
+
+// A class-3 section (web c/t 280 / 7 = 40 between 38 and 42 in compression, S235) passes the
+// plate buckling condition of the elastic-elastic method (class 3 allowed) and fails that of
+// the elastic-plastic method (class 2); the printed line names the allowed class.
+TEST_F(Classification, Class_3_Section_Passes_Only_The_Elastic_Method) {
+    Profile_Record p;
+    Init_Profile_Record(&p);
+    p.kind = PROFILE_KIND_PARAMETRISED;
+    p.type = 4;
+    p.h = 300, p.t_w = 7, p.b_fo = p.b_fu = 120, p.t_fo = p.t_fu = 10;
+    p.A = 4360, p.I_y = 6.6e7, p.I_z = 2.9e6, p.z_s = 150, p.y_s = -60;
+    p.c_fo = p.c_fu = 50, p.d_w = 280;
+    p.material.fy = 235, p.material.E = 210000;
+    EXPECT_EQ(0, Check_Profile_Plate_Buckling(&p, 0, 1e5, 0, 0, 1.0, nullptr, 0));
+    EXPECT_EQ(1, Check_Profile_Plate_Buckling(&p, 1, 1e5, 0, 0, 1.0, nullptr, 0));
+    EXPECT_EQ(0, Check_Web_Plate_Buckling(&p, 0, 1e5, 0, 0, 1.0, nullptr, 0));
+    EXPECT_EQ(1, Check_Web_Plate_Buckling(&p, 1, 1e5, 0, 0, 1.0, nullptr, 0));
+    std::string text = Listed(
+        [&](FILE *list) { Check_Profile_Plate_Buckling(&p, 1, 1e5, 0, 0, 1.0, list, 2); });
+    EXPECT_TRUE(Contains(text, "Nachweisverfahren 'Elastisch-Plastisch' ê zul. Q-Klasse 2")) << text;
+    EXPECT_TRUE(Contains(text, "Plattenbeulen: Q-Klasse des Profils 3")) << text;
+    EXPECT_TRUE(Contains(text, "genauer Nachweis erforderlich")) << text;
+    // Method -1: no condition, nothing written.
+    text = Listed([&](FILE *list) {
+        EXPECT_EQ(0, Check_Profile_Plate_Buckling(&p, -1, 1e5, 0, 0, 1.0, list, 2));
+    });
+    EXPECT_FALSE(Contains(text, "Plattenbeulen")) << text;
+}

@@ -151,6 +151,26 @@ TEST(Member_Check, Buckling_At_Lambda_0_2_Has_No_Reduction) {
     EXPECT_EQ(c.U_b, 0.0);
 }
 
+// Flexural buckling at lambda 1.0 of the 20 x 10 cm rectangle: a welded section (no catalogue
+// count) of type code 2 takes family 2, t = 100 mm > 40: curve c, so chi = 0.5399, the
+// published value of curve c at lambda 1.0 (EN 1993-1-1 Figure 6.4); U_b = 500 / (chi N_pl,d).
+TEST(Member_Check, Buckling_At_Lambda_1_Takes_The_Curve_Reduction) {
+    Case c;
+    c.request[REQUEST_GRADE] = 0;
+    c.values.slot[20] = 20;
+    c.values.slot[21] = 10;
+    c.values.limit_word = Word(0x100);
+    c.values.buckling_factor[0] = 1;
+    const int key = 0 | 0x10000;
+    const double f_y = Get_Steel_Grade_fy(key, 100);
+    const double E = Get_Steel_Grade_E(key, nullptr);
+    const double i = sqrt(10 * pow(20, 3) / 12 / 200.0);
+    c.values.buckling_length[0] = (float)(1.0 * i * M_PI * sqrt(E / f_y) / 100);
+    int code = c.Run(EC, -500, 0, 0, 0);
+    EXPECT_TRUE(code & 0x10000) << std::hex << code;
+    EXPECT_NEAR(c.U_b, 500 / (0.5399 * 200 * f_y * 0.1), 2e-4 * c.U_b);
+}
+
 TEST(Member_Check, Buckling_Curves) {
     // Rolled I of S355 (grade 2?) h/b 1.5, t 20: a about y, b about z; S460 (12) a0 both.
     EXPECT_EQ(Select_Buckling_Curve(0, 2, 1, 1.5, 20, 1), 1);
