@@ -283,6 +283,30 @@ TEST_F(Check_Build, Rectangle_Torsion_By_Its_Series) {
     EXPECT_NEAR(v[6], v[0] / 2, 1e-9);
 }
 
+// Solid T, stem 10 x 1 cm under a flange 10 x 1 cm: A = 20, z_s = (10 x 5 + 10 x 10.5) / 20
+// = 7.75 cm from the stem's end (in the stem), I_y = 10 (100/12 + 2.75^2) + 10 (1/12 + 2.75^2)
+// = 235.42 cm4; S at the axis = 1 x 7.75^2 / 2 = 30.03 cm3 (from above: 10 x 2.75 + 2.25^2 / 2,
+// the same), so tau_max = V S / (I t) and the shear area I t / S = 7.839 cm2 (issue 46: the
+// older 2 I / (h - z_s)^2 gave 44.6 cm2, more than the whole area).
+TEST_F(Check_Build, Solid_T_Shear_Area_From_The_First_Moment) {
+    const float t[4] = {1, 1, 10, 10};
+    double v[17];
+    Calc_Solid_Section_Values(2, t, v, 17);
+    EXPECT_NEAR(v[0], 20, 1e-9);
+    EXPECT_NEAR(v[12], 7.75, 1e-9);
+    EXPECT_NEAR(v[8], 235.417, 0.001);
+    EXPECT_NEAR(v[6], 7.839, 0.001);
+    // The axis in the flange: stem 2 x 1, flange 20 x 2: A = 42, z_s = (2 + 40 x 3) / 42
+    // = 2.905 cm, I_y = 2 (4/12 + 1.905^2) + 40 (4/12 + 0.095^2) = 21.62 cm4,
+    // S = 2 x 1.905 + 20 x 0.905^2 / 2 = 11.995 cm3 (from above 20 x 1.095^2 / 2, the same),
+    // shear area 21.62 x 20 / 11.995 = 36.05 cm2.
+    const float f[4] = {1, 2, 20, 2};
+    Calc_Solid_Section_Values(2, f, v, 17);
+    EXPECT_NEAR(v[12], 122.0 / 42, 1e-6);
+    EXPECT_NEAR(v[8], 21.619, 0.001);
+    EXPECT_NEAR(v[6], 36.05, 0.01);
+}
+
 TEST_F(Check_Build, Check_Part_Query) {
     Check_Tables.n_parts = 2;
     Check_Tables.part_support[0] = PART_INTERNAL;
