@@ -103,6 +103,34 @@ TEST(Member_Check, El_749_Limit_Is_Inclusive) {
     EXPECT_FALSE(c.result.final_mask & 0x40);
 }
 
+// DIN 18800 El. 747: with sigma at 40 % of f_y,d (<= 0.5) the von Mises proof is waived,
+// U_sigma_v = 0 and bit 0x20 stays; at 60 % with a shear stress above half of tau_Rd the
+// proof runs and bit 0x20 is cleared.
+TEST(Member_Check, El_747_Waives_The_Von_Mises_Proof) {
+    Case c;
+    c.request[REQUEST_GRADE] = 5;
+    c.values.slot[20] = 20;
+    c.values.slot[21] = 10;
+    c.values.stress_word = Word(4);
+    c.values.limit_word = Word(1);
+    const double f_yd = Get_Steel_Grade_fy(5, 20.0 * 10);
+    ASSERT_GT(f_yd, 0);
+    c.Run(DIN, 0, 1, 0, 0);
+    const double coef = fabs(Check_Tables.coef_My[0]);
+    ASSERT_GT(coef, 0);
+    const double M_04 = 0.4 * f_yd * 0.1 / coef / 100;
+    c.Run(DIN, 0, M_04, 0, 0);
+    EXPECT_TRUE(c.result.final_mask & 0x20) << std::hex << c.result.final_mask;
+    EXPECT_EQ(c.result.U_sigma_v, 0.0);
+    EXPECT_NEAR(c.result.U_sigma, 0.4, 1e-6);
+    // 1.5 V / A = 0.6 tau_Rd on the 200 cm2 rectangle: V = 0.6 tau_Rd A / 1.5.
+    const double tau_Rd = f_yd / sqrt(3.0);
+    const double V = 0.6 * tau_Rd * 0.1 * 200 / 1.5;
+    c.Run(DIN, 0, 1.5 * M_04, V, 0);
+    EXPECT_FALSE(c.result.final_mask & 0x20) << std::hex << c.result.final_mask;
+    EXPECT_GT(c.result.U_sigma_v, 0.6);
+}
+
 class Member_Check_Catalogue : public ::testing::Test {
   protected:
     test_files::Shipped_Profile_Tables tables;
