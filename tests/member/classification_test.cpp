@@ -60,9 +60,15 @@ TEST_F(Classification, LimitsOfTable52) {
         // Outstand compressed at the support, alpha 0.5: L1 = 9 / (0.5 x 0.5^1/2) = 25.46.
         {1, 25.45, -0.5, 1},
         {1, 25.47, -0.5, 2},
-        // Internal, fully compressed with a gradient, alpha 2: L1 = 396 / 25 = 15.84.
-        {0, 15.83, 2.0, 1},
-        {0, 15.85, 2.0, 2},
+        // Internal, compressed over its whole width with a gradient (alpha 2 from the elastic
+        // distribution, psi = 1 - 1/2 = 0.5): the share is 1, so 33 and 38 hold, and the
+        // class-3 limit is 42 / (0.67 + 0.33 psi) ~ 126 / (2 + psi) = 50.4 (issue 46: the
+        // old 396 / (13 alpha - 1) = 15.84 made such a web class 2 at c/t 16).
+        {0, 33.0, 2.0, 1},
+        {0, 33.01, 2.0, 2},
+        {0, 38.01, 2.0, 3},
+        {0, 50.39, 2.0, 3},
+        {0, 50.41, 2.0, 4},
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.cls, Classify_Plate_Part(c.kind, 0, nullptr, c.c_t, 235, 0, c.alpha, 0, 1.0,
@@ -336,4 +342,35 @@ TEST_F(Classification, Class_3_Section_Passes_Only_The_Elastic_Method) {
         EXPECT_EQ(0, Check_Profile_Plate_Buckling(&p, -1, 1e5, 0, 0, 1.0, list, 2));
     });
     EXPECT_FALSE(Contains(text, "Plattenbeulen")) << text;
+}
+
+// HE 300 B (published A 149.1 cm2, I_y 25170 cm4, I_z 8563 cm4), S235, N 500 kN: the web
+// c/t 208 / 11 = 18.9 is class 1 in pure compression. Adding M_y 10 kNm leaves the web
+// compressed throughout (-33.5 -+ 4.1 N/mm2 at its ends): still class 1, not class 3
+// (issue 46: a share above 1 once cut the class-1 limit to 396 / (13 x 4.6 - 1) = 6.7).
+TEST_F(Classification, Web_Compressed_Throughout_Keeps_Its_Class_Under_A_Small_Moment) {
+    Profile_Record p;
+    Init_Profile_Record(&p);
+    p.kind = PROFILE_KIND_PARAMETRISED;
+    p.type = 5;
+    p.h = 300, p.t_w = 11, p.b_fo = p.b_fu = 300, p.t_fo = p.t_fu = 19;
+    p.rolled = 1, p.r = 27;
+    p.A = 14910, p.I_y = 2.517e8, p.I_z = 8.563e7, p.z_s = 150, p.y_s = -150;
+    p.c_fo = p.c_fu = 117.5, p.d_w = 208;
+    p.material.fy = 235, p.material.E = 210000;
+    for (double M_y : {0.0, 1e7, -1e7}) {
+        SCOPED_TRACE(M_y);
+        int A = -1, B = -1, C = -1;
+        EXPECT_EQ(1, Classify_Profile_Section(&p, 5e5, M_y, 0, 1.0, 1, 0, &A, &B, &C, 0, nullptr,
+                                              nullptr, 0, ""));
+        EXPECT_EQ(1, C);
+        EXPECT_EQ(0, Check_Profile_Plate_Buckling(&p, 1, 5e5, M_y, 0, 1.0, nullptr, 0));
+    }
+    // The printed web line names the stress ratio, not a share above 1.
+    std::string text = Listed([&](FILE *list) {
+        Classify_Profile_Section(&p, 5e5, 1e7, 0, 1.0, 1, 0, nullptr, nullptr, nullptr, 0, nullptr,
+                                 list, 2, "");
+    });
+    EXPECT_TRUE(Contains(text, "(beidseitig gestützt, Druck+Biegung (Ê = 0.78))")) << text;
+    EXPECT_FALSE(Contains(text, " ║ = ")) << text;
 }
