@@ -98,9 +98,9 @@ TEST_F(Check_Build, Standard_Model_Shape_By_Name) {
     struct Case {
         const char *name;
         int lines;
-    } cases[] = {{"HEA 200", 5}, {"TB 100", 3},  {"\xAB" "IPE 200", 3}, {"1/2IPE 200", 3},
-                 {"MSH 100", 4}, {"QR 100", 4},  {"RR 100", 4},         {"RO 160x8", 16},
-                 {"U 200", 3},   {"L 100", 2},   {"X 100", 0}};
+    } cases[] = {{"HEA 200", 5}, {"TB 100", 3}, {"\xABIPE 200", 3}, {"1/2IPE 200", 3},
+                 {"MSH 100", 4}, {"QR 100", 4}, {"RR 100", 4},      {"RO 160x8", 16},
+                 {"U 200", 3},   {"L 100", 2},  {"X 100", 0}};
     const float d[26] = {16, 8, 0.8f, 0.005f};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

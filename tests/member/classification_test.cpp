@@ -257,8 +257,8 @@ TEST_F(Classification, Profiles_Without_Flanges) {
     // Solid circular bar: class 1, no part line, the heading ends with ": ".
     p.type = 2, p.h = 40;
     std::string text = Listed([&](FILE *list) {
-        EXPECT_EQ(1, Classify_Profile_Section(&p, 1e5, 0, 0, 1.0, 0, 0, &A, &B, &C, 0, nullptr, list,
-                                              2, ""));
+        EXPECT_EQ(1, Classify_Profile_Section(&p, 1e5, 0, 0, 1.0, 0, 0, &A, &B, &C, 0, nullptr,
+                                              list, 2, ""));
     });
     EXPECT_EQ(1, C);
     EXPECT_EQ(0, A);
@@ -267,8 +267,8 @@ TEST_F(Classification, Profiles_Without_Flanges) {
     // Tube 100 x 2.5: d/t = 40 <= 50 eps^2: class 1, no closing "Gesamt" line.
     p.type = 9, p.h = 100, p.t_w = 2.5;
     text = Listed([&](FILE *list) {
-        EXPECT_EQ(1, Classify_Profile_Section(&p, 1e5, 0, 0, 1.0, 0, 0, &A, &B, &C, 0, nullptr, list,
-                                              2, ""));
+        EXPECT_EQ(1, Classify_Profile_Section(&p, 1e5, 0, 0, 1.0, 0, 0, &A, &B, &C, 0, nullptr,
+                                              list, 2, ""));
     });
     EXPECT_TRUE(Contains(text, "runder Hohlquerschnitt")) << text;
     EXPECT_FALSE(Contains(text, "Gesamt")) << text;
@@ -276,8 +276,8 @@ TEST_F(Classification, Profiles_Without_Flanges) {
     // Flat bar 100 x 10 in compression: 10 <= 33, class 1, no closing line either.
     p.type = 1, p.h = 100, p.t_w = 10;
     text = Listed([&](FILE *list) {
-        EXPECT_EQ(1, Classify_Profile_Section(&p, 1e5, 0, 0, 1.0, 0, 0, &A, &B, &C, 0, nullptr, list,
-                                              2, ""));
+        EXPECT_EQ(1, Classify_Profile_Section(&p, 1e5, 0, 0, 1.0, 0, 0, &A, &B, &C, 0, nullptr,
+                                              list, 2, ""));
     });
     EXPECT_FALSE(Contains(text, "Gesamt")) << text;
     // Type 0: -1, slots untouched; trapezoid: 0 and every slot 0.
@@ -288,8 +288,8 @@ TEST_F(Classification, Profiles_Without_Flanges) {
     EXPECT_EQ(7, A);
     EXPECT_EQ(7, C);
     p.type = 17;
-    EXPECT_EQ(0, Classify_Profile_Section(&p, 1e5, 0, 0, 1.0, 0, 0, &A, &B, &C, 0, nullptr,
-                                          nullptr, 0, ""));
+    EXPECT_EQ(0, Classify_Profile_Section(&p, 1e5, 0, 0, 1.0, 0, 0, &A, &B, &C, 0, nullptr, nullptr,
+                                          0, ""));
     EXPECT_EQ(0, A);
     EXPECT_EQ(0, B);
     EXPECT_EQ(0, C);
@@ -332,9 +332,10 @@ TEST_F(Classification, Class_3_Section_Passes_Only_The_Elastic_Method) {
     EXPECT_EQ(1, Check_Profile_Plate_Buckling(&p, 1, 1e5, 0, 0, 1.0, nullptr, 0));
     EXPECT_EQ(0, Check_Web_Plate_Buckling(&p, 0, 1e5, 0, 0, 1.0, nullptr, 0));
     EXPECT_EQ(1, Check_Web_Plate_Buckling(&p, 1, 1e5, 0, 0, 1.0, nullptr, 0));
-    std::string text = Listed(
-        [&](FILE *list) { Check_Profile_Plate_Buckling(&p, 1, 1e5, 0, 0, 1.0, list, 2); });
-    EXPECT_TRUE(Contains(text, "Nachweisverfahren 'Elastisch-Plastisch' ê zul. Q-Klasse 2")) << text;
+    std::string text =
+        Listed([&](FILE *list) { Check_Profile_Plate_Buckling(&p, 1, 1e5, 0, 0, 1.0, list, 2); });
+    EXPECT_TRUE(Contains(text, "Nachweisverfahren 'Elastisch-Plastisch' ê zul. Q-Klasse 2"))
+        << text;
     EXPECT_TRUE(Contains(text, "Plattenbeulen: Q-Klasse des Profils 3")) << text;
     EXPECT_TRUE(Contains(text, "genauer Nachweis erforderlich")) << text;
     // Method -1: no condition, nothing written.

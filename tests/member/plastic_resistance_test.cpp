@@ -286,9 +286,8 @@ TEST_F(Plastic_Resistance, Section_Beyond_Class_3_Is_Reported_As_Class_4) {
     char *buffer = nullptr;
     size_t size = 0;
     FILE *f = open_memstream(&buffer, &size);
-    EXPECT_EQ(Check_Member_Section_Class(&p, 1.0, 1, 0, 0, 0, -500, 0, 0, 0, 0, 0, 0, 0, &U_ct, f,
-                                         2),
-              0);
+    EXPECT_EQ(
+        Check_Member_Section_Class(&p, 1.0, 1, 0, 0, 0, -500, 0, 0, 0, 0, 0, 0, 0, &U_ct, f, 2), 0);
     fclose(f);
     std::string text(buffer, size);
     free(buffer);
