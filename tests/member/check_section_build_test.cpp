@@ -307,6 +307,36 @@ TEST_F(Check_Build, Solid_T_Shear_Area_From_The_First_Moment) {
     EXPECT_NEAR(v[6], 36.05, 0.01);
 }
 
+// A rectangle 10 cm wide and 20 cm high given by its values, kind 1: four corner points,
+// each 10 cm thick (the smaller extent). M_y 100 kNcm over W = 10 x 20^2 / 6 = 666.7 cm3 gives
+// 0.15 kN/cm2, tension at the points of the largest z (0, 1); M_z over 20 x 10^2 / 6 = 333.3
+// cm3 gives 0.30, tension at the largest y (0, 2). Without a shear area for V_z there is no
+// shear stress from V_z.
+TEST_F(Check_Build, Rectangle_Given_By_Values_Takes_Four_Corners) {
+    const float D[17] = {200,      6666.667f, 666.667f, -666.667f, 0,   1666.667f,
+                         333.333f, -333.333f, 133.333f, 50,        400, 0,
+                         0,        -5,        5,        -10,       10};
+    Fill_Check_Value_Table(1, D);
+    Check_Tables.section_kind = 1;
+    ASSERT_EQ(Check_Tables.n_points, 4);
+    for (int i = 0; i < 4; i++)
+        EXPECT_NEAR(Check_Tables.point_t[i], 10, 1e-6) << i;
+    Calc_Check_Point_Stresses(0, 0, 0, 0, 100, 0, 0, 0);
+    const double s_my[4] = {0.15, 0.15, -0.15, -0.15};
+    for (int i = 0; i < 4; i++)
+        EXPECT_NEAR(Check_Tables.sigma[i], s_my[i], 1e-5) << i;
+    Calc_Check_Point_Stresses(0, 0, 0, 0, 0, 100, 0, 0);
+    const double s_mz[4] = {0.30, -0.30, 0.30, -0.30};
+    for (int i = 0; i < 4; i++)
+        EXPECT_NEAR(Check_Tables.sigma[i], s_mz[i], 1e-5) << i;
+    Calc_Check_Point_Stresses(0, 0, 10, 0, 0, 0, 0, 0);
+    for (int i = 0; i < 4; i++)
+        EXPECT_EQ(Check_Tables.tau[i], 0.0) << i;
+    // V_y over its shear area 133.3 cm2: 0.075 kN/cm2.
+    Calc_Check_Point_Stresses(0, 10, 0, 0, 0, 0, 0, 0);
+    EXPECT_NEAR(Check_Tables.tau[0], 0.075, 1e-5);
+}
+
 TEST_F(Check_Build, Check_Part_Query) {
     Check_Tables.n_parts = 2;
     Check_Tables.part_support[0] = PART_INTERNAL;
