@@ -179,9 +179,9 @@ TEST(Member_Check, Buckling_At_Lambda_0_2_Has_No_Reduction) {
     EXPECT_EQ(c.U_b, 0.0);
 }
 
-// Flexural buckling at lambda 1.0 of the 20 x 10 cm rectangle: a welded section (no catalogue
-// count) of type code 2 takes family 2, t = 100 mm > 40: curve c, so chi = 0.5399, the
-// published value of curve c at lambda 1.0 (EN 1993-1-1 Figure 6.4); U_b = 500 / (chi N_pl,d).
+// Flexural buckling at lambda 1.0 of the 20 x 10 cm solid rectangle (type 11, family of the
+// flat bars): solid sections take curve c (EN 1993-1-1 Table 6.2), so chi = 0.5399, the
+// published value of curve c at lambda 1.0 (Figure 6.4); U_b = 500 / (chi N_pl,d).
 TEST(Member_Check, Buckling_At_Lambda_1_Takes_The_Curve_Reduction) {
     Case c;
     c.request[REQUEST_GRADE] = 0;
@@ -196,6 +196,29 @@ TEST(Member_Check, Buckling_At_Lambda_1_Takes_The_Curve_Reduction) {
     c.values.buckling_length[0] = (float)(1.0 * i * M_PI * sqrt(E / f_y) / 100);
     int code = c.Run(EC, -500, 0, 0, 0);
     EXPECT_TRUE(code & 0x10000) << std::hex << code;
+    EXPECT_NEAR(c.U_b, 500 / (0.5399 * 200 * f_y * 0.1), 2e-4 * c.U_b);
+}
+
+// Out of the plane as well: the same rectangle about its weak axis (I_z = 20 x 10^3 / 12)
+// at lambda 1.0, a solid section, so curve c about this axis too: chi = 0.5399 (EN 1993-1-1
+// Table 6.2, Figure 6.4); it governs the in-plane value at lambda 0.2 (chi 1).
+TEST(Member_Check, Buckling_Out_Of_The_Plane_Governs) {
+    Case c;
+    c.request[REQUEST_GRADE] = 0;
+    c.values.slot[20] = 20;
+    c.values.slot[21] = 10;
+    c.values.limit_word = Word(0x300);
+    c.values.buckling_factor[0] = 1;
+    c.values.buckling_factor[1] = 1;
+    const int key = 0 | 0x10000;
+    const double f_y = Get_Steel_Grade_fy(key, 100);
+    const double E = Get_Steel_Grade_E(key, nullptr);
+    const double lambda_1 = M_PI * sqrt(E / f_y);
+    const double i_y = sqrt(10 * pow(20, 3) / 12 / 200.0), i_z = sqrt(20 * pow(10, 3) / 12 / 200.0);
+    c.values.buckling_length[0] = (float)(0.2 * i_y * lambda_1 / 100);
+    c.values.buckling_length[1] = (float)(1.0 * i_z * lambda_1 / 100);
+    int code = c.Run(EC, -500, 0, 0, 0);
+    EXPECT_EQ(code & 0x30000, 0x30000) << std::hex << code;
     EXPECT_NEAR(c.U_b, 500 / (0.5399 * 200 * f_y * 0.1), 2e-4 * c.U_b);
 }
 
