@@ -73,7 +73,16 @@ void Limits_Of_Part(int kind, double alpha, int at_support, Part_Limits *p) {
             p->L3 = 11.5;
     } else {
         double L3 = psi > -1.0 ? 126.0 / (2.0 + psi) : 62.0 * (1.0 - psi) * sqrt(-psi);
-        if (fabs(alpha - 1.0) < 0.01) {
+        // A part compressed over its whole width with a gradient comes with alpha > 1. The
+        // share of Table 5.2 is at most 1, so classes 1 and 2 keep 33 and 38 and only the
+        // class-3 limit follows the stress ratio; 396 / (13 alpha - 1) with alpha > 1 would
+        // make a compressed web class 3 as soon as a small moment is added.
+        if (alpha > 1.01) {
+            p->L1 = 33;
+            p->L2 = 38;
+            p->L3 = L3;
+            snprintf(p->load, sizeof p->load, "Druck+Biegung (Ê = %.2lf)", psi);
+        } else if (fabs(alpha - 1.0) < 0.01) {
             p->L1 = 33;
             p->L2 = 38;
             p->L3 = 42;
@@ -181,7 +190,9 @@ int Classify_Plate_Part(int kind, int utilisation_class, double *utilisation, do
         return 0;
     Part_Limits p;
     Limits_Of_Part(kind, alpha, at_support, &p);
-    if (alpha >= 1000.0)
+    // The compressed share is the whole width (uniform compression, or a gradient over a part
+    // of an internal kind compressed throughout).
+    if (alpha >= 1000.0 || (!outstand && kind != 2 && alpha > 1.0))
         alpha = 1.0;
     if (kind == 2)
         lambda /= eps;
@@ -602,8 +613,12 @@ int Classify_Profile_Section(const Profile_Record *pr, double N, double M_y, dou
     case 2:
         cC = 1;
         break;
-    case 3:
-        if (fabs(fabs(aA) - 1.0) < 0.01 && fabs(fabs(aC) - 1.0) < 0.01) {
+    case 3: {
+        // Both legs compressed over their whole width take the angle conditions; the marker
+        // 1000 of a uniform compression counts as 1 like everywhere else, or an angle in pure
+        // compression would escape the (b + h) / 2t condition.
+        auto whole = [](double a) { return fabs(a) >= 1000.0 || fabs(fabs(a) - 1.0) < 0.01; };
+        if (whole(aA) && whole(aC)) {
             cA = part("Bedingung 1", 3, fmax(pr->h / tw, pr->b_fo / to), aA, sA);
             cC = part("Bedingung 2", 4, 0.5 * (pr->h / tw + pr->b_fo / to), aC, sC);
         } else {
@@ -611,6 +626,7 @@ int Classify_Profile_Section(const Profile_Record *pr, double N, double M_y, dou
             cC = part("Schenkel 1", 1, pr->d_w / tw, aC, sC);
         }
         break;
+    }
     case 4:
     case 5:
     case 7:

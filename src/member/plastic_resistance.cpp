@@ -1014,7 +1014,8 @@ int Check_Member_Section_Class(Profile_Record *profile, double gamma_M0, int no_
     const bool is_tube = profile->type == 9;
     if (level >= 2) {
         // The class: classes 1 to 3 in turn, a class within 1.001 taken when its total is larger
-        // than that of the class taken before; class 3 when none is within.
+        // than that of the class taken before. None within means a part beyond its class-3
+        // limit: the section is class 4 (EN 1993-1-1 5.5.2(8)), never reported as class 3.
         int cls = 0;
         double chosen = 0;
         for (int c = 0; c < 3; c++) {
@@ -1025,7 +1026,7 @@ int Check_Member_Section_Class(Profile_Record *profile, double gamma_M0, int no_
             }
         }
         if (!cls)
-            cls = 3;
+            cls = 4;
         Write_Oli_Text(list, "%sQuerschnitt in Klasse %d", Oli_Line_Prefix, cls);
         Write_Oli_Text(list, ",  Materialbeiwert ");
         const double eps = Calc_Epsilon(profile->material.fy, fire ? profile->material.E : 0, list);

@@ -75,8 +75,18 @@ int Calc_Solid_Section_Values(int shape, const float *p, double *out, int count)
         v[4] = w != 0 ? Iz / (w / 2) : 0;
         v[5] = -v[4];
         v[7] = 2.0 / 3.0 * A;
-        double U = A != 0 ? (As * (hs + 2 * tf) + tf * Af) / (2 * A) : 0;
-        v[6] = U != 0 ? 2 * Iy / (U * U) : 0;
+        // Shear area for V_z: I_y b / S at the neutral axis, S the first moment of the part
+        // below it (from the stem's free end). 2 I_y / U^2 with U = h - z_s, the older form,
+        // left out the flange above the axis and overstated the area several times.
+        double S = 0, b_na = 0;
+        if (zs <= hs) {
+            S = ts * zs * zs / 2;
+            b_na = ts;
+        } else {
+            S = As * (zs - hs / 2) + bf * (zs - hs) * (zs - hs) / 2;
+            b_na = bf;
+        }
+        v[6] = S > 0 ? Iy * b_na / S : 0;
         v[12] = zs;
         v[13] = -w / 2, v[14] = w / 2, v[15] = 0, v[16] = h;
         break;

@@ -91,6 +91,41 @@ TEST_F(Check_Build, Standard_I_Model_Fills_The_Part_Table) {
     EXPECT_NEAR(std::fabs(DWQB_Definition.node_y[a] - DWQB_Definition.node_y[b]), 30 - 1.07, 1e-4);
 }
 
+// The shape by the name's characters (no catalogue count): lines of each shape, the circular
+// wall's c/t D/t = 16 / 0.8 = 20, the U's bottom flange free at its end, an L whose second
+// thickness is missing, and an unknown name with no model at all.
+TEST_F(Check_Build, Standard_Model_Shape_By_Name) {
+    struct Case {
+        const char *name;
+        int lines;
+    } cases[] = {{"HEA 200", 5}, {"TB 100", 3}, {"\xABIPE 200", 3}, {"1/2IPE 200", 3},
+                 {"MSH 100", 4}, {"QR 100", 4}, {"RR 100", 4},      {"RO 160x8", 16},
+                 {"U 200", 3},   {"L 100", 2},  {"X 100", 0}};
+    const float d[26] = {16, 8, 0.8f, 0.005f};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset_All();
+        int table = 0;
+        EXPECT_EQ(Build_Standard_Profile_Model(0, c.name, d, &table), 0);
+        EXPECT_EQ(table, 1);
+        EXPECT_EQ(DWQB_Definition.n_lines, c.lines);
+        EXPECT_EQ(Check_Tables.n_parts, c.lines);
+        if (c.name[0] == 'R' && c.name[1] == 'O') {
+            for (int i = 0; i < 16; i++) {
+                EXPECT_EQ(Check_Tables.part_support[i], PART_CIRCULAR_WALL) << i;
+                EXPECT_NEAR(Check_Tables.part_c_t[i], 20, 1e-5) << i;
+            }
+        }
+        if (c.name[0] == 'U') {
+            EXPECT_EQ(Check_Tables.part_support[2], PART_OUTSTAND_FREE_AT_END);
+        }
+        if (c.name[0] == 'L') { // d3 below 0.01: both legs 0.8 thick
+            EXPECT_NEAR(DWQB_Definition.line_t[0], 0.8, 1e-6);
+            EXPECT_NEAR(DWQB_Definition.line_t[1], 0.8, 1e-6);
+        }
+    }
+}
+
 TEST_F(Check_Build, Flat_Bar_Becomes_A_Four_Point_Table) {
     // Width value 1 = 1 cm, height value 0 = 10 cm; kind 1 becomes 5.
     Request r(11, {10, 1});
@@ -118,6 +153,29 @@ TEST_F(Check_Build, Section_Given_By_Values_Takes_Two_Points) {
     EXPECT_NEAR(Check_Tables.sigma[0], 0.5 + 0.5, 1e-5);
     EXPECT_NEAR(Check_Tables.sigma[1], 0.5 - 0.5, 1e-5);
     EXPECT_NEAR(Check_Tables.extreme_value[6], 1.0, 1e-5);
+}
+
+// A placement of dy 5 cm with angle 0 moves the points, the centroid and the extents of a
+// section given by values by 5 cm in y and leaves z.
+TEST_F(Check_Build, Placement_Moves_Points_And_Centroid) {
+    Request r(-1, {0.002f, 2e-5f, 2e-4f, 2e-4f});
+    ASSERT_EQ(r.Build(3), 0);
+    ASSERT_EQ(Check_Tables.n_points, 2);
+    const double y0[2] = {Check_Tables.point_y[0], Check_Tables.point_y[1]};
+    const double z0[2] = {Check_Tables.point_z[0], Check_Tables.point_z[1]};
+    const double *v = DWQB_Values.value;
+    const double c0[2] = {v[DWQB_V_YC], v[DWQB_V_ZC]};
+    const double y_min = v[DWQB_V_Y_MIN], y_max = v[DWQB_V_Y_MAX];
+    const double placement[3] = {5, 0, 0};
+    ASSERT_EQ(Build_Check_Section(placement, r.key, r.name, r.slots, 3, nullptr, nullptr), 0);
+    for (int i = 0; i < 2; i++) {
+        EXPECT_NEAR(Check_Tables.point_y[i], y0[i] + 5, 1e-9) << i;
+        EXPECT_NEAR(Check_Tables.point_z[i], z0[i], 1e-9) << i;
+    }
+    EXPECT_NEAR(v[DWQB_V_YC], c0[0] + 5, 1e-9);
+    EXPECT_NEAR(v[DWQB_V_ZC], c0[1], 1e-9);
+    EXPECT_NEAR(v[DWQB_V_Y_MIN], y_min + 5, 1e-9);
+    EXPECT_NEAR(v[DWQB_V_Y_MAX], y_max + 5, 1e-9);
 }
 
 const char profa_head[] = "\n#Q000001\n 7 0 /\n 'Blech 100x10' /\n";
@@ -223,6 +281,60 @@ TEST_F(Check_Build, Rectangle_Torsion_By_Its_Series) {
     const float tube[2] = {4, 3};
     Calc_Solid_Section_Values(4, tube, v, 17);
     EXPECT_NEAR(v[6], v[0] / 2, 1e-9);
+}
+
+// Solid T, stem 10 x 1 cm under a flange 10 x 1 cm: A = 20, z_s = (10 x 5 + 10 x 10.5) / 20
+// = 7.75 cm from the stem's end (in the stem), I_y = 10 (100/12 + 2.75^2) + 10 (1/12 + 2.75^2)
+// = 235.42 cm4; S at the axis = 1 x 7.75^2 / 2 = 30.03 cm3 (from above: 10 x 2.75 + 2.25^2 / 2,
+// the same), so tau_max = V S / (I t) and the shear area I t / S = 7.839 cm2 (issue 46: the
+// older 2 I / (h - z_s)^2 gave 44.6 cm2, more than the whole area).
+TEST_F(Check_Build, Solid_T_Shear_Area_From_The_First_Moment) {
+    const float t[4] = {1, 1, 10, 10};
+    double v[17];
+    Calc_Solid_Section_Values(2, t, v, 17);
+    EXPECT_NEAR(v[0], 20, 1e-9);
+    EXPECT_NEAR(v[12], 7.75, 1e-9);
+    EXPECT_NEAR(v[8], 235.417, 0.001);
+    EXPECT_NEAR(v[6], 7.839, 0.001);
+    // The axis in the flange: stem 2 x 1, flange 20 x 2: A = 42, z_s = (2 + 40 x 3) / 42
+    // = 2.905 cm, I_y = 2 (4/12 + 1.905^2) + 40 (4/12 + 0.095^2) = 21.62 cm4,
+    // S = 2 x 1.905 + 20 x 0.905^2 / 2 = 11.995 cm3 (from above 20 x 1.095^2 / 2, the same),
+    // shear area 21.62 x 20 / 11.995 = 36.05 cm2.
+    const float f[4] = {1, 2, 20, 2};
+    Calc_Solid_Section_Values(2, f, v, 17);
+    EXPECT_NEAR(v[12], 122.0 / 42, 1e-6);
+    EXPECT_NEAR(v[8], 21.619, 0.001);
+    EXPECT_NEAR(v[6], 36.05, 0.01);
+}
+
+// A rectangle 10 cm wide and 20 cm high given by its values, kind 1: four corner points,
+// each 10 cm thick (the smaller extent). M_y 100 kNcm over W = 10 x 20^2 / 6 = 666.7 cm3 gives
+// 0.15 kN/cm2, tension at the points of the largest z (0, 1); M_z over 20 x 10^2 / 6 = 333.3
+// cm3 gives 0.30, tension at the largest y (0, 2). Without a shear area for V_z there is no
+// shear stress from V_z.
+TEST_F(Check_Build, Rectangle_Given_By_Values_Takes_Four_Corners) {
+    const float D[17] = {200,      6666.667f, 666.667f, -666.667f, 0,   1666.667f,
+                         333.333f, -333.333f, 133.333f, 50,        400, 0,
+                         0,        -5,        5,        -10,       10};
+    Fill_Check_Value_Table(1, D);
+    Check_Tables.section_kind = 1;
+    ASSERT_EQ(Check_Tables.n_points, 4);
+    for (int i = 0; i < 4; i++)
+        EXPECT_NEAR(Check_Tables.point_t[i], 10, 1e-6) << i;
+    Calc_Check_Point_Stresses(0, 0, 0, 0, 100, 0, 0, 0);
+    const double s_my[4] = {0.15, 0.15, -0.15, -0.15};
+    for (int i = 0; i < 4; i++)
+        EXPECT_NEAR(Check_Tables.sigma[i], s_my[i], 1e-5) << i;
+    Calc_Check_Point_Stresses(0, 0, 0, 0, 0, 100, 0, 0);
+    const double s_mz[4] = {0.30, -0.30, 0.30, -0.30};
+    for (int i = 0; i < 4; i++)
+        EXPECT_NEAR(Check_Tables.sigma[i], s_mz[i], 1e-5) << i;
+    Calc_Check_Point_Stresses(0, 0, 10, 0, 0, 0, 0, 0);
+    for (int i = 0; i < 4; i++)
+        EXPECT_EQ(Check_Tables.tau[i], 0.0) << i;
+    // V_y over its shear area 133.3 cm2: 0.075 kN/cm2.
+    Calc_Check_Point_Stresses(0, 10, 0, 0, 0, 0, 0, 0);
+    EXPECT_NEAR(Check_Tables.tau[0], 0.075, 1e-5);
 }
 
 TEST_F(Check_Build, Check_Part_Query) {

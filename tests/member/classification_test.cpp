@@ -60,9 +60,15 @@ TEST_F(Classification, LimitsOfTable52) {
         // Outstand compressed at the support, alpha 0.5: L1 = 9 / (0.5 x 0.5^1/2) = 25.46.
         {1, 25.45, -0.5, 1},
         {1, 25.47, -0.5, 2},
-        // Internal, fully compressed with a gradient, alpha 2: L1 = 396 / 25 = 15.84.
-        {0, 15.83, 2.0, 1},
-        {0, 15.85, 2.0, 2},
+        // Internal, compressed over its whole width with a gradient (alpha 2 from the elastic
+        // distribution, psi = 1 - 1/2 = 0.5): the share is 1, so 33 and 38 hold, and the
+        // class-3 limit is 42 / (0.67 + 0.33 psi) ~ 126 / (2 + psi) = 50.4 (issue 46: the
+        // old 396 / (13 alpha - 1) = 15.84 made such a web class 2 at c/t 16).
+        {0, 33.0, 2.0, 1},
+        {0, 33.01, 2.0, 2},
+        {0, 38.01, 2.0, 3},
+        {0, 50.39, 2.0, 3},
+        {0, 50.41, 2.0, 4},
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.cls, Classify_Plate_Part(c.kind, 0, nullptr, c.c_t, 235, 0, c.alpha, 0, 1.0,
@@ -212,4 +218,160 @@ TEST_F(Classification, WebShearBuckling) {
     double limit = 72.0 / eta; // S235
     EXPECT_EQ(0, Check_Web_Shear_Buckling((limit + 0.0005) * 10, 10, 235, 0, nullptr, 0));
     EXPECT_EQ(1, Check_Web_Shear_Buckling((limit + 0.002) * 10, 10, 235, 0, nullptr, 0));
+}
+
+// Edge cases of the profile classification, each against EN 1993-1-1 Table 5.2 by hand (S235,
+// eps = 1). An equal angle 150 x 150 x 10 in pure compression: h/t = 15 <= 15 (class 3) but
+// (b + h) / 2t = 15 > 11.5: class 4 (sheet 3 of the table). Its legs as plain outstands,
+// c/t = 140 / 10 = 14, would pass as class 3; the uniform compression of the elastic
+// distribution (alpha 1000) must choose the angle conditions (issue 46).
+TEST_F(Classification, Angle_In_Uniform_Compression_Takes_The_Angle_Conditions) {
+    Profile_Record angle;
+    Init_Profile_Record(&angle);
+    angle.kind = PROFILE_KIND_PARAMETRISED;
+    angle.type = 3;
+    angle.h = 150, angle.t_w = 10, angle.b_fo = 150, angle.t_fo = 10;
+    angle.A = 2900, angle.I_y = angle.I_z = 6.3e6, angle.z_s = 108, angle.y_s = -42;
+    angle.c_fo = angle.d_w = 140;
+    angle.material.fy = 235, angle.material.E = 210000;
+    int A = -1, B = -1, C = -1;
+    std::string text = Listed([&](FILE *list) {
+        EXPECT_EQ(4, Classify_Profile_Section(&angle, 1e5, 0, 0, 1.0, 1, 0, &A, &B, &C, 0, nullptr,
+                                              list, 2, ""));
+    });
+    EXPECT_EQ(3, A); // h/t = 15 on the limit stays in class 3
+    EXPECT_EQ(4, C);
+    EXPECT_TRUE(Contains(text, "Bedingung 1")) << text;
+    EXPECT_TRUE(Contains(text, "knickstabähnl. Verhalten")) << text;
+    EXPECT_FALSE(Contains(text, "Schenkel")) << text;
+}
+
+// Solid bar, tube, flat bar, type 0 and trapezoid: class, slots and the printed frame.
+TEST_F(Classification, Profiles_Without_Flanges) {
+    Profile_Record p;
+    Init_Profile_Record(&p);
+    p.kind = PROFILE_KIND_PARAMETRISED;
+    p.material.fy = 235, p.material.E = 210000;
+    p.A = 1000, p.I_y = p.I_z = 1e6, p.z_s = 50;
+    int A = -1, B = -1, C = -1;
+    // Solid circular bar: class 1, no part line, the heading ends with ": ".
+    p.type = 2, p.h = 40;
+    std::string text = Listed([&](FILE *list) {
+        EXPECT_EQ(1, Classify_Profile_Section(&p, 1e5, 0, 0, 1.0, 0, 0, &A, &B, &C, 0, nullptr,
+                                              list, 2, ""));
+    });
+    EXPECT_EQ(1, C);
+    EXPECT_EQ(0, A);
+    EXPECT_TRUE(Contains(text, "= 1.00): \n#END_OF_TEXT")) << text;
+    EXPECT_FALSE(Contains(text, "Q-Klasse")) << text;
+    // Tube 100 x 2.5: d/t = 40 <= 50 eps^2: class 1, no closing "Gesamt" line.
+    p.type = 9, p.h = 100, p.t_w = 2.5;
+    text = Listed([&](FILE *list) {
+        EXPECT_EQ(1, Classify_Profile_Section(&p, 1e5, 0, 0, 1.0, 0, 0, &A, &B, &C, 0, nullptr,
+                                              list, 2, ""));
+    });
+    EXPECT_TRUE(Contains(text, "runder Hohlquerschnitt")) << text;
+    EXPECT_FALSE(Contains(text, "Gesamt")) << text;
+    EXPECT_FALSE(Contains(text, "║")) << text; // no alpha for a tube
+    // Flat bar 100 x 10 in compression: 10 <= 33, class 1, no closing line either.
+    p.type = 1, p.h = 100, p.t_w = 10;
+    text = Listed([&](FILE *list) {
+        EXPECT_EQ(1, Classify_Profile_Section(&p, 1e5, 0, 0, 1.0, 0, 0, &A, &B, &C, 0, nullptr,
+                                              list, 2, ""));
+    });
+    EXPECT_FALSE(Contains(text, "Gesamt")) << text;
+    // Type 0: -1, slots untouched; trapezoid: 0 and every slot 0.
+    A = B = C = 7;
+    p.type = 0;
+    EXPECT_EQ(-1, Classify_Profile_Section(&p, 1e5, 0, 0, 1.0, 0, 0, &A, &B, &C, 0, nullptr,
+                                           nullptr, 0, ""));
+    EXPECT_EQ(7, A);
+    EXPECT_EQ(7, C);
+    p.type = 17;
+    EXPECT_EQ(0, Classify_Profile_Section(&p, 1e5, 0, 0, 1.0, 0, 0, &A, &B, &C, 0, nullptr, nullptr,
+                                          0, ""));
+    EXPECT_EQ(0, A);
+    EXPECT_EQ(0, B);
+    EXPECT_EQ(0, C);
+}
+
+// A box whose compressed top flange has no overhang (b_u,o 0.001) gets no overhang line; with
+// 30 mm it does: 30 / 10 = 3 <= 9, class 1.
+TEST_F(Classification, Box_Overhang_Line_Only_With_An_Overhang) {
+    Profile_Record box;
+    Init_Profile_Record(&box);
+    box.kind = PROFILE_KIND_PARAMETRISED;
+    box.type = 16;
+    box.h = 300, box.t_w = 10, box.b_fo = box.b_fu = 200, box.t_fo = box.t_fu = 10;
+    box.A = 9600, box.I_y = 1.3e8, box.I_z = 6e7, box.z_s = 150, box.y_s = -100;
+    box.c_fo = box.c_fu = 170, box.d_w = 270;
+    box.material.fy = 235, box.material.E = 210000;
+    for (double over : {0.001, 30.0}) {
+        box.b_uo = box.b_uu = over;
+        std::string text = Listed([&](FILE *list) {
+            EXPECT_EQ(1, Classify_Profile_Section(&box, 1e5, 0, 0, 1.0, 1, 0, nullptr, nullptr,
+                                                  nullptr, 0, nullptr, list, 2, ""));
+        });
+        EXPECT_EQ(Contains(text, "Überstand oben"), over > 0.001) << text;
+    }
+}
+
+// A class-3 section (web c/t 280 / 7 = 40 between 38 and 42 in compression, S235) passes the
+// plate buckling condition of the elastic-elastic method (class 3 allowed) and fails that of
+// the elastic-plastic method (class 2); the printed line names the allowed class.
+TEST_F(Classification, Class_3_Section_Passes_Only_The_Elastic_Method) {
+    Profile_Record p;
+    Init_Profile_Record(&p);
+    p.kind = PROFILE_KIND_PARAMETRISED;
+    p.type = 4;
+    p.h = 300, p.t_w = 7, p.b_fo = p.b_fu = 120, p.t_fo = p.t_fu = 10;
+    p.A = 4360, p.I_y = 6.6e7, p.I_z = 2.9e6, p.z_s = 150, p.y_s = -60;
+    p.c_fo = p.c_fu = 50, p.d_w = 280;
+    p.material.fy = 235, p.material.E = 210000;
+    EXPECT_EQ(0, Check_Profile_Plate_Buckling(&p, 0, 1e5, 0, 0, 1.0, nullptr, 0));
+    EXPECT_EQ(1, Check_Profile_Plate_Buckling(&p, 1, 1e5, 0, 0, 1.0, nullptr, 0));
+    EXPECT_EQ(0, Check_Web_Plate_Buckling(&p, 0, 1e5, 0, 0, 1.0, nullptr, 0));
+    EXPECT_EQ(1, Check_Web_Plate_Buckling(&p, 1, 1e5, 0, 0, 1.0, nullptr, 0));
+    std::string text =
+        Listed([&](FILE *list) { Check_Profile_Plate_Buckling(&p, 1, 1e5, 0, 0, 1.0, list, 2); });
+    EXPECT_TRUE(Contains(text, "Nachweisverfahren 'Elastisch-Plastisch' ê zul. Q-Klasse 2"))
+        << text;
+    EXPECT_TRUE(Contains(text, "Plattenbeulen: Q-Klasse des Profils 3")) << text;
+    EXPECT_TRUE(Contains(text, "genauer Nachweis erforderlich")) << text;
+    // Method -1: no condition, nothing written.
+    text = Listed([&](FILE *list) {
+        EXPECT_EQ(0, Check_Profile_Plate_Buckling(&p, -1, 1e5, 0, 0, 1.0, list, 2));
+    });
+    EXPECT_FALSE(Contains(text, "Plattenbeulen")) << text;
+}
+
+// HE 300 B (published A 149.1 cm2, I_y 25170 cm4, I_z 8563 cm4), S235, N 500 kN: the web
+// c/t 208 / 11 = 18.9 is class 1 in pure compression. Adding M_y 10 kNm leaves the web
+// compressed throughout (-33.5 -+ 4.1 N/mm2 at its ends): still class 1, not class 3
+// (issue 46: a share above 1 once cut the class-1 limit to 396 / (13 x 4.6 - 1) = 6.7).
+TEST_F(Classification, Web_Compressed_Throughout_Keeps_Its_Class_Under_A_Small_Moment) {
+    Profile_Record p;
+    Init_Profile_Record(&p);
+    p.kind = PROFILE_KIND_PARAMETRISED;
+    p.type = 5;
+    p.h = 300, p.t_w = 11, p.b_fo = p.b_fu = 300, p.t_fo = p.t_fu = 19;
+    p.rolled = 1, p.r = 27;
+    p.A = 14910, p.I_y = 2.517e8, p.I_z = 8.563e7, p.z_s = 150, p.y_s = -150;
+    p.c_fo = p.c_fu = 117.5, p.d_w = 208;
+    p.material.fy = 235, p.material.E = 210000;
+    for (double M_y : {0.0, 1e7, -1e7}) {
+        SCOPED_TRACE(M_y);
+        int A = -1, B = -1, C = -1;
+        EXPECT_EQ(1, Classify_Profile_Section(&p, 5e5, M_y, 0, 1.0, 1, 0, &A, &B, &C, 0, nullptr,
+                                              nullptr, 0, ""));
+        EXPECT_EQ(1, C);
+        EXPECT_EQ(0, Check_Profile_Plate_Buckling(&p, 1, 5e5, M_y, 0, 1.0, nullptr, 0));
+    }
+    // The printed web line names the stress ratio, not a share above 1.
+    std::string text = Listed([&](FILE *list) {
+        Classify_Profile_Section(&p, 5e5, 1e7, 0, 1.0, 1, 0, nullptr, nullptr, nullptr, 0, nullptr,
+                                 list, 2, "");
+    });
+    EXPECT_TRUE(Contains(text, "(beidseitig gestützt, Druck+Biegung (Ê = 0.78))")) << text;
+    EXPECT_FALSE(Contains(text, " ║ = ")) << text;
 }

@@ -103,6 +103,34 @@ TEST(Member_Check, El_749_Limit_Is_Inclusive) {
     EXPECT_FALSE(c.result.final_mask & 0x40);
 }
 
+// DIN 18800 El. 747: with sigma at 40 % of f_y,d (<= 0.5) the von Mises proof is waived,
+// U_sigma_v = 0 and bit 0x20 stays; at 60 % with a shear stress above half of tau_Rd the
+// proof runs and bit 0x20 is cleared.
+TEST(Member_Check, El_747_Waives_The_Von_Mises_Proof) {
+    Case c;
+    c.request[REQUEST_GRADE] = 5;
+    c.values.slot[20] = 20;
+    c.values.slot[21] = 10;
+    c.values.stress_word = Word(4);
+    c.values.limit_word = Word(1);
+    const double f_yd = Get_Steel_Grade_fy(5, 20.0 * 10);
+    ASSERT_GT(f_yd, 0);
+    c.Run(DIN, 0, 1, 0, 0);
+    const double coef = fabs(Check_Tables.coef_My[0]);
+    ASSERT_GT(coef, 0);
+    const double M_04 = 0.4 * f_yd * 0.1 / coef / 100;
+    c.Run(DIN, 0, M_04, 0, 0);
+    EXPECT_TRUE(c.result.final_mask & 0x20) << std::hex << c.result.final_mask;
+    EXPECT_EQ(c.result.U_sigma_v, 0.0);
+    EXPECT_NEAR(c.result.U_sigma, 0.4, 1e-6);
+    // 1.5 V / A = 0.6 tau_Rd on the 200 cm2 rectangle: V = 0.6 tau_Rd A / 1.5.
+    const double tau_Rd = f_yd / sqrt(3.0);
+    const double V = 0.6 * tau_Rd * 0.1 * 200 / 1.5;
+    c.Run(DIN, 0, 1.5 * M_04, V, 0);
+    EXPECT_FALSE(c.result.final_mask & 0x20) << std::hex << c.result.final_mask;
+    EXPECT_GT(c.result.U_sigma_v, 0.6);
+}
+
 class Member_Check_Catalogue : public ::testing::Test {
   protected:
     test_files::Shipped_Profile_Tables tables;
@@ -149,6 +177,49 @@ TEST(Member_Check, Buckling_At_Lambda_0_2_Has_No_Reduction) {
     code = c.Run(EC, 10, 0, 0, 0);
     EXPECT_TRUE(code & 0x10000);
     EXPECT_EQ(c.U_b, 0.0);
+}
+
+// Flexural buckling at lambda 1.0 of the 20 x 10 cm solid rectangle (type 11, family of the
+// flat bars): solid sections take curve c (EN 1993-1-1 Table 6.2), so chi = 0.5399, the
+// published value of curve c at lambda 1.0 (Figure 6.4); U_b = 500 / (chi N_pl,d).
+TEST(Member_Check, Buckling_At_Lambda_1_Takes_The_Curve_Reduction) {
+    Case c;
+    c.request[REQUEST_GRADE] = 0;
+    c.values.slot[20] = 20;
+    c.values.slot[21] = 10;
+    c.values.limit_word = Word(0x100);
+    c.values.buckling_factor[0] = 1;
+    const int key = 0 | 0x10000;
+    const double f_y = Get_Steel_Grade_fy(key, 100);
+    const double E = Get_Steel_Grade_E(key, nullptr);
+    const double i = sqrt(10 * pow(20, 3) / 12 / 200.0);
+    c.values.buckling_length[0] = (float)(1.0 * i * M_PI * sqrt(E / f_y) / 100);
+    int code = c.Run(EC, -500, 0, 0, 0);
+    EXPECT_TRUE(code & 0x10000) << std::hex << code;
+    EXPECT_NEAR(c.U_b, 500 / (0.5399 * 200 * f_y * 0.1), 2e-4 * c.U_b);
+}
+
+// Out of the plane as well: the same rectangle about its weak axis (I_z = 20 x 10^3 / 12)
+// at lambda 1.0, a solid section, so curve c about this axis too: chi = 0.5399 (EN 1993-1-1
+// Table 6.2, Figure 6.4); it governs the in-plane value at lambda 0.2 (chi 1).
+TEST(Member_Check, Buckling_Out_Of_The_Plane_Governs) {
+    Case c;
+    c.request[REQUEST_GRADE] = 0;
+    c.values.slot[20] = 20;
+    c.values.slot[21] = 10;
+    c.values.limit_word = Word(0x300);
+    c.values.buckling_factor[0] = 1;
+    c.values.buckling_factor[1] = 1;
+    const int key = 0 | 0x10000;
+    const double f_y = Get_Steel_Grade_fy(key, 100);
+    const double E = Get_Steel_Grade_E(key, nullptr);
+    const double lambda_1 = M_PI * sqrt(E / f_y);
+    const double i_y = sqrt(10 * pow(20, 3) / 12 / 200.0), i_z = sqrt(20 * pow(10, 3) / 12 / 200.0);
+    c.values.buckling_length[0] = (float)(0.2 * i_y * lambda_1 / 100);
+    c.values.buckling_length[1] = (float)(1.0 * i_z * lambda_1 / 100);
+    int code = c.Run(EC, -500, 0, 0, 0);
+    EXPECT_EQ(code & 0x30000, 0x30000) << std::hex << code;
+    EXPECT_NEAR(c.U_b, 500 / (0.5399 * 200 * f_y * 0.1), 2e-4 * c.U_b);
 }
 
 TEST(Member_Check, Buckling_Curves) {

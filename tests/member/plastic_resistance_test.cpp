@@ -272,6 +272,30 @@ TEST_F(Plastic_Resistance, Section_Class_From_The_Check_Points) {
     EXPECT_EQ(U_ct, 0);
 }
 
+// A welded I with a slender web, 600 x 5, flanges 200 x 15, S235 in compression: web c/t about
+// (600 - 2 x 15 - 2 x 5) / 5 = 112 against 42 for class 3: beyond every limit, so the section
+// is class 4, not class 3 (issue 46).
+TEST_F(Plastic_Resistance, Section_Beyond_Class_3_Is_Reported_As_Class_4) {
+    Profile_Record p;
+    Init_Profile_Record(&p);
+    p.kind = PROFILE_KIND_PARAMETRISED;
+    p.type = 4;
+    p.h = 600, p.t_w = 5, p.b_fo = p.b_fu = 200, p.t_fo = p.t_fu = 15;
+    p = Prepared(p, 15);
+    double U_ct = -1;
+    char *buffer = nullptr;
+    size_t size = 0;
+    FILE *f = open_memstream(&buffer, &size);
+    EXPECT_EQ(
+        Check_Member_Section_Class(&p, 1.0, 1, 0, 0, 0, -500, 0, 0, 0, 0, 0, 0, 0, &U_ct, f, 2), 0);
+    fclose(f);
+    std::string text(buffer, size);
+    free(buffer);
+    EXPECT_NEAR(U_ct, 112.0 / 42, 0.15);
+    EXPECT_TRUE(Has(text, "Querschnitt in Klasse 4")) << text;
+    EXPECT_FALSE(Has(text, "Querschnitt in Klasse 3")) << text;
+}
+
 } // namespace
 
 namespace {

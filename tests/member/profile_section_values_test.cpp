@@ -241,6 +241,34 @@ TEST_F(Section_Values, Other_Types_Give_Their_Centroid_And_Moments) {
     EXPECT_NEAR(mirrored.I_yz, -angle.I_yz, 1e-6 * std::fabs(angle.I_yz));
 }
 
+// Welded channel 200 x 80, web 8, flanges 10 (no radii): A = 2 x 80 x 10 + 180 x 8 = 3040 mm2,
+// I_y = (80 x 200^3 - 72 x 180^3) / 12 = 18.34e6 mm4; the centroid 100 mm down and, from the
+// back of the web, (1440 x 4 + 1600 x 40) / 3040 = 22.95 mm (the web on the +y side, the
+// flanges towards -y). A welded Z 200 x 8, flanges 10 thick, overall width 100 (each flange
+// reaches 50 from the web's centre line): A = 2 x 54 x 10 + 180 x 8 = 2520 mm2; it is
+// point-symmetric: centroid at mid-height and mid-width, I_yz not zero.
+TEST_F(Section_Values, Channel_And_Z_Against_Hand_Values) {
+    Profile_Record u = Simple_Profile(12, 200, 8);
+    u.b_fo = 80;
+    u.t_fo = 10;
+    ASSERT_EQ(Update_Profile_Section_Values(&u, nullptr, nullptr, 0, 0, nullptr), 0);
+    EXPECT_NEAR(u.A, 3040, 0.01 * 3040);
+    const double iy = (80 * pow(200, 3) - 72 * pow(180, 3)) / 12;
+    EXPECT_NEAR(u.I_y, iy, 0.01 * iy);
+    EXPECT_NEAR(u.z_s, 100, 0.01);
+    EXPECT_NEAR(u.y_s, -22.95, 0.3);
+    EXPECT_NEAR(u.I_yz, 0, 1e-6 * iy);
+
+    Profile_Record z = Simple_Profile(14, 200, 8);
+    z.b_fo = 100;
+    z.t_fo = 10;
+    ASSERT_EQ(Update_Profile_Section_Values(&z, nullptr, nullptr, 0, 0, nullptr), 0);
+    EXPECT_NEAR(z.A, 2 * 54 * 10 + 180 * 8, 0.01 * 2520);
+    EXPECT_NEAR(z.z_s, 100, 0.01);
+    EXPECT_NEAR(z.y_s, -50, 0.01);
+    EXPECT_GT(std::fabs(z.I_yz), 0.01 * z.I_y);
+}
+
 } // namespace
 
 namespace {

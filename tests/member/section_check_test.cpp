@@ -104,6 +104,90 @@ TEST(Section_Check, Round_Bar_Takes_The_Resultant_Moment) {
     EXPECT_NE(text.find(Get_Not_Ok_Mark()), std::string::npos);
 }
 
+// Six forces on the compact flat bar: four items on the first line, the fifth (V_y) opens a
+// second line without a separator (the list's paragraph adds its own leading blank).
+TEST(Section_Check, Closed_Form_Forces_Line_Breaks_After_Four_Items) {
+    Profile_Record p = Bar(1, 30, 10);
+    Outputs o;
+    std::string text = List_Of([&](FILE *f) {
+        Check_Member_Section(&p, 1.0, 0, 0, 1, 0, 10, 0.1, 0.01, 2, 5, 0.01, 0, 0, o.ptr, f, 2);
+    });
+    EXPECT_NE(text.find("M╬\\z,Ed╬r = 0.01 kNm\n   V╬\\y,Ed╬r = 2.00 kN, T╬\\t,Ed╬r = 0.01 kNm\n"),
+              std::string::npos)
+        << text;
+}
+
+// A flat bar 100 x 10 (h/t = 10) goes to the engine, 30 x 10 stays in the closed form.
+TEST_F(Section_Check_Catalogue, Slender_Flat_Bar_Goes_To_The_Engine) {
+    for (double h : {30.0, 100.0}) {
+        Profile_Record p = Bar(1, h, 10);
+        Outputs o;
+        std::string text = List_Of([&](FILE *f) {
+            Check_Member_Section(&p, 1.0, 0, 0, 1, 0, 10, 0, 0, 0, 0, 0, 0, 0, o.ptr, f, 1);
+        });
+        // The closed form names the design forces, the engine's heading the plain forces.
+        EXPECT_EQ(text.find("für  N╬\\Ed╬r = 10.00 kN") != std::string::npos, h < 50) << text;
+        EXPECT_EQ(text.find("für  N = 10.00 kN") != std::string::npos, h > 50) << text;
+        // N / A either way: 10 kN over 300 or 1000 mm2.
+        EXPECT_NEAR(o.s_max, 10000 / (h * 10), 0.01) << text;
+    }
+}
+
+// A tube under warping torsion: the note, and the check made as without it.
+TEST_F(Section_Check_Catalogue, Tube_Ignores_Warping_Torsion_With_A_Note) {
+    Profile_Record p = Bar(9, 168.3, 8);
+    Outputs plain, warped;
+    Check_Member_Section(&p, 1.0, 0, 0, 1, 0, 0, 10, 0, 0, 0, 0, 0, 0, plain.ptr, nullptr, 1);
+    std::string text = List_Of([&](FILE *f) {
+        Check_Member_Section(&p, 1.0, 0, 0, 1, 0, 0, 10, 0, 0, 0, 0, 0.5, 0, warped.ptr, f, 1);
+    });
+    EXPECT_NE(text.find("Hohlprofil: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht "
+                        "berücksichtigt.\n"),
+              std::string::npos)
+        << text;
+    EXPECT_GT(plain.U, 0.0);
+    EXPECT_EQ(warped.U, plain.U);
+    EXPECT_EQ(warped.s_max, plain.s_max);
+}
+
+// A plastic check of a rectangular hollow section: the partial internal forces of I sections
+// do not apply, the check falls back to the elastic proofs, says so with the red mark, writes
+// the elastic report and marks the result with 0x4000.
+TEST_F(Section_Check_Catalogue, Plastic_Check_Without_A_Plastic_Method_Reports_The_Fallback) {
+    Profile_Record u;
+    Init_Profile_Record(&u);
+    u.kind = PROFILE_KIND_PARAMETRISED;
+    u.type = 8;
+    u.h = 200, u.t_w = 10, u.b_fo = u.b_fu = 100, u.t_fo = u.t_fu = 10;
+    Prepare_Profile(&u, nullptr, 0, "");
+    Prepare_Steel_Material(&u.material, 10, nullptr, 0, nullptr);
+    Outputs o;
+    int code = 0;
+    std::string text = List_Of([&](FILE *f) {
+        code = Check_Member_Section(&u, 1.0, 0, 0, 1, 2, 0, 10, 0, 0, 20, 0, 0, 0, o.ptr, f, 2);
+    });
+    EXPECT_TRUE(code & 0x100) << std::hex << code;
+    EXPECT_TRUE(code & 0x4000) << std::hex << code;
+    EXPECT_NE(text.find(std::string("Der Querschnitt kann plastisch nicht nachgewiesen werden ") +
+                        Get_Red_Exclamation_Mark() + "\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Vergleichsspannung"), std::string::npos) << text;
+    EXPECT_GT(o.U, 0.0);
+}
+
+// A tube's c/t lines name no supported edges.
+TEST_F(Section_Check_Catalogue, Tube_c_t_Lines_Have_No_Support_Words) {
+    Profile_Record p = Bar(9, 168.3, 4);
+    Outputs o;
+    std::string text = List_Of([&](FILE *f) {
+        Check_Member_Section(&p, 1.0, 0, 0, 1, 0, -100, 0, 0, 0, 0, 0, 0, 0, o.ptr, f, 2);
+    });
+    EXPECT_GT(o.U_ct, 0.01) << text;
+    EXPECT_NE(text.find("Ausnutzung U╬\\c/t╬r"), std::string::npos) << text;
+    EXPECT_EQ(text.find("gestützt"), std::string::npos) << text;
+}
+
 TEST(Section_Check, Vanishing_Forces_And_Thresholds) {
     Profile_Record p = Bar(1, 30, 10);
     Outputs o;
