@@ -118,6 +118,26 @@ TEST_F(Check_Fill, Free_Standing_Plate_Is_Not_Classified) {
     EXPECT_EQ(T.part_c_t[0], 0);
 }
 
+// A weld line (kind 1) carries no normal stress: its 33 points get zero
+// coefficients of N, M_1 and M_2, while the plate beside it keeps 1/A.
+TEST_F(Check_Fill, Weld_Line_Gets_No_Normal_Stress_Coefficients) {
+    Build_Flat_Plate(10, 1);
+    Add_DWQB_Node(3, 0, 3);
+    Line_Plate_Data w = {};
+    w.t_start = w.t_end = 0.5;
+    Add_DWQB_Line(2, 1, 2, 3, &w);
+    Console_Of([] { ASSERT_EQ(Calc_DWQB_Section(), 0); });
+    ASSERT_EQ(Fill_Check_Stress_Point_Table(), 0);
+    ASSERT_EQ(T.n_points, 66);
+    for (int p = 0; p < 33; p++)
+        EXPECT_NEAR(T.coef_N[p], 1 / 10.0, 1e-12) << p;
+    for (int p = 33; p < 66; p++) {
+        EXPECT_EQ(T.coef_N[p], 0) << p;
+        EXPECT_EQ(T.coef_My[p], 0) << p;
+        EXPECT_EQ(T.coef_Mz[p], 0) << p;
+    }
+}
+
 void Build_Channel(bool outline) {
     Reset_DWQB_Section();
     Add_DWQB_Node(1, 8, 0);
