@@ -137,6 +137,30 @@ TEST(TSV_Evaluate, ShearReducesYieldStrength) {
     EXPECT_EQ(r.U_My, -1.0);
 }
 
+// Pure St Venant torsion is shared by b t^3/3; a flange whose torsion stress
+// 2 M_xp,i/((2b - t) t^2) reaches tau_R/2 is fully used (U = 2 tau_T sqrt3/f_yd = 1,
+// rho = 0); the thinner web, with tau_T in proportion to its t, is less used.
+TEST(TSV_Evaluate, PureTorsionSharedByTheTorsionConstants) {
+    const TSV_Section s = Worked_I();
+    const double IT_o = 15 * pow(1.07, 3) / 3, IT_s = 28.93 * pow(0.71, 3) / 3;
+    const double IT = 2 * IT_o + IT_s;
+    const double tau_R = 23.5 / std::sqrt(3.0);
+    const double M_o = tau_R / 2 * (2 * 15 - 1.07) * 1.07 * 1.07 / 2;
+    const double T = M_o * IT / IT_o;
+    TSV_Result r = Evaluate(Forces(0, 0, 0, T, 0, 0), s);
+    EXPECT_NEAR(r.M_xp_o, M_o, 1e-9);
+    EXPECT_NEAR(r.M_xp_u, M_o, 1e-9);
+    EXPECT_NEAR(r.M_xp_s, T * IT_s / IT, 1e-9);
+    EXPECT_NEAR(r.M_xp_o + r.M_xp_u + r.M_xp_s, T, 1e-9);
+    EXPECT_NEAR(r.U_tau_o, 1.0, 1e-12);
+    EXPECT_NEAR(r.U_tau_u, 1.0, 1e-12);
+    EXPECT_NEAR(r.U_tau, 1.0, 1e-12);
+    EXPECT_NEAR(r.rho_o, 0.0, 1e-6);
+    const double tau_s = 2 * r.M_xp_s / ((2 * 28.93 - 0.71) * 0.71 * 0.71);
+    EXPECT_NEAR(r.U_tau_s, 2 * tau_s / tau_R, 1e-12);
+    EXPECT_LT(r.U_tau_s, 0.7);
+}
+
 TEST(TSV_Evaluate, TeeModelFlangeTakesLateralForces) {
     TSV_Section s = {};
     s.kind = TSV_KIND_T;
