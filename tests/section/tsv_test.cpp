@@ -328,7 +328,7 @@ TEST(TSV_Solve, SearchStartsAndSkips) {
         const char *what;
         double G0;
         double first_step; // 0: no search
-    } cases[] = {{"G0 0.5", 0.5, 2.2}, {"G0 2", 2.0, 0.45}, {"G0 0.998", 0.998, 0}};
+    } cases[] = {{"G0 0.5", 0.5, 2.2}, {"G0 2", 2.0, 0.45}, {"G0 0.998", 0.998, 0}, {"G0 0.004", 0.004, 0}};
     for (auto c : cases) {
         TSV_Forces f = Forces(0, 0, 0, 0, c.G0 * M_max, 0);
         TSV_Result r;
@@ -353,6 +353,24 @@ TEST(TSV_Solve, SearchStartsAndSkips) {
     _Solve_TSV_Traced(&f, &STEEL, &rect, &r, nullptr, 0, &count);
     EXPECT_EQ(count, 1);
     EXPECT_EQ(Solve_TSV(&f, &STEEL, &rect, nullptr), 0);
+}
+
+// N alone on the doubly symmetric plates: U_N = N/N_pl is linear in the load, so
+// lambda* N ends in [0.995, 1] N_pl and U = 1/lambda* is N/N_pl raised by at most 0.5 %
+// (N_pl = 2 * 377.175 + 482.697 = 1237.047 kN).
+TEST(TSV_Solve, NormalForceAloneEndsInTheWindow) {
+    const TSV_Section s = Worked_I();
+    const double N_pl = 2 * 15 * 1.07 * 23.5 + 28.93 * 0.71 * 23.5;
+    EXPECT_NEAR(N_pl, 1237.047, 1e-3);
+    for (double N : {300.0, -600.0, 1500.0}) {
+        TSV_Forces f = Forces(N, 0, 0, 0, 0, 0);
+        TSV_Result r;
+        ASSERT_EQ(Solve_TSV(&f, &STEEL, &s, &r), 1);
+        const double n = std::fabs(N) / N_pl;
+        EXPECT_GE(r.U, n * (1 - 1e-9)) << N;
+        EXPECT_LE(r.U, n / 0.995 * (1 + 1e-9)) << N;
+        EXPECT_NE(r.flags & TSV_HAS_U, 0u) << N;
+    }
 }
 
 TEST(TSV_Solve, FailedStageAtRealLoadKeepsItsFlags) {
