@@ -196,6 +196,30 @@ TEST_F(Section_Values, Centre_Line_Third_Moments_Of_Straight_And_Arc_Lines) {
     EXPECT_NEAR(root[DWQB_I_C_YZZ], 0, 1e-9);
 }
 
+// A tee without fillets, flange 10 x 1 centred on z = 0 and web 1 x 9.5 above it: the
+// outline is the two rectangles, so by their closed-form moments A = 19.5,
+// z_c = 49.875/19.5, I_y = 206.56010, and the Wagner term of axis 1 (about the centroid)
+// int v (u^2 + v^2) dA / I_1 = 377.75148/206.56010 = 1.828773; that of axis 2 is 0.
+TEST_F(Section_Values, Tee_Wagner_Term_Against_The_Rectangles) {
+    Reset_DWQB_Section();
+    Add_DWQB_Node(1, -5, 0);
+    Add_DWQB_Node(2, 0, 0);
+    Add_DWQB_Node(3, 5, 0);
+    Add_DWQB_Node(4, 0, 10);
+    Add_DWQB_Line_Uniform(1, 1, 2, 1);
+    Add_DWQB_Line_Uniform(2, 2, 3, 1);
+    Add_DWQB_Line_Uniform(3, 2, 4, 1);
+    DWQB_Definition.flags = DWQB_DEF_OUTLINE_PATH;
+    ASSERT_EQ(Calc_DWQB_Section(), 0);
+    const double *v = Values();
+    EXPECT_NEAR(v[DWQB_V_A], 19.5, 1e-9);
+    EXPECT_NEAR(v[DWQB_V_ZC], 49.875 / 19.5, 1e-9);
+    EXPECT_NEAR(v[DWQB_V_IY], 206.5600962, 1e-6);
+    EXPECT_NEAR(v[DWQB_V_IZ], 84.125, 1e-9);
+    EXPECT_NEAR(v[DWQB_V_WAGNER_1], 1.8287728, 1e-6);
+    EXPECT_NEAR(v[DWQB_V_WAGNER_2], 0, 1e-9);
+}
+
 TEST_F(Section_Values, Turned_Section_Keeps_Its_Principal_Values) {
     Build_IPE_300();
     ASSERT_EQ(Calc_DWQB_Section(), 0);
