@@ -177,6 +177,28 @@ TEST(TSV_Evaluate, TeeModelFlangeTakesLateralForces) {
     EXPECT_EQ(r.M_Sa_u, 0.0);
 }
 
+// A flange at the middle of the web (a cross, flange 20 x 1 at z = 0, web 20 x 1): the
+// flange gives no moment about y, so the plastic moment is the web's, P h_s/4 with
+// P = 20 * 1 * 23.5 = 470 kN, i.e. 2350 kNcm; with N = 300 kN the flange takes N whole
+// (N_pl,o = 470) and the web keeps its full moment. Only the flange-inside-the-web
+// candidates reach it: the start values alone give 0.
+TEST(TSV_Evaluate, FlangeInsideTheWebKeepsTheWebMoment) {
+    TSV_Section s = {};
+    s.kind = TSV_KIND_T;
+    s.b_o = 20;
+    s.t_o = 1;
+    s.h_s = 20;
+    s.t_s = 1;
+    for (double N : {0.0, 300.0, -300.0}) {
+        TSV_Result r = Evaluate(Forces(N, 0, 0, 0, 1000, 0), s);
+        EXPECT_EQ(r.flags & 0xfu, 0xfu) << N;
+        EXPECT_NEAR(r.M_max, 2350.0, 1e-9) << N;
+        EXPECT_NEAR(r.M_min, -2350.0, 1e-9) << N;
+        EXPECT_NEAR(r.U_N, std::fabs(N) / 940.0, 1e-12) << N;
+        EXPECT_NEAR(r.U_My, 1000.0 / 2350.0, 1e-12) << N;
+    }
+}
+
 TEST(TSV_Evaluate, FlangesAtOneHeightCarryNoLateralForces) {
     TSV_Section s = Worked_I();
     s.z_u = s.z_o;
