@@ -350,7 +350,8 @@ TEST(TSV_Solve, SearchStartsAndSkips) {
         const char *what;
         double G0;
         double first_step; // 0: no search
-    } cases[] = {{"G0 0.5", 0.5, 2.2}, {"G0 2", 2.0, 0.45}, {"G0 0.998", 0.998, 0}, {"G0 0.004", 0.004, 0}};
+    } cases[] = {
+        {"G0 0.5", 0.5, 2.2}, {"G0 2", 2.0, 0.45}, {"G0 0.998", 0.998, 0}, {"G0 0.004", 0.004, 0}};
     for (auto c : cases) {
         TSV_Forces f = Forces(0, 0, 0, 0, c.G0 * M_max, 0);
         TSV_Result r;
