@@ -4,6 +4,7 @@
 // Not for use outside src/section/.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 #include "section/dwqb_model.h"
 #include "section/dwqb_results.h"
@@ -366,7 +367,19 @@ DWQB_Line *_Find_Collinear_Line(const DWQB_Line *line, const DWQB_Node *node);
 
 // Masks built from the model (plastic values and strain iteration).
 struct Cross_Section_Mask;
-struct DWQB_Mask_Holder;
+struct Mask_Group;
+struct Mask_Node;
+struct Stress_Strain_Parameters;
+// The user record of the model walk that builds a mask.
+struct DWQB_Mask_Holder {
+    Cross_Section_Mask *mask;
+    Mask_Group *group;
+    Mask_Node *first, *previous;
+    const Stress_Strain_Parameters *curve;
+    int32_t mask_counter, area_counter, node_counter, edge_counter;
+    double y_M, z_M;
+    double sums[5]; // int w_M^2, int w_fit^2, int w_fit, int w_fit y, int w_fit z
+};
 int _Mask_Area_From_DWQB_Line(DWQB_Line *line, int kind, void *holder);
 int _Mask_Outline_Callback(double y0, double z0, double y1, double z1, double s0, double s1,
                            void *holder);

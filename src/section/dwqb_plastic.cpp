@@ -19,16 +19,6 @@
 #include "section/mask_state.h"
 #include "section/mask_values.h"
 
-struct DWQB_Mask_Holder {
-    Cross_Section_Mask *mask;
-    Mask_Group *group;
-    Mask_Node *first, *previous;
-    const Stress_Strain_Parameters *curve;
-    int32_t mask_counter, area_counter, node_counter, edge_counter;
-    double y_M, z_M;
-    double sums[5]; // int w_M^2, int w_fit^2, int w_fit, int w_fit y, int w_fit z
-};
-
 static bool Extended_Calculation(void) {
     return DWQB_Full_Values_Switch || (DWQB_Definition.flags & DWQB_DEF_OUTLINE_PATH);
 }

@@ -118,6 +118,26 @@ TEST_F(Check_Fill, Free_Standing_Plate_Is_Not_Classified) {
     EXPECT_EQ(T.part_c_t[0], 0);
 }
 
+// A weld line (kind 1) carries no normal stress: its 33 points get zero
+// coefficients of N, M_1 and M_2, while the plate beside it keeps 1/A.
+TEST_F(Check_Fill, Weld_Line_Gets_No_Normal_Stress_Coefficients) {
+    Build_Flat_Plate(10, 1);
+    Add_DWQB_Node(3, 0, 3);
+    Line_Plate_Data w = {};
+    w.t_start = w.t_end = 0.5;
+    Add_DWQB_Line(2, 1, 2, 3, &w);
+    Console_Of([] { ASSERT_EQ(Calc_DWQB_Section(), 0); });
+    ASSERT_EQ(Fill_Check_Stress_Point_Table(), 0);
+    ASSERT_EQ(T.n_points, 66);
+    for (int p = 0; p < 33; p++)
+        EXPECT_NEAR(T.coef_N[p], 1 / 10.0, 1e-12) << p;
+    for (int p = 33; p < 66; p++) {
+        EXPECT_EQ(T.coef_N[p], 0) << p;
+        EXPECT_EQ(T.coef_My[p], 0) << p;
+        EXPECT_EQ(T.coef_Mz[p], 0) << p;
+    }
+}
+
 void Build_Channel(bool outline) {
     Reset_DWQB_Section();
     Add_DWQB_Node(1, 8, 0);
@@ -177,6 +197,53 @@ TEST_F(Check_Fill, Channel_On_Both_Paths) {
         EXPECT_EQ(T.part_support[i], cl.part_support[i]) << i;
         EXPECT_EQ(T.part_ends[i][0], cl.part_ends[i][0]) << i;
         EXPECT_EQ(T.part_ends[i][1], cl.part_ends[i][1]) << i;
+    }
+}
+
+// Unequal angle (legs 10 and 6, t 1, phi = -0.366): the shear-stress coefficients of
+// unit principal shear forces, times t and integrated along the lines (Simpson over the
+// eleven stations, exact for the parabolic flows), must add up to a unit force along their
+// own principal axis and nothing across it (equilibrium; a rotation taken the wrong way
+// would leave sin 2 phi = 0.67 across). The outline path forms its static moments on the
+// centre lines but its moments of area on the outline, so it balances to about 5 %.
+TEST_F(Check_Fill, Principal_Shear_Coefficients_Balance_On_An_Angle) {
+    for (int outline = 0; outline < 2; outline++) {
+        SCOPED_TRACE(outline ? "outline path" : "centre-line path");
+        Reset_Check_Section_Tables();
+        Reset_DWQB_Section();
+        Add_DWQB_Node(1, 0, 0);
+        Add_DWQB_Node(2, 10, 0);
+        Add_DWQB_Node(3, 0, 6);
+        Add_DWQB_Line_Uniform(1, 1, 2, 1);
+        Add_DWQB_Line_Uniform(2, 1, 3, 1);
+        DWQB_Definition.flags = outline ? DWQB_DEF_OUTLINE_PATH : 0;
+        ASSERT_EQ(Calc_DWQB_Section(), 0);
+        ASSERT_EQ(Fill_Check_Stress_Point_Table(), 0);
+        const double phi = Values()[DWQB_V_PHI];
+        ASSERT_GT(fabs(phi), 0.1);
+        const double u[2] = {cos(phi), sin(phi)}, w[2] = {-sin(phi), cos(phi)};
+        double R1[2] = {0, 0}, R2[2] = {0, 0};
+        for (int i = 0; i < 2; i++) {
+            const int p0 = 33 * i, p10 = p0 + 30;
+            const double dy = T.point_y[p10] - T.point_y[p0], dz = T.point_z[p10] - T.point_z[p0];
+            double s1 = 0, s2 = 0;
+            for (int k = 0; k <= 10; k++) {
+                const int p = p0 + 3 * k;
+                const double wk = (k == 0 || k == 10) ? 1 : (k % 2 ? 4 : 2);
+                s1 += wk * T.coef_Vy[p] * T.point_t[p];
+                s2 += wk * T.coef_Vz[p] * T.point_t[p];
+            }
+            // int q ds = L/30 sum(...); times the unit direction (dy, dz)/L.
+            R1[0] += s1 / 30 * dy;
+            R1[1] += s1 / 30 * dz;
+            R2[0] += s2 / 30 * dy;
+            R2[1] += s2 / 30 * dz;
+        }
+        const double tol = outline ? 0.06 : 1e-9;
+        EXPECT_NEAR(fabs(R1[0] * u[0] + R1[1] * u[1]), 1, tol);
+        EXPECT_NEAR(R1[0] * w[0] + R1[1] * w[1], 0, tol / 2);
+        EXPECT_NEAR(fabs(R2[0] * w[0] + R2[1] * w[1]), 1, tol);
+        EXPECT_NEAR(R2[0] * u[0] + R2[1] * u[1], 0, tol / 2);
     }
 }
 

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "section/dwqb_plastic.h"
 #include "section/mask.h"
+#include "section/mask_laws.h"
 #include "section/mask_state.h"
 #include "tests/section/section_fixture.h"
 
@@ -182,6 +184,63 @@ TEST_F(DWQB_Plastic, WeldLineGetsAnEmptyGroup) {
     EXPECT_EQ(Count_Group_Edges(weld), 0);
     EXPECT_EQ(weld->warping.flags, 0u);
     EXPECT_GT(Count_Group_Edges(Find_Mask_Group_Of_Line(mask, 1)), 3);
+}
+
+} // namespace
+
+namespace {
+
+// The warping correction of a built mask. With M = [[A, Sy, Sz], [Sy, Syy, Syz],
+// [Sz, Syz, Szz]] = diag(2, 3, 5) and r = (2, 3, 5), M x = -r gives x = (-1, -1, -1):
+// every plane moves by (-1e-4, -0.01, -0.01) and c' = 14 + r.x = 4 equals the engine's 4,
+// so nothing is rescaled. A singular M (all integrals 0) only rescales, by
+// sqrt(4/1) = 2; a constant already equal within 1e-8 leaves the planes alone.
+TEST_F(DWQB_Plastic, WarpingCorrectionShiftsThenRescales) {
+    // As while a mask is built: warping planes count.
+    Set_Mask_Mode(Get_Mask_Mode() | MASK_MODE_WARPING);
+    Cross_Section_Mask *mask = New_Mask(1, 0);
+    ASSERT_NE(mask, nullptr);
+    Stress_Strain_Parameters steel;
+    ASSERT_EQ(Make_Bilinear_Steel_Parameters(210000, 235, 150, 0, &steel), 1);
+    Stress_Strain_Line *line = New_Stress_Strain_Line(1, 2, "DWQB", &steel);
+    ASSERT_NE(line, nullptr);
+    ASSERT_NE(Add_Mask_Material(mask, line), 0);
+    Mask_Group *g = New_Mask_Area(1, line);
+    ASSERT_NE(g, nullptr);
+    ASSERT_NE(Add_Mask_Group(mask, g), 0);
+    const Group_Warping_Plane start = {0.5, 2.0, 3.0, WARPING_PLANE_PRESENT};
+    DWQB_Group_Result section = {};
+    DWQB_Mask_Holder h = {};
+    h.mask = mask;
+
+    Set_Group_Warping_Plane(g, &start);
+    section.integrals[DWQB_I_A] = 2;
+    section.integrals[DWQB_I_YY] = 3;
+    section.integrals[DWQB_I_ZZ] = 5;
+    const double shifted[5] = {4, 14, 2, 3, 5};
+    memcpy(h.sums, shifted, sizeof h.sums);
+    EXPECT_EQ(_Mask_Warping_Callback(&section, &h), 1);
+    EXPECT_NEAR(g->warping.eps0, 0.5 - 1e-4, 1e-15);
+    EXPECT_NEAR(g->warping.ky, 2.0 - 0.01, 1e-15);
+    EXPECT_NEAR(g->warping.kz, 3.0 - 0.01, 1e-15);
+
+    Set_Group_Warping_Plane(g, &start);
+    memset(section.integrals, 0, sizeof section.integrals);
+    const double singular[5] = {4, 1, 2, 3, 5};
+    memcpy(h.sums, singular, sizeof h.sums);
+    EXPECT_EQ(_Mask_Warping_Callback(&section, &h), 1);
+    EXPECT_NEAR(g->warping.eps0, 1.0, 1e-15);
+    EXPECT_NEAR(g->warping.ky, 4.0, 1e-15);
+    EXPECT_NEAR(g->warping.kz, 6.0, 1e-15);
+
+    Set_Group_Warping_Plane(g, &start);
+    const double equal[5] = {4, 4 * (1 + 1e-10), 2, 3, 5};
+    memcpy(h.sums, equal, sizeof h.sums);
+    EXPECT_EQ(_Mask_Warping_Callback(&section, &h), 1);
+    EXPECT_EQ(g->warping.eps0, 0.5);
+    EXPECT_EQ(g->warping.ky, 2.0);
+    EXPECT_EQ(g->warping.kz, 3.0);
+    Delete_Mask(mask);
 }
 
 } // namespace

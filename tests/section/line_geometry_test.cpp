@@ -140,6 +140,15 @@ TEST(Line_Geometry, Piece_Integrals) {
     _Calc_Line_Piece_Integrals(&g, 0, out);
     EXPECT_NEAR(out[0], M_PI * R / 4, 1e-9);
     EXPECT_NEAR(out[2], R * R * (1 - cos(M_PI / 4)), 1e-9);
+
+    // The same arc with t from 1 to 3, t(theta) = 1 + 4 theta/pi from (R, 0):
+    // area R pi/2 (1 + 3)/2 = pi R, int y = R^2 int cos (1 + 4 theta/pi) = R^2 (3 - 4/pi),
+    // int z = R^2 int sin (1 + 4 theta/pi) = R^2 (1 + 4/pi).
+    Set_Line_Geometry(R, 0, 0, R, -(R - R / sqrt(2.0)), 1, 3, 0.001, &g);
+    _Calc_Line_Piece_Integrals(&g, 1, out);
+    EXPECT_NEAR(out[0], M_PI * R, 1e-9);
+    EXPECT_NEAR(out[1], R * R * (3 - 4 / M_PI), 1e-9);
+    EXPECT_NEAR(out[2], R * R * (1 + 4 / M_PI), 1e-9);
 }
 
 } // namespace

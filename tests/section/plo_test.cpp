@@ -59,6 +59,9 @@ TEST_F(PLO, BendingAloneReachesThePlasticModulus) {
     EXPECT_NEAR(r.f_tau, 100000.0, 1e-6);
     // W_pl = 2 * 20 * 1.5 * 14.25 + 1.0 * 27^2 / 4 = 1037.25 cm^3.
     EXPECT_NEAR(r.U, 10000.0 / (1037.25 * 23.5), 0.02 * 0.4103);
+    // The outline of the plates is exact here: the limit state meets the hand value
+    // within the search tolerance.
+    EXPECT_NEAR(r.U, 10000.0 / (1037.25 * 23.5), 1e-4 * 0.4103);
     EXPECT_NEAR(r.M_y_pl, 10000.0 / r.U, 0.01 * 10000.0 / r.U);
     EXPECT_NEAR(r.N_pl, 0.0, 1.0);
     EXPECT_NE(r.flags & PLO_VALID, 0u);
@@ -68,6 +71,41 @@ TEST_F(PLO, BendingAloneReachesThePlasticModulus) {
     EXPECT_EQ(Find_PLO_Line_Result(lines, 9), nullptr);
     Free_PLO_Line_Results(lines);
     // Settings of the engine as before.
+    EXPECT_EQ(Get_Mask_Mode(), 0u);
+    EXPECT_EQ(Get_Resultant_Factors(nullptr), nullptr);
+}
+
+// A tolerance below 1e-6 counts as 1e-6: without shear f_tau = 100/1e-6.
+TEST_F(PLO, ToleranceHasAFloor) {
+    Build_Welded_I();
+    ASSERT_EQ(Calc_DWQB_Section(), 0);
+    PLO_Forces f = Forces(0, 0, 0, 0, 10000, 0);
+    PLO_Result r;
+    PLO_Options o = {0, 0, 0, 0, 0, 0, 1e-9, 100, 0};
+    ASSERT_EQ(Calc_DWQB_PLO(&f, &STEEL, &o, &r, nullptr), 1);
+    EXPECT_EQ(r.flags & 0x3000u, 0x2000u);
+    EXPECT_NEAR(r.f_tau, 1e8, 1e-3);
+    // The I section's warping constant is far above I_T/240: its warping is iterated.
+    EXPECT_EQ(r.flags & PLO_WARPING_NOT_ITERATED, 0u);
+    EXPECT_NEAR(r.U, 10000.0 / (1037.25 * 23.5), 1e-4 * 0.4103);
+}
+
+// A square box has (almost) no warping constant, I_w <= L^2 I_T / 2 400 000: the
+// warping equilibrium is not iterated (flag 0x10000), the warping resultant is switched
+// off for the call only, and the moment is that of the plastic box:
+// W_pl = (20.5^3 - 18.5^3)/4 = 570.875 cm^3 (outer 20.5, walls 1.0).
+TEST_F(PLO, BoxSectionSkipsTheWarpingEquilibrium) {
+    Build_Square_Tube(20.5, 20.5, 1.0);
+    ASSERT_EQ(Calc_DWQB_Section(), 0);
+    ASSERT_LE(Values()[DWQB_V_IW], 100.0 * 100.0 * Values()[DWQB_V_IT] / 2.4e6);
+    PLO_Forces f = Forces(0, 0, 0, 0, 10000, 0);
+    PLO_Result r;
+    ASSERT_EQ(Calc_DWQB_PLO(&f, &STEEL, nullptr, &r, nullptr), 1);
+    EXPECT_NE(r.flags & PLO_WARPING_NOT_ITERATED, 0u);
+    EXPECT_NE(r.flags & PLO_VALID, 0u);
+    const double hand = 10000.0 / (570.875 * 23.5);
+    EXPECT_NEAR(r.U, hand, 1e-3 * hand);
+    EXPECT_NEAR(r.M_y_pl, 10000.0 / r.U, 1e-3 * 10000.0 / r.U);
     EXPECT_EQ(Get_Mask_Mode(), 0u);
     EXPECT_EQ(Get_Resultant_Factors(nullptr), nullptr);
 }

@@ -155,6 +155,71 @@ TEST_F(Section_Values, Flat_Plate_Is_A_Rectangle) {
     EXPECT_NEAR(v[DWQB_V_WPL_Z], 400.0 / 4, 1e-9);
 }
 
+// The centre-line third moments about the model's origin. A straight tapered
+// strip along y (t from 1 to 3 over L = 10): int y^3 t dy = t0 L^4/4 + (t1 - t0) L^4/5
+// = 2500 + 4000. A semicircle of radius 2 (t 0.2) from (-2, 0) over (0, 2):
+// int z^3 = t R^4 int sin^3 = 4/3 t R^4, int y^2 z = 2/3 t R^4, int y^3 = int y z^2 = 0.
+// Its n_sub of 20 takes four Gauss sub-intervals; one alone misses by about 1e-4.
+TEST_F(Section_Values, Centre_Line_Third_Moments_Of_Straight_And_Arc_Lines) {
+    Reset_DWQB_Section();
+    Add_DWQB_Node(1, 0, 0);
+    Add_DWQB_Node(2, 10, 0);
+    Line_Plate_Data p = {};
+    p.t_start = 1;
+    p.t_end = 3;
+    Add_DWQB_Line(1, 0, 1, 2, &p);
+    DWQB_Definition.flags = DWQB_DEF_OUTLINE_PATH;
+    ASSERT_EQ(Calc_DWQB_Section(), 0);
+    const double *root = Get_DWQB_Result_Root()->integrals;
+    EXPECT_NEAR(root[DWQB_I_C_YYY], 6500, 1e-9 * 6500);
+    EXPECT_NEAR(root[DWQB_I_C_ZZZ], 0, 1e-9);
+    EXPECT_EQ(root[DWQB_I_T_MIN], 1);
+    EXPECT_EQ(root[DWQB_I_T_MAX], 3);
+    // Exact int t^3/3 ds of the linear thickness: L/3 t_m (t_m^2 + dt^2/4) = 10/3 * 2 * 5.
+    EXPECT_NEAR(root[DWQB_I_IT_OPEN], 100.0 / 3, 1e-9);
+
+    Reset_DWQB_Section();
+    Add_DWQB_Node(1, -2, 0);
+    Add_DWQB_Node(2, 2, 0);
+    Line_Plate_Data a = {};
+    a.t_start = a.t_end = 0.2;
+    a.sagitta = 2;
+    DWQB_Line *l = Add_DWQB_Line(1, 0, 1, 2, &a);
+    ASSERT_EQ(l->geometry.n_sub, 20);
+    DWQB_Definition.flags = DWQB_DEF_OUTLINE_PATH;
+    ASSERT_EQ(Calc_DWQB_Section(), 0);
+    root = Get_DWQB_Result_Root()->integrals;
+    double tr4 = 0.2 * 16;
+    EXPECT_NEAR(root[DWQB_I_C_ZZZ], 4.0 / 3 * tr4, 1e-8 * tr4);
+    EXPECT_NEAR(root[DWQB_I_C_YYZ], 2.0 / 3 * tr4, 1e-8 * tr4);
+    EXPECT_NEAR(root[DWQB_I_C_YYY], 0, 1e-9);
+    EXPECT_NEAR(root[DWQB_I_C_YZZ], 0, 1e-9);
+}
+
+// A tee without fillets, flange 10 x 1 centred on z = 0 and web 1 x 9.5 above it: the
+// outline is the two rectangles, so by their closed-form moments A = 19.5,
+// z_c = 49.875/19.5, I_y = 206.56010, and the Wagner term of axis 1 (about the centroid)
+// int v (u^2 + v^2) dA / I_1 = 377.75148/206.56010 = 1.828773; that of axis 2 is 0.
+TEST_F(Section_Values, Tee_Wagner_Term_Against_The_Rectangles) {
+    Reset_DWQB_Section();
+    Add_DWQB_Node(1, -5, 0);
+    Add_DWQB_Node(2, 0, 0);
+    Add_DWQB_Node(3, 5, 0);
+    Add_DWQB_Node(4, 0, 10);
+    Add_DWQB_Line_Uniform(1, 1, 2, 1);
+    Add_DWQB_Line_Uniform(2, 2, 3, 1);
+    Add_DWQB_Line_Uniform(3, 2, 4, 1);
+    DWQB_Definition.flags = DWQB_DEF_OUTLINE_PATH;
+    ASSERT_EQ(Calc_DWQB_Section(), 0);
+    const double *v = Values();
+    EXPECT_NEAR(v[DWQB_V_A], 19.5, 1e-9);
+    EXPECT_NEAR(v[DWQB_V_ZC], 49.875 / 19.5, 1e-9);
+    EXPECT_NEAR(v[DWQB_V_IY], 206.5600962, 1e-6);
+    EXPECT_NEAR(v[DWQB_V_IZ], 84.125, 1e-9);
+    EXPECT_NEAR(v[DWQB_V_WAGNER_1], 1.8287728, 1e-6);
+    EXPECT_NEAR(v[DWQB_V_WAGNER_2], 0, 1e-9);
+}
+
 TEST_F(Section_Values, Turned_Section_Keeps_Its_Principal_Values) {
     Build_IPE_300();
     ASSERT_EQ(Calc_DWQB_Section(), 0);

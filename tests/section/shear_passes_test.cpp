@@ -45,6 +45,38 @@ TEST_F(Shear_Pass_Test, HE_300_B_Warping_Constant) {
     EXPECT_NEAR(Values()[DWQB_V_IW], 1688e3, 0.001 * 1688e3);
 }
 
+// Flange halves tapered from t_1 = 0.8 at the tips to t_2 = 1.4 at the web (no
+// radii; b = 15, flange centre lines h = 28 apart): the warping integrals take the
+// quadrature. omega = y h/2 on the flanges, 0 on the web, so
+// I_w = 4 (h/2)^2 int_0^c y^2 t(y) dy = h^2 c^3 (t_1/4 + t_2/12), c = b/2.
+TEST_F(Shear_Pass_Test, Tapered_Flanges_Warping_Constant) {
+    const double b = 15, h = 28, t1 = 0.8, t2 = 1.4, tw = 0.7;
+    Reset_DWQB_Section();
+    Add_DWQB_Node(1, b / 2, 0);
+    Add_DWQB_Node(2, 0, 0);
+    Add_DWQB_Node(3, -b / 2, 0);
+    Add_DWQB_Node(4, b / 2, h);
+    Add_DWQB_Node(5, 0, h);
+    Add_DWQB_Node(6, -b / 2, h);
+    Line_Plate_Data f = {};
+    f.t_start = t1;
+    f.t_end = t2;
+    Add_DWQB_Line(1, 0, 1, 2, &f);
+    Add_DWQB_Line(2, 0, 3, 2, &f);
+    Add_DWQB_Line(3, 0, 4, 5, &f);
+    Add_DWQB_Line(4, 0, 6, 5, &f);
+    Add_DWQB_Line_Uniform(5, 2, 5, tw);
+    DWQB_Definition.flags = DWQB_DEF_OUTLINE_PATH;
+    ASSERT_EQ(Calc_DWQB_Section(), 0);
+    const double c = b / 2;
+    const double iw = h * h * c * c * c * (t1 / 4 + t2 / 12);
+    EXPECT_NEAR(iw, 104737.5, 1e-6);
+    EXPECT_NEAR(Values()[DWQB_V_IW], iw, 1e-6 * iw);
+    EXPECT_NEAR(Values()[DWQB_V_YM], 0, 1e-6);
+    EXPECT_NEAR(Values()[DWQB_V_ZM], h / 2, 1e-6);
+    EXPECT_NEAR(Values()[DWQB_V_OMEGA_MAX], c * h / 2, 1e-6);
+}
+
 // Channel on its centre lines: flanges b = 8, web h = 20, t = 1, no radii.
 void Build_Channel(bool outline) {
     Reset_DWQB_Section();

@@ -177,6 +177,35 @@ TEST_F(Stress_Point, Turned_Load_Axes) {
     EXPECT_EQ(_Calc_Normal_Stress_Coefficients(0, 0, 0, 0, 0, 0, 0, nullptr), 0);
 }
 
+// An unequal angle (phi != 0) with the load axes along y and z (angle kind 0):
+// the coefficients must equal the unsymmetric bending formulas in y and z,
+// sigma = M_y (I_z dz - I_yz dy)/D - M_z (I_y dy - I_yz dz)/D, D = I_y I_z - I_yz^2,
+// which do not go through the principal axes at all.
+TEST_F(Stress_Point, Unequal_Angle_Under_Moments_About_y_And_z) {
+    Reset_DWQB_Section();
+    Add_DWQB_Node(1, 0, 0);
+    Add_DWQB_Node(2, 10, 0);
+    Add_DWQB_Node(3, 0, 6);
+    Add_DWQB_Line_Uniform(1, 1, 2, 1);
+    Add_DWQB_Line_Uniform(2, 1, 3, 1);
+    DWQB_Definition.flags = DWQB_DEF_OUTLINE_PATH;
+    ASSERT_EQ(Calc_DWQB_Section(), 0);
+    const double *v = Values();
+    ASSERT_GT(fabs(v[DWQB_V_PHI]), 0.1);
+    double iy = v[DWQB_V_IY], iz = v[DWQB_V_IZ], iyz = v[DWQB_V_IYZ];
+    double D = iy * iz - iyz * iyz;
+    const double pts[][2] = {{10, 0}, {0, 6}, {5, 0.5}};
+    for (const auto &pt : pts) {
+        SCOPED_TRACE(testing::Message() << pt[0] << ", " << pt[1]);
+        double dy = pt[0] - v[DWQB_V_YC], dz = pt[1] - v[DWQB_V_ZC];
+        double c[3];
+        _Calc_Normal_Stress_Coefficients(pt[0], pt[1], DWQB_POINT_CENTROID, 0, 0, 0, 0, c);
+        EXPECT_NEAR(c[0], 1 / v[DWQB_V_A], 1e-12);
+        EXPECT_NEAR(c[1], (iz * dz - iyz * dy) / D, 1e-9);
+        EXPECT_NEAR(c[2], -(iy * dy - iyz * dz) / D, 1e-9);
+    }
+}
+
 TEST_F(Stress_Point, Absolute_Points_And_Angles) {
     Build_IPE_300();
     ASSERT_EQ(Calc_DWQB_Section(), 0);

@@ -127,6 +127,22 @@ TEST_F(TSV_Profile, FlatBarShapeFactorsOfTheRectangle) {
     EXPECT_NEAR(check.dims[15], 1.5, 1e-5);
 }
 
+// A round bar (disc, kind 14): the ring interaction with r_i = 0 gives
+// M_pl = 4/3 f_y r^3 = f_y D^3/6; over W = pi D^3/32 that is 16/(3 pi) = 1.698.
+TEST_F(TSV_Profile, RoundBarShapeFactorOfTheDisc) {
+    Section_Selection sel = {0, 0, 12};
+    TSV_Check_Record check = {};
+    check.p[0] = 10;
+    ASSERT_EQ(Check_TSV_Resistance(1, &sel, &check, "    RD"), 3);
+    EXPECT_EQ(check.key & 0xF, TSV_KIND_DISC);
+    EXPECT_NEAR(check.dims[10], 10, 1e-6);
+    EXPECT_NEAR(check.dims[11], 5, 1e-6);
+    EXPECT_NEAR(Values()[DWQB_V_W1_MAX], M_PI * 1000 / 32, 1e-3);
+    // The load-increase search stops inside 0.995..1 of the limit: up to 0.5 % low.
+    EXPECT_NEAR(check.dims[14], 16 / (3 * M_PI), 0.01 * 16 / (3 * M_PI));
+    EXPECT_NEAR(check.dims[15], 16 / (3 * M_PI), 0.01 * 16 / (3 * M_PI));
+}
+
 TEST_F(TSV_Profile, ParametricModels) {
     struct Case {
         int type, options, result, kind;

@@ -137,6 +137,30 @@ TEST(TSV_Evaluate, ShearReducesYieldStrength) {
     EXPECT_EQ(r.U_My, -1.0);
 }
 
+// Pure St Venant torsion is shared by b t^3/3; a flange whose torsion stress
+// 2 M_xp,i/((2b - t) t^2) reaches tau_R/2 is fully used (U = 2 tau_T sqrt3/f_yd = 1,
+// rho = 0); the thinner web, with tau_T in proportion to its t, is less used.
+TEST(TSV_Evaluate, PureTorsionSharedByTheTorsionConstants) {
+    const TSV_Section s = Worked_I();
+    const double IT_o = 15 * pow(1.07, 3) / 3, IT_s = 28.93 * pow(0.71, 3) / 3;
+    const double IT = 2 * IT_o + IT_s;
+    const double tau_R = 23.5 / std::sqrt(3.0);
+    const double M_o = tau_R / 2 * (2 * 15 - 1.07) * 1.07 * 1.07 / 2;
+    const double T = M_o * IT / IT_o;
+    TSV_Result r = Evaluate(Forces(0, 0, 0, T, 0, 0), s);
+    EXPECT_NEAR(r.M_xp_o, M_o, 1e-9);
+    EXPECT_NEAR(r.M_xp_u, M_o, 1e-9);
+    EXPECT_NEAR(r.M_xp_s, T * IT_s / IT, 1e-9);
+    EXPECT_NEAR(r.M_xp_o + r.M_xp_u + r.M_xp_s, T, 1e-9);
+    EXPECT_NEAR(r.U_tau_o, 1.0, 1e-12);
+    EXPECT_NEAR(r.U_tau_u, 1.0, 1e-12);
+    EXPECT_NEAR(r.U_tau, 1.0, 1e-12);
+    EXPECT_NEAR(r.rho_o, 0.0, 1e-6);
+    const double tau_s = 2 * r.M_xp_s / ((2 * 28.93 - 0.71) * 0.71 * 0.71);
+    EXPECT_NEAR(r.U_tau_s, 2 * tau_s / tau_R, 1e-12);
+    EXPECT_LT(r.U_tau_s, 0.7);
+}
+
 TEST(TSV_Evaluate, TeeModelFlangeTakesLateralForces) {
     TSV_Section s = {};
     s.kind = TSV_KIND_T;
@@ -151,6 +175,28 @@ TEST(TSV_Evaluate, TeeModelFlangeTakesLateralForces) {
     EXPECT_NEAR(r.M_Sa_o, 500.0, 1e-12); // secondary torsion and bimoment ignored
     EXPECT_EQ(r.V_u, 0.0);
     EXPECT_EQ(r.M_Sa_u, 0.0);
+}
+
+// A flange at the middle of the web (a cross, flange 20 x 1 at z = 0, web 20 x 1): the
+// flange gives no moment about y, so the plastic moment is the web's, P h_s/4 with
+// P = 20 * 1 * 23.5 = 470 kN, i.e. 2350 kNcm; with N = 300 kN the flange takes N whole
+// (N_pl,o = 470) and the web keeps its full moment. Only the flange-inside-the-web
+// candidates reach it: the start values alone give 0.
+TEST(TSV_Evaluate, FlangeInsideTheWebKeepsTheWebMoment) {
+    TSV_Section s = {};
+    s.kind = TSV_KIND_T;
+    s.b_o = 20;
+    s.t_o = 1;
+    s.h_s = 20;
+    s.t_s = 1;
+    for (double N : {0.0, 300.0, -300.0}) {
+        TSV_Result r = Evaluate(Forces(N, 0, 0, 0, 1000, 0), s);
+        EXPECT_EQ(r.flags & 0xfu, 0xfu) << N;
+        EXPECT_NEAR(r.M_max, 2350.0, 1e-9) << N;
+        EXPECT_NEAR(r.M_min, -2350.0, 1e-9) << N;
+        EXPECT_NEAR(r.U_N, std::fabs(N) / 940.0, 1e-12) << N;
+        EXPECT_NEAR(r.U_My, 1000.0 / 2350.0, 1e-12) << N;
+    }
 }
 
 TEST(TSV_Evaluate, FlangesAtOneHeightCarryNoLateralForces) {
@@ -304,7 +350,8 @@ TEST(TSV_Solve, SearchStartsAndSkips) {
         const char *what;
         double G0;
         double first_step; // 0: no search
-    } cases[] = {{"G0 0.5", 0.5, 2.2}, {"G0 2", 2.0, 0.45}, {"G0 0.998", 0.998, 0}};
+    } cases[] = {
+        {"G0 0.5", 0.5, 2.2}, {"G0 2", 2.0, 0.45}, {"G0 0.998", 0.998, 0}, {"G0 0.004", 0.004, 0}};
     for (auto c : cases) {
         TSV_Forces f = Forces(0, 0, 0, 0, c.G0 * M_max, 0);
         TSV_Result r;
@@ -329,6 +376,24 @@ TEST(TSV_Solve, SearchStartsAndSkips) {
     _Solve_TSV_Traced(&f, &STEEL, &rect, &r, nullptr, 0, &count);
     EXPECT_EQ(count, 1);
     EXPECT_EQ(Solve_TSV(&f, &STEEL, &rect, nullptr), 0);
+}
+
+// N alone on the doubly symmetric plates: U_N = N/N_pl is linear in the load, so
+// lambda* N ends in [0.995, 1] N_pl and U = 1/lambda* is N/N_pl raised by at most 0.5 %
+// (N_pl = 2 * 377.175 + 482.697 = 1237.047 kN).
+TEST(TSV_Solve, NormalForceAloneEndsInTheWindow) {
+    const TSV_Section s = Worked_I();
+    const double N_pl = 2 * 15 * 1.07 * 23.5 + 28.93 * 0.71 * 23.5;
+    EXPECT_NEAR(N_pl, 1237.047, 1e-3);
+    for (double N : {300.0, -600.0, 1500.0}) {
+        TSV_Forces f = Forces(N, 0, 0, 0, 0, 0);
+        TSV_Result r;
+        ASSERT_EQ(Solve_TSV(&f, &STEEL, &s, &r), 1);
+        const double n = std::fabs(N) / N_pl;
+        EXPECT_GE(r.U, n * (1 - 1e-9)) << N;
+        EXPECT_LE(r.U, n / 0.995 * (1 + 1e-9)) << N;
+        EXPECT_NE(r.flags & TSV_HAS_U, 0u) << N;
+    }
 }
 
 TEST(TSV_Solve, FailedStageAtRealLoadKeepsItsFlags) {
