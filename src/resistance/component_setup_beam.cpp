@@ -486,6 +486,11 @@ int _Setup_Gk20(const _Component_Call *c) {
     Copy_Steel_Material(&m->profile.material, &r.material);
     r.from_profile = 1;
     Copy_Profile_Record(&m->profile, &r.beam);
+    // Both cuts of the haunch: at the column (flange in compression) and at the haunch's end,
+    // where its flange presses on the beam web (EN 1993-1-8 6.2.6.7(3)); without either the
+    // module has no resistance to give.
+    r.haunch_column = 1;
+    r.haunch_beam = 1;
     r.section_class = sr->beam_section_class;
     r.V_Ed_v = sr->V_Ed_interaction;
     r.sigma_com_Ed = sr->sigma_com_Ed_beam;
