@@ -902,6 +902,54 @@ TEST_F(EndPlateSide, GroupModeOneComputesTheBeamWebGroups) {
 
 namespace {
 
+// A two-sided joint's column web in compression counts the stiffeners only when two of their
+// levels lie at this side's two flanges; d_st is then their distance. A single stiffener at
+// the compression flange of one beam counts for a one-sided joint.
+TEST_F(WeldedColumnSide, TwoSidedJointCountsStiffenersAtBothOwnFlanges) {
+    Column_Data *col = &joint.geometry.column;
+    ASSERT_EQ(0, Calc_Basic_Components(2, &joint, 0, &result, nullptr, 2, 0));
+    const double unstiffened = Side()->F_c_wc_Rd;
+    ASSERT_NEAR(496.6e3, unstiffened, 496.6); // see ColumnWebInTransverseCompression
+    col->stiffeners = 1;
+    col->stiffener.t = 10.0;
+    col->stiffener.b = 140.0;
+    col->stiffener.material = col->profile.material;
+    joint.geometry.side[1] = joint.geometry.side[0];
+    result.side[1] = result.side[0];
+    const struct {
+        int sides;
+        double level, d_st; // mm below the top of the joint-plane section
+        bool counted;
+        const char *spacing;
+    } cases[] = {
+        // stiffener at the lower (compression) flange only, the next one 400 mm further down
+        {JOINT_SIDE_RIGHT, 294.65, 400.0, true, "(Abstand der Steifen) a = 400.0 mm"},
+        {JOINT_SIDE_BOTH, 294.65, 400.0, false, nullptr},
+        // at both flange centre lines: 300 - 10.7 = 289.3 mm apart
+        {JOINT_SIDE_BOTH, 5.35, 289.3, true, "(Abstand der Steifen) a = 289.3 mm"},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.level);
+        SCOPED_TRACE(k.sides);
+        joint.geometry.sides = k.sides;
+        col->stiffener_level = k.level;
+        col->d_st = k.d_st;
+        Side()->status_flags = 0;
+        Side()->stiffeners_effective = 0;
+        std::string text = Capture([&](FILE *list) {
+            EXPECT_EQ(0, Calc_Basic_Components(2, &joint, 0, &result, list, 2, 0));
+        });
+        EXPECT_EQ(1, Side()->stiffeners_effective);
+        EXPECT_EQ(k.counted, Contains(text, "(Tragfähigkeit mit Quersteifen)")) << text;
+        if (k.spacing) {
+            EXPECT_TRUE(Contains(text, k.spacing)) << text;
+        }
+        // Stiffener 2 x 140 x 10 with the web: A_st = 291 x 10 = 2910 mm2, i = 291 / sqrt 12 =
+        // 84.0 mm, L_cr = 262 mm: chi = 1, F = 2910 x 235 / 1.1 = 621.7 kN.
+        EXPECT_NEAR(k.counted ? 621.7e3 : unstiffened, Side()->F_c_wc_Rd, 100.0);
+    }
+}
+
 TEST_F(WeldedColumnSide, StiffenersAtBothFlangesEndThePanelOnlyAtFullDepth) {
     Column_Data *col = &joint.geometry.column;
     col->stiffeners = 1;
