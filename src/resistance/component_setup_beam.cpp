@@ -50,8 +50,10 @@ void Fill_End_Plate(const _Component_Call *c, End_Plate_Bending_Record *r, int n
         for (int i = 0; i < n; ++i)
             if (sr->row_bolts[i] != 2)
                 two_bolt_rows = 0;
+        // Rows of two bolts on a side of four-bolt rows hold the inner pair: its edge distance
+        // is e_2 + w_2 (B the plate's breadth, as for the column flange and for bearing).
         if (two_bolt_rows && n > 0) {
-            double B = sd->end_plate.b - 2.0 * sd->e_2;
+            double B = sd->end_plate.b;
             r->e2 = (sd->end_plate.b - (B - 2.0 * (sd->e_2 + sd->w_2))) / 2.0;
         }
     }

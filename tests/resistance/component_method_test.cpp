@@ -526,6 +526,23 @@ TEST_F(EndPlateSide, ColumnWebCompressionDispersionThroughTheEndPlate) {
     }
 }
 
+// A side of four-bolt rows whose rows hold two bolts each: the inner pair, e_2 + w_2 = 40 + 50
+// = 90 mm from the plate's edges of a 300 mm plate, so the gauge is 120 mm and
+// m = 120/2 - 7.1/2 - 0.8 sqrt(2) 4 = 51.92 mm (EN 1993-1-8 Figure 6.8).
+TEST_F(EndPlateSide, TwoBoltRowsOfAFourBoltSideUseTheInnerPair) {
+    Beam_Side_Data *sd = &joint.geometry.side[0];
+    sd->end_plate.b = 300.0;
+    sd->bolts_per_row = 4;
+    sd->w_2 = 50.0;
+    for (int i = 0; i < 3; ++i)
+        Side()->row_inner[i] = 0;
+    std::string text = Capture([&](FILE *list) {
+        ASSERT_EQ(0, Calc_Basic_Components(5, &joint, 0, &result, list, 2, 0));
+    });
+    for (int i = 0; i < 2; ++i)
+        EXPECT_NEAR(51.92, Side()->m_ep_row[i], 0.01) << i << text;
+}
+
 TEST_F(EndPlateSide, BoltsInTensionAndShearAndBearing) {
     ASSERT_EQ(0, Calc_Basic_Components(10, &joint, 0, &result, nullptr, 2, 0));
     // Two HV M20 10.9: 2 * 0.9 * 1000 * 245 / 1.25 = 352.8 kN, punching of 15 mm S235 is
