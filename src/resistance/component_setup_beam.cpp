@@ -50,8 +50,10 @@ void Fill_End_Plate(const _Component_Call *c, End_Plate_Bending_Record *r, int n
         for (int i = 0; i < n; ++i)
             if (sr->row_bolts[i] != 2)
                 two_bolt_rows = 0;
+        // Rows of two bolts on a side of four-bolt rows hold the inner pair: its edge distance
+        // is e_2 + w_2 (B the plate's breadth, as for the column flange and for bearing).
         if (two_bolt_rows && n > 0) {
-            double B = sd->end_plate.b - 2.0 * sd->e_2;
+            double B = sd->end_plate.b;
             r->e2 = (sd->end_plate.b - (B - 2.0 * (sd->e_2 + sd->w_2))) / 2.0;
         }
     }
@@ -486,6 +488,11 @@ int _Setup_Gk20(const _Component_Call *c) {
     Copy_Steel_Material(&m->profile.material, &r.material);
     r.from_profile = 1;
     Copy_Profile_Record(&m->profile, &r.beam);
+    // Both cuts of the haunch: at the column (flange in compression) and at the haunch's end,
+    // where its flange presses on the beam web (EN 1993-1-8 6.2.6.7(3)); without either the
+    // module has no resistance to give.
+    r.haunch_column = 1;
+    r.haunch_beam = 1;
     r.section_class = sr->beam_section_class;
     r.V_Ed_v = sr->V_Ed_interaction;
     r.sigma_com_Ed = sr->sigma_com_Ed_beam;

@@ -44,8 +44,43 @@ double Stiffener_Spacing(const _Component_Call *c) {
     return g->column.d_st;
 }
 
+// A two-sided joint's column carries stiffeners for both beams: the spacing of this side is
+// that of the two stiffener levels at its own flanges (flange centre lines below the top of
+// the joint-plane section); 0 when fewer than two levels lie there.
+int Two_Sided_Stiffener_Spacing(const _Component_Call *c, double *d_st) {
+    const Joint_Geometry *g = &c->joint->geometry;
+    const Column_Data *col = &g->column;
+    const Beam_Member_Data *m = &c->sr->member;
+    const Profile_Record *jp = &m->joint_profile;
+    double t = m->stiffeners > 0 && m->stiffener.t > 0.1 ? m->stiffener.t : col->stiffener.t;
+    double tol = t > 0.1 ? 3.0 * t : 3.0 * 0.5 * (jp->t_fo + jp->t_fu);
+    double shift = c->side == 1 ? g->side_offset : 0.0;
+    double upper = 0.5 * jp->t_fo, lower = jp->h - 0.5 * jp->t_fu;
+    double levels[4] = {col->stiffener_level, col->stiffener_level + col->d_sto,
+                        col->stiffener_level + col->d_stu, col->stiffener_level + col->d_st};
+    int at_upper = 0, at_lower = 0;
+    double l_upper = 0.0, l_lower = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0 && i < 3 && (i == 1 ? col->d_sto : col->d_stu) <= 0.1)
+            continue;
+        double y = levels[i] - shift;
+        if (!at_upper && fabs(y - upper) <= tol) {
+            at_upper = 1;
+            l_upper = y;
+        } else if (!at_lower && fabs(y - lower) <= tol) {
+            at_lower = 1;
+            l_lower = y;
+        }
+    }
+    if (!at_upper || !at_lower)
+        return 0;
+    *d_st = fabs(l_lower - l_upper);
+    return 1;
+}
+
 // The stiffener plate of the side when stiffeners act at its flanges; 0 when none counts.
-int Get_Stiffener(const _Component_Call *c, Steel_Plate *plate, double *d_st) {
+// n is the component.
+int Get_Stiffener(const _Component_Call *c, int n, Steel_Plate *plate, double *d_st) {
     if (!c->sr->stiffeners_effective)
         return 0;
     int count = 0;
@@ -55,6 +90,11 @@ int Get_Stiffener(const _Component_Call *c, Steel_Plate *plate, double *d_st) {
                            plate);
     if (count <= 0)
         return 0;
+    const Joint_Geometry *g = &c->joint->geometry;
+    const int corner_slant = g->kind == JOINT_KIND_FRAME_CORNER && g->corner_variant == 1 &&
+                             c->sr->member.inclined;
+    if ((n == 2 || n == 3) && g->sides == JOINT_SIDE_BOTH && !corner_slant)
+        return Two_Sided_Stiffener_Spacing(c, d_st);
     *d_st = Stiffener_Spacing(c);
     return 1;
 }
@@ -91,7 +131,7 @@ int _Setup_Gk1(const _Component_Call *c) {
     r.A_vc = col->A_vz;
     Copy_Steel_Material(&col->material, &r.material);
     r.s = Column_Fillet(col);
-    r.stiffeners = Get_Stiffener(c, &r.stiffener, &r.d_st);
+    r.stiffeners = Get_Stiffener(c, 1, &r.stiffener, &r.d_st);
     Get_Web_Plate(c, &r.n_s, &r.web_plate, &r.a_s);
     // A weld thinner than the web plate may carry less than the plate's share of the shear.
     const double t_s = r.web_plate.t < 0.1 ? r.t_wc : r.web_plate.t;
@@ -145,7 +185,7 @@ void Fill_Compression(const _Component_Call *c, Column_Web_Compression_Record *r
     r->kind = c->sd->connection_type;
     r->t_fc = col->t_fo;
     r->s_c = Column_Fillet(col);
-    r->stiffeners = Get_Stiffener(c, &r->stiffener, &r->d_st);
+    r->stiffeners = Get_Stiffener(c, 2, &r->stiffener, &r->d_st);
     Get_Web_Plate(c, &r->n_s, &r->web_plate, &r->a_s);
 }
 
@@ -280,7 +320,7 @@ void Fill_Tension(const _Component_Call *c, Column_Web_Tension_Record *r) {
     r->t_fc = col->t_fo;
     r->s_c = Column_Fillet(col);
     double d_st = 0.0;
-    r->stiffeners = Get_Stiffener(c, &r->stiffener, &d_st);
+    r->stiffeners = Get_Stiffener(c, 3, &r->stiffener, &d_st);
     Get_Web_Plate(c, &r->n_s, &r->web_plate, &r->a_s);
 }
 

@@ -127,10 +127,16 @@ int Calc_Joint_Resistance(Joint_Record *joint, int side, Load_Case_Result *resul
     s->beta_j = 0.0;
     s->sigma_com_Ed_column = s->V_Ed_interaction = s->sigma_com_Ed_beam = 0.0;
     s->beam_section_class = s->stiffeners_effective = s->beam_web_plate_flag = 0;
+    // The two flags belong to this side and load case: a value left by another side would
+    // decide this side's texts of a compression or tension joint.
     s->any_component_flag = 0;
     s->moment_component_flag = 0;
 
-    // 2. Chapter of the basic components.
+    // 2. Calculation mode 2 and above: the joint is not verified by basic components.
+    if (joint->manual_components >= 2)
+        return 0;
+
+    // Chapter of the basic components.
     if (printing) {
         Close_Oli_Paragraph(list);
         OLI_reserveSpaceCM(list, 4.0f);

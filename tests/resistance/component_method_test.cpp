@@ -500,6 +500,49 @@ TEST_F(EndPlateSide, ColumnFlangeLengthsReachTheStiffness) {
     }
 }
 
+// Dispersion through the end plate below the compression flange (EN 1993-1-8 6.2.6.2(1)):
+// s_p = t_p + min(t_p, u), u the projection less sqrt(2) a_p; a projection shorter than the
+// weld's leg is taken whole and the weld then adds nothing to b_eff,c,wc.
+TEST_F(EndPlateSide, ColumnWebCompressionDispersionThroughTheEndPlate) {
+    const double leg = std::sqrt(2.0) * 4.0; // a_p = 4 mm
+    const struct {
+        double projection, b_eff;
+    } cases[] = {
+        // 10.7 + 2 sqrt(2) 4 + 5 (19 + 27) + 15: u = 0 gives s_p = t_p
+        {leg, 267.01},
+        // u = 20 - 5.657 = 14.34 < t_p: s_p = 29.34
+        {20.0, 281.36},
+        // 30 - 5.657 > t_p: s_p = 2 t_p = 30
+        {30.0, 282.01},
+        // 5 < 5.657: u = 5, a_p dropped: 10.7 + 230 + 20
+        {5.0, 260.70},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.projection);
+        Side()->flange_offset_bottom = k.projection;
+        Side()->status_flags = 0;
+        ASSERT_EQ(0, Calc_Basic_Components(2, &joint, 0, &result, nullptr, 2, 0));
+        EXPECT_NEAR(k.b_eff, Side()->b_eff_c_wc, 0.01);
+    }
+}
+
+// A side of four-bolt rows whose rows hold two bolts each: the inner pair, e_2 + w_2 = 40 + 50
+// = 90 mm from the plate's edges of a 300 mm plate, so the gauge is 120 mm and
+// m = 120/2 - 7.1/2 - 0.8 sqrt(2) 4 = 51.92 mm (EN 1993-1-8 Figure 6.8).
+TEST_F(EndPlateSide, TwoBoltRowsOfAFourBoltSideUseTheInnerPair) {
+    Beam_Side_Data *sd = &joint.geometry.side[0];
+    sd->end_plate.b = 300.0;
+    sd->bolts_per_row = 4;
+    sd->w_2 = 50.0;
+    for (int i = 0; i < 3; ++i)
+        Side()->row_inner[i] = 0;
+    std::string text = Capture([&](FILE *list) {
+        ASSERT_EQ(0, Calc_Basic_Components(5, &joint, 0, &result, list, 2, 0));
+    });
+    for (int i = 0; i < 2; ++i)
+        EXPECT_NEAR(51.92, Side()->m_ep_row[i], 0.01) << i << text;
+}
+
 TEST_F(EndPlateSide, BoltsInTensionAndShearAndBearing) {
     ASSERT_EQ(0, Calc_Basic_Components(10, &joint, 0, &result, nullptr, 2, 0));
     // Two HV M20 10.9: 2 * 0.9 * 1000 * 245 / 1.25 = 352.8 kN, punching of 15 mm S235 is
@@ -876,6 +919,54 @@ TEST_F(EndPlateSide, GroupModeOneComputesTheBeamWebGroups) {
 
 namespace {
 
+// A two-sided joint's column web in compression counts the stiffeners only when two of their
+// levels lie at this side's two flanges; d_st is then their distance. A single stiffener at
+// the compression flange of one beam counts for a one-sided joint.
+TEST_F(WeldedColumnSide, TwoSidedJointCountsStiffenersAtBothOwnFlanges) {
+    Column_Data *col = &joint.geometry.column;
+    ASSERT_EQ(0, Calc_Basic_Components(2, &joint, 0, &result, nullptr, 2, 0));
+    const double unstiffened = Side()->F_c_wc_Rd;
+    ASSERT_NEAR(496.6e3, unstiffened, 496.6); // see ColumnWebInTransverseCompression
+    col->stiffeners = 1;
+    col->stiffener.t = 10.0;
+    col->stiffener.b = 140.0;
+    col->stiffener.material = col->profile.material;
+    joint.geometry.side[1] = joint.geometry.side[0];
+    result.side[1] = result.side[0];
+    const struct {
+        int sides;
+        double level, d_st; // mm below the top of the joint-plane section
+        bool counted;
+        const char *spacing;
+    } cases[] = {
+        // stiffener at the lower (compression) flange only, the next one 400 mm further down
+        {JOINT_SIDE_RIGHT, 294.65, 400.0, true, "(Abstand der Steifen) a = 400.0 mm"},
+        {JOINT_SIDE_BOTH, 294.65, 400.0, false, nullptr},
+        // at both flange centre lines: 300 - 10.7 = 289.3 mm apart
+        {JOINT_SIDE_BOTH, 5.35, 289.3, true, "(Abstand der Steifen) a = 289.3 mm"},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.level);
+        SCOPED_TRACE(k.sides);
+        joint.geometry.sides = k.sides;
+        col->stiffener_level = k.level;
+        col->d_st = k.d_st;
+        Side()->status_flags = 0;
+        Side()->stiffeners_effective = 0;
+        std::string text = Capture([&](FILE *list) {
+            EXPECT_EQ(0, Calc_Basic_Components(2, &joint, 0, &result, list, 2, 0));
+        });
+        EXPECT_EQ(1, Side()->stiffeners_effective);
+        EXPECT_EQ(k.counted, Contains(text, "(Tragfähigkeit mit Quersteifen)")) << text;
+        if (k.spacing) {
+            EXPECT_TRUE(Contains(text, k.spacing)) << text;
+        }
+        // Stiffener 2 x 140 x 10 with the web: A_st = 291 x 10 = 2910 mm2, i = 291 / sqrt 12 =
+        // 84.0 mm, L_cr = 262 mm: chi = 1, F = 2910 x 235 / 1.1 = 621.7 kN.
+        EXPECT_NEAR(k.counted ? 621.7e3 : unstiffened, Side()->F_c_wc_Rd, 100.0);
+    }
+}
+
 TEST_F(WeldedColumnSide, StiffenersAtBothFlangesEndThePanelOnlyAtFullDepth) {
     Column_Data *col = &joint.geometry.column;
     col->stiffeners = 1;
@@ -913,6 +1004,57 @@ TEST(ComponentThermalLayer, RowForceOfAnUncomputableUtilisation) {
     EXPECT_DOUBLE_EQ(0.0, _Layer_Row_Force(150e3, 0.0));
     // -1 (not computable) must not give a compressive bolt force: full resistance.
     EXPECT_DOUBLE_EQ(150e3, _Layer_Row_Force(150e3, -1.0));
+}
+
+// The haunch of an inclined beam is computed in the beam's plane (alpha_v - alpha_b, the
+// haunch length L_v / cos alpha_b - h_b tan alpha_b) and its resistance turned back by
+// cos alpha_v / cos(alpha_v - alpha_b); a horizontal beam needs neither step.
+TEST_F(WeldedColumnSide, HaunchOfAnInclinedBeamIsTransformedIntoItsPlane) {
+    Beam_Member_Data *m = &Side()->member;
+    Profile_Record *p = &m->profile;
+    p->W_pl_y = 628.4e3;
+    p->A = 5381.0;
+    p->A_vz = 2568.0;
+    p->I_y = 83.56e6;
+    p->z_s = 150.0;
+    m->joint_profile = *p;
+    m->haunched = 1;
+    m->t_w_v = 7.1;
+    m->b_f_v = 150.0;
+    m->t_f_v = 10.7;
+    m->a_v = 5.0;
+    // Horizontal beam, haunch 600 mm at 15 degrees.
+    m->inclined = 0;
+    m->alpha_b = 0.0;
+    m->alpha_v = 15.0;
+    m->L_v = 600.0;
+    std::string text = Capture([&](FILE *list) {
+        EXPECT_EQ(0, Calc_Basic_Components(20, &joint, 0, &result, list, 2, 0));
+    });
+    // By hand (EN 1993-1-8 6.2.6.7): h_v = 600 tan 15 = 160.77 mm. At the column the haunched
+    // section as an I of depth 460.77 (flanges 150 x 10.7, web 7.1): W_pl = 1065.0 cm3,
+    // F_c,f,Rd = 250.27 kNm / 450.07 mm = 556.1 kN, times cos 15 = 537.1 kN. At the haunch's
+    // end the beam web under s_s = 10.7 / sin 15 = 41.34 mm: b_eff = 169.84 mm, omega 0.8816,
+    // rho 0.863, F_c,w,Rd = 195.9 kN, times cot 15 = 731.2 kN; the smaller governs.
+    const double F_plane = Side()->F_c_v_Rd;
+    EXPECT_NEAR(537.1e3, F_plane, 537.1) << text;
+    EXPECT_TRUE(Contains(text, "cot ║╬\\v╬r = 731.17 kN")) << text;
+    EXPECT_FALSE(Contains(text, "Transformation in die Betrachtungsebene")) << text;
+    EXPECT_FALSE(Contains(text, "Rücktransformation")) << text;
+    // Beam at 10 degrees, haunch at 25 degrees: in the beam's plane the same haunch of
+    // 15 degrees and L_v,Gk20 = 642.98 / cos 10 - 300 tan 10 = 600.0 mm.
+    m->inclined = 1;
+    m->alpha_b = 10.0;
+    m->alpha_v = 25.0;
+    m->L_v = 642.98;
+    Side()->status_flags = 0;
+    text = Capture([&](FILE *list) {
+        EXPECT_EQ(0, Calc_Basic_Components(20, &joint, 0, &result, list, 2, 0));
+    });
+    EXPECT_TRUE(Contains(text, " = 600.0 mm,  ║╬\\v,Gk20╬r = 15.00°")) << text;
+    // cos 25 / cos 15 = 0.90631 / 0.96593 = 0.93828
+    EXPECT_NEAR(0.93828 * F_plane, Side()->F_c_v_Rd, 1e-4 * F_plane);
+    EXPECT_TRUE(Contains(text, "Rücktransformation (wg. Trägerneigung)")) << text;
 }
 
 TEST_F(WeldedColumnSide, HaunchOfAVerticalBeamIsRefused) {

@@ -177,6 +177,24 @@ TEST_F(JointResistance, FlagsStartAtZeroInEveryCall) {
     EXPECT_TRUE(Contains(text, "Es werden keine Grundkomponenten berechnet")) << text;
 }
 
+// Calculation mode 2: no basic component, no resistance; only the set-up quantities of the
+// component method are cleared.
+TEST_F(JointResistance, CalculationModeTwoComputesNothing) {
+    joint->manual_components = 2;
+    Side()->M_j_Rd = 7.0;
+    Side()->F_tr_Rd[0] = 5.0;
+    Side()->beta_j = 0.5;
+    std::string text = Listed([&](FILE *list) {
+        EXPECT_EQ(0, Calc_Joint_Resistance(joint.get(), 0, result.get(), list, 2, 0, 1, 0));
+    });
+    EXPECT_EQ(0, Side()->status_flags);
+    EXPECT_EQ(7.0, Side()->M_j_Rd);
+    EXPECT_EQ(5.0, Side()->F_tr_Rd[0]);
+    EXPECT_EQ(0.0, Side()->beta_j);
+    EXPECT_FALSE(Contains(text, "Grundkomponenten")) << text;
+    EXPECT_FALSE(Contains(text, "Anschlusstragfähigkeit")) << text;
+}
+
 TEST_F(JointResistance, CompressionJointLeavesTheTensionComponentsOut) {
     Side_Result *s = Side();
     s->load_state = 1;

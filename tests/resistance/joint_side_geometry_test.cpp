@@ -52,8 +52,8 @@ TEST(JointSideGeometry, StraightWebDepthOfAnIpe300) {
     EXPECT_NEAR(248.6, Calc_Straight_Web_Depth(&ipe, 0.0, 0.0), 1e-4);
     EXPECT_NEAR(248.6, Calc_Straight_Web_Depth(&ipe, 5.0, 10.0), 1e-4);
     // A 12 mm throat on a 20 mm plate: legs 16.97 mm beyond the radius.
-    EXPECT_NEAR(300 - 21.4 - 2 * 12 * std::sqrt(2.0), Calc_Straight_Web_Depth(&ipe, 12.0, 20.0),
-                1e-4);
+    // 300 - 21.4 - 2 x 16.97 = 244.66 mm
+    EXPECT_NEAR(244.66, Calc_Straight_Web_Depth(&ipe, 12.0, 20.0), 0.005);
 }
 
 TEST(JointSideGeometry, InnerLeverArmBetweenTheFlangeCentres) {

@@ -215,6 +215,24 @@ TEST_F(RowResistance, PlasticDistributionCheckScalesTheRowsBelow) {
     EXPECT_NEAR(250 * kN, s->F_tr_Rd_tension[1], 1e-6);
 }
 
+// EN 1993-1-8 6.2.7.2(9) only lowers a row: a row whose components give less than
+// F_tx,Rd h_r / h_x = 250 x 300/400 = 187.5 kN keeps its own 150 kN after the second pass.
+TEST_F(RowResistance, PlasticDistributionCheckNeverRaisesARow) {
+    Side_Result *s = side.get();
+    s->status_flags = Bit(5) | Bit(10);
+    s->F_t_Rd_bolts = 200 * kN;
+    const double h[2] = {400.0, 300.0}, F[2] = {250.0, 150.0};
+    for (int r = 0; r < 2; r++) {
+        s->row_bolts[r] = 2;
+        s->h_r[r] = h[r];
+        s->F_t_ep_Rd_row[r] = F[r] * kN;
+    }
+    o.n_rows = 2;
+    Calc_Bolt_Row_Resistances(&o, s, nullptr, nullptr);
+    EXPECT_NEAR(250 * kN, s->F_tr_Rd[0], 1e-6);
+    EXPECT_NEAR(150 * kN, s->F_tr_Rd[1], 1e-6);
+}
+
 TEST_F(RowResistance, ReferenceRowWithoutLeverArmReducesNothing) {
     Side_Result *s = side.get();
     s->status_flags = Bit(5) | Bit(10);
