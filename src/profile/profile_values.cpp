@@ -267,11 +267,15 @@ double Calc_Profile_Shear_Area_z(const Profile_Record *rec) {
             return 0.0;
         }
     }
-    if (_Is_I_Like(type) || type == 3 || type == 14)
+    if (_Is_I_Like(type) || type == 3)
         return tw * hw;
     switch (type) {
     case 6:
     case 12:
+    case 14:
+        // One web between two flanges of t_fo (t_fu is 0 for these types): counted once and
+        // without the flanges, as for the welded I.
+        return tw * (h - 2.0 * to);
     case 8:
     case 16:
         return 2.0 * tw * hw;
