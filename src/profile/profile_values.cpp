@@ -267,11 +267,15 @@ double Calc_Profile_Shear_Area_z(const Profile_Record *rec) {
             return 0.0;
         }
     }
-    if (_Is_I_Like(type) || type == 3 || type == 14)
+    if (_Is_I_Like(type) || type == 3)
         return tw * hw;
     switch (type) {
     case 6:
     case 12:
+    case 14:
+        // One web between two flanges of t_fo (t_fu is 0 for these types): counted once and
+        // without the flanges, as for the welded I.
+        return tw * (h - 2.0 * to);
     case 8:
     case 16:
         return 2.0 * tw * hw;
@@ -564,10 +568,17 @@ double Calc_Profile_I_z(const Profile_Record *rec) {
                  K * rho * rho * 2.0 * _Sq(bf - tw / 2.0 - E * rho);
         return I;
     }
-    case 16:
-        return 2.0 * tw * hw * (_Sq(y - tw / 2.0) + tw * tw / 12.0) +
+    case 16: {
+        // The webs' midlines stand (b - t_w)/2 off the axis, b the flange width over the webs:
+        // (b_fo - t_w)/2 under the top flange, (b_fu - t_w)/2 over the bottom one, linear in
+        // between. Measured from the outer edge they would put the webs out at the flange tips
+        // whenever the flanges overhang (a 300 box with 20 mm overhangs: I_z 18 % too large).
+        double d_top = (bo - tw) / 2.0, d_bottom = (bu - tw) / 2.0;
+        double d_mean = (d_top + d_bottom) / 2.0;
+        return 2.0 * tw * hw * (_Sq(d_mean) + _Sq(d_bottom - d_top) / 12.0 + tw * tw / 12.0) +
                to * std::pow(bo + 2.0 * rec->b_uo, 3) / 12.0 +
                tu * std::pow(bu + 2.0 * rec->b_uu, 3) / 12.0;
+    }
     case 17: {
         Trough t = _Trough(rec);
         double outer = 0.0, inner = 0.0;

@@ -262,4 +262,31 @@ TEST_F(ProfileCatalogue, FillFromHandle) {
     EXPECT_EQ(rec.b_uo, 3.0);
 }
 
+
+// A principal angle within 0.01 degrees of zero carries no product moment, however far apart
+// the principal moments stand; just above it the product moment is taken from them.
+TEST_F(ProfileCatalogue, NearZeroPrincipalAngleHasNoProductMoment) {
+    struct Case {
+        double alpha_deg;
+        double I_yz; // mm^4: sin(-2 alpha) (I_1 - I_2) / 2
+    } cases[] = {{0.005, 0.0}, {-0.009, 0.0}, {0.02, -std::sin(0.04 * M_PI / 180.0) * 100.0e4}};
+    for (const Case &c : cases) {
+        std::vector<float> v(35, 0.0f);
+        v[0] = 20.0f, v[1] = 10.0f, v[2] = 1.0f, v[3] = 1.0f;
+        v[8] = (float)std::tan(c.alpha_deg * M_PI / 180.0);
+        v[13] = 300.0f; // principal moments, cm^4
+        v[18] = 100.0f;
+        Write_Data("PROFIL", Profil_Record("X200", v, "   D"));
+        test_files::Reset_Profile_Modules();
+        Profile_Handle handle;
+        Init_Profile_Manager_Link(&handle);
+        Find_Catalogue_Profile(&handle, "X200");
+        Profile_Record rec;
+        Init_Profile_Record(&rec);
+        Fill_Profile_From_Catalogue(&handle, &rec);
+        EXPECT_NEAR(rec.alpha, c.alpha_deg, 1e-5) << c.alpha_deg;
+        EXPECT_NEAR(rec.I_yz, c.I_yz, 1.0) << c.alpha_deg;
+    }
+}
+
 } // namespace

@@ -254,4 +254,60 @@ TEST_F(ProfileDialog, NoticeLineTakesWhatFits) {
     EXPECT_EQ(Count_Platform_Calls("Fill_Message"), 2 + 8 + 1);
 }
 
+
+// A list holding 0 hands the manager every family.
+TEST_F(ProfileDialog, ListHoldingZeroFiltersEveryFamily) {
+    Install_Manager("HE300B\n");
+    p.kind = PROFILE_KIND_CATALOGUE;
+    Init_Profile_HE280A(&p);
+    Build(All_Types);
+    *Profile_Manager_Request(0) = 1;
+    Build(All_Types);
+    EXPECT_EQ(test_files::Read_File(env.exec + "/args"),
+              "TRANSFER|DEFAULT=HE280A|FILTER=ZKULTDR|");
+    EXPECT_NEAR(p.h, 300.0, 1e-4); // HE 300 B
+}
+
+// Without the manager a typed name the catalogue does not know leaves the slot's handle with
+// the previous name: the type trial runs on that, and the column returns to it.
+TEST_F(ProfileDialog, UnknownTypedNameReturnsToThePreviousProfile) {
+    p.kind = PROFILE_KIND_CATALOGUE;
+    Init_Profile_HE280A(&p);
+    ASSERT_EQ(p.pm_available, 0);
+    Build(I_Types);
+    snprintf(p.name, sizeof p.name, "%s", "XYZ999");
+    Pad_With_Blanks(p.name, PROFILE_NAME_SIZE);
+    p.h = 1.0;
+    Clear_Platform_Calls();
+    Build(I_Types);
+    EXPECT_EQ(Count_Platform_Calls("Draw_Message"), 0);
+    EXPECT_EQ(std::string(p.name, 6), "HE280A");
+    EXPECT_NEAR(p.h, 270.0, 1e-4);
+}
+
+// The butt weld is the radio value 2 of butt_o and has no throat field; back to the fillet
+// weld the field returns.
+TEST_F(ProfileDialog, ButtWeldStoresTwoAndHidesTheThroat) {
+    p.kind = PROFILE_KIND_PARAMETRISED;
+    p.type = 4;
+    p.h = 300, p.t_w = 8, p.b_fo = p.b_fu = 200, p.t_fo = p.t_fu = 12;
+    p.rolled = 0, p.a_o = p.a_u = 5;
+    Build(All_Types);
+    int butt_value = -1;
+    for (View_Item *i : Items(KIND_RADIO))
+        if (i->value == &p.butt_o && i->text && std::string(i->text) == "Stumpfnaht")
+            butt_value = i->aux;
+    EXPECT_EQ(butt_value, 2);
+    EXPECT_TRUE(Bound(&p.a_o));
+    p.butt_o = 2;
+    Build(All_Types);
+    EXPECT_FALSE(Bound(&p.a_o));
+    EXPECT_TRUE(Has_Text(" (durchgeschweißt)"));
+    EXPECT_EQ(p.butt_u, 2); // one weld pair without the full field set
+    p.butt_o = 0;
+    Build(All_Types);
+    EXPECT_TRUE(Bound(&p.a_o));
+    EXPECT_FALSE(Has_Text(" (durchgeschweißt)"));
+}
+
 } // namespace

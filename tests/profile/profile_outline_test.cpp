@@ -210,10 +210,14 @@ TEST(Profile_Outline, ShearAreasOfHE300B) {
 TEST(Profile_Outline, ShearAreasBySeries) {
     double aw = 9, ay = 9, az = 9;
     Catalogue_Profile p = Profile('R', 30, 20, 10, 1, 1, 0, 0, 0, 0, 0, 56);
-    EXPECT_EQ(Calc_Profile_Shear_Areas(&p, &aw, &ay, &az), 1);
-    EXPECT_EQ(aw, 0.0);
-    EXPECT_EQ(ay, 0.0);
-    EXPECT_EQ(az, 0.0);
+    for (int series : {30, 56, 57}) { // the series without shear areas: three zeros, result 1
+        p.series = series;
+        aw = ay = az = 9;
+        EXPECT_EQ(Calc_Profile_Shear_Areas(&p, &aw, &ay, &az), 1) << series;
+        EXPECT_EQ(aw, 0.0) << series;
+        EXPECT_EQ(ay, 0.0) << series;
+        EXPECT_EQ(az, 0.0) << series;
+    }
     p.series = 26; // rectangular hollow: A b/(b + h), A h/(b + h)
     Calc_Profile_Shear_Areas(&p, &aw, &ay, &az);
     EXPECT_NEAR(ay, 56.0 * 10 / 30, 1e-5);

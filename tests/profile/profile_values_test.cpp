@@ -151,4 +151,58 @@ TEST_F(ProfileValues, EqualAngleAgainstItsOutline) {
     EXPECT_NEAR(mean + angle.I_yz, 73.0e4, 73.0e4 * 0.01);
 }
 
+
+// Welded plate sections without welds summed from their rectangles by hand (area, first
+// moments about the top and left edges, own moments plus area times distance squared).
+// y_s of the tee and the hollow section come from the thin-walled model: not compared here.
+TEST_F(ProfileValues, PlateSectionsAgainstTheirRectangles) {
+    const double none = 1e30;
+    struct Case {
+        const char *what;
+        int type;
+        double h, t_w, b_fo, t_fo, b_fu, t_fu, b_u;
+        double A, y_s, z_s, I_y, I_z, I_yz;
+        double A_vz, A_vy; // EN 1993-1-1 6.2.6(3), eta 1: the webs' h_w t_w; T: t_w (h - t_f/2)
+    } cases[] = {
+        // Tee 200: flange 150 x 15, web 10 x 185 centred.
+        {"tee", 11, 200, 10, 150, 15, 0, 0, 0, 4100.0, none, 52.62195, 15470980.69, 4234166.67,
+         0.0, 1925.0, 2175.0},
+        // Channel 200: flanges 75 x 11, web 8 x 178 at the left edge. One web: A_vz 1424, not
+        // 2 t_w (h - t_f) = 3024, which left 50 mm² for A_vy (issue 46).
+        {"channel", 12, 200, 8, 75, 11, 0, 0, 0, 3074.0, -21.98146, 100.0, 18511384.67,
+         1638819.61, 0.0, 1424.0, 1650.0},
+        // Z 200 x 80: flanges (80 + 8)/2 = 44 wide, the top one at the left.
+        {"Z", 14, 200, 8, 80, 10, 0, 0, 0, 2320.0, -40.0, 100.0, 11837333.33, 434773.33,
+         -1504800.0, 1440.0, 880.0},
+        // Rectangular hollow 200 x 100, side walls 5, top and bottom walls 8.
+        {"hollow", 8, 200, 5, 100, 8, 0, 0, 0, 3440.0, none, 100.0, 19945386.67, 5488666.67, 0.0,
+         1840.0, 1600.0},
+        // Box 500: flanges 300 + 2 x 20 overhang, webs 10 x 460 with outer faces 300 apart.
+        // The webs stand at the flange's 300, not at the tips of the 340: I_z 324.52e6, where
+        // webs at the tips gave 381.56e6 (issue 46).
+        {"box", 16, 500, 10, 300, 20, 300, 20, 20, 22800.0, -170.0, 250.0, 946040000.0,
+         324520000.0, 0.0, 9200.0, 13600.0},
+        // Box widening from 300 to 360 over the webs' height: each web a slanted strip 10 mm
+        // wide across, integrated over its height (webs at the wider flange gave 404.6e6).
+        {"widening box", 16, 500, 10, 300, 20, 360, 20, 0, 22400.0, -180.0, 262.85714,
+         919283809.52, 359046666.67, 0.0, 9200.0, 13200.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Profile_Record rec = Make(c.type, c.h, c.t_w, c.b_fo, c.t_fo, c.b_fu, c.t_fu, 0);
+        rec.b_uo = rec.b_uu = c.b_u;
+        ASSERT_EQ(Prepare_Profile(&rec, nullptr, 0, ""), 0);
+        EXPECT_NEAR(rec.A, c.A, 1e-6);
+        if (c.y_s != none) {
+            EXPECT_NEAR(rec.y_s, c.y_s, 1e-4);
+        }
+        EXPECT_NEAR(rec.z_s, c.z_s, 1e-4);
+        EXPECT_NEAR(rec.I_y, c.I_y, 0.01);
+        EXPECT_NEAR(rec.I_z, c.I_z, 0.01);
+        EXPECT_NEAR(rec.I_yz, c.I_yz, 0.01);
+        EXPECT_NEAR(rec.A_vz, c.A_vz, 1e-6);
+        EXPECT_NEAR(rec.A_vy, c.A_vy, 1e-6);
+    }
+}
+
 } // namespace
