@@ -46,13 +46,11 @@ int _Form_Backup_Names(const char *directory, const char *name) {
     return refused;
 }
 
+// The names are tracked copies: given back through the tracked layer so that its count of
+// live blocks stays right.
 void _Free_Copy_Names(void) {
-    if (backup.copy_target)
-        Mem_Free(__FILE__, __LINE__, "null", backup.copy_target);
-    if (backup.copy_source)
-        Mem_Free(__FILE__, __LINE__, "null", backup.copy_source);
-    backup.copy_target = nullptr;
-    backup.copy_source = nullptr;
+    Free_Double_Array(&backup.copy_target);
+    Free_Double_Array(&backup.copy_source);
 }
 
 int _Remove(const char *name) {

@@ -83,6 +83,21 @@ TEST(Tracked_Allocation, Store_Then_Free_Leaves_The_Count_And_A_Null_Pointer)
     EXPECT_EQ(Get_Allocation_Count(), 0);
 }
 
+// Storing no values gives the old array back instead of dropping the pointer to it.
+TEST(Tracked_Allocation, Storing_Nothing_Gives_The_Old_Array_Back)
+{
+    Reset_Allocation_Count();
+    double *array = nullptr;
+    const double values[2] = {1.0, 2.0};
+    Store_Double_Array(2, &array, values);
+    EXPECT_EQ(Store_Double_Array(0, &array, values), nullptr);
+    EXPECT_EQ(array, nullptr);
+    EXPECT_EQ(Get_Allocation_Count(), 0);
+    // Nothing held and nothing to store: nothing taken, nothing counted.
+    EXPECT_EQ(Store_Double_Array(0, &array, values), nullptr);
+    EXPECT_EQ(Get_Allocation_Count(), 0);
+}
+
 TEST(Tracked_Allocation, Strdup_Counts_And_Copies)
 {
     Reset_Allocation_Count();

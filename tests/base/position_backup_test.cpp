@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/component_files.h"
+#include "base/memory.h"
 #include "base/safe_save.h"
 #include "platform/recording.h"
 #include "platform/ruvowin.h"
@@ -238,6 +239,21 @@ TEST_F(PositionBackup, CopyComponentFiles) {
     EXPECT_EQ(Copy_Component_File_By_Characters(".NEU", ".ALT"), 0);
     EXPECT_EQ(test_files::Read_File(dir.File("POS10001.NEU")), "Daten\n");
     EXPECT_EQ(Copy_Component_File_By_Characters(".X", ".FEHLT"), 1);
+    Reset_Component_Files();
+}
+
+// The copy names are tracked blocks: each copy gives the previous two back, so the tracked
+// layer counts only the two names held now.
+TEST_F(PositionBackup, CopyNamesAreGivenBackThroughTheTrackedLayer) {
+    Reset_Component_Files();
+    Set_Component_Path((dir.Path() + "/POS10001").c_str());
+    test_files::Write_File(dir.File("POS10001.ALT"), "Daten\n");
+    Reset_Allocation_Count();
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ(Copy_Component_File_By_Characters(".NEU", ".ALT"), 0);
+    EXPECT_EQ(Get_Allocation_Count(), 2);
+    Reset_Position_Backup();
+    EXPECT_EQ(Get_Allocation_Count(), 0);
     Reset_Component_Files();
 }
 

@@ -38,6 +38,18 @@ TEST(VersionedFile, NewerFilesAreRefusedWithAMessage) {
     EXPECT_DOUBLE_EQ(Get_Current_Data_Version(), 2.0);
     fclose(f);
 
+    // A structure newer than the program is refused the same way; the depth stays raised
+    // for the caller to end.
+    Clear_Platform_Calls();
+    f = Stream(" 1.0  # Datenversionsnummer\n 3.0 # Strukturversionsnummer\n 7\n");
+    ASSERT_EQ(Read_Data_Version(f, 1.0), 0);
+    EXPECT_EQ(Read_Structure_Version(2.0), 2);
+    EXPECT_EQ(Count_Platform_Calls("PrintMessage"), 1);
+    EXPECT_DOUBLE_EQ(Get_Current_Data_Version(), 3.0);
+    End_Structure_Version();
+    EXPECT_DOUBLE_EQ(Get_Current_Data_Version(), 1.0);
+    fclose(f);
+
     f = Stream(" -1.0\n");
     EXPECT_EQ(Read_Data_Version(f, 3.0), -1);
     fclose(f);
