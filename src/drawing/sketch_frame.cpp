@@ -29,7 +29,10 @@ double Begin_Sketch_At_Scale(double w1, double w2, double h, double side_band, d
     int label = 0;
     if (scale > 0.001) {
         f = 0.1 / scale;
-        label = f * w + fixed_x <= 16.0 && f * h + fixed_y <= 5.0;
+        // A sketch that fills the box exactly keeps its scale: 0.1 / n is not exact in
+        // binary, so the sum may end a rounding step beyond the limit.
+        const double slack = 1e-9;
+        label = f * w + fixed_x <= 16.0 + slack && f * h + fixed_y <= 5.0 + slack;
     }
     if (!label)
         f = Choose_Drawing_Scale(w, h, 16.0 - 0.4 - 2.0 * side_band - right_band,

@@ -236,6 +236,13 @@ TEST_F(SectionView, EndPlateSpliceView) {
     }
     EXPECT_TRUE(Contains(view, " 210 \xaeStirnblechsto\xe1\xaf\n"));
     EXPECT_FALSE(Contains(list, "nan"));
+    // Only the frame corner's first variant has the splice in the beam; an end-plate side has
+    // no splice of its own either.
+    g->corner_variant = 2;
+    EXPECT_FALSE(Contains(f.Draw(&r, 0, 0), "Stirnblechsto\xe1"));
+    g->corner_variant = 1;
+    s->connection_type = CONNECTION_END_PLATE;
+    EXPECT_FALSE(Contains(f.Draw(&r, 0, 0), "Stirnblechsto\xe1"));
 }
 
 } // namespace

@@ -269,3 +269,30 @@ TEST_F(SpliceSections, FlatBarsGetTheWebBoltChain) {
 }
 
 } // namespace
+namespace {
+
+// The elevation's block of a cover-plate splice: three label rows beyond y = 0 (the block
+// reaches 1.2 cm below it), the scale label at the left margin 0.6 cm below y = 0, and the
+// right end X_r = W + R + 0.6 r, with another 0.6 r when the halves differ. At 1:0.1
+// (r = 1) the symmetric splice is W = 2 * 300 + R_0 130 + b_A 280 = 1010 wide, R = 130:
+// X_r = 1140.6 and the window ends 0.4 + 4 * 0.6 further out, at 1143.4; 5 mm of height
+// offset adds the second section (130 + 260) and 0.6 more: 1400 + 130 + 1.2 + 2.8.
+TEST_F(SpliceSections, BlockAndScaleLabelOfTheSplice) {
+    struct Case {
+        double offset;
+        const char *right;
+    } cases[] = {{0, "-0.400000 1143.400000 "}, {5, "-0.400000 1534.000000 "}};
+    for (const Case &c : cases) {
+        f.joint.geometry.height_offset = c.offset;
+        ASSERT_EQ(splice_test::Derive_Splice(&f.joint.geometry), 0);
+        std::string text = Draw();
+        size_t at = text.find(c.right);
+        ASSERT_NE(at, std::string::npos) << c.offset << "\n" << text.substr(0, 300);
+        EXPECT_EQ(text.find(" -1.200000\n", at), text.find('\n', at) - 10) << c.offset;
+        EXPECT_TRUE(Contains(text, " 9 -0.400000 -0.600000 -0.400000 -0.600000 "))
+            << text.substr(0, 600);
+        EXPECT_TRUE(Contains(text, "Ma\xe1stab 1:0.1\xaf\n"));
+    }
+}
+
+} // namespace

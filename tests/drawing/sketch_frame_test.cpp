@@ -59,6 +59,29 @@ TEST_F(SketchFrame, FixedScaleTooLargeFallsBackToAutomatic) {
     EXPECT_FALSE(Contains(list, "M 1:")) << list;
 }
 
+// The limits are inclusive: a drawing that makes the sketch exactly 16 cm wide (or exactly
+// 5 cm high) at the wanted scale keeps it and its label; a tenth of a millimetre more does not.
+TEST_F(SketchFrame, FixedScaleKeptUpToExactlyTheLimits) {
+    struct Case {
+        double w, h;
+        bool kept;
+    } cases[] = {
+        {1560, 100, true},    // 0.4 + 15.6 = 16.0 cm wide
+        {1561, 100, false},   // 16.01 cm
+        {100, 460, true},     // 0.4 + 4.6 = 5.0 cm high
+        {100, 461, false},    // 5.01 cm
+    };
+    for (const Case &c : cases) {
+        double r = 0;
+        std::string list = test_files::Written([&](FILE *stream) {
+            r = Begin_Sketch_At_Scale(c.w, 0, c.h, 0, 0, 0, 0, 10, stream);
+            End_Sketch_With_Note(stream);
+        });
+        EXPECT_EQ(c.kept, r == 100.0) << c.w << " x " << c.h << ": r " << r;
+        EXPECT_EQ(c.kept, Contains(list, "M 1:10.0")) << c.w << " x " << c.h;
+    }
+}
+
 TEST_F(SketchFrame, NoteOnlyBesideSketchesNarrowerThan10cm) {
     struct Case {
         double width_mm;
