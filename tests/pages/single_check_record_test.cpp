@@ -264,6 +264,23 @@ TEST(SingleCheckRecord, OneCheckOrNoLoadsWritesNoResultPart) {
     }
 }
 
+// A check that cannot be computed leaves -1 as the maximum; no later check raises it.
+TEST(SingleCheckRecord, AnUncomputableCheckKeepsTheMaximumAtMinusOne) {
+    Record a;
+    ASSERT_EQ(Read_Text(" -1\n", &a.r), 0);
+    a.r.bolted.plate_1.t = 0.0; // refused by the bolted connection's input check
+    a.r.bolted.F_v_Ed = 50000.0;
+    a.r.weld.weld.l_w = 100.0;
+    a.r.tstub.row_forces[0] = 50000.0;
+    a.r.compression.F_C_Ed = 500000.0;
+    std::string text = test_files::Written([&](FILE *list) { Run_Single_Checks(&a.r, list); });
+    ASSERT_LT(a.r.bolted.results.U_max, -0.001);
+    EXPECT_GT(a.r.compression.U_max, 0.0); // a later check computed
+    EXPECT_DOUBLE_EQ(a.r.U_max, -1.0);
+    EXPECT_TRUE(Has(text, "Fehler - Schraubenverbindung"));
+    EXPECT_TRUE(Has(text, "Tragfähigkeit nicht gewährleistet !!"));
+}
+
 TEST(SingleCheckRecord, ReportOfTheExampleRecord) {
     Record a;
     ASSERT_EQ(Read_Text(" -1\n", &a.r), 0);
