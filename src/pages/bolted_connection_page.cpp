@@ -413,6 +413,8 @@ void Paint_Bolted_Connection_Preview(int x1, int y1, int x2, int y2, const void 
             above = f.t_k + f.t_p + t_stack;
             hole = f.d + f.delta_d;
         }
+        // One fastener (no spacing given) is drawn alone: the stand-in spacing would only
+        // widen plate 1 on one side.
         W = 1.5 * (e_11 + e_12) + (c->p_1 > 0.1 ? p_1 : 0.0);
     }
     if (!(W >= 1.0 && H >= 1.0) || x2 - x1 <= 20 || y2 - y1 <= 20) {

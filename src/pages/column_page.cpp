@@ -112,7 +112,6 @@ void Build_Beam_Page(Joint_Geometry *g, int side, int area, int x, int *y, int l
         b.Text(x + 320, my, K != JOINT_KIND_BEAM_TO_COLUMN ? "Träger / Anschluss" : side_name,
                JP_BOLD, sc.black);
         my += line;
-        const int two_beams = g->sides == JOINT_SIDE_BOTH;
 
         if (frame_corner) {
             int *on = b.Entry(1);
@@ -269,7 +268,6 @@ void Build_Beam_Page(Joint_Geometry *g, int side, int area, int x, int *y, int l
         } else {
             s->intermediate_stiffeners = 0;
         }
-        (void)two_beams;
         end = std::max(end, my);
 
         int ry = start;

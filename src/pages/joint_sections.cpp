@@ -240,6 +240,8 @@ void _Build_End_Plate_Section(Joint_Page_Context &c, int *y) {
         _Joint_Text(c, c.unit, *y, "mm", JP_NORMAL, Joint_Unit_Colour);
         *y += c.line;
     }
+    // The layer's material factor is fixed at 1.0; the layer value the family's program fixes
+    // at 0 beside it has no field in this record.
     s->gamma_e = 1.0;
     if (s->fastener.hv && !s->fastener.slip_resistant) {
         int *preload = _Joint_Entry(c, s->layer_bolt_forces == 1);

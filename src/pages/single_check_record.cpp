@@ -147,6 +147,10 @@ int Compute_Tstub(Tstub *t, FILE *list, int detail) {
         }
         Print_Four_Bolt_Row_Header(t->four_bolt_method, variant, list, detail);
     }
+    // The extension's b_p is the end plate's breadth, which the page enters as the flange
+    // plate's length; the page sets it only for four bolts per row.
+    if (t->kind == TSTUB_EXTENSION)
+        t->b_p = t->flange_plate.l;
     if (t->leff_given) {
         t->e_min = t->e;
         t->m_resistance = t->m;

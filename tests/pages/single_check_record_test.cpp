@@ -138,6 +138,37 @@ TEST(SingleCheckRecord, ExampleBoltResistancesMatchTable34ByHand) {
     EXPECT_NEAR(a.r.bolted.results.F_t_Rd / 1000.0, 176.40, 0.01);
 }
 
+// The extended part of an end plate (Table 6.6, end row outside the tension flange) takes
+// b_p from the flange plate's length, whatever the record held before. By hand with
+// b_p = 200, e = 50, w = b_p - 2e = 100, m_x = 40, e_x = 30:
+// circular min(2 pi m_x, pi m_x + w, pi m_x + 2e) = 225.66 mm;
+// non-circular min(4 m_x + 1.25 e_x, e + 2 m_x + 0.625 e_x, 0.5 b_p, 0.5 w + 2 m_x + 0.625 e_x)
+// = min(197.5, 148.75, 100, 148.75) = 100 mm, so l_eff,1 = l_eff,2 = 100 mm.
+TEST(SingleCheckRecord, ExtendedEndPlateTakesItsLengthFromTheFlangePlate) {
+    Record a;
+    ASSERT_EQ(Read_Text(" -1\n", &a.r), 0);
+    a.r.bolted_on = a.r.weld_on = a.r.compression_on = 0;
+    Tstub &t = a.r.tstub;
+    t.kind = TSTUB_EXTENSION;
+    t.bolts_per_row = 2;
+    t.n_rows = 1;
+    t.leff_given = 0;
+    t.e = 50.0;
+    t.e1 = 30.0;
+    t.m_x = 40.0;
+    t.w = 0.0;
+    t.flange_plate.l = 200.0;
+    t.b_p = 0.0; // left from a column flange: no length
+    Run_Single_Checks(&a.r, nullptr);
+    EXPECT_DOUBLE_EQ(t.b_p, 200.0);
+    EXPECT_NEAR(t.l_eff_1, 100.0, 1e-9);
+    EXPECT_NEAR(t.l_eff_2, 100.0, 1e-9);
+    t.flange_plate.l = 250.0; // 0.5 b_p = 125 governs
+    Run_Single_Checks(&a.r, nullptr);
+    EXPECT_NEAR(t.l_eff_1, 125.0, 1e-9);
+    EXPECT_NEAR(t.l_eff_2, 125.0, 1e-9);
+}
+
 TEST(SingleCheckRecord, FactorMasks) {
     struct Case {
         int kind, category;
@@ -231,6 +262,23 @@ TEST(SingleCheckRecord, OneCheckOrNoLoadsWritesNoResultPart) {
         EXPECT_TRUE(Has(text, "Tragfähigkeit")) << loads;
         EXPECT_FALSE(Has(text, "Ergebnis")) << loads;
     }
+}
+
+// A check that cannot be computed leaves -1 as the maximum; no later check raises it.
+TEST(SingleCheckRecord, AnUncomputableCheckKeepsTheMaximumAtMinusOne) {
+    Record a;
+    ASSERT_EQ(Read_Text(" -1\n", &a.r), 0);
+    a.r.bolted.plate_1.t = 0.0; // refused by the bolted connection's input check
+    a.r.bolted.F_v_Ed = 50000.0;
+    a.r.weld.weld.l_w = 100.0;
+    a.r.tstub.row_forces[0] = 50000.0;
+    a.r.compression.F_C_Ed = 500000.0;
+    std::string text = test_files::Written([&](FILE *list) { Run_Single_Checks(&a.r, list); });
+    ASSERT_LT(a.r.bolted.results.U_max, -0.001);
+    EXPECT_GT(a.r.compression.U_max, 0.0); // a later check computed
+    EXPECT_DOUBLE_EQ(a.r.U_max, -1.0);
+    EXPECT_TRUE(Has(text, "Fehler - Schraubenverbindung"));
+    EXPECT_TRUE(Has(text, "Tragfähigkeit nicht gewährleistet !!"));
 }
 
 TEST(SingleCheckRecord, ReportOfTheExampleRecord) {

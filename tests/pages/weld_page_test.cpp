@@ -1,6 +1,7 @@
 // Weld page: the rows and forced fields of each mode, the throat rows of butt welds and the
 // field checks.
 #include "pages/weld_page.h"
+#include "pages/page_states.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,24 @@ TEST_F(WeldPage, FieldChecks) {
     w.full_penetration = 0;
     Build(2);
     EXPECT_EQ(Field(&w.a)->on_change, nullptr); // a butt weld's throat stays as typed
+}
+
+TEST_F(WeldPage, LeavingThePageSetsTheAngleOfWeldsWithoutOne) {
+    struct Case {
+        int kind;
+        double theta, after;
+    } cases[] = {
+        {WELD_SLOT, 45.0, 90.0},   {WELD_PLUG, 0.0, 90.0},  {WELD_FILLET, 0.05, 90.0},
+        {WELD_FILLET, 60.0, 60.0}, {WELD_BUTT, 0.0, 0.0}, // a welded butt joint keeps 0
+    };
+    for (const Case &c : cases) {
+        Set_Default_Weld(&w);
+        w.kind = c.kind;
+        w.theta = c.theta;
+        EXPECT_EQ(Weld_To_Page_Units(&w), &w);
+        Weld_From_Page_Units(&w);
+        EXPECT_DOUBLE_EQ(w.theta, c.after) << c.kind << " " << c.theta;
+    }
 }
 
 TEST_F(WeldPage, CompactLayout) {
