@@ -105,7 +105,7 @@ TEST_F(Plot_File, Opening_Resets_Counters_And_Current_Values) {
 // A caller's head writer gets the origin offset in model units and the drawing's size on the
 // sheet; the counters stay as that writer leaves them.
 static void _Record_Head(FILE *stream, void *argument, double x_offset, double y_offset,
-                        double width, double height) {
+                         double width, double height) {
     fprintf(stream, "head %s %g %g %g %g\n", (const char *)argument, x_offset, y_offset, width,
             height);
 }
@@ -115,9 +115,9 @@ TEST_F(Plot_File, Caller_Written_Head) {
     Plot_Writer.plot_point_counter = 9;
     Plot_Writer.plot_entity_counter = 8;
     Plot_Writer.plot_filling = -1;
-    EXPECT_EQ(Open_Plot_File_With_Head(plot.stream, -2, -1, 8, 4, 0.5, 0, (void *)"Pos.1",
-                                       _Record_Head),
-              0);
+    EXPECT_EQ(
+        Open_Plot_File_With_Head(plot.stream, -2, -1, 8, 4, 0.5, 0, (void *)"Pos.1", _Record_Head),
+        0);
     EXPECT_EQ(Plot_Writer.plot_point_counter, 9);
     EXPECT_EQ(Plot_Writer.plot_entity_counter, 8);
     EXPECT_EQ(Plot_Writer.plot_filling, 0);
