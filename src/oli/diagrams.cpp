@@ -298,6 +298,9 @@ void Draw_Quick_Graph(FILE *stream, int n, const double *xs, const double *ys, i
     double x_high = fmax(xs[Find_Extreme_Index(n, xs, 1)], 0.0);
     double y_low = fmin(ys[Find_Extreme_Index(n, ys, 0)], 0.0);
     double y_high = fmax(ys[Find_Extreme_Index(n, ys, 1)], 0.0);
+    // Points all on one axis leave no extent to scale by: the window would be infinite.
+    if (!(x_high - x_low > 0.0) || !(y_high - y_low > 0.0))
+        return;
     s->block = stream;
     s->dimension_alternation = 0;
     s->x_scale = width / (x_high - x_low);

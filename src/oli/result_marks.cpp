@@ -231,6 +231,13 @@ int Write_Ok_Line(FILE *list, const char *text) {
     return Write_Oli_Text(list, "%s%s  %s\n", Oli_Line_Prefix, _Or_Empty(text), Get_Ok_Mark());
 }
 
+void Get_Result_Mark_Numbers(double *first, double *second) {
+    if (first)
+        *first = 18.0;
+    if (second)
+        *second = 24.0;
+}
+
 /*
  * A record newer than the program is not read: 0, after a message box that names the input
  * file (kind 0) or an import file (other kinds). Kind 2 and the refresh mode, which has no

@@ -46,6 +46,8 @@ int Write_Not_Calculated_Line(FILE *list, const char *what);
 int Write_Data_Check_Error_Line(FILE *list, const char *what);
 int Write_Violet_Note_Line(FILE *list, const char *text);
 int Write_Ok_Line(FILE *list, const char *text);
+// The library's two fixed numbers 18 and 24 (nothing in the program reads them).
+void Get_Result_Mark_Numbers(double *first, double *second);
 
 // Version check of stored records: kind 0 input file, 2 silent, other import file.
 // 1 when the found version is not newer than the program's, else 0 (after the message).

@@ -142,6 +142,22 @@ TEST_F(Diagrams, Empty_Range_Switches_The_Chart_Off) {
     EXPECT_EQ(out.Text().substr(out.Text().size() - 4), " -1\n");
 }
 
+// Points with all x (or all y) at zero have no extent to scale by: nothing is written,
+// never an infinite window.
+TEST_F(Diagrams, Quick_Graph_Without_An_Extent_Writes_Nothing) {
+    const double zero[2] = {0, 0}, some[2] = {1, 2};
+    Memory_Stream out;
+    Draw_Quick_Graph(out.stream, 2, zero, some, 1, 0, 5, 5);
+    Draw_Quick_Graph(out.stream, 2, some, zero, 1, 0, 5, 5);
+    EXPECT_EQ(out.Text(), "");
+    Draw_Quick_Graph(out.stream, 2, some, some, 1, 0, 4, 4);
+    // 0 to 2 over 4 cm: 2 cm per unit, the window 1 cm beyond.
+    EXPECT_EQ(out.Text().rfind("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n"
+                               "-1.000000 5.000000 -1.000000 5.000000\n",
+                               0),
+              0u);
+}
+
 TEST_F(Diagrams, Drawing_Golden) {
     Set_Extended_Graphic_Mode(1);
     Diagram d({-2, 4, 6, 1, -1});

@@ -7,6 +7,8 @@
 
 #include "graphic_block_fixture.h"
 #include "oli/lines.h"
+#include "platform/recording.h"
+#include "widgets/message.h"
 
 namespace {
 
@@ -280,6 +282,22 @@ TEST_F(Graphic_Block, Standard_Scale) {
     EXPECT_EQ(Choose_Standard_Scale(100, 100, 1, 1), 0);
     EXPECT_EQ(Choose_Standard_Scale(100, 0.1, 1, 1), 17);  // 1/1000: only 1:1500
     EXPECT_EQ(Choose_Standard_Scale(100, 0.05, 1, 1), -1); // 1/2000
+}
+
+// No standard scale fits: the router shows its message in the box, whatever mode it had.
+TEST_F(Graphic_Block, Standard_Scale_Too_Small_Is_Reported) {
+    Reset_Message_Router();
+    Set_Message_Mode(MESSAGE_MODE_DISCARD);
+    Clear_Platform_Calls();
+    EXPECT_EQ(Choose_Standard_Scale(100, 100, 1, 1), 0);
+    EXPECT_TRUE(Platform_Calls().empty());
+    EXPECT_EQ(Choose_Standard_Scale(100, 0.05, 1, 1), -1);
+    EXPECT_EQ(Get_Message_Mode(), MESSAGE_MODE_BOX);
+    EXPECT_EQ(Platform_Calls(),
+              (std::vector<std::string>{"PrintMessage(\"Benötigter Maßstab für Darstellung in "
+                                        "der Druckliste zu klein!\\n  -> Geometriedaten "
+                                        "überprüfen und korrigieren.\")"}));
+    Reset_Message_Router();
 }
 
 TEST_F(Graphic_Block, Format_Number) {

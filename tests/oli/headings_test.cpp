@@ -173,6 +173,11 @@ TEST_F(Headings, Numbering_Off_Still_Counts) {
     Set_Heading_Numbering_On();
     Write_Chapter_Heading(out.list, 2, "Mit");
     EXPECT_NE(out.Text().find(" ╬H╬@0.2. Mit╬r\n"), std::string::npos);
+    Set_Heading_Numbering_Off();
+    Write_Chapter_Heading(out.list, 2, "Wieder ohne");
+    EXPECT_NE(out.Text().find(" ╬HWieder ohne╬r\n"), std::string::npos);
+    EXPECT_EQ(Get_Chapter_Number(2), 3);
+    EXPECT_STREQ(Get_Last_Heading_Number(), "0.2."); // kept from the last numbered one
 }
 
 TEST_F(Headings, Register_Writes_Only_The_Bookmark) {

@@ -188,6 +188,38 @@ TEST_F(Literature, Framed_Note_Block) {
     EXPECT_NE(lines.Text().find("3.600000 0.000000 0.514800"), std::string::npos) << lines.Text();
 }
 
+// Three columns: the width is that of the widest third-column line plus the third position,
+// and a frame without a width takes 0.18 cm a character of it. Six lines, no blank:
+// (6 / 3 + 0.8) x 0.38 = 1.064 cm high, 1.564 cm reserved; "ffff" at 6.5: 4 + 6 = 10
+// characters, 1.8 cm wide.
+TEST_F(Literature, Three_Column_Framed_Note_Block) {
+    Begin_Note_Block_3(5, 0.0, 3.0, 6.5);
+    const char *lines[] = {"a", "bb", "ccc", "d", "e", "ffff"};
+    for (const char *line : lines)
+        Add_Note_Line(5, "%s", line);
+    EXPECT_EQ(Count_Note_Lines(5), 6);
+    Write_Framed_Note_Block(out.list, 5, -1.0);
+    std::string text = out.Text();
+    EXPECT_NE(text.find("#OLI reserveSpaceCM 1.564\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("0.000000 1.800000 0.000000 1.064000\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" a╬tbb╬tccc\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" d╬te╬tffff\n"), std::string::npos) << text;
+    EXPECT_EQ(Is_Note_Block_Active(5), 0);
+}
+
+// The literature text is cited by its number in the description; the symbol is numbered too.
+TEST_F(Literature, Numbered_Symbol_Citing_Literature) {
+    Add_Literature_Entry("DIN EN 1993-1-1");
+    // The description is formatted twice: with the number, then with the literature text.
+    EXPECT_EQ(Register_Symbol_Literature_Number("k%d", "%%s, [%d]", 3, "DIN EN 1993-1-8"),
+              (int)strlen("k3╬r - DIN EN 1993-1-8, [2]╬r"));
+    EXPECT_EQ(Register_Symbol_Literature_Number("k%d", "anders [%d]", 3, "DIN EN 1993-1-8"), 0);
+    List_Capture list;
+    Write_Literature_List(list.list);
+    EXPECT_NE(list.Text().find("  [2] DIN EN 1993-1-8\n"), std::string::npos) << list.Text();
+    EXPECT_EQ(list.Text().find("  [3]"), std::string::npos);
+}
+
 TEST_F(Literature, Font_Symbols) {
     Set_Font_Symbol_Prefix("sym_");
     Draw_Font_Symbol(out.list, 3.0, 2.5, "pfeil");

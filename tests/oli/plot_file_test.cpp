@@ -102,6 +102,36 @@ TEST_F(Plot_File, Opening_Resets_Counters_And_Current_Values) {
     Close_Plot_File();
 }
 
+// A caller's head writer gets the origin offset in model units and the drawing's size on the
+// sheet; the counters stay as that writer leaves them.
+static void _Record_Head(FILE *stream, void *argument, double x_offset, double y_offset,
+                         double width, double height) {
+    fprintf(stream, "head %s %g %g %g %g\n", (const char *)argument, x_offset, y_offset, width,
+            height);
+}
+
+TEST_F(Plot_File, Caller_Written_Head) {
+    Memory_Stream plot;
+    Plot_Writer.plot_point_counter = 9;
+    Plot_Writer.plot_entity_counter = 8;
+    Plot_Writer.plot_filling = -1;
+    EXPECT_EQ(
+        Open_Plot_File_With_Head(plot.stream, -2, -1, 8, 4, 0.5, 0, (void *)"Pos.1", _Record_Head),
+        0);
+    EXPECT_EQ(Plot_Writer.plot_point_counter, 9);
+    EXPECT_EQ(Plot_Writer.plot_entity_counter, 8);
+    EXPECT_EQ(Plot_Writer.plot_filling, 0);
+    plot.Hand_Over();
+    Close_Plot_File();
+    EXPECT_EQ(std::string(plot.buffer, plot.size),
+              "head Pos.1 2 1 5 2.5\n*ENTITIES\n-setcoorsys 0\n-setlayer 0\n*EOI\n\n");
+
+    // Without a stream only the state is set.
+    EXPECT_EQ(Open_Plot_File_With_Head(nullptr, 0, 0, 1, 1, 2, 0, nullptr, _Record_Head), 0);
+    EXPECT_EQ(Plot_Writer.plot, nullptr);
+    EXPECT_EQ(Plot_Writer.plot_unit_factor, 2.0);
+}
+
 TEST_F(Plot_File, Setters_Clamp) {
     struct Case {
         void (*set)(int);

@@ -141,6 +141,14 @@ TEST_F(Result_Marks, Ec3_Condition_Warning_Once_Per_Flag) {
     EXPECT_EQ(Ec3_Condition_Flag, 0);
 }
 
+TEST(Result_Mark_Numbers, Eighteen_And_Twenty_Four) {
+    double first = 0, second = 0;
+    Get_Result_Mark_Numbers(&first, &second);
+    EXPECT_EQ(first, 18.0);
+    EXPECT_EQ(second, 24.0);
+    Get_Result_Mark_Numbers(nullptr, nullptr);
+}
+
 TEST(File_Version, Newer_Records_Are_Refused_With_A_Message_Outside_Refresh) {
     struct Case {
         int found, program, kind, refresh;
