@@ -109,6 +109,8 @@ TEST_F(Frames, LengthAndCutPositionNeedABody) {
     EXPECT_EQ(Get_Export_Object_Double(with, 3, 15), 100.0);
     EXPECT_EQ(Get_Export_Object_Double(with, 4, 15), 0.0);
     EXPECT_STREQ(Get_Export_Object_String(with, 3, 0), "");
+    Resize_Param_List(&with->params, 3, 16, 1); // an entry that holds no string
+    EXPECT_STREQ(Get_Export_Object_String(with, 3, 0), "");
     with->params.ints[2] = 42;
     EXPECT_EQ(Get_Member_Int2(with), 42);
     EXPECT_EQ(Get_Member_Int2(bodiless), 0);
