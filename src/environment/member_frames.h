@@ -32,7 +32,8 @@ void Set_Axis_Frame_Defaults(Axis_Frame *frame);
 void Set_Member_Frame_Defaults(Member_Frame *frame);
 
 // Values of an object's own list when it exists, has a body and is of the type; else 0, 0.0
-// or the empty string.
+// or the empty string. A string entry that holds no text also gives the empty string: the
+// callers print it as a text.
 int Get_Export_Object_Int(const Export_Object *object, int type, int index);
 double Get_Export_Object_Double(const Export_Object *object, int type, int index);
 const char *Get_Export_Object_String(const Export_Object *object, int type, int index);

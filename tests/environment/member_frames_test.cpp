@@ -109,6 +109,8 @@ TEST_F(Frames, LengthAndCutPositionNeedABody) {
     EXPECT_EQ(Get_Export_Object_Double(with, 3, 15), 100.0);
     EXPECT_EQ(Get_Export_Object_Double(with, 4, 15), 0.0);
     EXPECT_STREQ(Get_Export_Object_String(with, 3, 0), "");
+    Resize_Param_List(&with->params, 3, 16, 1); // an entry that holds no string
+    EXPECT_STREQ(Get_Export_Object_String(with, 3, 0), "");
     with->params.ints[2] = 42;
     EXPECT_EQ(Get_Member_Int2(with), 42);
     EXPECT_EQ(Get_Member_Int2(bodiless), 0);
@@ -218,6 +220,31 @@ TEST_F(Frames, SpliceAndPlanesAndOddArrays) {
     Axis_Frame local;
     Build_Member_Frames_Unflagged(&f, upright, 1, 0, &set, nullptr, &local);
     Expect_Frame(local, {0, 0, 0}, {-1, 0, 0, 0, 1, 0, 0, 0, -1});
+}
+
+// Three members starting at the node (the origin) with the far ends R0 = (0, 0, 1000),
+// R1 = (1000, 0, 0) and R2 = (0, 750, 1000): the Newell normal of R0, R1, R2, node is
+// (0, 0, 750000) by hand, so the first member (along z) is perpendicular to the members'
+// plane and leaves no first axis of its own. With n.x = 0 the rule gives X = (0, n.z, -n.y)
+// = (0, 1, 0), Y = n = (0, 0, 1), Z = X x Y = (1, 0, 0). Turned by (x, y, z) -> (z, y, -x)
+// the normal is (1, 0, 0), so X = (n.y, -n.x, 0) = (0, -1, 0), Y = (1, 0, 0), Z = (0, 0, 1).
+TEST_F(Frames, FirstMemberPerpendicularToThePlane) {
+    Export_Object *upright[] = {
+        Add(Member({0, 0, 0}, {0, 0, 1, 1, 0, 0, 0, 1, 0}, 0.0, 1000)),
+        Add(Member({0, 0, 0}, identity, 0.0, 1000)),
+        Add(Member({0, 0, 0}, {0, 0.6, 0.8, 1, 0, 0, 0, 0.8, -0.6}, 0.0, 1250))};
+    Axis_Frame f;
+    double deviation = -1;
+    ASSERT_EQ(Derive_Joint_Geometry(upright, 3, 0, &f, &deviation), 1);
+    Expect_Frame(f, {0, 0, 0}, {0, 1, 0, 0, 0, 1, 1, 0, 0});
+    EXPECT_NEAR(deviation, 1000.0, 1e-9); // R0 and R2 lie 1000 off the plane z = 0
+
+    Export_Object *turned[] = {
+        Add(Member({0, 0, 0}, identity, 0.0, 1000)),
+        Add(Member({0, 0, 0}, {0, 0, -1, 0, 1, 0, 1, 0, 0}, 0.0, 1000)),
+        Add(Member({0, 0, 0}, {0.8, 0.6, 0, 0, 0, -1, -0.6, 0.8, 0}, 0.0, 1250))};
+    ASSERT_EQ(Derive_Joint_Geometry(turned, 3, 0, &f, nullptr), 1);
+    Expect_Frame(f, {0, 0, 0}, {0, -1, 0, 1, 0, 0, 0, 0, 1});
 }
 
 TEST_F(Frames, ResizeKeepsRecordsAndCapacity) {

@@ -177,10 +177,17 @@ TEST_F(Unpack, FakeProgramsGetTheVectorAndTheirStatusCounts) {
         {"exit 0\n", 0755, UNPACK_FAILED}, // status 0 but no member
         {"for a in \"$@\"; do echo \"[$a]\"; done\n: > \"${4#-o}/AAAA.EX2\"\n", 0755, UNPACK_DONE},
     };
+    setMouseCursor(2); // the pointer the caller had: busy while 7za runs, then given back
     for (const Case &c : cases) {
         env.Program("7za", c.body, c.mode);
+        Clear_Platform_Calls();
         EXPECT_EQ(Run(archive), c.result) << c.body;
+        EXPECT_EQ(Calls_Of("setMouseCursor"),
+                  (std::vector<std::string>{"setMouseCursor(6)", "setMouseCursor(2)"}))
+            << c.body;
+        EXPECT_EQ(currentMouseCursor(), 2);
     }
+    setMouseCursor(0);
     EXPECT_EQ(Read_File(env.temp + "/7zprot.txt"),
               "[e]\n[" + archive + "]\n[AAAA.EX2]\n[-o" + target + "]\n[-y]\n");
     // A relative archive path starting with '-' would be read as a switch.
