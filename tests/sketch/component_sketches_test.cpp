@@ -12,6 +12,7 @@
 #include "drawing/sketch_frame.h"
 #include "oli/graphic_block.h"
 #include "sketch/sketch_palette.h"
+#include "tests/sketch/sketch_test_support.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -303,6 +304,56 @@ TEST_F(ComponentSketches, Gk4Golden) {
     EXPECT_EQ(0, Count(plain, "«M20»")) << plain;
     std::string front = In_Box(r, Calc_Sketch_Extents_Gk4, Draw_Sketch_Gk4, 2);
     test_files::Expect_Golden("gk4_column_flange.oli", welded + bolted + front);
+}
+
+// The side view of Gk 4 at 1 cm per mm, the bolted example by hand: t_p 20, L = 8 x 27 = 216,
+// so xF = 216 + 27 + 19 = 262 and the beam's end face x_b = 282; e_1s = 0 puts the first row
+// 2e = 70 above the free edge at y 0, the second 208 higher at 278; the pitch chain stands
+// at x0 + w1/2 + 0.6 s = 249 + 249 + 6 = 504.
+std::string Gk4_Side(const Column_Flange_Bending_Record &r) {
+    double w1 = 0;
+    Calc_Sketch_Extents_Gk4(&r, &w1, nullptr, nullptr);
+    return sketch_test::In_Unit_Block(
+        [&](FILE *stream) { Draw_Sketch_Gk4(&r, stream, 10, w1 / 2, 0, 0.6, 0.6, 1); });
+}
+
+// A bolt's upper shank edge at row y: from the head washer (282 + 4) to the nut washer
+// (262 - 19 - 4), d/2 = 10 above the row.
+std::string Shank_Edge(double y) {
+    return sketch_test::Line(286, y - 10, 239, y - 10);
+}
+
+TEST_F(ComponentSketches, Gk4RowsByHand) {
+    Column_Flange_Bending_Record r;
+    Column_Flange_Example(&r, 1);
+    r.joint_distance = 10; // the beam flange above the first row: the row stays at 2e
+    std::string two = Gk4_Side(r);
+    EXPECT_TRUE(Contains(two, Shank_Edge(70))) << two;
+    EXPECT_TRUE(Contains(two, Shank_Edge(278))) << two;
+    // The free edge without e_1s is not drawn.
+    EXPECT_FALSE(Contains(two, sketch_test::Line(262, 0, 0, 0))) << two;
+    // The pitch dimension (overrunning 0.1 at both ends); two rows: forces at mid-pitch, the
+    // label 0.2 s left of x1 = 262 - 19 - 27 - 108 = 108 (and right of x2 = 262 + 27 + 108).
+    EXPECT_TRUE(Contains(two, sketch_test::Line(504, 69.9, 504, 278.1))) << two;
+    EXPECT_TRUE(Contains(two, " 10 106.000000 174.000000 ")) << two;
+    EXPECT_TRUE(Contains(two, " 10 399.000000 174.000000 ")) << two;
+    // Four-bolt mode: a two-bolt row of kind 2 is not drawn, yet the pitch chain counts it.
+    r.bolts_per_row = 4;
+    r.row_bolts[0] = 4, r.row_bolts[1] = 2;
+    r.row_kind[1] = 2;
+    std::string skipped = Gk4_Side(r);
+    EXPECT_TRUE(Contains(skipped, Shank_Edge(70))) << skipped;
+    EXPECT_FALSE(Contains(skipped, Shank_Edge(278))) << skipped;
+    EXPECT_TRUE(Contains(skipped, sketch_test::Line(504, 69.9, 504, 278.1))) << skipped;
+    r.row_kind[1] = 1;
+    EXPECT_TRUE(Contains(Gk4_Side(r), Shank_Edge(278)));
+    // One row: no pitch dimension, the forces at the row.
+    r.bolts_per_row = 2;
+    r.n = 1;
+    std::string one = Gk4_Side(r);
+    EXPECT_TRUE(Contains(one, Shank_Edge(70))) << one;
+    EXPECT_FALSE(Contains(one, " 1  504.000000")) << one;
+    EXPECT_TRUE(Contains(one, " 10 106.000000 70.000000 ")) << one;
 }
 
 } // namespace
