@@ -356,4 +356,65 @@ TEST_F(ComponentSketches, Gk4RowsByHand) {
     EXPECT_TRUE(Contains(one, " 10 106.000000 70.000000 ")) << one;
 }
 
+// The side view of Gk 5 at 1 cm per mm, the example by hand: w1 = 1.7 x 300 + 20 + 19 = 549,
+// x0 = 274.5, so x_c = 19 + 0.9 x 300 = 289, the beam end x_p = 309, the inner flange face
+// x_i = 270; rows from y_r = 35 + 61 = 96; the bolt pattern's dimensions at 549 + 6 = 555.
+std::string Gk5_Side(const End_Plate_Bending_Record &r) {
+    double w1 = 0;
+    Calc_Sketch_Extents_Gk5(&r, &w1, nullptr, nullptr);
+    return sketch_test::In_Unit_Block(
+        [&](FILE *stream) { Draw_Sketch_Gk5(&r, stream, 10, w1 / 2, 0, 0.6, 0.6, 1); });
+}
+
+// A bolt's upper shank edge at row y: head washer 309 + 4 to nut washer 270 - 4.
+std::string Gk5_Shank(double y) {
+    return sketch_test::Line(313, y - 10, 266, y - 10);
+}
+
+TEST_F(ComponentSketches, Gk5RowsWeldsAndForcesByHand) {
+    End_Plate_Bending_Record r;
+    End_Plate_Example(&r);
+    std::string two = Gk5_Side(r);
+    // Forces at mid-pitch 96 + 104, labels 0.2 s outside x_a = 289 - 30 - 120 = 139 and
+    // x_b = 309 + 30 + 120 = 459.
+    EXPECT_TRUE(Contains(two, " 10 137.000000 200.000000 ")) << two;
+    EXPECT_TRUE(Contains(two, " 10 461.000000 200.000000 ")) << two;
+    EXPECT_TRUE(Contains(two, sketch_test::Line(555, 95.9, 555, 304.1))) << two;
+    // h_pu 15 > 2 a_f: the double label below the flange's outer face y_f = 50; the other
+    // flange ends inside the plate (350 < 365 - 12): its double label at 309 + 6/sqrt2 and
+    // 350 - 10.7 + 6/sqrt2, the text 0.1 s further out.
+    EXPECT_TRUE(Contains(two, " 9 314.242641 42.757359 ")) << two;  // 50 - 6/sqrt2 - 3
+    EXPECT_FALSE(Contains(two, " 9 314.242641 49.000000 ")) << two; // no single label
+    EXPECT_TRUE(Contains(two, " 9 314.242641 346.542641 ")) << two;
+    // Free edge and h_pu 0: the single label beside the flange (y_f = 35, text at 35 - 1), no
+    // second flange and none of its welds.
+    r.last_row_at_free_edge = 1;
+    r.h_pu = 0;
+    std::string free_edge = Gk5_Side(r);
+    EXPECT_TRUE(Contains(free_edge, " 9 314.242641 34.000000 ")) << free_edge;
+    EXPECT_FALSE(Contains(free_edge, " 9 314.242641 331.542641 ")) << free_edge;
+    EXPECT_FALSE(Contains(free_edge, sketch_test::Line(309, 324.3, 549, 324.3))) << free_edge;
+    // A row without bolts: no bolt, no size text, but its pitch moves the next row (96, 304,
+    // 384) and is dimensioned.
+    End_Plate_Example(&r);
+    r.n = 3;
+    r.p[1] = 80;
+    r.row_bolts[1] = 0;
+    r.row_bolts[2] = 2;
+    std::string gap = Gk5_Side(r);
+    EXPECT_TRUE(Contains(gap, Gk5_Shank(96))) << gap;
+    EXPECT_FALSE(Contains(gap, Gk5_Shank(304))) << gap;
+    EXPECT_TRUE(Contains(gap, Gk5_Shank(384))) << gap;
+    EXPECT_TRUE(Contains(gap, sketch_test::Line(555, 303.9, 555, 384.1))) << gap;
+    EXPECT_EQ(2, Count(gap, "«M20»")) << gap;
+    // One row: no pitch dimension, the forces at the row; a non-standard size: no size text.
+    End_Plate_Example(&r);
+    r.n = 1;
+    r.fastener.non_standard = 1;
+    std::string one = Gk5_Side(r);
+    EXPECT_TRUE(Contains(one, " 10 137.000000 96.000000 ")) << one;
+    EXPECT_FALSE(Contains(one, sketch_test::Line(555, 95.9, 555, 304.1))) << one;
+    EXPECT_EQ(0, Count(one, "«M20»")) << one;
+}
+
 } // namespace
