@@ -258,6 +258,25 @@ TEST_F(BoltSketches, Gk15Rows) {
     EXPECT_TRUE(Contains(list, bolt)) << bolt;
 }
 
+// Row dimensions from the system axis y_a = 10 + 200 = 210, the lower point first: the row at
+// z -100 from 110 up to the axis, the one at z +120 from the axis up to 330; the i-th stands
+// at x0 + (i + 1) 0.6 s + t_e/2 + m + t_p + t_w = 230 + 6 (i + 1) + 10 + 16 + 20 + 4 (the
+// dimension lines overrun each end by 0.1). Without rows none of them.
+TEST_F(BoltSketches, Gk15RowDimensionsFromTheAxis) {
+    Thermal_Layer_Record r;
+    Layer_Example(&r);
+    std::string list =
+        In_Unit_Block([&](FILE *stream) { Draw_Sketch_Gk15(&r, stream, 10, 230, 0, 0.6, 0.6, 1); });
+    EXPECT_TRUE(Contains(list, Line(286, 109.9, 286, 210.1))) << list;
+    EXPECT_TRUE(Contains(list, Line(298, 209.9, 298, 330.1))) << list;
+    r.n_s = 0;
+    std::string none =
+        In_Unit_Block([&](FILE *stream) { Draw_Sketch_Gk15(&r, stream, 10, 230, 0, 0.6, 0.6, 1); });
+    EXPECT_FALSE(Contains(none, " 1  286.000000 ")) << none;
+    EXPECT_FALSE(Contains(none, "«M20»")) << none;
+    EXPECT_EQ(2, Count(none, "«Fc»")) << none;
+}
+
 TEST_F(BoltSketches, Golden) {
     Bolts_Tension_Record t;
     Init_Bolts_Tension(&t);

@@ -165,6 +165,16 @@ TEST_F(ColumnSketches, Gk1StiffenersAndWebPlates) {
     EXPECT_TRUE(Contains(seam, "«a5»")) << seam;
     EXPECT_TRUE(Contains(seam, " 20  64")) << seam;
     EXPECT_TRUE(Contains(seam, "«150»")) << seam;
+    // The plate's width is dimensioned across the plate at mid-height (ym = 172.6) between
+    // stiffeners, below the drawing (y0 - 0.6 s = -6) without them; the web centre lies at
+    // 300 - 19 - 27 - 104 = 150, so the plate spans 75 to 225 (the dimension line overruns
+    // each end by 0.1).
+    EXPECT_TRUE(Contains(seam, Line(225.1, 172.6, 74.9, 172.6))) << seam;
+    r.stiffeners = 0;
+    std::string free = In_Unit_Block(
+        [&](FILE *stream) { Draw_Sketch_Gk1(&r, stream, 10, 424.8, 0, 0.6, 0.6, 2); });
+    EXPECT_TRUE(Contains(free, Line(225.1, -6, 74.9, -6))) << free;
+    EXPECT_FALSE(Contains(free, Line(225.1, 150, 74.9, 150))) << free; // H = 300, ym = 150
 }
 
 TEST_F(ColumnSketches, Gk2Variants) {

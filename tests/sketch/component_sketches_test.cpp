@@ -12,6 +12,7 @@
 #include "drawing/sketch_frame.h"
 #include "oli/graphic_block.h"
 #include "sketch/sketch_palette.h"
+#include "tests/sketch/sketch_test_support.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -303,6 +304,117 @@ TEST_F(ComponentSketches, Gk4Golden) {
     EXPECT_EQ(0, Count(plain, "«M20»")) << plain;
     std::string front = In_Box(r, Calc_Sketch_Extents_Gk4, Draw_Sketch_Gk4, 2);
     test_files::Expect_Golden("gk4_column_flange.oli", welded + bolted + front);
+}
+
+// The side view of Gk 4 at 1 cm per mm, the bolted example by hand: t_p 20, L = 8 x 27 = 216,
+// so xF = 216 + 27 + 19 = 262 and the beam's end face x_b = 282; e_1s = 0 puts the first row
+// 2e = 70 above the free edge at y 0, the second 208 higher at 278; the pitch chain stands
+// at x0 + w1/2 + 0.6 s = 249 + 249 + 6 = 504.
+std::string Gk4_Side(const Column_Flange_Bending_Record &r) {
+    double w1 = 0;
+    Calc_Sketch_Extents_Gk4(&r, &w1, nullptr, nullptr);
+    return sketch_test::In_Unit_Block(
+        [&](FILE *stream) { Draw_Sketch_Gk4(&r, stream, 10, w1 / 2, 0, 0.6, 0.6, 1); });
+}
+
+// A bolt's upper shank edge at row y: from the head washer (282 + 4) to the nut washer
+// (262 - 19 - 4), d/2 = 10 above the row.
+std::string Shank_Edge(double y) {
+    return sketch_test::Line(286, y - 10, 239, y - 10);
+}
+
+TEST_F(ComponentSketches, Gk4RowsByHand) {
+    Column_Flange_Bending_Record r;
+    Column_Flange_Example(&r, 1);
+    r.joint_distance = 10; // the beam flange above the first row: the row stays at 2e
+    std::string two = Gk4_Side(r);
+    EXPECT_TRUE(Contains(two, Shank_Edge(70))) << two;
+    EXPECT_TRUE(Contains(two, Shank_Edge(278))) << two;
+    // The free edge without e_1s is not drawn.
+    EXPECT_FALSE(Contains(two, sketch_test::Line(262, 0, 0, 0))) << two;
+    // The pitch dimension (overrunning 0.1 at both ends); two rows: forces at mid-pitch, the
+    // label 0.2 s left of x1 = 262 - 19 - 27 - 108 = 108 (and right of x2 = 262 + 27 + 108).
+    EXPECT_TRUE(Contains(two, sketch_test::Line(504, 69.9, 504, 278.1))) << two;
+    EXPECT_TRUE(Contains(two, " 10 106.000000 174.000000 ")) << two;
+    EXPECT_TRUE(Contains(two, " 10 399.000000 174.000000 ")) << two;
+    // Four-bolt mode: a two-bolt row of kind 2 is not drawn, yet the pitch chain counts it.
+    r.bolts_per_row = 4;
+    r.row_bolts[0] = 4, r.row_bolts[1] = 2;
+    r.row_kind[1] = 2;
+    std::string skipped = Gk4_Side(r);
+    EXPECT_TRUE(Contains(skipped, Shank_Edge(70))) << skipped;
+    EXPECT_FALSE(Contains(skipped, Shank_Edge(278))) << skipped;
+    EXPECT_TRUE(Contains(skipped, sketch_test::Line(504, 69.9, 504, 278.1))) << skipped;
+    r.row_kind[1] = 1;
+    EXPECT_TRUE(Contains(Gk4_Side(r), Shank_Edge(278)));
+    // One row: no pitch dimension, the forces at the row.
+    r.bolts_per_row = 2;
+    r.n = 1;
+    std::string one = Gk4_Side(r);
+    EXPECT_TRUE(Contains(one, Shank_Edge(70))) << one;
+    EXPECT_FALSE(Contains(one, " 1  504.000000")) << one;
+    EXPECT_TRUE(Contains(one, " 10 106.000000 70.000000 ")) << one;
+}
+
+// The side view of Gk 5 at 1 cm per mm, the example by hand: w1 = 1.7 x 300 + 20 + 19 = 549,
+// x0 = 274.5, so x_c = 19 + 0.9 x 300 = 289, the beam end x_p = 309, the inner flange face
+// x_i = 270; rows from y_r = 35 + 61 = 96; the bolt pattern's dimensions at 549 + 6 = 555.
+std::string Gk5_Side(const End_Plate_Bending_Record &r) {
+    double w1 = 0;
+    Calc_Sketch_Extents_Gk5(&r, &w1, nullptr, nullptr);
+    return sketch_test::In_Unit_Block(
+        [&](FILE *stream) { Draw_Sketch_Gk5(&r, stream, 10, w1 / 2, 0, 0.6, 0.6, 1); });
+}
+
+// A bolt's upper shank edge at row y: head washer 309 + 4 to nut washer 270 - 4.
+std::string Gk5_Shank(double y) {
+    return sketch_test::Line(313, y - 10, 266, y - 10);
+}
+
+TEST_F(ComponentSketches, Gk5RowsWeldsAndForcesByHand) {
+    End_Plate_Bending_Record r;
+    End_Plate_Example(&r);
+    std::string two = Gk5_Side(r);
+    // Forces at mid-pitch 96 + 104, labels 0.2 s outside x_a = 289 - 30 - 120 = 139 and
+    // x_b = 309 + 30 + 120 = 459.
+    EXPECT_TRUE(Contains(two, " 10 137.000000 200.000000 ")) << two;
+    EXPECT_TRUE(Contains(two, " 10 461.000000 200.000000 ")) << two;
+    EXPECT_TRUE(Contains(two, sketch_test::Line(555, 95.9, 555, 304.1))) << two;
+    // h_pu 15 > 2 a_f: the double label below the flange's outer face y_f = 50; the other
+    // flange ends inside the plate (350 < 365 - 12): its double label at 309 + 6/sqrt2 and
+    // 350 - 10.7 + 6/sqrt2, the text 0.1 s further out.
+    EXPECT_TRUE(Contains(two, " 9 314.242641 42.757359 ")) << two;  // 50 - 6/sqrt2 - 3
+    EXPECT_FALSE(Contains(two, " 9 314.242641 49.000000 ")) << two; // no single label
+    EXPECT_TRUE(Contains(two, " 9 314.242641 346.542641 ")) << two;
+    // Free edge and h_pu 0: the single label beside the flange (y_f = 35, text at 35 - 1), no
+    // second flange and none of its welds.
+    r.last_row_at_free_edge = 1;
+    r.h_pu = 0;
+    std::string free_edge = Gk5_Side(r);
+    EXPECT_TRUE(Contains(free_edge, " 9 314.242641 34.000000 ")) << free_edge;
+    EXPECT_FALSE(Contains(free_edge, " 9 314.242641 331.542641 ")) << free_edge;
+    EXPECT_FALSE(Contains(free_edge, sketch_test::Line(309, 324.3, 549, 324.3))) << free_edge;
+    // A row without bolts: no bolt, no size text, but its pitch moves the next row (96, 304,
+    // 384) and is dimensioned.
+    End_Plate_Example(&r);
+    r.n = 3;
+    r.p[1] = 80;
+    r.row_bolts[1] = 0;
+    r.row_bolts[2] = 2;
+    std::string gap = Gk5_Side(r);
+    EXPECT_TRUE(Contains(gap, Gk5_Shank(96))) << gap;
+    EXPECT_FALSE(Contains(gap, Gk5_Shank(304))) << gap;
+    EXPECT_TRUE(Contains(gap, Gk5_Shank(384))) << gap;
+    EXPECT_TRUE(Contains(gap, sketch_test::Line(555, 303.9, 555, 384.1))) << gap;
+    EXPECT_EQ(2, Count(gap, "«M20»")) << gap;
+    // One row: no pitch dimension, the forces at the row; a non-standard size: no size text.
+    End_Plate_Example(&r);
+    r.n = 1;
+    r.fastener.non_standard = 1;
+    std::string one = Gk5_Side(r);
+    EXPECT_TRUE(Contains(one, " 10 137.000000 96.000000 ")) << one;
+    EXPECT_FALSE(Contains(one, sketch_test::Line(555, 95.9, 555, 304.1))) << one;
+    EXPECT_EQ(0, Count(one, "«M20»")) << one;
 }
 
 } // namespace

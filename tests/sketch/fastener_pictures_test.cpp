@@ -123,3 +123,52 @@ TEST_F(FastenerPictures, Golden) {
 }
 
 } // namespace
+
+#include "tests/sketch/sketch_test_support.h"
+
+namespace {
+
+using sketch_test::In_Unit_Block;
+using sketch_test::Line;
+
+// Side views at 1 cm per mm, M20 HV with plate 1 of 20 mm below the joint plane and an outer
+// plate of 15 mm: the lengths of the pictured parts by hand.
+TEST_F(FastenerPictures, SideViewLengthsByHand) {
+    auto side = [&](double t2, double t3, double t4, int in_plate1) {
+        return In_Unit_Block(
+            [&](FILE *) { Draw_Fastener_Side_View(1, 0, 0, &f, 20, t2, t3, t4, in_plate1); });
+    };
+    // No nut side: the shank runs from the head washer (y_f = -20 - 4) to y + t3 = 5 and stays
+    // open there; no nut, no thread.
+    std::string open = side(0, 5, 0, 0);
+    EXPECT_TRUE(Contains(open, Line(-10, -24, -10, 5))) << open;
+    EXPECT_TRUE(Contains(open, Line(10, -24, 10, 5))) << open;
+    EXPECT_FALSE(Contains(open, Line(-10, 5, 10, 5))) << open;
+    EXPECT_FALSE(Contains(open, " 4 1\n 1  ")) << open;
+    // Thread start: plate 1's middle (y - 10) when the thread reaches into it, the outer plate's
+    // middle (5 + 7.5) otherwise; an injection bolt's always at the outer face (5 + 15).
+    EXPECT_TRUE(Contains(side(15, 5, 0, 1), Line(-10, -10, 10, -10)));
+    EXPECT_TRUE(Contains(side(15, 5, 0, 0), Line(-10, 12.5, 10, 12.5)));
+    f.kind = FASTENER_INJECTION_BOLT;
+    for (int in_plate1 : {0, 1}) {
+        std::string injected = side(15, 5, 0, in_plate1);
+        EXPECT_TRUE(Contains(injected, Line(-10, 20, 10, 20))) << in_plate1;
+        EXPECT_FALSE(Contains(injected, Line(-10, -10, 10, -10))) << in_plate1;
+    }
+    // Countersunk at both ends: the shank ends flush with the outer face y + t3 + t2 = 15.
+    f.kind = FASTENER_BOLT;
+    f.countersunk = 1, f.t_ks = 8, f.t_ms = 8, f.countersunk_head_d = 36;
+    std::string sunk = side(15, 0, 0, 0);
+    EXPECT_TRUE(Contains(sunk, Line(-10, 15, 10, 15))) << sunk;
+    // A pin of 40 mm through 20 mm between two 15 mm plates, no gaps: 20 + 2 * 15 + 40 = 90 mm
+    // of straight shank (y -45 to 45) and chamfers of 0.15 * 40 = 6 mm at both ends.
+    f.countersunk = 0;
+    f.kind = FASTENER_PIN;
+    f.pin_d = 40, f.d0_rivet_pin = 41;
+    std::string pin = side(15, 0, 0, 0);
+    EXPECT_TRUE(Contains(pin, Line(-20, -45, -20, 45))) << pin;
+    EXPECT_TRUE(Contains(pin, Line(-20, 45, -14, 51))) << pin;
+    EXPECT_TRUE(Contains(pin, Line(14, -51, -14, -51))) << pin;
+}
+
+} // namespace

@@ -322,3 +322,67 @@ TEST_F(ProfileSketch, OutlineAsPointLists) {
 }
 
 } // namespace
+
+namespace {
+
+// A rolled T without toe radius: the toe points P1 to P5 all lie on the flange's inner
+// corner, so the flange tip is one straight edge; the root rounding stays. T 100 x 10:
+// b 100, h 100, t_w = t_f = 10, r 8.
+TEST_F(ProfileSketch, RolledTeeWithoutToeRadius) {
+    Profile_Record t;
+    Init_Profile_Record(&t);
+    t.kind = PROFILE_KIND_PARAMETRISED;
+    t.type = 11, t.h = 100, t.t_w = 10, t.b_fo = t.b_fu = 100, t.t_fo = t.t_fu = 10;
+    t.rolled = 1, t.r = 8, t.r2 = 0;
+    double x[100], y[100];
+    int n = 0;
+    ASSERT_EQ(0, Make_Profile_Outline(&t, 0, 0, 0, 0, x, y, 100, &n, nullptr, nullptr));
+    ASSERT_EQ(24, n);
+    EXPECT_DOUBLE_EQ(-50.0, x[0]);
+    EXPECT_DOUBLE_EQ(0.0, y[0]);
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_DOUBLE_EQ(-50.0, x[i]) << i;
+        EXPECT_DOUBLE_EQ(10.0, y[i]) << i;
+    }
+    // P6 where the root rounding starts, P10 where it meets the web: 8 from the corner.
+    EXPECT_DOUBLE_EQ(-13.0, x[6]);
+    EXPECT_DOUBLE_EQ(10.0, y[6]);
+    EXPECT_DOUBLE_EQ(-5.0, x[10]);
+    EXPECT_DOUBLE_EQ(18.0, y[10]);
+    // The mirrored half: P18 mirrors P5.
+    EXPECT_DOUBLE_EQ(50.0, x[18]);
+    EXPECT_DOUBLE_EQ(10.0, y[18]);
+}
+
+// A round bar without fill writes no fill record, only its circle; a tube with the flag of
+// value 2 keeps its ring fill but leaves out the inner circle's lines.
+TEST_F(ProfileSketch, RoundBarAndTubeFillsAndCircles) {
+    Profile_Record p;
+    Init_Profile_Record(&p);
+    p.kind = PROFILE_KIND_PARAMETRISED;
+    p.type = 2, p.h = 60;
+    rq.profile = &p;
+    rq.fill_slot = -1;
+    std::string bar = Embedded(0, 0);
+    EXPECT_FALSE(Contains(bar, " 18 ")) << bar;
+    EXPECT_GT(Count(bar, " 1  "), 0) << bar;
+    p.type = 9, p.t_w = 5;
+    rq.fill_slot = 5;
+    auto tube = [&](int flags) {
+        return test_files::Written([&](FILE *list) {
+            Open_Graphic_Block(list, -200, 400, 400, -200, 0.01, 0.01, 0, nullptr);
+            Set_Extended_Graphic_Mode(1);
+            Set_Fill_Switch(1);
+            rq.scale = 100;
+            Draw_Sketch_Profile(&rq, list, flags, 0, 0);
+            Plot_Writer.block = nullptr;
+        });
+    };
+    std::string both = tube(0), outer = tube(2);
+    EXPECT_EQ(1, Count(both, " 18 66")) << both;
+    EXPECT_EQ(1, Count(outer, " 18 66")) << outer;
+    // The outer circle alone is half the circle lines of both.
+    EXPECT_EQ(2 * Count(outer, " 1  "), Count(both, " 1  ")) << outer;
+}
+
+} // namespace

@@ -1,8 +1,10 @@
 // Sketch palette and the two primitives: colours reach the open graphic block only for
 // set slots, a line with a negative pen writes nothing, a circle always gets its outline.
 #include "sketch/sketch_palette.h"
+#include "sketch/screen_colours.h"
 #include "sketch/sketch_primitives.h"
 
+#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -86,6 +88,37 @@ TEST(SketchPalette, ColourOnlyForSetSlots) {
         EXPECT_EQ(opened, Drawn(draw));
     std::string brown = Drawn([] { Set_Sketch_Colour(13); });
     EXPECT_TRUE(Contains(brown, "\n50 128 64 0\n")) << brown;
+}
+
+// The indices come from the GUI library's nearest colour: computing them again changes
+// nothing, and the two browns are separate entries of the same colour.
+TEST(ScreenColours, SecondInitialisationGivesTheSameIndices) {
+    Reset_Screen_Colours();
+    Init_Screen_Colours();
+    Screen_Colour_Set first = Screen_Colours;
+    Init_Screen_Colours();
+    EXPECT_EQ(0, memcmp(&first, &Screen_Colours, sizeof first));
+    EXPECT_EQ(Screen_Colours.brown, Screen_Colours.brown_2);
+    EXPECT_NE(Screen_Colours.black, Screen_Colours.white);
+    Set_Environment_Colour(7);
+    EXPECT_EQ(7, Screen_Colours.environment);
+    Reset_Screen_Colours();
+}
+
+TEST(ScreenColours, FieldTableStartsAtZeroAndWraps) {
+    Reset_Sheet_Field_Table();
+    EXPECT_EQ(0, Add_Sheet_Field(Field_Enabled));
+    EXPECT_EQ(Field_Enabled, Sheet_Fields.state[0]);
+    for (int i = 1; i < SHEET_FIELD_COUNT; ++i)
+        EXPECT_EQ(i, Add_Sheet_Field(Field_Disabled));
+    EXPECT_EQ(999, Sheet_Fields.current);
+    // The 1001st field lands in entry 0 again.
+    EXPECT_EQ(0, Add_Sheet_Field(Field_Disabled));
+    EXPECT_EQ(Field_Disabled, Sheet_Fields.state[0]);
+    Reset_Sheet_Field_Table();
+    EXPECT_EQ(-1, Sheet_Fields.current);
+    EXPECT_EQ(0, Sheet_Fields.state[0]);
+    Reset_Screen_Colours();
 }
 
 TEST(SketchPrimitives, LineAndCircle) {
