@@ -141,4 +141,11 @@ TEST_F(Multiline, FontZeroMeasuresEightPixelsACharacter) {
     EXPECT_TRUE(Called("pxLine(188, 66, 188, 80)"));
 }
 
+TEST_F(Multiline, FontZeroMeasuresTenCharactersAsSeventySevenPixels) {
+    Build("abcdefghijk", 63);
+    Edit(200, 75, {"key Ctrl+End"});
+    // Ten characters before the caret: 77 pixels, the caret 2 further, from x1 + 7 = 117.
+    EXPECT_TRUE(Called("pxLine(196, 66, 196, 80)"));
+}
+
 } // namespace
