@@ -177,7 +177,7 @@ TEST_F(GoverningResistance, ComponentsAndZonesWithoutAValue) {
 
 // Flange cleats with a thin beam flange: the flange force is carried by both rows at the beam
 // flange, each bearing on the 8 mm flange (8 < 10 mm leg). HV M20 10.9 (d_0 = 22), S235,
-// k_1 = 2.5 (e_2 = 40, p_2 = 200 - 80 = 120 mm). Row at the column flange on the 10 mm leg
+// k_1 = 2.5 (e_2 = 40, p_2 = 160 - 80 = 80 mm). Row at the column flange on the 10 mm leg
 // with e_1 = 40: 2 x 2.5 x 40/66 x 360 x 20 x 10 / 1.25 = 174.55 kN. Rows at the beam flange
 // with alpha_b = min(30/66, 70/66 - 1/4): 2 x 2.5 x 30/66 x 360 x 20 x 8 / 1.25 = 104.73 kN,
 // both together 209.45 kN.
@@ -187,7 +187,7 @@ TEST_F(GoverningResistance, CleatRowsAtTheBeamFlangeCarryTheFlangeForceTogether)
     b.bolts_per_row = 2;
     b.bolt_rows = 1;
     b.cleat_rows = 2;
-    b.b_a = 200.0;
+    b.b_a = 160.0;
     b.e_2 = 40.0;
     b.e_o = 40.0;
     b.e_t = 30.0;

@@ -1127,7 +1127,7 @@ namespace {
 // Flange cleats on the IPE 300 (flanges 10.7 mm) and the HE 300 B column (flange 19 mm), all
 // S235 (f_u 360), HV M20 10.9 (d_0 = 22), two bolts per row: one row in the leg at the column
 // flange (e_1 = 40 mm from its free edge), two rows at the beam flange (e_t, p_t). Cleat
-// length 200 mm, e_2 = 40 mm: p_2 = 120 mm, k_1 = min(2.8 x 40/22 - 1.7, 1.4 x 120/22 - 1.7,
+// length 160 mm, e_2 = 40 mm: p_2 = 80 mm, k_1 = min(2.8 x 40/22 - 1.7, 1.4 x 80/22 - 1.7,
 // 2.5) = 2.5. Bearing per bolt after EN 1993-1-8 Table 3.4: k_1 alpha_b f_u d t / 1.25.
 class FlangeCleatSide : public ComponentMethod {
   protected:
@@ -1137,7 +1137,7 @@ class FlangeCleatSide : public ComponentMethod {
         sd->connection_type = CONNECTION_FLANGE_CLEATS;
         sd->bolt_rows = 1;
         sd->cleat_rows = 2;
-        sd->b_a = 200.0;
+        sd->b_a = 160.0;
         sd->g_a = 8.0;
         sd->e_2 = 40.0;
         sd->e_o = 40.0;
