@@ -103,8 +103,10 @@ struct Side_Result {
     double F_plate_t_Rd, F_plate_c_Rd;    // 9
     double F_t_Rd_bolts;                  // 10
     double F_v_Rd_bolts;                  // 11
-    double F_b_Rd_column_row, F_b_Rd_beam_rows; // 12, cleats
-    double F_b_Rd_row[SIDE_RESULT_ROWS];  // 12, end plate
+    // 12, cleats: the row at the column flange, and the rows at the beam flange together
+    double F_b_Rd_column_row, F_b_Rd_beam_rows;
+    // 12, per row; cleats: row 1 at the column flange, rows 2 .. at the beam flange
+    double F_b_Rd_row[SIDE_RESULT_ROWS];
     double F_c_e_Rd;                      // 15
     double A_eff_layer;                   // 15, mm2
     double U_tt, U_ts;                    // 15

@@ -319,6 +319,32 @@ int Calc_Bearing_Rows(const _Component_Call *c, const Plate_Bearing_Record *r, i
     return status;
 }
 
+// Bearing of the cleat rows: row 1 in the leg at the column flange, rows 2 .. n + 1 in the leg
+// at the beam flange; a failed row counts 0 and fails the component.
+int Calc_Cleat_Bearing_Rows(const _Component_Call *c, const Plate_Bearing_Record *column_leg,
+                            const Plate_Bearing_Record *beam_leg, int n_beam, double *F_row) {
+    FILE *row_list = c->level >= 1 ? c->list : nullptr;
+    int status = 0;
+    for (int i = 0; i < SIDE_RESULT_ROWS; ++i)
+        F_row[i] = 0.0;
+    for (int i = 0; i <= n_beam; ++i) {
+        if (row_list) {
+            Write_Oli_Text(row_list, "%sReihe %d\n", Oli_Line_Prefix, i + 1);
+            Write_Oli_Text(row_list,
+                           i == 0 ? "%sSchenkel am Stützenflansch\n"
+                                  : "%sSchenkel am Trägerflansch\n",
+                           Oli_Line_Prefix);
+        }
+        Plate_Bearing_Record row = i == 0 ? *column_leg : *beam_leg;
+        if (Calc_Plate_Bearing(&row, row_list, c->level)) {
+            status = 1;
+            continue;
+        }
+        F_row[i] = row.F_b_Rd;
+    }
+    return status;
+}
+
 } // namespace
 
 int _Setup_Gk12(const _Component_Call *c) {
@@ -351,6 +377,9 @@ int _Setup_Gk12(const _Component_Call *c) {
     // upper one.
     Bearing_Direction dirs[2] = {{nullptr, -1.0, {}, 0.0, 0.0}, {"<", -1.0, {}, 0.0, 0.0}};
     int n_dirs = 1;
+    // Flange cleats: the leg at the beam flange is computed with its own plate and distances.
+    Plate_Bearing_Record beam_leg = {};
+    int n_beam = 0;
     if (cleats) {
         const Profile_Record *a = &sd->cleat_angle;
         Steel_Plate leg;
@@ -361,9 +390,30 @@ int _Setup_Gk12(const _Component_Call *c) {
             Capacity(column_flange.t, &column_flange.material) < Capacity(leg.t, &leg.material)
                 ? column_flange
                 : leg;
-        r.e1 = sd->e_t;
+        // The shear force pushes one of the two cleats toward its free edge.
+        r.e1 = sd->e_o;
         r.p1 = 0.0;
-        dirs[0].edge = sd->e_t;
+        n_beam = sd->cleat_rows < SIDE_RESULT_ROWS - 1 ? sd->cleat_rows : SIDE_RESULT_ROWS - 1;
+        if (n_beam > 0) {
+            // The thinner beam flange against the cleat's leg on it. The flange force pushes the
+            // rows toward the angle's edge or toward each other: every row takes both the end
+            // distance and the spacing, so all rows bear alike and the group is n times one row.
+            const Profile_Record *jp = &sr->member.joint_profile;
+            Steel_Plate flange;
+            Init_Steel_Plate(&flange);
+            flange.t = fmin(jp->t_fo, jp->t_fu);
+            Copy_Steel_Material(&jp->material, &flange.material);
+            Steel_Plate beam_side_leg = leg;
+            beam_side_leg.t = a->t_fo > 0.001 ? a->t_fo : a->t_w;
+            beam_leg = r;
+            beam_leg.plate = Capacity(flange.t, &flange.material) <
+                                     Capacity(beam_side_leg.t, &beam_side_leg.material)
+                                 ? flange
+                                 : beam_side_leg;
+            beam_leg.e1 = sd->e_t;
+            beam_leg.p1 = n_beam > 1 ? sd->p_t : 0.0;
+            beam_leg.t_p = 0.0; // a packing lies at the column flange only
+        }
     } else {
         Copy_Steel_Plate(&sd->end_plate, &r.plate);
         if (j->geometry.kind != JOINT_KIND_BEAM_SPLICE &&
@@ -400,9 +450,40 @@ int _Setup_Gk12(const _Component_Call *c) {
     r.t_p = sd->packing ? sd->packing_plate.t : 0.0; // packing, not the bearing plate
     int status = Check_Status(
         Check_Plate_Bearing_Input(&r, c->list, j->options.print_additional_info, 0), c->list);
+    if (!status && n_beam > 0)
+        status = Check_Status(
+            Check_Plate_Bearing_Input(&beam_leg, c->list, j->options.print_additional_info, 0),
+            c->list);
     if (status)
         return status;
     _Draw_Component_Sketch(c, 12, &r, Calc_Sketch_Extents_Gk12, Draw_Sketch_Gk12);
+    if (cleats) {
+        double F_row[SIDE_RESULT_ROWS];
+        status = Calc_Cleat_Bearing_Rows(c, &r, &beam_leg, n_beam, F_row);
+        if (c->list && c->level < 1) {
+            Write_Oli_Text(c->list, "%sLochleibungstragfähigkeit (je Schraubenreihe)\n",
+                           Oli_Line_Prefix);
+            Write_Oli_Text(c->list, "Lochleibungstragfähigkeiten (%d Reihen)\n", n_beam + 1);
+            for (int i = 0; i <= n_beam; ++i)
+                Write_Oli_Text(c->list, "▓F╬\\b,Rd,%d╬r = %.2lf kN\n", i + 1, F_row[i] / 1000.0);
+        }
+        // Per row as for an end plate; the summary values hold the column row and the sum of
+        // the rows at the beam flange, which carry one flange force together.
+        sr->F_b_Rd_beam_rows = 0.0;
+        for (int i = 0; i < SIDE_RESULT_ROWS; ++i) {
+            sr->F_b_Rd_row[i] = F_row[i];
+            if (i >= 1 && i <= n_beam)
+                sr->F_b_Rd_beam_rows += F_row[i];
+        }
+        sr->F_b_Rd_column_row = F_row[0];
+        if (c->list && n_beam > 0)
+            Write_Oli_Text(c->list,
+                           "%sLochleibungstragfähigkeit einer Schraubenreihe am Trägerflansch:  "
+                           "F╬\\b,Rd╬r = %.1lf kN\n",
+                           Oli_Line_Prefix, F_row[1] / 1000.0);
+        sr->status_flags |= 0x800;
+        return status;
+    }
     // The side's resistance must hold for either direction: the weaker one is kept.
     int kept = 0;
     for (int k = 0; k < n_dirs; ++k) {
@@ -419,8 +500,7 @@ int _Setup_Gk12(const _Component_Call *c) {
             for (int i = first_shear; i < n_all; ++i)
                 Write_Oli_Text(c->list, "▓F╬\\b,Rd,%d╬r = %.2lf kN\n", i + 1, d->F_row[i] / 1000.0);
         }
-        if (!cleats && d->edge >= 0.0 && !j->geometry.no_block_tearing && n_shear > 0 &&
-            d->sum > 0.001) {
+        if (d->edge >= 0.0 && !j->geometry.no_block_tearing && n_shear > 0 && d->sum > 0.001) {
             r.e1 = d->edge;
             d->governing = Limit_By_Block_Tearing(c, &r, first_shear, n_all, d->sum, d->F_row);
         }
@@ -429,18 +509,6 @@ int _Setup_Gk12(const _Component_Call *c) {
     }
     for (int i = 0; i < SIDE_RESULT_ROWS; ++i)
         sr->F_b_Rd_row[i] = dirs[kept].F_row[i];
-    if (cleats) {
-        double sum = dirs[0].sum;
-        sr->F_b_Rd_column_row = r.F_b_Rd;
-        sr->F_b_Rd_beam_rows = sum;
-        if (first_shear < n_all)
-            sr->F_b_Rd_column_row = sr->F_b_Rd_row[first_shear];
-        if (c->list)
-            Write_Oli_Text(c->list,
-                           "%sLochleibungstragfähigkeit einer Schraubenreihe am Trägerflansch:  "
-                           "F╬\\b,Rd╬r = %.1lf kN\n",
-                           Oli_Line_Prefix, sr->F_b_Rd_column_row / 1000.0);
-    }
     sr->status_flags |= 0x800;
     return status;
 }

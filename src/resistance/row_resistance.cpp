@@ -652,8 +652,7 @@ int Calc_Bolt_Shear_Resistances(const Row_Assembly_Options *o, const Joint_Recor
             if (c11 && n_bv >= 1)
                 Take_Min(&F, (double)n_bv / n_b * s->F_v_Rd_bolts);
             if (c12)
-                Take_Min(&F, cleats ? (r == 0 ? s->F_b_Rd_column_row : s->F_b_Rd_beam_rows)
-                                    : s->F_b_Rd_row[r]);
+                Take_Min(&F, s->F_b_Rd_row[r]); // cleats: row 1 at the column flange
             s->F_vr_Rd[r] = Finish_Min(F);
             if (s->F_vr_Rd[r] > 0.001)
                 Write_Oli_Text(detail, "%sReihe %d: ╬tF╬\\vr,Rd╬r = %.1lf kN\n", Prefix(), r + 1,
@@ -733,9 +732,7 @@ int Calc_Bolt_Shear_Resistances(const Row_Assembly_Options *o, const Joint_Recor
                     continue;
                 const double F_v = cleats ? s->F_v_Rd_bolts / k
                                           : (double)shear_bolts(r) / n_b * s->F_v_Rd_bolts / k;
-                const double F_br = (cleats ? (r == 0 ? s->F_b_Rd_column_row : s->F_b_Rd_beam_rows)
-                                            : s->F_b_Rd_row[r]) +
-                                    0.001;
+                const double F_br = s->F_b_Rd_row[r] + 0.001;
                 Write_Oli_Text(
                     list, "%sReihe %d: ╬tF'╬\\vr,Rd╬r = %.2lf kN %s %.2lf kN = F╬\\br,Rd╬r",
                     Prefix(), r + 1, F_v * kN, Get_Comparison_Sign(F_v, F_br), F_br * kN);

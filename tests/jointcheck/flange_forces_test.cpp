@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "fastener/fastener.h"
+#include "resistance/component_method.h"
 #include "tests/jointcheck/force_fixture.h"
 
 namespace {
@@ -171,6 +173,37 @@ TEST_F(GoverningResistance, ComponentsAndZonesWithoutAValue) {
     EXPECT_EQ(0.0, Select(12, 1));
     j.Side(0).cleat_rows = 2;
     EXPECT_NEAR(1e5, Select(12, 1), 1e-9);
+}
+
+// Flange cleats with a thin beam flange: the flange force is carried by both rows at the beam
+// flange, each bearing on the 8 mm flange (8 < 10 mm leg). HV M20 10.9 (d_0 = 22), S235,
+// k_1 = 2.5 (e_2 = 40, p_2 = 160 - 80 = 80 mm). Row at the column flange on the 10 mm leg
+// with e_1 = 40: 2 x 2.5 x 40/66 x 360 x 20 x 10 / 1.25 = 174.55 kN. Rows at the beam flange
+// with alpha_b = min(30/66, 70/66 - 1/4): 2 x 2.5 x 30/66 x 360 x 20 x 8 / 1.25 = 104.73 kN,
+// both together 209.45 kN.
+TEST_F(GoverningResistance, CleatRowsAtTheBeamFlangeCarryTheFlangeForceTogether) {
+    Beam_Side_Data &b = j.Side(0);
+    b.connection_type = CONNECTION_FLANGE_CLEATS;
+    b.bolts_per_row = 2;
+    b.bolt_rows = 1;
+    b.cleat_rows = 2;
+    b.b_a = 160.0;
+    b.e_2 = 40.0;
+    b.e_o = 40.0;
+    b.e_t = 30.0;
+    b.p_t = 70.0;
+    Set_Default_Fastener(&b.fastener);
+    force_fixture::Set_Profile(&b.cleat_angle, 120.0, 120.0, 10.0, 10.0);
+    b.cleat_angle.type = 3;
+    j->factors.gamma_M2 = 1.25;
+    r->member.joint_profile.t_fo = r->member.joint_profile.t_fu = 8.0;
+    r->n_shear_rows = 1;
+    ASSERT_EQ(0, Calc_Basic_Components(12, j.get(), 0, j.Work(), nullptr, 2, 0));
+    EXPECT_NEAR(174.545e3, Select(12, 0), 1.0);
+    EXPECT_NEAR(209.455e3, Select(12, 1), 2.0);
+    EXPECT_NEAR(209.455e3, Select(12, 2), 2.0);
+    const std::string text = Listing([&](FILE *f) { Select(12, 2, f); });
+    EXPECT_NE(std::string::npos, text.find("F╬\\Rd╬r = ▓F╬\\b,Rd╬r = 209.5 kN")) << text;
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "oli/paragraph.h"
 #include "resistance/joint_stiffness.h"
 #include "resistance/resistance_internal.h"
+#include "resistance/row_resistance.h"
 
 namespace {
 
@@ -1117,6 +1118,130 @@ TEST_F(WeldedColumnSide, ButtWeldedColumnHasNoWeldLegInTheCompressionWidth) {
         ASSERT_EQ(0, Calc_Basic_Components(2, &joint, 0, &result, nullptr, 2, 0));
         EXPECT_NEAR(butt ? 119.84 : 155.20, Side()->b_eff_c_wc, 0.01);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Flange cleats on the IPE 300 (flanges 10.7 mm) and the HE 300 B column (flange 19 mm), all
+// S235 (f_u 360), HV M20 10.9 (d_0 = 22), two bolts per row: one row in the leg at the column
+// flange (e_1 = 40 mm from its free edge), two rows at the beam flange (e_t, p_t). Cleat
+// length 160 mm, e_2 = 40 mm: p_2 = 80 mm, k_1 = min(2.8 x 40/22 - 1.7, 1.4 x 80/22 - 1.7,
+// 2.5) = 2.5. Bearing per bolt after EN 1993-1-8 Table 3.4: k_1 alpha_b f_u d t / 1.25.
+class FlangeCleatSide : public ComponentMethod {
+  protected:
+    void SetUp() override {
+        ComponentMethod::SetUp();
+        Beam_Side_Data *sd = &joint.geometry.side[0];
+        sd->connection_type = CONNECTION_FLANGE_CLEATS;
+        sd->bolt_rows = 1;
+        sd->cleat_rows = 2;
+        sd->b_a = 160.0;
+        sd->g_a = 8.0;
+        sd->e_2 = 40.0;
+        sd->e_o = 40.0;
+        sd->e_t = 30.0;
+        sd->p_t = 70.0;
+        Set_Default_Fastener(&sd->fastener);
+        Leg(12.0);
+        Side()->n_shear_rows = 1;
+        Side()->n_rows_tension = 1;
+        for (int i = 0; i < 3; ++i)
+            Side()->row_bolts[i] = Side()->row_bolts_shear[i] = 2;
+    }
+    // An equal-legged angle 120 x t.
+    void Leg(double t) {
+        Profile_Record *a = &joint.geometry.side[0].cleat_angle;
+        Set_Profile(a, 120.0, 120.0, t, t, 13.0);
+        a->type = 3;
+    }
+    void Beam_Flanges(double t) {
+        Profile_Record *p = &Side()->member.joint_profile;
+        p->t_fo = p->t_fu = t;
+    }
+};
+
+// Row 1 in the leg at the column flange, rows 2 and 3 in the leg at the beam flange, each
+// with the weaker plate there and its own distances.
+TEST_F(FlangeCleatSide, BeamFlangeRowsBearWithTheirOwnPlateAndDistances) {
+    struct Case {
+        const char *name;
+        double t_leg, t_bf, t_fc, e_o, e_t, p_t;
+        double column_row, beam_row; // kN per row (two bolts)
+    } cases[] = {
+        // Column row: leg 12 (12 < 19), alpha_b = 40/66: 2 x 104.727 kN. Beam rows: flange
+        // 10.7 (10.7 < 12), alpha_b = min(30/66, 70/66 - 1/4) = 0.4545: 2 x 70.036 kN. The
+        // thin beam flange governs; the rows were 157.09 kN each (leg 12 with e_t) before.
+        {"thin beam flange", 12.0, 10.7, 19.0, 40.0, 30.0, 70.0, 209.455, 140.073},
+        // The spacing governs the beam rows: alpha_b = min(50/66, 50/66 - 1/4) = 0.5076,
+        // 2 x 2.5 x 0.5076 x 360 x 20 x 10.7 / 1.25 = 156.415 kN.
+        {"spacing at the beam flange", 12.0, 10.7, 19.0, 40.0, 50.0, 50.0, 209.455, 156.415},
+        // Column flange 8 (8 < 10) with alpha_b = 35/66: 2 x 61.091 kN, as before; the beam
+        // rows bear on the 10 mm leg (10 < 10.7): 2 x 76.364 kN.
+        {"column side", 10.0, 10.7, 8.0, 35.0, 35.0, 70.0, 122.182, 152.727},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Leg(k.t_leg);
+        Beam_Flanges(k.t_bf);
+        joint.geometry.column.profile.t_fo = joint.geometry.column.profile.t_fu = k.t_fc;
+        Beam_Side_Data *sd = &joint.geometry.side[0];
+        sd->e_o = k.e_o;
+        sd->e_t = k.e_t;
+        sd->p_t = k.p_t;
+        Side()->status_flags = 0;
+        ASSERT_EQ(0, Calc_Basic_Components(12, &joint, 0, &result, nullptr, 2, 0));
+        EXPECT_NEAR(k.column_row * 1e3, Side()->F_b_Rd_column_row, 1.0);
+        EXPECT_NEAR(k.column_row * 1e3, Side()->F_b_Rd_row[0], 1.0);
+        EXPECT_NEAR(k.beam_row * 1e3, Side()->F_b_Rd_row[1], 1.0);
+        EXPECT_NEAR(k.beam_row * 1e3, Side()->F_b_Rd_row[2], 1.0);
+        EXPECT_EQ(0.0, Side()->F_b_Rd_row[3]);
+        // The rows at the beam flange carry one flange force together.
+        EXPECT_NEAR(2.0 * k.beam_row * 1e3, Side()->F_b_Rd_beam_rows, 2.0);
+    }
+}
+
+TEST_F(FlangeCleatSide, BothLegsAreListed) {
+    Beam_Flanges(10.7);
+    std::string rows = Capture([&](FILE *list) {
+        ASSERT_EQ(0, Calc_Basic_Components(12, &joint, 0, &result, list, 1, 0));
+    });
+    EXPECT_TRUE(Contains(rows, "Reihe 1\n Schenkel am Stützenflansch\n")) << rows;
+    EXPECT_TRUE(Contains(rows, "Reihe 2\n Schenkel am Trägerflansch\n")) << rows;
+    EXPECT_TRUE(Contains(rows, "Reihe 3\n Schenkel am Trägerflansch\n")) << rows;
+    EXPECT_TRUE(Contains(rows, "Lochleibungstragfähigkeit einer Schraubenreihe am Trägerflansch:  "
+                               "F╬\\b,Rd╬r = 140.1 kN\n"))
+        << rows;
+    std::string short_list = Capture([&](FILE *list) {
+        ASSERT_EQ(0, Calc_Basic_Components(12, &joint, 0, &result, list, 0, 0));
+    });
+    EXPECT_TRUE(Contains(short_list, "Lochleibungstragfähigkeiten (3 Reihen)\n"
+                                     " ▓F╬\\b,Rd,1╬r = 209.45 kN\n"
+                                     " ▓F╬\\b,Rd,2╬r = 140.07 kN\n"
+                                     " ▓F╬\\b,Rd,3╬r = 140.07 kN\n"))
+        << short_list;
+}
+
+// The bolts in shear and bearing per row: the thin beam flange limits the rows at the beam
+// flange, the cleat's leg the row at the column flange.
+TEST_F(FlangeCleatSide, ThinBeamFlangeGovernsTheRowsAtTheBeamFlange) {
+    Beam_Flanges(10.7);
+    ASSERT_EQ(0, Calc_Basic_Components(11, &joint, 0, &result, nullptr, 2, 0));
+    ASSERT_EQ(0, Calc_Basic_Components(12, &joint, 0, &result, nullptr, 2, 0));
+    // Two bolts in single shear, shank in the plane: 2 x 0.6 x 1000 x 314.16 / 1.25.
+    EXPECT_NEAR(301.59e3, Side()->F_v_Rd_bolts, 301.6);
+    Row_Assembly_Options o;
+    Init_Row_Assembly_Options(&o);
+    o.connection_type = CONNECTION_FLANGE_CLEATS;
+    o.bolts_per_row = o.shear_bolts_per_row = 2;
+    o.shear_check = 1;
+    ASSERT_EQ(0, Calc_Bolt_Shear_Resistances(&o, &joint, 0, Side(), nullptr));
+    EXPECT_NEAR(209.455e3, Side()->F_vr_Rd[0], 1.0);
+    EXPECT_NEAR(140.073e3, Side()->F_vr_Rd[1], 1.0);
+    EXPECT_NEAR(140.073e3, Side()->F_vr_Rd[2], 1.0);
+    EXPECT_NEAR(209.455e3, Side()->V_j_Rd, 1.0);
+    EXPECT_NEAR(280.145e3, Side()->V_j_b_Rd, 2.0);
 }
 
 } // namespace
