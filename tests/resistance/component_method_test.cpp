@@ -526,21 +526,35 @@ TEST_F(EndPlateSide, ColumnWebCompressionDispersionThroughTheEndPlate) {
     }
 }
 
-// A side of four-bolt rows whose rows hold two bolts each: the inner pair, e_2 + w_2 = 40 + 50
-// = 90 mm from the plate's edges of a 300 mm plate, so the gauge is 120 mm and
-// m = 120/2 - 7.1/2 - 0.8 sqrt(2) 4 = 51.92 mm (EN 1993-1-8 Figure 6.8).
-TEST_F(EndPlateSide, TwoBoltRowsOfAFourBoltSideUseTheInnerPair) {
+// A side of four-bolt rows whose rows hold two bolts each, on a 300 mm plate with e_2 = 40 and
+// w_2 = 50 mm (EN 1993-1-8 Figures 6.8 and 6.10): the row's kind says which pair it holds. The
+// inner pair lies e = e_2 + w_2 = 90 mm from the plate's edges, gauge 120 mm:
+// m = 120/2 - 7.1/2 - 0.8 sqrt(2) 4 = 51.92 mm. The outer pair lies e = 40 mm from the edges,
+// gauge 220 mm: m = 110 - 3.55 - 4.53 = 101.93 mm. An inner pair taken w_2 further in
+// (e = 140 mm) would leave m = 1.92 mm.
+TEST_F(EndPlateSide, TwoBoltRowsOfAFourBoltSideTakeThePairOfTheirKind) {
     Beam_Side_Data *sd = &joint.geometry.side[0];
     sd->end_plate.b = 300.0;
     sd->bolts_per_row = 4;
     sd->w_2 = 50.0;
-    for (int i = 0; i < 3; ++i)
-        Side()->row_inner[i] = 0;
-    std::string text = Capture([&](FILE *list) {
-        ASSERT_EQ(0, Calc_Basic_Components(5, &joint, 0, &result, list, 2, 0));
-    });
-    for (int i = 0; i < 2; ++i)
-        EXPECT_NEAR(51.92, Side()->m_ep_row[i], 0.01) << i << text;
+    const struct {
+        int inner;
+        double m;
+        const char *e;
+    } cases[] = {{1, 51.92, "vom Flanschrand e = 90.0 mm\n"},
+                 {0, 101.93, "vom Flanschrand e = 40.0 mm\n"}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.inner);
+        for (int i = 0; i < 3; ++i)
+            Side()->row_inner[i] = k.inner;
+        Side()->status_flags = 0;
+        std::string text = Capture([&](FILE *list) {
+            ASSERT_EQ(0, Calc_Basic_Components(5, &joint, 0, &result, list, 2, 0));
+        });
+        for (int i = 0; i < 2; ++i)
+            EXPECT_NEAR(k.m, Side()->m_ep_row[i], 0.01) << i << text;
+        EXPECT_TRUE(Contains(text, k.e)) << text;
+    }
 }
 
 TEST_F(EndPlateSide, BoltsInTensionAndShearAndBearing) {
