@@ -500,6 +500,36 @@ TEST_F(EndPlateSide, ColumnFlangeLengthsReachTheStiffness) {
     }
 }
 
+// A column that ends at the joint, flush with the end plate's top edge (e_1' = e_o = 70 mm, as
+// the data check sets it for the end plate of a frame corner): the first row is an end row of
+// the column flange (EN 1993-1-8 Table 6.4), m = 32.9, e = 90, n = 40 mm, p = 80 mm.
+// Row 1 alone: l_eff,cp = min(2 pi m, pi m + 2 e_1) = min(206.72, 243.36) = 206.72 mm,
+// l_eff,nc = min(4m + 1.25e, 2m + 0.625e + e_1) = min(244.10, 192.05) = 192.05 mm; mode 2 with
+// M_pl,2 = 0.25 * 192.05 * 19^2 * 235 = 4.0731 kNm: (2 * 4.0731e6 + 40 * 352.8e3) / 72.9
+// = 305.33 kN (the continuing column: 206.72 / 244.10 mm and 335.61 kN). In the group of
+// rows 1-2 the end row has min(2m + 0.625e + 0.5p, e_1 + 0.5p) = min(162.05, 110) = 110 mm, so
+// the group has 110 + 162.05 = 272.05 mm: (2 * 5.7698e6 + 40 * 705.6e3) / 72.9 = 545.46 kN
+// (continuing: 324.10 mm, 575.74 kN). Row 2 is an inner row alone either way.
+TEST_F(EndPlateSide, ColumnEndingAtTheJointGivesTheFirstRowTheEndRowPatterns) {
+    const struct {
+        double e_1, l_eff_1, F_1, l_min_1, F_group; // l_eff_1: l_eff,1 of row 1 alone
+    } cases[] = {{0.0, 206.72, 335.61e3, 162.05, 575.74e3},
+                 {70.0, 192.05, 305.33e3, 110.0, 545.46e3}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.e_1);
+        Side()->row_offset = k.e_1;
+        Side()->status_flags = 0;
+        std::string text = Capture([&](FILE *list) {
+            ASSERT_EQ(0, Calc_Basic_Components(4, &joint, 0, &result, list, 2, 0));
+        });
+        EXPECT_NEAR(k.l_eff_1, Side()->b_eff_t_wc_row[0], 0.02) << text;
+        EXPECT_NEAR(k.F_1, Side()->F_t_fc_Rd_row[0], 20.0) << text;
+        EXPECT_NEAR(k.l_min_1, Side()->l_eff_fc_row[0], 0.02);
+        EXPECT_NEAR(335.61e3, Side()->F_t_fc_Rd_row[1], 20.0);
+        EXPECT_NEAR(k.F_group, Side()->F_t_fc_Rd, 20.0) << text;
+    }
+}
+
 // Dispersion through the end plate below the compression flange (EN 1993-1-8 6.2.6.2(1)):
 // s_p = t_p + min(t_p, u), u the projection less sqrt(2) a_p; a projection shorter than the
 // weld's leg is taken whole and the weld then adds nothing to b_eff,c,wc.
