@@ -45,17 +45,10 @@ void Fill_End_Plate(const _Component_Call *c, End_Plate_Bending_Record *r, int n
     r->e2 = sd->e_2;
     if (sd->bolts_per_row == 4) {
         r->w2 = sd->w_2;
+        // e2 stays the outer bolts' edge distance also when every row holds two bolts: the
+        // module places a row's pair by its kind (the inner pair at e_2 + w_2), as the column
+        // flange does. An inner pair's e_2 + w_2 given here would move it w_2 further in.
         r->four_bolt_method = g->end_plate_method;
-        int two_bolt_rows = 1;
-        for (int i = 0; i < n; ++i)
-            if (sr->row_bolts[i] != 2)
-                two_bolt_rows = 0;
-        // Rows of two bolts on a side of four-bolt rows hold the inner pair: its edge distance
-        // is e_2 + w_2 (B the plate's breadth, as for the column flange and for bearing).
-        if (two_bolt_rows && n > 0) {
-            double B = sd->end_plate.b;
-            r->e2 = (sd->end_plate.b - (B - 2.0 * (sd->e_2 + sd->w_2))) / 2.0;
-        }
     }
     for (int i = 0; i + 1 < n; ++i)
         r->p[i] = sr->row_pitch[i];

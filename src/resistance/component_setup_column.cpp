@@ -555,6 +555,10 @@ int _Setup_Gk4(const _Component_Call *c) {
     } else {
         int n = low_row ? n_all - 1 : n_all;
         r.n = n;
+        // A column that ends at the joint (the head of a frame corner, or a column end given
+        // for the side) gives its first row the end-row patterns of the flange; the side's row
+        // offset is 0 where the column continues above the tension rows, as in a mirrored case.
+        r.e1s = sr->row_offset > 0.001 ? sr->row_offset : 0.0;
         r.n_g = sr->n_rows_tension < n ? sr->n_rows_tension : n;
         r.fastener = sd->fastener;
         r.backing_plates = sd->packing;
@@ -658,6 +662,7 @@ int _Setup_Gk4(const _Component_Call *c) {
         int rows = n_all >= 3 ? 2 : 1;
         Column_Flange_Bending_Record low = r;
         low.n = low.n_g = rows;
+        low.e1s = 0.0; // these rows lie below the beam, away from a column end above it
         low.automatic_groups = 0;
         for (int i = 0; i < rows; ++i) {
             low.row_bolts[i] = sr->row_bolts[n_all - rows + i];

@@ -94,6 +94,31 @@ TEST_F(SidePreparation, MirroredEndPlateTakesItsRowsInReverseOrder) {
     EXPECT_DOUBLE_EQ(24.0, up.member.profile.t_fo);
 }
 
+// The first row's distance from a column end above the joint (e_1') reaches the column
+// flange's end-row patterns only while the rows in tension are the upper ones: a mirrored load
+// case takes its rows from the bottom, where the column goes on, and a splice has no column.
+TEST_F(SidePreparation, ColumnEndDistanceOnlyForTheUpperTensionRows) {
+    const struct {
+        int kind;
+        double M;
+        double offset;
+    } cases[] = {{JOINT_KIND_FRAME_CORNER, 50.0, 40.0},
+                 {JOINT_KIND_FRAME_CORNER, -50.0, 0.0},
+                 {JOINT_KIND_BEAM_TO_COLUMN, 50.0, 40.0},
+                 {JOINT_KIND_BEAM_SPLICE, 50.0, 0.0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.M);
+        Joint j;
+        j->geometry.kind = c.kind;
+        j.End_Plate(0, 3, 40.0, 70.0, 20.0, 60.0);
+        j.Side(0).e_1_column = 40.0;
+        j.Set(0, M_b1, c.M);
+        Prepare_Side_Load_Cases(j.get(), j.Work());
+        ASSERT_EQ(c.M < 0 ? 1 : 0, j.Result(0, 0).mirrored);
+        EXPECT_DOUBLE_EQ(c.offset, j.Result(0, 0).row_offset);
+    }
+}
+
 TEST_F(SidePreparation, FlangeWeldsOfAMirroredSideChangePlaces) {
     Joint j;
     j.Side(0).top_weld.a = 7.0;

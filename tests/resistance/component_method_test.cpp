@@ -501,6 +501,36 @@ TEST_F(EndPlateSide, ColumnFlangeLengthsReachTheStiffness) {
     }
 }
 
+// A column that ends at the joint, flush with the end plate's top edge (e_1' = e_o = 70 mm, as
+// the data check sets it for the end plate of a frame corner): the first row is an end row of
+// the column flange (EN 1993-1-8 Table 6.4), m = 32.9, e = 90, n = 40 mm, p = 80 mm.
+// Row 1 alone: l_eff,cp = min(2 pi m, pi m + 2 e_1) = min(206.72, 243.36) = 206.72 mm,
+// l_eff,nc = min(4m + 1.25e, 2m + 0.625e + e_1) = min(244.10, 192.05) = 192.05 mm; mode 2 with
+// M_pl,2 = 0.25 * 192.05 * 19^2 * 235 = 4.0731 kNm: (2 * 4.0731e6 + 40 * 352.8e3) / 72.9
+// = 305.33 kN (the continuing column: 206.72 / 244.10 mm and 335.61 kN). In the group of
+// rows 1-2 the end row has min(2m + 0.625e + 0.5p, e_1 + 0.5p) = min(162.05, 110) = 110 mm, so
+// the group has 110 + 162.05 = 272.05 mm: (2 * 5.7698e6 + 40 * 705.6e3) / 72.9 = 545.46 kN
+// (continuing: 324.10 mm, 575.74 kN). Row 2 is an inner row alone either way.
+TEST_F(EndPlateSide, ColumnEndingAtTheJointGivesTheFirstRowTheEndRowPatterns) {
+    const struct {
+        double e_1, l_eff_1, F_1, l_min_1, F_group; // l_eff_1: l_eff,1 of row 1 alone
+    } cases[] = {{0.0, 206.72, 335.61e3, 162.05, 575.74e3},
+                 {70.0, 192.05, 305.33e3, 110.0, 545.46e3}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.e_1);
+        Side()->row_offset = k.e_1;
+        Side()->status_flags = 0;
+        std::string text = Capture([&](FILE *list) {
+            ASSERT_EQ(0, Calc_Basic_Components(4, &joint, 0, &result, list, 2, 0));
+        });
+        EXPECT_NEAR(k.l_eff_1, Side()->b_eff_t_wc_row[0], 0.02) << text;
+        EXPECT_NEAR(k.F_1, Side()->F_t_fc_Rd_row[0], 20.0) << text;
+        EXPECT_NEAR(k.l_min_1, Side()->l_eff_fc_row[0], 0.02);
+        EXPECT_NEAR(335.61e3, Side()->F_t_fc_Rd_row[1], 20.0);
+        EXPECT_NEAR(k.F_group, Side()->F_t_fc_Rd, 20.0) << text;
+    }
+}
+
 // Dispersion through the end plate below the compression flange (EN 1993-1-8 6.2.6.2(1)):
 // s_p = t_p + min(t_p, u), u the projection less sqrt(2) a_p; a projection shorter than the
 // weld's leg is taken whole and the weld then adds nothing to b_eff,c,wc.
@@ -527,21 +557,35 @@ TEST_F(EndPlateSide, ColumnWebCompressionDispersionThroughTheEndPlate) {
     }
 }
 
-// A side of four-bolt rows whose rows hold two bolts each: the inner pair, e_2 + w_2 = 40 + 50
-// = 90 mm from the plate's edges of a 300 mm plate, so the gauge is 120 mm and
-// m = 120/2 - 7.1/2 - 0.8 sqrt(2) 4 = 51.92 mm (EN 1993-1-8 Figure 6.8).
-TEST_F(EndPlateSide, TwoBoltRowsOfAFourBoltSideUseTheInnerPair) {
+// A side of four-bolt rows whose rows hold two bolts each, on a 300 mm plate with e_2 = 40 and
+// w_2 = 50 mm (EN 1993-1-8 Figures 6.8 and 6.10): the row's kind says which pair it holds. The
+// inner pair lies e = e_2 + w_2 = 90 mm from the plate's edges, gauge 120 mm:
+// m = 120/2 - 7.1/2 - 0.8 sqrt(2) 4 = 51.92 mm. The outer pair lies e = 40 mm from the edges,
+// gauge 220 mm: m = 110 - 3.55 - 4.53 = 101.93 mm. An inner pair taken w_2 further in
+// (e = 140 mm) would leave m = 1.92 mm.
+TEST_F(EndPlateSide, TwoBoltRowsOfAFourBoltSideTakeThePairOfTheirKind) {
     Beam_Side_Data *sd = &joint.geometry.side[0];
     sd->end_plate.b = 300.0;
     sd->bolts_per_row = 4;
     sd->w_2 = 50.0;
-    for (int i = 0; i < 3; ++i)
-        Side()->row_inner[i] = 0;
-    std::string text = Capture([&](FILE *list) {
-        ASSERT_EQ(0, Calc_Basic_Components(5, &joint, 0, &result, list, 2, 0));
-    });
-    for (int i = 0; i < 2; ++i)
-        EXPECT_NEAR(51.92, Side()->m_ep_row[i], 0.01) << i << text;
+    const struct {
+        int inner;
+        double m;
+        const char *e;
+    } cases[] = {{1, 51.92, "vom Flanschrand e = 90.0 mm\n"},
+                 {0, 101.93, "vom Flanschrand e = 40.0 mm\n"}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.inner);
+        for (int i = 0; i < 3; ++i)
+            Side()->row_inner[i] = k.inner;
+        Side()->status_flags = 0;
+        std::string text = Capture([&](FILE *list) {
+            ASSERT_EQ(0, Calc_Basic_Components(5, &joint, 0, &result, list, 2, 0));
+        });
+        for (int i = 0; i < 2; ++i)
+            EXPECT_NEAR(k.m, Side()->m_ep_row[i], 0.01) << i << text;
+        EXPECT_TRUE(Contains(text, k.e)) << text;
+    }
 }
 
 TEST_F(EndPlateSide, BoltsInTensionAndShearAndBearing) {
