@@ -554,6 +554,77 @@ TEST_F(PreviewEndPlate, PlateAndUpperFlangeWeldByTheOverhang) {
     EXPECT_EQ(Only(Draw(), "pxFill(3, ")[0], "pxFill(3, [430 10, 430 15, 435 10])");
 }
 
+TEST_F(PreviewEndPlate, IntermediateStiffenerBetweenTheLevelsAndWeldsTooThinToDraw) {
+    // Stiffeners 10 thick from the flange's inner face 390 across the clear web 260: the upper
+    // 20 below the beam's top (y 30), the side's intermediate one 80 below it (110), the lower
+    // one 300 below it (330). A throat of 0.05 gives a leg of 0.07 mm: no weld triangles.
+    Joint_Geometry *g = &joint.geometry;
+    g->column.stiffeners = 1;
+    g->column.stiffener.t = 10;
+    g->column.stiffener_level = 20;
+    g->column.d_st = 300;
+    g->column.a_st_f = 0.05;
+    Beam_Side_Data *side = &g->side[0];
+    side->intermediate_stiffeners = 1;
+    side->d_st_z = 80;
+    auto boxes = [](const std::vector<std::string> &calls) {
+        std::vector<std::string> out;
+        for (const std::string &c : Only(calls, "pxFill(4, [390 "))
+            out.push_back(c);
+        return out;
+    };
+    auto calls = Draw();
+    EXPECT_EQ(boxes(calls), (std::vector<std::string>{
+                                "pxFill(4, [390 25, 390 35, 130 35, 130 25])",
+                                "pxFill(4, [390 105, 390 115, 130 115, 130 105])",
+                                "pxFill(4, [390 325, 390 335, 130 335, 130 325])"}));
+    EXPECT_TRUE(Only(calls, "pxFill(3, [390 ").empty());
+    // Its own length 100 and thickness 20.
+    side->l_st_z = 100;
+    side->t_st_z = 20;
+    EXPECT_EQ(boxes(Draw())[1], "pxFill(4, [390 100, 390 120, 290 120, 290 100])");
+    // Below the lower level plus half a thickness (300 + 5) it is left out.
+    side->d_st_z = 306;
+    EXPECT_EQ(boxes(Draw()).size(), 2u);
+}
+
+TEST_F(PreviewEndPlate, BeamTopOffsetOfATwoSidedJointLowersTheLeftSide) {
+    // Both sides alike, without end views: T = 150 + 20, D = 300 + 20, B = 150, so H = 640;
+    // Wm = (20 + 300 + 300) + (20 + 300) = 940. In 960 x 1000 s = 1: bottom 640 + 20. With the
+    // left beam's top 30 lower, T_1 = 200 and Hm = 670: bottom 690. Side 0's face lies at
+    // 10 + 620 (its plate from 180 - 20), side 1's at 630 - 300 (its plate from 210 - 20).
+    Joint_Geometry *g = &joint.geometry;
+    g->sides = 2;
+    Copy_Beam_Side_Data(&g->side[0], &g->side[1]);
+    Prepare_Joint_Preview(1, 2);
+    EXPECT_EQ(Draw_Joint_Preview(0, 0, 960, 1000, 0.0, g), 660);
+    g->side_offset = 30;
+    auto calls = Calls([&] { EXPECT_EQ(Draw_Joint_Preview(0, 0, 960, 1000, 0.0, g), 690); });
+    EXPECT_EQ(Only(calls, "pxFill(4, [630 160, 650 160, 650 500, 630 500])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(4, [330 190, 310 190, 310 530, 330 530])").size(), 1u);
+}
+
+TEST_F(JointPreview, PlateOverhangsCountAboveFromATenthAndBelowFromZero) {
+    // A 2 mm splice with a plate of no thickness, without end views: Wm = 2 x 2, Hm = 2; in
+    // 420 x 1000 s = 100, so a twentieth of a millimetre is 5 pixels. Bottom 200 + 20 and the
+    // label row of 40.
+    Prepare_Joint_Preview(1, 0);
+    Welded_Splice(2);
+    Joint_Geometry *g = &joint.geometry;
+    Beam_Side_Data *side = &g->side[0];
+    side->connection_type = CONNECTION_END_PLATE;
+    side->end_plate.t = 0;
+    const struct {
+        double above, below;
+        int result;
+    } cases[] = {{0, 0, 260}, {0.05, 0, 260}, {0.2, 0, 280}, {0, 0.05, 265}};
+    for (const auto &c : cases) {
+        side->h_p_o = c.above;
+        side->h_p_u = c.below;
+        EXPECT_EQ(Draw_Joint_Preview(0, 0, 420, 1000, 0.0, g), c.result) << c.above << " " << c.below;
+    }
+}
+
 TEST_F(PreviewEndPlate, BoltRowsAndTheirNumbers) {
     // Rows at 10 - 20 + 50 = 40, then 80 lower twice; numbers two head heights (2 x 13)
     // right of the plate's outer face 430, in green.
