@@ -938,6 +938,74 @@ TEST_F(PreviewBeamShapes, HaunchWithFlangeWebStiffenerAndItsWelds) {
     EXPECT_EQ(Count(calls, "pxTkLn(430, 350, 630, 350, 1)"), 0);
 }
 
+TEST_F(PreviewBeamShapes, WebStiffenerWeldsFromTwoThousandthsAndItsTopLineOnlyWhenShort) {
+    // The haunched side above: the web stiffener at the haunch end spans the clear web (S3 at
+    // 630, 20) without a line across its top; its welds need a throat above 0.001 mm (0.002
+    // gives legs of 0 px, drawn as points).
+    Beam_Member_Data *member = &joint.geometry.side[0].member;
+    member->haunched = 1;
+    member->alpha_v = 30;
+    member->L_v = 200;
+    member->t_f_v = 10;
+    member->stiffeners = 1;
+    member->stiffener.t = 10;
+    member->a_st_f = 0.001;
+    auto calls = Draw();
+    EXPECT_EQ(Count(calls, "pxFill(4, [630 299, 640 299, 640 20, 630 20])"), 1);
+    EXPECT_EQ(Count(calls, "pxTkLn(640, 20, 630, 20, 1)"), 0);
+    EXPECT_TRUE(Only(calls, "pxFill(3, [630 299, ").empty());
+    EXPECT_TRUE(Only(calls, "pxFill(3, [640 299, ").empty());
+    member->a_st_f = 0.002;
+    calls = Draw();
+    EXPECT_EQ(Count(calls, "pxFill(3, [630 299, 630 299, 630 299])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(3, [640 299, 640 299, 640 299])"), 1);
+    // A stiffener 100 long ends at 199 with a line across its top.
+    member->stiffener.l = 100;
+    calls = Draw();
+    EXPECT_EQ(Count(calls, "pxFill(4, [630 299, 640 299, 640 199, 630 199])"), 1);
+    EXPECT_EQ(Count(calls, "pxTkLn(640, 199, 630, 199, 1)"), 1);
+}
+
+TEST_F(PreviewBeamShapes, HaunchAtTheBeamsOwnAngleAndFlangesOfNoThickness) {
+    // Fitted as without a haunch: Wm = (20 + 300 + 300) + 150 + 300 = 1070, Hm = 170 + 320 +
+    // 150 = 640; in 555 x 400 s = 0.5: the face at 10 + 150, the beam's top at 10 + 85, the
+    // stub from 170 to 320 and 150 px deep, its flanges 10.7 -> 5 px.
+    // A haunch whose flange runs at the beam's angle has no height: it is not drawn (no
+    // triangle ending 200 mm = 100 px along the bottom edge), the stub keeps its plain end and
+    // its black bottom edge, and the web stiffener, which stands at a haunch's end, is left out.
+    Beam_Member_Data *member = &joint.geometry.side[0].member;
+    member->haunched = 1;
+    member->alpha_v = 0;
+    member->L_v = 200;
+    member->t_f_v = 10;
+    member->stiffeners = 1;
+    member->stiffener.t = 10;
+    int result = 0;
+    auto calls = Fit(555, &result);
+    EXPECT_EQ(result, 340);
+    EXPECT_EQ(Count(calls, "pxFill(4, [170 95, 170 245, 320 245, 320 95])"), 1);
+    for (const std::string &fill : Only(calls, "pxFill(3, "))
+        EXPECT_EQ(fill.find(", 270 245])"), std::string::npos) << fill;
+    auto edge = std::find(calls.begin(), calls.end(), "pxTkLn(170, 245, 320, 245, 1)");
+    ASSERT_NE(edge, calls.end());
+    EXPECT_EQ(*(edge - 1), "pxFgc(" + std::to_string(Screen_Colours.black) + ")");
+    EXPECT_TRUE(Only(calls, "pxFill(4, [270 ").empty());
+    // The flange strips and their inner lines; none for flanges of thickness 0.
+    member->haunched = 0;
+    calls = Fit(555, &result);
+    EXPECT_EQ(Count(calls, "pxFill(4, [170 95, 170 100, 320 100, 320 95])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(4, [170 245, 320 245, 320 240, 170 240])"), 1);
+    EXPECT_EQ(Count(calls, "pxTkLn(170, 100, 320, 100, 1)"), 1);
+    EXPECT_EQ(Count(calls, "pxTkLn(320, 240, 170, 240, 1)"), 1);
+    member->profile.t_fo = member->profile.t_fu = 0;
+    calls = Fit(555, &result);
+    EXPECT_EQ(Count(calls, "pxFill(4, [170 95, 170 245, 320 245, 320 95])"), 1);
+    EXPECT_EQ(Only(calls, "pxFill(4, [170 95, 170 95, ").size(), 0u);
+    EXPECT_EQ(Only(calls, "pxFill(4, [170 245, 320 245, ").size(), 0u);
+    EXPECT_EQ(Count(calls, "pxTkLn(170, 95, 320, 95, 1)"), 1); // the top edge stays
+    EXPECT_EQ(Only(calls, "pxTkLn(320, 245, 170, 245, 1)").size(), 0u);
+}
+
 TEST_F(PreviewBeamShapes, HaunchDoublesTheGapAndLowersTheAxisAtTheFace) {
     // G = L_init = 300 and S = L_v + h_b / 2 = 350: Wm = (20 + 350 + 300) + 300 + 300 = 1270,
     // Hm = 170 + 320 + 150 = 640; in 655 x 400: s = 635 / 1270 = 0.5, result 320 + 20.
