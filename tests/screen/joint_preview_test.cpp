@@ -650,6 +650,96 @@ TEST_F(PreviewEndPlate, BoltRowsAndTheirNumbers) {
     EXPECT_TRUE(Only(Draw(), "pxFill(8, ").empty());
 }
 
+TEST_F(PreviewEndPlate, PlateEndingInsideTheBeamDepth) {
+    // h_p,o = -10: the plate from 10 + 10 = 20; the upper weld (leg 7.07 does not fit) takes
+    // the throat 5 on the plate's top edge, up and back over the plate; the weld under the
+    // 10.7 flange stays (-10 > -10.7) and goes with a 9 mm flange.
+    Beam_Side_Data *side = &joint.geometry.side[0];
+    side->h_p_o = -10;
+    auto calls = Draw();
+    EXPECT_EQ(Only(calls, "pxFill(4, [410 20, 430 20, 430 360, 410 360])").size(), 1u);
+    auto welds = Only(calls, "pxFill(3, ");
+    ASSERT_GE(welds.size(), 2u);
+    EXPECT_EQ(welds[0], "pxFill(3, [430 20, 430 15, 425 20])");
+    EXPECT_EQ(welds[1].rfind("pxFill(3, [430 21, ", 0), 0u) << welds[1];
+    side->member.profile.t_fo = 9;
+    welds = Only(Draw(), "pxFill(3, ");
+    EXPECT_EQ(welds.size(), 3u);
+    EXPECT_TRUE(Only(welds, "pxFill(3, [430 19, ").empty());
+}
+
+TEST_F(PreviewEndPlate, BackingPlateBehindTheColumnFlangeFromATenth) {
+    // Backing plates 10 x 60 behind the flange's inner face 390: the box 390 to 380 around the
+    // first row (40); the shank reaches the nut's washer at 380 - 4. A plate of 0.1 mm is
+    // neither drawn nor counted.
+    Beam_Side_Data *side = &joint.geometry.side[0];
+    side->packing = 1;
+    side->packing_plate.t = 10;
+    side->packing_plate.l = 60;
+    auto calls = Draw();
+    EXPECT_EQ(Only(calls, "pxFill(4, [390 10, 390 70, 380 70, 380 10])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxRect(430, 30, 376, 50)").size(), 1u);
+    side->packing_plate.t = 0.1;
+    calls = Draw();
+    EXPECT_TRUE(Only(calls, "pxFill(4, [390 10, ").empty());
+    EXPECT_EQ(Only(calls, "pxRect(430, 30, 386, 50)").size(), 1u);
+}
+
+TEST_F(PreviewEndPlate, LeftHandSideHeadsAndNumbersLeftOfThePlate) {
+    // Side 1 alone at the given scale: the plate from 410 to 390, the column's top flange
+    // (20) right of the face; shanks from the nut's washer 430 + 4 to the plate's face 390;
+    // numbers two head heights left of it, right-aligned: 390 - 26 - 6.
+    Joint_Geometry *g = &joint.geometry;
+    g->sides = 1;
+    Copy_Beam_Side_Data(&g->side[0], &g->side[1]);
+    auto calls = Draw();
+    EXPECT_EQ(Only(calls, "pxRect(434, 30, 390, 50)").size(), 1u);
+    const std::vector<std::string> numbers = {"pxBTxt(358, 40, 358, 40, \"1\", 1, 17)",
+                                              "pxBTxt(358, 120, 358, 120, \"2\", 1, 17)",
+                                              "pxBTxt(358, 200, 358, 200, \"3\", 1, 17)"};
+    EXPECT_EQ(Only(calls, "pxBTxt("), numbers);
+}
+
+TEST_F(JointPreview, SpliceEndPlatesMirroredAboutTheLayer) {
+    // Splice of a 100 mm beam at scale 1 from x 400 (joint axis 410, beam top 10): plates 10
+    // thick with a 10 mm layer: contact faces 405 and 415, outer faces 395 and 425; the layer
+    // 10 below the plates' top, 80 long; the bolt from the right plate's outer face 425 to
+    // the left one's 395.
+    Prepare_Joint_Preview(1, 0);
+    Welded_Splice(100);
+    Beam_Side_Data *side = &joint.geometry.side[0];
+    side->connection_type = CONNECTION_END_PLATE;
+    side->end_plate.t = 10;
+    side->end_plate.l = 100;
+    side->thermal_layer = 1;
+    side->layer_plate.t = 10;
+    side->layer_plate.l = 80;
+    side->u_e = 10;
+    side->top_weld.a = side->bottom_weld.a = 5;
+    side->bolt_rows = 1;
+    side->e_o = 50;
+    auto calls = Calls([&] { Draw_Joint_Preview(400, 0, 1000, 500, 1.0, &joint.geometry); });
+    EXPECT_EQ(Only(calls, "pxFill(4, [415 10, 425 10, 425 110, 415 110])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(4, [405 10, 395 10, 395 110, 405 110])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(4, [405 20, 405 100, 415 100, 415 20])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxRect(425, 60, 395, 60)").size(), 1u);
+    // Every weld of the left plate is the right one's mirror image about x 410.
+    std::vector<std::string> right, left;
+    for (const std::string &fill : Only(calls, "pxFill(3, [")) {
+        int x[3], y[3];
+        ASSERT_EQ(sscanf(fill.c_str(), "pxFill(3, [%d %d, %d %d, %d %d])", &x[0], &y[0], &x[1],
+                         &y[1], &x[2], &y[2]),
+                  6)
+            << fill;
+        char mirrored[80];
+        snprintf(mirrored, sizeof mirrored, "pxFill(3, [%d %d, %d %d, %d %d])", 820 - x[0], y[0],
+                 820 - x[1], y[1], 820 - x[2], y[2]);
+        (x[0] > 410 ? right : left).push_back(x[0] > 410 ? fill : std::string(mirrored));
+    }
+    EXPECT_EQ(right.size(), 4u);
+    EXPECT_EQ(left, right);
+}
+
 TEST_F(JointPreview, MirroredConnectionCountsItsRowChainFromTheBottom) {
     // Entry 433 (IH3.1, e1 30, p 81 and 208, e1n 61, u1 65, u1n 15) mirrored on the column
     // example: Hm = 680, s = 0.5, result 340 + 20; the chain reads from the top u1n 15,
