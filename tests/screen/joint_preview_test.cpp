@@ -316,6 +316,33 @@ TEST_F(PreviewCoverSplice, ContactPieceInTheGapWithoutATopPlate) {
     EXPECT_EQ(Count(Fit(&result), "pxFill(4, [305 10, 305 20, 315 20, 315 10])"), 0);
 }
 
+TEST_F(PreviewCoverSplice, ContactPieceAtTheBottomFlangeOfBeamsOfTwoDepths) {
+    // Scale 1 given: the axis at 410, the top plate from 10 to 20. No bottom plate, contact, a
+    // 2 mm gap, the second beam 210 deep: the piece 1 px either side of the axis spans from the
+    // higher bottom flange's inner face 20 + min(200 - 10, 210 - 10) down to the lower bottom
+    // edge 20 + max(200, 210).
+    Joint_Geometry *g = &joint.geometry;
+    g->splice[SPLICE_LOWER_FLANGE].has_outer_plate = 0;
+    g->contact_compression = 1;
+    g->delta_s = 2;
+    g->side[1].member.profile.h = 210;
+    auto draw = [&] {
+        return Calls([&] { Draw_Joint_Preview(400, 0, 1000, 500, 1.0, &joint.geometry); });
+    };
+    auto calls = draw();
+    EXPECT_EQ(Count(calls, "pxFill(4, [409 210, 409 230, 411 230, 411 210])"), 1);
+    // The top plate and its four bolts (40 from the plate's ends, 70 apart) as usual.
+    EXPECT_EQ(Count(calls, "pxFill(4, [210 10, 210 20, 610 20, 610 10])"), 1);
+    for (int x : {570, 500, 250, 320})
+        EXPECT_EQ(Only(calls, "pxRect(" + std::to_string(x - 8) + ", 10, ").size(), 1u) << x;
+    // A gap of 0.1 mm, or no contact: nothing in the gap.
+    g->delta_s = 0.1;
+    EXPECT_TRUE(Only(draw(), "pxFill(4, [410 210, ").empty());
+    g->delta_s = 2;
+    g->contact_compression = 0;
+    EXPECT_EQ(Count(draw(), "pxFill(4, [409 210, 409 230, 411 230, 411 210])"), 0);
+}
+
 TEST_F(JointPreview, WeldedSideMarksItsHaunch) {
     // A welded splice at scale 1 (axis 410, top 10, depth 100) with a 30 degree haunch 100
     // long: the length from the axis on y_D + 30 = 140, the angle mark at the section's edge.
