@@ -1726,6 +1726,20 @@ TEST_F(PreviewCorner, BeamWebPlateOverTheColumn) {
     calls = Draw();
     EXPECT_EQ(Only(calls, "pxFill(4, [302 85, 90 85, 90 236, 302 236])").size(), 1u);
     EXPECT_EQ(Only(calls, "pxFill(4, [296 91, 96 91, 96 230, 296 230])").size(), 1u);
+    // Corner head again: a throat as thick as the plate (above t - 0.001) gives no border and
+    // keeps the full breadth 150.
+    Kind(JOINT_KIND_CORNER_HEAD, 2);
+    member->a_s = 10;
+    calls = Draw();
+    EXPECT_EQ(Only(calls, "pxFill(4, [360 85, 360 235, 160 235, 160 85])").size(), 1u);
+    EXPECT_TRUE(Only(calls, "pxFill(4, [366 ").empty());
+    // A welded beam (no root radius, weld legs 0 here) keeps the full breadth under its border
+    // of 5.66: centre 10 + 300 - (124.3 + 10.7) = 175, half breadth 75, border 80.66 -> 81.
+    member->a_s = 4;
+    member->profile.rolled = 0;
+    calls = Draw();
+    EXPECT_EQ(Only(calls, "pxFill(4, [366 94, 366 256, 154 256, 154 94])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(4, [360 100, 360 250, 160 250, 160 100])").size(), 1u);
 }
 
 TEST_F(PreviewCorner, FrameCornerStiffenerInLineWithTheBeamsTopFlange) {
