@@ -925,6 +925,16 @@ TEST_F(PreviewFlangeAngles, AnglesBoltsAndMarksInElevation) {
     EXPECT_TRUE(Only(plain, "pxTkLn(510, 410, 480, 410, 1)").empty());
 }
 
+TEST_F(PreviewFlangeAngles, BothAnglesUseTheFlangeOfTheirSide) {
+    // The column's far (top) flange 30 thick, its near one 20: both vertical-leg bolts end at
+    // the near flange's inner face 390 less the washer 4, as with equal flanges.
+    joint.geometry.column.profile.t_fo = 30;
+    auto calls = Draw();
+    EXPECT_EQ(Count(calls, "pxRect(420, -50, 386, -30)"), 1);
+    EXPECT_EQ(Count(calls, "pxRect(420, 350, 386, 370)"), 1);
+    EXPECT_TRUE(Only(calls, "pxRect(420, -50, 376, ").empty());
+}
+
 TEST_F(PreviewFlangeAngles, ColumnEndingAtTheJointIsMeasuredFromTheBoltRow) {
     // e'1 = 60 above the vertical leg's bolt (50 below the leg's end, 100 above the beam): the
     // column and its axis start at 10 - 60 + 50 - 100 = -100; the "e'1" mark beside the leg
