@@ -343,6 +343,39 @@ TEST_F(PreviewCoverSplice, ContactPieceAtTheBottomFlangeOfBeamsOfTwoDepths) {
     EXPECT_EQ(Count(draw(), "pxFill(4, [409 210, 409 230, 411 230, 411 210])"), 0);
 }
 
+TEST_F(JointPreview, SpliceMarksOneRowTheLayerAndTheInclination) {
+    // A splice at scale 1 from x 400 (axis 410, top 10; the given scale leaves the end views'
+    // room 0, so the chain's columns stand at 410 - 90, +30, +60): plate 10 x 100 flush with the
+    // 100 mm beam, one bolt row 50 below its top, a 20 mm layer 80 high 10 below the plate's
+    // top, the beam inclined by 10 degrees. No "e'1" in a splice, whatever the record holds.
+    Prepare_Joint_Preview(1, 0);
+    Welded_Splice(100);
+    Beam_Side_Data *side = &joint.geometry.side[0];
+    side->connection_type = CONNECTION_END_PLATE;
+    side->end_plate.t = 10;
+    side->end_plate.l = 100;
+    side->thermal_layer = 1;
+    side->layer_plate.t = 20;
+    side->layer_plate.l = 80;
+    side->u_e = 10;
+    side->bolt_rows = 1;
+    side->e_o = side->e_u = 50;
+    side->e_1_column = 60;
+    side->member.inclined = 1;
+    side->member.alpha_b = 10;
+    auto calls = Calls([&] { Draw_Joint_Preview(400, 0, 1000, 500, 1.0, &joint.geometry); });
+    const std::vector<std::string> texts = {
+        "pxText(324, 13, \"u1\", 2)",  "pxText(324, 113, \"u1n\", 3)", // overhangs of 0
+        "pxText(354, 38, \"e1\", 2)",  "pxText(354, 88, \"e1n\", 3)",  // no pitch
+        "pxText(384, 63, \"hp\", 2)",                                  //
+        "pxText(425, 128, \"\", 0)",   "pxText(400, 128, \"tp\", 2)",  // from x_L 410 + 10
+        "pxText(504, 63, \"le\", 2)",                                  // 410 + 90, from 20
+        "pxText(410, 138, \"\", 0)",   "pxText(385, 138, \"te\", 2)",  // 420 leftward 20
+        "pxText(442, 18, \"\xBA" "b\", 2)"}; // from x_t 420 under the 10 mm flange
+    EXPECT_EQ(Only(calls, "pxText("), texts);
+    EXPECT_EQ(Only(calls, "pxTkLn(420, 20, 440, 20, 1)").size(), 1u);
+}
+
 TEST_F(JointPreview, WeldedSideMarksItsHaunch) {
     // A welded splice at scale 1 (axis 410, top 10, depth 100) with a 30 degree haunch 100
     // long: the length from the axis on y_D + 30 = 140, the angle mark at the section's edge.
