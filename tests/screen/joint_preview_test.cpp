@@ -374,6 +374,20 @@ TEST_F(JointPreview, SpliceMarksOneRowTheLayerAndTheInclination) {
         "pxText(442, 18, \"\xBA" "b\", 2)"}; // from x_t 420 under the 10 mm flange
     EXPECT_EQ(Only(calls, "pxText("), texts);
     EXPECT_EQ(Only(calls, "pxTkLn(420, 20, 440, 20, 1)").size(), 1u);
+    // System points: the blue disc stays on the contact face at the axis' depth, measured
+    // vertically 50 / cos 10 = 50.8 -> 51 below the top; the red one lies the plate's
+    // thickness times the slope lower, 10 tan 10 = 1.76 -> 2 px.
+    side->member.profile.z_s = 50;
+    calls = Calls([&] { Draw_Joint_Preview(400, 0, 1000, 500, 1.0, &joint.geometry); });
+    std::vector<std::string> discs;
+    const std::string blue = "pxFgc(" + std::to_string(Screen_Colours.blue) + ")";
+    const std::string red = "pxFgc(" + std::to_string(Screen_Colours.red) + ")";
+    for (size_t i = 0; i + 1 < calls.size(); ++i)
+        if (calls[i + 1].rfind("pxMask(", 0) == 0 && (calls[i] == blue || calls[i] == red))
+            discs.push_back(calls[i] + " " + calls[i + 1]);
+    EXPECT_EQ(discs, (std::vector<std::string>{
+                         blue + " pxMask(408, 59, 412, 63, 70 F8 F8 F8 70, 1)",
+                         red + " pxMask(408, 61, 412, 65, 70 F8 F8 F8 70, 1)"}));
 }
 
 TEST_F(JointPreview, WeldedSideMarksItsHaunch) {
@@ -1286,6 +1300,24 @@ TEST_F(PreviewBeamShapes, EndViewSeamsOfASlopingBeamAndRibs) {
     EXPECT_EQ(Count(calls, "pxFill(3, [405 10, 405 4, 399 10])"), 1);
     EXPECT_EQ(Count(calls, "pxFill(4, [405 310, 405 410, 415 410, 415 310])"), 1);
     EXPECT_EQ(Count(calls, "pxFill(3, [415 310, 415 316, 421 310])"), 1);
+}
+
+TEST_F(PreviewBeamShapes, EndViewOuterSeamsNeedTheOverhangInnerSeamsStay) {
+    // Overhangs of 5 mm (5 px) under seams 7 px high: the outer seams above the top flange and
+    // below the bottom flange are left out, the inner seams beside the web stay.
+    Beam_Side_Data *side = &joint.geometry.side[0];
+    side->end_plate.b = 200;
+    side->h_p_o = side->h_p_u = 5;
+    auto calls = Draw();
+    EXPECT_EQ(Count(calls, "pxFill(4, [335 3, 335 10, 485 10, 485 3])"), 0);
+    EXPECT_EQ(Count(calls, "pxFill(4, [335 310, 335 317, 485 317, 485 310])"), 0);
+    EXPECT_EQ(Count(calls, "pxFill(4, [335 21, 335 28, 391 28, 391 21])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(4, [335 292, 335 299, 391 299, 391 292])"), 1);
+    // From 7 mm they fit again.
+    side->h_p_o = side->h_p_u = 7;
+    calls = Draw();
+    EXPECT_EQ(Count(calls, "pxFill(4, [335 3, 335 10, 485 10, 485 3])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(4, [335 310, 335 317, 485 317, 485 310])"), 1);
 }
 
 TEST_F(PreviewBeamShapes, EndViewOfAHaunchedSideShowsTheHaunchTee) {
