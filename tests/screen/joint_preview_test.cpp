@@ -390,6 +390,22 @@ TEST_F(JointPreview, SpliceMarksOneRowTheLayerAndTheInclination) {
                          red + " pxMask(408, 61, 412, 65, 70 F8 F8 F8 70, 1)"}));
 }
 
+TEST_F(PreviewCoverSplice, PackingsOfAShallowerLeftBeamStandAtTheLeftHalfOnly) {
+    // The first (left) beam 190 deep, the second 200: the flange plates' outer faces lie 5 mm
+    // off the left beam (packings -5). At scale 1 (axis 410, gap 10) grey boxes run from the
+    // left beam's end 405 over the plate's half length less the half gap (200 - 5) to 210:
+    // under the top plate (20 to 25) and under the left beam's bottom edge 25 + 190.
+    Joint_Geometry *g = &joint.geometry;
+    g->side[0].member.profile.h = 190;
+    g->splice[SPLICE_UPPER_FLANGE].face_offset_outer = -5;
+    g->splice[SPLICE_LOWER_FLANGE].face_offset_outer = -5;
+    auto calls = Calls([&] { Draw_Joint_Preview(400, 0, 1000, 500, 1.0, &joint.geometry); });
+    EXPECT_EQ(Count(calls, "pxFill(4, [210 20, 210 25, 405 25, 405 20])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(4, [210 215, 210 220, 405 220, 405 215])"), 1);
+    for (const std::string &fill : Only(calls, "pxFill(4, [415 "))
+        EXPECT_EQ(fill.find(", 610 "), std::string::npos) << fill;
+}
+
 TEST_F(JointPreview, WeldedSideMarksItsHaunch) {
     // A welded splice at scale 1 (axis 410, top 10, depth 100) with a 30 degree haunch 100
     // long: the length from the axis on y_D + 30 = 140, the angle mark at the section's edge.
