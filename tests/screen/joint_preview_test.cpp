@@ -365,13 +365,13 @@ TEST_F(JointPreview, SpliceMarksOneRowTheLayerAndTheInclination) {
     side->member.alpha_b = 10;
     auto calls = Calls([&] { Draw_Joint_Preview(400, 0, 1000, 500, 1.0, &joint.geometry); });
     const std::vector<std::string> texts = {
-        "pxText(324, 13, \"u1\", 2)",  "pxText(324, 113, \"u1n\", 3)", // overhangs of 0
-        "pxText(354, 38, \"e1\", 2)",  "pxText(354, 88, \"e1n\", 3)",  // no pitch
-        "pxText(384, 63, \"hp\", 2)",                                  //
-        "pxText(425, 128, \"\", 0)",   "pxText(400, 128, \"tp\", 2)",  // from x_L 410 + 10
-        "pxText(504, 63, \"le\", 2)",                                  // 410 + 90, from 20
-        "pxText(410, 138, \"\", 0)",   "pxText(385, 138, \"te\", 2)",  // 420 leftward 20
-        "pxText(442, 18, \"\xBA" "b\", 2)"}; // from x_t 420 under the 10 mm flange
+        "pxText(324, 13, \"u1\", 2)",      "pxText(324, 113, \"u1n\", 3)", // overhangs of 0
+        "pxText(354, 38, \"e1\", 2)",      "pxText(354, 88, \"e1n\", 3)",  // no pitch
+        "pxText(384, 63, \"hp\", 2)",                                      //
+        "pxText(425, 128, \"\", 0)",       "pxText(400, 128, \"tp\", 2)",  // from x_L 410 + 10
+        "pxText(504, 63, \"le\", 2)",                                      // 410 + 90, from 20
+        "pxText(410, 138, \"\", 0)",       "pxText(385, 138, \"te\", 2)",  // 420 leftward 20
+        "pxText(442, 18, \"\xBA\x62\", 2)"}; // 0xBA "b" from x_t 420, under the flange
     EXPECT_EQ(Only(calls, "pxText("), texts);
     EXPECT_EQ(Only(calls, "pxTkLn(420, 20, 440, 20, 1)").size(), 1u);
     // System points: the blue disc stays on the contact face at the axis' depth, measured
@@ -385,9 +385,9 @@ TEST_F(JointPreview, SpliceMarksOneRowTheLayerAndTheInclination) {
     for (size_t i = 0; i + 1 < calls.size(); ++i)
         if (calls[i + 1].rfind("pxMask(", 0) == 0 && (calls[i] == blue || calls[i] == red))
             discs.push_back(calls[i] + " " + calls[i + 1]);
-    EXPECT_EQ(discs, (std::vector<std::string>{
-                         blue + " pxMask(408, 59, 412, 63, 70 F8 F8 F8 70, 1)",
-                         red + " pxMask(408, 61, 412, 65, 70 F8 F8 F8 70, 1)"}));
+    EXPECT_EQ(discs,
+              (std::vector<std::string>{blue + " pxMask(408, 59, 412, 63, 70 F8 F8 F8 70, 1)",
+                                        red + " pxMask(408, 61, 412, 65, 70 F8 F8 F8 70, 1)"}));
 }
 
 TEST_F(PreviewCoverSplice, PackingsOfAShallowerLeftBeamStandAtTheLeftHalfOnly) {
@@ -664,10 +664,10 @@ TEST_F(PreviewEndPlate, IntermediateStiffenerBetweenTheLevelsAndWeldsTooThinToDr
         return out;
     };
     auto calls = Draw();
-    EXPECT_EQ(boxes(calls), (std::vector<std::string>{
-                                "pxFill(4, [390 25, 390 35, 130 35, 130 25])",
-                                "pxFill(4, [390 105, 390 115, 130 115, 130 105])",
-                                "pxFill(4, [390 325, 390 335, 130 335, 130 325])"}));
+    EXPECT_EQ(boxes(calls),
+              (std::vector<std::string>{"pxFill(4, [390 25, 390 35, 130 35, 130 25])",
+                                        "pxFill(4, [390 105, 390 115, 130 115, 130 105])",
+                                        "pxFill(4, [390 325, 390 335, 130 335, 130 325])"}));
     EXPECT_TRUE(Only(calls, "pxFill(3, [390 ").empty());
     // Its own length 100 and thickness 20.
     side->l_st_z = 100;
@@ -711,7 +711,8 @@ TEST_F(JointPreview, PlateOverhangsCountAboveFromATenthAndBelowFromZero) {
     for (const auto &c : cases) {
         side->h_p_o = c.above;
         side->h_p_u = c.below;
-        EXPECT_EQ(Draw_Joint_Preview(0, 0, 420, 1000, 0.0, g), c.result) << c.above << " " << c.below;
+        EXPECT_EQ(Draw_Joint_Preview(0, 0, 420, 1000, 0.0, g), c.result)
+            << c.above << " " << c.below;
     }
 }
 
