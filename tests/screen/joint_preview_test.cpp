@@ -316,6 +316,96 @@ TEST_F(PreviewCoverSplice, ContactPieceInTheGapWithoutATopPlate) {
     EXPECT_EQ(Count(Fit(&result), "pxFill(4, [305 10, 305 20, 315 20, 315 10])"), 0);
 }
 
+TEST_F(PreviewCoverSplice, ContactPieceAtTheBottomFlangeOfBeamsOfTwoDepths) {
+    // Scale 1 given: the axis at 410, the top plate from 10 to 20. No bottom plate, contact, a
+    // 2 mm gap, the second beam 210 deep: the piece 1 px either side of the axis spans from the
+    // higher bottom flange's inner face 20 + min(200 - 10, 210 - 10) down to the lower bottom
+    // edge 20 + max(200, 210).
+    Joint_Geometry *g = &joint.geometry;
+    g->splice[SPLICE_LOWER_FLANGE].has_outer_plate = 0;
+    g->contact_compression = 1;
+    g->delta_s = 2;
+    g->side[1].member.profile.h = 210;
+    auto draw = [&] {
+        return Calls([&] { Draw_Joint_Preview(400, 0, 1000, 500, 1.0, &joint.geometry); });
+    };
+    auto calls = draw();
+    EXPECT_EQ(Count(calls, "pxFill(4, [409 210, 409 230, 411 230, 411 210])"), 1);
+    // The top plate and its four bolts (40 from the plate's ends, 70 apart) as usual.
+    EXPECT_EQ(Count(calls, "pxFill(4, [210 10, 210 20, 610 20, 610 10])"), 1);
+    for (int x : {570, 500, 250, 320})
+        EXPECT_EQ(Only(calls, "pxRect(" + std::to_string(x - 8) + ", 10, ").size(), 1u) << x;
+    // A gap of 0.1 mm, or no contact: nothing in the gap.
+    g->delta_s = 0.1;
+    EXPECT_TRUE(Only(draw(), "pxFill(4, [410 210, ").empty());
+    g->delta_s = 2;
+    g->contact_compression = 0;
+    EXPECT_EQ(Count(draw(), "pxFill(4, [409 210, 409 230, 411 230, 411 210])"), 0);
+}
+
+TEST_F(JointPreview, SpliceMarksOneRowTheLayerAndTheInclination) {
+    // A splice at scale 1 from x 400 (axis 410, top 10; the given scale leaves the end views'
+    // room 0, so the chain's columns stand at 410 - 90, +30, +60): plate 10 x 100 flush with the
+    // 100 mm beam, one bolt row 50 below its top, a 20 mm layer 80 high 10 below the plate's
+    // top, the beam inclined by 10 degrees. No "e'1" in a splice, whatever the record holds.
+    Prepare_Joint_Preview(1, 0);
+    Welded_Splice(100);
+    Beam_Side_Data *side = &joint.geometry.side[0];
+    side->connection_type = CONNECTION_END_PLATE;
+    side->end_plate.t = 10;
+    side->end_plate.l = 100;
+    side->thermal_layer = 1;
+    side->layer_plate.t = 20;
+    side->layer_plate.l = 80;
+    side->u_e = 10;
+    side->bolt_rows = 1;
+    side->e_o = side->e_u = 50;
+    side->e_1_column = 60;
+    side->member.inclined = 1;
+    side->member.alpha_b = 10;
+    auto calls = Calls([&] { Draw_Joint_Preview(400, 0, 1000, 500, 1.0, &joint.geometry); });
+    const std::vector<std::string> texts = {
+        "pxText(324, 13, \"u1\", 2)",      "pxText(324, 113, \"u1n\", 3)", // overhangs of 0
+        "pxText(354, 38, \"e1\", 2)",      "pxText(354, 88, \"e1n\", 3)",  // no pitch
+        "pxText(384, 63, \"hp\", 2)",                                      //
+        "pxText(425, 128, \"\", 0)",       "pxText(400, 128, \"tp\", 2)",  // from x_L 410 + 10
+        "pxText(504, 63, \"le\", 2)",                                      // 410 + 90, from 20
+        "pxText(410, 138, \"\", 0)",       "pxText(385, 138, \"te\", 2)",  // 420 leftward 20
+        "pxText(442, 18, \"\xBA\x62\", 2)"}; // 0xBA "b" from x_t 420, under the flange
+    EXPECT_EQ(Only(calls, "pxText("), texts);
+    EXPECT_EQ(Only(calls, "pxTkLn(420, 20, 440, 20, 1)").size(), 1u);
+    // System points: the blue disc stays on the contact face at the axis' depth, measured
+    // vertically 50 / cos 10 = 50.8 -> 51 below the top; the red one lies the plate's
+    // thickness times the slope lower, 10 tan 10 = 1.76 -> 2 px.
+    side->member.profile.z_s = 50;
+    calls = Calls([&] { Draw_Joint_Preview(400, 0, 1000, 500, 1.0, &joint.geometry); });
+    std::vector<std::string> discs;
+    const std::string blue = "pxFgc(" + std::to_string(Screen_Colours.blue) + ")";
+    const std::string red = "pxFgc(" + std::to_string(Screen_Colours.red) + ")";
+    for (size_t i = 0; i + 1 < calls.size(); ++i)
+        if (calls[i + 1].rfind("pxMask(", 0) == 0 && (calls[i] == blue || calls[i] == red))
+            discs.push_back(calls[i] + " " + calls[i + 1]);
+    EXPECT_EQ(discs,
+              (std::vector<std::string>{blue + " pxMask(408, 59, 412, 63, 70 F8 F8 F8 70, 1)",
+                                        red + " pxMask(408, 61, 412, 65, 70 F8 F8 F8 70, 1)"}));
+}
+
+TEST_F(PreviewCoverSplice, PackingsOfAShallowerLeftBeamStandAtTheLeftHalfOnly) {
+    // The first (left) beam 190 deep, the second 200: the flange plates' outer faces lie 5 mm
+    // off the left beam (packings -5). At scale 1 (axis 410, gap 10) grey boxes run from the
+    // left beam's end 405 over the plate's half length less the half gap (200 - 5) to 210:
+    // under the top plate (20 to 25) and under the left beam's bottom edge 25 + 190.
+    Joint_Geometry *g = &joint.geometry;
+    g->side[0].member.profile.h = 190;
+    g->splice[SPLICE_UPPER_FLANGE].face_offset_outer = -5;
+    g->splice[SPLICE_LOWER_FLANGE].face_offset_outer = -5;
+    auto calls = Calls([&] { Draw_Joint_Preview(400, 0, 1000, 500, 1.0, &joint.geometry); });
+    EXPECT_EQ(Count(calls, "pxFill(4, [210 20, 210 25, 405 25, 405 20])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(4, [210 215, 210 220, 405 220, 405 215])"), 1);
+    for (const std::string &fill : Only(calls, "pxFill(4, [415 "))
+        EXPECT_EQ(fill.find(", 610 "), std::string::npos) << fill;
+}
+
 TEST_F(JointPreview, WeldedSideMarksItsHaunch) {
     // A welded splice at scale 1 (axis 410, top 10, depth 100) with a 30 degree haunch 100
     // long: the length from the axis on y_D + 30 = 140, the angle mark at the section's edge.
@@ -554,6 +644,78 @@ TEST_F(PreviewEndPlate, PlateAndUpperFlangeWeldByTheOverhang) {
     EXPECT_EQ(Only(Draw(), "pxFill(3, ")[0], "pxFill(3, [430 10, 430 15, 435 10])");
 }
 
+TEST_F(PreviewEndPlate, IntermediateStiffenerBetweenTheLevelsAndWeldsTooThinToDraw) {
+    // Stiffeners 10 thick from the flange's inner face 390 across the clear web 260: the upper
+    // 20 below the beam's top (y 30), the side's intermediate one 80 below it (110), the lower
+    // one 300 below it (330). A throat of 0.05 gives a leg of 0.07 mm: no weld triangles.
+    Joint_Geometry *g = &joint.geometry;
+    g->column.stiffeners = 1;
+    g->column.stiffener.t = 10;
+    g->column.stiffener_level = 20;
+    g->column.d_st = 300;
+    g->column.a_st_f = 0.05;
+    Beam_Side_Data *side = &g->side[0];
+    side->intermediate_stiffeners = 1;
+    side->d_st_z = 80;
+    auto boxes = [](const std::vector<std::string> &calls) {
+        std::vector<std::string> out;
+        for (const std::string &c : Only(calls, "pxFill(4, [390 "))
+            out.push_back(c);
+        return out;
+    };
+    auto calls = Draw();
+    EXPECT_EQ(boxes(calls),
+              (std::vector<std::string>{"pxFill(4, [390 25, 390 35, 130 35, 130 25])",
+                                        "pxFill(4, [390 105, 390 115, 130 115, 130 105])",
+                                        "pxFill(4, [390 325, 390 335, 130 335, 130 325])"}));
+    EXPECT_TRUE(Only(calls, "pxFill(3, [390 ").empty());
+    // Its own length 100 and thickness 20.
+    side->l_st_z = 100;
+    side->t_st_z = 20;
+    EXPECT_EQ(boxes(Draw())[1], "pxFill(4, [390 100, 390 120, 290 120, 290 100])");
+    // Below the lower level plus half a thickness (300 + 5) it is left out.
+    side->d_st_z = 306;
+    EXPECT_EQ(boxes(Draw()).size(), 2u);
+}
+
+TEST_F(PreviewEndPlate, BeamTopOffsetOfATwoSidedJointLowersTheLeftSide) {
+    // Both sides alike, without end views: T = 150 + 20, D = 300 + 20, B = 150, so H = 640;
+    // Wm = (20 + 300 + 300) + (20 + 300) = 940. In 960 x 1000 s = 1: bottom 640 + 20. With the
+    // left beam's top 30 lower, T_1 = 200 and Hm = 670: bottom 690. Side 0's face lies at
+    // 10 + 620 (its plate from 180 - 20), side 1's at 630 - 300 (its plate from 210 - 20).
+    Joint_Geometry *g = &joint.geometry;
+    g->sides = 2;
+    Copy_Beam_Side_Data(&g->side[0], &g->side[1]);
+    Prepare_Joint_Preview(1, 2);
+    EXPECT_EQ(Draw_Joint_Preview(0, 0, 960, 1000, 0.0, g), 660);
+    g->side_offset = 30;
+    auto calls = Calls([&] { EXPECT_EQ(Draw_Joint_Preview(0, 0, 960, 1000, 0.0, g), 690); });
+    EXPECT_EQ(Only(calls, "pxFill(4, [630 160, 650 160, 650 500, 630 500])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(4, [330 190, 310 190, 310 530, 330 530])").size(), 1u);
+}
+
+TEST_F(JointPreview, PlateOverhangsCountAboveFromATenthAndBelowFromZero) {
+    // A 2 mm splice with a plate of no thickness, without end views: Wm = 2 x 2, Hm = 2; in
+    // 420 x 1000 s = 100, so a twentieth of a millimetre is 5 pixels. Bottom 200 + 20 and the
+    // label row of 40.
+    Prepare_Joint_Preview(1, 0);
+    Welded_Splice(2);
+    Joint_Geometry *g = &joint.geometry;
+    Beam_Side_Data *side = &g->side[0];
+    side->connection_type = CONNECTION_END_PLATE;
+    side->end_plate.t = 0;
+    const struct {
+        double above, below;
+        int result;
+    } cases[] = {{0, 0, 260}, {0.05, 0, 260}, {0.2, 0, 280}, {0, 0.05, 265}};
+    for (const auto &c : cases) {
+        side->h_p_o = c.above;
+        side->h_p_u = c.below;
+        EXPECT_EQ(Draw_Joint_Preview(0, 0, 420, 1000, 0.0, g), c.result)
+            << c.above << " " << c.below;
+    }
+}
+
 TEST_F(PreviewEndPlate, BoltRowsAndTheirNumbers) {
     // Rows at 10 - 20 + 50 = 40, then 80 lower twice; numbers two head heights (2 x 13)
     // right of the plate's outer face 430, in green.
@@ -577,6 +739,96 @@ TEST_F(PreviewEndPlate, BoltRowsAndTheirNumbers) {
     EXPECT_EQ(Only(Draw(), "pxFill(8, ").size(), 40u);
     side->bolt_rows = -3;
     EXPECT_TRUE(Only(Draw(), "pxFill(8, ").empty());
+}
+
+TEST_F(PreviewEndPlate, PlateEndingInsideTheBeamDepth) {
+    // h_p,o = -10: the plate from 10 + 10 = 20; the upper weld (leg 7.07 does not fit) takes
+    // the throat 5 on the plate's top edge, up and back over the plate; the weld under the
+    // 10.7 flange stays (-10 > -10.7) and goes with a 9 mm flange.
+    Beam_Side_Data *side = &joint.geometry.side[0];
+    side->h_p_o = -10;
+    auto calls = Draw();
+    EXPECT_EQ(Only(calls, "pxFill(4, [410 20, 430 20, 430 360, 410 360])").size(), 1u);
+    auto welds = Only(calls, "pxFill(3, ");
+    ASSERT_GE(welds.size(), 2u);
+    EXPECT_EQ(welds[0], "pxFill(3, [430 20, 430 15, 425 20])");
+    EXPECT_EQ(welds[1].rfind("pxFill(3, [430 21, ", 0), 0u) << welds[1];
+    side->member.profile.t_fo = 9;
+    welds = Only(Draw(), "pxFill(3, ");
+    EXPECT_EQ(welds.size(), 3u);
+    EXPECT_TRUE(Only(welds, "pxFill(3, [430 19, ").empty());
+}
+
+TEST_F(PreviewEndPlate, BackingPlateBehindTheColumnFlangeFromATenth) {
+    // Backing plates 10 x 60 behind the flange's inner face 390: the box 390 to 380 around the
+    // first row (40); the shank reaches the nut's washer at 380 - 4. A plate of 0.1 mm is
+    // neither drawn nor counted.
+    Beam_Side_Data *side = &joint.geometry.side[0];
+    side->packing = 1;
+    side->packing_plate.t = 10;
+    side->packing_plate.l = 60;
+    auto calls = Draw();
+    EXPECT_EQ(Only(calls, "pxFill(4, [390 10, 390 70, 380 70, 380 10])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxRect(430, 30, 376, 50)").size(), 1u);
+    side->packing_plate.t = 0.1;
+    calls = Draw();
+    EXPECT_TRUE(Only(calls, "pxFill(4, [390 10, ").empty());
+    EXPECT_EQ(Only(calls, "pxRect(430, 30, 386, 50)").size(), 1u);
+}
+
+TEST_F(PreviewEndPlate, LeftHandSideHeadsAndNumbersLeftOfThePlate) {
+    // Side 1 alone at the given scale: the plate from 410 to 390, the column's top flange
+    // (20) right of the face; shanks from the nut's washer 430 + 4 to the plate's face 390;
+    // numbers two head heights left of it, right-aligned: 390 - 26 - 6.
+    Joint_Geometry *g = &joint.geometry;
+    g->sides = 1;
+    Copy_Beam_Side_Data(&g->side[0], &g->side[1]);
+    auto calls = Draw();
+    EXPECT_EQ(Only(calls, "pxRect(434, 30, 390, 50)").size(), 1u);
+    const std::vector<std::string> numbers = {"pxBTxt(358, 40, 358, 40, \"1\", 1, 17)",
+                                              "pxBTxt(358, 120, 358, 120, \"2\", 1, 17)",
+                                              "pxBTxt(358, 200, 358, 200, \"3\", 1, 17)"};
+    EXPECT_EQ(Only(calls, "pxBTxt("), numbers);
+}
+
+TEST_F(JointPreview, SpliceEndPlatesMirroredAboutTheLayer) {
+    // Splice of a 100 mm beam at scale 1 from x 400 (joint axis 410, beam top 10): plates 10
+    // thick with a 10 mm layer: contact faces 405 and 415, outer faces 395 and 425; the layer
+    // 10 below the plates' top, 80 long; the bolt from the right plate's outer face 425 to
+    // the left one's 395.
+    Prepare_Joint_Preview(1, 0);
+    Welded_Splice(100);
+    Beam_Side_Data *side = &joint.geometry.side[0];
+    side->connection_type = CONNECTION_END_PLATE;
+    side->end_plate.t = 10;
+    side->end_plate.l = 100;
+    side->thermal_layer = 1;
+    side->layer_plate.t = 10;
+    side->layer_plate.l = 80;
+    side->u_e = 10;
+    side->top_weld.a = side->bottom_weld.a = 5;
+    side->bolt_rows = 1;
+    side->e_o = 50;
+    auto calls = Calls([&] { Draw_Joint_Preview(400, 0, 1000, 500, 1.0, &joint.geometry); });
+    EXPECT_EQ(Only(calls, "pxFill(4, [415 10, 425 10, 425 110, 415 110])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(4, [405 10, 395 10, 395 110, 405 110])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(4, [405 20, 405 100, 415 100, 415 20])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxRect(425, 60, 395, 60)").size(), 1u);
+    // Every weld of the left plate is the right one's mirror image about x 410.
+    std::vector<std::string> right, left;
+    for (const std::string &fill : Only(calls, "pxFill(3, [")) {
+        int x[3], y[3];
+        ASSERT_EQ(sscanf(fill.c_str(), "pxFill(3, [%d %d, %d %d, %d %d])", &x[0], &y[0], &x[1],
+                         &y[1], &x[2], &y[2]),
+                  6)
+            << fill;
+        char mirrored[80];
+        snprintf(mirrored, sizeof mirrored, "pxFill(3, [%d %d, %d %d, %d %d])", 820 - x[0], y[0],
+                 820 - x[1], y[1], 820 - x[2], y[2]);
+        (x[0] > 410 ? right : left).push_back(x[0] > 410 ? fill : std::string(mirrored));
+    }
+    EXPECT_EQ(right.size(), 4u);
+    EXPECT_EQ(left, right);
 }
 
 TEST_F(JointPreview, MirroredConnectionCountsItsRowChainFromTheBottom) {
@@ -737,6 +989,16 @@ TEST_F(PreviewFlangeAngles, AnglesBoltsAndMarksInElevation) {
     EXPECT_TRUE(Only(plain, "pxTkLn(510, 410, 480, 410, 1)").empty());
 }
 
+TEST_F(PreviewFlangeAngles, BothAnglesUseTheFlangeOfTheirSide) {
+    // The column's far (top) flange 30 thick, its near one 20: both vertical-leg bolts end at
+    // the near flange's inner face 390 less the washer 4, as with equal flanges.
+    joint.geometry.column.profile.t_fo = 30;
+    auto calls = Draw();
+    EXPECT_EQ(Count(calls, "pxRect(420, -50, 386, -30)"), 1);
+    EXPECT_EQ(Count(calls, "pxRect(420, 350, 386, 370)"), 1);
+    EXPECT_TRUE(Only(calls, "pxRect(420, -50, 376, ").empty());
+}
+
 TEST_F(PreviewFlangeAngles, ColumnEndingAtTheJointIsMeasuredFromTheBoltRow) {
     // e'1 = 60 above the vertical leg's bolt (50 below the leg's end, 100 above the beam): the
     // column and its axis start at 10 - 60 + 50 - 100 = -100; the "e'1" mark beside the leg
@@ -867,6 +1129,74 @@ TEST_F(PreviewBeamShapes, HaunchWithFlangeWebStiffenerAndItsWelds) {
     EXPECT_EQ(Count(calls, "pxTkLn(430, 350, 630, 350, 1)"), 0);
 }
 
+TEST_F(PreviewBeamShapes, WebStiffenerWeldsFromTwoThousandthsAndItsTopLineOnlyWhenShort) {
+    // The haunched side above: the web stiffener at the haunch end spans the clear web (S3 at
+    // 630, 20) without a line across its top; its welds need a throat above 0.001 mm (0.002
+    // gives legs of 0 px, drawn as points).
+    Beam_Member_Data *member = &joint.geometry.side[0].member;
+    member->haunched = 1;
+    member->alpha_v = 30;
+    member->L_v = 200;
+    member->t_f_v = 10;
+    member->stiffeners = 1;
+    member->stiffener.t = 10;
+    member->a_st_f = 0.001;
+    auto calls = Draw();
+    EXPECT_EQ(Count(calls, "pxFill(4, [630 299, 640 299, 640 20, 630 20])"), 1);
+    EXPECT_EQ(Count(calls, "pxTkLn(640, 20, 630, 20, 1)"), 0);
+    EXPECT_TRUE(Only(calls, "pxFill(3, [630 299, ").empty());
+    EXPECT_TRUE(Only(calls, "pxFill(3, [640 299, ").empty());
+    member->a_st_f = 0.002;
+    calls = Draw();
+    EXPECT_EQ(Count(calls, "pxFill(3, [630 299, 630 299, 630 299])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(3, [640 299, 640 299, 640 299])"), 1);
+    // A stiffener 100 long ends at 199 with a line across its top.
+    member->stiffener.l = 100;
+    calls = Draw();
+    EXPECT_EQ(Count(calls, "pxFill(4, [630 299, 640 299, 640 199, 630 199])"), 1);
+    EXPECT_EQ(Count(calls, "pxTkLn(640, 199, 630, 199, 1)"), 1);
+}
+
+TEST_F(PreviewBeamShapes, HaunchAtTheBeamsOwnAngleAndFlangesOfNoThickness) {
+    // Fitted as without a haunch: Wm = (20 + 300 + 300) + 150 + 300 = 1070, Hm = 170 + 320 +
+    // 150 = 640; in 555 x 400 s = 0.5: the face at 10 + 150, the beam's top at 10 + 85, the
+    // stub from 170 to 320 and 150 px deep, its flanges 10.7 -> 5 px.
+    // A haunch whose flange runs at the beam's angle has no height: it is not drawn (no
+    // triangle ending 200 mm = 100 px along the bottom edge), the stub keeps its plain end and
+    // its black bottom edge, and the web stiffener, which stands at a haunch's end, is left out.
+    Beam_Member_Data *member = &joint.geometry.side[0].member;
+    member->haunched = 1;
+    member->alpha_v = 0;
+    member->L_v = 200;
+    member->t_f_v = 10;
+    member->stiffeners = 1;
+    member->stiffener.t = 10;
+    int result = 0;
+    auto calls = Fit(555, &result);
+    EXPECT_EQ(result, 340);
+    EXPECT_EQ(Count(calls, "pxFill(4, [170 95, 170 245, 320 245, 320 95])"), 1);
+    for (const std::string &fill : Only(calls, "pxFill(3, "))
+        EXPECT_EQ(fill.find(", 270 245])"), std::string::npos) << fill;
+    auto edge = std::find(calls.begin(), calls.end(), "pxTkLn(170, 245, 320, 245, 1)");
+    ASSERT_NE(edge, calls.end());
+    EXPECT_EQ(*(edge - 1), "pxFgc(" + std::to_string(Screen_Colours.black) + ")");
+    EXPECT_TRUE(Only(calls, "pxFill(4, [270 ").empty());
+    // The flange strips and their inner lines; none for flanges of thickness 0.
+    member->haunched = 0;
+    calls = Fit(555, &result);
+    EXPECT_EQ(Count(calls, "pxFill(4, [170 95, 170 100, 320 100, 320 95])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(4, [170 245, 320 245, 320 240, 170 240])"), 1);
+    EXPECT_EQ(Count(calls, "pxTkLn(170, 100, 320, 100, 1)"), 1);
+    EXPECT_EQ(Count(calls, "pxTkLn(320, 240, 170, 240, 1)"), 1);
+    member->profile.t_fo = member->profile.t_fu = 0;
+    calls = Fit(555, &result);
+    EXPECT_EQ(Count(calls, "pxFill(4, [170 95, 170 245, 320 245, 320 95])"), 1);
+    EXPECT_EQ(Only(calls, "pxFill(4, [170 95, 170 95, ").size(), 0u);
+    EXPECT_EQ(Only(calls, "pxFill(4, [170 245, 320 245, ").size(), 0u);
+    EXPECT_EQ(Count(calls, "pxTkLn(170, 95, 320, 95, 1)"), 1); // the top edge stays
+    EXPECT_EQ(Only(calls, "pxTkLn(320, 245, 170, 245, 1)").size(), 0u);
+}
+
 TEST_F(PreviewBeamShapes, HaunchDoublesTheGapAndLowersTheAxisAtTheFace) {
     // G = L_init = 300 and S = L_v + h_b / 2 = 350: Wm = (20 + 350 + 300) + 300 + 300 = 1270,
     // Hm = 170 + 320 + 150 = 640; in 655 x 400: s = 635 / 1270 = 0.5, result 320 + 20.
@@ -987,6 +1317,24 @@ TEST_F(PreviewBeamShapes, EndViewSeamsOfASlopingBeamAndRibs) {
     EXPECT_EQ(Count(calls, "pxFill(3, [405 10, 405 4, 399 10])"), 1);
     EXPECT_EQ(Count(calls, "pxFill(4, [405 310, 405 410, 415 410, 415 310])"), 1);
     EXPECT_EQ(Count(calls, "pxFill(3, [415 310, 415 316, 421 310])"), 1);
+}
+
+TEST_F(PreviewBeamShapes, EndViewOuterSeamsNeedTheOverhangInnerSeamsStay) {
+    // Overhangs of 5 mm (5 px) under seams 7 px high: the outer seams above the top flange and
+    // below the bottom flange are left out, the inner seams beside the web stay.
+    Beam_Side_Data *side = &joint.geometry.side[0];
+    side->end_plate.b = 200;
+    side->h_p_o = side->h_p_u = 5;
+    auto calls = Draw();
+    EXPECT_EQ(Count(calls, "pxFill(4, [335 3, 335 10, 485 10, 485 3])"), 0);
+    EXPECT_EQ(Count(calls, "pxFill(4, [335 310, 335 317, 485 317, 485 310])"), 0);
+    EXPECT_EQ(Count(calls, "pxFill(4, [335 21, 335 28, 391 28, 391 21])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(4, [335 292, 335 299, 391 299, 391 292])"), 1);
+    // From 7 mm they fit again.
+    side->h_p_o = side->h_p_u = 7;
+    calls = Draw();
+    EXPECT_EQ(Count(calls, "pxFill(4, [335 3, 335 10, 485 10, 485 3])"), 1);
+    EXPECT_EQ(Count(calls, "pxFill(4, [335 310, 335 317, 485 317, 485 310])"), 1);
 }
 
 TEST_F(PreviewBeamShapes, EndViewOfAHaunchedSideShowsTheHaunchTee) {
@@ -1470,6 +1818,20 @@ TEST_F(PreviewCorner, BeamWebPlateOverTheColumn) {
     calls = Draw();
     EXPECT_EQ(Only(calls, "pxFill(4, [302 85, 90 85, 90 236, 302 236])").size(), 1u);
     EXPECT_EQ(Only(calls, "pxFill(4, [296 91, 96 91, 96 230, 296 230])").size(), 1u);
+    // Corner head again: a throat as thick as the plate (above t - 0.001) gives no border and
+    // keeps the full breadth 150.
+    Kind(JOINT_KIND_CORNER_HEAD, 2);
+    member->a_s = 10;
+    calls = Draw();
+    EXPECT_EQ(Only(calls, "pxFill(4, [360 85, 360 235, 160 235, 160 85])").size(), 1u);
+    EXPECT_TRUE(Only(calls, "pxFill(4, [366 ").empty());
+    // A welded beam (no root radius, weld legs 0 here) keeps the full breadth under its border
+    // of 5.66: centre 10 + 300 - (124.3 + 10.7) = 175, half breadth 75, border 80.66 -> 81.
+    member->a_s = 4;
+    member->profile.rolled = 0;
+    calls = Draw();
+    EXPECT_EQ(Only(calls, "pxFill(4, [366 94, 366 256, 154 256, 154 94])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(4, [360 100, 360 250, 160 250, 160 100])").size(), 1u);
 }
 
 TEST_F(PreviewCorner, FrameCornerStiffenerInLineWithTheBeamsTopFlange) {

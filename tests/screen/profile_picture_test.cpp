@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "material/steel_plate.h"
 #include "profile/profile_record.h"
@@ -209,6 +210,36 @@ TEST_F(ProfilePicture, AngleContourAndLegNumbersOfAParametrisedAngle) {
     EXPECT_EQ(Only(calls, "pxBTxt(")[0], "pxBTxt(99, 143, 111, 155, \"2\", 1, 192)");
     // Without the flag no numbers.
     EXPECT_TRUE(Only(Calls([&] { Draw_Profile_Picture(&rq, 0); }), "pxCrcl(").empty());
+    // A catalogue angle keeps its contour but gets no leg numbers, flag or not.
+    section.kind = PROFILE_KIND_CATALOGUE;
+    snprintf(section.name, sizeof section.name, "%s", "L100X10");
+    auto catalogue = Calls([&] { Draw_Profile_Picture(&rq, PROFILE_PICTURE_LEG_NUMBERS); });
+    EXPECT_EQ(Only(catalogue, "pxFill(18, ").size(), 1u);
+    EXPECT_TRUE(Only(catalogue, "pxCrcl(").empty());
+    EXPECT_TRUE(Only(catalogue, "pxBTxt(").empty());
+}
+
+TEST_F(ProfilePicture, FlatBarTakesNoWebPlates) {
+    // Flat bar 10 x 100 from its top-left corner (100, 20); web plates on both faces asked for.
+    Init_Profile_Record(&section);
+    section.type = 1;
+    section.rolled = 1;
+    section.h = 100;
+    section.t_w = 10;
+    Steel_Plate plate;
+    Init_Steel_Plate(&plate);
+    plate.t = 10;
+    plate.b = 50;
+    rq.scale = 1;
+    rq.left = 100;
+    rq.top = 20;
+    rq.web_plate_count = 2;
+    rq.web_plate = &plate;
+    rq.web_plate_weld = 4;
+    auto calls = Calls([&] { Draw_Profile_Picture(&rq, 0); });
+    EXPECT_EQ(Only(calls, "pxFill("),
+              std::vector<std::string>{"pxFill(4, [100 20, 100 120, 110 120, 110 20])"});
+    EXPECT_EQ(Only(calls, "pxTkLn(").size(), 4u);
 }
 
 TEST_F(ProfilePicture, WeldedTeeWedgesUnderTheFlangeOrAboveItUpsideDown) {
@@ -315,6 +346,15 @@ TEST_F(ProfilePicture, WebPlateWeldAsThickAsThePlateMarksItsOuterCorners) {
     const std::vector<std::string> corners = {"pxFill(3, [197 90, 197 84, 191 90])",
                                               "pxFill(3, [197 190, 191 190, 197 196])"};
     EXPECT_EQ(fillets, corners);
+    // Two plates: the right one is the mirror image on the web's right face 203, its fillets
+    // in the corners between its ends and the web (starts 0 and 3 pi/2).
+    rq.web_plate_count = 2;
+    auto both = Only(Calls([&] { Draw_Profile_Picture(&rq, 0); }), "pxFill(");
+    const std::vector<std::string> right = {"pxFill(4, [213 90, 213 190, 203 190, 203 90])",
+                                            "pxFill(3, [203 90, 209 90, 203 84])",
+                                            "pxFill(3, [203 190, 203 196, 209 190])"};
+    ASSERT_EQ(both.size(), 7u);
+    EXPECT_EQ(std::vector<std::string>(both.begin() + 4, both.end()), right);
     // A T-section takes no web plates.
     Init_Profile_Record(&section);
     section.type = 11;
