@@ -299,7 +299,6 @@ int Calc_Splice_Flange_Forces(const Joint_Geometry *geometry, const double stres
                               Load_Case_Result *result, double gamma_M0, double gamma_M2,
                               double gamma_M3, int beam, int flange, FILE *list, int detail,
                               int sketches, int input_note, int point_section) {
-    (void)sketches; // the component sketches come with the sketch module
     if (!geometry || !stresses || !result)
         return 0;
     const bool upper = flange == 1;
@@ -441,6 +440,8 @@ int Calc_Splice_Flange_Forces(const Joint_Geometry *geometry, const double stres
     };
     Plate_Check checks[3];
     int n_checks = 0;
+    // The inner plates are drawn at the outer plate's scale, so the two widths compare.
+    double outer_scale = 0.0;
     checks[n_checks++] = {set->has_inner_plates ? "Außenlasche" : "Lasche",
                           &set->outer_plate.material,
                           set->outer_plate.t,
@@ -492,6 +493,13 @@ int Calc_Splice_Flange_Forces(const Joint_Geometry *geometry, const double stres
             Write_Data_Check_Error_Line(list, "");
             failed = 1;
             continue;
+        }
+        if (list && sketches) {
+            const double r =
+                _Draw_Splice_Sketch(list, &rec, Calc_Sketch_Extents_Gk9, Draw_Sketch_Gk9,
+                                    Splice_Sketch_Plate, pc.kind == 1 ? outer_scale : 0.0);
+            if (pc.kind == 0)
+                outer_scale = 0.1 * r;
         }
         if (list && detail >= 2 && tension && pc.kind != 2 && rec.b_net > 0.1) {
             if (pc.kind == 0)
@@ -587,8 +595,11 @@ int Calc_Splice_Flange_Forces(const Joint_Geometry *geometry, const double stres
         if (_bolt_T[i] > _bolt_T[governing])
             governing = i;
     const double T_max = _bolt_T[governing];
-    if (list && detail >= 1)
+    if (list && detail >= 1) {
+        if (sketches && point_section)
+            Add_Oli_Vertical_Space(0.3);
         Write_Oli_Text(list, "%s╬_Abscheren\n", Oli_Line_Prefix);
+    }
     const double packing =
         std::max(_Packing(set->face_offset_outer, beam),
                  set->has_inner_plates ? _Packing(set->face_offset_inner, beam) : 0.0);
@@ -603,6 +614,9 @@ int Calc_Splice_Flange_Forces(const Joint_Geometry *geometry, const double stres
     shear.L_j = (set->outer_plate.l - geometry->delta_s) / 2.0 - group->e1 - group->e11;
     shear.t_p = packing;
     shear.n_s = 1;
+    if (list && sketches)
+        _Draw_Splice_Sketch(list, &shear, Calc_Sketch_Extents_Gk11, Draw_Sketch_Gk11,
+                            Splice_Sketch_Bolt_Shear, 0.0);
     if (Check_Bolts_Shear_Input(&shear, list, input_note, 0) != 0) {
         Write_Data_Check_Error_Line(list, "");
         failed = 1;
@@ -635,8 +649,14 @@ int Calc_Splice_Flange_Forces(const Joint_Geometry *geometry, const double stres
     }
 
     // Bearing, bolt by bolt of one flange half.
-    if (list && detail >= 1)
+    if (list && detail >= 1) {
+        if (sketches)
+            Add_Oli_Vertical_Space(0.3);
         Write_Oli_Text(list, "%s╬_Lochleibung\n", Oli_Line_Prefix);
+    }
+    const bool single_print = list && detail <= 1;
+    // The bearing sketches of one bolt row share a scale; each row starts automatic.
+    double bearing_scale = 0.0;
     auto bearing_of = [&](int k, int j, FILE *out, bool print, double *U_out) -> int {
         const int number = k * n_2 + j + 1;
         const double T = _bolt_T[number - 1];
@@ -644,6 +664,8 @@ int Calc_Splice_Flange_Forces(const Joint_Geometry *geometry, const double stres
         // the spacing w1 to the other beam's rows count; the outermost row has the plates'
         // free end e1.
         const bool gap_row = k == 0, end_row = k == n_1 - 1, last_bolt = j == n_2 - 1;
+        if (print && (j == 0 || single_print))
+            bearing_scale = 0.0;
         if (print && out) {
             if (detail >= 2)
                 Write_Oli_Text(out, "%sSchraube %d:  \n", Oli_Line_Prefix, number);
@@ -687,7 +709,7 @@ int Calc_Splice_Flange_Forces(const Joint_Geometry *geometry, const double stres
             FILE *pl = print ? out : nullptr;
             if (pl && detail >= 1)
                 Write_Oli_Text(pl, "%s%s%s", Oli_Line_Prefix, part.label,
-                               detail >= 2 ? "\n" : ":  ");
+                               detail >= 2 || sketches ? "\n" : ":  ");
             Plate_Bearing_Record rec;
             Init_Plate_Bearing(&rec);
             rec.standard_factors = 0;
@@ -708,6 +730,10 @@ int Calc_Splice_Flange_Forces(const Joint_Geometry *geometry, const double stres
             rec.e2 = part.e2;
             rec.p1 = part.p1;
             rec.p2 = part.p2;
+            if (pl && sketches)
+                bearing_scale =
+                    0.1 * _Draw_Splice_Sketch(pl, &rec, Calc_Sketch_Extents_Gk12, Draw_Sketch_Gk12,
+                                              Splice_Sketch_Bearing, bearing_scale);
             F_b[p] = _Bearing(&rec, pl, detail, input_note);
             if (F_b[p] < -0.1)
                 bolt_failed = 1;
@@ -738,7 +764,6 @@ int Calc_Splice_Flange_Forces(const Joint_Geometry *geometry, const double stres
         *U_out = U;
         return bolt_failed;
     };
-    const bool single_print = list && detail <= 1;
     double recorded = 0.0;
     int gov_k = 0, gov_j = 0;
     for (int k = 0; k < n_1; k++)

@@ -3,10 +3,13 @@
 #pragma once
 #include <cstdio>
 
+#include "drawing/sketch_frame.h"
 #include "joint/joint_options.h"
 #include "joint/joint_record.h"
 #include "jointcheck/load_case_result.h"
+#include "oli/paragraph.h"
 #include "profile/profile_record.h"
+#include "sketch/component_sketches.h"
 
 struct Splice_Beam_State {
     const Joint_Record *joint;
@@ -62,6 +65,47 @@ Splice_Result *_Splice_Area(Load_Case_Result *result, int beam);
 
 // Chapter level of the splice's headings (the joint checks' current level).
 int _Splice_Chapter_Level(void);
+
+// How a splice check frames the sketch of one basic component (plate Gk 9, bolts in shear
+// Gk 11, bearing Gk 12) in a box of its own.
+struct _Splice_Sketch_Frame {
+    int kind;                   // 1: view 1, centred on w1/2; 2: view 2, left of w2 + x0_s r
+    double side_band, top_band; // cm, handed to the box
+    double x0_s;                // kind 2: reference point right of the drawing (sheet cm)
+    double d5, d6;              // dimension-line step and caption distance (cm)
+};
+inline constexpr _Splice_Sketch_Frame Splice_Sketch_Plate = {1, 0.6, 0.0, 0.0, 0.6, 0.0};
+inline constexpr _Splice_Sketch_Frame Splice_Sketch_Bolt_Shear = {1, 0.0, 0.0, 0.0, 0.0, 0.0};
+inline constexpr _Splice_Sketch_Frame Splice_Sketch_Bearing = {2, 0.6, 0.6, 0.6, 0.6, 0.6};
+
+// Closes the paragraph and draws the sketch of rec at the wanted scale 1:n (0 automatic; a
+// scale too large for the box is replaced by an automatic one). Returns the model mm per
+// sheet cm it was drawn at, 0 when there was nothing to draw; 0.1 times it is the n that
+// keeps the next sketch at the same scale.
+template <class R>
+double _Draw_Splice_Sketch(FILE *list, const R *rec,
+                           void (*extents)(const R *, double *, double *, double *),
+                           void (*draw)(const R *, FILE *, double, double, double, double, double,
+                                        int),
+                           const _Splice_Sketch_Frame &frame, double scale) {
+    if (!list)
+        return 0.0;
+    Close_Oli_Paragraph(list);
+    double w1 = 0.0, w2 = 0.0, h = 0.0;
+    extents(rec, &w1, &w2, &h);
+    if (frame.kind == 1)
+        w2 = 0.0;
+    else
+        w1 = 0.0;
+    const double r = Begin_Sketch_At_Scale(w1, w2, h, frame.side_band, frame.top_band, 0.0, 0.0,
+                                           scale, list);
+    const bool open = Sketch_Frame_Is_Open() != 0;
+    if (open)
+        draw(rec, list, r, frame.kind == 1 ? w1 / 2.0 : w2 + frame.x0_s * r, 0.0, frame.d5,
+             frame.d6, frame.kind);
+    End_Sketch_With_Note(list);
+    return open ? r : 0.0;
+}
 
 // Options of the joint record read by the splice: the load sharing by the plates' stiffnesses
 // (else by the profile's), the forming of utilisations, the section check at the cut.

@@ -117,7 +117,7 @@ double _Stress_Block(FILE *list, const Splice_Beam_State *st, double sigma, doub
 }
 
 // One part (a web plate or the beam web) by the plate component. Adds its utilisations to
-// the web-plate field; 1 when the input check failed.
+// the web-plate field; 1 when the input check failed. The plates' check shows their sketch.
 int _Plate_Component(Splice_Beam_State *st, Plate_Tension_Compression_Record *rec, double N_w,
                      double V_z_w, bool plates) {
     FILE *list = st->list;
@@ -126,6 +126,9 @@ int _Plate_Component(Splice_Beam_State *st, Plate_Tension_Compression_Record *re
         Write_Data_Check_Error_Line(list, "");
         return 1;
     }
+    if (list && st->sketches && plates)
+        _Draw_Splice_Sketch(list, rec, Calc_Sketch_Extents_Gk9, Draw_Sketch_Gk9,
+                            Splice_Sketch_Plate, 0.0);
     if (list && st->full_texts && rec->tension && plates && rec->b_net > 0.1)
         Write_Oli_Text(list,
                        "%sNettoquerschnitt b╬\\net╬r = b - úb = %.1lf mm,  t╬\\net╬r = %.1lf mm  "
@@ -469,7 +472,10 @@ int _Check_Splice_Web_Bolts(Splice_Beam_State *st) {
         Write_Data_Check_Error_Line(list, "");
         failed = 1; // the shear check is skipped: the beam cannot count as verified
     } else {
-        if (list && st->detail == 1)
+        if (list && st->sketches)
+            _Draw_Splice_Sketch(list, &shear, Calc_Sketch_Extents_Gk11, Draw_Sketch_Gk11,
+                                Splice_Sketch_Bolt_Shear, 0.0);
+        else if (list && st->detail == 1)
             Write_Oli_Text(list, "%sAbschertragfähigkeit ", Oli_Line_Prefix);
         if (Calc_Bolts_Shear(&shear, st->detail >= 1 ? list : nullptr, st->detail >= 2) != 0) {
             if (st->full_texts)
@@ -518,6 +524,8 @@ int _Check_Splice_Web_Bolts(Splice_Beam_State *st) {
     Steel_Material steel;
     Set_Steel_Material_For_Thickness(&p->material, &steel, p->t_w);
     bool bearing_failed = false;
+    // The bearing sketches of one bolt row share a scale; each row starts automatic.
+    double sketch_scale = 0.0;
     auto bolt = [&](int i, FILE *out, bool print) -> bool {
         const int r = i / n_2, k = i % n_2;
         // Row 0 lies next to the joint gap: the beam web's end distance e11 belongs to it, the
@@ -554,6 +562,8 @@ int _Check_Splice_Web_Bolts(Splice_Beam_State *st) {
         double min_h = 0.0, min_v = 0.0;
         bool failed_bolt = false;
         FILE *pl = print ? out : nullptr;
+        if (pl && (k == 0 || st->detail < 2))
+            sketch_scale = 0.0;
         if (pl) {
             if (st->detail >= 2)
                 Write_Oli_Text(pl, "%sSchraube %d:  ", Oli_Line_Prefix, i + 1);
@@ -564,8 +574,6 @@ int _Check_Splice_Web_Bolts(Splice_Beam_State *st) {
             const Computation &cp = parts[c];
             if (pl && c == 2 && st->detail >= 1)
                 Write_Oli_Text(pl, "%sje Lasche\n", Oli_Line_Prefix);
-            if (pl && (c != 0 || st->detail >= 1))
-                Write_Oli_Text(pl, "%s%s: ╬t", Oli_Line_Prefix, cp.label);
             Plate_Bearing_Record rec;
             Init_Plate_Bearing(&rec);
             rec.standard_factors = 0;
@@ -583,6 +591,14 @@ int _Check_Splice_Web_Bolts(Splice_Beam_State *st) {
             rec.e2 = cp.e2;
             rec.p1 = cp.p1;
             rec.p2 = cp.p2;
+            // The sketch goes before the label: the component's text follows the label on
+            // its line.
+            if (pl && st->sketches)
+                sketch_scale =
+                    0.1 * _Draw_Splice_Sketch(pl, &rec, Calc_Sketch_Extents_Gk12, Draw_Sketch_Gk12,
+                                              Splice_Sketch_Bearing, sketch_scale);
+            if (pl && (c != 0 || st->detail >= 1))
+                Write_Oli_Text(pl, "%s%s: ╬t", Oli_Line_Prefix, cp.label);
             double F = -1.0;
             if (Check_Plate_Bearing_Input(&rec, pl, st->input_note, 0) != 0) {
                 Write_Data_Check_Error_Line(pl, "");

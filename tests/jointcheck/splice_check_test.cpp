@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "jointcheck/splice_internal.h"
 #include "jointcheck/splice_table.h"
@@ -454,6 +455,79 @@ TEST_F(SpliceCheck, ReportAtDetailOne) {
     // At detail 1 the line section is computed without its report.
     EXPECT_FALSE(Has(text, "Querschnittslinien")) << text;
     test_files::Expect_Golden("splice_check_heb260_detail1.oli", text);
+}
+
+// The component sketches of the splice (issue 46): the plates, the bolts in shear and the
+// bearing of the governing bolt, each in a graphic block of its own, at detail 1 and above.
+// Pure tension N_Ed = 1000 kN verifies both beams (V = 0). Per beam: each flange draws the
+// outer plate, the inner plates and the beam flange, its bolts in shear and the governing
+// bolt's three bearing parts (7); the web draws its plates in tension, its bolts in shear and
+// the governing bolt's four bearing computations (6): 2 x 20 = 40 blocks.
+TEST_F(SpliceCheck, ComponentSketchesOfTheSplice) {
+    Forces(-1000.0, 0.0, 0.0);
+    struct Case {
+        int detail, sketches;
+        int blocks;
+    };
+    // Sketches asked for at detail 0 (result lines only) and detail 2 without sketches draw
+    // none; the last case's blocks are looked at below.
+    const Case cases[] = {{0, 1, 0}, {2, 0, 0}, {1, 1, 40}};
+    // The window line (sheet cm) is the fifth line of a block. A component sketch leaves 0.2
+    // cm left of its drawing; the net section's pictures (drawn with sketches too) 0.4 cm.
+    auto window = [](const std::string &b) {
+        size_t at = 0;
+        for (int i = 0; i < 4; i++)
+            at = b.find('\n', at) + 1;
+        return b.substr(at, b.find('\n', at) - at);
+    };
+    auto blocks_of = [&](const std::string &text) {
+        std::vector<std::string> blocks;
+        for (size_t at = text.find("#SHOWGRAFIC\n"); at != std::string::npos;
+             at = text.find("#SHOWGRAFIC\n", at + 1)) {
+            const std::string block = text.substr(at, text.find("\n -1\n", at) - at);
+            if (window(block).rfind("-0.200000 ", 0) == 0)
+                blocks.push_back(block);
+        }
+        return blocks;
+    };
+    std::vector<std::string> blocks;
+    for (const Case &c : cases) {
+        record.options.result_detail = c.detail;
+        record.options.print_sketches = c.sketches;
+        result = {};
+        Forces(-1000.0, 0.0, 0.0);
+        int code = -1;
+        const std::string text = Checked(&code);
+        EXPECT_EQ(0, code) << c.detail;
+        blocks = blocks_of(text);
+        EXPECT_EQ(c.blocks, (int)blocks.size()) << "detail " << c.detail;
+    }
+    ASSERT_EQ(40u, blocks.size());
+    // The window: 0.2 cm left of the drawing, the drawing, the side band twice and 0.2 cm on
+    // the right; the top band and 0.2 cm above.
+    // Outer plate 8 x 260, drawn 2 x 260 = 520 mm long, 260 mm high. The box leaves 16 - 0.4 -
+    // 1.2 = 14.4 cm by 5 - 0.4 = 4.6 cm: the height governs, 260 / 4.6 cm gives 1:5.653
+    // (f = 100 / 5653 cm per mm). Right edge 520 f + 0.2 + 1.2 = 10.598656, top 260 f + 0.2.
+    EXPECT_EQ("-0.200000 10.598656 4.799328 -0.200000", window(blocks[0]));
+    EXPECT_EQ(std::string::npos, blocks[0].find("M 1:"));
+    // Inner plates 8 x 100 at the outer plate's scale: top 100 f + 0.2, labelled 1:5.7.
+    EXPECT_EQ("-0.200000 10.598656 1.968972 -0.200000", window(blocks[1]));
+    EXPECT_NE(std::string::npos, blocks[1].find("M 1:5.7")) << blocks[1];
+    // The beam flange at a scale of its own (the same drawing size as the outer plate).
+    EXPECT_EQ(window(blocks[0]), window(blocks[2]));
+    EXPECT_EQ(std::string::npos, blocks[2].find("M 1:"));
+    // The governing bolt's bearing: the flange automatic, the plates at the flange's scale.
+    EXPECT_EQ(std::string::npos, blocks[4].find("M 1:"));
+    EXPECT_NE(std::string::npos, blocks[5].find("M 1:"));
+    EXPECT_NE(std::string::npos, blocks[6].find("M 1:"));
+    // The web plates 8 x 190, 380 mm long: 190 / 4.6 cm gives 1:4.131, right edge
+    // 380 x 100 / 4131 + 1.4 = 10.598741, top 190 x 100 / 4131 + 0.2 = 4.799371.
+    EXPECT_EQ("-0.200000 10.598741 4.799371 -0.200000", window(blocks[14]));
+    // Tension arrows on the plates, shear arrows on the bolts.
+    for (int i : {0, 1, 2, 14})
+        EXPECT_NE(std::string::npos, blocks[i].find("Ft")) << i;
+    for (int i : {3, 10, 15})
+        EXPECT_NE(std::string::npos, blocks[i].find("Fv")) << i;
 }
 
 // At detail level 2 the line section reports itself: the lines numbered in slot order, the
