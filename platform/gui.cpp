@@ -224,6 +224,10 @@ int pxBuff(int state) {
     return former;
 }
 
+int _Drawing_Buffered(void) {
+    return draw.buffered;
+}
+
 void pxFlush(void) {
     std::lock_guard<std::recursive_mutex> hold(_drawing_lock);
     Record_Platform_Name("pxFlush");

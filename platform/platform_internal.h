@@ -84,6 +84,8 @@ int _Sheet_Break_Button(void);
 int _Sheet_Ok_Button(void);
 // Runs the draw callback of a scrollable area control when it is on; 0 when handle is none.
 int _Area_Change_Activity(int handle, int state);
+// Non-zero while pxBuff has the drawing off-screen.
+int _Drawing_Buffered(void);
 // Current font's cell and glyph width.
 int _Font_Cell(void);
 

@@ -82,13 +82,16 @@ void Fill_Message(const char *line);
 // Sets the symbol the box being built shows beside its lines; the three further values are
 // passed on as the caller gives them (headless: recorded only, the log shows no symbol).
 void Set_Message_Symbol(int symbol, int value1, int value2, int value3);
-// Shows the box (writes it to the message log) as if confirmed with OK.
+// Shows the box (writes it to the message log) as confirmed with OK; in a real window it is
+// drawn and, once the event script is used up, waits for OK.
 void Draw_Message(void);
-// Asks the box being built as a question; non-zero for yes (scripted; default no).
+// Asks the box being built as a question; non-zero for yes. The answer comes from the event
+// script; without one it is no headless and while the script still has input, and the user's
+// (Ja or Nein) in a real window. Ja has the focus first.
 int Answer_is_Yes(void);
-// Same; the argument names the preselected button and is only recorded here.
+// Same; the argument names the button focused first (non-zero Ja, 0 Nein).
 int Answer_is_Yes(int preselect);
-// Shows one text as a message box; "\n" breaks lines.
+// Shows one text as a message box, as Draw_Message; "\n" breaks lines.
 void PrintMessage(const char *text);
 
 // Periodic callback of the property sheets.

@@ -65,11 +65,18 @@ static gboolean _On_Map(GtkWidget *, GdkEvent *, gpointer) {
     return FALSE;
 }
 
-// The user closes the frame: the close callback decides; a closed frame ends the run as one
-// left without saving.
+// The user closes the frame: the close callback decides (its question waits in a box inside
+// this handler); a closed frame ends the run as one left without saving. A second close while
+// the question is up is ignored.
 static gboolean _On_Delete(GtkWidget *, GdkEvent *, gpointer) {
+    static int asking = 0;
+    if (asking)
+        return TRUE;
     int answer = 1;
-    if (Run_Frame_Close_Function(&answer)) {
+    asking = 1;
+    int ran = Run_Frame_Close_Function(&answer);
+    asking = 0;
+    if (ran) {
         char line[64];
         snprintf(line, sizeof line, "CLOSE = %d\n", answer);
         Append_Message_Log(line);

@@ -1,7 +1,8 @@
 // Smoke program of the toolkit: the main window's sheet with one item of each of the 19
 // kinds bound to variables and, on the second tab, a table grid of load combinations,
 // driven by the event script (tests/widgets/data/smoke.events) headless or in a real
-// window; it prints the variables and the load table read back when "Ende" is pressed.
+// window; it prints the variables and the load table read back when "Ende" is pressed. At the
+// end it shows a message box, a PrintMessage text and two questions.
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -443,6 +444,26 @@ void Run_Joint_Pages(void) {
     Release_Joint(&joint_run);
 }
 
+// The message boxes and questions of the program, each shown once: the script answers the
+// questions and pictures each box while it shows.
+void Run_Message_Boxes(void) {
+    Init_Message();
+    Set_Message_Title("Lesefehler");
+    Fill_Message("Die Eingabedaten können nicht gelesen werden!");
+    Fill_Message("Der Datenzustand wird auf");
+    Fill_Message("voreingestellte Werte gesetzt!");
+    Draw_Message();
+    PrintMessage("*** Nachweis der Schweißnähte ***\nNach der konventionellen Methode werden die "
+                 "Querkräfte\njetzt alleine von den Stegnähten übernommen");
+    Init_Message();
+    Fill_Message("Aktuelle Bearbeitung abbrechen?");
+    printf("close question %d\n", Answer_is_Yes(1));
+    Init_Message();
+    Fill_Message("Soll die temporäre Sicherung anstelle der");
+    Fill_Message("älteren regulären Sicherung geladen werden?");
+    printf("backup question %d\n", Answer_is_Yes(0));
+}
+
 } // namespace
 
 int main(void) {
@@ -508,6 +529,7 @@ int main(void) {
     Run_Material_And_Drawing();
     Run_Single_Check_Pages();
     Run_Joint_Pages();
+    Run_Message_Boxes();
     Free_Table_Grid(grid);
     Release_All_View_Areas();
     Undefine_Prop_Sheet();
