@@ -11,6 +11,7 @@
 #include <string>
 
 #include "base/run_mode.h"
+#include "bench/bench_timer.h"
 #include "component/column_flange.h"
 #include "component/end_plate.h"
 #include "component/tstub.h"
@@ -101,6 +102,7 @@ End_Plate_Bending_Record IH2_1() {
 } // namespace
 
 int main() {
+    bench::Use_Private_Data_Folder();
     Refresh_Mode = 1;
     std::string data = std::string(STAHL_SOURCE_DIR) + "/data";
     setenv("DATA", data.c_str(), 1);

@@ -18,6 +18,7 @@ using bench::Microseconds_Per_Call;
 using bench::Report;
 
 int main() {
+    bench::Use_Private_Data_Folder();
     Refresh_Mode = 1;
     Fastener bolt;
     Set_Default_Fastener(&bolt);

@@ -16,6 +16,7 @@ using bench::Microseconds_Per_Call;
 using bench::Report;
 
 int main() {
+    bench::Use_Private_Data_Folder();
     Refresh_Mode = 1;
     static Joint_Geometry geometry;
     Init_Joint_Geometry(&geometry);
@@ -35,6 +36,7 @@ int main() {
     });
     const int allocations = Get_Allocation_Count();
     Report("Init_Beam_Side_Data of an HE 280 A side", copy, 2.0);
-    printf("%-48s %10d\n", "allocations in the loop", allocations);
+    printf("%-48s %10d      (target 0)%s\n", "allocations in the loop", allocations,
+           allocations == 0 ? "" : "   ** over target **");
     return allocations == 0 ? 0 : 1;
 }

@@ -36,6 +36,7 @@ void Set_Double_T(Profile_Record *p, const char *name, double h, double b, doubl
 } // namespace
 
 int main() {
+    bench::Use_Private_Data_Folder();
     static Joint_Record joint;
     Init_Joint(&joint);
     Joint_Geometry *g = &joint.geometry;

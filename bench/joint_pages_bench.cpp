@@ -14,6 +14,7 @@
 #include "sketch/screen_colours.h"
 
 int main() {
+    bench::Use_Private_Data_Folder();
     setenv("YRD_GUI", "headless", 1);
     Init_Grafik_Mode();
     Init_Screen_Colours();

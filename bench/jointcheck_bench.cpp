@@ -72,6 +72,7 @@ double Milliseconds_Of_Run(const char *name, int count, int repeats) {
 } // namespace
 
 int main() {
+    bench::Use_Private_Data_Folder();
     Refresh_Mode = 1;
     setenv("DATA", (std::string(STAHL_SOURCE_DIR) + "/data").c_str(), 1);
     int over = 0;

@@ -106,11 +106,13 @@ int main() {
     printf("IPE 300, S235, (N, My, Mz) = (300 kN, 100 kNm, 10 kNm)\n");
     printf("limit state: load factor %.4f, status %d, %d iterations\n", r.load_factor, r.status,
            r.iterations);
-    printf("Calc_Mask_Limit_State:        %8.2f us per call (target 200 us), heap calls %ld\n",
+    printf("Calc_Mask_Limit_State:        %8.2f us per call (target 200 us), heap calls %ld "
+           "(target 0)\n",
            limit_us, limit_heap);
-    printf("Calc_Mask_Resultants_Tangent: %8.3f us per call (target 2 us), heap calls %ld\n",
+    printf("Calc_Mask_Resultants_Tangent: %8.3f us per call (target 2 us), heap calls %ld "
+           "(target 0)\n",
            tangent_us, tangent_heap);
-    printf("Find_Mask_Equilibrium_Plane_Safe: status %d, heap calls %ld\n", e.status,
+    printf("Find_Mask_Equilibrium_Plane_Safe: status %d, heap calls %ld (target 0)\n", e.status,
            equilibrium_heap);
     Delete_Mask(mask);
     return (limit_heap || tangent_heap || equilibrium_heap || sink == 12345.) ? 1 : 0;

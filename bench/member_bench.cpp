@@ -18,6 +18,7 @@ using bench::Microseconds_Per_Call;
 using bench::Report;
 
 int main() {
+    bench::Use_Private_Data_Folder();
     setenv("DATA", STAHL_SOURCE_DIR "/data", 1);
     unsetenv("EXEC");
     Profile_Record ipe;

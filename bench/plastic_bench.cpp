@@ -82,7 +82,8 @@ int main() {
     });
     printf("strain iteration: U = %.4f, f_tau = %.4f, f_sigma = %.4f\n", plo.U, plo.f_tau,
            plo.f_sigma);
-    printf("%-48s %10.3f us\n", "Calc_DWQB_PLO first call (builds the mask)", us_first);
+    // The first check, mask built, is still one check: the same bound.
+    bench::Report("Calc_DWQB_PLO first call (builds the mask)", us_first, 5000.0);
     const double us_plo = bench::Microseconds_Per_Call(200, [&](int i) {
         PLO_Forces f = {300, 0, 100, 0, 10000 + 0.01 * (i % 7), 0, 0, 0};
         Calc_DWQB_PLO(&f, &steel, nullptr, &plo, &lines);

@@ -17,6 +17,7 @@ using bench::Microseconds_Per_Call;
 using bench::Report;
 
 int main() {
+    bench::Use_Private_Data_Folder();
     setenv("DATA", STAHL_SOURCE_DIR "/data", 1);
     unsetenv("EXEC"); // no profile manager: the older table
     const char *names[] = {"IPE300", "HE300B", "HE280A", "HD400X1299", "R88.9X5", "L100X10"};

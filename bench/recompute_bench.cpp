@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/run_mode.h"
+#include "bench/bench_timer.h"
 #include "frame/computation.h"
 #include "frame/main_pages.h"
 #include "frame/program.h"
@@ -17,6 +18,7 @@
 #include "widgets/view_area.h"
 
 int main() {
+    bench::Use_Private_Data_Folder();
     const std::string source = STAHL_SOURCE_DIR;
     setenv("YRD_GUI", "headless", 1);
     setenv("EXEC", (source + "/data/exec").c_str(), 1);

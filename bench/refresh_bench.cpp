@@ -1,8 +1,8 @@
 // A whole refresh of one position in a child process, as the environment runs it:
 //   catalogue entry 433 (IPE300 IH3.1 M20) at a stiffened HE280A, S355, bolts 10.9, forces at
 //   the connection face, tabular results;
-//   10,000 load combinations (M alternating in sign and size, V varying)   target < 1 s, < 64 MB
-//   one load combination                                                  target < 30 ms
+//   10,000 load combinations (M alternating in sign and size, V varying)   target < 300 ms, < 40 MB
+//   one load combination                                                  target < 15 ms, < 12 MB
 // Reported: wall and CPU time of the child, its peak memory (wait4) and the list's size.
 // The position is written by the program's own writer into a temporary directory; the
 // environment is that of scripts/run-example. Needs stahl_ec3 beside this executable.
@@ -103,12 +103,11 @@ Run Refresh(const std::string &program, const std::string &stem) {
 }
 
 void Report(const char *what, const Run &run, double wall_target_ms, double memory_target_mb) {
-    const bool over =
-        run.wall_ms > wall_target_ms || (memory_target_mb > 0 && run.peak_mb > memory_target_mb);
+    const bool over = run.wall_ms > wall_target_ms || run.peak_mb > memory_target_mb;
     printf("%-22s wall %9.1f ms  cpu %9.1f ms  peak %7.1f MB  list %9ld bytes  exit %d"
-           "  (target < %g ms%s)%s\n",
+           "  (target < %g ms, < %g MB)%s\n",
            what, run.wall_ms, run.cpu_ms, run.peak_mb, run.list_bytes, run.status, wall_target_ms,
-           memory_target_mb > 0 ? ", < 64 MB" : "", over ? "   ** over target **" : "");
+           memory_target_mb, over ? "   ** over target **" : "");
 }
 
 } // namespace
@@ -138,8 +137,8 @@ int main(int, char **) {
         const char *what, *stem;
         int combinations;
         double wall_ms, memory_mb;
-    } cases[] = {{"10,000 combinations", "MANY", 10000, 1000.0, 64.0},
-                 {"one combination", "ONE", 1, 30.0, 0.0}};
+    } cases[] = {{"10,000 combinations", "MANY", 10000, 300.0, 40.0},
+                 {"one combination", "ONE", 1, 15.0, 12.0}};
     int failed = 0;
     for (const Case &c : cases) {
         const std::string stem = work + "/" + c.stem;

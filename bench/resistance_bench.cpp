@@ -80,6 +80,7 @@ void Set_Up(Joint_Record *j, Load_Case_Result *result) {
 } // namespace
 
 int main() {
+    bench::Use_Private_Data_Folder();
     std::unique_ptr<Joint_Record> joint(new Joint_Record());
     std::unique_ptr<Load_Case_Result> prepared(new Load_Case_Result());
     std::unique_ptr<Load_Case_Result> work(new Load_Case_Result());

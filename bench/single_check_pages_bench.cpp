@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "bench/bench_timer.h"
 #include "component/tstub_compression.h"
 #include "pages/base_plate_page.h"
 #include "pages/bolted_connection_page.h"
@@ -46,6 +47,7 @@ void Time(const char *name, int slot, const std::function<void(int *)> &build,
 } // namespace
 
 int main() {
+    bench::Use_Private_Data_Folder();
     setenv("YRD_GUI", "headless", 1);
     Init_Grafik_Mode();
     Init_Prop_Sheets();

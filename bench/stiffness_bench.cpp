@@ -14,6 +14,7 @@ using bench::Microseconds_Per_Call;
 using bench::Report;
 
 int main() {
+    bench::Use_Private_Data_Folder();
     auto record = std::make_unique<Joint_Record>();
     Init_Joint(record.get());
     auto result = std::make_unique<Load_Case_Result>();

@@ -66,6 +66,9 @@ const Window_Presenter *Active_Window_Presenter(void) {
     return _active;
 }
 
+const Window_Presenter *_Load_Window_Module(int wanted);
+void _Reset_Window_Module(void);
+
 // Chooses the presenter: YRD_GUI=headless or window; unset, a window when a display is
 // named and the presenter opens it.
 int _Choose_Presenter(int width, int height) {
@@ -81,6 +84,8 @@ int _Choose_Presenter(int width, int height) {
             fprintf(stderr, "YRD_GUI=window: no display, running headless\n");
         return 0;
     }
+    if (!_installed)
+        _installed = _Load_Window_Module(wanted);
     if (!_installed || _installed->open(width, height, "") != 0) {
         if (wanted)
             fprintf(stderr, "YRD_GUI=window: the window cannot be opened, running headless\n");
@@ -854,6 +859,7 @@ void _Reset_Input_State(void) {
     // A fresh process has no window and no presenter made available.
     _Close_Presenter();
     _installed = nullptr;
+    _Reset_Window_Module();
     Fresh_Input();
     M_LEFT = M_RIGHT = M_SCROLL = 0;
     M_XPOS = M_YPOS = -1;

@@ -45,3 +45,11 @@ struct Window_Presenter {
 void Install_Window_Presenter(const Window_Presenter *presenter);
 // The presenter in use after Init_Grafik_Mode; nullptr headless.
 const Window_Presenter *Active_Window_Presenter(void);
+
+// Makes the presenter of the shared module name (a bare file name, looked up in the folder of
+// the program's own file) available to Init_Grafik_Mode when no presenter is installed. The
+// module is loaded only when Init_Grafik_Mode would open a window; when it cannot be loaded the
+// program runs headless, saying why on standard error when YRD_GUI=window.
+void Install_Window_Module(const char *name);
+// What a window module exports: its presenter.
+extern "C" const Window_Presenter *Window_Module_Presenter(void);

@@ -1,9 +1,10 @@
 // The recording fake behind every stand-in call, and the event script that scripted
 // answers come from.
 //
-// Every stand-in records itself as one text "Name(arg, arg, ...)" (texts quoted, numbers
-// in C-locale form). The log is bounded: a whole program run draws thousands of pixels,
-// so past 100000 records the oldest half is dropped.
+// While the log is switched on, every stand-in records itself as one text "Name(arg, arg,
+// ...)" (texts quoted, numbers in C-locale form). The log is bounded: a whole program run
+// draws thousands of pixels, so past 100000 records the oldest half is dropped. Off, as in a
+// fresh process, nothing is formed or kept: the program never reads the log, only tests do.
 //
 // Answers are kept in three queues (sheet events, yes/no answers, file choices). The event
 // script named by YRD_EVENT_SCRIPT is read into them on first use; answers pushed by tests
@@ -12,6 +13,7 @@
 #include "platform/platform_internal.h"
 #include "platform/ruvowin.h"
 
+#include <atomic>
 #include <cctype>
 #include <cstdarg>
 #include <cstdio>
@@ -25,6 +27,7 @@ static const size_t _MAX_RECORDS = 100000;
 
 static std::vector<std::string> _calls;
 static std::mutex _calls_lock;
+static std::atomic<bool> _calls_kept{false};
 static std::map<std::string, int> _failures;
 static std::deque<Input_Event> _events;
 static std::deque<std::string> _menus;
@@ -36,6 +39,8 @@ static int _script_read = 0;
 // The lock guards the log only: a drawing thread (a busy animation) may record while the
 // main thread does.
 void Record_Platform_Call(const char *name, const char *format, ...) {
+    if (!_calls_kept.load(std::memory_order_relaxed))
+        return;
     va_list ap, again;
     va_start(ap, format);
     va_copy(again, ap);
@@ -83,6 +88,14 @@ std::vector<std::string> Platform_Calls(void) {
 void Clear_Platform_Calls(void) {
     std::lock_guard<std::mutex> hold(_calls_lock);
     _calls.clear();
+}
+
+void Keep_Platform_Calls(int on) {
+    _calls_kept = on != 0;
+    if (!on) {
+        std::lock_guard<std::mutex> hold(_calls_lock);
+        std::vector<std::string>().swap(_calls);
+    }
 }
 
 // The call name of a record is everything before its opening bracket.

@@ -7,6 +7,9 @@
 #include <vector>
 
 // Call log.
+// Switches the log on (non-zero) or off (its records go). Off in a fresh process, where
+// nothing reads it; the test support switches it on before every test.
+void Keep_Platform_Calls(int on);
 // A copy of the records since the last clear, oldest first (the log keeps at most the newest
 // 100000); safe while the busy animation's thread draws.
 std::vector<std::string> Platform_Calls(void);
@@ -39,9 +42,13 @@ void Reset_Platform_State(void);
 // (supported: "YRDCopyFile", "YRDRemoveFile", "YRDSpawnv", "GetTempFileNameA", "DeleteFileA").
 void Fail_Next_Platform_Calls(const char *name, int count);
 
-// Review image of the screen pictures: every drawing call but texts paints into a 1024 x 768
-// RGB canvas (white after Reset_Platform_State; a negative colour paints nothing), saved here
-// as a binary PPM. 0 on success.
+// Review image of the screen pictures: while the canvas is switched on, every drawing call but
+// texts paints into a 1024 x 768 RGB canvas (white when switched on and after
+// Reset_Platform_State; a negative colour paints nothing).
+// Switches the canvas on (non-zero: allocated, white) or off (freed). Off in a fresh process,
+// where nothing reads it; the test support switches it on before every test.
+void Keep_Review_Canvas(int on);
+// Saves the canvas as a binary PPM. 0 on success; 1 also when the canvas is off.
 int Write_Window_Image(const char *path);
 
 // Window close.

@@ -1,9 +1,11 @@
-// Review canvas of the screen pictures: every drawing call but texts also paints into a
-// clipped 1024 x 768 RGB canvas (colour indexes are packed RGB; a negative colour paints
-// nothing), which Write_Window_Image saves as a binary PPM for a reviewer to look at.
+// Review canvas of the screen pictures: while switched on, every drawing call but texts also
+// paints into a clipped 1024 x 768 RGB canvas (colour indexes are packed RGB; a negative colour
+// paints nothing), which Write_Window_Image saves as a binary PPM for a reviewer to look at.
+// Off, as in a fresh process, the canvas is not even allocated: the program never reads it.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -13,8 +15,13 @@
 namespace {
 
 const int Canvas_Width = 1024, Canvas_Height = 768;
-unsigned char canvas[Canvas_Height][Canvas_Width][3];
-std::mutex canvas_lock; // the busy animation draws from a thread of its own
+typedef unsigned char Canvas_Row[Canvas_Width][3];
+Canvas_Row *canvas = nullptr; // Canvas_Height rows while switched on
+std::mutex canvas_lock;       // the busy animation draws from a thread of its own
+
+void White(void) {
+    memset(canvas, 255, sizeof(Canvas_Row) * Canvas_Height);
+}
 
 void Put(int x, int y, int colour) {
     if (colour < 0 || x < 0 || y < 0 || x >= Canvas_Width || y >= Canvas_Height)
@@ -59,17 +66,29 @@ void Line(int x1, int y1, int x2, int y2, int width, int colour) {
 
 } // namespace
 
+void Keep_Review_Canvas(int on) {
+    std::lock_guard<std::mutex> hold(canvas_lock);
+    if (on && !canvas) {
+        canvas = new Canvas_Row[Canvas_Height];
+        White();
+    } else if (!on) {
+        delete[] canvas;
+        canvas = nullptr;
+    }
+}
+
 void _Reset_Canvas(void) {
     std::lock_guard<std::mutex> hold(canvas_lock);
-    for (auto &row : canvas)
-        for (auto &pixel : row)
-            pixel[0] = pixel[1] = pixel[2] = 255;
+    if (canvas)
+        White();
 }
 
 void _Canvas_Rect(int x1, int y1, int x2, int y2, int colour) {
     if (colour < 0)
         return;
     std::lock_guard<std::mutex> hold(canvas_lock);
+    if (!canvas)
+        return;
     const int xa = std::max(std::min(x1, x2), 0), xb = std::min(std::max(x1, x2), Canvas_Width - 1);
     const int ya = std::max(std::min(y1, y2), 0),
               yb = std::min(std::max(y1, y2), Canvas_Height - 1);
@@ -82,6 +101,8 @@ void _Canvas_Polygon(int n, const int *xs, const int *ys, int colour) {
     if (colour < 0 || n < 3 || !xs || !ys)
         return;
     std::lock_guard<std::mutex> hold(canvas_lock);
+    if (!canvas)
+        return;
     // Even-odd scanlines through the pixel centres, within the canvas.
     int top = ys[0], bottom = ys[0];
     for (int i = 1; i < n; ++i) {
@@ -112,6 +133,8 @@ void _Canvas_Line(int x1, int y1, int x2, int y2, int width, int colour) {
     if (colour < 0)
         return;
     std::lock_guard<std::mutex> hold(canvas_lock);
+    if (!canvas)
+        return;
     Line(x1, y1, x2, y2, width, colour);
 }
 
@@ -119,6 +142,8 @@ void _Canvas_Circle(int x, int y, int r, int colour) {
     if (colour < 0 || r < 0 || r > 4 * Canvas_Width)
         return;
     std::lock_guard<std::mutex> hold(canvas_lock);
+    if (!canvas)
+        return;
     for (int i = 0; i < 64; ++i) {
         const double a = 2 * M_PI * i / 64, b = 2 * M_PI * (i + 1) / 64;
         Line((int)lround(x + r * cos(a)), (int)lround(y + r * sin(a)), (int)lround(x + r * cos(b)),
@@ -131,23 +156,21 @@ void _Canvas_Mask(int x1, int y1, int x2, int y2, const unsigned char *bits, int
     if (colour < 0 || !bits || bytes_per_row < 1)
         return;
     std::lock_guard<std::mutex> hold(canvas_lock);
+    if (!canvas)
+        return;
     for (int r = 0; r <= y2 - y1 && r < Canvas_Height; ++r)
         for (int c = 0; c <= x2 - x1 && c < 8 * bytes_per_row; ++c)
             if (bits[r * bytes_per_row + c / 8] & (0x80 >> (c % 8)))
                 Put(x1 + c, y1 + r, colour);
 }
 
-// A fresh process starts with a white canvas, as after a reset.
-static const int Canvas_Started = (_Reset_Canvas(), 0);
-
 int Write_Window_Image(const char *path) {
-    (void)Canvas_Started;
-    FILE *f = path ? fopen(path, "wb") : nullptr;
+    std::lock_guard<std::mutex> hold(canvas_lock);
+    FILE *f = path && canvas ? fopen(path, "wb") : nullptr;
     if (!f)
         return 1;
-    std::lock_guard<std::mutex> hold(canvas_lock);
     fprintf(f, "P6\n%d %d\n255\n", Canvas_Width, Canvas_Height);
-    const size_t size = sizeof canvas;
+    const size_t size = sizeof(Canvas_Row) * Canvas_Height;
     const int failed = fwrite(canvas, 1, size, f) != size;
     return (fclose(f) != 0 || failed) ? 1 : 0;
 }

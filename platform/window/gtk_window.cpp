@@ -339,3 +339,7 @@ static const Window_Presenter gtk_presenter = {
 void Install_GTK_Window_Presenter(void) {
     Install_Window_Presenter(&gtk_presenter);
 }
+
+const Window_Presenter *Window_Module_Presenter(void) {
+    return &gtk_presenter;
+}

@@ -1,9 +1,10 @@
 // The program as the environment starts it for one position.
 #include "frame/program.h"
-#include "platform/window/gtk_window.h"
+#include "platform/presenter.h"
 
 int main(int argc, char *argv[]) {
-    // Only made available here: the window opens with Init_Grafik_Mode, never in a refresh.
-    Install_GTK_Window_Presenter();
+    // Only named here, loaded when Init_Grafik_Mode opens the window: a refresh never loads
+    // the toolkit. CMakeLists.txt builds the module beside the program under this name.
+    Install_Window_Module("stahl_ec3_window.so");
     return Run_Stahl_Ec3(argc, argv);
 }

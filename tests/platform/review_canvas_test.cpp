@@ -1,8 +1,10 @@
 // Review canvas of the screen pictures: what the drawing calls paint, what a negative colour
-// and clipping leave alone, and the PPM the image is saved as.
+// and clipping leave alone, and the PPM the image is saved as; the switches that keep the
+// canvas and the call log (off in the program, on in every test).
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/recording.h"
 #include "platform/ruvowin.h"
@@ -44,6 +46,34 @@ TEST(ReviewCanvas, DrawingCallsPaintAndTextsAndNegativeColoursDoNot) {
     ASSERT_EQ(Write_Window_Image(dir.File("w.ppm").c_str()), 0);
     EXPECT_EQ(Pixel(test_files::Read_File(dir.File("w.ppm")), 11, 11), "\xFF\xFF\xFF");
     EXPECT_NE(Write_Window_Image(dir.File("no/such/dir.ppm").c_str()), 0);
+}
+
+// Switched off, drawing keeps nothing: no canvas to save, no record; switched on again, the
+// canvas starts white (nothing painted while off shows) and records are kept again.
+TEST(ReviewCanvas, SwitchedOffNothingIsKeptAndSwitchedOnAgainStartsClean) {
+    test_files::Temp_Directory dir;
+    ASSERT_EQ(Count_Platform_Calls("pxRect"), 0); // the test support switched both on
+    pxFgc(255);
+    pxRect(10, 10, 12, 12);
+    ASSERT_EQ(Count_Platform_Calls("pxRect"), 1);
+    Keep_Platform_Calls(0);
+    EXPECT_TRUE(Platform_Calls().empty()); // switching off drops the records
+    Keep_Review_Canvas(0);
+    pxRect(20, 20, 22, 22);
+    pxTkLn(0, 50, 20, 50, 1);
+    EXPECT_TRUE(Platform_Calls().empty());
+    EXPECT_EQ(Count_Platform_Calls("pxRect"), 0);
+    EXPECT_NE(Write_Window_Image(dir.File("off.ppm").c_str()), 0);
+    Keep_Review_Canvas(1);
+    Keep_Platform_Calls(1);
+    pxRect(30, 30, 32, 32);
+    EXPECT_EQ(Platform_Calls(), std::vector<std::string>{"pxRect(30, 30, 32, 32)"});
+    ASSERT_EQ(Write_Window_Image(dir.File("on.ppm").c_str()), 0);
+    const std::string image = test_files::Read_File(dir.File("on.ppm"));
+    EXPECT_EQ(Pixel(image, 11, 11), "\xFF\xFF\xFF");
+    EXPECT_EQ(Pixel(image, 21, 21), "\xFF\xFF\xFF");
+    EXPECT_EQ(Pixel(image, 10, 50), "\xFF\xFF\xFF");
+    EXPECT_EQ(Pixel(image, 31, 31), std::string("\xFF\x00\x00", 3));
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // Help topic, list view and print, and the file chooser, in a window: a stand-in presenter
-// records what the window would show.
+// records what the window would show. The program's window module when it cannot be loaded.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/presenter.h"
@@ -117,6 +118,35 @@ TEST_F(In_Window, FileChooser) {
     Push_Scripted_File("/s/scripted.txt"); // a script's answer comes first
     EXPECT_EQ(YRDGetFileNameEx(&dialog), 0);
     EXPECT_STREQ(name, "/s/scripted.txt");
+}
+
+// The window module is looked for only in the folder of the running binary, under a bare name:
+// a missing module, or a name with a folder in it (never tried), leaves the run headless.
+TEST(WindowModule, MissingOrNamedWithAFolderMeansHeadless) {
+    setenv("DISPLAY", ":99", 1);
+    setenv("YRD_GUI", "window", 1);
+    const std::string beside =
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "no_such_module.so")
+            .string();
+    const struct {
+        const char *name;
+        bool tried;
+    } cases[] = {{"no_such_module.so", true},
+                 {"/tmp/no_such_module.so", false},
+                 {"../no_such_module.so", false},
+                 {"", false}};
+    for (const auto &c : cases) {
+        Install_Window_Module(c.name);
+        testing::internal::CaptureStderr();
+        Init_Grafik_Mode();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Active_Window_Presenter(), nullptr) << c.name;
+        EXPECT_NE(said.find("the window cannot be opened, running headless"), std::string::npos)
+            << said;
+        EXPECT_EQ(said.find(beside) != std::string::npos, c.tried) << c.name << ": " << said;
+        EXPECT_EQ(said.find("/tmp/no_such_module.so"), std::string::npos) << said;
+        Exit_Grafik_Mode();
+    }
 }
 
 } // namespace

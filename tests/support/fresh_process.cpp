@@ -190,8 +190,10 @@ const bool listener_added = [] {
 namespace test_support {
 
 void Reset_Process_State(void) {
-    // platform
+    // platform; the tests read the call log and the review canvas, which the program keeps off
     Reset_Platform_State();
+    Keep_Platform_Calls(1);
+    Keep_Review_Canvas(1);
     // base
     Reset_Allocation_State();
     Reset_Base_Helpers();
