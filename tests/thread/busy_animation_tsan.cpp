@@ -16,6 +16,8 @@ static void Count_Frame(int frames) {
 }
 
 int main() {
+    // The frames are counted from the call log, which a program keeps only when asked.
+    Keep_Platform_Calls(1);
     Init_Grafik_Mode();
     for (int round = 0; round < 3; ++round) {
         frames_seen.store(0);
