@@ -657,10 +657,80 @@ double Calc_Shear_Buckling_Resistance(const Steel_Plate *web, const Steel_Plate 
     return V_b;
 }
 
+// EN 1993-1-5 section 10(5) with 4.5.3 and 4.5.4: in a short panel the direct stress along
+// its length a also buckles the plate like a column of length a. rho_x is interpolated between
+// the plate factor rho and chi_c (buckling curve a, EN 1993-1-5 4.5.3(5)) with
+// xi = sigma_cr,p/sigma_cr,c - 1 in [0, 1]. The result never exceeds rho: where EN would allow
+// more than the plate factor (very short panels, xi = 0), the plate factor is kept.
+static double _Reduced_Stress_Column_Like(const Steel_Plate *plate, double sigma_cr_p, double rho,
+                                          FILE *stream, int level) {
+    const char *P = Oli_Line_Prefix, *D = Oli_Multiplication_Dot;
+    double a = plate->l, f_y = plate->material.fy;
+    double sigma_cr_c = _Sigma_E(plate, a);
+    if (sigma_cr_c < 0.001 || f_y < 0.001 || sigma_cr_p < 0.001)
+        return rho;
+    double xi = std::fmin(1.0, std::fmax(0.0, sigma_cr_p / sigma_cr_c - 1.0));
+    // Long enough to behave as a plate alone: nothing to interpolate, nothing to print.
+    if (xi >= 1.0)
+        return rho;
+    const double alpha = 0.21;
+    double lambda_c = std::sqrt(f_y / sigma_cr_c);
+    double chi_c = 1.0, Phi = 0.0;
+    if (lambda_c > 0.2) {
+        Phi = 0.5 * (1.0 + alpha * (lambda_c - 0.2) + lambda_c * lambda_c);
+        chi_c = std::fmin(1.0, 1.0 / (Phi + std::sqrt(Phi * Phi - lambda_c * lambda_c)));
+    }
+    double rho_c = (rho - chi_c) * xi * (2.0 - xi) + chi_c;
+    double rho_x = std::fmin(rho, rho_c);
+    if (stream && level >= 1) {
+        Write_Oli_Text(
+            stream, "%sInteraktion zwischen plattenartigem und knickstabähnlichen Verhalten:\n", P);
+        if (level >= 2)
+            _Indent(stream, 0.3);
+        Write_Oli_Text(
+            stream,
+            "%skritische Knickspannung ╠╬\\cr,c╬r = (╔²%sE%st²)/(12%s(1-ã)%sa²) = %.1lf N/mm²\n", P,
+            D, D, D, D, sigma_cr_c);
+        Write_Oli_Text(stream, "%sSchlankheitsgrad ┼╬\\c╬r = (f╬\\y╬r/╠╬\\cr,c╬r)╬/1/2╬r = %.3lf\n",
+                       P, lambda_c);
+        if (lambda_c <= 0.2) {
+            Write_Oli_Text(stream, "%s┼ ¾ 0.2  ê  keine Abminderung (╝ = %.1lf)\n", P, chi_c);
+        } else {
+            Write_Oli_Text(
+                stream, "%s┼ > 0.2  ê  Abminderungsfaktor für die maßgebende Biegeknickrichtung ╝",
+                P);
+            if (level >= 2)
+                Write_Oli_Text(stream, " = 1 / (Ñ + (Ñ² - ┼²)╬/1/2╬r)");
+            Write_Oli_Text(stream, " = %.3lf ¾ 1\n", chi_c);
+            if (level >= 2)
+                Write_Oli_Text(stream,
+                               "%s  mit Ñ = 0.5%s(1 + ║%s(┼-0.2)+┼²) = %.3lf,  ║ = %.2lf für "
+                               "Knicklinie 'a'\n",
+                               P, D, D, Phi, alpha);
+        }
+        if (rho_c <= rho) {
+            Write_Oli_Text(stream,
+                           "%sendgültiger Abminderungsfaktor ╦ = ╦╬\\c╬r = (╦-ó╬\\c╬r)%sÐ%s(2-Ð) + "
+                           "ó╬\\c╬r = %.3lf",
+                           P, D, D, rho_c);
+        } else {
+            Write_Oli_Text(stream, "%s╦╬\\c╬r = (╦-ó╬\\c╬r)%sÐ%s(2-Ð) + ó╬\\c╬r = %.3lf", P, D, D,
+                           rho_c);
+        }
+        Write_Oli_Text(stream, " mit Ð = ╠╬\\cr,p╬r/╠╬\\cr,c╬r-1 = %.3lf, 0 ¾ Ð ¾ 1", xi);
+        Write_Oli_Text(stream, "\n");
+        if (rho_c > rho)
+            Write_Oli_Text(stream, "%sendgültiger Abminderungsfaktor ╦ = min(╦, ╦╬\\c╬r) = %.3lf\n",
+                           P, rho_x);
+        if (level >= 2)
+            _Indent(stream, -0.3);
+    }
+    return rho_x;
+}
+
 double Check_Reduced_Stress_Buckling(const Steel_Plate *web, double h_w, int two_sided,
                                      double sigma_1, double sigma_2, double tau, int column_like,
                                      double gamma_M0, double gamma_M1, FILE *stream, int level) {
-    (void)column_like;
     (void)gamma_M0;
     const char *P = Oli_Line_Prefix, *D = Oli_Multiplication_Dot;
     if (!web)
@@ -804,6 +874,8 @@ double Check_Reduced_Stress_Buckling(const Steel_Plate *web, double h_w, int two
     if (std::fabs(sigma_Ed) > 0.001) {
         double rho =
             has_sigma ? Calc_Plate_Reduction_Factor(two_sided, stream, level, lambda_p, psi) : 1.0;
+        if (has_sigma && column_like)
+            rho = _Reduced_Stress_Column_Like(web, sigma_cr_p, rho, stream, level);
         sigma_Rd = rho * f_y / gamma_M1;
     }
     if (std::fabs(tau) > 0.001) {

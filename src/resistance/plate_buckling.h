@@ -50,8 +50,9 @@ double Calc_Shear_Buckling_Resistance(const Steel_Plate *web, const Steel_Plate 
                                       double *V_bw_Rd, FILE *stream, int level);
 
 // Utilisation (>= 0) of a web panel by the reduced-stress method; the plate's breadth is the
-// width for plate buckling, h_w the width for the shear terms. column_like and gamma_M0 are
-// not used.
+// width for plate buckling, h_w the width for the shear terms. column_like: a short panel whose
+// direct stress along its length a is also checked for column-like buckling (the plate factor
+// is then never raised). gamma_M0 is not used.
 double Check_Reduced_Stress_Buckling(const Steel_Plate *web, double h_w, int two_sided,
                                      double sigma_1, double sigma_2, double tau, int column_like,
                                      double gamma_M0, double gamma_M1, FILE *stream, int level);

@@ -262,6 +262,25 @@ TEST_F(WebPanelBuckling, ReducedStressPureShearIgnoresStressesWithoutPlateFlag) 
     EXPECT_EQ(0.0, U);
 }
 
+TEST_F(WebPanelBuckling, ReducedStressShortPanelBucklesLikeAColumn) {
+    // Stiffeners 500 mm apart: a/c_w = 500/948.686 = 0.527. N = 800 kN alone: sigma = 800000/
+    // 19680 = 40.650 N/mm² on the whole web (psi = 1). sigma_cr,p = 4 x 189800 (8/948.686)²
+    // = 53.987, lambda_p = 2.08636, rho = (2.08636 - 0.22)/2.08636² = 0.428763;
+    // sigma_cr,c = 189800 (8/500)² = 48.589, xi = 53.987/48.589 - 1 = 0.111104,
+    // lambda_c = 2.19921, Phi = 0.5 (1 + 0.21 x 1.99921 + 2.19921²) = 3.128168,
+    // chi_c = 0.186819 (curve a), rho_x = (0.428763 - 0.186819) x 0.111104 x 1.888896
+    // + 0.186819 = 0.237594; U = 40.650 x 1.1/(0.237594 x 235) = 0.80086
+    // (plate-like alone 0.44378). As long as it is wide (a = 948.686) the flag stays off.
+    Profile_Record p = Welded_I(1000, 8, 300, 20, 4);
+    double U = -5;
+    EXPECT_EQ(0, Check_Reduced_Stress_Method(&p, 0, 1, 0.0, 500, 800e3, 0, 0, 1.0, 1.1, 0, &U,
+                                             nullptr, 0));
+    EXPECT_NEAR(0.80086, U, 3e-4);
+    EXPECT_EQ(0, Check_Reduced_Stress_Method(&p, 0, 1, 0.0, 948.6862915010153, 800e3, 0, 0, 1.0,
+                                             1.1, 0, &U, nullptr, 0));
+    EXPECT_NEAR(40.650 * 1.1 / (0.428763 * 235), U, 3e-4);
+}
+
 TEST_F(WebPanelBuckling, EffectiveSectionSketchStandsBesideTheResistances) {
     // N = 1000 kN, M = 1000 kNm: web edge stresses -85.83 and 187.46 N/mm² (psi = -0.45787),
     // k_sigma = 7.81 - 6.29 psi + 9.78 psi² = 12.7403, sigma_E = 189800 (8/948.686)² = 13.497,

@@ -381,6 +381,83 @@ TEST_F(ShearBucklingResistance, VerySlenderPanelIsNotTakenAsStocky) {
     EXPECT_TRUE(std::isfinite(U));
 }
 
+// Short panels under direct stress along their length a also buckle like a column of length a
+// (EN 1993-1-5 10(5), 4.5.3, 4.5.4): rho_x = (rho - chi_c) xi (2 - xi) + chi_c with
+// xi = sigma_cr,p/sigma_cr,c - 1 in [0, 1], chi_c by buckling curve a (alpha 0.21) at
+// lambda_c = (f_y/sigma_cr,c)^½, sigma_cr,c = 189800 (t/a)². Panel 10 x 1000 (h_w 1000):
+// sigma_cr,p = 4 x 18.980 = 75.920, lambda_p = 1.75936, rho = 0.497313 (as above).
+// a = 612.372 = 1000 (1.5/4)^½: sigma_cr,c = 50.613 = sigma_cr,p/1.5, xi = 0.5;
+// lambda_c = (235/50.613)^½ = 2.15477, Phi = 0.5 (1 + 0.21 x 1.95477 + 2.15477²) = 3.026773,
+// chi_c = 1/(Phi + (Phi² - lambda_c²)^½) = 0.194084,
+// rho_x = (0.497313 - 0.194084) x 0.75 + 0.194084 = 0.421506,
+// U = 100 x 1.1/(0.421506 x 235) = 1.11051 (plate-like alone 0.94123: passed wrongly).
+// With tau = 30 as well: k_tau = 4 + 5.34/0.612372² = 18.24, tau_cr = 346.195,
+// alpha_ult = 235/(100² + 3 x 30²)^½ = 2.085288, 1/alpha_cr = 1/(2 x 0.759200)
+// + ((1/(2 x 0.759200))² + (30/346.195)²)^½ = 1.322852, lambda_p = (2.085288 x 1.322852)^½
+// = 1.660881, rho = (1.660881 - 0.22)/1.660881² = 0.522337, rho_x = (0.522337 - 0.194084)
+// x 0.75 + 0.194084 = 0.440274, sigma_Rd = 94.0585; chi_w = 1.37/(0.7 + 1.660881) = 0.580292,
+// tau_Rd = 123.9714; U = (100/94.0585)² + 3 (30/123.9714)² = 1.30601 (plate-like 0.97874).
+// a = 300: xi = 0 and chi_c = 0.62670 exceeds rho, which stays (0.94123). a = 800: xi = 1.
+TEST_F(ShearBucklingResistance, ShortPanelBucklesLikeAColumnUnderDirectStress) {
+    const double a_half = 612.3724356957945;
+    struct Case {
+        double a, sigma, tau, U_column_like, U_plate_like;
+    } cases[] = {
+        {a_half, 100, 0, 1.11051, 0.94123},  // interpolated, xi = 0.5
+        {a_half, 100, 30, 1.30601, 0.97874}, // with shear: rho at lambda_p of (10.2)
+        {300, 100, 0, 0.94123, 0.94123},     // chi_c above rho: never raised
+        {800, 100, 0, 0.94123, 0.94123},     // xi = 1: plate-like
+    };
+    for (const Case &c : cases) {
+        Steel_Plate p = Plate(10, 1000, c.a);
+        EXPECT_NEAR(c.U_column_like,
+                    Check_Reduced_Stress_Buckling(&p, 1000, 1, c.sigma, c.sigma, c.tau, 1, 1.0, 1.1,
+                                                  nullptr, 0),
+                    2e-4)
+            << c.a << " " << c.tau;
+        EXPECT_NEAR(c.U_plate_like,
+                    Check_Reduced_Stress_Buckling(&p, 1000, 1, c.sigma, c.sigma, c.tau, 0, 1.0, 1.1,
+                                                  nullptr, 0),
+                    2e-4)
+            << c.a << " " << c.tau;
+    }
+    // Shear alone is not touched by the direct-stress interaction.
+    Steel_Plate p = Plate(10, 1000, a_half);
+    EXPECT_DOUBLE_EQ(
+        Check_Reduced_Stress_Buckling(&p, 1000, 1, 0, 0, 100, 0, 1.0, 1.1, nullptr, 0),
+        Check_Reduced_Stress_Buckling(&p, 1000, 1, 0, 0, 100, 1, 1.0, 1.1, nullptr, 0));
+}
+
+TEST_F(ShearBucklingResistance, ColumnLikeLinesOfTheReducedStressCheck) {
+    Steel_Plate p = Plate(10, 1000, 612.3724356957945);
+    std::string text = Listed([&](FILE *list) {
+        Check_Reduced_Stress_Buckling(&p, 1000, 1, 100, 100, 0, 1, 1.0, 1.1, list, 2);
+    });
+    EXPECT_NE(std::string::npos, text.find("kritische Knickspannung ╠╬\\cr,c╬r = ")) << text;
+    EXPECT_NE(std::string::npos, text.find(" = 50.6 N/mm²\n")) << text;
+    EXPECT_NE(std::string::npos, text.find("(f╬\\y╬r/╠╬\\cr,c╬r)╬/1/2╬r = 2.155\n")) << text;
+    EXPECT_NE(std::string::npos, text.find(" = 3.027,  ║ = 0.21 für Knicklinie 'a'\n")) << text;
+    EXPECT_NE(std::string::npos, text.find("ó╬\\c╬r = 0.422 mit Ð = ╠╬\\cr,p╬r/╠╬\\cr,c╬r-1 = "
+                                           "0.500, 0 ¾ Ð ¾ 1\n"))
+        << text;
+    // sigma_Rd = 0.421506 x 235/1.1 = 90.05.
+    EXPECT_NE(std::string::npos, text.find("└╬\\M1╬r = 90.0 N/mm²\n")) << text;
+    // A very short panel keeps the plate factor and says so.
+    Steel_Plate q = Plate(10, 1000, 300);
+    text = Listed([&](FILE *list) {
+        Check_Reduced_Stress_Buckling(&q, 1000, 1, 100, 100, 0, 1, 1.0, 1.1, list, 1);
+    });
+    EXPECT_NE(std::string::npos,
+              text.find("endgültiger Abminderungsfaktor ╦ = min(╦, ╦╬\\c╬r) = 0.497\n"))
+        << text;
+    // A panel long enough to act as a plate alone prints no interaction.
+    Steel_Plate r = Plate(10, 1000, 800);
+    text = Listed([&](FILE *list) {
+        Check_Reduced_Stress_Buckling(&r, 1000, 1, 100, 100, 0, 1, 1.0, 1.1, list, 2);
+    });
+    EXPECT_EQ(std::string::npos, text.find("Interaktion")) << text;
+}
+
 } // namespace
 
 namespace {
