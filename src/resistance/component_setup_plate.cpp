@@ -395,10 +395,12 @@ int _Setup_Gk12(const _Component_Call *c) {
     Plate_Bearing_Record beam_leg = {}, beam_flange = {};
     int n_beam = 0;
     if (cleats) {
+        // The angle's second leg (t_f) lies on the column flange, its first (t_w) on the beam
+        // flange.
         const Profile_Record *a = &sd->cleat_angle;
         Steel_Plate leg;
         Init_Steel_Plate(&leg);
-        leg.t = a->t_w;
+        leg.t = a->t_fo > 0.001 ? a->t_fo : a->t_w;
         Copy_Steel_Material(&a->material, &leg.material);
         r.plate =
             Capacity(column_flange.t, &column_flange.material) < Capacity(leg.t, &leg.material)
@@ -414,7 +416,7 @@ int _Setup_Gk12(const _Component_Call *c) {
             // spacing, so all rows bear alike and the group is n times one row.
             beam_leg = r;
             beam_leg.plate = leg;
-            beam_leg.plate.t = a->t_fo > 0.001 ? a->t_fo : a->t_w;
+            beam_leg.plate.t = a->t_w;
             beam_leg.e1 = sd->e_t;
             beam_leg.p1 = n_beam > 1 ? sd->p_t : 0.0;
             beam_leg.t_p = 0.0; // a packing lies at the column flange only

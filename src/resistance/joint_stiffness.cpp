@@ -236,7 +236,11 @@ double Calc_Stiffness_Coefficient(const Joint_Geometry *g, int side, int row, in
     case 10: {
         const Fastener *f = &s->fastener;
         double t_ges = g->kind == JOINT_KIND_BEAM_SPLICE ? t_p : t_fc;
-        t_ges += s->connection_type == CONNECTION_FLANGE_CLEATS ? s->cleat_angle.t_w : t_p;
+        // Cleats: the bolt grips the leg on the column (the angle's second leg).
+        const Profile_Record *a = &s->cleat_angle;
+        t_ges += s->connection_type == CONNECTION_FLANGE_CLEATS
+                     ? (a->t_fo >= 0.1 ? a->t_fo : a->t_w)
+                     : t_p;
         if (s->packing)
             t_ges += s->packing_plate.t;
         if (s->thermal_layer)
@@ -284,11 +288,13 @@ double Calc_Stiffness_Coefficient(const Joint_Geometry *g, int side, int row, in
             return _Error(list, 12, Format_Into_Static_Buffer("d = %.1lf:  ", d));
         double t = 0.0, e_b = 0.0, quarter_p_b = 0.0;
         if (cleats) {
+            // Row 1 in the leg on the column (the angle's second leg), the others in the leg on
+            // the beam flange (its first).
             if (row == 0) {
-                t = s->cleat_angle.t_w;
+                t = s->cleat_angle.t_fo >= 0.1 ? s->cleat_angle.t_fo : s->cleat_angle.t_w;
                 e_b = s->e_o;
             } else {
-                t = s->cleat_angle.t_fo >= 0.1 ? s->cleat_angle.t_fo : s->cleat_angle.t_w;
+                t = s->cleat_angle.t_w;
                 e_b = s->e_t + (row - 1) * s->p_t;
                 quarter_p_b = 0.25 * s->p_t;
             }

@@ -1196,10 +1196,11 @@ class FlangeCleatSide : public ComponentMethod {
         for (int i = 0; i < 3; ++i)
             Side()->row_bolts[i] = Side()->row_bolts_shear[i] = 2;
     }
-    // An angle 150 x 120 x t, its 150 leg on the beam flange.
-    void Leg(double t, double h = 150.0) {
+    // An angle 150 x 120 x t, its 150 leg (the first: h, t_w) on the beam flange, the second
+    // (b, t_f) on the column; t_column for a second leg of its own thickness.
+    void Leg(double t, double h = 150.0, double t_column = 0.0) {
         Profile_Record *a = &joint.geometry.side[0].cleat_angle;
-        Set_Profile(a, h, 120.0, t, t, 13.0);
+        Set_Profile(a, h, 120.0, t, t_column > 0.0 ? t_column : t, 13.0);
         a->type = 3;
     }
     void Beam_Flanges(double t, double b = 150.0) {
@@ -1303,6 +1304,28 @@ TEST_F(FlangeCleatSide, CleatBendsWithTheDistancesOfItsLegOnTheColumn) {
                 << leg_check;
             EXPECT_TRUE(Side()->status_flags & 0x20);
         }
+    }
+}
+
+// An angle whose legs differ in thickness: 8 mm on the beam flange, 12 mm on the column.
+TEST_F(FlangeCleatSide, EachLegWithItsOwnThickness) {
+    Leg(8.0, 150.0, 12.0);
+    Beam_Flanges(10.7);
+    joint.geometry.tstub_alternative = 0;
+    // Bearing (k_1 = 2.5, alpha_b = 40/66 = 0.6061 in both legs): the row at the column on the
+    // 12 mm leg, 2 x 2.5 x 0.6061 x 5760 x 12 = 209.455 kN; the rows at the beam flange on the
+    // 8 mm leg, 2 x 2.5 x 0.6061 x 5760 x 8 = 139.636 kN, below the flange's 196.10 kN.
+    ASSERT_EQ(0, Calc_Basic_Components(12, &joint, 0, &result, nullptr, 2, 0));
+    EXPECT_NEAR(209.455e3, Side()->F_b_Rd_row[0], 1.0);
+    EXPECT_NEAR(139.636e3, Side()->F_b_Rd_row[1], 1.0);
+    EXPECT_NEAR(139.636e3, Side()->F_b_Rd_row[2], 1.0);
+    // The cleat bends in its 12 mm leg on the column (120 long): m = 120 - 8 + 12/2 - 40 = 78,
+    // 4 x 676.8 / 78 = 34.708 kN; the leg at its root, a = 120 - 8 - 40 - 13 = 59:
+    // 1353.6 / 59 = 22.942 kN.
+    for (int leg_check : {0, 1}) {
+        joint.geometry.angle_leg_bending = leg_check;
+        ASSERT_EQ(0, Calc_Basic_Components(6, &joint, 0, &result, nullptr, 2, 0));
+        EXPECT_NEAR(leg_check ? 22.942e3 : 34.708e3, Side()->F_t_cleat_Rd, 1.0) << leg_check;
     }
 }
 
