@@ -553,14 +553,17 @@ int _Setup_Gk6(const _Component_Call *c) {
     r.gamma_M0 = j->factors.gamma_M0;
     r.gamma_M2 = j->factors.gamma_M2;
     r.gamma_M7 = j->factors.gamma_M7;
+    // The angle's second leg (b, t_f) is bolted to the column flange and bends; its first leg
+    // (h, t_w) lies on the beam flange. m and the edge distance belong to the bent leg: e_1 is
+    // its bolt row's distance from its free edge (the beam-flange rows' e_t has no part here).
     const Profile_Record *a = &sd->cleat_angle;
-    r.t_1a = a->t_w;
-    r.l_1a = a->h;
-    r.t_2a = a->t_fo > 0.001 ? a->t_fo : a->t_w;
+    r.t_1a = a->t_fo > 0.001 ? a->t_fo : a->t_w;
+    r.l_1a = a->b_fo;
+    r.t_2a = a->t_w;
     r.r_a = a->rolled ? a->r : 0.0;
     r.b_a = sd->b_a;
     r.g_a = sd->g_a;
-    r.e_1 = sd->e_t;
+    r.e_1 = sd->e_o;
     Copy_Steel_Material(&a->material, &r.material);
     r.fastener = sd->fastener;
     r.t_2 = j->geometry.column.profile.t_fo;

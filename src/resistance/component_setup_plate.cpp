@@ -320,9 +320,11 @@ int Calc_Bearing_Rows(const _Component_Call *c, const Plate_Bearing_Record *r, i
 }
 
 // Bearing of the cleat rows: row 1 in the leg at the column flange, rows 2 .. n + 1 in the leg
-// at the beam flange; a failed row counts 0 and fails the component.
+// at the beam flange and in the beam flange itself, each plate with its own distances; the
+// weaker of the two holds the row. A failed row counts 0 and fails the component.
 int Calc_Cleat_Bearing_Rows(const _Component_Call *c, const Plate_Bearing_Record *column_leg,
-                            const Plate_Bearing_Record *beam_leg, int n_beam, double *F_row) {
+                            const Plate_Bearing_Record *beam_leg,
+                            const Plate_Bearing_Record *beam_flange, int n_beam, double *F_row) {
     FILE *row_list = c->level >= 1 ? c->list : nullptr;
     int status = 0;
     for (int i = 0; i < SIDE_RESULT_ROWS; ++i)
@@ -341,6 +343,17 @@ int Calc_Cleat_Bearing_Rows(const _Component_Call *c, const Plate_Bearing_Record
             continue;
         }
         F_row[i] = row.F_b_Rd;
+        if (i == 0)
+            continue;
+        if (row_list)
+            Write_Oli_Text(row_list, "%sTrägerflansch\n", Oli_Line_Prefix);
+        Plate_Bearing_Record flange = *beam_flange;
+        if (Calc_Plate_Bearing(&flange, row_list, c->level)) {
+            status = 1;
+            F_row[i] = 0.0;
+            continue;
+        }
+        F_row[i] = fmin(F_row[i], flange.F_b_Rd);
     }
     return status;
 }
@@ -377,14 +390,17 @@ int _Setup_Gk12(const _Component_Call *c) {
     // upper one.
     Bearing_Direction dirs[2] = {{nullptr, -1.0, {}, 0.0, 0.0}, {"<", -1.0, {}, 0.0, 0.0}};
     int n_dirs = 1;
-    // Flange cleats: the leg at the beam flange is computed with its own plate and distances.
-    Plate_Bearing_Record beam_leg = {};
+    // Flange cleats: the leg at the beam flange and the beam flange are computed with their own
+    // plates and distances.
+    Plate_Bearing_Record beam_leg = {}, beam_flange = {};
     int n_beam = 0;
     if (cleats) {
+        // The angle's second leg (t_f) lies on the column flange, its first (t_w) on the beam
+        // flange.
         const Profile_Record *a = &sd->cleat_angle;
         Steel_Plate leg;
         Init_Steel_Plate(&leg);
-        leg.t = a->t_w;
+        leg.t = a->t_fo > 0.001 ? a->t_fo : a->t_w;
         Copy_Steel_Material(&a->material, &leg.material);
         r.plate =
             Capacity(column_flange.t, &column_flange.material) < Capacity(leg.t, &leg.material)
@@ -395,24 +411,30 @@ int _Setup_Gk12(const _Component_Call *c) {
         r.p1 = 0.0;
         n_beam = sd->cleat_rows < SIDE_RESULT_ROWS - 1 ? sd->cleat_rows : SIDE_RESULT_ROWS - 1;
         if (n_beam > 0) {
-            // The thinner beam flange against the cleat's leg on it. The flange force pushes the
-            // rows toward the angle's edge or toward each other: every row takes both the end
-            // distance and the spacing, so all rows bear alike and the group is n times one row.
-            const Profile_Record *jp = &sr->member.joint_profile;
-            Steel_Plate flange;
-            Init_Steel_Plate(&flange);
-            flange.t = fmin(jp->t_fo, jp->t_fu);
-            Copy_Steel_Material(&jp->material, &flange.material);
-            Steel_Plate beam_side_leg = leg;
-            beam_side_leg.t = a->t_fo > 0.001 ? a->t_fo : a->t_w;
+            // The flange force pulls the rows toward the leg's free edge and the beam's end, or
+            // pushes them toward each other: every row takes both the end distance and the
+            // spacing, so all rows bear alike and the group is n times one row.
             beam_leg = r;
-            beam_leg.plate = Capacity(flange.t, &flange.material) <
-                                     Capacity(beam_side_leg.t, &beam_side_leg.material)
-                                 ? flange
-                                 : beam_side_leg;
+            beam_leg.plate = leg;
+            beam_leg.plate.t = a->t_w;
             beam_leg.e1 = sd->e_t;
             beam_leg.p1 = n_beam > 1 ? sd->p_t : 0.0;
             beam_leg.t_p = 0.0; // a packing lies at the column flange only
+            // The beam flange (the thinner and narrower of the two, with the beam's steel): the
+            // rows lie at h - e_t - j p_t from the column face (h the leg on the beam flange),
+            // the beam's end g_a from it; the two bolts of a row stand at the leg's gauge,
+            // centred on the flange.
+            const Profile_Record *jp = &sr->member.joint_profile;
+            beam_flange = beam_leg;
+            Init_Steel_Plate(&beam_flange.plate);
+            beam_flange.plate.t = fmin(jp->t_fo, jp->t_fu);
+            Copy_Steel_Material(&jp->material, &beam_flange.plate.material);
+            // A row off the beam's end, or bolts beside the flange, keep a token distance: a
+            // zero would read as no edge at all and give the full resistance.
+            double e1 = a->h - sd->e_t - (n_beam - 1) * sd->p_t - sd->g_a;
+            beam_flange.e1 = e1 > 0.11 ? e1 : 0.11;
+            double e2 = 0.5 * (fmin(jp->b_fo, jp->b_fu) - r.p2);
+            beam_flange.e2 = e2 > 0.01 ? e2 : 0.01;
         }
     } else {
         Copy_Steel_Plate(&sd->end_plate, &r.plate);
@@ -454,12 +476,16 @@ int _Setup_Gk12(const _Component_Call *c) {
         status = Check_Status(
             Check_Plate_Bearing_Input(&beam_leg, c->list, j->options.print_additional_info, 0),
             c->list);
+    if (!status && n_beam > 0)
+        status = Check_Status(
+            Check_Plate_Bearing_Input(&beam_flange, c->list, j->options.print_additional_info, 0),
+            c->list);
     if (status)
         return status;
     _Draw_Component_Sketch(c, 12, &r, Calc_Sketch_Extents_Gk12, Draw_Sketch_Gk12);
     if (cleats) {
         double F_row[SIDE_RESULT_ROWS];
-        status = Calc_Cleat_Bearing_Rows(c, &r, &beam_leg, n_beam, F_row);
+        status = Calc_Cleat_Bearing_Rows(c, &r, &beam_leg, &beam_flange, n_beam, F_row);
         if (c->list && c->level < 1) {
             Write_Oli_Text(c->list, "%sLochleibungstragfähigkeit (je Schraubenreihe)\n",
                            Oli_Line_Prefix);

@@ -219,12 +219,15 @@ double Calc_Stiffness_Coefficient(const Joint_Geometry *g, int side, int row, in
         return k;
     }
     case 6: {
-        const double b = s->b_a, t_a = s->cleat_angle.t_w, r_a = s->cleat_angle.r, e_1 = s->e_o;
-        const double t = s->cleat_angle.t_fo >= 0.1 ? s->cleat_angle.t_fo : t_a;
+        // The leg on the column (b, t_a) bends over l_eff = b_a / 2; m as for its resistance,
+        // from its bolt row to the leg on the beam flange (thickness t).
+        const Profile_Record *a = &s->cleat_angle;
+        const double b = a->b_fo, t_a = a->t_fo >= 0.1 ? a->t_fo : a->t_w, r_a = a->r;
+        const double e_1 = s->e_o, t = a->t_w;
         const double m = s->g_a <= 0.4 * t_a ? b - t - 0.8 * r_a - e_1 : 0.5 * t_a - t + b - e_1;
         if (m < 0.001)
             return _Error(list, 6, Format_Into_Static_Buffer("m = %.1lf:  ", m));
-        k = 0.45 * b * t_a * t_a * t_a / (m * m * m);
+        k = 0.45 * s->b_a * t_a * t_a * t_a / (m * m * m);
         if (list)
             Write_Oli_Text(list, "%sk╬\\%d╬r = 0.9%sl╬\\eff╬r%st╬\\a╬r· / m· = %.2lf mm\n",
                            Oli_Line_Prefix, 6, D, D, k);
@@ -233,7 +236,11 @@ double Calc_Stiffness_Coefficient(const Joint_Geometry *g, int side, int row, in
     case 10: {
         const Fastener *f = &s->fastener;
         double t_ges = g->kind == JOINT_KIND_BEAM_SPLICE ? t_p : t_fc;
-        t_ges += s->connection_type == CONNECTION_FLANGE_CLEATS ? s->cleat_angle.t_w : t_p;
+        // Cleats: the bolt grips the leg on the column (the angle's second leg).
+        const Profile_Record *a = &s->cleat_angle;
+        t_ges += s->connection_type == CONNECTION_FLANGE_CLEATS
+                     ? (a->t_fo >= 0.1 ? a->t_fo : a->t_w)
+                     : t_p;
         if (s->packing)
             t_ges += s->packing_plate.t;
         if (s->thermal_layer)
@@ -281,11 +288,13 @@ double Calc_Stiffness_Coefficient(const Joint_Geometry *g, int side, int row, in
             return _Error(list, 12, Format_Into_Static_Buffer("d = %.1lf:  ", d));
         double t = 0.0, e_b = 0.0, quarter_p_b = 0.0;
         if (cleats) {
+            // Row 1 in the leg on the column (the angle's second leg), the others in the leg on
+            // the beam flange (its first).
             if (row == 0) {
-                t = s->cleat_angle.t_w;
+                t = s->cleat_angle.t_fo >= 0.1 ? s->cleat_angle.t_fo : s->cleat_angle.t_w;
                 e_b = s->e_o;
             } else {
-                t = s->cleat_angle.t_fo >= 0.1 ? s->cleat_angle.t_fo : s->cleat_angle.t_w;
+                t = s->cleat_angle.t_w;
                 e_b = s->e_t + (row - 1) * s->p_t;
                 quarter_p_b = 0.25 * s->p_t;
             }

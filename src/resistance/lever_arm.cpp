@@ -49,8 +49,11 @@ double Calc_Lever_Arm_By_Joint_Type(const Joint_Geometry *g, int side, const Sid
                            Oli_Line_Prefix, z);
         return z;
     case CONNECTION_FLANGE_CLEATS: {
+        // From the bolt row in the leg on the column (its length b, the row e_1 from its free
+        // edge) to the middle of the leg on the compression flange; b_a is the cleats' length
+        // across the beam and has no part in it.
         const double t_a = s->cleat_angle.t_w;
-        z = h_b + s->b_a - s->e_o + t_a / 2.0;
+        z = h_b + s->cleat_angle.b_fo - s->e_o + t_a / 2.0;
         if (tension_to_centroid)
             *tension_to_centroid = z + z_s - h_b - t_a / 2.0;
         if (centroid_to_compression)

@@ -177,10 +177,11 @@ TEST_F(GoverningResistance, ComponentsAndZonesWithoutAValue) {
 
 // Flange cleats with a thin beam flange: the flange force is carried by both rows at the beam
 // flange, each bearing on the 8 mm flange (8 < 10 mm leg). HV M20 10.9 (d_0 = 22), S235,
-// k_1 = 2.5 (e_2 = 40, p_2 = 160 - 80 = 80 mm). Row at the column flange on the 10 mm leg
-// with e_1 = 40: 2 x 2.5 x 40/66 x 360 x 20 x 10 / 1.25 = 174.55 kN. Rows at the beam flange
-// with alpha_b = min(30/66, 70/66 - 1/4): 2 x 2.5 x 30/66 x 360 x 20 x 8 / 1.25 = 104.73 kN,
-// both together 209.45 kN.
+// k_1 = 2.5 (e_2 = 40, p_2 = 160 - 80 = 80 mm; the 150 mm flange: e_2 = 35). Row at the column
+// flange on the 10 mm leg with e_1 = 40: 2 x 2.5 x 40/66 x 360 x 20 x 10 / 1.25 = 174.55 kN.
+// Rows at the beam flange: the beam's end (at the column face) lies 120 - 30 - 70 = 20 mm from
+// the row next to it, alpha_b = min(20/66, 70/66 - 1/4): 2 x 2.5 x 20/66 x 360 x 20 x 8 / 1.25
+// = 69.82 kN (the leg: 2 x 2.5 x 30/66 x 5760 x 10 = 130.91 kN), both together 139.64 kN.
 TEST_F(GoverningResistance, CleatRowsAtTheBeamFlangeCarryTheFlangeForceTogether) {
     Beam_Side_Data &b = j.Side(0);
     b.connection_type = CONNECTION_FLANGE_CLEATS;
@@ -200,10 +201,10 @@ TEST_F(GoverningResistance, CleatRowsAtTheBeamFlangeCarryTheFlangeForceTogether)
     r->n_shear_rows = 1;
     ASSERT_EQ(0, Calc_Basic_Components(12, j.get(), 0, j.Work(), nullptr, 2, 0));
     EXPECT_NEAR(174.545e3, Select(12, 0), 1.0);
-    EXPECT_NEAR(209.455e3, Select(12, 1), 2.0);
-    EXPECT_NEAR(209.455e3, Select(12, 2), 2.0);
+    EXPECT_NEAR(139.636e3, Select(12, 1), 2.0);
+    EXPECT_NEAR(139.636e3, Select(12, 2), 2.0);
     const std::string text = Listing([&](FILE *f) { Select(12, 2, f); });
-    EXPECT_NE(std::string::npos, text.find("F╬\\Rd╬r = ▓F╬\\b,Rd╬r = 209.5 kN")) << text;
+    EXPECT_NE(std::string::npos, text.find("F╬\\Rd╬r = ▓F╬\\b,Rd╬r = 139.6 kN")) << text;
 }
 
 } // namespace

@@ -82,13 +82,14 @@ TEST_F(ShearPanel, TwoSidedJointTakesTheMomentDifference) {
 }
 
 // Flange cleats: the panel keeps l_r = d_st, but its corner forces are the flange forces of
-// the cleats' lever arm z = h_b + b_a - e_o + t_a/2 = 300 + 100 - 40 + 5 = 365 mm
-// (EN 1993-1-8 Fig. 6.15): F = 100e6/365 = 273.97 kN, tau = 273973/(11*262) = 95.07 N/mm²,
-// U = 95.07/135.677 = 0.70069.
+// the cleats' lever arm z = h_b + b - e_o + t_a/2 = 300 + 100 - 40 + 5 = 365 mm, b the leg on
+// the column (EN 1993-1-8 Fig. 6.15): F = 100e6/365 = 273.97 kN, tau = 273973/(11*262) =
+// 95.07 N/mm², U = 95.07/135.677 = 0.70069.
 TEST_F(ShearPanel, FlangeCleatsTakeTheCornerForcesFromTheirLeverArm) {
     s->connection_type = CONNECTION_FLANGE_CLEATS;
     s->cleat_angle.t_w = 10;
-    s->b_a = 100;
+    s->cleat_angle.b_fo = 100;
+    s->b_a = 180;
     s->e_o = 40;
     r->M_d = 100e6;
     std::string text = Listed([&](FILE *list) { EXPECT_EQ(0, Run(list, 2)); });

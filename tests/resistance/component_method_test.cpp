@@ -1168,11 +1168,13 @@ TEST_F(WeldedColumnSide, ButtWeldedColumnHasNoWeldLegInTheCompressionWidth) {
 
 namespace {
 
-// Flange cleats on the IPE 300 (flanges 10.7 mm) and the HE 300 B column (flange 19 mm), all
-// S235 (f_u 360), HV M20 10.9 (d_0 = 22), two bolts per row: one row in the leg at the column
-// flange (e_1 = 40 mm from its free edge), two rows at the beam flange (e_t, p_t). Cleat
-// length 160 mm, e_2 = 40 mm: p_2 = 80 mm, k_1 = min(2.8 x 40/22 - 1.7, 1.4 x 80/22 - 1.7,
-// 2.5) = 2.5. Bearing per bolt after EN 1993-1-8 Table 3.4: k_1 alpha_b f_u d t / 1.25.
+// Flange cleats on the IPE 300 (flanges 150 x 10.7 mm) and the HE 300 B column (flange 19 mm),
+// all S235 (f_u 360), HV M20 10.9 (d_0 = 22), two bolts per row: one row in the leg at the
+// column flange (e_1 = 40 mm from its free edge), two rows at the beam flange (e_t from the
+// free edge of the leg on the beam flange, p_t), the beam's end g_a = 8 mm from the column.
+// Angle 150 x 120: the leg on the beam flange (h) 150, the leg on the column 120. Cleat length
+// 160 mm, e_2 = 40 mm: p_2 = 80 mm, k_1 = min(2.8 x 40/22 - 1.7, 1.4 x 80/22 - 1.7, 2.5) = 2.5.
+// Bearing per bolt after EN 1993-1-8 Table 3.4: k_1 alpha_b f_u d t / 1.25 = k_1 alpha_b 5760 t.
 class FlangeCleatSide : public ComponentMethod {
   protected:
     void SetUp() override {
@@ -1185,8 +1187,8 @@ class FlangeCleatSide : public ComponentMethod {
         sd->g_a = 8.0;
         sd->e_2 = 40.0;
         sd->e_o = 40.0;
-        sd->e_t = 30.0;
-        sd->p_t = 70.0;
+        sd->e_t = 40.0;
+        sd->p_t = 60.0;
         Set_Default_Fastener(&sd->fastener);
         Leg(12.0);
         Side()->n_shear_rows = 1;
@@ -1194,41 +1196,58 @@ class FlangeCleatSide : public ComponentMethod {
         for (int i = 0; i < 3; ++i)
             Side()->row_bolts[i] = Side()->row_bolts_shear[i] = 2;
     }
-    // An equal-legged angle 120 x t.
-    void Leg(double t) {
+    // An angle 150 x 120 x t, its 150 leg (the first: h, t_w) on the beam flange, the second
+    // (b, t_f) on the column; t_column for a second leg of its own thickness.
+    void Leg(double t, double h = 150.0, double t_column = 0.0) {
         Profile_Record *a = &joint.geometry.side[0].cleat_angle;
-        Set_Profile(a, 120.0, 120.0, t, t, 13.0);
+        Set_Profile(a, h, 120.0, t, t_column > 0.0 ? t_column : t, 13.0);
         a->type = 3;
     }
-    void Beam_Flanges(double t) {
+    void Beam_Flanges(double t, double b = 150.0) {
         Profile_Record *p = &Side()->member.joint_profile;
         p->t_fo = p->t_fu = t;
+        p->b_fo = p->b_fu = b;
     }
 };
 
-// Row 1 in the leg at the column flange, rows 2 and 3 in the leg at the beam flange, each
-// with the weaker plate there and its own distances.
+// Row 1 in the leg at the column flange, rows 2 and 3 in the leg at the beam flange and in the
+// beam flange, each plate with its own thickness and distances; the weaker holds the row.
+// Beam flange: e_1 = h - e_t - p_t - g_a from the beam's end to the row next to it, e_2 =
+// (b_f - p_2) / 2 from its edge.
 TEST_F(FlangeCleatSide, BeamFlangeRowsBearWithTheirOwnPlateAndDistances) {
     struct Case {
         const char *name;
-        double t_leg, t_bf, t_fc, e_o, e_t, p_t;
+        double t_leg, h, t_bf, b_f, t_fc, e_o, e_t, p_t;
         double column_row, beam_row; // kN per row (two bolts)
     } cases[] = {
-        // Column row: leg 12 (12 < 19), alpha_b = 40/66: 2 x 104.727 kN. Beam rows: flange
-        // 10.7 (10.7 < 12), alpha_b = min(30/66, 70/66 - 1/4) = 0.4545: 2 x 70.036 kN. The
-        // thin beam flange governs; the rows were 157.09 kN each (leg 12 with e_t) before.
-        {"thin beam flange", 12.0, 10.7, 19.0, 40.0, 30.0, 70.0, 209.455, 140.073},
-        // The spacing governs the beam rows: alpha_b = min(50/66, 50/66 - 1/4) = 0.5076,
-        // 2 x 2.5 x 0.5076 x 360 x 20 x 10.7 / 1.25 = 156.415 kN.
-        {"spacing at the beam flange", 12.0, 10.7, 19.0, 40.0, 50.0, 50.0, 209.455, 156.415},
-        // Column flange 8 (8 < 10) with alpha_b = 35/66: 2 x 61.091 kN, as before; the beam
-        // rows bear on the 10 mm leg (10 < 10.7): 2 x 76.364 kN.
-        {"column side", 10.0, 10.7, 8.0, 35.0, 35.0, 70.0, 122.182, 152.727},
+        // Column row: leg 12 (12 < 19), alpha_b = 40/66: 2 x 2.5 x 0.6061 x 5760 x 12 = 2 x
+        // 104.727 kN. Beam rows: leg alpha_b = min(40/66, 60/66 - 1/4) = 0.6061, 2 x 104.727
+        // kN; flange e_1 = 150 - 40 - 60 - 8 = 42, e_2 = 35 (k_1 = min(2.75, 2.5)), alpha_b =
+        // min(42/66, 0.6591) = 0.6364: 2 x 2.5 x 0.6364 x 5760 x 10.7 = 2 x 98.051 kN, the thin
+        // beam flange governs.
+        {"thin beam flange", 12.0, 150.0, 10.7, 150.0, 19.0, 40.0, 40.0, 60.0, 209.455, 196.102},
+        // The spacing governs leg and flange: alpha_b = min(50/66, 42/66, 50/66 - 1/4) =
+        // 0.5076, 2 x 2.5 x 0.5076 x 5760 x 10.7 = 156.415 kN (the leg: 2 x 87.709 kN).
+        {"spacing at the beam flange", 12.0, 150.0, 10.7, 150.0, 19.0, 40.0, 50.0, 50.0, 209.455,
+         156.415},
+        // Column flange 8 (8 < 10) with alpha_b = 35/66: 2 x 61.091 kN. The rows bear on the
+        // 10 mm leg with alpha_b = 35/66: 2 x 76.364 kN; the flange (e_1 = 150 - 35 - 70 - 8 =
+        // 37, alpha_b = 0.5606) holds 2 x 86.380 kN.
+        {"column side", 10.0, 150.0, 10.7, 150.0, 8.0, 35.0, 35.0, 70.0, 122.182, 152.727},
+        // The beam's end 12 mm from the row next to it (leg 120: e_1 = 120 - 30 - 70 - 8):
+        // alpha_b = 12/66 = 0.1818, 2 x 2.5 x 0.1818 x 5760 x 10.7 = 56.029 kN (140.07 kN with
+        // the leg's e_t = 30 before).
+        {"beam end near the rows", 12.0, 120.0, 10.7, 150.0, 19.0, 40.0, 30.0, 70.0, 209.455,
+         56.029},
+        // A beam flange 134 wide: e_2 = (134 - 80) / 2 = 27, k_1 = 2.8 x 27/22 - 1.7 = 1.7364,
+        // alpha_b = 0.6364 as in the first case: 2 x 1.7364 x 0.6364 x 5760 x 10.7 = 136.202
+        // kN.
+        {"narrow beam flange", 12.0, 150.0, 10.7, 134.0, 19.0, 40.0, 40.0, 60.0, 209.455, 136.202},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
-        Leg(k.t_leg);
-        Beam_Flanges(k.t_bf);
+        Leg(k.t_leg, k.h);
+        Beam_Flanges(k.t_bf, k.b_f);
         joint.geometry.column.profile.t_fo = joint.geometry.column.profile.t_fu = k.t_fc;
         Beam_Side_Data *sd = &joint.geometry.side[0];
         sd->e_o = k.e_o;
@@ -1246,6 +1265,70 @@ TEST_F(FlangeCleatSide, BeamFlangeRowsBearWithTheirOwnPlateAndDistances) {
     }
 }
 
+// The cleat bends in its leg on the column flange: m, the edge distance and the leg's lever are
+// that leg's (EN 1993-1-8 Figure 6.15), whatever the rows at the beam flange and the length of
+// the leg on the beam flange. Leg on the column 120 x 12 (b, t_f), leg on the beam flange
+// t = 12, r_a = 13, g_a = 8 > 0.4 x 12: m = 120 - 12 + 12/2 - e_1 = 114 - e_1.
+// T-stub: l_eff = 0.5 b_a = 80, M_pl,1,Rd = 0.25 x 80 x 12² x 235 / 1.0 = 676.8 kNmm; standard
+// method, mode 1: F = 4 M_pl,1,Rd / m (mode 2 with n = e_1 and 2 x 0.9 x 1000 x 245 / 1.25 =
+// 352.8 kN of bolts stays far above: e_1 = 40, (1353.6 + 40 x 352.8) / 114 = 135.7 kN).
+// Leg in bending at its root: a = 120 - 12 - e_1 - 13 = 95 - e_1, W_pl = 80 x 12² / 4 =
+// 2880 mm³, F = 2 x 2880 x 235 / a = 1353.6 kNmm / a, which governs.
+TEST_F(FlangeCleatSide, CleatBendsWithTheDistancesOfItsLegOnTheColumn) {
+    joint.geometry.tstub_alternative = 0;
+    struct Case {
+        const char *name;
+        double h, e_o, e_t;
+        double F_tstub, F_leg; // kN
+    } cases[] = {
+        // m = 74: 4 x 676.8 / 74 = 36.584 kN; a = 55: 1353.6 / 55 = 24.611 kN (with e_t: m =
+        // 54, 50.13 kN; a = 35, 38.67 kN).
+        {"e_t beyond e_1", 120.0, 40.0, 60.0, 36.584, 24.611},
+        // The leg on the beam flange is 90 long: all the same (with its length: m = 44,
+        // 61.53 kN; a = 25, 54.14 kN).
+        {"shorter leg on the beam flange", 90.0, 40.0, 40.0, 36.584, 24.611},
+        // m = 64: 4 x 676.8 / 64 = 42.300 kN; a = 45: 1353.6 / 45 = 30.080 kN.
+        {"e_1 = 50", 120.0, 50.0, 30.0, 42.300, 30.080},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Beam_Side_Data *sd = &joint.geometry.side[0];
+        Leg(12.0, k.h);
+        sd->e_o = k.e_o;
+        sd->e_t = k.e_t;
+        for (int leg_check : {0, 1}) {
+            joint.geometry.angle_leg_bending = leg_check;
+            Side()->status_flags = 0;
+            ASSERT_EQ(0, Calc_Basic_Components(6, &joint, 0, &result, nullptr, 2, 0));
+            EXPECT_NEAR((leg_check ? k.F_leg : k.F_tstub) * 1e3, Side()->F_t_cleat_Rd, 1.0)
+                << leg_check;
+            EXPECT_TRUE(Side()->status_flags & 0x20);
+        }
+    }
+}
+
+// An angle whose legs differ in thickness: 8 mm on the beam flange, 12 mm on the column.
+TEST_F(FlangeCleatSide, EachLegWithItsOwnThickness) {
+    Leg(8.0, 150.0, 12.0);
+    Beam_Flanges(10.7);
+    joint.geometry.tstub_alternative = 0;
+    // Bearing (k_1 = 2.5, alpha_b = 40/66 = 0.6061 in both legs): the row at the column on the
+    // 12 mm leg, 2 x 2.5 x 0.6061 x 5760 x 12 = 209.455 kN; the rows at the beam flange on the
+    // 8 mm leg, 2 x 2.5 x 0.6061 x 5760 x 8 = 139.636 kN, below the flange's 196.10 kN.
+    ASSERT_EQ(0, Calc_Basic_Components(12, &joint, 0, &result, nullptr, 2, 0));
+    EXPECT_NEAR(209.455e3, Side()->F_b_Rd_row[0], 1.0);
+    EXPECT_NEAR(139.636e3, Side()->F_b_Rd_row[1], 1.0);
+    EXPECT_NEAR(139.636e3, Side()->F_b_Rd_row[2], 1.0);
+    // The cleat bends in its 12 mm leg on the column (120 long): m = 120 - 8 + 12/2 - 40 = 78,
+    // 4 x 676.8 / 78 = 34.708 kN; the leg at its root, a = 120 - 8 - 40 - 13 = 59:
+    // 1353.6 / 59 = 22.942 kN.
+    for (int leg_check : {0, 1}) {
+        joint.geometry.angle_leg_bending = leg_check;
+        ASSERT_EQ(0, Calc_Basic_Components(6, &joint, 0, &result, nullptr, 2, 0));
+        EXPECT_NEAR(leg_check ? 22.942e3 : 34.708e3, Side()->F_t_cleat_Rd, 1.0) << leg_check;
+    }
+}
+
 TEST_F(FlangeCleatSide, BothLegsAreListed) {
     Beam_Flanges(10.7);
     std::string rows = Capture([&](FILE *list) {
@@ -1254,16 +1337,19 @@ TEST_F(FlangeCleatSide, BothLegsAreListed) {
     EXPECT_TRUE(Contains(rows, "Reihe 1\n Schenkel am Stützenflansch\n")) << rows;
     EXPECT_TRUE(Contains(rows, "Reihe 2\n Schenkel am Trägerflansch\n")) << rows;
     EXPECT_TRUE(Contains(rows, "Reihe 3\n Schenkel am Trägerflansch\n")) << rows;
+    // Each row at the beam flange: the leg, then the beam flange with its own distances.
+    EXPECT_TRUE(Contains(rows, "▓F╬\\b,Rd╬r = 209.45 kN\n Trägerflansch\n")) << rows;
+    EXPECT_TRUE(Contains(rows, "▓F╬\\b,Rd╬r = 196.10 kN\n Reihe 3\n")) << rows;
     EXPECT_TRUE(Contains(rows, "Lochleibungstragfähigkeit einer Schraubenreihe am Trägerflansch:  "
-                               "F╬\\b,Rd╬r = 140.1 kN\n"))
+                               "F╬\\b,Rd╬r = 196.1 kN\n"))
         << rows;
     std::string short_list = Capture([&](FILE *list) {
         ASSERT_EQ(0, Calc_Basic_Components(12, &joint, 0, &result, list, 0, 0));
     });
     EXPECT_TRUE(Contains(short_list, "Lochleibungstragfähigkeiten (3 Reihen)\n"
                                      " ▓F╬\\b,Rd,1╬r = 209.45 kN\n"
-                                     " ▓F╬\\b,Rd,2╬r = 140.07 kN\n"
-                                     " ▓F╬\\b,Rd,3╬r = 140.07 kN\n"))
+                                     " ▓F╬\\b,Rd,2╬r = 196.10 kN\n"
+                                     " ▓F╬\\b,Rd,3╬r = 196.10 kN\n"))
         << short_list;
 }
 
@@ -1282,10 +1368,10 @@ TEST_F(FlangeCleatSide, ThinBeamFlangeGovernsTheRowsAtTheBeamFlange) {
     o.shear_check = 1;
     ASSERT_EQ(0, Calc_Bolt_Shear_Resistances(&o, &joint, 0, Side(), nullptr));
     EXPECT_NEAR(209.455e3, Side()->F_vr_Rd[0], 1.0);
-    EXPECT_NEAR(140.073e3, Side()->F_vr_Rd[1], 1.0);
-    EXPECT_NEAR(140.073e3, Side()->F_vr_Rd[2], 1.0);
+    EXPECT_NEAR(196.102e3, Side()->F_vr_Rd[1], 1.0);
+    EXPECT_NEAR(196.102e3, Side()->F_vr_Rd[2], 1.0);
     EXPECT_NEAR(209.455e3, Side()->V_j_Rd, 1.0);
-    EXPECT_NEAR(280.145e3, Side()->V_j_b_Rd, 2.0);
+    EXPECT_NEAR(392.204e3, Side()->V_j_b_Rd, 2.0);
 }
 
 } // namespace

@@ -117,7 +117,8 @@ TEST_F(Stiffness, StiffnessRatioBelowTwoThirdsAndForFlangeCleats) {
 
     // Flange cleats, only the column web in compression computed: Σ = 1/k_2.
     s->connection_type = CONNECTION_FLANGE_CLEATS;
-    s->b_a = 100.0;
+    s->b_a = 180.0;              // the cleats' length across the beam
+    s->cleat_angle.b_fo = 100.0; // the leg on the column
     s->e_o = 40.0;
     s->cleat_angle.t_w = 10.0;
     r->status_flags = Bit(2);
@@ -125,8 +126,34 @@ TEST_F(Stiffness, StiffnessRatioBelowTwoThirdsAndForFlangeCleats) {
     ASSERT_EQ(0, Run());
     EXPECT_NEAR(std::pow(1.5, 3.1), r->S_j_ini / r->S_j, 1e-9);
     EXPECT_NEAR(3.515, r->S_j_ini / r->S_j, 0.001);
-    // 210000 · 365² · 10 (z = 300 + 100 - 40 + 5).
+    // 210000 · 365² · 10 (z = 300 + 100 - 40 + 5, with the leg on the column).
     EXPECT_NEAR(210000.0 * 365.0 * 365.0 * 10.0, r->S_j_ini, 1.0);
+}
+
+// The flange cleat in bending (EN 1993-1-8 Table 6.11): k_6 = 0.9 l_eff t_a³ / m³ with
+// l_eff = b_a / 2 and m in the leg on the column (Figure 6.15). Cleats 180 long, angle
+// 150 x 100 x 10 with its 100 leg on the column, r_a = 12, e_1 = 40.
+TEST_F(Stiffness, FlangeCleatInBending) {
+    s->connection_type = CONNECTION_FLANGE_CLEATS;
+    s->b_a = 180.0;
+    s->cleat_angle.h = 150.0;
+    s->cleat_angle.b_fo = 100.0;
+    s->cleat_angle.t_w = s->cleat_angle.t_fo = 10.0;
+    s->cleat_angle.r = 12.0;
+    s->e_o = 40.0;
+    r->status_flags = Bit(6);
+    struct Case {
+        double g_a, k_6;
+    } cases[] = {
+        // g_a = 8 > 0.4 x 10: m = 10/2 - 10 + 100 - 40 = 55, k_6 = 0.9 x 90 x 1000 / 55³.
+        {8.0, 81000.0 / 166375.0},
+        // g_a = 3: m = 100 - 10 - 0.8 x 12 - 40 = 40.4, k_6 = 81000 / 40.4³.
+        {3.0, 81000.0 / 65939.264},
+    };
+    for (const Case &c : cases) {
+        s->g_a = c.g_a;
+        EXPECT_NEAR(c.k_6, K(6), 1e-9) << c.g_a;
+    }
 }
 
 TEST_F(Stiffness, BalancedMomentsMakeTheShearPanelRigid) {

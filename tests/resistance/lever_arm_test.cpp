@@ -33,8 +33,10 @@ TEST_F(LeverArm, WeldedAndFlangeCleatSides) {
     EXPECT_NEAR(144.65, a, 1e-9);
 
     s->connection_type = CONNECTION_FLANGE_CLEATS;
-    s->b_a = 100.0;
-    s->e_o = 40.0; // e_1 of the leg on the column flange
+    s->b_a = 200.0;              // the cleats' length across the beam: no part in z
+    s->cleat_angle.h = 150.0;    // the leg on the beam flange: none either
+    s->cleat_angle.b_fo = 100.0; // the leg on the column flange
+    s->e_o = 40.0;               // e_1 of the leg on the column flange
     s->cleat_angle.t_w = 10.0;
     EXPECT_NEAR(365.0, Z(&a, &b), 1e-9); // 300 + 100 - 40 + 10/2
     EXPECT_NEAR(155.0, b, 1e-9);         // 5 + 300 - 150
