@@ -2068,7 +2068,8 @@ void Draw_Preview_Plate_Pair(const Joint_Geometry *g, const Side_Frame &f) {
         int x2 = x + 2 * tx, y2 = y + 2 * ty;
         Preview_Weld(x, y, RP(f, a_1), a_b + M_PI, M_PI / 2, dir);
         Preview_Weld(x2, y2, RP(f, a_1), a_b + 3 * M_PI / 2, M_PI / 2, dir);
-        const int dx = -dir * RP(f, beam->t_fo * sin_b), dy = RP(f, beam->t_fo * cos_b);
+        // Down the plate's face (square to the beam axis) to the flange's inner face.
+        const int dx = dir * RP(f, beam->t_fo * sin_b), dy = RP(f, beam->t_fo * cos_b);
         Preview_Weld(x + dx, y + dy, RP(f, a_1 * Sqrt2), a_b + M_PI, M_PI / 2, dir);
         Preview_Weld(x2 + dx, y2 + dy, RP(f, a_1 * Sqrt2), a_b + 3 * M_PI / 2, M_PI / 2, dir);
     }
@@ -2076,7 +2077,7 @@ void Draw_Preview_Plate_Pair(const Joint_Geometry *g, const Side_Frame &f) {
         const int x = Fx, y = Fy, x2 = x + 2 * tx, y2 = y + 2 * ty;
         Preview_Weld(x, y, RP(f, a_2), a_b + M_PI / 2, M_PI / 2, dir);
         Preview_Weld(x2, y2, RP(f, a_2), a_b, M_PI / 2, dir);
-        const int dx = dir * RP(f, beam->t_fu * sin_b), dy = -RP(f, beam->t_fu * cos_b);
+        const int dx = -dir * RP(f, beam->t_fu * sin_b), dy = -RP(f, beam->t_fu * cos_b);
         Preview_Weld(x + dx, y + dy, RP(f, a_2 * Sqrt2), a_b + M_PI / 2, M_PI / 2, dir);
         Preview_Weld(x2 + dx, y2 + dy, RP(f, a_2 * Sqrt2), a_b, M_PI / 2, dir);
     }

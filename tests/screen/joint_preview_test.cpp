@@ -2076,6 +2076,40 @@ TEST_F(PreviewCorner, HaunchedFrameCornerBeamWebPlateTurnsWithTheBeam) {
     }
 }
 
+TEST_F(PreviewCorner, PlatePairOfAnInclinedBeamKeepsItsFlangeWeldsOnThePlateFaces) {
+    // The welded frame corner's splice plates 200 along a beam inclined by 10 degrees (sin
+    // 0.1736, cos 0.9848, tan 0.1763), at scale 1 from x_ref 410, y_ref 10. Bottom edge at the
+    // face 10 + 300 / cos = 315; F = (410 + 200, 315 - 35) = (610, 280); a 15 mm plate is
+    // (15, -3) thick and (-52, -295) high: plates F (610 280) .. (558 -15) and (625 277) ..
+    // (573 -18), square to the beam axis.
+    Kind(JOINT_KIND_FRAME_CORNER, 1);
+    Beam_Side_Data *side = &joint.geometry.side[0];
+    side->connection_type = CONNECTION_WELDED;
+    Beam_Member_Data *member = &side->member;
+    member->end_plate_splice = 1;
+    member->L_v = 200;
+    member->splice_plate.t = 15, member->splice_plate.l = 300;
+    member->splice_e_o = 60, member->splice_p = 180;
+    member->inclined = 1;
+    member->alpha_b = 10;
+    auto calls = Draw();
+    EXPECT_EQ(Only(calls, "pxFill(4, [610 280, 625 277, 573 -18, 558 -15])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(4, [625 277, 640 274, 588 -21, 573 -18])").size(), 1u);
+    // Top welds at the top edge, u = 200 - 300 sin = 147.9 along: (558, -16) at the first
+    // plate's near face and (588, -22) at the second's far face; the leg-long ones at the
+    // flange's inner face lie 10.7 further down each face: (+2, +11). Bottom welds at F and
+    // F + 2 plates (640, 274), those at the flange's inner face 10.7 up the faces: (-2, -11).
+    // The face through (610, 280) and (558, -15) passes y -5 at x 559.8 and y 269 at 608.1.
+    auto corners = Only(calls, "pxFill(3, [");
+    std::vector<std::string> starts;
+    for (const std::string &c : corners)
+        starts.push_back(c.substr(0, c.find(',', c.find(' ', 10) + 1)));
+    const std::vector<std::string> expected = {
+        "pxFill(3, [558 -16", "pxFill(3, [588 -22", "pxFill(3, [560 -5", "pxFill(3, [590 -11",
+        "pxFill(3, [610 280", "pxFill(3, [640 274", "pxFill(3, [608 269", "pxFill(3, [638 263"};
+    EXPECT_EQ(starts, expected);
+}
+
 TEST_F(PreviewCorner, WeldedFrameCornerBeamSplicePlatesBoltsAndWelds) {
     // Welded frame corner 2/1 whose beam has a bolted splice 100 from the face: two 15 mm
     // plates across the 300 beam from x 510 to 525 and 525 to 540; bolts 60 and 60 + 180
