@@ -999,6 +999,28 @@ TEST_F(PreviewFlangeAngles, BothAnglesUseTheFlangeOfTheirSide) {
     EXPECT_TRUE(Only(calls, "pxRect(420, -50, 376, ").empty());
 }
 
+TEST_F(PreviewFlangeAngles, UnequalLegsAndAVerticalLegBoltBeyondTheLegsEnd) {
+    // L120x80x10: leg 1 (120) lies on the beam flange, leg 2 (80) stands against the column.
+    // e_1 = 90 > l_2: the upper vertical-leg bolt lies at 10 - 80 + 90 = 20, below the beam's
+    // top edge, and is drawn there (shank 20 wide from the leg's face 420 to 390 less the
+    // washer 4); the lower one at 310 + 80 - 90 = 300. Leg bolts 30 from the tip 530 and 40
+    // apart (500, 460): from the leg's top 0 through the 10.7 flange (11) and the washer 4 to
+    // 25; under the beam from the flange's top 299 less the washer to below the leg, 320.
+    Profile_Record *a = &joint.geometry.side[0].cleat_angle;
+    a->h = 120, a->b_fo = 80;
+    joint.geometry.side[0].e_o = 90;
+    auto calls = Draw();
+    auto angles = Only(calls, "pxFill(18, [");
+    ASSERT_EQ(angles.size(), 2u);
+    EXPECT_EQ(angles[0].rfind("pxFill(18, [410 -70, 410 10, 530 10, 530 0, ", 0), 0u) << angles[0];
+    EXPECT_EQ(angles[1].rfind("pxFill(18, [410 390, 410 310, 530 310, 530 320, ", 0), 0u)
+        << angles[1];
+    for (const char *shank : {"pxRect(420, 10, 386, 30)", "pxRect(420, 290, 386, 310)",
+                              "pxRect(490, 0, 510, 25)", "pxRect(450, 0, 470, 25)",
+                              "pxRect(490, 295, 510, 320)", "pxRect(450, 295, 470, 320)"})
+        EXPECT_EQ(Count(calls, shank), 1) << shank;
+}
+
 TEST_F(PreviewFlangeAngles, ColumnEndingAtTheJointIsMeasuredFromTheBoltRow) {
     // e'1 = 60 above the vertical leg's bolt (50 below the leg's end, 100 above the beam): the
     // column and its axis start at 10 - 60 + 50 - 100 = -100; the "e'1" mark beside the leg
