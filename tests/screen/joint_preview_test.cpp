@@ -1586,6 +1586,39 @@ TEST_F(PreviewCorner, DiagonalCutPlateBoltsAndDashedLines) {
     EXPECT_EQ(run, dashed);
 }
 
+TEST_F(PreviewCorner, WeldedFrameCornerTensionPlateAndItsWelds) {
+    // Welded frame corner 2/2: the tension plate takes the column's far flange thickness 20
+    // when none is given; it continues that flange from under the beam's top flange (10 +
+    // 10.7 -> 21) to the beam's lower edge 310, x 110 to 130. Its 5 mm welds at its upper
+    // inner corner: leg 5 sqrt 2 = 7 against the flange's end (up and left), leg 5 / cos 45 =
+    // 7 into the beam (down and right). The far flange (20, not thicker than the plate) gets
+    // a triangle of its own thickness up the plate from the beam's lower edge; the near face
+    // and the near flange's inner face the beam's usual flange welds, and the faces' labels.
+    Kind(JOINT_KIND_FRAME_CORNER, 2);
+    joint.geometry.side[0].connection_type = CONNECTION_WELDED;
+    joint.geometry.a_z_f = 5;
+    auto calls = Draw();
+    EXPECT_EQ(Only(calls, "pxFill(4, [130 21, 110 21, 110 310, 130 310])").size(), 1u);
+    const std::vector<std::string> welds = {
+        "pxFill(3, [130 21, 130 14, 123 21])",  "pxFill(3, [130 21, 130 28, 137 21])",
+        "pxFill(3, [110 310, 130 310, 110 290])", "pxFill(3, [410 310, 410 317, 417 310])",
+        "pxFill(3, [390 310, 390 317, 383 310])"};
+    EXPECT_EQ(Only(calls, "pxFill(3, "), welds);
+    EXPECT_EQ(Only(calls, "pxBTxt(112, 318, 112, 318, \"links\"").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxBTxt(412, 318, 412, 318, \"rechts\"").size(), 1u);
+    // A 25 mm plate is thicker than the far flange: the triangle there keeps the flange's 20,
+    // turned down and along the beam's lower edge.
+    joint.geometry.tension_plate.t = 25;
+    calls = Draw();
+    EXPECT_EQ(Only(calls, "pxFill(4, [135 21, 110 21, 110 310, 135 310])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(3, ")[2], "pxFill(3, [110 310, 110 330, 130 310])");
+    // Without a weld throat the plate stays, unwelded, and the far face gets no triangle.
+    joint.geometry.a_z_f = 0;
+    calls = Draw();
+    EXPECT_EQ(Only(calls, "pxFill(4, [135 21, 110 21, 110 310, 135 310])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(3, "), (std::vector<std::string>{welds[3], welds[4]}));
+}
+
 TEST_F(PreviewCorner, WeldedCornersTensionPlateAndFlangeWelds) {
     Kind(JOINT_KIND_CORNER_HEAD, 2);
     joint.geometry.side[0].connection_type = CONNECTION_WELDED;
