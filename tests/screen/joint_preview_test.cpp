@@ -2148,6 +2148,13 @@ TEST_F(PreviewCorner, PlatePairOfAnInclinedBeamKeepsItsFlangeWeldsOnThePlateFace
     member->inclined = 1;
     member->alpha_b = 10;
     auto calls = Draw();
+    // The beam ends half its depth beyond the plates, cut square to its axis: P2 = (410 +
+    // 350, 315 - 350 tan = 253), P3 = P2 - (300 sin, 300 cos) = (708, -42), on the top edge
+    // (10 - 298 tan = -42.5). Its flanges 10.7 / cos = 11 at the face and (2, 11) square to the
+    // axis at the end.
+    EXPECT_EQ(Only(calls, "pxFill(4, [410 10, 410 315, 760 253, 708 -42])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(4, [410 10, 410 21, 710 -31, 708 -42])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(4, [410 315, 760 253, 758 242, 410 304])").size(), 1u);
     EXPECT_EQ(Only(calls, "pxFill(4, [610 280, 625 277, 573 -18, 558 -15])").size(), 1u);
     EXPECT_EQ(Only(calls, "pxFill(4, [625 277, 640 274, 588 -21, 573 -18])").size(), 1u);
     // Top welds at the top edge, u = 200 - 300 sin = 147.9 along: (558, -16) at the first
