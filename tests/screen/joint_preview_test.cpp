@@ -2172,6 +2172,27 @@ TEST_F(PreviewCorner, PlatePairOfAnInclinedBeamKeepsItsFlangeWeldsOnThePlateFace
     EXPECT_EQ(starts, expected);
 }
 
+TEST_F(PreviewCorner, SplicePlatesTakeThePlaceOfTheHaunchEndStiffener) {
+    // A haunched welded frame corner 2/1 whose beam has a 10 mm web stiffener: at the haunch
+    // end 100 from the face it stands on the bottom flange's inner face, 310 - 11 = 299, up the
+    // clear web 300 - 2 x 10.7 = 279 (to 20), 10 thick. With the bolted splice plates at that
+    // distance the stiffener is not drawn.
+    Kind(JOINT_KIND_FRAME_CORNER, 1);
+    Beam_Side_Data *side = &joint.geometry.side[0];
+    side->connection_type = CONNECTION_WELDED;
+    Beam_Member_Data *member = &side->member;
+    member->haunched = 1, member->alpha_v = 30, member->L_v = 100;
+    member->stiffeners = 1, member->stiffener.t = 10;
+    const std::string stiffener = "pxFill(4, [510 299, 520 299, 520 20, 510 20])";
+    EXPECT_EQ(Only(Draw(), stiffener).size(), 1u);
+    member->end_plate_splice = 1;
+    member->splice_plate.t = 15, member->splice_plate.l = 300;
+    member->splice_e_o = 60, member->splice_p = 180;
+    auto calls = Draw();
+    EXPECT_TRUE(Only(calls, stiffener).empty());
+    EXPECT_EQ(Only(calls, "pxFill(4, [510 310, 525 310, 525 10, 510 10])").size(), 1u);
+}
+
 TEST_F(PreviewCorner, WeldedFrameCornerBeamSplicePlatesBoltsAndWelds) {
     // Welded frame corner 2/1 whose beam has a bolted splice 100 from the face: two 15 mm
     // plates across the 300 beam from x 510 to 525 and 525 to 540; bolts 60 and 60 + 180
