@@ -199,7 +199,11 @@ int Add_Choice_Drop_Down(int x, int y, const char *texts, const int *colours, in
         const char *text = texts + (size_t)i * (size_t)stride;
         table[i].text = text;
         table[i].colour = colours ? colours[i] : colour;
-        int w = Get_Text_Width_In_Font(text, font & ~0x70000);
+        // The text's own pixel width; the margins follow (a text-width call would add the
+        // 3 of a non-empty text a second time).
+        Pop_RFont(font & ~0x70000);
+        int w = Get_Marked_Text_Width(text);
+        Push_RFont();
         if (font & 0x70000)
             w += 2;
         if (*text)

@@ -142,6 +142,28 @@ TEST_F(Grade_Drop_Down, Separator_Falls_Back_And_Field_Records_Its_Width) {
     Free_Grade_Choice_List(list);
 }
 
+// The field's size in characters: the widest text's pixel width, + 2 in a styled font and + 3
+// for a non-empty text, over 8. The stand-in's fonts are fixed-pitch: 4096 8 pixels a
+// character less 3 after the last, 4098 6 less 2.
+TEST_F(Grade_Drop_Down, Field_Size_From_The_Widest_Text) {
+    static const char texts[2][7] = {"C12/15", "B25"};
+    struct Case {
+        int font, size, width;
+    } cases[] = {
+        {4096, 6, 81},           // 45 + 3 = 48: 6 characters, 6 x 8 + 33
+        {4096 | 0x10000, 6, 81}, // 45 + 2 + 3 = 50
+        {4098, 4, 65},           // 34 + 3 = 37: 4 characters
+    };
+    for (const Case &c : cases) {
+        Clear_View_Area(area);
+        Set_Page_Font(c.font);
+        int index = 0, state = 1;
+        EXPECT_EQ(Add_Choice_Drop_Down(20, 40, texts[0], nullptr, 7, 2, &index, &state), c.width)
+            << c.font;
+        EXPECT_EQ(Drop_Down_Item(area)->colour, c.size) << c.font;
+    }
+}
+
 TEST_F(Grade_Drop_Down, Read_Only_Field_Sits_On_A_Grey_Box_Over_Its_Width) {
     Grade_Choice_List *list = Create_Rebar_Grade_List(1);
     int index = 0, state = -1;
