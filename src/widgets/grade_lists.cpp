@@ -236,3 +236,21 @@ int Add_Grade_List_Drop_Down(int x, int y, const Grade_Choice_List *list, int *i
     return Add_Choice_Drop_Down(x, y, list->texts, list->colours, list->text_width, list->count,
                                 index, state);
 }
+
+static int _Grade_Choice(int x, int y, const char *caption, const Grade_Choice_List *list,
+                         int *index) {
+    static const int kOn = 1;
+    Add_Page_Text(x, y, caption, &kOn);
+    Add_Grade_List_Drop_Down(x + 75, y, list, index, &kOn);
+    return 0;
+}
+
+int Add_Concrete_Grade_Choice(int, int x, int y, Concrete_Grade *, const Grade_Choice_List *list,
+                              int *index) {
+    return _Grade_Choice(x, y, "Betongüte", list, index);
+}
+
+int Add_Rebar_Grade_Choice(int, int x, int y, Reinforcing_Steel *, const Grade_Choice_List *list,
+                           int *index) {
+    return _Grade_Choice(x, y, "Stahlgüte", list, index);
+}

@@ -178,6 +178,31 @@ TEST_F(Grade_Drop_Down, Read_Only_Field_Sits_On_A_Grey_Box_Over_Its_Width) {
     Free_Grade_Choice_List(list);
 }
 
+// The plain choices: caption at (x, y), drop-down item 75 + 7 to the right, editable; no
+// record needed and nothing added below.
+TEST_F(Grade_Drop_Down, Plain_Grade_Choices_Caption_And_Drop_Down) {
+    Grade_Choice_List *concrete = Create_Concrete_Grade_List(1, 4);
+    Grade_Choice_List *steel = Create_Rebar_Grade_List(2);
+    int c = 16, s = 3; // "frei" and "B500A"
+    EXPECT_EQ(Add_Concrete_Grade_Choice(area, 10, 30, nullptr, concrete, &c), 0);
+    View_Item *caption = _View_Area_Slot(area)->first;
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->kind, (unsigned)KIND_TEXT);
+    EXPECT_STREQ(caption->text, "Betongüte");
+    EXPECT_EQ(caption->x, 10);
+    EXPECT_EQ(caption->y, 30);
+    EXPECT_EQ(Drop_Down_Item(area)->x, 92);
+    EXPECT_EQ(*Drop_Down_Item(area)->enabled, 1);
+    std::string dump = page_test::Dump_Items(area);
+    EXPECT_EQ(dump.find("Betonparameter"), std::string::npos) << dump; // no free definition
+    Clear_View_Area(area);
+    EXPECT_EQ(Add_Rebar_Grade_Choice(area, 10, 30, nullptr, steel, &s), 0);
+    EXPECT_STREQ(_View_Area_Slot(area)->first->text, "Stahlgüte");
+    EXPECT_EQ(Drop_Down_Item(area)->x, 92);
+    Free_Grade_Choice_List(concrete);
+    Free_Grade_Choice_List(steel);
+}
+
 TEST_F(Grade_Drop_Down, Captions_Of_Concrete_And_Steel) {
     Grade_Choice_List *list = Create_Concrete_Grade_List(1, 0);
     int index = 3;
