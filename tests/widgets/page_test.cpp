@@ -455,6 +455,8 @@ TEST_F(Page, FactorHeadWithoutUnitsHasOneLine) {
     Draw_Factor_Table_Head(20, 100, &list);
     EXPECT_EQ(Count(), 2); // symbol and underline
     EXPECT_EQ(_View_Area_Slot(area)->first->y, 84);
+    // Centred over the column: 20 - 4 + 8 + 63/2 (32) less half of "k" in bold (5 + 5): 51.
+    EXPECT_EQ(_View_Area_Slot(area)->first->x, 51);
     EXPECT_EQ(Draw_Factor_Table_Legend(20, 200, list.count, list.columns), 200);
     EXPECT_EQ(Count(), 2);
     Free_Factor_Column_List(&list);
