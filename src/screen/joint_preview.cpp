@@ -1316,9 +1316,12 @@ void Draw_Preview_Beam(const Joint_Geometry *g, const Side_Frame &f, double L) {
     int *px = Preview_Points_X, *py = Preview_Points_Y;
     px[0] = x_b, py[0] = f.y_ref + (h.haunch && h.both ? RP(f, h.h_v) : 0);
     px[1] = x_b, py[1] = py[0] + depth;
-    if (h.haunch) {
+    // A haunched beam, and a welded frame corner's beam with its splice plates (at the same
+    // distance), end half a depth beyond that distance, cut square to the beam axis.
+    const int cut_square = h.haunch || Has_Plate_Pair(g, side);
+    if (cut_square) {
         // Shorter, cut square to the beam axis.
-        const double run = beam->h / 2 + h.L_v;
+        const double run = beam->h / 2 + member->L_v;
         px[2] = px[1] + RP(f, run) * f.dir, py[2] = py[1] - RP(f, run * h.tan_b);
         px[3] = px[2] - RP(f, beam->h * h.sin_b) * f.dir, py[3] = py[2] - RP(f, beam->h * h.cos_b);
     } else {
@@ -1396,7 +1399,8 @@ void Draw_Preview_Beam(const Joint_Geometry *g, const Side_Frame &f, double L) {
             Preview_Quad(4, Screen_Colours.light_grey, 15);
         }
     }
-    if (h.haunch && !q.over_column() && member->stiffeners > 0 && member->stiffener.t > 0.001) {
+    if (h.haunch && !q.over_column() && !Has_Plate_Pair(g, side) && member->stiffeners > 0 &&
+        member->stiffener.t > 0.001) {
         // Web stiffener at the haunch end, on the bottom flange's inner face.
         const double t_bs = member->stiffener.t, l_bs = member->stiffener.l;
         const double l = l_bs < 0.1 ? beam->h - beam->t_fo - beam->t_fu : l_bs;
@@ -1434,7 +1438,7 @@ void Draw_Preview_Beam(const Joint_Geometry *g, const Side_Frame &f, double L) {
             px[5] = px[0] + RP(f, beam->t_fo * sin_b) * f.dir;
             py[5] = py[0] + RP(f, beam->t_fo * cos_b);
         }
-        if (h.haunch)
+        if (cut_square)
             px[6] = px[3] + RP(f, beam->t_fo * h.sin_b) * f.dir,
             py[6] = py[3] + RP(f, beam->t_fo * h.cos_b);
         else
@@ -1456,7 +1460,7 @@ void Draw_Preview_Beam(const Joint_Geometry *g, const Side_Frame &f, double L) {
         else
             px[4] = px[1], py[4] = py[1];
         px[5] = px[2], py[5] = py[2];
-        if (h.haunch) {
+        if (cut_square) {
             px[6] = px[2] - RP(f, beam->t_fu * h.sin_b) * f.dir;
             py[6] = py[2] - RP(f, beam->t_fu * h.cos_b);
             if (q.k22)
@@ -2068,7 +2072,8 @@ void Draw_Preview_Plate_Pair(const Joint_Geometry *g, const Side_Frame &f) {
         int x2 = x + 2 * tx, y2 = y + 2 * ty;
         Preview_Weld(x, y, RP(f, a_1), a_b + M_PI, M_PI / 2, dir);
         Preview_Weld(x2, y2, RP(f, a_1), a_b + 3 * M_PI / 2, M_PI / 2, dir);
-        const int dx = -dir * RP(f, beam->t_fo * sin_b), dy = RP(f, beam->t_fo * cos_b);
+        // Down the plate's face (square to the beam axis) to the flange's inner face.
+        const int dx = dir * RP(f, beam->t_fo * sin_b), dy = RP(f, beam->t_fo * cos_b);
         Preview_Weld(x + dx, y + dy, RP(f, a_1 * Sqrt2), a_b + M_PI, M_PI / 2, dir);
         Preview_Weld(x2 + dx, y2 + dy, RP(f, a_1 * Sqrt2), a_b + 3 * M_PI / 2, M_PI / 2, dir);
     }
@@ -2076,7 +2081,7 @@ void Draw_Preview_Plate_Pair(const Joint_Geometry *g, const Side_Frame &f) {
         const int x = Fx, y = Fy, x2 = x + 2 * tx, y2 = y + 2 * ty;
         Preview_Weld(x, y, RP(f, a_2), a_b + M_PI / 2, M_PI / 2, dir);
         Preview_Weld(x2, y2, RP(f, a_2), a_b, M_PI / 2, dir);
-        const int dx = dir * RP(f, beam->t_fu * sin_b), dy = -RP(f, beam->t_fu * cos_b);
+        const int dx = -dir * RP(f, beam->t_fu * sin_b), dy = -RP(f, beam->t_fu * cos_b);
         Preview_Weld(x + dx, y + dy, RP(f, a_2 * Sqrt2), a_b + M_PI / 2, M_PI / 2, dir);
         Preview_Weld(x2 + dx, y2 + dy, RP(f, a_2 * Sqrt2), a_b, M_PI / 2, dir);
     }

@@ -199,7 +199,11 @@ int Add_Choice_Drop_Down(int x, int y, const char *texts, const int *colours, in
         const char *text = texts + (size_t)i * (size_t)stride;
         table[i].text = text;
         table[i].colour = colours ? colours[i] : colour;
-        int w = Get_Text_Width_In_Font(text, font & ~0x70000);
+        // The text's own pixel width; the margins follow (a text-width call would add the
+        // 3 of a non-empty text a second time).
+        Pop_RFont(font & ~0x70000);
+        int w = Get_Marked_Text_Width(text);
+        Push_RFont();
         if (font & 0x70000)
             w += 2;
         if (*text)
@@ -231,4 +235,22 @@ int Add_Grade_List_Drop_Down(int x, int y, const Grade_Choice_List *list, int *i
     Skip_Grade_Choice_Separator(list, index);
     return Add_Choice_Drop_Down(x, y, list->texts, list->colours, list->text_width, list->count,
                                 index, state);
+}
+
+static int _Grade_Choice(int x, int y, const char *caption, const Grade_Choice_List *list,
+                         int *index) {
+    static const int kOn = 1;
+    Add_Page_Text(x, y, caption, &kOn);
+    Add_Grade_List_Drop_Down(x + 75, y, list, index, &kOn);
+    return 0;
+}
+
+int Add_Concrete_Grade_Choice(int, int x, int y, Concrete_Grade *, const Grade_Choice_List *list,
+                              int *index) {
+    return _Grade_Choice(x, y, "Betongüte", list, index);
+}
+
+int Add_Rebar_Grade_Choice(int, int x, int y, Reinforcing_Steel *, const Grade_Choice_List *list,
+                           int *index) {
+    return _Grade_Choice(x, y, "Stahlgüte", list, index);
 }

@@ -44,6 +44,8 @@ void Set_Last_Page_Item(int x1, int x2, int y1, int y2, int state);
 // Hover areas: registered by the sheet runners for their page areas.
 int Register_Hover_Area(int escape_area, int page_area, int x1, int y1, int x2, int y2,
                         int *displacement_x, int *displacement_y);
+// Removes the entries of that page area, not just the last entry: a sheet that ends drops its
+// own areas whatever was registered after them, and a multi-page sheet drops each of its pages.
 void Unregister_Hover_Area(int page_area);
 int Get_Hover_Area_Count(void);
 const Hover_Area *Get_Hover_Area(int index);

@@ -45,6 +45,10 @@ void Adjust_RGB_Lightness(int *r, int *g, int *b, int percent) {
     double out[3] = {0.0, 0.0, 0.0};
     if (v > 0.0) {
         double mm = 2.0 * L - v, sv = (v - mm) / v, h = 6.0 * H;
+        // A red whose green and blue are equal comes out of the hue rule as a full turn
+        // (H = 1): that is sextant 0 again, not a seventh sextant, which would turn it magenta.
+        if (h >= 6.0)
+            h -= 6.0;
         int k = (int)h;
         double f = h - k, vsf = v * sv * f, mid1 = mm + vsf, mid2 = v - vsf;
         switch (k) {
@@ -91,6 +95,8 @@ void Draw_Font_Text(int x, int y, const char *text, int font, int colour) {
     pxFgc(old);
 }
 
+// State 0 is drawn in black, not in the library's colour -1: that is the page colour, on
+// which Clear_Text_Field_Area has just cleared the field, so the text would not show.
 void Draw_State_Text(int x, int y, const char *text, int font, int state) {
     int colour = state == -1 ? -6 : state == 0 ? BLACK_CI : -9;
     Draw_Font_Text(x, y, text, font, colour);

@@ -211,12 +211,14 @@ int Get_View_Area_Background(int slot) {
     return area ? area->background : -1;
 }
 
+// A reserved slot keeps the flag for its area to come (defining it leaves the flag as it is).
 void Set_View_Area_Frame_Flag(int slot, int flag) {
-    Scrollable_View_Area *area = _View_Area_Slot(slot);
+    Scrollable_View_Area *area = _View_Area_Slot(slot, 1);
     if (!area)
         return;
     area->frame_flag = flag;
-    Set_Scrollable_Area_PS_Frameflag(area->handle, flag);
+    if (area->handle != VIEW_AREA_RESERVED)
+        Set_Scrollable_Area_PS_Frameflag(area->handle, flag);
 }
 
 void Set_View_Area_Key_Exit(int slot, int flag) {

@@ -999,6 +999,28 @@ TEST_F(PreviewFlangeAngles, BothAnglesUseTheFlangeOfTheirSide) {
     EXPECT_TRUE(Only(calls, "pxRect(420, -50, 376, ").empty());
 }
 
+TEST_F(PreviewFlangeAngles, UnequalLegsAndAVerticalLegBoltBeyondTheLegsEnd) {
+    // L120x80x10: leg 1 (120) lies on the beam flange, leg 2 (80) stands against the column.
+    // e_1 = 90 > l_2: the upper vertical-leg bolt lies at 10 - 80 + 90 = 20, below the beam's
+    // top edge, and is drawn there (shank 20 wide from the leg's face 420 to 390 less the
+    // washer 4); the lower one at 310 + 80 - 90 = 300. Leg bolts 30 from the tip 530 and 40
+    // apart (500, 460): from the leg's top 0 through the 10.7 flange (11) and the washer 4 to
+    // 25; under the beam from the flange's top 299 less the washer to below the leg, 320.
+    Profile_Record *a = &joint.geometry.side[0].cleat_angle;
+    a->h = 120, a->b_fo = 80;
+    joint.geometry.side[0].e_o = 90;
+    auto calls = Draw();
+    auto angles = Only(calls, "pxFill(18, [");
+    ASSERT_EQ(angles.size(), 2u);
+    EXPECT_EQ(angles[0].rfind("pxFill(18, [410 -70, 410 10, 530 10, 530 0, ", 0), 0u) << angles[0];
+    EXPECT_EQ(angles[1].rfind("pxFill(18, [410 390, 410 310, 530 310, 530 320, ", 0), 0u)
+        << angles[1];
+    for (const char *shank : {"pxRect(420, 10, 386, 30)", "pxRect(420, 290, 386, 310)",
+                              "pxRect(490, 0, 510, 25)", "pxRect(450, 0, 470, 25)",
+                              "pxRect(490, 295, 510, 320)", "pxRect(450, 295, 470, 320)"})
+        EXPECT_EQ(Count(calls, shank), 1) << shank;
+}
+
 TEST_F(PreviewFlangeAngles, ColumnEndingAtTheJointIsMeasuredFromTheBoltRow) {
     // e'1 = 60 above the vertical leg's bolt (50 below the leg's end, 100 above the beam): the
     // column and its axis start at 10 - 60 + 50 - 100 = -100; the "e'1" mark beside the leg
@@ -1564,6 +1586,39 @@ TEST_F(PreviewCorner, DiagonalCutPlateBoltsAndDashedLines) {
     EXPECT_EQ(run, dashed);
 }
 
+TEST_F(PreviewCorner, WeldedFrameCornerTensionPlateAndItsWelds) {
+    // Welded frame corner 2/2: the tension plate takes the column's far flange thickness 20
+    // when none is given; it continues that flange from under the beam's top flange (10 +
+    // 10.7 -> 21) to the beam's lower edge 310, x 110 to 130. Its 5 mm welds at its upper
+    // inner corner: leg 5 sqrt 2 = 7 against the flange's end (up and left), leg 5 / cos 45 =
+    // 7 into the beam (down and right). The far flange (20, not thicker than the plate) gets
+    // a triangle of its own thickness up the plate from the beam's lower edge; the near face
+    // and the near flange's inner face the beam's usual flange welds, and the faces' labels.
+    Kind(JOINT_KIND_FRAME_CORNER, 2);
+    joint.geometry.side[0].connection_type = CONNECTION_WELDED;
+    joint.geometry.a_z_f = 5;
+    auto calls = Draw();
+    EXPECT_EQ(Only(calls, "pxFill(4, [130 21, 110 21, 110 310, 130 310])").size(), 1u);
+    const std::vector<std::string> welds = {
+        "pxFill(3, [130 21, 130 14, 123 21])",  "pxFill(3, [130 21, 130 28, 137 21])",
+        "pxFill(3, [110 310, 130 310, 110 290])", "pxFill(3, [410 310, 410 317, 417 310])",
+        "pxFill(3, [390 310, 390 317, 383 310])"};
+    EXPECT_EQ(Only(calls, "pxFill(3, "), welds);
+    EXPECT_EQ(Only(calls, "pxBTxt(112, 318, 112, 318, \"links\"").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxBTxt(412, 318, 412, 318, \"rechts\"").size(), 1u);
+    // A 25 mm plate is thicker than the far flange: the triangle there keeps the flange's 20,
+    // turned down and along the beam's lower edge.
+    joint.geometry.tension_plate.t = 25;
+    calls = Draw();
+    EXPECT_EQ(Only(calls, "pxFill(4, [135 21, 110 21, 110 310, 135 310])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(3, ")[2], "pxFill(3, [110 310, 110 330, 130 310])");
+    // Without a weld throat the plate stays, unwelded, and the far face gets no triangle.
+    joint.geometry.a_z_f = 0;
+    calls = Draw();
+    EXPECT_EQ(Only(calls, "pxFill(4, [135 21, 110 21, 110 310, 135 310])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(3, "), (std::vector<std::string>{welds[3], welds[4]}));
+}
+
 TEST_F(PreviewCorner, WeldedCornersTensionPlateAndFlangeWelds) {
     Kind(JOINT_KIND_CORNER_HEAD, 2);
     joint.geometry.side[0].connection_type = CONNECTION_WELDED;
@@ -2074,6 +2129,68 @@ TEST_F(PreviewCorner, HaunchedFrameCornerBeamWebPlateTurnsWithTheBeam) {
         }
         EXPECT_EQ(found, 1) << e.colour;
     }
+}
+
+TEST_F(PreviewCorner, PlatePairOfAnInclinedBeamKeepsItsFlangeWeldsOnThePlateFaces) {
+    // The welded frame corner's splice plates 200 along a beam inclined by 10 degrees (sin
+    // 0.1736, cos 0.9848, tan 0.1763), at scale 1 from x_ref 410, y_ref 10. Bottom edge at the
+    // face 10 + 300 / cos = 315; F = (410 + 200, 315 - 35) = (610, 280); a 15 mm plate is
+    // (15, -3) thick and (-52, -295) high: plates F (610 280) .. (558 -15) and (625 277) ..
+    // (573 -18), square to the beam axis.
+    Kind(JOINT_KIND_FRAME_CORNER, 1);
+    Beam_Side_Data *side = &joint.geometry.side[0];
+    side->connection_type = CONNECTION_WELDED;
+    Beam_Member_Data *member = &side->member;
+    member->end_plate_splice = 1;
+    member->L_v = 200;
+    member->splice_plate.t = 15, member->splice_plate.l = 300;
+    member->splice_e_o = 60, member->splice_p = 180;
+    member->inclined = 1;
+    member->alpha_b = 10;
+    auto calls = Draw();
+    // The beam ends half its depth beyond the plates, cut square to its axis: P2 = (410 +
+    // 350, 315 - 350 tan = 253), P3 = P2 - (300 sin, 300 cos) = (708, -42), on the top edge
+    // (10 - 298 tan = -42.5). Its flanges 10.7 / cos = 11 at the face and (2, 11) square to the
+    // axis at the end.
+    EXPECT_EQ(Only(calls, "pxFill(4, [410 10, 410 315, 760 253, 708 -42])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(4, [410 10, 410 21, 710 -31, 708 -42])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(4, [410 315, 760 253, 758 242, 410 304])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(4, [610 280, 625 277, 573 -18, 558 -15])").size(), 1u);
+    EXPECT_EQ(Only(calls, "pxFill(4, [625 277, 640 274, 588 -21, 573 -18])").size(), 1u);
+    // Top welds at the top edge, u = 200 - 300 sin = 147.9 along: (558, -16) at the first
+    // plate's near face and (588, -22) at the second's far face; the leg-long ones at the
+    // flange's inner face lie 10.7 further down each face: (+2, +11). Bottom welds at F and
+    // F + 2 plates (640, 274), those at the flange's inner face 10.7 up the faces: (-2, -11).
+    // The face through (610, 280) and (558, -15) passes y -5 at x 559.8 and y 269 at 608.1.
+    auto corners = Only(calls, "pxFill(3, [");
+    std::vector<std::string> starts;
+    for (const std::string &c : corners)
+        starts.push_back(c.substr(0, c.find(',', c.find(' ', 10) + 1)));
+    const std::vector<std::string> expected = {
+        "pxFill(3, [558 -16", "pxFill(3, [588 -22", "pxFill(3, [560 -5", "pxFill(3, [590 -11",
+        "pxFill(3, [610 280", "pxFill(3, [640 274", "pxFill(3, [608 269", "pxFill(3, [638 263"};
+    EXPECT_EQ(starts, expected);
+}
+
+TEST_F(PreviewCorner, SplicePlatesTakeThePlaceOfTheHaunchEndStiffener) {
+    // A haunched welded frame corner 2/1 whose beam has a 10 mm web stiffener: at the haunch
+    // end 100 from the face it stands on the bottom flange's inner face, 310 - 11 = 299, up the
+    // clear web 300 - 2 x 10.7 = 279 (to 20), 10 thick. With the bolted splice plates at that
+    // distance the stiffener is not drawn.
+    Kind(JOINT_KIND_FRAME_CORNER, 1);
+    Beam_Side_Data *side = &joint.geometry.side[0];
+    side->connection_type = CONNECTION_WELDED;
+    Beam_Member_Data *member = &side->member;
+    member->haunched = 1, member->alpha_v = 30, member->L_v = 100;
+    member->stiffeners = 1, member->stiffener.t = 10;
+    const std::string stiffener = "pxFill(4, [510 299, 520 299, 520 20, 510 20])";
+    EXPECT_EQ(Only(Draw(), stiffener).size(), 1u);
+    member->end_plate_splice = 1;
+    member->splice_plate.t = 15, member->splice_plate.l = 300;
+    member->splice_e_o = 60, member->splice_p = 180;
+    auto calls = Draw();
+    EXPECT_TRUE(Only(calls, stiffener).empty());
+    EXPECT_EQ(Only(calls, "pxFill(4, [510 310, 525 310, 525 10, 510 10])").size(), 1u);
 }
 
 TEST_F(PreviewCorner, WeldedFrameCornerBeamSplicePlatesBoltsAndWelds) {

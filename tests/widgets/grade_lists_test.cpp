@@ -142,6 +142,28 @@ TEST_F(Grade_Drop_Down, Separator_Falls_Back_And_Field_Records_Its_Width) {
     Free_Grade_Choice_List(list);
 }
 
+// The field's size in characters: the widest text's pixel width, + 2 in a styled font and + 3
+// for a non-empty text, over 8. The stand-in's fonts are fixed-pitch: 4096 8 pixels a
+// character less 3 after the last, 4098 6 less 2.
+TEST_F(Grade_Drop_Down, Field_Size_From_The_Widest_Text) {
+    static const char texts[2][7] = {"C12/15", "B25"};
+    struct Case {
+        int font, size, width;
+    } cases[] = {
+        {4096, 6, 81},           // 45 + 3 = 48: 6 characters, 6 x 8 + 33
+        {4096 | 0x10000, 6, 81}, // 45 + 2 + 3 = 50
+        {4098, 4, 65},           // 34 + 3 = 37: 4 characters
+    };
+    for (const Case &c : cases) {
+        Clear_View_Area(area);
+        Set_Page_Font(c.font);
+        int index = 0, state = 1;
+        EXPECT_EQ(Add_Choice_Drop_Down(20, 40, texts[0], nullptr, 7, 2, &index, &state), c.width)
+            << c.font;
+        EXPECT_EQ(Drop_Down_Item(area)->colour, c.size) << c.font;
+    }
+}
+
 TEST_F(Grade_Drop_Down, Read_Only_Field_Sits_On_A_Grey_Box_Over_Its_Width) {
     Grade_Choice_List *list = Create_Rebar_Grade_List(1);
     int index = 0, state = -1;
@@ -154,6 +176,31 @@ TEST_F(Grade_Drop_Down, Read_Only_Field_Sits_On_A_Grey_Box_Over_Its_Width) {
     int none = Add_Choice_Drop_Down(0, 0, "ab", nullptr, 1, 2, &index, &state);
     EXPECT_EQ(none, 0); // stride below 2
     Free_Grade_Choice_List(list);
+}
+
+// The plain choices: caption at (x, y), drop-down item 75 + 7 to the right, editable; no
+// record needed and nothing added below.
+TEST_F(Grade_Drop_Down, Plain_Grade_Choices_Caption_And_Drop_Down) {
+    Grade_Choice_List *concrete = Create_Concrete_Grade_List(1, 4);
+    Grade_Choice_List *steel = Create_Rebar_Grade_List(2);
+    int c = 16, s = 3; // "frei" and "B500A"
+    EXPECT_EQ(Add_Concrete_Grade_Choice(area, 10, 30, nullptr, concrete, &c), 0);
+    View_Item *caption = _View_Area_Slot(area)->first;
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->kind, (unsigned)KIND_TEXT);
+    EXPECT_STREQ(caption->text, "Betongüte");
+    EXPECT_EQ(caption->x, 10);
+    EXPECT_EQ(caption->y, 30);
+    EXPECT_EQ(Drop_Down_Item(area)->x, 92);
+    EXPECT_EQ(*Drop_Down_Item(area)->enabled, 1);
+    std::string dump = page_test::Dump_Items(area);
+    EXPECT_EQ(dump.find("Betonparameter"), std::string::npos) << dump; // no free definition
+    Clear_View_Area(area);
+    EXPECT_EQ(Add_Rebar_Grade_Choice(area, 10, 30, nullptr, steel, &s), 0);
+    EXPECT_STREQ(_View_Area_Slot(area)->first->text, "Stahlgüte");
+    EXPECT_EQ(Drop_Down_Item(area)->x, 92);
+    Free_Grade_Choice_List(concrete);
+    Free_Grade_Choice_List(steel);
 }
 
 TEST_F(Grade_Drop_Down, Captions_Of_Concrete_And_Steel) {

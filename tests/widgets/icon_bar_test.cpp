@@ -65,6 +65,18 @@ TEST_F(IconBar, RestingOnHelpShowsItsTooltipOnce) {
     EXPECT_EQ(Last_Platform_Call("YRDSetTimer"), "YRDSetTimer(0)");
 }
 
+TEST_F(IconBar, TooltipShowsAgainOnlyAfterTheMouseLeftTheButton) {
+    // Resting on "Hilfe" (928..969) shows the tooltip; moving within the button and resting
+    // again does not; over the gap before it (926, inside the bar, on no button) the tooltip
+    // goes, and back on the button a rest shows it a second time.
+    Enter(940, 20);
+    Queue({"wait 300", "move 941 21", "wait 300", "move 926 20", "move 940 20", "wait 300",
+           "move 600 300"});
+    EXPECT_EQ(Run_Icon_Bar(&Main_Icon_Bar), 0);
+    EXPECT_EQ(Count_Platform_Calls("Save_Screen_Rectangle"), 2);
+    EXPECT_EQ(Count_Platform_Calls("Restore_Screen_Rectangle"), 2);
+}
+
 TEST_F(IconBar, EndShowsItsPressedImageAndReturnsAfterTheRelease) {
     Enter(990, 20);
     Queue({"press 990 20"});

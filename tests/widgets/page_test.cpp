@@ -297,6 +297,9 @@ TEST(Page_Colour, LightnessAgreesWithStandardHls) {
         {0, 88, 176, 70, 44, 150, 255},     {0, 0, 0, 40, 0, 0, 0},
         {0, 0, 0, -100, 0, 0, 0},           {200, 30, 90, -100, 0, 0, 0},
         {0, 88, 176, 10, 0, 97, 194},       {0, 88, 176, 20, 0, 106, 211},
+        // Reds with equal green and blue lie at the end of the hue circle: they stay red.
+        {255, 0, 0, 0, 255, 0, 0},          {255, 0, 0, 20, 255, 51, 51},
+        {255, 0, 0, -50, 128, 0, 0},        {200, 100, 100, 10, 208, 122, 122},
     };
     for (const Lightness_Case &c : cases) {
         int r = c.r, g = c.g, b = c.b;
@@ -452,6 +455,8 @@ TEST_F(Page, FactorHeadWithoutUnitsHasOneLine) {
     Draw_Factor_Table_Head(20, 100, &list);
     EXPECT_EQ(Count(), 2); // symbol and underline
     EXPECT_EQ(_View_Area_Slot(area)->first->y, 84);
+    // Centred over the column: 20 - 4 + 8 + 63/2 (32) less half of "k" in bold (5 + 5): 51.
+    EXPECT_EQ(_View_Area_Slot(area)->first->x, 51);
     EXPECT_EQ(Draw_Factor_Table_Legend(20, 200, list.count, list.columns), 200);
     EXPECT_EQ(Count(), 2);
     Free_Factor_Column_List(&list);

@@ -93,6 +93,29 @@ TEST_F(Progress, CountTextsAndEmptyBars) {
     Close_Progress_Box();
 }
 
+// A text stepped in on a bar without maximum is kept, not drawn: the page is built again only
+// when the bar gets a maximum, and then shows it.
+TEST_F(Progress, TextSteppedOnABarWithoutMaximumIsKeptWithoutRedrawing) {
+    Init_Progress_Descriptor(d, 2);
+    d[1].first = 12;
+    Open_Progress_Box(d);
+    Step_Progress(0);
+    auto has_text = [&](const std::string &text) {
+        for (View_Item *i = _View_Area_Slot(Get_Progress_Box_Area())->first; i; i = i->next)
+            if (i->kind == KIND_TEXT && text == i->text)
+                return true;
+        return false;
+    };
+    Clear_Platform_Calls();
+    Step_Progress_With_Text(1, "gespeichert");
+    EXPECT_TRUE(Platform_Calls().empty());
+    EXPECT_FALSE(has_text("gespeichert"));
+    Set_Progress_Maximum(1, 3);
+    EXPECT_TRUE(has_text("gespeichert"));
+    EXPECT_TRUE(has_text("0 von 3"));
+    Close_Progress_Box();
+}
+
 // Bars beyond the five slots must not write past them.
 TEST_F(Progress, OnlyFiveBarSlots) {
     Init_Progress_Descriptor(d, 7);

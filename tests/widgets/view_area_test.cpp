@@ -164,6 +164,8 @@ TEST_F(ViewArea, ReservedSlotGetsItsLibraryAreaWhenDefined) {
     int stop = 0;
     Set_View_Area_Stop_Flag(slot, &stop);
     Set_View_Area_Background(slot, 77);
+    Set_View_Area_Frame_Flag(slot, 0); // kept for the area to come
+    EXPECT_EQ(Count_Platform_Calls("Set_Scrollable_Area_PS_Frameflag"), 0);
     Show_View_Area(slot); // no library area yet: nothing happens
     EXPECT_EQ(Count_Platform_Calls("Add_Scrollable_Area_to_PS"), 0);
     EXPECT_EQ(Count_Platform_Calls("Resize_Origin_of_Scrollable_Area_PS"), 0);
@@ -172,6 +174,10 @@ TEST_F(ViewArea, ReservedSlotGetsItsLibraryAreaWhenDefined) {
     EXPECT_EQ(Get_View_Area_Background(slot), 77);
     Define_Reserved_View_Area(slot, 0, 0, 300, 300, 0, 0); // in use now: ignored
     EXPECT_EQ(Count_Platform_Calls("Add_Scrollable_Area_to_PS"), 1);
+    Clear_Platform_Calls();
+    Show_View_Area(slot);
+    EXPECT_TRUE(Called("pxBuff(-1)"));                           // drawn,
+    EXPECT_EQ(Count_Platform_Calls("Draw_Funny_Area_to_PS"), 0); // without its frame
     EXPECT_EQ(Create_Scrollable_View_Area(0, 0, 10, 10, 0, 0), 1);
 }
 

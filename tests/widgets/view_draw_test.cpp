@@ -75,6 +75,108 @@ TEST_F(ViewDraw, ChoiceImagesReplaceTheMasks) {
     EXPECT_TRUE(Called("Draw_TreeViewImage(image, 127, 77, 0)"));
 }
 
+// The image of the state stands in for the glyph: a button without an image for its state
+// draws none (null), never a mask.
+TEST_F(ViewDraw, ClearingAChoiceWithImagesSwapsTheImage) {
+    static const unsigned char bits[2] = {0xFF, 0xFF};
+    static const int palette[1] = {0};
+    TreeView_Image image = {8, 2, 1, palette, bits};
+    int on = 1, choice = 3;
+    Add_Check_Box_to_View_Area(slot, 40, 30, "x", 4096, 0, &on, nullptr);
+    Set_Last_Choice_Images(slot, &image, nullptr);
+    Add_Radio_Button_to_View_Area(slot, 40, 60, "y", 4096, 0, 3, &choice, nullptr);
+    Set_Last_Choice_Images(slot, nullptr, &image);
+    Draw();
+    EXPECT_EQ(Calls_Of("Draw_TreeViewImage"),
+              (std::vector<std::string>{"Draw_TreeViewImage(image, 127, 77, 0)",
+                                        "Draw_TreeViewImage(null, 127, 107, 0)"}));
+    on = 0, choice = 1;
+    Draw();
+    EXPECT_EQ(Calls_Of("Draw_TreeViewImage"),
+              (std::vector<std::string>{"Draw_TreeViewImage(null, 127, 77, 0)",
+                                        "Draw_TreeViewImage(image, 127, 107, 0)"}));
+    EXPECT_EQ(Count_Platform_Calls("pxMask"), 0);
+}
+
+// Disabled without a disabled text: the value itself, in the item's colour (not grey) and
+// its own font; the disabled text is always in font 4096, whatever the field's font.
+TEST_F(ViewDraw, DisabledNumberFieldKeepsTheItemsColourAndShowsItsValue) {
+    double value = 12.25;
+    int enabled = 0;
+    Add_Float_Field_to_View_Area(slot, 20, 30, &value, "%6.2f", 0, 255, &enabled);
+    Draw();
+    EXPECT_EQ(Calls_Of("pxText"), std::vector<std::string>{"pxText(120, 80, \" 12.25\", -1)"});
+    EXPECT_EQ(Last_Platform_Call("Pop_RFont"), "Pop_RFont(0)"); // the one the text is drawn in
+    EXPECT_EQ(Count_Platform_Calls("pxRect"), 1); // the area's background only
+    auto colours = Calls_Of("pxFgc");
+    // Background, the text in 255, the grey frame, the colour restored.
+    ASSERT_EQ(colours.size(), 4u);
+    EXPECT_EQ(colours[1], "pxFgc(255)");
+    EXPECT_EQ(colours[2], "pxFgc(12500670)");
+    Set_Last_Field_Disabled_Text(slot, "aus");
+    Draw();
+    EXPECT_EQ(Calls_Of("pxText"), std::vector<std::string>{"pxText(120, 80, \"aus\", -1)"});
+    EXPECT_EQ(Last_Platform_Call("Pop_RFont"), "Pop_RFont(4096)");
+    EXPECT_EQ(Calls_Of("pxFgc")[1], "pxFgc(255)");
+}
+
+// Bold turned texts are drawn again one pixel further along the text: right at 0, up at 90,
+// left at 180 and down at 270 degrees.
+TEST_F(ViewDraw, BoldTurnedTextsRepeatOnePixelAlongTheText) {
+    struct Case {
+        int angle;
+        const char *first, *second;
+    } cases[] = {
+        {0, "pxBTxt(150, 110, 150, 110, \"M\", 1, 0)", "pxBTxt(151, 110, 151, 110, \"M\", 1, 0)"},
+        {90, "pxBTxt(150, 110, 150, 110, \"M\", 1, 256)",
+         "pxBTxt(150, 109, 150, 109, \"M\", 1, 256)"},
+        {180, "pxBTxt(150, 110, 150, 110, \"M\", 1, 512)",
+         "pxBTxt(149, 110, 149, 110, \"M\", 1, 512)"},
+        {270, "pxBTxt(150, 110, 150, 110, \"M\", 1, 1024)",
+         "pxBTxt(150, 111, 150, 111, \"M\", 1, 1024)"},
+    };
+    for (const Case &c : cases) {
+        Clear_View_Area(slot);
+        Add_Rotated_Text_to_View_Area(slot, 50, 60, "M", 4096 | VIEW_FONT_BOLD, 0, c.angle);
+        Draw();
+        EXPECT_EQ(Calls_Of("pxBTxt"), (std::vector<std::string>{c.first, c.second})) << c.angle;
+    }
+}
+
+// Picture width 41 made even (42) + 20 = 62, height 30 raised to the odd 31 + 5 = 36; the
+// entry's picture from column 0 enabled, column 1 disabled.
+TEST_F(ViewDraw, PictureListBoxAndItsPictureByState) {
+    int picture = 2, enabled = 1;
+    Add_List_Box_to_View_Area(slot, 10, 20, "P.bmp", 41, 30, 4, 0, &picture, &enabled);
+    Draw();
+    EXPECT_TRUE(Called("pxRect(110, 70, 172, 106)"));
+    EXPECT_EQ(Last_Platform_Call("pxLine"), "pxLine(110, 106, 110, 70)");
+    EXPECT_TRUE(Called("pxMask(157, 73, 169, 85, FFF8 8008 8008 8008 8008 BFE8 9FC8 8F88 8708 "
+                       "8208 8008 8008 FFF8, 2)"));
+    EXPECT_EQ(Last_Platform_Call("pxDrawPartialTransparentDIB"),
+              "pxDrawPartialTransparentDIB(\"P.bmp\", 0, 60, 40, 89, 113, 73, 153, 102, 201, -1, "
+              "255, 255, 255)");
+    enabled = 0;
+    Draw();
+    EXPECT_FALSE(Called("pxRect(110, 70, 172, 106)"));
+    EXPECT_EQ(Last_Platform_Call("pxDrawPartialTransparentDIB"),
+              "pxDrawPartialTransparentDIB(\"P.bmp\", 41, 60, 81, 89, 113, 73, 153, 102, 201, -1, "
+              "255, 255, 255)");
+}
+
+// A pinned bitmap stays where it is when the area is scrolled.
+TEST_F(ViewDraw, PinnedBitmapIgnoresTheScrollOffsets) {
+    Add_Bitmap_to_View_Area(slot, "A.bmp", 10, 20, 50, 60, 0xC0C0C0);
+    Add_Bitmap_to_View_Area(slot, "B.bmp", 10, 20, 50, 60, 0xC0C0C0);
+    Pin_Last_View_Bitmap(slot);
+    Clear_Platform_Calls();
+    Draw_View_Area(30, 40, 100, 50, 500, 350, _View_Area_Slot(slot));
+    EXPECT_EQ(Calls_Of("pxDrawTransparentDIB"),
+              (std::vector<std::string>{
+                  "pxDrawTransparentDIB(\"A.bmp\", 80, 30, 120, 70, 201, -1, 192, 192, 192)",
+                  "pxDrawTransparentDIB(\"B.bmp\", 110, 70, 150, 110, 201, -1, 192, 192, 192)"}));
+}
+
 TEST_F(ViewDraw, DisabledNumberFieldShowsItsDisabledText) {
     double value = 3.5;
     int enabled = 0;

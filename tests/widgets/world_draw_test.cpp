@@ -163,6 +163,49 @@ TEST_F(World, Boxed_Text_Placement_Codes) {
     EXPECT_EQ(calls[2], "pxBTxt(15, 25, 25, 35, \"x\", 1, 228)");
 }
 
+// Fixed pitch of the stand-in's font 4096: 8 pixels a character less 3 after the last, so
+// "abc" is 21 wide; bold adds 2. The text ends at the point (less the 2 of the cut space).
+TEST_F(World, Right_Text_Ends_At_The_Point) {
+    Set_View_Transform(0, 0, 0, 10, 10);
+    Draw_World_Right_Text(10, 5, "abc", 4096);
+    EXPECT_TRUE(Called("pxText(81, 50, \"abc\", 3)")); // 100 - (21 + 0 - 2)
+    Clear_Platform_Calls();
+    Draw_World_Right_Text(10, 5, "abc", 4096 | 0x10000);
+    EXPECT_TRUE(Called("pxText(79, 50, \"abc\", 3)")); // 100 - (21 + 2 - 2)
+    EXPECT_EQ(Last_Platform_Call("Pop_RFont"), "Pop_RFont(69632)"); // drawn with the flag
+}
+
+// Mode 0 takes the y values, mode 1 the x values as view pixels; the length dimension
+// measures the segment in world units after that.
+TEST_F(World, Dimension_Modes_Read_Pixels_On_One_Axis) {
+    Set_View_Transform(0, 0, 0, 100, -100);
+    Draw_World_Dimension(0, 0, 50, 2, 50, "2.00", "", 20);
+    auto lines = Calls_Of("pxLine");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "pxLine(-5, 50, 205, 50)");
+    Set_View_Transform(0, 0, 0, 100, 100);
+    Clear_Platform_Calls();
+    Draw_World_Dimension(1, 0, 0.5, 200, 0.5, "2.00", "", 20);
+    lines = Calls_Of("pxLine");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "pxLine(-5, 50, 205, 50)");
+    EXPECT_EQ(lines[1], "pxLine(0, 45, 0, 70)"); // 5 px before, 20 px beyond the line
+
+    Set_View_Transform(0, 0, 0, 1000, 1000);
+    struct Case {
+        int mode;
+        double x1, y1, x2, y2;
+    } cases[] = {{1, 0, 0, 245, 0}, {0, 0, 0, 0, 245}, {2, 0, 0, 0.245, 0}};
+    for (const Case &c : cases) {
+        Clear_Platform_Calls();
+        Draw_Length_Dimension(c.mode, c.x1, c.y1, c.x2, c.y2, 20);
+        auto texts = Calls_Of("pxGBTt");
+        ASSERT_EQ(texts.size(), 2u) << c.mode;
+        EXPECT_NE(texts[0].find("\"24\", 2, 210)"), std::string::npos) << texts[0];
+        EXPECT_NE(texts[1].find("\"5\", 1, 210)"), std::string::npos) << texts[1];
+    }
+}
+
 TEST_F(World, Polygon_With_No_Points_Draws_Nothing) {
     double xs[] = {1}, ys[] = {1};
     Draw_World_Polygon(0, xs, ys);
