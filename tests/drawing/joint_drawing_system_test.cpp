@@ -4,6 +4,7 @@
 // the end plate (300 + 20 + 83.6 = 403.6) spanning plate and beam with 0.2 cm to spare
 // (133.28 to 496.72), and the force mark of radius 0.1 cm on the face at (300, 315).
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -227,6 +228,27 @@ TEST_F(JointLines, F22HaunchColumnAxisStartsAtTheDepthAtTheColumnAxis) {
     }
     EXPECT_TRUE(bisector) << list;
     EXPECT_FALSE(from_axis_at_beam);
+    // The marks of the forces stand on those two points: the node (load kind 1, red) where
+    // the column axis starts, the forces at the face (kinds 0, 2, 4, blue) where the bisector
+    // meets the beam's system line.
+    struct Case {
+        int kind;
+        const char *colour;
+        double x, y;
+    } cases[] = {{1, "50 255 50 50\n", x_a, 216.218131},
+                 {0, "50 30 30 255\n", x_a + 55.563609, 150},
+                 {2, "50 30 30 255\n", x_a + 55.563609, 150},
+                 {4, "50 30 30 255\n", x_a + 55.563609, 150}};
+    for (const Case &c : cases) {
+        std::string marked = Draw(&r, 0, 20, c.kind);
+        EXPECT_EQ(1, Marks(marked)) << c.kind;
+        size_t at = marked.find(std::string(c.colour) + " 18 32 ");
+        ASSERT_NE(at, std::string::npos) << c.kind;
+        double x0, y0;
+        ASSERT_EQ(2, sscanf(marked.c_str() + at + strlen(c.colour), " 18 32 %lf %lf", &x0, &y0));
+        EXPECT_NEAR(c.x, (x0 - 0.1) * r, 1e-3) << c.kind; // the circle starts 0.1 cm right
+        EXPECT_NEAR(c.y, y0 * r, 1e-3) << c.kind;
+    }
 }
 
 // F23 gets a thin dotted outline of column and beam before the system lines: four lines of
