@@ -438,9 +438,23 @@ void _Profile(Drawing_Geometry *geo, const Section *v) {
          (d->cs == CONNECTION_WELDED && geo->kind == JOINT_KIND_BEAM_SPLICE && !v->gap_plate) ||
          (d->cs == CONNECTION_WELDED && !geo->F22 && !v->gap_plate && v->haunch_in_section &&
           !m->profile.rolled));
+    double y_far = v->y_B - v->t_2; // where the filled web zone ends
+    if (!path_a && geo->F22) {
+        // F22's cut meets the column's face inside the web: the zone ends there, and an
+        // end-plate side shows the head plate behind the end plate from there on.
+        y_far = v->y_T + v->t_1 + v->t_b * geo->h_c + v->s_b * v->u_o + (1 - v->c * v->c) * v->h;
+        double t_k = d->cs == CONNECTION_END_PLATE && geo->column && geo->joint->geometry.t_pz > 0.1
+                         ? geo->joint->geometry.t_pz
+                         : 0.0;
+        if (t_k > 0.1)
+            Draw_Sketch_Rectangle(v->x_S - v->b_1 / 2, y_far, v->x_S + v->b_1 / 2,
+                                  v->y_B - v->t_2 / 2, Joint_Drawing_Style[4].slot,
+                                  Joint_Drawing_Style[4].fill_pattern, 1, 0);
+    }
+    // Only an inclined beam shows the zone: a flat one has no slope for the angle to come from.
     if (!path_a && m->alpha_b > 0.1 && m->inclined) {
-        Draw_Sketch_Rectangle(v->x_S - v->b_1 / 2, v->y_T + v->t_1, v->x_S + v->b_1 / 2,
-                              v->y_B - v->t_2, 5, 26, 2, 0);
+        Draw_Sketch_Rectangle(v->x_S - v->b_1 / 2, v->y_T + v->t_1, v->x_S + v->b_1 / 2, y_far, 5,
+                              26, 2, 0);
     }
     Profile_Sketch_Request request;
     Clear_Profile_Sketch_Request(&request);

@@ -1,6 +1,7 @@
 // Section view and detail views of the column example, derived by hand: r 83.6, section
 // room from x_A 770, W' 300, axis x_S 920, reference line y_T 165, plate edge y_P 150;
 // the end-plate detail view at r 45 (150 x 330 in a 3.33 x 9 cm box).
+#include <cstring>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -330,6 +331,51 @@ TEST_F(SectionView, WebZoneOnlyAboveATenthOfADegree) {
         std::string section = list.substr(list.find("Schnitt A-A"));
         EXPECT_EQ(alpha_b > 0.1 ? 1 : 0, Count(section, "50 125 125 255\n 20  26\n 18 4 "))
             << alpha_b;
+    }
+}
+
+// F22 (the beam over the column's end) with an end plate, the beam inclined at 10° and a head
+// plate t_k of 12: the cut meets the column face inside the web, so the filled web zone ends
+// tan 10°·300 (h_c) + sin 10°·15 (u_o) + (1 - cos² 10°)·300 (h) = 64.548924 below the first
+// flange's inner face; from there the head plate behind the end plate reaches to the second
+// flange's mid-plane, 300 - 10.7 - 64.548924 - 10.7/2 = 219.401076; both as wide as the
+// flange, 150. Level, the zone is not drawn but the head plate is, 300 - 10.7 - 5.35 high.
+TEST_F(SectionView, F22WebZoneEndsAtTheColumnFace) {
+    struct Case {
+        double alpha_b, zone, plate;
+    } cases[] = {{10, 64.548924, 219.401076}, {0, -1, 283.95}};
+    for (const Case &c : cases) {
+        Joint_Fixture f;
+        f.Column_Joint();
+        Joint_Geometry *g = &f.joint.geometry;
+        g->kind = JOINT_KIND_FRAME_CORNER;
+        g->corner_variant = 2;
+        g->t_pz = 12;
+        g->side[0].member.inclined = c.alpha_b > 0;
+        g->side[0].member.alpha_b = c.alpha_b;
+        double r = 0;
+        std::string list = f.Draw(&r, 0, 20);
+        ASSERT_DOUBLE_EQ(200.0, r);
+        std::string section = list.substr(list.find("Schnitt A-A"));
+        auto rectangle = [&](const char *style, double *q) {
+            size_t at = section.find(style);
+            if (at == std::string::npos)
+                return false;
+            const char *t = section.c_str() + at + strlen(style);
+            return sscanf(t, "%lf %lf %lf %lf %lf %lf %lf %lf", &q[0], &q[1], &q[2], &q[3], &q[4],
+                          &q[5], &q[6], &q[7]) == 8;
+        };
+        double zone[8], plate[8];
+        ASSERT_TRUE(rectangle("50 224 224 224\n 20  26\n 18 4 ", plate)) << c.alpha_b;
+        EXPECT_NEAR(c.plate, (plate[3] - plate[1]) * r, 1e-4) << c.alpha_b;
+        EXPECT_NEAR(150, (plate[4] - plate[0]) * r, 1e-4);
+        bool drawn = rectangle("50 125 125 255\n 20  26\n 18 4 ", zone);
+        EXPECT_EQ(c.zone > 0, drawn) << c.alpha_b;
+        if (drawn) {
+            EXPECT_NEAR(c.zone, (zone[3] - zone[1]) * r, 1e-4);
+            EXPECT_NEAR(zone[3], plate[1], 1e-6); // the plate starts where the zone ends
+        }
+        EXPECT_FALSE(Contains(list, "nan"));
     }
 }
 
