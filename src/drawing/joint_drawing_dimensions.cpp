@@ -27,6 +27,8 @@ void _Dim(double x1, double y1, double x2, double y2, int code) {
     Draw_Dimension(x1, y1, x2, y2, Text_Height, code);
 }
 
+// The plain forms would add the column part's web next to the face when it is dimensioned
+// separately, but the joint record keeps neither that web length nor its flag.
 void _Column_Dimensions(Drawing_Geometry *geo, const Side_Refs *ref, double row_1, double row_2) {
     double x_j = ref->x_j, h_c = geo->h_c, z_sc = geo->h_c - geo->z_c;
     bool forms = geo->F21 || geo->F22 || geo->F23 || geo->F31 || geo->F32;

@@ -85,6 +85,8 @@ bool _Set_Up(const Drawing_Geometry *geo, int s, Section *v) {
     v->t_b = std::tan(v->a_b);
     v->s_b = std::sin(v->a_b);
     v->a_v = m->haunched ? m->alpha_v * Degree : v->a_b;
+    // Only F23's plate turns the welds: the joint record keeps no column option, so a
+    // column's own angle never does.
     v->gamma = geo->F23 ? d->a_d : 0.0;
     v->profile = m->joint_profile.h > 0.1 ? m->joint_profile : m->profile;
     _Read_Profile(v);
@@ -184,6 +186,8 @@ void _Heading_And_Column(Drawing_Geometry *geo, const Section *v) {
         y_1 = d->cs == CONNECTION_WELDED ? v->y_T - v->e_1 : v->y_T - v->e_1 + v->e_o - u;
         y_2 = geo->H;
     } else {
+        // A column running through; F21 and F31 too: their head level with its plates is
+        // not carried into the section, the band starts at the room's top.
         y_1 = v->y_T - d->e_top;
         y_2 = geo->H;
     }

@@ -254,7 +254,7 @@ double _Draw_Details_View(const Drawing_Geometry *geo, int s) {
     v.a_b = m->inclined ? m->alpha_b * 0.017453292519943295 : 0.0;
     v.c_b = std::cos(v.a_b);
     v.a_v = m->haunched ? m->alpha_v * 0.017453292519943295 : v.a_b;
-    v.gamma = geo->F23 ? geo->side[s].a_d : 0.0;
+    v.gamma = geo->F23 ? geo->side[s].a_d : 0.0; // no column option in the record: no column angle
     v.e_1 = S->e_1_column;
     v.a_1 = S->top_weld.a;
     v.a_w = S->web_weld.a;
