@@ -334,6 +334,42 @@ TEST_F(SectionView, WebZoneOnlyAboveATenthOfADegree) {
     }
 }
 
+// The column band behind the section of the column example at 1:10 (first row e_o 61 below
+// the plate's edge, plate overhang 15, so the beam's face y_T lies at 15): a column running
+// through (e_1' 0) starts at the room's top, y 0; one ending 0.05 or 0.11 beyond the first
+// row starts at its end, 15 - e_1' + 61 - 15, but only from 0.11 its end edge is drawn (the
+// band's cross edge then twice, in the body colour and in black). Without a plate overhang
+// (0.1) the beam's face is y 0 and the band starts at 0 - 0.11 + 61.
+TEST_F(SectionView, ColumnBandStartsAtTheColumnsEnd) {
+    struct Case {
+        double e_1, h_po, y_1;
+        int cross_edges;
+    } cases[] = {{0, 15, 0, 1}, {0.05, 15, 60.95, 1}, {0.11, 15, 60.89, 2}, {0.11, 0.1, 60.89, 2}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.e_1 << " " << c.h_po);
+        Joint_Fixture f;
+        f.Column_Joint();
+        Beam_Side_Data *s = &f.joint.geometry.side[0];
+        s->e_1_column = c.e_1;
+        s->h_p_o = c.h_po;
+        double r = 0;
+        std::string list = f.Draw(&r, 0, 10);
+        ASSERT_DOUBLE_EQ(100.0, r);
+        std::string section = list.substr(list.find("Schnitt A-A"));
+        const char *band = "50 125 125 255\n 20  34\n 18 4 ";
+        size_t at = section.find(band);
+        ASSERT_NE(std::string::npos, at);
+        double q[8];
+        ASSERT_EQ(8, sscanf(section.c_str() + at + strlen(band), "%lf %lf %lf %lf %lf %lf %lf %lf",
+                            &q[0], &q[1], &q[2], &q[3], &q[4], &q[5], &q[6], &q[7]));
+        EXPECT_NEAR(c.y_1, q[1] * r, 1e-4);
+        EXPECT_NEAR(300, (q[4] - q[0]) * r, 1e-4); // the column's flange width
+        char edge[96];
+        snprintf(edge, sizeof edge, " 1  %f %f %f %f\n", q[4], q[1], q[0], q[1]);
+        EXPECT_EQ(c.cross_edges, Count(section, edge));
+    }
+}
+
 // F22 (the beam over the column's end) with an end plate, the beam inclined at 10° and a head
 // plate t_k of 12: the cut meets the column face inside the web, so the filled web zone ends
 // tan 10°·300 (h_c) + sin 10°·15 (u_o) + (1 - cos² 10°)·300 (h) = 64.548924 below the first
