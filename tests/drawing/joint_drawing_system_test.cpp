@@ -119,6 +119,29 @@ TEST_F(JointLines, ColumnAxisStartsAtAColumnEnd) {
     }
 }
 
+// The left side drawn alone (face x 770, the column to its right): its axis is "A", one
+// sheet centimetre left of the end plate, so 100 mm of model at 1:10 and 200 at 1:20 beyond
+// 770 - 20, its end marks pointing right (offset +0.2 cm); it spans plate and beam (the beam's
+// face at 165 below the room kept above a column running through), 165 - 15 to
+// 165 + 300 + 15, with 0.2 cm to spare at each end.
+TEST_F(JointLines, LeftSideAloneAxisStandsOneCentimetreBeyondThePlate) {
+    Column_Joint();
+    Joint_Geometry *g = &joint.geometry;
+    g->sides = JOINT_SIDE_LEFT;
+    g->side[1] = g->side[0];
+    for (double scale : {10.0, 20.0}) {
+        double r = 0;
+        std::string list = Draw(&r, JOINT_SIDE_LEFT, scale);
+        ASSERT_DOUBLE_EQ(10 * scale, r);
+        double x = 770 - 20 - r, y_1 = 480 + 0.2 * r, y_2 = 150 - 0.2 * r;
+        EXPECT_TRUE(Contains(list, Line(x + 0.4 * r, y_1, x, y_1, r) + Line(x, y_1, x, y_2, r)))
+            << scale << list;
+        EXPECT_EQ(1, Count(list, Dash_Dot));
+        EXPECT_EQ(2, Count(list, " 210 \xae"
+                                 "A\xaf\n"));
+    }
+}
+
 // Both sides drawn together: exactly one column axis, drawn by the side the joint offset
 // names; each side then has its own section axis, "A" and "B".
 TEST_F(JointLines, TwoSidesShowOneColumnAxis) {
