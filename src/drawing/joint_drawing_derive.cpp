@@ -460,6 +460,7 @@ int _Derive_Joint_Drawing(const Joint_Record *joint, int selection, Drawing_Geom
             Steel_Plate plate{};
             Get_Joint_Side_Plate_A(g, s, 0, &count, &d1, &d2, &d3, &plate);
             d->t_A = count > 0 ? plate.t : 0.0;
+            d->b_pA = count > 0 ? plate.b : 0.0;
             d->a_A1 = d2;
             d->a_A2 = d3;
             count = 0;

@@ -410,9 +410,11 @@ void _Connection_Parts(Drawing_Geometry *geo, const Section *v) {
         break;
     case CONNECTION_WELDED:
         if (v->frame_corner) {
-            if (geo->F22 && d->t_A > 0.1) // plate A seen in the section, up to y_B
-                Draw_Sketch_Rectangle(v->x_S - v->b_2 / 2, v->y_B - d->t_A, v->x_S + v->b_2 / 2,
-                                      v->y_B, 5, 26, 1, 0);
+            if (geo->F22 && d->t_A > 0.1) { // plate A seen in the section, up to y_B
+                double b = d->b_pA > 0.1 ? d->b_pA : v->b_2;
+                Draw_Sketch_Rectangle(v->x_S - b / 2, v->y_B - d->t_A, v->x_S + b / 2, v->y_B, 5,
+                                      26, 1, 0);
+            }
             _Layer(geo, 1, 1);
             _Frame_Corner_Parts(geo, v);
             break;

@@ -1,6 +1,7 @@
 // Section view and detail views of the column example, derived by hand: r 83.6, section
 // room from x_A 770, W' 300, axis x_S 920, reference line y_T 165, plate edge y_P 150;
 // the end-plate detail view at r 45 (150 x 330 in a 3.33 x 9 cm box).
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -367,6 +368,33 @@ TEST_F(SectionView, ColumnBandStartsAtTheColumnsEnd) {
         char edge[96];
         snprintf(edge, sizeof edge, " 1  %f %f %f %f\n", q[4], q[1], q[0], q[1]);
         EXPECT_EQ(c.cross_edges, Count(section, edge));
+    }
+}
+
+// A welded F22 side shows its plate A (the tension plate) in the section: 19 thick (the
+// column flange's, by default) up to the beam's second flange face, as wide as the plate, by
+// default the column flange's 300, else its own breadth; not the beam flange's 150.
+TEST_F(SectionView, WeldedF22ShowsPlateAAsWideAsItIs) {
+    for (double b : {0.0, 250.0}) {
+        Joint_Fixture f;
+        f.Column_Joint();
+        Joint_Geometry *g = &f.joint.geometry;
+        g->kind = JOINT_KIND_FRAME_CORNER;
+        g->corner_variant = 2;
+        g->side[0].connection_type = CONNECTION_WELDED;
+        g->tension_plate.b = b;
+        double r = 0;
+        std::string list = f.Draw(&r, 0, 20);
+        ASSERT_DOUBLE_EQ(200.0, r);
+        std::string section = list.substr(list.find("Schnitt A-A"));
+        const char *style = "50 125 125 255\n 20  26\n 18 4 ";
+        size_t at = section.find(style);
+        ASSERT_NE(std::string::npos, at) << b;
+        double q[8];
+        ASSERT_EQ(8, sscanf(section.c_str() + at + strlen(style), "%lf %lf %lf %lf %lf %lf %lf %lf",
+                            &q[0], &q[1], &q[2], &q[3], &q[4], &q[5], &q[6], &q[7]));
+        EXPECT_NEAR(b > 0 ? b : 300, (q[4] - q[0]) * r, 1e-4) << b;
+        EXPECT_NEAR(19, std::fabs(q[3] - q[1]) * r, 1e-4) << b;
     }
 }
 
