@@ -149,6 +149,102 @@ TEST_F(SectionView, OuterFlangeWeldNeedsTheProjection) {
     }
 }
 
+// Which weld seams the section shows (grey strips), on the column example at 1:10 (x_S 920,
+// flanges 150 wide, plate edge 150, beam face y_T 165): with its end plate one outer and two
+// inner strips per flange and two beside the web, 8. A throat of exactly 0.1 draws nothing;
+// a plate ending 15 above the lower flange face (l_p 300) ends the web strips at the plate's
+// end 150 + 300, from below the upper flange and its root radius (165 + 10.7 + 15), and has
+// no welds at the lower flange; a fixed flange-weld width of 0.0005 is ignored (150 wide, the
+// outer strip 6·√2 = 8.485281 high), one of 100 is used.
+std::string Seam(double x1, double y1, double x2, double y2, double r) {
+    char text[160];
+    snprintf(text, sizeof text, " 18 4 %f %f %f %f %f %f %f %f \n", x1 / r, y1 / r, x1 / r, y2 / r,
+             x2 / r, y2 / r, x2 / r, y1 / r);
+    return text;
+}
+
+TEST_F(SectionView, WeldSeamsOfAnEndPlateSide) {
+    const double r = 100, leg = 6 * 1.4142135623730951, w = 4 * 1.4142135623730951;
+    struct Case {
+        double a_1, a_w, l_p, l_w;
+        int welds;
+        double outer_left, outer_right; // the first flange's outer strip, or none
+        double web_end;                 // the web strips' lower end, or none
+    } cases[] = {
+        {6, 4, 330, 0, 8, 845, 995, 165 + 300 - 10.7 - 15},
+        {0.1, 4, 330, 0, 5, 0, 0, 165 + 300 - 10.7 - 15},
+        {6, 0.1, 330, 0, 6, 845, 995, 0},
+        {6, 4, 300, 0, 5, 845, 995, 450},
+        {6, 4, 330, 0.0005, 8, 845, 995, 0},
+        {6, 4, 330, 100, 8, 870, 970, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a_1 << " " << c.a_w << " " << c.l_p << " " << c.l_w);
+        Joint_Fixture f;
+        f.Column_Joint();
+        Beam_Side_Data *s = &f.joint.geometry.side[0];
+        s->top_weld.a = c.a_1;
+        s->web_weld.a = c.a_w;
+        s->end_plate.l = c.l_p;
+        s->h_p_u = c.l_p - 300 - 15;
+        s->top_weld.l_w = c.l_w;
+        double r_d = 0;
+        std::string list = f.Draw(&r_d, 0, 10);
+        ASSERT_DOUBLE_EQ(r, r_d);
+        std::string section = list.substr(list.find("Schnitt A-A"));
+        section = section.substr(0, section.find(" -1\n"));
+        EXPECT_EQ(c.welds, Count(section, "50 110 110 110\n 20  59\n 18 4 "));
+        if (c.outer_left > 0) {
+            EXPECT_TRUE(Contains(section, Seam(c.outer_left, 165 - leg, c.outer_right, 165, r)))
+                << section;
+        }
+        if (c.web_end > 0) {
+            EXPECT_TRUE(Contains(section, Seam(920 + 3.55, 190.7, 920 + 3.55 + w, c.web_end, r)));
+        }
+    }
+}
+
+// A welded beam splice shows no weld seams in its section without a gap plate; with one
+// (gap 10 > 0.1, plate 200 x 440 flush with the upper flange) the plate filled and outlined
+// (besides the elevation's own), its two dimensions 440 and 200, and seven seams: no outer
+// one at the upper flange (no projection for its leg 7·√2), the lower one inside the flange,
+// two inner ones per flange, two beside the web. A frame corner's weld under the beam (F32
+// welded) needs only a throat above 0.001.
+TEST_F(SectionView, WeldSeamsOfSplicesAndFrameCorners) {
+    const char *seam = "50 110 110 110\n 20  59\n 18 4 ";
+    const char *plate = "50 72 69 126\n 20  43\n 18 4 ";
+    for (double gap : {0.0, 10.0}) {
+        Joint_Fixture f;
+        f.Beam_Splice();
+        Joint_Geometry *g = &f.joint.geometry;
+        g->side[0].connection_type = CONNECTION_WELDED;
+        g->intermediate_plate.t = gap;
+        g->intermediate_plate.b = 200;
+        g->intermediate_plate.l = 440;
+        double r = 0;
+        std::string list = f.Draw(&r, 0, 10);
+        std::string block = list.substr(0, list.find(" -1\n"));
+        EXPECT_EQ(gap > 0 ? 7 : 0, Count(block, seam)) << gap;
+        EXPECT_EQ(gap > 0 ? 2 : 0, Count(block, plate)) << gap;
+        EXPECT_EQ(gap > 0, Contains(block, "\xae" "440\xaf") && Contains(block, "\xae" "200\xaf"))
+            << gap;
+    }
+    for (double a_2 : {0.0005, 0.05}) {
+        Joint_Fixture f;
+        f.Column_Joint();
+        Joint_Geometry *g = &f.joint.geometry;
+        g->kind = JOINT_KIND_CORNER_HEAD;
+        g->corner_variant = 2;
+        g->side[0].connection_type = CONNECTION_WELDED;
+        g->side[0].bottom_weld.a = a_2;
+        double r = 0;
+        std::string list = f.Draw(&r, 0, 10);
+        std::string section = list.substr(list.find("Schnitt A-A"));
+        section = section.substr(0, section.find(" -1\n"));
+        EXPECT_EQ(a_2 > 0.001 ? 1 : 0, Count(section, seam)) << a_2;
+    }
+}
+
 } // namespace
 
 namespace {
