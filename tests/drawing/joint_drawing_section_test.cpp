@@ -570,6 +570,59 @@ TEST_F(SectionView, DetailsViewOfAWeldedSide) {
     EXPECT_FALSE(Contains(corner, "nan"));
 }
 
+// The widths above the "Details" view: a column flange (100) narrower than the beam's (150)
+// gives the overhangs and the column's breadth, 25 | 100 | 25, and 100 once more above them,
+// with the column's zone filled; a splice has no supporting zone: only the beam flange's 180,
+// no zone.
+TEST_F(SectionView, DetailsViewWidthsAndZone) {
+    const char *zone = "50 125 125 255\n 20  34\n 18 4 ";
+    struct Case {
+        bool splice;
+        std::vector<std::string> texts;
+        int zones;
+    } cases[] = {{false, {"25", "100", "25", "100"}, 1}, {true, {"180"}, 0}};
+    for (const Case &c : cases) {
+        Joint_Fixture f;
+        if (c.splice) {
+            f.Beam_Splice();
+        } else {
+            f.Column_Joint();
+            Profile_Record *col = &f.joint.geometry.column.profile;
+            col->b_fo = col->b_fu = 100;
+        }
+        f.joint.geometry.side[0].connection_type = CONNECTION_WELDED;
+        double r = 0;
+        std::string list = f.Draw(&r, 0, 10);
+        size_t at = list.find("Details \xceS");
+        ASSERT_NE(std::string::npos, at) << c.splice;
+        std::string view = list.substr(at, list.find(" -1\n", at) - at);
+        std::string widths = view.substr(0, view.find(zone));
+        std::string expected;
+        for (const std::string &t : c.texts)
+            expected += t + " ";
+        EXPECT_EQ(expected, Texts_In_Order(widths, c.texts)) << c.splice;
+        EXPECT_EQ(c.zones, Count(view, zone)) << c.splice;
+        if (c.splice) {
+            EXPECT_FALSE(Contains(widths, "\xae" "0\xaf"));
+        }
+    }
+}
+
+// An end plate wider than the column flange (320 > 300): the section dimensions the column's
+// web, 11, in place of the plate's overhangs; 300 still stands on the second line. (The
+// plate of 150 gives 75 | 150 | 75 there, ColumnExampleHeadingRowsAndChains.)
+TEST_F(SectionView, WidePlateDimensionsTheColumnWeb) {
+    Joint_Fixture f;
+    f.Column_Joint();
+    f.joint.geometry.side[0].end_plate.b = 320;
+    double r = 0;
+    std::string list = f.Draw(&r, 0, 10);
+    std::string section = list.substr(list.find("Schnitt A-A"));
+    section = section.substr(0, section.find(" -1\n"));
+    EXPECT_EQ("11 300 ", Texts_In_Order(section, {"11", "300"}));
+    EXPECT_FALSE(Contains(section, "\xae" "75\xaf")); // nor the flange's (300 - 150) / 2
+}
+
 // Haunch connected on both sides: at 20 degrees (above pi/10) neither flange gets its
 // outer weld in the Details view, at 15 degrees both do.
 TEST_F(SectionView, SteepHaunchSuppressesTheOuterWelds) {
