@@ -266,6 +266,7 @@ void _Draw_Dimensions_And_Labels(Drawing_Geometry *geo, Side_Refs *ref) {
     _Chain(geo, ref, y_r);
     if (d->cs == CONNECTION_END_PLATE && d->haunch_drawn && !geo->F22)
         _Haunch_Bolt_Rows(geo, ref);
+    // The gap of a welded splice holds no layer: only a side with one dimensions it.
     if (ref->w_j > 0.1 && d->layer > 0.001) {
         const Beam_Side_Data *b = d->data;
         double x = ref->x_j - d->t_p - 2 * d_s - ref->w_j / 2;
