@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "drawing/joint_drawing_internal.h"
 #include "tests/drawing/joint_figures_support.h"
 
 using namespace figures;
@@ -621,6 +622,35 @@ TEST_F(SectionView, WidePlateDimensionsTheColumnWeb) {
     section = section.substr(0, section.find(" -1\n"));
     EXPECT_EQ("11 300 ", Texts_In_Order(section, {"11", "300"}));
     EXPECT_FALSE(Contains(section, "\xae" "75\xaf")); // nor the flange's (300 - 150) / 2
+}
+
+// An inclined end-plate side of F31 cuts the beam t_b·t_p = tan 10°·20 = 3.526540 nearer to
+// y 0 than the room above it: the first row's number stands at e_top - 3.526540 - 15 + 61
+// (the plate's edge 15 above the face, the row 61 below the edge); level, at e_top + 46.
+TEST_F(SectionView, InclinedF31EndPlateRaisesTheReferenceLine) {
+    for (double alpha_b : {0.0, 10.0}) {
+        Joint_Fixture f;
+        f.Column_Joint();
+        Joint_Geometry *g = &f.joint.geometry;
+        g->kind = JOINT_KIND_CORNER_HEAD;
+        g->corner_variant = 1;
+        g->side[0].member.inclined = alpha_b > 0;
+        g->side[0].member.alpha_b = alpha_b;
+        Drawing_Geometry geo{};
+        int side = -1;
+        ASSERT_EQ(0, _Derive_Joint_Drawing(&f.joint, 0, &geo, &side));
+        double r = 0;
+        std::string list = f.Draw(&r, 0, 10);
+        ASSERT_DOUBLE_EQ(100.0, r);
+        std::string section = list.substr(list.find("Schnitt A-A"));
+        size_t at = section.find("210 \xae" "1\xaf\n");
+        ASSERT_NE(std::string::npos, at) << alpha_b;
+        size_t start = section.rfind(" 9 ", at);
+        double x, y;
+        ASSERT_EQ(2, sscanf(section.c_str() + start, " 9 %lf %lf", &x, &y));
+        double delta = alpha_b > 0 ? 3.526540 : 0.0;
+        EXPECT_NEAR(geo.side[0].e_top - delta - 15 + 61, y * r, 1e-4) << alpha_b;
+    }
 }
 
 // Haunch connected on both sides: at 20 degrees (above pi/10) neither flange gets its
