@@ -324,6 +324,7 @@ void _Draw_Force_Reference(Drawing_Geometry *geo, Side_Refs *ref) {
         }
         y += geo->g->height_offset;
     }
+    double y_0 = y;     // P0
     double along = 0.0; // distance along the face that the end plate or angle adds
     if (d->cs == CONNECTION_END_PLATE)
         along = d->t_p;
@@ -370,9 +371,11 @@ void _Draw_Force_Reference(Drawing_Geometry *geo, Side_Refs *ref) {
         }
     }
     if (geo->kind == JOINT_KIND_CORNER_HEAD && geo->column) {
-        // The column's own system line.
+        // The node on the column's own system line, as the node mark of load kind 1 finds it
+        // (that one moved y already: start again from P0).
         double dist = ref->s == 1 ? z_sc : geo->z_c;
-        _Mark(ref->x_j - sg * dist, y + t_n * dist, rho);
+        double plate = d->cs == CONNECTION_END_PLATE ? t_n * d->t_p : 0.0;
+        _Mark(ref->x_j - sg * dist, y_0 + plate + t_n * dist, rho);
     }
     Set_Sketch_Colour(0);
 }

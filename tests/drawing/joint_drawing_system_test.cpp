@@ -274,6 +274,56 @@ TEST_F(JointLines, F22HaunchColumnAxisStartsAtTheDepthAtTheColumnAxis) {
     }
 }
 
+// The centres of the force marks of one colour, in model mm: the filled circles of radius
+// 0.1 cm (first point 0.1 right of the centre, the ninth 0.1 below it) drawn in that colour.
+std::vector<std::pair<double, double>> Mark_Points(const std::string &list, const char *colour,
+                                                  double r) {
+    std::vector<std::pair<double, double>> out;
+    const std::string key = " 18 32 ";
+    for (size_t at = list.find(key); at != std::string::npos; at = list.find(key, at + 1)) {
+        size_t last = list.rfind("\n50 ", at);
+        if (last == std::string::npos || list.compare(last + 1, strlen(colour), colour) != 0)
+            continue;
+        double v[18];
+        const char *t = list.c_str() + at + key.size();
+        int used = 0, n = 0;
+        while (n < 18 && sscanf(t, "%lf%n", &v[n], &used) == 1) {
+            t += used;
+            n++;
+        }
+        if (n == 18 && std::fabs(v[0] - v[16] - 0.1) < 1e-6 && std::fabs(v[17] - v[1] - 0.1) < 1e-6)
+            out.push_back({v[16] * r, v[1] * r});
+    }
+    return out;
+}
+
+// F31 (joint kind 3) marks the node on the column's system line as well. With the beam
+// inclined at 10° the node lies z_c = 150 towards the column and tan 10°·150 = 26.449
+// further along the slope than the face mark; for load kind 1 the second mark is the node
+// mark itself, not another tan 10°·150 further.
+TEST_F(JointLines, F31MarksTheNodeOnTheColumnAxis) {
+    Column_Joint();
+    Joint_Geometry *g = &joint.geometry;
+    g->kind = JOINT_KIND_CORNER_HEAD;
+    g->corner_variant = 1;
+    g->side[0].member.inclined = 1;
+    g->side[0].member.alpha_b = 10;
+    const double along = std::tan(10 * M_PI / 180) * 150;
+    double r = 0;
+    std::string face = Draw(&r, 0, 20, 0);
+    std::vector<std::pair<double, double>> blue = Mark_Points(face, "50 30 30 255\n", r);
+    ASSERT_EQ(2u, blue.size()) << face;
+    EXPECT_NEAR(-150, blue[1].first - blue[0].first, 1e-3);
+    EXPECT_NEAR(along, std::fabs(blue[1].second - blue[0].second), 1e-3);
+    std::string node = Draw(&r, 0, 20, 1);
+    std::vector<std::pair<double, double>> red = Mark_Points(node, "50 255 50 50\n", r);
+    ASSERT_EQ(2u, red.size()) << node;
+    EXPECT_NEAR(red[0].first, red[1].first, 1e-3);
+    EXPECT_NEAR(red[0].second, red[1].second, 1e-3);
+    EXPECT_NEAR(blue[1].first, red[0].first, 1e-3); // the same node for both kinds
+    EXPECT_NEAR(blue[1].second, red[0].second, 1e-3);
+}
+
 // F23 gets a thin dotted outline of column and beam before the system lines: four lines of
 // width 1 between the dotted and the solid line style, none of them "nan" at any plate angle;
 // an upright plate (cos below 0.001) has no column head to outline, as the column figure.
