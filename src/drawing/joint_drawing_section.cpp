@@ -225,6 +225,17 @@ void _Heading_And_Column(Drawing_Geometry *geo, const Section *v) {
         Set_Plot_Pen(2);
         Set_Plot_Linetype(0);
     }
+    if (geo->F21 && _Divisor_Ok(v->c)) {
+        // F21's plates on the column side seen across: plate A under a welded beam's flange,
+        // else plate B at the column's face where the band starts.
+        if (d->cs == CONNECTION_WELDED && d->t_A > 0.1)
+            Draw_Sketch_Rectangle(v->x_S - d->b_pA / 2, v->y_T, v->x_S + d->b_pA / 2,
+                                  v->y_T + d->t_A / v->c, 6, 26, 2, 0);
+        else if (d->cs != CONNECTION_WELDED && d->t_B > 0.1)
+            Draw_Sketch_Rectangle(v->x_S - d->b_pB / 2, y_1, v->x_S + d->b_pB / 2,
+                                  y_1 + d->t_B / v->c, 6, 26, 2, 0);
+        _Layer(geo, 0, 2);
+    }
 }
 
 void _Weld(double x1, double y1, double x2, double y2) {

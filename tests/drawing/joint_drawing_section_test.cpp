@@ -495,6 +495,52 @@ TEST_F(SectionView, WeldedF22ShowsPlateAAsWideAsItIs) {
     }
 }
 
+// F21 shows its column-side plates across the section: a welded side its plate A (the
+// tension plate, by default as the beam's flange: 150 x 10.7) under the beam's first flange,
+// an end-plate side its plate B (the column's stiffener 10.7 thick, by default as broad as
+// the flange beside the web, (300 - 11) / 2 = 144.5) where the column band starts.
+TEST_F(SectionView, F21ShowsItsColumnSidePlates) {
+    struct Case {
+        int cs;
+        double b, t;
+    } cases[] = {{CONNECTION_WELDED, 150, 10.7}, {CONNECTION_END_PLATE, 144.5, 10.7}};
+    for (const Case &c : cases) {
+        Joint_Fixture f;
+        f.Column_Joint();
+        Joint_Geometry *g = &f.joint.geometry;
+        g->kind = JOINT_KIND_FRAME_CORNER;
+        g->corner_variant = 1;
+        g->side[0].connection_type = c.cs;
+        double r = 0;
+        std::string list = f.Draw(&r, 0, 10);
+        ASSERT_DOUBLE_EQ(100.0, r);
+        std::string section = list.substr(list.find("Schnitt A-A"));
+        section = section.substr(0, section.find(" -1\n"));
+        // The band's top edge: its first corner's y.
+        const char *band = "50 125 125 255\n 20  34\n 18 4 ";
+        size_t at = section.find(band);
+        ASSERT_NE(std::string::npos, at) << c.cs;
+        double bx, by;
+        ASSERT_EQ(2, sscanf(section.c_str() + at + strlen(band), "%lf %lf", &bx, &by));
+        const char *style = "50 30 30 255\n 20  26\n 18 4 ";
+        int found = 0;
+        for (at = section.find(style); at != std::string::npos; at = section.find(style, at + 1)) {
+            double q[8];
+            if (sscanf(section.c_str() + at + strlen(style), "%lf %lf %lf %lf %lf %lf %lf %lf", &q[0],
+                       &q[1], &q[2], &q[3], &q[4], &q[5], &q[6], &q[7]) != 8)
+                continue;
+            if (std::fabs((q[4] - q[0]) * r - c.b) < 1e-4 &&
+                std::fabs((q[3] - q[1]) * r - c.t) < 1e-4) {
+                found++;
+                if (c.cs != CONNECTION_WELDED) {
+                    EXPECT_NEAR(by, q[1], 1e-6); // at the band's start
+                }
+            }
+        }
+        EXPECT_EQ(1, found) << c.cs << section;
+    }
+}
+
 // F22 (the beam over the column's end) with an end plate, the beam inclined at 10° and a head
 // plate t_k of 12: the cut meets the column face inside the web, so the filled web zone ends
 // tan 10°·300 (h_c) + sin 10°·15 (u_o) + (1 - cos² 10°)·300 (h) = 64.548924 below the first
