@@ -495,6 +495,54 @@ TEST_F(SectionView, WeldedF22ShowsPlateAAsWideAsItIs) {
     }
 }
 
+// The beam's web plates in its section (two of 8 mm): their fillet welds, marked at both ends
+// of each plate, take the web plates' throat a_s only while 0.001 < a_s < 8 - 0.001 (legs
+// a_s·√2: 4 → 5.656854, 7.998 → 11.310821), else the plate's own 8/√2 (legs 8); with beam
+// stiffeners the web plates are left out of the section (not inclined).
+TEST_F(SectionView, WebPlatesOfTheBeamInTheSection) {
+    struct Case {
+        double a_s;
+        int stiffeners;
+        double leg;
+        int marks;
+    } cases[] = {{4, 0, 5.656854, 4}, {7.998, 0, 11.310821, 4}, {7.9995, 0, 8, 4}, {4, 1, 0, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a_s << " " << c.stiffeners);
+        Joint_Fixture f;
+        f.Column_Joint();
+        Beam_Member_Data *m = &f.joint.geometry.side[0].member;
+        m->web_plates = 2;
+        m->web_plate.t = 8;
+        m->a_s = c.a_s;
+        m->stiffeners = c.stiffeners;
+        m->stiffener.t = 10;
+        double r = 0;
+        std::string list = f.Draw(&r, 0, 10);
+        ASSERT_DOUBLE_EQ(100.0, r);
+        std::string section = list.substr(list.find("Schnitt A-A"));
+        section = section.substr(0, section.find(" -1\n"));
+        int found = 0, any = 0;
+        for (size_t at = section.find(" 18 3 "); at != std::string::npos;
+             at = section.find(" 18 3 ", at + 1)) {
+            double q[6];
+            if (sscanf(section.c_str() + at, " 18 3 %lf %lf %lf %lf %lf %lf", &q[0], &q[1], &q[2],
+                       &q[3], &q[4], &q[5]) != 6)
+                continue;
+            double l1 = std::hypot(q[2] - q[0], q[3] - q[1]) * r;
+            double l2 = std::hypot(q[4] - q[0], q[5] - q[1]) * r;
+            if (std::fabs(l1 - l2) > 1e-4)
+                continue;
+            for (double leg : {5.656854, 11.310821, 8.0})
+                if (std::fabs(l1 - leg) < 1e-4)
+                    any++;
+            if (std::fabs(l1 - c.leg) < 1e-4)
+                found++;
+        }
+        EXPECT_EQ(c.marks, found);
+        EXPECT_EQ(c.marks, any); // no marks of the other throats
+    }
+}
+
 // F21 shows its column-side plates across the section: a welded side its plate A (the
 // tension plate, by default as the beam's flange: 150 x 10.7) under the beam's first flange,
 // an end-plate side its plate B (the column's stiffener 10.7 thick, by default as broad as
