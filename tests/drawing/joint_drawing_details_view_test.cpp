@@ -108,10 +108,9 @@ TEST_F(DetailsView, RibWeldStripsAreLabelled) {
     const double r = 200, w = 4 * Root_2;
     EXPECT_TRUE(Contains(view, Strip(145 - w, 117.272078, 145, 30, r))) << view;
     EXPECT_TRUE(Contains(view, Strip(155, 442.727922, 155 + w, 530, r)));
-    const char *labels[] = {" 9 0.596716 0.268180 0.596716 0.268180 ",
-                            " 9 0.903284 0.268180 0.903284 0.268180 ",
-                            " 9 0.596716 2.731820 0.596716 2.731820 ",
-                            " 9 0.903284 2.731820 0.903284 2.731820 "};
+    const char *labels[] = {
+        " 9 0.596716 0.268180 0.596716 0.268180 ", " 9 0.903284 0.268180 0.903284 0.268180 ",
+        " 9 0.596716 2.731820 0.596716 2.731820 ", " 9 0.903284 2.731820 0.903284 2.731820 "};
     for (const char *l : labels)
         EXPECT_EQ(1, Count(view, l)) << l;
     EXPECT_EQ(2, Count(view, "50 224 224 224\n 20  26\n 18 4 ")); // both ribs

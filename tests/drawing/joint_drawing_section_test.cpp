@@ -227,7 +227,10 @@ TEST_F(SectionView, WeldSeamsOfSplicesAndFrameCorners) {
         std::string block = list.substr(0, list.find(" -1\n"));
         EXPECT_EQ(gap > 0 ? 7 : 0, Count(block, seam)) << gap;
         EXPECT_EQ(gap > 0 ? 2 : 0, Count(block, plate)) << gap;
-        EXPECT_EQ(gap > 0, Contains(block, "\xae" "440\xaf") && Contains(block, "\xae" "200\xaf"))
+        EXPECT_EQ(gap > 0, Contains(block, "\xae"
+                                           "440\xaf") &&
+                               Contains(block, "\xae"
+                                               "200\xaf"))
             << gap;
     }
     for (double a_2 : {0.0005, 0.05}) {
@@ -543,6 +546,48 @@ TEST_F(SectionView, WebPlatesOfTheBeamInTheSection) {
     }
 }
 
+// The end plate of a frame corner (F32) under the section: 200 wide with the bolts 40 from its
+// edges, so 60 either side of the axis; each bolt's backing plate (40 x 5) centred on it.
+TEST_F(SectionView, FrameCornerEndPlateBoltsStandSixtyFromTheAxis) {
+    Joint_Fixture f;
+    f.Column_Joint();
+    Joint_Geometry *g = &f.joint.geometry;
+    g->kind = JOINT_KIND_CORNER_HEAD;
+    g->corner_variant = 2;
+    Beam_Side_Data *s = &g->side[0];
+    s->end_plate.b = 200;
+    s->e_2 = 40;
+    s->packing = 1;
+    s->packing_plate.t = 5;
+    s->packing_plate.b = 40;
+    double r = 0;
+    std::string list = f.Draw(&r, 0, 10);
+    ASSERT_DOUBLE_EQ(100.0, r);
+    std::string section = list.substr(list.find("Schnitt A-A"));
+    section = section.substr(0, section.find(" -1\n"));
+    const char *plate = "50 72 69 126\n 20  43\n 18 4 ";
+    size_t at = section.find(plate);
+    ASSERT_NE(std::string::npos, at);
+    double p[4];
+    ASSERT_EQ(4, sscanf(section.c_str() + at + strlen(plate), "%lf %lf %lf %lf", &p[0], &p[1],
+                        &p[2], &p[3]));
+    EXPECT_NEAR(200, (p[2] - p[0]) * r, 1e-4);
+    double x_S = (p[0] + p[2]) / 2 * r;
+    std::vector<double> centres;
+    const char *grey = "50 110 110 110\n 20  59\n 18 4 ";
+    for (at = section.find(grey); at != std::string::npos; at = section.find(grey, at + 1)) {
+        double q[8];
+        if (sscanf(section.c_str() + at + strlen(grey), "%lf %lf %lf %lf %lf %lf %lf %lf", &q[0],
+                   &q[1], &q[2], &q[3], &q[4], &q[5], &q[6], &q[7]) == 8 &&
+            std::fabs((q[4] - q[0]) * r - 40) < 1e-4 &&
+            std::fabs(std::fabs(q[3] - q[1]) * r - 5) < 1e-4)
+            centres.push_back((q[0] + q[4]) / 2 * r);
+    }
+    ASSERT_EQ(2u, centres.size()) << section;
+    EXPECT_NEAR(x_S - 60, centres[0], 1e-4);
+    EXPECT_NEAR(x_S + 60, centres[1], 1e-4);
+}
+
 // F21 shows its column-side plates across the section: a welded side its plate A (the
 // tension plate, by default as the beam's flange: 150 x 10.7) under the beam's first flange,
 // an end-plate side its plate B (the column's stiffener 10.7 thick, by default as broad as
@@ -574,8 +619,8 @@ TEST_F(SectionView, F21ShowsItsColumnSidePlates) {
         int found = 0;
         for (at = section.find(style); at != std::string::npos; at = section.find(style, at + 1)) {
             double q[8];
-            if (sscanf(section.c_str() + at + strlen(style), "%lf %lf %lf %lf %lf %lf %lf %lf", &q[0],
-                       &q[1], &q[2], &q[3], &q[4], &q[5], &q[6], &q[7]) != 8)
+            if (sscanf(section.c_str() + at + strlen(style), "%lf %lf %lf %lf %lf %lf %lf %lf",
+                       &q[0], &q[1], &q[2], &q[3], &q[4], &q[5], &q[6], &q[7]) != 8)
                 continue;
             if (std::fabs((q[4] - q[0]) * r - c.b) < 1e-4 &&
                 std::fabs((q[3] - q[1]) * r - c.t) < 1e-4) {
@@ -698,7 +743,8 @@ TEST_F(SectionView, DetailsViewWidthsAndZone) {
         EXPECT_EQ(expected, Texts_In_Order(widths, c.texts)) << c.splice;
         EXPECT_EQ(c.zones, Count(view, zone)) << c.splice;
         if (c.splice) {
-            EXPECT_FALSE(Contains(widths, "\xae" "0\xaf"));
+            EXPECT_FALSE(Contains(widths, "\xae"
+                                          "0\xaf"));
         }
     }
 }
@@ -715,7 +761,8 @@ TEST_F(SectionView, WidePlateDimensionsTheColumnWeb) {
     std::string section = list.substr(list.find("Schnitt A-A"));
     section = section.substr(0, section.find(" -1\n"));
     EXPECT_EQ("11 300 ", Texts_In_Order(section, {"11", "300"}));
-    EXPECT_FALSE(Contains(section, "\xae" "75\xaf")); // nor the flange's (300 - 150) / 2
+    EXPECT_FALSE(Contains(section, "\xae"
+                                   "75\xaf")); // nor the flange's (300 - 150) / 2
 }
 
 // An inclined end-plate side of F31 cuts the beam t_b·t_p = tan 10°·20 = 3.526540 nearer to
@@ -737,7 +784,8 @@ TEST_F(SectionView, InclinedF31EndPlateRaisesTheReferenceLine) {
         std::string list = f.Draw(&r, 0, 10);
         ASSERT_DOUBLE_EQ(100.0, r);
         std::string section = list.substr(list.find("Schnitt A-A"));
-        size_t at = section.find("210 \xae" "1\xaf\n");
+        size_t at = section.find("210 \xae"
+                                 "1\xaf\n");
         ASSERT_NE(std::string::npos, at) << alpha_b;
         size_t start = section.rfind(" 9 ", at);
         double x, y;

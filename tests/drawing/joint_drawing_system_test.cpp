@@ -277,7 +277,7 @@ TEST_F(JointLines, F22HaunchColumnAxisStartsAtTheDepthAtTheColumnAxis) {
 // The centres of the force marks of one colour, in model mm: the filled circles of radius
 // 0.1 cm (first point 0.1 right of the centre, the ninth 0.1 below it) drawn in that colour.
 std::vector<std::pair<double, double>> Mark_Points(const std::string &list, const char *colour,
-                                                  double r) {
+                                                   double r) {
     std::vector<std::pair<double, double>> out;
     const std::string key = " 18 32 ";
     for (size_t at = list.find(key); at != std::string::npos; at = list.find(key, at + 1)) {

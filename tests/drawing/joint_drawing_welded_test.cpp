@@ -125,11 +125,10 @@ TEST(WeldedConnection, RootsOfAWeldedF32ColumnPart) {
     // that way: at the near face (300, 300) outwards on the beam's side, right of the root
     // (text 0.1 right, 0.3 below the leader's start), inside the near flange (281, 300) to the
     // left (0.1 left); likewise at the far face (0, 300) left and inside it (19, 300) right.
-    const char *labels[] = {
-        " 9 304.342641 304.542641 304.342641 304.542641 ",
-        " 9 276.657359 304.542641 276.657359 304.542641 ",
-        " 9 -4.342641 304.542641 -4.342641 304.542641 ",
-        " 9 23.342641 304.542641 23.342641 304.542641 "};
+    const char *labels[] = {" 9 304.342641 304.542641 304.342641 304.542641 ",
+                            " 9 276.657359 304.542641 276.657359 304.542641 ",
+                            " 9 -4.342641 304.542641 -4.342641 304.542641 ",
+                            " 9 23.342641 304.542641 23.342641 304.542641 "};
     for (const char *l : labels)
         EXPECT_EQ(Count(text, l), 1) << l << text;
 }
