@@ -460,12 +460,14 @@ int _Derive_Joint_Drawing(const Joint_Record *joint, int selection, Drawing_Geom
             Steel_Plate plate{};
             Get_Joint_Side_Plate_A(g, s, 0, &count, &d1, &d2, &d3, &plate);
             d->t_A = count > 0 ? plate.t : 0.0;
+            d->b_pA = count > 0 ? plate.b : 0.0;
             d->a_A1 = d2;
             d->a_A2 = d3;
             count = 0;
             Steel_Plate pb{};
             Get_Joint_Side_Plate_B(g, s, 0, &count, &d1, &d2, &d3, &pb);
             d->t_B = count > 0 ? pb.t : 0.0;
+            d->b_pB = count > 0 ? pb.b : 0.0;
             d->a_B = d2;
             d->a_B2 = d3;
             Steel_Plate pd{};

@@ -27,6 +27,8 @@ void _Dim(double x1, double y1, double x2, double y2, int code) {
     Draw_Dimension(x1, y1, x2, y2, Text_Height, code);
 }
 
+// The plain forms would add the column part's web next to the face when it is dimensioned
+// separately, but the joint record keeps neither that web length nor its flag.
 void _Column_Dimensions(Drawing_Geometry *geo, const Side_Refs *ref, double row_1, double row_2) {
     double x_j = ref->x_j, h_c = geo->h_c, z_sc = geo->h_c - geo->z_c;
     bool forms = geo->F21 || geo->F22 || geo->F23 || geo->F31 || geo->F32;
@@ -264,6 +266,7 @@ void _Draw_Dimensions_And_Labels(Drawing_Geometry *geo, Side_Refs *ref) {
     _Chain(geo, ref, y_r);
     if (d->cs == CONNECTION_END_PLATE && d->haunch_drawn && !geo->F22)
         _Haunch_Bolt_Rows(geo, ref);
+    // The gap of a welded splice holds no layer: only a side with one dimensions it.
     if (ref->w_j > 0.1 && d->layer > 0.001) {
         const Beam_Side_Data *b = d->data;
         double x = ref->x_j - d->t_p - 2 * d_s - ref->w_j / 2;

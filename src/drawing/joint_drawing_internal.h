@@ -17,6 +17,7 @@ struct Drawing_Side {
     double t_p, b_p, l_p, h_po, h_pu, a_fo, a_fu, a_w, e_1, e_o, layer, G;
     double a_d, b_a, g_a, b_R, l_R;
     double t_A, a_A1, a_A2, t_B, a_B, a_B2, l_D, t_hp;
+    double b_pA, b_pB; // plate A's and plate B's breadth
     int D_count;
     double l_s, e_top, e_bot, h_sec, H_s, w, w_s, R_s, q, t_s;
     double x_part; // the part of w before l_s is added (frame-corner forms)

@@ -85,6 +85,8 @@ bool _Set_Up(const Drawing_Geometry *geo, int s, Section *v) {
     v->t_b = std::tan(v->a_b);
     v->s_b = std::sin(v->a_b);
     v->a_v = m->haunched ? m->alpha_v * Degree : v->a_b;
+    // Only F23's plate turns the welds: the joint record keeps no column option, so a
+    // column's own angle never does.
     v->gamma = geo->F23 ? d->a_d : 0.0;
     v->profile = m->joint_profile.h > 0.1 ? m->joint_profile : m->profile;
     _Read_Profile(v);
@@ -184,6 +186,8 @@ void _Heading_And_Column(Drawing_Geometry *geo, const Section *v) {
         y_1 = d->cs == CONNECTION_WELDED ? v->y_T - v->e_1 : v->y_T - v->e_1 + v->e_o - u;
         y_2 = geo->H;
     } else {
+        // A column running through; F21 and F31 too: their head level with its plates is
+        // not carried into the section, the band starts at the room's top.
         y_1 = v->y_T - d->e_top;
         y_2 = geo->H;
     }
@@ -220,6 +224,17 @@ void _Heading_And_Column(Drawing_Geometry *geo, const Section *v) {
     if (geo->sketch_open) {
         Set_Plot_Pen(2);
         Set_Plot_Linetype(0);
+    }
+    if (geo->F21 && _Divisor_Ok(v->c)) {
+        // F21's plates on the column side seen across: plate A under a welded beam's flange,
+        // else plate B at the column's face where the band starts.
+        if (d->cs == CONNECTION_WELDED && d->t_A > 0.1)
+            Draw_Sketch_Rectangle(v->x_S - d->b_pA / 2, v->y_T, v->x_S + d->b_pA / 2,
+                                  v->y_T + d->t_A / v->c, 6, 26, 2, 0);
+        else if (d->cs != CONNECTION_WELDED && d->t_B > 0.1)
+            Draw_Sketch_Rectangle(v->x_S - d->b_pB / 2, y_1, v->x_S + d->b_pB / 2,
+                                  y_1 + d->t_B / v->c, 6, 26, 2, 0);
+        _Layer(geo, 0, 2);
     }
 }
 
@@ -406,9 +421,11 @@ void _Connection_Parts(Drawing_Geometry *geo, const Section *v) {
         break;
     case CONNECTION_WELDED:
         if (v->frame_corner) {
-            if (geo->F22 && d->t_A > 0.1) // plate A seen in the section, up to y_B
-                Draw_Sketch_Rectangle(v->x_S - v->b_2 / 2, v->y_B - d->t_A, v->x_S + v->b_2 / 2,
-                                      v->y_B, 5, 26, 1, 0);
+            if (geo->F22 && d->t_A > 0.1) { // plate A seen in the section, up to y_B
+                double b = d->b_pA > 0.1 ? d->b_pA : v->b_2;
+                Draw_Sketch_Rectangle(v->x_S - b / 2, v->y_B - d->t_A, v->x_S + b / 2, v->y_B, 5,
+                                      26, 1, 0);
+            }
             _Layer(geo, 1, 1);
             _Frame_Corner_Parts(geo, v);
             break;
@@ -438,9 +455,23 @@ void _Profile(Drawing_Geometry *geo, const Section *v) {
          (d->cs == CONNECTION_WELDED && geo->kind == JOINT_KIND_BEAM_SPLICE && !v->gap_plate) ||
          (d->cs == CONNECTION_WELDED && !geo->F22 && !v->gap_plate && v->haunch_in_section &&
           !m->profile.rolled));
+    double y_far = v->y_B - v->t_2; // where the filled web zone ends
+    if (!path_a && geo->F22) {
+        // F22's cut meets the column's face inside the web: the zone ends there, and an
+        // end-plate side shows the head plate behind the end plate from there on.
+        y_far = v->y_T + v->t_1 + v->t_b * geo->h_c + v->s_b * v->u_o + (1 - v->c * v->c) * v->h;
+        double t_k = d->cs == CONNECTION_END_PLATE && geo->column && geo->joint->geometry.t_pz > 0.1
+                         ? geo->joint->geometry.t_pz
+                         : 0.0;
+        if (t_k > 0.1)
+            Draw_Sketch_Rectangle(v->x_S - v->b_1 / 2, y_far, v->x_S + v->b_1 / 2,
+                                  v->y_B - v->t_2 / 2, Joint_Drawing_Style[4].slot,
+                                  Joint_Drawing_Style[4].fill_pattern, 1, 0);
+    }
+    // Only an inclined beam shows the zone: a flat one has no slope for the angle to come from.
     if (!path_a && m->alpha_b > 0.1 && m->inclined) {
-        Draw_Sketch_Rectangle(v->x_S - v->b_1 / 2, v->y_T + v->t_1, v->x_S + v->b_1 / 2,
-                              v->y_B - v->t_2, 5, 26, 2, 0);
+        Draw_Sketch_Rectangle(v->x_S - v->b_1 / 2, v->y_T + v->t_1, v->x_S + v->b_1 / 2, y_far, 5,
+                              26, 2, 0);
     }
     Profile_Sketch_Request request;
     Clear_Profile_Sketch_Request(&request);

@@ -50,22 +50,24 @@ bool _Plain_Form(const Drawing_Geometry *geo) {
     return !(geo->F21 || geo->F22 || geo->F23 || geo->F31 || geo->F32);
 }
 
-// F22 with a haunch: from the column axis's start along the bisector of the haunch's corner
-// to the beam's system line, which stands for the beam axis up to the column axis.
-void _Haunch_Axis_To_Beam(const Drawing_Geometry *geo, const Side_Refs *ref, const double *Q) {
+// F22 with a haunch: the column axis starts at the side's depth at the column axis (Q); from
+// there a line along the bisector of the haunch's corner meets the beam's system line (X),
+// and stands for the beam axis up to the column axis. False when the two lines are parallel.
+bool _F22_Haunch_Points(const Drawing_Geometry *geo, const Side_Refs *ref, double *Q, double *X) {
     const Drawing_Side *d = &geo->side[ref->s];
+    double dist = _Face_To_Column_Axis(geo, ref->s);
+    double t_p = d->cs == CONNECTION_END_PLATE ? d->t_p : 0.0;
+    Q[0] = ref->x_j - ref->sg * dist;
+    Q[1] = ref->y_t + Calc_Side_Depth_At_Column_Axis(d->data, t_p, dist);
     double half = (Half_Pi - d->a_v) / 2;
     double phi = ref->s == 0 ? half : Pi - half;
     double y_n = ref->y_t + Get_Joint_Side_Length(d->data, 1);
     double B0[2] = {Q[0], y_n + d->t_b * geo->z_c};
     double B1[2] = {Q[0] + 100.0, B0[1] - ref->sg * 100.0 * d->t_b};
     double Q1[2] = {Q[0] + 100.0 * std::tan(phi), Q[1] - 100.0};
-    double X[2];
     if (Intersect_Lines(Q[0], Q[1], Q1[0], Q1[1], B0[0], B0[1], B1[0], B1[1], &X[0], &X[1]) != 0)
-        return; // parallel: no meeting point to draw to
-    if (!std::isfinite(X[0]) || !std::isfinite(X[1]))
-        return;
-    _System_Line(Q, X, 0);
+        return false;
+    return std::isfinite(X[0]) && std::isfinite(X[1]);
 }
 
 void _Column_Axis(Drawing_Geometry *geo, Side_Refs *ref) {
@@ -91,8 +93,13 @@ void _Column_Axis(Drawing_Geometry *geo, Side_Refs *ref) {
             y_1 = 0.0 - d->t_s; // never "-0" in the list
         }
     } else if (geo->F22 && d->haunch_drawn) {
-        double t_p = d->cs == CONNECTION_END_PLATE ? d->t_p : 0.0;
-        y_1 = ref->y_t + Calc_Side_Depth_At_Column_Axis(d->data, t_p, dist);
+        double Q[2] = {0.0, 0.0}, X[2] = {0.0, 0.0};
+        bool meets = _F22_Haunch_Points(geo, ref, Q, X);
+        double a[2] = {x_a, Q[1]}, b[2] = {x_a, geo->H};
+        _System_Line(a, b, 0);
+        if (meets)
+            _System_Line(Q, X, 0);
+        return;
     } else {
         double t_n = _T_n(d);
         double y_n = ref->y_t + Get_Joint_Side_Length(d->data, geo->F22 ? 1 : 0);
@@ -102,8 +109,6 @@ void _Column_Axis(Drawing_Geometry *geo, Side_Refs *ref) {
     }
     double a[2] = {x_a, y_1}, b[2] = {x_a, geo->H};
     _System_Line(a, b, 0);
-    if (geo->F22 && d->haunch_drawn)
-        _Haunch_Axis_To_Beam(geo, ref, a);
 }
 
 // Pulls a point beyond the break line of a cut haunch back to it along its slope.
@@ -319,6 +324,7 @@ void _Draw_Force_Reference(Drawing_Geometry *geo, Side_Refs *ref) {
         }
         y += geo->g->height_offset;
     }
+    double y_0 = y;     // P0
     double along = 0.0; // distance along the face that the end plate or angle adds
     if (d->cs == CONNECTION_END_PLATE)
         along = d->t_p;
@@ -330,11 +336,20 @@ void _Draw_Force_Reference(Drawing_Geometry *geo, Side_Refs *ref) {
         Set_Plot_Pen(6);
     }
     double z_sc = geo->h_c - geo->z_c;
+    // F22 with a haunch: the node lies at the side's depth at the column axis, the forces at
+    // the face act where the haunch's line meets the beam's system line (the joint lines' two
+    // points).
+    double Q[2] = {0.0, 0.0}, X[2] = {0.0, 0.0};
+    bool haunch22 = geo->F22 && d->haunch_drawn;
+    bool meets = haunch22 && _F22_Haunch_Points(geo, ref, Q, X);
     if (kind == 1) {
         Set_Sketch_Colour(4);
         if (d->cs == CONNECTION_END_PLATE)
             y += t_n * d->t_p;
-        if (geo->column) {
+        if (haunch22) { // Q is set whether or not the lines meet
+            x = Q[0];
+            y = Q[1];
+        } else if (geo->column) {
             double dist = ref->s == 1 ? z_sc : geo->z_c;
             x -= sg * dist;
             y += t_n * dist;
@@ -342,7 +357,9 @@ void _Draw_Force_Reference(Drawing_Geometry *geo, Side_Refs *ref) {
         _Mark(x, y, rho);
     } else {
         Set_Sketch_Colour(6);
-        if (geo->F22 || geo->F32) {
+        if (meets) {
+            _Mark(X[0], X[1], rho);
+        } else if (geo->F22 || geo->F32) {
             double half = 0.5 * (ref->s == 0 ? geo->t_fcu : geo->t_fc);
             _Mark(x - sg * half, y + t_n * half, rho);
             if (geo->F32)
@@ -354,9 +371,11 @@ void _Draw_Force_Reference(Drawing_Geometry *geo, Side_Refs *ref) {
         }
     }
     if (geo->kind == JOINT_KIND_CORNER_HEAD && geo->column) {
-        // The column's own system line.
+        // The node on the column's own system line, as the node mark of load kind 1 finds it
+        // (that one moved y already: start again from P0).
         double dist = ref->s == 1 ? z_sc : geo->z_c;
-        _Mark(ref->x_j - sg * dist, y + t_n * dist, rho);
+        double plate = d->cs == CONNECTION_END_PLATE ? t_n * d->t_p : 0.0;
+        _Mark(ref->x_j - sg * dist, y_0 + plate + t_n * dist, rho);
     }
     Set_Sketch_Colour(0);
 }

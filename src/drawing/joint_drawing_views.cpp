@@ -212,7 +212,11 @@ void _Details_Welds(const Drawing_Geometry *geo, const Beam_Side_Data *S, const 
         double y, dir, a_flange;
         int left, right;
     } at[2] = {{y_0, -1.0, v->a_1, 1, 0}, {y_t, 1.0, v->a_2, 2, 3}};
+    // The rib at the first flange stands where the view keeps room for it beyond that flange.
+    bool first = geo->kind == JOINT_KIND_BEAM_TO_COLUMN || geo->F22 || geo->F32;
     for (const Rib &rb : at) {
+        if (rb.dir < 0 && !first)
+            continue;
         double c_r = S->c_R >= 0.1 ? S->c_R : 1.5 * Root_2 * rb.a_flange;
         Draw_Sketch_Rectangle(x_c - t_r / 2, rb.y, x_c + t_r / 2, rb.y + rb.dir * l_r,
                               Joint_Drawing_Style[4].slot, Joint_Drawing_Style[4].fill_pattern, 2,
@@ -228,6 +232,9 @@ void _Details_Welds(const Drawing_Geometry *geo, const Beam_Side_Data *S, const 
                                       Joint_Drawing_Style[2].fill_pattern, 1, 2);
                 Draw_Sketch_Rectangle(x_c + t_r / 2, y1, x_c + t_r / 2 + w, y2, 2,
                                       Joint_Drawing_Style[2].fill_pattern, 1, 2);
+                double y_m = (y1 + y2) / 2; // each strip's section at its outer edge
+                Draw_Fillet_Weld_Section(x_c - t_r / 2 - w, y_m, a_r, rb.left, r, -1, 1, 0);
+                Draw_Fillet_Weld_Section(x_c + t_r / 2 + w, y_m, a_r, rb.right, r, -1, 1, 0);
             }
         }
     }
@@ -247,7 +254,7 @@ double _Draw_Details_View(const Drawing_Geometry *geo, int s) {
     v.a_b = m->inclined ? m->alpha_b * 0.017453292519943295 : 0.0;
     v.c_b = std::cos(v.a_b);
     v.a_v = m->haunched ? m->alpha_v * 0.017453292519943295 : v.a_b;
-    v.gamma = geo->F23 ? geo->side[s].a_d : 0.0;
+    v.gamma = geo->F23 ? geo->side[s].a_d : 0.0; // no column option in the record: no column angle
     v.e_1 = S->e_1_column;
     v.a_1 = S->top_weld.a;
     v.a_w = S->web_weld.a;

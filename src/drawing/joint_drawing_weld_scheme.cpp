@@ -141,6 +141,8 @@ void _Web(const Weld_Scheme *w) {
     }
     double H_w = w->h, upper = w->t_1, lower = w->t_2, r_1 = w->r_1, r_2 = w->r_2;
     if (w->web_haunch2) {
+        // Over a haunch on both sides the welds start under the haunch flange, and are
+        // centred from there, not from the beam's own first flange.
         H_w = w->h + w->h_v;
         upper = t_fv;
         r_1 = w->n_v;

@@ -302,8 +302,8 @@ void _Frame_Corner_Welds(const Drawing_Geometry *geo, const Weld_Pen &p, const D
         if (L1 > 0.0)
             _Mark(R1[0], R1[1], L1, 3 * Half_Pi, s * w);
     }
-    if (L1 > 0.0)
-        _Label1(p, R1[0] + s * L1 / 2, R1[1] + L1 / 2, a_2, code_far);
+    if (L1 > 0.0) // stands beyond the root on the beam's side, as the upper root's label
+        _Label1(p, R1[0] + s * L1 / 2, R1[1] + L1 / 2, a_2, code_near);
     double L2 = 0.0;
     if (haunch32) {
         if (_Divisor_Ok(sin_v)) {
@@ -335,6 +335,7 @@ void _Draw_Welded_Connection(Drawing_Geometry *geo, Side_Refs *ref) {
     bool gap_plate = (geo->kind == JOINT_KIND_BEAM_SPLICE || geo->F23) && geo->gap > 0.1;
     if (geo->F23 && gap_plate)
         return; // drawn with the frame-corner end plates
+    // Without a gap the intermediate plate has no width to show: it is left out.
     if (splice && gap_plate)
         _Intermediate_Plate(geo, ref, geo->g_o);
     if (geo->F22 && d->t_A > 0.1)

@@ -86,4 +86,45 @@ TEST_F(DetailsView, HaunchOnTheSupportingProfile) {
     EXPECT_FALSE(Contains(view, "nan") || Contains(view, "inf"));
 }
 
+// Triangular ribs (10 thick, 100 long, welds a 4, no cope: 1.5·√2·6 = 12.727922 from the
+// flanges a 6) on the welded column example: the view keeps 0.1·300 + 100 = 130 beyond both
+// flanges (y_0 130, y_t 430, axis x 150). The weld strips beside each rib, 4·√2 = 5.656854
+// wide, run from the cope to the rib's end, each labelled at its outer edge halfway along
+// (73.636039 and 486.363961): leaders 0.1 cm out and up at the first flange (codes 1, 0),
+// out and 0.3 cm down at the second (codes 2, 3). A splice keeps no room beyond the first
+// flange: only the second flange's rib.
+TEST_F(DetailsView, RibWeldStripsAreLabelled) {
+    auto ribbed = [](Beam_Side_Data *s) {
+        s->connection_type = CONNECTION_WELDED;
+        s->rib = 1;
+        s->rib_plate.t = 10;
+        s->rib_plate.l = 100;
+        s->a_R = 4;
+        s->c_R = 0;
+    };
+    Column_Joint();
+    ribbed(&joint.geometry.side[0]);
+    std::string view = View();
+    const double r = 200, w = 4 * Root_2;
+    EXPECT_TRUE(Contains(view, Strip(145 - w, 117.272078, 145, 30, r))) << view;
+    EXPECT_TRUE(Contains(view, Strip(155, 442.727922, 155 + w, 530, r)));
+    const char *labels[] = {
+        " 9 0.596716 0.268180 0.596716 0.268180 ", " 9 0.903284 0.268180 0.903284 0.268180 ",
+        " 9 0.596716 2.731820 0.596716 2.731820 ", " 9 0.903284 2.731820 0.903284 2.731820 "};
+    for (const char *l : labels)
+        EXPECT_EQ(1, Count(view, l)) << l;
+    EXPECT_EQ(2, Count(view, "50 224 224 224\n 20  26\n 18 4 ")); // both ribs
+
+    Joint_Fixture splice;
+    splice.Beam_Splice();
+    ribbed(&splice.joint.geometry.side[0]);
+    double r_s = 0;
+    std::string list = splice.Draw(&r_s, 0, 20);
+    size_t at = list.find("Details \xceS");
+    ASSERT_NE(std::string::npos, at) << list;
+    std::string spliced = list.substr(at, list.find(" -1\n", at) - at);
+    EXPECT_EQ(1, Count(spliced, "50 224 224 224\n 20  26\n 18 4 ")) << spliced;
+    EXPECT_FALSE(Contains(spliced, "nan") || Contains(spliced, "inf"));
+}
+
 } // namespace

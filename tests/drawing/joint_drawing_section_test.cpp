@@ -1,10 +1,13 @@
 // Section view and detail views of the column example, derived by hand: r 83.6, section
 // room from x_A 770, W' 300, axis x_S 920, reference line y_T 165, plate edge y_P 150;
 // the end-plate detail view at r 45 (150 x 330 in a 3.33 x 9 cm box).
+#include <cmath>
+#include <cstring>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "drawing/joint_drawing_internal.h"
 #include "tests/drawing/joint_figures_support.h"
 
 using namespace figures;
@@ -144,6 +147,105 @@ TEST_F(SectionView, OuterFlangeWeldNeedsTheProjection) {
         snprintf(band, sizeof band, " 18 4 %f %f %f %f %f %f %f %f \n", 845 / r, (y_T - 6) / r,
                  845 / r, y_T / r, 995 / r, y_T / r, 995 / r, (y_T - 6) / r);
         EXPECT_EQ(u_o >= 6.0, Contains(section, band)) << u_o << section;
+    }
+}
+
+// Which weld seams the section shows (grey strips), on the column example at 1:10 (x_S 920,
+// flanges 150 wide, plate edge 150, beam face y_T 165): with its end plate one outer and two
+// inner strips per flange and two beside the web, 8. A throat of exactly 0.1 draws nothing;
+// a plate ending 15 above the lower flange face (l_p 300) ends the web strips at the plate's
+// end 150 + 300, from below the upper flange and its root radius (165 + 10.7 + 15), and has
+// no welds at the lower flange; a fixed flange-weld width of 0.0005 is ignored (150 wide, the
+// outer strip 6·√2 = 8.485281 high), one of 100 is used.
+std::string Seam(double x1, double y1, double x2, double y2, double r) {
+    char text[160];
+    snprintf(text, sizeof text, " 18 4 %f %f %f %f %f %f %f %f \n", x1 / r, y1 / r, x1 / r, y2 / r,
+             x2 / r, y2 / r, x2 / r, y1 / r);
+    return text;
+}
+
+TEST_F(SectionView, WeldSeamsOfAnEndPlateSide) {
+    const double r = 100, leg = 6 * 1.4142135623730951, w = 4 * 1.4142135623730951;
+    struct Case {
+        double a_1, a_w, l_p, l_w;
+        int welds;
+        double outer_left, outer_right; // the first flange's outer strip, or none
+        double web_end;                 // the web strips' lower end, or none
+    } cases[] = {
+        {6, 4, 330, 0, 8, 845, 995, 165 + 300 - 10.7 - 15},
+        {0.1, 4, 330, 0, 5, 0, 0, 165 + 300 - 10.7 - 15},
+        {6, 0.1, 330, 0, 6, 845, 995, 0},
+        {6, 4, 300, 0, 5, 845, 995, 450},
+        {6, 4, 330, 0.0005, 8, 845, 995, 0},
+        {6, 4, 330, 100, 8, 870, 970, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a_1 << " " << c.a_w << " " << c.l_p << " " << c.l_w);
+        Joint_Fixture f;
+        f.Column_Joint();
+        Beam_Side_Data *s = &f.joint.geometry.side[0];
+        s->top_weld.a = c.a_1;
+        s->web_weld.a = c.a_w;
+        s->end_plate.l = c.l_p;
+        s->h_p_u = c.l_p - 300 - 15;
+        s->top_weld.l_w = c.l_w;
+        double r_d = 0;
+        std::string list = f.Draw(&r_d, 0, 10);
+        ASSERT_DOUBLE_EQ(r, r_d);
+        std::string section = list.substr(list.find("Schnitt A-A"));
+        section = section.substr(0, section.find(" -1\n"));
+        EXPECT_EQ(c.welds, Count(section, "50 110 110 110\n 20  59\n 18 4 "));
+        if (c.outer_left > 0) {
+            EXPECT_TRUE(Contains(section, Seam(c.outer_left, 165 - leg, c.outer_right, 165, r)))
+                << section;
+        }
+        if (c.web_end > 0) {
+            EXPECT_TRUE(Contains(section, Seam(920 + 3.55, 190.7, 920 + 3.55 + w, c.web_end, r)));
+        }
+    }
+}
+
+// A welded beam splice shows no weld seams in its section without a gap plate; with one
+// (gap 10 > 0.1, plate 200 x 440 flush with the upper flange) the plate filled and outlined
+// (besides the elevation's own), its two dimensions 440 and 200, and seven seams: no outer
+// one at the upper flange (no projection for its leg 7·√2), the lower one inside the flange,
+// two inner ones per flange, two beside the web. A frame corner's weld under the beam (F32
+// welded) needs only a throat above 0.001.
+TEST_F(SectionView, WeldSeamsOfSplicesAndFrameCorners) {
+    const char *seam = "50 110 110 110\n 20  59\n 18 4 ";
+    const char *plate = "50 72 69 126\n 20  43\n 18 4 ";
+    for (double gap : {0.0, 10.0}) {
+        Joint_Fixture f;
+        f.Beam_Splice();
+        Joint_Geometry *g = &f.joint.geometry;
+        g->side[0].connection_type = CONNECTION_WELDED;
+        g->intermediate_plate.t = gap;
+        g->intermediate_plate.b = 200;
+        g->intermediate_plate.l = 440;
+        double r = 0;
+        std::string list = f.Draw(&r, 0, 10);
+        std::string block = list.substr(0, list.find(" -1\n"));
+        EXPECT_EQ(gap > 0 ? 7 : 0, Count(block, seam)) << gap;
+        EXPECT_EQ(gap > 0 ? 2 : 0, Count(block, plate)) << gap;
+        EXPECT_EQ(gap > 0, Contains(block, "\xae"
+                                           "440\xaf") &&
+                               Contains(block, "\xae"
+                                               "200\xaf"))
+            << gap;
+    }
+    for (double a_2 : {0.0005, 0.05}) {
+        Joint_Fixture f;
+        f.Column_Joint();
+        Joint_Geometry *g = &f.joint.geometry;
+        g->kind = JOINT_KIND_CORNER_HEAD;
+        g->corner_variant = 2;
+        g->side[0].connection_type = CONNECTION_WELDED;
+        g->side[0].bottom_weld.a = a_2;
+        double r = 0;
+        std::string list = f.Draw(&r, 0, 10);
+        std::string section = list.substr(list.find("Schnitt A-A"));
+        section = section.substr(0, section.find(" -1\n"));
+        EXPECT_EQ(a_2 > 0.001 ? 1 : 0, Count(section, seam)) << a_2;
     }
 }
 
@@ -333,6 +435,250 @@ TEST_F(SectionView, WebZoneOnlyAboveATenthOfADegree) {
     }
 }
 
+// The column band behind the section of the column example at 1:10 (first row e_o 61 below
+// the plate's edge, plate overhang 15, so the beam's face y_T lies at 15): a column running
+// through (e_1' 0) starts at the room's top, y 0; one ending 0.05 or 0.11 beyond the first
+// row starts at its end, 15 - e_1' + 61 - 15, but only from 0.11 its end edge is drawn (the
+// band's cross edge then twice, in the body colour and in black). Without a plate overhang
+// (0.1) the beam's face is y 0 and the band starts at 0 - 0.11 + 61.
+TEST_F(SectionView, ColumnBandStartsAtTheColumnsEnd) {
+    struct Case {
+        double e_1, h_po, y_1;
+        int cross_edges;
+    } cases[] = {{0, 15, 0, 1}, {0.05, 15, 60.95, 1}, {0.11, 15, 60.89, 2}, {0.11, 0.1, 60.89, 2}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.e_1 << " " << c.h_po);
+        Joint_Fixture f;
+        f.Column_Joint();
+        Beam_Side_Data *s = &f.joint.geometry.side[0];
+        s->e_1_column = c.e_1;
+        s->h_p_o = c.h_po;
+        double r = 0;
+        std::string list = f.Draw(&r, 0, 10);
+        ASSERT_DOUBLE_EQ(100.0, r);
+        std::string section = list.substr(list.find("Schnitt A-A"));
+        const char *band = "50 125 125 255\n 20  34\n 18 4 ";
+        size_t at = section.find(band);
+        ASSERT_NE(std::string::npos, at);
+        double q[8];
+        ASSERT_EQ(8, sscanf(section.c_str() + at + strlen(band), "%lf %lf %lf %lf %lf %lf %lf %lf",
+                            &q[0], &q[1], &q[2], &q[3], &q[4], &q[5], &q[6], &q[7]));
+        EXPECT_NEAR(c.y_1, q[1] * r, 1e-4);
+        EXPECT_NEAR(300, (q[4] - q[0]) * r, 1e-4); // the column's flange width
+        char edge[96];
+        snprintf(edge, sizeof edge, " 1  %f %f %f %f\n", q[4], q[1], q[0], q[1]);
+        EXPECT_EQ(c.cross_edges, Count(section, edge));
+    }
+}
+
+// A welded F22 side shows its plate A (the tension plate) in the section: 19 thick (the
+// column flange's, by default) up to the beam's second flange face, as wide as the plate, by
+// default the column flange's 300, else its own breadth; not the beam flange's 150.
+TEST_F(SectionView, WeldedF22ShowsPlateAAsWideAsItIs) {
+    for (double b : {0.0, 250.0}) {
+        Joint_Fixture f;
+        f.Column_Joint();
+        Joint_Geometry *g = &f.joint.geometry;
+        g->kind = JOINT_KIND_FRAME_CORNER;
+        g->corner_variant = 2;
+        g->side[0].connection_type = CONNECTION_WELDED;
+        g->tension_plate.b = b;
+        double r = 0;
+        std::string list = f.Draw(&r, 0, 20);
+        ASSERT_DOUBLE_EQ(200.0, r);
+        std::string section = list.substr(list.find("Schnitt A-A"));
+        const char *style = "50 125 125 255\n 20  26\n 18 4 ";
+        size_t at = section.find(style);
+        ASSERT_NE(std::string::npos, at) << b;
+        double q[8];
+        ASSERT_EQ(8, sscanf(section.c_str() + at + strlen(style), "%lf %lf %lf %lf %lf %lf %lf %lf",
+                            &q[0], &q[1], &q[2], &q[3], &q[4], &q[5], &q[6], &q[7]));
+        EXPECT_NEAR(b > 0 ? b : 300, (q[4] - q[0]) * r, 1e-4) << b;
+        EXPECT_NEAR(19, std::fabs(q[3] - q[1]) * r, 1e-4) << b;
+    }
+}
+
+// The beam's web plates in its section (two of 8 mm): their fillet welds, marked at both ends
+// of each plate, take the web plates' throat a_s only while 0.001 < a_s < 8 - 0.001 (legs
+// a_s·√2: 4 → 5.656854, 7.998 → 11.310821), else the plate's own 8/√2 (legs 8); with beam
+// stiffeners the web plates are left out of the section (not inclined).
+TEST_F(SectionView, WebPlatesOfTheBeamInTheSection) {
+    struct Case {
+        double a_s;
+        int stiffeners;
+        double leg;
+        int marks;
+    } cases[] = {{4, 0, 5.656854, 4}, {7.998, 0, 11.310821, 4}, {7.9995, 0, 8, 4}, {4, 1, 0, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a_s << " " << c.stiffeners);
+        Joint_Fixture f;
+        f.Column_Joint();
+        Beam_Member_Data *m = &f.joint.geometry.side[0].member;
+        m->web_plates = 2;
+        m->web_plate.t = 8;
+        m->a_s = c.a_s;
+        m->stiffeners = c.stiffeners;
+        m->stiffener.t = 10;
+        double r = 0;
+        std::string list = f.Draw(&r, 0, 10);
+        ASSERT_DOUBLE_EQ(100.0, r);
+        std::string section = list.substr(list.find("Schnitt A-A"));
+        section = section.substr(0, section.find(" -1\n"));
+        int found = 0, any = 0;
+        for (size_t at = section.find(" 18 3 "); at != std::string::npos;
+             at = section.find(" 18 3 ", at + 1)) {
+            double q[6];
+            if (sscanf(section.c_str() + at, " 18 3 %lf %lf %lf %lf %lf %lf", &q[0], &q[1], &q[2],
+                       &q[3], &q[4], &q[5]) != 6)
+                continue;
+            double l1 = std::hypot(q[2] - q[0], q[3] - q[1]) * r;
+            double l2 = std::hypot(q[4] - q[0], q[5] - q[1]) * r;
+            if (std::fabs(l1 - l2) > 1e-4)
+                continue;
+            for (double leg : {5.656854, 11.310821, 8.0})
+                if (std::fabs(l1 - leg) < 1e-4)
+                    any++;
+            if (std::fabs(l1 - c.leg) < 1e-4)
+                found++;
+        }
+        EXPECT_EQ(c.marks, found);
+        EXPECT_EQ(c.marks, any); // no marks of the other throats
+    }
+}
+
+// The end plate of a frame corner (F32) under the section: 200 wide with the bolts 40 from its
+// edges, so 60 either side of the axis; each bolt's backing plate (40 x 5) centred on it.
+TEST_F(SectionView, FrameCornerEndPlateBoltsStandSixtyFromTheAxis) {
+    Joint_Fixture f;
+    f.Column_Joint();
+    Joint_Geometry *g = &f.joint.geometry;
+    g->kind = JOINT_KIND_CORNER_HEAD;
+    g->corner_variant = 2;
+    Beam_Side_Data *s = &g->side[0];
+    s->end_plate.b = 200;
+    s->e_2 = 40;
+    s->packing = 1;
+    s->packing_plate.t = 5;
+    s->packing_plate.b = 40;
+    double r = 0;
+    std::string list = f.Draw(&r, 0, 10);
+    ASSERT_DOUBLE_EQ(100.0, r);
+    std::string section = list.substr(list.find("Schnitt A-A"));
+    section = section.substr(0, section.find(" -1\n"));
+    const char *plate = "50 72 69 126\n 20  43\n 18 4 ";
+    size_t at = section.find(plate);
+    ASSERT_NE(std::string::npos, at);
+    double p[4];
+    ASSERT_EQ(4, sscanf(section.c_str() + at + strlen(plate), "%lf %lf %lf %lf", &p[0], &p[1],
+                        &p[2], &p[3]));
+    EXPECT_NEAR(200, (p[2] - p[0]) * r, 1e-4);
+    double x_S = (p[0] + p[2]) / 2 * r;
+    std::vector<double> centres;
+    const char *grey = "50 110 110 110\n 20  59\n 18 4 ";
+    for (at = section.find(grey); at != std::string::npos; at = section.find(grey, at + 1)) {
+        double q[8];
+        if (sscanf(section.c_str() + at + strlen(grey), "%lf %lf %lf %lf %lf %lf %lf %lf", &q[0],
+                   &q[1], &q[2], &q[3], &q[4], &q[5], &q[6], &q[7]) == 8 &&
+            std::fabs((q[4] - q[0]) * r - 40) < 1e-4 &&
+            std::fabs(std::fabs(q[3] - q[1]) * r - 5) < 1e-4)
+            centres.push_back((q[0] + q[4]) / 2 * r);
+    }
+    ASSERT_EQ(2u, centres.size()) << section;
+    EXPECT_NEAR(x_S - 60, centres[0], 1e-4);
+    EXPECT_NEAR(x_S + 60, centres[1], 1e-4);
+}
+
+// F21 shows its column-side plates across the section: a welded side its plate A (the
+// tension plate, by default as the beam's flange: 150 x 10.7) under the beam's first flange,
+// an end-plate side its plate B (the column's stiffener 10.7 thick, by default as broad as
+// the flange beside the web, (300 - 11) / 2 = 144.5) where the column band starts.
+TEST_F(SectionView, F21ShowsItsColumnSidePlates) {
+    struct Case {
+        int cs;
+        double b, t;
+    } cases[] = {{CONNECTION_WELDED, 150, 10.7}, {CONNECTION_END_PLATE, 144.5, 10.7}};
+    for (const Case &c : cases) {
+        Joint_Fixture f;
+        f.Column_Joint();
+        Joint_Geometry *g = &f.joint.geometry;
+        g->kind = JOINT_KIND_FRAME_CORNER;
+        g->corner_variant = 1;
+        g->side[0].connection_type = c.cs;
+        double r = 0;
+        std::string list = f.Draw(&r, 0, 10);
+        ASSERT_DOUBLE_EQ(100.0, r);
+        std::string section = list.substr(list.find("Schnitt A-A"));
+        section = section.substr(0, section.find(" -1\n"));
+        // The band's top edge: its first corner's y.
+        const char *band = "50 125 125 255\n 20  34\n 18 4 ";
+        size_t at = section.find(band);
+        ASSERT_NE(std::string::npos, at) << c.cs;
+        double bx, by;
+        ASSERT_EQ(2, sscanf(section.c_str() + at + strlen(band), "%lf %lf", &bx, &by));
+        const char *style = "50 30 30 255\n 20  26\n 18 4 ";
+        int found = 0;
+        for (at = section.find(style); at != std::string::npos; at = section.find(style, at + 1)) {
+            double q[8];
+            if (sscanf(section.c_str() + at + strlen(style), "%lf %lf %lf %lf %lf %lf %lf %lf",
+                       &q[0], &q[1], &q[2], &q[3], &q[4], &q[5], &q[6], &q[7]) != 8)
+                continue;
+            if (std::fabs((q[4] - q[0]) * r - c.b) < 1e-4 &&
+                std::fabs((q[3] - q[1]) * r - c.t) < 1e-4) {
+                found++;
+                if (c.cs != CONNECTION_WELDED) {
+                    EXPECT_NEAR(by, q[1], 1e-6); // at the band's start
+                }
+            }
+        }
+        EXPECT_EQ(1, found) << c.cs << section;
+    }
+}
+
+// F22 (the beam over the column's end) with an end plate, the beam inclined at 10° and a head
+// plate t_k of 12: the cut meets the column face inside the web, so the filled web zone ends
+// tan 10°·300 (h_c) + sin 10°·15 (u_o) + (1 - cos² 10°)·300 (h) = 64.548924 below the first
+// flange's inner face; from there the head plate behind the end plate reaches to the second
+// flange's mid-plane, 300 - 10.7 - 64.548924 - 10.7/2 = 219.401076; both as wide as the
+// flange, 150. Level, the zone is not drawn but the head plate is, 300 - 10.7 - 5.35 high.
+TEST_F(SectionView, F22WebZoneEndsAtTheColumnFace) {
+    struct Case {
+        double alpha_b, zone, plate;
+    } cases[] = {{10, 64.548924, 219.401076}, {0, -1, 283.95}};
+    for (const Case &c : cases) {
+        Joint_Fixture f;
+        f.Column_Joint();
+        Joint_Geometry *g = &f.joint.geometry;
+        g->kind = JOINT_KIND_FRAME_CORNER;
+        g->corner_variant = 2;
+        g->t_pz = 12;
+        g->side[0].member.inclined = c.alpha_b > 0;
+        g->side[0].member.alpha_b = c.alpha_b;
+        double r = 0;
+        std::string list = f.Draw(&r, 0, 20);
+        ASSERT_DOUBLE_EQ(200.0, r);
+        std::string section = list.substr(list.find("Schnitt A-A"));
+        auto rectangle = [&](const char *style, double *q) {
+            size_t at = section.find(style);
+            if (at == std::string::npos)
+                return false;
+            const char *t = section.c_str() + at + strlen(style);
+            return sscanf(t, "%lf %lf %lf %lf %lf %lf %lf %lf", &q[0], &q[1], &q[2], &q[3], &q[4],
+                          &q[5], &q[6], &q[7]) == 8;
+        };
+        double zone[8], plate[8];
+        ASSERT_TRUE(rectangle("50 224 224 224\n 20  26\n 18 4 ", plate)) << c.alpha_b;
+        EXPECT_NEAR(c.plate, (plate[3] - plate[1]) * r, 1e-4) << c.alpha_b;
+        EXPECT_NEAR(150, (plate[4] - plate[0]) * r, 1e-4);
+        bool drawn = rectangle("50 125 125 255\n 20  26\n 18 4 ", zone);
+        EXPECT_EQ(c.zone > 0, drawn) << c.alpha_b;
+        if (drawn) {
+            EXPECT_NEAR(c.zone, (zone[3] - zone[1]) * r, 1e-4);
+            EXPECT_NEAR(zone[3], plate[1], 1e-6); // the plate starts where the zone ends
+        }
+        EXPECT_FALSE(Contains(list, "nan"));
+    }
+}
+
 } // namespace
 
 namespace {
@@ -362,6 +708,91 @@ TEST_F(SectionView, DetailsViewOfAWeldedSide) {
     std::string corner = f.Draw(&r, 0, 0);
     EXPECT_TRUE(Contains(corner, "Details \xceS(Schnitt B-B)"));
     EXPECT_FALSE(Contains(corner, "nan"));
+}
+
+// The widths above the "Details" view: a column flange (100) narrower than the beam's (150)
+// gives the overhangs and the column's breadth, 25 | 100 | 25, and 100 once more above them,
+// with the column's zone filled; a splice has no supporting zone: only the beam flange's 180,
+// no zone.
+TEST_F(SectionView, DetailsViewWidthsAndZone) {
+    const char *zone = "50 125 125 255\n 20  34\n 18 4 ";
+    struct Case {
+        bool splice;
+        std::vector<std::string> texts;
+        int zones;
+    } cases[] = {{false, {"25", "100", "25", "100"}, 1}, {true, {"180"}, 0}};
+    for (const Case &c : cases) {
+        Joint_Fixture f;
+        if (c.splice) {
+            f.Beam_Splice();
+        } else {
+            f.Column_Joint();
+            Profile_Record *col = &f.joint.geometry.column.profile;
+            col->b_fo = col->b_fu = 100;
+        }
+        f.joint.geometry.side[0].connection_type = CONNECTION_WELDED;
+        double r = 0;
+        std::string list = f.Draw(&r, 0, 10);
+        size_t at = list.find("Details \xceS");
+        ASSERT_NE(std::string::npos, at) << c.splice;
+        std::string view = list.substr(at, list.find(" -1\n", at) - at);
+        std::string widths = view.substr(0, view.find(zone));
+        std::string expected;
+        for (const std::string &t : c.texts)
+            expected += t + " ";
+        EXPECT_EQ(expected, Texts_In_Order(widths, c.texts)) << c.splice;
+        EXPECT_EQ(c.zones, Count(view, zone)) << c.splice;
+        if (c.splice) {
+            EXPECT_FALSE(Contains(widths, "\xae"
+                                          "0\xaf"));
+        }
+    }
+}
+
+// An end plate wider than the column flange (320 > 300): the section dimensions the column's
+// web, 11, in place of the plate's overhangs; 300 still stands on the second line. (The
+// plate of 150 gives 75 | 150 | 75 there, ColumnExampleHeadingRowsAndChains.)
+TEST_F(SectionView, WidePlateDimensionsTheColumnWeb) {
+    Joint_Fixture f;
+    f.Column_Joint();
+    f.joint.geometry.side[0].end_plate.b = 320;
+    double r = 0;
+    std::string list = f.Draw(&r, 0, 10);
+    std::string section = list.substr(list.find("Schnitt A-A"));
+    section = section.substr(0, section.find(" -1\n"));
+    EXPECT_EQ("11 300 ", Texts_In_Order(section, {"11", "300"}));
+    EXPECT_FALSE(Contains(section, "\xae"
+                                   "75\xaf")); // nor the flange's (300 - 150) / 2
+}
+
+// An inclined end-plate side of F31 cuts the beam t_b·t_p = tan 10°·20 = 3.526540 nearer to
+// y 0 than the room above it: the first row's number stands at e_top - 3.526540 - 15 + 61
+// (the plate's edge 15 above the face, the row 61 below the edge); level, at e_top + 46.
+TEST_F(SectionView, InclinedF31EndPlateRaisesTheReferenceLine) {
+    for (double alpha_b : {0.0, 10.0}) {
+        Joint_Fixture f;
+        f.Column_Joint();
+        Joint_Geometry *g = &f.joint.geometry;
+        g->kind = JOINT_KIND_CORNER_HEAD;
+        g->corner_variant = 1;
+        g->side[0].member.inclined = alpha_b > 0;
+        g->side[0].member.alpha_b = alpha_b;
+        Drawing_Geometry geo{};
+        int side = -1;
+        ASSERT_EQ(0, _Derive_Joint_Drawing(&f.joint, 0, &geo, &side));
+        double r = 0;
+        std::string list = f.Draw(&r, 0, 10);
+        ASSERT_DOUBLE_EQ(100.0, r);
+        std::string section = list.substr(list.find("Schnitt A-A"));
+        size_t at = section.find("210 \xae"
+                                 "1\xaf\n");
+        ASSERT_NE(std::string::npos, at) << alpha_b;
+        size_t start = section.rfind(" 9 ", at);
+        double x, y;
+        ASSERT_EQ(2, sscanf(section.c_str() + start, " 9 %lf %lf", &x, &y));
+        double delta = alpha_b > 0 ? 3.526540 : 0.0;
+        EXPECT_NEAR(geo.side[0].e_top - delta - 15 + 61, y * r, 1e-4) << alpha_b;
+    }
 }
 
 // Haunch connected on both sides: at 20 degrees (above pi/10) neither flange gets its

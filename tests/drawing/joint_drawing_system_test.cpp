@@ -4,6 +4,7 @@
 // the end plate (300 + 20 + 83.6 = 403.6) spanning plate and beam with 0.2 cm to spare
 // (133.28 to 496.72), and the force mark of radius 0.1 cm on the face at (300, 315).
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -118,6 +119,29 @@ TEST_F(JointLines, ColumnAxisStartsAtAColumnEnd) {
     }
 }
 
+// The left side drawn alone (face x 770, the column to its right): its axis is "A", one
+// sheet centimetre left of the end plate, so 100 mm of model at 1:10 and 200 at 1:20 beyond
+// 770 - 20, its end marks pointing right (offset +0.2 cm); it spans plate and beam (the beam's
+// face at 165 below the room kept above a column running through), 165 - 15 to
+// 165 + 300 + 15, with 0.2 cm to spare at each end.
+TEST_F(JointLines, LeftSideAloneAxisStandsOneCentimetreBeyondThePlate) {
+    Column_Joint();
+    Joint_Geometry *g = &joint.geometry;
+    g->sides = JOINT_SIDE_LEFT;
+    g->side[1] = g->side[0];
+    for (double scale : {10.0, 20.0}) {
+        double r = 0;
+        std::string list = Draw(&r, JOINT_SIDE_LEFT, scale);
+        ASSERT_DOUBLE_EQ(10 * scale, r);
+        double x = 770 - 20 - r, y_1 = 480 + 0.2 * r, y_2 = 150 - 0.2 * r;
+        EXPECT_TRUE(Contains(list, Line(x + 0.4 * r, y_1, x, y_1, r) + Line(x, y_1, x, y_2, r)))
+            << scale << list;
+        EXPECT_EQ(1, Count(list, Dash_Dot));
+        EXPECT_EQ(2, Count(list, " 210 \xae"
+                                 "A\xaf\n"));
+    }
+}
+
 // Both sides drawn together: exactly one column axis, drawn by the side the joint offset
 // names; each side then has its own section axis, "A" and "B".
 TEST_F(JointLines, TwoSidesShowOneColumnAxis) {
@@ -227,6 +251,77 @@ TEST_F(JointLines, F22HaunchColumnAxisStartsAtTheDepthAtTheColumnAxis) {
     }
     EXPECT_TRUE(bisector) << list;
     EXPECT_FALSE(from_axis_at_beam);
+    // The marks of the forces stand on those two points: the node (load kind 1, red) where
+    // the column axis starts, the forces at the face (kinds 0, 2, 4, blue) where the bisector
+    // meets the beam's system line.
+    struct Case {
+        int kind;
+        const char *colour;
+        double x, y;
+    } cases[] = {{1, "50 255 50 50\n", x_a, 216.218131},
+                 {0, "50 30 30 255\n", x_a + 55.563609, 150},
+                 {2, "50 30 30 255\n", x_a + 55.563609, 150},
+                 {4, "50 30 30 255\n", x_a + 55.563609, 150}};
+    for (const Case &c : cases) {
+        std::string marked = Draw(&r, 0, 20, c.kind);
+        EXPECT_EQ(1, Marks(marked)) << c.kind;
+        size_t at = marked.find(std::string(c.colour) + " 18 32 ");
+        ASSERT_NE(at, std::string::npos) << c.kind;
+        double x0, y0;
+        ASSERT_EQ(2, sscanf(marked.c_str() + at + strlen(c.colour), " 18 32 %lf %lf", &x0, &y0));
+        EXPECT_NEAR(c.x, (x0 - 0.1) * r, 1e-3) << c.kind; // the circle starts 0.1 cm right
+        EXPECT_NEAR(c.y, y0 * r, 1e-3) << c.kind;
+    }
+}
+
+// The centres of the force marks of one colour, in model mm: the filled circles of radius
+// 0.1 cm (first point 0.1 right of the centre, the ninth 0.1 below it) drawn in that colour.
+std::vector<std::pair<double, double>> Mark_Points(const std::string &list, const char *colour,
+                                                   double r) {
+    std::vector<std::pair<double, double>> out;
+    const std::string key = " 18 32 ";
+    for (size_t at = list.find(key); at != std::string::npos; at = list.find(key, at + 1)) {
+        size_t last = list.rfind("\n50 ", at);
+        if (last == std::string::npos || list.compare(last + 1, strlen(colour), colour) != 0)
+            continue;
+        double v[18];
+        const char *t = list.c_str() + at + key.size();
+        int used = 0, n = 0;
+        while (n < 18 && sscanf(t, "%lf%n", &v[n], &used) == 1) {
+            t += used;
+            n++;
+        }
+        if (n == 18 && std::fabs(v[0] - v[16] - 0.1) < 1e-6 && std::fabs(v[17] - v[1] - 0.1) < 1e-6)
+            out.push_back({v[16] * r, v[1] * r});
+    }
+    return out;
+}
+
+// F31 (joint kind 3) marks the node on the column's system line as well. With the beam
+// inclined at 10° the node lies z_c = 150 towards the column and tan 10°·150 = 26.449
+// further along the slope than the face mark; for load kind 1 the second mark is the node
+// mark itself, not another tan 10°·150 further.
+TEST_F(JointLines, F31MarksTheNodeOnTheColumnAxis) {
+    Column_Joint();
+    Joint_Geometry *g = &joint.geometry;
+    g->kind = JOINT_KIND_CORNER_HEAD;
+    g->corner_variant = 1;
+    g->side[0].member.inclined = 1;
+    g->side[0].member.alpha_b = 10;
+    const double along = std::tan(10 * M_PI / 180) * 150;
+    double r = 0;
+    std::string face = Draw(&r, 0, 20, 0);
+    std::vector<std::pair<double, double>> blue = Mark_Points(face, "50 30 30 255\n", r);
+    ASSERT_EQ(2u, blue.size()) << face;
+    EXPECT_NEAR(-150, blue[1].first - blue[0].first, 1e-3);
+    EXPECT_NEAR(along, std::fabs(blue[1].second - blue[0].second), 1e-3);
+    std::string node = Draw(&r, 0, 20, 1);
+    std::vector<std::pair<double, double>> red = Mark_Points(node, "50 255 50 50\n", r);
+    ASSERT_EQ(2u, red.size()) << node;
+    EXPECT_NEAR(red[0].first, red[1].first, 1e-3);
+    EXPECT_NEAR(red[0].second, red[1].second, 1e-3);
+    EXPECT_NEAR(blue[1].first, red[0].first, 1e-3); // the same node for both kinds
+    EXPECT_NEAR(blue[1].second, red[0].second, 1e-3);
 }
 
 // F23 gets a thin dotted outline of column and beam before the system lines: four lines of

@@ -2,6 +2,7 @@
 // millimetres: weld marks at the flange roots and the throat labels.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "tests/drawing/joint_figures_support.h"
@@ -120,6 +121,50 @@ TEST(WeldedConnection, RootsOfAWeldedF32ColumnPart) {
         EXPECT_EQ(Count(text, m), 1) << m;
     EXPECT_TRUE(Contains(text, " 9 150.100000 300.300000 150.100000 300.300000 225 \xae"
                                "a4\xaf"));
+    // Each root's one-sided label sits half a leg (4.242641) beyond it and its leader points
+    // that way: at the near face (300, 300) outwards on the beam's side, right of the root
+    // (text 0.1 right, 0.3 below the leader's start), inside the near flange (281, 300) to the
+    // left (0.1 left); likewise at the far face (0, 300) left and inside it (19, 300) right.
+    const char *labels[] = {" 9 304.342641 304.542641 304.342641 304.542641 ",
+                            " 9 276.657359 304.542641 276.657359 304.542641 ",
+                            " 9 -4.342641 304.542641 -4.342641 304.542641 ",
+                            " 9 23.342641 304.542641 23.342641 304.542641 "};
+    for (const char *l : labels)
+        EXPECT_EQ(Count(text, l), 1) << l << text;
+}
+
+// Plate A of a welded F22 (the tension plate, 19 thick by default; the face x_j at 0, the
+// column from -300 to 0, the beam's top at 19): its corner Q0 at 0 + 19 - 300 = -281,
+// 19 + 10.7 = 29.7. Its upper weld needs a throat above 0.1: at 0.1 the plate is drawn
+// without marks (nor the mark at the column's far face), at 0.11 two marks meet at Q0 (legs
+// 0.11·√2 = 0.155563) and one of leg min(19, t_fc 19) stands at the far face (-300, 319).
+TEST(WeldedConnection, PlateAOfF22NeedsAThroatAboveATenth) {
+    for (double a : {0.1, 0.11}) {
+        Joint_Fixture f;
+        f.Column_Joint();
+        Joint_Geometry *g = &f.joint.geometry;
+        g->kind = JOINT_KIND_FRAME_CORNER;
+        g->corner_variant = 2;
+        g->side[0].connection_type = CONNECTION_WELDED;
+        g->a_z_f = a;
+        std::string text = Draw_At_Full_Size(&f);
+        EXPECT_EQ(1, Count(text, " 18 4 -281.000000 29.700000 -300.000000 29.700000 "
+                                 "-300.000000 319.000000 -281.000000 319.000000 \n"))
+            << a << text; // the plate
+        EXPECT_EQ(a > 0.1 ? 2 : 0, Count(text, " 18 3 -281.000000 29.700000 ")) << a;
+        EXPECT_EQ(a > 0.1 ? 1 : 0,
+                  Count(text, " 18 3 -300.000000 319.000000 -281.000000 319.000000 -300.000000 "
+                              "300.000000 \n"))
+            << a;
+        if (a > 0.1) {
+            size_t at = text.find(" 18 3 -281.000000 29.700000 ");
+            double x0, y0, x1, y1, x2, y2;
+            ASSERT_EQ(6, sscanf(text.c_str() + at, " 18 3 %lf %lf %lf %lf %lf %lf", &x0, &y0, &x1,
+                                &y1, &x2, &y2));
+            EXPECT_NEAR(0.155563, std::hypot(x1 - x0, y1 - y0), 1e-6);
+            EXPECT_NEAR(0.155563, std::hypot(x2 - x0, y2 - y0), 1e-6);
+        }
+    }
 }
 
 } // namespace
