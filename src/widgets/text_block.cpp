@@ -17,6 +17,10 @@ namespace {
 const int Open_Guillemet = 0xAE;
 const int Close_Guillemet = 0xAF;
 const int Line_Break_Mark = 0x01;
+// A closing guillemet inside the text would end its chunk and lose everything after it when
+// read back (the form has no escape), so it is written as '>': one character for one, the
+// length line stays true.
+const int Close_Guillemet_Stand_In = '>';
 // Characters of one written chunk.
 const int Chunk_Length = 100;
 // Chunks a reader takes at most, and the text they can carry.
@@ -37,7 +41,10 @@ int Write_Text_Block(FILE *file, const char *text) {
         size_t n = length - done < (size_t)Chunk_Length ? length - done : (size_t)Chunk_Length;
         for (size_t i = 0; i < n; i++) {
             unsigned char c = (unsigned char)text[done + i];
-            fputc(c == '\n' ? Line_Break_Mark : c, file);
+            fputc(c == '\n'              ? Line_Break_Mark
+                  : c == Close_Guillemet ? Close_Guillemet_Stand_In
+                                         : c,
+                  file);
         }
         done += n;
         static const char closing[2] = {(char)Close_Guillemet, '\n'};

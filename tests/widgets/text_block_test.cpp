@@ -53,6 +53,24 @@ TEST(TextBlock, WritesTheFileFormByteForByte) {
     }
 }
 
+// A typed » (0xAF) used to end its chunk: the reader found no « behind it and dropped the
+// rest of the remark. It is written as '>' and everything after it comes back.
+TEST(TextBlock, ClosingGuillemetInTheTextKeepsTheRest) {
+    const std::string text = "Stütze \xAE"
+                             "A\xAF"
+                             " geprüft\nzweite Zeile " +
+                             std::string(120, 'x');
+    const std::string bytes = Block_Of(text.c_str());
+    const std::string head = "TXB" + std::to_string(text.size()) +
+                             "\n\xAE"
+                             "Stütze \xAE"
+                             "A> geprüft\x01";
+    EXPECT_EQ(bytes.substr(0, head.size()), head);
+    std::string expected = text;
+    expected[expected.find('\xAF')] = '>';
+    EXPECT_EQ(Read_Back(bytes), expected);
+}
+
 TEST(TextBlock, NullAndEmptyWriteLengthZeroAndReadBackNull) {
     for (const char *text : {(const char *)nullptr, ""}) {
         std::string bytes = Block_Of(text);
