@@ -194,6 +194,11 @@ TEST(ScreenGlyphs, ScreenBytesAndCodePage850) {
     EXPECT_EQ(Screen_Glyph(0x84), U'\u00E4'); // a umlaut, as in code page 850
     EXPECT_EQ(Screen_Glyph(0xE1), U'\u00DF'); // sharp s
     EXPECT_EQ(Screen_Glyph('A'), U'A');
+    // The concrete annex sheet's signs: alpha, mu, nu, theta.
+    EXPECT_EQ(Screen_Glyph(0xE0), U'\u03B1');
+    EXPECT_EQ(Screen_Glyph(0xC6), U'\u03BC');
+    EXPECT_EQ(Screen_Glyph(0xC7), U'\u03BD');
+    EXPECT_EQ(Screen_Glyph(0xB0), U'\u03B8');
 }
 
 TEST(WindowLocale, NumbersKeepTheirDecimalPoint) {
