@@ -146,9 +146,10 @@ void pxSULn(int pattern) {
     draw.dotted = 1;
 }
 
+// Style 0 solid; the patterns (2, 4 hidden edges, 5) are drawn dashed in the window.
 void pxSLn(int style) {
     Record_Platform_Call("pxSLn", "%d", style);
-    draw.dotted = 0;
+    draw.dotted = style > 0 ? (style == 1 ? 3 : style) : 0;
 }
 
 void pxLine(int x1, int y1, int x2, int y2) {
@@ -1585,6 +1586,8 @@ static int _Press_Sheet_Choice(int x, int y, int *id) {
     return 0;
 }
 
+static void _Reset_Text_Font(void);
+
 void _Reset_Gui_State(void) {
     NPIXEL_X = NPIXEL_Y = 0;
     WHITE_CI = 0xFFFFFF;
@@ -1598,6 +1601,7 @@ void _Reset_Gui_State(void) {
     _Select_Font(4096);
     _graphic_text = Graphic_Text{12.0, 1.0, 0.0, 0.0};
     _Reset_Canvas();
+    _Reset_Text_Font();
 }
 
 // World drawing of the toolkit.
@@ -1698,15 +1702,9 @@ void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int n, int code) {
 
 // Section sketches and the wait box of the cross-section program.
 
-void pxFill(int n, const int *xs, const int *ys) {
-    std::string points;
-    for (int i = 0; xs && ys && i < n; ++i) {
-        char pair[48];
-        snprintf(pair, sizeof pair, "%s%d %d", i ? ", " : "", xs[i], ys[i]);
-        points += pair;
-    }
-    Record_Platform_Call("pxFill", "%d, [%s]", n, points.c_str());
-    _Canvas_Polygon(n, xs, ys, draw.colour);
+// A filled polygon in the window: even-odd scanlines through the pixel centres, each span
+// drawn as a line.
+static void _Present_Polygon(int n, const int *xs, const int *ys) {
     if (!_Presenter() || !xs || !ys || n < 3)
         return;
     // Even-odd scanlines through the pixel centres, each span drawn as a line.
@@ -1736,6 +1734,18 @@ void pxFill(int n, const int *xs, const int *ys) {
                     _Presenter()->line(xs[i], y, xs[j], y, colour, 0);
             }
     }
+}
+
+void pxFill(int n, const int *xs, const int *ys) {
+    std::string points;
+    for (int i = 0; xs && ys && i < n; ++i) {
+        char pair[48];
+        snprintf(pair, sizeof pair, "%s%d %d", i ? ", " : "", xs[i], ys[i]);
+        points += pair;
+    }
+    Record_Platform_Call("pxFill", "%d, [%s]", n, points.c_str());
+    _Canvas_Polygon(n, xs, ys, draw.colour);
+    _Present_Polygon(n, xs, ys);
 }
 
 
@@ -1898,21 +1908,52 @@ void pxTri(int x1, int y1, int x2, int y2, int x3, int y3) {
     Record_Platform_Call("pxTri", "%d, %d, %d, %d, %d, %d", x1, y1, x2, y2, x3, y3);
     const int xs[3] = {x1, x2, x3}, ys[3] = {y1, y2, y3};
     _Canvas_Polygon(3, xs, ys, draw.colour);
+    _Present_Polygon(3, xs, ys);
 }
 
 void pxCrcl(int x, int y, int radius) {
     Record_Platform_Call("pxCrcl", "%d, %d, %d", x, y, radius);
     _Canvas_Circle(x, y, radius, draw.colour);
+    // In the window: a thin outline of 64 chords, as on the review canvas.
+    if (!_Presenter() || radius < 0)
+        return;
+    const int colour = _Resolve_Colour(draw.colour);
+    for (int i = 0; i < 64; ++i) {
+        const double a = 2 * M_PI * i / 64, b = 2 * M_PI * (i + 1) / 64;
+        _Presenter()->line((int)lround(x + radius * cos(a)), (int)lround(y + radius * sin(a)),
+                           (int)lround(x + radius * cos(b)), (int)lround(y + radius * sin(b)),
+                           colour, 0);
+    }
 }
+
+// The font of pxRTxt (pxSFnt); -1: the current raster font.
+static int _text_font = -1;
 
 void pxRTxt(int x, int y, const char *text, int n, int flags) {
     std::string shown = _Shown_Text(text, n);
     Record_Platform_Call("pxRTxt", "%d, %d, %s, %d, %d", x, y,
                          text ? Quote_Platform_Text(shown.c_str()).c_str() : "null", n, flags);
+    if (!_Presenter() || !text)
+        return;
+    // Placed at the point as the graphic texts' codes say: horizontal 0x08 left, 0x10 centre,
+    // 0x20 right; vertical 0x01 baseline, 0x02 centre, 0x04 top (18: centred, 34: right and
+    // centred); in the font pxSFnt chose.
+    int font = _text_font >= 0 ? _text_font : _Current_Font();
+    int number = font & 0xFFFF, count = (int)shown.size();
+    int width = count > 0 ? count * (number == 4098 ? 6 : 8) - (number == 4098 ? 2 : 3) : 0;
+    int height = number == 4098 ? 10 : 14;
+    int left = flags & 0x10 ? x - width / 2 : flags & 0x20 ? x - width : x;
+    int baseline = flags & 0x02 ? y + (height * 3 / 4) / 2 : flags & 0x04 ? y + height * 3 / 4 : y;
+    _Presenter()->text(left, baseline, shown.c_str(), count, font, _Resolve_Colour(draw.colour), 0);
+}
+
+static void _Reset_Text_Font(void) {
+    _text_font = -1;
 }
 
 void pxSFnt(int font) {
     Record_Platform_Call("pxSFnt", "%d", font);
+    _text_font = font;
 }
 
 // Two small arrows right of a number field: up above, down below, each a step. The arrows

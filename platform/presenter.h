@@ -19,6 +19,7 @@ struct Window_Presenter {
     // inclusive); colours are packed RGB.
     void (*set_clip)(int x1, int y1, int x2, int y2);
     void (*rect)(int x1, int y1, int x2, int y2, int colour);
+    // dotted: 0 solid, 1 every second pixel, 2 to 5 the dash patterns of pxSLn.
     void (*line)(int x1, int y1, int x2, int y2, int colour, int dotted);
     void (*text)(int x, int y, const char *text, int n, int font, int colour, int turn);
     void (*mask)(int x1, int y1, int x2, int y2, const unsigned char *bits, int bytes_per_row,

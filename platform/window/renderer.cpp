@@ -220,7 +220,31 @@ static void _Put(int x, int y, uint32_t pixel) {
         _Row(y)[x] = pixel;
 }
 
-// Lines pixel by pixel (Bresenham): both ends included, every second pixel when dotted.
+// Whether the k-th pixel of a line in the pattern is drawn: 0 solid, 1 every second pixel (the
+// dotted lines), 2 long dashes, 3 short dashes, 4 the hidden edges' dashes, 5 dash and dot,
+// other patterns even dashes.
+static bool _Pattern_On(int pattern, int k) {
+    switch (pattern) {
+    case 0:
+        return true;
+    case 1:
+        return k % 2 == 0;
+    case 2:
+        return k % 9 < 6;
+    case 3:
+        return k % 4 < 2;
+    case 4:
+        return k % 6 < 3;
+    case 5: {
+        int m = k % 14;
+        return m < 8 || m == 10;
+    }
+    default:
+        return k % 8 < 4;
+    }
+}
+
+// Lines pixel by pixel (Bresenham): both ends included, drawn in the pattern.
 void Render_Line(int x1, int y1, int x2, int y2, int colour, int dotted) {
     Canvas_Hold hold;
     if (!renderer.surface)
@@ -230,7 +254,7 @@ void Render_Line(int x1, int y1, int x2, int y2, int colour, int dotted) {
     int dx = x2 > x1 ? x2 - x1 : x1 - x2, dy = y2 > y1 ? y1 - y2 : y2 - y1;
     int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1, err = dx + dy;
     for (int k = 0;; k++) {
-        if (!dotted || k % 2 == 0)
+        if (_Pattern_On(dotted, k))
             _Put(x1, y1, pixel);
         if (x1 == x2 && y1 == y2)
             break;

@@ -38,7 +38,9 @@ void Clip(int, int, int, int) {}
 void Rect(int x1, int y1, int x2, int y2, int colour) {
     drawn.push_back({"rect", x1, y1, x2, y2, colour});
 }
-void Line(int, int, int, int, int, int) {}
+void Line(int x1, int y1, int x2, int y2, int, int dotted) {
+    drawn.push_back({"line " + std::to_string(dotted), x1, y1, x2, y2, 0});
+}
 void Text(int x, int y, const char *text, int n, int, int colour, int) {
     drawn.push_back({"text " + std::string(text, (size_t)n), x, y, x, y, colour});
 }
@@ -151,6 +153,46 @@ TEST_F(Sheet_In_Window, SliderDrawsItsThumbAtTheOffset) {
     drawn.clear();
     Change_Activity_PS(slider, -1);
     EXPECT_FALSE(Filled(401, 251, 417, 283)) << "a grey slider has no thumb";
+}
+
+// The screen pictures' calls in the window: a filled triangle by scanlines, a circle outline of
+// 64 chords, a text placed at its point (18 centred, 34 right-aligned, both centred upright in
+// the font pxSFnt chose), and the dash patterns of pxSLn handed to the line.
+TEST_F(Sheet_In_Window, PictureCallsDrawTrianglesCirclesAndPlacedTexts) {
+    pxFgc(0);
+    pxTri(100, 100, 120, 100, 110, 110);
+    int spans = 0;
+    for (const Drawn &d : drawn)
+        if (d.what == "line 0") {
+            spans++;
+            EXPECT_GE(d.x1, 100);
+            EXPECT_LE(d.x2, 120);
+            EXPECT_GE(d.y1, 100);
+            EXPECT_LE(d.y1, 110);
+        }
+    EXPECT_GE(spans, 10);
+    drawn.clear();
+    pxCrcl(200, 200, 6);
+    EXPECT_EQ(Count("line 0"), 64);
+    for (const Drawn &d : drawn) {
+        EXPECT_LE(std::abs(d.x1 - 200), 6);
+        EXPECT_LE(std::abs(d.y1 - 200), 6);
+    }
+    drawn.clear();
+    pxSFnt(4096);
+    pxRTxt(300, 300, "12", 2, 18);  // 13 pixels wide, 14 high: from 294, baseline 305
+    pxRTxt(300, 300, "12", 2, 34);  // right-aligned: from 287
+    ASSERT_EQ(Count("text 12"), 2);
+    EXPECT_EQ(drawn[0].x1, 294);
+    EXPECT_EQ(drawn[0].y1, 305);
+    EXPECT_EQ(drawn[1].x1, 287);
+    drawn.clear();
+    pxSLn(4);
+    pxLine(0, 0, 10, 0);
+    pxSLn(0);
+    pxLine(0, 1, 10, 1);
+    EXPECT_EQ(Count("line 4"), 1);
+    EXPECT_EQ(Count("line 0"), 1);
 }
 
 class Sheet_Script : public ::testing::Test {

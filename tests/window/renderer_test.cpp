@@ -59,6 +59,19 @@ TEST_F(Renderer, LinesIncludeBothEndsAndDotsSkipEverySecond) {
     EXPECT_EQ(Renderer_Pixel(11, 20), WHITE);
 }
 
+// The dash patterns of pxSLn over 28 pixels: the hidden edges' 3 on 3 off, dash and dot 8 on,
+// 2 off, 1 on, 3 off.
+TEST_F(Renderer, LinePatternsDash) {
+    Render_Line(10, 30, 37, 30, BLACK, 4);
+    EXPECT_EQ(Count(BLACK, 0, 25, 50, 35), 15); // 5 dashes of 3 in 28 pixels (last one cut to 1)
+    EXPECT_EQ(Renderer_Pixel(12, 30), BLACK);
+    EXPECT_EQ(Renderer_Pixel(13, 30), WHITE);
+    Render_Line(10, 40, 37, 40, BLACK, 5);
+    EXPECT_EQ(Count(BLACK, 0, 38, 50, 42), 18);
+    EXPECT_EQ(Renderer_Pixel(20, 40), BLACK);
+    EXPECT_EQ(Renderer_Pixel(19, 40), WHITE);
+}
+
 TEST_F(Renderer, MaskSetsOnlyItsBits) {
     const unsigned char rows[] = {0xFF, 0xF8, 0xC0, 0x18};
     Render_Mask(100, 100, 112, 101, rows, 2, BLACK);
