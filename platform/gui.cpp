@@ -101,6 +101,16 @@ static const Window_Presenter *_Presenter(void) {
     return Active_Window_Presenter();
 }
 
+int Presenter_Text_Width(const Window_Presenter *presenter, const char *text, int n, int font) {
+    if (presenter && presenter->text_width)
+        return presenter->text_width(text, n, font);
+    int length = text ? (int)strlen(text) : 0;
+    if (n < 0 || n > length)
+        n = length;
+    int small = (font & 0xFFFF) == 4098;
+    return n > 0 ? n * (small ? 6 : 8) - (small ? 2 : 3) : 0;
+}
+
 int _Resolve_Colour(int colour);
 int _Pack_Colour(int r, int g, int b);
 
@@ -537,7 +547,7 @@ void Raised_Face(const Window_Presenter *w, int x1, int y1, int x2, int y2) {
 }
 
 int Text_Width_In_Window(const std::string &text) {
-    return (int)text.size() * 8 - 3;
+    return Presenter_Text_Width(Active_Window_Presenter(), text.c_str(), (int)text.size(), 4096);
 }
 
 } // namespace

@@ -40,7 +40,14 @@ struct Window_Presenter {
     // reading; 0 with the chosen path in path (size bytes), 1 when cancelled or too long.
     // Null: no chooser, the dialog counts as cancelled.
     int (*choose_file)(const char *title, const char *dir, int writing, char *path, int size);
+    // Width in pixels of n bytes of text as text() draws them in the font. Null: the fonts'
+    // fixed pitch.
+    int (*text_width)(const char *text, int n, int font);
 };
+
+// Width of n bytes of text in the font as the presenter draws it (the fixed pitch without
+// one): what boxes and buttons drawn for the library centre their labels by.
+int Presenter_Text_Width(const Window_Presenter *presenter, const char *text, int n, int font);
 
 // Installs the presenter the next Init_Grafik_Mode may choose (YRD_GUI); nullptr: none.
 void Install_Window_Presenter(const Window_Presenter *presenter);

@@ -360,6 +360,7 @@ static const Window_Presenter gtk_presenter = {
     _Flush,
     Render_Graphic_Text,
     _Choose_File,
+    Renderer_Text_Width,
 };
 
 void Install_GTK_Window_Presenter(void) {
