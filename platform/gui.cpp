@@ -101,6 +101,16 @@ static const Window_Presenter *_Presenter(void) {
     return Active_Window_Presenter();
 }
 
+int Presenter_Text_Width(const Window_Presenter *presenter, const char *text, int n, int font) {
+    if (presenter && presenter->text_width)
+        return presenter->text_width(text, n, font);
+    int length = text ? (int)strlen(text) : 0;
+    if (n < 0 || n > length)
+        n = length;
+    int small = (font & 0xFFFF) == 4098;
+    return n > 0 ? n * (small ? 6 : 8) - (small ? 2 : 3) : 0;
+}
+
 int _Resolve_Colour(int colour);
 int _Pack_Colour(int r, int g, int b);
 
@@ -146,9 +156,10 @@ void pxSULn(int pattern) {
     draw.dotted = 1;
 }
 
+// Style 0 solid; the patterns (2, 4 hidden edges, 5) are drawn dashed in the window.
 void pxSLn(int style) {
     Record_Platform_Call("pxSLn", "%d", style);
-    draw.dotted = 0;
+    draw.dotted = style > 0 ? (style == 1 ? 3 : style) : 0;
 }
 
 void pxLine(int x1, int y1, int x2, int y2) {
@@ -457,6 +468,8 @@ struct _Control {
     int on_move;        // escape area: a move into it ends the edit too
     int is_ok;          // a button with the OK face
     int is_text_button; // a button showing its text
+    int is_more;        // a button with the "more" face
+    std::string comment; // the tooltip (Set_Comment_to_Button_PS)
     // Scrollable areas: content size, offsets, draw callback; sliders: their area.
     int width, height, sx, sy, frame;
     PS_Scroll_Draw_Fct draw;
@@ -473,19 +486,71 @@ struct _Control {
     // for the down button).
     int field;
     double minimum, maximum, step;
+    int vertical; // sliders: 1 vertical, 0 horizontal
 };
 
 struct _Sheet {
     std::string title;
     std::vector<_Control> controls;
     int x1, y1; // top left on the screen: the fill-sheet controls are placed relative to it
+    int x2 = 0, y2 = 0;
     int click_outside = 0; // event of a click beside every control (0: none)
+    // Keys that end the edit with an identifier (Set_Key_Event_to_PS).
+    std::vector<std::pair<int, int>> key_events;
+    // In a real window: a framed sheet draws its frame and title band, and the pixels it
+    // covers are kept to be put back when it goes.
+    int framed = 0;
+    int saved = 0;
 };
 
 static std::vector<_Sheet> _sheets;
 // Handles start far above the small numbers callers use as markers (-1, 9999).
 static int _next_handle = 100000;
 static PS_Call_Sometimes_Fct _call_sometimes = nullptr;
+
+namespace {
+const int SHEET_TITLE_BAND = 24;
+
+struct Full_Clip {
+    // Sheet chrome is drawn over the whole window; the caller's clip comes back after.
+    int x1, y1, x2, y2;
+    const Window_Presenter *w;
+    explicit Full_Clip(const Window_Presenter *presenter) : w(presenter) {
+        Lock_Platform_Drawing();
+        pxQVwp(&x1, &y1, &x2, &y2);
+        w->set_clip(0, 0, (NPIXEL_X > 0 ? NPIXEL_X : _WINDOW_WIDTH) - 1,
+                    (NPIXEL_Y > 0 ? NPIXEL_Y : _WINDOW_HEIGHT) - 1);
+    }
+    ~Full_Clip() {
+        w->set_clip(x1, y1, x2, y2);
+        Unlock_Platform_Drawing();
+    }
+    Full_Clip(const Full_Clip &) = delete;
+    Full_Clip &operator=(const Full_Clip &) = delete;
+};
+
+void Box_Lines(const Window_Presenter *w, int x1, int y1, int x2, int y2, int colour) {
+    w->line(x1, y1, x2, y1, colour, 0);
+    w->line(x2, y1, x2, y2, colour, 0);
+    w->line(x2, y2, x1, y2, colour, 0);
+    w->line(x1, y2, x1, y1, colour, 0);
+}
+
+// A raised face: light top and left, dark bottom and right, black outline.
+void Raised_Face(const Window_Presenter *w, int x1, int y1, int x2, int y2) {
+    w->rect(x1, y1, x2, y2, _Pack_Colour(236, 233, 216));
+    Box_Lines(w, x1, y1, x2, y2, 0);
+    w->line(x1 + 1, y1 + 1, x2 - 1, y1 + 1, 0xFFFFFF, 0);
+    w->line(x1 + 1, y1 + 1, x1 + 1, y2 - 1, 0xFFFFFF, 0);
+    w->line(x1 + 1, y2 - 1, x2 - 1, y2 - 1, _Pack_Colour(128, 128, 128), 0);
+    w->line(x2 - 1, y1 + 1, x2 - 1, y2 - 1, _Pack_Colour(128, 128, 128), 0);
+}
+
+int Text_Width_In_Window(const std::string &text) {
+    return Presenter_Text_Width(Active_Window_Presenter(), text.c_str(), (int)text.size(), 4096);
+}
+
+} // namespace
 
 void Init_Prop_Sheets(void) {
     Record_Platform_Name("Init_Prop_Sheets");
@@ -527,6 +592,13 @@ void Check_Prop_Sheet_Frames(int *x1, int *y1, int *x2, int *y2) {
     *y2 += dy;
 }
 
+static void _Open_Sheet_Frame(_Sheet &sheet);
+static void _Close_Sheet_Frame(_Sheet &sheet);
+static void _Draw_Sheet_Control(const _Control &control);
+static void _Draw_Sheet_Chrome(const _Sheet &sheet);
+static void _Draw_Slider(const _Control &slider);
+static void _Draw_Sliders_Of(int area);
+
 int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int flags, const char *title,
                       int controls, int mode) {
     Record_Platform_Call("Define_Prop_Sheet", "%d, %d, %d, %d, %d, %d, %s, %d, %d", x1, y1, x2, y2,
@@ -535,7 +607,11 @@ int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int flags, cons
     sheet.title = title ? title : "";
     sheet.x1 = x1;
     sheet.y1 = y1;
+    sheet.x2 = x2;
+    sheet.y2 = y2;
+    sheet.framed = frame != 0 && x2 > x1 + 8 && y2 > y1 + 8;
     _sheets.push_back(sheet);
+    _Open_Sheet_Frame(_sheets.back());
     return 0;
 }
 
@@ -611,14 +687,21 @@ int Add_Single_Button_to_PS(int x, int y, int mode, int id, int flags,
     int handle = _Add_Control(_BUTTON, id, face == SYMBOLIC_BREAK_RASTER, nullptr, x, y, x + w - 1,
                               y + h - 1);
     _Control *control = _Find_Control(handle);
-    if (control)
+    if (control) {
         control->is_ok = face == SYMBOLIC_OK_RASTER;
+        control->is_more = face == SYMBOLIC_MORE_RASTER;
+        _Draw_Sheet_Control(*control);
+    }
     return handle;
 }
 
+// The help button has the size of a single button; a press shows its topic (Helpview).
 int Add_Help_to_PS(int x, int y, const char *key) {
     Record_Platform_Call("Add_Help_to_PS", "%d, %d, %s", x, y, Quote_Platform_Text(key).c_str());
-    return _Add_Control(_HELP, 0, 0, key);
+    int handle = _Add_Control(_HELP, 0, 0, key, x, y, x + 31, y + 20);
+    if (_Control *control = _Find_Control(handle))
+        _Draw_Sheet_Control(*control);
+    return handle;
 }
 
 void Fill_Stringlist_of_PS(int list, int colour, const char *text) {
@@ -636,7 +719,7 @@ void Set_Comment_to_Button_PS(int button, const char *text) {
     Record_Platform_Call("Set_Comment_to_Button_PS", "%d, %s", control ? control->id : -1,
                          Quote_Platform_Text(text).c_str());
     if (control)
-        control->text = text ? text : "";
+        control->comment = text ? text : "";
 }
 
 void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy) {
@@ -659,6 +742,10 @@ void Change_Activity_PS(int handle, int state) {
         control->active = state > 0;
     if (control && control->kind == _FLOAT)
         _Draw_Float_Field(*control);
+    if (control && (control->kind == _BUTTON || control->kind == _HELP))
+        _Draw_Sheet_Control(*control);
+    if (control && control->kind == _SLIDER)
+        _Draw_Slider(*control);
     if (control && control->kind == _AREA && state == 1 && control->draw)
         control->draw(control->handle, control->sx, control->sy, control->x1, control->y1,
                       control->x2, control->y2, control->user);
@@ -681,23 +768,27 @@ int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int mode, int flag
     return handle;
 }
 
-static int _Add_Slider(int area, const char *name) {
+// A slider lies beside its area: a vertical one in the 17 pixels right of it, a horizontal
+// one in the 17 pixels below.
+static int _Add_Slider(int area, const char *name, int vertical) {
     Record_Platform_Call(name, "%s", _Find_Control(area) ? "area" : "none");
     if (!_Find_Control(area))
         return -1;
     int handle = _Add_Control(_SLIDER, 0, 0, nullptr);
     _Control *control = _Find_Control(handle);
-    if (control)
+    if (control) {
         control->area = area;
+        control->vertical = vertical;
+    }
     return handle;
 }
 
 int Add_VSlider_to_Scrollable_Area(int area, int, int, int, int) {
-    return _Add_Slider(area, "Add_VSlider_to_Scrollable_Area");
+    return _Add_Slider(area, "Add_VSlider_to_Scrollable_Area", 1);
 }
 
 int Add_HSlider_to_Scrollable_Area(int area, int, int, int, int) {
-    return _Add_Slider(area, "Add_HSlider_to_Scrollable_Area");
+    return _Add_Slider(area, "Add_HSlider_to_Scrollable_Area", 0);
 }
 
 void Set_VSlider_Speed(int, double speed, double acceleration) {
@@ -734,6 +825,7 @@ void Resize_Origin_of_Scrollable_Area_PS(int area, int width, int height) {
     a->width = width;
     a->height = height;
     _Clamp_Offsets(a);
+    _Draw_Sliders_Of(area);
 }
 
 void Set_Scrollable_Area_PS(int area, int x, int y) {
@@ -744,6 +836,7 @@ void Set_Scrollable_Area_PS(int area, int x, int y) {
     a->sx = x;
     a->sy = y;
     _Clamp_Offsets(a);
+    _Draw_Sliders_Of(area);
 }
 
 void Inquire_Scrollable_Area_PS(int area, int *x, int *y) {
@@ -843,6 +936,33 @@ int _Wait_Real_Sheet_Input(Input_Event *event);
 static int _Press_Sheet_Choice(int x, int y, int *id);
 static void _Run_Call_Allways(void);
 
+// A press on an active help button of the newest sheet shows its topic; the sheet runs on.
+static int _Press_Help(int x, int y) {
+    if (_sheets.empty())
+        return 0;
+    for (const _Control &c : _sheets.back().controls)
+        if (c.kind == _HELP && c.active && c.x2 > c.x1 && x >= c.x1 && x <= c.x2 && y >= c.y1 &&
+            y <= c.y2) {
+            std::string topic = c.text;
+            Helpview(topic.c_str());
+            return 1;
+        }
+    return 0;
+}
+
+// Moves an area to the offsets (clamped) and redraws it and its sliders when they changed.
+static void _Scroll_Area_To(_Control &a, int sx, int sy) {
+    int old_x = a.sx, old_y = a.sy;
+    a.sx = sx;
+    a.sy = sy;
+    _Clamp_Offsets(&a);
+    if (a.sx == old_x && a.sy == old_y)
+        return;
+    if (a.draw)
+        a.draw(a.handle, a.sx, a.sy, a.x1, a.y1, a.x2, a.y2, a.user);
+    _Draw_Sliders_Of(a.handle);
+}
+
 // The wheel scrolls the newest sheet's active scrollable area under the pointer, three steps
 // a notch (a negative value scrolls down), and redraws it at the new offset.
 static void _Wheel_Scroll_Area(int x, int y, int notches) {
@@ -851,13 +971,178 @@ static void _Wheel_Scroll_Area(int x, int y, int notches) {
     for (_Control &a : _sheets.back().controls) {
         if (a.kind != _AREA || !a.active || x < a.x1 || x > a.x2 || y < a.y1 || y > a.y2)
             continue;
-        int sx = a.sx, sy = a.sy;
-        a.sy -= notches * 3 * (int)a.step;
-        _Clamp_Offsets(&a);
-        if ((a.sx != sx || a.sy != sy) && a.draw)
-            a.draw(a.handle, a.sx, a.sy, a.x1, a.y1, a.x2, a.y2, a.user);
+        _Scroll_Area_To(a, a.sx, a.sy - notches * 3 * (int)a.step);
         return;
     }
+}
+
+// The scroll keys move the newest sheet's first active area that has an active vertical
+// slider: Page Up and Page Down by its height less a step, Home and End (also with Ctrl) to
+// the top and the bottom. 1 when the key is one of them.
+static int _Key_Scroll_Area(int key) {
+    if (_sheets.empty() || (key != 329 && key != 337 && key != 327 && key != 335 && key != 375 &&
+                            key != 373))
+        return 0;
+    std::vector<_Control> &controls = _sheets.back().controls;
+    for (const _Control &slider : controls) {
+        if (slider.kind != _SLIDER || !slider.vertical || !slider.active)
+            continue;
+        _Control *a = _Find_Area(slider.area);
+        if (!a || !a->active)
+            continue;
+        int page = (a->y2 - a->y1) - (int)a->step;
+        int sy = key == 329 ? a->sy - page : key == 337 ? a->sy + page
+                 : key == 327 || key == 375 ? 0
+                                            : a->height;
+        _Scroll_Area_To(*a, a->sx, sy);
+        return 1;
+    }
+    return 0;
+}
+
+// The part of a slider's track the thumb covers, for content of `content` pixels shown
+// `visible` at a time from offset `at`: its start and end from the track's start.
+static void _Thumb(int track, int content, int visible, int at, int *from, int *to) {
+    int length = content > 0 ? (int)((long long)track * visible / content) : track;
+    length = std::max(std::min(length, track), std::min(track, 12));
+    int room = track - length, range = content - visible;
+    int start = range > 0 ? (int)((long long)room * at / range) : 0;
+    *from = start;
+    *to = start + length - 1;
+}
+
+// Geometry of a slider beside its area: the whole bar (x1, y1)-(x2, y2) and its track
+// between the two arrow boxes of 17 pixels, along its direction.
+struct _Slider_Box {
+    int x1, y1, x2, y2;
+    int track_start, track_end; // along the bar
+};
+
+static _Slider_Box _Slider_Geometry(const _Control &slider, const _Control &a) {
+    _Slider_Box b{};
+    if (slider.vertical) {
+        b = {a.x2 + 1, a.y1, a.x2 + 17, a.y2, a.y1 + 17, a.y2 - 17};
+    } else {
+        b = {a.x1, a.y2 + 1, a.x2, a.y2 + 17, a.x1 + 17, a.x2 - 17};
+    }
+    return b;
+}
+
+// A press on an active slider of the newest sheet: the arrows move by two steps, the track
+// beside the thumb by a page, and the thumb follows the pointer until the button is up. 1
+// when a slider took the press.
+static int _Press_Slider(int x, int y) {
+    if (_sheets.empty())
+        return 0;
+    for (const _Control &slider : _sheets.back().controls) {
+        if (slider.kind != _SLIDER || !slider.active)
+            continue;
+        _Control *a = _Find_Area(slider.area);
+        if (!a || !a->active)
+            continue;
+        _Slider_Box b = _Slider_Geometry(slider, *a);
+        if (x < b.x1 || x > b.x2 || y < b.y1 || y > b.y2)
+            continue;
+        int v = slider.vertical;
+        int along = v ? y : x;
+        int offset = v ? a->sy : a->sx;
+        int content = v ? a->height : a->width, visible = v ? a->y2 - a->y1 : a->x2 - a->x1;
+        int line = 2 * (int)a->step, page = visible - (int)a->step;
+        int track = b.track_end - b.track_start + 1, from, to;
+        _Thumb(track, content, visible, offset, &from, &to);
+        int target = offset;
+        int dragging = 0;
+        if (along < b.track_start)
+            target = offset - line;
+        else if (along > b.track_end)
+            target = offset + line;
+        else if (along < b.track_start + from)
+            target = offset - page;
+        else if (along > b.track_start + to)
+            target = offset + page;
+        else
+            dragging = 1;
+        if (!dragging) {
+            _Scroll_Area_To(*a, v ? a->sx : target, v ? target : a->sy);
+            return 1;
+        }
+        // The thumb follows the pointer: the grip point keeps its place on the thumb.
+        int grip = along - (b.track_start + from);
+        int room = track - (to - from + 1), range = content - visible;
+        Input_Event e;
+        while (M_LEFT && (Take_Scripted_Input(&e) || _Wait_Real_Sheet_Input(&e))) {
+            if (e.kind == INPUT_WAIT) {
+                _Advance_Virtual_Clock(e.value);
+                continue;
+            }
+            if (e.kind == INPUT_KEY)
+                continue;
+            _Apply_Input(e);
+            if (room > 0 && range > 0) {
+                int start = (v ? M_YPOS : M_XPOS) - grip - b.track_start;
+                int at = (int)lround((double)start * range / room);
+                _Scroll_Area_To(*a, v ? a->sx : at, v ? at : a->sy);
+            }
+        }
+        return 1;
+    }
+    return 0;
+}
+
+static void _Draw_Arrow(const Window_Presenter *w, int cx, int cy, int dx, int dy, int colour) {
+    // A small filled triangle pointing along (dx, dy).
+    for (int k = 0; k < 4; k++) {
+        int tip = 2 - k;
+        if (dx == 0)
+            w->line(cx - k, cy + dy * tip, cx + k, cy + dy * tip, colour, 0);
+        else
+            w->line(cx + dx * tip, cy - k, cx + dx * tip, cy + k, colour, 0);
+    }
+}
+
+static void _Draw_Slider(const _Control &slider) {
+    const Window_Presenter *w = _Presenter();
+    if (!w || slider.kind != _SLIDER)
+        return;
+    _Control *a = _Find_Area(slider.area);
+    if (!a || a->x2 <= a->x1 || a->y2 <= a->y1)
+        return;
+    _Slider_Box b = _Slider_Geometry(slider, *a);
+    Full_Clip clip(w);
+    const int grey = _Pack_Colour(128, 128, 128);
+    w->rect(b.x1, b.y1, b.x2, b.y2, _Pack_Colour(232, 230, 224));
+    int v = slider.vertical;
+    int on = slider.active && a->active;
+    // The arrow boxes at both ends.
+    if (v) {
+        Raised_Face(w, b.x1, b.y1, b.x2, b.y1 + 16);
+        Raised_Face(w, b.x1, b.y2 - 16, b.x2, b.y2);
+        _Draw_Arrow(w, (b.x1 + b.x2) / 2, b.y1 + 8, 0, -1, on ? 0 : grey);
+        _Draw_Arrow(w, (b.x1 + b.x2) / 2, b.y2 - 8, 0, 1, on ? 0 : grey);
+    } else {
+        Raised_Face(w, b.x1, b.y1, b.x1 + 16, b.y2);
+        Raised_Face(w, b.x2 - 16, b.y1, b.x2, b.y2);
+        _Draw_Arrow(w, b.x1 + 8, (b.y1 + b.y2) / 2, -1, 0, on ? 0 : grey);
+        _Draw_Arrow(w, b.x2 - 8, (b.y1 + b.y2) / 2, 1, 0, on ? 0 : grey);
+    }
+    if (!on || b.track_end <= b.track_start)
+        return;
+    int content = v ? a->height : a->width, visible = v ? a->y2 - a->y1 : a->x2 - a->x1;
+    int from, to;
+    _Thumb(b.track_end - b.track_start + 1, content, visible, v ? a->sy : a->sx, &from, &to);
+    if (v)
+        Raised_Face(w, b.x1, b.track_start + from, b.x2, b.track_start + to);
+    else
+        Raised_Face(w, b.track_start + from, b.y1, b.track_start + to, b.y2);
+}
+
+static void _Draw_Sliders_Of(int area) {
+    if (!_Presenter())
+        return;
+    for (const _Sheet &sheet : _sheets)
+        for (const _Control &c : sheet.controls)
+            if (c.kind == _SLIDER && c.area == area)
+                _Draw_Slider(c);
 }
 
 // Input as the library takes it while a sheet runs: an identifier is returned as it is; a
@@ -878,10 +1163,17 @@ static int _Take_Sheet_Input(int *event) {
         }
         if (e.kind == INPUT_KEY) {
             int id = e.value == 27 ? _Sheet_Break_Button() : e.value == 13 ? _Sheet_Ok_Button() : 0;
+            if (!id && !_sheets.empty())
+                for (const auto &[key, key_id] : _sheets.back().key_events)
+                    if (key == e.value) {
+                        id = key_id;
+                        break;
+                    }
             if (id) {
                 *event = id;
                 return 1;
             }
+            _Key_Scroll_Area(e.value);
             continue;
         }
         int bits = _Apply_Input(e);
@@ -890,6 +1182,10 @@ static int _Take_Sheet_Input(int *event) {
             _Wheel_Scroll_Area(M_XPOS, M_YPOS, M_SCROLL);
             continue;
         }
+        if ((bits & YRD_LEFT_DOWN) && _Press_Help(M_XPOS, M_YPOS))
+            continue;
+        if ((bits & YRD_LEFT_DOWN) && _Press_Slider(M_XPOS, M_YPOS))
+            continue;
         if ((bits & YRD_LEFT_DOWN) && _Press_Sheet_Choice(M_XPOS, M_YPOS, &id)) {
             if (id) {
                 *event = id;
@@ -917,6 +1213,7 @@ int Edit_Prop_Sheet(void) {
         return -1;
     if (_call_sometimes)
         _call_sometimes();
+    _Draw_Sheet_Chrome(_sheets.back());
     int event;
     if (_Take_Sheet_Input(&event)) {
         _Log_Sheet_Event(title, event, "");
@@ -956,8 +1253,101 @@ int Edit_Prop_Sheet(void) {
 
 void Undefine_Prop_Sheet(void) {
     Record_Platform_Name("Undefine_Prop_Sheet");
-    if (!_sheets.empty())
+    if (!_sheets.empty()) {
+        _Close_Sheet_Frame(_sheets.back());
         _sheets.pop_back();
+    }
+}
+
+void Set_Key_Event_to_PS(int key, int id) {
+    Record_Platform_Call("Set_Key_Event_to_PS", "%d, %d", key, id);
+    if (!_sheets.empty())
+        _sheets.back().key_events.emplace_back(key, id);
+}
+
+// ---- What a real window shows of a sheet itself ----------------------------------------------
+// A framed sheet: a grey face in a black frame with a raised edge, the title band (white title
+// on blue) at its top; buttons: single buttons 32 x 21 with their face (the break face a red
+// cross, the OK face a green tick, the "more" face three dots, the help button a question
+// mark), text buttons with their text. All is drawn straight to the presenter, so the call
+// log stays what the program called. Sheets without a frame (the main window) draw nothing
+// of their own but their buttons.
+
+
+static void _Draw_Sheet_Control(const _Control &c) {
+    const Window_Presenter *w = _Presenter();
+    bool placed = c.x2 > c.x1 && c.y2 > c.y1;
+    if (!w || !placed || (c.kind != _BUTTON && c.kind != _HELP))
+        return;
+    Full_Clip clip(w);
+    int x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2;
+    Raised_Face(w, x1, y1, x2, y2);
+    int mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
+    const int grey = _Pack_Colour(128, 128, 128);
+    if (c.kind == _HELP) {
+        w->text(mx - 3, my + 5, "?", 1, 4096, c.active ? _Pack_Colour(0, 0, 160) : grey, 0);
+    } else if (c.is_text_button) {
+        w->text(x1 + (x2 - x1 + 1 - Text_Width_In_Window(c.text)) / 2, my + 5, c.text.c_str(),
+                (int)c.text.size(), 4096, c.active ? 0 : grey, 0);
+    } else if (c.is_break) {
+        int red = c.active ? _Pack_Colour(200, 0, 0) : grey;
+        for (int d = 0; d < 2; d++) {
+            w->line(mx - 5 + d, my - 5, mx + 4 + d, my + 4, red, 0);
+            w->line(mx - 5 + d, my + 4, mx + 4 + d, my - 5, red, 0);
+        }
+    } else if (c.is_ok) {
+        int green = c.active ? _Pack_Colour(0, 140, 0) : grey;
+        for (int d = 0; d < 2; d++) {
+            w->line(mx - 6, my + d - 1, mx - 2, my + 3 + d, green, 0);
+            w->line(mx - 2, my + 3 + d, mx + 6, my - 5 + d, green, 0);
+        }
+    } else if (c.is_more) {
+        for (int k = -1; k <= 1; k++)
+            w->rect(mx + 5 * k - 1, my + 2, mx + 5 * k, my + 3, c.active ? 0 : grey);
+    }
+}
+
+static void _Draw_Sheet_Chrome(const _Sheet &sheet) {
+    const Window_Presenter *w = _Presenter();
+    if (!w)
+        return;
+    if (sheet.framed) {
+        Full_Clip clip(w);
+        Box_Lines(w, sheet.x1, sheet.y1, sheet.x2, sheet.y2, 0);
+        Box_Lines(w, sheet.x1 + 1, sheet.y1 + 1, sheet.x2 - 1, sheet.y2 - 1,
+                  _Pack_Colour(128, 128, 128));
+        w->rect(sheet.x1 + 2, sheet.y1 + 2, sheet.x2 - 2, sheet.y1 + SHEET_TITLE_BAND - 1,
+                _Pack_Colour(10, 36, 106));
+        w->text(sheet.x1 + 10, sheet.y1 + 18, sheet.title.c_str(), (int)sheet.title.size(), 4096,
+                0xFFFFFF, 0);
+    }
+    for (const _Control &c : sheet.controls) {
+        _Draw_Sheet_Control(c);
+        if (c.kind == _SLIDER)
+            _Draw_Slider(c);
+    }
+}
+
+static void _Open_Sheet_Frame(_Sheet &sheet) {
+    const Window_Presenter *w = _Presenter();
+    if (!w || !sheet.framed)
+        return;
+    {
+        Full_Clip clip(w);
+        sheet.saved = w->save_rect(sheet.x1, sheet.y1, sheet.x2, sheet.y2);
+        w->rect(sheet.x1, sheet.y1, sheet.x2, sheet.y2, _Pack_Colour(212, 208, 200));
+    }
+    _Draw_Sheet_Chrome(sheet);
+}
+
+static void _Close_Sheet_Frame(_Sheet &sheet) {
+    const Window_Presenter *w = _Presenter();
+    if (!w || !sheet.saved)
+        return;
+    Full_Clip clip(w);
+    w->restore_rect(sheet.saved);
+    sheet.saved = 0;
+    w->flush();
 }
 
 void Set_CallSometimesFunc_to_PS(PS_Call_Sometimes_Fct fn) {
@@ -1206,6 +1596,8 @@ static int _Press_Sheet_Choice(int x, int y, int *id) {
     return 0;
 }
 
+static void _Reset_Text_Font(void);
+
 void _Reset_Gui_State(void) {
     NPIXEL_X = NPIXEL_Y = 0;
     WHITE_CI = 0xFFFFFF;
@@ -1219,6 +1611,7 @@ void _Reset_Gui_State(void) {
     _Select_Font(4096);
     _graphic_text = Graphic_Text{12.0, 1.0, 0.0, 0.0};
     _Reset_Canvas();
+    _Reset_Text_Font();
 }
 
 // World drawing of the toolkit.
@@ -1319,15 +1712,9 @@ void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int n, int code) {
 
 // Section sketches and the wait box of the cross-section program.
 
-void pxFill(int n, const int *xs, const int *ys) {
-    std::string points;
-    for (int i = 0; xs && ys && i < n; ++i) {
-        char pair[48];
-        snprintf(pair, sizeof pair, "%s%d %d", i ? ", " : "", xs[i], ys[i]);
-        points += pair;
-    }
-    Record_Platform_Call("pxFill", "%d, [%s]", n, points.c_str());
-    _Canvas_Polygon(n, xs, ys, draw.colour);
+// A filled polygon in the window: even-odd scanlines through the pixel centres, each span
+// drawn as a line.
+static void _Present_Polygon(int n, const int *xs, const int *ys) {
     if (!_Presenter() || !xs || !ys || n < 3)
         return;
     // Even-odd scanlines through the pixel centres, each span drawn as a line.
@@ -1357,6 +1744,18 @@ void pxFill(int n, const int *xs, const int *ys) {
                     _Presenter()->line(xs[i], y, xs[j], y, colour, 0);
             }
     }
+}
+
+void pxFill(int n, const int *xs, const int *ys) {
+    std::string points;
+    for (int i = 0; xs && ys && i < n; ++i) {
+        char pair[48];
+        snprintf(pair, sizeof pair, "%s%d %d", i ? ", " : "", xs[i], ys[i]);
+        points += pair;
+    }
+    Record_Platform_Call("pxFill", "%d, [%s]", n, points.c_str());
+    _Canvas_Polygon(n, xs, ys, draw.colour);
+    _Present_Polygon(n, xs, ys);
 }
 
 
@@ -1423,8 +1822,10 @@ int Add_Text_Button_to_PS(int x, int y, const char *text, int id) {
     int length = text ? (int)strlen(text) : 0;
     int handle = _Add_Control(_BUTTON, id, 0, text, x, y, x + 8 * length + 7, y + 20);
     _Control *control = _Find_Control(handle);
-    if (control)
+    if (control) {
         control->is_text_button = 1;
+        _Draw_Sheet_Control(*control);
+    }
     return handle;
 }
 
@@ -1517,21 +1918,52 @@ void pxTri(int x1, int y1, int x2, int y2, int x3, int y3) {
     Record_Platform_Call("pxTri", "%d, %d, %d, %d, %d, %d", x1, y1, x2, y2, x3, y3);
     const int xs[3] = {x1, x2, x3}, ys[3] = {y1, y2, y3};
     _Canvas_Polygon(3, xs, ys, draw.colour);
+    _Present_Polygon(3, xs, ys);
 }
 
 void pxCrcl(int x, int y, int radius) {
     Record_Platform_Call("pxCrcl", "%d, %d, %d", x, y, radius);
     _Canvas_Circle(x, y, radius, draw.colour);
+    // In the window: a thin outline of 64 chords, as on the review canvas.
+    if (!_Presenter() || radius < 0)
+        return;
+    const int colour = _Resolve_Colour(draw.colour);
+    for (int i = 0; i < 64; ++i) {
+        const double a = 2 * M_PI * i / 64, b = 2 * M_PI * (i + 1) / 64;
+        _Presenter()->line((int)lround(x + radius * cos(a)), (int)lround(y + radius * sin(a)),
+                           (int)lround(x + radius * cos(b)), (int)lround(y + radius * sin(b)),
+                           colour, 0);
+    }
 }
+
+// The font of pxRTxt (pxSFnt); -1: the current raster font.
+static int _text_font = -1;
 
 void pxRTxt(int x, int y, const char *text, int n, int flags) {
     std::string shown = _Shown_Text(text, n);
     Record_Platform_Call("pxRTxt", "%d, %d, %s, %d, %d", x, y,
                          text ? Quote_Platform_Text(shown.c_str()).c_str() : "null", n, flags);
+    if (!_Presenter() || !text)
+        return;
+    // Placed at the point as the graphic texts' codes say: horizontal 0x08 left, 0x10 centre,
+    // 0x20 right; vertical 0x01 baseline, 0x02 centre, 0x04 top (18: centred, 34: right and
+    // centred); in the font pxSFnt chose.
+    int font = _text_font >= 0 ? _text_font : _Current_Font();
+    int number = font & 0xFFFF, count = (int)shown.size();
+    int width = count > 0 ? count * (number == 4098 ? 6 : 8) - (number == 4098 ? 2 : 3) : 0;
+    int height = number == 4098 ? 10 : 14;
+    int left = flags & 0x10 ? x - width / 2 : flags & 0x20 ? x - width : x;
+    int baseline = flags & 0x02 ? y + (height * 3 / 4) / 2 : flags & 0x04 ? y + height * 3 / 4 : y;
+    _Presenter()->text(left, baseline, shown.c_str(), count, font, _Resolve_Colour(draw.colour), 0);
+}
+
+static void _Reset_Text_Font(void) {
+    _text_font = -1;
 }
 
 void pxSFnt(int font) {
     Record_Platform_Call("pxSFnt", "%d", font);
+    _text_font = font;
 }
 
 // Two small arrows right of a number field: up above, down below, each a step. The arrows

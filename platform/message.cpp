@@ -147,7 +147,8 @@ void Draw_Buttons(const Window_Presenter *w, const Modal_Box &box) {
             w->line(x2 - 4, y1 + 4, x2 - 4, y2 - 4, black, 1);
         }
         int n = (int)strlen(box.names[i]);
-        w->text(x1 + (BUTTON_W - n * CELL) / 2, y1 + 16, box.names[i], n, 4096, black, 0);
+        int width = Presenter_Text_Width(w, box.names[i], n, 4096);
+        w->text(x1 + (BUTTON_W - width) / 2, y1 + 16, box.names[i], n, 4096, black, 0);
     }
 }
 

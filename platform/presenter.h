@@ -19,6 +19,7 @@ struct Window_Presenter {
     // inclusive); colours are packed RGB.
     void (*set_clip)(int x1, int y1, int x2, int y2);
     void (*rect)(int x1, int y1, int x2, int y2, int colour);
+    // dotted: 0 solid, 1 every second pixel, 2 to 5 the dash patterns of pxSLn.
     void (*line)(int x1, int y1, int x2, int y2, int colour, int dotted);
     void (*text)(int x, int y, const char *text, int n, int font, int colour, int turn);
     void (*mask)(int x1, int y1, int x2, int y2, const unsigned char *bits, int bytes_per_row,
@@ -39,7 +40,14 @@ struct Window_Presenter {
     // reading; 0 with the chosen path in path (size bytes), 1 when cancelled or too long.
     // Null: no chooser, the dialog counts as cancelled.
     int (*choose_file)(const char *title, const char *dir, int writing, char *path, int size);
+    // Width in pixels of n bytes of text as text() draws them in the font. Null: the fonts'
+    // fixed pitch.
+    int (*text_width)(const char *text, int n, int font);
 };
+
+// Width of n bytes of text in the font as the presenter draws it (the fixed pitch without
+// one): what boxes and buttons drawn for the library centre their labels by.
+int Presenter_Text_Width(const Window_Presenter *presenter, const char *text, int n, int font);
 
 // Installs the presenter the next Init_Grafik_Mode may choose (YRD_GUI); nullptr: none.
 void Install_Window_Presenter(const Window_Presenter *presenter);

@@ -432,6 +432,9 @@ void Change_Action_State_PS(int button, int state);
 void Snap_Colored_Layout_of_Single_Button(int button);
 // A click outside the sheet's controls ends the edit with id.
 void Set_ClickOutsideEvent_to_PS(int id);
+// The key (a code as getkey gives it) pressed while the newest sheet runs ends its edit with id
+// (the window's Esc and Enter stay the break and OK buttons').
+void Set_Key_Event_to_PS(int key, int id);
 // A raised sheet-coloured box with a frame.
 void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2);
 

@@ -258,6 +258,30 @@ static int _Next_Input(Input_Event *event, int timeout_ms) {
     }
 }
 
+// With YRD_TEXT_EXTENTS set, a screenshot is followed by "<file>.texts": one line for each
+// text the picture shows, "x1 y1 x2 y2 clip-x1 clip-y1 clip-x2 clip-y2 font cut text" (the text in
+// UTF-8 as the screen shows it), for the check that no two texts overlap.
+static void _Write_Shown_Texts(const char *file) {
+    const char *wanted = getenv("YRD_TEXT_EXTENTS");
+    if (!wanted || !*wanted)
+        return;
+    std::string name = std::string(file) + ".texts";
+    FILE *out = fopen(name.c_str(), "w");
+    if (!out)
+        return;
+    for (const Shown_Text &t : Renderer_Shown_Texts()) {
+        std::string utf8;
+        for (unsigned char byte : t.text) {
+            char code[8] = {0};
+            g_unichar_to_utf8((gunichar)Screen_Glyph(byte), code);
+            utf8 += byte < 0x20 ? " " : code;
+        }
+        fprintf(out, "%d %d %d %d %d %d %d %d %d %d %s\n", t.x1, t.y1, t.x2, t.y2, t.clip_x1,
+                t.clip_y1, t.clip_x2, t.clip_y2, t.font & 0xFFFF, t.cut, utf8.c_str());
+    }
+    fclose(out);
+}
+
 // The window's pixels as the screen shows them, read back through GDK.
 static int _Screenshot(const char *file) {
     if (!win.canvas || !win.mapped)
@@ -276,6 +300,8 @@ static int _Screenshot(const char *file) {
         return 1;
     gboolean saved = gdk_pixbuf_save(pixbuf, file, "png", nullptr, nullptr);
     g_object_unref(pixbuf);
+    if (saved)
+        _Write_Shown_Texts(file);
     return saved ? 0 : 1;
 }
 
@@ -334,6 +360,7 @@ static const Window_Presenter gtk_presenter = {
     _Flush,
     Render_Graphic_Text,
     _Choose_File,
+    Renderer_Text_Width,
 };
 
 void Install_GTK_Window_Presenter(void) {

@@ -1,15 +1,21 @@
 // Renderer of the pixel calls on a cairo image surface.
 //
 // Rectangles and lines cover exactly the pixels their corners name (both corners included),
-// drawn without antialiasing. Every character takes one cell of the font's metric (8 pixels
-// for the normal fonts, 6 for the small one), so what pxQTxX measures is what is drawn.
-// The fonts are loaded by path through FreeType, without fontconfig.
+// drawn without antialiasing. Texts of the raster fonts are drawn in DejaVu Sans, 11 pixels
+// for the normal fonts and 7 for the small one; a text that would be wider than the font's
+// fixed-pitch extent (8 pixels a character less 3, 6 less 2 for the small font: what pxQTxX
+// measures and the pages are laid out by) is squeezed across to it, so no text takes more
+// room than the program gave it. The fonts are loaded by path through FreeType, without
+// fontconfig. The texts drawn are kept with their boxes (Renderer_Shown_Texts), so a check
+// can see that none overlaps another or runs out of its field.
 #include "platform/window/renderer.h"
 
 #include <cairo-ft.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <string>
@@ -33,11 +39,11 @@ static const char32_t screen_glyphs[256] = {
     0x00E4, 0x00E0, 0x2225, 0x22A5, 0x21D2, 0x2030, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,
     0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9, 0x00FF, 0x00D6, 0x00DC, 0x00F8,
     0x00A3, 0x00D8, 0x00D7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x0394, 0x00F1, 0x00D1, 0x00AA, 0x00BA,
-    0x00BF, 0x00AE, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB, 0x2591, 0x2592, 0x03A3, 0x2502,
+    0x00BF, 0x00AE, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB, 0x03B8, 0x2592, 0x03A3, 0x2502,
     0x2524, 0x00C1, 0x00C2, 0x00C0, 0x00A9, 0x2563, 0x03B1, 0x03B2, 0x255D, 0x00A2, 0x03B5, 0x2510,
-    0x03B3, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x00E3, 0x00C3, 0x255A, 0x2554, 0x2569, 0x2566,
+    0x03B3, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x03BC, 0x03BD, 0x255A, 0x2554, 0x2569, 0x2566,
     0x03C3, 0x2550, 0x256C, 0x00A4, 0x00F0, 0x00D0, 0x00CA, 0x00CB, 0x00C8, 0x0131, 0x03C4, 0x00CE,
-    0x00CF, 0x2518, 0x03B8, 0x2588, 0x2584, 0x00A6, 0x00CC, 0x2580, 0x00D3, 0x00DF, 0x00D4, 0x00D2,
+    0x00CF, 0x2518, 0x03B8, 0x2588, 0x2584, 0x00A6, 0x00CC, 0x2580, 0x03B1, 0x00DF, 0x00D4, 0x00D2,
     0x00F5, 0x00D5, 0x00B5, 0x00FE, 0x00DE, 0x00DA, 0x00DB, 0x00D9, 0x221E, 0x00DD, 0x00AF, 0x00B4,
     0x00AD, 0x00B1, 0x2265, 0x2264, 0x00B6, 0x00A7, 0x00F7, 0x00B8, 0x00B0, 0x00A8, 0x00B3, 0x00B9,
     0x00B3, 0x00B2, 0x25A0, 0x00A0,
@@ -52,6 +58,7 @@ namespace {
 struct Saved_Rect {
     int x1, y1, x2, y2;
     std::vector<uint32_t> pixels;
+    std::vector<Shown_Text> texts; // the shown texts inside it when it was saved
 };
 
 struct Renderer {
@@ -65,6 +72,7 @@ struct Renderer {
     std::map<std::string, Bitmap_Image> bitmaps;
     std::map<int, Saved_Rect> saved;
     int next_saved = 0;
+    std::vector<Shown_Text> texts;
 };
 
 Renderer renderer;
@@ -177,6 +185,8 @@ struct Canvas_Hold {
 };
 } // namespace
 
+static void _Cover_Texts(int x1, int y1, int x2, int y2);
+
 void Render_Set_Clip(int x1, int y1, int x2, int y2) {
     Canvas_Hold hold;
     Renderer &r = renderer;
@@ -201,6 +211,7 @@ void Render_Rect(int x1, int y1, int x2, int y2, int colour) {
     cairo_rectangle(renderer.cr, lx, ly, (x1 < x2 ? x2 - x1 : x1 - x2) + 1,
                     (y1 < y2 ? y2 - y1 : y1 - y2) + 1);
     cairo_fill(renderer.cr);
+    _Cover_Texts(lx, ly, x1 < x2 ? x2 : x1, y1 < y2 ? y2 : y1);
 }
 
 static void _Put(int x, int y, uint32_t pixel) {
@@ -209,7 +220,31 @@ static void _Put(int x, int y, uint32_t pixel) {
         _Row(y)[x] = pixel;
 }
 
-// Lines pixel by pixel (Bresenham): both ends included, every second pixel when dotted.
+// Whether the k-th pixel of a line in the pattern is drawn: 0 solid, 1 every second pixel (the
+// dotted lines), 2 long dashes, 3 short dashes, 4 the hidden edges' dashes, 5 dash and dot,
+// other patterns even dashes.
+static bool _Pattern_On(int pattern, int k) {
+    switch (pattern) {
+    case 0:
+        return true;
+    case 1:
+        return k % 2 == 0;
+    case 2:
+        return k % 9 < 6;
+    case 3:
+        return k % 4 < 2;
+    case 4:
+        return k % 6 < 3;
+    case 5: {
+        int m = k % 14;
+        return m < 8 || m == 10;
+    }
+    default:
+        return k % 8 < 4;
+    }
+}
+
+// Lines pixel by pixel (Bresenham): both ends included, drawn in the pattern.
 void Render_Line(int x1, int y1, int x2, int y2, int colour, int dotted) {
     Canvas_Hold hold;
     if (!renderer.surface)
@@ -219,7 +254,7 @@ void Render_Line(int x1, int y1, int x2, int y2, int colour, int dotted) {
     int dx = x2 > x1 ? x2 - x1 : x1 - x2, dy = y2 > y1 ? y1 - y2 : y2 - y1;
     int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1, err = dx + dy;
     for (int k = 0;; k++) {
-        if (!dotted || k % 2 == 0)
+        if (_Pattern_On(dotted, k))
             _Put(x1, y1, pixel);
         if (x1 == x2 && y1 == y2)
             break;
@@ -236,17 +271,160 @@ void Render_Line(int x1, int y1, int x2, int y2, int colour, int dotted) {
     cairo_surface_mark_dirty(renderer.surface);
 }
 
+double Renderer_Font_Size(int font) {
+    return (font & 0xFFFF) == 4098 ? 7.0 : 11.0;
+}
+
+// The extent the program lays a text out by: fixed-pitch cells less the last space.
+static int _Pitch_Width(int count, int font) {
+    int small = (font & 0xFFFF) == 4098;
+    return count > 0 ? count * (small ? 6 : 8) - (small ? 2 : 3) : 0;
+}
+
+namespace {
+struct Ink {
+    int byte_index;           // the glyph's byte in the text
+    double x1, y1, x2, y2;    // its ink from the origin, squeezed
+};
+struct Laid_Out {
+    std::vector<cairo_glyph_t> glyphs;
+    std::vector<Ink> ink;
+    double width = 0;   // drawn width
+    double squeeze = 1; // across
+};
+} // namespace
+
+static void _Set_Text_Font(cairo_t *cr, int font) {
+    cairo_font_options_t *options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+    cairo_set_font_face(cr, renderer.sans_face);
+    cairo_set_font_size(cr, Renderer_Font_Size(font));
+}
+
+// The glyphs of the text along the baseline from 0 and how much they are squeezed.
+static Laid_Out _Lay_Out(const char *text, int n, int font) {
+    Renderer &r = renderer;
+    Laid_Out out;
+    if (!r.cr || !r.sans_face || !text)
+        return out;
+    cairo_save(r.cr);
+    _Set_Text_Font(r.cr, font);
+    double x = 0;
+    for (int i = 0; i < n; i++) {
+        char32_t code = Screen_Glyph((unsigned char)text[i]);
+        FT_UInt index = FT_Get_Char_Index(r.sans, code <= 0x20 ? 0x20 : code);
+        cairo_glyph_t glyph = {index, x, 0.0};
+        cairo_text_extents_t extents;
+        cairo_glyph_extents(r.cr, &glyph, 1, &extents);
+        if (code > 0x20 && index != 0) {
+            out.glyphs.push_back(glyph);
+            if (extents.width > 0 && extents.height > 0)
+                out.ink.push_back({i, x + extents.x_bearing, extents.y_bearing,
+                                   x + extents.x_bearing + extents.width,
+                                   extents.y_bearing + extents.height});
+        }
+        x += extents.x_advance;
+    }
+    cairo_restore(r.cr);
+    int pitch = _Pitch_Width(n, font);
+    out.width = x;
+    if (x > pitch && pitch > 0) {
+        out.squeeze = pitch / x;
+        out.width = pitch;
+        for (Ink &ink : out.ink) {
+            ink.x1 *= out.squeeze;
+            ink.x2 *= out.squeeze;
+        }
+    }
+    return out;
+}
+
+int Renderer_Text_Width(const char *text, int n, int font) {
+    Canvas_Hold hold;
+    int length = text ? (int)strlen(text) : 0;
+    if (n < 0 || n > length)
+        n = length;
+    return (int)std::ceil(_Lay_Out(text, n, font).width - 1e-9);
+}
+
+// The box of a text drawn at (x, y) turned by turn, from the capitals' top to the descenders'
+// bottom.
+static Shown_Text _Box_Of(int x, int y, int width, int font, int turn) {
+    double size = Renderer_Font_Size(font);
+    int up = (int)std::lround(0.76 * size), down = (int)std::lround(0.24 * size);
+    Shown_Text box{};
+    int along = width > 0 ? width - 1 : 0;
+    if (turn == 256) { // upwards
+        box = {x - up, y - along, x + down - 1, y, 0, 0, 0, 0, font, 0, ""};
+    } else if (turn == 512) { // upside down
+        box = {x - along, y - down + 1, x, y + up, 0, 0, 0, 0, font, 0, ""};
+    } else if (turn == 1024) { // downwards
+        box = {x - down + 1, y, x + up, y + along, 0, 0, 0, 0, font, 0, ""};
+    } else {
+        box = {x, y - up, x + along, y + down - 1, 0, 0, 0, 0, font, 0, ""};
+    }
+    return box;
+}
+
+static bool _Centre_Inside(const Shown_Text &t, int x1, int y1, int x2, int y2) {
+    int cx = (t.x1 + t.x2) / 2, cy = (t.y1 + t.y2) / 2;
+    return cx >= x1 && cx <= x2 && cy >= y1 && cy <= y2;
+}
+
+// What a drawing covers of the shown texts (within the clip): a text covered in the middle
+// goes; one whose left or right end is covered over its whole height keeps the rest.
+static void _Cover_Texts(int x1, int y1, int x2, int y2) {
+    Renderer &r = renderer;
+    x1 = std::max(x1, r.cx1);
+    y1 = std::max(y1, r.cy1);
+    x2 = std::min(x2, r.cx2);
+    y2 = std::min(y2, r.cy2);
+    if (x1 > x2 || y1 > y2)
+        return;
+    std::vector<Shown_Text> kept;
+    for (Shown_Text t : r.texts) {
+        bool touched = t.x2 >= x1 && t.x1 <= x2 && t.y2 >= y1 && t.y1 <= y2;
+        if (!touched) {
+            kept.push_back(t);
+            continue;
+        }
+        if (_Centre_Inside(t, x1, y1, x2, y2))
+            continue;
+        if (y1 <= t.y1 && y2 >= t.y2) {
+            int before = t.x2 - t.x1;
+            if (x1 <= t.x1)
+                t.x1 = x2 + 1;
+            else if (x2 >= t.x2)
+                t.x2 = x1 - 1;
+            // Covered by a later drawing of its own field (the same clip): it is cut there.
+            bool same_field = t.clip_x1 == r.cx1 && t.clip_y1 == r.cy1 && t.clip_x2 == r.cx2 &&
+                              t.clip_y2 == r.cy2;
+            if (same_field)
+                t.cut += before - (t.x2 - t.x1);
+        }
+        kept.push_back(t);
+    }
+    r.texts.swap(kept);
+}
+
+std::vector<Shown_Text> Renderer_Shown_Texts(void) {
+    Canvas_Hold hold;
+    return renderer.texts;
+}
+
 void Render_Text(int x, int y, const char *text, int n, int font, int colour, int turn) {
     Canvas_Hold hold;
     Renderer &r = renderer;
-    if (!r.cr || !text || !r.mono_face)
+    if (!r.cr || !text || !r.sans_face)
         return;
-    int number = font & 0xFFFF;
-    int cell = number == 4098 ? 6 : 8;
-    double size = number == 4098 ? 9.0 : 12.0;
     int length = (int)strlen(text);
     if (n < 0 || n > length)
         n = length;
+    Laid_Out laid = _Lay_Out(text, n, font);
     cairo_save(r.cr);
     cairo_translate(r.cr, x, y);
     if (turn == 256)
@@ -255,34 +433,65 @@ void Render_Text(int x, int y, const char *text, int n, int font, int colour, in
         cairo_rotate(r.cr, 3.141592653589793);
     else if (turn == 1024)
         cairo_rotate(r.cr, 1.5707963267948966);
+    cairo_scale(r.cr, laid.squeeze, 1.0);
     _Source(colour);
-    cairo_font_options_t *options = cairo_font_options_create();
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_FULL);
-    cairo_set_font_options(r.cr, options);
-    cairo_font_options_destroy(options);
-    cairo_set_font_size(r.cr, size);
-    for (int i = 0; i < n; i++) {
-        char32_t code = Screen_Glyph((unsigned char)text[i]);
-        if (code <= 0x20)
-            continue;
-        FT_Face face = r.mono;
-        cairo_font_face_t *cface = r.mono_face;
-        FT_UInt index = FT_Get_Char_Index(r.mono, code);
-        if (index == 0 && r.sans) {
-            // The parallel sign is missing from the monospaced face.
-            face = r.sans;
-            cface = r.sans_face;
-            index = FT_Get_Char_Index(r.sans, code);
-        }
-        if (index == 0)
-            continue;
-        (void)face;
-        cairo_set_font_face(r.cr, cface);
-        cairo_glyph_t glyph = {index, (double)(i * cell), 0.0};
-        cairo_show_glyphs(r.cr, &glyph, 1);
-    }
+    _Set_Text_Font(r.cr, font);
+    if (!laid.glyphs.empty())
+        cairo_show_glyphs(r.cr, laid.glyphs.data(), (int)laid.glyphs.size());
     cairo_restore(r.cr);
+    // What the window shows is kept by words: the inked runs between gaps of two or more
+    // blanks (a subscript written into such a gap is a text of its own), each with its ink's
+    // box; turned texts as a whole.
+    std::vector<Shown_Text> runs;
+    auto add = [&](Shown_Text box, int from, int to) {
+        box.clip_x1 = r.cx1;
+        box.clip_y1 = r.cy1;
+        box.clip_x2 = r.cx2;
+        box.clip_y2 = r.cy2;
+        box.text.assign(text + from, (size_t)(to - from + 1));
+        runs.push_back(box);
+    };
+    if (turn != 0) {
+        int width = (int)std::ceil(laid.width - 1e-9);
+        if (width > 0)
+            add(_Box_Of(x, y, width, font, turn), 0, n - 1);
+    } else {
+        for (size_t i = 0; i < laid.ink.size();) {
+            size_t j = i;
+            while (j + 1 < laid.ink.size()) {
+                int gap = laid.ink[j + 1].byte_index - laid.ink[j].byte_index - 1;
+                if (gap >= 2)
+                    break;
+                j++;
+            }
+            double x1 = laid.ink[i].x1, x2 = laid.ink[i].x2, y1 = laid.ink[i].y1,
+                   y2 = laid.ink[i].y2;
+            for (size_t k = i; k <= j; k++) {
+                x1 = std::min(x1, laid.ink[k].x1);
+                x2 = std::max(x2, laid.ink[k].x2);
+                y1 = std::min(y1, laid.ink[k].y1);
+                y2 = std::max(y2, laid.ink[k].y2);
+            }
+            Shown_Text box{};
+            box.x1 = x + (int)std::floor(x1);
+            box.x2 = x + (int)std::ceil(x2) - 1;
+            box.y1 = y + (int)std::floor(y1);
+            box.y2 = y + (int)std::ceil(y2) - 1;
+            box.font = font;
+            add(box, laid.ink[i].byte_index, laid.ink[j].byte_index);
+            i = j + 1;
+        }
+    }
+    // A text drawn again where it stands replaces itself.
+    for (const Shown_Text &shown : runs) {
+        r.texts.erase(std::remove_if(r.texts.begin(), r.texts.end(),
+                                     [&](const Shown_Text &t) {
+                                         return t.x1 == shown.x1 && t.y1 == shown.y1 &&
+                                                t.text == shown.text;
+                                     }),
+                      r.texts.end());
+        r.texts.push_back(shown);
+    }
 }
 
 // Graphic text in cells of the monospaced face, scaled to the asked height and expansion.
@@ -381,6 +590,9 @@ void Render_Bitmap(const char *file, int sx1, int sy1, int sx2, int sy2, int x1,
         }
     }
     cairo_surface_mark_dirty(renderer.surface);
+    // An opaque picture covers the texts under it.
+    if (transparent < 0)
+        _Cover_Texts(x1, y1, std::min(x2, x1 + (sx2 - sx1)), std::min(y2, y1 + (sy2 - sy1)));
 }
 
 int Render_Save_Rect(int x1, int y1, int x2, int y2) {
@@ -392,11 +604,15 @@ int Render_Save_Rect(int x1, int y1, int x2, int y2) {
                      y1 > 0 ? y1 : 0,
                      x2 < r.width - 1 ? x2 : r.width - 1,
                      y2 < r.height - 1 ? y2 : r.height - 1,
+                     {},
                      {}};
     cairo_surface_flush(r.surface);
     for (int y = saved.y1; y <= saved.y2; y++)
         for (int x = saved.x1; x <= saved.x2; x++)
             saved.pixels.push_back(_Row(y)[x]);
+    for (const Shown_Text &t : r.texts)
+        if (_Centre_Inside(t, saved.x1, saved.y1, saved.x2, saved.y2))
+            saved.texts.push_back(t);
     r.saved[++r.next_saved] = saved;
     return r.next_saved;
 }
@@ -414,5 +630,11 @@ void Render_Restore_Rect(int handle) {
         for (int x = s.x1; x <= s.x2; x++)
             _Row(y)[x] = s.pixels[i++];
     cairo_surface_mark_dirty(r.surface);
+    r.texts.erase(std::remove_if(r.texts.begin(), r.texts.end(),
+                                 [&](const Shown_Text &t) {
+                                     return _Centre_Inside(t, s.x1, s.y1, s.x2, s.y2);
+                                 }),
+                  r.texts.end());
+    r.texts.insert(r.texts.end(), s.texts.begin(), s.texts.end());
     r.saved.erase(found);
 }

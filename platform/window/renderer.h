@@ -1,8 +1,11 @@
 // Renderer of the pixel calls: draws them into a cairo image surface of the window's size,
-// pixel for pixel as the calls' rectangles say (no antialiasing), texts in fixed cells of
-// DejaVu Sans Mono loaded through FreeType, bitmaps from BMP files unscaled.
+// pixel for pixel as the calls' rectangles say (no antialiasing), texts in the proportional
+// DejaVu Sans loaded through FreeType, bitmaps from BMP files unscaled.
 #pragma once
 #include <cairo.h>
+
+#include <string>
+#include <vector>
 
 // Opens the renderer on a new surface filled white; 0 on success (also when the fonts are
 // missing: texts are then left out).
@@ -29,3 +32,23 @@ void Render_Restore_Rect(int handle);
 
 // The code point a code-page-850 screen byte is drawn as.
 char32_t Screen_Glyph(unsigned char byte);
+
+// Width in pixels of the first n bytes of text (all when n < 0) as Render_Text draws them in
+// the font: DejaVu Sans at its size, squeezed across to the font's fixed-pitch extent (what
+// pxQTxX measures) when it would be wider; 0 without the face.
+int Renderer_Text_Width(const char *text, int n, int font);
+// The pixel size DejaVu Sans is drawn at for a raster font.
+double Renderer_Font_Size(int font);
+
+// A text the window shows: its box (inclusive window pixels, from the top of the capitals to
+// the bottom of the descenders, across its drawn width) and the clip it was drawn under.
+// Texts covered since by a filled rectangle or a bitmap, or by pixels put back, are dropped;
+// a text whose end a later filled rectangle covers keeps the rest.
+struct Shown_Text {
+    int x1, y1, x2, y2;
+    int clip_x1, clip_y1, clip_x2, clip_y2;
+    int font;
+    int cut;          // pixels of it a later drawing of the same clip covered
+    std::string text; // code page 850
+};
+std::vector<Shown_Text> Renderer_Shown_Texts(void);

@@ -16,7 +16,23 @@ struct Remembered_Centre {
 };
 Remembered_Centre finish_centre = {}, info_centre = {};
 
-enum { BREAK_CODE = 1, OK_CODE = 2, ESCAPE_CODE = 20, SLIDER = 17 };
+enum { BREAK_CODE = 1, OK_CODE = 2, ESCAPE_CODE = 20, UP_CODE = 21, DOWN_CODE = 22, SLIDER = 17 };
+enum { KEY_UP = 256 + 72, KEY_DOWN = 256 + 80 };
+
+// The arrow keys move the choice to the option above or below (no wrapping).
+int _Step_Choice(int form, int choice, int step) {
+    static const int three[] = {FINISH_SAVE, FINISH_SAVE_NO_COMPUTE, FINISH_NO_SAVE};
+    static const int two[] = {FINISH_SAVE, FINISH_NO_SAVE};
+    const int *order = form == FINISH_THREE_CHOICES ? three : two;
+    int count = form == FINISH_THREE_CHOICES ? 3 : 2;
+    int at = 0;
+    while (at < count && order[at] != choice)
+        at++;
+    if (at == count)
+        return order[0];
+    at += step;
+    return order[at < 0 ? 0 : at >= count ? count - 1 : at];
+}
 
 void _Centre(Remembered_Centre *centre) {
     if (!centre->set) {
@@ -96,6 +112,8 @@ int Show_Finish_Dialog(int form) {
     int escape = Add_Escape_Area_to_PS(x1, y1, x2, y2, 1, ESCAPE_CODE);
     Set_Escape_Area_to_MouseMoveEvent(escape, 1);
     int area = Create_Scrollable_View_Area(x1, y1, x2, y2, 0, slider);
+    Set_Key_Event_to_PS(KEY_UP, UP_CODE);
+    Set_Key_Event_to_PS(KEY_DOWN, DOWN_CODE);
     Activate_Prop_Sheet();
 
     int choice = FINISH_SAVE, result = FINISH_BACK;
@@ -104,6 +122,10 @@ int Show_Finish_Dialog(int form) {
         int code = Edit_Prop_Sheet();
         if (code == ESCAPE_CODE) {
             Edit_View_Area(area);
+            continue;
+        }
+        if (code == UP_CODE || code == DOWN_CODE) {
+            choice = _Step_Choice(form, choice, code == UP_CODE ? -1 : 1);
             continue;
         }
         if (code == OK_CODE)

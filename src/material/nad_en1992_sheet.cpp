@@ -190,7 +190,7 @@ void _First_Panel(Sheet &s) {
         Add_Text_to_View_Area(s.area, 94, r, "C", Font, BLACK_CI, 0);
         s.Sub(102, r, "min,dur");
         Add_Text_to_View_Area(s.area, 150, r,
-                              "\xFA"
+                              "\xA3"
                               "c",
                               Font, BLACK_CI, 0);
         s.Sub(166, r, "dur,\xC0");
@@ -207,18 +207,18 @@ void _First_Panel(Sheet &s) {
         s.Text_Row("(6)", nullptr, "Mindestbetondeckung: additives");
         s.Explanation("Sicherheitselement [cm]");
         s.Value("(7)",
-                "\xFA"
+                "\xA3"
                 "c",
                 "     dur,st", &b->delta_c_dur_st, "Mindestbetondeckung: Verwendung");
         s.Explanation("von rostfreiem Stahl [cm]");
         s.Value("(8)",
-                "\xFA"
+                "\xA3"
                 "c",
                 "     dur,add", &b->delta_c_dur_add, "Mindestbetondeckung: Beton mit");
         s.Explanation("zusätzlichem Schutz [cm]");
         s.Text_Row("4.4.1.3", nullptr, "Vorhaltemaß");
         s.Value("(1)P",
-                "\xFA"
+                "\xA3"
                 "c",
                 "     dev", &b->delta_c_dev, "Vorhaltemaß für die");
         s.Explanation("Betondeckung [cm]");
@@ -278,14 +278,14 @@ void _First_Panel(Sheet &s) {
         }
         s.Text_Row("(6)", nullptr, "Festigkeitsabminderungsbeiwert");
         s.Explanation("für Querkraft");
-        s.Switch_Pair(nullptr, "\xE6", nullptr, &b->nu_shear, "%5.3f", &b->nu_mode,
+        s.Switch_Pair(nullptr, "\xC7", nullptr, &b->nu_shear, "%5.3f", &b->nu_mode,
                       "NAD\\NAD_Func2b.bmp", false);
     }
     if (F(10) && F(11)) {
         s.Text_Row("6.3.2(4)", nullptr, "Festigkeitsabminderungsbeiwert");
         s.Explanation("für Torsion");
         // The switch is set in the shear rows; these buttons only show it.
-        s.Switch_Pair(nullptr, "\xE6", nullptr, &b->nu_torsion, "%5.3f", &b->nu_mode,
+        s.Switch_Pair(nullptr, "\xC7", nullptr, &b->nu_torsion, "%5.3f", &b->nu_mode,
                       "NAD\\NAD_Func2b.bmp", false, false);
     }
     if (F(10) && F(14)) {
@@ -300,7 +300,7 @@ void _First_Panel(Sheet &s) {
         s.Value(nullptr, "k", "   l1", &b->k_l1, nullptr);
         s.Text_Row("(2)", nullptr, "Festigkeitsabminderungsbeiwert");
         s.Explanation("bei Leichtbeton für Querkraft");
-        s.Switch_Pair(nullptr, "\xE6", "l", &b->nu_l_shear, "%5.3f", &b->nu_l_mode,
+        s.Switch_Pair(nullptr, "\xC7", "l", &b->nu_l_shear, "%5.3f", &b->nu_l_mode,
                       "NAD\\NAD_Func2d.bmp", false);
         if (b->nu_l_mode != 2)
             Add_Text_to_View_Area(s.area, 185, s.y - 2 * Row + Baseline,
@@ -311,7 +311,7 @@ void _First_Panel(Sheet &s) {
     if (F(10) && F(12)) {
         s.Text_Row(nullptr, nullptr, "Festigkeitsabminderungsbeiwert");
         s.Explanation("bei Leichtbeton für Torsion");
-        s.Switch_Pair(nullptr, "\xE6", "l", &b->nu_l_torsion, "%5.3f", &b->nu_l_mode,
+        s.Switch_Pair(nullptr, "\xC7", "l", &b->nu_l_torsion, "%5.3f", &b->nu_l_mode,
                       "NAD\\NAD_Func2d.bmp", false, false);
     }
     if (F(10) && F(13)) {
@@ -338,7 +338,7 @@ void _First_Panel(Sheet &s) {
         s.Explanation("Spannungszustands im Druckgurt");
         s.Text_Row(nullptr, nullptr, "Festigkeitsabminderungsbeiwert für");
         s.Explanation("unter Querkraft gerissenem Beton");
-        s.Switch_Pair(nullptr, "\xE6", "1", &b->nu_1, "%5.3f", &b->nu_1_mode, "NAD\\NAD_Func7a.bmp",
+        s.Switch_Pair(nullptr, "\xC7", "1", &b->nu_1, "%5.3f", &b->nu_1_mode, "NAD\\NAD_Func7a.bmp",
                       false);
     }
     if (F(10) && F(14)) {
@@ -346,7 +346,7 @@ void _First_Panel(Sheet &s) {
         s.Explanation("erforderlicher Querkraftbewehrung");
         s.Text_Row("(1)", nullptr, "Festigkeitsabminderungsbeiwert für");
         s.Explanation("unter Querkraft geriss. Leichtbeton");
-        s.Switch_Pair(nullptr, "\xE6", "1l", &b->nu_1l, "%5.3f", &b->nu_1l_mode,
+        s.Switch_Pair(nullptr, "\xC7", "1l", &b->nu_1l, "%5.3f", &b->nu_1l_mode,
                       "NAD\\NAD_Func7b.bmp", false);
         if (b->nu_1l_mode != 2)
             Add_Text_to_View_Area(s.area, 185, s.y - 2 * Row + Baseline,
@@ -366,12 +366,12 @@ void _First_Panel(Sheet &s) {
     }
     if (F(10) && F(16)) {
         s.Text_Row("6.2.5", nullptr, "Schubkraftübertragung in Fugen");
-        s.Text_Row("(1)", nullptr, "Rauhigkeitsbeiwerte c, \xE3 und \xE6");
+        s.Text_Row("(1)", nullptr, "Rauhigkeitsbeiwerte c, \xC6 und \xC7");
         s.Explanation("in Abhängigkeit von der");
         int r = s.Text_Row(nullptr, nullptr, "Oberflächenkategorie");
         Add_Text_to_View_Area(s.area, 67, r, "c", Font, BLACK_CI, 0);
-        Add_Text_to_View_Area(s.area, 115, r, "\xE3", Font, BLACK_CI, 0);
-        Add_Text_to_View_Area(s.area, 163, r, "\xE6", Font, BLACK_CI, 0);
+        Add_Text_to_View_Area(s.area, 115, r, "\xC6", Font, BLACK_CI, 0);
+        Add_Text_to_View_Area(s.area, 163, r, "\xC7", Font, BLACK_CI, 0);
         Add_Line_to_View_Area(s.area, 60, r + 4, 198, r + 4, rule_colour);
         for (int i = 0; i < 4; i++) {
             int ri = s.Text_Row(nullptr, nullptr, b->joint_surface_names[i]);
@@ -535,7 +535,7 @@ void _Bridge_Panel(Sheet &s) {
                 142);
         s.Value("(103)", "\xE0", "   cw", &b->alpha_cw_bridge, "Beiwert zur Berücksichtigung des");
         s.Explanation("Spannungszustands im Druckgurt");
-        s.Switch_Pair(nullptr, "\xE6", "1", &b->nu_1_bridge, "%5.3f", &b->nu_1_mode_bridge,
+        s.Switch_Pair(nullptr, "\xC7", "1", &b->nu_1_bridge, "%5.3f", &b->nu_1_mode_bridge,
                       "NAD\\NAD_Func7a.bmp", false);
     }
     if (F(17)) {

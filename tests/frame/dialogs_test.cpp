@@ -97,6 +97,34 @@ TEST_F(Dialog_Test, FinishDialogChoiceAndBreak) {
     EXPECT_NE(sheets[1].find("482, "), std::string::npos) << sheets[1];
 }
 
+// The arrow keys move the choice between the options, stopping at the first and the last;
+// OK takes the choice they left.
+TEST_F(Dialog_Test, FinishDialogArrowKeys) {
+    struct Case {
+        int form;
+        std::vector<const char *> keys;
+        int result;
+    } cases[] = {
+        {FINISH_TWO_CHOICES, {"Down"}, FINISH_NO_SAVE},
+        {FINISH_TWO_CHOICES, {"Down", "Down"}, FINISH_NO_SAVE},
+        {FINISH_TWO_CHOICES, {"Down", "Up"}, FINISH_SAVE},
+        {FINISH_TWO_CHOICES, {"Up"}, FINISH_SAVE},
+        {FINISH_THREE_CHOICES, {"Down"}, FINISH_SAVE_NO_COMPUTE},
+        {FINISH_THREE_CHOICES, {"Down", "Down", "Down"}, FINISH_NO_SAVE},
+        {FINISH_THREE_CHOICES, {"Down", "Down", "Up"}, FINISH_SAVE_NO_COMPUTE},
+    };
+    for (const Case &c : cases) {
+        Reset_Platform_Script();
+        std::string keys;
+        for (const char *key : c.keys) {
+            ASSERT_EQ(Push_Scripted_Line((std::string("key ") + key).c_str()), 0);
+            keys += std::string(key) + " ";
+        }
+        ASSERT_EQ(Push_Scripted_Line("key Enter"), 0);
+        EXPECT_EQ(Show_Finish_Dialog(c.form), c.result) << keys;
+    }
+}
+
 int Draw_Two_Lines(int area, int x, int *y, void *context) {
     ++*static_cast<int *>(context);
     Add_Text_to_View_Area(area, x, *y, "eins", 0, BLACK_CI, 0);

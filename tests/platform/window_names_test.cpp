@@ -49,7 +49,7 @@ int Choose(const char *title, const char *, int writing, char *path, int size) {
 
 const Window_Presenter fake = {Open, Close,   Title, Next_Input, Shot,   Clip,
                                Rect, Line,    Text,  Mask,       Bitmap, Buffer,
-                               Save, Restore, Flush, nullptr,    Choose};
+                               Save, Restore, Flush, nullptr,    Choose,  nullptr};
 
 class In_Window : public ::testing::Test {
   protected:

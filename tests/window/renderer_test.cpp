@@ -59,6 +59,19 @@ TEST_F(Renderer, LinesIncludeBothEndsAndDotsSkipEverySecond) {
     EXPECT_EQ(Renderer_Pixel(11, 20), WHITE);
 }
 
+// The dash patterns of pxSLn over 28 pixels: the hidden edges' 3 on 3 off, dash and dot 8 on,
+// 2 off, 1 on, 3 off.
+TEST_F(Renderer, LinePatternsDash) {
+    Render_Line(10, 30, 37, 30, BLACK, 4);
+    EXPECT_EQ(Count(BLACK, 0, 25, 50, 35), 15); // 5 dashes of 3 in 28 pixels (last one cut to 1)
+    EXPECT_EQ(Renderer_Pixel(12, 30), BLACK);
+    EXPECT_EQ(Renderer_Pixel(13, 30), WHITE);
+    Render_Line(10, 40, 37, 40, BLACK, 5);
+    EXPECT_EQ(Count(BLACK, 0, 38, 50, 42), 18);
+    EXPECT_EQ(Renderer_Pixel(20, 40), BLACK);
+    EXPECT_EQ(Renderer_Pixel(19, 40), WHITE);
+}
+
 TEST_F(Renderer, MaskSetsOnlyItsBits) {
     const unsigned char rows[] = {0xFF, 0xF8, 0xC0, 0x18};
     Render_Mask(100, 100, 112, 101, rows, 2, BLACK);
@@ -99,17 +112,69 @@ TEST_F(Renderer, SavedRectanglesComeBack) {
     Render_Restore_Rect(0);
 }
 
-TEST_F(Renderer, TextStaysInItsCells) {
-    Render_Text(100, 100, "WWW", -1, 4096, BLACK, 0);
-    int inked = 0;
-    for (int y = 85; y <= 104; y++)
-        for (int x = 90; x <= 140; x++)
-            if (Renderer_Pixel(x, y) != WHITE) {
-                inked++;
-                EXPECT_GE(x, 100);
-                EXPECT_LT(x, 100 + 3 * 8);
-            }
-    EXPECT_GT(inked, 20);
+// Texts are drawn in DejaVu Sans and never wider than the fixed-pitch extent the pages are laid
+// out by (8 pixels a character less 3, 6 less 2 in the small font): "WWW" is squeezed into 21
+// pixels, "il" keeps its own narrow width; the ink stays within the measured width.
+TEST_F(Renderer, TextKeepsWithinItsFixedPitchExtent) {
+    struct Case {
+        const char *text;
+        int font;
+        int widest; // the fixed-pitch extent
+    } cases[] = {{"WWW", 4096, 21}, {"Schraubenfestigkeit", 4096, 149}, {"MMMM", 4098, 22},
+                 {"il", 4096, 13}};
+    for (const Case &c : cases) {
+        Render_Rect(0, 0, 400, 200, WHITE);
+        int width = Renderer_Text_Width(c.text, -1, c.font);
+        EXPECT_GT(width, 0) << c.text;
+        EXPECT_LE(width, c.widest) << c.text;
+        Render_Text(100, 100, c.text, -1, c.font, BLACK, 0);
+        int inked = 0;
+        for (int y = 80; y <= 110; y++)
+            for (int x = 90; x <= 300; x++)
+                if (Renderer_Pixel(x, y) != WHITE) {
+                    inked++;
+                    EXPECT_GE(x, 99) << c.text;
+                    EXPECT_LE(x, 100 + width) << c.text;
+                }
+        EXPECT_GT(inked, 10) << c.text;
+    }
+    // Proportional: "il" is narrower than its two cells, "Schraubenfestigkeit" than its 19.
+    EXPECT_LT(Renderer_Text_Width("il", -1, 4096), 10);
+    EXPECT_LT(Renderer_Text_Width("Schraubenfestigkeit", -1, 4096), 125);
+    EXPECT_EQ(Renderer_Text_Width("abc", 0, 4096), 0);
+}
+
+// The texts the window shows, by runs of words: a subscript in a gap of two blanks is a run
+// of its own; a filled rectangle over a text's middle takes it away, over its end trims it
+// (and counts as a cut when drawn under the same clip); saved pixels put back bring back the
+// texts they held.
+TEST_F(Renderer, ShownTextsFollowWhatCoversThem) {
+    Render_Text(100, 100, "U  =", -1, 4096, BLACK, 0);
+    Render_Text(300, 100, "Stahl", -1, 4096, BLACK, 0);
+    std::vector<Shown_Text> shown = Renderer_Shown_Texts();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].text, "U");
+    EXPECT_EQ(shown[1].text, "=");
+    EXPECT_EQ(shown[2].text, "Stahl");
+    EXPECT_GE(shown[2].x1, 300);
+    EXPECT_LT(shown[2].y1, 100);
+    EXPECT_GE(shown[2].y2, 99);
+    int saved = Render_Save_Rect(290, 80, 400, 120);
+    Render_Rect(320, 80, 400, 120, WHITE); // over the end of "Stahl"
+    shown = Renderer_Shown_Texts();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[2].x2, 319);
+    EXPECT_GT(shown[2].cut, 0);
+    Render_Rect(290, 80, 400, 120, WHITE); // over all of it
+    EXPECT_EQ(Renderer_Shown_Texts().size(), 2u);
+    Render_Restore_Rect(saved);
+    shown = Renderer_Shown_Texts();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[2].text, "Stahl");
+    EXPECT_EQ(shown[2].cut, 0);
+    // Drawn again where it stands, a text is one text.
+    Render_Text(300, 100, "Stahl", -1, 4096, BLACK, 0);
+    EXPECT_EQ(Renderer_Shown_Texts().size(), 3u);
 }
 
 // Graphic text of height 20: three cells of 0.6 x 20 + 2 pixels along the baseline, to the
@@ -142,6 +207,11 @@ TEST(ScreenGlyphs, ScreenBytesAndCodePage850) {
     EXPECT_EQ(Screen_Glyph(0x84), U'\u00E4'); // a umlaut, as in code page 850
     EXPECT_EQ(Screen_Glyph(0xE1), U'\u00DF'); // sharp s
     EXPECT_EQ(Screen_Glyph('A'), U'A');
+    // The concrete annex sheet's signs: alpha, mu, nu, theta.
+    EXPECT_EQ(Screen_Glyph(0xE0), U'\u03B1');
+    EXPECT_EQ(Screen_Glyph(0xC6), U'\u03BC');
+    EXPECT_EQ(Screen_Glyph(0xC7), U'\u03BD');
+    EXPECT_EQ(Screen_Glyph(0xB0), U'\u03B8');
 }
 
 TEST(WindowLocale, NumbersKeepTheirDecimalPoint) {
