@@ -18,8 +18,8 @@
 #include <ctime>
 #include <deque>
 #include <dirent.h>
-#include <map>
 #include <fcntl.h>
+#include <map>
 #include <signal.h>
 #include <spawn.h>
 #include <string>
@@ -34,7 +34,9 @@ const void *YRD_STDIO_FCT = nullptr;
 
 const char *YRDGetEnv(const char *name) {
     const char *value = name ? getenv(name) : nullptr;
-    Record_Platform_Call("YRDGetEnv", "%s", Quote_Platform_Text(name).c_str());
+    // Asked many times per load combination; the quoted record only when the log is kept.
+    if (Platform_Calls_Kept())
+        Record_Platform_Call("YRDGetEnv", "%s", Quote_Platform_Text(name).c_str());
     return value;
 }
 

@@ -7,6 +7,8 @@
 // Recording.
 void Record_Platform_Call(const char *name, const char *format, ...)
     __attribute__((format(printf, 2, 3)));
+// Non-zero while the call log is kept: a caller on a hot path forms its record only then.
+int Platform_Calls_Kept(void);
 // Records a call without arguments.
 void Record_Platform_Name(const char *name);
 // Quotes a text for a record: "text" with \ and " escaped, or null.

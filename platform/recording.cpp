@@ -36,6 +36,10 @@ static std::deque<int> _answers;
 static std::deque<std::string> _files;
 static int _script_read = 0;
 
+int Platform_Calls_Kept(void) {
+    return _calls_kept.load(std::memory_order_relaxed) ? 1 : 0;
+}
+
 // The lock guards the log only: a drawing thread (a busy animation) may record while the
 // main thread does.
 void Record_Platform_Call(const char *name, const char *format, ...) {

@@ -120,9 +120,10 @@ int Raise_Limit(int kind, double f_y, double sigma_com, double gamma_M0, double 
     const char *suffix = kind == 2 ? "²" : "";
     double raised = X * (*L3);
     double value = kind == 2 ? raised * eps * eps : raised * eps;
-    snprintf(line, size,
-             "╠╬\\com,Ed╬r = %.2lf N/mm²:  max c/t = %.2f%s%.2lf%s¥%s = %.2lf%s¥%s = %.2lf",
-             sigma_com, X, D, *L3, D, suffix, raised, D, suffix, value);
+    if (line && size > 0)
+        snprintf(line, size,
+                 "╠╬\\com,Ed╬r = %.2lf N/mm²:  max c/t = %.2f%s%.2lf%s¥%s = %.2lf%s¥%s = %.2lf",
+                 sigma_com, X, D, *L3, D, suffix, raised, D, suffix, value);
     *L3 = raised;
     return 1;
 }
@@ -197,8 +198,10 @@ int Classify_Plate_Part(int kind, int utilisation_class, double *utilisation, do
     if (kind == 2)
         lambda /= eps;
     char raise_line[200] = "";
-    int raised =
-        Raise_Limit(kind, f_y, sigma_com, gamma_M0, eps, &p.L3, raise_line, sizeof raise_line);
+    // The raise's line is formed only for a list that prints it.
+    const int printed = list && print_mode >= 1;
+    int raised = Raise_Limit(kind, f_y, sigma_com, gamma_M0, eps, &p.L3,
+                             printed ? raise_line : nullptr, sizeof raise_line);
     int cls = Class_Of(lambda, p);
     double U = 0.0;
     if (utilisation_class >= 1) {
@@ -265,8 +268,7 @@ int Check_Plate_c_t_Ratio(int kind, double c, double t, double f_y, double force
     Limits_Of_Part(kind, 1000.0, 0, &p);
     if (kind == 2)
         lambda /= eps;
-    char raise_line[200];
-    Raise_Limit(kind, f_y, force / (c * t), gamma_M0, eps, &p.L3, raise_line, sizeof raise_line);
+    Raise_Limit(kind, f_y, force / (c * t), gamma_M0, eps, &p.L3, nullptr, 0);
     int cls = Class_Of(lambda, p);
     if (list && print_mode >= 1) {
         Write_Oli_Text(list, "%s", "");
