@@ -656,6 +656,8 @@ double Draw_Sketch_Joint_Details(int fill_slot, int fill_pattern, const Joint_Ge
     Plate_View v;
     _Set_View(g, side, &v);
     if (!stream) {
+        // Embedded, only the end-plate view is drawn: the joint drawing embeds no weld view
+        // (its section draws the welds itself), so the weld views have no embedded form.
         if (!(flags & 2) || !end_plate || r < 0.001)
             return 0.0;
         v.x_m = x0;
