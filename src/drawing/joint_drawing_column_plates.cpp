@@ -88,7 +88,9 @@ void _Set_Column_Side(const Drawing_Geometry *geo, const Side_Refs *ref, Column_
     cs->y_A = d->e_top + cs->u_1 - delta;
     cs->y_B = cs->y_A + cs->u;
     if (geo->F31) {
-        cs->a = Calc_Joint_Inclination_Angle(geo->g, 0);
+        // The joint line seen from the side: it falls towards side 1's face as it rises
+        // towards side 0's (the column's end line takes the same sign).
+        cs->a = cs->sg * Calc_Joint_Inclination_Angle(geo->g, 0);
         cs->m = std::tan(cs->a);
         cs->c = std::cos(cs->a);
     } else {
@@ -409,6 +411,8 @@ void _Stiffeners(Drawing_Geometry *geo, const Side_Refs *ref, const Column_Side 
             if (y >= cs->y_B + 0.001 || y > y_A + u + t / 2)
                 break;
             bool own = first && n_i > 0;
+            // Only a level of a breadth of its own ends short of the far flange: no far marks.
+            bool own_breadth = own && b->l_st_z > 0.1;
             double X1_l = X0 - sg * breadth;
             if (cs->drew_column || own) {
                 _Layer(geo, 0, 2);
@@ -420,7 +424,7 @@ void _Stiffeners(Drawing_Geometry *geo, const Side_Refs *ref, const Column_Side 
                     if (w > 0.1) {
                         _Stiffener_Marks(X0, y, t, w, T[2], T[1]);
                         _Label(X0 - sg * w / 2, y + t / 2 + w / 2, a_B, D ? 2 : T[2], r);
-                        if (W2 && !own) {
+                        if (W2 && !own_breadth) {
                             _Stiffener_Marks(X1_l, y, t, w, T[3], T[0]);
                             _Label(X1_l + sg * w / 2, y + t / 2 + w / 2, a_B, 3, r);
                         }
@@ -434,14 +438,19 @@ void _Stiffeners(Drawing_Geometry *geo, const Side_Refs *ref, const Column_Side 
                     _Layer(geo, 1, 1);
                     int code = ref->s == 0 ? 2 : 3;
                     if (w > 0.1) {
-                        Draw_Sketch_Triangle_Mark(X0, y - h / 2, w, sg > 0 ? Pi + d->a_b : -d->a_b,
-                                                  Half_Pi, 2, 1, 0);
-                        Draw_Sketch_Triangle_Mark(X0, y + h / 2, w,
-                                                  sg > 0 ? Half_Pi + d->a_b : Half_Pi - d->a_b,
-                                                  Half_Pi, 2, 1, 0);
+                        double lower = sg > 0 ? Pi + d->a_b : -d->a_b;
+                        double upper = sg > 0 ? Half_Pi + d->a_b : Half_Pi - d->a_b;
+                        Draw_Sketch_Triangle_Mark(X0, y - h / 2, w, lower, Half_Pi, 2, 1, 0);
+                        Draw_Sketch_Triangle_Mark(X0, y + h / 2, w, upper, Half_Pi, 2, 1, 0);
                         _Label(X0 - sg * w / 2, y + w / 2 + h / 2, a_B, code, r);
-                        if (W2 && !own)
+                        if (W2 && !own_breadth) {
+                            // The far end's marks are the near end's, moved along the band.
+                            Draw_Sketch_Triangle_Mark(X1_l, y + rise - h / 2, w, lower, Half_Pi,
+                                                      2, 1, 0);
+                            Draw_Sketch_Triangle_Mark(X1_l, y + rise + h / 2, w, upper, Half_Pi,
+                                                      2, 1, 0);
                             _Label(X1_l + sg * w / 2, y + rise + w / 2 + h / 2, a_B, 3, r);
+                        }
                     }
                     if (a_B2 > 0.1)
                         _Label(X0 - 0.4 * sg * breadth, y + h / 2 + 0.4 * sg * breadth * d->t_b,

@@ -82,6 +82,92 @@ TEST_F(ColumnPlates, SecondSideDrawsOnlyItsAdditionalStiffener) {
         << with;
 }
 
+// Marks at both ends (W2): the side's additional stiffener 100 below the upper level keeps its
+// far-end marks and label while it spans the clear web like the others (breadth 0: 281 to 19);
+// given a breadth of its own (100: 281 to 181) it ends short of the far flange and has none
+// there, one a6 label fewer.
+TEST_F(ColumnPlates, AdditionalStiffenerFarMarksOnlyAcrossTheWholeWeb) {
+    Column_Joint();
+    Joint_Geometry *g = &joint.geometry;
+    g->column.full_depth_stiffener = 1;
+    g->side[0].intermediate_stiffeners = 1;
+    g->side[0].d_st_z = 100;
+    double r = 0;
+    std::string whole = Draw(&r, 0, 0);
+    EXPECT_TRUE(Contains(whole, Band(281, 19, 270.35 - 5.35, 270.35 + 5.35))) << whole;
+    g->side[0].l_st_z = 100;
+    std::string own = Draw(&r, 0, 0);
+    EXPECT_TRUE(Contains(own, Band(281, 181, 270.35 - 5.35, 270.35 + 5.35)));
+    const char *a6 = "\xae"
+                     "a6\xaf";
+    EXPECT_EQ(Count(whole, a6) - 1, Count(own, a6));
+}
+
+// Plates following the beam's slope (I; the beam here is level): the lower stiffener at
+// 459.65 is a band 10.7 thick with triangle marks at its faces 454.3 and 465; with marks at
+// both ends (W2) the far end x 19 gets the same two marks, and its label.
+TEST_F(ColumnPlates, SlopedStiffenerMarksAtBothEnds) {
+    Column_Joint();
+    Joint_Geometry *g = &joint.geometry;
+    g->column.stiffener_level_mode = 1;
+    for (int W2 : {0, 1}) {
+        SCOPED_TRACE(W2);
+        g->column.full_depth_stiffener = W2;
+        double r = 0;
+        std::string list = Draw(&r, 0, 0);
+        for (double x : {281.0, 19.0})
+            for (double y : {454.3, 465.0})
+                EXPECT_EQ(x == 281.0 || W2 == 1,
+                          Contains(list, " 18 3 " + Sheet(x) + " " + Sheet(y) + " "))
+                    << x << " " << y;
+    }
+}
+
+// F31 on the column example with both sides, side 1 set 40 lower: the joint line rises
+// 40 over the column's 300 towards side 0 (m = 0.133333). The web plate (208 broad: the
+// clear web 262 less the two root radii 27; 200 long) follows it: its near edge starts
+// d_n = 150 - 104 = 46 from the face. Side 0 drawn alone (e_top 165, face x 300): from
+// (254, 165 + 46 m) to (46, 165 + 254 m). Side 1 drawn alone (e_top 205, face x 770, the
+// column end falling from 0 to -40 towards its far face): from (816, 205 - 46 m) to
+// (1024, 205 - 254 m), the same slope as the column's end; y_f = 185 + 200 in both.
+TEST_F(ColumnPlates, F31WebPlateFollowsTheJointLineOnEitherSide) {
+    struct Case {
+        int selection;
+        const char *column, *plate;
+    } cases[] = {
+        {JOINT_SIDE_RIGHT, " 18 4 300.000000 0.000000 300.000000 670.000000 0.000000 670.000000 "
+                           "0.000000 40.000000 \n",
+         " 18 4 254.000000 171.133333 46.000000 198.866667 46.000000 385.000000 254.000000 "
+         "385.000000 \n"},
+        {JOINT_SIDE_LEFT, " 18 4 770.000000 0.000000 770.000000 670.000000 1070.000000 "
+                          "670.000000 1070.000000 -40.000000 \n",
+         " 18 4 816.000000 198.866667 1024.000000 171.133333 1024.000000 385.000000 816.000000 "
+         "385.000000 \n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.selection);
+        Joint_Fixture f;
+        f.Column_Joint();
+        Joint_Geometry *g = &f.joint.geometry;
+        g->kind = JOINT_KIND_CORNER_HEAD;
+        g->corner_variant = 1;
+        g->sides = JOINT_SIDE_BOTH;
+        g->side[1] = g->side[0];
+        g->side_offset = 40;
+        g->column.stiffeners = 0;
+        g->column.web_plates = 1;
+        g->column.web_plate.t = 10;
+        g->column.web_plate.l = 200;
+        g->column.a_s = 5;
+        double r = 0;
+        std::string all = f.Draw(&r, c.selection, 0.1);
+        ASSERT_DOUBLE_EQ(1.0, r);
+        std::string list = all.substr(0, all.find("Schnitt"));
+        EXPECT_TRUE(Contains(list, std::string("50 125 125 255\n 20  34\n") + c.column)) << list;
+        EXPECT_TRUE(Contains(list, std::string("50 110 110 110\n 20  59\n") + c.plate));
+    }
+}
+
 // The weld ring needs a throat that fits the plate: 10 mm plate, throat 5 gives the ring,
 // 9.9995 (above t - 0.001) none; the label names the throat in both cases.
 TEST_F(ColumnPlates, WebPlateWeldRingOnlyWhereTheThroatFits) {
