@@ -336,7 +336,9 @@ void _End_Plate_Cross_Plates(Drawing_Geometry *geo, const Side_Refs *ref, const 
     }
 }
 
-// The column's end of the side's form, where the head plate sits.
+// The column's end of the side's form, where the head plate sits. In F31 that is the beams'
+// upper face e_top: the plain joint's column end (y 0 for a column running on, or placed by
+// e_1') would set the head plate apart from the two end plates it joins.
 double _Column_End(const Drawing_Geometry *geo, const Drawing_Side *d) {
     double y_e = d->e_top;
     if (geo->F21) {
