@@ -246,4 +246,26 @@ TEST(BeamForms, FlangeAngleLegLabels) {
     }
 }
 
+// A welded splice carrying both sides, drawn together at 1:1: side 0's right-hand stub ends at
+// 1190, its chain stands 0.6 right of it; side 1's left-hand stub runs from its face 780 to
+// 380, its chain stands 0.6 left of that end (379.4), outside the beam, not inside it at 380.6.
+TEST(BeamForms, DimensionChainsOfBothWeldedSpliceSidesStandBeyondTheirStubs) {
+    Joint_Fixture f;
+    f.Beam_Splice();
+    Joint_Geometry *g = &f.joint.geometry;
+    g->side[0].connection_type = CONNECTION_WELDED;
+    g->intermediate_plate.t = 10;
+    g->sides = JOINT_SIDE_BOTH;
+    g->side[1] = g->side[0];
+    double r = 0;
+    std::string text = f.Draw(&r, JOINT_SIDE_BOTH, 0.1);
+    ASSERT_DOUBLE_EQ(r, 1.0);
+    for (double x : {1190.6, 379.4}) {
+        char first[80];
+        snprintf(first, sizeof first, " 1  %f -0.100000 %f 13.600000\n", x, x);
+        EXPECT_EQ(1, Count(text, first)) << x << text;
+    }
+    EXPECT_EQ(0, Count(text, " 1  380.600000 -0.100000 380.600000 13.600000\n"));
+}
+
 } // namespace
