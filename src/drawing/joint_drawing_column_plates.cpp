@@ -440,17 +440,20 @@ void _Stiffeners(Drawing_Geometry *geo, const Side_Refs *ref, const Column_Side 
                     _Layer(geo, 1, 1);
                     int code = ref->s == 0 ? 2 : 3;
                     if (w > 0.1) {
-                        double lower = sg > 0 ? Pi + d->a_b : -d->a_b;
-                        double upper = sg > 0 ? Half_Pi + d->a_b : Half_Pi - d->a_b;
-                        Draw_Sketch_Triangle_Mark(X0, y - h / 2, w, lower, Half_Pi, 2, 1, 0);
-                        Draw_Sketch_Triangle_Mark(X0, y + h / 2, w, upper, Half_Pi, 2, 1, 0);
+                        // A right-angled mark in each corner between the band and the flange,
+                        // outside the band: one leg along the band towards the web, the other
+                        // off its face. web_left: the web lies at smaller x of the end.
+                        auto marks = [&](double X, double y_c, bool web_left) {
+                            double top = web_left ? Half_Pi + d->a_b : d->a_b;
+                            double bottom = web_left ? Pi + d->a_b : d->a_b - Half_Pi;
+                            Draw_Sketch_Triangle_Mark(X, y_c - h / 2, w, top, Half_Pi, 2, 1, 0);
+                            Draw_Sketch_Triangle_Mark(X, y_c + h / 2, w, bottom, Half_Pi, 2, 1,
+                                                      0);
+                        };
+                        marks(X0, y, sg > 0);
                         _Label(X0 - sg * w / 2, y + w / 2 + h / 2, a_B, code, r);
                         if (W2 && !own_breadth) {
-                            // The far end's marks are the near end's, moved along the band.
-                            Draw_Sketch_Triangle_Mark(X1_l, y + rise - h / 2, w, lower, Half_Pi,
-                                                      2, 1, 0);
-                            Draw_Sketch_Triangle_Mark(X1_l, y + rise + h / 2, w, upper, Half_Pi,
-                                                      2, 1, 0);
+                            marks(X1_l, y + rise, sg < 0);
                             _Label(X1_l + sg * w / 2, y + rise + w / 2 + h / 2, a_B, 3, r);
                         }
                     }

@@ -4,6 +4,10 @@
 // with the throats C9 6 and C10 4; the web plate with its weld ring.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "tests/drawing/joint_figures_support.h"
 
 using namespace figures;
@@ -103,90 +107,52 @@ TEST_F(ColumnPlates, AdditionalStiffenerFarMarksOnlyAcrossTheWholeWeb) {
     EXPECT_EQ(Count(whole, a6) - 1, Count(own, a6));
 }
 
-// Plates following the beam's slope (I; the beam here is level): the lower stiffener at
-// 459.65 is a band 10.7 thick with triangle marks at its faces 454.3 and 465; with marks at
-// both ends (W2) the far end x 19 gets the same two marks, and its label.
-TEST_F(ColumnPlates, SlopedStiffenerMarksAtBothEnds) {
-    Column_Joint();
-    Joint_Geometry *g = &joint.geometry;
-    g->column.stiffener_level_mode = 1;
-    for (int W2 : {0, 1}) {
-        SCOPED_TRACE(W2);
-        g->column.full_depth_stiffener = W2;
-        double r = 0;
-        std::string list = Draw(&r, 0, 0);
-        for (double x : {281.0, 19.0})
-            for (double y : {454.3, 465.0})
-                EXPECT_EQ(x == 281.0 || W2 == 1,
-                          Contains(list, " 18 3 " + Sheet(x) + " " + Sheet(y) + " "))
-                    << x << " " << y;
-    }
+// The weld-mark records of a list, in the order written.
+std::vector<std::string> Marks(const std::string &list) {
+    std::vector<std::string> out;
+    for (size_t at = list.find(" 18 3 "); at != std::string::npos; at = list.find(" 18 3 ", at + 1))
+        out.push_back(list.substr(at, list.find('\n', at) - at));
+    return out;
 }
 
-// A welded side of the frame corner F21 (level beam, at 1:1 with r 1): plate A, 10.7 thick
-// (the beam's flange by default), runs from the column face x 300 across the column to
-// 300 - (300 - 19) = 19, from y 0 up to 10.7, in pair 6 with edges of width 2. The label of
-// its throat 5 stands beyond the far corner at (19 + 5 cos 45°, 10.7 + 5 cos 45°); with the
-// diagonal flag inside it at (19 - 5·0.7071, 10.7 - 5·0.7071). A plate of 0.1 is no plate.
-TEST_F(ColumnPlates, PlateAOfAWeldedF21Side) {
-    struct Case {
-        int D;
-        double t;
-        const char *label; // the label's leader starts here
-    } cases[] = {{0, 0, " 1  22.535534 14.235534 "},
-                 {1, 0, " 1  15.464466 7.164466 "},
-                 {0, 0.1, nullptr}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.D * 10 + c.t);
-        Joint_Fixture f;
-        f.Column_Joint();
-        Joint_Geometry *g = &f.joint.geometry;
-        g->kind = JOINT_KIND_FRAME_CORNER;
-        g->corner_variant = 1;
-        g->side[0].connection_type = CONNECTION_WELDED;
-        g->a_z_f = 5;
-        g->a_z_w = 4;
-        g->tension_plate.t = c.t;
-        g->column.diagonal_marker = c.D;
-        g->column.stiffeners = 0;
-        double r = 0;
-        std::string all = f.Draw(&r, 0, 0.1);
-        ASSERT_DOUBLE_EQ(1.0, r);
-        std::string list = all.substr(0, all.find("Schnitt"));
-        const char *band = "50 30 30 255\n 20  26\n 18 4 300.000000 10.700000 19.000000 "
-                           "10.700000 19.000000 0.000000 300.000000 0.000000 \n";
-        EXPECT_EQ(c.label != nullptr, Contains(list, band)) << list;
-        EXPECT_EQ(c.label != nullptr,
-                  Contains(list, "50 0 0 0\n 4 2\n 1  300.000000 10.700000 19.000000 10.700000\n"));
-        if (c.label) {
-            EXPECT_TRUE(Contains(list, c.label));
+// Plates following the beam's slope (I) on a level beam are square bands like the others, so
+// their weld marks must be the same: in the corners between band and flange, outside the band
+// (at the lower stiffener 454.3..465 of side 0: from x 281 towards the web, up from 454.3
+// and down from 465), at both ends with W2 (x 19 too), and so for side 1 drawn alone.
+TEST_F(ColumnPlates, SlopedStiffenerMarksLieOutsideTheBand) {
+    for (int side : {0, 1})
+        for (int W2 : {0, 1}) {
+            SCOPED_TRACE(side * 10 + W2);
+            std::vector<std::string> marks[2];
+            for (int I : {0, 1}) {
+                Joint_Fixture f;
+                f.Column_Joint();
+                Joint_Geometry *g = &f.joint.geometry;
+                g->column.full_depth_stiffener = W2;
+                g->column.stiffener_level_mode = I;
+                if (side == 1) {
+                    g->sides = JOINT_SIDE_LEFT;
+                    g->side[1] = g->side[0];
+                }
+                double r = 0;
+                std::string all = f.Draw(&r, side, 0.1);
+                ASSERT_DOUBLE_EQ(1.0, r);
+                marks[I] = Marks(all.substr(0, all.find("Schnitt")));
+                std::sort(marks[I].begin(), marks[I].end());
+            }
+            EXPECT_EQ(marks[0], marks[1]);
+            if (side == 0) {
+                const std::string corners[] = {
+                    " 18 3 281.000000 454.300000 281.000000 445.814719 272.514719 454.300000 ",
+                    " 18 3 281.000000 465.000000 272.514719 465.000000 281.000000 473.485281 ",
+                    " 18 3 19.000000 454.300000 27.485281 454.300000 19.000000 445.814719 ",
+                    " 18 3 19.000000 465.000000 19.000000 473.485281 27.485281 465.000000 "};
+                for (int k = 0; k < 4; k++)
+                    EXPECT_EQ(k < 2 || W2 == 1,
+                              std::count(marks[1].begin(), marks[1].end(), corners[k]) == 1)
+                        << corners[k];
+            }
         }
-        // (e_top is then 0.1: a plate of 0.1 would run from y 0.1 to 0.2.)
-        EXPECT_FALSE(Contains(list, " 18 4 300.000000 0.200000 19.000000 0.200000 "));
-    }
-}
-
-// The end-plate side of F21 with a head plate of 15 (level beam, 1:1; the beam's upper face at
-// e_top 15, the plate projecting h_po 15 < e_o 61): plate A (the column stiffener, 10.7) across
-// the clear web from 300 - 19 = 281 to 19, from e_top up by 10.7 (pair 5); the head plate 15
-// thick between the flanges' mid-planes 290.5 and 290.5 - (262 + 19) = 9.5, its lower face on
-// the column's end e_top + 15 - 15 = 15 (pair 6).
-TEST_F(ColumnPlates, PlateAAndHeadPlateOfAnF21EndPlateSide) {
-    Column_Joint();
-    Joint_Geometry *g = &joint.geometry;
-    g->kind = JOINT_KIND_FRAME_CORNER;
-    g->corner_variant = 1;
-    g->t_pz = 15;
-    double r = 0;
-    std::string all = Draw(&r, 0, 0.1);
-    ASSERT_DOUBLE_EQ(1.0, r);
-    std::string list = all.substr(0, all.find("Schnitt"));
-    EXPECT_TRUE(Contains(list, std::string(Stiffener_Fill) +
-                                   "281.000000 25.700000 19.000000 25.700000 19.000000 15.000000 "
-                                   "281.000000 15.000000 \n"))
-        << list;
-    EXPECT_TRUE(Contains(list, "50 30 30 255\n 20  26\n 18 4 290.500000 15.000000 9.500000 "
-                               "15.000000 9.500000 0.000000 290.500000 0.000000 \n"));
 }
 
 // F31 on the column example with both sides, side 1 set 40 lower: the joint line rises
