@@ -501,12 +501,13 @@ void _Stiffeners(Drawing_Geometry *geo, const Side_Refs *ref, const Column_Side 
         Draw_Sketch_Filled_Quad(x, y, c->diagonal.l, c->diagonal.t, sg * (Half_Pi - a_c),
                                 _Pair_Slot(5), _Pair_Pattern(5), 1, 0);
         _Layer(geo, 1, 1);
+        // The diagonal's two ends, as the quad's turn (clockwise on the sheet) places them.
         double ex = 0.5 * c->diagonal.l * std::cos(sg * (Half_Pi - a_c));
         double ey = 0.5 * c->diagonal.l * std::sin(sg * (Half_Pi - a_c));
         if (a_B > 0.1)
-            _Label(x + ex, y + ey, a_B, 2, r);
+            _Label(x + ex, y - ey, a_B, 2, r);
         if (a_B2 > 0.1)
-            _Label(x - ex, y - ey, a_B2, 0, r);
+            _Label(x - ex, y + ey, a_B2, 0, r);
     }
 }
 

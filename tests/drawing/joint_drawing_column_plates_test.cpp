@@ -155,6 +155,34 @@ TEST_F(ColumnPlates, SlopedStiffenerMarksLieOutsideTheBand) {
         }
 }
 
+// F21's diagonal stiffener (flag D, 200 x 10 at 45°) centred between the stiffener levels
+// (x 281 - 262/2 = 150, y 309.65 - 289.3/2 = 165): its ends lie at
+// (150 ± 100 cos 45°, 165 ∓ 100 sin 45°) = (220.710678, 94.289322) and (79.289322, 235.710678),
+// where the quad's corners show them. The label of a_B (6, code 2: text 0.1 left of and 0.3
+// below its point) stands at the first end, that of a_B2 (4, code 0) at the other.
+TEST_F(ColumnPlates, DiagonalStiffenerLabelsAtItsEnds) {
+    Column_Joint();
+    Joint_Geometry *g = &joint.geometry;
+    g->kind = JOINT_KIND_FRAME_CORNER;
+    g->corner_variant = 1;
+    g->column.diagonal_marker = 1;
+    g->column.diagonal.l = 200;
+    g->column.diagonal.t = 10;
+    g->column.alpha_d = 45;
+    double r = 0;
+    std::string all = Draw(&r, 0, 0.1);
+    ASSERT_DOUBLE_EQ(1.0, r);
+    std::string list = all.substr(0, all.find("Schnitt"));
+    EXPECT_TRUE(Contains(list, std::string(Stiffener_Fill) +
+                                   "224.246212 97.824856 217.175144 90.753788 75.753788 "
+                                   "232.175144 82.824856 239.246212 \n"))
+        << list;
+    EXPECT_TRUE(Contains(list, " 9 220.610678 94.589322 220.610678 94.589322 228 \xae"
+                               "a6\xaf"));
+    EXPECT_TRUE(Contains(list, " 9 79.389322 235.410678 79.389322 235.410678 225 \xae"
+                               "a4\xaf"));
+}
+
 // F31 on the column example with both sides, side 1 set 40 lower: the joint line rises
 // 40 over the column's 300 towards side 0 (m = 0.133333). The web plate (208 broad: the
 // clear web 262 less the two root radii 27; 200 long) follows it: its near edge starts
