@@ -6,6 +6,8 @@
 // at y 80 - 45 = 35.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "drawing/joint_drawing_details.h"

@@ -5,6 +5,9 @@
 // frame-corner forms: the column face at x 30, the beam's lower face y_jh at 300.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "tests/drawing/joint_figures_support.h"
