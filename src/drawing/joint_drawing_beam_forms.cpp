@@ -124,7 +124,8 @@ void _Draw_Haunch_Triangles(Drawing_Geometry *geo, Side_Refs *ref) {
 }
 
 // Flange thicknesses and clear web of a welded splice side, one label row beyond the side's
-// own stub end (side 1 too: the point side 0 left is not where side 1's beam ends).
+// own stub end (side 1 too: the point side 0 left is not where side 1's beam ends; its stub
+// ends on the left, so the row lies left of it).
 void _Draw_Welded_Dimension_Chain(Drawing_Geometry *geo, Side_Refs *ref) {
     const Drawing_Side *d = &geo->side[ref->s];
     if (geo->kind != JOINT_KIND_BEAM_SPLICE || d->cs != CONNECTION_WELDED)
@@ -134,7 +135,7 @@ void _Draw_Welded_Dimension_Chain(Drawing_Geometry *geo, Side_Refs *ref) {
         Set_Plot_Pen(0);
     }
     Set_Sketch_Colour(0);
-    double x_d = ref->P[2][0] + 0.6 * geo->r, y_t = ref->y_t;
+    double x_d = ref->P[2][0] + ref->sg * 0.6 * geo->r, y_t = ref->y_t;
     Draw_Dimension(x_d, y_t, x_d, y_t + d->t_fj, 0.1, -2);
     Draw_Dimension(x_d, y_t + d->t_fj, x_d, y_t + d->h_j - d->t_fuj, 0.1, 0);
     Draw_Dimension(x_d, y_t + d->h_j - d->t_fuj, x_d, y_t + d->h_j, 0.1, 2);

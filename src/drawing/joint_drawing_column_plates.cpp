@@ -88,7 +88,9 @@ void _Set_Column_Side(const Drawing_Geometry *geo, const Side_Refs *ref, Column_
     cs->y_A = d->e_top + cs->u_1 - delta;
     cs->y_B = cs->y_A + cs->u;
     if (geo->F31) {
-        cs->a = Calc_Joint_Inclination_Angle(geo->g, 0);
+        // The joint line seen from the side: it falls towards side 1's face as it rises
+        // towards side 0's (the column's end line takes the same sign).
+        cs->a = cs->sg * Calc_Joint_Inclination_Angle(geo->g, 0);
         cs->m = std::tan(cs->a);
         cs->c = std::cos(cs->a);
     } else {
@@ -334,7 +336,9 @@ void _End_Plate_Cross_Plates(Drawing_Geometry *geo, const Side_Refs *ref, const 
     }
 }
 
-// The column's end of the side's form, where the head plate sits.
+// The column's end of the side's form, where the head plate sits. In F31 that is the beams'
+// upper face e_top: the plain joint's column end (y 0 for a column running on, or placed by
+// e_1') would set the head plate apart from the two end plates it joins.
 double _Column_End(const Drawing_Geometry *geo, const Drawing_Side *d) {
     double y_e = d->e_top;
     if (geo->F21) {
@@ -409,6 +413,8 @@ void _Stiffeners(Drawing_Geometry *geo, const Side_Refs *ref, const Column_Side 
             if (y >= cs->y_B + 0.001 || y > y_A + u + t / 2)
                 break;
             bool own = first && n_i > 0;
+            // Only a level of a breadth of its own ends short of the far flange: no far marks.
+            bool own_breadth = own && b->l_st_z > 0.1;
             double X1_l = X0 - sg * breadth;
             if (cs->drew_column || own) {
                 _Layer(geo, 0, 2);
@@ -420,7 +426,7 @@ void _Stiffeners(Drawing_Geometry *geo, const Side_Refs *ref, const Column_Side 
                     if (w > 0.1) {
                         _Stiffener_Marks(X0, y, t, w, T[2], T[1]);
                         _Label(X0 - sg * w / 2, y + t / 2 + w / 2, a_B, D ? 2 : T[2], r);
-                        if (W2 && !own) {
+                        if (W2 && !own_breadth) {
                             _Stiffener_Marks(X1_l, y, t, w, T[3], T[0]);
                             _Label(X1_l + sg * w / 2, y + t / 2 + w / 2, a_B, 3, r);
                         }
@@ -434,14 +440,22 @@ void _Stiffeners(Drawing_Geometry *geo, const Side_Refs *ref, const Column_Side 
                     _Layer(geo, 1, 1);
                     int code = ref->s == 0 ? 2 : 3;
                     if (w > 0.1) {
-                        Draw_Sketch_Triangle_Mark(X0, y - h / 2, w, sg > 0 ? Pi + d->a_b : -d->a_b,
-                                                  Half_Pi, 2, 1, 0);
-                        Draw_Sketch_Triangle_Mark(X0, y + h / 2, w,
-                                                  sg > 0 ? Half_Pi + d->a_b : Half_Pi - d->a_b,
-                                                  Half_Pi, 2, 1, 0);
+                        // A right-angled mark in each corner between the band and the flange,
+                        // outside the band: one leg along the band towards the web, the other
+                        // off its face. web_left: the web lies at smaller x of the end.
+                        auto marks = [&](double X, double y_c, bool web_left) {
+                            double top = web_left ? Half_Pi + d->a_b : d->a_b;
+                            double bottom = web_left ? Pi + d->a_b : d->a_b - Half_Pi;
+                            Draw_Sketch_Triangle_Mark(X, y_c - h / 2, w, top, Half_Pi, 2, 1, 0);
+                            Draw_Sketch_Triangle_Mark(X, y_c + h / 2, w, bottom, Half_Pi, 2, 1,
+                                                      0);
+                        };
+                        marks(X0, y, sg > 0);
                         _Label(X0 - sg * w / 2, y + w / 2 + h / 2, a_B, code, r);
-                        if (W2 && !own)
+                        if (W2 && !own_breadth) {
+                            marks(X1_l, y + rise, sg < 0);
                             _Label(X1_l + sg * w / 2, y + rise + w / 2 + h / 2, a_B, 3, r);
+                        }
                     }
                     if (a_B2 > 0.1)
                         _Label(X0 - 0.4 * sg * breadth, y + h / 2 + 0.4 * sg * breadth * d->t_b,
@@ -487,12 +501,13 @@ void _Stiffeners(Drawing_Geometry *geo, const Side_Refs *ref, const Column_Side 
         Draw_Sketch_Filled_Quad(x, y, c->diagonal.l, c->diagonal.t, sg * (Half_Pi - a_c),
                                 _Pair_Slot(5), _Pair_Pattern(5), 1, 0);
         _Layer(geo, 1, 1);
+        // The diagonal's two ends, as the quad's turn (clockwise on the sheet) places them.
         double ex = 0.5 * c->diagonal.l * std::cos(sg * (Half_Pi - a_c));
         double ey = 0.5 * c->diagonal.l * std::sin(sg * (Half_Pi - a_c));
         if (a_B > 0.1)
-            _Label(x + ex, y + ey, a_B, 2, r);
+            _Label(x + ex, y - ey, a_B, 2, r);
         if (a_B2 > 0.1)
-            _Label(x - ex, y - ey, a_B2, 0, r);
+            _Label(x - ex, y + ey, a_B2, 0, r);
     }
 }
 

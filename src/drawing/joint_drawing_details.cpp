@@ -656,6 +656,8 @@ double Draw_Sketch_Joint_Details(int fill_slot, int fill_pattern, const Joint_Ge
     Plate_View v;
     _Set_View(g, side, &v);
     if (!stream) {
+        // Embedded, only the end-plate view is drawn: the joint drawing embeds no weld view
+        // (its section draws the welds itself), so the weld views have no embedded form.
         if (!(flags & 2) || !end_plate || r < 0.001)
             return 0.0;
         v.x_m = x0;
@@ -878,22 +880,27 @@ double _Angle_Side_View(const Joint_Geometry *g, int side, const Angle_View *v, 
     Draw_Sketch_Line(x_c, H, x_c, 0.0, 0, 2);
     Draw_Sketch_Line(x0, H, x0, 0.0, 0, 2);
     Set_Sketch_Colour(0);
-    // Chains: the leg-1 bolt rows from the free end, then the leg and the gap.
+    // Chains: the leg-1 bolt rows from the free end, then the leg and the gap. Each is passed
+    // right end first on both sides, so that the texts stand on the same side of the line and
+    // a narrow one beside the chain's outer end.
+    auto across = [](double x1, double x2, double y, int mode) {
+        _Dim(std::max(x1, x2), y, std::min(x1, x2), y, mode);
+    };
     double x_A = x0 + sx * v->h, y_l = H + 0.6 * r;
     if (v->n_t > 0) {
         int first = side == 0 ? -2 : 2;
         double x = x_A;
-        _Dim(x, y_l, x - sx * v->e_t, y_l, first);
+        across(x, x - sx * v->e_t, y_l, first);
         x -= sx * v->e_t;
         for (int j = 1; j < v->n_t; j++) {
-            _Dim(x, y_l, x - sx * v->p_t, y_l, 0);
+            across(x, x - sx * v->p_t, y_l, 0);
             x -= sx * v->p_t;
         }
-        _Dim(x, y_l, x0, y_l, -first);
+        across(x, x0, y_l, -first);
         y_l += 0.6 * r;
     }
-    _Dim(x_A, y_l, x_b, y_l, 0);
-    _Dim(x_b, y_l, x0, y_l, 2);
+    across(x_A, x_b, y_l, 0);
+    across(x_b, x0, y_l, 2);
     double x_1 = W1 + 0.6 * r, y_far = y0 - sy * v->b_L;
     _Dim(x_1, y_far, x_1, y_far + sy * v->e1, -2);
     _Dim(x_1, y_far + sy * v->e1, x_1, y0, -2);
@@ -1020,6 +1027,8 @@ double Draw_Sketch_Section_Detail(int fill_slot, int fill_pattern, const Joint_G
         OLI_restoreYPosition(stream, 1);
         OLI_setMarginsCM(stream, 1, (float)width, 0);
         _Angle_End_View(g, side, &v, fill_slot, pattern, r_used, !side_view, stream);
+        // Also when view 2 was too small to draw: the restored position is view 1's top, and
+        // the list goes on below the views.
         _Below_The_Views(stream);
     }
     return width;

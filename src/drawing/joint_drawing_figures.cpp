@@ -336,8 +336,10 @@ void _Draw_Beam_End(Drawing_Geometry *geo, Side_Refs *ref) {
         } else if (geo->F22) {
             double q = sg > 0 ? d->s_b * d->t_p + geo->h_c + d->h_po * d->c_b
                               : 2 * d->s_b * d->t_p + geo->h_c + d->h_po * d->c_b;
+            // Along the beam: the left-hand end's y follows its x, the plate counted twice.
             P[1][0] -= sg * q;
-            P[1][1] += d->t_b * geo->h_c + d->s_b * d->t_p * d->t_b + d->h_po * d->s_b;
+            P[1][1] += d->t_b * geo->h_c + (sg > 0 ? 1 : 2) * d->s_b * d->t_p * d->t_b +
+                       d->h_po * d->s_b;
             P[0][0] = P[1][0] - sg * d->h * d->s_b;
             P[0][1] = P[1][1] - d->h * d->c_b;
         } else {
@@ -360,13 +362,14 @@ void _Draw_Beam_End(Drawing_Geometry *geo, Side_Refs *ref) {
     double t_k = geo->g->t_pz;
     if (geo->F22 && d->cs == CONNECTION_END_PLATE && t_k > 0.1) {
         double Q[4][2];
-        Q[0][0] = P[0][0] + d->t_fo / 2 * d->s_b;
+        // Outside the beam's end on either hand: the offsets along x take the side sign.
+        Q[0][0] = P[0][0] + sg * d->t_fo / 2 * d->s_b;
         Q[0][1] = P[0][1] + d->t_fo / 2 * d->c_b;
-        Q[1][0] = Q[0][0] - t_k * d->c_b;
+        Q[1][0] = Q[0][0] - sg * t_k * d->c_b;
         Q[1][1] = Q[0][1] + t_k * d->s_b;
-        Q[3][0] = P[1][0] - d->t_fu / 2 * d->s_b;
+        Q[3][0] = P[1][0] - sg * d->t_fu / 2 * d->s_b;
         Q[3][1] = P[1][1] - d->t_fu / 2 * d->c_b;
-        Q[2][0] = Q[3][0] - t_k * d->c_b;
+        Q[2][0] = Q[3][0] - sg * t_k * d->c_b;
         Q[2][1] = Q[3][1] + t_k * d->s_b;
         _Poly(5, 4, Q);
         if (sg > 0) {

@@ -6,6 +6,8 @@
 // at y 80 - 45 = 35.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "drawing/joint_drawing_details.h"
@@ -95,6 +97,42 @@ TEST_F(AngleViews, BothViewsInBlocksOfTheirOwn) {
     EXPECT_FALSE(Contains(list, "nan") || Contains(list, "inf"));
 }
 
+// The dimension texts of a list: each text with the point it is written at.
+std::vector<std::pair<std::string, std::pair<double, double>>> Dimension_Texts(
+    const std::string &list) {
+    std::vector<std::pair<std::string, std::pair<double, double>>> out;
+    for (size_t at = list.find("\n 10 "); at != std::string::npos;
+         at = list.find("\n 10 ", at + 1)) {
+        double x = 0, y = 0;
+        sscanf(list.c_str() + at, "\n 10 %lf %lf", &x, &y);
+        size_t open = list.find('\xae', at), close = list.find('\xaf', open);
+        out.push_back({list.substr(open + 1, close - open - 1), {x, y}});
+    }
+    return out;
+}
+
+// Side 1 is side 0 mirrored about the middle of view 1 (W1 = 171 mm, 17.1 cm): the chains
+// 30 | 50 | 40 and 110 | 10 at the mirrored x and at the same height, the texts on the same
+// side of their lines (every dimension passed right end first); the chains along leg 2,
+// 35 | 45 and 80, stay right of the view on both sides.
+TEST_F(AngleViews, SecondSideMirrorsTheFirst) {
+    Joint_Geometry *g = &joint.geometry;
+    g->sides = JOINT_SIDE_BOTH;
+    g->side[1] = g->side[0];
+    double width = 0;
+    auto right = Dimension_Texts(Views(&width, 0, 2));
+    auto left = Dimension_Texts(Views(&width, 1, 2));
+    ASSERT_EQ(right.size(), 8u);
+    ASSERT_EQ(left.size(), right.size());
+    for (size_t i = 0; i < right.size(); i++) {
+        SCOPED_TRACE(right[i].first);
+        EXPECT_EQ(left[i].first, right[i].first);
+        double x = i < 5 ? 17.1 - right[i].second.first : right[i].second.first;
+        EXPECT_NEAR(left[i].second.first, x, 1e-6);
+        EXPECT_NEAR(left[i].second.second, right[i].second.second, 1e-6);
+    }
+}
+
 // Without leg-1 rows the gap line moves down to the first line; the second side of a joint
 // with both sides is section B - B; the lower flange is drawn flipped, no nan either way.
 TEST_F(AngleViews, RowsSidesAndFlanges) {
@@ -151,6 +189,31 @@ TEST_F(AngleViews, NothingForOtherSidesOrWithoutScale) {
     EXPECT_EQ(0.0, width);
     joint.geometry.side[0].connection_type = CONNECTION_FLANGE_CLEATS;
     EXPECT_EQ(0.0, Draw_Sketch_Section_Detail(16, 43, &joint.geometry, 0, 0, 0.0, 0, nullptr, 2));
+    // Views under 1 mm high (no leg 2, no nut, no beam flange: H = 0): no heading, no block,
+    // with or without a given scale; likewise view 2 alone of an angle 0 long.
+    Beam_Side_Data *s = &joint.geometry.side[0];
+    s->cleat_angle.b_fo = 0;
+    s->fastener.t_m = 0;
+    s->fastener.size_index = -1;
+    s->member.profile.t_fo = 0.5;
+    for (double r : {0.0, 10.0}) {
+        width = 1;
+        EXPECT_EQ("", Views(&width, 0, 6, r)) << r;
+        EXPECT_EQ(0.0, width);
+    }
+    s->cleat_angle.b_fo = 80;
+    s->b_a = 0;
+    std::string alone = Views(&width, 0, 4);
+    EXPECT_FALSE(Contains(alone, "Details") || Contains(alone, "#SHOWGRAFIC")) << alone;
+    // View 1 drawn, view 2 too small: the list still ends below view 1, not at its top.
+    s->cleat_angle.b_fo = 80;
+    s->fastener.t_m = 16;
+    s->member.profile.t_fo = 10.7;
+    std::string both = Views(&width, 0, 6);
+    EXPECT_EQ(1, Count(both, "#SHOWGRAFIC"));
+    EXPECT_TRUE(Contains(both, "#OLI setMarginsCM 1 0.000 0.000\n#OLI setYPositionCM 4 0.000\n"
+                               "#OLI setYPositionCM 1 -0.500\n"))
+        << both.substr(both.size() - 200);
 }
 
 } // namespace

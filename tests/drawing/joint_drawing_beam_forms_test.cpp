@@ -246,4 +246,48 @@ TEST(BeamForms, FlangeAngleLegLabels) {
     }
 }
 
+// Side 1 alone: the face x_j 750 with the column right of it, so both leaders run left. Leg 2
+// ends at (750 - 10, 300 - 80), its leader to (-0.3, -0.6) r from there and "Schenkel 2" 1.7 r
+// left of and 0.5 r off its start, at (738.3, 219.5); leg 1 ends at (750 - 120, 300 - 12) and
+// "Schenkel 1" stands right-aligned at its leader's x 629.7, 0.1 r beyond the leader's end.
+TEST(BeamForms, FlangeAngleLegLabelsOfTheLeftSide) {
+    Joint_Fixture f;
+    Set_Flange_Angles(&f);
+    Joint_Geometry *g = &f.joint.geometry;
+    g->sides = JOINT_SIDE_LEFT;
+    g->side[1] = g->side[0];
+    double r = 0;
+    std::string text = f.Draw(&r, JOINT_SIDE_LEFT, 0.1);
+    ASSERT_DOUBLE_EQ(r, 1.0);
+    const char *labels[] = {
+        " 1  740.000000 220.000000 739.700000 219.400000\n",
+        " 2 738.300000 219.500000 \xaeSchenkel 2\xaf\n",
+        " 1  630.000000 288.000000 629.700000 287.400000\n",
+        " 9 629.700000 287.300000 629.700000 287.300000 212 \xaeSchenkel 1\xaf\n"};
+    for (const char *label : labels)
+        EXPECT_EQ(Count(text, label), 1) << label << text;
+}
+
+// A welded splice carrying both sides, drawn together at 1:1: side 0's right-hand stub ends at
+// 1190, its chain stands 0.6 right of it; side 1's left-hand stub runs from its face 780 to
+// 380, its chain stands 0.6 left of that end (379.4), outside the beam, not inside it at 380.6.
+TEST(BeamForms, DimensionChainsOfBothWeldedSpliceSidesStandBeyondTheirStubs) {
+    Joint_Fixture f;
+    f.Beam_Splice();
+    Joint_Geometry *g = &f.joint.geometry;
+    g->side[0].connection_type = CONNECTION_WELDED;
+    g->intermediate_plate.t = 10;
+    g->sides = JOINT_SIDE_BOTH;
+    g->side[1] = g->side[0];
+    double r = 0;
+    std::string text = f.Draw(&r, JOINT_SIDE_BOTH, 0.1);
+    ASSERT_DOUBLE_EQ(r, 1.0);
+    for (double x : {1190.6, 379.4}) {
+        char first[80];
+        snprintf(first, sizeof first, " 1  %f -0.100000 %f 13.600000\n", x, x);
+        EXPECT_EQ(1, Count(text, first)) << x << text;
+    }
+    EXPECT_EQ(0, Count(text, " 1  380.600000 -0.100000 380.600000 13.600000\n"));
+}
+
 } // namespace

@@ -5,6 +5,9 @@
 // frame-corner forms: the column face at x 30, the beam's lower face y_jh at 300.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "tests/drawing/joint_figures_support.h"
@@ -282,6 +285,57 @@ TEST(FrameCornerEndPlate, F22LeftPlate) {
     EXPECT_EQ(Count(text, " 18 4 684.000000 320.000000 684.000000 286.300000 664.000000 "
                           "286.300000 664.000000 320.000000"),
               1);
+}
+
+// F22 with a plate of 15 behind the end plate, side 1 drawn alone at a_b 0: the beam's end is
+// at x 720 and the beam runs to the left (to x 105), so the plate lies right of its end, from
+// 720 to 735, between the flanges' mid-planes 10.7/2 = 5.35 and 300 - 5.35 (side 0: from -270
+// to -285, left of its end).
+TEST(FrameCornerBeamEnd, PlateBehindTheEndPlateOutsideTheBeamOnEitherHand) {
+    for (int side : {0, 1}) {
+        SCOPED_TRACE(side);
+        Joint_Fixture f;
+        Joint_Geometry *g = Frame_Corner(&f, JOINT_KIND_FRAME_CORNER, 2);
+        g->t_pz = 15;
+        if (side == 1) {
+            g->sides = JOINT_SIDE_LEFT;
+            g->side[1] = g->side[0];
+        }
+        double r = 0;
+        std::string text = f.Draw(&r, side, 0.1);
+        ASSERT_DOUBLE_EQ(r, 1.0);
+        const char *plate = side == 0 ? " 18 4 -270.000000 5.350000 -285.000000 5.350000 "
+                                        "-285.000000 294.650000 -270.000000 294.650000 \n"
+                                      : " 18 4 720.000000 5.350000 735.000000 5.350000 "
+                                        "735.000000 294.650000 720.000000 294.650000 \n";
+        EXPECT_TRUE(Contains(text, std::string("50 224 224 224\n 20  26\n") + plate)) << text;
+    }
+}
+
+// F22 side 1 alone with the beam at 10°: the end moves along the beam by
+// 2·s_b·t_p + h_c + h_po·c_b, so its lower corner P1 stays on the beam's lower face, the line
+// to the stub's end P2 rising at tan 10° = 0.176327.
+TEST(FrameCornerBeamEnd, LeftHandEndOfAnInclinedF22BeamStaysOnItsFaces) {
+    Joint_Fixture f;
+    Joint_Geometry *g = Frame_Corner(&f, JOINT_KIND_FRAME_CORNER, 2);
+    g->side[0].member.inclined = 1;
+    g->side[0].member.alpha_b = 10;
+    g->sides = JOINT_SIDE_LEFT;
+    g->side[1] = g->side[0];
+    double r = 0;
+    std::string text = f.Draw(&r, 1, 0.1);
+    ASSERT_DOUBLE_EQ(r, 1.0);
+    double P[4][2] = {};
+    // The column's body comes first, then the beam end's.
+    const char *body = "50 125 125 255\n 20  34\n 18 4 ";
+    size_t at = text.find(body, text.find(body) + 1);
+    ASSERT_NE(at, std::string::npos) << text;
+    ASSERT_EQ(8, sscanf(text.c_str() + at + strlen(body),
+                        "%lf %lf %lf %lf %lf %lf %lf %lf", &P[0][0], &P[0][1], &P[1][0], &P[1][1],
+                        &P[2][0], &P[2][1], &P[3][0], &P[3][1]));
+    EXPECT_NEAR(0.176327, (P[1][1] - P[2][1]) / (P[1][0] - P[2][0]), 1e-6);
+    // The end face P0-P1 is the section's 300 square to the beam.
+    EXPECT_NEAR(300.0, std::hypot(P[1][0] - P[0][0], P[1][1] - P[0][1]), 1e-5);
 }
 
 } // namespace

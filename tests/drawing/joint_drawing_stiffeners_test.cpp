@@ -164,4 +164,45 @@ TEST(BeamStiffeners, F32StiffenersAtTheColumnPartsEnds) {
     }
 }
 
+// The plain layout at the end of a haunch 400 long (10°) under the column example's beam (face
+// corner P1 at x 320 = 300 + plate 20, y 465): the stiffener 10 thick stands L_v along the beam,
+// on the lower flange's inner face 465 - 10.7 = 454.3, over the clear web 278.6 up to 175.7.
+// Flange marks of legs 5·√2 at its two lower corners (no flag for both faces: two marks), the
+// one-sided label beside P4; the web label at mid-height 315 takes code 3 for an inclination of
+// exactly 0.1° (label text 0.3 below its point's y) and code 0 above it (0.3 above; the height
+// then grows by 1/cos 0.2°: +0.001828).
+TEST(BeamStiffeners, PlainStiffenerAtTheHaunchEnd) {
+    struct Case {
+        double alpha_b, L_v;
+        const char *plate, *web_label;
+    } cases[] = {{0.1, 400,
+                  " 18 4 720.000000 454.300000 730.000000 454.300000 730.000000 175.700000 "
+                  "720.000000 175.700000 \n",
+                  " 9 730.100000 315.300000 730.100000 315.300000 225 \xae"
+                  "a4\xaf"},
+                 {0.2, 400, nullptr,
+                  " 9 730.100000 314.701828 730.100000 314.701828 225 \xae"
+                  "a4\xaf"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.alpha_b * 1000 + c.L_v);
+        Joint_Fixture f;
+        Beam_Member_Data *m = Stiffened(&f, JOINT_KIND_BEAM_TO_COLUMN, 0, 5);
+        m->haunched = 1;
+        m->L_v = c.L_v;
+        m->alpha_v = 10;
+        m->t_f_v = 10;
+        m->alpha_b = c.alpha_b;
+        std::string text = Draw_At_Full_Size(&f);
+        if (c.plate) {
+            EXPECT_TRUE(Contains(text, std::string("50 224 224 224\n 20  26\n") + c.plate))
+                << text;
+            EXPECT_EQ(1, Count(text, std::string(Weld_Mark) + "720.000000 454.300000 720.000000 "
+                                                              "447.228932 712.928932 454.300000 \n"));
+            EXPECT_EQ(1, Count(text, std::string(Weld_Mark) + "730.000000 454.300000 737.071068 "
+                                                              "454.300000 730.000000 447.228932 \n"));
+        }
+        EXPECT_TRUE(Contains(text, c.web_label));
+    }
+}
+
 } // namespace

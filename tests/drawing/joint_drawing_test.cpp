@@ -661,6 +661,27 @@ TEST_F(JointDrawing, LeftSideAloneMirrorsTheColumn) {
     EXPECT_EQ(1, Count(list, "\xaeHE300B\xaf"));
 }
 
+// Side 1 alone with unequal column flanges (t_f 19, t_fu 30): the first flange (19) lies at
+// the face x 770, its inner face at 789; the second's inner face at 770 + 300 - 30 = 1040;
+// both from the run-on end y 0 to H. A parametrised column profile is not named.
+TEST_F(JointDrawing, LeftSideAloneFirstFlangeAtTheFaceAndNoNameWithoutCatalogue) {
+    Column_Joint();
+    Joint_Geometry *g = &joint.geometry;
+    g->sides = JOINT_SIDE_LEFT;
+    g->side[1] = g->side[0];
+    g->column.profile.t_fu = 30;
+    g->column.profile.kind = PROFILE_KIND_PARAMETRISED;
+    double r = 0;
+    std::string list = Draw(&r, JOINT_SIDE_LEFT, 0);
+    ASSERT_NEAR(83.6, r, 1e-9);
+    for (double x : {789.0, 1040.0}) {
+        char line[96];
+        snprintf(line, sizeof line, "50 0 0 0\n 4 2\n 1  %f 0.000000 %f 7.535885\n", x / r, x / r);
+        EXPECT_TRUE(Contains(list, line)) << x << list;
+    }
+    EXPECT_EQ(0, Count(list, "\xaeHE300B\xaf"));
+}
+
 // A welded splice with a gap of 10 mm: both beam ends drawn from side 0, their faces 5 mm
 // either side of the axis x_0 = 405 (G/2 + l_s).
 TEST_F(JointDrawing, WeldedSpliceGapPutsTheFacesEitherSideOfTheAxis) {

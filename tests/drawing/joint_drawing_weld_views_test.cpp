@@ -61,6 +61,79 @@ class WeldViews : public ::testing::Test, public Joint_Fixture {
     }
 };
 
+// The beam-end view of the same side, by hand: W = 150 (flanges and plate alike, so one line
+// across: 150 alone), the section's upper face at y0 = ü_o = 15. Square to the plate every
+// flange strip is a·√2 = 8.485 wide: outer strips 150 long outside both flange faces 15 and
+// 315; inner strips on the flanges' inner faces 25.7 and 304.3, from the plate's edges to the
+// root radius beside the web, 75 ∓ (3.55 + 15) = 56.45 / 93.55; web strips 4·√2 wide over the
+// clear web 25.7 + 15 = 40.7 to 304.3 - 15 = 289.3.
+TEST_F(WeldViews, BeamEndView) {
+    const double s = 6 * Root_2, s_w = 4 * Root_2;
+    double width = 0;
+    std::string view = Views(&width, 4);
+    EXPECT_DOUBLE_EQ(15 + 2.4, width);
+    EXPECT_EQ(1, Count(view, "\xae"
+                             "150\xaf"));
+    EXPECT_EQ("150 15 300 15 ", Texts_In_Order(view, {"150", "15", "300", "15"}));
+    const std::string upper[] = {Strip(0, 15 - s, 150, 15), Strip(0, 25.7, 56.45, 25.7 + s),
+                                 Strip(93.55, 25.7, 150, 25.7 + s)};
+    const std::string lower[] = {Strip(0, 315, 150, 315 + s),
+                                 Strip(0, 304.3 - s, 56.45, 304.3),
+                                 Strip(93.55, 304.3 - s, 150, 304.3)};
+    const std::string web[] = {Strip(71.45 - s_w, 40.7, 71.45, 289.3),
+                               Strip(78.55, 40.7, 78.55 + s_w, 289.3)};
+    for (const std::string &strip : upper)
+        EXPECT_TRUE(Contains(view, strip)) << strip << view;
+    for (const std::string &strip : lower)
+        EXPECT_TRUE(Contains(view, strip)) << strip;
+    for (const std::string &strip : web)
+        EXPECT_TRUE(Contains(view, strip)) << strip;
+
+    // Throats of 0.1 draw no strip; none of the six flange strips and no web strip.
+    const char *weld_strip = "50 110 110 110\n 20  59\n 18 4 ";
+    EXPECT_EQ(8, Count(view, weld_strip));
+    Beam_Side_Data *side = &joint.geometry.side[0];
+    side->top_weld.a = side->bottom_weld.a = side->web_weld.a = 0.1;
+    view = Views(&width, 4);
+    EXPECT_EQ(0, Count(view, weld_strip)) << view;
+    side->top_weld.a = side->bottom_weld.a = 6;
+    side->web_weld.a = 4;
+
+    // An upper projection 5 short of the leg 8.485: no outer strip there, the inner ones
+    // (from 5 + 10.7) stay.
+    side->h_p_o = 5;
+    side->end_plate.l = 320;
+    view = Views(&width, 4);
+    EXPECT_FALSE(Contains(view, Strip(0, 5 - s, 150, 5)));
+    EXPECT_TRUE(Contains(view, Strip(0, 15.7, 56.45, 15.7 + s)));
+    EXPECT_TRUE(Contains(view, Strip(0, 305, 150, 305 + s)));
+
+    // A plate ending 20 above the lower flange face (ü_u = -20, flange 10.7): the web strips
+    // run to the plate's edge 15 + 280 = 295, no lower strip at all.
+    side->h_p_o = 15;
+    side->h_p_u = -20;
+    side->end_plate.l = 295;
+    view = Views(&width, 4);
+    EXPECT_TRUE(Contains(view, Strip(78.55, 40.7, 78.55 + s_w, 295)));
+    for (const std::string &strip : lower)
+        EXPECT_FALSE(Contains(view, strip)) << strip;
+    EXPECT_TRUE(Contains(view, upper[1]));
+
+    // A flange weld no longer than t_w + 2·r = 37.1 has no inner strips; 38 has, 0.45 wide.
+    side->h_p_u = 15;
+    side->end_plate.l = 330;
+    side->top_weld.l_w = 37;
+    view = Views(&width, 4);
+    EXPECT_TRUE(Contains(view, Strip(56.5, 15 - s, 93.5, 15)));
+    EXPECT_EQ(6, Count(view, weld_strip)); // nothing on the upper flange's inner face
+    side->top_weld.l_w = 38;
+    view = Views(&width, 4);
+    EXPECT_EQ(8, Count(view, weld_strip));
+    EXPECT_TRUE(Contains(view, Strip(56, 25.7, 56.45, 25.7 + s)));
+    EXPECT_TRUE(Contains(view, Strip(93.55, 25.7, 94, 25.7 + s)));
+    EXPECT_FALSE(Contains(view, "nan"));
+}
+
 // The column-section view: the column's 300 across (the plate 150 alone on the second line),
 // along the plate 15 | 300 | 15 and 330; the upper weld's outer strip 6·√2 deep over the plate's
 // 150 and inner strips from the flange's inner face 15 + 19 beside web and root radius
@@ -81,7 +154,7 @@ TEST_F(WeldViews, ColumnSectionView) {
     view = Views(&width, 16);
     EXPECT_TRUE(Contains(view, Strip(155.5, 61, 155.5 + 0.05 * Root_2, 269)));
     view = Views(&width, 4);
-    EXPECT_FALSE(Contains(view, Strip(75 + 3.55, 40.7, 75 + 3.55 + 0.05 * Root_2, 274.3)));
+    EXPECT_FALSE(Contains(view, Strip(75 + 3.55, 40.7, 75 + 3.55 + 0.05 * Root_2, 289.3)));
     EXPECT_FALSE(Contains(view, "nan"));
 }
 

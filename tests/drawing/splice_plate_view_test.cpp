@@ -185,6 +185,31 @@ TEST_F(SplicePlateView, ChainsOfDifferingGroupsAndTheWeb) {
     EXPECT_EQ(Count(flange, Plate), 3);
 }
 
+// Bolt centres, read from each bolt's washer outline (M20: washer diameter 37; the outline
+// starts straight above its centre, at y + 18.5). Outer plate 300 x 200 at x 0..300:
+// left rows at e1 40 and 40 + 50, right rows at 300 - 40 and 300 - 90, bolts at e2 40 and
+// mirrored at 200 - 40. The inner strip starts 1 cm (r = 1 mm) above the plate, g = 201: the
+// lower plate's bolts at 201 + 40, the upper's at 201 + 200 - 40. The inner plates are shorter
+// (280) but the rows keep their places, measured from the outer plate's ends.
+TEST_F(SplicePlateView, BoltsOfBothStripsFromTheOuterPlateEnds) {
+    set.inner_plate.l = 280;
+    std::string text = Draw(0.2, 0, 6);
+    for (double x : {40.0, 90.0, 210.0, 260.0})
+        for (double y : {40.0, 160.0, 241.0, 361.0}) {
+            char washer[80];
+            snprintf(washer, sizeof washer, " 18 16 %f %f ", x, y + 18.5);
+            EXPECT_EQ(Count(text, washer), 1) << x << " " << y;
+        }
+    EXPECT_EQ(Count(text, " 18 16 "), 16);
+    // The inner plates: 280 long, centred at 150, 80 broad at the strip's edges.
+    EXPECT_TRUE(Contains(text, " 18 4 10.000000 201.000000 290.000000 201.000000 "
+                               "290.000000 281.000000 10.000000 281.000000 \n"));
+    // Dashed gap lines over the outer plate and each inner plate.
+    EXPECT_EQ(Count(text, Dashed), 3);
+    // The web: no mirror, no inner strip.
+    EXPECT_EQ(Count(Draw(0.2, 1, 6), " 18 16 "), 4);
+}
+
 TEST_F(SplicePlateView, WhatIsLeftOut) {
     // Neither plate flag: nothing at all.
     Splice_Plate_Set empty = set;
