@@ -208,6 +208,7 @@ class List_Layout {
     cairo_t *cr_;
     int page_ = 0;
     double y_ = Area_Top;
+    double lowest_ = Area_Top; // the lowest point written on the page
     bool page_used_ = false;
     double margin_left_ = 0, margin_right_ = 0;
     std::vector<std::pair<double, double>> margin_stack_;
@@ -241,6 +242,7 @@ void List_Layout::draw_head() {
 void List_Layout::start_page(int number) {
     page_ = number;
     y_ = Area_Top;
+    lowest_ = Area_Top;
     page_used_ = false;
 }
 
@@ -439,6 +441,7 @@ void List_Layout::emit_lines(const std::vector<Laid_Line> &lines, bool keep_toge
         need(line.height);
         draw_line(line, y_ + 0.78 * line.height);
         y_ += line.height;
+        lowest_ = std::max(lowest_, y_);
         page_used_ = true;
     }
 }
@@ -515,6 +518,9 @@ void List_Layout::directive(const List_Item &item) {
             y_ = std::max(Area_Top, y_ + std::clamp(arg(1), -Page_Height, Page_Height));
             if (y_ > Area_Bottom)
                 new_page();
+        } else if (arg(0) == 4) {
+            // Below everything on the page: after blocks set side by side.
+            y_ = std::max(y_, lowest_);
         }
     } else if (name == "reserveSpaceCM") {
         need(std::clamp(arg(0), 0.0, Page_Height));
@@ -588,6 +594,7 @@ void List_Layout::table(const Table_Block &table) {
             column += piece.printed;
         }
         y_ += row_height;
+        lowest_ = std::max(lowest_, y_);
         page_used_ = true;
     };
     auto rule = [&](double y, double weight) {
@@ -851,6 +858,7 @@ void List_Layout::graphic(const Graphic_Block &block) {
     cairo_restore(cr_);
     cairo_new_path(cr_);
     y_ = y0 + height * scale;
+    lowest_ = std::max(lowest_, y_);
     page_used_ = true;
     for (const std::string &caption : block.captions[1])
         emit_lines(lay_text(caption, plain, caption_size, false), false);

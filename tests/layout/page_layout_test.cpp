@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -78,6 +79,23 @@ bool Has(const std::vector<std::string> &titles, const std::string &title) {
         if (t == title)
             return true;
     return false;
+}
+
+// Where a word stands on its page, in cm from the page's top left corner (pdftotext's boxes).
+struct Box {
+    double left = -1, top = -1;
+};
+Box Word_Box(const std::string &pdf, const std::string &word) {
+    std::string html = Output_Of("pdftotext -bbox '" + pdf + "' - 2>/dev/null");
+    size_t at = html.find(">" + word + "</word>");
+    if (at == std::string::npos)
+        return {};
+    size_t start = html.rfind("<word", at);
+    auto value = [&](const char *name) {
+        size_t v = html.find(std::string(name) + "=\"", start);
+        return v == std::string::npos || v > at ? -1.0 : atof(html.c_str() + v + strlen(name) + 2);
+    };
+    return {value("xMin") * 2.54 / 72, value("yMin") * 2.54 / 72};
 }
 
 class Layout_Pdf_Test : public ::testing::Test {
@@ -237,6 +255,42 @@ TEST_F(Layout_Pdf_Test, LongTableRepeatsItsHead) {
     for (int page = 1; page <= pages; ++page)
         EXPECT_NE(Pdf_Text(pdf, page, page).find("Kopfzeile"), std::string::npos) << page;
     EXPECT_NE(Pdf_Text(pdf).find("1500.00"), std::string::npos);
+}
+
+std::string Graphic(double width, double height, const char *label) {
+    char text[200];
+    snprintf(text, sizeof text, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 %g %g 0\n 24  0 0 %g %g\n"
+             " 2 0.2 0.2 \xae%s\xaf\n -1\n", width, height, width, height, label);
+    return text;
+}
+
+// Positions: margins, tab stops (cm from the margin), graphics side by side, and the move
+// below both of them.
+TEST_F(Layout_Pdf_Test, MarginsTabsAndPositions) {
+    std::string list =
+        "#OLI storeYPosition 1\n#OLI setMarginsCM 1 13.000 0.000\n" + Paragraph(" Rechts\n") +
+        "#OLI restoreYPosition 1\n#OLI setMarginsCM 1 0.000 0.000\n" +
+        Paragraph(" Links\n") + "\n#SHOWPARA\n0x40\n4\n0x0 2\n2 4\n2 9.5\n-1\n"
+        " a╬tStoppA╬tStoppB\n#END_OF_TEXT\n0x0\n-1\n" +
+        "#OLI storeYPosition 2\n" + Graphic(5, 6, "Hoch") + "#OLI restoreYPosition 2\n" +
+        "#OLI setMarginsCM 1 8.000 0.000\n" + Graphic(5, 2, "Flach") +
+        "#OLI setMarginsCM 1 0.000 0.000\n#OLI setYPositionCM 4 0.000\n" +
+        Paragraph(" Darunter\n");
+    std::string pdf = Lay_Out(list);
+    const double left = 2.5; // the text area's left edge on the page
+    Box right = Word_Box(pdf, "Rechts"), links = Word_Box(pdf, "Links");
+    EXPECT_NEAR(right.left, left + 13, 0.05);
+    EXPECT_NEAR(links.left, left, 0.05);
+    EXPECT_NEAR(links.top, right.top, 0.02); // restored: the same line
+    EXPECT_NEAR(Word_Box(pdf, "StoppA").left, left + 4, 0.05);
+    EXPECT_NEAR(Word_Box(pdf, "StoppB").left, left + 9.5, 0.05);
+    Box high = Word_Box(pdf, "Hoch"), flat = Word_Box(pdf, "Flach");
+    EXPECT_NEAR(flat.left - high.left, 8, 0.05);
+    // Both graphics begin at the same height; "Hoch" stands 0.2 cm above its bottom edge.
+    EXPECT_NEAR(high.top - flat.top, 4, 0.05);
+    Box below = Word_Box(pdf, "Darunter");
+    EXPECT_GT(below.top, high.top + 0.2);
+    EXPECT_LT(below.top, high.top + 1.0);
 }
 
 // A damaged list leaves no PDF, and an older PDF of the same name stays as it was.
