@@ -1,8 +1,9 @@
 // The list laid out as a PDF (platform/layout), each in a child process for its peak memory:
 //   the three shipped examples' lists (tests/frame/data)              target < 1 s each
-//   the full-form list of 1,000 and of 100 load combinations          target >= 100 pages/s,
-//     refreshed by stahl_ec3 beside this executable                   peak memory of the long
-//                                                                     list < the short's + 20 MB
+//   the full-form list of 100 load combinations                       target < 1 s
+//   the full-form list of 1,000 load combinations                     target >= 100 pages/s,
+//     (both refreshed by stahl_ec3 beside this executable)            peak memory < the
+//                                                                     100's + 20 MB
 // Reported: wall time, pages, pages a second, peak memory (wait4); a layout's start (fonts,
 // the PDF's end) takes about 0.1 s whatever the length, so the long list also reports the
 // rate of its pages beyond the short one's.
@@ -168,7 +169,7 @@ int main(int, char **) {
         }
         Run run = Lay_Out(stem + "_01.OLI", stem + "_01.pdf");
         double rate = run.pages * 1000.0 / std::max(run.wall_ms, 1e-3);
-        bool over = run.pages < 1 || rate < 100;
+        bool over = run.pages < 1 || (combinations == 100 ? run.wall_ms >= 1000 : rate < 100);
         if (combinations == 100) {
             short_peak = run.peak_mb;
             short_run = run;
@@ -176,7 +177,7 @@ int main(int, char **) {
             over = over || run.peak_mb > short_peak + 20;
         }
         Report(std::to_string(combinations) + " combinations, full form", run,
-               combinations == 100 ? "target >= 100 pages/s"
+               combinations == 100 ? "target < 1000 ms"
                                    : "target >= 100 pages/s, peak < 100's + 20 MB",
                over);
         failed |= run.pages < 1;
