@@ -190,7 +190,7 @@ class List_Layout {
     void new_page();
     std::string link() const;
     void need(double height);
-    void flush_paragraph();
+    void flush_paragraph(bool keep_together = false);
     void directive(const List_Item &item);
     void table(const Table_Block &table);
     void graphic(const Graphic_Block &graphic);
@@ -446,7 +446,9 @@ void List_Layout::emit_lines(const std::vector<Laid_Line> &lines, bool keep_toge
     }
 }
 
-void List_Layout::flush_paragraph() {
+// The paragraph's lines so far; kept together on one page when its format or its end word
+// carries the block flag.
+void List_Layout::flush_paragraph(bool keep_together) {
     if (pending_lines_.empty())
         return;
     double size = _Style_Size(format_.style);
@@ -458,7 +460,7 @@ void List_Layout::flush_paragraph() {
                      std::make_move_iterator(laid.end()));
     }
     pending_lines_.clear();
-    emit_lines(lines, (format_.flags & Block_Flag) != 0);
+    emit_lines(lines, keep_together || (format_.flags & Block_Flag) != 0);
 }
 
 void List_Layout::contents(const std::string &text) {
@@ -870,7 +872,7 @@ void List_Layout::item(const List_Item &item) {
             pending_lines_.push_back(item.text);
         return;
     }
-    flush_paragraph();
+    flush_paragraph(item.kind == List_Item::Paragraph_End && (item.end_word & Block_Flag));
     switch (item.kind) {
     case List_Item::Paragraph_Start:
         ensure_page();

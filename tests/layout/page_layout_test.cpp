@@ -186,10 +186,11 @@ TEST_F(Layout_Pdf_Test, OutlineHoldsEveryChapter) {
     EXPECT_TRUE(Has(titles, "Endergebnis") || Has(titles, "4. Endergebnis"));
 }
 
-std::string Paragraph(const std::string &lines, int flags = 0) {
-    char head[64];
+std::string Paragraph(const std::string &lines, int flags = 0, int end_word = 0) {
+    char head[64], end[64];
     snprintf(head, sizeof head, "\n#SHOWPARA\n0x%x\n4\n-1\n", flags);
-    return head + lines + "#END_OF_TEXT\n0x0\n-1\n";
+    snprintf(end, sizeof end, "#END_OF_TEXT\n0x%x\n-1\n", end_word);
+    return head + lines + end;
 }
 
 TEST_F(Layout_Pdf_Test, PageBreaks) {
@@ -226,15 +227,17 @@ TEST_F(Layout_Pdf_Test, PageBreaks) {
         EXPECT_NE(text.find("Zeile " + std::to_string(i) + "\n"), std::string::npos) << i;
 }
 
-// A paragraph with the block flag that does not fit below goes whole to the next page; one
+// A paragraph with the block flag (in its format, or in its end word as the writer sets it
+// while the paragraph is open) that does not fit below goes whole to the next page; one
 // without it is split.
 TEST_F(Layout_Pdf_Test, BlockFlagKeepsAParagraphTogether) {
     std::string filler;
     for (int i = 0; i < 72; ++i) // 77 lines of 0.337 cm fit on a page
         filler += " Fuellzeile\n";
     std::string block = " Block A\n Block B\n Block C\n Block D\n Block E\n Block F\n Block G\n";
-    for (int flag : {0, 0x2000}) {
-        std::string pdf = Lay_Out(Paragraph(filler) + Paragraph(block, flag));
+    for (int flag : {0, 1, 2}) {
+        std::string pdf = Lay_Out(Paragraph(filler) +
+                                  Paragraph(block, flag == 1 ? 0x2000 : 0, flag == 2 ? 0x2000 : 0));
         ASSERT_EQ(Pdf_Pages(pdf), 2) << flag;
         std::string second = Pdf_Text(pdf, 2, 2);
         EXPECT_EQ(second.find("Block A") != std::string::npos, flag != 0) << flag;
