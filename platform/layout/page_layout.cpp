@@ -322,16 +322,18 @@ std::vector<Laid_Line> List_Layout::lay_text(std::string_view text,
                                              bool bold) {
     std::vector<Laid_Line> lines(1);
     double origin = left();
-    double start = origin + format.left_indent;
+    double start = origin + std::clamp(format.left_indent, -Area_Left, Area_Width);
+    double hanging = std::clamp(format.second_indent, -Area_Width, Area_Width);
     double limit = right();
-    double line_height = size * Line_Factor * (format.line_spacing > 0.2 ? format.line_spacing
-                                                                          : 1.0);
+    double line_height = size * Line_Factor * (format.line_spacing > 0.2
+                                                   ? std::min(format.line_spacing, 10.0)
+                                                   : 1.0);
     double x = start;
     bool line_has_words = false;
     auto new_line = [&]() {
         lines.back().height = line_height;
         lines.emplace_back();
-        x = start + format.second_indent;
+        x = std::max(0.0, start + hanging);
         line_has_words = false;
     };
     for (const Text_Piece &piece : Parse_Markup(text)) {
@@ -772,6 +774,10 @@ void List_Layout::graphic(const Graphic_Block &block) {
 
     for (const Graphic_Record &r : block.records) {
         const std::vector<double> &v = r.values;
+        // A value beyond 100 m on the sheet is a damaged record: drawing it would only put
+        // cairo into its error state.
+        if (std::any_of(v.begin(), v.end(), [](double x) { return std::fabs(x) > 1e4; }))
+            continue;
         switch (r.kind) {
         case 1:
             if (v.size() >= 4) {
@@ -868,8 +874,10 @@ void List_Layout::graphic(const Graphic_Block &block) {
 
 void List_Layout::item(const List_Item &item) {
     if (item.kind == List_Item::Text_Line) {
-        if (pending_lines_.size() < 100000)
-            pending_lines_.push_back(item.text);
+        // A paragraph of more lines than any page holds cannot be kept together anyway.
+        if (pending_lines_.size() >= 1000)
+            flush_paragraph();
+        pending_lines_.push_back(item.text);
         return;
     }
     flush_paragraph(item.kind == List_Item::Paragraph_End && (item.end_word & Block_Flag));

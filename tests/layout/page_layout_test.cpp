@@ -314,6 +314,46 @@ TEST_F(Layout_Pdf_Test, DamagedListGivesAnErrorAndNoPdf) {
     EXPECT_NE(result.error.find("cannot read"), std::string::npos);
 }
 
+// The example list with numbers set to extremes here and there: laid out or refused with an
+// error, never a crash, a cairo error or a run without end.
+TEST_F(Layout_Pdf_Test, ExtremeValuesAreLaidOutOrRefused) {
+    const std::string list = test_files::Read_File(Example_List("example_column_joint"));
+    const char *extremes[] = {"1e9", "-1e9", "0", "-1", "99999", "1e-9", "4000", "-0.5"};
+    unsigned state = 12345;
+    auto random = [&]() { return state = state * 1103515245u + 12345u, (state >> 16) & 0x7FFF; };
+    int laid_out = 0;
+    for (int variant = 0; variant < 12; ++variant) {
+        std::string changed;
+        size_t i = 0;
+        while (i < list.size()) {
+            bool number_start = (list[i] >= '0' && list[i] <= '9') &&
+                                (i == 0 || list[i - 1] == ' ' || list[i - 1] == '\n');
+            if (!number_start) {
+                changed += list[i++];
+                continue;
+            }
+            size_t end = i;
+            while (end < list.size() && list[end] != ' ' && list[end] != '\n')
+                ++end;
+            if (random() % 40 == 0)
+                changed += extremes[random() % 8];
+            else
+                changed += list.substr(i, end - i);
+            i = end;
+        }
+        std::string pdf = directory.File("extreme.pdf");
+        Layout_Result result;
+        int status = Layout_List_Text(changed, pdf, &result);
+        if (status == 0) {
+            ++laid_out;
+            EXPECT_GE(Pdf_Pages(pdf), 1) << variant;
+        } else {
+            EXPECT_EQ(result.error.rfind("line ", 0), 0u) << variant << ": " << result.error;
+        }
+    }
+    RecordProperty("laid_out", laid_out);
+}
+
 TEST(Layout_Pdf_Name, BesideTheList) {
     EXPECT_EQ(Pdf_Name_For_List("/a/b/POS1_01.OLI"), "/a/b/POS1_01.pdf");
     EXPECT_EQ(Pdf_Name_For_List("/a.b/POS1"), "/a.b/POS1.pdf");
