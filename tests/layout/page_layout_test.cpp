@@ -314,8 +314,8 @@ TEST_F(Layout_Pdf_Test, DamagedListGivesAnErrorAndNoPdf) {
     EXPECT_NE(result.error.find("cannot read"), std::string::npos);
 }
 
-// The example list with numbers set to extremes here and there: laid out or refused with an
-// error, never a crash, a cairo error or a run without end.
+// The example list with decimal values set to extremes here and there: laid out or refused
+// with an error, never a crash, a cairo error or a run without end.
 TEST_F(Layout_Pdf_Test, ExtremeValuesAreLaidOutOrRefused) {
     const std::string list = test_files::Read_File(Example_List("example_column_joint"));
     const char *extremes[] = {"1e9", "-1e9", "0", "-1", "99999", "1e-9", "4000", "-0.5"};
@@ -335,10 +335,13 @@ TEST_F(Layout_Pdf_Test, ExtremeValuesAreLaidOutOrRefused) {
             size_t end = i;
             while (end < list.size() && list[end] != ' ' && list[end] != '\n')
                 ++end;
-            if (random() % 40 == 0)
+            // Decimal values only (lengths, coordinates, spaces), not the counts and flag
+            // words that make up the blocks.
+            std::string word = list.substr(i, end - i);
+            if (word.find('.') != std::string::npos && random() % 30 == 0)
                 changed += extremes[random() % 8];
             else
-                changed += list.substr(i, end - i);
+                changed += word;
             i = end;
         }
         std::string pdf = directory.File("extreme.pdf");
@@ -351,7 +354,7 @@ TEST_F(Layout_Pdf_Test, ExtremeValuesAreLaidOutOrRefused) {
             EXPECT_EQ(result.error.rfind("line ", 0), 0u) << variant << ": " << result.error;
         }
     }
-    RecordProperty("laid_out", laid_out);
+    EXPECT_GE(laid_out, 4); // most variants reach the layout
 }
 
 TEST(Layout_Pdf_Name, BesideTheList) {
