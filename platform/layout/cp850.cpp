@@ -57,7 +57,7 @@ static const struct {
     {0xFA, 0x00B3}, // superscript three (cm³)
 };
 
-char32_t Cp850_Character(unsigned char byte) {
+static char32_t _Character(unsigned char byte) {
     for (const auto &glyph : List_Font_Glyphs)
         if (glyph.byte == byte)
             return glyph.character;
@@ -78,6 +78,18 @@ char32_t Cp850_Character(unsigned char byte) {
     if (byte < 0x20 || byte == 0x7F)
         return 0xFFFD;
     return byte;
+}
+
+char32_t Cp850_Character(unsigned char byte) {
+    // Every byte of a list passes here: one table, built once.
+    static const struct Table {
+        char32_t of[256];
+        Table() {
+            for (int b = 0; b < 256; ++b)
+                of[b] = _Character((unsigned char)b);
+        }
+    } table;
+    return table.of[byte];
 }
 
 void Append_Utf8(std::string &out, char32_t c) {
