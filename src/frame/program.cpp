@@ -34,6 +34,7 @@
 #include "oli/list_file.h"
 #include "oli/output_options.h"
 #include "platform/kernel.h"
+#include "platform/layout/page_layout.h"
 #include "platform/ruvowin.h"
 #include "sketch/screen_colours.h"
 #include "widgets/icon_bar.h"
@@ -180,6 +181,21 @@ int Read_Input_File(void) {
     return 0;
 }
 
+// STAHL_LIST_PDF=1: a refresh also lays the list out as <id>_NN.pdf beside it. The list is
+// the refresh's product; a PDF that cannot be written is reported and changes nothing else.
+static void _Write_List_Pdf(void) {
+    const char *wanted = getenv("STAHL_LIST_PDF");
+    if (!wanted || strcmp(wanted, "1") != 0)
+        return;
+    char path[COMPONENT_ID_MAX + 1];
+    if (!Build_Component_File_Name(path, program.list_suffix, sizeof path))
+        return;
+    std::string pdf = oli_layout::Pdf_Name_For_List(path);
+    oli_layout::Layout_Result result;
+    if (oli_layout::Layout_List_File(path, pdf, &result) != 0)
+        fprintf(stderr, "stahl_ec3: no PDF of %s: %s\n", path, result.error.c_str());
+}
+
 // Opens the list, computes into it and closes it: 0 when the list (and the sketch file
 // written with it) took its place. On any failure the old list and sketch file stay as they
 // were, and a refresh says so in one line on standard error; the window's callers show it.
@@ -202,6 +218,8 @@ int Write_Output_List_File(void) {
         fprintf(stderr,
                 "stahl_ec3: cannot write %s: %s; the old output list and sketch file are kept\n",
                 Get_Output_List_Failed_File(), Get_Output_List_Failure_Reason());
+    if (!failed && Refresh_Mode)
+        _Write_List_Pdf();
     return failed;
 }
 

@@ -36,7 +36,7 @@ class Examples_Test : public ::testing::Test {
         Refresh_Mode = 1;
     }
     void TearDown() override {
-        for (const char *name : {"YRD_PRIVAT_DATAPATH", "EXEC", "DATA", "DRAM"})
+        for (const char *name : {"YRD_PRIVAT_DATAPATH", "EXEC", "DATA", "DRAM", "STAHL_LIST_PDF"})
             unsetenv(name);
         Refresh_Mode = 0;
     }
@@ -105,6 +105,25 @@ TEST_F(Examples_Test, RefreshWritesTheListFrame) {
         const std::string list = Refreshed_List(c.example);
         for (const std::string &text : c.present)
             EXPECT_NE(list.find(text), std::string::npos) << c.example.folder << ": " << text;
+    }
+}
+
+// STAHL_LIST_PDF=1 lays the refreshed list out as a PDF beside it; without it there is none.
+TEST_F(Examples_Test, RefreshWritesThePdfOnlyWhenAsked) {
+    const Example &example = Examples[0];
+    const std::string pdf = directory.File(std::string(example.stem) + "_01.pdf");
+    for (const char *wanted : {"", "0", "1"}) {
+        remove(pdf.c_str());
+        setenv("STAHL_LIST_PDF", wanted, 1);
+        EXPECT_FALSE(Refreshed_List(example).empty()) << wanted;
+        const std::string bytes = test_files::Read_File(pdf);
+        if (std::string(wanted) == "1") {
+            EXPECT_EQ(bytes.rfind("%PDF-", 0), 0u);
+            EXPECT_NE(bytes.find("/Type /Page"), std::string::npos);
+            EXPECT_NE(bytes.find("%%EOF"), std::string::npos);
+        } else {
+            EXPECT_TRUE(bytes.empty()) << wanted;
+        }
     }
 }
 

@@ -1,0 +1,22 @@
+// stahl_oli2pdf <list> [<pdf>]: lays an output list out on A4 pages as a PDF (by default
+// beside the list, its extension replaced by .pdf).
+#include <cstdio>
+#include <string>
+
+#include "platform/layout/page_layout.h"
+
+int main(int argc, char **argv) {
+    if (argc < 2 || argc > 3) {
+        fprintf(stderr, "usage: stahl_oli2pdf <list> [<pdf>]\n");
+        return 2;
+    }
+    std::string list = argv[1];
+    std::string pdf = argc == 3 ? argv[2] : oli_layout::Pdf_Name_For_List(list);
+    oli_layout::Layout_Result result;
+    if (oli_layout::Layout_List_File(list, pdf, &result) != 0) {
+        fprintf(stderr, "stahl_oli2pdf: %s: %s\n", list.c_str(), result.error.c_str());
+        return 1;
+    }
+    printf("%s: %d %s\n", pdf.c_str(), result.pages, result.pages == 1 ? "page" : "pages");
+    return 0;
+}

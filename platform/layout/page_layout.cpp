@@ -1,0 +1,995 @@
+#include "platform/layout/page_layout.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/layout/cp850.h"
+#include "platform/layout/list_reader.h"
+#include "platform/layout/markup.h"
+
+namespace oli_layout {
+
+// Everything is laid out in centimetres; cairo's user space is scaled to them.
+static const double Points_Per_Cm = 72.0 / 2.54;
+static const double Page_Width = 21.0;
+static const double Page_Height = 29.7;
+static const double Area_Left = 2.5;
+static const double Area_Width = 17.0; // the writers' full text width
+static const double Area_Top = 2.2;
+static const double Area_Bottom = 28.2;
+static const double Head_Baseline = 1.5;
+
+// Characters of a full line by text style, as the list writers count them; the font size of
+// a style follows from it (DejaVu Sans needs up to 0.62 em a character in these texts).
+static const int Chars_Per_Line[11] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
+static const double Average_Char_Em = 0.62;
+static const double Mono_Advance_Em = 0.602; // DejaVu Sans Mono
+static const double Line_Factor = 1.18;      // line height over font size
+static const double Default_Tab_Spacing = 1.25;
+
+enum Face { Sans, Sans_Bold, Sans_Oblique, Sans_Bold_Oblique, Mono, Mono_Bold, Mono_Oblique, Faces };
+
+static double _Style_Size(int style) {
+    int chars = style >= 0 && style <= 10 ? Chars_Per_Line[style] : 96;
+    return Area_Width / chars / Average_Char_Em;
+}
+
+// A piece of text (or a small drawing) placed on a line.
+struct Fragment {
+    Text_Piece::Kind kind = Text_Piece::Text;
+    double x = 0;
+    double shift = 0; // baseline shift, down positive
+    double width = 0;
+    double size = 0;
+    int face = Sans;
+    int colour = Default_Colour;
+    bool underline = false;
+    bool grey = false;
+    std::string text;
+    double values[4] = {0, 0, 0, 0};
+};
+
+struct Laid_Line {
+    std::vector<Fragment> fragments;
+    double height = 0;
+};
+
+class Pdf_Pages {
+  public:
+    Pdf_Pages() = default;
+    Pdf_Pages(const Pdf_Pages &) = delete;
+    Pdf_Pages &operator=(const Pdf_Pages &) = delete;
+    ~Pdf_Pages() {
+        for (auto &entry : fonts_)
+            cairo_scaled_font_destroy(entry.second);
+        for (cairo_font_face_t *face : faces_)
+            if (face)
+                cairo_font_face_destroy(face);
+        if (options_)
+            cairo_font_options_destroy(options_);
+        if (cr_)
+            cairo_destroy(cr_);
+        if (surface_)
+            cairo_surface_destroy(surface_);
+    }
+
+    bool open(const std::string &path) {
+        surface_ = cairo_pdf_surface_create(path.c_str(), Page_Width * Points_Per_Cm,
+                                            Page_Height * Points_Per_Cm);
+        if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS)
+            return false;
+        cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATOR, "stahl_oli2pdf");
+        cr_ = cairo_create(surface_);
+        cairo_scale(cr_, Points_Per_Cm, Points_Per_Cm);
+        cairo_get_matrix(cr_, &base_);
+        options_ = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options_, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(options_, CAIRO_HINT_STYLE_NONE);
+        static const struct {
+            const char *family;
+            cairo_font_slant_t slant;
+            cairo_font_weight_t weight;
+        } specs[Faces] = {
+            {"DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL},
+            {"DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD},
+            {"DejaVu Sans", CAIRO_FONT_SLANT_OBLIQUE, CAIRO_FONT_WEIGHT_NORMAL},
+            {"DejaVu Sans", CAIRO_FONT_SLANT_OBLIQUE, CAIRO_FONT_WEIGHT_BOLD},
+            {"DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL},
+            {"DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD},
+            {"DejaVu Sans Mono", CAIRO_FONT_SLANT_OBLIQUE, CAIRO_FONT_WEIGHT_NORMAL},
+        };
+        for (int i = 0; i < Faces; ++i)
+            faces_[i] = cairo_toy_font_face_create(specs[i].family, specs[i].slant,
+                                                   specs[i].weight);
+        return cairo_status(cr_) == CAIRO_STATUS_SUCCESS;
+    }
+
+    cairo_t *cr() { return cr_; }
+    cairo_surface_t *surface() { return surface_; }
+    const cairo_matrix_t &base() const { return base_; }
+
+    // The font of a face at a size in cm (sizes are rounded to 1/1000 cm for the cache).
+    cairo_scaled_font_t *font(int face, double size) {
+        long key = long(face) << 32 | long(std::lround(size * 1000));
+        auto it = fonts_.find(key);
+        if (it != fonts_.end())
+            return it->second;
+        cairo_matrix_t matrix;
+        cairo_matrix_init_scale(&matrix, size, size);
+        cairo_scaled_font_t *font = cairo_scaled_font_create(faces_[face], &matrix, &base_,
+                                                             options_);
+        fonts_[key] = font;
+        return font;
+    }
+
+    double width(int face, double size, const std::string &text) {
+        cairo_text_extents_t extents;
+        cairo_scaled_font_text_extents(font(face, size), text.c_str(), &extents);
+        return extents.x_advance;
+    }
+
+    void show(int face, double size, double x, double y, const std::string &text) {
+        cairo_set_scaled_font(cr_, font(face, size));
+        cairo_move_to(cr_, x, y);
+        cairo_show_text(cr_, text.c_str());
+    }
+
+    bool finish() {
+        cairo_destroy(cr_);
+        cr_ = nullptr;
+        cairo_surface_finish(surface_);
+        return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS;
+    }
+
+  private:
+    cairo_surface_t *surface_ = nullptr;
+    cairo_t *cr_ = nullptr;
+    cairo_matrix_t base_;
+    cairo_font_options_t *options_ = nullptr;
+    cairo_font_face_t *faces_[Faces] = {};
+    std::map<long, cairo_scaled_font_t *> fonts_;
+};
+
+static void _Set_Colour(cairo_t *cr, int colour, bool grey = false) {
+    if (colour == Default_Colour) {
+        double g = grey ? 0.3 : 0.0;
+        cairo_set_source_rgb(cr, g, g, g);
+    } else {
+        cairo_set_source_rgb(cr, (colour >> 16 & 0xFF) / 255.0, (colour >> 8 & 0xFF) / 255.0,
+                             (colour & 0xFF) / 255.0);
+    }
+}
+
+class List_Layout {
+  public:
+    explicit List_Layout(Pdf_Pages &pdf) : pdf_(pdf), cr_(pdf.cr()) {}
+
+    void item(const List_Item &item);
+    void finish();
+    int pages() const { return page_; }
+
+  private:
+    struct Slot {
+        int page = -1;
+        double y = 0;
+    };
+
+    double left() const { return Area_Left + margin_left_; }
+    double right() const { return std::max(left() + 1.0, Area_Left + Area_Width - margin_right_); }
+    void draw_head();
+    void start_page(int number);
+    void ensure_page();
+    void new_page();
+    std::string link() const;
+    void need(double height);
+    void flush_paragraph(bool keep_together = false);
+    void directive(const List_Item &item);
+    void table(const Table_Block &table);
+    void graphic(const Graphic_Block &graphic);
+    void contents(const std::string &text);
+    void outline(int code, const std::string &text);
+
+    std::vector<Laid_Line> lay_text(std::string_view text, const Paragraph_Format &format,
+                                    double size, bool bold);
+    double next_tab(double x, double origin, const Paragraph_Format &format) const;
+    void draw_line(const Laid_Line &line, double baseline);
+    void emit_lines(const std::vector<Laid_Line> &lines, bool keep_together);
+    Fragment fragment_of(const Text_Piece &piece, double size, bool bold, bool mono) const;
+
+    Pdf_Pages &pdf_;
+    cairo_t *cr_;
+    int page_ = 0;
+    double y_ = Area_Top;
+    double lowest_ = Area_Top; // the lowest point written on the page
+    bool page_used_ = false;
+    double margin_left_ = 0, margin_right_ = 0;
+    std::vector<std::pair<double, double>> margin_stack_;
+    Slot slots_[10];
+    std::string title_; // UTF-8, the page head
+    std::vector<int> outline_parents_;
+    int outline_root_ = CAIRO_PDF_OUTLINE_ROOT;
+
+    Paragraph_Format format_;
+    std::vector<std::string> pending_lines_;
+};
+
+// The page head: the position, the page number and a rule; drawn when the page is done, so
+// that the first page carries the position named below its first line.
+void List_Layout::draw_head() {
+    cairo_save(cr_);
+    double size = _Style_Size(7);
+    cairo_set_source_rgb(cr_, 0.25, 0.25, 0.25);
+    if (!title_.empty())
+        pdf_.show(Sans, size, Area_Left, Head_Baseline, title_);
+    std::string number = "Seite " + std::to_string(page_);
+    pdf_.show(Sans, size, Area_Left + Area_Width - pdf_.width(Sans, size, number), Head_Baseline,
+              number);
+    cairo_set_line_width(cr_, 0.02);
+    cairo_move_to(cr_, Area_Left, Head_Baseline + 0.2);
+    cairo_line_to(cr_, Area_Left + Area_Width, Head_Baseline + 0.2);
+    cairo_stroke(cr_);
+    cairo_restore(cr_);
+}
+
+void List_Layout::start_page(int number) {
+    page_ = number;
+    y_ = Area_Top;
+    lowest_ = Area_Top;
+    page_used_ = false;
+}
+
+void List_Layout::ensure_page() {
+    if (page_ == 0)
+        start_page(1);
+}
+
+void List_Layout::new_page() {
+    if (page_ == 0) {
+        start_page(1);
+        return;
+    }
+    draw_head();
+    cairo_show_page(cr_);
+    start_page(page_ + 1);
+}
+
+// The outline's link to the writing position.
+std::string List_Layout::link() const {
+    char text[80];
+    snprintf(text, sizeof text, "page=%d pos=[%d %d]", page_, int(Area_Left * Points_Per_Cm),
+             int(std::max(0.0, y_ - 0.2) * Points_Per_Cm));
+    return text;
+}
+
+// The following height must fit on the page, else the list goes on on a new one.
+void List_Layout::need(double height) {
+    ensure_page();
+    if (y_ + height > Area_Bottom + 1e-9 && page_used_)
+        new_page();
+}
+
+Fragment List_Layout::fragment_of(const Text_Piece &piece, double size, bool bold,
+                                  bool mono) const {
+    Fragment f;
+    f.kind = piece.kind;
+    f.text = piece.text;
+    f.colour = piece.colour;
+    bool strong = bold || (piece.style & (Style_Emphasis | Style_Key | Style_Verdict |
+                                          Style_Chapter)) != 0;
+    bool slanted = (piece.style & (Style_Secondary | Style_Family)) != 0;
+    if (mono)
+        f.face = strong ? Mono_Bold : slanted ? Mono_Oblique : Mono;
+    else
+        f.face = strong ? (slanted ? Sans_Bold_Oblique : Sans_Bold)
+                        : (slanted ? Sans_Oblique : Sans);
+    f.underline = (piece.style & (Style_Stressed | Style_Head_Cell)) != 0;
+    f.grey = (piece.style & Style_Secondary) != 0;
+    f.size = size;
+    if (piece.script != Script_Normal) {
+        f.size = size * 0.7;
+        f.shift = piece.script == Script_Index ? 0.22 * size : -0.38 * size;
+    }
+    for (int k = 0; k < 4; ++k)
+        f.values[k] = piece.values[k];
+    return f;
+}
+
+double List_Layout::next_tab(double x, double origin, const Paragraph_Format &format) const {
+    const double eps = 0.02;
+    if (format.tab_kind == 0) {
+        for (double stop : format.tab_stops)
+            if (origin + stop > x + eps)
+                return origin + stop;
+        return -1;
+    }
+    double spacing = format.tab_kind == 2 && format.tab_spacing > 0.05 ? format.tab_spacing
+                                                                        : Default_Tab_Spacing;
+    double k = std::floor((x + eps - origin) / spacing) + 1;
+    return origin + k * spacing;
+}
+
+// One text line of a paragraph, wrapped at blanks where it runs past the right margin.
+std::vector<Laid_Line> List_Layout::lay_text(std::string_view text,
+                                             const Paragraph_Format &format, double size,
+                                             bool bold) {
+    std::vector<Laid_Line> lines(1);
+    double origin = left();
+    double start = origin + std::clamp(format.left_indent, -Area_Left, Area_Width);
+    double hanging = std::clamp(format.second_indent, -Area_Width, Area_Width);
+    double limit = right();
+    double line_height = size * Line_Factor * (format.line_spacing > 0.2
+                                                   ? std::min(format.line_spacing, 10.0)
+                                                   : 1.0);
+    double x = start;
+    bool line_has_words = false;
+    auto new_line = [&]() {
+        lines.back().height = line_height;
+        lines.emplace_back();
+        x = std::max(0.0, start + hanging);
+        line_has_words = false;
+    };
+    for (const Text_Piece &piece : Parse_Markup(text)) {
+        if (piece.kind == Text_Piece::Tab) {
+            double to = next_tab(x, origin, format);
+            if (to < 0 || to > limit)
+                to = x + pdf_.width(Sans, size, " ");
+            x = to;
+            continue;
+        }
+        Fragment f = fragment_of(piece, size, bold, false);
+        if (piece.kind != Text_Piece::Text) {
+            f.x = x;
+            lines.back().fragments.push_back(f);
+            continue;
+        }
+        f.width = pdf_.width(f.face, f.size, f.text);
+        if (x + f.width <= limit + 1e-6 || f.text.find(' ') == std::string::npos) {
+            if (x + f.width > limit + 1e-6 && line_has_words)
+                new_line();
+            f.x = x;
+            x += f.width;
+            line_has_words = true;
+            lines.back().fragments.push_back(std::move(f));
+            continue;
+        }
+        // Too long: word by word, each word with the blanks before it.
+        size_t i = 0;
+        const std::string &all = piece.text;
+        while (i < all.size()) {
+            size_t word_start = all.find_first_not_of(' ', i);
+            if (word_start == std::string::npos)
+                word_start = all.size();
+            size_t word_end = all.find(' ', word_start);
+            if (word_end == std::string::npos)
+                word_end = all.size();
+            std::string blanks = all.substr(i, word_start - i);
+            std::string word = all.substr(word_start, word_end - word_start);
+            double blank_width = blanks.empty() ? 0 : pdf_.width(f.face, f.size, blanks);
+            double word_width = word.empty() ? 0 : pdf_.width(f.face, f.size, word);
+            if (line_has_words && x + blank_width + word_width > limit + 1e-6 && !word.empty()) {
+                new_line();
+                blank_width = 0;
+            } else {
+                x += blank_width;
+            }
+            if (!word.empty()) {
+                Fragment w = f;
+                w.text = word;
+                w.width = word_width;
+                w.x = x;
+                x += word_width;
+                line_has_words = true;
+                lines.back().fragments.push_back(std::move(w));
+            }
+            i = word_end;
+        }
+    }
+    lines.back().height = line_height;
+    return lines;
+}
+
+void List_Layout::draw_line(const Laid_Line &line, double baseline) {
+    for (const Fragment &f : line.fragments) {
+        if (f.kind == Text_Piece::Text) {
+            _Set_Colour(cr_, f.colour, f.grey);
+            pdf_.show(f.face, f.size, f.x, baseline + f.shift, f.text);
+            if (f.underline) {
+                cairo_set_line_width(cr_, f.size * 0.06);
+                cairo_move_to(cr_, f.x, baseline + f.shift + f.size * 0.12);
+                cairo_rel_line_to(cr_, f.width, 0);
+                cairo_stroke(cr_);
+            }
+        } else if (f.kind == Text_Piece::Line || f.kind == Text_Piece::Rectangle) {
+            // Drawings in the text: x from the line's start, y up from the baseline, in cm;
+            // -1 is the point where the drawing stands.
+            double v[4];
+            for (int k = 0; k < 4; ++k) {
+                bool current = f.values[k] == -1;
+                v[k] = k % 2 == 0 ? (current ? f.x : left() + f.values[k])
+                                  : (current ? baseline : baseline - f.values[k]);
+            }
+            _Set_Colour(cr_, f.colour);
+            cairo_set_line_width(cr_, 0.02);
+            if (f.kind == Text_Piece::Line) {
+                cairo_move_to(cr_, v[0], v[1]);
+                cairo_line_to(cr_, v[2], v[3]);
+            } else {
+                cairo_rectangle(cr_, std::min(v[0], v[2]), std::min(v[1], v[3]),
+                                std::fabs(v[2] - v[0]), std::fabs(v[3] - v[1]));
+            }
+            cairo_stroke(cr_);
+        }
+    }
+}
+
+void List_Layout::emit_lines(const std::vector<Laid_Line> &lines, bool keep_together) {
+    ensure_page();
+    if (keep_together) {
+        double total = 0;
+        for (const Laid_Line &line : lines)
+            total += line.height;
+        if (total <= Area_Bottom - Area_Top)
+            need(total);
+    }
+    for (const Laid_Line &line : lines) {
+        need(line.height);
+        draw_line(line, y_ + 0.78 * line.height);
+        y_ += line.height;
+        lowest_ = std::max(lowest_, y_);
+        page_used_ = true;
+    }
+}
+
+// The paragraph's lines so far; kept together on one page when its format or its end word
+// carries the block flag.
+void List_Layout::flush_paragraph(bool keep_together) {
+    if (pending_lines_.empty())
+        return;
+    double size = _Style_Size(format_.style);
+    bool bold = format_.style == 5;
+    std::vector<Laid_Line> lines;
+    for (const std::string &text : pending_lines_) {
+        std::vector<Laid_Line> laid = lay_text(text, format_, size, bold);
+        lines.insert(lines.end(), std::make_move_iterator(laid.begin()),
+                     std::make_move_iterator(laid.end()));
+    }
+    pending_lines_.clear();
+    emit_lines(lines, keep_together || (format_.flags & Block_Flag) != 0);
+}
+
+void List_Layout::contents(const std::string &text) {
+    title_ = Plain_Text(text);
+    ensure_page();
+    Paragraph_Format format;
+    std::vector<Laid_Line> lines = lay_text(text, format, _Style_Size(5), true);
+    emit_lines(lines, true);
+    y_ += 0.15;
+    outline_root_ = cairo_pdf_surface_add_outline(pdf_.surface(), CAIRO_PDF_OUTLINE_ROOT,
+                                                  title_.c_str(), link().c_str(),
+                                                  CAIRO_PDF_OUTLINE_FLAG_OPEN);
+    outline_parents_.clear();
+}
+
+void List_Layout::outline(int code, const std::string &text) {
+    if (code == 17) {
+        if (!outline_parents_.empty())
+            outline_parents_.pop_back();
+        return;
+    }
+    if (code != 0 && code != 16)
+        return; // the companions of graphic headings and codes this layout does not use
+    ensure_page();
+    std::string title = Plain_Text(text);
+    int parent = outline_parents_.empty() ? outline_root_ : outline_parents_.back();
+    int id = cairo_pdf_surface_add_outline(pdf_.surface(), parent, title.c_str(),
+                                           link().c_str(), cairo_pdf_outline_flags_t(0));
+    if (code == 16 && outline_parents_.size() < 64)
+        outline_parents_.push_back(id);
+}
+
+void List_Layout::directive(const List_Item &item) {
+    const std::vector<double> &a = item.arguments;
+    auto arg = [&](size_t i) { return i < a.size() ? a[i] : 0.0; };
+    auto clamp_margin = [](double cm) { return std::clamp(cm, 0.0, Area_Width - 1.0); };
+    const std::string &name = item.name;
+    if (name == "setMarginsCM") {
+        margin_left_ = clamp_margin(arg(1));
+        margin_right_ = clamp_margin(arg(2));
+    } else if (name == "setMarginsChar") {
+        double cw = Area_Width / Chars_Per_Line[4];
+        margin_left_ = clamp_margin(arg(1) * cw);
+        margin_right_ = clamp_margin(arg(2) * cw);
+    } else if (name == "pushMargins") {
+        if (margin_stack_.size() < 100)
+            margin_stack_.emplace_back(margin_left_, margin_right_);
+    } else if (name == "popMargins") {
+        if (!margin_stack_.empty()) {
+            margin_left_ = margin_stack_.back().first;
+            margin_right_ = margin_stack_.back().second;
+            margin_stack_.pop_back();
+        }
+    } else if (name == "setYPositionCM") {
+        ensure_page();
+        if (arg(0) == 1) {
+            y_ = std::max(Area_Top, y_ + std::clamp(arg(1), -Page_Height, Page_Height));
+            if (y_ > Area_Bottom)
+                new_page();
+        } else if (arg(0) == 4) {
+            // Below everything on the page: after blocks set side by side.
+            y_ = std::max(y_, lowest_);
+        }
+    } else if (name == "reserveSpaceCM") {
+        need(std::clamp(arg(0), 0.0, Page_Height));
+    } else if (name == "storeYPosition") {
+        int slot = int(arg(0));
+        if (slot >= 0 && slot < 10) {
+            ensure_page();
+            slots_[slot] = {page_, y_};
+        }
+    } else if (name == "restoreYPosition") {
+        int slot = int(arg(0));
+        // A position on a page already finished cannot be returned to.
+        if (slot >= 0 && slot < 10 && slots_[slot].page == page_)
+            y_ = slots_[slot].y;
+    } else if (name == "setBookmark") {
+        outline(int(arg(0)), item.text);
+    }
+    // setFlags, setLayout, setConvertionFlags, resetMaxMargin: nothing to lay out.
+}
+
+// A table: its titles as lines, then the body in a fixed-pitch font, so that columns aligned
+// with blanks stay aligned; rules around the body, below the head and unit rows, and at the
+// column boundaries. Rows run on over page ends; the head rows start every page again.
+void List_Layout::table(const Table_Block &table) {
+    ensure_page();
+    const double title_size = _Style_Size(4);
+    Paragraph_Format plain;
+    for (int kind = 0; kind < 3; ++kind) {
+        for (const std::string &title : table.titles[kind]) {
+            std::string text = title;
+            if (kind == 2)
+                text = "\xCE" "S" + text; // plain captions in the secondary style
+            emit_lines(lay_text(text, plain, title_size, kind == 0), false);
+        }
+    }
+    if (!table.has_body && table.rows.empty())
+        return;
+    size_t longest = 1;
+    for (const std::string &row : table.rows)
+        longest = std::max(longest, Printed_Length(row));
+    double available = right() - left();
+    double pitch = std::min(_Style_Size(4) * Mono_Advance_Em, available / double(longest));
+    double size = pitch / Mono_Advance_Em;
+    double row_height = size * 1.3;
+    size_t heads = std::min(table.rows.size(), size_t(std::max(0, table.head_rows)));
+    size_t units = std::min(table.rows.size() - heads, size_t(std::max(0, table.unit_rows)));
+    bool ruled = !table.columns.empty() || heads > 0;
+    double x0 = left();
+    double width = std::min(available, pitch * (double(longest) + 0.5));
+
+    auto draw_row = [&](const std::string &row, bool head) {
+        need(row_height);
+        double top = y_;
+        if (head && ruled) {
+            cairo_set_source_rgb(cr_, 0.92, 0.92, 0.92);
+            cairo_rectangle(cr_, x0, top, width, row_height);
+            cairo_fill(cr_);
+        }
+        size_t column = 0;
+        for (const Text_Piece &piece : Parse_Markup(row)) {
+            if (piece.kind == Text_Piece::Tab) {
+                column = (column / 8 + 1) * 8;
+                continue;
+            }
+            if (piece.kind != Text_Piece::Text)
+                continue;
+            Fragment f = fragment_of(piece, size, head, true);
+            _Set_Colour(cr_, f.colour, f.grey);
+            double x = x0 + pitch * (double(column) + 0.25);
+            pdf_.show(f.face, f.size, x, top + 0.8 * row_height + f.shift, f.text);
+            column += piece.printed;
+        }
+        y_ += row_height;
+        lowest_ = std::max(lowest_, y_);
+        page_used_ = true;
+    };
+    auto rule = [&](double y, double weight) {
+        cairo_set_source_rgb(cr_, 0, 0, 0);
+        cairo_set_line_width(cr_, weight);
+        cairo_move_to(cr_, x0, y);
+        cairo_rel_line_to(cr_, width, 0);
+        cairo_stroke(cr_);
+    };
+    // The frame of the rows from top to the writing position, and the column rules below the
+    // head rows (head cells may run over a boundary).
+    auto close_frame = [&](double top, double rules_top) {
+        if (!ruled || y_ <= top)
+            return;
+        cairo_set_source_rgb(cr_, 0, 0, 0);
+        cairo_set_line_width(cr_, 0.02);
+        cairo_rectangle(cr_, x0, top, width, y_ - top);
+        cairo_stroke(cr_);
+        if (y_ <= rules_top)
+            return;
+        cairo_set_line_width(cr_, 0.01);
+        for (double boundary : table.columns) {
+            double x = x0 + pitch * (boundary + 0.25);
+            if (x <= x0 || x >= x0 + width)
+                continue;
+            cairo_move_to(cr_, x, rules_top);
+            cairo_line_to(cr_, x, y_);
+        }
+        cairo_stroke(cr_);
+    };
+
+    need(row_height * double(std::min<size_t>(table.rows.size(), heads + units + 2)));
+    double top = y_, rules_top = y_;
+    auto head_rows = [&]() {
+        top = y_;
+        for (size_t i = 0; i < heads + units; ++i) {
+            draw_row(table.rows[i], i < heads);
+            if (ruled && (i + 1 == heads || i + 1 == heads + units))
+                rule(y_, 0.015);
+            if (i + 1 == heads)
+                rules_top = y_;
+        }
+        if (heads == 0)
+            rules_top = top;
+    };
+    head_rows();
+    for (size_t i = heads + units; i < table.rows.size(); ++i) {
+        if (y_ + row_height > Area_Bottom && page_used_) {
+            close_frame(top, rules_top);
+            new_page();
+            head_rows();
+        }
+        draw_row(table.rows[i], false);
+    }
+    close_frame(top, rules_top);
+    y_ += 0.2;
+}
+
+namespace {
+
+// The state of a graphic block as its records set it.
+struct Drawing_State {
+    int line_colour = 0;
+    int fill_colour = 0;
+    int pattern = -1; // -1 none set: shapes are outlined
+    double line_width = 0.018;
+    std::vector<double> dashes;
+    double text_height = 0.21;
+    double text_angle = 0; // degrees, as the block gives it
+    double saved_angle = 0;
+};
+
+int _Packed(const std::vector<double> &v) {
+    auto c = [&](size_t i) { return i < v.size() ? int(std::clamp(v[i], 0.0, 255.0)) : 0; };
+    return c(0) << 16 | c(1) << 8 | c(2);
+}
+
+} // namespace
+
+// A graphic block at its scale (reduced only when wider than the text area), with its
+// captions above and below.
+void List_Layout::graphic(const Graphic_Block &block) {
+    ensure_page();
+    const double *w = block.window;
+    double width = std::fabs(w[1] - w[0]);
+    double height = std::fabs(w[3] - w[2]);
+    double available = right() - left();
+    double scale = width > available && width > 0 ? available / width : 1.0;
+    if (height * scale > Area_Bottom - Area_Top)
+        scale = (Area_Bottom - Area_Top - 1.0) / height;
+    double caption_size = _Style_Size(4);
+    double caption_height = caption_size * Line_Factor *
+                            double(block.captions[0].size() + block.captions[1].size());
+    need(height * scale + caption_height);
+    Paragraph_Format plain;
+    for (const std::string &caption : block.captions[0])
+        emit_lines(lay_text(caption, plain, caption_size, false), false);
+    double x0 = left(), y0 = y_;
+    double sx = w[1] >= w[0] ? scale : -scale;  // x1 stands left
+    double sy = w[2] >= w[3] ? -scale : scale;  // y1 stands on top
+    auto page_x = [&](double x) { return x0 + (x - w[0]) * sx; };
+    auto page_y = [&](double y) { return y0 + (y - w[2]) * sy; };
+
+    Drawing_State state;
+    cairo_save(cr_);
+    cairo_rectangle(cr_, x0 - 0.5, y0 - 0.5, width * scale + 1.0, height * scale + 1.0);
+    cairo_clip(cr_);
+    auto stroke = [&]() {
+        _Set_Colour(cr_, state.line_colour);
+        cairo_set_line_width(cr_, state.line_width);
+        if (state.dashes.empty()) {
+            cairo_set_dash(cr_, nullptr, 0, 0);
+        } else {
+            std::vector<double> d;
+            for (double length : state.dashes)
+                d.push_back(std::max(0.001, length * scale));
+            cairo_set_dash(cr_, d.data(), int(d.size()), 0);
+        }
+        cairo_stroke(cr_);
+    };
+    auto fill_or_stroke = [&]() {
+        if (state.pattern < 0) {
+            stroke();
+        } else {
+            if (state.pattern == 0)
+                cairo_set_source_rgb(cr_, 1, 1, 1);
+            else
+                _Set_Colour(cr_, state.fill_colour);
+            cairo_fill(cr_);
+        }
+    };
+    // Texts: code 200 + horizontal (1 left, 2 centre, 4 right) + vertical (0 bottom,
+    // 8 middle, 24 top), plus 256 for a text turned by 90 degrees.
+    auto text = [&](double x, double y, int code, double angle, const std::string &cp850) {
+        std::vector<Text_Piece> pieces = Parse_Markup(cp850);
+        double size = state.text_height / 0.73 * scale; // the height is the capitals'
+        if (size <= 0.001)
+            return;
+        double total = 0;
+        std::vector<Fragment> fragments;
+        for (const Text_Piece &piece : pieces) {
+            if (piece.kind != Text_Piece::Text)
+                continue;
+            Fragment f = fragment_of(piece, size, false, false);
+            f.width = pdf_.width(f.face, f.size, f.text);
+            f.x = total;
+            total += f.width;
+            fragments.push_back(std::move(f));
+        }
+        int c = code - 200;
+        if (c >= 256) {
+            c -= 256;
+            angle = -90;
+        }
+        int horizontal = c & 7;
+        int vertical = c - horizontal;
+        double dx = horizontal == 2 ? -total / 2 : horizontal == 4 ? -total : 0;
+        double dy = vertical == 8 ? 0.365 * size : vertical == 24 ? 0.73 * size : 0;
+        cairo_save(cr_);
+        cairo_translate(cr_, page_x(x), page_y(y));
+        cairo_rotate(cr_, angle * M_PI / 180.0);
+        for (const Fragment &f : fragments) {
+            _Set_Colour(cr_, f.colour == Default_Colour ? state.line_colour : f.colour);
+            cairo_set_font_face(cr_, nullptr);
+            cairo_set_scaled_font(cr_, pdf_.font(f.face, f.size));
+            cairo_move_to(cr_, dx + f.x, dy + f.shift);
+            cairo_show_text(cr_, f.text.c_str());
+        }
+        cairo_restore(cr_);
+    };
+    // The block's angle runs clockwise on the page.
+    auto page_angle = [&]() { return std::fmod(state.text_angle, 360.0); };
+
+    for (const Graphic_Record &r : block.records) {
+        const std::vector<double> &v = r.values;
+        // A value beyond 100 m on the sheet is a damaged record: drawing it would only put
+        // cairo into its error state.
+        if (std::any_of(v.begin(), v.end(), [](double x) { return std::fabs(x) > 1e4; }))
+            continue;
+        switch (r.kind) {
+        case 1:
+            if (v.size() >= 4) {
+                cairo_move_to(cr_, page_x(v[0]), page_y(v[1]));
+                cairo_line_to(cr_, page_x(v[2]), page_y(v[3]));
+                stroke();
+            }
+            break;
+        case 2:
+            if (v.size() >= 2)
+                text(v[0], v[1], 201, 0, r.text);
+            break;
+        case 3:
+            if (v.size() >= 2)
+                text(v[0], v[1], 201, page_angle(), r.text);
+            break;
+        case 9:
+        case 10:
+            if (v.size() >= 5)
+                text(v[0], v[1], int(v[4]), r.kind == 10 ? page_angle() : 0, r.text);
+            break;
+        case 4: {
+            int width_class = v.empty() ? 1 : int(v[0]);
+            state.line_width = width_class >= 3 ? 0.05 : width_class == 2 ? 0.035 : 0.018;
+            break;
+        }
+        case 13:
+            if (!v.empty() && v[0] > 0 && v[0] < 100)
+                state.text_height = v[0];
+            break;
+        case 14:
+            if (!v.empty())
+                state.text_angle = v[0];
+            break;
+        case 18: {
+            size_t n = v.empty() ? 0 : size_t(v[0]);
+            if (n >= 2 && v.size() >= 1 + 2 * n) {
+                cairo_move_to(cr_, page_x(v[1]), page_y(v[2]));
+                for (size_t i = 1; i < n; ++i)
+                    cairo_line_to(cr_, page_x(v[1 + 2 * i]), page_y(v[2 + 2 * i]));
+                cairo_close_path(cr_);
+                fill_or_stroke();
+            }
+            break;
+        }
+        case 20:
+            if (!v.empty())
+                state.pattern = std::max(0, int(v[0]));
+            break;
+        case 24:
+            if (v.size() >= 4) {
+                double xa = page_x(v[0]), ya = page_y(v[1]), xb = page_x(v[2]), yb = page_y(v[3]);
+                cairo_rectangle(cr_, std::min(xa, xb), std::min(ya, yb), std::fabs(xb - xa),
+                                std::fabs(yb - ya));
+                fill_or_stroke();
+            }
+            break;
+        case 30:
+            state.saved_angle = state.text_angle;
+            break;
+        case 31:
+            state.text_angle = state.saved_angle;
+            break;
+        case 38: {
+            state.dashes.clear();
+            size_t n = v.empty() ? 0 : size_t(std::clamp(v[0], 0.0, 16.0));
+            bool drawn = false;
+            for (size_t i = 0; i < n && 1 + i < v.size(); ++i) {
+                state.dashes.push_back(v[1 + i]);
+                drawn = drawn || v[1 + i] > 0;
+            }
+            if (!drawn)
+                state.dashes.clear();
+            break;
+        }
+        case 50:
+            state.line_colour = state.fill_colour = _Packed(v);
+            break;
+        case 51:
+            state.fill_colour = _Packed(v);
+            break;
+        default:
+            break; // symbols, pictures and the viewer's own values draw nothing here
+        }
+    }
+    cairo_restore(cr_);
+    cairo_new_path(cr_);
+    y_ = y0 + height * scale;
+    lowest_ = std::max(lowest_, y_);
+    page_used_ = true;
+    for (const std::string &caption : block.captions[1])
+        emit_lines(lay_text(caption, plain, caption_size, false), false);
+}
+
+void List_Layout::item(const List_Item &item) {
+    if (item.kind == List_Item::Text_Line) {
+        // A paragraph of more lines than any page holds cannot be kept together anyway.
+        if (pending_lines_.size() >= 1000)
+            flush_paragraph();
+        pending_lines_.push_back(item.text);
+        return;
+    }
+    flush_paragraph(item.kind == List_Item::Paragraph_End && (item.end_word & Block_Flag));
+    switch (item.kind) {
+    case List_Item::Paragraph_Start:
+        ensure_page();
+        format_ = item.format;
+        if (page_used_ || y_ > Area_Top)
+            y_ += std::clamp(format_.space_before + format_.extra_space, 0.0, Page_Height);
+        break;
+    case List_Item::Paragraph_End:
+        if (item.end_word & End_Space_Follows)
+            y_ += std::clamp(item.space_after, 0.0, Page_Height);
+        break;
+    case List_Item::Table:
+        table(item.table);
+        break;
+    case List_Item::Graphic:
+        graphic(item.graphic);
+        break;
+    case List_Item::New_Page:
+        ensure_page();
+        if (page_used_)
+            new_page();
+        break;
+    case List_Item::Contents:
+        contents(item.text);
+        break;
+    case List_Item::Directive:
+        directive(item);
+        break;
+    case List_Item::Text_Line:
+        break;
+    }
+}
+
+void List_Layout::finish() {
+    flush_paragraph();
+    ensure_page();
+    draw_head();
+}
+
+} // namespace oli_layout
+
+namespace oli_layout {
+
+static int _Layout(List_Reader &reader, const std::string &pdf_path, Layout_Result *result) {
+    Layout_Result local;
+    Layout_Result &r = result ? *result : local;
+    r = Layout_Result();
+    // Written under a temporary name and renamed when whole: a damaged list leaves no PDF.
+    std::string temporary = pdf_path + ".part";
+    int status = 0;
+    {
+        Pdf_Pages pdf;
+        if (!pdf.open(temporary)) {
+            r.error = "cannot write " + pdf_path;
+            remove(temporary.c_str());
+            return -1;
+        }
+        List_Layout layout(pdf);
+        List_Item item;
+        while ((status = reader.next(item)) == 1)
+            layout.item(item);
+        if (status == 0) {
+            layout.finish();
+            r.pages = layout.pages();
+            if (!pdf.finish()) {
+                r.error = "cannot write " + pdf_path;
+                status = -1;
+            }
+        } else {
+            r.error = reader.error();
+        }
+    }
+    if (status != 0) {
+        remove(temporary.c_str());
+        return -1;
+    }
+    if (rename(temporary.c_str(), pdf_path.c_str()) != 0) {
+        r.error = "cannot write " + pdf_path;
+        remove(temporary.c_str());
+        return -1;
+    }
+    return 0;
+}
+
+int Layout_List_File(const std::string &list_path, const std::string &pdf_path,
+                     Layout_Result *result) {
+    FILE *file = fopen(list_path.c_str(), "rb");
+    if (!file) {
+        if (result)
+            result->error = "cannot read " + list_path;
+        return -1;
+    }
+    List_Reader reader(file);
+    int status = _Layout(reader, pdf_path, result);
+    fclose(file);
+    return status;
+}
+
+int Layout_List_Text(std::string_view list, const std::string &pdf_path, Layout_Result *result) {
+    List_Reader reader(list);
+    return _Layout(reader, pdf_path, result);
+}
+
+std::string Pdf_Name_For_List(const std::string &list_path) {
+    size_t slash = list_path.find_last_of('/');
+    size_t dot = list_path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return list_path + ".pdf";
+    return list_path.substr(0, dot) + ".pdf";
+}
+
+} // namespace oli_layout

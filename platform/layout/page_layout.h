@@ -1,0 +1,29 @@
+// Lays an output list out on A4 pages and writes them as a PDF through cairo: the page head
+// with the position and the page number, paragraphs with their styles, tab stops and spaces,
+// the in-line mark-up, tables, graphic blocks, the layout directives, and the bookmarks as
+// the PDF's outline. Text stays text (DejaVu fonts, Unicode), so the PDF can be searched.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace oli_layout {
+
+struct Layout_Result {
+    int pages = 0;
+    std::string error; // why no PDF was written
+};
+
+// Lays out the list file into the PDF file: 0 when the PDF was written, -1 when the list could
+// not be read or is damaged, or the PDF could not be written (result->error says which). A
+// PDF is only ever written whole: on a failure no file is left under the PDF's name.
+int Layout_List_File(const std::string &list_path, const std::string &pdf_path,
+                     Layout_Result *result);
+
+// The same for a list held in memory.
+int Layout_List_Text(std::string_view list, const std::string &pdf_path, Layout_Result *result);
+
+// The PDF's name beside a list: "POS1_01.OLI" gives "POS1_01.pdf".
+std::string Pdf_Name_For_List(const std::string &list_path);
+
+} // namespace oli_layout

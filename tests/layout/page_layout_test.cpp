@@ -1,0 +1,365 @@
+// Lists laid out as PDFs, read back with poppler's tools: the text a reader checks, the page
+// count, the outline, page breaks and keep-together, and no PDF from a damaged list.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "platform/layout/page_layout.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+using namespace oli_layout;
+
+std::string U8(const char8_t *text) { return reinterpret_cast<const char *>(text); }
+
+std::string Output_Of(const std::string &command) {
+    std::string out;
+    FILE *pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return out;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        out.append(buffer, n);
+    pclose(pipe);
+    return out;
+}
+
+// The text of the PDF, or of its pages first to last.
+std::string Pdf_Text(const std::string &pdf, int first = 0, int last = 0) {
+    std::string pages = first > 0 ? " -f " + std::to_string(first) + " -l " + std::to_string(last)
+                                  : "";
+    return Output_Of("pdftotext -enc UTF-8" + pages + " '" + pdf + "' - 2>/dev/null");
+}
+
+int Pdf_Pages(const std::string &pdf) {
+    std::string info = Output_Of("pdfinfo '" + pdf + "' 2>/dev/null");
+    size_t at = info.find("Pages:");
+    return at == std::string::npos ? -1 : atoi(info.c_str() + at + 6);
+}
+
+// The outline's titles in UTF-8, as cairo writes them (a literal or UTF-16 in hexadecimal).
+std::vector<std::string> Outline_Titles(const std::string &pdf) {
+    std::string bytes = test_files::Read_File(pdf);
+    std::vector<std::string> titles;
+    for (size_t at = bytes.find("/Title "); at != std::string::npos;
+         at = bytes.find("/Title ", at + 1)) {
+        size_t start = at + 7;
+        std::string title;
+        if (bytes[start] == '(') {
+            title = bytes.substr(start + 1, bytes.find(')', start) - start - 1);
+        } else if (bytes.compare(start, 5, "<FEFF") == 0) {
+            size_t end = bytes.find('>', start);
+            for (size_t i = start + 5; i + 4 <= end; i += 4) {
+                char32_t c = char32_t(std::stoul(bytes.substr(i, 4), nullptr, 16));
+                if (c < 0x80) {
+                    title += char(c);
+                } else if (c < 0x800) {
+                    title += char(0xC0 | (c >> 6));
+                    title += char(0x80 | (c & 0x3F));
+                } else {
+                    title += char(0xE0 | (c >> 12));
+                    title += char(0x80 | ((c >> 6) & 0x3F));
+                    title += char(0x80 | (c & 0x3F));
+                }
+            }
+        }
+        titles.push_back(title);
+    }
+    return titles;
+}
+
+bool Has(const std::vector<std::string> &titles, const std::string &title) {
+    for (const std::string &t : titles)
+        if (t == title)
+            return true;
+    return false;
+}
+
+// Where a word stands on its page, in cm from the page's top left corner (pdftotext's boxes).
+struct Box {
+    double left = -1, top = -1;
+};
+Box Word_Box(const std::string &pdf, const std::string &word) {
+    std::string html = Output_Of("pdftotext -bbox '" + pdf + "' - 2>/dev/null");
+    size_t at = html.find(">" + word + "</word>");
+    if (at == std::string::npos)
+        return {};
+    size_t start = html.rfind("<word", at);
+    auto value = [&](const char *name) {
+        size_t v = html.find(std::string(name) + "=\"", start);
+        return v == std::string::npos || v > at ? -1.0 : atof(html.c_str() + v + strlen(name) + 2);
+    };
+    return {value("xMin") * 2.54 / 72, value("yMin") * 2.54 / 72};
+}
+
+class Layout_Pdf_Test : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_NE(Output_Of("command -v pdftotext pdfinfo"), "")
+            << "poppler-utils missing (scripts/setup-deps installs them)";
+    }
+    std::string Lay_Out(const std::string &list, const char *name = "list.pdf") {
+        std::string pdf = directory.File(name);
+        Layout_Result result;
+        EXPECT_EQ(Layout_List_Text(list, pdf, &result), 0) << result.error;
+        EXPECT_EQ(Pdf_Pages(pdf), result.pages);
+        return pdf;
+    }
+    test_files::Temp_Directory directory;
+};
+
+std::string Example_List(const char *name) {
+    return std::string(STAHL_SOURCE_DIR) + "/tests/frame/data/" + name + ".oli";
+}
+
+// The three shipped examples: what a reader checks first is in the PDF as text.
+TEST_F(Layout_Pdf_Test, ExampleListsBecomeSearchablePdfs) {
+    struct Case {
+        const char *list;
+        int min_pages, max_pages;
+        std::vector<const char8_t *> lines;
+        std::vector<const char8_t *> outline;
+    } cases[] = {
+        {"example_column_joint", 5, 20,
+         {u8"POS. 12a: Rahmenecke Achse B: Riegel IPE 300 an HE 300 B",
+          u8"Träger-Stützenverbindung,  Stahlgüte S235", u8"max U = 1.914 > 1 nicht ok !!",
+          u8"Q-Klasse 3 ≤ 3 ok", u8"Endergebnis", u8"Seite 2", u8"HE300B"},
+         {u8"POS. 12a: Rahmenecke Achse B: Riegel IPE 300 an HE 300 B",
+          u8"1. Lk 1: LK 1 Eigengewicht + Schnee", u8"1.1. Bemessungsgrößen"}},
+        {"example_beam_splice", 5, 25,
+         {u8"Trägerstoß,  Stahlgüte S355", u8"max U = 0.920", u8"Endergebnis",
+          u8"Neigungswinkel:", u8"αb = α = αv = 0°", u8"LK 2 Volllast Feld 2"},
+         {u8"1. Lk 1: LK 1"}},
+        {"example_resistances", 1, 10,
+         {u8"Mj,Rd = 109.8 kNm", u8"Vj,Rd = 301.6 kN", u8"Endergebnis"}, {}},
+    };
+    for (const Case &c : cases) {
+        std::string pdf = directory.File(std::string(c.list) + ".pdf");
+        Layout_Result result;
+        ASSERT_EQ(Layout_List_File(Example_List(c.list), pdf, &result), 0) << result.error;
+        int pages = Pdf_Pages(pdf);
+        EXPECT_EQ(pages, result.pages) << c.list;
+        EXPECT_GE(pages, c.min_pages) << c.list;
+        EXPECT_LE(pages, c.max_pages) << c.list;
+        std::string text = Pdf_Text(pdf);
+        // pdftotext puts one blank where the list has several, except where it keeps columns.
+        for (const char8_t *line : c.lines) {
+            std::string wanted = U8(line);
+            std::string single;
+            for (char ch : wanted)
+                if (!(ch == ' ' && !single.empty() && single.back() == ' '))
+                    single += ch;
+            EXPECT_TRUE(text.find(wanted) != std::string::npos ||
+                        text.find(single) != std::string::npos)
+                << c.list << ": " << wanted;
+        }
+        std::vector<std::string> titles = Outline_Titles(pdf);
+        for (const char8_t *title : c.outline)
+            EXPECT_TRUE(Has(titles, U8(title))) << c.list << ": " << U8(title);
+    }
+}
+
+// Every chapter heading of a list is an entry of the outline.
+TEST_F(Layout_Pdf_Test, OutlineHoldsEveryChapter) {
+    std::string list = test_files::Read_File(Example_List("example_column_joint"));
+    std::string pdf = Lay_Out(list);
+    std::vector<std::string> titles = Outline_Titles(pdf);
+    size_t bookmarks = 0;
+    for (size_t at = list.find("#OLI setBookmark "); at != std::string::npos;
+         at = list.find("#OLI setBookmark ", at + 1)) {
+        char code = list[at + 17];
+        bookmarks += (code == '0' || (code == '1' && list[at + 18] == '6'));
+    }
+    EXPECT_EQ(titles.size(), bookmarks + 1); // and the position
+    for (int chapter = 1; chapter <= 3; ++chapter) {
+        bool found = false;
+        for (const std::string &t : titles)
+            found = found || t.rfind(std::to_string(chapter) + ". Lk " + std::to_string(chapter), 0) == 0;
+        EXPECT_TRUE(found) << chapter;
+    }
+    EXPECT_TRUE(Has(titles, "Endergebnis") || Has(titles, "4. Endergebnis"));
+}
+
+std::string Paragraph(const std::string &lines, int flags = 0, int end_word = 0) {
+    char head[64], end[64];
+    snprintf(head, sizeof head, "\n#SHOWPARA\n0x%x\n4\n-1\n", flags);
+    snprintf(end, sizeof end, "#END_OF_TEXT\n0x%x\n-1\n", end_word);
+    return head + lines + end;
+}
+
+TEST_F(Layout_Pdf_Test, PageBreaks) {
+    std::string some = Paragraph(" eins\n zwei\n");
+    struct Case {
+        const char *name;
+        std::string list;
+        int pages;
+    } cases[] = {
+        {"one page", some, 1},
+        {"a new page", some + "#NEWPAGE\n" + some, 2},
+        {"the list head's new page in a paragraph", Paragraph(" a\n #NEWPAGE\n b\n"), 2},
+        {"no empty page from two in a row", some + "#NEWPAGE\n#NEWPAGE\n" + some, 2},
+        {"no empty page at the start", "#NEWPAGE\n" + some, 1},
+        {"space that does not fit", some + "#OLI reserveSpaceCM 26.000\n" + some, 2},
+        {"space that fits", some + "#OLI reserveSpaceCM 20.000\n" + some, 1},
+        {"a move past the page end", some + "#OLI setYPositionCM 1 30.000\n" + some, 2},
+        {"an empty list", "", 1},
+    };
+    for (const Case &c : cases) {
+        std::string pdf = directory.File("breaks.pdf");
+        Layout_Result result;
+        ASSERT_EQ(Layout_List_Text(c.list, pdf, &result), 0) << c.name << ": " << result.error;
+        EXPECT_EQ(Pdf_Pages(pdf), c.pages) << c.name;
+    }
+    // 200 lines at 0.337 cm run over three pages, and every line is there.
+    std::string lines;
+    for (int i = 1; i <= 200; ++i)
+        lines += " Zeile " + std::to_string(i) + "\n";
+    std::string pdf = Lay_Out(Paragraph(lines));
+    EXPECT_EQ(Pdf_Pages(pdf), 3);
+    std::string text = Pdf_Text(pdf);
+    for (int i : {1, 77, 78, 154, 155, 200})
+        EXPECT_NE(text.find("Zeile " + std::to_string(i) + "\n"), std::string::npos) << i;
+}
+
+// A paragraph with the block flag (in its format, or in its end word as the writer sets it
+// while the paragraph is open) that does not fit below goes whole to the next page; one
+// without it is split.
+TEST_F(Layout_Pdf_Test, BlockFlagKeepsAParagraphTogether) {
+    std::string filler;
+    for (int i = 0; i < 72; ++i) // 77 lines of 0.337 cm fit on a page
+        filler += " Fuellzeile\n";
+    std::string block = " Block A\n Block B\n Block C\n Block D\n Block E\n Block F\n Block G\n";
+    for (int flag : {0, 1, 2}) {
+        std::string pdf = Lay_Out(Paragraph(filler) +
+                                  Paragraph(block, flag == 1 ? 0x2000 : 0, flag == 2 ? 0x2000 : 0));
+        ASSERT_EQ(Pdf_Pages(pdf), 2) << flag;
+        std::string second = Pdf_Text(pdf, 2, 2);
+        EXPECT_EQ(second.find("Block A") != std::string::npos, flag != 0) << flag;
+        EXPECT_NE(second.find("Block G"), std::string::npos) << flag;
+    }
+}
+
+// A table longer than a page goes on on the next one with its head rows again.
+TEST_F(Layout_Pdf_Test, LongTableRepeatsItsHead) {
+    std::string table = "#SHOWTABLE\n1 0 0\n Lastfalltabelle\n1 1 -1 -1 2\n 6 16\n"
+                        " Lk    Kopfzeile\n --    kNm\n";
+    for (int i = 1; i <= 150; ++i)
+        table += " " + std::to_string(i) + "     " + std::to_string(i * 10) + ".00\n";
+    table += "#END_OF_TEXT\n";
+    std::string pdf = Lay_Out(table);
+    int pages = Pdf_Pages(pdf);
+    ASSERT_GE(pages, 2);
+    for (int page = 1; page <= pages; ++page)
+        EXPECT_NE(Pdf_Text(pdf, page, page).find("Kopfzeile"), std::string::npos) << page;
+    EXPECT_NE(Pdf_Text(pdf).find("1500.00"), std::string::npos);
+}
+
+std::string Graphic(double width, double height, const char *label) {
+    char text[200];
+    snprintf(text, sizeof text, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 %g %g 0\n 24  0 0 %g %g\n"
+             " 2 0.2 0.2 \xae%s\xaf\n -1\n", width, height, width, height, label);
+    return text;
+}
+
+// Positions: margins, tab stops (cm from the margin), graphics side by side, and the move
+// below both of them.
+TEST_F(Layout_Pdf_Test, MarginsTabsAndPositions) {
+    std::string list =
+        "#OLI storeYPosition 1\n#OLI setMarginsCM 1 13.000 0.000\n" + Paragraph(" Rechts\n") +
+        "#OLI restoreYPosition 1\n#OLI setMarginsCM 1 0.000 0.000\n" +
+        Paragraph(" Links\n") + "\n#SHOWPARA\n0x40\n4\n0x0 2\n2 4\n2 9.5\n-1\n"
+        " a╬tStoppA╬tStoppB\n#END_OF_TEXT\n0x0\n-1\n" +
+        "#OLI storeYPosition 2\n" + Graphic(5, 6, "Hoch") + "#OLI restoreYPosition 2\n" +
+        "#OLI setMarginsCM 1 8.000 0.000\n" + Graphic(5, 2, "Flach") +
+        "#OLI setMarginsCM 1 0.000 0.000\n#OLI setYPositionCM 4 0.000\n" +
+        Paragraph(" Darunter\n");
+    std::string pdf = Lay_Out(list);
+    const double left = 2.5; // the text area's left edge on the page
+    Box right = Word_Box(pdf, "Rechts"), links = Word_Box(pdf, "Links");
+    EXPECT_NEAR(right.left, left + 13, 0.05);
+    EXPECT_NEAR(links.left, left, 0.05);
+    EXPECT_NEAR(links.top, right.top, 0.02); // restored: the same line
+    EXPECT_NEAR(Word_Box(pdf, "StoppA").left, left + 4, 0.05);
+    EXPECT_NEAR(Word_Box(pdf, "StoppB").left, left + 9.5, 0.05);
+    Box high = Word_Box(pdf, "Hoch"), flat = Word_Box(pdf, "Flach");
+    EXPECT_NEAR(flat.left - high.left, 8, 0.05);
+    // Both graphics begin at the same height; "Hoch" stands 0.2 cm above its bottom edge.
+    EXPECT_NEAR(high.top - flat.top, 4, 0.05);
+    Box below = Word_Box(pdf, "Darunter");
+    EXPECT_GT(below.top, high.top + 0.2);
+    EXPECT_LT(below.top, high.top + 1.0);
+}
+
+// A damaged list leaves no PDF, and an older PDF of the same name stays as it was.
+TEST_F(Layout_Pdf_Test, DamagedListGivesAnErrorAndNoPdf) {
+    std::string pdf = directory.File("damaged.pdf");
+    Layout_Result result;
+    EXPECT_EQ(Layout_List_Text(Paragraph(" ok\n") + "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 1 0 1\n 1 0 0",
+                               pdf, &result),
+              -1);
+    EXPECT_NE(result.error.find("line 15:"), std::string::npos) << result.error;
+    struct stat st;
+    EXPECT_NE(stat(pdf.c_str(), &st), 0);
+    EXPECT_NE(stat((pdf + ".part").c_str(), &st), 0);
+    test_files::Write_File(pdf, "older");
+    EXPECT_EQ(Layout_List_Text("#SHOWPARA\n0x0\n", pdf, &result), -1);
+    EXPECT_EQ(test_files::Read_File(pdf), "older");
+    EXPECT_EQ(Layout_List_File(directory.File("missing.OLI"), pdf, &result), -1);
+    EXPECT_NE(result.error.find("cannot read"), std::string::npos);
+}
+
+// The example list with decimal values set to extremes here and there: laid out or refused
+// with an error, never a crash, a cairo error or a run without end.
+TEST_F(Layout_Pdf_Test, ExtremeValuesAreLaidOutOrRefused) {
+    const std::string list = test_files::Read_File(Example_List("example_column_joint"));
+    const char *extremes[] = {"1e9", "-1e9", "0", "-1", "99999", "1e-9", "4000", "-0.5"};
+    unsigned state = 12345;
+    auto random = [&]() { return state = state * 1103515245u + 12345u, (state >> 16) & 0x7FFF; };
+    int laid_out = 0;
+    for (int variant = 0; variant < 12; ++variant) {
+        std::string changed;
+        size_t i = 0;
+        while (i < list.size()) {
+            bool number_start = (list[i] >= '0' && list[i] <= '9') &&
+                                (i == 0 || list[i - 1] == ' ' || list[i - 1] == '\n');
+            if (!number_start) {
+                changed += list[i++];
+                continue;
+            }
+            size_t end = i;
+            while (end < list.size() && list[end] != ' ' && list[end] != '\n')
+                ++end;
+            // Decimal values only (lengths, coordinates, spaces), not the counts and flag
+            // words that make up the blocks.
+            std::string word = list.substr(i, end - i);
+            if (word.find('.') != std::string::npos && random() % 30 == 0)
+                changed += extremes[random() % 8];
+            else
+                changed += word;
+            i = end;
+        }
+        std::string pdf = directory.File("extreme.pdf");
+        Layout_Result result;
+        int status = Layout_List_Text(changed, pdf, &result);
+        if (status == 0) {
+            ++laid_out;
+            EXPECT_GE(Pdf_Pages(pdf), 1) << variant;
+        } else {
+            EXPECT_EQ(result.error.rfind("line ", 0), 0u) << variant << ": " << result.error;
+        }
+    }
+    EXPECT_GE(laid_out, 4); // most variants reach the layout
+}
+
+TEST(Layout_Pdf_Name, BesideTheList) {
+    EXPECT_EQ(Pdf_Name_For_List("/a/b/POS1_01.OLI"), "/a/b/POS1_01.pdf");
+    EXPECT_EQ(Pdf_Name_For_List("/a.b/POS1"), "/a.b/POS1.pdf");
+}
+
+} // namespace
