@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "base/application_numbers.h"
 #include "base/run_mode.h"
-#include "environment/application_numbers.h"
 #include "joint/joint_check.h"
 #include "joint/joint_example.h"
 #include "joint/joint_internal.h"

@@ -10,7 +10,7 @@
 #include "joint/load_pages_internal.h"
 #include "oli/result_marks.h"
 #include "platform/ruvowin.h"
-#include "sketch/screen_colours.h"
+#include "widgets/screen_colours.h"
 #include "widgets/table_grid.h"
 #include "widgets/view_items.h"
 

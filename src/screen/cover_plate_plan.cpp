@@ -8,7 +8,7 @@
 #include "platform/ruvowin.h"
 #include "screen/bolt_figures.h"
 #include "screen/pixel_primitives.h"
-#include "sketch/screen_colours.h"
+#include "widgets/screen_colours.h"
 
 static int Plan_X[4], Plan_Y[4];
 

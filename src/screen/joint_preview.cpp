@@ -23,7 +23,7 @@
 #include "screen/cover_plate_plan.h"
 #include "screen/pixel_primitives.h"
 #include "screen/profile_picture.h"
-#include "sketch/screen_colours.h"
+#include "widgets/screen_colours.h"
 
 int Preview_Owner_Flag = 0;
 int Preview_Side_Selection = -1;

@@ -27,7 +27,7 @@
 #include "platform/ruvogrft.h"
 #include "platform/ruvowin.h"
 #include "platform/window/gtk_window.h"
-#include "sketch/screen_colours.h"
+#include "widgets/screen_colours.h"
 #include "material/concrete_grades.h"
 #include "widgets/grade_lists.h"
 #include "widgets/hints_page.h"
