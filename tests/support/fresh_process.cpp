@@ -13,7 +13,7 @@
 
 #include "base/base_helpers.h"
 #include "base/component_files.h"
-#include "base/control_word_file.h"
+#include "widgets/control_word_file.h"
 #include "base/memory.h"
 #include "base/position_backup.h"
 #include "base/run_mode.h"
@@ -205,6 +205,7 @@ void Reset_Process_State(void) {
     Reset_Versioned_File();
     // widgets
     Reset_Message_Router();
+    Register_Message_Router();
     Reset_View_Areas();
     Reset_View_Drawing();
     Reset_Prop_Sheets();

@@ -467,6 +467,7 @@ void Run_Message_Boxes(void) {
 } // namespace
 
 int main(void) {
+    Register_Message_Router();
     Install_GTK_Window_Presenter();
     Set_GUI_Stdio_Table();
     Start_Sheet_Input_Services();
