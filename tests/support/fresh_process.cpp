@@ -130,7 +130,7 @@
 #include "widgets/hover_buttons.h"
 #include "widgets/page.h"
 #include "widgets/progress.h"
-#include "environment/busy_animation.h"
+#include "widgets/busy_animation.h"
 #include "widgets/page_colour.h"
 #include "widgets/page_frame.h"
 #include "widgets/page_units.h"
