@@ -88,6 +88,7 @@
 #include "oli/table_cells.h"
 #include "oli/table_writer.h"
 #include "oli/text_blocks.h"
+#include "oli/version_text.h"
 #include "member/member_section.h"
 #include "member/profile_section_values.h"
 #include "member/section_cache.h"
@@ -308,6 +309,8 @@ void Reset_Process_State(void) {
     Reset_Table_Cells();
     Reset_Table_Writer();
     Reset_Text_Blocks();
+    // the version text from the annex's reader, as main registers it
+    Set_Version_Text_Reader(Read_Version_File);
     // sketch
     Reset_Sketch_Palette();
     Reset_Screen_Colours();
