@@ -7,10 +7,10 @@
 #include "joint/joint_check.h"
 #include "joint/joint_example.h"
 #include "joint/joint_internal.h"
+#include "joint/joint_side_plates.h"
 #include "oli/result_marks.h"
 #include "platform/ruvowin.h"
 #include "profile/profile_text.h"
-#include "resistance/joint_side_plates.h"
 #include "widgets/message.h"
 
 int Joint_Import_Mode = 0;

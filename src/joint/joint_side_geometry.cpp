@@ -1,4 +1,4 @@
-#include "resistance/joint_side_geometry.h"
+#include "joint/joint_side_geometry.h"
 
 #include <algorithm>
 #include <cmath>
