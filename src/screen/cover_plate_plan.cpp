@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "jointcheck/splice_plate.h"
+#include "joint/splice_plate.h"
 #include "platform/ruvowin.h"
 #include "screen/bolt_figures.h"
 #include "screen/pixel_primitives.h"

@@ -16,7 +16,7 @@
 #include "joint/joint_record.h"
 #include "joint/joint_side_geometry.h"
 #include "joint/joint_side_plates.h"
-#include "jointcheck/splice_plate.h"
+#include "joint/splice_plate.h"
 #include "material/steel_plate.h"
 #include "platform/ruvowin.h"
 #include "screen/bolt_figures.h"
