@@ -11,7 +11,7 @@
 #include "pages/joint_pictures.h"
 #include "platform/recording.h"
 #include "platform/ruvowin.h"
-#include "sketch/screen_colours.h"
+#include "widgets/screen_colours.h"
 
 int main() {
     bench::Use_Private_Data_Folder();

@@ -15,10 +15,10 @@
 #include "base/run_mode.h"
 #include "joint/joint_record.h"
 #include "joint/joint_text.h"
+#include "joint/load_case_result.h"
 #include "joint/load_table.h"
 #include "jointcheck/calc_model.h"
 #include "jointcheck/joint_checks.h"
-#include "jointcheck/load_case_result.h"
 
 using bench::Report;
 

@@ -8,8 +8,8 @@
 #include <cstdio>
 
 #include "bench/bench_timer.h"
-#include "member/check_records.h"
 #include "member/check_selection.h"
+#include "model/check_records.h"
 #include "section/dwqb_model.h"
 #include "section/dwqb_results.h"
 #include "section/plo.h"

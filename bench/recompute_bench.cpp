@@ -14,7 +14,7 @@
 #include "frame/program.h"
 #include "material/nad_active.h"
 #include "platform/ruvowin.h"
-#include "sketch/screen_colours.h"
+#include "widgets/screen_colours.h"
 #include "widgets/view_area.h"
 
 int main() {

@@ -20,7 +20,7 @@
 #include "pages/weld_connection_page.h"
 #include "platform/recording.h"
 #include "platform/ruvowin.h"
-#include "sketch/screen_colours.h"
+#include "widgets/screen_colours.h"
 #include "widgets/view_area.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "bench/bench_timer.h"
 
 #include "joint/joint_record.h"
-#include "jointcheck/load_case_result.h"
+#include "joint/load_case_result.h"
 #include "resistance/joint_stiffness.h"
 
 using bench::Microseconds_Per_Call;

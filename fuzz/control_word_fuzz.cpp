@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "base/control_word_file.h"
-#include "base/control_word_internal.h"
+#include "widgets/control_word_file.h"
+#include "widgets/control_word_internal.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (size == 0)

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "jointcheck/splice_plate.h"
+#include "joint/splice_plate.h"
 #include "platform/recording.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {

@@ -12,7 +12,6 @@
 #include "base/component_files.h"
 #include "base/memory.h"
 #include "base/safe_save.h"
-#include "material/nad_concrete_cache.h"
 #include "platform/files.h"
 #include "platform/ruvogrft.h"
 #include "platform/ruvowin.h"
@@ -536,8 +535,6 @@ int Cross_Section_Program_Installed(void) {
     }
     return installed;
 }
-
-EC2_Parameters *Refresh_EC2_Factor_Cache(void) { return Cache_EC2_Material_Factors(); }
 
 // Test support: debug output on, timing off, an empty enumeration, no periodic
 // callbacks and the cross-section program not yet probed, as at program start.

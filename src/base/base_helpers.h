@@ -60,8 +60,3 @@ int Cross_Section_Program_Installed(void);
 
 // Test support: every switch, list, callback stack and probe as at program start.
 void Reset_Base_Helpers(void);
-
-// Refreshes the concrete factor cache from the active national annex; the
-// block it was filled from.
-struct EC2_Parameters;
-EC2_Parameters *Refresh_EC2_Factor_Cache(void);

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "widgets/message.h"
+#include "base/message_sink.h"
 
 void Mem_Free(const char *, int, const char *, void *block) { free(block); }
 
@@ -38,7 +38,7 @@ void Exit_Out_Of_Memory(void)
 {
     if (!exiting_out_of_memory) {
         exiting_out_of_memory = true;
-        Route_Message("Speicher nicht aussreichend!");
+        Sink_Message("Speicher nicht aussreichend!");
     }
     exit(0);
 }

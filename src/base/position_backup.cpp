@@ -5,10 +5,10 @@
 
 #include "base/component_files.h"
 #include "base/memory.h"
+#include "base/message_sink.h"
 #include "base/safe_save.h"
 #include "platform/files.h"
 #include "platform/ruvowin.h"
-#include "widgets/message.h"
 
 namespace {
 
@@ -253,7 +253,7 @@ int Offer_Temporary_Backup(void) {
             if (file)
                 std::fclose(file);
             if (unreadable)
-                Report_Error_Message("Datensatz der temporären Sicherung nicht lesbar");
+                Sink_Error_Message("Datensatz der temporären Sicherung nicht lesbar");
         }
     }
     // The user chose the temporary backup and it could not be read: it holds the only copy

@@ -11,8 +11,8 @@
 #include <cstring>
 
 #include "base/memory.h"
+#include "base/message_sink.h"
 #include "base/numeric.h"
-#include "widgets/message.h"
 
 static Versioned_Data_File State = {nullptr, nullptr, 0, {}};
 
@@ -71,7 +71,7 @@ int Read_Data_Version(FILE *file, double program_version) {
     if (version == -1.0)
         return -1;
     if (version > program_version) {
-        Route_Message_With_Mode(0, "%s", Newer_File_Message);
+        Sink_Message_With_Mode(0, Newer_File_Message);
         return 2;
     }
     return 0;
@@ -88,7 +88,7 @@ int Read_Structure_Version(double program_structure_version) {
         return 1;
     State.versions[State.depth] = version;
     if (version > program_structure_version) {
-        Route_Message_With_Mode(0, "%s", Newer_File_Message);
+        Sink_Message_With_Mode(0, Newer_File_Message);
         return 2;
     }
     return 0;

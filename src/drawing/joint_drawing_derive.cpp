@@ -7,9 +7,9 @@
 
 #include "drawing/joint_drawing_internal.h"
 #include "fastener/fastener.h"
+#include "joint/joint_side_geometry.h"
+#include "joint/joint_side_plates.h"
 #include "profile/profile_record.h"
-#include "resistance/joint_side_geometry.h"
-#include "resistance/joint_side_plates.h"
 
 namespace {
 

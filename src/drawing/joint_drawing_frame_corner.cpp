@@ -5,12 +5,12 @@
 
 #include "drawing/joint_drawing.h"
 #include "drawing/joint_drawing_internal.h"
+#include "joint/joint_side_plates.h"
 #include "oli/dimensions.h"
 #include "oli/graphic_block.h"
 #include "oli/lines.h"
 #include "oli/texts.h"
 #include "profile/profile_record.h"
-#include "resistance/joint_side_plates.h"
 #include "sketch/sketch_palette.h"
 #include "sketch/sketch_primitives.h"
 #include "sketch/sketch_symbols.h"

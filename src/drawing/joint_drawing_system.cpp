@@ -6,11 +6,11 @@
 #include "base/plane_geometry.h"
 #include "drawing/joint_drawing.h"
 #include "drawing/joint_drawing_internal.h"
+#include "joint/joint_side_geometry.h"
 #include "oli/arcs.h"
 #include "oli/graphic_block.h"
 #include "oli/plot_file.h"
 #include "oli/symbols.h"
-#include "resistance/joint_side_geometry.h"
 #include "sketch/sketch_palette.h"
 #include "sketch/sketch_primitives.h"
 

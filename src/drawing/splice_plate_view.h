@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdio>
 
-#include "jointcheck/splice_plate.h"
+#include "joint/splice_plate.h"
 
 enum { SPLICE_VIEW_PLATES = 2, SPLICE_VIEW_INNER_STRIP = 4 };
 

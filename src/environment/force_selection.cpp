@@ -11,10 +11,10 @@
 #include <string>
 
 #include "base/memory.h"
+#include "base/small_services.h"
 #include "environment/archive_unpack.h"
 #include "environment/component_selection.h"
 #include "environment/export_objects.h"
-#include "environment/small_services.h"
 #include "environment/tool_start.h"
 #include "platform/files.h"
 #include "platform/kernel.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "environment/small_services.h"
+#include "base/small_services.h"
 #include "platform/ruvowin.h"
 
 namespace {

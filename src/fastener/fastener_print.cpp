@@ -2,7 +2,7 @@
 // and preload clause, hole, dimensions and what lies in the shear plane.
 #include <cmath>
 
-#include "environment/application_numbers.h"
+#include "base/application_numbers.h"
 #include "fastener/fastener.h"
 #include "fastener/fastener_internal.h"
 #include "fastener/fastener_prepare.h"

@@ -1,6 +1,6 @@
 // Catalogue of typified end-plate connections.
 #include "frame/catalogue.h"
-#include "environment/small_services.h"
+#include "base/small_services.h"
 
 #include <cstdio>
 #include <cstring>

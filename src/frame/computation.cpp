@@ -11,9 +11,9 @@
 #include "frame/computation_internal.h"
 #include "frame/joint_mapping.h"
 #include "joint/joint_check.h"
+#include "joint/load_case_result.h"
 #include "jointcheck/calc_model.h"
 #include "jointcheck/joint_checks.h"
-#include "jointcheck/load_case_result.h"
 
 #include "fastener/fastener.h"
 #include "material/ec3_grades.h"

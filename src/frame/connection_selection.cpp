@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "base/memory.h"
-#include "sketch/screen_colours.h"
+#include "widgets/screen_colours.h"
 #include "widgets/view_items.h"
 
 Connection_Selection Selection;

@@ -2,7 +2,7 @@
 #include "frame/finish_dialog.h"
 
 #include "platform/ruvowin.h"
-#include "sketch/screen_colours.h"
+#include "widgets/screen_colours.h"
 #include "widgets/view_area.h"
 #include "widgets/view_edit.h"
 #include "widgets/view_items.h"

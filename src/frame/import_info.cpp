@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "base/component_files.h"
-#include "sketch/screen_colours.h"
+#include "widgets/screen_colours.h"
 #include "widgets/view_items.h"
 
 static const char _SUFFIX[] = ".EXP";

@@ -8,7 +8,6 @@
 
 #include "environment/force_selection.h"
 #include "frame/connection_selection.h"
-#include "frame/dialog_helpers.h"
 #include "frame/page_items.h"
 #include "frame/picture_model.h"
 #include "frame/program.h"
@@ -17,7 +16,8 @@
 #include "platform/ruvowin.h"
 #include "profile/profile_dialog.h"
 #include "screen/joint_preview.h"
-#include "sketch/screen_colours.h"
+#include "widgets/dialog_helpers.h"
+#include "widgets/screen_colours.h"
 #include "widgets/view_area.h"
 #include "widgets/view_items.h"
 

@@ -20,7 +20,7 @@
 // is computed with the fastener's default 10.9), so such a file is refused like a damaged
 // one. Why the last read failed is kept for the caller's report.
 #include "frame/position.h"
-#include "environment/small_services.h"
+#include "base/small_services.h"
 
 #include <cerrno>
 #include <climits>

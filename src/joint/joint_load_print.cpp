@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "jointcheck/load_case_result.h"
+#include "joint/load_case_result.h"
 #include "oli/list_file.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"

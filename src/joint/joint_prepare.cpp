@@ -5,10 +5,10 @@
 
 #include "component/web_rules.h"
 #include "fastener/fastener_prepare.h"
+#include "joint/joint_side_geometry.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "profile/profile_prepare.h"
-#include "resistance/joint_side_geometry.h"
 #include "widgets/message.h"
 
 namespace {

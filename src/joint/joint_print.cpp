@@ -8,12 +8,12 @@
 #include "component/tstub_compression.h"
 #include "joint/joint_check.h"
 #include "joint/joint_prepare.h"
+#include "joint/joint_side_geometry.h"
+#include "joint/joint_side_plates.h"
 #include "material/material_print.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "profile/profile_print.h"
-#include "resistance/joint_side_geometry.h"
-#include "resistance/joint_side_plates.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "joint/joint_record.h"
 
+#include "base/application_numbers.h"
 #include "base/memory.h"
-#include "environment/application_numbers.h"
 #include "fastener/fastener_prepare.h"
 #include "platform/ruvowin.h"
 

@@ -6,7 +6,7 @@
 #include "fastener/fastener.h"
 #include "fastener/weld.h"
 #include "joint/load_table.h"
-#include "jointcheck/splice_plate.h"
+#include "joint/splice_plate.h"
 #include "material/partial_factors.h"
 #include "material/steel_material.h"
 #include "material/steel_plate.h"

@@ -2,15 +2,15 @@
 
 #include <cmath>
 
+#include "base/application_numbers.h"
 #include "base/run_mode.h"
-#include "environment/application_numbers.h"
 #include "joint/joint_check.h"
 #include "joint/joint_example.h"
 #include "joint/joint_internal.h"
+#include "joint/joint_side_plates.h"
 #include "oli/result_marks.h"
 #include "platform/ruvowin.h"
 #include "profile/profile_text.h"
-#include "resistance/joint_side_plates.h"
 #include "widgets/message.h"
 
 int Joint_Import_Mode = 0;

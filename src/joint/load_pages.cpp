@@ -5,12 +5,12 @@
 
 #include <cstring>
 
-#include "base/control_word_file.h"
 #include "base/memory.h"
 #include "joint/load_pages_internal.h"
 #include "oli/result_marks.h"
 #include "platform/ruvowin.h"
-#include "sketch/screen_colours.h"
+#include "widgets/control_word_file.h"
+#include "widgets/screen_colours.h"
 #include "widgets/table_grid.h"
 #include "widgets/view_items.h"
 

@@ -1,6 +1,6 @@
 // Load table of a joint: records, copies and the text form.
 #include "joint/load_table.h"
-#include "environment/small_services.h"
+#include "base/small_services.h"
 
 #include <cmath>
 #include <cstring>

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "jointcheck/load_case_result.h"
+#include "joint/load_case_result.h"
 
 // side 0 right, 1 left; label names the member ("%sflansch"), null for "Träger". Stores U_sb
 // (-1.0 when the welds cannot be verified) and folds it into U and U_max. Returns 0, or 1

@@ -5,7 +5,7 @@
 #pragma once
 #include "joint/joint_options.h"
 #include "joint/joint_record.h"
-#include "jointcheck/load_case_result.h"
+#include "joint/load_case_result.h"
 
 // The calculation copy and the second model of a frame corner; reused by every run.
 extern Joint_Record Joint_Check_Copy;

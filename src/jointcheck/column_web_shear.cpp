@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "joint/joint_side_geometry.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
-#include "resistance/joint_side_geometry.h"
 #include "resistance/lever_arm.h"
 
 double Calc_Column_Web_Shear_Force(const Joint_Geometry *g, int side,

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "jointcheck/load_case_result.h"
+#include "joint/load_case_result.h"
 
 // V_c,w,Ed in N, signed; exactly 0 below 0.001 N. side 0 right, 1 left; result holds both
 // side blocks. Writes its formula line only with a list and detail >= 1.

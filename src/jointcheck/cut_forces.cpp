@@ -8,10 +8,10 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "joint/joint_side_geometry.h"
 #include "jointcheck/calc_model.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
-#include "resistance/joint_side_geometry.h"
 
 Cut_Forces Cut_Forces_Result;
 

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "joint/joint_side_geometry.h"
 #include "jointcheck/calc_model.h"
 #include "jointcheck/cut_forces.h"
 #include "oli/headings.h"
@@ -17,7 +18,6 @@
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "platform/ruvogrft.h"
-#include "resistance/joint_side_geometry.h"
 
 namespace {
 

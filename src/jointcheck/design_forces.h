@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "jointcheck/load_case_result.h"
+#include "joint/load_case_result.h"
 
 // 1 when no bolt row lies in the elastic tension zone (the side is not checked), else 0.
 int Calc_Design_Forces(Joint_Record *joint, Load_Case_Result *result, int lc, int side, FILE *list,

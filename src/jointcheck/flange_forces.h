@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "jointcheck/load_case_result.h"
+#include "joint/load_case_result.h"
 
 // N'_b,t and N'_b,c in N; 0 with a null side result. Print level >= 1 writes the formula.
 double Calc_Tension_Flange_Force(const Joint_Geometry *g, int side, const Side_Result *r,

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "jointcheck/load_case_result.h"
+#include "joint/load_case_result.h"
 
 // a: the beam's load case ("am Träger"), b: the column's or second member's ("an der Stütze");
 // both checks read and write the right-side block (side[0]) of each and fold into their

@@ -19,6 +19,7 @@
 #include "joint/joint_load_print.h"
 #include "joint/joint_prepare.h"
 #include "joint/joint_print.h"
+#include "joint/joint_side_geometry.h"
 #include "joint/load_table.h"
 #include "jointcheck/calc_model.h"
 #include "jointcheck/design_forces.h"
@@ -44,7 +45,6 @@
 #include "profile/profile_record.h"
 #include "resistance/component_method.h"
 #include "resistance/joint_resistance.h"
-#include "resistance/joint_side_geometry.h"
 #include "resistance/joint_stiffness.h"
 
 namespace {

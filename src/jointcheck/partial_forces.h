@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "jointcheck/load_case_result.h"
+#include "joint/load_case_result.h"
 
 // side 0 right, 1 left. Returns 1 when a utilisation could not be computed, else 0.
 int Check_Partial_Forces(const Joint_Record *joint, int side, Load_Case_Result *result,

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "jointcheck/load_case_result.h"
+#include "joint/load_case_result.h"
 #include "oli/list_file.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "jointcheck/load_case_result.h"
+#include "joint/load_case_result.h"
 
 // side 0 right, 1 left. Returns 0 when every loaded section could be verified, else 1 (the
 // side's U and the load case's U_max then -1.0). A detail level above 2 acts as 2.

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "jointcheck/load_case_result.h"
+#include "joint/load_case_result.h"
 
 // Which beam of a cover-plate splice. A type of its own, so that a call can never reach the
 // side form of the joint checks (side 0 right) with the splice's numbering (1 right).

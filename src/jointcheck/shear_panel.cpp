@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "fastener/weld_connection.h"
+#include "joint/joint_side_geometry.h"
+#include "joint/joint_side_plates.h"
 #include "jointcheck/flange_forces.h"
 #include "material/material_print.h"
 #include "material/steel_material.h"
@@ -11,8 +13,6 @@
 #include "oli/headings.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
-#include "resistance/joint_side_geometry.h"
-#include "resistance/joint_side_plates.h"
 #include "resistance/lever_arm.h"
 
 namespace {

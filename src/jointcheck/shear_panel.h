@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "jointcheck/load_case_result.h"
+#include "joint/load_case_result.h"
 
 // side 0 right, 1 left. A detail level above 2 acts as 2. Returns 0, or 1 when a panel cannot
 // be verified or the web-plate weld check fails. Folds U_sw into the side's U and U_max.

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "jointcheck/load_case_result.h"
+#include "joint/load_case_result.h"
 
 // side 0 right, 1 left; joint_kind: the kind of the caller's record (0 for the second model
 // of a frame corner); label names the member in headings, null for "Träger"; sketch is handed

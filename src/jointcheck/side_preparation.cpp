@@ -10,9 +10,9 @@
 
 #include "fastener/weld.h"
 #include "joint/joint_prepare.h"
+#include "joint/joint_side_geometry.h"
 #include "jointcheck/calc_model.h"
 #include "jointcheck/cut_forces.h"
-#include "resistance/joint_side_geometry.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // flange and web welds and the bolt-row geometry in input or reversed order.
 #pragma once
 #include "joint/joint_record.h"
-#include "jointcheck/load_case_result.h"
+#include "joint/load_case_result.h"
 
 // Fills the side blocks of results, one record per load combination of joint; always 0.
 // Writes nothing, allocates nothing.

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "jointcheck/load_case_result.h"
+#include "joint/load_case_result.h"
 
 // load_case: zero-based index, -1 at detail level 3. Returns 0 when the splice was verified,
 // 1 when there are no splice plates or a check could not be made.

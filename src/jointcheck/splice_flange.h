@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "jointcheck/load_case_result.h"
+#include "joint/load_case_result.h"
 
 // Most bolts of one flange (both halves) and of one flange half (the bearing table).
 enum { SPLICE_FLANGE_MAX_BOLTS = 100, SPLICE_FLANGE_HALF_MAX_BOLTS = 49 };

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdio>
 
-#include "jointcheck/splice_plate.h"
+#include "joint/splice_plate.h"
 #include "profile/profile_record.h"
 
 // Derives the set's distances (face offsets, w1, w2, e11, e22) and checks the plates against

@@ -6,7 +6,7 @@
 #include "drawing/sketch_frame.h"
 #include "joint/joint_options.h"
 #include "joint/joint_record.h"
-#include "jointcheck/load_case_result.h"
+#include "joint/load_case_result.h"
 #include "oli/paragraph.h"
 #include "profile/profile_record.h"
 #include "sketch/component_sketches.h"

@@ -3,12 +3,12 @@
 
 #include <cmath>
 
+#include "joint/joint_side_plates.h"
 #include "jointcheck/web_panel_buckling.h"
 #include "member/classification.h"
 #include "oli/headings.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
-#include "resistance/joint_side_plates.h"
 #include "resistance/lever_arm.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "jointcheck/load_case_result.h"
+#include "joint/load_case_result.h"
 
 // side 0 right, 1 left; result may be null (then the geometry's beam side is read and no
 // utilisation is stored). Returns 0 when every panel passed or needed no verification, 1 when

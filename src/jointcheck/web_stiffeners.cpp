@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "component/component_frame.h"
+#include "joint/joint_side_geometry.h"
+#include "joint/joint_side_plates.h"
 #include "jointcheck/flange_forces.h"
 #include "material/steel_material.h"
 #include "material/steel_plate.h"
@@ -11,8 +13,6 @@
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "profile/profile_record.h"
-#include "resistance/joint_side_geometry.h"
-#include "resistance/joint_side_plates.h"
 #include "resistance/lever_arm.h"
 #include "resistance/rib_checks.h"
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "jointcheck/load_case_result.h"
+#include "joint/load_case_result.h"
 
 // side 0 right, 1 left; frame_corner: the joint as entered is a frame corner and this is its
 // first calculation model. Returns 0, or 1 when a stiffener could not be verified.

@@ -1,6 +1,6 @@
 #include "material/ec3_parameter_print.h"
 
-#include "environment/application_numbers.h"
+#include "base/application_numbers.h"
 #include "material/nad_application.h"
 #include "material/nad_designations.h"
 #include "material/nad_record.h"

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "base/run_mode.h"
+#include "base/small_services.h"
 #include "base/text_stream.h"
-#include "environment/small_services.h"
 #include "material/nad_internal.h"
 #include "material/nad_old_list.h"
 #include "material/nad_record.h"

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "base/memory.h"
+#include "base/small_services.h"
 #include "base/text_stream.h"
-#include "environment/small_services.h"
 #include "material/nad_internal.h"
 #include "platform/ruvowin.h"
 

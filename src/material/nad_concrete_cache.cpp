@@ -26,6 +26,10 @@ EC2_Parameters *Cache_EC2_Material_Factors(void) {
     return b;
 }
 
+EC2_Parameters *Refresh_EC2_Factor_Cache(void) {
+    return Cache_EC2_Material_Factors();
+}
+
 const EC2_Material_Factor_Cache *Get_EC2_Material_Factor_Cache(void) {
     Cache_EC2_Material_Factors();
     return &Cache;

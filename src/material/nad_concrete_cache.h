@@ -19,6 +19,9 @@ struct EC2_Material_Factor_Cache {
 
 // Refreshing from the active set.
 EC2_Parameters *Cache_EC2_Material_Factors(void);
+// Refreshes the concrete factor cache from the active national annex; the
+// block it was filled from.
+EC2_Parameters *Refresh_EC2_Factor_Cache(void);
 const EC2_Material_Factor_Cache *Get_EC2_Material_Factor_Cache(void);
 
 // Cached values (no refresh; 0 for an index outside 0 to 4).

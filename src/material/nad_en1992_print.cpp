@@ -1,6 +1,6 @@
 #include "material/nad_en1992_print.h"
 
-#include "environment/application_numbers.h"
+#include "base/application_numbers.h"
 #include "material/nad_application.h"
 #include "material/nad_designations.h"
 #include "material/nad_en1992.h"

@@ -6,7 +6,7 @@
 
 #include "base/component_files.h"
 #include "base/memory.h"
-#include "environment/small_services.h"
+#include "base/small_services.h"
 #include "material/nad_internal.h"
 #include "material/nad_record.h"
 #include "platform/ruvowin.h"

@@ -6,9 +6,9 @@
 #include "material/alu_grades.h"
 #include "material/steel_grades.h"
 #include "member/check_data.h"
-#include "member/check_records.h"
 #include "member/member_check.h"
 #include "member/section_cache.h"
+#include "model/check_records.h"
 #include "profile/profile_table.h"
 
 static int _build_mode = SECTION_BUILD_MODE_AUTO;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "member/check_records.h"
+#include "model/check_records.h"
 #include "section/line_tsv.h"
 #include "section/plo.h"
 #include "section/tsv.h"

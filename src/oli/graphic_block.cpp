@@ -13,12 +13,12 @@
 #include <cstring>
 
 #include "base/base_helpers.h"
+#include "base/message_sink.h"
 #include "base/numeric.h"
 #include "base/transform.h"
 #include "oli/graphic_private.h"
 #include "oli/record_format.h"
 #include "platform/ruvowin.h"
-#include "widgets/message.h"
 
 static const double TWO_PI = 2.0 * M_PI;
 
@@ -256,9 +256,9 @@ int Choose_Standard_Scale(double a, double b, double c, double d) {
     for (int i = 0; i < 18; i++)
         if (ratio > 1.0 / denominators[i])
             return i;
-    Set_Message_Mode(0);
-    Route_Message("%s", "Benötigter Maßstab für Darstellung in der Druckliste zu klein!\n"
-                        "  -> Geometriedaten überprüfen und korrigieren.");
+    Set_Sink_Message_Mode(0);
+    Sink_Message("Benötigter Maßstab für Darstellung in der Druckliste zu klein!\n"
+                 "  -> Geometriedaten überprüfen und korrigieren.");
     return -1;
 }
 

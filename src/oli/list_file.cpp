@@ -13,10 +13,10 @@
 
 #include "base/component_files.h"
 #include "base/safe_save.h"
-#include "material/nad_designations.h"
 #include "oli/headings.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
+#include "oli/version_text.h"
 #include "platform/files.h"
 #include "platform/kernel.h"
 #include "platform/ruvogrft.h"
@@ -135,7 +135,7 @@ FILE *Open_Output_List(const char *position_number, const char *title, int no_ne
     _Contents_Line(line, sizeof line, position_number, title);
     fprintf(list, "#CONTENTS\n%s\n", line);
 
-    const char *version = Read_Version_File(program_directory);
+    const char *version = Read_Version_Text(program_directory);
     if (!version)
         return list;
     char label[256];

@@ -1,6 +1,6 @@
 // Output options: record, text form and the print of the remarks.
 #include "oli/output_options.h"
-#include "environment/small_services.h"
+#include "base/small_services.h"
 #include "environment/user_remarks.h"
 
 #include <cstdlib>

@@ -3,12 +3,12 @@
 #include <cstring>
 
 #include "base/memory.h"
-#include "environment/small_services.h"
+#include "base/small_services.h"
 #include "environment/user_remarks.h"
 #include "oli/output_options.h"
 #include "oli/output_options_internal.h"
 #include "platform/ruvowin.h"
-#include "sketch/screen_colours.h"
+#include "widgets/screen_colours.h"
 #include "widgets/view_area.h"
 #include "widgets/view_edit.h"
 #include "widgets/view_items.h"

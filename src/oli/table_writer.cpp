@@ -14,13 +14,13 @@
 
 #include "base/base_helpers.h"
 #include "base/memory.h"
+#include "base/message_sink.h"
 #include "base/numeric.h"
 #include "oli/headings.h"
 #include "oli/table_cells.h"
 #include "oli/text_blocks.h"
 #include "platform/ruvogrft.h"
 #include "platform/ruvowin.h"
-#include "widgets/message.h"
 
 namespace {
 
@@ -493,8 +493,7 @@ int OliTabelle(FILE *list, int column_count, int rows, const Table_Column *colum
         return 0;
     }
     if (allocated_columns < column_count) {
-        Route_Message_With_Mode(0, "%s",
-                                "Fehler in Funktion 'OliTabelle': zu wenig Spalten allociert!");
+        Sink_Message_With_Mode(0, "Fehler in Funktion 'OliTabelle': zu wenig Spalten allociert!");
         return -1;
     }
 

@@ -13,11 +13,11 @@
 #include "base/base_helpers.h"
 #include "base/memory.h"
 #include "base/numeric.h"
-#include "material/nad_designations.h"
 #include "oli/graphic_block.h"
 #include "oli/headings.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
+#include "oli/version_text.h"
 #include "platform/ruvogrft.h"
 
 namespace {
@@ -331,7 +331,7 @@ void Write_Title_Line(FILE *list, const char *format, ...) {
 void Write_Version_Line(FILE *list, const char *program_name) {
     char name[100];
     snprintf(name, sizeof name, "%s", program_name ? program_name : "");
-    const char *version = Read_Version_File(name);
+    const char *version = Read_Version_Text(name);
     char line[400];
     if (!version) {
         Upper_Case_String(name);

@@ -2,12 +2,12 @@
 
 #include "base/run_mode.h"
 #include "component/tstub_compression.h"
-#include "frame/dialog_helpers.h"
 #include "pages/plate_pages.h"
 #include "pages/single_check_pages.h"
 #include "platform/ruvowin.h"
 #include "screen/pixel_primitives.h"
-#include "sketch/screen_colours.h"
+#include "widgets/dialog_helpers.h"
+#include "widgets/screen_colours.h"
 #include "widgets/view_items.h"
 
 static int *_Entry(int state) {

@@ -2,7 +2,6 @@
 
 #include "base/run_mode.h"
 #include "fastener/bolted_connection.h"
-#include "frame/dialog_helpers.h"
 #include "pages/fastener_page.h"
 #include "pages/fastener_preview.h"
 #include "pages/page_states.h"
@@ -10,7 +9,8 @@
 #include "pages/single_check_pages.h"
 #include "platform/ruvowin.h"
 #include "screen/pixel_primitives.h"
-#include "sketch/screen_colours.h"
+#include "widgets/dialog_helpers.h"
+#include "widgets/screen_colours.h"
 #include "widgets/view_items.h"
 
 static Drop_Down_Entry _shear[4], _tension[3], _friction[4];

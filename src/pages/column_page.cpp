@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "frame/dialog_helpers.h"
 #include "joint/joint_record.h"
 #include "pages/joint_page_state.h"
 #include "pages/joint_pages_internal.h"
 #include "pages/joint_pictures.h"
 #include "pages/plate_pages.h"
 #include "profile/profile_dialog.h"
-#include "sketch/screen_colours.h"
+#include "widgets/dialog_helpers.h"
+#include "widgets/screen_colours.h"
 #include "widgets/view_items.h"
 
 namespace {

@@ -7,10 +7,10 @@
 
 #include "fastener/fastener.h"
 #include "fastener/fastener_prepare.h"
-#include "frame/dialog_helpers.h"
 #include "material/nad_record.h"
 #include "pages/steel_grade_page.h"
-#include "sketch/screen_colours.h"
+#include "widgets/dialog_helpers.h"
+#include "widgets/screen_colours.h"
 #include "widgets/view_items.h"
 
 double Page_Slot_Length = 0.0;

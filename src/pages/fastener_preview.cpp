@@ -5,7 +5,7 @@
 #include "fastener/fastener.h"
 #include "platform/ruvowin.h"
 #include "screen/pixel_primitives.h"
-#include "sketch/screen_colours.h"
+#include "widgets/screen_colours.h"
 
 void Draw_Preview_Hexagon_Side_View(int x0, int y0, int c, int d, int e, int w, int fill) {
     const int black = Screen_Colours.black;

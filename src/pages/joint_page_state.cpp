@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "joint/joint_check.h"
+#include "joint/joint_side_geometry.h"
 #include "pages/fastener_page.h"
 #include "pages/page_states.h"
-#include "resistance/joint_side_geometry.h"
 
 Joint_Page_State Joint_Pages;
 

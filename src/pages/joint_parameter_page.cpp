@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "frame/dialog_helpers.h"
 #include "pages/joint_page_state.h"
 #include "pages/joint_pages_internal.h"
 #include "pages/joint_pictures.h"
-#include "sketch/screen_colours.h"
+#include "widgets/dialog_helpers.h"
+#include "widgets/screen_colours.h"
 #include "widgets/view_area.h"
 #include "widgets/view_items.h"
 

@@ -4,14 +4,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "frame/dialog_helpers.h"
 #include "pages/fastener_page.h"
 #include "pages/joint_page_state.h"
 #include "pages/joint_pages_internal.h"
 #include "pages/plate_pages.h"
 #include "pages/weld_page.h"
 #include "profile/profile_dialog.h"
-#include "sketch/screen_colours.h"
+#include "widgets/dialog_helpers.h"
+#include "widgets/screen_colours.h"
 #include "widgets/view_items.h"
 
 static int _Flags(int flags, int common_material) {

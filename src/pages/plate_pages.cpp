@@ -1,12 +1,12 @@
 #include "pages/plate_pages.h"
 
-#include "environment/application_numbers.h"
-#include "frame/dialog_helpers.h"
+#include "base/application_numbers.h"
 #include "material/partial_factors.h"
 #include "material/steel_plate.h"
 #include "pages/steel_grade_page.h"
 #include "platform/ruvowin.h"
-#include "sketch/screen_colours.h"
+#include "widgets/dialog_helpers.h"
+#include "widgets/screen_colours.h"
 #include "widgets/view_items.h"
 
 int Plate_Label_Mode = 0;

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "platform/ruvowin.h"
-#include "sketch/screen_colours.h"
+#include "widgets/screen_colours.h"
 #include "widgets/view_items.h"
 
 int Single_Check_Preview_Height = 0;

@@ -1,14 +1,14 @@
 // Cover-plate splice section of the joint-parameter page and its plate and bolt-group blocks.
 #include <cstdio>
 
-#include "frame/dialog_helpers.h"
 #include "pages/fastener_page.h"
 #include "pages/joint_page_state.h"
 #include "pages/joint_pages_internal.h"
 #include "pages/joint_parameter_page.h"
 #include "pages/plate_pages.h"
 #include "profile/profile_record.h"
-#include "sketch/screen_colours.h"
+#include "widgets/dialog_helpers.h"
+#include "widgets/screen_colours.h"
 #include "widgets/view_items.h"
 
 static int *_Entry(int state) {

@@ -5,11 +5,11 @@
 
 #include <cstring>
 
-#include "frame/dialog_helpers.h"
 #include "material/alu_grades.h"
 #include "material/ec3_grades.h"
 #include "material/steel_material.h"
-#include "sketch/screen_colours.h"
+#include "widgets/dialog_helpers.h"
+#include "widgets/screen_colours.h"
 #include "widgets/view_items.h"
 
 int Steel_Grade_Band_Switch = 0;

@@ -4,7 +4,6 @@
 
 #include "base/run_mode.h"
 #include "component/tstub.h"
-#include "frame/dialog_helpers.h"
 #include "pages/base_plate_page.h"
 #include "pages/fastener_page.h"
 #include "pages/fastener_preview.h"
@@ -13,7 +12,8 @@
 #include "pages/single_check_pages.h"
 #include "platform/ruvowin.h"
 #include "screen/pixel_primitives.h"
-#include "sketch/screen_colours.h"
+#include "widgets/dialog_helpers.h"
+#include "widgets/screen_colours.h"
 #include "widgets/view_items.h"
 
 static Drop_Down_Entry _four[2], _methods[3], _procedures[2];

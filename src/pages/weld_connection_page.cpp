@@ -4,7 +4,6 @@
 
 #include "base/run_mode.h"
 #include "fastener/weld_connection.h"
-#include "frame/dialog_helpers.h"
 #include "pages/page_states.h"
 #include "pages/plate_pages.h"
 #include "pages/single_check_pages.h"
@@ -12,7 +11,8 @@
 #include "pages/weld_pictures.h"
 #include "platform/ruvowin.h"
 #include "screen/pixel_primitives.h"
-#include "sketch/screen_colours.h"
+#include "widgets/dialog_helpers.h"
+#include "widgets/screen_colours.h"
 #include "widgets/view_items.h"
 
 static int *_Entry(int on) {

@@ -3,9 +3,9 @@
 #include "pages/weld_page.h"
 
 #include "fastener/weld.h"
-#include "frame/dialog_helpers.h"
 #include "pages/page_states.h"
-#include "sketch/screen_colours.h"
+#include "widgets/dialog_helpers.h"
+#include "widgets/screen_colours.h"
 #include "widgets/view_items.h"
 
 namespace {

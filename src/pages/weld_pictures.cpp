@@ -6,7 +6,7 @@
 #include "fastener/weld.h"
 #include "platform/ruvowin.h"
 #include "screen/pixel_primitives.h"
-#include "sketch/screen_colours.h"
+#include "widgets/screen_colours.h"
 
 static int _Px(double v) {
     return Round_To_Pixel(v);

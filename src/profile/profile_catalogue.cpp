@@ -22,8 +22,8 @@
 
 #include "base/component_files.h"
 #include "base/memory.h"
+#include "base/name_copy.h"
 #include "base/text_stream.h"
-#include "environment/name_copy.h"
 #include "oli/result_marks.h"
 #include "platform/kernel.h"
 #include "platform/ruvowin.h"

@@ -6,8 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "environment/application_numbers.h"
-#include "frame/dialog_helpers.h"
+#include "base/application_numbers.h"
 #include "oli/result_marks.h"
 #include "pages/steel_grade_page.h"
 #include "platform/ruvowin.h"
@@ -15,7 +14,8 @@
 #include "profile/profile_manager.h"
 #include "profile/profile_prepare.h"
 #include "profile/profile_record.h"
-#include "sketch/screen_colours.h"
+#include "widgets/dialog_helpers.h"
+#include "widgets/screen_colours.h"
 #include "widgets/view_area.h"
 #include "widgets/view_items.h"
 

@@ -1,6 +1,6 @@
 // Helpers shared by the modules of the joint resistance assembly.
 #pragma once
-#include "jointcheck/load_case_result.h"
+#include "joint/load_case_result.h"
 
 // 1 when basic component number was computed for the side (bit number-1 of status_flags).
 int Component_Computed(const Side_Result *s, int number);

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "jointcheck/load_case_result.h"
+#include "joint/load_case_result.h"
 
 // Computes and reports basic component n (1..12, 15, 19, 20) of side 0 or 1 into the
 // side's block of result. list null: nothing written, the same values stored. Returns 0

@@ -8,9 +8,9 @@
 #include "component/end_plate.h"
 #include "component/flange_cleat.h"
 #include "component/haunched_beam.h"
+#include "joint/joint_side_geometry.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
-#include "resistance/joint_side_geometry.h"
 #include "resistance/resistance_internal.h"
 #include "resistance/rib_checks.h"
 

@@ -8,11 +8,11 @@
 #include "component/column_web_compression.h"
 #include "component/column_web_shear.h"
 #include "component/column_web_tension.h"
+#include "joint/joint_side_geometry.h"
+#include "joint/joint_side_plates.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "resistance/component_method.h"
-#include "resistance/joint_side_geometry.h"
-#include "resistance/joint_side_plates.h"
 #include "resistance/resistance_internal.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "jointcheck/load_case_result.h"
+#include "joint/load_case_result.h"
 #include "resistance/row_resistance.h"
 
 // joint: the calculation copy (its component bit set is adjusted to the side's member copy).

@@ -6,9 +6,9 @@
 #include "component/web_rules.h"
 #include "fastener/fastener.h"
 #include "fastener/fastener_prepare.h"
+#include "joint/joint_side_geometry.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
-#include "resistance/joint_side_geometry.h"
 #include "resistance/lever_arm.h"
 
 static const double INF = STIFFNESS_INFINITE;

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "jointcheck/load_case_result.h"
+#include "joint/load_case_result.h"
 
 // Special values of a stiffness: infinitely stiff, and not determinable.
 constexpr double STIFFNESS_INFINITE = 1e20;

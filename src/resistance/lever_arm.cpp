@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "joint/joint_side_geometry.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
-#include "resistance/joint_side_geometry.h"
 #include "resistance/joint_stiffness.h"
 
 int Lever_Arm_Approximation = 0;

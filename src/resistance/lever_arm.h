@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "jointcheck/load_case_result.h"
+#include "joint/load_case_result.h"
 
 // Process-wide switch: while 1, end-plate sides with several tension rows take the approximate
 // lever arm instead of z_eq. The elastic shear-panel and web-buckling checks raise it while

@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdio>
 
-#include "jointcheck/load_case_result.h"
+#include "joint/load_case_result.h"
 #include "resistance/joint_nmv.h"
 #include "resistance/row_resistance.h"
 

@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdio>
 
-#include "jointcheck/load_case_result.h"
+#include "joint/load_case_result.h"
 
 // The joint options the assembly reads, taken from the calculation copy by the caller.
 struct Row_Assembly_Options {

@@ -6,7 +6,7 @@
 
 #include "platform/ruvowin.h"
 #include "screen/pixel_primitives.h"
-#include "sketch/screen_colours.h"
+#include "widgets/screen_colours.h"
 
 // Outline colour of shank, head, nut and bolt end: a negative thickness lets the outline
 // disappear into the fill.

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "jointcheck/splice_plate.h"
+#include "joint/splice_plate.h"
 #include "platform/ruvowin.h"
 #include "screen/bolt_figures.h"
 #include "screen/pixel_primitives.h"
-#include "sketch/screen_colours.h"
+#include "widgets/screen_colours.h"
 
 static int Plan_X[4], Plan_Y[4];
 

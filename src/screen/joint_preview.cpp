@@ -14,16 +14,16 @@
 #include "joint/joint_check.h"
 #include "joint/joint_library_mode.h"
 #include "joint/joint_record.h"
-#include "jointcheck/splice_plate.h"
+#include "joint/joint_side_geometry.h"
+#include "joint/joint_side_plates.h"
+#include "joint/splice_plate.h"
 #include "material/steel_plate.h"
 #include "platform/ruvowin.h"
-#include "resistance/joint_side_geometry.h"
-#include "resistance/joint_side_plates.h"
 #include "screen/bolt_figures.h"
 #include "screen/cover_plate_plan.h"
 #include "screen/pixel_primitives.h"
 #include "screen/profile_picture.h"
-#include "sketch/screen_colours.h"
+#include "widgets/screen_colours.h"
 
 int Preview_Owner_Flag = 0;
 int Preview_Side_Selection = -1;

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "platform/ruvowin.h"
-#include "sketch/screen_colours.h"
 #include "sketch/sketch_primitives.h"
+#include "widgets/screen_colours.h"
 
 enum { CIRCLE_MAX_CORNERS = 64, RING_MAX_CORNERS = 2 * CIRCLE_MAX_CORNERS + 2 };
 

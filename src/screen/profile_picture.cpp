@@ -11,7 +11,7 @@
 #include "profile/profile_prepare.h"
 #include "profile/profile_record.h"
 #include "screen/pixel_primitives.h"
-#include "sketch/screen_colours.h"
+#include "widgets/screen_colours.h"
 
 enum { CONTOUR_MAX = 50 };
 

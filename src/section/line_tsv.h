@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "member/check_records.h"
+#include "model/check_records.h"
 #include "section/plo.h"
 
 struct Line_TSV_Options {

@@ -6,8 +6,9 @@
 #pragma once
 #include <cstdint>
 
-#include "member/check_records.h"
+#include "model/check_records.h"
 #include "section/mask.h"
+#include "section/tsg_group.h"
 
 struct PLO_Forces {
     double N;        // kN

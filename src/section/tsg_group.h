@@ -1,6 +1,7 @@
 // Records of the partial-section group tree of the plastic limit state: one
 // group per line of the thin-walled model (a curved line with sub-groups for
-// its pieces) and the list that holds the groups of a level.
+// its pieces), the list that holds the groups of a level, and the stresses of
+// one group.
 #pragma once
 #include <cstdint>
 
@@ -27,3 +28,17 @@ struct TSG_Group_List {
     double y_ref, z_ref;
     double sums[16];
 };
+
+// Result of one partial-section group.
+struct TSG_Group_Result {
+    int32_t number;
+    double y, z, third; // copied from the group (third: its angle)
+    double F_y, F_z;    // the group's shares of the shear forces
+    double T_g;         // its share of the St. Venant torsion
+    double tau;         // combined shear stress
+    double U;           // tau * sqrt3 / f
+};
+// forces: N, V_y, V_z, T_t, M_y, M_z, T_w, B. 1, or 0 (nothing written) when an input
+// is missing.
+int Calc_TSG_Group_Stresses(const double *forces, const TSG_Group *group, double f,
+                            TSG_Group_Result *result);

@@ -2,7 +2,7 @@
 // by position or by leaf, and the table of group shear stresses for a set of internal
 // forces with the largest shear ratio.
 #pragma once
-#include "member/check_records.h"
+#include "model/check_records.h"
 #include "section/tsg_group.h"
 
 // Entries and header in one block; reused while its capacity suffices.

@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "material/steel_grades.h"
-#include "member/check_records.h"
 #include "member/check_section_build.h"
 #include "member/check_selection.h"
+#include "model/check_records.h"
 #include "profile/profile_table.h"
 #include "section/dwqb_model.h"
 #include "section/tsv.h"

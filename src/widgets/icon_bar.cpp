@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "environment/small_services.h"
+#include "base/small_services.h"
 #include "platform/ruvowin.h"
 
 static Icon_Button main_buttons[7] = {

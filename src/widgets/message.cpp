@@ -23,6 +23,7 @@
 #include <cstring>
 
 #include "base/memory.h"
+#include "base/message_sink.h"
 #include "base/run_mode.h"
 #include "oli/literature.h"
 #include "platform/ruvowin.h"
@@ -524,6 +525,26 @@ void Reset_Message_Router(void) {
     Current_List = 0;
     _Reset_Window_Text_Position();
     Taking_Memory = 0;
+}
+
+// The sink's texts are formatted already: each is routed as it stands.
+static void _Sink_Route(const char *text) {
+    Route_Message("%s", text);
+}
+
+static int _Sink_Route_With_Mode(int mode, const char *text) {
+    return Route_Message_With_Mode(mode, "%s", text);
+}
+
+static int _Sink_Report_Error(const char *text) {
+    return Report_Error_Message("%s", text);
+}
+
+static const Message_Sink Router_Sink = {_Sink_Route, _Sink_Route_With_Mode, Set_Message_Mode,
+                                         _Sink_Report_Error};
+
+void Register_Message_Router(void) {
+    Set_Message_Sink(&Router_Sink);
 }
 
 // The box texts of the input checks are short; a stack buffer keeps the check

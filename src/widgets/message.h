@@ -60,6 +60,11 @@ void Write_Message_List_Note(FILE *file);
 // Test support: the router and its lists as at program start.
 void Reset_Message_Router(void);
 
+// Start-up: makes the router the message sink of the layers below the toolkit
+// (base/message_sink.h), so that they report through it without calling it. main and the
+// tests' fresh-process set-up call it.
+void Register_Message_Router(void);
+
 // Message box of an input check: shown through the GUI library's message box,
 // nothing while the program runs its refresh (the output-list lines stay).
 void Show_Box_Message(const char *format, ...) __attribute__((format(printf, 1, 2)));

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "environment/small_services.h"
+#include "base/small_services.h"
 #include "platform/ruvowin.h"
 #include "widgets/hover_buttons.h"
 #include "widgets/view_items.h"

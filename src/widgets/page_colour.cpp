@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "environment/small_services.h"
+#include "base/small_services.h"
 #include "platform/ruvowin.h"
 
 static double ruler_base = 10.0, ruler_step = 20.0;

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "environment/busy_animation.h"
 #include "platform/ruvowin.h"
+#include "widgets/busy_animation.h"
 #include "widgets/message.h"
 #include "widgets/page.h"
 #include "widgets/page_colour.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "environment/small_services.h"
+#include "base/small_services.h"
 #include "platform/ruvogrft.h"
 #include "platform/ruvowin.h"
 #include "widgets/view_internal.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "base/memory.h"
-#include "environment/small_services.h"
+#include "base/small_services.h"
 #include "platform/ruvowin.h"
 #include "widgets/view_internal.h"
 

@@ -7,8 +7,8 @@
 
 #include "base/memory.h"
 #include "base/numeric.h"
+#include "base/small_services.h"
 #include "base/transform.h"
-#include "environment/small_services.h"
 #include "platform/ruvowin.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "environment/application_numbers.h"
+#include "base/application_numbers.h"
 #include "joint/joint_text.h"
 #include "tests/drawing/joint_figures_support.h"
 #include "tests/support/profile_tables.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "environment/application_numbers.h"
+#include "base/application_numbers.h"
 #include "tests/drawing/joint_figures_support.h"
 #include "tests/jointcheck/splice_fixture.h"
 #include "tests/support/profile_tables.h"

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "base/application_numbers.h"
 #include "drawing/splice_plate_view.h"
-#include "environment/application_numbers.h"
 #include "tests/drawing/joint_figures_support.h"
 #include "tests/jointcheck/splice_fixture.h"
 #include "tests/support/profile_tables.h"

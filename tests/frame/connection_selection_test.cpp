@@ -3,8 +3,8 @@
 #include "frame/connection_selection.h"
 
 #include "frame/catalogue.h"
-#include "sketch/screen_colours.h"
 #include "tests/support/test_files.h"
+#include "widgets/screen_colours.h"
 #include "widgets/view_items.h"
 
 #include <gtest/gtest.h>

@@ -9,8 +9,8 @@
 #include "joint/joint_text.h"
 #include "platform/recording.h"
 #include "platform/ruvowin.h"
-#include "sketch/screen_colours.h"
 #include "tests/frame/frame_fixture.h"
+#include "widgets/screen_colours.h"
 #include "widgets/view_area.h"
 #include "widgets/view_internal.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "jointcheck/load_case_result.h"
+#include "joint/load_case_result.h"
 #include "oli/paragraph.h"
 #include "tests/support/test_files.h"
 

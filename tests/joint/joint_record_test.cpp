@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "environment/application_numbers.h"
+#include "base/application_numbers.h"
 #include "joint/joint_check.h"
 #include "joint/joint_example.h"
 #include "joint/joint_text.h"

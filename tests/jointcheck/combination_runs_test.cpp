@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "environment/application_numbers.h"
+#include "base/application_numbers.h"
 #include "jointcheck/calc_model.h"
 #include "member/profile_section_values.h"
 #include "tests/jointcheck/typified_joint.h"

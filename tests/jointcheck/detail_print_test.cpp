@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "environment/application_numbers.h"
+#include "base/application_numbers.h"
 #include "jointcheck/calc_model.h"
 #include "oli/paragraph.h"
 #include "tests/jointcheck/typified_joint.h"

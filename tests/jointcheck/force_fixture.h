@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "joint/joint_record.h"
+#include "joint/load_case_result.h"
 #include "jointcheck/calc_model.h"
-#include "jointcheck/load_case_result.h"
 #include "oli/paragraph.h"
 #include "tests/support/fresh_process.h"
 #include "tests/support/test_files.h"

@@ -10,7 +10,7 @@
 #include <regex>
 #include <string>
 
-#include "environment/application_numbers.h"
+#include "base/application_numbers.h"
 #include "jointcheck/calc_model.h"
 #include "jointcheck/joint_checks.h"
 #include "oli/paragraph.h"

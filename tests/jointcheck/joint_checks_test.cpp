@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "base/application_numbers.h"
 #include "drawing/joint_drawing.h"
-#include "environment/application_numbers.h"
 #include "jointcheck/calc_model.h"
 #include "oli/headings.h"
 #include "oli/paragraph.h"

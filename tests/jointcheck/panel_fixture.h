@@ -9,7 +9,7 @@
 #include <string>
 
 #include "joint/joint_record.h"
-#include "jointcheck/load_case_result.h"
+#include "joint/load_case_result.h"
 #include "material/steel_material.h"
 #include "material/steel_plate.h"
 #include "oli/headings.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "environment/application_numbers.h"
+#include "base/application_numbers.h"
 #include "joint/joint_check.h"
 #include "joint/joint_text.h"
 #include "joint/load_table.h"

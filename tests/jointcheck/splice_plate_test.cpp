@@ -1,4 +1,4 @@
-#include "jointcheck/splice_plate.h"
+#include "joint/splice_plate.h"
 
 #include <gtest/gtest.h>
 

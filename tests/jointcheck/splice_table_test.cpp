@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "jointcheck/load_case_result.h"
+#include "joint/load_case_result.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "tests/jointcheck/splice_fixture.h"

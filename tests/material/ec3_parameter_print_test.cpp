@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "environment/application_numbers.h"
+#include "base/application_numbers.h"
 #include "material/ec3_parameter_print.h"
 #include "material/nad_application.h"
 #include "material/nad_record.h"

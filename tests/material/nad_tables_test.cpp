@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "environment/application_numbers.h"
+#include "base/application_numbers.h"
 #include "material/ec3_parameter_print.h"
 #include "material/nad_application.h"
 #include "material/nad_block_pages.h"

@@ -1,5 +1,5 @@
 // Check-record key accessors, the stresses of a partial-section group and grade keys.
-#include "member/check_records.h"
+#include "model/check_records.h"
 
 #include <gtest/gtest.h>
 

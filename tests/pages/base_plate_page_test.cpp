@@ -14,7 +14,7 @@
 #include "pages/single_check_record.h"
 #include "platform/recording.h"
 #include "platform/ruvowin.h"
-#include "sketch/screen_colours.h"
+#include "widgets/screen_colours.h"
 #include "widgets/view_area.h"
 #include "widgets/view_internal.h"
 #include "single_check_page_fixture.h"

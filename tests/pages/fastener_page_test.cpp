@@ -11,7 +11,7 @@
 #include "fastener/fastener.h"
 #include "fastener/fastener_prepare.h"
 #include "platform/ruvowin.h"
-#include "sketch/screen_colours.h"
+#include "widgets/screen_colours.h"
 #include "widgets/view_area.h"
 #include "widgets/view_internal.h"
 

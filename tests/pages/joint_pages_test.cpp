@@ -18,7 +18,7 @@
 #include "platform/ruvowin.h"
 #include "profile/profile_defaults.h"
 #include "single_check_page_fixture.h"
-#include "sketch/screen_colours.h"
+#include "widgets/screen_colours.h"
 #include "widgets/view_area.h"
 #include "widgets/view_internal.h"
 

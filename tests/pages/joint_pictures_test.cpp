@@ -11,7 +11,7 @@
 #include "platform/recording.h"
 #include "platform/ruvowin.h"
 #include "profile/profile_defaults.h"
-#include "sketch/screen_colours.h"
+#include "widgets/screen_colours.h"
 #include "widgets/view_area.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "environment/application_numbers.h"
+#include "base/application_numbers.h"
 #include "material/partial_factors.h"
 #include "material/steel_plate.h"
 #include "platform/ruvowin.h"
-#include "sketch/screen_colours.h"
+#include "widgets/screen_colours.h"
 #include "widgets/view_area.h"
 #include "widgets/view_internal.h"
 

@@ -16,7 +16,7 @@
 #include "../support/test_files.h"
 #include "platform/recording.h"
 #include "platform/ruvowin.h"
-#include "sketch/screen_colours.h"
+#include "widgets/screen_colours.h"
 #include "widgets/view_area.h"
 #include "widgets/view_internal.h"
 

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "platform/ruvowin.h"
-#include "sketch/screen_colours.h"
+#include "widgets/screen_colours.h"
 #include "widgets/view_area.h"
 #include "widgets/view_internal.h"
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "frame/dialog_helpers.h"
 #include "material/ec3_grades.h"
 #include "material/steel_material.h"
 #include "platform/ruvowin.h"
-#include "sketch/screen_colours.h"
+#include "widgets/dialog_helpers.h"
+#include "widgets/screen_colours.h"
 #include "widgets/view_area.h"
 #include "widgets/view_internal.h"
 

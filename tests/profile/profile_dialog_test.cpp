@@ -18,8 +18,8 @@
 #include "profile/profile_defaults.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_record.h"
-#include "sketch/screen_colours.h"
 #include "tests/environment/tool_support.h"
+#include "widgets/screen_colours.h"
 #include "widgets/view_area.h"
 #include "widgets/view_internal.h"
 

@@ -14,7 +14,7 @@
 
 #include "fastener/fastener.h"
 #include "joint/joint_record.h"
-#include "jointcheck/load_case_result.h"
+#include "joint/load_case_result.h"
 #include "oli/paragraph.h"
 #include "resistance/joint_resistance.h"
 #include "resistance/joint_stiffness.h"

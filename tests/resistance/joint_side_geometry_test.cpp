@@ -1,4 +1,4 @@
-#include "resistance/joint_side_geometry.h"
+#include "joint/joint_side_geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "jointcheck/load_case_result.h"
+#include "joint/load_case_result.h"
 
 #include "profile/profile_defaults.h"
 #include "tests/support/profile_tables.h"

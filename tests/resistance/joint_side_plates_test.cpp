@@ -1,4 +1,4 @@
-#include "resistance/joint_side_plates.h"
+#include "joint/joint_side_plates.h"
 
 #include <gtest/gtest.h>
 

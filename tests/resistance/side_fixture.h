@@ -9,7 +9,7 @@
 #include <string>
 
 #include "joint/joint_record.h"
-#include "jointcheck/load_case_result.h"
+#include "joint/load_case_result.h"
 #include "oli/paragraph.h"
 #include "tests/support/test_files.h"
 

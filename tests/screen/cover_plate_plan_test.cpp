@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "jointcheck/splice_plate.h"
+#include "joint/splice_plate.h"
 #include "tests/screen/screen_test_support.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "frame/picture_model.h"
 #include "joint/joint_example.h"
 #include "joint/joint_record.h"
-#include "jointcheck/splice_plate.h"
+#include "joint/splice_plate.h"
 #include "tests/screen/screen_test_support.h"
 #include "tests/support/profile_tables.h"
 #include "tests/support/test_files.h"

@@ -9,7 +9,7 @@
 
 #include "platform/recording.h"
 #include "platform/ruvowin.h"
-#include "sketch/screen_colours.h"
+#include "widgets/screen_colours.h"
 
 class ScreenPicture : public ::testing::Test {
   protected:

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "member/check_records.h"
 #include "member/check_selection.h"
+#include "model/check_records.h"
 #include "profile/profile_table.h"
 #include "section/tsv.h"
 #include "tests/section/section_fixture.h"

@@ -1,7 +1,7 @@
 // Sketch palette and the two primitives: colours reach the open graphic block only for
 // set slots, a line with a negative pen writes nothing, a circle always gets its outline.
 #include "sketch/sketch_palette.h"
-#include "sketch/screen_colours.h"
+#include "widgets/screen_colours.h"
 #include "sketch/sketch_primitives.h"
 
 #include <cstring>

@@ -13,14 +13,14 @@
 
 #include "base/base_helpers.h"
 #include "base/component_files.h"
-#include "base/control_word_file.h"
+#include "widgets/control_word_file.h"
 #include "base/memory.h"
 #include "base/position_backup.h"
 #include "base/run_mode.h"
 #include "base/safe_save.h"
 #include "base/versioned_file.h"
 #include "environment/export_blocks.h"
-#include "environment/small_services.h"
+#include "base/small_services.h"
 #include "environment/component_selection.h"
 #include "environment/force_selection.h"
 #include "environment/tool_start.h"
@@ -71,7 +71,7 @@
 #include "material/nad_en1992_sheet.h"
 #include "material/nad_tables.h"
 #include "material/rebar_dialog.h"
-#include "frame/dialog_helpers.h"
+#include "widgets/dialog_helpers.h"
 #include "material/nad_designations.h"
 #include "material/nad_record.h"
 #include "material/rc_material.h"
@@ -88,6 +88,7 @@
 #include "oli/table_cells.h"
 #include "oli/table_writer.h"
 #include "oli/text_blocks.h"
+#include "oli/version_text.h"
 #include "member/member_section.h"
 #include "member/profile_section_values.h"
 #include "member/section_cache.h"
@@ -118,7 +119,7 @@
 #include "drawing/sketch_frame.h"
 #include "sketch/fastener_pictures.h"
 #include "sketch/profile_sketch.h"
-#include "sketch/screen_colours.h"
+#include "widgets/screen_colours.h"
 #include "sketch/sketch_palette.h"
 #include "tests/support/fresh_process.h"
 #include "widgets/icon_bar.h"
@@ -130,7 +131,7 @@
 #include "widgets/hover_buttons.h"
 #include "widgets/page.h"
 #include "widgets/progress.h"
-#include "environment/busy_animation.h"
+#include "widgets/busy_animation.h"
 #include "widgets/page_colour.h"
 #include "widgets/page_frame.h"
 #include "widgets/page_units.h"
@@ -205,6 +206,7 @@ void Reset_Process_State(void) {
     Reset_Versioned_File();
     // widgets
     Reset_Message_Router();
+    Register_Message_Router();
     Reset_View_Areas();
     Reset_View_Drawing();
     Reset_Prop_Sheets();
@@ -307,6 +309,8 @@ void Reset_Process_State(void) {
     Reset_Table_Cells();
     Reset_Table_Writer();
     Reset_Text_Blocks();
+    // the version text from the annex's reader, as main registers it
+    Set_Version_Text_Reader(Read_Version_File);
     // sketch
     Reset_Sketch_Palette();
     Reset_Screen_Colours();

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <thread>
 
-#include "environment/busy_animation.h"
 #include "platform/recording.h"
 #include "platform/ruvowin.h"
+#include "widgets/busy_animation.h"
 
 static std::atomic<int> frames_seen{0};
 

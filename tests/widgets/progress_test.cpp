@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "environment/busy_animation.h"
 #include "platform/recording.h"
 #include "platform/ruvowin.h"
 #include "tests/support/test_files.h"
 #include "tests/widgets/widget_fixture.h"
+#include "widgets/busy_animation.h"
 #include "widgets/page_colour.h"
 #include "widgets/view_internal.h"
 

@@ -12,11 +12,13 @@
 #include "environment/user_remarks.h"
 #include "joint/joint_example.h"
 #include "joint/load_table.h"
+#include "material/nad_designations.h"
 #include "material/nad_en1992_sheet.h"
 #include "pages/column_page.h"
 #include "pages/joint_page_state.h"
 #include "pages/joint_parameter_page.h"
 #include "material/steel_material.h"
+#include "oli/version_text.h"
 #include "pages/base_plate_page.h"
 #include "pages/bolted_connection_page.h"
 #include "pages/page_states.h"
@@ -27,7 +29,7 @@
 #include "platform/ruvogrft.h"
 #include "platform/ruvowin.h"
 #include "platform/window/gtk_window.h"
-#include "sketch/screen_colours.h"
+#include "widgets/screen_colours.h"
 #include "material/concrete_grades.h"
 #include "widgets/grade_lists.h"
 #include "widgets/hints_page.h"
@@ -467,6 +469,8 @@ void Run_Message_Boxes(void) {
 } // namespace
 
 int main(void) {
+    Register_Message_Router();
+    Set_Version_Text_Reader(Read_Version_File);
     Install_GTK_Window_Presenter();
     Set_GUI_Stdio_Table();
     Start_Sheet_Input_Services();

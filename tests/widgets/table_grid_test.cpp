@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "environment/small_services.h"
+#include "base/small_services.h"
 #include "platform/ruvogrft.h"
 #include "tests/support/test_files.h"
 #include "tests/widgets/widget_fixture.h"

@@ -1,5 +1,5 @@
 // Screen colours and the sheet field table.
-#include "sketch/screen_colours.h"
+#include "widgets/screen_colours.h"
 
 #include "platform/ruvowin.h"
 

@@ -1,6 +1,6 @@
 // Control-word text files: the block reader on streams and on files chosen in the dialog,
 // the writers and the fixed-length line reader.
-#include "base/control_word_file.h"
+#include "widgets/control_word_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,7 @@
 // Check records of the section engine's plastic checks as the member check keeps them:
-// the packed profile key and the block behind it, the stresses of one partial-section
-// group, and the grade key of a material.
+// the packed profile key and the block behind it, and the grade key of a material.
 #pragma once
 #include <cstdint>
-
-struct TSG_Group;
 
 // Partial-internal-forces check of a profile.
 struct TSV_Check_Record {
@@ -43,20 +40,6 @@ PLO_Check_Settings *Get_PLO_Profile_Dims(const void *context, PLO_Check_Record *
 void Set_Line_TSV_Profile_Key(const void *context, Line_TSV_Check_Record *record, int32_t key);
 int32_t Get_Line_TSV_Profile_Key(const void *context, const Line_TSV_Check_Record *record);
 float *Get_Line_TSV_Profile_Dims(const void *context, Line_TSV_Check_Record *record);
-
-// Result of one partial-section group.
-struct TSG_Group_Result {
-    int32_t number;
-    double y, z, third; // copied from the group (third: its angle)
-    double F_y, F_z;    // the group's shares of the shear forces
-    double T_g;         // its share of the St. Venant torsion
-    double tau;         // combined shear stress
-    double U;           // tau * sqrt3 / f
-};
-// forces: N, V_y, V_z, T_t, M_y, M_z, T_w, B. 1, or 0 (nothing written) when an input
-// is missing.
-int Calc_TSG_Group_Stresses(const double *forces, const TSG_Group *group, double f,
-                            TSG_Group_Result *result);
 
 // Material record of a member: kind 1 Eurocode steel, 2 aluminium.
 struct Member_Material_Record {

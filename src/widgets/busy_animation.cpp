@@ -1,5 +1,5 @@
 // The busy animation: a thread draws the frames; the GUI thread starts and stops it.
-#include "environment/busy_animation.h"
+#include "widgets/busy_animation.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "environment/name_copy.h"
+#include "base/name_copy.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "resistance/joint_side_plates.h"
+#include "joint/joint_side_plates.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "resistance/joint_side_geometry.h"
+#include "joint/joint_side_geometry.h"
 
 namespace {
 

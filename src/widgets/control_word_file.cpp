@@ -1,13 +1,13 @@
 // Control-word text files: the block reader, the writers and the file dialog.
-#include "base/control_word_file.h"
+#include "widgets/control_word_file.h"
 
 #include <cmath>
 #include <cstring>
 
 #include "base/component_files.h"
-#include "base/control_word_internal.h"
 #include "platform/files.h"
 #include "platform/ruvowin.h"
+#include "widgets/control_word_internal.h"
 #include "widgets/message.h"
 #include "widgets/view_area.h"
 #include "widgets/view_edit.h"

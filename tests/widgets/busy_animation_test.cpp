@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "environment/busy_animation.h"
 #include "platform/recording.h"
 #include "platform/ruvowin.h"
+#include "widgets/busy_animation.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Small services of the environment library.
-#include "environment/small_services.h"
+#include "base/small_services.h"
 
 #include <cstdlib>
 #include <cstring>

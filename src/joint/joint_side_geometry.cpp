@@ -1,10 +1,10 @@
-#include "resistance/joint_side_geometry.h"
+#include "joint/joint_side_geometry.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "jointcheck/load_case_result.h"
+#include "joint/load_case_result.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 

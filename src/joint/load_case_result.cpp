@@ -1,4 +1,4 @@
-#include "jointcheck/load_case_result.h"
+#include "joint/load_case_result.h"
 
 void Fold_Governing_Value(double *governing, double value) {
     if (!governing)

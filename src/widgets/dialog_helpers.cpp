@@ -1,5 +1,5 @@
 // Value checks of the number fields.
-#include "frame/dialog_helpers.h"
+#include "widgets/dialog_helpers.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,6 +1,6 @@
 // Small services: keyword lines, names, widths, the deadline, code-page conversions, file
 // names and the out-of-memory end.
-#include "environment/small_services.h"
+#include "base/small_services.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "frame/dialog_helpers.h"
+#include "widgets/dialog_helpers.h"
 
 #include <gtest/gtest.h>
 
