@@ -445,6 +445,20 @@ int _Name_Empty(const char *name) {
 
 } // namespace
 
+// The typed name is not in the profile table and the profile stays as it was.
+static void _Show_Unknown_Name(const char *typed, const char *kept, const char *title) {
+    char name[PROFILE_NAME_SIZE], line[PROFILE_NAME_SIZE + 64];
+    Init_Message();
+    if (title && *title)
+        Fill_Message(title);
+    snprintf(line, sizeof line, "Profil '%s' ist in der Bibliothek nicht vorhanden.", typed);
+    Fill_Message(line);
+    _Trimmed(kept, name, sizeof name);
+    snprintf(line, sizeof line, "Das Profil '%s' bleibt gewählt.", name);
+    Fill_Message(line);
+    Draw_Message();
+}
+
 static void _Catalogue_Part(const Dialog &d, Profile_Dialog_Slot *slot, Profile_Record *p,
                             const int *types, int n, int *y, int kinds_end, int name_width,
                             int compact, int first_kind_y, const char *title) {
@@ -508,9 +522,16 @@ static void _Catalogue_Part(const Dialog &d, Profile_Dialog_Slot *slot, Profile_
         tried = 1;
         fits = _Try_Types(slot, p, types, n);
     } else if (!_Name_Empty(p->name)) {
+        char typed[PROFILE_NAME_SIZE];
+        _Trimmed(p->name, typed, sizeof typed);
         Find_Catalogue_Profile(&slot->handle, p->name);
+        const int known = slot->handle.record != nullptr;
         tried = 1;
         fits = _Try_Types(slot, p, types, n);
+        // An unknown name leaves the handle on the previous profile, which the trial has just
+        // taken back; the field would revert without a word.
+        if (fits && !known && slot->handle.record)
+            _Show_Unknown_Name(typed, slot->handle.name, title);
         if (!fits) {
             // Shown once for a name that fits no allowed type; the profile keeps its values.
             if (!Profile_Notice_Flag)

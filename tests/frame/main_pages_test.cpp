@@ -9,9 +9,11 @@
 #include "joint/joint_text.h"
 #include "platform/recording.h"
 #include "platform/ruvowin.h"
+#include "profile/profile_record.h"
 #include "tests/frame/frame_fixture.h"
 #include "widgets/screen_colours.h"
 #include "widgets/view_area.h"
+#include "widgets/view_edit.h"
 #include "widgets/view_internal.h"
 
 #include <gtest/gtest.h>
@@ -412,6 +414,42 @@ TEST_F(Pages_Test, ConnectionPageWithCombinations) {
 } // namespace
 
 namespace {
+
+// A column name typed on page 1 that the profile table does not know: the column stays the
+// previous profile, and the box that says so names both (the message log of a headless run).
+TEST_F(Pages_Test, UnknownColumnNameIsReportedAndTheColumnKept) {
+    test_files::Temp_Directory logs;
+    const std::string log = logs.File("messages.log");
+    test_files::Environment_Variable message_log{"YRD_MESSAGE_LOG", log};
+    Init_Profile_HE280A(&position->column);
+    Load_Editor_Fields(position);
+    Build(Build_System_Page);
+    View_Item *field = nullptr;
+    for (View_Item *i = _View_Area_Slot(area)->first; i; i = i->next)
+        if (i->kind == KIND_TEXT_FIELD && i->text == position->column.name)
+            field = i;
+    ASSERT_NE(field, nullptr);
+    Show_View_Area(area);
+    int x1, y1, x2, y2;
+    _View_Area_Screen(_View_Area_Slot(area), &x1, &y1, &x2, &y2);
+    char click[64];
+    snprintf(click, sizeof click, "click %d %d", x1 + field->x + 10, y1 + field->y - 2);
+    for (const char *line : {(const char *)click, "wait 0", "type XYZ12", "key Enter", "key Esc"})
+        ASSERT_EQ(Push_Scripted_Line(line), 0) << line;
+    EXPECT_EQ(Edit_View_Area(area), 1);
+    ASSERT_EQ(std::string(position->column.name, 5), "XYZ12");
+
+    Build(Build_System_Page); // the page loop builds the page again after the edit
+    EXPECT_EQ(test_files::Read_File(log),
+              "MESSAGE \n"
+              "| Profil 'XYZ12' ist in der Bibliothek nicht vorhanden.\n"
+              "| Das Profil 'HE280A' bleibt gewählt.\n"
+              "= OK\n");
+    EXPECT_EQ(std::string(position->column.name, 7), "HE280A ");
+    EXPECT_EQ(position->column.kind, PROFILE_KIND_CATALOGUE);
+    EXPECT_NEAR(position->column.h, 270.0, 1e-4); // HE 280 A as published
+    EXPECT_NEAR(position->column.t_fo, 13.0, 1e-4);
+}
 
 // The picture takes the editor fields into the record before it maps the connection.
 TEST_F(Pages_Test, PictureStoresTheEditorFields) {

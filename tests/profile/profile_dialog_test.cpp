@@ -68,6 +68,14 @@ struct ProfileDialog : ::testing::Test {
                 return true;
         return false;
     }
+    // The message box calls since the last clear.
+    static std::vector<std::string> Message_Calls() {
+        std::vector<std::string> calls;
+        for (const std::string &call : Platform_Calls())
+            if (call.find("_Message(") != std::string::npos)
+                calls.push_back(call);
+        return calls;
+    }
     void Install_Manager(const char *answer) {
         std::string body = "printf '%s|' \"$@\" > \"" + env.exec + "/args\"\n";
         body += std::string("printf '%s' '") + answer + "' > \"$TEMP/PROFIL\"\n";
@@ -269,20 +277,52 @@ TEST_F(ProfileDialog, ListHoldingZeroFiltersEveryFamily) {
 }
 
 // Without the manager a typed name the catalogue does not know leaves the slot's handle with
-// the previous name: the type trial runs on that, and the column returns to it.
+// the previous name: the type trial runs on that, and the column returns to it, with a box
+// naming the unknown name and the profile that stays. A known name and a build after the
+// return show nothing; with no previous name the type notice comes instead.
 TEST_F(ProfileDialog, UnknownTypedNameReturnsToThePreviousProfile) {
     p.kind = PROFILE_KIND_CATALOGUE;
     Init_Profile_HE280A(&p);
     ASSERT_EQ(p.pm_available, 0);
     Build(I_Types);
-    snprintf(p.name, sizeof p.name, "%s", "XYZ999");
-    Pad_With_Blanks(p.name, PROFILE_NAME_SIZE);
+    auto type_name = [&](const char *name) {
+        snprintf(p.name, sizeof p.name, "%s", name);
+        Pad_With_Blanks(p.name, PROFILE_NAME_SIZE);
+    };
+    type_name("XYZ999");
     p.h = 1.0;
     Clear_Platform_Calls();
     Build(I_Types);
-    EXPECT_EQ(Count_Platform_Calls("Draw_Message"), 0);
+    EXPECT_EQ(Message_Calls(),
+              (std::vector<std::string>{
+                  "Init_Message()",
+                  "Fill_Message(\"Profil 'XYZ999' ist in der Bibliothek nicht vorhanden.\")",
+                  "Fill_Message(\"Das Profil 'HE280A' bleibt gewählt.\")", "Draw_Message()"}));
     EXPECT_EQ(std::string(p.name, 6), "HE280A");
     EXPECT_NEAR(p.h, 270.0, 1e-4);
+
+    Clear_Platform_Calls();
+    Build(I_Types); // the field shows HE280A again: nothing more to say
+    type_name("HE300B");
+    Build(I_Types);
+    EXPECT_EQ(Count_Platform_Calls("Init_Message"), 0);
+    EXPECT_NEAR(p.h, 300.0, 1e-4); // HE 300 B as published
+
+    // A slot that never held a catalogue name has nothing to return to.
+    Profile_Record q{};
+    Init_Profile_Record(&q);
+    q.kind = PROFILE_KIND_CATALOGUE;
+    snprintf(q.name, sizeof q.name, "%s", "XYZ999");
+    Pad_With_Blanks(q.name, PROFILE_NAME_SIZE);
+    Clear_Platform_Calls();
+    Clear_View_Area(slot);
+    int y = 10;
+    Edit_Profile_Dialog(&q, slot, 0, &y, 22, 16, 950, 1, I_Types, 0, 1, 0, 26, 0, nullptr);
+    const std::vector<std::string> notice = Message_Calls();
+    EXPECT_EQ(Count_Platform_Calls("Draw_Message"), 1);
+    ASSERT_GE(notice.size(), 2u);
+    EXPECT_EQ(notice[1],
+              "Fill_Message(\"Gewählter Profiltyp ist in der Bibliothek nicht vorhanden.\")");
 }
 
 // The butt weld is the radio value 2 of butt_o and has no throat field; back to the fillet
