@@ -56,7 +56,7 @@ const uint8_t *Current_Data = nullptr;
 size_t Current_Size = 0;
 bool Input_Running = false;
 uint64_t Executions = 0;
-int Out_Fd = 2;                // the driver's own lines and the sanitizers' reports
+int Out_Fd = 2; // the driver's own lines, written with write(2)
 char Artifact_Prefix[4096] = "./";
 unsigned Timeout_Seconds = 0;
 
@@ -192,37 +192,34 @@ void _Catch_Deaths(void) {
     action.sa_handler = _On_Fatal_Signal;
     action.sa_flags = SA_ONSTACK;
     sigemptyset(&action.sa_mask);
-    // The sanitizer keeps the signals it handles itself (SIGSEGV, SIGBUS, SIGFPE): its report
-    // ends in the death callback. SIGILL is what the targets' __builtin_trap() raises.
-    for (int signal_number : {SIGABRT, SIGSEGV, SIGFPE, SIGBUS, SIGILL})
-        sigaction(signal_number, &action, nullptr);
+    // A signal the sanitizer handles itself (SIGSEGV, SIGBUS, SIGFPE as AddressSanitizer is
+    // set up by default) stays its own: its report, with the stack, ends in the death
+    // callback. SIGILL is what the targets' __builtin_trap() raises.
+    for (int signal_number : {SIGABRT, SIGSEGV, SIGFPE, SIGBUS, SIGILL}) {
+        struct sigaction current = {};
+        if (sigaction(signal_number, nullptr, &current) == 0 && current.sa_handler == SIG_DFL &&
+            !(current.sa_flags & SA_SIGINFO))
+            sigaction(signal_number, &action, nullptr);
+    }
     struct sigaction alarm_action = {};
     alarm_action.sa_handler = _On_Alarm;
     sigemptyset(&alarm_action.sa_mask);
     sigaction(SIGALRM, &alarm_action, nullptr);
 }
 
-// As libFuzzer's -close_fd_mask: 1 closes the target's standard output, 2 its standard error;
-// the driver's lines and the sanitizers' reports go on to the standard error it was given.
+// As libFuzzer's -close_fd_mask: 1 silences the target's standard output, 2 its standard
+// error. The program writes only through the C streams, so those are pointed at /dev/null
+// and the descriptors stay open: the sanitizers' reports and the driver's lines go on to
+// them. (Closing descriptor 2 would lose UBSan's report: its runtime, set up lazily at the
+// first report, takes descriptor 2 then, whatever it was told before.)
 void _Close_Fds(int mask) {
-    if (mask & 2) {
-        Out_Fd = dup(2);
-        if (Out_Fd < 0) {
-            Out_Fd = 2;
-            return;
-        }
-        __sanitizer_set_report_fd((void *)(intptr_t)Out_Fd);
-        if (auto set = _UBSan_Call<void (*)(void *)>("__sanitizer_set_report_fd"))
-            set((void *)(intptr_t)Out_Fd);
-    }
-    int null = open("/dev/null", O_WRONLY);
-    if (null < 0)
-        return;
+    fflush(nullptr);
     if (mask & 1)
-        dup2(null, 1);
+        if (FILE *null = fopen("/dev/null", "w"))
+            stdout = null;
     if (mask & 2)
-        dup2(null, 2);
-    close(null);
+        if (FILE *null = fopen("/dev/null", "w"))
+            stderr = null;
 }
 
 // Allocations and frees while an input runs: an input that leaves more of the first is
