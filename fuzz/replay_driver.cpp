@@ -54,9 +54,9 @@ constexpr size_t Max_Input = 64 * 1024;
 // read memory and call write(2).
 const uint8_t *Current_Data = nullptr;
 size_t Current_Size = 0;
-bool Input_Running = false;
+volatile sig_atomic_t Input_Running = 0;
 uint64_t Executions = 0;
-int Out_Fd = 2; // the driver's own lines, written with write(2)
+const int Out_Fd = 2; // the driver's own lines, written with write(2)
 char Artifact_Prefix[4096] = "./";
 unsigned Timeout_Seconds = 0;
 
@@ -101,7 +101,7 @@ void _Append_Number(char *buffer, size_t capacity, uint64_t value, int base) {
 void _Leave_Input(const char *kind, uint64_t number, bool number_is_hash) {
     if (!Input_Running)
         return;
-    Input_Running = false; // a second report of the same death writes nothing more
+    Input_Running = 0; // a second report of the same death writes nothing more
     if (number_is_hash) {
         number = 14695981039346656037ull;
         for (size_t i = 0; i < Current_Size; i++)
@@ -448,7 +448,7 @@ void _Run_One(const Bytes &input, double elapsed_seconds) {
     Current_Data = input.data();
     Current_Size = input.size();
     uint64_t mallocs = Mallocs.load(), frees = Frees.load();
-    Input_Running = true;
+    Input_Running = 1;
     if (Timeout_Seconds > 0)
         alarm(Timeout_Seconds);
     LLVMFuzzerTestOneInput(copy.get(), input.size());
@@ -466,7 +466,7 @@ void _Run_One(const Bytes &input, double elapsed_seconds) {
         }
         Leak_Check_Seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    Input_Running = false;
+    Input_Running = 0;
 }
 
 bool _Flag(const char *argument, const char *name, const char **value) {
