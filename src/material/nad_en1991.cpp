@@ -1,6 +1,7 @@
 // EN 1991 wind and snow tables of the national-annex set.
 #include "material/nad_en1991.h"
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -47,7 +48,8 @@ static void _Set_Description(EC1_Table *t, const char *text) {
 }
 
 // Reads one table definition after its "#TAB" line; 0 when a line or a group of
-// numbers is missing, a size is out of range or memory is lacking.
+// numbers is missing, a size is out of range, a layout pair cannot be stored as a difference
+// or memory is lacking.
 static int _Read_Definition(FILE *f, EC1_Table *t) {
     char line[200];
     if (!fgets(line, sizeof line, f))
@@ -64,8 +66,12 @@ static int _Read_Definition(FILE *f, EC1_Table *t) {
     if (fscanf(f, "%d%d%d%d", &l[0], &l[1], &l[2], &l[3]) != 4 ||
         fscanf(f, "%d%d%d%d", &l[4], &l[5], &l[6], &l[7]) != 4)
         return 0;
-    l[4] -= l[0];
-    l[5] -= l[1];
+    // Stored as differences: a pair whose difference does not fit is no layout.
+    const long long width = (long long)l[4] - l[0], height = (long long)l[5] - l[1];
+    if (width < INT_MIN || width > INT_MAX || height < INT_MIN || height > INT_MAX)
+        return 0;
+    l[4] = (int)width;
+    l[5] = (int)height;
     int columns, rows;
     if (fscanf(f, "%d%d", &columns, &rows) != 2)
         return 0;

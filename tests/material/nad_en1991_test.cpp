@@ -66,6 +66,17 @@ TEST_F(NadEN1991, BrokenSizesAreRejected) {
                "#TAB1\nEins\neins\n0 0 0 0\n0 0 0 0\n2 2 " + std::string(150, 'w') + "\n");
     EXPECT_EQ(Load_EC1_Table_Definitions(&b), 0);
     EXPECT_EQ(b.tables[0], nullptr);
+    // Layout pairs are kept as differences; one that overflows an int is a broken definition
+    // (found by the fuzz target: 6 - -2147483648).
+    for (const char *layout : {"-2147483648 0 0 0\n6 0 0 0\n", "0 -2 0 0\n0 2147483647 0 0\n"}) {
+        Write_File("DATA/NAD/VEKS-Tabs.def",
+                   std::string("#TAB1\nEins\neins\n0 0 0 0\n0 0 0 0\n1 1 a\n#TAB2\nZwei\nzwei\n") +
+                       layout + "1 1 b\n");
+        EXPECT_EQ(Load_EC1_Table_Definitions(&b), 1) << layout;
+        EXPECT_NE(b.tables[0], nullptr);
+        EXPECT_EQ(b.tables[1], nullptr) << layout;
+        Free_EC1_Tables(&b);
+    }
 }
 
 TEST_F(NadEN1991, ValuesByPrefixChoicesAndVariant) {
