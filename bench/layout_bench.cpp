@@ -19,11 +19,8 @@
 #include <filesystem>
 #include <string>
 
-#include "frame/catalogue.h"
-#include "frame/position.h"
-#include "material/nad_active.h"
+#include "bench/bench_position.h"
 #include "platform/layout/page_layout.h"
-#include "profile/profile_defaults.h"
 
 namespace {
 
@@ -31,43 +28,8 @@ namespace fs = std::filesystem;
 
 const std::string Source = STAHL_SOURCE_DIR;
 
-// A position with the given load combinations and the full result form; 0 on success.
 int Write_Position(const std::string &stem, int combinations) {
-    static Typified_Connection record;
-    Free_Typified_Connection(&record);
-    memset(&record, 0, sizeof record);
-    Set_Typified_Connection_Defaults(&record);
-    if (Read_Connection_Catalogue() != 0)
-        return 1;
-    record.entry.id = 433;
-    if (Copy_Catalogue_Entry_By_Id(&record.entry) != 0)
-        return 1;
-    record.kind = JOINT_BEAM_TO_COLUMN;
-    record.steel_grade = 2;
-    record.bolt_class = 6;
-    record.column_stiffeners = 1;
-    Init_Profile_HE280A(&record.column);
-    Resize_Load_Table(&record.loads, combinations, LOAD_KIND_FACE_EC3);
-    for (int i = 0; i < combinations; ++i) {
-        Load_Record *c = &record.loads.face_loads_ec3[i];
-        snprintf(c->name, sizeof c->name, "Kombination %d", i + 1);
-        const double size = 20.0 + 80.0 * std::fabs(std::sin(0.37 * i)); // kNm
-        c->values[M_b1] = (i % 2 ? -size : size) * 1e6;
-        c->values[V_b1] = (10.0 + 90.0 * std::fabs(std::cos(0.23 * i))) * 1e3;
-    }
-    record.options.result_detail = 3;
-    FILE *file = fopen((stem + "_01.INP").c_str(), "wb");
-    if (!file)
-        return 1;
-    int failed = Write_Typified_Connection(file, &record);
-    Save_Active_NAD_Name(file, 0);
-    failed |= fclose(file) != 0;
-    FILE *text = fopen((stem + "_01.TXT").c_str(), "wb");
-    if (!text)
-        return 1;
-    fputs("Position\n99\nLayout-Benchmark\n", text);
-    failed |= fclose(text) != 0;
-    return failed;
+    return bench::Write_Bench_Position(stem, combinations, "Layout-Benchmark");
 }
 
 int Refresh(const std::string &program, const std::string &stem) {
@@ -136,7 +98,8 @@ int main(int, char **) {
         return 1;
     const std::string work = pattern;
     int failed = 0;
-    for (const char *name : {"example_column_joint", "example_beam_splice", "example_resistances"}) {
+    for (const char *name :
+         {"example_column_joint", "example_beam_splice", "example_resistances"}) {
         Run run = Lay_Out(Source + "/tests/frame/data/" + name + ".oli", work + "/example.pdf");
         bool over = run.pages < 1 || run.wall_ms >= 1000;
         Report(name, run, "target < 1000 ms", over);
