@@ -42,6 +42,9 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
+// Where one executable holds every target (the sanitizer build), the name it was called by
+// chooses one; 0 when it names a target.
+extern "C" int Replay_Select_Target(const char *program) __attribute__((weak));
 // AddressSanitizer's allocation hooks (g++'s sanitizer headers lack the declaration).
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*on_malloc)(const volatile void *, size_t),
                                                          void (*on_free)(const volatile void *));
@@ -480,6 +483,10 @@ bool _Flag(const char *argument, const char *name, const char **value) {
 } // namespace
 
 int main(int argc, char **argv) {
+    if (Replay_Select_Target && Replay_Select_Target(argv[0]) != 0) {
+        fprintf(stderr, "replay driver: %s names no fuzz target (call it as <name>_replay)\n", argv[0]);
+        return 1;
+    }
     double max_total_time = 0;
     uint64_t seed = 0;
     int close_fd_mask = 0;
