@@ -145,7 +145,8 @@ int Read_Multi_Section_Answer(FILE *file, int n) {
         return 0;
     int total = 0;
     for (int i = 0; i < n; i++) {
-        if (fscanf(file, "%d", &_state.section_rows[i]) != 1 || _state.section_rows[i] < 0)
+        if (fscanf(file, "%d", &_state.section_rows[i]) != 1 || _state.section_rows[i] < 0 ||
+            _state.section_rows[i] > FORCE_SELECTION_MAX_ROWS)
             return 0;
         total += _state.section_rows[i];
         if (total > FORCE_SELECTION_MAX_ROWS)

@@ -7,6 +7,8 @@
 // outside a table.
 #include "fastener/fastener.h"
 
+#include <climits>
+
 #include <cmath>
 #include <cstring>
 
@@ -298,8 +300,11 @@ int Read_Fastener(FILE *file, Fastener *f) {
     if (f->kind < 0 || f->kind >= FASTENER_KIND_COUNT || f->hole_type < 0 ||
         f->hole_type >= HOLE_TYPE_COUNT)
         return 1;
-    if (version == 0)
+    if (version == 0) {
+        if (f->size_index > INT_MAX - 4)
+            return 1; // no size of a sound file
         f->size_index += 4; // version 0 counted from M12
+    }
     if (version >= 2 &&
         fscanf(file, "%d%lf%lf", &f->countersunk, &f->t_ms, &f->countersunk_head_d) != 3)
         return 1;

@@ -7,6 +7,8 @@
 //   6  butt_o, butt_u (7 to 9 hold the same)   10 hot_formed
 #include "profile/profile_text.h"
 
+#include <climits>
+
 #include <cstring>
 
 #include "base/numeric.h"
@@ -119,8 +121,10 @@ int Read_Profile_Record(FILE *file, Profile_Record *rec) {
     if (version <= 1) {
         if (rec->kind == PROFILE_KIND_CATALOGUE)
             _Rebuild_Catalogue_Record(rec);
-        else if (rec->type >= 2)
+        else if (rec->type >= 2 && rec->type < INT_MAX)
             rec->type += 1;
+        else if (rec->type == INT_MAX)
+            return 1; // no type of a sound file
     }
 
     if (version >= 3 && (fscanf(file, "%lf", &rec->r2) != 1 || !All_Finite({rec->r2})))

@@ -7,6 +7,7 @@
 #include "section/mask_internal.h"
 #include "section/mask_laws.h"
 
+#include <climits>
 #include <cstddef>
 #include <cstring>
 
@@ -149,8 +150,12 @@ static int Add_To_List(Cross_Section_Mask *mask, Pointer_Array *list, void *elem
         return 0;
     Mask_Element_Header *h = Header_Of(element);
     int number = h->internal_number;
-    if (number < 1)
+    if (number < 1) {
+        // A damaged file may already hold the largest number there is: no next one.
+        if (mask->largest_internal_number == INT_MAX)
+            return 0;
         number = mask->largest_internal_number + 1;
+    }
     int index = list->count;
     if (!Insert_Pointer_Array_Item(list, index, element))
         return 0;
