@@ -302,7 +302,7 @@ int Read_Fastener(FILE *file, Fastener *f) {
         return 1;
     if (version == 0) {
         if (f->size_index > INT_MAX - 4)
-            return 1; // no size of a sound file
+            return 1;       // no size of a sound file
         f->size_index += 4; // version 0 counted from M12
     }
     if (version >= 2 &&

@@ -510,7 +510,7 @@ TEST(Router_Memory_Death, Exhausted_Memory_Ends_Quietly_With_Status_0) {
     for (const Case &c : cases) {
         EXPECT_EXIT(
             {
-                dup2(2, 1); // the console output becomes visible to the matcher
+                dup2(2, 1);                // the console output becomes visible to the matcher
                 Register_Message_Router(); // as main does: the memory end reaches the router
                 Open_Message_List();
                 Set_Message_Mode(c.mode);
