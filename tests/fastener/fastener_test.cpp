@@ -245,6 +245,8 @@ TEST_F(FastenerRecord, ReaderRefusesNewerDamagedAndOutOfTableRecords) {
         {"negative kind", " 1\n" + Leading(-1, 6) + Material_Form()},
         {"hole type above the table", " 1\n" + Leading(0, 6, 6) + Material_Form()},
         {"negative hole type", " 1\n" + Leading(0, 6, -1) + Material_Form()},
+        // Version 0 counted sizes from M12: a size at the end of the int range has no next.
+        {"old size beyond the int range", " 0\n" + Leading(0, 2147483647) + Material_Form()},
         {"missing washer count", " 5\n" + Leading(0, 6) + " 0 0 0 0 0"},
         {"missing material", " 1\n" + Leading(0, 6)},
         {"empty", ""},
