@@ -287,7 +287,7 @@ Bolt_Pixels Bolt_Pixels_Of(const Fastener *b, double s) {
     return p;
 }
 
-// Rows a side's arrays can hold: at most JOINT_MAX_BOLT_ROWS, none below 1.
+// Rows a side's arrays can hold: at most JOINT_MAX_BOLT_ROWS, never a negative count.
 int Row_Count(const Beam_Side_Data *side) {
     return std::clamp(side->bolt_rows, 0, (int)JOINT_MAX_BOLT_ROWS);
 }
