@@ -267,13 +267,13 @@ std::string Graphic(double width, double height, const char *label) {
     return text;
 }
 
-// Positions: margins, tab stops (cm from the margin), graphics side by side, and the move
-// below both of them.
+// Positions: margins, tab stops in cm (unit code 1) from the margin, graphics side by side,
+// and the move below both of them.
 TEST_F(Layout_Pdf_Test, MarginsTabsAndPositions) {
     std::string list =
         "#OLI storeYPosition 1\n#OLI setMarginsCM 1 13.000 0.000\n" + Paragraph(" Rechts\n") +
         "#OLI restoreYPosition 1\n#OLI setMarginsCM 1 0.000 0.000\n" +
-        Paragraph(" Links\n") + "\n#SHOWPARA\n0x40\n4\n0x0 2\n2 4\n2 9.5\n-1\n"
+        Paragraph(" Links\n") + "\n#SHOWPARA\n0x40\n4\n0x0 2\n1 4\n1 9.5\n-1\n"
         " a╬tStoppA╬tStoppB\n#END_OF_TEXT\n0x0\n-1\n" +
         "#OLI storeYPosition 2\n" + Graphic(5, 6, "Hoch") + "#OLI restoreYPosition 2\n" +
         "#OLI setMarginsCM 1 8.000 0.000\n" + Graphic(5, 2, "Flach") +
@@ -294,6 +294,32 @@ TEST_F(Layout_Pdf_Test, MarginsTabsAndPositions) {
     Box below = Word_Box(pdf, "Darunter");
     EXPECT_GT(below.top, high.top + 0.2);
     EXPECT_LT(below.top, high.top + 1.0);
+}
+
+// Tab stops by their unit codes: code 2 counts tab units of 0.3 cm (the value columns of the
+// lists: a stop at 13 stands at 3.9 cm), code 1 centimetres; every stop and spacing counts
+// from the margin, not from the paragraph's indent, and stops given out of order still apply
+// nearest first.
+TEST_F(Layout_Pdf_Test, TabStopUnits) {
+    struct Case {
+        const char *name;
+        const char *format; // flag word to the tab-stop group
+        double a, b;        // where StoppA and StoppB begin, cm from the margin
+    } cases[] = {
+        {"tab units", "0x40\n4\n0x0 2\n2 13\n2 27\n", 3.9, 8.1},
+        {"centimetres and tab units", "0x40\n4\n0x0 2\n1 2\n2 20\n", 2.0, 6.0},
+        {"out of order", "0x40\n4\n0x0 2\n2 20\n2 5\n", 1.5, 6.0},
+        {"a spacing in tab units", "0x40\n4\n0x2\n2 10\n", 3.0, 6.0},
+        {"a spacing in centimetres", "0x40\n4\n0x2\n1 2.5\n", 2.5, 5.0},
+        {"indented", "0x60\n4\n2 1 2 0\n0x0 2\n2 10\n2 20\n", 3.0, 6.0},
+    };
+    const double left = 2.5;
+    for (const Case &c : cases) {
+        std::string pdf = Lay_Out(std::string("\n#SHOWPARA\n") + c.format +
+                                  "-1\n a╬tStoppA╬tStoppB\n#END_OF_TEXT\n0x0\n-1\n");
+        EXPECT_NEAR(Word_Box(pdf, "StoppA").left, left + c.a, 0.05) << c.name;
+        EXPECT_NEAR(Word_Box(pdf, "StoppB").left, left + c.b, 0.05) << c.name;
+    }
 }
 
 // A damaged list leaves no PDF, and an older PDF of the same name stays as it was.
