@@ -917,7 +917,7 @@ void List_Layout::graphic(const Graphic_Block &block) {
         }
         have = have && image.width > 0 && image.height > 0;
         if (!sized && have) {
-            double per_cm = (dpi > 1 && dpi < 1e5 ? dpi : 300) / 2.54;
+            double per_cm = (dpi >= 1 && dpi < 1e5 ? dpi : 300) / 2.54;
             wide = image.width / per_cm;
             high = image.height / per_cm;
         }

@@ -121,8 +121,12 @@ TEST(Layout_Reader, GraphicBlockRecords) {
     EXPECT_EQ(g.records[2].kind, 18); // corners over two further lines
     EXPECT_EQ(g.records[2].values, (std::vector<double>{3, 0, 0, 1, 0, 0.5, 1}));
     EXPECT_EQ(g.records[3].values, (std::vector<double>{2, 0.03, 0.05, 0}));
-    EXPECT_EQ(g.records[4].kind, 75); // its bytes skipped
+    EXPECT_EQ(g.records[4].kind, 75); // its bytes over two lines
+    EXPECT_EQ(g.records[4].text, ".bmp");
+    EXPECT_EQ(g.records[4].bytes, (std::vector<unsigned char>{0x00, 0xff, 0x11}));
     EXPECT_EQ(g.records[5].kind, 27);
+    EXPECT_EQ(g.records[5].values, (std::vector<double>{0, 3.5}));
+    EXPECT_EQ(g.records[5].text, "%FONT%\\schnittgr_ec3.ocm");
 }
 
 TEST(Layout_Reader, DirectivesAlsoInsideAParagraph) {
@@ -167,6 +171,14 @@ TEST(Layout_Reader, DamagedListsGiveAnErrorWithTheLine) {
          6},
         {"number with a comma", "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 1 0 1\n 1 0,5 0 1 1\n", 6},
         {"window not finite", "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 inf 0 1\n", 5},
+        {"picture byte not hexadecimal",
+         "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 1 0 1\n75 4096 0 0 «.bmp»\n{00\n0g}\n", 8},
+        {"picture of half a byte",
+         "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 1 0 1\n75 4096 0 0 «.bmp»\n{00f}\n", 7},
+        {"picture bytes without their brace",
+         "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 1 0 1\n75 4096 0 0 «.bmp»\n00ff\n", 7},
+        {"list ends inside a picture",
+         "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 1 0 1\n75 4096 0 0 «.bmp»\n{00ff\n", 7},
         {"bookmark unclosed", "#OLI setBookmark 0 «Titel\n", 1},
         {"directive inside a table", "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n#OLI setFlags 896\n", 4},
     };
