@@ -315,18 +315,22 @@ Fragment List_Layout::fragment_of(const Text_Piece &piece, double size, bool bol
 // columns of 0.3 cm, the step of their indents (a stop at 35 or a spacing of 28 only fits the
 // 17 cm line so, and the writers that add their indent to a stop divide it by 0.3 first).
 // Code 1 (heading columns, the table beside a weld sketch) and any other code are
-// centimetres.
-static double _Tab_Position_Cm(int unit_code, double value) {
-    return unit_code == 2 ? value * Tab_Unit : value;
+// centimetres, except where a stop of the paragraph lies beyond the line: such a table of
+// code 1 counts in tab units as well.
+static double _Tab_Position_Cm(int unit_code, double value, bool code_1_in_units = false) {
+    return unit_code == 2 || (unit_code == 1 && code_1_in_units) ? value * Tab_Unit : value;
 }
 
 double List_Layout::next_tab(double x, double origin, const Paragraph_Format &format) const {
     const double eps = 0.02;
     if (format.tab_kind == 0) {
+        bool code_1_in_units = false;
+        for (size_t i = 0; i < format.tab_stops.size() && i < format.tab_units.size(); ++i)
+            code_1_in_units |= format.tab_units[i] == 1 && format.tab_stops[i] > Area_Width;
         double best = -1;
         for (size_t i = 0; i < format.tab_stops.size(); ++i) {
             int unit = i < format.tab_units.size() ? format.tab_units[i] : 2;
-            double at = origin + _Tab_Position_Cm(unit, format.tab_stops[i]);
+            double at = origin + _Tab_Position_Cm(unit, format.tab_stops[i], code_1_in_units);
             if (at > x + eps && (best < 0 || at < best))
                 best = at;
         }

@@ -297,9 +297,9 @@ TEST_F(Layout_Pdf_Test, MarginsTabsAndPositions) {
 }
 
 // Tab stops by their unit codes: code 2 counts tab units of 0.3 cm (the value columns of the
-// lists: a stop at 13 stands at 3.9 cm), code 1 centimetres; every stop and spacing counts
-// from the margin, not from the paragraph's indent, and stops given out of order still apply
-// nearest first.
+// lists: a stop at 13 stands at 3.9 cm), code 1 centimetres unless a stop lies past the line
+// (the weld tables' 8, 14, 28); every stop and spacing counts from the margin, not from the
+// paragraph's indent, and stops given out of order still apply nearest first.
 TEST_F(Layout_Pdf_Test, TabStopUnits) {
     struct Case {
         const char *name;
@@ -308,6 +308,7 @@ TEST_F(Layout_Pdf_Test, TabStopUnits) {
     } cases[] = {
         {"tab units", "0x40\n4\n0x0 2\n2 13\n2 27\n", 3.9, 8.1},
         {"centimetres and tab units", "0x40\n4\n0x0 2\n1 2\n2 20\n", 2.0, 6.0},
+        {"centimetres past the line", "0x40\n4\n0x0 3\n1 8\n1 14\n1 28\n", 2.4, 4.2},
         {"out of order", "0x40\n4\n0x0 2\n2 20\n2 5\n", 1.5, 6.0},
         {"a spacing in tab units", "0x40\n4\n0x2\n2 10\n", 3.0, 6.0},
         {"a spacing in centimetres", "0x40\n4\n0x2\n1 2.5\n", 2.5, 5.0},
