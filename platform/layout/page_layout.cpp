@@ -1124,8 +1124,8 @@ void List_Layout::finish() {
 // with the pages they begin on, dots leading to the page number. At the end, so that the list
 // is laid out once and its pages keep the numbers their heads show wherever they are cited.
 void List_Layout::contents_pages() {
-    if (contents_.empty())
-        return;
+    if (contents_.size() < 2)
+        return; // a title alone stands on the first page already
     if (page_used_)
         new_page();
     margin_left_ = margin_right_ = 0;

@@ -209,6 +209,9 @@ TEST_F(Layout_Pdf_Test, PageBreaks) {
         {"space that fits", some + "#OLI reserveSpaceCM 20.000\n" + some, 1},
         {"a move past the page end", some + "#OLI setYPositionCM 1 30.000\n" + some, 2},
         {"an empty list", "", 1},
+        {"a title alone, no contents page", "#CONTENTS\n POS. 1: Titel\n" + some, 1},
+        {"a title and a chapter, a contents page",
+         "#CONTENTS\n POS. 1: Titel\n#OLI setBookmark 16 «╬@1. Kapitel»\n" + some, 2},
     };
     for (const Case &c : cases) {
         std::string pdf = directory.File("breaks.pdf");
