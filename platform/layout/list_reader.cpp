@@ -191,8 +191,8 @@ bool List_Reader::read_format(Paragraph_Format &format) {
             return fail("no tab-stop word");
         if (kind == 2 && words.size() == 1) {
             format.tab_kind = 2;
-            if (!read_line(line) || !_Unit_Length(line, format.tab_spacing,
-                                                     &format.tab_spacing_unit))
+            if (!read_line(line) ||
+                !_Unit_Length(line, format.tab_spacing, &format.tab_spacing_unit))
                 return fail("no tab spacing");
         } else if (kind == 0 && words.size() == 2) {
             int count = 0;

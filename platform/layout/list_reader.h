@@ -19,7 +19,7 @@ struct Paragraph_Format {
     double space_before = 0;
     double left_indent = 0;
     double second_indent = 0;
-    int tab_kind = -1; // -1 none, 0 a list of stops, 2 one regular spacing
+    int tab_kind = -1;             // -1 none, 0 a list of stops, 2 one regular spacing
     std::vector<double> tab_stops; // in the unit of their code, not converted
     std::vector<int> tab_units;    // the unit code of each stop
     double tab_spacing = 0;

@@ -220,7 +220,7 @@ class List_Layout {
     std::vector<int> outline_parents_;
     int outline_root_ = CAIRO_PDF_OUTLINE_ROOT;
     struct Contents_Entry {
-        int level = 0; // 0 the position, 1 a chapter, 2 within it, ...
+        int level = 0;     // 0 the position, 1 a chapter, 2 within it, ...
         std::string title; // UTF-8
         int page = 0;
     };
@@ -1149,12 +1149,19 @@ void List_Layout::contents_pages() {
         double room = right() - number_width - x;
         if (pdf_.width(face, size, title) > room) {
             const std::string dots = "\xE2\x80\xA6"; // U+2026, in UTF-8
-            while (!title.empty() && pdf_.width(face, size, title + dots) > room) {
-                title.pop_back();
-                while (!title.empty() && (title.back() & 0xC0) == 0x80)
-                    title.pop_back(); // a whole UTF-8 character
+            std::vector<size_t> ends; // where a whole UTF-8 character ends
+            for (size_t i = 1; i <= title.size(); ++i)
+                if (i == title.size() || (title[i] & 0xC0) != 0x80)
+                    ends.push_back(i);
+            size_t low = 0, high = ends.size(); // the longest start that fits, by halves
+            while (low < high) {
+                size_t mid = (low + high + 1) / 2;
+                if (pdf_.width(face, size, title.substr(0, ends[mid - 1]) + dots) <= room)
+                    low = mid;
+                else
+                    high = mid - 1;
             }
-            title += dots;
+            title = (low > 0 ? title.substr(0, ends[low - 1]) : std::string()) + dots;
         }
         cairo_set_source_rgb(cr_, 0, 0, 0);
         pdf_.show(face, size, x, baseline, title);

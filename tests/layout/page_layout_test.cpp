@@ -364,6 +364,20 @@ TEST_F(Layout_Pdf_Test, ContentsPageNamesThePagesOfTheChapters) {
     EXPECT_NE(contents.find("POS. 12a: Rahmenecke Achse B"), std::string::npos);
 }
 
+// A title too long for its contents line is cut and marked.
+TEST_F(Layout_Pdf_Test, ContentsLineOfALongTitleIsCut) {
+    std::string words;
+    for (int i = 0; i < 60; ++i)
+        words += "Wort" + std::to_string(i) + " ";
+    std::string pdf = Lay_Out("#CONTENTS\n POS. 1: Titel\n#OLI setBookmark 16 «╬@1. " + words +
+                              "»\n" + Paragraph(" Text\n"));
+    ASSERT_EQ(Pdf_Pages(pdf), 2);
+    std::string contents = Pdf_Text(pdf, 2, 2);
+    EXPECT_NE(contents.find("1. Wort0 Wort1"), std::string::npos);
+    EXPECT_EQ(contents.find("Wort59"), std::string::npos);
+    EXPECT_NE(contents.find("\xE2\x80\xA6"), std::string::npos); // the ellipsis
+}
+
 // A BMP of 2 x 1 pixels (24 bits: a blue and a red one), as the list carries it in hex.
 std::string Tiny_Bmp_Hex() {
     const unsigned char bmp[] = {
