@@ -15,6 +15,7 @@ static const int Max_Columns = 1000;
 static const size_t Max_Table_Rows = 100000;
 static const size_t Max_Block_Values = 4000000;
 static const int Max_Corners = 200000;
+static const size_t Max_Picture_Bytes = 16 << 20; // of a block; more pictures are skipped
 
 static const unsigned char Open_Quote = 0xAE;  // «
 static const unsigned char Close_Quote = 0xAF; // »
@@ -145,10 +146,14 @@ static bool _Numbers(std::string_view line, std::vector<double> &values, size_t 
 }
 
 // A unit code and a length ("2 0.3").
-static bool _Unit_Length(std::string_view line, double &length) {
+static bool _Unit_Length(std::string_view line, double &length, int *unit_code = nullptr) {
     auto words = _Words(line);
     int unit = 0;
-    return words.size() == 2 && _To_Int(words[0], unit) && _To_Double(words[1], length);
+    if (words.size() != 2 || !_To_Int(words[0], unit) || !_To_Double(words[1], length))
+        return false;
+    if (unit_code)
+        *unit_code = unit;
+    return true;
 }
 
 bool List_Reader::read_format(Paragraph_Format &format) {
@@ -186,7 +191,8 @@ bool List_Reader::read_format(Paragraph_Format &format) {
             return fail("no tab-stop word");
         if (kind == 2 && words.size() == 1) {
             format.tab_kind = 2;
-            if (!read_line(line) || !_Unit_Length(line, format.tab_spacing))
+            if (!read_line(line) ||
+                !_Unit_Length(line, format.tab_spacing, &format.tab_spacing_unit))
                 return fail("no tab spacing");
         } else if (kind == 0 && words.size() == 2) {
             int count = 0;
@@ -195,9 +201,11 @@ bool List_Reader::read_format(Paragraph_Format &format) {
             format.tab_kind = 0;
             for (int i = 0; i < count; ++i) {
                 double position = 0;
-                if (!read_line(line) || !_Unit_Length(line, position))
+                int unit = 0;
+                if (!read_line(line) || !_Unit_Length(line, position, &unit))
                     return fail("a bad tab stop");
                 format.tab_stops.push_back(position);
+                format.tab_units.push_back(unit);
             }
         } else {
             return fail("a bad tab-stop group");
@@ -359,7 +367,7 @@ bool List_Reader::read_graphic(Graphic_Block &graphic) {
         if (!read_line(line) || !_Numbers(line, v, 1))
             return fail("no scale value of a graphic block");
     }
-    size_t values = 0;
+    size_t values = 0, picture_bytes = 0;
     for (;;) {
         if (!read_line(line))
             return fail("the list ends inside a graphic block");
@@ -386,13 +394,15 @@ bool List_Reader::read_graphic(Graphic_Block &graphic) {
         if (record.kind == -1 || (record.kind == 0 && words.size() == 1))
             return true;
         if (record.kind == 27 || record.kind == 34) {
-            // A symbol named by a file or a word: its position only.
+            // A symbol named by a file or a word: its position and the name.
             for (size_t i = 1; i < words.size() && i < 3; ++i) {
                 double x = 0;
                 if (!_To_Double(words[i], x))
                     return fail("a bad value in a graphic record");
                 record.values.push_back(x);
             }
+            if (words.size() > 3 && quote == std::string::npos)
+                record.text = std::string(words[3]);
             graphic.records.push_back(std::move(record));
             continue;
         }
@@ -419,15 +429,57 @@ bool List_Reader::read_graphic(Graphic_Block &graphic) {
             if (record.values.size() != wanted)
                 return fail("a polygon with more values than corners");
         } else if (record.kind == 75 && !record.values.empty() &&
-                   (int(record.values[0]) & 0x1000)) {
-            // The picture's bytes follow between braces; the layout shows no pictures.
-            bool open = line.find('{') != std::string::npos;
-            while (line.find('}') == std::string::npos || !open) {
+                   std::fabs(record.values[0]) < 1e9 && (int(record.values[0]) & 0x1000)) {
+            // The picture's bytes follow as hexadecimal pairs between braces.
+            size_t at = quote == std::string::npos ? line.size()
+                                                   : line.find(char(Close_Quote), quote + 1) + 1;
+            bool open = false, keep = true;
+            int high = -1;
+            for (;;) {
+                for (; at < line.size(); ++at) {
+                    char c = line[at];
+                    if (!open) {
+                        if (c == '{')
+                            open = true;
+                        else if (c != ' ' && c != '\t' && c != '\r')
+                            return fail("a bad byte of a picture");
+                        continue;
+                    }
+                    if (c == '}')
+                        break;
+                    if (c == ' ' || c == '\t' || c == '\r')
+                        continue;
+                    int digit = c >= '0' && c <= '9'   ? c - '0'
+                                : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                       : -1;
+                    if (digit < 0)
+                        return fail("a bad byte of a picture");
+                    if (high < 0) {
+                        high = digit;
+                        continue;
+                    }
+                    if (keep && picture_bytes + record.bytes.size() >= Max_Picture_Bytes) {
+                        keep = false;
+                        record.bytes.clear();
+                        record.bytes.shrink_to_fit();
+                    }
+                    if (keep)
+                        record.bytes.push_back((unsigned char)(high << 4 | digit));
+                    high = -1;
+                }
+                if (at < line.size())
+                    break; // the closing brace
                 if (!read_line(line))
                     return fail("the list ends inside the bytes of a picture");
-                open = open || line.find('{') != std::string::npos;
+                if (!line.empty() && line[0] == '#')
+                    return fail("a directive inside the bytes of a picture");
+                at = 0;
             }
+            if (high >= 0)
+                return fail("a bad byte of a picture");
         }
+        picture_bytes += record.bytes.size();
         values += record.values.size() + 1;
         if (values > Max_Block_Values)
             return fail("a graphic block of too many records");

@@ -19,9 +19,11 @@ struct Paragraph_Format {
     double space_before = 0;
     double left_indent = 0;
     double second_indent = 0;
-    int tab_kind = -1; // -1 none, 0 a list of stops, 2 one regular spacing
-    std::vector<double> tab_stops;
+    int tab_kind = -1;             // -1 none, 0 a list of stops, 2 one regular spacing
+    std::vector<double> tab_stops; // in the unit of their code, not converted
+    std::vector<int> tab_units;    // the unit code of each stop
     double tab_spacing = 0;
+    int tab_spacing_unit = 2;
     double line_spacing = 1;
     double extra_space = 0;
     int pair[2] = {0, 0};
@@ -46,7 +48,8 @@ struct Table_Block {
 struct Graphic_Record {
     int kind = 0;
     std::vector<double> values;
-    std::string text; // between the guillemets, code page 850
+    std::string text; // between the guillemets, code page 850; the name of a symbol (27, 34)
+    std::vector<unsigned char> bytes; // a picture's file given in the list (75)
 };
 
 struct Graphic_Block {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/bitmap.h"
 #include "platform/layout/cp850.h"
 #include "platform/layout/list_reader.h"
 #include "platform/layout/markup.h"
@@ -34,6 +35,7 @@ static const double Average_Char_Em = 0.62;
 static const double Mono_Advance_Em = 0.602; // DejaVu Sans Mono
 static const double Line_Factor = 1.18;      // line height over font size
 static const double Default_Tab_Spacing = 1.25;
+static const double Tab_Unit = 0.3; // cm, a tab stop of unit code 2
 
 enum Face { Sans, Sans_Bold, Sans_Oblique, Sans_Bold_Oblique, Mono, Mono_Bold, Mono_Oblique, Faces };
 
@@ -196,6 +198,7 @@ class List_Layout {
     void graphic(const Graphic_Block &graphic);
     void contents(const std::string &text);
     void outline(int code, const std::string &text);
+    void contents_pages();
 
     std::vector<Laid_Line> lay_text(std::string_view text, const Paragraph_Format &format,
                                     double size, bool bold);
@@ -216,6 +219,12 @@ class List_Layout {
     std::string title_; // UTF-8, the page head
     std::vector<int> outline_parents_;
     int outline_root_ = CAIRO_PDF_OUTLINE_ROOT;
+    struct Contents_Entry {
+        int level = 0;     // 0 the position, 1 a chapter, 2 within it, ...
+        std::string title; // UTF-8
+        int page = 0;
+    };
+    std::vector<Contents_Entry> contents_;
 
     Paragraph_Format format_;
     std::vector<std::string> pending_lines_;
@@ -302,16 +311,36 @@ Fragment List_Layout::fragment_of(const Text_Piece &piece, double size, bool bol
     return f;
 }
 
+// A tab position in cm. The writers give tab stops of unit code 2 in tab units: character
+// columns of 0.3 cm, the step of their indents (a stop at 35 or a spacing of 28 only fits the
+// 17 cm line so, and the writers that add their indent to a stop divide it by 0.3 first).
+// Code 1 (heading columns, the table beside a weld sketch) and any other code are
+// centimetres, except where a stop of the paragraph lies beyond the line: such a table of
+// code 1 counts in tab units as well.
+static double _Tab_Position_Cm(int unit_code, double value, bool code_1_in_units = false) {
+    return unit_code == 2 || (unit_code == 1 && code_1_in_units) ? value * Tab_Unit : value;
+}
+
 double List_Layout::next_tab(double x, double origin, const Paragraph_Format &format) const {
     const double eps = 0.02;
     if (format.tab_kind == 0) {
-        for (double stop : format.tab_stops)
-            if (origin + stop > x + eps)
-                return origin + stop;
-        return -1;
+        bool code_1_in_units = false;
+        for (size_t i = 0; i < format.tab_stops.size() && i < format.tab_units.size(); ++i)
+            code_1_in_units |= format.tab_units[i] == 1 && format.tab_stops[i] > Area_Width;
+        double best = -1;
+        for (size_t i = 0; i < format.tab_stops.size(); ++i) {
+            int unit = i < format.tab_units.size() ? format.tab_units[i] : 2;
+            double at = origin + _Tab_Position_Cm(unit, format.tab_stops[i], code_1_in_units);
+            if (at > x + eps && (best < 0 || at < best))
+                best = at;
+        }
+        return best;
     }
-    double spacing = format.tab_kind == 2 && format.tab_spacing > 0.05 ? format.tab_spacing
-                                                                        : Default_Tab_Spacing;
+    double spacing = format.tab_kind == 2
+                         ? _Tab_Position_Cm(format.tab_spacing_unit, format.tab_spacing)
+                         : 0;
+    if (spacing <= 0.05)
+        spacing = Default_Tab_Spacing;
     double k = std::floor((x + eps - origin) / spacing) + 1;
     return origin + k * spacing;
 }
@@ -476,6 +505,7 @@ void List_Layout::contents(const std::string &text) {
                                                   title_.c_str(), link().c_str(),
                                                   CAIRO_PDF_OUTLINE_FLAG_OPEN);
     outline_parents_.clear();
+    contents_.push_back({0, title_, page_});
 }
 
 void List_Layout::outline(int code, const std::string &text) {
@@ -491,6 +521,18 @@ void List_Layout::outline(int code, const std::string &text) {
     int parent = outline_parents_.empty() ? outline_root_ : outline_parents_.back();
     int id = cairo_pdf_surface_add_outline(pdf_.surface(), parent, title.c_str(),
                                            link().c_str(), cairo_pdf_outline_flags_t(0));
+    // A numbered heading's level is that of its number ("╬@1.4. ..." is one of level 2), as
+    // the writers close their bookmark groups early; other entries take the outline's.
+    int level = int(outline_parents_.size()) + 1;
+    if (text.size() > 2 && (unsigned char)text[0] == 0xCE && text[1] == '@') {
+        int dots = 0;
+        size_t i = 2;
+        for (; i < text.size() && ((text[i] >= '0' && text[i] <= '9') || text[i] == '.'); ++i)
+            dots += text[i] == '.';
+        if (dots > 0 && text[i - 1] == '.')
+            level = dots;
+    }
+    contents_.push_back({level, title, page_});
     if (code == 16 && outline_parents_.size() < 64)
         outline_parents_.push_back(id);
 }
@@ -676,6 +718,42 @@ int _Packed(const std::vector<double> &v) {
     return c(0) << 16 | c(1) << 8 | c(2);
 }
 
+// A symbol file's name without its folder and extension, in lower case: "%FONT%\DURCHM.OCM"
+// gives "durchm".
+std::string _Symbol_Stem(const std::string &name) {
+    size_t start = name.find_last_of("\\/");
+    start = start == std::string::npos ? 0 : start + 1;
+    size_t dot = name.find('.', start);
+    std::string stem = name.substr(start, dot == std::string::npos ? std::string::npos
+                                                                   : dot - start);
+    for (char &c : stem)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return stem;
+}
+
+// A picture as a cairo image, or null.
+cairo_surface_t *_Picture_Surface(const Bitmap_Image &image) {
+    cairo_surface_t *surface =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, image.width, image.height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    cairo_surface_flush(surface);
+    unsigned char *data = cairo_image_surface_get_data(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < image.height; ++y) {
+        uint32_t *row = reinterpret_cast<uint32_t *>(data + size_t(y) * size_t(stride));
+        for (int x = 0; x < image.width; ++x) {
+            uint32_t p = image.pixels[size_t(y) * size_t(image.width) + size_t(x)];
+            row[x] = (p & 0xFF) << 16 | (p >> 8 & 0xFF) << 8 | (p >> 16 & 0xFF);
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    return surface;
+}
+
 } // namespace
 
 // A graphic block at its scale (reduced only when wider than the text area), with its
@@ -769,6 +847,112 @@ void List_Layout::graphic(const Graphic_Block &block) {
         }
         cairo_restore(cr_);
     };
+    // Where a symbol file or a picture cannot be had here, a framed box of its place: from its
+    // point to the window's farthest corner (a symbol block's window is the symbol's box),
+    // with its name.
+    auto placeholder = [&](double x, double y, double to_x, double to_y, const std::string &name) {
+        double xa = page_x(x), ya = page_y(y), xb = page_x(to_x), yb = page_y(to_y);
+        double left = std::min(xa, xb), top = std::min(ya, yb);
+        double wide = std::fabs(xb - xa), high = std::fabs(yb - ya);
+        if (wide < 0.05 || high < 0.05)
+            return;
+        cairo_save(cr_);
+        cairo_set_source_rgb(cr_, 0.55, 0.55, 0.55);
+        cairo_set_line_width(cr_, 0.015);
+        double dash[2] = {0.1, 0.06};
+        cairo_set_dash(cr_, dash, 2, 0);
+        cairo_rectangle(cr_, left, top, wide, high);
+        cairo_stroke(cr_);
+        cairo_set_dash(cr_, nullptr, 0, 0);
+        std::string label = Plain_Text(name);
+        double size = std::min(0.25, high / 3);
+        double width = label.empty() ? 0 : pdf_.width(Sans_Oblique, size, label);
+        if (width > 0 && width < wide - 0.1) {
+            pdf_.show(Sans_Oblique, size, left + (wide - width) / 2, top + high / 2 + size * 0.36,
+                      label);
+        }
+        cairo_restore(cr_);
+    };
+    auto far_corner = [&](double x, double y, double &to_x, double &to_y) {
+        to_x = std::fabs(w[0] - x) > std::fabs(w[1] - x) ? w[0] : w[1];
+        to_y = std::fabs(w[2] - y) > std::fabs(w[3] - y) ? w[2] : w[3];
+    };
+    // Record 27: a symbol file of the viewer's font folder. The diameter sign is a character
+    // of the font; the symbol drawings themselves are files of the viewer's.
+    auto symbol = [&](double x, double y, const std::string &name) {
+        if (_Symbol_Stem(name) == "durchm") {
+            double size = state.text_height / 0.73 * scale;
+            if (size <= 0.001)
+                return;
+            _Set_Colour(cr_, state.line_colour);
+            pdf_.show(Sans, size, page_x(x), page_y(y), "\xE2\x8C\x80"); // U+2300, in UTF-8
+            return;
+        }
+        double to_x, to_y;
+        far_corner(x, y, to_x, to_y);
+        placeholder(x, y, to_x, to_y, _Symbol_Stem(name));
+    };
+    // Record 75: flags, x, y, the resolution with flags 0x30, a pair with 0x1, the size in
+    // sheet cm with any of 0xE; the picture (a BMP) given in the list with 0x1000, else found
+    // by its name among the program's bitmaps. Its top left corner stands at the point.
+    auto picture = [&](const Graphic_Record &r) {
+        const std::vector<double> &v = r.values;
+        if (v.size() < 3 || std::fabs(v[0]) >= 1e9)
+            return;
+        int flags = int(v[0]);
+        size_t at = 3;
+        double dpi = 300, wide = 0, high = 0;
+        if (flags & 0x30)
+            dpi = at < v.size() ? v[at++] : 0;
+        if (flags & 0x1)
+            at += 2;
+        bool sized = (flags & 0xE) != 0 && at + 1 < v.size();
+        if (sized) {
+            wide = v[at];
+            high = v[at + 1];
+        }
+        Bitmap_Image image{0, 0, {}};
+        bool have = false;
+        if (!r.bytes.empty()) {
+            have = Read_BMP_Bytes(r.bytes.data(), r.bytes.size(), &image) == 0;
+        } else if (!(flags & 0x1000) && !r.text.empty()) {
+            std::string file = Find_Bitmap_File(r.text.c_str());
+            have = !file.empty() && Read_BMP_File(file.c_str(), &image) == 0;
+        }
+        have = have && image.width > 0 && image.height > 0;
+        if (!sized && have) {
+            double per_cm = (dpi >= 1 && dpi < 1e5 ? dpi : 300) / 2.54;
+            wide = image.width / per_cm;
+            high = image.height / per_cm;
+        }
+        double x = v[1], y = v[2];
+        if (!(wide > 0.01 && high > 0.01 && wide < 1e3 && high < 1e3)) {
+            double to_x, to_y;
+            far_corner(x, y, to_x, to_y);
+            placeholder(x, y, to_x, to_y, r.text);
+            return;
+        }
+        double to_x = x + (w[1] >= w[0] ? wide : -wide);
+        double to_y = y + (w[2] >= w[3] ? -high : high); // downwards on the page
+        if (!have) {
+            placeholder(x, y, to_x, to_y, r.text);
+            return;
+        }
+        cairo_surface_t *surface = _Picture_Surface(image);
+        if (!surface)
+            return;
+        double left = std::min(page_x(x), page_x(to_x)), top = std::min(page_y(y), page_y(to_y));
+        cairo_save(cr_);
+        cairo_rectangle(cr_, left, top, wide * scale, high * scale);
+        cairo_clip(cr_);
+        cairo_translate(cr_, left, top);
+        cairo_scale(cr_, wide * scale / image.width, high * scale / image.height);
+        cairo_set_source_surface(cr_, surface, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_GOOD);
+        cairo_paint(cr_);
+        cairo_restore(cr_);
+        cairo_surface_destroy(surface);
+    };
     // The block's angle runs clockwise on the page.
     auto page_angle = [&]() { return std::fmod(state.text_angle, 360.0); };
 
@@ -859,8 +1043,23 @@ void List_Layout::graphic(const Graphic_Block &block) {
         case 51:
             state.fill_colour = _Packed(v);
             break;
+        case 27:
+            if (v.size() >= 2)
+                symbol(v[0], v[1], r.text);
+            break;
+        case 34:
+            // A node of a cross-section sketch: a small ring of the same size at any scale.
+            if (v.size() >= 2) {
+                cairo_new_path(cr_);
+                cairo_arc(cr_, page_x(v[0]), page_y(v[1]), 0.06, 0, 2 * M_PI);
+                stroke();
+            }
+            break;
+        case 75:
+            picture(r);
+            break;
         default:
-            break; // symbols, pictures and the viewer's own values draw nothing here
+            break; // the viewer's own values draw nothing here
         }
     }
     cairo_restore(cr_);
@@ -917,7 +1116,72 @@ void List_Layout::item(const List_Item &item) {
 void List_Layout::finish() {
     flush_paragraph();
     ensure_page();
+    contents_pages();
     draw_head();
+}
+
+// The table of contents on pages of its own after the list: the position and the chapters
+// with the pages they begin on, dots leading to the page number. At the end, so that the list
+// is laid out once and its pages keep the numbers their heads show wherever they are cited.
+void List_Layout::contents_pages() {
+    if (contents_.size() < 2)
+        return; // a title alone stands on the first page already
+    if (page_used_)
+        new_page();
+    margin_left_ = margin_right_ = 0;
+    Paragraph_Format plain;
+    emit_lines(lay_text("Inhaltsverzeichnis", plain, _Style_Size(5), true), false);
+    y_ += 0.3;
+    const double size = _Style_Size(4);
+    const double line_height = size * Line_Factor * 1.25;
+    const double number_width = pdf_.width(Sans, size, "00000");
+    for (const Contents_Entry &entry : contents_) {
+        int face = entry.level <= 1 ? Sans_Bold : Sans;
+        if (entry.level <= 1 && &entry != &contents_.front())
+            y_ += 0.15; // a little air before each chapter
+        need(line_height);
+        double baseline = y_ + 0.78 * line_height;
+        double x = left() + 0.6 * std::max(0, std::min(entry.level, 6) - 1);
+        std::string number = std::to_string(entry.page);
+        double number_x = right() - pdf_.width(Sans, size, number);
+        // A title too long for its line is cut and marked.
+        std::string title = entry.title;
+        double room = right() - number_width - x;
+        if (pdf_.width(face, size, title) > room) {
+            const std::string dots = "\xE2\x80\xA6"; // U+2026, in UTF-8
+            std::vector<size_t> ends; // where a whole UTF-8 character ends
+            for (size_t i = 1; i <= title.size(); ++i)
+                if (i == title.size() || (title[i] & 0xC0) != 0x80)
+                    ends.push_back(i);
+            size_t low = 0, high = ends.size(); // the longest start that fits, by halves
+            while (low < high) {
+                size_t mid = (low + high + 1) / 2;
+                if (pdf_.width(face, size, title.substr(0, ends[mid - 1]) + dots) <= room)
+                    low = mid;
+                else
+                    high = mid - 1;
+            }
+            title = (low > 0 ? title.substr(0, ends[low - 1]) : std::string()) + dots;
+        }
+        cairo_set_source_rgb(cr_, 0, 0, 0);
+        pdf_.show(face, size, x, baseline, title);
+        pdf_.show(Sans, size, number_x, baseline, number);
+        double from = x + pdf_.width(face, size, title) + 0.15, to = number_x - 0.15;
+        if (to > from) {
+            cairo_save(cr_);
+            cairo_set_line_width(cr_, 0.025);
+            cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+            double dash[2] = {0, 0.12};
+            cairo_set_dash(cr_, dash, 2, 0);
+            cairo_move_to(cr_, to, baseline);
+            cairo_line_to(cr_, from, baseline); // the dots line up from the number
+            cairo_stroke(cr_);
+            cairo_restore(cr_);
+        }
+        y_ += line_height;
+        lowest_ = std::max(lowest_, y_);
+        page_used_ = true;
+    }
 }
 
 } // namespace oli_layout

@@ -22,7 +22,7 @@ std::vector<List_Item> Items(const std::string &text) {
 // tab stops, the close.
 TEST(Layout_Reader, ParagraphWithFormatChange) {
     auto items = Items("\n#SHOWPARA\n0x10\n4\n2 0.3\n-1\n erste Zeile\n\n"
-                       "#END_OF_TEXT\n0x1004\n2 0.25\n0x40\n4\n0x0 2\n2 2.5\n2 6\n-1\n"
+                       "#END_OF_TEXT\n0x1004\n2 0.25\n0x40\n4\n0x0 2\n2 2.5\n1 6\n-1\n"
                        " a╬tb╬tc\n #NEWPAGE\n#END_OF_TEXT\n0x2000\n-1\n");
     ASSERT_EQ(items.size(), 8u);
     EXPECT_EQ(items[0].kind, List_Item::Paragraph_Start);
@@ -37,6 +37,7 @@ TEST(Layout_Reader, ParagraphWithFormatChange) {
     EXPECT_EQ(items[4].kind, List_Item::Paragraph_Start);
     EXPECT_EQ(items[4].format.tab_kind, 0);
     EXPECT_EQ(items[4].format.tab_stops, (std::vector<double>{2.5, 6}));
+    EXPECT_EQ(items[4].format.tab_units, (std::vector<int>{2, 1}));
     EXPECT_EQ(items[5].text, "a╬tb╬tc");
     EXPECT_EQ(items[6].kind, List_Item::New_Page); // the list head's " #NEWPAGE"
     EXPECT_EQ(items[7].kind, List_Item::Paragraph_End);
@@ -44,7 +45,7 @@ TEST(Layout_Reader, ParagraphWithFormatChange) {
 }
 
 TEST(Layout_Reader, EveryPartOfAFullFormat) {
-    auto items = Items("#SHOWPARA\n0xe70\n7\n2 0.5\n2 0.3 2 0.1\n0x2\n2 1.5\n1.2\n2 0.4\n3 4\n"
+    auto items = Items("#SHOWPARA\n0xe70\n7\n2 0.5\n2 0.3 2 0.1\n0x2\n1 1.5\n1.2\n2 0.4\n3 4\n"
                        "-1\n x\n#END_OF_TEXT\n0x0\n-1\n");
     ASSERT_EQ(items.size(), 3u);
     const Paragraph_Format &f = items[0].format;
@@ -54,6 +55,7 @@ TEST(Layout_Reader, EveryPartOfAFullFormat) {
     EXPECT_DOUBLE_EQ(f.second_indent, 0.1);
     EXPECT_EQ(f.tab_kind, 2);
     EXPECT_DOUBLE_EQ(f.tab_spacing, 1.5);
+    EXPECT_EQ(f.tab_spacing_unit, 1);
     EXPECT_DOUBLE_EQ(f.line_spacing, 1.2);
     EXPECT_DOUBLE_EQ(f.extra_space, 0.4);
     EXPECT_EQ(f.pair[0], 3);
@@ -119,8 +121,12 @@ TEST(Layout_Reader, GraphicBlockRecords) {
     EXPECT_EQ(g.records[2].kind, 18); // corners over two further lines
     EXPECT_EQ(g.records[2].values, (std::vector<double>{3, 0, 0, 1, 0, 0.5, 1}));
     EXPECT_EQ(g.records[3].values, (std::vector<double>{2, 0.03, 0.05, 0}));
-    EXPECT_EQ(g.records[4].kind, 75); // its bytes skipped
+    EXPECT_EQ(g.records[4].kind, 75); // its bytes over two lines
+    EXPECT_EQ(g.records[4].text, ".bmp");
+    EXPECT_EQ(g.records[4].bytes, (std::vector<unsigned char>{0x00, 0xff, 0x11}));
     EXPECT_EQ(g.records[5].kind, 27);
+    EXPECT_EQ(g.records[5].values, (std::vector<double>{0, 3.5}));
+    EXPECT_EQ(g.records[5].text, "%FONT%\\schnittgr_ec3.ocm");
 }
 
 TEST(Layout_Reader, DirectivesAlsoInsideAParagraph) {
@@ -165,6 +171,14 @@ TEST(Layout_Reader, DamagedListsGiveAnErrorWithTheLine) {
          6},
         {"number with a comma", "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 1 0 1\n 1 0,5 0 1 1\n", 6},
         {"window not finite", "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 inf 0 1\n", 5},
+        {"picture byte not hexadecimal",
+         "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 1 0 1\n75 4096 0 0 «.bmp»\n{00\n0g}\n", 8},
+        {"picture of half a byte",
+         "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 1 0 1\n75 4096 0 0 «.bmp»\n{00f}\n", 7},
+        {"picture bytes without their brace",
+         "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 1 0 1\n75 4096 0 0 «.bmp»\n00ff\n", 7},
+        {"list ends inside a picture",
+         "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 1 0 1\n75 4096 0 0 «.bmp»\n{00ff\n", 7},
         {"bookmark unclosed", "#OLI setBookmark 0 «Titel\n", 1},
         {"directive inside a table", "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n#OLI setFlags 896\n", 4},
     };

@@ -209,6 +209,9 @@ TEST_F(Layout_Pdf_Test, PageBreaks) {
         {"space that fits", some + "#OLI reserveSpaceCM 20.000\n" + some, 1},
         {"a move past the page end", some + "#OLI setYPositionCM 1 30.000\n" + some, 2},
         {"an empty list", "", 1},
+        {"a title alone, no contents page", "#CONTENTS\n POS. 1: Titel\n" + some, 1},
+        {"a title and a chapter, a contents page",
+         "#CONTENTS\n POS. 1: Titel\n#OLI setBookmark 16 «╬@1. Kapitel»\n" + some, 2},
     };
     for (const Case &c : cases) {
         std::string pdf = directory.File("breaks.pdf");
@@ -267,13 +270,13 @@ std::string Graphic(double width, double height, const char *label) {
     return text;
 }
 
-// Positions: margins, tab stops (cm from the margin), graphics side by side, and the move
-// below both of them.
+// Positions: margins, tab stops in cm (unit code 1) from the margin, graphics side by side,
+// and the move below both of them.
 TEST_F(Layout_Pdf_Test, MarginsTabsAndPositions) {
     std::string list =
         "#OLI storeYPosition 1\n#OLI setMarginsCM 1 13.000 0.000\n" + Paragraph(" Rechts\n") +
         "#OLI restoreYPosition 1\n#OLI setMarginsCM 1 0.000 0.000\n" +
-        Paragraph(" Links\n") + "\n#SHOWPARA\n0x40\n4\n0x0 2\n2 4\n2 9.5\n-1\n"
+        Paragraph(" Links\n") + "\n#SHOWPARA\n0x40\n4\n0x0 2\n1 4\n1 9.5\n-1\n"
         " a╬tStoppA╬tStoppB\n#END_OF_TEXT\n0x0\n-1\n" +
         "#OLI storeYPosition 2\n" + Graphic(5, 6, "Hoch") + "#OLI restoreYPosition 2\n" +
         "#OLI setMarginsCM 1 8.000 0.000\n" + Graphic(5, 2, "Flach") +
@@ -294,6 +297,162 @@ TEST_F(Layout_Pdf_Test, MarginsTabsAndPositions) {
     Box below = Word_Box(pdf, "Darunter");
     EXPECT_GT(below.top, high.top + 0.2);
     EXPECT_LT(below.top, high.top + 1.0);
+}
+
+// Tab stops by their unit codes: code 2 counts tab units of 0.3 cm (the value columns of the
+// lists: a stop at 13 stands at 3.9 cm), code 1 centimetres unless a stop lies past the line
+// (the weld tables' 8, 14, 28); every stop and spacing counts from the margin, not from the
+// paragraph's indent, and stops given out of order still apply nearest first.
+TEST_F(Layout_Pdf_Test, TabStopUnits) {
+    struct Case {
+        const char *name;
+        const char *format; // flag word to the tab-stop group
+        double a, b;        // where StoppA and StoppB begin, cm from the margin
+    } cases[] = {
+        {"tab units", "0x40\n4\n0x0 2\n2 13\n2 27\n", 3.9, 8.1},
+        {"centimetres and tab units", "0x40\n4\n0x0 2\n1 2\n2 20\n", 2.0, 6.0},
+        {"centimetres past the line", "0x40\n4\n0x0 3\n1 8\n1 14\n1 28\n", 2.4, 4.2},
+        {"out of order", "0x40\n4\n0x0 2\n2 20\n2 5\n", 1.5, 6.0},
+        {"a spacing in tab units", "0x40\n4\n0x2\n2 10\n", 3.0, 6.0},
+        {"a spacing in centimetres", "0x40\n4\n0x2\n1 2.5\n", 2.5, 5.0},
+        {"indented", "0x60\n4\n2 1 2 0\n0x0 2\n2 10\n2 20\n", 3.0, 6.0},
+    };
+    const double left = 2.5;
+    for (const Case &c : cases) {
+        std::string pdf = Lay_Out(std::string("\n#SHOWPARA\n") + c.format +
+                                  "-1\n a╬tStoppA╬tStoppB\n#END_OF_TEXT\n0x0\n-1\n");
+        EXPECT_NEAR(Word_Box(pdf, "StoppA").left, left + c.a, 0.05) << c.name;
+        EXPECT_NEAR(Word_Box(pdf, "StoppB").left, left + c.b, 0.05) << c.name;
+    }
+}
+
+// The printed table of contents after the list: every chapter of the example with the page
+// it begins on, checked against the page that really holds the heading.
+TEST_F(Layout_Pdf_Test, ContentsPageNamesThePagesOfTheChapters) {
+    std::string pdf = Lay_Out(test_files::Read_File(Example_List("example_column_joint")));
+    int pages = Pdf_Pages(pdf);
+    std::string contents = Output_Of("pdftotext -enc UTF-8 -layout -f " + std::to_string(pages) +
+                                     " -l " + std::to_string(pages) + " '" + pdf + "' - ");
+    ASSERT_NE(contents.find("Inhaltsverzeichnis"), std::string::npos);
+    EXPECT_EQ(Pdf_Text(pdf, 1, pages - 1).find("Inhaltsverzeichnis"), std::string::npos);
+    // "    1.4. Nachweise ........ 3": the title, then the page number at the end.
+    int entries = 0, later = 0;
+    size_t start = 0;
+    while (start < contents.size()) {
+        size_t end = contents.find('\n', start);
+        if (end == std::string::npos)
+            end = contents.size();
+        std::string line = contents.substr(start, end - start);
+        start = end + 1;
+        size_t digits = line.find_last_not_of("0123456789 ");
+        size_t title_start = line.find_first_not_of(' ');
+        if (digits == std::string::npos || title_start == std::string::npos ||
+            !(line[title_start] >= '1' && line[title_start] <= '9'))
+            continue; // the heading, the position line, blank lines
+        std::string title = line.substr(title_start, digits + 1 - title_start);
+        int page = atoi(line.c_str() + digits + 1);
+        ASSERT_GE(page, 1) << line;
+        ASSERT_LT(page, pages) << line;
+        ++entries;
+        later += page > 1;
+        EXPECT_NE(Pdf_Text(pdf, page, page).find(title), std::string::npos)
+            << title << " not on page " << page;
+    }
+    EXPECT_EQ(entries, 19); // three load cases of five chapters each and the final result
+    EXPECT_GE(later, 18);
+    EXPECT_NE(contents.find("4. Endergebnis"), std::string::npos);
+    EXPECT_NE(contents.find("POS. 12a: Rahmenecke Achse B"), std::string::npos);
+}
+
+// A title too long for its contents line is cut and marked.
+TEST_F(Layout_Pdf_Test, ContentsLineOfALongTitleIsCut) {
+    std::string words;
+    for (int i = 0; i < 60; ++i)
+        words += "Wort" + std::to_string(i) + " ";
+    std::string pdf = Lay_Out("#CONTENTS\n POS. 1: Titel\n#OLI setBookmark 16 «╬@1. " + words +
+                              "»\n" + Paragraph(" Text\n"));
+    ASSERT_EQ(Pdf_Pages(pdf), 2);
+    std::string contents = Pdf_Text(pdf, 2, 2);
+    EXPECT_NE(contents.find("1. Wort0 Wort1"), std::string::npos);
+    EXPECT_EQ(contents.find("Wort59"), std::string::npos);
+    EXPECT_NE(contents.find("\xE2\x80\xA6"), std::string::npos); // the ellipsis
+}
+
+// A BMP of 2 x 1 pixels (24 bits: a blue and a red one), as the list carries it in hex.
+std::string Tiny_Bmp_Hex() {
+    const unsigned char bmp[] = {
+        'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, // file head
+        40, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 8, 0, 0, 0,
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, // info head
+        255, 0, 0, 0, 0, 255, 0, 0, // blue, red (BGR), row padded to 8 bytes
+    };
+    std::string hex;
+    char pair[3];
+    for (unsigned char b : bmp) {
+        snprintf(pair, sizeof pair, "%.2x", b);
+        hex += pair;
+    }
+    return hex;
+}
+
+// The pictures of a PDF as pdfimages lists them: "width height x-ppi" per picture.
+std::vector<std::string> Pdf_Pictures(const std::string &pdf) {
+    std::string list = Output_Of("pdfimages -list '" + pdf + "' 2>/dev/null");
+    std::vector<std::string> pictures;
+    size_t start = list.find('\n', list.find("-----"));
+    while (start != std::string::npos && start + 1 < list.size()) {
+        size_t end = list.find('\n', start + 1);
+        std::string line = list.substr(start + 1, end - start - 1);
+        start = end;
+        char type[32];
+        int page, number, width, height, x_ppi;
+        if (sscanf(line.c_str(), "%d %d %31s %d %d %*s %*s %*s %*s %*s %*s %*s %d", &page,
+                   &number, type, &width, &height, &x_ppi) == 6)
+            pictures.push_back(std::to_string(width) + " " + std::to_string(height) + " " +
+                               std::to_string(x_ppi));
+    }
+    return pictures;
+}
+
+// Symbols and pictures of graphic blocks: the diameter sign as text, a symbol file that is
+// not here as a frame named after it, a picture from the list's bytes or from the program's
+// bitmaps at the size the record gives (2 pixels over 5.08 cm: 1 pixel an inch), and a
+// picture that cannot be had as a frame with its name instead.
+TEST_F(Layout_Pdf_Test, SymbolAndPictureRecords) {
+    test_files::Temp_Directory bitmaps;
+    std::string hex = Tiny_Bmp_Hex();
+    std::string bytes;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes += char(std::stoi(hex.substr(i, 2), nullptr, 16));
+    test_files::Write_File(bitmaps.File("probe.bmp"), bytes);
+    struct Case {
+        const char *name;
+        std::string records;
+        const char *text;                  // in the PDF's text, UTF-8
+        std::vector<std::string> pictures; // pdfimages: width height x-ppi
+    } cases[] = {
+        {"diameter sign", " 13 0.3\n 27 1 1 %FONT%\\DURCHM.OCM\n", "\xE2\x8C\x80", {}},
+        {"a symbol file not here", "27 0 3.5 %FONT%\\schnittgr_ec3.ocm\n", "schnittgr_ec3", {}},
+        {"bytes in the list", "75 4098 1 1 5.08 2.54 \xae.bmp\xaf\n{" + hex + "}\n", "", {"2 1 1"}},
+        {"bytes over lines", "75 4098 1 1 5.08 2.54 \xae.bmp\xaf\n{\n" + hex.substr(0, 64) +
+                                 "\n" + hex.substr(64) + "\n}\n", "", {"2 1 1"}},
+        {"a bitmap of the program", "75 2 1 1 5.08 2.54 \xaeprobe.bmp\xaf\n", "", {"2 1 1"}},
+        {"at its resolution", "75 48 1 1 2 \xaeprobe.bmp\xaf\n", "", {"2 1 2"}},
+        {"a bitmap not here", "75 2 1 1 5 2 \xaemissing.bmp\xaf\n", "missing.bmp", {}},
+    };
+    const char *old = getenv("YRD_BITMAP_DIR");
+    std::string saved = old ? old : "";
+    setenv("YRD_BITMAP_DIR", bitmaps.Path().c_str(), 1);
+    for (const Case &c : cases) {
+        std::string pdf = Lay_Out("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n" + c.records +
+                                  " -1\n");
+        EXPECT_NE(Pdf_Text(pdf).find(c.text), std::string::npos) << c.name;
+        EXPECT_EQ(Pdf_Pictures(pdf), c.pictures) << c.name;
+    }
+    if (old)
+        setenv("YRD_BITMAP_DIR", saved.c_str(), 1);
+    else
+        unsetenv("YRD_BITMAP_DIR");
 }
 
 // A damaged list leaves no PDF, and an older PDF of the same name stays as it was.
