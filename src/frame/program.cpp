@@ -34,7 +34,7 @@
 #include "oli/list_file.h"
 #include "oli/output_options.h"
 #include "platform/kernel.h"
-#include "platform/layout/page_layout.h"
+#include "platform/list_pdf.h"
 #include "platform/ruvowin.h"
 #include "widgets/icon_bar.h"
 #include "widgets/screen_colours.h"
@@ -190,10 +190,9 @@ static void _Write_List_Pdf(void) {
     char path[COMPONENT_ID_MAX + 1];
     if (!Build_Component_File_Name(path, program.list_suffix, sizeof path))
         return;
-    std::string pdf = oli_layout::Pdf_Name_For_List(path);
-    oli_layout::Layout_Result result;
-    if (oli_layout::Layout_List_File(path, pdf, &result) != 0)
-        fprintf(stderr, "stahl_ec3: no PDF of %s: %s\n", path, result.error.c_str());
+    std::string pdf, error;
+    if (Write_List_Pdf(path, nullptr, &pdf, &error) != 0)
+        fprintf(stderr, "stahl_ec3: no PDF of %s: %s\n", path, error.c_str());
 }
 
 // Opens the list, computes into it and closes it: 0 when the list (and the sketch file
