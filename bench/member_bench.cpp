@@ -9,10 +9,10 @@
 #include "bench/bench_timer.h"
 #include "material/steel_material.h"
 #include "member/check_section_build.h"
-#include "member/profile_section_values.h"
 #include "member/section_check.h"
 #include "profile/profile_prepare.h"
 #include "profile/profile_record.h"
+#include "profile/profile_section_values.h"
 
 using bench::Microseconds_Per_Call;
 using bench::Report;

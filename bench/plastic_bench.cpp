@@ -9,11 +9,11 @@
 
 #include "bench/bench_timer.h"
 #include "member/check_selection.h"
+#include "member/tsv_profile.h"
 #include "model/check_records.h"
 #include "section/dwqb_model.h"
 #include "section/dwqb_results.h"
 #include "section/plo.h"
-#include "section/tsv.h"
 
 // IPE 300 on mid-plane lines, centred at mid-height (cm).
 static void Build_IPE_300(void) {

@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "member/check_section_build.h"
-#include "member/check_section_tables.h"
-#include "member/section_cache.h"
+#include "section/check_section_tables.h"
 #include "section/dwqb_model.h"
+#include "section/section_cache.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     FILE *f = fmemopen((void *)data, size, "r");

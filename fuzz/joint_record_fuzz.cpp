@@ -8,8 +8,8 @@
 #include "joint/joint_record.h"
 #include "joint/joint_text.h"
 #include "material/nad_record.h"
-#include "member/profile_section_values.h"
 #include "platform/recording.h"
+#include "profile/profile_section_values.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     // A user folder whose old annex list counts as converted: no conversion per input.

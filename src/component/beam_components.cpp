@@ -8,12 +8,12 @@
 #include "fastener/weld.h"
 #include "material/material_print.h"
 #include "material/partial_factors.h"
-#include "member/profile_section_values.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "profile/profile_defaults.h"
 #include "profile/profile_prepare.h"
 #include "profile/profile_print.h"
+#include "profile/profile_section_values.h"
 #include "profile/profile_text.h"
 
 namespace {

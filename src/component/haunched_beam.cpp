@@ -13,12 +13,12 @@
 #include "material/nad_record.h"
 #include "material/partial_factors.h"
 #include "member/classification.h"
-#include "member/profile_section_values.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "profile/profile_defaults.h"
 #include "profile/profile_prepare.h"
 #include "profile/profile_print.h"
+#include "profile/profile_section_values.h"
 #include "profile/profile_text.h"
 
 namespace {

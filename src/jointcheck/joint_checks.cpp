@@ -6,8 +6,8 @@
 // cover-plate splice checks); the results table, the final result, the hand-back and the
 // closing chapters. Frame corners and T-joints describe their calculation model; some run a
 // second model beside the joint's own (frame_corner_model).
-#include "jointcheck/joint_checks.h"
 #include "joint/joint_options.h"
+#include "jointcheck/joint_checks.h"
 
 #include <cmath>
 #include <cstring>
@@ -36,13 +36,13 @@
 #include "material/material_print.h"
 #include "material/nad_designations.h"
 #include "material/partial_factors.h"
-#include "member/profile_section_values.h"
 #include "oli/headings.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "platform/ruvogrft.h"
 #include "profile/profile_prepare.h"
 #include "profile/profile_record.h"
+#include "profile/profile_section_values.h"
 #include "resistance/component_method.h"
 #include "resistance/joint_resistance.h"
 #include "resistance/joint_stiffness.h"

@@ -13,14 +13,14 @@
 #include "jointcheck/splice_internal.h"
 #include "material/material_print.h"
 #include "member/classification.h"
-#include "member/member_section.h"
-#include "member/profile_section_values.h"
 #include "oli/headings.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "platform/ruvogrft.h"
+#include "profile/member_section.h"
 #include "profile/profile_defaults.h"
 #include "profile/profile_prepare.h"
+#include "profile/profile_section_values.h"
 
 // Bolt tables of the flange last verified (both halves).
 static double _bolt_x[SPLICE_FLANGE_MAX_BOLTS], _bolt_z[SPLICE_FLANGE_MAX_BOLTS];

@@ -7,10 +7,10 @@
 #include "jointcheck/splice_flange.h"
 #include "jointcheck/splice_web.h"
 #include "material/ec3_grades.h"
-#include "member/member_section.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "platform/ruvowin.h"
+#include "profile/member_section.h"
 
 static void _Message_Box(int message_boxes, const char *format, const char *text) {
     if (!message_boxes)

@@ -5,7 +5,7 @@
 #include "base/base_helpers.h"
 #include "base/numeric.h"
 #include "member/classification.h"
-#include "member/profile_section_values.h"
+#include "profile/profile_section_values.h"
 #include "oli/dimensions.h"
 #include "oli/graphic_block.h"
 #include "oli/lines.h"

@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "base/text_stream.h"
-#include "member/check_section_tables.h"
+#include "section/check_section_tables.h"
 #include "member/parametric_values.h"
-#include "member/section_cache.h"
+#include "section/section_cache.h"
 #include "member/solid_sections.h"
 #include "member/standard_models.h"
 #include "profile/profile_catalogue.h"

@@ -7,7 +7,7 @@
 #include "material/steel_grades.h"
 #include "member/check_data.h"
 #include "member/member_check.h"
-#include "member/section_cache.h"
+#include "section/section_cache.h"
 #include "model/check_records.h"
 #include "profile/profile_table.h"
 

@@ -9,16 +9,16 @@
 
 #include "fastener/bolt_group.h"
 #include "material/material_print.h"
-#include "member/check_section_tables.h"
 #include "member/classification.h"
-#include "member/profile_section_values.h"
+#include "member/profile_handover.h"
 #include "member/section_plates.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
-#include "profile/profile_handover.h"
 #include "profile/profile_prepare.h"
 #include "profile/profile_record.h"
+#include "profile/profile_section_values.h"
 #include "profile/profile_values.h"
+#include "section/check_section_tables.h"
 
 namespace {
 

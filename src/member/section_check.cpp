@@ -12,11 +12,11 @@
 #include "member/member_check.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
-#include "profile/profile_handover.h"
+#include "member/profile_handover.h"
 #include "profile/profile_record.h"
 #include "profile/profile_values.h"
 #include "profile/section_shape.h"
-#include "section/tsv.h"
+#include "member/tsv_profile.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "member/check_section_tables.h"
+#include "section/check_section_tables.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "member/check_section_tables.h"
 #include "profile/profile_table.h"
+#include "section/check_section_tables.h"
 #include "section/dwqb_model.h"
 
 namespace {

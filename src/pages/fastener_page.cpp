@@ -8,7 +8,7 @@
 #include "fastener/fastener.h"
 #include "fastener/fastener_prepare.h"
 #include "material/nad_record.h"
-#include "pages/steel_grade_page.h"
+#include "material/steel_grade_page.h"
 #include "widgets/dialog_helpers.h"
 #include "widgets/screen_colours.h"
 #include "widgets/view_items.h"

@@ -3,7 +3,7 @@
 #include "base/application_numbers.h"
 #include "material/partial_factors.h"
 #include "material/steel_plate.h"
-#include "pages/steel_grade_page.h"
+#include "material/steel_grade_page.h"
 #include "platform/ruvowin.h"
 #include "widgets/dialog_helpers.h"
 #include "widgets/screen_colours.h"

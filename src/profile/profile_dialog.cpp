@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "base/application_numbers.h"
+#include "material/steel_grade_page.h"
 #include "oli/result_marks.h"
-#include "pages/steel_grade_page.h"
 #include "platform/ruvowin.h"
 #include "profile/profile_catalogue.h"
 #include "profile/profile_manager.h"

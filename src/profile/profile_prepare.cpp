@@ -10,10 +10,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "member/profile_section_values.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "platform/ruvowin.h"
+#include "profile/profile_section_values.h"
 #include "profile/profile_values.h"
 
 static const double MISSING = 0.001; // a dimension below this counts as missing

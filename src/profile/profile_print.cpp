@@ -9,10 +9,10 @@
 #include <cstring>
 
 #include "material/material_print.h"
-#include "member/profile_section_values.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "profile/profile_prepare.h"
+#include "profile/profile_section_values.h"
 
 static bool _Same(double a, double b) {
     return std::fabs(a - b) < 0.001;

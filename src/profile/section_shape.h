@@ -81,7 +81,3 @@ int Fill_Check_Section_Description(const Section_Shape *shape, int32_t *key, flo
                                    char *name);
 int Get_Section_At_Position(const Section_Shape *shape, double x, int32_t *key, float *slots,
                             char *name);
-int Build_Check_Section_From_Shape(const Section_Shape *shape, double x, const double *offset,
-                                   int mode);
-int Build_Check_Section_From_Description(const double *offset, const int32_t *key,
-                                         const float *slots, const char *name, int mode);

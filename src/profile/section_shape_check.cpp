@@ -1,8 +1,7 @@
-// Check-section description of a section shape and the build of the member check's
-// section from it.
+// Check-section description of a section shape: the key record, slots and name the member
+// check's section builder reads.
 #include <cstring>
 
-#include "member/check_section_build.h"
 #include "profile/section_import.h"
 #include "profile/section_shape.h"
 
@@ -88,31 +87,4 @@ int Fill_Check_Section_Description(const Section_Shape *shape, int32_t *key, flo
 int Get_Section_At_Position(const Section_Shape *shape, double x, int32_t *key, float *slots,
                             char *name) {
     return Fill_Check_Section_Description(shape, key, slots, x, name);
-}
-
-// The builder with the exchange file open for an imported section.
-static int _Build(const double *offset, const int32_t *key, const float *slots, const char *name,
-                  int mode) {
-    FILE *exchange = key[KEY_KIND] == 99 ? Open_Exchange_File("r") : nullptr;
-    int result = Build_Check_Section(offset, key, name, slots, mode, exchange, nullptr);
-    if (exchange)
-        fclose(exchange);
-    return result <= 0 ? 1 : 0;
-}
-
-int Build_Check_Section_From_Shape(const Section_Shape *shape, double x, const double *offset,
-                                   int mode) {
-    int32_t key[CHECK_KEY_WORDS] = {0, 0, 0, 0, 0, 0, 0};
-    float slots[CHECK_SLOT_COUNT] = {};
-    char name[CHECK_DESCRIPTION_NAME_SIZE] = "";
-    if (!Fill_Check_Section_Description(shape, key, slots, x, name))
-        return 0;
-    return _Build(offset, key, slots, name, mode);
-}
-
-int Build_Check_Section_From_Description(const double *offset, const int32_t *key,
-                                         const float *slots, const char *name, int mode) {
-    if (!key || !slots || !name)
-        return 0;
-    return _Build(offset, key, slots, name, mode);
 }

@@ -7,7 +7,7 @@
 // the torsion coefficient keeps the sign of the stress points.
 #include <cmath>
 
-#include "member/check_section_tables.h"
+#include "section/check_section_tables.h"
 #include "section/dwqb_internal.h"
 #include "section/line_geometry.h"
 #include "section/stress_points.h"

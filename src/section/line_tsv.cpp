@@ -7,15 +7,10 @@
 #include <cstring>
 
 #include "base/memory.h"
-#include "member/check_selection.h"
 #include "section/dwqb_model.h"
 #include "section/dwqb_switches.h"
 
 static const char SIGMA[] = "\xCC", TAU[] = "\xD6", DELTA[] = "\xA3", ALPHA[] = "\xBA";
-
-static bool Engine_On(void) {
-    return DWQB_Full_Values_Switch || (DWQB_Definition.flags & DWQB_DEF_OUTLINE_PATH);
-}
 
 static Line_TSV_Options Section_Options(int32_t flags) {
     const double *v = DWQB_Values.value;
@@ -158,25 +153,6 @@ int Write_Line_Section_TSV_Result(FILE *f, int, const char *prefix, const PLO_Fo
     }
     fprintf(f, ":  U╬\\pl╬r = %.3f\n", r->U);
     return 1;
-}
-
-int Is_Line_TSV_Applicable(const Check_Section_Descriptor *section, int on,
-                           const Check_Name_Record *name) {
-    return Is_PLO_Applicable(section, on, name);
-}
-
-int Init_Line_TSV_Check_Settings(const PLO_Settings_Source *source,
-                                 const Check_Section_Descriptor *section,
-                                 Line_TSV_Check_Record *check, const Check_Name_Record *name) {
-    if (!Engine_On() || !section || !check || !name)
-        return 2;
-    float *block = Get_Line_TSV_Profile_Dims(nullptr, check);
-    block[0] = block[1] = 0.0f;
-    if (!Is_Line_TSV_Applicable(section, 1, name))
-        return 2;
-    block[0] = block[1] = 1.0f;
-    Set_Line_TSV_Profile_Key(nullptr, check, ((source ? source->flags : 0) & 0xFFFFF) | 0x1000000);
-    return 5;
 }
 
 Line_TSV_Result_List *Reserve_Line_TSV_Results(Line_TSV_Result_List *list, int capacity) {

@@ -49,17 +49,6 @@ int Write_Line_Section_TSV_Result(FILE *file, int unused, const char *prefix,
                                   const PLO_Forces *forces, const Line_TSV_Result *result,
                                   const Line_TSV_Result_List *lines);
 int Write_Section_Line_Table(FILE *file, int unused, const char *prefix);
-struct Check_Section_Descriptor;
-struct Check_Name_Record;
-int Is_Line_TSV_Applicable(const Check_Section_Descriptor *section, int on,
-                           const Check_Name_Record *name);
-struct Check_Section_Descriptor;
-struct Check_Name_Record;
-struct PLO_Settings_Source;
-// 5 with the settings stored, 2 when the check does not apply.
-int Init_Line_TSV_Check_Settings(const PLO_Settings_Source *source,
-                                 const Check_Section_Descriptor *section,
-                                 Line_TSV_Check_Record *check, const Check_Name_Record *name);
 Line_TSV_Result_List *Reserve_Line_TSV_Results(Line_TSV_Result_List *list, int capacity);
 void Free_Line_TSV_Results(Line_TSV_Result_List *list);
 const Line_TSV_Line_Result *Find_Line_TSV_Result(const Line_TSV_Result_List *list, int number);

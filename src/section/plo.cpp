@@ -11,8 +11,6 @@
 #include <cstring>
 
 #include "base/memory.h"
-#include "member/check_selection.h"
-#include "profile/profile_table.h"
 #include "section/dwqb_internal.h"
 #include "section/dwqb_plastic.h"
 #include "section/dwqb_switches.h"
@@ -23,10 +21,6 @@
 #include "section/tsg_tree.h"
 
 static const double ZERO_LOAD_FACTOR = 1e6;
-
-static bool Engine_On(void) {
-    return DWQB_Full_Values_Switch || (DWQB_Definition.flags & DWQB_DEF_OUTLINE_PATH);
-}
 
 static Cross_Section_Mask *Material_Mask(const PLO_Material *m) {
     const double params[5] = {m->f_y, m->E, m->eps_u, m->hardening, m->extension};
@@ -585,36 +579,4 @@ int Calc_DWQB_PLO_For_Check(const PLO_Forces *forces, const PLO_Material *materi
         o.tolerance = Get_PLO_Profile_Dims(nullptr, check)->tolerance;
     }
     return Calc_DWQB_PLO(forces, material, &o, result, lines);
-}
-
-int Is_PLO_Applicable(const Check_Section_Descriptor *section, int on,
-                      const Check_Name_Record *name) {
-    if (!Engine_On() || !section || !name || !on)
-        return 0;
-    if (section->shape == 99)
-        return 1;
-    if (section->catalogue > 0) {
-        const int family = Get_Profile_Family(name->name);
-        return family != 11 && family != 12;
-    }
-    return section->shape != 11 && section->shape != 12;
-}
-
-int Init_PLO_Check_Settings(const PLO_Settings_Source *source,
-                            const Check_Section_Descriptor *section, PLO_Check_Record *check,
-                            const Check_Name_Record *name) {
-    if (!Engine_On() || !section || !check || !name)
-        return 2;
-    PLO_Check_Settings *block = Get_PLO_Profile_Dims(nullptr, check);
-    *block = PLO_Check_Settings{};
-    if (!Is_PLO_Applicable(section, 1, name))
-        return 2;
-    block->on = 1.0f;
-    block->second = 1.0f;
-    block->tolerance = source ? (float)source->tolerance : 0.001f;
-    block->eps_limit = source ? (float)source->eps_limit : 150.0f;
-    block->hardening = source ? (float)source->hardening : 0.001f;
-    block->target = source ? (float)source->target : 1.0f;
-    Set_PLO_Profile_Key(nullptr, check, ((source ? source->flags : 0) & 0xFFFFF) | 0x1000000);
-    return 4;
 }

@@ -95,19 +95,8 @@ Cross_Section_Mask *Get_DWQB_PLO_TSG_Querschnitt(const PLO_Material *material,
 
 // Member check.
 struct Check_Section_Descriptor;
-struct Check_Name_Record;
 int Calc_DWQB_PLO_For_Check(const PLO_Forces *forces, const PLO_Material *material,
                             const Check_Section_Descriptor *section, PLO_Check_Record *check,
                             const void *unused, PLO_Result *result, PLO_Line_Result_List **lines);
-int Is_PLO_Applicable(const Check_Section_Descriptor *section, int on,
-                      const Check_Name_Record *name);
-struct PLO_Settings_Source {
-    int32_t flags;
-    double tolerance, eps_limit, hardening, target;
-};
-// 4 with the settings stored, 2 when the check does not apply.
-int Init_PLO_Check_Settings(const PLO_Settings_Source *source,
-                            const Check_Section_Descriptor *section, PLO_Check_Record *check,
-                            const Check_Name_Record *name);
 const PLO_Line_Result *Find_PLO_Line_Result(const PLO_Line_Result_List *list, int number);
 void Free_PLO_Line_Results(PLO_Line_Result_List *list);

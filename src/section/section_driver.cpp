@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "member/section_cache.h"
 #include "section/dwqb_internal.h"
 #include "section/dwqb_switches.h"
+#include "section/section_cache.h"
 
 // Entries of the values that a caller may give, in the order they are kept aside.
 static const int given_entries[DWQB_N_GIVEN] = {

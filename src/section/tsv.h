@@ -1,7 +1,7 @@
 // Partial-internal-forces method of a steel section under the eight internal forces of a
 // thin-walled bar: the plate, ring/disc and rectangle models, the load-increase search for
-// one utilisation of the whole section, the profile driver of the member check and the
-// list text. Units: cm, cm^2, kN, kNcm, kNcm^2, kN/cm^2.
+// one utilisation of the whole section and the list text. Units: cm, cm^2, kN, kNcm, kNcm^2,
+// kN/cm^2.
 #pragma once
 #include <cstdint>
 #include <cstdio>
@@ -96,25 +96,3 @@ int Solve_TSV(const TSV_Forces *forces, const TSV_Material *material, const TSV_
 
 // List text of a result; 0 without stream or result, else 1.
 int Write_TSV_Result(FILE *stream, int ignored, const char *prefix, const TSV_Result *result);
-
-// Profile check of the member check (section selection and check record of src/member/).
-struct Section_Selection;
-struct TSV_Check_Record;
-// Plate model of the profile into the record and its shape factors: 3 with a model, 2 when
-// the method does not apply or the look-up fails. Options: 1 orientation, 2 equivalent
-// plates.
-int Calc_TSV_Resistance(int tag, const Section_Selection *selection, TSV_Check_Record *check,
-                        const char *text, int options);
-int Check_TSV_Resistance(int tag, const Section_Selection *selection, TSV_Check_Record *check,
-                         const char *text);
-int Check_TSV_Resistance_With_Options(int tag, const Section_Selection *selection,
-                                      TSV_Check_Record *check, const char *text, int options);
-// The method on the record's model with the engine's current section values, which must
-// belong to the same profile.
-int Calc_TSV_I_Section(const TSV_Forces *forces, const TSV_Material *material,
-                       const Section_Selection *selection, TSV_Check_Record *check,
-                       const char *text, TSV_Result *result);
-int Is_TSV_Applicable(const Section_Selection *selection, const TSV_Check_Record *check,
-                      const char *text, int options);
-int Is_TSV_Applicable_Plain(const Section_Selection *selection, const TSV_Check_Record *check,
-                            const char *text);

@@ -13,7 +13,7 @@
 
 #include "base/application_numbers.h"
 #include "jointcheck/calc_model.h"
-#include "member/profile_section_values.h"
+#include "profile/profile_section_values.h"
 #include "tests/jointcheck/typified_joint.h"
 #include "tests/jointcheck/varied_combinations.h"
 #include "tests/support/fresh_process.h"

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string>
 
-#include "member/check_section_tables.h"
-#include "member/section_cache.h"
+#include "section/check_section_tables.h"
+#include "section/section_cache.h"
 #include "member/solid_sections.h"
 #include "member/standard_models.h"
 #include "section/dwqb_model.h"

@@ -10,9 +10,9 @@
 
 #include "material/steel_grades.h"
 #include "member/check_section_build.h"
-#include "member/check_section_tables.h"
+#include "section/check_section_tables.h"
 #include "member/check_settings.h"
-#include "member/section_cache.h"
+#include "section/section_cache.h"
 #include "member/section_interaction.h"
 #include "member/section_plates.h"
 #include "section/dwqb_model.h"

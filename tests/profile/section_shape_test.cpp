@@ -11,10 +11,10 @@
 
 #include "material/steel_grades.h"
 #include "member/check_section_build.h"
-#include "member/check_section_tables.h"
-#include "member/section_cache.h"
+#include "section/check_section_tables.h"
+#include "section/section_cache.h"
 #include "section/dwqb_model.h"
-#include "profile/profile_handover.h"
+#include "member/profile_handover.h"
 #include "profile/profile_record.h"
 #include "profile/profile_table.h"
 #include "profile/section_import.h"

@@ -2,7 +2,7 @@
 // path) and a channel on both paths.
 #include <cmath>
 
-#include "member/check_section_tables.h"
+#include "section/check_section_tables.h"
 #include "section/stress_points.h"
 #include "section_fixture.h"
 

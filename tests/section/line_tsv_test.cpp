@@ -5,6 +5,7 @@
 #include <string>
 
 #include "member/check_selection.h"
+#include "member/plastic_check_settings.h"
 #include "section/line_tsv.h"
 #include "tests/section/section_fixture.h"
 #include "tests/support/test_files.h"

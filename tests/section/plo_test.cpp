@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "member/check_selection.h"
+#include "member/plastic_check_settings.h"
 #include "section/dwqb_plastic.h"
 #include "section/mask_state.h"
 #include "section/plo.h"

@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "member/section_cache.h"
 #include "section/dwqb_internal.h"
 #include "section/dwqb_model.h"
 #include "section/dwqb_results.h"
 #include "section/dwqb_switches.h"
+#include "section/section_cache.h"
 
 class Engine_Test : public ::testing::Test {
   protected:

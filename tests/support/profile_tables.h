@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "member/profile_section_values.h"
 #include "profile/profile_catalogue.h"
 #include "profile/profile_keys.h"
+#include "profile/profile_section_values.h"
 #include "profile/profile_table.h"
 #include "profile/profile_text.h"
 #include "section/dwqb_switches.h"

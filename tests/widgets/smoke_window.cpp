@@ -23,7 +23,7 @@
 #include "pages/bolted_connection_page.h"
 #include "pages/page_states.h"
 #include "pages/single_check_record.h"
-#include "pages/steel_grade_page.h"
+#include "material/steel_grade_page.h"
 #include "pages/tstub_page.h"
 #include "pages/weld_connection_page.h"
 #include "platform/ruvogrft.h"

@@ -3,6 +3,7 @@
 // from the profile, the member check's section built from it, and the extreme stresses of
 // a profile under given internal forces.
 #pragma once
+#include <cstdint>
 
 struct Profile_Record;
 struct Section_Shape;
@@ -12,6 +13,14 @@ int Get_Profile_Grade_Id(const Steel_Material *material);
 // The hand-over shape, or null when the profile cannot be handed over. Variants 2 and 3
 // hand a flat bar over as a closed rectangle of two walls.
 Section_Shape *Set_Section_Engine_Profile(const Profile_Record *rec, int variant);
+// The member check's section built from a shape's check-section description at x (0 start,
+// 1 end of a tapered shape) or from a description given (profile/section_shape.h), shifted
+// by offset (dy, dz in cm, angle in rad) or not; mode: the section kind of the check tables.
+// An imported section is read from the exchange file. 1 when built.
+int Build_Check_Section_From_Shape(const Section_Shape *shape, double x, const double *offset,
+                                   int mode);
+int Build_Check_Section_From_Description(const double *offset, const int32_t *key,
+                                         const float *slots, const char *name, int mode);
 // 0, or 1 when the hand-over fails; out1..out4: largest and smallest normal stress, largest
 // shear stress (each × 10) and the first stress of the stress-point table.
 int Calc_Profile_Engine_Values(const Profile_Record *rec, double f1, double f2, double f3,

@@ -2,7 +2,7 @@
 // section kind once, then one pass over the points with the coefficients of the tables.
 #include <cmath>
 
-#include "member/check_section_tables.h"
+#include "section/check_section_tables.h"
 #include "section/dwqb_model.h"
 
 namespace {

@@ -2,6 +2,8 @@
 // parametrised shape is kept in the member check's record under a packed key, with the
 // two plastic shape factors the method gives; the check itself runs the method on that
 // model with the engine's current section values.
+#include "member/tsv_profile.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -11,7 +13,6 @@
 #include "model/check_records.h"
 #include "profile/profile_table.h"
 #include "section/dwqb_model.h"
-#include "section/tsv.h"
 
 enum { OPTION_ORIENTATION = 0x1, OPTION_EQUIVALENT_PLATES = 0x2 };
 

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "member/check_selection.h"
+#include "member/tsv_profile.h"
 #include "model/check_records.h"
 #include "profile/profile_table.h"
-#include "section/tsv.h"
 #include "tests/section/section_fixture.h"
 #include "tests/support/profile_tables.h"
 

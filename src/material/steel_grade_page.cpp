@@ -1,7 +1,7 @@
 // Steel-grade page. The choice lists are refilled on every call, so their colours follow the
 // editable argument of the latest build; a grade id the list does not offer (a stainless
 // steel of the EC table) is set to 0 by the choice field.
-#include "pages/steel_grade_page.h"
+#include "material/steel_grade_page.h"
 
 #include <cstring>
 

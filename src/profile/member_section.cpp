@@ -2,14 +2,14 @@
 // on the plates' mid-lines (a free end reaches the plate's edge); y across, z downwards from
 // the top edge, mm here and cm in the engine. Node and line ids count from 1 in the order of
 // creation, so that the stress points can name the line they lie on.
-#include "member/member_section.h"
+#include "profile/member_section.h"
 
 #include <cmath>
 #include <cstring>
 
 #include "oli/result_marks.h"
 #include "oli/paragraph.h"
-#include "member/profile_section_values.h"
+#include "profile/profile_section_values.h"
 #include "section/dwqb_model.h"
 #include "section/stress_points.h"
 

@@ -1,5 +1,5 @@
 // The member check's tables of its current check section.
-#include "member/check_section_tables.h"
+#include "section/check_section_tables.h"
 
 #include <cstddef>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Profile hand-over to the section engine.
-#include "profile/profile_handover.h"
+#include "member/profile_handover.h"
 
 #include <cmath>
 #include <cstring>
@@ -8,12 +8,12 @@
 #include "material/steel_grades.h"
 #include "material/steel_material.h"
 #include "member/check_section_build.h"
-#include "member/check_section_tables.h"
-#include "member/section_cache.h"
 #include "oli/result_marks.h"
 #include "profile/profile_record.h"
 #include "profile/section_import.h"
 #include "profile/section_shape.h"
+#include "section/check_section_tables.h"
+#include "section/section_cache.h"
 
 enum { EC_USER_FLAGS = 0x18000, TABLE_USER_FLAGS = 0x8000 };
 
@@ -181,6 +181,33 @@ static int _Parametric_Shape(const Profile_Record *r, int variant, int *shape_cl
     default:
         return 0;
     }
+}
+
+// The builder with the exchange file open for an imported section.
+static int _Build(const double *offset, const int32_t *key, const float *slots, const char *name,
+                  int mode) {
+    FILE *exchange = key[CHECK_KEY_TYPE] == 99 ? Open_Exchange_File("r") : nullptr;
+    int result = Build_Check_Section(offset, key, name, slots, mode, exchange, nullptr);
+    if (exchange)
+        fclose(exchange);
+    return result <= 0 ? 1 : 0;
+}
+
+int Build_Check_Section_From_Shape(const Section_Shape *shape, double x, const double *offset,
+                                   int mode) {
+    int32_t key[CHECK_KEY_WORDS] = {0, 0, 0, 0, 0, 0, 0};
+    float slots[CHECK_SLOT_COUNT] = {};
+    char name[CHECK_DESCRIPTION_NAME_SIZE] = "";
+    if (!Fill_Check_Section_Description(shape, key, slots, x, name))
+        return 0;
+    return _Build(offset, key, slots, name, mode);
+}
+
+int Build_Check_Section_From_Description(const double *offset, const int32_t *key,
+                                         const float *slots, const char *name, int mode) {
+    if (!key || !slots || !name)
+        return 0;
+    return _Build(offset, key, slots, name, mode);
 }
 
 Section_Shape *Set_Section_Engine_Profile(const Profile_Record *rec, int variant) {

@@ -1,5 +1,5 @@
 // The member check's stored section key.
-#include "member/section_cache.h"
+#include "section/section_cache.h"
 
 #include <cstring>
 

@@ -1,17 +1,17 @@
 // Section values of profiles on the thin-walled model against published catalogue values and
 // hand calculations, and the models of the profile types as the engine receives them.
-#include "member/profile_section_values.h"
+#include "profile/profile_section_values.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "member/member_section.h"
-#include "member/section_cache.h"
+#include "profile/member_section.h"
 #include "profile/profile_record.h"
 #include "section/dwqb_model.h"
 #include "section/dwqb_switches.h"
+#include "section/section_cache.h"
 #include "tests/support/test_files.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // Section values of a profile: the model of its type in the engine (mm here, cm there), the
 // engine's values scaled back and moved into the profile's frame, and the rolled profiles'
 // torsion constant raised for the fillets the thin-walled model under-counts.
-#include "member/profile_section_values.h"
+#include "profile/profile_section_values.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "member/member_section.h"
+#include "profile/member_section.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "profile/profile_prepare.h"

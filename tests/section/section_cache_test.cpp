@@ -1,4 +1,4 @@
-#include "member/section_cache.h"
+#include "section/section_cache.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Member sections: plate chains with holes and stiffener joints, stress points on the lines
 // of the model and their stresses under the six internal forces.
-#include "member/member_section.h"
+#include "profile/member_section.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "member/profile_section_values.h"
-#include "member/section_cache.h"
+#include "profile/profile_section_values.h"
+#include "section/section_cache.h"
 #include "section/dwqb_model.h"
 #include "section/dwqb_switches.h"
 

@@ -1,6 +1,6 @@
 // Steel-grade page: the rows and their places, the enable entries, the choice lists and
 // their colours, the band form and the one-pair form.
-#include "pages/steel_grade_page.h"
+#include "material/steel_grade_page.h"
 
 #include <gtest/gtest.h>
 
