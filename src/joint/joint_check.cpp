@@ -11,7 +11,7 @@
 #include "joint/joint_prepare.h"
 #include "joint/joint_side_geometry.h"
 #include "joint/joint_side_plates.h"
-#include "jointcheck/splice_geometry.h"
+#include "joint/splice_geometry.h"
 #include "material/ec3_grades.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
