@@ -115,6 +115,7 @@
 #include "section/mask_eval.h"
 #include "section/mask_state.h"
 #include "section/dwqb_switches.h"
+#include "drawing/component_sketch.h"
 #include "drawing/joint_drawing.h"
 #include "drawing/sketch_frame.h"
 #include "sketch/fastener_pictures.h"
@@ -286,6 +287,8 @@ void Reset_Process_State(void) {
     Reset_Lever_Arm_Approximation();
     Reset_Component_Defaults_Memory();
     Set_Profile_Values_Memory(0); // off, and the kept profile values go
+    // the component sketches through the drawing's sketch frame, as main registers them
+    Set_Component_Sketch_Drawer(Draw_Component_Sketch);
     // fastener
     Reset_Bolt_Group_State();
     // section
