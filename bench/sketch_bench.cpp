@@ -9,9 +9,9 @@
 
 #include "drawing/sketch_frame.h"
 #include "oli/graphic_block.h"
+#include "oli/sketch_palette.h"
+#include "profile/profile_sketch.h"
 #include "sketch/component_sketches.h"
-#include "sketch/profile_sketch.h"
-#include "sketch/sketch_palette.h"
 
 namespace {
 

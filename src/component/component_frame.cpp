@@ -51,18 +51,6 @@ const char *Get_Component_Name(int number, int short_form) {
     return name_buffer;
 }
 
-int Is_Between_Limits(double x) {
-    return x > 0.001 && x < 2.5 - 0.001 ? 1 : 0;
-}
-
-void Calc_Cumulative_Positions(int n, double *positions, double x0, const double *spacings) {
-    if (n <= 0 || !positions)
-        return;
-    positions[0] = x0;
-    for (int i = 1; i < n; ++i)
-        positions[i] = positions[i - 1] + spacings[i - 1];
-}
-
 void Report_Tstub_Length_Failure(FILE *list) {
     if (list)
         Write_Oli_Text(list,

@@ -361,19 +361,6 @@ void Print_Tstub_Compression_Input(const Tstub_Compression *c, FILE *list, int d
     _Indent_Down(list);
 }
 
-const char *Get_Four_Bolt_Method_Text(int method) {
-    switch (method) {
-    case 0:
-        return "dem Schlussbericht des AIF-Projekts 15059";
-    case 1:
-        return "der Dissertation, TU Dortmund";
-    case 2:
-        return "Stahlbau-Praxis nach EC 3, Bd.3";
-    default:
-        return "";
-    }
-}
-
 void Print_Four_Bolt_Row_Header(int method, int form, FILE *list, int detail) {
     if (!list)
         return;

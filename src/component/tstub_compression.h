@@ -2,11 +2,13 @@
 // grout under a column plate, or a T-stub flange over a web, with its resistance
 // F_C,Rd = f_jd b_eff l_eff and an optional check against a design force; and the two
 // prints of the T-stub family: the head of four-bolt rows and the input of a T-stub in
-// tension.
+// tension. The method text of a four-bolt row, which the joint's print writes too, lies in
+// joint/component_rules.h.
 #pragma once
 #include <cstdio>
 
 #include "component/tstub.h"
+#include "joint/component_rules.h"
 #include "material/partial_factors.h"
 #include "material/steel_plate.h"
 
@@ -41,9 +43,6 @@ void Link_Tstub_Compression_Subrecord(Tstub_Compression *c, const Partial_Factor
 int Calc_Tstub_Compression_Resistance(Tstub_Compression *c, FILE *list, int detail);
 void Print_Tstub_Compression_Input(const Tstub_Compression *c, FILE *list, int detail);
 
-// The method text of a four-bolt row: "dem Schlussbericht des AIF-Projekts 15059"
-// (0), "der Dissertation, TU Dortmund" (1), "Stahlbau-Praxis nach EC 3, Bd.3" (2).
-const char *Get_Four_Bolt_Method_Text(int method);
 // form 1 IH2, 0 or below IH4, above 1 none.
 void Print_Four_Bolt_Row_Header(int method, int form, FILE *list, int detail);
 void Print_Tstub_Input(const Tstub *t, FILE *list, int detail);

@@ -1,15 +1,15 @@
 // Shared rules of the column web and its reinforcements: rectangle moduli, the shear
 // interaction factor omega (EN 1993-1-8 Table 6.3), the web buckling reduction rho
-// (6.2.6.2(1)), the shear area with a supplementary web plate (6.2.6.1(6)) and its
-// construction rules, the rules for bolt rows at stiffener levels, the count of rows
-// above a stiffener and the minimum length of a stiffener passing a force by shear.
+// (6.2.6.2(1)), the shear area with a supplementary web plate (6.2.6.1(6)) and the minimum
+// length of a stiffener passing a force by shear. The web plate's construction rules, the
+// rules for bolt rows at stiffener levels and the count of rows above a stiffener, which the
+// joint's data check applies too, lie in joint/component_rules.h.
 #pragma once
 #include <cstdio>
 
+#include "joint/component_rules.h"
 #include "material/steel_material.h"
 #include "material/steel_plate.h"
-
-enum { WEB_RULES_MAX_ROWS = 20 };
 
 double Calc_Rect_Elastic_Modulus(double b, double t);
 double Calc_Rect_Plastic_Modulus(double b, double t);
@@ -19,15 +19,5 @@ double Calc_Web_Buckling_Reduction(double d_w, double f_y, double E, double t_w,
                                    FILE *list, int detail);
 double Calc_Web_Plate_Shear_Area(double A_vc, int n_s, double b_s, double t_s, double t_wc,
                                  FILE *list, int detail);
-int Check_Web_Plate(const Steel_Plate *plate, double a_s, double t_wc, double d_c,
-                    const Steel_Material *column, double b_eff_t, double b_eff_c, double l_min,
-                    int marks, FILE *list, int show_box, int show_all);
-// More than 20 rows or levels fail the check and leave a count as it is.
-int Check_Rows_Above_Stiffener(const int *n, const double *row_spacings, double x_1, int m,
-                               const double *level_spacings, double y_1, const double *t,
-                               const double *q, double c, FILE *list, int show_box);
-void Count_Rows_Above_Stiffener(int *n, const double *row_spacings, double x_1, int m,
-                                const double *level_spacings, double y_1, const double *t,
-                                const double *a, double d);
 int Check_Min_Length(int kind, const Steel_Plate *plate, double r, double t, double F_Rd,
                      double f_y, double gamma_M0, const char *index, FILE *list, int detail);

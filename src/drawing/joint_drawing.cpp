@@ -18,9 +18,9 @@
 #include "oli/paragraph.h"
 #include "oli/plot_file.h"
 #include "oli/result_marks.h"
+#include "oli/sketch_palette.h"
 #include "oli/texts.h"
-#include "sketch/profile_sketch.h"
-#include "sketch/sketch_palette.h"
+#include "profile/profile_sketch.h"
 
 Joint_Drawing_Style_Pair Joint_Drawing_Style[JOINT_DRAWING_STYLE_SIZE];
 

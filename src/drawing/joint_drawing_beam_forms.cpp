@@ -11,9 +11,9 @@
 #include "oli/graphic_block.h"
 #include "oli/lines.h"
 #include "oli/plot_file.h"
+#include "oli/sketch_palette.h"
+#include "oli/sketch_primitives.h"
 #include "oli/texts.h"
-#include "sketch/sketch_palette.h"
-#include "sketch/sketch_primitives.h"
 
 namespace {
 

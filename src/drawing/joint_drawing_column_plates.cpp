@@ -11,8 +11,8 @@
 #include "oli/graphic_block.h"
 #include "oli/lines.h"
 #include "oli/plot_file.h"
-#include "sketch/sketch_palette.h"
-#include "sketch/sketch_primitives.h"
+#include "oli/sketch_palette.h"
+#include "oli/sketch_primitives.h"
 #include "sketch/sketch_symbols.h"
 
 namespace {

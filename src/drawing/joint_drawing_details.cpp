@@ -16,13 +16,13 @@
 #include "oli/lines.h"
 #include "oli/paragraph.h"
 #include "oli/plot_file.h"
+#include "oli/sketch_palette.h"
+#include "oli/sketch_primitives.h"
 #include "oli/texts.h"
 #include "platform/ruvogrft.h"
 #include "profile/profile_defaults.h"
 #include "profile/profile_prepare.h"
-#include "sketch/profile_sketch.h"
-#include "sketch/sketch_palette.h"
-#include "sketch/sketch_primitives.h"
+#include "profile/profile_sketch.h"
 #include "sketch/sketch_symbols.h"
 
 namespace {

@@ -13,10 +13,10 @@
 #include "oli/graphic_block.h"
 #include "oli/plot_file.h"
 #include "oli/result_marks.h"
+#include "oli/sketch_palette.h"
+#include "oli/sketch_primitives.h"
 #include "oli/texts.h"
 #include "screen/pixel_primitives.h"
-#include "sketch/sketch_palette.h"
-#include "sketch/sketch_primitives.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "oli/dimensions.h"
 #include "oli/graphic_block.h"
 #include "oli/lines.h"
-#include "sketch/sketch_palette.h"
-#include "sketch/sketch_primitives.h"
+#include "oli/sketch_palette.h"
+#include "oli/sketch_primitives.h"
 #include "sketch/sketch_symbols.h"
 
 namespace {

@@ -16,9 +16,9 @@
 #include "oli/lines.h"
 #include "oli/plot_file.h"
 #include "oli/result_marks.h"
+#include "oli/sketch_palette.h"
+#include "oli/sketch_primitives.h"
 #include "oli/texts.h"
-#include "sketch/sketch_palette.h"
-#include "sketch/sketch_primitives.h"
 #include "sketch/sketch_symbols.h"
 
 namespace {

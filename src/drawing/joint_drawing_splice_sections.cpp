@@ -12,11 +12,11 @@
 #include "oli/graphic_block.h"
 #include "oli/lines.h"
 #include "oli/plot_file.h"
+#include "oli/sketch_palette.h"
+#include "oli/sketch_primitives.h"
 #include "oli/texts.h"
 #include "profile/profile_record.h"
-#include "sketch/profile_sketch.h"
-#include "sketch/sketch_palette.h"
-#include "sketch/sketch_primitives.h"
+#include "profile/profile_sketch.h"
 #include "sketch/sketch_symbols.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "drawing/joint_drawing_internal.h"
 #include "oli/graphic_block.h"
 #include "oli/lines.h"
-#include "sketch/sketch_palette.h"
-#include "sketch/sketch_primitives.h"
+#include "oli/sketch_palette.h"
+#include "oli/sketch_primitives.h"
 #include "sketch/sketch_symbols.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "oli/arcs.h"
 #include "oli/graphic_block.h"
 #include "oli/plot_file.h"
+#include "oli/sketch_palette.h"
+#include "oli/sketch_primitives.h"
 #include "oli/symbols.h"
-#include "sketch/sketch_palette.h"
-#include "sketch/sketch_primitives.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "oli/graphic_block.h"
 #include "oli/lines.h"
 #include "oli/paragraph.h"
+#include "oli/sketch_palette.h"
 #include "oli/texts.h"
 #include "platform/ruvogrft.h"
-#include "sketch/sketch_palette.h"
 
 static double Frame_Width, Frame_Height;
 static int Frame_Open;

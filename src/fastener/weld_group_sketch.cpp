@@ -9,11 +9,11 @@
 #include "oli/graphic_block.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
+#include "oli/sketch_palette.h"
+#include "oli/sketch_primitives.h"
 #include "oli/texts.h"
 #include "platform/ruvogrft.h"
-#include "sketch/profile_sketch.h"
-#include "sketch/sketch_palette.h"
-#include "sketch/sketch_primitives.h"
+#include "profile/profile_sketch.h"
 
 static bool _Is_I_Like(int type) {
     return type == 4 || type == 5 || type == 7 || type == 10 || type == 13;

@@ -21,6 +21,7 @@
 #include "base/safe_save.h"
 #include "base/text_stream.h"
 #include "drawing/joint_drawing.h"
+#include "environment/load_import.h"
 #include "environment/tool_start.h"
 #include "frame/catalogue.h"
 #include "frame/computation.h"
@@ -520,7 +521,8 @@ static int _Load_Page_Info_Box(int kind, int width, int height, void *, void *pa
 }
 
 static const Load_Page_Services load_page_services = {_Load_Page_Info_Box, Access_Import_Info_File,
-                                                      Count_Import_Info_Lines, Draw_Import_Info};
+                                                      Count_Import_Info_Lines, Draw_Import_Info,
+                                                      Import_Loads_From_Export};
 
 // The main sheet: the tab strip, the icon bar's area and the page area.
 static void _Define_Main_Sheet(void) {

@@ -5,13 +5,12 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "component/component_frame.h"
-#include "component/web_rules.h"
 #include "fastener/fastener_prepare.h"
+#include "joint/component_rules.h"
 #include "joint/joint_prepare.h"
 #include "joint/joint_side_geometry.h"
 #include "joint/joint_side_plates.h"
-#include "jointcheck/splice_geometry.h"
+#include "joint/splice_geometry.h"
 #include "material/ec3_grades.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"

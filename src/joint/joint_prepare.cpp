@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "component/web_rules.h"
 #include "fastener/fastener_prepare.h"
+#include "joint/component_rules.h"
 #include "joint/joint_side_geometry.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "component/tstub_compression.h"
+#include "joint/component_rules.h"
 #include "joint/joint_check.h"
 #include "joint/joint_prepare.h"
 #include "joint/joint_side_geometry.h"

@@ -514,7 +514,8 @@ int Open_Load_Table_Window(void) {
         return -1;
     }
     if (Load_Pages.import_flag) {
-        Import_Loads_From_Export();
+        if (Load_Pages.services.import_from_export)
+            Load_Pages.services.import_from_export();
         _Touch_Rows(grid);
         Load_Pages.import_flag = 0;
         return -1;

@@ -1,7 +1,8 @@
 // Load table pages: the load combinations of a position edited as an editable grid on the
 // internal-forces page (one grid per way of stating the forces), taken back into the
-// Load_Table, and the two imports into the active grid: from a text file's "#S" block and
-// from the environment's internal-force selection of a frame analysis.
+// Load_Table, and the two imports into the active grid: from a text file's "#S" block, and
+// from the environment's internal-force selection of a frame analysis, which the environment
+// does (environment/load_import.h) through the service the frame registers.
 #pragma once
 #include <cstdio>
 
@@ -29,7 +30,7 @@ typedef int (*Info_Box_Text_Fct)(int area, int x, int *y, void *parameters);
 
 // What the pages take from the program frame, registered by it (tests register fakes). Without
 // an info box every box counts as cancelled; without the import-information file nothing is
-// protocolled.
+// protocolled; without the export import its button imports nothing.
 struct Load_Page_Services {
     // Modal box (kind < 0 "Info", else "Nachfrage"); 1 when confirmed.
     int (*show_info_box)(int kind, int width, int height, void *pointer, void *parameters,
@@ -40,6 +41,9 @@ struct Load_Page_Services {
     int (*count_import_info_lines)(void);
     // Text of the import-information box.
     Info_Box_Text_Fct draw_import_info;
+    // The import from the environment's export into the active grid; 1 when combinations
+    // were read.
+    int (*import_from_export)(void);
 };
 void Set_Load_Page_Services(const Load_Page_Services *services);
 
@@ -74,7 +78,6 @@ int Active_Load_Grid(void);
 
 // Imports into the active grid; 1 when combinations were read.
 int Import_Loads_From_Text_File(void);
-int Import_Loads_From_Export(void);
 void Set_Load_Import_Extra_Cut(int value);
 
 // Cell callbacks of the three grids.
@@ -82,11 +85,8 @@ void Draw_Face_Load_Row(int mode, int area, int x, int y, void *record);
 void Draw_Node_Load_Row(int mode, int area, int x, int y, void *record);
 void Draw_EC3_Load_Row(int mode, int area, int x, int y, void *record);
 
-// Text callbacks of the import boxes; parameters as the imports pass them.
+// Text callback of the text import's box; parameters as the import passes them.
 int Draw_Text_Import_Help(int area, int x, int *y, void *parameters);
-int Draw_Export_Import_Help(int area, int x, int *y, void *parameters);
-int Draw_Joint_Geometry_Warning(int area, int x, int *y, void *parameters);
-int Draw_Space_Frame_Import_Note(int area, int x, int *y, void *parameters);
 
 // Test support: no grids, no layouts, flags cleared, no services.
 void Reset_Load_Pages(void);

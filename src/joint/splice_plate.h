@@ -10,6 +10,12 @@
 // Position of a set in the joint.
 enum { SPLICE_UPPER_FLANGE = 0, SPLICE_WEB = 1, SPLICE_LOWER_FLANGE = 2 };
 
+// Most bolts of a group the splice checks hold in their fixed tables: of one beam's web group
+// (the bearing minima per bolt), of one flange half (the bearing table) and of a row (its
+// holes across one plate of the net section, the member section's PLATE_MAX_HOLES). The
+// joint's data check refuses larger groups.
+enum { SPLICE_WEB_MAX_BOLTS = 49, SPLICE_FLANGE_HALF_MAX_BOLTS = 49, SPLICE_ROW_MAX_BOLTS = 21 };
+
 struct Splice_Bolt_Group {
     int row_count;             // rows along the force
     int bolts_per_row;         // bolts across the force (in a flange: per flange half)

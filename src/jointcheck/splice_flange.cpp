@@ -65,6 +65,9 @@ static bool _I_Shaped(int type) {
     return type == 4 || type == 5 || type == 7 || type == 10 || type == 13;
 }
 
+// The data check lets no more bolts into a row than a plate's hole table holds.
+static_assert((int)SPLICE_ROW_MAX_BOLTS == (int)PLATE_MAX_HOLES);
+
 // The holes of one bolt group across a plate: hole i at origin + e2 + i p2, the segment
 // borders halfway between the holes.
 static void _Set_Holes(Member_Section_Record *rec, int plate, const Splice_Bolt_Group *g,

@@ -7,8 +7,8 @@
 #include "joint/joint_record.h"
 #include "joint/load_case_result.h"
 
-// Most bolts of one flange (both halves) and of one flange half (the bearing table).
-enum { SPLICE_FLANGE_MAX_BOLTS = 100, SPLICE_FLANGE_HALF_MAX_BOLTS = 49 };
+// Most bolts of one flange (both halves); of one flange half: SPLICE_FLANGE_HALF_MAX_BOLTS.
+enum { SPLICE_FLANGE_MAX_BOLTS = 100 };
 
 // Elastic stresses of a beam's (side: 0 left, 1 right) net section under N and M: result[0]
 // web ends, [1] upper flange, [2] lower flange (N/mm2, tension positive), written in all

@@ -3,8 +3,5 @@
 #pragma once
 #include "jointcheck/splice_internal.h"
 
-// Most bolts of the web bolt group of one beam (the bearing minima per bolt).
-enum { SPLICE_WEB_MAX_BOLTS = 49 };
-
 // Empties the web-bolt tables (fresh-process state).
 void Reset_Splice_Web_Tables(void);

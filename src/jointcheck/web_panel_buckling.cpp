@@ -11,13 +11,13 @@
 #include "oli/lines.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
+#include "oli/sketch_palette.h"
+#include "oli/sketch_primitives.h"
 #include "oli/symbols.h"
 #include "platform/ruvogrft.h"
 #include "profile/profile_prepare.h"
+#include "profile/profile_sketch.h"
 #include "resistance/plate_buckling.h"
-#include "sketch/profile_sketch.h"
-#include "sketch/sketch_palette.h"
-#include "sketch/sketch_primitives.h"
 
 namespace {
 

@@ -466,6 +466,20 @@ void Prepare_Shared_Side_Quantities(int n, const Joint_Record *joint, int side,
         Prepare_Interaction_Shear(&c);
 }
 
+static Component_Sketch_Drawer component_sketch_drawer;
+
+void Set_Component_Sketch_Drawer(Component_Sketch_Drawer drawer) {
+    component_sketch_drawer = drawer;
+}
+
+void _Draw_Component_Sketch(const _Component_Call *c, int n, const void *record) {
+    if (!c->sketch || !c->list || !component_sketch_drawer)
+        return;
+    const int welded_splice_side = n == 19 && c->joint->geometry.kind == JOINT_KIND_BEAM_SPLICE &&
+                                   c->sd->connection_type == CONNECTION_WELDED;
+    component_sketch_drawer(n, record, welded_splice_side, c->list);
+}
+
 int Calc_Basic_Components(int n, const Joint_Record *joint, int side, Load_Case_Result *result,
                           FILE *list, int level, int sketch) {
     if (!joint || !result || side < 0 || side > 1)

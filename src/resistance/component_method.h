@@ -37,5 +37,20 @@ int Print_Component_Not_Required_Note(FILE *list);
 void Set_Component_Defaults_Memory(int on);
 void Reset_Component_Defaults_Memory(void);
 
+// Draws the explanatory sketch of basic component gk from its filled record, of the
+// component's record type (Gk 1 Column_Web_Panel_Shear_Record, 2 Column_Web_Compression_Record,
+// 3 Column_Web_Tension_Record, 4 Column_Flange_Bending_Record, 5 End_Plate_Bending_Record,
+// 6 Flange_Cleat_Bending_Record, 7 Beam_Flange_Web_Compression_Record, 8
+// Beam_Web_Tension_Record, 9 Plate_Tension_Compression_Record, 10 Bolts_Tension_Record, 11
+// Bolts_Shear_Record, 12 Plate_Bearing_Record, 15 Thermal_Layer_Record, 19
+// Weld_Component_Record, 20 Haunched_Beam_Record), into the list; welded_splice_side: Gk 19 on
+// a splice side whose connection is welded.
+typedef void (*Component_Sketch_Drawer)(int gk, const void *record, int welded_splice_side,
+                                        FILE *list);
+// The sketches and their frame lie above the component method: the program registers the
+// drawer at start-up (Draw_Component_Sketch of drawing/component_sketch.h). Without one, or
+// with null, Calc_Basic_Components draws no sketch.
+void Set_Component_Sketch_Drawer(Component_Sketch_Drawer drawer);
+
 // Clears the given beta_j and the values that close a side block.
 void Clear_Joint_Side_Extension(Beam_Side_Data *side);

@@ -141,7 +141,7 @@ int _Setup_Gk5(const _Component_Call *c) {
         c->list);
     if (status)
         return status;
-    _Draw_Component_Sketch(c, 5, &r, Calc_Sketch_Extents_Gk5, Draw_Sketch_Gk5);
+    _Draw_Component_Sketch(c, 5, &r);
     status = Calc_End_Plate_Bending(&r, c->list, c->level);
     sr->status_flags |= 0x10;
     Copy_End_Plate_Results(&r, sr, n_main, 0);
@@ -229,7 +229,7 @@ int _Setup_Gk8(const _Component_Call *c) {
         c->list);
     if (status)
         return status;
-    _Draw_Component_Sketch(c, 8, &r, Calc_Sketch_Extents_Gk8, Draw_Sketch_Gk8);
+    _Draw_Component_Sketch(c, 8, &r);
     FILE *row_list = c->level >= 1 ? c->list : nullptr;
     if (c->printing)
         Write_Oli_Text(c->list, "%s╬HFür jede einzelne Schraubenreihe:\n", Oli_Line_Prefix);
@@ -435,7 +435,7 @@ int _Setup_Gk7(const _Component_Call *c) {
                               c->list);
     if (status)
         return status;
-    _Draw_Component_Sketch(c, 7, &r, Calc_Sketch_Extents_Gk7, Draw_Sketch_Gk7);
+    _Draw_Component_Sketch(c, 7, &r);
     status = Calc_Beam_Flange_Web_Compression(&r, c->list, c->level);
     if (status)
         return status;
@@ -503,7 +503,7 @@ int _Setup_Gk20(const _Component_Call *c) {
         Check_Haunched_Beam_Input(&r, c->list, j->options.print_additional_info, 0), c->list);
     if (status)
         return status;
-    _Draw_Component_Sketch(c, 20, &r, Calc_Sketch_Extents_Gk20, Draw_Sketch_Gk20);
+    _Draw_Component_Sketch(c, 20, &r);
     status = Calc_Haunched_Beam(&r, c->list, c->level);
     sr->status_flags |= 0x80000;
     double cos_v = cos(m->alpha_v * Pi / 180.0), cos_v20 = cos(alpha_v20 * Pi / 180.0);
@@ -574,7 +574,7 @@ int _Setup_Gk6(const _Component_Call *c) {
         c->list);
     if (status)
         return status;
-    _Draw_Component_Sketch(c, 6, &r, Calc_Sketch_Extents_Gk6, Draw_Sketch_Gk6);
+    _Draw_Component_Sketch(c, 6, &r);
     status = Calc_Flange_Cleat_Bending(&r, c->list, c->level);
     if (status)
         return status;

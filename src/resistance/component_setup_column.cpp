@@ -142,7 +142,7 @@ int _Setup_Gk1(const _Component_Call *c) {
         c->list);
     if (status)
         return status;
-    _Draw_Component_Sketch(c, 1, &r, Calc_Sketch_Extents_Gk1, Draw_Sketch_Gk1);
+    _Draw_Component_Sketch(c, 1, &r);
     status = Calc_Column_Web_Panel_Shear(&r, c->list, c->level);
     if (status)
         return status;
@@ -214,7 +214,7 @@ int _Setup_Gk2(const _Component_Call *c) {
         c->list);
     if (status)
         return status;
-    _Draw_Component_Sketch(c, 2, &r, Calc_Sketch_Extents_Gk2, Draw_Sketch_Gk2);
+    _Draw_Component_Sketch(c, 2, &r);
     status = Calc_Column_Web_Compression(&r, c->list, c->level);
     if (status)
         return status;
@@ -338,7 +338,7 @@ int _Setup_Gk3(const _Component_Call *c) {
             c->list);
         if (status)
             return status;
-        _Draw_Component_Sketch(c, 3, &r, Calc_Sketch_Extents_Gk3, Draw_Sketch_Gk3);
+        _Draw_Component_Sketch(c, 3, &r);
         status = Calc_Column_Web_Tension(&r, c->list, c->level);
         if (status)
             return status;
@@ -368,7 +368,7 @@ int _Setup_Gk3(const _Component_Call *c) {
                 r.b_eff_t = sr->b_eff_t_wc_row[i];
                 break;
             }
-        _Draw_Component_Sketch(c, 3, &r, Calc_Sketch_Extents_Gk3, Draw_Sketch_Gk3);
+        _Draw_Component_Sketch(c, 3, &r);
     }
     FILE *row_list = c->level >= 1 ? c->list : nullptr;
     if (c->printing)
@@ -620,7 +620,7 @@ int _Setup_Gk4(const _Component_Call *c) {
         c->list);
     if (status)
         return status;
-    _Draw_Component_Sketch(c, 4, &r, Calc_Sketch_Extents_Gk4, Draw_Sketch_Gk4);
+    _Draw_Component_Sketch(c, 4, &r);
     status = Calc_Column_Flange_Bending(&r, c->list, c->level);
     sr->status_flags |= 0x8;
     if (!bolted) {

@@ -126,7 +126,7 @@ int _Setup_Gk9(const _Component_Call *c) {
                               c->list);
     if (status)
         return status;
-    _Draw_Component_Sketch(c, 9, &r, Calc_Sketch_Extents_Gk9, Draw_Sketch_Gk9);
+    _Draw_Component_Sketch(c, 9, &r);
     if (Calc_Plate_Tension_Compression(&r, c->level > 0 ? c->list : nullptr, c->level))
         return 1;
     c->sr->F_plate_t_Rd = r.N_t_Rd;
@@ -187,7 +187,7 @@ int _Setup_Gk10(const _Component_Call *c) {
         Check_Bolts_Tension_Input(&r, c->list, j->options.print_additional_info, 0), c->list);
     if (status)
         return status;
-    _Draw_Component_Sketch(c, 10, &r, Calc_Sketch_Extents_Gk10, Draw_Sketch_Gk10);
+    _Draw_Component_Sketch(c, 10, &r);
     status = Calc_Bolts_Tension(&r, c->list, c->level);
     if (status)
         return status;
@@ -249,7 +249,7 @@ int _Setup_Gk11(const _Component_Call *c) {
         Check_Bolts_Shear_Input(&r, c->list, j->options.print_additional_info, 0), c->list);
     if (status)
         return status;
-    _Draw_Component_Sketch(c, 11, &r, Calc_Sketch_Extents_Gk11, Draw_Sketch_Gk11);
+    _Draw_Component_Sketch(c, 11, &r);
     status = Calc_Bolts_Shear(&r, c->list, c->level);
     if (status)
         return status;
@@ -482,7 +482,7 @@ int _Setup_Gk12(const _Component_Call *c) {
             c->list);
     if (status)
         return status;
-    _Draw_Component_Sketch(c, 12, &r, Calc_Sketch_Extents_Gk12, Draw_Sketch_Gk12);
+    _Draw_Component_Sketch(c, 12, &r);
     if (cleats) {
         double F_row[SIDE_RESULT_ROWS];
         status = Calc_Cleat_Bearing_Rows(c, &r, &beam_leg, &beam_flange, n_beam, F_row);
@@ -587,7 +587,7 @@ int _Setup_Gk15(const _Component_Call *c) {
         Check_Thermal_Layer_Input(&r, c->list, j->options.print_additional_info, 0), c->list);
     if (status)
         return status;
-    _Draw_Component_Sketch(c, 15, &r, Calc_Sketch_Extents_Gk15, Draw_Sketch_Gk15);
+    _Draw_Component_Sketch(c, 15, &r);
     status = Calc_Thermal_Layer(&r, c->list, c->level);
     sr->U_tt = r.U_e;
     sr->U_ts = r.U_b;
@@ -664,7 +664,7 @@ int _Setup_Gk19(const _Component_Call *c) {
             return check;
         }
         if (k == 0) // one sketch for both flange welds
-            _Draw_Component_Sketch(c, 19, &r, Calc_Sketch_Extents_Gk19, Draw_Sketch_Gk19);
+            _Draw_Component_Sketch(c, 19, &r);
         if (Calc_Weld_Component(&r, c->list, c->level)) {
             status = 1;
             continue;

@@ -3,11 +3,9 @@
 #pragma once
 #include <cstdio>
 
-#include "drawing/sketch_frame.h"
 #include "joint/joint_record.h"
 #include "joint/load_case_result.h"
 #include "oli/paragraph.h"
-#include "sketch/component_sketches.h"
 
 // One call of the driver: the joint (calculation copy), the side and its blocks.
 struct _Component_Call {
@@ -22,31 +20,10 @@ struct _Component_Call {
     int sketch;   // list given and the component sketches asked for
 };
 
-// The explanatory sketch of component n drawn from its filled record, between the input
-// check and the computation; nothing unless the call asks for sketches.
-template <class R>
-void _Draw_Component_Sketch(const _Component_Call *c, int n, const R *r,
-                            void (*extents)(const R *, double *, double *, double *),
-                            void (*draw)(const R *, FILE *, double, double, double, double, double,
-                                         int)) {
-    if (!c->sketch || !c->list)
-        return;
-    const int welded_splice_side = n == 19 && c->joint->geometry.kind == JOINT_KIND_BEAM_SPLICE &&
-                                   c->sd->connection_type == CONNECTION_WELDED;
-    Sketch_Placement placement;
-    if (Get_Sketch_Placement(n, welded_splice_side, &placement))
-        return;
-    Close_Oli_Paragraph(c->list);
-    double w1 = 0.0, w2 = 0.0, h = 0.0;
-    extents(r, &w1, &w2, &h);
-    Apply_Sketch_Placement(&placement, &w1, &w2);
-    const double s = Begin_Sketch_At_Scale(w1, w2, h, placement.mr, placement.mt, placement.mx,
-                                           placement.mb, 0.0, c->list);
-    if (Sketch_Frame_Is_Open())
-        draw(r, c->list, s, Get_Sketch_Placement_X0(&placement, w1, w2, s), 0.0, 0.6, 0.6,
-             placement.kind);
-    End_Sketch_With_Note(c->list);
-}
+// The explanatory sketch of component n drawn from its filled record (of the component's
+// record type), between the input check and the computation, by the drawer the program
+// registers (Set_Component_Sketch_Drawer); nothing unless the call asks for sketches.
+void _Draw_Component_Sketch(const _Component_Call *c, int n, const void *record);
 
 // Set-ups of the components: 0 computed, not applicable or left out; non-zero on failure.
 int _Setup_Gk1(const _Component_Call *c);

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "oli/sketch_primitives.h"
 #include "platform/ruvowin.h"
-#include "sketch/sketch_primitives.h"
 #include "widgets/screen_colours.h"
 
 enum { CIRCLE_MAX_CORNERS = 64, RING_MAX_CORNERS = 2 * CIRCLE_MAX_CORNERS + 2 };

@@ -8,12 +8,12 @@
 #include "oli/arrows.h"
 #include "oli/dimensions.h"
 #include "oli/graphic_block.h"
+#include "oli/sketch_palette.h"
+#include "oli/sketch_primitives.h"
 #include "oli/texts.h"
 #include "profile/profile_prepare.h"
-#include "sketch/profile_sketch.h"
+#include "profile/profile_sketch.h"
 #include "sketch/sketch_internal.h"
-#include "sketch/sketch_palette.h"
-#include "sketch/sketch_primitives.h"
 #include "sketch/sketch_symbols.h"
 
 int Get_Sketch_Placement(int gk, int welded_splice_side, Sketch_Placement *placement) {

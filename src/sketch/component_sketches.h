@@ -3,8 +3,9 @@
 // component the joint computation reports (Gk 1 to 12, 15, 19, 20), drawn into the block the
 // sketch frame opened. Model mm, y upward; s model mm per sheet cm.
 //
-// How the joint resistance draws the sketch of Gk n: Get_Sketch_Placement (n), the
-// extents Calc_Sketch_Extents_Gk<n>, Apply_Sketch_Placement (the other view's width 0),
+// How the sketch of Gk n is drawn for the joint resistance (Draw_Component_Sketch of
+// drawing/component_sketch.cpp): Get_Sketch_Placement (n), the extents
+// Calc_Sketch_Extents_Gk<n>, Apply_Sketch_Placement (the other view's width 0),
 // s = Begin_Sketch_At_Scale (w1, w2, h, mr, mt, mx, mb, 0, list); when Sketch_Frame_Is_Open,
 // Draw_Sketch_Gk<n> (record, list, s, Get_Sketch_Placement_X0 (...), 0, 0.6, 0.6,
 // placement.kind); then End_Sketch_With_Note (list).

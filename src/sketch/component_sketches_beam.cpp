@@ -9,12 +9,12 @@
 #include "oli/dimensions.h"
 #include "oli/graphic_block.h"
 #include "oli/lines.h"
+#include "oli/sketch_primitives.h"
 #include "oli/texts.h"
 #include "profile/profile_prepare.h"
+#include "profile/profile_sketch.h"
 #include "sketch/component_sketches.h"
-#include "sketch/profile_sketch.h"
 #include "sketch/sketch_internal.h"
-#include "sketch/sketch_primitives.h"
 #include "sketch/sketch_symbols.h"
 
 static const double Degree = 0.017453292519943295;

@@ -7,11 +7,11 @@
 #include "oli/arrows.h"
 #include "oli/dimensions.h"
 #include "oli/graphic_block.h"
+#include "oli/sketch_primitives.h"
 #include "oli/texts.h"
 #include "sketch/component_sketches.h"
 #include "sketch/fastener_pictures.h"
 #include "sketch/sketch_internal.h"
-#include "sketch/sketch_primitives.h"
 #include "sketch/sketch_symbols.h"
 
 // The largest bolt group a splice holds in one direction.

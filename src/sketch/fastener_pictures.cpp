@@ -9,8 +9,8 @@
 #include "oli/dimensions.h"
 #include "oli/graphic_block.h"
 #include "oli/lines.h"
+#include "oli/sketch_palette.h"
 #include "oli/texts.h"
-#include "sketch/sketch_palette.h"
 
 int Fastener_Emphasis = 1;
 

@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdio>
 
-#include "sketch/sketch_palette.h"
+#include "oli/sketch_palette.h"
 
 static const double Sqrt2 = 1.4142135623730951;
 

@@ -7,9 +7,9 @@
 #include "base/base_helpers.h"
 #include "oli/graphic_block.h"
 #include "oli/lines.h"
+#include "oli/sketch_palette.h"
+#include "oli/sketch_primitives.h"
 #include "oli/texts.h"
-#include "sketch/sketch_palette.h"
-#include "sketch/sketch_primitives.h"
 
 static const double Pi = 3.14159265358979323846;
 

@@ -9,10 +9,10 @@
 #include "oli/dimensions.h"
 #include "oli/graphic_block.h"
 #include "oli/lines.h"
+#include "oli/sketch_primitives.h"
 #include "oli/texts.h"
 #include "sketch/fastener_pictures.h"
 #include "sketch/sketch_internal.h"
-#include "sketch/sketch_primitives.h"
 
 static const double Pi = 3.141592653589793;
 

@@ -18,7 +18,7 @@
 #include "joint/joint_text.h"
 #include "oli/graphic_block.h"
 #include "oli/list_file.h"
-#include "sketch/sketch_palette.h"
+#include "oli/sketch_palette.h"
 #include "tests/support/test_files.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "oli/graphic_block.h"
 #include "oli/lines.h"
-#include "sketch/sketch_palette.h"
+#include "oli/sketch_palette.h"
 #include "tests/support/test_files.h"
 
 namespace {

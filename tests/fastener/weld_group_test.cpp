@@ -14,8 +14,8 @@
 #include "fastener/weld.h"
 #include "fastener/weld_group_internal.h"
 #include "fastener_fixture.h"
+#include "oli/sketch_palette.h"
 #include "profile/profile_prepare.h"
-#include "sketch/sketch_palette.h"
 #include "tests/support/profile_tables.h"
 
 namespace {

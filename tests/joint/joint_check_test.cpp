@@ -8,7 +8,7 @@
 
 #include "joint/joint_example.h"
 #include "joint/joint_prepare.h"
-#include "jointcheck/splice_geometry.h"
+#include "joint/splice_geometry.h"
 #include "oli/paragraph.h"
 #include "platform/recording.h"
 #include "profile/profile_defaults.h"

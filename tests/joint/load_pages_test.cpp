@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/memory.h"
+#include "environment/load_import.h"
 #include "platform/recording.h"
 #include "platform/ruvowin.h"
 #include "tests/support/test_files.h"
@@ -71,7 +72,7 @@ struct Pages : ::testing::Test {
         Init_Screen_Colours();
         Define_Prop_Sheet(0, 0, 1023, 767, 0, 0, "Test", 50, 1);
         area = Create_Scrollable_View_Area(0, 0, 1000, 700, 0, 0);
-        Load_Page_Services services = {Fake_Box, Fake_Info_File, Fake_Info_Lines, nullptr};
+        Load_Page_Services services = {Fake_Box, Fake_Info_File, Fake_Info_Lines, nullptr, nullptr};
         Set_Load_Page_Services(&services);
     }
     void TearDown() override {
@@ -225,7 +226,7 @@ TEST_F(Pages, PicturesAndWidthByLayout) {
     Resize_Load_Table(&table, 1, 0);
     for (const Case &c : cases) {
         Reset_Load_Pages();
-        Load_Page_Services services = {Fake_Box, Fake_Info_File, Fake_Info_Lines, nullptr};
+        Load_Page_Services services = {Fake_Box, Fake_Info_File, Fake_Info_Lines, nullptr, nullptr};
         Set_Load_Page_Services(&services);
         Clear_View_Area(area);
         if (c.page == 1)
@@ -352,6 +353,29 @@ TEST_F(Pages, ClicksWithoutGridAndTheInformationBox) {
         EXPECT_EQ(boxes[0].width, 700);
         EXPECT_EQ(boxes[0].height, c.height) << c.lines;
     }
+}
+
+// The import button runs the export import the frame registers, once; without it the button
+// imports nothing and the rows stay.
+TEST_F(Pages, ImportButtonRunsTheRegisteredExportImport) {
+    static int imports;
+    imports = 0;
+    Load_Page_Services services = {Fake_Box, Fake_Info_File, Fake_Info_Lines, nullptr,
+                                   [] { return ++imports; }};
+    Set_Load_Page_Services(&services);
+    Fill(LOAD_KIND_NODE, {{"LK1", {10, 5}}});
+    Node_Page(Typified_Load_Table_Layout(0));
+    Set_Load_Page_Button_Flags(1, 0, 0, 0);
+    EXPECT_EQ(Open_Load_Table_Window(), -1);
+    EXPECT_EQ(imports, 1);
+    EXPECT_EQ(Open_Load_Table_Window(), 0); // flag cleared
+    EXPECT_EQ(imports, 1);
+    services.import_from_export = nullptr;
+    Set_Load_Page_Services(&services);
+    Set_Load_Page_Button_Flags(1, 0, 0, 0);
+    EXPECT_EQ(Open_Load_Table_Window(), -1);
+    EXPECT_EQ(imports, 1);
+    EXPECT_EQ(Rows().size(), 1u);
 }
 
 // Text import.

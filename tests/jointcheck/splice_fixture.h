@@ -6,7 +6,7 @@
 
 #include "joint/joint_example.h"
 #include "joint/joint_record.h"
-#include "jointcheck/splice_geometry.h"
+#include "joint/splice_geometry.h"
 #include "material/steel_material.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"

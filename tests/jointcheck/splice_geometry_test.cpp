@@ -1,4 +1,4 @@
-#include "jointcheck/splice_geometry.h"
+#include "joint/splice_geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -211,6 +211,7 @@ TEST_F(SpliceGeometry, OversizedBoltGroupsAreRefused) {
         {0, 10, 5, 1},                // 50
         {1, 7, 7, 0},                 // 49 web bolts
         {1, 10, 5, 1}, {1, 1, 22, 1}, // more holes across than the net section holds
+        {1, 1, 21, 0},                // as many as it holds
     };
     for (const Case &c : cases) {
         splice_test::Set_Splice_Joint(&record, splice_test::HEB260());

@@ -10,7 +10,9 @@
 #include <functional>
 #include <regex>
 #include <string>
+#include <vector>
 
+#include "drawing/component_sketch.h"
 #include "oli/paragraph.h"
 #include "resistance/joint_stiffness.h"
 #include "resistance/resistance_internal.h"
@@ -1372,6 +1374,79 @@ TEST_F(FlangeCleatSide, ThinBeamFlangeGovernsTheRowsAtTheBeamFlange) {
     EXPECT_NEAR(196.102e3, Side()->F_vr_Rd[2], 1.0);
     EXPECT_NEAR(209.455e3, Side()->V_j_Rd, 1.0);
     EXPECT_NEAR(392.204e3, Side()->V_j_b_Rd, 2.0);
+}
+
+} // namespace
+
+namespace {
+
+// What the registered sketch drawer was asked for.
+struct Sketch_Call {
+    int gk;
+    const void *record;
+    int welded_splice_side;
+    bool list;
+};
+std::vector<Sketch_Call> sketch_calls;
+
+void Fake_Drawer(int gk, const void *record, int welded_splice_side, FILE *list) {
+    sketch_calls.push_back({gk, record, welded_splice_side, list != nullptr});
+}
+
+// The driver hands each component's filled record to the registered drawer, once per
+// component and only with a list and sketches asked for; the welded-splice flag only for the
+// weld of a welded splice side.
+class SketchDrawer : public EndPlateSide {
+  protected:
+    void SetUp() override {
+        EndPlateSide::SetUp();
+        sketch_calls.clear();
+        Set_Component_Sketch_Drawer(Fake_Drawer);
+    }
+    void TearDown() override { Set_Component_Sketch_Drawer(Draw_Component_Sketch); }
+    // The drawer's calls while computing n with (list, sketch).
+    std::vector<Sketch_Call> Calls(int n, bool with_list, int sketch) {
+        sketch_calls.clear();
+        Capture([&](FILE *list) {
+            Calc_Basic_Components(n, &joint, 0, &result, with_list ? list : nullptr, 2, sketch);
+        });
+        return sketch_calls;
+    }
+};
+
+TEST_F(SketchDrawer, OneCallPerComponentWithListAndSketches) {
+    for (int n : {5, 4, 3, 8, 10, 11, 12}) {
+        const std::vector<Sketch_Call> calls = Calls(n, true, 1);
+        ASSERT_EQ(1u, calls.size()) << n;
+        EXPECT_EQ(n, calls[0].gk);
+        EXPECT_NE(nullptr, calls[0].record) << n;
+        EXPECT_EQ(0, calls[0].welded_splice_side) << n;
+        EXPECT_TRUE(calls[0].list) << n;
+        EXPECT_TRUE(Calls(n, true, 0).empty()) << n;
+        EXPECT_TRUE(Calls(n, false, 1).empty()) << n;
+    }
+}
+
+TEST_F(SketchDrawer, WeldOfAWeldedSpliceSide) {
+    joint.geometry.side[0].connection_type = CONNECTION_WELDED;
+    Side()->welds[0].a = Side()->welds[2].a = 5.0;
+    for (int kind : {JOINT_KIND_BEAM_TO_COLUMN, JOINT_KIND_BEAM_SPLICE}) {
+        joint.geometry.kind = kind;
+        const std::vector<Sketch_Call> calls = Calls(19, true, 1);
+        ASSERT_EQ(1u, calls.size()) << kind;
+        EXPECT_EQ(19, calls[0].gk);
+        EXPECT_EQ(kind == JOINT_KIND_BEAM_SPLICE ? 1 : 0, calls[0].welded_splice_side);
+    }
+}
+
+// Without a drawer the driver draws nothing and computes the same.
+TEST_F(SketchDrawer, WithoutDrawerNoSketch) {
+    Set_Component_Sketch_Drawer(nullptr);
+    const std::string text = Capture([&](FILE *list) {
+        EXPECT_EQ(0, Calc_Basic_Components(5, &joint, 0, &result, list, 2, 1));
+    });
+    EXPECT_TRUE(sketch_calls.empty());
+    EXPECT_EQ(0x10, Side()->status_flags & 0x10) << text;
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "sketch/sketch_primitives.h"
+#include "oli/sketch_primitives.h"
 #include "tests/screen/screen_test_support.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "oli/sketch_palette.h"
 #include "sketch/fastener_pictures.h"
-#include "sketch/sketch_palette.h"
 #include "tests/sketch/sketch_test_support.h"
 
 namespace {

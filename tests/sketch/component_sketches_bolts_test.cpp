@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "oli/sketch_palette.h"
 #include "sketch/component_sketches.h"
 #include "sketch/fastener_pictures.h"
-#include "sketch/sketch_palette.h"
 #include "sketch/sketch_symbols.h"
 #include "tests/sketch/sketch_test_support.h"
 

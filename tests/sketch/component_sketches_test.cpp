@@ -11,7 +11,7 @@
 
 #include "drawing/sketch_frame.h"
 #include "oli/graphic_block.h"
-#include "sketch/sketch_palette.h"
+#include "oli/sketch_palette.h"
 #include "tests/sketch/sketch_test_support.h"
 #include "tests/support/test_files.h"
 

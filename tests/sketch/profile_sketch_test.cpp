@@ -1,7 +1,7 @@
 // Profile sketch: the IPE300 standalone and embedded (window, scale, outline points, marks),
 // the requests that draw nothing, welded sections' welds, web plates and ribs, and the
 // simple section types.
-#include "sketch/profile_sketch.h"
+#include "profile/profile_sketch.h"
 
 #include <cmath>
 #include <functional>
@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "oli/graphic_block.h"
-#include "sketch/sketch_palette.h"
+#include "oli/sketch_palette.h"
 #include "tests/support/test_files.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Sketch palette and the two primitives: colours reach the open graphic block only for
 // set slots, a line with a negative pen writes nothing, a circle always gets its outline.
-#include "sketch/sketch_palette.h"
+#include "oli/sketch_palette.h"
 #include "widgets/screen_colours.h"
-#include "sketch/sketch_primitives.h"
+#include "oli/sketch_primitives.h"
 
 #include <cstring>
 #include <string>

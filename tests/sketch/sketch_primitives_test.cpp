@@ -1,6 +1,6 @@
 // Sketch primitives: what each figure writes (or does not write) into the open block, and
 // the point-list helpers at their exact quarter-angle values.
-#include "sketch/sketch_primitives.h"
+#include "oli/sketch_primitives.h"
 
 #include <cmath>
 #include <functional>
@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "oli/graphic_block.h"
-#include "sketch/sketch_palette.h"
+#include "oli/sketch_palette.h"
 #include "tests/support/test_files.h"
 
 namespace {

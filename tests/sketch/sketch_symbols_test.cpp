@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "oli/graphic_block.h"
-#include "sketch/sketch_palette.h"
+#include "oli/sketch_palette.h"
 #include "tests/support/test_files.h"
 
 namespace {

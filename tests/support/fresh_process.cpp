@@ -115,12 +115,13 @@
 #include "section/mask_eval.h"
 #include "section/mask_state.h"
 #include "section/dwqb_switches.h"
+#include "drawing/component_sketch.h"
 #include "drawing/joint_drawing.h"
 #include "drawing/sketch_frame.h"
 #include "sketch/fastener_pictures.h"
-#include "sketch/profile_sketch.h"
+#include "profile/profile_sketch.h"
 #include "widgets/screen_colours.h"
-#include "sketch/sketch_palette.h"
+#include "oli/sketch_palette.h"
 #include "tests/support/fresh_process.h"
 #include "widgets/icon_bar.h"
 #include "widgets/message.h"
@@ -286,6 +287,8 @@ void Reset_Process_State(void) {
     Reset_Lever_Arm_Approximation();
     Reset_Component_Defaults_Memory();
     Set_Profile_Values_Memory(0); // off, and the kept profile values go
+    // the component sketches through the drawing's sketch frame, as main registers them
+    Set_Component_Sketch_Drawer(Draw_Component_Sketch);
     // fastener
     Reset_Bolt_Group_State();
     // section

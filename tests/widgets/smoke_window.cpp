@@ -9,6 +9,7 @@
 
 #include "base/memory.h"
 #include "base/text_stream.h"
+#include "drawing/component_sketch.h"
 #include "environment/user_remarks.h"
 #include "joint/joint_example.h"
 #include "joint/load_table.h"
@@ -29,6 +30,7 @@
 #include "platform/ruvogrft.h"
 #include "platform/ruvowin.h"
 #include "platform/window/gtk_window.h"
+#include "resistance/component_method.h"
 #include "widgets/screen_colours.h"
 #include "material/concrete_grades.h"
 #include "widgets/grade_lists.h"
@@ -471,6 +473,7 @@ void Run_Message_Boxes(void) {
 int main(void) {
     Register_Message_Router();
     Set_Version_Text_Reader(Read_Version_File);
+    Set_Component_Sketch_Drawer(Draw_Component_Sketch);
     Install_GTK_Window_Presenter();
     Set_GUI_Stdio_Table();
     Start_Sheet_Input_Services();

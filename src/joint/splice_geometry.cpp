@@ -1,11 +1,9 @@
-#include "jointcheck/splice_geometry.h"
+#include "joint/splice_geometry.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "fastener/fastener_prepare.h"
-#include "jointcheck/splice_flange.h"
-#include "jointcheck/splice_web.h"
 #include "material/ec3_grades.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
@@ -168,7 +166,7 @@ int Check_Splice_Bolt_Spacing(Splice_Plate_Set *set, const Profile_Record *left,
         const long limit = position == SPLICE_WEB ? (long)SPLICE_WEB_MAX_BOLTS
                                                   : (long)SPLICE_FLANGE_HALF_MAX_BOLTS;
         if (g->row_count < 0 || g->bolts_per_row < 0 || bolts > limit ||
-            g->bolts_per_row > PLATE_MAX_HOLES) {
+            g->bolts_per_row > SPLICE_ROW_MAX_BOLTS) {
             Write_Oli_Text(list, "%sZu viele Schrauben (%ld > %ld) %s\n", Oli_Line_Prefix, bolts,
                            limit, red);
             if (message_boxes)

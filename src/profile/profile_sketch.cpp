@@ -1,6 +1,6 @@
 // Profile sketch: set-up (embedded or standalone), the outline of each section type with
 // its welds, web plates and ribs of I-shaped sections, dimensions, axes and marks.
-#include "sketch/profile_sketch.h"
+#include "profile/profile_sketch.h"
 
 #include <cmath>
 #include <cstring>
@@ -11,11 +11,11 @@
 #include "oli/dimensions.h"
 #include "oli/graphic_block.h"
 #include "oli/lines.h"
+#include "oli/sketch_palette.h"
+#include "oli/sketch_primitives.h"
 #include "oli/symbols.h"
 #include "oli/texts.h"
 #include "platform/ruvogrft.h"
-#include "sketch/sketch_palette.h"
-#include "sketch/sketch_primitives.h"
 
 static const double Pi = 3.14159265358979323846;
 static const double Degree = 0.017453292519943295;

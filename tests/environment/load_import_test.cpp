@@ -12,6 +12,7 @@
 #include "base/memory.h"
 #include "environment/export_objects.h"
 #include "environment/force_selection.h"
+#include "environment/load_import.h"
 #include "joint/load_pages.h"
 #include "platform/local_time.h"
 #include "platform/ruvowin.h"
@@ -95,7 +96,7 @@ struct Export : ::testing::Test {
         Init_Screen_Colours();
         Define_Prop_Sheet(0, 0, 1023, 767, 0, 0, "Test", 50, 1);
         area = Create_Scrollable_View_Area(0, 0, 1000, 700, 0, 0);
-        Load_Page_Services services = {Fake_Box, Fake_Info_File, Fake_Info_Lines, nullptr};
+        Load_Page_Services services = {Fake_Box, Fake_Info_File, Fake_Info_Lines, nullptr, nullptr};
         Set_Load_Page_Services(&services);
         SYSTEMTIME when = {2024, 3, 2, 5, 9, 7, 30, 0};
         Fix_Local_Time(&when);

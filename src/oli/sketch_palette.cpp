@@ -1,5 +1,5 @@
 // Sketch palette, named slots, fill patterns and the style table.
-#include "sketch/sketch_palette.h"
+#include "oli/sketch_palette.h"
 
 #include "oli/graphic_block.h"
 

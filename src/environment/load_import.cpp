@@ -2,6 +2,8 @@
 // for the cuts that describe the joint, turned into the joint's plane frame, protocolled in
 // the position's import-information file and taken into the face grid of kind 4 or the node
 // grid.
+#include "environment/load_import.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -10,7 +12,6 @@
 #include "environment/export_objects.h"
 #include "environment/force_selection.h"
 #include "environment/member_frames.h"
-#include "joint/load_pages.h"
 #include "joint/load_pages_internal.h"
 #include "platform/local_time.h"
 #include "widgets/table_grid.h"

@@ -1,5 +1,5 @@
 // Sketch primitives: fill first, then the outline on top; every figure one group.
-#include "sketch/sketch_primitives.h"
+#include "oli/sketch_primitives.h"
 
 #include <cmath>
 
@@ -7,7 +7,7 @@
 #include "oli/arcs.h"
 #include "oli/graphic_block.h"
 #include "oli/lines.h"
-#include "sketch/sketch_palette.h"
+#include "oli/sketch_palette.h"
 
 static const double Pi = 3.14159265358979323846;
 
