@@ -390,10 +390,12 @@ static void _Viewer_Act(Viewer *v, int action) {
         v->closed = true;
         return;
     }
-    if (action & View_Turned)
-        v->scroll_to = 0;
     if (action)
         _Viewer_Update(v);
+    if (action & View_Turned) {
+        v->scroll_to = 0; // again when the canvas takes a new size
+        _Viewer_Scroll(v, 0);
+    }
 }
 
 static gboolean _Viewer_Draw(GtkWidget *widget, cairo_t *cr, gpointer data) {
@@ -459,13 +461,17 @@ static void _Viewer_Outline(GtkTreeSelection *selection, gpointer data) {
     _Viewer_Scroll(v, v->scroll_to * v->view.zoom); // the canvas keeps its size
 }
 
-static GtkWidget *_Viewer_Tool(Viewer *v, GtkWidget *bar, const char *label, unsigned key) {
+// A button of the bar doing what its key does; at_end: at the bar's right end.
+static void _Viewer_Tool(Viewer *v, GtkWidget *bar, const char *label, unsigned key,
+                         bool at_end = false) {
     GtkWidget *button = gtk_button_new_with_label(_Utf8(label).c_str());
     gtk_widget_set_can_focus(button, FALSE);
     g_object_set_data(G_OBJECT(button), "key", GUINT_TO_POINTER(key));
     g_signal_connect(button, "clicked", G_CALLBACK(_Viewer_Button), v);
-    gtk_box_pack_start(GTK_BOX(bar), button, FALSE, FALSE, 0);
-    return button;
+    if (at_end)
+        gtk_box_pack_end(GTK_BOX(bar), button, FALSE, FALSE, 0);
+    else
+        gtk_box_pack_start(GTK_BOX(bar), button, FALSE, FALSE, 0);
 }
 
 static GtkWidget *_Viewer_Outline_Tree(Viewer *v) {
@@ -528,9 +534,7 @@ static void _View_Pages(const char *title, const Page_Book *book) {
     _Viewer_Tool(&v, bar, "-", GDK_KEY_minus);
     _Viewer_Tool(&v, bar, "+", GDK_KEY_plus);
     _Viewer_Tool(&v, bar, "Seitenbreite", GDK_KEY_b);
-    GtkWidget *close = _Viewer_Tool(&v, bar, "schließen", GDK_KEY_Escape);
-    gtk_box_pack_end(GTK_BOX(bar), close, FALSE, FALSE, 0);
-    gtk_box_reorder_child(GTK_BOX(bar), close, -1);
+    _Viewer_Tool(&v, bar, "schließen", GDK_KEY_Escape, true);
     gtk_box_pack_start(GTK_BOX(box), bar, FALSE, FALSE, 0);
 
     GtkWidget *paned = gtk_paned_new(GTK_ORIENTATION_HORIZONTAL);
