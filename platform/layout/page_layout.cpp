@@ -535,8 +535,7 @@ void List_Layout::outline(int code, const std::string &text) {
     ensure_page();
     std::string title = Plain_Text(text);
     int parent = outline_parents_.empty() ? outline_root_ : outline_parents_.back();
-    int id = pdf_.add_outline(parent, title, link(), page_, y_ - 0.2,
-                              cairo_pdf_outline_flags_t(0));
+    int id = pdf_.add_outline(parent, title, link(), page_, y_ - 0.2, cairo_pdf_outline_flags_t(0));
     if (code == 16 && outline_parents_.size() < 64)
         outline_parents_.push_back(id);
 }

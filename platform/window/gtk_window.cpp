@@ -374,8 +374,8 @@ static void _Viewer_Update(Viewer *v) {
     int width, height;
     Page_View_Canvas(v->view, &width, &height);
     gtk_widget_set_size_request(v->canvas, width, height);
-    std::string text = "Seite " + std::to_string(v->view.page) + " von " +
-                       std::to_string(v->view.pages);
+    std::string text =
+        "Seite " + std::to_string(v->view.page) + " von " + std::to_string(v->view.pages);
     gtk_label_set_text(GTK_LABEL(v->label), text.c_str());
     gtk_widget_queue_draw(v->canvas);
 }
@@ -512,9 +512,9 @@ static void _View_Pages(const char *title, const Page_Book *book) {
     gtk_window_set_destroy_with_parent(GTK_WINDOW(v.window), TRUE);
     int height = 900;
     GdkWindow *shown = gtk_widget_get_window(win.window);
-    GdkMonitor *monitor = shown ? gdk_display_get_monitor_at_window(
-                                      gtk_widget_get_display(win.window), shown)
-                                : nullptr;
+    GdkMonitor *monitor =
+        shown ? gdk_display_get_monitor_at_window(gtk_widget_get_display(win.window), shown)
+              : nullptr;
     if (monitor) {
         GdkRectangle area;
         gdk_monitor_get_workarea(monitor, &area);

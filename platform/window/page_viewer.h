@@ -7,9 +7,9 @@
 
 struct Page_View {
     int pages = 1;
-    int page = 1;           // from 1
-    double zoom = 1;        // canvas pixels per point
-    bool fit_width = true;  // the zoom follows the width of the view
+    int page = 1;                                   // from 1
+    double zoom = 1;                                // canvas pixels per point
+    bool fit_width = true;                          // the zoom follows the width of the view
     double page_width = 595.3, page_height = 841.9; // points
 };
 

@@ -75,9 +75,9 @@ std::vector<unsigned char> Draw_Grey(const List_Pages &pages, int page, int widt
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             uint32_t pixel = reinterpret_cast<const uint32_t *>(data + y * stride)[x];
-            grey[size_t(y) * width + x] = uint8_t(std::lround(
-                0.299 * ((pixel >> 16) & 0xFF) + 0.587 * ((pixel >> 8) & 0xFF) +
-                0.114 * (pixel & 0xFF)));
+            grey[size_t(y) * width + x] =
+                uint8_t(std::lround(0.299 * ((pixel >> 16) & 0xFF) + 0.587 * ((pixel >> 8) & 0xFF) +
+                                    0.114 * (pixel & 0xFF)));
         }
     cairo_surface_destroy(surface);
     return grey;
@@ -100,8 +100,8 @@ bool Read_Grey_Png(const std::string &path, int *width, int *height,
                 uint32_t pixel = reinterpret_cast<const uint32_t *>(data + y * stride)[x];
                 (*grey)[size_t(y) * *width + x] =
                     a8 ? data[y * stride + x]
-                       : uint8_t((((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) +
-                                  (pixel & 0xFF)) / 3);
+                       : uint8_t((((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF)) /
+                                 3);
             }
     }
     cairo_surface_destroy(surface);
@@ -154,16 +154,16 @@ TEST(List_Pages_Test, PagesAreThePdfsPages) {
             std::string name = std::string(c.list) + "_page" + std::to_string(page);
             int width = 0, height = 0;
             std::vector<unsigned char> want;
-            ASSERT_TRUE(Read_Grey_Png(std::string(STAHL_SOURCE_DIR) + "/tests/layout/data/" +
-                                          name + ".png",
-                                      &width, &height, &want))
+            ASSERT_TRUE(
+                Read_Grey_Png(std::string(STAHL_SOURCE_DIR) + "/tests/layout/data/" + name + ".png",
+                              &width, &height, &want))
                 << name;
             std::vector<unsigned char> got = Draw_Grey(pages, page, width, height, 40);
             EXPECT_LE(Differing_Blocks(got, want, width, height), 0.025) << name;
             int other = page == 1 ? 2 : page - 1;
-            EXPECT_GE(Differing_Blocks(Draw_Grey(pages, other, width, height, 40), want, width,
-                                       height),
-                      0.08)
+            EXPECT_GE(
+                Differing_Blocks(Draw_Grey(pages, other, width, height, 40), want, width, height),
+                0.08)
                 << name << " against page " << other;
             size_t inked = 0;
             for (unsigned char g : got)
@@ -200,9 +200,9 @@ TEST(List_Pages_Test, OutlineLeadsToTheHeadings) {
         chapters += entry.level == 1;
         // pdftotext of the entry's page holds the heading's first words.
         std::string words = entry.title.substr(0, entry.title.find(' ', 8));
-        std::string text = Output_Of(
-            {"pdftotext", "-enc", "UTF-8", "-f", std::to_string(entry.page), "-l",
-             std::to_string(entry.page), pdf, "-"});
+        std::string text =
+            Output_Of({"pdftotext", "-enc", "UTF-8", "-f", std::to_string(entry.page), "-l",
+                       std::to_string(entry.page), pdf, "-"});
         EXPECT_NE(text.find(words), std::string::npos)
             << entry.title << " not on page " << entry.page;
     }
@@ -226,7 +226,8 @@ TEST(List_Pages_Test, OnlyExistingPagesAreDrawnAndDamagedListsRefused) {
     Layout_Result result;
     EXPECT_EQ(Layout_List_Text_Pages("\n#SHOWPARA\n0x0\n4\n-1\n ok\n#END_OF_TEXT\n0x0\n-1\n"
                                      "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 1 0 1\n 1 0 0",
-                                     &pages, &result), -1);
+                                     &pages, &result),
+              -1);
     EXPECT_FALSE(result.error.empty());
     EXPECT_EQ(pages.count(), 0);
     EXPECT_TRUE(pages.outline().empty());

@@ -73,14 +73,14 @@ void View(const char *title, const Page_Book *book) {
     shown.inked = 0;
     for (int y = 0; y < height; y++)
         for (int x = 0; x < width; x++)
-            shown.inked += (reinterpret_cast<const uint32_t *>(data + y * stride)[x] & 0xFFFFFF) !=
-                           0xFFFFFF;
+            shown.inked +=
+                (reinterpret_cast<const uint32_t *>(data + y * stride)[x] & 0xFFFFFF) != 0xFFFFFF;
     cairo_surface_destroy(surface);
 }
 
-Window_Presenter fake = {Open, Close,   Title, Next_Input, Shot,    Clip,    Rect,
-                         Line, Text,    Mask,  Bitmap,     Buffer,  Save,    Restore,
-                         Flush, nullptr, nullptr, nullptr, View};
+Window_Presenter fake = {Open,  Close,   Title,   Next_Input, Shot,   Clip, Rect,
+                         Line,  Text,    Mask,    Bitmap,     Buffer, Save, Restore,
+                         Flush, nullptr, nullptr, nullptr,    View};
 
 bool Exists(const std::string &path) {
     struct stat st;
@@ -128,9 +128,9 @@ class List_Output : public ::testing::Test {
     // lpstat answering -d and -r; lp writing its arguments one a line and ending with status.
     void Spooler(const char *default_answer, const char *scheduler_answer, int lp_status) {
         if (default_answer)
-            Program("lpstat", std::string("case \"$1\" in\n-d) printf '%s\\n' '") +
-                                  default_answer + "' ;;\n-r) printf '%s\\n' '" +
-                                  scheduler_answer + "' ;;\nesac\nexit 0\n");
+            Program("lpstat", std::string("case \"$1\" in\n-d) printf '%s\\n' '") + default_answer +
+                                  "' ;;\n-r) printf '%s\\n' '" + scheduler_answer +
+                                  "' ;;\nesac\nexit 0\n");
         if (lp_status >= 0)
             Program("lp", "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + Lp_Arguments() +
                               "'\nexit " + std::to_string(lp_status) + "\n");
@@ -157,19 +157,36 @@ TEST_F(List_Output, PrintGoesToTheSpoolerOrNamesThePdf) {
         std::vector<std::string> box; // its lines; the PDF's path stands for "PDF"
     } cases[] = {
         {"default destination", "system default destination: Laser", "", 0, true, {}},
-        {"scheduler, no default", "no system default destination", "scheduler is running", 0,
-         true, {}},
+        {"scheduler, no default",
+         "no system default destination",
+         "scheduler is running",
+         0,
+         true,
+         {}},
         {"lp fails",
          "system default destination: Laser",
          "",
          3,
          true,
          {"Die Liste konnte nicht gedruckt werden:", "PDF", "lp endete mit dem Status 3."}},
-        {"scheduler down", "no system default destination", "scheduler is not running", 0,
-         false, {"Die Liste wurde als PDF geschrieben:", "PDF"}},
-        {"lpstat without lp", "no system default destination", "scheduler is running", -1,
-         false, {"Die Liste wurde als PDF geschrieben:", "PDF"}},
-        {"no spooler", nullptr, nullptr, -1, false, {"Die Liste wurde als PDF geschrieben:", "PDF"}},
+        {"scheduler down",
+         "no system default destination",
+         "scheduler is not running",
+         0,
+         false,
+         {"Die Liste wurde als PDF geschrieben:", "PDF"}},
+        {"lpstat without lp",
+         "no system default destination",
+         "scheduler is running",
+         -1,
+         false,
+         {"Die Liste wurde als PDF geschrieben:", "PDF"}},
+        {"no spooler",
+         nullptr,
+         nullptr,
+         -1,
+         false,
+         {"Die Liste wurde als PDF geschrieben:", "PDF"}},
     };
     Open_Window();
     for (const Case &c : cases) {

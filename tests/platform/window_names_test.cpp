@@ -47,10 +47,9 @@ int Choose(const char *title, const char *, int writing, char *path, int size) {
     return 0;
 }
 
-const Window_Presenter fake = {Open, Close,   Title, Next_Input, Shot,   Clip,
-                               Rect, Line,    Text,  Mask,       Bitmap, Buffer,
-                               Save, Restore, Flush, nullptr,    Choose,  nullptr,
-                               nullptr};
+const Window_Presenter fake = {Open,  Close,   Title,  Next_Input, Shot,   Clip, Rect,
+                               Line,  Text,    Mask,   Bitmap,     Buffer, Save, Restore,
+                               Flush, nullptr, Choose, nullptr,    nullptr};
 
 class In_Window : public ::testing::Test {
   protected:

@@ -19,8 +19,8 @@ TEST(Page_Viewer, KeysTurnPagesAndZoom) {
     const double fit = (View_Width - 2 * View_Margin) / 595.3;
     struct Case {
         const char *what;
-        int page;         // before
-        double zoom;      // before; 0: fitting the width
+        int page;    // before
+        double zoom; // before; 0: fitting the width
         unsigned key;
         int action;
         int page_after;
@@ -81,8 +81,8 @@ struct Image {
     ~Image() { cairo_surface_destroy(surface); }
     unsigned Pixel(int x, int y) const {
         cairo_surface_flush(surface);
-        const unsigned char *row = cairo_image_surface_get_data(surface) +
-                                   y * cairo_image_surface_get_stride(surface);
+        const unsigned char *row =
+            cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
         return reinterpret_cast<const uint32_t *>(row)[x] & 0xFFFFFF;
     }
     // Pixels of the rectangle not white, or darker than dark grey.
@@ -110,8 +110,13 @@ TEST(Page_Viewer, DrawsThePageAtTheZoom) {
                                                 "/tests/frame/data/example_resistances.oli",
                                             &pages, nullptr),
               0);
-    Page_Book book = {pages.count(), oli_layout::Page_Width_Points,
-                      oli_layout::Page_Height_Points, Draw_List_Page, &pages, 0, nullptr};
+    Page_Book book = {pages.count(),
+                      oli_layout::Page_Width_Points,
+                      oli_layout::Page_Height_Points,
+                      Draw_List_Page,
+                      &pages,
+                      0,
+                      nullptr};
     Page_View view = Start_Page_View(&book, View_Width);
     int width, height;
     Page_View_Canvas(view, &width, &height);
