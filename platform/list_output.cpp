@@ -151,8 +151,14 @@ static std::string _File_Name(const std::string &path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The pages the viewer keeps in memory at most (about half a megabyte each).
+static const int Viewer_Pages_Kept = 40;
+
+// The book's data is the List_Pages of Quick_OLI_View, which may lay pages out again.
 static void _Draw_Page(const void *data, int page, void *cairo) {
-    static_cast<const oli_layout::List_Pages *>(data)->draw(page, static_cast<cairo_t *>(cairo));
+    auto *pages =
+        const_cast<oli_layout::List_Pages *>(static_cast<const oli_layout::List_Pages *>(data));
+    pages->draw(page, static_cast<cairo_t *>(cairo));
 }
 
 void Quick_OLI_View(const char *component, const char *list) {
@@ -172,13 +178,15 @@ void Quick_OLI_View(const char *component, const char *list) {
             _Box("Vorschau", {"Die Liste wurde als PDF geschrieben:", pdf});
         return;
     }
-    oli_layout::List_Pages pages;
+    oli_layout::List_Pages pages(Viewer_Pages_Kept);
     if (oli_layout::Layout_List_Pages(path, &pages, &result) != 0) {
         _Box("Vorschau", {"Die Liste kann nicht angezeigt werden:", path, result.error});
         return;
     }
+    // The outline's own copy: laying pages out again renews the pages' outline.
+    const std::vector<oli_layout::Outline_Entry> outline = pages.outline();
     std::vector<Page_Book_Mark> marks;
-    for (const oli_layout::Outline_Entry &entry : pages.outline())
+    for (const oli_layout::Outline_Entry &entry : outline)
         marks.push_back({entry.level, entry.title.c_str(), entry.page, entry.y});
     Page_Book book = {pages.count(),
                       oli_layout::Page_Width_Points,

@@ -26,29 +26,42 @@ struct Outline_Entry {
     double y = 0; // points from the page's top edge
 };
 
+// A page is about half a megabyte in memory: of a long list only the pages around the one
+// drawn last are kept, the others are laid out again when they are drawn.
 class List_Pages {
   public:
-    List_Pages() = default;
+    // kept: pages kept at most (0: all).
+    explicit List_Pages(int kept = 0) : kept_(kept) {}
     List_Pages(const List_Pages &) = delete;
     List_Pages &operator=(const List_Pages &) = delete;
     ~List_Pages() { clear(); }
 
     int count() const { return int(pages_.size()); }
+    int kept() const;
     const std::vector<Outline_Entry> &outline() const { return outline_; }
 
     // Draws page number page (from 1) onto cr at its current transform: the page from the
     // origin, Page_Width_Points x Page_Height_Points, white under the list's drawing. 0 when
-    // drawn, -1 when there is no such page.
-    int draw(int page, cairo_t *cr) const;
+    // drawn, -1 when there is no such page (or the list can no longer be laid out).
+    int draw(int page, cairo_t *cr);
 
     // What the layout fills in: a finished page (a recording surface, taken over), and an
     // outline entry under parent (0 for none) giving the new entry's id.
     void add_page(cairo_surface_t *page);
     int add_outline(int parent, const std::string &title, int page, double y);
     void clear();
+    // The list the pages come from, laid out again for pages not kept (the path of a file,
+    // or the text of a list held in memory).
+    void set_source(const std::string &list, bool is_text);
 
   private:
-    std::vector<cairo_surface_t *> pages_;
+    int lay_out_again();
+
+    int kept_ = 0;
+    int first_kept_ = 1;
+    std::string source_;
+    bool source_is_text_ = false;
+    std::vector<cairo_surface_t *> pages_; // null: not kept
     std::vector<Outline_Entry> outline_;
 };
 

@@ -57,7 +57,7 @@ std::string Example_List(const std::string &name) {
 }
 
 // The page drawn at dpi on white, as one grey value a pixel (luminance, as poppler's grey).
-std::vector<unsigned char> Draw_Grey(const List_Pages &pages, int page, int width, int height,
+std::vector<unsigned char> Draw_Grey(List_Pages &pages, int page, int width, int height,
                                      double dpi, int *status = nullptr) {
     cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     cairo_t *cr = cairo_create(surface);
@@ -207,6 +207,36 @@ TEST(List_Pages_Test, OutlineLeadsToTheHeadings) {
             << entry.title << " not on page " << entry.page;
     }
     EXPECT_GE(chapters, 3);
+}
+
+// Of a long list only the pages around the one drawn last stay in memory; a page not kept is
+// laid out again when drawn, the same as when all are kept.
+TEST(List_Pages_Test, LongListKeepsOnlyPagesAroundTheOneDrawn) {
+    std::string one = test_files::Read_File(Example_List("example_column_joint"));
+    std::string list;
+    for (int i = 0; i < 4; ++i)
+        list += one;
+    List_Pages all, some(6);
+    ASSERT_EQ(Layout_List_Text_Pages(list, &all, nullptr), 0);
+    ASSERT_EQ(Layout_List_Text_Pages(list, &some, nullptr), 0);
+    ASSERT_GE(all.count(), 30);
+    EXPECT_EQ(some.count(), all.count());
+    EXPECT_EQ(all.kept(), all.count());
+    EXPECT_EQ(some.kept(), 6);
+    ASSERT_EQ(some.outline().size(), all.outline().size());
+    for (size_t i = 0; i < all.outline().size(); ++i) {
+        EXPECT_EQ(some.outline()[i].title, all.outline()[i].title);
+        EXPECT_EQ(some.outline()[i].page, all.outline()[i].page);
+    }
+    for (int page : {1, 23, all.count(), 24, 2}) {
+        int status = -1;
+        std::vector<unsigned char> want = Draw_Grey(all, page, 120, 170, 20);
+        std::vector<unsigned char> got = Draw_Grey(some, page, 120, 170, 20, &status);
+        EXPECT_EQ(status, 0) << page;
+        EXPECT_TRUE(got == want) << page;
+        EXPECT_LE(some.kept(), 6) << page;
+        EXPECT_EQ(some.count(), all.count()) << page;
+    }
 }
 
 TEST(List_Pages_Test, OnlyExistingPagesAreDrawnAndDamagedListsRefused) {

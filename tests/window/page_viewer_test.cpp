@@ -99,7 +99,9 @@ struct Image {
 };
 
 void Draw_List_Page(const void *data, int page, void *cairo) {
-    static_cast<const oli_layout::List_Pages *>(data)->draw(page, static_cast<cairo_t *>(cairo));
+    auto *pages =
+        const_cast<oli_layout::List_Pages *>(static_cast<const oli_layout::List_Pages *>(data));
+    pages->draw(page, static_cast<cairo_t *>(cairo));
 }
 
 // A page of a real list on the canvas: white where the page is, its texts and drawing inside
