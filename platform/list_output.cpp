@@ -194,7 +194,8 @@ void Quick_OLI_View(const char *component, const char *list) {
                       _Draw_Page,
                       &pages,
                       int(marks.size()),
-                      marks.data()};
+                      marks.data(),
+                      !Event_Script_Running()};
     std::string title = "Vorschau - " + _File_Name(path);
     w->view_pages(title.c_str(), &book);
 }

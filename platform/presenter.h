@@ -21,6 +21,8 @@ struct Page_Book {
     const void *data;
     int marks;
     const Page_Book_Mark *mark;
+    // 0: shown until drawn, then closed without waiting (an event script is still running).
+    int wait;
 };
 
 struct Window_Presenter {

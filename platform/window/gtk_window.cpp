@@ -354,7 +354,7 @@ struct Viewer {
     GtkWidget *window = nullptr, *canvas = nullptr, *scroller = nullptr, *label = nullptr;
     const Page_Book *book = nullptr;
     Page_View view;
-    bool closed = false;
+    bool closed = false, drawn = false;
     double scroll_to = -1; // points from the page's top, taken when the canvas has its size
 };
 
@@ -402,6 +402,7 @@ static gboolean _Viewer_Draw(GtkWidget *widget, cairo_t *cr, gpointer data) {
     Viewer *v = static_cast<Viewer *>(data);
     Draw_Page_View(v->view, v->book, cr, gtk_widget_get_allocated_width(widget),
                    gtk_widget_get_allocated_height(widget));
+    v->drawn = true;
     return TRUE;
 }
 
@@ -558,6 +559,14 @@ static void _View_Pages(const char *title, const Page_Book *book) {
     g_signal_connect(v.scroller, "size-allocate", G_CALLBACK(_Viewer_Resized), &v);
     _Viewer_Update(&v);
     gtk_widget_show_all(v.window);
+    if (!book->wait) {
+        // A running event script: the viewer is seen drawn once, then gives way to it.
+        for (int i = 0; i < 2000 && !v.drawn; i++) {
+            _Pump();
+            g_usleep(1000);
+        }
+        v.closed = true;
+    }
     while (!v.closed)
         g_main_context_iteration(nullptr, TRUE);
     gtk_widget_destroy(v.window);

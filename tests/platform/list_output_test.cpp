@@ -47,7 +47,7 @@ void Flush(void) {}
 
 // What the viewer was shown.
 struct Shown_Book {
-    int views = 0, pages = 0, inked = 0;
+    int views = 0, pages = 0, inked = 0, wait = -1;
     std::string title;
     std::vector<Page_Book_Mark> marks;
     std::vector<std::string> mark_titles;
@@ -58,6 +58,7 @@ void View(const char *title, const Page_Book *book) {
     shown.views++;
     shown.title = title;
     shown.pages = book->pages;
+    shown.wait = book->wait;
     shown.marks.assign(book->mark, book->mark + book->marks);
     for (const Page_Book_Mark &mark : shown.marks)
         shown.mark_titles.push_back(mark.title);
@@ -275,6 +276,13 @@ TEST_F(List_Output, ViewShowsThePagesAndTheOutline) {
     EXPECT_GE(chapters, 3);
     EXPECT_EQ(Count_Platform_Calls("Draw_Message"), 0);
     EXPECT_FALSE(Exists(pdf)); // the viewer needs no file
+    EXPECT_EQ(shown.wait, 1);
+
+    // While an event script still runs, the viewer does not wait for the user.
+    Push_Scripted_Line("key Enter");
+    Quick_OLI_View("IH0001", list.c_str());
+    EXPECT_EQ(shown.views, 2);
+    EXPECT_EQ(shown.wait, 0);
 }
 
 TEST_F(List_Output, ViewWithoutViewerOrListSaysSoInABox) {

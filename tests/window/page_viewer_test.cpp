@@ -15,7 +15,7 @@ namespace {
 const int View_Width = 760;
 
 TEST(Page_Viewer, KeysTurnPagesAndZoom) {
-    Page_Book book = {12, 595.3, 841.9, nullptr, nullptr, 0, nullptr};
+    Page_Book book = {12, 595.3, 841.9, nullptr, nullptr, 0, nullptr, 1};
     const double fit = (View_Width - 2 * View_Margin) / 595.3;
     struct Case {
         const char *what;
@@ -60,7 +60,7 @@ TEST(Page_Viewer, KeysTurnPagesAndZoom) {
 }
 
 TEST(Page_Viewer, OutlineAndCanvasFollowThePage) {
-    Page_Book book = {3, 595.3, 841.9, nullptr, nullptr, 0, nullptr};
+    Page_Book book = {3, 595.3, 841.9, nullptr, nullptr, 0, nullptr, 1};
     Page_View view = Start_Page_View(&book, View_Width);
     EXPECT_EQ(Page_View_Go_To(&view, 3), View_Turned);
     EXPECT_EQ(Page_View_Go_To(&view, 3), View_Nothing);
@@ -118,7 +118,8 @@ TEST(Page_Viewer, DrawsThePageAtTheZoom) {
                       Draw_List_Page,
                       &pages,
                       0,
-                      nullptr};
+                      nullptr,
+                      1};
     Page_View view = Start_Page_View(&book, View_Width);
     int width, height;
     Page_View_Canvas(view, &width, &height);
