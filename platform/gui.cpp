@@ -1366,9 +1366,8 @@ void Init_Helpview(const char *dir, const char *file) {
                          Quote_Platform_Text(file).c_str());
 }
 
-// The environment's help viewer and list viewer are not part of this installation: in the
-// window a box names the topic or the list, so the user sees where it is; a click or a key
-// closes it.
+// The environment's help viewer is not part of this installation: in the window a box names
+// the topic, so the user sees where it is; a click or a key closes it.
 static void _Name_In_Window(const char *title, const char *what, const char *name) {
     if (!Active_Window_Presenter())
         return;
@@ -1387,18 +1386,6 @@ static void _Name_In_Window(const char *title, const char *what, const char *nam
 void Helpview(const char *topic) {
     Record_Platform_Call("Helpview", "%s", Quote_Platform_Text(topic).c_str());
     _Name_In_Window("Hilfe", "Hilfethema:", topic);
-}
-
-void Quick_OLI_View(const char *component, const char *list) {
-    Record_Platform_Call("Quick_OLI_View", "%s, %s", Quote_Platform_Text(component).c_str(),
-                         Quote_Platform_Text(list).c_str());
-    _Name_In_Window("Vorschau", "Die Ausgabeliste steht in", list);
-}
-
-void Quick_OLI_Print(const char *component, const char *list) {
-    Record_Platform_Call("Quick_OLI_Print", "%s, %s", Quote_Platform_Text(component).c_str(),
-                         Quote_Platform_Text(list).c_str());
-    _Name_In_Window("drucken", "Zum Drucken bereit steht die Ausgabeliste", list);
 }
 
 // File selection.

@@ -6,9 +6,19 @@
 #include <climits>
 #include <cstring>
 
+#include "platform/presenter.h"
+
 namespace {
 
 using Write_Pdf_Entry = int (*)(const char *, const char *, char *, size_t, char *, size_t);
+using Open_Book_Entry = int (*)(const char *, int, Page_Book *, char *, size_t);
+using Close_Book_Entry = void (*)(Page_Book *);
+
+struct Layout_Module {
+    Write_Pdf_Entry write_pdf = nullptr;
+    Open_Book_Entry open_book = nullptr;
+    Close_Book_Entry close_book = nullptr;
+};
 
 // The folder of the running program's file, with its closing '/'; "" when unknown. The
 // module is looked up there only, under its one fixed name, never on a path from outside.
@@ -22,22 +32,29 @@ std::string Program_Folder(void) {
     return slash ? std::string(path, (size_t)(slash - path + 1)) : "";
 }
 
-// Kept loaded to the end of the process, like every library cairo loads.
-Write_Pdf_Entry Load_Entry(std::string *error) {
-    static Write_Pdf_Entry entry = nullptr;
-    if (entry)
-        return entry;
+// Null with *error when the module or one of its entries is missing. Kept loaded to the end
+// of the process, like every library cairo loads.
+const Layout_Module *Load_Module(std::string *error) {
+    static Layout_Module module;
+    if (module.write_pdf)
+        return &module;
     const std::string file = Program_Folder() + "stahl_ec3_layout.so";
-    void *module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!module) {
+    void *handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
         const char *why = dlerror();
         *error = why ? why : "the layout module cannot be loaded";
         return nullptr;
     }
-    entry = (Write_Pdf_Entry)dlsym(module, "Layout_Module_Write_Pdf");
-    if (!entry)
-        *error = "the layout module has no entry Layout_Module_Write_Pdf";
-    return entry;
+    Layout_Module found;
+    found.write_pdf = (Write_Pdf_Entry)dlsym(handle, "Layout_Module_Write_Pdf");
+    found.open_book = (Open_Book_Entry)dlsym(handle, "Layout_Module_Open_Book");
+    found.close_book = (Close_Book_Entry)dlsym(handle, "Layout_Module_Close_Book");
+    if (!found.write_pdf || !found.open_book || !found.close_book) {
+        *error = "the layout module lacks an entry";
+        return nullptr;
+    }
+    module = found;
+    return &module;
 }
 
 } // namespace
@@ -45,16 +62,37 @@ Write_Pdf_Entry Load_Entry(std::string *error) {
 int Write_List_Pdf(const char *list_path, const char *pdf_path, std::string *pdf_written,
                    std::string *error) {
     std::string why;
-    Write_Pdf_Entry entry = Load_Entry(&why);
+    const Layout_Module *module = Load_Module(&why);
     char written[PATH_MAX] = "", message[512] = "";
-    int status = entry ? entry(list_path, pdf_path, written, sizeof written, message,
-                               sizeof message)
-                       : -1;
-    if (entry)
+    int status = -1;
+    if (module) {
+        status = module->write_pdf(list_path, pdf_path, written, sizeof written, message,
+                                   sizeof message);
         why = message;
+    }
     if (pdf_written)
         *pdf_written = written;
     if (error)
         *error = status == 0 ? "" : why;
     return status == 0 ? 0 : -1;
+}
+
+int Open_List_Book(const char *list_path, int kept, Page_Book *book, std::string *error) {
+    std::string why;
+    const Layout_Module *module = Load_Module(&why);
+    char message[512] = "";
+    int status = -1;
+    if (module) {
+        status = module->open_book(list_path, kept, book, message, sizeof message);
+        why = message;
+    }
+    if (error)
+        *error = status == 0 ? "" : why;
+    return status == 0 ? 0 : -1;
+}
+
+void Close_List_Book(Page_Book *book) {
+    std::string why;
+    if (const Layout_Module *module = Load_Module(&why))
+        module->close_book(book);
 }

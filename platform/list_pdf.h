@@ -1,12 +1,21 @@
-// The output list laid out as a PDF. The layout and cairo with its libraries live in a
-// module beside the program (stahl_ec3_layout.so), loaded the first time a PDF is asked for:
-// a refresh that writes none never maps them, which is most of its start-up.
+// The output list laid out as a PDF or as pages for the viewer. The layout and cairo with its
+// libraries live in a module beside the program (stahl_ec3_layout.so), loaded the first time
+// a list is laid out: a refresh that writes no PDF never maps them, which was most of its
+// start-up.
 #pragma once
 
 #include <string>
+
+struct Page_Book;
 
 // Lays out the list file as a PDF, at pdf_path or, when that is null or empty, beside the
 // list with the extension ".pdf". 0 when the PDF was written whole; *pdf_written names it.
 // -1 otherwise, *error says why (the module missing included); no partial PDF is left.
 int Write_List_Pdf(const char *list_path, const char *pdf_path, std::string *pdf_written,
                    std::string *error);
+
+// Lays out the list file into pages for the viewer, keeping at most kept of them in memory
+// (0: all), and fills the book but its wait flag: 0 when laid out, -1 with *error otherwise.
+// A book opened so is closed with Close_List_Book.
+int Open_List_Book(const char *list_path, int kept, Page_Book *book, std::string *error);
+void Close_List_Book(Page_Book *book);

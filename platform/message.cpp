@@ -244,6 +244,10 @@ int Wait_For_Button(const Window_Presenter *w, Modal_Box *box, int escape) {
 
 } // namespace
 
+int Event_Script_Running(void) {
+    return Script_Has_Input();
+}
+
 // Shows the box in the window when one is open: the button the user took (0 OK or Ja, 1
 // Nein), or -1 when it did not wait (headless, a running script, a scripted answer).
 static int _Show_In_Window(const std::string &title, const std::vector<std::string> &lines,

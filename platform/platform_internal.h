@@ -45,6 +45,9 @@ int Take_Scripted_Input(Input_Event *event);
 int Peek_Scripted_Input_At(size_t index, Input_Event *event);
 void Take_Scripted_Input_At(size_t index);
 void Mark_Scripted_Key_Reported(size_t index);
+// 1 while the event script still holds input not yet reported: a window then does not wait
+// for the user (message boxes, the list viewer).
+int Event_Script_Running(void);
 // Next scripted sheet event; 0 with *event unchanged when none is queued.
 int Take_Scripted_Event(int *event);
 // Next scripted menu choice ("" for none) and special character; 0 when none is queued.

@@ -5,6 +5,26 @@
 #pragma once
 #include "platform/platform_internal.h"
 
+// A laid-out list as the viewer gets it: its pages, drawn by the program on request, and its
+// outline.
+struct Page_Book_Mark {
+    int level;         // 0 the position, 1 its chapters, 2 their sections
+    const char *title; // UTF-8
+    int page;          // from 1
+    double y;          // points from the page's top edge
+};
+struct Page_Book {
+    int pages;
+    double width, height; // a page in points
+    // Draws page (from 1) onto cairo, a cairo_t, from its origin at its current transform.
+    void (*draw)(const void *data, int page, void *cairo);
+    const void *data;
+    int marks;
+    const Page_Book_Mark *mark;
+    // 0: shown until drawn, then closed without waiting (an event script is still running).
+    int wait;
+};
+
 struct Window_Presenter {
     // Opens the window of width x height pixels; 0 when it is shown.
     int (*open)(int width, int height, const char *title);
@@ -43,6 +63,9 @@ struct Window_Presenter {
     // Width in pixels of n bytes of text as text() draws them in the font. Null: the fonts'
     // fixed pitch.
     int (*text_width)(const char *text, int n, int font);
+    // A window of its own showing the pages (page by page, zoom, the outline), titled in code
+    // page 850; returns when the user has closed it. Null: no viewer.
+    void (*view_pages)(const char *title, const Page_Book *book);
 };
 
 // Width of n bytes of text in the font as the presenter draws it (the fixed pitch without

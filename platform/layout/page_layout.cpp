@@ -15,6 +15,7 @@
 #include "platform/layout/cp850.h"
 #include "platform/layout/list_reader.h"
 #include "platform/layout/markup.h"
+#include "platform/layout/page_render.h"
 
 namespace oli_layout {
 
@@ -89,9 +90,15 @@ class Pdf_Pages {
         if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS)
             return false;
         cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATOR, "stahl_oli2pdf");
+        return open_context();
+    }
+
+    bool open_context() {
         cr_ = cairo_create(surface_);
         cairo_scale(cr_, Points_Per_Cm, Points_Per_Cm);
         cairo_get_matrix(cr_, &base_);
+        if (options_)
+            return cairo_status(cr_) == CAIRO_STATUS_SUCCESS;
         options_ = cairo_font_options_create();
         cairo_font_options_set_hint_metrics(options_, CAIRO_HINT_METRICS_OFF);
         cairo_font_options_set_hint_style(options_, CAIRO_HINT_STYLE_NONE);
@@ -112,6 +119,34 @@ class Pdf_Pages {
             faces_[i] = cairo_toy_font_face_create(specs[i].family, specs[i].slant,
                                                    specs[i].weight);
         return cairo_status(cr_) == CAIRO_STATUS_SUCCESS;
+    }
+
+    // Pages drawn into memory instead of a file, each on a recording surface of its own.
+    bool open_recording(List_Pages *store) {
+        store_ = store;
+        surface_ = _Page_Recording();
+        return open_context();
+    }
+
+    // The page is done: the file's next page, or the next recording surface.
+    void next_page() {
+        if (!store_) {
+            cairo_show_page(cr_);
+            return;
+        }
+        cairo_destroy(cr_);
+        cr_ = nullptr;
+        store_->add_page(surface_);
+        surface_ = _Page_Recording();
+        open_context();
+    }
+
+    // An outline entry at the writing position (link for the file, page and y for memory).
+    int add_outline(int parent, const std::string &title, const std::string &link, int page,
+                    double y, cairo_pdf_outline_flags_t flags) {
+        if (store_)
+            return store_->add_outline(parent, title, page, std::max(0.0, y) * Points_Per_Cm);
+        return cairo_pdf_surface_add_outline(surface_, parent, title.c_str(), link.c_str(), flags);
     }
 
     cairo_t *cr() { return cr_; }
@@ -147,11 +182,22 @@ class Pdf_Pages {
     bool finish() {
         cairo_destroy(cr_);
         cr_ = nullptr;
+        if (store_) {
+            store_->add_page(surface_);
+            surface_ = nullptr;
+            return true;
+        }
         cairo_surface_finish(surface_);
         return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS;
     }
 
   private:
+    static cairo_surface_t *_Page_Recording() {
+        cairo_rectangle_t page = {0, 0, Page_Width * Points_Per_Cm, Page_Height * Points_Per_Cm};
+        return cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &page);
+    }
+
+    List_Pages *store_ = nullptr;
     cairo_surface_t *surface_ = nullptr;
     cairo_t *cr_ = nullptr;
     cairo_matrix_t base_;
@@ -266,7 +312,8 @@ void List_Layout::new_page() {
         return;
     }
     draw_head();
-    cairo_show_page(cr_);
+    pdf_.next_page();
+    cr_ = pdf_.cr();
     start_page(page_ + 1);
 }
 
@@ -501,9 +548,8 @@ void List_Layout::contents(const std::string &text) {
     std::vector<Laid_Line> lines = lay_text(text, format, _Style_Size(5), true);
     emit_lines(lines, true);
     y_ += 0.15;
-    outline_root_ = cairo_pdf_surface_add_outline(pdf_.surface(), CAIRO_PDF_OUTLINE_ROOT,
-                                                  title_.c_str(), link().c_str(),
-                                                  CAIRO_PDF_OUTLINE_FLAG_OPEN);
+    outline_root_ = pdf_.add_outline(CAIRO_PDF_OUTLINE_ROOT, title_, link(), page_, y_ - 0.2,
+                                     CAIRO_PDF_OUTLINE_FLAG_OPEN);
     outline_parents_.clear();
     contents_.push_back({0, title_, page_});
 }
@@ -519,8 +565,7 @@ void List_Layout::outline(int code, const std::string &text) {
     ensure_page();
     std::string title = Plain_Text(text);
     int parent = outline_parents_.empty() ? outline_root_ : outline_parents_.back();
-    int id = cairo_pdf_surface_add_outline(pdf_.surface(), parent, title.c_str(),
-                                           link().c_str(), cairo_pdf_outline_flags_t(0));
+    int id = pdf_.add_outline(parent, title, link(), page_, y_ - 0.2, cairo_pdf_outline_flags_t(0));
     // A numbered heading's level is that of its number ("╬@1.4. ..." is one of level 2), as
     // the writers close their bookmark groups early; other entries take the outline's.
     int level = int(outline_parents_.size()) + 1;
@@ -1227,6 +1272,36 @@ static int _Layout(List_Reader &reader, const std::string &pdf_path, Layout_Resu
         return -1;
     }
     return 0;
+}
+
+int Lay_Out_Pages(List_Reader &reader, List_Pages *pages, Layout_Result *result) {
+    Layout_Result local;
+    Layout_Result &r = result ? *result : local;
+    r = Layout_Result();
+    pages->clear();
+    int status = 0;
+    {
+        Pdf_Pages recording;
+        if (!recording.open_recording(pages)) {
+            r.error = "cannot lay out the pages";
+            status = -1;
+        } else {
+            List_Layout layout(recording);
+            List_Item item;
+            while ((status = reader.next(item)) == 1)
+                layout.item(item);
+            if (status == 0) {
+                layout.finish();
+                r.pages = layout.pages();
+                recording.finish();
+            } else {
+                r.error = reader.error();
+            }
+        }
+    }
+    if (status != 0)
+        pages->clear();
+    return status == 0 ? 0 : -1;
 }
 
 int Layout_List_File(const std::string &list_path, const std::string &pdf_path,

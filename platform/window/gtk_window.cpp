@@ -8,6 +8,8 @@
 #include <gtk/gtk.h>
 #include <iconv.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "platform/presenter.h"
+#include "platform/window/page_viewer.h"
 #include "platform/window/renderer.h"
 
 namespace {
@@ -342,6 +345,236 @@ static int _Choose_File(const char *title, const char *dir, int writing, char *p
     return result;
 }
 
+// The list viewer: a window of its own over the program's, the outline on the left, the page
+// on the right, buttons for what the keys do. It is modal: the program waits until it is
+// closed, and the program's window takes no input meanwhile.
+namespace {
+
+struct Viewer {
+    GtkWidget *window = nullptr, *canvas = nullptr, *scroller = nullptr, *label = nullptr;
+    const Page_Book *book = nullptr;
+    Page_View view;
+    bool closed = false, drawn = false;
+    double scroll_to = -1; // points from the page's top, taken when the canvas has its size
+};
+
+} // namespace
+
+static std::string _Utf8(const char *cp850) {
+    return _Convert(cp850, "UTF-8", "CP850");
+}
+
+static int _Viewer_Width(Viewer *v) {
+    int width = gtk_widget_get_allocated_width(v->scroller);
+    return width > 2 * View_Margin + 40 ? width - 2 : 600;
+}
+
+// The canvas to the page's size at the zoom, the page number in the bar, the page drawn anew.
+static void _Viewer_Update(Viewer *v) {
+    int width, height;
+    Page_View_Canvas(v->view, &width, &height);
+    gtk_widget_set_size_request(v->canvas, width, height);
+    std::string text =
+        "Seite " + std::to_string(v->view.page) + " von " + std::to_string(v->view.pages);
+    gtk_label_set_text(GTK_LABEL(v->label), text.c_str());
+    gtk_widget_queue_draw(v->canvas);
+}
+
+static void _Viewer_Scroll(Viewer *v, double y) {
+    GtkAdjustment *a = gtk_scrolled_window_get_vadjustment(GTK_SCROLLED_WINDOW(v->scroller));
+    gtk_adjustment_set_value(a, y);
+}
+
+static void _Viewer_Act(Viewer *v, int action) {
+    if (action & View_Close) {
+        v->closed = true;
+        return;
+    }
+    if (action)
+        _Viewer_Update(v);
+    if (action & View_Turned) {
+        v->scroll_to = 0; // again when the canvas takes a new size
+        _Viewer_Scroll(v, 0);
+    }
+}
+
+static gboolean _Viewer_Draw(GtkWidget *widget, cairo_t *cr, gpointer data) {
+    Viewer *v = static_cast<Viewer *>(data);
+    Draw_Page_View(v->view, v->book, cr, gtk_widget_get_allocated_width(widget),
+                   gtk_widget_get_allocated_height(widget));
+    v->drawn = true;
+    return TRUE;
+}
+
+// When the canvas has its new size: the position asked for (a page's top, a chapter).
+static void _Viewer_Canvas_Sized(GtkWidget *, GdkRectangle *, gpointer data) {
+    Viewer *v = static_cast<Viewer *>(data);
+    if (v->scroll_to < 0)
+        return;
+    _Viewer_Scroll(v, v->scroll_to * v->view.zoom);
+    v->scroll_to = -1;
+}
+
+// The width followed: a wider window gives a larger page.
+static void _Viewer_Resized(GtkWidget *, GdkRectangle *, gpointer data) {
+    Viewer *v = static_cast<Viewer *>(data);
+    if (!v->view.fit_width)
+        return;
+    double before = v->view.zoom;
+    Page_View_Fit_Width(&v->view, _Viewer_Width(v));
+    if (std::fabs(v->view.zoom - before) > 1e-3)
+        _Viewer_Update(v);
+}
+
+static gboolean _Viewer_Key(GtkWidget *, GdkEventKey *event, gpointer data) {
+    Viewer *v = static_cast<Viewer *>(data);
+    int action = Page_View_Key(&v->view, event->keyval, _Viewer_Width(v));
+    _Viewer_Act(v, action);
+    return action != View_Nothing;
+}
+
+static gboolean _Viewer_Delete(GtkWidget *, GdkEvent *, gpointer data) {
+    static_cast<Viewer *>(data)->closed = true;
+    return TRUE;
+}
+
+static void _Viewer_Button(GtkWidget *button, gpointer data) {
+    Viewer *v = static_cast<Viewer *>(data);
+    unsigned key = GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(button), "key"));
+    _Viewer_Act(v, Page_View_Key(&v->view, key, _Viewer_Width(v)));
+}
+
+// An outline entry chosen: its page, scrolled to where its heading stands.
+static void _Viewer_Outline(GtkTreeSelection *selection, gpointer data) {
+    Viewer *v = static_cast<Viewer *>(data);
+    GtkTreeModel *model;
+    GtkTreeIter iter;
+    if (!gtk_tree_selection_get_selected(selection, &model, &iter))
+        return;
+    int index = -1;
+    gtk_tree_model_get(model, &iter, 1, &index, -1);
+    if (index < 0 || index >= v->book->marks)
+        return;
+    const Page_Book_Mark &mark = v->book->mark[index];
+    Page_View_Go_To(&v->view, mark.page);
+    v->scroll_to = std::max(0.0, mark.y - 10);
+    _Viewer_Update(v);
+    _Viewer_Scroll(v, v->scroll_to * v->view.zoom); // the canvas keeps its size
+}
+
+// A button of the bar doing what its key does; at_end: at the bar's right end.
+static void _Viewer_Tool(Viewer *v, GtkWidget *bar, const char *label, unsigned key,
+                         bool at_end = false) {
+    GtkWidget *button = gtk_button_new_with_label(_Utf8(label).c_str());
+    gtk_widget_set_can_focus(button, FALSE);
+    g_object_set_data(G_OBJECT(button), "key", GUINT_TO_POINTER(key));
+    g_signal_connect(button, "clicked", G_CALLBACK(_Viewer_Button), v);
+    if (at_end)
+        gtk_box_pack_end(GTK_BOX(bar), button, FALSE, FALSE, 0);
+    else
+        gtk_box_pack_start(GTK_BOX(bar), button, FALSE, FALSE, 0);
+}
+
+static GtkWidget *_Viewer_Outline_Tree(Viewer *v) {
+    GtkTreeStore *store = gtk_tree_store_new(2, G_TYPE_STRING, G_TYPE_INT);
+    std::vector<GtkTreeIter> parents;
+    for (int i = 0; i < v->book->marks; i++) {
+        const Page_Book_Mark &mark = v->book->mark[i];
+        size_t level = (size_t)std::max(0, mark.level);
+        if (parents.size() > level)
+            parents.resize(level);
+        GtkTreeIter iter;
+        gtk_tree_store_append(store, &iter, parents.empty() ? nullptr : &parents.back());
+        gtk_tree_store_set(store, &iter, 0, mark.title ? mark.title : "", 1, i, -1);
+        parents.push_back(iter);
+    }
+    GtkWidget *tree = gtk_tree_view_new_with_model(GTK_TREE_MODEL(store));
+    g_object_unref(store);
+    gtk_tree_view_set_headers_visible(GTK_TREE_VIEW(tree), FALSE);
+    gtk_tree_view_append_column(GTK_TREE_VIEW(tree),
+                                gtk_tree_view_column_new_with_attributes(
+                                    "", gtk_cell_renderer_text_new(), "text", 0, nullptr));
+    gtk_tree_view_expand_all(GTK_TREE_VIEW(tree));
+    gtk_widget_set_can_focus(tree, FALSE);
+    g_signal_connect(gtk_tree_view_get_selection(GTK_TREE_VIEW(tree)), "changed",
+                     G_CALLBACK(_Viewer_Outline), v);
+    return tree;
+}
+
+static void _View_Pages(const char *title, const Page_Book *book) {
+    if (!win.window || !book || book->pages < 1)
+        return;
+    Viewer v;
+    v.book = book;
+    v.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_set_title(GTK_WINDOW(v.window), _Utf8(title ? title : "").c_str());
+    gtk_window_set_transient_for(GTK_WINDOW(v.window), GTK_WINDOW(win.window));
+    gtk_window_set_modal(GTK_WINDOW(v.window), TRUE);
+    gtk_window_set_destroy_with_parent(GTK_WINDOW(v.window), TRUE);
+    int height = 900;
+    GdkWindow *shown = gtk_widget_get_window(win.window);
+    GdkMonitor *monitor =
+        shown ? gdk_display_get_monitor_at_window(gtk_widget_get_display(win.window), shown)
+              : nullptr;
+    if (monitor) {
+        GdkRectangle area;
+        gdk_monitor_get_workarea(monitor, &area);
+        height = std::clamp(area.height - 60, 400, height);
+    }
+    gtk_window_set_default_size(GTK_WINDOW(v.window), 1000, height);
+
+    GtkWidget *box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+    GtkWidget *bar = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 4);
+    gtk_container_set_border_width(GTK_CONTAINER(bar), 4);
+    _Viewer_Tool(&v, bar, "vorige Seite", GDK_KEY_Page_Up);
+    _Viewer_Tool(&v, bar, "nächste Seite", GDK_KEY_Page_Down);
+    v.label = gtk_label_new("");
+    gtk_widget_set_margin_start(v.label, 8);
+    gtk_widget_set_margin_end(v.label, 8);
+    gtk_box_pack_start(GTK_BOX(bar), v.label, FALSE, FALSE, 0);
+    _Viewer_Tool(&v, bar, "-", GDK_KEY_minus);
+    _Viewer_Tool(&v, bar, "+", GDK_KEY_plus);
+    _Viewer_Tool(&v, bar, "Seitenbreite", GDK_KEY_b);
+    _Viewer_Tool(&v, bar, "schließen", GDK_KEY_Escape, true);
+    gtk_box_pack_start(GTK_BOX(box), bar, FALSE, FALSE, 0);
+
+    GtkWidget *paned = gtk_paned_new(GTK_ORIENTATION_HORIZONTAL);
+    GtkWidget *outline = gtk_scrolled_window_new(nullptr, nullptr);
+    gtk_widget_set_size_request(outline, 220, -1);
+    gtk_container_add(GTK_CONTAINER(outline), _Viewer_Outline_Tree(&v));
+    gtk_paned_pack1(GTK_PANED(paned), outline, FALSE, TRUE);
+    v.scroller = gtk_scrolled_window_new(nullptr, nullptr);
+    v.canvas = gtk_drawing_area_new();
+    gtk_container_add(GTK_CONTAINER(v.scroller), v.canvas);
+    gtk_paned_pack2(GTK_PANED(paned), v.scroller, TRUE, TRUE);
+    gtk_paned_set_position(GTK_PANED(paned), 240);
+    gtk_box_pack_start(GTK_BOX(box), paned, TRUE, TRUE, 0);
+    gtk_container_add(GTK_CONTAINER(v.window), box);
+
+    v.view = Start_Page_View(book, 1000 - 240 - 2);
+    g_signal_connect(v.window, "delete-event", G_CALLBACK(_Viewer_Delete), &v);
+    g_signal_connect(v.window, "key-press-event", G_CALLBACK(_Viewer_Key), &v);
+    g_signal_connect(v.canvas, "draw", G_CALLBACK(_Viewer_Draw), &v);
+    g_signal_connect(v.canvas, "size-allocate", G_CALLBACK(_Viewer_Canvas_Sized), &v);
+    g_signal_connect(v.scroller, "size-allocate", G_CALLBACK(_Viewer_Resized), &v);
+    _Viewer_Update(&v);
+    gtk_widget_show_all(v.window);
+    if (!book->wait) {
+        // A running event script: the viewer is seen drawn once, then gives way to it.
+        for (int i = 0; i < 2000 && !v.drawn; i++) {
+            _Pump();
+            g_usleep(1000);
+        }
+        v.closed = true;
+    }
+    while (!v.closed)
+        g_main_context_iteration(nullptr, TRUE);
+    gtk_widget_destroy(v.window);
+    _Pump();
+    // Input the program's window got before the viewer took over is left to it; what came
+    // while the viewer was open was the viewer's.
+}
+
 static const Window_Presenter gtk_presenter = {
     _Open,
     _Close,
@@ -361,6 +594,7 @@ static const Window_Presenter gtk_presenter = {
     Render_Graphic_Text,
     _Choose_File,
     Renderer_Text_Width,
+    _View_Pages,
 };
 
 void Install_GTK_Window_Presenter(void) {

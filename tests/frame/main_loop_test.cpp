@@ -175,6 +175,26 @@ TEST_F(Main_Loop, ManyLoadCasesNotice) {
     }
 }
 
+// "plotten" writes the list, then starts the plan-editing tool of EXEC on the position and
+// waits for it (here it never shows its window: the start-up polls end the wait).
+TEST_F(Main_Loop, PlotWritesTheListAndStartsThePlanEditor) {
+    Write_Input(1, LOAD_KIND_FACE_EC3, 1);
+    std::string tool = directory.File("planbearbeitung");
+    test_files::Write_File(tool, "#!/bin/sh\nexit 0\n");
+    chmod(tool.c_str(), 0755);
+    Push_Scripted_Window(0, 40);
+    Push_Scripted_Line(Click_Plot);
+    Finish(0);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Titled("Nachfrage"), 0);
+    EXPECT_FALSE(test_files::Read_File(List()).empty());
+    EXPECT_EQ(Count_Platform_Calls("YRDSpawnv"), 1);
+    // The component (the position without its file number), as the frame names it.
+    EXPECT_EQ(Last_Platform_Call("YRDSpawnv"),
+              "YRDSpawnv(1, \"" + tool + "\", {\"" + tool + "\", \"" + Stem() + "\"})");
+    EXPECT_EQ(Count_Platform_Calls("Quick_OLI_View") + Count_Platform_Calls("Quick_OLI_Print"), 0);
+}
+
 // Breaking the notice off writes and shows nothing; the next view asks no more.
 TEST_F(Main_Loop, NoticeBrokenOffListsNothing) {
     Write_Input(11, LOAD_KIND_FACE_EC3, 1);

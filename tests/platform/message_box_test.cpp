@@ -65,9 +65,9 @@ void Restore(int handle) {
 }
 void Flush(void) {}
 
-const Window_Presenter fake = {Open, Close,   Title, Next_Input, Shot,   Clip,
-                               Rect, Line,    Text,  Mask,       Bitmap, Buffer,
-                               Save, Restore, Flush, nullptr,    nullptr, nullptr};
+const Window_Presenter fake = {Open,  Close,   Title,   Next_Input, Shot,   Clip, Rect,
+                               Line,  Text,    Mask,    Bitmap,     Buffer, Save, Restore,
+                               Flush, nullptr, nullptr, nullptr,    nullptr};
 
 Input_Event Key(int code) {
     return Input_Event{INPUT_KEY, 0, 0, code, "", 0};

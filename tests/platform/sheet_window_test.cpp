@@ -56,9 +56,9 @@ void Restore(int handle) {
 }
 void Flush(void) {}
 
-const Window_Presenter fake = {Open, Close,   Title, Next_Input, Shot,   Clip,
-                               Rect, Line,    Text,  Mask,       Bitmap, Buffer,
-                               Save, Restore, Flush, nullptr,    nullptr, nullptr};
+const Window_Presenter fake = {Open,  Close,   Title,   Next_Input, Shot,   Clip, Rect,
+                               Line,  Text,    Mask,    Bitmap,     Buffer, Save, Restore,
+                               Flush, nullptr, nullptr, nullptr,    nullptr};
 
 int Count(const std::string &what) {
     int n = 0;

@@ -1,4 +1,4 @@
-// Help topic, list view and print, and the file chooser, in a window: a stand-in presenter
+// Help topic and the file chooser, in a window: a stand-in presenter
 // records what the window would show. The program's window module when it cannot be loaded.
 #include <gtest/gtest.h>
 
@@ -47,9 +47,9 @@ int Choose(const char *title, const char *, int writing, char *path, int size) {
     return 0;
 }
 
-const Window_Presenter fake = {Open, Close,   Title, Next_Input, Shot,   Clip,
-                               Rect, Line,    Text,  Mask,       Bitmap, Buffer,
-                               Save, Restore, Flush, nullptr,    Choose,  nullptr};
+const Window_Presenter fake = {Open,  Close,   Title,  Next_Input, Shot,   Clip, Rect,
+                               Line,  Text,    Mask,   Bitmap,     Buffer, Save, Restore,
+                               Flush, nullptr, Choose, nullptr,    nullptr};
 
 class In_Window : public ::testing::Test {
   protected:
@@ -71,15 +71,14 @@ class In_Window : public ::testing::Test {
     }
 };
 
-// Each names its topic or list in a box that a click or a key closes.
-TEST_F(In_Window, HelpAndListsAreNamedInABox) {
+// The help topic is named in a box that a click or a key closes.
+TEST_F(In_Window, HelpTopicIsNamedInABox) {
     struct Case {
         void (*call)(void);
         const char *close, *named;
     } cases[] = {
         {[] { Helpview("tv817_register4"); }, "click 500 400", "tv817_register4"},
-        {[] { Quick_OLI_View("POS1", "/w/POS1_01.OLI"); }, "key Enter", "/w/POS1_01.OLI"},
-        {[] { Quick_OLI_Print("POS1", "/w/POS1_01.OLI"); }, "click 5 5", "/w/POS1_01.OLI"},
+        {[] { Helpview("tv817_register2"); }, "key Enter", "tv817_register2"},
     };
     for (const Case &c : cases) {
         Clear_Platform_Calls();

@@ -1,0 +1,124 @@
+#include "platform/layout/page_render.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/layout/list_reader.h"
+
+namespace oli_layout {
+
+const double Page_Width_Points = 21.0 / 2.54 * 72.0;
+const double Page_Height_Points = 29.7 / 2.54 * 72.0;
+
+// The recording is drawn as the source of a paint: cairo replays it through the context's
+// transform, so the texts and lines stay sharp at every zoom.
+int List_Pages::draw(int page, cairo_t *cr) {
+    if (page < 1 || page > count() || !cr)
+        return -1;
+    if (!pages_[size_t(page - 1)] && !source_.empty()) {
+        // The pages around it, half of those kept before it.
+        first_kept_ = std::max(1, page - kept_ / 2);
+        int status = lay_out_again();
+        if (status != 0 || page > count())
+            return -1;
+    }
+    cairo_surface_t *recording = pages_[size_t(page - 1)];
+    if (!recording)
+        return -1;
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, Page_Width_Points, Page_Height_Points);
+    cairo_clip(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_set_source_surface(cr, recording, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    return 0;
+}
+
+int List_Pages::lay_out_again() {
+    // Laying out starts from no pages and no source.
+    const std::string source = source_;
+    const bool is_text = source_is_text_;
+    int status;
+    if (is_text) {
+        List_Reader reader{std::string_view(source)};
+        status = Lay_Out_Pages(reader, this, nullptr);
+    } else {
+        FILE *file = fopen(source.c_str(), "rb");
+        if (!file)
+            return -1;
+        List_Reader reader(file);
+        status = Lay_Out_Pages(reader, this, nullptr);
+        fclose(file);
+    }
+    set_source(source, is_text);
+    return status;
+}
+
+int List_Pages::kept() const {
+    int n = 0;
+    for (cairo_surface_t *page : pages_)
+        n += page != nullptr;
+    return n;
+}
+
+void List_Pages::add_page(cairo_surface_t *page) {
+    int number = count() + 1;
+    if (kept_ > 0 && (number < first_kept_ || number >= first_kept_ + kept_)) {
+        cairo_surface_destroy(page);
+        page = nullptr;
+    }
+    pages_.push_back(page);
+}
+
+int List_Pages::add_outline(int parent, const std::string &title, int page, double y) {
+    Outline_Entry entry;
+    if (parent >= 1 && size_t(parent) <= outline_.size())
+        entry.level = outline_[size_t(parent - 1)].level + 1;
+    entry.title = title;
+    entry.page = page;
+    entry.y = y;
+    outline_.push_back(std::move(entry));
+    return int(outline_.size());
+}
+
+void List_Pages::set_source(const std::string &list, bool is_text) {
+    source_ = list;
+    source_is_text_ = is_text;
+}
+
+void List_Pages::clear() {
+    for (cairo_surface_t *page : pages_)
+        if (page)
+            cairo_surface_destroy(page);
+    pages_.clear();
+    outline_.clear();
+    source_.clear();
+}
+
+int Layout_List_Pages(const std::string &list_path, List_Pages *pages, Layout_Result *result) {
+    FILE *file = fopen(list_path.c_str(), "rb");
+    if (!file) {
+        pages->clear();
+        if (result)
+            result->error = "cannot read " + list_path;
+        return -1;
+    }
+    List_Reader reader(file);
+    int status = Lay_Out_Pages(reader, pages, result);
+    fclose(file);
+    if (status == 0)
+        pages->set_source(list_path, false);
+    return status;
+}
+
+int Layout_List_Text_Pages(std::string_view list, List_Pages *pages, Layout_Result *result) {
+    List_Reader reader(list);
+    int status = Lay_Out_Pages(reader, pages, result);
+    if (status == 0)
+        pages->set_source(std::string(list), true);
+    return status;
+}
+
+} // namespace oli_layout
