@@ -14,9 +14,16 @@
 char _Tstub_Box_Prefix[96];
 char _Tstub_List_Prefix[96];
 
+// A bounded copy: set for every T-stub of every combination, so no formatting.
+static void _Copy_Prefix(char (&to)[96], const char *from) {
+    size_t n = from ? strnlen(from, sizeof to - 1) : 0;
+    memcpy(to, from ? from : "", n);
+    to[n] = '\0';
+}
+
 void _Set_Tstub_Prefixes(const char *box, const char *list) {
-    snprintf(_Tstub_Box_Prefix, sizeof _Tstub_Box_Prefix, "%s", box ? box : "");
-    snprintf(_Tstub_List_Prefix, sizeof _Tstub_List_Prefix, "%s", list ? list : "");
+    _Copy_Prefix(_Tstub_Box_Prefix, box);
+    _Copy_Prefix(_Tstub_List_Prefix, list);
 }
 
 // The indent is kept on a grid of 0.001 cm: steps up and down return exactly to 0.

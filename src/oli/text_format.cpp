@@ -1,6 +1,6 @@
-// Fast path of the list's text formatting. The format is checked before any argument is taken,
-// so a format with a directive this writer does not know goes whole to vsnprintf; a value that
-// is not finite goes alone to snprintf with its directive rebuilt. Everything else follows the
+// Fast path of the list's text formatting. A format with a directive this writer does not know
+// goes whole to vsnprintf, with the arguments from their start again; a value that is not
+// finite goes alone to snprintf with its directive rebuilt. Everything else follows the
 // C standard's rules for the directive: the sign, then zeros (flag '0') or the blanks of the
 // width before or after (flag '-'); an integer's precision is its least number of digits.
 #include "oli/text_format.h"
@@ -103,18 +103,6 @@ bool _Parse_Directive(const char *&f, Directive *d) {
     default:
         return false;
     }
-}
-
-bool _Known_Format(const char *f) {
-    for (; *f; f++) {
-        if (*f != '%')
-            continue;
-        f++;
-        Directive d;
-        if (!_Parse_Directive(f, &d))
-            return false;
-    }
-    return true;
 }
 
 // The text as snprintf fills its buffer: everything counted, what fits kept.
@@ -235,8 +223,8 @@ void _Put_Double(Text_Out *out, const Directive &d, double value) {
 } // namespace
 
 int Format_List_Text_V(char *text, size_t size, const char *format, va_list args) {
-    if (!_Known_Format(format))
-        return vsnprintf(text, size, format, args);
+    va_list from_start;
+    va_copy(from_start, args);
     Text_Out out;
     out.text = text;
     out.capacity = size ? size - 1 : 0;
@@ -250,7 +238,11 @@ int Format_List_Text_V(char *text, size_t size, const char *format, va_list args
         }
         f++;
         Directive d;
-        _Parse_Directive(f, &d);
+        if (!_Parse_Directive(f, &d)) {
+            int length = vsnprintf(text, size, format, from_start);
+            va_end(from_start);
+            return length;
+        }
         if (d.width_star) {
             int width = va_arg(args, int);
             if (width < 0) {
@@ -337,6 +329,7 @@ int Format_List_Text_V(char *text, size_t size, const char *format, va_list args
             _Put_Double(&out, d, va_arg(args, double));
         }
     }
+    va_end(from_start);
     if (size)
         text[out.count < out.capacity ? out.count : out.capacity] = '\0';
     return out.count > 2147483647u ? -1 : (int)out.count;
@@ -348,4 +341,24 @@ int Format_List_Text(char *text, size_t size, const char *format, ...) {
     int length = Format_List_Text_V(text, size, format, args);
     va_end(args);
     return length;
+}
+
+int Print_List_Text(FILE *list, const char *format, ...) {
+    char line[512];
+    va_list args, again;
+    va_start(args, format);
+    va_copy(again, args);
+    int length = Format_List_Text_V(line, sizeof line, format, args);
+    va_end(args);
+    const char *text = line;
+    std::string longer;
+    if (length >= (int)sizeof line) {
+        longer.resize((size_t)length + 1);
+        Format_List_Text_V(longer.data(), longer.size(), format, again);
+        text = longer.data();
+    }
+    va_end(again);
+    if (length < 0)
+        return -1;
+    return fwrite(text, 1, (size_t)length, list) == (size_t)length ? length : -1;
 }

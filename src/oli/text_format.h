@@ -7,9 +7,12 @@
 #pragma once
 #include <cstdarg>
 #include <cstddef>
+#include <cstdio>
 
 // Like vsnprintf and snprintf: writes at most size - 1 bytes and a terminator (nothing when size
 // is 0) and returns the length the whole text has, or -1 on a bad format.
 int Format_List_Text_V(char *text, size_t size, const char *format, va_list args);
 int Format_List_Text(char *text, size_t size, const char *format, ...)
     __attribute__((format(printf, 3, 4)));
+// Like fprintf: the text formatted so and written as one block; its length, or -1.
+int Print_List_Text(FILE *list, const char *format, ...) __attribute__((format(printf, 2, 3)));
