@@ -337,10 +337,11 @@ int Check_Four_Bolt_Row(Tstub *t, int kind, double d_p, FILE *list, int show_box
     const char *kind_text = kind == TSTUB_COLUMN_FLANGE ? "Stützenflansch"
                             : kind == TSTUB_END_PLATE   ? "Stirnblech (zw. den Flanschen)"
                                                         : "Stirnblech (Überstand)";
-    char box[96], pre[64];
-    snprintf(box, sizeof box, "Äquivalenter T-Stummel - %s:\n", kind_text);
-    snprintf(pre, sizeof pre, "Äquivalenter T-Stummel: ");
+    const char *pre = "Äquivalenter T-Stummel: ";
     int boxes = show_box && t->distance_check != 2;
+    char box[96] = ""; // the message boxes' head, formed only when they may show
+    if (boxes)
+        snprintf(box, sizeof box, "Äquivalenter T-Stummel - %s:\n", kind_text);
     int result = 0;
     Normalise_Row_Flags(t, kind);
     if (t->bolts_per_row == 4 && t->four_bolt_method != 2) {
