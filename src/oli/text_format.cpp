@@ -113,14 +113,18 @@ struct Text_Out {
     void Put(const char *s, size_t n) {
         if (count < capacity) {
             size_t k = capacity - count < n ? capacity - count : n;
-            memcpy(text + count, s, k);
+            if (k == 1)
+                text[count] = *s;
+            else if (k)
+                memcpy(text + count, s, k);
         }
         count += n;
     }
     void Repeat(char c, size_t n) {
         if (count < capacity) {
             size_t k = capacity - count < n ? capacity - count : n;
-            memset(text + count, c, k);
+            for (size_t i = 0; i < k; i++) // pads are a few blanks
+                text[count + i] = c;
         }
         count += n;
     }
@@ -132,6 +136,10 @@ void _Put_Field(Text_Out *out, const Directive &d, bool zero_pads, const char *s
                 size_t sign_length, size_t zeros, const char *body, size_t body_length) {
     size_t length = sign_length + zeros + body_length;
     size_t pad = (size_t)d.width > length ? (size_t)d.width - length : 0;
+    if (pad == 0 && sign_length == 0 && zeros == 0) {
+        out->Put(body, body_length);
+        return;
+    }
     if (d.left)
         zero_pads = false;
     if (!d.left && !zero_pads)
