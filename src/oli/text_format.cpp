@@ -185,8 +185,10 @@ void _Put_Double_By_Library(Text_Out *out, const Directive &d, double value) {
     if (d.zero)
         spec += '0';
     spec += std::to_string(d.width);
-    if (d.precision >= 0)
-        spec += "." + std::to_string(d.precision);
+    if (d.precision >= 0) {
+        spec += '.';
+        spec += std::to_string(d.precision);
+    }
     spec += d.conversion;
     int n = snprintf(nullptr, 0, spec.c_str(), value);
     if (n <= 0)
