@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace {
@@ -198,12 +199,63 @@ void _Put_Double_By_Library(Text_Out *out, const Directive &d, double value) {
     out->Put(text.data(), (size_t)n);
 }
 
+// The list's usual numbers ("%.2lf" of a force) without the general algorithm: with at most
+// four decimals the value times 10^decimals is exact in the 64-bit mantissa of long double
+// (10^4 = 2^4 * 625 adds 10 bits to the double's 53), so rounding it to an integer in the
+// current mode (to nearest, ties to even) rounds the exact binary value as printf does.
+// Writes sign and digits into number (the sign only for a negative value, also -0.0) and
+// returns the length, or 0 when the value is out of this range.
+size_t _Fixed_By_Integer(char *number, double value, int decimals) {
+    static_assert(std::numeric_limits<long double>::digits >= 64);
+    if (decimals > 4 || !(std::fabs(value) < 1e14))
+        return 0;
+    static const long double scale[5] = {1.0L, 10.0L, 100.0L, 1000.0L, 10000.0L};
+    const long double scaled = std::nearbyintl(std::fabs((long double)value) * scale[decimals]);
+    const unsigned long long units = (unsigned long long)scaled;
+    char digits[32];
+    size_t n = (size_t)(std::to_chars(digits, digits + sizeof digits, units).ptr - digits);
+    char *p = number;
+    if (std::signbit(value))
+        *p++ = '-';
+    // At least one digit before the point: 5 at two decimals is 0.05.
+    const size_t whole = n > (size_t)decimals ? n - (size_t)decimals : 0;
+    if (whole == 0)
+        *p++ = '0';
+    else {
+        memcpy(p, digits, whole);
+        p += whole;
+    }
+    if (decimals > 0) {
+        *p++ = '.';
+        for (size_t i = n; i < (size_t)decimals; i++)
+            *p++ = '0';
+        memcpy(p, digits + whole, n - whole);
+        p += n - whole;
+    }
+    return (size_t)(p - number);
+}
+
 void _Put_Double(Text_Out *out, const Directive &d, double value) {
     if (!std::isfinite(value)) {
         _Put_Double_By_Library(out, d, value);
         return;
     }
     const int precision = d.precision < 0 ? 6 : d.precision;
+    if (d.conversion == 'f' || d.conversion == 'F') {
+        char number[48];
+        size_t n = _Fixed_By_Integer(number, value, precision);
+        if (n > 0) {
+            const char *body = number;
+            const char *sign = d.plus ? "+" : d.space ? " " : "";
+            if (*body == '-') {
+                sign = "-";
+                body++;
+                n--;
+            }
+            _Put_Field(out, d, d.zero, sign, strlen(sign), 0, body, n);
+            return;
+        }
+    }
     std::chars_format form = std::chars_format::fixed;
     if (d.conversion == 'e' || d.conversion == 'E')
         form = std::chars_format::scientific;

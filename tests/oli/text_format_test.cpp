@@ -44,6 +44,11 @@ TEST(Text_Format, Fixed_Numbers_Match_The_C_Library) {
                               1e15,
                               -1e22,
                               123456789.125,
+                              99999999999999.98, // either side of the largest value by integers
+                              100000000000000.0,
+                              0.00015,
+                              -0.00005,
+                              4503599627370495.5,
                               1.7976931348623157e308,
                               4.9406564584124654e-324,
                               1.0 / 3.0};
