@@ -1,7 +1,7 @@
 // The benchmarks' position: the catalogue's IH1.1 entry 433 on a stiffened HE 280 A column,
 // S355 and bolts 10.9, with the given number of load combinations (moments of 20 to 100 kNm
-// alternating in sign, shear 10 to 100 kN) and the full result form, written as
-// <stem>_01.INP with its text <stem>_01.TXT.
+// alternating in sign, shear 10 to 100 kN), written as <stem>_01.INP with its text
+// <stem>_01.TXT. The result detail is tabular unless given (2 prints every combination in full).
 #pragma once
 #include <cmath>
 #include <cstdio>
@@ -16,7 +16,8 @@
 namespace bench {
 
 // 0 on success.
-inline int Write_Bench_Position(const std::string &stem, int combinations, const char *title) {
+inline int Write_Bench_Position(const std::string &stem, int combinations, const char *title,
+                                int result_detail = 3) {
     static Typified_Connection record;
     Free_Typified_Connection(&record);
     memset(&record, 0, sizeof record);
@@ -39,7 +40,7 @@ inline int Write_Bench_Position(const std::string &stem, int combinations, const
         c->values[M_b1] = (i % 2 ? -size : size) * 1e6;
         c->values[V_b1] = (10.0 + 90.0 * std::fabs(std::cos(0.23 * i))) * 1e3;
     }
-    record.options.result_detail = 3;
+    record.options.result_detail = result_detail;
     FILE *file = fopen((stem + "_01.INP").c_str(), "wb");
     if (!file)
         return 1;

@@ -1,5 +1,5 @@
 // Joint checks per run (release build), null list, result detail 3:
-//   one combination's check after the one-off work, (T(10,000) - T(1)) / 9,999   target < 30 ms
+//   one combination's check after the one-off work, (T(10,000) - T(1)) / 9,999   target < 5 us
 //   a run with 10,000 combinations (the whole refresh stays under 1 s)           target < 1 s
 //   results kept of a 10,000-combination run (summaries, one array) and the work record
 //                                                                                 target < 64 MB
@@ -82,13 +82,13 @@ int main() {
         const int big = getenv("JC_BENCH_COUNT") ? atoi(getenv("JC_BENCH_COUNT")) : 10000;
         const double t10000 = Milliseconds_Of_Run(name, big, 1) * (10000.0 / big);
         const double per_case = (t10000 - t1) / 9999.0;
-        Report("one combination after the one-off work", per_case * 1000.0, 30000.0);
+        Report("one combination after the one-off work", per_case * 1000.0, 5.0);
         Report("run with 10,000 combinations", t10000 * 1000.0, 1e6);
         const double megabytes =
             (10000.0 * sizeof(Load_Case_Summary) + sizeof(Load_Case_Result)) / (1024.0 * 1024.0);
         printf("%-48s %10.1f MB   (target < 64 MB)%s\n", "results of 10,000 combinations",
                megabytes, megabytes < 64.0 ? "" : "   ** over target **");
-        if (per_case >= 30.0 || t10000 >= 1000.0 || megabytes >= 64.0)
+        if (per_case * 1000.0 >= 5.0 || t10000 >= 1000.0 || megabytes >= 64.0)
             over = 1;
     }
     return over;

@@ -1,12 +1,14 @@
 // A whole refresh of one position in a child process, as the environment runs it:
 //   catalogue entry 433 (IPE300 IH3.1 M20) at a stiffened HE280A, S355, bolts 10.9, forces at
 //   the connection face, tabular results;
-//   10,000 load combinations (M alternating in sign and size, V varying)   target < 300 ms, < 40 MB
+//   10,000 load combinations (M alternating in sign and size, V varying), the default
+//     print options (tabular results)                                     target < 300 ms, < 40 MB
+//   the same, every combination printed in full (result detail 2)         target < 1.5 s
 //   one load combination                                                  target < 15 ms, < 12 MB
 // Reported: wall and CPU time of the child, its peak memory (wait4) and the list's size.
 // The position is written by the program's own writer into a temporary directory; the
 // environment is that of scripts/run-example. Needs stahl_ec3 beside this executable.
-// REFRESH_BENCH_KEEP=dir copies the two lists into dir.
+// REFRESH_BENCH_KEEP=dir copies the lists into dir.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,8 +30,8 @@ namespace fs = std::filesystem;
 const std::string Source = STAHL_SOURCE_DIR;
 
 // The position file and its text; 0 on success.
-int Write_Position(const std::string &stem, int combinations) {
-    return bench::Write_Bench_Position(stem, combinations, "Refresh-Benchmark");
+int Write_Position(const std::string &stem, int combinations, int result_detail) {
+    return bench::Write_Bench_Position(stem, combinations, "Refresh-Benchmark", result_detail);
 }
 
 struct Run {
@@ -65,12 +67,19 @@ Run Refresh(const std::string &program, const std::string &stem) {
     return run;
 }
 
+// A memory target of 0: none.
 void Report(const char *what, const Run &run, double wall_target_ms, double memory_target_mb) {
-    const bool over = run.wall_ms > wall_target_ms || run.peak_mb > memory_target_mb;
-    printf("%-22s wall %9.1f ms  cpu %9.1f ms  peak %7.1f MB  list %9ld bytes  exit %d"
-           "  (target < %g ms, < %g MB)%s\n",
-           what, run.wall_ms, run.cpu_ms, run.peak_mb, run.list_bytes, run.status, wall_target_ms,
-           memory_target_mb, over ? "   ** over target **" : "");
+    const bool over =
+        run.wall_ms > wall_target_ms || (memory_target_mb > 0 && run.peak_mb > memory_target_mb);
+    char target[64];
+    if (memory_target_mb > 0)
+        snprintf(target, sizeof target, "target < %g ms, < %g MB", wall_target_ms,
+                 memory_target_mb);
+    else
+        snprintf(target, sizeof target, "target < %g ms", wall_target_ms);
+    printf("%-22s wall %9.1f ms  cpu %9.1f ms  peak %7.1f MB  list %9ld bytes  exit %d  (%s)%s\n",
+           what, run.wall_ms, run.cpu_ms, run.peak_mb, run.list_bytes, run.status, target,
+           over ? "   ** over target **" : "");
 }
 
 } // namespace
@@ -98,14 +107,15 @@ int main(int, char **) {
 
     struct Case {
         const char *what, *stem;
-        int combinations;
+        int combinations, result_detail;
         double wall_ms, memory_mb;
-    } cases[] = {{"10,000 combinations", "MANY", 10000, 300.0, 40.0},
-                 {"one combination", "ONE", 1, 15.0, 12.0}};
+    } cases[] = {{"10,000 combinations", "MANY", 10000, 3, 300.0, 40.0},
+                 {"10,000 in full", "FULL", 10000, 2, 1500.0, 0.0},
+                 {"one combination", "ONE", 1, 3, 15.0, 12.0}};
     int failed = 0;
     for (const Case &c : cases) {
         const std::string stem = work + "/" + c.stem;
-        if (Write_Position(stem, c.combinations) != 0) {
+        if (Write_Position(stem, c.combinations, c.result_detail) != 0) {
             fprintf(stderr, "refresh_bench: the position could not be written\n");
             failed = 1;
             continue;
@@ -119,6 +129,8 @@ int main(int, char **) {
                           fs::copy_options::overwrite_existing, error);
         }
         failed |= run.status != 1; // a refresh ends with status 1
+        std::error_code error;
+        fs::remove(stem + "_01.OLI", error); // the full form's is 250 MB
     }
     fs::remove_all(work);
     return failed;

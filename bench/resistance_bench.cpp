@@ -1,12 +1,13 @@
 // Joint resistance and rotational stiffness of one end-plate side and load case without a
 // list: an IPE 300 on an HE 300 B column, M20 10.9, three bolt rows; once per side and load
-// case of a joint calculation.
+// case of a joint calculation. Each figure is the best of several alternating rounds.
 #include "bench_timer.h"
 #include "fastener/fastener.h"
 #include "joint/joint_record.h"
 #include "resistance/joint_resistance.h"
 #include "resistance/joint_stiffness.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -94,17 +95,24 @@ int main() {
     }
     // The stiffness figure is only meaningful when the side's coefficients could be formed.
     const int stiffness_failed = Calc_Rotational_Stiffness(joint.get(), 0, work.get(), nullptr, 0);
-    const int n = 20000;
-    double copy = bench::Microseconds_Per_Call(n, [&](int) { *work = *prepared; });
-    double resistance = bench::Microseconds_Per_Call(n, [&](int) {
-        *work = *prepared;
-        Calc_Joint_Resistance(joint.get(), 0, work.get(), nullptr, 2, 0, 0, 0);
-    });
-    double both = bench::Microseconds_Per_Call(n, [&](int) {
-        *work = *prepared;
-        Calc_Joint_Resistance(joint.get(), 0, work.get(), nullptr, 2, 0, 0, 0);
-        Calc_Rotational_Stiffness(joint.get(), 0, work.get(), nullptr, 0);
-    });
+    // Rounds alternate the three loops and each keeps its best round: measured once each, the
+    // first loop paid the warm-up (caches, clock) and came out slower than the second, which
+    // does the same work and the stiffness besides.
+    const int n = 5000, rounds = 6;
+    double copy = 1e30, resistance = 1e30, both = 1e30;
+    for (int round = 0; round < rounds; ++round) {
+        copy = std::min(copy, bench::Microseconds_Per_Call(n, [&](int) { *work = *prepared; }));
+        resistance = std::min(resistance, bench::Microseconds_Per_Call(n, [&](int) {
+                                  *work = *prepared;
+                                  Calc_Joint_Resistance(joint.get(), 0, work.get(), nullptr, 2, 0,
+                                                        0, 0);
+                              }));
+        both = std::min(both, bench::Microseconds_Per_Call(n, [&](int) {
+                            *work = *prepared;
+                            Calc_Joint_Resistance(joint.get(), 0, work.get(), nullptr, 2, 0, 0, 0);
+                            Calc_Rotational_Stiffness(joint.get(), 0, work.get(), nullptr, 0);
+                        }));
+    }
     bench::Report("copy of the prepared load-case result", copy, 80.0);
     bench::Report("Calc_Joint_Resistance, one side, no list", resistance - copy, 80.0);
     bench::Report("... plus Calc_Rotational_Stiffness", both - copy, 80.0);

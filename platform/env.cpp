@@ -34,9 +34,7 @@ const void *YRD_STDIO_FCT = nullptr;
 
 const char *YRDGetEnv(const char *name) {
     const char *value = name ? getenv(name) : nullptr;
-    // Asked many times per load combination; the quoted record only when the log is kept.
-    if (Platform_Calls_Kept())
-        Record_Platform_Call("YRDGetEnv", "%s", Quote_Platform_Text(name).c_str());
+    Record_Platform_Call("YRDGetEnv", "%s", Quote_Platform_Text(name).c_str());
     return value;
 }
 

@@ -56,10 +56,15 @@ static std::string _Format_CM(float cm) {
         return text;
     }
     long long thousandths = std::llround(value * 1000.0);
-    const char *sign = thousandths < 0 ? "-" : "";
     long long magnitude = thousandths < 0 ? -thousandths : thousandths;
-    snprintf(text, sizeof text, "%s%lld.%03lld", sign, magnitude / 1000, magnitude % 1000);
-    return text;
+    std::string cm_text = thousandths < 0 ? "-" : "";
+    cm_text += std::to_string(magnitude / 1000);
+    const int fraction = (int)(magnitude % 1000);
+    cm_text += '.';
+    cm_text += (char)('0' + fraction / 100);
+    cm_text += (char)('0' + fraction / 10 % 10);
+    cm_text += (char)('0' + fraction % 10);
+    return cm_text;
 }
 
 static int _Write_Directive(FILE *list, const std::string &line) {

@@ -4,10 +4,17 @@
 #include <cstdio>
 #include <string>
 
-// Recording.
-void Record_Platform_Call(const char *name, const char *format, ...)
+// Recording. Record_Platform_Call forms its arguments (quoted texts, lengths) only while the
+// call log is kept: a list's thousands of layout commands would otherwise format them for
+// nothing.
+void Keep_Platform_Call(const char *name, const char *format, ...)
     __attribute__((format(printf, 2, 3)));
-// Non-zero while the call log is kept: a caller on a hot path forms its record only then.
+#define Record_Platform_Call(...)                                                                  \
+    do {                                                                                           \
+        if (Platform_Calls_Kept())                                                                 \
+            Keep_Platform_Call(__VA_ARGS__);                                                       \
+    } while (0)
+// Non-zero while the call log is kept.
 int Platform_Calls_Kept(void);
 // Records a call without arguments.
 void Record_Platform_Name(const char *name);

@@ -42,7 +42,7 @@ int Platform_Calls_Kept(void) {
 
 // The lock guards the log only: a drawing thread (a busy animation) may record while the
 // main thread does.
-void Record_Platform_Call(const char *name, const char *format, ...) {
+void Keep_Platform_Call(const char *name, const char *format, ...) {
     if (!_calls_kept.load(std::memory_order_relaxed))
         return;
     va_list ap, again;

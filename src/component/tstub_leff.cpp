@@ -14,9 +14,16 @@
 char _Tstub_Box_Prefix[96];
 char _Tstub_List_Prefix[96];
 
+// A bounded copy: set for every T-stub of every combination, so no formatting.
+static void _Copy_Prefix(char (&to)[96], const char *from) {
+    size_t n = from ? strnlen(from, sizeof to - 1) : 0;
+    memcpy(to, from ? from : "", n);
+    to[n] = '\0';
+}
+
 void _Set_Tstub_Prefixes(const char *box, const char *list) {
-    snprintf(_Tstub_Box_Prefix, sizeof _Tstub_Box_Prefix, "%s", box ? box : "");
-    snprintf(_Tstub_List_Prefix, sizeof _Tstub_List_Prefix, "%s", list ? list : "");
+    _Copy_Prefix(_Tstub_Box_Prefix, box);
+    _Copy_Prefix(_Tstub_List_Prefix, list);
 }
 
 // The indent is kept on a grid of 0.001 cm: steps up and down return exactly to 0.
@@ -330,10 +337,11 @@ int Check_Four_Bolt_Row(Tstub *t, int kind, double d_p, FILE *list, int show_box
     const char *kind_text = kind == TSTUB_COLUMN_FLANGE ? "Stützenflansch"
                             : kind == TSTUB_END_PLATE   ? "Stirnblech (zw. den Flanschen)"
                                                         : "Stirnblech (Überstand)";
-    char box[96], pre[64];
-    snprintf(box, sizeof box, "Äquivalenter T-Stummel - %s:\n", kind_text);
-    snprintf(pre, sizeof pre, "Äquivalenter T-Stummel: ");
+    const char *pre = "Äquivalenter T-Stummel: ";
     int boxes = show_box && t->distance_check != 2;
+    char box[96] = ""; // the message boxes' head, formed only when they may show
+    if (boxes)
+        snprintf(box, sizeof box, "Äquivalenter T-Stummel - %s:\n", kind_text);
     int result = 0;
     Normalise_Row_Flags(t, kind);
     if (t->bolts_per_row == 4 && t->four_bolt_method != 2) {

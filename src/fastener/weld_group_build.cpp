@@ -299,8 +299,9 @@ int _Build_Weld_Group(Weld_Group_Check *g, _Weld_Group_Work *w, FILE *list, int 
         if (!(a > 0.1))
             continue;
         weld.a = a;
-        char label[40];
-        snprintf(label, sizeof label, "%s %d: ", w->word, g->numbers[slot]);
+        char label[40] = ""; // list text only: the limit checks below show no boxes
+        if (list)
+            snprintf(label, sizeof label, "%s %d: ", w->word, g->numbers[slot]);
         bool mirror = w->symmetric && (slot == 5 || slot == 6 || slot == 7);
         bool checked =
             !g->no_limits && !s.tip &&

@@ -22,6 +22,7 @@
 #include "oli/headings.h"
 #include "oli/list_file.h"
 #include "oli/paragraph.h"
+#include "oli/text_format.h"
 #include "oli/result_marks.h"
 #include "platform/ruvogrft.h"
 #include "profile/profile_print.h"
@@ -136,7 +137,7 @@ static void _Print_Combination_Lines(FILE *list, const Typified_Connection *reco
         _Trimmed_Name(&combination, name, sizeof name);
         Write_Oli_Text(list, "%sLk %d", P, i + 1);
         if (record->options.result_detail != 3 && name[0]) {
-            fprintf(list, ": ╬t%s\n", Get_Grey_Text(name));
+            Print_List_Text(list, ": ╬t%s\n", Get_Grey_Text(name));
             fputs(P, list);
         } else {
             Write_Oli_Text(list, ":");
@@ -172,7 +173,7 @@ static void _Print_Combination_Table(FILE *list, const Typified_Connection *reco
 
     Close_Oli_Paragraph(list);
     OLI_setFlags(list, 640);
-    fprintf(list, "#SHOWTABLE\n0 0 %d\n", columns > 0 ? 1 : 0);
+    Print_List_Text(list, "#SHOWTABLE\n0 0 %d\n", columns > 0 ? 1 : 0);
     if (columns > 0) {
         fputs(" ", list);
         if (moment)
@@ -181,27 +182,27 @@ static void _Print_Combination_Table(FILE *list, const Typified_Connection *reco
             fputs(",", list);
         if (shear)
             fputs(texts->shear_symbol, list);
-        fprintf(list, ": Schnittgrößen nach der %s\n", texts->sign_rule);
+        Print_List_Text(list, ": Schnittgrößen nach der %s\n", texts->sign_rule);
     }
-    fprintf(list, "1 1 -1 -1 3\n4.4 4.6 %.1lf\n", 4.5 + 10.0 * columns);
-    fprintf(list, " Lk  %s%s\n", moment ? texts->moment_head : "", shear ? texts->shear_head : "");
-    fprintf(list, " --  %s%s\n", moment ? "     kNm  " : "", shear ? "     kN   " : "");
+    Print_List_Text(list, "1 1 -1 -1 3\n4.4 4.6 %.1lf\n", 4.5 + 10.0 * columns);
+    Print_List_Text(list, " Lk  %s%s\n", moment ? texts->moment_head : "", shear ? texts->shear_head : "");
+    Print_List_Text(list, " --  %s%s\n", moment ? "     kNm  " : "", shear ? "     kN   " : "");
     for (int i = 0; i < count; ++i) {
-        fprintf(list, " %-4d", i + 1);
+        Print_List_Text(list, " %-4d", i + 1);
         double values[2] = {array[i].values[M_b1] * 1e-6, array[i].values[V_b1] * 1e-3};
         bool present[2] = {moment, shear};
         for (int c = 0; c < 2; ++c) {
             if (!present[c])
                 continue;
             if (std::fabs(values[c]) > 0.001)
-                fprintf(list, "%9.2lf ", values[c]);
+                Print_List_Text(list, "%9.2lf ", values[c]);
             else
                 fputs("     ---  ", list);
         }
         char name[sizeof array[i].name + 1];
         _Trimmed_Name(&array[i], name, sizeof name);
         if (name[0])
-            fprintf(list, "  %s", name);
+            Print_List_Text(list, "  %s", name);
         fputs("\n", list);
     }
     fputs("#END_OF_TEXT\n", list);

@@ -10,6 +10,7 @@
 #include "joint/load_case_result.h"
 #include "oli/list_file.h"
 #include "oli/paragraph.h"
+#include "oli/text_format.h"
 #include "oli/result_marks.h"
 #include "platform/ruvogrft.h"
 
@@ -60,28 +61,28 @@ const char *Stiffness_Units = "  MNm/rad MNm/rad  °    ";
 // A stiffness cell: infinity from 1e20 Nmm/rad on.
 void Write_Stiffness_Value(FILE *list, double value) {
     if (value >= 1e20)
-        fprintf(list, "   ý    ");
+        Print_List_Text(list, "   ý    ");
     else
-        fprintf(list, "%7.1lf ", value * 1e-9);
+        Print_List_Text(list, "%7.1lf ", value * 1e-9);
 }
 
 void Write_Stiffness_Group(FILE *list, const Side_Summary *s) {
     if (s->S_j_ini < 0.1) {
-        fprintf(list, "    ---     ---     --- ");
+        Print_List_Text(list, "    ---     ---     --- ");
         return;
     }
     Write_Stiffness_Value(list, s->S_j_ini);
     Write_Stiffness_Value(list, s->S_j);
     if (s->phi_j > 1e-8)
-        fprintf(list, "%7.3lf ", s->phi_j * Rad_To_Deg);
+        Print_List_Text(list, "%7.3lf ", s->phi_j * Rad_To_Deg);
     else
-        fprintf(list, "   0    ");
+        Print_List_Text(list, "   0    ");
 }
 
 // The cell of a governing utilisation: red above 1.001, blue at the maximum, then the mark.
 void Write_Governing_Cell(FILE *list, double u, double maximum, int star) {
     if (u <= 0.001) {
-        fprintf(list, "  ---   ");
+        Print_List_Text(list, "  ---   ");
         return;
     }
     const int at_maximum = std::fabs(u - maximum) < 0.0001;
@@ -89,7 +90,7 @@ void Write_Governing_Cell(FILE *list, double u, double maximum, int star) {
         fputs(Get_Red_Colour_Mark(), list);
     else if (at_maximum)
         fputs(Get_Blue_Colour_Mark(), list);
-    fprintf(list, "%7.3lf", u);
+    Print_List_Text(list, "%7.3lf", u);
     if (star && at_maximum)
         fputs("╬H*╬r", list);
     else if (u > 1.001)
@@ -162,8 +163,8 @@ void Print_Side_Table(const Joint_Record *joint, FILE *list, int side, const cha
     OLI_setFlags(list, 0x280);
     fputs("#SHOWTABLE\n0 0 0\n1 1 -1 -1 8", list);
     if (n + 1 > 9 || count > 20)
-        fprintf(list, " 0 0 0 0 0 0 0 %d", 2);
-    fprintf(list, "\n4.4 4.6 %.1lf %.1lf %.1lf %.1lf %.1lf %.1lf\n", 8.0 * n_sigma + 4.4,
+        Print_List_Text(list, " 0 0 0 0 0 0 0 %d", 2);
+    Print_List_Text(list, "\n4.4 4.6 %.1lf %.1lf %.1lf %.1lf %.1lf %.1lf\n", 8.0 * n_sigma + 4.4,
             8.0 * n_sigma + 4.6, 8.0 * n_U + 4.5, 8.0 * (n_U + 1) + 4.5, 8.0 * (n_T + 1) + 4.5,
             8.0 * (n + 1) + 4.5);
 
@@ -190,7 +191,7 @@ void Print_Side_Table(const Joint_Record *joint, FILE *list, int side, const cha
 
     for (int i = 0; i < count; i++) {
         const Side_Summary *s = &results[i].side[side];
-        fprintf(list, " %-4d", i + 1);
+        Print_List_Text(list, " %-4d", i + 1);
         for (int c = 0; c < UTILISATION_COLUMNS; c++)
             if (present[c])
                 Write_Utilisation_Value(list, s->U, s->*Columns[c].field);
@@ -199,7 +200,7 @@ void Print_Side_Table(const Joint_Record *joint, FILE *list, int side, const cha
             for (const Column &c : Layer_Columns) {
                 const double v = s->*c.field;
                 if (v > 1.001)
-                    fprintf(list, "%s %7.3lf%s", Get_Red_Colour_Mark(), v, Get_Colour_Reset_Mark());
+                    Print_List_Text(list, "%s %7.3lf%s", Get_Red_Colour_Mark(), v, Get_Colour_Reset_Mark());
                 else
                     Write_Utilisation_Value(list, s->U, v);
             }
@@ -289,11 +290,11 @@ void Print_Stiffness_Table(const Joint_Record *joint, FILE *list) {
     Close_Oli_Paragraph(list);
 
     OLI_setFlags(list, 0x280);
-    fprintf(list, "#SHOWTABLE\n0 0 0\n%d 1 -1 -1 5", 2);
+    Print_List_Text(list, "#SHOWTABLE\n0 0 0\n%d 1 -1 -1 5", 2);
     if (count > 20)
-        fprintf(list, " 0 0 0 0 0 0 0 %d", 2);
+        Print_List_Text(list, " 0 0 0 0 0 0 0 %d", 2);
     const int rr = r ? 3 : 0, ll = l ? 3 : 0;
-    fprintf(list, "\n4.4 4.6 %.1lf %.1lf %.1lf\n", 8.0 * rr + 4.5, 8.0 * (rr + ll) + 4.5,
+    Print_List_Text(list, "\n4.4 4.6 %.1lf %.1lf %.1lf\n", 8.0 * rr + 4.5, 8.0 * (rr + ll) + 4.5,
             8.0 * (rr + ll) + (j ? 12.5 : 4.5));
     fputs("     ", list);
     if (r)
@@ -318,7 +319,7 @@ void Print_Stiffness_Table(const Joint_Record *joint, FILE *list) {
         fputs("        ", list);
     fputs("\n", list);
     for (int i = 0; i < count; i++) {
-        fprintf(list, " %-4d", i + 1);
+        Print_List_Text(list, " %-4d", i + 1);
         if (r)
             Write_Stiffness_Group(list, &results[i].side[0]);
         if (l)

@@ -474,11 +474,13 @@ int Check_Bending_Classic(Side_Check *c) {
 void Check_Shear_Types(Side_Check *c) {
     Side_Result *r = c->r;
     FILE *list = c->list;
-    char heading[3][96];
-    snprintf(heading[0], sizeof heading[0], "Abscher-/Lochleibungstragfähigkeit am %sflansch",
-             c->label);
-    snprintf(heading[1], sizeof heading[1], "Schubtragfähigkeit des Stützenstegs");
-    snprintf(heading[2], sizeof heading[2], "Schubtragfähigkeit des %sstegs", c->label);
+    char heading[3][96] = {};
+    if (list) { // the headings are list text only
+        snprintf(heading[0], sizeof heading[0], "Abscher-/Lochleibungstragfähigkeit am %sflansch",
+                 c->label);
+        snprintf(heading[1], sizeof heading[1], "Schubtragfähigkeit des Stützenstegs");
+        snprintf(heading[2], sizeof heading[2], "Schubtragfähigkeit des %sstegs", c->label);
+    }
     struct {
         double *U;
         double force, resistance;

@@ -15,6 +15,7 @@
 #include "base/safe_save.h"
 #include "oli/headings.h"
 #include "oli/paragraph.h"
+#include "oli/text_format.h"
 #include "oli/result_marks.h"
 #include "oli/version_text.h"
 #include "platform/files.h"
@@ -133,7 +134,7 @@ FILE *Open_Output_List(const char *position_number, const char *title, int no_ne
 
     char line[256];
     _Contents_Line(line, sizeof line, position_number, title);
-    fprintf(list, "#CONTENTS\n%s\n", line);
+    Print_List_Text(list, "#CONTENTS\n%s\n", line);
 
     const char *version = Read_Version_Text(program_directory);
     if (!version)
@@ -147,7 +148,7 @@ FILE *Open_Output_List(const char *position_number, const char *title, int no_ne
         label[7] = 'H';
     OLI_storeYPosition(list, 1);
     OLI_setMarginsCM(list, 1, 13.0f, 0.0f);
-    fprintf(list, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬S%s\n#END_OF_TEXT\n", label);
+    Print_List_Text(list, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬S%s\n#END_OF_TEXT\n", label);
     OLI_restoreYPosition(list, 1);
     OLI_setMarginsCM(list, 1, 0.0f, 0.0f);
     return list;
@@ -237,10 +238,10 @@ FILE *Write_Oli_List_Head(const char *position_number, const char *title, int no
     if (!list)
         return nullptr;
     if (!no_new_page)
-        fprintf(list, "#NEWPAGE\n");
+        Print_List_Text(list, "#NEWPAGE\n");
     OLI_setFlags(list, 896);
     OLI_setLayout(list, 4115);
-    fprintf(list, "#CONTENTS\n POS. %s: %s\n", position_number ? position_number : "",
+    Print_List_Text(list, "#CONTENTS\n POS. %s: %s\n", position_number ? position_number : "",
             title ? title : "");
     return list;
 }
@@ -341,11 +342,11 @@ int Read_Position_Text(const char *component_id) {
 void Write_Font_Symbol_Graphic(FILE *list, const char *name, double width_cm, double height_cm) {
     if (!list || !name || !*name || width_cm < 1.0 || height_cm < 0.5)
         return;
-    fprintf(list, "#SHOWGRAFIC\n0 0 0\n0 0 0\n");
-    fprintf(list, "-1\n");
-    fprintf(list, "0 %lf 0 %lf\n", width_cm, height_cm);
-    fprintf(list, "27 0 %lf %%FONT%%\\%s.ocm\n", height_cm, name);
-    fprintf(list, "-1\n");
+    Print_List_Text(list, "#SHOWGRAFIC\n0 0 0\n0 0 0\n");
+    Print_List_Text(list, "-1\n");
+    Print_List_Text(list, "0 %lf 0 %lf\n", width_cm, height_cm);
+    Print_List_Text(list, "27 0 %lf %%FONT%%\\%s.ocm\n", height_cm, name);
+    Print_List_Text(list, "-1\n");
 }
 
 // One item of a run-on list; the item is text, never a format.
@@ -365,28 +366,28 @@ static void _Write_Cell(FILE *list, double governing, double value, const char *
     if (!list)
         return;
     if (governing < -1.1) {
-        fprintf(list, " ");
-        fprintf(list, format, value);
+        Print_List_Text(list, " ");
+        Print_List_Text(list, format, value);
         return;
     }
     if (value > 0.0001) {
         bool over = red && value > 1.001;
-        fprintf(list, " ");
+        Print_List_Text(list, " ");
         if (over)
-            fprintf(list, "%s", Get_Red_Colour_Mark());
+            Print_List_Text(list, "%s", Get_Red_Colour_Mark());
         if (fabs(value - governing) <= 0.0001) {
-            fprintf(list, "╬u");
-            fprintf(list, format, value);
-            fprintf(list, "╬r");
+            Print_List_Text(list, "╬u");
+            Print_List_Text(list, format, value);
+            Print_List_Text(list, "╬r");
         } else {
-            fprintf(list, format, value);
+            Print_List_Text(list, format, value);
         }
         if (over)
-            fprintf(list, "%s", Get_Colour_Reset_Mark());
+            Print_List_Text(list, "%s", Get_Colour_Reset_Mark());
     } else if (value >= -0.0001) {
-        fprintf(list, "%s", zero);
+        Print_List_Text(list, "%s", zero);
     } else {
-        fprintf(list, "%s  Fehler%s", Get_Red_Colour_Mark(), Get_Colour_Reset_Mark());
+        Print_List_Text(list, "%s  Fehler%s", Get_Red_Colour_Mark(), Get_Colour_Reset_Mark());
     }
 }
 
@@ -410,12 +411,12 @@ static void _Write_Marked(FILE *list, double value, double smallest, double larg
     double low = smallest < largest ? smallest : largest;
     double high = smallest < largest ? largest : smallest;
     bool marked = fabs(value - low) <= tolerance || fabs(value - high) <= tolerance;
-    fprintf(list, " ");
+    Print_List_Text(list, " ");
     if (marked)
-        fprintf(list, "╬u");
-    fprintf(list, format, value);
+        Print_List_Text(list, "╬u");
+    Print_List_Text(list, format, value);
     if (marked)
-        fprintf(list, "╬r");
+        Print_List_Text(list, "╬r");
 }
 
 void Write_Marked_Value_2(FILE *list, double value, double smallest, double largest) {
@@ -428,22 +429,22 @@ void Write_Marked_Value_3(FILE *list, double value, double smallest, double larg
 
 void Write_Value_6_1(FILE *list, double value) {
     if (list)
-        fprintf(list, " %6.1lf", value);
+        Print_List_Text(list, " %6.1lf", value);
 }
 
 void Write_Value_4_1(FILE *list, double value) {
     if (list)
-        fprintf(list, " %4.1lf", value);
+        Print_List_Text(list, " %4.1lf", value);
 }
 
 void Write_Value_7_1(FILE *list, double value) {
     if (list)
-        fprintf(list, " %7.1lf", value);
+        Print_List_Text(list, " %7.1lf", value);
 }
 
 void Write_Value_9_2(FILE *list, double value) {
     if (list)
-        fprintf(list, " %9.2lf", value);
+        Print_List_Text(list, " %9.2lf", value);
 }
 
 void Show_Message_Text(const char *text) {
@@ -517,15 +518,15 @@ int Copy_Error_List(FILE *error_list, FILE *list) {
     char piece[200];
     while (fgets(piece, sizeof piece, error_list))
         fputs(piece, list);
-    fprintf(list, "#END_OF_TEXT\n");
+    Print_List_Text(list, "#END_OF_TEXT\n");
     return 0;
 }
 
 void Write_Check_Failed_Block(FILE *list, FILE *error_list) {
     if (!list)
         return;
-    fprintf(list, " ╬bDer Nachweis kann nicht geführt werden ==>╬r\n");
-    fprintf(list, "#END_OF_TEXT\n");
+    Print_List_Text(list, " ╬bDer Nachweis kann nicht geführt werden ==>╬r\n");
+    Print_List_Text(list, "#END_OF_TEXT\n");
     if (error_list)
         Copy_Error_List(error_list, list);
 }

@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "base/text_stream.h"
+#include "oli/text_format.h"
 #include "platform/ruvowin.h"
 
 namespace {
@@ -42,23 +43,29 @@ Oli_Writer_State writer;
 
 static int _Write_Tab_Group(FILE *list, void *context);
 
-// Every write of the writer: formatted here and handed to the formatted-output entry of the
-// stdio table the program gave the GUI library (the run-time's own before that); 0, or -1
-// when the write returned a negative count.
+// Every write of the writer goes to the block-write entry of the stdio table the program gave
+// the GUI library (the run-time's own before that); 0, or -1 when not all of it was written.
+static int _Oli_Put(FILE *list, const char *text, size_t length) {
+    if (length == 0)
+        return 0;
+    const Stdio_Functions *table = (const Stdio_Functions *)YRD_STDIO_FCT;
+    size_t written = table && table->fwrite_fct ? table->fwrite_fct(text, 1, length, list)
+                                                : fwrite(text, 1, length, list);
+    return written == length ? 0 : -1;
+}
+
+// A formatted write of the writer: 0, or -1 for a text over the line's room or a failed write.
 static int _Oli_Print(FILE *list, const char *format, ...) __attribute__((format(printf, 2, 3)));
 
 static int _Oli_Print(FILE *list, const char *format, ...) {
     char line[max_text + 100];
     va_list ap;
     va_start(ap, format);
-    int length = vsnprintf(line, sizeof line, format, ap);
+    int length = Format_List_Text_V(line, sizeof line, format, ap);
     va_end(ap);
     if (length < 0 || length >= (int)sizeof line)
         return -1;
-    const Stdio_Functions *table = (const Stdio_Functions *)YRD_STDIO_FCT;
-    int written = table && table->fprintf_fct ? table->fprintf_fct(list, "%s", line)
-                                              : fprintf(list, "%s", line);
-    return written < 0 ? -1 : 0;
+    return _Oli_Put(list, line, strlen(line));
 }
 
 static const Oli_Paragraph_Format default_format = {
@@ -242,7 +249,7 @@ int Write_Oli_Text(FILE *list, const char *format, ...) {
     char text[max_text];
     va_list ap;
     va_start(ap, format);
-    int length = vsnprintf(text, sizeof text, format, ap);
+    int length = Format_List_Text_V(text, sizeof text, format, ap);
     va_end(ap);
     if (length < 0 || length >= max_text)
         return -1;
@@ -256,15 +263,15 @@ int Write_Oli_Text(FILE *list, const char *format, ...) {
         const char *line_feed = strchr(piece, '\n');
         size_t piece_length = line_feed ? (size_t)(line_feed - piece) : strlen(piece);
         if (writer.paragraph_state == 2) {
-            if (_Oli_Print(list, " "))
+            if (_Oli_Put(list, " ", 1))
                 return -1;
             writer.paragraph_state = 3;
         }
-        if (_Oli_Print(list, "%.*s", (int)piece_length, piece))
+        if (_Oli_Put(list, piece, piece_length))
             return -1;
         if (!line_feed)
             break;
-        if (_Oli_Print(list, "\n"))
+        if (_Oli_Put(list, "\n", 1))
             return -1;
         writer.paragraph_state = 2;
         piece = line_feed + 1;

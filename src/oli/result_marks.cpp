@@ -7,6 +7,7 @@
 
 #include "base/run_mode.h"
 #include "oli/paragraph.h"
+#include "oli/text_format.h"
 #include "platform/ruvowin.h"
 
 const char *Oli_Line_Prefix = "";
@@ -37,7 +38,7 @@ static const char *_Format_Mark(char *buffer, size_t size, const char *format, .
 static const char *_Format_Mark(char *buffer, size_t size, const char *format, ...) {
     va_list ap;
     va_start(ap, format);
-    vsnprintf(buffer, size, format, ap);
+    Format_List_Text_V(buffer, size, format, ap);
     va_end(ap);
     return buffer;
 }
