@@ -1,8 +1,10 @@
 // The program as the environment starts it for one position.
+#include "environment/force_selection.h"
 #include "frame/program.h"
 #include "material/nad_designations.h"
 #include "oli/version_text.h"
 #include "platform/presenter.h"
+#include "widgets/hover_buttons.h"
 #include "widgets/message.h"
 
 int main(int argc, char *argv[]) {
@@ -10,6 +12,8 @@ int main(int argc, char *argv[]) {
     Register_Message_Router();
     // The list head's version text comes from the annex's reader of the VERSION file.
     Set_Version_Text_Reader(Read_Version_File);
+    // The load pages' import button asks the environment whether its selection tool is there.
+    Set_Selection_Tool_Check(Has_Force_Selection_Tool);
     // Only named here, loaded when Init_Grafik_Mode opens the window: a refresh never loads
     // the toolkit. CMakeLists.txt builds the module beside the program under this name.
     Install_Window_Module("stahl_ec3_window.so");
