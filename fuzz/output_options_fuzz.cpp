@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "base/run_mode.h"
+#include "environment/user_remarks.h"
 #include "oli/output_options.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {

@@ -24,6 +24,8 @@ struct Component_Path_State {
 
 Component_Path_State path_state;
 
+char program_directory[288];
+
 enum { Temp_File_Slots = 5 };
 
 struct Temp_File_Slot {
@@ -138,6 +140,17 @@ const char *Get_Component_Path(void) {
 
 const char *Get_Component_Directory(void) {
     return path_state.directory;
+}
+
+int Set_Program_Directory(const char *directory) {
+    if (strlen(directory) >= sizeof program_directory)
+        return 1;
+    strcpy(program_directory, directory);
+    return 0;
+}
+
+const char *Get_Program_Directory(void) {
+    return program_directory;
 }
 
 // The limit is the caller's size: the name must have at most size - 1 characters.
@@ -370,4 +383,5 @@ void Reset_Component_Files(void) {
             Close_Temp_File(slot.stream);
     memset(temp_files, 0, sizeof temp_files);
     memset(&path_state, 0, sizeof path_state);
+    program_directory[0] = '\0';
 }

@@ -19,6 +19,12 @@ const char *Set_Component_Path(const char *id);
 const char *Get_Component_Path(void);
 const char *Get_Component_Directory(void);
 
+// The program's directory (EXEC) as the program's entry keeps it at start, for the tools
+// started from it: 0, or 1 when it is too long (over 287 characters), nothing kept. Empty
+// until kept.
+int Set_Program_Directory(const char *directory);
+const char *Get_Program_Directory(void);
+
 // Names joined from the stem and a suffix (a null suffix stands for the stem alone).
 char *Build_Component_File_Name(char *dst, const char *suffix, int size);
 char *Get_Component_File_Name(const char *suffix);
@@ -47,5 +53,6 @@ int Read_Int_Line(FILE *file, int *values, int n);
 int Scan_Doubles(FILE *file, double *values, int n);
 int Scan_Ints(FILE *file, int *values, int n);
 
-// Test support: stem and temporary files as at program start (open ones closed and removed).
+// Test support: stem, program directory and temporary files as at program start (open ones
+// closed and removed).
 void Reset_Component_Files(void);

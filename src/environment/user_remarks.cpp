@@ -165,6 +165,16 @@ int Write_User_Remarks(FILE *list, const char *text) {
     return result;
 }
 
+int Write_Output_Remarks(FILE *list, const char *remarks) {
+    if (!list || !remarks || !*remarks)
+        return 0;
+    int result = Write_Oli_Text(list, "╬HVorbemerkungen\n");
+    if (Write_Wrapped_Text(list, remarks))
+        result = -1;
+    Add_Oli_Vertical_Space(0.3);
+    return result;
+}
+
 void Add_Wrapped_Text_to_View_Area(int slot, int x, int *y, int width, const char *text, int font,
                                    int colour, int step) {
     if (!y || !text)

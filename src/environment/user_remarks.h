@@ -1,6 +1,7 @@
 // The user's remarks: the sheet in which they are edited, the writer that wraps them into
 // output-list lines of a pixel width, the two printing variants (with and without the
-// remarks logo) and the same wrapping into text items of a view area.
+// remarks logo), the print of the position's preliminary remarks at the head of the list and
+// the same wrapping into text items of a view area.
 #pragma once
 #include <cstdio>
 
@@ -15,6 +16,10 @@ int Write_Wrapped_Text(FILE *list, const char *text);
 // null or empty text, one blank or one line feed.
 int Write_User_Remarks_With_Logo(FILE *list, const char *text);
 int Write_User_Remarks(FILE *list, const char *text);
+// The position's preliminary remarks (its output options' remarks) at the head of the list,
+// under the heading "Vorbemerkungen", wrapped at the wrap width; nothing for null or empty
+// remarks.
+int Write_Output_Remarks(FILE *list, const char *remarks);
 // The text as text items of a view area, one per wrapped line at (x, *y), *y growing by step
 // per line.
 void Add_Wrapped_Text_to_View_Area(int slot, int x, int *y, int width, const char *text, int font,

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "base/run_mode.h"
+#include "environment/user_remarks.h"
 #include "frame/computation_internal.h"
 #include "frame/joint_mapping.h"
 #include "joint/joint_check.h"

@@ -1,10 +1,12 @@
 // The program as the environment starts it for one position.
 #include "drawing/component_sketch.h"
+#include "environment/force_selection.h"
 #include "frame/program.h"
 #include "material/nad_designations.h"
 #include "oli/version_text.h"
 #include "platform/presenter.h"
 #include "resistance/component_method.h"
+#include "widgets/hover_buttons.h"
 #include "widgets/message.h"
 
 int main(int argc, char *argv[]) {
@@ -14,6 +16,8 @@ int main(int argc, char *argv[]) {
     Set_Version_Text_Reader(Read_Version_File);
     // The joint resistance draws its component sketches through the drawing's sketch frame.
     Set_Component_Sketch_Drawer(Draw_Component_Sketch);
+    // The load pages' import button asks the environment whether its selection tool is there.
+    Set_Selection_Tool_Check(Has_Force_Selection_Tool);
     // Only named here, loaded when Init_Grafik_Mode opens the window: a refresh never loads
     // the toolkit. CMakeLists.txt builds the module beside the program under this name.
     Install_Window_Module("stahl_ec3_window.so");

@@ -22,6 +22,7 @@
 #include "base/text_stream.h"
 #include "drawing/joint_drawing.h"
 #include "environment/load_import.h"
+#include "environment/output_options_sheet.h"
 #include "environment/tool_start.h"
 #include "frame/catalogue.h"
 #include "frame/computation.h"
@@ -54,7 +55,6 @@ struct Program_State {
     char list_suffix[24];
     char text_suffix[24];
     char sketch_name[COMPONENT_ID_MAX + 1];
-    char program_directory[288];
     char private_directory[264];
     Typified_Connection record;
     char read_failure[200]; // why the input file was refused, for the refresh's stderr line
@@ -82,9 +82,6 @@ const char *Get_Output_List_Suffix(void) {
 }
 const char *Get_Sketch_File_Name(void) {
     return program.sketch_name;
-}
-const char *Get_Program_Directory(void) {
-    return program.program_directory;
 }
 
 void Release_Program_State(void) {
@@ -664,7 +661,7 @@ int Run_Stahl_Ec3(int argc, const char *const argv[]) {
     const char *exec = getenv("EXEC");
     if (!exec)
         return 0;
-    if (!_Keep_Directory(program.program_directory, sizeof program.program_directory, exec)) {
+    if (Set_Program_Directory(exec) != 0) {
         fprintf(stderr, "stahl_ec3: the directory in EXEC is too long\n");
         return 0;
     }

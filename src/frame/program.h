@@ -37,7 +37,6 @@ Typified_Connection *Get_Position_Record(void);
 const char *Get_Input_File_Suffix(void);
 const char *Get_Output_List_Suffix(void);
 const char *Get_Sketch_File_Name(void);
-const char *Get_Program_Directory(void);
 void Release_Program_State(void);
 // Test support: the record and the run's names and settings as at program start.
 void Reset_Program_State(void);

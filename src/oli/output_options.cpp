@@ -1,14 +1,12 @@
-// Output options: record, text form and the print of the remarks.
+// Output options: record and text form.
 #include "oli/output_options.h"
 #include "base/small_services.h"
-#include "environment/user_remarks.h"
 
 #include <cstdlib>
 #include <cstring>
 
 #include "base/memory.h"
 #include "base/numeric.h"
-#include "oli/paragraph.h"
 #include "oli/result_marks.h"
 
 // Defaults of this program; the family's other programs start result_detail at 1.
@@ -157,14 +155,4 @@ int Read_Output_Options(FILE *file, Output_Options *o) {
         o->remarks = remarks;
     }
     return 0;
-}
-
-int Write_Output_Remarks(FILE *list, const char *remarks) {
-    if (!list || !remarks || !*remarks)
-        return 0;
-    int result = Write_Oli_Text(list, "╬HVorbemerkungen\n");
-    if (Write_Wrapped_Text(list, remarks))
-        result = -1;
-    Add_Oli_Vertical_Space(0.3);
-    return result;
 }

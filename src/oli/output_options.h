@@ -1,7 +1,8 @@
 // Output options: the print control of a position (which parts the output list holds, how
 // detailed the results are, the drawing scale, the tolerance of the final result and the
-// user's preliminary remarks), its text form in the position's input file (version 7), and
-// the print of the remarks at the head of the list.
+// user's preliminary remarks) and its text form in the position's input file (version 7).
+// The sheet that edits it is environment/output_options_sheet.h; the remarks' print at the
+// head of the list is environment/user_remarks.h.
 #pragma once
 #include <cstdio>
 
@@ -35,14 +36,3 @@ void Copy_Output_Options(const Output_Options *source, Output_Options *target);
 // Text form in the input file: 0, or 1 on a failed write or a bad or newer record.
 int Write_Output_Options(FILE *file, const Output_Options *options);
 int Read_Output_Options(FILE *file, Output_Options *options);
-
-// Print of the remarks at the head of the list.
-int Write_Output_Remarks(FILE *list, const char *remarks);
-
-// The sheet "Ausdrucksteuerung": edits the record in place; 0.
-int Edit_Output_Options(Output_Options *options);
-// Runs the remarks editor when the sheet's remarks button was pressed (1, else 0); always
-// breaks over-long remark lines and counts them for the sheet.
-int Edit_Output_Remarks(Output_Options *options);
-// Test support: the sheet's state as at program start.
-void Reset_Output_Options_Sheet(void);

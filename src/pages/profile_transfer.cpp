@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "base/component_files.h"
-#include "frame/program.h"
 #include "platform/ruvowin.h"
 
 char Chosen_Profile_Name[40] = "";

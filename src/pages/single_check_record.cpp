@@ -1,6 +1,7 @@
 #include "pages/single_check_record.h"
 
 #include "base/memory.h"
+#include "environment/user_remarks.h"
 #include "material/ec3_parameter_print.h"
 #include "material/nad_designations.h"
 #include "material/nad_en1992_print.h"

@@ -57,10 +57,10 @@ int Add_Choice_Drop_Down(int x, int y, const char *texts, const int *colours, in
 int Add_Grade_List_Drop_Down(int x, int y, const Grade_Choice_List *list, int *index,
                              const int *state);
 // Caption "Betongüte" / "Stahlgüte" at (x, y) and the list's editable drop-down at x + 75;
-// area and record are not used (the fields of widgets/material_pages.h take the same
+// area and record are not used (the fields of material/material_pages.h take the same
 // arguments and add the free definitions). Return 0.
 int Add_Concrete_Grade_Choice(int area, int x, int y, Concrete_Grade *record,
                               const Grade_Choice_List *list, int *index);
 int Add_Rebar_Grade_Choice(int area, int x, int y, Reinforcing_Steel *record,
                            const Grade_Choice_List *list, int *index);
-// The grade fields with their captions and free definitions: widgets/material_pages.h.
+// The grade fields with their captions and free definitions: material/material_pages.h.

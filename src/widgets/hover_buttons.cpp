@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "environment/force_selection.h"
 #include "platform/ruvowin.h"
 #include "widgets/page.h"
 #include "widgets/view_items.h"
@@ -15,6 +14,7 @@ static Item_Tooltip tooltips[HOVER_TABLE_CAPACITY];
 static int tooltip_count = 0;
 static int tracking = 0;
 static int locked = 0; // the constant disabled flag
+static Selection_Tool_Check selection_tool_check = nullptr;
 
 void Reset_Hover_Buttons(void) {
     button_count = tooltip_count = 0;
@@ -275,11 +275,16 @@ void Add_Delete_All_Loads_Button(int x, int y, const char *tooltip, int value, i
     Add_Page_Text(x + 51, y + 12, ".... alle Lastkollektive löschen", enabled);
 }
 
+void Set_Selection_Tool_Check(Selection_Tool_Check check) {
+    selection_tool_check = check;
+}
+
 // Without the selection tool the button is locked, whatever the caller offers.
 int Add_Import_From_Program_Button(int x, int y, const char *caption, int value, int *variable,
                                    const int *offered) {
     int area = Get_Page_Area();
-    int *enable = Has_Force_Selection_Tool() && offered ? const_cast<int *>(offered) : &locked;
+    const bool tool = selection_tool_check && selection_tool_check();
+    int *enable = tool && offered ? const_cast<int *>(offered) : &locked;
     const char *text = caption ? caption : "Lagergrößen importieren aus ";
     int e = x + Add_Page_Text(x, y, text, enable);
     if (offered && *offered)

@@ -55,11 +55,16 @@ void Add_Image_Check_Box(int area, int x, int y, int *variable, const char *on_i
                          const char *off_inactive_image, int *enabled);
 void Add_Delete_All_Loads_Button(int x, int y, const char *tooltip, int value, int *variable,
                                  int *enabled);
+// The import from the family's programs is offered only when the environment's selection
+// tool is there; main and the tests' fresh-process set-up register the environment's check
+// (Has_Force_Selection_Tool) at start-up. Without a check the button is locked.
+typedef int (*Selection_Tool_Check)(void);
+void Set_Selection_Tool_Check(Selection_Tool_Check check);
 int Add_Import_From_Program_Button(int x, int y, const char *caption, int value, int *variable,
                                    const int *offered);
 int Add_Import_From_File_Button(int x, int y, const char *caption, int value, int *variable,
                                 int *enabled);
 void Add_File_Search_Button(int x, int y, int value, int *variable, int *enabled);
 
-// Test support: empty tables, tracking off.
+// Test support: empty tables, tracking off (the registered check stays).
 void Reset_Hover_Buttons(void);

@@ -182,6 +182,20 @@ TEST(Component_Path, Name_Buffer_Takes_260_Characters_And_Keeps_Them_On_Refusal)
     Set_Component_Path(nullptr);
 }
 
+// The program directory takes 287 characters; a longer one is refused and the kept one stays.
+TEST(Program_Directory, Takes_287_Characters_And_Keeps_The_Old_One_On_Refusal) {
+    EXPECT_STREQ(Get_Program_Directory(), "");
+    EXPECT_EQ(Set_Program_Directory("/opt/q9"), 0);
+    EXPECT_STREQ(Get_Program_Directory(), "/opt/q9");
+    const std::string longest = "/" + std::string(286, 'd');
+    EXPECT_EQ(Set_Program_Directory((longest + "d").c_str()), 1);
+    EXPECT_STREQ(Get_Program_Directory(), "/opt/q9");
+    EXPECT_EQ(Set_Program_Directory(longest.c_str()), 0);
+    EXPECT_EQ(std::string(Get_Program_Directory()), longest);
+    Reset_Component_Files();
+    EXPECT_STREQ(Get_Program_Directory(), "");
+}
+
 TEST_F(Component_Files, Overlong_Name_Is_Refused_Before_Any_File_Call) {
     std::string long_stem = Stem_Of_Length(255);
     Set_Component_Path(long_stem.c_str());

@@ -1,5 +1,6 @@
 // User remarks: the wrapping at a pixel width (font 0 measures 8n - 3 pixels), the printing
-// variants, the text items of a view area and the remarks sheet.
+// variants, the position's remarks at the head of the list, the text items of a view area and
+// the remarks sheet.
 #include "environment/user_remarks.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +179,68 @@ TEST_F(Sheet, ButtonsConfirmCancelAndHelp) {
     ASSERT_NE(changed, nullptr);
     EXPECT_STREQ(changed, "neuer Text\n");
     Mem_Free(__FILE__, __LINE__, "t", changed); // the old text was freed on confirmation
+}
+
+TEST(Output_Options, Remarks_At_The_Head_Of_The_List) {
+    oli_test::Reset_Paragraph_Writer();
+    List_Capture out;
+    EXPECT_EQ(Write_Output_Remarks(out.list, ""), 0);
+    EXPECT_EQ(Write_Output_Remarks(nullptr, "x"), 0);
+    EXPECT_EQ(out.Text(), "");
+    EXPECT_EQ(Write_Output_Remarks(out.list, "Zeile 1\n\n100% Zeile 3"), 0);
+    Close_Oli_Paragraph(out.list);
+    EXPECT_EQ(out.Text(), "\n#SHOWPARA\n0x0\n4\n-1\n ╬HVorbemerkungen\n Zeile 1\n  \n"
+                          " 100% Zeile 3\n#END_OF_TEXT\n0x1000\n2 0.3\n-1\n");
+}
+
+// A remark line longer than the paragraph writer takes in one text was dropped whole; it
+// goes out in list lines wrapped at the wrap width (600 pixels: 76 characters of 8n - 3
+// pixels), broken after a blank where there is one, and never longer than 310 characters.
+struct Remark_Wrap {
+    int width;
+    std::vector<size_t> unbroken_lengths;
+};
+
+class Output_Options_Wrap : public ::testing::TestWithParam<Remark_Wrap> {};
+
+INSTANTIATE_TEST_SUITE_P(Widths, Output_Options_Wrap,
+                         ::testing::Values(Remark_Wrap{600, {76, 76, 76, 76, 76, 76, 76, 76, 76, 16}},
+                                           Remark_Wrap{100000, {310, 310, 80}}));
+
+TEST_P(Output_Options_Wrap, Long_Remark_Lines_Are_Written_In_Pieces) {
+    oli_test::Reset_Paragraph_Writer();
+    Set_Wrap_Width(GetParam().width);
+    List_Capture out;
+    std::string words;
+    while (words.size() < 1200)
+        words += "Wort" + std::to_string(words.size()) + " ";
+    std::string unbroken(700, 'x');
+    std::string remarks = words + "\n" + unbroken;
+    EXPECT_EQ(Write_Output_Remarks(out.list, remarks.c_str()), 0);
+    Close_Oli_Paragraph(out.list);
+
+    std::string text = out.Text();
+    std::string body = text.substr(text.find("Vorbemerkungen\n") + 15);
+    body = body.substr(0, body.find("#END_OF_TEXT"));
+    std::string joined_words, joined_unbroken;
+    std::vector<size_t> unbroken_lengths;
+    for (size_t at = 0; at < body.size();) {
+        size_t end = body.find('\n', at);
+        std::string line = body.substr(at, end - at);
+        ASSERT_EQ(line[0], ' ');
+        EXPECT_LE(line.size(), 311u);
+        if (line[1] == 'x') {
+            joined_unbroken += line.substr(1);
+            unbroken_lengths.push_back(line.size() - 1);
+        } else {
+            EXPECT_EQ(line.back(), ' ') << "broken inside a word: " << line;
+            joined_words += line.substr(1);
+        }
+        at = end + 1;
+    }
+    EXPECT_EQ(joined_words, words);
+    EXPECT_EQ(joined_unbroken, unbroken);
+    EXPECT_EQ(unbroken_lengths, GetParam().unbroken_lengths);
 }
 
 } // namespace

@@ -12,9 +12,9 @@
 
 #include "base/component_files.h"
 #include "base/safe_save.h"
+#include "environment/user_remarks.h"
 #include "oli/headings.h"
 #include "oli/literature.h"
-#include "oli/output_options.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "paragraph_capture.h"

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "../support/test_files.h"
+#include "base/component_files.h"
 #include "frame/program.h"
 #include "platform/recording.h"
 

@@ -23,6 +23,7 @@
 #include "base/small_services.h"
 #include "environment/component_selection.h"
 #include "environment/force_selection.h"
+#include "environment/output_options_sheet.h"
 #include "environment/tool_start.h"
 #include "environment/user_remarks.h"
 #include "pages/fastener_page.h"
@@ -38,7 +39,7 @@
 #include "environment/screen_effects.h"
 #include "widgets/world_draw.h"
 #include "widgets/grade_lists.h"
-#include "widgets/material_pages.h"
+#include "material/material_pages.h"
 #include "widgets/palettes.h"
 #include "fastener/bolt_group.h"
 #include "joint/joint_library_mode.h"
@@ -219,6 +220,7 @@ void Reset_Process_State(void) {
     Reset_Progress_Boxes();
     Reset_Hints_Page();
     Reset_Hover_Buttons();
+    Set_Selection_Tool_Check(Has_Force_Selection_Tool); // as main registers it
     Reset_Page_Hover();
     Reset_Message_Window();
     Reset_Busy_Animation();

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "material/concrete_grades.h"
+#include "material/material_pages.h"
 #include "tests/widgets/page_fixture.h"
 #include "widgets/grade_lists.h"
-#include "widgets/material_pages.h"
 #include "widgets/view_internal.h"
 #include "widgets/view_items.h"
 

@@ -165,4 +165,42 @@ TEST_F(Hover, MissingToolLocksTheImportButton) {
         }
 }
 
+int Tool_There() {
+    return 1;
+}
+int Tool_Missing() {
+    return 0;
+}
+
+// The button follows the caller's offer only when the registered check finds the selection
+// tool; without a check, or without an offer, it stays locked.
+TEST_F(Hover, ImportButtonAsksTheRegisteredToolCheck) {
+    struct Case {
+        Selection_Tool_Check check;
+        bool offer;
+        bool follows_offer;
+    };
+    const Case cases[] = {{nullptr, true, false},
+                          {Tool_Missing, true, false},
+                          {Tool_There, true, true},
+                          {Tool_There, false, false}};
+    for (const Case &c : cases) {
+        Set_Selection_Tool_Check(c.check);
+        Clear_View_Area(area);
+        Track();
+        int offered = 1;
+        Add_Import_From_Program_Button(10, 50, nullptr, 3, &chosen, c.offer ? &offered : nullptr);
+        int buttons = 0;
+        for (View_Item *i = _View_Area_Slot(area)->first; i; i = i->next)
+            if (i->kind == KIND_BUTTON) {
+                buttons++;
+                ASSERT_NE(i->enabled, nullptr);
+                EXPECT_EQ(i->enabled == &offered, c.follows_offer) << c.offer;
+                EXPECT_EQ(*i->enabled, c.follows_offer ? 1 : 0) << c.offer;
+            }
+        EXPECT_EQ(buttons, 1);
+    }
+    Set_Selection_Tool_Check(nullptr);
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include "base/memory.h"
 #include "base/text_stream.h"
 #include "drawing/component_sketch.h"
+#include "environment/force_selection.h"
 #include "environment/user_remarks.h"
 #include "joint/joint_example.h"
 #include "joint/load_table.h"
@@ -35,8 +36,9 @@
 #include "material/concrete_grades.h"
 #include "widgets/grade_lists.h"
 #include "widgets/hints_page.h"
+#include "widgets/hover_buttons.h"
 #include "widgets/icon_bar.h"
-#include "widgets/material_pages.h"
+#include "material/material_pages.h"
 #include "widgets/message.h"
 #include "widgets/message_window.h"
 #include "widgets/page.h"
@@ -474,6 +476,7 @@ int main(void) {
     Register_Message_Router();
     Set_Version_Text_Reader(Read_Version_File);
     Set_Component_Sketch_Drawer(Draw_Component_Sketch);
+    Set_Selection_Tool_Check(Has_Force_Selection_Tool);
     Install_GTK_Window_Presenter();
     Set_GUI_Stdio_Table();
     Start_Sheet_Input_Services();

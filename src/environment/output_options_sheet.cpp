@@ -1,12 +1,14 @@
 // The print-control sheet "Ausdrucksteuerung" and the editing of the preliminary remarks.
+#include "environment/output_options_sheet.h"
+
 #include <cstdio>
 #include <cstring>
 
 #include "base/memory.h"
 #include "base/small_services.h"
+#include "environment/output_options_internal.h"
 #include "environment/user_remarks.h"
 #include "oli/output_options.h"
-#include "oli/output_options_internal.h"
 #include "platform/ruvowin.h"
 #include "widgets/screen_colours.h"
 #include "widgets/view_area.h"

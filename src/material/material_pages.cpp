@@ -1,7 +1,7 @@
 // Material parameter pages. A free-definition sheet nests inside the sheet that shows the
 // grade field: the link's click ends that sheet's event, the page is rebuilt, and the rebuild
 // opens the inner sheet before it draws anything.
-#include "widgets/material_pages.h"
+#include "material/material_pages.h"
 
 #include <cstdio>
 #include <cstring>

@@ -7,8 +7,9 @@
 #include <string>
 
 #include "base/memory.h"
+#include "environment/output_options_internal.h"
+#include "environment/output_options_sheet.h"
 #include "oli/output_options.h"
-#include "oli/output_options_internal.h"
 #include "platform/recording.h"
 #include "platform/ruvowin.h"
 

@@ -1,7 +1,7 @@
 // Material parameter pages: the values a page shows against the DIN 1045-1 table (C25/30:
 // E_cm 26,700 N/mm2, C30/37: 28,300), the free-definition sheets confirmed and cancelled, and
 // the heights the grade fields add below their drop-down.
-#include "widgets/material_pages.h"
+#include "material/material_pages.h"
 
 #include <gtest/gtest.h>
 
