@@ -615,13 +615,20 @@ int _Setup_Gk4(const _Component_Call *c) {
         r.beam_flange.b = jp->b_fo;
         Copy_Steel_Material(&jp->material, &r.beam_flange.material);
     }
-    int status = Check_Status(
-        Check_Column_Flange_Bending_Input(&r, c->list, j->options.print_additional_info, 0),
-        c->list);
-    if (status)
-        return status;
-    _Draw_Component_Sketch(c, 4, &r, Calc_Sketch_Extents_Gk4, Draw_Sketch_Gk4);
-    status = Calc_Column_Flange_Bending(&r, c->list, c->level);
+    const int option = j->options.print_additional_info;
+    int status = 0;
+    if (!c->list) {
+        int input = 0;
+        status = Quiet_Column_Flange_Bending(&r, option, c->level, &input);
+        if (input)
+            return input;
+    } else {
+        status = Check_Status(Check_Column_Flange_Bending_Input(&r, c->list, option, 0), c->list);
+        if (status)
+            return status;
+        _Draw_Component_Sketch(c, 4, &r, Calc_Sketch_Extents_Gk4, Draw_Sketch_Gk4);
+        status = Calc_Column_Flange_Bending(&r, c->list, c->level);
+    }
     sr->status_flags |= 0x8;
     if (!bolted) {
         sr->F_t_fc_Rd = r.F_welded;
@@ -672,8 +679,13 @@ int _Setup_Gk4(const _Component_Call *c) {
             low.p[0] = sr->row_pitch[n_all - 2];
         Reset_Column_Flange_Bending_Result(&low);
         int k = rows - 1;
-        if (Check_Column_Flange_Bending_Input(&low, c->list, 0, 0) ||
-            Calc_Column_Flange_Bending(&low, c->list, c->level)) {
+        int input = 0, failed = 0;
+        if (!c->list)
+            failed = Quiet_Column_Flange_Bending(&low, 0, c->level, &input) || input;
+        else
+            failed = Check_Column_Flange_Bending_Input(&low, c->list, 0, 0) ||
+                     Calc_Column_Flange_Bending(&low, c->list, c->level);
+        if (failed) {
             status = 1;
         } else {
             sr->F_t_fc_Rd_row[n_all - 1] = low.F_row[k];

@@ -50,6 +50,7 @@
 #include "jointcheck/cut_forces.h"
 #include "jointcheck/frame_corner_model.h"
 #include "jointcheck/splice_check.h"
+#include "component/result_memory.h"
 #include "resistance/component_method.h"
 #include "resistance/lever_arm.h"
 #include "frame/catalogue.h"
@@ -285,6 +286,7 @@ void Reset_Process_State(void) {
     // resistance
     Reset_Lever_Arm_Approximation();
     Reset_Component_Defaults_Memory();
+    Reset_Component_Result_Memory();
     Set_Profile_Values_Memory(0); // off, and the kept profile values go
     // fastener
     Reset_Bolt_Group_State();
