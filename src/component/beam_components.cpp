@@ -156,8 +156,8 @@ int Check_Beam_Flange_Web_Compression_Input(Beam_Flange_Web_Compression_Record *
 // changes nothing but the stored V_Ed as long as it stays below half the plastic shear
 // resistance, which the stored record gives (the check fills A_v and f_y, the calculation
 // leaves them). Results with a reduced yield strength and refusals are not kept.
-int Quiet_Beam_Flange_Web_Compression(Beam_Flange_Web_Compression_Record *r, int option,
-                                      int level, int *input_status) {
+int Quiet_Beam_Flange_Web_Compression(Beam_Flange_Web_Compression_Record *r, int option, int level,
+                                      int *input_status) {
     const double V_Ed = r->V_Ed, V = fabs(V_Ed);
     const int plastic = Get_Plastic_Moduli_Flag();
     Beam_Flange_Web_Compression_Record key;

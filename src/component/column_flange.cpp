@@ -611,7 +611,8 @@ Component_Result_Memory<Column_Flange_Bending_Record, 8> column_flange_memory;
 } // namespace
 
 // Refusals and failed calculations are computed anew every time.
-int Quiet_Column_Flange_Bending(Column_Flange_Bending_Record *r, int option, int level, int *input_status) {
+int Quiet_Column_Flange_Bending(Column_Flange_Bending_Record *r, int option, int level,
+                                int *input_status) {
     const int plastic = Get_Plastic_Moduli_Flag();
     if (const auto *s = column_flange_memory.Find(*r, option, level, plastic)) {
         memcpy(static_cast<void *>(r), &s->out, sizeof *r);

@@ -81,7 +81,8 @@ int Check_Column_Flange_Bending_Input(Column_Flange_Bending_Record *r, FILE *lis
 // The input check (no list, no message box) and, when it passes, the calculation without a list,
 // from the component result memory where it holds: *input_status gets the check's result, the
 // return is the calculation's (0 when the check refused).
-int Quiet_Column_Flange_Bending(Column_Flange_Bending_Record *r, int option, int level, int *input_status);
+int Quiet_Column_Flange_Bending(Column_Flange_Bending_Record *r, int option, int level,
+                                int *input_status);
 void Set_Column_Flange_Bending_Defaults(Column_Flange_Bending_Record *r);
 void Copy_Column_Flange_Bending(const Column_Flange_Bending_Record *src,
                                 Column_Flange_Bending_Record *dst);

@@ -30,8 +30,8 @@ void Count_Component_Result_Memory_Hit(void);
 // padding is merely computed again.
 template <class Record, int Slots> struct Component_Result_Memory {
     struct Slot {
-        Record in;   // the record as it came in
-        Record out;  // the record after the check and, when it passed, the calculation
+        Record in;  // the record as it came in
+        Record out; // the record after the check and, when it passed, the calculation
         int option, level, plastic;
         int input_status, calc_status; // calc_status 0 when the check refused
     };

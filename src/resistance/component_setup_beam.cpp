@@ -432,8 +432,7 @@ int Calc_Upper_Flange(const _Component_Call *c, double *F) {
         if (input)
             return input;
     } else {
-        status =
-            Check_Status(Check_Beam_Flange_Web_Compression_Input(&r, c->list, 0, 0), c->list);
+        status = Check_Status(Check_Beam_Flange_Web_Compression_Input(&r, c->list, 0, 0), c->list);
         if (status)
             return status;
         status = Calc_Beam_Flange_Web_Compression(&r, c->list, c->level);
@@ -459,8 +458,8 @@ int _Setup_Gk7(const _Component_Call *c) {
         if (input)
             return input;
     } else {
-        status = Check_Status(Check_Beam_Flange_Web_Compression_Input(&r, c->list, option, 0),
-                              c->list);
+        status =
+            Check_Status(Check_Beam_Flange_Web_Compression_Input(&r, c->list, option, 0), c->list);
         if (status)
             return status;
         _Draw_Component_Sketch(c, 7, &r, Calc_Sketch_Extents_Gk7, Draw_Sketch_Gk7);

@@ -132,15 +132,15 @@ TEST_F(Beam_Components_Test, QuietFlangeInCompressionAsComputedAcrossShearForces
         double V_Ed;
         bool from_memory;
     } cases[] = {
-        {0.0, false},                 // stored: no shear
-        {0.3 * V_pl, false},          // stored: some shear, no reduction
-        {0.0005, true},               // no shear by the class
-        {0.5 * V_pl, true},           // f = 1
-        {0.50049 * V_pl, true},       // f = 1.00098
-        {0.50051 * V_pl, false},      // f = 1.00102: reduced
-        {0.75 * V_pl, false},         // rho = 0.25
-        {-0.4 * V_pl, true},          // the absolute value counts
-        {V_pl, false},                // no resistance left: status 1, not kept
+        {0.0, false},            // stored: no shear
+        {0.3 * V_pl, false},     // stored: some shear, no reduction
+        {0.0005, true},          // no shear by the class
+        {0.5 * V_pl, true},      // f = 1
+        {0.50049 * V_pl, true},  // f = 1.00098
+        {0.50051 * V_pl, false}, // f = 1.00102: reduced
+        {0.75 * V_pl, false},    // rho = 0.25
+        {-0.4 * V_pl, true},     // the absolute value counts
+        {V_pl, false},           // no resistance left: status 1, not kept
         {0.2 * V_pl, true},
     };
     std::vector<Beam_Flange_Web_Compression_Record> fresh;

@@ -9,8 +9,8 @@
 
 #include "component/result_memory.h"
 #include "tests/frame/frame_fixture.h"
-#include "tests/support/fresh_process.h"
 #include "tests/oli/paragraph_capture.h"
+#include "tests/support/fresh_process.h"
 
 namespace {
 
@@ -230,10 +230,10 @@ TEST_F(Computation, MissingProfileTableIsNamedInTheList) {
 namespace {
 
 // The benchmarks' position (entry 433 on the stiffened HE 280 A column, S355, bolts 10.9) with
-// 2,000 varied combinations (400 where every combination is printed): moments of both signs and sizes that recur, shear forces in and
-// beyond the range where they reduce nothing, axial forces in tension and compression, zero
-// forces. Computed with and without the result memory of the components at every print
-// option, the lists agree byte for byte and the results in every value.
+// 2,000 varied combinations (400 where every combination is printed): moments of both signs and
+// sizes that recur, shear forces in and beyond the range where they reduce nothing, axial forces in
+// tension and compression, zero forces. Computed with and without the result memory of the
+// components at every print option, the lists agree byte for byte and the results in every value.
 TEST_F(Computation, ComponentMemoryChangesNoListByte) {
     struct Outcome {
         std::string list;
@@ -291,7 +291,6 @@ TEST_F(Computation, ComponentMemoryChangesNoListByte) {
         ASSERT_FALSE(outcome[0].list.empty()) << where;
         EXPECT_TRUE(outcome[0].list == outcome[1].list) << where;
 
-
         EXPECT_EQ(outcome[0].governing_utilisation, outcome[1].governing_utilisation) << where;
         EXPECT_EQ(outcome[0].governing_stiffness, outcome[1].governing_stiffness) << where;
         EXPECT_EQ(outcome[0].governing_combination, outcome[1].governing_combination) << where;
@@ -302,10 +301,11 @@ TEST_F(Computation, ComponentMemoryChangesNoListByte) {
         // in the column flange of this joint).
         EXPECT_EQ(0u, outcome[0].hits) << where;
         // Components printed into the list are computed every time.
-        if (p.detail >= 3 || !p.intermediate)
+        if (p.detail >= 3 || !p.intermediate) {
             EXPECT_GT(outcome[1].hits, (unsigned)count) << where;
-        else
+        } else {
             EXPECT_EQ(0u, outcome[1].hits) << where;
+        }
         int verified = 0;
         for (const Combination_Result &r : outcome[0].results)
             if (r.u_joint_components > 0.01 && r.M_j_Rd > 1e6)

@@ -530,8 +530,8 @@ TEST_P(CombinationRuns, ComponentMemoryChangesNoResultAndNoListByte) {
     Program_Of(fixture);
     const int count = 90;
     const Print_Options prints[] = {
-        {0, 0, 0, 0, 0}, {1, 0, 0, 1, 0}, {1, 0, 1, 0, 0}, {2, 0, 0, 0, 0},
-        {2, 0, 1, 1, 1}, {3, 1, 0, 0, 0}, {3, 0, 1, 1, 0}, {4, 0, 0, 0, 0},
+        {0, 0, 0, 0, 0}, {1, 0, 0, 1, 0},   {1, 0, 1, 0, 0},  {2, 0, 0, 0, 0},
+        {2, 0, 1, 1, 1}, {3, 1, 0, 0, 0},   {3, 0, 1, 1, 0},  {4, 0, 0, 0, 0},
         {4, 0, 1, 0, 1}, {5, -40, 0, 1, 0}, {5, -7, 1, 0, 0},
     };
     unsigned hits = 0;
@@ -544,7 +544,8 @@ TEST_P(CombinationRuns, ComponentMemoryChangesNoResultAndNoListByte) {
         EXPECT_EQ(0u, without.hits) << where;
         hits += with.hits;
         ASSERT_FALSE(with.list.empty()) << where;
-        EXPECT_TRUE(with.list == without.list) << where << First_Difference(with.list, without.list);
+        EXPECT_TRUE(with.list == without.list)
+            << where << First_Difference(with.list, without.list);
         EXPECT_EQ(with.U_gov, without.U_gov) << where;
         EXPECT_EQ(with.governing_case, without.governing_case) << where;
         EXPECT_EQ(with.check_failed, without.check_failed) << where;
@@ -560,8 +561,9 @@ TEST_P(CombinationRuns, ComponentMemoryChangesNoResultAndNoListByte) {
         }
     }
     // The splice of cover plates computes no basic component.
-    if (std::string(fixture).find("cover_plate") == std::string::npos)
+    if (std::string(fixture).find("cover_plate") == std::string::npos) {
         EXPECT_GT(hits, 0u) << fixture;
+    }
 
     std::unique_ptr<Load_Case_Result> without_work(new Load_Case_Result());
     for (int last : {Combination_Count, Combination_Count + 1, Combination_Count + 7, 40, 41}) {
