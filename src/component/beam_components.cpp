@@ -45,7 +45,7 @@ bool Shear_Reduces_Yield(const Beam_Flange_Web_Compression_Record *r, double V) 
     return Shear_Considered(r, V) && Shear_Ratio(r, V, &V_pl) > 1.001;
 }
 
-Component_Result_Memory<Beam_Flange_Web_Compression_Record, 8> compression_memory;
+Component_Result_Memory<Beam_Flange_Web_Compression_Record, 32> compression_memory;
 
 } // namespace
 

@@ -606,7 +606,7 @@ double Calc_Row_Stiffener_Distance(int i, int n, const double *z, const double *
 
 namespace {
 
-Component_Result_Memory<Column_Flange_Bending_Record, 8> column_flange_memory;
+Component_Result_Memory<Column_Flange_Bending_Record, 32> column_flange_memory;
 
 } // namespace
 

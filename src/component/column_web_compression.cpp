@@ -508,7 +508,7 @@ void Print_Column_Web_Compression_Input(Column_Web_Compression_Record *r, FILE *
 
 namespace {
 
-Component_Result_Memory<Column_Web_Compression_Record, 8> compression_memory;
+Component_Result_Memory<Column_Web_Compression_Record, 32> compression_memory;
 
 } // namespace
 

@@ -429,7 +429,7 @@ void Print_Column_Web_Tension_Input(Column_Web_Tension_Record *r, FILE *list, in
 
 namespace {
 
-Component_Result_Memory<Column_Web_Tension_Record, 8> tension_memory;
+Component_Result_Memory<Column_Web_Tension_Record, 32> tension_memory;
 
 } // namespace
 

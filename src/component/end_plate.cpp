@@ -568,7 +568,7 @@ void Print_End_Plate_Bending_Input(End_Plate_Bending_Record *r, FILE *list, unsi
 
 namespace {
 
-Component_Result_Memory<End_Plate_Bending_Record, 8> end_plate_memory;
+Component_Result_Memory<End_Plate_Bending_Record, 32> end_plate_memory;
 
 } // namespace
 

@@ -21,13 +21,17 @@ unsigned Component_Result_Memory_Hits(void);
 void Count_Component_Result_Memory_Hit(void);
 
 // Why a record's bytes are the key: a component's input check and calculation read nothing but
-// their record, their detail level and option (and the tables named above) and, without a
-// list, write nothing but their record (the plastic-moduli switch they read is part of the key,
-// where they set it the caller of a hit sets it as they leave it). The profile values memory
-// and the section engine they may fill are left as a hit of the profile values memory leaves
-// them. The records hold no pointers. Equal bytes (a
+// their record, their detail level and option, the plastic-moduli switch (part of the key) and
+// the tables named above; without a list and without message boxes (the check is asked for
+// none, and the T-stubs show none on the refresh road, the only road that switches the memory
+// on) they write nothing but their record and that switch (which the caller of a hit sets as
+// the calculation leaves it). The profile values memory and the section engine they may fill
+// are left as a hit of the profile values memory leaves them; the T-stubs' message prefixes
+// are set anew by every check that reads them. The records hold no pointers. Equal bytes (a
 // -0.0 and a 0.0 stay apart) therefore give equal results; a record that differs only in
-// padding is merely computed again.
+// padding is merely computed again. Refusals and failed calculations are not kept. A side's
+// rows and orientations give a component a few dozen records at most: they are compared in
+// turn, each up to its first differing byte.
 template <class Record, int Slots> struct Component_Result_Memory {
     struct Slot {
         Record in;  // the record as it came in
@@ -39,9 +43,8 @@ template <class Record, int Slots> struct Component_Result_Memory {
     int used = 0, next = 0;
     Slot slot[Slots];
 
-    // The stored slot for record in, or null (also when the memory is off).
-    // plastic: the plastic-moduli switch as the call found it (profiles prepared in the check
-    // read it).
+    // The stored slot for record in, or null (also when the memory is off). plastic: the
+    // plastic-moduli switch as the call found it (profiles prepared in the check read it).
     const Slot *Find(const Record &in, int option, int level, int plastic) {
         if (!Component_Result_Memory_On())
             return nullptr;
