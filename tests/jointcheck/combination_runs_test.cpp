@@ -525,7 +525,9 @@ std::string First_Difference(const std::string &a, const std::string &b) {
 // same byte for byte and every result the same as computed without the memory; and the work
 // record of the last combination of a run, computed after the others had filled the memory,
 // holds in every field what it holds without the memory.
-TEST_P(CombinationRuns, ComponentMemoryChangesNoResultAndNoListByte) {
+class ComponentMemoryRuns : public CombinationRuns {};
+
+TEST_P(ComponentMemoryRuns, ChangeNoResultAndNoListByte) {
     const char *fixture = GetParam();
     Program_Of(fixture);
     const int count = 90;
@@ -597,5 +599,14 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CombinationRuns,
                          ::testing::Values("ih11_example.joint", "ih31_no_stiffeners.joint",
                                            "ih21_beam_splice.joint",
                                            "cover_plate_splice_heb260.joint"));
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, ComponentMemoryRuns,
+                         ::testing::Values("ih11_example.joint", "ih31_no_stiffeners.joint",
+                                           "ih21_beam_splice.joint",
+                                           "cover_plate_splice_heb260.joint",
+                                           "frame_corner_v1_welded.joint",
+                                           "frame_corner_v2_end_plate.joint",
+                                           "frame_corner_v3_end_plate.joint",
+                                           "frame_corner_v3_welded.joint"));
 
 } // namespace
