@@ -600,13 +600,11 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CombinationRuns,
                                            "ih21_beam_splice.joint",
                                            "cover_plate_splice_heb260.joint"));
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, ComponentMemoryRuns,
-                         ::testing::Values("ih11_example.joint", "ih31_no_stiffeners.joint",
-                                           "ih21_beam_splice.joint",
-                                           "cover_plate_splice_heb260.joint",
-                                           "frame_corner_v1_welded.joint",
-                                           "frame_corner_v2_end_plate.joint",
-                                           "frame_corner_v3_end_plate.joint",
-                                           "frame_corner_v3_welded.joint"));
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, ComponentMemoryRuns,
+    ::testing::Values("ih11_example.joint", "ih31_no_stiffeners.joint", "ih21_beam_splice.joint",
+                      "cover_plate_splice_heb260.joint", "frame_corner_v1_welded.joint",
+                      "frame_corner_v2_end_plate.joint", "frame_corner_v3_end_plate.joint",
+                      "frame_corner_v3_welded.joint"));
 
 } // namespace
