@@ -4,7 +4,8 @@
 //   results kept of a 10,000-combination run (summaries, one array) and the work record
 //                                                                                 target < 64 MB
 // on the example's IH1.1 joint and on the IH3.1 joint without column stiffeners.
-// JC_BENCH_COUNT=n runs n combinations instead of 10,000 and scales the time up.
+// JC_BENCH_COUNT=n runs n combinations instead of 10,000 and scales the time up;
+// JC_BENCH_NO_MEMORY=1 computes every component afresh (no result memory), for the ratio.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "bench/bench_timer.h"
 
 #include "base/run_mode.h"
+#include "component/result_memory.h"
 #include "joint/joint_record.h"
 #include "joint/joint_text.h"
 #include "joint/load_case_result.h"
@@ -74,6 +76,8 @@ double Milliseconds_Of_Run(const char *name, int count, int repeats) {
 int main() {
     bench::Use_Private_Data_Folder();
     Refresh_Mode = 1;
+    if (getenv("JC_BENCH_NO_MEMORY") && atoi(getenv("JC_BENCH_NO_MEMORY")))
+        Allow_Component_Result_Memory(0);
     setenv("DATA", (std::string(STAHL_SOURCE_DIR) + "/data").c_str(), 1);
     int over = 0;
     for (const char *name : {"ih11_example.joint", "ih31_no_stiffeners.joint"}) {

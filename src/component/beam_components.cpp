@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "component/component_internal.h"
+#include "component/result_memory.h"
 #include "fastener/weld.h"
 #include "material/material_print.h"
 #include "material/partial_factors.h"
@@ -26,6 +27,25 @@ void Standard_M0_M2(int standard, double *gamma_M0, double *gamma_M2) {
     *gamma_M0 = f[0];
     *gamma_M2 = f[2];
 }
+
+// The moment-shear interaction: a shear force V (absolute) is considered at all, and its ratio
+// f = 2 V / V_pl,Rd (V_pl,Rd into *V_pl); above 1.001 the yield strength is reduced.
+bool Shear_Considered(const Beam_Flange_Web_Compression_Record *r, double V) {
+    return V > 0.001 && r->gamma_M0 > 0.001;
+}
+
+double Shear_Ratio(const Beam_Flange_Web_Compression_Record *r, double V, double *V_pl) {
+    *V_pl = r->A_v * r->material.fy / (sqrt(3.0) * r->gamma_M0);
+    return *V_pl > 0.0 ? 2.0 * V / *V_pl : 1e9;
+}
+
+// Whether the shear force V (absolute) changes the result of the record as checked.
+bool Shear_Reduces_Yield(const Beam_Flange_Web_Compression_Record *r, double V) {
+    double V_pl = 0.0;
+    return Shear_Considered(r, V) && Shear_Ratio(r, V, &V_pl) > 1.001;
+}
+
+Component_Result_Memory<Beam_Flange_Web_Compression_Record, 32> compression_memory;
 
 } // namespace
 
@@ -132,6 +152,37 @@ int Check_Beam_Flange_Web_Compression_Input(Beam_Flange_Web_Compression_Record *
     return status;
 }
 
+// The shear force enters the key by its class only (none, or some): within the class it
+// changes nothing but the stored V_Ed as long as it stays below half the plastic shear
+// resistance, which the stored record gives (the check fills A_v and f_y, the calculation
+// leaves them). Results with a reduced yield strength and refusals are not kept.
+int Quiet_Beam_Flange_Web_Compression(Beam_Flange_Web_Compression_Record *r, int option, int level,
+                                      int *input_status) {
+    const double V_Ed = r->V_Ed, V = fabs(V_Ed);
+    const int plastic = Get_Plastic_Moduli_Flag();
+    Beam_Flange_Web_Compression_Record key;
+    memcpy(static_cast<void *>(&key), r, sizeof key);
+    key.V_Ed = V > 0.001 ? 1.0 : 0.0;
+    if (const auto *s = compression_memory.Find(key, option, level, plastic)) {
+        if (!Shear_Reduces_Yield(&s->out, V)) {
+            memcpy(static_cast<void *>(r), &s->out, sizeof *r);
+            r->V_Ed = V_Ed;
+            if (r->from_profile)
+                Set_Plastic_Moduli_Flag(0); // as the check leaves it
+            Count_Component_Result_Memory_Hit();
+            *input_status = s->input_status;
+            return s->calc_status;
+        }
+    }
+    *input_status = Check_Beam_Flange_Web_Compression_Input(r, nullptr, option, 0);
+    if (*input_status)
+        return 0;
+    const int status = Calc_Beam_Flange_Web_Compression(r, nullptr, level);
+    if (status == 0 && !Shear_Reduces_Yield(r, V))
+        compression_memory.Store(key, *r, option, level, plastic, 0, 0);
+    return status;
+}
+
 void Copy_Beam_Flange_Web_Compression(const Beam_Flange_Web_Compression_Record *src,
                                       Beam_Flange_Web_Compression_Record *dst) {
     if (!dst)
@@ -196,9 +247,9 @@ int Calc_Beam_Flange_Web_Compression(Beam_Flange_Web_Compression_Record *r, FILE
     Reset_Beam_Flange_Web_Compression_Result(r);
     double f_y = r->material.fy, f_y_red = f_y;
     double V = fabs(r->V_Ed);
-    if (V > 0.001 && r->gamma_M0 > 0.001) {
-        double V_pl = r->A_v * f_y / (sqrt(3.0) * r->gamma_M0);
-        double f = V_pl > 0.0 ? 2.0 * V / V_pl : 1e9;
+    if (Shear_Considered(r, V)) {
+        double V_pl = 0.0;
+        double f = Shear_Ratio(r, V, &V_pl);
         double rho = 0.0;
         if (f > 1.001) {
             rho = (f - 1.0) * (f - 1.0);

@@ -34,6 +34,11 @@ void Apply_Beam_Flange_Web_Compression_Factors(Beam_Flange_Web_Compression_Recor
 void Set_Beam_Flange_Web_Compression_Defaults(Beam_Flange_Web_Compression_Record *r);
 int Check_Beam_Flange_Web_Compression_Input(Beam_Flange_Web_Compression_Record *r, FILE *list,
                                             int option, int show_box);
+// The input check (no list, no message box) and, when it passes, the calculation without a list,
+// from the component result memory where it holds: *input_status gets the check's result, the
+// return is the calculation's (0 when the check refused).
+int Quiet_Beam_Flange_Web_Compression(Beam_Flange_Web_Compression_Record *r, int option, int level,
+                                      int *input_status);
 void Copy_Beam_Flange_Web_Compression(const Beam_Flange_Web_Compression_Record *src,
                                       Beam_Flange_Web_Compression_Record *dst);
 int Write_Beam_Flange_Web_Compression(FILE *file, const Beam_Flange_Web_Compression_Record *r);

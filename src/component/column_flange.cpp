@@ -5,11 +5,13 @@
 
 #include "component/component_frame.h"
 #include "component/component_internal.h"
+#include "component/result_memory.h"
 #include "component/tstub_compression.h"
 #include "component/web_rules.h"
 #include "fastener/fastener_prepare.h"
 #include "material/material_print.h"
 #include "material/partial_factors.h"
+#include "profile/profile_section_values.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "profile/profile_defaults.h"
@@ -600,4 +602,31 @@ double Calc_Row_Stiffener_Distance(int i, int n, const double *z, const double *
     if (d > 0.001 && f > 0.001)
         return d < f ? d : f;
     return d > 0.001 ? d : f;
+}
+
+namespace {
+
+Component_Result_Memory<Column_Flange_Bending_Record, 32> column_flange_memory;
+
+} // namespace
+
+// Refusals and failed calculations are computed anew every time.
+int Quiet_Column_Flange_Bending(Column_Flange_Bending_Record *r, int option, int level,
+                                int *input_status) {
+    const int plastic = Get_Plastic_Moduli_Flag();
+    if (const auto *s = column_flange_memory.Find(*r, option, level, plastic)) {
+        memcpy(static_cast<void *>(r), &s->out, sizeof *r);
+        Count_Component_Result_Memory_Hit();
+        *input_status = s->input_status;
+        return s->calc_status;
+    }
+    Column_Flange_Bending_Record in;
+    memcpy(static_cast<void *>(&in), r, sizeof in);
+    *input_status = Check_Column_Flange_Bending_Input(r, nullptr, option, 0);
+    if (*input_status)
+        return 0;
+    const int status = Calc_Column_Flange_Bending(r, nullptr, level);
+    if (status == 0)
+        column_flange_memory.Store(in, *r, option, level, plastic, 0, 0);
+    return status;
 }

@@ -78,6 +78,11 @@ void Init_Column_Flange_Bending(Column_Flange_Bending_Record *r);
 void Apply_Column_Flange_Bending_Factors(Column_Flange_Bending_Record *r);
 int Check_Column_Flange_Bending_Input(Column_Flange_Bending_Record *r, FILE *list, int option,
                                       int show_box);
+// The input check (no list, no message box) and, when it passes, the calculation without a list,
+// from the component result memory where it holds: *input_status gets the check's result, the
+// return is the calculation's (0 when the check refused).
+int Quiet_Column_Flange_Bending(Column_Flange_Bending_Record *r, int option, int level,
+                                int *input_status);
 void Set_Column_Flange_Bending_Defaults(Column_Flange_Bending_Record *r);
 void Copy_Column_Flange_Bending(const Column_Flange_Bending_Record *src,
                                 Column_Flange_Bending_Record *dst);

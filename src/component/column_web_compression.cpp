@@ -5,9 +5,11 @@
 #include <cstring>
 
 #include "component/component_internal.h"
+#include "component/result_memory.h"
 #include "component/web_rules.h"
 #include "material/material_print.h"
 #include "material/partial_factors.h"
+#include "profile/profile_section_values.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "profile/profile_defaults.h"
@@ -502,4 +504,31 @@ void Print_Column_Web_Compression_Input(Column_Web_Compression_Record *r, FILE *
     Write_Oli_Text(list, "%sSicherheitsbeiwerte:  └╬\\M0╬r = %.2lf,  └╬\\M1╬r = %.2lf", "",
                    r->gamma_M0, r->gamma_M1);
     Write_Oli_Text(list, "%s\n", r->standard_factors ? "  (genormt)" : "  (benutzerdefiniert)");
+}
+
+namespace {
+
+Component_Result_Memory<Column_Web_Compression_Record, 32> compression_memory;
+
+} // namespace
+
+// Refusals and failed calculations are computed anew every time.
+int Quiet_Column_Web_Compression(Column_Web_Compression_Record *r, int option, int level,
+                                 int *input_status) {
+    const int plastic = Get_Plastic_Moduli_Flag();
+    if (const auto *s = compression_memory.Find(*r, option, level, plastic)) {
+        memcpy(static_cast<void *>(r), &s->out, sizeof *r);
+        Count_Component_Result_Memory_Hit();
+        *input_status = s->input_status;
+        return s->calc_status;
+    }
+    Column_Web_Compression_Record in;
+    memcpy(static_cast<void *>(&in), r, sizeof in);
+    *input_status = Check_Column_Web_Compression_Input(r, nullptr, option, 0);
+    if (*input_status)
+        return 0;
+    const int status = Calc_Column_Web_Compression(r, nullptr, level);
+    if (status == 0)
+        compression_memory.Store(in, *r, option, level, plastic, 0, 0);
+    return status;
 }

@@ -5,10 +5,12 @@
 #include <cstring>
 
 #include "component/component_internal.h"
+#include "component/result_memory.h"
 #include "component/web_rules.h"
 #include "material/ec3_grades.h"
 #include "material/material_print.h"
 #include "material/partial_factors.h"
+#include "profile/profile_section_values.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "profile/profile_defaults.h"
@@ -423,4 +425,31 @@ void Print_Column_Web_Tension_Input(Column_Web_Tension_Record *r, FILE *list, in
                    "", r->beta);
     Write_Oli_Text(list, "%sMaterialsicherheitsbeiwert:  └╬\\M0╬r = %.2lf", "", r->gamma_M0);
     Write_Oli_Text(list, "%s\n", r->standard_factors ? "  (genormt)" : "  (benutzerdefiniert)");
+}
+
+namespace {
+
+Component_Result_Memory<Column_Web_Tension_Record, 32> tension_memory;
+
+} // namespace
+
+// Refusals and failed calculations are computed anew every time.
+int Quiet_Column_Web_Tension(Column_Web_Tension_Record *r, int option, int level,
+                             int *input_status) {
+    const int plastic = Get_Plastic_Moduli_Flag();
+    if (const auto *s = tension_memory.Find(*r, option, level, plastic)) {
+        memcpy(static_cast<void *>(r), &s->out, sizeof *r);
+        Count_Component_Result_Memory_Hit();
+        *input_status = s->input_status;
+        return s->calc_status;
+    }
+    Column_Web_Tension_Record in;
+    memcpy(static_cast<void *>(&in), r, sizeof in);
+    *input_status = Check_Column_Web_Tension_Input(r, nullptr, option, 0);
+    if (*input_status)
+        return 0;
+    const int status = Calc_Column_Web_Tension(r, nullptr, level);
+    if (status == 0)
+        tension_memory.Store(in, *r, option, level, plastic, 0, 0);
+    return status;
 }

@@ -1,6 +1,7 @@
 #include "component/component_frame.h"
 #include "component/column_flange.h"
 #include "component/component_internal.h"
+#include "component/result_memory.h"
 #include "component/tstub_compression.h"
 
 #include <cstring>
@@ -216,4 +217,51 @@ void _Reduce_Rows_By_Group(double *F_row, int first, int last, double F_group) {
             excess = 0.0;
         }
     }
+}
+
+// ---- Memory of the quiet components' results ----
+
+namespace {
+
+struct Result_Memory_Switch {
+    int on = 0;
+    int allowed = 1;
+    unsigned epoch = 1; // a memory starts at epoch 0: out of date at once
+    unsigned hits = 0;
+};
+
+Result_Memory_Switch result_memory;
+
+} // namespace
+
+void Set_Component_Result_Memory(int on) {
+    result_memory.on = on && result_memory.allowed ? 1 : 0;
+    result_memory.epoch++;
+}
+
+int Component_Result_Memory_On(void) {
+    return result_memory.on;
+}
+
+void Allow_Component_Result_Memory(int allowed) {
+    result_memory.allowed = allowed ? 1 : 0;
+    Set_Component_Result_Memory(0);
+}
+
+void Reset_Component_Result_Memory(void) {
+    result_memory.allowed = 1;
+    result_memory.hits = 0;
+    Set_Component_Result_Memory(0);
+}
+
+unsigned Component_Result_Memory_Epoch(void) {
+    return result_memory.epoch;
+}
+
+unsigned Component_Result_Memory_Hits(void) {
+    return result_memory.hits;
+}
+
+void Count_Component_Result_Memory_Hit(void) {
+    result_memory.hits++;
 }

@@ -6,11 +6,13 @@
 
 #include "component/component_frame.h"
 #include "component/component_internal.h"
+#include "component/result_memory.h"
 #include "component/tstub_compression.h"
 #include "component/web_rules.h"
 #include "fastener/fastener_prepare.h"
 #include "material/material_print.h"
 #include "material/partial_factors.h"
+#include "profile/profile_section_values.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "profile/profile_defaults.h"
@@ -562,4 +564,30 @@ void Print_End_Plate_Bending_Input(End_Plate_Bending_Record *r, FILE *list, unsi
     const char *names[3] = {"M0", "M2", "M7"};
     double values[3] = {r->gamma_M0, r->gamma_M2, r->gamma_M7};
     Print_Component_Factors(list, 3, names, values, r->standard_factors);
+}
+
+namespace {
+
+Component_Result_Memory<End_Plate_Bending_Record, 32> end_plate_memory;
+
+} // namespace
+
+// Refusals and failed calculations are computed anew every time.
+int Quiet_End_Plate_Bending(End_Plate_Bending_Record *r, int option, int level, int *input_status) {
+    const int plastic = Get_Plastic_Moduli_Flag();
+    if (const auto *s = end_plate_memory.Find(*r, option, level, plastic)) {
+        memcpy(static_cast<void *>(r), &s->out, sizeof *r);
+        Count_Component_Result_Memory_Hit();
+        *input_status = s->input_status;
+        return s->calc_status;
+    }
+    End_Plate_Bending_Record in;
+    memcpy(static_cast<void *>(&in), r, sizeof in);
+    *input_status = Check_End_Plate_Bending_Input(r, nullptr, option, 0);
+    if (*input_status)
+        return 0;
+    const int status = Calc_End_Plate_Bending(r, nullptr, level);
+    if (status == 0)
+        end_plate_memory.Store(in, *r, option, level, plastic, 0, 0);
+    return status;
 }

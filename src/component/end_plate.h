@@ -71,6 +71,10 @@ void Apply_End_Plate_Bending_Factors(End_Plate_Bending_Record *r);
 void Set_End_Plate_Bending_Defaults(End_Plate_Bending_Record *r);
 int Check_End_Plate_Bending_Input(End_Plate_Bending_Record *r, FILE *list, int option,
                                   int show_box);
+// The input check (no list, no message box) and, when it passes, the calculation without a list,
+// from the component result memory where it holds: *input_status gets the check's result, the
+// return is the calculation's (0 when the check refused).
+int Quiet_End_Plate_Bending(End_Plate_Bending_Record *r, int option, int level, int *input_status);
 void Copy_End_Plate_Bending(const End_Plate_Bending_Record *src, End_Plate_Bending_Record *dst);
 int Write_End_Plate_Bending(FILE *file, const End_Plate_Bending_Record *r);
 int Read_End_Plate_Bending(FILE *file, End_Plate_Bending_Record *r);

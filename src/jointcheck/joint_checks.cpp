@@ -13,6 +13,8 @@
 #include <cstring>
 #include <utility>
 
+#include "base/run_mode.h"
+#include "component/result_memory.h"
 #include "drawing/joint_drawing.h"
 #include "fastener/fastener.h"
 #include "joint/joint_check.h"
@@ -785,7 +787,13 @@ void Run_Joint_Checks(Joint_Record *record, FILE *list) {
     // they are kept for the run.
     Set_Profile_Values_Memory(1);
     Set_Component_Defaults_Memory(1);
+    // The components computed without a list recur from one combination to the next with
+    // equal records: they are kept for the run. Only on the refresh road, where no
+    // calculation shows a message box, so that a hit never leaves out a box the calculation
+    // would have shown.
+    Set_Component_Result_Memory(Refresh_Mode);
     _Run_Checks(record, list);
+    Set_Component_Result_Memory(0);
     Set_Component_Defaults_Memory(0);
     Set_Profile_Values_Memory(0);
 }

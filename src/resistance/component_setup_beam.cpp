@@ -136,13 +136,20 @@ int _Setup_Gk5(const _Component_Call *c) {
     int n_main = in_lower && n > 1 ? n - 1 : n;
     End_Plate_Bending_Record r = {};
     Fill_End_Plate(c, &r, n_main);
-    int status = Check_Status(
-        Check_End_Plate_Bending_Input(&r, c->list, c->joint->options.print_additional_info, 0),
-        c->list);
-    if (status)
-        return status;
-    _Draw_Component_Sketch(c, 5, &r);
-    status = Calc_End_Plate_Bending(&r, c->list, c->level);
+    const int option = c->joint->options.print_additional_info;
+    int status = 0;
+    if (!c->list) {
+        int input = 0;
+        status = Quiet_End_Plate_Bending(&r, option, c->level, &input);
+        if (input)
+            return input;
+    } else {
+        status = Check_Status(Check_End_Plate_Bending_Input(&r, c->list, option, 0), c->list);
+        if (status)
+            return status;
+        _Draw_Component_Sketch(c, 5, &r);
+        status = Calc_End_Plate_Bending(&r, c->list, c->level);
+    }
     sr->status_flags |= 0x10;
     Copy_End_Plate_Results(&r, sr, n_main, 0);
     for (int k = 0; k < SIDE_RESULT_ROWS; ++k) {
@@ -181,8 +188,13 @@ int _Setup_Gk5(const _Component_Call *c) {
             low.row_bolts[i] = sr->row_bolts[n - 1 - i];
             low.row_kind[i] = sr->row_inner[n - 1 - i];
         }
-        if (Check_End_Plate_Bending_Input(&low, c->list, 0, 0) ||
-            Calc_End_Plate_Bending(&low, c->list, c->level)) {
+        int input = 0, failed = 0;
+        if (!c->list)
+            failed = Quiet_End_Plate_Bending(&low, 0, c->level, &input) || input;
+        else
+            failed = Check_End_Plate_Bending_Input(&low, c->list, 0, 0) ||
+                     Calc_End_Plate_Bending(&low, c->list, c->level);
+        if (failed) {
             status = 1;
         } else {
             sr->F_t_ep_Rd_row[n - 1] = low.F_row[0];
@@ -413,10 +425,18 @@ int Calc_Upper_Flange(const _Component_Call *c, double *F) {
     r.beam.b_fu = jp->b_fo;
     r.t_f = r.beam.t_fo;
     r.b_f = jp->b_fo;
-    int status = Check_Status(Check_Beam_Flange_Web_Compression_Input(&r, c->list, 0, 0), c->list);
-    if (status)
-        return status;
-    status = Calc_Beam_Flange_Web_Compression(&r, c->list, c->level);
+    int status = 0;
+    if (!c->list) {
+        int input = 0;
+        status = Quiet_Beam_Flange_Web_Compression(&r, 0, c->level, &input);
+        if (input)
+            return input;
+    } else {
+        status = Check_Status(Check_Beam_Flange_Web_Compression_Input(&r, c->list, 0, 0), c->list);
+        if (status)
+            return status;
+        status = Calc_Beam_Flange_Web_Compression(&r, c->list, c->level);
+    }
     if (status)
         return status;
     *F = Add_Rib_At_Flange(c, r.F_c_fb_Rd, 0);
@@ -430,13 +450,21 @@ int _Setup_Gk7(const _Component_Call *c) {
     Beam_Flange_Web_Compression_Record r = {};
     Fill_Flange_Compression(c, &r);
     r.weld_flag = 1;
-    int status = Check_Status(Check_Beam_Flange_Web_Compression_Input(
-                                  &r, c->list, c->joint->options.print_additional_info, 0),
-                              c->list);
-    if (status)
-        return status;
-    _Draw_Component_Sketch(c, 7, &r);
-    status = Calc_Beam_Flange_Web_Compression(&r, c->list, c->level);
+    const int option = c->joint->options.print_additional_info;
+    int status = 0;
+    if (!c->list) {
+        int input = 0;
+        status = Quiet_Beam_Flange_Web_Compression(&r, option, c->level, &input);
+        if (input)
+            return input;
+    } else {
+        status =
+            Check_Status(Check_Beam_Flange_Web_Compression_Input(&r, c->list, option, 0), c->list);
+        if (status)
+            return status;
+        _Draw_Component_Sketch(c, 7, &r);
+        status = Calc_Beam_Flange_Web_Compression(&r, c->list, c->level);
+    }
     if (status)
         return status;
     sr->status_flags |= 0x40;

@@ -209,13 +209,20 @@ int _Setup_Gk2(const _Component_Call *c) {
     if (end_plate)
         r.s_p = End_Plate_Dispersion(sd->end_plate.t, sr->flange_offset_bottom, &r.a,
                                      sr->member.haunched);
-    int status = Check_Status(
-        Check_Column_Web_Compression_Input(&r, c->list, c->joint->options.print_additional_info, 0),
-        c->list);
-    if (status)
-        return status;
-    _Draw_Component_Sketch(c, 2, &r);
-    status = Calc_Column_Web_Compression(&r, c->list, c->level);
+    const int option = c->joint->options.print_additional_info;
+    int status = 0;
+    if (!c->list) {
+        int input = 0;
+        status = Quiet_Column_Web_Compression(&r, option, c->level, &input);
+        if (input)
+            return input;
+    } else {
+        status = Check_Status(Check_Column_Web_Compression_Input(&r, c->list, option, 0), c->list);
+        if (status)
+            return status;
+        _Draw_Component_Sketch(c, 2, &r);
+        status = Calc_Column_Web_Compression(&r, c->list, c->level);
+    }
     if (status)
         return status;
     sr->F_c_wc_Rd = r.F_c_wc_Rd;
@@ -236,12 +243,17 @@ int _Setup_Gk2(const _Component_Call *c) {
         int whole = sr->member.haunched && sr->member.double_sided_haunch;
         r.s_p = End_Plate_Dispersion(sd->end_plate.t, sr->flange_offset_top, &r.a, whole);
     }
-    status = Check_Status(
-        Check_Column_Web_Compression_Input(&r, c->list, c->joint->options.print_additional_info, 0),
-        c->list);
-    if (status)
-        return status;
-    status = Calc_Column_Web_Compression(&r, c->list, c->level);
+    if (!c->list) {
+        int input = 0;
+        status = Quiet_Column_Web_Compression(&r, option, c->level, &input);
+        if (input)
+            return input;
+    } else {
+        status = Check_Status(Check_Column_Web_Compression_Input(&r, c->list, option, 0), c->list);
+        if (status)
+            return status;
+        status = Calc_Column_Web_Compression(&r, c->list, c->level);
+    }
     if (status)
         return status;
     sr->F_c_wc_Rd_2 = r.F_c_wc_Rd;
@@ -332,14 +344,20 @@ int _Setup_Gk3(const _Component_Call *c) {
     Column_Web_Tension_Record r = {};
     Fill_Tension(c, &r);
     int status = 0;
+    const int option = j->options.print_additional_info;
     if (!r.bolted) {
-        status = Check_Status(
-            Check_Column_Web_Tension_Input(&r, c->list, j->options.print_additional_info, 0),
-            c->list);
-        if (status)
-            return status;
-        _Draw_Component_Sketch(c, 3, &r);
-        status = Calc_Column_Web_Tension(&r, c->list, c->level);
+        if (!c->list) {
+            int input = 0;
+            status = Quiet_Column_Web_Tension(&r, option, c->level, &input);
+            if (input)
+                return input;
+        } else {
+            status = Check_Status(Check_Column_Web_Tension_Input(&r, c->list, option, 0), c->list);
+            if (status)
+                return status;
+            _Draw_Component_Sketch(c, 3, &r);
+            status = Calc_Column_Web_Tension(&r, c->list, c->level);
+        }
         if (status)
             return status;
         sr->F_t_wc_Rd = r.F_t_wc_Rd;
@@ -351,7 +369,16 @@ int _Setup_Gk3(const _Component_Call *c) {
     auto run = [&](double b_eff, FILE *list) {
         Fill_Tension(c, &r);
         r.b_eff_t = b_eff;
-        if (Check_Column_Web_Tension_Input(&r, list, j->options.print_additional_info, 0)) {
+        if (!list) {
+            int input = 0;
+            const int failed = Quiet_Column_Web_Tension(&r, option, c->level, &input);
+            if (input) {
+                r.F_t_wc_Rd = 0.0;
+                return 1;
+            }
+            return failed ? 1 : 0;
+        }
+        if (Check_Column_Web_Tension_Input(&r, list, option, 0)) {
             Write_Data_Check_Error_Line(list, "");
             r.F_t_wc_Rd = 0.0;
             return 1;
@@ -615,13 +642,20 @@ int _Setup_Gk4(const _Component_Call *c) {
         r.beam_flange.b = jp->b_fo;
         Copy_Steel_Material(&jp->material, &r.beam_flange.material);
     }
-    int status = Check_Status(
-        Check_Column_Flange_Bending_Input(&r, c->list, j->options.print_additional_info, 0),
-        c->list);
-    if (status)
-        return status;
-    _Draw_Component_Sketch(c, 4, &r);
-    status = Calc_Column_Flange_Bending(&r, c->list, c->level);
+    const int option = j->options.print_additional_info;
+    int status = 0;
+    if (!c->list) {
+        int input = 0;
+        status = Quiet_Column_Flange_Bending(&r, option, c->level, &input);
+        if (input)
+            return input;
+    } else {
+        status = Check_Status(Check_Column_Flange_Bending_Input(&r, c->list, option, 0), c->list);
+        if (status)
+            return status;
+        _Draw_Component_Sketch(c, 4, &r);
+        status = Calc_Column_Flange_Bending(&r, c->list, c->level);
+    }
     sr->status_flags |= 0x8;
     if (!bolted) {
         sr->F_t_fc_Rd = r.F_welded;
@@ -672,8 +706,13 @@ int _Setup_Gk4(const _Component_Call *c) {
             low.p[0] = sr->row_pitch[n_all - 2];
         Reset_Column_Flange_Bending_Result(&low);
         int k = rows - 1;
-        if (Check_Column_Flange_Bending_Input(&low, c->list, 0, 0) ||
-            Calc_Column_Flange_Bending(&low, c->list, c->level)) {
+        int input = 0, failed = 0;
+        if (!c->list)
+            failed = Quiet_Column_Flange_Bending(&low, 0, c->level, &input) || input;
+        else
+            failed = Check_Column_Flange_Bending_Input(&low, c->list, 0, 0) ||
+                     Calc_Column_Flange_Bending(&low, c->list, c->level);
+        if (failed) {
             status = 1;
         } else {
             sr->F_t_fc_Rd_row[n_all - 1] = low.F_row[k];

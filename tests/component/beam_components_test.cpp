@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "component/beam_components.h"
+#include "component/result_memory.h"
+#include "profile/profile_section_values.h"
 #include "profile/profile_catalogue.h"
 #include "profile/profile_prepare.h"
 #include "tests/component/component_fixture.h"
@@ -107,6 +111,79 @@ TEST_F(Beam_Components_Test, FlangeInCompressionWithShear) {
     flat.t_f = 10;
     flat.W = 1000;
     EXPECT_EQ(1, Check_Beam_Flange_Web_Compression_Input(&flat, nullptr, 0, 0));
+}
+
+// The quiet calculation from the result memory: a record recurs with another shear force. In
+// the shear force's class (none, or some) and below half the plastic shear resistance the
+// stored result holds; from f = 2 V_Ed / V_pl,Rd > 1.001 on the yield strength is reduced and
+// the record is computed. Each result is the fresh calculation's, byte for byte.
+TEST_F(Beam_Components_Test, QuietFlangeInCompressionAsComputedAcrossShearForces) {
+    Beam_Flange_Web_Compression_Record base;
+    Set_Beam_Flange_Web_Compression_Defaults(&base);
+    base.gamma_M0 = 1.0;
+    base.weld_flag = 1;
+    base.a_f = 10.0; // the welds (2^0.5 * 360 * 10 * 280 = 1425 kN) do not govern
+    Beam_Flange_Web_Compression_Record checked = base;
+    ASSERT_EQ(0, Check_Beam_Flange_Web_Compression_Input(&checked, nullptr, 0, 0));
+    // HE280A S235: A_v = 31.74 cm², V_pl,Rd = 3174 * 235 / 3^0.5 = 430.6 kN.
+    const double V_pl = checked.A_v * 235 / sqrt(3.0);
+    EXPECT_NEAR(430.6e3, V_pl, 1e3);
+    const struct {
+        double V_Ed;
+        bool from_memory;
+    } cases[] = {
+        {0.0, false},            // stored: no shear
+        {0.3 * V_pl, false},     // stored: some shear, no reduction
+        {0.0005, true},          // no shear by the class
+        {0.5 * V_pl, true},      // f = 1
+        {0.50049 * V_pl, true},  // f = 1.00098
+        {0.50051 * V_pl, false}, // f = 1.00102: reduced
+        {0.75 * V_pl, false},    // rho = 0.25
+        {-0.4 * V_pl, true},     // the absolute value counts
+        {V_pl, false},           // no resistance left: status 1, not kept
+        {0.2 * V_pl, true},
+    };
+    std::vector<Beam_Flange_Web_Compression_Record> fresh;
+    std::vector<int> fresh_status;
+    for (const auto &c : cases) {
+        Beam_Flange_Web_Compression_Record r = base;
+        r.V_Ed = c.V_Ed;
+        int input = Check_Beam_Flange_Web_Compression_Input(&r, nullptr, 0, 0);
+        fresh_status.push_back(input ? -1 : Calc_Beam_Flange_Web_Compression(&r, nullptr, 1));
+        fresh.push_back(r);
+    }
+    EXPECT_EQ(1, fresh_status[8]);
+    // The reduced one: f_y x 0.75.
+    EXPECT_NEAR(0.75 * fresh[1].F_c_fb_Rd, fresh[6].F_c_fb_Rd, 1.0);
+    Set_Component_Result_Memory(1);
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
+        Beam_Flange_Web_Compression_Record r = base;
+        r.V_Ed = cases[i].V_Ed;
+        const unsigned hits = Component_Result_Memory_Hits();
+        int input = 0;
+        const int status = Quiet_Beam_Flange_Web_Compression(&r, 0, 1, &input);
+        EXPECT_EQ(fresh_status[i], input ? -1 : status) << i;
+        EXPECT_EQ(0, std::memcmp(&fresh[i], &r, sizeof r)) << i;
+        EXPECT_EQ(cases[i].from_memory ? 1u : 0u, Component_Result_Memory_Hits() - hits) << i;
+        EXPECT_EQ(0, Get_Plastic_Moduli_Flag()) << i;
+    }
+    // Another record (the upper flange's thickness) is not taken for the stored one.
+    Beam_Flange_Web_Compression_Record thick = base, thick_fresh = base;
+    thick.t_f = thick_fresh.t_f = 20.0;
+    thick.beam.t_fo = thick.beam.t_fu = thick_fresh.beam.t_fo = thick_fresh.beam.t_fu = 20.0;
+    ASSERT_EQ(0, Check_Beam_Flange_Web_Compression_Input(&thick_fresh, nullptr, 0, 0));
+    ASSERT_EQ(0, Calc_Beam_Flange_Web_Compression(&thick_fresh, nullptr, 1));
+    int input = 0;
+    const unsigned hits = Component_Result_Memory_Hits();
+    EXPECT_EQ(0, Quiet_Beam_Flange_Web_Compression(&thick, 0, 1, &input));
+    EXPECT_EQ(0u, Component_Result_Memory_Hits() - hits);
+    EXPECT_EQ(0, std::memcmp(&thick_fresh, &thick, sizeof thick));
+    // Switched off, nothing is given from the memory.
+    Set_Component_Result_Memory(0);
+    Beam_Flange_Web_Compression_Record again = base;
+    EXPECT_EQ(0, Quiet_Beam_Flange_Web_Compression(&again, 0, 1, &input));
+    EXPECT_EQ(hits, Component_Result_Memory_Hits());
+    EXPECT_EQ(0, std::memcmp(&fresh[0], &again, sizeof again));
 }
 
 TEST_F(Beam_Components_Test, FlangeInCompressionDeepBeamAndElasticClass) {

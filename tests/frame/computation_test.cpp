@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
+#include "component/result_memory.h"
 #include "tests/frame/frame_fixture.h"
 #include "tests/oli/paragraph_capture.h"
+#include "tests/support/fresh_process.h"
 
 namespace {
 
@@ -219,6 +223,99 @@ TEST_F(Computation, MissingProfileTableIsNamedInTheList) {
     }
     test_files::Reset_Profile_Modules();
     EXPECT_EQ(List_Of().find("Die Profiltabelle fehlt"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// The benchmarks' position (entry 433 on the stiffened HE 280 A column, S355, bolts 10.9) with
+// 2,000 varied combinations (400 where every combination is printed): moments of both signs and
+// sizes that recur, shear forces in and beyond the range where they reduce nothing, axial forces in
+// tension and compression, zero forces. Computed with and without the result memory of the
+// components at every print option, the lists agree byte for byte and the results in every value.
+TEST_F(Computation, ComponentMemoryChangesNoListByte) {
+    struct Outcome {
+        std::string list;
+        std::vector<Combination_Result> results;
+        double governing_utilisation = 0.0, governing_stiffness = 0.0;
+        int governing_combination = 0, failure_flag = 0;
+        unsigned hits = 0;
+    };
+    const struct {
+        int detail, combination_detail, intermediate;
+    } prints[] = {{0, 0, 0}, {1, 0, 1}, {2, 0, 0}, {3, 0, 0}, {3, 1, 1}, {4, 0, 0}, {5, -77, 1}};
+    for (const auto &p : prints) {
+        const int count = p.detail < 3 ? 400 : 2000;
+        Outcome outcome[2];
+        for (int memory : {0, 1}) {
+            // Each run as in a fresh process: the list's numbering goes on from run to run.
+            Free_Typified_Connection(&record);
+            memset(&record, 0, sizeof record);
+            test_support::Reset_Process_State();
+            Refresh_Mode = 1;
+            Beam_To_Column();
+            record.entry.id = 433;
+            ASSERT_EQ(Copy_Catalogue_Entry_By_Id(&record.entry), 0);
+            Resize_Load_Table(&record.loads, count, LOAD_KIND_FACE_EC3);
+            for (int i = 0; i < count; ++i) {
+                Load_Record *c = &record.loads.face_loads_ec3[i];
+                snprintf(c->name, sizeof c->name, "Kombination %d", i + 1);
+                if (i % 17 == 5)
+                    continue;
+                const double M = 20.0 + 20.0 * (i % 5); // kNm
+                c->values[M_b1] = (i % 2 ? -M : M) * 1e6;
+                c->values[V_b1] = (i % 9 == 0 ? 0.0 : 30.0 * (i % 8) - 60.0) * 1e3;
+                c->values[N_b1] = (i % 6 == 1 ? 15.0 : i % 6 == 4 ? -10.0 : 0.0) * 1e3;
+            }
+            record.options.result_detail = p.detail;
+            record.options.combination_detail = p.combination_detail;
+            record.options.print_intermediate_results = p.intermediate;
+            record.options.print_graphics = record.options.print_sketches = 0;
+            Allow_Component_Result_Memory(memory);
+            Outcome &o = outcome[memory];
+            const unsigned hits = Component_Result_Memory_Hits();
+            o.list = List_Of();
+            o.hits = Component_Result_Memory_Hits() - hits;
+            Allow_Component_Result_Memory(1);
+            if (record.results)
+                o.results.assign(record.results, record.results + record.result_count);
+            o.governing_utilisation = record.governing_utilisation;
+            o.governing_stiffness = record.governing_stiffness;
+            o.governing_combination = record.governing_combination;
+            o.failure_flag = record.failure_flag;
+        }
+        const std::string where = "detail " + std::to_string(p.detail) + "/" +
+                                  std::to_string(p.combination_detail) + ", components " +
+                                  std::to_string(p.intermediate);
+        ASSERT_FALSE(outcome[0].list.empty()) << where;
+        EXPECT_TRUE(outcome[0].list == outcome[1].list) << where;
+
+        EXPECT_EQ(outcome[0].governing_utilisation, outcome[1].governing_utilisation) << where;
+        EXPECT_EQ(outcome[0].governing_stiffness, outcome[1].governing_stiffness) << where;
+        EXPECT_EQ(outcome[0].governing_combination, outcome[1].governing_combination) << where;
+        EXPECT_EQ(outcome[0].failure_flag, outcome[1].failure_flag) << where;
+        ASSERT_EQ(outcome[0].results.size(), outcome[1].results.size()) << where;
+        ASSERT_EQ((size_t)count, outcome[0].results.size()) << where;
+        // The memory served the combinations, and many are verified (a positive moment fails
+        // in the column flange of this joint).
+        EXPECT_EQ(0u, outcome[0].hits) << where;
+        // Components printed into the list are computed every time.
+        if (p.detail >= 3 || !p.intermediate) {
+            EXPECT_GT(outcome[1].hits, (unsigned)count) << where;
+        } else {
+            EXPECT_EQ(0u, outcome[1].hits) << where;
+        }
+        int verified = 0;
+        for (const Combination_Result &r : outcome[0].results)
+            if (r.u_joint_components > 0.01 && r.M_j_Rd > 1e6)
+                verified++;
+        EXPECT_GT(verified, count / 4) << where;
+        for (size_t i = 0; i < outcome[0].results.size(); i++)
+            EXPECT_EQ(0, memcmp(&outcome[0].results[i], &outcome[1].results[i],
+                                sizeof(Combination_Result)))
+                << where << ", combination " << i + 1;
+    }
 }
 
 } // namespace

@@ -12,10 +12,14 @@
 #include <vector>
 
 #include "base/application_numbers.h"
+#include "base/run_mode.h"
+#include "component/result_memory.h"
 #include "jointcheck/calc_model.h"
+#include "oli/paragraph.h"
 #include "profile/profile_section_values.h"
 #include "tests/jointcheck/typified_joint.h"
 #include "tests/jointcheck/varied_combinations.h"
+#include "tests/oli/paragraph_capture.h"
 #include "tests/support/fresh_process.h"
 #include "tests/support/profile_tables.h"
 #include "tests/support/test_files.h"
@@ -428,9 +432,179 @@ TEST_P(CombinationRuns, RunLeavesNoProfileValuesBehind) {
     EXPECT_EQ(0, Get_Profile_Values_Memory_Size());
 }
 
+// Many combinations after the varied ones: moments of both signs and of several sizes that
+// recur, shear forces in and beyond the range where they reduce nothing, axial forces in
+// tension and compression, and zero forces.
+int Read_With_Many_Combinations(const char *fixture, Joint_Record *r, int count) {
+    if (Read_With_Combinations(fixture, r, 0, Combination_Count))
+        return 1;
+    const Load_Record *given = Active_Array(&r->loads);
+    std::vector<Load_Record> varied(given, given + Combination_Count);
+    Resize_Load_Table(&r->loads, count, r->loads.kind);
+    Load_Record *loads = Active_Array(&r->loads);
+    for (int i = 0; i < count; i++) {
+        Load_Record *l = &loads[i];
+        *l = varied[i % Combination_Count];
+        if (i < Combination_Count)
+            continue;
+        snprintf(l->name, sizeof l->name, "Kombination %d", i + 1);
+        const double sign = i % 3 == 0 ? -1.0 : 1.0;
+        l->values[M_b1] = sign * (10.0 + 30.0 * (i % 5)) * 1e6;
+        l->values[V_b1] = (i % 7 == 0 ? 0.0 : 15.0 * (i % 11) - 40.0) * 1e3;
+        l->values[N_b1] = (i % 4 == 1 ? 60.0 : i % 4 == 3 ? -45.0 : 0.0) * 1e3;
+        l->values[M_b2] = -sign * (5.0 + 20.0 * (i % 3)) * 1e6;
+        l->values[V_b2] = (8.0 * (i % 6)) * 1e3;
+        l->values[N_b2] = (i % 5 == 2 ? -30.0 : 0.0) * 1e3;
+        if (i % 13 == 0)
+            for (double &v : l->values)
+                v = 0.0;
+    }
+    return 0;
+}
+
+struct Print_Options {
+    int detail, combination_detail, intermediate, additional, sketches;
+};
+
+// A run on the refresh road with its list and the results kept of it.
+struct Listed_Run {
+    std::string list;
+    std::vector<Load_Case_Summary> results;
+    double U_gov = 0.0;
+    int governing_case = 0, check_failed = 0;
+    double S_j_min[2] = {0.0, 0.0};
+    unsigned hits = 0;
+};
+
+Listed_Run Run_Listed(const char *fixture, const Print_Options &p, int count, int memory) {
+    Listed_Run out;
+    test_support::Reset_Process_State();
+    Refresh_Mode = 1;
+    Allow_Component_Result_Memory(memory);
+    Joint_Record r = {};
+    EXPECT_EQ(0, Read_With_Many_Combinations(fixture, &r, count));
+    r.options.print_graphics = 0;
+    r.options.print_sketches = p.sketches;
+    r.options.result_detail = p.detail;
+    r.options.combination_detail = p.combination_detail;
+    r.options.print_intermediate_results = p.intermediate;
+    r.options.print_additional_info = p.additional;
+    const unsigned hits = Component_Result_Memory_Hits();
+    {
+        oli_test::List_Capture capture;
+        Run_Joint_Checks(&r, capture.list);
+        Close_Oli_Paragraph(capture.list);
+        out.list = capture.Text();
+    }
+    out.hits = Component_Result_Memory_Hits() - hits;
+    if (r.results)
+        out.results.assign(r.results, r.results + r.loads.count);
+    out.U_gov = r.U_gov;
+    out.governing_case = r.governing_case;
+    out.check_failed = r.check_failed;
+    out.S_j_min[0] = r.S_j_min[0];
+    out.S_j_min[1] = r.S_j_min[1];
+    Free_Load_Case_Results(&r);
+    Release_Joint(&r);
+    Refresh_Mode = 0;
+    return out;
+}
+
+// Where two lists part, with some text of each around it.
+std::string First_Difference(const std::string &a, const std::string &b) {
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        i++;
+    const size_t from = i > 80 ? i - 80 : 0;
+    return "at byte " + std::to_string(i) + "\nwith:    " + a.substr(from, 200) +
+           "\nwithout: " + b.substr(from, 200);
+}
+
+// On the refresh road the components computed without a list come from the run's result
+// memory where a record recurs. Nothing of it may show: at every print option the list is the
+// same byte for byte and every result the same as computed without the memory; and the work
+// record of the last combination of a run, computed after the others had filled the memory,
+// holds in every field what it holds without the memory.
+class ComponentMemoryRuns : public CombinationRuns {};
+
+TEST_P(ComponentMemoryRuns, ChangeNoResultAndNoListByte) {
+    const char *fixture = GetParam();
+    Program_Of(fixture);
+    const int count = 90;
+    const Print_Options prints[] = {
+        {0, 0, 0, 0, 0}, {1, 0, 0, 1, 0},   {1, 0, 1, 0, 0},  {2, 0, 0, 0, 0},
+        {2, 0, 1, 1, 1}, {3, 1, 0, 0, 0},   {3, 0, 1, 1, 0},  {4, 0, 0, 0, 0},
+        {4, 0, 1, 0, 1}, {5, -40, 0, 1, 0}, {5, -7, 1, 0, 0},
+    };
+    unsigned hits = 0;
+    for (const Print_Options &p : prints) {
+        const std::string where = std::string(fixture) + ", detail " + std::to_string(p.detail) +
+                                  "/" + std::to_string(p.combination_detail) + ", components " +
+                                  std::to_string(p.intermediate) + ": ";
+        const Listed_Run with = Run_Listed(fixture, p, count, 1);
+        const Listed_Run without = Run_Listed(fixture, p, count, 0);
+        EXPECT_EQ(0u, without.hits) << where;
+        hits += with.hits;
+        ASSERT_FALSE(with.list.empty()) << where;
+        EXPECT_TRUE(with.list == without.list)
+            << where << First_Difference(with.list, without.list);
+        EXPECT_EQ(with.U_gov, without.U_gov) << where;
+        EXPECT_EQ(with.governing_case, without.governing_case) << where;
+        EXPECT_EQ(with.check_failed, without.check_failed) << where;
+        EXPECT_EQ(with.S_j_min[0], without.S_j_min[0]) << where;
+        EXPECT_EQ(with.S_j_min[1], without.S_j_min[1]) << where;
+        ASSERT_EQ(with.results.size(), without.results.size()) << where;
+        for (size_t lc = 0; lc < with.results.size(); lc++) {
+            const std::string at = where + "combination " + std::to_string(lc + 1) + " ";
+            EXPECT_EQ(with.results[lc].U_max, without.results[lc].U_max) << at;
+            for (int s = 0; s < 2; s++)
+                Same_Summary(at + (s ? "left " : "right "), with.results[lc].side[s],
+                             without.results[lc].side[s]);
+        }
+    }
+    // The splice of cover plates computes no basic component.
+    if (std::string(fixture).find("cover_plate") == std::string::npos) {
+        EXPECT_GT(hits, 0u) << fixture;
+    }
+
+    std::unique_ptr<Load_Case_Result> without_work(new Load_Case_Result());
+    for (int last : {Combination_Count, Combination_Count + 1, Combination_Count + 7, 40, 41}) {
+        const std::string where =
+            std::string(fixture) + ", work record of combination " + std::to_string(last) + ": ";
+        for (int memory : {0, 1}) {
+            test_support::Reset_Process_State();
+            Refresh_Mode = 1;
+            Allow_Component_Result_Memory(memory);
+            Joint_Record prefix = {};
+            ASSERT_EQ(0, Read_With_Many_Combinations(fixture, &prefix, last));
+            prefix.options.result_detail = 3;
+            Run_Joint_Checks(&prefix, nullptr);
+            Refresh_Mode = 0;
+            if (!memory) {
+                *without_work = Joint_Check_Work;
+            } else {
+                EXPECT_EQ(without_work->U_max, Joint_Check_Work.U_max) << where;
+                EXPECT_EQ(without_work->flags, Joint_Check_Work.flags) << where;
+                for (int s = 0; s < 2; s++)
+                    Same_Side(where + (s ? "left " : "right "), without_work->side[s],
+                              Joint_Check_Work.side[s]);
+            }
+            Free_Load_Case_Results(&prefix);
+            Release_Joint(&prefix);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Fixtures, CombinationRuns,
                          ::testing::Values("ih11_example.joint", "ih31_no_stiffeners.joint",
                                            "ih21_beam_splice.joint",
                                            "cover_plate_splice_heb260.joint"));
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, ComponentMemoryRuns,
+    ::testing::Values("ih11_example.joint", "ih31_no_stiffeners.joint", "ih21_beam_splice.joint",
+                      "cover_plate_splice_heb260.joint", "frame_corner_v1_welded.joint",
+                      "frame_corner_v2_end_plate.joint", "frame_corner_v3_end_plate.joint",
+                      "frame_corner_v3_welded.joint"));
 
 } // namespace

@@ -51,6 +51,7 @@
 #include "jointcheck/cut_forces.h"
 #include "jointcheck/frame_corner_model.h"
 #include "jointcheck/splice_check.h"
+#include "component/result_memory.h"
 #include "resistance/component_method.h"
 #include "resistance/lever_arm.h"
 #include "frame/catalogue.h"
@@ -288,6 +289,7 @@ void Reset_Process_State(void) {
     // resistance
     Reset_Lever_Arm_Approximation();
     Reset_Component_Defaults_Memory();
+    Reset_Component_Result_Memory();
     Set_Profile_Values_Memory(0); // off, and the kept profile values go
     // the component sketches through the drawing's sketch frame, as main registers them
     Set_Component_Sketch_Drawer(Draw_Component_Sketch);

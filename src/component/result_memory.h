@@ -1,0 +1,87 @@
+// Memory of the results of a basic component computed without a list: the input check and the
+// calculation of one component record, kept for the records of one run of the joint checks.
+#pragma once
+#include <cstring>
+
+// On: the quiet calculations of the components (Quiet_... in the components' headers) keep
+// their results and give a record equal to one computed before the stored outcome; on or off,
+// every memory starts empty. For one run of the joint checks, in which the catalogue, the
+// partial factors, the materials and the national annex stay. Off at start.
+void Set_Component_Result_Memory(int on);
+int Component_Result_Memory_On(void);
+// Tests only: 0 keeps the memory off whatever the runs ask for (the results must not change).
+void Allow_Component_Result_Memory(int allowed);
+// Back to a fresh process: off, empty and allowed. Test fixtures call it.
+void Reset_Component_Result_Memory(void);
+// Number of switches so far: a memory made under an older one is out of date.
+unsigned Component_Result_Memory_Epoch(void);
+// Results given from a memory since the last reset (tests); the quiet calculations count each
+// result they give from their memory.
+unsigned Component_Result_Memory_Hits(void);
+void Count_Component_Result_Memory_Hit(void);
+
+// Why a record's bytes are the key: a component's input check and calculation read nothing but
+// their record, their detail level and option, the plastic-moduli switch (part of the key) and
+// the tables named above; without a list and without message boxes (the check is asked for
+// none, and the T-stubs show none on the refresh road, the only road that switches the memory
+// on) they write nothing but their record and that switch (which the caller of a hit sets as
+// the calculation leaves it). The profile values memory and the section engine they may fill
+// are left as a hit of the profile values memory leaves them; the T-stubs' message prefixes
+// are set anew by every check that reads them. The records hold no pointers. Equal bytes (a
+// -0.0 and a 0.0 stay apart) therefore give equal results; a record that differs only in
+// padding is merely computed again. Refusals and failed calculations are not kept. A side's
+// rows and orientations give a component a few dozen records at most: they are compared in
+// turn, each up to its first differing byte.
+template <class Record, int Slots> struct Component_Result_Memory {
+    struct Slot {
+        Record in;  // the record as it came in
+        Record out; // the record after the check and, when it passed, the calculation
+        int option, level, plastic;
+        int input_status, calc_status; // calc_status 0 when the check refused
+    };
+    unsigned epoch = 0;
+    int used = 0, next = 0;
+    Slot slot[Slots];
+
+    // The stored slot for record in, or null (also when the memory is off). plastic: the
+    // plastic-moduli switch as the call found it (profiles prepared in the check read it).
+    const Slot *Find(const Record &in, int option, int level, int plastic) {
+        if (!Component_Result_Memory_On())
+            return nullptr;
+        if (epoch != Component_Result_Memory_Epoch()) {
+            epoch = Component_Result_Memory_Epoch();
+            used = next = 0;
+            return nullptr;
+        }
+        for (int i = 0; i < used; i++)
+            if (slot[i].option == option && slot[i].level == level && slot[i].plastic == plastic &&
+                std::memcmp(&slot[i].in, &in, sizeof in) == 0)
+                return &slot[i];
+        return nullptr;
+    }
+
+    void Store(const Record &in, const Record &out, int option, int level, int plastic,
+               int input_status, int calc_status) {
+        if (!Component_Result_Memory_On())
+            return;
+        if (epoch != Component_Result_Memory_Epoch()) {
+            epoch = Component_Result_Memory_Epoch();
+            used = next = 0;
+        }
+        int at = used;
+        if (used < Slots) {
+            used++;
+        } else {
+            at = next;
+            next = (next + 1) % Slots;
+        }
+        Slot *s = &slot[at];
+        std::memcpy(static_cast<void *>(&s->in), &in, sizeof in);
+        std::memcpy(static_cast<void *>(&s->out), &out, sizeof out);
+        s->option = option;
+        s->level = level;
+        s->plastic = plastic;
+        s->input_status = input_status;
+        s->calc_status = calc_status;
+    }
+};
