@@ -229,6 +229,13 @@ TEST_F(Computation, MissingProfileTableIsNamedInTheList) {
 
 namespace {
 
+// Entry 433 as the shipped catalogue holds it (the benchmarks read that one), beside entry 17.
+// The fixture's sample entry 433 puts its first row at the beam's tension flange, where the
+// column flange's check rightly refuses every positive moment.
+const char Catalogue_Shipped_433[] =
+    "2\n17 hea200 ih1.1 m16 15 200 230 35 70 0 35 0 0 110 0 45 4 6\n"
+    "433 IPE300 IH3.1 M20  20 150 380  30 81 208 61  65 15  80 0 35  4 6\n";
+
 // The benchmarks' position (entry 433 on the stiffened HE 280 A column, S355, bolts 10.9) with
 // 2,000 varied combinations (400 where every combination is printed): moments of both signs and
 // sizes that recur, shear forces in and beyond the range where they reduce nothing, axial forces in
@@ -254,6 +261,7 @@ TEST_F(Computation, ComponentMemoryChangesNoListByte) {
             memset(&record, 0, sizeof record);
             test_support::Reset_Process_State();
             Refresh_Mode = 1;
+            test_files::Write_File(directory.File("EC3_TypV.dat"), Catalogue_Shipped_433);
             Beam_To_Column();
             record.entry.id = 433;
             ASSERT_EQ(Copy_Catalogue_Entry_By_Id(&record.entry), 0);
@@ -297,8 +305,7 @@ TEST_F(Computation, ComponentMemoryChangesNoListByte) {
         EXPECT_EQ(outcome[0].failure_flag, outcome[1].failure_flag) << where;
         ASSERT_EQ(outcome[0].results.size(), outcome[1].results.size()) << where;
         ASSERT_EQ((size_t)count, outcome[0].results.size()) << where;
-        // The memory served the combinations, and many are verified (a positive moment fails
-        // in the column flange of this joint).
+        // The memory served the combinations, and many are verified.
         EXPECT_EQ(0u, outcome[0].hits) << where;
         // Components printed into the list are computed every time.
         if (p.detail >= 3 || !p.intermediate) {
@@ -311,6 +318,15 @@ TEST_F(Computation, ComponentMemoryChangesNoListByte) {
             if (r.u_joint_components > 0.01 && r.M_j_Rd > 1e6)
                 verified++;
         EXPECT_GT(verified, count / 4) << where;
+        // Moments of both signs without an axial force are verified: the positive ones too,
+        // with a row on either side of the column's top stiffener.
+        for (int i = 0; i < count; i++) {
+            const Combination_Result &r = outcome[0].results[i];
+            if (i % 17 != 5 && i % 6 != 1 && i % 6 != 4) {
+                EXPECT_TRUE(r.u_joint_components > 0.01 && r.M_j_Rd > 1e6)
+                    << where << ", combination " << i + 1;
+            }
+        }
         for (size_t i = 0; i < outcome[0].results.size(); i++)
             EXPECT_EQ(0, memcmp(&outcome[0].results[i], &outcome[1].results[i],
                                 sizeof(Combination_Result)))
