@@ -176,26 +176,26 @@ void _Put_Integer(Text_Out *out, const Directive &d, bool negative, unsigned lon
 
 // A value that is not finite, or a number too long for the buffer: the C library writes it.
 void _Put_Double_By_Library(Text_Out *out, const Directive &d, double value) {
-    std::string spec = "%";
+    std::string format = "%";
     if (d.left)
-        spec += '-';
+        format += '-';
     if (d.plus)
-        spec += '+';
+        format += '+';
     if (d.space)
-        spec += ' ';
+        format += ' ';
     if (d.zero)
-        spec += '0';
-    spec += std::to_string(d.width);
+        format += '0';
+    format += std::to_string(d.width);
     if (d.precision >= 0) {
-        spec += '.';
-        spec += std::to_string(d.precision);
+        format += '.';
+        format += std::to_string(d.precision);
     }
-    spec += d.conversion;
-    int n = snprintf(nullptr, 0, spec.c_str(), value);
+    format += d.conversion;
+    int n = snprintf(nullptr, 0, format.c_str(), value);
     if (n <= 0)
         return;
     std::string text((size_t)n + 1, '\0');
-    snprintf(text.data(), text.size(), spec.c_str(), value);
+    snprintf(text.data(), text.size(), format.c_str(), value);
     out->Put(text.data(), (size_t)n);
 }
 
