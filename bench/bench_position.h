@@ -2,10 +2,13 @@
 // S355 and bolts 10.9, with the given number of load combinations (moments of 20 to 100 kNm
 // alternating in sign, shear 10 to 100 kN), written as <stem>_01.INP with its text
 // <stem>_01.TXT. The result detail is tabular unless given (2 prints every combination in full).
+// Also the environment a refresh of that position runs in.
 #pragma once
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "frame/catalogue.h"
@@ -14,6 +17,20 @@
 #include "profile/profile_defaults.h"
 
 namespace bench {
+
+// The environment a refresh of the program runs in, as scripts/run-example gives it: the
+// shipped data under source, the working folders under work.
+inline void Set_Refresh_Environment(const std::string &source, const std::string &work) {
+    std::filesystem::create_directories(work + "/temp");
+    std::filesystem::create_directories(work + "/dram");
+    setenv("EXEC", (source + "/data/exec").c_str(), 1);
+    setenv("DATA", (source + "/data").c_str(), 1);
+    setenv("DRAM", (work + "/dram").c_str(), 1);
+    setenv("TEMP", (work + "/temp").c_str(), 1);
+    setenv("YRD_PRIVAT_DATAPATH", (source + "/data/private").c_str(), 1);
+    setenv("YRD_MESSAGE_LOG", (work + "/messages.log").c_str(), 1);
+    unsetenv("YRD_EVENT_SCRIPT");
+}
 
 // 0 on success.
 inline int Write_Bench_Position(const std::string &stem, int combinations, const char *title,

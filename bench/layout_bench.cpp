@@ -111,15 +111,7 @@ int main(int, char **) {
         fs::remove_all(work);
         return 1;
     }
-    fs::create_directories(work + "/temp");
-    fs::create_directories(work + "/dram");
-    setenv("EXEC", (Source + "/data/exec").c_str(), 1);
-    setenv("DATA", (Source + "/data").c_str(), 1);
-    setenv("DRAM", (work + "/dram").c_str(), 1);
-    setenv("TEMP", (work + "/temp").c_str(), 1);
-    setenv("YRD_PRIVAT_DATAPATH", (Source + "/data/private").c_str(), 1);
-    setenv("YRD_MESSAGE_LOG", (work + "/messages.log").c_str(), 1);
-    unsetenv("YRD_EVENT_SCRIPT");
+    bench::Set_Refresh_Environment(Source, work);
     unsetenv("STAHL_LIST_PDF");
     double short_peak = 0;
     Run short_run;

@@ -95,15 +95,7 @@ int main(int, char **) {
     if (!mkdtemp(pattern))
         return 1;
     const std::string work = pattern;
-    fs::create_directories(work + "/temp");
-    fs::create_directories(work + "/dram");
-    setenv("EXEC", (Source + "/data/exec").c_str(), 1);
-    setenv("DATA", (Source + "/data").c_str(), 1);
-    setenv("DRAM", (work + "/dram").c_str(), 1);
-    setenv("TEMP", (work + "/temp").c_str(), 1);
-    setenv("YRD_PRIVAT_DATAPATH", (Source + "/data/private").c_str(), 1);
-    setenv("YRD_MESSAGE_LOG", (work + "/messages.log").c_str(), 1);
-    unsetenv("YRD_EVENT_SCRIPT");
+    bench::Set_Refresh_Environment(Source, work);
 
     struct Case {
         const char *what, *stem;
