@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "component/result_memory.h"
 #include "member/section_check.h"
 #include "oli/headings.h"
 #include "oli/paragraph.h"
@@ -81,10 +82,19 @@ void Sub_Title(FILE *list, int detail, const char *name) {
 
 } // namespace
 
+Section_Setup_Window::Section_Setup_Window() {
+    Keep_Section_Check_Setup(Component_Result_Memory_On(), Component_Result_Memory_Epoch());
+}
+
+Section_Setup_Window::~Section_Setup_Window() {
+    Keep_Section_Check_Setup(0, Component_Result_Memory_Epoch());
+}
+
 int Check_Section_At_Cut(Joint_Record *joint, int side, Load_Case_Result *result, FILE *list,
                          int detail) {
     if (!joint || !result || side < 0 || side > 1)
         return 1;
+    const Section_Setup_Window keep_setup;
     if (detail > 2)
         detail = 2;
     const Joint_Geometry *g = &joint->geometry;

@@ -12,3 +12,14 @@
 // The cover-plate splice's form takes a Splice_Beam (section_at_cut_splice.h).
 int Check_Section_At_Cut(Joint_Record *joint, int side, Load_Case_Result *result, FILE *list,
                          int detail);
+
+// While it lives, the member check keeps the set-up of the section it checked last for the next
+// combination of the run (under the run's result-memory switch: on the refresh road, for one
+// run of the joint checks); off again at its end, so that no other check finds it.
+class Section_Setup_Window {
+  public:
+    Section_Setup_Window();
+    ~Section_Setup_Window();
+    Section_Setup_Window(const Section_Setup_Window &) = delete;
+    Section_Setup_Window &operator=(const Section_Setup_Window &) = delete;
+};

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "jointcheck/section_at_cut.h"
 #include "jointcheck/splice_internal.h"
 #include "member/section_check.h"
 #include "oli/headings.h"
@@ -46,6 +47,7 @@ int Check_Section_At_Cut(const Joint_Record *joint, Splice_Beam which, Load_Case
     double *out[8];
     for (int i = 0; i < 8; i++)
         out[i] = &slots[i];
+    const Section_Setup_Window keep_setup;
     const int code =
         Check_Member_Section(&profile, joint->factors.gamma_M0, 0, 0, joint->checks_active,
                              Joint_Section_Check_Method(joint), N * 0.001, M * 1e-6, 0.0, 0.0,

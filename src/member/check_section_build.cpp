@@ -462,7 +462,8 @@ int Build_Check_Section(const double *placement, const int32_t *request, const c
         }
         return 1;
     }
-    // 4. Stored before the build.
+    // 4. Stored before the build; the section held so far is gone from here on.
+    Invalidate_Section_Cache();
     if (!Copy_DWQB_Section_Key(Get_Stored_Section_Key(), &key)) {
         T->section_kind = 0;
         return 1;

@@ -27,18 +27,39 @@ static Profile_Record _last;
 static int _last_variant;
 static int _last_valid;
 
+// The hand-over last built its section (1) and the engine's generation right after it: while
+// that number stays, the engine still holds the section of that hand-over.
+static int _handed_built;
+static unsigned _handed_generation;
+
 // Exact equality of every value, unlike Compare_Profile_Record's tolerance: a profile that
-// differs in any digit is new and must never be served from the cache.
-static bool _Same_Material(const Steel_Material &a, const Steel_Material &b) {
+// differs in any digit is new and must never be served from the cache. Equal: the values'
+// == (what the section cache asks), or the same bits besides (a repeated hand-over).
+struct _Equal_Values {
+    bool operator()(double a, double b) const { return a == b; }
+};
+
+struct _Equal_Bits {
+    bool operator()(double a, double b) const {
+        uint64_t x, y;
+        memcpy(&x, &a, sizeof x);
+        memcpy(&y, &b, sizeof y);
+        return x == y && !std::isnan(a);
+    }
+};
+
+template <class Equal>
+static inline bool _Same_Material(const Steel_Material &a, const Steel_Material &b, Equal eq) {
     return a.grade == b.grade && strncmp(a.name, b.name, sizeof a.name) == 0 &&
-           a.user_values == b.user_values && a.fy_40 == b.fy_40 && a.fu_40 == b.fu_40 &&
-           a.fy_80 == b.fy_80 && a.fu_80 == b.fu_80 && a.fy_over_80 == b.fy_over_80 &&
-           a.fu_over_80 == b.fu_over_80 && a.E == b.E && a.beta_w == b.beta_w &&
-           a.ec_grade == b.ec_grade && a.kind == b.kind && a.fy == b.fy && a.fu == b.fu &&
-           a.G == b.G && a.nu == b.nu && a.alpha_T == b.alpha_T;
+           a.user_values == b.user_values && eq(a.fy_40, b.fy_40) && eq(a.fu_40, b.fu_40) &&
+           eq(a.fy_80, b.fy_80) && eq(a.fu_80, b.fu_80) && eq(a.fy_over_80, b.fy_over_80) &&
+           eq(a.fu_over_80, b.fu_over_80) && eq(a.E, b.E) && eq(a.beta_w, b.beta_w) &&
+           a.ec_grade == b.ec_grade && a.kind == b.kind && eq(a.fy, b.fy) && eq(a.fu, b.fu) &&
+           eq(a.G, b.G) && eq(a.nu, b.nu) && eq(a.alpha_T, b.alpha_T);
 }
 
-static bool _Same_Profile(const Profile_Record &a, const Profile_Record &b) {
+template <class Equal>
+static inline bool _Same_Profile(const Profile_Record &a, const Profile_Record &b, Equal eq) {
     // A new field must be added to the comparison (and the size here) before it can go stale.
     static_assert(sizeof(Profile_Record) == 480 && sizeof(Steel_Material) == 152,
                   "Profile_Record or Steel_Material changed: extend _Same_Profile");
@@ -55,12 +76,16 @@ static bool _Same_Profile(const Profile_Record &a, const Profile_Record &b) {
         &Profile_Record::I_w,   &Profile_Record::alpha, &Profile_Record::W_pl_y,
         &Profile_Record::W_pl_z};
     for (auto v : values)
-        if (!(a.*v == b.*v))
+        if (!eq(a.*v, b.*v))
             return false;
     return a.kind == b.kind && a.type == b.type && a.rolled == b.rolled && a.butt_o == b.butt_o &&
            a.butt_u == b.butt_u && a.hot_formed == b.hot_formed && a.symmetric == b.symmetric &&
            a.pm_available == b.pm_available && strncmp(a.name, b.name, sizeof a.name) == 0 &&
-           _Same_Material(a.material, b.material);
+           _Same_Material(a.material, b.material, eq);
+}
+
+bool Same_Profile_Bits(const Profile_Record *a, const Profile_Record *b) {
+    return a && b && _Same_Profile(*a, *b, _Equal_Bits());
 }
 
 int Get_Profile_Grade_Id(const Steel_Material *m) {
@@ -221,12 +246,14 @@ Section_Shape *Set_Section_Engine_Profile(const Profile_Record *rec, int variant
     if (!_shape_ready) {
         Init_Section_Shape(&_shape);
         _shape_ready = 1;
-    } else if (!_last_valid || _last_variant != variant || !_Same_Profile(_last, *rec)) {
+    } else if (!_last_valid || _last_variant != variant ||
+               !_Same_Profile(_last, *rec, _Equal_Values())) {
         Invalidate_Section_Cache();
     }
     _last = *rec;
     _last_variant = variant;
     _last_valid = 1;
+    _handed_built = 0;
     int grade = Get_Profile_Grade_Id(m);
     if (rec->kind == PROFILE_KIND_CATALOGUE) {
         char name[PROFILE_NAME_SIZE];
@@ -240,7 +267,27 @@ Section_Shape *Set_Section_Engine_Profile(const Profile_Record *rec, int variant
             return nullptr;
         Set_Section_Shape_Parametric(&_shape, grade, 100, shape_class, 0, &G, &G);
     }
-    return Build_Check_Section_From_Shape(&_shape, 0.5, nullptr, 2) ? &_shape : nullptr;
+    _handed_built = Build_Check_Section_From_Shape(&_shape, 0.5, nullptr, 2);
+    _handed_generation = Section_Cache_Generation();
+    return _handed_built ? &_shape : nullptr;
+}
+
+Section_Shape *Repeat_Section_Engine_Profile(const Profile_Record *rec, int variant) {
+    // The full hand-over would find the profile unchanged (no invalidation), fill the shape with
+    // what it holds and find the builder's stored key to be the shape's (no rebuild).
+    if (!rec || !_shape_ready || !_last_valid || !_handed_built || _last_variant != variant ||
+        _handed_generation != Section_Cache_Generation() || Check_Tables.section_kind == 0 ||
+        !_Same_Profile(_last, *rec, _Equal_Bits()))
+        return nullptr;
+    const Steel_Material *m = &rec->material;
+    if (m->user_values ||
+        ((m->kind == MATERIAL_KIND_EC3 || m->kind == MATERIAL_KIND_LIBRARY) && m->grade == 26))
+        _Register_User_Grade(m);
+    Check_Section_Value_Options = 0x1E01E;
+    _last = *rec;
+    // What the builder sets when it finds its section unchanged.
+    Check_Tables.section_kind = 2;
+    return &_shape;
 }
 
 int Calc_Profile_Engine_Values(const Profile_Record *rec, double f1, double f2, double f3,
@@ -280,4 +327,6 @@ void Reset_Profile_Handover(void) {
     memset(&_last, 0, sizeof _last);
     _last_variant = 0;
     _last_valid = 0;
+    _handed_built = 0;
+    _handed_generation = 0;
 }

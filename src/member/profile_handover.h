@@ -13,6 +13,15 @@ int Get_Profile_Grade_Id(const Steel_Material *material);
 // The hand-over shape, or null when the profile cannot be handed over. Variants 2 and 3
 // hand a flat bar over as a closed rectangle of two walls.
 Section_Shape *Set_Section_Engine_Profile(const Profile_Record *rec, int variant);
+// The same hand-over once more, without deriving the shape and its section key anew: when rec
+// is the profile handed over last (every value the same to the bit, the same variant), whose
+// section the engine still holds unchanged (Section_Cache_Generation), it does what the full
+// hand-over would do then and gives its shape. Null, with nothing done, when that cannot be
+// shown (the caller hands over in full). Only while the catalogue stays, as in one run of the
+// joint checks.
+Section_Shape *Repeat_Section_Engine_Profile(const Profile_Record *rec, int variant);
+// Every value of the two profiles the same to the bit (none NaN), names, kinds and flags equal.
+bool Same_Profile_Bits(const Profile_Record *a, const Profile_Record *b);
 // The member check's section built from a shape's check-section description at x (0 start,
 // 1 end of a tapered shape) or from a description given (profile/section_shape.h), shifted
 // by offset (dy, dz in cm, angle in rad) or not; mode: the section kind of the check tables.

@@ -17,6 +17,7 @@
 #include "profile/profile_values.h"
 #include "profile/section_shape.h"
 #include "member/tsv_profile.h"
+#include "section/section_cache.h"
 
 namespace {
 
@@ -394,27 +395,32 @@ void _Ct_Block(FILE *list, int level, int tube, const Section_Check_Result *r) {
     Clear_Oli_Tab_Stops();
 }
 
-} // namespace
+// What the check of a handed-over section needs before its forces: the check description of
+// the shape (request, slots, name), the partial-forces model with its shape factors (a plastic
+// method), the option words, and the shape's class and dimensions that the c/t values read.
+struct Section_Setup {
+    int32_t request[CHECK_REQUEST_WORDS];
+    Section_Check_Values values;
+    char name[48];
+    int has_shape, shape_class;
+    double start[SHAPE_DIMENSIONS];
+};
 
-int Write_Elastic_Stress_Check(const Section_Shape *shape, const int *options, int proof,
-                               double gamma_M0, int tube, double N, double M_y, double M_z,
-                               double V_y, double V_z, double T_t, double T_w, double B,
-                               double *out[8], FILE *list, int level) {
-    double s_o = 0, s_u = 0, tau_max = 0, s_v_max = 0, s_Ed = 0, M_gr = 0, U_int = 0, U_out = 0,
-           U = 0;
-    int32_t request[CHECK_REQUEST_WORDS] = {-1, 0, 0, 0, 0, -1, 0, 4};
-    static Section_Check_Values values;
-    memset(&values, 0, sizeof values);
-    char name[48] = "";
+void _Describe_Section(const Section_Shape *shape, const int *options, Section_Setup *s) {
+    const int32_t request[CHECK_REQUEST_WORDS] = {-1, 0, 0, 0, 0, -1, 0, 4};
+    memcpy(s->request, request, sizeof request);
+    memset(&s->values, 0, sizeof s->values);
+    memset(s->name, 0, sizeof s->name);
+    Section_Check_Values &values = s->values;
     const int method = options ? options[0] : 0;
-    if (Get_Section_At_Position(shape, 0.5, request, values.slot, name)) {
+    if (Get_Section_At_Position(shape, 0.5, s->request, values.slot, s->name)) {
         int v = 2;
         if (method >= 1) {
-            Section_Selection sel = {request[REQUEST_GRADE], request[REQUEST_COUNT],
-                                     request[REQUEST_TYPE]};
+            Section_Selection sel = {s->request[REQUEST_GRADE], s->request[REQUEST_COUNT],
+                                     s->request[REQUEST_TYPE]};
             for (int k = 0; k < 8; k++)
                 values.tsv.p[k] = values.slot[20 + k];
-            v = Check_TSV_Resistance(1, &sel, &values.tsv, name);
+            v = Check_TSV_Resistance(1, &sel, &values.tsv, s->name);
         }
         auto word = [](int x) { return (float)(x * 65536.0 + x + 0.1); };
         values.method_word = word(v);
@@ -422,8 +428,40 @@ int Write_Elastic_Stress_Check(const Section_Shape *shape, const int *options, i
         values.stress_word =
             word(4 + (options && options[1] ? 1 : 0) + (options && options[2] ? 2 : 0));
         values.limit_word = word(4096);
-        request[REQUEST_SHAPE_KIND] = 2;
+        s->request[REQUEST_SHAPE_KIND] = 2;
     }
+    s->has_shape = shape != nullptr;
+    s->shape_class = shape ? shape->shape_class : -1;
+    if (shape)
+        memcpy(s->start, shape->start, sizeof s->start);
+    else
+        memset(s->start, 0, sizeof s->start);
+}
+
+// The set-up of the section checked last, kept for the next check of the same profile while
+// the engine holds its section unchanged. Kept only as long as a run of the joint checks
+// switches it on: the catalogue, the steel grades and the national annex stay within a run.
+struct Setup_Memory {
+    int on = 0;
+    unsigned epoch = 0;
+    int valid = 0;
+    Profile_Record profile;
+    int variant = 0, method = 0;
+    unsigned generation = 0; // the engine's, right after the hand-over and to the check's end
+    Section_Setup setup;
+    unsigned hits = 0;
+};
+
+Setup_Memory _memory;
+
+int _Check_Described(const Section_Setup *setup, const int *options, int proof, double gamma_M0,
+                     int tube, double N, double M_y, double M_z, double V_y, double V_z,
+                     double T_t, double T_w, double B, double *out[8], FILE *list, int level) {
+    double s_o = 0, s_u = 0, tau_max = 0, s_v_max = 0, s_Ed = 0, M_gr = 0, U_int = 0, U_out = 0,
+           U = 0;
+    const int32_t *request = setup->request;
+    const char *name = setup->name;
+    const int method = options ? options[0] : 0;
     const int print = list && level > 0;
     const double heading_forces[8] = {N, M_y, V_z, M_z, V_y, T_t, T_w, B};
     if (print)
@@ -432,8 +470,8 @@ int Write_Elastic_Stress_Check(const Section_Shape *shape, const int *options, i
     double *locals[9] = {&s_o, &s_u, &tau_max, &s_v_max, &s_Ed, &M_gr, &U_int, &U_out, &U};
     static Section_Check_Result r;
     int code = Write_Section_Check_Result(selector, N, V_y, V_z, T_t, M_y, M_z, T_w, B, request,
-                                          name, &values, gamma_M0, locals, 0, 1, nullptr, nullptr,
-                                          &r);
+                                          name, &setup->values, gamma_M0, locals, 0, 1, nullptr,
+                                          nullptr, &r);
     if (!(code & 0x100)) {
         if (print)
             Write_Oli_Text(list, "%sNachweis wurde nicht geführt\n", Oli_Line_Prefix);
@@ -441,9 +479,9 @@ int Write_Elastic_Stress_Check(const Section_Shape *shape, const int *options, i
     }
     U = U_int = U_out = 0;
     // Walls of a closed rectangle that meet at mid-thickness, and a box without outstands.
-    const int type = shape ? shape->shape_class : -1;
-    if (shape && !(r.final_mask & 0x4000)) {
-        const double *d = shape->start;
+    const int type = setup->has_shape ? setup->shape_class : -1;
+    if (setup->has_shape && !(r.final_mask & 0x4000)) {
+        const double *d = setup->start;
         if (type == 1 && (fabs(20 * d[6] - 10 * d[1]) < 0.001 || fabs(20 * d[6] - 10 * d[0]) < 0.001)) {
             r.U_ct_int *= 0.5;
             r.U_ct_out *= 0.5;
@@ -542,6 +580,18 @@ int Write_Elastic_Stress_Check(const Section_Shape *shape, const int *options, i
     return code;
 }
 
+} // namespace
+
+int Write_Elastic_Stress_Check(const Section_Shape *shape, const int *options, int proof,
+                               double gamma_M0, int tube, double N, double M_y, double M_z,
+                               double V_y, double V_z, double T_t, double T_w, double B,
+                               double *out[8], FILE *list, int level) {
+    Section_Setup setup;
+    _Describe_Section(shape, options, &setup);
+    return _Check_Described(&setup, options, proof, gamma_M0, tube, N, M_y, M_z, V_y, V_z, T_t,
+                            T_w, B, out, list, level);
+}
+
 int Check_Member_Section(Profile_Record *p, double gamma_M0, int no_raise, int own_E, int proof,
                          int method, double N, double M_y, double M_z, double V_y, double V_z,
                          double T_t, double T_w, double B, double *out[8], FILE *list, int level) {
@@ -615,7 +665,18 @@ int Check_Member_Section(Profile_Record *p, double gamma_M0, int no_raise, int o
     } else if (method != 0) {
         variant = 0;
     }
-    const Section_Shape *shape = Set_Section_Engine_Profile(p, variant);
+    // The profile checked last, its section still in the engine: its set-up again.
+    Setup_Memory &kept = _memory;
+    const Section_Shape *shape = nullptr;
+    const Section_Setup *setup = nullptr;
+    if (kept.on && kept.valid && kept.variant == variant && kept.method == method &&
+        kept.generation == Section_Cache_Generation() && Same_Profile_Bits(&kept.profile, p) &&
+        (shape = Repeat_Section_Engine_Profile(p, variant)) != nullptr) {
+        setup = &kept.setup;
+        kept.hits++;
+    }
+    if (!shape)
+        shape = Set_Section_Engine_Profile(p, variant);
     if (!shape)
         return 0;
     const int grade = Get_Profile_Grade_Id(&p->material);
@@ -623,8 +684,38 @@ int Check_Member_Section(Profile_Record *p, double gamma_M0, int no_raise, int o
     if (fabs(fy_grade - p->material.fy) > 1)
         return 0x80000;
     const int options[10] = {method, 0, 0, 1, 0, 0, 0, 0, 1, 1};
-    return Write_Elastic_Stress_Check(shape, options, proof, gamma_M0, p->type == 9, N, M_y, M_z,
+    if (setup)
+        return _Check_Described(setup, options, proof, gamma_M0, p->type == 9, N, M_y, M_z, V_y,
+                                V_z, T_t, T_w, B, out, list, level);
+    const unsigned handed = Section_Cache_Generation();
+    Section_Setup fresh;
+    _Describe_Section(shape, options, &fresh);
+    const int code = _Check_Described(&fresh, options, proof, gamma_M0, p->type == 9, N, M_y, M_z,
                                       V_y, V_z, T_t, T_w, B, out, list, level);
+    // Kept when neither the set-up nor the check changed the engine's section: the builder's
+    // three calls of a repeated check then find it unchanged.
+    kept.valid = 0;
+    if (kept.on && Section_Cache_Generation() == handed) {
+        kept.profile = *p;
+        kept.variant = variant;
+        kept.method = method;
+        kept.generation = handed;
+        kept.setup = fresh;
+        kept.valid = 1;
+    }
+    return code;
+}
+
+void Keep_Section_Check_Setup(int on, unsigned epoch) {
+    if (epoch != _memory.epoch) {
+        _memory.epoch = epoch;
+        _memory.valid = 0;
+    }
+    _memory.on = on ? 1 : 0;
+}
+
+unsigned Section_Check_Setup_Hits(void) {
+    return _memory.hits;
 }
 
 int Set_Index_Suffix(int n) {
@@ -640,4 +731,8 @@ const char *Get_Index_Suffix(void) {
 void Reset_Section_Check(void) {
     _suffix = 0;
     _suffix_text[0] = 0;
+    _memory.on = 0;
+    _memory.epoch = 0;
+    _memory.valid = 0;
+    _memory.hits = 0;
 }

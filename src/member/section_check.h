@@ -23,6 +23,15 @@ int Write_Elastic_Stress_Check(const Section_Shape *shape, const int *options, i
                                double V_y, double V_z, double T_t, double T_w, double B,
                                double *out[8], FILE *list, int level);
 
+// The set-up of the section checked last (its hand-over to the engine, check description and
+// partial-forces model) kept for the next check of the very same profile while the engine
+// holds its section unchanged. For one run of the joint checks, in which the catalogue, the
+// steel grades and the national annex stay: on while its checks run, off outside them; a
+// change of epoch (a number the run gives) forgets what was kept.
+void Keep_Section_Check_Setup(int on, unsigned epoch);
+// Checks that took their set-up from the memory since the last reset (tests).
+unsigned Section_Check_Setup_Hits(void);
+
 int Set_Index_Suffix(int n);
 const char *Get_Index_Suffix(void);
 

@@ -19,6 +19,7 @@ void Header(int n) {
     t->n_parts = n;
     t->n_stations = 11 * n;
     t->n_points = 33 * n;
+    t->off_plane_coefs = 0;
     t->ref_alpha = v[DWQB_V_PHI];
     t->ref_centroid[0] = v[DWQB_V_YC];
     t->ref_centroid[1] = v[DWQB_V_ZC];

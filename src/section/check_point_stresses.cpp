@@ -53,6 +53,43 @@ void _Adapt(Forces *f, int kind, double c, double s, int coupled, double r) {
     *f = g;
 }
 
+// The smallest and largest value of a sequence with their first indices, met in turn.
+struct Extremes {
+    double lo, hi;
+    int i_lo, i_hi;
+    void Start(double x) {
+        lo = hi = x;
+        i_lo = i_hi = 0;
+    }
+    void Take(double x, int i) {
+        if (lo > x) {
+            lo = x;
+            i_lo = i;
+        } else if (hi < x) {
+            hi = x;
+            i_hi = i;
+        }
+    }
+};
+
+bool _Finite(const double *c, int n) {
+    for (int i = 0; i < n; i++)
+        if (!std::isfinite(c[i]))
+            return false;
+    return true;
+}
+
+// Whether the coefficients that forces in the plane leave out are finite at the n points.
+bool _Off_Plane_Coefs_Finite(Check_Section_Tables *t, int n) {
+    if (t->off_plane_coefs == 0)
+        t->off_plane_coefs = _Finite(t->coef_Mz, n) && _Finite(t->coef_B, n) &&
+                                     _Finite(t->coef_Vy, n) && _Finite(t->coef_T, n) &&
+                                     _Finite(t->coef_Tw, n)
+                                 ? 1
+                                 : 2;
+    return t->off_plane_coefs == 1;
+}
+
 } // namespace
 
 int Calc_Check_Point_Stresses(double N, double V_y, double V_z, double T_t, double M_y, double M_z,
@@ -70,35 +107,58 @@ int Calc_Check_Point_Stresses(double N, double V_y, double V_z, double T_t, doub
     const double *v = DWQB_Values.value;
     double r = v[DWQB_V_IY] != 0 ? v[DWQB_V_IYZ] / v[DWQB_V_IY] : 0.0;
     _Adapt(&f, t->section_kind, t->cos_alpha, t->sin_alpha, fabs(t->ref_alpha) > 0.001, r);
+    const double *cN = t->coef_N, *cMy = t->coef_My, *cMz = t->coef_Mz, *cB = t->coef_B;
+    const double *cVy = t->coef_Vy, *cVz = t->coef_Vz, *cT = t->coef_T, *cTw = t->coef_Tw;
+    auto full_sigma = [&](int i) {
+        return f.N * cN[i] + f.M_y * cMy[i] + f.M_z * cMz[i] + f.B * cB[i];
+    };
+    auto full_tau = [&](int i) {
+        return f.V_y * cVy[i] + f.V_z * cVz[i] + f.T_t * cT[i] + f.T_w * cTw[i];
+    };
+    // Forces in the plane only (N, M_y, V_z): a zero force times a finite coefficient is a
+    // zero, and adding a zero leaves any sum but a zero as it is. The terms left out therefore
+    // change no stress but a zero one, which takes the sign of the whole sum.
+    const bool plane = f.M_z == 0 && f.B == 0 && f.V_y == 0 && f.T_t == 0 && f.T_w == 0 &&
+                       _Off_Plane_Coefs_Finite(t, n);
+    Extremes e[3];
     for (int i = 0; i < n; i++) {
-        double s = f.N * t->coef_N[i] + f.M_y * t->coef_My[i] + f.M_z * t->coef_Mz[i] +
-                   f.B * t->coef_B[i];
-        double q = f.V_y * t->coef_Vy[i] + f.V_z * t->coef_Vz[i] + f.T_t * t->coef_T[i] +
-                   f.T_w * t->coef_Tw[i];
+        double s, q;
+        if (plane) {
+            s = f.N * cN[i] + f.M_y * cMy[i];
+            q = f.V_z * cVz[i];
+            if (s == 0)
+                s = full_sigma(i);
+            if (q == 0)
+                q = full_tau(i);
+        } else {
+            s = full_sigma(i);
+            q = full_tau(i);
+        }
+        const double s_v = sqrt(s * s + 3 * q * q);
         t->sigma[i] = s;
         t->tau[i] = q;
-        t->sigma_v[i] = sqrt(s * s + 3 * q * q);
-    }
-    const double *arrays[3] = {t->sigma, t->tau, t->sigma_v};
-    for (int a = 0; a < 3; a++) {
-        const double *x = arrays[a];
-        int i_min = 0, i_max = 0;
-        for (int i = 1; i < n; i++) {
-            if (x[i_min] > x[i])
-                i_min = i;
-            else if (x[i_max] < x[i])
-                i_max = i;
-        }
-        t->extreme_value[2 * a] = x[i_min];
-        t->extreme_index[2 * a] = i_min;
-        t->extreme_value[2 * a + 1] = x[i_max];
-        t->extreme_index[2 * a + 1] = i_max;
-        if (fabs(x[i_min]) > fabs(x[i_max])) {
-            t->extreme_value[6 + a] = fabs(x[i_min]);
-            t->extreme_index[6 + a] = i_min;
+        t->sigma_v[i] = s_v;
+        if (i == 0) {
+            e[0].Start(s);
+            e[1].Start(q);
+            e[2].Start(s_v);
         } else {
-            t->extreme_value[6 + a] = fabs(x[i_max]);
-            t->extreme_index[6 + a] = i_max;
+            e[0].Take(s, i);
+            e[1].Take(q, i);
+            e[2].Take(s_v, i);
+        }
+    }
+    for (int a = 0; a < 3; a++) {
+        t->extreme_value[2 * a] = e[a].lo;
+        t->extreme_index[2 * a] = e[a].i_lo;
+        t->extreme_value[2 * a + 1] = e[a].hi;
+        t->extreme_index[2 * a + 1] = e[a].i_hi;
+        if (fabs(e[a].lo) > fabs(e[a].hi)) {
+            t->extreme_value[6 + a] = fabs(e[a].lo);
+            t->extreme_index[6 + a] = e[a].i_lo;
+        } else {
+            t->extreme_value[6 + a] = fabs(e[a].hi);
+            t->extreme_index[6 + a] = e[a].i_hi;
         }
     }
     return 0;

@@ -74,6 +74,7 @@ void Fill_Check_Value_Table(int kind, const float *D) {
     const double t_min = fmin(D[14] - D[13], D[16] - D[15]);
     t->n_parts = 0;
     t->n_stations = 1;
+    t->off_plane_coefs = 0;
     if (four) {
         v[DWQB_V_IT] = D[10];
         v[DWQB_V_Y_MIN] = D[13];

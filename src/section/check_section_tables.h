@@ -47,6 +47,10 @@ struct Check_Section_Tables {
     // sigma min/max, tau min/max, sigma_v min/max, largest magnitude of sigma, tau, sigma_v.
     double extreme_value[9];
     int32_t extreme_index[9];
+    // Whether the coefficients of M_z, B, V_y, T_t and T_w are all finite at the points (so that
+    // a zero force adds a zero there): 0 not yet known, 1 finite, 2 not. Whoever fills the
+    // coefficients sets it to 0.
+    int32_t off_plane_coefs;
 };
 
 extern Check_Section_Tables Check_Tables;

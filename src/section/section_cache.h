@@ -11,5 +11,8 @@ enum { SECTION_KEY_UNKNOWN = 99999 };
 DWQB_Section_Key *Get_Stored_Section_Key(void);
 // Marks the stored key as unknown, so that the next build recomputes.
 void Invalidate_Section_Cache(void);
+// Counts the changes of the stored key (each invalidation and reset; a build of another
+// section invalidates first): while the number stays, the engine holds the section it held.
+unsigned Section_Cache_Generation(void);
 // Back to the state of a fresh process (key unknown, its data freed); tests call it.
 void Reset_Section_Cache(void);
