@@ -37,10 +37,8 @@ const Symbols ec_symbols = {"c/t", "V", "T╬\\t╬r", "T╬\\w╬r", "B"};
 const Symbols din_symbols = {"b/t", "Q", "T╬\\p╬r", "T╬\\s╬r", "M╬\\\xD0╬r"};
 const Symbols *_symbols = &din_symbols;
 
-void _Line(const char *format, ...) __attribute__((format(printf, 1, 2)));
-void _Line(const char *format, ...) {
-    if (!_stream)
-        return;
+void _Write_Line(const char *format, ...) __attribute__((format(printf, 1, 2)));
+void _Write_Line(const char *format, ...) {
     fputs("   ", _stream);
     va_list args;
     va_start(args, format);
@@ -48,6 +46,9 @@ void _Line(const char *format, ...) {
     va_end(args);
     fputc('\n', _stream);
 }
+
+// A line of the report; its values are neither passed nor formed without a report stream.
+#define _Line(...) (_stream ? _Write_Line(__VA_ARGS__) : (void)0)
 
 struct Check {
     int code, eurocode, alu, spatial;

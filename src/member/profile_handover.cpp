@@ -31,6 +31,7 @@ static int _last_valid;
 // that number stays, the engine still holds the section of that hand-over.
 static int _handed_built;
 static unsigned _handed_generation;
+static bool _last_no_nan; // every value of _last equal to itself
 
 // Exact equality of every value, unlike Compare_Profile_Record's tolerance: a profile that
 // differs in any digit is new and must never be served from the cache. Equal: the values'
@@ -86,6 +87,12 @@ static inline bool _Same_Profile(const Profile_Record &a, const Profile_Record &
 
 bool Same_Profile_Bits(const Profile_Record *a, const Profile_Record *b) {
     return a && b && _Same_Profile(*a, *b, _Equal_Bits());
+}
+
+// Without a NaN in a, equal bytes are the same profile to the bit (a difference in padding
+// merely answers no).
+bool Same_Profile_Bytes(const Profile_Record *a, bool a_without_nan, const Profile_Record *b) {
+    return a_without_nan && memcmp(a, b, sizeof *a) == 0;
 }
 
 int Get_Profile_Grade_Id(const Steel_Material *m) {
@@ -250,9 +257,10 @@ Section_Shape *Set_Section_Engine_Profile(const Profile_Record *rec, int variant
                !_Same_Profile(_last, *rec, _Equal_Values())) {
         Invalidate_Section_Cache();
     }
-    _last = *rec;
+    memcpy(&_last, rec, sizeof _last); // every byte, for Same_Profile_Bytes
     _last_variant = variant;
     _last_valid = 1;
+    _last_no_nan = Same_Profile_Bits(&_last, &_last);
     _handed_built = 0;
     int grade = Get_Profile_Grade_Id(m);
     if (rec->kind == PROFILE_KIND_CATALOGUE) {
@@ -277,14 +285,13 @@ Section_Shape *Repeat_Section_Engine_Profile(const Profile_Record *rec, int vari
     // what it holds and find the builder's stored key to be the shape's (no rebuild).
     if (!rec || !_shape_ready || !_last_valid || !_handed_built || _last_variant != variant ||
         _handed_generation != Section_Cache_Generation() || Check_Tables.section_kind == 0 ||
-        !_Same_Profile(_last, *rec, _Equal_Bits()))
+        !Same_Profile_Bytes(&_last, _last_no_nan, rec))
         return nullptr;
     const Steel_Material *m = &rec->material;
     if (m->user_values ||
         ((m->kind == MATERIAL_KIND_EC3 || m->kind == MATERIAL_KIND_LIBRARY) && m->grade == 26))
         _Register_User_Grade(m);
     Check_Section_Value_Options = 0x1E01E;
-    _last = *rec;
     // What the builder sets when it finds its section unchanged.
     Check_Tables.section_kind = 2;
     return &_shape;
@@ -329,4 +336,5 @@ void Reset_Profile_Handover(void) {
     _last_valid = 0;
     _handed_built = 0;
     _handed_generation = 0;
+    _last_no_nan = false;
 }

@@ -22,6 +22,9 @@ Section_Shape *Set_Section_Engine_Profile(const Profile_Record *rec, int variant
 Section_Shape *Repeat_Section_Engine_Profile(const Profile_Record *rec, int variant);
 // Every value of the two profiles the same to the bit (none NaN), names, kinds and flags equal.
 bool Same_Profile_Bits(const Profile_Record *a, const Profile_Record *b);
+// The same, quicker, for a profile a known to hold no NaN (Same_Profile_Bits(a, a)): every byte
+// equal. A difference in padding only answers false.
+bool Same_Profile_Bytes(const Profile_Record *a, bool a_without_nan, const Profile_Record *b);
 // The member check's section built from a shape's check-section description at x (0 start,
 // 1 end of a tapered shape) or from a description given (profile/section_shape.h), shifted
 // by offset (dy, dz in cm, angle in rad) or not; mode: the section kind of the check tables.

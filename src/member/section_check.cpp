@@ -445,7 +445,8 @@ struct Setup_Memory {
     int on = 0;
     unsigned epoch = 0;
     int valid = 0;
-    Profile_Record profile;
+    Profile_Record profile; // without a NaN
+
     int variant = 0, method = 0;
     unsigned generation = 0; // the engine's, right after the hand-over and to the check's end
     Section_Setup setup;
@@ -670,7 +671,8 @@ int Check_Member_Section(Profile_Record *p, double gamma_M0, int no_raise, int o
     const Section_Shape *shape = nullptr;
     const Section_Setup *setup = nullptr;
     if (kept.on && kept.valid && kept.variant == variant && kept.method == method &&
-        kept.generation == Section_Cache_Generation() && Same_Profile_Bits(&kept.profile, p) &&
+        kept.generation == Section_Cache_Generation() &&
+        Same_Profile_Bytes(&kept.profile, true, p) &&
         (shape = Repeat_Section_Engine_Profile(p, variant)) != nullptr) {
         setup = &kept.setup;
         kept.hits++;
@@ -695,8 +697,8 @@ int Check_Member_Section(Profile_Record *p, double gamma_M0, int no_raise, int o
     // Kept when neither the set-up nor the check changed the engine's section: the builder's
     // three calls of a repeated check then find it unchanged.
     kept.valid = 0;
-    if (kept.on && Section_Cache_Generation() == handed) {
-        kept.profile = *p;
+    if (kept.on && Section_Cache_Generation() == handed && Same_Profile_Bits(p, p)) {
+        memcpy(&kept.profile, p, sizeof *p); // every byte, for Same_Profile_Bytes
         kept.variant = variant;
         kept.method = method;
         kept.generation = handed;

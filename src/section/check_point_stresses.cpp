@@ -90,6 +90,62 @@ bool _Off_Plane_Coefs_Finite(Check_Section_Tables *t, int n) {
     return t->off_plane_coefs == 1;
 }
 
+// The stresses at points 0..n-1 with their extremes. Plane: forces in the plane only (N, M_y,
+// V_z) and finite coefficients of the others. A zero force times a finite coefficient is a zero,
+// and adding a zero leaves any sum but a zero as it is: the terms left out then change no
+// stress but a zero one, which takes the sign of the whole sum.
+template <bool Plane>
+inline __attribute__((always_inline)) void _Stresses_At(const Forces &f,
+                                                        const Check_Section_Tables *t, int i,
+                                                        double *sigma, double *tau) {
+    double s, q;
+    if (Plane) {
+        s = f.N * t->coef_N[i] + f.M_y * t->coef_My[i];
+        q = f.V_z * t->coef_Vz[i];
+        if (s == 0)
+            s = f.N * t->coef_N[i] + f.M_y * t->coef_My[i] + f.M_z * t->coef_Mz[i] +
+                f.B * t->coef_B[i];
+        if (q == 0)
+            q = f.V_y * t->coef_Vy[i] + f.V_z * t->coef_Vz[i] + f.T_t * t->coef_T[i] +
+                f.T_w * t->coef_Tw[i];
+    } else {
+        s = f.N * t->coef_N[i] + f.M_y * t->coef_My[i] + f.M_z * t->coef_Mz[i] +
+            f.B * t->coef_B[i];
+        q = f.V_y * t->coef_Vy[i] + f.V_z * t->coef_Vz[i] + f.T_t * t->coef_T[i] +
+            f.T_w * t->coef_Tw[i];
+    }
+    *sigma = s;
+    *tau = q;
+}
+
+template <bool Plane> void _Point_Stresses(const Forces &forces, Check_Section_Tables *t, int n,
+                                           Extremes *extremes) {
+    const Forces f = forces; // kept apart from the tables written below
+    double s, q;
+    _Stresses_At<Plane>(f, t, 0, &s, &q);
+    double s_v = sqrt(s * s + 3 * q * q);
+    t->sigma[0] = s;
+    t->tau[0] = q;
+    t->sigma_v[0] = s_v;
+    Extremes e0, e1, e2;
+    e0.Start(s);
+    e1.Start(q);
+    e2.Start(s_v);
+    for (int i = 1; i < n; i++) {
+        _Stresses_At<Plane>(f, t, i, &s, &q);
+        s_v = sqrt(s * s + 3 * q * q);
+        t->sigma[i] = s;
+        t->tau[i] = q;
+        t->sigma_v[i] = s_v;
+        e0.Take(s, i);
+        e1.Take(q, i);
+        e2.Take(s_v, i);
+    }
+    extremes[0] = e0;
+    extremes[1] = e1;
+    extremes[2] = e2;
+}
+
 } // namespace
 
 int Calc_Check_Point_Stresses(double N, double V_y, double V_z, double T_t, double M_y, double M_z,
@@ -107,47 +163,12 @@ int Calc_Check_Point_Stresses(double N, double V_y, double V_z, double T_t, doub
     const double *v = DWQB_Values.value;
     double r = v[DWQB_V_IY] != 0 ? v[DWQB_V_IYZ] / v[DWQB_V_IY] : 0.0;
     _Adapt(&f, t->section_kind, t->cos_alpha, t->sin_alpha, fabs(t->ref_alpha) > 0.001, r);
-    const double *cN = t->coef_N, *cMy = t->coef_My, *cMz = t->coef_Mz, *cB = t->coef_B;
-    const double *cVy = t->coef_Vy, *cVz = t->coef_Vz, *cT = t->coef_T, *cTw = t->coef_Tw;
-    auto full_sigma = [&](int i) {
-        return f.N * cN[i] + f.M_y * cMy[i] + f.M_z * cMz[i] + f.B * cB[i];
-    };
-    auto full_tau = [&](int i) {
-        return f.V_y * cVy[i] + f.V_z * cVz[i] + f.T_t * cT[i] + f.T_w * cTw[i];
-    };
-    // Forces in the plane only (N, M_y, V_z): a zero force times a finite coefficient is a
-    // zero, and adding a zero leaves any sum but a zero as it is. The terms left out therefore
-    // change no stress but a zero one, which takes the sign of the whole sum.
-    const bool plane = f.M_z == 0 && f.B == 0 && f.V_y == 0 && f.T_t == 0 && f.T_w == 0 &&
-                       _Off_Plane_Coefs_Finite(t, n);
     Extremes e[3];
-    for (int i = 0; i < n; i++) {
-        double s, q;
-        if (plane) {
-            s = f.N * cN[i] + f.M_y * cMy[i];
-            q = f.V_z * cVz[i];
-            if (s == 0)
-                s = full_sigma(i);
-            if (q == 0)
-                q = full_tau(i);
-        } else {
-            s = full_sigma(i);
-            q = full_tau(i);
-        }
-        const double s_v = sqrt(s * s + 3 * q * q);
-        t->sigma[i] = s;
-        t->tau[i] = q;
-        t->sigma_v[i] = s_v;
-        if (i == 0) {
-            e[0].Start(s);
-            e[1].Start(q);
-            e[2].Start(s_v);
-        } else {
-            e[0].Take(s, i);
-            e[1].Take(q, i);
-            e[2].Take(s_v, i);
-        }
-    }
+    if (f.M_z == 0 && f.B == 0 && f.V_y == 0 && f.T_t == 0 && f.T_w == 0 &&
+        _Off_Plane_Coefs_Finite(t, n))
+        _Point_Stresses<true>(f, t, n, e);
+    else
+        _Point_Stresses<false>(f, t, n, e);
     for (int a = 0; a < 3; a++) {
         t->extreme_value[2 * a] = e[a].lo;
         t->extreme_index[2 * a] = e[a].i_lo;

@@ -15,6 +15,7 @@
 #include "base/run_mode.h"
 #include "component/result_memory.h"
 #include "jointcheck/calc_model.h"
+#include "member/section_check.h"
 #include "oli/paragraph.h"
 #include "profile/profile_section_values.h"
 #include "tests/jointcheck/typified_joint.h"
@@ -473,7 +474,7 @@ struct Listed_Run {
     double U_gov = 0.0;
     int governing_case = 0, check_failed = 0;
     double S_j_min[2] = {0.0, 0.0};
-    unsigned hits = 0;
+    unsigned hits = 0, setup_hits = 0;
 };
 
 Listed_Run Run_Listed(const char *fixture, const Print_Options &p, int count, int memory) {
@@ -490,6 +491,7 @@ Listed_Run Run_Listed(const char *fixture, const Print_Options &p, int count, in
     r.options.print_intermediate_results = p.intermediate;
     r.options.print_additional_info = p.additional;
     const unsigned hits = Component_Result_Memory_Hits();
+    const unsigned setup_hits = Section_Check_Setup_Hits();
     {
         oli_test::List_Capture capture;
         Run_Joint_Checks(&r, capture.list);
@@ -497,6 +499,7 @@ Listed_Run Run_Listed(const char *fixture, const Print_Options &p, int count, in
         out.list = capture.Text();
     }
     out.hits = Component_Result_Memory_Hits() - hits;
+    out.setup_hits = Section_Check_Setup_Hits() - setup_hits;
     if (r.results)
         out.results.assign(r.results, r.results + r.loads.count);
     out.U_gov = r.U_gov;
@@ -521,8 +524,9 @@ std::string First_Difference(const std::string &a, const std::string &b) {
 }
 
 // On the refresh road the components computed without a list come from the run's result
-// memory where a record recurs. Nothing of it may show: at every print option the list is the
-// same byte for byte and every result the same as computed without the memory; and the work
+// memory where a record recurs, and the section check at the cut takes the set-up of its
+// section from the combination before. Nothing of it may show: at every print option the list
+// is the same byte for byte and every result the same as computed without the memory; and the work
 // record of the last combination of a run, computed after the others had filled the memory,
 // holds in every field what it holds without the memory.
 class ComponentMemoryRuns : public CombinationRuns {};
@@ -536,7 +540,7 @@ TEST_P(ComponentMemoryRuns, ChangeNoResultAndNoListByte) {
         {2, 0, 1, 1, 1}, {3, 1, 0, 0, 0},   {3, 0, 1, 1, 0},  {4, 0, 0, 0, 0},
         {4, 0, 1, 0, 1}, {5, -40, 0, 1, 0}, {5, -7, 1, 0, 0},
     };
-    unsigned hits = 0;
+    unsigned hits = 0, setup_hits = 0;
     for (const Print_Options &p : prints) {
         const std::string where = std::string(fixture) + ", detail " + std::to_string(p.detail) +
                                   "/" + std::to_string(p.combination_detail) + ", components " +
@@ -544,7 +548,9 @@ TEST_P(ComponentMemoryRuns, ChangeNoResultAndNoListByte) {
         const Listed_Run with = Run_Listed(fixture, p, count, 1);
         const Listed_Run without = Run_Listed(fixture, p, count, 0);
         EXPECT_EQ(0u, without.hits) << where;
+        EXPECT_EQ(0u, without.setup_hits) << where;
         hits += with.hits;
+        setup_hits += with.setup_hits;
         ASSERT_FALSE(with.list.empty()) << where;
         EXPECT_TRUE(with.list == without.list)
             << where << First_Difference(with.list, without.list);
@@ -566,6 +572,8 @@ TEST_P(ComponentMemoryRuns, ChangeNoResultAndNoListByte) {
     if (std::string(fixture).find("cover_plate") == std::string::npos) {
         EXPECT_GT(hits, 0u) << fixture;
     }
+    // Each fixture checks a section at the cut whose set-up the next combination takes again.
+    EXPECT_GT(setup_hits, 0u) << fixture;
 
     std::unique_ptr<Load_Case_Result> without_work(new Load_Case_Result());
     for (int last : {Combination_Count, Combination_Count + 1, Combination_Count + 7, 40, 41}) {

@@ -6,7 +6,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "material/steel_material.h"
 #include "member/check_section_build.h"
@@ -310,6 +312,105 @@ TEST_F(Section_Check_Catalogue, Repeated_Checks_Agree_With_A_Fresh_Build) {
             EXPECT_EQ(*cached.ptr[k], *fresh.ptr[k]) << k;
         EXPECT_EQ(list_cached, list_fresh);
     }
+}
+
+// The set-up kept for the next check of the very same profile (as the combinations of a run
+// check it) gives every result and every list line that the check gives on a section built
+// afresh, to the bit: catalogue and parametrised profiles, the user's own steel, a flat bar
+// whose forces choose its variant, a tube; every method; loads of both signs, tension and
+// compression, shear and zero forces; every report level and no list. Between checks the
+// engine serves another profile or drops its section, and a profile differing only in the sign
+// of a zero comes: the memory must notice each.
+TEST_F(Section_Check_Catalogue, Kept_Set_Up_Agrees_With_A_Fresh_Build) {
+    Profile_Record welded;
+    Init_Profile_Record(&welded);
+    welded.kind = PROFILE_KIND_PARAMETRISED;
+    welded.type = 4;
+    welded.rolled = 0;
+    welded.h = 400, welded.t_w = 8, welded.b_fo = 200, welded.t_fo = 15;
+    welded.b_fu = 160, welded.t_fu = 12, welded.a_o = welded.a_u = 4;
+    Prepare_Profile(&welded, nullptr, 0, "");
+    Prepare_Steel_Material(&welded.material, 15, nullptr, 0, nullptr);
+    Profile_Record own = IPE300();
+    own.material.user_values = 1;
+    own.material.fy = own.material.fy_40 = 300;
+    Profile_Record signed_zero = IPE300();
+    signed_zero.I_yz = -0.0 * signed_zero.I_yz;
+    const Profile_Record profiles[] = {IPE300(), welded, own, Bar(1, 200, 10), Bar(9, 168.3, 4),
+                                       signed_zero};
+    ASSERT_NE(memcmp(&profiles[0], &profiles[5], sizeof profiles[0]), 0);
+    struct Load {
+        double N, M_y, M_z, V_z;
+    } loads[] = {{0, 85.4, 0, -71.2}, {-300, -40, 0, 20}, {120, 60, 0, 80}, {0, 0, 0, 0},
+                 {0, -150, 0, 0},     {0, 0, 0, 90},      {50, 40, 3, -20}, {0, 85.4, 0, -71.2}};
+    enum Between { NOTHING, OTHER_PROFILE, DROPPED_SECTION };
+    struct Step {
+        int profile, method, load, level; // level -1: no list
+        Between before;
+    };
+    std::vector<Step> steps;
+    int k = 0;
+    for (int p : {0, 1, 2, 3, 4, 0, 5, 0})
+        for (int method = 0; method <= 2; method++)
+            for (int l = 0; l < 8; l++, k++)
+                steps.push_back({p, method, l, k % 4 - 1,
+                                 k % 11 == 5 ? OTHER_PROFILE : k % 13 == 7 ? DROPPED_SECTION
+                                                                            : NOTHING});
+    struct Outcome {
+        int code;
+        Outputs o;
+        std::string list;
+    };
+    auto run = [&](bool kept) {
+        std::vector<Outcome> out;
+        Keep_Section_Check_Setup(kept, 17);
+        for (const Step &step : steps) {
+            if (!kept || step.before == DROPPED_SECTION)
+                Invalidate_Section_Cache();
+            if (step.before == OTHER_PROFILE) {
+                Profile_Record other = Bar(9, 101.6, 5);
+                double o1, o2, o3, o4;
+                Calc_Profile_Engine_Values(&other, 10, 5, 0, 0, 0, 0, 0, 0, &o1, &o2, &o3, &o4);
+            }
+            Profile_Record p = profiles[step.profile];
+            const Load &l = loads[step.load];
+            Outcome r;
+            auto check = [&](FILE *f) {
+                r.code = Check_Member_Section(&p, 1.0, 0, 0, 1, step.method, l.N, l.M_y, l.M_z, 0,
+                                              l.V_z, 0, 0, 0, r.o.ptr, f, step.level);
+            };
+            Close_Oli_Paragraph(nullptr);
+            Reset_Oli_Paragraph_Format();
+            if (step.level < 0)
+                check(nullptr);
+            else
+                r.list = List_Of(check);
+            out.push_back(r);
+        }
+        Keep_Section_Check_Setup(0, 17);
+        return out;
+    };
+    const unsigned hits = Section_Check_Setup_Hits();
+    const std::vector<Outcome> kept = run(true);
+    const unsigned kept_hits = Section_Check_Setup_Hits() - hits;
+    const std::vector<Outcome> fresh = run(false);
+    EXPECT_EQ(Section_Check_Setup_Hits() - hits, kept_hits); // none without the memory
+    EXPECT_GT(kept_hits, steps.size() / 2);
+    ASSERT_EQ(kept.size(), fresh.size());
+    int checked = 0;
+    for (size_t i = 0; i < steps.size(); i++) {
+        SCOPED_TRACE(testing::Message() << "step " << i << ", profile " << steps[i].profile
+                                        << ", method " << steps[i].method << ", load "
+                                        << steps[i].load << ", level " << steps[i].level);
+        EXPECT_EQ(kept[i].code, fresh[i].code);
+        for (int j = 0; j < 8; j++)
+            EXPECT_EQ(memcmp(kept[i].o.ptr[j], fresh[i].o.ptr[j], sizeof(double)), 0)
+                << j << ": " << *kept[i].o.ptr[j] << " " << *fresh[i].o.ptr[j];
+        EXPECT_EQ(kept[i].list, fresh[i].list);
+        checked += (kept[i].code & 0x100) != 0;
+    }
+    // Most steps are checks made (the comparison is not one of refusals).
+    EXPECT_GT(checked, static_cast<int>(steps.size()) / 2);
 }
 
 } // namespace

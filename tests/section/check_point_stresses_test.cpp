@@ -1,0 +1,170 @@
+// Stresses at the check points: a rectangle given by its values against the hand values, and
+// the shortcut for forces in the plane against the sum of all eight terms, to the bit (the sign
+// of a zero stress, a NaN from an infinite coefficient) with the extremes' first indices.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "section/check_section_tables.h"
+#include "section/dwqb_model.h"
+#include "section/dwqb_switches.h"
+
+namespace {
+
+class Check_Point_Stresses : public ::testing::Test {
+  protected:
+    void SetUp() override { Reset_All(); }
+    void TearDown() override { Reset_All(); }
+    static void Reset_All() {
+        Reset_Check_Section_Tables();
+        Reset_DWQB_Engine();
+        Reset_DWQB_Switches();
+    }
+};
+
+Check_Section_Tables &T = Check_Tables;
+
+bool Same_Bits(double a, double b) {
+    return memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Rectangle b = 10 cm, h = 20 cm given by its values (kind 1, corners): A = 200 cm2,
+// W = 10 * 20^2 / 6 = 666.67 cm3. N = 100 kN, M_y = 1000 kNcm: 0.5 + 1.5 = 2.0 kN/cm2 at one
+// face, 0.5 - 1.5 = -1.0 kN/cm2 at the other.
+TEST_F(Check_Point_Stresses, Rectangle_Given_By_Its_Values) {
+    float D[17] = {};
+    D[0] = 200;              // A
+    D[1] = 10 * 8000 / 12.0; // I_y
+    D[2] = 10 * 400 / 6.0;   // W at the points 0 and 1
+    D[3] = -10 * 400 / 6.0;  // W at the points 2 and 3
+    D[13] = -5, D[14] = 5, D[15] = -10, D[16] = 10;
+    Fill_Check_Value_Table(1, D);
+    T.section_kind = 1;
+    ASSERT_EQ(T.n_points, 4);
+    Calc_Check_Point_Stresses(100, 0, 0, 0, 1000, 0, 0, 0);
+    EXPECT_NEAR(T.sigma[0], 2.0, 1e-6);
+    EXPECT_NEAR(T.sigma[3], -1.0, 1e-6);
+    EXPECT_NEAR(T.extreme_value[1], 2.0, 1e-6);  // max sigma
+    EXPECT_NEAR(T.extreme_value[0], -1.0, 1e-6); // min sigma
+    EXPECT_EQ(T.extreme_index[1], 0);             // the first of the two equal points
+    EXPECT_EQ(T.extreme_index[0], 2);
+    EXPECT_NEAR(T.extreme_value[6], 2.0, 1e-6); // largest magnitude
+    EXPECT_NEAR(T.extreme_value[8], 2.0, 1e-6); // sigma_v without shear
+}
+
+// Coefficients of seven points (N, M_y, M_z, B, V_y, V_z, T_t, T_w). Point 2 gives -0 for
+// N = -0 under M_y with a coefficient -0, while the M_z term adds +0: the whole sum is +0.
+// Point 3 likewise for the shear stress. Points 0 and 5 are equal (first index wins), point 4
+// has no coefficient at all.
+const double coefs[7][8] = {
+    {0.01, 0.5, 0.2, 0.001, 0.1, 0.3, 0.05, 0.002},
+    {0.01, -0.5, -0.2, -0.001, -0.1, -0.3, 0.05, -0.002},
+    {0.01, -0.0, 0.2, 0.0, 0.1, 0.3, 0.0, 0.0},
+    {0.01, 0.25, 0.2, 0.0, 0.1, -0.0, 0.0, 0.0},
+    {0, 0, 0, 0, 0, 0, 0, 0},
+    {0.01, 0.5, 0.2, 0.001, 0.1, 0.3, 0.05, 0.002},
+    {0.01, 0.1, -0.4, 0.0, -0.2, 0.15, -0.05, 0.001},
+};
+
+void Fill(double inf_at_Mz = 0) {
+    T.n_points = 7;
+    T.section_kind = 1;
+    for (int i = 0; i < 7; i++) {
+        const double *c = coefs[i];
+        T.coef_N[i] = c[0], T.coef_My[i] = c[1], T.coef_Mz[i] = c[2], T.coef_B[i] = c[3];
+        T.coef_Vy[i] = c[4], T.coef_Vz[i] = c[5], T.coef_T[i] = c[6], T.coef_Tw[i] = c[7];
+    }
+    if (inf_at_Mz != 0)
+        T.coef_Mz[1] = inf_at_Mz;
+    T.off_plane_coefs = 0; // the coefficients changed
+}
+
+struct Forces {
+    const char *what;
+    double N, V_y, V_z, T_t, M_y, M_z, T_w, B;
+};
+
+// Every stress as the sum of its four terms in order, the extremes by one scan each.
+void Expect_As_The_Full_Sum(const Forces &f) {
+    SCOPED_TRACE(f.what);
+    double sigma[7], tau[7], sigma_v[7];
+    for (int i = 0; i < 7; i++) {
+        const double *c = coefs[i];
+        const double cMz = i == 1 ? T.coef_Mz[1] : c[2];
+        sigma[i] = f.N * c[0] + f.M_y * c[1] + f.M_z * cMz + f.B * c[3];
+        tau[i] = f.V_y * c[4] + f.V_z * c[5] + f.T_t * c[6] + f.T_w * c[7];
+        sigma_v[i] = sqrt(sigma[i] * sigma[i] + 3 * tau[i] * tau[i]);
+    }
+    Calc_Check_Point_Stresses(f.N, f.V_y, f.V_z, f.T_t, f.M_y, f.M_z, f.T_w, f.B);
+    const double *x[3] = {sigma, tau, sigma_v};
+    for (int a = 0; a < 3; a++) {
+        const double *got = a == 0 ? T.sigma : a == 1 ? T.tau : T.sigma_v;
+        for (int i = 0; i < 7; i++)
+            EXPECT_TRUE(Same_Bits(got[i], x[a][i]))
+                << "array " << a << " point " << i << ": " << got[i] << " " << x[a][i];
+        int lo = 0, hi = 0;
+        for (int i = 1; i < 7; i++) {
+            if (x[a][lo] > x[a][i])
+                lo = i;
+            else if (x[a][hi] < x[a][i])
+                hi = i;
+        }
+        const int big = fabs(x[a][lo]) > fabs(x[a][hi]) ? lo : hi;
+        EXPECT_EQ(T.extreme_index[2 * a], lo) << a;
+        EXPECT_EQ(T.extreme_index[2 * a + 1], hi) << a;
+        EXPECT_EQ(T.extreme_index[6 + a], big) << a;
+        EXPECT_TRUE(Same_Bits(T.extreme_value[2 * a], x[a][lo])) << a;
+        EXPECT_TRUE(Same_Bits(T.extreme_value[2 * a + 1], x[a][hi])) << a;
+        EXPECT_TRUE(Same_Bits(T.extreme_value[6 + a], fabs(x[a][big]))) << a;
+    }
+}
+
+const Forces cases[] = {
+    {"plane, sagging with compression", -40, 0, 25, 0, 1200, 0, 0, 0},
+    {"plane, hogging with tension", 30, 0, -60, 0, -800, 0, 0, 0},
+    {"plane, N = -0 and shear only", -0.0, 0, 5, 0, 5, 0, 0, 0},
+    {"plane, forces given as -0", 0, -0.0, 7, -0.0, 3, -0.0, -0.0, -0.0},
+    {"no forces", 0, 0, 0, 0, 0, 0, 0, 0},
+    {"moment about z", 10, 0, 5, 0, 100, 50, 0, 0},
+    {"shear along y and torsion", 10, 8, 5, 2, 100, 0, 0, 0},
+    {"warping", 10, 0, 5, 0, 100, 0, 3, 40},
+};
+
+TEST_F(Check_Point_Stresses, Every_Stress_Is_The_Full_Sum_To_The_Bit) {
+    Fill();
+    for (const Forces &f : cases)
+        Expect_As_The_Full_Sum(f);
+    // Point 2 of the third case: -0 of the terms in the plane, +0 of the whole sum.
+    Calc_Check_Point_Stresses(-0.0, 0, 5, 0, 5, 0, 0, 0);
+    EXPECT_FALSE(std::signbit(T.sigma[2]));
+    EXPECT_FALSE(std::signbit(T.tau[3]));
+}
+
+// An infinite M_z coefficient makes 0 * inf a NaN in the full sum: forces in the plane must
+// give that NaN too; once the coefficient is finite again (and marked changed), numbers again.
+TEST_F(Check_Point_Stresses, A_Zero_Force_On_An_Infinite_Coefficient_Gives_NaN) {
+    Fill(std::numeric_limits<double>::infinity());
+    for (const Forces &f : cases)
+        Expect_As_The_Full_Sum(f);
+    Calc_Check_Point_Stresses(-40, 0, 25, 0, 1200, 0, 0, 0);
+    EXPECT_TRUE(std::isnan(T.sigma[1]));
+    Fill();
+    Calc_Check_Point_Stresses(-40, 0, 25, 0, 1200, 0, 0, 0);
+    EXPECT_FALSE(std::isnan(T.sigma[1]));
+    Expect_As_The_Full_Sum(cases[0]);
+}
+
+// Whoever fills the coefficients leaves their finiteness to be found anew.
+TEST_F(Check_Point_Stresses, Filling_The_Values_Forgets_The_Finiteness) {
+    Fill();
+    Calc_Check_Point_Stresses(-40, 0, 25, 0, 1200, 0, 0, 0);
+    EXPECT_EQ(T.off_plane_coefs, 1);
+    float D[17] = {};
+    D[0] = 200, D[2] = 666, D[3] = -666, D[13] = -5, D[14] = 5, D[15] = -10, D[16] = 10;
+    Fill_Check_Value_Table(1, D);
+    EXPECT_EQ(T.off_plane_coefs, 0);
+}
+
+} // namespace
