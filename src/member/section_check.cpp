@@ -446,7 +446,6 @@ struct Setup_Memory {
     unsigned epoch = 0;
     int valid = 0;
     Profile_Record profile; // without a NaN
-
     int variant = 0, method = 0;
     unsigned generation = 0; // the engine's, right after the hand-over and to the check's end
     Section_Setup setup;

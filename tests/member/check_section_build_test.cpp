@@ -61,6 +61,25 @@ TEST_F(Check_Build, Same_Key_Reuses_The_Section_And_Invalidation_Rebuilds) {
     EXPECT_NEAR(DWQB_Values.value[DWQB_V_A], 2 * 15 * 1.07 + (30 - 1.07) * 0.71, 0.05);
 }
 
+// The engine's generation: a repeated request keeps it (the section stays); a new section, an
+// invalidation and a reset each change it, so that what was noted under one number still
+// belongs to the section held while the number stays.
+TEST_F(Check_Build, Generation_Changes_With_The_Held_Section_Only) {
+    Request r(1, {30, 15, 0.71f, 1.07f}), other(1, {40, 15, 0.71f, 1.07f});
+    ASSERT_LT(r.Build(2), 1);
+    const unsigned built = Section_Cache_Generation();
+    ASSERT_EQ(r.Build(4), 0);
+    EXPECT_EQ(Section_Cache_Generation(), built);
+    ASSERT_LT(other.Build(4), 1);
+    const unsigned rebuilt = Section_Cache_Generation();
+    EXPECT_NE(rebuilt, built);
+    Invalidate_Section_Cache();
+    const unsigned invalidated = Section_Cache_Generation();
+    EXPECT_NE(invalidated, rebuilt);
+    Reset_Section_Cache();
+    EXPECT_NE(Section_Cache_Generation(), invalidated);
+}
+
 // Parametrised I: the model on the centre lines, c/t of the flanges (b/2 - t_w/2 - m)/t_f with
 // m = min(t_w, t_f), of the web (h - 2 t_f - 2 m)/t_w.
 TEST_F(Check_Build, Standard_I_Model_Fills_The_Part_Table) {

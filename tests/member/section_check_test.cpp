@@ -22,6 +22,7 @@
 #include "member/profile_handover.h"
 #include "material/steel_grades.h"
 #include "profile/profile_record.h"
+#include "profile/section_shape.h"
 #include "tests/support/profile_tables.h"
 #include "tests/support/test_files.h"
 
@@ -312,6 +313,37 @@ TEST_F(Section_Check_Catalogue, Repeated_Checks_Agree_With_A_Fresh_Build) {
             EXPECT_EQ(*cached.ptr[k], *fresh.ptr[k]) << k;
         EXPECT_EQ(list_cached, list_fresh);
     }
+}
+
+// The hand-over repeated without its work only for the very profile handed over last, in the
+// same variant, while the engine still holds its section; a new value, a value's sign of zero,
+// a NaN, another profile handed over between, or a section dropped all need the full hand-over.
+TEST_F(Section_Check_Catalogue, Repeated_Hand_Over_Only_Of_The_Unchanged_Section) {
+    const Profile_Record p = IPE300();
+    Section_Shape *shape = Set_Section_Engine_Profile(&p, 1);
+    ASSERT_NE(shape, nullptr);
+    EXPECT_EQ(Repeat_Section_Engine_Profile(&p, 1), shape);
+    EXPECT_EQ(Check_Tables.section_kind, 2);
+    EXPECT_EQ(Repeat_Section_Engine_Profile(&p, 0), nullptr);
+    Profile_Record changed = p;
+    changed.W_pl_y += 1;
+    EXPECT_EQ(Repeat_Section_Engine_Profile(&changed, 1), nullptr);
+    Profile_Record signed_zero = p;
+    signed_zero.I_yz = -0.0;
+    ASSERT_EQ(p.I_yz, 0.0);
+    ASSERT_FALSE(std::signbit(p.I_yz));
+    EXPECT_EQ(Repeat_Section_Engine_Profile(&signed_zero, 1), nullptr);
+    Invalidate_Section_Cache();
+    EXPECT_EQ(Repeat_Section_Engine_Profile(&p, 1), nullptr);
+    ASSERT_NE(Set_Section_Engine_Profile(&p, 1), nullptr);
+    EXPECT_NE(Repeat_Section_Engine_Profile(&p, 1), nullptr);
+    const Profile_Record other = Bar(9, 101.6, 5);
+    ASSERT_NE(Set_Section_Engine_Profile(&other, 1), nullptr);
+    EXPECT_EQ(Repeat_Section_Engine_Profile(&p, 1), nullptr);
+    Profile_Record with_nan = p;
+    with_nan.alpha = std::nan("");
+    ASSERT_NE(Set_Section_Engine_Profile(&with_nan, 1), nullptr);
+    EXPECT_EQ(Repeat_Section_Engine_Profile(&with_nan, 1), nullptr);
 }
 
 // The set-up kept for the next check of the very same profile (as the combinations of a run
