@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdarg>
 #include <cstring>
 
@@ -22,6 +23,49 @@ bool _Simple_Format(const char *f) {
         return false;
     }
     return true;
+}
+
+// "%f" of a finite value below 10^12 in magnitude, without the general algorithm: the value is
+// M * 2^e with an integer M below 2^53, so the value in millionths is M * 5^6 * 2^(e+6), an
+// integer below 2^67 shifted by e+6 bits, exact in 128 bits. Rounded to the nearest millionth,
+// ties to even, as printf rounds the exact binary value. Writes sign (for every negative value,
+// also -0.0) and digits into number and returns the length, or 0 out of range.
+size_t _Fixed_Six(char *number, double value) {
+    const double magnitude = std::fabs(value);
+    if (!(magnitude < 1e12))
+        return 0;
+    unsigned long long units = 0;
+    if (magnitude > 0) {
+        int exponent = 0;
+        const double fraction = std::frexp(magnitude, &exponent); // in [0.5, 1)
+        const unsigned long long mantissa = (unsigned long long)std::ldexp(fraction, 53);
+        const unsigned __int128 scaled = (unsigned __int128)mantissa * 15625u; // 5^6
+        const int shift = exponent - 53 + 6;
+        if (shift >= 0) {
+            units = (unsigned long long)(scaled << shift);
+        } else if (shift > -120) {
+            const int k = -shift;
+            const unsigned __int128 one = 1;
+            unsigned __int128 quotient = scaled >> k;
+            const unsigned __int128 rest = scaled - (quotient << k);
+            const unsigned __int128 half = one << (k - 1);
+            if (rest > half || (rest == half && (quotient & 1)))
+                quotient++;
+            units = (unsigned long long)quotient;
+        } // else far below half a millionth: 0
+    }
+    char *p = number;
+    if (std::signbit(value))
+        *p++ = '-';
+    p = std::to_chars(p, p + 24, units / 1000000).ptr;
+    *p++ = '.';
+    unsigned long long decimals = units % 1000000;
+    for (int i = 5; i >= 0; i--) {
+        p[i] = (char)('0' + decimals % 10);
+        decimals /= 10;
+    }
+    p += 6;
+    return (size_t)(p - number);
 }
 
 struct Record_Buffer {
@@ -83,7 +127,12 @@ int Print_Graphic_Record(FILE *stream, const char *format, ...) {
             auto res = std::to_chars(number, number + sizeof number, va_arg(args, int));
             out.Put(number, (size_t)(res.ptr - number));
         } else {
-            auto res = std::to_chars(number, number + sizeof number, va_arg(args, double),
+            const double value = va_arg(args, double);
+            if (size_t n = _Fixed_Six(number, value)) {
+                out.Put(number, n);
+                continue;
+            }
+            auto res = std::to_chars(number, number + sizeof number, value,
                                      std::chars_format::fixed, 6);
             if (res.ec == std::errc())
                 out.Put(number, (size_t)(res.ptr - number));
