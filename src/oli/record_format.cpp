@@ -26,21 +26,27 @@ bool _Simple_Format(const char *f) {
 }
 
 // "%f" of a finite value below 10^12 in magnitude, without the general algorithm: the value is
-// M * 2^e with an integer M below 2^53, so the value in millionths is M * 5^6 * 2^(e+6), an
-// integer below 2^67 shifted by e+6 bits, exact in 128 bits. Rounded to the nearest millionth,
-// ties to even, as printf rounds the exact binary value. Writes sign (for every negative value,
-// also -0.0) and digits into number and returns the length, or 0 out of range.
+// M * 2^e with an integer M below 2^53 (its binary fields), so the value in millionths is
+// M * 5^6 * 2^(e+6), an integer below 2^67 shifted by e+6 bits, exact in 128 bits. Rounded to
+// the nearest millionth, ties to even, as printf rounds the exact binary value. Writes sign (for
+// every negative value, also -0.0) and digits into number and returns the length, or 0 out of
+// range.
 size_t _Fixed_Six(char *number, double value) {
     const double magnitude = std::fabs(value);
     if (!(magnitude < 1e12))
         return 0;
     unsigned long long units = 0;
     if (magnitude > 0) {
-        int exponent = 0;
-        const double fraction = std::frexp(magnitude, &exponent); // in [0.5, 1)
-        const unsigned long long mantissa = (unsigned long long)std::ldexp(fraction, 53);
+        // The fields of the binary64 value: magnitude = mantissa * 2^(biased - 1075).
+        unsigned long long bits;
+        static_assert(sizeof bits == sizeof magnitude);
+        memcpy(&bits, &magnitude, sizeof bits);
+        const int biased = (int)(bits >> 52);
+        unsigned long long mantissa = bits & ((1ull << 52) - 1);
+        if (biased > 0)
+            mantissa |= 1ull << 52;
         const unsigned __int128 scaled = (unsigned __int128)mantissa * 15625u; // 5^6
-        const int shift = exponent - 53 + 6;
+        const int shift = (biased > 0 ? biased : 1) - 1075 + 6;
         if (shift >= 0) {
             units = (unsigned long long)(scaled << shift);
         } else if (shift > -120) {
