@@ -65,10 +65,15 @@ size_t _Fixed_Six(char *number, double value) {
         *p++ = '-';
     p = std::to_chars(p, p + 24, units / 1000000).ptr;
     *p++ = '.';
-    unsigned long long decimals = units % 1000000;
-    for (int i = 5; i >= 0; i--) {
-        p[i] = (char)('0' + decimals % 10);
-        decimals /= 10;
+    // The six decimals by pairs.
+    static const char pairs[] = "00010203040506070809101112131415161718192021222324252627282930"
+                                "31323334353637383940414243444546474849505152535455565758596061"
+                                "62636465666768697071727374757677787980818283848586878889909192"
+                                "93949596979899";
+    unsigned decimals = (unsigned)(units % 1000000);
+    for (int i = 4; i >= 0; i -= 2) {
+        memcpy(p + i, pairs + 2 * (decimals % 100), 2);
+        decimals /= 100;
     }
     p += 6;
     return (size_t)(p - number);
@@ -84,6 +89,13 @@ struct Record_Buffer {
             fwrite(text, 1, used, stream);
         total += (int)used;
         used = 0;
+    }
+    // Room for n bytes (at most the buffer's size) written at the pointer given; the caller
+    // adds what it wrote to used.
+    char *Room(size_t n) {
+        if (sizeof text - used < n)
+            Flush();
+        return text + used;
     }
     void Put(const char *s, size_t n) {
         while (n > 0) {
@@ -115,10 +127,13 @@ int Print_Graphic_Record(FILE *stream, const char *format, ...) {
     char number[400];
     for (const char *f = format; *f; f++) {
         if (*f != '%') {
-            const char *end = strchr(f, '%');
-            size_t n = end ? (size_t)(end - f) : strlen(f);
-            out.Put(f, n);
-            f += n - 1;
+            // The text up to the next directive, byte by byte: the runs are a few bytes.
+            do {
+                if (out.used == sizeof out.text)
+                    out.Flush();
+                out.text[out.used++] = *f++;
+            } while (*f && *f != '%');
+            f--;
             continue;
         }
         f++;
@@ -130,12 +145,12 @@ int Print_Graphic_Record(FILE *stream, const char *format, ...) {
             const char *s = va_arg(args, const char *);
             out.Put(s ? s : "(null)", strlen(s ? s : "(null)"));
         } else if (*f == 'd') {
-            auto res = std::to_chars(number, number + sizeof number, va_arg(args, int));
-            out.Put(number, (size_t)(res.ptr - number));
+            char *at = out.Room(16);
+            out.used += (size_t)(std::to_chars(at, at + 16, va_arg(args, int)).ptr - at);
         } else {
             const double value = va_arg(args, double);
-            if (size_t n = _Fixed_Six(number, value)) {
-                out.Put(number, n);
+            if (size_t n = _Fixed_Six(out.Room(48), value)) {
+                out.used += n;
                 continue;
             }
             auto res = std::to_chars(number, number + sizeof number, value,
