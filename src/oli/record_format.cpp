@@ -46,10 +46,9 @@ size_t _Fixed_Six(char *number, double value) {
         if (biased > 0)
             mantissa |= 1ull << 52;
         const unsigned __int128 scaled = (unsigned __int128)mantissa * 15625u; // 5^6
+        // Below 2^40 the shift is to the right, by at least 7 bits.
         const int shift = (biased > 0 ? biased : 1) - 1075 + 6;
-        if (shift >= 0) {
-            units = (unsigned long long)(scaled << shift);
-        } else if (shift > -120) {
+        if (shift > -120) {
             const int k = -shift;
             const unsigned __int128 one = 1;
             unsigned __int128 quotient = scaled >> k;

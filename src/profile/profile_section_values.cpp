@@ -27,11 +27,6 @@ int Get_Plastic_Moduli_Flag(void) {
     return Plastic_Moduli_Flag;
 }
 
-void Reset_Profile_Section_Values(void) {
-    Plastic_Moduli_Flag = 0;
-    Set_Profile_Values_Memory(0);
-}
-
 static void _Clear_Values(Profile_Record *r) {
     r->A = r->y_s = r->z_s = r->y_M = r->z_M = 0.0;
     r->I_y = r->I_z = r->I_yz = r->I_T = r->I_w = r->alpha = 0.0;
@@ -88,6 +83,8 @@ struct Values_Memory_Slot {
 };
 
 struct Values_Memory {
+    int allowed = 1; // tests: 0 keeps it off whatever the runs ask for
+    unsigned hits = 0;
     int on;
     int used;
     int next; // slot replaced next once all are used
@@ -167,8 +164,27 @@ void Set_Profile_Values_Memory(int on) {
     // stretch than the joint check that switches it on for itself.
     if (on && memory.on)
         return;
+    const int allowed = memory.allowed;
+    const unsigned hits = memory.hits;
     memory = Values_Memory{};
-    memory.on = on ? 1 : 0;
+    memory.allowed = allowed;
+    memory.hits = hits;
+    memory.on = on && allowed ? 1 : 0;
+}
+
+void Allow_Profile_Values_Memory(int allowed) {
+    Set_Profile_Values_Memory(0);
+    memory.allowed = allowed ? 1 : 0;
+}
+
+unsigned Get_Profile_Values_Memory_Hits(void) {
+    return memory.hits;
+}
+
+void Reset_Profile_Section_Values(void) {
+    Plastic_Moduli_Flag = 0;
+    Allow_Profile_Values_Memory(1);
+    memory.hits = 0;
 }
 
 int Get_Profile_Values_Memory_Size(void) {
@@ -186,6 +202,7 @@ int Calc_Profile_Section_Values(Profile_Record *r, const Stiffener_Layout *layou
         return _Calc_Values(r, layouts, holes, mirror, n_points, points);
     const int plastic = Plastic_Moduli_Flag;
     if (const Values_Memory_Slot *m = Find_Values(r, plastic)) {
+        memory.hits++;
         Give_Values(m, r);
         return m->result;
     }

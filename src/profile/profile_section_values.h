@@ -40,6 +40,12 @@ int Write_Profile_Section_Values(Member_Section_Record *sec, Profile_Record *rec
 void Set_Profile_Values_Memory(int on);
 // Profiles held by the memory (tests).
 int Get_Profile_Values_Memory_Size(void);
+// Tests only: 0 keeps the memory off whatever the runs ask for (no value may change), 1 as
+// usual; either empties it. Reset_Profile_Section_Values allows it again.
+void Allow_Profile_Values_Memory(int allowed);
+// Profiles given their values from the memory since the last reset (tests).
+unsigned Get_Profile_Values_Memory_Hits(void);
 
-// Back to a fresh process: the switch and the memory off. Test fixtures call it.
+// Back to a fresh process: the switch and the memory off, the memory allowed, no hits. Test
+// fixtures call it.
 void Reset_Profile_Section_Values(void);
