@@ -152,8 +152,8 @@ int Print_Graphic_Record(FILE *stream, const char *format, ...) {
                 out.used += n;
                 continue;
             }
-            auto res = std::to_chars(number, number + sizeof number, value,
-                                     std::chars_format::fixed, 6);
+            auto res =
+                std::to_chars(number, number + sizeof number, value, std::chars_format::fixed, 6);
             if (res.ec == std::errc())
                 out.Put(number, (size_t)(res.ptr - number));
         }

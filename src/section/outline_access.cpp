@@ -45,8 +45,8 @@ int _Walk_DWQB_Outline_Segment(const DWQB_Outline_Segment *seg, int n, DWQB_Segm
     DWQB_Line_Geometry arc = {};
     const bool free_arc = (seg->flags & DWQB_SEG_ARC) && !seg->line;
     if (free_arc)
-        Set_Line_Geometry(seg->y_from, seg->z_from, seg->y_to, seg->z_to, seg->sagitta, 0, 0,
-                          0.001, &arc);
+        Set_Line_Geometry(seg->y_from, seg->z_from, seg->y_to, seg->z_to, seg->sagitta, 0, 0, 0.001,
+                          &arc);
     auto point = [&](double e, double *y, double *z) {
         if (free_arc)
             Line_Centre_Point(&arc, e, y, z);

@@ -62,10 +62,10 @@ TEST(Record_Format, Numbers_Match_The_C_Library) {
 // sides of that border, every binary exponent from the subnormals up, and the neighbours of
 // values whose seventh decimal is a 5 or that carry into the next whole number.
 TEST(Record_Format, Numbers_At_Every_Magnitude_Match_The_C_Library) {
-    const double borders[] = {999999999999.99988,   1e12,        999999999999.9999995,
-                              999999.9999995,       9.9999995,   0.9999995,
-                              0.0000004999999999,   0.0000005,   0.0000005000000001,
-                              2.2250738585072014e-308, 5e-324,   4503599627370495.5,
+    const double borders[] = {999999999999.99988,      1e12,      999999999999.9999995,
+                              999999.9999995,          9.9999995, 0.9999995,
+                              0.0000004999999999,      0.0000005, 0.0000005000000001,
+                              2.2250738585072014e-308, 5e-324,    4503599627370495.5,
                               549755813887.99999};
     for (double a : borders)
         for (double v : {a, std::nextafter(a, 0.0), std::nextafter(a, 1e300)})
