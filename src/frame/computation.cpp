@@ -27,6 +27,7 @@
 #include "oli/result_marks.h"
 #include "platform/ruvogrft.h"
 #include "profile/profile_print.h"
+#include "profile/profile_section_values.h"
 #include "profile/profile_table.h"
 
 // The grade's name from the EC grade table, without its filling blanks.
@@ -455,6 +456,9 @@ void Calc_Typified_Connection(Typified_Connection *record, FILE *list) {
     if (record->entry.id == 0)
         return;
 
+    // The mapping and its data check prepare the profiles that the joint checks prepare
+    // again: their section values are kept from here on (the checks' own end empties it).
+    Set_Profile_Values_Memory(1);
     // No message box in the refresh: its findings go to the list below.
     const int r = Map_Connection_To_Joint(record, joint, !Refresh_Mode);
     if (r != 0) {
@@ -475,6 +479,7 @@ void Calc_Typified_Connection(Typified_Connection *record, FILE *list) {
         if (list)
             Close_Oli_Paragraph(list);
         record->failure_flag = 1;
+        Set_Profile_Values_Memory(0);
         return;
     }
 
@@ -492,6 +497,7 @@ void Calc_Typified_Connection(Typified_Connection *record, FILE *list) {
     }
 
     Run_Joint_Checks(joint, list);
+    Set_Profile_Values_Memory(0);
     _Take_Joint_Results(record, joint);
     if (list)
         Close_Oli_Paragraph(list);

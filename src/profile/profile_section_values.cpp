@@ -15,6 +15,7 @@
 #include "section/dwqb_model.h"
 #include "section/dwqb_plastic.h"
 #include "section/dwqb_results.h"
+#include "section/dwqb_switches.h"
 
 static int Plastic_Moduli_Flag = 0;
 
@@ -24,11 +25,6 @@ void Set_Plastic_Moduli_Flag(int on) {
 
 int Get_Plastic_Moduli_Flag(void) {
     return Plastic_Moduli_Flag;
-}
-
-void Reset_Profile_Section_Values(void) {
-    Plastic_Moduli_Flag = 0;
-    Set_Profile_Values_Memory(0);
 }
 
 static void _Clear_Values(Profile_Record *r) {
@@ -68,11 +64,11 @@ static int _Points_Result(int result, int n, const Section_Stress_Point *points)
 //
 // A joint check prepares the same few profiles again for every load combination, and each
 // preparation rebuilt the section model and searched the plastic moduli anew. While the memory
-// is on, a whole profile (no holes, stiffeners or stress points) whose model fields and plastic
-// switch equal those of a stored one gets the stored values and result. The model is built from
-// the record alone; what else it reads (the engine's settings) is left unchanged by the caller
-// while the memory is on. A hit leaves the engine and the member check's stored key as they
-// were: both still describe the section built last.
+// is on, a whole profile (no holes, stiffeners or stress points) whose model fields, plastic
+// switch and engine switches equal those of a stored one gets the stored values and result.
+// Those are all the computation reads: the engine is cleared before the model is built, and the
+// plastic moduli's material is a fixed table row. A hit leaves the engine and the member check's
+// stored key as they were: both still describe the section built last.
 
 namespace {
 
@@ -81,11 +77,14 @@ enum { MEMORY_SLOTS = 16 };
 struct Values_Memory_Slot {
     Profile_Record key; // the record as it came in (only the model fields are compared)
     int plastic;
+    int full_values, flag0_values; // the engine's switches
     int result;
     double A, y_s, z_s, y_M, z_M, I_y, I_z, I_yz, I_T, I_w, alpha, W_pl_y, W_pl_z;
 };
 
 struct Values_Memory {
+    int allowed = 1; // tests: 0 keeps it off whatever the runs ask for
+    unsigned hits = 0;
     int on;
     int used;
     int next; // slot replaced next once all are used
@@ -99,18 +98,21 @@ bool Same_Bits(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-// Every field the model or the closed forms read, and the ones derived before the values.
+// Every field the model and the values' conversion read. The record's other fields do not
+// enter: the derived ones (shear areas, perimeter, symmetry) are set after the values and
+// still hold an earlier preparation's numbers, and the name and the kind (other than inert,
+// never kept) describe where the profile came from, not its section.
 bool Same_Model_Fields(const Profile_Record *a, const Profile_Record *b) {
-    const double da[] = {a->h,  a->t_w, a->b_fo, a->t_fo, a->b_fu, a->t_fu, a->b_uo, a->b_uu, a->r,
-                         a->r2, a->a_o, a->a_u,  a->d_w,  a->c_fo, a->c_fu, a->A_vy, a->A_vz, a->U};
-    const double db[] = {b->h,  b->t_w, b->b_fo, b->t_fo, b->b_fu, b->t_fu, b->b_uo, b->b_uu, b->r,
-                         b->r2, b->a_o, b->a_u,  b->d_w,  b->c_fo, b->c_fu, b->A_vy, b->A_vz, b->U};
+    const double da[] = {a->h,    a->t_w,  a->b_fo, a->t_fo, a->b_fu, a->t_fu,
+                         a->b_uo, a->b_uu, a->r,    a->r2,   a->a_o,  a->a_u};
+    const double db[] = {b->h,    b->t_w,  b->b_fo, b->t_fo, b->b_fu, b->t_fu,
+                         b->b_uo, b->b_uu, b->r,    b->r2,   b->a_o,  b->a_u};
     for (size_t i = 0; i < sizeof da / sizeof da[0]; i++)
         if (!Same_Bits(da[i], db[i]))
             return false;
-    return a->kind == b->kind && a->type == b->type && a->rolled == b->rolled &&
-           a->butt_o == b->butt_o && a->butt_u == b->butt_u && a->hot_formed == b->hot_formed &&
-           a->symmetric == b->symmetric && std::memcmp(a->name, b->name, sizeof a->name) == 0;
+    return (a->kind == PROFILE_KIND_INERT) == (b->kind == PROFILE_KIND_INERT) &&
+           a->type == b->type && a->rolled == b->rolled && a->butt_o == b->butt_o &&
+           a->butt_u == b->butt_u;
 }
 
 void Store_Values(Values_Memory_Slot *m, const Profile_Record *r) {
@@ -146,17 +148,43 @@ void Give_Values(const Values_Memory_Slot *m, Profile_Record *r) {
 }
 
 const Values_Memory_Slot *Find_Values(const Profile_Record *r, int plastic) {
-    for (int i = 0; i < memory.used; i++)
-        if (memory.slot[i].plastic == plastic && Same_Model_Fields(&memory.slot[i].key, r))
-            return &memory.slot[i];
+    for (int i = 0; i < memory.used; i++) {
+        const Values_Memory_Slot &m = memory.slot[i];
+        if (m.plastic == plastic && m.full_values == DWQB_Full_Values_Switch &&
+            m.flag0_values == DWQB_Flag0_Values_Switch && Same_Model_Fields(&m.key, r))
+            return &m;
+    }
     return nullptr;
 }
 
 } // namespace
 
 void Set_Profile_Values_Memory(int on) {
+    // Switched on again while on, it keeps what it holds: a caller may hold it over a longer
+    // stretch than the joint check that switches it on for itself.
+    if (on && memory.on)
+        return;
+    const int allowed = memory.allowed;
+    const unsigned hits = memory.hits;
     memory = Values_Memory{};
-    memory.on = on ? 1 : 0;
+    memory.allowed = allowed;
+    memory.hits = hits;
+    memory.on = on && allowed ? 1 : 0;
+}
+
+void Allow_Profile_Values_Memory(int allowed) {
+    Set_Profile_Values_Memory(0);
+    memory.allowed = allowed ? 1 : 0;
+}
+
+unsigned Get_Profile_Values_Memory_Hits(void) {
+    return memory.hits;
+}
+
+void Reset_Profile_Section_Values(void) {
+    Plastic_Moduli_Flag = 0;
+    Allow_Profile_Values_Memory(1);
+    memory.hits = 0;
 }
 
 int Get_Profile_Values_Memory_Size(void) {
@@ -174,12 +202,15 @@ int Calc_Profile_Section_Values(Profile_Record *r, const Stiffener_Layout *layou
         return _Calc_Values(r, layouts, holes, mirror, n_points, points);
     const int plastic = Plastic_Moduli_Flag;
     if (const Values_Memory_Slot *m = Find_Values(r, plastic)) {
+        memory.hits++;
         Give_Values(m, r);
         return m->result;
     }
     Values_Memory_Slot slot;
     slot.key = *r;
     slot.plastic = plastic;
+    slot.full_values = DWQB_Full_Values_Switch;
+    slot.flag0_values = DWQB_Flag0_Values_Switch;
     slot.result = _Calc_Values(r, nullptr, nullptr, 0, 0, nullptr);
     Store_Values(&slot, r);
     int at = memory.used;

@@ -32,13 +32,20 @@ int Write_Profile_Section_Values(Member_Section_Record *sec, Profile_Record *rec
                                  int mode, int plastic);
 
 // Memory of whole profiles' values (no layouts, holes, mirror or stress points): on, a profile
-// computed before with the same model fields and plastic switch gets the stored values without
-// a new model (the engine keeps the section built last). For a stretch in which the engine's
-// settings stay as they are, e.g. one run of the joint checks; on or off, the memory starts
-// empty. Off at start.
+// computed before with the same model fields, plastic switch and engine switches gets the stored
+// values without a new model (the engine keeps the section built last). For a stretch in which
+// nobody reads the engine expecting the section of the profile just prepared, e.g. one run of
+// the joint checks. Switched on it starts empty, switched on again while on it keeps what it
+// holds (a caller may hold it over a longer stretch), switched off it empties. Off at start.
 void Set_Profile_Values_Memory(int on);
 // Profiles held by the memory (tests).
 int Get_Profile_Values_Memory_Size(void);
+// Tests only: 0 keeps the memory off whatever the runs ask for (no value may change), 1 as
+// usual; either empties it. Reset_Profile_Section_Values allows it again.
+void Allow_Profile_Values_Memory(int allowed);
+// Profiles given their values from the memory since the last reset (tests).
+unsigned Get_Profile_Values_Memory_Hits(void);
 
-// Back to a fresh process: the switch and the memory off. Test fixtures call it.
+// Back to a fresh process: the switch and the memory off, the memory allowed, no hits. Test
+// fixtures call it.
 void Reset_Profile_Section_Values(void);

@@ -331,12 +331,16 @@ int Get_Group_Coordinate_Range(const Mask_Group *group, double *lower, double *u
         for (int i = 0; i < Count_Group_Points(group); i++)
             take(Get_Group_Point(group, i)->node);
         break;
-    case MASK_AREA:
-        for (int i = 0; i < Count_Group_Edges(group); i++) {
-            take(Get_Group_Edge(group, i)->start);
-            take(Get_Group_Edge(group, i)->end);
+    case MASK_AREA: {
+        // Each edge fetched once from the group's array (its count is Count_Group_Edges).
+        const int n = Count_Group_Edges(group);
+        for (int i = 0; i < n; i++) {
+            const Mask_Edge *edge = (const Mask_Edge *)group->members->items[i];
+            take(edge->start);
+            take(edge->end);
         }
         break;
+    }
     case MASK_LINES:
         for (int i = 0; i < Count_Group_Lines(group); i++) {
             take(Get_Group_Line(group, i)->edge->start);

@@ -40,14 +40,27 @@ int _Walk_DWQB_Outline_Segment(const DWQB_Outline_Segment *seg, int n, DWQB_Segm
         n = seg->n_sub;
     if (n < 1)
         n = 1;
+    // An arc of no line (a fillet) has its geometry set up once for all its points, as
+    // Get_DWQB_Outline_Points would set it up for each.
+    DWQB_Line_Geometry arc = {};
+    const bool free_arc = (seg->flags & DWQB_SEG_ARC) && !seg->line;
+    if (free_arc)
+        Set_Line_Geometry(seg->y_from, seg->z_from, seg->y_to, seg->z_to, seg->sagitta, 0, 0, 0.001,
+                          &arc);
+    auto point = [&](double e, double *y, double *z) {
+        if (free_arc)
+            Line_Centre_Point(&arc, e, y, z);
+        else
+            Get_DWQB_Outline_Points(e, seg, y, z);
+    };
     double y0, z0;
-    Get_DWQB_Outline_Points(-1, seg, &y0, &z0);
+    point(-1, &y0, &z0);
     double s0 = seg->s_from;
     int result = 1;
     for (int i = 1; i <= n; i++) {
         double e = i == n ? 1.0 : 2.0 * i / n - 1;
         double y, z;
-        Get_DWQB_Outline_Points(e, seg, &y, &z);
+        point(e, &y, &z);
         double s = Lerp(e, seg->s_from, seg->s_to);
         result = fn(y0, z0, y, z, s0, s, user);
         if (!result)

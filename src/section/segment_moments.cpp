@@ -11,15 +11,25 @@
 
 static const int binomial[4][4] = {{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 2, 1, 0}, {1, 3, 3, 1}};
 
-long double _Triangle_Moment(int a, int b, double y1, double z1, double y2, double z2) {
-    if (a < 0 || b < 0 || a > 3 || b > 3)
-        return 0;
+namespace {
+
+// The powers of a segment's mid point and half length that its moments are made of.
+struct Segment_Powers {
+    long double pym[4], phy[4], pzm[4], phz[4];
+    long double cross;
+};
+
+Segment_Powers Powers_Of(double y1, double z1, double y2, double z2) {
     long double ym = ((long double)y1 + y2) / 2, zm = ((long double)z1 + z2) / 2;
     long double hy = ((long double)y2 - y1) / 2, hz = ((long double)z2 - z1) / 2;
-    long double pym[4] = {1, ym, ym * ym, ym * ym * ym};
-    long double phy[4] = {1, hy, hy * hy, hy * hy * hy};
-    long double pzm[4] = {1, zm, zm * zm, zm * zm * zm};
-    long double phz[4] = {1, hz, hz * hz, hz * hz * hz};
+    return {{1, ym, ym * ym, ym * ym * ym},
+            {1, hy, hy * hy, hy * hy * hy},
+            {1, zm, zm * zm, zm * zm * zm},
+            {1, hz, hz * hz, hz * hz * hz},
+            (long double)y1 * z2 - (long double)y2 * z1};
+}
+
+long double Moment_Of(int a, int b, const Segment_Powers &w) {
     // Mean over t in [-1, 1] of (ym + t hy)^a (zm + t hz)^b: odd powers of t vanish.
     long double mean = 0;
     for (int i = 0; i <= a; i++) {
@@ -27,20 +37,29 @@ long double _Triangle_Moment(int a, int b, double y1, double z1, double y2, doub
             int p = i + j;
             if (p % 2)
                 continue;
-            mean += (long double)binomial[a][i] * binomial[b][j] * pym[a - i] * phy[i] *
-                    pzm[b - j] * phz[j] / (p + 1);
+            mean += (long double)binomial[a][i] * binomial[b][j] * w.pym[a - i] * w.phy[i] *
+                    w.pzm[b - j] * w.phz[j] / (p + 1);
         }
     }
-    long double cross = (long double)y1 * z2 - (long double)y2 * z1;
-    return cross / (a + b + 2) * mean;
+    return w.cross / (a + b + 2) * mean;
+}
+
+} // namespace
+
+long double _Triangle_Moment(int a, int b, double y1, double z1, double y2, double z2) {
+    if (a < 0 || b < 0 || a > 3 || b > 3)
+        return 0;
+    return Moment_Of(a, b, Powers_Of(y1, z1, y2, z2));
 }
 
 void _Add_Segment_Moments(DWQB_Segment_Moments *mo, int *first, double y1, double z1, double y2,
                           double z2) {
     static const int order[10][2] = {{0, 0}, {1, 0}, {0, 1}, {2, 0}, {1, 1},
                                      {0, 2}, {3, 0}, {2, 1}, {1, 2}, {0, 3}};
+    // The powers once for the segment's ten moments.
+    const Segment_Powers w = Powers_Of(y1, z1, y2, z2);
     for (int k = 0; k < 10; k++)
-        mo->m[k] += (double)_Triangle_Moment(order[k][0], order[k][1], y1, z1, y2, z2);
+        mo->m[k] += (double)Moment_Of(order[k][0], order[k][1], w);
     if (!*first) {
         mo->y_min = fmin(y1, y2);
         mo->y_max = fmax(y1, y2);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "component/result_memory.h"
+#include "profile/profile_section_values.h"
 #include "tests/frame/frame_fixture.h"
 #include "tests/oli/paragraph_capture.h"
 #include "tests/support/fresh_process.h"
@@ -240,14 +241,15 @@ const char Catalogue_Shipped_433[] =
 // 2,000 varied combinations (400 where every combination is printed): moments of both signs and
 // sizes that recur, shear forces in and beyond the range where they reduce nothing, axial forces in
 // tension and compression, zero forces. Computed with and without the result memory of the
-// components at every print option, the lists agree byte for byte and the results in every value.
+// components and the memory of profile values at every print option, the lists agree byte for
+// byte and the results in every value.
 TEST_F(Computation, ComponentMemoryChangesNoListByte) {
     struct Outcome {
         std::string list;
         std::vector<Combination_Result> results;
         double governing_utilisation = 0.0, governing_stiffness = 0.0;
         int governing_combination = 0, failure_flag = 0;
-        unsigned hits = 0;
+        unsigned hits = 0, profile_hits = 0;
     };
     const struct {
         int detail, combination_detail, intermediate;
@@ -281,11 +283,16 @@ TEST_F(Computation, ComponentMemoryChangesNoListByte) {
             record.options.print_intermediate_results = p.intermediate;
             record.options.print_graphics = record.options.print_sketches = 0;
             Allow_Component_Result_Memory(memory);
+            // Without it every combination builds its sections anew: only the shorter runs.
+            Allow_Profile_Values_Memory(memory || count > 400);
             Outcome &o = outcome[memory];
             const unsigned hits = Component_Result_Memory_Hits();
+            const unsigned profile_hits = Get_Profile_Values_Memory_Hits();
             o.list = List_Of();
             o.hits = Component_Result_Memory_Hits() - hits;
+            o.profile_hits = Get_Profile_Values_Memory_Hits() - profile_hits;
             Allow_Component_Result_Memory(1);
+            Allow_Profile_Values_Memory(1);
             if (record.results)
                 o.results.assign(record.results, record.results + record.result_count);
             o.governing_utilisation = record.governing_utilisation;
@@ -307,6 +314,12 @@ TEST_F(Computation, ComponentMemoryChangesNoListByte) {
         ASSERT_EQ((size_t)count, outcome[0].results.size()) << where;
         // The memory served the combinations, and many are verified.
         EXPECT_EQ(0u, outcome[0].hits) << where;
+        // The profiles that the mapping prepared and every combination prepares again came
+        // from the memory.
+        if (count <= 400) {
+            EXPECT_EQ(0u, outcome[0].profile_hits) << where;
+        }
+        EXPECT_GT(outcome[1].profile_hits, (unsigned)count) << where;
         // Components printed into the list are computed every time.
         if (p.detail >= 3 || !p.intermediate) {
             EXPECT_GT(outcome[1].hits, (unsigned)count) << where;

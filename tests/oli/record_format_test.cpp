@@ -58,6 +58,32 @@ TEST(Record_Format, Numbers_Match_The_C_Library) {
     }
 }
 
+// Numbers below 10^12 are formatted in integers, larger ones by the general algorithm: both
+// sides of that border, every binary exponent from the subnormals up, and the neighbours of
+// values whose seventh decimal is a 5 or that carry into the next whole number.
+TEST(Record_Format, Numbers_At_Every_Magnitude_Match_The_C_Library) {
+    const double borders[] = {999999999999.99988,      1e12,      999999999999.9999995,
+                              999999.9999995,          9.9999995, 0.9999995,
+                              0.0000004999999999,      0.0000005, 0.0000005000000001,
+                              2.2250738585072014e-308, 5e-324,    4503599627370495.5,
+                              549755813887.99999};
+    for (double a : borders)
+        for (double v : {a, std::nextafter(a, 0.0), std::nextafter(a, 1e300)})
+            EXPECT_EQ(Fast(v, -v), Reference(v, -v)) << v;
+    std::mt19937_64 gen(48);
+    std::uniform_real_distribution<double> fraction(0.5, 1.0);
+    for (int exponent = -1074; exponent <= 60; exponent++)
+        for (int i = 0; i < 40; i++) {
+            const double v = std::ldexp(fraction(gen), exponent);
+            ASSERT_EQ(Fast(v, -v), Reference(v, -v)) << v;
+        }
+    // A dyadic value with a 5 in the seventh decimal is an exact tie: to even, both ways.
+    for (int n = 1; n < 4000; n += 2) {
+        const double tie = std::ldexp((double)n, -7) + 1000.0; // n/128: 0.0078125 steps
+        ASSERT_EQ(Fast(tie, -tie), Reference(tie, -tie)) << tie;
+    }
+}
+
 TEST(Record_Format, Integers_Texts_And_Other_Formats) {
     auto fast = test_files::Written([](FILE *f) {
         EXPECT_EQ(Print_Graphic_Record(f, " 38 %d %s %d\n", -2147483647 - 1, "0.1 0.1", 0), 26);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "profile/member_section.h"
@@ -330,6 +332,69 @@ TEST_F(Section_Values, Memory_Gives_Each_Profile_Its_Own_Values) {
     Set_Plastic_Moduli_Flag(0);
     Set_Profile_Values_Memory(0);
     EXPECT_EQ(0, Get_Profile_Values_Memory_Size());
+}
+
+// The memory's key is what the model reads. A profile that differs from the stored one in such a
+// field by a hair is computed anew; one that differs only in fields set after the values (shear
+// areas, perimeter, symmetry: an earlier preparation's numbers), in its name, its kind (other
+// than inert) or its material gets the stored values. Either way it gets the values a new model
+// gives it. Switched on again while on, the memory keeps what it holds.
+TEST_F(Section_Values, Memory_Key_Is_What_The_Model_Reads) {
+    const Profile_Record rolled = I_Profile(300, 150, 7.1, 10.7, 15, 1);
+    Profile_Record welded = I_Profile(300, 150, 7.1, 10.7, 0, 0);
+    welded.a_o = welded.a_u = 4.0;
+    Profile_Record box = Simple_Profile(16, 400, 10);
+    box.b_fo = box.b_fu = 300;
+    box.t_fo = box.t_fu = 20;
+    box.b_uo = box.b_uu = 20;
+    const struct {
+        const char *name;
+        Profile_Record start;
+        std::function<void(Profile_Record &)> change;
+        bool computed; // a new model, not the stored values
+    } cases[] = {
+        {"height", rolled, [](Profile_Record &p) { p.h = std::nextafter(p.h, 1e9); }, true},
+        {"web", rolled, [](Profile_Record &p) { p.t_w += 1e-9; }, true},
+        {"top flange width", rolled, [](Profile_Record &p) { p.b_fo += 1e-9; }, true},
+        {"top flange", rolled, [](Profile_Record &p) { p.t_fo += 1e-9; }, true},
+        {"bottom flange width", rolled, [](Profile_Record &p) { p.b_fu += 1e-9; }, true},
+        {"bottom flange", rolled, [](Profile_Record &p) { p.t_fu += 1e-9; }, true},
+        {"root radius", rolled, [](Profile_Record &p) { p.r += 1e-9; }, true},
+        {"welded", rolled, [](Profile_Record &p) { p.rolled = 0; }, true},
+        {"type", rolled, [](Profile_Record &p) { p.type = 5; }, true},
+        {"top throat", welded, [](Profile_Record &p) { p.a_o = 5.0; }, true},
+        {"bottom throat", welded, [](Profile_Record &p) { p.a_u = 5.0; }, true},
+        {"top butt weld", welded, [](Profile_Record &p) { p.butt_o = 1; }, true},
+        {"bottom butt weld", welded, [](Profile_Record &p) { p.butt_u = 1; }, true},
+        {"top overhang", box, [](Profile_Record &p) { p.b_uo = 10; }, true},
+        {"bottom overhang", box, [](Profile_Record &p) { p.b_uu = 10; }, true},
+        {"shear areas", rolled, [](Profile_Record &p) { p.A_vy = 3210.0, p.A_vz = 2568.2; }, false},
+        {"perimeter", rolled, [](Profile_Record &p) { p.U = 1160.0; }, false},
+        {"symmetry", rolled, [](Profile_Record &p) { p.symmetric = 1; }, false},
+        {"web depth", rolled, [](Profile_Record &p) { p.d_w = 248.6; }, false},
+        {"name", rolled, [](Profile_Record &p) { snprintf(p.name, sizeof p.name, "IPE300"); },
+         false},
+        {"kind", rolled, [](Profile_Record &p) { p.kind = PROFILE_KIND_CATALOGUE; }, false},
+        {"material", rolled, [](Profile_Record &p) { p.material.grade = 3; }, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Profile_Record changed = c.start;
+        c.change(changed);
+        Profile_Record fresh = changed;
+        ASSERT_EQ(0, Update_Profile_Section_Values(&fresh, nullptr, nullptr, 0, 0, nullptr));
+        Set_Profile_Values_Memory(1);
+        Profile_Record first = c.start;
+        ASSERT_EQ(0, Update_Profile_Section_Values(&first, nullptr, nullptr, 0, 0, nullptr));
+        Set_Profile_Values_Memory(1); // a second switch-on keeps the stored profile
+        ASSERT_EQ(1, Get_Profile_Values_Memory_Size());
+        Profile_Record second = changed;
+        EXPECT_EQ(0, Update_Profile_Section_Values(&second, nullptr, nullptr, 0, 0, nullptr));
+        EXPECT_EQ(c.computed ? 2 : 1, Get_Profile_Values_Memory_Size());
+        Expect_Same_Values(fresh, second);
+        Set_Profile_Values_Memory(0);
+        EXPECT_EQ(0, Get_Profile_Values_Memory_Size());
+    }
 }
 
 // A mirrored profile or one with stress points (like one with holes or stiffeners) is computed
