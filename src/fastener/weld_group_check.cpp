@@ -459,8 +459,10 @@ static const _Weld_Group_Work *_Remembered_Geometry(const Weld_Group_Check *g, i
     for (int i = 0; i < m.used; i++) {
         const _Geometry_Entry &e = m.entry[i];
         if (e.level == level && e.limits_report == limits_report &&
-            std::memcmp(e.record, g, sizeof e.record) == 0)
+            std::memcmp(e.record, g, sizeof e.record) == 0) {
+            Count_Component_Result_Memory_Hit();
             return &e.work;
+        }
     }
     return nullptr;
 }

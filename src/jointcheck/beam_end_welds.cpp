@@ -395,6 +395,7 @@ int Remembered_Set_Up(const Joint_Record *joint, int side, Load_Case_Result *res
     const int plastic = Get_Plastic_Moduli_Flag();
     for (int i = 0; i < m.used; i++)
         if (Same_Set_Up(m.entry[i], joint, side, r, plastic)) {
+            Count_Component_Result_Memory_Hit();
             std::memcpy(static_cast<void *>(group), &m.entry[i].group, sizeof *group);
             return 0;
         }

@@ -57,10 +57,12 @@ template <class Key, class Value, int Slots> struct Run_Memory {
         }
         return true;
     }
-    const Value *Find(const Key &k) const {
+    const Value *Find(const Key &k) {
         for (int i = 0; i < used; i++)
-            if (std::memcmp(&key[i], &k, sizeof k) == 0)
+            if (std::memcmp(&key[i], &k, sizeof k) == 0) {
+                Count_Component_Result_Memory_Hit();
                 return &value[i];
+            }
         return nullptr;
     }
     void Store(const Key &k, const Value &v) {
