@@ -9,7 +9,9 @@
 struct Partial_Factors;
 struct Weld_Connection;
 
-enum { WELD_LINE_POINTS = 8 };
+// A straight line has its two end points, a round weld four (the directions of the largest
+// bending and shear stresses).
+enum { WELD_LINE_POINTS = 4 };
 
 // What a slot of a profile type offers.
 struct _Weld_Slot {

@@ -521,7 +521,10 @@ std::string First_Difference(const std::string &a, const std::string &b) {
 }
 
 // On the refresh road the components computed without a list come from the run's result
-// memory where a record recurs. Nothing of it may show: at every print option the list is the
+// memory where a record recurs, and so do the beam ends' weld groups (set-up and lines) and
+// the stiffeners' steel, plate resistances and checked welds: the welded splices (with and
+// without an intermediate plate), the inclined flanges of a haunch with their deviation
+// forces and the welded ribs take those roads. Nothing of it may show: at every print option the list is the
 // same byte for byte and every result the same as computed without the memory; and the work
 // record of the last combination of a run, computed after the others had filled the memory,
 // holds in every field what it holds without the memory.
@@ -605,6 +608,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values("ih11_example.joint", "ih31_no_stiffeners.joint", "ih21_beam_splice.joint",
                       "cover_plate_splice_heb260.joint", "frame_corner_v1_welded.joint",
                       "frame_corner_v2_end_plate.joint", "frame_corner_v3_end_plate.joint",
-                      "frame_corner_v3_welded.joint"));
+                      "frame_corner_v3_welded.joint", "welded_splice.joint",
+                      "welded_splice_intermediate_plate.joint", "haunch_uncut_welded.joint",
+                      "welded_ribs.joint"));
 
 } // namespace
