@@ -440,6 +440,11 @@ struct _Geometry_Memory {
 };
 
 static _Geometry_Memory geometry_memory;
+static unsigned geometry_memory_hits = 0;
+
+unsigned _Weld_Group_Memory_Hits(void) {
+    return geometry_memory_hits;
+}
 
 static bool _Geometry_Memory_Usable(const Weld_Group_Check *g, FILE *list) {
     const int type = g->profile.type;
@@ -460,7 +465,7 @@ static const _Weld_Group_Work *_Remembered_Geometry(const Weld_Group_Check *g, i
         const _Geometry_Entry &e = m.entry[i];
         if (e.level == level && e.limits_report == limits_report &&
             std::memcmp(e.record, g, sizeof e.record) == 0) {
-            Count_Component_Result_Memory_Hit();
+            geometry_memory_hits++;
             return &e.work;
         }
     }

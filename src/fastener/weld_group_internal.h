@@ -51,6 +51,9 @@ struct _Weld_Group_Work {
     double y_s, z_s; // the profile's centroid (Get_Weld_Group_Centroid)
 };
 
+// Groups whose lines were taken from a run's memory since the process started (tests).
+unsigned _Weld_Group_Memory_Hits(void);
+
 // The profile's centroid as the lines need it: y_s of the left reference edge and z_s
 // below the top edge; symmetric sections take it from their symmetry where the profile's
 // derivation leaves it open.

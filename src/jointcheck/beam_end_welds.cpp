@@ -9,7 +9,6 @@
 #include <cstring>
 
 #include "component/result_memory.h"
-
 #include "fastener/weld.h"
 #include "fastener/weld_connection.h"
 #include "fastener/weld_group.h"
@@ -367,9 +366,9 @@ bool Same_Set_Up(const Set_Up_Entry &e, const Joint_Record *joint, int side, con
                  int plastic) {
     const Joint_Geometry *g = &joint->geometry;
     const Beam_Side_Data *bs = &g->side[side];
-    return e.plastic == plastic && e.mirrored == r->mirrored && e.a[0] == r->welds[0].a &&
-           e.a[1] == r->welds[1].a && e.a[2] == r->welds[2].a &&
-           e.connection == bs->connection_type && e.weld_sides == bs->weld_sides &&
+    const double a[3] = {r->welds[0].a, r->welds[1].a, r->welds[2].a};
+    return e.plastic == plastic && e.mirrored == r->mirrored &&
+           std::memcmp(e.a, a, sizeof a) == 0 && e.connection == bs->connection_type && e.weld_sides == bs->weld_sides &&
            e.kind == g->kind && e.corner_variant == g->corner_variant &&
            e.checks_active == joint->checks_active && e.weld_component == joint->weld_component &&
            std::memcmp(&e.gamma_M2, &joint->factors.gamma_M2, sizeof e.gamma_M2) == 0 &&
@@ -395,7 +394,6 @@ int Remembered_Set_Up(const Joint_Record *joint, int side, Load_Case_Result *res
     const int plastic = Get_Plastic_Moduli_Flag();
     for (int i = 0; i < m.used; i++)
         if (Same_Set_Up(m.entry[i], joint, side, r, plastic)) {
-            Count_Component_Result_Memory_Hit();
             std::memcpy(static_cast<void *>(group), &m.entry[i].group, sizeof *group);
             return 0;
         }

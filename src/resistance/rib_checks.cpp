@@ -38,6 +38,8 @@ const char *_Mark(double U) {
     return U <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark();
 }
 
+unsigned rib_memory_hits = 0;
+
 // Values a run of the joint checks keeps by the exact bytes of what they were computed from
 // (a key zeroed before it is filled, so that its padding compares too). The run is bounded
 // by the component result memory's switch and epoch: the materials, the partial factors and
@@ -60,7 +62,7 @@ template <class Key, class Value, int Slots> struct Run_Memory {
     const Value *Find(const Key &k) {
         for (int i = 0; i < used; i++)
             if (std::memcmp(&key[i], &k, sizeof k) == 0) {
-                Count_Component_Result_Memory_Hit();
+                rib_memory_hits++;
                 return &value[i];
             }
         return nullptr;
@@ -326,6 +328,10 @@ int _Simplified_Weld_Resistance(const Steel_Plate *plate_1, const Steel_Material
 }
 
 } // namespace
+
+unsigned _Rib_Memory_Hits(void) {
+    return rib_memory_hits;
+}
 
 int _Rib_Check_Acts(int result, double U) {
     return result == 0 && U <= 1.001 ? 1 : 0;

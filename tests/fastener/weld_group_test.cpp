@@ -511,7 +511,7 @@ TEST_F(WeldGroup, KeptLinesGiveEveryResultAsBuiltAfresh) {
             fresh_status[i] = Check_Weld_Group(&fresh[i], nullptr, 0, 0, 0, 0);
         }
         Set_Component_Result_Memory(1);
-        const unsigned hits = Component_Result_Memory_Hits();
+        const unsigned hits = _Weld_Group_Memory_Hits();
         for (int round = 0; round < 2; round++)
             for (int i = 0; i < count; i++) {
                 Weld_Group_Check kept = base;
@@ -522,7 +522,7 @@ TEST_F(WeldGroup, KeptLinesGiveEveryResultAsBuiltAfresh) {
                     << v.name << ", forces " << i << ": U_max " << kept.U_max << " against "
                     << fresh[i].U_max;
             }
-        EXPECT_EQ(v.kept ? 2u * count - 1u : 0u, Component_Result_Memory_Hits() - hits) << v.name;
+        EXPECT_EQ(v.kept ? 2u * count - 1u : 0u, _Weld_Group_Memory_Hits() - hits) << v.name;
 
         // One throat, one length, the plate's thickness or the detail level changed: built
         // afresh, not taken for the kept group.
@@ -555,11 +555,11 @@ TEST_F(WeldGroup, KeptLinesGiveEveryResultAsBuiltAfresh) {
         const std::string text = Listed(
             [&](FILE *list) { Check_Weld_Group(&listed_fresh, list, 2, 1, 0, 1); });
         Set_Component_Result_Memory(1);
-        const unsigned before = Component_Result_Memory_Hits();
+        const unsigned before = _Weld_Group_Memory_Hits();
         EXPECT_EQ(text,
                   Listed([&](FILE *list) { Check_Weld_Group(&listed, list, 2, 1, 0, 1); }))
             << v.name;
-        EXPECT_EQ(before, Component_Result_Memory_Hits()) << v.name;
+        EXPECT_EQ(before, _Weld_Group_Memory_Hits()) << v.name;
         EXPECT_EQ(0, std::memcmp(&listed_fresh, &listed, sizeof listed)) << v.name;
         Reset_Component_Result_Memory();
     }

@@ -565,8 +565,9 @@ TEST_P(ComponentMemoryRuns, ChangeNoResultAndNoListByte) {
                              without.results[lc].side[s]);
         }
     }
-    // The splice of cover plates computes no basic component.
-    if (std::string(fixture).find("cover_plate") == std::string::npos) {
+    // The splices of cover plates and the welded splices compute no basic component.
+    if (std::string(fixture).find("cover_plate") == std::string::npos &&
+        std::string(fixture).find("welded_splice") == std::string::npos) {
         EXPECT_GT(hits, 0u) << fixture;
     }
 

@@ -359,7 +359,7 @@ TEST_F(RibChecks, KeptPartsGiveTheSameCheckAsComputedAfresh) {
         for (int i = 0; i < 8; i++)
             fresh[i] = check(forces[i], plate, &U_fresh[i], nullptr, 0);
         Set_Component_Result_Memory(1);
-        const unsigned hits = Component_Result_Memory_Hits();
+        const unsigned hits = _Rib_Memory_Hits();
         for (int round = 0; round < 2; round++)
             for (int i = 0; i < 8; i++) {
                 double U = -5.0;
@@ -367,7 +367,7 @@ TEST_F(RibChecks, KeptPartsGiveTheSameCheckAsComputedAfresh) {
                 EXPECT_EQ(0, std::memcmp(&U_fresh[i], &U, sizeof U))
                     << c << " " << i << ": " << U << " against " << U_fresh[i];
             }
-        EXPECT_GT(Component_Result_Memory_Hits(), hits) << c;
+        EXPECT_GT(_Rib_Memory_Hits(), hits) << c;
 
         // A thinner rib, another steel: not taken for the kept parts.
         Steel_Plate thin = Plate(k.t - 2.0, k.b, k.l);
