@@ -620,6 +620,7 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
                 else if (z > prof->h)
                     z = prof->h;
             }
+        w->order_count = _Check_Order(g, w, w->order);
         if (memorable)
             _Remember_Geometry(record, level, limits_report, w);
     }
@@ -820,8 +821,8 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
             columns.tau_z = columns.tau_z || _Nonzero(L.tau_z[k]);
         }
 
-    int order[WELD_GROUP_SLOTS];
-    int count = _Check_Order(g, w, order);
+    const int *order = w->order;
+    const int count = w->order_count;
     double p = (Get_Oli_Left_Indent() + (level >= 2 ? 0.3 : 0.0)) / 0.3;
     // Stress reports.
     bool stresses_open = false;

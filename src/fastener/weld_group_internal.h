@@ -49,6 +49,7 @@ struct _Weld_Group_Work {
     double A, A_wy, A_wz, S_y, S_z, I_y, I_z, I_yz, W_t, dy, dz, sum_l, a_min;
     double s_o, s_u, r2;
     double y_s, z_s; // the profile's centroid (Get_Weld_Group_Centroid)
+    int order[WELD_GROUP_SLOTS], order_count; // the present slots in the order of their checks
 };
 
 // Groups whose lines were taken from a run's memory since the process started (tests).
