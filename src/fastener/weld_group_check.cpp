@@ -9,8 +9,10 @@
 // its whole share of the group's moments of area): otherwise the lines would take the
 // parallel-axis part twice and the forces would no longer add up to the design forces.
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
+#include "component/result_memory.h"
 #include "fastener/fastener_internal.h"
 #include "fastener/weld.h"
 #include "fastener/weld_connection.h"
@@ -417,12 +419,89 @@ static void _Add_Torsion(const _Weld_Group_Work *w, int slot, _Weld_Line *L, int
     along += along < 0.0 ? -magnitude : magnitude;
 }
 
+// The lines of a group, their points and the section values about the profile's centroid
+// depend on the group's record up to its forces and, through the construction checks, on
+// the detail level and the limits switch; without a list they are built without a word
+// written, and the symmetric simplification changes nothing of them (only what a list would
+// show). A run of the joint checks keeps the lines it has built: the component result
+// memory's switch and epoch bound the run, in which the national annex stays. Round welds
+// place their points by the forces and are built afresh.
+struct _Geometry_Entry {
+    unsigned char record[offsetof(Weld_Group_Check, forces)];
+    int level, limits_report;
+    _Weld_Group_Work work;
+};
+
+struct _Geometry_Memory {
+    enum { SLOTS = 4 };
+    unsigned epoch = 0;
+    int used = 0, next = 0;
+    _Geometry_Entry entry[SLOTS];
+};
+
+static _Geometry_Memory geometry_memory;
+static unsigned geometry_memory_hits = 0;
+
+unsigned _Weld_Group_Memory_Hits(void) {
+    return geometry_memory_hits;
+}
+
+static bool _Geometry_Memory_Usable(const Weld_Group_Check *g, FILE *list) {
+    const int type = g->profile.type;
+    if (list || type == 2 || type == 9 || !Component_Result_Memory_On())
+        return false;
+    _Geometry_Memory &m = geometry_memory;
+    if (m.epoch != Component_Result_Memory_Epoch()) {
+        m.epoch = Component_Result_Memory_Epoch();
+        m.used = m.next = 0;
+    }
+    return true;
+}
+
+static const _Weld_Group_Work *_Remembered_Geometry(const Weld_Group_Check *g, int level,
+                                                    int limits_report) {
+    const _Geometry_Memory &m = geometry_memory;
+    for (int i = 0; i < m.used; i++) {
+        const _Geometry_Entry &e = m.entry[i];
+        if (e.level == level && e.limits_report == limits_report &&
+            std::memcmp(e.record, g, sizeof e.record) == 0) {
+            geometry_memory_hits++;
+            return &e.work;
+        }
+    }
+    return nullptr;
+}
+
+static void _Remember_Geometry(const unsigned char *record, int level, int limits_report,
+                               const _Weld_Group_Work *w) {
+    _Geometry_Memory &m = geometry_memory;
+    int at = m.used;
+    if (m.used < _Geometry_Memory::SLOTS) {
+        m.used++;
+    } else {
+        at = m.next;
+        m.next = (m.next + 1) % _Geometry_Memory::SLOTS;
+    }
+    _Geometry_Entry &e = m.entry[at];
+    std::memcpy(e.record, record, sizeof e.record);
+    e.level = level;
+    e.limits_report = limits_report;
+    std::memcpy(static_cast<void *>(&e.work), w, sizeof e.work);
+}
+
 int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_report, int sketch,
                      int detail) {
     if (!g)
         return 1;
     const char *P = Oli_Line_Prefix;
     double indent_at_start = Get_Oli_Left_Indent();
+    // The record as it came in, the key of the lines kept for the run.
+    const bool memorable = _Geometry_Memory_Usable(g, list);
+    const _Weld_Group_Work *remembered =
+        memorable ? _Remembered_Geometry(g, level, limits_report) : nullptr;
+    unsigned char record[sizeof(_Geometry_Entry::record)];
+    if (memorable && !remembered)
+        std::memcpy(record, g, sizeof record);
     // Step 1 of the build: results reset, the caller's no-tips flag kept.
     g->U_max = 0.0;
     for (double &v : g->stresses)
@@ -439,14 +518,18 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
 
     _Weld_Group_Work work;
     _Weld_Group_Work *w = &work;
-    memset(w, 0, sizeof *w);
-    w->type = g->profile.type;
-    w->round = w->type == 2 || w->type == 9;
-    w->line_mode = g->check_mode < 0;
-    w->word = w->line_mode ? "Linie" : "Naht";
-    w->plural = w->line_mode ? "Linien" : "Nähte";
-    Get_Profile_Weld_Legs(&g->profile, &w->s_o, &w->s_u, &w->r2);
-    _Get_Weld_Group_Centroid(&g->profile, &w->y_s, &w->z_s);
+    if (remembered) {
+        std::memcpy(static_cast<void *>(w), remembered, sizeof *w);
+    } else {
+        memset(w, 0, sizeof *w);
+        w->type = g->profile.type;
+        w->round = w->type == 2 || w->type == 9;
+        w->line_mode = g->check_mode < 0;
+        w->word = w->line_mode ? "Linie" : "Naht";
+        w->plural = w->line_mode ? "Linien" : "Nähte";
+        Get_Profile_Weld_Legs(&g->profile, &w->s_o, &w->s_u, &w->r2);
+        _Get_Weld_Group_Centroid(&g->profile, &w->y_s, &w->z_s);
+    }
 
     double f[6];
     for (int i = 0; i < 6; ++i)
@@ -467,75 +550,80 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
         return r;
     };
 
-    // Construction heading and the lines.
-    bool limits_written = !(g->no_limits && (g->all_round || g->no_effective_length));
-    if (list && limits_report && level >= 1 && limits_written)
-        Write_Oli_Text(list, "%s╬HKonstruktive Grenzwerte der Schweißnähte:\n", P);
-    int failed = _Build_Weld_Group(g, w, list, level, limits_report);
-    if (list && level >= 2)
-        Add_Oli_Vertical_Space(0.3);
     const Profile_Record *prof = &g->profile;
     double R = prof->h / 2.0;
-    if (w->round && w->line[0].present) {
-        double a = w->line[0].a;
-        w->A = 2.0 * M_PI * R * a;
-        w->A_wy = w->A_wz = w->A / 2.0;
-        w->I_y = w->I_z = M_PI * R * R * R * a;
-        w->W_t = 2.0 * M_PI * R * R * a;
-        _Round_Points(g, w, f);
-    }
-    // Torsion modulus of the closed weld ring.
-    if (w->type == 8) {
-        w->W_t = 2.0 * prof->b_fo * prof->h * w->a_min;
-    } else if (!w->round) {
-        static const int I_Set[] = {0, 1, 2, 3, 4, 5, 6, 7};
-        static const int Channel_Set[] = {0, 1, 2, 6, 3, 4};
-        static const int Angle_Set[] = {0, 1, 2, 6};
-        static const int Tee_Set[] = {0, 1, 5, 2, 6};
-        static const int Flat_Set[] = {0, 1, 2, 3};
-        const int *set = nullptr;
-        int n = 0;
-        if (_Is_I_Like(w->type)) {
-            set = I_Set;
-            n = 8;
-        } else if (w->type == 6 || w->type == 12 || w->type == 14) {
-            set = Channel_Set;
-            n = 6;
-        } else if (w->type == 3) {
-            set = Angle_Set;
-            n = 4;
-        } else if (w->type == 11 || w->type == 15) {
-            set = Tee_Set;
-            n = 5;
-        } else if (w->type == 1) {
-            set = Flat_Set;
-            n = 4;
-        }
-        bool complete = set != nullptr;
-        for (int i = 0; i < n; ++i)
-            complete = complete && w->line[set[i]].present;
-        if (set && (g->all_round || complete))
-            w->W_t = 2.0 * prof->A * w->a_min;
-    }
-    if (failed) {
-        if (list)
+    if (!remembered) {
+        // Construction heading and the lines.
+        bool limits_written = !(g->no_limits && (g->all_round || g->no_effective_length));
+        if (list && limits_report && level >= 1 && limits_written)
+            Write_Oli_Text(list, "%s╬HKonstruktive Grenzwerte der Schweißnähte:\n", P);
+        int failed = _Build_Weld_Group(g, w, list, level, limits_report);
+        if (list && level >= 2)
             Add_Oli_Vertical_Space(0.3);
-        g->U_max = -1.0;
-        return finish(1);
-    }
-    // Point depths outside the profile are empty points.
-    for (_Weld_Line &L : w->line)
-        for (int k = 0; k < WELD_LINE_POINTS; ++k) {
-            double &z = L.pz[k];
-            if (z < -0.1)
-                z = -1.0;
-            else if (z < 0.0)
-                z = 0.0;
-            else if (z > prof->h + 0.1)
-                z = -1.0;
-            else if (z > prof->h)
-                z = prof->h;
+        if (w->round && w->line[0].present) {
+            double a = w->line[0].a;
+            w->A = 2.0 * M_PI * R * a;
+            w->A_wy = w->A_wz = w->A / 2.0;
+            w->I_y = w->I_z = M_PI * R * R * R * a;
+            w->W_t = 2.0 * M_PI * R * R * a;
+            _Round_Points(g, w, f);
         }
+        // Torsion modulus of the closed weld ring.
+        if (w->type == 8) {
+            w->W_t = 2.0 * prof->b_fo * prof->h * w->a_min;
+        } else if (!w->round) {
+            static const int I_Set[] = {0, 1, 2, 3, 4, 5, 6, 7};
+            static const int Channel_Set[] = {0, 1, 2, 6, 3, 4};
+            static const int Angle_Set[] = {0, 1, 2, 6};
+            static const int Tee_Set[] = {0, 1, 5, 2, 6};
+            static const int Flat_Set[] = {0, 1, 2, 3};
+            const int *set = nullptr;
+            int n = 0;
+            if (_Is_I_Like(w->type)) {
+                set = I_Set;
+                n = 8;
+            } else if (w->type == 6 || w->type == 12 || w->type == 14) {
+                set = Channel_Set;
+                n = 6;
+            } else if (w->type == 3) {
+                set = Angle_Set;
+                n = 4;
+            } else if (w->type == 11 || w->type == 15) {
+                set = Tee_Set;
+                n = 5;
+            } else if (w->type == 1) {
+                set = Flat_Set;
+                n = 4;
+            }
+            bool complete = set != nullptr;
+            for (int i = 0; i < n; ++i)
+                complete = complete && w->line[set[i]].present;
+            if (set && (g->all_round || complete))
+                w->W_t = 2.0 * prof->A * w->a_min;
+        }
+        if (failed) {
+            if (list)
+                Add_Oli_Vertical_Space(0.3);
+            g->U_max = -1.0;
+            return finish(1);
+        }
+        // Point depths outside the profile are empty points.
+        for (_Weld_Line &L : w->line)
+            for (int k = 0; k < WELD_LINE_POINTS; ++k) {
+                double &z = L.pz[k];
+                if (z < -0.1)
+                    z = -1.0;
+                else if (z < 0.0)
+                    z = 0.0;
+                else if (z > prof->h + 0.1)
+                    z = -1.0;
+                else if (z > prof->h)
+                    z = prof->h;
+            }
+        w->order_count = _Check_Order(g, w, w->order);
+        if (memorable)
+            _Remember_Geometry(record, level, limits_report, w);
+    }
 
     // Sketch or line table.
     if (sketch && list)
@@ -733,8 +821,8 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
             columns.tau_z = columns.tau_z || _Nonzero(L.tau_z[k]);
         }
 
-    int order[WELD_GROUP_SLOTS];
-    int count = _Check_Order(g, w, order);
+    const int *order = w->order;
+    const int count = w->order_count;
     double p = (Get_Oli_Left_Indent() + (level >= 2 ? 0.3 : 0.0)) / 0.3;
     // Stress reports.
     bool stresses_open = false;

@@ -9,7 +9,9 @@
 struct Partial_Factors;
 struct Weld_Connection;
 
-enum { WELD_LINE_POINTS = 8 };
+// A straight line has its two end points, a round weld four (the directions of the largest
+// bending and shear stresses).
+enum { WELD_LINE_POINTS = 4 };
 
 // What a slot of a profile type offers.
 struct _Weld_Slot {
@@ -47,7 +49,11 @@ struct _Weld_Group_Work {
     double A, A_wy, A_wz, S_y, S_z, I_y, I_z, I_yz, W_t, dy, dz, sum_l, a_min;
     double s_o, s_u, r2;
     double y_s, z_s; // the profile's centroid (Get_Weld_Group_Centroid)
+    int order[WELD_GROUP_SLOTS], order_count; // the present slots in the order of their checks
 };
+
+// Groups whose lines were taken from a run's memory since the process started (tests).
+unsigned _Weld_Group_Memory_Hits(void);
 
 // The profile's centroid as the lines need it: y_s of the left reference edge and z_s
 // below the top edge; symmetric sections take it from their symmetry where the profile's

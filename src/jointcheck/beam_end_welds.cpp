@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
+#include "component/result_memory.h"
 #include "fastener/weld.h"
 #include "fastener/weld_connection.h"
 #include "fastener/weld_group.h"
@@ -16,6 +18,7 @@
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "profile/profile_prepare.h"
+#include "profile/profile_section_values.h"
 
 namespace {
 
@@ -199,26 +202,19 @@ int Check_Deviation_Simplified(const Joint_Record *joint, int side, const Side_R
     return verified;
 }
 
-} // namespace
-
-int Check_Beam_End_Welds(const Joint_Record *joint, int side, Load_Case_Result *result,
-                         const char *label, FILE *list, int detail, int sketch) {
-    if (!joint || !result || side < 0 || side > 1)
-        return 1;
-    detail = std::clamp(detail, 0, 2);
-    label = label ? label : "Träger";
+// The weld group of a side before its forces: lines, throats, lengths, the plate and the
+// profile prepared for it. 0, or 1 when the welds of a welded splice broke their limits (the
+// side is then marked as not verifiable; the limits' lines are in the list).
+int Set_Up_Weld_Group(const Joint_Record *joint, int side, Load_Case_Result *result, FILE *list,
+                      Weld_Group_Check *out) {
+    Weld_Group_Check &group = *out;
     const Joint_Geometry *g = &joint->geometry;
     const Beam_Side_Data *bs = &g->side[side];
     Side_Result *r = &result->side[side];
     const Profile_Record *section = &r->member.joint_profile;
     const int connection = bs->connection_type;
     const double a_t = r->welds[0].a, a_w = r->welds[1].a, a_c = r->welds[2].a;
-    int status = 0;
 
-    if (list && detail >= 1)
-        Write_Legend(r, label, list);
-
-    Weld_Group_Check group;
     Init_Weld_Group_Check(&group);
     group.check_mode = joint->checks_active ? 1 : 0;
     group.gamma_M2 = joint->factors.gamma_M2;
@@ -302,9 +298,6 @@ int Check_Beam_End_Welds(const Joint_Record *joint, int side, Load_Case_Result *
                 if (failed) {
                     if (list)
                         Add_Oli_Vertical_Space(0.3);
-                    r->U_sb = -1.0;
-                    Fold_Governing_Value(&r->U, r->U_sb);
-                    Fold_Governing_Value(&result->U_max, r->U);
                     return 1;
                 }
             }
@@ -333,6 +326,131 @@ int Check_Beam_End_Welds(const Joint_Record *joint, int side, Load_Case_Result *
     for (int i = 0; i < 8; i++)
         if (group.lengths[i] <= 0.1 && i != LINE_4 && i != LINE_5)
             group.a[i] = 0.0; // nothing left of the line to weld
+    return 0;
+}
+
+// Only the welds of a welded splice without an intermediate plate, welded on both sides,
+// write their limits into the list while the group is set up.
+bool Set_Up_Writes(const Joint_Record *joint, int side) {
+    const Joint_Geometry *g = &joint->geometry;
+    const Beam_Side_Data *bs = &g->side[side];
+    return bs->connection_type == CONNECTION_WELDED && g->kind == JOINT_KIND_BEAM_SPLICE &&
+           !(g->intermediate_plate.t > 0.1) && bs->weld_sides != 0 && bs->weld_sides != 1 &&
+           Weld_Group_Option(joint);
+}
+
+// The set-up of a side's weld group depends on the joint record, the side's section, its
+// throats and its mirroring, not on the forces: a run keeps the groups it has set up. The
+// stored inputs are everything Set_Up_Weld_Group reads (the profile's and plates'
+// preparation also reads the plastic-moduli switch, and the catalogue, materials and national
+// annex, which stay for a run: the component result memory's switch and epoch bound it).
+struct Set_Up_Entry {
+    Profile_Record section, column;
+    Steel_Plate intermediate_plate, end_plate;
+    double a[3], gamma_M2;
+    int mirrored, connection, weld_sides, kind, corner_variant, checks_active, weld_component,
+        plastic;
+    Weld_Group_Check group;
+};
+
+struct Set_Up_Memory {
+    enum { SLOTS = 8 };
+    unsigned epoch = 0;
+    int used = 0, next = 0;
+    Set_Up_Entry entry[SLOTS];
+};
+
+Set_Up_Memory set_up_memory;
+
+bool Same_Set_Up(const Set_Up_Entry &e, const Joint_Record *joint, int side, const Side_Result *r,
+                 int plastic) {
+    const Joint_Geometry *g = &joint->geometry;
+    const Beam_Side_Data *bs = &g->side[side];
+    const double a[3] = {r->welds[0].a, r->welds[1].a, r->welds[2].a};
+    return e.plastic == plastic && e.mirrored == r->mirrored &&
+           std::memcmp(e.a, a, sizeof a) == 0 && e.connection == bs->connection_type && e.weld_sides == bs->weld_sides &&
+           e.kind == g->kind && e.corner_variant == g->corner_variant &&
+           e.checks_active == joint->checks_active && e.weld_component == joint->weld_component &&
+           std::memcmp(&e.gamma_M2, &joint->factors.gamma_M2, sizeof e.gamma_M2) == 0 &&
+           std::memcmp(&e.section, &r->member.joint_profile, sizeof e.section) == 0 &&
+           std::memcmp(&e.column, &g->column.profile, sizeof e.column) == 0 &&
+           std::memcmp(&e.intermediate_plate, &g->intermediate_plate,
+                       sizeof e.intermediate_plate) == 0 &&
+           std::memcmp(&e.end_plate, &bs->end_plate, sizeof e.end_plate) == 0;
+}
+
+// The side's group set up, from the run's memory where it was set up before. Only without
+// a list, and never for a set-up that writes.
+int Remembered_Set_Up(const Joint_Record *joint, int side, Load_Case_Result *result, FILE *list,
+                      Weld_Group_Check *group) {
+    if (list || !Component_Result_Memory_On() || Set_Up_Writes(joint, side))
+        return Set_Up_Weld_Group(joint, side, result, list, group);
+    Set_Up_Memory &m = set_up_memory;
+    if (m.epoch != Component_Result_Memory_Epoch()) {
+        m.epoch = Component_Result_Memory_Epoch();
+        m.used = m.next = 0;
+    }
+    const Side_Result *r = &result->side[side];
+    const int plastic = Get_Plastic_Moduli_Flag();
+    for (int i = 0; i < m.used; i++)
+        if (Same_Set_Up(m.entry[i], joint, side, r, plastic)) {
+            std::memcpy(static_cast<void *>(group), &m.entry[i].group, sizeof *group);
+            return 0;
+        }
+    if (Set_Up_Weld_Group(joint, side, result, list, group))
+        return 1;
+    int at = m.used;
+    if (m.used < Set_Up_Memory::SLOTS) {
+        m.used++;
+    } else {
+        at = m.next;
+        m.next = (m.next + 1) % Set_Up_Memory::SLOTS;
+    }
+    Set_Up_Entry &e = m.entry[at];
+    const Joint_Geometry *g = &joint->geometry;
+    const Beam_Side_Data *bs = &g->side[side];
+    std::memcpy(static_cast<void *>(&e.section), &r->member.joint_profile, sizeof e.section);
+    std::memcpy(static_cast<void *>(&e.column), &g->column.profile, sizeof e.column);
+    std::memcpy(static_cast<void *>(&e.intermediate_plate), &g->intermediate_plate,
+                sizeof e.intermediate_plate);
+    std::memcpy(static_cast<void *>(&e.end_plate), &bs->end_plate, sizeof e.end_plate);
+    for (int k = 0; k < 3; k++)
+        e.a[k] = r->welds[k].a;
+    std::memcpy(&e.gamma_M2, &joint->factors.gamma_M2, sizeof e.gamma_M2);
+    e.mirrored = r->mirrored;
+    e.connection = bs->connection_type;
+    e.weld_sides = bs->weld_sides;
+    e.kind = g->kind;
+    e.corner_variant = g->corner_variant;
+    e.checks_active = joint->checks_active;
+    e.weld_component = joint->weld_component;
+    e.plastic = plastic;
+    std::memcpy(static_cast<void *>(&e.group), group, sizeof *group);
+    return 0;
+}
+
+} // namespace
+
+int Check_Beam_End_Welds(const Joint_Record *joint, int side, Load_Case_Result *result,
+                         const char *label, FILE *list, int detail, int sketch) {
+    if (!joint || !result || side < 0 || side > 1)
+        return 1;
+    detail = std::clamp(detail, 0, 2);
+    label = label ? label : "Träger";
+    const Beam_Side_Data *bs = &joint->geometry.side[side];
+    Side_Result *r = &result->side[side];
+    int status = 0;
+
+    if (list && detail >= 1)
+        Write_Legend(r, label, list);
+
+    Weld_Group_Check group;
+    if (Remembered_Set_Up(joint, side, result, list, &group)) {
+        r->U_sb = -1.0;
+        Fold_Governing_Value(&r->U, r->U_sb);
+        Fold_Governing_Value(&result->U_max, r->U);
+        return 1;
+    }
 
     const double f = std::clamp(bs->side_value_5, 0.0, 0.75);
     group.contact_share = f;

@@ -410,7 +410,8 @@ int Check_Web_Stiffeners(const Joint_Record *joint, int side, Load_Case_Result *
             }
         }
         const Profile_Record *section = &col->profile;
-        const char *blue = Get_Blue_Exclamation_Mark();
+        // The mark is formed only for a list.
+        const char *blue = stream ? Get_Blue_Exclamation_Mark() : "";
         if (part_c) {
             _Stiffener_Head(&run, titled,
                             head_plate_c ? "Kopfplatte (Druck)\n" : "Drucksteife (unten)\n",

@@ -4,8 +4,10 @@
 #include "resistance/rib_checks.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "component/plate_bolt_components.h"
+#include "component/result_memory.h"
 #include "component/weld_component.h"
 #include "fastener/weld.h"
 #include "fastener/weld_connection.h"
@@ -36,11 +38,74 @@ const char *_Mark(double U) {
     return U <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark();
 }
 
-// The steel of a part with its strengths for the thickness t.
-Steel_Material _Steel_For(const Steel_Material *m, double t) {
+unsigned rib_memory_hits = 0;
+
+// Values a run of the joint checks keeps by the exact bytes of what they were computed from
+// (a key zeroed before it is filled, so that its padding compares too). The run is bounded
+// by the component result memory's switch and epoch: the materials, the partial factors and
+// the national annex stay in it. Only computations that write nothing are kept.
+template <class Key, class Value, int Slots> struct Run_Memory {
+    unsigned epoch = 0;
+    int used = 0, next = 0;
+    Key key[Slots];
+    Value value[Slots];
+
+    bool Usable() {
+        if (!Component_Result_Memory_On())
+            return false;
+        if (epoch != Component_Result_Memory_Epoch()) {
+            epoch = Component_Result_Memory_Epoch();
+            used = next = 0;
+        }
+        return true;
+    }
+    const Value *Find(const Key &k) {
+        for (int i = 0; i < used; i++)
+            if (std::memcmp(&key[i], &k, sizeof k) == 0) {
+                rib_memory_hits++;
+                return &value[i];
+            }
+        return nullptr;
+    }
+    void Store(const Key &k, const Value &v) {
+        int at = used;
+        if (used < Slots) {
+            used++;
+        } else {
+            at = next;
+            next = (next + 1) % Slots;
+        }
+        std::memcpy(static_cast<void *>(&key[at]), &k, sizeof k);
+        std::memcpy(static_cast<void *>(&value[at]), &v, sizeof v);
+    }
+};
+
+// The steel of a part with its strengths for the thickness t, computed afresh.
+Steel_Material _Prepared_Steel(const Steel_Material *m, double t) {
     Steel_Material s;
     Copy_Steel_Material(m, &s);
     Prepare_Steel_Material(&s, t, nullptr, 0, nullptr);
+    return s;
+}
+
+struct _Steel_Key {
+    Steel_Material material;
+    double t;
+};
+Run_Memory<_Steel_Key, Steel_Material, 8> steel_memory;
+
+// The steel of a part with its strengths for the thickness t.
+Steel_Material _Steel_For(const Steel_Material *m, double t) {
+    if (!steel_memory.Usable())
+        return _Prepared_Steel(m, t);
+    _Steel_Key key;
+    std::memset(static_cast<void *>(&key), 0, sizeof key);
+    std::memcpy(static_cast<void *>(&key.material), m, sizeof key.material);
+    key.t = t;
+    if (const Steel_Material *s = steel_memory.Find(key))
+        return *s;
+    Steel_Material s = _Prepared_Steel(m, t);
+    steel_memory.Store(key, s);
     return s;
 }
 
@@ -76,8 +141,9 @@ void _Force_Check(FILE *stream, double F_Ed, double F_Rd, double *U_max, bool pe
 
 // Cross-section of a plate as basic component 9: mode 0 tension, 1 compression, 2 shear.
 // *F_Rd gets the resistance (0 after a fault); 1 when the input check or computation failed.
-int _Plate_Resistance(const Steel_Plate *plate, double breadth, int mode, int section_class,
-                      double gamma_M0, double gamma_M2, double *F_Rd, FILE *stream, int level) {
+int _Computed_Plate_Resistance(const Steel_Plate *plate, double breadth, int mode,
+                               int section_class, double gamma_M0, double gamma_M2, double *F_Rd,
+                               FILE *stream, int level) {
     Plate_Tension_Compression_Record r = {};
     Init_Plate_Tension_Compression(&r);
     r.standard_factors = 0;
@@ -105,6 +171,77 @@ int _Plate_Resistance(const Steel_Plate *plate, double breadth, int mode, int se
     return 0;
 }
 
+struct _Plate_Key {
+    Steel_Plate plate;
+    double breadth, gamma_M0, gamma_M2;
+    int mode, section_class, level;
+};
+struct _Plate_Value {
+    int failed;
+    double F_Rd;
+};
+Run_Memory<_Plate_Key, _Plate_Value, 8> plate_memory;
+
+// As above; without a list from the run's memory where the same plate was computed before.
+int _Plate_Resistance(const Steel_Plate *plate, double breadth, int mode, int section_class,
+                      double gamma_M0, double gamma_M2, double *F_Rd, FILE *stream, int level) {
+    if (stream || !plate_memory.Usable())
+        return _Computed_Plate_Resistance(plate, breadth, mode, section_class, gamma_M0, gamma_M2,
+                                          F_Rd, stream, level);
+    _Plate_Key key;
+    std::memset(static_cast<void *>(&key), 0, sizeof key);
+    std::memcpy(static_cast<void *>(&key.plate), plate, sizeof key.plate);
+    key.breadth = breadth;
+    key.gamma_M0 = gamma_M0;
+    key.gamma_M2 = gamma_M2;
+    key.mode = mode;
+    key.section_class = section_class;
+    key.level = level;
+    if (const _Plate_Value *v = plate_memory.Find(key)) {
+        *F_Rd = v->F_Rd;
+        return v->failed;
+    }
+    _Plate_Value v;
+    v.failed = _Computed_Plate_Resistance(plate, breadth, mode, section_class, gamma_M0, gamma_M2,
+                                          &v.F_Rd, stream, level);
+    plate_memory.Store(key, v);
+    *F_Rd = v.F_Rd;
+    return v.failed;
+}
+
+// The weld connection of _Directional_Weld before its forces.
+void _Set_Up_Directional_Weld(Weld_Connection *W, const Steel_Plate *plate_1,
+                              const Steel_Material *steel_2, double t_2, double a, double l,
+                              int butt) {
+    Set_Default_Weld(&W->weld);
+    W->weld.a = a;
+    W->weld.l_w = l;
+    W->weld.full_length = 1;
+    if (butt) {
+        W->weld.kind = WELD_BUTT;
+        W->weld.full_penetration = 1;
+    }
+    W->sides = butt ? 1 : 0;
+    Copy_Steel_Plate(plate_1, &W->plate_1);
+    Init_Steel_Plate(&W->plate_2);
+    Copy_Steel_Material(steel_2, &W->plate_2.material);
+    W->plate_2.t = t_2;
+    W->method = WELD_DIRECTIONAL;
+    W->load_kind = WELD_LOAD_PER_LENGTH;
+    W->checks = 1;
+}
+
+// The input check of a weld connection reads and writes none of its forces and results:
+// a run keeps the connections it has checked, by what they were set up from, and a
+// connection from the memory needs only its forces and the rest of the check.
+struct _Weld_Key {
+    Steel_Plate plate_1;
+    Steel_Material steel_2;
+    double t_2, a, l;
+    int butt, verbose;
+};
+Run_Memory<_Weld_Key, Weld_Connection, 8> weld_memory;
+
 // Directional method: a weld of throat a and length l between plate 1 and a part of steel_2
 // and thickness t_2, under line forces per weld (N/m) perpendicular to its axis and along it.
 // A fillet weld at 90° takes the perpendicular line force onto its throat as sigma_perp and
@@ -113,28 +250,43 @@ int _Directional_Weld(const Steel_Plate *plate_1, const Steel_Material *steel_2,
                       double a, double l, int butt, double F_perp, double F_par, double gamma_M2,
                       double *U, FILE *stream, int level) {
     static Weld_Connection W;
-    Init_Weld_Connection(&W);
     Partial_Factors factors;
     Init_Partial_Factors(&factors);
     factors.use_nad = 0;
     factors.gamma_M2 = gamma_M2;
-    W.factors = &factors;
-    Set_Default_Weld(&W.weld);
-    W.weld.a = a;
-    W.weld.l_w = l;
-    W.weld.full_length = 1;
-    if (butt) {
-        W.weld.kind = WELD_BUTT;
-        W.weld.full_penetration = 1;
+    const int detail = level < 0 ? 0 : level;
+    bool checked = false;
+    if (!stream && weld_memory.Usable()) {
+        _Weld_Key key;
+        std::memset(static_cast<void *>(&key), 0, sizeof key);
+        std::memcpy(static_cast<void *>(&key.plate_1), plate_1, sizeof key.plate_1);
+        std::memcpy(static_cast<void *>(&key.steel_2), steel_2, sizeof key.steel_2);
+        key.t_2 = t_2;
+        key.a = a;
+        key.l = l;
+        key.butt = butt;
+        key.verbose = detail >= 2;
+        if (const Weld_Connection *k = weld_memory.Find(key)) {
+            std::memcpy(static_cast<void *>(&W), k, sizeof W);
+            checked = true;
+        } else {
+            Init_Weld_Connection(&W);
+            _Set_Up_Directional_Weld(&W, plate_1, steel_2, t_2, a, l, butt);
+            if (!Check_Weld_Connection_Input(&W, nullptr, 0, key.verbose)) {
+                weld_memory.Store(key, W);
+                checked = true;
+            } else {
+                // A refused input is checked again, as the check does it, and not kept.
+                Init_Weld_Connection(&W);
+                _Set_Up_Directional_Weld(&W, plate_1, steel_2, t_2, a, l, butt);
+            }
+        }
+    } else {
+        Init_Weld_Connection(&W);
+        _Set_Up_Directional_Weld(&W, plate_1, steel_2, t_2, a, l, butt);
     }
-    W.sides = butt ? 1 : 0;
-    Copy_Steel_Plate(plate_1, &W.plate_1);
-    Init_Steel_Plate(&W.plate_2);
-    Copy_Steel_Material(steel_2, &W.plate_2.material);
-    W.plate_2.t = t_2;
-    W.method = WELD_DIRECTIONAL;
-    W.load_kind = WELD_LOAD_PER_LENGTH;
-    W.checks = 1;
+    W.skip_input_check = checked ? 1 : 0;
+    W.factors = &factors;
     if (butt) {
         W.F_sigma_perp = F_perp;
     } else {
@@ -176,6 +328,10 @@ int _Simplified_Weld_Resistance(const Steel_Plate *plate_1, const Steel_Material
 }
 
 } // namespace
+
+unsigned _Rib_Memory_Hits(void) {
+    return rib_memory_hits;
+}
 
 int _Rib_Check_Acts(int result, double U) {
     return result == 0 && U <= 1.001 ? 1 : 0;

@@ -6,11 +6,15 @@
 // tests/fastener/data (code page 850).
 #include "fastener/weld_group.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "component/result_memory.h"
 #include "fastener/weld.h"
 #include "fastener/weld_group_internal.h"
 #include "fastener_fixture.h"
@@ -441,3 +445,122 @@ TEST_F(WeldGroup, PictureOfALine) {
 }
 
 } // namespace
+
+// A run of the joint checks keeps the lines of the groups it checks without a list and
+// applies each combination's forces to them. The check from the kept lines gives every
+// result of the record bit for bit as the check that builds them afresh: for forces of
+// either sign, tension and compression, shear, none at all, forces that break the symmetry
+// and torsion; a group that differs in one input is not taken for a kept one, a tube (whose
+// points follow the forces) is built afresh, and a list is written in full.
+TEST_F(WeldGroup, KeptLinesGiveEveryResultAsBuiltAfresh) {
+    struct Variant {
+        const char *name;
+        std::function<void(Weld_Group_Check *)> make;
+        bool kept;
+    };
+    const Variant variants[] = {
+        {"I lines", [&](Weld_Group_Check *) { HE400A_Lines(6.0, 4.0); }, true},
+        {"I lines, butt welds",
+         [&](Weld_Group_Check *) {
+             HE400A_Lines(6.0, 4.0);
+             g.kind = WELD_BUTT;
+             g.full_penetration = 1;
+         },
+         true},
+        {"I lines, stiffness distribution, simplified method, contact",
+         [&](Weld_Group_Check *) {
+             HE400A_Lines(5.0, 4.0);
+             g.mode = WELD_GROUP_STIFFNESS;
+             g.directional = 0;
+             g.contact_share = 0.5;
+         },
+         true},
+        {"I lines, split flange welds",
+         [&](Weld_Group_Check *) {
+             HE400A_Lines(6.0, 4.0);
+             g.mode = WELD_GROUP_SPLIT;
+         },
+         true},
+        {"I all round", [&](Weld_Group_Check *) { Init_Weld_Group_Check_Example(&g); }, true},
+        {"flat bar", [&](Weld_Group_Check *) { Flat_Bar(); }, true},
+        {"tube",
+         [&](Weld_Group_Check *) {
+             Start(9, 100.0, 5.0);
+             g.a[0] = 4.0;
+         },
+         false},
+    };
+    // N, M_y, M_z, V_y, V_z, M_x (N, Nmm)
+    const double forces[][6] = {
+        {0.0, 0.0, 0.0, 0.0, 0.0, 0.0},          {0.0, 150e6, 0.0, 0.0, 80e3, 0.0},
+        {0.0, -150e6, 0.0, 0.0, -80e3, 0.0},     {300e3, 0.0, 0.0, 0.0, 0.0, 0.0},
+        {-300e3, 100e6, 0.0, 0.0, 50e3, 0.0},    {100e3, -80e6, 20e6, 30e3, 40e3, 0.0},
+        {-50e3, 60e6, 0.0, 0.0, 20e3, 10e6},     {0.0, 0.0, 0.0, 0.0, 120e3, 0.0},
+        {0.0, 400e6, 0.0, 0.0, 0.0, 0.0},
+    };
+    const int count = sizeof forces / sizeof forces[0];
+    for (const Variant &v : variants) {
+        v.make(&g);
+        const Weld_Group_Check base = g;
+        Weld_Group_Check fresh[count];
+        int fresh_status[count];
+        Set_Component_Result_Memory(0);
+        for (int i = 0; i < count; i++) {
+            fresh[i] = base;
+            std::copy(forces[i], forces[i] + 6, fresh[i].forces);
+            fresh_status[i] = Check_Weld_Group(&fresh[i], nullptr, 0, 0, 0, 0);
+        }
+        Set_Component_Result_Memory(1);
+        const unsigned hits = _Weld_Group_Memory_Hits();
+        for (int round = 0; round < 2; round++)
+            for (int i = 0; i < count; i++) {
+                Weld_Group_Check kept = base;
+                std::copy(forces[i], forces[i] + 6, kept.forces);
+                EXPECT_EQ(fresh_status[i], Check_Weld_Group(&kept, nullptr, 0, 0, 0, 0))
+                    << v.name << ", forces " << i;
+                EXPECT_EQ(0, std::memcmp(&fresh[i], &kept, sizeof kept))
+                    << v.name << ", forces " << i << ": U_max " << kept.U_max << " against "
+                    << fresh[i].U_max;
+            }
+        EXPECT_EQ(v.kept ? 2u * count - 1u : 0u, _Weld_Group_Memory_Hits() - hits) << v.name;
+
+        // One throat, one length, the plate's thickness or the detail level changed: built
+        // afresh, not taken for the kept group.
+        const std::function<void(Weld_Group_Check *)> changes[] = {
+            [](Weld_Group_Check *c) { c->a[3] += 1.0; },
+            [](Weld_Group_Check *c) { c->lengths[1] = 50.0; },
+            [](Weld_Group_Check *c) { c->plate.t = 3.0; },
+            [](Weld_Group_Check *c) { c->profile.t_fu += 2.0; },
+        };
+        for (const auto &change : changes) {
+            Weld_Group_Check other = base, other_fresh = base;
+            change(&other);
+            change(&other_fresh);
+            std::copy(forces[4], forces[4] + 6, other.forces);
+            std::copy(forces[4], forces[4] + 6, other_fresh.forces);
+            Set_Component_Result_Memory(0);
+            const int status = Check_Weld_Group(&other_fresh, nullptr, 1, 1, 0, 0);
+            Set_Component_Result_Memory(1);
+            Weld_Group_Check warm = base;
+            Check_Weld_Group(&warm, nullptr, 1, 1, 0, 0);
+            EXPECT_EQ(status, Check_Weld_Group(&other, nullptr, 1, 1, 0, 0)) << v.name;
+            EXPECT_EQ(0, std::memcmp(&other_fresh, &other, sizeof other)) << v.name;
+        }
+
+        // A list is written in full with the memory on.
+        Weld_Group_Check listed = base, listed_fresh = base;
+        std::copy(forces[5], forces[5] + 6, listed.forces);
+        std::copy(forces[5], forces[5] + 6, listed_fresh.forces);
+        Set_Component_Result_Memory(0);
+        const std::string text = Listed(
+            [&](FILE *list) { Check_Weld_Group(&listed_fresh, list, 2, 1, 0, 1); });
+        Set_Component_Result_Memory(1);
+        const unsigned before = _Weld_Group_Memory_Hits();
+        EXPECT_EQ(text,
+                  Listed([&](FILE *list) { Check_Weld_Group(&listed, list, 2, 1, 0, 1); }))
+            << v.name;
+        EXPECT_EQ(before, _Weld_Group_Memory_Hits()) << v.name;
+        EXPECT_EQ(0, std::memcmp(&listed_fresh, &listed, sizeof listed)) << v.name;
+        Reset_Component_Result_Memory();
+    }
+}

@@ -524,9 +524,13 @@ std::string First_Difference(const std::string &a, const std::string &b) {
 }
 
 // On the refresh road the components computed without a list come from the run's result
-// memory where a record recurs, and the section check at the cut takes the set-up of its
-// section from the combination before. Nothing of it may show: at every print option the list
-// is the same byte for byte and every result the same as computed without the memory; and the work
+// memory where a record recurs, and so do the beam ends' weld groups (set-up and lines) and
+// the stiffeners' steel, plate resistances and checked welds: the welded splices (with and
+// without an intermediate plate), the inclined flanges of a haunch with their deviation
+// forces and the welded ribs take those roads; the section check at the cut takes the set-up
+// of its section from the combination before. Nothing of it may show: at every print option
+// the list is the same byte for byte and every result the same as computed without the
+// memory; and the work
 // record of the last combination of a run, computed after the others had filled the memory,
 // holds in every field what it holds without the memory.
 class ComponentMemoryRuns : public CombinationRuns {};
@@ -568,8 +572,9 @@ TEST_P(ComponentMemoryRuns, ChangeNoResultAndNoListByte) {
                              without.results[lc].side[s]);
         }
     }
-    // The splice of cover plates computes no basic component.
-    if (std::string(fixture).find("cover_plate") == std::string::npos) {
+    // The splices of cover plates and the welded splices compute no basic component.
+    if (std::string(fixture).find("cover_plate") == std::string::npos &&
+        std::string(fixture).find("welded_splice") == std::string::npos) {
         EXPECT_GT(hits, 0u) << fixture;
     }
     // Each fixture checks a section at the cut whose set-up the next combination takes again.
@@ -613,6 +618,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values("ih11_example.joint", "ih31_no_stiffeners.joint", "ih21_beam_splice.joint",
                       "cover_plate_splice_heb260.joint", "frame_corner_v1_welded.joint",
                       "frame_corner_v2_end_plate.joint", "frame_corner_v3_end_plate.joint",
-                      "frame_corner_v3_welded.joint"));
+                      "frame_corner_v3_welded.joint", "welded_splice.joint",
+                      "welded_splice_intermediate_plate.joint", "haunch_uncut_welded.joint",
+                      "welded_ribs.joint"));
 
 } // namespace

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 
+#include "component/result_memory.h"
 #include "oli/paragraph.h"
 #include "resistance/rib_checks_internal.h"
 #include "tests/support/fresh_process.h"
@@ -321,3 +323,78 @@ TEST_F(RibChecks, ReportsAtFullDetail) {
 }
 
 } // namespace
+
+// A run of the joint checks keeps, without a list, the rib's steel, the resistances of its
+// cross-sections and its input-checked weld connections. A stiffener checked from them gives
+// the utilisation and the status bit for bit as one computed afresh: tension and
+// compression ribs, a two-sided short rib, a diagonal, both weld methods, contact, forces
+// from zero to beyond the resistance; a rib that differs in one input is computed afresh,
+// and a list is written in full.
+TEST_F(RibChecks, KeptPartsGiveTheSameCheckAsComputedAfresh) {
+    struct Case {
+        int kind, cross_section, method;
+        double t, b, l, r_st, a, s_c;
+    };
+    const Case cases[] = {
+        {RIB_KIND_COMPRESSION, 1, 1, 12, 0, 0, 0, 5, 0.0},
+        {RIB_KIND_COMPRESSION, 1, 0, 12, 0, 0, 0, 5, 0.4},
+        {RIB_KIND_TENSION, 1, 1, 10, 120, 0, 20, 4, 0.0},
+        {RIB_KIND_TENSION, 0, 0, 10, 120, 0, -1, 4, 0.0},
+        {RIB_KIND_COMPRESSION, 1, 1, 15, 100, 150, 15, 6, 0.25},
+        {RIB_KIND_DIAGONAL, 1, 1, 12, 0, 0, 20, 5, 0.0},
+        {RIB_KIND_DIAGONAL, 1, 0, 8, 0, 0, 20, 3, 0.0},
+    };
+    const double forces[] = {0.0, 1.0, 150e3, 400e3, 900e3, 2500e3, 400e3, 150e3};
+    for (size_t c = 0; c < sizeof cases / sizeof cases[0]; c++) {
+        const Case &k = cases[c];
+        const Steel_Plate plate = Plate(k.t, k.b, k.l);
+        auto check = [&](double F, const Steel_Plate &p, double *U, FILE *list, int level) {
+            return Calc_Rib_Dimensions_Forces(&column, k.kind, k.cross_section, k.method, F, 2,
+                                              &p, k.r_st, k.a, k.a, k.s_c, 1.0, 1.25, U,
+                                              nullptr, list, level);
+        };
+        double U_fresh[8];
+        int fresh[8];
+        Set_Component_Result_Memory(0);
+        for (int i = 0; i < 8; i++)
+            fresh[i] = check(forces[i], plate, &U_fresh[i], nullptr, 0);
+        Set_Component_Result_Memory(1);
+        const unsigned hits = _Rib_Memory_Hits();
+        for (int round = 0; round < 2; round++)
+            for (int i = 0; i < 8; i++) {
+                double U = -5.0;
+                EXPECT_EQ(fresh[i], check(forces[i], plate, &U, nullptr, 0)) << c << " " << i;
+                EXPECT_EQ(0, std::memcmp(&U_fresh[i], &U, sizeof U))
+                    << c << " " << i << ": " << U << " against " << U_fresh[i];
+            }
+        EXPECT_GT(_Rib_Memory_Hits(), hits) << c;
+
+        // A thinner rib, another steel: not taken for the kept parts.
+        Steel_Plate thin = Plate(k.t - 2.0, k.b, k.l);
+        Steel_Plate other = plate;
+        other.material.fy = other.material.fy_40 = 355.0;
+        other.material.fu = other.material.fu_40 = 490.0;
+        for (const Steel_Plate *p : {&thin, &other}) {
+            double U_0 = 0.0, U_1 = 0.0;
+            Set_Component_Result_Memory(0);
+            const int s_0 = check(400e3, *p, &U_0, nullptr, 0);
+            Set_Component_Result_Memory(1);
+            check(400e3, plate, &U_1, nullptr, 0);
+            EXPECT_EQ(s_0, check(400e3, *p, &U_1, nullptr, 0)) << c;
+            EXPECT_EQ(0, std::memcmp(&U_0, &U_1, sizeof U_0)) << c;
+        }
+
+        // A list at every level is written in full.
+        for (int level = 0; level <= 2; level++) {
+            double U_0 = 0.0, U_1 = 0.0;
+            Set_Component_Result_Memory(0);
+            const std::string text =
+                Listed([&](FILE *list) { check(400e3, plate, &U_0, list, level); });
+            Set_Component_Result_Memory(1);
+            EXPECT_EQ(text, Listed([&](FILE *list) { check(400e3, plate, &U_1, list, level); }))
+                << c << " level " << level;
+            EXPECT_EQ(U_0, U_1) << c;
+        }
+        Reset_Component_Result_Memory();
+    }
+}
