@@ -605,6 +605,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values("ih11_example.joint", "ih31_no_stiffeners.joint", "ih21_beam_splice.joint",
                       "cover_plate_splice_heb260.joint", "frame_corner_v1_welded.joint",
                       "frame_corner_v2_end_plate.joint", "frame_corner_v3_end_plate.joint",
-                      "frame_corner_v3_welded.joint"));
+                      "frame_corner_v3_welded.joint", "flange_cleats.joint",
+                      "two_sides_web_plates.joint"));
 
 } // namespace
