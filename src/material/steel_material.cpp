@@ -65,7 +65,9 @@ static void _Pad_Name(char *name) {
     name[STEEL_MATERIAL_NAME_LENGTH] = '\0';
 }
 
-static void _Set_Initial_Values(Steel_Material *m) {
+int Init_Steel_Material(Steel_Material *m) {
+    if (!m)
+        return 0;
     std::memset(m, 0, sizeof *m);
     m->kind = MATERIAL_KIND_EC3;
     std::memset(m->name, ' ', STEEL_MATERIAL_NAME_LENGTH);
@@ -75,16 +77,6 @@ static void _Set_Initial_Values(Steel_Material *m) {
     m->alpha_T = 1.2;
     m->nu = 0.3;
     m->G = 210000.0 / 2.6;
-}
-
-// Every record of a part starts from this one: set once, then copied whole (padding included).
-int Init_Steel_Material(Steel_Material *m) {
-    if (!m)
-        return 0;
-    static Steel_Material initial;
-    static const bool set = (_Set_Initial_Values(&initial), true);
-    (void)set;
-    std::memcpy(static_cast<void *>(m), &initial, sizeof *m);
     return 0;
 }
 
