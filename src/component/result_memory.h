@@ -42,7 +42,6 @@ template <class Record, int Slots> struct Component_Result_Memory {
     };
     unsigned epoch = 0;
     int used = 0, next = 0;
-    int last = 0; // the slot given last, compared first: a side's records recur in turn
     Slot slot[Slots];
 
     // The stored slot for record in, or null (also when the memory is off). plastic: the
@@ -52,17 +51,13 @@ template <class Record, int Slots> struct Component_Result_Memory {
             return nullptr;
         if (epoch != Component_Result_Memory_Epoch()) {
             epoch = Component_Result_Memory_Epoch();
-            used = next = last = 0;
+            used = next = 0;
             return nullptr;
         }
-        // A record is stored only when no slot held it, so at most one slot matches: the order
-        // in which they are compared changes nothing but the time.
-        for (int k = 0, i = last; k < used; k++, i = i + 1 < used ? i + 1 : 0)
+        for (int i = 0; i < used; i++)
             if (slot[i].option == option && slot[i].level == level && slot[i].plastic == plastic &&
-                std::memcmp(&slot[i].in, &in, sizeof in) == 0) {
-                last = i;
+                std::memcmp(&slot[i].in, &in, sizeof in) == 0)
                 return &slot[i];
-            }
         return nullptr;
     }
 
@@ -72,7 +67,7 @@ template <class Record, int Slots> struct Component_Result_Memory {
             return;
         if (epoch != Component_Result_Memory_Epoch()) {
             epoch = Component_Result_Memory_Epoch();
-            used = next = last = 0;
+            used = next = 0;
         }
         int at = used;
         if (used < Slots) {
