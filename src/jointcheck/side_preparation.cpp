@@ -237,10 +237,8 @@ struct Side_Memory {
             epoch = Component_Result_Memory_Epoch();
             used = next = 0;
         }
-        static Side_Key probe;
-        Fill_Side_Key(joint, s, &probe);
         for (int i = 0; i < used; i++)
-            if (std::memcmp(&key[i], &probe, sizeof probe) == 0)
+            if (Same_Key(key[i], joint, s))
                 return &cache[i];
         int at = used;
         if (used < SLOTS) {
@@ -249,9 +247,21 @@ struct Side_Memory {
             at = next;
             next = (next + 1) % SLOTS;
         }
-        std::memcpy(static_cast<void *>(&key[at]), &probe, sizeof probe);
+        Fill_Side_Key(joint, s, &key[at]);
         cache[at] = Side_Cache{};
         return &cache[at];
+    }
+
+    // The key of side s compared with a stored one field by field, without building it.
+    static bool Same_Key(const Side_Key &k, const Joint_Record *joint, int s) {
+        const Joint_Geometry *g = &joint->geometry;
+        return k.kind == g->kind && k.corner_variant == g->corner_variant &&
+               k.column_type == g->column.profile.type &&
+               k.column_stiffeners == g->column.stiffeners &&
+               k.elastic == Joint_Elastic_Tension_Zone(joint) &&
+               std::memcmp(&k.column_stiffener, &g->column.stiffener, sizeof k.column_stiffener) ==
+                   0 &&
+               std::memcmp(&k.side, &g->side[s], sizeof k.side) == 0;
     }
 };
 
