@@ -237,9 +237,9 @@ int _Setup_Gk8(const _Component_Call *c) {
     Beam_Web_Tension_Record r = {};
     Fill_Web_Tension(c, &r, have5 ? sr->b_eff_t_wb_row[skip_first ? 1 : 0] : 0.0);
     const int option = c->joint->options.print_additional_info;
-    int status = c->list ? Check_Status(Check_Beam_Web_Tension_Input(&r, c->list, option, 0),
-                                        c->list)
-                         : Quiet_Check_Beam_Web_Tension_Input(&r, option);
+    int status = c->list
+                     ? Check_Status(Check_Beam_Web_Tension_Input(&r, c->list, option, 0), c->list)
+                     : Quiet_Check_Beam_Web_Tension_Input(&r, option);
     if (status)
         return status;
     _Draw_Component_Sketch(c, 8, &r);

@@ -145,8 +145,7 @@ int _Setup_Gk1(const _Component_Call *c) {
         if (input)
             return input;
     } else {
-        status = Check_Status(Check_Column_Web_Panel_Shear_Input(&r, c->list, option, 0),
-                              c->list);
+        status = Check_Status(Check_Column_Web_Panel_Shear_Input(&r, c->list, option, 0), c->list);
         if (status)
             return status;
         _Draw_Component_Sketch(c, 1, &r);

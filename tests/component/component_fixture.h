@@ -144,9 +144,8 @@ void Expect_Quiet_As_Plain(const char *what, const std::vector<Record> &records,
     Set_Component_Result_Memory(1);
     for (int pass = 0; pass < 2; pass++)
         for (size_t i = 0; i < records.size(); i++) {
-            const std::string where =
-                std::string(what) + ", pass " + std::to_string(pass) + ", record " +
-                std::to_string(i);
+            const std::string where = std::string(what) + ", pass " + std::to_string(pass) +
+                                      ", record " + std::to_string(i);
             Record r = records[i];
             const unsigned hits = Component_Result_Memory_Hits();
             EXPECT_EQ(expected_status[i], quiet(&r)) << where;
@@ -156,4 +155,3 @@ void Expect_Quiet_As_Plain(const char *what, const std::vector<Record> &records,
         }
     Set_Component_Result_Memory(0);
 }
-
