@@ -79,6 +79,10 @@ int main() {
     if (getenv("JC_BENCH_NO_MEMORY") && atoi(getenv("JC_BENCH_NO_MEMORY")))
         Allow_Component_Result_Memory(0);
     setenv("DATA", (std::string(STAHL_SOURCE_DIR) + "/data").c_str(), 1);
+    // The program folder, as every refresh has it: without it the national annex's getters
+    // look for the application table in the environment again at every call, which no real
+    // run does.
+    setenv("EXEC", (std::string(STAHL_SOURCE_DIR) + "/data/exec").c_str(), 1);
     int over = 0;
     for (const char *name : {"ih11_example.joint", "ih31_no_stiffeners.joint"}) {
         printf("%s\n", name);

@@ -46,6 +46,8 @@ bool Shear_Reduces_Yield(const Beam_Flange_Web_Compression_Record *r, double V) 
 }
 
 Component_Result_Memory<Beam_Flange_Web_Compression_Record, 32> compression_memory;
+Component_Result_Memory<Beam_Web_Tension_Record, 16> web_tension_check_memory;
+Component_Result_Memory<Beam_Web_Tension_Record, 32> web_tension_memory;
 
 } // namespace
 
@@ -634,4 +636,33 @@ void Print_Beam_Web_Tension_Input(Beam_Web_Tension_Record *r, FILE *list, unsign
     if (r->a_w > 0.1 && !r->weld_check_off)
         Write_Oli_Text(list, ",  └╬\\M2╬r = %.2lf", r->gamma_M2);
     Write_Oli_Text(list, "%s\n", r->standard_factors ? "  (genormt)" : "  (benutzerdefiniert)");
+}
+
+// The calculation reads its record alone (the weld strengths are computed from it).
+int Quiet_Check_Beam_Web_Tension_Input(Beam_Web_Tension_Record *r, int option) {
+    if (const auto *s = web_tension_check_memory.Find(*r, option, 0, 0)) {
+        memcpy(static_cast<void *>(r), &s->out, sizeof *r);
+        Count_Component_Result_Memory_Hit();
+        return s->input_status;
+    }
+    Beam_Web_Tension_Record in;
+    memcpy(static_cast<void *>(&in), r, sizeof in);
+    const int status = Check_Beam_Web_Tension_Input(r, nullptr, option, 0);
+    if (status == 0)
+        web_tension_check_memory.Store(in, *r, option, 0, 0, 0, 0);
+    return status;
+}
+
+int Quiet_Calc_Beam_Web_Tension(Beam_Web_Tension_Record *r, int level) {
+    if (const auto *s = web_tension_memory.Find(*r, 0, level, 0)) {
+        memcpy(static_cast<void *>(r), &s->out, sizeof *r);
+        Count_Component_Result_Memory_Hit();
+        return s->calc_status;
+    }
+    Beam_Web_Tension_Record in;
+    memcpy(static_cast<void *>(&in), r, sizeof in);
+    const int status = Calc_Beam_Web_Tension(r, nullptr, level);
+    if (status == 0)
+        web_tension_memory.Store(in, *r, 0, level, 0, 0, 0);
+    return status;
 }

@@ -61,6 +61,11 @@ struct Beam_Web_Tension_Record {
 };
 
 int Calc_Beam_Web_Tension(Beam_Web_Tension_Record *r, FILE *list, int detail);
+// A joint side computes every row from one checked record: the input check (no list, no message
+// box) and the calculation without a list apart, each from the component result memory where
+// it holds; each returns what the function it stands for returns.
+int Quiet_Check_Beam_Web_Tension_Input(Beam_Web_Tension_Record *r, int option);
+int Quiet_Calc_Beam_Web_Tension(Beam_Web_Tension_Record *r, int level);
 Beam_Web_Tension_Record *Reset_Beam_Web_Tension_Result(Beam_Web_Tension_Record *r);
 void Init_Beam_Web_Tension(Beam_Web_Tension_Record *r);
 void Apply_Beam_Web_Tension_Factors(Beam_Web_Tension_Record *r);

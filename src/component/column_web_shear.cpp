@@ -6,6 +6,7 @@
 
 #include "component/component_frame.h"
 #include "component/component_internal.h"
+#include "component/result_memory.h"
 #include "component/web_rules.h"
 #include "fastener/bolt_group.h"
 #include "fastener/weld.h"
@@ -16,6 +17,7 @@
 #include "profile/profile_defaults.h"
 #include "profile/profile_prepare.h"
 #include "profile/profile_print.h"
+#include "profile/profile_section_values.h"
 #include "profile/profile_text.h"
 
 Column_Web_Panel_Shear_Record *
@@ -410,4 +412,32 @@ void Print_Column_Web_Panel_Shear_Input(Column_Web_Panel_Shear_Record *r, FILE *
     }
     Write_Oli_Text(list, "%sSicherheitsbeiwert:  └╬\\M0╬r = %.2lf", "", r->gamma_M0);
     Write_Oli_Text(list, "%s\n", r->standard_factors ? "  (genormt)" : "  (benutzerdefiniert)");
+}
+
+namespace {
+
+Component_Result_Memory<Column_Web_Panel_Shear_Record, 16> panel_memory;
+
+} // namespace
+
+// Refusals and failed calculations are computed anew every time. A record taken from its
+// profile prepares it, which reads the plastic-moduli switch: part of the key.
+int Quiet_Column_Web_Panel_Shear(Column_Web_Panel_Shear_Record *r, int option, int level,
+                                 int *input_status) {
+    const int plastic = Get_Plastic_Moduli_Flag();
+    if (const auto *s = panel_memory.Find(*r, option, level, plastic)) {
+        memcpy(static_cast<void *>(r), &s->out, sizeof *r);
+        Count_Component_Result_Memory_Hit();
+        *input_status = s->input_status;
+        return s->calc_status;
+    }
+    Column_Web_Panel_Shear_Record in;
+    memcpy(static_cast<void *>(&in), r, sizeof in);
+    *input_status = Check_Column_Web_Panel_Shear_Input(r, nullptr, option, 0);
+    if (*input_status)
+        return 0;
+    const int status = Calc_Column_Web_Panel_Shear(r, nullptr, level);
+    if (status == 0)
+        panel_memory.Store(in, *r, option, level, plastic, 0, 0);
+    return status;
 }

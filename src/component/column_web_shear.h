@@ -38,6 +38,11 @@ void Apply_Column_Web_Panel_Shear_Factors(Column_Web_Panel_Shear_Record *r);
 void Set_Column_Web_Panel_Shear_Defaults(Column_Web_Panel_Shear_Record *r);
 int Check_Column_Web_Panel_Shear_Input(Column_Web_Panel_Shear_Record *r, FILE *list, int option,
                                        int show_box);
+// The input check (no list, no message box) and, when it passes, the calculation without a list,
+// from the component result memory where it holds: *input_status gets the check's result, the
+// return is the calculation's (0 when the check refused).
+int Quiet_Column_Web_Panel_Shear(Column_Web_Panel_Shear_Record *r, int option, int level,
+                                 int *input_status);
 void Copy_Column_Web_Panel_Shear(const Column_Web_Panel_Shear_Record *src,
                                  Column_Web_Panel_Shear_Record *dst);
 int Write_Column_Web_Panel_Shear(FILE *file, const Column_Web_Panel_Shear_Record *r);

@@ -7,6 +7,7 @@
 
 #include "base/run_mode.h"
 #include "component/component_internal.h"
+#include "component/result_memory.h"
 #include "fastener/bolted_connection.h"
 #include "fastener/fastener_prepare.h"
 #include "material/material_print.h"
@@ -946,4 +947,83 @@ void Print_Plate_Bearing_Input(Plate_Bearing_Record *r, FILE *list, int detail) 
     }
     Write_Oli_Text(list, "%sMaterialsicherheitsbeiwert:  └╬\\M2╬r = %.2lf", "", r->gamma_M2);
     Factor_Suffix(list, r->standard_factors);
+}
+
+// ---- Results kept for a run ----
+//
+// Why the records' bytes are the key: see result_memory.h. The bolted connection the
+// calculations fill is their own work record, set up afresh by every call and read by nobody
+// else, so a result given from the memory leaves nothing unset that a later step reads.
+
+namespace {
+
+Component_Result_Memory<Bolts_Tension_Record, 16> bolts_tension_memory;
+Component_Result_Memory<Bolts_Shear_Record, 16> bolts_shear_memory;
+Component_Result_Memory<Plate_Bearing_Record, 32> bearing_check_memory;
+Component_Result_Memory<Plate_Bearing_Record, 32> bearing_memory;
+
+} // namespace
+
+int Quiet_Bolts_Tension(Bolts_Tension_Record *r, int option, int level, int *input_status) {
+    if (const auto *s = bolts_tension_memory.Find(*r, option, level, 0)) {
+        memcpy(static_cast<void *>(r), &s->out, sizeof *r);
+        Count_Component_Result_Memory_Hit();
+        *input_status = s->input_status;
+        return s->calc_status;
+    }
+    Bolts_Tension_Record in;
+    memcpy(static_cast<void *>(&in), r, sizeof in);
+    *input_status = Check_Bolts_Tension_Input(r, nullptr, option, 0);
+    if (*input_status)
+        return 0;
+    const int status = Calc_Bolts_Tension(r, nullptr, level);
+    if (status == 0)
+        bolts_tension_memory.Store(in, *r, option, level, 0, 0, 0);
+    return status;
+}
+
+int Quiet_Bolts_Shear(Bolts_Shear_Record *r, int option, int level, int *input_status) {
+    if (const auto *s = bolts_shear_memory.Find(*r, option, level, 0)) {
+        memcpy(static_cast<void *>(r), &s->out, sizeof *r);
+        Count_Component_Result_Memory_Hit();
+        *input_status = s->input_status;
+        return s->calc_status;
+    }
+    Bolts_Shear_Record in;
+    memcpy(static_cast<void *>(&in), r, sizeof in);
+    *input_status = Check_Bolts_Shear_Input(r, nullptr, option, 0);
+    if (*input_status)
+        return 0;
+    const int status = Calc_Bolts_Shear(r, nullptr, level);
+    if (status == 0)
+        bolts_shear_memory.Store(in, *r, option, level, 0, 0, 0);
+    return status;
+}
+
+int Quiet_Check_Plate_Bearing_Input(Plate_Bearing_Record *r, int option) {
+    if (const auto *s = bearing_check_memory.Find(*r, option, 0, 0)) {
+        memcpy(static_cast<void *>(r), &s->out, sizeof *r);
+        Count_Component_Result_Memory_Hit();
+        return s->input_status;
+    }
+    Plate_Bearing_Record in;
+    memcpy(static_cast<void *>(&in), r, sizeof in);
+    const int status = Check_Plate_Bearing_Input(r, nullptr, option, 0);
+    if (status == 0)
+        bearing_check_memory.Store(in, *r, option, 0, 0, 0, 0);
+    return status;
+}
+
+int Quiet_Calc_Plate_Bearing(Plate_Bearing_Record *r, int level) {
+    if (const auto *s = bearing_memory.Find(*r, 0, level, 0)) {
+        memcpy(static_cast<void *>(r), &s->out, sizeof *r);
+        Count_Component_Result_Memory_Hit();
+        return s->calc_status;
+    }
+    Plate_Bearing_Record in;
+    memcpy(static_cast<void *>(&in), r, sizeof in);
+    const int status = Calc_Plate_Bearing(r, nullptr, level);
+    if (status == 0)
+        bearing_memory.Store(in, *r, 0, level, 0, 0, 0);
+    return status;
 }

@@ -66,6 +66,10 @@ void Copy_Bolts_Tension(const Bolts_Tension_Record *src, Bolts_Tension_Record *d
 int Write_Bolts_Tension(FILE *file, const Bolts_Tension_Record *r);
 int Read_Bolts_Tension(FILE *file, Bolts_Tension_Record *r);
 void Print_Bolts_Tension_Input(Bolts_Tension_Record *r, FILE *list, int detail);
+// The input check (no list, no message box) and, when it passes, the calculation without a list,
+// from the component result memory where it holds: *input_status gets the check's result, the
+// return is the calculation's (0 when the check refused).
+int Quiet_Bolts_Tension(Bolts_Tension_Record *r, int option, int level, int *input_status);
 
 // Gk 11.
 struct Bolts_Shear_Record {
@@ -92,6 +96,8 @@ void Copy_Bolts_Shear(const Bolts_Shear_Record *src, Bolts_Shear_Record *dst);
 int Write_Bolts_Shear(FILE *file, const Bolts_Shear_Record *r);
 int Read_Bolts_Shear(FILE *file, Bolts_Shear_Record *r);
 void Print_Bolts_Shear_Input(Bolts_Shear_Record *r, FILE *list, int detail);
+// As Quiet_Bolts_Tension.
+int Quiet_Bolts_Shear(Bolts_Shear_Record *r, int option, int level, int *input_status);
 
 // Gk 12.
 struct Plate_Bearing_Record {
@@ -119,3 +125,8 @@ void Copy_Plate_Bearing(const Plate_Bearing_Record *src, Plate_Bearing_Record *d
 int Write_Plate_Bearing(FILE *file, const Plate_Bearing_Record *r);
 int Read_Plate_Bearing(FILE *file, Plate_Bearing_Record *r);
 void Print_Plate_Bearing_Input(Plate_Bearing_Record *r, FILE *list, int detail);
+// A joint side computes several rows from one checked record: the input check (no list, no
+// message box) and the calculation without a list apart, each from the component result memory
+// where it holds; each returns what the function it stands for returns.
+int Quiet_Check_Plate_Bearing_Input(Plate_Bearing_Record *r, int option);
+int Quiet_Calc_Plate_Bearing(Plate_Bearing_Record *r, int level);

@@ -4,8 +4,9 @@
 #include <cstring>
 
 // On: the quiet calculations of the components (Quiet_... in the components' headers) keep
-// their results and give a record equal to one computed before the stored outcome; on or off,
-// every memory starts empty. For one run of the joint checks, in which the catalogue, the
+// their results and give a record equal to one computed before the stored outcome, and the
+// preparation of a joint side for a combination keeps what does not depend on its forces; on
+// or off, every memory starts empty. For one run of the joint checks, in which the catalogue, the
 // partial factors, the materials and the national annex stay. Off at start.
 void Set_Component_Result_Memory(int on);
 int Component_Result_Memory_On(void);

@@ -118,6 +118,7 @@ struct Run_State {
     double drawing_scale; // stored scale of the later drawings, 1:n as n
     Corner_Model corner;
     int second_model; // 1 built, -1 its data refused, 0 none
+    int work_cleared; // the work record was cleared whole in this run, with these sides
 };
 
 // A: the caller's record and the calculation copy.
@@ -500,10 +501,28 @@ int Run_Second_Model(Run_State *st, int lc, Load_Case_Result *first, FILE *strea
 
 // D.3 to D.5 for one load case, from the case's prepared sides on; stream null computes
 // silently.
+// The work record made fresh for a combination. A beam joined to a column on one side alone,
+// without a second model: every step writes into the block of that side only, so the other
+// block stays as the run's first combination cleared it, and only the side's own block and the
+// totals are cleared again.
+void Clear_Work_Record(Run_State *st, Load_Case_Result *result) {
+    const Joint_Geometry *g = &st->copy->geometry;
+    const int one_side = g->kind == JOINT_KIND_BEAM_TO_COLUMN && st->second_model == 0 &&
+                         (g->sides == JOINT_SIDE_RIGHT || g->sides == JOINT_SIDE_LEFT);
+    if (!one_side || st->work_cleared != 1 + g->sides) {
+        *result = Load_Case_Result{};
+        st->work_cleared = 1 + g->sides;
+        return;
+    }
+    result->side[g->sides == JOINT_SIDE_LEFT ? 1 : 0] = Side_Result{};
+    result->U_max = 0.0;
+    result->flags = 0;
+}
+
 void Run_Load_Case(Run_State *st, int lc, FILE *stream, int detail) {
     Joint_Record *c = st->copy;
     Load_Case_Result *result = &Joint_Check_Work;
-    *result = Load_Case_Result{};
+    Clear_Work_Record(st, result);
     Prepare_Side_Load_Case(c, lc, result);
     const char *own = Get_First_Model_Heading(&st->corner);
     Open_Model_Chapter(stream, own);

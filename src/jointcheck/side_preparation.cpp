@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
+#include "component/result_memory.h"
 #include "fastener/weld.h"
 #include "joint/joint_prepare.h"
 #include "joint/joint_side_geometry.h"
@@ -181,14 +183,89 @@ void Prepare_Welds(const Joint_Record *joint, const Beam_Side_Data *bs, Side_Res
         Check_Weld_Limits(&w, 0.0, 0.0, 1, 0, nullptr, 0, "", 0);
 }
 
-// What stays the same for every load case of a side: the row geometry in both orders and
-// the turned member, prepared once.
+// What stays the same for every load case of a side: the row geometry in both orders, the
+// turned member and the checked welds of either orientation, prepared once.
 struct Side_Cache {
     bool rows_built = false;
     Row_Geometry rows[2];
     bool turned_built = false;
     Beam_Member_Data turned;
+    bool welds_built[2] = {false, false};
+    Weld welds[2][3];
 };
+
+// Everything the orientation-independent preparation reads of the joint besides the forces:
+// the side's whole record and the joint's values the turned member, the welds and the rows
+// depend on. The checks and preparations behind them read nothing else but the tables a run
+// keeps (the national annex and the profile catalogue).
+struct Side_Key {
+    Beam_Side_Data side;
+    Steel_Plate column_stiffener;
+    int32_t kind, corner_variant, column_type, column_stiffeners, elastic;
+};
+
+void Fill_Side_Key(const Joint_Record *joint, int s, Side_Key *key) {
+    std::memset(static_cast<void *>(key), 0, sizeof *key);
+    const Joint_Geometry *g = &joint->geometry;
+    std::memcpy(static_cast<void *>(&key->side), &g->side[s], sizeof key->side);
+    std::memcpy(static_cast<void *>(&key->column_stiffener), &g->column.stiffener,
+                sizeof key->column_stiffener);
+    key->kind = g->kind;
+    key->corner_variant = g->corner_variant;
+    key->column_type = g->column.profile.type;
+    key->column_stiffeners = g->column.stiffeners;
+    key->elastic = Joint_Elastic_Tension_Zone(joint);
+}
+
+// The run's memory of prepared sides: every combination of a run prepares its sides again
+// from the same records, of the joint and of a second model. Kept while the component result
+// memory is on (one run on the refresh road) and keyed by the whole input, so that a record
+// changed within the run is prepared afresh.
+struct Side_Memory {
+    enum { SLOTS = 4 };
+    unsigned epoch = 0;
+    int used = 0, next = 0;
+    Side_Key key[SLOTS];
+    Side_Cache cache[SLOTS];
+
+    // The cache for the key's side, an empty one when the key is new; null while the memory
+    // is off.
+    Side_Cache *Find(const Joint_Record *joint, int s) {
+        if (!Component_Result_Memory_On())
+            return nullptr;
+        if (epoch != Component_Result_Memory_Epoch()) {
+            epoch = Component_Result_Memory_Epoch();
+            used = next = 0;
+        }
+        for (int i = 0; i < used; i++)
+            if (Same_Key(key[i], joint, s))
+                return &cache[i];
+        int at = used;
+        if (used < SLOTS) {
+            used++;
+        } else {
+            at = next;
+            next = (next + 1) % SLOTS;
+        }
+        Fill_Side_Key(joint, s, &key[at]);
+        cache[at] = Side_Cache{};
+        return &cache[at];
+    }
+
+    // The key of side s compared with a stored one field by field, without building it.
+    static bool Same_Key(const Side_Key &k, const Joint_Record *joint, int s) {
+        const Joint_Geometry *g = &joint->geometry;
+        return k.kind == g->kind && k.corner_variant == g->corner_variant &&
+               k.column_type == g->column.profile.type &&
+               k.column_stiffeners == g->column.stiffeners &&
+               k.elastic == Joint_Elastic_Tension_Zone(joint) &&
+               std::memcmp(&k.column_stiffener, &g->column.stiffener, sizeof k.column_stiffener) ==
+                   0 &&
+               std::memcmp(&k.side, &g->side[s], sizeof k.side) == 0;
+    }
+};
+
+Side_Memory side_memory;
 
 void Prepare_Case(Joint_Record *joint, int s, int lc, Load_Case_Result *result, Side_Cache *cache) {
     Joint_Geometry *g = &joint->geometry;
@@ -244,8 +321,18 @@ void Prepare_Case(Joint_Record *joint, int s, int lc, Load_Case_Result *result, 
         r->mirrored = 1;
     }
     // 6 to 8. Welds and the row offset.
-    if (connection == CONNECTION_WELDED || end_plate)
-        Prepare_Welds(joint, bs, r);
+    if (connection == CONNECTION_WELDED || end_plate) {
+        const int o = r->mirrored ? 1 : 0;
+        if (cache && cache->welds_built[o]) {
+            std::memcpy(static_cast<void *>(r->welds), cache->welds[o], sizeof r->welds);
+        } else {
+            Prepare_Welds(joint, bs, r);
+            if (cache) {
+                std::memcpy(static_cast<void *>(cache->welds[o]), r->welds, sizeof r->welds);
+                cache->welds_built[o] = true;
+            }
+        }
+    }
     r->row_offset = splice || r->mirrored ? 0.0 : bs->e_1_column;
     // 9. Orientation-dependent values of the connection.
     if (connection == CONNECTION_WELDED) {
@@ -289,7 +376,7 @@ void Prepare_Side_Load_Case(Joint_Record *joint, int lc, Load_Case_Result *resul
         return;
     const int sides = joint->geometry.sides;
     for (int s = sides == JOINT_SIDE_LEFT ? 1 : 0; s <= (sides == JOINT_SIDE_RIGHT ? 0 : 1); s++)
-        Prepare_Case(joint, s, lc, result, nullptr);
+        Prepare_Case(joint, s, lc, result, side_memory.Find(joint, s));
 }
 
 int Prepare_Side_Load_Cases(Joint_Record *joint, Load_Case_Result *results) {

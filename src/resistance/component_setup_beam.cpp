@@ -236,12 +236,18 @@ int _Setup_Gk8(const _Component_Call *c) {
     int skip_last = _Last_Row_In_Lower_Projection(c, n);
     Beam_Web_Tension_Record r = {};
     Fill_Web_Tension(c, &r, have5 ? sr->b_eff_t_wb_row[skip_first ? 1 : 0] : 0.0);
-    int status = Check_Status(
-        Check_Beam_Web_Tension_Input(&r, c->list, c->joint->options.print_additional_info, 0),
-        c->list);
+    const int option = c->joint->options.print_additional_info;
+    int status = c->list
+                     ? Check_Status(Check_Beam_Web_Tension_Input(&r, c->list, option, 0), c->list)
+                     : Quiet_Check_Beam_Web_Tension_Input(&r, option);
     if (status)
         return status;
     _Draw_Component_Sketch(c, 8, &r);
+    // Without a list every calculation comes from the component result memory where it holds.
+    auto calc = [c](Beam_Web_Tension_Record *record, FILE *list) {
+        return c->list ? Calc_Beam_Web_Tension(record, list, c->level)
+                       : Quiet_Calc_Beam_Web_Tension(record, c->level);
+    };
     FILE *row_list = c->level >= 1 ? c->list : nullptr;
     if (c->printing)
         Write_Oli_Text(c->list, "%s╬HFür jede einzelne Schraubenreihe:\n", Oli_Line_Prefix);
@@ -260,7 +266,7 @@ int _Setup_Gk8(const _Component_Call *c) {
                            i + 1);
             Set_Oli_Left_Indent(indent + 0.3);
         }
-        if (Calc_Beam_Web_Tension(&r, row_list, c->level))
+        if (calc(&r, row_list))
             status = 1;
         if (row_list)
             Set_Oli_Left_Indent(indent);
@@ -292,7 +298,7 @@ int _Setup_Gk8(const _Component_Call *c) {
                     Write_Oli_Text(c->list, "%s╬HFür eine Gruppe von Schraubenreihen maßgebend:\n",
                                    Oli_Line_Prefix);
                 Fill_Web_Tension(c, &r, sr->l_eff_ep);
-                if (Calc_Beam_Web_Tension(&r, row_list, c->level))
+                if (calc(&r, row_list))
                     status = 1;
                 sr->F_t_wb_Rd = r.F_t_wb_Rd;
                 sr->F_t_wb_Rd_group[0] = r.F_t_wb_Rd;
@@ -318,7 +324,7 @@ int _Setup_Gk8(const _Component_Call *c) {
                 }
                 first_printed = 1;
                 Fill_Web_Tension(c, &r, sr->l_eff_ep_group[k]);
-                if (Calc_Beam_Web_Tension(&r, row_list, c->level))
+                if (calc(&r, row_list))
                     status = 1;
                 if (c->printing)
                     Set_Oli_Left_Indent(indent);

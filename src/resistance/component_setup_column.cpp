@@ -137,13 +137,20 @@ int _Setup_Gk1(const _Component_Call *c) {
     const double t_s = r.web_plate.t < 0.1 ? r.t_wc : r.web_plate.t;
     if (r.n_s > 0 && r.a_s > 0.001 && r.a_s < t_s - 0.001)
         r.weld_check_off = 0;
-    int status = Check_Status(
-        Check_Column_Web_Panel_Shear_Input(&r, c->list, j->options.print_additional_info, 0),
-        c->list);
-    if (status)
-        return status;
-    _Draw_Component_Sketch(c, 1, &r);
-    status = Calc_Column_Web_Panel_Shear(&r, c->list, c->level);
+    const int option = j->options.print_additional_info;
+    int status = 0;
+    if (!c->list) {
+        int input = 0;
+        status = Quiet_Column_Web_Panel_Shear(&r, option, c->level, &input);
+        if (input)
+            return input;
+    } else {
+        status = Check_Status(Check_Column_Web_Panel_Shear_Input(&r, c->list, option, 0), c->list);
+        if (status)
+            return status;
+        _Draw_Component_Sketch(c, 1, &r);
+        status = Calc_Column_Web_Panel_Shear(&r, c->list, c->level);
+    }
     if (status)
         return status;
     c->sr->V_wp_Rd = r.V_wp_Rd;

@@ -183,12 +183,20 @@ int _Setup_Gk10(const _Component_Call *c) {
                                   Capacity(sd->end_plate.t, &sd->end_plate.material))
             r.plate = column_flange;
     }
-    int status = Check_Status(
-        Check_Bolts_Tension_Input(&r, c->list, j->options.print_additional_info, 0), c->list);
-    if (status)
-        return status;
-    _Draw_Component_Sketch(c, 10, &r);
-    status = Calc_Bolts_Tension(&r, c->list, c->level);
+    const int option = j->options.print_additional_info;
+    int status = 0;
+    if (!c->list) {
+        int input = 0;
+        status = Quiet_Bolts_Tension(&r, option, c->level, &input);
+        if (input)
+            return input;
+    } else {
+        status = Check_Status(Check_Bolts_Tension_Input(&r, c->list, option, 0), c->list);
+        if (status)
+            return status;
+        _Draw_Component_Sketch(c, 10, &r);
+        status = Calc_Bolts_Tension(&r, c->list, c->level);
+    }
     if (status)
         return status;
     sr->F_t_Rd_bolts = r.F_tp_Rd;
@@ -245,12 +253,20 @@ int _Setup_Gk11(const _Component_Call *c) {
     r.slip_class = sd->slip_class;
     // t_p is the packing under the bolts (3.6.1(12)), not the connected plate.
     r.t_p = sd->packing ? sd->packing_plate.t : 0.0;
-    int status = Check_Status(
-        Check_Bolts_Shear_Input(&r, c->list, j->options.print_additional_info, 0), c->list);
-    if (status)
-        return status;
-    _Draw_Component_Sketch(c, 11, &r);
-    status = Calc_Bolts_Shear(&r, c->list, c->level);
+    const int option = j->options.print_additional_info;
+    int status = 0;
+    if (!c->list) {
+        int input = 0;
+        status = Quiet_Bolts_Shear(&r, option, c->level, &input);
+        if (input)
+            return input;
+    } else {
+        status = Check_Status(Check_Bolts_Shear_Input(&r, c->list, option, 0), c->list);
+        if (status)
+            return status;
+        _Draw_Component_Sketch(c, 11, &r);
+        status = Calc_Bolts_Shear(&r, c->list, c->level);
+    }
     if (status)
         return status;
     sr->F_v_Rd_bolts = r.F_v_Rd;
@@ -287,6 +303,21 @@ struct Bearing_Direction {
     double sum, governing;
 };
 
+// Without a list the check and the calculation come from the component result memory where
+// it holds.
+int Check_Bearing(const _Component_Call *c, Plate_Bearing_Record *r) {
+    const int option = c->joint->options.print_additional_info;
+    if (!c->list)
+        return Quiet_Check_Plate_Bearing_Input(r, option);
+    return Check_Status(Check_Plate_Bearing_Input(r, c->list, option, 0), c->list);
+}
+
+int Calc_Bearing(const _Component_Call *c, Plate_Bearing_Record *r, FILE *row_list) {
+    if (!c->list)
+        return Quiet_Calc_Plate_Bearing(r, c->level);
+    return Calc_Plate_Bearing(r, row_list, c->level);
+}
+
 // Bearing of each shear row for one direction; a failed row counts 0 and fails the component.
 int Calc_Bearing_Rows(const _Component_Call *c, const Plate_Bearing_Record *r, int first, int n_all,
                       int column_flange, Bearing_Direction *d) {
@@ -308,7 +339,7 @@ int Calc_Bearing_Rows(const _Component_Call *c, const Plate_Bearing_Record *r, i
         Plate_Bearing_Record row = *r;
         row.e1 = d->edge >= 0.0 ? d->edge : 3.0 * Get_Fastener_Hole_Diameter(&r->fastener);
         row.n_s2 = sr->row_bolts_shear[i] > 0 ? sr->row_bolts_shear[i] : c->sd->bolts_per_row;
-        if (Calc_Plate_Bearing(&row, row_list, c->level)) {
+        if (Calc_Bearing(c, &row, row_list)) {
             status = 1;
             continue;
         }
@@ -338,7 +369,7 @@ int Calc_Cleat_Bearing_Rows(const _Component_Call *c, const Plate_Bearing_Record
                            Oli_Line_Prefix);
         }
         Plate_Bearing_Record row = i == 0 ? *column_leg : *beam_leg;
-        if (Calc_Plate_Bearing(&row, row_list, c->level)) {
+        if (Calc_Bearing(c, &row, row_list)) {
             status = 1;
             continue;
         }
@@ -348,7 +379,7 @@ int Calc_Cleat_Bearing_Rows(const _Component_Call *c, const Plate_Bearing_Record
         if (row_list)
             Write_Oli_Text(row_list, "%sTrägerflansch\n", Oli_Line_Prefix);
         Plate_Bearing_Record flange = *beam_flange;
-        if (Calc_Plate_Bearing(&flange, row_list, c->level)) {
+        if (Calc_Bearing(c, &flange, row_list)) {
             status = 1;
             F_row[i] = 0.0;
             continue;
@@ -470,16 +501,11 @@ int _Setup_Gk12(const _Component_Call *c) {
         r.p1 = p1;
     }
     r.t_p = sd->packing ? sd->packing_plate.t : 0.0; // packing, not the bearing plate
-    int status = Check_Status(
-        Check_Plate_Bearing_Input(&r, c->list, j->options.print_additional_info, 0), c->list);
+    int status = Check_Bearing(c, &r);
     if (!status && n_beam > 0)
-        status = Check_Status(
-            Check_Plate_Bearing_Input(&beam_leg, c->list, j->options.print_additional_info, 0),
-            c->list);
+        status = Check_Bearing(c, &beam_leg);
     if (!status && n_beam > 0)
-        status = Check_Status(
-            Check_Plate_Bearing_Input(&beam_flange, c->list, j->options.print_additional_info, 0),
-            c->list);
+        status = Check_Bearing(c, &beam_flange);
     if (status)
         return status;
     _Draw_Component_Sketch(c, 12, &r);

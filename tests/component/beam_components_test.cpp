@@ -48,6 +48,38 @@ TEST_F(Beam_Components_Test, WebInTensionByHand) {
     EXPECT_TRUE(Contains(text, "Widerstand < 0")) << text;
 }
 
+// The rows of a side: one checked record, each row with its own effective length.
+TEST_F(Beam_Components_Test, QuietWebInTensionAsThePlainOne) {
+    Beam_Web_Tension_Record base;
+    Set_Beam_Web_Tension_Defaults(&base);
+    base.gamma_M0 = 1.0;
+    base.gamma_M2 = 1.25;
+    std::vector<Beam_Web_Tension_Record> checks(4, base);
+    checks[1].t_wb = 12.0;
+    checks[2].material.grade = 2;
+    checks[3].t_wb = 0.0; // refused
+    Expect_Quiet_As_Plain(
+        "check of the web in tension", checks,
+        [](Beam_Web_Tension_Record *r) { return Check_Beam_Web_Tension_Input(r, nullptr, 0, 0); },
+        [](Beam_Web_Tension_Record *r) { return Quiet_Check_Beam_Web_Tension_Input(r, 0); });
+    ASSERT_EQ(0, Check_Beam_Web_Tension_Input(&base, nullptr, 0, 0));
+    std::vector<Beam_Web_Tension_Record> rows(7, base);
+    rows[1].b_eff_t_wb = 150.0;
+    rows[2].weld_check_off = 0;
+    rows[2].weld_method = 1;
+    rows[2].a_w = 2.0; // the welds govern
+    rows[3] = rows[2];
+    rows[3].weld_method = 0;
+    rows[4] = rows[2];
+    rows[4].a_w = 3.0;
+    rows[5].ultimate_form = 1;
+    rows[6].b_eff_t_wb = -50.0; // no resistance: failed
+    Expect_Quiet_As_Plain(
+        "rows of the web in tension", rows,
+        [](Beam_Web_Tension_Record *r) { return Calc_Beam_Web_Tension(r, nullptr, 1); },
+        [](Beam_Web_Tension_Record *r) { return Quiet_Calc_Beam_Web_Tension(r, 1); });
+}
+
 TEST_F(Beam_Components_Test, WebInTensionTextForm) {
     Beam_Web_Tension_Record r, once;
     Set_Beam_Web_Tension_Defaults(&r);

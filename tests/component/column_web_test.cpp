@@ -10,6 +10,7 @@
 #include "component/column_web_shear.h"
 #include "component/column_web_tension.h"
 #include "component/web_rules.h"
+#include "profile/profile_section_values.h"
 #include "tests/component/component_fixture.h"
 #include "tests/support/profile_tables.h"
 
@@ -34,6 +35,62 @@ TEST_F(Column_Web_Test, PanelShearDefaults) {
     EXPECT_TRUE(Contains(text, "Verfahren anwendbar")) << text;
     EXPECT_TRUE(Contains(text, " = 387.6 kN")) << text;
     EXPECT_DOUBLE_EQ(0.0, Get_Oli_Left_Indent());
+}
+
+// Given a record from its profile, the check prepares the profile: its plastic moduli follow the
+// switch as the call finds it, so the switch is part of what the memory compares.
+TEST_F(Column_Web_Test, QuietPanelShearAsThePlainOne) {
+    Column_Web_Panel_Shear_Record base;
+    Set_Column_Web_Panel_Shear_Defaults(&base);
+    std::vector<Column_Web_Panel_Shear_Record> records(8, base);
+    records[1].gamma_M0 = 1.1;
+    records[2].n_s = 1;
+    records[2].web_plate.t = 8.0;
+    records[2].web_plate.b = 150.0;
+    records[3] = records[2];
+    records[3].a_s = 3.0;
+    records[3].weld_check_off = 0;
+    records[4].stiffeners = 1;
+    records[4].d_st = 300.0;
+    records[4].stiffener.t = 10.0;
+    records[4].stiffener.b = 100.0;
+    records[5].from_profile = 0;
+    records[5].d_c = 69.5 * 8.0; // too slender: status 2, not kept
+    records[6].column.t_w = 9.0;
+    records[7].material.grade = 2;
+    records[7].column.material.grade = 2;
+    for (int plastic : {0, 1}) {
+        Set_Plastic_Moduli_Flag(plastic);
+        Expect_Quiet_As_Plain(
+            "panel in shear", records,
+            [](Column_Web_Panel_Shear_Record *r) {
+                return Check_Column_Web_Panel_Shear_Input(r, nullptr, 0, 0)
+                           ? -1
+                           : Calc_Column_Web_Panel_Shear(r, nullptr, 1);
+            },
+            [](Column_Web_Panel_Shear_Record *r) {
+                int input = 0;
+                const int status = Quiet_Column_Web_Panel_Shear(r, 0, 1, &input);
+                return input ? -1 : status;
+            });
+    }
+    // Kept under one switch, the record is computed again under the other.
+    Column_Web_Panel_Shear_Record plain[2], quiet[2];
+    Set_Component_Result_Memory(1);
+    for (int plastic : {0, 1}) {
+        Set_Plastic_Moduli_Flag(plastic);
+        plain[plastic] = quiet[plastic] = base;
+        ASSERT_EQ(0, Check_Column_Web_Panel_Shear_Input(&plain[plastic], nullptr, 0, 0));
+        ASSERT_EQ(0, Calc_Column_Web_Panel_Shear(&plain[plastic], nullptr, 1));
+        int input = 0;
+        const unsigned hits = Component_Result_Memory_Hits();
+        EXPECT_EQ(0, Quiet_Column_Web_Panel_Shear(&quiet[plastic], 0, 1, &input));
+        EXPECT_EQ(0u, Component_Result_Memory_Hits() - hits) << plastic;
+        EXPECT_EQ(0, std::memcmp(&plain[plastic], &quiet[plastic], sizeof base)) << plastic;
+    }
+    EXPECT_NE(plain[0].column.W_pl_y, plain[1].column.W_pl_y);
+    Set_Component_Result_Memory(0);
+    Set_Plastic_Moduli_Flag(0);
 }
 
 TEST_F(Column_Web_Test, PanelShearSlendernessAndPlates) {

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/run_mode.h"
 #include "component/end_plate.h"
+#include "component/result_memory.h"
 #include "component/tstub.h"
 #include "fastener/fastener_prepare.h"
 #include "material/nad_record.h"
@@ -122,4 +125,33 @@ inline End_Plate_Bending_Record IH2_1_End_Plate() {
     r.fastener.grade_index = BOLT_GRADE_8_8;
     r.fastener.hv = 1;
     return r;
+}
+
+// The quiet calculation of each record, with the memory on, gives in every byte the record and
+// status the plain calculation gives, in two passes over the records: in the first each is
+// computed, in the second each comes from the memory, except the failed ones. Each record
+// differs from the first in one field, so a field left out of the key gives another's result.
+template <class Record, class Plain, class Quiet>
+void Expect_Quiet_As_Plain(const char *what, const std::vector<Record> &records, Plain plain,
+                           Quiet quiet) {
+    std::vector<Record> expected;
+    std::vector<int> expected_status;
+    for (const Record &given : records) {
+        Record r = given;
+        expected_status.push_back(plain(&r));
+        expected.push_back(r);
+    }
+    Set_Component_Result_Memory(1);
+    for (int pass = 0; pass < 2; pass++)
+        for (size_t i = 0; i < records.size(); i++) {
+            const std::string where = std::string(what) + ", pass " + std::to_string(pass) +
+                                      ", record " + std::to_string(i);
+            Record r = records[i];
+            const unsigned hits = Component_Result_Memory_Hits();
+            EXPECT_EQ(expected_status[i], quiet(&r)) << where;
+            EXPECT_EQ(0, std::memcmp(&expected[i], &r, sizeof r)) << where;
+            const bool kept = pass == 1 && expected_status[i] == 0;
+            EXPECT_EQ(kept ? 1u : 0u, Component_Result_Memory_Hits() - hits) << where;
+        }
+    Set_Component_Result_Memory(0);
 }

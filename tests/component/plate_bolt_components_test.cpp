@@ -275,3 +275,84 @@ TEST_F(Plate_Bolt_Test, PlateInBearingRowsAndSingleLap) {
     text = Listed([&](FILE *list) { EXPECT_EQ(1, Calc_Plate_Bearing(&lap, list, 0)); });
     EXPECT_TRUE(Contains(text, "Widerstand = 0")) << text;
 }
+
+TEST_F(Plate_Bolt_Test, QuietCalculationsAsThePlainOnes) {
+    Bolts_Tension_Record tension;
+    Set_Bolts_Tension_Defaults(&tension);
+    std::vector<Bolts_Tension_Record> tensions(9, tension);
+    tensions[1].n_s = 4;
+    tensions[2].plate.t = 8.0; // punching governs
+    tensions[3].plate.material.grade = 2;
+    tensions[4].fastener.size_index = 5;
+    tensions[5].gamma_M2 = 1.5;
+    tensions[6].punching = 0;
+    tensions[7].tension = 0;
+    tensions[8].plate.t = 0.0; // refused
+    for (int level : {1, 2}) {
+        Expect_Quiet_As_Plain(
+            "bolts in tension", tensions,
+            [&](Bolts_Tension_Record *r) {
+                return Check_Bolts_Tension_Input(r, nullptr, 0, 0)
+                           ? -1
+                           : Calc_Bolts_Tension(r, nullptr, level);
+            },
+            [&](Bolts_Tension_Record *r) {
+                int input = 0;
+                const int status = Quiet_Bolts_Tension(r, 0, level, &input);
+                return input ? -1 : status;
+            });
+    }
+
+    Bolts_Shear_Record shear;
+    Set_Bolts_Shear_Defaults(&shear);
+    std::vector<Bolts_Shear_Record> shears(9, shear);
+    shears[1].m = 2;
+    shears[2].options = 4;
+    shears[3].t_p = 12.0;
+    shears[4].n_s = 3;
+    shears[5].fastener.size_index = 3;
+    shears[6].gamma_M2 = 1.4;
+    shears[7].L_j = 900.0;
+    shears[8].options = 1; // refused
+    Expect_Quiet_As_Plain(
+        "bolts in shear", shears,
+        [](Bolts_Shear_Record *r) {
+            return Check_Bolts_Shear_Input(r, nullptr, 0, 0) ? -1 : Calc_Bolts_Shear(r, nullptr, 1);
+        },
+        [](Bolts_Shear_Record *r) {
+            int input = 0;
+            const int status = Quiet_Bolts_Shear(r, 0, 1, &input);
+            return input ? -1 : status;
+        });
+
+    // The rows of a side: one checked record, its rows with their own end distance and bolts.
+    Plate_Bearing_Record bearing;
+    Set_Plate_Bearing_Defaults(&bearing);
+    bearing.n_s1 = 1;
+    bearing.p1 = 0.0;
+    bearing.single_lap = 0;
+    std::vector<Plate_Bearing_Record> checks(5, bearing);
+    checks[1].plate.t = 12.0;
+    checks[2].n_s2 = 0;
+    checks[3].plate.material.grade = 2;
+    checks[4].p2 = 0.0; // refused: two bolts without their spacing
+    Expect_Quiet_As_Plain(
+        "check of the plate in bearing", checks,
+        [](Plate_Bearing_Record *r) { return Check_Plate_Bearing_Input(r, nullptr, 0, 0); },
+        [](Plate_Bearing_Record *r) { return Quiet_Check_Plate_Bearing_Input(r, 0); });
+    ASSERT_EQ(0, Check_Plate_Bearing_Input(&bearing, nullptr, 0, 0));
+    std::vector<Plate_Bearing_Record> rows(10, bearing);
+    rows[1].e1 = 66.0;
+    rows[2].n_s2 = 4;
+    rows[3].e2 = 50.0;
+    rows[4].p2 = 60.0;
+    rows[5].t_p = 8.0;
+    rows[6].plate.t = 10.0;
+    rows[7].single_lap = 1;
+    rows[8].m = 2;
+    rows[9].plate.t = 0.0; // no resistance: failed
+    Expect_Quiet_As_Plain(
+        "rows of the plate in bearing", rows,
+        [](Plate_Bearing_Record *r) { return Calc_Plate_Bearing(r, nullptr, 1); },
+        [](Plate_Bearing_Record *r) { return Quiet_Calc_Plate_Bearing(r, 1); });
+}

@@ -463,6 +463,46 @@ int Read_With_Many_Combinations(const char *fixture, Joint_Record *r, int count)
     return 0;
 }
 
+// A beam joined to a column on one side: no step of any combination writes into the other side's
+// block of the work record, which the run clears only before its first combination. Printed in
+// full or not, the block is empty in every byte after many varied combinations, also when the
+// run before left a block on that side.
+TEST_P(CombinationRuns, OneSidedJointLeavesTheOtherBlockEmpty) {
+    const char *fixture = GetParam();
+    Program_Of(fixture);
+    ASSERT_EQ(0, Read_With_Combinations(fixture, &record, 0, Combination_Count));
+    const Joint_Geometry *g = &record.geometry;
+    if (g->kind != JOINT_KIND_BEAM_TO_COLUMN || g->sides == JOINT_SIDE_BOTH)
+        GTEST_SKIP() << "a joint with two sides or without a column";
+    const int other = g->sides == JOINT_SIDE_RIGHT ? 1 : 0;
+    Free_Load_Case_Results(&record);
+    Release_Joint(&record);
+    static const Side_Result empty = {};
+    for (int detail : {3, 1, 5}) {
+        test_support::Reset_Process_State();
+        memset(static_cast<void *>(&Joint_Check_Work.side[other]), 0x5A, sizeof(Side_Result));
+        Refresh_Mode = 1;
+        Joint_Record r = {};
+        ASSERT_EQ(0, Read_With_Many_Combinations(fixture, &r, 60));
+        r.options.result_detail = detail;
+        r.options.combination_detail = detail == 5 ? -3 : 0;
+        r.options.print_graphics = 0;
+        {
+            oli_test::List_Capture capture;
+            Run_Joint_Checks(&r, capture.list);
+        }
+        Refresh_Mode = 0;
+        int verified = 0;
+        for (int lc = 0; r.results && lc < r.loads.count; lc++)
+            verified += r.results[lc].side[1 - other].U > 0.001;
+        EXPECT_GT(verified, r.loads.count / 2) << fixture << ", detail " << detail;
+        EXPECT_EQ(0, memcmp(&Joint_Check_Work.side[other], &empty, sizeof empty))
+            << fixture << ", detail " << detail;
+        Free_Load_Case_Results(&r);
+        Release_Joint(&r);
+    }
+}
+
 struct Print_Options {
     int detail, combination_detail, intermediate, additional, sketches;
 };
@@ -620,6 +660,6 @@ INSTANTIATE_TEST_SUITE_P(
                       "frame_corner_v2_end_plate.joint", "frame_corner_v3_end_plate.joint",
                       "frame_corner_v3_welded.joint", "welded_splice.joint",
                       "welded_splice_intermediate_plate.joint", "haunch_uncut_welded.joint",
-                      "welded_ribs.joint"));
+                      "welded_ribs.joint", "flange_cleats.joint", "two_sides_web_plates.joint"));
 
 } // namespace

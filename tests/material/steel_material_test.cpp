@@ -55,6 +55,16 @@ TEST_F(SteelMaterial, InitAndResetDefaults) {
     EXPECT_DOUBLE_EQ(80769.23076923077, m.G);
     EXPECT_DOUBLE_EQ(0.0, m.fy);
     EXPECT_EQ(0, Init_Steel_Material(nullptr));
+    // Records are compared by their bytes (the keys of the run's result memories): initialised,
+    // two records agree in every byte, padding too, whatever either held before.
+    Steel_Material other;
+    std::memset(&other, 0xAA, sizeof other);
+    Init_Steel_Material(&other);
+    EXPECT_EQ(0, std::memcmp(&m, &other, sizeof m));
+    other.fy = 355.0;
+    other.name[0] = 'S';
+    Init_Steel_Material(&other);
+    EXPECT_EQ(0, std::memcmp(&m, &other, sizeof m));
 
     Reset_Steel_Material(&m);
     EXPECT_DOUBLE_EQ(235.0, m.fy_40);
