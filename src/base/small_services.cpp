@@ -27,29 +27,45 @@ void *Require_Block(void *block) {
 }
 
 // Whole lines are read: the tail of a long line is never taken for the start of a line.
+// A line is compared as its first 511 characters; the keyword's characters decide, so a
+// line that differs in one of them is passed over at once (the position files the
+// program reads this way hold tens of thousands of lines before the one looked for).
 int Find_Keyword_Line(const char *keyword, FILE *file, int *number) {
     if (!keyword || !file)
         return 0;
     rewind(file);
-    size_t k = strlen(keyword);
+    const size_t k = strlen(keyword);
     char line[SERVICE_BUFFER_SIZE];
     for (;;) {
+        // A keyword longer than the part of a line compared matches no line.
+        bool same = k < sizeof line;
         size_t n = 0;
-        int c;
-        while ((c = fgetc(file)) != EOF && c != '\n')
+        int c = 0;
+        while (same && n < k) {
+            c = getc_unlocked(file);
+            if (c == EOF || c == '\n' || (char)c != keyword[n])
+                same = false;
+            else
+                line[n++] = (char)c;
+        }
+        if (!same) {
+            while (c != EOF && c != '\n')
+                c = getc_unlocked(file);
+            if (c == EOF)
+                return 0;
+            continue;
+        }
+        while ((c = getc_unlocked(file)) != EOF && c != '\n')
             if (n < sizeof line - 1)
                 line[n++] = (char)c;
+        // An empty keyword matches the first line, but an empty file has none.
         if (c == EOF && n == 0)
             return 0;
         line[n] = '\0';
-        if (strncmp(line, keyword, k) == 0) {
-            int value;
-            if (number && k <= n && sscanf(line + k, "%d", &value) == 1)
-                *number = value;
-            return 1;
-        }
-        if (c == EOF)
-            return 0;
+        int value;
+        if (number && sscanf(line + k, "%d", &value) == 1)
+            *number = value;
+        return 1;
     }
 }
 

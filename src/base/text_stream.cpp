@@ -2,6 +2,7 @@
 #include "base/text_stream.h"
 
 #include <cctype>
+#include <charconv>
 #include <cstddef>
 #include <cstring>
 
@@ -234,7 +235,7 @@ int Read_Bounded_Word(FILE *stream, char *buffer, int size) {
         return WORD_NONE;
     int c;
     do
-        c = fgetc(stream);
+        c = getc_unlocked(stream);
     while (c != EOF && isspace(c));
     if (c == EOF)
         return WORD_NONE;
@@ -245,10 +246,132 @@ int Read_Bounded_Word(FILE *stream, char *buffer, int size) {
             buffer[stored++] = (char)c;
         else
             too_long = true;
-        c = fgetc(stream);
+        c = getc_unlocked(stream);
     }
     if (c != EOF)
         ungetc(c, stream);
     buffer[too_long ? 0 : stored] = '\0';
     return too_long ? WORD_TOO_LONG : WORD_READ;
+}
+
+// Numbers. Nearly every number of the program's files is a plain decimal: an optional
+// sign, digits and, for a double, a point with digits after it, ended by white space or
+// the end of the stream. Such a number is converted here: std::from_chars rounds correctly,
+// as strtod behind fscanf does, so the value has the same bits (the sign is applied to the
+// magnitude, as strtod does). Any other form (an exponent, "inf", a hexadecimal number, a
+// malformed or overlong one) is left to fscanf: the stream is set back to where the number
+// began, after the white space, which fscanf would have skipped too.
+namespace {
+
+// Longest plain number converted here; a longer one goes to fscanf.
+enum { Plain_Number_Max = 40 };
+
+enum { PLAIN_NUMBER, PLAIN_END, NOT_PLAIN };
+
+struct Plain_Number {
+    char text[Plain_Number_Max]; // digits (and point) without the sign
+    int length;
+    bool negative;
+    int taken; // characters read after the white space, the one that ended the number too
+    int last;  // the character that ended the number or broke its form; EOF at the end
+};
+
+// Skips white space and reads a plain number. PLAIN_END at the end of the stream before
+// any number.
+int _Take_Plain_Number(FILE *stream, bool fraction, Plain_Number *number) {
+    int c;
+    do
+        c = getc_unlocked(stream);
+    while (c != EOF && isspace(c));
+    if (c == EOF)
+        return PLAIN_END;
+    number->taken = 1;
+    number->length = 0;
+    number->negative = c == '-';
+    if (c == '-' || c == '+') {
+        c = getc_unlocked(stream);
+        number->taken += c != EOF;
+    }
+    bool point = false, digit_last = false;
+    for (;;) {
+        if (c >= '0' && c <= '9')
+            digit_last = true;
+        else if (c == '.' && fraction && !point && digit_last)
+            point = true, digit_last = false;
+        else
+            break;
+        if (number->length == Plain_Number_Max) {
+            number->last = c;
+            return NOT_PLAIN;
+        }
+        number->text[number->length++] = (char)c;
+        c = getc_unlocked(stream);
+        number->taken += c != EOF;
+    }
+    number->last = c;
+    // No digit at all, a point without digits after it, or a character that would go on
+    // the number (an exponent, a second point, a letter).
+    if (!digit_last || (c != EOF && !isspace(c)))
+        return NOT_PLAIN;
+    return PLAIN_NUMBER;
+}
+
+// Sets the stream back to where the number began and reads it with fscanf.
+int _Scan_With_Library(FILE *stream, const Plain_Number *number, const char *format,
+                       void *value) {
+    if (number->taken == 1 && number->last != EOF) {
+        ungetc(number->last, stream);
+    } else {
+        long here = ftell(stream);
+        if (here < number->taken || fseek(stream, here - number->taken, SEEK_SET) != 0)
+            return 0;
+    }
+    return fscanf(stream, format, value) == 1 ? 1 : 0;
+}
+
+// A plain number read: the character after it goes back, as fscanf leaves it.
+int _Accept(FILE *stream, const Plain_Number *number) {
+    if (number->last != EOF)
+        ungetc(number->last, stream);
+    return 1;
+}
+
+} // namespace
+
+int Read_Scanf_Double(FILE *stream, double *value) {
+    Plain_Number number;
+    switch (_Take_Plain_Number(stream, true, &number)) {
+    case PLAIN_END:
+        return 0;
+    case PLAIN_NUMBER: {
+        double magnitude;
+        const char *end = number.text + number.length;
+        const std::from_chars_result r = std::from_chars(number.text, end, magnitude);
+        if (r.ec == std::errc() && r.ptr == end) {
+            *value = number.negative ? -magnitude : magnitude;
+            return _Accept(stream, &number);
+        }
+        break;
+    }
+    }
+    return _Scan_With_Library(stream, &number, "%lf", value);
+}
+
+// Nine digits always fit an int; a longer number is fscanf's (which wraps, as it always did).
+int Read_Scanf_Int(FILE *stream, int *value) {
+    Plain_Number number;
+    switch (_Take_Plain_Number(stream, false, &number)) {
+    case PLAIN_END:
+        return 0;
+    case PLAIN_NUMBER:
+        if (number.length <= 9) {
+            int magnitude = 0;
+            for (int i = 0; i < number.length; i++)
+                magnitude = magnitude * 10 + (number.text[i] - '0');
+            *value = number.negative ? -magnitude : magnitude;
+            return _Accept(stream, &number);
+        }
+        break;
+    }
+    return _Scan_With_Library(stream, &number, "%d", value);
 }

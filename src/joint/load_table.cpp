@@ -153,7 +153,9 @@ static void _Name_Word(const char *name, char word[NAME_WORD_LENGTH + 1]) {
 
 // A name word read or written back into a record: '~' as blanks, trimmed.
 static void _Store_Name(Load_Record *record, const char *word) {
-    snprintf(record->name, sizeof record->name, "%s", word);
+    const size_t length = strnlen(word, sizeof record->name - 1);
+    memcpy(record->name, word, length);
+    record->name[length] = '\0';
     Tilde_To_Blank(record->name);
     Trim_Blanks(record->name);
 }
@@ -193,8 +195,7 @@ int Write_Load_Table(FILE *file, Load_Table *table) {
 static int _Read_Name(FILE *file, Load_Record *record) {
     int placeholder;
     char word[sizeof record->name];
-    if (fscanf(file, "%d", &placeholder) != 1 ||
-        Read_Bounded_Word(file, word, sizeof word) != WORD_READ)
+    if (!Read_Scanf_Int(file, &placeholder) || Read_Bounded_Word(file, word, sizeof word) != WORD_READ)
         return 1;
     _Store_Name(record, word);
     return 0;
@@ -204,7 +205,8 @@ static int _Read_Name(FILE *file, Load_Record *record) {
 // would carry through every check of the combination.
 static int _Read_Group(FILE *file, double *values, int first) {
     double *v = values + first;
-    return fscanf(file, "%lf%lf%lf", &v[0], &v[1], &v[2]) == 3 && All_Finite({v[0], v[1], v[2]})
+    return Read_Scanf_Double(file, &v[0]) && Read_Scanf_Double(file, &v[1]) && Read_Scanf_Double(file, &v[2]) &&
+                   All_Finite({v[0], v[1], v[2]})
                ? 0
                : 1;
 }
@@ -225,10 +227,10 @@ static int _Read_Ec3_Values(FILE *file, double *v, int version) {
         double unused;
         if (fscanf(file, "%lf%lf%lf", &v[M_b2], &v[N_b2], &unused) != 3)
             return 1;
-    } else if (fscanf(file, "%lf%lf", &v[N_b2], &v[M_b2]) != 2) {
+    } else if (!Read_Scanf_Double(file, &v[N_b2]) || !Read_Scanf_Double(file, &v[M_b2])) {
         return 1;
     }
-    if (fscanf(file, "%lf", &v[V_b2]) != 1 || !All_Finite({v[N_b2], v[M_b2], v[V_b2]}))
+    if (!Read_Scanf_Double(file, &v[V_b2]) || !All_Finite({v[N_b2], v[M_b2], v[V_b2]}))
         return 1;
     if (version >= 1 && _Read_Group(file, v, N_c1))
         return 1;
