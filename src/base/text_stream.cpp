@@ -256,9 +256,12 @@ int Read_Bounded_Word(FILE *stream, char *buffer, int size) {
 
 // Numbers. Nearly every number of the program's files is a plain decimal: an optional
 // sign, digits and, for a double, a point with digits after it, ended by white space or
-// the end of the stream. Such a number is converted here: std::from_chars rounds correctly,
-// as strtod behind fscanf does, so the value has the same bits (the sign is applied to the
-// magnitude, as strtod does). Any other form (an exponent, "inf", a hexadecimal number, a
+// the end of the stream. Such a number is converted here with the bits strtod (behind
+// fscanf) gives it, which are those of the correctly rounded value: up to 15 digits, the
+// digits as an integer divided by the power of ten of the fraction, both exact doubles, so
+// that the one rounding of the division is the only one (Clinger's fast path); longer ones
+// through std::from_chars, which rounds correctly too. The sign is applied to the
+// magnitude, as strtod does. Any other form (an exponent, "inf", a hexadecimal number, a
 // malformed or overlong one) is left to fscanf: the stream is set back to where the number
 // began, after the white space, which fscanf would have skipped too.
 namespace {
@@ -266,11 +269,20 @@ namespace {
 // Longest plain number converted here; a longer one goes to fscanf.
 enum { Plain_Number_Max = 40 };
 
+// Digits whose integer is below 2^53, and so an exact double, whatever they are.
+enum { Exact_Digits = 15 };
+
+const double Exact_Powers_Of_Ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 enum { PLAIN_NUMBER, PLAIN_END, NOT_PLAIN };
 
 struct Plain_Number {
     char text[Plain_Number_Max]; // digits (and point) without the sign
     int length;
+    int digits, fraction_digits;
+    unsigned long long integer; // the digits as one integer, while there are Exact_Digits or fewer
     bool negative;
     int taken; // characters read after the white space, the one that ended the number too
     int last;  // the character that ended the number or broke its form; EOF at the end
@@ -287,6 +299,8 @@ int _Take_Plain_Number(FILE *stream, bool fraction, Plain_Number *number) {
         return PLAIN_END;
     number->taken = 1;
     number->length = 0;
+    number->digits = number->fraction_digits = 0;
+    number->integer = 0;
     number->negative = c == '-';
     if (c == '-' || c == '+') {
         c = getc_unlocked(stream);
@@ -294,12 +308,16 @@ int _Take_Plain_Number(FILE *stream, bool fraction, Plain_Number *number) {
     }
     bool point = false, digit_last = false;
     for (;;) {
-        if (c >= '0' && c <= '9')
+        if (c >= '0' && c <= '9') {
             digit_last = true;
-        else if (c == '.' && fraction && !point && digit_last)
+            if (++number->digits <= Exact_Digits)
+                number->integer = number->integer * 10 + (unsigned)(c - '0');
+            number->fraction_digits += point;
+        } else if (c == '.' && fraction && !point && digit_last) {
             point = true, digit_last = false;
-        else
+        } else {
             break;
+        }
         if (number->length == Plain_Number_Max) {
             number->last = c;
             return NOT_PLAIN;
@@ -345,18 +363,21 @@ int Read_Scanf_Double(FILE *stream, double *value) {
         return 0;
     case PLAIN_NUMBER: {
         double magnitude;
-        const char *end = number.text + number.length;
-        const std::from_chars_result r = std::from_chars(number.text, end, magnitude);
-        if (r.ec == std::errc() && r.ptr == end) {
-            *value = number.negative ? -magnitude : magnitude;
-            return _Accept(stream, &number);
+        if (number.digits <= Exact_Digits) {
+            // At most 15 digits: at most 15 of them after the point, within the table.
+            magnitude = (double)number.integer / Exact_Powers_Of_Ten[number.fraction_digits];
+        } else {
+            const char *end = number.text + number.length;
+            const std::from_chars_result r = std::from_chars(number.text, end, magnitude);
+            if (r.ec != std::errc() || r.ptr != end)
+                break;
         }
-        break;
+        *value = number.negative ? -magnitude : magnitude;
+        return _Accept(stream, &number);
     }
     }
     return _Scan_With_Library(stream, &number, "%lf", value);
 }
-
 // Nine digits always fit an int; a longer number is fscanf's (which wraps, as it always did).
 int Read_Scanf_Int(FILE *stream, int *value) {
     Plain_Number number;
@@ -364,10 +385,8 @@ int Read_Scanf_Int(FILE *stream, int *value) {
     case PLAIN_END:
         return 0;
     case PLAIN_NUMBER:
-        if (number.length <= 9) {
-            int magnitude = 0;
-            for (int i = 0; i < number.length; i++)
-                magnitude = magnitude * 10 + (number.text[i] - '0');
+        if (number.digits <= 9) {
+            const int magnitude = (int)number.integer;
             *value = number.negative ? -magnitude : magnitude;
             return _Accept(stream, &number);
         }

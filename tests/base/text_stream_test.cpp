@@ -465,7 +465,8 @@ TEST(Read_Scanf_Numbers, Plain_Decimals_Have_Strtod_Bits) {
     srand(48);
     for (int i = 0; i < 20000; i++) {
         std::string text = rand() % 2 ? "-" : "";
-        const int whole = 1 + rand() % 20, fraction = rand() % 22;
+        // Every other one within the 15 digits converted by a division.
+        const int whole = 1 + rand() % (i % 2 ? 20 : 8), fraction = rand() % (i % 2 ? 22 : 8);
         for (int d = 0; d < whole; d++)
             text += (char)('0' + rand() % 10);
         if (fraction) {
