@@ -487,7 +487,9 @@ void Calc_Typified_Connection(Typified_Connection *record, FILE *list) {
             joint->options.result_detail = 0;
         record->used_load_combinations = 0;
     } else {
-        Copy_Load_Table(&record->loads, &joint->loads);
+        // The array in force alone: the checks copy the joint once more, and two more
+        // arrays in each copy were most of a long run's fresh memory.
+        Copy_Load_Table_In_Force(&record->loads, &joint->loads);
         record->used_load_combinations = 1;
     }
 

@@ -77,20 +77,40 @@ void Resize_Load_Table(Load_Table *table, int count, int kind) {
     }
 }
 
+// The target resized to the source's count and kind with the source's flags, each array a
+// copy of the source's; an array the source lacks stays null, and so does every array
+// other than the one in force when in_force_only.
+static void _Copy_Table(const Load_Table *source, Load_Table *target, bool in_force_only) {
+    const Load_Record *in_force = Load_Array_In_Force(source);
+    target->count = source->count < 1 ? 1 : source->count;
+    target->kind = source->kind;
+    target->option_flag = source->option_flag;
+    target->unhaunched_axis = source->unhaunched_axis;
+    for (int number = 0; number < 3; number++) {
+        Load_Record **to = _Array(target, number);
+        const Load_Record *from = *_Array((Load_Table *)source, number);
+        Mem_Free(__FILE__, __LINE__, "load table", *to);
+        *to = nullptr;
+        if (!from || (in_force_only && from != in_force))
+            continue;
+        *to = _New_Records(target->count);
+        for (int i = 0; i < source->count; i++)
+            (*to)[i] = from[i];
+    }
+}
+
 // REQUIRES: the source's arrays hold its count records. A table copied onto itself
 // stays as it is (resizing first would free what is to be copied).
 void Copy_Load_Table(const Load_Table *source, Load_Table *target) {
     if (!source || !target || source == target)
         return;
-    Resize_Load_Table(target, source->count, source->kind);
-    target->option_flag = source->option_flag;
-    target->unhaunched_axis = source->unhaunched_axis;
-    for (int number = 0; number < 3; number++) {
-        const Load_Record *from = *_Array((Load_Table *)source, number);
-        Load_Record *to = *_Array(target, number);
-        for (int i = 0; i < source->count; i++)
-            to[i] = from[i];
-    }
+    _Copy_Table(source, target, false);
+}
+
+void Copy_Load_Table_In_Force(const Load_Table *source, Load_Table *target) {
+    if (!source || !target || source == target)
+        return;
+    _Copy_Table(source, target, true);
 }
 
 // Makes array to a copy of array from. An array copied onto itself, or an array
@@ -100,6 +120,8 @@ void Copy_Load_Array(Load_Table *table, int from, int to) {
         return;
     Load_Record **target = _Array(table, to);
     const Load_Record *source = *_Array(table, from);
+    if (!source)
+        return;
     Mem_Free(__FILE__, __LINE__, "load table", *target);
     *target = _New_Records(table->count);
     for (int i = 0; i < table->count; i++)
@@ -165,6 +187,9 @@ static void _Store_Name(Load_Record *record, const char *word) {
 int Write_Load_Table(FILE *file, Load_Table *table) {
     if (!file || !table)
         return 1;
+    for (int number = 0; number < 3; number++)
+        if (!*_Array(table, number))
+            return 1;
     if (fprintf(file, " %d\n", LOAD_TABLE_VERSION) < 0)
         return 1;
     if (fprintf(file, " %d %d %d %d\n", table->kind, table->count, table->option_flag,
