@@ -223,6 +223,17 @@ int Read_Line_Bounded(FILE *stream, char *buffer, int size) {
     return stored + 1;
 }
 
+// White space as isspace tells it in every locale, without asking it for the characters the
+// files are made of: blank and line feed are white space everywhere, digits, signs and the
+// other printing characters of ASCII nowhere.
+static inline bool _Is_Space(int c) {
+    if (c == ' ' || c == '\n')
+        return true;
+    if (c > ' ' && c < 0x7F)
+        return false;
+    return c != EOF && isspace(c);
+}
+
 // Words. White space before the word is skipped; the word ends at the next white
 // space (left in the stream) or the end of the file. The width comes from the
 // caller's field: a longer word is a read error, never cut, and the reader goes on
@@ -236,12 +247,12 @@ int Read_Bounded_Word(FILE *stream, char *buffer, int size) {
     int c;
     do
         c = getc_unlocked(stream);
-    while (c != EOF && isspace(c));
+    while (_Is_Space(c));
     if (c == EOF)
         return WORD_NONE;
     int stored = 0;
     bool too_long = false;
-    while (c != EOF && !isspace(c)) {
+    while (c != EOF && !_Is_Space(c)) {
         if (stored < size - 1)
             buffer[stored++] = (char)c;
         else
@@ -294,7 +305,7 @@ int _Take_Plain_Number(FILE *stream, bool fraction, Plain_Number *number) {
     int c;
     do
         c = getc_unlocked(stream);
-    while (c != EOF && isspace(c));
+    while (_Is_Space(c));
     if (c == EOF)
         return PLAIN_END;
     number->taken = 1;
@@ -329,7 +340,7 @@ int _Take_Plain_Number(FILE *stream, bool fraction, Plain_Number *number) {
     number->last = c;
     // No digit at all, a point without digits after it, or a character that would go on
     // the number (an exponent, a second point, a letter).
-    if (!digit_last || (c != EOF && !isspace(c)))
+    if (!digit_last || (c != EOF && !_Is_Space(c)))
         return NOT_PLAIN;
     return PLAIN_NUMBER;
 }
