@@ -119,8 +119,13 @@ static const Load_Record *_Active_Array(const Load_Table *table) {
     return table->face_loads_system;
 }
 
+// REQUIRES: size of at least 1.
 static void _Trimmed_Name(const Load_Record *record, char *name, size_t size) {
-    snprintf(name, size, "%.*s", (int)sizeof record->name, record->name);
+    size_t length = strnlen(record->name, sizeof record->name);
+    if (length > size - 1)
+        length = size - 1;
+    memcpy(name, record->name, length);
+    name[length] = '\0';
     Trim_Blanks(name);
 }
 
