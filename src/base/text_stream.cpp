@@ -238,7 +238,9 @@ static inline bool _Is_Space(int c) {
 // space (left in the stream) or the end of the file. The width comes from the
 // caller's field: a longer word is a read error, never cut, and the reader goes on
 // to the word's end so that nothing of it is taken for the next value.
-int Read_Bounded_Word(FILE *stream, char *buffer, int size) {
+// The buffer is no part of the stream: said so, the stream's buffer pointers stay in
+// registers across the stores of the word.
+int Read_Bounded_Word(FILE *stream, char *__restrict buffer, int size) {
     if (!buffer || size < 1)
         return WORD_NONE;
     buffer[0] = '\0';
@@ -301,6 +303,9 @@ struct Plain_Number {
 
 // Skips white space and reads a plain number. PLAIN_END at the end of the stream before
 // any number.
+// The counters are kept in locals and stored once: a store into the record's text could
+// alias the stream's buffer pointers for the compiler, which would then reload them for
+// every character.
 int _Take_Plain_Number(FILE *stream, bool fraction, Plain_Number *number) {
     int c;
     do
@@ -308,39 +313,44 @@ int _Take_Plain_Number(FILE *stream, bool fraction, Plain_Number *number) {
     while (_Is_Space(c));
     if (c == EOF)
         return PLAIN_END;
-    number->taken = 1;
-    number->length = 0;
-    number->digits = number->fraction_digits = 0;
-    number->integer = 0;
+    int taken = 1, length = 0, digits = 0, fraction_digits = 0;
+    unsigned long long integer = 0;
+    char text[Plain_Number_Max];
     number->negative = c == '-';
     if (c == '-' || c == '+') {
         c = getc_unlocked(stream);
-        number->taken += c != EOF;
+        taken += c != EOF;
     }
-    bool point = false, digit_last = false;
+    bool point = false, digit_last = false, too_long = false;
     for (;;) {
         if (c >= '0' && c <= '9') {
             digit_last = true;
-            if (++number->digits <= Exact_Digits)
-                number->integer = number->integer * 10 + (unsigned)(c - '0');
-            number->fraction_digits += point;
+            if (++digits <= Exact_Digits)
+                integer = integer * 10 + (unsigned)(c - '0');
+            fraction_digits += point;
         } else if (c == '.' && fraction && !point && digit_last) {
             point = true, digit_last = false;
         } else {
             break;
         }
-        if (number->length == Plain_Number_Max) {
-            number->last = c;
-            return NOT_PLAIN;
+        if (length == Plain_Number_Max) {
+            too_long = true;
+            break;
         }
-        number->text[number->length++] = (char)c;
+        text[length++] = (char)c;
         c = getc_unlocked(stream);
-        number->taken += c != EOF;
+        taken += c != EOF;
     }
+    number->taken = taken;
     number->last = c;
-    // No digit at all, a point without digits after it, or a character that would go on
-    // the number (an exponent, a second point, a letter).
-    if (!digit_last || (c != EOF && !_Is_Space(c)))
+    number->length = length;
+    number->digits = digits;
+    number->fraction_digits = fraction_digits;
+    number->integer = integer;
+    memcpy(number->text, text, (size_t)length);
+    // Too long for here, no digit at all, a point without digits after it, or a character
+    // that would go on the number (an exponent, a second point, a letter).
+    if (too_long || !digit_last || (c != EOF && !_Is_Space(c)))
         return NOT_PLAIN;
     return PLAIN_NUMBER;
 }
