@@ -303,9 +303,8 @@ struct Plain_Number {
 
 // Skips white space and reads a plain number. PLAIN_END at the end of the stream before
 // any number.
-// The counters are kept in locals and stored once: a store into the record's text could
-// alias the stream's buffer pointers for the compiler, which would then reload them for
-// every character.
+// The digits before the point and those after it in two loops; what was taken is counted
+// at the end: the sign, the characters stored, and the one that ended the number.
 int _Take_Plain_Number(FILE *stream, bool fraction, Plain_Number *number) {
     int c;
     do
@@ -313,44 +312,51 @@ int _Take_Plain_Number(FILE *stream, bool fraction, Plain_Number *number) {
     while (_Is_Space(c));
     if (c == EOF)
         return PLAIN_END;
-    int taken = 1, length = 0, digits = 0, fraction_digits = 0;
-    unsigned long long integer = 0;
-    char text[Plain_Number_Max];
+    const bool sign = c == '-' || c == '+';
     number->negative = c == '-';
-    if (c == '-' || c == '+') {
+    if (sign)
         c = getc_unlocked(stream);
-        taken += c != EOF;
-    }
-    bool point = false, digit_last = false, too_long = false;
-    for (;;) {
-        if (c >= '0' && c <= '9') {
-            digit_last = true;
-            if (++digits <= Exact_Digits)
-                integer = integer * 10 + (unsigned)(c - '0');
-            fraction_digits += point;
-        } else if (c == '.' && fraction && !point && digit_last) {
-            point = true, digit_last = false;
-        } else {
-            break;
-        }
+    char *text = number->text;
+    int length = 0, whole = 0;
+    unsigned long long integer = 0;
+    bool too_long = false, form = false;
+    for (; c >= '0' && c <= '9'; c = getc_unlocked(stream)) {
         if (length == Plain_Number_Max) {
             too_long = true;
             break;
         }
         text[length++] = (char)c;
-        c = getc_unlocked(stream);
-        taken += c != EOF;
+        integer = integer * 10 + (unsigned)(c - '0');
     }
-    number->taken = taken;
-    number->last = c;
+    whole = length;
+    form = whole > 0;
+    if (!too_long && form && fraction && c == '.') {
+        if (length == Plain_Number_Max) {
+            too_long = true;
+        } else {
+            text[length++] = '.';
+            for (c = getc_unlocked(stream); c >= '0' && c <= '9'; c = getc_unlocked(stream)) {
+                if (length == Plain_Number_Max) {
+                    too_long = true;
+                    break;
+                }
+                text[length++] = (char)c;
+                integer = integer * 10 + (unsigned)(c - '0');
+            }
+            form = length > whole + 1; // digits after the point
+        }
+    }
+    const bool point = length > whole;
     number->length = length;
-    number->digits = digits;
-    number->fraction_digits = fraction_digits;
-    number->integer = integer;
-    memcpy(number->text, text, (size_t)length);
+    number->digits = length - (point ? 1 : 0);
+    number->fraction_digits = point ? length - whole - 1 : 0;
+    // The integer holds the digits only while there are few enough of them not to wrap.
+    number->integer = number->digits <= Exact_Digits ? integer : 0;
+    number->last = c;
+    number->taken = (sign ? 1 : 0) + length + (c != EOF ? 1 : 0);
     // Too long for here, no digit at all, a point without digits after it, or a character
     // that would go on the number (an exponent, a second point, a letter).
-    if (too_long || !digit_last || (c != EOF && !_Is_Space(c)))
+    if (too_long || !form || (c != EOF && !_Is_Space(c)))
         return NOT_PLAIN;
     return PLAIN_NUMBER;
 }
