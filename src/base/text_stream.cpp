@@ -301,10 +301,9 @@ struct Plain_Number {
     int last;  // the character that ended the number or broke its form; EOF at the end
 };
 
-// Skips white space and reads a plain number. PLAIN_END at the end of the stream before
-// any number.
-// The digits before the point and those after it in two loops; what was taken is counted
-// at the end: the sign, the characters stored, and the one that ended the number.
+// Skips white space and reads a plain number; PLAIN_END at the end of the stream before
+// any number. The digits before the point and those after it in two loops; what was taken
+// is counted at the end: the sign, the characters stored, and the one that ended the number.
 int _Take_Plain_Number(FILE *stream, bool fraction, Plain_Number *number) {
     int c;
     do
@@ -405,7 +404,8 @@ int Read_Scanf_Double(FILE *stream, double *value) {
     }
     return _Scan_With_Library(stream, &number, "%lf", value);
 }
-// Nine digits always fit an int; a longer number is fscanf's (which wraps, as it always did).
+
+// Nine digits always fit an int; a longer number is left to fscanf and its overflow rule.
 int Read_Scanf_Int(FILE *stream, int *value) {
     Plain_Number number;
     switch (_Take_Plain_Number(stream, false, &number)) {

@@ -113,8 +113,8 @@ void Copy_Load_Table_In_Force(const Load_Table *source, Load_Table *target) {
     _Copy_Table(source, target, true);
 }
 
-// Makes array to a copy of array from. An array copied onto itself, or an array
-// number outside 0..2, changes nothing.
+// Makes array to a copy of array from. An array copied onto itself, an array number
+// outside 0..2, or an absent array (of a computation's copy) changes nothing.
 void Copy_Load_Array(Load_Table *table, int from, int to) {
     if (!table || from == to || from < 0 || from > 2 || to < 0 || to > 2)
         return;
