@@ -27,30 +27,38 @@ void *Require_Block(void *block) {
 }
 
 // Whole lines are read: the tail of a long line is never taken for the start of a line.
+// A line is compared as its first 511 characters, as a line buffer of 512 bytes would hold
+// it. The position files searched this way hold tens of thousands of lines before the one
+// looked for: getline passes over each in one block.
 int Find_Keyword_Line(const char *keyword, FILE *file, int *number) {
     if (!keyword || !file)
         return 0;
     rewind(file);
-    size_t k = strlen(keyword);
+    const size_t k = strlen(keyword);
     char line[SERVICE_BUFFER_SIZE];
-    for (;;) {
-        size_t n = 0;
-        int c;
-        while ((c = fgetc(file)) != EOF && c != '\n')
-            if (n < sizeof line - 1)
-                line[n++] = (char)c;
-        if (c == EOF && n == 0)
-            return 0;
+    char *text = nullptr;
+    size_t capacity = 0;
+    ssize_t got;
+    int found = 0;
+    while (!found && (got = getline(&text, &capacity, file)) != -1) {
+        size_t n = (size_t)got;
+        if (n > 0 && text[n - 1] == '\n')
+            n--;
+        if (n > sizeof line - 1)
+            n = sizeof line - 1;
+        // A keyword longer than the part of a line compared matches no line; a NUL byte of
+        // the line ends the comparison as a mismatch, as strncmp would end it.
+        if (k > n || memcmp(text, keyword, k) != 0)
+            continue;
+        found = 1;
+        memcpy(line, text, n);
         line[n] = '\0';
-        if (strncmp(line, keyword, k) == 0) {
-            int value;
-            if (number && k <= n && sscanf(line + k, "%d", &value) == 1)
-                *number = value;
-            return 1;
-        }
-        if (c == EOF)
-            return 0;
+        int value;
+        if (number && sscanf(line + k, "%d", &value) == 1)
+            *number = value;
     }
+    free(text);
+    return found;
 }
 
 // A missing name counts as empty.

@@ -2,6 +2,7 @@
 #include "base/text_stream.h"
 
 #include <cctype>
+#include <charconv>
 #include <cstddef>
 #include <cstring>
 
@@ -222,11 +223,24 @@ int Read_Line_Bounded(FILE *stream, char *buffer, int size) {
     return stored + 1;
 }
 
+// White space as isspace tells it in every locale, without asking it for the characters the
+// files are made of: blank and line feed are white space everywhere, digits, signs and the
+// other printing characters of ASCII nowhere.
+static inline bool _Is_Space(int c) {
+    if (c == ' ' || c == '\n')
+        return true;
+    if (c > ' ' && c < 0x7F)
+        return false;
+    return c != EOF && isspace(c);
+}
+
 // Words. White space before the word is skipped; the word ends at the next white
 // space (left in the stream) or the end of the file. The width comes from the
 // caller's field: a longer word is a read error, never cut, and the reader goes on
 // to the word's end so that nothing of it is taken for the next value.
-int Read_Bounded_Word(FILE *stream, char *buffer, int size) {
+// The buffer is no part of the stream: said so, the stream's buffer pointers stay in
+// registers across the stores of the word.
+int Read_Bounded_Word(FILE *stream, char *__restrict buffer, int size) {
     if (!buffer || size < 1)
         return WORD_NONE;
     buffer[0] = '\0';
@@ -234,21 +248,176 @@ int Read_Bounded_Word(FILE *stream, char *buffer, int size) {
         return WORD_NONE;
     int c;
     do
-        c = fgetc(stream);
-    while (c != EOF && isspace(c));
+        c = getc_unlocked(stream);
+    while (_Is_Space(c));
     if (c == EOF)
         return WORD_NONE;
     int stored = 0;
     bool too_long = false;
-    while (c != EOF && !isspace(c)) {
+    while (c != EOF && !_Is_Space(c)) {
         if (stored < size - 1)
             buffer[stored++] = (char)c;
         else
             too_long = true;
-        c = fgetc(stream);
+        c = getc_unlocked(stream);
     }
     if (c != EOF)
         ungetc(c, stream);
     buffer[too_long ? 0 : stored] = '\0';
     return too_long ? WORD_TOO_LONG : WORD_READ;
+}
+
+// Numbers. Nearly every number of the program's files is a plain decimal: an optional
+// sign, digits and, for a double, a point with digits after it, ended by white space or
+// the end of the stream. Such a number is converted here with the bits strtod (behind
+// fscanf) gives it, which are those of the correctly rounded value: up to 15 digits, the
+// digits as an integer divided by the power of ten of the fraction, both exact doubles, so
+// that the one rounding of the division is the only one (Clinger's fast path); longer ones
+// through std::from_chars, which rounds correctly too. The sign is applied to the
+// magnitude, as strtod does. Any other form (an exponent, "inf", a hexadecimal number, a
+// malformed or overlong one) is left to fscanf: the stream is set back to where the number
+// began, after the white space, which fscanf would have skipped too.
+namespace {
+
+// Longest plain number converted here; a longer one goes to fscanf.
+enum { Plain_Number_Max = 40 };
+
+// Digits whose integer is below 2^53, and so an exact double, whatever they are.
+enum { Exact_Digits = 15 };
+
+const double Exact_Powers_Of_Ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+enum { PLAIN_NUMBER, PLAIN_END, NOT_PLAIN };
+
+struct Plain_Number {
+    char text[Plain_Number_Max]; // digits (and point) without the sign
+    int length;
+    int digits, fraction_digits;
+    unsigned long long integer; // the digits as one integer, while there are Exact_Digits or fewer
+    bool negative;
+    int taken; // characters read after the white space, the one that ended the number too
+    int last;  // the character that ended the number or broke its form; EOF at the end
+};
+
+// Skips white space and reads a plain number; PLAIN_END at the end of the stream before
+// any number. The digits before the point and those after it in two loops; what was taken
+// is counted at the end: the sign, the characters stored, and the one that ended the number.
+int _Take_Plain_Number(FILE *stream, bool fraction, Plain_Number *number) {
+    int c;
+    do
+        c = getc_unlocked(stream);
+    while (_Is_Space(c));
+    if (c == EOF)
+        return PLAIN_END;
+    const bool sign = c == '-' || c == '+';
+    number->negative = c == '-';
+    if (sign)
+        c = getc_unlocked(stream);
+    char *text = number->text;
+    int length = 0, whole = 0;
+    unsigned long long integer = 0;
+    bool too_long = false, form = false;
+    for (; c >= '0' && c <= '9'; c = getc_unlocked(stream)) {
+        if (length == Plain_Number_Max) {
+            too_long = true;
+            break;
+        }
+        text[length++] = (char)c;
+        integer = integer * 10 + (unsigned)(c - '0');
+    }
+    whole = length;
+    form = whole > 0;
+    if (!too_long && form && fraction && c == '.') {
+        if (length == Plain_Number_Max) {
+            too_long = true;
+        } else {
+            text[length++] = '.';
+            for (c = getc_unlocked(stream); c >= '0' && c <= '9'; c = getc_unlocked(stream)) {
+                if (length == Plain_Number_Max) {
+                    too_long = true;
+                    break;
+                }
+                text[length++] = (char)c;
+                integer = integer * 10 + (unsigned)(c - '0');
+            }
+            form = length > whole + 1; // digits after the point
+        }
+    }
+    const bool point = length > whole;
+    number->length = length;
+    number->digits = length - (point ? 1 : 0);
+    number->fraction_digits = point ? length - whole - 1 : 0;
+    // The integer holds the digits only while there are few enough of them not to wrap.
+    number->integer = number->digits <= Exact_Digits ? integer : 0;
+    number->last = c;
+    number->taken = (sign ? 1 : 0) + length + (c != EOF ? 1 : 0);
+    // Too long for here, no digit at all, a point without digits after it, or a character
+    // that would go on the number (an exponent, a second point, a letter).
+    if (too_long || !form || (c != EOF && !_Is_Space(c)))
+        return NOT_PLAIN;
+    return PLAIN_NUMBER;
+}
+
+// Sets the stream back to where the number began and reads it with fscanf.
+int _Scan_With_Library(FILE *stream, const Plain_Number *number, const char *format,
+                       void *value) {
+    if (number->taken == 1 && number->last != EOF) {
+        ungetc(number->last, stream);
+    } else {
+        long here = ftell(stream);
+        if (here < number->taken || fseek(stream, here - number->taken, SEEK_SET) != 0)
+            return 0;
+    }
+    return fscanf(stream, format, value) == 1 ? 1 : 0;
+}
+
+// A plain number read: the character after it goes back, as fscanf leaves it.
+int _Accept(FILE *stream, const Plain_Number *number) {
+    if (number->last != EOF)
+        ungetc(number->last, stream);
+    return 1;
+}
+
+} // namespace
+
+int Read_Scanf_Double(FILE *stream, double *value) {
+    Plain_Number number;
+    switch (_Take_Plain_Number(stream, true, &number)) {
+    case PLAIN_END:
+        return 0;
+    case PLAIN_NUMBER: {
+        double magnitude;
+        if (number.digits <= Exact_Digits) {
+            // At most 15 digits: at most 15 of them after the point, within the table.
+            magnitude = (double)number.integer / Exact_Powers_Of_Ten[number.fraction_digits];
+        } else {
+            const char *end = number.text + number.length;
+            const std::from_chars_result r = std::from_chars(number.text, end, magnitude);
+            if (r.ec != std::errc() || r.ptr != end)
+                break;
+        }
+        *value = number.negative ? -magnitude : magnitude;
+        return _Accept(stream, &number);
+    }
+    }
+    return _Scan_With_Library(stream, &number, "%lf", value);
+}
+
+// Nine digits always fit an int; a longer number is left to fscanf and its overflow rule.
+int Read_Scanf_Int(FILE *stream, int *value) {
+    Plain_Number number;
+    switch (_Take_Plain_Number(stream, false, &number)) {
+    case PLAIN_END:
+        return 0;
+    case PLAIN_NUMBER:
+        if (number.digits <= 9) {
+            const int magnitude = (int)number.integer;
+            *value = number.negative ? -magnitude : magnitude;
+            return _Accept(stream, &number);
+        }
+        break;
+    }
+    return _Scan_With_Library(stream, &number, "%d", value);
 }

@@ -56,3 +56,10 @@ int Read_Line_Bounded(FILE *stream, char *buffer, int size);
 // longer word (a read error: buffer empty, the word passed over).
 enum { WORD_READ = 0, WORD_NONE = 1, WORD_TOO_LONG = 2 };
 int Read_Bounded_Word(FILE *stream, char *buffer, int size);
+
+// Numbers: one number as fscanf(stream, "%lf") or "%d" reads it, with the same value, the
+// stream left at the same place, and 1 where fscanf returns 1 (0 otherwise: no number, or the
+// end of the stream). Plain decimals are converted here, a hundred times faster; REQUIRES: a
+// stream that can seek (a file or a memory stream) for any other form.
+int Read_Scanf_Double(FILE *stream, double *value);
+int Read_Scanf_Int(FILE *stream, int *value);

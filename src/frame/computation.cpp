@@ -120,8 +120,13 @@ static const Load_Record *_Active_Array(const Load_Table *table) {
     return table->face_loads_system;
 }
 
+// REQUIRES: size of at least 1.
 static void _Trimmed_Name(const Load_Record *record, char *name, size_t size) {
-    snprintf(name, size, "%.*s", (int)sizeof record->name, record->name);
+    size_t length = strnlen(record->name, sizeof record->name);
+    if (length > size - 1)
+        length = size - 1;
+    memcpy(name, record->name, length);
+    name[length] = '\0';
     Trim_Blanks(name);
 }
 
@@ -492,7 +497,9 @@ void Calc_Typified_Connection(Typified_Connection *record, FILE *list) {
             joint->options.result_detail = 0;
         record->used_load_combinations = 0;
     } else {
-        Copy_Load_Table(&record->loads, &joint->loads);
+        // The array in force alone: the checks copy the joint once more, and two more
+        // arrays in each copy were most of a long run's fresh memory.
+        Copy_Load_Table_In_Force(&record->loads, &joint->loads);
         record->used_load_combinations = 1;
     }
 

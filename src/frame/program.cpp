@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "base/component_files.h"
 #include "base/run_mode.h"
@@ -45,6 +46,9 @@
 #include "widgets/view_items.h"
 
 namespace {
+
+// Buffer of the input file's stream, bytes.
+enum { Input_Buffer_Size = 1 << 16 };
 
 struct Program_State {
     char component_id[COMPONENT_ID_MAX + 1];
@@ -159,6 +163,11 @@ int Read_Input_File(void) {
             Load_Editor_Fields(record);
         return 0;
     }
+    // The file is read three times (the record, then two searches for the annex's keywords
+    // from the top): in large blocks, a position of 10,000 combinations takes a few hundred
+    // reads instead of thousands.
+    std::unique_ptr<char[]> buffer(new char[Input_Buffer_Size]);
+    setvbuf(file, buffer.get(), _IOFBF, Input_Buffer_Size);
     if (Read_Typified_Connection(file, record) != 0) {
         snprintf(program.read_failure, sizeof program.read_failure, "%s",
                  Get_Position_Read_Failure());

@@ -77,29 +77,51 @@ void Resize_Load_Table(Load_Table *table, int count, int kind) {
     }
 }
 
+// The target resized to the source's count and kind with the source's flags, each array a
+// copy of the source's; an array the source lacks stays null, and so does every array
+// other than the one in force when in_force_only.
+static void _Copy_Table(const Load_Table *source, Load_Table *target, bool in_force_only) {
+    const Load_Record *in_force = Load_Array_In_Force(source);
+    target->count = source->count < 1 ? 1 : source->count;
+    target->kind = source->kind;
+    target->option_flag = source->option_flag;
+    target->unhaunched_axis = source->unhaunched_axis;
+    for (int number = 0; number < 3; number++) {
+        Load_Record **to = _Array(target, number);
+        const Load_Record *from = *_Array((Load_Table *)source, number);
+        Mem_Free(__FILE__, __LINE__, "load table", *to);
+        *to = nullptr;
+        if (!from || (in_force_only && from != in_force))
+            continue;
+        *to = _New_Records(target->count);
+        for (int i = 0; i < source->count; i++)
+            (*to)[i] = from[i];
+    }
+}
+
 // REQUIRES: the source's arrays hold its count records. A table copied onto itself
 // stays as it is (resizing first would free what is to be copied).
 void Copy_Load_Table(const Load_Table *source, Load_Table *target) {
     if (!source || !target || source == target)
         return;
-    Resize_Load_Table(target, source->count, source->kind);
-    target->option_flag = source->option_flag;
-    target->unhaunched_axis = source->unhaunched_axis;
-    for (int number = 0; number < 3; number++) {
-        const Load_Record *from = *_Array((Load_Table *)source, number);
-        Load_Record *to = *_Array(target, number);
-        for (int i = 0; i < source->count; i++)
-            to[i] = from[i];
-    }
+    _Copy_Table(source, target, false);
 }
 
-// Makes array to a copy of array from. An array copied onto itself, or an array
-// number outside 0..2, changes nothing.
+void Copy_Load_Table_In_Force(const Load_Table *source, Load_Table *target) {
+    if (!source || !target || source == target)
+        return;
+    _Copy_Table(source, target, true);
+}
+
+// Makes array to a copy of array from. An array copied onto itself, an array number
+// outside 0..2, or an absent array (of a computation's copy) changes nothing.
 void Copy_Load_Array(Load_Table *table, int from, int to) {
     if (!table || from == to || from < 0 || from > 2 || to < 0 || to > 2)
         return;
     Load_Record **target = _Array(table, to);
     const Load_Record *source = *_Array(table, from);
+    if (!source)
+        return;
     Mem_Free(__FILE__, __LINE__, "load table", *target);
     *target = _New_Records(table->count);
     for (int i = 0; i < table->count; i++)
@@ -153,7 +175,9 @@ static void _Name_Word(const char *name, char word[NAME_WORD_LENGTH + 1]) {
 
 // A name word read or written back into a record: '~' as blanks, trimmed.
 static void _Store_Name(Load_Record *record, const char *word) {
-    snprintf(record->name, sizeof record->name, "%s", word);
+    const size_t length = strnlen(word, sizeof record->name - 1);
+    memcpy(record->name, word, length);
+    record->name[length] = '\0';
     Tilde_To_Blank(record->name);
     Trim_Blanks(record->name);
 }
@@ -163,6 +187,9 @@ static void _Store_Name(Load_Record *record, const char *word) {
 int Write_Load_Table(FILE *file, Load_Table *table) {
     if (!file || !table)
         return 1;
+    for (int number = 0; number < 3; number++)
+        if (!*_Array(table, number))
+            return 1;
     if (fprintf(file, " %d\n", LOAD_TABLE_VERSION) < 0)
         return 1;
     if (fprintf(file, " %d %d %d %d\n", table->kind, table->count, table->option_flag,
@@ -193,8 +220,7 @@ int Write_Load_Table(FILE *file, Load_Table *table) {
 static int _Read_Name(FILE *file, Load_Record *record) {
     int placeholder;
     char word[sizeof record->name];
-    if (fscanf(file, "%d", &placeholder) != 1 ||
-        Read_Bounded_Word(file, word, sizeof word) != WORD_READ)
+    if (!Read_Scanf_Int(file, &placeholder) || Read_Bounded_Word(file, word, sizeof word) != WORD_READ)
         return 1;
     _Store_Name(record, word);
     return 0;
@@ -204,7 +230,8 @@ static int _Read_Name(FILE *file, Load_Record *record) {
 // would carry through every check of the combination.
 static int _Read_Group(FILE *file, double *values, int first) {
     double *v = values + first;
-    return fscanf(file, "%lf%lf%lf", &v[0], &v[1], &v[2]) == 3 && All_Finite({v[0], v[1], v[2]})
+    return Read_Scanf_Double(file, &v[0]) && Read_Scanf_Double(file, &v[1]) && Read_Scanf_Double(file, &v[2]) &&
+                   All_Finite({v[0], v[1], v[2]})
                ? 0
                : 1;
 }
@@ -225,10 +252,10 @@ static int _Read_Ec3_Values(FILE *file, double *v, int version) {
         double unused;
         if (fscanf(file, "%lf%lf%lf", &v[M_b2], &v[N_b2], &unused) != 3)
             return 1;
-    } else if (fscanf(file, "%lf%lf", &v[N_b2], &v[M_b2]) != 2) {
+    } else if (!Read_Scanf_Double(file, &v[N_b2]) || !Read_Scanf_Double(file, &v[M_b2])) {
         return 1;
     }
-    if (fscanf(file, "%lf", &v[V_b2]) != 1 || !All_Finite({v[N_b2], v[M_b2], v[V_b2]}))
+    if (!Read_Scanf_Double(file, &v[V_b2]) || !All_Finite({v[N_b2], v[M_b2], v[V_b2]}))
         return 1;
     if (version >= 1 && _Read_Group(file, v, N_c1))
         return 1;

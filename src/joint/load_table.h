@@ -37,7 +37,9 @@ enum Load_Table_Kind {
     LOAD_KIND_FACE_SYSTEM_STATIC = 4 // connection face, system axes, static sign rule
 };
 
-// The table, held by value in its owner; it owns its three arrays of count records.
+// The table, held by value in its owner; it owns its three arrays of count records. A copy
+// made for a computation (Copy_Load_Table_In_Force) holds the array in force only: the
+// other two are null, in every copy made of it too, until the table is resized.
 struct Load_Table {
     int count;                      // number of combinations, at least 1 once resized
     int kind;                       // Load_Table_Kind
@@ -54,6 +56,8 @@ enum { LOAD_TABLE_MAX_COUNT = 10000 };
 // Size and copy. Allocation failures end the program.
 void Resize_Load_Table(Load_Table *table, int count, int kind);
 void Copy_Load_Table(const Load_Table *source, Load_Table *target);
+// The checks read the array in force alone: ten thousand combinations are 1.4 MB per array.
+void Copy_Load_Table_In_Force(const Load_Table *source, Load_Table *target);
 void Copy_Load_Array(Load_Table *table, int from, int to);
 
 // Contents.
@@ -63,6 +67,7 @@ Load_Record *Load_Array_In_Force(const Load_Table *table);
 void Remove_Empty_Load_Records(Load_Table *table);
 
 // Text form, version 6; the reader takes versions 0 to 6. 0 on success, 1 on failure.
-// The writer leaves every name cut to 40 characters and trimmed of blanks.
+// The writer leaves every name cut to 40 characters and trimmed of blanks; a table without
+// all three arrays (a computation's copy) is not written.
 int Write_Load_Table(FILE *file, Load_Table *table);
 int Read_Load_Table(FILE *file, Load_Table *table);

@@ -361,31 +361,35 @@ int Write_List_Item(FILE *list, int index, int items_per_line, const char *item)
     return Write_Oli_Text(list, "%s%s", separator, item ? item : "");
 }
 
-static void _Write_Cell(FILE *list, double governing, double value, const char *format, bool red,
-                        const char *zero) {
+// A cell's number alone, and with its marks around it (colour, underline, the number, end
+// of underline, end of colour): a table of ten thousand rows writes each cell in one piece.
+struct Cell_Form {
+    const char *plain, *marked;
+    bool red;
+    const char *zero;
+};
+
+static const Cell_Form Utilisation_Cell = {" %7.3lf", " %s%s%7.3lf%s%s", true, "   ---  "};
+static const Cell_Form Ratio_Cell = {" %7.2lf", " %s%s%7.2lf%s%s", false, "    --- "};
+
+static void _Write_Cell(FILE *list, double governing, double value, const Cell_Form &form) {
     if (!list)
         return;
     if (governing < -1.1) {
-        Print_List_Text(list, " ");
-        Print_List_Text(list, format, value);
+        Print_List_Text(list, form.plain, value);
         return;
     }
     if (value > 0.0001) {
-        bool over = red && value > 1.001;
-        Print_List_Text(list, " ");
-        if (over)
-            Print_List_Text(list, "%s", Get_Red_Colour_Mark());
-        if (fabs(value - governing) <= 0.0001) {
-            Print_List_Text(list, "╬u");
-            Print_List_Text(list, format, value);
-            Print_List_Text(list, "╬r");
-        } else {
-            Print_List_Text(list, format, value);
-        }
-        if (over)
-            Print_List_Text(list, "%s", Get_Colour_Reset_Mark());
+        const bool over = form.red && value > 1.001;
+        const bool governs = fabs(value - governing) <= 0.0001;
+        if (!over && !governs)
+            Print_List_Text(list, form.plain, value);
+        else
+            Print_List_Text(list, form.marked, over ? Get_Red_Colour_Mark() : "",
+                            governs ? "╬u" : "", value, governs ? "╬r" : "",
+                            over ? Get_Colour_Reset_Mark() : "");
     } else if (value >= -0.0001) {
-        Print_List_Text(list, "%s", zero);
+        Print_List_Text(list, "%s", form.zero);
     } else {
         Print_List_Text(list, "%s  Fehler%s", Get_Red_Colour_Mark(), Get_Colour_Reset_Mark());
     }
@@ -397,11 +401,11 @@ static void _Write_Cell(FILE *list, double governing, double value, const char *
  * for a negative (failed) value. A governing value below -1.1 switches the marking off.
  */
 void Write_Utilisation_Value(FILE *list, double governing, double value) {
-    _Write_Cell(list, governing, value, "%7.3lf", true, "   ---  ");
+    _Write_Cell(list, governing, value, Utilisation_Cell);
 }
 
 void Write_Ratio_Value(FILE *list, double governing, double value) {
-    _Write_Cell(list, governing, value, "%7.2lf", false, "    --- ");
+    _Write_Cell(list, governing, value, Ratio_Cell);
 }
 
 static void _Write_Marked(FILE *list, double value, double smallest, double largest,

@@ -58,6 +58,39 @@ TEST(FindKeywordLine, TheTailOfALongLineIsNoLineStart) {
     EXPECT_EQ(number, 12);
 }
 
+// Each case: the file, the keyword, whether a line starts with it, the number behind it (-1
+// none) and the text the stream stands before afterwards.
+TEST(FindKeywordLine, MatchesOnlyWholeKeywordsAtLineStarts) {
+    std::string long_line(700, 'y');
+    struct Case {
+        std::string text, keyword;
+        int found, number;
+        std::string rest;
+    } cases[] = {
+        {"ACTIV_NAD\nACTIV_NADNAME 3\nx", "ACTIV_NADNAME", 1, 3, "x"},
+        {" ACTIV_NADNAME 3\n", "ACTIV_NADNAME", 0, -1, ""}, // a blank first: no line start
+        {"ACTIV_NADNAM\nACTIV_NADNAM", "ACTIV_NADNAME", 0, -1, ""}, // shorter lines, last without line feed
+        {"ACTIV_NADNAMEX 7\n", "ACTIV_NADNAME", 1, -1, ""},          // the keyword as a line's start
+        {"ACTIV_NADNAME", "ACTIV_NADNAME", 1, -1, ""},               // exactly, at the end
+        {std::string("#KE\0Y 5\n#KEY 6\n", 15), "#KEY", 1, 6, ""},  // a NUL byte ends no line
+        {std::string("#KEY 5\0 9\n", 10), "#KEY", 1, 5, ""},
+        {"\n\n#KEY 8", "#KEY", 1, 8, ""},
+        {"a\nb\n", "", 1, -1, "b\n"}, // an empty keyword: the first line
+        {"", "", 0, -1, ""},
+        {long_line + "\n" + long_line + " 4\n", long_line, 0, -1, ""}, // longer than a line compared
+        {std::string(520, 'k') + "\n", std::string(511, 'k'), 1, -1, ""},
+        {"#KEY" + std::string(600, ' ') + "5\n", "#KEY", 1, -1, ""}, // the number beyond 511
+    };
+    for (const Case &c : cases) {
+        test_files::Text_Stream t(c.text);
+        ASSERT_TRUE(t.file);
+        int number = -1;
+        EXPECT_EQ(Find_Keyword_Line(c.keyword.c_str(), t.file, &number), c.found) << c.text;
+        EXPECT_EQ(number, c.number) << c.text;
+        EXPECT_EQ(t.Rest(), c.rest) << c.text;
+    }
+}
+
 TEST(Names, TrimPadAndLengths) {
     EXPECT_STREQ(Trim_Name_Copy("  HE 280 A  "), "HE 280 A");
     EXPECT_STREQ(Trim_Name_Copy("    "), "");

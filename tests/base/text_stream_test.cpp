@@ -4,10 +4,12 @@
 
 #include "tests/support/test_files.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -377,6 +379,108 @@ TEST(Bounded_Word, Wide_Fields_And_Bad_Arguments) {
     EXPECT_EQ(Read_Bounded_Word(stream.file, nullptr, 4), WORD_NONE);
     EXPECT_EQ(Read_Bounded_Word(stream.file, small, 0), WORD_NONE);
     EXPECT_EQ(stream.Rest(), " next");
+}
+
+
+// The number readers against fscanf itself on the same text: the same result, the same
+// bits, and the stream left at the same place. A file stream takes the fscanf road through
+// a seek too, as the input files do.
+struct Scan_Outcome {
+    int result;
+    uint64_t bits;
+    std::string rest;
+};
+
+template <typename T>
+Scan_Outcome Scan_With(const std::string &text, const char *format, bool by_fscanf, bool file) {
+    test_files::Temp_Directory dir;
+    std::unique_ptr<Text_Stream> memory;
+    FILE *stream = nullptr;
+    if (file) {
+        test_files::Write_File(dir.File("numbers"), text);
+        stream = fopen(dir.File("numbers").c_str(), "r");
+    } else {
+        memory = std::make_unique<Text_Stream>(text);
+        stream = memory->file;
+    }
+    Scan_Outcome outcome = {0, 0, ""};
+    // Three numbers one after the other, as the readers take a group.
+    for (int i = 0; i < 3; i++) {
+        T value = T(-12345);
+        int result;
+        if (by_fscanf)
+            result = fscanf(stream, format, &value) == 1 ? 1 : 0;
+        else if constexpr (std::is_same_v<T, double>)
+            result = Read_Scanf_Double(stream, &value);
+        else
+            result = Read_Scanf_Int(stream, &value);
+        uint64_t bits = 0;
+        memcpy(&bits, &value, sizeof value);
+        outcome.result = outcome.result * 2 + result;
+        outcome.bits = outcome.bits * 31 + bits;
+        if (!result)
+            break;
+    }
+    int c;
+    while ((c = fgetc(stream)) != EOF)
+        outcome.rest += (char)c;
+    if (file)
+        fclose(stream);
+    return outcome;
+}
+
+const std::string Number_Texts[] = {
+    // Plain decimals, the input files' form.
+    " 0.000000 -0.000000 12.5", "-25000000.000000 100000.123456 7\n", "\t\n 1.5\n 2.25\n 3",
+    "+4.5 +0 -0", "00012.0100 0.1 0.3", "123456789012345678901234567890.5 1 2",
+    "0.0000000000000000000000000000000000001 1 1", "1 2 3", "-2147483648 2147483647 99",
+    "999999999 -999999999 1000000000", "12345678901 1 1", "1.5\v2.5\f3.5\r",
+    // A long plain number: beyond the converted length, fscanf's.
+    "1234567890123456789012345678901234567890123456.25 1 2",
+    "0.12345678901234567890123456789012345678901234567890 1 2",
+    // Other forms.
+    "1e5 2E-3 -3.5e+2", "inf -infinity nan", "0x1p3 0X10 1", "1. .5 -.5", "1.2.3 4 5",
+    "12abc 1 1", "- 1 2", "+ 1 2", "-", "", "   \n\t ", "1,5 2 3", "5x", "1e", "1e+ 2 3",
+    "3\xA0 4 5", "7\x80 8 9", std::string("1\0 2 3", 6), "--1 2 3", "1-2 3 4", "0.5.5 1 1", "9.",
+};
+
+TEST(Read_Scanf_Numbers, Read_As_Fscanf_Reads_Them) {
+    for (bool file : {false, true})
+        for (const std::string &text : Number_Texts) {
+            for (int kind = 0; kind < 2; kind++) {
+                Scan_Outcome ours = kind == 0 ? Scan_With<double>(text, "%lf", false, file)
+                                              : Scan_With<int>(text, "%d", false, file);
+                Scan_Outcome library = kind == 0 ? Scan_With<double>(text, "%lf", true, file)
+                                                 : Scan_With<int>(text, "%d", true, file);
+                EXPECT_EQ(ours.result, library.result) << kind << " '" << text << "' " << file;
+                EXPECT_EQ(ours.bits, library.bits) << kind << " '" << text << "' " << file;
+                EXPECT_EQ(ours.rest, library.rest) << kind << " '" << text << "' " << file;
+            }
+        }
+}
+
+// Random plain decimals of every length the writer's "%lf" and longer forms give: the value
+// has strtod's bits.
+TEST(Read_Scanf_Numbers, Plain_Decimals_Have_Strtod_Bits) {
+    srand(48);
+    for (int i = 0; i < 20000; i++) {
+        std::string text = rand() % 2 ? "-" : "";
+        // Every other one within the 15 digits converted by a division.
+        const int whole = 1 + rand() % (i % 2 ? 20 : 8), fraction = rand() % (i % 2 ? 22 : 8);
+        for (int d = 0; d < whole; d++)
+            text += (char)('0' + rand() % 10);
+        if (fraction) {
+            text += '.';
+            for (int d = 0; d < fraction; d++)
+                text += (char)('0' + rand() % 10);
+        }
+        Text_Stream stream(text + "\n");
+        double value = 0;
+        ASSERT_EQ(Read_Scanf_Double(stream.file, &value), 1) << text;
+        const double expected = strtod(text.c_str(), nullptr);
+        ASSERT_EQ(memcmp(&value, &expected, sizeof value), 0) << text;
+        EXPECT_EQ(stream.Rest(), "\n");
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/run_mode.h"
 #include "frame/catalogue.h"
@@ -15,6 +16,7 @@
 #include "jointcheck/calc_model.h"
 #include "profile/profile_defaults.h"
 #include "tests/oli/paragraph_capture.h"
+#include "tests/support/fresh_process.h"
 #include "tests/support/profile_tables.h"
 #include "tests/support/test_files.h"
 
@@ -107,6 +109,61 @@ TEST_F(Position_Results, ResistancesOnlyRunsTwoUnitCombinations) {
 
 // Final values in the units of the list: S_j,ini 45 678 900 000 Nmm/rad = 45.7 MNm/rad,
 // M_j,Rd 123 456 789 Nmm = 123.5 kNm, V_j,Rd = min(250 000, 312 000) N = 250.0 kN.
+// The checks read the array in force alone, and the computation's copy holds no other:
+// forces in the other two arrays change neither the list nor a result bit, for each kind
+// with forces (both moment signs, axial tension and compression, shear, a zero combination).
+TEST_F(Position_Results, ArraysNotInForceChangeNothing) {
+    const double forces[][3] = {// N_b1 N, M_b1 Nmm, V_b1 N
+                                {0, 60e6, 80e3},      {0, -45e6, 30e3}, {-10e3, 40e6, 50e3},
+                                {15e3, -50e6, 120e3}, {0, 0, 0},        {0, 0.5e6, 150e3}};
+    const int count = sizeof forces / sizeof forces[0];
+    for (int kind : {LOAD_KIND_NODE, LOAD_KIND_FACE_EC3, LOAD_KIND_FACE_SYSTEM_STATIC}) {
+        SCOPED_TRACE(kind);
+        Use_Entry(433, JOINT_BEAM_TO_COLUMN, kind);
+        record.options.result_detail = 3;
+        Resize_Load_Table(&record.loads, count, kind);
+        Load_Record *arrays[3] = {record.loads.face_loads_system, record.loads.node_loads,
+                                  record.loads.face_loads_ec3};
+        Load_Record *in_force = Load_Array_In_Force(&record.loads);
+        for (int i = 0; i < count; i++) {
+            snprintf(in_force[i].name, sizeof in_force[i].name, "Lk %d", i + 1);
+            in_force[i].values[N_b1] = forces[i][0];
+            in_force[i].values[M_b1] = forces[i][1];
+            in_force[i].values[V_b1] = forces[i][2];
+        }
+        // Each computation as in a fresh process: the list's numbering goes on from run to run.
+        auto fresh_compute = [this]() {
+            test_support::Reset_Process_State();
+            Refresh_Mode = 1;
+            EXPECT_EQ(Read_Connection_Catalogue(), 0);
+            return Compute();
+        };
+        const std::string list = fresh_compute();
+        std::vector<Combination_Result> results(record.results, record.results + count);
+        const double governing = record.governing_utilisation;
+        const int governing_combination = record.governing_combination;
+        const Load_Table *copy = &_Get_Computation_Joint()->loads;
+        EXPECT_EQ(copy->count, count);
+        for (const Load_Record *array :
+             {copy->face_loads_system, copy->node_loads, copy->face_loads_ec3})
+            EXPECT_EQ(array != nullptr, array == Load_Array_In_Force(copy));
+
+        for (Load_Record *array : arrays)
+            for (int i = 0; array != in_force && i < count; i++) {
+                snprintf(array[i].name, sizeof array[i].name, "anders %d", i);
+                for (int k = 0; k < LOAD_VALUE_COUNT; k++)
+                    array[i].values[k] = (k % 3 == 1 ? 90e6 : 70e3) * (i % 2 ? -1 : 1);
+            }
+        EXPECT_EQ(fresh_compute(), list);
+        EXPECT_EQ(memcmp(record.results, results.data(), count * sizeof results[0]), 0);
+        EXPECT_EQ(record.governing_utilisation, governing);
+        EXPECT_EQ(record.governing_combination, governing_combination);
+        // The checks ran: combinations 3 and 4 carry axial forces this joint's bending
+        // resistance is not computed for, and the others give the joint's utilisation.
+        EXPECT_NE(list.find("Gesamt (ggf. aus Laststeigerung): max U = 0."), std::string::npos);
+    }
+}
+
 TEST_F(Position_Results, FinalResultOfResistancesOnly) {
     Load_Case_Summary *r = Joint_With_Results(2, 0);
     r[0].side[0].S_j_ini = 45678900000.0;

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -114,6 +115,59 @@ TEST(Load_Table, Copies_Are_Deep_And_A_Copy_Onto_Itself_Changes_Nothing) {
     Copy_Load_Array(&source.table, 0, 0);
     Copy_Load_Array(&source.table, 0, 3);
     EXPECT_EQ(source.table.face_loads_system[1].values[V_c2], 1001011.125);
+}
+
+// A computation's copy: the array in force with every byte, the other two absent, also in a
+// copy of the copy; such a table is not written, and a resize gives it all three again.
+TEST(Load_Table, A_Copy_For_A_Computation_Holds_Only_The_Array_In_Force) {
+    struct Case {
+        int kind, in_force; // array number; -1 none
+    } cases[] = {{0, 0}, {4, 0}, {1, 1}, {2, 2}, {3, -1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        Owned_Table source, copy, second;
+        Resize_Load_Table(&source.table, 3, c.kind);
+        Fill(source.table);
+        Name(Array(source.table, 2)[2], "Schnee");
+        source.table.option_flag = 1;
+        source.table.unhaunched_axis = 1;
+        const std::string before = Written(source.table);
+
+        Copy_Load_Table_In_Force(&source.table, &copy.table);
+        Copy_Load_Table(&copy.table, &second.table);
+        for (Load_Table *t : {&copy.table, &second.table}) {
+            EXPECT_EQ(t->count, 3);
+            EXPECT_EQ(t->kind, c.kind);
+            EXPECT_EQ(t->option_flag, 1);
+            EXPECT_EQ(t->unhaunched_axis, 1);
+            for (int number = 0; number < 3; number++) {
+                const Load_Record *array = Array(*t, number);
+                if (number != c.in_force) {
+                    EXPECT_EQ(array, nullptr) << number;
+                    continue;
+                }
+                ASSERT_NE(array, nullptr);
+                EXPECT_NE(array, Array(source.table, number));
+                EXPECT_EQ(memcmp(array, Array(source.table, number), 3 * sizeof *array), 0);
+            }
+            int result = 0;
+            EXPECT_EQ(Written(*t, &result), "");
+            EXPECT_EQ(result, 1);
+        }
+        EXPECT_EQ(Written(source.table), before); // the source as it was
+
+        // An absent array copied onto another changes nothing.
+        const int absent = c.in_force == 0 ? 1 : 0;
+        Copy_Load_Array(&copy.table, absent, c.in_force < 0 ? 2 : c.in_force);
+        if (c.in_force >= 0) {
+            EXPECT_EQ(Array(copy.table, c.in_force)[1].values[M_b1],
+                      Array(source.table, c.in_force)[1].values[M_b1]);
+        }
+
+        Resize_Load_Table(&copy.table, 2, 2);
+        for (int number = 0; number < 3; number++)
+            ASSERT_NE(Array(copy.table, number), nullptr) << number;
+    }
 }
 
 TEST(Load_Table, Nonzero_Test_Looks_At_The_Array_In_Force) {
