@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "component/result_memory.h"
+#include "base/run_memory.h"
 #include "fastener/fastener_internal.h"
 #include "fastener/weld.h"
 #include "fastener/weld_connection.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "component/plate_bolt_components.h"
-#include "component/result_memory.h"
+#include "base/run_memory.h"
 #include "component/weld_component.h"
 #include "fastener/weld.h"
 #include "fastener/weld_connection.h"

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "component/result_memory.h"
+#include "base/run_memory.h"
 #include "fastener/weld.h"
 #include "fastener/weld_group_internal.h"
 #include "fastener_fixture.h"

@@ -314,12 +314,13 @@ TEST_F(Computation, ComponentMemoryChangesNoListByte) {
         ASSERT_EQ((size_t)count, outcome[0].results.size()) << where;
         // The memory served the combinations, and many are verified.
         EXPECT_EQ(0u, outcome[0].hits) << where;
-        // The profiles that the mapping prepared and every combination prepares again came
-        // from the memory.
+        // The profiles that the mapping prepared and the checks prepare again came from the
+        // memory.
         if (count <= 400) {
             EXPECT_EQ(0u, outcome[0].profile_hits) << where;
         }
-        EXPECT_GT(outcome[1].profile_hits, (unsigned)count) << where;
+        // (The run's other memories spare most combinations the preparation itself.)
+        EXPECT_GT(outcome[1].profile_hits, 0u) << where;
         // Components printed into the list are computed every time.
         if (p.detail >= 3 || !p.intermediate) {
             EXPECT_GT(outcome[1].hits, (unsigned)count) << where;

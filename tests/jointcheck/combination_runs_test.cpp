@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -617,8 +618,18 @@ TEST_P(ComponentMemoryRuns, ChangeNoResultAndNoListByte) {
         std::string(fixture).find("welded_splice") == std::string::npos) {
         EXPECT_GT(hits, 0u) << fixture;
     }
-    // Each fixture checks a section at the cut whose set-up the next combination takes again.
-    EXPECT_GT(setup_hits, 0u) << fixture;
+    // The first eight fixtures check a section at the cut whose set-up the next combination
+    // takes again; the welded splices, the haunch, the ribs, the cleats and the two-sided joint
+    // with web plates check none.
+    static const std::set<std::string> without_cut = {
+        "welded_splice.joint", "welded_splice_intermediate_plate.joint",
+        "haunch_uncut_welded.joint", "welded_ribs.joint", "flange_cleats.joint",
+        "two_sides_web_plates.joint"};
+    if (!without_cut.count(fixture)) {
+        EXPECT_GT(setup_hits, 0u) << fixture;
+    } else {
+        EXPECT_EQ(0u, setup_hits) << fixture;
+    }
 
     std::unique_ptr<Load_Case_Result> without_work(new Load_Case_Result());
     for (int last : {Combination_Count, Combination_Count + 1, Combination_Count + 7, 40, 41}) {
