@@ -10,7 +10,10 @@
 // differing wanted format is written as a format change ("#END_OF_TEXT", end word with 0x4, the
 // new format); then the text goes out line by line, each list line behind one blank so that no
 // text line can begin with '#'. Close_Oli_Paragraph ends the block and resets the wanted format.
-// A failed write returns -1 at once; the steps already taken stay taken.
+// Bytes: each call gathers what it writes and hands it to the stream at its end, in one block
+// (before a caller's hook, which writes into the stream itself, too): a list is written by the
+// million small pieces, and the stream's own call costs more than the copy. A failed write gives
+// -1 when it is found, at the latest at the end of the call; the steps taken stay taken.
 #include "oli/paragraph.h"
 
 #include <cstdarg>
@@ -45,7 +48,7 @@ static int _Write_Tab_Group(FILE *list, void *context);
 
 // Every write of the writer goes to the block-write entry of the stdio table the program gave
 // the GUI library (the run-time's own before that); 0, or -1 when not all of it was written.
-static int _Oli_Put(FILE *list, const char *text, size_t length) {
+static int _Stream_Write(FILE *list, const char *text, size_t length) {
     if (length == 0)
         return 0;
     const Stdio_Functions *table = (const Stdio_Functions *)YRD_STDIO_FCT;
@@ -54,18 +57,79 @@ static int _Oli_Put(FILE *list, const char *text, size_t length) {
     return written == length ? 0 : -1;
 }
 
+namespace {
+
+const size_t max_line = max_text + 100; // a formatted line of the writer's own
+
+// The bytes of the current call not yet handed to the stream.
+struct Pending_Bytes {
+    FILE *list;
+    size_t used;
+    char bytes[8192];
+};
+
+Pending_Bytes pending;
+
+} // namespace
+
+// Hands the pending bytes to their stream: 0, or -1 when not all were written.
+static int _Flush_Pending(void) {
+    if (pending.used == 0)
+        return 0;
+    size_t used = pending.used;
+    pending.used = 0;
+    return _Stream_Write(pending.list, pending.bytes, used);
+}
+
+// The end of every call that writes: the bytes go out; -1 when the call or this write failed.
+static int _Finish(int result) {
+    return _Flush_Pending() != 0 ? -1 : result;
+}
+
+// Makes room for length bytes of list; 0, or -1 when pending bytes could not be written.
+static int _Make_Room(FILE *list, size_t length) {
+    int result = 0;
+    if (pending.used > 0 && (pending.list != list || sizeof pending.bytes - pending.used < length))
+        result = _Flush_Pending();
+    pending.list = list;
+    return result;
+}
+
+static int _Oli_Put(FILE *list, const char *text, size_t length) {
+    if (length == 0)
+        return 0;
+    if (_Make_Room(list, length))
+        return -1;
+    if (length > sizeof pending.bytes)
+        return _Stream_Write(list, text, length);
+    memcpy(pending.bytes + pending.used, text, length);
+    pending.used += length;
+    return 0;
+}
+
 // A formatted write of the writer: 0, or -1 for a text over the line's room or a failed write.
 static int _Oli_Print(FILE *list, const char *format, ...) __attribute__((format(printf, 2, 3)));
 
 static int _Oli_Print(FILE *list, const char *format, ...) {
-    char line[max_text + 100];
+    static_assert(sizeof pending.bytes >= max_line);
+    if (_Make_Room(list, max_line))
+        return -1;
+    char *line = pending.bytes + pending.used;
     va_list ap;
     va_start(ap, format);
-    int length = Format_List_Text_V(line, sizeof line, format, ap);
+    int length = Format_List_Text_V(line, max_line, format, ap);
     va_end(ap);
-    if (length < 0 || length >= (int)sizeof line)
+    if (length < 0 || length >= (int)max_line)
         return -1;
-    return _Oli_Put(list, line, strlen(line));
+    pending.used += strlen(line);
+    return 0;
+}
+
+// A caller's hook writes into the stream itself, after the bytes gathered so far.
+static int _Call_Hook(Oli_Format_Hook hook, FILE *list, void *context) {
+    if (_Flush_Pending())
+        return 0;
+    return hook(list, context);
 }
 
 static const Oli_Paragraph_Format default_format = {
@@ -154,9 +218,9 @@ static int _Write_Format(FILE *list, const Oli_Paragraph_Format &f) {
     int word = _Flag_Word(f);
     if (_Oli_Print(list, "0x%x\n", word))
         return -1;
-    if ((word & 0x1) && !f.head_hook_1(list, f.hook_context))
+    if ((word & 0x1) && !_Call_Hook(f.head_hook_1, list, f.hook_context))
         return -1;
-    if ((word & 0x2) && !f.head_hook_2(list, f.hook_context))
+    if ((word & 0x2) && !_Call_Hook(f.head_hook_2, list, f.hook_context))
         return -1;
     if (_Oli_Print(list, "%d\n", f.text_style))
         return -1;
@@ -167,7 +231,9 @@ static int _Write_Format(FILE *list, const Oli_Paragraph_Format &f) {
         _Oli_Print(list, "%d %.6g %d %.6g\n", _Unit_Code(f.left_indent_unit), f.left_indent,
                    _Unit_Code(f.second_indent_unit), f.second_indent))
         return -1;
-    if ((word & 0x40) && !f.tab_hook(list, f.hook_context))
+    if ((word & 0x40) && !(f.tab_hook == _Write_Tab_Group ? _Write_Tab_Group(list, f.hook_context)
+                                                           : _Call_Hook(f.tab_hook, list,
+                                                                        f.hook_context)))
         return -1;
     if ((word & 0x400) && _Oli_Print(list, "%.6g\n", f.line_spacing))
         return -1;
@@ -179,11 +245,14 @@ static int _Write_Format(FILE *list, const Oli_Paragraph_Format &f) {
     return 0;
 }
 
+static int _Tab_List(FILE *list, const int *kinds, const double *positions, int count);
+static int _Tab_Spacing(FILE *list, int kind, double spacing);
+
 // The tab-stop group of the writer's own table (the hook the tab setters install).
 static int _Write_Tab_Group(FILE *list, void *) {
     if (writer.tab_count < 0)
-        return Write_Oli_Tab_Spacing(list, writer.tab_kinds[0], writer.tab_positions[0]) == 0;
-    return Write_Oli_Tab_List(list, writer.tab_kinds, writer.tab_positions, writer.tab_count) == 0;
+        return _Tab_Spacing(list, writer.tab_kinds[0], writer.tab_positions[0]) == 0;
+    return _Tab_List(list, writer.tab_kinds, writer.tab_positions, writer.tab_count) == 0;
 }
 
 // End-word bits shared by a format change and a close.
@@ -237,6 +306,34 @@ static int _Update_Format(FILE *list) {
     return 0;
 }
 
+// The formatted text into the block: each list line behind one blank.
+static int _Write_Text(FILE *list, const char *text) {
+    _Leave_State_0();
+    if (_Update_Format(list))
+        return -1;
+
+    const char *piece = text;
+    const char *end = text + strlen(text);
+    while (piece < end) {
+        const char *line_feed = (const char *)memchr(piece, '\n', (size_t)(end - piece));
+        size_t piece_length = line_feed ? (size_t)(line_feed - piece) : (size_t)(end - piece);
+        if (writer.paragraph_state == 2) {
+            if (_Oli_Put(list, " ", 1))
+                return -1;
+            writer.paragraph_state = 3;
+        }
+        if (_Oli_Put(list, piece, piece_length))
+            return -1;
+        if (!line_feed)
+            break;
+        if (_Oli_Put(list, "\n", 1))
+            return -1;
+        writer.paragraph_state = 2;
+        piece = line_feed + 1;
+    }
+    return 0;
+}
+
 /*
  * Formats the text (under 1000 characters, else -1 and nothing written) and writes it into the
  * open paragraph block, opening one or writing a format change first when the wanted format
@@ -253,30 +350,7 @@ int Write_Oli_Text(FILE *list, const char *format, ...) {
     va_end(ap);
     if (length < 0 || length >= max_text)
         return -1;
-
-    _Leave_State_0();
-    if (_Update_Format(list))
-        return -1;
-
-    const char *piece = text;
-    while (*piece) {
-        const char *line_feed = strchr(piece, '\n');
-        size_t piece_length = line_feed ? (size_t)(line_feed - piece) : strlen(piece);
-        if (writer.paragraph_state == 2) {
-            if (_Oli_Put(list, " ", 1))
-                return -1;
-            writer.paragraph_state = 3;
-        }
-        if (_Oli_Put(list, piece, piece_length))
-            return -1;
-        if (!line_feed)
-            break;
-        if (_Oli_Put(list, "\n", 1))
-            return -1;
-        writer.paragraph_state = 2;
-        piece = line_feed + 1;
-    }
-    return 0;
+    return _Finish(_Write_Text(list, text));
 }
 
 // The wanted format back to the defaults, the tab table emptied, the block closed.
@@ -306,7 +380,7 @@ int Close_Oli_Paragraph(FILE *list) {
     if (_Write_End_Word(list, _End_Word_Bits(space), space) || _Oli_Print(list, "-1\n"))
         result = -1;
     _Reset_After_Close();
-    return result;
+    return _Finish(result);
 }
 
 // Writes nothing: an open block gets a format change before its next text.
@@ -440,8 +514,8 @@ int Write_Oli_Paragraph_Head(FILE *list, const Oli_Paragraph_Format *format) {
     if (!list || !format)
         return -1;
     if (_Oli_Print(list, "\n#SHOWPARA\n"))
-        return -1;
-    return _Write_Format(list, *format);
+        return _Finish(-1);
+    return _Finish(_Write_Format(list, *format));
 }
 
 // End word of a format change: 0x1004 with the space line when there is space, else the
@@ -453,11 +527,11 @@ int Write_Oli_Format_Change(FILE *list, const Oli_End_Record *end,
     if (end->space != 0.0) {
         if (_Oli_Print(list, "0x%x\n%d %.6g\n", end->flags | 0x1004, _Unit_Code(end->space_unit),
                        end->space))
-            return -1;
+            return _Finish(-1);
     } else if (_Oli_Print(list, "0x%x\n", (end->flags & ~0x1000) | 0x4)) {
-        return -1;
+        return _Finish(-1);
     }
-    return _Write_Format(list, *format);
+    return _Finish(_Write_Format(list, *format));
 }
 
 int Write_Oli_End_Record(FILE *list, const Oli_End_Record *end) {
@@ -466,25 +540,22 @@ int Write_Oli_End_Record(FILE *list, const Oli_End_Record *end) {
     if (end->space != 0.0) {
         if (_Oli_Print(list, "0x%x\n%d %.6g\n", (end->flags | 0x1000) & ~0x4,
                        _Unit_Code(end->space_unit), end->space))
-            return -1;
+            return _Finish(-1);
     } else if (_Oli_Print(list, "0x%x\n", end->flags & ~0x1004)) {
-        return -1;
+        return _Finish(-1);
     }
     return Write_Oli_Format_End(list);
 }
 
 int Write_Oli_Format_End(FILE *list) {
-    return list ? _Oli_Print(list, "-1\n") : -1;
+    return list ? _Finish(_Oli_Print(list, "-1\n")) : -1;
 }
 
 int Write_Oli_End_Of_Text(FILE *list) {
-    return list ? _Oli_Print(list, "#END_OF_TEXT\n") : -1;
+    return list ? _Finish(_Oli_Print(list, "#END_OF_TEXT\n")) : -1;
 }
 
-// A list of stops: "0x0 <count>", then one "<unit code> <position>" line per stop.
-int Write_Oli_Tab_List(FILE *list, const int *kinds, const double *positions, int count) {
-    if (!list)
-        return -1;
+static int _Tab_List(FILE *list, const int *kinds, const double *positions, int count) {
     if (count < 0 || !positions || !kinds)
         count = 0;
     if (_Oli_Print(list, "0x%x %d\n", 0, count))
@@ -495,10 +566,21 @@ int Write_Oli_Tab_List(FILE *list, const int *kinds, const double *positions, in
     return 0;
 }
 
+static int _Tab_Spacing(FILE *list, int kind, double spacing) {
+    return _Oli_Print(list, "0x%x\n%d %.6g\n", 2, _Unit_Code(kind), spacing);
+}
+
+// A list of stops: "0x0 <count>", then one "<unit code> <position>" line per stop.
+int Write_Oli_Tab_List(FILE *list, const int *kinds, const double *positions, int count) {
+    if (!list)
+        return -1;
+    return _Finish(_Tab_List(list, kinds, positions, count));
+}
+
 int Write_Oli_Tab_Spacing(FILE *list, int kind, double spacing) {
     if (!list)
         return -1;
-    return _Oli_Print(list, "0x%x\n%d %.6g\n", 2, _Unit_Code(kind), spacing);
+    return _Finish(_Tab_Spacing(list, kind, spacing));
 }
 
 static const Oli_Graphic_Header default_graphic_header = {
@@ -519,7 +601,7 @@ void Set_Oli_Graphic_Header_Defaults(Oli_Graphic_Header *header) {
 
 static int _Write_Caption_Group(FILE *list, Oli_Format_Hook hook, void *context) {
     if (hook)
-        return hook(list, context) ? 0 : -1;
+        return _Call_Hook(hook, list, context) ? 0 : -1;
     return _Oli_Print(list, "0 0 0\n");
 }
 
@@ -529,10 +611,7 @@ static int _Write_Caption_Group(FILE *list, Oli_Format_Hook hook, void *context)
  * second window with flag 0x10000, the window (x1 x2 y1 y2) and, for kind 3, one more value.
  * Without a header the defaults are written: kind 1, window 0 10 0 5.
  */
-int Write_Oli_Graphic_Header(FILE *list, const Oli_Graphic_Header *header) {
-    if (!list)
-        return -1;
-    const Oli_Graphic_Header &h = header ? *header : default_graphic_header;
+static int _Graphic_Header(FILE *list, const Oli_Graphic_Header &h) {
     if (_Oli_Print(list, "\n\n#SHOWGRAFIC\n") ||
         _Write_Caption_Group(list, h.caption_hook_1, h.hook_context) ||
         _Write_Caption_Group(list, h.caption_hook_2, h.hook_context))
@@ -553,8 +632,14 @@ int Write_Oli_Graphic_Header(FILE *list, const Oli_Graphic_Header *header) {
     return 0;
 }
 
+int Write_Oli_Graphic_Header(FILE *list, const Oli_Graphic_Header *header) {
+    if (!list)
+        return -1;
+    return _Finish(_Graphic_Header(list, header ? *header : default_graphic_header));
+}
+
 int Write_Oli_Graphic_End(FILE *list) {
-    return list ? _Oli_Print(list, "0\n\n") : -1;
+    return list ? _Finish(_Oli_Print(list, "0\n\n")) : -1;
 }
 
 static const Oli_Picture_Record default_picture_record = {
@@ -630,7 +715,7 @@ int Write_Oli_Picture_Record(FILE *list, const Oli_Picture_Record *record, doubl
         result = picture ? _Write_Embedded_Bytes(list, picture) : 0;
     if (picture)
         fclose(picture);
-    return result;
+    return _Finish(result);
 }
 
 // The signs compare in single precision, so values that differ below it count as equal.
@@ -730,4 +815,5 @@ char *Strip_Oli_Markup(char *text, int strip, int convert) {
 // Test support: the writer as the program starts, uninitialised with no paragraph open.
 void Reset_Paragraph_Writer(void) {
     writer = Oli_Writer_State{};
+    pending.used = 0;
 }

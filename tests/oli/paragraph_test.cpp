@@ -202,6 +202,32 @@ TEST_F(Paragraph, Full_Format_Writes_Every_Group_In_Order) {
     EXPECT_EQ(Write_Oli_Paragraph_Head(out.list, &f), -1);
 }
 
+// The writer gathers its bytes; a caller's hook writes into the stream itself and must find
+// everything before it already there, and its own lines before what follows.
+TEST_F(Paragraph, Hooks_Write_Between_The_Writers_Own_Lines) {
+    struct Case {
+        Oli_Format_Hook Oli_Paragraph_Format::*hook;
+        const char *expected;
+    } cases[] = {
+        {&Oli_Paragraph_Format::head_hook_1,
+         "\n#SHOWPARA\n0x1\nhead tab\n4\n-1\n#END_OF_TEXT\n"},
+        {&Oli_Paragraph_Format::head_hook_2,
+         "\n#SHOWPARA\n0x2\nhead tab\n4\n-1\n#END_OF_TEXT\n"},
+        {&Oli_Paragraph_Format::tab_hook,
+         "\n#SHOWPARA\n0x40\n4\nhead tab\n-1\n#END_OF_TEXT\n"},
+    };
+    for (const Case &c : cases) {
+        List_Capture each;
+        Oli_Paragraph_Format f = *Reset_Oli_Paragraph_Format();
+        f.*c.hook = _Head_Hook;
+        f.hook_context = (void *)"tab";
+        EXPECT_EQ(Write_Oli_Paragraph_Head(each.list, &f), 0);
+        EXPECT_EQ(Write_Oli_Format_End(each.list), 0);
+        EXPECT_EQ(Write_Oli_End_Of_Text(each.list), 0);
+        EXPECT_EQ(each.Text(), c.expected);
+    }
+}
+
 TEST_F(Paragraph, Piecewise_End_Words) {
     Oli_End_Record end = {0x2000, 0.0, 2};
     Oli_Paragraph_Format f = *Reset_Oli_Paragraph_Format();
