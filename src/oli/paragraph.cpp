@@ -16,6 +16,7 @@
 // -1 when it is found, at the latest at the end of the call; the steps taken stay taken.
 #include "oli/paragraph.h"
 
+#include <charconv>
 #include <cstdarg>
 #include <cstring>
 
@@ -125,6 +126,39 @@ static int _Oli_Print(FILE *list, const char *format, ...) {
     return 0;
 }
 
+// A constant text of the writer's own.
+template <size_t N> static int _Oli_Put_Text(FILE *list, const char (&text)[N]) {
+    return _Oli_Put(list, text, N - 1);
+}
+
+// A line of the writer's records built without a format: the same bytes as "%s", "%d", "0x%x"
+// and "%.6g".
+struct Record_Line {
+    char text[160];
+    size_t n = 0;
+    template <size_t N> Record_Line &Text(const char (&piece)[N]) {
+        memcpy(text + n, piece, N - 1);
+        n += N - 1;
+        return *this;
+    }
+    Record_Line &Int(int value) {
+        n = (size_t)(std::to_chars(text + n, text + sizeof text, value).ptr - text);
+        return *this;
+    }
+    Record_Line &Hex(int value) {
+        n = (size_t)(std::to_chars(text + n, text + sizeof text, (unsigned)value, 16).ptr - text);
+        return *this;
+    }
+    Record_Line &General(double value) {
+        n += (size_t)Format_List_Text(text + n, sizeof text - n, "%.6g", value);
+        return *this;
+    }
+};
+
+static int _Oli_Put_Line(FILE *list, const Record_Line &line) {
+    return _Oli_Put(list, line.text, line.n);
+}
+
 // A caller's hook writes into the stream itself, after the bytes gathered so far.
 static int _Call_Hook(Oli_Format_Hook hook, FILE *list, void *context) {
     if (_Flush_Pending())
@@ -216,31 +250,46 @@ static int _Flag_Word(const Oli_Paragraph_Format &f) {
 // Writes a format without the opening directive; a hook returning 0 fails it.
 static int _Write_Format(FILE *list, const Oli_Paragraph_Format &f) {
     int word = _Flag_Word(f);
-    if (_Oli_Print(list, "0x%x\n", word))
+    if (_Oli_Put_Line(list, Record_Line().Text("0x").Hex(word).Text("\n")))
         return -1;
     if ((word & 0x1) && !_Call_Hook(f.head_hook_1, list, f.hook_context))
         return -1;
     if ((word & 0x2) && !_Call_Hook(f.head_hook_2, list, f.hook_context))
         return -1;
-    if (_Oli_Print(list, "%d\n", f.text_style))
+    if (_Oli_Put_Line(list, Record_Line().Int(f.text_style).Text("\n")))
         return -1;
-    if ((word & 0x10) &&
-        _Oli_Print(list, "%d %.6g\n", _Unit_Code(f.space_before_unit), f.space_before))
+    if ((word & 0x10) && _Oli_Put_Line(list, Record_Line()
+                                                 .Int(_Unit_Code(f.space_before_unit))
+                                                 .Text(" ")
+                                                 .General(f.space_before)
+                                                 .Text("\n")))
         return -1;
-    if ((word & 0x20) &&
-        _Oli_Print(list, "%d %.6g %d %.6g\n", _Unit_Code(f.left_indent_unit), f.left_indent,
-                   _Unit_Code(f.second_indent_unit), f.second_indent))
+    if ((word & 0x20) && _Oli_Put_Line(list, Record_Line()
+                                                 .Int(_Unit_Code(f.left_indent_unit))
+                                                 .Text(" ")
+                                                 .General(f.left_indent)
+                                                 .Text(" ")
+                                                 .Int(_Unit_Code(f.second_indent_unit))
+                                                 .Text(" ")
+                                                 .General(f.second_indent)
+                                                 .Text("\n")))
         return -1;
     if ((word & 0x40) && !(f.tab_hook == _Write_Tab_Group ? _Write_Tab_Group(list, f.hook_context)
                                                            : _Call_Hook(f.tab_hook, list,
                                                                         f.hook_context)))
         return -1;
-    if ((word & 0x400) && _Oli_Print(list, "%.6g\n", f.line_spacing))
+    if ((word & 0x400) &&
+        _Oli_Put_Line(list, Record_Line().General(f.line_spacing).Text("\n")))
         return -1;
-    if ((word & 0x800) &&
-        _Oli_Print(list, "%d %.6g\n", _Unit_Code(f.extra_space_unit), f.extra_space))
+    if ((word & 0x800) && _Oli_Put_Line(list, Record_Line()
+                                                  .Int(_Unit_Code(f.extra_space_unit))
+                                                  .Text(" ")
+                                                  .General(f.extra_space)
+                                                  .Text("\n")))
         return -1;
-    if ((word & 0x200) && _Oli_Print(list, "%d %d\n", f.pair_value_1, f.pair_value_2))
+    if ((word & 0x200) &&
+        _Oli_Put_Line(list,
+                      Record_Line().Int(f.pair_value_1).Text(" ").Int(f.pair_value_2).Text("\n")))
         return -1;
     return 0;
 }
@@ -268,9 +317,9 @@ static int _End_Word_Bits(double space) {
 }
 
 static int _Write_End_Word(FILE *list, int word, double space) {
-    if (_Oli_Print(list, "#END_OF_TEXT\n0x%x\n", word))
+    if (_Oli_Put_Line(list, Record_Line().Text("#END_OF_TEXT\n0x").Hex(word).Text("\n")))
         return -1;
-    if ((word & 0x1000) && _Oli_Print(list, "%d %.6g\n", 2, space))
+    if ((word & 0x1000) && _Oli_Put_Line(list, Record_Line().Text("2 ").General(space).Text("\n")))
         return -1;
     return 0;
 }
@@ -278,8 +327,8 @@ static int _Write_End_Word(FILE *list, int word, double space) {
 // Brings the open block (or a new one) up to the wanted format.
 static int _Update_Format(FILE *list) {
     if (writer.paragraph_state == 1) {
-        if (_Oli_Print(list, "\n#SHOWPARA\n") || _Write_Format(list, writer.wanted_format) ||
-            _Oli_Print(list, "-1\n"))
+        if (_Oli_Put_Text(list, "\n#SHOWPARA\n") || _Write_Format(list, writer.wanted_format) ||
+            _Oli_Put_Text(list, "-1\n"))
             return -1;
         writer.paragraph_state = 2;
         writer.tab_version = 0;
@@ -292,14 +341,14 @@ static int _Update_Format(FILE *list) {
         writer.written_tab_version == writer.tab_version)
         return 0;
     if (writer.paragraph_state == 3) {
-        if (_Oli_Print(list, "\n"))
+        if (_Oli_Put_Text(list, "\n"))
             return -1;
         writer.paragraph_state = 2;
     }
     double space = writer.wanted_format.space_before;
     writer.wanted_format.space_before = 0.0;
     if (_Write_End_Word(list, 0x4 | _End_Word_Bits(space), space) ||
-        _Write_Format(list, writer.wanted_format) || _Oli_Print(list, "-1\n"))
+        _Write_Format(list, writer.wanted_format) || _Oli_Put_Text(list, "-1\n"))
         return -1;
     writer.current_format = writer.wanted_format;
     writer.written_tab_version = writer.tab_version;
@@ -374,10 +423,10 @@ int Close_Oli_Paragraph(FILE *list) {
         return -1;
     }
     if (writer.paragraph_state == 3)
-        _Oli_Print(list, "\n"); // a failure here is not the close's concern
+        _Oli_Put_Text(list, "\n"); // a failure here is not the close's concern
     double space = writer.wanted_format.space_before;
     int result = 0;
-    if (_Write_End_Word(list, _End_Word_Bits(space), space) || _Oli_Print(list, "-1\n"))
+    if (_Write_End_Word(list, _End_Word_Bits(space), space) || _Oli_Put_Text(list, "-1\n"))
         result = -1;
     _Reset_After_Close();
     return _Finish(result);
@@ -558,16 +607,21 @@ int Write_Oli_End_Of_Text(FILE *list) {
 static int _Tab_List(FILE *list, const int *kinds, const double *positions, int count) {
     if (count < 0 || !positions || !kinds)
         count = 0;
-    if (_Oli_Print(list, "0x%x %d\n", 0, count))
+    if (_Oli_Put_Line(list, Record_Line().Text("0x0 ").Int(count).Text("\n")))
         return -1;
     for (int i = 0; i < count; i++)
-        if (_Oli_Print(list, "%d %.6g\n", _Unit_Code(kinds[i]), positions[i]))
+        if (_Oli_Put_Line(list, Record_Line()
+                                    .Int(_Unit_Code(kinds[i]))
+                                    .Text(" ")
+                                    .General(positions[i])
+                                    .Text("\n")))
             return -1;
     return 0;
 }
 
 static int _Tab_Spacing(FILE *list, int kind, double spacing) {
-    return _Oli_Print(list, "0x%x\n%d %.6g\n", 2, _Unit_Code(kind), spacing);
+    return _Oli_Put_Line(
+        list, Record_Line().Text("0x2\n").Int(_Unit_Code(kind)).Text(" ").General(spacing).Text("\n"));
 }
 
 // A list of stops: "0x0 <count>", then one "<unit code> <position>" line per stop.
