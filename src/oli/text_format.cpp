@@ -201,6 +201,18 @@ void _Put_Double_By_Library(Text_Out *out, const Directive &d, double value) {
     out->Put(text.data(), (size_t)n);
 }
 
+// Whether the rounding mode is to nearest, read as the C library's printf reads it (on x86 the
+// x87 control word, as its fegetround does, without the call).
+bool _Rounding_To_Nearest(void) {
+#if defined(__x86_64__) || defined(__i386__)
+    unsigned short control;
+    __asm__ volatile("fnstcw %0" : "=m"(control));
+    return (control & 0xc00) == 0;
+#else
+    return std::fegetround() == FE_TONEAREST;
+#endif
+}
+
 // Powers of ten that fit 64 bits.
 const unsigned long long power_of_ten[20] = {1ull,
                                              10ull,
@@ -323,7 +335,7 @@ size_t _Fixed_By_Integer(char *number, double value, int decimals) {
     if (decimals > 19)
         return 0;
     unsigned long long units;
-    if (std::fegetround() == FE_TONEAREST) {
+    if (_Rounding_To_Nearest()) {
         if (!_Scaled_Round(_Binary(value), decimals, &units))
             return 0;
         return _Place_Fixed(number, value, units, decimals);
@@ -387,7 +399,7 @@ size_t _Place_Exponent(char *p, int exponent, char letter) {
 size_t _Exponent_Or_General(char *number, double value, int precision, bool general,
                             char letter) {
     const int digits = general ? (precision == 0 ? 1 : precision) : precision + 1;
-    if (digits > 17 || std::fegetround() != FE_TONEAREST)
+    if (digits > 17 || !_Rounding_To_Nearest())
         return 0;
     unsigned long long units = 0;
     int exponent = 0;
