@@ -303,53 +303,40 @@ bool _Scaled_Round(Binary_Value v, int j, unsigned long long *result) {
     return true;
 }
 
-// The digits of units as a fixed number with the given decimals (at least one digit before
-// the point), after the sign of value (also of -0.0); the length.
-size_t _Place_Fixed(char *number, double value, unsigned long long units, int decimals) {
-    char digits[32];
-    size_t n = (size_t)(std::to_chars(digits, digits + sizeof digits, units).ptr - digits);
-    char *p = number;
-    if (std::signbit(value))
-        *p++ = '-';
-    // At least one digit before the point: 5 at two decimals is 0.05.
-    const size_t whole = n > (size_t)decimals ? n - (size_t)decimals : 0;
-    if (whole == 0)
-        *p++ = '0';
-    else {
-        memcpy(p, digits, whole);
-        p += whole;
-    }
-    if (decimals > 0) {
-        *p++ = '.';
-        for (size_t i = n; i < (size_t)decimals; i++)
-            *p++ = '0';
-        memcpy(p, digits + whole, n - whole);
-        p += n - whole;
-    }
-    return (size_t)(p - number);
-}
-
-// Writes sign and digits of "%.<decimals>f" into number (room for 48) and returns the
-// length, or 0 when the value is out of this path's range.
-size_t _Fixed_By_Integer(char *number, double value, int decimals) {
+// |value| * 10^decimals rounded to an integer as printf rounds, decimals at most 19; false when
+// out of this path's range.
+bool _Fixed_Units(double value, int decimals, unsigned long long *units) {
     if (decimals > 19)
-        return 0;
-    unsigned long long units;
-    if (_Rounding_To_Nearest()) {
-        if (!_Scaled_Round(_Binary(value), decimals, &units))
-            return 0;
-        return _Place_Fixed(number, value, units, decimals);
-    }
+        return false;
+    if (_Rounding_To_Nearest())
+        return _Scaled_Round(_Binary(value), decimals, units);
     // Another rounding mode: with at most four decimals the value times 10^decimals is exact
     // in the 64-bit mantissa of long double (10^4 = 2^4 * 625 adds 10 bits to the double's
     // 53), so rounding it to an integer in the current mode rounds as printf does. The signed
     // value is rounded: upwards is towards zero for a negative one.
     static_assert(std::numeric_limits<long double>::digits >= 64);
     if (decimals > 4 || !(std::fabs(value) < 1e14))
-        return 0;
+        return false;
     static const long double scale[5] = {1.0L, 10.0L, 100.0L, 1000.0L, 10000.0L};
-    const long double scaled = std::fabs(std::nearbyintl((long double)value * scale[decimals]));
-    return _Place_Fixed(number, value, (unsigned long long)scaled, decimals);
+    *units = (unsigned long long)std::fabs(std::nearbyintl((long double)value * scale[decimals]));
+    return true;
+}
+
+// The digits of units as a fixed number with the given decimals (at least one digit before
+// the point), written backwards to end; their start.
+char *_Fixed_Body(char *end, unsigned long long units, int decimals) {
+    char *p = end;
+    for (int i = 0; i < decimals; i++) {
+        *--p = (char)('0' + units % 10);
+        units /= 10;
+    }
+    if (decimals > 0)
+        *--p = '.';
+    do {
+        *--p = (char)('0' + units % 10);
+        units /= 10;
+    } while (units);
+    return p;
 }
 
 // A nonzero value rounded to `digits` (1..17) significant digits: units in
@@ -455,15 +442,30 @@ size_t _Exponent_Or_General(char *number, double value, int precision, bool gene
     return (size_t)(p - number);
 }
 
+// The sign of a number: '-' for a negative one (also -0.0), else the flag's.
+struct Sign {
+    const char *text;
+    size_t length;
+};
+
+Sign _Sign(const Directive &d, bool negative) {
+    if (negative)
+        return {"-", 1};
+    if (d.plus)
+        return {"+", 1};
+    if (d.space)
+        return {" ", 1};
+    return {"", 0};
+}
+
 void _Put_Number(Text_Out *out, const Directive &d, const char *number, size_t n) {
-    const char *body = number;
-    const char *sign = d.plus ? "+" : d.space ? " " : "";
-    if (*body == '-') {
-        sign = "-";
-        body++;
+    const bool negative = *number == '-';
+    const Sign sign = _Sign(d, negative);
+    if (negative) {
+        number++;
         n--;
     }
-    _Put_Field(out, d, d.zero, sign, strlen(sign), 0, body, n);
+    _Put_Field(out, d, d.zero, sign.text, sign.length, 0, number, n);
 }
 
 void _Put_Double(Text_Out *out, const Directive &d, double value) {
@@ -474,12 +476,20 @@ void _Put_Double(Text_Out *out, const Directive &d, double value) {
     const int precision = d.precision < 0 ? 6 : d.precision;
     char number[48];
     size_t n = 0;
-    if (d.conversion == 'f' || d.conversion == 'F')
-        n = _Fixed_By_Integer(number, value, precision);
-    else if (d.conversion == 'e' || d.conversion == 'E')
+    if (d.conversion == 'f' || d.conversion == 'F') {
+        unsigned long long units;
+        if (_Fixed_Units(value, precision, &units)) {
+            char *end = number + sizeof number;
+            const char *body = _Fixed_Body(end, units, precision);
+            const Sign sign = _Sign(d, std::signbit(value));
+            _Put_Field(out, d, d.zero, sign.text, sign.length, 0, body, (size_t)(end - body));
+            return;
+        }
+    } else if (d.conversion == 'e' || d.conversion == 'E') {
         n = _Exponent_Or_General(number, value, precision, false, d.conversion == 'E' ? 'E' : 'e');
-    else
+    } else {
         n = _Exponent_Or_General(number, value, precision, true, d.conversion == 'G' ? 'E' : 'e');
+    }
     if (n > 0) {
         _Put_Number(out, d, number, n);
         return;
