@@ -150,7 +150,7 @@ struct Record_Line {
         return *this;
     }
     Record_Line &General(double value) {
-        n += (size_t)Format_List_Text(text + n, sizeof text - n, "%.6g", value);
+        n += (size_t)Format_List_Length_Text(text + n, sizeof text - n, value);
         return *this;
     }
 };

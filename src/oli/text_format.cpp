@@ -1,6 +1,7 @@
 // Fast path of the list's text formatting. A format with a directive this writer does not know
 // goes whole to vsnprintf, with the arguments from their start again; a value that is not
-// finite goes alone to snprintf with its directive rebuilt. Everything else follows the
+// finite, or any number this writer cannot round exactly in the current rounding mode, goes
+// alone to snprintf with its directive rebuilt. Everything else follows the
 // C standard's rules for the directive: the sign, then zeros (flag '0') or the blanks of the
 // width before or after (flag '-'); an integer's precision is its least number of digits.
 #include "oli/text_format.h"
@@ -494,6 +495,11 @@ void _Put_Double(Text_Out *out, const Directive &d, double value) {
         _Put_Number(out, d, number, n);
         return;
     }
+    // std::to_chars rounds to nearest whatever the mode: another mode is the C library's.
+    if (!_Rounding_To_Nearest()) {
+        _Put_Double_By_Library(out, d, value);
+        return;
+    }
     std::chars_format form = std::chars_format::fixed;
     if (d.conversion == 'e' || d.conversion == 'E')
         form = std::chars_format::scientific;
@@ -633,6 +639,39 @@ int Format_List_Text(char *text, size_t size, const char *format, ...) {
     int length = Format_List_Text_V(text, size, format, args);
     va_end(args);
     return length;
+}
+
+/*
+ * The layout records of a list carry the same few lengths (tab stops, spaces, indents) in
+ * every one of their hundreds of thousands of format lines: the last ones formatted are kept,
+ * by their bits, for the rounding mode to nearest only (the text depends on nothing else).
+ * One memory per thread.
+ */
+int Format_List_Length_Text(char *text, size_t size, double cm) {
+    struct Kept {
+        unsigned long long bits;
+        unsigned char length; // 0: empty
+        char text[23];
+    };
+    static thread_local Kept kept[32];
+    const unsigned long long bits = std::bit_cast<unsigned long long>(cm);
+    Kept &k = kept[(bits ^ (bits >> 29) ^ (bits >> 47)) & 31];
+    const bool nearest = _Rounding_To_Nearest();
+    if (!(nearest && k.length > 0 && k.bits == bits)) {
+        char formatted[64];
+        const int length = Format_List_Text(formatted, sizeof formatted, "%.6g", cm);
+        if (!nearest || length <= 0 || length >= (int)sizeof k.text)
+            return Format_List_Text(text, size, "%.6g", cm);
+        k.bits = bits;
+        k.length = (unsigned char)length;
+        memcpy(k.text, formatted, (size_t)length);
+    }
+    if (size > 0) {
+        const size_t n = k.length < size - 1 ? k.length : size - 1;
+        memcpy(text, k.text, n);
+        text[n] = '\0';
+    }
+    return k.length;
 }
 
 int Print_List_Text(FILE *list, const char *format, ...) {

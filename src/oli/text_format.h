@@ -16,3 +16,6 @@ int Format_List_Text(char *text, size_t size, const char *format, ...)
     __attribute__((format(printf, 3, 4)));
 // Like fprintf: the text formatted so and written as one block; its length, or -1.
 int Print_List_Text(FILE *list, const char *format, ...) __attribute__((format(printf, 2, 3)));
+// "%.6g" of a length of the list's layout records, the same bytes and return value as
+// snprintf; the lengths formatted last are kept (they repeat in every format record).
+int Format_List_Length_Text(char *text, size_t size, double cm);

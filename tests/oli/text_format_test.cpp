@@ -10,6 +10,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -162,8 +163,10 @@ TEST(Text_Format, Other_Rounding_Modes_Round_As_The_C_Library) {
     const int modes[] = {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
     for (int mode : modes) {
         ASSERT_EQ(std::fesetround(mode), 0);
-        for (double value : {0.125, -0.125, 2.675, 1.005, 97.625, -48.935})
-            for (const char *format : {"%.2f", "%.1f", "%.0f", "%8.3lf"}) {
+        for (double value : {0.125, -0.125, 2.675, 1.005, 97.625, -48.935, 1234565.0, 0.3,
+                             1.0 / 3.0, -2.0 / 3.0})
+            for (const char *format : {"%.2f", "%.1f", "%.0f", "%8.3lf", "%.6f", "%.6g", "%.2g",
+                                       "%.3e", "%g"}) {
                 char fast[64], reference[64];
                 Format_List_Text(fast, sizeof fast, format, value);
                 snprintf(reference, sizeof reference, format, value);
@@ -172,6 +175,37 @@ TEST(Text_Format, Other_Rounding_Modes_Round_As_The_C_Library) {
             }
     }
     std::fesetround(FE_TONEAREST);
+}
+
+// The lengths of the layout records are kept by their bits: a kept text must be the one of
+// exactly that value (also where two values share a place), and only in the mode to nearest.
+TEST(Text_Format, Kept_Lengths_Are_Those_Of_Their_Own_Value) {
+    std::vector<double> values = {0.3, 23, 13, 7, 10, 1.5, 32, 0.1, 0.0, -0.0, 0.254, -0.19,
+                                  1234565.0, 1e-5, 0.0001, 999999.5,
+                                  std::numeric_limits<double>::infinity(), std::nan("")};
+    std::mt19937_64 gen(52);
+    std::uniform_real_distribution<double> length(-50.0, 50.0);
+    for (int i = 0; i < 3000; i++)
+        values.push_back(i % 3 ? length(gen) : std::round(length(gen) * 10.0) / 10.0);
+    for (int round = 0; round < 3; round++)
+        for (double value : values) {
+            char kept[32], reference[32];
+            int kept_length = Format_List_Length_Text(kept, sizeof kept, value);
+            int reference_length = snprintf(reference, sizeof reference, "%.6g", value);
+            ASSERT_EQ(std::string(kept), std::string(reference)) << value;
+            ASSERT_EQ(kept_length, reference_length) << value;
+        }
+    ASSERT_EQ(std::fesetround(FE_UPWARD), 0);
+    for (double value : {1.0 / 3.0, -2.0 / 3.0, 0.1, 1234565.0}) {
+        char kept[32], reference[32];
+        Format_List_Length_Text(kept, sizeof kept, value);
+        snprintf(reference, sizeof reference, "%.6g", value);
+        EXPECT_EQ(std::string(kept), std::string(reference)) << value;
+    }
+    std::fesetround(FE_TONEAREST);
+    char small[4];
+    EXPECT_EQ(Format_List_Length_Text(small, sizeof small, 0.254), 5);
+    EXPECT_STREQ(small, "0.2");
 }
 
 TEST(Text_Format, Values_That_Are_Not_Finite) {
