@@ -535,6 +535,21 @@ int Format_List_Text_V(char *text, size_t size, const char *format, va_list args
             continue;
         }
         f++;
+        // The list's most frequent directives, plain: no flags, width or precision.
+        if (*f == 's') {
+            const char *s = va_arg(args, const char *);
+            if (!s)
+                s = "(null)";
+            out.Put(s, strlen(s));
+            continue;
+        }
+        if (*f == 'd') {
+            char digits[16];
+            const int value = va_arg(args, int);
+            const char *end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+            out.Put(digits, (size_t)(end - digits));
+            continue;
+        }
         Directive d;
         if (!_Parse_Directive(f, &d)) {
             int length = vsnprintf(text, size, format, from_start);
