@@ -16,6 +16,7 @@
 // -1 when it is found, at the latest at the end of the call; the steps taken stay taken.
 #include "oli/paragraph.h"
 
+#include <cfenv>
 #include <charconv>
 #include <cstdarg>
 #include <cstring>
@@ -70,6 +71,7 @@ struct Pending_Bytes {
 };
 
 Pending_Bytes pending;
+unsigned flush_count; // times pending bytes were handed over
 
 } // namespace
 
@@ -79,6 +81,7 @@ static int _Flush_Pending(void) {
         return 0;
     size_t used = pending.used;
     pending.used = 0;
+    flush_count++;
     return _Stream_Write(pending.list, pending.bytes, used);
 }
 
@@ -248,7 +251,7 @@ static int _Flag_Word(const Oli_Paragraph_Format &f) {
 }
 
 // Writes a format without the opening directive; a hook returning 0 fails it.
-static int _Write_Format(FILE *list, const Oli_Paragraph_Format &f) {
+static int _Format_Lines(FILE *list, const Oli_Paragraph_Format &f) {
     int word = _Flag_Word(f);
     if (_Oli_Put_Line(list, Record_Line().Text("0x").Hex(word).Text("\n")))
         return -1;
@@ -296,6 +299,102 @@ static int _Write_Format(FILE *list, const Oli_Paragraph_Format &f) {
 
 static int _Tab_List(FILE *list, const int *kinds, const double *positions, int count);
 static int _Tab_Spacing(FILE *list, int kind, double spacing);
+
+namespace {
+
+/*
+ * The lines of the formats written last. A list repeats the same few formats in every
+ * combination's paragraphs, and their lines depend on nothing but the format's fields, the
+ * writer's tab table when the format's tab hook is the writer's own, and the rounding mode
+ * of the lengths: a format is kept by all of these, only in the mode to nearest and only
+ * without a caller's hook (which writes what it likes).
+ */
+const int kept_format_count = 128;
+const int kept_format_tabs = 8;
+
+struct Format_Key {
+    unsigned char bytes[128 + kept_format_tabs * 12];
+    size_t length = 0;
+    template <typename T> void Add(const T &value) {
+        memcpy(bytes + length, &value, sizeof value);
+        length += sizeof value;
+    }
+};
+
+struct Kept_Format {
+    Format_Key key;
+    size_t text_length; // 0: empty
+    char text[1024];
+};
+
+Kept_Format kept_formats[kept_format_count];
+
+} // namespace
+
+// The key of a format that may be kept; false for one that may not.
+static bool _Format_Key_Of(const Oli_Paragraph_Format &f, Format_Key *key) {
+    if (f.head_hook_1 || f.head_hook_2 || (f.tab_hook && f.tab_hook != _Write_Tab_Group))
+        return false;
+    if (f.tab_hook && writer.tab_count > kept_format_tabs)
+        return false;
+    if (std::fegetround() != FE_TONEAREST)
+        return false;
+    const int ints[] = {f.flags,
+                        f.text_style,
+                        f.space_before_unit,
+                        f.extra_space_unit,
+                        f.left_indent_unit,
+                        f.second_indent_unit,
+                        f.pair_value_1,
+                        f.pair_value_2,
+                        f.tab_hook ? 1 : 0};
+    const double doubles[] = {f.space_before, f.extra_space, f.left_indent, f.second_indent,
+                              f.line_spacing};
+    key->Add(ints);
+    key->Add(doubles); // by their bits
+    if (f.tab_hook) {
+        key->Add(writer.tab_count);
+        const int stops = writer.tab_count < 0 ? 1 : writer.tab_count;
+        for (int i = 0; i < stops; i++) {
+            key->Add(writer.tab_kinds[i]);
+            key->Add(writer.tab_positions[i]);
+        }
+    }
+    return true;
+}
+
+static Kept_Format &_Kept_Place(const Format_Key &key) {
+    unsigned hash = 0;
+    for (size_t i = 0; i + 4 <= key.length; i += 4) {
+        unsigned piece;
+        memcpy(&piece, key.bytes + i, sizeof piece);
+        hash = (hash ^ piece) * 0x9E3779B1u;
+    }
+    return kept_formats[(hash >> 16) % kept_format_count];
+}
+
+static int _Write_Format(FILE *list, const Oli_Paragraph_Format &f) {
+    Format_Key key;
+    if (!_Format_Key_Of(f, &key))
+        return _Format_Lines(list, f);
+    Kept_Format &kept = _Kept_Place(key);
+    if (kept.text_length > 0 && kept.key.length == key.length &&
+        memcmp(kept.key.bytes, key.bytes, key.length) == 0)
+        return _Oli_Put(list, kept.text, kept.text_length);
+    // Written as always; its lines kept when they stand whole in the pending bytes.
+    if (_Make_Room(list, sizeof kept.text))
+        return -1;
+    const size_t start = pending.used;
+    const unsigned flushes = flush_count;
+    const int result = _Format_Lines(list, f);
+    const size_t length = pending.used - start;
+    if (result == 0 && flushes == flush_count && length > 0 && length <= sizeof kept.text) {
+        kept.key = key;
+        kept.text_length = length;
+        memcpy(kept.text, pending.bytes + start, length);
+    }
+    return result;
+}
 
 // The tab-stop group of the writer's own table (the hook the tab setters install).
 static int _Write_Tab_Group(FILE *list, void *) {
@@ -870,4 +969,6 @@ char *Strip_Oli_Markup(char *text, int strip, int convert) {
 void Reset_Paragraph_Writer(void) {
     writer = Oli_Writer_State{};
     pending.used = 0;
+    for (Kept_Format &kept : kept_formats)
+        kept.text_length = 0;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -226,6 +227,60 @@ TEST_F(Paragraph, Hooks_Write_Between_The_Writers_Own_Lines) {
         EXPECT_EQ(Write_Oli_End_Of_Text(each.list), 0);
         EXPECT_EQ(each.Text(), c.expected);
     }
+}
+
+// The writer keeps the lines of the formats it wrote last: a format differing in any one
+// field, tab stop or unit must still get its own lines, however often the formats alternate.
+TEST_F(Paragraph, Formats_Differing_In_One_Field_Keep_Their_Own_Lines) {
+    const double two_stops[] = {2.5, 7.0}, near_stop[] = {2.5000000001}, nine_stops[] = {
+                                                                             1, 2, 3, 4, 5, 6, 7,
+                                                                             8, 9};
+    const int kinds[] = {1, 2};
+    const std::vector<std::function<void()>> variants = {
+        [] {},
+        [] { Set_Oli_Left_Indent(0.5); },
+        [] {
+            Set_Oli_Left_Indent(0.5);
+            Set_Oli_Second_Indent(0.25);
+        },
+        [] { Set_Oli_Second_Indent(0.25); },
+        [] { Set_Oli_Extra_Space(0.2); },
+        [] { Set_Oli_Line_Spacing(1.5); },
+        [] { Set_Oli_Text_Style(5); },
+        [] { Set_Oli_Format_Flags(0x8); },
+        [] { Add_Oli_Vertical_Space(0.3); },
+        [&] { Set_Oli_Tab_Stops(2, nullptr, two_stops, 1); },
+        [&] { Set_Oli_Tab_Stops(1, nullptr, two_stops, 1); },
+        [&] { Set_Oli_Tab_Stops(2, nullptr, two_stops, 2); },
+        [&] { Set_Oli_Tab_Stops(0, kinds, two_stops, 2); },
+        [&] { Set_Oli_Tab_Stops(2, nullptr, near_stop, 1); },
+        [&] { Set_Oli_Tab_Stops(2, nullptr, nine_stops, 9); },
+        [] { Set_Oli_Tab_Spacing(2, 1.25); },
+        [] { Set_Oli_Tab_Spacing(1, 1.25); },
+        [] {
+            Set_Oli_Left_Indent(0.5);
+            Set_Oli_Tab_Spacing(2, 1.25);
+        },
+    };
+    auto write = [](const std::function<void()> &variant) {
+        List_Capture each;
+        variant();
+        Write_Oli_Text(each.list, "x\n");
+        Close_Oli_Paragraph(each.list);
+        return each.Text();
+    };
+    std::vector<std::string> reference;
+    for (const auto &variant : variants) {
+        Reset_Paragraph_Writer(); // nothing kept: every format written from its fields
+        oli_test::Reset_Paragraph_Writer();
+        reference.push_back(write(variant));
+    }
+    Reset_Paragraph_Writer();
+    oli_test::Reset_Paragraph_Writer();
+    for (int round = 0; round < 3; round++)
+        for (size_t v = 0; v < variants.size(); v++)
+            EXPECT_EQ(write(variants[v]), reference[v]) << "variant " << v << " round " << round;
+    EXPECT_EQ(reference[10], "\n#SHOWPARA\n0x40\n4\n0x0 1\n1 2.5\n-1\n x\n#END_OF_TEXT\n0x0\n-1\n");
 }
 
 TEST_F(Paragraph, Piecewise_End_Words) {
