@@ -324,7 +324,7 @@ struct Format_Key {
 struct Kept_Format {
     Format_Key key;
     size_t text_length; // 0: empty
-    char text[1024];
+    char text[512];
 };
 
 Kept_Format kept_formats[kept_format_count];
