@@ -550,6 +550,15 @@ int Format_List_Text_V(char *text, size_t size, const char *format, va_list args
             out.Put(digits, (size_t)(end - digits));
             continue;
         }
+        if (f[0] == '.' && f[1] >= '0' && f[1] <= '9' &&
+            (f[2] == 'f' || (f[2] == 'l' && f[3] == 'f'))) { // "%.2f", "%.3lf"
+            Directive d;
+            d.precision = f[1] - '0';
+            d.conversion = 'f';
+            f += f[2] == 'f' ? 2 : 3;
+            _Put_Double(&out, d, va_arg(args, double));
+            continue;
+        }
         Directive d;
         if (!_Parse_Directive(f, &d)) {
             int length = vsnprintf(text, size, format, from_start);
