@@ -462,21 +462,28 @@ static int _Write_Text(FILE *list, const char *text) {
 
     const char *piece = text;
     const char *end = text + strlen(text);
+    // The text and a blank per line fit the pending bytes at once (a text is under 1000
+    // characters): each piece is copied straight behind the last.
+    static_assert(sizeof pending.bytes >= 2 * max_text);
+    if (_Make_Room(list, 2 * (size_t)(end - text)))
+        return -1;
     while (piece < end) {
         const char *line_feed = (const char *)memchr(piece, '\n', (size_t)(end - piece));
         size_t piece_length = line_feed ? (size_t)(line_feed - piece) : (size_t)(end - piece);
+        char *out = pending.bytes + pending.used;
         if (writer.paragraph_state == 2) {
-            if (_Oli_Put(list, " ", 1))
-                return -1;
+            *out++ = ' ';
             writer.paragraph_state = 3;
         }
-        if (_Oli_Put(list, piece, piece_length))
-            return -1;
+        memcpy(out, piece, piece_length);
+        out += piece_length;
+        if (line_feed) {
+            *out++ = '\n';
+            writer.paragraph_state = 2;
+        }
+        pending.used = (size_t)(out - pending.bytes);
         if (!line_feed)
             break;
-        if (_Oli_Put(list, "\n", 1))
-            return -1;
-        writer.paragraph_state = 2;
         piece = line_feed + 1;
     }
     return 0;
