@@ -309,7 +309,7 @@ namespace {
  * of the lengths: a format is kept by all of these, only in the mode to nearest and only
  * without a caller's hook (which writes what it likes).
  */
-const int kept_format_count = 128;
+const int kept_format_count = 64;
 const int kept_format_tabs = 8;
 
 struct Format_Key {
@@ -324,7 +324,7 @@ struct Format_Key {
 struct Kept_Format {
     Format_Key key;
     size_t text_length; // 0: empty
-    char text[512];
+    char text[384];
 };
 
 Kept_Format kept_formats[kept_format_count];
