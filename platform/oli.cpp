@@ -3,6 +3,7 @@
 #include "platform/platform_internal.h"
 #include "platform/ruvogrft.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -41,30 +42,79 @@ int MT_String_Length(const char *text) {
 
 // Layout commands. Each writes one line "#OLI <command>[ <argument>...]" (syntax in
 // docs/output-list-format.md). Lengths are written with exactly three decimals and a point,
-// by integer arithmetic, so the list does not depend on the locale.
+// by integer arithmetic, so the list does not depend on the locale. A list carries them by the
+// ten thousand: each line is built in one buffer and written at once.
 
-static std::string _Format_CM(float cm) {
+// The length into text (room for 64 bytes); its length.
+static size_t _Put_CM(char *text, float cm) {
     double value = cm;
-    if (!std::isfinite(value))
-        return std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf";
-    char text[64];
+    if (!std::isfinite(value)) {
+        const char *word = std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf";
+        size_t n = strlen(word);
+        memcpy(text, word, n);
+        return n;
+    }
     if (std::fabs(value) >= 1e12) {
-        snprintf(text, sizeof text, "%.3f", value);
+        int n = snprintf(text, 64, "%.3f", value);
         for (char *p = text; *p; p++)
             if (*p == ',')
                 *p = '.';
-        return text;
+        return n > 0 && n < 64 ? (size_t)n : strlen(text);
     }
     long long thousandths = std::llround(value * 1000.0);
     long long magnitude = thousandths < 0 ? -thousandths : thousandths;
-    std::string cm_text = thousandths < 0 ? "-" : "";
-    cm_text += std::to_string(magnitude / 1000);
+    char *p = text;
+    if (thousandths < 0)
+        *p++ = '-';
+    p = std::to_chars(p, text + 60, magnitude / 1000).ptr;
     const int fraction = (int)(magnitude % 1000);
-    cm_text += '.';
-    cm_text += (char)('0' + fraction / 100);
-    cm_text += (char)('0' + fraction / 10 % 10);
-    cm_text += (char)('0' + fraction % 10);
-    return cm_text;
+    *p++ = '.';
+    *p++ = (char)('0' + fraction / 100);
+    *p++ = (char)('0' + fraction / 10 % 10);
+    *p++ = (char)('0' + fraction % 10);
+    return (size_t)(p - text);
+}
+
+static std::string _Format_CM(float cm) {
+    char text[64];
+    return std::string(text, _Put_CM(text, cm));
+}
+
+// One directive line: "#OLI ", the command and its arguments, the line feed.
+struct Directive_Line {
+    char text[256];
+    size_t n = 0;
+    explicit Directive_Line(const char *command) { Text("#OLI ").Text(command); }
+    // The guards keep the compiler's view of the bounds; no line comes near them.
+    Directive_Line &Text(const char *piece) {
+        size_t k = strlen(piece);
+        if (k < sizeof text - n) {
+            memcpy(text + n, piece, k);
+            n += k;
+        }
+        return *this;
+    }
+    Directive_Line &Int(int value) {
+        if (n + 16 < sizeof text) {
+            text[n++] = ' ';
+            n = (size_t)(std::to_chars(text + n, text + sizeof text, value).ptr - text);
+        }
+        return *this;
+    }
+    Directive_Line &CM(float cm) {
+        if (n + 72 < sizeof text) {
+            text[n++] = ' ';
+            n += _Put_CM(text + n, cm);
+        }
+        return *this;
+    }
+};
+
+static int _Write_Line(FILE *list, Directive_Line &line) {
+    if (!list || line.n >= sizeof line.text)
+        return -1;
+    line.text[line.n++] = '\n';
+    return fwrite(line.text, 1, line.n, list) == line.n ? 0 : -1;
 }
 
 static int _Write_Directive(FILE *list, const std::string &line) {
@@ -80,68 +130,78 @@ static std::string _Int(int value) {
 
 int OLI_setFlags(FILE *list, int value) {
     Record_Platform_Call("OLI_setFlags", "%s, %d", list ? "list" : "null", value);
-    return _Write_Directive(list, "setFlags " + _Int(value));
+    Directive_Line line("setFlags");
+    return _Write_Line(list, line.Int(value));
 }
 
 int OLI_setLayout(FILE *list, int value) {
     Record_Platform_Call("OLI_setLayout", "%s, %d", list ? "list" : "null", value);
-    return _Write_Directive(list, "setLayout " + _Int(value));
+    Directive_Line line("setLayout");
+    return _Write_Line(list, line.Int(value));
 }
 
 int OLI_setConvertionFlags(FILE *list, int on) {
     Record_Platform_Call("OLI_setConvertionFlags", "%s, %d", list ? "list" : "null", on);
-    return _Write_Directive(list, "setConvertionFlags " + _Int(on));
+    Directive_Line line("setConvertionFlags");
+    return _Write_Line(list, line.Int(on));
 }
 
 int OLI_setMarginsCM(FILE *list, int mode, float left, float right) {
     Record_Platform_Call("OLI_setMarginsCM", "%s, %d, %s, %s", list ? "list" : "null", mode,
                          _Format_CM(left).c_str(), _Format_CM(right).c_str());
-    return _Write_Directive(list, "setMarginsCM " + _Int(mode) + " " + _Format_CM(left) + " " +
-                                      _Format_CM(right));
+    Directive_Line line("setMarginsCM");
+    return _Write_Line(list, line.Int(mode).CM(left).CM(right));
 }
 
 int OLI_setMarginsChar(FILE *list, int mode, int left, int right) {
     Record_Platform_Call("OLI_setMarginsChar", "%s, %d, %d, %d", list ? "list" : "null", mode, left,
                          right);
-    return _Write_Directive(list,
-                            "setMarginsChar " + _Int(mode) + " " + _Int(left) + " " + _Int(right));
+    Directive_Line line("setMarginsChar");
+    return _Write_Line(list, line.Int(mode).Int(left).Int(right));
 }
 
 int OLI_resetMaxMargin(FILE *list) {
     Record_Platform_Call("OLI_resetMaxMargin", "%s", list ? "list" : "null");
-    return _Write_Directive(list, "resetMaxMargin");
+    Directive_Line line("resetMaxMargin");
+    return _Write_Line(list, line);
 }
 
 int OLI_pushMargins(FILE *list) {
     Record_Platform_Call("OLI_pushMargins", "%s", list ? "list" : "null");
-    return _Write_Directive(list, "pushMargins");
+    Directive_Line line("pushMargins");
+    return _Write_Line(list, line);
 }
 
 int OLI_popMargins(FILE *list, int flags) {
     Record_Platform_Call("OLI_popMargins", "%s, %d", list ? "list" : "null", flags);
-    return _Write_Directive(list, "popMargins " + _Int(flags));
+    Directive_Line line("popMargins");
+    return _Write_Line(list, line.Int(flags));
 }
 
 int OLI_setYPositionCM(FILE *list, int mode, float cm) {
     Record_Platform_Call("OLI_setYPositionCM", "%s, %d, %s", list ? "list" : "null", mode,
                          _Format_CM(cm).c_str());
-    return _Write_Directive(list, "setYPositionCM " + _Int(mode) + " " + _Format_CM(cm));
+    Directive_Line line("setYPositionCM");
+    return _Write_Line(list, line.Int(mode).CM(cm));
 }
 
 int OLI_reserveSpaceCM(FILE *list, float cm) {
     Record_Platform_Call("OLI_reserveSpaceCM", "%s, %s", list ? "list" : "null",
                          _Format_CM(cm).c_str());
-    return _Write_Directive(list, "reserveSpaceCM " + _Format_CM(cm));
+    Directive_Line line("reserveSpaceCM");
+    return _Write_Line(list, line.CM(cm));
 }
 
 int OLI_storeYPosition(FILE *list, int slot) {
     Record_Platform_Call("OLI_storeYPosition", "%s, %d", list ? "list" : "null", slot);
-    return _Write_Directive(list, "storeYPosition " + _Int(slot));
+    Directive_Line line("storeYPosition");
+    return _Write_Line(list, line.Int(slot));
 }
 
 int OLI_restoreYPosition(FILE *list, int slot) {
     Record_Platform_Call("OLI_restoreYPosition", "%s, %d", list ? "list" : "null", slot);
-    return _Write_Directive(list, "restoreYPosition " + _Int(slot));
+    Directive_Line line("restoreYPosition");
+    return _Write_Line(list, line.Int(slot));
 }
 
 // The text stands between the guillemets « (0xAE) and » (0xAF) after the code; a null text

@@ -15,6 +15,7 @@
 #include "base/base_helpers.h"
 #include "oli/graphic_block.h"
 #include "oli/paragraph.h"
+#include "oli/text_format.h"
 #include "platform/ruvogrft.h"
 
 static const Oli_Layout_State Initial_Oli_Layout = {0.0f, 0.0f, 17.0, 7, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
@@ -125,7 +126,7 @@ static void _Count_Heading(int level, char *number, size_t size) {
     number[0] = '\0';
     for (int i = 0; i < level; i++) {
         size_t used = strlen(number);
-        snprintf(number + used, size - used, "%d.", headings.counters[i]);
+        Format_List_Text(number + used, size - used, "%d.", headings.counters[i]);
     }
 }
 
@@ -147,7 +148,7 @@ static double _Text_Column(void) {
 }
 
 static void _Store_Last_Number(const char *number) {
-    snprintf(headings.last_number, sizeof headings.last_number, "%s", number);
+    Format_List_Text(headings.last_number, sizeof headings.last_number, "%s", number);
 }
 
 /*
@@ -173,12 +174,12 @@ static void _Write_Text_Chapter_Heading(FILE *list, int level, const char *text,
     double indent = 0.0;
     bool tab_form = false;
     if (headings.numbering_off) {
-        snprintf(line, sizeof line, "%s", text);
-        snprintf(bookmark, sizeof bookmark, "%s", text);
+        Format_List_Text(line, sizeof line, "%s", text);
+        Format_List_Text(bookmark, sizeof bookmark, "%s", text);
     } else {
         tab_form = !headings.blank_separator;
-        snprintf(line, sizeof line, "╬@%s%s%s", number, tab_form ? "╬t" : " ", text);
-        snprintf(bookmark, sizeof bookmark, "╬@%s %s", number, text);
+        Format_List_Text(line, sizeof line, "╬@%s%s%s", number, tab_form ? "╬t" : " ", text);
+        Format_List_Text(bookmark, sizeof bookmark, "╬@%s %s", number, text);
         _Store_Last_Number(number);
         if (tab_form)
             indent = _Text_Column();
@@ -234,20 +235,20 @@ static void _Write_Graphic_Chapter_Heading(FILE *list, int level, const char *te
     char last_text[400];
     bool tab_form = false;
     if (headings.numbering_off) {
-        snprintf(last_text, sizeof last_text, "%s", text);
+        Format_List_Text(last_text, sizeof last_text, "%s", text);
         _Graphic_Text(list, copies, 0.0, baseline, last_text);
     } else if (headings.blank_separator) {
-        snprintf(last_text, sizeof last_text, "%s %s", number, text);
+        Format_List_Text(last_text, sizeof last_text, "%s %s", number, text);
         _Store_Last_Number(number);
         _Graphic_Text(list, copies, 0.0, baseline, last_text);
     } else {
         tab_form = true;
         for (int i = 0; i < level; i++) {
             char part[16];
-            snprintf(part, sizeof part, "%d.", headings.counters[i]);
+            Format_List_Text(part, sizeof part, "%d.", headings.counters[i]);
             _Graphic_Text(list, copies, i * headings.steps[i], baseline, part);
         }
-        snprintf(last_text, sizeof last_text, "%s", text);
+        Format_List_Text(last_text, sizeof last_text, "%s", text);
         _Graphic_Text(list, copies, _Text_Column(), baseline, last_text);
     }
     Print_To_Optional_File(list, " -1\n");
@@ -305,8 +306,8 @@ static void _Write_Heading(FILE *list, int level, const char *text, int bookmark
 // The heading text, cut to 254 characters.
 static void _Format_Heading(char *text, size_t size, const char *format, va_list ap) {
     char buffer[max_heading_text + 1];
-    vsnprintf(buffer, sizeof buffer, format, ap);
-    snprintf(text, size, "%s", buffer);
+    Format_List_Text_V(buffer, sizeof buffer, format, ap);
+    Format_List_Text(text, size, "%s", buffer);
 }
 
 void Write_Chapter_Heading(FILE *list, int level, const char *format, ...) {

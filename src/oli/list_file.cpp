@@ -107,6 +107,10 @@ static FILE *_Open_List_File(void) {
         _Note_Failure(&list_save, name);
         return nullptr;
     }
+    // A full-form list is hundreds of megabytes: the stream's own buffer of a page would
+    // take it to the system in some 60,000 writes. One list is open at a time.
+    static char list_buffer[1 << 16];
+    setvbuf(list, list_buffer, _IOFBF, sizeof list_buffer);
     list_open = true;
     return list;
 }

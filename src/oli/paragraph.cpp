@@ -10,9 +10,14 @@
 // differing wanted format is written as a format change ("#END_OF_TEXT", end word with 0x4, the
 // new format); then the text goes out line by line, each list line behind one blank so that no
 // text line can begin with '#'. Close_Oli_Paragraph ends the block and resets the wanted format.
-// A failed write returns -1 at once; the steps already taken stay taken.
+// Bytes: each call gathers what it writes and hands it to the stream at its end, in one block
+// (before a caller's hook, which writes into the stream itself, too): a list is written by the
+// million small pieces, and the stream's own call costs more than the copy. A failed write gives
+// -1 when it is found, at the latest at the end of the call; the steps taken stay taken.
 #include "oli/paragraph.h"
 
+#include <cfenv>
+#include <charconv>
 #include <cstdarg>
 #include <cstring>
 
@@ -45,7 +50,7 @@ static int _Write_Tab_Group(FILE *list, void *context);
 
 // Every write of the writer goes to the block-write entry of the stdio table the program gave
 // the GUI library (the run-time's own before that); 0, or -1 when not all of it was written.
-static int _Oli_Put(FILE *list, const char *text, size_t length) {
+static int _Stream_Write(FILE *list, const char *text, size_t length) {
     if (length == 0)
         return 0;
     const Stdio_Functions *table = (const Stdio_Functions *)YRD_STDIO_FCT;
@@ -54,18 +59,114 @@ static int _Oli_Put(FILE *list, const char *text, size_t length) {
     return written == length ? 0 : -1;
 }
 
+namespace {
+
+const size_t max_line = max_text + 100; // a formatted line of the writer's own
+
+// The bytes of the current call not yet handed to the stream.
+struct Pending_Bytes {
+    FILE *list;
+    size_t used;
+    char bytes[8192];
+};
+
+Pending_Bytes pending;
+unsigned flush_count; // times pending bytes were handed over
+
+} // namespace
+
+// Hands the pending bytes to their stream: 0, or -1 when not all were written.
+static int _Flush_Pending(void) {
+    if (pending.used == 0)
+        return 0;
+    size_t used = pending.used;
+    pending.used = 0;
+    flush_count++;
+    return _Stream_Write(pending.list, pending.bytes, used);
+}
+
+// The end of every call that writes: the bytes go out; -1 when the call or this write failed.
+static int _Finish(int result) {
+    return _Flush_Pending() != 0 ? -1 : result;
+}
+
+// Makes room for length bytes of list; 0, or -1 when pending bytes could not be written.
+static int _Make_Room(FILE *list, size_t length) {
+    int result = 0;
+    if (pending.used > 0 && (pending.list != list || sizeof pending.bytes - pending.used < length))
+        result = _Flush_Pending();
+    pending.list = list;
+    return result;
+}
+
+static int _Oli_Put(FILE *list, const char *text, size_t length) {
+    if (length == 0)
+        return 0;
+    if (_Make_Room(list, length))
+        return -1;
+    if (length > sizeof pending.bytes)
+        return _Stream_Write(list, text, length);
+    memcpy(pending.bytes + pending.used, text, length);
+    pending.used += length;
+    return 0;
+}
+
 // A formatted write of the writer: 0, or -1 for a text over the line's room or a failed write.
 static int _Oli_Print(FILE *list, const char *format, ...) __attribute__((format(printf, 2, 3)));
 
 static int _Oli_Print(FILE *list, const char *format, ...) {
-    char line[max_text + 100];
+    static_assert(sizeof pending.bytes >= max_line);
+    if (_Make_Room(list, max_line))
+        return -1;
+    char *line = pending.bytes + pending.used;
     va_list ap;
     va_start(ap, format);
-    int length = Format_List_Text_V(line, sizeof line, format, ap);
+    int length = Format_List_Text_V(line, max_line, format, ap);
     va_end(ap);
-    if (length < 0 || length >= (int)sizeof line)
+    if (length < 0 || length >= (int)max_line)
         return -1;
-    return _Oli_Put(list, line, strlen(line));
+    pending.used += strlen(line);
+    return 0;
+}
+
+// A constant text of the writer's own.
+template <size_t N> static int _Oli_Put_Text(FILE *list, const char (&text)[N]) {
+    return _Oli_Put(list, text, N - 1);
+}
+
+// A line of the writer's records built without a format: the same bytes as "%s", "%d", "0x%x"
+// and "%.6g".
+struct Record_Line {
+    char text[160];
+    size_t n = 0;
+    template <size_t N> Record_Line &Text(const char (&piece)[N]) {
+        memcpy(text + n, piece, N - 1);
+        n += N - 1;
+        return *this;
+    }
+    Record_Line &Int(int value) {
+        n = (size_t)(std::to_chars(text + n, text + sizeof text, value).ptr - text);
+        return *this;
+    }
+    Record_Line &Hex(int value) {
+        n = (size_t)(std::to_chars(text + n, text + sizeof text, (unsigned)value, 16).ptr - text);
+        return *this;
+    }
+    Record_Line &General(double value) {
+        n += (size_t)Format_List_Length_Text(text + n, sizeof text - n, value);
+        return *this;
+    }
+};
+
+static int _Oli_Put_Line(FILE *list, const Record_Line &line) {
+    return _Oli_Put(list, line.text, line.n);
+}
+
+// A caller's hook writes into the stream itself, after the bytes gathered so far.
+static int _Call_Hook(Oli_Format_Hook hook, FILE *list, void *context) {
+    if (_Flush_Pending())
+        return 0;
+    return hook(list, context);
 }
 
 static const Oli_Paragraph_Format default_format = {
@@ -150,40 +251,156 @@ static int _Flag_Word(const Oli_Paragraph_Format &f) {
 }
 
 // Writes a format without the opening directive; a hook returning 0 fails it.
-static int _Write_Format(FILE *list, const Oli_Paragraph_Format &f) {
+static int _Format_Lines(FILE *list, const Oli_Paragraph_Format &f) {
     int word = _Flag_Word(f);
-    if (_Oli_Print(list, "0x%x\n", word))
+    if (_Oli_Put_Line(list, Record_Line().Text("0x").Hex(word).Text("\n")))
         return -1;
-    if ((word & 0x1) && !f.head_hook_1(list, f.hook_context))
+    if ((word & 0x1) && !_Call_Hook(f.head_hook_1, list, f.hook_context))
         return -1;
-    if ((word & 0x2) && !f.head_hook_2(list, f.hook_context))
+    if ((word & 0x2) && !_Call_Hook(f.head_hook_2, list, f.hook_context))
         return -1;
-    if (_Oli_Print(list, "%d\n", f.text_style))
+    if (_Oli_Put_Line(list, Record_Line().Int(f.text_style).Text("\n")))
         return -1;
-    if ((word & 0x10) &&
-        _Oli_Print(list, "%d %.6g\n", _Unit_Code(f.space_before_unit), f.space_before))
+    if ((word & 0x10) && _Oli_Put_Line(list, Record_Line()
+                                                 .Int(_Unit_Code(f.space_before_unit))
+                                                 .Text(" ")
+                                                 .General(f.space_before)
+                                                 .Text("\n")))
         return -1;
-    if ((word & 0x20) &&
-        _Oli_Print(list, "%d %.6g %d %.6g\n", _Unit_Code(f.left_indent_unit), f.left_indent,
-                   _Unit_Code(f.second_indent_unit), f.second_indent))
+    if ((word & 0x20) && _Oli_Put_Line(list, Record_Line()
+                                                 .Int(_Unit_Code(f.left_indent_unit))
+                                                 .Text(" ")
+                                                 .General(f.left_indent)
+                                                 .Text(" ")
+                                                 .Int(_Unit_Code(f.second_indent_unit))
+                                                 .Text(" ")
+                                                 .General(f.second_indent)
+                                                 .Text("\n")))
         return -1;
-    if ((word & 0x40) && !f.tab_hook(list, f.hook_context))
+    if ((word & 0x40) && !(f.tab_hook == _Write_Tab_Group ? _Write_Tab_Group(list, f.hook_context)
+                                                           : _Call_Hook(f.tab_hook, list,
+                                                                        f.hook_context)))
         return -1;
-    if ((word & 0x400) && _Oli_Print(list, "%.6g\n", f.line_spacing))
+    if ((word & 0x400) &&
+        _Oli_Put_Line(list, Record_Line().General(f.line_spacing).Text("\n")))
         return -1;
-    if ((word & 0x800) &&
-        _Oli_Print(list, "%d %.6g\n", _Unit_Code(f.extra_space_unit), f.extra_space))
+    if ((word & 0x800) && _Oli_Put_Line(list, Record_Line()
+                                                  .Int(_Unit_Code(f.extra_space_unit))
+                                                  .Text(" ")
+                                                  .General(f.extra_space)
+                                                  .Text("\n")))
         return -1;
-    if ((word & 0x200) && _Oli_Print(list, "%d %d\n", f.pair_value_1, f.pair_value_2))
+    if ((word & 0x200) &&
+        _Oli_Put_Line(list,
+                      Record_Line().Int(f.pair_value_1).Text(" ").Int(f.pair_value_2).Text("\n")))
         return -1;
     return 0;
+}
+
+static int _Tab_List(FILE *list, const int *kinds, const double *positions, int count);
+static int _Tab_Spacing(FILE *list, int kind, double spacing);
+
+namespace {
+
+/*
+ * The lines of the formats written last. A list repeats the same few formats in every
+ * combination's paragraphs, and their lines depend on nothing but the format's fields, the
+ * writer's tab table when the format's tab hook is the writer's own, and the rounding mode
+ * of the lengths: a format is kept by all of these, only in the mode to nearest and only
+ * without a caller's hook (which writes what it likes).
+ */
+const int kept_format_count = 64;
+const int kept_format_tabs = 8;
+
+struct Format_Key {
+    unsigned char bytes[128 + kept_format_tabs * 12];
+    size_t length = 0;
+    template <typename T> void Add(const T &value) {
+        memcpy(bytes + length, &value, sizeof value);
+        length += sizeof value;
+    }
+};
+
+struct Kept_Format {
+    Format_Key key;
+    size_t text_length; // 0: empty
+    char text[384];
+};
+
+Kept_Format kept_formats[kept_format_count];
+
+} // namespace
+
+// The key of a format that may be kept; false for one that may not.
+static bool _Format_Key_Of(const Oli_Paragraph_Format &f, Format_Key *key) {
+    if (f.head_hook_1 || f.head_hook_2 || (f.tab_hook && f.tab_hook != _Write_Tab_Group))
+        return false;
+    if (f.tab_hook && writer.tab_count > kept_format_tabs)
+        return false;
+    if (std::fegetround() != FE_TONEAREST)
+        return false;
+    const int ints[] = {f.flags,
+                        f.text_style,
+                        f.space_before_unit,
+                        f.extra_space_unit,
+                        f.left_indent_unit,
+                        f.second_indent_unit,
+                        f.pair_value_1,
+                        f.pair_value_2,
+                        f.tab_hook ? 1 : 0};
+    const double doubles[] = {f.space_before, f.extra_space, f.left_indent, f.second_indent,
+                              f.line_spacing};
+    key->Add(ints);
+    key->Add(doubles); // by their bits
+    if (f.tab_hook) {
+        key->Add(writer.tab_count);
+        const int stops = writer.tab_count < 0 ? 1 : writer.tab_count;
+        for (int i = 0; i < stops; i++) {
+            key->Add(writer.tab_kinds[i]);
+            key->Add(writer.tab_positions[i]);
+        }
+    }
+    return true;
+}
+
+static Kept_Format &_Kept_Place(const Format_Key &key) {
+    unsigned hash = 0;
+    for (size_t i = 0; i + 4 <= key.length; i += 4) {
+        unsigned piece;
+        memcpy(&piece, key.bytes + i, sizeof piece);
+        hash = (hash ^ piece) * 0x9E3779B1u;
+    }
+    return kept_formats[(hash >> 16) % kept_format_count];
+}
+
+static int _Write_Format(FILE *list, const Oli_Paragraph_Format &f) {
+    Format_Key key;
+    if (!_Format_Key_Of(f, &key))
+        return _Format_Lines(list, f);
+    Kept_Format &kept = _Kept_Place(key);
+    if (kept.text_length > 0 && kept.key.length == key.length &&
+        memcmp(kept.key.bytes, key.bytes, key.length) == 0)
+        return _Oli_Put(list, kept.text, kept.text_length);
+    // Written as always; its lines kept when they stand whole in the pending bytes.
+    if (_Make_Room(list, sizeof kept.text))
+        return -1;
+    const size_t start = pending.used;
+    const unsigned flushes = flush_count;
+    const int result = _Format_Lines(list, f);
+    const size_t length = pending.used - start;
+    if (result == 0 && flushes == flush_count && length > 0 && length <= sizeof kept.text) {
+        kept.key = key;
+        kept.text_length = length;
+        memcpy(kept.text, pending.bytes + start, length);
+    }
+    return result;
 }
 
 // The tab-stop group of the writer's own table (the hook the tab setters install).
 static int _Write_Tab_Group(FILE *list, void *) {
     if (writer.tab_count < 0)
-        return Write_Oli_Tab_Spacing(list, writer.tab_kinds[0], writer.tab_positions[0]) == 0;
-    return Write_Oli_Tab_List(list, writer.tab_kinds, writer.tab_positions, writer.tab_count) == 0;
+        return _Tab_Spacing(list, writer.tab_kinds[0], writer.tab_positions[0]) == 0;
+    return _Tab_List(list, writer.tab_kinds, writer.tab_positions, writer.tab_count) == 0;
 }
 
 // End-word bits shared by a format change and a close.
@@ -199,9 +416,9 @@ static int _End_Word_Bits(double space) {
 }
 
 static int _Write_End_Word(FILE *list, int word, double space) {
-    if (_Oli_Print(list, "#END_OF_TEXT\n0x%x\n", word))
+    if (_Oli_Put_Line(list, Record_Line().Text("#END_OF_TEXT\n0x").Hex(word).Text("\n")))
         return -1;
-    if ((word & 0x1000) && _Oli_Print(list, "%d %.6g\n", 2, space))
+    if ((word & 0x1000) && _Oli_Put_Line(list, Record_Line().Text("2 ").General(space).Text("\n")))
         return -1;
     return 0;
 }
@@ -209,8 +426,8 @@ static int _Write_End_Word(FILE *list, int word, double space) {
 // Brings the open block (or a new one) up to the wanted format.
 static int _Update_Format(FILE *list) {
     if (writer.paragraph_state == 1) {
-        if (_Oli_Print(list, "\n#SHOWPARA\n") || _Write_Format(list, writer.wanted_format) ||
-            _Oli_Print(list, "-1\n"))
+        if (_Oli_Put_Text(list, "\n#SHOWPARA\n") || _Write_Format(list, writer.wanted_format) ||
+            _Oli_Put_Text(list, "-1\n"))
             return -1;
         writer.paragraph_state = 2;
         writer.tab_version = 0;
@@ -223,17 +440,52 @@ static int _Update_Format(FILE *list) {
         writer.written_tab_version == writer.tab_version)
         return 0;
     if (writer.paragraph_state == 3) {
-        if (_Oli_Print(list, "\n"))
+        if (_Oli_Put_Text(list, "\n"))
             return -1;
         writer.paragraph_state = 2;
     }
     double space = writer.wanted_format.space_before;
     writer.wanted_format.space_before = 0.0;
     if (_Write_End_Word(list, 0x4 | _End_Word_Bits(space), space) ||
-        _Write_Format(list, writer.wanted_format) || _Oli_Print(list, "-1\n"))
+        _Write_Format(list, writer.wanted_format) || _Oli_Put_Text(list, "-1\n"))
         return -1;
     writer.current_format = writer.wanted_format;
     writer.written_tab_version = writer.tab_version;
+    return 0;
+}
+
+// The formatted text into the block: each list line behind one blank.
+static int _Write_Text(FILE *list, const char *text) {
+    _Leave_State_0();
+    if (_Update_Format(list))
+        return -1;
+
+    const char *piece = text;
+    const char *end = text + strlen(text);
+    // The text and a blank per line fit the pending bytes at once (a text is under 1000
+    // characters): each piece is copied straight behind the last.
+    static_assert(sizeof pending.bytes >= 2 * max_text);
+    if (_Make_Room(list, 2 * (size_t)(end - text)))
+        return -1;
+    while (piece < end) {
+        const char *line_feed = (const char *)memchr(piece, '\n', (size_t)(end - piece));
+        size_t piece_length = line_feed ? (size_t)(line_feed - piece) : (size_t)(end - piece);
+        char *out = pending.bytes + pending.used;
+        if (writer.paragraph_state == 2) {
+            *out++ = ' ';
+            writer.paragraph_state = 3;
+        }
+        memcpy(out, piece, piece_length);
+        out += piece_length;
+        if (line_feed) {
+            *out++ = '\n';
+            writer.paragraph_state = 2;
+        }
+        pending.used = (size_t)(out - pending.bytes);
+        if (!line_feed)
+            break;
+        piece = line_feed + 1;
+    }
     return 0;
 }
 
@@ -253,30 +505,7 @@ int Write_Oli_Text(FILE *list, const char *format, ...) {
     va_end(ap);
     if (length < 0 || length >= max_text)
         return -1;
-
-    _Leave_State_0();
-    if (_Update_Format(list))
-        return -1;
-
-    const char *piece = text;
-    while (*piece) {
-        const char *line_feed = strchr(piece, '\n');
-        size_t piece_length = line_feed ? (size_t)(line_feed - piece) : strlen(piece);
-        if (writer.paragraph_state == 2) {
-            if (_Oli_Put(list, " ", 1))
-                return -1;
-            writer.paragraph_state = 3;
-        }
-        if (_Oli_Put(list, piece, piece_length))
-            return -1;
-        if (!line_feed)
-            break;
-        if (_Oli_Put(list, "\n", 1))
-            return -1;
-        writer.paragraph_state = 2;
-        piece = line_feed + 1;
-    }
-    return 0;
+    return _Finish(_Write_Text(list, text));
 }
 
 // The wanted format back to the defaults, the tab table emptied, the block closed.
@@ -300,13 +529,13 @@ int Close_Oli_Paragraph(FILE *list) {
         return -1;
     }
     if (writer.paragraph_state == 3)
-        _Oli_Print(list, "\n"); // a failure here is not the close's concern
+        _Oli_Put_Text(list, "\n"); // a failure here is not the close's concern
     double space = writer.wanted_format.space_before;
     int result = 0;
-    if (_Write_End_Word(list, _End_Word_Bits(space), space) || _Oli_Print(list, "-1\n"))
+    if (_Write_End_Word(list, _End_Word_Bits(space), space) || _Oli_Put_Text(list, "-1\n"))
         result = -1;
     _Reset_After_Close();
-    return result;
+    return _Finish(result);
 }
 
 // Writes nothing: an open block gets a format change before its next text.
@@ -440,8 +669,8 @@ int Write_Oli_Paragraph_Head(FILE *list, const Oli_Paragraph_Format *format) {
     if (!list || !format)
         return -1;
     if (_Oli_Print(list, "\n#SHOWPARA\n"))
-        return -1;
-    return _Write_Format(list, *format);
+        return _Finish(-1);
+    return _Finish(_Write_Format(list, *format));
 }
 
 // End word of a format change: 0x1004 with the space line when there is space, else the
@@ -453,11 +682,11 @@ int Write_Oli_Format_Change(FILE *list, const Oli_End_Record *end,
     if (end->space != 0.0) {
         if (_Oli_Print(list, "0x%x\n%d %.6g\n", end->flags | 0x1004, _Unit_Code(end->space_unit),
                        end->space))
-            return -1;
+            return _Finish(-1);
     } else if (_Oli_Print(list, "0x%x\n", (end->flags & ~0x1000) | 0x4)) {
-        return -1;
+        return _Finish(-1);
     }
-    return _Write_Format(list, *format);
+    return _Finish(_Write_Format(list, *format));
 }
 
 int Write_Oli_End_Record(FILE *list, const Oli_End_Record *end) {
@@ -466,39 +695,52 @@ int Write_Oli_End_Record(FILE *list, const Oli_End_Record *end) {
     if (end->space != 0.0) {
         if (_Oli_Print(list, "0x%x\n%d %.6g\n", (end->flags | 0x1000) & ~0x4,
                        _Unit_Code(end->space_unit), end->space))
-            return -1;
+            return _Finish(-1);
     } else if (_Oli_Print(list, "0x%x\n", end->flags & ~0x1004)) {
-        return -1;
+        return _Finish(-1);
     }
     return Write_Oli_Format_End(list);
 }
 
 int Write_Oli_Format_End(FILE *list) {
-    return list ? _Oli_Print(list, "-1\n") : -1;
+    return list ? _Finish(_Oli_Print(list, "-1\n")) : -1;
 }
 
 int Write_Oli_End_Of_Text(FILE *list) {
-    return list ? _Oli_Print(list, "#END_OF_TEXT\n") : -1;
+    return list ? _Finish(_Oli_Print(list, "#END_OF_TEXT\n")) : -1;
+}
+
+static int _Tab_List(FILE *list, const int *kinds, const double *positions, int count) {
+    if (count < 0 || !positions || !kinds)
+        count = 0;
+    if (_Oli_Put_Line(list, Record_Line().Text("0x0 ").Int(count).Text("\n")))
+        return -1;
+    for (int i = 0; i < count; i++)
+        if (_Oli_Put_Line(list, Record_Line()
+                                    .Int(_Unit_Code(kinds[i]))
+                                    .Text(" ")
+                                    .General(positions[i])
+                                    .Text("\n")))
+            return -1;
+    return 0;
+}
+
+static int _Tab_Spacing(FILE *list, int kind, double spacing) {
+    return _Oli_Put_Line(
+        list, Record_Line().Text("0x2\n").Int(_Unit_Code(kind)).Text(" ").General(spacing).Text("\n"));
 }
 
 // A list of stops: "0x0 <count>", then one "<unit code> <position>" line per stop.
 int Write_Oli_Tab_List(FILE *list, const int *kinds, const double *positions, int count) {
     if (!list)
         return -1;
-    if (count < 0 || !positions || !kinds)
-        count = 0;
-    if (_Oli_Print(list, "0x%x %d\n", 0, count))
-        return -1;
-    for (int i = 0; i < count; i++)
-        if (_Oli_Print(list, "%d %.6g\n", _Unit_Code(kinds[i]), positions[i]))
-            return -1;
-    return 0;
+    return _Finish(_Tab_List(list, kinds, positions, count));
 }
 
 int Write_Oli_Tab_Spacing(FILE *list, int kind, double spacing) {
     if (!list)
         return -1;
-    return _Oli_Print(list, "0x%x\n%d %.6g\n", 2, _Unit_Code(kind), spacing);
+    return _Finish(_Tab_Spacing(list, kind, spacing));
 }
 
 static const Oli_Graphic_Header default_graphic_header = {
@@ -519,7 +761,7 @@ void Set_Oli_Graphic_Header_Defaults(Oli_Graphic_Header *header) {
 
 static int _Write_Caption_Group(FILE *list, Oli_Format_Hook hook, void *context) {
     if (hook)
-        return hook(list, context) ? 0 : -1;
+        return _Call_Hook(hook, list, context) ? 0 : -1;
     return _Oli_Print(list, "0 0 0\n");
 }
 
@@ -529,10 +771,7 @@ static int _Write_Caption_Group(FILE *list, Oli_Format_Hook hook, void *context)
  * second window with flag 0x10000, the window (x1 x2 y1 y2) and, for kind 3, one more value.
  * Without a header the defaults are written: kind 1, window 0 10 0 5.
  */
-int Write_Oli_Graphic_Header(FILE *list, const Oli_Graphic_Header *header) {
-    if (!list)
-        return -1;
-    const Oli_Graphic_Header &h = header ? *header : default_graphic_header;
+static int _Graphic_Header(FILE *list, const Oli_Graphic_Header &h) {
     if (_Oli_Print(list, "\n\n#SHOWGRAFIC\n") ||
         _Write_Caption_Group(list, h.caption_hook_1, h.hook_context) ||
         _Write_Caption_Group(list, h.caption_hook_2, h.hook_context))
@@ -553,8 +792,14 @@ int Write_Oli_Graphic_Header(FILE *list, const Oli_Graphic_Header *header) {
     return 0;
 }
 
+int Write_Oli_Graphic_Header(FILE *list, const Oli_Graphic_Header *header) {
+    if (!list)
+        return -1;
+    return _Finish(_Graphic_Header(list, header ? *header : default_graphic_header));
+}
+
 int Write_Oli_Graphic_End(FILE *list) {
-    return list ? _Oli_Print(list, "0\n\n") : -1;
+    return list ? _Finish(_Oli_Print(list, "0\n\n")) : -1;
 }
 
 static const Oli_Picture_Record default_picture_record = {
@@ -630,7 +875,7 @@ int Write_Oli_Picture_Record(FILE *list, const Oli_Picture_Record *record, doubl
         result = picture ? _Write_Embedded_Bytes(list, picture) : 0;
     if (picture)
         fclose(picture);
-    return result;
+    return _Finish(result);
 }
 
 // The signs compare in single precision, so values that differ below it count as equal.
@@ -730,4 +975,7 @@ char *Strip_Oli_Markup(char *text, int strip, int convert) {
 // Test support: the writer as the program starts, uninitialised with no paragraph open.
 void Reset_Paragraph_Writer(void) {
     writer = Oli_Writer_State{};
+    pending.used = 0;
+    for (Kept_Format &kept : kept_formats)
+        kept.text_length = 0;
 }

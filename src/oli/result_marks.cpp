@@ -109,9 +109,9 @@ static const char *_Wrap_Text(char *buffer, size_t size, const char *format, con
         return _Format_Mark(buffer, size, "%s", Get_Not_Ok_Mark());
     _Format_Mark(buffer, size, "%s", group);
     size_t used = strlen(buffer);
-    snprintf(buffer + used, size - used, format, text);
+    Format_List_Text(buffer + used, size - used, format, text);
     used = strlen(buffer);
-    snprintf(buffer + used, size - used, "%s", RESET_GROUP);
+    Format_List_Text(buffer + used, size - used, "%s", RESET_GROUP);
     return buffer;
 }
 

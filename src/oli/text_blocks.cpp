@@ -17,6 +17,7 @@
 #include "oli/headings.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
+#include "oli/text_format.h"
 #include "oli/version_text.h"
 #include "platform/ruvogrft.h"
 
@@ -118,7 +119,7 @@ void Replace_Keeping_Markup(char *text, const char *find, const char *replacemen
         rest = hit + find_length;
     }
     work += rest;
-    snprintf(text, (size_t)size, "%s", work.substr(0, (size_t)size - 1).c_str());
+    Format_List_Text(text, (size_t)size, "%s", work.substr(0, (size_t)size - 1).c_str());
 }
 
 void Set_Text_Block_Style(int style) {
@@ -141,7 +142,7 @@ int Get_Column_Text_Style(void) {
 }
 
 static void _Vformat(char *text, const char *format, va_list ap) {
-    vsnprintf(text, max_formatted, format, ap);
+    Format_List_Text_V(text, max_formatted, format, ap);
 }
 
 // Decimal numbers lose the zeros at the end of their fraction, and the point with them when
@@ -195,7 +196,7 @@ static void _Write_Text_Paragraph(FILE *list, const char *formatted) {
     size_t length = strlen(formatted);
     _Ensure_Paragraph_Buffer(length + 20);
     char *text = paragraph_buffer;
-    snprintf(text, paragraph_capacity, "%s", formatted);
+    Format_List_Text(text, paragraph_capacity, "%s", formatted);
     if (strip_trailing_zeros)
         _Strip_Trailing_Zeros(text);
     Replace_Keeping_Markup(text, "\xFD", "╬/2╬r", (int)(length + 20));
@@ -330,16 +331,16 @@ void Write_Title_Line(FILE *list, const char *format, ...) {
  */
 void Write_Version_Line(FILE *list, const char *program_name) {
     char name[100];
-    snprintf(name, sizeof name, "%s", program_name ? program_name : "");
+    Format_List_Text(name, sizeof name, "%s", program_name ? program_name : "");
     const char *version = Read_Version_Text(name);
     char line[400];
     if (!version) {
         Upper_Case_String(name);
-        snprintf(line, sizeof line, "%s Version: ???", name);
+        Format_List_Text(line, sizeof line, "%s Version: ???", name);
     } else {
         if (!*version)
             return;
-        snprintf(line, sizeof line, "%s", version);
+        Format_List_Text(line, sizeof line, "%s", version);
     }
     if (!list)
         return;
@@ -378,11 +379,11 @@ char *Format_Condition_Text(const char *name, double value, const char *conditio
         return result;
     if (decimals < 0)
         decimals = 0;
-    snprintf(result, 256, "%.*f %c %.*f", decimals, value, _Condition_Sign(value, limit, decimals),
+    Format_List_Text(result, 256, "%.*f %c %.*f", decimals, value, _Condition_Sign(value, limit, decimals),
              decimals, limit);
     if (_Condition_Holds(condition, value, limit, decimals) == 0) {
         size_t used = strlen(result);
-        snprintf(result + used, 256 - used, "  ê  %s = %.*f", name ? name : "", decimals, limit);
+        Format_List_Text(result + used, 256 - used, "  ê  %s = %.*f", name ? name : "", decimals, limit);
     }
     return result;
 }
@@ -397,13 +398,13 @@ int Write_Condition_Paragraph(FILE *list, const char *prefix, double value, cons
     if (decimals < 0)
         decimals = 0;
     char comparison[128];
-    snprintf(comparison, sizeof comparison, "%.*f %c %.*f", decimals, value,
+    Format_List_Text(comparison, sizeof comparison, "%.*f %c %.*f", decimals, value,
              _Condition_Sign(value, limit, decimals), decimals, limit);
     bool holds = _Condition_Holds(condition, value, limit, decimals) == 1;
     const char *emphasis = holds ? "" : "╬b";
     const char *verdict = holds ? if_satisfied : if_failed;
     char text[max_formatted];
-    snprintf(text, sizeof text, "%s %s%s╬r %s %s%s", prefix ? prefix : "", emphasis, comparison,
+    Format_List_Text(text, sizeof text, "%s %s%s╬r %s %s%s", prefix ? prefix : "", emphasis, comparison,
              middle ? middle : "", emphasis, verdict ? verdict : "");
     Write_Text_Paragraph(list, "%s", text);
     if (!holds && if_failed && list)

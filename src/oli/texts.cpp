@@ -8,6 +8,7 @@
 #include "base/base_helpers.h"
 #include "oli/graphic_block.h"
 #include "oli/graphic_private.h"
+#include "oli/text_format.h"
 
 static const double DEGREES_PER_RADIAN = 57.29577951308232;
 
@@ -78,7 +79,7 @@ static void _Write_Straight(double x, double y, const std::string &text, int cod
 // Formats into 255 characters; a longer result is cut.
 static std::string _Format(const char *format, va_list args) {
     char buffer[256];
-    vsnprintf(buffer, sizeof buffer, format, args);
+    Format_List_Text_V(buffer, sizeof buffer, format, args);
     return Graphic_Text(buffer);
 }
 

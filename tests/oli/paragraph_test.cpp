@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -200,6 +201,86 @@ TEST_F(Paragraph, Full_Format_Writes_Every_Group_In_Order) {
 
     f.head_hook_2 = _Failing_Hook;
     EXPECT_EQ(Write_Oli_Paragraph_Head(out.list, &f), -1);
+}
+
+// The writer gathers its bytes; a caller's hook writes into the stream itself and must find
+// everything before it already there, and its own lines before what follows.
+TEST_F(Paragraph, Hooks_Write_Between_The_Writers_Own_Lines) {
+    struct Case {
+        Oli_Format_Hook Oli_Paragraph_Format::*hook;
+        const char *expected;
+    } cases[] = {
+        {&Oli_Paragraph_Format::head_hook_1,
+         "\n#SHOWPARA\n0x1\nhead tab\n4\n-1\n#END_OF_TEXT\n"},
+        {&Oli_Paragraph_Format::head_hook_2,
+         "\n#SHOWPARA\n0x2\nhead tab\n4\n-1\n#END_OF_TEXT\n"},
+        {&Oli_Paragraph_Format::tab_hook,
+         "\n#SHOWPARA\n0x40\n4\nhead tab\n-1\n#END_OF_TEXT\n"},
+    };
+    for (const Case &c : cases) {
+        List_Capture each;
+        Oli_Paragraph_Format f = *Reset_Oli_Paragraph_Format();
+        f.*c.hook = _Head_Hook;
+        f.hook_context = (void *)"tab";
+        EXPECT_EQ(Write_Oli_Paragraph_Head(each.list, &f), 0);
+        EXPECT_EQ(Write_Oli_Format_End(each.list), 0);
+        EXPECT_EQ(Write_Oli_End_Of_Text(each.list), 0);
+        EXPECT_EQ(each.Text(), c.expected);
+    }
+}
+
+// The writer keeps the lines of the formats it wrote last: a format differing in any one
+// field, tab stop or unit must still get its own lines, however often the formats alternate.
+TEST_F(Paragraph, Formats_Differing_In_One_Field_Keep_Their_Own_Lines) {
+    const double two_stops[] = {2.5, 7.0}, near_stop[] = {2.5000000001}, nine_stops[] = {
+                                                                             1, 2, 3, 4, 5, 6, 7,
+                                                                             8, 9};
+    const int kinds[] = {1, 2};
+    const std::vector<std::function<void()>> variants = {
+        [] {},
+        [] { Set_Oli_Left_Indent(0.5); },
+        [] {
+            Set_Oli_Left_Indent(0.5);
+            Set_Oli_Second_Indent(0.25);
+        },
+        [] { Set_Oli_Second_Indent(0.25); },
+        [] { Set_Oli_Extra_Space(0.2); },
+        [] { Set_Oli_Line_Spacing(1.5); },
+        [] { Set_Oli_Text_Style(5); },
+        [] { Set_Oli_Format_Flags(0x8); },
+        [] { Add_Oli_Vertical_Space(0.3); },
+        [&] { Set_Oli_Tab_Stops(2, nullptr, two_stops, 1); },
+        [&] { Set_Oli_Tab_Stops(1, nullptr, two_stops, 1); },
+        [&] { Set_Oli_Tab_Stops(2, nullptr, two_stops, 2); },
+        [&] { Set_Oli_Tab_Stops(0, kinds, two_stops, 2); },
+        [&] { Set_Oli_Tab_Stops(2, nullptr, near_stop, 1); },
+        [&] { Set_Oli_Tab_Stops(2, nullptr, nine_stops, 9); },
+        [] { Set_Oli_Tab_Spacing(2, 1.25); },
+        [] { Set_Oli_Tab_Spacing(1, 1.25); },
+        [] {
+            Set_Oli_Left_Indent(0.5);
+            Set_Oli_Tab_Spacing(2, 1.25);
+        },
+    };
+    auto write = [](const std::function<void()> &variant) {
+        List_Capture each;
+        variant();
+        Write_Oli_Text(each.list, "x\n");
+        Close_Oli_Paragraph(each.list);
+        return each.Text();
+    };
+    std::vector<std::string> reference;
+    for (const auto &variant : variants) {
+        Reset_Paragraph_Writer(); // nothing kept: every format written from its fields
+        oli_test::Reset_Paragraph_Writer();
+        reference.push_back(write(variant));
+    }
+    Reset_Paragraph_Writer();
+    oli_test::Reset_Paragraph_Writer();
+    for (int round = 0; round < 3; round++)
+        for (size_t v = 0; v < variants.size(); v++)
+            EXPECT_EQ(write(variants[v]), reference[v]) << "variant " << v << " round " << round;
+    EXPECT_EQ(reference[10], "\n#SHOWPARA\n0x40\n4\n0x0 1\n1 2.5\n-1\n x\n#END_OF_TEXT\n0x0\n-1\n");
 }
 
 TEST_F(Paragraph, Piecewise_End_Words) {

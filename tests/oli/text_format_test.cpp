@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cfenv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -26,7 +29,8 @@ namespace {
 // decimal grid and exactly half-way between two of its steps (the rounding decides there).
 TEST(Text_Format, Fixed_Numbers_Match_The_C_Library) {
     const char *formats[] = {"%.0f", "%.1f", "%.2lf", "%.3f", "%.4lf", "%.6f", "%f",
-                             "%8.2f", "%-8.1f|", "%+.2f", "% .3f", "%08.2f", "%-+9.1f|"};
+                             "%8.2f", "%-8.1f|", "%+.2f", "% .3f", "%08.2f", "%-+9.1f|",
+                             "%.9f", "%.13f", "%.19f", "%.20f"};
     const double special[] = {0.0,
                               -0.0,
                               0.5,
@@ -61,7 +65,7 @@ TEST(Text_Format, Fixed_Numbers_Match_The_C_Library) {
         }
     std::mt19937_64 gen(48);
     std::uniform_real_distribution<double> small(-100.0, 100.0), large(-5e7, 5e7);
-    std::uniform_int_distribution<int> pick(0, 12), decimals(0, 6);
+    std::uniform_int_distribution<int> pick(0, 16), decimals(0, 19);
     for (int i = 0; i < 100000; i++) {
         const char *format = formats[pick(gen)];
         const int d = decimals(gen);
@@ -98,6 +102,110 @@ TEST(Text_Format, General_And_Exponent_Forms_Match_The_C_Library) {
     for (double value : {0.0, -0.0, 0.0001, 0.00001, 100000.0, 1000000.0, 2.5, 0.15, 1e-300})
         for (const char *format : formats)
             EXPECT_SAME(format, value);
+}
+
+// The exponent of %g and %e is that of the rounded value, and a tie goes to the even digit:
+// values where the rounding carries into a new decade, exact binary ties at the last digit,
+// the fixed/exponent boundaries of %g (exponents -4 and P), and the ends of the range.
+TEST(Text_Format, General_And_Exponent_Forms_At_Carries_Ties_And_Range_Ends) {
+    const char *formats[] = {"%g", "%.6g", "%.1g", "%.2g", "%.0g", "%.17g", "%.15g",
+                             "%e", "%.0e", "%.1e", "%.16e", "%G", "%10.3g|", "%-+12.2e|"};
+    const double values[] = {999999.5,      999998.5,       9999995.0,      1234565.0,
+                             1234575.0,     0.125,          0.375,          -0.625,
+                             2.5,           3.5,            9.5,            0.95,
+                             0.0001,        0.000099999995, 0.00009999995,  9.9999996e-5,
+                             99999.95,      100000.0,       999999.0,       1e17,
+                             1.5e19,        1e20,           1.8446744073709552e19,
+                             1e22,          123456789012345678.0,           1e300,
+                             1.7976931348623157e308,        2.2250738585072014e-308,
+                             4.9406564584124654e-324,       1e-20,          0.3,
+                             0.1,           23.0,           0.254,          -0.19,
+                             1.0 / 3.0,     2.0 / 3.0};
+    for (const char *format : formats)
+        for (double value : values) {
+            char fast[128], reference[128];
+            Format_List_Text(fast, sizeof fast, format, value);
+            snprintf(reference, sizeof reference, format, value);
+            ASSERT_EQ(std::string(fast), std::string(reference)) << format << " " << value;
+        }
+    // Binary fractions end in a 5 at their last decimal: a tie at every precision one shorter.
+    // Integers of one digit more than the precision ending in 5 are ties too.
+    std::mt19937_64 gen(851);
+    std::uniform_int_distribution<long long> numerator(1, 1ll << 40), integer(1, 1ll << 52);
+    std::uniform_int_distribution<int> shift(1, 30), precision(0, 17);
+    std::uniform_int_distribution<unsigned long long> bits;
+    for (int i = 0; i < 60000; i++) {
+        const int p = precision(gen);
+        double value;
+        if (i % 3 == 0)
+            value = std::ldexp((double)numerator(gen), -shift(gen));
+        else if (i % 3 == 1)
+            value = (double)(integer(gen) / 10 * 10 + 5);
+        else
+            do // any finite double
+                value = std::bit_cast<double>(bits(gen));
+            while (!std::isfinite(value));
+        for (const char *format : {"%.*g", "%.*e", "%.*f", "%.*G"}) {
+            if (format[3] == 'f' && std::fabs(value) > 1e30)
+                continue;
+            char fast[512], reference[512];
+            Format_List_Text(fast, sizeof fast, format, p, value);
+            snprintf(reference, sizeof reference, format, p, value);
+            ASSERT_EQ(std::string(fast), std::string(reference)) << format << " " << p << " "
+                                                                 << value;
+        }
+    }
+}
+
+// printf rounds in the current rounding mode; the exact integer rounding is that of the mode
+// to nearest only, so another mode must not take it.
+TEST(Text_Format, Other_Rounding_Modes_Round_As_The_C_Library) {
+    const int modes[] = {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
+    for (int mode : modes) {
+        ASSERT_EQ(std::fesetround(mode), 0);
+        for (double value : {0.125, -0.125, 2.675, 1.005, 97.625, -48.935, 1234565.0, 0.3,
+                             1.0 / 3.0, -2.0 / 3.0})
+            for (const char *format : {"%.2f", "%.1f", "%.0f", "%8.3lf", "%.6f", "%.6g", "%.2g",
+                                       "%.3e", "%g"}) {
+                char fast[64], reference[64];
+                Format_List_Text(fast, sizeof fast, format, value);
+                snprintf(reference, sizeof reference, format, value);
+                EXPECT_EQ(std::string(fast), std::string(reference))
+                    << mode << " " << format << " " << value;
+            }
+    }
+    std::fesetround(FE_TONEAREST);
+}
+
+// The lengths of the layout records are kept by their bits: a kept text must be the one of
+// exactly that value (also where two values share a place), and only in the mode to nearest.
+TEST(Text_Format, Kept_Lengths_Are_Those_Of_Their_Own_Value) {
+    std::vector<double> values = {0.3, 23, 13, 7, 10, 1.5, 32, 0.1, 0.0, -0.0, 0.254, -0.19,
+                                  1234565.0, 1e-5, 0.0001, 999999.5,
+                                  std::numeric_limits<double>::infinity(), std::nan("")};
+    std::mt19937_64 gen(52);
+    std::uniform_real_distribution<double> length(-50.0, 50.0);
+    for (int i = 0; i < 3000; i++)
+        values.push_back(i % 3 ? length(gen) : std::round(length(gen) * 10.0) / 10.0);
+    for (int round = 0; round < 3; round++)
+        for (double value : values) {
+            char kept[32], reference[32];
+            int kept_length = Format_List_Length_Text(kept, sizeof kept, value);
+            int reference_length = snprintf(reference, sizeof reference, "%.6g", value);
+            ASSERT_EQ(std::string(kept), std::string(reference)) << value;
+            ASSERT_EQ(kept_length, reference_length) << value;
+        }
+    ASSERT_EQ(std::fesetround(FE_UPWARD), 0);
+    for (double value : {1.0 / 3.0, -2.0 / 3.0, 0.1, 1234565.0}) {
+        char kept[32], reference[32];
+        Format_List_Length_Text(kept, sizeof kept, value);
+        snprintf(reference, sizeof reference, "%.6g", value);
+        EXPECT_EQ(std::string(kept), std::string(reference)) << value;
+    }
+    std::fesetround(FE_TONEAREST);
+    char small[4];
+    EXPECT_EQ(Format_List_Length_Text(small, sizeof small, 0.254), 5);
+    EXPECT_STREQ(small, "0.2");
 }
 
 TEST(Text_Format, Values_That_Are_Not_Finite) {
