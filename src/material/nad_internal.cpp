@@ -47,14 +47,54 @@ int _NAD_Join_Path(char *out, const char *dir, const char *name, const char *lea
     return 0;
 }
 
+// The path with each run of separators made one.
+static void _Collapse_Separators(const char *path, char *out) {
+    size_t len = 0;
+    for (const char *p = path; *p; p++)
+        if (*p != OS_PATH_SEPARATOR || len == 0 || out[len - 1] != OS_PATH_SEPARATOR)
+            out[len++] = *p;
+    out[len] = '\0';
+}
+
+// The length of the path's directory part (up to its last separator that has a name
+// after it), 0 when it has none or is the root.
+static size_t _Directory_Length(const char *path) {
+    size_t end = strlen(path);
+    while (end > 0 && path[end - 1] == OS_PATH_SEPARATOR)
+        end--;
+    while (end > 0 && path[end - 1] != OS_PATH_SEPARATOR)
+        end--;
+    while (end > 0 && path[end - 1] == OS_PATH_SEPARATOR)
+        end--;
+    return end;
+}
+
 // Walks the path component by component. A component that exists as spelled is
 // kept; otherwise an entry spelled in another case is taken. The environment's
 // names come from a case-insensitive file system ("NADS", "NADs-EC2.DEF").
+// Every leading part of a path that exists exists as spelled too, so a path found as
+// spelled is taken at once, and when its directory is found so, only its last name is
+// looked for.
 int _NAD_Resolve_Path(const char *path, char *out) {
     if (!path || strlen(path) >= NAD_PATH_SIZE) {
         if (out)
             out[0] = '\0';
         return 1;
+    }
+    // Shorter by two than the walk's limit: the walk refuses none of these.
+    const bool short_path = strlen(path) + 2 < NAD_PATH_SIZE;
+    if (short_path && OS_Path_Exists(path)) {
+        _Collapse_Separators(path, out);
+        return 0;
+    }
+    size_t known = 0; // the directory part that exists as spelled
+    if (short_path) {
+        char directory[NAD_PATH_SIZE];
+        size_t n = _Directory_Length(path);
+        memcpy(directory, path, n);
+        directory[n] = '\0';
+        if (n > 0 && OS_Path_Exists(directory))
+            known = n;
     }
     char result[NAD_PATH_SIZE] = "";
     size_t len = 0;
@@ -80,7 +120,8 @@ int _NAD_Resolve_Path(const char *path, char *out) {
         }
         memcpy(candidate, result, len);
         memcpy(candidate + len, comp, n + 1);
-        if (!missing && !OS_Path_Exists(candidate)) {
+        if (!missing && (size_t)(end ? end - path : strlen(path)) > known &&
+            !OS_Path_Exists(candidate)) {
             char found[NAD_PATH_SIZE];
             if (OS_Find_Entry_Ignoring_Case(len ? result : ".", comp, found, sizeof found) &&
                 strlen(found) == n)
