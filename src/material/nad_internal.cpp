@@ -5,8 +5,11 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <map>
+#include <string>
 
 #include "base/component_files.h"
+#include "base/run_mode.h"
 #include "base/text_stream.h"
 #include "platform/files.h"
 
@@ -45,6 +48,36 @@ int _NAD_Join_Path(char *out, const char *dir, const char *name, const char *lea
         return 1;
     }
     return 0;
+}
+
+/*
+ * In a refresh the folders of the sets change under the run only through this module, which
+ * forgets what it found whenever it writes: a name looked for without regard to case is
+ * looked for once (the missing tables and user sets are asked for several times). A run with
+ * a window keeps no such memory: the user may change the folders while it lasts.
+ */
+static std::map<std::string, std::string> Found_Names; // "<dir>\n<name>": spelling, "" none
+
+void _NAD_Forget_Found_Names(void) {
+    Found_Names.clear();
+}
+
+static int _Find_Entry(const char *dir, const char *name, char *found, size_t size) {
+    if (!Refresh_Mode) {
+        _NAD_Forget_Found_Names(); // what a window's previews found (they check as a refresh)
+        return OS_Find_Entry_Ignoring_Case(dir, name, found, size);
+    }
+    const std::string key = std::string(dir) + '\n' + name;
+    auto at = Found_Names.find(key);
+    if (at == Found_Names.end()) {
+        char spelling[NAD_PATH_SIZE];
+        const int ok = OS_Find_Entry_Ignoring_Case(dir, name, spelling, sizeof spelling);
+        at = Found_Names.emplace(key, ok ? spelling : "").first;
+    }
+    if (at->second.empty() || at->second.size() >= size)
+        return 0;
+    memcpy(found, at->second.c_str(), at->second.size() + 1);
+    return 1;
 }
 
 // The path with each run of separators made one.
@@ -123,7 +156,7 @@ int _NAD_Resolve_Path(const char *path, char *out) {
         if (!missing && (size_t)(end ? end - path : strlen(path)) > known &&
             !OS_Path_Exists(candidate)) {
             char found[NAD_PATH_SIZE];
-            if (OS_Find_Entry_Ignoring_Case(len ? result : ".", comp, found, sizeof found) &&
+            if (_Find_Entry(len ? result : ".", comp, found, sizeof found) &&
                 strlen(found) == n)
                 memcpy(comp, found, n + 1);
             else
@@ -152,6 +185,8 @@ FILE *_NAD_Open_File(const char *path, const char *mode) {
     char resolved[NAD_PATH_SIZE];
     if (_NAD_Resolve_Path(path, resolved) != 0)
         return nullptr;
+    if (strcmp(mode, "r") != 0)
+        _NAD_Forget_Found_Names(); // the file may come into being
     return fopen(resolved, mode);
 }
 

@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "base/run_mode.h"
+#include "material/nad_file.h"
 #include "material/nad_internal.h"
+#include "material/nad_record.h"
 #include "nad_test_env.h"
 
 namespace {
@@ -68,6 +71,50 @@ TEST_F(NadPaths, ThePathLimitHoldsForFoundAndMissingFiles) {
             if (exists)
                 remove(path.c_str());
         }
+    }
+}
+
+// A refresh looks for a name without regard to case once; what the module writes itself, and
+// everything after its reset, is found anew. A run with a window sees what others write.
+TEST_F(NadPaths, NamesFoundOnceInARefreshAreFoundAnewAfterTheModulesOwnWrites) {
+    Install_Shipped_Sets();
+    Make_Directory(root + "/DRAM/NADS");
+    struct Step {
+        int refresh;
+        const char *what;
+    } steps[] = {{1, "refresh"}, {0, "window"}};
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        Reset_NAD_State();
+        test_files::Remove_Tree(root + "/DRAM/NADS");
+        Make_Directory(root + "/DRAM/NADS");
+        Refresh_Mode = step.refresh;
+        Load_NAD_List();
+        ASSERT_EQ(Get_NAD_List()->count, 2); // 1.NAD looked for, not there
+        // Saved by the module: listed at once, in either mode.
+        static NAD_Record set;
+        Init_NAD_Record(&set);
+        set.number = 3;
+        snprintf(set.name, sizeof set.name, "%s", "Eigen");
+        ASSERT_EQ(Save_NAD(1, &set), 1);
+        Load_NAD_List();
+        ASSERT_EQ(Get_NAD_List()->count, 3);
+        EXPECT_STREQ(Get_NAD_List()->entries[2].name, "Eigen");
+        // Deleted by the module: gone at once.
+        ASSERT_EQ(Save_NAD(1, nullptr), 1);
+        Load_NAD_List();
+        EXPECT_EQ(Get_NAD_List()->count, 2);
+        // Written by another in another case: a window sees it, a refresh after the reset.
+        Write_File("DRAM/NADS/1.nad", "NAD/Version 1\n\n 3 \xAE"
+                                      "Fremd\xAF 0\n");
+        Load_NAD_List();
+        EXPECT_EQ(Get_NAD_List()->count, step.refresh ? 2 : 3);
+        Reset_NAD_State();
+        Refresh_Mode = step.refresh;
+        Load_NAD_List();
+        ASSERT_EQ(Get_NAD_List()->count, 3);
+        EXPECT_STREQ(Get_NAD_List()->entries[2].name, "Fremd");
+        remove((root + "/DRAM/NADS/1.nad").c_str());
     }
 }
 
