@@ -79,7 +79,7 @@ namespace {
 
 void Beam_From_Profile(Beam_Flange_Web_Compression_Record *r, FILE *list, int option) {
     const char *D = Oli_Multiplication_Dot;
-    Set_Plastic_Moduli_Flag(1);
+    Set_Plastic_Moduli_Flag(PLASTIC_MODULUS_Y_ONLY); // W_pl,z is not read here
     Prepare_Profile(&r->beam, nullptr, 0, "");
     double t_w = r->beam.t_w;
     r->h = r->beam.h;

@@ -286,6 +286,7 @@ static int _Write_NAD_File_Safely(const char *path, const NAD_Record *r) {
     char resolved[NAD_PATH_SIZE];
     if (_NAD_Resolve_Path(path, resolved) != 0)
         return 0;
+    _NAD_Forget_Found_Names();
     Safe_Save save;
     FILE *f = Begin_Safe_Save(&save, resolved);
     if (!f)
@@ -298,6 +299,7 @@ static int _Write_NAD_File_Safely(const char *path, const NAD_Record *r) {
 static int _Ensure_Directory(const char *path) {
     if (_NAD_Is_Directory(path))
         return 1;
+    _NAD_Forget_Found_Names();
     OS_Make_Directory(path);
     return _NAD_Is_Directory(path);
 }
@@ -312,6 +314,7 @@ int Save_NAD(int file_number, const NAD_Record *r) {
         return 0;
     if (!r) {
         char resolved[NAD_PATH_SIZE];
+        _NAD_Forget_Found_Names();
         return _NAD_Resolve_Path(path, resolved) == 0 && remove(resolved) == 0;
     }
     char directory[NAD_PATH_SIZE];
@@ -346,6 +349,7 @@ int Safeguard_Proper_Version(void) {
     }
     if (_NAD_Is_Directory(directory))
         return 0;
+    _NAD_Forget_Found_Names();
     if (OS_Make_Directory(directory) != 0) {
         printf("Safeguard_Proper_Version: ERROR %d\n", 2);
         return 2;

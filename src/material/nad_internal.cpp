@@ -5,8 +5,11 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <map>
+#include <string>
 
 #include "base/component_files.h"
+#include "base/run_mode.h"
 #include "base/text_stream.h"
 #include "platform/files.h"
 
@@ -47,14 +50,84 @@ int _NAD_Join_Path(char *out, const char *dir, const char *name, const char *lea
     return 0;
 }
 
+/*
+ * In a refresh the folders of the sets change under the run only through this module, which
+ * forgets what it found whenever it writes: a name looked for without regard to case is
+ * looked for once (the missing tables and user sets are asked for several times). A run with
+ * a window keeps no such memory: the user may change the folders while it lasts.
+ */
+static std::map<std::string, std::string> Found_Names; // "<dir>\n<name>": spelling, "" none
+
+void _NAD_Forget_Found_Names(void) {
+    Found_Names.clear();
+}
+
+static int _Find_Entry(const char *dir, const char *name, char *found, size_t size) {
+    if (!Refresh_Mode) {
+        _NAD_Forget_Found_Names(); // what a window's previews found (they check as a refresh)
+        return OS_Find_Entry_Ignoring_Case(dir, name, found, size);
+    }
+    const std::string key = std::string(dir) + '\n' + name;
+    auto at = Found_Names.find(key);
+    if (at == Found_Names.end()) {
+        char spelling[NAD_PATH_SIZE];
+        const int ok = OS_Find_Entry_Ignoring_Case(dir, name, spelling, sizeof spelling);
+        at = Found_Names.emplace(key, ok ? spelling : "").first;
+    }
+    if (at->second.empty() || at->second.size() >= size)
+        return 0;
+    memcpy(found, at->second.c_str(), at->second.size() + 1);
+    return 1;
+}
+
+// The path with each run of separators made one.
+static void _Collapse_Separators(const char *path, char *out) {
+    size_t len = 0;
+    for (const char *p = path; *p; p++)
+        if (*p != OS_PATH_SEPARATOR || len == 0 || out[len - 1] != OS_PATH_SEPARATOR)
+            out[len++] = *p;
+    out[len] = '\0';
+}
+
+// The length of the path's directory part (up to its last separator that has a name
+// after it), 0 when it has none or is the root.
+static size_t _Directory_Length(const char *path) {
+    size_t end = strlen(path);
+    while (end > 0 && path[end - 1] == OS_PATH_SEPARATOR)
+        end--;
+    while (end > 0 && path[end - 1] != OS_PATH_SEPARATOR)
+        end--;
+    while (end > 0 && path[end - 1] == OS_PATH_SEPARATOR)
+        end--;
+    return end;
+}
+
 // Walks the path component by component. A component that exists as spelled is
 // kept; otherwise an entry spelled in another case is taken. The environment's
 // names come from a case-insensitive file system ("NADS", "NADs-EC2.DEF").
+// Every leading part of a path that exists exists as spelled too, so a path found as
+// spelled is taken at once, and when its directory is found so, only its last name is
+// looked for.
 int _NAD_Resolve_Path(const char *path, char *out) {
     if (!path || strlen(path) >= NAD_PATH_SIZE) {
         if (out)
             out[0] = '\0';
         return 1;
+    }
+    // Shorter by two than the walk's limit: the walk refuses none of these.
+    const bool short_path = strlen(path) + 2 < NAD_PATH_SIZE;
+    if (short_path && OS_Path_Exists(path)) {
+        _Collapse_Separators(path, out);
+        return 0;
+    }
+    size_t known = 0; // the directory part that exists as spelled
+    if (short_path) {
+        char directory[NAD_PATH_SIZE];
+        size_t n = _Directory_Length(path);
+        memcpy(directory, path, n);
+        directory[n] = '\0';
+        if (n > 0 && OS_Path_Exists(directory))
+            known = n;
     }
     char result[NAD_PATH_SIZE] = "";
     size_t len = 0;
@@ -80,9 +153,10 @@ int _NAD_Resolve_Path(const char *path, char *out) {
         }
         memcpy(candidate, result, len);
         memcpy(candidate + len, comp, n + 1);
-        if (!missing && !OS_Path_Exists(candidate)) {
+        if (!missing && (size_t)(end ? end - path : strlen(path)) > known &&
+            !OS_Path_Exists(candidate)) {
             char found[NAD_PATH_SIZE];
-            if (OS_Find_Entry_Ignoring_Case(len ? result : ".", comp, found, sizeof found) &&
+            if (_Find_Entry(len ? result : ".", comp, found, sizeof found) &&
                 strlen(found) == n)
                 memcpy(comp, found, n + 1);
             else
@@ -111,6 +185,8 @@ FILE *_NAD_Open_File(const char *path, const char *mode) {
     char resolved[NAD_PATH_SIZE];
     if (_NAD_Resolve_Path(path, resolved) != 0)
         return nullptr;
+    if (strcmp(mode, "r") != 0)
+        _NAD_Forget_Found_Names(); // the file may come into being
     return fopen(resolved, mode);
 }
 

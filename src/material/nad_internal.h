@@ -23,6 +23,9 @@ int _NAD_Join_Path(char *out, const char *dir, const char *name, const char *lea
 // where the exact name is missing; components that do not exist stay as given.
 // Non-zero when the result would be cut.
 int _NAD_Resolve_Path(const char *path, char *out);
+// Forgets the names found without regard to case (a refresh looks for each once); every
+// write of the module into its folders calls it, and the module's reset.
+void _NAD_Forget_Found_Names(void);
 // fopen on the resolved path; null when the path does not resolve or open.
 FILE *_NAD_Open_File(const char *path, const char *mode);
 // Whether the (resolved) path is an existing directory.

@@ -265,4 +265,5 @@ void Reset_NAD_State(void) {
     _Reset_EC2_Factor_Cache();
     Title_Buffer[0] = '\0';
     NAD_Trace = 0;
+    _NAD_Forget_Found_Names();
 }

@@ -323,8 +323,8 @@ static int _Calc_Values(Profile_Record *r, const Stiffener_Layout *layouts,
         *x = _Zero_Small(*x);
 
     if (plastic) {
-        double W_y, W_z;
-        if (!Calc_DWQB_Plastic_Moduli(&W_y, &W_z)) {
+        double W_y, W_z = 0.0;
+        if (!Calc_DWQB_Plastic_Moduli(&W_y, plastic == PLASTIC_MODULUS_Y_ONLY ? nullptr : &W_z)) {
             result = 1;
         } else {
             r->W_pl_y = _Zero_Small(W_y * 1000);

@@ -10,7 +10,9 @@ struct Plate_Holes;
 struct Section_Stress_Point;
 struct Member_Section_Record;
 
-// Switch of the plastic moduli: process-wide, 0 at start.
+// Switch of the plastic moduli: process-wide, 0 at start. PLASTIC_MODULUS_Y_ONLY asks for
+// W_pl,y alone (W_pl,z stays 0 but for the flat and round bars), with the same W_pl,y.
+enum { PLASTIC_MODULUS_Y_ONLY = 2 };
 void Set_Plastic_Moduli_Flag(int on);
 int Get_Plastic_Moduli_Flag(void);
 

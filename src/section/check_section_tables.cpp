@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/memory_pages.h"
 #include "section/dwqb_model.h"
 
 Check_Section_Tables Check_Tables;
@@ -13,8 +14,10 @@ int Clear_Check_Section_Tables(void) {
     Check_Section_Tables *t = &Check_Tables;
     t->section_kind = t->n_parts = t->n_stations = t->n_points = 0;
     // Every field from the reference angle to the end of the record.
+    // The record is 430 kB of zeros at start, and a one-combination run builds one
+    // section: its pages not yet used are not brought in.
     size_t from = offsetof(Check_Section_Tables, ref_alpha);
-    memset((char *)t + from, 0, sizeof *t - from);
+    OS_Clear_Memory((char *)t + from, sizeof *t - from);
     t->cos_alpha = 1;
     return 0;
 }

@@ -392,9 +392,10 @@ int Calc_DWQB_Plastic_Moduli(double *W_y, double *W_z) {
     double y_c, z_c, phi;
     Plastic_Reference(&y_c, &z_c, &phi);
     // Only the first search mode about y and z: the other six searches of the full set
-    // are not needed for the two moduli.
+    // are not needed for the two moduli. The search about z (after the one about y, which
+    // it does not change) only when W_z is asked for.
     const double angles[2] = {0.0, 1.5707963267948966};
-    for (int k = 0; k < 2; k++)
+    for (int k = 0; k < (W_z ? 2 : 1); k++)
         Calc_Mask_Plastic_Value_At_Angle(mask, record[k], h, y_c, z_c, angles[k], 0);
     if (W_y)
         *W_y = record[0][DWQB_PL_W];

@@ -22,6 +22,7 @@ struct DWQB_Plastic_Values {
 int Calc_DWQB_Plastic_Values(DWQB_Plastic_Values *values);
 // The plastic moduli about y and z (cm^3) of the first search mode alone, as the full set
 // gives them in records 0 and 1; 1 when the mask was there, else 0 with both moduli 0.
+// A null W_z spares the search about z.
 int Calc_DWQB_Plastic_Moduli(double *W_y, double *W_z);
 // Two limit states (modes 0 and 1) about the axis through (y, z) (cm) at the angle; h the
 // reference stress (kN/m2). Returns 0; a search that fails leaves its limit value -1.

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <functional>
 #include <vector>
 
@@ -99,6 +101,49 @@ TEST_F(Section_Values, Rolled_I_Sections_Match_The_Published_Tables) {
         EXPECT_EQ(p.y_M, 0.0);
         EXPECT_EQ(p.z_M, 0.0);
     }
+}
+
+// W_pl,y asked for alone is the W_pl,y of the full request to the bit, whichever comes first,
+// and every other value is the same; W_pl,z stays 0. IPE 300: published W_pl,y 628.4 cm3.
+TEST_F(Section_Values, Y_Only_Plastic_Modulus_Equals_The_Full_Requests_To_The_Bit) {
+    Profile_Record asymmetric = I_Profile(450, 200, 9, 14, 0, 0);
+    asymmetric.b_fu = 300;
+    asymmetric.t_fu = 20;
+    Profile_Record deep_thin_web = I_Profile(800, 300, 0.2 * 14, 26, 0, 0);
+    Profile_Record no_top_flange = I_Profile(300, 150, 7.1, 10.7, 15, 0);
+    no_top_flange.b_fo = 0;
+    const struct {
+        const char *what;
+        Profile_Record profile;
+    } cases[] = {{"IPE 300", I_Profile(300, 150, 7.1, 10.7, 15, 1)},
+                 {"HE 300 B", I_Profile(300, 300, 11, 19, 27, 1)},
+                 {"welded, unequal flanges", asymmetric},
+                 {"web reduced to a fifth", deep_thin_web},
+                 {"without top flange", no_top_flange}};
+    for (const auto &c : cases) {
+        for (const bool y_only_first : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (y_only_first ? ", y only first" : ", full first"));
+            Reset_All();
+            Profile_Record full = c.profile, y_only = c.profile;
+            for (int round = 0; round < 2; round++) {
+                const bool y = (round == 0) == y_only_first;
+                Set_Plastic_Moduli_Flag(y ? PLASTIC_MODULUS_Y_ONLY : 1);
+                ASSERT_EQ(Update_Profile_Section_Values(y ? &y_only : &full, nullptr, nullptr, 0, 0,
+                                                        nullptr),
+                          0);
+            }
+            Set_Plastic_Moduli_Flag(0);
+            EXPECT_GT(full.W_pl_z, 0.0);
+            EXPECT_EQ(y_only.W_pl_z, 0.0);
+            y_only.W_pl_z = full.W_pl_z;
+            EXPECT_EQ(memcmp(&y_only, &full, sizeof full), 0) << y_only.W_pl_y << " " << full.W_pl_y;
+        }
+    }
+    Profile_Record ipe = cases[0].profile;
+    Set_Plastic_Moduli_Flag(PLASTIC_MODULUS_Y_ONLY);
+    ASSERT_EQ(Update_Profile_Section_Values(&ipe, nullptr, nullptr, 0, 0, nullptr), 0);
+    Set_Plastic_Moduli_Flag(0);
+    EXPECT_NEAR(ipe.W_pl_y * 1e-3, 628.4, 0.01 * 628.4);
 }
 
 // IPE 300: published I_T 20.12 cm4, reached through the rolled factor 1.3; the welded twin

@@ -1,0 +1,52 @@
+// Clearing large records page by page, with POSIX.
+#include "platform/memory_pages.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// Zeros whole pages [first, first + pages * page): those in memory are written, the others
+// handed back. A page whose state cannot be had, or that cannot be handed back, is written.
+void _Clear_Pages(char *first, size_t pages, size_t page) {
+    unsigned char resident[256];
+    while (pages > 0) {
+        const size_t n = pages < sizeof resident ? pages : sizeof resident;
+        if (mincore(first, n * page, resident) != 0) {
+            memset(first, 0, n * page);
+        } else {
+            for (size_t i = 0; i < n;) {
+                size_t j = i + 1;
+                while (j < n && (resident[j] & 1) == (resident[i] & 1))
+                    j++;
+                char *run = first + i * page;
+                const size_t bytes = (j - i) * page;
+                if ((resident[i] & 1) || madvise(run, bytes, MADV_DONTNEED) != 0)
+                    memset(run, 0, bytes);
+                i = j;
+            }
+        }
+        first += n * page;
+        pages -= n;
+    }
+}
+
+} // namespace
+
+void OS_Clear_Memory(void *start, size_t length) {
+    static const long page_size = sysconf(_SC_PAGESIZE);
+    char *p = static_cast<char *>(start);
+    const size_t page = page_size > 0 ? (size_t)page_size : 0;
+    if (page == 0 || length < 2 * page) {
+        memset(p, 0, length);
+        return;
+    }
+    const uintptr_t begin = (uintptr_t)p, end = begin + length;
+    const uintptr_t first = (begin + page - 1) / page * page, last = end / page * page;
+    memset(p, 0, first - begin);
+    memset(p + (last - begin), 0, end - last);
+    _Clear_Pages(p + (first - begin), (last - first) / page, page);
+}
