@@ -92,9 +92,13 @@ void Copy_Steel_Material(const Steel_Material *src, Steel_Material *dst) {
         return;
     if (src == dst)
         return;
-    Init_Steel_Material(dst);
-    if (src)
-        *dst = *src;
+    if (!src) {
+        Init_Steel_Material(dst);
+        return;
+    }
+    // Byte for byte, padding included: records filled from equal materials stay equal keys of
+    // the component result memories.
+    std::memcpy(static_cast<void *>(dst), src, sizeof *dst);
 }
 
 // Picks fy/fu of the band of t from the record's own band values.

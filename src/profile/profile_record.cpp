@@ -40,13 +40,14 @@ void Init_Profile_Record(Profile_Record *rec) {
 void Copy_Profile_Record(const Profile_Record *src, Profile_Record *dst) {
     if (!dst || src == dst)
         return;
-    Init_Profile_Record(dst);
-    if (!src)
+    if (!src) {
+        Init_Profile_Record(dst);
         return;
-    int pm_available = dst->pm_available;
-    *dst = *src;
+    }
+    // The flag as a fresh record finds it; everything else byte for byte (the material too).
+    const int pm_available = Init_Profile_Manager_Link(nullptr);
+    memcpy(static_cast<void *>(dst), src, sizeof *dst);
     dst->pm_available = pm_available;
-    Copy_Steel_Material(&src->material, &dst->material);
 }
 
 // Section values, symmetric and pm_available take no part: they follow from the

@@ -202,7 +202,7 @@ int _Setup_Gk2(const _Component_Call *c) {
     const Beam_Side_Data *sd = c->sd;
     Side_Result *sr = c->sr;
     const Profile_Record *jp = &sr->member.joint_profile;
-    Column_Web_Compression_Record r = {};
+    Column_Web_Compression_Record r; // the fill clears it
     Fill_Compression(c, &r);
     int cleats = sd->connection_type == CONNECTION_FLANGE_CLEATS;
     int end_plate = sd->connection_type == CONNECTION_END_PLATE;
@@ -348,7 +348,7 @@ void Fill_Tension(const _Component_Call *c, Column_Web_Tension_Record *r) {
 int _Setup_Gk3(const _Component_Call *c) {
     Side_Result *sr = c->sr;
     const Joint_Record *j = c->joint;
-    Column_Web_Tension_Record r = {};
+    Column_Web_Tension_Record r; // the fill clears it
     Fill_Tension(c, &r);
     int status = 0;
     const int option = j->options.print_additional_info;
