@@ -27,13 +27,21 @@ static bool _Is_I_Like(int type) {
 }
 
 // Clears every field, gives the default steel and a name of 39 blanks.
+static Profile_Record Fresh_Profile; // built once, padding cleared
+
+// Copied from a record cleared once, bytes and padding alike; the manager flag is asked anew.
 void Init_Profile_Record(Profile_Record *rec) {
     if (!rec)
         return;
-    memset(rec, 0, sizeof *rec);
-    Init_Steel_Material(&rec->material);
+    static const bool built = [] {
+        memset(static_cast<void *>(&Fresh_Profile), 0, sizeof Fresh_Profile);
+        Init_Steel_Material(&Fresh_Profile.material);
+        Pad_With_Blanks(Fresh_Profile.name, PROFILE_NAME_SIZE);
+        return true;
+    }();
+    (void)built;
+    memcpy(static_cast<void *>(rec), &Fresh_Profile, sizeof *rec);
     rec->pm_available = Init_Profile_Manager_Link(nullptr);
-    Pad_With_Blanks(rec->name, PROFILE_NAME_SIZE);
 }
 
 // Everything but pm_available, which keeps what the initialisation of dst found.
