@@ -65,10 +65,10 @@ static void _Pad_Name(char *name) {
     name[STEEL_MATERIAL_NAME_LENGTH] = '\0';
 }
 
-int Init_Steel_Material(Steel_Material *m) {
-    if (!m)
-        return 0;
-    std::memset(m, 0, sizeof *m);
+namespace {
+
+void Set_Fresh_Steel_Material(Steel_Material *m) {
+    std::memset(static_cast<void *>(m), 0, sizeof *m);
     m->kind = MATERIAL_KIND_EC3;
     std::memset(m->name, ' ', STEEL_MATERIAL_NAME_LENGTH);
     m->name[STEEL_MATERIAL_NAME_LENGTH] = '\0';
@@ -77,6 +77,20 @@ int Init_Steel_Material(Steel_Material *m) {
     m->alpha_T = 1.2;
     m->nu = 0.3;
     m->G = 210000.0 / 2.6;
+}
+
+Steel_Material Fresh_Material; // built once, padding cleared
+
+} // namespace
+
+// Every component record initialises a few materials per combination: a fresh record is
+// copied from one built once, bytes and padding alike.
+int Init_Steel_Material(Steel_Material *m) {
+    if (!m)
+        return 0;
+    static const bool built = (Set_Fresh_Steel_Material(&Fresh_Material), true);
+    (void)built;
+    std::memcpy(static_cast<void *>(m), &Fresh_Material, sizeof *m);
     return 0;
 }
 
@@ -92,9 +106,13 @@ void Copy_Steel_Material(const Steel_Material *src, Steel_Material *dst) {
         return;
     if (src == dst)
         return;
-    Init_Steel_Material(dst);
-    if (src)
-        *dst = *src;
+    if (!src) {
+        Init_Steel_Material(dst);
+        return;
+    }
+    // Byte for byte, padding included: records filled from equal materials stay equal keys of
+    // the component result memories.
+    std::memcpy(static_cast<void *>(dst), src, sizeof *dst);
 }
 
 // Picks fy/fu of the band of t from the record's own band values.

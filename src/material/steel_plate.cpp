@@ -1,6 +1,7 @@
 #include "material/steel_plate.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
@@ -16,9 +17,12 @@ void Init_Steel_Plate(Steel_Plate *p) {
 void Copy_Steel_Plate(const Steel_Plate *src, Steel_Plate *dst) {
     if (!dst || src == dst)
         return;
-    Init_Steel_Plate(dst);
-    if (src)
-        *dst = *src;
+    if (!src) {
+        Init_Steel_Plate(dst);
+        return;
+    }
+    // Byte for byte, as the material's copy: equal plates stay equal result-memory keys.
+    std::memcpy(static_cast<void *>(dst), src, sizeof *dst);
 }
 
 int Compare_Steel_Plate(const Steel_Plate *a, const Steel_Plate *b) {

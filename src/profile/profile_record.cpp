@@ -27,26 +27,35 @@ static bool _Is_I_Like(int type) {
 }
 
 // Clears every field, gives the default steel and a name of 39 blanks.
+static Profile_Record Fresh_Profile; // built once, padding cleared
+
+// Copied from a record cleared once, bytes and padding alike; the manager flag is asked anew.
 void Init_Profile_Record(Profile_Record *rec) {
     if (!rec)
         return;
-    memset(rec, 0, sizeof *rec);
-    Init_Steel_Material(&rec->material);
+    static const bool built = [] {
+        memset(static_cast<void *>(&Fresh_Profile), 0, sizeof Fresh_Profile);
+        Init_Steel_Material(&Fresh_Profile.material);
+        Pad_With_Blanks(Fresh_Profile.name, PROFILE_NAME_SIZE);
+        return true;
+    }();
+    (void)built;
+    memcpy(static_cast<void *>(rec), &Fresh_Profile, sizeof *rec);
     rec->pm_available = Init_Profile_Manager_Link(nullptr);
-    Pad_With_Blanks(rec->name, PROFILE_NAME_SIZE);
 }
 
 // Everything but pm_available, which keeps what the initialisation of dst found.
 void Copy_Profile_Record(const Profile_Record *src, Profile_Record *dst) {
     if (!dst || src == dst)
         return;
-    Init_Profile_Record(dst);
-    if (!src)
+    if (!src) {
+        Init_Profile_Record(dst);
         return;
-    int pm_available = dst->pm_available;
-    *dst = *src;
+    }
+    // The flag as a fresh record finds it; everything else byte for byte (the material too).
+    const int pm_available = Init_Profile_Manager_Link(nullptr);
+    memcpy(static_cast<void *>(dst), src, sizeof *dst);
     dst->pm_available = pm_available;
-    Copy_Steel_Material(&src->material, &dst->material);
 }
 
 // Section values, symmetric and pm_available take no part: they follow from the

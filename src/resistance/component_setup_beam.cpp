@@ -134,7 +134,7 @@ int _Setup_Gk5(const _Component_Call *c) {
     int n = _Tension_Row_Count(c);
     int in_lower = _Last_Row_In_Lower_Projection(c, n);
     int n_main = in_lower && n > 1 ? n - 1 : n;
-    End_Plate_Bending_Record r = {};
+    End_Plate_Bending_Record r; // the fill clears it
     Fill_End_Plate(c, &r, n_main);
     const int option = c->joint->options.print_additional_info;
     int status = 0;
@@ -173,7 +173,7 @@ int _Setup_Gk5(const _Component_Call *c) {
         // The row below the compression flange: a T-stub of its own, seen from the lower edge.
         const Profile_Record *jp = &sr->member.joint_profile;
         int rows = n >= 3 ? 2 : 1;
-        End_Plate_Bending_Record low = {};
+        End_Plate_Bending_Record low;
         Fill_End_Plate(c, &low, rows);
         low.e1 = sr->edge_dist_bottom;
         low.h_pu = sr->flange_offset_bottom;
@@ -234,7 +234,7 @@ int _Setup_Gk8(const _Component_Call *c) {
     int n = _Tension_Row_Count(c);
     int skip_first = n > 1 && _First_Row_In_Upper_Projection(c);
     int skip_last = _Last_Row_In_Lower_Projection(c, n);
-    Beam_Web_Tension_Record r = {};
+    Beam_Web_Tension_Record r; // the fill clears it
     Fill_Web_Tension(c, &r, have5 ? sr->b_eff_t_wb_row[skip_first ? 1 : 0] : 0.0);
     const int option = c->joint->options.print_additional_info;
     int status = c->list
@@ -425,7 +425,7 @@ void Fill_Flange_Compression(const _Component_Call *c, Beam_Flange_Web_Compressi
 // The upper flange with component 7's module; its resistance with a rib's addition.
 int Calc_Upper_Flange(const _Component_Call *c, double *F) {
     const Profile_Record *jp = &c->sr->member.joint_profile;
-    Beam_Flange_Web_Compression_Record r = {};
+    Beam_Flange_Web_Compression_Record r; // the fill clears it
     Fill_Flange_Compression(c, &r);
     r.beam.t_fo = r.beam.t_fu = (jp->t_fo + jp->t_fu) / 2.0;
     r.beam.b_fu = jp->b_fo;
@@ -453,7 +453,7 @@ int Calc_Upper_Flange(const _Component_Call *c, double *F) {
 
 int _Setup_Gk7(const _Component_Call *c) {
     Side_Result *sr = c->sr;
-    Beam_Flange_Web_Compression_Record r = {};
+    Beam_Flange_Web_Compression_Record r; // the fill clears it
     Fill_Flange_Compression(c, &r);
     r.weld_flag = 1;
     const int option = c->joint->options.print_additional_info;

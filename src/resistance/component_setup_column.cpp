@@ -3,6 +3,7 @@
 // records take copies of the column, stiffener and web-plate data; component 3 of a bolted
 // side works row by row and group by group on the effective lengths component 4 left.
 #include <cmath>
+#include <cstring>
 
 #include "component/column_flange.h"
 #include "component/column_web_compression.h"
@@ -202,7 +203,7 @@ int _Setup_Gk2(const _Component_Call *c) {
     const Beam_Side_Data *sd = c->sd;
     Side_Result *sr = c->sr;
     const Profile_Record *jp = &sr->member.joint_profile;
-    Column_Web_Compression_Record r = {};
+    Column_Web_Compression_Record r; // the fill clears it
     Fill_Compression(c, &r);
     int cleats = sd->connection_type == CONNECTION_FLANGE_CLEATS;
     int end_plate = sd->connection_type == CONNECTION_END_PLATE;
@@ -348,7 +349,7 @@ void Fill_Tension(const _Component_Call *c, Column_Web_Tension_Record *r) {
 int _Setup_Gk3(const _Component_Call *c) {
     Side_Result *sr = c->sr;
     const Joint_Record *j = c->joint;
-    Column_Web_Tension_Record r = {};
+    Column_Web_Tension_Record r; // the fill clears it
     Fill_Tension(c, &r);
     int status = 0;
     const int option = j->options.print_additional_info;
@@ -549,16 +550,18 @@ int _Setup_Gk4(const _Component_Call *c) {
         }
     }
     // The defaults give a complete record; the side's values replace them below.
-    Column_Flange_Bending_Record r = {};
-    // The record's initialisation keeps the distance-check option its caller set: the bolt
-    // distances to the flange's edge, root and stiffeners are reported, the computation goes on.
-    r.option_B = 2;
+    Column_Flange_Bending_Record r;
     if (flange_defaults.made) {
-        r = flange_defaults.record;
+        memcpy(static_cast<void *>(&r), &flange_defaults.record, sizeof r); // cleared once
     } else {
+        memset(static_cast<void *>(&r), 0, sizeof r);
+        // The record's initialisation keeps the distance-check option its caller set: the bolt
+        // distances to the flange's edge, root and stiffeners are reported, the computation
+        // goes on.
+        r.option_B = 2;
         Set_Column_Flange_Bending_Defaults(&r);
         if (flange_defaults.on) {
-            flange_defaults.record = r;
+            memcpy(static_cast<void *>(&flange_defaults.record), &r, sizeof r);
             flange_defaults.made = 1;
         }
     }

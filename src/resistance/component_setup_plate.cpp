@@ -141,7 +141,7 @@ int _Setup_Gk10(const _Component_Call *c) {
     const Joint_Record *j = c->joint;
     const Beam_Side_Data *sd = c->sd;
     Side_Result *sr = c->sr;
-    Bolts_Tension_Record r = {};
+    Bolts_Tension_Record r; // the initialisation clears it
     Init_Bolts_Tension(&r);
     r.standard_factors = 1;
     r.gamma_M2 = j->factors.gamma_M2;
@@ -241,7 +241,7 @@ int _Setup_Gk11(const _Component_Call *c) {
     const Joint_Record *j = c->joint;
     const Beam_Side_Data *sd = c->sd;
     Side_Result *sr = c->sr;
-    Bolts_Shear_Record r = {};
+    Bolts_Shear_Record r; // the initialisation clears it
     Init_Bolts_Shear(&r);
     r.standard_factors = 1;
     r.gamma_M2 = j->factors.gamma_M2;
@@ -396,7 +396,7 @@ int _Setup_Gk12(const _Component_Call *c) {
     const Beam_Side_Data *sd = c->sd;
     Side_Result *sr = c->sr;
     int cleats = sd->connection_type == CONNECTION_FLANGE_CLEATS;
-    Plate_Bearing_Record r = {};
+    Plate_Bearing_Record r; // the initialisation clears it
     Init_Plate_Bearing(&r);
     r.standard_factors = 1;
     r.gamma_M2 = j->factors.gamma_M2;

@@ -378,6 +378,40 @@ TEST_F(SteelMaterial, CopyCompareAndThickness) {
     EXPECT_DOUBLE_EQ(350.0, c.fu);
 }
 
+// Component records are filled from copies and then compared byte for byte by the result
+// memories: a copy must be its source in every byte, whatever the target held before, and the
+// thickness band may change nothing but f_y and f_u.
+TEST_F(SteelMaterial, CopyIsTheSourceByteForByte) {
+    Steel_Material a;
+    std::memset(static_cast<void *>(&a), 0xa5, sizeof a); // padding too
+    a.grade = 7;
+    std::strcpy(a.name, "Blech");
+    a.user_values = 1;
+    a.fy_40 = 355.0, a.fu_40 = 490.0, a.fy_80 = 335.0, a.fu_80 = 470.0;
+    a.fy_over_80 = 315.0, a.fu_over_80 = 450.0;
+    a.E = 205000.0, a.beta_w = 0.9, a.ec_grade = 5, a.kind = MATERIAL_KIND_LIBRARY;
+    a.fy = 1.5, a.fu = 2.5, a.G = 79000.0, a.nu = 0.28, a.alpha_T = 1.1;
+    Steel_Material b;
+    std::memset(static_cast<void *>(&b), 0x3c, sizeof b);
+    Copy_Steel_Material(&a, &b);
+    EXPECT_EQ(0, std::memcmp(&a, &b, sizeof a));
+
+    const struct {
+        double t, fy, fu;
+    } bands[] = {{12.0, 355.0, 490.0}, {40.0, 355.0, 490.0}, {60.0, 335.0, 470.0},
+                 {80.0, 335.0, 470.0}, {120.0, 315.0, 450.0}};
+    for (const auto &band : bands) {
+        Steel_Material c;
+        std::memset(static_cast<void *>(&c), 0x3c, sizeof c);
+        Set_Steel_Material_For_Thickness(&a, &c, band.t);
+        EXPECT_EQ(band.fy, c.fy) << band.t;
+        EXPECT_EQ(band.fu, c.fu) << band.t;
+        c.fy = a.fy;
+        c.fu = a.fu;
+        EXPECT_EQ(0, std::memcmp(&a, &c, sizeof a)) << band.t;
+    }
+}
+
 // The version-2 text form of a reset S235 material.
 const char kResetS235Text[] =
     " 2\n"

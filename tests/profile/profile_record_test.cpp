@@ -61,6 +61,29 @@ TEST(ProfileRecord, CopyTakesEverythingButTheManagerFlag) {
     EXPECT_EQ(src.type, 4);
 }
 
+// Component records are filled from copies and compared byte for byte by the result memories:
+// apart from the manager flag a copy is its source in every byte, the material's included,
+// whatever the target held before.
+TEST(ProfileRecord, CopyIsTheSourceByteForByte) {
+    Profile_Record src;
+    memset(static_cast<void *>(&src), 0xa5, sizeof src); // padding too
+    Profile_Record given = Welded_I_Section();
+    src.kind = given.kind;
+    src.type = given.type;
+    src.h = 300.0;
+    src.t_fo = 15.0;
+    src.material.fy = 355.0;
+    src.material.alpha_T = 1.1;
+    strcpy(src.name, "HEB 300");
+    src.pm_available = !Profile_Manager_Available();
+    Profile_Record dst;
+    memset(static_cast<void *>(&dst), 0x3c, sizeof dst);
+    Copy_Profile_Record(&src, &dst);
+    EXPECT_EQ(dst.pm_available, Profile_Manager_Available());
+    dst.pm_available = src.pm_available;
+    EXPECT_EQ(0, memcmp(&src, &dst, sizeof src));
+}
+
 TEST(ProfileRecord, CompareUsesTolerancesAndInputOnly) {
     Profile_Record a = Welded_I_Section();
     Profile_Record b = a;
