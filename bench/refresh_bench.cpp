@@ -112,6 +112,9 @@ int main(int, char **) {
             failed = 1;
             continue;
         }
+        // The files written before (the position, the last case's lists) go to disk first:
+        // otherwise the refresh's own syncs wait for them.
+        sync();
         const Run run = Refresh(program, stem);
         Report(c.what, run, c.wall_ms, c.memory_mb);
         // REFRESH_BENCH_KEEP=dir keeps the lists, e.g. to compare two builds' lists.
