@@ -133,6 +133,8 @@ const Forces cases[] = {
     {"moment about z", 10, 0, 5, 0, 100, 50, 0, 0},
     {"shear along y and torsion", 10, 8, 5, 2, 100, 0, 0, 0},
     {"warping", 10, 0, 5, 0, 100, 0, 3, 40},
+    // Sums whose last bit depends on the order of their terms.
+    {"every force, uneven values", 0.7, 1.0 / 3.0, 0.9, 1e-3 / 7.0, 1e5 / 3.0, 0.3, 1.1, 7e3},
 };
 
 TEST_F(Check_Point_Stresses, Every_Stress_Is_The_Full_Sum_To_The_Bit) {
