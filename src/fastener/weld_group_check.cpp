@@ -1000,6 +1000,13 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
     double c = std::cos(half), s = std::sin(half);
     bool group_failed = false;
     int governing_slot = -1, governing_point = -1;
+    // The points of a line share its throat and part: the part's material band is picked
+    // when the thickness changes, and the input check of the connection, which reads only
+    // the weld and the plates and leaves them as it found them apart from bounds it has
+    // already applied, runs again only when the throat or the part changes or the last
+    // point failed. A point whose check is written runs it in full.
+    bool band_set = false, input_passed = false;
+    double band_t = 0.0, input_a = 0.0, input_t = 0.0;
     for (int o = 0; o < count; ++o) {
         int slot = order[o];
         _Weld_Line *L = &w->line[slot];
@@ -1011,7 +1018,12 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
             if (!_Point_Has_Stress(L, pt))
                 continue;
             k.weld.a = L->a;
-            Set_Steel_Material_For_Thickness(&prof->material, &k.plate_2.material, L->slot.t_part);
+            if (!band_set || L->slot.t_part != band_t) {
+                Set_Steel_Material_For_Thickness(&prof->material, &k.plate_2.material,
+                                                 L->slot.t_part);
+                band_set = true;
+                band_t = L->slot.t_part;
+            }
             k.plate_2.t = L->slot.t_part;
             double sx = L->sigma[pt], ty = L->tau_y[pt], tz = L->tau_z[pt];
             bool horizontal = !L->slot.vertical;
@@ -1077,8 +1089,13 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
                     Write_Oli_Text(list, " = %.1lf N/mm²\n", resultant);
                 }
             }
+            k.skip_input_check =
+                !full && input_passed && L->a == input_a && L->slot.t_part == input_t;
             int point_failed =
                 Check_Weld_Connection(&k, full ? list : nullptr, full ? 1 : 0, 0, "");
+            input_passed = !point_failed;
+            input_a = L->a;
+            input_t = L->slot.t_part;
             if (full)
                 _Indent(-0.3);
             double U = k.U_max;

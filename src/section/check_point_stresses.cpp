@@ -2,6 +2,10 @@
 // section kind once, then one pass over the points with the coefficients of the tables.
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "section/check_section_tables.h"
 #include "section/dwqb_model.h"
 
@@ -118,28 +122,70 @@ inline __attribute__((always_inline)) void _Stresses_At(const Forces &f,
     *tau = q;
 }
 
+// The stresses at points 0..n-1 with their extremes. Two points at a time where the processor
+// has it: each lane does the scalar operations in the scalar order (no fused multiply-add on
+// this target), so every value has the bits of the scalar road; a pair where the plane road
+// meets a zero sum is taken point by point.
 template <bool Plane> void _Point_Stresses(const Forces &forces, Check_Section_Tables *t, int n,
                                            Extremes *extremes) {
     const Forces f = forces; // kept apart from the tables written below
-    double s, q;
-    _Stresses_At<Plane>(f, t, 0, &s, &q);
-    double s_v = sqrt(s * s + 3 * q * q);
-    t->sigma[0] = s;
-    t->tau[0] = q;
-    t->sigma_v[0] = s_v;
     Extremes e0, e1, e2;
-    e0.Start(s);
-    e1.Start(q);
-    e2.Start(s_v);
-    for (int i = 1; i < n; i++) {
+    auto scalar_point = [&](int i) {
+        double s, q;
         _Stresses_At<Plane>(f, t, i, &s, &q);
-        s_v = sqrt(s * s + 3 * q * q);
         t->sigma[i] = s;
         t->tau[i] = q;
-        t->sigma_v[i] = s_v;
-        e0.Take(s, i);
-        e1.Take(q, i);
-        e2.Take(s_v, i);
+        t->sigma_v[i] = sqrt(s * s + 3 * q * q);
+    };
+    auto take = [&](int i) {
+        e0.Take(t->sigma[i], i);
+        e1.Take(t->tau[i], i);
+        e2.Take(t->sigma_v[i], i);
+    };
+    scalar_point(0);
+    e0.Start(t->sigma[0]);
+    e1.Start(t->tau[0]);
+    e2.Start(t->sigma_v[0]);
+    int i = 1;
+#if defined(__SSE2__)
+    const __m128d N = _mm_set1_pd(f.N), M_y = _mm_set1_pd(f.M_y), M_z = _mm_set1_pd(f.M_z),
+                  B = _mm_set1_pd(f.B), V_y = _mm_set1_pd(f.V_y), V_z = _mm_set1_pd(f.V_z),
+                  T_t = _mm_set1_pd(f.T_t), T_w = _mm_set1_pd(f.T_w);
+    const __m128d zero = _mm_setzero_pd(), three = _mm_set1_pd(3.0);
+    auto product = [](__m128d force, const double *coef) {
+        return _mm_mul_pd(force, _mm_loadu_pd(coef));
+    };
+    for (; i + 2 <= n; i += 2) {
+        __m128d s = _mm_add_pd(product(N, t->coef_N + i), product(M_y, t->coef_My + i));
+        __m128d q;
+        if (Plane) {
+            q = product(V_z, t->coef_Vz + i);
+            if (_mm_movemask_pd(_mm_or_pd(_mm_cmpeq_pd(s, zero), _mm_cmpeq_pd(q, zero)))) {
+                scalar_point(i);
+                scalar_point(i + 1);
+                take(i);
+                take(i + 1);
+                continue;
+            }
+        } else {
+            s = _mm_add_pd(_mm_add_pd(s, product(M_z, t->coef_Mz + i)), product(B, t->coef_B + i));
+            q = _mm_add_pd(_mm_add_pd(_mm_add_pd(product(V_y, t->coef_Vy + i),
+                                                 product(V_z, t->coef_Vz + i)),
+                                      product(T_t, t->coef_T + i)),
+                           product(T_w, t->coef_Tw + i));
+        }
+        const __m128d s_v =
+            _mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(s, s), _mm_mul_pd(_mm_mul_pd(three, q), q)));
+        _mm_storeu_pd(t->sigma + i, s);
+        _mm_storeu_pd(t->tau + i, q);
+        _mm_storeu_pd(t->sigma_v + i, s_v);
+        take(i);
+        take(i + 1);
+    }
+#endif
+    for (; i < n; i++) {
+        scalar_point(i);
+        take(i);
     }
     extremes[0] = e0;
     extremes[1] = e1;

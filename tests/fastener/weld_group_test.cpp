@@ -160,6 +160,49 @@ TEST_F(WeldGroup, ExampleAgainstHandValues) {
     Expect_Golden("weld_group_he400a.oli", text);
 }
 
+// Each line takes the strength of its own part. S355 (EN 10025-2): f_u 490 N/mm² up to
+// 40 mm, 470 N/mm² above. The HE400A's flanges made 45 mm thick, its web 11 mm, a 24 mm
+// S355 plate, no German annex. Both conditions of the directional method divide by f_u:
+// against the same steel given 490 N/mm² above 40 mm too, the flange lines' utilisations
+// grow by 490/470 and the web lines' stay. The flange lines come before and after the web
+// lines: a band carried on from one line to the next shows.
+TEST_F(WeldGroup, EachLineTakesTheStrengthOfItsOwnPart) {
+    Set_Annex_Variant(0);
+    const double forces[][6] = {
+        {800e3, 0.0, 0.0, 0.0, 0.0, 0.0},
+        {-300e3, 150e6, 20e6, 30e3, 80e3, 0.0},
+        {0.0, -120e6, 0.0, 0.0, -60e3, 0.0},
+    };
+    for (const auto &f : forces) {
+        double U[2][8];
+        for (int flat : {0, 1}) {
+            HE400A_Lines(6.0, 4.0);
+            g.profile.material.grade = 2;
+            ASSERT_EQ(0, Prepare_Steel_Material(&g.profile.material, 0.0, nullptr, 0, nullptr));
+            ASSERT_EQ(490.0, g.profile.material.fu_40);
+            ASSERT_EQ(470.0, g.profile.material.fu_80);
+            if (flat)
+                g.profile.material.fu_80 = 490.0;
+            g.profile.t_fo = g.profile.t_fu = 45.0;
+            g.plate.material.grade = 2;
+            ASSERT_EQ(0, Prepare_Steel_Plate(&g.plate, nullptr, 0, 0x41, ""));
+            std::copy(f, f + 6, g.forces);
+            ASSERT_EQ(0, Check_Weld_Group(&g, nullptr, 0, 0, 0, 0)) << flat;
+            std::copy(g.U_line, g.U_line + 8, U[flat]);
+            // The list written at the highest level changes none of them.
+            Checked(2, 0, 1, 0, 1);
+            for (int slot = 0; slot < 8; slot++)
+                EXPECT_EQ(U[flat][slot], g.U_line[slot]) << flat << ", slot " << slot;
+        }
+        for (int slot = 0; slot < 8; slot++) {
+            ASSERT_GT(U[1][slot], 0.01) << slot;
+            const bool web = slot == 2 || slot == 6;
+            EXPECT_NEAR(web ? 1.0 : 490.0 / 470.0, U[0][slot] / U[1][slot], 1e-12)
+                << "slot " << slot << ", N " << f[0];
+        }
+    }
+}
+
 TEST_F(WeldGroup, SymmetricISectionListsOneSideAndRefersTheMirrorLines) {
     HE400A_Lines(6.0, 4.0);
     g.forces[WG_N] = 100000.0;

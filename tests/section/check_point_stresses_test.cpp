@@ -86,9 +86,12 @@ struct Forces {
     double N, V_y, V_z, T_t, M_y, M_z, T_w, B;
 };
 
-// Every stress as the sum of its four terms in order, the extremes by one scan each.
-void Expect_As_The_Full_Sum(const Forces &f) {
+// Every stress of the first n points as the sum of its four terms in order, the extremes by
+// one scan each.
+void Expect_As_The_Full_Sum(const Forces &f, int n = 7) {
     SCOPED_TRACE(f.what);
+    SCOPED_TRACE(n);
+    T.n_points = n;
     double sigma[7], tau[7], sigma_v[7];
     for (int i = 0; i < 7; i++) {
         const double *c = coefs[i];
@@ -101,11 +104,11 @@ void Expect_As_The_Full_Sum(const Forces &f) {
     const double *x[3] = {sigma, tau, sigma_v};
     for (int a = 0; a < 3; a++) {
         const double *got = a == 0 ? T.sigma : a == 1 ? T.tau : T.sigma_v;
-        for (int i = 0; i < 7; i++)
+        for (int i = 0; i < n; i++)
             EXPECT_TRUE(Same_Bits(got[i], x[a][i]))
                 << "array " << a << " point " << i << ": " << got[i] << " " << x[a][i];
         int lo = 0, hi = 0;
-        for (int i = 1; i < 7; i++) {
+        for (int i = 1; i < n; i++) {
             if (x[a][lo] > x[a][i])
                 lo = i;
             else if (x[a][hi] < x[a][i])
@@ -130,12 +133,17 @@ const Forces cases[] = {
     {"moment about z", 10, 0, 5, 0, 100, 50, 0, 0},
     {"shear along y and torsion", 10, 8, 5, 2, 100, 0, 0, 0},
     {"warping", 10, 0, 5, 0, 100, 0, 3, 40},
+    // Sums whose last bit depends on the order of their terms.
+    {"every force, uneven values", 0.7, 1.0 / 3.0, 0.9, 1e-3 / 7.0, 1e5 / 3.0, 0.3, 1.1, 7e3},
 };
 
 TEST_F(Check_Point_Stresses, Every_Stress_Is_The_Full_Sum_To_The_Bit) {
     Fill();
+    // Every count of points: the points are taken in pairs where the processor allows, the
+    // last one of an odd count alone.
     for (const Forces &f : cases)
-        Expect_As_The_Full_Sum(f);
+        for (int n = 1; n <= 7; n++)
+            Expect_As_The_Full_Sum(f, n);
     // Point 2 of the third case: -0 of the terms in the plane, +0 of the whole sum.
     Calc_Check_Point_Stresses(-0.0, 0, 5, 0, 5, 0, 0, 0);
     EXPECT_FALSE(std::signbit(T.sigma[2]));
