@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "base/component_files.h"
 #include "base/memory.h"
@@ -30,23 +31,27 @@ static int _Read_Word(FILE *file, char *field, size_t size) {
     return Read_Bounded_Word(file, field, (int)size) != WORD_READ;
 }
 
-// Reads one entry group by group; 0 when every group gave all its values.
+// Values read in order, each as fscanf "%lf" reads it; false at the first one missing.
+static bool _Read_Values(FILE *file, std::initializer_list<double *> values) {
+    for (double *value : values)
+        if (!Read_Scanf_Double(file, value))
+            return false;
+    return true;
+}
+
+// Reads one entry; 0 when every value was there. The numbers are read as fscanf reads them,
+// by the stream's own number reader (the catalogue's 250 entries are most of a one-position
+// run's reading).
 static int _Read_Catalogue_Entry(FILE *file, Catalogue_Entry *entry) {
-    if (fscanf(file, "%d", &entry->id) != 1)
+    if (!Read_Scanf_Int(file, &entry->id))
         return 1;
     if (_Read_Word(file, entry->profile_name, sizeof entry->profile_name) ||
         _Read_Word(file, entry->connection_type, sizeof entry->connection_type) ||
         _Read_Word(file, entry->bolt_size, sizeof entry->bolt_size))
         return 1;
-    if (fscanf(file, "%lf%lf%lf", &entry->t_p, &entry->b_p, &entry->h_p) != 3)
-        return 1;
-    if (fscanf(file, "%lf%lf%lf%lf", &entry->e_1, &entry->p_11, &entry->p_12, &entry->e_1n) != 4)
-        return 1;
-    if (fscanf(file, "%lf%lf", &entry->u_1, &entry->u_1n) != 2)
-        return 1;
-    if (fscanf(file, "%lf%lf%lf", &entry->w, &entry->p_2, &entry->e_2) != 3)
-        return 1;
-    if (fscanf(file, "%lf%lf", &entry->a_w, &entry->a_f) != 2)
+    if (!_Read_Values(file, {&entry->t_p, &entry->b_p, &entry->h_p, &entry->e_1, &entry->p_11,
+                             &entry->p_12, &entry->e_1n, &entry->u_1, &entry->u_1n, &entry->w,
+                             &entry->p_2, &entry->e_2, &entry->a_w, &entry->a_f}))
         return 1;
     // A dimension that is no finite number makes the entry unreadable, not a joint.
     if (!All_Finite({entry->t_p, entry->b_p, entry->h_p, entry->e_1, entry->p_11, entry->p_12,
@@ -72,7 +77,7 @@ int Read_Connection_Catalogue(void) {
     if (!file)
         return 1;
     int count = 0;
-    if (fscanf(file, "%d", &count) != 1 || count <= 0) {
+    if (!Read_Scanf_Int(file, &count) || count <= 0) {
         fclose(file);
         return 1;
     }

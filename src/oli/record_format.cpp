@@ -1,5 +1,6 @@
-// Fast path of the record writer: the format is checked before any argument is taken, so a
-// format it does not know is handed whole to vfprintf.
+// Fast path of the record writer: each directive is checked before its argument is taken, and
+// nothing is written before the whole format is known to be plain, so a format it does not know
+// is handed whole to vfprintf.
 #include "oli/record_format.h"
 
 #include <algorithm>
@@ -23,6 +24,18 @@ bool _Simple_Format(const char *f) {
         return false;
     }
     return true;
+}
+
+// The six decimals of units (below 10^6) by pairs.
+inline void _Six_Decimals(char *p, unsigned decimals) {
+    static const char pairs[] = "00010203040506070809101112131415161718192021222324252627282930"
+                                "31323334353637383940414243444546474849505152535455565758596061"
+                                "62636465666768697071727374757677787980818283848586878889909192"
+                                "93949596979899";
+    const unsigned high = decimals / 10000, rest = decimals % 10000;
+    memcpy(p, pairs + 2 * high, 2);
+    memcpy(p + 2, pairs + 2 * (rest / 100), 2);
+    memcpy(p + 4, pairs + 2 * (rest % 100), 2);
 }
 
 // "%f" of a finite value below 10^12 in magnitude, without the general algorithm: the value is
@@ -64,48 +77,49 @@ size_t _Fixed_Six(char *number, double value) {
         *p++ = '-';
     p = std::to_chars(p, p + 24, units / 1000000).ptr;
     *p++ = '.';
-    // The six decimals by pairs.
-    static const char pairs[] = "00010203040506070809101112131415161718192021222324252627282930"
-                                "31323334353637383940414243444546474849505152535455565758596061"
-                                "62636465666768697071727374757677787980818283848586878889909192"
-                                "93949596979899";
-    unsigned decimals = (unsigned)(units % 1000000);
-    for (int i = 4; i >= 0; i -= 2) {
-        memcpy(p + i, pairs + 2 * (decimals % 100), 2);
-        decimals /= 100;
-    }
+    _Six_Decimals(p, (unsigned)(units % 1000000));
     p += 6;
     return (size_t)(p - number);
 }
 
+// The record is formed in this buffer and written in one piece when it ends or the buffer is
+// full. The format is checked as it is walked; before the first bytes leave for the stream,
+// the rest of it is checked too, so that a format the fast path does not know is still handed
+// whole to vfprintf.
 struct Record_Buffer {
     FILE *stream = nullptr;
     char text[512];
     size_t used = 0;
     int total = 0;
-    void Flush() {
+    bool checked = false; // the whole format is known to be plain
+    // False when the format from rest on is not plain (nothing has been written then).
+    bool Flush(const char *rest) {
+        if (!checked) {
+            if (!_Simple_Format(rest))
+                return false;
+            checked = true;
+        }
         if (used)
             fwrite(text, 1, used, stream);
         total += (int)used;
         used = 0;
+        return true;
     }
-    // Room for n bytes (at most the buffer's size) written at the pointer given; the caller
-    // adds what it wrote to used.
-    char *Room(size_t n) {
-        if (sizeof text - used < n)
-            Flush();
-        return text + used;
+    // Room for n bytes (at most the buffer's size) at text + used; false as for Flush.
+    bool Room(size_t n, const char *rest) {
+        return sizeof text - used >= n || Flush(rest);
     }
-    void Put(const char *s, size_t n) {
+    bool Put(const char *s, size_t n, const char *rest) {
         while (n > 0) {
-            if (used == sizeof text)
-                Flush();
+            if (used == sizeof text && !Flush(rest))
+                return false;
             size_t k = std::min(n, sizeof text - used);
             memcpy(text + used, s, k);
             used += k;
             s += k;
             n -= k;
         }
+        return true;
     }
 };
 
@@ -114,51 +128,75 @@ struct Record_Buffer {
 int Print_Graphic_Record(FILE *stream, const char *format, ...) {
     if (!stream)
         return 0;
-    va_list args;
+    va_list args, again;
     va_start(args, format);
-    if (!_Simple_Format(format)) {
-        int written = vfprintf(stream, format, args);
-        va_end(args);
-        return written;
-    }
+    va_copy(again, args);
     Record_Buffer out;
     out.stream = stream;
     char number[400];
+    bool plain = true;
     for (const char *f = format; *f; f++) {
         if (*f != '%') {
             // The text up to the next directive, byte by byte: the runs are a few bytes.
             do {
-                if (out.used == sizeof out.text)
-                    out.Flush();
+                if (out.used == sizeof out.text && !out.Flush(f)) {
+                    plain = false;
+                    break;
+                }
                 out.text[out.used++] = *f++;
             } while (*f && *f != '%');
+            if (!plain)
+                break;
             f--;
             continue;
         }
-        f++;
-        if (*f == 'l')
-            f++;
-        if (*f == '%') {
-            out.Put("%", 1);
-        } else if (*f == 's') {
+        // The directive, checked before its argument is taken: %d, %lf, %f, %s, %%.
+        const char *d = f + 1;
+        if (*d == 'l')
+            d++;
+        const char kind = *d;
+        if (!(kind == 'f' || kind == 's' || kind == '%' || (kind == 'd' && d == f + 1))) {
+            plain = false;
+            break;
+        }
+        f = d;
+        const char *rest = d + 1;
+        if (kind == '%') {
+            plain = out.Put("%", 1, rest);
+        } else if (kind == 's') {
             const char *s = va_arg(args, const char *);
-            out.Put(s ? s : "(null)", strlen(s ? s : "(null)"));
-        } else if (*f == 'd') {
-            char *at = out.Room(16);
-            out.used += (size_t)(std::to_chars(at, at + 16, va_arg(args, int)).ptr - at);
+            plain = out.Put(s ? s : "(null)", strlen(s ? s : "(null)"), rest);
+        } else if (kind == 'd') {
+            const int value = va_arg(args, int);
+            if ((plain = out.Room(16, rest))) {
+                char *at = out.text + out.used;
+                out.used += (size_t)(std::to_chars(at, at + 16, value).ptr - at);
+            }
         } else {
             const double value = va_arg(args, double);
-            if (size_t n = _Fixed_Six(out.Room(48), value)) {
+            if (!(plain = out.Room(48, rest)))
+                break;
+            if (size_t n = _Fixed_Six(out.text + out.used, value)) {
                 out.used += n;
                 continue;
             }
             auto res =
                 std::to_chars(number, number + sizeof number, value, std::chars_format::fixed, 6);
             if (res.ec == std::errc())
-                out.Put(number, (size_t)(res.ptr - number));
+                plain = out.Put(number, (size_t)(res.ptr - number), rest);
         }
+        if (!plain)
+            break;
     }
     va_end(args);
-    out.Flush();
+    if (!plain) {
+        // Nothing written yet: the C library formats the whole record.
+        const int written = vfprintf(stream, format, again);
+        va_end(again);
+        return written;
+    }
+    va_end(again);
+    out.checked = true; // walked to its end
+    out.Flush(nullptr);
     return out.total;
 }

@@ -336,10 +336,13 @@ static Profile_Value_Record *_Lookup_In_Profil(const char *name) {
     unsigned char bytes[PROFIL_RECORD_SIZE];
     Profile_Value_Record *result = nullptr;
     while (fread(bytes, 1, sizeof bytes, file) == sizeof bytes) {
+        // Only the key's n characters are compared: only those are upper-cased, up to the
+        // name's end as Upper_Case_String stops there (bytes behind it compare as they are).
         char record_name[16];
         memcpy(record_name, bytes, 15);
         record_name[15] = '\0';
-        Upper_Case_String(record_name);
+        for (size_t i = 0; i < n && record_name[i]; i++)
+            record_name[i] = (char)toupper((unsigned char)record_name[i]);
         if (memcmp(record_name, padded, n) != 0)
             continue;
         Value_Record.family = (char)bytes[159];

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -84,6 +85,31 @@ TEST_F(Catalogue_File, Entry_Groups_Land_In_Their_Fields_And_Texts_Are_Upper_Cas
     // A lower-case name in the file is found by the upper-case pattern.
     Catalogue_Entry pattern = Pattern("IPE300", "IH3.1", "M20");
     EXPECT_EQ(Hits(Find_Catalogue_Entries(&pattern, 3)), std::vector<int>{7});
+}
+
+// Every form of number the C library reads is read to the same value: signs, a point without
+// digits before or after it, exponents, tabs and Windows line ends, a 17-digit value.
+TEST_F(Catalogue_File, Numbers_In_Every_Form_Are_Read_As_Written) {
+    Load("+12\tipe300 ih3.1 m20\r\n2.0e1 +150 .5e3\r\n30. -0 0.1 65.25\n"
+         "6.5E1 1.5e-1 80 0.000 3.5000000000000001\n4 6\n",
+         1);
+    Catalogue_Entry entry;
+    Clear_Catalogue_Entry(&entry);
+    entry.id = 12;
+    ASSERT_EQ(Copy_Catalogue_Entry_By_Id(&entry), 0);
+    const double expected[14] = {20, 150, 500, 30, -0.0, 0.1, 65.25, 65, 0.15, 80, 0, 3.5, 4, 6};
+    const double got[14] = {entry.t_p,  entry.b_p,  entry.h_p, entry.e_1,  entry.p_11,
+                            entry.p_12, entry.e_1n, entry.u_1, entry.u_1n, entry.w,
+                            entry.p_2,  entry.e_2,  entry.a_w, entry.a_f};
+    for (int i = 0; i < 14; i++) {
+        EXPECT_EQ(got[i], expected[i]) << "dimension " << i;
+        EXPECT_EQ(std::signbit(got[i]), std::signbit(expected[i])) << "dimension " << i;
+    }
+    // A number broken off by a letter is no number: the file is unreadable.
+    Write("1\n5 IPE300 IH3.1 M20 20 150 380 30 85 200 65 65 15 80 0 35 4 6x\n");
+    EXPECT_EQ(Read_Connection_Catalogue(), 0); // "6x": fscanf takes the 6, the x is left over
+    Write("1\n5 IPE300 IH3.1 M20 20 150 380 30 85 x200 65 65 15 80 0 35 4 6\n");
+    EXPECT_NE(Read_Connection_Catalogue(), 0);
 }
 
 // A file that cannot be read completely leaves the catalogue read before in use.

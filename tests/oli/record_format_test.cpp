@@ -101,4 +101,38 @@ TEST(Record_Format, Integers_Texts_And_Other_Formats) {
     EXPECT_EQ(Print_Graphic_Record(nullptr, " 1 %lf\n", 1.0), 0);
 }
 
+// A record longer than the writer's buffer leaves in pieces; a directive for the C library
+// behind the first piece must still get the whole record formatted by it, once.
+TEST(Record_Format, Records_Longer_Than_The_Buffer) {
+    const std::string text(600, 'y'), literal(700, 'z');
+    const std::string long_format = literal + " %lf %.2f|\n";
+    std::string numbers_format;
+    for (int i = 0; i < 40; i++)
+        numbers_format += " %lf";
+    numbers_format += " %d\n";
+#define NUMBERS(v) v, -v, 2 * v, v, v, v, v, v, v, v, v, v, v, v, v, v, v, v, v, v
+    const double v = 123456.7890125;
+    char reference[4096];
+    std::string expected;
+    snprintf(reference, sizeof reference, "%s %5d|%s\n", text.c_str(), 42, "x");
+    expected += reference;
+    snprintf(reference, sizeof reference, long_format.c_str(), 1.5, 2.25);
+    expected += reference;
+    snprintf(reference, sizeof reference, numbers_format.c_str(), NUMBERS(v), NUMBERS(v), 7);
+    expected += reference;
+    snprintf(reference, sizeof reference, "%s%%%s %d\n", text.c_str(), text.c_str(), -3);
+    expected += reference;
+    int counts[4] = {};
+    const std::string fast = test_files::Written([&](FILE *f) {
+        counts[0] = Print_Graphic_Record(f, "%s %5d|%s\n", text.c_str(), 42, "x");
+        counts[1] = Print_Graphic_Record(f, long_format.c_str(), 1.5, 2.25);
+        counts[2] = Print_Graphic_Record(f, numbers_format.c_str(), NUMBERS(v), NUMBERS(v), 7);
+        counts[3] = Print_Graphic_Record(f, "%s%%%s %d\n", text.c_str(), text.c_str(), -3);
+    });
+#undef NUMBERS
+    EXPECT_EQ(fast, expected);
+    EXPECT_EQ(counts[0] + counts[1] + counts[2] + counts[3], (int)expected.size());
+    EXPECT_EQ(counts[0], 600 + 9); // "%s %5d|%s\n": 600 + " " + "   42" + "|x\n"
+}
+
 } // namespace

@@ -154,14 +154,29 @@ TEST_F(ProfileCatalogue, ValueRecordsOfBothRoads) {
     Write_Data("PROFKAT", Catalogue_Record(0, 0, "NEU 1", "", c));
     std::vector<float> v(35, 0.0f);
     v[0] = 27.0f;
-    Write_Data("PROFIL", Profil_Record("HE260A", v) + Profil_Record("HE280A", v, "   X"));
+    Write_Data("PROFIL", Profil_Record("HE260A", v) + Profil_Record("HE280A", v, "   X") +
+                             Profil_Record("ipe300", v, "   Y") + Profil_Record("IPE300", v, "   Z"));
 
-    // Without the manager: the older table, the first name that begins with the key.
+    // Without the manager: the older table, the first name that begins with the key, both
+    // compared in upper case.
     Profile_Value_Record *rec = Lookup_Profile_Value_Record("he280");
     ASSERT_NE(rec, nullptr);
     EXPECT_EQ(rec->family, 'X');
     EXPECT_STREQ(rec->name, "HE280          ");
     EXPECT_EQ(Lookup_Profile_Value_Record("NEU 1"), nullptr);
+    const struct {
+        const char *key;
+        char family; // 0: none found
+    } keys[] = {{"IPE300", 'Y'}, {"ipe3", 'Y'}, {"IPE", 'Y'}, {"HE2", 'D'}, {"IPE300A", 0}};
+    for (const auto &k : keys) {
+        rec = Lookup_Profile_Value_Record(k.key);
+        if (k.family == 0) {
+            EXPECT_EQ(rec, nullptr) << k.key;
+            continue;
+        }
+        ASSERT_NE(rec, nullptr) << k.key;
+        EXPECT_EQ(rec->family, k.family) << k.key;
+    }
 
     test_files::Reset_Profile_Modules();
     Install_Manager();
