@@ -19,3 +19,33 @@ unsigned Component_Result_Memory_Epoch(void);
 // result they give from their memory.
 unsigned Component_Result_Memory_Hits(void);
 void Count_Component_Result_Memory_Hit(void);
+
+// The bookkeeping every memory of a run shares: usable while the switch is on, emptied when
+// the switch has been set since it was last used (another run); its slots are taken in turn,
+// the oldest given again once all are used.
+struct Run_Memory_Slots {
+    unsigned epoch = 0;
+    int used = 0, next = 0;
+
+    // False while the switch is off; empties the memory of an earlier run.
+    bool Usable() {
+        if (!Component_Result_Memory_On())
+            return false;
+        if (epoch != Component_Result_Memory_Epoch()) {
+            epoch = Component_Result_Memory_Epoch();
+            used = next = 0;
+        }
+        return true;
+    }
+    // The slot to fill next of slots.
+    int Take_Slot(int slots) {
+        int at = used;
+        if (used < slots) {
+            used++;
+        } else {
+            at = next;
+            next = (next + 1) % slots;
+        }
+        return at;
+    }
+};

@@ -17,27 +17,20 @@
 // padding is merely computed again. Refusals and failed calculations are not kept. A side's
 // rows and orientations give a component a few dozen records at most: they are compared in
 // turn, each up to its first differing byte.
-template <class Record, int Slots> struct Component_Result_Memory {
+template <class Record, int Slots> struct Component_Result_Memory : Run_Memory_Slots {
     struct Slot {
         Record in;  // the record as it came in
         Record out; // the record after the check and, when it passed, the calculation
         int option, level, plastic;
         int input_status, calc_status; // calc_status 0 when the check refused
     };
-    unsigned epoch = 0;
-    int used = 0, next = 0;
     Slot slot[Slots];
 
     // The stored slot for record in, or null (also when the memory is off). plastic: the
     // plastic-moduli switch as the call found it (profiles prepared in the check read it).
     const Slot *Find(const Record &in, int option, int level, int plastic) {
-        if (!Component_Result_Memory_On())
+        if (!Usable())
             return nullptr;
-        if (epoch != Component_Result_Memory_Epoch()) {
-            epoch = Component_Result_Memory_Epoch();
-            used = next = 0;
-            return nullptr;
-        }
         for (int i = 0; i < used; i++)
             if (slot[i].option == option && slot[i].level == level && slot[i].plastic == plastic &&
                 std::memcmp(&slot[i].in, &in, sizeof in) == 0)
@@ -47,19 +40,9 @@ template <class Record, int Slots> struct Component_Result_Memory {
 
     void Store(const Record &in, const Record &out, int option, int level, int plastic,
                int input_status, int calc_status) {
-        if (!Component_Result_Memory_On())
+        if (!Usable())
             return;
-        if (epoch != Component_Result_Memory_Epoch()) {
-            epoch = Component_Result_Memory_Epoch();
-            used = next = 0;
-        }
-        int at = used;
-        if (used < Slots) {
-            used++;
-        } else {
-            at = next;
-            next = (next + 1) % Slots;
-        }
+        const int at = Take_Slot(Slots);
         Slot *s = &slot[at];
         std::memcpy(static_cast<void *>(&s->in), &in, sizeof in);
         std::memcpy(static_cast<void *>(&s->out), &out, sizeof out);

@@ -432,10 +432,8 @@ struct _Geometry_Entry {
     _Weld_Group_Work work;
 };
 
-struct _Geometry_Memory {
+struct _Geometry_Memory : Run_Memory_Slots {
     enum { SLOTS = 4 };
-    unsigned epoch = 0;
-    int used = 0, next = 0;
     _Geometry_Entry entry[SLOTS];
 };
 
@@ -448,14 +446,9 @@ unsigned _Weld_Group_Memory_Hits(void) {
 
 static bool _Geometry_Memory_Usable(const Weld_Group_Check *g, FILE *list) {
     const int type = g->profile.type;
-    if (list || type == 2 || type == 9 || !Component_Result_Memory_On())
+    if (list || type == 2 || type == 9)
         return false;
-    _Geometry_Memory &m = geometry_memory;
-    if (m.epoch != Component_Result_Memory_Epoch()) {
-        m.epoch = Component_Result_Memory_Epoch();
-        m.used = m.next = 0;
-    }
-    return true;
+    return geometry_memory.Usable();
 }
 
 static const _Weld_Group_Work *_Remembered_Geometry(const Weld_Group_Check *g, int level,
@@ -475,13 +468,7 @@ static const _Weld_Group_Work *_Remembered_Geometry(const Weld_Group_Check *g, i
 static void _Remember_Geometry(const unsigned char *record, int level, int limits_report,
                                const _Weld_Group_Work *w) {
     _Geometry_Memory &m = geometry_memory;
-    int at = m.used;
-    if (m.used < _Geometry_Memory::SLOTS) {
-        m.used++;
-    } else {
-        at = m.next;
-        m.next = (m.next + 1) % _Geometry_Memory::SLOTS;
-    }
+    const int at = m.Take_Slot(_Geometry_Memory::SLOTS);
     _Geometry_Entry &e = m.entry[at];
     std::memcpy(e.record, record, sizeof e.record);
     e.level = level;

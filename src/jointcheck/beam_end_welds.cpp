@@ -353,10 +353,8 @@ struct Set_Up_Entry {
     Weld_Group_Check group;
 };
 
-struct Set_Up_Memory {
+struct Set_Up_Memory : Run_Memory_Slots {
     enum { SLOTS = 8 };
-    unsigned epoch = 0;
-    int used = 0, next = 0;
     Set_Up_Entry entry[SLOTS];
 };
 
@@ -383,13 +381,9 @@ bool Same_Set_Up(const Set_Up_Entry &e, const Joint_Record *joint, int side, con
 // a list, and never for a set-up that writes.
 int Remembered_Set_Up(const Joint_Record *joint, int side, Load_Case_Result *result, FILE *list,
                       Weld_Group_Check *group) {
-    if (list || !Component_Result_Memory_On() || Set_Up_Writes(joint, side))
-        return Set_Up_Weld_Group(joint, side, result, list, group);
     Set_Up_Memory &m = set_up_memory;
-    if (m.epoch != Component_Result_Memory_Epoch()) {
-        m.epoch = Component_Result_Memory_Epoch();
-        m.used = m.next = 0;
-    }
+    if (list || Set_Up_Writes(joint, side) || !m.Usable())
+        return Set_Up_Weld_Group(joint, side, result, list, group);
     const Side_Result *r = &result->side[side];
     const int plastic = Get_Plastic_Moduli_Flag();
     for (int i = 0; i < m.used; i++)
@@ -399,13 +393,7 @@ int Remembered_Set_Up(const Joint_Record *joint, int side, Load_Case_Result *res
         }
     if (Set_Up_Weld_Group(joint, side, result, list, group))
         return 1;
-    int at = m.used;
-    if (m.used < Set_Up_Memory::SLOTS) {
-        m.used++;
-    } else {
-        at = m.next;
-        m.next = (m.next + 1) % Set_Up_Memory::SLOTS;
-    }
+    const int at = m.Take_Slot(Set_Up_Memory::SLOTS);
     Set_Up_Entry &e = m.entry[at];
     const Joint_Geometry *g = &joint->geometry;
     const Beam_Side_Data *bs = &g->side[side];

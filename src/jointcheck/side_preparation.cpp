@@ -221,32 +221,20 @@ void Fill_Side_Key(const Joint_Record *joint, int s, Side_Key *key) {
 // from the same records, of the joint and of a second model. Kept while the component result
 // memory is on (one run on the refresh road) and keyed by the whole input, so that a record
 // changed within the run is prepared afresh.
-struct Side_Memory {
+struct Side_Memory : Run_Memory_Slots {
     enum { SLOTS = 4 };
-    unsigned epoch = 0;
-    int used = 0, next = 0;
     Side_Key key[SLOTS];
     Side_Cache cache[SLOTS];
 
     // The cache for the key's side, an empty one when the key is new; null while the memory
     // is off.
     Side_Cache *Find(const Joint_Record *joint, int s) {
-        if (!Component_Result_Memory_On())
+        if (!Usable())
             return nullptr;
-        if (epoch != Component_Result_Memory_Epoch()) {
-            epoch = Component_Result_Memory_Epoch();
-            used = next = 0;
-        }
         for (int i = 0; i < used; i++)
             if (Same_Key(key[i], joint, s))
                 return &cache[i];
-        int at = used;
-        if (used < SLOTS) {
-            used++;
-        } else {
-            at = next;
-            next = (next + 1) % SLOTS;
-        }
+        const int at = Take_Slot(SLOTS);
         Fill_Side_Key(joint, s, &key[at]);
         cache[at] = Side_Cache{};
         return &cache[at];

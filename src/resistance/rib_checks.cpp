@@ -44,21 +44,10 @@ unsigned rib_memory_hits = 0;
 // (a key zeroed before it is filled, so that its padding compares too). The run is bounded
 // by the component result memory's switch and epoch: the materials, the partial factors and
 // the national annex stay in it. Only computations that write nothing are kept.
-template <class Key, class Value, int Slots> struct Run_Memory {
-    unsigned epoch = 0;
-    int used = 0, next = 0;
+template <class Key, class Value, int Slots> struct Run_Memory : Run_Memory_Slots {
     Key key[Slots];
     Value value[Slots];
 
-    bool Usable() {
-        if (!Component_Result_Memory_On())
-            return false;
-        if (epoch != Component_Result_Memory_Epoch()) {
-            epoch = Component_Result_Memory_Epoch();
-            used = next = 0;
-        }
-        return true;
-    }
     const Value *Find(const Key &k) {
         for (int i = 0; i < used; i++)
             if (std::memcmp(&key[i], &k, sizeof k) == 0) {
@@ -68,13 +57,7 @@ template <class Key, class Value, int Slots> struct Run_Memory {
         return nullptr;
     }
     void Store(const Key &k, const Value &v) {
-        int at = used;
-        if (used < Slots) {
-            used++;
-        } else {
-            at = next;
-            next = (next + 1) % Slots;
-        }
+        const int at = Take_Slot(Slots);
         std::memcpy(static_cast<void *>(&key[at]), &k, sizeof k);
         std::memcpy(static_cast<void *>(&value[at]), &v, sizeof v);
     }
