@@ -242,14 +242,20 @@ int Build_Check_Section_From_Description(const double *offset, const int32_t *ke
     return _Build(offset, key, slots, name, mode);
 }
 
-Section_Shape *Set_Section_Engine_Profile(const Profile_Record *rec, int variant) {
-    if (!rec)
-        return nullptr;
-    const Steel_Material *m = &rec->material;
+// What every hand-over sets before its shape: the profile's own steel grade when it has one,
+// and the value options of the member check.
+static void _Set_Handover_Grade_And_Options(const Steel_Material *m) {
     if (m->user_values ||
         ((m->kind == MATERIAL_KIND_EC3 || m->kind == MATERIAL_KIND_LIBRARY) && m->grade == 26))
         _Register_User_Grade(m);
     Check_Section_Value_Options = 0x1E01E;
+}
+
+Section_Shape *Set_Section_Engine_Profile(const Profile_Record *rec, int variant) {
+    if (!rec)
+        return nullptr;
+    const Steel_Material *m = &rec->material;
+    _Set_Handover_Grade_And_Options(m);
     if (!_shape_ready) {
         Init_Section_Shape(&_shape);
         _shape_ready = 1;
@@ -287,11 +293,7 @@ Section_Shape *Repeat_Section_Engine_Profile(const Profile_Record *rec, int vari
         _handed_generation != Section_Cache_Generation() || Check_Tables.section_kind == 0 ||
         !Same_Profile_Bytes(&_last, _last_no_nan, rec))
         return nullptr;
-    const Steel_Material *m = &rec->material;
-    if (m->user_values ||
-        ((m->kind == MATERIAL_KIND_EC3 || m->kind == MATERIAL_KIND_LIBRARY) && m->grade == 26))
-        _Register_User_Grade(m);
-    Check_Section_Value_Options = 0x1E01E;
+    _Set_Handover_Grade_And_Options(&rec->material);
     // What the builder sets when it finds its section unchanged.
     Check_Tables.section_kind = 2;
     return &_shape;
