@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -49,4 +51,33 @@ void OS_Clear_Memory(void *start, size_t length) {
     memset(p, 0, first - begin);
     memset(p + (last - begin), 0, end - last);
     _Clear_Pages(p + (first - begin), (last - first) / page, page);
+}
+
+size_t OS_Huge_Page_Size(void) {
+    static const size_t size = [] {
+        size_t bytes = 0;
+        if (FILE *f = fopen("/sys/kernel/mm/transparent_hugepage/hpage_pmd_size", "r")) {
+            unsigned long long value = 0;
+            if (fscanf(f, "%llu", &value) == 1)
+                bytes = (size_t)value;
+            fclose(f);
+        }
+        // A power of two between 64 KiB and 1 GiB, or the usual 2 MiB.
+        const bool usable = bytes >= (64u << 10) && bytes <= (1u << 30) && (bytes & (bytes - 1)) == 0;
+        return usable ? bytes : (size_t)2 << 20;
+    }();
+    return size;
+}
+
+void *OS_Allocate_Large_Block(size_t size) {
+    const size_t huge = OS_Huge_Page_Size();
+    if (size > SIZE_MAX - huge)
+        return nullptr;
+    const size_t rounded = (size + huge - 1) / huge * huge;
+    void *block = nullptr;
+    if (posix_memalign(&block, huge, rounded ? rounded : huge) != 0)
+        return nullptr;
+    // Advice only: without huge pages the block is an ordinary one.
+    madvise(block, rounded, MADV_HUGEPAGE);
+    return block;
 }

@@ -1,5 +1,5 @@
-// Clearing large records page by page. Done here with POSIX: code under src/ reaches the
-// operating system only through platform/.
+// Clearing large records page by page, and blocks for large arrays on huge pages. Done here
+// with POSIX: code under src/ reaches the operating system only through platform/.
 #pragma once
 #include <cstddef>
 
@@ -11,3 +11,12 @@
 // memory, where a page handed back reads as zeros; a page of a mapped file would read as
 // the file again.
 void OS_Clear_Memory(void *start, size_t length);
+
+// Size of the system's huge pages (2 MiB where it does not say).
+size_t OS_Huge_Page_Size(void);
+// A block of at least size bytes for a large array, freed with free(); nullptr when memory
+// runs out. Its start and length lie on whole huge pages and the system is asked to back it
+// with them where it can: the first touch of each small page costs a fault, a few
+// microseconds and tens of them under virtualisation, while a huge page's is paid once for
+// 512 of them. Its contents are undefined, as malloc's.
+void *OS_Allocate_Large_Block(size_t size);

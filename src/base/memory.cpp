@@ -1,10 +1,12 @@
 // Allocation wrappers and the tracked allocation layer.
 #include "base/memory.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 #include "base/message_sink.h"
+#include "platform/memory_pages.h"
 
 void Mem_Free(const char *, int, const char *, void *block) { free(block); }
 
@@ -13,10 +15,30 @@ void *Mem_Realloc(const char *, int, const char *, void *block, size_t size)
     return realloc(block, size);
 }
 
-void *Mem_Malloc(const char *, int, const char *, size_t size) { return malloc(size); }
+// From this size on (half a huge page) a block is an array of many records (load tables, the
+// results of thousands of combinations) and is placed on huge pages: each of its small pages
+// would otherwise cost a fault at its first use, most of the time of a large refresh on a
+// virtual machine. Smaller blocks, and every block that grows by realloc, are the C
+// library's own.
+static size_t _Large_Block_Size(void) { return OS_Huge_Page_Size() / 2; }
+
+void *Mem_Malloc(const char *, int, const char *, size_t size)
+{
+    if (size >= _Large_Block_Size())
+        return OS_Allocate_Large_Block(size);
+    return malloc(size);
+}
 
 void *Mem_Calloc(const char *, int, const char *, size_t count, size_t size)
 {
+    if (size != 0 && count >= _Large_Block_Size() / size) {
+        if (count > SIZE_MAX / size)
+            return nullptr;
+        void *block = OS_Allocate_Large_Block(count * size);
+        if (block)
+            memset(block, 0, count * size); // not always fresh from the system
+        return block;
+    }
     return calloc(count, size);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -130,6 +131,37 @@ TEST(Allocation_Wrappers, Pass_Results_Through)
     Mem_Free(__FILE__, __LINE__, "null", z);
     EXPECT_EQ(Mem_Strdup(__FILE__, __LINE__, "null", nullptr), nullptr);
     Mem_Free(__FILE__, __LINE__, "null", nullptr);
+}
+
+// Arrays of a few MB (load tables, results) take another road: memory freed before and given
+// again must still come back zeroed from Mem_Calloc, keep its contents through realloc and
+// go back with Mem_Free.
+TEST(Allocation_Wrappers, Large_Blocks_Zeroed_Kept_And_Freed)
+{
+    const size_t bytes = (size_t)5 << 20;
+    for (int round = 0; round < 3; round++) {
+        unsigned char *used = (unsigned char *)Mem_Malloc(__FILE__, __LINE__, "null", bytes);
+        ASSERT_NE(used, nullptr);
+        memset(used, 0xAB, bytes);
+        Mem_Free(__FILE__, __LINE__, "null", used);
+        unsigned char *zeroed =
+            (unsigned char *)Mem_Calloc(__FILE__, __LINE__, "null", bytes / 8, 8);
+        ASSERT_NE(zeroed, nullptr);
+        size_t nonzero = 0;
+        for (size_t i = 0; i < bytes; i++)
+            nonzero += zeroed[i] != 0;
+        EXPECT_EQ(nonzero, 0u);
+        zeroed[0] = 1;
+        zeroed[bytes - 1] = 2;
+        unsigned char *grown =
+            (unsigned char *)Mem_Realloc(__FILE__, __LINE__, "null", zeroed, 2 * bytes);
+        ASSERT_NE(grown, nullptr);
+        EXPECT_EQ(grown[0], 1);
+        EXPECT_EQ(grown[bytes - 1], 2);
+        Mem_Free(__FILE__, __LINE__, "null", grown);
+    }
+    // A count whose bytes overflow is refused, as calloc refuses it.
+    EXPECT_EQ(Mem_Calloc(__FILE__, __LINE__, "null", SIZE_MAX / 4, 8), nullptr);
 }
 
 }  // namespace
