@@ -5,13 +5,18 @@
 //     print options (tabular results)                                     target < 300 ms, < 40 MB
 //   the same, every combination printed in full (result detail 2)         target < 1.5 s
 //   one load combination                                                  target < 15 ms, < 12 MB
-// Reported: wall and CPU time of the child, its peak memory (wait4) and the list's size.
+// Reported: wall and CPU time of the child, its peak memory (wait4) and the list's size; the
+// one-combination refresh, a few milliseconds long, as the median of 11 runs (its first run
+// beside it), since one run of it on a shared machine swings by half its time.
 // The position is written by the program's own writer into a temporary directory; the
 // environment is that of scripts/run-example. Needs stahl_ec3 beside this executable.
 // REFRESH_BENCH_KEEP=dir copies the lists into dir.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <vector>
 
 #include <chrono>
 #include <cmath>
@@ -115,7 +120,24 @@ int main(int, char **) {
         // The files written before (the position, the last case's lists) go to disk first:
         // otherwise the refresh's own syncs wait for them.
         sync();
-        const Run run = Refresh(program, stem);
+        Run run = Refresh(program, stem);
+        if (c.combinations == 1) {
+            // The median of 11 runs by wall time, each after the files before it are on disk.
+            std::vector<Run> runs = {run};
+            for (int k = 1; k < 11; k++) {
+                sync();
+                runs.push_back(Refresh(program, stem));
+            }
+            const double first_ms = run.wall_ms;
+            std::sort(runs.begin(), runs.end(),
+                      [](const Run &a, const Run &b) { return a.wall_ms < b.wall_ms; });
+            run = runs[runs.size() / 2];
+            for (const Run &r : runs)
+                if (r.status != 1)
+                    run.status = r.status;
+            printf("(one combination, 11 runs: fastest %.1f ms, first %.1f ms, slowest %.1f ms)\n",
+                   runs.front().wall_ms, first_ms, runs.back().wall_ms);
+        }
         Report(c.what, run, c.wall_ms, c.memory_mb);
         // REFRESH_BENCH_KEEP=dir keeps the lists, e.g. to compare two builds' lists.
         if (const char *keep = getenv("REFRESH_BENCH_KEEP")) {
