@@ -206,6 +206,10 @@ int OS_Sync_Held_File(int hold) {
     return hold >= 0 && fsync(hold) == 0 ? 0 : 1;
 }
 
+int OS_Start_Writeback_Held_File(int hold) {
+    return hold >= 0 && sync_file_range(hold, 0, 0, SYNC_FILE_RANGE_WRITE) == 0 ? 0 : 1;
+}
+
 void OS_Release_Hold(int hold) {
     if (hold >= 0)
         close(hold);

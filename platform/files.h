@@ -56,6 +56,9 @@ FILE *OS_Create_Held_Unique_File(const char *directory, const char *prefix, unsi
 // Makes the operating system write the held file to the disk (the stream flushed first by
 // the caller); 0 on success.
 int OS_Sync_Held_File(int hold);
+// Has the operating system start writing the held file to the disk without waiting for it;
+// 0 when it started (OS_Sync_Held_File still waits for the writing and reports its failure).
+int OS_Start_Writeback_Held_File(int hold);
 // Lets go of a hold; -1 is none.
 void OS_Release_Hold(int hold);
 // Removes every regular file <directory>/<prefix>XXXXXX (named as OS_Create_Unique_File

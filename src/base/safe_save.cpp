@@ -59,6 +59,7 @@ static void _Drop_Working_File(Safe_Save *save) {
     if (save->working[0])
         remove(save->working);
     save->working[0] = 0;
+    save->written = 0;
     save->prepared = 0;
     OS_Release_Hold(save->hold);
     save->hold = -1;
@@ -114,9 +115,10 @@ FILE *Begin_Safe_Save(Safe_Save *save, const char *path) {
     return save->file;
 }
 
-int Prepare_Safe_Save(Safe_Save *save) {
-    if (!save || !save->file)
-        return 1;
+// Checks, flushes and closes the stream; between the flush and the close the file is
+// flushed to disk (sync) or its writing started. 0 when all succeeded, else the working
+// file is removed.
+static int _Close_Stream(Safe_Save *save, bool sync) {
     if (save->failed)
         _Fail(save, ECANCELED);
     if (ferror(save->file))
@@ -128,8 +130,12 @@ int Prepare_Safe_Save(Safe_Save *save) {
         else if (fflush(save->file) != 0)
             _Fail(save, save->error ? save->error : errno);
     }
-    if (save->error == 0 && (_Injected(SAFE_SAVE_SYNC) || OS_Sync_Held_File(save->hold) != 0))
-        _Fail(save, errno ? errno : EIO);
+    if (save->error == 0) {
+        if (!sync)
+            OS_Start_Writeback_Held_File(save->hold);
+        else if (_Injected(SAFE_SAVE_SYNC) || OS_Sync_Held_File(save->hold) != 0)
+            _Fail(save, errno ? errno : EIO);
+    }
     errno = 0;
     int closed = fclose(save->file);
     save->file = nullptr;
@@ -139,11 +145,52 @@ int Prepare_Safe_Save(Safe_Save *save) {
         _Drop_Working_File(save);
         return 1;
     }
+    return 0;
+}
+
+int Write_Out_Safe_Save(Safe_Save *save) {
+    if (!save || !save->file)
+        return 1;
+    if (_Close_Stream(save, false) != 0)
+        return 1;
+    save->written = 1;
+    return 0;
+}
+
+int Prepare_Safe_Save(Safe_Save *save) {
+    if (!save)
+        return 1;
+    if (save->file) {
+        if (_Close_Stream(save, true) != 0)
+            return 1;
+    } else if (save->written) {
+        // Written out before: only the flush to disk is left.
+        errno = 0;
+        if (save->failed)
+            _Fail(save, ECANCELED);
+        else if (_Injected(SAFE_SAVE_SYNC) || OS_Sync_Held_File(save->hold) != 0)
+            _Fail(save, errno ? errno : EIO);
+        if (save->error != 0) {
+            _Drop_Working_File(save);
+            return 1;
+        }
+    } else {
+        return 1;
+    }
+    save->written = 0;
     save->prepared = 1;
     return 0;
 }
 
-int Commit_Safe_Save(Safe_Save *save) {
+void Start_Safe_Save_Writeback(Safe_Save *save) {
+    if (!save || !save->file || save->failed || save->error != 0 || ferror(save->file))
+        return;
+    // A failed write leaves the stream in error, which Prepare reports.
+    if (fflush(save->file) == 0)
+        OS_Start_Writeback_Held_File(save->hold);
+}
+
+int Rename_Safe_Save(Safe_Save *save) {
     if (!save || !save->prepared)
         return 1;
     errno = 0;
@@ -156,9 +203,19 @@ int Commit_Safe_Save(Safe_Save *save) {
     save->prepared = 0;
     OS_Release_Hold(save->hold);
     save->hold = -1;
+    return 0;
+}
+
+void Sync_Safe_Save_Folder(const Safe_Save *save) {
     char directory[Component_Path_Max + 1];
-    if (Path_Directory(directory, sizeof directory, save->target) == 0)
+    if (save && Path_Directory(directory, sizeof directory, save->target) == 0)
         OS_Sync_Directory(directory); // the new name on disk too; the file is whole either way
+}
+
+int Commit_Safe_Save(Safe_Save *save) {
+    if (Rename_Safe_Save(save) != 0)
+        return 1;
+    Sync_Safe_Save_Folder(save);
     return 0;
 }
 
@@ -174,7 +231,7 @@ void Cancel_Safe_Save(Safe_Save *save) {
     if (save->file) {
         fclose(save->file);
         save->file = nullptr;
-    } else if (!save->prepared) {
+    } else if (!save->prepared && !save->written) {
         return; // nothing begun, or already finished
     }
     _Drop_Working_File(save);

@@ -14,7 +14,8 @@ struct Safe_Save {
     int failed;                            // set by the caller to give the save up
     int error;                             // errno of the step that failed; 0 while none
     int hold;                              // the working file's lock (Begin sets it)
-    int prepared;                          // written whole and closed, not yet renamed
+    int written;                           // written whole and closed, not yet flushed to disk
+    int prepared;                          // written whole, on disk and closed, not yet renamed
     char target[Component_Path_Max + 1];   // the file to replace (also after a failed Begin)
     char working[Component_Path_Max + 17]; // the new file beside it
 };
@@ -33,6 +34,20 @@ int Finish_Safe_Save(Safe_Save *save);
 // is removed).
 int Prepare_Safe_Save(Safe_Save *save);
 int Commit_Safe_Save(Safe_Save *save);
+// Flushes the stream and has the system start writing the working file to disk without
+// waiting for it, so that the flushes to disk of files that take their places together wait
+// for their writing once. A failure shows at Prepare.
+void Start_Safe_Save_Writeback(Safe_Save *save);
+// The first half of Prepare for a file finished long before it takes its place: checks,
+// flushes and closes the stream and starts the writing to disk (0 when the working file is
+// whole; else it is removed); Prepare later only waits for the writing. The record may then
+// be moved: the stream no longer refers to it.
+int Write_Out_Safe_Save(Safe_Save *save);
+// Commit_Safe_Save in two halves, for files put in place together: Rename puts a prepared
+// file in place (0 when replaced; else it is removed), Sync_Safe_Save_Folder writes the
+// names of its target's folder to disk, once after the last rename into that folder.
+int Rename_Safe_Save(Safe_Save *save);
+void Sync_Safe_Save_Folder(const Safe_Save *save);
 // Gives the save up, open or prepared: the working file is removed, the target stays.
 void Cancel_Safe_Save(Safe_Save *save);
 // Why the save failed, in the system's words; "" while it has not.

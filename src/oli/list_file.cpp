@@ -41,7 +41,7 @@ static bool table_colours_set = false;
 static Safe_Save list_save;
 static bool list_open = false;
 static Safe_Save joined_save;
-static bool joined = false;      // joined_save is prepared and waits for the list
+static bool joined = false;      // joined_save is written and waits for the list
 static bool joined_failed = false;
 // The file that kept the last list from being written and why; both empty after success.
 static char failed_file[Component_Path_Max + 1];
@@ -70,6 +70,13 @@ static void _Contents_Line(char *line, size_t size, const char *number, const ch
         snprintf(line, size, " %s", title);
     else
         line[0] = '\0';
+}
+
+// Whether two saves' targets lie in one folder (then one write of its names serves both).
+static bool _Same_Folder(const Safe_Save *a, const Safe_Save *b) {
+    char first[Component_Path_Max + 1], second[Component_Path_Max + 1];
+    return Path_Directory(first, sizeof first, a->target) == 0 &&
+           Path_Directory(second, sizeof second, b->target) == 0 && strcmp(first, second) == 0;
 }
 
 static void _Note_Failure(const Safe_Save *save, const char *fallback_name) {
@@ -176,6 +183,15 @@ int Close_Output_List(FILE *list) {
         joined_failed = false;
         return 1; // the joined file's failure is noted already
     }
+    // Both files' writing to disk is under way before either flush to disk waits for it: the
+    // waits then overlap, and one write of the folder's names serves both renames.
+    Start_Safe_Save_Writeback(&list_save);
+    if (joined && Prepare_Safe_Save(&joined_save) != 0) {
+        joined = false;
+        _Note_Failure(&joined_save, nullptr);
+        Cancel_Safe_Save(&list_save);
+        return 1;
+    }
     if (Prepare_Safe_Save(&list_save) != 0) {
         _Note_Failure(&list_save, nullptr);
         if (joined)
@@ -183,24 +199,29 @@ int Close_Output_List(FILE *list) {
         joined = false;
         return 1;
     }
+    Safe_Save *renamed = nullptr; // the joined file, once in place
     if (joined) {
         joined = false;
-        if (Commit_Safe_Save(&joined_save) != 0) {
+        if (Rename_Safe_Save(&joined_save) != 0) {
             _Note_Failure(&joined_save, nullptr);
             Cancel_Safe_Save(&list_save);
             return 1;
         }
+        renamed = &joined_save;
     }
-    if (Commit_Safe_Save(&list_save) != 0) {
+    const int failed = Rename_Safe_Save(&list_save);
+    if (failed)
         _Note_Failure(&list_save, nullptr);
-        return 1;
-    }
-    return 0;
+    if (renamed && (failed || !_Same_Folder(renamed, &list_save)))
+        Sync_Safe_Save_Folder(renamed);
+    if (!failed)
+        Sync_Safe_Save_Folder(&list_save);
+    return failed ? 1 : 0;
 }
 
 /*
- * A save begun while the list is open joins it: prepared now, renamed with the list. A save
- * that failed (not begun, given up, or failing to prepare) fails the list, which then keeps
+ * A save begun while the list is open joins it: written out now, flushed to disk and renamed
+ * with the list. A save that failed (not begun, given up, or failing to be written) fails the list, which then keeps
  * its old file too. 1 when no list is open: the caller finishes or gives up the save itself.
  * Only one save joins a list; a second one replaces the first, which is given up.
  */
@@ -212,8 +233,9 @@ int Join_Output_List(Safe_Save *save) {
         joined = false;
     }
     if (!joined_failed) {
-        if (save->file && Prepare_Safe_Save(save) == 0) {
-            joined_save = *save; // prepared: nothing refers to its place any more
+        // Its writing to disk starts now; the list's close waits for it.
+        if (save->file && Write_Out_Safe_Save(save) == 0) {
+            joined_save = *save; // closed: nothing refers to its place any more
             joined = true;
             memset(save, 0, sizeof *save);
             save->hold = -1;

@@ -276,6 +276,44 @@ TEST_F(Safe_Save_Test, PreparedSaveCommitsOrIsGivenUp) {
     EXPECT_EQ(Names(), std::vector<std::string>{"list.INP"});
 }
 
+// A save written out long before it takes its place: its record moves (the stream no longer
+// refers to it), it is given up without a trace or flushed to disk and renamed later, and a
+// failing flush to disk at that point keeps the old file.
+TEST_F(Safe_Save_Test, WrittenOutSaveMovesAndFinishesLater) {
+    struct Case {
+        const char *what;
+        bool cancel;
+        long sync_fault;
+        const char *result;
+    } cases[] = {{"finished", false, 0, "new\n"},
+                 {"given up", true, 0, "old\n"},
+                 {"flush to disk fails", false, 1, "old\n"}};
+    for (const Case &c : cases) {
+        Write_File(Target(), "old\n");
+        Reset_Safe_Save();
+        Set_Safe_Save_Fault(SAFE_SAVE_SYNC, c.sync_fault);
+        Safe_Save first, moved;
+        ASSERT_NE(Begin_Safe_Save(&first, Target().c_str()), nullptr) << c.what;
+        fputs("new\n", first.file);
+        ASSERT_EQ(Write_Out_Safe_Save(&first), 0) << c.what;
+        moved = first;
+        memset(&first, 0xA5, sizeof first); // what the stream would still write into
+        EXPECT_EQ(Names().size(), 2u) << c.what;
+        if (c.cancel) {
+            Cancel_Safe_Save(&moved);
+        } else {
+            const int prepared = Prepare_Safe_Save(&moved);
+            EXPECT_EQ(prepared != 0, c.sync_fault != 0) << c.what;
+            if (prepared == 0) {
+                EXPECT_EQ(Rename_Safe_Save(&moved), 0) << c.what;
+                Sync_Safe_Save_Folder(&moved);
+            }
+        }
+        EXPECT_EQ(Read_File(Target()), c.result) << c.what;
+        EXPECT_EQ(Names(), std::vector<std::string>{"list.INP"}) << c.what;
+    }
+}
+
 // What a killed run left (".<name>.XXXXXX" beside the target) is removed; a save that is
 // being written (held), other names, a link and a folder stay. Issue 45.
 TEST_F(Safe_Save_Test, StaleWorkingFilesAreRemoved) {
