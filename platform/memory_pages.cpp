@@ -81,3 +81,17 @@ void *OS_Allocate_Large_Block(size_t size) {
     madvise(block, rounded, MADV_HUGEPAGE);
     return block;
 }
+
+// The linker's end of the zero-initialised data.
+extern "C" char _end[];
+
+void OS_Advise_Huge_Data_Pages(const void *start) {
+    static const long page_size = sysconf(_SC_PAGESIZE);
+    if (page_size <= 0)
+        return;
+    const uintptr_t page = (uintptr_t)page_size;
+    const uintptr_t begin = (uintptr_t)start / page * page;
+    const uintptr_t end = ((uintptr_t)_end + page - 1) / page * page;
+    if (end > begin)
+        madvise((void *)begin, end - begin, MADV_HUGEPAGE);
+}

@@ -20,3 +20,9 @@ size_t OS_Huge_Page_Size(void);
 // microseconds and tens of them under virtualisation, while a huge page's is paid once for
 // 512 of them. Its contents are undefined, as malloc's.
 void *OS_Allocate_Large_Block(size_t size);
+
+// Asks the system to back the program's zero-initialised data from start (aligned to a huge
+// page) to its end with huge pages: it is a few MB of records of which a run touches a
+// hundred scattered pages, each at a fault's price. Called before anything uses that data;
+// advice only.
+void OS_Advise_Huge_Data_Pages(const void *start);

@@ -4,10 +4,20 @@
 #include "frame/program.h"
 #include "material/nad_designations.h"
 #include "oli/version_text.h"
+#include "platform/memory_pages.h"
 #include "platform/presenter.h"
 #include "resistance/component_method.h"
 #include "widgets/hover_buttons.h"
 #include "widgets/message.h"
+
+// The program's records of zero-initialised data lie behind this mark, which the first
+// object of the link puts on a huge page's boundary: from here on they can be backed by huge
+// pages, asked for before the first constructor touches them.
+alignas(2 << 20) static char huge_data_mark;
+
+__attribute__((constructor(101))) static void Advise_Huge_Data_Pages(void) {
+    OS_Advise_Huge_Data_Pages(&huge_data_mark);
+}
 
 int main(int argc, char *argv[]) {
     // The foundation and the output-list writer report through the message router.
