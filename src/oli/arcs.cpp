@@ -67,13 +67,12 @@ void Draw_Arc(double cx, double cy, double diameter, double start, double sweep)
 void Write_Arc_Records(double cx, double cy, double diameter, double start, double sweep) {
     Plot_Writer_State *s = &Plot_Writer;
     Print_Graphic_Record(s->plot, "-opengroup\n");
-    _Walk_Arc(cx, cy, diameter, start, sweep, [s](double x1, double y1, double x2, double y2) {
+    _Walk_Arc(cx, cy, diameter, start, sweep, [](double x1, double y1, double x2, double y2) {
         Widen_Drawing_Extents(x1, y1);
         Widen_Drawing_Extents(x2, y2);
         double x[2] = {x1, x2}, y[2] = {y1, y2};
         Turn_Model_Points(x, y, 2);
-        Print_Graphic_Record(s->block, " 1  %lf %lf %lf %lf\n", x[0] * s->x_scale,
-                             y[0] * s->y_scale, x[1] * s->x_scale, y[1] * s->y_scale);
+        Write_Line_Record(x[0], y[0], x[1], y[1]);
     });
     Print_Graphic_Record(s->plot, "-closegroup\n");
 }
@@ -127,17 +126,23 @@ void Draw_Filled_Sector(double cx, double cy, double diameter, double start, dou
 // the radius by the x scale in both directions.
 static void _Write_Circle_Record(double cx, double cy, double r, int uniform) {
     Plot_Writer_State *s = &Plot_Writer;
-    Print_Graphic_Record(s->block, " 18 %d", 32);
+    Graphic_Record_Text record(s->block);
+    if (!s->block)
+        return;
+    record.Text(" 18 ").Integer(32);
     for (int k = 0; k < 32; k++) {
         double t = k * (M_PI / 16.0);
         if (uniform)
-            Print_Graphic_Record(s->block, " %lf %lf", cx * s->x_scale + r * s->x_scale * cos(t),
-                                 cy * s->y_scale + r * s->x_scale * sin(t));
+            record.Text(" ").Number(cx * s->x_scale + r * s->x_scale * cos(t));
         else
-            Print_Graphic_Record(s->block, " %lf %lf", (cx + r * cos(t)) * s->x_scale,
-                                 (cy + r * sin(t)) * s->y_scale);
+            record.Text(" ").Number((cx + r * cos(t)) * s->x_scale);
+        if (uniform)
+            record.Text(" ").Number(cy * s->y_scale + r * s->x_scale * sin(t));
+        else
+            record.Text(" ").Number((cy + r * sin(t)) * s->y_scale);
     }
-    Print_Graphic_Record(s->block, "\n");
+    record.Text("\n");
+    record.Write();
 }
 
 static void _Write_Circle_Area(double cx, double cy, double r) {

@@ -51,8 +51,25 @@ void Widen_Drawing_Extents(double x, double y) {
         s->extent_y_max = y;
 }
 
+// Most blocks are not turned: with the rotation a = +-0 the general turn has cos a = 1 and
+// sin a = a, and for finite points x + y * a and y - x * a give its bits, signed zeros
+// included, without the trigonometry and the extended precision.
 void Turn_Model_Points(double *x, double *y, int n) {
-    Transform_Points_To_Frame(x, y, n, 0.0, 0.0, Plot_Writer.rotation, 1.0);
+    const double a = Plot_Writer.rotation;
+    if (a == 0.0) {
+        bool finite = true;
+        for (int i = 0; i < n; i++)
+            finite = finite && std::isfinite(x[i]) && std::isfinite(y[i]);
+        if (finite) {
+            for (int i = 0; i < n; i++) {
+                const double px = x[i], py = y[i];
+                x[i] = px + py * a;
+                y[i] = py - px * a;
+            }
+            return;
+        }
+    }
+    Transform_Points_To_Frame(x, y, n, 0.0, 0.0, a, 1.0);
 }
 
 void Turn_Model_Points_Back(double *x, double *y, int n) {
