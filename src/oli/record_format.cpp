@@ -53,6 +53,17 @@ inline char *_Whole_Digits(char *p, unsigned long long whole) {
         memcpy(p, DIGIT_PAIRS + 2 * whole, 2);
         return p + 2;
     }
+    if (whole < 10000) {
+        const unsigned high = (unsigned)whole / 100, low = (unsigned)whole % 100;
+        if (high < 10)
+            *p++ = (char)('0' + high);
+        else {
+            memcpy(p, DIGIT_PAIRS + 2 * high, 2);
+            p += 2;
+        }
+        memcpy(p, DIGIT_PAIRS + 2 * low, 2);
+        return p + 2;
+    }
     return std::to_chars(p, p + 24, whole).ptr;
 }
 
@@ -113,7 +124,7 @@ size_t _Fixed_Six(char *number, double value) {
  * A drawing names the same points again and again: each line of an outline or an arc ends
  * where the next one starts, dimension dots come twice where dimensions meet, and the plot
  * repeats the list's points. The texts formatted last are kept by their bits (the text depends
- * on nothing else); one memory per thread. As _Fixed_Six, with 24 bytes free at number.
+ * on nothing else here); one memory per thread.
  */
 struct Kept_Number {
     unsigned long long bits;
@@ -122,22 +133,40 @@ struct Kept_Number {
 };
 static_assert(sizeof(Kept_Number) == 32);
 
-inline size_t _Kept_Fixed_Six(char *number, double value) {
+// The slot of a value's text.
+inline Kept_Number &_Kept_Slot(unsigned long long bits) {
     static thread_local Kept_Number kept[256];
+    return kept[(bits ^ (bits >> 29) ^ (bits >> 47)) & 255];
+}
+
+// A text not kept: formatted as _Fixed_Six (and, with room for it, by the general algorithm
+// where that gives up) and kept in its slot. Apart from the look-up, which stays a leaf.
+__attribute__((noinline)) size_t _Fixed_Six_Anew(char *number, double value, Kept_Number &k,
+                                                 bool general) {
+    size_t n = _Fixed_Six(number, value);
+    if (n > 0 && n <= sizeof k.text) {
+        memcpy(&k.bits, &value, sizeof k.bits);
+        k.length = (unsigned char)n;
+        memcpy(k.text, number, n);
+    } else if (n == 0 && general) {
+        auto res =
+            std::to_chars(number, number + GRAPHIC_NUMBER_ROOM, value, std::chars_format::fixed, 6);
+        n = res.ec == std::errc() ? (size_t)(res.ptr - number) : 0;
+    }
+    return n;
+}
+
+// As _Fixed_Six, with 24 bytes free at number; with general, GRAPHIC_NUMBER_ROOM bytes free
+// and every value formatted.
+inline size_t _Kept_Fixed_Six(char *number, double value, bool general = false) {
     unsigned long long bits;
     memcpy(&bits, &value, sizeof bits);
-    Kept_Number &k = kept[(bits ^ (bits >> 29) ^ (bits >> 47)) & 255];
+    Kept_Number &k = _Kept_Slot(bits);
     if (k.bits == bits && k.length > 0) {
         memcpy(number, k.text, sizeof k.text);
         return k.length;
     }
-    const size_t n = _Fixed_Six(number, value);
-    if (n > 0 && n <= sizeof k.text) {
-        k.bits = bits;
-        k.length = (unsigned char)n;
-        memcpy(k.text, number, n);
-    }
-    return n;
+    return _Fixed_Six_Anew(number, value, k, general);
 }
 
 } // namespace
@@ -157,10 +186,7 @@ void Write_Graphic_Bytes(FILE *stream, const char *bytes, size_t n) {
 }
 
 size_t Format_Graphic_Number(char *text, double value) {
-    if (size_t n = _Kept_Fixed_Six(text, value))
-        return n;
-    auto res = std::to_chars(text, text + GRAPHIC_NUMBER_ROOM, value, std::chars_format::fixed, 6);
-    return res.ec == std::errc() ? (size_t)(res.ptr - text) : 0;
+    return _Kept_Fixed_Six(text, value, true);
 }
 
 void Graphic_Record_Text::Spill() {
@@ -192,12 +218,22 @@ Graphic_Record_Text &Graphic_Record_Text::Spilled_Number(double value) {
     return *this;
 }
 
-Graphic_Record_Text &Graphic_Record_Text::Integer(int value) {
+size_t Format_Graphic_Integer(char *text, int value) {
+    char *p = text;
+    unsigned long long magnitude = (unsigned long long)(long long)value;
+    if (value < 0) {
+        *p++ = '-';
+        magnitude = 0ull - magnitude;
+    }
+    return (size_t)(_Whole_Digits(p, magnitude) - text);
+}
+
+Graphic_Record_Text &Graphic_Record_Text::Spilled_Integer(int value) {
     if (!stream_)
         return *this;
     if (sizeof text_ - used_ < 16)
         Spill();
-    used_ += (size_t)(std::to_chars(text_ + used_, text_ + used_ + 16, value).ptr - (text_ + used_));
+    used_ += Format_Graphic_Integer(text_ + used_, value);
     return *this;
 }
 
@@ -294,10 +330,8 @@ int Print_Graphic_Record(FILE *stream, const char *format, ...) {
             plain = out.Put(s ? s : "(null)", strlen(s ? s : "(null)"), rest);
         } else if (kind == 'd') {
             const int value = va_arg(args, int);
-            if ((plain = out.Room(16, rest))) {
-                char *at = out.text + out.used;
-                out.used += (size_t)(std::to_chars(at, at + 16, value).ptr - at);
-            }
+            if ((plain = out.Room(16, rest)))
+                out.used += Format_Graphic_Integer(out.text + out.used, value);
         } else {
             const double value = va_arg(args, double);
             if (!(plain = out.Room(48, rest)))

@@ -21,6 +21,9 @@ constexpr size_t GRAPHIC_NUMBER_ROOM = 330;
 // "%lf" of the value into text (GRAPHIC_NUMBER_ROOM bytes free), no terminator; its length.
 size_t Format_Graphic_Number(char *text, double value);
 
+// "%d" of the value into text (16 bytes free), no terminator; its length.
+size_t Format_Graphic_Integer(char *text, int value);
+
 // A record put together piece by piece, each piece with the bytes fprintf gives for it ("%lf"
 // for a number, "%d" for an integer), and handed to the stream in one piece by Write (a long
 // one in several, in order). Nothing is formed for a null stream. For the records written
@@ -46,13 +49,20 @@ class Graphic_Record_Text {
         }
         return Spilled_Number(value);
     }
-    Graphic_Record_Text &Integer(int value);
+    Graphic_Record_Text &Integer(int value) {
+        if (stream_ && sizeof text_ - used_ >= 16) {
+            used_ += Format_Graphic_Integer(text_ + used_, value);
+            return *this;
+        }
+        return Spilled_Integer(value);
+    }
     // Writes what is formed (the record stays open for more pieces).
     void Write();
 
   private:
     void Spill();
     Graphic_Record_Text &Spilled_Number(double value);
+    Graphic_Record_Text &Spilled_Integer(int value);
     FILE *stream_;
     size_t used_ = 0;
     char text_[1024];

@@ -7,6 +7,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "tests/support/test_files.h"
 
@@ -233,6 +234,27 @@ TEST(Record_Format, Streams_Of_Every_Buffering_Get_The_Same_Bytes) {
     Write_Graphic_Bytes(f, "WXYZ", 4);
     fclose(f);
     EXPECT_EQ(test_files::Read_File(name), "0123WXYZ89abcdef");
+}
+
+
+// Whole numbers of every length and sign, as "%d" writes them, in records of both writers.
+TEST(Record_Format, Integers_Of_Every_Length) {
+    std::vector<int> values = {0, -1, 9, -9, 10, 99, 100, -100, 999, 1000, 9999, 10000, -10000,
+                               99999, 123456789, 2147483647, -2147483647 - 1};
+    for (int v = -1200; v <= 12000; v += 7)
+        values.push_back(v);
+    char text[16], reference[32];
+    for (const int v : values) {
+        snprintf(reference, sizeof reference, "%d", v);
+        ASSERT_EQ(std::string(text, Format_Graphic_Integer(text, v)), reference) << v;
+        const std::string built = test_files::Written([&](FILE *f) {
+            Graphic_Record_Text record(f);
+            record.Text("@").Integer(v).Text("\n");
+            record.Write();
+            Print_Graphic_Record(f, "#%d\n", v);
+        });
+        ASSERT_EQ(built, "@" + std::string(reference) + "\n#" + reference + "\n");
+    }
 }
 
 } // namespace
