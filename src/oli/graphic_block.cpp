@@ -284,9 +284,9 @@ int Choose_Standard_Scale(double a, double b, double c, double d) {
 // One level: a nested group overwrites the slots of the outer one.
 void Begin_Graphic_Group(void) {
     Plot_Writer_State *s = &Plot_Writer;
-    Print_Graphic_Record(s->block, " 30\n");
-    if (s->extended_mode)
-        Print_Graphic_Record(s->block, " 52\n");
+    // " 30\n", and " 52\n" in the extended mode.
+    if (s->block)
+        Write_Graphic_Bytes(s->block, " 30\n 52\n", s->extended_mode ? 8 : 4);
     if (s->plot) {
         s->saved_plot_pen = s->plot_pen;
         s->saved_plot_filling = s->plot_filling;
@@ -299,9 +299,9 @@ void Begin_Graphic_Group(void) {
 
 void End_Graphic_Group(void) {
     Plot_Writer_State *s = &Plot_Writer;
-    Print_Graphic_Record(s->block, " 31\n");
-    if (s->extended_mode)
-        Print_Graphic_Record(s->block, " 53\n");
+    // " 31\n", and " 53\n" in the extended mode.
+    if (s->block)
+        Write_Graphic_Bytes(s->block, " 31\n 53\n", s->extended_mode ? 8 : 4);
     if (s->plot) {
         s->plot_pen = s->saved_plot_pen;
         s->plot_filling = s->saved_plot_filling;
