@@ -173,7 +173,8 @@ inline size_t _Kept_Fixed_Six(char *number, double value, bool general = false) 
 
 // The bytes are put straight into the stream's buffer when they fit, as putc_unlocked does
 // (the C library keeps no room there for a line-buffered, unbuffered or reading stream, so
-// those take fwrite); the stream receives the same bytes in the same order either way.
+// those take fwrite); the stream receives the same bytes in the same order either way. Like
+// putc_unlocked it takes no lock: a list or plot stream is written by one thread.
 void Write_Graphic_Bytes(FILE *stream, const char *bytes, size_t n) {
 #if defined(__GLIBC__)
     if ((size_t)(stream->_IO_write_end - stream->_IO_write_ptr) >= n) {
