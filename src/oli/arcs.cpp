@@ -6,6 +6,7 @@
 // 31 lines to the grid angles and the closing line back to 0 degrees.
 #include "oli/arcs.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "base/base_helpers.h"
@@ -30,27 +31,71 @@ static void _Arc_Angles(double start, double sweep, double *a0, double *a1) {
         *a1 += TWO_PI;
 }
 
-// Walks the grid of an arc; segment() receives each line's two model points.
+// The grid's cosines and sines, computed once by the same library calls on the same angles
+// (the steps are read at run time, so the calls are made as the walk would make them): the
+// circle corners k * pi/16 and the walk's sums of pi/32 and pi/16 up to 4 pi.
+struct Grid_Angles {
+    static constexpr int CORNERS = 65, FINE = 136, COARSE = 72;
+    double corner_cos[CORNERS], corner_sin[CORNERS];
+    double fine_t[FINE], fine_cos[FINE], fine_sin[FINE];
+    double coarse_t[COARSE], coarse_cos[COARSE], coarse_sin[COARSE];
+};
+
+static const Grid_Angles &_Grid_Angles() {
+    static const Grid_Angles grid = [] {
+        Grid_Angles g;
+        volatile double sixteenth = M_PI / 16.0, thirty_second = M_PI / 32.0;
+        const double corner_step = sixteenth;
+        for (int k = 0; k < Grid_Angles::CORNERS; k++) {
+            g.corner_cos[k] = cos(k * corner_step);
+            g.corner_sin[k] = sin(k * corner_step);
+        }
+        double t = 0.0;
+        const double fine_step = thirty_second, coarse_step = sixteenth;
+        for (int j = 0; j < Grid_Angles::FINE; j++, t += fine_step) {
+            g.fine_t[j] = t;
+            g.fine_cos[j] = cos(t);
+            g.fine_sin[j] = sin(t);
+        }
+        t = 0.0;
+        for (int j = 0; j < Grid_Angles::COARSE; j++, t += coarse_step) {
+            g.coarse_t[j] = t;
+            g.coarse_cos[j] = cos(t);
+            g.coarse_sin[j] = sin(t);
+        }
+        assert(g.fine_t[Grid_Angles::FINE - 2] >= FOUR_PI);
+        assert(g.coarse_t[Grid_Angles::COARSE - 2] >= FOUR_PI);
+        return g;
+    }();
+    return grid;
+}
+
+// Walks the grid of an arc; segment() receives each line's two model points. The grid angle
+// t is the j-th sum of the step, whose cosine and sine the table holds (the walk ends below
+// 4 pi, within the table).
 template <typename Segment>
 static void _Walk_Arc(double cx, double cy, double diameter, double start, double sweep,
                       Segment segment) {
     double r = diameter / 2.0;
     double a0, a1;
     _Arc_Angles(start, sweep, &a0, &a1);
-    double step = sweep <= 180.0 ? M_PI / 32.0 : M_PI / 16.0;
+    const Grid_Angles &grid = _Grid_Angles();
+    const bool fine = sweep <= 180.0;
+    const double *grid_t = fine ? grid.fine_t : grid.coarse_t;
+    const double *grid_cos = fine ? grid.fine_cos : grid.coarse_cos;
+    const double *grid_sin = fine ? grid.fine_sin : grid.coarse_sin;
     double px = cx + r * cos(a0), py = cy + r * sin(a0);
-    double t = 0.0;
-    for (;;) {
+    for (int j = 0;; j++) {
+        const double t = grid_t[j];
         if (a0 < t && t <= a1) {
-            double qx = cx + r * cos(t), qy = cy + r * sin(t);
+            double qx = cx + r * grid_cos[j], qy = cy + r * grid_sin[j];
             segment(px, py, qx, qy);
             px = qx;
             py = qy;
         }
         if (Round_To_Decimals(t - a1, 5) >= 0.0)
             break;
-        t += step;
-        if (t >= FOUR_PI)
+        if (grid_t[j + 1] >= FOUR_PI)
             break;
     }
     segment(px, py, cx + r * cos(a1), cy + r * sin(a1));
@@ -67,13 +112,12 @@ void Draw_Arc(double cx, double cy, double diameter, double start, double sweep)
 void Write_Arc_Records(double cx, double cy, double diameter, double start, double sweep) {
     Plot_Writer_State *s = &Plot_Writer;
     Print_Graphic_Record(s->plot, "-opengroup\n");
-    _Walk_Arc(cx, cy, diameter, start, sweep, [s](double x1, double y1, double x2, double y2) {
+    _Walk_Arc(cx, cy, diameter, start, sweep, [](double x1, double y1, double x2, double y2) {
         Widen_Drawing_Extents(x1, y1);
         Widen_Drawing_Extents(x2, y2);
         double x[2] = {x1, x2}, y[2] = {y1, y2};
         Turn_Model_Points(x, y, 2);
-        Print_Graphic_Record(s->block, " 1  %lf %lf %lf %lf\n", x[0] * s->x_scale,
-                             y[0] * s->y_scale, x[1] * s->x_scale, y[1] * s->y_scale);
+        Write_Line_Record(x[0], y[0], x[1], y[1]);
     });
     Print_Graphic_Record(s->plot, "-closegroup\n");
 }
@@ -127,17 +171,24 @@ void Draw_Filled_Sector(double cx, double cy, double diameter, double start, dou
 // the radius by the x scale in both directions.
 static void _Write_Circle_Record(double cx, double cy, double r, int uniform) {
     Plot_Writer_State *s = &Plot_Writer;
-    Print_Graphic_Record(s->block, " 18 %d", 32);
+    Graphic_Record_Text record(s->block);
+    if (!s->block)
+        return;
+    record.Text(" 18 ").Integer(32);
+    const Grid_Angles &grid = _Grid_Angles();
     for (int k = 0; k < 32; k++) {
-        double t = k * (M_PI / 16.0);
+        const double c = grid.corner_cos[k], sn = grid.corner_sin[k];
         if (uniform)
-            Print_Graphic_Record(s->block, " %lf %lf", cx * s->x_scale + r * s->x_scale * cos(t),
-                                 cy * s->y_scale + r * s->x_scale * sin(t));
+            record.Text(" ").Number(cx * s->x_scale + r * s->x_scale * c);
         else
-            Print_Graphic_Record(s->block, " %lf %lf", (cx + r * cos(t)) * s->x_scale,
-                                 (cy + r * sin(t)) * s->y_scale);
+            record.Text(" ").Number((cx + r * c) * s->x_scale);
+        if (uniform)
+            record.Text(" ").Number(cy * s->y_scale + r * s->x_scale * sn);
+        else
+            record.Text(" ").Number((cy + r * sn) * s->y_scale);
     }
-    Print_Graphic_Record(s->block, "\n");
+    record.Text("\n");
+    record.Write();
 }
 
 static void _Write_Circle_Area(double cx, double cy, double r) {

@@ -51,8 +51,25 @@ void Widen_Drawing_Extents(double x, double y) {
         s->extent_y_max = y;
 }
 
+// Most blocks are not turned: with the rotation a = +-0 the general turn has cos a = 1 and
+// sin a = a, and for finite points x + y * a and y - x * a give its bits, signed zeros
+// included, without the trigonometry and the extended precision.
 void Turn_Model_Points(double *x, double *y, int n) {
-    Transform_Points_To_Frame(x, y, n, 0.0, 0.0, Plot_Writer.rotation, 1.0);
+    const double a = Plot_Writer.rotation;
+    if (a == 0.0) {
+        bool finite = true;
+        for (int i = 0; i < n; i++)
+            finite = finite && std::isfinite(x[i]) && std::isfinite(y[i]);
+        if (finite) {
+            for (int i = 0; i < n; i++) {
+                const double px = x[i], py = y[i];
+                x[i] = px + py * a;
+                y[i] = py - px * a;
+            }
+            return;
+        }
+    }
+    Transform_Points_To_Frame(x, y, n, 0.0, 0.0, a, 1.0);
 }
 
 void Turn_Model_Points_Back(double *x, double *y, int n) {
@@ -267,9 +284,9 @@ int Choose_Standard_Scale(double a, double b, double c, double d) {
 // One level: a nested group overwrites the slots of the outer one.
 void Begin_Graphic_Group(void) {
     Plot_Writer_State *s = &Plot_Writer;
-    Print_Graphic_Record(s->block, " 30\n");
-    if (s->extended_mode)
-        Print_Graphic_Record(s->block, " 52\n");
+    // " 30\n", and " 52\n" in the extended mode.
+    if (s->block)
+        Write_Graphic_Bytes(s->block, " 30\n 52\n", s->extended_mode ? 8 : 4);
     if (s->plot) {
         s->saved_plot_pen = s->plot_pen;
         s->saved_plot_filling = s->plot_filling;
@@ -282,9 +299,9 @@ void Begin_Graphic_Group(void) {
 
 void End_Graphic_Group(void) {
     Plot_Writer_State *s = &Plot_Writer;
-    Print_Graphic_Record(s->block, " 31\n");
-    if (s->extended_mode)
-        Print_Graphic_Record(s->block, " 53\n");
+    // " 31\n", and " 53\n" in the extended mode.
+    if (s->block)
+        Write_Graphic_Bytes(s->block, " 31\n 53\n", s->extended_mode ? 8 : 4);
     if (s->plot) {
         s->plot_pen = s->saved_plot_pen;
         s->plot_filling = s->saved_plot_filling;

@@ -11,6 +11,9 @@ void Widen_Drawing_Extents(double x, double y);
 void Turn_Model_Points(double *x, double *y, int n);
 void Turn_Model_Points_Back(double *x, double *y, int n);
 
+// The line record (" 1 ") of two turned points into the block stream.
+void Write_Line_Record(double x1, double y1, double x2, double y2);
+
 // The plot y of a turned point: mirrored (y mirror sum - y) in y axis mode 2.
 double Plot_Y(double y);
 

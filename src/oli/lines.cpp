@@ -16,6 +16,15 @@
 #include "oli/graphic_private.h"
 #include "oli/record_format.h"
 
+// " 1  %lf %lf %lf %lf\n" of two turned points.
+void Write_Line_Record(double x1, double y1, double x2, double y2) {
+    const Plot_Writer_State *s = &Plot_Writer;
+    Graphic_Record_Text block(s->block);
+    block.Text(" 1  ").Number(x1 * s->x_scale).Text(" ").Number(y1 * s->y_scale).Text(" ");
+    block.Number(x2 * s->x_scale).Text(" ").Number(y2 * s->y_scale).Text("\n");
+    block.Write();
+}
+
 void Draw_Line(double x1, double y1, double x2, double y2) {
     Plot_Writer_State *s = &Plot_Writer;
     Widen_Drawing_Extents(x1, y1);
@@ -23,15 +32,18 @@ void Draw_Line(double x1, double y1, double x2, double y2) {
     double x[2] = {x1, x2};
     double y[2] = {y1, y2};
     Turn_Model_Points(x, y, 2);
-    Print_Graphic_Record(s->block, " 1  %lf %lf %lf %lf\n", x[0] * s->x_scale, y[0] * s->y_scale,
-                         x[1] * s->x_scale, y[1] * s->y_scale);
+    Write_Line_Record(x[0], y[0], x[1], y[1]);
     if (!s->plot)
         return;
+    // "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n" and "-point @%d %lf %lf\n", one write.
     int point = s->plot_point_counter;
-    Print_Graphic_Record(s->plot, "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n",
-                         s->plot_entity_counter, point, x[0], Plot_Y(y[0]), point + 1, s->plot_pen,
-                         s->plot_linetype);
-    Print_Graphic_Record(s->plot, "-point @%d %lf %lf\n", point + 1, x[1], Plot_Y(y[1]));
+    Graphic_Record_Text plot(s->plot);
+    plot.Text("-line @").Integer(s->plot_entity_counter).Text(" ( @").Integer(point).Text(" ");
+    plot.Number(x[0]).Text(" ").Number(Plot_Y(y[0])).Text(" ) #").Integer(point + 1).Text(" ");
+    plot.Integer(s->plot_pen).Text(" ").Integer(s->plot_linetype).Text(" 1 0.0\n");
+    plot.Text("-point @").Integer(point + 1).Text(" ").Number(x[1]).Text(" ");
+    plot.Number(Plot_Y(y[1])).Text("\n");
+    plot.Write();
     s->plot_entity_counter += 1;
     s->plot_point_counter += 2;
 }
@@ -186,10 +198,12 @@ static void _Turned_Copy(int n, const double *x, const double *y, std::vector<do
 static void _Write_Polygon_Record(int n, const std::vector<double> &tx,
                                   const std::vector<double> &ty) {
     Plot_Writer_State *s = &Plot_Writer;
-    Print_Graphic_Record(s->block, " 18 %d", n);
+    Graphic_Record_Text record(s->block);
+    record.Text(" 18 ").Integer(n);
     for (int i = 0; i < n; i++)
-        Print_Graphic_Record(s->block, " %lf %lf", tx[i] * s->x_scale, ty[i] * s->y_scale);
-    Print_Graphic_Record(s->block, " \n");
+        record.Text(" ").Number(tx[i] * s->x_scale).Text(" ").Number(ty[i] * s->y_scale);
+    record.Text(" \n");
+    record.Write();
 }
 
 static void _Write_Plot_Points_Loop(int n, const std::vector<double> &tx,

@@ -26,16 +26,45 @@ bool _Simple_Format(const char *f) {
     return true;
 }
 
-// The six decimals of units (below 10^6) by pairs.
+const char DIGIT_PAIRS[] = "00010203040506070809101112131415161718192021222324252627282930"
+                          "31323334353637383940414243444546474849505152535455565758596061"
+                          "62636465666768697071727374757677787980818283848586878889909192"
+                          "93949596979899";
+
+// The six decimals of units (below 10^6) by pairs: 429497 / 2^32 is 10^-4 closely enough
+// that the high word of decimals * 429497 is decimals / 10^4 and each further * 100 of the
+// low word brings the next pair up (checked for every value below 10^6).
 inline void _Six_Decimals(char *p, unsigned decimals) {
-    static const char pairs[] = "00010203040506070809101112131415161718192021222324252627282930"
-                                "31323334353637383940414243444546474849505152535455565758596061"
-                                "62636465666768697071727374757677787980818283848586878889909192"
-                                "93949596979899";
-    const unsigned high = decimals / 10000, rest = decimals % 10000;
-    memcpy(p, pairs + 2 * high, 2);
-    memcpy(p + 2, pairs + 2 * (rest / 100), 2);
-    memcpy(p + 4, pairs + 2 * (rest % 100), 2);
+    unsigned long long y = (unsigned long long)decimals * 429497u;
+    memcpy(p, DIGIT_PAIRS + 2 * (y >> 32), 2);
+    y = (unsigned long long)(unsigned)y * 100u;
+    memcpy(p + 2, DIGIT_PAIRS + 2 * (y >> 32), 2);
+    y = (unsigned long long)(unsigned)y * 100u;
+    memcpy(p + 4, DIGIT_PAIRS + 2 * (y >> 32), 2);
+}
+
+// The decimal digits of a whole number; the end.
+inline char *_Whole_Digits(char *p, unsigned long long whole) {
+    if (whole < 10) {
+        *p = (char)('0' + whole);
+        return p + 1;
+    }
+    if (whole < 100) {
+        memcpy(p, DIGIT_PAIRS + 2 * whole, 2);
+        return p + 2;
+    }
+    if (whole < 10000) {
+        const unsigned high = (unsigned)whole / 100, low = (unsigned)whole % 100;
+        if (high < 10)
+            *p++ = (char)('0' + high);
+        else {
+            memcpy(p, DIGIT_PAIRS + 2 * high, 2);
+            p += 2;
+        }
+        memcpy(p, DIGIT_PAIRS + 2 * low, 2);
+        return p + 2;
+    }
+    return std::to_chars(p, p + 24, whole).ptr;
 }
 
 // "%f" of a finite value below 10^12 in magnitude, without the general algorithm: the value is
@@ -59,10 +88,19 @@ size_t _Fixed_Six(char *number, double value) {
         if (biased > 0)
             mantissa |= 1ull << 52;
         const unsigned __int128 scaled = (unsigned __int128)mantissa * 15625u; // 5^6
-        // Below 2^40 the shift is to the right, by at least 7 bits.
-        const int shift = (biased > 0 ? biased : 1) - 1075 + 6;
-        if (shift > -120) {
-            const int k = -shift;
+        // Below 10^12 < 2^40 the shift is to the right, by k >= 7 bits.
+        const int k = 1075 - 6 - (biased > 0 ? biased : 1);
+        if (k < 64) {
+            // From 2^-17 on: the quotient (below 2^60) and the rest in 64-bit words.
+            const unsigned long long low = (unsigned long long)scaled;
+            const unsigned long long high = (unsigned long long)(scaled >> 64);
+            unsigned long long quotient = (low >> k) | (high << (64 - k));
+            const unsigned long long rest = low & ((1ull << k) - 1);
+            const unsigned long long half = 1ull << (k - 1);
+            if (rest > half || (rest == half && (quotient & 1)))
+                quotient++;
+            units = quotient;
+        } else if (k < 120) {
             const unsigned __int128 one = 1;
             unsigned __int128 quotient = scaled >> k;
             const unsigned __int128 rest = scaled - (quotient << k);
@@ -75,12 +113,137 @@ size_t _Fixed_Six(char *number, double value) {
     char *p = number;
     if (std::signbit(value))
         *p++ = '-';
-    p = std::to_chars(p, p + 24, units / 1000000).ptr;
+    p = _Whole_Digits(p, units / 1000000);
     *p++ = '.';
     _Six_Decimals(p, (unsigned)(units % 1000000));
     p += 6;
     return (size_t)(p - number);
 }
+
+/*
+ * A drawing names the same points again and again: each line of an outline or an arc ends
+ * where the next one starts, dimension dots come twice where dimensions meet, and the plot
+ * repeats the list's points. The texts formatted last are kept by their bits (the text depends
+ * on nothing else here); one memory per thread.
+ */
+struct Kept_Number {
+    unsigned long long bits;
+    char text[23];
+    unsigned char length; // 0: empty
+};
+static_assert(sizeof(Kept_Number) == 32);
+
+// The slot of a value's text.
+inline Kept_Number &_Kept_Slot(unsigned long long bits) {
+    static thread_local Kept_Number kept[256];
+    return kept[(bits ^ (bits >> 29) ^ (bits >> 47)) & 255];
+}
+
+// A text not kept: formatted as _Fixed_Six (and, with room for it, by the general algorithm
+// where that gives up) and kept in its slot. Apart from the look-up, which stays a leaf.
+__attribute__((noinline)) size_t _Fixed_Six_Anew(char *number, double value, Kept_Number &k,
+                                                 bool general) {
+    size_t n = _Fixed_Six(number, value);
+    if (n > 0 && n <= sizeof k.text) {
+        memcpy(&k.bits, &value, sizeof k.bits);
+        k.length = (unsigned char)n;
+        memcpy(k.text, number, n);
+    } else if (n == 0 && general) {
+        auto res =
+            std::to_chars(number, number + GRAPHIC_NUMBER_ROOM, value, std::chars_format::fixed, 6);
+        n = res.ec == std::errc() ? (size_t)(res.ptr - number) : 0;
+    }
+    return n;
+}
+
+// As _Fixed_Six, with 24 bytes free at number; with general, GRAPHIC_NUMBER_ROOM bytes free
+// and every value formatted.
+inline size_t _Kept_Fixed_Six(char *number, double value, bool general = false) {
+    unsigned long long bits;
+    memcpy(&bits, &value, sizeof bits);
+    Kept_Number &k = _Kept_Slot(bits);
+    if (k.bits == bits && k.length > 0) {
+        memcpy(number, k.text, sizeof k.text);
+        return k.length;
+    }
+    return _Fixed_Six_Anew(number, value, k, general);
+}
+
+} // namespace
+
+// The bytes are put straight into the stream's buffer when they fit, as putc_unlocked does
+// (the C library keeps no room there for a line-buffered, unbuffered or reading stream, so
+// those take fwrite); the stream receives the same bytes in the same order either way. Like
+// putc_unlocked it takes no lock: a list or plot stream is written by one thread.
+void Write_Graphic_Bytes(FILE *stream, const char *bytes, size_t n) {
+#if defined(__GLIBC__)
+    if ((size_t)(stream->_IO_write_end - stream->_IO_write_ptr) >= n) {
+        memcpy(stream->_IO_write_ptr, bytes, n);
+        stream->_IO_write_ptr += n;
+        return;
+    }
+#endif
+    fwrite(bytes, 1, n, stream);
+}
+
+size_t Format_Graphic_Number(char *text, double value) {
+    return _Kept_Fixed_Six(text, value, true);
+}
+
+void Graphic_Record_Text::Spill() {
+    Write_Graphic_Bytes(stream_, text_, used_);
+    used_ = 0;
+}
+
+Graphic_Record_Text &Graphic_Record_Text::Text(const char *s, size_t n) {
+    if (!stream_)
+        return *this;
+    while (n > 0) {
+        if (used_ == sizeof text_)
+            Spill();
+        const size_t k = std::min(n, sizeof text_ - used_);
+        memcpy(text_ + used_, s, k);
+        used_ += k;
+        s += k;
+        n -= k;
+    }
+    return *this;
+}
+
+Graphic_Record_Text &Graphic_Record_Text::Spilled_Number(double value) {
+    if (!stream_)
+        return *this;
+    if (sizeof text_ - used_ < GRAPHIC_NUMBER_ROOM)
+        Spill();
+    used_ += Format_Graphic_Number(text_ + used_, value);
+    return *this;
+}
+
+size_t Format_Graphic_Integer(char *text, int value) {
+    char *p = text;
+    unsigned long long magnitude = (unsigned long long)(long long)value;
+    if (value < 0) {
+        *p++ = '-';
+        magnitude = 0ull - magnitude;
+    }
+    return (size_t)(_Whole_Digits(p, magnitude) - text);
+}
+
+Graphic_Record_Text &Graphic_Record_Text::Spilled_Integer(int value) {
+    if (!stream_)
+        return *this;
+    if (sizeof text_ - used_ < 16)
+        Spill();
+    used_ += Format_Graphic_Integer(text_ + used_, value);
+    return *this;
+}
+
+void Graphic_Record_Text::Write() {
+    if (stream_ && used_)
+        Spill();
+}
+
+namespace {
 
 // The record is formed in this buffer and written in one piece when it ends or the buffer is
 // full. The format is checked as it is walked; before the first bytes leave for the stream,
@@ -100,7 +263,7 @@ struct Record_Buffer {
             checked = true;
         }
         if (used)
-            fwrite(text, 1, used, stream);
+            Write_Graphic_Bytes(stream, text, used);
         total += (int)used;
         used = 0;
         return true;
@@ -168,15 +331,13 @@ int Print_Graphic_Record(FILE *stream, const char *format, ...) {
             plain = out.Put(s ? s : "(null)", strlen(s ? s : "(null)"), rest);
         } else if (kind == 'd') {
             const int value = va_arg(args, int);
-            if ((plain = out.Room(16, rest))) {
-                char *at = out.text + out.used;
-                out.used += (size_t)(std::to_chars(at, at + 16, value).ptr - at);
-            }
+            if ((plain = out.Room(16, rest)))
+                out.used += Format_Graphic_Integer(out.text + out.used, value);
         } else {
             const double value = va_arg(args, double);
             if (!(plain = out.Room(48, rest)))
                 break;
-            if (size_t n = _Fixed_Six(out.text + out.used, value)) {
+            if (size_t n = _Kept_Fixed_Six(out.text + out.used, value)) {
                 out.used += n;
                 continue;
             }

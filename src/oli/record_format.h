@@ -4,8 +4,66 @@
 // exactly in integers (below 10^12) or by std::to_chars (the same correct rounding); any other
 // format goes to vfprintf unchanged.
 #pragma once
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 
 // Like fprintf; a null stream writes nothing and returns 0.
 int Print_Graphic_Record(FILE *stream, const char *format, ...)
     __attribute__((format(printf, 2, 3)));
+
+// The bytes into the stream in one piece (stream not null).
+void Write_Graphic_Bytes(FILE *stream, const char *bytes, size_t n);
+
+// Room a number of Format_Graphic_Number may take: "%f" of the largest double.
+constexpr size_t GRAPHIC_NUMBER_ROOM = 330;
+
+// "%lf" of the value into text (GRAPHIC_NUMBER_ROOM bytes free), no terminator; its length.
+size_t Format_Graphic_Number(char *text, double value);
+
+// "%d" of the value into text (16 bytes free), no terminator; its length.
+size_t Format_Graphic_Integer(char *text, int value);
+
+// A record put together piece by piece, each piece with the bytes fprintf gives for it ("%lf"
+// for a number, "%d" for an integer), and handed to the stream in one piece by Write (a long
+// one in several, in order). Nothing is formed for a null stream. For the records written
+// thousands of times per drawing, where walking a format is most of the work.
+class Graphic_Record_Text {
+  public:
+    explicit Graphic_Record_Text(FILE *stream) : stream_(stream) {}
+    Graphic_Record_Text(const Graphic_Record_Text &) = delete;
+    Graphic_Record_Text &operator=(const Graphic_Record_Text &) = delete;
+    template <size_t N> Graphic_Record_Text &Text(const char (&literal)[N]) {
+        if (stream_ && sizeof text_ - used_ >= N - 1) {
+            memcpy(text_ + used_, literal, N - 1);
+            used_ += N - 1;
+            return *this;
+        }
+        return Text(literal, N - 1);
+    }
+    Graphic_Record_Text &Text(const char *s, size_t n);
+    Graphic_Record_Text &Number(double value) {
+        if (stream_ && sizeof text_ - used_ >= GRAPHIC_NUMBER_ROOM) {
+            used_ += Format_Graphic_Number(text_ + used_, value);
+            return *this;
+        }
+        return Spilled_Number(value);
+    }
+    Graphic_Record_Text &Integer(int value) {
+        if (stream_ && sizeof text_ - used_ >= 16) {
+            used_ += Format_Graphic_Integer(text_ + used_, value);
+            return *this;
+        }
+        return Spilled_Integer(value);
+    }
+    // Writes what is formed (the record stays open for more pieces).
+    void Write();
+
+  private:
+    void Spill();
+    Graphic_Record_Text &Spilled_Number(double value);
+    Graphic_Record_Text &Spilled_Integer(int value);
+    FILE *stream_;
+    size_t used_ = 0;
+    char text_[1024];
+};

@@ -7,6 +7,7 @@
 #include "oli/arcs.h"
 #include "oli/graphic_block.h"
 #include "oli/lines.h"
+#include "oli/record_format.h"
 #include "oli/sketch_palette.h"
 
 static const double Pi = 3.14159265358979323846;
@@ -22,7 +23,7 @@ double Snap_Unit_Value(double v) {
 }
 
 static void _Pen(int pen) {
-    Print_To_Optional_File(Plot_Writer.block, " 4 %d\n", pen);
+    Print_Graphic_Record(Plot_Writer.block, " 4 %d\n", pen);
 }
 
 static void _Fill(int n, const double *x, const double *y, int fill_slot, int fill_pattern) {

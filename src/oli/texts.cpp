@@ -8,6 +8,7 @@
 #include "base/base_helpers.h"
 #include "oli/graphic_block.h"
 #include "oli/graphic_private.h"
+#include "oli/record_format.h"
 #include "oli/text_format.h"
 
 static const double DEGREES_PER_RADIAN = 57.29577951308232;
@@ -47,14 +48,14 @@ int Get_Plot_Alignment_Number(int vertical, int horizontal) {
 static void _Write_Angled(double x, double y, const std::string &text, int code, int keypad) {
     Plot_Writer_State *s = &Plot_Writer;
     Turn_Model_Points(&x, &y, 1);
-    Print_To_Optional_File(s->block, " 14 %lf 0\n",
-                           (s->text_angle - s->rotation) * DEGREES_PER_RADIAN);
+    Print_Graphic_Record(s->block, " 14 %lf 0\n",
+                         (s->text_angle - s->rotation) * DEGREES_PER_RADIAN);
     double bx = x * s->x_scale, by = y * s->y_scale;
     if (code == 0)
-        Print_To_Optional_File(s->block, " 3 %lf %lf «%s»\n", bx, by, text.c_str());
+        Print_Graphic_Record(s->block, " 3 %lf %lf «%s»\n", bx, by, text.c_str());
     else
-        Print_To_Optional_File(s->block, " 10 %lf %lf %lf %lf %d «%s»\n", bx, by, bx, by, code,
-                               text.c_str());
+        Print_Graphic_Record(s->block, " 10 %lf %lf %lf %lf %d «%s»\n", bx, by, bx, by, code,
+                             text.c_str());
     if (s->plot)
         Write_Plot_Text(text, keypad, x, Plot_Y(y), PLOT_ANGLE_DEGREES,
                         (s->rotation + s->text_angle) * DEGREES_PER_RADIAN);
@@ -67,10 +68,10 @@ static void _Write_Straight(double x, double y, const std::string &text, int cod
     Plot_Writer_State *s = &Plot_Writer;
     double bx = x * s->x_scale, by = y * s->y_scale;
     if (code == 0)
-        Print_To_Optional_File(s->block, " 2 %lf %lf «%s»\n", bx, by, text.c_str());
+        Print_Graphic_Record(s->block, " 2 %lf %lf «%s»\n", bx, by, text.c_str());
     else
-        Print_To_Optional_File(s->block, " 9 %lf %lf %lf %lf %d «%s»\n", bx, by, bx, by, code,
-                               text.c_str());
+        Print_Graphic_Record(s->block, " 9 %lf %lf %lf %lf %d «%s»\n", bx, by, bx, by, code,
+                             text.c_str());
     if (s->plot)
         Write_Plot_Text(text, keypad, x, Plot_Y(y), form,
                         (s->rotation + s->text_angle) * DEGREES_PER_RADIAN);

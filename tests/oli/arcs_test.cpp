@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <string>
 #include <vector>
 
+#include "base/numeric.h"
 #include "graphic_block_fixture.h"
 #include "oli/graphic_block.h"
 #include "oli/plot_file.h"
@@ -35,6 +37,50 @@ TEST_F(Arcs, Full_Circle_Is_31_Grid_Lines_And_The_Closing_Line) {
     EXPECT_NEAR(lines[31][0], cos(31 * M_PI / 16), 1e-6);
     EXPECT_NEAR(lines[31][2], 1, 1e-6);
     EXPECT_NEAR(lines[31][3], 0, 1e-6);
+}
+
+// The lines meet the circle at the sums 0, step, step + step, ... (not at multiples of the
+// step), whose cosines and sines the drawing keeps in tables: every arc gives the bytes of a
+// walk that computes them on the spot, for either step, negative starts, sweeps beyond one turn
+// and the end just above or below a grid angle.
+TEST_F(Arcs, Lines_Match_A_Walk_Of_Summed_Grid_Angles) {
+    const double arcs[][2] = {{0, 90},     {10, 80},   {-30, 60},       {0, 360},   {0, 180},
+                              {0, 180.01}, {350, 720}, {45, 0.001},     {200, -30}, {-400, 100},
+                              {0, 700},    {33, 359},  {11.25, 11.2499}, {5, 540}};
+    volatile double fine_step = M_PI / 32.0, coarse_step = M_PI / 16.0;
+    for (const auto &arc : arcs) {
+        const double start = arc[0], sweep = arc[1], cx = 1.25, cy = -0.5, r = 0.75;
+        double a0 = start * M_PI / 180.0, a1 = a0 + sweep * M_PI / 180.0;
+        while (a0 < 0.0)
+            a0 += 2.0 * M_PI;
+        while (a1 < a0)
+            a1 += 2.0 * M_PI;
+        const double step = sweep <= 180.0 ? fine_step : coarse_step;
+        std::string expected;
+        char line[200];
+        double px = cx + r * cos(a0), py = cy + r * sin(a0), t = 0.0;
+        auto add = [&](double qx, double qy) {
+            snprintf(line, sizeof line, " 1  %lf %lf %lf %lf\n", px, py, qx, qy);
+            expected += line;
+            px = qx;
+            py = qy;
+        };
+        for (;;) {
+            if (a0 < t && t <= a1)
+                add(cx + r * cos(t), cy + r * sin(t));
+            if (Round_To_Decimals(t - a1, 5) >= 0.0)
+                break;
+            t += step;
+            if (t >= 4.0 * M_PI)
+                break;
+        }
+        add(cx + r * cos(a1), cy + r * sin(a1));
+        Memory_Stream records;
+        Plot_Writer.block = records.stream;
+        Draw_Arc(cx, cy, 2.0 * r, start, sweep);
+        EXPECT_EQ(records.Text(), expected) << start << " " << sweep;
+        Plot_Writer.block = block.stream;
+    }
 }
 
 TEST_F(Arcs, Arc_From_An_Odd_Start) {

@@ -4,8 +4,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "graphic_block_fixture.h"
+#include "base/transform.h"
+#include "oli/graphic_private.h"
 #include "oli/lines.h"
 #include "platform/recording.h"
 #include "widgets/message.h"
@@ -87,6 +90,31 @@ TEST_F(Graphic_Block, Tiny_Rotation_Leaves_The_Window_But_Turns_Points) {
     Model_To_Sheet(10, 0, &sx, &sy);
     EXPECT_NEAR(sy, -10 * sin(0.0004), 1e-12);
     Model_To_Sheet(10, 0, nullptr, nullptr); // both outputs optional
+}
+
+// An unturned block (rotation +0 or -0) turns points by the short form; it must give the
+// general turn's bits, signed zeros included, and leave non-finite points to the general turn.
+TEST_F(Graphic_Block, Unturned_Points_Keep_The_Bits_Of_The_General_Turn) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double values[] = {0.0, -0.0, 1.0, -2.5, 1e-310, -7.25e12, 0.1, inf, -inf};
+    for (const double rotation : {0.0, -0.0}) {
+        Open_Graphic_Block_Plain(nullptr, 0, 0, 10, 5, 1, 1);
+        Plot_Writer.rotation = rotation;
+        for (const double a : values)
+            for (const double b : values) {
+                double x[2] = {a, b}, y[2] = {b, a};
+                double gx[2] = {a, b}, gy[2] = {b, a};
+                Turn_Model_Points(x, y, 2);
+                Transform_Points_To_Frame(gx, gy, 2, 0.0, 0.0, rotation, 1.0);
+                for (int i = 0; i < 2; i++) {
+                    SCOPED_TRACE(testing::Message() << rotation << " " << a << " " << b);
+                    EXPECT_EQ(std::signbit(x[i]), std::signbit(gx[i]));
+                    EXPECT_EQ(std::signbit(y[i]), std::signbit(gy[i]));
+                    EXPECT_TRUE(x[i] == gx[i] || (std::isnan(x[i]) && std::isnan(gx[i])));
+                    EXPECT_TRUE(y[i] == gy[i] || (std::isnan(y[i]) && std::isnan(gy[i])));
+                }
+            }
+    }
 }
 
 TEST_F(Graphic_Block, Scales_And_Lengths) {
