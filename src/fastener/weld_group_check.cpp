@@ -476,6 +476,78 @@ static void _Remember_Geometry(const unsigned char *record, int level, int limit
     std::memcpy(static_cast<void *>(&e.work), w, sizeof e.work);
 }
 
+// The strengths of the points of kept lines. A point of a fillet or butt weld checked by
+// the directional method under the stresses on its throat (no construction rules, one
+// side) runs the weld connection's check through the input check, which passes and leaves
+// the stresses' check alone, and one condition check of each strength; those strengths
+// depend on gamma_M2 and the governing plate of the group's plate and the line's part only.
+static void _Keep_Point_Strengths(const Weld_Group_Check *g, _Weld_Group_Work *w) {
+    w->kept_strengths = 0;
+    if (!g->directional || (g->kind != WELD_FILLET && g->kind != WELD_BUTT))
+        return;
+    Partial_Factors factors;
+    Weld_Connection k;
+    _Init_Group_Weld_Connection(g, &k, &factors);
+    if (factors.use_nad || k.sides != 1 || k.packing)
+        return;
+    Copy_Steel_Plate(&g->plate, &k.plate_1);
+    const double gamma = factors.gamma_M2;
+    for (int i = 0; i < WELD_GROUP_SLOTS; ++i) {
+        const _Weld_Line *L = &w->line[i];
+        if (!L->present)
+            continue;
+        Set_Steel_Material_For_Thickness(&g->profile.material, &k.plate_2.material,
+                                         L->slot.t_part);
+        k.plate_2.t = L->slot.t_part;
+        double f_u, beta_w;
+        Get_Weld_Governing_Plate(&k.plate_1, &k.plate_2, &f_u, &beta_w);
+        const bool missing = gamma < 0.01 || beta_w < 0.01;
+        w->strengths_missing[i] = missing;
+        w->f_1w_d[i] = missing ? 0.0 : f_u / (beta_w * gamma);
+        w->f_2w_d[i] = missing ? 0.0 : 0.9 * f_u / gamma;
+    }
+    w->kept_strengths = 1;
+}
+
+// One condition of the directional method: 1 when its strength is missing or negative.
+static int _Kept_Condition(Weld_Connection *k, double stress, double strength, bool missing) {
+    if (missing || strength < -0.001)
+        return 1;
+    if (std::fabs(strength) <= 0.001)
+        return 0;
+    double U = stress / strength;
+    if (U > 1.0 && U < 1.001)
+        U = 1.0;
+    if (U > k->U_max)
+        k->U_max = U;
+    return 0;
+}
+
+// The check of a point of kept lines without a list: the results the weld connection's
+// check gives (see _Keep_Point_Strengths) from the stresses in k. 1 when it failed.
+static int _Check_Kept_Point(const _Weld_Group_Work *w, int slot, Weld_Connection *k) {
+    k->result_flags = 0;
+    k->F_w_Ed = k->F_w_Rd = k->f_vw_d = k->A_w = k->U_max = 0.0;
+    const double f1 = w->f_1w_d[slot], f2 = w->f_2w_d[slot];
+    const bool missing = w->strengths_missing[slot];
+    k->f_1w_d = f1;
+    k->f_2w_d = f2;
+    const double sp = k->sigma_perp, tp = k->tau_perp, tl = k->tau_par;
+    const double s1 = std::sqrt(sp * sp + 3.0 * (tp * tp + tl * tl));
+    k->sigma_1_w_Ed = s1;
+    int failed = _Kept_Condition(k, s1, f1, missing);
+    const double s2 = std::fabs(sp);
+    k->sigma_2_w_Ed = s2;
+    if (s2 > 0.001)
+        failed |= _Kept_Condition(k, s2, f2, missing);
+    if (failed) {
+        k->result_flags |= WELD_NOT_COMPUTABLE | WELD_CHECK_ERROR;
+        k->U_max = -1.0;
+        return 1;
+    }
+    return 0;
+}
+
 int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_report, int sketch,
                      int detail) {
     if (!g)
@@ -608,8 +680,10 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
                     z = prof->h;
             }
         w->order_count = _Check_Order(g, w, w->order);
-        if (memorable)
+        if (memorable) {
+            _Keep_Point_Strengths(g, w);
             _Remember_Geometry(record, level, limits_report, w);
+        }
     }
 
     // Sketch or line table.
@@ -798,9 +872,10 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
             }
         }
     }
+    // The columns of the stress tables in a list.
     _Columns columns{};
     for (const _Weld_Line &L : w->line)
-        for (int k = 0; L.present && k < WELD_LINE_POINTS; ++k) {
+        for (int k = 0; list && L.present && k < WELD_LINE_POINTS; ++k) {
             if (L.pz[k] < 0.0)
                 continue;
             columns.sigma = columns.sigma || _Nonzero(L.sigma[k]);
@@ -868,7 +943,7 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
         }
     }
     // The torsion joins the stresses that are checked.
-    for (int i = 0; i < WELD_GROUP_SLOTS; ++i)
+    for (int i = 0; _Nonzero(tau_T) && i < WELD_GROUP_SLOTS; ++i)
         for (int k = 0; w->line[i].present && k < WELD_LINE_POINTS; ++k)
             if (w->line[i].pz[k] >= 0.0)
                 _Add_Torsion(w, i, &w->line[i], k, tau_T);
@@ -880,7 +955,8 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
         _Indent(-0.3);
         stresses_open = false;
     }
-    {
+    // Written in line mode and listed with the limits.
+    if (w->line_mode || extremes) {
         double s_max = 0.0, s_min = 0.0, ty_max = 0.0, tz_max = 0.0;
         bool any = false;
         for (int i = 0; i < WELD_GROUP_SLOTS; ++i) {
@@ -977,12 +1053,16 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
         if (level == 1 && _Nonzero(tau_T))
             Write_Oli_Text(list, "%saus Torsion:  Í╬\\w,T╬r = %.2lf N/mm²\n", P, tau_T);
     }
+    // Kept strengths are only there for a check without a list.
+    const bool kept = w->kept_strengths && !list;
     Partial_Factors factors;
     Weld_Connection k;
-    _Init_Group_Weld_Connection(g, &k, &factors);
-    Copy_Steel_Plate(&g->plate, &k.plate_1);
-    k.method = WELD_NO_CONSTRUCTION_RULES | (g->directional ? WELD_DIRECTIONAL : 0);
-    k.load_kind = WELD_LOAD_STRESSES;
+    if (!kept) {
+        _Init_Group_Weld_Connection(g, &k, &factors);
+        Copy_Steel_Plate(&g->plate, &k.plate_1);
+        k.method = WELD_NO_CONSTRUCTION_RULES | (g->directional ? WELD_DIRECTIONAL : 0);
+        k.load_kind = WELD_LOAD_STRESSES;
+    }
     double half = full_butt ? 0.0 : g->theta * M_PI / 360.0;
     double c = std::cos(half), s = std::sin(half);
     bool group_failed = false;
@@ -1004,14 +1084,16 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
         for (int pt = 0; pt < WELD_LINE_POINTS; ++pt) {
             if (!_Point_Has_Stress(L, pt))
                 continue;
-            k.weld.a = L->a;
-            if (!band_set || L->slot.t_part != band_t) {
-                Set_Steel_Material_For_Thickness(&prof->material, &k.plate_2.material,
-                                                 L->slot.t_part);
-                band_set = true;
-                band_t = L->slot.t_part;
+            if (!kept) {
+                k.weld.a = L->a;
+                if (!band_set || L->slot.t_part != band_t) {
+                    Set_Steel_Material_For_Thickness(&prof->material, &k.plate_2.material,
+                                                     L->slot.t_part);
+                    band_set = true;
+                    band_t = L->slot.t_part;
+                }
+                k.plate_2.t = L->slot.t_part;
             }
-            k.plate_2.t = L->slot.t_part;
             double sx = L->sigma[pt], ty = L->tau_y[pt], tz = L->tau_z[pt];
             bool horizontal = !L->slot.vertical;
             double t_perp = w->round ? 0.0 : (horizontal ? tz : ty);
@@ -1076,10 +1158,15 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
                     Write_Oli_Text(list, " = %.1lf N/mm²\n", resultant);
                 }
             }
-            k.skip_input_check =
-                !full && input_passed && L->a == input_a && L->slot.t_part == input_t;
-            int point_failed =
-                Check_Weld_Connection(&k, full ? list : nullptr, full ? 1 : 0, 0, "");
+            int point_failed;
+            if (kept) {
+                point_failed = _Check_Kept_Point(w, slot, &k);
+            } else {
+                k.skip_input_check =
+                    !full && input_passed && L->a == input_a && L->slot.t_part == input_t;
+                point_failed =
+                    Check_Weld_Connection(&k, full ? list : nullptr, full ? 1 : 0, 0, "");
+            }
             input_passed = !point_failed;
             input_a = L->a;
             input_t = L->slot.t_part;

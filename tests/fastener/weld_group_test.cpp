@@ -524,6 +524,27 @@ TEST_F(WeldGroup, KeptLinesGiveEveryResultAsBuiltAfresh) {
              g.mode = WELD_GROUP_SPLIT;
          },
          true},
+        {"I lines, butt welds, simplified method",
+         [&](Weld_Group_Check *) {
+             HE400A_Lines(6.0, 4.0);
+             g.kind = WELD_BUTT;
+             g.full_penetration = 1;
+             g.directional = 0;
+         },
+         true},
+        {"I lines, 50 mm plate",
+         [&](Weld_Group_Check *) {
+             HE400A_Lines(6.0, 4.0);
+             g.plate.t = 50.0;
+             Prepare_Steel_Plate(&g.plate, nullptr, 0, 0x41, "");
+         },
+         true},
+        {"I lines, gamma_M2 missing: every loaded point fails",
+         [&](Weld_Group_Check *) {
+             HE400A_Lines(6.0, 4.0);
+             g.gamma_M2 = 0.0;
+         },
+         true},
         {"I all round", [&](Weld_Group_Check *) { Init_Weld_Group_Check_Example(&g); }, true},
         {"flat bar", [&](Weld_Group_Check *) { Flat_Bar(); }, true},
         {"tube",
@@ -539,7 +560,7 @@ TEST_F(WeldGroup, KeptLinesGiveEveryResultAsBuiltAfresh) {
         {0.0, -150e6, 0.0, 0.0, -80e3, 0.0},     {300e3, 0.0, 0.0, 0.0, 0.0, 0.0},
         {-300e3, 100e6, 0.0, 0.0, 50e3, 0.0},    {100e3, -80e6, 20e6, 30e3, 40e3, 0.0},
         {-50e3, 60e6, 0.0, 0.0, 20e3, 10e6},     {0.0, 0.0, 0.0, 0.0, 120e3, 0.0},
-        {0.0, 400e6, 0.0, 0.0, 0.0, 0.0},
+        {0.0, 400e6, 0.0, 0.0, 0.0, 0.0},        {2000e3, -900e6, 0.0, 0.0, -600e3, 0.0},
     };
     const int count = sizeof forces / sizeof forces[0];
     for (const Variant &v : variants) {
