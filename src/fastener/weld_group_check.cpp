@@ -548,6 +548,21 @@ static int _Check_Kept_Point(const _Weld_Group_Work *w, int slot, Weld_Connectio
     return 0;
 }
 
+// The kept work for a check: everything past the lines, the present lines; of a line that
+// is not present the check reads that alone.
+static void _Copy_Kept_Lines(const _Weld_Group_Work *kept, _Weld_Group_Work *w) {
+    static_assert(offsetof(_Weld_Group_Work, line) == 0, "the lines lead the work");
+    constexpr size_t lines = sizeof w->line;
+    std::memcpy(reinterpret_cast<unsigned char *>(w) + lines,
+                reinterpret_cast<const unsigned char *>(kept) + lines, sizeof *w - lines);
+    for (int i = 0; i < WELD_GROUP_SLOTS; ++i) {
+        if (kept->line[i].present)
+            std::memcpy(static_cast<void *>(&w->line[i]), &kept->line[i], sizeof w->line[i]);
+        else
+            w->line[i].present = 0;
+    }
+}
+
 int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_report, int sketch,
                      int detail) {
     if (!g)
@@ -578,7 +593,7 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
     _Weld_Group_Work work;
     _Weld_Group_Work *w = &work;
     if (remembered) {
-        std::memcpy(static_cast<void *>(w), remembered, sizeof *w);
+        _Copy_Kept_Lines(remembered, w);
     } else {
         memset(w, 0, sizeof *w);
         w->type = g->profile.type;
@@ -680,6 +695,9 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
                     z = prof->h;
             }
         w->order_count = _Check_Order(g, w, w->order);
+        const double half = full_butt ? 0.0 : g->theta * M_PI / 360.0;
+        w->cos_half = std::cos(half);
+        w->sin_half = std::sin(half);
         if (memorable) {
             _Keep_Point_Strengths(g, w);
             _Remember_Geometry(record, level, limits_report, w);
@@ -1064,7 +1082,7 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
         k.load_kind = WELD_LOAD_STRESSES;
     }
     double half = full_butt ? 0.0 : g->theta * M_PI / 360.0;
-    double c = std::cos(half), s = std::sin(half);
+    double c = w->cos_half, s = w->sin_half;
     bool group_failed = false;
     int governing_slot = -1, governing_point = -1;
     // The points of a line share its throat and part: the part's material band is picked
