@@ -187,7 +187,8 @@ static int _Distribute(const Weld_Group_Check *g, _Weld_Group_Work *w, const dou
     double D = w->I_y * w->I_z - w->I_yz * w->I_yz;
     double Sy = 0.0, Sz = 0.0, Syz = 0.0;
     double Iy[WELD_GROUP_SLOTS], Iz[WELD_GROUP_SLOTS], Iyz[WELD_GROUP_SLOTS];
-    for (int i = 0; i < WELD_GROUP_SLOTS; ++i) {
+    // The lines' shares of the moments of area distribute the shear alone.
+    for (int i = 0; shear && i < WELD_GROUP_SLOTS; ++i) {
         _Weld_Line *L = &w->line[i];
         if (!L->present)
             continue;
