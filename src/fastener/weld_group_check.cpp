@@ -1098,7 +1098,8 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
         _Weld_Line *L = &w->line[slot];
         if (!L->present)
             continue;
-        bool mirror = _Mirror(w, slot);
+        // Only a list refers a mirrored line to its partner.
+        bool mirror = list && _Mirror(w, slot);
         bool first = true;
         for (int pt = 0; pt < WELD_LINE_POINTS; ++pt) {
             if (!_Point_Has_Stress(L, pt))
@@ -1120,7 +1121,8 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
             const char *perp_name = w->round ? "r" : (horizontal ? "z" : "y");
             const char *par_name = w->round ? "t" : (horizontal ? "y" : "z");
             double sp = sx * c - t_perp * s, tp = sx * s + t_perp * c;
-            double resultant = std::sqrt(sx * sx + ty * ty + tz * tz);
+            // The resultant stress of the simplified method.
+            double resultant = g->directional ? 0.0 : std::sqrt(sx * sx + ty * ty + tz * tz);
             if (g->directional) {
                 k.sigma_perp = sp;
                 k.tau_perp = tp;
