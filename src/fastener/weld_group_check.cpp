@@ -27,6 +27,16 @@ static bool _Nonzero(double x) {
     return std::fabs(x) > 0.001;
 }
 
+// std::fmax as the C library gives it (a NaN yields to the other value, of two NaNs the
+// first is kept, of two equal values the second), without the call.
+static double _Larger(double x, double y) {
+    if (std::isnan(y))
+        return x;
+    if (std::isnan(x))
+        return y;
+    return x > y ? x : y;
+}
+
 static bool _Is_I_Like(int type) {
     return type == 4 || type == 5 || type == 7 || type == 10 || type == 13;
 }
@@ -1201,7 +1211,7 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
             }
             double &line_U = g->U_line[slot];
             if (line_U != -1.0)
-                line_U = U == -1.0 ? -1.0 : std::fmax(line_U, U);
+                line_U = U == -1.0 ? -1.0 : _Larger(line_U, U);
             bool changed = false;
             if (g->U_max != -1.0) {
                 if (U == -1.0) {
