@@ -757,8 +757,9 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
         w->I_y -= w->A * w->dz * w->dz;
         w->I_z -= w->A * w->dy * w->dy;
     }
+    // The total length is listed alone.
     for (const _Weld_Line &L : w->line)
-        if (L.present)
+        if (list && L.present)
             w->sum_l += L.l;
     if (w->symmetric)
         w->A_wy = 0.0;
