@@ -27,6 +27,16 @@ static bool _Nonzero(double x) {
     return std::fabs(x) > 0.001;
 }
 
+// std::fmax as the C library gives it (a NaN yields to the other value, of two NaNs the
+// first is kept, of two equal values the second), without the call.
+static double _Larger(double x, double y) {
+    if (std::isnan(y))
+        return x;
+    if (std::isnan(x))
+        return y;
+    return x > y ? x : y;
+}
+
 static bool _Is_I_Like(int type) {
     return type == 4 || type == 5 || type == 7 || type == 10 || type == 13;
 }
@@ -187,7 +197,8 @@ static int _Distribute(const Weld_Group_Check *g, _Weld_Group_Work *w, const dou
     double D = w->I_y * w->I_z - w->I_yz * w->I_yz;
     double Sy = 0.0, Sz = 0.0, Syz = 0.0;
     double Iy[WELD_GROUP_SLOTS], Iz[WELD_GROUP_SLOTS], Iyz[WELD_GROUP_SLOTS];
-    for (int i = 0; i < WELD_GROUP_SLOTS; ++i) {
+    // The lines' shares of the moments of area distribute the shear alone.
+    for (int i = 0; shear && i < WELD_GROUP_SLOTS; ++i) {
         _Weld_Line *L = &w->line[i];
         if (!L->present)
             continue;
@@ -476,6 +487,93 @@ static void _Remember_Geometry(const unsigned char *record, int level, int limit
     std::memcpy(static_cast<void *>(&e.work), w, sizeof e.work);
 }
 
+// The strengths of the points of kept lines. A point of a fillet or butt weld checked by
+// the directional method under the stresses on its throat (no construction rules, one
+// side) runs the weld connection's check through the input check, which passes and leaves
+// the stresses' check alone, and one condition check of each strength; those strengths
+// depend on gamma_M2 and the governing plate of the group's plate and the line's part only.
+static void _Keep_Point_Strengths(const Weld_Group_Check *g, _Weld_Group_Work *w) {
+    w->kept_strengths = 0;
+    if (!g->directional || (g->kind != WELD_FILLET && g->kind != WELD_BUTT))
+        return;
+    Partial_Factors factors;
+    Weld_Connection k;
+    _Init_Group_Weld_Connection(g, &k, &factors);
+    if (factors.use_nad || k.sides != 1 || k.packing)
+        return;
+    Copy_Steel_Plate(&g->plate, &k.plate_1);
+    const double gamma = factors.gamma_M2;
+    for (int i = 0; i < WELD_GROUP_SLOTS; ++i) {
+        const _Weld_Line *L = &w->line[i];
+        if (!L->present)
+            continue;
+        Set_Steel_Material_For_Thickness(&g->profile.material, &k.plate_2.material,
+                                         L->slot.t_part);
+        k.plate_2.t = L->slot.t_part;
+        double f_u, beta_w;
+        Get_Weld_Governing_Plate(&k.plate_1, &k.plate_2, &f_u, &beta_w);
+        const bool missing = gamma < 0.01 || beta_w < 0.01;
+        w->strengths_missing[i] = missing;
+        w->f_1w_d[i] = missing ? 0.0 : f_u / (beta_w * gamma);
+        w->f_2w_d[i] = missing ? 0.0 : 0.9 * f_u / gamma;
+    }
+    w->kept_strengths = 1;
+}
+
+// One condition of the directional method: 1 when its strength is missing or negative.
+static int _Kept_Condition(Weld_Connection *k, double stress, double strength, bool missing) {
+    if (missing || strength < -0.001)
+        return 1;
+    if (std::fabs(strength) <= 0.001)
+        return 0;
+    double U = stress / strength;
+    if (U > 1.0 && U < 1.001)
+        U = 1.0;
+    if (U > k->U_max)
+        k->U_max = U;
+    return 0;
+}
+
+// The check of a point of kept lines without a list: the results the weld connection's
+// check gives (see _Keep_Point_Strengths) from the stresses in k. 1 when it failed.
+static int _Check_Kept_Point(const _Weld_Group_Work *w, int slot, Weld_Connection *k) {
+    k->result_flags = 0;
+    k->F_w_Ed = k->F_w_Rd = k->f_vw_d = k->A_w = k->U_max = 0.0;
+    const double f1 = w->f_1w_d[slot], f2 = w->f_2w_d[slot];
+    const bool missing = w->strengths_missing[slot];
+    k->f_1w_d = f1;
+    k->f_2w_d = f2;
+    const double sp = k->sigma_perp, tp = k->tau_perp, tl = k->tau_par;
+    const double s1 = std::sqrt(sp * sp + 3.0 * (tp * tp + tl * tl));
+    k->sigma_1_w_Ed = s1;
+    int failed = _Kept_Condition(k, s1, f1, missing);
+    const double s2 = std::fabs(sp);
+    k->sigma_2_w_Ed = s2;
+    if (s2 > 0.001)
+        failed |= _Kept_Condition(k, s2, f2, missing);
+    if (failed) {
+        k->result_flags |= WELD_NOT_COMPUTABLE | WELD_CHECK_ERROR;
+        k->U_max = -1.0;
+        return 1;
+    }
+    return 0;
+}
+
+// The kept work for a check: everything past the lines, the present lines; of a line that
+// is not present the check reads that alone.
+static void _Copy_Kept_Lines(const _Weld_Group_Work *kept, _Weld_Group_Work *w) {
+    static_assert(offsetof(_Weld_Group_Work, line) == 0, "the lines lead the work");
+    constexpr size_t lines = sizeof w->line;
+    std::memcpy(reinterpret_cast<unsigned char *>(w) + lines,
+                reinterpret_cast<const unsigned char *>(kept) + lines, sizeof *w - lines);
+    for (int i = 0; i < WELD_GROUP_SLOTS; ++i) {
+        if (kept->line[i].present)
+            std::memcpy(static_cast<void *>(&w->line[i]), &kept->line[i], sizeof w->line[i]);
+        else
+            w->line[i].present = 0;
+    }
+}
+
 int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_report, int sketch,
                      int detail) {
     if (!g)
@@ -506,7 +604,7 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
     _Weld_Group_Work work;
     _Weld_Group_Work *w = &work;
     if (remembered) {
-        std::memcpy(static_cast<void *>(w), remembered, sizeof *w);
+        _Copy_Kept_Lines(remembered, w);
     } else {
         memset(w, 0, sizeof *w);
         w->type = g->profile.type;
@@ -608,8 +706,13 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
                     z = prof->h;
             }
         w->order_count = _Check_Order(g, w, w->order);
-        if (memorable)
+        const double half = full_butt ? 0.0 : g->theta * M_PI / 360.0;
+        w->cos_half = std::cos(half);
+        w->sin_half = std::sin(half);
+        if (memorable) {
+            _Keep_Point_Strengths(g, w);
             _Remember_Geometry(record, level, limits_report, w);
+        }
     }
 
     // Sketch or line table.
@@ -654,8 +757,9 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
         w->I_y -= w->A * w->dz * w->dz;
         w->I_z -= w->A * w->dy * w->dy;
     }
+    // The total length is listed alone.
     for (const _Weld_Line &L : w->line)
-        if (L.present)
+        if (list && L.present)
             w->sum_l += L.l;
     if (w->symmetric)
         w->A_wy = 0.0;
@@ -798,9 +902,10 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
             }
         }
     }
+    // The columns of the stress tables in a list.
     _Columns columns{};
     for (const _Weld_Line &L : w->line)
-        for (int k = 0; L.present && k < WELD_LINE_POINTS; ++k) {
+        for (int k = 0; list && L.present && k < WELD_LINE_POINTS; ++k) {
             if (L.pz[k] < 0.0)
                 continue;
             columns.sigma = columns.sigma || _Nonzero(L.sigma[k]);
@@ -868,7 +973,7 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
         }
     }
     // The torsion joins the stresses that are checked.
-    for (int i = 0; i < WELD_GROUP_SLOTS; ++i)
+    for (int i = 0; _Nonzero(tau_T) && i < WELD_GROUP_SLOTS; ++i)
         for (int k = 0; w->line[i].present && k < WELD_LINE_POINTS; ++k)
             if (w->line[i].pz[k] >= 0.0)
                 _Add_Torsion(w, i, &w->line[i], k, tau_T);
@@ -880,7 +985,8 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
         _Indent(-0.3);
         stresses_open = false;
     }
-    {
+    // Written in line mode and listed with the limits.
+    if (w->line_mode || extremes) {
         double s_max = 0.0, s_min = 0.0, ty_max = 0.0, tz_max = 0.0;
         bool any = false;
         for (int i = 0; i < WELD_GROUP_SLOTS; ++i) {
@@ -977,14 +1083,18 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
         if (level == 1 && _Nonzero(tau_T))
             Write_Oli_Text(list, "%saus Torsion:  Í╬\\w,T╬r = %.2lf N/mm²\n", P, tau_T);
     }
+    // Kept strengths are only there for a check without a list.
+    const bool kept = w->kept_strengths && !list;
     Partial_Factors factors;
     Weld_Connection k;
-    _Init_Group_Weld_Connection(g, &k, &factors);
-    Copy_Steel_Plate(&g->plate, &k.plate_1);
-    k.method = WELD_NO_CONSTRUCTION_RULES | (g->directional ? WELD_DIRECTIONAL : 0);
-    k.load_kind = WELD_LOAD_STRESSES;
+    if (!kept) {
+        _Init_Group_Weld_Connection(g, &k, &factors);
+        Copy_Steel_Plate(&g->plate, &k.plate_1);
+        k.method = WELD_NO_CONSTRUCTION_RULES | (g->directional ? WELD_DIRECTIONAL : 0);
+        k.load_kind = WELD_LOAD_STRESSES;
+    }
     double half = full_butt ? 0.0 : g->theta * M_PI / 360.0;
-    double c = std::cos(half), s = std::sin(half);
+    double c = w->cos_half, s = w->sin_half;
     bool group_failed = false;
     int governing_slot = -1, governing_point = -1;
     // The points of a line share its throat and part: the part's material band is picked
@@ -999,19 +1109,22 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
         _Weld_Line *L = &w->line[slot];
         if (!L->present)
             continue;
-        bool mirror = _Mirror(w, slot);
+        // Only a list refers a mirrored line to its partner.
+        bool mirror = list && _Mirror(w, slot);
         bool first = true;
         for (int pt = 0; pt < WELD_LINE_POINTS; ++pt) {
             if (!_Point_Has_Stress(L, pt))
                 continue;
-            k.weld.a = L->a;
-            if (!band_set || L->slot.t_part != band_t) {
-                Set_Steel_Material_For_Thickness(&prof->material, &k.plate_2.material,
-                                                 L->slot.t_part);
-                band_set = true;
-                band_t = L->slot.t_part;
+            if (!kept) {
+                k.weld.a = L->a;
+                if (!band_set || L->slot.t_part != band_t) {
+                    Set_Steel_Material_For_Thickness(&prof->material, &k.plate_2.material,
+                                                     L->slot.t_part);
+                    band_set = true;
+                    band_t = L->slot.t_part;
+                }
+                k.plate_2.t = L->slot.t_part;
             }
-            k.plate_2.t = L->slot.t_part;
             double sx = L->sigma[pt], ty = L->tau_y[pt], tz = L->tau_z[pt];
             bool horizontal = !L->slot.vertical;
             double t_perp = w->round ? 0.0 : (horizontal ? tz : ty);
@@ -1019,7 +1132,8 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
             const char *perp_name = w->round ? "r" : (horizontal ? "z" : "y");
             const char *par_name = w->round ? "t" : (horizontal ? "y" : "z");
             double sp = sx * c - t_perp * s, tp = sx * s + t_perp * c;
-            double resultant = std::sqrt(sx * sx + ty * ty + tz * tz);
+            // The resultant stress of the simplified method.
+            double resultant = g->directional ? 0.0 : std::sqrt(sx * sx + ty * ty + tz * tz);
             if (g->directional) {
                 k.sigma_perp = sp;
                 k.tau_perp = tp;
@@ -1076,10 +1190,15 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
                     Write_Oli_Text(list, " = %.1lf N/mm²\n", resultant);
                 }
             }
-            k.skip_input_check =
-                !full && input_passed && L->a == input_a && L->slot.t_part == input_t;
-            int point_failed =
-                Check_Weld_Connection(&k, full ? list : nullptr, full ? 1 : 0, 0, "");
+            int point_failed;
+            if (kept) {
+                point_failed = _Check_Kept_Point(w, slot, &k);
+            } else {
+                k.skip_input_check =
+                    !full && input_passed && L->a == input_a && L->slot.t_part == input_t;
+                point_failed =
+                    Check_Weld_Connection(&k, full ? list : nullptr, full ? 1 : 0, 0, "");
+            }
             input_passed = !point_failed;
             input_a = L->a;
             input_t = L->slot.t_part;
@@ -1093,7 +1212,7 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
             }
             double &line_U = g->U_line[slot];
             if (line_U != -1.0)
-                line_U = U == -1.0 ? -1.0 : std::fmax(line_U, U);
+                line_U = U == -1.0 ? -1.0 : _Larger(line_U, U);
             bool changed = false;
             if (g->U_max != -1.0) {
                 if (U == -1.0) {

@@ -50,6 +50,12 @@ struct _Weld_Group_Work {
     double s_o, s_u, r2;
     double y_s, z_s; // the profile's centroid (Get_Weld_Group_Centroid)
     int order[WELD_GROUP_SLOTS], order_count; // the present slots in the order of their checks
+    double cos_half, sin_half; // of half the opening angle the stresses are turned by
+    // Lines kept for a run, checked by the directional method as fillet or butt welds: the
+    // strengths of each line's points, which follow from the plates and gamma_M2 alone.
+    int kept_strengths;
+    double f_1w_d[WELD_GROUP_SLOTS], f_2w_d[WELD_GROUP_SLOTS];
+    bool strengths_missing[WELD_GROUP_SLOTS];
 };
 
 // Groups whose lines were taken from a run's memory since the process started (tests).

@@ -524,6 +524,27 @@ TEST_F(WeldGroup, KeptLinesGiveEveryResultAsBuiltAfresh) {
              g.mode = WELD_GROUP_SPLIT;
          },
          true},
+        {"I lines, butt welds, simplified method",
+         [&](Weld_Group_Check *) {
+             HE400A_Lines(6.0, 4.0);
+             g.kind = WELD_BUTT;
+             g.full_penetration = 1;
+             g.directional = 0;
+         },
+         true},
+        {"I lines, 50 mm plate",
+         [&](Weld_Group_Check *) {
+             HE400A_Lines(6.0, 4.0);
+             g.plate.t = 50.0;
+             Prepare_Steel_Plate(&g.plate, nullptr, 0, 0x41, "");
+         },
+         true},
+        {"I lines, gamma_M2 missing: every loaded point fails",
+         [&](Weld_Group_Check *) {
+             HE400A_Lines(6.0, 4.0);
+             g.gamma_M2 = 0.0;
+         },
+         true},
         {"I all round", [&](Weld_Group_Check *) { Init_Weld_Group_Check_Example(&g); }, true},
         {"flat bar", [&](Weld_Group_Check *) { Flat_Bar(); }, true},
         {"tube",
@@ -534,11 +555,14 @@ TEST_F(WeldGroup, KeptLinesGiveEveryResultAsBuiltAfresh) {
          false},
     };
     // N, M_y, M_z, V_y, V_z, M_x (N, Nmm)
-    const double forces[][6] = {
+    // The last row's moment is set for each group to bring the utilisation just above 1,
+    // which the check takes as 1.
+    double forces[][6] = {
         {0.0, 0.0, 0.0, 0.0, 0.0, 0.0},          {0.0, 150e6, 0.0, 0.0, 80e3, 0.0},
         {0.0, -150e6, 0.0, 0.0, -80e3, 0.0},     {300e3, 0.0, 0.0, 0.0, 0.0, 0.0},
         {-300e3, 100e6, 0.0, 0.0, 50e3, 0.0},    {100e3, -80e6, 20e6, 30e3, 40e3, 0.0},
         {-50e3, 60e6, 0.0, 0.0, 20e3, 10e6},     {0.0, 0.0, 0.0, 0.0, 120e3, 0.0},
+        {0.0, 400e6, 0.0, 0.0, 0.0, 0.0},        {2000e3, -900e6, 0.0, 0.0, -600e3, 0.0},
         {0.0, 400e6, 0.0, 0.0, 0.0, 0.0},
     };
     const int count = sizeof forces / sizeof forces[0];
@@ -548,10 +572,19 @@ TEST_F(WeldGroup, KeptLinesGiveEveryResultAsBuiltAfresh) {
         Weld_Group_Check fresh[count];
         int fresh_status[count];
         Set_Component_Result_Memory(0);
+        Weld_Group_Check probe = base;
+        std::copy(forces[count - 1], forces[count - 1] + 6, probe.forces);
+        probe.forces[WG_M_Y] = 400e6;
+        Check_Weld_Group(&probe, nullptr, 0, 0, 0, 0);
+        const bool near_one = probe.U_max > 0.001;
+        forces[count - 1][WG_M_Y] = near_one ? 400e6 * 1.0005 / probe.U_max : 400e6;
         for (int i = 0; i < count; i++) {
             fresh[i] = base;
             std::copy(forces[i], forces[i] + 6, fresh[i].forces);
             fresh_status[i] = Check_Weld_Group(&fresh[i], nullptr, 0, 0, 0, 0);
+        }
+        if (near_one) {
+            EXPECT_EQ(1.0, fresh[count - 1].U_max) << v.name;
         }
         Set_Component_Result_Memory(1);
         const unsigned hits = _Weld_Group_Memory_Hits();
