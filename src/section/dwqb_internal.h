@@ -358,6 +358,9 @@ double _DWQB_Given(int entry);
 
 // Section values.
 int _Integrate_DWQB_Lines(void);
+// Tests: 0 has the integration walk every arc anew instead of handing its kept points to the
+// later walks (on again with Reset_DWQB_Engine).
+void Allow_DWQB_Arc_Memory(int allowed);
 void _Calc_Section_Record_With_Extremes(DWQB_Group_Result *group, const double *integrals,
                                         double *record);
 

@@ -71,6 +71,7 @@ void Reset_DWQB_Engine(void) {
     memset(&DWQB_Values, 0, sizeof DWQB_Values);
     allocation_calls = 0;
     allocation_fail_at = 0;
+    Allow_DWQB_Arc_Memory(1);
 }
 
 DWQB_Section_Values *Reset_DWQB_Section(void) {

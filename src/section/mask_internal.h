@@ -1,6 +1,8 @@
 // Private operations of the cross-section mask modules (src/section/mask*.cpp).
 #pragma once
 
+#include <cmath>
+
 #include "section/mask.h"
 
 // Match predicates of the list searches: (item, key) with key the element or an int.
@@ -15,10 +17,73 @@ void _Free_Mask_Hull(Cross_Section_Mask *mask);
 
 // Law preparation and evaluation.
 int _Build_Material_Law(Stress_Strain_Line *line, const Law_Options *options);
-// Stress and tangent of one segment at eps (the segment already chosen).
-void _Eval_Law_Segment(const Law_Segment *segment, double eps, double *stress, double *tangent);
+// Stress and tangent of one segment at eps (the segment already chosen). Here, for the
+// region integration's innermost loop to have it inline.
+inline void _Eval_Law_Segment(const Law_Segment *s, double eps, double *stress, double *tangent) {
+    const double w = s->scale * (eps - s->reference);
+    const double n = s->exponent;
+    double f = 0., df = 0.;
+    switch (s->kind) {
+    case LAW_LINEAR:
+        f = w;
+        df = 1.;
+        break;
+    case LAW_PARABOLA:
+        f = w * (2. - w);
+        df = 2. * (1. - w);
+        break;
+    case LAW_POWER:
+        if (w >= 1.) {
+            f = 1.;
+        } else {
+            f = 1. - pow(1. - w, n);
+            df = n * pow(1. - w, n - 1.);
+        }
+        break;
+    case LAW_RATIONAL:
+        if (w >= 1.) {
+            f = 1.;
+        } else {
+            const double d = (n - 2.) * w + 1.;
+            f = w * (n - w) / d;
+            df = (n - w * ((n - 2.) * w + 2.)) / (d * d);
+        }
+        break;
+    case LAW_CUBIC_RATIONAL:
+        if (w >= 1.) {
+            f = 1.;
+        } else {
+            const double d = w * w * w + 2.;
+            f = 3. * w / d;
+            df = 6. * (1. - w * w * w) / (d * d);
+        }
+        break;
+    case LAW_CIRCLE:
+        if (w >= 1.) {
+            f = 1.;
+        } else {
+            const double root = sqrt(1. - w * w);
+            f = 1. - root;
+            df = root > 0. ? w / root : 0.;
+        }
+        break;
+    case LAW_CONSTANT:
+        break;
+    default:
+        *stress = 0.;
+        *tangent = 0.;
+        return;
+    }
+    *stress = s->sigma0 + s->amplitude * f;
+    *tangent = s->amplitude * s->scale * df;
+}
 // Index of the segment that holds eps, or -1 above every bound.
-int _Find_Law_Segment(const Material_Law *law, double eps);
+inline int _Find_Law_Segment(const Material_Law *law, double eps) {
+    for (int i = 0; i < law->count; i++)
+        if (law->segments[i].upper >= eps)
+            return i;
+    return -1;
+}
 
 // Clears the search state of the limit-state searches (part of Reset_Mask_Settings).
 void _Reset_Mask_Search_State(void);

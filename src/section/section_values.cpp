@@ -16,6 +16,143 @@ static double Distance(double y0, double z0, double y1, double z1) {
     return hypot(y1 - y0, z1 - z0);
 }
 
+// ---- The arcs' points during one integration ----
+//
+// The moments, the perimeter, the fillets' torsion terms and the extremes each walk every arc
+// of the outline in the same 2 n_sub pieces, and each point of an arc costs a sine and a
+// cosine. While one section is integrated (its outlines stay as they are) the first walk of an
+// arc keeps its points, and the later walks are handed the very same pieces; the length of an
+// arc is summed once.
+namespace {
+
+enum { MAX_ARCS = 64, MAX_ARC_POINTS = 2048 };
+
+struct Arc_Point {
+    double y, z, s;
+};
+
+struct Kept_Arc {
+    const DWQB_Outline_Segment *seg;
+    int n_asked;  // pieces asked of the walk
+    int first;    // first point in the pool
+    int n_pieces; // pieces the walk made
+    int has_length;
+    double length;
+};
+
+struct Arc_Memory {
+    int kept_off; // tests: 1 walks every arc anew
+    int on;
+    int n_arcs, n_points;
+    Kept_Arc arc[MAX_ARCS];
+    Arc_Point point[MAX_ARC_POINTS];
+};
+
+Arc_Memory arc_memory;
+
+struct Arc_Recorder {
+    Kept_Arc *arc;
+    DWQB_Segment_Function *fn;
+    void *user;
+};
+
+int Record_Piece(double y0, double z0, double y1, double z1, double s0, double s1, void *user) {
+    Arc_Recorder *r = (Arc_Recorder *)user;
+    Arc_Memory &m = arc_memory;
+    if (r->arc) {
+        if (m.n_points + (r->arc->n_pieces ? 1 : 2) > MAX_ARC_POINTS) {
+            r->arc = nullptr; // the pool is full: this arc is not kept
+        } else {
+            if (!r->arc->n_pieces)
+                m.point[m.n_points++] = {y0, z0, s0};
+            m.point[m.n_points++] = {y1, z1, s1};
+            r->arc->n_pieces++;
+        }
+    }
+    return r->fn ? r->fn(y0, z0, y1, z1, s0, s1, r->user) : 1;
+}
+
+Kept_Arc *Find_Arc(const DWQB_Outline_Segment *seg, int n) {
+    Arc_Memory &m = arc_memory;
+    for (int i = 0; i < m.n_arcs; i++)
+        if (m.arc[i].seg == seg && m.arc[i].n_asked == n)
+            return &m.arc[i];
+    return nullptr;
+}
+
+// The walk of the segment through fn (when given), its points kept when the pool holds them
+// and the walk went to its end.
+int Walk_And_Keep(const DWQB_Outline_Segment *seg, int n, DWQB_Segment_Function *fn,
+                  void *user) {
+    Arc_Memory &m = arc_memory;
+    Kept_Arc *a = m.n_arcs < MAX_ARCS ? &m.arc[m.n_arcs] : nullptr;
+    if (a)
+        *a = Kept_Arc{seg, n, m.n_points, 0, 0, 0.0};
+    Arc_Recorder r = {a, fn, user};
+    const int result = _Walk_DWQB_Outline_Segment(seg, n, Record_Piece, &r);
+    if (a && r.arc && result)
+        m.n_arcs++;
+    else if (a)
+        m.n_points = a->first;
+    return result;
+}
+
+int Replay_Arc(const Kept_Arc *a, DWQB_Segment_Function *fn, void *user) {
+    const Arc_Point *p = &arc_memory.point[a->first];
+    int result = 1;
+    for (int i = 1; i <= a->n_pieces; i++) {
+        result = fn(p[i - 1].y, p[i - 1].z, p[i].y, p[i].z, p[i - 1].s, p[i].s, user);
+        if (!result)
+            return 0;
+    }
+    return result;
+}
+
+// _Walk_DWQB_Outline_Segment(seg, 2 n_sub, fn, user) of an arc.
+int Walk_Arc(const DWQB_Outline_Segment *seg, DWQB_Segment_Function *fn, void *user) {
+    const int n = 2 * seg->n_sub;
+    if (!arc_memory.on)
+        return _Walk_DWQB_Outline_Segment(seg, n, fn, user);
+    if (const Kept_Arc *a = Find_Arc(seg, n))
+        return Replay_Arc(a, fn, user);
+    return Walk_And_Keep(seg, n, fn, user);
+}
+
+// _Outline_Segment_Length(seg).
+double Segment_Length(const DWQB_Outline_Segment *seg) {
+    if (!(seg->flags & DWQB_SEG_ARC) || !arc_memory.on)
+        return _Outline_Segment_Length(seg);
+    const int n = 2 * seg->n_sub;
+    Kept_Arc *a = Find_Arc(seg, n);
+    if (!a) {
+        Walk_And_Keep(seg, n, nullptr, nullptr);
+        a = Find_Arc(seg, n);
+        if (!a)
+            return _Outline_Segment_Length(seg);
+    }
+    if (!a->has_length) {
+        double sum = 0;
+        Replay_Arc(a, _Add_Segment_Length, &sum);
+        a->length = sum;
+        a->has_length = 1;
+    }
+    return a->length;
+}
+
+struct Arc_Memory_Scope {
+    Arc_Memory_Scope() {
+        arc_memory.on = !arc_memory.kept_off;
+        arc_memory.n_arcs = arc_memory.n_points = 0;
+    }
+    ~Arc_Memory_Scope() { arc_memory.on = 0; }
+};
+
+} // namespace
+
+void Allow_DWQB_Arc_Memory(int allowed) {
+    arc_memory.kept_off = allowed ? 0 : 1;
+}
+
 // Open torsion constant with the fillet correction of one fillet segment.
 static double Fillet_Torsion_Term(const DWQB_Line *l, int index) {
     const DWQB_Outline_Segment *s = l->segments;
@@ -37,7 +174,7 @@ static double Fillet_Torsion_Term(const DWQB_Line *l, int index) {
     double chy = ((1 - sT) * g->y_a + (1 + sT) * g->y_b) / 2;
     double chz = ((1 - sT) * g->z_a + (1 + sT) * g->z_b) / 2;
     double c = 2 * Distance(ty, tz, chy, chz);
-    double lf = _Outline_Segment_Length(F);
+    double lf = Segment_Length(F);
     double m = (gj + c) / 2;
     double term = (lf + a) / 12 * m * (m * m + (c - gj) * (c - gj) / 4);
     if (index == 6) {
@@ -58,7 +195,7 @@ static void Integrate_Line(DWQB_Line_Result *r) {
         if (!Is_DWQB_Segment_Computed(s))
             continue;
         if (s->flags & DWQB_SEG_ARC)
-            _Walk_DWQB_Outline_Segment(s, 2 * s->n_sub, _Segment_Moments_Callback, &ctx);
+            Walk_Arc(s, _Segment_Moments_Callback, &ctx);
         else
             _Add_Segment_Moments(&mo, &first, s->y_from, s->z_from, s->y_to, s->z_to);
     }
@@ -83,7 +220,7 @@ static void Integrate_Line(DWQB_Line_Result *r) {
             bool right = i <= 3 || i == 9;
             const DWQB_Line *owner = right ? l->right_outline : l->left_outline;
             uint32_t flags = right ? l->right_flags : l->left_flags;
-            double len = _Outline_Segment_Length(s);
+            double len = Segment_Length(s);
             if (owner && (flags & 0x10000))
                 in[DWQB_I_PERIM_INNER] += len;
             else
@@ -130,6 +267,7 @@ static void Integrate_Line(DWQB_Line_Result *r) {
 
 int _Integrate_DWQB_Lines(void) {
     DWQB_Model *m = &DWQB_State;
+    const Arc_Memory_Scope arcs;
     DWQB_Group_Result *index = m->line_index;
     for (int i = 0; index && i < index->n_members; i++) {
         void *member = index->members[i];
@@ -172,8 +310,7 @@ void Collect_Outline_Extremes(DWQB_Group_Result *g, Extremes_Context *c) {
             if (!Is_DWQB_Segment_Computed(s))
                 continue;
             if (s->flags & DWQB_SEG_ARC)
-                _Walk_DWQB_Outline_Segment(s, 2 * s->n_sub, _Segment_Projections_Callback,
-                                           &c->projection);
+                Walk_Arc(s, _Segment_Projections_Callback, &c->projection);
             else
                 _Add_Segment_Projections(&c->projection, s->y_from, s->z_from, s->y_to, s->z_to);
         }

@@ -44,6 +44,25 @@ long double Moment_Of(int a, int b, const Segment_Powers &w) {
     return w.cross / (a + b + 2) * mean;
 }
 
+// The moment of given exponents as the loop above computes it, with the loops unrolled when
+// compiled: the binomial factors and the odd terms fold away, the operations left and their
+// order are the loop's, so each moment is the loop's to the bit.
+template <int a, int b> long double Moment_Of(const Segment_Powers &w) {
+    long double mean = 0;
+#pragma GCC unroll 4
+    for (int i = 0; i <= a; i++) {
+#pragma GCC unroll 4
+        for (int j = 0; j <= b; j++) {
+            int p = i + j;
+            if (p % 2)
+                continue;
+            mean += (long double)binomial[a][i] * binomial[b][j] * w.pym[a - i] * w.phy[i] *
+                    w.pzm[b - j] * w.phz[j] / (p + 1);
+        }
+    }
+    return w.cross / (a + b + 2) * mean;
+}
+
 } // namespace
 
 long double _Triangle_Moment(int a, int b, double y1, double z1, double y2, double z2) {
@@ -54,12 +73,18 @@ long double _Triangle_Moment(int a, int b, double y1, double z1, double y2, doub
 
 void _Add_Segment_Moments(DWQB_Segment_Moments *mo, int *first, double y1, double z1, double y2,
                           double z2) {
-    static const int order[10][2] = {{0, 0}, {1, 0}, {0, 1}, {2, 0}, {1, 1},
-                                     {0, 2}, {3, 0}, {2, 1}, {1, 2}, {0, 3}};
     // The powers once for the segment's ten moments.
     const Segment_Powers w = Powers_Of(y1, z1, y2, z2);
-    for (int k = 0; k < 10; k++)
-        mo->m[k] += (double)Moment_Of(order[k][0], order[k][1], w);
+    mo->m[0] += (double)Moment_Of<0, 0>(w);
+    mo->m[1] += (double)Moment_Of<1, 0>(w);
+    mo->m[2] += (double)Moment_Of<0, 1>(w);
+    mo->m[3] += (double)Moment_Of<2, 0>(w);
+    mo->m[4] += (double)Moment_Of<1, 1>(w);
+    mo->m[5] += (double)Moment_Of<0, 2>(w);
+    mo->m[6] += (double)Moment_Of<3, 0>(w);
+    mo->m[7] += (double)Moment_Of<2, 1>(w);
+    mo->m[8] += (double)Moment_Of<1, 2>(w);
+    mo->m[9] += (double)Moment_Of<0, 3>(w);
     if (!*first) {
         mo->y_min = fmin(y1, y2);
         mo->y_max = fmax(y1, y2);

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "section/line_geometry.h"
 #include "section_fixture.h"
@@ -495,6 +497,77 @@ TEST_F(Section_Values, Outline_Extents) {
     EXPECT_DOUBLE_EQ(y1, 4);
     EXPECT_DOUBLE_EQ(z0, -0.5);
     EXPECT_DOUBLE_EQ(z1, 0.5);
+}
+
+// The integration keeps the points of each arc for the later walks of the same section. Every
+// value and every line's integrals must be those of a walk of each arc anew, to the bit:
+// fillets of rolled sections, a curved plate of varying thickness with fillets at its ends,
+// and sections without any arc.
+TEST_F(Section_Values, Kept_Arc_Points_Give_The_Walked_Values_To_The_Bit) {
+    auto curved_plate = [] {
+        Reset_DWQB_Section();
+        Add_DWQB_Node(1, -6, 0);
+        Add_DWQB_Node(2, 6, 0);
+        Add_DWQB_Node(3, -6, -8);
+        Add_DWQB_Node(4, 9, 1);
+        Line_Plate_Data p = {};
+        p.t_start = 0.8;
+        p.t_end = 1.4;
+        p.sagitta = 3.5;
+        p.r_left_start = p.r_right_start = p.r_left_end = p.r_right_end = 0.9;
+        Add_DWQB_Line(1, 0, 1, 2, &p);
+        Line_Plate_Data q = {};
+        q.t_start = q.t_end = 1.1;
+        q.r_left_end = q.r_right_end = 0.9;
+        Add_DWQB_Line(2, 0, 3, 1, &q);
+        q.t_start = q.t_end = 0.7;
+        q.r_left_end = q.r_right_end = 0;
+        q.r_left_start = q.r_right_start = 0.9;
+        Add_DWQB_Line(3, 0, 2, 4, &q);
+        DWQB_Definition.flags |= DWQB_DEF_OUTLINE_PATH;
+    };
+    struct Case {
+        const char *what;
+        std::function<void()> build;
+    };
+    const Case cases[] = {
+        {"IPE 300", [] { Build_IPE_300(); }},
+        {"HE 300 B", [] { Build_I_Section(30, 30, 1.1, 1.9, 2.7); }},
+        {"shallow, wide fillets", [] { Build_I_Section(8, 20, 0.9, 1.3, 1.7); }},
+        {"curved plate with fillets", curved_plate},
+        {"tube", [] { Build_Square_Tube(20, 10, 0.8); }},
+        {"flat plate", [] { Build_Flat_Plate(12, 1.5); }},
+    };
+    struct Outcome {
+        int status;
+        std::vector<unsigned char> bytes;
+    };
+    auto run = [](const Case &c, int kept) {
+        Reset_All();
+        Allow_DWQB_Arc_Memory(kept);
+        c.build();
+        Outcome o;
+        o.status = Calc_DWQB_Section();
+        auto add = [&o](const void *p, size_t n) {
+            const unsigned char *b = (const unsigned char *)p;
+            o.bytes.insert(o.bytes.end(), b, b + n);
+        };
+        add(Values(), sizeof DWQB_Values.value);
+        if (const DWQB_Group_Result *root = Get_DWQB_Result_Root())
+            add(root->integrals, sizeof root->integrals);
+        for (DWQB_Line *l = Get_DWQB_First_Line(); l; l = l->next)
+            if (l->result)
+                add(l->result->integrals, sizeof l->result->integrals);
+        return o;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome walked = run(c, 0), kept = run(c, 1);
+        EXPECT_EQ(walked.status, 0);
+        EXPECT_EQ(kept.status, walked.status);
+        ASSERT_GT(walked.bytes.size(), sizeof DWQB_Values.value);
+        EXPECT_TRUE(kept.bytes == walked.bytes);
+    }
 }
 
 } // namespace

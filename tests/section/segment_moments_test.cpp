@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstring>
 
 #include "section_fixture.h"
 
@@ -138,6 +139,31 @@ TEST_F(Line_Values, Warping_Ordinate_Of_A_Line) {
     EXPECT_NEAR(Calc_Line_Warping(l, 1) - Calc_Line_Warping(l, -1), -20, 1e-12);
     EXPECT_NEAR(Calc_Line_Warping(l, 1), -10, 1e-12);
     EXPECT_NEAR(Calc_Line_Warping(l, 0), 0, 1e-12);
+}
+
+// A segment's ten moments as the outline integration adds them are the general moment's to
+// the bit, for segments of every direction, through and far from the origin, short and long.
+TEST(Segment_Moments, Segment_Moments_Equal_The_General_Moment_To_The_Bit) {
+    static const int order[10][2] = {{0, 0}, {1, 0}, {0, 1}, {2, 0}, {1, 1},
+                                     {0, 2}, {3, 0}, {2, 1}, {1, 2}, {0, 3}};
+    const double segments[][4] = {
+        {0, 0, 1, 0},         {1, 0, 1, 1},           {-7.5, 0.535, 7.5, 0.535},
+        {0.355, 1.07, 0.355, 28.93}, {2.3, -4.1, -0.7, 9.9}, {1e-3, 2e-3, 3e-3, -1e-3},
+        {123.4, -567.8, -91.2, 345.6}, {-0.1, -0.2, -0.3, -0.4}, {5, 5, 5, 5},
+        {1.5, 2.5, -1.5, -2.5},
+    };
+    for (const auto &g : segments) {
+        DWQB_Segment_Moments m = {};
+        int first = 0;
+        _Add_Segment_Moments(&m, &first, g[0], g[1], g[2], g[3]);
+        for (int k = 0; k < 10; k++) {
+            // The sum starts from 0, as the integration's does.
+            const double expected =
+                0.0 + (double)_Triangle_Moment(order[k][0], order[k][1], g[0], g[1], g[2], g[3]);
+            EXPECT_EQ(memcmp(&m.m[k], &expected, sizeof expected), 0)
+                << k << ": " << m.m[k] << " " << expected << " (" << g[0] << ", " << g[1] << ")";
+        }
+    }
 }
 
 } // namespace
