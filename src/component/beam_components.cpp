@@ -11,6 +11,7 @@
 #include "material/partial_factors.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
+#include "profile/profile_catalogue.h"
 #include "profile/profile_defaults.h"
 #include "profile/profile_prepare.h"
 #include "profile/profile_print.h"
@@ -60,14 +61,23 @@ Reset_Beam_Flange_Web_Compression_Result(Beam_Flange_Web_Compression_Record *r) 
     return r;
 }
 
-void Init_Beam_Flange_Web_Compression(Beam_Flange_Web_Compression_Record *r) {
-    if (!r)
-        return;
+namespace {
+
+void Build_Fresh_Beam_Flange_Web_Compression_Record(Beam_Flange_Web_Compression_Record *r) {
     memset(static_cast<void *>(r), 0, sizeof *r);
     r->standard_factors = 1;
     Init_Steel_Material(&r->material);
     Init_Profile_Record(&r->beam);
     r->beam.kind = 1;
+}
+
+} // namespace
+
+void Init_Beam_Flange_Web_Compression(Beam_Flange_Web_Compression_Record *r) {
+    if (!r)
+        return;
+    _Copy_Fresh_Record<Beam_Flange_Web_Compression_Record, Build_Fresh_Beam_Flange_Web_Compression_Record>(r);
+    r->beam.pm_available = Init_Profile_Manager_Link(nullptr);
 }
 
 void Apply_Beam_Flange_Web_Compression_Factors(Beam_Flange_Web_Compression_Record *r) {
@@ -448,12 +458,20 @@ Beam_Web_Tension_Record *Reset_Beam_Web_Tension_Result(Beam_Web_Tension_Record *
     return r;
 }
 
-void Init_Beam_Web_Tension(Beam_Web_Tension_Record *r) {
-    if (!r)
-        return;
+namespace {
+
+void Build_Fresh_Beam_Web_Tension_Record(Beam_Web_Tension_Record *r) {
     memset(static_cast<void *>(r), 0, sizeof *r);
     r->standard_factors = 1;
     Init_Steel_Material(&r->material);
+}
+
+} // namespace
+
+void Init_Beam_Web_Tension(Beam_Web_Tension_Record *r) {
+    if (!r)
+        return;
+    _Copy_Fresh_Record<Beam_Web_Tension_Record, Build_Fresh_Beam_Web_Tension_Record>(r);
 }
 
 void Apply_Beam_Web_Tension_Factors(Beam_Web_Tension_Record *r) {

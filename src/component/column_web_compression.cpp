@@ -9,6 +9,7 @@
 #include "component/web_rules.h"
 #include "material/material_print.h"
 #include "material/partial_factors.h"
+#include "profile/profile_catalogue.h"
 #include "profile/profile_section_values.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
@@ -24,9 +25,9 @@ Reset_Column_Web_Compression_Result(Column_Web_Compression_Record *r) {
     return r;
 }
 
-void Init_Column_Web_Compression(Column_Web_Compression_Record *r) {
-    if (!r)
-        return;
+namespace {
+
+void Build_Fresh_Column_Web_Compression_Record(Column_Web_Compression_Record *r) {
     memset(static_cast<void *>(r), 0, sizeof *r);
     r->standard_factors = 1;
     Init_Steel_Material(&r->material);
@@ -34,6 +35,15 @@ void Init_Column_Web_Compression(Column_Web_Compression_Record *r) {
     Init_Steel_Plate(&r->web_plate);
     Init_Profile_Record(&r->column);
     r->column.kind = 1;
+}
+
+} // namespace
+
+void Init_Column_Web_Compression(Column_Web_Compression_Record *r) {
+    if (!r)
+        return;
+    _Copy_Fresh_Record<Column_Web_Compression_Record, Build_Fresh_Column_Web_Compression_Record>(r);
+    r->column.pm_available = Init_Profile_Manager_Link(nullptr);
 }
 
 void Apply_Column_Web_Compression_Factors(Column_Web_Compression_Record *r) {

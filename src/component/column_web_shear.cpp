@@ -14,6 +14,7 @@
 #include "material/partial_factors.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
+#include "profile/profile_catalogue.h"
 #include "profile/profile_defaults.h"
 #include "profile/profile_prepare.h"
 #include "profile/profile_print.h"
@@ -27,9 +28,9 @@ Reset_Column_Web_Panel_Shear_Result(Column_Web_Panel_Shear_Record *r) {
     return r;
 }
 
-void Init_Column_Web_Panel_Shear(Column_Web_Panel_Shear_Record *r) {
-    if (!r)
-        return;
+namespace {
+
+void Build_Fresh_Column_Web_Panel_Shear_Record(Column_Web_Panel_Shear_Record *r) {
     memset(static_cast<void *>(r), 0, sizeof *r);
     r->standard_factors = 1;
     Init_Steel_Material(&r->material);
@@ -38,6 +39,15 @@ void Init_Column_Web_Panel_Shear(Column_Web_Panel_Shear_Record *r) {
     Init_Profile_Record(&r->column);
     r->column.kind = 1;
     r->weld_check_off = 1;
+}
+
+} // namespace
+
+void Init_Column_Web_Panel_Shear(Column_Web_Panel_Shear_Record *r) {
+    if (!r)
+        return;
+    _Copy_Fresh_Record<Column_Web_Panel_Shear_Record, Build_Fresh_Column_Web_Panel_Shear_Record>(r);
+    r->column.pm_available = Init_Profile_Manager_Link(nullptr);
 }
 
 void Apply_Column_Web_Panel_Shear_Factors(Column_Web_Panel_Shear_Record *r) {

@@ -2,6 +2,7 @@
 // indent steps.
 #pragma once
 #include <cstdio>
+#include <cstring>
 
 #include "material/steel_plate.h"
 
@@ -64,3 +65,13 @@ double _Calc_Web_Omega(double A_vc, int n_s, double b_s, double t_s, double t_wc
 
 // The web plates of a column web and their weld, in the input print.
 void _Print_Web_Plates(FILE *list, int n_s, const Steel_Plate *web_plate, double a_s);
+
+// A fresh record of a component: built once by Build, every later one a byte copy of it
+// (padding included, so that fresh records stay equal keys of the result memories). Build
+// reads no state that changes later; a profile's catalogue link is the caller's to ask anew.
+template <class Record, void (*Build)(Record *)> void _Copy_Fresh_Record(Record *r) {
+    static Record fresh;
+    static const bool built = (Build(&fresh), true);
+    (void)built;
+    std::memcpy(static_cast<void *>(r), &fresh, sizeof *r);
+}

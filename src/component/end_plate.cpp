@@ -12,6 +12,7 @@
 #include "fastener/fastener_prepare.h"
 #include "material/material_print.h"
 #include "material/partial_factors.h"
+#include "profile/profile_catalogue.h"
 #include "profile/profile_section_values.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
@@ -34,9 +35,9 @@ End_Plate_Bending_Record *Reset_End_Plate_Bending_Result(End_Plate_Bending_Recor
     return r;
 }
 
-void Init_End_Plate_Bending(End_Plate_Bending_Record *r) {
-    if (!r)
-        return;
+namespace {
+
+void Build_Fresh_End_Plate_Bending_Record(End_Plate_Bending_Record *r) {
     memset(static_cast<void *>(r), 0, sizeof *r);
     r->standard_factors = 1;
     r->four_bolt_method = 2;
@@ -51,6 +52,15 @@ void Init_End_Plate_Bending(End_Plate_Bending_Record *r) {
     r->weld_method = 1;
     r->selected_row = -1;
     r->option_B = 1;
+}
+
+} // namespace
+
+void Init_End_Plate_Bending(End_Plate_Bending_Record *r) {
+    if (!r)
+        return;
+    _Copy_Fresh_Record<End_Plate_Bending_Record, Build_Fresh_End_Plate_Bending_Record>(r);
+    r->beam.pm_available = Init_Profile_Manager_Link(nullptr);
 }
 
 void Apply_End_Plate_Bending_Factors(End_Plate_Bending_Record *r) {

@@ -282,15 +282,23 @@ Bolts_Tension_Record *Reset_Bolts_Tension_Result(Bolts_Tension_Record *r) {
     return r;
 }
 
-void Init_Bolts_Tension(Bolts_Tension_Record *r) {
-    if (!r)
-        return;
+namespace {
+
+void Build_Fresh_Bolts_Tension_Record(Bolts_Tension_Record *r) {
     memset(static_cast<void *>(r), 0, sizeof *r);
     r->standard_factors = 1;
     Init_Fastener(&r->fastener);
     r->n_s = 1;
     Init_Steel_Plate(&r->plate);
     r->tension = r->punching = 1;
+}
+
+} // namespace
+
+void Init_Bolts_Tension(Bolts_Tension_Record *r) {
+    if (!r)
+        return;
+    _Copy_Fresh_Record<Bolts_Tension_Record, Build_Fresh_Bolts_Tension_Record>(r);
 }
 
 void Apply_Bolts_Tension_Factors(Bolts_Tension_Record *r) {
@@ -470,14 +478,22 @@ Bolts_Shear_Record *Reset_Bolts_Shear_Result(Bolts_Shear_Record *r) {
     return r;
 }
 
-void Init_Bolts_Shear(Bolts_Shear_Record *r) {
-    if (!r)
-        return;
+namespace {
+
+void Build_Fresh_Bolts_Shear_Record(Bolts_Shear_Record *r) {
     memset(static_cast<void *>(r), 0, sizeof *r);
     r->standard_factors = 1;
     Init_Fastener(&r->fastener);
     r->m = 1;
     r->n_s = 1;
+}
+
+} // namespace
+
+void Init_Bolts_Shear(Bolts_Shear_Record *r) {
+    if (!r)
+        return;
+    _Copy_Fresh_Record<Bolts_Shear_Record, Build_Fresh_Bolts_Shear_Record>(r);
 }
 
 void Apply_Bolts_Shear_Factors(Bolts_Shear_Record *r) {
@@ -713,9 +729,9 @@ Plate_Bearing_Record *Reset_Plate_Bearing_Result(Plate_Bearing_Record *r) {
     return r;
 }
 
-void Init_Plate_Bearing(Plate_Bearing_Record *r) {
-    if (!r)
-        return;
+namespace {
+
+void Build_Fresh_Plate_Bearing_Record(Plate_Bearing_Record *r) {
     memset(static_cast<void *>(r), 0, sizeof *r);
     r->standard_factors = 1;
     Init_Fastener(&r->fastener);
@@ -724,6 +740,14 @@ void Init_Plate_Bearing(Plate_Bearing_Record *r) {
     r->n_s2 = 2;
     r->m = 1;
     r->single_lap = 1;
+}
+
+} // namespace
+
+void Init_Plate_Bearing(Plate_Bearing_Record *r) {
+    if (!r)
+        return;
+    _Copy_Fresh_Record<Plate_Bearing_Record, Build_Fresh_Plate_Bearing_Record>(r);
 }
 
 void Apply_Plate_Bearing_Factors(Plate_Bearing_Record *r) {

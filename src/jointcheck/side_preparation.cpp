@@ -77,14 +77,17 @@ void Store_Row_Geometry(const Row_Geometry &o, Side_Result *r) {
     r->flange_offset_bottom = o.h_pu;
     r->edge_dist_top = o.e_o;
     r->edge_dist_bottom = o.e_u;
-    for (int i = 0; i < SIDE_RESULT_ROWS; i++) {
-        r->row_pitch[i] = o.pitch[i];
-        r->h_r[i] = o.h[i];
-        r->row_dist[i] = o.dist[i];
-        r->row_bolts[i] = o.bolts[i];
-        r->row_bolts_shear[i] = o.bolts[i];
-        r->row_inner[i] = o.inner[i];
-    }
+    // Whole rows at once: the same values, bit for bit, as row by row.
+    static_assert(sizeof r->row_pitch == sizeof o.pitch && sizeof r->h_r == sizeof o.h &&
+                  sizeof r->row_dist == sizeof o.dist && sizeof r->row_bolts == sizeof o.bolts &&
+                  sizeof r->row_bolts_shear == sizeof o.bolts &&
+                  sizeof r->row_inner == sizeof o.inner);
+    std::memcpy(r->row_pitch, o.pitch, sizeof r->row_pitch);
+    std::memcpy(r->h_r, o.h, sizeof r->h_r);
+    std::memcpy(r->row_dist, o.dist, sizeof r->row_dist);
+    std::memcpy(r->row_bolts, o.bolts, sizeof r->row_bolts);
+    std::memcpy(r->row_bolts_shear, o.bolts, sizeof r->row_bolts_shear);
+    std::memcpy(r->row_inner, o.inner, sizeof r->row_inner);
     r->n_rows_tension = o.n_tension;
     r->n_shear_rows = o.n_shear;
     r->n_rows_t = o.n_lever;

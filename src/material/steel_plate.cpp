@@ -10,8 +10,16 @@
 void Init_Steel_Plate(Steel_Plate *p) {
     if (!p)
         return;
-    Init_Steel_Material(&p->material);
-    p->t = p->b = p->l = 0.0;
+    // One fresh plate built once (a fresh material, no dimensions), then copied: the
+    // component set-ups make a dozen fresh plates per load combination.
+    static Steel_Plate fresh;
+    static const bool built = [] {
+        Init_Steel_Material(&fresh.material);
+        fresh.t = fresh.b = fresh.l = 0.0;
+        return true;
+    }();
+    (void)built;
+    std::memcpy(static_cast<void *>(p), &fresh, sizeof *p);
 }
 
 void Copy_Steel_Plate(const Steel_Plate *src, Steel_Plate *dst) {

@@ -370,8 +370,8 @@ double Calc_Transformation_Parameter(const Joint_Record *joint, int side,
                            Oli_Line_Prefix, sd->beta_j);
         return sd->beta_j;
     }
-    double z_1 =
-        Calc_Lever_Arm_By_Joint_Type(&joint->geometry, side, sr, nullptr, nullptr, nullptr, 0);
+    // The side's own lever arm counts only where both moments do: taken there alone.
+    double z_1 = 0.0;
     double z_2 = sr->opp_val_1 - 0.5 * (sr->opp_val_2 + sr->opp_val_3);
     if (z_2 < 0.0)
         z_2 = 0.0;
@@ -391,6 +391,8 @@ double Calc_Transformation_Parameter(const Joint_Record *joint, int side,
             beta = 1.0;
             moments = 1;
         } else {
+            z_1 = Calc_Lever_Arm_By_Joint_Type(&joint->geometry, side, sr, nullptr, nullptr,
+                                               nullptr, 0);
             r = z_2 <= 0.001 ? 1.0 : z_1 / z_2;
             double b = fabs(1.0 - (M_2 / M_1) * r);
             if (b < 0.001)

@@ -120,7 +120,7 @@ int Check_Status(int status, FILE *list) {
 int _Setup_Gk1(const _Component_Call *c) {
     const Joint_Record *j = c->joint;
     const Profile_Record *col = &j->geometry.column.profile;
-    Column_Web_Panel_Shear_Record r = {};
+    Column_Web_Panel_Shear_Record r; // the initialisation clears it
     Init_Column_Web_Panel_Shear(&r);
     r.standard_factors = 1;
     r.gamma_M0 = j->factors.gamma_M0;

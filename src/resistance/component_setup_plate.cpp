@@ -2,6 +2,7 @@
 // welded side (9), the bolts in tension (10) and in shear (11), the plate in bearing per
 // shear row (12), the end plate on a thermal separation layer (15) and the flange welds (19).
 #include <cmath>
+#include <cstring>
 
 #include "component/plate_bolt_components.h"
 #include "component/thermal_layer.h"
@@ -423,9 +424,11 @@ int _Setup_Gk12(const _Component_Call *c) {
     int n_dirs = 1;
     // Flange cleats: the leg at the beam flange and the beam flange are computed with their own
     // plates and distances.
-    Plate_Bearing_Record beam_leg = {}, beam_flange = {};
+    Plate_Bearing_Record beam_leg, beam_flange; // cleared for flange cleats, read by them alone
     int n_beam = 0;
     if (cleats) {
+        std::memset(static_cast<void *>(&beam_leg), 0, sizeof beam_leg);
+        std::memset(static_cast<void *>(&beam_flange), 0, sizeof beam_flange);
         // The angle's second leg (t_f) lies on the column flange, its first (t_w) on the beam
         // flange.
         const Profile_Record *a = &sd->cleat_angle;

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "component/web_rules.h"
 #include "oli/headings.h"
@@ -26,24 +27,30 @@ int Bit(int n) {
     return 1 << (n - 1);
 }
 
+constexpr int Bits(std::initializer_list<int> numbers) {
+    int set = 0;
+    for (int n : numbers)
+        set |= 1 << (n - 1);
+    return set;
+}
+
 // The components a kind of connection offers.
 int Offered_By_Connection(int n, int connection, int splice) {
-    static const int welded_splice[] = {19, 0};
-    static const int welded[] = {1, 2, 3, 4, 7, 19, 20, 0};
-    static const int end_plate[] = {1, 2, 3, 4, 5, 7, 8, 10, 11, 12, 19, 20, 0};
-    static const int end_plate_splice[] = {5, 7, 8, 10, 11, 12, 15, 19, 20, 0};
-    static const int cleats[] = {1, 2, 3, 4, 6, 10, 11, 12, 0};
-    const int *list = nullptr;
+    constexpr int welded_splice = Bits({19});
+    constexpr int welded = Bits({1, 2, 3, 4, 7, 19, 20});
+    constexpr int end_plate = Bits({1, 2, 3, 4, 5, 7, 8, 10, 11, 12, 19, 20});
+    constexpr int end_plate_splice = Bits({5, 7, 8, 10, 11, 12, 15, 19, 20});
+    constexpr int cleats = Bits({1, 2, 3, 4, 6, 10, 11, 12});
+    if (n < 1 || n > 31)
+        return 0;
+    int set = 0;
     if (connection == CONNECTION_WELDED)
-        list = splice ? welded_splice : welded;
+        set = splice ? welded_splice : welded;
     else if (connection == CONNECTION_END_PLATE)
-        list = splice ? end_plate_splice : end_plate;
+        set = splice ? end_plate_splice : end_plate;
     else if (connection == CONNECTION_FLANGE_CLEATS)
-        list = cleats;
-    for (; list && *list; list++)
-        if (*list == n)
-            return 1;
-    return 0;
+        set = cleats;
+    return (set >> (n - 1)) & 1;
 }
 
 void Close_Chapter(FILE *list) {

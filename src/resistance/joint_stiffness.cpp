@@ -487,20 +487,29 @@ double Calc_Equivalent_Lever_Arm(const Joint_Geometry *g, int side, const Side_R
     return z_eq;
 }
 
-double Calc_Equivalent_Stiffness(const Joint_Geometry *g, int side, const Side_Result *r,
-                                 FILE *list, int detail) {
+// k_eq, and in *z_eq the equivalent lever arm it divides by (as Calc_Equivalent_Lever_Arm
+// without a list gives it). The rows' sums do not depend on the list: without one they are
+// formed once for both.
+static double _Equivalent_Stiffness(const Joint_Geometry *g, int side, const Side_Result *r,
+                                    FILE *list, int detail, double *z_eq_out) {
+    *z_eq_out = 0.0;
     if (!g || !r || side < 0 || side > 1 || g->side[side].connection_type != CONNECTION_END_PLATE)
         return 0.0;
     if (detail < 1)
         list = nullptr;
-    const double z_eq = Calc_Equivalent_Lever_Arm(g, side, r, nullptr, 0);
-    const int n = _Stiffness_Row_Count(g, r);
-    if (list)
+    double s1 = 0.0, s2 = 0.0, z_eq;
+    if (!list) {
+        const int failed = _Row_Sums(g, side, r, &s1, &s2, nullptr, 0, 1);
+        z_eq = failed || s1 <= 0.001 ? -1.0 : s2 / s1;
+    } else {
+        z_eq = Calc_Equivalent_Lever_Arm(g, side, r, nullptr, 0);
+        const int n = _Stiffness_Row_Count(g, r);
         Write_Oli_Text(list, "%säquivalenter Steifigkeitskoeffizient für %d Zug-Schraubenreihen:\n",
                        Oli_Line_Prefix, n);
-    double s1 = 0.0, s2 = 0.0;
-    if (_Row_Sums(g, side, r, &s1, &s2, list, detail, 0))
-        s1 = 0.0;
+        if (_Row_Sums(g, side, r, &s1, &s2, list, detail, 0))
+            s1 = 0.0;
+    }
+    *z_eq_out = z_eq;
     if (z_eq <= 0.001) {
         if (list)
             Write_Oli_Text(list, "%s╬Hk╬\\eq╬r╬H nicht ermittelbar %s\n", Oli_Line_Prefix,
@@ -524,6 +533,12 @@ double Calc_Equivalent_Stiffness(const Joint_Geometry *g, int side, const Side_R
         }
     }
     return k_eq;
+}
+
+double Calc_Equivalent_Stiffness(const Joint_Geometry *g, int side, const Side_Result *r,
+                                 FILE *list, int detail) {
+    double z_eq;
+    return _Equivalent_Stiffness(g, side, r, list, detail, &z_eq);
 }
 
 static int _Coefficient_Failure(FILE *list) {
@@ -599,6 +614,9 @@ int Calc_Rotational_Stiffness(const Joint_Record *record, int side, Load_Case_Re
         sum += factor * _Inverse(k);
         return true;
     };
+    // The equivalent lever arm as the equivalent stiffness found it, where that was computed.
+    double z_eq = 0.0;
+    bool z_eq_known = false;
     const char *head = "%sSumme der Steifigkeitskoeffizienten ▓(1/k╬\\i╬r) = ";
     if (end_plate && splice && n_rows <= 1) {
         const int row = _Single_Row(g, r);
@@ -629,7 +647,8 @@ int Calc_Rotational_Stiffness(const Joint_Record *record, int side, Load_Case_Re
             }
         }
     } else if (end_plate && splice) {
-        const double k_eq = Calc_Equivalent_Stiffness(g, side, r, list, detail);
+        const double k_eq = _Equivalent_Stiffness(g, side, r, list, detail, &z_eq);
+        z_eq_known = true;
         if (!_Valid(k_eq) || k_eq >= INF)
             return _Coefficient_Failure(list);
         sum = 1.0 / k_eq;
@@ -651,7 +670,8 @@ int Calc_Rotational_Stiffness(const Joint_Record *record, int side, Load_Case_Re
             ok = need(3, row, 1.0) && need(4, row, 1.0) && need(5, row, 1.0) && need(10, row, 1.0);
             tail = " + 1/k╬\\3╬r + 1/k╬\\4╬r + 1/k╬\\5╬r + 1/k╬\\10╬r = %.3lf\n";
         } else if (end_plate) {
-            const double k_eq = Calc_Equivalent_Stiffness(g, side, r, list, detail);
+            const double k_eq = _Equivalent_Stiffness(g, side, r, list, detail, &z_eq);
+            z_eq_known = true;
             ok = _Valid(k_eq);
             if (ok)
                 sum += _Inverse(k_eq);
@@ -685,7 +705,7 @@ int Calc_Rotational_Stiffness(const Joint_Record *record, int side, Load_Case_Re
         Write_Oli_Text(list, "%s╬HRotationssteifigkeit\n", Oli_Line_Prefix);
     const bool several = end_plate && n_rows > 1;
     if (end_plate)
-        z = Calc_Equivalent_Lever_Arm(g, side, r, nullptr, 0);
+        z = z_eq_known ? z_eq : Calc_Equivalent_Lever_Arm(g, side, r, nullptr, 0);
     // A single row gives z_eq = h_r; keep the lever arm of the connection when no row is known.
     const double E =
         _E_Or_Default(p->material.E > 1.0 ? p->material.E : r->member.profile.material.E);

@@ -92,9 +92,10 @@ void Reduce_Row(Row_Pass *p, int r, double dF, int component) {
         p->s->F_tr_Rd[r] = dF;
         p->governing |= 1 << (component - 1);
     }
-    Write_Oli_Text(p->list,
-                   "╬tF╬\\tr,Rd╬r = %.1lf kN  %s  úF╬\\tr,Rd╬r  ê  F╬\\tr,Rd╬r = %.1lf kN\n",
-                   before * kN, Get_Upper_Limit_Sign(before, dF), p->s->F_tr_Rd[r] * kN);
+    if (p->list) // the sign is formed only for a line that is written
+        Write_Oli_Text(p->list,
+                       "╬tF╬\\tr,Rd╬r = %.1lf kN  %s  úF╬\\tr,Rd╬r  ê  F╬\\tr,Rd╬r = %.1lf kN\n",
+                       before * kN, Get_Upper_Limit_Sign(before, dF), p->s->F_tr_Rd[r] * kN);
 }
 
 void Rows_Alone(Row_Pass *p) {
@@ -422,11 +423,12 @@ int Plastic_Distribution_Check(Row_Pass *p) {
         const double indent = Get_Oli_Left_Indent();
         if (p->list)
             Set_Oli_Left_Indent(indent + 0.3);
-        Write_Oli_Text(p->list,
-                       "%sF╬\\tx,Rd╬r %s lim F╬\\tx,Rd╬r = %.1lf kN  ê  für alle Reihen r>x gilt:  "
-                       "F╬\\tr,Rd╬r ¾ F╬\\tx,Rd╬r%sh╬\\r╬r/h╬\\x╬r\n",
-                       Prefix(), Get_Upper_Limit_Sign(F_x, lim_F_t_Rd[x]), lim_F_t_Rd[x] * kN,
-                       Dot());
+        if (p->list)
+            Write_Oli_Text(p->list,
+                           "%sF╬\\tx,Rd╬r %s lim F╬\\tx,Rd╬r = %.1lf kN  ê  für alle Reihen r>x gilt:  "
+                           "F╬\\tr,Rd╬r ¾ F╬\\tx,Rd╬r%sh╬\\r╬r/h╬\\x╬r\n",
+                           Prefix(), Get_Upper_Limit_Sign(F_x, lim_F_t_Rd[x]),
+                           lim_F_t_Rd[x] * kN, Dot());
         for (int r = x + 1; r < p->n; r++) {
             const double h = s->h_r[r] > 0.0 ? s->h_r[r] : 0.0;
             s->F_tr_Rd[r] = F_x * h / h_x;

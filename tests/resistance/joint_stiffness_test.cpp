@@ -344,6 +344,26 @@ TEST_F(Stiffness, SeveralRowsUseTheEquivalentCoefficient) {
     EXPECT_NEAR(6.4 * 400.0 / 212.5, Calc_Equivalent_Stiffness(g, 0, r, nullptr, 0), 1e-9);
     ASSERT_EQ(0, Run());
     EXPECT_NEAR(210000.0 * 212.5 * 6.4 * 400.0, r->S_j_ini, 1.0);
+    // Without a list the rows' sums are formed once for z_eq and k_eq; a list shows them row
+    // by row: the same stiffness to the bit on either road, for a joint and for a splice.
+    for (int kind : {JOINT_KIND_BEAM_TO_COLUMN, JOINT_KIND_BEAM_SPLICE}) {
+        g->kind = kind;
+        r->M_d = 80e6; // a secant stiffness below the initial one
+        r->S_j_ini = r->S_j = r->phi_j = 123.0;
+        ASSERT_EQ(0, Run());
+        const double quiet[3] = {r->S_j_ini, r->S_j, r->phi_j};
+        EXPECT_LT(quiet[1], quiet[0]) << kind;
+        for (int detail : {1, 2}) {
+            r->S_j_ini = r->S_j = r->phi_j = 123.0;
+            const std::string shown = Listed([&](FILE *list) { ASSERT_EQ(0, Run(list, detail)); });
+            EXPECT_TRUE(Contains(shown, "z╬\\eq╬r")) << kind << " " << detail << shown;
+            EXPECT_EQ(quiet[0], r->S_j_ini) << kind << " " << detail;
+            EXPECT_EQ(quiet[1], r->S_j) << kind << " " << detail;
+            EXPECT_EQ(quiet[2], r->phi_j) << kind << " " << detail;
+        }
+    }
+    g->kind = JOINT_KIND_BEAM_TO_COLUMN;
+    r->M_d = 100e6;
 
     // A row without bolts adds nothing; an undeterminable row makes z_eq -1.
     r->row_bolts[1] = 0;
