@@ -12,12 +12,15 @@
 
 // The program's records of zero-initialised data lie behind this mark, which the first
 // object of the link puts on a huge page's boundary: from here on they can be backed by huge
-// pages, asked for before the first constructor touches them.
+// pages, asked for before the first constructor touches them. Release builds only: the
+// boundary gives that data a segment of its own, whose symbols valgrind cannot read.
+#if STAHL_HUGE_DATA_PAGES
 alignas(2 << 20) static char huge_data_mark;
 
 __attribute__((constructor(101))) static void Advise_Huge_Data_Pages(void) {
     OS_Advise_Huge_Data_Pages(&huge_data_mark);
 }
+#endif
 
 int main(int argc, char *argv[]) {
     // The foundation and the output-list writer report through the message router.
