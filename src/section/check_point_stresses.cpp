@@ -185,7 +185,7 @@ template <bool Plane> void _Point_Stresses(const Forces &forces, Check_Section_T
         e[a].Start(value[a][0]);
     int i = 1;
 #if defined(__SSE2__)
-    enum { BLOCK = 8 }; // pairs
+    enum { BLOCK = 16 }; // pairs
     int pairs = (n - 1) / 2;
     // Lane values: sigma, tau, sigma_v, each smallest and largest.
     __m128d lo_s = _mm_set1_pd(value[0][0]), hi_s = lo_s;
