@@ -151,11 +151,6 @@ inline __attribute__((always_inline)) void _Whole_Sums(const Forces &f,
                       product(f.T_w, t->coef_Tw));
 }
 
-// The same out of line, for the plane road's few pairs with a zero sum.
-__attribute__((noinline)) void _Whole_Pair(const Forces &f, const Check_Section_Tables *t, int i,
-                                           __m128d *sigma, __m128d *tau) {
-    _Whole_Sums(f, t, i, sigma, tau);
-}
 #endif
 
 // The stresses at points 0..n-1 with their extremes. Two points at a time where the processor
@@ -210,10 +205,8 @@ template <bool Plane> void _Point_Stresses(const Forces &forces, Check_Section_T
             __m128d s, q;
             // A zero sum of the plane takes the whole sums of the pair: they equal the plane's
             // sums at a lane whose sum is not a zero.
-            if (!Plane)
+            if (!Plane || _Plane_Pair(N, M_y, V_z, t, i, &s, &q))
                 _Whole_Sums(f, t, i, &s, &q);
-            else if (_Plane_Pair(N, M_y, V_z, t, i, &s, &q))
-                _Whole_Pair(f, t, i, &s, &q);
             const __m128d s_v =
                 _mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(s, s), _mm_mul_pd(_mm_mul_pd(three, q), q)));
             _mm_storeu_pd(t->sigma + i, s);
