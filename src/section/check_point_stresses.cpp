@@ -181,7 +181,7 @@ template <bool Plane> void _Point_Stresses(const Forces &forces, Check_Section_T
     int i = 1;
 #if defined(__SSE2__)
     enum { BLOCK = 16 }; // pairs
-    int pairs = (n - 1) / 2;
+    const int pairs = (n - 1) / 2;
     // Lane values: sigma, tau, sigma_v, each smallest and largest.
     __m128d lo_s = _mm_set1_pd(value[0][0]), hi_s = lo_s;
     __m128d lo_q = _mm_set1_pd(value[1][0]), hi_q = lo_q;
@@ -231,15 +231,14 @@ template <bool Plane> void _Point_Stresses(const Forces &forces, Check_Section_T
     }
     double sum[2];
     _mm_storeu_pd(sum, sum_v);
-    if (sum[0] != sum[0] || sum[1] != sum[1]) {
-        // A NaN at a point (sigma_v is a NaN where sigma or tau is): one scan in order.
+    // A NaN at a point (sigma_v is a NaN where sigma or tau is): one scan in order.
+    const bool scanned = sum[0] != sum[0] || sum[1] != sum[1];
+    if (scanned)
         for (int k = 1; k < i; k++)
             for (int a = 0; a < 3; a++)
                 e[a].Take(value[a][k], k);
-        pairs = 0;
-    }
     const __m128d lo[3] = {lo_s, lo_q, lo_v}, hi[3] = {hi_s, hi_q, hi_v};
-    for (int a = 0; a < 3 && pairs > 0; a++) {
+    for (int a = 0; a < 3 && !scanned && pairs > 0; a++) {
         const double *x = value[a];
         double l[2], h[2];
         _mm_storeu_pd(l, lo[a]);
