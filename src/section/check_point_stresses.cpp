@@ -1,5 +1,6 @@
 // Stresses at the check points of the current check section: the forces adapted to the
 // section kind once, then one pass over the points with the coefficients of the tables.
+#include <cassert>
 #include <cmath>
 
 #if defined(__SSE2__)
@@ -122,14 +123,49 @@ inline __attribute__((always_inline)) void _Stresses_At(const Forces &f,
     *tau = q;
 }
 
+#if defined(__SSE2__)
+// The sums of points i and i + 1 with the forces in the plane; true when one of them is a zero.
+inline bool _Plane_Pair(__m128d N, __m128d M_y, __m128d V_z, const Check_Section_Tables *t,
+                        int i, __m128d *sigma, __m128d *tau) {
+    const __m128d s = _mm_add_pd(_mm_mul_pd(N, _mm_loadu_pd(t->coef_N + i)),
+                                 _mm_mul_pd(M_y, _mm_loadu_pd(t->coef_My + i)));
+    const __m128d q = _mm_mul_pd(V_z, _mm_loadu_pd(t->coef_Vz + i));
+    *sigma = s;
+    *tau = q;
+    const __m128d zero = _mm_setzero_pd();
+    return _mm_movemask_pd(_mm_or_pd(_mm_cmpeq_pd(s, zero), _mm_cmpeq_pd(q, zero))) != 0;
+}
+
+// The sums of all eight terms of points i and i + 1, each in the scalar order.
+inline __attribute__((always_inline)) void _Whole_Sums(const Forces &f,
+                                                       const Check_Section_Tables *t, int i,
+                                                       __m128d *sigma, __m128d *tau) {
+    auto product = [&](double force, const double *coef) {
+        return _mm_mul_pd(_mm_set1_pd(force), _mm_loadu_pd(coef + i));
+    };
+    *sigma = _mm_add_pd(_mm_add_pd(_mm_add_pd(product(f.N, t->coef_N), product(f.M_y, t->coef_My)),
+                                   product(f.M_z, t->coef_Mz)),
+                        product(f.B, t->coef_B));
+    *tau = _mm_add_pd(_mm_add_pd(_mm_add_pd(product(f.V_y, t->coef_Vy), product(f.V_z, t->coef_Vz)),
+                                 product(f.T_t, t->coef_T)),
+                      product(f.T_w, t->coef_Tw));
+}
+
+#endif
+
 // The stresses at points 0..n-1 with their extremes. Two points at a time where the processor
 // has it: each lane does the scalar operations in the scalar order (no fused multiply-add on
-// this target), so every value has the bits of the scalar road; a pair where the plane road
-// meets a zero sum is taken point by point.
+// this target), so every value has the bits of the scalar road.
+//
+// The extremes are those of one scan in point order: the first point of the smallest and of the
+// largest value, a NaN passed over (a NaN at point 0 stays the extreme). Without a NaN, each
+// lane keeps its own smallest and largest value and the last block of points in which they
+// changed; the first point of the extreme lies in the earliest such block of a lane that holds
+// the extreme, found there by a scan for an equal value (a -0 and a +0 are equal: the first
+// one's bits are taken). With a NaN the scan itself is made.
 template <bool Plane> void _Point_Stresses(const Forces &forces, Check_Section_Tables *t, int n,
                                            Extremes *extremes) {
     const Forces f = forces; // kept apart from the tables written below
-    Extremes e0, e1, e2;
     auto scalar_point = [&](int i) {
         double s, q;
         _Stresses_At<Plane>(f, t, i, &s, &q);
@@ -137,59 +173,108 @@ template <bool Plane> void _Point_Stresses(const Forces &forces, Check_Section_T
         t->tau[i] = q;
         t->sigma_v[i] = sqrt(s * s + 3 * q * q);
     };
-    auto take = [&](int i) {
-        e0.Take(t->sigma[i], i);
-        e1.Take(t->tau[i], i);
-        e2.Take(t->sigma_v[i], i);
-    };
+    double *const value[3] = {t->sigma, t->tau, t->sigma_v};
     scalar_point(0);
-    e0.Start(t->sigma[0]);
-    e1.Start(t->tau[0]);
-    e2.Start(t->sigma_v[0]);
+    Extremes e[3];
+    for (int a = 0; a < 3; a++)
+        e[a].Start(value[a][0]);
     int i = 1;
 #if defined(__SSE2__)
-    const __m128d N = _mm_set1_pd(f.N), M_y = _mm_set1_pd(f.M_y), M_z = _mm_set1_pd(f.M_z),
-                  B = _mm_set1_pd(f.B), V_y = _mm_set1_pd(f.V_y), V_z = _mm_set1_pd(f.V_z),
-                  T_t = _mm_set1_pd(f.T_t), T_w = _mm_set1_pd(f.T_w);
-    const __m128d zero = _mm_setzero_pd(), three = _mm_set1_pd(3.0);
-    auto product = [](__m128d force, const double *coef) {
-        return _mm_mul_pd(force, _mm_loadu_pd(coef));
+    enum { BLOCK = 16 }; // pairs
+    const int pairs = (n - 1) / 2;
+    // Lane values: sigma, tau, sigma_v, each smallest and largest.
+    __m128d lo_s = _mm_set1_pd(value[0][0]), hi_s = lo_s;
+    __m128d lo_q = _mm_set1_pd(value[1][0]), hi_q = lo_q;
+    __m128d lo_v = _mm_set1_pd(value[2][0]), hi_v = lo_v;
+    __m128d sum_v = lo_v; // a NaN once added stays
+    int lo_block[3][2], hi_block[3][2]; // -1: the value of point 0
+    for (int a = 0; a < 3; a++)
+        lo_block[a][0] = lo_block[a][1] = hi_block[a][0] = hi_block[a][1] = -1;
+    const __m128d N = _mm_set1_pd(f.N), M_y = _mm_set1_pd(f.M_y), V_z = _mm_set1_pd(f.V_z);
+    const __m128d three = _mm_set1_pd(3.0);
+    // Lanes whose value changed in the block: bit 0/1 smaller, 2/3 larger (lane 0/1).
+    auto moved = [](__m128d lo, __m128d lo_in, __m128d hi, __m128d hi_in) {
+        return _mm_movemask_pd(_mm_cmplt_pd(lo, lo_in)) |
+               _mm_movemask_pd(_mm_cmpgt_pd(hi, hi_in)) << 2;
     };
-    for (; i + 2 <= n; i += 2) {
-        __m128d s = _mm_add_pd(product(N, t->coef_N + i), product(M_y, t->coef_My + i));
-        __m128d q;
-        if (Plane) {
-            q = product(V_z, t->coef_Vz + i);
-            if (_mm_movemask_pd(_mm_or_pd(_mm_cmpeq_pd(s, zero), _mm_cmpeq_pd(q, zero)))) {
-                scalar_point(i);
-                scalar_point(i + 1);
-                take(i);
-                take(i + 1);
-                continue;
-            }
-        } else {
-            s = _mm_add_pd(_mm_add_pd(s, product(M_z, t->coef_Mz + i)), product(B, t->coef_B + i));
-            q = _mm_add_pd(_mm_add_pd(_mm_add_pd(product(V_y, t->coef_Vy + i),
-                                                 product(V_z, t->coef_Vz + i)),
-                                      product(T_t, t->coef_T + i)),
-                           product(T_w, t->coef_Tw + i));
+    for (int block = 0; block * BLOCK < pairs; block++) {
+        const __m128d lo_s_in = lo_s, hi_s_in = hi_s, lo_q_in = lo_q, hi_q_in = hi_q,
+                      lo_v_in = lo_v, hi_v_in = hi_v;
+        const int last = pairs < (block + 1) * BLOCK ? pairs : (block + 1) * BLOCK;
+        for (int p = block * BLOCK; p < last; p++, i += 2) {
+            __m128d s, q;
+            // A zero sum of the plane takes the whole sums of the pair: they equal the plane's
+            // sums at a lane whose sum is not a zero.
+            if (!Plane || _Plane_Pair(N, M_y, V_z, t, i, &s, &q))
+                _Whole_Sums(f, t, i, &s, &q);
+            const __m128d s_v =
+                _mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(s, s), _mm_mul_pd(_mm_mul_pd(three, q), q)));
+            _mm_storeu_pd(t->sigma + i, s);
+            _mm_storeu_pd(t->tau + i, q);
+            _mm_storeu_pd(t->sigma_v + i, s_v);
+            lo_s = _mm_min_pd(lo_s, s), hi_s = _mm_max_pd(hi_s, s);
+            lo_q = _mm_min_pd(lo_q, q), hi_q = _mm_max_pd(hi_q, q);
+            lo_v = _mm_min_pd(lo_v, s_v), hi_v = _mm_max_pd(hi_v, s_v);
+            sum_v = _mm_add_pd(sum_v, s_v);
         }
-        const __m128d s_v =
-            _mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(s, s), _mm_mul_pd(_mm_mul_pd(three, q), q)));
-        _mm_storeu_pd(t->sigma + i, s);
-        _mm_storeu_pd(t->tau + i, q);
-        _mm_storeu_pd(t->sigma_v + i, s_v);
-        take(i);
-        take(i + 1);
+        const int bits = moved(lo_s, lo_s_in, hi_s, hi_s_in) |
+                         moved(lo_q, lo_q_in, hi_q, hi_q_in) << 4 |
+                         moved(lo_v, lo_v_in, hi_v, hi_v_in) << 8;
+        if (bits)
+            for (int a = 0; a < 3; a++)
+                for (int lane = 0; lane < 2; lane++) {
+                    if (bits >> (4 * a + lane) & 1)
+                        lo_block[a][lane] = block;
+                    if (bits >> (4 * a + 2 + lane) & 1)
+                        hi_block[a][lane] = block;
+                }
+    }
+    double sum[2];
+    _mm_storeu_pd(sum, sum_v);
+    // A NaN at a point (sigma_v is a NaN where sigma or tau is): one scan in order.
+    const bool scanned = sum[0] != sum[0] || sum[1] != sum[1];
+    if (scanned)
+        for (int k = 1; k < i; k++)
+            for (int a = 0; a < 3; a++)
+                e[a].Take(value[a][k], k);
+    const __m128d lo[3] = {lo_s, lo_q, lo_v}, hi[3] = {hi_s, hi_q, hi_v};
+    for (int a = 0; a < 3 && !scanned && pairs > 0; a++) {
+        const double *x = value[a];
+        double l[2], h[2];
+        _mm_storeu_pd(l, lo[a]);
+        _mm_storeu_pd(h, hi[a]);
+        for (int side = 0; side < 2; side++) {
+            const double *lane = side == 0 ? l : h;
+            const int *blocks = side == 0 ? lo_block[a] : hi_block[a];
+            const double m = side == 0 ? (lane[1] < lane[0] ? lane[1] : lane[0])
+                                       : (lane[1] > lane[0] ? lane[1] : lane[0]);
+            int block = 1 << 30; // above every block
+            for (int lane_i = 0; lane_i < 2; lane_i++)
+                if (lane[lane_i] == m && blocks[lane_i] < block)
+                    block = blocks[lane_i];
+            int index = 0;
+            if (block >= 0) {
+                const int from = 1 + 2 * block * BLOCK;
+                const int to = 1 + 2 * (pairs < (block + 1) * BLOCK ? pairs : (block + 1) * BLOCK);
+                index = from;
+                while (index < to && !(x[index] == m))
+                    index++;
+                assert(index < to); // the block holds the value that last changed its lane
+            }
+            if (side == 0)
+                e[a].lo = x[index], e[a].i_lo = index;
+            else
+                e[a].hi = x[index], e[a].i_hi = index;
+        }
     }
 #endif
     for (; i < n; i++) {
         scalar_point(i);
-        take(i);
+        for (int a = 0; a < 3; a++)
+            e[a].Take(value[a][i], i);
     }
-    extremes[0] = e0;
-    extremes[1] = e1;
-    extremes[2] = e2;
+    for (int a = 0; a < 3; a++)
+        extremes[a] = e[a];
 }
 
 } // namespace

@@ -137,6 +137,10 @@ int _Solve_TSV_Traced(const TSV_Forces *forces, const TSV_Material *material,
             *count = c.count;
         return 1;
     }
+    // The search evaluates into a record of its own: the caller's keeps the real load's.
+    TSV_Result scratch;
+    c.result = &scratch;
+    const TSV_Result *last = &scratch; // the last evaluation
 
     double lambda_lo = -1.0, U_lo = -1.0, lambda_hi = -1.0, U_hi = -1.0;
     double lambda = 1.0, U = G0, lambda_star = -1.0;
@@ -168,7 +172,7 @@ int _Solve_TSV_Traced(const TSV_Forces *forces, const TSV_Material *material,
                 }
                 break;
             }
-            if (Is_Complete(result) && U_hi > U) {
+            if (Is_Complete(last) && U_hi > U) {
                 lambda_hi = lambda;
                 U_hi = U;
             }
@@ -192,7 +196,7 @@ int _Solve_TSV_Traced(const TSV_Forces *forces, const TSV_Material *material,
             U = Evaluate_At(&c, lambda_new);
             lambda = lambda_new;
             if (U > 1.0) {
-                if (Is_Complete(result)) {
+                if (Is_Complete(last)) {
                     lambda_hi = lambda_new;
                     U_hi = U;
                     next = BRACKET;
@@ -232,7 +236,7 @@ int _Solve_TSV_Traced(const TSV_Forces *forces, const TSV_Material *material,
                 if (lambda_new <= lambda_lo || lambda_new >= lambda_hi)
                     lambda_new = 0.5 * (lambda_lo + lambda_hi);
                 U = Evaluate_At(&c, lambda_new);
-                if (!Is_Complete(result) || U <= U_lo || U >= U_hi)
+                if (!Is_Complete(last) || U <= U_lo || U >= U_hi)
                     break;
                 if (U <= 1.0) {
                     lambda_lo = lambda_new;
@@ -250,8 +254,7 @@ int _Solve_TSV_Traced(const TSV_Forces *forces, const TSV_Material *material,
         }
     }
 
-    // The record shows the partial forces of the real load.
-    Evaluate_At(&c, 1.0);
+    // The record shows the partial forces of the real load: those of the first evaluation.
     if (finish != FINISH_NO_FACTOR && lambda_star > 0.0) {
         const double inv = 1.0 / lambda_star;
         const bool has_U = (result->flags & TSV_HAS_U) != 0;

@@ -92,12 +92,12 @@ void Expect_As_The_Full_Sum(const Forces &f, int n = 7) {
     SCOPED_TRACE(f.what);
     SCOPED_TRACE(n);
     T.n_points = n;
-    double sigma[7], tau[7], sigma_v[7];
-    for (int i = 0; i < 7; i++) {
-        const double *c = coefs[i];
-        const double cMz = i == 1 ? T.coef_Mz[1] : c[2];
-        sigma[i] = f.N * c[0] + f.M_y * c[1] + f.M_z * cMz + f.B * c[3];
-        tau[i] = f.V_y * c[4] + f.V_z * c[5] + f.T_t * c[6] + f.T_w * c[7];
+    static double sigma[CHECK_MAX_POINTS], tau[CHECK_MAX_POINTS], sigma_v[CHECK_MAX_POINTS];
+    for (int i = 0; i < n; i++) {
+        sigma[i] = f.N * T.coef_N[i] + f.M_y * T.coef_My[i] + f.M_z * T.coef_Mz[i] +
+                   f.B * T.coef_B[i];
+        tau[i] = f.V_y * T.coef_Vy[i] + f.V_z * T.coef_Vz[i] + f.T_t * T.coef_T[i] +
+                 f.T_w * T.coef_Tw[i];
         sigma_v[i] = sqrt(sigma[i] * sigma[i] + 3 * tau[i] * tau[i]);
     }
     Calc_Check_Point_Stresses(f.N, f.V_y, f.V_z, f.T_t, f.M_y, f.M_z, f.T_w, f.B);
@@ -162,6 +162,55 @@ TEST_F(Check_Point_Stresses, A_Zero_Force_On_An_Infinite_Coefficient_Gives_NaN) 
     Calc_Check_Point_Stresses(-40, 0, 25, 0, 1200, 0, 0, 0);
     EXPECT_FALSE(std::isnan(T.sigma[1]));
     Expect_As_The_Full_Sum(cases[0]);
+}
+
+// A section's worth of points: coefficients that repeat with different periods, so that the
+// smallest and largest values come back at many points, in both of a pair's places and far
+// apart; a -0 coefficient, a point without coefficients, a single largest moment coefficient at
+// the last point and a single smallest one inside. Every count of points, every force case,
+// then a NaN at the first point and one inside, before and after the single smallest value (an
+// infinite coefficient under a zero force).
+void Fill_Many(int n) {
+    T.section_kind = 1;
+    for (int i = 0; i < n; i++) {
+        T.coef_N[i] = 0.01 * ((i * 7) % 5 - 2);
+        T.coef_My[i] = 0.1 * ((i * 13) % 11 - 5);
+        T.coef_Mz[i] = 0.05 * ((i * 3) % 7 - 3);
+        T.coef_B[i] = 0.001 * ((i * 5) % 3 - 1);
+        T.coef_Vy[i] = 0.02 * ((i * 11) % 9 - 4);
+        T.coef_Vz[i] = 0.03 * ((i * 17) % 13 - 6);
+        T.coef_T[i] = 0.01 * ((i * 19) % 5 - 2);
+        T.coef_Tw[i] = 0.001 * ((i * 23) % 7 - 3);
+    }
+    T.coef_My[37] = -0.0;
+    T.coef_N[90] = T.coef_My[90] = T.coef_Mz[90] = T.coef_B[90] = 0;
+    T.coef_Vy[90] = T.coef_Vz[90] = T.coef_T[90] = T.coef_Tw[90] = 0;
+    T.coef_My[n - 1] = 0.9, T.coef_Vz[n - 1] = 0.4;
+    T.coef_My[100] = -0.8, T.coef_Vz[100] = -0.5;
+    T.off_plane_coefs = 0;
+}
+
+TEST_F(Check_Point_Stresses, The_Extremes_Of_Many_Points_Are_Those_Of_One_Scan) {
+    const int most = 150;
+    for (const Forces &f : cases)
+        for (int n = 1; n <= most; n++) {
+            Fill_Many(n);
+            Expect_As_The_Full_Sum(f, n);
+        }
+    const double inf = std::numeric_limits<double>::infinity();
+    for (int at : {0, 61, 120}) {
+        SCOPED_TRACE(at);
+        for (const Forces &f : cases) {
+            Fill_Many(most);
+            T.coef_Mz[at] = inf;
+            Expect_As_The_Full_Sum(f, most);
+        }
+    }
+    Fill_Many(most);
+    T.coef_Mz[0] = inf;
+    Calc_Check_Point_Stresses(-40, 0, 25, 0, 1200, 0, 0, 0);
+    EXPECT_TRUE(std::isnan(T.sigma[0]));
+    EXPECT_EQ(T.extreme_index[1], 0); // a NaN at the first point stays the extreme
 }
 
 // Whoever fills the coefficients leaves their finiteness to be found anew.

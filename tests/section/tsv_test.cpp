@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "section/tsv.h"
@@ -409,6 +411,40 @@ TEST(TSV_Solve, FailedStageAtRealLoadKeepsItsFlags) {
     EXPECT_NEAR(r.U_tau, 1.2, 1e-9);
     EXPECT_NEAR(r.U, 1.2, 0.006);
     EXPECT_GE(r.U, 1.2);
+}
+
+// After a search of either direction, with a stage failing at the real load or not, the record
+// holds the real load's evaluation to the bit; only U (and its flag) come from the search.
+TEST(TSV_Solve, RecordAfterTheSearchIsTheRealLoadsEvaluation) {
+    const TSV_Section s = Worked_I();
+    TSV_Section turned = s;
+    turned.alpha = 0.2;
+    turned.b_u = 12.0;
+    const double V_pl = 28.93 * 0.71 * 23.5 / std::sqrt(3.0);
+    struct {
+        const char *what;
+        TSV_Forces f;
+        const TSV_Section *s;
+    } cases[] = {
+        {"increase", Forces(120, 0, 40, 0, 5000, 0), &s},
+        {"decrease", Forces(-300, 10, 90, 20, 25000, 400, 30, 900), &s},
+        {"shear failing at the real load", Forces(0, 0, 1.2 * V_pl, 0, 0, 0), &s},
+        {"turned, unequal flanges, every force", Forces(200, 15, 60, 40, -12000, 800, 20, 1500),
+         &turned},
+        {"turned, hogging with compression", Forces(-450, 0, -70, 0, -9000, 0), &turned},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TSV_Result solved;
+        int count = 0;
+        _Solve_TSV_Traced(&c.f, &STEEL, c.s, &solved, nullptr, 0, &count);
+        EXPECT_GT(count, 1); // a search was made
+        TSV_Result real = Evaluate(c.f, *c.s);
+        real.U = solved.U;
+        real.flags |= solved.flags & TSV_HAS_U;
+        EXPECT_EQ(solved.flags, real.flags);
+        EXPECT_EQ(memcmp(&solved.V_o, &real.V_o, sizeof real - offsetof(TSV_Result, V_o)), 0);
+    }
 }
 
 std::string Written_Result(const TSV_Result &r, const char *prefix = "  ") {
