@@ -444,6 +444,44 @@ TEST_F(NadRecord, SaveAndDeleteUserSets) {
     EXPECT_EQ(Load_NAD(1, nullptr, &back), 0);
 }
 
+// A set loaded again onto a record equal in every block is not read again. What it gives
+// must stay what reading gives: the file as it is now, and the blocks the file does not
+// carry (this one has only EN 1993) as the record has them.
+TEST_F(NadRecord, LoadingASetAgainGivesWhatReadingGives) {
+    Write_User_Set(1, 30, "Erste");
+    static NAD_Record start, first, again;
+    Init_NAD_Record(&start);
+    start.ec5.gamma_M_glulam = 1.37;
+    memcpy(&first, &start, sizeof start);
+    ASSERT_EQ(Load_NAD(1, nullptr, &first), 1);
+    EXPECT_STREQ(first.name, "Erste");
+    EXPECT_EQ(first.ec5.gamma_M_glulam, 1.37);
+    EXPECT_EQ(first.ec3.ec3_1.gamma_M1, 1.15);
+
+    struct Case {
+        const char *what, *name;
+        double glulam;
+    } cases[] = {
+        {"the same file onto the same record", "Erste", 1.37},
+        {"a block the file does not carry changed", "Erste", 1.29},
+        {"the file changed, not its length", "Achte", 1.29},
+        {"the first file and record again", "Erste", 1.37},
+    };
+    for (const Case &c : cases) {
+        Write_User_Set(1, 30, c.name);
+        memcpy(&again, &start, sizeof start);
+        again.ec5.gamma_M_glulam = c.glulam;
+        ASSERT_EQ(Load_NAD(1, nullptr, &again), 1) << c.what;
+        EXPECT_STREQ(again.name, c.name) << c.what;
+        EXPECT_EQ(again.ec5.gamma_M_glulam, c.glulam) << c.what;
+        EXPECT_EQ(again.ec3.ec3_1.gamma_M1, 1.15) << c.what;
+    }
+    // The same reading again gives the first record to the last bit.
+    memcpy(&again, &start, sizeof start);
+    ASSERT_EQ(Load_NAD(1, nullptr, &again), 1);
+    EXPECT_EQ(memcmp(&again, &first, sizeof first), 0);
+}
+
 // A disk that runs full in the middle of a set: the save fails and the set saved before
 // stays byte for byte; no working file is left in the folder.
 TEST_F(NadRecord, FailedSaveKeepsTheOldSet) {
