@@ -1,6 +1,7 @@
 // EN 1990 block of the national-annex set.
 #include "material/nad_en1990.h"
 
+#include <cctype>
 #include <cstddef>
 #include <cstring>
 
@@ -273,9 +274,15 @@ int Write_EC0_Section(FILE *f, const EC0_Parameters *b) {
 // read, or EOF when the file ends before the first. The numbers by the stream's own
 // reader (the section's rows are most of an annex set's reading).
 static int _Read_Row(FILE *f, double *row, int count) {
+    int c;
+    while ((c = getc(f)) != EOF && isspace(c)) {
+    }
+    if (c == EOF)
+        return EOF;
+    ungetc(c, f);
     for (int i = 0; i < count; i++)
         if (!Read_Scanf_Double(f, &row[i]))
-            return i == 0 && feof(f) ? EOF : i;
+            return i;
     return count;
 }
 static int _Read_Pair(FILE *f, double *row) {
