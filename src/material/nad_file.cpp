@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "base/memory.h"
@@ -167,10 +168,38 @@ static bool _Partial_Factors_Sane(const NAD_Record *r) {
     return true;
 }
 
+// Where each section begins: the offset after the first line of the file that begins with
+// its marker, as a search from the top (Find_Keyword_Line) finds it, or -1 without one. One
+// pass over the lines for all six markers instead of a search from the top for each.
+static void _Find_Section_Starts(FILE *f, long starts[6]) {
+    int missing = 6;
+    for (int i = 0; i < 6; i++)
+        starts[i] = -1;
+    rewind(f);
+    char *text = nullptr;
+    size_t capacity = 0;
+    ssize_t got;
+    long offset = 0;
+    while (missing > 0 && (got = getline(&text, &capacity, f)) != -1) {
+        offset += (long)got;
+        size_t n = (size_t)got;
+        if (n > 0 && text[n - 1] == '\n')
+            n--;
+        for (int i = 0; i < 6; i++) {
+            const size_t k = strlen(Markers[i]);
+            if (starts[i] < 0 && n >= k && memcmp(text, Markers[i], k) == 0) {
+                starts[i] = offset;
+                missing--;
+            }
+        }
+    }
+    free(text);
+}
+
 // Reads a set: 1 when the version line was recognised (any version number is
 // read as version 1), 0 otherwise. The header is taken only whole: a name that
 // does not fit the record's name field is a read error and leaves the record as
-// it was. Sections are found by a rewinding search, so they may stand in any
+// it was. Sections are found from the top of the file, so they may stand in any
 // order; a missing section leaves its block as it was. A set holding a number
 // that is not finite, or a partial factor outside its range, is damaged: a read error,
 // the record stays as it was.
@@ -201,8 +230,10 @@ int Read_NAD_File(FILE *f, NAD_Record *r) {
     memcpy(read->name, name, (size_t)length + 1);
     read->variant = variant;
 
+    long starts[6];
+    _Find_Section_Starts(f, starts);
     for (int i = 0; i < 6; i++) {
-        if (!Find_Keyword_Line(Markers[i], f, nullptr))
+        if (starts[i] < 0 || fseek(f, starts[i], SEEK_SET) != 0)
             continue;
         switch (i) {
         case 0:

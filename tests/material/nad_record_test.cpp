@@ -265,6 +265,35 @@ TEST(NadFile, SectionsInAnyOrderAndAnyVersionNumber) {
     fclose(f);
 }
 
+// A section begins after the first line of the file that begins with its marker; a marker
+// elsewhere in a line marks nothing.
+TEST(NadFile, SectionBeginsAfterTheFirstLineWithItsMarker) {
+    const std::string head = "NAD/Version 1\n\n 7 \xAE"
+                             "Test\xAF 1\n\n";
+    auto ec9 = [](const char *c) {
+        return std::string(" 4\n 1\n 1.2 1.3 1.4 1.5 1.6 1.7 1.8 1.9 2.0\n ") + c + "\n";
+    };
+    static NAD_Record r;
+    Init_NAD_Record(&r);
+    const double kept = r.ec9.C;
+    const struct {
+        std::string sets;
+        double C;
+    } cases[] = {
+        {"#EC9\n" + ec9("2.1") + "#EC9\n" + ec9("2.2"), 2.1},
+        {"#EC9 mit Text\n" + ec9("2.3"), 2.3},
+        {" #EC9\n" + ec9("2.4") + "x#EC9\n" + ec9("2.5"), kept},
+        {ec9("2.6") + "#EC9", kept},
+    };
+    for (const auto &c : cases) {
+        Init_NAD_Record(&r);
+        FILE *f = Stream_Of(head + c.sets);
+        EXPECT_EQ(Read_NAD_File(f, &r), 1) << c.sets;
+        fclose(f);
+        EXPECT_EQ(r.ec9.C, c.C) << c.sets;
+    }
+}
+
 TEST(NadFile, ShippedSetsRewriteByteForByte) {
     for (const char *name : {"Standard.NAD", "Deutschland.NAD"}) {
         std::string original = Read_Whole_File(std::string(STAHL_SOURCE_DIR) + "/data/NAD/" + name);
