@@ -305,6 +305,8 @@ static int _Read_Record(FILE *file, Typified_Connection *record) {
         break;
     }
     if (version < 0) {
+        if (Refresh_Mode)
+            Read_Connection_Catalogue(); // the default connection's entry 433 comes from it
         Reset_Typified_Connection(record);
         return 0;
     }
@@ -336,13 +338,16 @@ static int _Read_Record(FILE *file, Typified_Connection *record) {
 
 // The catalogue is read anew with every position; a catalogue that cannot be read
 // is reported but does not fail the position, which keeps its stored dimensions.
+// A refresh shows nothing and offers no choice of connection: it reads the catalogue
+// only for the default connection, whose entry it copies, and leaves the 250 entries
+// unread otherwise (most of its reading).
 // On failure the record holds what was read so far on top of the defaults.
 int Read_Typified_Connection(FILE *file, Typified_Connection *record) {
     if (!record)
         return 1;
     Read_Failure[0] = '\0';
     Init_Typified_Connection(record);
-    if (Read_Connection_Catalogue() != 0 && !Refresh_Mode)
+    if (!Refresh_Mode && Read_Connection_Catalogue() != 0)
         Show_Catalogue_Read_Error();
     int result = file ? _Read_Record(file, record) : _Fail("no file");
     if (record->loads.kind == LOAD_KIND_FACE_SYSTEM) {

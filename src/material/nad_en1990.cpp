@@ -1,9 +1,11 @@
 // EN 1990 block of the national-annex set.
 #include "material/nad_en1990.h"
 
+#include <cctype>
 #include <cstddef>
 #include <cstring>
 
+#include "base/text_stream.h"
 #include "material/nad_file.h"
 #include "material/nad_internal.h"
 
@@ -268,11 +270,26 @@ int Write_EC0_Section(FILE *f, const EC0_Parameters *b) {
 
 // Reading goes on past a value that fails to convert (it keeps its content);
 // only the version read decides how much follows.
+// A row as fscanf "%lf%lf..." reads it: the values up to the first that fails, the count
+// read, or EOF when the file ends before the first. The numbers by the stream's own
+// reader (the section's rows are most of an annex set's reading).
+static int _Read_Row(FILE *f, double *row, int count) {
+    int c;
+    while ((c = getc(f)) != EOF && isspace(c)) {
+    }
+    if (c == EOF)
+        return EOF;
+    ungetc(c, f);
+    for (int i = 0; i < count; i++)
+        if (!Read_Scanf_Double(f, &row[i]))
+            return i;
+    return count;
+}
 static int _Read_Pair(FILE *f, double *row) {
-    return fscanf(f, "%lf%lf", &row[0], &row[1]);
+    return _Read_Row(f, row, 2);
 }
 static int _Read_Triple(FILE *f, double *row) {
-    return fscanf(f, "%lf%lf%lf", &row[0], &row[1], &row[2]);
+    return _Read_Row(f, row, 3);
 }
 
 static int _Read_Bridge_Group(FILE *f, double (*rows)[2], int version) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/text_stream.h"
 #include "material/nad_en1992.h"
 #include "material/nad_internal.h"
 
@@ -91,16 +92,19 @@ int Write_EC2_Parameters(FILE *f, const EC2_Parameters *b) {
 
 namespace {
 
-// One scan per pair or group, as the content was always read; a scan that yields
-// fewer values than asked fails the whole read.
+// One value after the other, each as fscanf reads it (by the stream's own number reader,
+// which a pair read by one fscanf gives too: the first value, then the second); a value
+// that is not there fails the whole read, and nothing after it is read.
 struct Scan {
     FILE *f;
     bool ok = true;
-    void dd(int *a, int *b) { ok = ok && fscanf(f, "%d%d", a, b) == 2; }
-    void di(int *a, double *b) { ok = ok && fscanf(f, "%d%lf", a, b) == 2; }
-    void ff(double *a, double *b) { ok = ok && fscanf(f, "%lf%lf", a, b) == 2; }
-    void f1(double *a) { ok = ok && fscanf(f, "%lf", a) == 1; }
-    void i1(int *a) { ok = ok && fscanf(f, "%d", a) == 1; }
+    void dd(int *a, int *b) { ok = ok && Read_Scanf_Int(f, a) && Read_Scanf_Int(f, b); }
+    void di(int *a, double *b) { ok = ok && Read_Scanf_Int(f, a) && Read_Scanf_Double(f, b); }
+    void ff(double *a, double *b) {
+        ok = ok && Read_Scanf_Double(f, a) && Read_Scanf_Double(f, b);
+    }
+    void f1(double *a) { ok = ok && Read_Scanf_Double(f, a); }
+    void i1(int *a) { ok = ok && Read_Scanf_Int(f, a); }
     void fn(double *a, int n) {
         for (int i = 0; i < n; i++)
             f1(&a[i]);

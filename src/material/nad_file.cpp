@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "base/memory.h"
@@ -167,10 +168,38 @@ static bool _Partial_Factors_Sane(const NAD_Record *r) {
     return true;
 }
 
+// Where each section begins: the offset after the first line of the file that begins with
+// its marker, as a search from the top (Find_Keyword_Line) finds it, or -1 without one. One
+// pass over the lines for all six markers instead of a search from the top for each.
+static void _Find_Section_Starts(FILE *f, long starts[6]) {
+    int missing = 6;
+    for (int i = 0; i < 6; i++)
+        starts[i] = -1;
+    rewind(f);
+    char *text = nullptr;
+    size_t capacity = 0;
+    ssize_t got;
+    long offset = 0;
+    while (missing > 0 && (got = getline(&text, &capacity, f)) != -1) {
+        offset += (long)got;
+        size_t n = (size_t)got;
+        if (n > 0 && text[n - 1] == '\n')
+            n--;
+        for (int i = 0; i < 6; i++) {
+            const size_t k = strlen(Markers[i]);
+            if (starts[i] < 0 && n >= k && memcmp(text, Markers[i], k) == 0) {
+                starts[i] = offset;
+                missing--;
+            }
+        }
+    }
+    free(text);
+}
+
 // Reads a set: 1 when the version line was recognised (any version number is
 // read as version 1), 0 otherwise. The header is taken only whole: a name that
 // does not fit the record's name field is a read error and leaves the record as
-// it was. Sections are found by a rewinding search, so they may stand in any
+// it was. Sections are found from the top of the file, so they may stand in any
 // order; a missing section leaves its block as it was. A set holding a number
 // that is not finite, or a partial factor outside its range, is damaged: a read error,
 // the record stays as it was.
@@ -201,8 +230,10 @@ int Read_NAD_File(FILE *f, NAD_Record *r) {
     memcpy(read->name, name, (size_t)length + 1);
     read->variant = variant;
 
+    long starts[6];
+    _Find_Section_Starts(f, starts);
     for (int i = 0; i < 6; i++) {
-        if (!Find_Keyword_Line(Markers[i], f, nullptr))
+        if (starts[i] < 0 || fseek(f, starts[i], SEEK_SET) != 0)
             continue;
         switch (i) {
         case 0:
@@ -251,6 +282,66 @@ static int _Set_Path(int file_number, const char *local_name, char *path) {
            _NAD_Join_Path(path, data, "NAD", leaf) != 0;
 }
 
+// The last set read sound: its file's bytes, the record it was read onto and the record
+// the reading left. The reading is a function of these two alone, and it passes the EN 1991
+// tables through unchanged (they are not in the file), so the same bytes read onto a record
+// equal in every other block give the same record without reading them again: a refresh
+// activates its set twice, once when the position's first material asks for it and once for
+// the annex its file names. Equality is byte for byte; any difference reads the file.
+enum { NAD_MEMORY_BYTES = 8192 };
+static struct {
+    bool kept;
+    size_t size;
+    char bytes[NAD_MEMORY_BYTES];
+    NAD_Record before, after;
+} Read_Memory;
+
+void _Forget_NAD_Read_Memory(void) {
+    Read_Memory.kept = false;
+}
+
+// The record's bytes before and after its EN 1991 tables.
+static const size_t Tables_Start = offsetof(NAD_Record, ec1),
+                    Tables_End = offsetof(NAD_Record, ec1) + sizeof(EC1_Tables);
+
+static bool _Same_Blocks(const NAD_Record *a, const NAD_Record *b) {
+    const char *x = (const char *)a, *y = (const char *)b;
+    return memcmp(x, y, Tables_Start) == 0 &&
+           memcmp(x + Tables_End, y + Tables_End, sizeof(NAD_Record) - Tables_End) == 0;
+}
+
+static void _Copy_Blocks(NAD_Record *to, const NAD_Record *from) {
+    memcpy((char *)to, (const char *)from, Tables_Start);
+    memcpy((char *)to + Tables_End, (const char *)from + Tables_End,
+           sizeof(NAD_Record) - Tables_End);
+}
+
+// Read_NAD_File through the memory. A file too large for it is read every time.
+static int _Read_NAD_File_Remembered(FILE *f, NAD_Record *r) {
+    char incoming[NAD_MEMORY_BYTES];
+    size_t size = fread(incoming, 1, sizeof incoming, f);
+    bool fits = size < sizeof incoming && !ferror(f);
+    rewind(f);
+    if (fits && Read_Memory.kept && size == Read_Memory.size &&
+        memcmp(incoming, Read_Memory.bytes, size) == 0 && _Same_Blocks(r, &Read_Memory.before)) {
+        NAD_Read_Failure[0] = '\0';
+        _Copy_Blocks(r, &Read_Memory.after);
+        return 1;
+    }
+    Read_Memory.kept = false;
+    if (fits) {
+        memcpy(Read_Memory.bytes, incoming, size);
+        Read_Memory.size = size;
+        memcpy(&Read_Memory.before, r, sizeof *r);
+    }
+    int result = Read_NAD_File(f, r);
+    if (fits && result == 1) {
+        memcpy(&Read_Memory.after, r, sizeof *r);
+        Read_Memory.kept = true;
+    }
+    return result;
+}
+
 int Load_NAD(int file_number, const char *local_name, NAD_Record *r) {
     if (!r)
         return 0;
@@ -260,7 +351,7 @@ int Load_NAD(int file_number, const char *local_name, NAD_Record *r) {
     FILE *f = _NAD_Open_File(path, "r");
     if (!f)
         return 0;
-    if (!Read_NAD_File(f, r)) {
+    if (!_Read_NAD_File_Remembered(f, r)) {
         // A damaged set falls back to the defaults; a refused factor is told, since the
         // results then differ from the annex the user chose.
         if (NAD_Read_Failure[0])

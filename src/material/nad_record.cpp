@@ -263,6 +263,7 @@ void Reset_NAD_State(void) {
     Free_Old_NAD_List();
     _Reset_German_EC2_Block();
     _Reset_EC2_Factor_Cache();
+    _Forget_NAD_Read_Memory();
     Title_Buffer[0] = '\0';
     NAD_Trace = 0;
     _NAD_Forget_Found_Names();

@@ -312,9 +312,11 @@ namespace {
 const int kept_format_count = 64;
 const int kept_format_tabs = 8;
 
+// No member initialisers: the kept formats are then zero-initialised with the program's
+// image, not written page by page before main (a one-position run uses a few of them).
 struct Format_Key {
     unsigned char bytes[128 + kept_format_tabs * 12];
-    size_t length = 0;
+    size_t length; // set by _Format_Key_Of
     template <typename T> void Add(const T &value) {
         memcpy(bytes + length, &value, sizeof value);
         length += sizeof value;
@@ -333,6 +335,7 @@ Kept_Format kept_formats[kept_format_count];
 
 // The key of a format that may be kept; false for one that may not.
 static bool _Format_Key_Of(const Oli_Paragraph_Format &f, Format_Key *key) {
+    key->length = 0;
     if (f.head_hook_1 || f.head_hook_2 || (f.tab_hook && f.tab_hook != _Write_Tab_Group))
         return false;
     if (f.tab_hook && writer.tab_count > kept_format_tabs)

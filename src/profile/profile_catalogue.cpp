@@ -333,25 +333,35 @@ static Profile_Value_Record *_Lookup_In_Profil(const char *name) {
     FILE *file = fopen(path, "rb");
     if (!file)
         return nullptr;
-    unsigned char bytes[PROFIL_RECORD_SIZE];
+    // Whole records only, a block of them at a time (a trailing part of one is no record);
+    // most names differ in their first character, which is looked at first.
+    const size_t block_records = 24;
+    unsigned char block[block_records * PROFIL_RECORD_SIZE];
     Profile_Value_Record *result = nullptr;
-    while (fread(bytes, 1, sizeof bytes, file) == sizeof bytes) {
-        // Only the key's n characters are compared: only those are upper-cased, up to the
-        // name's end as Upper_Case_String stops there (bytes behind it compare as they are).
-        char record_name[16];
-        memcpy(record_name, bytes, 15);
-        record_name[15] = '\0';
-        for (size_t i = 0; i < n && record_name[i]; i++)
-            record_name[i] = (char)toupper((unsigned char)record_name[i]);
-        if (memcmp(record_name, padded, n) != 0)
-            continue;
-        Value_Record.family = (char)bytes[159];
-        memcpy(Value_Record.name, padded, 16);
-        for (int k = 0; k < PROFILE_RECORD_VALUE_COUNT; ++k)
-            Value_Record.values[k] = _Read_Float_LE(bytes + 16 + 4 * k);
-        result = &Value_Record;
-        break;
-    }
+    size_t got;
+    do {
+        got = fread(block, 1, sizeof block, file);
+        for (size_t r = 0; r < got / PROFIL_RECORD_SIZE; r++) {
+            const unsigned char *bytes = block + r * PROFIL_RECORD_SIZE;
+            if ((char)toupper(bytes[0]) != padded[0])
+                continue;
+            // Only the key's n characters are compared: only those are upper-cased, up to the
+            // name's end as Upper_Case_String stops there (bytes behind it compare as they are).
+            char record_name[16];
+            memcpy(record_name, bytes, 15);
+            record_name[15] = '\0';
+            for (size_t i = 0; i < n && record_name[i]; i++)
+                record_name[i] = (char)toupper((unsigned char)record_name[i]);
+            if (memcmp(record_name, padded, n) != 0)
+                continue;
+            Value_Record.family = (char)bytes[159];
+            memcpy(Value_Record.name, padded, 16);
+            for (int k = 0; k < PROFILE_RECORD_VALUE_COUNT; ++k)
+                Value_Record.values[k] = _Read_Float_LE(bytes + 16 + 4 * k);
+            result = &Value_Record;
+            break;
+        }
+    } while (!result && got == sizeof block);
     fclose(file);
     return result;
 }

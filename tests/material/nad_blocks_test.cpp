@@ -3,6 +3,7 @@
 // forms the files hold, and the older versions the readers accept.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -308,6 +309,39 @@ TEST(NadEN1995, OldVersionsCompareEqualAndPositionedSearch) {
 }
 
 // ---- EN 1990 ----
+
+// The rows take every form of number fscanf takes; a value that is no number stops the
+// reading there: the values before it read, it and every later one as the block had them.
+TEST(NadEN1990, RowsReadAsScanfReadsThem) {
+    const double kept = -7.0;
+    struct Case {
+        const char *text;
+        double row_1[2], row_2_first;
+    } cases[] = {
+        {" +1.25 125e-2\n 2.5 3.5\n", {1.25, 1.25}, 2.5},
+        {" .5 5.\n 2.5 3.5\n", {0.5, 5.0}, 2.5},
+        {" 0x1p1 -0\n 2.5 3.5\n", {2.0, -0.0}, 2.5},
+        {" 1.5 x\n 2.5 3.5\n", {1.5, kept}, kept},
+        {" 1.5 -x\n 2.5 3.5\n", {1.5, kept}, kept},
+        {" x 1.5\n 2.5 3.5\n", {kept, kept}, kept},
+        {" 1.5", {1.5, kept}, kept},
+    };
+    for (const Case &c : cases) {
+        EC0_Parameters b;
+        Set_EC0_Defaults(&b);
+        for (double *row : {b.gamma_persistent[0], b.gamma_persistent[1]})
+            row[0] = row[1] = kept;
+        const double later = b.psi_building[0][0];
+        FILE *f = Stream_Of(c.text);
+        Read_EC0_Section(f, &b, 1);
+        fclose(f);
+        EXPECT_EQ(b.gamma_persistent[0][0], c.row_1[0]) << c.text;
+        EXPECT_EQ(b.gamma_persistent[0][1], c.row_1[1]) << c.text;
+        EXPECT_EQ(std::signbit(b.gamma_persistent[0][1]), std::signbit(c.row_1[1])) << c.text;
+        EXPECT_EQ(b.gamma_persistent[1][0], c.row_2_first) << c.text;
+        EXPECT_EQ(b.psi_building[0][0], later) << c.text;
+    }
+}
 
 TEST(NadEN1990, Version3TakesTheFootbridgeRowFromTheRoadRow) {
     EC0_Parameters b;

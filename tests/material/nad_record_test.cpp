@@ -265,6 +265,35 @@ TEST(NadFile, SectionsInAnyOrderAndAnyVersionNumber) {
     fclose(f);
 }
 
+// A section begins after the first line of the file that begins with its marker; a marker
+// elsewhere in a line marks nothing.
+TEST(NadFile, SectionBeginsAfterTheFirstLineWithItsMarker) {
+    const std::string head = "NAD/Version 1\n\n 7 \xAE"
+                             "Test\xAF 1\n\n";
+    auto ec9 = [](const char *c) {
+        return std::string(" 4\n 1\n 1.2 1.3 1.4 1.5 1.6 1.7 1.8 1.9 2.0\n ") + c + "\n";
+    };
+    static NAD_Record r;
+    Init_NAD_Record(&r);
+    const double kept = r.ec9.C;
+    const struct {
+        std::string sets;
+        double C;
+    } cases[] = {
+        {"#EC9\n" + ec9("2.1") + "#EC9\n" + ec9("2.2"), 2.1},
+        {"#EC9 mit Text\n" + ec9("2.3"), 2.3},
+        {" #EC9\n" + ec9("2.4") + "x#EC9\n" + ec9("2.5"), kept},
+        {ec9("2.6") + "#EC9", kept},
+    };
+    for (const auto &c : cases) {
+        Init_NAD_Record(&r);
+        FILE *f = Stream_Of(head + c.sets);
+        EXPECT_EQ(Read_NAD_File(f, &r), 1) << c.sets;
+        fclose(f);
+        EXPECT_EQ(r.ec9.C, c.C) << c.sets;
+    }
+}
+
 TEST(NadFile, ShippedSetsRewriteByteForByte) {
     for (const char *name : {"Standard.NAD", "Deutschland.NAD"}) {
         std::string original = Read_Whole_File(std::string(STAHL_SOURCE_DIR) + "/data/NAD/" + name);
@@ -442,6 +471,44 @@ TEST_F(NadRecord, SaveAndDeleteUserSets) {
     EXPECT_EQ(Save_NAD(1, nullptr), 1);
     EXPECT_EQ(Read_File("DRAM/NADS/1.NAD"), "<missing>");
     EXPECT_EQ(Load_NAD(1, nullptr, &back), 0);
+}
+
+// A set loaded again onto a record equal in every block is not read again. What it gives
+// must stay what reading gives: the file as it is now, and the blocks the file does not
+// carry (this one has only EN 1993) as the record has them.
+TEST_F(NadRecord, LoadingASetAgainGivesWhatReadingGives) {
+    Write_User_Set(1, 30, "Erste");
+    static NAD_Record start, first, again;
+    Init_NAD_Record(&start);
+    start.ec5.gamma_M_glulam = 1.37;
+    memcpy(&first, &start, sizeof start);
+    ASSERT_EQ(Load_NAD(1, nullptr, &first), 1);
+    EXPECT_STREQ(first.name, "Erste");
+    EXPECT_EQ(first.ec5.gamma_M_glulam, 1.37);
+    EXPECT_EQ(first.ec3.ec3_1.gamma_M1, 1.15);
+
+    struct Case {
+        const char *what, *name;
+        double glulam;
+    } cases[] = {
+        {"the same file onto the same record", "Erste", 1.37},
+        {"a block the file does not carry changed", "Erste", 1.29},
+        {"the file changed, not its length", "Achte", 1.29},
+        {"the first file and record again", "Erste", 1.37},
+    };
+    for (const Case &c : cases) {
+        Write_User_Set(1, 30, c.name);
+        memcpy(&again, &start, sizeof start);
+        again.ec5.gamma_M_glulam = c.glulam;
+        ASSERT_EQ(Load_NAD(1, nullptr, &again), 1) << c.what;
+        EXPECT_STREQ(again.name, c.name) << c.what;
+        EXPECT_EQ(again.ec5.gamma_M_glulam, c.glulam) << c.what;
+        EXPECT_EQ(again.ec3.ec3_1.gamma_M1, 1.15) << c.what;
+    }
+    // The same reading again gives the first record to the last bit.
+    memcpy(&again, &start, sizeof start);
+    ASSERT_EQ(Load_NAD(1, nullptr, &again), 1);
+    EXPECT_EQ(memcmp(&again, &first, sizeof first), 0);
 }
 
 // A disk that runs full in the middle of a set: the save fails and the set saved before

@@ -147,6 +147,36 @@ TEST_F(ProfileCatalogue, DamagedRecords) {
     Mem_Free(__FILE__, __LINE__, "test", record.alt_name);
 }
 
+// A table of many records: each found where it stands, whatever its place in the file, its
+// values its own; the first of two that begin alike wins; a part of a record at the end is
+// no record.
+TEST_F(ProfileCatalogue, OlderTableFoundAtAnyPlace) {
+    std::string table;
+    for (int i = 0; i < 75; ++i) {
+        char name[8];
+        snprintf(name, sizeof name, i % 2 ? "R%03d" : "r%03d", i);
+        table += Profil_Record(name, {(float)i});
+    }
+    table += Profil_Record("R0101", {101.0f}) + Profil_Record("R010", {200.0f});
+    table += Profil_Record("TAIL", {1.0f}).substr(0, 150);
+    Write_Data("PROFIL", table);
+    const struct {
+        const char *key;
+        float h; // -1: none found
+    } keys[] = {{"R000", 0.0f},  {"r023", 23.0f}, {"R024", 24.0f}, {"R047", 47.0f},
+                {"R048", 48.0f}, {"R074", 74.0f}, {"R0101", 101.0f}, {"R010", 10.0f},
+                {"TAIL", -1.0f}, {"S000", -1.0f}};
+    for (const auto &k : keys) {
+        Profile_Value_Record *rec = Lookup_Profile_Value_Record(k.key);
+        if (k.h < 0) {
+            EXPECT_EQ(rec, nullptr) << k.key;
+            continue;
+        }
+        ASSERT_NE(rec, nullptr) << k.key;
+        EXPECT_EQ(rec->values[0], k.h) << k.key;
+    }
+}
+
 TEST_F(ProfileCatalogue, ValueRecordsOfBothRoads) {
     std::vector<float> c(39, 0.0f);
     for (int k = 0; k < 39; ++k)
