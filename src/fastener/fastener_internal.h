@@ -15,3 +15,9 @@ int _Factor_Missing(double gamma);
 // Raises (or with a negative value lowers) the left indent of the next paragraph; the
 // result is rounded to 0.001 cm so that pairs of shifts return exactly to the start.
 void _Shift_Oli_Indent(double cm);
+
+struct Weld_Connection;
+// The directional method's two conditions, without a list, for the stresses on the throat in
+// k and the design strengths f_1w,d and f_2w,d: sets sigma_1,w,Ed, sigma_2,w,Ed and the
+// utilisation as the weld connection's check does; 1 when a strength is missing or negative.
+int _Weld_Directional_Conditions(Weld_Connection *k, double f_1w_d, double f_2w_d, bool missing);

@@ -367,6 +367,18 @@ static int _Condition(Weld_Connection *k, FILE *list, const char *index, double 
     return 0;
 }
 
+int _Weld_Directional_Conditions(Weld_Connection *k, double f_1w_d, double f_2w_d, bool missing) {
+    const double sp = k->sigma_perp, tp = k->tau_perp, tl = k->tau_par;
+    const double s1 = std::sqrt(sp * sp + 3.0 * (tp * tp + tl * tl));
+    k->sigma_1_w_Ed = s1;
+    int result = _Condition(k, nullptr, "1", s1, f_1w_d, missing, "");
+    const double s2 = std::fabs(sp);
+    k->sigma_2_w_Ed = s2;
+    if (s2 > 0.001)
+        result |= _Condition(k, nullptr, "2", s2, f_2w_d, missing, "");
+    return result;
+}
+
 static void _Strength_Line_1(FILE *list, int detail, double f1, double f_u, double beta_w) {
     Write_Oli_Text(list, "%sTragfähigkeit einer Schweißnaht (Bed.1):  ", Oli_Line_Prefix);
     Write_Oli_Text(list, "f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r%s└╬\\M2╬r) = %.2lf N/mm²",

@@ -520,37 +520,15 @@ static void _Keep_Point_Strengths(const Weld_Group_Check *g, _Weld_Group_Work *w
     w->kept_strengths = 1;
 }
 
-// One condition of the directional method: 1 when its strength is missing or negative.
-static int _Kept_Condition(Weld_Connection *k, double stress, double strength, bool missing) {
-    if (missing || strength < -0.001)
-        return 1;
-    if (std::fabs(strength) <= 0.001)
-        return 0;
-    double U = stress / strength;
-    if (U > 1.0 && U < 1.001)
-        U = 1.0;
-    if (U > k->U_max)
-        k->U_max = U;
-    return 0;
-}
-
 // The check of a point of kept lines without a list: the results the weld connection's
 // check gives (see _Keep_Point_Strengths) from the stresses in k. 1 when it failed.
 static int _Check_Kept_Point(const _Weld_Group_Work *w, int slot, Weld_Connection *k) {
     k->result_flags = 0;
     k->F_w_Ed = k->F_w_Rd = k->f_vw_d = k->A_w = k->U_max = 0.0;
     const double f1 = w->f_1w_d[slot], f2 = w->f_2w_d[slot];
-    const bool missing = w->strengths_missing[slot];
     k->f_1w_d = f1;
     k->f_2w_d = f2;
-    const double sp = k->sigma_perp, tp = k->tau_perp, tl = k->tau_par;
-    const double s1 = std::sqrt(sp * sp + 3.0 * (tp * tp + tl * tl));
-    k->sigma_1_w_Ed = s1;
-    int failed = _Kept_Condition(k, s1, f1, missing);
-    const double s2 = std::fabs(sp);
-    k->sigma_2_w_Ed = s2;
-    if (s2 > 0.001)
-        failed |= _Kept_Condition(k, s2, f2, missing);
+    const int failed = _Weld_Directional_Conditions(k, f1, f2, w->strengths_missing[slot]);
     if (failed) {
         k->result_flags |= WELD_NOT_COMPUTABLE | WELD_CHECK_ERROR;
         k->U_max = -1.0;
