@@ -25,16 +25,23 @@ template <class Record, int Slots> struct Component_Result_Memory : Run_Memory_S
         int input_status, calc_status; // calc_status 0 when the check refused
     };
     Slot slot[Slots];
+    int last_found = -1; // slot of the last record found
 
     // The stored slot for record in, or null (also when the memory is off). plastic: the
     // plastic-moduli switch as the call found it (profiles prepared in the check read it).
     const Slot *Find(const Record &in, int option, int level, int plastic) {
         if (!Usable())
             return nullptr;
-        for (int i = 0; i < used; i++)
+        // A combination asks for its records in the order the first one stored them: the
+        // search starts after the last one found, so it mostly compares one record in full.
+        // Stored keys are distinct, so where it starts changes only how long it takes.
+        int i = last_found + 1 < used ? last_found + 1 : 0;
+        for (int tried = 0; tried < used; tried++, i = i + 1 < used ? i + 1 : 0)
             if (slot[i].option == option && slot[i].level == level && slot[i].plastic == plastic &&
-                std::memcmp(&slot[i].in, &in, sizeof in) == 0)
+                std::memcmp(&slot[i].in, &in, sizeof in) == 0) {
+                last_found = i;
                 return &slot[i];
+            }
         return nullptr;
     }
 
