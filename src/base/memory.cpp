@@ -35,8 +35,11 @@ void *Mem_Calloc(const char *, int, const char *, size_t count, size_t size)
         if (count > SIZE_MAX / size)
             return nullptr;
         void *block = OS_Allocate_Large_Block(count * size);
+        // Not always fresh from the system: what was freed before comes back as it was. Its
+        // pages not yet in memory are zeros already and are not written (and so not faulted
+        // in twice).
         if (block)
-            memset(block, 0, count * size); // not always fresh from the system
+            OS_Clear_Memory(block, count * size);
         return block;
     }
     return calloc(count, size);

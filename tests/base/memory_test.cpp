@@ -142,7 +142,10 @@ TEST(Allocation_Wrappers, Large_Blocks_Zeroed_Kept_And_Freed)
     for (int round = 0; round < 3; round++) {
         unsigned char *used = (unsigned char *)Mem_Malloc(__FILE__, __LINE__, "null", bytes);
         ASSERT_NE(used, nullptr);
-        memset(used, 0xAB, bytes);
+        // All pages written, then every second, then every third: what comes back is partly
+        // in memory and partly not.
+        for (size_t page = 0; page < bytes / 4096; page += round + 1)
+            memset(used + page * 4096, 0xAB, 4096);
         Mem_Free(__FILE__, __LINE__, "null", used);
         unsigned char *zeroed =
             (unsigned char *)Mem_Calloc(__FILE__, __LINE__, "null", bytes / 8, 8);
