@@ -37,16 +37,21 @@ int Read_Joint(const char *name, Joint_Record *r) {
     return failed;
 }
 
-// The joint's combinations repeated up to count.
+// The joint's combinations repeated up to count, handed over as a refresh hands them to the
+// checks: a copy holding the array in force alone.
 void Repeat_Combinations(const Joint_Record *source, Joint_Record *r, int count) {
     const int given = source->loads.count;
-    Resize_Load_Table(&r->loads, count, source->loads.kind);
-    Load_Record *to[3] = {r->loads.face_loads_system, r->loads.node_loads, r->loads.face_loads_ec3};
+    Load_Table all{};
+    Resize_Load_Table(&all, count, source->loads.kind);
+    Load_Record *to[3] = {all.face_loads_system, all.node_loads, all.face_loads_ec3};
     Load_Record *from[3] = {source->loads.face_loads_system, source->loads.node_loads,
                             source->loads.face_loads_ec3};
     for (int a = 0; a < 3; a++)
         for (int i = 0; i < count; i++)
             to[a][i] = from[a][i % given];
+    Copy_Load_Table_In_Force(&all, &r->loads);
+    for (Load_Record *array : to)
+        free(array);
 }
 
 // Mean time of Run_Joint_Checks on the joint read afresh with count combinations.
