@@ -14,6 +14,7 @@
 #include "profile/profile_record.h"
 
 struct Load_Case_Summary;
+struct Splice_Result;
 
 // Most bolt rows of a beam side.
 enum { JOINT_MAX_BOLT_ROWS = 20 };
@@ -203,6 +204,8 @@ struct Joint_Record {
     Load_Table loads;        // 31
     Output_Options options;  // 32
     Load_Case_Summary *results; // 33: owned by the joint checks, one per load combination
+    // Beside results for a beam splice, else null: two per load combination (side 0, side 1).
+    Splice_Result *splice_results;
     // Results handed back by the joint checks (never written to the text form).
     double U_gov;             // governing utilisation over all load cases; 0 not determined
     double S_j_min[2];        // minimum secant stiffness, right then left side, Nmm/rad

@@ -48,19 +48,22 @@ void Summarise_Side(const Side_Result *s, Side_Summary *t) {
     t->S_j_ini = s->S_j_ini;
     t->phi_j = s->phi_j;
     t->status_flags = s->status_flags;
-    // The whole splice area: its fields are not laid out as the caller's indices expect.
-    t->splice = s->splice;
     t->U_splice = s->U_splice;
     t->U_local = s->U_local;
 }
 
 } // namespace
 
-void Summarise_Load_Case(const Load_Case_Result *work, Load_Case_Summary *summary) {
+void Summarise_Load_Case(const Load_Case_Result *work, Load_Case_Summary *summary,
+                         Splice_Result *splice) {
     if (!work || !summary)
         return;
     for (int s = 0; s < 2; s++)
         Summarise_Side(&work->side[s], &summary->side[s]);
+    // The whole splice area: its fields are not laid out as the caller's indices expect.
+    if (splice)
+        for (int s = 0; s < 2; s++)
+            splice[s] = work->side[s].splice;
     summary->U_max = work->U_max;
     summary->flags = work->flags;
 }

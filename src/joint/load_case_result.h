@@ -173,7 +173,6 @@ struct Side_Summary {
     double S_j, S_j_ini; // Nmm/rad
     double phi_j;        // rad
     int32_t status_flags;
-    Splice_Result splice;
     double U_splice;
     double U_local;
 };
@@ -186,8 +185,10 @@ struct Load_Case_Summary {
     int32_t flags;
 };
 
-// The summary of a computed combination.
-void Summarise_Load_Case(const Load_Case_Result *work, Load_Case_Summary *summary);
+// The summary of a computed combination; splice, when not null, takes the two sides' splice
+// areas (kept apart: only beam splices have them, and they would double every summary).
+void Summarise_Load_Case(const Load_Case_Result *work, Load_Case_Summary *summary,
+                         Splice_Result *splice);
 
 // Folds a new utilisation into a governing value: a value below -0.001 (not computable)
 // is taken at once and then stays; otherwise the larger value wins.

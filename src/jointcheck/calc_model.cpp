@@ -19,7 +19,13 @@ void Free_Load_Case_Results(Joint_Record *record) {
     if (!record)
         return;
     Mem_Free(__FILE__, __LINE__, "load case results", record->results);
+    Mem_Free(__FILE__, __LINE__, "load case results", record->splice_results);
     record->results = nullptr;
+    record->splice_results = nullptr;
+}
+
+Splice_Result *Splice_Results_Of(const Joint_Record *record, int lc) {
+    return record->splice_results ? &record->splice_results[2 * (size_t)lc] : nullptr;
 }
 
 void Reset_Joint_Result_Fields(Joint_Record *record) {
@@ -42,6 +48,10 @@ Load_Case_Summary *Renew_Load_Case_Results(Joint_Record *record) {
     record->results = static_cast<Load_Case_Summary *>(
         Check_Allocation(Mem_Calloc(__FILE__, __LINE__, "load case results",
                                     (size_t)record->loads.count, sizeof(Load_Case_Summary))));
+    if (record->geometry.kind == JOINT_KIND_BEAM_SPLICE)
+        record->splice_results = static_cast<Splice_Result *>(
+            Check_Allocation(Mem_Calloc(__FILE__, __LINE__, "load case results",
+                                        2 * (size_t)record->loads.count, sizeof(Splice_Result))));
     Reset_Joint_Result_Fields(record);
     return record->results;
 }
@@ -100,7 +110,9 @@ void Hand_Back_Joint_Results(Joint_Record *copy, Joint_Record *caller) {
         return;
     Free_Load_Case_Results(caller);
     caller->results = copy->results;
+    caller->splice_results = copy->splice_results;
     copy->results = nullptr;
+    copy->splice_results = nullptr;
 }
 
 // The resistance checks by components (row 12) switched on or off for a computation.

@@ -18,17 +18,20 @@ extern Load_Case_Result Joint_Check_Work;
 // Returns the new array. A failed allocation ends the program.
 Load_Case_Summary *Copy_Joint_Record_For_Checks(const Joint_Record *source, Joint_Record *target);
 
-// Frees record's results array, raises a load count below 1 to 1, allocates a zero-filled
-// array and resets the result fields as the copy does. Returns the array.
+// Frees record's results arrays, raises a load count below 1 to 1, allocates a zero-filled
+// summaries array (and, for a beam splice, the splice areas beside it) and resets the result
+// fields as the copy does. Returns the summaries.
 Load_Case_Summary *Renew_Load_Case_Results(Joint_Record *record);
 // governing_case -1; the flags, counts, U_gov and the stiffness minima 0.
 void Reset_Joint_Result_Fields(Joint_Record *record);
-// Frees record's results array (null-safe) and sets the pointer to null.
+// Frees record's results arrays (null-safe) and sets the pointers to null.
 void Free_Load_Case_Results(Joint_Record *record);
+// The two splice areas of load case lc beside the summaries, or null (not a beam splice).
+Splice_Result *Splice_Results_Of(const Joint_Record *record, int lc);
 
-// Copies the governing values into caller and hands copy's results array over to it: the
-// caller's own array is freed, the copy's pointer set to null (the array is held once). A copy
-// without an array leaves the caller's. REQUIRES: caller's load count is the copy's.
+// Copies the governing values into caller and hands copy's results arrays over to it: the
+// caller's own arrays are freed, the copy's pointers set to null (each array is held once). A
+// copy without a summaries array leaves the caller's. REQUIRES: caller's load count is the copy's.
 void Hand_Back_Joint_Results(Joint_Record *copy, Joint_Record *caller);
 
 // Role names of the option words the joint checks read.

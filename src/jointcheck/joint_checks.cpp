@@ -495,7 +495,7 @@ int Run_Second_Model(Run_State *st, int lc, Load_Case_Result *first, FILE *strea
     if (work->U_max < -0.001)
         failed = 1;
     if (second->results)
-        Summarise_Load_Case(work, &second->results[lc]);
+        Summarise_Load_Case(work, &second->results[lc], Splice_Results_Of(second, lc));
     return failed;
 }
 
@@ -536,7 +536,7 @@ void Run_Load_Case(Run_State *st, int lc, FILE *stream, int detail) {
     }
     // A case printed in detail after the hand-back is computed again only for the list.
     if (c->results)
-        Summarise_Load_Case(result, &c->results[lc]);
+        Summarise_Load_Case(result, &c->results[lc], Splice_Results_Of(c, lc));
     if (stream) {
         Close_Oli_Paragraph(stream);
         OLI_setBookmark(stream, 17, nullptr);

@@ -24,6 +24,12 @@ double _Column_Value(const Splice_Result *a, int column) {
     }
 }
 
+// The splice area of a load case's side; zeros where the joint kept none (not a beam splice).
+const Splice_Result *_Splice_Of(const Joint_Record *joint, int load_case, int side) {
+    static const Splice_Result none{};
+    return joint->splice_results ? &joint->splice_results[2 * load_case + side] : &none;
+}
+
 } // namespace
 
 void Print_Splice_Utilisation_Table(const Joint_Record *joint, FILE *list) {
@@ -46,7 +52,7 @@ void Print_Splice_Utilisation_Table(const Joint_Record *joint, FILE *list) {
     double M = joint->check_failed ? -1.0 : 0.0;
     for (int i = 0; i < cases; i++) {
         for (int c = symmetric ? 3 : 0; c < 6; c++) {
-            const double v = _Column_Value(&results[i].side[c / 3].splice, c);
+            const double v = _Column_Value(_Splice_Of(joint, i, c / 3), c);
             if (v > 0.001)
                 shown[c] = true;
             if (c % 3 == 2 || M < -0.1)
@@ -109,7 +115,7 @@ void Print_Splice_Utilisation_Table(const Joint_Record *joint, FILE *list) {
         const double U = r->U_max;
         for (int c = 0; c < 6; c++)
             if (shown[c])
-                Write_Utilisation_Value(list, U, _Column_Value(&r->side[c / 3].splice, c));
+                Write_Utilisation_Value(list, U, _Column_Value(_Splice_Of(joint, i, c / 3), c));
         if (U > 0.001) {
             const bool maximum = std::fabs(U - M) < 0.0001;
             if (U > 1.001)

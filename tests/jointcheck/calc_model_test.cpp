@@ -42,6 +42,18 @@ TEST_F(CalcModel, CopyRebuildsTheResultsArray) {
     EXPECT_EQ(0.0, second[1].side[0].U);
     EXPECT_EQ(0.0, copy->U_gov);
     EXPECT_EQ(0, copy->check_failed);
+    // Only a beam splice keeps splice areas: two per load case, zeroed.
+    EXPECT_NE(JOINT_KIND_BEAM_SPLICE, source->geometry.kind);
+    EXPECT_EQ(nullptr, copy->splice_results);
+    EXPECT_EQ(nullptr, Splice_Results_Of(copy, 2));
+    source->geometry.kind = JOINT_KIND_BEAM_SPLICE;
+    Copy_Joint_Record_For_Checks(source.get(), copy);
+    ASSERT_NE(nullptr, copy->splice_results);
+    for (int lc = 0; lc < 3; lc++)
+        for (int s = 0; s < 2; s++) {
+            EXPECT_EQ(0.0, Splice_Results_Of(copy, lc)[s].U_beam);
+            EXPECT_EQ(0.0, Splice_Results_Of(copy, lc)[s].w_U_gov);
+        }
 }
 
 TEST_F(CalcModel, LoadCountBelowOneIsRaisedToOne) {
@@ -56,6 +68,8 @@ TEST_F(CalcModel, LoadCountBelowOneIsRaisedToOne) {
 
 TEST_F(CalcModel, HandBackCopiesTheCallersFields) {
     Joint copy, caller;
+    // A beam splice: its splice areas are kept beside the summaries and handed back with them.
+    copy->geometry.kind = JOINT_KIND_BEAM_SPLICE;
     copy.Loads(LOAD_KIND_FACE_EC3, 2);
     caller.Loads(LOAD_KIND_FACE_EC3, 2);
     copy->governing_case = 2;
@@ -78,7 +92,7 @@ TEST_F(CalcModel, HandBackCopiesTheCallersFields) {
     s.V_ep_Rd = 250e3;
     work->side[1].V_j_Rd = 300e3;
     work->side[1].V_ep_Rd = 0.0005; // not computed
-    Summarise_Load_Case(work.get(), &copy->results[1]);
+    Summarise_Load_Case(work.get(), &copy->results[1], Splice_Results_Of(copy.get(), 1));
     Load_Case_Summary *kept = copy->results;
     Hand_Back_Joint_Results(copy.get(), caller.get());
     EXPECT_EQ(2, caller->governing_case);
@@ -95,7 +109,8 @@ TEST_F(CalcModel, HandBackCopiesTheCallersFields) {
     EXPECT_DOUBLE_EQ(150e6, back.side[0].M_j_Rd);
     EXPECT_DOUBLE_EQ(8e10, back.side[0].S_j_ini);
     EXPECT_DOUBLE_EQ(0.4, back.side[0].U_splice);
-    EXPECT_DOUBLE_EQ(0.4, back.side[0].splice.U_beam);
+    ASSERT_NE(nullptr, caller->splice_results);
+    EXPECT_DOUBLE_EQ(0.4, Splice_Results_Of(caller.get(), 1)[0].U_beam);
     EXPECT_DOUBLE_EQ(250e3, back.side[0].V_j_Rd);
     EXPECT_DOUBLE_EQ(300e3, back.side[1].V_j_Rd);
     EXPECT_EQ(0.0, caller->results[0].U_max);

@@ -349,10 +349,23 @@ void Same_Summary(const std::string &where, const Side_Summary &a, const Side_Su
     SUMMARY_FIELD(S_j_ini);
     SUMMARY_FIELD(phi_j);
     SUMMARY_FIELD(status_flags);
-    SUMMARY_FIELD(splice);
     SUMMARY_FIELD(U_splice);
     SUMMARY_FIELD(U_local);
 #undef SUMMARY_FIELD
+}
+
+// The splice areas kept beside the summaries: both or neither, two per combination.
+void Same_Splices(const std::string &where, const std::vector<Splice_Result> &a, int a_case,
+                  const Splice_Result *b) {
+    ASSERT_EQ(a.empty(), b == nullptr) << where << "splice areas kept";
+    for (int s = 0; s < 2 && b; s++)
+        Same(where + (s ? "left " : "right "), "splice", a[2 * (size_t)a_case + s], b[s]);
+}
+
+std::vector<Splice_Result> Kept_Splices(const Joint_Record &r) {
+    if (!r.splice_results)
+        return {};
+    return std::vector<Splice_Result>(r.splice_results, r.splice_results + 2 * r.loads.count);
 }
 
 class CombinationRuns : public ::testing::TestWithParam<const char *> {
@@ -382,6 +395,7 @@ TEST_P(CombinationRuns, EachCombinationAsIfAlone) {
     Run_Joint_Checks(&record, nullptr);
     ASSERT_EQ(Combination_Count, record.loads.count);
     std::vector<Load_Case_Summary> together(record.results, record.results + Combination_Count);
+    const std::vector<Splice_Result> together_splices = Kept_Splices(record);
     int computed = 0;
     for (const Load_Case_Summary &r : together)
         if (r.side[0].U > 0.001 || r.side[1].U > 0.001 || r.side[0].U_splice > 0.001 ||
@@ -406,6 +420,7 @@ TEST_P(CombinationRuns, EachCombinationAsIfAlone) {
         for (int s = 0; s < 2; s++)
             Same_Summary(where + (s ? "left " : "right "), together[lc].side[s],
                          alone.results[0].side[s]);
+        Same_Splices(where, together_splices, lc, alone.splice_results);
         *alone_work = Joint_Check_Work;
         Free_Load_Case_Results(&alone);
         Release_Joint(&alone);
@@ -512,6 +527,7 @@ struct Print_Options {
 struct Listed_Run {
     std::string list;
     std::vector<Load_Case_Summary> results;
+    std::vector<Splice_Result> splices;
     double U_gov = 0.0;
     int governing_case = 0, check_failed = 0;
     double S_j_min[2] = {0.0, 0.0};
@@ -543,6 +559,7 @@ Listed_Run Run_Listed(const char *fixture, const Print_Options &p, int count, in
     out.setup_hits = Section_Check_Setup_Hits() - setup_hits;
     if (r.results)
         out.results.assign(r.results, r.results + r.loads.count);
+    out.splices = Kept_Splices(r);
     out.U_gov = r.U_gov;
     out.governing_case = r.governing_case;
     out.check_failed = r.check_failed;
@@ -611,6 +628,8 @@ TEST_P(ComponentMemoryRuns, ChangeNoResultAndNoListByte) {
             for (int s = 0; s < 2; s++)
                 Same_Summary(at + (s ? "left " : "right "), with.results[lc].side[s],
                              without.results[lc].side[s]);
+            Same_Splices(at, with.splices, (int)lc,
+                         without.splices.empty() ? nullptr : &without.splices[2 * lc]);
         }
     }
     // The splices of cover plates and the welded splices compute no basic component.

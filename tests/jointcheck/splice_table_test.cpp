@@ -21,6 +21,7 @@ class SpliceTable : public ::testing::Test {
     test_files::Shipped_Profile_Tables tables;
     Joint_Record record = {};
     std::vector<Load_Case_Summary> results;
+    std::vector<Splice_Result> splices; // two per load case
 
     void SetUp() override {
         splice_test::Set_Splice_Joint(&record, splice_test::HEB260());
@@ -28,20 +29,24 @@ class SpliceTable : public ::testing::Test {
     }
     void TearDown() override {
         record.results = nullptr;
+        record.splice_results = nullptr;
         record.loads.count = 1;
         Release_Joint(&record);
     }
     // n load cases; case i (from 0) with U_l = U = u[i] in both blocks.
     void Cases(const std::vector<double> &u) {
         results.assign(u.size(), Load_Case_Summary{});
+        splices.assign(2 * u.size(), Splice_Result{});
         for (size_t i = 0; i < u.size(); i++) {
-            for (Side_Summary &s : results[i].side)
-                s.splice.U_beam = u[i];
+            for (int s = 0; s < 2; s++)
+                Splice(i, s).U_beam = u[i];
             results[i].U_max = u[i];
         }
         record.results = results.data();
+        record.splice_results = splices.data();
         record.loads.count = (int)u.size();
     }
+    Splice_Result &Splice(size_t load_case, int side) { return splices[2 * load_case + side]; }
     std::string Table() {
         Close_Oli_Paragraph(nullptr);
         Reset_Oli_Paragraph_Format();
@@ -56,7 +61,7 @@ class SpliceTable : public ::testing::Test {
 // with the asterisk, a row above 1.001 red with the exclamation mark.
 TEST_F(SpliceTable, SymmetricSpliceMarksMaximumAndFailures) {
     Cases({0.5, 0.8, 0.3});
-    results[0].side[1].splice.U_sigma_cut_moved = 0.4;
+    Splice(0, 1).U_sigma_cut_moved = 0.4;
     const std::string text = Table();
     EXPECT_TRUE(Has(text, "╬HAusnutzungen")) << text;
     EXPECT_FALSE(Has(text, "links")) << text;
@@ -80,7 +85,7 @@ TEST_F(SpliceTable, ManyLoadCasesAndOffsetBeams) {
     EXPECT_TRUE(Has(Table(), "1 1 -1 -1 4 0 0 0 0 0 0 0 2\n"));
     record.geometry.height_offset = 5.0;
     Cases({0.5});
-    results[0].side[0].splice.U_sigma_cut_moved = 0.3;
+    Splice(0, 0).U_sigma_cut_moved = 0.3;
     const std::string text = Table();
     EXPECT_TRUE(Has(text, "Träger links")) << text;
     EXPECT_TRUE(Has(text, "Träger rechts")) << text;
@@ -89,8 +94,8 @@ TEST_F(SpliceTable, ManyLoadCasesAndOffsetBeams) {
 // A not computable U_l removes the maximum mark; a case the method does not fit says so.
 TEST_F(SpliceTable, NotComputableAndNotApplicable) {
     Cases({0.5, 0.7});
-    results[0].side[1].splice.U_beam = -1.0;
-    results[0].side[1].splice.U_sigma_cut_moved = 0.2;
+    Splice(0, 1).U_beam = -1.0;
+    Splice(0, 1).U_sigma_cut_moved = 0.2;
     results[1].flags = 1;
     const std::string text = Table();
     EXPECT_FALSE(Has(text, "0.500╬H*╬r")) << text;
