@@ -13,6 +13,7 @@
 
 #include "bench/bench_timer.h"
 
+#include "base/memory.h"
 #include "base/run_mode.h"
 #include "component/result_memory.h"
 #include "joint/joint_record.h"
@@ -51,7 +52,7 @@ void Repeat_Combinations(const Joint_Record *source, Joint_Record *r, int count)
             to[a][i] = from[a][i % given];
     Copy_Load_Table_In_Force(&all, &r->loads);
     for (Load_Record *array : to)
-        free(array);
+        Mem_Free(__FILE__, __LINE__, "load table", array);
 }
 
 // Mean time of Run_Joint_Checks on the joint read afresh with count combinations.

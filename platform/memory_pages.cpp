@@ -69,17 +69,39 @@ size_t OS_Huge_Page_Size(void) {
     return size;
 }
 
+static size_t _Large_Block_Length(size_t size) {
+    const size_t huge = OS_Huge_Page_Size();
+    if (size > SIZE_MAX - 2 * huge)
+        return 0;
+    const size_t rounded = (size + huge - 1) / huge * huge;
+    return rounded ? rounded : huge;
+}
+
 void *OS_Allocate_Large_Block(size_t size) {
     const size_t huge = OS_Huge_Page_Size();
-    if (size > SIZE_MAX - huge)
+    const size_t length = _Large_Block_Length(size);
+    if (length == 0)
         return nullptr;
-    const size_t rounded = (size + huge - 1) / huge * huge;
-    void *block = nullptr;
-    if (posix_memalign(&block, huge, rounded ? rounded : huge) != 0)
+    // One huge page more than asked, to cut an aligned block out of it.
+    void *mapped = mmap(nullptr, length + huge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
+                        -1, 0);
+    if (mapped == MAP_FAILED)
         return nullptr;
+    const uintptr_t start = (uintptr_t)mapped;
+    const uintptr_t aligned = (start + huge - 1) / huge * huge;
+    if (aligned > start)
+        munmap(mapped, aligned - start);
+    const uintptr_t end = start + length + huge, used_end = aligned + length;
+    if (end > used_end)
+        munmap((void *)used_end, end - used_end);
     // Advice only: without huge pages the block is an ordinary one.
-    madvise(block, rounded, MADV_HUGEPAGE);
-    return block;
+    madvise((void *)aligned, length, MADV_HUGEPAGE);
+    return (void *)aligned;
+}
+
+void OS_Free_Large_Block(void *block, size_t size) {
+    if (block)
+        munmap(block, _Large_Block_Length(size));
 }
 
 // The linker's end of the zero-initialised data.

@@ -14,12 +14,15 @@ void OS_Clear_Memory(void *start, size_t length);
 
 // Size of the system's huge pages (2 MiB where it does not say).
 size_t OS_Huge_Page_Size(void);
-// A block of at least size bytes for a large array, freed with free(); nullptr when memory
-// runs out. Its start and length lie on whole huge pages and the system is asked to back it
-// with them where it can: the first touch of each small page costs a fault, a few
-// microseconds and tens of them under virtualisation, while a huge page's is paid once for
-// 512 of them. Its contents are undefined, as malloc's.
+// A block of at least size bytes for a large array, mapped afresh and read as zeros; nullptr
+// when memory runs out. Freed with OS_Free_Large_Block and the same size. Its start and
+// length lie on whole huge pages and the system is asked to back it with them where it can:
+// the first touch of each small page costs a fault, a few microseconds and tens of them under
+// virtualisation, while a huge page's is paid once for 512 of them. A fresh mapping, not
+// memory of the C library's heap used before: there the small pages' tables may still stand,
+// and each page would be faulted in on its own again.
 void *OS_Allocate_Large_Block(size_t size);
+void OS_Free_Large_Block(void *block, size_t size);
 
 // Asks the system to back the program's zero-initialised data from start (aligned to a huge
 // page) to its end with huge pages: it is a few MB of records of which a run touches a

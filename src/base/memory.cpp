@@ -1,32 +1,99 @@
 // Allocation wrappers and the tracked allocation layer.
 #include "base/memory.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include "base/message_sink.h"
 #include "platform/memory_pages.h"
 
-void Mem_Free(const char *, int, const char *, void *block) { free(block); }
+// From this size on (half a huge page) a block is an array of many records (load tables, the
+// results of thousands of combinations) and is mapped on huge pages of its own: each of its
+// small pages would otherwise cost a fault at its first use, most of the time of a large
+// refresh on a virtual machine. Smaller blocks, blocks that grow by realloc from a small one,
+// and large ones beyond the table below are the C library's own.
+static size_t _Large_Block_Size(void) { return OS_Huge_Page_Size() / 2; }
 
-void *Mem_Realloc(const char *, int, const char *, void *block, size_t size)
-{
-    return realloc(block, size);
+namespace {
+
+// The live large blocks and their sizes: Mem_Free and Mem_Realloc must know them from the C
+// library's. A run holds a handful (load tables, summaries).
+struct Large_Block {
+    void *block;
+    size_t size;
+};
+constexpr int Large_Block_Slots = 64;
+Large_Block large_blocks[Large_Block_Slots];
+int large_block_count = 0;
+std::atomic<int> large_blocks_live{0};
+std::mutex large_block_lock;
+
+// A large block of size bytes, zeros; null when the table is full or memory runs out (the
+// caller then asks the C library).
+void *_New_Large_Block(size_t size) {
+    std::lock_guard<std::mutex> hold(large_block_lock);
+    if (large_block_count == Large_Block_Slots)
+        return nullptr;
+    void *block = OS_Allocate_Large_Block(size);
+    if (block) {
+        large_blocks[large_block_count++] = {block, size};
+        large_blocks_live.store(large_block_count, std::memory_order_release);
+    }
+    return block;
 }
 
-// From this size on (half a huge page) a block is an array of many records (load tables, the
-// results of thousands of combinations) and is placed on huge pages: each of its small pages
-// would otherwise cost a fault at its first use, most of the time of a large refresh on a
-// virtual machine. Smaller blocks, and every block that grows by realloc, are the C
-// library's own.
-static size_t _Large_Block_Size(void) { return OS_Huge_Page_Size() / 2; }
+// Takes block out of the table; its size, or 0 when it is not a large block.
+size_t _Forget_Large_Block(void *block) {
+    if (!block || large_blocks_live.load(std::memory_order_acquire) == 0)
+        return 0;
+    std::lock_guard<std::mutex> hold(large_block_lock);
+    for (int i = 0; i < large_block_count; i++)
+        if (large_blocks[i].block == block) {
+            const size_t size = large_blocks[i].size;
+            large_blocks[i] = large_blocks[--large_block_count];
+            large_blocks_live.store(large_block_count, std::memory_order_release);
+            return size;
+        }
+    return 0;
+}
+
+} // namespace
+
+void Mem_Free(const char *, int, const char *, void *block)
+{
+    if (const size_t size = _Forget_Large_Block(block))
+        OS_Free_Large_Block(block, size);
+    else
+        free(block);
+}
 
 void *Mem_Malloc(const char *, int, const char *, size_t size)
 {
     if (size >= _Large_Block_Size())
-        return OS_Allocate_Large_Block(size);
+        if (void *block = _New_Large_Block(size))
+            return block;
     return malloc(size);
+}
+
+void *Mem_Realloc(const char *, int, const char *, void *block, size_t size)
+{
+    const size_t old_size = _Forget_Large_Block(block);
+    if (old_size == 0)
+        return realloc(block, size);
+    // A large block moves: the new one of the new size takes what both hold.
+    void *moved = Mem_Malloc(__FILE__, __LINE__, "null", size ? size : 1);
+    if (!moved) {
+        std::lock_guard<std::mutex> hold(large_block_lock);
+        large_blocks[large_block_count++] = {block, old_size}; // kept, as realloc keeps it
+        large_blocks_live.store(large_block_count, std::memory_order_release);
+        return nullptr;
+    }
+    memcpy(moved, block, old_size < size ? old_size : size);
+    OS_Free_Large_Block(block, old_size);
+    return moved;
 }
 
 void *Mem_Calloc(const char *, int, const char *, size_t count, size_t size)
@@ -34,13 +101,9 @@ void *Mem_Calloc(const char *, int, const char *, size_t count, size_t size)
     if (size != 0 && count >= _Large_Block_Size() / size) {
         if (count > SIZE_MAX / size)
             return nullptr;
-        void *block = OS_Allocate_Large_Block(count * size);
-        // Not always fresh from the system: what was freed before comes back as it was. Its
-        // pages not yet in memory are zeros already and are not written (and so not faulted
-        // in twice).
-        if (block)
-            OS_Clear_Memory(block, count * size);
-        return block;
+        // Mapped afresh: zeros already.
+        if (void *block = _New_Large_Block(count * size))
+            return block;
     }
     return calloc(count, size);
 }

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
+
+#include <sys/mman.h>
 
 namespace {
 
@@ -165,6 +168,43 @@ TEST(Allocation_Wrappers, Large_Blocks_Zeroed_Kept_And_Freed)
     }
     // A count whose bytes overflow is refused, as calloc refuses it.
     EXPECT_EQ(Mem_Calloc(__FILE__, __LINE__, "null", SIZE_MAX / 4, 8), nullptr);
+}
+
+// More large blocks than the wrappers keep apart: the others are the C library's, and each
+// goes back by Mem_Free to whichever gave it (the sanitizer sees a wrong free). A large
+// block shrunk by realloc keeps its first bytes; a large block freed is unmapped.
+TEST(Allocation_Wrappers, Many_Large_Blocks_Shrunk_And_Given_Back)
+{
+    const size_t bytes = (size_t)1 << 20;
+    std::vector<unsigned char *> blocks;
+    for (int i = 0; i < 80; i++) {
+        unsigned char *b =
+            (unsigned char *)(i % 2 ? Mem_Calloc(__FILE__, __LINE__, "null", bytes / 4, 4)
+                                    : Mem_Malloc(__FILE__, __LINE__, "null", bytes));
+        ASSERT_NE(b, nullptr);
+        if (i % 2) {
+            EXPECT_EQ(b[0], 0);
+            EXPECT_EQ(b[bytes - 1], 0);
+        }
+        b[0] = (unsigned char)i;
+        b[bytes - 1] = (unsigned char)i;
+        blocks.push_back(b);
+    }
+    unsigned char *shrunk =
+        (unsigned char *)Mem_Realloc(__FILE__, __LINE__, "null", blocks[0], 100);
+    ASSERT_NE(shrunk, nullptr);
+    EXPECT_EQ(shrunk[0], 0);
+    blocks[0] = shrunk;
+    for (size_t i = 0; i < blocks.size(); i++) {
+        EXPECT_EQ(blocks[i][0], (unsigned char)i);
+        Mem_Free(__FILE__, __LINE__, "null", blocks[i]);
+    }
+    unsigned char *large = (unsigned char *)Mem_Malloc(__FILE__, __LINE__, "null", 4 * bytes);
+    ASSERT_NE(large, nullptr);
+    large[0] = 1;
+    Mem_Free(__FILE__, __LINE__, "null", large);
+    unsigned char in_memory = 0;
+    EXPECT_EQ(mincore(large, 4096, &in_memory), -1);
 }
 
 }  // namespace
