@@ -253,20 +253,22 @@ static int _Distribute(const Weld_Group_Check *g, _Weld_Group_Work *w, const dou
                     L->V_z = Vz * Iy[i] / Smax;
             }
         }
+        // The line's own stresses from N and the shears are the same at each of its points.
+        const bool area = _Nonzero(L->A);
+        const double s_N = area ? L->N / L->A : 0.0;
+        const double t_y = area ? L->V_y / L->A : 0.0, t_z = area ? L->V_z / L->A : 0.0;
         for (int k = 0; k < WELD_LINE_POINTS; ++k) {
             if (L->pz[k] < 0.0)
                 continue;
-            double s = 0.0;
-            if (_Nonzero(L->A))
-                s = L->N / L->A;
+            double s = s_N;
             if (_Nonzero(L->I_y0))
                 s += (L->pz[k] - L->z - w->z_s) * L->M_y / L->I_y0;
             if (_Nonzero(L->I_z0))
                 s -= (L->py[k] - L->y) * L->M_z / L->I_z0;
             L->sigma[k] = s;
-            if (_Nonzero(L->A)) {
-                L->tau_y[k] = L->V_y / L->A;
-                L->tau_z[k] = L->V_z / L->A;
+            if (area) {
+                L->tau_y[k] = t_y;
+                L->tau_z[k] = t_z;
             }
         }
     }
@@ -537,19 +539,25 @@ static int _Check_Kept_Point(const _Weld_Group_Work *w, int slot, Weld_Connectio
     return 0;
 }
 
-// The kept work for a check: everything past the lines, the present lines; of a line that
-// is not present the check reads that alone.
+// The slots up to the last present line.
+static int _Kept_Line_Count(const _Weld_Group_Work *w) {
+    int count = 0;
+    for (int i = 0; i < WELD_GROUP_SLOTS; ++i)
+        if (w->line[i].present)
+            count = i + 1;
+    return count;
+}
+
+// The kept work for a check: everything before the lines and the slots up to the last
+// present line in one copy; of a later slot, which is not present, the check reads that alone.
 static void _Copy_Kept_Lines(const _Weld_Group_Work *kept, _Weld_Group_Work *w) {
-    static_assert(offsetof(_Weld_Group_Work, line) == 0, "the lines lead the work");
-    constexpr size_t lines = sizeof w->line;
-    std::memcpy(reinterpret_cast<unsigned char *>(w) + lines,
-                reinterpret_cast<const unsigned char *>(kept) + lines, sizeof *w - lines);
-    for (int i = 0; i < WELD_GROUP_SLOTS; ++i) {
-        if (kept->line[i].present)
-            std::memcpy(static_cast<void *>(&w->line[i]), &kept->line[i], sizeof w->line[i]);
-        else
-            w->line[i].present = 0;
-    }
+    static_assert(offsetof(_Weld_Group_Work, line) + sizeof w->line == sizeof *w,
+                  "the lines end the work");
+    const int count = kept->kept_line_count;
+    std::memcpy(static_cast<void *>(w), kept,
+                offsetof(_Weld_Group_Work, line) + count * sizeof(_Weld_Line));
+    for (int i = count; i < WELD_GROUP_SLOTS; ++i)
+        w->line[i].present = 0;
 }
 
 int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_report, int sketch,
@@ -689,6 +697,7 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
         w->sin_half = std::sin(half);
         if (memorable) {
             _Keep_Point_Strengths(g, w);
+            w->kept_line_count = _Kept_Line_Count(w);
             _Remember_Geometry(record, level, limits_report, w);
         }
     }
