@@ -367,16 +367,40 @@ static int _Condition(Weld_Connection *k, FILE *list, const char *index, double 
     return 0;
 }
 
-int _Weld_Directional_Conditions(Weld_Connection *k, double f_1w_d, double f_2w_d, bool missing) {
-    const double sp = k->sigma_perp, tp = k->tau_perp, tl = k->tau_par;
-    const double s1 = std::sqrt(sp * sp + 3.0 * (tp * tp + tl * tl));
-    k->sigma_1_w_Ed = s1;
-    int result = _Condition(k, nullptr, "1", s1, f_1w_d, missing, "");
-    const double s2 = std::fabs(sp);
-    k->sigma_2_w_Ed = s2;
-    if (s2 > 0.001)
-        result |= _Condition(k, nullptr, "2", s2, f_2w_d, missing, "");
-    return result;
+// _Condition without a list, given the quotient of stress and strength.
+static int _Quiet_Condition(double quotient, double strength, bool missing, double *U_max) {
+    if (missing || strength < -0.001)
+        return 1;
+    if (std::fabs(strength) <= 0.001)
+        return 0;
+    const double U = _Snap(quotient);
+    if (U > *U_max)
+        *U_max = U;
+    return 0;
+}
+
+void _Weld_Directional_Conditions(Weld_Throat_Points *p) {
+    const int n = p->n;
+    double U_1[Weld_Throat_Points::CAPACITY], U_2[Weld_Throat_Points::CAPACITY];
+    // The square roots and quotients of the points do not wait for one another; a quotient
+    // that no condition takes (a strength missing or too small) is not used.
+    for (int i = 0; i < n; ++i) {
+        const double sp = p->sigma_perp[i], tp = p->tau_perp[i], tl = p->tau_par[i];
+        const double s1 = std::sqrt(sp * sp + 3.0 * (tp * tp + tl * tl));
+        const double s2 = std::fabs(sp);
+        p->sigma_1[i] = s1;
+        p->sigma_2[i] = s2;
+        U_1[i] = s1 / p->f_1w_d[i];
+        U_2[i] = s2 / p->f_2w_d[i];
+    }
+    for (int i = 0; i < n; ++i) {
+        double U = 0.0;
+        int failed = _Quiet_Condition(U_1[i], p->f_1w_d[i], p->missing[i], &U);
+        if (p->sigma_2[i] > 0.001)
+            failed |= _Quiet_Condition(U_2[i], p->f_2w_d[i], p->missing[i], &U);
+        p->failed[i] = failed;
+        p->U[i] = failed ? -1.0 : U;
+    }
 }
 
 static void _Strength_Line_1(FILE *list, int detail, double f1, double f_u, double beta_w) {
