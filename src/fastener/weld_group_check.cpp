@@ -198,7 +198,7 @@ static int _Distribute(const Weld_Group_Check *g, _Weld_Group_Work *w, const dou
     double Sy = 0.0, Sz = 0.0, Syz = 0.0;
     double Iy[WELD_GROUP_SLOTS], Iz[WELD_GROUP_SLOTS], Iyz[WELD_GROUP_SLOTS];
     // The lines' shares of the moments of area distribute the shear alone.
-    for (int i = 0; shear && i < WELD_GROUP_SLOTS; ++i) {
+    for (int i = 0; shear && i < w->line_count; ++i) {
         _Weld_Line *L = &w->line[i];
         if (!L->present)
             continue;
@@ -211,7 +211,7 @@ static int _Distribute(const Weld_Group_Check *g, _Weld_Group_Work *w, const dou
         Syz += Iyz[i];
     }
     double D2 = Sy * Sz - Syz * Syz, Smax = std::fmax(Sy, Sz);
-    for (int i = 0; i < WELD_GROUP_SLOTS; ++i) {
+    for (int i = 0; i < w->line_count; ++i) {
         _Weld_Line *L = &w->line[i];
         if (!L->present)
             continue;
@@ -313,7 +313,8 @@ static int _Distribute(const Weld_Group_Check *g, _Weld_Group_Work *w, const dou
     }
     // The line forces about the profile's centroid must give the design forces.
     double sN = 0.0, sMy = 0.0, sMz = 0.0, sVy = 0.0, sVz = 0.0;
-    for (const _Weld_Line &L : w->line) {
+    for (int i = 0; i < w->line_count; ++i) {
+        const _Weld_Line &L = w->line[i];
         if (!L.present)
             continue;
         sN += L.N;
@@ -626,7 +627,7 @@ static void _Check_Kept_Points(Weld_Group_Check *g, const _Weld_Group_Work *w, d
 }
 
 // The slots up to the last present line.
-static int _Kept_Line_Count(const _Weld_Group_Work *w) {
+static int _Line_Count(const _Weld_Group_Work *w) {
     int count = 0;
     for (int i = 0; i < WELD_GROUP_SLOTS; ++i)
         if (w->line[i].present)
@@ -639,7 +640,7 @@ static int _Kept_Line_Count(const _Weld_Group_Work *w) {
 static void _Copy_Kept_Lines(const _Weld_Group_Work *kept, _Weld_Group_Work *w) {
     static_assert(offsetof(_Weld_Group_Work, line) + sizeof w->line == sizeof *w,
                   "the lines end the work");
-    const int count = kept->kept_line_count;
+    const int count = kept->line_count;
     std::memcpy(static_cast<void *>(w), kept,
                 offsetof(_Weld_Group_Work, line) + count * sizeof(_Weld_Line));
     for (int i = count; i < WELD_GROUP_SLOTS; ++i)
@@ -781,9 +782,9 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
         const double half = full_butt ? 0.0 : g->theta * M_PI / 360.0;
         w->cos_half = std::cos(half);
         w->sin_half = std::sin(half);
+        w->line_count = _Line_Count(w);
         if (memorable) {
             _Keep_Point_Strengths(g, w);
-            w->kept_line_count = _Kept_Line_Count(w);
             _Remember_Geometry(record, level, limits_report, w);
         }
     }
@@ -831,9 +832,9 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
         w->I_z -= w->A * w->dy * w->dy;
     }
     // The total length is listed alone.
-    for (const _Weld_Line &L : w->line)
-        if (list && L.present)
-            w->sum_l += L.l;
+    for (int i = 0; list && i < w->line_count; ++i)
+        if (w->line[i].present)
+            w->sum_l += w->line[i].l;
     if (w->symmetric)
         w->A_wy = 0.0;
     if (!(w->A > 0.001) && !(w->A_wz > 0.001) && !(w->W_t > 0.001) && !(w->I_y > 0.001) &&
@@ -945,7 +946,7 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
     double tau_y = _Nonzero(w->A_wy) ? 1000.0 * F[WG_V_Y] / w->A_wy : 0.0;
     double tau_T = _Nonzero(w->W_t) ? 1e6 * F[WG_M_X] / w->W_t : 0.0;
     double share = std::fmin(g->contact_share, 0.75);
-    for (int i = 0; i < WELD_GROUP_SLOTS; ++i) {
+    for (int i = 0; i < w->line_count; ++i) {
         _Weld_Line *L = &w->line[i];
         if (!L->present)
             continue;
@@ -977,8 +978,9 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
     }
     // The columns of the stress tables in a list.
     _Columns columns{};
-    for (const _Weld_Line &L : w->line)
-        for (int k = 0; list && L.present && k < WELD_LINE_POINTS; ++k) {
+    for (int i = 0; list && i < w->line_count; ++i)
+        for (int k = 0; w->line[i].present && k < WELD_LINE_POINTS; ++k) {
+            const _Weld_Line &L = w->line[i];
             if (L.pz[k] < 0.0)
                 continue;
             columns.sigma = columns.sigma || _Nonzero(L.sigma[k]);

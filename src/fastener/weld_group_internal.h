@@ -55,7 +55,7 @@ struct _Weld_Group_Work {
     int kept_strengths;
     double f_1w_d[WELD_GROUP_SLOTS], f_2w_d[WELD_GROUP_SLOTS];
     bool strengths_missing[WELD_GROUP_SLOTS];
-    int kept_line_count; // kept lines: the slots up to the last present one
+    int line_count; // the slots up to the last present line; no line is present after them
     // The lines end the work, so that kept lines are taken with what precedes them at once.
     _Weld_Line line[WELD_GROUP_SLOTS];
 };
