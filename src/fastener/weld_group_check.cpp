@@ -581,8 +581,8 @@ static double _Fold_Point(Weld_Group_Check *g, _Group_Fold *f, const _Point_Chec
 // The checks of the points of kept lines without a list (see _Keep_Point_Strengths): the
 // stresses on the throat of every point in the order of the checks, both conditions of all
 // of them at once, then folded point by point as the weld connection's check leaves them.
-static void _Check_Kept_Points(Weld_Group_Check *g, const _Weld_Group_Work *w, double c,
-                               double s, _Group_Fold *fold) {
+static void _Check_Kept_Points(Weld_Group_Check *g, const _Weld_Group_Work *w, double c, double s,
+                               _Group_Fold *fold) {
     constexpr int POINTS = int(WELD_GROUP_SLOTS) * int(WELD_LINE_POINTS);
     static_assert(POINTS <= int(Weld_Throat_Points::CAPACITY), "room for every point");
     Weld_Throat_Points p;
@@ -618,9 +618,9 @@ static void _Check_Kept_Points(Weld_Group_Check *g, const _Weld_Group_Work *w, d
     p.n = n;
     _Weld_Directional_Conditions(&p);
     for (int i = 0; i < n; ++i) {
-        const _Point_Check check = {p.U[i],        p.sigma_perp[i], p.tau_perp[i], p.tau_par[i],
-                                    p.sigma_1[i],  p.f_1w_d[i],     p.sigma_2[i],  p.f_2w_d[i],
-                                    0.0,           0.0};
+        const _Point_Check check = {
+            p.U[i],      p.sigma_perp[i], p.tau_perp[i], p.tau_par[i], p.sigma_1[i],
+            p.f_1w_d[i], p.sigma_2[i],    p.f_2w_d[i],   0.0,          0.0};
         _Fold_Point(g, fold, check, p.failed[i], slots[i], points[i], line_x[i], line_y[i],
                     line_z[i]);
     }
@@ -1273,7 +1273,7 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
             input_t = L->slot.t_part;
             if (full)
                 _Indent(-0.3);
-            const _Point_Check check = {k.U_max,        k.sigma_perp, k.tau_perp, k.tau_par,
+            const _Point_Check check = {k.U_max,        k.sigma_perp, k.tau_perp,     k.tau_par,
                                         k.sigma_1_w_Ed, k.f_1w_d,     k.sigma_2_w_Ed, k.f_2w_d,
                                         k.F_w_Ed,       k.F_w_Rd};
             const double U = _Fold_Point(g, &fold, check, point_failed, slot, pt, sx, ty, tz);

@@ -123,14 +123,16 @@ void Form_Design_Quantities(Side_Check *c) {
     struct Cos_Sin {
         double cos, sin;
     };
-    static thread_local Last_Angle_Value<double> tan_alpha;
-    static thread_local Last_Angle_Value<Cos_Sin> cos_sin_alpha;
+    // Each side keeps its own angle: the sides alternate within a combination.
+    static thread_local Last_Angle_Value<double> tan_alpha[2];
+    static thread_local Last_Angle_Value<Cos_Sin> cos_sin_alpha[2];
     c->z_bu = c->connection == CONNECTION_END_PLATE
                   ? z - c->bs->end_plate.t *
-                            tan_alpha.Of(c->alpha, [](double a) { return std::tan(a); })
+                            tan_alpha[c->side].Of(c->alpha, [](double a) { return std::tan(a); })
                   : z;
-    const Cos_Sin cs = cos_sin_alpha.Of(
-        c->alpha, [](double a) { return Cos_Sin{std::cos(a), std::sin(a)}; });
+    const Cos_Sin cs = cos_sin_alpha[c->side].Of(c->alpha, [](double a) {
+        return Cos_Sin{std::cos(a), std::sin(a)};
+    });
     c->N_b_Ed = r->N_d * cs.cos + r->V_d * cs.sin;
     c->N_b_Ed_abs = std::fabs(c->N_b_Ed);
     if (c->N_b_Ed_abs < 0.01)

@@ -18,9 +18,9 @@ TEST(LastAngleValue, EveryAngleGetsTheFunctionsOwnValue) {
         bool called;
     };
     const Step steps[] = {
-        {0.3, true},  {0.3, false},  {0.3 + 1e-17, false}, {0.3 + 6e-17, true},
-        {0.0, true},  {-0.0, true},  {-0.0, false},        {0.0, true},
-        {nan, true},  {nan, false},  {-1.2, true},
+        {0.3, true}, {0.3, false}, {0.3 + 1e-17, false}, {0.3 + 6e-17, true},
+        {0.0, true}, {-0.0, true}, {-0.0, false},        {0.0, true},
+        {nan, true}, {nan, false}, {-1.2, true},
     };
     Last_Angle_Value<double> kept;
     int calls = 0;
