@@ -7,6 +7,9 @@
 // an error of its check, never a division: an unguarded gamma_M2 of 0 would give an
 // infinite resistance, a utilisation of 0 and a passed check.
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "fastener/fastener_internal.h"
 #include "fastener/weld_connection.h"
@@ -384,7 +387,24 @@ void _Weld_Directional_Conditions(Weld_Throat_Points *p) {
     double U_1[Weld_Throat_Points::CAPACITY], U_2[Weld_Throat_Points::CAPACITY];
     // The square roots and quotients of the points do not wait for one another; a quotient
     // that no condition takes (a strength missing or too small) is not used.
-    for (int i = 0; i < n; ++i) {
+    int i = 0;
+#if defined(__SSE2__)
+    // Two points at a time: each lane is rounded as the single operation rounds it.
+    const __m128d three = _mm_set1_pd(3.0);
+    const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
+    for (; i + 2 <= n; i += 2) {
+        const __m128d sp = _mm_loadu_pd(p->sigma_perp + i), tp = _mm_loadu_pd(p->tau_perp + i),
+                      tl = _mm_loadu_pd(p->tau_par + i);
+        const __m128d shear = _mm_add_pd(_mm_mul_pd(tp, tp), _mm_mul_pd(tl, tl));
+        const __m128d s1 = _mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(sp, sp), _mm_mul_pd(three, shear)));
+        const __m128d s2 = _mm_and_pd(sp, magnitude);
+        _mm_storeu_pd(p->sigma_1 + i, s1);
+        _mm_storeu_pd(p->sigma_2 + i, s2);
+        _mm_storeu_pd(U_1 + i, _mm_div_pd(s1, _mm_loadu_pd(p->f_1w_d + i)));
+        _mm_storeu_pd(U_2 + i, _mm_div_pd(s2, _mm_loadu_pd(p->f_2w_d + i)));
+    }
+#endif
+    for (; i < n; ++i) {
         const double sp = p->sigma_perp[i], tp = p->tau_perp[i], tl = p->tau_par[i];
         const double s1 = std::sqrt(sp * sp + 3.0 * (tp * tp + tl * tl));
         const double s2 = std::fabs(sp);
@@ -393,7 +413,7 @@ void _Weld_Directional_Conditions(Weld_Throat_Points *p) {
         U_1[i] = s1 / p->f_1w_d[i];
         U_2[i] = s2 / p->f_2w_d[i];
     }
-    for (int i = 0; i < n; ++i) {
+    for (i = 0; i < n; ++i) {
         double U = 0.0;
         int failed = _Quiet_Condition(U_1[i], p->f_1w_d[i], p->missing[i], &U);
         if (p->sigma_2[i] > 0.001)
