@@ -9,8 +9,9 @@
 
 namespace {
 
-// Each angle of a sequence gets the function's own value, bit for bit: a repeated angle from
-// the kept value without a call, a changed one (also only in its sign, 0 and -0) afresh.
+// Each angle of a sequence gets the function's own value, bit for bit: one of the last two
+// angles from the kept value without a call, another (also one that differs only in its
+// sign, 0 and -0) afresh, in place of the older of the two.
 TEST(LastAngleValue, EveryAngleGetsTheFunctionsOwnValue) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Step {
@@ -18,9 +19,10 @@ TEST(LastAngleValue, EveryAngleGetsTheFunctionsOwnValue) {
         bool called;
     };
     const Step steps[] = {
-        {0.3, true}, {0.3, false}, {0.3 + 1e-17, false}, {0.3 + 6e-17, true},
-        {0.0, true}, {-0.0, true}, {-0.0, false},        {0.0, true},
-        {nan, true}, {nan, false}, {-1.2, true},
+        {0.3, true},   {0.3, false}, {0.3 + 1e-17, false}, {-0.3, true}, {0.3, false},
+        {-0.3, false}, {0.0, true},  {-0.3, false},        {-0.0, true}, {0.0, false},
+        {-0.0, false}, {0.0, false}, {0.3 + 6e-17, true},  {nan, true},  {nan, false},
+        {-1.2, true},  {0.0, true},  {nan, true},
     };
     Last_Angle_Value<double> kept;
     int calls = 0;
