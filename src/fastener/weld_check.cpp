@@ -858,6 +858,38 @@ static void _Section_End(FILE *list, int detail) {
         _Indent(-0.3);
 }
 
+bool Is_Quiet_Line_Force_Check(const Weld_Connection *k) {
+    const Weld *w = &k->weld;
+    const bool two_throats = k->sides == 0 && w->theta > 0.1 && std::fabs(w->theta - 90.0) > 0.001;
+    return w->kind == WELD_FILLET && !two_throats && k->method == WELD_DIRECTIONAL &&
+           k->load_kind == WELD_LOAD_PER_LENGTH && k->checks && !k->packing;
+}
+
+int Check_Quiet_Line_Forces(double a, double F_sigma_perp, double F_tau_perp, double F_tau_par,
+                            double gamma_M2, double f_u, double beta_w, double *U_max) {
+    // As _Directional without a list, then the complete check's verdict.
+    const bool missing = _Factors_Missing(gamma_M2, beta_w);
+    const double f1 = missing ? 0.0 : f_u / (beta_w * gamma_M2);
+    const double f2 = missing ? 0.0 : 0.9 * f_u / gamma_M2;
+    const bool forces = std::fabs(F_sigma_perp) > 0.001 || std::fabs(F_tau_perp) > 0.001 ||
+                        std::fabs(F_tau_par) > 0.001;
+    *U_max = -1.0;
+    if (a < 0.001 && forces)
+        return 1;
+    const double sp = a < 0.001 ? 0.0 : 0.001 * std::fabs(F_sigma_perp) / a;
+    const double tp = a < 0.001 ? 0.0 : 0.001 * std::fabs(F_tau_perp) / a;
+    const double tl = a < 0.001 ? 0.0 : 0.001 * std::fabs(F_tau_par) / a;
+    const double s1 = std::sqrt(sp * sp + 3.0 * (tp * tp + tl * tl));
+    double U = 0.0;
+    int failed = _Quiet_Condition(s1 / f1, f1, missing, &U);
+    const double s2 = std::fabs(sp);
+    if (s2 > 0.001)
+        failed |= _Quiet_Condition(s2 / f2, f2, missing, &U);
+    if (!failed)
+        *U_max = U;
+    return failed;
+}
+
 int Check_Weld_Connection(Weld_Connection *k, FILE *list, int detail, int show_box,
                           const char *label) {
     if (!k)
