@@ -254,9 +254,17 @@ static int _Distribute(const Weld_Group_Check *g, _Weld_Group_Work *w, const dou
             }
         }
         // The line's own stresses from N and the shears are the same at each of its points.
+        // Without distributed shear V_y and V_z are +0, and +0 over the area is the zero of
+        // the area's sign.
         const bool area = _Nonzero(L->A);
         const double s_N = area ? L->N / L->A : 0.0;
-        const double t_y = area ? L->V_y / L->A : 0.0, t_z = area ? L->V_z / L->A : 0.0;
+        double t_y = 0.0, t_z = 0.0;
+        if (area && shear) {
+            t_y = L->V_y / L->A;
+            t_z = L->V_z / L->A;
+        } else if (area) {
+            t_y = t_z = std::copysign(0.0, L->A);
+        }
         for (int k = 0; k < WELD_LINE_POINTS; ++k) {
             if (L->pz[k] < 0.0)
                 continue;
