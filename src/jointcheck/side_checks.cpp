@@ -486,7 +486,7 @@ int Check_Bending_Classic(Side_Check *c) {
 void Check_Shear_Types(Side_Check *c) {
     Side_Result *r = c->r;
     FILE *list = c->list;
-    char heading[3][96] = {};
+    char heading[3][96]; // read only where a list is written
     if (list) { // the headings are list text only
         snprintf(heading[0], sizeof heading[0], "Abscher-/Lochleibungstragfähigkeit am %sflansch",
                  c->label);
