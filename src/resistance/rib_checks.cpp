@@ -71,9 +71,11 @@ Steel_Material _Prepared_Steel(const Steel_Material *m, double t) {
     return s;
 }
 
+// The keys lead with what differs between the entries of a run, so that the comparison with
+// another entry stops at its first bytes.
 struct _Steel_Key {
-    Steel_Material material;
     double t;
+    Steel_Material material;
 };
 Run_Memory<_Steel_Key, Steel_Material, 8> steel_memory;
 
@@ -155,9 +157,10 @@ int _Computed_Plate_Resistance(const Steel_Plate *plate, double breadth, int mod
 }
 
 struct _Plate_Key {
-    Steel_Plate plate;
-    double breadth, gamma_M0, gamma_M2;
+    double breadth;
     int mode, section_class, level;
+    double gamma_M0, gamma_M2;
+    Steel_Plate plate;
 };
 struct _Plate_Value {
     int failed;
@@ -218,10 +221,10 @@ void _Set_Up_Directional_Weld(Weld_Connection *W, const Steel_Plate *plate_1,
 // a run keeps the connections it has checked, by what they were set up from, and a
 // connection from the memory needs only its forces and the rest of the check.
 struct _Weld_Key {
+    double l, a, t_2;
+    int butt, verbose;
     Steel_Plate plate_1;
     Steel_Material steel_2;
-    double t_2, a, l;
-    int butt, verbose;
 };
 // A kept connection. A fillet weld that the quiet check covers (the factors here never follow
 // the annex) is checked by it from its governing plate's f_u and beta_w: all of the complete
