@@ -16,8 +16,18 @@ int _Factor_Missing(double gamma);
 // result is rounded to 0.001 cm so that pairs of shifts return exactly to the start.
 void _Shift_Oli_Indent(double cm);
 
-struct Weld_Connection;
-// The directional method's two conditions, without a list, for the stresses on the throat in
-// k and the design strengths f_1w,d and f_2w,d: sets sigma_1,w,Ed, sigma_2,w,Ed and the
-// utilisation as the weld connection's check does; 1 when a strength is missing or negative.
-int _Weld_Directional_Conditions(Weld_Connection *k, double f_1w_d, double f_2w_d, bool missing);
+// The directional method's two conditions of n points, without a list: from the stresses on
+// the throat and the design strengths of each point, sigma_1,w,Ed, sigma_2,w,Ed and the
+// utilisation as the weld connection's check gives them (U -1 and failed 1 when a strength
+// is missing or negative).
+struct Weld_Throat_Points {
+    enum { CAPACITY = 80 };
+    int n;
+    double sigma_perp[CAPACITY], tau_perp[CAPACITY], tau_par[CAPACITY];
+    double f_1w_d[CAPACITY], f_2w_d[CAPACITY];
+    bool missing[CAPACITY];
+    // results
+    double sigma_1[CAPACITY], sigma_2[CAPACITY], U[CAPACITY];
+    int failed[CAPACITY];
+};
+void _Weld_Directional_Conditions(Weld_Throat_Points *p);

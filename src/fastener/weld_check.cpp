@@ -7,6 +7,9 @@
 // an error of its check, never a division: an unguarded gamma_M2 of 0 would give an
 // infinite resistance, a utilisation of 0 and a passed check.
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "fastener/fastener_internal.h"
 #include "fastener/weld_connection.h"
@@ -367,16 +370,57 @@ static int _Condition(Weld_Connection *k, FILE *list, const char *index, double 
     return 0;
 }
 
-int _Weld_Directional_Conditions(Weld_Connection *k, double f_1w_d, double f_2w_d, bool missing) {
-    const double sp = k->sigma_perp, tp = k->tau_perp, tl = k->tau_par;
-    const double s1 = std::sqrt(sp * sp + 3.0 * (tp * tp + tl * tl));
-    k->sigma_1_w_Ed = s1;
-    int result = _Condition(k, nullptr, "1", s1, f_1w_d, missing, "");
-    const double s2 = std::fabs(sp);
-    k->sigma_2_w_Ed = s2;
-    if (s2 > 0.001)
-        result |= _Condition(k, nullptr, "2", s2, f_2w_d, missing, "");
-    return result;
+// _Condition without a list, given the quotient of stress and strength.
+static int _Quiet_Condition(double quotient, double strength, bool missing, double *U_max) {
+    if (missing || strength < -0.001)
+        return 1;
+    if (std::fabs(strength) <= 0.001)
+        return 0;
+    const double U = _Snap(quotient);
+    if (U > *U_max)
+        *U_max = U;
+    return 0;
+}
+
+void _Weld_Directional_Conditions(Weld_Throat_Points *p) {
+    const int n = p->n;
+    double U_1[Weld_Throat_Points::CAPACITY], U_2[Weld_Throat_Points::CAPACITY];
+    // The square roots and quotients of the points do not wait for one another; a quotient
+    // that no condition takes (a strength missing or too small) is not used.
+    int i = 0;
+#if defined(__SSE2__)
+    // Two points at a time: each lane is rounded as the single operation rounds it.
+    const __m128d three = _mm_set1_pd(3.0);
+    const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
+    for (; i + 2 <= n; i += 2) {
+        const __m128d sp = _mm_loadu_pd(p->sigma_perp + i), tp = _mm_loadu_pd(p->tau_perp + i),
+                      tl = _mm_loadu_pd(p->tau_par + i);
+        const __m128d shear = _mm_add_pd(_mm_mul_pd(tp, tp), _mm_mul_pd(tl, tl));
+        const __m128d s1 = _mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(sp, sp), _mm_mul_pd(three, shear)));
+        const __m128d s2 = _mm_and_pd(sp, magnitude);
+        _mm_storeu_pd(p->sigma_1 + i, s1);
+        _mm_storeu_pd(p->sigma_2 + i, s2);
+        _mm_storeu_pd(U_1 + i, _mm_div_pd(s1, _mm_loadu_pd(p->f_1w_d + i)));
+        _mm_storeu_pd(U_2 + i, _mm_div_pd(s2, _mm_loadu_pd(p->f_2w_d + i)));
+    }
+#endif
+    for (; i < n; ++i) {
+        const double sp = p->sigma_perp[i], tp = p->tau_perp[i], tl = p->tau_par[i];
+        const double s1 = std::sqrt(sp * sp + 3.0 * (tp * tp + tl * tl));
+        const double s2 = std::fabs(sp);
+        p->sigma_1[i] = s1;
+        p->sigma_2[i] = s2;
+        U_1[i] = s1 / p->f_1w_d[i];
+        U_2[i] = s2 / p->f_2w_d[i];
+    }
+    for (i = 0; i < n; ++i) {
+        double U = 0.0;
+        int failed = _Quiet_Condition(U_1[i], p->f_1w_d[i], p->missing[i], &U);
+        if (p->sigma_2[i] > 0.001)
+            failed |= _Quiet_Condition(U_2[i], p->f_2w_d[i], p->missing[i], &U);
+        p->failed[i] = failed;
+        p->U[i] = failed ? -1.0 : U;
+    }
 }
 
 static void _Strength_Line_1(FILE *list, int detail, double f1, double f_u, double beta_w) {
@@ -812,6 +856,38 @@ static void _Section(FILE *list, int detail, const char *heading) {
 static void _Section_End(FILE *list, int detail) {
     if (list && detail >= 2)
         _Indent(-0.3);
+}
+
+bool Is_Quiet_Line_Force_Check(const Weld_Connection *k) {
+    const Weld *w = &k->weld;
+    const bool two_throats = k->sides == 0 && w->theta > 0.1 && std::fabs(w->theta - 90.0) > 0.001;
+    return w->kind == WELD_FILLET && !two_throats && k->method == WELD_DIRECTIONAL &&
+           k->load_kind == WELD_LOAD_PER_LENGTH && k->checks && !k->packing;
+}
+
+int Check_Quiet_Line_Forces(double a, double F_sigma_perp, double F_tau_perp, double F_tau_par,
+                            double gamma_M2, double f_u, double beta_w, double *U_max) {
+    // As _Directional without a list, then the complete check's verdict.
+    const bool missing = _Factors_Missing(gamma_M2, beta_w);
+    const double f1 = missing ? 0.0 : f_u / (beta_w * gamma_M2);
+    const double f2 = missing ? 0.0 : 0.9 * f_u / gamma_M2;
+    const bool forces = std::fabs(F_sigma_perp) > 0.001 || std::fabs(F_tau_perp) > 0.001 ||
+                        std::fabs(F_tau_par) > 0.001;
+    *U_max = -1.0;
+    if (a < 0.001 && forces)
+        return 1;
+    const double sp = a < 0.001 ? 0.0 : 0.001 * std::fabs(F_sigma_perp) / a;
+    const double tp = a < 0.001 ? 0.0 : 0.001 * std::fabs(F_tau_perp) / a;
+    const double tl = a < 0.001 ? 0.0 : 0.001 * std::fabs(F_tau_par) / a;
+    const double s1 = std::sqrt(sp * sp + 3.0 * (tp * tp + tl * tl));
+    double U = 0.0;
+    int failed = _Quiet_Condition(s1 / f1, f1, missing, &U);
+    const double s2 = std::fabs(sp);
+    if (s2 > 0.001)
+        failed |= _Quiet_Condition(s2 / f2, f2, missing, &U);
+    if (!failed)
+        *U_max = U;
+    return failed;
 }
 
 int Check_Weld_Connection(Weld_Connection *k, FILE *list, int detail, int show_box,

@@ -89,3 +89,14 @@ int Check_Butt_Weld(Weld_Connection *k, FILE *list, int detail, const char *labe
 // Complete check with report: 1 when not computable or a check reported an error.
 int Check_Weld_Connection(Weld_Connection *k, FILE *list, int detail, int show_box,
                           const char *label);
+
+// A connection whose complete check without a list, once its input check has passed and with
+// partial factors that do not follow the annex, is the directional method's for one fillet
+// weld under its line forces: the check of Check_Quiet_Line_Forces.
+bool Is_Quiet_Line_Force_Check(const Weld_Connection *k);
+// That check of the throat a under the line forces F_sigma_perp, F_tau_perp and F_tau_par
+// (N/m), from gamma_M2 and the governing plate's f_u and beta_w (Get_Weld_Governing_Plate of
+// the connection's plates): the U_max that Check_Weld_Connection leaves; 1 when it fails
+// (U_max -1).
+int Check_Quiet_Line_Forces(double a, double F_sigma_perp, double F_tau_perp, double F_tau_par,
+                            double gamma_M2, double f_u, double beta_w, double *U_max);

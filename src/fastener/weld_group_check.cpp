@@ -198,7 +198,7 @@ static int _Distribute(const Weld_Group_Check *g, _Weld_Group_Work *w, const dou
     double Sy = 0.0, Sz = 0.0, Syz = 0.0;
     double Iy[WELD_GROUP_SLOTS], Iz[WELD_GROUP_SLOTS], Iyz[WELD_GROUP_SLOTS];
     // The lines' shares of the moments of area distribute the shear alone.
-    for (int i = 0; shear && i < WELD_GROUP_SLOTS; ++i) {
+    for (int i = 0; shear && i < w->line_count; ++i) {
         _Weld_Line *L = &w->line[i];
         if (!L->present)
             continue;
@@ -211,7 +211,7 @@ static int _Distribute(const Weld_Group_Check *g, _Weld_Group_Work *w, const dou
         Syz += Iyz[i];
     }
     double D2 = Sy * Sz - Syz * Syz, Smax = std::fmax(Sy, Sz);
-    for (int i = 0; i < WELD_GROUP_SLOTS; ++i) {
+    for (int i = 0; i < w->line_count; ++i) {
         _Weld_Line *L = &w->line[i];
         if (!L->present)
             continue;
@@ -253,20 +253,30 @@ static int _Distribute(const Weld_Group_Check *g, _Weld_Group_Work *w, const dou
                     L->V_z = Vz * Iy[i] / Smax;
             }
         }
+        // The line's own stresses from N and the shears are the same at each of its points.
+        // Without distributed shear V_y and V_z are +0, and +0 over the area is the zero of
+        // the area's sign.
+        const bool area = _Nonzero(L->A);
+        const double s_N = area ? L->N / L->A : 0.0;
+        double t_y = 0.0, t_z = 0.0;
+        if (area && shear) {
+            t_y = L->V_y / L->A;
+            t_z = L->V_z / L->A;
+        } else if (area) {
+            t_y = t_z = std::copysign(0.0, L->A);
+        }
         for (int k = 0; k < WELD_LINE_POINTS; ++k) {
             if (L->pz[k] < 0.0)
                 continue;
-            double s = 0.0;
-            if (_Nonzero(L->A))
-                s = L->N / L->A;
+            double s = s_N;
             if (_Nonzero(L->I_y0))
                 s += (L->pz[k] - L->z - w->z_s) * L->M_y / L->I_y0;
             if (_Nonzero(L->I_z0))
                 s -= (L->py[k] - L->y) * L->M_z / L->I_z0;
             L->sigma[k] = s;
-            if (_Nonzero(L->A)) {
-                L->tau_y[k] = L->V_y / L->A;
-                L->tau_z[k] = L->V_z / L->A;
+            if (area) {
+                L->tau_y[k] = t_y;
+                L->tau_z[k] = t_z;
             }
         }
     }
@@ -311,7 +321,8 @@ static int _Distribute(const Weld_Group_Check *g, _Weld_Group_Work *w, const dou
     }
     // The line forces about the profile's centroid must give the design forces.
     double sN = 0.0, sMy = 0.0, sMz = 0.0, sVy = 0.0, sVz = 0.0;
-    for (const _Weld_Line &L : w->line) {
+    for (int i = 0; i < w->line_count; ++i) {
+        const _Weld_Line &L = w->line[i];
         if (!L.present)
             continue;
         sN += L.N;
@@ -520,36 +531,128 @@ static void _Keep_Point_Strengths(const Weld_Group_Check *g, _Weld_Group_Work *w
     w->kept_strengths = 1;
 }
 
-// The check of a point of kept lines without a list: the results the weld connection's
-// check gives (see _Keep_Point_Strengths) from the stresses in k. 1 when it failed.
-static int _Check_Kept_Point(const _Weld_Group_Work *w, int slot, Weld_Connection *k) {
-    k->result_flags = 0;
-    k->F_w_Ed = k->F_w_Rd = k->f_vw_d = k->A_w = k->U_max = 0.0;
-    const double f1 = w->f_1w_d[slot], f2 = w->f_2w_d[slot];
-    k->f_1w_d = f1;
-    k->f_2w_d = f2;
-    const int failed = _Weld_Directional_Conditions(k, f1, f2, w->strengths_missing[slot]);
-    if (failed) {
-        k->result_flags |= WELD_NOT_COMPUTABLE | WELD_CHECK_ERROR;
-        k->U_max = -1.0;
-        return 1;
+// What the check of one point leaves for the group: its utilisation (-1 when it failed), the
+// stresses on the throat, the two conditions and the simplified method's line forces.
+struct _Point_Check {
+    double U, sigma_perp, tau_perp, tau_par, sigma_1, f_1, sigma_2, f_2, F_w_Ed, F_w_Rd;
+};
+
+// The group's state over its points: a point failed, the governing point.
+struct _Group_Fold {
+    bool failed;
+    int slot, point;
+};
+
+// Folds the check of the point pt of slot, under the line stresses sx, ty and tz, into the
+// group's results; returns the point's utilisation as the group lists it (-1 for a failure
+// and for every point after one).
+static double _Fold_Point(Weld_Group_Check *g, _Group_Fold *f, const _Point_Check &p,
+                          int point_failed, int slot, int pt, double sx, double ty, double tz) {
+    double U = p.U;
+    if (point_failed || f->failed) {
+        if (!(U > 0.001))
+            U = -1.0;
+        f->failed = true;
     }
-    return 0;
+    double &line_U = g->U_line[slot];
+    if (line_U != -1.0)
+        line_U = U == -1.0 ? -1.0 : _Larger(line_U, U);
+    bool changed = false;
+    if (g->U_max != -1.0) {
+        if (U == -1.0) {
+            g->U_max = -1.0;
+            changed = true;
+        } else if (U > g->U_max) {
+            g->U_max = U;
+            changed = true;
+        }
+    }
+    if (changed) {
+        g->stresses[0] = p.sigma_perp;
+        g->stresses[1] = p.tau_perp;
+        g->stresses[2] = p.tau_par;
+        g->conditions[0] = p.sigma_1;
+        g->conditions[1] = p.f_1;
+        g->conditions[2] = p.sigma_2;
+        g->conditions[3] = p.f_2;
+        g->line_stresses[0] = sx;
+        g->line_stresses[1] = ty;
+        g->line_stresses[2] = tz;
+        g->F_w[0] = p.F_w_Ed;
+        g->F_w[1] = p.F_w_Rd;
+        f->slot = slot;
+        f->point = pt;
+    }
+    return U;
 }
 
-// The kept work for a check: everything past the lines, the present lines; of a line that
-// is not present the check reads that alone.
-static void _Copy_Kept_Lines(const _Weld_Group_Work *kept, _Weld_Group_Work *w) {
-    static_assert(offsetof(_Weld_Group_Work, line) == 0, "the lines lead the work");
-    constexpr size_t lines = sizeof w->line;
-    std::memcpy(reinterpret_cast<unsigned char *>(w) + lines,
-                reinterpret_cast<const unsigned char *>(kept) + lines, sizeof *w - lines);
-    for (int i = 0; i < WELD_GROUP_SLOTS; ++i) {
-        if (kept->line[i].present)
-            std::memcpy(static_cast<void *>(&w->line[i]), &kept->line[i], sizeof w->line[i]);
-        else
-            w->line[i].present = 0;
+// The checks of the points of kept lines without a list (see _Keep_Point_Strengths): the
+// stresses on the throat of every point in the order of the checks, both conditions of all
+// of them at once, then folded point by point as the weld connection's check leaves them.
+static void _Check_Kept_Points(Weld_Group_Check *g, const _Weld_Group_Work *w, double c, double s,
+                               _Group_Fold *fold) {
+    constexpr int POINTS = int(WELD_GROUP_SLOTS) * int(WELD_LINE_POINTS);
+    static_assert(POINTS <= int(Weld_Throat_Points::CAPACITY), "room for every point");
+    Weld_Throat_Points p;
+    int slots[POINTS], points[POINTS];
+    double line_x[POINTS], line_y[POINTS], line_z[POINTS];
+    int n = 0;
+    for (int o = 0; o < w->order_count; ++o) {
+        const int slot = w->order[o];
+        const _Weld_Line *L = &w->line[slot];
+        if (!L->present)
+            continue;
+        const bool horizontal = !L->slot.vertical;
+        for (int pt = 0; pt < WELD_LINE_POINTS; ++pt) {
+            if (!_Point_Has_Stress(L, pt))
+                continue;
+            const double sx = L->sigma[pt], ty = L->tau_y[pt], tz = L->tau_z[pt];
+            const double t_perp = w->round ? 0.0 : (horizontal ? tz : ty);
+            const double t_par = w->round ? tz : (horizontal ? ty : tz);
+            p.sigma_perp[n] = sx * c - t_perp * s;
+            p.tau_perp[n] = sx * s + t_perp * c;
+            p.tau_par[n] = t_par;
+            p.f_1w_d[n] = w->f_1w_d[slot];
+            p.f_2w_d[n] = w->f_2w_d[slot];
+            p.missing[n] = w->strengths_missing[slot];
+            slots[n] = slot;
+            points[n] = pt;
+            line_x[n] = sx;
+            line_y[n] = ty;
+            line_z[n] = tz;
+            ++n;
+        }
     }
+    p.n = n;
+    _Weld_Directional_Conditions(&p);
+    for (int i = 0; i < n; ++i) {
+        const _Point_Check check = {
+            p.U[i],      p.sigma_perp[i], p.tau_perp[i], p.tau_par[i], p.sigma_1[i],
+            p.f_1w_d[i], p.sigma_2[i],    p.f_2w_d[i],   0.0,          0.0};
+        _Fold_Point(g, fold, check, p.failed[i], slots[i], points[i], line_x[i], line_y[i],
+                    line_z[i]);
+    }
+}
+
+// The slots up to the last present line.
+static int _Line_Count(const _Weld_Group_Work *w) {
+    int count = 0;
+    for (int i = 0; i < WELD_GROUP_SLOTS; ++i)
+        if (w->line[i].present)
+            count = i + 1;
+    return count;
+}
+
+// The kept work for a check: everything before the lines and the slots up to the last
+// present line in one copy; of a later slot, which is not present, the check reads that alone.
+static void _Copy_Kept_Lines(const _Weld_Group_Work *kept, _Weld_Group_Work *w) {
+    static_assert(offsetof(_Weld_Group_Work, line) + sizeof w->line == sizeof *w,
+                  "the lines end the work");
+    const int count = kept->line_count;
+    std::memcpy(static_cast<void *>(w), kept,
+                offsetof(_Weld_Group_Work, line) + count * sizeof(_Weld_Line));
+    for (int i = count; i < WELD_GROUP_SLOTS; ++i)
+        w->line[i].present = 0;
 }
 
 int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_report, int sketch,
@@ -687,6 +790,7 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
         const double half = full_butt ? 0.0 : g->theta * M_PI / 360.0;
         w->cos_half = std::cos(half);
         w->sin_half = std::sin(half);
+        w->line_count = _Line_Count(w);
         if (memorable) {
             _Keep_Point_Strengths(g, w);
             _Remember_Geometry(record, level, limits_report, w);
@@ -736,9 +840,9 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
         w->I_z -= w->A * w->dy * w->dy;
     }
     // The total length is listed alone.
-    for (const _Weld_Line &L : w->line)
-        if (list && L.present)
-            w->sum_l += L.l;
+    for (int i = 0; list && i < w->line_count; ++i)
+        if (w->line[i].present)
+            w->sum_l += w->line[i].l;
     if (w->symmetric)
         w->A_wy = 0.0;
     if (!(w->A > 0.001) && !(w->A_wz > 0.001) && !(w->W_t > 0.001) && !(w->I_y > 0.001) &&
@@ -850,7 +954,7 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
     double tau_y = _Nonzero(w->A_wy) ? 1000.0 * F[WG_V_Y] / w->A_wy : 0.0;
     double tau_T = _Nonzero(w->W_t) ? 1e6 * F[WG_M_X] / w->W_t : 0.0;
     double share = std::fmin(g->contact_share, 0.75);
-    for (int i = 0; i < WELD_GROUP_SLOTS; ++i) {
+    for (int i = 0; i < w->line_count; ++i) {
         _Weld_Line *L = &w->line[i];
         if (!L->present)
             continue;
@@ -882,8 +986,9 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
     }
     // The columns of the stress tables in a list.
     _Columns columns{};
-    for (const _Weld_Line &L : w->line)
-        for (int k = 0; list && L.present && k < WELD_LINE_POINTS; ++k) {
+    for (int i = 0; list && i < w->line_count; ++i)
+        for (int k = 0; w->line[i].present && k < WELD_LINE_POINTS; ++k) {
+            const _Weld_Line &L = w->line[i];
             if (L.pz[k] < 0.0)
                 continue;
             columns.sigma = columns.sigma || _Nonzero(L.sigma[k]);
@@ -1063,6 +1168,11 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
     }
     // Kept strengths are only there for a check without a list.
     const bool kept = w->kept_strengths && !list;
+    double half = full_butt ? 0.0 : g->theta * M_PI / 360.0;
+    double c = w->cos_half, s = w->sin_half;
+    _Group_Fold fold = {false, -1, -1};
+    if (kept)
+        _Check_Kept_Points(g, w, c, s, &fold);
     Partial_Factors factors;
     Weld_Connection k;
     if (!kept) {
@@ -1071,10 +1181,6 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
         k.method = WELD_NO_CONSTRUCTION_RULES | (g->directional ? WELD_DIRECTIONAL : 0);
         k.load_kind = WELD_LOAD_STRESSES;
     }
-    double half = full_butt ? 0.0 : g->theta * M_PI / 360.0;
-    double c = w->cos_half, s = w->sin_half;
-    bool group_failed = false;
-    int governing_slot = -1, governing_point = -1;
     // The points of a line share its throat and part: the part's material band is picked
     // when the thickness changes, and the input check of the connection, which reads only
     // the weld and the plates and leaves them as it found them apart from bounds it has
@@ -1082,7 +1188,7 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
     // point failed. A point whose check is written runs it in full.
     bool band_set = false, input_passed = false;
     double band_t = 0.0, input_a = 0.0, input_t = 0.0;
-    for (int o = 0; o < count; ++o) {
+    for (int o = 0; !kept && o < count; ++o) {
         int slot = order[o];
         _Weld_Line *L = &w->line[slot];
         if (!L->present)
@@ -1093,16 +1199,14 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
         for (int pt = 0; pt < WELD_LINE_POINTS; ++pt) {
             if (!_Point_Has_Stress(L, pt))
                 continue;
-            if (!kept) {
-                k.weld.a = L->a;
-                if (!band_set || L->slot.t_part != band_t) {
-                    Set_Steel_Material_For_Thickness(&prof->material, &k.plate_2.material,
-                                                     L->slot.t_part);
-                    band_set = true;
-                    band_t = L->slot.t_part;
-                }
-                k.plate_2.t = L->slot.t_part;
+            k.weld.a = L->a;
+            if (!band_set || L->slot.t_part != band_t) {
+                Set_Steel_Material_For_Thickness(&prof->material, &k.plate_2.material,
+                                                 L->slot.t_part);
+                band_set = true;
+                band_t = L->slot.t_part;
             }
+            k.plate_2.t = L->slot.t_part;
             double sx = L->sigma[pt], ty = L->tau_y[pt], tz = L->tau_z[pt];
             bool horizontal = !L->slot.vertical;
             double t_perp = w->round ? 0.0 : (horizontal ? tz : ty);
@@ -1168,55 +1272,19 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
                     Write_Oli_Text(list, " = %.1lf N/mm²\n", resultant);
                 }
             }
-            int point_failed;
-            if (kept) {
-                point_failed = _Check_Kept_Point(w, slot, &k);
-            } else {
-                k.skip_input_check =
-                    !full && input_passed && L->a == input_a && L->slot.t_part == input_t;
-                point_failed =
-                    Check_Weld_Connection(&k, full ? list : nullptr, full ? 1 : 0, 0, "");
-            }
+            k.skip_input_check =
+                !full && input_passed && L->a == input_a && L->slot.t_part == input_t;
+            const int point_failed =
+                Check_Weld_Connection(&k, full ? list : nullptr, full ? 1 : 0, 0, "");
             input_passed = !point_failed;
             input_a = L->a;
             input_t = L->slot.t_part;
             if (full)
                 _Indent(-0.3);
-            double U = k.U_max;
-            if (point_failed || group_failed) {
-                if (!(U > 0.001))
-                    U = -1.0;
-                group_failed = true;
-            }
-            double &line_U = g->U_line[slot];
-            if (line_U != -1.0)
-                line_U = U == -1.0 ? -1.0 : _Larger(line_U, U);
-            bool changed = false;
-            if (g->U_max != -1.0) {
-                if (U == -1.0) {
-                    g->U_max = -1.0;
-                    changed = true;
-                } else if (U > g->U_max) {
-                    g->U_max = U;
-                    changed = true;
-                }
-            }
-            if (changed) {
-                g->stresses[0] = k.sigma_perp;
-                g->stresses[1] = k.tau_perp;
-                g->stresses[2] = k.tau_par;
-                g->conditions[0] = k.sigma_1_w_Ed;
-                g->conditions[1] = k.f_1w_d;
-                g->conditions[2] = k.sigma_2_w_Ed;
-                g->conditions[3] = k.f_2w_d;
-                g->line_stresses[0] = sx;
-                g->line_stresses[1] = ty;
-                g->line_stresses[2] = tz;
-                g->F_w[0] = k.F_w_Ed;
-                g->F_w[1] = k.F_w_Rd;
-                governing_slot = slot;
-                governing_point = pt;
-            }
+            const _Point_Check check = {k.U_max,        k.sigma_perp, k.tau_perp,     k.tau_par,
+                                        k.sigma_1_w_Ed, k.f_1w_d,     k.sigma_2_w_Ed, k.f_2w_d,
+                                        k.F_w_Ed,       k.F_w_Rd};
+            const double U = _Fold_Point(g, &fold, check, point_failed, slot, pt, sx, ty, tz);
             if (list && level == 1 && !mirror) {
                 if (w->round)
                     Write_Oli_Text(list, "%sPkt. %d: ", P, pt);
@@ -1253,12 +1321,12 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
             first = false;
         }
     }
-    if (group_failed || g->U_max > 1.0)
+    if (fold.failed || g->U_max > 1.0)
         result = 1;
 
     // Result.
-    if (list && _Nonzero(g->U_max) && governing_slot >= 0) {
-        int slot = governing_slot, pt = governing_point;
+    if (list && _Nonzero(g->U_max) && fold.slot >= 0) {
+        int slot = fold.slot, pt = fold.point;
         const double *ls = g->line_stresses;
         if (level >= 1) {
             if (level >= 2)

@@ -40,7 +40,6 @@ struct _Weld_Line {
 };
 
 struct _Weld_Group_Work {
-    _Weld_Line line[WELD_GROUP_SLOTS];
     int type;
     int round;     // round bar or tube
     int symmetric; // the symmetric simplification applies
@@ -56,6 +55,9 @@ struct _Weld_Group_Work {
     int kept_strengths;
     double f_1w_d[WELD_GROUP_SLOTS], f_2w_d[WELD_GROUP_SLOTS];
     bool strengths_missing[WELD_GROUP_SLOTS];
+    int line_count; // the slots up to the last present line; no line is present after them
+    // The lines end the work, so that kept lines are taken with what precedes them at once.
+    _Weld_Line line[WELD_GROUP_SLOTS];
 };
 
 // Groups whose lines were taken from a run's memory since the process started (tests).

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "component/result_memory.h"
@@ -388,7 +389,12 @@ int Remembered_Set_Up(const Joint_Record *joint, int side, Load_Case_Result *res
     const int plastic = Get_Plastic_Moduli_Flag();
     for (int i = 0; i < m.used; i++)
         if (Same_Set_Up(m.entry[i], joint, side, r, plastic)) {
-            std::memcpy(static_cast<void *>(group), &m.entry[i].group, sizeof *group);
+            // The lines' extreme stresses, the results of a group in line mode, are neither
+            // written nor read by a group that checks its welds: they stay uncopied.
+            const Weld_Group_Check &kept = m.entry[i].group;
+            const size_t read =
+                kept.check_mode >= 0 ? offsetof(Weld_Group_Check, sigma_max) : sizeof *group;
+            std::memcpy(static_cast<void *>(group), &kept, read);
             return 0;
         }
     if (Set_Up_Weld_Group(joint, side, result, list, group))

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "jointcheck/angle_values.h"
 #include "jointcheck/beam_end_welds.h"
 #include "jointcheck/column_web_shear.h"
 #include "jointcheck/intermediate_plate.h"
@@ -119,9 +120,20 @@ void Form_Design_Quantities(Side_Check *c) {
     c->alpha = r->member.section_angle * 0.017453292519943295;
     Lever_Arm_Approximation = 0;
     const double z = Calc_Lever_Arm_By_Joint_Type(c->g, c->side, r, nullptr, nullptr, nullptr, 0);
-    c->z_bu =
-        c->connection == CONNECTION_END_PLATE ? z - c->bs->end_plate.t * std::tan(c->alpha) : z;
-    c->N_b_Ed = r->N_d * std::cos(c->alpha) + r->V_d * std::sin(c->alpha);
+    struct Cos_Sin {
+        double cos, sin;
+    };
+    // Each side keeps its own angle: the sides alternate within a combination.
+    static thread_local Last_Angle_Value<double> tan_alpha[2];
+    static thread_local Last_Angle_Value<Cos_Sin> cos_sin_alpha[2];
+    c->z_bu = c->connection == CONNECTION_END_PLATE
+                  ? z - c->bs->end_plate.t *
+                            tan_alpha[c->side].Of(c->alpha, [](double a) { return std::tan(a); })
+                  : z;
+    const Cos_Sin cs = cos_sin_alpha[c->side].Of(c->alpha, [](double a) {
+        return Cos_Sin{std::cos(a), std::sin(a)};
+    });
+    c->N_b_Ed = r->N_d * cs.cos + r->V_d * cs.sin;
     c->N_b_Ed_abs = std::fabs(c->N_b_Ed);
     if (c->N_b_Ed_abs < 0.01)
         c->N_b_Ed = c->N_b_Ed_abs = 0.0;
@@ -474,7 +486,7 @@ int Check_Bending_Classic(Side_Check *c) {
 void Check_Shear_Types(Side_Check *c) {
     Side_Result *r = c->r;
     FILE *list = c->list;
-    char heading[3][96] = {};
+    char heading[3][96]; // read only where a list is written
     if (list) { // the headings are list text only
         snprintf(heading[0], sizeof heading[0], "Abscher-/Lochleibungstragfähigkeit am %sflansch",
                  c->label);

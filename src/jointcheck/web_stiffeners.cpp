@@ -5,6 +5,7 @@
 #include "component/component_frame.h"
 #include "joint/joint_side_geometry.h"
 #include "joint/joint_side_plates.h"
+#include "jointcheck/angle_values.h"
 #include "jointcheck/flange_forces.h"
 #include "material/steel_material.h"
 #include "material/steel_plate.h"
@@ -19,6 +20,13 @@
 namespace {
 
 constexpr double Deg = 0.017453292519943295;
+
+double _Tan(double a) {
+    return std::tan(a);
+}
+double _Cos(double a) {
+    return std::cos(a);
+}
 
 // Plates thinner than 2.5 mm are no stiffeners.
 bool _Real_Plate(double t) {
@@ -171,7 +179,9 @@ int Check_Web_Stiffeners(const Joint_Record *joint, int side, Load_Case_Result *
             z = Calc_Lever_Arm_By_Joint_Type(g, side, r, &z_bo, &z_bu, nullptr, 0);
         }
         if (end_plate) {
-            const double shift = sd->end_plate.t * std::tan(m->alpha_b * Deg);
+            // Each side keeps its own angles: the sides alternate within a combination.
+            static thread_local Last_Angle_Value<double> tan_b[2];
+            const double shift = sd->end_plate.t * tan_b[side].Of(m->alpha_b * Deg, _Tan);
             z_bu -= shift;
             z_bo += shift;
         }
@@ -194,8 +204,9 @@ int Check_Web_Stiffeners(const Joint_Record *joint, int side, Load_Case_Result *
                 ds_t = t_fc / 2.0;
             if (welded)
                 ds_c = t_fc / 2.0;
-            z_t = z - ds_t * std::tan(a_t);
-            N_Rt = (-r->N_d * z_bu + r->M_d + r->V_d * ds_t) / (std::cos(a_t) * z_t);
+            static thread_local Last_Angle_Value<double> tan_t[2], cos_t[2], tan_c[2], cos_c[2];
+            z_t = z - ds_t * tan_t[side].Of(a_t, _Tan);
+            N_Rt = (-r->N_d * z_bu + r->M_d + r->V_d * ds_t) / (cos_t[side].Of(a_t, _Cos) * z_t);
             if (sd->intermediate_stiffeners && r->load_state == 0) {
                 const double d_st = col->d_st;
                 d_z = mirrored ? d_st - sd->d_st_z : sd->d_st_z;
@@ -220,7 +231,7 @@ int Check_Web_Stiffeners(const Joint_Record *joint, int side, Load_Case_Result *
                 }
             }
             N_Rc = (r->N_d * z_bo + r->M_d + r->V_d * ds_c) /
-                   (std::cos(a_c) * (z + ds_c * std::tan(a_c)));
+                   (cos_c[side].Of(a_c, _Cos) * (z + ds_c * tan_c[side].Of(a_c, _Tan)));
         }
         if (diagonal) {
             z_c_col = Calc_Inner_Lever_Arm(&col->profile, 0.0, 0.0, nullptr, &z_cu, nullptr, 0);

@@ -71,9 +71,11 @@ Steel_Material _Prepared_Steel(const Steel_Material *m, double t) {
     return s;
 }
 
+// The keys lead with what differs between the entries of a run, so that the comparison with
+// another entry stops at its first bytes.
 struct _Steel_Key {
-    Steel_Material material;
     double t;
+    Steel_Material material;
 };
 Run_Memory<_Steel_Key, Steel_Material, 8> steel_memory;
 
@@ -155,9 +157,10 @@ int _Computed_Plate_Resistance(const Steel_Plate *plate, double breadth, int mod
 }
 
 struct _Plate_Key {
-    Steel_Plate plate;
-    double breadth, gamma_M0, gamma_M2;
+    double breadth;
     int mode, section_class, level;
+    double gamma_M0, gamma_M2;
+    Steel_Plate plate;
 };
 struct _Plate_Value {
     int failed;
@@ -218,12 +221,20 @@ void _Set_Up_Directional_Weld(Weld_Connection *W, const Steel_Plate *plate_1,
 // a run keeps the connections it has checked, by what they were set up from, and a
 // connection from the memory needs only its forces and the rest of the check.
 struct _Weld_Key {
+    double l, a, t_2;
+    int butt, verbose;
     Steel_Plate plate_1;
     Steel_Material steel_2;
-    double t_2, a, l;
-    int butt, verbose;
 };
-Run_Memory<_Weld_Key, Weld_Connection, 8> weld_memory;
+// A kept connection. A fillet weld that the quiet check covers (the factors here never follow
+// the annex) is checked by it from its governing plate's f_u and beta_w: all of the complete
+// check that the forces and gamma_M2 of a call change.
+struct _Kept_Weld {
+    Weld_Connection W;
+    bool quiet;
+    double f_u, beta_w;
+};
+Run_Memory<_Weld_Key, _Kept_Weld, 8> weld_memory;
 
 // Directional method: a weld of throat a and length l between plate 1 and a part of steel_2
 // and thickness t_2, under line forces per weld (N/m) perpendicular to its axis and along it.
@@ -249,14 +260,27 @@ int _Directional_Weld(const Steel_Plate *plate_1, const Steel_Material *steel_2,
         key.l = l;
         key.butt = butt;
         key.verbose = detail >= 2;
-        if (const Weld_Connection *k = weld_memory.Find(key)) {
-            std::memcpy(static_cast<void *>(&W), k, sizeof W);
+        if (const _Kept_Weld *k = weld_memory.Find(key)) {
+            if (k->quiet) {
+                // The kept fillet weld under this call's line forces and gamma_M2.
+                double U_max;
+                const int failed =
+                    Check_Quiet_Line_Forces(k->W.weld.a, F_perp / Sqrt_2, F_perp / Sqrt_2, F_par,
+                                            gamma_M2, k->f_u, k->beta_w, &U_max);
+                *U = U_max > 0.0 && U_max < 999.0 ? U_max : 0.0;
+                return failed;
+            }
+            std::memcpy(static_cast<void *>(&W), &k->W, sizeof W);
             checked = true;
         } else {
             Init_Weld_Connection(&W);
             _Set_Up_Directional_Weld(&W, plate_1, steel_2, t_2, a, l, butt);
             if (!Check_Weld_Connection_Input(&W, nullptr, 0, key.verbose)) {
-                weld_memory.Store(key, W);
+                _Kept_Weld kept;
+                std::memcpy(static_cast<void *>(&kept.W), &W, sizeof W);
+                kept.quiet = !butt && Is_Quiet_Line_Force_Check(&W);
+                Get_Weld_Governing_Plate(&W.plate_1, &W.plate_2, &kept.f_u, &kept.beta_w);
+                weld_memory.Store(key, kept);
                 checked = true;
             } else {
                 // A refused input is checked again, as the check does it, and not kept.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fastener/fastener_internal.h"
 #include "fastener_fixture.h"
 
 namespace {
@@ -529,6 +530,54 @@ TEST_F(WeldConnection, ShearStrengthForTheRibCheck) {
     k.weld.kind = WELD_PLUG;
     EXPECT_EQ(0, Calc_Weld_Connection_Shear_Strength(&k, nullptr, 0));
     EXPECT_DOUBLE_EQ(0, k.f_vw_d);
+}
+
+// The directional conditions of a weld group's points, checked together (in pairs and one by
+// one), give each point what the weld connection's check of that point alone gives: sigma_1,w,Ed,
+// sigma_2,w,Ed and the utilisation bit for bit, and the failure of a missing strength. Groups
+// of one to nine points, with stresses of either sign, none, a condition 2 that is skipped, a
+// strength of 0 and a missing one.
+TEST_F(WeldConnection, PointsCheckedTogetherAsOneByOne) {
+    const double stresses[][3] = {
+        // sigma_perp, tau_perp, tau_par (N/mm²)
+        {120.0, 80.0, 40.0},   {-95.5, 60.25, 0.0}, {0.0, 0.0, 210.0},
+        {0.0005, 30.0, -12.0}, {-310.0, -5.0, 1.5}, {1e-9, 0.0, 0.0},
+        {250.0, 250.0, 250.0}, {-0.3, 0.0, 0.0},    {88.8, -140.0, 77.7},
+    };
+    // gamma_M2: the strengths of the plates, missing, and too small to be checked.
+    const double gammas[] = {1.25, 0.0, 1e9};
+    for (const double gamma : gammas) {
+        for (int n = 1; n <= 9; n++) {
+            Weld_Throat_Points p;
+            p.n = n;
+            Weld_Connection one[9];
+            int failed[9];
+            for (int i = 0; i < n; i++) {
+                Make_Fillet(100);
+                factors.gamma_M2 = gamma;
+                one[i] = k;
+                one[i].sides = 1;
+                one[i].method = WELD_DIRECTIONAL | WELD_NO_CONSTRUCTION_RULES;
+                one[i].load_kind = WELD_LOAD_STRESSES;
+                one[i].sigma_perp = p.sigma_perp[i] = stresses[i][0];
+                one[i].tau_perp = p.tau_perp[i] = stresses[i][1];
+                one[i].tau_par = p.tau_par[i] = stresses[i][2];
+                failed[i] = Check_Weld_Connection(&one[i], nullptr, 0, 0, "");
+                p.f_1w_d[i] = one[i].f_1w_d;
+                p.f_2w_d[i] = one[i].f_2w_d;
+                p.missing[i] = gamma < 0.01;
+            }
+            _Weld_Directional_Conditions(&p);
+            for (int i = 0; i < n; i++) {
+                const std::string at = "gamma " + std::to_string(gamma) + ", " + std::to_string(n) +
+                                       " points, point " + std::to_string(i);
+                EXPECT_EQ(failed[i], p.failed[i]) << at;
+                EXPECT_EQ(one[i].U_max, p.U[i]) << at;
+                EXPECT_EQ(one[i].sigma_1_w_Ed, p.sigma_1[i]) << at;
+                EXPECT_EQ(one[i].sigma_2_w_Ed, p.sigma_2[i]) << at;
+            }
+        }
+    }
 }
 
 } // namespace

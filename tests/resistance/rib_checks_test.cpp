@@ -333,25 +333,28 @@ TEST_F(RibChecks, ReportsAtFullDetail) {
 TEST_F(RibChecks, KeptPartsGiveTheSameCheckAsComputedAfresh) {
     struct Case {
         int kind, cross_section, method;
-        double t, b, l, r_st, a, s_c;
+        double t, b, l, r_st, a, s_c, gamma_M2;
     };
     const Case cases[] = {
-        {RIB_KIND_COMPRESSION, 1, 1, 12, 0, 0, 0, 5, 0.0},
-        {RIB_KIND_COMPRESSION, 1, 0, 12, 0, 0, 0, 5, 0.4},
-        {RIB_KIND_TENSION, 1, 1, 10, 120, 0, 20, 4, 0.0},
-        {RIB_KIND_TENSION, 0, 0, 10, 120, 0, -1, 4, 0.0},
-        {RIB_KIND_COMPRESSION, 1, 1, 15, 100, 150, 15, 6, 0.25},
-        {RIB_KIND_DIAGONAL, 1, 1, 12, 0, 0, 20, 5, 0.0},
-        {RIB_KIND_DIAGONAL, 1, 0, 8, 0, 0, 20, 3, 0.0},
+        {RIB_KIND_COMPRESSION, 1, 1, 12, 0, 0, 0, 5, 0.0, 1.25},
+        {RIB_KIND_COMPRESSION, 1, 0, 12, 0, 0, 0, 5, 0.4, 1.25},
+        {RIB_KIND_TENSION, 1, 1, 10, 120, 0, 20, 4, 0.0, 1.25},
+        {RIB_KIND_TENSION, 0, 0, 10, 120, 0, -1, 4, 0.0, 1.25},
+        {RIB_KIND_COMPRESSION, 1, 1, 15, 100, 150, 15, 6, 0.25, 1.25},
+        {RIB_KIND_DIAGONAL, 1, 1, 12, 0, 0, 20, 5, 0.0, 1.25},
+        {RIB_KIND_DIAGONAL, 1, 0, 8, 0, 0, 20, 3, 0.0, 1.25},
+        // gamma_M2 missing: the welds fail; a huge one leaves them no strength to check.
+        {RIB_KIND_TENSION, 0, 1, 10, 120, 0, 20, 4, 0.0, 0.0},
+        {RIB_KIND_TENSION, 0, 1, 10, 120, 0, 20, 4, 0.0, 1e9},
     };
     const double forces[] = {0.0, 1.0, 150e3, 400e3, 900e3, 2500e3, 400e3, 150e3};
     for (size_t c = 0; c < sizeof cases / sizeof cases[0]; c++) {
         const Case &k = cases[c];
         const Steel_Plate plate = Plate(k.t, k.b, k.l);
         auto check = [&](double F, const Steel_Plate &p, double *U, FILE *list, int level) {
-            return Calc_Rib_Dimensions_Forces(&column, k.kind, k.cross_section, k.method, F, 2,
-                                              &p, k.r_st, k.a, k.a, k.s_c, 1.0, 1.25, U,
-                                              nullptr, list, level);
+            return Calc_Rib_Dimensions_Forces(&column, k.kind, k.cross_section, k.method, F, 2, &p,
+                                              k.r_st, k.a, k.a, k.s_c, 1.0, k.gamma_M2, U, nullptr,
+                                              list, level);
         };
         double U_fresh[8];
         int fresh[8];
