@@ -25,7 +25,7 @@ static double Evaluate_At(TSV_Limit_Context *c, double lambda) {
     if (c->trace && c->count < c->trace_capacity)
         c->trace[c->count] = lambda;
     c->count++;
-    _Evaluate_TSV(&scaled, c->material, c->section, c->result);
+    _Evaluate_TSV_Prepared(&scaled, c->prepared, c->result);
     return Get_TSV_Governing_Utilisation(c->result);
 }
 
@@ -125,11 +125,14 @@ int _Solve_TSV_Traced(const TSV_Forces *forces, const TSV_Material *material,
     if (!result)
         return 0;
     const TSV_Forces given = forces ? *forces : TSV_Forces{};
-    TSV_Limit_Context c = {&given, material, section, result, TARGET, trace, trace_capacity, 0};
     if (!forces || !material || !section) {
         _Evaluate_TSV(forces, material, section, result);
         return 1;
     }
+    TSV_Prepared prepared;
+    _Prepare_TSV(section, material, &prepared);
+    TSV_Limit_Context c = {&given,  material,      section, &prepared, result,
+                           TARGET, trace, trace_capacity, 0};
     const double G0 = Evaluate_At(&c, 1.0);
     const bool search = !(section->kind == TSV_KIND_RECTANGLE || G0 <= 0.005 || In_Window(G0));
     if (!search) {
