@@ -27,7 +27,8 @@ int Write_Elastic_Stress_Check(const Section_Shape *shape, const int *options, i
 // partial-forces model) kept for the next check of the very same profile while the engine
 // holds its section unchanged. For one run of the joint checks, in which the catalogue, the
 // steel grades and the national annex stay: on while its checks run, off outside them; a
-// change of epoch (a number the run gives) forgets what was kept.
+// change of epoch (a number the run gives) forgets what was kept. It switches the builder's
+// memory of its last key with it.
 void Keep_Section_Check_Setup(int on, unsigned epoch);
 // Checks that took their set-up from the memory since the last reset (tests).
 unsigned Section_Check_Setup_Hits(void);
