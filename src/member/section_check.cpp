@@ -9,6 +9,7 @@
 #include "material/steel_grades.h"
 #include "member/check_section_build.h"
 #include "member/check_selection.h"
+#include "member/check_settings.h"
 #include "member/classification.h"
 #include "member/member_check.h"
 #include "oli/paragraph.h"
@@ -710,6 +711,7 @@ int Check_Member_Section(Profile_Record *p, double gamma_M0, int no_raise, int o
 
 void Keep_Section_Check_Setup(int on, unsigned epoch) {
     Keep_Check_Section_Keys(on, epoch);
+    Keep_Check_Mask_Memory(on, epoch);
     if (epoch != _memory.epoch) {
         _memory.epoch = epoch;
         _memory.valid = 0;
