@@ -268,7 +268,8 @@ struct Key_Memory {
 
 Key_Memory _key_memory;
 
-// Whether the request's inputs fit the memory's record (a name of up to 63 characters).
+// Whether the request's inputs fit the memory's record (a name of up to 63 characters). A
+// held name is padded with zeros, so a name equal to it within 64 characters is the same.
 bool _Key_Inputs_Fit(const char *name_record) {
     return !name_record || strnlen(name_record, 64) < 64;
 }
@@ -421,7 +422,7 @@ int Build_Check_Section(const double *placement, const int32_t *request, const c
     const int32_t given_type = request[CHECK_KEY_TYPE], given_count = request[CHECK_KEY_COUNT];
     const int given_kind = kind;
     const bool unplaced = !placement || (placement[0] == 0 && placement[1] == 0 && placement[2] == 0);
-    const bool memo = _key_memory.on && unplaced && !messages && _Key_Inputs_Fit(name_record);
+    const bool memo = _key_memory.on && unplaced && !messages;
     if (memo && _key_memory.valid && _key_memory.generation == Section_Cache_Generation() &&
         _Same_Key_Inputs(_key_memory, given_type, given_count, name_record, val, kind)) {
         // The key of step 1 to 3 would be the stored one again.

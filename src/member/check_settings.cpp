@@ -231,6 +231,8 @@ struct Check_Memory {
 
 Check_Memory _memory;
 
+// A name the memory can hold. A held name is shorter than 64 characters and padded with
+// zeros, so a name that compares equal to it within 64 characters is the same name.
 bool _Fits(const char *name) {
     return strnlen(name, 64) < 64;
 }
@@ -254,15 +256,18 @@ int Get_Check_Profile_Family(const char *name) {
     if (!name)
         return 0;
     Check_Memory &m = _memory;
-    if (!m.on || !_Fits(name))
+    if (!m.on)
         return Get_Profile_Family(name);
     if (m.family_valid && strncmp(m.family_name, name, sizeof m.family_name) == 0)
         return m.family;
     m.family_valid = 0;
-    m.family = Get_Profile_Family(name);
-    _Copy_Name(m.family_name, name);
-    m.family_valid = 1;
-    return m.family;
+    const int family = Get_Profile_Family(name);
+    if (_Fits(name)) {
+        m.family = family;
+        _Copy_Name(m.family_name, name);
+        m.family_valid = 1;
+    }
+    return family;
 }
 
 static int _Word(float w, int eurocode) {
@@ -279,7 +284,7 @@ int Get_Section_Check_Mask(const int32_t *selector, const int32_t *request, cons
     if (!request || !values)
         return 0;
     Check_Memory &m = _memory;
-    if (!m.on || (name && !_Fits(name)))
+    if (!m.on)
         return _Compute_Section_Check_Mask(selector, request, name, values, spatial);
     const int32_t s0 = selector ? selector[0] : 0, s1 = selector ? selector[1] : 0;
     const float words[4] = {values->method_word, values->class_word, values->stress_word,
@@ -291,7 +296,10 @@ int Get_Section_Check_Mask(const int32_t *selector, const int32_t *request, cons
         (!name || strncmp(m.name, name, sizeof m.name) == 0))
         return m.mask;
     m.mask_valid = 0;
-    m.mask = _Compute_Section_Check_Mask(selector, request, name, values, spatial);
+    const int mask = _Compute_Section_Check_Mask(selector, request, name, values, spatial);
+    if (name && !_Fits(name))
+        return mask;
+    m.mask = mask;
     m.s0 = s0, m.s1 = s1;
     m.type = request[REQUEST_TYPE];
     m.count = request[REQUEST_COUNT];
