@@ -187,10 +187,11 @@ void _Prepare_TSV_Plates(const TSV_Section *s, double f_yd, TSV_Plate_Values *v)
 }
 
 // Shear stress of a plate b x t (open thin plate) under V and primary torsion T, by its area
-// A = b t and its torsion divisor k = (2 b - t) t^2.
+// A = b t and its torsion divisor k = (2 b - t) t^2. Without torsion and with k > 0 the
+// torsion's share is the +0 that its quotient gives.
 static double Plate_Shear_Stress(double V, double T, double A, double k) {
     double tau_V = A != 0.0 ? V / A : 0.0;
-    double tau_T = k != 0.0 ? 2.0 * std::fabs(T) / k : 0.0;
+    double tau_T = T == 0.0 && k > 0.0 ? 0.0 : k != 0.0 ? 2.0 * std::fabs(T) / k : 0.0;
     return std::sqrt(tau_V * tau_V + tau_T * tau_T) + tau_T;
 }
 
@@ -234,9 +235,14 @@ static void Evaluate_Plates(const TSV_Forces *f, double f_yd, const TSV_Section 
     }
     r->V_s = t.V_z;
     if (c.IT != 0.0) {
-        r->M_xp_o = f->M_xp * c.IT_o / c.IT;
-        r->M_xp_u = f->M_xp * c.IT_u / c.IT;
-        r->M_xp_s = f->M_xp * c.IT_s / c.IT;
+        // A zero share divided by IT > 0 stays that zero, sign and all.
+        auto share = [&](double IT_i) {
+            const double product = f->M_xp * IT_i;
+            return product == 0.0 && c.IT > 0.0 ? product : product / c.IT;
+        };
+        r->M_xp_o = share(c.IT_o);
+        r->M_xp_u = share(c.IT_u);
+        r->M_xp_s = share(c.IT_s);
     }
 
     // Shear: each plate's yield strength is reduced by its shear utilisation.
@@ -289,7 +295,8 @@ static void Evaluate_Plates(const TSV_Forces *f, double f_yd, const TSV_Section 
         }
         const double m = M_pl != 0.0 ? fl.M_Sa / M_pl : 0.0;
         const double e = c.e[i], one_e2 = c.one_e2[i], two_e = c.two_e[i];
-        U_MS[i] = std::fabs(m) / one_e2;
+        // A flange centred on the web (e = 0) divides by 1, which changes no bit.
+        U_MS[i] = one_e2 == 1.0 ? std::fabs(m) : std::fabs(m) / one_e2;
         if (U_MS[i] <= 1.0) {
             if (m < two_e)
                 N_lo[i] = N_pl * (e - std::sqrt(one_e2 + m));
