@@ -4,6 +4,7 @@
 // plastic limits follow for flange bending, normal force and main bending. A stage whose
 // utilisation exceeds 1 stops the evaluation; the flags tell how far it got.
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 
 #include "section/tsv_internal.h"
@@ -11,12 +12,19 @@
 static const double SQRT3 = 1.732050807568877;
 static const double INV_SQRT3 = 0.5773502691896258;
 
+static TSV_Result Initial_TSV_Result() {
+    TSV_Result r{};
+    r.rho_s = -1.0;
+    r.U_tau = r.U_tau_o = r.U_tau_u = r.U_tau_s = -1.0;
+    r.U_MS = r.U_MS_o = r.U_MS_u = -1.0;
+    r.U_N = r.U_My = -1.0;
+    return r;
+}
+
+// Copied from a record made once: each evaluation of a search starts with it.
 void Init_TSV_Result(TSV_Result *r) {
-    *r = TSV_Result{};
-    r->rho_s = -1.0;
-    r->U_tau = r->U_tau_o = r->U_tau_u = r->U_tau_s = -1.0;
-    r->U_MS = r->U_MS_o = r->U_MS_u = -1.0;
-    r->U_N = r->U_My = -1.0;
+    static const TSV_Result initial = Initial_TSV_Result();
+    std::memcpy(static_cast<void *>(r), &initial, sizeof *r);
 }
 
 double Get_TSV_Governing_Utilisation(const TSV_Result *r) {
