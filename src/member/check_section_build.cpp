@@ -253,8 +253,9 @@ int _Read_User_Section(FILE *f, const char *marker, FILE *messages) {
 
 // The inputs of the last key found equal to the stored one (or stored), with the engine's
 // generation then: while it stays, the same inputs make the same key, which is still the stored
-// one. Kept only while a run switches it on (the catalogue, which names and some keys read, stays
-// within a run) and only for builds without a message stream (a look-up may write to it).
+// one. Taken and used only while a run switches it on, and forgotten when another run begins
+// (the catalogue, which names and some keys read, stays within a run); only for builds without
+// a message stream (a look-up may write to it).
 struct Key_Memory {
     int on = 0;
     unsigned epoch = 0;
