@@ -420,7 +420,7 @@ _Point_Stresses_Avx(const Forces &forces, Check_Section_Tables *t, int n, Extrem
 }
 
 bool _Has_Avx() {
-    static const bool avx = __builtin_cpu_supports("avx");
+    static const bool avx = (__builtin_cpu_init(), __builtin_cpu_supports("avx"));
     return avx;
 }
 #endif
