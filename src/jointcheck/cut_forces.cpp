@@ -114,6 +114,21 @@ struct Side_Angles {
     double a_2, delta_2;
 };
 
+// The sine, cosine and tangent of an angle. Most members meet at right angles: at a zero angle
+// the values every conforming library returns there (the zero with its sign, and 1), without
+// the call.
+double Sin(double x) {
+    return x == 0.0 ? x : std::sin(x);
+}
+
+double Cos(double x) {
+    return x == 0.0 ? 1.0 : std::cos(x);
+}
+
+double Tan(double x) {
+    return x == 0.0 ? x : std::tan(x);
+}
+
 bool Zero_Deg(double rad) {
     return std::fabs(rad / deg) <= 0.001;
 }
@@ -254,18 +269,18 @@ void Calc_Forces_At_Cut(const Joint_Record *joint, int lc, int side, FILE *list,
         if (side == 1)
             e3 -= g->side_offset;
         if (end_plate)
-            e3 -= t_p * std::tan(w.a);
-        e2 = e3 - e1 * std::tan(w.a);
+            e3 -= t_p * Tan(w.a);
+        e2 = e3 - e1 * Tan(w.a);
         f = Calc_Inclined_Joint_Offset(g);
         if (side == 1)
             f = -f;
-        e7 = e5 * std::tan(w.a_2) + e2 - f;
+        e7 = e5 * Tan(w.a_2) + e2 - f;
     }
     double e4 = 0.0;
-    const double s_delta = std::sin(w.a - w.a_b);
+    const double s_delta = Sin(w.a - w.a_b);
     if (haunch_check && std::fabs(s_delta) > 1e-12)
         e4 = m->L_v -
-             (m->t_f_v * std::cos(w.a_b) - m->profile.t_fu * std::cos(w.a_v)) / (2.0 * s_delta);
+             (m->t_f_v * Cos(w.a_b) - m->profile.t_fu * Cos(w.a_v)) / (2.0 * s_delta);
     else if (cut)
         e4 = m->L_v;
     if (end_plate && cut)
@@ -335,19 +350,19 @@ void Calc_Forces_At_Cut(const Joint_Record *joint, int lc, int side, FILE *list,
         // 4.1 Node forces related to the axis of the beam without haunch.
         if (inclined_axis) {
             auto turn = [](End_Forces &e, double delta, double alpha, double dz) {
-                const double N = e.N * std::cos(delta) - e.V * std::sin(delta);
-                const double V = e.N * std::sin(delta) + e.V * std::cos(delta);
-                e.M += (V * std::sin(alpha) - N * std::cos(alpha)) * dz;
+                const double N = e.N * Cos(delta) - e.V * Sin(delta);
+                const double V = e.N * Sin(delta) + e.V * Cos(delta);
+                e.M += (V * Sin(alpha) - N * Cos(alpha)) * dz;
                 e.N = N;
                 e.V = V;
             };
-            const double dz = d_own + e1 * std::tan(w.a) - m->profile.z_s / std::cos(w.a_b);
+            const double dz = d_own + e1 * Tan(w.a) - m->profile.z_s / Cos(w.a_b);
             turn(b[side], w.delta, w.a, dz);
             double dz2 = 0.0;
             if (two_sided) {
                 const Beam_Member_Data *om = &os->member;
-                dz2 = e5 * std::tan(w.a_2) + Get_Joint_Side_Length(os, 0) -
-                      om->profile.z_s / std::cos(a_b2);
+                dz2 = e5 * Tan(w.a_2) + Get_Joint_Side_Length(os, 0) -
+                      om->profile.z_s / Cos(a_b2);
                 turn(b[1 - side], w.delta_2, w.a_2, dz2);
             }
             if (blocks) {
@@ -401,8 +416,8 @@ void Calc_Forces_At_Cut(const Joint_Record *joint, int lc, int side, FILE *list,
         out.M_b = own.M;
         out.M_b2 = opp.M;
         // 4.5 From the node to the connection planes.
-        own.M -= e1 * own.V / std::cos(w.a);
-        opp.M += e5 * opp.V / std::cos(w.a);
+        own.M -= e1 * own.V / Cos(w.a);
+        opp.M += e5 * opp.V / Cos(w.a);
         c1.M += c1.V * e2;
         c2.M += (e2 - f - e6) * c2.V;
         if (blocks) {
@@ -455,11 +470,11 @@ void Calc_Forces_At_Cut(const Joint_Record *joint, int lc, int side, FILE *list,
 
     if (kinds_014) {
         // 6. Connection forces into design forces perpendicular to the connection planes.
-        out.N_d = own.N * std::cos(w.a) - own.V * std::sin(w.a);
-        out.V_d = own.N * std::sin(w.a) + own.V * std::cos(w.a);
+        out.N_d = own.N * Cos(w.a) - own.V * Sin(w.a);
+        out.V_d = own.N * Sin(w.a) + own.V * Cos(w.a);
         out.M_d = own.M;
-        out.N_d2 = opp.V * std::sin(w.a_2) + opp.N * std::cos(w.a_2);
-        out.V_d2 = opp.V * std::cos(w.a_2) - opp.N * std::sin(w.a_2);
+        out.N_d2 = opp.V * Sin(w.a_2) + opp.N * Cos(w.a_2);
+        out.V_d2 = opp.V * Cos(w.a_2) - opp.N * Sin(w.a_2);
         out.M_d2 = opp.M;
         out.N_c = c1.N;
         out.M_c = c1.M;
@@ -513,9 +528,9 @@ void Calc_Forces_At_Cut(const Joint_Record *joint, int lc, int side, FILE *list,
 
     // 8. Second cut of the beam: haunch cut or end-plate splice.
     if (cut) {
-        out.N_vd = out.N_d * std::cos(w.a_b) + out.V_d * std::sin(w.a_b);
-        out.V_vd = out.V_d * std::cos(w.a_b) - out.N_d * std::sin(w.a_b);
-        out.M_vd = out.M_d + (out.N_d * std::tan(w.a) - out.V_d) * e4;
+        out.N_vd = out.N_d * Cos(w.a_b) + out.V_d * Sin(w.a_b);
+        out.V_vd = out.V_d * Cos(w.a_b) - out.N_d * Sin(w.a_b);
+        out.M_vd = out.M_d + (out.N_d * Tan(w.a) - out.V_d) * e4;
     }
 
     // 10. From here on the opposite beam's and the lower column's shear carry the printed sign.

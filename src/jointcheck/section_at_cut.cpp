@@ -13,6 +13,8 @@
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "platform/ruvogrft.h"
+#include "profile/profile_catalogue.h"
+#include "profile/profile_record.h"
 
 namespace {
 
@@ -25,14 +27,20 @@ struct Section_Values {
 // section is not verifiable. A filled value below -0.001 still makes it not verifiable once stored.
 int Check_One(const Joint_Record *joint, const Profile_Record *section, double N, double M,
               double V, FILE *list, int detail, Section_Values *v) {
-    Profile_Record profile;
-    Copy_Profile_Record(section, &profile);
+    // The check reads the profile only: a copy of it would differ only in the catalogue's flag,
+    // so the joint's own record serves where that flag is already the one a copy takes.
+    Profile_Record copy;
+    const Profile_Record *profile = section;
+    if (section->pm_available != Init_Profile_Manager_Link(nullptr)) {
+        Copy_Profile_Record(section, &copy);
+        profile = &copy;
+    }
     double slots[8] = {};
     double *out[8];
     for (int i = 0; i < 8; i++)
         out[i] = &slots[i];
     const int method = Joint_Section_Check_Method(joint);
-    const int code = Check_Member_Section(&profile, joint->factors.gamma_M0, 0, 0,
+    const int code = Check_Member_Section(profile, joint->factors.gamma_M0, 0, 0,
                                           joint->checks_active, method, N * 0.001, M * 1e-6, 0.0,
                                           0.0, V * 0.001, 0.0, 0.0, 0.0, out, list, detail);
     if (!(code & 0x100)) {

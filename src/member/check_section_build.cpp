@@ -251,6 +251,55 @@ int _Read_User_Section(FILE *f, const char *marker, FILE *messages) {
     return 0;
 }
 
+// The inputs of the last key found equal to the stored one (or stored), with the engine's
+// generation then: while it stays, the same inputs make the same key, which is still the stored
+// one. Taken and used only while a run switches it on, and forgotten when another run begins
+// (the catalogue, which names and some keys read, stays within a run); only for builds without
+// a message stream (a look-up may write to it).
+struct Key_Memory {
+    int on = 0;
+    unsigned epoch = 0;
+    int valid = 0;
+    unsigned generation = 0;
+    int32_t type = 0, count = 0;
+    char name[64] = {};
+    float val[8] = {};
+    int kind_in = 0, kind_out = 0;
+};
+
+Key_Memory _key_memory;
+
+// Whether the request's inputs fit the memory's record (a name of up to 63 characters). A
+// held name is padded with zeros, so a name equal to it within 64 characters is the same.
+bool _Key_Inputs_Fit(const char *name_record) {
+    return !name_record || strnlen(name_record, 64) < 64;
+}
+
+bool _Same_Key_Inputs(const Key_Memory &m, int32_t type, int32_t count, const char *name_record,
+                      const float *val, int kind) {
+    const char *name = name_record ? name_record : "";
+    return m.type == type && m.count == count && m.kind_in == kind &&
+           memcmp(m.val, val, sizeof m.val) == 0 && strncmp(m.name, name, sizeof m.name) == 0;
+}
+
+void _Keep_Key_Inputs(int32_t type, int32_t count, const char *name_record, const float *val,
+                      int kind_in, int kind_out) {
+    Key_Memory &m = _key_memory;
+    m.valid = 0;
+    if (!m.on || !_Key_Inputs_Fit(name_record))
+        return;
+    m.type = type;
+    m.count = count;
+    memset(m.name, 0, sizeof m.name);
+    if (name_record)
+        memcpy(m.name, name_record, strlen(name_record));
+    memcpy(m.val, val, sizeof m.val);
+    m.kind_in = kind_in;
+    m.kind_out = kind_out;
+    m.generation = Section_Cache_Generation();
+    m.valid = 1;
+}
+
 // Outline tables by family letter: node order and line order (negative: reversed).
 struct Outline_Map {
     int letter, nodes, lines;
@@ -371,6 +420,20 @@ int Build_Check_Section(const double *placement, const int32_t *request, const c
     static const float zeros[KEY_DIMS] = {};
     if (!val)
         val = zeros;
+    const int32_t given_type = request[CHECK_KEY_TYPE], given_count = request[CHECK_KEY_COUNT];
+    const int given_kind = kind;
+    const bool unplaced = !placement || (placement[0] == 0 && placement[1] == 0 && placement[2] == 0);
+    const bool memo = _key_memory.on && unplaced && !messages;
+    if (memo && _key_memory.valid && _key_memory.generation == Section_Cache_Generation() &&
+        _Same_Key_Inputs(_key_memory, given_type, given_count, name_record, val, kind)) {
+        // The key of step 1 to 3 would be the stored one again.
+        Check_Section_Tables *T = &Check_Tables;
+        if (T->section_kind != 0) {
+            T->section_kind = _key_memory.kind_out;
+            return 0;
+        }
+        return 1;
+    }
     // 1. The key.
     DWQB_Section_Key key;
     memset(&key, 0, sizeof key);
@@ -456,6 +519,8 @@ int Build_Check_Section(const double *placement, const int32_t *request, const c
     // 3. Unchanged: the tables stay.
     Check_Section_Tables *T = &Check_Tables;
     if (Compare_DWQB_Section_Key(&key, stored) == 0) {
+        if (memo)
+            _Keep_Key_Inputs(given_type, given_count, name_record, val, given_kind, kind);
         if (T->section_kind != 0) {
             T->section_kind = kind;
             return 0;
@@ -464,10 +529,13 @@ int Build_Check_Section(const double *placement, const int32_t *request, const c
     }
     // 4. Stored before the build; the section held so far is gone from here on.
     Invalidate_Section_Cache();
+    _key_memory.valid = 0;
     if (!Copy_DWQB_Section_Key(Get_Stored_Section_Key(), &key)) {
         T->section_kind = 0;
         return 1;
     }
+    if (memo)
+        _Keep_Key_Inputs(given_type, given_count, name_record, val, given_kind, kind);
     Reset_DWQB_Section();
     Clear_Check_Section_Tables();
     double *v = DWQB_Values.value;
@@ -683,6 +751,15 @@ int Prepare_Check_Section(const int32_t *request, const char *name, const float 
     return Build_Check_Section(nullptr, request, name, values, kind, section_file, messages);
 }
 
+void Keep_Check_Section_Keys(int on, unsigned epoch) {
+    if (epoch != _key_memory.epoch) {
+        _key_memory.epoch = epoch;
+        _key_memory.valid = 0;
+    }
+    _key_memory.on = on ? 1 : 0;
+}
+
 void Reset_Check_Section_Build(void) {
     Check_Section_Value_Options = 0x1E;
+    _key_memory = Key_Memory{};
 }

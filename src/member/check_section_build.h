@@ -34,5 +34,9 @@ int Set_Parametric_Section_Dims(int type, float *key_dims, const float *values, 
 // by (-dim1, -dim0); 1 when made, 0 when the outline does not fit the letter's table.
 int Build_Check_Outline_Model(const Profile_Outline *outline, int letter, const float *dims);
 
+// While on, the inputs of the last request whose key the builder found stored (or stored) are
+// kept: the same inputs again, with the engine's section unchanged, skip forming the key. They
+// are forgotten when the epoch changes; the catalogue must not change within one epoch.
+void Keep_Check_Section_Keys(int on, unsigned epoch);
 // Back to the state of a fresh process (options 0x1E); tests call it.
 void Reset_Check_Section_Build(void);

@@ -2,6 +2,7 @@
 #include "member/check_settings.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "material/alu_grades.h"
 #include "material/steel_grades.h"
@@ -208,15 +209,114 @@ void Get_Member_Check_Code_Selector_Pair(const Host_Member_Record *host, int32_t
     Get_Check_Code_Selector_Pair(Get_Host_Check_Data(host), pair);
 }
 
+// What a run asks again and again, kept while the run switches it on and forgotten at a new
+// epoch: the family of the profile name asked last and the mask of the request asked last.
+// Both read the catalogue, which stays within a run.
+namespace {
+
+struct Check_Memory {
+    int on = 0;
+    unsigned epoch = 0;
+    int family_valid = 0;
+    char family_name[64] = {};
+    int family = 0;
+    int mask_valid = 0;
+    int32_t s0 = 0, s1 = 0, type = 0, count = 0, interaction = 0;
+    int spatial = 0, name_given = 0;
+    float words[4] = {};
+    int32_t tsv_key = 0;
+    char name[64] = {};
+    int mask = 0;
+};
+
+Check_Memory _memory;
+
+// A name the memory can hold. A held name is shorter than 64 characters and padded with
+// zeros, so a name that compares equal to it within 64 characters is the same name.
+bool _Fits(const char *name) {
+    return strnlen(name, 64) < 64;
+}
+
+void _Copy_Name(char *to, const char *name) {
+    memset(to, 0, 64);
+    memcpy(to, name, strlen(name));
+}
+
+} // namespace
+
+void Keep_Check_Mask_Memory(int on, unsigned epoch) {
+    if (epoch != _memory.epoch) {
+        _memory.epoch = epoch;
+        _memory.family_valid = _memory.mask_valid = 0;
+    }
+    _memory.on = on ? 1 : 0;
+}
+
+int Get_Check_Profile_Family(const char *name) {
+    if (!name)
+        return 0;
+    Check_Memory &m = _memory;
+    if (!m.on)
+        return Get_Profile_Family(name);
+    if (m.family_valid && strncmp(m.family_name, name, sizeof m.family_name) == 0)
+        return m.family;
+    m.family_valid = 0;
+    const int family = Get_Profile_Family(name);
+    if (_Fits(name)) {
+        m.family = family;
+        _Copy_Name(m.family_name, name);
+        m.family_valid = 1;
+    }
+    return family;
+}
+
 static int _Word(float w, int eurocode) {
     int v = (int)lroundf(w);
     return eurocode ? (v >> 16) & 0xFFFF : v & 0xFFFF;
 }
 
+static int _Compute_Section_Check_Mask(const int32_t *selector, const int32_t *request,
+                                       const char *name, const Section_Check_Values *values,
+                                       int spatial);
+
 int Get_Section_Check_Mask(const int32_t *selector, const int32_t *request, const char *name,
                            const Section_Check_Values *values, int spatial) {
     if (!request || !values)
         return 0;
+    Check_Memory &m = _memory;
+    if (!m.on)
+        return _Compute_Section_Check_Mask(selector, request, name, values, spatial);
+    const int32_t s0 = selector ? selector[0] : 0, s1 = selector ? selector[1] : 0;
+    const float words[4] = {values->method_word, values->class_word, values->stress_word,
+                            values->limit_word};
+    if (m.mask_valid && m.s0 == s0 && m.s1 == s1 && m.type == request[REQUEST_TYPE] &&
+        m.count == request[REQUEST_COUNT] && m.interaction == request[REQUEST_INTERACTION] &&
+        m.spatial == spatial && m.tsv_key == values->tsv.key &&
+        memcmp(m.words, words, sizeof words) == 0 && m.name_given == (name != nullptr) &&
+        (!name || strncmp(m.name, name, sizeof m.name) == 0))
+        return m.mask;
+    m.mask_valid = 0;
+    const int mask = _Compute_Section_Check_Mask(selector, request, name, values, spatial);
+    if (name && !_Fits(name))
+        return mask;
+    m.mask = mask;
+    m.s0 = s0, m.s1 = s1;
+    m.type = request[REQUEST_TYPE];
+    m.count = request[REQUEST_COUNT];
+    m.interaction = request[REQUEST_INTERACTION];
+    m.spatial = spatial;
+    m.tsv_key = values->tsv.key;
+    memcpy(m.words, words, sizeof words);
+    m.name_given = name != nullptr;
+    if (name)
+        _Copy_Name(m.name, name);
+    m.mask_valid = 1;
+    return m.mask;
+}
+
+static int _Compute_Section_Check_Mask(const int32_t *selector, const int32_t *request,
+                                       const char *name, const Section_Check_Values *values,
+                                       int spatial) {
     const int type = request[REQUEST_TYPE];
     const int count = type == 99 ? 0 : request[REQUEST_COUNT];
     const int s0 = selector ? selector[0] : 0, s1 = selector ? selector[1] : 0;
@@ -290,7 +390,7 @@ int Get_Section_Check_Mask(const int32_t *selector, const int32_t *request, cons
             mask &= ~0x1;
         }
         // 7. DIN options.
-        const int family = count > 0 ? Get_Profile_Family(profile_name) : 0;
+        const int family = count > 0 ? Get_Check_Profile_Family(profile_name) : 0;
         if (mask & 0xE0) {
             mask |= 0x31C;
             if (!(count > 0 && family == 1))
@@ -316,6 +416,7 @@ int Get_Section_Check_Mask(const int32_t *selector, const int32_t *request, cons
 }
 
 void Reset_Check_Settings(void) {
+    _memory = Check_Memory{};
     _build_mode = SECTION_BUILD_MODE_AUTO;
     _keep_results = 0;
     _kept_results[0] = _kept_results[1] = nullptr;

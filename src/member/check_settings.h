@@ -44,5 +44,12 @@ void Get_Member_Check_Code_Selector_Pair(const Host_Member_Record *host, int32_t
 int Get_Section_Check_Mask(const int32_t *selector, const int32_t *request, const char *name,
                            const Section_Check_Values *values, int spatial);
 
+// While on, the family of the profile name asked last and the mask of the request asked last
+// are kept and given again for the same inputs; a new epoch forgets them. The catalogue must
+// not change within one epoch.
+void Keep_Check_Mask_Memory(int on, unsigned epoch);
+// Get_Profile_Family through that memory.
+int Get_Check_Profile_Family(const char *name);
+
 // Back to a fresh process; tests call it.
 void Reset_Check_Settings(void);

@@ -28,8 +28,9 @@ struct Part_Limits {
     char load[96];
 };
 
-// Limits of a part (step 4 of the classification); alpha its magnitude.
-void Limits_Of_Part(int kind, double alpha, int at_support, Part_Limits *p) {
+// Limits of a part (step 4 of the classification); alpha its magnitude. The load's text only
+// for a list that prints it.
+void Limits_Of_Part(int kind, double alpha, int at_support, Part_Limits *p, bool with_text) {
     double psi = alpha >= 1000.0 ? 1.0 : fmax(1.0 - 1.0 / alpha, -3.0);
     if (alpha >= 1000.0)
         alpha = 1.0;
@@ -46,7 +47,8 @@ void Limits_Of_Part(int kind, double alpha, int at_support, Part_Limits *p) {
             p->L1 = 9;
             p->L2 = 10;
             p->L3 = 14;
-            snprintf(p->load, sizeof p->load, "Druck");
+            if (with_text)
+                snprintf(p->load, sizeof p->load, "Druck");
         } else {
             double k;
             if (!at_support) {
@@ -65,7 +67,9 @@ void Limits_Of_Part(int kind, double alpha, int at_support, Part_Limits *p) {
                 p->L3 = 21.0 * sqrt(k);
             }
             p->k_sigma = k;
-            snprintf(p->load, sizeof p->load, "Druck+Biegung (Ê = %.2lf, k╬\\╠╬r = %.2lf)", psi, k);
+            if (with_text)
+                snprintf(p->load, sizeof p->load, "Druck+Biegung (Ê = %.2lf, k╬\\╠╬r = %.2lf)", psi,
+                         k);
         }
         if (kind == 3)
             p->L3 = 15.0;
@@ -81,27 +85,32 @@ void Limits_Of_Part(int kind, double alpha, int at_support, Part_Limits *p) {
             p->L1 = 33;
             p->L2 = 38;
             p->L3 = L3;
-            snprintf(p->load, sizeof p->load, "Druck+Biegung (Ê = %.2lf)", psi);
+            if (with_text)
+                snprintf(p->load, sizeof p->load, "Druck+Biegung (Ê = %.2lf)", psi);
         } else if (fabs(alpha - 1.0) < 0.01) {
             p->L1 = 33;
             p->L2 = 38;
             p->L3 = 42;
-            snprintf(p->load, sizeof p->load, "Druck");
+            if (with_text)
+                snprintf(p->load, sizeof p->load, "Druck");
         } else if (fabs(alpha - 0.5) < 0.01) {
             p->L1 = 72;
             p->L2 = 83;
             p->L3 = 124;
-            snprintf(p->load, sizeof p->load, "Biegung");
+            if (with_text)
+                snprintf(p->load, sizeof p->load, "Biegung");
         } else if (alpha > 0.5) {
             p->L1 = 396.0 / (13.0 * alpha - 1.0);
             p->L2 = 456.0 / (13.0 * alpha - 1.0);
             p->L3 = L3;
-            snprintf(p->load, sizeof p->load, "Druck+Biegung (Ê = %.2lf)", psi);
+            if (with_text)
+                snprintf(p->load, sizeof p->load, "Druck+Biegung (Ê = %.2lf)", psi);
         } else {
             p->L1 = 36.0 / alpha;
             p->L2 = 41.5 / alpha;
             p->L3 = L3;
-            snprintf(p->load, sizeof p->load, "Druck+Biegung (Ê = %.2lf)", psi);
+            if (with_text)
+                snprintf(p->load, sizeof p->load, "Druck+Biegung (Ê = %.2lf)", psi);
         }
     }
 }
@@ -189,8 +198,10 @@ int Classify_Plate_Part(int kind, int utilisation_class, double *utilisation, do
     }
     if (alpha < 0.01)
         return 0;
+    // The raise's line and the load's text are formed only for a list that prints them.
+    const int printed = list && print_mode >= 1;
     Part_Limits p;
-    Limits_Of_Part(kind, alpha, at_support, &p);
+    Limits_Of_Part(kind, alpha, at_support, &p, printed);
     // The compressed share is the whole width (uniform compression, or a gradient over a part
     // of an internal kind compressed throughout).
     if (alpha >= 1000.0 || (!outstand && kind != 2 && alpha > 1.0))
@@ -198,8 +209,6 @@ int Classify_Plate_Part(int kind, int utilisation_class, double *utilisation, do
     if (kind == 2)
         lambda /= eps;
     char raise_line[200] = "";
-    // The raise's line is formed only for a list that prints it.
-    const int printed = list && print_mode >= 1;
     int raised = Raise_Limit(kind, f_y, sigma_com, gamma_M0, eps, &p.L3,
                              printed ? raise_line : nullptr, sizeof raise_line);
     int cls = Class_Of(lambda, p);
@@ -265,7 +274,7 @@ int Check_Plate_c_t_Ratio(int kind, double c, double t, double f_y, double force
     if (lambda < 0.001)
         return 0;
     Part_Limits p;
-    Limits_Of_Part(kind, 1000.0, 0, &p);
+    Limits_Of_Part(kind, 1000.0, 0, &p, list && print_mode >= 1);
     if (kind == 2)
         lambda /= eps;
     Raise_Limit(kind, f_y, force / (c * t), gamma_M0, eps, &p.L3, nullptr, 0);

@@ -569,7 +569,7 @@ int Write_Member_Section_Check(const int32_t *selector, double N, double V_y, do
                         ok = 0;
                 }
             }
-            if (!name || strlen(name) <= 4 || Get_Profile_Family(name + 4) != 1)
+            if (!name || strlen(name) <= 4 || Get_Check_Profile_Family(name + 4) != 1)
                 ok = 0;
             if (!ok)
                 c.mask &= ~0x80;

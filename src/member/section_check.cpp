@@ -7,7 +7,9 @@
 
 #include "material/material_print.h"
 #include "material/steel_grades.h"
+#include "member/check_section_build.h"
 #include "member/check_selection.h"
+#include "member/check_settings.h"
 #include "member/classification.h"
 #include "member/member_check.h"
 #include "oli/paragraph.h"
@@ -46,7 +48,7 @@ void _Tabs(double a, double b) {
 }
 
 // Closed form of flat and round bars.
-int _Closed_Form(Profile_Record *p, double gamma_M0, int no_raise, int own_E, int proof, double N,
+int _Closed_Form(const Profile_Record *p, double gamma_M0, int no_raise, int own_E, int proof, double N,
                  double M_y, double M_z, double V_y, double V_z, double T_t, double *out[8],
                  FILE *list, int level) {
     const int round = p->type == 2;
@@ -592,7 +594,7 @@ int Write_Elastic_Stress_Check(const Section_Shape *shape, const int *options, i
                             T_w, B, out, list, level);
 }
 
-int Check_Member_Section(Profile_Record *p, double gamma_M0, int no_raise, int own_E, int proof,
+int Check_Member_Section(const Profile_Record *p, double gamma_M0, int no_raise, int own_E, int proof,
                          int method, double N, double M_y, double M_z, double V_y, double V_z,
                          double T_t, double T_w, double B, double *out[8], FILE *list, int level) {
     if (!p)
@@ -708,6 +710,8 @@ int Check_Member_Section(Profile_Record *p, double gamma_M0, int no_raise, int o
 }
 
 void Keep_Section_Check_Setup(int on, unsigned epoch) {
+    Keep_Check_Section_Keys(on, epoch);
+    Keep_Check_Mask_Memory(on, epoch);
     if (epoch != _memory.epoch) {
         _memory.epoch = epoch;
         _memory.valid = 0;

@@ -12,7 +12,7 @@ struct Section_Shape;
 // null, and a null U_c/t skips the closed form's classification. Returns the result code
 // (0x100 check made, 0x4000 plastic result or fallback, 0x8000 not verifiable, 0x80000 the
 // material's yield strength is not its grade's; 0 no check).
-int Check_Member_Section(Profile_Record *profile, double gamma_M0, int no_raise, int own_E,
+int Check_Member_Section(const Profile_Record *profile, double gamma_M0, int no_raise, int own_E,
                          int proof, int method, double N, double M_y, double M_z, double V_y,
                          double V_z, double T_t, double T_w, double B, double *out[8], FILE *list,
                          int level);
@@ -27,7 +27,8 @@ int Write_Elastic_Stress_Check(const Section_Shape *shape, const int *options, i
 // partial-forces model) kept for the next check of the very same profile while the engine
 // holds its section unchanged. For one run of the joint checks, in which the catalogue, the
 // steel grades and the national annex stay: on while its checks run, off outside them; a
-// change of epoch (a number the run gives) forgets what was kept.
+// change of epoch (a number the run gives) forgets what was kept. It switches the builder's
+// memory of its last key with it.
 void Keep_Section_Check_Setup(int on, unsigned epoch);
 // Checks that took their set-up from the memory since the last reset (tests).
 unsigned Section_Check_Setup_Hits(void);

@@ -17,22 +17,9 @@ const double alu_beta[4][2][3] = {
     {{3, 3.5, 4}, {10, 13.5, 15}},
 };
 
-// Steps 2 to 8 for one part: limits, or 0 when the part is not in compression.
-int _Part_Limits(int code, int flags, int kind, double f_y, double E, double W, double factor,
-                 double s1, double s2, Plate_Part_Limits *p) {
+// epsilon of the code's material, the same for every part of a section.
+double _Epsilon(int code, int flags, double f_y, double E, double factor) {
     const int c = code & 0xFFFF;
-    double c1 = -s1, c2 = -s2, sc, so;
-    if (c2 > c1) {
-        sc = c2, so = c1;
-        if (kind == 0)
-            kind = 1;
-        else if (kind == 1)
-            kind = 0;
-    } else {
-        sc = c1, so = c2;
-    }
-    if (sc <= 0.00001 * f_y)
-        return 0;
     double eps = flags & PLATES_FACTOR ? factor : 1.0;
     if (c == 0) {
         if (f_y > 0)
@@ -50,6 +37,26 @@ int _Part_Limits(int code, int flags, int kind, double f_y, double E, double W, 
         if (E > 0)
             eps *= sqrt(E / 210000);
     }
+    return eps;
+}
+
+// Steps 2 to 8 for one part with the epsilon of _Epsilon: limits, or 0 when the part is not in
+// compression.
+int _Part_Limits(int code, int flags, int kind, double f_y, double W, double eps, double s1,
+                 double s2, Plate_Part_Limits *p) {
+    const int c = code & 0xFFFF;
+    double c1 = -s1, c2 = -s2, sc, so;
+    if (c2 > c1) {
+        sc = c2, so = c1;
+        if (kind == 0)
+            kind = 1;
+        else if (kind == 1)
+            kind = 0;
+    } else {
+        sc = c1, so = c2;
+    }
+    if (sc <= 0.00001 * f_y)
+        return 0;
     const int din = c != 1 && c != 2;
     double eps3 = eps;
     if (W > sc && (din || (c == 1 && (flags & PLATES_RAISE))))
@@ -124,6 +131,7 @@ int Classify_Section_Plates(const Section_Plates_Request *q, Section_Plates_Resu
         return 0;
     const Check_Section_Tables *t = q->tables ? q->tables : &Check_Tables;
     const int n = t->n_parts > CHECK_MAX_PARTS ? CHECK_MAX_PARTS : t->n_parts;
+    const double eps = _Epsilon(q->code, q->flags, q->f_y, q->E, q->factor);
     for (int i = 0; i < n; i++) {
         double s1 = 0, s2 = 0;
         const int K = Get_Check_Part(i, nullptr, &s1, &s2);
@@ -131,7 +139,7 @@ int Classify_Section_Plates(const Section_Plates_Request *q, Section_Plates_Resu
             continue;
         double ct = t->part_c_t[i] < 0 ? 0 : t->part_c_t[i];
         Plate_Part_Limits p = {1, 1, 1, 1, 0, {0, 0, 0}};
-        if (!_Part_Limits(q->code, q->flags, K, q->f_y, q->E, q->W, q->factor, s1, s2, &p))
+        if (!_Part_Limits(q->code, q->flags, K, q->f_y, q->W, eps, s1, s2, &p))
             p.epsilon = p.epsilon3 = 1;
         double *group = K == 0 || K == 1 ? r->outstand : (K == 2 || K == -1 ? r->internal : nullptr);
         if (!group)
@@ -165,8 +173,9 @@ int Calc_Plate_Part_Limits(const Plate_Part_Request *q, Plate_Part_Limits *p) {
         p->k_sigma = 1;
         return 1;
     }
-    if (!_Part_Limits(q->code, q->flags, q->kind, q->f_y, q->E, q->W, q->factor, q->sigma_1,
-                      q->sigma_2, p)) {
+    if (!_Part_Limits(q->code, q->flags, q->kind, q->f_y, q->W,
+                      _Epsilon(q->code, q->flags, q->f_y, q->E, q->factor), q->sigma_1, q->sigma_2,
+                      p)) {
         *p = Plate_Part_Limits{1, 1, 0, -1000, 1, {0, 0, 0}};
     }
     return 1;

@@ -6,11 +6,16 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 #include "section/check_section_tables.h"
 #include "section/dwqb_model.h"
 
 namespace {
+
+bool _Point_Stresses_Wide = true;
 
 struct Forces {
     double N, V_y, V_z, T_t, M_y, M_z, T_w, B;
@@ -277,6 +282,149 @@ template <bool Plane> void _Point_Stresses(const Forces &forces, Check_Section_T
         extremes[a] = e[a];
 }
 
+#if defined(__x86_64__) && defined(__SSE2__)
+// The same with four points at a time on processors with AVX: the same operations in the same
+// order in each lane (AVX has no fused multiply-add, and none is enabled here), the same blocks
+// of lanes for the first points of the extremes.
+template <bool Plane>
+__attribute__((target("avx"))) void
+_Point_Stresses_Avx(const Forces &forces, Check_Section_Tables *t, int n, Extremes *extremes) {
+    const Forces f = forces;
+    auto scalar_point = [&](int i) {
+        double s, q;
+        _Stresses_At<Plane>(f, t, i, &s, &q);
+        t->sigma[i] = s;
+        t->tau[i] = q;
+        t->sigma_v[i] = sqrt(s * s + 3 * q * q);
+    };
+    double *const value[3] = {t->sigma, t->tau, t->sigma_v};
+    scalar_point(0);
+    Extremes e[3];
+    for (int a = 0; a < 3; a++)
+        e[a].Start(value[a][0]);
+    int i = 1;
+    enum { BLOCK = 8, LANES = 4 }; // quadruples
+    const int quads = (n - 1) / LANES;
+    __m256d lo_s = _mm256_set1_pd(value[0][0]), hi_s = lo_s;
+    __m256d lo_q = _mm256_set1_pd(value[1][0]), hi_q = lo_q;
+    __m256d lo_v = _mm256_set1_pd(value[2][0]), hi_v = lo_v;
+    __m256d sum_v = lo_v;
+    int lo_block[3][LANES], hi_block[3][LANES];
+    for (int a = 0; a < 3; a++)
+        for (int lane = 0; lane < LANES; lane++)
+            lo_block[a][lane] = hi_block[a][lane] = -1;
+    const __m256d N = _mm256_set1_pd(f.N), M_y = _mm256_set1_pd(f.M_y), V_z = _mm256_set1_pd(f.V_z);
+    const __m256d three = _mm256_set1_pd(3.0), zero = _mm256_setzero_pd();
+// (Macros, not lambdas: a lambda would not take the function's instruction set.)
+#define PRODUCT(force, coef) _mm256_mul_pd(_mm256_set1_pd(force), _mm256_loadu_pd((coef) + i))
+    // Lanes whose value changed in the block: bits 0-3 smaller, 4-7 larger.
+#define MOVED(lo, lo_in, hi, hi_in)                                                                \
+    (_mm256_movemask_pd(_mm256_cmp_pd(lo, lo_in, _CMP_LT_OS)) |                                    \
+     _mm256_movemask_pd(_mm256_cmp_pd(hi, hi_in, _CMP_GT_OS)) << 4)
+    for (int block = 0; block * BLOCK < quads; block++) {
+        const __m256d lo_s_in = lo_s, hi_s_in = hi_s, lo_q_in = lo_q, hi_q_in = hi_q,
+                      lo_v_in = lo_v, hi_v_in = hi_v;
+        const int last = quads < (block + 1) * BLOCK ? quads : (block + 1) * BLOCK;
+        for (int p = block * BLOCK; p < last; p++, i += LANES) {
+            __m256d s, q;
+            bool whole = !Plane;
+            if (Plane) {
+                s = _mm256_add_pd(_mm256_mul_pd(N, _mm256_loadu_pd(t->coef_N + i)),
+                                  _mm256_mul_pd(M_y, _mm256_loadu_pd(t->coef_My + i)));
+                q = _mm256_mul_pd(V_z, _mm256_loadu_pd(t->coef_Vz + i));
+                whole = _mm256_movemask_pd(_mm256_or_pd(_mm256_cmp_pd(s, zero, _CMP_EQ_OQ),
+                                                        _mm256_cmp_pd(q, zero, _CMP_EQ_OQ))) != 0;
+            }
+            if (whole) {
+                s = _mm256_add_pd(_mm256_add_pd(_mm256_add_pd(PRODUCT(f.N, t->coef_N),
+                                                              PRODUCT(f.M_y, t->coef_My)),
+                                                PRODUCT(f.M_z, t->coef_Mz)),
+                                  PRODUCT(f.B, t->coef_B));
+                q = _mm256_add_pd(_mm256_add_pd(_mm256_add_pd(PRODUCT(f.V_y, t->coef_Vy),
+                                                              PRODUCT(f.V_z, t->coef_Vz)),
+                                                PRODUCT(f.T_t, t->coef_T)),
+                                  PRODUCT(f.T_w, t->coef_Tw));
+            }
+            const __m256d s_v = _mm256_sqrt_pd(
+                _mm256_add_pd(_mm256_mul_pd(s, s), _mm256_mul_pd(_mm256_mul_pd(three, q), q)));
+            _mm256_storeu_pd(t->sigma + i, s);
+            _mm256_storeu_pd(t->tau + i, q);
+            _mm256_storeu_pd(t->sigma_v + i, s_v);
+            lo_s = _mm256_min_pd(lo_s, s), hi_s = _mm256_max_pd(hi_s, s);
+            lo_q = _mm256_min_pd(lo_q, q), hi_q = _mm256_max_pd(hi_q, q);
+            lo_v = _mm256_min_pd(lo_v, s_v), hi_v = _mm256_max_pd(hi_v, s_v);
+            sum_v = _mm256_add_pd(sum_v, s_v);
+        }
+        const int bits[3] = {MOVED(lo_s, lo_s_in, hi_s, hi_s_in),
+                             MOVED(lo_q, lo_q_in, hi_q, hi_q_in),
+                             MOVED(lo_v, lo_v_in, hi_v, hi_v_in)};
+        for (int a = 0; a < 3; a++)
+            if (bits[a])
+                for (int lane = 0; lane < LANES; lane++) {
+                    if (bits[a] >> lane & 1)
+                        lo_block[a][lane] = block;
+                    if (bits[a] >> (LANES + lane) & 1)
+                        hi_block[a][lane] = block;
+                }
+    }
+    double sum[LANES];
+    _mm256_storeu_pd(sum, sum_v);
+    bool scanned = false;
+    for (int lane = 0; lane < LANES; lane++)
+        scanned = scanned || sum[lane] != sum[lane];
+    if (scanned)
+        for (int k = 1; k < i; k++)
+            for (int a = 0; a < 3; a++)
+                e[a].Take(value[a][k], k);
+    const __m256d lo[3] = {lo_s, lo_q, lo_v}, hi[3] = {hi_s, hi_q, hi_v};
+    for (int a = 0; a < 3 && !scanned && quads > 0; a++) {
+        const double *x = value[a];
+        double l[LANES], h[LANES];
+        _mm256_storeu_pd(l, lo[a]);
+        _mm256_storeu_pd(h, hi[a]);
+        for (int side = 0; side < 2; side++) {
+            const double *lane = side == 0 ? l : h;
+            const int *blocks = side == 0 ? lo_block[a] : hi_block[a];
+            double m = lane[0];
+            for (int k = 1; k < LANES; k++)
+                m = side == 0 ? (lane[k] < m ? lane[k] : m) : (lane[k] > m ? lane[k] : m);
+            int block = 1 << 30; // above every block
+            for (int lane_i = 0; lane_i < LANES; lane_i++)
+                if (lane[lane_i] == m && blocks[lane_i] < block)
+                    block = blocks[lane_i];
+            int index = 0;
+            if (block >= 0) {
+                const int from = 1 + LANES * block * BLOCK;
+                const int to =
+                    1 + LANES * (quads < (block + 1) * BLOCK ? quads : (block + 1) * BLOCK);
+                index = from;
+                while (index < to && !(x[index] == m))
+                    index++;
+                assert(index < to); // the block holds the value that last changed its lane
+            }
+            if (side == 0)
+                e[a].lo = x[index], e[a].i_lo = index;
+            else
+                e[a].hi = x[index], e[a].i_hi = index;
+        }
+    }
+    for (; i < n; i++) {
+        scalar_point(i);
+        for (int a = 0; a < 3; a++)
+            e[a].Take(value[a][i], i);
+    }
+    for (int a = 0; a < 3; a++)
+        extremes[a] = e[a];
+#undef PRODUCT
+#undef MOVED
+}
+
+bool _Has_Avx() {
+    static const bool avx = (__builtin_cpu_init(), __builtin_cpu_supports("avx"));
+    return avx;
+}
+#endif
+
 } // namespace
 
 int Calc_Check_Point_Stresses(double N, double V_y, double V_z, double T_t, double M_y, double M_z,
@@ -295,8 +443,17 @@ int Calc_Check_Point_Stresses(double N, double V_y, double V_z, double T_t, doub
     double r = v[DWQB_V_IY] != 0 ? v[DWQB_V_IYZ] / v[DWQB_V_IY] : 0.0;
     _Adapt(&f, t->section_kind, t->cos_alpha, t->sin_alpha, fabs(t->ref_alpha) > 0.001, r);
     Extremes e[3];
-    if (f.M_z == 0 && f.B == 0 && f.V_y == 0 && f.T_t == 0 && f.T_w == 0 &&
-        _Off_Plane_Coefs_Finite(t, n))
+    const bool plane = f.M_z == 0 && f.B == 0 && f.V_y == 0 && f.T_t == 0 && f.T_w == 0 &&
+                       _Off_Plane_Coefs_Finite(t, n);
+#if defined(__x86_64__) && defined(__SSE2__)
+    if (_Point_Stresses_Wide && _Has_Avx()) {
+        if (plane)
+            _Point_Stresses_Avx<true>(f, t, n, e);
+        else
+            _Point_Stresses_Avx<false>(f, t, n, e);
+    } else
+#endif
+        if (plane)
         _Point_Stresses<true>(f, t, n, e);
     else
         _Point_Stresses<false>(f, t, n, e);
@@ -314,6 +471,10 @@ int Calc_Check_Point_Stresses(double N, double V_y, double V_z, double T_t, doub
         }
     }
     return 0;
+}
+
+void Use_Wide_Point_Stresses(int on) {
+    _Point_Stresses_Wide = on != 0;
 }
 
 int Calc_Check_Point_Stresses_No_Tw(double N, double V_y, double V_z, double T_t, double M_y,

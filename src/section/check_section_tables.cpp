@@ -24,6 +24,7 @@ int Clear_Check_Section_Tables(void) {
 
 void Reset_Check_Section_Tables(void) {
     memset(&Check_Tables, 0, sizeof Check_Tables);
+    Use_Wide_Point_Stresses(1);
 }
 
 int Get_Check_Part(int index, double *c_t, double *sigma_start, double *sigma_end) {

@@ -73,6 +73,9 @@ void Fill_Check_Value_Table(int kind, const float *D);
 // the section kind has adapted the forces, with their extremes; returns 0.
 int Calc_Check_Point_Stresses(double N, double V_y, double V_z, double T_t, double M_y, double M_z,
                               double T_w, double B);
+// Four points at a time where the processor has AVX (on at start), else two; the stresses and
+// extremes are the same to the bit. Tests switch it off to check the two-point road.
+void Use_Wide_Point_Stresses(int on);
 int Calc_Check_Point_Stresses_No_Tw(double N, double V_y, double V_z, double T_t, double M_y,
                                     double M_z, double B);
 // The same adaptation on a caller's forces with the angle given; returns 1.

@@ -4,19 +4,27 @@
 // plastic limits follow for flange bending, normal force and main bending. A stage whose
 // utilisation exceeds 1 stops the evaluation; the flags tell how far it got.
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 
-#include "section/tsv.h"
+#include "section/tsv_internal.h"
 
 static const double SQRT3 = 1.732050807568877;
 static const double INV_SQRT3 = 0.5773502691896258;
 
+static TSV_Result Initial_TSV_Result() {
+    TSV_Result r{};
+    r.rho_s = -1.0;
+    r.U_tau = r.U_tau_o = r.U_tau_u = r.U_tau_s = -1.0;
+    r.U_MS = r.U_MS_o = r.U_MS_u = -1.0;
+    r.U_N = r.U_My = -1.0;
+    return r;
+}
+
+// Copied from a record made once: each evaluation of a search starts with it.
 void Init_TSV_Result(TSV_Result *r) {
-    *r = TSV_Result{};
-    r->rho_s = -1.0;
-    r->U_tau = r->U_tau_o = r->U_tau_u = r->U_tau_s = -1.0;
-    r->U_MS = r->U_MS_o = r->U_MS_u = -1.0;
-    r->U_N = r->U_My = -1.0;
+    static const TSV_Result initial = Initial_TSV_Result();
+    std::memcpy(static_cast<void *>(r), &initial, sizeof *r);
 }
 
 double Get_TSV_Governing_Utilisation(const TSV_Result *r) {
@@ -49,24 +57,18 @@ static double Mid_Range_Utilisation(double value, double lo, double hi, bool *em
     return (value - mid) / (lo - mid);
 }
 
-// Shear stress of a plate b x t under V and primary torsion T (open thin plate).
-static double Plate_Shear_Stress(double V, double T, double b, double t) {
-    double A = b * t;
-    double tau_V = A != 0.0 ? V / A : 0.0;
-    double k = (2.0 * b - t) * t * t;
-    double tau_T = k != 0.0 ? 2.0 * std::fabs(T) / k : 0.0;
-    return std::sqrt(tau_V * tau_V + tau_T * tau_T) + tau_T;
-}
-
 struct Plate_Model {
     double f_yd;
     double dz_o, dz_u, h_s;
     double No_lo, No_hi, Nu_lo, Nu_hi, P;
+    double h_s_4;             // h_s / 4
+    double two_dz_o, two_dz_u; // 2 dz_o, 2 dz_u
+    bool o_inside, u_inside;  // the flange within the web height
 };
 
 // Web bending of the web force n: W+(n); W-(n) = -W+(n). P > 0.
 static double Web_Moment(const Plate_Model &m, double n) {
-    return m.h_s / 4.0 * (m.P * m.P - n * n) / m.P;
+    return m.h_s_4 * (m.P * m.P - n * n) / m.P;
 }
 
 static void Lower(double *value, double candidate) {
@@ -101,9 +103,9 @@ static void Plate_Moment_Limits(const Plate_Model &m, double N, double *M_min, d
     }
     bool inside = false;
     // A flange inside the web height may sit at the zero line of the web stresses.
-    if (std::fabs(2.0 * dz_o) < 0.99999 * m.h_s) {
+    if (m.o_inside) {
         inside = true;
-        double n_o = 2.0 * dz_o * P / m.h_s;
+        double n_o = m.two_dz_o * P / m.h_s;
         double W = Web_Moment(m, n_o);
         for (double Nu : {Nu_lo, Nu_hi}) {
             double No = N - n_o - Nu;
@@ -114,9 +116,9 @@ static void Plate_Moment_Limits(const Plate_Model &m, double N, double *M_min, d
                 Raise(&hi, dz_o * No + dz_u * Nu + W);
         }
     }
-    if (std::fabs(2.0 * dz_u) < 0.99999 * m.h_s) {
+    if (m.u_inside) {
         inside = true;
-        double n_u = 2.0 * dz_u * P / m.h_s;
+        double n_u = m.two_dz_u * P / m.h_s;
         double W = Web_Moment(m, n_u);
         for (double No : {No_lo, No_hi}) {
             double Nu = N - n_u - No;
@@ -147,34 +149,70 @@ struct Turned_Forces {
     double M_yO, M_zO;         // about O
 };
 
-static void Evaluate_Plates(const TSV_Forces *f, double f_yd, const TSV_Section *s,
-                            const Turned_Forces &t, TSV_Result *r) {
-    const double dy_o = s->y_o - s->y_0, dz_o = s->z_o - s->z_0;
-    const double dy_u = s->y_u - s->y_0, dz_u = s->z_u - s->z_0;
+void _Prepare_TSV_Plates(const TSV_Section *s, double f_yd, TSV_Plate_Values *v) {
+    *v = TSV_Plate_Values{};
+    v->dy_o = s->y_o - s->y_0, v->dz_o = s->z_o - s->z_0;
+    v->dy_u = s->y_u - s->y_0, v->dz_u = s->z_u - s->z_0;
     const double dy_w = s->y_w - s->y_0, dz_w = s->z_w - s->z_0;
-    const bool top = s->b_o > 0.0 && s->t_o > 0.0;
-    const bool bottom = s->b_u > 0.0 && s->t_u > 0.0;
-    const bool web = s->h_s > 0.0 && s->t_s > 0.0;
+    v->top = s->b_o > 0.0 && s->t_o > 0.0;
+    v->bottom = s->b_u > 0.0 && s->t_u > 0.0;
+    v->web = s->h_s > 0.0 && s->t_s > 0.0;
+    const double dy_o = v->dy_o, dz_o = v->dz_o, dy_u = v->dy_u, dz_u = v->dz_u;
+    const bool top = v->top, bottom = v->bottom, web = v->web;
     const double A_o = top ? s->b_o * s->t_o : 0.0;
     const double A_u = bottom ? s->b_u * s->t_u : 0.0;
     const double A_s = web ? s->h_s * s->t_s : 0.0;
+    v->A_o = A_o, v->A_u = A_u, v->A_s = A_s;
+    const double A = A_o + A_u + A_s;
+    if (A > 0.0) {
+        v->p = -(A_o * dy_o * dz_o + A_u * dy_u * dz_u) / A;
+        v->y_c = (A_o * dy_o + A_u * dy_u + A_s * dy_w) / A;
+        v->z_c = (A_o * dz_o + A_u * dz_u + A_s * dz_w) / A;
+    }
+    v->IT_o = top ? s->b_o * s->t_o * s->t_o * s->t_o / 3.0 : 0.0;
+    v->IT_u = bottom ? s->b_u * s->t_u * s->t_u * s->t_u / 3.0 : 0.0;
+    v->IT_s = web ? s->h_s * s->t_s * s->t_s * s->t_s / 3.0 : 0.0;
+    v->IT = v->IT_o + v->IT_u + v->IT_s;
+    v->dy_M = s->y_M - s->y_0, v->dz_M = s->z_M - s->z_0;
+    if (dz_u != dz_o)
+        v->kappa = 1.0 / (dz_u - dz_o);
+    // Shear stresses of the plates: their areas and the torsion divisors.
+    v->A_po = s->b_o * s->t_o, v->k_o = (2.0 * s->b_o - s->t_o) * s->t_o * s->t_o;
+    v->A_pu = s->b_u * s->t_u, v->k_u = (2.0 * s->b_u - s->t_u) * s->t_u * s->t_u;
+    v->A_ps = s->h_s * s->t_s, v->k_s = (2.0 * s->h_s - s->t_s) * s->t_s * s->t_s;
+    const double b[2] = {s->b_o, s->b_u}, dy[2] = {dy_o, dy_u};
+    for (int i = 0; i < 2; ++i) {
+        const double e = b[i] != 0.0 ? 2.0 * dy[i] / b[i] : 0.0;
+        v->e[i] = e;
+        v->one_e2[i] = 1.0 + e * e;
+        v->two_e[i] = 2.0 * e;
+    }
+    v->A_o_fyd = A_o * f_yd, v->A_u_fyd = A_u * f_yd, v->A_s_fyd = A_s * f_yd;
+    v->h_s_4 = s->h_s / 4.0;
+    v->two_dz_o = 2.0 * dz_o, v->two_dz_u = 2.0 * dz_u;
+    v->o_inside = std::fabs(2.0 * dz_o) < 0.99999 * s->h_s;
+    v->u_inside = std::fabs(2.0 * dz_u) < 0.99999 * s->h_s;
+}
+
+// Shear stress of a plate b x t (open thin plate) under V and primary torsion T, by its area
+// A = b t and its torsion divisor k = (2 b - t) t^2. Without torsion and with k > 0 the
+// torsion's share is the +0 that its quotient gives.
+static double Plate_Shear_Stress(double V, double T, double A, double k) {
+    double tau_V = A != 0.0 ? V / A : 0.0;
+    double tau_T = T == 0.0 && k > 0.0 ? 0.0 : k != 0.0 ? 2.0 * std::fabs(T) / k : 0.0;
+    return std::sqrt(tau_V * tau_V + tau_T * tau_T) + tau_T;
+}
+
+static void Evaluate_Plates(const TSV_Forces *f, double f_yd, const TSV_Section *s,
+                            const TSV_Plate_Values &c, const Turned_Forces &t, TSV_Result *r) {
+    const double dz_o = c.dz_o, dz_u = c.dz_u;
+    const bool top = c.top, bottom = c.bottom, web = c.web;
     if (top)
         r->flags |= TSV_TOP_FLANGE;
     if (bottom)
         r->flags |= TSV_BOTTOM_FLANGE;
     if (web)
         r->flags |= TSV_WEB;
-    const double A = A_o + A_u + A_s;
-    double p = 0.0, y_c = 0.0, z_c = 0.0;
-    if (A > 0.0) {
-        p = -(A_o * dy_o * dz_o + A_u * dy_u * dz_u) / A;
-        y_c = (A_o * dy_o + A_u * dy_u + A_s * dy_w) / A;
-        z_c = (A_o * dz_o + A_u * dz_u + A_s * dz_w) / A;
-    }
-    const double IT_o = top ? s->b_o * s->t_o * s->t_o * s->t_o / 3.0 : 0.0;
-    const double IT_u = bottom ? s->b_u * s->t_u * s->t_u * s->t_u / 3.0 : 0.0;
-    const double IT_s = web ? s->h_s * s->t_s * s->t_s * s->t_s / 3.0 : 0.0;
-    const double IT = IT_o + IT_u + IT_s;
     if (!web || (!top && !bottom))
         return;
 
@@ -183,14 +221,14 @@ static void Evaluate_Plates(const TSV_Forces *f, double f_yd, const TSV_Section 
     const double N = f->N;
     r->N = N;
     r->M_ys = t.M_y;
-    r->M = t.M_y + N * z_c;
-    const double M_z_star = t.M_z - N * y_c;
+    r->M = t.M_y + N * c.z_c;
+    const double M_z_star = t.M_z - N * c.y_c;
     if (top && bottom) {
         if (dz_u != dz_o) {
-            const double dy_M = s->y_M - s->y_0, dz_M = s->z_M - s->z_0;
-            const double kappa = 1.0 / (dz_u - dz_o);
+            const double dy_M = c.dy_M, dz_M = c.dz_M;
+            const double kappa = c.kappa;
             const double M_xO = f->M_xs + t.V_z * dy_M - t.V_y * dz_M;
-            const double M_wO = f->M_w + p * N + dy_M * t.M_y + dz_M * t.M_z;
+            const double M_wO = f->M_w + c.p * N + dy_M * t.M_y + dz_M * t.M_z;
             r->V_o = (M_xO + dz_u * t.V_y) * kappa;
             r->V_u = -(dz_o * t.V_y + M_xO) * kappa;
             r->M_Sa_o = (dz_u * M_z_star - M_wO) * kappa;
@@ -204,10 +242,15 @@ static void Evaluate_Plates(const TSV_Forces *f, double f_yd, const TSV_Section 
         r->M_Sa_o = M_z_star;
     }
     r->V_s = t.V_z;
-    if (IT != 0.0) {
-        r->M_xp_o = f->M_xp * IT_o / IT;
-        r->M_xp_u = f->M_xp * IT_u / IT;
-        r->M_xp_s = f->M_xp * IT_s / IT;
+    if (c.IT != 0.0) {
+        // A zero share divided by IT > 0 stays that zero, sign and all.
+        auto share = [&](double IT_i) {
+            const double product = f->M_xp * IT_i;
+            return product == 0.0 && c.IT > 0.0 ? product : product / c.IT;
+        };
+        r->M_xp_o = share(c.IT_o);
+        r->M_xp_u = share(c.IT_u);
+        r->M_xp_s = share(c.IT_s);
     }
 
     // Shear: each plate's yield strength is reduced by its shear utilisation.
@@ -219,9 +262,9 @@ static void Evaluate_Plates(const TSV_Forces *f, double f_yd, const TSV_Section 
         r->rho_o = r->rho_u = r->rho_s = 1.0;
     } else {
         r->tau_R = tau_R;
-        const double tau_o = top ? Plate_Shear_Stress(r->V_o, r->M_xp_o, s->b_o, s->t_o) : 0.0;
-        const double tau_u = bottom ? Plate_Shear_Stress(r->V_u, r->M_xp_u, s->b_u, s->t_u) : 0.0;
-        const double tau_s = Plate_Shear_Stress(r->V_s, r->M_xp_s, s->h_s, s->t_s);
+        const double tau_o = top ? Plate_Shear_Stress(r->V_o, r->M_xp_o, c.A_po, c.k_o) : 0.0;
+        const double tau_u = bottom ? Plate_Shear_Stress(r->V_u, r->M_xp_u, c.A_pu, c.k_u) : 0.0;
+        const double tau_s = Plate_Shear_Stress(r->V_s, r->M_xp_s, c.A_ps, c.k_s);
         r->U_tau_o = tau_o * SQRT3 / f_yd;
         r->U_tau_u = tau_u * SQRT3 / f_yd;
         r->U_tau_s = tau_s * SQRT3 / f_yd;
@@ -241,18 +284,17 @@ static void Evaluate_Plates(const TSV_Forces *f, double f_yd, const TSV_Section 
     // Flange bending in the flange planes.
     struct Flange {
         bool present;
-        double A, b, dy, rho, M_Sa;
-        double *N_lo, *N_hi, *U_MS;
+        double A_fyd, b, rho, M_Sa;
     } flanges[2] = {
-        {top, A_o, s->b_o, dy_o, r->rho_o, r->M_Sa_o, &r->N_o_min, &r->N_o_max, &r->U_MS_o},
-        {bottom, A_u, s->b_u, dy_u, r->rho_u, r->M_Sa_u, &r->N_u_min, &r->N_u_max, &r->U_MS_u},
+        {top, c.A_o_fyd, s->b_o, r->rho_o, r->M_Sa_o},
+        {bottom, c.A_u_fyd, s->b_u, r->rho_u, r->M_Sa_u},
     };
     double N_lo[2] = {0.0, 0.0}, N_hi[2] = {0.0, 0.0}, U_MS[2] = {0.0, 0.0};
     for (int i = 0; i < 2; ++i) {
         const Flange &fl = flanges[i];
         if (!fl.present)
             continue;
-        const double N_pl = fl.A * f_yd * fl.rho;
+        const double N_pl = fl.A_fyd * fl.rho;
         const double M_pl = fl.b * N_pl / 4.0;
         if (M_pl == 0.0 && fl.M_Sa != 0.0) {
             // A flange without bending resistance cannot carry its moment.
@@ -260,17 +302,18 @@ static void Evaluate_Plates(const TSV_Forces *f, double f_yd, const TSV_Section 
             continue;
         }
         const double m = M_pl != 0.0 ? fl.M_Sa / M_pl : 0.0;
-        const double e = fl.b != 0.0 ? 2.0 * fl.dy / fl.b : 0.0;
-        U_MS[i] = std::fabs(m) / (1.0 + e * e);
+        const double e = c.e[i], one_e2 = c.one_e2[i], two_e = c.two_e[i];
+        // A flange centred on the web (e = 0) divides by 1, which changes no bit.
+        U_MS[i] = one_e2 == 1.0 ? std::fabs(m) : std::fabs(m) / one_e2;
         if (U_MS[i] <= 1.0) {
-            if (m < 2.0 * e)
-                N_lo[i] = N_pl * (e - std::sqrt(1.0 + e * e + m));
+            if (m < two_e)
+                N_lo[i] = N_pl * (e - std::sqrt(one_e2 + m));
             else
-                N_lo[i] = -N_pl * (e + std::sqrt(1.0 + e * e - m));
-            if (-m < 2.0 * e)
-                N_hi[i] = N_pl * (std::sqrt(1.0 + e * e - m) - e);
+                N_lo[i] = -N_pl * (e + std::sqrt(one_e2 - m));
+            if (-m < two_e)
+                N_hi[i] = N_pl * (std::sqrt(one_e2 - m) - e);
             else
-                N_hi[i] = N_pl * (e + std::sqrt(1.0 + e * e + m));
+                N_hi[i] = N_pl * (e + std::sqrt(one_e2 + m));
         }
     }
     r->U_MS_o = U_MS[0];
@@ -281,7 +324,7 @@ static void Evaluate_Plates(const TSV_Forces *f, double f_yd, const TSV_Section 
 
     // Normal force.
     r->flags |= TSV_FLANGES_OK;
-    const double P = A_s * f_yd * r->rho_s;
+    const double P = c.A_s_fyd * r->rho_s;
     r->N_s_min = -P;
     r->N_s_max = P;
     r->N_o_min = N_lo[0];
@@ -300,10 +343,11 @@ static void Evaluate_Plates(const TSV_Forces *f, double f_yd, const TSV_Section 
         r->U_My = TSV_NO_RESISTANCE;
         return;
     }
-    Plate_Model m = {f_yd, dz_o, dz_u, s->h_s, N_lo[0], N_hi[0], N_lo[1], N_hi[1], P};
+    Plate_Model m = {f_yd,    dz_o,    dz_u,    s->h_s,     N_lo[0],    N_hi[0],    N_lo[1],
+                     N_hi[1], P,       c.h_s_4, c.two_dz_o, c.two_dz_u, c.o_inside, c.u_inside};
     Plate_Moment_Limits(m, N, &r->M_min, &r->M_max);
-    r->M_s_min = r->M_min - z_c * N;
-    r->M_s_max = r->M_max - z_c * N;
+    r->M_s_min = r->M_min - c.z_c * N;
+    r->M_s_max = r->M_max - c.z_c * N;
     r->U_My = Mid_Range_Utilisation(r->M_ys, r->M_s_min, r->M_s_max, &empty);
     r->U = r->U_N;
     if (r->U_My > r->U)
@@ -426,27 +470,42 @@ static void Evaluate_Rectangle(const TSV_Forces *f, double f_yd, const TSV_Secti
     }
 }
 
-bool _Evaluate_TSV(const TSV_Forces *f, const TSV_Material *material, const TSV_Section *s,
-                   TSV_Result *r) {
-    if (!r)
-        return false;
+void _Prepare_TSV(const TSV_Section *s, const TSV_Material *material, TSV_Prepared *p) {
+    p->section = s;
+    p->material = material;
+    if (!s || !material)
+        return;
+    p->c = 1.0, p->sn = 0.0;
+    if (s->alpha != 0.0) {
+        p->c = std::cos(s->alpha);
+        p->sn = std::sin(s->alpha);
+    }
+    p->dz_S = s->z_S - s->z_0;
+    p->dy_S = s->y_S - s->y_0;
+    if (s->kind == TSV_KIND_T || s->kind == TSV_KIND_I)
+        _Prepare_TSV_Plates(s, material->f_yd, &p->plates);
+}
+
+void _Evaluate_TSV_Prepared(const TSV_Forces *f, const TSV_Prepared *p, TSV_Result *r) {
     Init_TSV_Result(r);
+    const TSV_Section *s = p->section;
+    const TSV_Material *material = p->material;
     if (!f || !material || !s)
-        return true;
+        return;
     Turned_Forces t = {f->V_y, f->V_z, f->M_y, f->M_z, 0.0, 0.0};
     if (s->alpha != 0.0) {
-        const double c = std::cos(s->alpha), sn = std::sin(s->alpha);
+        const double c = p->c, sn = p->sn;
         t.V_y = f->V_y * c - f->V_z * sn;
         t.V_z = f->V_z * c + f->V_y * sn;
         t.M_y = f->M_y * c - f->M_z * sn;
         t.M_z = f->M_z * c + f->M_y * sn;
     }
-    t.M_yO = t.M_y + f->N * (s->z_S - s->z_0);
-    t.M_zO = t.M_z - f->N * (s->y_S - s->y_0);
+    t.M_yO = t.M_y + f->N * p->dz_S;
+    t.M_zO = t.M_z - f->N * p->dy_S;
     switch (s->kind) {
     case TSV_KIND_T:
     case TSV_KIND_I:
-        Evaluate_Plates(f, material->f_yd, s, t, r);
+        Evaluate_Plates(f, material->f_yd, s, p->plates, t, r);
         break;
     case TSV_KIND_RING:
     case TSV_KIND_DISC:
@@ -458,5 +517,14 @@ bool _Evaluate_TSV(const TSV_Forces *f, const TSV_Material *material, const TSV_
     default:
         break;
     }
+}
+
+bool _Evaluate_TSV(const TSV_Forces *f, const TSV_Material *material, const TSV_Section *s,
+                   TSV_Result *r) {
+    if (!r)
+        return false;
+    TSV_Prepared p;
+    _Prepare_TSV(s, material, &p);
+    _Evaluate_TSV_Prepared(f, &p, r);
     return true;
 }

@@ -5,6 +5,7 @@
 // 1/lambda*. The record always ends with the partial forces of the real load.
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "section/tsv_internal.h"
 
@@ -25,7 +26,7 @@ static double Evaluate_At(TSV_Limit_Context *c, double lambda) {
     if (c->trace && c->count < c->trace_capacity)
         c->trace[c->count] = lambda;
     c->count++;
-    _Evaluate_TSV(&scaled, c->material, c->section, c->result);
+    _Evaluate_TSV_Prepared(&scaled, c->prepared, c->result);
     return Get_TSV_Governing_Utilisation(c->result);
 }
 
@@ -115,6 +116,37 @@ static bool Brent(TSV_Limit_Context *c, double lambda_lo, double U_lo, double la
     }
 }
 
+namespace {
+
+// The section prepared last with its inputs, byte for byte: a run checks one section under
+// many loads.
+struct Prepared_Memory {
+    bool valid = false;
+    TSV_Section section;
+    TSV_Material material;
+    TSV_Prepared prepared;
+};
+
+Prepared_Memory kept_prepared;
+
+TSV_Prepared Prepared(const TSV_Section *section, const TSV_Material *material) {
+    Prepared_Memory &m = kept_prepared;
+    if (!m.valid || std::memcmp(&m.section, section, sizeof m.section) != 0 ||
+        std::memcmp(&m.material, material, sizeof m.material) != 0) {
+        m.valid = false;
+        std::memcpy(&m.section, section, sizeof m.section);
+        std::memcpy(&m.material, material, sizeof m.material);
+        _Prepare_TSV(&m.section, &m.material, &m.prepared);
+        m.valid = true;
+    }
+    TSV_Prepared p = m.prepared;
+    p.section = section;
+    p.material = material;
+    return p;
+}
+
+} // namespace
+
 enum Finish { FINISH_NO_FACTOR, FINISH_CONVERGED, FINISH_NOT_CONVERGED };
 
 int _Solve_TSV_Traced(const TSV_Forces *forces, const TSV_Material *material,
@@ -125,11 +157,13 @@ int _Solve_TSV_Traced(const TSV_Forces *forces, const TSV_Material *material,
     if (!result)
         return 0;
     const TSV_Forces given = forces ? *forces : TSV_Forces{};
-    TSV_Limit_Context c = {&given, material, section, result, TARGET, trace, trace_capacity, 0};
     if (!forces || !material || !section) {
         _Evaluate_TSV(forces, material, section, result);
         return 1;
     }
+    const TSV_Prepared prepared = Prepared(section, material);
+    TSV_Limit_Context c = {&given,  material,      section, &prepared, result,
+                           TARGET, trace, trace_capacity, 0};
     const double G0 = Evaluate_At(&c, 1.0);
     const bool search = !(section->kind == TSV_KIND_RECTANGLE || G0 <= 0.005 || In_Window(G0));
     if (!search) {

@@ -6,7 +6,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "section/check_section_tables.h"
 #include "section/section_cache.h"
@@ -78,6 +80,78 @@ TEST_F(Check_Build, Generation_Changes_With_The_Held_Section_Only) {
     EXPECT_NE(invalidated, rebuilt);
     Reset_Section_Cache();
     EXPECT_NE(Section_Cache_Generation(), invalidated);
+}
+
+// The builder's memory of its last key serves only the very same request on the section it
+// built: a repeated request keeps the engine's values (nothing computed) and takes its own kind
+// (a solid bar's kind 1 becomes 5, kind 2 becomes 6), while other dimensions, a turned name, a
+// placement, an invalidation or a new epoch build again. Each step gives with the memory what it
+// gives without it.
+TEST_F(Check_Build, Kept_Key_Serves_Only_The_Same_Request_On_The_Same_Section) {
+    Request i_section(1, {30, 15, 0.71f, 1.07f}), deeper(1, {40, 15, 0.71f, 1.07f});
+    Request turned(1, {30, 15, 0.71f, 1.07f}), bar(11, {10, 1});
+    turned.name[0] = '-';
+    const double placement[3] = {5, 0, 0};
+    enum Before { NONE, INVALIDATE, NEW_EPOCH };
+    struct Step {
+        Request *r;
+        int kind;
+        const double *placement;
+        Before before;
+        int kind_after;
+    } steps[] = {
+        {&i_section, 2, nullptr, NONE, 2}, {&i_section, 3, nullptr, NONE, 3},
+        {&i_section, 3, nullptr, NONE, 3}, {&deeper, 3, nullptr, NONE, 3},
+        {&i_section, 4, nullptr, NONE, 4}, {&turned, 4, nullptr, NONE, 4},
+        {&turned, 4, nullptr, NONE, 4},    {&i_section, 4, placement, NONE, 4},
+        {&i_section, 4, nullptr, NONE, 4}, {&i_section, 4, nullptr, INVALIDATE, 4},
+        {&i_section, 4, nullptr, NEW_EPOCH, 4}, {&bar, 1, nullptr, NONE, 5},
+        {&bar, 1, nullptr, NONE, 5},       {&bar, 2, nullptr, NONE, 6},
+        {&bar, 2, nullptr, NONE, 6},       {&i_section, 2, nullptr, NONE, 2},
+    };
+    struct Outcome {
+        int result, kind, n_points;
+        double A, y0, z0;
+        bool computed;
+    };
+    auto run = [&](int keep) {
+        Reset_All();
+        unsigned epoch = 5;
+        Keep_Check_Section_Keys(keep, epoch);
+        std::vector<Outcome> out;
+        for (const Step &step : steps) {
+            if (step.before == INVALIDATE)
+                Invalidate_Section_Cache();
+            if (step.before == NEW_EPOCH)
+                Keep_Check_Section_Keys(keep, ++epoch);
+            DWQB_Values.value[DWQB_V_A] = -1; // kept unless the section is computed again
+            const Request &r = *step.r;
+            const int result = Build_Check_Section(step.placement, r.key, r.name, r.slots,
+                                                   step.kind, nullptr, nullptr);
+            out.push_back({result, Check_Tables.section_kind, Check_Tables.n_points,
+                           DWQB_Values.value[DWQB_V_A], Check_Tables.point_y[0],
+                           Check_Tables.point_z[0], DWQB_Values.value[DWQB_V_A] != -1});
+        }
+        Keep_Check_Section_Keys(0, epoch);
+        return out;
+    };
+    const std::vector<Outcome> kept = run(1), fresh = run(0);
+    const bool computed[] = {true,  false, false, true, true,  true,  false, true,
+                             true,  true,  false, true, false, false, false, true};
+    ASSERT_EQ(kept.size(), std::size(steps));
+    for (size_t i = 0; i < kept.size(); i++) {
+        SCOPED_TRACE(testing::Message() << "step " << i);
+        EXPECT_LT(kept[i].result, 1);
+        EXPECT_EQ(kept[i].kind, steps[i].kind_after);
+        EXPECT_EQ(kept[i].computed, computed[i]);
+        EXPECT_EQ(kept[i].result, fresh[i].result);
+        EXPECT_EQ(kept[i].kind, fresh[i].kind);
+        EXPECT_EQ(kept[i].n_points, fresh[i].n_points);
+        EXPECT_EQ(kept[i].computed, fresh[i].computed);
+        EXPECT_EQ(memcmp(&kept[i].A, &fresh[i].A, sizeof(double)), 0);
+        EXPECT_EQ(memcmp(&kept[i].y0, &fresh[i].y0, sizeof(double)), 0);
+        EXPECT_EQ(memcmp(&kept[i].z0, &fresh[i].z0, sizeof(double)), 0);
+    }
 }
 
 // Parametrised I: the model on the centre lines, c/t of the flanges (b/2 - t_w/2 - m)/t_f with

@@ -6,7 +6,10 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "material/steel_grades.h"
 #include "member/check_section_build.h"
@@ -271,6 +274,93 @@ TEST(Member_Check, Settings_And_Mask) {
     EXPECT_EQ(Get_Section_Check_Mask(EC, c.request, c.name, &c.values, 1) & 0x100010, 0x10);
     c.values.tsv.key = 3 | 0x1000000;
     EXPECT_EQ(Get_Section_Check_Mask(EC, c.request, c.name, &c.values, 1) & 0x100010, 0x100000);
+}
+
+// The mask kept for the request asked last serves only the very same request: a run of
+// requests in which each step changes one input the mask reads (the code selector with its
+// option bits, the section type, the catalogue record, the interaction condition, the spatial
+// flag, each option word, the partial-forces model and the profile name's family) gives with the
+// memory on the mask that each request gives without it; so do the names' families.
+TEST(Member_Check, Kept_Mask_Serves_Only_The_Same_Request) {
+    Case c;
+    c.request[REQUEST_TYPE] = 1;
+    c.values.method_word = Word(1);
+    c.values.class_word = Word(1);
+    c.values.stress_word = Word(7);
+    c.values.limit_word = Word(0x200 | 0x100 | 0x4);
+    c.values.tsv.key = 3 | 0x1000000;
+    int32_t selector[2] = {1, 0};
+    int spatial = 0;
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { c.request[REQUEST_INTERACTION] = 3; },
+        [&] { spatial = 1; },
+        [&] { spatial = 0; },
+        [&] { selector[0] = 0; },
+        [&] { selector[0] = 1 | 0x10000; },
+        [&] { selector[0] = 1 | 0x20000; },
+        [&] { selector[0] = 1 | 0x40000; },
+        [&] { selector[0] = 1; },
+        [&] { c.values.method_word = Word(3); },
+        [&] { c.values.tsv.key = 0; },
+        [&] { c.values.tsv.key = 3 | 0x1000000; },
+        [&] { c.values.method_word = Word(4); },
+        [&] { c.values.method_word = Word(5); },
+        [&] { c.values.method_word = Word(0); },
+        [&] { c.values.class_word = Word(0); },
+        [&] { c.values.stress_word = Word(1); },
+        [&] { c.values.limit_word = Word(0x7); },
+        [&] { c.values.class_word = Word(1); },
+        [&] { c.request[REQUEST_COUNT] = 1; },
+        [&] { strcpy(c.name, "    IPE 300"); },
+        [&] { strcpy(c.name, "    UPE 300"); },
+        [&] { strcpy(c.name, "    FL 20x10"); },
+        [&] { strcpy(c.name, "    IPE 300"); },
+        [&] { c.request[REQUEST_COUNT] = 0; },
+        [&] { c.request[REQUEST_TYPE] = 11; },
+        [&] { c.request[REQUEST_TYPE] = -1; },
+        [&] { spatial = 1; },
+        [&] { c.request[REQUEST_TYPE] = 99; },
+        [&] { selector[1] = 0x10000; },
+        [&] { c.values.limit_word = Word(0x2000); },
+        [&] { c.request[REQUEST_TYPE] = 1; },
+    };
+    const char *const names[] = {"IPE 300", "UPE 300", "IPE 300", "FL 20x10", "RR 100x5", "RO 100"};
+    auto run = [&](int keep) {
+        Case fresh;
+        c = fresh;
+        c.request[REQUEST_TYPE] = 1;
+        c.values.method_word = Word(1);
+        c.values.class_word = Word(1);
+        c.values.stress_word = Word(7);
+        c.values.limit_word = Word(0x200 | 0x100 | 0x4);
+        c.values.tsv.key = 3 | 0x1000000;
+        selector[0] = 1, selector[1] = 0;
+        spatial = 0;
+        Keep_Check_Mask_Memory(keep, 9);
+        std::vector<int> out;
+        for (const auto &change : changes) {
+            change();
+            out.push_back(Get_Section_Check_Mask(selector, c.request, c.name, &c.values, spatial));
+            out.push_back(Get_Section_Check_Mask(selector, c.request, c.name, &c.values, spatial));
+        }
+        for (const char *name : names)
+            out.push_back(Get_Check_Profile_Family(name));
+        Keep_Check_Mask_Memory(0, 9);
+        return out;
+    };
+    const std::vector<int> kept = run(1), fresh = run(0);
+    ASSERT_EQ(kept.size(), fresh.size());
+    int moved = 0;
+    for (size_t i = 0; i < kept.size(); i++) {
+        EXPECT_EQ(kept[i], fresh[i]) << "value " << i;
+        moved += i >= 2 && i < 2 * std::size(changes) && i % 2 == 0 && fresh[i] != fresh[i - 2];
+    }
+    // Over half of the changes move the mask: the comparison is not one of equal masks.
+    EXPECT_GT(moved, 15);
+    EXPECT_EQ(fresh[2 * std::size(changes)], 1);     // I
+    EXPECT_EQ(fresh[2 * std::size(changes) + 1], 3); // U
+    EXPECT_EQ(fresh[2 * std::size(changes) + 3], 11); // flat
 }
 
 // Internal part in pure bending (psi = -1): alpha 0.5, limits 72, 83 and 42/0.34 times eps.

@@ -1,6 +1,7 @@
 // Stresses at the check points: a rectangle given by its values against the hand values, and
 // the shortcut for forces in the plane against the sum of all eight terms, to the bit (the sign
-// of a zero stress, a NaN from an infinite coefficient) with the extremes' first indices.
+// of a zero stress, a NaN from an infinite coefficient) with the extremes' first indices, four
+// points at a time and two.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -100,27 +101,33 @@ void Expect_As_The_Full_Sum(const Forces &f, int n = 7) {
                  f.T_w * T.coef_Tw[i];
         sigma_v[i] = sqrt(sigma[i] * sigma[i] + 3 * tau[i] * tau[i]);
     }
-    Calc_Check_Point_Stresses(f.N, f.V_y, f.V_z, f.T_t, f.M_y, f.M_z, f.T_w, f.B);
-    const double *x[3] = {sigma, tau, sigma_v};
-    for (int a = 0; a < 3; a++) {
-        const double *got = a == 0 ? T.sigma : a == 1 ? T.tau : T.sigma_v;
-        for (int i = 0; i < n; i++)
-            EXPECT_TRUE(Same_Bits(got[i], x[a][i]))
-                << "array " << a << " point " << i << ": " << got[i] << " " << x[a][i];
-        int lo = 0, hi = 0;
-        for (int i = 1; i < n; i++) {
-            if (x[a][lo] > x[a][i])
-                lo = i;
-            else if (x[a][hi] < x[a][i])
-                hi = i;
+    // Both roads: four points at a time where the processor has AVX, and two.
+    for (int wide : {1, 0}) {
+        SCOPED_TRACE(wide ? "four points at a time" : "two points at a time");
+        Use_Wide_Point_Stresses(wide);
+        Calc_Check_Point_Stresses(f.N, f.V_y, f.V_z, f.T_t, f.M_y, f.M_z, f.T_w, f.B);
+        Use_Wide_Point_Stresses(1);
+        const double *x[3] = {sigma, tau, sigma_v};
+        for (int a = 0; a < 3; a++) {
+            const double *got = a == 0 ? T.sigma : a == 1 ? T.tau : T.sigma_v;
+            for (int i = 0; i < n; i++)
+                EXPECT_TRUE(Same_Bits(got[i], x[a][i]))
+                    << "array " << a << " point " << i << ": " << got[i] << " " << x[a][i];
+            int lo = 0, hi = 0;
+            for (int i = 1; i < n; i++) {
+                if (x[a][lo] > x[a][i])
+                    lo = i;
+                else if (x[a][hi] < x[a][i])
+                    hi = i;
+            }
+            const int big = fabs(x[a][lo]) > fabs(x[a][hi]) ? lo : hi;
+            EXPECT_EQ(T.extreme_index[2 * a], lo) << a;
+            EXPECT_EQ(T.extreme_index[2 * a + 1], hi) << a;
+            EXPECT_EQ(T.extreme_index[6 + a], big) << a;
+            EXPECT_TRUE(Same_Bits(T.extreme_value[2 * a], x[a][lo])) << a;
+            EXPECT_TRUE(Same_Bits(T.extreme_value[2 * a + 1], x[a][hi])) << a;
+            EXPECT_TRUE(Same_Bits(T.extreme_value[6 + a], fabs(x[a][big]))) << a;
         }
-        const int big = fabs(x[a][lo]) > fabs(x[a][hi]) ? lo : hi;
-        EXPECT_EQ(T.extreme_index[2 * a], lo) << a;
-        EXPECT_EQ(T.extreme_index[2 * a + 1], hi) << a;
-        EXPECT_EQ(T.extreme_index[6 + a], big) << a;
-        EXPECT_TRUE(Same_Bits(T.extreme_value[2 * a], x[a][lo])) << a;
-        EXPECT_TRUE(Same_Bits(T.extreme_value[2 * a + 1], x[a][hi])) << a;
-        EXPECT_TRUE(Same_Bits(T.extreme_value[6 + a], fabs(x[a][big]))) << a;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -549,6 +550,73 @@ TEST(TSV_Write, LinesChosenByFlags) {
     EXPECT_EQ(test_files::Written(
                   [&](FILE *file) { EXPECT_EQ(Write_TSV_Result(file, 0, nullptr, nullptr), 0); }),
               "");
+}
+
+// The records of the evaluations and of the load-increase search, to the bit: every field of
+// every record over a grid of forces (each sign, zeros, shear, torsion, bimoment) on plate
+// models of different kinds (doubly symmetric, unequal flanges away from the reference point
+// with the shear centre off the web, a flange inside the web height, tees of either flange)
+// hashes to what the plain evaluation gave; so does every load factor the search tries. Any
+// change of the arithmetic that moves a bit (another order of operations, a fused multiply-add,
+// a value kept from an other section) shows. Principal angles are left out: their sine and
+// cosine are the library's.
+TEST(TSV_Solve, RecordsAndSearchToTheBit) {
+    TSV_Section unequal = {};
+    unequal.kind = TSV_KIND_I;
+    unequal.y_S = 0.4, unequal.z_S = -2.1, unequal.y_M = 0.9, unequal.z_M = -6.3;
+    unequal.y_0 = 0.2, unequal.z_0 = 0.5;
+    unequal.y_o = 0.7, unequal.z_o = -19.4, unequal.b_o = 22.0, unequal.t_o = 1.6;
+    unequal.y_u = -0.3, unequal.z_u = 17.9, unequal.b_u = 14.0, unequal.t_u = 1.1;
+    unequal.y_w = 0.2, unequal.z_w = 0.5, unequal.h_s = 36.2, unequal.t_s = 0.85;
+    TSV_Section inside = Worked_I();
+    inside.z_o = -3.5;
+    TSV_Section top_tee = Worked_I();
+    top_tee.kind = TSV_KIND_T;
+    top_tee.b_u = top_tee.t_u = 0.0;
+    TSV_Section bottom_tee = top_tee;
+    bottom_tee.b_u = 12.0, bottom_tee.t_u = 1.3, bottom_tee.b_o = bottom_tee.t_o = 0.0;
+    const TSV_Section sections[] = {Worked_I(), unequal, inside, top_tee, bottom_tee};
+    const TSV_Material materials[] = {STEEL, {35.5, 32.27}};
+    uint64_t hash = 14695981039346656037ull;
+    auto add = [&](const void *data, size_t n) {
+        const unsigned char *b = static_cast<const unsigned char *>(data);
+        for (size_t i = 0; i < n; ++i)
+            hash = (hash ^ b[i]) * 1099511628211ull;
+    };
+    auto add_record = [&](const TSV_Result &r) {
+        add(&r.flags, sizeof r.flags);
+        add(&r.V_o, 38 * sizeof(double));
+    };
+    int records = 0, searched = 0;
+    for (const TSV_Section &s : sections)
+        for (const TSV_Material &m : materials)
+            for (double N : {0.0, 250.0, -400.0})
+                for (double V_y : {0.0, -30.0})
+                    for (double V_z : {0.0, 60.0, -150.0})
+                        for (double M_xp : {0.0, 40.0})
+                            for (double M_y : {0.0, 9000.0, -14000.0})
+                                for (double M_z : {0.0, 900.0})
+                                    for (double M_xs : {0.0, 25.0})
+                                        for (double M_w : {0.0, -3000.0}) {
+                                            const TSV_Forces f =
+                                                Forces(N, V_y, V_z, M_xp, M_y, M_z, M_xs, M_w);
+                                            TSV_Result r;
+                                            ASSERT_TRUE(_Evaluate_TSV(&f, &m, &s, &r));
+                                            add_record(r);
+                                            double trace[128] = {};
+                                            int count = 0;
+                                            ASSERT_EQ(_Solve_TSV_Traced(&f, &m, &s, &r, trace,
+                                                                        128, &count),
+                                                      1);
+                                            add_record(r);
+                                            add(&count, sizeof count);
+                                            add(trace, sizeof trace);
+                                            records++;
+                                            searched += count > 1;
+                                        }
+    EXPECT_EQ(records, 8640);
+    EXPECT_GT(searched, records / 2);
+    EXPECT_EQ(hash, 0x39cc4a2dd6ed5925ull) << std::hex << hash;
 }
 
 } // namespace
