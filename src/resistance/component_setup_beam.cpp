@@ -138,9 +138,11 @@ int _Setup_Gk5(const _Component_Call *c) {
     Fill_End_Plate(c, &r, n_main);
     const int option = c->joint->options.print_additional_info;
     int status = 0;
+    // The record after the calculation: the memory's own on a hit, read in place.
+    const End_Plate_Bending_Record *out = &r;
     if (!c->list) {
         int input = 0;
-        status = Quiet_End_Plate_Bending(&r, option, c->level, &input);
+        status = Quiet_End_Plate_Bending(&r, option, c->level, &input, &out);
         if (input)
             return input;
     } else {
@@ -151,18 +153,18 @@ int _Setup_Gk5(const _Component_Call *c) {
         status = Calc_End_Plate_Bending(&r, c->list, c->level);
     }
     sr->status_flags |= 0x10;
-    Copy_End_Plate_Results(&r, sr, n_main, 0);
+    Copy_End_Plate_Results(out, sr, n_main, 0);
     for (int k = 0; k < SIDE_RESULT_ROWS; ++k) {
-        sr->l_eff_ep_group[k] = r.l_eff_group[k];
-        sr->F_t_ep_Rd_group[k] = r.F_group[k];
-        sr->plate_group_first[k] = r.group_first[k];
-        sr->plate_group_last[k] = r.group_last[k];
+        sr->l_eff_ep_group[k] = out->l_eff_group[k];
+        sr->F_t_ep_Rd_group[k] = out->F_group[k];
+        sr->plate_group_first[k] = out->group_first[k];
+        sr->plate_group_last[k] = out->group_last[k];
         sr->row_in_plate_group[k] = 0;
     }
-    sr->F_t_ep_Rd = r.F_governing;
-    sr->l_eff_ep = r.l_eff_governing;
-    if (r.F_governing > 0.1)
-        for (int i = 0; i < r.governing_group_rows && i < SIDE_RESULT_ROWS; ++i)
+    sr->F_t_ep_Rd = out->F_governing;
+    sr->l_eff_ep = out->l_eff_governing;
+    if (out->F_governing > 0.1)
+        for (int i = 0; i < out->governing_group_rows && i < SIDE_RESULT_ROWS; ++i)
             sr->row_in_plate_group[i] = 1;
     if (in_lower && n > 1) {
         if (c->printing) {
