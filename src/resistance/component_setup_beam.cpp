@@ -434,9 +434,10 @@ int Calc_Upper_Flange(const _Component_Call *c, double *F) {
     r.t_f = r.beam.t_fo;
     r.b_f = jp->b_fo;
     int status = 0;
+    const Beam_Flange_Web_Compression_Record *out = &r; // the memory's own record on a hit
     if (!c->list) {
         int input = 0;
-        status = Quiet_Beam_Flange_Web_Compression(&r, 0, c->level, &input);
+        status = Quiet_Beam_Flange_Web_Compression(&r, 0, c->level, &input, &out);
         if (input)
             return input;
     } else {
@@ -447,7 +448,7 @@ int Calc_Upper_Flange(const _Component_Call *c, double *F) {
     }
     if (status)
         return status;
-    *F = Add_Rib_At_Flange(c, r.F_c_fb_Rd, 0);
+    *F = Add_Rib_At_Flange(c, out->F_c_fb_Rd, 0);
     return 0;
 }
 
@@ -460,9 +461,10 @@ int _Setup_Gk7(const _Component_Call *c) {
     r.weld_flag = 1;
     const int option = c->joint->options.print_additional_info;
     int status = 0;
+    const Beam_Flange_Web_Compression_Record *out = &r; // the memory's own record on a hit
     if (!c->list) {
         int input = 0;
-        status = Quiet_Beam_Flange_Web_Compression(&r, option, c->level, &input);
+        status = Quiet_Beam_Flange_Web_Compression(&r, option, c->level, &input, &out);
         if (input)
             return input;
     } else {
@@ -476,8 +478,9 @@ int _Setup_Gk7(const _Component_Call *c) {
     if (status)
         return status;
     sr->status_flags |= 0x40;
-    sr->F_c_fb_Rd = Add_Rib_At_Flange(c, r.F_c_fb_Rd, 1);
-    sr->V_pl_Rd_wb = r.V_pl_Rd;
+    const double V_pl_Rd = out->V_pl_Rd;
+    sr->F_c_fb_Rd = Add_Rib_At_Flange(c, out->F_c_fb_Rd, 1);
+    sr->V_pl_Rd_wb = V_pl_Rd;
     sr->F_c_v_Rd = 0.0;
     if (c->printing) {
         Add_Oli_Vertical_Space(0.3);

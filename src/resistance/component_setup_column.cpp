@@ -356,10 +356,12 @@ int _Setup_Gk3(const _Component_Call *c) {
     Fill_Tension(c, &r);
     int status = 0;
     const int option = j->options.print_additional_info;
+    // The record after the calculation: the memory's own on a hit, read in place.
+    const Column_Web_Tension_Record *out = &r;
     if (!r.bolted) {
         if (!c->list) {
             int input = 0;
-            status = Quiet_Column_Web_Tension(&r, option, c->level, &input);
+            status = Quiet_Column_Web_Tension(&r, option, c->level, &input, &out);
             if (input)
                 return input;
         } else {
@@ -371,19 +373,22 @@ int _Setup_Gk3(const _Component_Call *c) {
         }
         if (status)
             return status;
-        sr->F_t_wc_Rd = r.F_t_wc_Rd;
-        sr->b_eff_t_wc = r.b_eff_t_wc;
+        sr->F_t_wc_Rd = out->F_t_wc_Rd;
+        sr->b_eff_t_wc = out->b_eff_t_wc;
         sr->status_flags |= 0x4;
         return 0;
     }
-    // One row or group of a bolted side on its effective width; 1 when it fails.
+    // One row or group of a bolted side on its effective width, its resistance in
+    // out->F_t_wc_Rd; 1 when it fails.
     auto run = [&](double b_eff, FILE *list) {
         Fill_Tension(c, &r);
         r.b_eff_t = b_eff;
+        out = &r;
         if (!list) {
             int input = 0;
-            const int failed = Quiet_Column_Web_Tension(&r, option, c->level, &input);
+            const int failed = Quiet_Column_Web_Tension(&r, option, c->level, &input, &out);
             if (input) {
+                out = &r;
                 r.F_t_wc_Rd = 0.0;
                 return 1;
             }
@@ -426,7 +431,7 @@ int _Setup_Gk3(const _Component_Call *c) {
             status = 1;
         if (row_list)
             Set_Oli_Left_Indent(indent);
-        sr->F_t_wc_Rd_row[i] = r.F_t_wc_Rd;
+        sr->F_t_wc_Rd_row[i] = out->F_t_wc_Rd;
         ++computed;
     }
     if (c->list && c->level < 1 && computed) {
@@ -447,13 +452,13 @@ int _Setup_Gk3(const _Component_Call *c) {
                                Oli_Line_Prefix);
             if (run(sr->l_eff_fc, row_list))
                 status = 1;
-            sr->F_t_wc_Rd = r.F_t_wc_Rd;
-            sr->F_t_wc_Rd_group[0] = r.F_t_wc_Rd;
+            sr->F_t_wc_Rd = out->F_t_wc_Rd;
+            sr->F_t_wc_Rd_group[0] = out->F_t_wc_Rd;
             if (c->list && c->level < 1)
                 Write_Oli_Text(c->list,
                                "Tragfähigkeit eines Stützenstegs mit Querzug (Schraubengruppe)╬r  "
                                "F╬\\t,wc,Rd╬r = %.1lf kN\n",
-                               r.F_t_wc_Rd / 1000.0);
+                               out->F_t_wc_Rd / 1000.0);
         }
     } else {
         for (int k = 0; k < SIDE_RESULT_ROWS; ++k) {
@@ -465,10 +470,10 @@ int _Setup_Gk3(const _Component_Call *c) {
                                Oli_Line_Prefix, k + 1);
             if (run(sr->l_eff_fc_group[k], row_list))
                 status = 1;
-            sr->F_t_wc_Rd_group[k] = r.F_t_wc_Rd;
+            sr->F_t_wc_Rd_group[k] = out->F_t_wc_Rd;
             if (g->group_reference == 1)
                 _Reduce_Rows_By_Group(sr->F_t_wc_Rd_row, sr->F_t_fc_Rd_row, first, last,
-                                      r.F_t_wc_Rd);
+                                      out->F_t_wc_Rd);
         }
     }
     if (c->printing) {
