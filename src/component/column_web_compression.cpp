@@ -530,7 +530,7 @@ int Quiet_Column_Web_Compression(Column_Web_Compression_Record *r, int option, i
         if (result)
             *result = &s->out;
         else
-            _Copy_Record_Bytes(r, &s->out, sizeof *r);
+            Copy_Record_Bytes(r, &s->out, sizeof *r);
         Count_Component_Result_Memory_Hit();
         *input_status = s->input_status;
         return s->calc_status;

@@ -451,7 +451,7 @@ int Quiet_Column_Web_Tension(Column_Web_Tension_Record *r, int option, int level
         if (result)
             *result = &s->out;
         else
-            _Copy_Record_Bytes(r, &s->out, sizeof *r);
+            Copy_Record_Bytes(r, &s->out, sizeof *r);
         Count_Component_Result_Memory_Hit();
         *input_status = s->input_status;
         return s->calc_status;

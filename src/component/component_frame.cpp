@@ -10,7 +10,7 @@
 #include "oli/result_marks.h"
 #include "widgets/message.h"
 
-void _Copy_Record_Bytes(void *to, const void *from, std::size_t size) {
+void Copy_Record_Bytes(void *to, const void *from, std::size_t size) {
     std::memcpy(to, from, size);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "component/record_copy.h"
 #include "material/steel_plate.h"
 
 // Message prefixes of the T-stub checks (box and list), rewritten by every check.
@@ -67,11 +68,6 @@ double _Calc_Web_Omega(double A_vc, int n_s, double b_s, double t_s, double t_wc
 // The web plates of a column web and their weld, in the input print.
 void _Print_Web_Plates(FILE *list, int n_s, const Steel_Plate *web_plate, double a_s);
 
-// The bytes of a record copied by the C library's copy, called out of line: for records of a
-// few hundred bytes to about two kB it is several times faster than the string move the
-// compiler puts in place of a copy of known size. The bytes are the same.
-void _Copy_Record_Bytes(void *to, const void *from, std::size_t size);
-
 // A fresh record of a component: built once by Build, every later one a byte copy of it
 // (padding included, so that fresh records stay equal keys of the result memories). Build
 // reads no state that changes later; a profile's catalogue link is the caller's to ask anew.
@@ -79,5 +75,5 @@ template <class Record, void (*Build)(Record *)> void _Copy_Fresh_Record(Record 
     static Record fresh;
     static const bool built = (Build(&fresh), true);
     (void)built;
-    _Copy_Record_Bytes(r, &fresh, sizeof *r);
+    Copy_Record_Bytes(r, &fresh, sizeof *r);
 }

@@ -4,6 +4,7 @@
 // strengthened by a triangular rib, and the flange cleat in bending (6).
 #include <cmath>
 
+#include "component/record_copy.h"
 #include "component/beam_components.h"
 #include "component/end_plate.h"
 #include "component/flange_cleat.h"
@@ -36,7 +37,7 @@ void Fill_End_Plate(const _Component_Call *c, End_Plate_Bending_Record *r, int n
     r->gamma_M2 = j->factors.gamma_M2;
     r->gamma_M7 = j->factors.gamma_M7;
     Copy_Steel_Plate(&sd->end_plate, &r->end_plate);
-    r->fastener = sd->fastener;
+    Copy_Record(&r->fastener, &sd->fastener);
     Copy_Steel_Material(&sr->member.profile.material, &r->beam_material);
     r->n = n;
     r->n_g = sr->n_rows_tension < n ? sr->n_rows_tension : n;
@@ -604,7 +605,7 @@ int _Setup_Gk6(const _Component_Call *c) {
     r.g_a = sd->g_a;
     r.e_1 = sd->e_o;
     Copy_Steel_Material(&a->material, &r.material);
-    r.fastener = sd->fastener;
+    Copy_Record(&r.fastener, &sd->fastener);
     r.t_2 = j->geometry.column.profile.t_fo;
     r.leg_check = j->geometry.angle_leg_bending;
     r.alternative_method = j->geometry.tstub_alternative;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "component/record_copy.h"
 #include "component/column_flange.h"
 #include "component/column_web_compression.h"
 #include "component/column_web_shear.h"
@@ -605,7 +606,7 @@ int _Setup_Gk4(const _Component_Call *c) {
         // offset is 0 where the column continues above the tension rows, as in a mirrored case.
         r.e1s = sr->row_offset > 0.001 ? sr->row_offset : 0.0;
         r.n_g = sr->n_rows_tension < n ? sr->n_rows_tension : n;
-        r.fastener = sd->fastener;
+        Copy_Record(&r.fastener, &sd->fastener);
         r.backing_plates = sd->packing;
         if (sd->packing)
             Copy_Steel_Plate(&sd->packing_plate, &r.backing_plate);
