@@ -169,23 +169,30 @@ int Check_Beam_Flange_Web_Compression_Input(Beam_Flange_Web_Compression_Record *
 // resistance, which the stored record gives (the check fills A_v and f_y, the calculation
 // leaves them). Results with a reduced yield strength and refusals are not kept.
 int Quiet_Beam_Flange_Web_Compression(Beam_Flange_Web_Compression_Record *r, int option, int level,
-                                      int *input_status) {
+                                      int *input_status,
+                                      const Beam_Flange_Web_Compression_Record **result) {
     const double V_Ed = r->V_Ed, V = fabs(V_Ed);
     const int plastic = Get_Plastic_Moduli_Flag();
     Beam_Flange_Web_Compression_Record key;
-    memcpy(static_cast<void *>(&key), r, sizeof key);
+    Copy_Record_Bytes(&key, r, sizeof key);
     key.V_Ed = V > 0.001 ? 1.0 : 0.0;
     if (const auto *s = compression_memory.Find(key, option, level, plastic)) {
         if (!Shear_Reduces_Yield(&s->out, V)) {
-            memcpy(static_cast<void *>(r), &s->out, sizeof *r);
-            r->V_Ed = V_Ed;
-            if (r->from_profile)
+            if (result) {
+                *result = &s->out;
+            } else {
+                Copy_Record_Bytes(r, &s->out, sizeof *r);
+                r->V_Ed = V_Ed;
+            }
+            if (s->out.from_profile)
                 Set_Plastic_Moduli_Flag(0); // as the check leaves it
             Count_Component_Result_Memory_Hit();
             *input_status = s->input_status;
             return s->calc_status;
         }
     }
+    if (result)
+        *result = r;
     *input_status = Check_Beam_Flange_Web_Compression_Input(r, nullptr, option, 0);
     if (*input_status)
         return 0;
@@ -659,7 +666,7 @@ void Print_Beam_Web_Tension_Input(Beam_Web_Tension_Record *r, FILE *list, unsign
 // The calculation reads its record alone (the weld strengths are computed from it).
 int Quiet_Check_Beam_Web_Tension_Input(Beam_Web_Tension_Record *r, int option) {
     if (const auto *s = web_tension_check_memory.Find(*r, option, 0, 0)) {
-        memcpy(static_cast<void *>(r), &s->out, sizeof *r);
+        Copy_Record_Bytes(r, &s->out, sizeof *r);
         Count_Component_Result_Memory_Hit();
         return s->input_status;
     }
@@ -673,7 +680,7 @@ int Quiet_Check_Beam_Web_Tension_Input(Beam_Web_Tension_Record *r, int option) {
 
 int Quiet_Calc_Beam_Web_Tension(Beam_Web_Tension_Record *r, int level) {
     if (const auto *s = web_tension_memory.Find(*r, 0, level, 0)) {
-        memcpy(static_cast<void *>(r), &s->out, sizeof *r);
+        Copy_Record_Bytes(r, &s->out, sizeof *r);
         Count_Component_Result_Memory_Hit();
         return s->calc_status;
     }

@@ -36,9 +36,13 @@ int Check_Beam_Flange_Web_Compression_Input(Beam_Flange_Web_Compression_Record *
                                             int option, int show_box);
 // The input check (no list, no message box) and, when it passes, the calculation without a list,
 // from the component result memory where it holds: *input_status gets the check's result, the
-// return is the calculation's (0 when the check refused).
+// return is the calculation's (0 when the check refused). Given result, a record found in the
+// memory is not copied into *r: *result points to the record after the calculation, the
+// memory's (which may hold another V_Ed of the same class) or r, to be read before the
+// component's next quiet call.
 int Quiet_Beam_Flange_Web_Compression(Beam_Flange_Web_Compression_Record *r, int option, int level,
-                                      int *input_status);
+                                      int *input_status,
+                                      const Beam_Flange_Web_Compression_Record **result = nullptr);
 void Copy_Beam_Flange_Web_Compression(const Beam_Flange_Web_Compression_Record *src,
                                       Beam_Flange_Web_Compression_Record *dst);
 int Write_Beam_Flange_Web_Compression(FILE *file, const Beam_Flange_Web_Compression_Record *r);

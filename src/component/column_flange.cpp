@@ -612,14 +612,19 @@ Component_Result_Memory<Column_Flange_Bending_Record, 32> column_flange_memory;
 
 // Refusals and failed calculations are computed anew every time.
 int Quiet_Column_Flange_Bending(Column_Flange_Bending_Record *r, int option, int level,
-                                int *input_status) {
+                                int *input_status, const Column_Flange_Bending_Record **result) {
     const int plastic = Get_Plastic_Moduli_Flag();
     if (const auto *s = column_flange_memory.Find(*r, option, level, plastic)) {
-        memcpy(static_cast<void *>(r), &s->out, sizeof *r);
+        if (result)
+            *result = &s->out;
+        else
+            Copy_Record_Bytes(r, &s->out, sizeof *r);
         Count_Component_Result_Memory_Hit();
         *input_status = s->input_status;
         return s->calc_status;
     }
+    if (result)
+        *result = r;
     Column_Flange_Bending_Record in;
     memcpy(static_cast<void *>(&in), r, sizeof in);
     *input_status = Check_Column_Flange_Bending_Input(r, nullptr, option, 0);

@@ -80,9 +80,11 @@ int Check_Column_Flange_Bending_Input(Column_Flange_Bending_Record *r, FILE *lis
                                       int show_box);
 // The input check (no list, no message box) and, when it passes, the calculation without a list,
 // from the component result memory where it holds: *input_status gets the check's result, the
-// return is the calculation's (0 when the check refused).
+// return is the calculation's (0 when the check refused). Given result, a record found in the
+// memory is not copied into *r: *result points to the record after the calculation, the
+// memory's or r, to be read before the component's next quiet call.
 int Quiet_Column_Flange_Bending(Column_Flange_Bending_Record *r, int option, int level,
-                                int *input_status);
+                                int *input_status, const Column_Flange_Bending_Record **result = nullptr);
 void Set_Column_Flange_Bending_Defaults(Column_Flange_Bending_Record *r);
 void Copy_Column_Flange_Bending(const Column_Flange_Bending_Record *src,
                                 Column_Flange_Bending_Record *dst);

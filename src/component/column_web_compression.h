@@ -48,9 +48,11 @@ int Check_Column_Web_Compression_Input(Column_Web_Compression_Record *r, FILE *l
                                        int show_box);
 // The input check (no list, no message box) and, when it passes, the calculation without a list,
 // from the component result memory where it holds: *input_status gets the check's result, the
-// return is the calculation's (0 when the check refused).
+// return is the calculation's (0 when the check refused). Given result, a record found in the
+// memory is not copied into *r: *result points to the record after the calculation, the
+// memory's or r, to be read before the component's next quiet call.
 int Quiet_Column_Web_Compression(Column_Web_Compression_Record *r, int option, int level,
-                                 int *input_status);
+                                 int *input_status, const Column_Web_Compression_Record **result = nullptr);
 void Copy_Column_Web_Compression(const Column_Web_Compression_Record *src,
                                  Column_Web_Compression_Record *dst);
 int Write_Column_Web_Compression(FILE *file, const Column_Web_Compression_Record *r);

@@ -445,14 +445,19 @@ Component_Result_Memory<Column_Web_Tension_Record, 32> tension_memory;
 
 // Refusals and failed calculations are computed anew every time.
 int Quiet_Column_Web_Tension(Column_Web_Tension_Record *r, int option, int level,
-                             int *input_status) {
+                             int *input_status, const Column_Web_Tension_Record **result) {
     const int plastic = Get_Plastic_Moduli_Flag();
     if (const auto *s = tension_memory.Find(*r, option, level, plastic)) {
-        memcpy(static_cast<void *>(r), &s->out, sizeof *r);
+        if (result)
+            *result = &s->out;
+        else
+            Copy_Record_Bytes(r, &s->out, sizeof *r);
         Count_Component_Result_Memory_Hit();
         *input_status = s->input_status;
         return s->calc_status;
     }
+    if (result)
+        *result = r;
     Column_Web_Tension_Record in;
     memcpy(static_cast<void *>(&in), r, sizeof in);
     *input_status = Check_Column_Web_Tension_Input(r, nullptr, option, 0);

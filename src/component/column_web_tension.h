@@ -43,9 +43,11 @@ int Check_Column_Web_Tension_Input(Column_Web_Tension_Record *r, FILE *list, int
                                    int show_box);
 // The input check (no list, no message box) and, when it passes, the calculation without a list,
 // from the component result memory where it holds: *input_status gets the check's result, the
-// return is the calculation's (0 when the check refused).
-int Quiet_Column_Web_Tension(Column_Web_Tension_Record *r, int option, int level,
-                             int *input_status);
+// return is the calculation's (0 when the check refused). Given result, a record found in the
+// memory is not copied into *r: *result points to the record after the calculation, the
+// memory's or r, to be read before the component's next quiet call.
+int Quiet_Column_Web_Tension(Column_Web_Tension_Record *r, int option, int level, int *input_status,
+                             const Column_Web_Tension_Record **result = nullptr);
 void Copy_Column_Web_Tension(const Column_Web_Tension_Record *src, Column_Web_Tension_Record *dst);
 int Write_Column_Web_Tension(FILE *file, const Column_Web_Tension_Record *r);
 int Read_Column_Web_Tension(FILE *file, Column_Web_Tension_Record *r);

@@ -1,9 +1,11 @@
 // Internal helpers of the basic components: the message prefixes of the T-stub checks and the
 // indent steps.
 #pragma once
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
+#include "component/record_copy.h"
 #include "material/steel_plate.h"
 
 // Message prefixes of the T-stub checks (box and list), rewritten by every check.
@@ -73,5 +75,5 @@ template <class Record, void (*Build)(Record *)> void _Copy_Fresh_Record(Record 
     static Record fresh;
     static const bool built = (Build(&fresh), true);
     (void)built;
-    std::memcpy(static_cast<void *>(r), &fresh, sizeof *r);
+    Copy_Record_Bytes(r, &fresh, sizeof *r);
 }

@@ -583,14 +583,20 @@ Component_Result_Memory<End_Plate_Bending_Record, 32> end_plate_memory;
 } // namespace
 
 // Refusals and failed calculations are computed anew every time.
-int Quiet_End_Plate_Bending(End_Plate_Bending_Record *r, int option, int level, int *input_status) {
+int Quiet_End_Plate_Bending(End_Plate_Bending_Record *r, int option, int level,
+                            int *input_status, const End_Plate_Bending_Record **result) {
     const int plastic = Get_Plastic_Moduli_Flag();
     if (const auto *s = end_plate_memory.Find(*r, option, level, plastic)) {
-        memcpy(static_cast<void *>(r), &s->out, sizeof *r);
+        if (result)
+            *result = &s->out;
+        else
+            Copy_Record_Bytes(r, &s->out, sizeof *r);
         Count_Component_Result_Memory_Hit();
         *input_status = s->input_status;
         return s->calc_status;
     }
+    if (result)
+        *result = r;
     End_Plate_Bending_Record in;
     memcpy(static_cast<void *>(&in), r, sizeof in);
     *input_status = Check_End_Plate_Bending_Input(r, nullptr, option, 0);

@@ -73,8 +73,11 @@ int Check_End_Plate_Bending_Input(End_Plate_Bending_Record *r, FILE *list, int o
                                   int show_box);
 // The input check (no list, no message box) and, when it passes, the calculation without a list,
 // from the component result memory where it holds: *input_status gets the check's result, the
-// return is the calculation's (0 when the check refused).
-int Quiet_End_Plate_Bending(End_Plate_Bending_Record *r, int option, int level, int *input_status);
+// return is the calculation's (0 when the check refused). Given result, a record found in the
+// memory is not copied into *r: *result points to the record after the calculation, the
+// memory's or r, to be read before the component's next quiet call.
+int Quiet_End_Plate_Bending(End_Plate_Bending_Record *r, int option, int level,
+                            int *input_status, const End_Plate_Bending_Record **result = nullptr);
 void Copy_End_Plate_Bending(const End_Plate_Bending_Record *src, End_Plate_Bending_Record *dst);
 int Write_End_Plate_Bending(FILE *file, const End_Plate_Bending_Record *r);
 int Read_End_Plate_Bending(FILE *file, End_Plate_Bending_Record *r);

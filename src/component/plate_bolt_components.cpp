@@ -990,7 +990,7 @@ Component_Result_Memory<Plate_Bearing_Record, 32> bearing_memory;
 
 int Quiet_Bolts_Tension(Bolts_Tension_Record *r, int option, int level, int *input_status) {
     if (const auto *s = bolts_tension_memory.Find(*r, option, level, 0)) {
-        memcpy(static_cast<void *>(r), &s->out, sizeof *r);
+        Copy_Record_Bytes(r, &s->out, sizeof *r);
         Count_Component_Result_Memory_Hit();
         *input_status = s->input_status;
         return s->calc_status;
@@ -1008,7 +1008,7 @@ int Quiet_Bolts_Tension(Bolts_Tension_Record *r, int option, int level, int *inp
 
 int Quiet_Bolts_Shear(Bolts_Shear_Record *r, int option, int level, int *input_status) {
     if (const auto *s = bolts_shear_memory.Find(*r, option, level, 0)) {
-        memcpy(static_cast<void *>(r), &s->out, sizeof *r);
+        Copy_Record_Bytes(r, &s->out, sizeof *r);
         Count_Component_Result_Memory_Hit();
         *input_status = s->input_status;
         return s->calc_status;
@@ -1026,7 +1026,7 @@ int Quiet_Bolts_Shear(Bolts_Shear_Record *r, int option, int level, int *input_s
 
 int Quiet_Check_Plate_Bearing_Input(Plate_Bearing_Record *r, int option) {
     if (const auto *s = bearing_check_memory.Find(*r, option, 0, 0)) {
-        memcpy(static_cast<void *>(r), &s->out, sizeof *r);
+        Copy_Record_Bytes(r, &s->out, sizeof *r);
         Count_Component_Result_Memory_Hit();
         return s->input_status;
     }
@@ -1040,7 +1040,7 @@ int Quiet_Check_Plate_Bearing_Input(Plate_Bearing_Record *r, int option) {
 
 int Quiet_Calc_Plate_Bearing(Plate_Bearing_Record *r, int level) {
     if (const auto *s = bearing_memory.Find(*r, 0, level, 0)) {
-        memcpy(static_cast<void *>(r), &s->out, sizeof *r);
+        Copy_Record_Bytes(r, &s->out, sizeof *r);
         Count_Component_Result_Memory_Hit();
         return s->calc_status;
     }

@@ -18,6 +18,7 @@
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "platform/ruvogrft.h"
+#include "resistance/zero_angle_trig.h"
 
 namespace {
 
@@ -358,7 +359,7 @@ int Calc_Design_Forces(Joint_Record *joint, Load_Case_Result *result, int lc, in
     // 7. EN 1993-1-8 6.2.7.1(2): an axial force above 5 % of N_pl,Rd needs partial forces.
     if (Joint_Checks_Resistances(joint) && !joint->partial_forces &&
         (connection == CONNECTION_WELDED || !g->mnv_interaction) && joint->manual_components == 0) {
-        const double N_b = std::fabs(r->N_d * std::cos(alpha) + r->V_d * std::sin(alpha));
+        const double N_b = std::fabs(r->N_d * Cos_Of_Angle(alpha) + r->V_d * Sin_Of_Angle(alpha));
         const double f_y = jp->material.fy > 0.001 ? jp->material.fy : m->profile.material.fy;
         const double gamma = joint->factors.gamma_M0 > 0.001 ? joint->factors.gamma_M0 : 1.0;
         const double N_pl = jp->A * f_y / gamma;
@@ -401,7 +402,7 @@ int Calc_Design_Forces(Joint_Record *joint, Load_Case_Result *result, int lc, in
     double M_face = r->M_d;
     const double t_p = bs->end_plate.t;
     if (end_plate) {
-        M_face = r->M_d + (r->N_d * std::tan(alpha) - r->V_d) * t_p;
+        M_face = r->M_d + (r->N_d * Tan_Of_Angle(alpha) - r->V_d) * t_p;
         if (printing) {
             Write_Oli_Text(list,
                            "%sSchnittgrößen im Anschnitt Stirnblech-Träger: M'╬\\d╬r = M╬\\d╬r", p);
@@ -426,7 +427,7 @@ int Calc_Design_Forces(Joint_Record *joint, Load_Case_Result *result, int lc, in
                            ? Calc_Inner_Lever_Arm(jp, r->flange_offset_top, r->flange_offset_bottom,
                                                   &z_bo, &z_bu, nullptr, 0)
                            : Calc_Inner_Lever_Arm(jp, 0.0, 0.0, &z_bo, &z_bu, nullptr, 0);
-    const double c_b = std::cos(a_b), c_c = std::cos(a_c);
+    const double c_b = Cos_Of_Angle(a_b), c_c = Cos_Of_Angle(a_c);
     if (z_b > 0.001) {
         r->N_bt = Zeroed((r->M_d_face - r->N_d * z_bu) / (c_b * z_b));
         r->N_bc = Zeroed((r->N_d * z_bo + r->M_d_face) / (c_c * z_b));
@@ -464,8 +465,8 @@ int Calc_Design_Forces(Joint_Record *joint, Load_Case_Result *result, int lc, in
     }
 
     // 10. Shear shares of the flanges and the web.
-    r->V_bt = Zeroed(-r->N_bt * std::sin(a_b));
-    r->V_bc = Zeroed(r->N_bc * std::sin(a_c));
+    r->V_bt = Zeroed(-r->N_bt * Sin_Of_Angle(a_b));
+    r->V_bc = Zeroed(r->N_bc * Sin_Of_Angle(a_c));
     r->V_bw = Zeroed(r->V_d - r->V_bt - r->V_bc);
     if (list && (r->V_bt != 0.0 || r->V_bc != 0.0 || r->V_bw != 0.0)) {
         Write_Oli_Text(list, "%s", p);

@@ -16,6 +16,7 @@
 #include "platform/ruvogrft.h"
 #include "resistance/lever_arm.h"
 #include "resistance/resistance_internal.h"
+#include "resistance/zero_angle_trig.h"
 
 namespace {
 
@@ -189,7 +190,7 @@ void Prepare_Section_Class(int n, const _Component_Call *c) {
 void Prepare_Interaction_Shear(const _Component_Call *c) {
     Side_Result *sr = c->sr;
     double alpha = sr->member.alpha_b * Pi / 180.0;
-    double V = fabs(sr->N_d * sin(alpha) - sr->V_d * cos(alpha));
+    double V = fabs(sr->N_d * Sin_Of_Angle(alpha) - sr->V_d * Cos_Of_Angle(alpha));
     sr->V_Ed_interaction = V > 0.001 ? V : 0.0;
     if (c->printing)
         Write_Oli_Text(

@@ -4,6 +4,7 @@
 // strengthened by a triangular rib, and the flange cleat in bending (6).
 #include <cmath>
 
+#include "component/record_copy.h"
 #include "component/beam_components.h"
 #include "component/end_plate.h"
 #include "component/flange_cleat.h"
@@ -36,7 +37,7 @@ void Fill_End_Plate(const _Component_Call *c, End_Plate_Bending_Record *r, int n
     r->gamma_M2 = j->factors.gamma_M2;
     r->gamma_M7 = j->factors.gamma_M7;
     Copy_Steel_Plate(&sd->end_plate, &r->end_plate);
-    r->fastener = sd->fastener;
+    Copy_Record(&r->fastener, &sd->fastener);
     Copy_Steel_Material(&sr->member.profile.material, &r->beam_material);
     r->n = n;
     r->n_g = sr->n_rows_tension < n ? sr->n_rows_tension : n;
@@ -138,9 +139,11 @@ int _Setup_Gk5(const _Component_Call *c) {
     Fill_End_Plate(c, &r, n_main);
     const int option = c->joint->options.print_additional_info;
     int status = 0;
+    // The record after the calculation: the memory's own on a hit, read in place.
+    const End_Plate_Bending_Record *out = &r;
     if (!c->list) {
         int input = 0;
-        status = Quiet_End_Plate_Bending(&r, option, c->level, &input);
+        status = Quiet_End_Plate_Bending(&r, option, c->level, &input, &out);
         if (input)
             return input;
     } else {
@@ -151,18 +154,18 @@ int _Setup_Gk5(const _Component_Call *c) {
         status = Calc_End_Plate_Bending(&r, c->list, c->level);
     }
     sr->status_flags |= 0x10;
-    Copy_End_Plate_Results(&r, sr, n_main, 0);
+    Copy_End_Plate_Results(out, sr, n_main, 0);
     for (int k = 0; k < SIDE_RESULT_ROWS; ++k) {
-        sr->l_eff_ep_group[k] = r.l_eff_group[k];
-        sr->F_t_ep_Rd_group[k] = r.F_group[k];
-        sr->plate_group_first[k] = r.group_first[k];
-        sr->plate_group_last[k] = r.group_last[k];
+        sr->l_eff_ep_group[k] = out->l_eff_group[k];
+        sr->F_t_ep_Rd_group[k] = out->F_group[k];
+        sr->plate_group_first[k] = out->group_first[k];
+        sr->plate_group_last[k] = out->group_last[k];
         sr->row_in_plate_group[k] = 0;
     }
-    sr->F_t_ep_Rd = r.F_governing;
-    sr->l_eff_ep = r.l_eff_governing;
-    if (r.F_governing > 0.1)
-        for (int i = 0; i < r.governing_group_rows && i < SIDE_RESULT_ROWS; ++i)
+    sr->F_t_ep_Rd = out->F_governing;
+    sr->l_eff_ep = out->l_eff_governing;
+    if (out->F_governing > 0.1)
+        for (int i = 0; i < out->governing_group_rows && i < SIDE_RESULT_ROWS; ++i)
             sr->row_in_plate_group[i] = 1;
     if (in_lower && n > 1) {
         if (c->printing) {
@@ -432,9 +435,10 @@ int Calc_Upper_Flange(const _Component_Call *c, double *F) {
     r.t_f = r.beam.t_fo;
     r.b_f = jp->b_fo;
     int status = 0;
+    const Beam_Flange_Web_Compression_Record *out = &r; // the memory's own record on a hit
     if (!c->list) {
         int input = 0;
-        status = Quiet_Beam_Flange_Web_Compression(&r, 0, c->level, &input);
+        status = Quiet_Beam_Flange_Web_Compression(&r, 0, c->level, &input, &out);
         if (input)
             return input;
     } else {
@@ -445,7 +449,7 @@ int Calc_Upper_Flange(const _Component_Call *c, double *F) {
     }
     if (status)
         return status;
-    *F = Add_Rib_At_Flange(c, r.F_c_fb_Rd, 0);
+    *F = Add_Rib_At_Flange(c, out->F_c_fb_Rd, 0);
     return 0;
 }
 
@@ -458,9 +462,10 @@ int _Setup_Gk7(const _Component_Call *c) {
     r.weld_flag = 1;
     const int option = c->joint->options.print_additional_info;
     int status = 0;
+    const Beam_Flange_Web_Compression_Record *out = &r; // the memory's own record on a hit
     if (!c->list) {
         int input = 0;
-        status = Quiet_Beam_Flange_Web_Compression(&r, option, c->level, &input);
+        status = Quiet_Beam_Flange_Web_Compression(&r, option, c->level, &input, &out);
         if (input)
             return input;
     } else {
@@ -474,8 +479,9 @@ int _Setup_Gk7(const _Component_Call *c) {
     if (status)
         return status;
     sr->status_flags |= 0x40;
-    sr->F_c_fb_Rd = Add_Rib_At_Flange(c, r.F_c_fb_Rd, 1);
-    sr->V_pl_Rd_wb = r.V_pl_Rd;
+    const double V_pl_Rd = out->V_pl_Rd;
+    sr->F_c_fb_Rd = Add_Rib_At_Flange(c, out->F_c_fb_Rd, 1);
+    sr->V_pl_Rd_wb = V_pl_Rd;
     sr->F_c_v_Rd = 0.0;
     if (c->printing) {
         Add_Oli_Vertical_Space(0.3);
@@ -599,7 +605,7 @@ int _Setup_Gk6(const _Component_Call *c) {
     r.g_a = sd->g_a;
     r.e_1 = sd->e_o;
     Copy_Steel_Material(&a->material, &r.material);
-    r.fastener = sd->fastener;
+    Copy_Record(&r.fastener, &sd->fastener);
     r.t_2 = j->geometry.column.profile.t_fo;
     r.leg_check = j->geometry.angle_leg_bending;
     r.alternative_method = j->geometry.tstub_alternative;

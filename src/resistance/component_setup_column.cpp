@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "component/record_copy.h"
 #include "component/column_flange.h"
 #include "component/column_web_compression.h"
 #include "component/column_web_shear.h"
@@ -140,9 +141,10 @@ int _Setup_Gk1(const _Component_Call *c) {
         r.weld_check_off = 0;
     const int option = j->options.print_additional_info;
     int status = 0;
+    const Column_Web_Panel_Shear_Record *out = &r; // the memory's own record on a hit
     if (!c->list) {
         int input = 0;
-        status = Quiet_Column_Web_Panel_Shear(&r, option, c->level, &input);
+        status = Quiet_Column_Web_Panel_Shear(&r, option, c->level, &input, &out);
         if (input)
             return input;
     } else {
@@ -154,7 +156,7 @@ int _Setup_Gk1(const _Component_Call *c) {
     }
     if (status)
         return status;
-    c->sr->V_wp_Rd = r.V_wp_Rd;
+    c->sr->V_wp_Rd = out->V_wp_Rd;
     c->sr->status_flags |= 0x1;
     return 0;
 }
@@ -219,9 +221,10 @@ int _Setup_Gk2(const _Component_Call *c) {
                                      sr->member.haunched);
     const int option = c->joint->options.print_additional_info;
     int status = 0;
+    const Column_Web_Compression_Record *out = &r; // the memory's own record on a hit
     if (!c->list) {
         int input = 0;
-        status = Quiet_Column_Web_Compression(&r, option, c->level, &input);
+        status = Quiet_Column_Web_Compression(&r, option, c->level, &input, &out);
         if (input)
             return input;
     } else {
@@ -233,8 +236,8 @@ int _Setup_Gk2(const _Component_Call *c) {
     }
     if (status)
         return status;
-    sr->F_c_wc_Rd = r.F_c_wc_Rd;
-    sr->b_eff_c_wc = r.b_eff_c_wc;
+    sr->F_c_wc_Rd = out->F_c_wc_Rd;
+    sr->b_eff_c_wc = out->b_eff_c_wc;
     sr->status_flags |= 0x2;
     if (cleats) {
         sr->F_c_wc_Rd_2 = sr->F_c_wc_Rd;
@@ -251,9 +254,10 @@ int _Setup_Gk2(const _Component_Call *c) {
         int whole = sr->member.haunched && sr->member.double_sided_haunch;
         r.s_p = End_Plate_Dispersion(sd->end_plate.t, sr->flange_offset_top, &r.a, whole);
     }
+    out = &r;
     if (!c->list) {
         int input = 0;
-        status = Quiet_Column_Web_Compression(&r, option, c->level, &input);
+        status = Quiet_Column_Web_Compression(&r, option, c->level, &input, &out);
         if (input)
             return input;
     } else {
@@ -264,7 +268,7 @@ int _Setup_Gk2(const _Component_Call *c) {
     }
     if (status)
         return status;
-    sr->F_c_wc_Rd_2 = r.F_c_wc_Rd;
+    sr->F_c_wc_Rd_2 = out->F_c_wc_Rd;
     return 0;
 }
 
@@ -353,10 +357,12 @@ int _Setup_Gk3(const _Component_Call *c) {
     Fill_Tension(c, &r);
     int status = 0;
     const int option = j->options.print_additional_info;
+    // The record after the calculation: the memory's own on a hit, read in place.
+    const Column_Web_Tension_Record *out = &r;
     if (!r.bolted) {
         if (!c->list) {
             int input = 0;
-            status = Quiet_Column_Web_Tension(&r, option, c->level, &input);
+            status = Quiet_Column_Web_Tension(&r, option, c->level, &input, &out);
             if (input)
                 return input;
         } else {
@@ -368,19 +374,22 @@ int _Setup_Gk3(const _Component_Call *c) {
         }
         if (status)
             return status;
-        sr->F_t_wc_Rd = r.F_t_wc_Rd;
-        sr->b_eff_t_wc = r.b_eff_t_wc;
+        sr->F_t_wc_Rd = out->F_t_wc_Rd;
+        sr->b_eff_t_wc = out->b_eff_t_wc;
         sr->status_flags |= 0x4;
         return 0;
     }
-    // One row or group of a bolted side on its effective width; 1 when it fails.
+    // One row or group of a bolted side on its effective width, its resistance in
+    // out->F_t_wc_Rd; 1 when it fails.
     auto run = [&](double b_eff, FILE *list) {
         Fill_Tension(c, &r);
         r.b_eff_t = b_eff;
+        out = &r;
         if (!list) {
             int input = 0;
-            const int failed = Quiet_Column_Web_Tension(&r, option, c->level, &input);
+            const int failed = Quiet_Column_Web_Tension(&r, option, c->level, &input, &out);
             if (input) {
+                out = &r;
                 r.F_t_wc_Rd = 0.0;
                 return 1;
             }
@@ -423,7 +432,7 @@ int _Setup_Gk3(const _Component_Call *c) {
             status = 1;
         if (row_list)
             Set_Oli_Left_Indent(indent);
-        sr->F_t_wc_Rd_row[i] = r.F_t_wc_Rd;
+        sr->F_t_wc_Rd_row[i] = out->F_t_wc_Rd;
         ++computed;
     }
     if (c->list && c->level < 1 && computed) {
@@ -444,13 +453,13 @@ int _Setup_Gk3(const _Component_Call *c) {
                                Oli_Line_Prefix);
             if (run(sr->l_eff_fc, row_list))
                 status = 1;
-            sr->F_t_wc_Rd = r.F_t_wc_Rd;
-            sr->F_t_wc_Rd_group[0] = r.F_t_wc_Rd;
+            sr->F_t_wc_Rd = out->F_t_wc_Rd;
+            sr->F_t_wc_Rd_group[0] = out->F_t_wc_Rd;
             if (c->list && c->level < 1)
                 Write_Oli_Text(c->list,
                                "Tragfähigkeit eines Stützenstegs mit Querzug (Schraubengruppe)╬r  "
                                "F╬\\t,wc,Rd╬r = %.1lf kN\n",
-                               r.F_t_wc_Rd / 1000.0);
+                               out->F_t_wc_Rd / 1000.0);
         }
     } else {
         for (int k = 0; k < SIDE_RESULT_ROWS; ++k) {
@@ -462,10 +471,10 @@ int _Setup_Gk3(const _Component_Call *c) {
                                Oli_Line_Prefix, k + 1);
             if (run(sr->l_eff_fc_group[k], row_list))
                 status = 1;
-            sr->F_t_wc_Rd_group[k] = r.F_t_wc_Rd;
+            sr->F_t_wc_Rd_group[k] = out->F_t_wc_Rd;
             if (g->group_reference == 1)
                 _Reduce_Rows_By_Group(sr->F_t_wc_Rd_row, sr->F_t_fc_Rd_row, first, last,
-                                      r.F_t_wc_Rd);
+                                      out->F_t_wc_Rd);
         }
     }
     if (c->printing) {
@@ -597,7 +606,7 @@ int _Setup_Gk4(const _Component_Call *c) {
         // offset is 0 where the column continues above the tension rows, as in a mirrored case.
         r.e1s = sr->row_offset > 0.001 ? sr->row_offset : 0.0;
         r.n_g = sr->n_rows_tension < n ? sr->n_rows_tension : n;
-        r.fastener = sd->fastener;
+        Copy_Record(&r.fastener, &sd->fastener);
         r.backing_plates = sd->packing;
         if (sd->packing)
             Copy_Steel_Plate(&sd->packing_plate, &r.backing_plate);
@@ -654,9 +663,11 @@ int _Setup_Gk4(const _Component_Call *c) {
     }
     const int option = j->options.print_additional_info;
     int status = 0;
+    // The record after the calculation: the memory's own on a hit, read in place.
+    const Column_Flange_Bending_Record *out = &r;
     if (!c->list) {
         int input = 0;
-        status = Quiet_Column_Flange_Bending(&r, option, c->level, &input);
+        status = Quiet_Column_Flange_Bending(&r, option, c->level, &input, &out);
         if (input)
             return input;
     } else {
@@ -668,32 +679,32 @@ int _Setup_Gk4(const _Component_Call *c) {
     }
     sr->status_flags |= 0x8;
     if (!bolted) {
-        sr->F_t_fc_Rd = r.F_welded;
-        sr->l_eff_fc = r.b_eff_welded;
+        sr->F_t_fc_Rd = out->F_welded;
+        sr->l_eff_fc = out->b_eff_welded;
         return status;
     }
-    for (int i = 0; i < r.n && i < SIDE_RESULT_ROWS; ++i) {
+    for (int i = 0; i < out->n && i < SIDE_RESULT_ROWS; ++i) {
         // The row's own T-stub length carries the web in tension; the stiffness takes the
         // smallest length of the row, alone or in a group.
-        sr->F_t_fc_Rd_row[i] = r.F_row[i];
-        sr->b_eff_t_wc_row[i] = r.l_eff_row[i];
-        sr->l_eff_fc_row[i] = r.l_eff_min[i];
-        sr->psi_F_fc_row[i] = r.third_result[i];
-        sr->m2_fc_row[i] = r.m2_row[i];
-        sr->m_fc_row[i] = r.m_row[i];
+        sr->F_t_fc_Rd_row[i] = out->F_row[i];
+        sr->b_eff_t_wc_row[i] = out->l_eff_row[i];
+        sr->l_eff_fc_row[i] = out->l_eff_min[i];
+        sr->psi_F_fc_row[i] = out->third_result[i];
+        sr->m2_fc_row[i] = out->m2_row[i];
+        sr->m_fc_row[i] = out->m_row[i];
     }
     for (int k = 0; k < SIDE_RESULT_ROWS; ++k) {
-        sr->l_eff_fc_group[k] = r.l_eff_group[k];
-        sr->F_t_fc_Rd_group[k] = r.F_group[k];
-        sr->column_group_first[k] = r.group_first[k];
-        sr->column_group_last[k] = r.group_last[k];
+        sr->l_eff_fc_group[k] = out->l_eff_group[k];
+        sr->F_t_fc_Rd_group[k] = out->F_group[k];
+        sr->column_group_first[k] = out->group_first[k];
+        sr->column_group_last[k] = out->group_last[k];
     }
-    sr->F_t_fc_Rd = r.F_governing;
-    sr->l_eff_fc = r.l_eff_governing;
+    sr->F_t_fc_Rd = out->F_governing;
+    sr->l_eff_fc = out->l_eff_governing;
     for (int i = 0; i < SIDE_RESULT_ROWS; ++i)
         sr->row_in_column_group[i] = 0;
-    if (r.F_governing > 0.1)
-        for (int i = 0; i < r.governing_group_rows && i < SIDE_RESULT_ROWS; ++i)
+    if (out->F_governing > 0.1)
+        for (int i = 0; i < out->governing_group_rows && i < SIDE_RESULT_ROWS; ++i)
             sr->row_in_column_group[i] = 1;
     if (low_row) {
         // The row below the compression flange on its own, with the row above it when the
@@ -704,7 +715,7 @@ int _Setup_Gk4(const _Component_Call *c) {
                            Oli_Line_Prefix);
         }
         int rows = n_all >= 3 ? 2 : 1;
-        Column_Flange_Bending_Record low = r;
+        Column_Flange_Bending_Record low = *out;
         low.n = low.n_g = rows;
         low.e1s = 0.0; // these rows lie below the beam, away from a column end above it
         low.automatic_groups = 0;

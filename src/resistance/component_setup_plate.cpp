@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "component/record_copy.h"
 #include "component/plate_bolt_components.h"
 #include "component/thermal_layer.h"
 #include "component/weld_component.h"
@@ -147,7 +148,7 @@ int _Setup_Gk10(const _Component_Call *c) {
     r.standard_factors = 1;
     r.gamma_M2 = j->factors.gamma_M2;
     r.gamma_M7 = j->factors.gamma_M7;
-    r.fastener = sd->fastener;
+    Copy_Record(&r.fastener, &sd->fastener);
     r.n_s = sd->bolts_per_row;
     r.tension = 1;
     r.punching = 1;
@@ -248,7 +249,7 @@ int _Setup_Gk11(const _Component_Call *c) {
     r.gamma_M2 = j->factors.gamma_M2;
     r.gamma_M3 = j->factors.gamma_M3;
     r.options = sd->thread_in_shear_plane ? 4 : 0;
-    r.fastener = sd->fastener;
+    Copy_Record(&r.fastener, &sd->fastener);
     r.n_s = sd->bolts_per_row;
     r.m = 1;
     r.slip_class = sd->slip_class;
@@ -337,7 +338,8 @@ int Calc_Bearing_Rows(const _Component_Call *c, const Plate_Bearing_Record *r, i
                 Write_Oli_Text(row_list, " ╬S(für V╬\\b╬r╬S %s 0)╬r", d->sign);
             Write_Oli_Text(row_list, "\n");
         }
-        Plate_Bearing_Record row = *r;
+        Plate_Bearing_Record row;
+        Copy_Record(&row, r);
         row.e1 = d->edge >= 0.0 ? d->edge : 3.0 * Get_Fastener_Hole_Diameter(&r->fastener);
         row.n_s2 = sr->row_bolts_shear[i] > 0 ? sr->row_bolts_shear[i] : c->sd->bolts_per_row;
         if (Calc_Bearing(c, &row, row_list)) {
@@ -401,7 +403,7 @@ int _Setup_Gk12(const _Component_Call *c) {
     Init_Plate_Bearing(&r);
     r.standard_factors = 1;
     r.gamma_M2 = j->factors.gamma_M2;
-    r.fastener = sd->fastener;
+    Copy_Record(&r.fastener, &sd->fastener);
     r.n_s1 = 1;
     r.n_s2 = sd->bolts_per_row;
     r.m = 1;
@@ -596,7 +598,7 @@ int _Setup_Gk15(const _Component_Call *c) {
             position += sr->row_pitch[i - 1];
         r.z_r[i] = z - (position - sr->flange_offset_top);
     }
-    r.fastener = sd->fastener;
+    Copy_Record(&r.fastener, &sd->fastener);
     double l_p = sd->end_plate.l;
     r.z_se =
         (l_p - sr->flange_offset_bottom - jp->t_fu / 2.0) + ((sd->layer_plate.l - l_p) / 2.0 - z);

@@ -10,6 +10,7 @@
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "resistance/lever_arm.h"
+#include "resistance/zero_angle_trig.h"
 
 static const double INF = STIFFNESS_INFINITE;
 
@@ -586,7 +587,7 @@ int Calc_Rotational_Stiffness(const Joint_Record *record, int side, Load_Case_Re
     case CONNECTION_END_PLATE:
         z = Calc_Lever_Arm_By_Joint_Type(g, side, r, nullptr, &m, nullptr, 0);
         if (s->connection_type == CONNECTION_END_PLATE)
-            m -= std::tan(alpha_rad) * s->end_plate.t;
+            m -= Tan_Of_Angle(alpha_rad) * s->end_plate.t;
         break;
     default:
         break;
@@ -597,7 +598,8 @@ int Calc_Rotational_Stiffness(const Joint_Record *record, int side, Load_Case_Re
     if (M_j_Ed < 0.1e6)
         M_j_Ed = 0.0;
     const double N_b_Ed =
-        no_forces ? 0.0 : std::fabs(r->N_d * std::cos(alpha_rad) + r->V_d * std::sin(alpha_rad));
+        no_forces ? 0.0
+                  : std::fabs(r->N_d * Cos_Of_Angle(alpha_rad) + r->V_d * Sin_Of_Angle(alpha_rad));
     const double M_d = no_forces ? 0.0 : r->M_d, M_d2 = no_forces ? 0.0 : r->M_d2;
 
     // Σ(1/k_i) of the components in series.

@@ -118,10 +118,10 @@ void Rows_Alone(Row_Pass *p) {
                     p->governing |= 1 << (numbers[k] - 1);
             }
         }
-        if (o->groups_considered && o->group_mode == 1)
+        if (p->list && o->groups_considered && o->group_mode == 1)
             Write_Oli_Text(p->list, "%s╬HTragfähigkeiten nach EC 3-1-8, 6.2.7.2(6)+(8)\n",
                            Prefix());
-        else
+        else if (p->list)
             Write_Oli_Text(p->list,
                            "%s╬HTragfähigkeiten nach EC 3-1-8, 6.2.7.2(6) für Schraubenreihen "
                            "einzeln betrachtet\n",
@@ -144,9 +144,10 @@ void Rows_Alone(Row_Pass *p) {
             if (lowered)
                 p->governing |= 0x200;
         }
-        Write_Oli_Text(p->list,
-                       "%s╬HTragfähigkeiten nach EC 3-1-8, 6.2.7.2(6) der Schraubenreihen\n",
-                       Prefix());
+        if (p->list)
+            Write_Oli_Text(p->list,
+                           "%s╬HTragfähigkeiten nach EC 3-1-8, 6.2.7.2(6) der Schraubenreihen\n",
+                           Prefix());
         if (p->gov)
             Governing_Line(p->gov, "%smaßgebende Grundkomponente: 10\n");
     }
@@ -164,24 +165,25 @@ void Rows_Alone(Row_Pass *p) {
 void Limit_By_Bolts(Row_Pass *p) {
     Side_Result *s = p->s;
     Tabs(3, 2.0, Tab_Row(p->n), 36.0);
-    Write_Oli_Text(p->list, "%s╬HBegrenzung der Schraubentragfähigkeit\n", Prefix());
+    if (p->list)
+        Write_Oli_Text(p->list, "%s╬HBegrenzung der Schraubentragfähigkeit\n", Prefix());
     for (int r = 0; r < p->n; r++) {
         const double before = s->F_tr_Rd[r], limit = lim_F_t_Rd[r];
-        Write_Oli_Text(p->list, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN", Prefix(), r + 1,
-                       before * kN);
-        if (limit > 0.001) {
-            if (before > limit + 0.1)
+        if (p->list) {
+            Write_Oli_Text(p->list, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN", Prefix(), r + 1,
+                           before * kN);
+            if (limit > 0.001 && before > limit + 0.1)
                 Write_Oli_Text(p->list, "  >  lim F╬\\t,Rd╬r = %.1lf kN  ê  F╬\\tr,Rd╬r = %.1lf kN",
                                limit * kN, limit * kN);
-            else
+            else if (limit > 0.001)
                 Write_Oli_Text(p->list, "  %s  lim F╬\\t,Rd╬r = %.1lf kN",
                                std::fabs(before - limit) < 0.1 ? "=" : "<", limit * kN);
-            if (limit < before) {
-                s->F_tr_Rd[r] = limit;
-                p->governing |= 0x200;
-            }
+            Write_Oli_Text(p->list, "\n");
         }
-        Write_Oli_Text(p->list, "\n");
+        if (limit > 0.001 && limit < before) {
+            s->F_tr_Rd[r] = limit;
+            p->governing |= 0x200;
+        }
     }
     if (p->list)
         Add_Oli_Vertical_Space(0.3);
@@ -333,7 +335,8 @@ void Compression_Side(Row_Pass *p) {
     const Row_Assembly_Options *o = p->o;
     Side_Result *s = p->s;
     Tabs(3, 2.0, Tab_Row(p->n), 36.0);
-    Write_Oli_Text(p->list, "%s╬HAbminderungen nach EC 3-1-8, 6.2.7.2(7)\n", Prefix());
+    if (p->list)
+        Write_Oli_Text(p->list, "%s╬HAbminderungen nach EC 3-1-8, 6.2.7.2(7)\n", Prefix());
     const char *flange = o->haunched ? "20" : "7";
     if (p->gov) {
         if (o->beam_splice)
@@ -359,13 +362,15 @@ void Compression_Side(Row_Pass *p) {
         double sum = 0.0;
         for (int q = 0; q < r; q++)
             sum += s->F_tr_Rd[q];
-        Write_Oli_Text(p->list, "%sReihe %d: ╬t▓F╬\\tr,Rd╬r = %.1lf kN  ", Prefix(), r + 1,
-                       sum * kN);
-        if (r == 1)
-            Write_Oli_Text(p->list, "(Reihe 1)");
-        else if (r >= 2)
-            Write_Oli_Text(p->list, "(Reihen 1 bis %d)", r);
-        Write_Oli_Text(p->list, "\n");
+        if (p->list) {
+            Write_Oli_Text(p->list, "%sReihe %d: ╬t▓F╬\\tr,Rd╬r = %.1lf kN  ", Prefix(), r + 1,
+                           sum * kN);
+            if (r == 1)
+                Write_Oli_Text(p->list, "(Reihe 1)");
+            else if (r >= 2)
+                Write_Oli_Text(p->list, "(Reihen 1 bis %d)", r);
+            Write_Oli_Text(p->list, "\n");
+        }
         if (Component_Computed(s, 1)) {
             if (s->beta_j < 0.001) {
                 Write_Oli_Text(
@@ -376,10 +381,11 @@ void Compression_Side(Row_Pass *p) {
                 double dF = s->V_wp_Rd / s->beta_j - sum;
                 if (dF < 0.0)
                     dF = 0.0;
-                Write_Oli_Text(
-                    p->list,
-                    "%s╬tGk 1:╬túF╬\\tr,Rd╬r = V╬\\wp,Rd╬r/╗╬\\j╬r - ▓F╬\\tr,Rd╬r = %.1lf kN",
-                    Prefix(), dF * kN);
+                if (p->list)
+                    Write_Oli_Text(
+                        p->list,
+                        "%s╬tGk 1:╬túF╬\\tr,Rd╬r = V╬\\wp,Rd╬r/╗╬\\j╬r - ▓F╬\\tr,Rd╬r = %.1lf kN",
+                        Prefix(), dF * kN);
                 Reduce_Row(p, r, dF, 1);
             }
         }
@@ -389,8 +395,9 @@ void Compression_Side(Row_Pass *p) {
             double dF = part.value - sum;
             if (dF < 0.0)
                 dF = 0.0;
-            Write_Oli_Text(p->list, "%s╬tGk %d:╬túF╬\\tr,Rd╬r = %s - ▓F╬\\tr,Rd╬r = %.1lf kN",
-                           Prefix(), part.number, part.label, dF * kN);
+            if (p->list)
+                Write_Oli_Text(p->list, "%s╬tGk %d:╬túF╬\\tr,Rd╬r = %s - ▓F╬\\tr,Rd╬r = %.1lf kN",
+                               Prefix(), part.number, part.label, dF * kN);
             Reduce_Row(p, r, dF, part.number);
         }
     }
@@ -403,20 +410,23 @@ void Compression_Side(Row_Pass *p) {
 int Plastic_Distribution_Check(Row_Pass *p) {
     Side_Result *s = p->s;
     Tabs(2, Tab_Row(p->n), 20.0);
-    Write_Oli_Text(p->list, "%s╬HKontrolle nach EC 3-1-8, 6.2.7.2(9)\n", Prefix());
+    if (p->list)
+        Write_Oli_Text(p->list, "%s╬HKontrolle nach EC 3-1-8, 6.2.7.2(9)\n", Prefix());
     if (p->gov)
         Governing_Line(p->gov, "%smaßgebende Grundkomponente: 10\n");
     for (int x = 0; x < p->n - 1; x++) {
         const double F_x = s->F_tr_Rd[x], h_x = s->h_r[x];
         if (F_x < 0.001)
             continue;
-        Write_Oli_Text(p->list, "%sReihe %d: ╬tF╬\\tx,Rd╬r = %.1lf kN,  h╬\\x╬r = %.1lf mm",
-                       Prefix(), x + 1, F_x * kN, h_x);
+        if (p->list)
+            Write_Oli_Text(p->list, "%sReihe %d: ╬tF╬\\tx,Rd╬r = %.1lf kN,  h╬\\x╬r = %.1lf mm",
+                           Prefix(), x + 1, F_x * kN, h_x);
         // A reference row at or below the compression point has no lever arm to scale by.
         if (F_x <= lim_F_t_Rd[x] + 0.001 || h_x <= 0.001) {
-            Write_Oli_Text(p->list,
-                           "  ê  F╬\\tx,Rd╬r ¾ lim F╬\\tx,Rd╬r = %.1lf kN,  keine Abminderung\n",
-                           lim_F_t_Rd[x] * kN);
+            if (p->list)
+                Write_Oli_Text(
+                    p->list, "  ê  F╬\\tx,Rd╬r ¾ lim F╬\\tx,Rd╬r = %.1lf kN,  keine Abminderung\n",
+                    lim_F_t_Rd[x] * kN);
             continue;
         }
         Write_Oli_Text(p->list, "\n");
@@ -424,11 +434,11 @@ int Plastic_Distribution_Check(Row_Pass *p) {
         if (p->list)
             Set_Oli_Left_Indent(indent + 0.3);
         if (p->list)
-            Write_Oli_Text(p->list,
-                           "%sF╬\\tx,Rd╬r %s lim F╬\\tx,Rd╬r = %.1lf kN  ê  für alle Reihen r>x gilt:  "
-                           "F╬\\tr,Rd╬r ¾ F╬\\tx,Rd╬r%sh╬\\r╬r/h╬\\x╬r\n",
-                           Prefix(), Get_Upper_Limit_Sign(F_x, lim_F_t_Rd[x]),
-                           lim_F_t_Rd[x] * kN, Dot());
+            Write_Oli_Text(
+                p->list,
+                "%sF╬\\tx,Rd╬r %s lim F╬\\tx,Rd╬r = %.1lf kN  ê  für alle Reihen r>x gilt:  "
+                "F╬\\tr,Rd╬r ¾ F╬\\tx,Rd╬r%sh╬\\r╬r/h╬\\x╬r\n",
+                Prefix(), Get_Upper_Limit_Sign(F_x, lim_F_t_Rd[x]), lim_F_t_Rd[x] * kN, Dot());
         for (int r = x + 1; r < p->n; r++) {
             const double h = s->h_r[r] > 0.0 ? s->h_r[r] : 0.0;
             s->F_tr_Rd[r] = F_x * h / h_x;
@@ -643,7 +653,8 @@ int Calc_Bolt_Shear_Resistances(const Row_Assembly_Options *o, const Joint_Recor
                 Add_Oli_Vertical_Space(0.3);
         }
         FILE *detail = list && o->output_level >= 2 ? list : nullptr;
-        Write_Oli_Text(detail, "%s╬HTragfähigkeit je Schraubenreihe╬r\n", Prefix());
+        if (detail)
+            Write_Oli_Text(detail, "%s╬HTragfähigkeit je Schraubenreihe╬r\n", Prefix());
         if (detail && o->calc_mode == 0 && o->print_components)
             Governing_Line(detail, "%smaßgebende Grundkomponenten: 11, 12\n");
         if (detail)
@@ -656,7 +667,7 @@ int Calc_Bolt_Shear_Resistances(const Row_Assembly_Options *o, const Joint_Recor
             if (c12)
                 Take_Min(&F, s->F_b_Rd_row[r]); // cleats: row 1 at the column flange
             s->F_vr_Rd[r] = Finish_Min(F);
-            if (s->F_vr_Rd[r] > 0.001)
+            if (detail && s->F_vr_Rd[r] > 0.001)
                 Write_Oli_Text(detail, "%sReihe %d: ╬tF╬\\vr,Rd╬r = %.1lf kN\n", Prefix(), r + 1,
                                s->F_vr_Rd[r] * kN);
         }
@@ -688,15 +699,17 @@ int Calc_Bolt_Shear_Resistances(const Row_Assembly_Options *o, const Joint_Recor
             for (int r = first; r < last && (!cleats || r == 0); r++) {
                 const double before = s->F_vr_Rd[r];
                 if (before <= 0.001) {
-                    Write_Oli_Text(detail, "%sReihe %d: ╬tF╬\\vr,Rd╬r = %.1lf kN\n", Prefix(),
-                                   r + 1, before * kN);
+                    if (detail)
+                        Write_Oli_Text(detail, "%sReihe %d: ╬tF╬\\vr,Rd╬r = %.1lf kN\n", Prefix(),
+                                       r + 1, before * kN);
                     continue;
                 }
                 if (!cleats && o->simplified_shear) {
                     s->F_vr_Rd[r] = 0.2857142857142857 * before;
-                    Write_Oli_Text(detail,
-                                   "%sReihe %d: ╬tF╬\\vr,Rd╬r = (1-1/1.4)%s%.1lf kN = %.1lf kN\n",
-                                   Prefix(), r + 1, Dot(), before * kN, s->F_vr_Rd[r] * kN);
+                    if (detail)
+                        Write_Oli_Text(
+                            detail, "%sReihe %d: ╬tF╬\\vr,Rd╬r = (1-1/1.4)%s%.1lf kN = %.1lf kN\n",
+                            Prefix(), r + 1, Dot(), before * kN, s->F_vr_Rd[r] * kN);
                     continue;
                 }
                 const double sum_t =
@@ -709,6 +722,8 @@ int Calc_Bolt_Shear_Resistances(const Row_Assembly_Options *o, const Joint_Recor
                         f_vt = 0.0;
                 }
                 s->F_vr_Rd[r] = f_vt * before;
+                if (!detail)
+                    continue;
                 Write_Oli_Text(detail,
                                "%sReihe %d: ╬tF╬\\vr,Rd╬r = f╬\\vt╬r %s %.1lf kN = %.1lf kN",
                                Prefix(), r + 1, Dot(), before * kN, s->F_vr_Rd[r] * kN);

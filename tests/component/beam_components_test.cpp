@@ -198,6 +198,27 @@ TEST_F(Beam_Components_Test, QuietFlangeInCompressionAsComputedAcrossShearForces
         EXPECT_EQ(0, std::memcmp(&fresh[i], &r, sizeof r)) << i;
         EXPECT_EQ(cases[i].from_memory ? 1u : 0u, Component_Result_Memory_Hits() - hits) << i;
         EXPECT_EQ(0, Get_Plastic_Moduli_Flag()) << i;
+        // Read in place, the record is the one the copy gives but for the stored shear force
+        // of the same class; one from the memory leaves the caller's as given.
+        Beam_Flange_Web_Compression_Record given = base;
+        given.V_Ed = cases[i].V_Ed;
+        Beam_Flange_Web_Compression_Record in_place = given;
+        const Beam_Flange_Web_Compression_Record *out = nullptr;
+        const unsigned before = Component_Result_Memory_Hits();
+        const int again = Quiet_Beam_Flange_Web_Compression(&in_place, 0, 1, &input, &out);
+        const bool hit = Component_Result_Memory_Hits() != before;
+        EXPECT_EQ(fresh_status[i], input ? -1 : again) << i;
+        EXPECT_EQ(0, Get_Plastic_Moduli_Flag()) << i;
+        if (fresh_status[i] != 0)
+            continue;
+        ASSERT_NE(nullptr, out) << i;
+        EXPECT_EQ(hit, out != &in_place) << i;
+        Beam_Flange_Web_Compression_Record read;
+        std::memcpy(static_cast<void *>(&read), out, sizeof read);
+        read.V_Ed = given.V_Ed;
+        EXPECT_EQ(0, std::memcmp(&fresh[i], &read, sizeof read)) << i;
+        if (hit)
+            EXPECT_EQ(0, std::memcmp(&given, &in_place, sizeof given)) << i;
     }
     // Another record (the upper flange's thickness) is not taken for the stored one.
     Beam_Flange_Web_Compression_Record thick = base, thick_fresh = base;

@@ -72,6 +72,11 @@ TEST_F(Column_Web_Test, QuietPanelShearAsThePlainOne) {
                 int input = 0;
                 const int status = Quiet_Column_Web_Panel_Shear(r, 0, 1, &input);
                 return input ? -1 : status;
+            },
+            [](Column_Web_Panel_Shear_Record *r, const Column_Web_Panel_Shear_Record **out) {
+                int input = 0;
+                const int status = Quiet_Column_Web_Panel_Shear(r, 0, 1, &input, out);
+                return input ? -1 : status;
             });
     }
     // Kept under one switch, the record is computed again under the other.

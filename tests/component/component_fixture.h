@@ -155,3 +155,38 @@ void Expect_Quiet_As_Plain(const char *what, const std::vector<Record> &records,
         }
     Set_Component_Result_Memory(0);
 }
+
+// As above, and the quiet calculation that hands back the record after it in place (in_place
+// returns the status and sets *out): the record it points to is in every byte the plain
+// calculation's; one found in the memory is read there and leaves the caller's record as given,
+// one computed is the caller's own.
+template <class Record, class Plain, class Quiet, class In_Place>
+void Expect_Quiet_As_Plain(const char *what, const std::vector<Record> &records, Plain plain,
+                           Quiet quiet, In_Place in_place) {
+    Expect_Quiet_As_Plain(what, records, plain, quiet);
+    std::vector<Record> expected;
+    std::vector<int> expected_status;
+    for (const Record &given : records) {
+        Record r = given;
+        expected_status.push_back(plain(&r));
+        expected.push_back(r);
+    }
+    Set_Component_Result_Memory(1);
+    for (int pass = 0; pass < 2; pass++)
+        for (size_t i = 0; i < records.size(); i++) {
+            const std::string where = std::string(what) + ", in place, pass " +
+                                      std::to_string(pass) + ", record " + std::to_string(i);
+            Record r = records[i];
+            const Record *out = nullptr;
+            EXPECT_EQ(expected_status[i], in_place(&r, &out)) << where;
+            if (expected_status[i] != 0)
+                continue; // a refusal or failure: the status alone counts
+            ASSERT_NE(nullptr, out) << where;
+            EXPECT_EQ(0, std::memcmp(&expected[i], out, sizeof *out)) << where;
+            const bool kept = pass == 1;
+            EXPECT_EQ(kept, out != &r) << where;
+            if (kept)
+                EXPECT_EQ(0, std::memcmp(&records[i], &r, sizeof r)) << where;
+        }
+    Set_Component_Result_Memory(0);
+}

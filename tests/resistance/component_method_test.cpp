@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <functional>
 #include <regex>
@@ -17,6 +19,7 @@
 #include "resistance/joint_stiffness.h"
 #include "resistance/resistance_internal.h"
 #include "resistance/row_resistance.h"
+#include "resistance/zero_angle_trig.h"
 
 namespace {
 
@@ -262,6 +265,39 @@ TEST_F(ComponentMethod, InteractionShearOfAnInclinedBeam) {
     Side()->V_d = 100e3 * std::tan(30.0 * M_PI / 180.0); // the two terms cancel
     Prepare_Shared_Side_Quantities(7, &joint, 0, &result, nullptr, 2);
     EXPECT_EQ(0.0, Side()->V_Ed_interaction);
+}
+
+// A horizontal beam: the axial force takes no part, the shear counts whole, with either sign
+// of the angle's zero.
+TEST_F(ComponentMethod, InteractionShearOfAHorizontalBeam) {
+    Side()->member.profile.type = 0;
+    for (double alpha : {0.0, -0.0}) {
+        Side()->member.alpha_b = alpha;
+        Side()->N_d = -100e3;
+        Side()->V_d = -50e3;
+        Prepare_Shared_Side_Quantities(7, &joint, 0, &result, nullptr, 2);
+        EXPECT_EQ(50e3, Side()->V_Ed_interaction) << alpha;
+    }
+}
+
+// The angle functions give the library's values in every bit, the sign of a zero included.
+TEST(ZeroAngleTrig, LibraryValuesBitForBit) {
+    const double angles[] = {0.0, -0.0, 5e-324, -1e-300, 1e-9, 0.5235987755982988,
+                             -0.7853981633974483, 1.5707963267948966, 3.0, NAN};
+    auto bits = [](double x) {
+        uint64_t b;
+        std::memcpy(&b, &x, sizeof b);
+        return b;
+    };
+    for (double a : angles) {
+        volatile double v = a; // the library call at run time
+        EXPECT_EQ(bits(std::sin(v)), bits(Sin_Of_Angle(a))) << a;
+        EXPECT_EQ(bits(std::cos(v)), bits(Cos_Of_Angle(a))) << a;
+        EXPECT_EQ(bits(std::tan(v)), bits(Tan_Of_Angle(a))) << a;
+    }
+    EXPECT_TRUE(std::signbit(Sin_Of_Angle(-0.0)));
+    EXPECT_TRUE(std::signbit(Tan_Of_Angle(-0.0)));
+    EXPECT_EQ(1.0, Cos_Of_Angle(-0.0));
 }
 
 TEST_F(ComponentMethod, ColumnWebStressAtOrBelowTheLimitIsZero) {
