@@ -12,6 +12,7 @@
 #include "jointcheck/calc_model.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
+#include "resistance/zero_angle_trig.h"
 
 Cut_Forces Cut_Forces_Result;
 
@@ -113,21 +114,6 @@ struct Side_Angles {
     double a_b, a, a_v, delta, d_av; // radians
     double a_2, delta_2;
 };
-
-// The sine, cosine and tangent of an angle. Most members meet at right angles: at a zero angle
-// the values every conforming library returns there (the zero with its sign, and 1), without
-// the call.
-double Sin(double x) {
-    return x == 0.0 ? x : std::sin(x);
-}
-
-double Cos(double x) {
-    return x == 0.0 ? 1.0 : std::cos(x);
-}
-
-double Tan(double x) {
-    return x == 0.0 ? x : std::tan(x);
-}
 
 bool Zero_Deg(double rad) {
     return std::fabs(rad / deg) <= 0.001;
@@ -269,18 +255,18 @@ void Calc_Forces_At_Cut(const Joint_Record *joint, int lc, int side, FILE *list,
         if (side == 1)
             e3 -= g->side_offset;
         if (end_plate)
-            e3 -= t_p * Tan(w.a);
-        e2 = e3 - e1 * Tan(w.a);
+            e3 -= t_p * Tan_Of_Angle(w.a);
+        e2 = e3 - e1 * Tan_Of_Angle(w.a);
         f = Calc_Inclined_Joint_Offset(g);
         if (side == 1)
             f = -f;
-        e7 = e5 * Tan(w.a_2) + e2 - f;
+        e7 = e5 * Tan_Of_Angle(w.a_2) + e2 - f;
     }
     double e4 = 0.0;
-    const double s_delta = Sin(w.a - w.a_b);
+    const double s_delta = Sin_Of_Angle(w.a - w.a_b);
     if (haunch_check && std::fabs(s_delta) > 1e-12)
         e4 = m->L_v -
-             (m->t_f_v * Cos(w.a_b) - m->profile.t_fu * Cos(w.a_v)) / (2.0 * s_delta);
+             (m->t_f_v * Cos_Of_Angle(w.a_b) - m->profile.t_fu * Cos_Of_Angle(w.a_v)) / (2.0 * s_delta);
     else if (cut)
         e4 = m->L_v;
     if (end_plate && cut)
@@ -350,19 +336,19 @@ void Calc_Forces_At_Cut(const Joint_Record *joint, int lc, int side, FILE *list,
         // 4.1 Node forces related to the axis of the beam without haunch.
         if (inclined_axis) {
             auto turn = [](End_Forces &e, double delta, double alpha, double dz) {
-                const double N = e.N * Cos(delta) - e.V * Sin(delta);
-                const double V = e.N * Sin(delta) + e.V * Cos(delta);
-                e.M += (V * Sin(alpha) - N * Cos(alpha)) * dz;
+                const double N = e.N * Cos_Of_Angle(delta) - e.V * Sin_Of_Angle(delta);
+                const double V = e.N * Sin_Of_Angle(delta) + e.V * Cos_Of_Angle(delta);
+                e.M += (V * Sin_Of_Angle(alpha) - N * Cos_Of_Angle(alpha)) * dz;
                 e.N = N;
                 e.V = V;
             };
-            const double dz = d_own + e1 * Tan(w.a) - m->profile.z_s / Cos(w.a_b);
+            const double dz = d_own + e1 * Tan_Of_Angle(w.a) - m->profile.z_s / Cos_Of_Angle(w.a_b);
             turn(b[side], w.delta, w.a, dz);
             double dz2 = 0.0;
             if (two_sided) {
                 const Beam_Member_Data *om = &os->member;
-                dz2 = e5 * Tan(w.a_2) + Get_Joint_Side_Length(os, 0) -
-                      om->profile.z_s / Cos(a_b2);
+                dz2 = e5 * Tan_Of_Angle(w.a_2) + Get_Joint_Side_Length(os, 0) -
+                      om->profile.z_s / Cos_Of_Angle(a_b2);
                 turn(b[1 - side], w.delta_2, w.a_2, dz2);
             }
             if (blocks) {
@@ -416,8 +402,8 @@ void Calc_Forces_At_Cut(const Joint_Record *joint, int lc, int side, FILE *list,
         out.M_b = own.M;
         out.M_b2 = opp.M;
         // 4.5 From the node to the connection planes.
-        own.M -= e1 * own.V / Cos(w.a);
-        opp.M += e5 * opp.V / Cos(w.a);
+        own.M -= e1 * own.V / Cos_Of_Angle(w.a);
+        opp.M += e5 * opp.V / Cos_Of_Angle(w.a);
         c1.M += c1.V * e2;
         c2.M += (e2 - f - e6) * c2.V;
         if (blocks) {
@@ -470,11 +456,11 @@ void Calc_Forces_At_Cut(const Joint_Record *joint, int lc, int side, FILE *list,
 
     if (kinds_014) {
         // 6. Connection forces into design forces perpendicular to the connection planes.
-        out.N_d = own.N * Cos(w.a) - own.V * Sin(w.a);
-        out.V_d = own.N * Sin(w.a) + own.V * Cos(w.a);
+        out.N_d = own.N * Cos_Of_Angle(w.a) - own.V * Sin_Of_Angle(w.a);
+        out.V_d = own.N * Sin_Of_Angle(w.a) + own.V * Cos_Of_Angle(w.a);
         out.M_d = own.M;
-        out.N_d2 = opp.V * Sin(w.a_2) + opp.N * Cos(w.a_2);
-        out.V_d2 = opp.V * Cos(w.a_2) - opp.N * Sin(w.a_2);
+        out.N_d2 = opp.V * Sin_Of_Angle(w.a_2) + opp.N * Cos_Of_Angle(w.a_2);
+        out.V_d2 = opp.V * Cos_Of_Angle(w.a_2) - opp.N * Sin_Of_Angle(w.a_2);
         out.M_d2 = opp.M;
         out.N_c = c1.N;
         out.M_c = c1.M;
@@ -528,9 +514,9 @@ void Calc_Forces_At_Cut(const Joint_Record *joint, int lc, int side, FILE *list,
 
     // 8. Second cut of the beam: haunch cut or end-plate splice.
     if (cut) {
-        out.N_vd = out.N_d * Cos(w.a_b) + out.V_d * Sin(w.a_b);
-        out.V_vd = out.V_d * Cos(w.a_b) - out.N_d * Sin(w.a_b);
-        out.M_vd = out.M_d + (out.N_d * Tan(w.a) - out.V_d) * e4;
+        out.N_vd = out.N_d * Cos_Of_Angle(w.a_b) + out.V_d * Sin_Of_Angle(w.a_b);
+        out.V_vd = out.V_d * Cos_Of_Angle(w.a_b) - out.N_d * Sin_Of_Angle(w.a_b);
+        out.M_vd = out.M_d + (out.N_d * Tan_Of_Angle(w.a) - out.V_d) * e4;
     }
 
     // 10. From here on the opposite beam's and the lower column's shear carry the printed sign.
