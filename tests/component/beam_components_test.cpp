@@ -217,8 +217,9 @@ TEST_F(Beam_Components_Test, QuietFlangeInCompressionAsComputedAcrossShearForces
         std::memcpy(static_cast<void *>(&read), out, sizeof read);
         read.V_Ed = given.V_Ed;
         EXPECT_EQ(0, std::memcmp(&fresh[i], &read, sizeof read)) << i;
-        if (hit)
+        if (hit) {
             EXPECT_EQ(0, std::memcmp(&given, &in_place, sizeof given)) << i;
+        }
     }
     // Another record (the upper flange's thickness) is not taken for the stored one.
     Beam_Flange_Web_Compression_Record thick = base, thick_fresh = base;

@@ -127,6 +127,17 @@ inline End_Plate_Bending_Record IH2_1_End_Plate() {
     return r;
 }
 
+// The records and statuses the plain calculation gives for each record.
+template <class Record, class Plain>
+void Plain_Results(const std::vector<Record> &records, Plain plain, std::vector<Record> *expected,
+                   std::vector<int> *expected_status) {
+    for (const Record &given : records) {
+        Record r = given;
+        expected_status->push_back(plain(&r));
+        expected->push_back(r);
+    }
+}
+
 // The quiet calculation of each record, with the memory on, gives in every byte the record and
 // status the plain calculation gives, in two passes over the records: in the first each is
 // computed, in the second each comes from the memory, except the failed ones. Each record
@@ -136,11 +147,7 @@ void Expect_Quiet_As_Plain(const char *what, const std::vector<Record> &records,
                            Quiet quiet) {
     std::vector<Record> expected;
     std::vector<int> expected_status;
-    for (const Record &given : records) {
-        Record r = given;
-        expected_status.push_back(plain(&r));
-        expected.push_back(r);
-    }
+    Plain_Results(records, plain, &expected, &expected_status);
     Set_Component_Result_Memory(1);
     for (int pass = 0; pass < 2; pass++)
         for (size_t i = 0; i < records.size(); i++) {
@@ -166,11 +173,7 @@ void Expect_Quiet_As_Plain(const char *what, const std::vector<Record> &records,
     Expect_Quiet_As_Plain(what, records, plain, quiet);
     std::vector<Record> expected;
     std::vector<int> expected_status;
-    for (const Record &given : records) {
-        Record r = given;
-        expected_status.push_back(plain(&r));
-        expected.push_back(r);
-    }
+    Plain_Results(records, plain, &expected, &expected_status);
     Set_Component_Result_Memory(1);
     for (int pass = 0; pass < 2; pass++)
         for (size_t i = 0; i < records.size(); i++) {
@@ -185,8 +188,9 @@ void Expect_Quiet_As_Plain(const char *what, const std::vector<Record> &records,
             EXPECT_EQ(0, std::memcmp(&expected[i], out, sizeof *out)) << where;
             const bool kept = pass == 1;
             EXPECT_EQ(kept, out != &r) << where;
-            if (kept)
+            if (kept) {
                 EXPECT_EQ(0, std::memcmp(&records[i], &r, sizeof r)) << where;
+            }
         }
     Set_Component_Result_Memory(0);
 }

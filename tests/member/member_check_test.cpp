@@ -283,12 +283,17 @@ TEST(Member_Check, Settings_And_Mask) {
 // memory on the mask that each request gives without it; so do the names' families.
 TEST(Member_Check, Kept_Mask_Serves_Only_The_Same_Request) {
     Case c;
-    c.request[REQUEST_TYPE] = 1;
-    c.values.method_word = Word(1);
-    c.values.class_word = Word(1);
-    c.values.stress_word = Word(7);
-    c.values.limit_word = Word(0x200 | 0x100 | 0x4);
-    c.values.tsv.key = 3 | 0x1000000;
+    // The first request: a rolled I-section checked with every option word set.
+    auto first_request = [&c] {
+        c = Case{};
+        c.request[REQUEST_TYPE] = 1;
+        c.values.method_word = Word(1);
+        c.values.class_word = Word(1);
+        c.values.stress_word = Word(7);
+        c.values.limit_word = Word(0x200 | 0x100 | 0x4);
+        c.values.tsv.key = 3 | 0x1000000;
+    };
+    first_request();
     int32_t selector[2] = {1, 0};
     int spatial = 0;
     const std::function<void()> changes[] = {
@@ -327,14 +332,7 @@ TEST(Member_Check, Kept_Mask_Serves_Only_The_Same_Request) {
     };
     const char *const names[] = {"IPE 300", "UPE 300", "IPE 300", "FL 20x10", "RR 100x5", "RO 100"};
     auto run = [&](int keep) {
-        Case fresh;
-        c = fresh;
-        c.request[REQUEST_TYPE] = 1;
-        c.values.method_word = Word(1);
-        c.values.class_word = Word(1);
-        c.values.stress_word = Word(7);
-        c.values.limit_word = Word(0x200 | 0x100 | 0x4);
-        c.values.tsv.key = 3 | 0x1000000;
+        first_request();
         selector[0] = 1, selector[1] = 0;
         spatial = 0;
         Keep_Check_Mask_Memory(keep, 9);
