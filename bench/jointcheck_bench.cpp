@@ -1,11 +1,13 @@
 // Joint checks per run (release build), null list, result detail 3:
 //   one combination's check after the one-off work, (T(10,000) - T(1)) / 9,999   target < 5 us
+//     (T(10,000) the median of three runs, T(1) the mean of 20)
 //   a run with 10,000 combinations (the whole refresh stays under 1 s)           target < 1 s
 //   results kept of a 10,000-combination run (summaries, one array) and the work record
 //                                                                                 target < 64 MB
 // on the example's IH1.1 joint and on the IH3.1 joint without column stiffeners.
 // JC_BENCH_COUNT=n runs n combinations instead of 10,000 and scales the time up;
 // JC_BENCH_NO_MEMORY=1 computes every component afresh (no result memory), for the ratio.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -94,7 +96,12 @@ int main() {
         printf("%s\n", name);
         const double t1 = Milliseconds_Of_Run(name, 1, 20);
         const int big = getenv("JC_BENCH_COUNT") ? atoi(getenv("JC_BENCH_COUNT")) : 10000;
-        const double t10000 = Milliseconds_Of_Run(name, big, 1) * (10000.0 / big);
+        // One run of 10,000 swings with the machine by a fifth: the median of three.
+        double runs[3];
+        for (double &t : runs)
+            t = Milliseconds_Of_Run(name, big, 1);
+        std::sort(runs, runs + 3);
+        const double t10000 = runs[1] * (10000.0 / big);
         const double per_case = (t10000 - t1) / 9999.0;
         Report("one combination after the one-off work", per_case * 1000.0, 5.0);
         Report("run with 10,000 combinations", t10000 * 1000.0, 1e6);
