@@ -80,9 +80,10 @@ static bool _First_Point_Only(const _Weld_Group_Work *w, int slot) {
     return w->symmetric && (slot == 0 || slot == 1 || slot == 3 || slot == 4);
 }
 
+// Without a branch for each comparison: the comparisons have no side effects.
 static bool _Point_Has_Stress(const _Weld_Line *L, int k) {
-    return L->pz[k] >= 0.0 &&
-           (_Nonzero(L->sigma[k]) || _Nonzero(L->tau_y[k]) || _Nonzero(L->tau_z[k]));
+    return (L->pz[k] >= 0.0) &
+           (_Nonzero(L->sigma[k]) | _Nonzero(L->tau_y[k]) | _Nonzero(L->tau_z[k]));
 }
 
 static void _Siehe(const Weld_Group_Check *g, const _Weld_Group_Work *w, FILE *list, int slot) {

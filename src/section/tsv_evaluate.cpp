@@ -29,14 +29,7 @@ void Init_TSV_Result(TSV_Result *r) {
 }
 
 double Get_TSV_Governing_Utilisation(const TSV_Result *r) {
-    if ((r->flags & TSV_COMPLETE) == TSV_COMPLETE && r->U >= 0.0)
-        return r->U;
-    double g = 0.0;
-    const double stages[4] = {r->U_MS, r->U_My, r->U_N, r->U_tau};
-    for (double u : stages)
-        if (u > g)
-            g = u;
-    return g;
+    return _TSV_Governing_Utilisation(r);
 }
 
 // Mid-range rule: 0 at the middle of [lo, hi], 1 at either end. A range that is not

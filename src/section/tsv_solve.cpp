@@ -27,7 +27,7 @@ static double Evaluate_At(TSV_Limit_Context *c, double lambda) {
         c->trace[c->count] = lambda;
     c->count++;
     _Evaluate_TSV_Prepared(&scaled, c->prepared, c->result);
-    return Get_TSV_Governing_Utilisation(c->result);
+    return _TSV_Governing_Utilisation(c->result);
 }
 
 double _TSV_Limit_Function(TSV_Limit_Context *c, int *error, double lambda) {
