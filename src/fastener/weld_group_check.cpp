@@ -12,10 +12,6 @@
 #include <cstddef>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "base/run_memory.h"
 #include "fastener/fastener_internal.h"
 #include "fastener/weld.h"
@@ -80,10 +76,9 @@ static bool _First_Point_Only(const _Weld_Group_Work *w, int slot) {
     return w->symmetric && (slot == 0 || slot == 1 || slot == 3 || slot == 4);
 }
 
-// Without a branch for each comparison: the comparisons have no side effects.
 static bool _Point_Has_Stress(const _Weld_Line *L, int k) {
-    return (L->pz[k] >= 0.0) &
-           (_Nonzero(L->sigma[k]) | _Nonzero(L->tau_y[k]) | _Nonzero(L->tau_z[k]));
+    return L->pz[k] >= 0.0 &&
+           (_Nonzero(L->sigma[k]) || _Nonzero(L->tau_y[k]) || _Nonzero(L->tau_z[k]));
 }
 
 static void _Siehe(const Weld_Group_Check *g, const _Weld_Group_Work *w, FILE *list, int slot) {
@@ -277,39 +272,15 @@ static int _Distribute(const Weld_Group_Check *g, _Weld_Group_Work *w, const dou
         const bool bending_y = _Nonzero(L->I_y0), bending_z = _Nonzero(L->I_z0);
         const double line_z = L->z, line_y = L->y, M_y = L->M_y, M_z = L->M_z;
         const double I_y0 = L->I_y0, I_z0 = L->I_z0;
-        double sigma[WELD_LINE_POINTS];
-#if defined(__SSE2__)
-        // Two points at a time: each lane does the scalar operations in the scalar order (no
-        // fused multiply-add on this target), so each stress has the bits of the scalar road.
-        static_assert(WELD_LINE_POINTS % 2 == 0, "points in pairs");
-        for (int k = 0; k < WELD_LINE_POINTS; k += 2) {
-            __m128d v = _mm_set1_pd(s_N);
-            if (bending_y) {
-                const __m128d d = _mm_sub_pd(_mm_sub_pd(_mm_loadu_pd(L->pz + k), _mm_set1_pd(line_z)),
-                                             _mm_set1_pd(z_s));
-                v = _mm_add_pd(v, _mm_div_pd(_mm_mul_pd(d, _mm_set1_pd(M_y)), _mm_set1_pd(I_y0)));
-            }
-            if (bending_z) {
-                const __m128d d = _mm_sub_pd(_mm_loadu_pd(L->py + k), _mm_set1_pd(line_y));
-                v = _mm_sub_pd(v, _mm_div_pd(_mm_mul_pd(d, _mm_set1_pd(M_z)), _mm_set1_pd(I_z0)));
-            }
-            _mm_storeu_pd(sigma + k, v);
-        }
-#else
-        for (int k = 0; k < WELD_LINE_POINTS; ++k) {
-            double v = s_N;
-            if (bending_y)
-                v += (L->pz[k] - line_z - z_s) * M_y / I_y0;
-            if (bending_z)
-                v -= (L->py[k] - line_y) * M_z / I_z0;
-            sigma[k] = v;
-        }
-#endif
-        // Empty points keep what they hold.
         for (int k = 0; k < WELD_LINE_POINTS; ++k) {
             if (L->pz[k] < 0.0)
                 continue;
-            L->sigma[k] = sigma[k];
+            double s = s_N;
+            if (bending_y)
+                s += (L->pz[k] - line_z - z_s) * M_y / I_y0;
+            if (bending_z)
+                s -= (L->py[k] - line_y) * M_z / I_z0;
+            L->sigma[k] = s;
             if (area) {
                 L->tau_y[k] = t_y;
                 L->tau_z[k] = t_z;

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "base/plane_geometry.h"
-#include "member/kept_value.h"
 #include "material/nad_record.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
@@ -16,13 +15,11 @@ namespace {
 
 // epsilon = (235/f_y x E/210000)^1/2; E below 0.001 counts as 210000, no strength gives 0.
 double Epsilon_Of(double f_y, double E, FILE *) {
-    static thread_local Kept_Value<2> kept;
-    return kept.Of({Kept_Word(f_y), Kept_Word(E)}, [&] {
-        if (f_y < 0.001)
-            return 0.0;
-        const double e = E < 0.001 ? 210000.0 : E;
-        return sqrt(235.0 / f_y * e / 210000.0);
-    });
+    if (f_y < 0.001)
+        return 0.0;
+    if (E < 0.001)
+        E = 210000.0;
+    return sqrt(235.0 / f_y * E / 210000.0);
 }
 
 struct Part_Limits {

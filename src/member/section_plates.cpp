@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "member/kept_value.h"
 #include "section/check_section_tables.h"
 
 namespace {
@@ -19,7 +18,7 @@ const double alu_beta[4][2][3] = {
 };
 
 // epsilon of the code's material, the same for every part of a section.
-double _Epsilon_Of(int code, int flags, double f_y, double E, double factor) {
+double _Epsilon(int code, int flags, double f_y, double E, double factor) {
     const int c = code & 0xFFFF;
     double eps = flags & PLATES_FACTOR ? factor : 1.0;
     if (c == 0) {
@@ -39,13 +38,6 @@ double _Epsilon_Of(int code, int flags, double f_y, double E, double factor) {
             eps *= sqrt(E / 210000);
     }
     return eps;
-}
-
-double _Epsilon(int code, int flags, double f_y, double E, double factor) {
-    static thread_local Kept_Value<5> kept;
-    return kept.Of({std::uint64_t(unsigned(code)), std::uint64_t(unsigned(flags)), Kept_Word(f_y),
-                    Kept_Word(E), Kept_Word(factor)},
-                   [&] { return _Epsilon_Of(code, flags, f_y, E, factor); });
 }
 
 // Steps 2 to 8 for one part with the epsilon of _Epsilon: limits, or 0 when the part is not in

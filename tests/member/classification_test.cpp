@@ -86,8 +86,8 @@ TEST_F(Classification, LimitsOfTable52) {
     EXPECT_EQ(0, Classify_Plate_Part(0, 0, nullptr, 30, 0, 0, 1.0, 0, 1.0, nullptr, 0, nullptr));
 }
 
-// epsilon of each material asked for in turn, more materials than the classification keeps
-// the values of and each twice over: every part takes its own material's epsilon. Internal
+// epsilon of each material asked for in turn, each twice over: every part takes its own
+// material's epsilon, whatever was classified before it. Internal
 // part in compression, c/t = 33, class-1 utilisation U = (c/t) / (33 eps) = 1 / eps with
 // eps = (235/f_y x E/210000)^1/2 by hand: S355 0.81362, S460 0.71475, S355 with E = 200000
 // 0.81362 x 0.97590 = 0.79401; the plate limits of the section classification the same. The
@@ -113,7 +113,7 @@ TEST_F(Classification, EpsilonOfEachMaterialInTurn) {
             ASSERT_EQ(1, Calc_Plate_Part_Limits(&q, &p));
             EXPECT_NEAR(c.eps, p.epsilon, 1e-5) << c.f_y << " " << c.E;
         }
-    // No strength: no epsilon, no class (a -0 is not taken for the +0 kept before it).
+    // No strength: no epsilon, no class, for +0 and -0 alike.
     EXPECT_EQ(0, Classify_Plate_Part(0, 1, nullptr, 30, 0.0, 0, 1.0, 0, 1.0, nullptr, 0, nullptr));
     EXPECT_EQ(0, Classify_Plate_Part(0, 1, nullptr, 30, -0.0, 0, 1.0, 0, 1.0, nullptr, 0, nullptr));
     EXPECT_EQ(1, Classify_Plate_Part(0, 1, nullptr, 30, 235, 0, 1.0, 0, 1.0, nullptr, 0, nullptr));
