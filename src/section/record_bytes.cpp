@@ -2,11 +2,18 @@
 
 #include <cstring>
 
-// Kept from interprocedural propagation: a caller's constant size must not reach the copy.
-__attribute__((noipa)) void Copy_Bytes_By_Library(void *to, const void *from, std::size_t size) {
+// Kept from interprocedural propagation (were the program linked as one unit): a caller's
+// constant size must not reach the copy, or the compiler's string instruction would come back.
+#if defined(__clang__)
+#define OUT_OF_LINE [[gnu::noinline]]
+#else
+#define OUT_OF_LINE [[gnu::noipa]]
+#endif
+
+OUT_OF_LINE void Copy_Bytes_By_Library(void *to, const void *from, std::size_t size) {
     std::memcpy(to, from, size);
 }
 
-__attribute__((noipa)) void Clear_Bytes_By_Library(void *to, std::size_t size) {
+OUT_OF_LINE void Clear_Bytes_By_Library(void *to, std::size_t size) {
     std::memset(to, 0, size);
 }
