@@ -211,34 +211,38 @@ static int _Distribute(const Weld_Group_Check *g, _Weld_Group_Work *w, const dou
         Syz += Iyz[i];
     }
     double D2 = Sy * Sz - Syz * Syz, Smax = std::fmax(Sy, Sz);
+    // The group's values are read once: the loop writes the lines' forces and stresses alone.
+    const double dy = w->dy, dz = w->dz, z_s = w->z_s;
+    const double I_y = w->I_y, I_z = w->I_z, I_yz = w->I_yz;
+    const double s_A = w->A > 0.0 ? N / w->A : 0.0;
+    const bool stiff = _Nonzero(D), no_product = _Nonzero(I_yz) == false;
     for (int i = 0; i < w->line_count; ++i) {
         _Weld_Line *L = &w->line[i];
         if (!L->present)
             continue;
-        double yi = L->y - w->dy, zi = L->z - w->dz;
+        double yi = L->y - dy, zi = L->z - dz;
         L->N = L->M_y = L->M_z = L->V_y = L->V_z = 0.0;
-        if (_Nonzero(D)) {
-            double b =
-                (M_wy * (w->I_z * zi - w->I_yz * yi) + M_wz * (w->I_yz * zi - w->I_y * yi)) / D;
-            L->N = L->A * ((w->A > 0.0 ? N / w->A : 0.0) + b);
-            L->M_y = (M_wz * (w->I_yz * L->I_y0 - w->I_y * L->I_yz0) +
-                      M_wy * (w->I_z * L->I_y0 - w->I_yz * L->I_yz0)) /
+        if (stiff) {
+            double b = (M_wy * (I_z * zi - I_yz * yi) + M_wz * (I_yz * zi - I_y * yi)) / D;
+            L->N = L->A * (s_A + b);
+            L->M_y = (M_wz * (I_yz * L->I_y0 - I_y * L->I_yz0) +
+                      M_wy * (I_z * L->I_y0 - I_yz * L->I_yz0)) /
                      D;
-            L->M_z = (M_wy * (w->I_yz * L->I_z0 - w->I_z * L->I_yz0) +
-                      M_wz * (w->I_y * L->I_z0 - w->I_yz * L->I_yz0)) /
+            L->M_z = (M_wy * (I_yz * L->I_z0 - I_z * L->I_yz0) +
+                      M_wz * (I_y * L->I_z0 - I_yz * L->I_yz0)) /
                      D;
-        } else if (!_Nonzero(w->I_yz)) {
+        } else if (no_product) {
             // A group without stiffness about one axis (a single line, lines in one row)
             // still carries N and the moment about the other axis; a moment about the weak
             // axis is left to the equilibrium check below.
-            double s = w->A > 0.0 ? N / w->A : 0.0;
-            if (_Nonzero(w->I_y)) {
-                s += M_wy * zi / w->I_y;
-                L->M_y = M_wy * L->I_y0 / w->I_y;
+            double s = s_A;
+            if (_Nonzero(I_y)) {
+                s += M_wy * zi / I_y;
+                L->M_y = M_wy * L->I_y0 / I_y;
             }
-            if (_Nonzero(w->I_z)) {
-                s -= M_wz * yi / w->I_z;
-                L->M_z = M_wz * L->I_z0 / w->I_z;
+            if (_Nonzero(I_z)) {
+                s -= M_wz * yi / I_z;
+                L->M_z = M_wz * L->I_z0 / I_z;
             }
             L->N = L->A * s;
         }
@@ -265,14 +269,17 @@ static int _Distribute(const Weld_Group_Check *g, _Weld_Group_Work *w, const dou
         } else if (area) {
             t_y = t_z = std::copysign(0.0, L->A);
         }
+        const bool bending_y = _Nonzero(L->I_y0), bending_z = _Nonzero(L->I_z0);
+        const double line_z = L->z, line_y = L->y, M_y = L->M_y, M_z = L->M_z;
+        const double I_y0 = L->I_y0, I_z0 = L->I_z0;
         for (int k = 0; k < WELD_LINE_POINTS; ++k) {
             if (L->pz[k] < 0.0)
                 continue;
             double s = s_N;
-            if (_Nonzero(L->I_y0))
-                s += (L->pz[k] - L->z - w->z_s) * L->M_y / L->I_y0;
-            if (_Nonzero(L->I_z0))
-                s -= (L->py[k] - L->y) * L->M_z / L->I_z0;
+            if (bending_y)
+                s += (L->pz[k] - line_z - z_s) * M_y / I_y0;
+            if (bending_z)
+                s -= (L->py[k] - line_y) * M_z / I_z0;
             L->sigma[k] = s;
             if (area) {
                 L->tau_y[k] = t_y;
@@ -954,14 +961,20 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
     double tau_y = _Nonzero(w->A_wy) ? 1000.0 * F[WG_V_Y] / w->A_wy : 0.0;
     double tau_T = _Nonzero(w->W_t) ? 1e6 * F[WG_M_X] / w->W_t : 0.0;
     double share = std::fmin(g->contact_share, 0.75);
-    for (int i = 0; i < w->line_count; ++i) {
+    // What the points share is read once: the loop writes the lines' stresses alone.
+    const bool round = w->round, contact = _Nonzero(share);
+    const bool shear_areas = _Nonzero(w->A_wy) || _Nonzero(w->A_wz);
+    for (int i = 0; (round || contact || shear_areas) && i < w->line_count; ++i) {
         _Weld_Line *L = &w->line[i];
         if (!L->present)
             continue;
+        const bool tip = L->slot.tip;
+        const double line_tau_z = L->slot.web ? tau_z : 0.0;
+        const double line_tau_y = !L->slot.vertical ? tau_y : 0.0;
         for (int k = 0; k < WELD_LINE_POINTS; ++k) {
             if (L->pz[k] < 0.0)
                 continue;
-            if (w->round) {
+            if (round) {
                 double s = sigma_N;
                 if (_Nonzero(I_y))
                     s += (M_wy / I_y) * (L->pz[k] - w->z_s - w->dz);
@@ -969,17 +982,17 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
                     s -= (M_wz / I_z) * (L->py[k] - w->dy);
                 L->sigma[k] = s;
             }
-            if (_Nonzero(share) && L->sigma[k] < -0.001) {
+            if (contact && L->sigma[k] < -0.001) {
                 L->sigma[k] *= 1.0 - share;
                 L->contact[k] = 1;
             }
-            if (_Nonzero(w->A_wy) || _Nonzero(w->A_wz)) {
-                if (w->round) {
+            if (shear_areas) {
+                if (round) {
                     L->tau_z[k] = (tau_z * L->py[k] - tau_y * (L->pz[k] - w->z_s)) / R;
                     L->tau_y[k] = 0.0;
-                } else if (!L->slot.tip) {
-                    L->tau_z[k] = L->slot.web ? tau_z : 0.0;
-                    L->tau_y[k] = !L->slot.vertical ? tau_y : 0.0;
+                } else if (!tip) {
+                    L->tau_z[k] = line_tau_z;
+                    L->tau_y[k] = line_tau_y;
                 }
             }
         }

@@ -20,6 +20,7 @@
 #include "oli/result_marks.h"
 #include "profile/profile_prepare.h"
 #include "profile/profile_section_values.h"
+#include "section/record_bytes.h"
 
 namespace {
 
@@ -394,7 +395,7 @@ int Remembered_Set_Up(const Joint_Record *joint, int side, Load_Case_Result *res
             const Weld_Group_Check &kept = m.entry[i].group;
             const size_t read =
                 kept.check_mode >= 0 ? offsetof(Weld_Group_Check, sigma_max) : sizeof *group;
-            std::memcpy(static_cast<void *>(group), &kept, read);
+            Copy_Bytes_By_Library(group, &kept, read);
             return 0;
         }
     if (Set_Up_Weld_Group(joint, side, result, list, group))

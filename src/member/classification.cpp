@@ -208,7 +208,8 @@ int Classify_Plate_Part(int kind, int utilisation_class, double *utilisation, do
         alpha = 1.0;
     if (kind == 2)
         lambda /= eps;
-    char raise_line[200] = "";
+    char raise_line[200]; // formed and read only for a list that prints it
+    raise_line[0] = 0;
     int raised = Raise_Limit(kind, f_y, sigma_com, gamma_M0, eps, &p.L3,
                              printed ? raise_line : nullptr, sizeof raise_line);
     int cls = Class_Of(lambda, p);

@@ -22,6 +22,7 @@
 #include "section/line_tsv.h"
 #include "section/plo.h"
 #include "section/plo_report.h"
+#include "section/record_bytes.h"
 #include "section/stress_points.h"
 
 namespace {
@@ -97,15 +98,16 @@ void _TSV_I_Section(Check *c, const double *f, const int32_t *request, const cha
     TSV_Material material = {c->f_y * 0.1, c->f_yd * 0.1};
     Section_Selection sel = {request[REQUEST_GRADE], request[REQUEST_COUNT], request[REQUEST_TYPE]};
     TSV_Check_Record check = values->tsv;
-    TSV_Result r;
-    Init_TSV_Result(&r);
+    // Solved into the caller's record in place: the solver starts any record it is given
+    // afresh and fails only without one.
+    TSV_Result local;
+    TSV_Result &r = result ? result->tsv : local;
     if (!Calc_TSV_I_Section(&forces, &material, &sel, &check, name, &r)) {
+        Init_TSV_Result(&r);
         _Fallback(c, 0x100000);
         _Line("╬bUnbekannter Fehler╬r in Teilschnittgrößenverfahren !!!");
         return;
     }
-    if (result)
-        result->tsv = r;
     if (_stream)
         Write_TSV_Result(_stream, 0, "", &r);
     const char *reason = nullptr;
@@ -418,7 +420,7 @@ void _Extreme_Points(Section_Check_Result *result) {
 void Init_Section_Check_Result(Section_Check_Result *r) {
     if (!r)
         return;
-    memset(r, 0, sizeof *r);
+    Clear_Bytes_By_Library(r, sizeof *r);
     Init_TSV_Result(&r->tsv);
     r->class_index = -1;
 }

@@ -351,7 +351,10 @@ int Check_TSV_Resistance(int tag, const Section_Selection *sel, TSV_Check_Record
 int Calc_TSV_I_Section(const TSV_Forces *forces, const TSV_Material *material,
                        const Section_Selection *sel, TSV_Check_Record *check, const char *,
                        TSV_Result *result) {
-    TSV_Section s = {};
+    // Every member is set below (the record has no padding), so it is not cleared first.
+    static_assert(sizeof(TSV_Section) == 2 * sizeof(int32_t) + 19 * sizeof(double),
+                  "the members set below are the whole record");
+    TSV_Section s;
     if (check) {
         const int32_t key = Get_TSV_Profile_Key(sel, check);
         const float *d = Get_TSV_Profile_Dims(sel, check);

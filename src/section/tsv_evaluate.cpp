@@ -7,6 +7,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "section/record_bytes.h"
 #include "section/tsv_internal.h"
 
 static const double SQRT3 = 1.732050807568877;
@@ -24,18 +25,11 @@ static TSV_Result Initial_TSV_Result() {
 // Copied from a record made once: each evaluation of a search starts with it.
 void Init_TSV_Result(TSV_Result *r) {
     static const TSV_Result initial = Initial_TSV_Result();
-    std::memcpy(static_cast<void *>(r), &initial, sizeof *r);
+    Copy_Bytes_By_Library(r, &initial, sizeof *r);
 }
 
 double Get_TSV_Governing_Utilisation(const TSV_Result *r) {
-    if ((r->flags & TSV_COMPLETE) == TSV_COMPLETE && r->U >= 0.0)
-        return r->U;
-    double g = 0.0;
-    const double stages[4] = {r->U_MS, r->U_My, r->U_N, r->U_tau};
-    for (double u : stages)
-        if (u > g)
-            g = u;
-    return g;
+    return _TSV_Governing_Utilisation(r);
 }
 
 // Mid-range rule: 0 at the middle of [lo, hi], 1 at either end. A range that is not

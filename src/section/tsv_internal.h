@@ -8,6 +8,18 @@ int _Solve_TSV_Traced(const TSV_Forces *forces, const TSV_Material *material,
                       const TSV_Section *section, TSV_Result *result, double *trace,
                       int trace_capacity, int *count);
 
+// Get_TSV_Governing_Utilisation, inline for the search, which asks at every evaluation.
+inline double _TSV_Governing_Utilisation(const TSV_Result *r) {
+    if ((r->flags & TSV_COMPLETE) == TSV_COMPLETE && r->U >= 0.0)
+        return r->U;
+    double g = 0.0;
+    const double stages[4] = {r->U_MS, r->U_My, r->U_N, r->U_tau};
+    for (double u : stages)
+        if (u > g)
+            g = u;
+    return g;
+}
+
 // What the evaluations of one section under one material share: the turn of the principal
 // axes, the centroid's distances and the plate model's values that the forces do not change.
 struct TSV_Plate_Values {

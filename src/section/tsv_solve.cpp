@@ -27,7 +27,7 @@ static double Evaluate_At(TSV_Limit_Context *c, double lambda) {
         c->trace[c->count] = lambda;
     c->count++;
     _Evaluate_TSV_Prepared(&scaled, c->prepared, c->result);
-    return Get_TSV_Governing_Utilisation(c->result);
+    return _TSV_Governing_Utilisation(c->result);
 }
 
 double _TSV_Limit_Function(TSV_Limit_Context *c, int *error, double lambda) {
@@ -129,7 +129,9 @@ struct Prepared_Memory {
 
 Prepared_Memory kept_prepared;
 
-TSV_Prepared Prepared(const TSV_Section *section, const TSV_Material *material) {
+// The kept values point to the kept section and material, which hold the bytes of the given
+// ones: an evaluation reads the same values through them.
+const TSV_Prepared *Prepared(const TSV_Section *section, const TSV_Material *material) {
     Prepared_Memory &m = kept_prepared;
     if (!m.valid || std::memcmp(&m.section, section, sizeof m.section) != 0 ||
         std::memcmp(&m.material, material, sizeof m.material) != 0) {
@@ -139,10 +141,7 @@ TSV_Prepared Prepared(const TSV_Section *section, const TSV_Material *material) 
         _Prepare_TSV(&m.section, &m.material, &m.prepared);
         m.valid = true;
     }
-    TSV_Prepared p = m.prepared;
-    p.section = section;
-    p.material = material;
-    return p;
+    return &m.prepared;
 }
 
 } // namespace
@@ -161,8 +160,8 @@ int _Solve_TSV_Traced(const TSV_Forces *forces, const TSV_Material *material,
         _Evaluate_TSV(forces, material, section, result);
         return 1;
     }
-    const TSV_Prepared prepared = Prepared(section, material);
-    TSV_Limit_Context c = {&given,  material,      section, &prepared, result,
+    const TSV_Prepared *prepared = Prepared(section, material);
+    TSV_Limit_Context c = {&given,  material,      section, prepared, result,
                            TARGET, trace, trace_capacity, 0};
     const double G0 = Evaluate_At(&c, 1.0);
     const bool search = !(section->kind == TSV_KIND_RECTANGLE || G0 <= 0.005 || In_Window(G0));

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -494,7 +496,9 @@ TEST_F(WeldGroup, PictureOfALine) {
 // result of the record bit for bit as the check that builds them afresh: for forces of
 // either sign, tension and compression, shear, none at all, forces that break the symmetry
 // and torsion; a group that differs in one input is not taken for a kept one, a tube (whose
-// points follow the forces) is built afresh, and a list is written in full.
+// points follow the forces) is built afresh, and a list is written in full. The results built
+// afresh are pinned to the bit as well (a hash of every result of every group and force): a
+// change of the distribution's or the stresses' arithmetic that moves a bit shows.
 TEST_F(WeldGroup, KeptLinesGiveEveryResultAsBuiltAfresh) {
     struct Variant {
         const char *name;
@@ -566,6 +570,15 @@ TEST_F(WeldGroup, KeptLinesGiveEveryResultAsBuiltAfresh) {
         {0.0, 400e6, 0.0, 0.0, 0.0, 0.0},
     };
     const int count = sizeof forces / sizeof forces[0];
+    uint64_t hash = 14695981039346656037ull;
+    auto add = [&](const void *data, size_t n) {
+        const unsigned char *b = static_cast<const unsigned char *>(data);
+        for (size_t i = 0; i < n; ++i)
+            hash = (hash ^ b[i]) * 1099511628211ull;
+    };
+    static_assert(sizeof(Weld_Group_Check) - offsetof(Weld_Group_Check, U_max) ==
+                      (1 + 3 + 4 + 3 + 2 + 5 * WELD_GROUP_SLOTS) * sizeof(double),
+                  "the results end the record without padding");
     for (const Variant &v : variants) {
         v.make(&g);
         const Weld_Group_Check base = g;
@@ -582,6 +595,8 @@ TEST_F(WeldGroup, KeptLinesGiveEveryResultAsBuiltAfresh) {
             fresh[i] = base;
             std::copy(forces[i], forces[i] + 6, fresh[i].forces);
             fresh_status[i] = Check_Weld_Group(&fresh[i], nullptr, 0, 0, 0, 0);
+            add(&fresh_status[i], sizeof fresh_status[i]);
+            add(&fresh[i].U_max, sizeof fresh[i] - offsetof(Weld_Group_Check, U_max));
         }
         if (near_one) {
             EXPECT_EQ(1.0, fresh[count - 1].U_max) << v.name;
@@ -639,4 +654,5 @@ TEST_F(WeldGroup, KeptLinesGiveEveryResultAsBuiltAfresh) {
         EXPECT_EQ(0, std::memcmp(&listed_fresh, &listed, sizeof listed)) << v.name;
         Reset_Component_Result_Memory();
     }
+    EXPECT_EQ(hash, 0x92398e9f4ed39baaull) << std::hex << hash;
 }

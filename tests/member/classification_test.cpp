@@ -8,6 +8,7 @@
 #include <string>
 
 #include "material/nad_record.h"
+#include "member/section_plates.h"
 #include "oli/paragraph.h"
 #include "profile/profile_defaults.h"
 #include "profile/profile_record.h"
@@ -83,6 +84,39 @@ TEST_F(Classification, LimitsOfTable52) {
     EXPECT_EQ(0,
               Classify_Plate_Part(0, 0, nullptr, 30, 235, 0, 0.005, 0, 1.0, nullptr, 0, nullptr));
     EXPECT_EQ(0, Classify_Plate_Part(0, 0, nullptr, 30, 0, 0, 1.0, 0, 1.0, nullptr, 0, nullptr));
+}
+
+// epsilon of each material asked for in turn, each twice over: every part takes its own
+// material's epsilon, whatever was classified before it. Internal
+// part in compression, c/t = 33, class-1 utilisation U = (c/t) / (33 eps) = 1 / eps with
+// eps = (235/f_y x E/210000)^1/2 by hand: S355 0.81362, S460 0.71475, S355 with E = 200000
+// 0.81362 x 0.97590 = 0.79401; the plate limits of the section classification the same. The
+// class follows from c/eps against 33, 38 and 42: 33, 40.56 (3), 46.17 (4), 41.56 (3).
+TEST_F(Classification, EpsilonOfEachMaterialInTurn) {
+    struct Case {
+        double f_y, E, eps;
+        int cls;
+    } cases[] = {
+        {235, 0, 1.0, 1},          {355, 0, 0.81362, 3},  {460, 0, 0.71475, 4},
+        {355, 200000, 0.79401, 3}, {235, 210000, 1.0, 1}, {355, 0, 0.81362, 3},
+    };
+    for (int pass = 0; pass < 2; pass++)
+        for (const Case &c : cases) {
+            double U = 0;
+            EXPECT_EQ(c.cls,
+                      Classify_Plate_Part(0, 1, &U, 33.0, c.f_y, c.E, 1.0, 0, 1.0, nullptr, 0,
+                                          nullptr))
+                << c.f_y << " " << c.E;
+            EXPECT_NEAR(1.0 / c.eps, U, 2e-5) << c.f_y << " " << c.E;
+            const Plate_Part_Request q = {1, 0, 0, c.f_y, c.E, c.f_y, -100, -100, 0, 1.0};
+            Plate_Part_Limits p;
+            ASSERT_EQ(1, Calc_Plate_Part_Limits(&q, &p));
+            EXPECT_NEAR(c.eps, p.epsilon, 1e-5) << c.f_y << " " << c.E;
+        }
+    // No strength: no epsilon, no class, for +0 and -0 alike.
+    EXPECT_EQ(0, Classify_Plate_Part(0, 1, nullptr, 30, 0.0, 0, 1.0, 0, 1.0, nullptr, 0, nullptr));
+    EXPECT_EQ(0, Classify_Plate_Part(0, 1, nullptr, 30, -0.0, 0, 1.0, 0, 1.0, nullptr, 0, nullptr));
+    EXPECT_EQ(1, Classify_Plate_Part(0, 1, nullptr, 30, 235, 0, 1.0, 0, 1.0, nullptr, 0, nullptr));
 }
 
 TEST_F(Classification, StressRaisesTheClassThreeLimit) {
