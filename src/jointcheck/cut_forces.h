@@ -28,6 +28,19 @@ void Reset_Cut_Forces(void);
 void Calc_Forces_At_Cut(const Joint_Record *joint, int lc, int side, FILE *list, int detail,
                         int sketch, int intermediate, int variant);
 
+// The forces a silent computation gave for one side and combination, kept for the design
+// forces of that side and combination to take instead of computing them again. Keep after the
+// call, while the run's memories are on (nothing is kept otherwise); the caller vouches that
+// until the take nothing the computation reads changes but the lower column's profile, which the
+// key holds with the joint, the combination, the side and the variant. Any computation of forces
+// in between ends what was kept, and so does a take, found or not.
+void Keep_Cut_Forces(const Joint_Record *joint, int lc, int side, int variant);
+// Puts the kept forces into Cut_Forces_Result and returns 1 when they were kept for these
+// arguments in this run and the column is as it was; else 0, and the caller computes them.
+int Take_Kept_Cut_Forces(const Joint_Record *joint, int lc, int side, int variant);
+// Kept forces taken since the start of the process (tests).
+unsigned Kept_Cut_Forces_Taken(void);
+
 // Writes the values of f (own beam, second cut, opposite beam, lower and upper column) with
 // the design labels, two member ends at most per line; only values above 0.001 appear.
 void Write_Cut_Force_Values(FILE *list, const Cut_Forces *f);
