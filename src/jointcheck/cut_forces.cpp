@@ -18,9 +18,19 @@
 
 Cut_Forces Cut_Forces_Result;
 
+// Member by member: cleared whole, the record took a string instruction whose start costs more
+// than the stores.
 void Clear_Cut_Forces(Cut_Forces *forces) {
-    if (forces)
-        *forces = Cut_Forces{};
+    static_assert(sizeof(Cut_Forces) == 18 * sizeof(double), "every member cleared below");
+    if (!forces)
+        return;
+    forces->N_d = forces->M_d = forces->V_d = 0.0;
+    forces->N_d2 = forces->M_d2 = forces->V_d2 = 0.0;
+    forces->N_c = forces->M_c = forces->V_c = 0.0;
+    forces->N_c2 = forces->M_c2 = forces->V_c2 = 0.0;
+    forces->N_vd = forces->M_vd = forces->V_vd = 0.0;
+    forces->M_b = forces->M_b2 = 0.0;
+    forces->alpha_2 = 0.0;
 }
 
 void Reset_Cut_Forces(void) {

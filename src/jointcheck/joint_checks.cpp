@@ -10,6 +10,7 @@
 #include "jointcheck/joint_checks.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <utility>
 
@@ -504,7 +505,8 @@ int Run_Second_Model(Run_State *st, int lc, Load_Case_Result *first, FILE *strea
 // The work record made fresh for a combination. A beam joined to a column on one side alone,
 // without a second model: every step writes into the block of that side only, so the other
 // block stays as the run's first combination cleared it, and only the side's own block and the
-// totals are cleared again.
+// totals are cleared again. Of the side's block the member copy is left: the side's preparation
+// assigns it whole, in either orientation, before any step reads it.
 void Clear_Work_Record(Run_State *st, Load_Case_Result *result) {
     const Joint_Geometry *g = &st->copy->geometry;
     const int one_side = g->kind == JOINT_KIND_BEAM_TO_COLUMN && st->second_model == 0 &&
@@ -514,7 +516,11 @@ void Clear_Work_Record(Run_State *st, Load_Case_Result *result) {
         st->work_cleared = 1 + g->sides;
         return;
     }
-    result->side[g->sides == JOINT_SIDE_LEFT ? 1 : 0] = Side_Result{};
+    char *block = reinterpret_cast<char *>(&result->side[g->sides == JOINT_SIDE_LEFT ? 1 : 0]);
+    constexpr size_t member_from = offsetof(Side_Result, member);
+    constexpr size_t member_to = member_from + sizeof(Beam_Member_Data);
+    std::memset(block, 0, member_from);
+    std::memset(block + member_to, 0, sizeof(Side_Result) - member_to);
     result->U_max = 0.0;
     result->flags = 0;
 }

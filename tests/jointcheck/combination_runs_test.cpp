@@ -388,10 +388,13 @@ class CombinationRuns : public ::testing::TestWithParam<const char *> {
     Joint_Record record = {};
 };
 
-TEST_P(CombinationRuns, EachCombinationAsIfAlone) {
-    const char *fixture = GetParam();
-    Program_Of(fixture);
+// The run of all varied combinations against runs of each alone and of those up to it, on the
+// fixture as adapt, when given, changes it.
+void Each_Combination_As_If_Alone(const char *fixture, void (*adapt)(Joint_Record *)) {
+    Joint_Record record = {};
     ASSERT_EQ(0, Read_With_Combinations(fixture, &record, 0, Combination_Count));
+    if (adapt)
+        adapt(&record);
     record.options.result_detail = 3;
     Run_Joint_Checks(&record, nullptr);
     ASSERT_EQ(Combination_Count, record.loads.count);
@@ -414,6 +417,8 @@ TEST_P(CombinationRuns, EachCombinationAsIfAlone) {
         test_support::Reset_Process_State();
         Joint_Record alone = {};
         ASSERT_EQ(0, Read_With_Combinations(fixture, &alone, lc, 1));
+        if (adapt)
+            adapt(&alone);
         alone.options.result_detail = 3;
         Run_Joint_Checks(&alone, nullptr);
         EXPECT_EQ(together[lc].U_max, alone.results[0].U_max) << where;
@@ -431,6 +436,8 @@ TEST_P(CombinationRuns, EachCombinationAsIfAlone) {
         test_support::Reset_Process_State();
         Joint_Record prefix = {};
         ASSERT_EQ(0, Read_With_Combinations(fixture, &prefix, 0, lc + 1));
+        if (adapt)
+            adapt(&prefix);
         prefix.options.result_detail = 3;
         Run_Joint_Checks(&prefix, nullptr);
         EXPECT_EQ(alone_work->U_max, Joint_Check_Work.U_max) << where;
@@ -440,6 +447,11 @@ TEST_P(CombinationRuns, EachCombinationAsIfAlone) {
         Free_Load_Case_Results(&prefix);
         Release_Joint(&prefix);
     }
+}
+
+TEST_P(CombinationRuns, EachCombinationAsIfAlone) {
+    Program_Of(GetParam());
+    Each_Combination_As_If_Alone(GetParam(), nullptr);
 }
 
 // The memory of profile values lives for one run only.
@@ -740,6 +752,20 @@ TEST(LeftBeamMemoryRuns, ChangeNoResultAndNoListByte) {
         Same_Runs_With_And_Without_Memory(Print_Label(fixture, p), with, without);
     }
     EXPECT_GT(cut_forces_taken, 0u);
+}
+
+// The left beam's flanges unequal too: turned over, its member differs from the one as given, so
+// that a combination computed on a member left from the one before would show.
+void Unequal_Left_Beam_On_Unequal_Column(Joint_Record *r) {
+    Left_Beam_On_Unequal_Column(r);
+    Profile_Record *beam = &r->geometry.side[1].member.profile;
+    beam->b_fu = 0.8 * beam->b_fo;
+    beam->t_fu = 1.4 * beam->t_fo;
+}
+
+TEST(LeftBeamCombinationRuns, EachCombinationAsIfAlone) {
+    test_files::Shipped_Profile_Tables tables;
+    Each_Combination_As_If_Alone("ih11_example.joint", Unequal_Left_Beam_On_Unequal_Column);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, CombinationRuns,
