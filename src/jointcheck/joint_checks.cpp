@@ -334,6 +334,14 @@ int Echo_Input(Run_State *st) {
     return faulty;
 }
 
+// Asks the processor to fetch the cache lines of size bytes at data; no effect on any value.
+void Prefetch_Bytes(const void *data, size_t size) {
+    const char *bytes = static_cast<const char *>(data);
+    for (size_t at = 0; at < size; at += 64)
+        __builtin_prefetch(bytes + at);
+    __builtin_prefetch(bytes + size - 1);
+}
+
 void Note_Failed_Case(Run_State *st, int lc) {
     if (st->first_failed < 0)
         st->first_failed = lc;
@@ -870,7 +878,12 @@ static void _Run_Checks(Joint_Record *record, FILE *list) {
             Add_Oli_Vertical_Space(0.3);
         }
         FILE *stream = st.detail >= 3 ? nullptr : list;
+        const Load_Record *in_force = Load_Array_In_Force(&c->loads);
         for (int lc = 0; lc < c->loads.count; lc++) {
+            // The next combination's forces are fetched while this one is computed: read first
+            // when their turn comes, they came from memory at every combination of a long run.
+            if (in_force && lc + 1 < c->loads.count)
+                Prefetch_Bytes(&in_force[lc + 1], sizeof *in_force);
             if (lc > 0 && c->loads.count >= 2 && !Is_Load_Record_Nonzero(&c->loads, lc))
                 continue;
             if (stream) {
