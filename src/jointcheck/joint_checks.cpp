@@ -334,12 +334,13 @@ int Echo_Input(Run_State *st) {
     return faulty;
 }
 
-// Asks the processor to fetch the cache lines of size bytes at data; no effect on any value.
-void Prefetch_Bytes(const void *data, size_t size) {
+// Asks the processor to fetch the cache lines of size bytes at data, to be read (write 0) or
+// written (1); no effect on any value.
+template <int write> void Prefetch_Bytes(const void *data, size_t size) {
     const char *bytes = static_cast<const char *>(data);
     for (size_t at = 0; at < size; at += 64)
-        __builtin_prefetch(bytes + at);
-    __builtin_prefetch(bytes + size - 1);
+        __builtin_prefetch(bytes + at, write);
+    __builtin_prefetch(bytes + size - 1, write);
 }
 
 void Note_Failed_Case(Run_State *st, int lc) {
@@ -405,7 +406,10 @@ int Run_Model_Sides(Run_State *st, Joint_Record *c, int joint_kind, int lc,
                 }
             }
         } else {
-            Select_Basic_Components(c, s, stream, 0);
+            // Its lines only: without a list the selection has nothing to show, and its
+            // verdict is not asked for here.
+            if (stream)
+                Select_Basic_Components(c, s, stream, 0);
             c->switch_12 = st->resistance_checks;
             c->partial_forces = st->partial_forces;
             int resistance_failed = 0;
@@ -880,10 +884,15 @@ static void _Run_Checks(Joint_Record *record, FILE *list) {
         FILE *stream = st.detail >= 3 ? nullptr : list;
         const Load_Record *in_force = Load_Array_In_Force(&c->loads);
         for (int lc = 0; lc < c->loads.count; lc++) {
-            // The next combination's forces are fetched while this one is computed: read first
-            // when their turn comes, they came from memory at every combination of a long run.
-            if (in_force && lc + 1 < c->loads.count)
-                Prefetch_Bytes(&in_force[lc + 1], sizeof *in_force);
+            // The next combination's forces and summary are fetched while this one is computed:
+            // reached first when their turn comes, they came from memory at every combination
+            // of a long run.
+            if (lc + 1 < c->loads.count) {
+                if (in_force)
+                    Prefetch_Bytes<0>(&in_force[lc + 1], sizeof *in_force);
+                if (c->results)
+                    Prefetch_Bytes<1>(&c->results[lc + 1], sizeof *c->results);
+            }
             if (lc > 0 && c->loads.count >= 2 && !Is_Load_Record_Nonzero(&c->loads, lc))
                 continue;
             if (stream) {
