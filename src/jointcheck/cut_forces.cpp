@@ -33,10 +33,6 @@ void Clear_Cut_Forces(Cut_Forces *forces) {
     forces->alpha_2 = 0.0;
 }
 
-void Reset_Cut_Forces(void) {
-    Clear_Cut_Forces(&Cut_Forces_Result);
-}
-
 namespace {
 
 // What the kept forces were computed from besides what the caller vouches for: the call's
@@ -72,6 +68,11 @@ void Fill_Kept_Key(const Joint_Record *joint, int lc, int side, int variant, Kep
 }
 
 } // namespace
+
+void Reset_Cut_Forces(void) {
+    Clear_Cut_Forces(&Cut_Forces_Result);
+    kept.held = false;
+}
 
 void Keep_Cut_Forces(const Joint_Record *joint, int lc, int side, int variant) {
     kept.held = false;

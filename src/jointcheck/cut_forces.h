@@ -20,6 +20,7 @@ struct Cut_Forces {
 // The one record the computation fills; callers clear it before and copy it after a call.
 extern Cut_Forces Cut_Forces_Result;
 void Clear_Cut_Forces(Cut_Forces *forces);
+// Back to a fresh process: the record cleared and nothing kept (see Keep_Cut_Forces).
 void Reset_Cut_Forces(void);
 
 // Fills Cut_Forces_Result for load case lc and side (0 right, 1 left). Writes its lines only
