@@ -292,8 +292,9 @@ void Prepare_Case(Joint_Record *joint, int s, int lc, Load_Case_Result *result, 
     // 4, 5. Orientation from the moment at the cut.
     Clear_Cut_Forces(&Cut_Forces_Result);
     Calc_Forces_At_Cut(joint, lc, s, nullptr, 0, 0, 0, g->corner_variant);
-    // The design forces of this side follow in the driver with nothing in between that the
-    // forces depend on but the lower column's profile, which it copies afresh for the side.
+    // The driver computes this side's design forces next. Where no other forces are computed in
+    // between (one side alone), nothing they depend on changes until then but the lower column's
+    // profile, which the driver copies afresh for the side and the kept forces' key holds.
     Keep_Cut_Forces(joint, lc, s, g->corner_variant);
     double M = Cut_Forces_Result.M_d, N = Cut_Forces_Result.N_d;
     if (std::fabs(M) < 0.01)
