@@ -145,9 +145,11 @@ void Form_Design_Quantities(Side_Check *c) {
                   ? Zero_Below(std::max(r->N_bt, r->N_bc), 0.01)
                   : 0.0;
     c->V_cw_Ed = 0.0;
+    // The shear force's lever arm is the one above: same side block, nothing changed since.
     if (r->V_wp_Rd_joint > 0.01 && c->g->kind != JOINT_KIND_BEAM_SPLICE)
         c->V_cw_Ed = Zero_Below(
-            std::fabs(Calc_Column_Web_Shear_Force(c->g, c->side, c->result, nullptr, 0)), 0.01);
+            std::fabs(Calc_Column_Web_Shear_Force_Given_Lever_Arm(c->g, c->side, c->result, z)),
+            0.01);
     c->V_bw_Ed = Zero_Below(std::fabs(r->V_bw), 0.01);
 }
 
