@@ -518,7 +518,8 @@ int Run_Second_Model(Run_State *st, int lc, Load_Case_Result *first, FILE *strea
 // without a second model: every step writes into the block of that side only, so the other
 // block stays as the run's first combination cleared it, and only the side's own block and the
 // totals are cleared again. Of the side's block the member copy is left: the side's preparation
-// assigns it whole, in either orientation, before any step reads it.
+// assigns it whole, in either orientation, before any step reads it; and of an end-plate side
+// the rows' geometry, welds and switch words after it as well, but for the welded flanges' values.
 void Clear_Work_Record(Run_State *st, Load_Case_Result *result) {
     const Joint_Geometry *g = &st->copy->geometry;
     const int one_side = g->kind == JOINT_KIND_BEAM_TO_COLUMN && st->second_model == 0 &&
@@ -528,11 +529,38 @@ void Clear_Work_Record(Run_State *st, Load_Case_Result *result) {
         st->work_cleared = 1 + g->sides;
         return;
     }
-    char *block = reinterpret_cast<char *>(&result->side[g->sides == JOINT_SIDE_LEFT ? 1 : 0]);
+    const int s = g->sides == JOINT_SIDE_LEFT ? 1 : 0;
+    char *block = reinterpret_cast<char *>(&result->side[s]);
     constexpr size_t member_from = offsetof(Side_Result, member);
     constexpr size_t member_to = member_from + sizeof(Beam_Member_Data);
+    // The end plate's part, from the member on: member, flange offsets and edge distances, rows,
+    // row offset, welds, rib and row counts, lever arms and distances of the rows, one after
+    // the other without a gap.
+    constexpr size_t rows_to = offsetof(Side_Result, row_dist) + sizeof(Side_Result::row_dist);
+#define FIELD(f) {offsetof(Side_Result, f), sizeof(Side_Result::f)}
+    constexpr size_t part[][2] = {
+        FIELD(member),           FIELD(flange_offset_top),    FIELD(flange_offset_bottom),
+        FIELD(edge_dist_top),    FIELD(edge_dist_bottom),     FIELD(row_pitch),
+        FIELD(row_offset),       FIELD(welded_flange_values), FIELD(row_bolts_shear),
+        FIELD(row_bolts),        FIELD(row_inner),            FIELD(welds),
+        FIELD(rib_flag),         FIELD(n_rows_tension),       FIELD(n_shear_rows),
+        FIELD(n_rows_t),         FIELD(h_r),                  FIELD(row_dist)};
+#undef FIELD
+    static_assert(
+        [&] {
+            for (size_t i = 1; i < sizeof part / sizeof part[0]; i++)
+                if (part[i][0] != part[i - 1][0] + part[i - 1][1])
+                    return false;
+            return part[0][0] == member_from && part[17][0] + part[17][1] == rows_to;
+        }(),
+        "the end plate's part lies in one piece");
+    const size_t kept_to =
+        g->side[s].connection_type == CONNECTION_END_PLATE ? rows_to : member_to;
     std::memset(block, 0, member_from);
-    std::memset(block + member_to, 0, sizeof(Side_Result) - member_to);
+    if (kept_to == rows_to)
+        std::memset(block + offsetof(Side_Result, welded_flange_values), 0,
+                    sizeof(Side_Result::welded_flange_values));
+    std::memset(block + kept_to, 0, sizeof(Side_Result) - kept_to);
     result->U_max = 0.0;
     result->flags = 0;
 }
