@@ -191,5 +191,15 @@ void Summarise_Load_Case(const Load_Case_Result *work, Load_Case_Summary *summar
                          Splice_Result *splice);
 
 // Folds a new utilisation into a governing value: a value below -0.001 (not computable)
-// is taken at once and then stays; otherwise the larger value wins.
-void Fold_Governing_Value(double *governing, double value);
+// is taken at once and then stays; otherwise the larger value wins. Inline: every check of a
+// combination folds its values, many times over.
+inline void Fold_Governing_Value(double *governing, double value) {
+    if (!governing)
+        return;
+    if (value < -0.001) {
+        *governing = value;
+        return;
+    }
+    if (*governing >= -0.001 && value > *governing)
+        *governing = value;
+}

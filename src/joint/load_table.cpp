@@ -55,6 +55,23 @@ static Load_Record *_New_Records(int count) {
     return records;
 }
 
+// count records, the first given of them (at most count) copies of from's, the others fresh as
+// _New_Records makes them. The copied bytes are written once: neither cleared nor named before.
+static Load_Record *_Copied_Records(const Load_Record *from, int given, int count) {
+    static_assert(sizeof(Load_Record) == sizeof(Load_Record::name) + sizeof(Load_Record::values),
+                  "a record's bytes are its name and values");
+    Load_Record *records = (Load_Record *)Require_Block(
+        Mem_Malloc(__FILE__, __LINE__, "load table", (size_t)count * sizeof(Load_Record)));
+    const int copied = given < 0 ? 0 : given < count ? given : count;
+    if (copied > 0)
+        memcpy(records, from, (size_t)copied * sizeof(Load_Record));
+    for (int i = copied; i < count; i++) {
+        records[i] = Load_Record{};
+        records[i].name[0] = ' ';
+    }
+    return records;
+}
+
 static bool _Is_Empty_Record(const Load_Record *record) {
     for (double value : record->values)
         if (fabs(value) > ZERO_LIMIT)
@@ -93,9 +110,7 @@ static void _Copy_Table(const Load_Table *source, Load_Table *target, bool in_fo
         *to = nullptr;
         if (!from || (in_force_only && from != in_force))
             continue;
-        *to = _New_Records(target->count);
-        for (int i = 0; i < source->count; i++)
-            (*to)[i] = from[i];
+        *to = _Copied_Records(from, source->count, target->count);
     }
 }
 

@@ -9,15 +9,19 @@
 #include "oli/result_marks.h"
 #include "resistance/lever_arm.h"
 
-double Calc_Column_Web_Shear_Force(const Joint_Geometry *g, int side,
-                                   const Load_Case_Result *result, FILE *list, int detail) {
+namespace {
+
+// The shear force with the end-plate lever arm given, or computed when end_plate_z is null.
+double Column_Web_Shear_Force(const Joint_Geometry *g, int side, const Load_Case_Result *result,
+                              FILE *list, int detail, const double *end_plate_z) {
     if (!g || !result || side < 0 || side > 1)
         return 0.0;
     const Side_Result *r = &result->side[side];
     const int connection = g->side[side].connection_type;
     double z;
     if (connection == CONNECTION_END_PLATE)
-        z = Calc_Lever_Arm_By_Joint_Type(g, side, r, nullptr, nullptr, nullptr, 0);
+        z = end_plate_z ? *end_plate_z
+                        : Calc_Lever_Arm_By_Joint_Type(g, side, r, nullptr, nullptr, nullptr, 0);
     else
         z = Calc_Inner_Lever_Arm(&r->member.joint_profile, 0.0, 0.0, nullptr, nullptr, nullptr, 0);
     const int with_z = z > 0.001;
@@ -57,4 +61,17 @@ double Calc_Column_Web_Shear_Force(const Joint_Geometry *g, int side,
     }
     Write_Oli_Text(list, "\n");
     return V;
+}
+
+} // namespace
+
+double Calc_Column_Web_Shear_Force(const Joint_Geometry *g, int side,
+                                   const Load_Case_Result *result, FILE *list, int detail) {
+    return Column_Web_Shear_Force(g, side, result, list, detail, nullptr);
+}
+
+double Calc_Column_Web_Shear_Force_Given_Lever_Arm(const Joint_Geometry *g, int side,
+                                                   const Load_Case_Result *result,
+                                                   double end_plate_z) {
+    return Column_Web_Shear_Force(g, side, result, nullptr, 0, &end_plate_z);
 }

@@ -11,3 +11,9 @@
 // side blocks. Writes its formula line only with a list and detail >= 1.
 double Calc_Column_Web_Shear_Force(const Joint_Geometry *g, int side,
                                    const Load_Case_Result *result, FILE *list, int detail);
+// The same without a list, for a caller that holds the end-plate lever arm already:
+// end_plate_z as Calc_Lever_Arm_By_Joint_Type gives it for the side's block now (read only for
+// an end-plate side; the others take their inner lever arm as above).
+double Calc_Column_Web_Shear_Force_Given_Lever_Arm(const Joint_Geometry *g, int side,
+                                                   const Load_Case_Result *result,
+                                                   double end_plate_z);

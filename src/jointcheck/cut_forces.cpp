@@ -6,8 +6,10 @@
 #include "jointcheck/cut_forces.h"
 
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 
+#include "base/run_memory.h"
 #include "joint/joint_side_geometry.h"
 #include "jointcheck/calc_model.h"
 #include "oli/paragraph.h"
@@ -16,13 +18,88 @@
 
 Cut_Forces Cut_Forces_Result;
 
+// Member by member: cleared whole, the record took a string instruction whose start costs more
+// than the stores.
 void Clear_Cut_Forces(Cut_Forces *forces) {
-    if (forces)
-        *forces = Cut_Forces{};
+    static_assert(sizeof(Cut_Forces) == 18 * sizeof(double), "every member cleared below");
+    if (!forces)
+        return;
+    forces->N_d = forces->M_d = forces->V_d = 0.0;
+    forces->N_d2 = forces->M_d2 = forces->V_d2 = 0.0;
+    forces->N_c = forces->M_c = forces->V_c = 0.0;
+    forces->N_c2 = forces->M_c2 = forces->V_c2 = 0.0;
+    forces->N_vd = forces->M_vd = forces->V_vd = 0.0;
+    forces->M_b = forces->M_b2 = 0.0;
+    forces->alpha_2 = 0.0;
 }
+
+namespace {
+
+// What the kept forces were computed from besides what the caller vouches for: the call's
+// arguments, the run, and the lower column's values the computation reads (compared bit for bit).
+struct Kept_Key {
+    const Joint_Record *joint;
+    unsigned epoch;
+    int32_t lc, side, variant;
+    double column_h, column_z_s, d_st, stiffener_level;
+};
+
+struct Kept_Forces {
+    bool held = false;
+    Kept_Key key;
+    Cut_Forces forces;
+};
+
+Kept_Forces kept;
+unsigned taken_count = 0;
+
+void Fill_Kept_Key(const Joint_Record *joint, int lc, int side, int variant, Kept_Key *key) {
+    std::memset(static_cast<void *>(key), 0, sizeof *key);
+    const Column_Data *c = &joint->geometry.column;
+    key->joint = joint;
+    key->epoch = Component_Result_Memory_Epoch();
+    key->lc = lc;
+    key->side = side;
+    key->variant = variant;
+    key->column_h = c->profile.h;
+    key->column_z_s = c->profile.z_s;
+    key->d_st = c->d_st;
+    key->stiffener_level = c->stiffener_level;
+}
+
+} // namespace
 
 void Reset_Cut_Forces(void) {
     Clear_Cut_Forces(&Cut_Forces_Result);
+    kept.held = false;
+}
+
+void Keep_Cut_Forces(const Joint_Record *joint, int lc, int side, int variant) {
+    kept.held = false;
+    if (!joint || !Component_Result_Memory_On())
+        return;
+    Fill_Kept_Key(joint, lc, side, variant, &kept.key);
+    kept.forces = Cut_Forces_Result;
+    kept.held = true;
+}
+
+int Take_Kept_Cut_Forces(const Joint_Record *joint, int lc, int side, int variant) {
+    if (!kept.held)
+        return 0;
+    kept.held = false;
+    if (!joint || !Component_Result_Memory_On())
+        return 0;
+    Kept_Key key;
+    Fill_Kept_Key(joint, lc, side, variant, &key);
+    if (std::memcmp(&key, &kept.key, sizeof key) != 0)
+        return 0;
+    Cut_Forces_Result = kept.forces;
+    taken_count++;
+    return 1;
+}
+
+unsigned Kept_Cut_Forces_Taken(void) {
+    return taken_count;
 }
 
 namespace {
@@ -183,6 +260,7 @@ void Write_Angle_Lines(FILE *list, const Side_Angles &w, bool cut, bool kinds_01
 void Calc_Forces_At_Cut(const Joint_Record *joint, int lc, int side, FILE *list, int detail,
                         int sketch, int intermediate, int variant) {
     Cut_Forces &out = Cut_Forces_Result;
+    kept.held = false;
     if (!joint || side < 0 || side > 1)
         return;
     const Joint_Geometry *g = &joint->geometry;

@@ -20,6 +20,7 @@ struct Cut_Forces {
 // The one record the computation fills; callers clear it before and copy it after a call.
 extern Cut_Forces Cut_Forces_Result;
 void Clear_Cut_Forces(Cut_Forces *forces);
+// Back to a fresh process: the record cleared and nothing kept (see Keep_Cut_Forces).
 void Reset_Cut_Forces(void);
 
 // Fills Cut_Forces_Result for load case lc and side (0 right, 1 left). Writes its lines only
@@ -27,6 +28,19 @@ void Reset_Cut_Forces(void);
 // and, with intermediate set, every transformation; sketch adds the distances line.
 void Calc_Forces_At_Cut(const Joint_Record *joint, int lc, int side, FILE *list, int detail,
                         int sketch, int intermediate, int variant);
+
+// The forces a silent computation gave for one side and combination, kept for the design
+// forces of that side and combination to take instead of computing them again. Keep after the
+// call, while the run's memories are on (nothing is kept otherwise); the caller vouches that
+// until the take nothing the computation reads changes but the lower column's profile, which the
+// key holds with the joint, the combination, the side and the variant. Any computation of forces
+// in between ends what was kept, and so does a take, found or not.
+void Keep_Cut_Forces(const Joint_Record *joint, int lc, int side, int variant);
+// Puts the kept forces into Cut_Forces_Result and returns 1 when they were kept for these
+// arguments in this run and the column is as it was; else 0, and the caller computes them.
+int Take_Kept_Cut_Forces(const Joint_Record *joint, int lc, int side, int variant);
+// Kept forces taken since the start of the process (tests).
+unsigned Kept_Cut_Forces_Taken(void);
 
 // Writes the values of f (own beam, second cut, opposite beam, lower and upper column) with
 // the design labels, two member ends at most per line; only values above 0.001 appear.

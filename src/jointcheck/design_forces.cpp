@@ -255,8 +255,12 @@ int Calc_Design_Forces(Joint_Record *joint, Load_Case_Result *result, int lc, in
 
     // 3. Forces at the cuts.
     Cut_Forces &f = Cut_Forces_Result;
-    Clear_Cut_Forces(&f);
-    Calc_Forces_At_Cut(joint, lc, side, list, detail, sketch, intermediate, variant);
+    // Without a list the forces the side's preparation computed for this combination serve, when
+    // they were kept and the column is as it was then.
+    if (list || !Take_Kept_Cut_Forces(joint, lc, side, variant)) {
+        Clear_Cut_Forces(&f);
+        Calc_Forces_At_Cut(joint, lc, side, list, detail, sketch, intermediate, variant);
+    }
     r->N_d = Zeroed(f.N_d);
     r->M_d = Zeroed(f.M_d);
     r->V_d = Zeroed(f.V_d);

@@ -10,6 +10,7 @@
 #include "jointcheck/joint_checks.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <utility>
 
@@ -333,6 +334,15 @@ int Echo_Input(Run_State *st) {
     return faulty;
 }
 
+// Asks the processor to fetch the cache lines of size bytes at data, to be read (write 0) or
+// written (1); no effect on any value.
+template <int write> void Prefetch_Bytes(const void *data, size_t size) {
+    const char *bytes = static_cast<const char *>(data);
+    for (size_t at = 0; at < size; at += 64)
+        __builtin_prefetch(bytes + at, write);
+    __builtin_prefetch(bytes + size - 1, write);
+}
+
 void Note_Failed_Case(Run_State *st, int lc) {
     if (st->first_failed < 0)
         st->first_failed = lc;
@@ -396,7 +406,10 @@ int Run_Model_Sides(Run_State *st, Joint_Record *c, int joint_kind, int lc,
                 }
             }
         } else {
-            Select_Basic_Components(c, s, stream, 0);
+            // Its lines only: without a list the selection has nothing to show, and its
+            // verdict is not asked for here.
+            if (stream)
+                Select_Basic_Components(c, s, stream, 0);
             c->switch_12 = st->resistance_checks;
             c->partial_forces = st->partial_forces;
             int resistance_failed = 0;
@@ -504,7 +517,9 @@ int Run_Second_Model(Run_State *st, int lc, Load_Case_Result *first, FILE *strea
 // The work record made fresh for a combination. A beam joined to a column on one side alone,
 // without a second model: every step writes into the block of that side only, so the other
 // block stays as the run's first combination cleared it, and only the side's own block and the
-// totals are cleared again.
+// totals are cleared again. Of the side's block the member copy is left: the side's preparation
+// assigns it whole, in either orientation, before any step reads it; and of an end-plate side
+// the rows' geometry, welds and switch words after it as well, but for the welded flanges' values.
 void Clear_Work_Record(Run_State *st, Load_Case_Result *result) {
     const Joint_Geometry *g = &st->copy->geometry;
     const int one_side = g->kind == JOINT_KIND_BEAM_TO_COLUMN && st->second_model == 0 &&
@@ -514,7 +529,38 @@ void Clear_Work_Record(Run_State *st, Load_Case_Result *result) {
         st->work_cleared = 1 + g->sides;
         return;
     }
-    result->side[g->sides == JOINT_SIDE_LEFT ? 1 : 0] = Side_Result{};
+    const int s = g->sides == JOINT_SIDE_LEFT ? 1 : 0;
+    char *block = reinterpret_cast<char *>(&result->side[s]);
+    constexpr size_t member_from = offsetof(Side_Result, member);
+    constexpr size_t member_to = member_from + sizeof(Beam_Member_Data);
+    // The end plate's part, from the member on: member, flange offsets and edge distances, rows,
+    // row offset, welds, rib and row counts, lever arms and distances of the rows, one after
+    // the other without a gap.
+    constexpr size_t rows_to = offsetof(Side_Result, row_dist) + sizeof(Side_Result::row_dist);
+#define FIELD(f) {offsetof(Side_Result, f), sizeof(Side_Result::f)}
+    constexpr size_t part[][2] = {
+        FIELD(member),           FIELD(flange_offset_top),    FIELD(flange_offset_bottom),
+        FIELD(edge_dist_top),    FIELD(edge_dist_bottom),     FIELD(row_pitch),
+        FIELD(row_offset),       FIELD(welded_flange_values), FIELD(row_bolts_shear),
+        FIELD(row_bolts),        FIELD(row_inner),            FIELD(welds),
+        FIELD(rib_flag),         FIELD(n_rows_tension),       FIELD(n_shear_rows),
+        FIELD(n_rows_t),         FIELD(h_r),                  FIELD(row_dist)};
+#undef FIELD
+    static_assert(
+        [&] {
+            for (size_t i = 1; i < sizeof part / sizeof part[0]; i++)
+                if (part[i][0] != part[i - 1][0] + part[i - 1][1])
+                    return false;
+            return part[0][0] == member_from && part[17][0] + part[17][1] == rows_to;
+        }(),
+        "the end plate's part lies in one piece");
+    const size_t kept_to =
+        g->side[s].connection_type == CONNECTION_END_PLATE ? rows_to : member_to;
+    std::memset(block, 0, member_from);
+    if (kept_to == rows_to)
+        std::memset(block + offsetof(Side_Result, welded_flange_values), 0,
+                    sizeof(Side_Result::welded_flange_values));
+    std::memset(block + kept_to, 0, sizeof(Side_Result) - kept_to);
     result->U_max = 0.0;
     result->flags = 0;
 }
@@ -864,7 +910,17 @@ static void _Run_Checks(Joint_Record *record, FILE *list) {
             Add_Oli_Vertical_Space(0.3);
         }
         FILE *stream = st.detail >= 3 ? nullptr : list;
+        const Load_Record *in_force = Load_Array_In_Force(&c->loads);
         for (int lc = 0; lc < c->loads.count; lc++) {
+            // The next combination's forces and summary are fetched while this one is computed:
+            // reached first when their turn comes, they came from memory at every combination
+            // of a long run.
+            if (lc + 1 < c->loads.count) {
+                if (in_force)
+                    Prefetch_Bytes<0>(&in_force[lc + 1], sizeof *in_force);
+                if (c->results)
+                    Prefetch_Bytes<1>(&c->results[lc + 1], sizeof *c->results);
+            }
             if (lc > 0 && c->loads.count >= 2 && !Is_Load_Record_Nonzero(&c->loads, lc))
                 continue;
             if (stream) {

@@ -145,9 +145,11 @@ void Form_Design_Quantities(Side_Check *c) {
                   ? Zero_Below(std::max(r->N_bt, r->N_bc), 0.01)
                   : 0.0;
     c->V_cw_Ed = 0.0;
+    // The shear force's lever arm is the one above: same side block, nothing changed since.
     if (r->V_wp_Rd_joint > 0.01 && c->g->kind != JOINT_KIND_BEAM_SPLICE)
         c->V_cw_Ed = Zero_Below(
-            std::fabs(Calc_Column_Web_Shear_Force(c->g, c->side, c->result, nullptr, 0)), 0.01);
+            std::fabs(Calc_Column_Web_Shear_Force_Given_Lever_Arm(c->g, c->side, c->result, z)),
+            0.01);
     c->V_bw_Ed = Zero_Below(std::fabs(r->V_bw), 0.01);
 }
 
@@ -416,24 +418,25 @@ int Check_Bending_Classic(Side_Check *c) {
     const double U_M = r->M_j_Rd > 0.001 ? _Ratio(M_Ed, r->M_j_Rd) : 0.0;
     const double U_Nt = r->N_d < -0.001 ? _Ratio(N_Ed, r->N_j_t_Rd) : 0.0;
     const double U_Nc = r->N_d > 0.001 ? _Ratio(N_Ed, r->N_j_c_Rd) : 0.0;
-    struct {
-        int applies;
+    // The five cases in order; the first that applies counts. Their texts stay in a static
+    // table and their values apart, so that no table is built at each call.
+    static const struct {
         const char *heading, *line;
-        double U_N;
-    } const rows[] = {
-        {U_Nt > 0.001 && U_M > 0.001, "Biege-/Zugtragfähigkeit",
-         "N╬\\Ed╬r/N╬\\j,t,Rd╬r + M╬\\Ed╬r/M╬\\j,Rd╬r", U_Nt},
-        {U_Nc > 0.001 && U_M > 0.001, "Biege-/Drucktragfähigkeit",
-         "N╬\\Ed╬r/N╬\\j,c,Rd╬r + M╬\\Ed╬r/M╬\\j,Rd╬r", U_Nc},
-        {U_M > 0.001, "Biegetragfähigkeit", "M╬\\Ed╬r/M╬\\j,Rd╬r", 0.0},
-        {U_Nt > 0.001, "Zugtragfähigkeit", "N╬\\Ed╬r/N╬\\j,t,Rd╬r", U_Nt},
-        {U_Nc > 0.001, "Drucktragfähigkeit", "N╬\\Ed╬r/N╬\\j,c,Rd╬r", U_Nc},
+    } rows[] = {
+        {"Biege-/Zugtragfähigkeit", "N╬\\Ed╬r/N╬\\j,t,Rd╬r + M╬\\Ed╬r/M╬\\j,Rd╬r"},
+        {"Biege-/Drucktragfähigkeit", "N╬\\Ed╬r/N╬\\j,c,Rd╬r + M╬\\Ed╬r/M╬\\j,Rd╬r"},
+        {"Biegetragfähigkeit", "M╬\\Ed╬r/M╬\\j,Rd╬r"},
+        {"Zugtragfähigkeit", "N╬\\Ed╬r/N╬\\j,t,Rd╬r"},
+        {"Drucktragfähigkeit", "N╬\\Ed╬r/N╬\\j,c,Rd╬r"},
     };
+    const bool applies[5] = {U_Nt > 0.001 && U_M > 0.001, U_Nc > 0.001 && U_M > 0.001,
+                             U_M > 0.001, U_Nt > 0.001, U_Nc > 0.001};
+    const double U_N[5] = {U_Nt, U_Nc, 0.0, U_Nt, U_Nc};
     for (int k = 0; k < 5; k++) {
-        if (!rows[k].applies)
+        if (!applies[k])
             continue;
         const int combined = k < 2;
-        double U = combined ? rows[k].U_N + U_M : (k == 2 ? U_M : rows[k].U_N);
+        double U = combined ? U_N[k] + U_M : (k == 2 ? U_M : U_N[k]);
         if (U > 1.0 && U < 1.001)
             U = 1.0;
         r->U_MNV = U;
@@ -442,7 +445,7 @@ int Check_Bending_Classic(Side_Check *c) {
                 Write_Oli_Text(list, "%s╬H%s\n", Oli_Line_Prefix, rows[k].heading);
             if (combined)
                 Write_Oli_Text(list, "%s%s = %.3lf + %.3lf = %.3lf  %s  1  %s\n", Oli_Line_Prefix,
-                               rows[k].line, rows[k].U_N, U_M, U, Get_Comparison_Sign(U, 1.0),
+                               rows[k].line, U_N[k], U_M, U, Get_Comparison_Sign(U, 1.0),
                                Mark(U));
             else
                 Write_U_Line(list, rows[k].line, U);
@@ -670,7 +673,12 @@ int Run_Side_Checks(Joint_Record *joint, int side, Load_Case_Result *result, int
                     const char *label, FILE *list, int detail, int sketch) {
     if (!joint || !result || side < 0 || side > 1)
         return 1;
-    Side_Check c = {};
+    // Each member set on its own: cleared whole first, the record took a string instruction
+    // whose start costs more than the few stores it replaces.
+    Side_Check c;
+    c.alpha = c.z_bu = c.N_b_Ed = c.N_b_Ed_abs = c.M_Ed = c.M_d_abs = c.N_Ed = c.V_Ed = 0.0;
+    c.N_fl = c.V_cw_Ed = c.V_bw_Ed = c.N_pl_Rd = c.five_percent = c.limit = 0.0;
+    c.M_Ed_checked = 0.0;
     c.joint = joint;
     c.g = &joint->geometry;
     c.bs = &joint->geometry.side[side];

@@ -267,18 +267,24 @@ void Prepare_Case(Joint_Record *joint, int s, int lc, Load_Case_Result *result, 
     const int connection = bs->connection_type;
     const bool end_plate = connection == CONNECTION_END_PLATE;
     Side_Result *r = &result->side[s];
-    // 1, 2. A fresh member copy and the switch words.
-    r->mirrored = 0;
-    r->member = bs->member;
     Beam_Member_Data *m = &r->member;
-    r->rib_flag =
-        bs->rib && connection != CONNECTION_FLANGE_CLEATS && !m->haunched && !m->inclined ? 1 : 0;
+    // 1, 2. A fresh member copy and the switch words. The copy is made once the orientation is
+    // known: a turned member kept from an earlier combination replaces it whole.
+    r->mirrored = 0;
+    r->rib_flag = bs->rib && connection != CONNECTION_FLANGE_CLEATS && !bs->member.haunched &&
+                          !bs->member.inclined
+                      ? 1
+                      : 0;
     const bool corner_v1_welded = g->kind == JOINT_KIND_FRAME_CORNER && g->corner_variant == 1 &&
                                   connection == CONNECTION_WELDED && g->column.profile.type != 0;
-    if (!m->haunched || corner_v1_welded)
-        m->stiffeners = 0;
+    auto fresh_member = [&]() {
+        r->member = bs->member;
+        if (!m->haunched || corner_v1_welded)
+            m->stiffeners = 0;
+    };
     // 3. A cover-plate splice needs only the two member copies.
     if (cover_splice) {
+        fresh_member();
         result->side[1].member = g->side[1].member;
         r->row_offset = 0.0;
         return;
@@ -286,6 +292,10 @@ void Prepare_Case(Joint_Record *joint, int s, int lc, Load_Case_Result *result, 
     // 4, 5. Orientation from the moment at the cut.
     Clear_Cut_Forces(&Cut_Forces_Result);
     Calc_Forces_At_Cut(joint, lc, s, nullptr, 0, 0, 0, g->corner_variant);
+    // The driver computes this side's design forces next. Where no other forces are computed in
+    // between (one side alone), nothing they depend on changes until then but the lower column's
+    // profile, which the driver copies afresh for the side and the kept forces' key holds.
+    Keep_Cut_Forces(joint, lc, s, g->corner_variant);
     double M = Cut_Forces_Result.M_d, N = Cut_Forces_Result.N_d;
     if (std::fabs(M) < 0.01)
         M = 0.0;
@@ -301,6 +311,7 @@ void Prepare_Case(Joint_Record *joint, int s, int lc, Load_Case_Result *result, 
         if (cache && cache->turned_built) {
             *m = cache->turned;
         } else {
+            fresh_member();
             Turn_Member(g, bs, r);
             if (cache) {
                 cache->turned = *m;
@@ -310,6 +321,8 @@ void Prepare_Case(Joint_Record *joint, int s, int lc, Load_Case_Result *result, 
         if (g->kind == JOINT_KIND_FRAME_CORNER || g->kind == JOINT_KIND_CORNER_HEAD)
             r->rib_flag = 0;
         r->mirrored = 1;
+    } else {
+        fresh_member();
     }
     // 6 to 8. Welds and the row offset.
     if (connection == CONNECTION_WELDED || end_plate) {

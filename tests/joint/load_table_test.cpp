@@ -117,6 +117,24 @@ TEST(Load_Table, Copies_Are_Deep_And_A_Copy_Onto_Itself_Changes_Nothing) {
     EXPECT_EQ(source.table.face_loads_system[1].values[V_c2], 1001011.125);
 }
 
+// A source whose count fell below one gives a copy of one fresh record per array it has, as a
+// resize makes it, whatever its arrays hold.
+TEST(Load_Table, A_Source_Without_Records_Copies_Into_One_Fresh_Record) {
+    Owned_Table source, target;
+    Resize_Load_Table(&source.table, 2, 1);
+    Fill(source.table);
+    Name(source.table.node_loads[0], "Wind");
+    source.table.count = 0;
+    Copy_Load_Table(&source.table, &target.table);
+    ASSERT_EQ(target.table.count, 1);
+    Load_Record fresh = {};
+    fresh.name[0] = ' ';
+    for (int number = 0; number < 3; number++) {
+        ASSERT_NE(Array(target.table, number), nullptr) << number;
+        EXPECT_EQ(memcmp(Array(target.table, number), &fresh, sizeof fresh), 0) << number;
+    }
+}
+
 // A computation's copy: the array in force with every byte, the other two absent, also in a
 // copy of the copy; such a table is not written, and a resize gives it all three again.
 TEST(Load_Table, A_Copy_For_A_Computation_Holds_Only_The_Array_In_Force) {

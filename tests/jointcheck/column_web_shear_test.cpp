@@ -105,4 +105,27 @@ TEST_F(Column_Web_Shear_Test, EndPlateSideNamesItsLeverArm) {
     EXPECT_TRUE(Contains(Line(2, &V), "\n z = z╬\\b╬r = "));
 }
 
+// A caller holding the end-plate lever arm hands it in: the force is the one computed with it,
+// bit for bit where it is the side's own; a welded side keeps its flange centres' distance.
+TEST_F(Column_Web_Shear_Test, GivenLeverArmServesAnEndPlateSideOnly) {
+    One_Row(250.0);
+    r->M_d = 50e6;
+    r->V_c = 30000.0;
+    r->V_c2 = 10000.0;
+    r->load_state = 0;
+    const double z = Calc_Lever_Arm_By_Joint_Type(g, 0, r, nullptr, nullptr, nullptr, 0);
+    ASSERT_GT(z, 0.001);
+    EXPECT_EQ(Calc_Column_Web_Shear_Force_Given_Lever_Arm(g, 0, result.get(), z),
+              Calc_Column_Web_Shear_Force(g, 0, result.get(), nullptr, 0));
+    // 50 kNm / 0.4 m - (30 - 10) kN / 2
+    EXPECT_NEAR(Calc_Column_Web_Shear_Force_Given_Lever_Arm(g, 0, result.get(), 400.0), 115000.0,
+                1e-6);
+
+    Welded_500();
+    r->M_d = 100e6;
+    r->V_c = r->V_c2 = 0.0;
+    EXPECT_NEAR(Calc_Column_Web_Shear_Force_Given_Lever_Arm(g, 0, result.get(), 123.0), 200000.0,
+                1e-6);
+}
+
 } // namespace

@@ -16,6 +16,7 @@
 #include "base/run_mode.h"
 #include "component/result_memory.h"
 #include "jointcheck/calc_model.h"
+#include "jointcheck/cut_forces.h"
 #include "member/section_check.h"
 #include "oli/paragraph.h"
 #include "profile/profile_section_values.h"
@@ -387,10 +388,13 @@ class CombinationRuns : public ::testing::TestWithParam<const char *> {
     Joint_Record record = {};
 };
 
-TEST_P(CombinationRuns, EachCombinationAsIfAlone) {
-    const char *fixture = GetParam();
-    Program_Of(fixture);
+// The run of all varied combinations against runs of each alone and of those up to it, on the
+// fixture as adapt, when given, changes it.
+void Each_Combination_As_If_Alone(const char *fixture, void (*adapt)(Joint_Record *)) {
+    Joint_Record record = {};
     ASSERT_EQ(0, Read_With_Combinations(fixture, &record, 0, Combination_Count));
+    if (adapt)
+        adapt(&record);
     record.options.result_detail = 3;
     Run_Joint_Checks(&record, nullptr);
     ASSERT_EQ(Combination_Count, record.loads.count);
@@ -413,6 +417,8 @@ TEST_P(CombinationRuns, EachCombinationAsIfAlone) {
         test_support::Reset_Process_State();
         Joint_Record alone = {};
         ASSERT_EQ(0, Read_With_Combinations(fixture, &alone, lc, 1));
+        if (adapt)
+            adapt(&alone);
         alone.options.result_detail = 3;
         Run_Joint_Checks(&alone, nullptr);
         EXPECT_EQ(together[lc].U_max, alone.results[0].U_max) << where;
@@ -430,6 +436,8 @@ TEST_P(CombinationRuns, EachCombinationAsIfAlone) {
         test_support::Reset_Process_State();
         Joint_Record prefix = {};
         ASSERT_EQ(0, Read_With_Combinations(fixture, &prefix, 0, lc + 1));
+        if (adapt)
+            adapt(&prefix);
         prefix.options.result_detail = 3;
         Run_Joint_Checks(&prefix, nullptr);
         EXPECT_EQ(alone_work->U_max, Joint_Check_Work.U_max) << where;
@@ -439,6 +447,11 @@ TEST_P(CombinationRuns, EachCombinationAsIfAlone) {
         Free_Load_Case_Results(&prefix);
         Release_Joint(&prefix);
     }
+}
+
+TEST_P(CombinationRuns, EachCombinationAsIfAlone) {
+    Program_Of(GetParam());
+    Each_Combination_As_If_Alone(GetParam(), nullptr);
 }
 
 // The memory of profile values lives for one run only.
@@ -531,16 +544,21 @@ struct Listed_Run {
     double U_gov = 0.0;
     int governing_case = 0, check_failed = 0;
     double S_j_min[2] = {0.0, 0.0};
-    unsigned hits = 0, setup_hits = 0;
+    unsigned hits = 0, setup_hits = 0, cut_forces_taken = 0;
+    int sides = 0;
 };
 
-Listed_Run Run_Listed(const char *fixture, const Print_Options &p, int count, int memory) {
+// adapt, when given, changes the record read before the run.
+Listed_Run Run_Listed(const char *fixture, const Print_Options &p, int count, int memory,
+                      void (*adapt)(Joint_Record *) = nullptr) {
     Listed_Run out;
     test_support::Reset_Process_State();
     Refresh_Mode = 1;
     Allow_Component_Result_Memory(memory);
     Joint_Record r = {};
     EXPECT_EQ(0, Read_With_Many_Combinations(fixture, &r, count));
+    if (adapt)
+        adapt(&r);
     r.options.print_graphics = 0;
     r.options.print_sketches = p.sketches;
     r.options.result_detail = p.detail;
@@ -549,6 +567,7 @@ Listed_Run Run_Listed(const char *fixture, const Print_Options &p, int count, in
     r.options.print_additional_info = p.additional;
     const unsigned hits = Component_Result_Memory_Hits();
     const unsigned setup_hits = Section_Check_Setup_Hits();
+    const unsigned taken = Kept_Cut_Forces_Taken();
     {
         oli_test::List_Capture capture;
         Run_Joint_Checks(&r, capture.list);
@@ -557,6 +576,8 @@ Listed_Run Run_Listed(const char *fixture, const Print_Options &p, int count, in
     }
     out.hits = Component_Result_Memory_Hits() - hits;
     out.setup_hits = Section_Check_Setup_Hits() - setup_hits;
+    out.cut_forces_taken = Kept_Cut_Forces_Taken() - taken;
+    out.sides = r.geometry.sides;
     if (r.results)
         out.results.assign(r.results, r.results + r.loads.count);
     out.splices = Kept_Splices(r);
@@ -593,44 +614,66 @@ std::string First_Difference(const std::string &a, const std::string &b) {
 // holds in every field what it holds without the memory.
 class ComponentMemoryRuns : public CombinationRuns {};
 
+const Print_Options Memory_Prints[] = {
+    {0, 0, 0, 0, 0}, {1, 0, 0, 1, 0},   {1, 0, 1, 0, 0},  {2, 0, 0, 0, 0},
+    {2, 0, 1, 1, 1}, {3, 1, 0, 0, 0},   {3, 0, 1, 1, 0},  {4, 0, 0, 0, 0},
+    {4, 0, 1, 0, 1}, {5, -40, 0, 1, 0}, {5, -7, 1, 0, 0},
+};
+
+// A run with the memories and one without at print option p: the same list byte for byte and
+// the same results; nothing taken from a memory without them.
+void Same_Runs_With_And_Without_Memory(const std::string &where, const Listed_Run &with,
+                                       const Listed_Run &without) {
+    EXPECT_EQ(0u, without.hits) << where;
+    EXPECT_EQ(0u, without.setup_hits) << where;
+    EXPECT_EQ(0u, without.cut_forces_taken) << where;
+    ASSERT_FALSE(with.list.empty()) << where;
+    EXPECT_TRUE(with.list == without.list) << where << First_Difference(with.list, without.list);
+    EXPECT_EQ(with.U_gov, without.U_gov) << where;
+    EXPECT_EQ(with.governing_case, without.governing_case) << where;
+    EXPECT_EQ(with.check_failed, without.check_failed) << where;
+    EXPECT_EQ(with.S_j_min[0], without.S_j_min[0]) << where;
+    EXPECT_EQ(with.S_j_min[1], without.S_j_min[1]) << where;
+    ASSERT_EQ(with.results.size(), without.results.size()) << where;
+    for (size_t lc = 0; lc < with.results.size(); lc++) {
+        const std::string at = where + "combination " + std::to_string(lc + 1) + " ";
+        EXPECT_EQ(with.results[lc].U_max, without.results[lc].U_max) << at;
+        for (int s = 0; s < 2; s++)
+            Same_Summary(at + (s ? "left " : "right "), with.results[lc].side[s],
+                         without.results[lc].side[s]);
+        Same_Splices(at, with.splices, (int)lc,
+                     without.splices.empty() ? nullptr : &without.splices[2 * lc]);
+    }
+}
+
+std::string Print_Label(const char *fixture, const Print_Options &p) {
+    return std::string(fixture) + ", detail " + std::to_string(p.detail) + "/" +
+           std::to_string(p.combination_detail) + ", components " +
+           std::to_string(p.intermediate) + ": ";
+}
+
 TEST_P(ComponentMemoryRuns, ChangeNoResultAndNoListByte) {
     const char *fixture = GetParam();
     Program_Of(fixture);
     const int count = 90;
-    const Print_Options prints[] = {
-        {0, 0, 0, 0, 0}, {1, 0, 0, 1, 0},   {1, 0, 1, 0, 0},  {2, 0, 0, 0, 0},
-        {2, 0, 1, 1, 1}, {3, 1, 0, 0, 0},   {3, 0, 1, 1, 0},  {4, 0, 0, 0, 0},
-        {4, 0, 1, 0, 1}, {5, -40, 0, 1, 0}, {5, -7, 1, 0, 0},
-    };
-    unsigned hits = 0, setup_hits = 0;
-    for (const Print_Options &p : prints) {
-        const std::string where = std::string(fixture) + ", detail " + std::to_string(p.detail) +
-                                  "/" + std::to_string(p.combination_detail) + ", components " +
-                                  std::to_string(p.intermediate) + ": ";
+    unsigned hits = 0, setup_hits = 0, cut_forces_taken = 0;
+    int sides = 0;
+    for (const Print_Options &p : Memory_Prints) {
+        const std::string where = Print_Label(fixture, p);
         const Listed_Run with = Run_Listed(fixture, p, count, 1);
         const Listed_Run without = Run_Listed(fixture, p, count, 0);
-        EXPECT_EQ(0u, without.hits) << where;
-        EXPECT_EQ(0u, without.setup_hits) << where;
         hits += with.hits;
         setup_hits += with.setup_hits;
-        ASSERT_FALSE(with.list.empty()) << where;
-        EXPECT_TRUE(with.list == without.list)
-            << where << First_Difference(with.list, without.list);
-        EXPECT_EQ(with.U_gov, without.U_gov) << where;
-        EXPECT_EQ(with.governing_case, without.governing_case) << where;
-        EXPECT_EQ(with.check_failed, without.check_failed) << where;
-        EXPECT_EQ(with.S_j_min[0], without.S_j_min[0]) << where;
-        EXPECT_EQ(with.S_j_min[1], without.S_j_min[1]) << where;
-        ASSERT_EQ(with.results.size(), without.results.size()) << where;
-        for (size_t lc = 0; lc < with.results.size(); lc++) {
-            const std::string at = where + "combination " + std::to_string(lc + 1) + " ";
-            EXPECT_EQ(with.results[lc].U_max, without.results[lc].U_max) << at;
-            for (int s = 0; s < 2; s++)
-                Same_Summary(at + (s ? "left " : "right "), with.results[lc].side[s],
-                             without.results[lc].side[s]);
-            Same_Splices(at, with.splices, (int)lc,
-                         without.splices.empty() ? nullptr : &without.splices[2 * lc]);
-        }
+        cut_forces_taken += with.cut_forces_taken;
+        sides = with.sides;
+        Same_Runs_With_And_Without_Memory(where, with, without);
+    }
+    // The forces at the cut a side's preparation computed serve its design forces where one side
+    // alone is computed; with two, the other side's preparation comes in between.
+    if (sides != JOINT_SIDE_BOTH && std::string(fixture).find("cover_plate") == std::string::npos) {
+        EXPECT_GT(cut_forces_taken, 0u) << fixture;
+    } else {
+        EXPECT_EQ(0u, cut_forces_taken) << fixture;
     }
     // The splices of cover plates and the welded splices compute no basic component.
     if (std::string(fixture).find("cover_plate") == std::string::npos &&
@@ -676,6 +719,53 @@ TEST_P(ComponentMemoryRuns, ChangeNoResultAndNoListByte) {
             Release_Joint(&prefix);
         }
     }
+}
+
+// The example's beam on the left of the column alone, the column's lower flange narrower and
+// thicker than its upper one, the forces given at the node: the left side computes on the column
+// turned over, which the run makes afresh for each combination after the side's preparation, and
+// the node's forces reach the connection plane over the column's centroid.
+void Left_Beam_On_Unequal_Column(Joint_Record *r) {
+    Joint_Geometry *g = &r->geometry;
+    g->side[1] = g->side[0];
+    g->sides = JOINT_SIDE_LEFT;
+    Profile_Record *column = &g->column.profile;
+    column->b_fu = 0.75 * column->b_fo;
+    column->t_fu = 1.5 * column->t_fo;
+    Copy_Load_Array(&r->loads, r->loads.kind, LOAD_KIND_NODE);
+    r->loads.kind = LOAD_KIND_NODE;
+}
+
+TEST(LeftBeamMemoryRuns, ChangeNoResultAndNoListByte) {
+    test_files::Shipped_Profile_Tables tables;
+    const char *fixture = "ih11_example.joint";
+    unsigned cut_forces_taken = 0;
+    for (const Print_Options &p : Memory_Prints) {
+        const Listed_Run with = Run_Listed(fixture, p, 60, 1, Left_Beam_On_Unequal_Column);
+        const Listed_Run without = Run_Listed(fixture, p, 60, 0, Left_Beam_On_Unequal_Column);
+        ASSERT_EQ(JOINT_SIDE_LEFT, with.sides);
+        int verified = 0;
+        for (const Load_Case_Summary &r : with.results)
+            verified += r.side[1].U > 0.001;
+        EXPECT_GT(verified, 30) << Print_Label(fixture, p);
+        cut_forces_taken += with.cut_forces_taken;
+        Same_Runs_With_And_Without_Memory(Print_Label(fixture, p), with, without);
+    }
+    EXPECT_GT(cut_forces_taken, 0u);
+}
+
+// The left beam's flanges unequal too: turned over, its member differs from the one as given, so
+// that a combination computed on a member left from the one before would show.
+void Unequal_Left_Beam_On_Unequal_Column(Joint_Record *r) {
+    Left_Beam_On_Unequal_Column(r);
+    Profile_Record *beam = &r->geometry.side[1].member.profile;
+    beam->b_fu = 0.8 * beam->b_fo;
+    beam->t_fu = 1.4 * beam->t_fo;
+}
+
+TEST(LeftBeamCombinationRuns, EachCombinationAsIfAlone) {
+    test_files::Shipped_Profile_Tables tables;
+    Each_Combination_As_If_Alone("ih11_example.joint", Unequal_Left_Beam_On_Unequal_Column);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, CombinationRuns,
