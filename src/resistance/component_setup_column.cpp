@@ -354,12 +354,16 @@ int _Setup_Gk3(const _Component_Call *c) {
     Side_Result *sr = c->sr;
     const Joint_Record *j = c->joint;
     Column_Web_Tension_Record r; // the fill clears it
-    Fill_Tension(c, &r);
+    // A bolted side fills the record afresh for each row and group; the first fill serves its
+    // sketch alone.
+    const int bolted = c->sd->connection_type != CONNECTION_WELDED;
+    if (!bolted || c->sketch)
+        Fill_Tension(c, &r);
     int status = 0;
     const int option = j->options.print_additional_info;
     // The record after the calculation: the memory's own on a hit, read in place.
     const Column_Web_Tension_Record *out = &r;
-    if (!r.bolted) {
+    if (!bolted) {
         if (!c->list) {
             int input = 0;
             status = Quiet_Column_Web_Tension(&r, option, c->level, &input, &out);
