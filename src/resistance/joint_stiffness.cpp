@@ -430,8 +430,8 @@ static int _Row_Coefficient(const Joint_Geometry *g, int side, const Side_Result
 }
 
 // Sums over the rows: Σ k_eff h and Σ k_eff h². 1 when a row cannot be determined.
-static int _Form_Row_Sums(const Joint_Geometry *g, int side, const Side_Result *r, double *s1,
-                          double *s2, FILE *list, int detail, int lever_arm_report) {
+static int _Row_Sums(const Joint_Geometry *g, int side, const Side_Result *r, double *s1,
+                     double *s2, FILE *list, int detail, int lever_arm_report) {
     *s1 = *s2 = 0.0;
     // Every tension row is visited: a row without bolts among them adds nothing, and the
     // rows with bolts after it still count.
@@ -460,57 +460,6 @@ static int _Form_Row_Sums(const Joint_Geometry *g, int side, const Side_Result *
         *s2 += k * r->h_r[row] * r->h_r[row];
     }
     return 0;
-}
-
-namespace {
-
-// The rows' sums of the side result whose rotational stiffness is being formed: its lever arm,
-// k_1 and k_eq each need them of the same record, which that calculation writes only after the
-// last of them. Kept for that one call, and only the sums formed without a list (a list shows
-// the same numbers row by row). Null r: nothing kept.
-struct Kept_Row_Sums {
-    const Joint_Geometry *g = nullptr;
-    const Side_Result *r = nullptr;
-    int side = -1;
-    bool known = false;
-    int failed = 0;
-    double s1 = 0.0, s2 = 0.0;
-};
-
-Kept_Row_Sums kept_row_sums;
-
-// Keeps the sums of (g, side, r) while it lives; the sums kept before come back at its end.
-class Row_Sums_Scope {
-  public:
-    Row_Sums_Scope(const Joint_Geometry *g, int side, const Side_Result *r)
-        : before_(kept_row_sums) {
-        kept_row_sums = Kept_Row_Sums{};
-        kept_row_sums.g = g;
-        kept_row_sums.side = side;
-        kept_row_sums.r = r;
-    }
-    ~Row_Sums_Scope() { kept_row_sums = before_; }
-    Row_Sums_Scope(const Row_Sums_Scope &) = delete;
-    Row_Sums_Scope &operator=(const Row_Sums_Scope &) = delete;
-
-  private:
-    Kept_Row_Sums before_;
-};
-
-} // namespace
-
-static int _Row_Sums(const Joint_Geometry *g, int side, const Side_Result *r, double *s1,
-                     double *s2, FILE *list, int detail, int lever_arm_report) {
-    Kept_Row_Sums *kept = &kept_row_sums;
-    if (list || !r || kept->r != r || kept->g != g || kept->side != side)
-        return _Form_Row_Sums(g, side, r, s1, s2, list, detail, lever_arm_report);
-    if (!kept->known) {
-        kept->failed = _Form_Row_Sums(g, side, r, &kept->s1, &kept->s2, nullptr, 0, 0);
-        kept->known = true;
-    }
-    *s1 = kept->s1;
-    *s2 = kept->s2;
-    return kept->failed;
 }
 
 double Calc_Equivalent_Lever_Arm(const Joint_Geometry *g, int side, const Side_Result *r,
@@ -607,7 +556,6 @@ int Calc_Rotational_Stiffness(const Joint_Record *record, int side, Load_Case_Re
     Side_Result *r = &result->side[side];
     const char *D = Oli_Multiplication_Dot;
     const bool text = list != nullptr;
-    const Row_Sums_Scope row_sums(g, side, r);
     if (r->load_state != 0) {
         if (text)
             Write_Oli_Text(list,

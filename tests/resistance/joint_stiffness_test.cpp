@@ -368,8 +368,7 @@ TEST_F(Stiffness, SeveralRowsUseTheEquivalentCoefficient) {
     // Three rows and a shear panel that counts: the lever arm of k_1 is z_eq as well.
     // Rows at 250, 150 and 50 mm, k_eff = 6.4 each: z_eq = 87500 / 450 = 194.444 mm,
     // k_eq = 6.4 · 450 / z_eq, k_1 = 0.38 A_vc / z_eq = 8.0 · 274.65 / z_eq;
-    // S_j,ini = E z_eq² / (1/k_1 + 1/k_eq). The quiet road forms the rows' sums once for the
-    // lever arm, k_1 and k_eq; the listed road forms them at every use.
+    // S_j,ini = E z_eq² / (1/k_1 + 1/k_eq), to the bit the same with a list at either detail.
     {
         r->status_flags = Bit(1) | Bit(10);
         r->M_d2 = 0.0;
@@ -394,7 +393,7 @@ TEST_F(Stiffness, SeveralRowsUseTheEquivalentCoefficient) {
             EXPECT_EQ(quiet[1], r->S_j) << detail;
             EXPECT_EQ(quiet[2], r->phi_j) << detail;
         }
-        // A second run of the same record, and one after a row changed, form their own sums.
+        // A second run of the same record, and one after a row changed.
         ASSERT_EQ(0, Run());
         EXPECT_EQ(quiet[0], r->S_j_ini);
         r->h_r[2] = 100.0;
