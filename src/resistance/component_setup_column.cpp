@@ -422,6 +422,10 @@ int _Setup_Gk3(const _Component_Call *c) {
     if (c->printing)
         Write_Oli_Text(c->list, "%s╬HFür jede einzelne Schraubenreihe:\n", Oli_Line_Prefix);
     int computed = 0;
+    // Rows differ only in their effective width: without a list a row of the width of the row
+    // computed before it has that row's record, and so its outcome.
+    double before_b_eff = 0.0, before_F = 0.0;
+    int before_failed = 0;
     for (int i = 0; i < n; ++i) {
         sr->F_t_wc_Rd_row[i] = 0.0;
         double b_eff = sr->b_eff_t_wc_row[i];
@@ -432,11 +436,16 @@ int _Setup_Gk3(const _Component_Call *c) {
             Write_Oli_Text(row_list, "%sReihe %d\n", Oli_Line_Prefix, i + 1);
             Set_Oli_Left_Indent(indent + 0.3);
         }
-        if (run(b_eff, row_list))
+        if (c->list || b_eff != before_b_eff) {
+            before_b_eff = b_eff;
+            before_failed = run(b_eff, row_list);
+            before_F = out->F_t_wc_Rd;
+        }
+        if (before_failed)
             status = 1;
         if (row_list)
             Set_Oli_Left_Indent(indent);
-        sr->F_t_wc_Rd_row[i] = out->F_t_wc_Rd;
+        sr->F_t_wc_Rd_row[i] = before_F;
         ++computed;
     }
     if (c->list && c->level < 1 && computed) {
