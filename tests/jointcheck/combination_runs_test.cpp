@@ -19,6 +19,7 @@
 #include "member/section_check.h"
 #include "oli/paragraph.h"
 #include "profile/profile_section_values.h"
+#include "resistance/kept_setups.h"
 #include "tests/jointcheck/typified_joint.h"
 #include "tests/jointcheck/varied_combinations.h"
 #include "tests/oli/paragraph_capture.h"
@@ -532,6 +533,9 @@ struct Listed_Run {
     int governing_case = 0, check_failed = 0;
     double S_j_min[2] = {0.0, 0.0};
     unsigned hits = 0, setup_hits = 0;
+    // Component set-ups given again from the run's memory, and those of them that differed from
+    // the set-up computed afresh beside them.
+    unsigned kept_setups = 0, kept_differences = 0;
 };
 
 Listed_Run Run_Listed(const char *fixture, const Print_Options &p, int count, int memory) {
@@ -549,12 +553,16 @@ Listed_Run Run_Listed(const char *fixture, const Print_Options &p, int count, in
     r.options.print_additional_info = p.additional;
     const unsigned hits = Component_Result_Memory_Hits();
     const unsigned setup_hits = Section_Check_Setup_Hits();
+    Check_Kept_Setups(1);
     {
         oli_test::List_Capture capture;
         Run_Joint_Checks(&r, capture.list);
         Close_Oli_Paragraph(capture.list);
         out.list = capture.Text();
     }
+    out.kept_setups = Kept_Setup_Hits();
+    out.kept_differences = Kept_Setup_Differences();
+    Check_Kept_Setups(0);
     out.hits = Component_Result_Memory_Hits() - hits;
     out.setup_hits = Section_Check_Setup_Hits() - setup_hits;
     if (r.results)
@@ -582,8 +590,10 @@ std::string First_Difference(const std::string &a, const std::string &b) {
 }
 
 // On the refresh road the components computed without a list come from the run's result
-// memory where a record recurs, and so do the beam ends' weld groups (set-up and lines) and
-// the stiffeners' steel, plate resistances and checked welds: the welded splices (with and
+// memory where a record recurs, the set-ups of the components that follow from the joint and
+// the prepared side alone from the run's kept outcomes (each computed afresh beside it here
+// and compared in every byte of the combination's result), and so do the beam ends' weld
+// groups (set-up and lines) and the stiffeners' steel, plate resistances and checked welds: the welded splices (with and
 // without an intermediate plate), the inclined flanges of a haunch with their deviation
 // forces and the welded ribs take those roads; the section check at the cut takes the set-up
 // of its section from the combination before. Nothing of it may show: at every print option
@@ -602,7 +612,7 @@ TEST_P(ComponentMemoryRuns, ChangeNoResultAndNoListByte) {
         {2, 0, 1, 1, 1}, {3, 1, 0, 0, 0},   {3, 0, 1, 1, 0},  {4, 0, 0, 0, 0},
         {4, 0, 1, 0, 1}, {5, -40, 0, 1, 0}, {5, -7, 1, 0, 0},
     };
-    unsigned hits = 0, setup_hits = 0;
+    unsigned hits = 0, setup_hits = 0, kept_setups = 0;
     for (const Print_Options &p : prints) {
         const std::string where = std::string(fixture) + ", detail " + std::to_string(p.detail) +
                                   "/" + std::to_string(p.combination_detail) + ", components " +
@@ -611,8 +621,11 @@ TEST_P(ComponentMemoryRuns, ChangeNoResultAndNoListByte) {
         const Listed_Run without = Run_Listed(fixture, p, count, 0);
         EXPECT_EQ(0u, without.hits) << where;
         EXPECT_EQ(0u, without.setup_hits) << where;
+        EXPECT_EQ(0u, without.kept_setups) << where;
+        EXPECT_EQ(0u, with.kept_differences) << where;
         hits += with.hits;
         setup_hits += with.setup_hits;
+        kept_setups += with.kept_setups;
         ASSERT_FALSE(with.list.empty()) << where;
         EXPECT_TRUE(with.list == without.list)
             << where << First_Difference(with.list, without.list);
@@ -636,6 +649,7 @@ TEST_P(ComponentMemoryRuns, ChangeNoResultAndNoListByte) {
     if (std::string(fixture).find("cover_plate") == std::string::npos &&
         std::string(fixture).find("welded_splice") == std::string::npos) {
         EXPECT_GT(hits, 0u) << fixture;
+        EXPECT_GT(kept_setups, 0u) << fixture;
     }
     // The first eight fixtures check a section at the cut whose set-up the next combination
     // takes again; the welded splices, the haunch, the ribs, the cleats and the two-sided joint
