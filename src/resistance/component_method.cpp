@@ -524,10 +524,10 @@ int Calc_Basic_Components(int n, const Joint_Record *joint, int side, Load_Case_
                 }
                 break;
             case 2:
-                status = _Setup_Gk2(&c);
+                status = setup(_Setup_Gk2);
                 break;
             case 3:
-                status = _Setup_Gk3(&c);
+                status = setup(_Setup_Gk3);
                 break;
             case 4:
                 status = setup(_Setup_Gk4);
@@ -542,7 +542,7 @@ int Calc_Basic_Components(int n, const Joint_Record *joint, int side, Load_Case_
                 status = _Setup_Gk7(&c);
                 break;
             case 8:
-                status = _Setup_Gk8(&c);
+                status = setup(_Setup_Gk8);
                 break;
             case 9:
                 status = _Setup_Gk9(&c);

@@ -7,18 +7,20 @@
 #include "base/run_memory.h"
 #include "profile/profile_section_values.h"
 
-// Why these inputs are the key. The set-ups of components 1, 4, 5, 10, 11 and 12 read, without
+// Why these inputs are the key. The set-ups of components 1 to 5, 8 and 10 to 12 read, without
 // a list, the joint's record before its load table (factors, materials, fasteners, switches,
 // geometry), its print options, and of the side's result the prepared block (orientation, load
-// state, member, plate offsets, rows, welds, row counts and levels) and the stiffener flag;
-// besides, the side result's values they write and its status flags, and the plastic-moduli
-// switch. Their components' calculations read their records and the tables a run keeps (the
-// national annex, the catalogue, the records' defaults). The outcome is the set-up's return
-// value, the values it writes into the side's result (a range of it, all its writes; the range
-// must be all zero before, as a combination's fresh result has it, else the set-up runs), the
-// status flags and the plastic-moduli switch after it. Equal bytes of all inputs give the same
-// outcome; the joint and the block are compared once per side and combination, when the joint
-// resistance opens the side's components. Failed set-ups are not kept.
+// state, member, plate offsets, rows, welds, row counts and levels), its status flags and the
+// values named in the table below (the shared quantities they take, the values of the
+// components they build on); besides, the values they write (a range each set-up alone writes)
+// and the plastic-moduli switch. Their components' calculations read their records and the
+// tables a run keeps (the national annex, the catalogue, the records' defaults). The outcome is
+// the set-up's return value, the range it writes (all its writes; the range must be all zero
+// before, as a combination's fresh result has it, else the set-up runs), the status flags and
+// the plastic-moduli switch after it. Equal bytes of all inputs give the same outcome; the
+// joint and the block are compared once per side and combination, at the first kept set-up
+// after the joint resistance opens the side's components (the set-ups and the shared
+// quantities between them write neither). Failed set-ups are not kept.
 
 namespace {
 
@@ -47,50 +49,68 @@ struct Open_Side {
     unsigned id = 0; // 0: the inputs not yet compared (or the memory off)
 };
 
-// The values a set-up writes into the side's result: one range of it.
-struct Output_Range {
+// A range of the side's result.
+struct Result_Range {
     std::size_t from, to;
+    constexpr std::size_t Size() const { return to - from; }
 };
 
-constexpr int Kept_Numbers[] = {1, 4, 5, 10, 11, 12};
-constexpr int Kept_Count = sizeof Kept_Numbers / sizeof Kept_Numbers[0];
+#define RANGE(first, next) Result_Range{offsetof(Side_Result, first), offsetof(Side_Result, next)}
+#define VALUE(field)                                                                               \
+    Result_Range {                                                                                 \
+        offsetof(Side_Result, field), offsetof(Side_Result, field) + sizeof(Side_Result::field)    \
+    }
+
+// What a kept set-up writes into the side's result (all its writes, a range each set-up alone
+// writes), and what it reads of it besides the prepared block and the status flags: the
+// shared quantities it takes, the values of the components it builds on.
+struct Kept_Setup {
+    int n;
+    Result_Range out;
+    Result_Range in[2];
+};
+
+constexpr Kept_Setup kept_setups[] = {
+    {1, VALUE(V_wp_Rd), {VALUE(stiffeners_effective), {0, 0}}},
+    {2, RANGE(F_c_wc_Rd, F_t_wc_Rd), {RANGE(beta_j, F_t_Rd_welded), {0, 0}}},
+    {3, RANGE(F_t_wc_Rd, F_t_fc_Rd), {RANGE(beta_j, F_t_Rd_welded), RANGE(F_t_fc_Rd, F_t_ep_Rd)}},
+    {4, RANGE(F_t_fc_Rd, F_t_ep_Rd), {VALUE(stiffeners_effective), {0, 0}}},
+    {5, RANGE(F_t_ep_Rd, F_t_cleat_Rd), {{0, 0}, {0, 0}}},
+    {8, RANGE(F_t_wb_Rd, F_plate_t_Rd), {RANGE(F_t_ep_Rd, F_t_cleat_Rd), {0, 0}}},
+    {10, VALUE(F_t_Rd_bolts), {{0, 0}, {0, 0}}},
+    {11, VALUE(F_v_Rd_bolts), {{0, 0}, {0, 0}}},
+    {12, RANGE(F_b_Rd_column_row, F_c_e_Rd), {{0, 0}, {0, 0}}},
+};
+
+#undef RANGE
+#undef VALUE
+
+constexpr int Kept_Count = sizeof kept_setups / sizeof kept_setups[0];
 
 int Kept_Index(int n) {
     for (int i = 0; i < Kept_Count; i++)
-        if (Kept_Numbers[i] == n)
+        if (kept_setups[i].n == n)
             return i;
     return -1;
 }
 
-Output_Range Range_Of(int n) {
-    switch (n) {
-    case 1:
-        return {offsetof(Side_Result, V_wp_Rd), offsetof(Side_Result, V_wp_Rd) + sizeof(double)};
-    case 4:
-        return {offsetof(Side_Result, F_t_fc_Rd), offsetof(Side_Result, F_t_ep_Rd)};
-    case 5:
-        return {offsetof(Side_Result, F_t_ep_Rd), offsetof(Side_Result, F_t_cleat_Rd)};
-    case 10:
-        return {offsetof(Side_Result, F_t_Rd_bolts),
-                offsetof(Side_Result, F_t_Rd_bolts) + sizeof(double)};
-    case 11:
-        return {offsetof(Side_Result, F_v_Rd_bolts),
-                offsetof(Side_Result, F_v_Rd_bolts) + sizeof(double)};
-    case 12:
-        return {offsetof(Side_Result, F_b_Rd_column_row), offsetof(Side_Result, F_c_e_Rd)};
-    default:
-        return {0, 0};
-    }
-}
+constexpr std::size_t Largest_Range = 2048;
 
-constexpr std::size_t Largest_Range = offsetof(Side_Result, F_t_cleat_Rd) -
-                                      offsetof(Side_Result, F_t_ep_Rd); // component 5's
+constexpr bool Ranges_Fit(void) {
+    for (const Kept_Setup &t : kept_setups)
+        if (t.out.Size() > Largest_Range || t.in[0].Size() > Largest_Range ||
+            t.in[1].Size() > Largest_Range)
+            return false;
+    return true;
+}
+static_assert(Ranges_Fit(), "a range of the kept set-ups is larger than an outcome holds");
 
 struct Outcome {
     unsigned id;
-    int level, plastic, stiffeners, flags_before; // with id: the key
+    int level, plastic, flags_before; // with id and the values read: the key
     int status, flags_after, plastic_after;
-    unsigned char values[Largest_Range];
+    unsigned char read[2][Largest_Range]; // the values read, as the set-up found them
+    unsigned char values[Largest_Range];  // the values written
 };
 
 struct Outcome_Memory : Run_Memory_Slots {
@@ -192,22 +212,26 @@ int Is_Kept_Setup(int n, const _Component_Call *c) {
 
 int Run_Kept_Setup(int n, const _Component_Call *c, int (*setup)(const _Component_Call *)) {
     const int k = Kept_Index(n);
-    const Output_Range range = Range_Of(n);
-    unsigned char *values = reinterpret_cast<unsigned char *>(c->sr) + range.from;
-    const std::size_t size = range.to - range.from;
-    Outcome_Memory *m = k >= 0 ? &outcomes[c->side][k] : nullptr;
-    if (!m || !All_Zero(values, size))
+    if (k < 0)
+        return setup(c);
+    const Kept_Setup &t = kept_setups[k];
+    unsigned char *result = reinterpret_cast<unsigned char *>(c->sr);
+    unsigned char *values = result + t.out.from;
+    const std::size_t size = t.out.Size();
+    if (!All_Zero(values, size))
         return setup(c);
     const unsigned id = Open_Inputs_Id();
+    Outcome_Memory *m = &outcomes[c->side][k];
     if (!id || !m->Usable())
         return setup(c);
     const int plastic = Get_Plastic_Moduli_Flag();
-    const int stiffeners = c->sr->stiffeners_effective, flags = c->sr->status_flags;
+    const int flags = c->sr->status_flags;
     int i = m->last < m->used ? m->last : 0;
     for (int tried = 0; tried < m->used; tried++, i = i + 1 < m->used ? i + 1 : 0) {
         const Outcome &o = m->slot[i];
-        if (o.id != id || o.level != c->level || o.plastic != plastic ||
-            o.stiffeners != stiffeners || o.flags_before != flags)
+        if (o.id != id || o.level != c->level || o.plastic != plastic || o.flags_before != flags ||
+            std::memcmp(o.read[0], result + t.in[0].from, t.in[0].Size()) != 0 ||
+            std::memcmp(o.read[1], result + t.in[1].from, t.in[1].Size()) != 0)
             continue;
         m->last = i;
         std::unique_ptr<Load_Case_Result> before;
@@ -222,6 +246,9 @@ int Run_Kept_Setup(int n, const _Component_Call *c, int (*setup)(const _Componen
             Compare_With_Computed(c, setup, o, *before);
         return o.status;
     }
+    unsigned char read[2][Largest_Range]; // the values read, before the set-up writes any
+    for (int r = 0; r < 2; r++)
+        std::memcpy(read[r], result + t.in[r].from, t.in[r].Size());
     const int status = setup(c);
     if (status != 0)
         return status;
@@ -230,11 +257,12 @@ int Run_Kept_Setup(int n, const _Component_Call *c, int (*setup)(const _Componen
     o->id = id;
     o->level = c->level;
     o->plastic = plastic;
-    o->stiffeners = stiffeners;
     o->flags_before = flags;
     o->status = status;
     o->flags_after = c->sr->status_flags;
     o->plastic_after = Get_Plastic_Moduli_Flag();
+    for (int r = 0; r < 2; r++)
+        std::memcpy(o->read[r], read[r], t.in[r].Size());
     std::memcpy(o->values, values, size);
     m->last = at;
     return status;

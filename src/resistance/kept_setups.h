@@ -1,8 +1,8 @@
 // Set-ups of the basic components kept for a run: the components whose records follow from the
-// joint and the side's prepared rows alone (the column web panel, the column flange, the end
-// plate, the bolts in tension and in shear and the bearing) give their outcome again, without
-// building and comparing their records, when a later combination of the run brings the same
-// joint, the same prepared side and the same state of the values they write.
+// joint, the side's prepared rows and a few values of the side's result (the column web panel,
+// web and flange, the end plate, the beam web in tension, the bolts in tension and in shear and
+// the bearing) give their outcome again, without building and comparing their records, when a
+// later combination of the run brings the same joint, prepared side and values.
 #pragma once
 #include "joint/joint_record.h"
 #include "joint/load_case_result.h"
