@@ -539,7 +539,7 @@ int Calc_Basic_Components(int n, const Joint_Record *joint, int side, Load_Case_
                 status = _Setup_Gk6(&c);
                 break;
             case 7:
-                status = _Setup_Gk7(&c);
+                status = setup(_Setup_Gk7);
                 break;
             case 8:
                 status = setup(_Setup_Gk8);

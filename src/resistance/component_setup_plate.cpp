@@ -342,8 +342,7 @@ int Calc_Bearing_Rows(const _Component_Call *c, const Plate_Bearing_Record *r, i
                 Write_Oli_Text(row_list, " ╬S(für V╬\\b╬r╬S %s 0)╬r", d->sign);
             Write_Oli_Text(row_list, "\n");
         }
-        const int n_s2 =
-            sr->row_bolts_shear[i] > 0 ? sr->row_bolts_shear[i] : c->sd->bolts_per_row;
+        const int n_s2 = sr->row_bolts_shear[i] > 0 ? sr->row_bolts_shear[i] : c->sd->bolts_per_row;
         if (c->list || n_s2 != before_n_s2) {
             Plate_Bearing_Record row;
             Copy_Record(&row, r);

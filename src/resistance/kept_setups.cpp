@@ -7,16 +7,16 @@
 #include "base/run_memory.h"
 #include "profile/profile_section_values.h"
 
-// Why these inputs are the key. The set-ups of components 1 to 5, 8 and 10 to 12 read, without
+// Why these inputs are the key. The set-ups of components 1 to 5, 7, 8 and 10 to 12 read, without
 // a list, the joint's record before its load table (factors, materials, fasteners, switches,
 // geometry), its print options, and of the side's result the prepared block (orientation, load
 // state, member, plate offsets, rows, welds, row counts and levels), its status flags and the
 // values named in the table below (the shared quantities they take, the values of the
-// components they build on); besides, the values they write (a range each set-up alone writes)
+// components they build on); besides, the values they write (ranges each set-up alone writes)
 // and the plastic-moduli switch. Their components' calculations read their records and the
 // tables a run keeps (the national annex, the catalogue, the records' defaults). The outcome is
-// the set-up's return value, the range it writes (all its writes; the range must be all zero
-// before, as a combination's fresh result has it, else the set-up runs), the status flags and
+// the set-up's return value, the ranges it writes (all its writes; they must be all zero
+// before, as a combination's fresh result has them, else the set-up runs), the status flags and
 // the plastic-moduli switch after it. Equal bytes of all inputs give the same outcome; the
 // joint and the block are compared once per side and combination, at the first kept set-up
 // after the joint resistance opens the side's components (the set-ups and the shared
@@ -55,7 +55,10 @@ struct Result_Range {
     constexpr std::size_t Size() const { return to - from; }
 };
 
-#define RANGE(first, next) Result_Range{offsetof(Side_Result, first), offsetof(Side_Result, next)}
+#define RANGE(first, next)                                                                         \
+    Result_Range {                                                                                 \
+        offsetof(Side_Result, first), offsetof(Side_Result, next)                                  \
+    }
 #define VALUE(field)                                                                               \
     Result_Range {                                                                                 \
         offsetof(Side_Result, field), offsetof(Side_Result, field) + sizeof(Side_Result::field)    \
@@ -66,20 +69,23 @@ struct Result_Range {
 // shared quantities it takes, the values of the components it builds on.
 struct Kept_Setup {
     int n;
-    Result_Range out;
+    Result_Range out[2];
     Result_Range in[2];
 };
 
 constexpr Kept_Setup kept_setups[] = {
-    {1, VALUE(V_wp_Rd), {VALUE(stiffeners_effective), {0, 0}}},
-    {2, RANGE(F_c_wc_Rd, F_t_wc_Rd), {RANGE(beta_j, F_t_Rd_welded), {0, 0}}},
-    {3, RANGE(F_t_wc_Rd, F_t_fc_Rd), {RANGE(beta_j, F_t_Rd_welded), RANGE(F_t_fc_Rd, F_t_ep_Rd)}},
-    {4, RANGE(F_t_fc_Rd, F_t_ep_Rd), {VALUE(stiffeners_effective), {0, 0}}},
-    {5, RANGE(F_t_ep_Rd, F_t_cleat_Rd), {{0, 0}, {0, 0}}},
-    {8, RANGE(F_t_wb_Rd, F_plate_t_Rd), {RANGE(F_t_ep_Rd, F_t_cleat_Rd), {0, 0}}},
-    {10, VALUE(F_t_Rd_bolts), {{0, 0}, {0, 0}}},
-    {11, VALUE(F_v_Rd_bolts), {{0, 0}, {0, 0}}},
-    {12, RANGE(F_b_Rd_column_row, F_c_e_Rd), {{0, 0}, {0, 0}}},
+    {1, {VALUE(V_wp_Rd), {}}, {VALUE(stiffeners_effective), {}}},
+    {2, {RANGE(F_c_wc_Rd, F_t_wc_Rd), {}}, {RANGE(beta_j, F_t_Rd_welded), {}}},
+    {3,
+     {RANGE(F_t_wc_Rd, F_t_fc_Rd), {}},
+     {RANGE(beta_j, F_t_Rd_welded), RANGE(F_t_fc_Rd, F_t_ep_Rd)}},
+    {4, {RANGE(F_t_fc_Rd, F_t_ep_Rd), {}}, {VALUE(stiffeners_effective), {}}},
+    {5, {RANGE(F_t_ep_Rd, F_t_cleat_Rd), {}}, {{}, {}}},
+    {7, {RANGE(F_c_fb_Rd, F_t_wb_Rd), VALUE(F_c_v_Rd)}, {RANGE(beta_j, F_t_Rd_welded), {}}},
+    {8, {RANGE(F_t_wb_Rd, F_plate_t_Rd), {}}, {RANGE(F_t_ep_Rd, F_t_cleat_Rd), {}}},
+    {10, {VALUE(F_t_Rd_bolts), {}}, {{}, {}}},
+    {11, {VALUE(F_v_Rd_bolts), {}}, {{}, {}}},
+    {12, {RANGE(F_b_Rd_column_row, F_c_e_Rd), {}}, {{}, {}}},
 };
 
 #undef RANGE
@@ -98,9 +104,9 @@ constexpr std::size_t Largest_Range = 2048;
 
 constexpr bool Ranges_Fit(void) {
     for (const Kept_Setup &t : kept_setups)
-        if (t.out.Size() > Largest_Range || t.in[0].Size() > Largest_Range ||
-            t.in[1].Size() > Largest_Range)
-            return false;
+        for (int r = 0; r < 2; r++)
+            if (t.out[r].Size() > Largest_Range || t.in[r].Size() > Largest_Range)
+                return false;
     return true;
 }
 static_assert(Ranges_Fit(), "a range of the kept set-ups is larger than an outcome holds");
@@ -109,8 +115,8 @@ struct Outcome {
     unsigned id;
     int level, plastic, flags_before; // with id and the values read: the key
     int status, flags_after, plastic_after;
-    unsigned char read[2][Largest_Range]; // the values read, as the set-up found them
-    unsigned char values[Largest_Range];  // the values written
+    unsigned char read[2][Largest_Range];   // the values read, as the set-up found them
+    unsigned char values[2][Largest_Range]; // the values written
 };
 
 struct Outcome_Memory : Run_Memory_Slots {
@@ -216,9 +222,8 @@ int Run_Kept_Setup(int n, const _Component_Call *c, int (*setup)(const _Componen
         return setup(c);
     const Kept_Setup &t = kept_setups[k];
     unsigned char *result = reinterpret_cast<unsigned char *>(c->sr);
-    unsigned char *values = result + t.out.from;
-    const std::size_t size = t.out.Size();
-    if (!All_Zero(values, size))
+    if (!All_Zero(result + t.out[0].from, t.out[0].Size()) ||
+        !All_Zero(result + t.out[1].from, t.out[1].Size()))
         return setup(c);
     const unsigned id = Open_Inputs_Id();
     Outcome_Memory *m = &outcomes[c->side][k];
@@ -237,7 +242,8 @@ int Run_Kept_Setup(int n, const _Component_Call *c, int (*setup)(const _Componen
         std::unique_ptr<Load_Case_Result> before;
         if (checking)
             before = std::make_unique<Load_Case_Result>(*c->result);
-        std::memcpy(values, o.values, size);
+        for (int r = 0; r < 2; r++)
+            std::memcpy(result + t.out[r].from, o.values[r], t.out[r].Size());
         c->sr->status_flags = o.flags_after;
         if (plastic != o.plastic_after)
             Set_Plastic_Moduli_Flag(o.plastic_after);
@@ -263,7 +269,8 @@ int Run_Kept_Setup(int n, const _Component_Call *c, int (*setup)(const _Componen
     o->plastic_after = Get_Plastic_Moduli_Flag();
     for (int r = 0; r < 2; r++)
         std::memcpy(o->read[r], read[r], t.in[r].Size());
-    std::memcpy(o->values, values, size);
+    for (int r = 0; r < 2; r++)
+        std::memcpy(o->values[r], result + t.out[r].from, t.out[r].Size());
     m->last = at;
     return status;
 }

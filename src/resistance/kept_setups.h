@@ -1,6 +1,6 @@
 // Set-ups of the basic components kept for a run: the components whose records follow from the
 // joint, the side's prepared rows and a few values of the side's result (the column web panel,
-// web and flange, the end plate, the beam web in tension, the bolts in tension and in shear and
+// web and flange, the end plate, the beam flange and web, the bolts in tension and in shear and
 // the bearing) give their outcome again, without building and comparing their records, when a
 // later combination of the run brings the same joint, prepared side and values.
 #pragma once

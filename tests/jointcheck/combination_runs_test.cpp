@@ -593,11 +593,11 @@ std::string First_Difference(const std::string &a, const std::string &b) {
 // memory where a record recurs, the set-ups of the components that follow from the joint and
 // the prepared side alone from the run's kept outcomes (each computed afresh beside it here
 // and compared in every byte of the combination's result), and so do the beam ends' weld
-// groups (set-up and lines) and the stiffeners' steel, plate resistances and checked welds: the welded splices (with and
-// without an intermediate plate), the inclined flanges of a haunch with their deviation
-// forces and the welded ribs take those roads; the section check at the cut takes the set-up
-// of its section from the combination before. Nothing of it may show: at every print option
-// the list is the same byte for byte and every result the same as computed without the
+// groups (set-up and lines) and the stiffeners' steel, plate resistances and checked welds: the
+// welded splices (with and without an intermediate plate), the inclined flanges of a haunch with
+// their deviation forces and the welded ribs take those roads; the section check at the cut takes
+// the set-up of its section from the combination before. Nothing of it may show: at every print
+// option the list is the same byte for byte and every result the same as computed without the
 // memory; and the work
 // record of the last combination of a run, computed after the others had filled the memory,
 // holds in every field what it holds without the memory.

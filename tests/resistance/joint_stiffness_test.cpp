@@ -399,8 +399,7 @@ TEST_F(Stiffness, SeveralRowsUseTheEquivalentCoefficient) {
         r->h_r[2] = 100.0;
         ASSERT_EQ(0, Run());
         const double z_2 = (62500.0 + 22500.0 + 10000.0) / 500.0;
-        const double S_2 =
-            210000.0 * z_2 * z_2 / (z_2 / (8.0 * 274.65) + z_2 / (6.4 * 500.0));
+        const double S_2 = 210000.0 * z_2 * z_2 / (z_2 / (8.0 * 274.65) + z_2 / (6.4 * 500.0));
         EXPECT_NEAR(S_2, r->S_j_ini, S_2 * 1e-12);
         r->h_r[2] = 0.0;
         r->row_bolts[2] = 0;
