@@ -9,9 +9,9 @@
 
 // Why these inputs are the key. The set-ups of components 1 to 5, 7, 8 and 10 to 12 read, without
 // a list, the joint's record before its load table (factors, materials, fasteners, switches,
-// geometry), its print options, and of the side's result the prepared block (orientation, load
-// state, member, plate offsets, rows, welds, row counts and levels), its status flags and the
-// values named in the table below (the shared quantities they take, the values of the
+// geometry; see Joint_Pieces), its print options, and of the side's result the prepared block
+// (orientation, load state, member, plate offsets, rows, welds, row counts and levels), its status
+// flags and the values named in the table below (the shared quantities they take, the values of the
 // components they build on); besides, the values they write (ranges each set-up alone writes)
 // and the plastic-moduli switch. Their components' calculations read their records and the
 // tables a run keeps (the national annex, the catalogue, the records' defaults). The outcome is
@@ -25,6 +25,32 @@
 namespace {
 
 constexpr std::size_t Joint_Bytes = offsetof(Joint_Record, loads);
+constexpr std::size_t Geometry_At = offsetof(Joint_Record, geometry);
+constexpr std::size_t Sides_At = Geometry_At + offsetof(Joint_Geometry, side);
+constexpr std::size_t Side_Bytes = sizeof(Beam_Side_Data);
+constexpr std::size_t After_Sides = Geometry_At + offsetof(Joint_Geometry, intermediate_plate);
+constexpr std::size_t Splices_At = Geometry_At + offsetof(Joint_Geometry, splice);
+constexpr std::size_t After_Splices = Geometry_At + offsetof(Joint_Geometry, delta_s);
+static_assert(Sides_At + 2 * Side_Bytes <= After_Sides && After_Sides <= Splices_At &&
+                  Splices_At < After_Splices && After_Splices < Joint_Bytes,
+              "the joint's record in another order");
+
+// The bytes of the joint's record the kept set-ups of a side read: all before the load table
+// but the plates of a cover-plate splice (no kept set-up reads them) and the other side's beam
+// (read only on a beam splice, whose end plate bears on the other side's).
+struct Joint_Piece {
+    std::size_t from, to;
+};
+
+void Joint_Pieces(const Joint_Record *joint, int side, Joint_Piece piece[4]) {
+    piece[0] = {0, Sides_At}; // factors, materials, switches, the geometry's head, the column
+    if (joint->geometry.kind == JOINT_KIND_BEAM_SPLICE)
+        piece[1] = {Sides_At, Sides_At + 2 * Side_Bytes};
+    else
+        piece[1] = {Sides_At + side * Side_Bytes, Sides_At + (side + 1) * Side_Bytes};
+    piece[2] = {After_Sides, Splices_At};
+    piece[3] = {After_Splices, Joint_Bytes};
+}
 constexpr std::size_t Block_From = offsetof(Side_Result, mirrored);
 constexpr std::size_t Block_To = offsetof(Side_Result, U_sigma_b);
 
@@ -100,29 +126,45 @@ int Kept_Index(int n) {
     return -1;
 }
 
-constexpr std::size_t Largest_Range = 2048;
+// The bytes an outcome holds: the values read (as the set-up found them) and the values
+// written, one range after the other.
+constexpr std::size_t Outcome_Bytes = 4096;
+
+constexpr std::size_t Data_Size(const Kept_Setup &t) {
+    return t.in[0].Size() + t.in[1].Size() + t.out[0].Size() + t.out[1].Size();
+}
 
 constexpr bool Ranges_Fit(void) {
     for (const Kept_Setup &t : kept_setups)
-        for (int r = 0; r < 2; r++)
-            if (t.out[r].Size() > Largest_Range || t.in[r].Size() > Largest_Range)
-                return false;
+        if (Data_Size(t) > Outcome_Bytes)
+            return false;
     return true;
 }
-static_assert(Ranges_Fit(), "a range of the kept set-ups is larger than an outcome holds");
+static_assert(Ranges_Fit(), "the ranges of a kept set-up are larger than an outcome holds");
 
-struct Outcome {
+// The largest range a set-up writes.
+constexpr std::size_t Largest_Range = 2048;
+
+constexpr bool Outputs_Fit(void) {
+    for (const Kept_Setup &t : kept_setups)
+        if (t.out[0].Size() > Largest_Range || t.out[1].Size() > Largest_Range)
+            return false;
+    return true;
+}
+static_assert(Outputs_Fit(), "a range a kept set-up writes is larger than the zero block");
+
+struct Outcome_Key {
     unsigned id;
     int level, plastic, flags_before; // with id and the values read: the key
     int status, flags_after, plastic_after;
-    unsigned char read[2][Largest_Range];   // the values read, as the set-up found them
-    unsigned char values[2][Largest_Range]; // the values written
 };
 
+// The keys of the slots together, their bytes apart: a search reads the keys alone.
 struct Outcome_Memory : Run_Memory_Slots {
     enum { SLOTS = 4 };
-    Outcome slot[SLOTS];
+    Outcome_Key key[SLOTS];
     int last = 0;
+    unsigned char data[SLOTS][Outcome_Bytes];
 };
 
 Input_Memory inputs[2];
@@ -138,15 +180,24 @@ bool All_Zero(const unsigned char *p, std::size_t size) {
     return std::memcmp(p, zeros, size) == 0;
 }
 
-bool Same_Inputs(const Side_Inputs &s, const Joint_Record *joint, const unsigned char *block) {
-    return std::memcmp(s.block, block, sizeof s.block) == 0 &&
-           std::memcmp(s.options, &joint->options, sizeof s.options) == 0 &&
-           std::memcmp(s.joint, joint, sizeof s.joint) == 0;
+bool Same_Inputs(const Side_Inputs &s, const Joint_Record *joint, int side,
+                 const unsigned char *block) {
+    if (std::memcmp(s.block, block, sizeof s.block) != 0 ||
+        std::memcmp(s.options, &joint->options, sizeof s.options) != 0)
+        return false;
+    const unsigned char *bytes = reinterpret_cast<const unsigned char *>(joint);
+    // The first piece holds the kind of joint, which chooses the second one.
+    Joint_Piece piece[4];
+    Joint_Pieces(joint, side, piece);
+    for (const Joint_Piece &p : piece)
+        if (std::memcmp(s.joint + p.from, bytes + p.from, p.to - p.from) != 0)
+            return false;
+    return true;
 }
 
 // The set-up computed afresh on a copy of the result, compared with the outcome given again.
 void Compare_With_Computed(const _Component_Call *c, int (*setup)(const _Component_Call *),
-                           const Outcome &kept, const Load_Case_Result &before) {
+                           const Outcome_Key &kept, const Load_Case_Result &before) {
     auto copy = std::make_unique<Load_Case_Result>(before);
     _Component_Call again = *c;
     again.result = copy.get();
@@ -189,7 +240,7 @@ unsigned Open_Inputs_Id(void) {
         reinterpret_cast<const unsigned char *>(&open_side.result->side[side]) + Block_From;
     int i = m->last < m->used ? m->last : 0;
     for (int tried = 0; tried < m->used; tried++, i = i + 1 < m->used ? i + 1 : 0)
-        if (Same_Inputs(m->slot[i], joint, block)) {
+        if (Same_Inputs(m->slot[i], joint, side, block)) {
             m->last = i;
             return open_side.id = m->slot[i].id;
         }
@@ -233,17 +284,20 @@ int Run_Kept_Setup(int n, const _Component_Call *c, int (*setup)(const _Componen
     const int flags = c->sr->status_flags;
     int i = m->last < m->used ? m->last : 0;
     for (int tried = 0; tried < m->used; tried++, i = i + 1 < m->used ? i + 1 : 0) {
-        const Outcome &o = m->slot[i];
-        if (o.id != id || o.level != c->level || o.plastic != plastic || o.flags_before != flags ||
-            std::memcmp(o.read[0], result + t.in[0].from, t.in[0].Size()) != 0 ||
-            std::memcmp(o.read[1], result + t.in[1].from, t.in[1].Size()) != 0)
+        const Outcome_Key &o = m->key[i];
+        if (o.id != id || o.level != c->level || o.plastic != plastic || o.flags_before != flags)
             continue;
+        const unsigned char *data = m->data[i];
+        if (std::memcmp(data, result + t.in[0].from, t.in[0].Size()) != 0 ||
+            std::memcmp(data + t.in[0].Size(), result + t.in[1].from, t.in[1].Size()) != 0)
+            continue;
+        data += t.in[0].Size() + t.in[1].Size();
         m->last = i;
         std::unique_ptr<Load_Case_Result> before;
         if (checking)
             before = std::make_unique<Load_Case_Result>(*c->result);
-        for (int r = 0; r < 2; r++)
-            std::memcpy(result + t.out[r].from, o.values[r], t.out[r].Size());
+        std::memcpy(result + t.out[0].from, data, t.out[0].Size());
+        std::memcpy(result + t.out[1].from, data + t.out[0].Size(), t.out[1].Size());
         c->sr->status_flags = o.flags_after;
         if (plastic != o.plastic_after)
             Set_Plastic_Moduli_Flag(o.plastic_after);
@@ -252,14 +306,14 @@ int Run_Kept_Setup(int n, const _Component_Call *c, int (*setup)(const _Componen
             Compare_With_Computed(c, setup, o, *before);
         return o.status;
     }
-    unsigned char read[2][Largest_Range]; // the values read, before the set-up writes any
-    for (int r = 0; r < 2; r++)
-        std::memcpy(read[r], result + t.in[r].from, t.in[r].Size());
+    unsigned char read[Outcome_Bytes]; // the values read, before the set-up writes any
+    std::memcpy(read, result + t.in[0].from, t.in[0].Size());
+    std::memcpy(read + t.in[0].Size(), result + t.in[1].from, t.in[1].Size());
     const int status = setup(c);
     if (status != 0)
         return status;
     const int at = m->Take_Slot(Outcome_Memory::SLOTS);
-    Outcome *o = &m->slot[at];
+    Outcome_Key *o = &m->key[at];
     o->id = id;
     o->level = c->level;
     o->plastic = plastic;
@@ -267,10 +321,11 @@ int Run_Kept_Setup(int n, const _Component_Call *c, int (*setup)(const _Componen
     o->status = status;
     o->flags_after = c->sr->status_flags;
     o->plastic_after = Get_Plastic_Moduli_Flag();
-    for (int r = 0; r < 2; r++)
-        std::memcpy(o->read[r], read[r], t.in[r].Size());
-    for (int r = 0; r < 2; r++)
-        std::memcpy(o->values[r], result + t.out[r].from, t.out[r].Size());
+    unsigned char *data = m->data[at];
+    const std::size_t in = t.in[0].Size() + t.in[1].Size();
+    std::memcpy(data, read, in);
+    std::memcpy(data + in, result + t.out[0].from, t.out[0].Size());
+    std::memcpy(data + in + t.out[0].Size(), result + t.out[1].from, t.out[1].Size());
     m->last = at;
     return status;
 }
