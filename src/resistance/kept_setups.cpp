@@ -120,11 +120,42 @@ constexpr Kept_Setup kept_setups[] = {
 constexpr int Kept_Count = sizeof kept_setups / sizeof kept_setups[0];
 
 int Kept_Index(int n) {
-    for (int i = 0; i < Kept_Count; i++)
-        if (kept_setups[i].n == n)
-            return i;
-    return -1;
+    switch (n) {
+    case 1:
+        return 0;
+    case 2:
+        return 1;
+    case 3:
+        return 2;
+    case 4:
+        return 3;
+    case 5:
+        return 4;
+    case 7:
+        return 5;
+    case 8:
+        return 6;
+    case 10:
+        return 7;
+    case 11:
+        return 8;
+    case 12:
+        return 9;
+    default:
+        return -1;
+    }
 }
+
+constexpr bool Indices_Fit(void) {
+    for (int i = 0; i < Kept_Count; i++) {
+        const int n = kept_setups[i].n;
+        const int index = n == 1 ? 0 : n <= 5 ? n - 1 : n <= 8 ? n - 2 : n - 3;
+        if (index != i)
+            return false;
+    }
+    return Kept_Count == 10;
+}
+static_assert(Indices_Fit(), "Kept_Index does not follow the table");
 
 // The bytes an outcome holds: the values read (as the set-up found them) and the values
 // written, one range after the other.
@@ -177,7 +208,16 @@ unsigned hits = 0, differences = 0;
 const unsigned char zeros[Largest_Range] = {};
 
 bool All_Zero(const unsigned char *p, std::size_t size) {
-    return std::memcmp(p, zeros, size) == 0;
+    return size == 0 || std::memcmp(p, zeros, size) == 0;
+}
+
+bool Same_Bytes(const unsigned char *a, const unsigned char *b, std::size_t size) {
+    return size == 0 || std::memcmp(a, b, size) == 0;
+}
+
+void Copy_Bytes(unsigned char *to, const unsigned char *from, std::size_t size) {
+    if (size)
+        std::memcpy(to, from, size);
 }
 
 bool Same_Inputs(const Side_Inputs &s, const Joint_Record *joint, int side,
@@ -288,16 +328,16 @@ int Run_Kept_Setup(int n, const _Component_Call *c, int (*setup)(const _Componen
         if (o.id != id || o.level != c->level || o.plastic != plastic || o.flags_before != flags)
             continue;
         const unsigned char *data = m->data[i];
-        if (std::memcmp(data, result + t.in[0].from, t.in[0].Size()) != 0 ||
-            std::memcmp(data + t.in[0].Size(), result + t.in[1].from, t.in[1].Size()) != 0)
+        if (!Same_Bytes(data, result + t.in[0].from, t.in[0].Size()) ||
+            !Same_Bytes(data + t.in[0].Size(), result + t.in[1].from, t.in[1].Size()))
             continue;
         data += t.in[0].Size() + t.in[1].Size();
         m->last = i;
         std::unique_ptr<Load_Case_Result> before;
         if (checking)
             before = std::make_unique<Load_Case_Result>(*c->result);
-        std::memcpy(result + t.out[0].from, data, t.out[0].Size());
-        std::memcpy(result + t.out[1].from, data + t.out[0].Size(), t.out[1].Size());
+        Copy_Bytes(result + t.out[0].from, data, t.out[0].Size());
+        Copy_Bytes(result + t.out[1].from, data + t.out[0].Size(), t.out[1].Size());
         c->sr->status_flags = o.flags_after;
         if (plastic != o.plastic_after)
             Set_Plastic_Moduli_Flag(o.plastic_after);
@@ -307,8 +347,8 @@ int Run_Kept_Setup(int n, const _Component_Call *c, int (*setup)(const _Componen
         return o.status;
     }
     unsigned char read[Outcome_Bytes]; // the values read, before the set-up writes any
-    std::memcpy(read, result + t.in[0].from, t.in[0].Size());
-    std::memcpy(read + t.in[0].Size(), result + t.in[1].from, t.in[1].Size());
+    Copy_Bytes(read, result + t.in[0].from, t.in[0].Size());
+    Copy_Bytes(read + t.in[0].Size(), result + t.in[1].from, t.in[1].Size());
     const int status = setup(c);
     if (status != 0)
         return status;
@@ -323,9 +363,9 @@ int Run_Kept_Setup(int n, const _Component_Call *c, int (*setup)(const _Componen
     o->plastic_after = Get_Plastic_Moduli_Flag();
     unsigned char *data = m->data[at];
     const std::size_t in = t.in[0].Size() + t.in[1].Size();
-    std::memcpy(data, read, in);
-    std::memcpy(data + in, result + t.out[0].from, t.out[0].Size());
-    std::memcpy(data + in + t.out[0].Size(), result + t.out[1].from, t.out[1].Size());
+    Copy_Bytes(data, read, in);
+    Copy_Bytes(data + in, result + t.out[0].from, t.out[0].Size());
+    Copy_Bytes(data + in + t.out[0].Size(), result + t.out[1].from, t.out[1].Size());
     m->last = at;
     return status;
 }
