@@ -1,6 +1,7 @@
 #include "resistance/kept_setups.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -55,7 +56,7 @@ constexpr std::size_t Block_From = offsetof(Side_Result, mirrored);
 constexpr std::size_t Block_To = offsetof(Side_Result, U_sigma_b);
 
 struct Side_Inputs {
-    unsigned id;
+    std::uint64_t id;
     unsigned char joint[Joint_Bytes];
     unsigned char options[sizeof(Output_Options)];
     unsigned char block[Block_To - Block_From];
@@ -72,7 +73,7 @@ struct Open_Side {
     const Load_Case_Result *result = nullptr;
     int side = -1;
     bool open = false;
-    unsigned id = 0; // 0: the inputs not yet compared (or the memory off)
+    std::uint64_t id = 0; // 0: the inputs not yet compared (or the memory off)
 };
 
 // A range of the side's result.
@@ -185,7 +186,7 @@ constexpr bool Outputs_Fit(void) {
 static_assert(Outputs_Fit(), "a range a kept set-up writes is larger than the zero block");
 
 struct Outcome_Key {
-    unsigned id;
+    std::uint64_t id;
     int level, plastic, flags_before; // with id and the values read: the key
     int status, flags_after, plastic_after;
 };
@@ -201,7 +202,7 @@ struct Outcome_Memory : Run_Memory_Slots {
 Input_Memory inputs[2];
 Outcome_Memory outcomes[2][Kept_Count];
 Open_Side open_side;
-unsigned last_id = 0;
+std::uint64_t last_id = 0; // ids are never given twice in a process
 int checking = 0;
 unsigned hits = 0, differences = 0;
 
@@ -268,7 +269,7 @@ namespace {
 
 // The id of the open side's inputs, compared (or kept) at the first set-up that asks for it: the
 // set-ups and the shared quantities between them write neither the joint nor the block.
-unsigned Open_Inputs_Id(void) {
+std::uint64_t Open_Inputs_Id(void) {
     if (open_side.id)
         return open_side.id;
     const int side = open_side.side;
@@ -289,9 +290,7 @@ unsigned Open_Inputs_Id(void) {
     std::memcpy(s->joint, joint, sizeof s->joint);
     std::memcpy(s->options, &joint->options, sizeof s->options);
     std::memcpy(s->block, block, sizeof s->block);
-    if (++last_id == 0) // after four thousand million inputs: no outcome may keep an old id
-        last_id = 1;
-    s->id = last_id;
+    s->id = ++last_id;
     m->last = at;
     return open_side.id = s->id;
 }
@@ -316,7 +315,7 @@ int Run_Kept_Setup(int n, const _Component_Call *c, int (*setup)(const _Componen
     if (!All_Zero(result + t.out[0].from, t.out[0].Size()) ||
         !All_Zero(result + t.out[1].from, t.out[1].Size()))
         return setup(c);
-    const unsigned id = Open_Inputs_Id();
+    const std::uint64_t id = Open_Inputs_Id();
     Outcome_Memory *m = &outcomes[c->side][k];
     if (!id || !m->Usable())
         return setup(c);
