@@ -257,7 +257,7 @@ void Compare_With_Computed(const _Component_Call *c, int (*setup)(const _Compone
 
 void Begin_Kept_Setups(const Joint_Record *joint, int side, const Load_Case_Result *result) {
     open_side = Open_Side{};
-    if (!joint || !result || side < 0 || side > 1)
+    if (!joint || !result || side < 0 || side > 1 || !Component_Result_Memory_On())
         return;
     open_side.joint = joint;
     open_side.result = result;
