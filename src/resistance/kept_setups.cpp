@@ -52,6 +52,8 @@ void Joint_Pieces(const Joint_Record *joint, int side, Joint_Piece piece[4]) {
     piece[2] = {After_Sides, Splices_At};
     piece[3] = {After_Splices, Joint_Bytes};
 }
+
+// The side result's prepared block: from the orientation to the row levels.
 constexpr std::size_t Block_From = offsetof(Side_Result, mirrored);
 constexpr std::size_t Block_To = offsetof(Side_Result, U_sigma_b);
 

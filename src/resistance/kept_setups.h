@@ -9,8 +9,9 @@
 #include "resistance/resistance_internal.h"
 
 // The joint resistance opens the side's components without a list: the side's inputs are
-// compared with those kept (or kept) once for all its set-ups. Nothing while the component
-// result memory is off. Closed by End_Kept_Setups (or the next Begin).
+// compared with the kept ones (or kept) once, at its first kept set-up, for all of them.
+// Nothing is opened while the component result memory is off. Closed by End_Kept_Setups (or
+// the next Begin).
 void Begin_Kept_Setups(const Joint_Record *joint, int side, const Load_Case_Result *result);
 void End_Kept_Setups(void);
 
@@ -23,8 +24,9 @@ int Run_Kept_Setup(int n, const _Component_Call *c, int (*setup)(const _Componen
 // Back to a fresh process: nothing open, no comparison, the counts 0. Test fixtures call it.
 void Reset_Kept_Setups(void);
 
-// Tests only: every outcome given again is also computed and compared with it in every byte of
-// the side's result and its return value; a difference counts (and the computed one stands).
+// Tests only: every outcome given again is also computed afresh on a copy of the combination's
+// result and compared with it in every byte, in its return value and in the plastic-moduli
+// switch; a difference counts (the kept outcome stands).
 void Check_Kept_Setups(int on);
 unsigned Kept_Setup_Hits(void);
 unsigned Kept_Setup_Differences(void);
