@@ -173,10 +173,12 @@ int Quiet_Beam_Flange_Web_Compression(Beam_Flange_Web_Compression_Record *r, int
                                       const Beam_Flange_Web_Compression_Record **result) {
     const double V_Ed = r->V_Ed, V = fabs(V_Ed);
     const int plastic = Get_Plastic_Moduli_Flag();
-    Beam_Flange_Web_Compression_Record key;
-    Copy_Record_Bytes(&key, r, sizeof key);
-    key.V_Ed = V > 0.001 ? 1.0 : 0.0;
-    if (const auto *s = compression_memory.Find(key, option, level, plastic)) {
+    // The key is the record with its shear force's class in place of the force: looked up in
+    // the record itself, whose force is put back at once; copied only to be stored.
+    r->V_Ed = V > 0.001 ? 1.0 : 0.0;
+    const auto *s = compression_memory.Find(*r, option, level, plastic);
+    r->V_Ed = V_Ed;
+    if (s) {
         if (!Shear_Reduces_Yield(&s->out, V)) {
             if (result) {
                 *result = &s->out;
@@ -193,6 +195,9 @@ int Quiet_Beam_Flange_Web_Compression(Beam_Flange_Web_Compression_Record *r, int
     }
     if (result)
         *result = r;
+    Beam_Flange_Web_Compression_Record key;
+    Copy_Record_Bytes(&key, r, sizeof key);
+    key.V_Ed = V > 0.001 ? 1.0 : 0.0;
     *input_status = Check_Beam_Flange_Web_Compression_Input(r, nullptr, option, 0);
     if (*input_status)
         return 0;

@@ -14,6 +14,7 @@
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "platform/ruvogrft.h"
+#include "resistance/kept_setups.h"
 #include "resistance/lever_arm.h"
 #include "resistance/resistance_internal.h"
 #include "resistance/zero_angle_trig.h"
@@ -507,49 +508,53 @@ int Calc_Basic_Components(int n, const Joint_Record *joint, int side, Load_Case_
         int pre = n == 1 ? Test_Gk1(&c) : -1;
         if (pre < 0)
             pre = Test_Applicability(n, &c);
+        // The set-ups whose outcome a run keeps, through that memory where it is open.
+        auto setup = [&](int (*set_up)(const _Component_Call *)) {
+            return Is_Kept_Setup(n, &c) ? Run_Kept_Setup(n, &c, set_up) : set_up(&c);
+        };
         if (pre >= 0) {
             status = pre;
         } else {
             switch (n) {
             case 1:
-                status = _Setup_Gk1(&c);
+                status = setup(_Setup_Gk1);
                 if (status == 2) {
                     Write_Shear_Panel_Lines(&c);
                     status = joint->shear_field_check ? 0 : 1;
                 }
                 break;
             case 2:
-                status = _Setup_Gk2(&c);
+                status = setup(_Setup_Gk2);
                 break;
             case 3:
-                status = _Setup_Gk3(&c);
+                status = setup(_Setup_Gk3);
                 break;
             case 4:
-                status = _Setup_Gk4(&c);
+                status = setup(_Setup_Gk4);
                 break;
             case 5:
-                status = _Setup_Gk5(&c);
+                status = setup(_Setup_Gk5);
                 break;
             case 6:
                 status = _Setup_Gk6(&c);
                 break;
             case 7:
-                status = _Setup_Gk7(&c);
+                status = setup(_Setup_Gk7);
                 break;
             case 8:
-                status = _Setup_Gk8(&c);
+                status = setup(_Setup_Gk8);
                 break;
             case 9:
                 status = _Setup_Gk9(&c);
                 break;
             case 10:
-                status = _Setup_Gk10(&c);
+                status = setup(_Setup_Gk10);
                 break;
             case 11:
-                status = _Setup_Gk11(&c);
+                status = setup(_Setup_Gk11);
                 break;
             case 12:
-                status = _Setup_Gk12(&c);
+                status = setup(_Setup_Gk12);
                 break;
             case 15:
                 status = _Setup_Gk15(&c);

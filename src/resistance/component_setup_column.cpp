@@ -354,12 +354,16 @@ int _Setup_Gk3(const _Component_Call *c) {
     Side_Result *sr = c->sr;
     const Joint_Record *j = c->joint;
     Column_Web_Tension_Record r; // the fill clears it
-    Fill_Tension(c, &r);
+    // A bolted side fills the record afresh for each row and group; the first fill serves its
+    // sketch alone.
+    const int bolted = c->sd->connection_type != CONNECTION_WELDED;
+    if (!bolted || c->sketch)
+        Fill_Tension(c, &r);
     int status = 0;
     const int option = j->options.print_additional_info;
     // The record after the calculation: the memory's own on a hit, read in place.
     const Column_Web_Tension_Record *out = &r;
-    if (!r.bolted) {
+    if (!bolted) {
         if (!c->list) {
             int input = 0;
             status = Quiet_Column_Web_Tension(&r, option, c->level, &input, &out);
@@ -418,6 +422,10 @@ int _Setup_Gk3(const _Component_Call *c) {
     if (c->printing)
         Write_Oli_Text(c->list, "%s╬HFür jede einzelne Schraubenreihe:\n", Oli_Line_Prefix);
     int computed = 0;
+    // Rows differ only in their effective width: without a list a row of the width of the row
+    // computed before it has that row's record, and so its outcome.
+    double before_b_eff = 0.0, before_F = 0.0;
+    int before_failed = 0;
     for (int i = 0; i < n; ++i) {
         sr->F_t_wc_Rd_row[i] = 0.0;
         double b_eff = sr->b_eff_t_wc_row[i];
@@ -428,11 +436,16 @@ int _Setup_Gk3(const _Component_Call *c) {
             Write_Oli_Text(row_list, "%sReihe %d\n", Oli_Line_Prefix, i + 1);
             Set_Oli_Left_Indent(indent + 0.3);
         }
-        if (run(b_eff, row_list))
+        if (c->list || b_eff != before_b_eff) {
+            before_b_eff = b_eff;
+            before_failed = run(b_eff, row_list);
+            before_F = out->F_t_wc_Rd;
+        }
+        if (before_failed)
             status = 1;
         if (row_list)
             Set_Oli_Left_Indent(indent);
-        sr->F_t_wc_Rd_row[i] = out->F_t_wc_Rd;
+        sr->F_t_wc_Rd_row[i] = before_F;
         ++computed;
     }
     if (c->list && c->level < 1 && computed) {

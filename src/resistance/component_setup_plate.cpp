@@ -329,6 +329,10 @@ int Calc_Bearing_Rows(const _Component_Call *c, const Plate_Bearing_Record *r, i
     d->sum = 0.0;
     for (int i = 0; i < SIDE_RESULT_ROWS; ++i)
         d->F_row[i] = 0.0;
+    // The rows of a direction differ only in their number of bolts: without a list a row with
+    // the number of the row before it has that row's record, and so its outcome.
+    int before_n_s2 = -1, before_failed = 0;
+    double before_F = 0.0;
     for (int i = first; i < n_all; ++i) {
         if (row_list) {
             Write_Oli_Text(row_list, "%sReihe %d\n", Oli_Line_Prefix, i + 1);
@@ -338,16 +342,22 @@ int Calc_Bearing_Rows(const _Component_Call *c, const Plate_Bearing_Record *r, i
                 Write_Oli_Text(row_list, " ╬S(für V╬\\b╬r╬S %s 0)╬r", d->sign);
             Write_Oli_Text(row_list, "\n");
         }
-        Plate_Bearing_Record row;
-        Copy_Record(&row, r);
-        row.e1 = d->edge >= 0.0 ? d->edge : 3.0 * Get_Fastener_Hole_Diameter(&r->fastener);
-        row.n_s2 = sr->row_bolts_shear[i] > 0 ? sr->row_bolts_shear[i] : c->sd->bolts_per_row;
-        if (Calc_Bearing(c, &row, row_list)) {
+        const int n_s2 = sr->row_bolts_shear[i] > 0 ? sr->row_bolts_shear[i] : c->sd->bolts_per_row;
+        if (c->list || n_s2 != before_n_s2) {
+            Plate_Bearing_Record row;
+            Copy_Record(&row, r);
+            row.e1 = d->edge >= 0.0 ? d->edge : 3.0 * Get_Fastener_Hole_Diameter(&r->fastener);
+            row.n_s2 = n_s2;
+            before_n_s2 = n_s2;
+            before_failed = Calc_Bearing(c, &row, row_list) ? 1 : 0;
+            before_F = row.F_b_Rd;
+        }
+        if (before_failed) {
             status = 1;
             continue;
         }
-        d->F_row[i] = row.F_b_Rd;
-        d->sum += row.F_b_Rd;
+        d->F_row[i] = before_F;
+        d->sum += before_F;
     }
     d->governing = d->sum;
     return status;

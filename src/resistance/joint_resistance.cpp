@@ -16,6 +16,7 @@
 #include "platform/ruvowin.h"
 #include "resistance/assembly_internal.h"
 #include "resistance/component_method.h"
+#include "resistance/kept_setups.h"
 #include "resistance/lever_arm.h"
 #include "resistance/nmv_setup.h"
 
@@ -261,6 +262,8 @@ int Calc_Joint_Resistance(Joint_Record *joint, int side, Load_Case_Result *resul
     char failed[64] = "";
     if (printing)
         Chapter_Level++;
+    if (!component_list)
+        Begin_Kept_Setups(joint, side, result);
     for (int i = 0; i < count; i++) {
         if (Calc_Basic_Components(chosen[i], joint, side, result, component_list, level, sketch) ==
             0)
@@ -271,6 +274,7 @@ int Calc_Joint_Resistance(Joint_Record *joint, int side, Load_Case_Result *resul
         else if (used < 55 && !std::strstr(failed, " ..."))
             std::snprintf(failed + used, sizeof failed - used, " ...");
     }
+    End_Kept_Setups();
     if (printing)
         Chapter_Level--;
 

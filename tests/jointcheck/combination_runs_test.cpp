@@ -20,6 +20,7 @@
 #include "member/section_check.h"
 #include "oli/paragraph.h"
 #include "profile/profile_section_values.h"
+#include "resistance/kept_setups.h"
 #include "tests/jointcheck/typified_joint.h"
 #include "tests/jointcheck/varied_combinations.h"
 #include "tests/oli/paragraph_capture.h"
@@ -546,6 +547,9 @@ struct Listed_Run {
     double S_j_min[2] = {0.0, 0.0};
     unsigned hits = 0, setup_hits = 0, cut_forces_taken = 0;
     int sides = 0;
+    // Component set-ups given again from the run's memory, and those of them that differed from
+    // the set-up computed afresh beside them.
+    unsigned kept_setups = 0, kept_differences = 0;
 };
 
 // adapt, when given, changes the record read before the run.
@@ -568,12 +572,16 @@ Listed_Run Run_Listed(const char *fixture, const Print_Options &p, int count, in
     const unsigned hits = Component_Result_Memory_Hits();
     const unsigned setup_hits = Section_Check_Setup_Hits();
     const unsigned taken = Kept_Cut_Forces_Taken();
+    Check_Kept_Setups(1);
     {
         oli_test::List_Capture capture;
         Run_Joint_Checks(&r, capture.list);
         Close_Oli_Paragraph(capture.list);
         out.list = capture.Text();
     }
+    out.kept_setups = Kept_Setup_Hits();
+    out.kept_differences = Kept_Setup_Differences();
+    Check_Kept_Setups(0);
     out.hits = Component_Result_Memory_Hits() - hits;
     out.setup_hits = Section_Check_Setup_Hits() - setup_hits;
     out.cut_forces_taken = Kept_Cut_Forces_Taken() - taken;
@@ -603,12 +611,14 @@ std::string First_Difference(const std::string &a, const std::string &b) {
 }
 
 // On the refresh road the components computed without a list come from the run's result
-// memory where a record recurs, and so do the beam ends' weld groups (set-up and lines) and
-// the stiffeners' steel, plate resistances and checked welds: the welded splices (with and
-// without an intermediate plate), the inclined flanges of a haunch with their deviation
-// forces and the welded ribs take those roads; the section check at the cut takes the set-up
-// of its section from the combination before. Nothing of it may show: at every print option
-// the list is the same byte for byte and every result the same as computed without the
+// memory where a record recurs, the set-ups of the components that follow from the joint and
+// the prepared side alone from the run's kept outcomes (each computed afresh beside it here
+// and compared in every byte of the combination's result), and so do the beam ends' weld
+// groups (set-up and lines) and the stiffeners' steel, plate resistances and checked welds: the
+// welded splices (with and without an intermediate plate), the inclined flanges of a haunch with
+// their deviation forces and the welded ribs take those roads; the section check at the cut takes
+// the set-up of its section from the combination before. Nothing of it may show: at every print
+// option the list is the same byte for byte and every result the same as computed without the
 // memory; and the work
 // record of the last combination of a run, computed after the others had filled the memory,
 // holds in every field what it holds without the memory.
@@ -627,6 +637,8 @@ void Same_Runs_With_And_Without_Memory(const std::string &where, const Listed_Ru
     EXPECT_EQ(0u, without.hits) << where;
     EXPECT_EQ(0u, without.setup_hits) << where;
     EXPECT_EQ(0u, without.cut_forces_taken) << where;
+    EXPECT_EQ(0u, without.kept_setups) << where;
+    EXPECT_EQ(0u, with.kept_differences) << where;
     ASSERT_FALSE(with.list.empty()) << where;
     EXPECT_TRUE(with.list == without.list) << where << First_Difference(with.list, without.list);
     EXPECT_EQ(with.U_gov, without.U_gov) << where;
@@ -656,7 +668,7 @@ TEST_P(ComponentMemoryRuns, ChangeNoResultAndNoListByte) {
     const char *fixture = GetParam();
     Program_Of(fixture);
     const int count = 90;
-    unsigned hits = 0, setup_hits = 0, cut_forces_taken = 0;
+    unsigned hits = 0, setup_hits = 0, cut_forces_taken = 0, kept_setups = 0;
     int sides = 0;
     for (const Print_Options &p : Memory_Prints) {
         const std::string where = Print_Label(fixture, p);
@@ -665,6 +677,7 @@ TEST_P(ComponentMemoryRuns, ChangeNoResultAndNoListByte) {
         hits += with.hits;
         setup_hits += with.setup_hits;
         cut_forces_taken += with.cut_forces_taken;
+        kept_setups += with.kept_setups;
         sides = with.sides;
         Same_Runs_With_And_Without_Memory(where, with, without);
     }
@@ -679,6 +692,7 @@ TEST_P(ComponentMemoryRuns, ChangeNoResultAndNoListByte) {
     if (std::string(fixture).find("cover_plate") == std::string::npos &&
         std::string(fixture).find("welded_splice") == std::string::npos) {
         EXPECT_GT(hits, 0u) << fixture;
+        EXPECT_GT(kept_setups, 0u) << fixture;
     }
     // The first eight fixtures check a section at the cut whose set-up the next combination
     // takes again; the welded splices, the haunch, the ribs, the cleats and the two-sided joint

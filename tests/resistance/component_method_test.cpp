@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "base/run_memory.h"
 #include "drawing/component_sketch.h"
 #include "oli/paragraph.h"
 #include "resistance/joint_stiffness.h"
@@ -874,6 +875,58 @@ TEST_F(EndPlateSide, ColumnWebInTensionBehindTheProjectionRows) {
             << text;
         EXPECT_FALSE(Contains(text, "keine Schraubenreihe zwischen den Trägerflanschen")) << text;
     }
+}
+
+// Rows whose records are equal have equal outcomes: without a list a row takes the outcome
+// of the row computed just before it when its record is the same, with a list every row is
+// computed and shown. Rows that change and change back, with the result memory off and on,
+// give every row the same value on both roads, and the values of the EN formulas.
+// Bearing, three shear rows, the middle one with one bolt: p_1 = 80, e_1 = 3 d_0 (no plate
+// edge), alpha_b = 80 / 66 - 1/4 = 0.9621, k_1 = 2.5: 207.82 kN per bolt.
+// Column web in tension behind rows of 150, 150, 180 and 150 mm, beta = 1:
+// F = omega b_eff t_wc f_y / gamma_M0, omega = 1 / sqrt(1 + 1.3 (b_eff t_wc / A_vc)^2).
+TEST_F(EndPlateSide, RowsOfOneRecordShareTheirOutcome) {
+    const double widths[] = {150.0, 150.0, 180.0, 150.0};
+    const double bearing[] = {415.64e3, 207.82e3, 415.64e3};
+    auto prepare = [&](Side_Result *s) {
+        s->n_shear_rows = 3;
+        s->row_bolts_shear[1] = 1;
+        s->n_rows_tension = 4;
+        s->row_bolts[3] = 2;
+        for (int i = 0; i < 4; ++i)
+            s->b_eff_t_wc_row[i] = widths[i];
+        s->status_flags |= 0x8; // the column flange gave the rows' widths
+    };
+    prepare(Side());
+    const Load_Case_Result given = result;
+    for (int memory : {0, 1}) {
+        SCOPED_TRACE(memory);
+        Set_Component_Result_Memory(memory);
+        Load_Case_Result quiet = given;
+        for (int pass = 0; pass < 2; ++pass) { // the second one from the memory, when on
+            ASSERT_EQ(0, Calc_Basic_Components(3, &joint, 0, &quiet, nullptr, 2, 0));
+            ASSERT_EQ(0, Calc_Basic_Components(12, &joint, 0, &quiet, nullptr, 2, 0));
+        }
+        for (int level : {0, 1, 2}) {
+            SCOPED_TRACE(level);
+            result = given;
+            const std::string text = Capture([&](FILE *list) {
+                ASSERT_EQ(0, Calc_Basic_Components(3, &joint, 0, &result, list, level, 0));
+                ASSERT_EQ(0, Calc_Basic_Components(12, &joint, 0, &result, list, level, 0));
+            });
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_EQ(quiet.side[0].F_t_wc_Rd_row[i], Side()->F_t_wc_Rd_row[i]) << i;
+                const double x = widths[i] * 11.0 / 4743.0;
+                const double F = widths[i] * 11.0 * 235.0 / std::sqrt(1.0 + 1.3 * x * x);
+                EXPECT_NEAR(F, Side()->F_t_wc_Rd_row[i], F * 1e-9) << i;
+            }
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_EQ(quiet.side[0].F_b_Rd_row[i], Side()->F_b_Rd_row[i]) << i;
+                EXPECT_NEAR(bearing[i], Side()->F_b_Rd_row[i], 10.0) << i;
+            }
+        }
+    }
+    Reset_Component_Result_Memory();
 }
 
 } // namespace

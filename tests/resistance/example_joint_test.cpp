@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "base/run_memory.h"
 #include "fastener/fastener.h"
 #include "joint/joint_record.h"
 #include "joint/load_case_result.h"
 #include "oli/paragraph.h"
 #include "resistance/joint_resistance.h"
 #include "resistance/joint_stiffness.h"
+#include "resistance/kept_setups.h"
 #include "resistance/lever_arm.h"
 #include "tests/support/fresh_process.h"
 #include "tests/support/test_files.h"
@@ -252,6 +254,69 @@ TEST_F(ExampleJoint, ListedWithIntermediateResults) {
         for (size_t i = 0; i < sizeof a / sizeof a[0]; ++i)
             EXPECT_EQ(a[i], b[i]) << i;
     }
+}
+
+// Within one run the component set-ups kept from a combination before come back only where
+// every input they read is the same: a step changes one input of each kind (the joint's
+// factors, column, end plate, switches and print options, the side's prepared block, a
+// shared quantity through the forces) and then puts it back; each step's side result is the
+// one computed without any memory, in every byte, and the repeated inputs are taken again.
+TEST_F(ExampleJoint, KeptSetupsFollowEveryInputTheyRead) {
+    Joint_Record *j = joint.get();
+    const Load_Case_Result given = *result;
+    const std::function<void(Joint_Record *, Side_Result *, int)> steps[] = {
+        [](Joint_Record *, Side_Result *, int) {},
+        [](Joint_Record *r, Side_Result *, int on) { r->factors.gamma_M2 = on ? 1.3 : 1.25; },
+        [](Joint_Record *r, Side_Result *, int on) {
+            r->geometry.column.profile.t_fo = r->geometry.column.profile.t_fu = on ? 21.0 : 19.0;
+        },
+        [](Joint_Record *r, Side_Result *, int on) {
+            r->geometry.side[0].end_plate.t = on ? 15.0 : 20.0;
+        },
+        [](Joint_Record *r, Side_Result *, int on) { r->geometry.tstub_alternative = on; },
+        [](Joint_Record *r, Side_Result *, int on) { r->options.print_additional_info = on; },
+        [](Joint_Record *, Side_Result *s, int on) { s->edge_dist_top = on ? 55.0 : 61.0; },
+        [](Joint_Record *, Side_Result *s, int on) { s->welds[1].a = on ? 5.0 : 4.0; },
+        [](Joint_Record *, Side_Result *s, int on) { s->V_d = on ? -271.2e3 : -71.2e3; },
+        [](Joint_Record *, Side_Result *s, int on) { s->M_b = s->M_d = on ? 0.0 : 85.4e6; },
+    };
+    // The results of every step and its undoing, first without any memory, then all in one run
+    // of the memory.
+    std::vector<Load_Case_Result> plain, kept;
+    for (int memory : {0, 1}) {
+        Set_Component_Result_Memory(memory);
+        std::vector<Load_Case_Result> *out = memory ? &kept : &plain;
+        Load_Case_Result side_given = given;
+        for (const auto &step : steps)
+            for (int on : {1, 0}) {
+                step(j, &side_given.side[0], on);
+                *result = side_given;
+                EXPECT_EQ(0, Calc_Joint_Resistance(j, 0, result.get(), nullptr, 2, 0, 1, 0));
+                out->push_back(*result);
+            }
+    }
+    ASSERT_EQ(plain.size(), kept.size());
+    for (size_t i = 0; i < plain.size(); ++i) {
+        const unsigned char *a = reinterpret_cast<const unsigned char *>(&plain[i].side[0]);
+        const unsigned char *b = reinterpret_cast<const unsigned char *>(&kept[i].side[0]);
+        size_t at = 0;
+        while (at < sizeof(Side_Result) && a[at] == b[at])
+            at++;
+        EXPECT_EQ(sizeof(Side_Result), at) << "step " << i / 2 << (i % 2 ? " undone" : "");
+    }
+    // Steps that change a resistance change it; the undone steps give the first result again.
+    EXPECT_NE(plain[2].side[0].F_t_Rd_bolts, plain[1].side[0].F_t_Rd_bolts);         // gamma_M2
+    EXPECT_NE(plain[6].side[0].F_t_ep_Rd_row[0], plain[1].side[0].F_t_ep_Rd_row[0]); // end plate
+    Set_Component_Result_Memory(1);
+    Check_Kept_Setups(1);
+    *result = given;
+    EXPECT_EQ(0, Calc_Joint_Resistance(j, 0, result.get(), nullptr, 2, 0, 1, 0));
+    *result = given;
+    EXPECT_EQ(0, Calc_Joint_Resistance(j, 0, result.get(), nullptr, 2, 0, 1, 0));
+    EXPECT_GT(Kept_Setup_Hits(), 0u);
+    EXPECT_EQ(0u, Kept_Setup_Differences());
+    Reset_Kept_Setups();
+    Reset_Component_Result_Memory();
 }
 
 // A web plate without thickness stops the column web in tension, a flange weld thicker

@@ -365,6 +365,49 @@ TEST_F(Stiffness, SeveralRowsUseTheEquivalentCoefficient) {
     g->kind = JOINT_KIND_BEAM_TO_COLUMN;
     r->M_d = 100e6;
 
+    // Three rows and a shear panel that counts: the lever arm of k_1 is z_eq as well.
+    // Rows at 250, 150 and 50 mm, k_eff = 6.4 each: z_eq = 87500 / 450 = 194.444 mm,
+    // k_eq = 6.4 · 450 / z_eq, k_1 = 0.38 A_vc / z_eq = 8.0 · 274.65 / z_eq;
+    // S_j,ini = E z_eq² / (1/k_1 + 1/k_eq), to the bit the same with a list at either detail.
+    {
+        r->status_flags = Bit(1) | Bit(10);
+        r->M_d2 = 0.0;
+        r->n_rows_tension = r->n_rows_t = r->n_rows_active = 3;
+        r->row_bolts[2] = 2;
+        r->h_r[2] = 50.0;
+        const double z_eq = 87500.0 / 450.0;
+        const double k_1 = 8.0 * 274.65 / z_eq, k_eq = 6.4 * 450.0 / z_eq;
+        const double S_j_ini = 210000.0 * z_eq * z_eq / (1.0 / k_1 + 1.0 / k_eq);
+        EXPECT_NEAR(z_eq, Calc_Lever_Arm_By_Joint_Type(g, 0, r, nullptr, nullptr, nullptr, 0),
+                    1e-9);
+        EXPECT_NEAR(k_1, K(1), k_1 * 1e-12);
+        r->S_j_ini = r->S_j = r->phi_j = 123.0;
+        ASSERT_EQ(0, Run());
+        EXPECT_NEAR(S_j_ini, r->S_j_ini, S_j_ini * 1e-12);
+        const double quiet[3] = {r->S_j_ini, r->S_j, r->phi_j};
+        for (int detail : {1, 2}) {
+            r->S_j_ini = r->S_j = r->phi_j = 123.0;
+            const std::string shown = Listed([&](FILE *list) { ASSERT_EQ(0, Run(list, detail)); });
+            EXPECT_TRUE(Contains(shown, "1/k╬\\1╬r + 1/k╬\\2╬r + 1/k╬\\eq╬r")) << detail << shown;
+            EXPECT_EQ(quiet[0], r->S_j_ini) << detail;
+            EXPECT_EQ(quiet[1], r->S_j) << detail;
+            EXPECT_EQ(quiet[2], r->phi_j) << detail;
+        }
+        // A second run of the same record, and one after a row changed.
+        ASSERT_EQ(0, Run());
+        EXPECT_EQ(quiet[0], r->S_j_ini);
+        r->h_r[2] = 100.0;
+        ASSERT_EQ(0, Run());
+        const double z_2 = (62500.0 + 22500.0 + 10000.0) / 500.0;
+        const double S_2 = 210000.0 * z_2 * z_2 / (z_2 / (8.0 * 274.65) + z_2 / (6.4 * 500.0));
+        EXPECT_NEAR(S_2, r->S_j_ini, S_2 * 1e-12);
+        r->h_r[2] = 0.0;
+        r->row_bolts[2] = 0;
+        r->n_rows_tension = r->n_rows_t = r->n_rows_active = 2;
+        r->status_flags = Bit(10);
+        r->M_d2 = r->M_d;
+    }
+
     // A row without bolts adds nothing; an undeterminable row makes z_eq -1.
     r->row_bolts[1] = 0;
     EXPECT_NEAR(250.0, Calc_Equivalent_Lever_Arm(g, 0, r, nullptr, 0), 1e-9);

@@ -53,6 +53,7 @@
 #include "jointcheck/splice_check.h"
 #include "component/result_memory.h"
 #include "resistance/component_method.h"
+#include "resistance/kept_setups.h"
 #include "resistance/lever_arm.h"
 #include "frame/catalogue.h"
 #include "frame/connection_selection.h"
@@ -290,6 +291,7 @@ void Reset_Process_State(void) {
     Reset_Lever_Arm_Approximation();
     Reset_Component_Defaults_Memory();
     Reset_Component_Result_Memory();
+    Reset_Kept_Setups();
     Set_Profile_Values_Memory(0); // off, and the kept profile values go
     // the component sketches through the drawing's sketch frame, as main registers them
     Set_Component_Sketch_Drawer(Draw_Component_Sketch);
