@@ -10,10 +10,6 @@
 #include "oli/result_marks.h"
 #include "widgets/message.h"
 
-void Copy_Record_Bytes(void *to, const void *from, std::size_t size) {
-    std::memcpy(to, from, size);
-}
-
 namespace {
 
 struct Component_Name {

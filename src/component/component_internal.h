@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "component/record_copy.h"
+#include "base/record_bytes.h"
 #include "material/steel_plate.h"
 
 // Message prefixes of the T-stub checks (box and list), rewritten by every check.

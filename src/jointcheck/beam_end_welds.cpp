@@ -20,7 +20,7 @@
 #include "oli/result_marks.h"
 #include "profile/profile_prepare.h"
 #include "profile/profile_section_values.h"
-#include "section/record_bytes.h"
+#include "base/record_bytes.h"
 
 namespace {
 
@@ -395,7 +395,7 @@ int Remembered_Set_Up(const Joint_Record *joint, int side, Load_Case_Result *res
             const Weld_Group_Check &kept = m.entry[i].group;
             const size_t read =
                 kept.check_mode >= 0 ? offsetof(Weld_Group_Check, sigma_max) : sizeof *group;
-            Copy_Bytes_By_Library(group, &kept, read);
+            Copy_Record_Bytes(group, &kept, read);
             return 0;
         }
     if (Set_Up_Weld_Group(joint, side, result, list, group))

@@ -22,7 +22,7 @@
 #include "section/line_tsv.h"
 #include "section/plo.h"
 #include "section/plo_report.h"
-#include "section/record_bytes.h"
+#include "base/record_bytes.h"
 #include "section/stress_points.h"
 
 namespace {
@@ -420,7 +420,7 @@ void _Extreme_Points(Section_Check_Result *result) {
 void Init_Section_Check_Result(Section_Check_Result *r) {
     if (!r)
         return;
-    Clear_Bytes_By_Library(r, sizeof *r);
+    Clear_Record_Bytes(r, sizeof *r);
     Init_TSV_Result(&r->tsv);
     r->class_index = -1;
 }

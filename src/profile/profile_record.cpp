@@ -8,7 +8,7 @@
 #include "oli/result_marks.h"
 #include "profile/profile_catalogue.h"
 #include "profile/profile_table.h"
-#include "section/record_bytes.h"
+#include "base/record_bytes.h"
 
 const char Profile_Type_Names[PROFILE_TYPE_COUNT][11] = {
     "Default   ", "Flachstahl", "Rundstahl ", "L-Profil  ", "I-Profil  ", "H-Profil  ",
@@ -55,7 +55,7 @@ void Copy_Profile_Record(const Profile_Record *src, Profile_Record *dst) {
     }
     // The flag as a fresh record finds it; everything else byte for byte (the material too).
     const int pm_available = Init_Profile_Manager_Link(nullptr);
-    Copy_Bytes_By_Library(dst, src, sizeof *dst);
+    Copy_Record_Bytes(dst, src, sizeof *dst);
     dst->pm_available = pm_available;
 }
 

@@ -4,7 +4,7 @@
 // strengthened by a triangular rib, and the flange cleat in bending (6).
 #include <cmath>
 
-#include "component/record_copy.h"
+#include "base/record_bytes.h"
 #include "component/beam_components.h"
 #include "component/end_plate.h"
 #include "component/flange_cleat.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "component/record_copy.h"
+#include "base/record_bytes.h"
 #include "component/column_flange.h"
 #include "component/column_web_compression.h"
 #include "component/column_web_shear.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "component/record_copy.h"
+#include "base/record_bytes.h"
 #include "component/plate_bolt_components.h"
 #include "component/thermal_layer.h"
 #include "component/weld_component.h"

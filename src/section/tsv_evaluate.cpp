@@ -7,7 +7,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "section/record_bytes.h"
+#include "base/record_bytes.h"
 #include "section/tsv_internal.h"
 
 static const double SQRT3 = 1.732050807568877;
@@ -25,7 +25,7 @@ static TSV_Result Initial_TSV_Result() {
 // Copied from a record made once: each evaluation of a search starts with it.
 void Init_TSV_Result(TSV_Result *r) {
     static const TSV_Result initial = Initial_TSV_Result();
-    Copy_Bytes_By_Library(r, &initial, sizeof *r);
+    Copy_Record_Bytes(r, &initial, sizeof *r);
 }
 
 double Get_TSV_Governing_Utilisation(const TSV_Result *r) {

@@ -1,4 +1,4 @@
-#include "section/record_bytes.h"
+#include "base/record_bytes.h"
 
 #include <cstring>
 
@@ -10,10 +10,10 @@
 #define OUT_OF_LINE [[gnu::noipa]]
 #endif
 
-OUT_OF_LINE void Copy_Bytes_By_Library(void *to, const void *from, std::size_t size) {
+OUT_OF_LINE void Copy_Record_Bytes(void *to, const void *from, std::size_t size) {
     std::memcpy(to, from, size);
 }
 
-OUT_OF_LINE void Clear_Bytes_By_Library(void *to, std::size_t size) {
+OUT_OF_LINE void Clear_Record_Bytes(void *to, std::size_t size) {
     std::memset(to, 0, size);
 }
