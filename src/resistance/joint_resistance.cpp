@@ -262,7 +262,8 @@ int Calc_Joint_Resistance(Joint_Record *joint, int side, Load_Case_Result *resul
     char failed[64] = "";
     if (printing)
         Chapter_Level++;
-    if (!component_list)
+    // A run of one combination has no later one to give a kept set-up to.
+    if (!component_list && joint->loads.count > 1)
         Begin_Kept_Setups(joint, side, result);
     for (int i = 0; i < count; i++) {
         if (Calc_Basic_Components(chosen[i], joint, side, result, component_list, level, sketch) ==

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "base/memory.h"
 #include "base/run_memory.h"
 #include "profile/profile_section_values.h"
 
@@ -201,8 +202,23 @@ struct Outcome_Memory : Run_Memory_Slots {
     unsigned char data[SLOTS][Outcome_Bytes];
 };
 
-Input_Memory inputs[2];
-Outcome_Memory outcomes[2][Kept_Count];
+// The slots of both sides, about 470 kB, taken from the system at the first run that keeps a
+// set-up: among the program's zero-initialised data they pushed the list writer's buffers off
+// the huge pages that back its first part. Zero bytes are their initial state (no slot used, no
+// epoch), so the fresh memory is not written before use. Kept for the process.
+struct Kept_Memory {
+    Input_Memory inputs[2];
+    Outcome_Memory outcomes[2][Kept_Count];
+};
+Kept_Memory *kept_memory = nullptr;
+
+Kept_Memory *Memory(void) {
+    if (!kept_memory)
+        kept_memory = static_cast<Kept_Memory *>(
+            Mem_Calloc(__FILE__, __LINE__, "kept set-ups", 1, sizeof(Kept_Memory)));
+    return kept_memory;
+}
+
 Open_Side open_side;
 std::uint64_t last_id = 0; // ids are never given twice in a process
 int checking = 0;
@@ -276,7 +292,10 @@ std::uint64_t Open_Inputs_Id(void) {
         return open_side.id;
     const int side = open_side.side;
     const Joint_Record *joint = open_side.joint;
-    Input_Memory *m = &inputs[side];
+    Kept_Memory *memory = Memory();
+    if (!memory)
+        return 0;
+    Input_Memory *m = &memory->inputs[side];
     if (!m->Usable())
         return 0;
     const unsigned char *block =
@@ -318,8 +337,10 @@ int Run_Kept_Setup(int n, const _Component_Call *c, int (*setup)(const _Componen
         !All_Zero(result + t.out[1].from, t.out[1].Size()))
         return setup(c);
     const std::uint64_t id = Open_Inputs_Id();
-    Outcome_Memory *m = &outcomes[c->side][k];
-    if (!id || !m->Usable())
+    if (!id)
+        return setup(c);
+    Outcome_Memory *m = &kept_memory->outcomes[c->side][k]; // made for the id
+    if (!m->Usable())
         return setup(c);
     const int plastic = Get_Plastic_Moduli_Flag();
     const int flags = c->sr->status_flags;

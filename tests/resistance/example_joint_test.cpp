@@ -263,6 +263,9 @@ TEST_F(ExampleJoint, ListedWithIntermediateResults) {
 // one computed without any memory, in every byte, and the repeated inputs are taken again.
 TEST_F(ExampleJoint, KeptSetupsFollowEveryInputTheyRead) {
     Joint_Record *j = joint.get();
+    // A run of several combinations (the joint resistance reads no load record): one alone has
+    // no later combination to keep a set-up for.
+    j->loads.count = 2;
     const Load_Case_Result given = *result;
     const std::function<void(Joint_Record *, Side_Result *, int)> steps[] = {
         [](Joint_Record *, Side_Result *, int) {},
