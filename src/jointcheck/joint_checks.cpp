@@ -352,6 +352,33 @@ void Note_Failed_Case(Run_State *st, int lc) {
 // D.3 for one load case on model c (the calculation copy, or the second model of a frame
 // corner with joint_kind 0) into its work record result, from its prepared sides on; stream
 // null computes silently. Returns 1 when the case failed.
+// The lower column as side s computes on it: the joint's own for the right side, turned over
+// for the left one (flanges swapped, prepared again).
+void Set_Side_Column(Run_State *st, Joint_Record *c, int s) {
+    Joint_Geometry *g = &c->geometry;
+    if (g->kind == JOINT_KIND_BEAM_SPLICE || g->sides == 0)
+        return;
+    Profile_Record *column = &g->column.profile;
+    Copy_Profile_Record(&st->record->geometry.column.profile, column);
+    if (s == 1) {
+        std::swap(column->b_fo, column->b_fu);
+        std::swap(column->t_fo, column->t_fu);
+        std::swap(column->a_o, column->a_u);
+        Prepare_Profile(column, nullptr, 0, "");
+    }
+}
+
+// Each side of load case lc prepared on the column it computes on: its orientation follows
+// from the moment at the cut, which the column's centroid enters when the forces are given at
+// the node, so it must see the column its design forces see, whatever side came before.
+void Prepare_Sides(Run_State *st, Joint_Record *c, int lc, Load_Case_Result *result) {
+    const int sides = c->geometry.sides;
+    for (int s = sides == JOINT_SIDE_LEFT ? 1 : 0; s <= (sides == JOINT_SIDE_RIGHT ? 0 : 1); s++) {
+        Set_Side_Column(st, c, s);
+        Prepare_One_Side_Load_Case(c, s, lc, result);
+    }
+}
+
 int Run_Model_Sides(Run_State *st, Joint_Record *c, int joint_kind, int lc,
                     Load_Case_Result *result, FILE *stream, int detail) {
     Joint_Geometry *g = &c->geometry;
@@ -368,16 +395,7 @@ int Run_Model_Sides(Run_State *st, Joint_Record *c, int joint_kind, int lc,
             Chapter_Level++;
             Add_Oli_Vertical_Space(0.3);
         }
-        if (g->kind != JOINT_KIND_BEAM_SPLICE && g->sides != 0) {
-            Profile_Record *column = &g->column.profile;
-            Copy_Profile_Record(&st->record->geometry.column.profile, column);
-            if (s == 1) {
-                std::swap(column->b_fo, column->b_fu);
-                std::swap(column->t_fo, column->t_fu);
-                std::swap(column->a_o, column->a_u);
-                Prepare_Profile(column, nullptr, 0, "");
-            }
-        }
+        Set_Side_Column(st, c, s);
         if (Is_Cover_Plate_Splice(g)) {
             c->switch_12 = st->resistance_checks;
             c->partial_forces = st->partial_forces;
@@ -497,7 +515,7 @@ int Run_Second_Model(Run_State *st, int lc, Load_Case_Result *first, FILE *strea
     }
     Load_Case_Result *work = &Joint_Check_Work_Second;
     *work = Load_Case_Result{};
-    Prepare_Side_Load_Case(second, lc, work);
+    Prepare_Sides(st, second, lc, work);
     const char *heading = Get_Second_Model_Heading(st->copy, &st->corner);
     Open_Model_Chapter(stream, heading);
     int failed = Run_Model_Sides(st, second, 0, lc, work, stream, detail);
@@ -569,7 +587,7 @@ void Run_Load_Case(Run_State *st, int lc, FILE *stream, int detail) {
     Joint_Record *c = st->copy;
     Load_Case_Result *result = &Joint_Check_Work;
     Clear_Work_Record(st, result);
-    Prepare_Side_Load_Case(c, lc, result);
+    Prepare_Sides(st, c, lc, result);
     const char *own = Get_First_Model_Heading(&st->corner);
     Open_Model_Chapter(stream, own);
     int failed = Run_Model_Sides(st, c, st->record->geometry.kind, lc, result, stream, detail);

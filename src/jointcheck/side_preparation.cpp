@@ -383,6 +383,12 @@ void Prepare_Side_Load_Case(Joint_Record *joint, int lc, Load_Case_Result *resul
         Prepare_Case(joint, s, lc, result, side_memory.Find(joint, s));
 }
 
+void Prepare_One_Side_Load_Case(Joint_Record *joint, int s, int lc, Load_Case_Result *result) {
+    if (!joint || !result || s < 0 || s > 1 || lc < 0 || lc >= joint->loads.count)
+        return;
+    Prepare_Case(joint, s, lc, result, side_memory.Find(joint, s));
+}
+
 int Prepare_Side_Load_Cases(Joint_Record *joint, Load_Case_Result *results) {
     if (!joint || !results)
         return 0;

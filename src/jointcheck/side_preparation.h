@@ -11,3 +11,6 @@ int Prepare_Side_Load_Cases(Joint_Record *joint, Load_Case_Result *results);
 // The same for load case lc alone, into result: for a caller that keeps one work record for
 // the load case it computes instead of a whole array.
 void Prepare_Side_Load_Case(Joint_Record *joint, int lc, Load_Case_Result *result);
+// One side s of load case lc, for a caller that sets the joint up for each side (the lower
+// column turned over for the left side) before the side is prepared and computed.
+void Prepare_One_Side_Load_Case(Joint_Record *joint, int s, int lc, Load_Case_Result *result);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <set>
@@ -780,6 +781,49 @@ void Unequal_Left_Beam_On_Unequal_Column(Joint_Record *r) {
 TEST(LeftBeamCombinationRuns, EachCombinationAsIfAlone) {
     test_files::Shipped_Profile_Tables tables;
     Each_Combination_As_If_Alone("ih11_example.joint", Unequal_Left_Beam_On_Unequal_Column);
+}
+
+// The left beam on the unequal column again, with a shear force of 200 kN and node moments
+// around the one (about 30.7 kNm) that the shear force's lever to the connection plane cancels:
+// the moment at the cut changes sign there, and the turned column's centroid moves the place of
+// that change. The side's orientation is decided from the moment on the column the side computes
+// on, as its design forces are: the model's moment is never negative, and a combination comes
+// out the same as the first of a run as after another one.
+void Small_Moment_Left_Beam(Joint_Record *r, double M) {
+    Left_Beam_On_Unequal_Column(r);
+    for (int i = 0; i < r->loads.count; i++) {
+        double *v = r->loads.node_loads[i].values;
+        std::fill(v, v + LOAD_VALUE_COUNT, 0.0);
+        v[M_b1] = v[M_b2] = M;
+        v[V_b1] = v[V_b2] = 200e3;
+    }
+}
+
+TEST(LeftBeamCombinationRuns, OrientationFollowsTheSidesColumnNearAZeroMoment) {
+    test_files::Shipped_Profile_Tables tables;
+    int mirrored = 0, upright = 0;
+    for (double M = 29.0e6; M <= 32.5e6; M += 0.25e6) {
+        Side_Result work[2];
+        for (int count : {1, 2}) {
+            test_support::Reset_Process_State();
+            Joint_Record r = {};
+            ASSERT_EQ(0, Read_With_Combinations("ih11_example.joint", &r, 0, count));
+            Small_Moment_Left_Beam(&r, M);
+            r.options.result_detail = 3;
+            Run_Joint_Checks(&r, nullptr);
+            work[count - 1] = Joint_Check_Work.side[1];
+            Free_Load_Case_Results(&r);
+            Release_Joint(&r);
+        }
+        const std::string where = "node moment " + std::to_string(M / 1e6) + " kNm: ";
+        EXPECT_GE(work[0].M_d, -0.01) << where;
+        EXPECT_EQ(work[0].mirrored, work[1].mirrored) << where;
+        EXPECT_EQ(work[0].M_d, work[1].M_d) << where;
+        (work[0].mirrored ? mirrored : upright)++;
+    }
+    // The range holds both orientations.
+    EXPECT_GT(mirrored, 0);
+    EXPECT_GT(upright, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, CombinationRuns,
