@@ -349,9 +349,6 @@ void Note_Failed_Case(Run_State *st, int lc) {
     _Append_Failed_Case(st->failed_text, lc);
 }
 
-// D.3 for one load case on model c (the calculation copy, or the second model of a frame
-// corner with joint_kind 0) into its work record result, from its prepared sides on; stream
-// null computes silently. Returns 1 when the case failed.
 // The lower column as side s computes on it: the joint's own for the right side, turned over
 // for the left one (flanges swapped, prepared again).
 void Set_Side_Column(Run_State *st, Joint_Record *c, int s) {
@@ -379,6 +376,9 @@ void Prepare_Sides(Run_State *st, Joint_Record *c, int lc, Load_Case_Result *res
     }
 }
 
+// D.3 for one load case on model c (the calculation copy, or the second model of a frame
+// corner with joint_kind 0) into its work record result, from its prepared sides on; stream
+// null computes silently. Returns 1 when the case failed.
 int Run_Model_Sides(Run_State *st, Joint_Record *c, int joint_kind, int lc,
                     Load_Case_Result *result, FILE *stream, int detail) {
     Joint_Geometry *g = &c->geometry;
