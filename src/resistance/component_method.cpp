@@ -508,9 +508,10 @@ int Calc_Basic_Components(int n, const Joint_Record *joint, int side, Load_Case_
         int pre = n == 1 ? Test_Gk1(&c) : -1;
         if (pre < 0)
             pre = Test_Applicability(n, &c);
-        // The set-ups whose outcome a run keeps, through that memory where it is open.
+        // Every set-up through the kept outcomes: those a run keeps are given from them where
+        // they are open, and the others are known to have run.
         auto setup = [&](int (*set_up)(const _Component_Call *)) {
-            return Is_Kept_Setup(n, &c) ? Run_Kept_Setup(n, &c, set_up) : set_up(&c);
+            return Run_Kept_Setup(n, &c, set_up);
         };
         if (pre >= 0) {
             status = pre;
@@ -536,7 +537,7 @@ int Calc_Basic_Components(int n, const Joint_Record *joint, int side, Load_Case_
                 status = setup(_Setup_Gk5);
                 break;
             case 6:
-                status = _Setup_Gk6(&c);
+                status = setup(_Setup_Gk6);
                 break;
             case 7:
                 status = setup(_Setup_Gk7);
@@ -545,7 +546,7 @@ int Calc_Basic_Components(int n, const Joint_Record *joint, int side, Load_Case_
                 status = setup(_Setup_Gk8);
                 break;
             case 9:
-                status = _Setup_Gk9(&c);
+                status = setup(_Setup_Gk9);
                 break;
             case 10:
                 status = setup(_Setup_Gk10);
@@ -557,13 +558,13 @@ int Calc_Basic_Components(int n, const Joint_Record *joint, int side, Load_Case_
                 status = setup(_Setup_Gk12);
                 break;
             case 15:
-                status = _Setup_Gk15(&c);
+                status = setup(_Setup_Gk15);
                 break;
             case 19:
-                status = _Setup_Gk19(&c);
+                status = setup(_Setup_Gk19);
                 break;
             case 20:
-                status = _Setup_Gk20(&c);
+                status = setup(_Setup_Gk20);
                 break;
             default:
                 break;
