@@ -84,6 +84,9 @@ struct Open_Side {
     // Per kept set-up: the stamp of the outcome given (or kept) for it, whose written bytes
     // the side's range holds while no set-up but the kept ones runs; 0: none.
     std::uint64_t given[10] = {};
+    // The memory switch's epoch at the opening: a memory of that epoch is usable while the side
+    // is open (the switch is set between runs only, never within the joint resistance).
+    unsigned epoch = 0;
 };
 
 // A range of the side's result.
@@ -356,6 +359,7 @@ void Begin_Kept_Setups(const Joint_Record *joint, int side, const Load_Case_Resu
     open_side.result = result;
     open_side.side = side;
     open_side.open = true;
+    open_side.epoch = Component_Result_Memory_Epoch();
 }
 
 namespace {
@@ -457,7 +461,7 @@ int Run_Kept_Setup(int n, const _Component_Call *c, int (*setup)(const _Componen
          !All_Zero(result + t.out[1].from, t.out[1].Size())))
         return Run_Unkept(k, c, setup);
     Outcome_Memory *m = &kept_memory->outcomes[c->side][k]; // made for the id
-    if (!m->Usable())
+    if (m->epoch != open_side.epoch && !m->Usable())
         return Run_Unkept(k, c, setup);
     const int plastic = Get_Plastic_Moduli_Flag();
     const int flags = c->sr->status_flags;
