@@ -22,7 +22,11 @@
 // the plastic-moduli switch after it. Equal bytes of all inputs give the same outcome; the
 // joint and the block are compared once per side and combination, at the first kept set-up
 // after the joint resistance opens the side's components (the set-ups and the shared
-// quantities between them write neither). Failed set-ups are not kept.
+// quantities between them write neither); so are the written ranges tested for zero, which
+// then hold for each set-up until it runs, as long as no set-up but the kept ones does (each
+// writes its own ranges alone, the shared quantities lie outside them). A range one kept
+// set-up reads from another's is known by the stamp of the outcome given for that other one,
+// or compared. Failed set-ups are not kept.
 
 namespace {
 
@@ -433,11 +437,6 @@ int Run_Unkept(int k, const _Component_Call *c, int (*setup)(const _Component_Ca
 
 void End_Kept_Setups(void) {
     open_side = Open_Side{};
-}
-
-int Is_Kept_Setup(int n, const _Component_Call *c) {
-    return open_side.open && !c->list && c->joint == open_side.joint &&
-           c->result == open_side.result && c->side == open_side.side && Kept_Index(n) >= 0;
 }
 
 int Run_Kept_Setup(int n, const _Component_Call *c, int (*setup)(const _Component_Call *)) {
