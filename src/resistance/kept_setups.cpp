@@ -1,9 +1,11 @@
 #include "resistance/kept_setups.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "base/memory.h"
 #include "base/run_memory.h"
@@ -439,16 +441,13 @@ void End_Kept_Setups(void) {
     open_side = Open_Side{};
 }
 
-int Run_Kept_Setup(int n, const _Component_Call *c, int (*setup)(const _Component_Call *)) {
-    const int k = Kept_Index(n);
-    if (!open_side.open)
-        return setup(c);
-    if (k < 0 || c->list || c->joint != open_side.joint || c->result != open_side.result ||
-        c->side != open_side.side) {
-        Note_Other_Setup();
-        return setup(c);
-    }
-    const Kept_Setup &t = kept_setups[k];
+namespace {
+
+// The kept set-up k of an open side: its ranges known when compiled, so that the small ones are
+// compared and copied in place.
+template <int k>
+int Run_Kept(const _Component_Call *c, int (*setup)(const _Component_Call *)) {
+    constexpr const Kept_Setup &t = kept_setups[k];
     unsigned char *result = reinterpret_cast<unsigned char *>(c->sr);
     const std::uint64_t id = Open_Inputs_Id();
     if (!id)
@@ -465,7 +464,8 @@ int Run_Kept_Setup(int n, const _Component_Call *c, int (*setup)(const _Componen
     const int plastic = Get_Plastic_Moduli_Flag();
     const int flags = c->sr->status_flags;
     // A range read from the source's written one holds the outcome given for the source.
-    const std::uint64_t source = t.from ? open_side.given[kept_indices.of[t.from]] : 0;
+    constexpr int from = t.from ? kept_indices.of[t.from] : -1;
+    const std::uint64_t source = from >= 0 ? open_side.given[from] : 0;
     int i = m->last < m->used ? m->last : 0;
     for (int tried = 0; tried < m->used; tried++, i = i + 1 < m->used ? i + 1 : 0) {
         const Outcome_Key &o = m->key[i];
@@ -519,6 +519,29 @@ int Run_Kept_Setup(int n, const _Component_Call *c, int (*setup)(const _Componen
     m->last = at;
     Note_Kept_Setup(k, o->stamp);
     return status;
+}
+
+template <int... k>
+constexpr std::array<int (*)(const _Component_Call *, int (*)(const _Component_Call *)),
+                     sizeof...(k)>
+Kept_Runs(std::integer_sequence<int, k...>) {
+    return {Run_Kept<k>...};
+}
+
+constexpr auto kept_runs = Kept_Runs(std::make_integer_sequence<int, Kept_Count>());
+
+} // namespace
+
+int Run_Kept_Setup(int n, const _Component_Call *c, int (*setup)(const _Component_Call *)) {
+    if (!open_side.open)
+        return setup(c);
+    const int k = Kept_Index(n);
+    if (k < 0 || c->list || c->joint != open_side.joint || c->result != open_side.result ||
+        c->side != open_side.side) {
+        Note_Other_Setup();
+        return setup(c);
+    }
+    return kept_runs[k](c, setup);
 }
 
 void Reset_Kept_Setups(void) {
