@@ -448,26 +448,36 @@ double Calc_Transformation_Parameter(const Joint_Record *joint, int side,
     return beta;
 }
 
+namespace {
+
+// The shared quantities of component n, for the call c (its sketch switch unread).
+void Prepare_Shared_Quantities(int n, const _Component_Call *c) {
+    const Column_Data *col = &c->joint->geometry.column;
+    int diagonal = col->stiffeners == 2;
+    if (Components_Needing_Beta(n) && !(n == 1 && diagonal))
+        c->sr->beta_j =
+            Calc_Transformation_Parameter(c->joint, c->side, c->result, c->list, c->level);
+    if (n == 2)
+        Prepare_Column_Stress(c);
+    int stiffener_test =
+        n == 1 || n == 2 || n == 4 || (n == 3 && c->sd->connection_type == CONNECTION_WELDED);
+    if (stiffener_test && col->stiffeners > 0 && !(n == 1 && diagonal))
+        Test_Stiffeners_At_Flanges(n, c);
+    if (n == 20)
+        Prepare_Beam_Stress(c);
+    if (n == 7 || n == 9 || n == 20)
+        Prepare_Section_Class(n, c);
+    if (n == 7 || n == 20)
+        Prepare_Interaction_Shear(c);
+}
+
+} // namespace
+
 void Prepare_Shared_Side_Quantities(int n, const Joint_Record *joint, int side,
                                     Load_Case_Result *result, FILE *list, int level) {
     _Component_Call c;
     Init_Call(&c, joint, side, result, list, level);
-    const Column_Data *col = &joint->geometry.column;
-    int diagonal = col->stiffeners == 2;
-    if (Components_Needing_Beta(n) && !(n == 1 && diagonal))
-        c.sr->beta_j = Calc_Transformation_Parameter(joint, side, result, list, level);
-    if (n == 2)
-        Prepare_Column_Stress(&c);
-    int stiffener_test =
-        n == 1 || n == 2 || n == 4 || (n == 3 && c.sd->connection_type == CONNECTION_WELDED);
-    if (stiffener_test && col->stiffeners > 0 && !(n == 1 && diagonal))
-        Test_Stiffeners_At_Flanges(n, &c);
-    if (n == 20)
-        Prepare_Beam_Stress(&c);
-    if (n == 7 || n == 9 || n == 20)
-        Prepare_Section_Class(n, &c);
-    if (n == 7 || n == 20)
-        Prepare_Interaction_Shear(&c);
+    Prepare_Shared_Quantities(n, &c);
 }
 
 static Component_Sketch_Drawer component_sketch_drawer;
@@ -504,13 +514,14 @@ int Calc_Basic_Components(int n, const Joint_Record *joint, int side, Load_Case_
     int status = 0;
     int known = (n >= 1 && n <= 12) || n == 15 || n == 19 || n == 20;
     if (known) {
-        Prepare_Shared_Side_Quantities(n, joint, side, result, list, level);
+        Prepare_Shared_Quantities(n, &c);
         int pre = n == 1 ? Test_Gk1(&c) : -1;
         if (pre < 0)
             pre = Test_Applicability(n, &c);
-        // The set-ups whose outcome a run keeps, through that memory where it is open.
+        // Every set-up through the kept outcomes: those a run keeps are given from them where
+        // they are open, and the others are known to have run.
         auto setup = [&](int (*set_up)(const _Component_Call *)) {
-            return Is_Kept_Setup(n, &c) ? Run_Kept_Setup(n, &c, set_up) : set_up(&c);
+            return Run_Kept_Setup(n, &c, set_up);
         };
         if (pre >= 0) {
             status = pre;
@@ -536,7 +547,7 @@ int Calc_Basic_Components(int n, const Joint_Record *joint, int side, Load_Case_
                 status = setup(_Setup_Gk5);
                 break;
             case 6:
-                status = _Setup_Gk6(&c);
+                status = setup(_Setup_Gk6);
                 break;
             case 7:
                 status = setup(_Setup_Gk7);
@@ -545,7 +556,7 @@ int Calc_Basic_Components(int n, const Joint_Record *joint, int side, Load_Case_
                 status = setup(_Setup_Gk8);
                 break;
             case 9:
-                status = _Setup_Gk9(&c);
+                status = setup(_Setup_Gk9);
                 break;
             case 10:
                 status = setup(_Setup_Gk10);
@@ -557,13 +568,13 @@ int Calc_Basic_Components(int n, const Joint_Record *joint, int side, Load_Case_
                 status = setup(_Setup_Gk12);
                 break;
             case 15:
-                status = _Setup_Gk15(&c);
+                status = setup(_Setup_Gk15);
                 break;
             case 19:
-                status = _Setup_Gk19(&c);
+                status = setup(_Setup_Gk19);
                 break;
             case 20:
-                status = _Setup_Gk20(&c);
+                status = setup(_Setup_Gk20);
                 break;
             default:
                 break;

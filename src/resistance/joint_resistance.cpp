@@ -35,23 +35,20 @@ constexpr int Bits(std::initializer_list<int> numbers) {
     return set;
 }
 
-// The components a kind of connection offers.
-int Offered_By_Connection(int n, int connection, int splice) {
+// The components a kind of connection offers, as a set.
+int Offered_Set(int connection, int splice) {
     constexpr int welded_splice = Bits({19});
     constexpr int welded = Bits({1, 2, 3, 4, 7, 19, 20});
     constexpr int end_plate = Bits({1, 2, 3, 4, 5, 7, 8, 10, 11, 12, 19, 20});
     constexpr int end_plate_splice = Bits({5, 7, 8, 10, 11, 12, 15, 19, 20});
     constexpr int cleats = Bits({1, 2, 3, 4, 6, 10, 11, 12});
-    if (n < 1 || n > 31)
-        return 0;
-    int set = 0;
     if (connection == CONNECTION_WELDED)
-        set = splice ? welded_splice : welded;
-    else if (connection == CONNECTION_END_PLATE)
-        set = splice ? end_plate_splice : end_plate;
-    else if (connection == CONNECTION_FLANGE_CLEATS)
-        set = cleats;
-    return (set >> (n - 1)) & 1;
+        return splice ? welded_splice : welded;
+    if (connection == CONNECTION_END_PLATE)
+        return splice ? end_plate_splice : end_plate;
+    if (connection == CONNECTION_FLANGE_CLEATS)
+        return cleats;
+    return 0;
 }
 
 void Close_Chapter(FILE *list) {
@@ -195,45 +192,37 @@ int Calc_Joint_Resistance(Joint_Record *joint, int side, Load_Case_Result *resul
     const int resistance_checks = Joint_Checks_Resistances(joint),
               lever_arm_z_eq = Joint_Lever_Arm_From_Z_eq(joint);
     const int weld_method = joint->weld_component == 1;
+    // The components in question as a set: those the connection offers, less those the joint's
+    // switches and this load case's member leave out; a compression joint without tension rows
+    // computes none of the tension zone.
+    int candidates = 0;
+    if (resistance_checks || joint->partial_forces || lever_arm_z_eq) {
+        candidates = Offered_Set(connection, splice) & ~Bit(9);
+        if (joint->manual_components == 1)
+            candidates &= set;
+        else if (!joint->column_web_panel)
+            candidates &= ~Bit(1);
+        if (connection == CONNECTION_WELDED && g->column.stiffeners >= 1)
+            candidates &= ~Bit(4);
+        candidates &= haunch && !one_sided_mirrored ? ~Bit(7) : ~Bit(20);
+        if (!bs->thermal_layer)
+            candidates &= ~Bit(15);
+        if (!((haunch || inclined) && weld_method && !joint->weld_component_off))
+            candidates &= ~Bit(19);
+        if (!(joint->bolts_shear_bearing && bolted))
+            candidates &= ~(Bit(11) | Bit(12));
+    }
+    if (candidates) {
+        s->moment_component_flag = compression_joint_without_tension ? 0 : 1;
+        s->any_component_flag = 1;
+    }
+    if (compression_joint_without_tension)
+        candidates &= ~Bits({3, 4, 5, 6, 8, 10});
     int chosen[16];
     int count = 0;
-    for (const int *p = listing_order; *p; p++) {
-        const int n = *p;
-        if (n == 9)
-            continue;
-        if (joint->manual_components == 1) {
-            if (!(set & Bit(n)))
-                continue;
-        } else if (n == 1 && !joint->column_web_panel) {
-            continue;
-        }
-        if (n == 4 && connection == CONNECTION_WELDED && g->column.stiffeners >= 1)
-            continue;
-        if (n == 7 && haunch && !one_sided_mirrored)
-            continue;
-        if (n == 20 && !(haunch && !one_sided_mirrored))
-            continue;
-        if (n == 15 && !bs->thermal_layer)
-            continue;
-        if (n == 19 && !((haunch || inclined) && weld_method && !joint->weld_component_off))
-            continue;
-        if (!resistance_checks && !joint->partial_forces && !lever_arm_z_eq)
-            continue;
-        if ((n == 11 || n == 12) && !(joint->bolts_shear_bearing && bolted))
-            continue;
-        if (!Offered_By_Connection(n, connection, splice))
-            continue;
-        if (compression_joint_without_tension) {
-            s->moment_component_flag = 0;
-            s->any_component_flag = 1;
-            if (n == 3 || n == 4 || n == 5 || n == 6 || n == 8 || n == 10)
-                continue;
-        } else {
-            s->moment_component_flag = 1;
-            s->any_component_flag = 1;
-        }
-        chosen[count++] = n;
-    }
+    for (const int *p = listing_order; *p; p++)
+        if (candidates & Bit(*p))
+            chosen[count++] = *p;
     if (printing && level >= 1 &&
         ((s->load_state == 2 && !s->any_component_flag) ||
          (s->load_state == 1 && !s->moment_component_flag))) {

@@ -1,9 +1,11 @@
 #include "resistance/kept_setups.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "base/memory.h"
 #include "base/run_memory.h"
@@ -22,7 +24,11 @@
 // the plastic-moduli switch after it. Equal bytes of all inputs give the same outcome; the
 // joint and the block are compared once per side and combination, at the first kept set-up
 // after the joint resistance opens the side's components (the set-ups and the shared
-// quantities between them write neither). Failed set-ups are not kept.
+// quantities between them write neither); so are the written ranges tested for zero, which
+// then hold for each set-up until it runs, as long as no set-up but the kept ones does (each
+// writes its own ranges alone, the shared quantities lie outside them). A range one kept
+// set-up reads from another's is known by the stamp of the outcome given for that other one,
+// or compared. Failed set-ups are not kept.
 
 namespace {
 
@@ -77,6 +83,16 @@ struct Open_Side {
     int side = -1;
     bool open = false;
     std::uint64_t id = 0; // 0: the inputs not yet compared (or the memory off)
+    // The side's written ranges were all zero when its inputs were compared, and no set-up but
+    // the kept ones has run since; bit k of written: kept set-up k has run or been given.
+    bool zero = false;
+    unsigned written = 0;
+    // Per kept set-up: the stamp of the outcome given (or kept) for it, whose written bytes
+    // the side's range holds while no set-up but the kept ones runs; 0: none.
+    std::uint64_t given[10] = {};
+    // The memory switch's epoch at the opening: a memory of that epoch is usable while the side
+    // is open (the switch is set between runs only, never within the joint resistance).
+    unsigned epoch = 0;
 };
 
 // A range of the side's result.
@@ -96,11 +112,13 @@ struct Result_Range {
 
 // What a kept set-up writes into the side's result (all its writes, a range each set-up alone
 // writes), and what it reads of it besides the prepared block and the status flags: the
-// shared quantities it takes, the values of the components it builds on.
+// shared quantities it takes, the values of the components it builds on. from: the component
+// whose written range is in[from_in] (0: none).
 struct Kept_Setup {
     int n;
     Result_Range out[2];
     Result_Range in[2];
+    int from = 0, from_in = 0;
 };
 
 constexpr Kept_Setup kept_setups[] = {
@@ -108,58 +126,75 @@ constexpr Kept_Setup kept_setups[] = {
     {2, {RANGE(F_c_wc_Rd, F_t_wc_Rd), {}}, {RANGE(beta_j, F_t_Rd_welded), {}}},
     {3,
      {RANGE(F_t_wc_Rd, F_t_fc_Rd), {}},
-     {RANGE(beta_j, F_t_Rd_welded), RANGE(F_t_fc_Rd, F_t_ep_Rd)}},
+     {RANGE(beta_j, F_t_Rd_welded), RANGE(F_t_fc_Rd, F_t_ep_Rd)},
+     4,
+     1},
     {4, {RANGE(F_t_fc_Rd, F_t_ep_Rd), {}}, {VALUE(stiffeners_effective), {}}},
     {5, {RANGE(F_t_ep_Rd, F_t_cleat_Rd), {}}, {{}, {}}},
     {7, {RANGE(F_c_fb_Rd, F_t_wb_Rd), VALUE(F_c_v_Rd)}, {RANGE(beta_j, F_t_Rd_welded), {}}},
-    {8, {RANGE(F_t_wb_Rd, F_plate_t_Rd), {}}, {RANGE(F_t_ep_Rd, F_t_cleat_Rd), {}}},
+    {8, {RANGE(F_t_wb_Rd, F_plate_t_Rd), {}}, {RANGE(F_t_ep_Rd, F_t_cleat_Rd), {}}, 5, 0},
     {10, {VALUE(F_t_Rd_bolts), {}}, {{}, {}}},
     {11, {VALUE(F_v_Rd_bolts), {}}, {{}, {}}},
     {12, {RANGE(F_b_Rd_column_row, F_c_e_Rd), {}}, {{}, {}}},
 };
+
+// The spans of the side's result that hold every range a kept set-up writes.
+constexpr Result_Range written_spans[] = {RANGE(V_wp_Rd, F_c_e_Rd), VALUE(F_c_v_Rd)};
+// The quantities the driver computes for the components between their set-ups.
+constexpr Result_Range shared_quantities = RANGE(beta_j, F_t_Rd_welded);
 
 #undef RANGE
 #undef VALUE
 
 constexpr int Kept_Count = sizeof kept_setups / sizeof kept_setups[0];
 
-int Kept_Index(int n) {
-    switch (n) {
-    case 1:
-        return 0;
-    case 2:
-        return 1;
-    case 3:
-        return 2;
-    case 4:
-        return 3;
-    case 5:
-        return 4;
-    case 7:
-        return 5;
-    case 8:
-        return 6;
-    case 10:
-        return 7;
-    case 11:
-        return 8;
-    case 12:
-        return 9;
-    default:
-        return -1;
+constexpr int Highest_Component = 20;
+
+// The index in kept_setups of each component, -1 for a component not kept.
+struct Kept_Indices {
+    int of[Highest_Component + 1];
+    constexpr Kept_Indices() : of{} {
+        for (int &i : of)
+            i = -1;
+        for (int i = 0; i < Kept_Count; i++)
+            of[kept_setups[i].n] = i;
     }
-}
+};
+constexpr Kept_Indices kept_indices;
 
 constexpr bool Indices_Fit(void) {
+    for (int i = 0; i < Kept_Count; i++)
+        if (kept_setups[i].n < 1 || kept_setups[i].n > Highest_Component ||
+            Kept_Indices().of[kept_setups[i].n] != i)
+            return false;
+    return Kept_Count <= 32;
+}
+static_assert(Indices_Fit(), "a component kept twice, or beyond the index");
+
+int Kept_Index(int n) {
+    return n >= 0 && n <= Highest_Component ? kept_indices.of[n] : -1;
+}
+
+constexpr bool Ranges_Equal(const Result_Range &a, const Result_Range &b) {
+    return a.from == b.from && a.to == b.to;
+}
+
+// A source writes one range: the one its reader reads.
+constexpr bool Sources_Fit(void) {
     for (int i = 0; i < Kept_Count; i++) {
-        const int n = kept_setups[i].n;
-        const int index = n == 1 ? 0 : n <= 5 ? n - 1 : n <= 8 ? n - 2 : n - 3;
-        if (index != i)
+        const Kept_Setup &t = kept_setups[i];
+        if (!t.from)
+            continue;
+        if (t.from < 0 || t.from > Highest_Component || t.from_in < 0 || t.from_in > 1)
+            return false;
+        const int source = Kept_Indices().of[t.from];
+        if (source < 0 || kept_setups[source].out[1].Size() != 0 ||
+            !Ranges_Equal(kept_setups[source].out[0], t.in[t.from_in]))
             return false;
     }
-    return Kept_Count == 10;
+    return true;
 }
-static_assert(Indices_Fit(), "Kept_Index does not follow the table");
+static_assert(Sources_Fit(), "a kept set-up's source does not write the range it reads");
 
 // The bytes an outcome holds: the values read (as the set-up found them) and the values
 // written, one range after the other.
@@ -188,10 +223,56 @@ constexpr bool Outputs_Fit(void) {
 }
 static_assert(Outputs_Fit(), "a range a kept set-up writes is larger than the zero block");
 
+constexpr std::size_t Zero_Block = 4096;
+
+constexpr bool Within_Spans(const Result_Range &r) {
+    if (r.Size() == 0)
+        return true;
+    for (const Result_Range &span : written_spans)
+        if (span.from <= r.from && r.to <= span.to)
+            return true;
+    return false;
+}
+
+constexpr bool Spans_Fit(void) {
+    for (const Result_Range &span : written_spans)
+        if (span.Size() > Zero_Block || span.Size() == 0)
+            return false;
+    for (const Kept_Setup &t : kept_setups)
+        if (!Within_Spans(t.out[0]) || !Within_Spans(t.out[1]))
+            return false;
+    return Largest_Range <= Zero_Block;
+}
+static_assert(Spans_Fit(), "the spans miss a range a kept set-up writes, or are too large");
+
+constexpr bool Overlap(const Result_Range &a, const Result_Range &b) {
+    return a.Size() && b.Size() && a.from < b.to && b.from < a.to;
+}
+
+// No kept set-up writes another's range, and the shared quantities computed between the set-ups
+// lie outside the spans: the set-ups' ranges are written by their own set-ups alone.
+constexpr bool Ranges_Apart(void) {
+    for (int i = 0; i < Kept_Count; i++)
+        for (int j = 0; j < Kept_Count; j++)
+            for (const Result_Range &a : kept_setups[i].out)
+                for (const Result_Range &b : kept_setups[j].out)
+                    if (i != j && Overlap(a, b))
+                        return false;
+    for (const Result_Range &span : written_spans)
+        if (Overlap(span, shared_quantities))
+            return false;
+    return true;
+}
+static_assert(Ranges_Apart(), "kept set-ups write into each other's ranges");
+
 struct Outcome_Key {
     std::uint64_t id;
     int level, plastic, flags_before; // with id and the values read: the key
     int status, flags_after, plastic_after;
+    std::uint64_t stamp; // the outcome's own, never given twice in a process
+    // The stamp of the source's outcome whose written bytes the range read from it held; 0:
+    // none (the range is compared).
+    std::uint64_t source;
 };
 
 // The keys of the slots together, their bytes apart: a search reads the keys alone.
@@ -220,11 +301,14 @@ Kept_Memory *Memory(void) {
 }
 
 Open_Side open_side;
-std::uint64_t last_id = 0; // ids are never given twice in a process
+static_assert(sizeof open_side.given / sizeof open_side.given[0] == Kept_Count,
+              "one stamp per kept set-up");
+std::uint64_t last_id = 0;    // ids are never given twice in a process
+std::uint64_t last_stamp = 0; // nor stamps
 int checking = 0;
 unsigned hits = 0, differences = 0;
 
-const unsigned char zeros[Largest_Range] = {};
+const unsigned char zeros[Zero_Block] = {};
 
 bool All_Zero(const unsigned char *p, std::size_t size) {
     return size == 0 || std::memcmp(p, zeros, size) == 0;
@@ -281,15 +365,14 @@ void Begin_Kept_Setups(const Joint_Record *joint, int side, const Load_Case_Resu
     open_side.result = result;
     open_side.side = side;
     open_side.open = true;
+    open_side.epoch = Component_Result_Memory_Epoch();
 }
 
 namespace {
 
 // The id of the open side's inputs, compared (or kept) at the first set-up that asks for it: the
 // set-ups and the shared quantities between them write neither the joint nor the block.
-std::uint64_t Open_Inputs_Id(void) {
-    if (open_side.id)
-        return open_side.id;
+std::uint64_t Find_Inputs_Id(void) {
     const int side = open_side.side;
     const Joint_Record *joint = open_side.joint;
     Kept_Memory *memory = Memory();
@@ -304,7 +387,7 @@ std::uint64_t Open_Inputs_Id(void) {
     for (int tried = 0; tried < m->used; tried++, i = i + 1 < m->used ? i + 1 : 0)
         if (Same_Inputs(m->slot[i], joint, side, block)) {
             m->last = i;
-            return open_side.id = m->slot[i].id;
+            return m->slot[i].id;
         }
     const int at = m->Take_Slot(Input_Memory::SLOTS);
     Side_Inputs *s = &m->slot[at];
@@ -313,7 +396,43 @@ std::uint64_t Open_Inputs_Id(void) {
     std::memcpy(s->block, block, sizeof s->block);
     s->id = ++last_id;
     m->last = at;
-    return open_side.id = s->id;
+    return s->id;
+}
+
+// The id as above; with it, whether the ranges the kept set-ups write are all zero then, once
+// for all of them.
+std::uint64_t Open_Inputs_Id(void) {
+    if (open_side.id)
+        return open_side.id;
+    open_side.id = Find_Inputs_Id();
+    if (open_side.id) {
+        const unsigned char *result =
+            reinterpret_cast<const unsigned char *>(&open_side.result->side[open_side.side]);
+        open_side.zero = true;
+        for (const Result_Range &span : written_spans)
+            open_side.zero = open_side.zero && All_Zero(result + span.from, span.Size());
+    }
+    return open_side.id;
+}
+
+// A set-up that is not kept runs while the side is open: it may write anywhere in the side's
+// result, so nothing is known of its ranges any more.
+void Note_Other_Setup(void) {
+    open_side.zero = false;
+    for (std::uint64_t &g : open_side.given)
+        g = 0;
+}
+
+// Kept set-up k has run, or been given the outcome stamp (0: run without being kept).
+void Note_Kept_Setup(int k, std::uint64_t stamp) {
+    open_side.written |= 1u << k;
+    open_side.given[k] = stamp;
+}
+
+int Run_Unkept(int k, const _Component_Call *c, int (*setup)(const _Component_Call *)) {
+    const int status = setup(c);
+    Note_Kept_Setup(k, 0);
+    return status;
 }
 
 } // namespace
@@ -322,36 +441,42 @@ void End_Kept_Setups(void) {
     open_side = Open_Side{};
 }
 
-int Is_Kept_Setup(int n, const _Component_Call *c) {
-    return open_side.open && !c->list && c->joint == open_side.joint &&
-           c->result == open_side.result && c->side == open_side.side && Kept_Index(n) >= 0;
-}
+namespace {
 
-int Run_Kept_Setup(int n, const _Component_Call *c, int (*setup)(const _Component_Call *)) {
-    const int k = Kept_Index(n);
-    if (k < 0)
-        return setup(c);
-    const Kept_Setup &t = kept_setups[k];
+// The kept set-up k of an open side: its ranges known when compiled, so that the small ones are
+// compared and copied in place.
+template <int k>
+int Run_Kept(const _Component_Call *c, int (*setup)(const _Component_Call *)) {
+    constexpr const Kept_Setup &t = kept_setups[k];
     unsigned char *result = reinterpret_cast<unsigned char *>(c->sr);
-    if (!All_Zero(result + t.out[0].from, t.out[0].Size()) ||
-        !All_Zero(result + t.out[1].from, t.out[1].Size()))
-        return setup(c);
     const std::uint64_t id = Open_Inputs_Id();
     if (!id)
-        return setup(c);
+        return Run_Unkept(k, c, setup);
+    // The written ranges: all zero at the comparison of the inputs and not written since, or
+    // all zero now.
+    if (!(open_side.zero && !(open_side.written & 1u << k)) &&
+        (!All_Zero(result + t.out[0].from, t.out[0].Size()) ||
+         !All_Zero(result + t.out[1].from, t.out[1].Size())))
+        return Run_Unkept(k, c, setup);
     Outcome_Memory *m = &kept_memory->outcomes[c->side][k]; // made for the id
-    if (!m->Usable())
-        return setup(c);
+    if (m->epoch != open_side.epoch && !m->Usable())
+        return Run_Unkept(k, c, setup);
     const int plastic = Get_Plastic_Moduli_Flag();
     const int flags = c->sr->status_flags;
+    // A range read from the source's written one holds the outcome given for the source.
+    constexpr int from = t.from ? kept_indices.of[t.from] : -1;
+    const std::uint64_t source = from >= 0 ? open_side.given[from] : 0;
     int i = m->last < m->used ? m->last : 0;
     for (int tried = 0; tried < m->used; tried++, i = i + 1 < m->used ? i + 1 : 0) {
         const Outcome_Key &o = m->key[i];
         if (o.id != id || o.level != c->level || o.plastic != plastic || o.flags_before != flags)
             continue;
         const unsigned char *data = m->data[i];
-        if (!Same_Bytes(data, result + t.in[0].from, t.in[0].Size()) ||
-            !Same_Bytes(data + t.in[0].Size(), result + t.in[1].from, t.in[1].Size()))
+        const bool same_source = source && o.source == source;
+        if ((!(same_source && t.from_in == 0) &&
+             !Same_Bytes(data, result + t.in[0].from, t.in[0].Size())) ||
+            (!(same_source && t.from_in == 1) &&
+             !Same_Bytes(data + t.in[0].Size(), result + t.in[1].from, t.in[1].Size())))
             continue;
         data += t.in[0].Size() + t.in[1].Size();
         m->last = i;
@@ -363,6 +488,7 @@ int Run_Kept_Setup(int n, const _Component_Call *c, int (*setup)(const _Componen
         c->sr->status_flags = o.flags_after;
         if (plastic != o.plastic_after)
             Set_Plastic_Moduli_Flag(o.plastic_after);
+        Note_Kept_Setup(k, o.stamp);
         hits++;
         if (checking)
             Compare_With_Computed(c, setup, o, *before);
@@ -371,7 +497,7 @@ int Run_Kept_Setup(int n, const _Component_Call *c, int (*setup)(const _Componen
     unsigned char read[Outcome_Bytes]; // the values read, before the set-up writes any
     Copy_Bytes(read, result + t.in[0].from, t.in[0].Size());
     Copy_Bytes(read + t.in[0].Size(), result + t.in[1].from, t.in[1].Size());
-    const int status = setup(c);
+    const int status = Run_Unkept(k, c, setup);
     if (status != 0)
         return status;
     const int at = m->Take_Slot(Outcome_Memory::SLOTS);
@@ -383,13 +509,39 @@ int Run_Kept_Setup(int n, const _Component_Call *c, int (*setup)(const _Componen
     o->status = status;
     o->flags_after = c->sr->status_flags;
     o->plastic_after = Get_Plastic_Moduli_Flag();
+    o->stamp = ++last_stamp;
+    o->source = source;
     unsigned char *data = m->data[at];
     const std::size_t in = t.in[0].Size() + t.in[1].Size();
     Copy_Bytes(data, read, in);
     Copy_Bytes(data + in, result + t.out[0].from, t.out[0].Size());
     Copy_Bytes(data + in + t.out[0].Size(), result + t.out[1].from, t.out[1].Size());
     m->last = at;
+    Note_Kept_Setup(k, o->stamp);
     return status;
+}
+
+template <int... k>
+constexpr std::array<int (*)(const _Component_Call *, int (*)(const _Component_Call *)),
+                     sizeof...(k)>
+Kept_Runs(std::integer_sequence<int, k...>) {
+    return {Run_Kept<k>...};
+}
+
+constexpr auto kept_runs = Kept_Runs(std::make_integer_sequence<int, Kept_Count>());
+
+} // namespace
+
+int Run_Kept_Setup(int n, const _Component_Call *c, int (*setup)(const _Component_Call *)) {
+    if (!open_side.open)
+        return setup(c);
+    const int k = Kept_Index(n);
+    if (k < 0 || c->list || c->joint != open_side.joint || c->result != open_side.result ||
+        c->side != open_side.side) {
+        Note_Other_Setup();
+        return setup(c);
+    }
+    return kept_runs[k](c, setup);
 }
 
 void Reset_Kept_Setups(void) {

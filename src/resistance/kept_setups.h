@@ -9,16 +9,17 @@
 #include "resistance/resistance_internal.h"
 
 // The joint resistance opens the side's components without a list: the side's inputs are
-// compared with the kept ones (or kept) once, at its first kept set-up, for all of them.
+// compared with the kept ones (or kept), and the ranges the kept set-ups write tested for zero,
+// once, at its first kept set-up, for all of them.
 // Nothing is opened while the component result memory is off. Closed by End_Kept_Setups (or
 // the next Begin).
 void Begin_Kept_Setups(const Joint_Record *joint, int side, const Load_Case_Result *result);
 void End_Kept_Setups(void);
 
-// 1 when component n's set-up (a call without a list) goes through the kept outcomes.
-int Is_Kept_Setup(int n, const _Component_Call *c);
-// The set-up of component n through the kept outcomes: the kept one where it holds, else the
-// set-up itself, whose outcome is then kept. Same return value as the set-up.
+// The set-up of component n, every component's: where it goes through the kept outcomes, the
+// kept one where it holds, else the set-up itself, whose outcome is then kept; any other set-up
+// run while a side is open is taken to write anywhere in the side's result. Same return value
+// as the set-up.
 int Run_Kept_Setup(int n, const _Component_Call *c, int (*setup)(const _Component_Call *));
 
 // Back to a fresh process: nothing open, no comparison, the counts 0. Test fixtures call it.

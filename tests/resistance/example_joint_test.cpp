@@ -259,8 +259,9 @@ TEST_F(ExampleJoint, ListedWithIntermediateResults) {
 // Within one run the component set-ups kept from a combination before come back only where
 // every input they read is the same: a step changes one input of each kind (the joint's
 // factors, column, end plate, switches and print options, the side's prepared block, a
-// shared quantity through the forces) and then puts it back; each step's side result is the
-// one computed without any memory, in every byte, and the repeated inputs are taken again.
+// shared quantity through the forces, a value left over in a range a set-up writes and a later
+// one reads) and then puts it back; each step's side result is the one computed without any
+// memory, in every byte, and the repeated inputs are taken again.
 TEST_F(ExampleJoint, KeptSetupsFollowEveryInputTheyRead) {
     Joint_Record *j = joint.get();
     // A run of several combinations (the joint resistance reads no load record): one alone has
@@ -282,12 +283,21 @@ TEST_F(ExampleJoint, KeptSetupsFollowEveryInputTheyRead) {
         [](Joint_Record *, Side_Result *s, int on) { s->welds[1].a = on ? 5.0 : 4.0; },
         [](Joint_Record *, Side_Result *s, int on) { s->V_d = on ? -271.2e3 : -71.2e3; },
         [](Joint_Record *, Side_Result *s, int on) { s->M_b = s->M_d = on ? 0.0 : 85.4e6; },
+        // Left over from before the set-ups, beyond the rows they write: the column flange's
+        // range (read by the column web in tension) and the end plate's (read by the beam web).
+        [](Joint_Record *, Side_Result *s, int on) {
+            s->m_fc_row[SIDE_RESULT_ROWS - 1] = on ? 1.0 : 0.0;
+        },
+        [](Joint_Record *, Side_Result *s, int on) {
+            s->m_ep_row[SIDE_RESULT_ROWS - 1] = on ? 1.0 : 0.0;
+        },
     };
     // The results of every step and its undoing, first without any memory, then all in one run
     // of the memory.
     std::vector<Load_Case_Result> plain, kept;
     for (int memory : {0, 1}) {
         Set_Component_Result_Memory(memory);
+        Check_Kept_Setups(memory);
         std::vector<Load_Case_Result> *out = memory ? &kept : &plain;
         Load_Case_Result side_given = given;
         for (const auto &step : steps)
@@ -298,6 +308,9 @@ TEST_F(ExampleJoint, KeptSetupsFollowEveryInputTheyRead) {
                 out->push_back(*result);
             }
     }
+    EXPECT_GT(Kept_Setup_Hits(), 0u);
+    EXPECT_EQ(0u, Kept_Setup_Differences());
+    Check_Kept_Setups(0);
     ASSERT_EQ(plain.size(), kept.size());
     for (size_t i = 0; i < plain.size(); ++i) {
         const unsigned char *a = reinterpret_cast<const unsigned char *>(&plain[i].side[0]);
@@ -310,6 +323,9 @@ TEST_F(ExampleJoint, KeptSetupsFollowEveryInputTheyRead) {
     // Steps that change a resistance change it; the undone steps give the first result again.
     EXPECT_NE(plain[2].side[0].F_t_Rd_bolts, plain[1].side[0].F_t_Rd_bolts);         // gamma_M2
     EXPECT_NE(plain[6].side[0].F_t_ep_Rd_row[0], plain[1].side[0].F_t_ep_Rd_row[0]); // end plate
+    // The left-over values stay where the set-ups write nothing.
+    EXPECT_EQ(1.0, plain[20].side[0].m_fc_row[SIDE_RESULT_ROWS - 1]);
+    EXPECT_EQ(1.0, plain[22].side[0].m_ep_row[SIDE_RESULT_ROWS - 1]);
     Set_Component_Result_Memory(1);
     Check_Kept_Setups(1);
     *result = given;

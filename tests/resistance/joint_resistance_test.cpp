@@ -209,6 +209,76 @@ TEST_F(JointResistance, CompressionJointLeavesTheTensionComponentsOut) {
         EXPECT_EQ(0, s->status_flags & Bit(n)) << n;
 }
 
+// Without a chosen set the side computes the components its connection offers, in the list's
+// order (column web in tension after the column flange), less those its switches, its column
+// and its load case leave out; each one computed opens with its heading.
+TEST_F(JointResistance, ComponentsChosenByConnectionSwitchesAndLoadCase) {
+    struct Case {
+        const char *what;
+        std::function<void(Joint_Record *, Side_Result *)> adapt;
+        std::vector<int> chosen;
+    };
+    const Case cases[] = {
+        {"end plate", [](Joint_Record *, Side_Result *) {}, {1, 2, 4, 3, 5, 7, 8, 10, 11, 12}},
+        {"without the web panel", [](Joint_Record *j, Side_Result *) { j->column_web_panel = 0; },
+         {2, 4, 3, 5, 7, 8, 10, 11, 12}},
+        {"without bolts in shear and bearing",
+         [](Joint_Record *j, Side_Result *) { j->bolts_shear_bearing = 0; },
+         {1, 2, 4, 3, 5, 7, 8, 10}},
+        {"welded on a stiffened column",
+         [](Joint_Record *j, Side_Result *) {
+             j->geometry.side[0].connection_type = CONNECTION_WELDED;
+             j->geometry.column.stiffeners = 1;
+         },
+         {1, 2, 3, 7}},
+        {"welded", [](Joint_Record *j,
+                      Side_Result *) { j->geometry.side[0].connection_type = CONNECTION_WELDED; },
+         {1, 2, 4, 3, 7}},
+        {"flange cleats",
+         [](Joint_Record *j, Side_Result *) {
+             j->geometry.side[0].connection_type = CONNECTION_FLANGE_CLEATS;
+         },
+         {1, 2, 4, 3, 6, 10, 11, 12}},
+        {"compression without tension rows",
+         [](Joint_Record *, Side_Result *s) {
+             s->load_state = 1;
+             s->n_rows_tension = s->n_rows_t = 0;
+             s->N_d = 200e3;
+         },
+         {1, 2, 7, 11, 12}},
+        {"end-plate splice with a thermal layer",
+         [](Joint_Record *j, Side_Result *) {
+             j->geometry.kind = JOINT_KIND_BEAM_SPLICE;
+             j->geometry.side[0].thermal_layer = 1;
+         },
+         {5, 7, 8, 10, 11, 12, 15}},
+    };
+    const Joint_Record given = *joint;
+    const Load_Case_Result given_result = *result;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        *joint = given;
+        *result = given_result;
+        joint->manual_components = 0;
+        joint->column_web_panel = 1;
+        joint->bolts_shear_bearing = 1;
+        c.adapt(joint.get(), Side());
+        const std::string text = Listed([&](FILE *list) {
+            Calc_Joint_Resistance(joint.get(), 0, result.get(), list, 1, 0, 1, 0);
+        });
+        // The headings' lines, not their bookmarks.
+        std::vector<int> headed;
+        const std::regex heading("\n [^\n]*Gk ([0-9]+): ");
+        for (auto m = std::sregex_iterator(text.begin(), text.end(), heading);
+             m != std::sregex_iterator(); ++m)
+            headed.push_back(std::stoi((*m)[1]));
+        EXPECT_EQ(c.chosen, headed) << text;
+        EXPECT_EQ(1, Side()->any_component_flag);
+        EXPECT_EQ(Side()->load_state == 1 ? 0 : 1, Side()->moment_component_flag);
+    }
+    *joint = given;
+}
+
 TEST_F(JointResistance, MirroredHaunchSwapsTheChosenFlangeComponent) {
     Joint_Record *j = joint.get();
     j->manual_components = 1;
