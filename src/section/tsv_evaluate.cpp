@@ -191,9 +191,17 @@ void _Prepare_TSV_Plates(const TSV_Section *s, double f_yd, TSV_Plate_Values *v)
 // Shear stress of a plate b x t (open thin plate) under V and primary torsion T, by its area
 // A = b t and its torsion divisor k = (2 b - t) t^2. Without torsion and with k > 0 the
 // torsion's share is the +0 that its quotient gives.
+//
+// Without torsion (a zero share) the root is that of tau_V^2 alone, which is |tau_V| to the
+// bit where tau_V^2 is a normal number: the rounded square lies within 2^-53 of it relative,
+// its root then within 2^-54 (and a hair) of |tau_V|, less than half a unit of |tau_V|'s last
+// place, so the rounded root is |tau_V|. A zero tau_V gives the +0 the root gives.
 static double Plate_Shear_Stress(double V, double T, double A, double k) {
     double tau_V = A != 0.0 ? V / A : 0.0;
     double tau_T = T == 0.0 && k > 0.0 ? 0.0 : k != 0.0 ? 2.0 * std::fabs(T) / k : 0.0;
+    const double size = std::fabs(tau_V);
+    if (tau_T == 0.0 && (size == 0.0 || (size >= 0x1p-510 && size <= 0x1p510)))
+        return size + tau_T;
     return std::sqrt(tau_V * tau_V + tau_T * tau_T) + tau_T;
 }
 
