@@ -524,14 +524,17 @@ int Write_Member_Section_Check(const int32_t *selector, double N, double V_y, do
             return c.result;
         }
         const Check_Section_Tables *t = &Check_Tables;
-        Calc_Check_Point_Stresses(N, V_y, V_z, T_t * 100, M_y * 100, M_z * 100, T_w * 100,
-                                  B * 10000);
+        // Without a report or a reader of the extreme points, their values alone.
+        const int points = _stream || !(proof_options & SECTION_CHECK_NO_POINTS);
+        (points ? Calc_Check_Point_Stresses : Calc_Check_Point_Extreme_Values)(
+            N, V_y, V_z, T_t * 100, M_y * 100, M_z * 100, T_w * 100, B * 10000);
         c.sigma_min = t->extreme_value[0] * 10;
         c.sigma_max = t->extreme_value[1] * 10;
         c.sigma_x = t->extreme_value[6] * 10;
         c.tau_max = t->extreme_value[7] * 10;
         c.sigma_v_max = t->extreme_value[8] * 10;
-        _Extreme_Points(result);
+        if (points)
+            _Extreme_Points(result);
         _Line("Normalspannungen (elast.):  %s╬\\max╬r = %.2f MN/m╬/2╬r,  %s╬\\min╬r = %.2f "
               "MN/m╬/2╬r",
               SIG, c.sigma_max, SIG, c.sigma_min);

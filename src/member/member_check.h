@@ -61,6 +61,10 @@ void Init_Section_Check_Result(Section_Check_Result *result);
 void Set_Section_Check_Stream(FILE *stream);
 FILE *Get_Section_Check_Stream(void);
 
+// A bit of proof_options: the caller reads no stresses at the extreme points (result->point),
+// which are then left empty when the check writes no report.
+enum { SECTION_CHECK_NO_POINTS = 0x10000 };
+
 // Forces N, V_y, V_z (kN), T_t, M_y, M_z, T_w (kNm), B (kNm2); outputs (each may be null):
 // sigma_o, sigma_u, tau_max, sigma_v_max (MN/m2), sigma_Ed, M_gr (kNm), U_ct_int, U_ct_out,
 // U, and U_b. Returns the result code.

@@ -471,9 +471,11 @@ int _Check_Described(const Section_Setup *setup, const int *options, int proof, 
     const int32_t selector[2] = {1, 0};
     double *locals[9] = {&s_o, &s_u, &tau_max, &s_v_max, &s_Ed, &M_gr, &U_int, &U_out, &U};
     static Section_Check_Result r;
+    // The stresses at the extreme points are read for the list only.
     int code = Write_Section_Check_Result(selector, N, V_y, V_z, T_t, M_y, M_z, T_w, B, request,
-                                          name, &setup->values, gamma_M0, locals, 0, 1, nullptr,
-                                          nullptr, &r);
+                                          name, &setup->values, gamma_M0, locals,
+                                          list ? 0 : SECTION_CHECK_NO_POINTS, 1, nullptr, nullptr,
+                                          &r);
     if (!(code & 0x100)) {
         if (print)
             Write_Oli_Text(list, "%sNachweis wurde nicht geführt\n", Oli_Line_Prefix);

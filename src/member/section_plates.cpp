@@ -40,28 +40,11 @@ double _Epsilon(int code, int flags, double f_y, double E, double factor) {
     return eps;
 }
 
-// Steps 2 to 8 for one part with the epsilon of _Epsilon: limits, or 0 when the part is not in
-// compression.
-int _Part_Limits(int code, int flags, int kind, double f_y, double W, double eps, double s1,
-                 double s2, Plate_Part_Limits *p) {
-    const int c = code & 0xFFFF;
-    double c1 = -s1, c2 = -s2, sc, so;
-    if (c2 > c1) {
-        sc = c2, so = c1;
-        if (kind == 0)
-            kind = 1;
-        else if (kind == 1)
-            kind = 0;
-    } else {
-        sc = c1, so = c2;
-    }
-    if (sc <= 0.00001 * f_y)
-        return 0;
-    const int din = c != 1 && c != 2;
-    double eps3 = eps;
-    if (W > sc && (din || (c == 1 && (flags & PLATES_RAISE))))
-        eps3 = eps * sqrt(W / sc);
-    double psi = so / sc, alpha = 1;
+// The limits of a part in compression at the stress ratio psi (steps 4 to 8).
+inline __attribute__((always_inline)) int _Limits_At_Psi(int c, int flags, int kind, double eps,
+                                                         double eps3, double psi,
+                                                         Plate_Part_Limits *p) {
+    double alpha = 1;
     if (psi < -1) {
         alpha = flags & PLATES_ALPHA_ONE ? 1 : 0.5;
         psi = -1;
@@ -120,6 +103,34 @@ int _Part_Limits(int code, int flags, int kind, double f_y, double W, double eps
     for (int i = 0; i < 3; i++)
         p->L[i] = L[i];
     return 1;
+}
+
+// Steps 2 to 8 for one part with the epsilon of _Epsilon: limits, or 0 when the part is not in
+// compression.
+int _Part_Limits(int code, int flags, int kind, double f_y, double W, double eps, double s1,
+                 double s2, Plate_Part_Limits *p) {
+    const int c = code & 0xFFFF;
+    double c1 = -s1, c2 = -s2, sc, so;
+    if (c2 > c1) {
+        sc = c2, so = c1;
+        if (kind == 0)
+            kind = 1;
+        else if (kind == 1)
+            kind = 0;
+    } else {
+        sc = c1, so = c2;
+    }
+    if (sc <= 0.00001 * f_y)
+        return 0;
+    const int din = c != 1 && c != 2;
+    double eps3 = eps;
+    if (W > sc && (din || (c == 1 && (flags & PLATES_RAISE))))
+        eps3 = eps * sqrt(W / sc);
+    // A part under one stress (a flange's outstand under bending about y) has psi 1 exactly:
+    // its limits then follow from constants.
+    if (so == sc && sc > 0 && sc < INFINITY)
+        return _Limits_At_Psi(c, flags, kind, eps, eps3, 1.0, p);
+    return _Limits_At_Psi(c, flags, kind, eps, eps3, so / sc, p);
 }
 
 } // namespace

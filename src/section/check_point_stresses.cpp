@@ -2,6 +2,7 @@
 // section kind once, then one pass over the points with the coefficients of the tables.
 #include <cassert>
 #include <cmath>
+#include <initializer_list>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -419,6 +420,84 @@ _Point_Stresses_Avx(const Forces &forces, Check_Section_Tables *t, int n, Extrem
 #undef MOVED
 }
 
+// The extremes' values alone: the smallest and largest sigma, tau and s^2 + 3 tau^2 of the
+// points (the root is monotonic: the extremes of sigma_v are the roots of those), nothing
+// stored. False with a NaN at a point. In the plane the zero sums go without the whole sums:
+// those differ from them in the sign of a zero only, which the caller takes from the first
+// point of a zero extreme.
+template <bool Plane>
+__attribute__((target("avx"))) bool _Point_Extreme_Values_Avx(const Forces &forces,
+                                                               const Check_Section_Tables *t,
+                                                               int n, double lo[3], double hi[3]) {
+    const Forces f = forces;
+    double s0, q0;
+    _Stresses_At<Plane>(f, t, 0, &s0, &q0);
+    const double d0 = s0 * s0 + 3 * q0 * q0;
+    enum { LANES = 4 };
+    const int quads = (n - 1) / LANES;
+    __m256d lo_s = _mm256_set1_pd(s0), hi_s = lo_s;
+    __m256d lo_q = _mm256_set1_pd(q0), hi_q = lo_q;
+    __m256d lo_d = _mm256_set1_pd(d0), hi_d = lo_d;
+    __m256d sum_d = lo_d; // a NaN once added stays
+    const __m256d N = _mm256_set1_pd(f.N), M_y = _mm256_set1_pd(f.M_y), V_z = _mm256_set1_pd(f.V_z);
+    const __m256d three = _mm256_set1_pd(3.0);
+#define PRODUCT(force, coef) _mm256_mul_pd(_mm256_set1_pd(force), _mm256_loadu_pd((coef) + i))
+    int i = 1;
+    for (int p = 0; p < quads; p++, i += LANES) {
+        __m256d s, q;
+        if (Plane) {
+            s = _mm256_add_pd(_mm256_mul_pd(N, _mm256_loadu_pd(t->coef_N + i)),
+                              _mm256_mul_pd(M_y, _mm256_loadu_pd(t->coef_My + i)));
+            q = _mm256_mul_pd(V_z, _mm256_loadu_pd(t->coef_Vz + i));
+        } else {
+            s = _mm256_add_pd(
+                _mm256_add_pd(_mm256_add_pd(PRODUCT(f.N, t->coef_N), PRODUCT(f.M_y, t->coef_My)),
+                              PRODUCT(f.M_z, t->coef_Mz)),
+                PRODUCT(f.B, t->coef_B));
+            q = _mm256_add_pd(
+                _mm256_add_pd(_mm256_add_pd(PRODUCT(f.V_y, t->coef_Vy), PRODUCT(f.V_z, t->coef_Vz)),
+                              PRODUCT(f.T_t, t->coef_T)),
+                PRODUCT(f.T_w, t->coef_Tw));
+        }
+        const __m256d d =
+            _mm256_add_pd(_mm256_mul_pd(s, s), _mm256_mul_pd(_mm256_mul_pd(three, q), q));
+        lo_s = _mm256_min_pd(lo_s, s), hi_s = _mm256_max_pd(hi_s, s);
+        lo_q = _mm256_min_pd(lo_q, q), hi_q = _mm256_max_pd(hi_q, q);
+        lo_d = _mm256_min_pd(lo_d, d), hi_d = _mm256_max_pd(hi_d, d);
+        sum_d = _mm256_add_pd(sum_d, d);
+    }
+#undef PRODUCT
+    double l[3][LANES], h[3][LANES], sum[LANES];
+    const __m256d lanes_lo[3] = {lo_s, lo_q, lo_d}, lanes_hi[3] = {hi_s, hi_q, hi_d};
+    for (int a = 0; a < 3; a++) {
+        _mm256_storeu_pd(l[a], lanes_lo[a]);
+        _mm256_storeu_pd(h[a], lanes_hi[a]);
+    }
+    _mm256_storeu_pd(sum, sum_d);
+    bool nan = false;
+    for (int lane = 0; lane < LANES; lane++)
+        nan = nan || sum[lane] != sum[lane];
+    for (int a = 0; a < 3; a++) {
+        lo[a] = l[a][0], hi[a] = h[a][0];
+        for (int lane = 1; lane < LANES; lane++) {
+            lo[a] = l[a][lane] < lo[a] ? l[a][lane] : lo[a];
+            hi[a] = h[a][lane] > hi[a] ? h[a][lane] : hi[a];
+        }
+    }
+    for (; i < n; i++) {
+        double s, q;
+        _Stresses_At<Plane>(f, t, i, &s, &q);
+        const double d = s * s + 3 * q * q;
+        nan = nan || d != d;
+        const double x[3] = {s, q, d};
+        for (int a = 0; a < 3; a++) {
+            lo[a] = x[a] < lo[a] ? x[a] : lo[a];
+            hi[a] = x[a] > hi[a] ? x[a] : hi[a];
+        }
+    }
+    return !nan;
+}
+
 bool _Has_Avx() {
     static const bool avx = (__builtin_cpu_init(), __builtin_cpu_supports("avx"));
     return avx;
@@ -475,6 +554,69 @@ int Calc_Check_Point_Stresses(double N, double V_y, double V_z, double T_t, doub
 
 void Use_Wide_Point_Stresses(int on) {
     _Point_Stresses_Wide = on != 0;
+}
+
+int Calc_Check_Point_Extreme_Values(double N, double V_y, double V_z, double T_t, double M_y,
+                                    double M_z, double T_w, double B) {
+    Check_Section_Tables *t = &Check_Tables;
+    const int n = t->n_points > CHECK_MAX_POINTS ? CHECK_MAX_POINTS : t->n_points;
+#if defined(__x86_64__) && defined(__SSE2__)
+    if (n >= 1 && _Point_Stresses_Wide && _Has_Avx()) {
+        Forces f = {N, V_y, V_z, T_t, M_y, M_z, T_w, B};
+        const double *v = DWQB_Values.value;
+        double r = v[DWQB_V_IY] != 0 ? v[DWQB_V_IYZ] / v[DWQB_V_IY] : 0.0;
+        _Adapt(&f, t->section_kind, t->cos_alpha, t->sin_alpha, fabs(t->ref_alpha) > 0.001, r);
+        const bool plane = f.M_z == 0 && f.B == 0 && f.V_y == 0 && f.T_t == 0 && f.T_w == 0 &&
+                           _Off_Plane_Coefs_Finite(t, n);
+        double lo[3], hi[3];
+        if (plane ? _Point_Extreme_Values_Avx<true>(f, t, n, lo, hi)
+                  : _Point_Extreme_Values_Avx<false>(f, t, n, lo, hi)) {
+            // A zero extreme of sigma or tau has the sign of its first point's zero.
+            for (int a = 0; a < 2; a++)
+                for (double *x : {&lo[a], &hi[a]}) {
+                    if (*x != 0)
+                        continue;
+                    for (int i = 0; i < n; i++) {
+                        double s, q;
+                        if (plane)
+                            _Stresses_At<true>(f, t, i, &s, &q);
+                        else
+                            _Stresses_At<false>(f, t, i, &s, &q);
+                        if ((a == 0 ? s : q) == 0) {
+                            *x = a == 0 ? s : q;
+                            break;
+                        }
+                    }
+                }
+            lo[2] = sqrt(lo[2]), hi[2] = sqrt(hi[2]);
+            for (int a = 0; a < 3; a++) {
+                t->extreme_value[2 * a] = lo[a];
+                t->extreme_value[2 * a + 1] = hi[a];
+                t->extreme_value[6 + a] = fabs(lo[a]) > fabs(hi[a]) ? fabs(lo[a]) : fabs(hi[a]);
+            }
+            for (int k = 0; k < 9; k++)
+                t->extreme_index[k] = -1;
+            // sigma at the ends of the parts, for their classification.
+            const int parts = t->n_parts < CHECK_MAX_PARTS ? t->n_parts : CHECK_MAX_PARTS;
+            for (int k = 0; k < parts; k++) {
+                if (t->part_support[k] == PART_NOT_CLASSIFIED)
+                    continue;
+                for (int i : t->part_ends[k]) {
+                    if (i < 0 || i >= n)
+                        continue;
+                    double s, q;
+                    if (plane)
+                        _Stresses_At<true>(f, t, i, &s, &q);
+                    else
+                        _Stresses_At<false>(f, t, i, &s, &q);
+                    t->sigma[i] = s;
+                }
+            }
+            return 0;
+        }
+    }
+#endif
+    return Calc_Check_Point_Stresses(N, V_y, V_z, T_t, M_y, M_z, T_w, B);
 }
 
 int Calc_Check_Point_Stresses_No_Tw(double N, double V_y, double V_z, double T_t, double M_y,

@@ -73,6 +73,12 @@ void Fill_Check_Value_Table(int kind, const float *D);
 // the section kind has adapted the forces, with their extremes; returns 0.
 int Calc_Check_Point_Stresses(double N, double V_y, double V_z, double T_t, double M_y, double M_z,
                               double T_w, double B);
+// The same for a reader of the extremes' values alone: every extreme_value as above, but
+// extreme_index -1 and sigma written at the parts' ends only (tau, sigma_v and the other
+// places keep what they held), where the processor has AVX and no point gives a NaN; else
+// Calc_Check_Point_Stresses. Returns 0.
+int Calc_Check_Point_Extreme_Values(double N, double V_y, double V_z, double T_t, double M_y,
+                                    double M_z, double T_w, double B);
 // Four points at a time where the processor has AVX (on at start), else two; the stresses and
 // extremes are the same to the bit. Tests switch it off to check the two-point road.
 void Use_Wide_Point_Stresses(int on);

@@ -174,6 +174,10 @@ void _Prepare_TSV_Plates(const TSV_Section *s, double f_yd, TSV_Plate_Values *v)
     v->A_po = s->b_o * s->t_o, v->k_o = (2.0 * s->b_o - s->t_o) * s->t_o * s->t_o;
     v->A_pu = s->b_u * s->t_u, v->k_u = (2.0 * s->b_u - s->t_u) * s->t_u * s->t_u;
     v->A_ps = s->h_s * s->t_s, v->k_s = (2.0 * s->h_s - s->t_s) * s->t_s * s->t_s;
+    // A zero force and torsion share give a flange the shear stress +0, so U_tau +0 and rho 1,
+    // where its area is a finite non-zero, its divisor no NaN and f_yd positive.
+    v->calm_o = std::isfinite(v->A_po) && v->A_po != 0.0 && v->k_o == v->k_o && f_yd > 0.0;
+    v->calm_u = std::isfinite(v->A_pu) && v->A_pu != 0.0 && v->k_u == v->k_u && f_yd > 0.0;
     const double b[2] = {s->b_o, s->b_u}, dy[2] = {dy_o, dy_u};
     for (int i = 0; i < 2; ++i) {
         const double e = b[i] != 0.0 ? 2.0 * dy[i] / b[i] : 0.0;
@@ -191,9 +195,17 @@ void _Prepare_TSV_Plates(const TSV_Section *s, double f_yd, TSV_Plate_Values *v)
 // Shear stress of a plate b x t (open thin plate) under V and primary torsion T, by its area
 // A = b t and its torsion divisor k = (2 b - t) t^2. Without torsion and with k > 0 the
 // torsion's share is the +0 that its quotient gives.
+//
+// Without torsion (a zero share) the root is that of tau_V^2 alone, which is |tau_V| to the
+// bit where tau_V^2 is a normal number: the rounded square lies within 2^-53 of it relative,
+// its root then within 2^-54 (and a hair) of |tau_V|, less than half a unit of |tau_V|'s last
+// place, so the rounded root is |tau_V|. A zero tau_V gives the +0 the root gives.
 static double Plate_Shear_Stress(double V, double T, double A, double k) {
     double tau_V = A != 0.0 ? V / A : 0.0;
     double tau_T = T == 0.0 && k > 0.0 ? 0.0 : k != 0.0 ? 2.0 * std::fabs(T) / k : 0.0;
+    const double size = std::fabs(tau_V);
+    if (tau_T == 0.0 && (size == 0.0 || (size >= 0x1p-510 && size <= 0x1p510)))
+        return size + tau_T;
     return std::sqrt(tau_V * tau_V + tau_T * tau_T) + tau_T;
 }
 
@@ -256,11 +268,24 @@ static void Evaluate_Plates(const TSV_Forces *f, double f_yd, const TSV_Section 
         r->rho_o = r->rho_u = r->rho_s = 1.0;
     } else {
         r->tau_R = tau_R;
-        const double tau_o = top ? Plate_Shear_Stress(r->V_o, r->M_xp_o, c.A_po, c.k_o) : 0.0;
-        const double tau_u = bottom ? Plate_Shear_Stress(r->V_u, r->M_xp_u, c.A_pu, c.k_u) : 0.0;
+        // A flange without force and torsion share (a web's shear alone) has the +0 of the
+        // quotients and rho 1, known before them: its bending stage need not wait for them.
+        const bool calm_o = top && c.calm_o && r->V_o == 0.0 && r->M_xp_o == 0.0;
+        const bool calm_u = bottom && c.calm_u && r->V_u == 0.0 && r->M_xp_u == 0.0;
+        if (calm_o) {
+            r->U_tau_o = 0.0;
+        } else {
+            const double tau_o = top ? Plate_Shear_Stress(r->V_o, r->M_xp_o, c.A_po, c.k_o) : 0.0;
+            r->U_tau_o = tau_o * SQRT3 / f_yd;
+        }
+        if (calm_u) {
+            r->U_tau_u = 0.0;
+        } else {
+            const double tau_u =
+                bottom ? Plate_Shear_Stress(r->V_u, r->M_xp_u, c.A_pu, c.k_u) : 0.0;
+            r->U_tau_u = tau_u * SQRT3 / f_yd;
+        }
         const double tau_s = Plate_Shear_Stress(r->V_s, r->M_xp_s, c.A_ps, c.k_s);
-        r->U_tau_o = tau_o * SQRT3 / f_yd;
-        r->U_tau_u = tau_u * SQRT3 / f_yd;
         r->U_tau_s = tau_s * SQRT3 / f_yd;
         r->U_tau = r->U_tau_o;
         if (r->U_tau_u > r->U_tau)
@@ -269,8 +294,8 @@ static void Evaluate_Plates(const TSV_Forces *f, double f_yd, const TSV_Section 
             r->U_tau = r->U_tau_s;
         if (!(r->U_tau <= 1.0))
             return;
-        r->rho_o = std::sqrt(1.0 - r->U_tau_o * r->U_tau_o);
-        r->rho_u = std::sqrt(1.0 - r->U_tau_u * r->U_tau_u);
+        r->rho_o = calm_o ? 1.0 : std::sqrt(1.0 - r->U_tau_o * r->U_tau_o);
+        r->rho_u = calm_u ? 1.0 : std::sqrt(1.0 - r->U_tau_u * r->U_tau_u);
         r->rho_s = std::sqrt(1.0 - r->U_tau_s * r->U_tau_s);
     }
     r->flags |= TSV_SHEAR_OK;

@@ -34,6 +34,7 @@ struct TSV_Plate_Values {
     double A_o_fyd, A_u_fyd, A_s_fyd;       // plate areas times f_yd
     double h_s_4, two_dz_o, two_dz_u;
     bool o_inside, u_inside; // the flange within the web height
+    bool calm_o, calm_u;     // a flange's U_tau is +0 without force and torsion share
 };
 struct TSV_Prepared {
     const TSV_Section *section;

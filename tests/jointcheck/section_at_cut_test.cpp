@@ -2,6 +2,10 @@
 
 #include "jointcheck/section_at_cut_splice.h"
 
+#include <cstring>
+
+#include "section/check_section_tables.h"
+
 #include "tests/jointcheck/side_check_fixture.h"
 
 namespace {
@@ -152,6 +156,46 @@ TEST_F(Section_At_Cut_Test, SectionThatCannotBeVerifiedMakesTheSideNotComputable
     EXPECT_EQ(result->U_max, -1.0);
     // The column was still verified and reported.
     EXPECT_NEAR(r->U_sigma_c, 100e6 / W_HEB300 / f_y, 0.002);
+}
+
+// Without a list the check takes the extremes' values of the point stresses alone; with the
+// two-point road it takes every point's stresses (that road's values are the full sums, to the
+// bit). Both give the same side result in every byte and the same governing value, by every
+// method, for the beam and the column under moments of both signs, tension and compression,
+// shear, zero and -0 forces.
+TEST_F(Section_At_Cut_Test, ExtremeValuesAloneGiveTheSameSide) {
+    struct Forces {
+        double M, N, V, M_c, N_c, V_c; // Nmm, N
+    } table[] = {
+        {50e6, 0, 40e3, 0, 0, 0},           {-86.82e6, 0, -71.2e3, 0, 0, 0},
+        {120e6, -300e3, 90e3, 0, 0, 0},     {-45e6, 250e3, 0, 100e6, -400e3, 60e3},
+        {0, 0, 150e3, -60e6, 0, -0.0},      {-0.0, -0.0, 20e3, 0, 300e3, 0},
+        {200e6, 0, 300e3, 150e6, 0, 250e3}, {1e3, -0.0, -0.0, 0, 0, 0},
+        {0, 500e3, 0, 0, 0, 0},             {-150e6, -60e3, 10e3, -80e6, 50e3, -40e3},
+    };
+    int compared = 0;
+    for (int method : {0, 1, 2})
+        for (const Forces &f : table) {
+            SCOPED_TRACE(method);
+            SCOPED_TRACE(f.M);
+            record->switch_9 = method;
+            Side_Result side[2];
+            double U_max[2];
+            for (int wide : {1, 0}) {
+                Fresh_Result();
+                r->M_d_face = f.M, r->N_d = f.N, r->V_d = f.V;
+                r->M_c = r->M_c2 = f.M_c, r->N_c = r->N_c2 = f.N_c, r->V_c = r->V_c2 = f.V_c;
+                Use_Wide_Point_Stresses(wide);
+                Run();
+                Use_Wide_Point_Stresses(1);
+                side[wide] = *r;
+                U_max[wide] = result->U_max;
+            }
+            EXPECT_EQ(memcmp(&side[0], &side[1], sizeof side[0]), 0);
+            EXPECT_EQ(memcmp(&U_max[0], &U_max[1], sizeof U_max[0]), 0);
+            compared += side[1].U_sigma_b > 0.05 || side[1].U_sigma_c > 0.05;
+        }
+    EXPECT_GT(compared, 15);
 }
 
 TEST_F(Section_At_Cut_Test, AnIntegerSideReachesTheSideFormOnly) {

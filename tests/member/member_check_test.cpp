@@ -724,6 +724,58 @@ TEST_F(Member_Check_Catalogue, Result_Codes_Of_A_Built_Section) {
     EXPECT_GT(fail.o[8], 0.0); // the elastic utilisation
 }
 
+// A caller that reads no stresses at the extreme points gets the extremes' values alone: the
+// same code, outputs and result to the bit but the empty points, over IPE 300 with the elastic
+// proofs and the classification, in the plane and in space, both moment signs, tension and
+// compression, shear, zero and -0 forces.
+TEST_F(Member_Check_Catalogue, Extreme_Values_Alone_Give_The_Same_Check) {
+    struct Forces {
+        double N, V_y, V_z, T_t, M_y, M_z;
+    };
+    const Forces table[] = {
+        {0, 0, -71.2, 0, 86.82, 0},     {-300, 0, 40, 0, -60, 0},  {150, 0, 0, 0, 85.4, 0},
+        {-0.0, -0.0, 0, -0.0, -20, -0.0}, {0, 0, 0, 0, 0, 0},        {-250, 0, -0.0, 0, 0, 0},
+        {80, 12, -30, 0.4, 45, 7},      {-40, 0, 25, 0, -1.5, 0.8}, {0, 0, 120, 0, 0, 0},
+    };
+    int values_alone = 0, classified = 0;
+    for (int spatial : {0, 1})
+        for (const Forces &f : table) {
+            SCOPED_TRACE(spatial);
+            SCOPED_TRACE(f.N);
+            SCOPED_TRACE(f.M_y);
+            // The values alone first: nothing of the same forces is left in the tables.
+            Case run[2];
+            for (int k : {1, 0}) {
+                Case &c = run[k];
+                c.request[REQUEST_TYPE] = 0;
+                c.request[REQUEST_COUNT] = 1;
+                c.request[REQUEST_GRADE] = 5;
+                snprintf(c.name, sizeof c.name, "    IPE300");
+                c.values.stress_word = Word(5);
+                c.values.class_word = Word(1);
+                const int code = Write_Member_Section_Check(
+                    EC, f.N, f.V_y, f.V_z, f.T_t, f.M_y, f.M_z, 0, 0, c.request, c.name, &c.values,
+                    1.0, c.out, 1.0, &c.U_b, k ? SECTION_CHECK_NO_POINTS : 0, spatial, nullptr,
+                    nullptr, &c.result);
+                c.result.code = code; // the return value with the record
+                if (k)
+                    values_alone += Check_Tables.extreme_index[8] == -1;
+            }
+            classified += run[0].result.U_ct_max > 0;
+            for (int i = 0; i < 9; i++)
+                EXPECT_EQ(memcmp(&run[0].o[i], &run[1].o[i], sizeof(double)), 0) << "output " << i;
+            EXPECT_EQ(memcmp(&run[0].U_b, &run[1].U_b, sizeof(double)), 0);
+            const Check_Extreme_Point empty{};
+            for (const Check_Extreme_Point &p : run[1].result.point)
+                EXPECT_EQ(memcmp(&p, &empty, sizeof p), 0);
+            for (Case &c : run)
+                memset(c.result.point, 0, sizeof c.result.point);
+            EXPECT_EQ(memcmp(&run[0].result, &run[1].result, sizeof run[0].result), 0);
+        }
+    EXPECT_GT(values_alone, 10);
+    EXPECT_GT(classified, 10);
+}
+
 // IPE 80 by condition 1 (issue 46: its area 7.64 cm2 was refused and the check printed
 // "unbekannter Fehler"): M_pl = 235000 * 23.217e-6 = 5.456 kNm, U = 3 / 5.456 = 0.550.
 TEST_F(Member_Check_Catalogue, Interaction_Of_A_Small_Section) {

@@ -1,7 +1,7 @@
 // Stresses at the check points: a rectangle given by its values against the hand values, and
 // the shortcut for forces in the plane against the sum of all eight terms, to the bit (the sign
 // of a zero stress, a NaN from an infinite coefficient) with the extremes' first indices, four
-// points at a time and two.
+// points at a time and two, and the extremes' values alone.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -87,6 +87,8 @@ struct Forces {
     double N, V_y, V_z, T_t, M_y, M_z, T_w, B;
 };
 
+void Expect_Extremes_Of_One_Scan(const double *const x[3], int n);
+
 // Every stress of the first n points as the sum of its four terms in order, the extremes by
 // one scan each.
 void Expect_As_The_Full_Sum(const Forces &f, int n = 7) {
@@ -108,26 +110,76 @@ void Expect_As_The_Full_Sum(const Forces &f, int n = 7) {
         Calc_Check_Point_Stresses(f.N, f.V_y, f.V_z, f.T_t, f.M_y, f.M_z, f.T_w, f.B);
         Use_Wide_Point_Stresses(1);
         const double *x[3] = {sigma, tau, sigma_v};
+        Expect_Extremes_Of_One_Scan(x, n);
         for (int a = 0; a < 3; a++) {
             const double *got = a == 0 ? T.sigma : a == 1 ? T.tau : T.sigma_v;
             for (int i = 0; i < n; i++)
                 EXPECT_TRUE(Same_Bits(got[i], x[a][i]))
                     << "array " << a << " point " << i << ": " << got[i] << " " << x[a][i];
-            int lo = 0, hi = 0;
-            for (int i = 1; i < n; i++) {
-                if (x[a][lo] > x[a][i])
-                    lo = i;
-                else if (x[a][hi] < x[a][i])
-                    hi = i;
-            }
-            const int big = fabs(x[a][lo]) > fabs(x[a][hi]) ? lo : hi;
-            EXPECT_EQ(T.extreme_index[2 * a], lo) << a;
-            EXPECT_EQ(T.extreme_index[2 * a + 1], hi) << a;
-            EXPECT_EQ(T.extreme_index[6 + a], big) << a;
-            EXPECT_TRUE(Same_Bits(T.extreme_value[2 * a], x[a][lo])) << a;
-            EXPECT_TRUE(Same_Bits(T.extreme_value[2 * a + 1], x[a][hi])) << a;
-            EXPECT_TRUE(Same_Bits(T.extreme_value[6 + a], fabs(x[a][big]))) << a;
         }
+    }
+    // The extremes' values alone: the same values with no point, sigma at the parts' ends (two
+    // parts over the points, one of them not classified), nothing else written; with a NaN
+    // at a point, the whole road.
+    SCOPED_TRACE("the extremes' values alone");
+    T.n_parts = 3;
+    const int ends[3][2] = {{0, n - 1}, {n / 2, n / 3}, {n - 1, 0}};
+    for (int k = 0; k < 3; k++)
+        T.part_ends[k][0] = ends[k][0], T.part_ends[k][1] = ends[k][1];
+    T.part_support[0] = PART_INTERNAL, T.part_support[1] = PART_OUTSTAND_FREE_AT_END;
+    T.part_support[2] = PART_NOT_CLASSIFIED;
+    for (int i = 0; i < n; i++)
+        T.sigma[i] = T.tau[i] = T.sigma_v[i] = -7.0;
+    Calc_Check_Point_Extreme_Values(f.N, f.V_y, f.V_z, f.T_t, f.M_y, f.M_z, f.T_w, f.B);
+    T.n_parts = 0;
+    bool nan = false;
+    for (int i = 0; i < n; i++)
+        nan = nan || std::isnan(sigma_v[i]);
+    const double *x[3] = {sigma, tau, sigma_v};
+    if (nan) {
+        Expect_Extremes_Of_One_Scan(x, n);
+        return;
+    }
+    for (int a = 0; a < 3; a++) {
+        int lo = 0, hi = 0;
+        for (int i = 1; i < n; i++) {
+            if (x[a][lo] > x[a][i])
+                lo = i;
+            else if (x[a][hi] < x[a][i])
+                hi = i;
+        }
+        const int big = fabs(x[a][lo]) > fabs(x[a][hi]) ? lo : hi;
+        EXPECT_TRUE(Same_Bits(T.extreme_value[2 * a], x[a][lo])) << a;
+        EXPECT_TRUE(Same_Bits(T.extreme_value[2 * a + 1], x[a][hi])) << a;
+        EXPECT_TRUE(Same_Bits(T.extreme_value[6 + a], fabs(x[a][big]))) << a;
+    }
+    for (int k = 0; k < 9; k++)
+        EXPECT_EQ(T.extreme_index[k], -1) << k;
+    for (int i = 0; i < n; i++) {
+        const bool end = i == 0 || i == n - 1 || i == n / 2 || i == n / 3;
+        EXPECT_TRUE(Same_Bits(T.sigma[i], end ? sigma[i] : -7.0)) << "sigma at " << i;
+        EXPECT_EQ(T.tau[i], -7.0) << "tau at " << i;
+        EXPECT_EQ(T.sigma_v[i], -7.0) << "sigma_v at " << i;
+    }
+}
+
+// The extremes in the tables are those of one scan of x in point order.
+void Expect_Extremes_Of_One_Scan(const double *const x[3], int n) {
+    for (int a = 0; a < 3; a++) {
+        int lo = 0, hi = 0;
+        for (int i = 1; i < n; i++) {
+            if (x[a][lo] > x[a][i])
+                lo = i;
+            else if (x[a][hi] < x[a][i])
+                hi = i;
+        }
+        const int big = fabs(x[a][lo]) > fabs(x[a][hi]) ? lo : hi;
+        EXPECT_EQ(T.extreme_index[2 * a], lo) << a;
+        EXPECT_EQ(T.extreme_index[2 * a + 1], hi) << a;
+        EXPECT_EQ(T.extreme_index[6 + a], big) << a;
+        EXPECT_TRUE(Same_Bits(T.extreme_value[2 * a], x[a][lo])) << a;
+        EXPECT_TRUE(Same_Bits(T.extreme_value[2 * a + 1], x[a][hi])) << a;
+        EXPECT_TRUE(Same_Bits(T.extreme_value[6 + a], fabs(x[a][big]))) << a;
     }
 }
 
@@ -137,6 +189,8 @@ const Forces cases[] = {
     {"plane, N = -0 and shear only", -0.0, 0, 5, 0, 5, 0, 0, 0},
     {"plane, forces given as -0", 0, -0.0, 7, -0.0, 3, -0.0, -0.0, -0.0},
     {"no forces", 0, 0, 0, 0, 0, 0, 0, 0},
+    {"every force -0", -0.0, -0.0, -0.0, -0.0, -0.0, -0.0, -0.0, -0.0},
+    {"plane without shear, the others -0", -0.0, -0.0, -0.0, -0.0, 300, -0.0, -0.0, -0.0},
     {"moment about z", 10, 0, 5, 0, 100, 50, 0, 0},
     {"shear along y and torsion", 10, 8, 5, 2, 100, 0, 0, 0},
     {"warping", 10, 0, 5, 0, 100, 0, 3, 40},

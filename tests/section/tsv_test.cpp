@@ -552,6 +552,39 @@ TEST(TSV_Write, LinesChosenByFlags) {
               "");
 }
 
+// A plate's shear stress without torsion is |tau_V|, not the root of its square: the two are
+// one double wherever the square is a normal number. Checked on mantissas at both ends of a
+// binade and in between, over exponents across that range and at its edges.
+TEST(TSV_Evaluate, RootOfASquareIsTheValueItself) {
+    const double mantissas[] = {1.0,
+                                std::nextafter(1.0, 2.0),
+                                std::nextafter(2.0, 1.0),
+                                std::nextafter(std::nextafter(2.0, 1.0), 1.0),
+                                1.4142135623730951,
+                                1.4142135623730949,
+                                1.7320508075688772,
+                                1.5,
+                                1.9999999999999996};
+    int checked = 0;
+    for (double m : mantissas)
+        for (int e = -510; e <= 509; e += 7)
+            for (double sign : {1.0, -1.0}) {
+                const double x = sign * std::ldexp(m, e);
+                ASSERT_EQ(std::sqrt(x * x), std::fabs(x)) << m << " 2^" << e;
+                checked++;
+            }
+    // A pseudo-random sweep of mantissas.
+    uint64_t state = 88172645463325252ull;
+    for (int i = 0; i < 200000; i++) {
+        state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+        const double m = 1.0 + (double)(state >> 12) * 0x1p-52;
+        const double x = std::ldexp(m, (int)(state % 1019) - 510);
+        ASSERT_EQ(std::sqrt(x * x), std::fabs(x)) << x;
+        checked++;
+    }
+    EXPECT_GT(checked, 200000);
+}
+
 // The records of the evaluations and of the load-increase search, to the bit: every field of
 // every record over a grid of forces (each sign, zeros, shear, torsion, bimoment) on plate
 // models of different kinds (doubly symmetric, unequal flanges away from the reference point
