@@ -85,11 +85,10 @@ static void _Siehe(const Weld_Group_Check *g, const _Weld_Group_Work *w, FILE *l
     Write_Oli_Text(list, "╬tsiehe %s %d", w->word, g->numbers[_Weld_Mirror_Slot(slot)]);
 }
 
-static bool _Symmetric(const Weld_Group_Check *g, const double *f) {
+// The symmetric simplification: a symmetric group of an I-like section under forces that
+// leave the symmetry alone (no M_z, V_y or M_x worth the name).
+static bool _Symmetric_Shape(const Weld_Group_Check *g) {
     if (!_Is_I_Like(g->profile.type) || g->no_symmetry || g->mode == WELD_GROUP_SPLIT)
-        return false;
-    if (std::fabs(f[WG_M_Z]) * 1e-6 >= 0.01 || std::fabs(f[WG_V_Y]) * 0.001 >= 0.01 ||
-        std::fabs(f[WG_M_X]) * 1e-6 >= 0.01)
         return false;
     if (g->all_round)
         return true;
@@ -100,6 +99,15 @@ static bool _Symmetric(const Weld_Group_Check *g, const double *f) {
             return false;
     }
     return true;
+}
+
+static bool _Symmetric_Forces(const double *f) {
+    return !(std::fabs(f[WG_M_Z]) * 1e-6 >= 0.01 || std::fabs(f[WG_V_Y]) * 0.001 >= 0.01 ||
+             std::fabs(f[WG_M_X]) * 1e-6 >= 0.01);
+}
+
+static bool _Symmetric(const Weld_Group_Check *g, const double *f) {
+    return _Symmetric_Shape(g) && _Symmetric_Forces(f);
 }
 
 // Line table of step 3 (without a sketch).
@@ -455,10 +463,35 @@ static void _Add_Torsion(const _Weld_Group_Work *w, int slot, _Weld_Line *L, int
 // show). A run of the joint checks keeps the lines it has built: the component result
 // memory's switch and epoch bound the run, in which the national annex stays. Round welds
 // place their points by the forces and are built afresh.
+// What a quiet check of kept lines (see _Check_Kept_Group_Quietly) computes once for the run:
+// the section values about the line section's centroid, and of each present line the
+// factors of its forces' distribution, which are products of those values alone, and the
+// offsets of its points from the line's axes.
+struct _Quiet_Line {
+    int slot;
+    bool area, bending_y, bending_z, tip, web, vertical;
+    double A, y, z, yi, zi, I_y0, I_z0, tau_zero;
+    // N = A (N/A_w + (M_wy c_N[0] + M_wz c_N[1]) / D), M_y and M_z alike.
+    double c_N[2], c_M_y[2], c_M_z[2];
+    int points;              // bit k: the point k lies on the profile
+    double dz[WELD_LINE_POINTS], dy[WELD_LINE_POINTS];
+};
+
+struct _Quiet_Plan {
+    bool usable;
+    bool symmetric_shape; // the symmetric simplification applies to forces without M_z, V_y, M_x
+    double A, A_wy, A_wz, I_y, I_z, I_yz, dy, dz, D;
+    bool stiff, no_product;
+    int count;                          // present lines
+    int index[WELD_GROUP_SLOTS];        // of the line of each slot, -1 for none
+    _Quiet_Line line[WELD_GROUP_SLOTS]; // in the order of the slots
+};
+
 struct _Geometry_Entry {
     unsigned char record[offsetof(Weld_Group_Check, forces)];
     int level, limits_report;
     _Weld_Group_Work work;
+    _Quiet_Plan quiet;
 };
 
 struct _Geometry_Memory : Run_Memory_Slots {
@@ -480,22 +513,106 @@ static bool _Geometry_Memory_Usable(const Weld_Group_Check *g, FILE *list) {
     return geometry_memory.Usable();
 }
 
-static const _Weld_Group_Work *_Remembered_Geometry(const Weld_Group_Check *g, int level,
-                                                    int limits_report) {
+static const _Geometry_Entry *_Remembered_Geometry(const Weld_Group_Check *g, int level,
+                                                   int limits_report) {
     const _Geometry_Memory &m = geometry_memory;
     for (int i = 0; i < m.used; i++) {
         const _Geometry_Entry &e = m.entry[i];
         if (e.level == level && e.limits_report == limits_report &&
             std::memcmp(e.record, g, sizeof e.record) == 0) {
             geometry_memory_hits++;
-            return &e.work;
+            return &e;
         }
     }
     return nullptr;
 }
 
-static void _Remember_Geometry(const unsigned char *record, int level, int limits_report,
-                               const _Weld_Group_Work *w) {
+// The plan of a quiet check of the lines w of the group g as they are kept (before any
+// force has reached them): usable for the lines of a group that checks its welds with kept
+// strengths, not round, distributing its shear conventionally, whose kept stresses are zero.
+// Each value is formed by the same operations on the same values as the check forms it.
+static void _Plan_Quiet_Check(const Weld_Group_Check *g, const _Weld_Group_Work *w,
+                              _Quiet_Plan *p) {
+    p->usable = false;
+    if (!w->kept_strengths || w->round || w->line_mode || g->check_mode <= 0 ||
+        g->mode != WELD_GROUP_CONVENTIONAL)
+        return;
+    for (int i = 0; i < w->line_count; ++i) {
+        const _Weld_Line *L = &w->line[i];
+        for (int k = 0; L->present && k < WELD_LINE_POINTS; ++k)
+            if (std::isnan(L->pz[k]))
+                return;
+            else if (L->pz[k] >= 0.0 && (std::signbit(L->sigma[k]) || L->sigma[k] != 0.0 ||
+                                    std::signbit(L->tau_y[k]) || L->tau_y[k] != 0.0 ||
+                                    std::signbit(L->tau_z[k]) || L->tau_z[k] != 0.0))
+                return;
+    }
+    p->symmetric_shape = _Symmetric_Shape(g);
+    // The centroid of the line section.
+    double A = w->A, I_y = w->I_y, I_z = w->I_z, I_yz = w->I_yz, dy = w->dy, dz = w->dz;
+    if (A > 0.001) {
+        dy = w->S_z / A;
+        dz = w->S_y / A;
+        I_yz -= A * dy * dz;
+        I_y -= A * dz * dz;
+        I_z -= A * dy * dy;
+    }
+    p->A = A;
+    p->A_wy = w->A_wy;
+    p->A_wz = w->A_wz;
+    p->I_y = I_y;
+    p->I_z = I_z;
+    p->I_yz = I_yz;
+    p->dy = dy;
+    p->dz = dz;
+    p->D = I_y * I_z - I_yz * I_yz;
+    p->stiff = _Nonzero(p->D);
+    p->no_product = _Nonzero(I_yz) == false;
+    p->count = 0;
+    for (int i = 0; i < WELD_GROUP_SLOTS; ++i)
+        p->index[i] = -1;
+    for (int i = 0; i < w->line_count; ++i) {
+        const _Weld_Line *L = &w->line[i];
+        if (!L->present)
+            continue;
+        p->index[i] = p->count;
+        _Quiet_Line &q = p->line[p->count++];
+        q.slot = i;
+        q.area = _Nonzero(L->A);
+        q.bending_y = _Nonzero(L->I_y0);
+        q.bending_z = _Nonzero(L->I_z0);
+        q.tip = L->slot.tip;
+        q.web = L->slot.web;
+        q.vertical = L->slot.vertical;
+        q.A = L->A;
+        q.y = L->y;
+        q.z = L->z;
+        q.yi = L->y - dy;
+        q.zi = L->z - dz;
+        q.I_y0 = L->I_y0;
+        q.I_z0 = L->I_z0;
+        q.tau_zero = std::copysign(0.0, L->A);
+        q.c_N[0] = I_z * q.zi - I_yz * q.yi;
+        q.c_N[1] = I_yz * q.zi - I_y * q.yi;
+        q.c_M_y[0] = I_yz * L->I_y0 - I_y * L->I_yz0;
+        q.c_M_y[1] = I_z * L->I_y0 - I_yz * L->I_yz0;
+        q.c_M_z[0] = I_yz * L->I_z0 - I_z * L->I_yz0;
+        q.c_M_z[1] = I_y * L->I_z0 - I_yz * L->I_yz0;
+        q.points = 0;
+        for (int k = 0; k < WELD_LINE_POINTS; ++k) {
+            q.dz[k] = q.dy[k] = 0.0;
+            if (L->pz[k] < 0.0)
+                continue;
+            q.points |= 1 << k;
+            q.dz[k] = L->pz[k] - L->z - w->z_s;
+            q.dy[k] = L->py[k] - L->y;
+        }
+    }
+    p->usable = true;
+}
+
+static void _Remember_Geometry(const Weld_Group_Check *g, const unsigned char *record, int level,
+                               int limits_report, const _Weld_Group_Work *w) {
     _Geometry_Memory &m = geometry_memory;
     const int at = m.Take_Slot(_Geometry_Memory::SLOTS);
     _Geometry_Entry &e = m.entry[at];
@@ -503,6 +620,7 @@ static void _Remember_Geometry(const unsigned char *record, int level, int limit
     e.level = level;
     e.limits_report = limits_report;
     std::memcpy(static_cast<void *>(&e.work), w, sizeof e.work);
+    _Plan_Quiet_Check(g, w, &e.quiet);
 }
 
 // The strengths of the points of kept lines. A point of a fillet or butt weld checked by
@@ -596,8 +714,11 @@ static double _Fold_Point(Weld_Group_Check *g, _Group_Fold *f, const _Point_Chec
 // The checks of the points of kept lines without a list (see _Keep_Point_Strengths): the
 // stresses on the throat of every point in the order of the checks, both conditions of all
 // of them at once, then folded point by point as the weld connection's check leaves them.
+// The stresses of point pt of slot are given by stress(slot, pt, &sx, &ty, &tz), false for a
+// point without any (see _Point_Has_Stress).
+template <class Stress>
 static void _Check_Kept_Points(Weld_Group_Check *g, const _Weld_Group_Work *w, double c, double s,
-                               _Group_Fold *fold) {
+                               _Group_Fold *fold, Stress stress) {
     constexpr int POINTS = int(WELD_GROUP_SLOTS) * int(WELD_LINE_POINTS);
     static_assert(POINTS <= int(Weld_Throat_Points::CAPACITY), "room for every point");
     Weld_Throat_Points p;
@@ -611,9 +732,9 @@ static void _Check_Kept_Points(Weld_Group_Check *g, const _Weld_Group_Work *w, d
             continue;
         const bool horizontal = !L->slot.vertical;
         for (int pt = 0; pt < WELD_LINE_POINTS; ++pt) {
-            if (!_Point_Has_Stress(L, pt))
+            double sx, ty, tz;
+            if (!stress(slot, pt, &sx, &ty, &tz))
                 continue;
-            const double sx = L->sigma[pt], ty = L->tau_y[pt], tz = L->tau_z[pt];
             const double t_perp = w->round ? 0.0 : (horizontal ? tz : ty);
             const double t_par = w->round ? tz : (horizontal ? ty : tz);
             p.sigma_perp[n] = sx * c - t_perp * s;
@@ -639,6 +760,135 @@ static void _Check_Kept_Points(Weld_Group_Check *g, const _Weld_Group_Work *w, d
         _Fold_Point(g, fold, check, p.failed[i], slots[i], points[i], line_x[i], line_y[i],
                     line_z[i]);
     }
+}
+
+// The check of the kept lines w of a group without a list by the plan p, for forces without
+// torsion: the steps of Check_Weld_Group after the lines are built, as that check takes them
+// for such a group, on the plan's values and the points' stresses alone, the kept lines left
+// as they are. -1 for forces with torsion (the full check takes them), else the check's result;
+// the group's results were reset before.
+static int _Check_Kept_Group_Quietly(Weld_Group_Check *g, const _Weld_Group_Work *w,
+                                     const _Quiet_Plan *p) {
+    double f[6];
+    for (int i = 0; i < 6; ++i)
+        f[i] = g->forces[i];
+    const bool symmetric = p->symmetric_shape && _Symmetric_Forces(f);
+    if (symmetric)
+        f[WG_M_Z] = f[WG_V_Y] = f[WG_M_X] = 0.0;
+    const double F[6] = {f[WG_N] * 0.001,   f[WG_M_Y] * 1e-6,  f[WG_M_Z] * 1e-6,
+                         f[WG_V_Y] * 0.001, f[WG_V_Z] * 0.001, f[WG_M_X] * 1e-6};
+    if (_Nonzero(F[WG_M_X]))
+        return -1;
+    // Without torsion the torsion modulus is 0.
+    double A_wy = symmetric ? 0.0 : p->A_wy, A_wz = p->A_wz;
+    if (!(p->A > 0.001) && !(A_wz > 0.001) && !(p->I_y > 0.001) && !(p->I_z > 0.001) &&
+        !(A_wy > 0.001))
+        return 1;
+    double M_wy = f[WG_M_Y], M_wz = f[WG_M_Z];
+    if (_Nonzero(p->dz))
+        M_wy -= f[WG_N] * p->dz;
+    if (_Nonzero(p->dy))
+        M_wz += f[WG_N] * p->dy;
+
+    // The points' stresses, zero as kept until a step sets them.
+    double sigma[WELD_GROUP_SLOTS][WELD_LINE_POINTS], tau_y[WELD_GROUP_SLOTS][WELD_LINE_POINTS],
+        tau_z[WELD_GROUP_SLOTS][WELD_LINE_POINTS];
+    for (int i = 0; i < p->count; ++i) {
+        const int slot = p->line[i].slot;
+        for (int k = 0; k < WELD_LINE_POINTS; ++k)
+            sigma[slot][k] = tau_y[slot][k] = tau_z[slot][k] = 0.0;
+    }
+    // Distribution of N, M_y and M_z to the lines; the line forces about the profile's
+    // centroid must give the design forces.
+    if (_Nonzero(F[WG_N]) || _Nonzero(F[WG_M_Y]) || _Nonzero(F[WG_M_Z])) {
+        const double N = f[WG_N], D = p->D;
+        const double s_A = p->A > 0.0 ? N / p->A : 0.0;
+        double sN = 0.0, sMy = 0.0, sMz = 0.0;
+        for (int i = 0; i < p->count; ++i) {
+            const _Quiet_Line &q = p->line[i];
+            double L_N = 0.0, L_M_y = 0.0, L_M_z = 0.0;
+            if (p->stiff) {
+                const double b = (M_wy * q.c_N[0] + M_wz * q.c_N[1]) / D;
+                L_N = q.A * (s_A + b);
+                L_M_y = (M_wz * q.c_M_y[0] + M_wy * q.c_M_y[1]) / D;
+                L_M_z = (M_wy * q.c_M_z[0] + M_wz * q.c_M_z[1]) / D;
+            } else if (p->no_product) {
+                double s = s_A;
+                if (_Nonzero(p->I_y)) {
+                    s += M_wy * q.zi / p->I_y;
+                    L_M_y = M_wy * q.I_y0 / p->I_y;
+                }
+                if (_Nonzero(p->I_z)) {
+                    s -= M_wz * q.yi / p->I_z;
+                    L_M_z = M_wz * q.I_z0 / p->I_z;
+                }
+                L_N = q.A * s;
+            }
+            const double s_N = q.area ? L_N / q.A : 0.0;
+            double *line_sigma = sigma[q.slot], *line_tau_y = tau_y[q.slot],
+                   *line_tau_z = tau_z[q.slot];
+            for (int k = 0; k < WELD_LINE_POINTS; ++k) {
+                if (!(q.points >> k & 1))
+                    continue;
+                double s = s_N;
+                if (q.bending_y)
+                    s += q.dz[k] * L_M_y / q.I_y0;
+                if (q.bending_z)
+                    s -= q.dy[k] * L_M_z / q.I_z0;
+                line_sigma[k] = s;
+                if (q.area)
+                    line_tau_y[k] = line_tau_z[k] = q.tau_zero;
+            }
+            sN += L_N;
+            sMy += L_M_y + q.z * L_N;
+            sMz += L_M_z - q.y * L_N;
+        }
+        if (std::fabs(sN - N) * 0.001 > 0.001 || std::fabs(sMy - f[WG_M_Y]) * 1e-6 > 0.001 ||
+            std::fabs(sMz - f[WG_M_Z]) * 1e-6 > 0.001) {
+            g->U_max = -1.0;
+            return 1;
+        }
+    }
+    // Conventional shear areas.
+    if (!_Nonzero(F[WG_V_Y]))
+        A_wy = 0.0;
+    if (!_Nonzero(F[WG_V_Z]))
+        A_wz = 0.0;
+    if ((_Nonzero(F[WG_V_Y]) && !_Nonzero(A_wy)) || (_Nonzero(F[WG_V_Z]) && !_Nonzero(A_wz))) {
+        g->U_max = -1.0;
+        return 1;
+    }
+    const double group_tau_z = _Nonzero(A_wz) ? 1000.0 * F[WG_V_Z] / A_wz : 0.0;
+    const double group_tau_y = _Nonzero(A_wy) ? 1000.0 * F[WG_V_Y] / A_wy : 0.0;
+    const double share = std::fmin(g->contact_share, 0.75);
+    const bool contact = _Nonzero(share), shear_areas = _Nonzero(A_wy) || _Nonzero(A_wz);
+    for (int i = 0; (contact || shear_areas) && i < p->count; ++i) {
+        const _Quiet_Line &q = p->line[i];
+        const double line_tau_z = q.web ? group_tau_z : 0.0;
+        const double line_tau_y = !q.vertical ? group_tau_y : 0.0;
+        for (int k = 0; k < WELD_LINE_POINTS; ++k) {
+            if (!(q.points >> k & 1))
+                continue;
+            if (contact && sigma[q.slot][k] < -0.001)
+                sigma[q.slot][k] *= 1.0 - share;
+            if (shear_areas && !q.tip) {
+                tau_z[q.slot][k] = line_tau_z;
+                tau_y[q.slot][k] = line_tau_y;
+            }
+        }
+    }
+    _Group_Fold fold = {false, -1, -1};
+    _Check_Kept_Points(g, w, w->cos_half, w->sin_half, &fold,
+                       [&](int slot, int pt, double *sx, double *ty, double *tz) {
+                           const int i = p->index[slot];
+                           if (i < 0 || !(p->line[i].points >> pt & 1))
+                               return false;
+                           *sx = sigma[slot][pt];
+                           *ty = tau_y[slot][pt];
+                           *tz = tau_z[slot][pt];
+                           return _Nonzero(*sx) || _Nonzero(*ty) || _Nonzero(*tz);
+                       });
+    return fold.failed || g->U_max > 1.0 ? 1 : 0;
 }
 
 // The slots up to the last present line.
@@ -670,8 +920,9 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
     double indent_at_start = Get_Oli_Left_Indent();
     // The record as it came in, the key of the lines kept for the run.
     const bool memorable = _Geometry_Memory_Usable(g, list);
-    const _Weld_Group_Work *remembered =
+    const _Geometry_Entry *kept_entry =
         memorable ? _Remembered_Geometry(g, level, limits_report) : nullptr;
+    const _Weld_Group_Work *remembered = kept_entry ? &kept_entry->work : nullptr;
     unsigned char record[sizeof(_Geometry_Entry::record)];
     if (memorable && !remembered)
         std::memcpy(record, g, sizeof record);
@@ -688,6 +939,15 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
     bool full_butt = g->kind == WELD_BUTT && g->full_penetration;
     if (full_butt)
         g->no_tips = 1;
+
+    if (kept_entry && kept_entry->quiet.usable) {
+        const int quiet = _Check_Kept_Group_Quietly(g, remembered, &kept_entry->quiet);
+        if (quiet >= 0) {
+            Set_Oli_Left_Indent(indent_at_start);
+            g->no_tips = saved_no_tips;
+            return quiet;
+        }
+    }
 
     _Weld_Group_Work work;
     _Weld_Group_Work *w = &work;
@@ -800,7 +1060,7 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
         w->line_count = _Line_Count(w);
         if (memorable) {
             _Keep_Point_Strengths(g, w);
-            _Remember_Geometry(record, level, limits_report, w);
+            _Remember_Geometry(g, record, level, limits_report, w);
         }
     }
 
@@ -1185,7 +1445,16 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
     double c = w->cos_half, s = w->sin_half;
     _Group_Fold fold = {false, -1, -1};
     if (kept)
-        _Check_Kept_Points(g, w, c, s, &fold);
+        _Check_Kept_Points(g, w, c, s, &fold,
+                           [w](int slot, int pt, double *sx, double *ty, double *tz) {
+                               const _Weld_Line *L = &w->line[slot];
+                               if (!_Point_Has_Stress(L, pt))
+                                   return false;
+                               *sx = L->sigma[pt];
+                               *ty = L->tau_y[pt];
+                               *tz = L->tau_z[pt];
+                               return true;
+                           });
     Partial_Factors factors;
     Weld_Connection k;
     if (!kept) {

@@ -494,8 +494,8 @@ TEST_F(WeldGroup, PictureOfALine) {
 // A run of the joint checks keeps the lines of the groups it checks without a list and
 // applies each combination's forces to them. The check from the kept lines gives every
 // result of the record bit for bit as the check that builds them afresh: for forces of
-// either sign, tension and compression, shear, none at all, forces that break the symmetry
-// and torsion; a group that differs in one input is not taken for a kept one, a tube (whose
+// either sign, tension and compression, shear, none at all or too small to count, forces that
+// break the symmetry and torsion, and groups that cannot carry them; a group that differs in one input is not taken for a kept one, a tube (whose
 // points follow the forces) is built afresh, and a list is written in full. The results built
 // afresh are pinned to the bit as well (a hash of every result of every group and force): a
 // change of the distribution's or the stresses' arithmetic that moves a bit shows.
@@ -549,8 +549,28 @@ TEST_F(WeldGroup, KeptLinesGiveEveryResultAsBuiltAfresh) {
              g.gamma_M2 = 0.0;
          },
          true},
+        {"I lines, contact",
+         [&](Weld_Group_Check *) {
+             HE400A_Lines(6.0, 4.0);
+             g.contact_share = 0.5;
+         },
+         true},
+        {"I lines, thinner inner welds of the top flange: not symmetric",
+         [&](Weld_Group_Check *) {
+             HE400A_Lines(6.0, 4.0);
+             g.a[1] = g.a[4] = 4.0;
+         },
+         true},
+        {"I flange lines alone: shear V_z has no line",
+         [&](Weld_Group_Check *) { HE400A_Lines(6.0, 0.0); }, true},
         {"I all round", [&](Weld_Group_Check *) { Init_Weld_Group_Check_Example(&g); }, true},
         {"flat bar", [&](Weld_Group_Check *) { Flat_Bar(); }, true},
+        {"flat bar welded on one face: no stiffness about z",
+         [&](Weld_Group_Check *) {
+             Flat_Bar();
+             g.a[2] = 0.0;
+         },
+         true},
         {"tube",
          [&](Weld_Group_Check *) {
              Start(9, 100.0, 5.0);
@@ -567,6 +587,7 @@ TEST_F(WeldGroup, KeptLinesGiveEveryResultAsBuiltAfresh) {
         {-300e3, 100e6, 0.0, 0.0, 50e3, 0.0},    {100e3, -80e6, 20e6, 30e3, 40e3, 0.0},
         {-50e3, 60e6, 0.0, 0.0, 20e3, 10e6},     {0.0, 0.0, 0.0, 0.0, 120e3, 0.0},
         {0.0, 400e6, 0.0, 0.0, 0.0, 0.0},        {2000e3, -900e6, 0.0, 0.0, -600e3, 0.0},
+        {0.4, 400.0, 0.0, 0.0, -0.4, 0.0},       {0.0, 0.0, 0.0, 60e3, 0.0, 0.0},
         {0.0, 400e6, 0.0, 0.0, 0.0, 0.0},
     };
     const int count = sizeof forces / sizeof forces[0];
@@ -654,5 +675,5 @@ TEST_F(WeldGroup, KeptLinesGiveEveryResultAsBuiltAfresh) {
         EXPECT_EQ(0, std::memcmp(&listed_fresh, &listed, sizeof listed)) << v.name;
         Reset_Component_Result_Memory();
     }
-    EXPECT_EQ(hash, 0x92398e9f4ed39baaull) << std::hex << hash;
+    EXPECT_EQ(hash, 0x8b7938542b26b4fdull) << std::hex << hash;
 }
