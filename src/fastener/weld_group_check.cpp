@@ -477,14 +477,26 @@ struct _Quiet_Line {
     double dz[WELD_LINE_POINTS], dy[WELD_LINE_POINTS];
 };
 
+// A point of a present line on the profile, in the order of the checks, with the design
+// strengths of its line.
+struct _Quiet_Point {
+    int slot, point;
+    bool horizontal;
+    // Each condition fails (a strength missing or negative), is not checked (a strength of
+    // 0) or is checked.
+    bool fails_1, fails_2, checks_1, checks_2;
+    double f_1w_d, f_2w_d;
+};
+
 struct _Quiet_Plan {
     bool usable;
     bool symmetric_shape; // the symmetric simplification applies to forces without M_z, V_y, M_x
     double A, A_wy, A_wz, I_y, I_z, I_yz, dy, dz, D;
     bool stiff, no_product;
     int count;                          // present lines
-    int index[WELD_GROUP_SLOTS];        // of the line of each slot, -1 for none
     _Quiet_Line line[WELD_GROUP_SLOTS]; // in the order of the slots
+    int points;
+    _Quiet_Point point[int(WELD_GROUP_SLOTS) * int(WELD_LINE_POINTS)];
 };
 
 struct _Geometry_Entry {
@@ -569,13 +581,10 @@ static void _Plan_Quiet_Check(const Weld_Group_Check *g, const _Weld_Group_Work 
     p->stiff = _Nonzero(p->D);
     p->no_product = _Nonzero(I_yz) == false;
     p->count = 0;
-    for (int i = 0; i < WELD_GROUP_SLOTS; ++i)
-        p->index[i] = -1;
     for (int i = 0; i < w->line_count; ++i) {
         const _Weld_Line *L = &w->line[i];
         if (!L->present)
             continue;
-        p->index[i] = p->count;
         _Quiet_Line &q = p->line[p->count++];
         q.slot = i;
         q.area = _Nonzero(L->A);
@@ -606,6 +615,27 @@ static void _Plan_Quiet_Check(const Weld_Group_Check *g, const _Weld_Group_Work 
             q.points |= 1 << k;
             q.dz[k] = L->pz[k] - L->z - w->z_s;
             q.dy[k] = L->py[k] - L->y;
+        }
+    }
+    p->points = 0;
+    for (int o = 0; o < w->order_count; ++o) {
+        const int slot = w->order[o];
+        const _Weld_Line *L = &w->line[slot];
+        for (int k = 0; L->present && k < WELD_LINE_POINTS; ++k) {
+            if (!(L->pz[k] >= 0.0))
+                continue;
+            _Quiet_Point &point = p->point[p->points++];
+            point.slot = slot;
+            point.point = k;
+            point.horizontal = !L->slot.vertical;
+            const bool missing = w->strengths_missing[slot];
+            const double f1 = w->f_1w_d[slot], f2 = w->f_2w_d[slot];
+            point.fails_1 = missing || f1 < -0.001;
+            point.fails_2 = missing || f2 < -0.001;
+            point.checks_1 = !point.fails_1 && !(std::fabs(f1) <= 0.001);
+            point.checks_2 = !point.fails_2 && !(std::fabs(f2) <= 0.001);
+            point.f_1w_d = f1;
+            point.f_2w_d = f2;
         }
     }
     p->usable = true;
@@ -671,7 +701,8 @@ struct _Group_Fold {
 // Folds the check of the point pt of slot, under the line stresses sx, ty and tz, into the
 // group's results; returns the point's utilisation as the group lists it (-1 for a failure
 // and for every point after one).
-static double _Fold_Point(Weld_Group_Check *g, _Group_Fold *f, const _Point_Check &p,
+inline __attribute__((always_inline)) static double
+_Fold_Point(Weld_Group_Check *g, _Group_Fold *f, const _Point_Check &p,
                           int point_failed, int slot, int pt, double sx, double ty, double tz) {
     double U = p.U;
     if (point_failed || f->failed) {
@@ -760,6 +791,11 @@ static void _Check_Kept_Points(Weld_Group_Check *g, const _Weld_Group_Work *w, d
         _Fold_Point(g, fold, check, p.failed[i], slots[i], points[i], line_x[i], line_y[i],
                     line_z[i]);
     }
+}
+
+// A utilisation just above 1 is taken as 1, as the weld connection's check takes it.
+static double _Snap_Point_U(double U) {
+    return U > 1.0 && U < 1.001 ? 1.0 : U;
 }
 
 // The check of the kept lines w of a group without a list by the plan p, for forces without
@@ -877,17 +913,40 @@ static int _Check_Kept_Group_Quietly(Weld_Group_Check *g, const _Weld_Group_Work
             }
         }
     }
+    // The checks of the points with stresses, each folded as its weld connection's check by
+    // the directional method leaves it (see _Weld_Directional_Conditions).
+    const double c = w->cos_half, s = w->sin_half;
     _Group_Fold fold = {false, -1, -1};
-    _Check_Kept_Points(g, w, w->cos_half, w->sin_half, &fold,
-                       [&](int slot, int pt, double *sx, double *ty, double *tz) {
-                           const int i = p->index[slot];
-                           if (i < 0 || !(p->line[i].points >> pt & 1))
-                               return false;
-                           *sx = sigma[slot][pt];
-                           *ty = tau_y[slot][pt];
-                           *tz = tau_z[slot][pt];
-                           return _Nonzero(*sx) || _Nonzero(*ty) || _Nonzero(*tz);
-                       });
+    for (int i = 0; i < p->points; ++i) {
+        const _Quiet_Point &point = p->point[i];
+        const int slot = point.slot, pt = point.point;
+        const double sx = sigma[slot][pt], ty = tau_y[slot][pt], tz = tau_z[slot][pt];
+        if (!(_Nonzero(sx) || _Nonzero(ty) || _Nonzero(tz)))
+            continue;
+        const double t_perp = point.horizontal ? tz : ty;
+        const double t_par = point.horizontal ? ty : tz;
+        const double sp = sx * c - t_perp * s, tp = sx * s + t_perp * c;
+        const double s1 = std::sqrt(sp * sp + 3.0 * (tp * tp + t_par * t_par));
+        const double s2 = std::fabs(sp);
+        const double f1 = point.f_1w_d, f2 = point.f_2w_d;
+        double U = 0.0;
+        int failed = point.fails_1;
+        if (point.checks_1) {
+            const double U_1 = _Snap_Point_U(s1 / f1);
+            if (U_1 > U)
+                U = U_1;
+        }
+        if (s2 > 0.001) {
+            failed |= point.fails_2;
+            if (point.checks_2) {
+                const double U_2 = _Snap_Point_U(s2 / f2);
+                if (U_2 > U)
+                    U = U_2;
+            }
+        }
+        const _Point_Check check = {failed ? -1.0 : U, sp, tp, t_par, s1, f1, s2, f2, 0.0, 0.0};
+        _Fold_Point(g, &fold, check, failed, slot, pt, sx, ty, tz);
+    }
     return fold.failed || g->U_max > 1.0 ? 1 : 0;
 }
 
