@@ -826,66 +826,8 @@ static int _Check_Kept_Group_Quietly(Weld_Group_Check *g, const _Weld_Group_Work
     if (_Nonzero(p->dy))
         M_wz += f[WG_N] * p->dy;
 
-    // The points' stresses, zero as kept until a step sets them.
-    double sigma[WELD_GROUP_SLOTS][WELD_LINE_POINTS], tau_y[WELD_GROUP_SLOTS][WELD_LINE_POINTS],
-        tau_z[WELD_GROUP_SLOTS][WELD_LINE_POINTS];
-    for (int i = 0; i < p->count; ++i) {
-        const int slot = p->line[i].slot;
-        for (int k = 0; k < WELD_LINE_POINTS; ++k)
-            sigma[slot][k] = tau_y[slot][k] = tau_z[slot][k] = 0.0;
-    }
-    // Distribution of N, M_y and M_z to the lines; the line forces about the profile's
-    // centroid must give the design forces.
-    if (_Nonzero(F[WG_N]) || _Nonzero(F[WG_M_Y]) || _Nonzero(F[WG_M_Z])) {
-        const double N = f[WG_N], D = p->D;
-        const double s_A = p->A > 0.0 ? N / p->A : 0.0;
-        double sN = 0.0, sMy = 0.0, sMz = 0.0;
-        for (int i = 0; i < p->count; ++i) {
-            const _Quiet_Line &q = p->line[i];
-            double L_N = 0.0, L_M_y = 0.0, L_M_z = 0.0;
-            if (p->stiff) {
-                const double b = (M_wy * q.c_N[0] + M_wz * q.c_N[1]) / D;
-                L_N = q.A * (s_A + b);
-                L_M_y = (M_wz * q.c_M_y[0] + M_wy * q.c_M_y[1]) / D;
-                L_M_z = (M_wy * q.c_M_z[0] + M_wz * q.c_M_z[1]) / D;
-            } else if (p->no_product) {
-                double s = s_A;
-                if (_Nonzero(p->I_y)) {
-                    s += M_wy * q.zi / p->I_y;
-                    L_M_y = M_wy * q.I_y0 / p->I_y;
-                }
-                if (_Nonzero(p->I_z)) {
-                    s -= M_wz * q.yi / p->I_z;
-                    L_M_z = M_wz * q.I_z0 / p->I_z;
-                }
-                L_N = q.A * s;
-            }
-            const double s_N = q.area ? L_N / q.A : 0.0;
-            double *line_sigma = sigma[q.slot], *line_tau_y = tau_y[q.slot],
-                   *line_tau_z = tau_z[q.slot];
-            for (int k = 0; k < WELD_LINE_POINTS; ++k) {
-                if (!(q.points >> k & 1))
-                    continue;
-                double s = s_N;
-                if (q.bending_y)
-                    s += q.dz[k] * L_M_y / q.I_y0;
-                if (q.bending_z)
-                    s -= q.dy[k] * L_M_z / q.I_z0;
-                line_sigma[k] = s;
-                if (q.area)
-                    line_tau_y[k] = line_tau_z[k] = q.tau_zero;
-            }
-            sN += L_N;
-            sMy += L_M_y + q.z * L_N;
-            sMz += L_M_z - q.y * L_N;
-        }
-        if (std::fabs(sN - N) * 0.001 > 0.001 || std::fabs(sMy - f[WG_M_Y]) * 1e-6 > 0.001 ||
-            std::fabs(sMz - f[WG_M_Z]) * 1e-6 > 0.001) {
-            g->U_max = -1.0;
-            return 1;
-        }
-    }
-    // Conventional shear areas.
+    // Conventional shear areas. A shear without its lines ends the check as line forces that
+    // do not give the design forces end it, whichever of the two is found first.
     if (!_Nonzero(F[WG_V_Y]))
         A_wy = 0.0;
     if (!_Nonzero(F[WG_V_Z]))
@@ -898,20 +840,73 @@ static int _Check_Kept_Group_Quietly(Weld_Group_Check *g, const _Weld_Group_Work
     const double group_tau_y = _Nonzero(A_wy) ? 1000.0 * F[WG_V_Y] / A_wy : 0.0;
     const double share = std::fmin(g->contact_share, 0.75);
     const bool contact = _Nonzero(share), shear_areas = _Nonzero(A_wy) || _Nonzero(A_wz);
-    for (int i = 0; (contact || shear_areas) && i < p->count; ++i) {
+    // Each line in one pass: N, M_y and M_z distributed to it and the stresses of its points
+    // from them (zero as kept without a distribution), then the contact's share and the
+    // conventional shear; the line forces about the profile's centroid must give the design
+    // forces.
+    const bool distributes = _Nonzero(F[WG_N]) || _Nonzero(F[WG_M_Y]) || _Nonzero(F[WG_M_Z]);
+    const double N = f[WG_N], D = p->D;
+    const double s_A = p->A > 0.0 ? N / p->A : 0.0;
+    double sN = 0.0, sMy = 0.0, sMz = 0.0;
+    double sigma[WELD_GROUP_SLOTS][WELD_LINE_POINTS], tau_y[WELD_GROUP_SLOTS][WELD_LINE_POINTS],
+        tau_z[WELD_GROUP_SLOTS][WELD_LINE_POINTS];
+    for (int i = 0; i < p->count; ++i) {
         const _Quiet_Line &q = p->line[i];
-        const double line_tau_z = q.web ? group_tau_z : 0.0;
-        const double line_tau_y = !q.vertical ? group_tau_y : 0.0;
+        double L_N = 0.0, L_M_y = 0.0, L_M_z = 0.0;
+        if (distributes && p->stiff) {
+            const double b = (M_wy * q.c_N[0] + M_wz * q.c_N[1]) / D;
+            L_N = q.A * (s_A + b);
+            L_M_y = (M_wz * q.c_M_y[0] + M_wy * q.c_M_y[1]) / D;
+            L_M_z = (M_wy * q.c_M_z[0] + M_wz * q.c_M_z[1]) / D;
+        } else if (distributes && p->no_product) {
+            double s = s_A;
+            if (_Nonzero(p->I_y)) {
+                s += M_wy * q.zi / p->I_y;
+                L_M_y = M_wy * q.I_y0 / p->I_y;
+            }
+            if (_Nonzero(p->I_z)) {
+                s -= M_wz * q.yi / p->I_z;
+                L_M_z = M_wz * q.I_z0 / p->I_z;
+            }
+            L_N = q.A * s;
+        }
+        const double s_N = q.area ? L_N / q.A : 0.0;
+        const double shear_z = q.web ? group_tau_z : 0.0;
+        const double shear_y = !q.vertical ? group_tau_y : 0.0;
+        double *line_sigma = sigma[q.slot], *line_tau_y = tau_y[q.slot],
+               *line_tau_z = tau_z[q.slot];
         for (int k = 0; k < WELD_LINE_POINTS; ++k) {
             if (!(q.points >> k & 1))
                 continue;
-            if (contact && sigma[q.slot][k] < -0.001)
-                sigma[q.slot][k] *= 1.0 - share;
-            if (shear_areas && !q.tip) {
-                tau_z[q.slot][k] = line_tau_z;
-                tau_y[q.slot][k] = line_tau_y;
+            double s = 0.0, t_y = 0.0, t_z = 0.0;
+            if (distributes) {
+                s = s_N;
+                if (q.bending_y)
+                    s += q.dz[k] * L_M_y / q.I_y0;
+                if (q.bending_z)
+                    s -= q.dy[k] * L_M_z / q.I_z0;
+                if (q.area)
+                    t_y = t_z = q.tau_zero;
             }
+            if (contact && s < -0.001)
+                s *= 1.0 - share;
+            if (shear_areas && !q.tip) {
+                t_z = shear_z;
+                t_y = shear_y;
+            }
+            line_sigma[k] = s;
+            line_tau_y[k] = t_y;
+            line_tau_z[k] = t_z;
         }
+        sN += L_N;
+        sMy += L_M_y + q.z * L_N;
+        sMz += L_M_z - q.y * L_N;
+    }
+    if (distributes &&
+        (std::fabs(sN - N) * 0.001 > 0.001 || std::fabs(sMy - f[WG_M_Y]) * 1e-6 > 0.001 ||
+         std::fabs(sMz - f[WG_M_Z]) * 1e-6 > 0.001)) {
+        g->U_max = -1.0;
+        return 1;
     }
     // The checks of the points with stresses, each folded as its weld connection's check by
     // the directional method leaves it (see _Weld_Directional_Conditions).
