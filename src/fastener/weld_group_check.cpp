@@ -502,6 +502,7 @@ struct _Quiet_Plan {
 struct _Geometry_Entry {
     unsigned char record[offsetof(Weld_Group_Check, forces)];
     int level, limits_report;
+    unsigned mark; // given to this entry alone since the process started
     _Weld_Group_Work work;
     _Quiet_Plan quiet;
 };
@@ -513,6 +514,8 @@ struct _Geometry_Memory : Run_Memory_Slots {
 
 static _Geometry_Memory geometry_memory;
 static unsigned geometry_memory_hits = 0;
+static unsigned geometry_marks = 0;     // marks given so far
+static unsigned last_geometry_mark = 0; // of the lines the last check kept or took
 
 unsigned _Weld_Group_Memory_Hits(void) {
     return geometry_memory_hits;
@@ -649,8 +652,10 @@ static void _Remember_Geometry(const Weld_Group_Check *g, const unsigned char *r
     std::memcpy(e.record, record, sizeof e.record);
     e.level = level;
     e.limits_report = limits_report;
+    e.mark = ++geometry_marks;
     std::memcpy(static_cast<void *>(&e.work), w, sizeof e.work);
     _Plan_Quiet_Check(g, w, &e.quiet);
+    last_geometry_mark = e.mark;
 }
 
 // The strengths of the points of kept lines. A point of a fillet or butt weld checked by
@@ -945,6 +950,43 @@ static int _Check_Kept_Group_Quietly(Weld_Group_Check *g, const _Weld_Group_Work
     return fold.failed || g->U_max > 1.0 ? 1 : 0;
 }
 
+unsigned Last_Kept_Weld_Group_Mark(void) {
+    return last_geometry_mark;
+}
+
+int Check_Marked_Weld_Group_Quietly(unsigned mark, int level, int limits_report,
+                                    const double forces[6], double *U_max) {
+    if (!mark || !geometry_memory.Usable())
+        return -1;
+    const _Geometry_Entry *e = nullptr;
+    for (int i = 0; !e && i < geometry_memory.used; i++)
+        if (geometry_memory.entry[i].mark == mark)
+            e = &geometry_memory.entry[i];
+    if (!e || e->level != level || e->limits_report != limits_report || !e->quiet.usable)
+        return -1;
+    // The quiet check reads of the record its forces and contact share alone, and writes its
+    // results; the lines' utilisations it raises do not reach U_max.
+    Weld_Group_Check g;
+    std::memcpy(&g.contact_share,
+                e->record + offsetof(Weld_Group_Check, contact_share), sizeof g.contact_share);
+    for (int i = 0; i < 6; ++i)
+        g.forces[i] = forces[i];
+    g.U_max = 0.0;
+    for (double &v : g.U_line)
+        v = 0.0;
+    for (double &v : g.stresses)
+        v = 0.0;
+    for (double &v : g.conditions)
+        v = 0.0;
+    for (double &v : g.line_stresses)
+        v = 0.0;
+    g.F_w[0] = g.F_w[1] = 0.0;
+    const int result = _Check_Kept_Group_Quietly(&g, &e->work, &e->quiet);
+    if (result >= 0)
+        *U_max = g.U_max;
+    return result;
+}
+
 // The slots up to the last present line.
 static int _Line_Count(const _Weld_Group_Work *w) {
     int count = 0;
@@ -976,6 +1018,7 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
     const bool memorable = _Geometry_Memory_Usable(g, list);
     const _Geometry_Entry *kept_entry =
         memorable ? _Remembered_Geometry(g, level, limits_report) : nullptr;
+    last_geometry_mark = kept_entry ? kept_entry->mark : 0;
     const _Weld_Group_Work *remembered = kept_entry ? &kept_entry->work : nullptr;
     unsigned char record[sizeof(_Geometry_Entry::record)];
     if (memorable && !remembered)

@@ -597,6 +597,7 @@ TEST_F(WeldGroup, KeptLinesGiveEveryResultAsBuiltAfresh) {
         for (size_t i = 0; i < n; ++i)
             hash = (hash ^ b[i]) * 1099511628211ull;
     };
+    int marked_checks = 0;
     static_assert(sizeof(Weld_Group_Check) - offsetof(Weld_Group_Check, U_max) ==
                       (1 + 3 + 4 + 3 + 2 + 5 * WELD_GROUP_SLOTS) * sizeof(double),
                   "the results end the record without padding");
@@ -636,6 +637,29 @@ TEST_F(WeldGroup, KeptLinesGiveEveryResultAsBuiltAfresh) {
             }
         EXPECT_EQ(v.kept ? 2u * count - 1u : 0u, _Weld_Group_Memory_Hits() - hits) << v.name;
 
+        // The kept lines by their mark, without the record: the same result and U_max, or
+        // the complete check asked for (torsion, a group the quiet check does not take); not
+        // at another level, and no more once the memory is emptied.
+        const unsigned mark = Last_Kept_Weld_Group_Mark();
+        EXPECT_EQ(v.kept, mark != 0u) << v.name;
+        for (int i = 0; v.kept && i < count; i++) {
+            double U = -5.0;
+            const int status = Check_Marked_Weld_Group_Quietly(mark, 0, 0, forces[i], &U);
+            if (status < 0) {
+                EXPECT_EQ(-5.0, U) << v.name << ", forces " << i;
+                continue;
+            }
+            marked_checks++;
+            EXPECT_NE(6, i) << v.name << ": torsion needs the complete check";
+            EXPECT_EQ(fresh_status[i], status) << v.name << ", forces " << i;
+            EXPECT_EQ(0, std::memcmp(&fresh[i].U_max, &U, sizeof U))
+                << v.name << ", forces " << i << ": U_max " << U << " against " << fresh[i].U_max;
+        }
+        if (mark) {
+            double U = -5.0;
+            EXPECT_EQ(-1, Check_Marked_Weld_Group_Quietly(mark, 1, 0, forces[1], &U)) << v.name;
+        }
+
         // One throat, one length, the plate's thickness or the detail level changed: built
         // afresh, not taken for the kept group.
         const std::function<void(Weld_Group_Check *)> changes[] = {
@@ -674,6 +698,11 @@ TEST_F(WeldGroup, KeptLinesGiveEveryResultAsBuiltAfresh) {
         EXPECT_EQ(before, _Weld_Group_Memory_Hits()) << v.name;
         EXPECT_EQ(0, std::memcmp(&listed_fresh, &listed, sizeof listed)) << v.name;
         Reset_Component_Result_Memory();
+        if (mark) {
+            double U = -5.0;
+            EXPECT_EQ(-1, Check_Marked_Weld_Group_Quietly(mark, 0, 0, forces[1], &U)) << v.name;
+        }
     }
+    EXPECT_GT(marked_checks, 50) << "the quiet check by the mark was taken";
     EXPECT_EQ(hash, 0x8b7938542b26b4fdull) << std::hex << hash;
 }
