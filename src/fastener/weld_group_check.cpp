@@ -456,13 +456,6 @@ static void _Add_Torsion(const _Weld_Group_Work *w, int slot, _Weld_Line *L, int
     along += along < 0.0 ? -magnitude : magnitude;
 }
 
-// The lines of a group, their points and the section values about the profile's centroid
-// depend on the group's record up to its forces and, through the construction checks, on
-// the detail level and the limits switch; without a list they are built without a word
-// written, and the symmetric simplification changes nothing of them (only what a list would
-// show). A run of the joint checks keeps the lines it has built: the component result
-// memory's switch and epoch bound the run, in which the national annex stays. Round welds
-// place their points by the forces and are built afresh.
 // What a quiet check of kept lines (see _Check_Kept_Group_Quietly) computes once for the run:
 // the section values about the line section's centroid, and of each present line the
 // factors of its forces' distribution, which are products of those values alone, and the
@@ -471,7 +464,8 @@ struct _Quiet_Line {
     int slot;
     bool area, bending_y, bending_z, tip, web, vertical;
     double A, y, z, yi, zi, I_y0, I_z0, tau_zero;
-    // N = A (N/A_w + (M_wy c_N[0] + M_wz c_N[1]) / D), M_y and M_z alike.
+    // The line's N = A (N/A + (M_wy c_N[0] + M_wz c_N[1]) / D) with the group's A and D,
+    // its M_y and M_z alike.
     double c_N[2], c_M_y[2], c_M_z[2];
     int points;              // bit k: the point k lies on the profile
     double dz[WELD_LINE_POINTS], dy[WELD_LINE_POINTS];
@@ -499,6 +493,13 @@ struct _Quiet_Plan {
     _Quiet_Point point[int(WELD_GROUP_SLOTS) * int(WELD_LINE_POINTS)];
 };
 
+// The lines of a group, their points and the section values about the profile's centroid
+// depend on the group's record up to its forces and, through the construction checks, on
+// the detail level and the limits switch; without a list they are built without a word
+// written, and the symmetric simplification changes nothing of them (only what a list would
+// show). A run of the joint checks keeps the lines it has built: the component result
+// memory's switch and epoch bound the run, in which the national annex stays. Round welds
+// place their points by the forces and are built afresh.
 struct _Geometry_Entry {
     unsigned char record[offsetof(Weld_Group_Check, forces)];
     int level, limits_report;
@@ -554,13 +555,15 @@ static void _Plan_Quiet_Check(const Weld_Group_Check *g, const _Weld_Group_Work 
         return;
     for (int i = 0; i < w->line_count; ++i) {
         const _Weld_Line *L = &w->line[i];
-        for (int k = 0; L->present && k < WELD_LINE_POINTS; ++k)
+        for (int k = 0; L->present && k < WELD_LINE_POINTS; ++k) {
+            // A point whose depth is no number is neither skipped nor checked by the check.
             if (std::isnan(L->pz[k]))
                 return;
-            else if (L->pz[k] >= 0.0 && (std::signbit(L->sigma[k]) || L->sigma[k] != 0.0 ||
+            if (L->pz[k] >= 0.0 && (std::signbit(L->sigma[k]) || L->sigma[k] != 0.0 ||
                                     std::signbit(L->tau_y[k]) || L->tau_y[k] != 0.0 ||
                                     std::signbit(L->tau_z[k]) || L->tau_z[k] != 0.0))
                 return;
+        }
     }
     p->symmetric_shape = _Symmetric_Shape(g);
     // The centroid of the line section.
