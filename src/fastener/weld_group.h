@@ -75,3 +75,13 @@ int Check_Weld_Group_Single_Weld(Weld_Group_Check *g, double a, double t_part, d
 // them or a point failed (U_max -1.0 in the first and third case).
 int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_report, int sketch,
                      int detail);
+
+// A run of the joint checks keeps the lines of the groups it checks without a list. The mark
+// of the lines the last Check_Weld_Group kept or took from the run's memory, 0 for none.
+unsigned Last_Kept_Weld_Group_Mark(void);
+// For a record whose bytes before its forces are those of the record checked when mark was
+// given, at the same level and limits_report, without a list: the result of Check_Weld_Group
+// under forces, with its U_max, from the kept lines alone; -1 when the lines are no longer
+// kept (another run, their place given to others) or these forces need the complete check.
+int Check_Marked_Weld_Group_Quietly(unsigned mark, int level, int limits_report,
+                                    const double forces[6], double *U_max);

@@ -85,11 +85,10 @@ static void _Siehe(const Weld_Group_Check *g, const _Weld_Group_Work *w, FILE *l
     Write_Oli_Text(list, "╬tsiehe %s %d", w->word, g->numbers[_Weld_Mirror_Slot(slot)]);
 }
 
-static bool _Symmetric(const Weld_Group_Check *g, const double *f) {
+// The symmetric simplification: a symmetric group of an I-like section under forces that
+// leave the symmetry alone (no M_z, V_y or M_x worth the name).
+static bool _Symmetric_Shape(const Weld_Group_Check *g) {
     if (!_Is_I_Like(g->profile.type) || g->no_symmetry || g->mode == WELD_GROUP_SPLIT)
-        return false;
-    if (std::fabs(f[WG_M_Z]) * 1e-6 >= 0.01 || std::fabs(f[WG_V_Y]) * 0.001 >= 0.01 ||
-        std::fabs(f[WG_M_X]) * 1e-6 >= 0.01)
         return false;
     if (g->all_round)
         return true;
@@ -100,6 +99,15 @@ static bool _Symmetric(const Weld_Group_Check *g, const double *f) {
             return false;
     }
     return true;
+}
+
+static bool _Symmetric_Forces(const double *f) {
+    return !(std::fabs(f[WG_M_Z]) * 1e-6 >= 0.01 || std::fabs(f[WG_V_Y]) * 0.001 >= 0.01 ||
+             std::fabs(f[WG_M_X]) * 1e-6 >= 0.01);
+}
+
+static bool _Symmetric(const Weld_Group_Check *g, const double *f) {
+    return _Symmetric_Shape(g) && _Symmetric_Forces(f);
 }
 
 // Line table of step 3 (without a sketch).
@@ -448,6 +456,43 @@ static void _Add_Torsion(const _Weld_Group_Work *w, int slot, _Weld_Line *L, int
     along += along < 0.0 ? -magnitude : magnitude;
 }
 
+// What a quiet check of kept lines (see _Check_Kept_Group_Quietly) computes once for the run:
+// the section values about the line section's centroid, and of each present line the
+// factors of its forces' distribution, which are products of those values alone, and the
+// offsets of its points from the line's axes.
+struct _Quiet_Line {
+    int slot;
+    bool area, bending_y, bending_z, tip, web, vertical;
+    double A, y, z, yi, zi, I_y0, I_z0, tau_zero;
+    // The line's N = A (N/A + (M_wy c_N[0] + M_wz c_N[1]) / D) with the group's A and D,
+    // its M_y and M_z alike.
+    double c_N[2], c_M_y[2], c_M_z[2];
+    int points;              // bit k: the point k lies on the profile
+    double dz[WELD_LINE_POINTS], dy[WELD_LINE_POINTS];
+};
+
+// A point of a present line on the profile, in the order of the checks, with the design
+// strengths of its line.
+struct _Quiet_Point {
+    int slot, point;
+    bool horizontal;
+    // Each condition fails (a strength missing or negative), is not checked (a strength of
+    // 0) or is checked.
+    bool fails_1, fails_2, checks_1, checks_2;
+    double f_1w_d, f_2w_d;
+};
+
+struct _Quiet_Plan {
+    bool usable;
+    bool symmetric_shape; // the symmetric simplification applies to forces without M_z, V_y, M_x
+    double A, A_wy, A_wz, I_y, I_z, I_yz, dy, dz, D;
+    bool stiff, no_product;
+    int count;                          // present lines
+    _Quiet_Line line[WELD_GROUP_SLOTS]; // in the order of the slots
+    int points;
+    _Quiet_Point point[int(WELD_GROUP_SLOTS) * int(WELD_LINE_POINTS)];
+};
+
 // The lines of a group, their points and the section values about the profile's centroid
 // depend on the group's record up to its forces and, through the construction checks, on
 // the detail level and the limits switch; without a list they are built without a word
@@ -458,7 +503,9 @@ static void _Add_Torsion(const _Weld_Group_Work *w, int slot, _Weld_Line *L, int
 struct _Geometry_Entry {
     unsigned char record[offsetof(Weld_Group_Check, forces)];
     int level, limits_report;
+    unsigned mark; // given to this entry alone since the process started
     _Weld_Group_Work work;
+    _Quiet_Plan quiet;
 };
 
 struct _Geometry_Memory : Run_Memory_Slots {
@@ -468,6 +515,8 @@ struct _Geometry_Memory : Run_Memory_Slots {
 
 static _Geometry_Memory geometry_memory;
 static unsigned geometry_memory_hits = 0;
+static unsigned geometry_marks = 0;     // marks given so far
+static unsigned last_geometry_mark = 0; // of the lines the last check kept or took
 
 unsigned _Weld_Group_Memory_Hits(void) {
     return geometry_memory_hits;
@@ -480,29 +529,136 @@ static bool _Geometry_Memory_Usable(const Weld_Group_Check *g, FILE *list) {
     return geometry_memory.Usable();
 }
 
-static const _Weld_Group_Work *_Remembered_Geometry(const Weld_Group_Check *g, int level,
-                                                    int limits_report) {
+static const _Geometry_Entry *_Remembered_Geometry(const Weld_Group_Check *g, int level,
+                                                   int limits_report) {
     const _Geometry_Memory &m = geometry_memory;
     for (int i = 0; i < m.used; i++) {
         const _Geometry_Entry &e = m.entry[i];
         if (e.level == level && e.limits_report == limits_report &&
             std::memcmp(e.record, g, sizeof e.record) == 0) {
             geometry_memory_hits++;
-            return &e.work;
+            return &e;
         }
     }
     return nullptr;
 }
 
-static void _Remember_Geometry(const unsigned char *record, int level, int limits_report,
-                               const _Weld_Group_Work *w) {
+// The plan of a quiet check of the lines w of the group g as they are kept (before any
+// force has reached them): usable for the lines of a group that checks its welds with kept
+// strengths, not round, distributing its shear conventionally, whose kept stresses are zero.
+// Each value is formed by the same operations on the same values as the check forms it.
+static void _Plan_Quiet_Check(const Weld_Group_Check *g, const _Weld_Group_Work *w,
+                              _Quiet_Plan *p) {
+    p->usable = false;
+    if (!w->kept_strengths || w->round || w->line_mode || g->check_mode <= 0 ||
+        g->mode != WELD_GROUP_CONVENTIONAL)
+        return;
+    for (int i = 0; i < w->line_count; ++i) {
+        const _Weld_Line *L = &w->line[i];
+        for (int k = 0; L->present && k < WELD_LINE_POINTS; ++k) {
+            // A point whose depth is no number is neither skipped nor checked by the check.
+            if (std::isnan(L->pz[k]))
+                return;
+            if (L->pz[k] >= 0.0 && (std::signbit(L->sigma[k]) || L->sigma[k] != 0.0 ||
+                                    std::signbit(L->tau_y[k]) || L->tau_y[k] != 0.0 ||
+                                    std::signbit(L->tau_z[k]) || L->tau_z[k] != 0.0))
+                return;
+        }
+    }
+    p->symmetric_shape = _Symmetric_Shape(g);
+    // The centroid of the line section.
+    double A = w->A, I_y = w->I_y, I_z = w->I_z, I_yz = w->I_yz, dy = w->dy, dz = w->dz;
+    if (A > 0.001) {
+        dy = w->S_z / A;
+        dz = w->S_y / A;
+        I_yz -= A * dy * dz;
+        I_y -= A * dz * dz;
+        I_z -= A * dy * dy;
+    }
+    p->A = A;
+    p->A_wy = w->A_wy;
+    p->A_wz = w->A_wz;
+    p->I_y = I_y;
+    p->I_z = I_z;
+    p->I_yz = I_yz;
+    p->dy = dy;
+    p->dz = dz;
+    p->D = I_y * I_z - I_yz * I_yz;
+    p->stiff = _Nonzero(p->D);
+    p->no_product = _Nonzero(I_yz) == false;
+    p->count = 0;
+    for (int i = 0; i < w->line_count; ++i) {
+        const _Weld_Line *L = &w->line[i];
+        if (!L->present)
+            continue;
+        _Quiet_Line &q = p->line[p->count++];
+        q.slot = i;
+        q.area = _Nonzero(L->A);
+        q.bending_y = _Nonzero(L->I_y0);
+        q.bending_z = _Nonzero(L->I_z0);
+        q.tip = L->slot.tip;
+        q.web = L->slot.web;
+        q.vertical = L->slot.vertical;
+        q.A = L->A;
+        q.y = L->y;
+        q.z = L->z;
+        q.yi = L->y - dy;
+        q.zi = L->z - dz;
+        q.I_y0 = L->I_y0;
+        q.I_z0 = L->I_z0;
+        q.tau_zero = std::copysign(0.0, L->A);
+        q.c_N[0] = I_z * q.zi - I_yz * q.yi;
+        q.c_N[1] = I_yz * q.zi - I_y * q.yi;
+        q.c_M_y[0] = I_yz * L->I_y0 - I_y * L->I_yz0;
+        q.c_M_y[1] = I_z * L->I_y0 - I_yz * L->I_yz0;
+        q.c_M_z[0] = I_yz * L->I_z0 - I_z * L->I_yz0;
+        q.c_M_z[1] = I_y * L->I_z0 - I_yz * L->I_yz0;
+        q.points = 0;
+        for (int k = 0; k < WELD_LINE_POINTS; ++k) {
+            q.dz[k] = q.dy[k] = 0.0;
+            if (L->pz[k] < 0.0)
+                continue;
+            q.points |= 1 << k;
+            q.dz[k] = L->pz[k] - L->z - w->z_s;
+            q.dy[k] = L->py[k] - L->y;
+        }
+    }
+    p->points = 0;
+    for (int o = 0; o < w->order_count; ++o) {
+        const int slot = w->order[o];
+        const _Weld_Line *L = &w->line[slot];
+        for (int k = 0; L->present && k < WELD_LINE_POINTS; ++k) {
+            if (!(L->pz[k] >= 0.0))
+                continue;
+            _Quiet_Point &point = p->point[p->points++];
+            point.slot = slot;
+            point.point = k;
+            point.horizontal = !L->slot.vertical;
+            const bool missing = w->strengths_missing[slot];
+            const double f1 = w->f_1w_d[slot], f2 = w->f_2w_d[slot];
+            point.fails_1 = missing || f1 < -0.001;
+            point.fails_2 = missing || f2 < -0.001;
+            point.checks_1 = !point.fails_1 && !(std::fabs(f1) <= 0.001);
+            point.checks_2 = !point.fails_2 && !(std::fabs(f2) <= 0.001);
+            point.f_1w_d = f1;
+            point.f_2w_d = f2;
+        }
+    }
+    p->usable = true;
+}
+
+static void _Remember_Geometry(const Weld_Group_Check *g, const unsigned char *record, int level,
+                               int limits_report, const _Weld_Group_Work *w) {
     _Geometry_Memory &m = geometry_memory;
     const int at = m.Take_Slot(_Geometry_Memory::SLOTS);
     _Geometry_Entry &e = m.entry[at];
     std::memcpy(e.record, record, sizeof e.record);
     e.level = level;
     e.limits_report = limits_report;
+    e.mark = ++geometry_marks;
     std::memcpy(static_cast<void *>(&e.work), w, sizeof e.work);
+    _Plan_Quiet_Check(g, w, &e.quiet);
+    last_geometry_mark = e.mark;
 }
 
 // The strengths of the points of kept lines. A point of a fillet or butt weld checked by
@@ -553,7 +709,8 @@ struct _Group_Fold {
 // Folds the check of the point pt of slot, under the line stresses sx, ty and tz, into the
 // group's results; returns the point's utilisation as the group lists it (-1 for a failure
 // and for every point after one).
-static double _Fold_Point(Weld_Group_Check *g, _Group_Fold *f, const _Point_Check &p,
+inline __attribute__((always_inline)) static double
+_Fold_Point(Weld_Group_Check *g, _Group_Fold *f, const _Point_Check &p,
                           int point_failed, int slot, int pt, double sx, double ty, double tz) {
     double U = p.U;
     if (point_failed || f->failed) {
@@ -596,8 +753,11 @@ static double _Fold_Point(Weld_Group_Check *g, _Group_Fold *f, const _Point_Chec
 // The checks of the points of kept lines without a list (see _Keep_Point_Strengths): the
 // stresses on the throat of every point in the order of the checks, both conditions of all
 // of them at once, then folded point by point as the weld connection's check leaves them.
+// The stresses of point pt of slot are given by stress(slot, pt, &sx, &ty, &tz), false for a
+// point without any (see _Point_Has_Stress).
+template <class Stress>
 static void _Check_Kept_Points(Weld_Group_Check *g, const _Weld_Group_Work *w, double c, double s,
-                               _Group_Fold *fold) {
+                               _Group_Fold *fold, Stress stress) {
     constexpr int POINTS = int(WELD_GROUP_SLOTS) * int(WELD_LINE_POINTS);
     static_assert(POINTS <= int(Weld_Throat_Points::CAPACITY), "room for every point");
     Weld_Throat_Points p;
@@ -611,9 +771,9 @@ static void _Check_Kept_Points(Weld_Group_Check *g, const _Weld_Group_Work *w, d
             continue;
         const bool horizontal = !L->slot.vertical;
         for (int pt = 0; pt < WELD_LINE_POINTS; ++pt) {
-            if (!_Point_Has_Stress(L, pt))
+            double sx, ty, tz;
+            if (!stress(slot, pt, &sx, &ty, &tz))
                 continue;
-            const double sx = L->sigma[pt], ty = L->tau_y[pt], tz = L->tau_z[pt];
             const double t_perp = w->round ? 0.0 : (horizontal ? tz : ty);
             const double t_par = w->round ? tz : (horizontal ? ty : tz);
             p.sigma_perp[n] = sx * c - t_perp * s;
@@ -639,6 +799,195 @@ static void _Check_Kept_Points(Weld_Group_Check *g, const _Weld_Group_Work *w, d
         _Fold_Point(g, fold, check, p.failed[i], slots[i], points[i], line_x[i], line_y[i],
                     line_z[i]);
     }
+}
+
+// A utilisation just above 1 is taken as 1, as the weld connection's check takes it.
+static double _Snap_Point_U(double U) {
+    return U > 1.0 && U < 1.001 ? 1.0 : U;
+}
+
+// The check of the kept lines w of a group without a list by the plan p, for forces without
+// torsion: the steps of Check_Weld_Group after the lines are built, as that check takes them
+// for such a group, on the plan's values and the points' stresses alone, the kept lines left
+// as they are. -1 for forces with torsion (the full check takes them), else the check's result;
+// the group's results were reset before.
+static int _Check_Kept_Group_Quietly(Weld_Group_Check *g, const _Weld_Group_Work *w,
+                                     const _Quiet_Plan *p) {
+    double f[6];
+    for (int i = 0; i < 6; ++i)
+        f[i] = g->forces[i];
+    const bool symmetric = p->symmetric_shape && _Symmetric_Forces(f);
+    if (symmetric)
+        f[WG_M_Z] = f[WG_V_Y] = f[WG_M_X] = 0.0;
+    const double F[6] = {f[WG_N] * 0.001,   f[WG_M_Y] * 1e-6,  f[WG_M_Z] * 1e-6,
+                         f[WG_V_Y] * 0.001, f[WG_V_Z] * 0.001, f[WG_M_X] * 1e-6};
+    if (_Nonzero(F[WG_M_X]))
+        return -1;
+    // Without torsion the torsion modulus is 0.
+    double A_wy = symmetric ? 0.0 : p->A_wy, A_wz = p->A_wz;
+    if (!(p->A > 0.001) && !(A_wz > 0.001) && !(p->I_y > 0.001) && !(p->I_z > 0.001) &&
+        !(A_wy > 0.001))
+        return 1;
+    double M_wy = f[WG_M_Y], M_wz = f[WG_M_Z];
+    if (_Nonzero(p->dz))
+        M_wy -= f[WG_N] * p->dz;
+    if (_Nonzero(p->dy))
+        M_wz += f[WG_N] * p->dy;
+
+    // Conventional shear areas. A shear without its lines ends the check as line forces that
+    // do not give the design forces end it, whichever of the two is found first.
+    if (!_Nonzero(F[WG_V_Y]))
+        A_wy = 0.0;
+    if (!_Nonzero(F[WG_V_Z]))
+        A_wz = 0.0;
+    if ((_Nonzero(F[WG_V_Y]) && !_Nonzero(A_wy)) || (_Nonzero(F[WG_V_Z]) && !_Nonzero(A_wz))) {
+        g->U_max = -1.0;
+        return 1;
+    }
+    const double group_tau_z = _Nonzero(A_wz) ? 1000.0 * F[WG_V_Z] / A_wz : 0.0;
+    const double group_tau_y = _Nonzero(A_wy) ? 1000.0 * F[WG_V_Y] / A_wy : 0.0;
+    const double share = std::fmin(g->contact_share, 0.75);
+    const bool contact = _Nonzero(share), shear_areas = _Nonzero(A_wy) || _Nonzero(A_wz);
+    // Each line in one pass: N, M_y and M_z distributed to it and the stresses of its points
+    // from them (zero as kept without a distribution), then the contact's share and the
+    // conventional shear; the line forces about the profile's centroid must give the design
+    // forces.
+    const bool distributes = _Nonzero(F[WG_N]) || _Nonzero(F[WG_M_Y]) || _Nonzero(F[WG_M_Z]);
+    const double N = f[WG_N], D = p->D;
+    const double s_A = p->A > 0.0 ? N / p->A : 0.0;
+    double sN = 0.0, sMy = 0.0, sMz = 0.0;
+    double sigma[WELD_GROUP_SLOTS][WELD_LINE_POINTS], tau_y[WELD_GROUP_SLOTS][WELD_LINE_POINTS],
+        tau_z[WELD_GROUP_SLOTS][WELD_LINE_POINTS];
+    for (int i = 0; i < p->count; ++i) {
+        const _Quiet_Line &q = p->line[i];
+        double L_N = 0.0, L_M_y = 0.0, L_M_z = 0.0;
+        if (distributes && p->stiff) {
+            const double b = (M_wy * q.c_N[0] + M_wz * q.c_N[1]) / D;
+            L_N = q.A * (s_A + b);
+            L_M_y = (M_wz * q.c_M_y[0] + M_wy * q.c_M_y[1]) / D;
+            L_M_z = (M_wy * q.c_M_z[0] + M_wz * q.c_M_z[1]) / D;
+        } else if (distributes && p->no_product) {
+            double s = s_A;
+            if (_Nonzero(p->I_y)) {
+                s += M_wy * q.zi / p->I_y;
+                L_M_y = M_wy * q.I_y0 / p->I_y;
+            }
+            if (_Nonzero(p->I_z)) {
+                s -= M_wz * q.yi / p->I_z;
+                L_M_z = M_wz * q.I_z0 / p->I_z;
+            }
+            L_N = q.A * s;
+        }
+        const double s_N = q.area ? L_N / q.A : 0.0;
+        const double shear_z = q.web ? group_tau_z : 0.0;
+        const double shear_y = !q.vertical ? group_tau_y : 0.0;
+        double *line_sigma = sigma[q.slot], *line_tau_y = tau_y[q.slot],
+               *line_tau_z = tau_z[q.slot];
+        for (int k = 0; k < WELD_LINE_POINTS; ++k) {
+            if (!(q.points >> k & 1))
+                continue;
+            double s = 0.0, t_y = 0.0, t_z = 0.0;
+            if (distributes) {
+                s = s_N;
+                if (q.bending_y)
+                    s += q.dz[k] * L_M_y / q.I_y0;
+                if (q.bending_z)
+                    s -= q.dy[k] * L_M_z / q.I_z0;
+                if (q.area)
+                    t_y = t_z = q.tau_zero;
+            }
+            if (contact && s < -0.001)
+                s *= 1.0 - share;
+            if (shear_areas && !q.tip) {
+                t_z = shear_z;
+                t_y = shear_y;
+            }
+            line_sigma[k] = s;
+            line_tau_y[k] = t_y;
+            line_tau_z[k] = t_z;
+        }
+        sN += L_N;
+        sMy += L_M_y + q.z * L_N;
+        sMz += L_M_z - q.y * L_N;
+    }
+    if (distributes &&
+        (std::fabs(sN - N) * 0.001 > 0.001 || std::fabs(sMy - f[WG_M_Y]) * 1e-6 > 0.001 ||
+         std::fabs(sMz - f[WG_M_Z]) * 1e-6 > 0.001)) {
+        g->U_max = -1.0;
+        return 1;
+    }
+    // The checks of the points with stresses, each folded as its weld connection's check by
+    // the directional method leaves it (see _Weld_Directional_Conditions).
+    const double c = w->cos_half, s = w->sin_half;
+    _Group_Fold fold = {false, -1, -1};
+    for (int i = 0; i < p->points; ++i) {
+        const _Quiet_Point &point = p->point[i];
+        const int slot = point.slot, pt = point.point;
+        const double sx = sigma[slot][pt], ty = tau_y[slot][pt], tz = tau_z[slot][pt];
+        if (!(_Nonzero(sx) || _Nonzero(ty) || _Nonzero(tz)))
+            continue;
+        const double t_perp = point.horizontal ? tz : ty;
+        const double t_par = point.horizontal ? ty : tz;
+        const double sp = sx * c - t_perp * s, tp = sx * s + t_perp * c;
+        const double s1 = std::sqrt(sp * sp + 3.0 * (tp * tp + t_par * t_par));
+        const double s2 = std::fabs(sp);
+        const double f1 = point.f_1w_d, f2 = point.f_2w_d;
+        double U = 0.0;
+        int failed = point.fails_1;
+        if (point.checks_1) {
+            const double U_1 = _Snap_Point_U(s1 / f1);
+            if (U_1 > U)
+                U = U_1;
+        }
+        if (s2 > 0.001) {
+            failed |= point.fails_2;
+            if (point.checks_2) {
+                const double U_2 = _Snap_Point_U(s2 / f2);
+                if (U_2 > U)
+                    U = U_2;
+            }
+        }
+        const _Point_Check check = {failed ? -1.0 : U, sp, tp, t_par, s1, f1, s2, f2, 0.0, 0.0};
+        _Fold_Point(g, &fold, check, failed, slot, pt, sx, ty, tz);
+    }
+    return fold.failed || g->U_max > 1.0 ? 1 : 0;
+}
+
+unsigned Last_Kept_Weld_Group_Mark(void) {
+    return last_geometry_mark;
+}
+
+int Check_Marked_Weld_Group_Quietly(unsigned mark, int level, int limits_report,
+                                    const double forces[6], double *U_max) {
+    if (!mark || !geometry_memory.Usable())
+        return -1;
+    const _Geometry_Entry *e = nullptr;
+    for (int i = 0; !e && i < geometry_memory.used; i++)
+        if (geometry_memory.entry[i].mark == mark)
+            e = &geometry_memory.entry[i];
+    if (!e || e->level != level || e->limits_report != limits_report || !e->quiet.usable)
+        return -1;
+    // The quiet check reads of the record its forces and contact share alone, and writes its
+    // results; the lines' utilisations it raises do not reach U_max.
+    Weld_Group_Check g;
+    std::memcpy(&g.contact_share,
+                e->record + offsetof(Weld_Group_Check, contact_share), sizeof g.contact_share);
+    for (int i = 0; i < 6; ++i)
+        g.forces[i] = forces[i];
+    g.U_max = 0.0;
+    for (double &v : g.U_line)
+        v = 0.0;
+    for (double &v : g.stresses)
+        v = 0.0;
+    for (double &v : g.conditions)
+        v = 0.0;
+    for (double &v : g.line_stresses)
+        v = 0.0;
+    g.F_w[0] = g.F_w[1] = 0.0;
+    const int result = _Check_Kept_Group_Quietly(&g, &e->work, &e->quiet);
+    if (result >= 0)
+        *U_max = g.U_max;
+    return result;
 }
 
 // The slots up to the last present line.
@@ -670,8 +1019,10 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
     double indent_at_start = Get_Oli_Left_Indent();
     // The record as it came in, the key of the lines kept for the run.
     const bool memorable = _Geometry_Memory_Usable(g, list);
-    const _Weld_Group_Work *remembered =
+    const _Geometry_Entry *kept_entry =
         memorable ? _Remembered_Geometry(g, level, limits_report) : nullptr;
+    last_geometry_mark = kept_entry ? kept_entry->mark : 0;
+    const _Weld_Group_Work *remembered = kept_entry ? &kept_entry->work : nullptr;
     unsigned char record[sizeof(_Geometry_Entry::record)];
     if (memorable && !remembered)
         std::memcpy(record, g, sizeof record);
@@ -688,6 +1039,15 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
     bool full_butt = g->kind == WELD_BUTT && g->full_penetration;
     if (full_butt)
         g->no_tips = 1;
+
+    if (kept_entry && kept_entry->quiet.usable) {
+        const int quiet = _Check_Kept_Group_Quietly(g, remembered, &kept_entry->quiet);
+        if (quiet >= 0) {
+            Set_Oli_Left_Indent(indent_at_start);
+            g->no_tips = saved_no_tips;
+            return quiet;
+        }
+    }
 
     _Weld_Group_Work work;
     _Weld_Group_Work *w = &work;
@@ -800,7 +1160,7 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
         w->line_count = _Line_Count(w);
         if (memorable) {
             _Keep_Point_Strengths(g, w);
-            _Remember_Geometry(record, level, limits_report, w);
+            _Remember_Geometry(g, record, level, limits_report, w);
         }
     }
 
@@ -1185,7 +1545,16 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
     double c = w->cos_half, s = w->sin_half;
     _Group_Fold fold = {false, -1, -1};
     if (kept)
-        _Check_Kept_Points(g, w, c, s, &fold);
+        _Check_Kept_Points(g, w, c, s, &fold,
+                           [w](int slot, int pt, double *sx, double *ty, double *tz) {
+                               const _Weld_Line *L = &w->line[slot];
+                               if (!_Point_Has_Stress(L, pt))
+                                   return false;
+                               *sx = L->sigma[pt];
+                               *ty = L->tau_y[pt];
+                               *tz = L->tau_z[pt];
+                               return true;
+                           });
     Partial_Factors factors;
     Weld_Connection k;
     if (!kept) {

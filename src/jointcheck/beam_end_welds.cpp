@@ -353,6 +353,11 @@ struct Set_Up_Entry {
     int mirrored, connection, weld_sides, kind, corner_variant, checks_active, weld_component,
         plastic;
     Weld_Group_Check group;
+    // The mark of the group's lines the weld-group check kept (0 for none), for the contact
+    // share and the level it was checked with.
+    unsigned weld_mark;
+    double mark_share;
+    int mark_level;
 };
 
 struct Set_Up_Memory : Run_Memory_Slots {
@@ -379,25 +384,39 @@ bool Same_Set_Up(const Set_Up_Entry &e, const Joint_Record *joint, int side, con
            std::memcmp(&e.end_plate, &bs->end_plate, sizeof e.end_plate) == 0;
 }
 
-// The side's group set up, from the run's memory where it was set up before. Only without
-// a list, and never for a set-up that writes.
+// The side's group as the run's memory keeps it, null when it has not kept it (or keeps
+// none: with a list, for a set-up that writes, while the memory is off).
+Set_Up_Entry *Kept_Set_Up(const Joint_Record *joint, int side, const Load_Case_Result *result,
+                          FILE *list) {
+    Set_Up_Memory &m = set_up_memory;
+    if (list || Set_Up_Writes(joint, side) || !m.Usable())
+        return nullptr;
+    const Side_Result *r = &result->side[side];
+    const int plastic = Get_Plastic_Moduli_Flag();
+    for (int i = 0; i < m.used; i++)
+        if (Same_Set_Up(m.entry[i], joint, side, r, plastic))
+            return &m.entry[i];
+    return nullptr;
+}
+
+// The side's group set up, from its kept set-up where there is one (see Kept_Set_Up), else
+// afresh and then kept where the memory keeps it; *entry gets the kept set-up or null.
 int Remembered_Set_Up(const Joint_Record *joint, int side, Load_Case_Result *result, FILE *list,
-                      Weld_Group_Check *group) {
+                      Set_Up_Entry *kept, Weld_Group_Check *group, Set_Up_Entry **entry) {
+    *entry = kept;
+    if (kept) {
+        // The lines' extreme stresses, the results of a group in line mode, are neither
+        // written nor read by a group that checks its welds: they stay uncopied.
+        const size_t read =
+            kept->group.check_mode >= 0 ? offsetof(Weld_Group_Check, sigma_max) : sizeof *group;
+        Copy_Record_Bytes(group, &kept->group, read);
+        return 0;
+    }
     Set_Up_Memory &m = set_up_memory;
     if (list || Set_Up_Writes(joint, side) || !m.Usable())
         return Set_Up_Weld_Group(joint, side, result, list, group);
     const Side_Result *r = &result->side[side];
     const int plastic = Get_Plastic_Moduli_Flag();
-    for (int i = 0; i < m.used; i++)
-        if (Same_Set_Up(m.entry[i], joint, side, r, plastic)) {
-            // The lines' extreme stresses, the results of a group in line mode, are neither
-            // written nor read by a group that checks its welds: they stay uncopied.
-            const Weld_Group_Check &kept = m.entry[i].group;
-            const size_t read =
-                kept.check_mode >= 0 ? offsetof(Weld_Group_Check, sigma_max) : sizeof *group;
-            Copy_Record_Bytes(group, &kept, read);
-            return 0;
-        }
     if (Set_Up_Weld_Group(joint, side, result, list, group))
         return 1;
     const int at = m.Take_Slot(Set_Up_Memory::SLOTS);
@@ -421,6 +440,8 @@ int Remembered_Set_Up(const Joint_Record *joint, int side, Load_Case_Result *res
     e.weld_component = joint->weld_component;
     e.plastic = plastic;
     std::memcpy(static_cast<void *>(&e.group), group, sizeof *group);
+    e.weld_mark = 0;
+    *entry = &e;
     return 0;
 }
 
@@ -439,22 +460,51 @@ int Check_Beam_End_Welds(const Joint_Record *joint, int side, Load_Case_Result *
     if (list && detail >= 1)
         Write_Legend(r, label, list);
 
-    Weld_Group_Check group;
-    if (Remembered_Set_Up(joint, side, result, list, &group)) {
-        r->U_sb = -1.0;
-        Fold_Governing_Value(&r->U, r->U_sb);
-        Fold_Governing_Value(&result->U_max, r->U);
-        return 1;
-    }
-
     const double f = std::clamp(bs->side_value_5, 0.0, 0.75);
-    group.contact_share = f;
-    group.forces[WG_N] = -r->N_d;
-    group.forces[WG_M_Y] = -r->M_d;
-    group.forces[WG_V_Z] = r->V_d;
-    if (Check_Weld_Group(&group, list, detail, 0, sketch, 0))
-        status = 1;
-    double U_sb = std::isfinite(group.U_max) ? group.U_max : -1.0;
+    // A kept set-up checked before with this contact share at this level: its group's record
+    // before the forces is the one its lines were kept for, which the weld-group check takes
+    // by their mark, without a copy of the group.
+    Set_Up_Entry *kept = Kept_Set_Up(joint, side, result, list);
+    int quiet = -1;
+    double U_max = 0.0;
+    if (kept && kept->weld_mark && kept->mark_level == detail &&
+        std::memcmp(&kept->mark_share, &f, sizeof f) == 0) {
+        double forces[6];
+        for (int i = 0; i < 6; i++)
+            forces[i] = kept->group.forces[i];
+        forces[WG_N] = -r->N_d;
+        forces[WG_M_Y] = -r->M_d;
+        forces[WG_V_Z] = r->V_d;
+        quiet = Check_Marked_Weld_Group_Quietly(kept->weld_mark, detail, 0, forces, &U_max);
+    }
+    Weld_Group_Check group;
+    const Steel_Plate *plate = nullptr;
+    if (quiet >= 0) {
+        status = quiet;
+        plate = &kept->group.plate;
+    } else {
+        Set_Up_Entry *entry = nullptr;
+        if (Remembered_Set_Up(joint, side, result, list, kept, &group, &entry)) {
+            r->U_sb = -1.0;
+            Fold_Governing_Value(&r->U, r->U_sb);
+            Fold_Governing_Value(&result->U_max, r->U);
+            return 1;
+        }
+        group.contact_share = f;
+        group.forces[WG_N] = -r->N_d;
+        group.forces[WG_M_Y] = -r->M_d;
+        group.forces[WG_V_Z] = r->V_d;
+        if (Check_Weld_Group(&group, list, detail, 0, sketch, 0))
+            status = 1;
+        if (entry) {
+            entry->weld_mark = Last_Kept_Weld_Group_Mark();
+            entry->mark_share = f;
+            entry->mark_level = detail;
+        }
+        U_max = group.U_max;
+        plate = &group.plate;
+    }
+    double U_sb = std::isfinite(U_max) ? U_max : -1.0;
 
     if (std::fabs(r->V_bt) > 0.001 || std::fabs(r->V_bc) > 0.001) {
         int verified;
@@ -470,7 +520,7 @@ int Check_Beam_End_Welds(const Joint_Record *joint, int side, Load_Case_Result *
                                "%s╬HNachweis der Umlenkkräfte╬r (richtungsbezogenes Verfahren)\n",
                                Oli_Line_Prefix);
             verified =
-                Check_Deviation_Directional(joint, side, r, &group.plate, f, list, detail, &U_sb);
+                Check_Deviation_Directional(joint, side, r, plate, f, list, detail, &U_sb);
         }
         if (!verified && list)
             Write_Oli_Text(list,

@@ -334,6 +334,268 @@ int _Simplified_Weld_Resistance(const Steel_Plate *plate_1, const Steel_Material
     return 0;
 }
 
+// The dimensions and lever arms of a rib: breadth and length, the radius r_R it clears, the
+// breadth b_1 and length l_1 of its welds and the lever arms e_F and e_H.
+struct _Rib_Dimensions {
+    double b_max, b_R, r_R, b_1, e_F, clear, l_R, l_1, e_H;
+    bool b_given, l_given, two_sided;
+};
+
+_Rib_Dimensions _Dimensions_Of(const Profile_Record *section, const Steel_Plate *plate,
+                               double r_st) {
+    _Rib_Dimensions d;
+    const double h = section->h, t_w = section->t_w, b = section->b_fo, b_f = section->b_fu;
+    const double t_f1 = section->t_fo, t_f2 = section->t_fu;
+    d.b_max = std::fmax(0.0, ((b - t_w) + std::fmin(b - b_f, 0.0)) / 2.0);
+    d.b_given = plate->b >= 0.1;
+    d.l_given = plate->l >= 0.1;
+    d.b_R = d.b_given ? plate->b : d.b_max;
+    if (r_st > 0.001)
+        d.r_R = r_st;
+    else if (r_st < -0.001)
+        d.r_R = 0.0;
+    else
+        d.r_R = section->rolled ? 1.5 * section->r : 2.121320343559643 * section->a_o;
+    d.b_1 = d.b_R - d.r_R;
+    d.e_F = d.b_R - 0.5 * d.b_1;
+    d.clear = h - t_f1 - t_f2;
+    d.l_R = d.l_given ? plate->l : d.clear;
+    d.two_sided = d.l_R > 0.001 && d.l_R < d.clear - 0.001;
+    if (d.two_sided) {
+        d.l_1 = d.l_R - d.r_R;
+        d.e_H = d.l_R - d.l_1 / 3.0;
+    } else {
+        d.l_1 = d.l_R - 2.0 * d.r_R;
+        d.e_H = d.l_R;
+    }
+    return d;
+}
+
+// Everything of a rib's check without a list that its force leaves alone, kept for a run by
+// the exact bytes of what it follows from: the rib with its steel, the resistances of its
+// cross-sections in each class the force may give it, and its input-checked fillet welds that
+// the quiet check covers (see _Directional_Weld).
+struct _Rib_Key {
+    int kind, cross_section, method, n, level;
+    double r_st, a_f, a_w, s_c, gamma_M0, gamma_M2;
+    Steel_Plate plate;
+    Profile_Record section;
+};
+struct _Planned_Weld {
+    bool quiet;
+    double a, f_u, beta_w;
+};
+struct _Rib_Plan {
+    Steel_Plate rib;
+    double rolled_ratio; // (b_f - 2 r - t_w) / b_f of a rolled section
+    // The resistance at the flange [0] and at the web [1] in the section classes 1 to 4.
+    int failed[2][4];
+    double F_Rd[2][4];
+    _Planned_Weld weld[2]; // at the flange and at the web
+};
+Run_Memory<_Rib_Key, _Rib_Plan, 8> rib_plan_memory;
+
+// The weld of _Directional_Weld set up and input-checked as that check keeps it.
+_Planned_Weld _Plan_Directional_Weld(const Steel_Plate *plate_1, const Steel_Material *steel_2,
+                                     double t_2, double a, double l, int level) {
+    _Planned_Weld p = {false, 0.0, 0.0, 0.0};
+    Weld_Connection W;
+    Init_Weld_Connection(&W);
+    _Set_Up_Directional_Weld(&W, plate_1, steel_2, t_2, a, l, 0);
+    if (!Check_Weld_Connection_Input(&W, nullptr, 0, (level < 0 ? 0 : level) >= 2) &&
+        Is_Quiet_Line_Force_Check(&W)) {
+        p.quiet = true;
+        p.a = W.weld.a;
+        Get_Weld_Governing_Plate(&W.plate_1, &W.plate_2, &p.f_u, &p.beta_w);
+    }
+    return p;
+}
+
+_Rib_Plan _Make_Rib_Plan(const Profile_Record *section, int kind, int cross_section, int method,
+                         const Steel_Plate *plate, double a_f, double a_w, double gamma_M0,
+                         double gamma_M2, int level, const _Rib_Dimensions &d) {
+    _Rib_Plan p;
+    std::memset(static_cast<void *>(&p), 0, sizeof p);
+    p.rib = *plate;
+    p.rib.material = _Steel_For(&plate->material, plate->t);
+    const double t_w = section->t_w, b_f = section->b_fu;
+    p.rolled_ratio = (b_f - 2.0 * section->r - t_w) / b_f;
+    if (cross_section) {
+        const int mode_flange = kind == RIB_KIND_TENSION ? 0 : 1;
+        const int mode_web = d.two_sided ? mode_flange : 2;
+        for (int c = 0; c < 4; c++) {
+            p.failed[0][c] = _Plate_Resistance(&p.rib, d.b_1, mode_flange, c + 1, gamma_M0,
+                                               gamma_M2, &p.F_Rd[0][c], nullptr, level);
+            p.failed[1][c] = _Plate_Resistance(&p.rib, d.l_1, mode_web, c + 1, gamma_M0,
+                                               gamma_M2, &p.F_Rd[1][c], nullptr, level);
+        }
+    }
+    const int weld_level = level >= 1 ? level - 1 : 0;
+    for (int group = 0; method == 1 && group < 2; group++) {
+        const double a = group == 0 ? a_f : a_w;
+        if (a > 0.1)
+            p.weld[group] =
+                _Plan_Directional_Weld(&p.rib, &section->material, group == 0 ? section->t_fu : t_w,
+                                       a, group == 0 ? d.b_1 : d.l_1, weld_level);
+    }
+    return p;
+}
+
+// The check of Calc_Rib_Dimensions_Forces without a list, from the run's plan of the rib: the
+// same steps on the same values, the force's alone computed.
+int _Planned_Rib_Check(const Profile_Record *section, int kind, int cross_section, int method,
+                       double F_total, int n, const Steel_Plate *plate, double r_st, double a_f,
+                       double a_w, double s_c, double gamma_M0, double gamma_M2, double *U_out,
+                       double *web_share, int level, const _Rib_Dimensions &d) {
+    // A rib without breadth or length has no lever arms: it cannot be verified.
+    if (d.b_1 <= 0.001 || d.l_1 <= 0.001 || d.e_H <= 0.001)
+        return 1;
+    // The stored keys compared field by field (the values by their bits), without building one.
+    const double values[6] = {r_st, a_f, a_w, s_c, gamma_M0, gamma_M2};
+    const _Rib_Plan *p = nullptr;
+    for (int i = 0; !p && i < rib_plan_memory.used; i++) {
+        const _Rib_Key &e = rib_plan_memory.key[i];
+        const double kept[6] = {e.r_st, e.a_f, e.a_w, e.s_c, e.gamma_M0, e.gamma_M2};
+        if (e.kind == kind && e.cross_section == cross_section && e.method == method &&
+            e.n == n && e.level == level && std::memcmp(kept, values, sizeof values) == 0 &&
+            std::memcmp(&e.plate, plate, sizeof e.plate) == 0 &&
+            std::memcmp(&e.section, section, sizeof e.section) == 0) {
+            rib_memory_hits++;
+            p = &rib_plan_memory.value[i];
+        }
+    }
+    if (!p) {
+        _Rib_Key key;
+        std::memset(static_cast<void *>(&key), 0, sizeof key);
+        key.kind = kind;
+        key.cross_section = cross_section;
+        key.method = method;
+        key.n = n;
+        key.level = level;
+        key.r_st = r_st;
+        key.a_f = a_f;
+        key.a_w = a_w;
+        key.s_c = s_c;
+        key.gamma_M0 = gamma_M0;
+        key.gamma_M2 = gamma_M2;
+        std::memcpy(static_cast<void *>(&key.plate), plate, sizeof key.plate);
+        std::memcpy(static_cast<void *>(&key.section), section, sizeof key.section);
+        rib_plan_memory.Store(key, _Make_Rib_Plan(section, kind, cross_section, method, plate, a_f,
+                                                  a_w, gamma_M0, gamma_M2, level, d));
+        p = rib_plan_memory.Find(key);
+    }
+    const double t_w = section->t_w, t_f2 = section->t_fu, t_R = plate->t;
+    double U = 0.0;
+    int result = 0;
+    const double k = kind == RIB_KIND_COMPRESSION ? 1.0 - s_c : 0.0;
+    // 3. Forces per rib.
+    double F = F_total / n;
+    if (section->rolled && section->b_fu > 0.001)
+        F *= p->rolled_ratio;
+    const double share = std::fmax(0.0, F_total - n * F);
+    if (web_share)
+        *web_share = share;
+    const double H = F * d.e_F / d.e_H;
+    // 4. The rib must not buckle locally.
+    int section_class = 1;
+    if (kind != RIB_KIND_TENSION) {
+        const double outstand = d.two_sided ? std::fmin(d.b_R, d.l_R) : d.b_R;
+        if (Check_Stiffener_Class(outstand, t_R, p->rib.material.fy, 0.0, F, gamma_M0, nullptr,
+                                  level))
+            return 1;
+        section_class = Check_Plate_c_t_Ratio(PLATE_PART_OUTSTAND, outstand, t_R,
+                                              p->rib.material.fy, F, gamma_M0, nullptr, 0);
+        if (section_class < 1)
+            section_class = 1;
+    }
+    // 6. Cross-sections at the flange and at the web.
+    if (cross_section) {
+        const int mode_flange = kind == RIB_KIND_TENSION ? 0 : 1;
+        const int mode_web = d.two_sided ? mode_flange : 2;
+        const double F_Ed[2] = {std::sqrt(F * F + 3.0 * H * H),
+                                d.two_sided ? std::sqrt(H * H + 3.0 * F * F) : F};
+        for (int at = 0; at < 2; at++) {
+            double F_Rd;
+            int failed;
+            if (section_class <= 4) {
+                failed = p->failed[at][section_class - 1];
+                F_Rd = p->F_Rd[at][section_class - 1];
+            } else {
+                failed = _Plate_Resistance(&p->rib, at == 0 ? d.b_1 : d.l_1,
+                                           at == 0 ? mode_flange : mode_web, section_class,
+                                           gamma_M0, gamma_M2, &F_Rd, nullptr, level);
+            }
+            if (failed)
+                result = 1;
+            else
+                _Force_Check(nullptr, F_Ed[at], F_Rd, &U, false);
+        }
+    }
+    // 7. Welds at the flange, then at the web; line forces per weld in N/m.
+    const int weld_level = level >= 1 ? level - 1 : 0;
+    const double factor = kind == RIB_KIND_COMPRESSION && k > 0.001 && k < 0.999 ? k : 1.0;
+    for (int group = 0; group < 2; ++group) {
+        const bool at_flange = group == 0;
+        const double a = at_flange ? a_f : a_w;
+        if (a <= 0.1)
+            continue;
+        const double length = at_flange ? d.b_1 : d.l_1;
+        const double t_2 = at_flange ? t_f2 : t_w;
+        double q_perp, q_par;
+        if (at_flange) {
+            q_perp = F / (2.0 * length);
+            q_par = H / (2.0 * length);
+        } else if (d.two_sided) {
+            q_perp = H / (2.0 * length);
+            q_par = F / (2.0 * length);
+        } else {
+            q_perp = 0.0;
+            q_par = F / (2.0 * length);
+        }
+        q_perp *= factor;
+        q_par *= factor;
+        if (method == 1) {
+            double U_weld = 0.0;
+            const _Planned_Weld &w = p->weld[group];
+            int failed;
+            if (w.quiet) {
+                // As _Directional_Weld checks a kept fillet weld.
+                const double F_perp = 1000.0 * q_perp, F_par = 1000.0 * q_par;
+                double U_max;
+                failed = Check_Quiet_Line_Forces(w.a, F_perp / Sqrt_2, F_perp / Sqrt_2, F_par,
+                                                 gamma_M2, w.f_u, w.beta_w, &U_max);
+                U_weld = U_max > 0.0 && U_max < 999.0 ? U_max : 0.0;
+            } else {
+                failed = _Directional_Weld(&p->rib, &section->material, t_2, a, length, 0,
+                                           1000.0 * q_perp, 1000.0 * q_par, gamma_M2, &U_weld,
+                                           nullptr, weld_level);
+            }
+            if (failed)
+                result = 1;
+            if (U_weld > U)
+                U = U_weld;
+        } else {
+            double F_Rd = 0.0;
+            const int failed = _Simplified_Weld_Resistance(&p->rib, &section->material, t_2, a, 0,
+                                                           gamma_M2, &F_Rd, nullptr, weld_level);
+            const double F_Ed = at_flange || d.two_sided
+                                    ? std::sqrt(q_perp * q_perp + q_par * q_par)
+                                    : q_par;
+            if (failed) {
+                result = 1;
+                // A faulty web weld ends the check at once.
+                if (!at_flange)
+                    break;
+            } else {
+                _Force_Check(nullptr, 1000.0 * F_Ed, F_Rd, &U, true);
+            }
+        }
+    }
+    if (U_out)
+        *U_out = U;
+    return result;
+}
+
 } // namespace
 
 unsigned _Rib_Memory_Hits(void) {
@@ -371,30 +633,14 @@ int Calc_Rib_Dimensions_Forces(const Profile_Record *section, int kind, int cros
     // 1. Share of the force that does not pass by contact.
     double k = kind == RIB_KIND_COMPRESSION ? 1.0 - s_c : 0.0;
     // 2. Dimensions.
-    double h = section->h, t_w = section->t_w, b = section->b_fo, b_f = section->b_fu;
-    double t_f1 = section->t_fo, t_f2 = section->t_fu, t_R = plate->t;
-    double b_max = std::fmax(0.0, ((b - t_w) + std::fmin(b - b_f, 0.0)) / 2.0);
-    bool b_given = plate->b >= 0.1, l_given = plate->l >= 0.1;
-    double b_R = b_given ? plate->b : b_max;
-    double r_R;
-    if (r_st > 0.001)
-        r_R = r_st;
-    else if (r_st < -0.001)
-        r_R = 0.0;
-    else
-        r_R = section->rolled ? 1.5 * section->r : 2.121320343559643 * section->a_o;
-    double b_1 = b_R - r_R, e_F = b_R - 0.5 * b_1;
-    double clear = h - t_f1 - t_f2;
-    double l_R = l_given ? plate->l : clear;
-    bool two_sided = l_R > 0.001 && l_R < clear - 0.001;
-    double l_1, e_H;
-    if (two_sided) {
-        l_1 = l_R - r_R;
-        e_H = l_R - l_1 / 3.0;
-    } else {
-        l_1 = l_R - 2.0 * r_R;
-        e_H = l_R;
-    }
+    const _Rib_Dimensions d = _Dimensions_Of(section, plate, r_st);
+    const double t_w = section->t_w, b_f = section->b_fu, t_f2 = section->t_fu, t_R = plate->t;
+    const double b_max = d.b_max, b_R = d.b_R, r_R = d.r_R, b_1 = d.b_1, e_F = d.e_F;
+    const double l_R = d.l_R, l_1 = d.l_1, e_H = d.e_H;
+    const bool b_given = d.b_given, l_given = d.l_given, two_sided = d.two_sided;
+    if (!stream && rib_plan_memory.Usable())
+        return _Planned_Rib_Check(section, kind, cross_section, method, F_total, n, plate, r_st,
+                                  a_f, a_w, s_c, gamma_M0, gamma_M2, U_out, web_share, level, d);
     bool welds = a_f > 0.1 || a_w > 0.1;
     if (stream && level >= 2 && welds)
         Write_Oli_Text(stream, "%sDie Schweißnähte werden mit dem %s Verfahren nachgewiesen.\n", P,

@@ -494,8 +494,8 @@ TEST_F(WeldGroup, PictureOfALine) {
 // A run of the joint checks keeps the lines of the groups it checks without a list and
 // applies each combination's forces to them. The check from the kept lines gives every
 // result of the record bit for bit as the check that builds them afresh: for forces of
-// either sign, tension and compression, shear, none at all, forces that break the symmetry
-// and torsion; a group that differs in one input is not taken for a kept one, a tube (whose
+// either sign, tension and compression, shear, none at all or too small to count, forces that
+// break the symmetry and torsion, and groups that cannot carry them; a group that differs in one input is not taken for a kept one, a tube (whose
 // points follow the forces) is built afresh, and a list is written in full. The results built
 // afresh are pinned to the bit as well (a hash of every result of every group and force): a
 // change of the distribution's or the stresses' arithmetic that moves a bit shows.
@@ -549,8 +549,28 @@ TEST_F(WeldGroup, KeptLinesGiveEveryResultAsBuiltAfresh) {
              g.gamma_M2 = 0.0;
          },
          true},
+        {"I lines, contact",
+         [&](Weld_Group_Check *) {
+             HE400A_Lines(6.0, 4.0);
+             g.contact_share = 0.5;
+         },
+         true},
+        {"I lines, thinner inner welds of the top flange: not symmetric",
+         [&](Weld_Group_Check *) {
+             HE400A_Lines(6.0, 4.0);
+             g.a[1] = g.a[4] = 4.0;
+         },
+         true},
+        {"I flange lines alone: shear V_z has no line",
+         [&](Weld_Group_Check *) { HE400A_Lines(6.0, 0.0); }, true},
         {"I all round", [&](Weld_Group_Check *) { Init_Weld_Group_Check_Example(&g); }, true},
         {"flat bar", [&](Weld_Group_Check *) { Flat_Bar(); }, true},
+        {"flat bar welded on one face: no stiffness about z",
+         [&](Weld_Group_Check *) {
+             Flat_Bar();
+             g.a[2] = 0.0;
+         },
+         true},
         {"tube",
          [&](Weld_Group_Check *) {
              Start(9, 100.0, 5.0);
@@ -567,6 +587,7 @@ TEST_F(WeldGroup, KeptLinesGiveEveryResultAsBuiltAfresh) {
         {-300e3, 100e6, 0.0, 0.0, 50e3, 0.0},    {100e3, -80e6, 20e6, 30e3, 40e3, 0.0},
         {-50e3, 60e6, 0.0, 0.0, 20e3, 10e6},     {0.0, 0.0, 0.0, 0.0, 120e3, 0.0},
         {0.0, 400e6, 0.0, 0.0, 0.0, 0.0},        {2000e3, -900e6, 0.0, 0.0, -600e3, 0.0},
+        {0.4, 400.0, 0.0, 0.0, -0.4, 0.0},       {0.0, 0.0, 0.0, 60e3, 0.0, 0.0},
         {0.0, 400e6, 0.0, 0.0, 0.0, 0.0},
     };
     const int count = sizeof forces / sizeof forces[0];
@@ -576,6 +597,7 @@ TEST_F(WeldGroup, KeptLinesGiveEveryResultAsBuiltAfresh) {
         for (size_t i = 0; i < n; ++i)
             hash = (hash ^ b[i]) * 1099511628211ull;
     };
+    int marked_checks = 0;
     static_assert(sizeof(Weld_Group_Check) - offsetof(Weld_Group_Check, U_max) ==
                       (1 + 3 + 4 + 3 + 2 + 5 * WELD_GROUP_SLOTS) * sizeof(double),
                   "the results end the record without padding");
@@ -615,6 +637,29 @@ TEST_F(WeldGroup, KeptLinesGiveEveryResultAsBuiltAfresh) {
             }
         EXPECT_EQ(v.kept ? 2u * count - 1u : 0u, _Weld_Group_Memory_Hits() - hits) << v.name;
 
+        // The kept lines by their mark, without the record: the same result and U_max, or
+        // the complete check asked for (torsion, a group the quiet check does not take); not
+        // at another level, and no more once the memory is emptied.
+        const unsigned mark = Last_Kept_Weld_Group_Mark();
+        EXPECT_EQ(v.kept, mark != 0u) << v.name;
+        for (int i = 0; v.kept && i < count; i++) {
+            double U = -5.0;
+            const int status = Check_Marked_Weld_Group_Quietly(mark, 0, 0, forces[i], &U);
+            if (status < 0) {
+                EXPECT_EQ(-5.0, U) << v.name << ", forces " << i;
+                continue;
+            }
+            marked_checks++;
+            EXPECT_NE(6, i) << v.name << ": torsion needs the complete check";
+            EXPECT_EQ(fresh_status[i], status) << v.name << ", forces " << i;
+            EXPECT_EQ(0, std::memcmp(&fresh[i].U_max, &U, sizeof U))
+                << v.name << ", forces " << i << ": U_max " << U << " against " << fresh[i].U_max;
+        }
+        if (mark) {
+            double U = -5.0;
+            EXPECT_EQ(-1, Check_Marked_Weld_Group_Quietly(mark, 1, 0, forces[1], &U)) << v.name;
+        }
+
         // One throat, one length, the plate's thickness or the detail level changed: built
         // afresh, not taken for the kept group.
         const std::function<void(Weld_Group_Check *)> changes[] = {
@@ -653,6 +698,11 @@ TEST_F(WeldGroup, KeptLinesGiveEveryResultAsBuiltAfresh) {
         EXPECT_EQ(before, _Weld_Group_Memory_Hits()) << v.name;
         EXPECT_EQ(0, std::memcmp(&listed_fresh, &listed, sizeof listed)) << v.name;
         Reset_Component_Result_Memory();
+        if (mark) {
+            double U = -5.0;
+            EXPECT_EQ(-1, Check_Marked_Weld_Group_Quietly(mark, 0, 0, forces[1], &U)) << v.name;
+        }
     }
-    EXPECT_EQ(hash, 0x92398e9f4ed39baaull) << std::hex << hash;
+    EXPECT_GT(marked_checks, 50) << "the quiet check by the mark was taken";
+    EXPECT_EQ(hash, 0x8b7938542b26b4fdull) << std::hex << hash;
 }

@@ -328,12 +328,14 @@ TEST_F(RibChecks, ReportsAtFullDetail) {
 // cross-sections and its input-checked weld connections. A stiffener checked from them gives
 // the utilisation and the status bit for bit as one computed afresh: tension and
 // compression ribs, a two-sided short rib, a diagonal, both weld methods, contact, forces
-// from zero to beyond the resistance; a rib that differs in one input is computed afresh,
+// from zero to beyond the resistance, a thin rib whose class the force sets and one without
+// lever arms; a rib that differs in one input is computed afresh,
 // and a list is written in full.
 TEST_F(RibChecks, KeptPartsGiveTheSameCheckAsComputedAfresh) {
     struct Case {
         int kind, cross_section, method;
         double t, b, l, r_st, a, s_c, gamma_M2;
+        bool kept = true; // a rib without lever arms keeps nothing
     };
     const Case cases[] = {
         {RIB_KIND_COMPRESSION, 1, 1, 12, 0, 0, 0, 5, 0.0, 1.25},
@@ -346,6 +348,11 @@ TEST_F(RibChecks, KeptPartsGiveTheSameCheckAsComputedAfresh) {
         // gamma_M2 missing: the welds fail; a huge one leaves them no strength to check.
         {RIB_KIND_TENSION, 0, 1, 10, 120, 0, 20, 4, 0.0, 0.0},
         {RIB_KIND_TENSION, 0, 1, 10, 120, 0, 20, 4, 0.0, 1e9},
+        // Narrower than the radius it clears: no lever arm, never verified.
+        {RIB_KIND_COMPRESSION, 1, 1, 12, 15, 0, 20, 5, 0.0, 1.25, false},
+        // A thin compression rib: its class follows the force, up to one that buckles.
+        {RIB_KIND_COMPRESSION, 1, 1, 5, 0, 0, 0, 4, 0.0, 1.25},
+        {RIB_KIND_DIAGONAL, 1, 0, 5, 0, 0, 20, 3, 0.3, 1.25},
     };
     const double forces[] = {0.0, 1.0, 150e3, 400e3, 900e3, 2500e3, 400e3, 150e3};
     for (size_t c = 0; c < sizeof cases / sizeof cases[0]; c++) {
@@ -370,7 +377,11 @@ TEST_F(RibChecks, KeptPartsGiveTheSameCheckAsComputedAfresh) {
                 EXPECT_EQ(0, std::memcmp(&U_fresh[i], &U, sizeof U))
                     << c << " " << i << ": " << U << " against " << U_fresh[i];
             }
-        EXPECT_GT(_Rib_Memory_Hits(), hits) << c;
+        if (k.kept) {
+            EXPECT_GT(_Rib_Memory_Hits(), hits) << c;
+        } else {
+            EXPECT_EQ(1, fresh[7]) << c;
+        }
 
         // A thinner rib, another steel: not taken for the kept parts.
         Steel_Plate thin = Plate(k.t - 2.0, k.b, k.l);
