@@ -106,6 +106,25 @@ void _Title(FILE *stream, int level, const char *title, const char *place) {
 }
 
 // U = F_Ed / F_Rd with its result line when both exceed 0.001; *U_max keeps the largest.
+// The line forces of one weld (N/mm) perpendicular and parallel to it, at the flange or at the
+// web (of a two-sided rib, or one-sided), from the rib's forces F and H on its length, times the
+// share the welds carry beside a compression contact.
+void _Weld_Line_Forces(bool at_flange, bool two_sided, double length, double F, double H,
+                       double factor, double *q_perp, double *q_par) {
+    if (at_flange) {
+        *q_perp = F / (2.0 * length);
+        *q_par = H / (2.0 * length);
+    } else if (two_sided) {
+        *q_perp = H / (2.0 * length);
+        *q_par = F / (2.0 * length);
+    } else {
+        *q_perp = 0.0;
+        *q_par = F / (2.0 * length);
+    }
+    *q_perp *= factor;
+    *q_par *= factor;
+}
+
 void _Force_Check(FILE *stream, double F_Ed, double F_Rd, double *U_max, bool per_length) {
     if (F_Ed <= 0.001 || F_Rd <= 0.001)
         return;
@@ -542,18 +561,7 @@ int _Planned_Rib_Check(const Profile_Record *section, int kind, int cross_sectio
         const double length = at_flange ? d.b_1 : d.l_1;
         const double t_2 = at_flange ? t_f2 : t_w;
         double q_perp, q_par;
-        if (at_flange) {
-            q_perp = F / (2.0 * length);
-            q_par = H / (2.0 * length);
-        } else if (d.two_sided) {
-            q_perp = H / (2.0 * length);
-            q_par = F / (2.0 * length);
-        } else {
-            q_perp = 0.0;
-            q_par = F / (2.0 * length);
-        }
-        q_perp *= factor;
-        q_par *= factor;
+        _Weld_Line_Forces(at_flange, d.two_sided, length, F, H, factor, &q_perp, &q_par);
         if (method == 1) {
             double U_weld = 0.0;
             const _Planned_Weld &w = p->weld[group];
@@ -812,18 +820,7 @@ int Calc_Rib_Dimensions_Forces(const Profile_Record *section, int kind, int cros
             Write_Oli_Text(stream, "%s%.0lf%% Spannungsabtrag über Druckkontakt\n", P, s_c * 100.0);
         // Perpendicular and parallel line forces of one weld (N/mm).
         double q_perp, q_par;
-        if (at_flange) {
-            q_perp = F / (2.0 * length);
-            q_par = H / (2.0 * length);
-        } else if (two_sided) {
-            q_perp = H / (2.0 * length);
-            q_par = F / (2.0 * length);
-        } else {
-            q_perp = 0.0;
-            q_par = F / (2.0 * length);
-        }
-        q_perp *= factor;
-        q_par *= factor;
+        _Weld_Line_Forces(at_flange, two_sided, length, F, H, factor, &q_perp, &q_par);
         const char *symbol = at_flange ? "b" : "l";
         if (method == 1) {
             if (stream) {

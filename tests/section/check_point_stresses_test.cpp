@@ -89,6 +89,23 @@ struct Forces {
 
 void Expect_Extremes_Of_One_Scan(const double *const x[3], int n);
 
+// The first points of the smallest and the largest of x[0..n-1] in one scan in point order,
+// and of the two the one of the larger magnitude.
+struct Scan_Extremes {
+    int lo, hi, big;
+};
+Scan_Extremes Scan(const double *x, int n) {
+    Scan_Extremes e = {0, 0, 0};
+    for (int i = 1; i < n; i++) {
+        if (x[e.lo] > x[i])
+            e.lo = i;
+        else if (x[e.hi] < x[i])
+            e.hi = i;
+    }
+    e.big = fabs(x[e.lo]) > fabs(x[e.hi]) ? e.lo : e.hi;
+    return e;
+}
+
 // Every stress of the first n points as the sum of its four terms in order, the extremes by
 // one scan each.
 void Expect_As_The_Full_Sum(const Forces &f, int n = 7) {
@@ -141,14 +158,7 @@ void Expect_As_The_Full_Sum(const Forces &f, int n = 7) {
         return;
     }
     for (int a = 0; a < 3; a++) {
-        int lo = 0, hi = 0;
-        for (int i = 1; i < n; i++) {
-            if (x[a][lo] > x[a][i])
-                lo = i;
-            else if (x[a][hi] < x[a][i])
-                hi = i;
-        }
-        const int big = fabs(x[a][lo]) > fabs(x[a][hi]) ? lo : hi;
+        const auto [lo, hi, big] = Scan(x[a], n);
         EXPECT_TRUE(Same_Bits(T.extreme_value[2 * a], x[a][lo])) << a;
         EXPECT_TRUE(Same_Bits(T.extreme_value[2 * a + 1], x[a][hi])) << a;
         EXPECT_TRUE(Same_Bits(T.extreme_value[6 + a], fabs(x[a][big]))) << a;
@@ -166,14 +176,7 @@ void Expect_As_The_Full_Sum(const Forces &f, int n = 7) {
 // The extremes in the tables are those of one scan of x in point order.
 void Expect_Extremes_Of_One_Scan(const double *const x[3], int n) {
     for (int a = 0; a < 3; a++) {
-        int lo = 0, hi = 0;
-        for (int i = 1; i < n; i++) {
-            if (x[a][lo] > x[a][i])
-                lo = i;
-            else if (x[a][hi] < x[a][i])
-                hi = i;
-        }
-        const int big = fabs(x[a][lo]) > fabs(x[a][hi]) ? lo : hi;
+        const auto [lo, hi, big] = Scan(x[a], n);
         EXPECT_EQ(T.extreme_index[2 * a], lo) << a;
         EXPECT_EQ(T.extreme_index[2 * a + 1], hi) << a;
         EXPECT_EQ(T.extreme_index[6 + a], big) << a;
