@@ -357,9 +357,16 @@ static bool _Valid(double k) {
 
 enum { ROW_UNDETERMINED = -1, ROW_NO_BOLTS = 0, ROW_FINITE = 1, ROW_INFINITE = 2 };
 
+// The coefficients k_3, k_4, k_5 and k_10 of one row, already formed by the caller for the
+// same side; a row's sums take them instead of forming them again.
+struct Known_Row {
+    int row;
+    double k[4];
+};
+
 // Effective stiffness coefficient of a tension bolt row; k_eff in *k for ROW_FINITE.
 static int _Row_Coefficient(const Joint_Geometry *g, int side, const Side_Result *r, int row,
-                            double *k, FILE *list, int detail) {
+                            double *k, FILE *list, int detail, const Known_Row *known = nullptr) {
     *k = 0.0;
     if (r->row_bolts[row] <= 0)
         return ROW_NO_BOLTS;
@@ -404,7 +411,9 @@ static int _Row_Coefficient(const Joint_Geometry *g, int side, const Side_Result
         double k_i[4];
         const int numbers[4] = {3, 4, 5, 10};
         for (int i = 0; i < 4; i++) {
-            k_i[i] = Calc_Stiffness_Coefficient(g, side, row, numbers[i], r, nullptr, 0);
+            k_i[i] = known && known->row == row
+                         ? known->k[i]
+                         : Calc_Stiffness_Coefficient(g, side, row, numbers[i], r, nullptr, 0);
             if (report)
                 Write_Oli_Text(list, "%sk╬\\%d╬r = %.2lf mm", i ? ",  " : "", numbers[i], k_i[i]);
         }
@@ -431,7 +440,8 @@ static int _Row_Coefficient(const Joint_Geometry *g, int side, const Side_Result
 
 // Sums over the rows: Σ k_eff h and Σ k_eff h². 1 when a row cannot be determined.
 static int _Row_Sums(const Joint_Geometry *g, int side, const Side_Result *r, double *s1,
-                     double *s2, FILE *list, int detail, int lever_arm_report) {
+                     double *s2, FILE *list, int detail, int lever_arm_report,
+                     const Known_Row *known = nullptr) {
     *s1 = *s2 = 0.0;
     // Every tension row is visited: a row without bolts among them adds nothing, and the
     // rows with bolts after it still count.
@@ -451,7 +461,7 @@ static int _Row_Sums(const Joint_Geometry *g, int side, const Side_Result *r, do
                 Write_Oli_Text(list, "%sSchraubenreihe %d nicht aktiv\n", Oli_Line_Prefix, row + 1);
         }
         double k = 0.0;
-        const int state = _Row_Coefficient(g, side, r, row, &k, list, detail);
+        const int state = _Row_Coefficient(g, side, r, row, &k, list, detail, known);
         if (state == ROW_UNDETERMINED)
             return 1;
         if (state != ROW_FINITE)
@@ -486,6 +496,14 @@ double Calc_Equivalent_Lever_Arm(const Joint_Geometry *g, int side, const Side_R
         }
     }
     return z_eq;
+}
+
+// Calc_Equivalent_Lever_Arm of an end plate without a list, taking the known row's coefficients.
+static double _Equivalent_Lever_Arm_Known(const Joint_Geometry *g, int side, const Side_Result *r,
+                                          const Known_Row *known) {
+    double s1 = 0.0, s2 = 0.0;
+    const int failed = _Row_Sums(g, side, r, &s1, &s2, nullptr, 0, 1, known);
+    return failed || s1 <= 0.001 ? -1.0 : s2 / s1;
 }
 
 // k_eq, and in *z_eq the equivalent lever arm it divides by (as Calc_Equivalent_Lever_Arm
@@ -609,8 +627,12 @@ int Calc_Rotational_Stiffness(const Joint_Record *record, int side, Load_Case_Re
     const bool splice = g->kind == JOINT_KIND_BEAM_SPLICE;
     const int n_rows = _Stiffness_Row_Count(g, r);
     double sum = 0.0;
-    auto need = [&](int component, int row, double factor) -> bool {
+    // The single row's k_3, k_4, k_5, k_10 as its sum took them, for its equivalent lever arm.
+    Known_Row known = {-1, {0.0, 0.0, 0.0, 0.0}};
+    auto need = [&](int component, int row, double factor, double *kept = nullptr) -> bool {
         const double k = Calc_Stiffness_Coefficient(g, side, row, component, r, list, detail);
+        if (kept)
+            *kept = k;
         if (!_Valid(k))
             return false;
         sum += factor * _Inverse(k);
@@ -669,7 +691,10 @@ int Calc_Rotational_Stiffness(const Joint_Record *record, int side, Load_Case_Re
         const char *tail = "";
         if (end_plate && n_rows <= 1) {
             const int row = _Single_Row(g, r);
-            ok = need(3, row, 1.0) && need(4, row, 1.0) && need(5, row, 1.0) && need(10, row, 1.0);
+            ok = need(3, row, 1.0, &known.k[0]) && need(4, row, 1.0, &known.k[1]) &&
+                 need(5, row, 1.0, &known.k[2]) && need(10, row, 1.0, &known.k[3]);
+            if (ok)
+                known.row = row;
             tail = " + 1/k╬\\3╬r + 1/k╬\\4╬r + 1/k╬\\5╬r + 1/k╬\\10╬r = %.3lf\n";
         } else if (end_plate) {
             const double k_eq = _Equivalent_Stiffness(g, side, r, list, detail, &z_eq);
@@ -707,7 +732,9 @@ int Calc_Rotational_Stiffness(const Joint_Record *record, int side, Load_Case_Re
         Write_Oli_Text(list, "%s╬HRotationssteifigkeit\n", Oli_Line_Prefix);
     const bool several = end_plate && n_rows > 1;
     if (end_plate)
-        z = z_eq_known ? z_eq : Calc_Equivalent_Lever_Arm(g, side, r, nullptr, 0);
+        z = z_eq_known        ? z_eq
+            : known.row >= 0 ? _Equivalent_Lever_Arm_Known(g, side, r, &known)
+                             : Calc_Equivalent_Lever_Arm(g, side, r, nullptr, 0);
     // A single row gives z_eq = h_r; keep the lever arm of the connection when no row is known.
     const double E =
         _E_Or_Default(p->material.E > 1.0 ? p->material.E : r->member.profile.material.E);
