@@ -89,8 +89,18 @@ static void _Outer_Pair_Line(FILE *list, int label, double c, double l_eff, doub
                    Oli_Line_Prefix, label, c, D, D, D, k, l_eff, m_2);
 }
 
-double Calc_Stiffness_Coefficient(const Joint_Geometry *g, int side, int row, int component,
-                                  const Side_Result *r, FILE *list, int detail) {
+namespace {
+// Values of the side that several coefficients read, where the caller has already formed them
+// for the same side: the column's straight web depth d_c, the connection's lever arm z (as
+// Calc_Lever_Arm_By_Joint_Type gives it). Null: formed here.
+struct Known_Values {
+    const double *d_c = nullptr;
+    const double *z = nullptr;
+};
+} // namespace
+
+static double _Coefficient(const Joint_Geometry *g, int side, int row, int component,
+                           const Side_Result *r, FILE *list, int detail, const Known_Values &known) {
     if (!g || !r || side < 0 || side > 1 || row < 0 || row >= SIDE_RESULT_ROWS)
         return INF;
     const int base = component == 41 ? 4 : component == 51 ? 5 : component;
@@ -122,7 +132,9 @@ double Calc_Stiffness_Coefficient(const Joint_Geometry *g, int side, int row, in
                                Oli_Line_Prefix, 1);
             return INF;
         }
-        const double z = Calc_Lever_Arm_By_Joint_Type(g, side, r, nullptr, nullptr, nullptr, 0);
+        const double z = known.z ? *known.z
+                                 : Calc_Lever_Arm_By_Joint_Type(g, side, r, nullptr, nullptr,
+                                                                nullptr, 0);
         if (z < 0.001)
             return _Error(list, 1, Format_Into_Static_Buffer("z = %.1lf mm:  ", z));
         const double b_s = c->web_plate.b >= 0.1
@@ -146,7 +158,7 @@ double Calc_Stiffness_Coefficient(const Joint_Geometry *g, int side, int row, in
     case 3: {
         if (c->stiffeners > 0 && (component == 2 || !bolted))
             return INF;
-        const double d_c = Calc_Straight_Web_Depth(&c->profile, 0.0, 0.0);
+        const double d_c = known.d_c ? *known.d_c : Calc_Straight_Web_Depth(&c->profile, 0.0, 0.0);
         double b_eff = 0.0, t_eff = 0.0;
         if (component == 2) {
             b_eff = r->b_eff_c_wc;
@@ -347,6 +359,11 @@ double Calc_Stiffness_Coefficient(const Joint_Geometry *g, int side, int row, in
     }
 }
 
+double Calc_Stiffness_Coefficient(const Joint_Geometry *g, int side, int row, int component,
+                                  const Side_Result *r, FILE *list, int detail) {
+    return _Coefficient(g, side, row, component, r, list, detail, Known_Values{});
+}
+
 // 1/k of one term: an infinite coefficient adds nothing.
 static double _Inverse(double k) {
     return k >= INF ? 0.0 : 1.0 / k;
@@ -359,9 +376,11 @@ enum { ROW_UNDETERMINED = -1, ROW_NO_BOLTS = 0, ROW_FINITE = 1, ROW_INFINITE = 2
 
 // The coefficients k_3, k_4, k_5 and k_10 of one row, already formed by the caller for the
 // same side; a row's sums take them instead of forming them again.
+// d_c, where known, serves the other rows' k_3.
 struct Known_Row {
     int row;
     double k[4];
+    const double *d_c;
 };
 
 // Effective stiffness coefficient of a tension bolt row; k_eff in *k for ROW_FINITE.
@@ -413,7 +432,8 @@ static int _Row_Coefficient(const Joint_Geometry *g, int side, const Side_Result
         for (int i = 0; i < 4; i++) {
             k_i[i] = known && known->row == row
                          ? known->k[i]
-                         : Calc_Stiffness_Coefficient(g, side, row, numbers[i], r, nullptr, 0);
+                         : _Coefficient(g, side, row, numbers[i], r, nullptr, 0,
+                                        Known_Values{known ? known->d_c : nullptr, nullptr});
             if (report)
                 Write_Oli_Text(list, "%sk╬\\%d╬r = %.2lf mm", i ? ",  " : "", numbers[i], k_i[i]);
         }
@@ -510,7 +530,8 @@ static double _Equivalent_Lever_Arm_Known(const Joint_Geometry *g, int side, con
 // without a list gives it). The rows' sums do not depend on the list: without one they are
 // formed once for both.
 static double _Equivalent_Stiffness(const Joint_Geometry *g, int side, const Side_Result *r,
-                                    FILE *list, int detail, double *z_eq_out) {
+                                    FILE *list, int detail, double *z_eq_out,
+                                    const Known_Row *known = nullptr) {
     *z_eq_out = 0.0;
     if (!g || !r || side < 0 || side > 1 || g->side[side].connection_type != CONNECTION_END_PLATE)
         return 0.0;
@@ -518,7 +539,7 @@ static double _Equivalent_Stiffness(const Joint_Geometry *g, int side, const Sid
         list = nullptr;
     double s1 = 0.0, s2 = 0.0, z_eq;
     if (!list) {
-        const int failed = _Row_Sums(g, side, r, &s1, &s2, nullptr, 0, 1);
+        const int failed = _Row_Sums(g, side, r, &s1, &s2, nullptr, 0, 1, known);
         z_eq = failed || s1 <= 0.001 ? -1.0 : s2 / s1;
     } else {
         z_eq = Calc_Equivalent_Lever_Arm(g, side, r, nullptr, 0);
@@ -628,9 +649,14 @@ int Calc_Rotational_Stiffness(const Joint_Record *record, int side, Load_Case_Re
     const int n_rows = _Stiffness_Row_Count(g, r);
     double sum = 0.0;
     // The single row's k_3, k_4, k_5, k_10 as its sum took them, for its equivalent lever arm.
-    Known_Row known = {-1, {0.0, 0.0, 0.0, 0.0}};
+    Known_Row known = {-1, {0.0, 0.0, 0.0, 0.0}, nullptr};
+    // The lever arm above is the one k_1 would form: the same call on the same side.
+    const bool z_known =
+        s->connection_type == CONNECTION_END_PLATE || s->connection_type == CONNECTION_FLANGE_CLEATS;
+    double d_c = 0.0;
     auto need = [&](int component, int row, double factor, double *kept = nullptr) -> bool {
-        const double k = Calc_Stiffness_Coefficient(g, side, row, component, r, list, detail);
+        const double k = _Coefficient(g, side, row, component, r, list, detail,
+                                      Known_Values{known.d_c, z_known ? &z : nullptr});
         if (kept)
             *kept = k;
         if (!_Valid(k))
@@ -682,6 +708,8 @@ int Calc_Rotational_Stiffness(const Joint_Record *record, int side, Load_Case_Re
                 Oli_Line_Prefix, sum);
     } else if (end_plate || s->connection_type == CONNECTION_FLANGE_CLEATS ||
                s->connection_type == CONNECTION_WELDED) {
+        d_c = Calc_Straight_Web_Depth(&g->column.profile, 0.0, 0.0);
+        known.d_c = &d_c;
         const bool k_1_counts = std::fabs(M_d - M_d2) > 0.001;
         if (k_1_counts && !need(1, 0, 1.0))
             return _Coefficient_Failure(list);
@@ -697,7 +725,7 @@ int Calc_Rotational_Stiffness(const Joint_Record *record, int side, Load_Case_Re
                 known.row = row;
             tail = " + 1/k╬\\3╬r + 1/k╬\\4╬r + 1/k╬\\5╬r + 1/k╬\\10╬r = %.3lf\n";
         } else if (end_plate) {
-            const double k_eq = _Equivalent_Stiffness(g, side, r, list, detail, &z_eq);
+            const double k_eq = _Equivalent_Stiffness(g, side, r, list, detail, &z_eq, &known);
             z_eq_known = true;
             ok = _Valid(k_eq);
             if (ok)
