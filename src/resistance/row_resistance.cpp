@@ -483,7 +483,8 @@ int Calc_Bolt_Row_Resistances(const Row_Assembly_Options *o, Side_Result *s, FIL
     // Limits set by the bolts, from the resistance of one row of n_b bolts.
     const int c10 = Component_Computed(s, 10);
     const double F_t_Rd = c10 && o->bolts_per_row > 0 ? s->F_t_Rd_bolts / o->bolts_per_row : 0.0;
-    for (int r = 0; r < SIDE_RESULT_ROWS; r++)
+    // Only the rows in tension: the passes below read no other.
+    for (int r = 0; r < n; r++)
         lim_F_t_Rd[r] = s->row_bolts[r] == 4 ? 3.5 * F_t_Rd : 0.95 * s->row_bolts[r] * F_t_Rd;
 
     for (int r = 0; r < n; r++)
