@@ -383,9 +383,28 @@ struct Known_Row {
     const double *d_c;
 };
 
+// k_10 of the bolts does not depend on the row (any row of the side gives the same): a sum over
+// the rows forms it once.
+struct Bolt_Coefficient {
+    bool formed = false;
+    double k = 0.0;
+};
+
+static double _Bolts(const Joint_Geometry *g, int side, int row, const Side_Result *r,
+                     Bolt_Coefficient *once) {
+    if (!once)
+        return Calc_Stiffness_Coefficient(g, side, row, 10, r, nullptr, 0);
+    if (!once->formed) {
+        once->k = Calc_Stiffness_Coefficient(g, side, row, 10, r, nullptr, 0);
+        once->formed = true;
+    }
+    return once->k;
+}
+
 // Effective stiffness coefficient of a tension bolt row; k_eff in *k for ROW_FINITE.
 static int _Row_Coefficient(const Joint_Geometry *g, int side, const Side_Result *r, int row,
-                            double *k, FILE *list, int detail, const Known_Row *known = nullptr) {
+                            double *k, FILE *list, int detail, const Known_Row *known = nullptr,
+                            Bolt_Coefficient *k_10_once = nullptr) {
     *k = 0.0;
     if (r->row_bolts[row] <= 0)
         return ROW_NO_BOLTS;
@@ -394,7 +413,7 @@ static int _Row_Coefficient(const Joint_Geometry *g, int side, const Side_Result
     double sum = 0.0;
     if (g->kind == JOINT_KIND_BEAM_SPLICE) {
         const double k_5 = Calc_Stiffness_Coefficient(g, side, row, 5, r, nullptr, 0);
-        const double k_10 = Calc_Stiffness_Coefficient(g, side, row, 10, r, nullptr, 0);
+        const double k_10 = _Bolts(g, side, row, r, k_10_once);
         const double k_15 =
             s->thermal_layer ? Calc_Stiffness_Coefficient(g, side, row, 15, r, nullptr, 0) : INF;
         if (report) {
@@ -430,10 +449,13 @@ static int _Row_Coefficient(const Joint_Geometry *g, int side, const Side_Result
         double k_i[4];
         const int numbers[4] = {3, 4, 5, 10};
         for (int i = 0; i < 4; i++) {
-            k_i[i] = known && known->row == row
-                         ? known->k[i]
-                         : _Coefficient(g, side, row, numbers[i], r, nullptr, 0,
-                                        Known_Values{known ? known->d_c : nullptr, nullptr});
+            if (known && known->row == row)
+                k_i[i] = known->k[i];
+            else if (numbers[i] == 10)
+                k_i[i] = _Bolts(g, side, row, r, k_10_once);
+            else
+                k_i[i] = _Coefficient(g, side, row, numbers[i], r, nullptr, 0,
+                                      Known_Values{known ? known->d_c : nullptr, nullptr});
             if (report)
                 Write_Oli_Text(list, "%sk╬\\%d╬r = %.2lf mm", i ? ",  " : "", numbers[i], k_i[i]);
         }
@@ -467,6 +489,7 @@ static int _Row_Sums(const Joint_Geometry *g, int side, const Side_Result *r, do
     // rows with bolts after it still count.
     const int n = std::max(_Stiffness_Row_Count(g, r), _Tension_Row_Count(g, r));
     const int four = g->side[side].bolts_per_row == 4;
+    Bolt_Coefficient k_10;
     for (int row = 0; row < n; row++) {
         if (list && detail >= 1) {
             if (lever_arm_report)
@@ -481,7 +504,7 @@ static int _Row_Sums(const Joint_Geometry *g, int side, const Side_Result *r, do
                 Write_Oli_Text(list, "%sSchraubenreihe %d nicht aktiv\n", Oli_Line_Prefix, row + 1);
         }
         double k = 0.0;
-        const int state = _Row_Coefficient(g, side, r, row, &k, list, detail, known);
+        const int state = _Row_Coefficient(g, side, r, row, &k, list, detail, known, &k_10);
         if (state == ROW_UNDETERMINED)
             return 1;
         if (state != ROW_FINITE)
