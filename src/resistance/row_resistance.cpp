@@ -976,6 +976,8 @@ void Calc_Joint_Shear_Resistances(const Row_Assembly_Options *o, const Joint_Rec
 }
 
 void Print_Resistance_Summary(const Side_Result *s, int output_level, FILE *list) {
+    if (!list)
+        return;
     const double values[8] = {s->M_j_Rd * 1e-6, s->N_j_t_Rd * kN, s->N_j_c_Rd * kN,
                               s->V_j_Rd * kN,   s->V_j_b_Rd * kN, s->V_wp_Rd_joint * kN,
                               s->V_pl_Rd * kN,  s->V_ep_Rd * kN};
@@ -985,8 +987,6 @@ void Print_Resistance_Summary(const Side_Result *s, int output_level, FILE *list
                                            "N╬\\j,c,Rd╬r = %.1lf kN  ", "V╬\\j,Rd╬r = %.1lf kN  ",
                                            "V╬\\j,b,Rd╬r = %.1lf kN  ", "V╬\\wp,Rd╬r = %.1lf kN  ",
                                            "V╬\\pl,Rd╬r = %.1lf kN  ",  "V╬\\ep,Rd╬r = %.1lf kN  "};
-    if (!list)
-        return;
     int any = 0;
     for (double v : raw)
         any |= v > 0.001;
