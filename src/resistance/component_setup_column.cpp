@@ -272,20 +272,6 @@ int _Setup_Gk2(const _Component_Call *c) {
     return 0;
 }
 
-int _Tension_Row_Count(const _Component_Call *c) {
-    int n = c->joint->geometry.mnv_interaction ? c->sd->bolt_rows : c->sr->n_rows_tension;
-    if (n > SIDE_RESULT_ROWS)
-        n = SIDE_RESULT_ROWS;
-    return n < 0 ? 0 : n;
-}
-
-int _Shear_Row_Count(const _Component_Call *c) {
-    int n = c->sr->n_shear_rows;
-    if (n > SIDE_RESULT_ROWS)
-        n = SIDE_RESULT_ROWS;
-    return n < 0 ? 0 : n;
-}
-
 int _First_Row_In_Upper_Projection(const _Component_Call *c) {
     if (c->sd->connection_type != CONNECTION_END_PLATE)
         return 0;

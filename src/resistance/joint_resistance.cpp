@@ -22,9 +22,9 @@
 
 namespace {
 
-const int listing_order[] = {1, 2, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12, 19, 20, 15, 0};
+constexpr int listing_order[] = {1, 2, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12, 19, 20, 15};
 
-int Bit(int n) {
+constexpr int Bit(int n) {
     return 1 << (n - 1);
 }
 
@@ -220,9 +220,11 @@ int Calc_Joint_Resistance(Joint_Record *joint, int side, Load_Case_Result *resul
         candidates &= ~Bits({3, 4, 5, 6, 8, 10});
     int chosen[16];
     int count = 0;
-    for (const int *p = listing_order; *p; p++)
-        if (candidates & Bit(*p))
-            chosen[count++] = *p;
+    // Unrolled, the bits are constants.
+#pragma GCC unroll 16
+    for (const int n : listing_order)
+        if (candidates & Bit(n))
+            chosen[count++] = n;
     if (printing && level >= 1 &&
         ((s->load_state == 2 && !s->any_component_flag) ||
          (s->load_state == 1 && !s->moment_component_flag))) {

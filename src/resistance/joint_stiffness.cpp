@@ -89,8 +89,18 @@ static void _Outer_Pair_Line(FILE *list, int label, double c, double l_eff, doub
                    Oli_Line_Prefix, label, c, D, D, D, k, l_eff, m_2);
 }
 
-double Calc_Stiffness_Coefficient(const Joint_Geometry *g, int side, int row, int component,
-                                  const Side_Result *r, FILE *list, int detail) {
+namespace {
+// Values of the side that several coefficients read, where the caller has already formed them
+// for the same side: the column's straight web depth d_c, the connection's lever arm z (as
+// Calc_Lever_Arm_By_Joint_Type gives it). Null: formed here.
+struct Known_Values {
+    const double *d_c = nullptr;
+    const double *z = nullptr;
+};
+} // namespace
+
+static double _Coefficient(const Joint_Geometry *g, int side, int row, int component,
+                           const Side_Result *r, FILE *list, int detail, const Known_Values &known) {
     if (!g || !r || side < 0 || side > 1 || row < 0 || row >= SIDE_RESULT_ROWS)
         return INF;
     const int base = component == 41 ? 4 : component == 51 ? 5 : component;
@@ -122,7 +132,9 @@ double Calc_Stiffness_Coefficient(const Joint_Geometry *g, int side, int row, in
                                Oli_Line_Prefix, 1);
             return INF;
         }
-        const double z = Calc_Lever_Arm_By_Joint_Type(g, side, r, nullptr, nullptr, nullptr, 0);
+        const double z = known.z ? *known.z
+                                 : Calc_Lever_Arm_By_Joint_Type(g, side, r, nullptr, nullptr,
+                                                                nullptr, 0);
         if (z < 0.001)
             return _Error(list, 1, Format_Into_Static_Buffer("z = %.1lf mm:  ", z));
         const double b_s = c->web_plate.b >= 0.1
@@ -146,7 +158,7 @@ double Calc_Stiffness_Coefficient(const Joint_Geometry *g, int side, int row, in
     case 3: {
         if (c->stiffeners > 0 && (component == 2 || !bolted))
             return INF;
-        const double d_c = Calc_Straight_Web_Depth(&c->profile, 0.0, 0.0);
+        const double d_c = known.d_c ? *known.d_c : Calc_Straight_Web_Depth(&c->profile, 0.0, 0.0);
         double b_eff = 0.0, t_eff = 0.0;
         if (component == 2) {
             b_eff = r->b_eff_c_wc;
@@ -347,6 +359,11 @@ double Calc_Stiffness_Coefficient(const Joint_Geometry *g, int side, int row, in
     }
 }
 
+double Calc_Stiffness_Coefficient(const Joint_Geometry *g, int side, int row, int component,
+                                  const Side_Result *r, FILE *list, int detail) {
+    return _Coefficient(g, side, row, component, r, list, detail, Known_Values{});
+}
+
 // 1/k of one term: an infinite coefficient adds nothing.
 static double _Inverse(double k) {
     return k >= INF ? 0.0 : 1.0 / k;
@@ -357,9 +374,37 @@ static bool _Valid(double k) {
 
 enum { ROW_UNDETERMINED = -1, ROW_NO_BOLTS = 0, ROW_FINITE = 1, ROW_INFINITE = 2 };
 
+// The coefficients k_3, k_4, k_5 and k_10 of one row, already formed by the caller for the
+// same side; a row's sums take them instead of forming them again.
+// d_c, where known, serves the other rows' k_3.
+struct Known_Row {
+    int row;
+    double k[4];
+    const double *d_c;
+};
+
+// k_10 of the bolts does not depend on the row (any row of the side gives the same): a sum over
+// the rows forms it once.
+struct Bolt_Coefficient {
+    bool formed = false;
+    double k = 0.0;
+};
+
+static double _Bolts(const Joint_Geometry *g, int side, int row, const Side_Result *r,
+                     Bolt_Coefficient *once) {
+    if (!once)
+        return Calc_Stiffness_Coefficient(g, side, row, 10, r, nullptr, 0);
+    if (!once->formed) {
+        once->k = Calc_Stiffness_Coefficient(g, side, row, 10, r, nullptr, 0);
+        once->formed = true;
+    }
+    return once->k;
+}
+
 // Effective stiffness coefficient of a tension bolt row; k_eff in *k for ROW_FINITE.
 static int _Row_Coefficient(const Joint_Geometry *g, int side, const Side_Result *r, int row,
-                            double *k, FILE *list, int detail) {
+                            double *k, FILE *list, int detail, const Known_Row *known = nullptr,
+                            Bolt_Coefficient *k_10_once = nullptr) {
     *k = 0.0;
     if (r->row_bolts[row] <= 0)
         return ROW_NO_BOLTS;
@@ -368,7 +413,7 @@ static int _Row_Coefficient(const Joint_Geometry *g, int side, const Side_Result
     double sum = 0.0;
     if (g->kind == JOINT_KIND_BEAM_SPLICE) {
         const double k_5 = Calc_Stiffness_Coefficient(g, side, row, 5, r, nullptr, 0);
-        const double k_10 = Calc_Stiffness_Coefficient(g, side, row, 10, r, nullptr, 0);
+        const double k_10 = _Bolts(g, side, row, r, k_10_once);
         const double k_15 =
             s->thermal_layer ? Calc_Stiffness_Coefficient(g, side, row, 15, r, nullptr, 0) : INF;
         if (report) {
@@ -404,7 +449,13 @@ static int _Row_Coefficient(const Joint_Geometry *g, int side, const Side_Result
         double k_i[4];
         const int numbers[4] = {3, 4, 5, 10};
         for (int i = 0; i < 4; i++) {
-            k_i[i] = Calc_Stiffness_Coefficient(g, side, row, numbers[i], r, nullptr, 0);
+            if (known && known->row == row)
+                k_i[i] = known->k[i];
+            else if (numbers[i] == 10)
+                k_i[i] = _Bolts(g, side, row, r, k_10_once);
+            else
+                k_i[i] = _Coefficient(g, side, row, numbers[i], r, nullptr, 0,
+                                      Known_Values{known ? known->d_c : nullptr, nullptr});
             if (report)
                 Write_Oli_Text(list, "%sk╬\\%d╬r = %.2lf mm", i ? ",  " : "", numbers[i], k_i[i]);
         }
@@ -431,12 +482,14 @@ static int _Row_Coefficient(const Joint_Geometry *g, int side, const Side_Result
 
 // Sums over the rows: Σ k_eff h and Σ k_eff h². 1 when a row cannot be determined.
 static int _Row_Sums(const Joint_Geometry *g, int side, const Side_Result *r, double *s1,
-                     double *s2, FILE *list, int detail, int lever_arm_report) {
+                     double *s2, FILE *list, int detail, int lever_arm_report,
+                     const Known_Row *known = nullptr) {
     *s1 = *s2 = 0.0;
     // Every tension row is visited: a row without bolts among them adds nothing, and the
     // rows with bolts after it still count.
     const int n = std::max(_Stiffness_Row_Count(g, r), _Tension_Row_Count(g, r));
     const int four = g->side[side].bolts_per_row == 4;
+    Bolt_Coefficient k_10;
     for (int row = 0; row < n; row++) {
         if (list && detail >= 1) {
             if (lever_arm_report)
@@ -451,7 +504,7 @@ static int _Row_Sums(const Joint_Geometry *g, int side, const Side_Result *r, do
                 Write_Oli_Text(list, "%sSchraubenreihe %d nicht aktiv\n", Oli_Line_Prefix, row + 1);
         }
         double k = 0.0;
-        const int state = _Row_Coefficient(g, side, r, row, &k, list, detail);
+        const int state = _Row_Coefficient(g, side, r, row, &k, list, detail, known, &k_10);
         if (state == ROW_UNDETERMINED)
             return 1;
         if (state != ROW_FINITE)
@@ -488,11 +541,20 @@ double Calc_Equivalent_Lever_Arm(const Joint_Geometry *g, int side, const Side_R
     return z_eq;
 }
 
+// Calc_Equivalent_Lever_Arm of an end plate without a list, taking the known row's coefficients.
+static double _Equivalent_Lever_Arm_Known(const Joint_Geometry *g, int side, const Side_Result *r,
+                                          const Known_Row *known) {
+    double s1 = 0.0, s2 = 0.0;
+    const int failed = _Row_Sums(g, side, r, &s1, &s2, nullptr, 0, 1, known);
+    return failed || s1 <= 0.001 ? -1.0 : s2 / s1;
+}
+
 // k_eq, and in *z_eq the equivalent lever arm it divides by (as Calc_Equivalent_Lever_Arm
 // without a list gives it). The rows' sums do not depend on the list: without one they are
 // formed once for both.
 static double _Equivalent_Stiffness(const Joint_Geometry *g, int side, const Side_Result *r,
-                                    FILE *list, int detail, double *z_eq_out) {
+                                    FILE *list, int detail, double *z_eq_out,
+                                    const Known_Row *known = nullptr) {
     *z_eq_out = 0.0;
     if (!g || !r || side < 0 || side > 1 || g->side[side].connection_type != CONNECTION_END_PLATE)
         return 0.0;
@@ -500,7 +562,7 @@ static double _Equivalent_Stiffness(const Joint_Geometry *g, int side, const Sid
         list = nullptr;
     double s1 = 0.0, s2 = 0.0, z_eq;
     if (!list) {
-        const int failed = _Row_Sums(g, side, r, &s1, &s2, nullptr, 0, 1);
+        const int failed = _Row_Sums(g, side, r, &s1, &s2, nullptr, 0, 1, known);
         z_eq = failed || s1 <= 0.001 ? -1.0 : s2 / s1;
     } else {
         z_eq = Calc_Equivalent_Lever_Arm(g, side, r, nullptr, 0);
@@ -609,8 +671,17 @@ int Calc_Rotational_Stiffness(const Joint_Record *record, int side, Load_Case_Re
     const bool splice = g->kind == JOINT_KIND_BEAM_SPLICE;
     const int n_rows = _Stiffness_Row_Count(g, r);
     double sum = 0.0;
-    auto need = [&](int component, int row, double factor) -> bool {
-        const double k = Calc_Stiffness_Coefficient(g, side, row, component, r, list, detail);
+    // The single row's k_3, k_4, k_5, k_10 as its sum took them, for its equivalent lever arm.
+    Known_Row known = {-1, {0.0, 0.0, 0.0, 0.0}, nullptr};
+    // The lever arm above is the one k_1 would form: the same call on the same side.
+    const bool z_known =
+        s->connection_type == CONNECTION_END_PLATE || s->connection_type == CONNECTION_FLANGE_CLEATS;
+    double d_c = 0.0;
+    auto need = [&](int component, int row, double factor, double *kept = nullptr) -> bool {
+        const double k = _Coefficient(g, side, row, component, r, list, detail,
+                                      Known_Values{known.d_c, z_known ? &z : nullptr});
+        if (kept)
+            *kept = k;
         if (!_Valid(k))
             return false;
         sum += factor * _Inverse(k);
@@ -660,6 +731,8 @@ int Calc_Rotational_Stiffness(const Joint_Record *record, int side, Load_Case_Re
                 Oli_Line_Prefix, sum);
     } else if (end_plate || s->connection_type == CONNECTION_FLANGE_CLEATS ||
                s->connection_type == CONNECTION_WELDED) {
+        d_c = Calc_Straight_Web_Depth(&g->column.profile, 0.0, 0.0);
+        known.d_c = &d_c;
         const bool k_1_counts = std::fabs(M_d - M_d2) > 0.001;
         if (k_1_counts && !need(1, 0, 1.0))
             return _Coefficient_Failure(list);
@@ -669,10 +742,13 @@ int Calc_Rotational_Stiffness(const Joint_Record *record, int side, Load_Case_Re
         const char *tail = "";
         if (end_plate && n_rows <= 1) {
             const int row = _Single_Row(g, r);
-            ok = need(3, row, 1.0) && need(4, row, 1.0) && need(5, row, 1.0) && need(10, row, 1.0);
+            ok = need(3, row, 1.0, &known.k[0]) && need(4, row, 1.0, &known.k[1]) &&
+                 need(5, row, 1.0, &known.k[2]) && need(10, row, 1.0, &known.k[3]);
+            if (ok)
+                known.row = row;
             tail = " + 1/k╬\\3╬r + 1/k╬\\4╬r + 1/k╬\\5╬r + 1/k╬\\10╬r = %.3lf\n";
         } else if (end_plate) {
-            const double k_eq = _Equivalent_Stiffness(g, side, r, list, detail, &z_eq);
+            const double k_eq = _Equivalent_Stiffness(g, side, r, list, detail, &z_eq, &known);
             z_eq_known = true;
             ok = _Valid(k_eq);
             if (ok)
@@ -707,7 +783,9 @@ int Calc_Rotational_Stiffness(const Joint_Record *record, int side, Load_Case_Re
         Write_Oli_Text(list, "%s╬HRotationssteifigkeit\n", Oli_Line_Prefix);
     const bool several = end_plate && n_rows > 1;
     if (end_plate)
-        z = z_eq_known ? z_eq : Calc_Equivalent_Lever_Arm(g, side, r, nullptr, 0);
+        z = z_eq_known        ? z_eq
+            : known.row >= 0 ? _Equivalent_Lever_Arm_Known(g, side, r, &known)
+                             : Calc_Equivalent_Lever_Arm(g, side, r, nullptr, 0);
     // A single row gives z_eq = h_r; keep the lever arm of the connection when no row is known.
     const double E =
         _E_Or_Default(p->material.E > 1.0 ? p->material.E : r->member.profile.material.E);

@@ -358,7 +358,10 @@ void Compare_With_Computed(const _Component_Call *c, int (*setup)(const _Compone
 } // namespace
 
 void Begin_Kept_Setups(const Joint_Record *joint, int side, const Load_Case_Result *result) {
-    open_side = Open_Side{};
+    // A closed side is in its initial state: only an open one is written, End and a Begin
+    // that does not open leave it so.
+    if (open_side.open)
+        open_side = Open_Side{};
     if (!joint || !result || side < 0 || side > 1 || !Component_Result_Memory_On())
         return;
     open_side.joint = joint;

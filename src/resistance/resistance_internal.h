@@ -44,8 +44,19 @@ int _Setup_Gk20(const _Component_Call *c);
 
 // Rows of the side the tension components use: all rows with the N-M-V option, else the
 // rows in tension; never more than SIDE_RESULT_ROWS.
-int _Tension_Row_Count(const _Component_Call *c);
-int _Shear_Row_Count(const _Component_Call *c);
+// Inline: the driver's applicability tests ask for them for every component.
+inline int _Tension_Row_Count(const _Component_Call *c) {
+    int n = c->joint->geometry.mnv_interaction ? c->sd->bolt_rows : c->sr->n_rows_tension;
+    if (n > SIDE_RESULT_ROWS)
+        n = SIDE_RESULT_ROWS;
+    return n < 0 ? 0 : n;
+}
+inline int _Shear_Row_Count(const _Component_Call *c) {
+    int n = c->sr->n_shear_rows;
+    if (n > SIDE_RESULT_ROWS)
+        n = SIDE_RESULT_ROWS;
+    return n < 0 ? 0 : n;
+}
 // 1 when the first row lies in the end plate's upper projection, or the last of n rows in
 // its lower projection (end-plate side only).
 int _First_Row_In_Upper_Projection(const _Component_Call *c);

@@ -483,7 +483,8 @@ int Calc_Bolt_Row_Resistances(const Row_Assembly_Options *o, Side_Result *s, FIL
     // Limits set by the bolts, from the resistance of one row of n_b bolts.
     const int c10 = Component_Computed(s, 10);
     const double F_t_Rd = c10 && o->bolts_per_row > 0 ? s->F_t_Rd_bolts / o->bolts_per_row : 0.0;
-    for (int r = 0; r < SIDE_RESULT_ROWS; r++)
+    // Only the rows in tension: the passes below read no other.
+    for (int r = 0; r < n; r++)
         lim_F_t_Rd[r] = s->row_bolts[r] == 4 ? 3.5 * F_t_Rd : 0.95 * s->row_bolts[r] * F_t_Rd;
 
     for (int r = 0; r < n; r++)
@@ -975,6 +976,8 @@ void Calc_Joint_Shear_Resistances(const Row_Assembly_Options *o, const Joint_Rec
 }
 
 void Print_Resistance_Summary(const Side_Result *s, int output_level, FILE *list) {
+    if (!list)
+        return;
     const double values[8] = {s->M_j_Rd * 1e-6, s->N_j_t_Rd * kN, s->N_j_c_Rd * kN,
                               s->V_j_Rd * kN,   s->V_j_b_Rd * kN, s->V_wp_Rd_joint * kN,
                               s->V_pl_Rd * kN,  s->V_ep_Rd * kN};
@@ -984,8 +987,6 @@ void Print_Resistance_Summary(const Side_Result *s, int output_level, FILE *list
                                            "N╬\\j,c,Rd╬r = %.1lf kN  ", "V╬\\j,Rd╬r = %.1lf kN  ",
                                            "V╬\\j,b,Rd╬r = %.1lf kN  ", "V╬\\wp,Rd╬r = %.1lf kN  ",
                                            "V╬\\pl,Rd╬r = %.1lf kN  ",  "V╬\\ep,Rd╬r = %.1lf kN  "};
-    if (!list)
-        return;
     int any = 0;
     for (double v : raw)
         any |= v > 0.001;

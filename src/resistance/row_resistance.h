@@ -32,7 +32,8 @@ struct Row_Assembly_Options {
 
 void Init_Row_Assembly_Options(Row_Assembly_Options *o);
 
-// Limit resistance of each bolt row set by its bolts (N), filled by every row calculation.
+// Limit resistance of each bolt row set by its bolts (N), filled for its rows in tension by
+// every row calculation (the rows after them keep what an earlier one left).
 extern double lim_F_t_Rd[SIDE_RESULT_ROWS];
 void Reset_Row_Resistance(void);
 

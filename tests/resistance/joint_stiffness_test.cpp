@@ -97,6 +97,40 @@ TEST_F(Stiffness, TheSingleRowNeedNotBeTheFirst) {
     EXPECT_NEAR(24721.4e6, r->S_j_ini, 24721.4e6 * 0.001);
 }
 
+TEST_F(Stiffness, TheSingleRowsLeverArmTakesEveryTensionRowWithBolts) {
+    // One active row (row 1, the sum of its k_i as above), but two tension rows with bolts:
+    // z_eq is formed over both. Row 2 at 184.65 mm has twice the web and column flange
+    // lengths: k_3 = 14, k_4 = 40, k_5 = 15, k_10 = 6.4.
+    //   k_eff,1 = 1 / (1/7 + 1/20 + 1/15 + 1/6.4) = 2.405154 mm
+    //   k_eff,2 = 1 / (1/14 + 1/40 + 1/15 + 1/6.4) = 3.131407 mm
+    //   z_eq = (k_eff,1 274.65² + k_eff,2 184.65²) / (k_eff,1 274.65 + k_eff,2 184.65)
+    //        = 288194.35 / 1238.7899 = 232.6418 mm
+    //   S_j,ini = 210000 · z_eq² / (1/8 + 1/10 + 1/7 + 1/20 + 1/15 + 1/6.4) = 17737.4 kNm/rad
+    r->n_rows_tension = r->n_rows_t = 2;
+    r->row_bolts[1] = 2;
+    r->h_r[1] = 184.65;
+    r->b_eff_t_wc_row[1] = 2.0 * r->b_eff_t_wc_row[0];
+    r->l_eff_fc_row[1] = 2.0 * r->l_eff_fc_row[0];
+    r->m_fc_row[1] = r->m_fc_row[0];
+    r->l_eff_ep_row[1] = r->l_eff_ep_row[0];
+    r->m_ep_row[1] = r->m_ep_row[0];
+    EXPECT_NEAR(14.0, K(3, 1), 1e-9);
+    EXPECT_NEAR(40.0, K(4, 1), 1e-9);
+    EXPECT_NEAR(232.6418, Calc_Equivalent_Lever_Arm(g, 0, r, nullptr, 0), 1e-4);
+    ASSERT_EQ(0, Run());
+    EXPECT_NEAR(17737.4e6, r->S_j_ini, 0.1e6);
+    // The same to the bit with the list at either detail.
+    const double quiet[3] = {r->S_j_ini, r->S_j, r->phi_j};
+    for (int detail : {1, 2}) {
+        r->S_j_ini = r->S_j = r->phi_j = 123.0;
+        const std::string shown = Listed([&](FILE *list) { ASSERT_EQ(0, Run(list, detail)); });
+        EXPECT_TRUE(Contains(shown, "= 17737.4 kNm/rad")) << detail << shown;
+        EXPECT_EQ(quiet[0], r->S_j_ini) << detail;
+        EXPECT_EQ(quiet[1], r->S_j) << detail;
+        EXPECT_EQ(quiet[2], r->phi_j) << detail;
+    }
+}
+
 TEST_F(Stiffness, ReportOfTheReferenceSide) {
     const std::string shown = Listed([&](FILE *list) { ASSERT_EQ(0, Run(list, 1)); });
     EXPECT_TRUE(Contains(shown, "1/k╬\\1╬r + 1/k╬\\2╬r + 1/k╬\\3╬r + 1/k╬\\4╬r + 1/k╬\\5╬r + "

@@ -192,6 +192,37 @@ TEST_F(RowResistance, LimitationByTheBoltsCutsTheRow) {
     EXPECT_FALSE(Contains(text, "Kontrolle nach EC 3-1-8, 6.2.7.2(9)")) << text;
 }
 
+TEST_F(RowResistance, EveryRowInTensionIsCutToItsOwnBoltLimit) {
+    // 100 kN per bolt: rows of 2, 1 and 2 bolts are limited to 0.95 x n x 100 = 190, 95 and
+    // 190 kN, each below its end plate's 230 kN; a side of one row before leaves the limits of
+    // rows 2 and 3 to this one.
+    Side_Result *s = side.get();
+    s->status_flags = Bit(5) | Bit(10);
+    s->F_t_Rd_bolts = 200 * kN;
+    o.bolts_per_row = 2;
+    o.limit_by_bolts = 1;
+    o.groups_considered = 0;
+    s->row_bolts[0] = 2;
+    s->h_r[0] = 400.0;
+    s->F_t_ep_Rd_row[0] = 230 * kN;
+    o.n_rows = 1;
+    Calc_Bolt_Row_Resistances(&o, s, nullptr, nullptr);
+    EXPECT_NEAR(190 * kN, s->F_tr_Rd[0], 1e-6);
+    const int bolts[3] = {2, 1, 2};
+    const double limit[3] = {190.0, 95.0, 190.0};
+    for (int r = 0; r < 3; r++) {
+        s->row_bolts[r] = bolts[r];
+        s->h_r[r] = 400.0 - 100.0 * r;
+        s->F_t_ep_Rd_row[r] = 230 * kN;
+    }
+    o.n_rows = 3;
+    Calc_Bolt_Row_Resistances(&o, s, nullptr, nullptr);
+    for (int r = 0; r < 3; r++) {
+        EXPECT_NEAR(limit[r] * kN, lim_F_t_Rd[r], 1e-6) << r;
+        EXPECT_NEAR(limit[r] * kN, s->F_tr_Rd[r], 1e-6) << r;
+    }
+}
+
 TEST_F(RowResistance, PlasticDistributionCheckScalesTheRowsBelow) {
     // F_t1,Rd = 250 kN above its limit of 190 kN: row 2 = 250 x 300/400 = 187.5 kN, then a
     // second pass.
