@@ -145,7 +145,7 @@ int Classify_Section_Plates(const Section_Plates_Request *q, Section_Plates_Resu
     const double eps = _Epsilon(q->code, q->flags, q->f_y, q->E, q->factor);
     for (int i = 0; i < n; i++) {
         double s1 = 0, s2 = 0;
-        const int K = Get_Check_Part(i, nullptr, &s1, &s2);
+        const int K = Get_Check_Part_Stresses(i, &s1, &s2);
         if (K == PART_NOT_CLASSIFIED)
             continue;
         double ct = t->part_c_t[i] < 0 ? 0 : t->part_c_t[i];
