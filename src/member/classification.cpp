@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "base/plane_geometry.h"
 #include "material/nad_record.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
@@ -31,7 +30,9 @@ struct Part_Limits {
 // Limits of a part (step 4 of the classification); alpha its magnitude. The load's text only
 // for a list that prints it.
 void Limits_Of_Part(int kind, double alpha, int at_support, Part_Limits *p, bool with_text) {
-    double psi = alpha >= 1000.0 ? 1.0 : fmax(1.0 - 1.0 / alpha, -3.0);
+    // fmax(r, -3) in place: a NaN ratio gives -3 as fmax does, any other the larger.
+    const double r = alpha >= 1000.0 ? 1.0 : 1.0 - 1.0 / alpha;
+    double psi = alpha >= 1000.0 ? 1.0 : (r > -3.0 ? r : -3.0);
     if (alpha >= 1000.0)
         alpha = 1.0;
     p->psi = psi;
@@ -179,12 +180,14 @@ void Print_Ratio_And_Limit(FILE *list, int kind, double alpha, int uniform_only,
 
 } // namespace
 
-int Classify_Plate_Part(int kind, int utilisation_class, double *utilisation, double c_t,
-                        double f_y, double E, double alpha, double sigma_com, double gamma_M0,
-                        FILE *list, int print_mode, const char *label) {
+namespace {
+
+// A part with the epsilon of its material, which the parts of one profile share.
+int Classify_Part_With_Epsilon(int kind, int utilisation_class, double *utilisation, double c_t,
+                               double f_y, double eps, double alpha, double sigma_com,
+                               double gamma_M0, FILE *list, int print_mode, const char *label) {
     if (kind < 0 || kind > 4)
         kind = 0;
-    double eps = Epsilon_Of(f_y, E, nullptr);
     double lambda = eps > 0.0 ? c_t / eps : 0.0;
     if (utilisation)
         *utilisation = 0.0;
@@ -264,6 +267,16 @@ int Classify_Plate_Part(int kind, int utilisation_class, double *utilisation, do
     return cls;
 }
 
+} // namespace
+
+int Classify_Plate_Part(int kind, int utilisation_class, double *utilisation, double c_t,
+                        double f_y, double E, double alpha, double sigma_com, double gamma_M0,
+                        FILE *list, int print_mode, const char *label) {
+    return Classify_Part_With_Epsilon(kind, utilisation_class, utilisation, c_t, f_y,
+                                      Epsilon_Of(f_y, E, nullptr), alpha, sigma_com, gamma_M0,
+                                      list, print_mode, label);
+}
+
 int Check_Plate_c_t_Ratio(int kind, double c, double t, double f_y, double force, double gamma_M0,
                           FILE *list, int print_mode) {
     if (c < 0.001 || t < 0.001)
@@ -291,6 +304,9 @@ int Check_Plate_c_t_Ratio(int kind, double c, double t, double f_y, double force
 }
 
 namespace {
+
+// The determinant below which Intersect_Lines takes two lines as parallel.
+const double Parallel_Eps = 1e-6;
 
 struct Stress_Field {
     double s0, k_y, k_z;
@@ -468,9 +484,11 @@ void Calc_Psi_Elastic(const Profile_Record *pr, double *alpha_A, double *alpha_B
         zy1 = zy2 = -f.s0 / f.k_z;
     }
     int small = 0, noted = 0;
+    // A part's line parallel to the zero-stress line: the determinant of Intersect_Lines
+    // alone, without the crossing point it would divide out and this test throws away.
     auto parallel = [&](double x1, double y1, double x2, double y2) {
-        double x, y;
-        return Intersect_Lines(x1, y1, x2, y2, zx1, zy1, zx2, zy2, &x, &y) != 0;
+        const double v = (y2 - y1) * (zx1 - zx2) + (x2 - x1) * (zy2 - zy1);
+        return std::fabs(v) < Parallel_Eps;
     };
     auto uniform = [&](double x1, double y1, double *a, double *s) {
         *s = f.Sigma(x1, y1);
@@ -584,6 +602,7 @@ int Classify_Profile_Section(const Profile_Record *pr, double N, double M_y, dou
     double g = no_raise ? 0.0 : gamma_M0;
     double E = own_E ? pr->material.E : 0.0;
     double f_y = pr->material.fy;
+    const double eps = Epsilon_Of(f_y, E, nullptr);
     bool printing = list && print_mode >= 1;
     if (printing) {
         if (print_mode == 1) {
@@ -591,7 +610,6 @@ int Classify_Profile_Section(const Profile_Record *pr, double N, double M_y, dou
                 Write_Oli_Text(list, "%s╬Sc/t-Ausnutzung bzgl. Q-Klasse %d\n", "",
                                utilisation_class);
         } else {
-            double eps = Epsilon_Of(f_y, E, nullptr);
             Write_Oli_Text(list, "%sQuerschnittsklasse", "");
             if (label)
                 Write_Oli_Text(list, "%s", label);
@@ -609,8 +627,8 @@ int Classify_Profile_Section(const Profile_Record *pr, double N, double M_y, dou
                          list && print_mode >= 2 ? list : nullptr);
     auto part = [&](const char *name, int kind, double c_t, double alpha, double sigma) {
         double u = 0.0;
-        int c = Classify_Plate_Part(kind, utilisation_class, &u, c_t, f_y, E, alpha, sigma, g, list,
-                                    print_mode, name);
+        int c = Classify_Part_With_Epsilon(kind, utilisation_class, &u, c_t, f_y, eps, alpha, sigma,
+                                           g, list, print_mode, name);
         if (u > U)
             U = u;
         if (printing)

@@ -270,6 +270,7 @@ void _Classify(Check *c, const int32_t *selector, const int32_t *request, int fi
     Section_Plates_Result r;
     double in = 0, out = 0, eps = 0;
     const int k = c->level >= 2 ? 0 : (c->level == 1 ? 1 : 2);
+    q.one_class = k + 1; // the proof level's class is all that is read
     if (Classify_Section_Plates(&q, &r)) {
         in = r.internal[k];
         out = r.outstand[k];

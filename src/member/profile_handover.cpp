@@ -32,6 +32,8 @@ static int _last_valid;
 static int _handed_built;
 static unsigned _handed_generation;
 static bool _last_no_nan; // every value of _last equal to itself
+// Counts the writes of _last: while it stays, _last holds the bytes it held.
+static uint64_t _last_stamp;
 
 // Exact equality of every value, unlike Compare_Profile_Record's tolerance: a profile that
 // differs in any digit is new and must never be served from the cache. Equal: the values'
@@ -264,6 +266,7 @@ Section_Shape *Set_Section_Engine_Profile(const Profile_Record *rec, int variant
         Invalidate_Section_Cache();
     }
     memcpy(&_last, rec, sizeof _last); // every byte, for Same_Profile_Bytes
+    ++_last_stamp;
     _last_variant = variant;
     _last_valid = 1;
     _last_no_nan = Same_Profile_Bits(&_last, &_last);
@@ -286,12 +289,24 @@ Section_Shape *Set_Section_Engine_Profile(const Profile_Record *rec, int variant
     return _handed_built ? &_shape : nullptr;
 }
 
-Section_Shape *Repeat_Section_Engine_Profile(const Profile_Record *rec, int variant) {
+bool Handed_Over_Profile_Is(const Profile_Record *rec, uint64_t *stamp) {
+    if (!rec || !_last_valid || !Same_Profile_Bytes(&_last, _last_no_nan, rec))
+        return false;
+    if (stamp)
+        *stamp = _last_stamp;
+    return true;
+}
+
+Section_Shape *Repeat_Section_Engine_Profile(const Profile_Record *rec, int variant,
+                                             uint64_t known_stamp) {
     // The full hand-over would find the profile unchanged (no invalidation), fill the shape with
     // what it holds and find the builder's stored key to be the shape's (no rebuild).
     if (!rec || !_shape_ready || !_last_valid || !_handed_built || _last_variant != variant ||
-        _handed_generation != Section_Cache_Generation() || Check_Tables.section_kind == 0 ||
-        !Same_Profile_Bytes(&_last, _last_no_nan, rec))
+        _handed_generation != Section_Cache_Generation() || Check_Tables.section_kind == 0)
+        return nullptr;
+    // Under an unchanged stamp _last holds the bytes rec was shown to hold.
+    const bool known = known_stamp != 0 && known_stamp == _last_stamp && _last_no_nan;
+    if (!known && !Same_Profile_Bytes(&_last, _last_no_nan, rec))
         return nullptr;
     _Set_Handover_Grade_And_Options(&rec->material);
     // What the builder sets when it finds its section unchanged.
@@ -334,6 +349,7 @@ void Reset_Profile_Handover(void) {
     _ec_user_id = -1;
     _table_user_id = -1;
     memset(&_last, 0, sizeof _last);
+    ++_last_stamp;
     _last_variant = 0;
     _last_valid = 0;
     _handed_built = 0;

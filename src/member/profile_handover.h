@@ -19,7 +19,14 @@ Section_Shape *Set_Section_Engine_Profile(const Profile_Record *rec, int variant
 // hand-over would do then and gives its shape. Null, with nothing done, when that cannot be
 // shown (the caller hands over in full). Only while the catalogue stays, as in one run of the
 // joint checks.
-Section_Shape *Repeat_Section_Engine_Profile(const Profile_Record *rec, int variant);
+// known_stamp: a stamp of Handed_Over_Profile_Is under which rec's bytes were shown to be those
+// handed over; while no hand-over has come since, rec's bytes need not be compared again.
+// 0 (no stamp, or a stale one): they are compared.
+Section_Shape *Repeat_Section_Engine_Profile(const Profile_Record *rec, int variant,
+                                             uint64_t known_stamp = 0);
+// Whether rec holds, byte for byte, the profile handed over last (none NaN); then *stamp is
+// that hand-over's stamp (never 0), which the next hand-over changes.
+bool Handed_Over_Profile_Is(const Profile_Record *rec, uint64_t *stamp);
 // Every value of the two profiles the same to the bit (none NaN), names, kinds and flags equal.
 bool Same_Profile_Bits(const Profile_Record *a, const Profile_Record *b);
 // The same, quicker, for a profile a known to hold no NaN (Same_Profile_Bits(a, a)): every byte

@@ -448,6 +448,9 @@ struct Setup_Memory {
     unsigned epoch = 0;
     int valid = 0;
     Profile_Record profile; // without a NaN
+    // The hand-over's stamp under which `profile` was its bytes (0 none): while it stays, a
+    // profile equal to `profile` is the one handed over, with no second comparison.
+    uint64_t handed_stamp = 0;
     int variant = 0, method = 0;
     unsigned generation = 0; // the engine's, right after the hand-over and to the check's end
     Section_Setup setup;
@@ -676,7 +679,7 @@ int Check_Member_Section(const Profile_Record *p, double gamma_M0, int no_raise,
     if (kept.on && kept.valid && kept.variant == variant && kept.method == method &&
         kept.generation == Section_Cache_Generation() &&
         Same_Profile_Bytes(&kept.profile, true, p) &&
-        (shape = Repeat_Section_Engine_Profile(p, variant)) != nullptr) {
+        (shape = Repeat_Section_Engine_Profile(p, variant, kept.handed_stamp)) != nullptr) {
         setup = &kept.setup;
         kept.hits++;
     }
@@ -702,6 +705,8 @@ int Check_Member_Section(const Profile_Record *p, double gamma_M0, int no_raise,
     kept.valid = 0;
     if (kept.on && Section_Cache_Generation() == handed && Same_Profile_Bits(p, p)) {
         memcpy(&kept.profile, p, sizeof *p); // every byte, for Same_Profile_Bytes
+        if (!Handed_Over_Profile_Is(p, &kept.handed_stamp))
+            kept.handed_stamp = 0;
         kept.variant = variant;
         kept.method = method;
         kept.generation = handed;

@@ -19,6 +19,9 @@ struct Section_Plates_Request {
     int flags;
     double f_y, E, W, factor;
     const Check_Section_Tables *tables; // null: the check's own tables
+    // 1 to 3: that class's utilisations and epsilon alone (the other classes' and the
+    // class-3 square stay 0), each to the bit as among all; 0: every class.
+    int one_class;
 };
 
 struct Section_Plates_Result {

@@ -29,25 +29,9 @@ void Reset_Check_Section_Tables(void) {
 
 int Get_Check_Part(int index, double *c_t, double *sigma_start, double *sigma_end) {
     double ct = 0, s0 = 0, s1 = 0;
-    int kind = PART_NOT_CLASSIFIED;
-    const Check_Section_Tables *t = &Check_Tables;
-    if (index >= 0 && index < t->n_parts && index < CHECK_MAX_PARTS) {
-        kind = t->part_support[index];
-        if (kind != PART_NOT_CLASSIFIED) {
-            ct = t->part_c_t[index] < 1.0 ? 1.0 : t->part_c_t[index];
-            int a = t->part_ends[index][0], b = t->part_ends[index][1];
-            if (a >= 0 && a < CHECK_MAX_POINTS)
-                s0 = 10 * t->sigma[a];
-            if (b >= 0 && b < CHECK_MAX_POINTS)
-                s1 = 10 * t->sigma[b];
-            double g = t->part_end_shift[index][0], h = t->part_end_shift[index][1];
-            if (g != 0 || h != 0) {
-                double a0 = s0, b0 = s1;
-                s0 = a0 * (1 - g) + b0 * g;
-                s1 = b0 * (1 - h) + a0 * h;
-            }
-        }
-    }
+    const int kind = Get_Check_Part_Stresses(index, &s0, &s1);
+    if (kind != PART_NOT_CLASSIFIED)
+        ct = Check_Tables.part_c_t[index] < 1.0 ? 1.0 : Check_Tables.part_c_t[index];
     if (c_t)
         *c_t = ct;
     if (sigma_start)

@@ -64,6 +64,32 @@ void Reset_Check_Section_Tables(void);
 // end stresses (N/mm2, at the effective ends); outputs may be null.
 int Get_Check_Part(int index, double *c_t, double *sigma_start, double *sigma_end);
 
+// The same part's kind and end stresses, in place for the loops over every part; the stresses
+// are left alone for a kind of -2.
+inline int Get_Check_Part_Stresses(int index, double *sigma_start, double *sigma_end) {
+    const Check_Section_Tables *t = &Check_Tables;
+    if (!(index >= 0 && index < t->n_parts && index < CHECK_MAX_PARTS))
+        return PART_NOT_CLASSIFIED;
+    const int kind = t->part_support[index];
+    if (kind == PART_NOT_CLASSIFIED)
+        return kind;
+    double s0 = 0, s1 = 0;
+    const int a = t->part_ends[index][0], b = t->part_ends[index][1];
+    if (a >= 0 && a < CHECK_MAX_POINTS)
+        s0 = 10 * t->sigma[a];
+    if (b >= 0 && b < CHECK_MAX_POINTS)
+        s1 = 10 * t->sigma[b];
+    const double g = t->part_end_shift[index][0], h = t->part_end_shift[index][1];
+    if (g != 0 || h != 0) {
+        const double a0 = s0, b0 = s1;
+        s0 = a0 * (1 - g) + b0 * g;
+        s1 = b0 * (1 - h) + a0 * h;
+    }
+    *sigma_start = s0;
+    *sigma_end = s1;
+    return kind;
+}
+
 // Table of a section given by its values D0..D16 (cm units): four corner points for kinds
 // 1, 2, 5, 6, 7, two points on the z axis otherwise. Writes the engine's section values
 // too. The section kind is not set.

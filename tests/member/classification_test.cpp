@@ -70,6 +70,13 @@ TEST_F(Classification, LimitsOfTable52) {
         {0, 38.01, 2.0, 3},
         {0, 50.39, 2.0, 3},
         {0, 50.41, 2.0, 4},
+        // A small compressed share: psi = 1 - 1/0.2 = -4 is held at -3. Internal: class-3
+        // limit 62 (1 + 3) 3^1/2 = 429.55 (620 with psi -4). Outstand: k = 0.57 + 0.63 + 0.63
+        // = 1.83, 21 x 1.83^1/2 = 28.41 (33.40 with psi -4), below L1 = 9 / 0.2 = 45.
+        {0, 429.5, 0.2, 3},
+        {0, 429.6, 0.2, 4},
+        {1, 28.40, 0.2, 1},
+        {1, 28.42, 0.2, 4},
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.cls, Classify_Plate_Part(c.kind, 0, nullptr, c.c_t, 235, 0, c.alpha, 0, 1.0,

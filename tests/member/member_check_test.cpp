@@ -382,11 +382,88 @@ TEST(Member_Check, Plate_Part_Limits) {
     EXPECT_EQ(p.L[2], 0.0);
     // Sections without parts classify to zero.
     Reset_Check_Section_Tables();
-    Section_Plates_Request r = {1, 1, 235, 0, 235, 1, nullptr};
+    Section_Plates_Request r = {1, 1, 235, 0, 235, 1, nullptr, 0};
     Section_Plates_Result res;
     EXPECT_EQ(Classify_Section_Plates(&r, &res), 1);
     EXPECT_EQ(res.all[2], 0.0);
     EXPECT_EQ(Classify_Section_Plates(nullptr, &res), 0);
+}
+
+// One class asked for gives that class's utilisations and epsilon to the bit as the full
+// classification does, and leaves the other classes 0: over every kind of part, stresses of
+// both signs (uniform, gradient, psi below -1, shifted ends, tension only) and each code with
+// its raise, share, factor and aluminium switches.
+TEST(Member_Check, Plate_Classification_Of_One_Class_Is_That_Of_All) {
+    Reset_Check_Section_Tables();
+    Check_Section_Tables &t = Check_Tables;
+    struct Part {
+        int kind;
+        double c_t, sigma_start, sigma_end, g, h;
+    };
+    const Part parts[] = {
+        {PART_OUTSTAND_FREE_AT_START, 9.5, -12.0, -12.0, 0, 0},  // uniform compression
+        {PART_OUTSTAND_FREE_AT_END, 11.0, -15.0, 4.0, 0, 0},     // gradient, tip compressed
+        {PART_OUTSTAND_FREE_AT_START, 8.0, 3.0, -20.0, 0, 0},    // root more compressed
+        {PART_INTERNAL, 40.0, -18.0, 18.0, 0, 0},                // pure bending
+        {PART_INTERNAL, 70.0, -21.0, 60.0, 0.1, 0.05},           // psi below -1, shifted ends
+        {PART_INTERNAL, 30.0, -9.0, -3.0, 0, 0},                 // compressed throughout
+        {PART_CIRCULAR_WALL, 45.0, -10.0, -6.0, 0, 0},
+        {PART_INTERNAL, 25.0, 5.0, 8.0, 0, 0},                   // tension only
+        {PART_NOT_CLASSIFIED, 12.0, -30.0, -30.0, 0, 0},
+    };
+    const int n = static_cast<int>(std::size(parts));
+    t.n_parts = n;
+    for (int i = 0; i < n; i++) {
+        t.part_support[i] = parts[i].kind;
+        t.part_c_t[i] = parts[i].c_t;
+        t.part_ends[i][0] = 2 * i;
+        t.part_ends[i][1] = 2 * i + 1;
+        t.sigma[2 * i] = parts[i].sigma_start;
+        t.sigma[2 * i + 1] = parts[i].sigma_end;
+        t.part_end_shift[i][0] = parts[i].g;
+        t.part_end_shift[i][1] = parts[i].h;
+    }
+    struct Setting {
+        int code, flags;
+        double f_y, E, W, factor;
+    };
+    const Setting settings[] = {
+        {1, PLATES_RAISE, 355, 0, 355, 1},
+        {1, PLATES_RAISE, 235, 210000, 235 / 1.1, 1},
+        {1, PLATES_RAISE | PLATES_ALPHA_ONE | PLATES_FACTOR, 355, 0, 355, 0.85},
+        {1, 0, 460, 0, 460, 1},
+        {0, PLATES_RAISE, 240, 0, 240 / 1.1, 1},
+        {2, PLATES_ALU_B | PLATES_ALU_WELDED | PLATES_RAISE, 250, 70000, 250, 1},
+        {2, PLATES_RAISE, 200, 0, 180, 1},
+    };
+    auto same_bits = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    int compared = 0;
+    for (const Setting &st : settings) {
+        Section_Plates_Request q = {st.code, st.flags, st.f_y, st.E, st.W, st.factor, nullptr, 0};
+        Section_Plates_Result all;
+        ASSERT_EQ(Classify_Section_Plates(&q, &all), 1);
+        for (int one = 1; one <= 3; one++) {
+            q.one_class = one;
+            Section_Plates_Result r;
+            ASSERT_EQ(Classify_Section_Plates(&q, &r), 1);
+            for (int k = 0; k < 3; k++) {
+                const bool asked = k == one - 1;
+                EXPECT_TRUE(same_bits(r.outstand[k], asked ? all.outstand[k] : 0.0))
+                    << st.code << " " << st.flags << " class " << one << " " << k;
+                EXPECT_TRUE(same_bits(r.internal[k], asked ? all.internal[k] : 0.0))
+                    << st.code << " " << st.flags << " class " << one << " " << k;
+                EXPECT_TRUE(same_bits(r.all[k], asked ? all.all[k] : 0.0))
+                    << st.code << " " << st.flags << " class " << one << " " << k;
+                EXPECT_TRUE(same_bits(r.epsilon[k], asked ? all.epsilon[k] : 0.0))
+                    << st.code << " " << st.flags << " class " << one << " " << k;
+                compared += asked && all.outstand[k] > 0 && all.internal[k] > 0;
+            }
+            EXPECT_EQ(r.class3_squared, 0.0);
+        }
+    }
+    // Every setting classified outstands and internal parts in every class.
+    EXPECT_EQ(compared, 3 * static_cast<int>(std::size(settings)));
+    Reset_Check_Section_Tables();
 }
 
 // The steel forms: EN 1993 for code 1, DIN 18800 for every other code (2 included).

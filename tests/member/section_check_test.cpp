@@ -344,6 +344,40 @@ TEST_F(Section_Check_Catalogue, Repeated_Hand_Over_Only_Of_The_Unchanged_Section
     with_nan.alpha = std::nan("");
     ASSERT_NE(Set_Section_Engine_Profile(&with_nan, 1), nullptr);
     EXPECT_EQ(Repeat_Section_Engine_Profile(&with_nan, 1), nullptr);
+    uint64_t stamp = 1;
+    EXPECT_FALSE(Handed_Over_Profile_Is(&with_nan, &stamp));
+    EXPECT_EQ(stamp, 1u);
+}
+
+// A stamp of the profile handed over spares the comparison only while no hand-over has come
+// since: after another profile (or the same bytes handed over anew) the bytes are compared, so
+// a stale stamp never lets a changed profile through; the other conditions hold as without one.
+TEST_F(Section_Check_Catalogue, Repeated_Hand_Over_Under_A_Stamp) {
+    const Profile_Record p = IPE300();
+    Profile_Record changed = p;
+    changed.W_pl_y += 1;
+    Section_Shape *shape = Set_Section_Engine_Profile(&p, 1);
+    ASSERT_NE(shape, nullptr);
+    uint64_t stamp = 0;
+    ASSERT_TRUE(Handed_Over_Profile_Is(&p, &stamp));
+    ASSERT_NE(stamp, 0u);
+    EXPECT_FALSE(Handed_Over_Profile_Is(&changed, nullptr));
+    EXPECT_EQ(Repeat_Section_Engine_Profile(&p, 1, stamp), shape);
+    EXPECT_EQ(Repeat_Section_Engine_Profile(&p, 0, stamp), nullptr);
+    Invalidate_Section_Cache();
+    EXPECT_EQ(Repeat_Section_Engine_Profile(&p, 1, stamp), nullptr);
+    // Another profile handed over: the old stamp is stale, the bytes decide.
+    ASSERT_NE(Set_Section_Engine_Profile(&changed, 1), nullptr);
+    EXPECT_EQ(Repeat_Section_Engine_Profile(&p, 1, stamp), nullptr);
+    EXPECT_NE(Repeat_Section_Engine_Profile(&changed, 1, stamp), nullptr);
+    // The first profile anew: a new stamp; the stale one still works through the bytes.
+    ASSERT_NE(Set_Section_Engine_Profile(&p, 1), nullptr);
+    uint64_t again = 0;
+    ASSERT_TRUE(Handed_Over_Profile_Is(&p, &again));
+    EXPECT_NE(again, stamp);
+    EXPECT_EQ(Repeat_Section_Engine_Profile(&changed, 1, stamp), nullptr);
+    EXPECT_NE(Repeat_Section_Engine_Profile(&p, 1, stamp), nullptr);
+    EXPECT_NE(Repeat_Section_Engine_Profile(&p, 1, again), nullptr);
 }
 
 // The set-up kept for the next check of the very same profile (as the combinations of a run
