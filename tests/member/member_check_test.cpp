@@ -37,6 +37,13 @@ struct Case {
     double *out[9] = {&o[0], &o[1], &o[2], &o[3], &o[4], &o[5], &o[6], &o[7], &o[8]};
     double U_b = 0;
     Case() { memset(&values, 0, sizeof values); }
+    // The catalogue's IPE 300 in grade 5.
+    void Catalogue_IPE300() {
+        request[REQUEST_TYPE] = 0;
+        request[REQUEST_COUNT] = 1;
+        request[REQUEST_GRADE] = 5;
+        snprintf(name, sizeof name, "    IPE300");
+    }
     int Run(const int32_t *selector, double N, double M_y, double V_z, int spatial,
             double gamma = 1.0) {
         return Write_Member_Section_Check(selector, N, 0, V_z, 0, M_y, 0, 0, 0, request, name,
@@ -143,10 +150,7 @@ class Member_Check_Catalogue : public ::testing::Test {
 // 1.05 the sum with the limited plastic modulus takes over, 1.05 * 557.1 / 628.4 = 0.931.
 TEST_F(Member_Check_Catalogue, El_750_Takes_Over_Above_1) {
     Case c;
-    c.request[REQUEST_TYPE] = 0;
-    c.request[REQUEST_COUNT] = 1;
-    c.request[REQUEST_GRADE] = 5;
-    snprintf(c.name, sizeof c.name, "    IPE300");
+    c.Catalogue_IPE300();
     c.values.stress_word = Word(1);
     c.values.limit_word = Word(4);
     const double f_yd = Get_Steel_Grade_fy(5, 10.7);
@@ -642,10 +646,7 @@ namespace {
 // stays plastic (0x4800, no fallback); the shear of 71.2 kN lowers the limit moment a little.
 TEST_F(Member_Check_Catalogue, Strain_Iteration_Proves_IPE300_Plastically) {
     Case c;
-    c.request[REQUEST_TYPE] = 0;
-    c.request[REQUEST_COUNT] = 1;
-    c.request[REQUEST_GRADE] = 5;
-    snprintf(c.name, sizeof c.name, "    IPE300");
+    c.Catalogue_IPE300();
     c.values.method_word = Word(4);
     c.values.stress_word = Word(4);
     c.values.tsv.key = 1 | 0x1000000; // rolled I section with its plate model
@@ -692,10 +693,7 @@ TEST_F(Member_Check_Catalogue, Strain_Iteration_Proves_IPE300_Plastically) {
 // elastic proofs, with its line in the report.
 TEST_F(Member_Check_Catalogue, Line_Section_Method_Falls_Back_To_Elastic) {
     Case c;
-    c.request[REQUEST_TYPE] = 0;
-    c.request[REQUEST_COUNT] = 1;
-    c.request[REQUEST_GRADE] = 5;
-    snprintf(c.name, sizeof c.name, "    IPE300");
+    c.Catalogue_IPE300();
     c.values.method_word = Word(5);
     c.values.stress_word = Word(4);
     c.values.tsv.key = 1 | 0x1000000;
@@ -824,10 +822,7 @@ TEST_F(Member_Check_Catalogue, Extreme_Values_Alone_Give_The_Same_Check) {
             Case run[2];
             for (int k : {1, 0}) {
                 Case &c = run[k];
-                c.request[REQUEST_TYPE] = 0;
-                c.request[REQUEST_COUNT] = 1;
-                c.request[REQUEST_GRADE] = 5;
-                snprintf(c.name, sizeof c.name, "    IPE300");
+                c.Catalogue_IPE300();
                 c.values.stress_word = Word(5);
                 c.values.class_word = Word(1);
                 const int code = Write_Member_Section_Check(
@@ -879,10 +874,7 @@ TEST_F(Member_Check_Catalogue, Interaction_Of_A_Small_Section) {
 // 85.4 / 557.1 cm3 = 153.3 N/mm2 at the flanges.
 TEST_F(Member_Check_Catalogue, Report_Lines_Of_The_Stresses) {
     Case c;
-    c.request[REQUEST_TYPE] = 0;
-    c.request[REQUEST_COUNT] = 1;
-    c.request[REQUEST_GRADE] = 5;
-    snprintf(c.name, sizeof c.name, "    IPE300");
+    c.Catalogue_IPE300();
     c.values.stress_word = Word(1);
     Report report;
     c.Run(EC, 0, 85.4, 0, 0);
@@ -905,10 +897,7 @@ namespace {
 // 100 / 53.81 cm2 = 18.58 MN/m2 everywhere.
 TEST_F(Member_Check_Catalogue, Corner_Stresses) {
     Case c;
-    c.request[REQUEST_TYPE] = 0;
-    c.request[REQUEST_COUNT] = 1;
-    c.request[REQUEST_GRADE] = 5;
-    snprintf(c.name, sizeof c.name, "    IPE300");
+    c.Catalogue_IPE300();
     double s[4] = {1, 1, 1, 1};
     ASSERT_EQ(Calc_Section_Corner_Stresses(100, 85.4, 0, c.request, c.name, &c.values, s, 0,
                                            nullptr, nullptr),
