@@ -261,9 +261,19 @@ int Offset_Polygon(int n, double *x, double *y, double distance) {
     return 0;
 }
 
+static double _Lines_Determinant(double x1, double y1, double x2, double y2, double x3,
+                                 double y3, double x4, double y4) {
+    return (y2 - y1) * (x3 - x4) + (x2 - x1) * (y4 - y3);
+}
+
+int Lines_Parallel(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                   double y4) {
+    return std::fabs(_Lines_Determinant(x1, y1, x2, y2, x3, y3, x4, y4)) < EPS;
+}
+
 int Intersect_Lines(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                     double y4, double *x, double *y) {
-    double v = (y2 - y1) * (x3 - x4) + (x2 - x1) * (y4 - y3);
+    double v = _Lines_Determinant(x1, y1, x2, y2, x3, y3, x4, y4);
     if (std::fabs(v) < EPS) {
         *x = 0.0;
         *y = 0.0;

@@ -22,6 +22,10 @@ double Calc_Polygon_Signed_Area(int n, const double *x, const double *y);
 // Intersections and distances.
 int    Intersect_Lines(double x1, double y1, double x2, double y2, double x3, double y3,
                        double x4, double y4, double *x, double *y);
+// 1 when the line through points 1 and 2 and the line through points 3 and 4 are parallel, by
+// the determinant below which Intersect_Lines finds no crossing point.
+int    Lines_Parallel(double x1, double y1, double x2, double y2, double x3, double y3,
+                      double x4, double y4);
 int    Cross_Segments(double x1, double y1, double x2, double y2, double x3, double y3,
                       double x4, double y4, double *x, double *y);
 double Distance_Point_Segment(double x1, double y1, double x2, double y2, double px,

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/plane_geometry.h"
 #include "material/nad_record.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
@@ -305,9 +306,6 @@ int Check_Plate_c_t_Ratio(int kind, double c, double t, double f_y, double force
 
 namespace {
 
-// The determinant below which Intersect_Lines takes two lines as parallel.
-const double Parallel_Eps = 1e-6;
-
 struct Stress_Field {
     double s0, k_y, k_z;
     double Sigma(double y, double z) const { return s0 + k_y * y + k_z * z; }
@@ -484,11 +482,10 @@ void Calc_Psi_Elastic(const Profile_Record *pr, double *alpha_A, double *alpha_B
         zy1 = zy2 = -f.s0 / f.k_z;
     }
     int small = 0, noted = 0;
-    // A part's line parallel to the zero-stress line: the determinant of Intersect_Lines
-    // alone, without the crossing point it would divide out and this test throws away.
+    // A part's line parallel to the zero-stress line, without the crossing point this test
+    // throws away.
     auto parallel = [&](double x1, double y1, double x2, double y2) {
-        const double v = (y2 - y1) * (zx1 - zx2) + (x2 - x1) * (zy2 - zy1);
-        return std::fabs(v) < Parallel_Eps;
+        return Lines_Parallel(x1, y1, x2, y2, zx1, zy1, zx2, zy2) != 0;
     };
     auto uniform = [&](double x1, double y1, double *a, double *s) {
         *s = f.Sigma(x1, y1);
