@@ -751,8 +751,17 @@ void Left_Beam_On_Unequal_Column(Joint_Record *r) {
     r->loads.kind = LOAD_KIND_NODE;
 }
 
-TEST(LeftBeamMemoryRuns, ChangeNoResultAndNoListByte) {
+// The left-beam runs start from a fresh process and leave one, as the fixtures' runs do.
+class Left_Beam_Runs : public ::testing::Test {
+  protected:
+    void SetUp() override { test_support::Reset_Process_State(); }
+    void TearDown() override { test_support::Reset_Process_State(); }
     test_files::Shipped_Profile_Tables tables;
+};
+class LeftBeamMemoryRuns : public Left_Beam_Runs {};
+class LeftBeamCombinationRuns : public Left_Beam_Runs {};
+
+TEST_F(LeftBeamMemoryRuns, ChangeNoResultAndNoListByte) {
     const char *fixture = "ih11_example.joint";
     unsigned cut_forces_taken = 0;
     for (const Print_Options &p : Memory_Prints) {
@@ -778,8 +787,7 @@ void Unequal_Left_Beam_On_Unequal_Column(Joint_Record *r) {
     beam->t_fu = 1.4 * beam->t_fo;
 }
 
-TEST(LeftBeamCombinationRuns, EachCombinationAsIfAlone) {
-    test_files::Shipped_Profile_Tables tables;
+TEST_F(LeftBeamCombinationRuns, EachCombinationAsIfAlone) {
     Each_Combination_As_If_Alone("ih11_example.joint", Unequal_Left_Beam_On_Unequal_Column);
 }
 
@@ -799,8 +807,7 @@ void Small_Moment_Left_Beam(Joint_Record *r, double M) {
     }
 }
 
-TEST(LeftBeamCombinationRuns, OrientationFollowsTheSidesColumnNearAZeroMoment) {
-    test_files::Shipped_Profile_Tables tables;
+TEST_F(LeftBeamCombinationRuns, OrientationFollowsTheSidesColumnNearAZeroMoment) {
     int mirrored = 0, upright = 0;
     for (double M = 29.0e6; M <= 32.5e6; M += 0.25e6) {
         Side_Result work[2];
