@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -53,19 +54,25 @@ void OS_Clear_Memory(void *start, size_t length) {
     _Clear_Pages(p + (first - begin), (last - first) / page, page);
 }
 
+// Read once; SIZE_MAX until then, which keeps it out of the zero-initialised data: the advice
+// for that data asks for this size before the data's last huge page may be touched.
+static std::atomic<size_t> huge_page_size{SIZE_MAX};
+
 size_t OS_Huge_Page_Size(void) {
-    static const size_t size = [] {
-        size_t bytes = 0;
-        if (FILE *f = fopen("/sys/kernel/mm/transparent_hugepage/hpage_pmd_size", "r")) {
-            unsigned long long value = 0;
-            if (fscanf(f, "%llu", &value) == 1)
-                bytes = (size_t)value;
-            fclose(f);
-        }
-        // A power of two between 64 KiB and 1 GiB, or the usual 2 MiB.
-        const bool usable = bytes >= (64u << 10) && bytes <= (1u << 30) && (bytes & (bytes - 1)) == 0;
-        return usable ? bytes : (size_t)2 << 20;
-    }();
+    size_t size = huge_page_size.load(std::memory_order_relaxed);
+    if (size != SIZE_MAX)
+        return size;
+    size_t bytes = 0;
+    if (FILE *f = fopen("/sys/kernel/mm/transparent_hugepage/hpage_pmd_size", "r")) {
+        unsigned long long value = 0;
+        if (fscanf(f, "%llu", &value) == 1)
+            bytes = (size_t)value;
+        fclose(f);
+    }
+    // A power of two between 64 KiB and 1 GiB, or the usual 2 MiB.
+    const bool usable = bytes >= (64u << 10) && bytes <= (1u << 30) && (bytes & (bytes - 1)) == 0;
+    size = usable ? bytes : (size_t)2 << 20;
+    huge_page_size.store(size, std::memory_order_relaxed);
     return size;
 }
 
@@ -108,12 +115,27 @@ void OS_Free_Large_Block(void *block, size_t size) {
 extern "C" char _end[];
 
 void OS_Advise_Huge_Data_Pages(const void *start) {
-    static const long page_size = sysconf(_SC_PAGESIZE);
+    // Locals only: a static of this file in the zero-initialised data lies in its last huge
+    // page, which touched before the advice would have small pages.
+    const long page_size = sysconf(_SC_PAGESIZE);
     if (page_size <= 0)
         return;
     const uintptr_t page = (uintptr_t)page_size;
     const uintptr_t begin = (uintptr_t)start / page * page;
-    const uintptr_t end = ((uintptr_t)_end + page - 1) / page * page;
+    uintptr_t end = ((uintptr_t)_end + page - 1) / page * page;
+    // The data's last part, short of a whole huge page, becomes one where the free space up
+    // to the next huge-page boundary can be mapped behind it: below the heap, which grows
+    // from its start upwards.
+    const uintptr_t huge = OS_Huge_Page_Size();
+    const uintptr_t whole = (end + huge - 1) / huge * huge;
+    if (whole > end && (uintptr_t)sbrk(0) >= whole) {
+        void *tail = mmap((void *)end, whole - end, PROT_READ | PROT_WRITE,
+                          MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0);
+        if (tail == (void *)end)
+            end = whole;
+        else if (tail != MAP_FAILED) // a kernel that took the address as a hint only
+            munmap(tail, whole - end);
+    }
     if (end > begin)
         madvise((void *)begin, end - begin, MADV_HUGEPAGE);
 }

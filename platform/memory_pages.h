@@ -26,6 +26,8 @@ void OS_Free_Large_Block(void *block, size_t size);
 
 // Asks the system to back the program's zero-initialised data from start (aligned to a huge
 // page) to its end with huge pages: it is a few MB of records of which a run touches a
-// hundred scattered pages, each at a fault's price. Called before anything uses that data;
+// hundred scattered pages, each at a fault's price. The data's last part, short of a huge
+// page, is made a whole one by mapping zeros behind it up to the next huge-page boundary,
+// where that space is free and lies below the heap. Called before anything uses that data;
 // advice only.
 void OS_Advise_Huge_Data_Pages(const void *start);

@@ -5,8 +5,12 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
+
+// The linker's end of the zero-initialised data.
+extern "C" char _end[];
 
 namespace {
 
@@ -86,6 +90,40 @@ TEST(Memory_Pages, UntouchedDataStaysOutOfMemory) {
     OS_Clear_Memory(Zero_Data + 10, sizeof Zero_Data - 20);
     EXPECT_LE(Resident_Pages(Zero_Data + Page, pages - 2), 2u); // before the reading below
     EXPECT_EQ(First_Other_Byte(Zero_Data, 0, sizeof Zero_Data, 0), -1);
+}
+
+// Pages from first (page-aligned) to first + pages that are not mapped at all.
+size_t Unmapped_Pages(uintptr_t first, size_t pages) {
+    size_t n = 0;
+    for (size_t i = 0; i < pages; i++) {
+        unsigned char resident;
+        if (mincore((void *)(first + i * Page), Page, &resident) != 0 && errno == ENOMEM)
+            n++;
+    }
+    return n;
+}
+
+// The zero-initialised data's last part, short of a huge page, is made a whole one by zeros
+// mapped behind it, where that space is free and below the heap, and left alone where the heap
+// starts in it: mapped there, the heap could not grow.
+TEST(Memory_Pages, DataEndsOnAWholeHugePageBelowTheHeap) {
+    const uintptr_t huge = OS_Huge_Page_Size();
+    const uintptr_t end = ((uintptr_t)_end + Page - 1) / Page * Page;
+    const uintptr_t whole = (end + huge - 1) / huge * huge;
+    const size_t tail_pages = (whole - end) / Page;
+    const bool free_before = Unmapped_Pages(end, tail_pages) == tail_pages;
+    const bool heap_above = (uintptr_t)sbrk(0) >= whole;
+    OS_Advise_Huge_Data_Pages(Zero_Data);
+    if (free_before && heap_above) {
+        EXPECT_EQ(Unmapped_Pages(end, tail_pages), 0u);
+        EXPECT_EQ(*(volatile char *)(whole - 1), 0);
+    } else if (free_before) {
+        EXPECT_EQ(Unmapped_Pages(end, tail_pages), tail_pages);
+    }
+    // Again: nothing is mapped anew or taken away.
+    const size_t unmapped = Unmapped_Pages(end, tail_pages);
+    OS_Advise_Huge_Data_Pages(Zero_Data);
+    EXPECT_EQ(Unmapped_Pages(end, tail_pages), unmapped);
 }
 
 } // namespace
