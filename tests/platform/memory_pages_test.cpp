@@ -116,7 +116,9 @@ TEST(Memory_Pages, DataEndsOnAWholeHugePageBelowTheHeap) {
     OS_Advise_Huge_Data_Pages(Zero_Data);
     if (free_before && heap_above) {
         EXPECT_EQ(Unmapped_Pages(end, tail_pages), 0u);
-        EXPECT_EQ(*(volatile char *)(whole - 1), 0);
+        if (tail_pages > 0) {
+            EXPECT_EQ(*(volatile char *)(whole - 1), 0);
+        }
     } else if (free_before) {
         EXPECT_EQ(Unmapped_Pages(end, tail_pages), tail_pages);
     }
