@@ -58,6 +58,19 @@ class Stiffness : public Side_Test {
     int Run(FILE *list = nullptr, int detail = 0) {
         return Calc_Rotational_Stiffness(record.get(), 0, result.get(), list, detail);
     }
+    // The stiffness a run without a list left, to the bit the same from a run with a list at
+    // either detail, whose text holds part.
+    void Expect_Same_With_List(const char *part, const std::string &label = "") {
+        const double quiet[3] = {r->S_j_ini, r->S_j, r->phi_j};
+        for (int detail : {1, 2}) {
+            r->S_j_ini = r->S_j = r->phi_j = 123.0;
+            const std::string shown = Listed([&](FILE *list) { ASSERT_EQ(0, Run(list, detail)); });
+            EXPECT_TRUE(Contains(shown, part)) << label << detail << shown;
+            EXPECT_EQ(quiet[0], r->S_j_ini) << label << detail;
+            EXPECT_EQ(quiet[1], r->S_j) << label << detail;
+            EXPECT_EQ(quiet[2], r->phi_j) << label << detail;
+        }
+    }
 };
 
 TEST_F(Stiffness, CoefficientsOfTheReferenceSide) {
@@ -120,15 +133,7 @@ TEST_F(Stiffness, TheSingleRowsLeverArmTakesEveryTensionRowWithBolts) {
     ASSERT_EQ(0, Run());
     EXPECT_NEAR(17737.4e6, r->S_j_ini, 0.1e6);
     // The same to the bit with the list at either detail.
-    const double quiet[3] = {r->S_j_ini, r->S_j, r->phi_j};
-    for (int detail : {1, 2}) {
-        r->S_j_ini = r->S_j = r->phi_j = 123.0;
-        const std::string shown = Listed([&](FILE *list) { ASSERT_EQ(0, Run(list, detail)); });
-        EXPECT_TRUE(Contains(shown, "= 17737.4 kNm/rad")) << detail << shown;
-        EXPECT_EQ(quiet[0], r->S_j_ini) << detail;
-        EXPECT_EQ(quiet[1], r->S_j) << detail;
-        EXPECT_EQ(quiet[2], r->phi_j) << detail;
-    }
+    Expect_Same_With_List("= 17737.4 kNm/rad");
 }
 
 TEST_F(Stiffness, ReportOfTheReferenceSide) {
@@ -385,16 +390,8 @@ TEST_F(Stiffness, SeveralRowsUseTheEquivalentCoefficient) {
         r->M_d = 80e6; // a secant stiffness below the initial one
         r->S_j_ini = r->S_j = r->phi_j = 123.0;
         ASSERT_EQ(0, Run());
-        const double quiet[3] = {r->S_j_ini, r->S_j, r->phi_j};
-        EXPECT_LT(quiet[1], quiet[0]) << kind;
-        for (int detail : {1, 2}) {
-            r->S_j_ini = r->S_j = r->phi_j = 123.0;
-            const std::string shown = Listed([&](FILE *list) { ASSERT_EQ(0, Run(list, detail)); });
-            EXPECT_TRUE(Contains(shown, "z╬\\eq╬r")) << kind << " " << detail << shown;
-            EXPECT_EQ(quiet[0], r->S_j_ini) << kind << " " << detail;
-            EXPECT_EQ(quiet[1], r->S_j) << kind << " " << detail;
-            EXPECT_EQ(quiet[2], r->phi_j) << kind << " " << detail;
-        }
+        EXPECT_LT(r->S_j, r->S_j_ini) << kind;
+        Expect_Same_With_List("z╬\\eq╬r", std::to_string(kind) + " ");
     }
     g->kind = JOINT_KIND_BEAM_TO_COLUMN;
     r->M_d = 100e6;
@@ -418,18 +415,11 @@ TEST_F(Stiffness, SeveralRowsUseTheEquivalentCoefficient) {
         r->S_j_ini = r->S_j = r->phi_j = 123.0;
         ASSERT_EQ(0, Run());
         EXPECT_NEAR(S_j_ini, r->S_j_ini, S_j_ini * 1e-12);
-        const double quiet[3] = {r->S_j_ini, r->S_j, r->phi_j};
-        for (int detail : {1, 2}) {
-            r->S_j_ini = r->S_j = r->phi_j = 123.0;
-            const std::string shown = Listed([&](FILE *list) { ASSERT_EQ(0, Run(list, detail)); });
-            EXPECT_TRUE(Contains(shown, "1/k╬\\1╬r + 1/k╬\\2╬r + 1/k╬\\eq╬r")) << detail << shown;
-            EXPECT_EQ(quiet[0], r->S_j_ini) << detail;
-            EXPECT_EQ(quiet[1], r->S_j) << detail;
-            EXPECT_EQ(quiet[2], r->phi_j) << detail;
-        }
+        const double quiet_S_j_ini = r->S_j_ini;
+        Expect_Same_With_List("1/k╬\\1╬r + 1/k╬\\2╬r + 1/k╬\\eq╬r");
         // A second run of the same record, and one after a row changed.
         ASSERT_EQ(0, Run());
-        EXPECT_EQ(quiet[0], r->S_j_ini);
+        EXPECT_EQ(quiet_S_j_ini, r->S_j_ini);
         r->h_r[2] = 100.0;
         ASSERT_EQ(0, Run());
         const double z_2 = (62500.0 + 22500.0 + 10000.0) / 500.0;
