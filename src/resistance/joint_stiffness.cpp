@@ -515,6 +515,12 @@ static int _Row_Sums(const Joint_Geometry *g, int side, const Side_Result *r, do
     return 0;
 }
 
+// z_eq = Σ k_eff h² / Σ k_eff h from the rows' sums; -1 where a row could not be determined or
+// no row counts.
+static double _Lever_Arm_Of_Sums(int failed, double s1, double s2) {
+    return failed || s1 <= 0.001 ? -1.0 : s2 / s1;
+}
+
 double Calc_Equivalent_Lever_Arm(const Joint_Geometry *g, int side, const Side_Result *r,
                                  FILE *list, int detail) {
     if (!g || !r || side < 0 || side > 1 || g->side[side].connection_type != CONNECTION_END_PLATE)
@@ -525,7 +531,7 @@ double Calc_Equivalent_Lever_Arm(const Joint_Geometry *g, int side, const Side_R
         Write_Oli_Text(list, "%s╬Häquivalenter innerer Hebelarm╬r: ", Oli_Line_Prefix);
     double s1 = 0.0, s2 = 0.0;
     const int failed = _Row_Sums(g, side, r, &s1, &s2, list, detail, 1);
-    const double z_eq = failed || s1 <= 0.001 ? -1.0 : s2 / s1;
+    const double z_eq = _Lever_Arm_Of_Sums(failed, s1, s2);
     if (list) {
         const char *D = Oli_Multiplication_Dot;
         Write_Oli_Text(list, "%sz╬\\eq╬r = ▓(k╬\\eff,r╬r%sh╬\\r╬r²) / ▓(k╬\\eff,r╬r%sh╬\\r╬r)",
@@ -546,7 +552,7 @@ static double _Equivalent_Lever_Arm_Known(const Joint_Geometry *g, int side, con
                                           const Known_Row *known) {
     double s1 = 0.0, s2 = 0.0;
     const int failed = _Row_Sums(g, side, r, &s1, &s2, nullptr, 0, 1, known);
-    return failed || s1 <= 0.001 ? -1.0 : s2 / s1;
+    return _Lever_Arm_Of_Sums(failed, s1, s2);
 }
 
 // k_eq, and in *z_eq the equivalent lever arm it divides by (as Calc_Equivalent_Lever_Arm
@@ -563,7 +569,7 @@ static double _Equivalent_Stiffness(const Joint_Geometry *g, int side, const Sid
     double s1 = 0.0, s2 = 0.0, z_eq;
     if (!list) {
         const int failed = _Row_Sums(g, side, r, &s1, &s2, nullptr, 0, 1, known);
-        z_eq = failed || s1 <= 0.001 ? -1.0 : s2 / s1;
+        z_eq = _Lever_Arm_Of_Sums(failed, s1, s2);
     } else {
         z_eq = Calc_Equivalent_Lever_Arm(g, side, r, nullptr, 0);
         const int n = _Stiffness_Row_Count(g, r);
