@@ -32,7 +32,7 @@ struct Part_Limits {
 // for a list that prints it.
 void Limits_Of_Part(int kind, double alpha, int at_support, Part_Limits *p, bool with_text) {
     // fmax(r, -3) in place: a NaN ratio gives -3 as fmax does, any other the larger.
-    const double r = alpha >= 1000.0 ? 1.0 : 1.0 - 1.0 / alpha;
+    const double r = 1.0 - 1.0 / alpha;
     double psi = alpha >= 1000.0 ? 1.0 : (r > -3.0 ? r : -3.0);
     if (alpha >= 1000.0)
         alpha = 1.0;
