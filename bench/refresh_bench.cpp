@@ -1,16 +1,18 @@
 // A whole refresh of one position in a child process, as the environment runs it:
 //   catalogue entry 433 (IPE300 IH3.1 M20) at a stiffened HE280A, S355, bolts 10.9, forces at
 //   the connection face, tabular results;
+//   one load combination                                                  target < 15 ms, < 12 MB
 //   10,000 load combinations (M alternating in sign and size, V varying), the default
 //     print options (tabular results)                                     target < 300 ms, < 40 MB
 //   the same, every combination printed in full (result detail 2)         target < 1.5 s
-//   one load combination                                                  target < 15 ms, < 12 MB
 // Reported: wall and CPU time of the child, its peak memory (wait4) and the list's size; the
-// one-combination refresh, a few milliseconds long, as the median of 11 runs (its first run
-// beside it), since one run of it on a shared machine swings by half its time.
+// one-combination refresh, a few milliseconds long, as the median of 21 runs started by
+// posix_spawn (21 forked ones beside it, see Refresh), since one run of it on a shared
+// machine swings by half its time.
 // The position is written by the program's own writer into a temporary directory; the
 // environment is that of scripts/run-example. Needs stahl_ec3 beside this executable.
 // REFRESH_BENCH_KEEP=dir copies the lists into dir.
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,6 +34,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The one-combination refresh, a few milliseconds long, is timed this many times.
+const int One_Combination_Runs = 21;
+
 const std::string Source = STAHL_SOURCE_DIR;
 
 // The position file and its text; 0 on success.
@@ -45,14 +50,27 @@ struct Run {
     int status;
 };
 
-Run Refresh(const std::string &program, const std::string &stem) {
+// Started by fork and exec, or by posix_spawn. A fork copies this process's page tables
+// first, which on a virtual machine can cost the child milliseconds that are not the
+// program's; posix_spawn shares them until the exec, as a shell or a GUI host starts a
+// program. Its child reports this process's peak memory as its own, though (the kernel
+// keeps the larger of the two at the exec), so the peak is taken from forked runs.
+Run Refresh(const std::string &program, const std::string &stem, bool spawn = false) {
     Run run = {0, 0, 0, 0, -1};
     const auto start = std::chrono::steady_clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        execl(program.c_str(), program.c_str(), stem.c_str(), "0", "1", "1", "-refresh",
-              (char *)nullptr);
-        _exit(127);
+    pid_t child = -1;
+    if (spawn) {
+        char *const argv[] = {(char *)program.c_str(), (char *)stem.c_str(), (char *)"0",
+                              (char *)"1", (char *)"1", (char *)"-refresh", nullptr};
+        if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0)
+            return run;
+    } else {
+        child = fork();
+        if (child == 0) {
+            execl(program.c_str(), program.c_str(), stem.c_str(), "0", "1", "1", "-refresh",
+                  (char *)nullptr);
+            _exit(127);
+        }
     }
     if (child < 0)
         return run;
@@ -106,9 +124,13 @@ int main(int, char **) {
         const char *what, *stem;
         int combinations, result_detail;
         double wall_ms, memory_mb;
-    } cases[] = {{"10,000 combinations", "MANY", 10000, 3, 300.0, 40.0},
-                 {"10,000 in full", "FULL", 10000, 2, 1500.0, 0.0},
-                 {"one combination", "ONE", 1, 3, 15.0, 12.0}};
+    };
+    // The one-combination case first: after the full form's 250 MB list has been written and
+    // removed, the machine's next few refreshes of any size run slower for a while (its
+    // page cache and disk settle), which is the benchmark's own doing, not the program's.
+    const Case cases[] = {{"one combination", "ONE", 1, 3, 15.0, 12.0},
+                          {"10,000 combinations", "MANY", 10000, 3, 300.0, 40.0},
+                          {"10,000 in full", "FULL", 10000, 2, 1500.0, 0.0}};
     int failed = 0;
     for (const Case &c : cases) {
         const std::string stem = work + "/" + c.stem;
@@ -122,21 +144,34 @@ int main(int, char **) {
         sync();
         Run run = Refresh(program, stem);
         if (c.combinations == 1) {
-            // The median of 11 runs by wall time, each after the files before it are on disk.
-            std::vector<Run> runs = {run};
-            for (int k = 1; k < 11; k++) {
+            // The medians of 21 runs by wall time, started each way in turn, each after the
+            // files before it are on disk. The figure is the spawned runs' time and the forked
+            // runs' peak memory.
+            std::vector<Run> forked = {run}, spawned;
+            for (int k = 0; k < One_Combination_Runs; k++) {
+                if (k > 0) {
+                    sync();
+                    forked.push_back(Refresh(program, stem));
+                }
                 sync();
-                runs.push_back(Refresh(program, stem));
+                spawned.push_back(Refresh(program, stem, true));
             }
             const double first_ms = run.wall_ms;
-            std::sort(runs.begin(), runs.end(),
-                      [](const Run &a, const Run &b) { return a.wall_ms < b.wall_ms; });
-            run = runs[runs.size() / 2];
-            for (const Run &r : runs)
-                if (r.status != 1)
-                    run.status = r.status;
-            printf("(one combination, 11 runs: fastest %.1f ms, first %.1f ms, slowest %.1f ms)\n",
-                   runs.front().wall_ms, first_ms, runs.back().wall_ms);
+            auto by_wall = [](const Run &a, const Run &b) { return a.wall_ms < b.wall_ms; };
+            std::sort(forked.begin(), forked.end(), by_wall);
+            std::sort(spawned.begin(), spawned.end(), by_wall);
+            const Run &fork_median = forked[forked.size() / 2];
+            run = spawned[spawned.size() / 2];
+            for (const Run &r : forked)
+                run.peak_mb = std::max(run.peak_mb, r.peak_mb);
+            for (const std::vector<Run> *runs : {&forked, &spawned})
+                for (const Run &r : *runs)
+                    if (r.status != 1)
+                        run.status = r.status;
+            printf("(one combination, %d runs each: spawned fastest %.1f ms, slowest %.1f ms; "
+                   "forked median %.1f ms, fastest %.1f ms, first %.1f ms, slowest %.1f ms)\n",
+                   One_Combination_Runs, spawned.front().wall_ms, spawned.back().wall_ms,
+                   fork_median.wall_ms, forked.front().wall_ms, first_ms, forked.back().wall_ms);
         }
         Report(c.what, run, c.wall_ms, c.memory_mb);
         // REFRESH_BENCH_KEEP=dir keeps the lists, e.g. to compare two builds' lists.
