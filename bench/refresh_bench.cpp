@@ -162,6 +162,7 @@ int main(int, char **) {
             std::sort(spawned.begin(), spawned.end(), by_wall);
             const Run &fork_median = forked[forked.size() / 2];
             run = spawned[spawned.size() / 2];
+            run.peak_mb = 0; // the spawned run's is this process's
             for (const Run &r : forked)
                 run.peak_mb = std::max(run.peak_mb, r.peak_mb);
             for (const std::vector<Run> *runs : {&forked, &spawned})
