@@ -9,6 +9,8 @@
 // one-combination refresh, a few milliseconds long, as the median of 21 runs started by
 // posix_spawn (21 forked ones beside it, see Refresh), since one run of it on a shared
 // machine swings by half its time.
+// Printed first: how long /bin/true takes to start and end, the machine's cost of a process
+// at that moment, which on a shared virtual machine swings with its neighbours' load.
 // The position is written by the program's own writer into a temporary directory; the
 // environment is that of scripts/run-example. Needs stahl_ec3 beside this executable.
 // REFRESH_BENCH_KEEP=dir copies the lists into dir.
@@ -90,6 +92,26 @@ Run Refresh(const std::string &program, const std::string &stem, bool spawn = fa
     return run;
 }
 
+// The median wall time of /bin/true started by posix_spawn, One_Combination_Runs times; 0 if
+// it cannot be started.
+double Trivial_Process_Ms() {
+    std::vector<double> times;
+    for (int k = 0; k < One_Combination_Runs; k++) {
+        char *const argv[] = {(char *)"true", nullptr};
+        const auto start = std::chrono::steady_clock::now();
+        pid_t child = -1;
+        int status = 0;
+        if (posix_spawn(&child, "/bin/true", nullptr, nullptr, argv, environ) != 0 ||
+            waitpid(child, &status, 0) != child)
+            return 0.0;
+        const std::chrono::duration<double, std::milli> wall =
+            std::chrono::steady_clock::now() - start;
+        times.push_back(wall.count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 // A memory target of 0: none.
 void Report(const char *what, const Run &run, double wall_target_ms, double memory_target_mb) {
     const bool over =
@@ -119,6 +141,8 @@ int main(int, char **) {
         return 1;
     const std::string work = pattern;
     bench::Set_Refresh_Environment(Source, work);
+    printf("(machine: /bin/true started and ended in %.1f ms, median of %d)\n",
+           Trivial_Process_Ms(), One_Combination_Runs);
 
     struct Case {
         const char *what, *stem;
