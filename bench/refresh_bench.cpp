@@ -52,6 +52,19 @@ struct Run {
     int status;
 };
 
+// Starts path with argv by posix_spawn, or by fork and exec; -1 if it cannot.
+pid_t Start(const char *path, char *const argv[], bool spawn) {
+    pid_t child = -1;
+    if (spawn)
+        return posix_spawn(&child, path, nullptr, nullptr, argv, environ) == 0 ? child : -1;
+    child = fork();
+    if (child == 0) {
+        execv(path, argv);
+        _exit(127);
+    }
+    return child;
+}
+
 // Started by fork and exec, or by posix_spawn. A fork copies this process's page tables
 // first, which on a virtual machine can cost the child milliseconds that are not the
 // program's; posix_spawn shares them until the exec, as a shell or a GUI host starts a
@@ -59,21 +72,10 @@ struct Run {
 // keeps the larger of the two at the exec), so the peak is taken from forked runs.
 Run Refresh(const std::string &program, const std::string &stem, bool spawn = false) {
     Run run = {0, 0, 0, 0, -1};
+    char *const argv[] = {(char *)program.c_str(), (char *)stem.c_str(), (char *)"0",
+                          (char *)"1", (char *)"1", (char *)"-refresh", nullptr};
     const auto start = std::chrono::steady_clock::now();
-    pid_t child = -1;
-    if (spawn) {
-        char *const argv[] = {(char *)program.c_str(), (char *)stem.c_str(), (char *)"0",
-                              (char *)"1", (char *)"1", (char *)"-refresh", nullptr};
-        if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0)
-            return run;
-    } else {
-        child = fork();
-        if (child == 0) {
-            execl(program.c_str(), program.c_str(), stem.c_str(), "0", "1", "1", "-refresh",
-                  (char *)nullptr);
-            _exit(127);
-        }
-    }
+    const pid_t child = Start(program.c_str(), argv, spawn);
     if (child < 0)
         return run;
     int status = 0;
@@ -99,10 +101,9 @@ double Trivial_Process_Ms() {
     for (int k = 0; k < One_Combination_Runs; k++) {
         char *const argv[] = {(char *)"true", nullptr};
         const auto start = std::chrono::steady_clock::now();
-        pid_t child = -1;
+        const pid_t child = Start("/bin/true", argv, true);
         int status = 0;
-        if (posix_spawn(&child, "/bin/true", nullptr, nullptr, argv, environ) != 0 ||
-            waitpid(child, &status, 0) != child)
+        if (child < 0 || waitpid(child, &status, 0) != child)
             return 0.0;
         const std::chrono::duration<double, std::milli> wall =
             std::chrono::steady_clock::now() - start;
