@@ -1,0 +1,180 @@
+#!/usr/bin/env python3
+"""The call check of scripts/check-layers on a small tree of its own: a table of four
+layers, a few tiny sources compiled into one library per folder (and the four of
+platform/), once as written and once with upward calls planted (PLANT defined).
+
+Run by CTest (CXX names the compiler) or alone: python3 tests/scripts/check_layers_test.py
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+CHECK = os.path.join(TOP, "scripts", "check-layers")
+
+TABLE = """\
+layer -1 platform
+layer 0 base
+layer 1 left right
+layer 2 top
+within left -> right
+"""
+
+# library -> (source path, text)
+SOURCES = {
+    "platform": ("platform/core.cpp", "void Platform_Call() {}\n"),
+    "bitmap_reader": ("platform/bitmap.cpp", "int Read_Bitmap() { return 1; }\n"),
+    "layout": ("platform/layout/page.cpp", "int Lay_Out() { return 2; }\n"),
+    # The window module calls back into the platform core, inside its folder.
+    "window": ("platform/window/presenter.cpp",
+               "void Platform_Call();\nvoid Show_Window() { Platform_Call(); }\n"),
+    "base": ("src/base/base.cpp", """\
+extern "C" int puts(const char *);
+void Platform_Call();
+// The instance lives in top, and only weakly: no call into top.
+template <class T> T Twice(T x);
+extern template int Twice<int>(int);
+int Base_Twice(int x) { return Twice(x); }
+void Base_Service() { Platform_Call(); puts("base"); }
+#ifdef PLANT
+void Top_Entry();
+void Top_Hook();
+void Base_Planted() { Top_Entry(); }
+void (*Base_Hooks[])() = {Top_Hook};
+#endif
+"""),
+    "left": ("src/left/left.cpp", """\
+void Base_Service();
+void Right_Service();
+void Left_Service() { Base_Service(); Right_Service(); }
+"""),
+    "right": ("src/right/right.cpp", """\
+void Right_Service() {}
+#ifdef PLANT
+void Left_Service();
+void Right_Planted() { Left_Service(); }
+#endif
+"""),
+    "top": ("src/top/top.cpp", """\
+template <class T> T Twice(T x) { return 2 * x; }
+template int Twice<int>(int);
+void Left_Service();
+int Base_Twice(int);
+void Top_Entry() { Left_Service(); Base_Twice(1); }
+void Top_Hook() {}
+"""),
+}
+
+BASE_UP = ("src/base/base.cpp: Base_Planted() calls Top_Entry() of src/top/top.cpp: "
+           "from base (layer 0) up to top (layer 2)")
+BASE_DATA_UP = ("src/base/base.cpp: Base_Hooks calls Top_Hook() of src/top/top.cpp: "
+                "from base (layer 0) up to top (layer 2)")
+RIGHT_ACROSS = ("src/right/right.cpp: Right_Planted() calls Left_Service() of "
+                "src/left/left.cpp: from right (layer 1) across its layer to left (layer 1)")
+EXCEPTIONS = """\
+because: the fixture's reasons
+src/base/base.cpp calls top _Z9Top_Entryv
+src/base/base.cpp calls top _Z8Top_Hookv
+src/right/right.cpp -> left/left.h
+"""
+
+
+def build_trees(trees):
+    """Compiles the sources into lib<name>.a under <directory>/build for each (directory,
+    defines) of trees, every compile (then every archive) at once; returns the builds."""
+    compiler = os.environ.get("CXX", "c++")
+
+    def wait_all(commands):
+        runs = [subprocess.Popen(command) for command in commands]
+        if any(run.wait() != 0 for run in runs):
+            raise RuntimeError(f"building the fixture failed: {commands}")
+
+    compiles, archives, builds = [], [], []
+    for directory, defines in trees:
+        build = os.path.join(directory, "build")
+        builds.append(build)
+        for library, (path, text) in SOURCES.items():
+            source = os.path.join(directory, path)
+            os.makedirs(os.path.dirname(source), exist_ok=True)
+            with open(source, "w", encoding="utf-8") as f:
+                f.write(text)
+            # CMake's name of an object: the source's name with ".o".
+            obj = os.path.join(build, library, os.path.basename(path) + ".o")
+            os.makedirs(os.path.dirname(obj))
+            compiles.append([compiler, "-std=c++20", "-O2", "-c", source, "-o", obj] + defines)
+            archives.append(["ar", "qc", os.path.join(build, f"lib{library}.a"), obj])
+    wait_all(compiles)
+    wait_all(archives)
+    return builds
+
+
+class CallCheck(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.directory = tempfile.mkdtemp(prefix="check_layers_")
+        cls.clean, cls.planted = build_trees([(os.path.join(cls.directory, "clean"), []),
+                                              (os.path.join(cls.directory, "planted"),
+                                               ["-DPLANT"])])
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.directory)
+
+    def check(self, build, table_tail=""):
+        table = os.path.join(self.directory, "layers.txt")
+        with open(table, "w", encoding="utf-8") as f:
+            f.write(TABLE + table_tail)
+        done = subprocess.run([sys.executable, CHECK, "--calls", build, "--table", table],
+                              capture_output=True, text=True)
+        return done.returncode, done.stdout, done.stderr
+
+    def test_allowed_calls_pass(self):
+        # Checked: base -> platform, left -> base, left -> right (within), top -> left,
+        # top -> base, window -> platform core. Twice<int> (weak in top alone) and puts (no
+        # library of ours) are not calls between our folders.
+        status, out, err = self.check(self.clean)
+        self.assertEqual(status, 0, out + err)
+        self.assertIn("0 upward calls across 0 folder pairs (0 excepted), 6 calls between "
+                      "8 objects of 8 libraries checked", out)
+
+    def test_upward_calls(self):
+        # (what the table adds, status, texts on stderr, texts that must not appear)
+        cases = [
+            ("", 1, [BASE_UP, BASE_DATA_UP, RIGHT_ACROSS,
+                     "an exception would be: src/base/base.cpp calls top _Z9Top_Entryv",
+                     "layer check FAILED (3 problems)"],
+             ["Left_Service() calls Right_Service()"]),
+            (EXCEPTIONS, 0, [], ["FAILED"]),
+            (EXCEPTIONS + "src/base/base.cpp calls top _Z9Top_Otherv\n", 1,
+             ["docs/layers.txt: exception src/base/base.cpp calls top _Z9Top_Otherv matches no "
+              "upward call", "layer check FAILED (1 problems)"], [BASE_UP]),
+            ("src/base/base.cpp calls top _Z9Top_Entryv\n", 1,
+             ['exception without a "because:" line above it', BASE_DATA_UP], []),
+        ]
+        for tail, status, present, absent in cases:
+            with self.subTest(table=tail):
+                got, out, err = self.check(self.planted, tail)
+                self.assertEqual(got, status, out + err)
+                for text in present:
+                    self.assertIn(text, err)
+                for text in absent:
+                    self.assertNotIn(text, err)
+        # Excepted calls are still listed, with their callers.
+        _, out, _ = self.check(self.planted, EXCEPTIONS)
+        self.assertIn(f"  {BASE_UP} (excepted)", out)
+        self.assertIn("3 upward calls across 2 folder pairs (3 excepted)", out)
+
+    def test_missing_library_fails(self):
+        build = os.path.join(self.directory, "partial")
+        shutil.copytree(self.clean, build)
+        os.remove(os.path.join(build, "libright.a"))
+        status, _, err = self.check(build)
+        self.assertEqual(status, 1)
+        self.assertIn("libright.a: the library of right is missing (build it first)", err)
+
+
+if __name__ == "__main__":
+    unittest.main()
