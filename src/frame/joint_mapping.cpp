@@ -97,8 +97,9 @@ void _Map_Options(Joint_Record *joint) {
     joint->switch_27 = 1;
 }
 
-// The geometry's switches: rows taken individually, no automatic groups, the T-stub and
-// end-plate methods; the others keep their defaults.
+// The geometry's switches: rows taken individually (every row may carry tension or shear),
+// no automatic groups (the components form one group of the rows in tension, which still
+// limits the rows), the T-stub and end-plate methods; the others keep their defaults.
 void _Map_Geometry_Switches(Joint_Geometry *g) {
     g->all_rows_individually = 1;
     g->tension_bolts_elastic = 0;

@@ -104,7 +104,14 @@ void Get_Row_Assembly_Options(const Joint_Record *joint, int side, const Side_Re
     o->n_bolt_rows = bs->bolt_rows;
     o->bolts_per_row = bs->bolts_per_row;
     o->shear_bolts_per_row = bs->bolts_per_row;
-    o->groups_considered = !g->all_rows_individually;
+    // Rows that yield together as a group limit each other (EN 1993-1-8 6.2.7.2(8)) in every
+    // joint: "alle Schraubenreihen einzeln betrachten" says which rows carry tension and
+    // shear (the data check's row counts), not that groups are left out; the joint pages
+    // set it together with the automatic groups. Without automatic groups the components
+    // form one group per side of the flagged rows (group mode 0); with them, the reference
+    // to all groups (2) takes each group of the components' lists, and the governing group
+    // (0) the one group again.
+    o->groups_considered = 1;
     o->group_mode = g->automatic_groups ? g->group_reference : 0;
     o->limit_by_bolts = g->limit_bolt_resistance;
     o->simplified_shear = 0;

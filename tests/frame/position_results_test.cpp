@@ -14,7 +14,9 @@
 #include "frame/computation_internal.h"
 #include "joint/load_case_result.h"
 #include "jointcheck/calc_model.h"
+#include "material/steel_material.h"
 #include "profile/profile_defaults.h"
+#include "profile/profile_record.h"
 #include "tests/oli/paragraph_capture.h"
 #include "tests/support/fresh_process.h"
 #include "tests/support/profile_tables.h"
@@ -421,6 +423,61 @@ TEST_F(Position_Results, ResistancesOfEntry433AtHE280A) {
         if (c.stiffeners) {
             EXPECT_NEAR(record.M_j2_Rd, 47.2, 0.05); // the opposite moment keeps its value
         }
+    }
+}
+
+// Extended end plates (IH3.1) on a column without stiffeners: rows 1 and 2 lie either side of
+// the beam's tension flange but on the column flange only p apart, so they also yield as one
+// group (EN 1993-1-8 6.2.7.2(8), Table 6.4), and row 2 keeps only what the group leaves it.
+// By hand, S235, bolts M20 10.9 (F_t,Rd = 0.9 x 1000 x 245 / 1.25 = 176.4 kN):
+// - entry 230 (HEM300, w = 160, p = 149, t_p 40) on HE340B (t_w 12, t_f 21.5, r 27):
+//   m = (160 - 12)/2 - 0.8 x 27 = 52.4, e = (300 - 160)/2 = 70, n = min(e, 1.25m) = 65.5 mm;
+//   row alone l_eff,nc = 4m + 1.25e = 297.1 mm, M_pl,2 = 0.25 x 297.1 x 21.5^2 x 235
+//   = 8.068 kNm, mode 2 (2 x 8.068e6 + 65.5 x 352.8e3) / 117.9 = 332.87 kN;
+//   group of rows 1-2 as end rows, l_eff,nc = 2 (2m + 0.625e + 0.5p) = 446.1 mm,
+//   M_pl,2 = 12.115 kNm, mode 2 (2 x 12.115e6 + 65.5 x 705.6e3) / 117.9 = 597.5 kN;
+//   row 2 = 597.5 - 332.87 = 264.6 kN, M_j1,Rd = 332.87 x 0.3755 + 264.64 x 0.2265
+//   = 184.9 kNm (the rows taken alone gave 200.4);
+// - entry 198 (HEB300, IH3.1 M20) on HE300B: group 543.27 kN, row 2 = 242.8 kN,
+//   M_j1,Rd = 155.5 kNm (alone 158.4).
+// With stiffeners at the beam flanges the stiffener parts the two rows on the column and no
+// group forms: entry 230 keeps what it had, each row at its bolts' 2 x 176.4 = 352.8 kN, and
+// since that exceeds 1.9 F_t,Rd = 335.2 kN (6.2.7.2(9)) row 2 gets 352.8 x 226.5 / 375.5
+// = 212.8 kN: M_j1,Rd = 352.8 x 0.3755 + 212.8 x 0.2265 = 180.7 kNm.
+TEST_F(Position_Results, RowGroupOfAnExtendedEndPlateOnAnUnstiffenedColumn) {
+    const struct {
+        int id;
+        const char *column;
+        int stiffeners;
+        double M_j1_Rd;
+        const char *row_2; // the final list's row 2
+    } cases[] = {
+        {230, "HE340B", 0, 184.9, "Reihe 2: ╬tF╬\\tr,Rd╬r = 264.6 kN"},
+        {198, "HE300B", 0, 155.5, "Reihe 2: ╬tF╬\\tr,Rd╬r = 242.8 kN"},
+        {230, "HE340B", 1, 180.7, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " " + c.column);
+        Use_Entry(c.id, JOINT_BEAM_TO_COLUMN, LOAD_KIND_RESISTANCES_ONLY);
+        Profile_Record column;
+        Init_Profile_Record(&column);
+        Copy_Steel_Material(&record.column.material, &column.material);
+        ASSERT_EQ(Set_Profile_From_Name(&column, c.column), 0);
+        Copy_Profile_Record(&column, &record.column);
+        record.column_stiffeners = c.stiffeners;
+        record.options.result_detail = 2; // with the components' detail lines
+        record.options.print_intermediate_results = 1;
+        const std::string list = Compute();
+        EXPECT_NEAR(record.M_j1_Rd, c.M_j1_Rd, 0.05);
+        const bool grouped = list.find("6.2.7.2(8) für Schraubenreihen als Teil einer Gruppe "
+                                       "(Stütze)") != std::string::npos;
+        if (!c.row_2)
+            continue;
+        EXPECT_TRUE(grouped);
+        // The reduced value reaches the rows' final list of M+, the first unit combination.
+        const size_t final_rows = list.find("╬HTragfähigkeit je Schraubenreihe╬r (Biegung)");
+        ASSERT_NE(final_rows, std::string::npos);
+        EXPECT_NE(list.find(c.row_2, final_rows), std::string::npos) << list.substr(final_rows);
     }
 }
 
