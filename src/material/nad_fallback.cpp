@@ -32,8 +32,9 @@ void Note_NAD_Activation(const char *name, const char *path, const NAD_Read_Fail
              "Werte des NA %s wurden verwendet",
              name, path, why->list, Builtin_Instead);
     char line[sizeof Told];
-    snprintf(line, sizeof line, "national annex %s not used: %s; the built-in values of %s are used instead",
-             path, why->english, Builtin_Instead);
+    snprintf(line, sizeof line,
+             "national annex %s not used: %s; the built-in values of %s are used instead", path,
+             why->english, Builtin_Instead);
     if (strcmp(line, Told) == 0)
         return;
     snprintf(Told, sizeof Told, "%s", line);

@@ -164,12 +164,10 @@ static bool _Partial_Factors_Sane(const NAD_Record *r) {
         {"EN 1993", "M3,ser", "", "", b.gamma_M3_ser},
         {"EN 1993", "Mf", " (damage tolerant, low)", " (Schadenstoleranz, geringe Folgen)",
          b.gamma_Mf_dt_low},
-        {"EN 1993", "Mf", " (safe life, low)", " (Sicherheit, geringe Folgen)",
-         b.gamma_Mf_sl_low},
+        {"EN 1993", "Mf", " (safe life, low)", " (Sicherheit, geringe Folgen)", b.gamma_Mf_sl_low},
         {"EN 1993", "Mf", " (damage tolerant, high)", " (Schadenstoleranz, hohe Folgen)",
          b.gamma_Mf_dt_high},
-        {"EN 1993", "Mf", " (safe life, high)", " (Sicherheit, hohe Folgen)",
-         b.gamma_Mf_sl_high},
+        {"EN 1993", "Mf", " (safe life, high)", " (Sicherheit, hohe Folgen)", b.gamma_Mf_sl_high},
         {"EN 1993", "M,ser", "", "", b.gamma_M_ser},
         {"EN 1999", "M0", "", "", u.gamma_M0},
         {"EN 1999", "M1", "", "", u.gamma_M1},
@@ -188,9 +186,9 @@ static bool _Partial_Factors_Sane(const NAD_Record *r) {
             snprintf(english, sizeof english, "%s gamma_%s%s = %g is not within %.1f to %.1f",
                      f.standard, f.subscript, f.english, f.value, PARTIAL_FACTOR_MIN,
                      PARTIAL_FACTOR_MAX);
-            snprintf(german, sizeof german, "%s: gamma_%s%s = %g liegt nicht zwischen %.1f und %.1f",
-                     f.standard, f.subscript, f.german, f.value, PARTIAL_FACTOR_MIN,
-                     PARTIAL_FACTOR_MAX);
+            snprintf(german, sizeof german,
+                     "%s: gamma_%s%s = %g liegt nicht zwischen %.1f und %.1f", f.standard,
+                     f.subscript, f.german, f.value, PARTIAL_FACTOR_MIN, PARTIAL_FACTOR_MAX);
             // The list font draws this byte as gamma.
             snprintf(list, sizeof list, "%s: └╬\\%s╬r%s = %g liegt nicht zwischen %.1f und %.1f",
                      f.standard, f.subscript, f.german, f.value, PARTIAL_FACTOR_MIN,

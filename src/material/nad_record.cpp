@@ -168,8 +168,8 @@ int Activate_NAD(void) {
     // A negative number leaves the set to the getters' defaults: not used either.
     NAD_Read_Failure_Texts negative = {};
     if (result == 1 && Record.number < 0) {
-        snprintf(negative.english, sizeof negative.english,
-                 "the header's number %d is negative", Record.number);
+        snprintf(negative.english, sizeof negative.english, "the header's number %d is negative",
+                 Record.number);
         snprintf(negative.german, sizeof negative.german, "die Nummer %d im Kopf ist negativ",
                  Record.number);
         snprintf(negative.list, sizeof negative.list, "%s", negative.german);
