@@ -19,6 +19,7 @@
 #include "fastener/fastener.h"
 #include "material/ec3_grades.h"
 #include "material/nad_designations.h"
+#include "material/nad_fallback.h"
 #include "material/nad_record.h"
 #include "oli/headings.h"
 #include "oli/list_file.h"
@@ -299,6 +300,8 @@ void _Print_List_Frame(FILE *list, Typified_Connection *record) {
     Write_Oli_Text(list, "  ╬S%s, NA: %s", Get_Standard_Designation(13, 1, 1),
                    Get_Active_NAD_Title());
     Write_Oli_Text(list, "\n");
+    // The name above is the chosen set's even when its values were not used.
+    Write_NAD_Fallback_Note(list);
     Add_Oli_Vertical_Space(0.3);
 
     Write_Oli_Text(list,
@@ -430,6 +433,7 @@ void _Write_Final_Result(FILE *list, const Typified_Connection *record) {
         Write_Oli_Text(list, "%s%sdes Trägerquerschnitts:╬r ╬t", P, H);
         Write_Oli_Text(list, "M╬\\c,Rd╬r ╬t= %.1lf kNm\n", record->M_c_Rd);
     }
+    Write_NAD_Fallback_Note(list);
     Add_Oli_Vertical_Space(0.3);
     Close_Oli_Paragraph(list);
 }

@@ -38,6 +38,7 @@
 #include "material/ec3_parameter_print.h"
 #include "material/material_print.h"
 #include "material/nad_designations.h"
+#include "material/nad_fallback.h"
 #include "material/partial_factors.h"
 #include "oli/headings.h"
 #include "oli/paragraph.h"
@@ -843,6 +844,8 @@ void _Write_Final_Result(Joint_Record *c, FILE *list, int detail, const char *fa
             Add_Oli_Vertical_Space(0.3);
             Write_Oli_Text(list, "%s╬B%s\n", Oli_Line_Prefix, Get_Check_Passed_Text());
         }
+        // The verdict holds for other values than the annex the list names.
+        Write_NAD_Fallback_Note(list);
         Write_Ec3_Condition_Warning(list);
         if (c->check_failed) {
             Add_Oli_Vertical_Space(0.3);

@@ -115,11 +115,28 @@ static bool _Blocks_Finite(const NAD_Record *r) {
 // too (its accidental and serviceability factors may lawfully be 1.0 or less).
 static const double PARTIAL_FACTOR_MIN = 1.0, PARTIAL_FACTOR_MAX = 3.0;
 
-// Why the last set read was refused; empty after a sound one.
-static char NAD_Read_Failure[160];
+// Why the last set read was refused; empty after a sound one. The path of the last Load_NAD;
+// empty when none could be formed.
+static NAD_Read_Failure_Texts Failure;
+static char Load_Path[NAD_PATH_SIZE];
+
+const NAD_Read_Failure_Texts *Get_NAD_Read_Failure_Texts(void) {
+    return &Failure;
+}
 
 const char *Get_NAD_Read_Failure(void) {
-    return NAD_Read_Failure;
+    return Failure.english;
+}
+
+static void _Clear_Failure(void) {
+    Failure.english[0] = Failure.german[0] = Failure.list[0] = '\0';
+}
+
+// One reason in its three forms; a German text without mark-up serves the list too.
+static void _Fail(const char *english, const char *german, const char *list = nullptr) {
+    snprintf(Failure.english, sizeof Failure.english, "%s", english);
+    snprintf(Failure.german, sizeof Failure.german, "%s", german);
+    snprintf(Failure.list, sizeof Failure.list, "%s", list ? list : german);
 }
 
 static bool _Partial_Factors_Sane(const NAD_Record *r) {
@@ -127,45 +144,103 @@ static bool _Partial_Factors_Sane(const NAD_Record *r) {
     const EC3_8_Parameters &b = r->ec3.ec3_8;
     const EC9_Parameters &u = r->ec9;
     const EC2_Parameters &c = r->ec2;
+    // The standard, the subscript of gamma, and what tells factors of one subscript apart.
     const struct {
-        const char *name;
+        const char *standard, *subscript, *english, *german;
         double value;
-    } factors[] = {{"EN 1993 gamma_M0", a.gamma_M0},
-                   {"EN 1993 gamma_M1", a.gamma_M1},
-                   {"EN 1993 gamma_M2", a.gamma_M2},
-                   {"EN 1993 gamma_M0 (accidental)", a.gamma_M0_acc},
-                   {"EN 1993 gamma_M1 (accidental)", a.gamma_M1_acc},
-                   {"EN 1993 gamma_M2 (accidental)", a.gamma_M2_acc},
-                   {"EN 1993 gamma_M,fi", a.gamma_M_fi},
-                   {"EN 1993 gamma_M3", b.gamma_M3},
-                   {"EN 1993 gamma_M4", b.gamma_M4},
-                   {"EN 1993 gamma_M5", b.gamma_M5},
-                   {"EN 1993 gamma_M6,ser", b.gamma_M6_ser},
-                   {"EN 1993 gamma_M7", b.gamma_M7},
-                   {"EN 1993 gamma_M3,ser", b.gamma_M3_ser},
-                   {"EN 1993 gamma_Mf (damage tolerant, low)", b.gamma_Mf_dt_low},
-                   {"EN 1993 gamma_Mf (safe life, low)", b.gamma_Mf_sl_low},
-                   {"EN 1993 gamma_Mf (damage tolerant, high)", b.gamma_Mf_dt_high},
-                   {"EN 1993 gamma_Mf (safe life, high)", b.gamma_Mf_sl_high},
-                   {"EN 1993 gamma_M,ser", b.gamma_M_ser},
-                   {"EN 1999 gamma_M0", u.gamma_M0},
-                   {"EN 1999 gamma_M1", u.gamma_M1},
-                   {"EN 1999 gamma_M2", u.gamma_M2},
-                   {"EN 1999 gamma_Mp", u.gamma_Mp},
-                   {"EN 1999 gamma_Mw", u.gamma_Mw},
-                   {"EN 1999 gamma_Ms,ser", u.gamma_Ms_ser},
-                   {"EN 1999 gamma_Ms,ult", u.gamma_Ms_ult},
-                   {"EN 1999 gamma_Ma", u.gamma_Ma},
-                   {"EN 1999 gamma_Mp,ser", u.gamma_Mp_ser},
-                   {"EN 1992 gamma_c", c.gamma_c[0]}};
+    } factors[] = {
+        {"EN 1993", "M0", "", "", a.gamma_M0},
+        {"EN 1993", "M1", "", "", a.gamma_M1},
+        {"EN 1993", "M2", "", "", a.gamma_M2},
+        {"EN 1993", "M0", " (accidental)", " (außergewöhnlich)", a.gamma_M0_acc},
+        {"EN 1993", "M1", " (accidental)", " (außergewöhnlich)", a.gamma_M1_acc},
+        {"EN 1993", "M2", " (accidental)", " (außergewöhnlich)", a.gamma_M2_acc},
+        {"EN 1993", "M,fi", "", "", a.gamma_M_fi},
+        {"EN 1993", "M3", "", "", b.gamma_M3},
+        {"EN 1993", "M4", "", "", b.gamma_M4},
+        {"EN 1993", "M5", "", "", b.gamma_M5},
+        {"EN 1993", "M6,ser", "", "", b.gamma_M6_ser},
+        {"EN 1993", "M7", "", "", b.gamma_M7},
+        {"EN 1993", "M3,ser", "", "", b.gamma_M3_ser},
+        {"EN 1993", "Mf", " (damage tolerant, low)", " (Schadenstoleranz, geringe Folgen)",
+         b.gamma_Mf_dt_low},
+        {"EN 1993", "Mf", " (safe life, low)", " (Sicherheit, geringe Folgen)", b.gamma_Mf_sl_low},
+        {"EN 1993", "Mf", " (damage tolerant, high)", " (Schadenstoleranz, hohe Folgen)",
+         b.gamma_Mf_dt_high},
+        {"EN 1993", "Mf", " (safe life, high)", " (Sicherheit, hohe Folgen)", b.gamma_Mf_sl_high},
+        {"EN 1993", "M,ser", "", "", b.gamma_M_ser},
+        {"EN 1999", "M0", "", "", u.gamma_M0},
+        {"EN 1999", "M1", "", "", u.gamma_M1},
+        {"EN 1999", "M2", "", "", u.gamma_M2},
+        {"EN 1999", "Mp", "", "", u.gamma_Mp},
+        {"EN 1999", "Mw", "", "", u.gamma_Mw},
+        {"EN 1999", "Ms,ser", "", "", u.gamma_Ms_ser},
+        {"EN 1999", "Ms,ult", "", "", u.gamma_Ms_ult},
+        {"EN 1999", "Ma", "", "", u.gamma_Ma},
+        {"EN 1999", "Mp,ser", "", "", u.gamma_Mp_ser},
+        {"EN 1992", "c", "", "", c.gamma_c[0]},
+    };
     for (const auto &f : factors)
         if (!(f.value >= PARTIAL_FACTOR_MIN && f.value <= PARTIAL_FACTOR_MAX)) {
-            snprintf(NAD_Read_Failure, sizeof NAD_Read_Failure,
-                     "%s = %g is not within %.1f to %.1f", f.name, f.value, PARTIAL_FACTOR_MIN,
+            char english[200], german[200], list[240];
+            snprintf(english, sizeof english, "%s gamma_%s%s = %g is not within %.1f to %.1f",
+                     f.standard, f.subscript, f.english, f.value, PARTIAL_FACTOR_MIN,
                      PARTIAL_FACTOR_MAX);
+            snprintf(german, sizeof german,
+                     "%s: gamma_%s%s = %g liegt nicht zwischen %.1f und %.1f", f.standard,
+                     f.subscript, f.german, f.value, PARTIAL_FACTOR_MIN, PARTIAL_FACTOR_MAX);
+            // The list font draws this byte as gamma.
+            snprintf(list, sizeof list, "%s: └╬\\%s╬r%s = %g liegt nicht zwischen %.1f und %.1f",
+                     f.standard, f.subscript, f.german, f.value, PARTIAL_FACTOR_MIN,
+                     PARTIAL_FACTOR_MAX);
+            _Fail(english, german, list);
             return false;
         }
     return true;
+}
+
+// Where a number that is not finite stands in the blocks: its line (from 1) and its word as
+// written (cut to fit, with "..."), or 0. The words after the header are read as the block
+// readers read numbers, so "nan", "inf" and 1e999 are found; the header's name is not looked at.
+static int _Non_Finite_Word(FILE *f, char *word, size_t size) {
+    rewind(f);
+    char *text = nullptr;
+    size_t capacity = 0;
+    int line = 0, found = 0;
+    bool blocks = false;
+    while (!found && getline(&text, &capacity, f) != -1) {
+        line++;
+        blocks = blocks || text[0] == '#';
+        for (char *p = text; blocks && *p && !found;) {
+            while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n')
+                p++;
+            char *start = p;
+            while (*p && *p != ' ' && *p != '\t' && *p != '\r' && *p != '\n')
+                p++;
+            char *end = start;
+            const double value = p > start ? strtod(start, &end) : 0.0;
+            if (end > start && !std::isfinite(value)) {
+                const int length = (int)(p - start), room = (int)size - 4;
+                snprintf(word, size, "%.*s%s", length <= room ? length : room, start,
+                         length <= room ? "" : "...");
+                found = line;
+            }
+        }
+    }
+    free(text);
+    return found;
+}
+
+static void _Fail_Not_Finite(FILE *f) {
+    char word[24], english[200], german[200];
+    const int line = _Non_Finite_Word(f, word, sizeof word);
+    if (line == 0) {
+        _Fail("a value is not a finite number", "ein Wert ist keine endliche Zahl");
+        return;
+    }
+    snprintf(english, sizeof english, "line %d: %s is not a finite number", line, word);
+    snprintf(german, sizeof german, "Zeile %d: %s ist keine endliche Zahl", line, word);
+    _Fail(english, german);
 }
 
 // Where each section begins: the offset after the first line of the file that begins with
@@ -204,21 +279,35 @@ static void _Find_Section_Starts(FILE *f, long starts[6]) {
 // that is not finite, or a partial factor outside its range, is damaged: a read error,
 // the record stays as it was.
 int Read_NAD_File(FILE *f, NAD_Record *r) {
-    NAD_Read_Failure[0] = '\0';
+    _Clear_Failure();
     if (!f || !r)
         return 0;
     int version;
-    if (fscanf(f, "NAD/Version %d", &version) != 1)
+    if (fscanf(f, "NAD/Version %d", &version) != 1) {
+        _Fail("the first line is not \"NAD/Version <n>\"",
+              "die erste Zeile ist nicht \"NAD/Version <n>\"");
         return 0;
+    }
     int number, variant;
     char name[100];
-    if (fscanf(f, " %d", &number) != 1)
+    if (fscanf(f, " %d", &number) != 1) {
+        _Fail("the header's number cannot be read", "die Nummer im Kopf ist nicht lesbar");
         return 0;
+    }
     int length = Read_Quoted_String(f, name);
-    if (length >= (int)sizeof r->name)
+    if (length >= (int)sizeof r->name) {
+        char english[200], german[200];
+        snprintf(english, sizeof english, "the header's name is longer than %d characters",
+                 (int)sizeof r->name - 1);
+        snprintf(german, sizeof german, "der Name im Kopf ist länger als %d Zeichen",
+                 (int)sizeof r->name - 1);
+        _Fail(english, german);
         return 0;
-    if (fscanf(f, " %d", &variant) != 1)
+    }
+    if (fscanf(f, " %d", &variant) != 1) {
+        _Fail("the header's variant cannot be read", "die Variante im Kopf ist nicht lesbar");
         return 0;
+    }
 
     // Read into a copy: only a sound set replaces what the record holds. The EN 1991
     // tables are not in the file, so the copy shares the record's tables unchanged.
@@ -258,7 +347,7 @@ int Read_NAD_File(FILE *f, NAD_Record *r) {
     }
     bool sound = _Blocks_Finite(read);
     if (!sound)
-        snprintf(NAD_Read_Failure, sizeof NAD_Read_Failure, "a value is not a finite number");
+        _Fail_Not_Finite(f);
     else
         sound = _Partial_Factors_Sane(read);
     if (sound)
@@ -298,6 +387,8 @@ static struct {
 
 void _Forget_NAD_Read_Memory(void) {
     Read_Memory.kept = false;
+    _Clear_Failure();
+    Load_Path[0] = '\0';
 }
 
 // The record's bytes before and after its EN 1991 tables.
@@ -324,7 +415,7 @@ static int _Read_NAD_File_Remembered(FILE *f, NAD_Record *r) {
     rewind(f);
     if (fits && Read_Memory.kept && size == Read_Memory.size &&
         memcmp(incoming, Read_Memory.bytes, size) == 0 && _Same_Blocks(r, &Read_Memory.before)) {
-        NAD_Read_Failure[0] = '\0';
+        _Clear_Failure();
         _Copy_Blocks(r, &Read_Memory.after);
         return 1;
     }
@@ -342,20 +433,24 @@ static int _Read_NAD_File_Remembered(FILE *f, NAD_Record *r) {
     return result;
 }
 
+const char *Get_NAD_Load_Path(void) {
+    return Load_Path;
+}
+
 int Load_NAD(int file_number, const char *local_name, NAD_Record *r) {
+    _Clear_Failure();
+    Load_Path[0] = '\0';
     if (!r)
         return 0;
     char path[NAD_PATH_SIZE];
     if (_Set_Path(file_number, local_name, path) != 0)
         return 0;
+    snprintf(Load_Path, sizeof Load_Path, "%s", path);
     FILE *f = _NAD_Open_File(path, "r");
     if (!f)
         return 0;
+    // A damaged set leaves its reason for the activation, which tells the user.
     if (!_Read_NAD_File_Remembered(f, r)) {
-        // A damaged set falls back to the defaults; a refused factor is told, since the
-        // results then differ from the annex the user chose.
-        if (NAD_Read_Failure[0])
-            fprintf(stderr, "national annex %s not used: %s\n", path, NAD_Read_Failure);
         fclose(f);
         return 0;
     }

@@ -10,12 +10,23 @@ struct NAD_Record;
 // Whole files.
 int Write_NAD_File(FILE *file, const NAD_Record *record);
 int Read_NAD_File(FILE *file, NAD_Record *record);
-// Why the last Read_NAD_File refused a set (a value not finite, a partial factor out of
-// range, named with its value); empty after a sound read or a file of another format.
-const char *Get_NAD_Read_Failure(void);
+// Why the last Read_NAD_File refused a set (no version line, a header that cannot be read
+// or whose name does not fit, a value not finite named with its line, a partial factor out
+// of range named with its value); empty after a sound read. Three forms of one reason: for
+// standard error, for a message box and for the output list (with the list's mark-up).
+struct NAD_Read_Failure_Texts {
+    char english[200];
+    char german[200];
+    char list[240];
+};
+const NAD_Read_Failure_Texts *Get_NAD_Read_Failure_Texts(void);
+const char *Get_NAD_Read_Failure(void); // the English form
 
-// Sets by file number (0: the built-in set of the local name in %DATA%/NAD).
+// Sets by file number (0: the built-in set of the local name in %DATA%/NAD). A set that
+// cannot be opened leaves the failure texts empty, a damaged one fills them; in both cases
+// the record stays as it was. Get_NAD_Load_Path: the path of the last load.
 int Load_NAD(int file_number, const char *local_name, NAD_Record *record);
+const char *Get_NAD_Load_Path(void);
 int Save_NAD(int file_number, const NAD_Record *record);
 int Export_Active_NAD(const char *path_stem);
 

@@ -51,4 +51,5 @@ int _NAD_Differs(double a, double b);
 // EN 1992 block read once per process, and the concrete factor cache.
 void _Reset_German_EC2_Block(void);
 void _Reset_EC2_Factor_Cache(void);
-void _Forget_NAD_Read_Memory(void); // the last set read, kept to answer the same reading
+// The last set read, kept to answer the same reading, and the last load's path and failure.
+void _Forget_NAD_Read_Memory(void);

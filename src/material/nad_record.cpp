@@ -15,6 +15,7 @@
 #include "base/memory.h"
 #include "base/text_stream.h"
 #include "material/nad_application.h"
+#include "material/nad_fallback.h"
 #include "material/nad_file.h"
 #include "material/nad_internal.h"
 #include "material/nad_old_list.h"
@@ -137,7 +138,8 @@ static void _Set_Record_Defaults(void) {
 }
 
 // Makes the active name's set the content of the record: 1 when its file was
-// read, 0 when the defaults stay. An unknown name falls back to "Deutschland".
+// read, 0 when the defaults stay. An unknown name falls back to "Deutschland". A set whose
+// file is there but is not used is noted, so that the user is told (material/nad_fallback).
 int Activate_NAD(void) {
     int index = -1;
     for (int i = 0; i < List.count; i++)
@@ -162,7 +164,19 @@ int Activate_NAD(void) {
             local_name = Builtin_Files[index == 0 ? 0 : 1];
     }
     _Set_Record_Defaults();
-    return Load_NAD(file_number, local_name, &Record);
+    const int result = Load_NAD(file_number, local_name, &Record);
+    // A negative number leaves the set to the getters' defaults: not used either.
+    NAD_Read_Failure_Texts negative = {};
+    if (result == 1 && Record.number < 0) {
+        snprintf(negative.english, sizeof negative.english, "the header's number %d is negative",
+                 Record.number);
+        snprintf(negative.german, sizeof negative.german, "die Nummer %d im Kopf ist negativ",
+                 Record.number);
+        snprintf(negative.list, sizeof negative.list, "%s", negative.german);
+    }
+    Note_NAD_Activation(List.active_name, Get_NAD_Load_Path(),
+                        result == 1 ? &negative : Get_NAD_Read_Failure_Texts());
+    return result;
 }
 
 void Ensure_Active_NAD(void) {
@@ -264,6 +278,7 @@ void Reset_NAD_State(void) {
     _Reset_German_EC2_Block();
     _Reset_EC2_Factor_Cache();
     _Forget_NAD_Read_Memory();
+    Reset_NAD_Fallback();
     Title_Buffer[0] = '\0';
     NAD_Trace = 0;
     _NAD_Forget_Found_Names();

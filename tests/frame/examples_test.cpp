@@ -40,11 +40,14 @@ class Examples_Test : public ::testing::Test {
             unsetenv(name);
         Refresh_Mode = 0;
     }
-    // The example's list as a refresh in a copy of its folder writes it.
-    std::string Refreshed_List(const Example &example) {
+    // The example's list as a refresh in a copy of its folder writes it (with the given input
+    // file in place of the example's).
+    std::string Refreshed_List(const Example &example, const std::string &input = "") {
         std::string stem = directory.File(example.stem);
         for (const char *suffix : {"_01.INP", "_01.TXT"})
             test_files::Write_File(stem + suffix, test_files::Read_File(Shipped(example, suffix)));
+        if (!input.empty())
+            test_files::Write_File(stem + "_01.INP", input);
         std::vector<const char *> argv = {"stahl_ec3", stem.c_str(), "0",    "1",
                                           "1",         "-refresh",   nullptr};
         EXPECT_EQ(Run_Stahl_Ec3(6, argv.data()), 1) << example.folder;
@@ -197,6 +200,138 @@ TEST_F(Examples_Test, AnnexSetWithZeroPartialFactorGivesNoInfOrNan) {
         for (size_t at = list.find(word); at != std::string::npos; at = list.find(word, at + 1))
             EXPECT_TRUE((at > 0 && letter(at - 1)) || letter(at + 3))
                 << list.substr(at > 40 ? at - 40 : 0, 80);
+}
+
+} // namespace
+
+namespace {
+
+// The red note of a set not used, as the list writes it in its head and beside the verdict.
+std::string Red_Note(const std::string &name, const std::string &path, const std::string &why) {
+    return " ╬{C 1 230 0 0}Der NA " + name + " wurde nicht verwendet: die Datei " + path +
+           " ist beschädigt (" + why +
+           "). Die eingebauten Werte des NA EC-Standardparameter wurden verwendet !!╬{C 768}\n";
+}
+
+// The line a refresh writes on standard error for it.
+std::string Error_Line(const std::string &path, const std::string &why) {
+    return "national annex " + path + " not used: " + why +
+           "; the built-in values of EC-Standardparameter are used instead\n";
+}
+
+int Count_Of(const std::string &text, const std::string &part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+const char German_Factors[] = " 4 1.000000 1.100000 1.250000";
+
+// The beam splice with gamma_M2 = 1.50 in the German set fails (max U 1.025 at Lk 4); with
+// gamma_M0 = 0 added the set is damaged, the built-in recommended values are used and it
+// passes with the shipped set's max U 0.920 (its gamma_M0 1.0 and gamma_M2 1.25 are the
+// recommended ones). The list still names "NA: Deutschland": its head and its final result
+// say in red that the set was not used, standard error says it once.
+TEST_F(Examples_Test, DamagedAnnexSetIsToldInTheHeadAndBesideTheVerdict) {
+    struct Case {
+        const char *what, *factors, *verdict;
+        bool used;
+    } cases[] = {
+        {"gamma_M2 = 1.50", " 4 1.000000 1.100000 1.500000",
+         "╬HMaximale Ausnutzung [Lk 4]:╬r ╬tmax U = 1.025  >  1  ╬{C 1 230 0 0}╬Hnicht ok !!",
+         true},
+        {"gamma_M2 = 1.50 and gamma_M0 = 0", " 4 0 1.100000 1.500000",
+         "╬HMaximale Ausnutzung [Lk 4]:╬r ╬tmax U = 0.920  <  1  ╬{C 1 40 140 255}╬Hok", false},
+    };
+    for (const Case &c : cases) {
+        test_files::Temp_Directory folder;
+        const std::string data =
+            frame_test::Data_With_German_Set(folder, {{German_Factors, c.factors}});
+        setenv("DATA", data.c_str(), 1);
+        Reset_NAD_State();
+        testing::internal::CaptureStderr();
+        const std::string list = Refreshed_List(Examples[1]);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(list.find(c.verdict), std::string::npos) << c.what;
+        if (c.used) {
+            EXPECT_EQ(err, "") << c.what;
+            EXPECT_EQ(list.find("wurde nicht verwendet"), std::string::npos) << c.what;
+            continue;
+        }
+        const std::string path = data + "/NAD/Deutschland.NAD";
+        EXPECT_EQ(err, Error_Line(path, "EN 1993 gamma_M0 = 0 is not within 1.0 to 3.0"));
+        const std::string note =
+            Red_Note("Deutschland", path, "EN 1993: └╬\\M0╬r = 0 liegt nicht zwischen 1.0 und 3.0");
+        EXPECT_NE(list.find("  ╬SEC 3-1-8 (12.10), NA: Deutschland\n" + note), std::string::npos)
+            << list.substr(0, 2000);
+        const size_t final_result = list.rfind("Endergebnis");
+        ASSERT_NE(final_result, std::string::npos);
+        EXPECT_NE(list.find(" ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}\n" + note, final_result),
+                  std::string::npos)
+            << list.substr(final_result);
+        EXPECT_EQ(Count_Of(list, note), 2) << c.what;
+    }
+}
+
+// Every damage of a set that its reader refuses is told in one line on standard error,
+// though a refresh activates its set twice, and in the list's head and final result; a
+// negative number in the header (the getters then give the defaults) too.
+TEST_F(Examples_Test, EveryDamagedAnnexSetIsToldOnce) {
+    const std::string header = " 18 «Deutschland» 1";
+    const std::string long_name = " 18 «" + std::string(5000, 'N') + "» 1";
+    struct Case {
+        std::string what, sound, damaged, english, german;
+    } cases[] = {
+        {"the version line", "NAD/Version 1", "NAD-Version 1",
+         "the first line is not \"NAD/Version <n>\"",
+         "die erste Zeile ist nicht \"NAD/Version <n>\""},
+        {"the header's number", header, " Nr. 18 «Deutschland» 1",
+         "the header's number cannot be read", "die Nummer im Kopf ist nicht lesbar"},
+        {"a name of 5,000 characters", header, long_name,
+         "the header's name is longer than 27 characters",
+         "der Name im Kopf ist länger als 27 Zeichen"},
+        {"the header's variant", header, " 18 «Deutschland» eins",
+         "the header's variant cannot be read", "die Variante im Kopf ist nicht lesbar"},
+        {"a negative number", header, " -18 «Deutschland» 1", "the header's number -18 is negative",
+         "die Nummer -18 im Kopf ist negativ"},
+        {"a number beyond a double", German_Factors, " 4 1.000000 1.100000 1e999",
+         "line 198: 1e999 is not a finite number", "Zeile 198: 1e999 ist keine endliche Zahl"},
+    };
+    for (const Case &c : cases) {
+        test_files::Temp_Directory folder;
+        const std::string data = frame_test::Data_With_German_Set(folder, {{c.sound, c.damaged}});
+        setenv("DATA", data.c_str(), 1);
+        Reset_NAD_State();
+        testing::internal::CaptureStderr();
+        const std::string list = Refreshed_List(Examples[2]);
+        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string path = data + "/NAD/Deutschland.NAD";
+        EXPECT_EQ(err, Error_Line(path, c.english)) << c.what;
+        EXPECT_EQ(Count_Of(list, Red_Note("Deutschland", path, c.german)), 2) << c.what;
+    }
+}
+
+// A user's set named by the position whose name of 5,000 characters does not fit a set's
+// name: the list names it by the 99 characters the position's section gives.
+TEST_F(Examples_Test, UserSetWithAnOverlongNameIsToldOnce) {
+    const std::string name(5000, 'N');
+    ASSERT_TRUE(test_files::Make_Directories(directory.File("NADS")));
+    std::string set =
+        test_files::Read_File(std::string(STAHL_SOURCE_DIR) + "/data/NAD/Deutschland.NAD");
+    set.replace(set.find(" 18 «Deutschland» 1"), 19, " 30 «" + name + "» 1");
+    test_files::Write_File(directory.File("NADS/1.NAD"), set);
+    std::string input = test_files::Read_File(Shipped(Examples[2], "_01.INP"));
+    input.replace(input.find("«Deutschland»"), 13, "«" + name + "»");
+    testing::internal::CaptureStderr();
+    const std::string list = Refreshed_List(Examples[2], input);
+    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string path = directory.File("NADS/1.NAD");
+    EXPECT_EQ(err, Error_Line(path, "the header's name is longer than 27 characters"));
+    EXPECT_EQ(Count_Of(list, Red_Note(name.substr(0, 99), path,
+                                      "der Name im Kopf ist länger als 27 Zeichen")),
+              2)
+        << list.substr(0, 3000);
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "base/run_mode.h"
 #include "frame/position.h"
@@ -81,6 +84,30 @@ inline void Fill_Record(Typified_Connection *r) {
     r->options.result_detail = 1;
     r->options.print_sketches = 1;
     r->options.remarks = strdup("Vorbemerkung zur Position");
+}
+
+// A data directory "data" in the given one: the shipped sets of the national annex, the
+// German one with each text of `sound` replaced by the text of `damaged` beside it, and the
+// shipped folders linked. Its path.
+inline std::string
+Data_With_German_Set(const test_files::Temp_Directory &directory,
+                     const std::vector<std::pair<std::string, std::string>> &replacements) {
+    const std::string data = directory.File("data");
+    const std::string shipped = std::string(STAHL_SOURCE_DIR) + "/data";
+    EXPECT_TRUE(test_files::Make_Directories(data + "/NAD"));
+    for (const char *name : {"PROFIL", "PROFKAT", "en10365", "exec"})
+        EXPECT_EQ(symlink((shipped + "/" + name).c_str(), (data + "/" + name).c_str()), 0);
+    std::string german = test_files::Read_File(shipped + "/NAD/Deutschland.NAD");
+    for (const auto &[sound, damaged] : replacements) {
+        const size_t at = german.find(sound);
+        EXPECT_NE(at, std::string::npos) << sound;
+        if (at != std::string::npos)
+            german.replace(at, sound.size(), damaged);
+    }
+    test_files::Write_File(data + "/NAD/Deutschland.NAD", german);
+    test_files::Write_File(data + "/NAD/Standard.NAD",
+                           test_files::Read_File(shipped + "/NAD/Standard.NAD"));
+    return data;
 }
 
 } // namespace frame_test

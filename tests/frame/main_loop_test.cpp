@@ -587,3 +587,39 @@ TEST_F(Example_Window, AnnexChangeOnPage2Recomputes) {
 }
 
 } // namespace
+
+namespace {
+
+// The beam splice opened in the window with gamma_M0 = 0 in the German set: a box says when
+// the position's set is activated that it is not used, choosing it again in the selection
+// sheet (Cancel) says nothing more, and the list saved at the end says it beside its verdict.
+TEST_F(Example_Window, DamagedAnnexSetIsToldInABoxWhenActivated) {
+    const std::string data = frame_test::Data_With_German_Set(
+        directory, {{" 4 1.000000 1.100000 1.250000", " 4 0 1.100000 1.250000"}});
+    setenv("DATA", data.c_str(), 1);
+    Reset_NAD_State();
+    std::string stem = Copy("beam-splice", "POS2");
+    Push_Scripted_Line("click 714 27"); // "nationaler Anhang zum EC": the selection sheet
+    Push_Scripted_Event(3);             // Cancel: the chosen set is activated once more
+    Push_Scripted_Line("click 994 27");
+    Push_Scripted_Event(2);
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(Run(stem, false), 1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    bool sheet = false;
+    for (const std::string &call : Platform_Calls())
+        sheet |= call.rfind("Edit_Prop_Sheet(", 0) == 0 &&
+                 call.find("Nationale Anwendungsdokumente") != std::string::npos;
+    EXPECT_TRUE(sheet);
+    EXPECT_EQ(Count_Platform_Calls("Draw_Message"), 1) << err;
+    EXPECT_EQ(Last_Platform_Call("Set_Message_Title"),
+              "Set_Message_Title(\"Nationaler Anhang nicht verwendet\")");
+    const std::string list = test_files::Read_File(stem + "_01.OLI");
+    const std::string note = "Der NA Deutschland wurde nicht verwendet: die Datei " + data +
+                             "/NAD/Deutschland.NAD ist beschädigt";
+    const size_t final_result = list.rfind("Endergebnis");
+    ASSERT_NE(final_result, std::string::npos);
+    EXPECT_NE(list.find(note, final_result), std::string::npos) << list.substr(final_result);
+}
+
+} // namespace

@@ -7,9 +7,12 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "base/safe_save.h"
+#include "material/nad_active.h"
+#include "material/nad_fallback.h"
 #include "material/nad_file.h"
 #include "material/nad_record.h"
 #include "nad_test_env.h"
@@ -392,6 +395,130 @@ TEST_F(NadRecord, PartialFactorOutOfRangeKeepsTheRecommendedValues) {
         EXPECT_NE(err.find("Deutschland.NAD not used: "), std::string::npos) << err;
         EXPECT_NE(err.find(c.what), std::string::npos) << err;
     }
+}
+
+// A number that is not finite is named by its line and its word as written.
+TEST(NadFile, NonFiniteNumberIsNamedByItsLine) {
+    const char *const reasons[] = {"line 8: inf ",     "line 192: NAN ",      "line 198: nan ",
+                                   "line 201: 1e999 ", "line 214: infinity ", "line 237: -inf ",
+                                   "line 244: -1e999 "};
+    static_assert(std::size(reasons) == std::size(Damaged_Sets));
+    static NAD_Record r;
+    for (size_t i = 0; i < std::size(reasons); i++) {
+        Init_NAD_Record(&r);
+        FILE *f = Stream_Of(Damaged_German_Set(Damaged_Sets[i]));
+        EXPECT_EQ(Read_NAD_File(f, &r), 0);
+        fclose(f);
+        EXPECT_EQ(std::string(Get_NAD_Read_Failure()),
+                  std::string(reasons[i]) + "is not a finite number")
+            << Damaged_Sets[i].what;
+    }
+}
+
+// Every refusal has its reason, in English for standard error and in German for the box and
+// the list (with its mark-up); a sound read clears it.
+TEST(NadFile, RefusedSetNamesItsReason) {
+    const std::string head = "NAD/Version 1\n\n 7 \xAE"
+                             "Test\xAF 1\n";
+    struct Case {
+        std::string text, english, german, list;
+    } cases[] = {
+        {"", "the first line is not \"NAD/Version <n>\"",
+         "die erste Zeile ist nicht \"NAD/Version <n>\"", ""},
+        {"Kein NAD\n", "the first line is not \"NAD/Version <n>\"",
+         "die erste Zeile ist nicht \"NAD/Version <n>\"", ""},
+        {"NAD/Version 1\n\n x \xAETest\xAF 1\n", "the header's number cannot be read",
+         "die Nummer im Kopf ist nicht lesbar", ""},
+        {"NAD/Version 1\n\n 7 \xAE" + std::string(28, 'N') + "\xAF 1\n",
+         "the header's name is longer than 27 characters",
+         "der Name im Kopf ist länger als 27 Zeichen", ""},
+        {"NAD/Version 1\n\n 7 \xAE" + std::string(5000, 'N') + "\xAF 1\n",
+         "the header's name is longer than 27 characters",
+         "der Name im Kopf ist länger als 27 Zeichen", ""},
+        {"NAD/Version 1\n\n 7 \xAETest\xAF\n", "the header's variant cannot be read",
+         "die Variante im Kopf ist nicht lesbar", ""},
+        // A long word is cut.
+        {head + "\n\n#EC3\n EC3-1 Parameter\n 4 1 1 " + "1" + std::string(400, '0') + "\n",
+         "line 8: 10000000000000000000... is not a finite number",
+         "Zeile 8: 10000000000000000000... ist keine endliche Zahl", ""},
+        {head + "\n\n#EC3\n EC3-1 Parameter\n 4 1 1 1 1 1 0.5\n",
+         "EN 1993 gamma_M2 (accidental) = 0.5 is not within 1.0 to 3.0",
+         "EN 1993: gamma_M2 (außergewöhnlich) = 0.5 liegt nicht zwischen 1.0 und 3.0",
+         "EN 1993: └╬\\M2╬r (außergewöhnlich) = 0.5 liegt nicht zwischen 1.0 und 3.0"},
+        {head, "", "", ""},
+    };
+    static NAD_Record r;
+    for (const Case &c : cases) {
+        Init_NAD_Record(&r);
+        FILE *f = Stream_Of(c.text);
+        EXPECT_EQ(Read_NAD_File(f, &r), c.english.empty() ? 1 : 0) << c.english;
+        fclose(f);
+        const NAD_Read_Failure_Texts *why = Get_NAD_Read_Failure_Texts();
+        EXPECT_EQ(why->english, c.english);
+        EXPECT_EQ(why->german, c.german) << c.english;
+        EXPECT_EQ(why->list, c.list.empty() ? c.german : c.list) << c.english;
+    }
+}
+
+// A set not used is noted until a set is used. Its reason is told once, however often the
+// same set is activated again (a refresh activates it twice), and again after another set
+// was used. A set whose file is missing keeps the defaults without a word, as before.
+TEST_F(NadRecord, SetNotUsedIsToldOnceAndNotedUntilASetIsUsed) {
+    Refresh_Mode = 1;
+    Install_Shipped_Sets();
+    Write_File("DATA/NAD/Deutschland.NAD", Damaged_German_Set(Factors_Out_Of_Range[0]));
+    Write_User_Set(1, 30, "Erste");
+    const std::string note = "Der NA Deutschland wurde nicht verwendet: die Datei " + root +
+                             "/DATA/NAD/Deutschland.NAD ist beschädigt (EN 1993: └╬\\M0╬r = 0 "
+                             "liegt nicht zwischen 1.0 und 3.0). Die eingebauten Werte des NA "
+                             "EC-Standardparameter wurden verwendet";
+    const std::string line = "national annex " + root +
+                             "/DATA/NAD/Deutschland.NAD not used: EN 1993 gamma_M0 = 0 is not "
+                             "within 1.0 to 3.0; the built-in values of EC-Standardparameter are "
+                             "used instead\n";
+    auto noted = [] { return std::string(Get_NAD_Fallback_Note() ? Get_NAD_Fallback_Note() : ""); };
+    struct Step {
+        const char *what, *name;
+        bool not_used, told;
+    } steps[] = {
+        {"first getter", nullptr, true, true},
+        {"the same set again", "Deutschland", true, false},
+        {"a sound set", "Erste", false, false},
+        {"the damaged set again", "Deutschland", true, true},
+        {"and once more", "Deutschland", true, false},
+    };
+    for (const Step &s : steps) {
+        testing::internal::CaptureStderr();
+        if (s.name)
+            Select_Active_NAD(s.name);
+        else
+            Get_EC3_Parameters();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), s.told ? line : "") << s.what;
+        EXPECT_EQ(noted(), s.not_used ? note : "") << s.what;
+        EXPECT_DOUBLE_EQ(Get_EC3_Parameters()->ec3_1.gamma_M0, s.not_used ? 1.0 : 1.05) << s.what;
+    }
+    remove((root + "/DATA/NAD/Deutschland.NAD").c_str());
+    testing::internal::CaptureStderr();
+    Select_Active_NAD("Deutschland");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(noted(), "");
+    EXPECT_EQ(Get_NAD_Record()->number, 19);
+}
+
+// A header's negative number leaves the set to the getters' defaults: not used either.
+TEST_F(NadRecord, NegativeHeaderNumberIsNoted) {
+    Refresh_Mode = 1;
+    Write_User_Set(1, -4, "Negativ");
+    testing::internal::CaptureStderr();
+    Select_Active_NAD("Negativ");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("/DRAM/NADS/1.NAD not used: the header's number -4 is negative;"),
+              std::string::npos)
+        << err;
+    ASSERT_NE(Get_NAD_Fallback_Note(), nullptr);
+    EXPECT_NE(std::string(Get_NAD_Fallback_Note()).find("(die Nummer -4 im Kopf ist negativ)"),
+              std::string::npos);
+    EXPECT_DOUBLE_EQ(Get_EC3_Parameters()->ec3_1.gamma_M0, 1.0);
 }
 
 TEST(NadFile, SectionSearchStopsAndRestores) {

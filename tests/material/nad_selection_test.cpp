@@ -165,4 +165,61 @@ TEST_F(NadSelection, A_Deleted_Set_Shows_The_Warning) {
     EXPECT_STREQ(Get_Active_NAD_Name(), "Mein Satz");
 }
 
+// A set chosen in the window that is not used is told in a box when it is activated: not
+// again while it stays active (the sheet's Cancel activates it once more), again when it is
+// chosen after another set. The refresh shows no box.
+TEST_F(NadSelection, A_Damaged_Set_Is_Told_In_A_Box) {
+    Write_User_Set(1, 5, "Mein Satz");
+    Write_User_Set(2, 6, "Kaputt");
+    std::string set = Read_File("DRAM/NADS/2.NAD");
+    set.replace(set.find(" 4 1.05 "), 8, " 4 0.5 ");
+    Write_File("DRAM/NADS/2.NAD", set);
+    Select_Active_NAD("Deutschland");
+    auto boxes = [] { return Count_Platform_Calls("Draw_Message"); };
+    struct Step {
+        const char *what;
+        int entry, event, boxes;
+    } steps[] = {
+        {"the damaged set chosen", 3, Ok, 1},
+        {"the sheet cancelled", 2, Cancel, 1},
+        {"a sound set chosen", 2, Ok, 1},
+        {"the damaged set chosen again", 3, Ok, 2},
+    };
+    testing::internal::CaptureStderr();
+    for (const Step &s : steps) {
+        Script(Click_Entry[s.entry]);
+        Push_Scripted_Event(s.event);
+        Edit_NAD_Selection();
+        EXPECT_EQ(boxes(), s.boxes) << s.what;
+    }
+    EXPECT_STREQ(Get_Active_NAD_Name(), "Kaputt");
+    EXPECT_EQ(Last_Platform_Call("Set_Message_Title"),
+              "Set_Message_Title(\"Nationaler Anhang nicht verwendet\")");
+    std::vector<std::string> lines;
+    for (const std::string &call : Platform_Calls())
+        if (call.rfind("Fill_Message(", 0) == 0)
+            lines.push_back(call);
+    ASSERT_GE(lines.size(), 5u);
+    lines.erase(lines.begin(), lines.end() - 5);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Fill_Message(\"Der NA Kaputt wurde nicht verwendet:\")",
+                         "Fill_Message(\"die Datei " + root + "/DRAM/NADS/2.NAD\")",
+                         "Fill_Message(\"ist beschädigt (EN 1993: gamma_M0 = 0.5 liegt nicht "
+                         "zwischen 1.0 und 3.0).\")",
+                         "Fill_Message(\"Die eingebauten Werte des NA EC-Standardparameter\")",
+                         "Fill_Message(\"wurden verwendet.\")"}));
+
+    Refresh_Mode = 1;
+    Select_Active_NAD("Mein Satz");
+    Select_Active_NAD("Kaputt");
+    EXPECT_EQ(boxes(), 2);
+    // Standard error (which holds the message log here): once per box, and once in the refresh.
+    const std::string err = testing::internal::GetCapturedStderr();
+    int told = 0;
+    for (size_t at = err.find("\nnational annex "); at != std::string::npos;
+         at = err.find("\nnational annex ", at + 1))
+        ++told;
+    EXPECT_EQ(told, 3) << err;
+}
+
 } // namespace

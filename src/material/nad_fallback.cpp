@@ -1,0 +1,70 @@
+// A chosen national-annex set that was not used, told on standard error, in a box and in
+// the list.
+#include "material/nad_fallback.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "base/run_mode.h"
+#include "material/nad_file.h"
+#include "oli/result_marks.h"
+#include "platform/ruvowin.h"
+
+// What the record holds instead: the defaults of every block, which are the values of the
+// built-in set of this name.
+static const char Builtin_Instead[] = "EC-Standardparameter";
+
+// The note of the active set (empty: in use) and the stderr line of the last activation's
+// reason (empty: the last activation used its set), against which a new one is compared.
+// A note holds a name of up to 99 characters, a path of 260 and a reason of 240.
+static char Note[800];
+static char Told[700];
+
+void Note_NAD_Activation(const char *name, const char *path, const NAD_Read_Failure_Texts *why) {
+    if (!why || !why->english[0]) {
+        Note[0] = Told[0] = '\0';
+        return;
+    }
+    name = name ? name : "";
+    path = path ? path : "";
+    snprintf(Note, sizeof Note,
+             "Der NA %s wurde nicht verwendet: die Datei %s ist beschädigt (%s). Die eingebauten "
+             "Werte des NA %s wurden verwendet",
+             name, path, why->list, Builtin_Instead);
+    char line[sizeof Told];
+    snprintf(line, sizeof line,
+             "national annex %s not used: %s; the built-in values of %s are used instead", path,
+             why->english, Builtin_Instead);
+    if (strcmp(line, Told) == 0)
+        return;
+    snprintf(Told, sizeof Told, "%s", line);
+    fprintf(stderr, "%s\n", line);
+    if (Refresh_Mode)
+        return;
+    char text[sizeof Note];
+    Init_Message();
+    Set_Message_Title("Nationaler Anhang nicht verwendet");
+    snprintf(text, sizeof text, "Der NA %s wurde nicht verwendet:", name);
+    Fill_Message(text);
+    snprintf(text, sizeof text, "die Datei %s", path);
+    Fill_Message(text);
+    snprintf(text, sizeof text, "ist beschädigt (%s).", why->german);
+    Fill_Message(text);
+    snprintf(text, sizeof text, "Die eingebauten Werte des NA %s", Builtin_Instead);
+    Fill_Message(text);
+    Fill_Message("wurden verwendet.");
+    Draw_Message();
+}
+
+const char *Get_NAD_Fallback_Note(void) {
+    return Note[0] ? Note : nullptr;
+}
+
+void Write_NAD_Fallback_Note(FILE *list) {
+    if (list && Note[0])
+        Write_Red_Warning_Line(list, Note);
+}
+
+void Reset_NAD_Fallback(void) {
+    Note[0] = Told[0] = '\0';
+}

@@ -1,0 +1,24 @@
+// A chosen national-annex set that was not used: its file is there but damaged (or its
+// header's number is negative), so the activation left the built-in recommended values in
+// the record while the set's name stays the active one. The activation notes every outcome
+// here; a set not used is told once on standard error and, outside the refresh, in a message
+// box, and the writers of the list say it in its head and beside the final result.
+#pragma once
+#include <cstdio>
+
+struct NAD_Read_Failure_Texts;
+
+// The outcome of one activation: the chosen name, the set's path and why it was not used
+// (null, or empty texts: it was used, or its file could not be opened at all). A reason
+// other than the last activation's is told; the same one again (a refresh activates its set
+// twice, the selection sheet's Cancel once more) is not.
+void Note_NAD_Activation(const char *name, const char *path, const NAD_Read_Failure_Texts *why);
+
+// The list's note with its mark-up (which set, which file, why, which values instead), or
+// null while the active set is the one in use.
+const char *Get_NAD_Fallback_Note(void);
+// The note as a red warning line of the list; nothing while the active set is in use.
+void Write_NAD_Fallback_Note(FILE *list);
+
+// Test support: nothing noted, nothing told (called by Reset_NAD_State).
+void Reset_NAD_Fallback(void);
