@@ -89,7 +89,6 @@ class Pdf_Pages {
                                             Page_Height * Points_Per_Cm);
         if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS)
             return false;
-        cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATOR, "stahl_oli2pdf");
         return open_context();
     }
 
@@ -218,11 +217,14 @@ static void _Set_Colour(cairo_t *cr, int colour, bool grey = false) {
 
 class List_Layout {
   public:
-    explicit List_Layout(Pdf_Pages &pdf) : pdf_(pdf), cr_(pdf.cr()) {}
+    // total_pages: the pages the list fills, for the page heads; 0 when not known.
+    List_Layout(Pdf_Pages &pdf, int total_pages) : pdf_(pdf), cr_(pdf.cr()), total_(total_pages) {}
 
     void item(const List_Item &item);
     void finish();
     int pages() const { return page_; }
+    // The position, as the list's first contents line names it (UTF-8).
+    const std::string &position() const { return position_; }
 
   private:
     struct Slot {
@@ -255,6 +257,8 @@ class List_Layout {
 
     Pdf_Pages &pdf_;
     cairo_t *cr_;
+    int total_ = 0;
+    std::string position_;
     int page_ = 0;
     double y_ = Area_Top;
     double lowest_ = Area_Top; // the lowest point written on the page
@@ -285,6 +289,8 @@ void List_Layout::draw_head() {
     if (!title_.empty())
         pdf_.show(Sans, size, Area_Left, Head_Baseline, title_);
     std::string number = "Seite " + std::to_string(page_);
+    if (total_ >= page_)
+        number += " von " + std::to_string(total_);
     pdf_.show(Sans, size, Area_Left + Area_Width - pdf_.width(Sans, size, number), Head_Baseline,
               number);
     cairo_set_line_width(cr_, 0.02);
@@ -543,6 +549,8 @@ void List_Layout::flush_paragraph(bool keep_together) {
 
 void List_Layout::contents(const std::string &text) {
     title_ = Plain_Text(text);
+    if (position_.empty())
+        position_ = title_;
     ensure_page();
     Paragraph_Format format;
     std::vector<Laid_Line> lines = lay_text(text, format, _Style_Size(5), true);
@@ -1233,7 +1241,19 @@ void List_Layout::contents_pages() {
 
 namespace oli_layout {
 
-static int _Layout(List_Reader &reader, const std::string &pdf_path, Layout_Result *result) {
+// The PDF's document information: the position as its title (when the list names one), what
+// it holds and the program whose list it is.
+static void _Describe_Pdf(cairo_surface_t *surface, const std::string &position) {
+    if (!position.empty())
+        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, position.c_str());
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_SUBJECT,
+                                   "Ausgabeliste nach EN 1993-1-8");
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "stahl_ec3");
+}
+
+// counted: the pages and the position of the same list, laid out once before.
+static int _Layout(List_Reader &reader, const std::string &pdf_path, const Layout_Result &counted,
+                   Layout_Result *result) {
     Layout_Result local;
     Layout_Result &r = result ? *result : local;
     r = Layout_Result();
@@ -1247,7 +1267,8 @@ static int _Layout(List_Reader &reader, const std::string &pdf_path, Layout_Resu
             remove(temporary.c_str());
             return -1;
         }
-        List_Layout layout(pdf);
+        _Describe_Pdf(pdf.surface(), counted.position);
+        List_Layout layout(pdf, counted.pages);
         List_Item item;
         while ((status = reader.next(item)) == 1)
             layout.item(item);
@@ -1274,7 +1295,8 @@ static int _Layout(List_Reader &reader, const std::string &pdf_path, Layout_Resu
     return 0;
 }
 
-int Lay_Out_Pages(List_Reader &reader, List_Pages *pages, Layout_Result *result) {
+int Lay_Out_Pages(List_Reader &reader, List_Pages *pages, Layout_Result *result,
+                  int total_pages) {
     Layout_Result local;
     Layout_Result &r = result ? *result : local;
     r = Layout_Result();
@@ -1286,13 +1308,14 @@ int Lay_Out_Pages(List_Reader &reader, List_Pages *pages, Layout_Result *result)
             r.error = "cannot lay out the pages";
             status = -1;
         } else {
-            List_Layout layout(recording);
+            List_Layout layout(recording, total_pages);
             List_Item item;
             while ((status = reader.next(item)) == 1)
                 layout.item(item);
             if (status == 0) {
                 layout.finish();
                 r.pages = layout.pages();
+                r.position = layout.position();
                 recording.finish();
             } else {
                 r.error = reader.error();
@@ -1304,6 +1327,11 @@ int Lay_Out_Pages(List_Reader &reader, List_Pages *pages, Layout_Result *result)
     return status == 0 ? 0 : -1;
 }
 
+int Count_List_Pages(List_Reader &reader, Layout_Result *result) {
+    List_Pages first_only(1);
+    return Lay_Out_Pages(reader, &first_only, result);
+}
+
 int Layout_List_File(const std::string &list_path, const std::string &pdf_path,
                      Layout_Result *result) {
     FILE *file = fopen(list_path.c_str(), "rb");
@@ -1312,15 +1340,34 @@ int Layout_List_File(const std::string &list_path, const std::string &pdf_path,
             result->error = "cannot read " + list_path;
         return -1;
     }
-    List_Reader reader(file);
-    int status = _Layout(reader, pdf_path, result);
+    // The page heads name the page count: the list is laid out twice, first only counted.
+    Layout_Result counted;
+    List_Reader counting(file);
+    int status = Count_List_Pages(counting, &counted);
+    if (status == 0 && fseek(file, 0, SEEK_SET) != 0) {
+        counted.error = "cannot read " + list_path;
+        status = -1;
+    }
+    if (status == 0) {
+        List_Reader reader(file);
+        status = _Layout(reader, pdf_path, counted, result);
+    } else if (result) {
+        *result = counted;
+    }
     fclose(file);
     return status;
 }
 
 int Layout_List_Text(std::string_view list, const std::string &pdf_path, Layout_Result *result) {
+    Layout_Result counted;
+    List_Reader counting(list);
+    if (Count_List_Pages(counting, &counted) != 0) {
+        if (result)
+            *result = counted;
+        return -1;
+    }
     List_Reader reader(list);
-    return _Layout(reader, pdf_path, result);
+    return _Layout(reader, pdf_path, counted, result);
 }
 
 std::string Pdf_Name_For_List(const std::string &list_path) {

@@ -11,12 +11,14 @@ namespace oli_layout {
 
 struct Layout_Result {
     int pages = 0;
-    std::string error; // why no PDF was written
+    std::string position; // the list's first contents line (UTF-8), the PDF's title
+    std::string error;    // why no PDF was written
 };
 
 // Lays out the list file into the PDF file: 0 when the PDF was written, -1 when the list could
 // not be read or is damaged, or the PDF could not be written (result->error says which). A
-// PDF is only ever written whole: on a failure no file is left under the PDF's name.
+// PDF is only ever written whole: on a failure no file is left under the PDF's name. Each
+// page head says "Seite n von m"; the PDF's title is the position.
 int Layout_List_File(const std::string &list_path, const std::string &pdf_path,
                      Layout_Result *result);
 

@@ -43,13 +43,14 @@ int Pdf_Pages(const std::string &pdf) {
     return at == std::string::npos ? -1 : atoi(info.c_str() + at + 6);
 }
 
-// The outline's titles in UTF-8, as cairo writes them (a literal or UTF-16 in hexadecimal).
+// The outline's titles in UTF-8, as cairo writes them (a literal or UTF-16 in hexadecimal),
+// each opening its item's dictionary; the document's title stands behind its producer.
 std::vector<std::string> Outline_Titles(const std::string &pdf) {
     std::string bytes = test_files::Read_File(pdf);
     std::vector<std::string> titles;
-    for (size_t at = bytes.find("/Title "); at != std::string::npos;
-         at = bytes.find("/Title ", at + 1)) {
-        size_t start = at + 7;
+    for (size_t at = bytes.find("<< /Title "); at != std::string::npos;
+         at = bytes.find("<< /Title ", at + 1)) {
+        size_t start = at + 10;
         std::string title;
         if (bytes[start] == '(') {
             title = bytes.substr(start + 1, bytes.find(')', start) - start - 1);
@@ -192,6 +193,29 @@ std::string Paragraph(const std::string &lines, int flags = 0, int end_word = 0)
     snprintf(head, sizeof head, "\n#SHOWPARA\n0x%x\n4\n-1\n", flags);
     snprintf(end, sizeof end, "#END_OF_TEXT\n0x%x\n-1\n", end_word);
     return head + lines + end;
+}
+
+// The PDF names the position as its title, what it holds and the program whose list it is;
+// every page head counts the pages, the contents page's too.
+TEST_F(Layout_Pdf_Test, DocumentInfoAndPageHeadsNameThePositionAndThePageCount) {
+    std::string pdf = Lay_Out(test_files::Read_File(Example_List("example_column_joint")));
+    std::string info = Output_Of("pdfinfo -enc UTF-8 '" + pdf + "' 2>/dev/null");
+    EXPECT_NE(info.find("Title:           POS. 12a: Rahmenecke Achse B: Riegel IPE 300 an HE 300 B\n"),
+              std::string::npos)
+        << info;
+    EXPECT_NE(info.find("Subject:         Ausgabeliste nach EN 1993-1-8\n"), std::string::npos);
+    EXPECT_NE(info.find("Creator:         stahl_ec3\n"), std::string::npos);
+    int pages = Pdf_Pages(pdf);
+    ASSERT_GE(pages, 5);
+    for (int page = 1; page <= pages; ++page)
+        EXPECT_NE(Pdf_Text(pdf, page, page).find("Seite " + std::to_string(page) + " von " +
+                                                 std::to_string(pages) + "\n"),
+                  std::string::npos)
+            << page;
+    // A list that names no position gives a PDF without a title.
+    std::string untitled = Lay_Out(Paragraph(" eins\n"), "untitled.pdf");
+    EXPECT_EQ(Output_Of("pdfinfo '" + untitled + "' 2>/dev/null").find("Title:"), std::string::npos);
+    EXPECT_NE(Pdf_Text(untitled).find("Seite 1 von 1\n"), std::string::npos);
 }
 
 TEST_F(Layout_Pdf_Test, PageBreaks) {
