@@ -398,83 +398,212 @@ double List_Layout::next_tab(double x, double origin, const Paragraph_Format &fo
     return origin + k * spacing;
 }
 
-// One text line of a paragraph, wrapped at blanks where it runs past the right margin.
+namespace {
+
+// A line's text cut where it may wrap: words (the fragments of the pieces between blanks, a
+// word may change its style, "φ" with its index "j"), the blanks between them, tab jumps and
+// the drawings of the text.
+struct Token {
+    enum Kind { Word, Blanks, Tab, Drawing } kind = Word;
+    std::vector<Fragment> parts; // x from the token's start
+    double width = 0;
+    std::string text; // the printed text, UTF-8
+    int blanks = 0;
+};
+
+bool _Is_Relation(const std::string &word) {
+    static const char *const signs[] = {"=", "<", ">", "\xE2\x89\xA4", "\xE2\x89\xA5",
+                                        "\xE2\x89\x88", "\xE2\x89\xA0"}; // = < > ≤ ≥ ≈ ≠
+    for (const char *sign : signs)
+        if (word == sign)
+            return true;
+    return false;
+}
+
+bool _Ends_In_Digit(const std::string &word) {
+    return !word.empty() && word.back() >= '0' && word.back() <= '9';
+}
+
+// A unit after a number: a letter, the degree or per-cent sign or a Greek letter first.
+bool _Starts_A_Unit(const std::string &word) {
+    if (word.empty())
+        return false;
+    unsigned char c = (unsigned char)word[0];
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '%' ||
+           word.rfind("\xC2\xB0", 0) == 0 /* ° */ || word.rfind("\xE2\x80\xB0", 0) == 0 /* ‰ */;
+}
+
+// Whether the blanks between two words may not break the line: a value stays with its sign
+// ("e_1n = 61 mm", "0.920  <  1") and with its unit.
+bool _Glued(const Token &before, const Token &blanks, const Token &after) {
+    if (blanks.blanks <= 2 && (_Is_Relation(before.text) || _Is_Relation(after.text)))
+        return true;
+    return blanks.blanks == 1 && _Ends_In_Digit(before.text) && _Starts_A_Unit(after.text);
+}
+
+// Neighbouring fragments of one style drawn as one text, as the list wrote them.
+void _Merge_Fragments(std::vector<Fragment> &fragments) {
+    std::vector<Fragment> merged;
+    for (Fragment &f : fragments) {
+        if (!merged.empty()) {
+            Fragment &last = merged.back();
+            if (f.kind == Text_Piece::Text && last.kind == Text_Piece::Text &&
+                f.face == last.face && f.size == last.size && f.shift == last.shift &&
+                f.colour == last.colour && f.underline == last.underline &&
+                f.grey == last.grey && std::fabs(last.x + last.width - f.x) < 1e-9) {
+                last.text += f.text;
+                last.width += f.width;
+                continue;
+            }
+        }
+        merged.push_back(std::move(f));
+    }
+    fragments = std::move(merged);
+}
+
+} // namespace
+
+// One text line of a paragraph, wrapped where it runs past the right margin: at blanks that
+// do not hold a value to its sign or unit, continuing at the tab stop the text stood at (else
+// at the paragraph's indent).
 std::vector<Laid_Line> List_Layout::lay_text(std::string_view text,
                                              const Paragraph_Format &format, double size,
                                              bool bold) {
-    std::vector<Laid_Line> lines(1);
-    double origin = left();
-    double start = origin + std::clamp(format.left_indent, -Area_Left, Area_Width);
-    double hanging = std::clamp(format.second_indent, -Area_Width, Area_Width);
-    double limit = right();
-    double line_height = size * Line_Factor * (format.line_spacing > 0.2
-                                                   ? std::min(format.line_spacing, 10.0)
-                                                   : 1.0);
-    double x = start;
-    bool line_has_words = false;
-    auto new_line = [&]() {
-        lines.back().height = line_height;
-        lines.emplace_back();
-        x = std::max(0.0, start + hanging);
-        line_has_words = false;
+    std::vector<Token> tokens;
+    auto token_of = [&](Token::Kind kind) -> Token & {
+        if (tokens.empty() || tokens.back().kind != kind || kind == Token::Tab ||
+            kind == Token::Drawing)
+            tokens.push_back(Token{kind, {}, 0, {}, 0});
+        return tokens.back();
     };
     for (const Text_Piece &piece : Parse_Markup(text)) {
         if (piece.kind == Text_Piece::Tab) {
-            double to = next_tab(x, origin, format);
-            if (to < 0 || to > limit)
-                to = x + pdf_.width(Sans, size, " ");
-            x = to;
+            token_of(Token::Tab);
             continue;
         }
         Fragment f = fragment_of(piece, size, bold, false);
         if (piece.kind != Text_Piece::Text) {
-            f.x = x;
-            lines.back().fragments.push_back(f);
+            token_of(Token::Drawing).parts.push_back(f);
             continue;
         }
-        f.width = pdf_.width(f.face, f.size, f.text);
-        if (x + f.width <= limit + 1e-6 || f.text.find(' ') == std::string::npos) {
-            if (x + f.width > limit + 1e-6 && line_has_words)
-                new_line();
-            f.x = x;
-            x += f.width;
-            line_has_words = true;
-            lines.back().fragments.push_back(std::move(f));
-            continue;
-        }
-        // Too long: word by word, each word with the blanks before it.
-        size_t i = 0;
         const std::string &all = piece.text;
+        size_t i = 0;
         while (i < all.size()) {
-            size_t word_start = all.find_first_not_of(' ', i);
-            if (word_start == std::string::npos)
-                word_start = all.size();
-            size_t word_end = all.find(' ', word_start);
-            if (word_end == std::string::npos)
-                word_end = all.size();
-            std::string blanks = all.substr(i, word_start - i);
-            std::string word = all.substr(word_start, word_end - word_start);
-            double blank_width = blanks.empty() ? 0 : pdf_.width(f.face, f.size, blanks);
-            double word_width = word.empty() ? 0 : pdf_.width(f.face, f.size, word);
-            if (line_has_words && x + blank_width + word_width > limit + 1e-6 && !word.empty()) {
-                new_line();
-                blank_width = 0;
-            } else {
-                x += blank_width;
-            }
-            if (!word.empty()) {
-                Fragment w = f;
-                w.text = word;
-                w.width = word_width;
-                w.x = x;
-                x += word_width;
-                line_has_words = true;
-                lines.back().fragments.push_back(std::move(w));
-            }
-            i = word_end;
+            bool blank = all[i] == ' ';
+            size_t end = blank ? all.find_first_not_of(' ', i) : all.find(' ', i);
+            if (end == std::string::npos)
+                end = all.size();
+            Token &token = token_of(blank ? Token::Blanks : Token::Word);
+            Fragment part = f;
+            part.text = all.substr(i, end - i);
+            part.width = pdf_.width(part.face, part.size, part.text);
+            part.x = token.width;
+            token.width += part.width;
+            token.text += part.text;
+            token.blanks += blank ? int(end - i) : 0;
+            token.parts.push_back(std::move(part));
+            i = end;
         }
     }
+
+    std::vector<Laid_Line> lines(1);
+    const double origin = left();
+    const double start = origin + std::clamp(format.left_indent, -Area_Left, Area_Width);
+    const double hanging = std::clamp(format.second_indent, -Area_Width, Area_Width);
+    const double indent = std::max(0.0, start + hanging);
+    const double limit = right();
+    double line_height = size * Line_Factor * (format.line_spacing > 0.2
+                                                   ? std::min(format.line_spacing, 10.0)
+                                                   : 1.0);
+    double x = start;
+    double tab_x = -1; // where the text after the line's last tab began
+    bool line_has_words = false;
+    auto new_line = [&](double width) {
+        lines.back().height = line_height;
+        lines.emplace_back();
+        x = tab_x >= 0 && tab_x + width <= limit + 1e-6 ? tab_x : indent;
+        line_has_words = false;
+    };
+    auto place = [&](const Token &token) {
+        for (Fragment part : token.parts) {
+            part.x += x;
+            lines.back().fragments.push_back(std::move(part));
+        }
+        x += token.width;
+    };
+    // Words [from, to) with the blanks between them, as one piece that may not break inside;
+    // where it is longer than a line, word by word.
+    auto place_unit = [&](size_t from, size_t to, const Token *blanks_before) {
+        double width = 0;
+        for (size_t k = from; k < to; ++k)
+            width += tokens[k].width;
+        double blank = blanks_before ? blanks_before->width : 0;
+        if (line_has_words && x + blank + width > limit + 1e-6) {
+            new_line(width);
+            blank = 0;
+            blanks_before = nullptr;
+        }
+        if (blanks_before)
+            place(*blanks_before);
+        if (x + width <= limit + 1e-6 || to - from == 1) {
+            for (size_t k = from; k < to; ++k)
+                place(tokens[k]);
+            line_has_words = true;
+            return;
+        }
+        for (size_t k = from; k < to; ++k) {
+            if (tokens[k].kind == Token::Blanks) {
+                if (x + tokens[k].width + tokens[k + 1].width > limit + 1e-6 && line_has_words) {
+                    new_line(tokens[k + 1].width);
+                } else {
+                    place(tokens[k]);
+                }
+                continue;
+            }
+            place(tokens[k]);
+            line_has_words = true;
+        }
+    };
+    const Token *pending_blanks = nullptr;
+    for (size_t k = 0; k < tokens.size();) {
+        const Token &token = tokens[k];
+        if (token.kind == Token::Tab) {
+            double to = next_tab(x, origin, format);
+            if (to < 0 || to > limit)
+                to = x + pdf_.width(Sans, size, " ");
+            x = to;
+            tab_x = x;
+            pending_blanks = nullptr;
+            ++k;
+            continue;
+        }
+        if (token.kind == Token::Drawing) {
+            place(token);
+            ++k;
+            continue;
+        }
+        if (token.kind == Token::Blanks) {
+            // Blanks before the next word; at the end of the text they are drawn as they
+            // stand (an underline may run under them).
+            if (k + 1 < tokens.size() && tokens[k + 1].kind == Token::Word)
+                pending_blanks = &token;
+            else
+                place(token);
+            ++k;
+            continue;
+        }
+        size_t end = k + 1;
+        while (end + 1 < tokens.size() && tokens[end].kind == Token::Blanks &&
+               tokens[end + 1].kind == Token::Word &&
+               _Glued(tokens[end - 1], tokens[end], tokens[end + 1]))
+            end += 2;
+        place_unit(k, end, pending_blanks);
+        pending_blanks = nullptr;
+        k = end;
+    }
     lines.back().height = line_height;
+    for (Laid_Line &line : lines)
+        _Merge_Fragments(line.fragments);
     return lines;
 }
 

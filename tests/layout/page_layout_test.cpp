@@ -351,6 +351,71 @@ TEST_F(Layout_Pdf_Test, TabStopUnits) {
     }
 }
 
+// The words of a PDF's first page where they stand (cm from the page's top left corner), in
+// the order pdftotext reads them.
+struct Placed_Word {
+    std::string text;
+    double left = 0, top = 0;
+};
+std::vector<Placed_Word> Words(const std::string &pdf) {
+    std::string html = Output_Of("pdftotext -f 1 -l 1 -bbox '" + pdf + "' - 2>/dev/null");
+    std::vector<Placed_Word> words;
+    for (size_t at = html.find("<word "); at != std::string::npos;
+         at = html.find("<word ", at + 1)) {
+        size_t open = html.find('>', at), close = html.find("</word>", at);
+        if (open == std::string::npos || close == std::string::npos)
+            break;
+        auto value = [&](const char *name) {
+            size_t v = html.find(std::string(name) + "=\"", at);
+            return v == std::string::npos || v > open ? -1.0
+                                                      : atof(html.c_str() + v + strlen(name) + 2);
+        };
+        words.push_back({html.substr(open + 1, close - open - 1), value("xMin") * 2.54 / 72,
+                         value("yMin") * 2.54 / 72});
+    }
+    return words;
+}
+
+// A line too long for the text width wraps at a blank, but never between a value and its
+// sign or unit ("Wert5 = 5.5 kNm" stays on one line wherever the line runs out), and goes on
+// at the tab stop its text stood at, or at the paragraph's indent without a tab.
+TEST_F(Layout_Pdf_Test, WrappedLinesKeepValuesWholeAndGoOnAtTheirTabStop) {
+    const int variants = 40;
+    for (bool tabbed : {false, true}) {
+        // One tab stop at 20 tab units: 6 cm from the margin.
+        std::string list = tabbed ? "\n#SHOWPARA\n0x40\n4\n0x0 1\n2 20\n-1\n" : "\n#SHOWPARA\n0x0\n4\n-1\n";
+        for (int k = 0; k < variants; ++k) {
+            std::string line = tabbed ? " Stirnplatte: ╬t" : " ";
+            for (int i = 0; i < 12 + k / 2; ++i)
+                line += k % 2 ? "abc " : "ab ";
+            list += line + "Wert" + std::to_string(k) + " = " + std::to_string(k) + ".5 kNm,  x\n";
+        }
+        list += "#END_OF_TEXT\n0x0\n-1\n";
+        std::vector<Placed_Word> words = Words(Lay_Out(list, tabbed ? "tabbed.pdf" : "plain.pdf"));
+        const double left = 2.5, stop = left + 6.0;
+        int wrapped = 0;
+        for (int k = 0; k < variants; ++k) {
+            std::string marker = "Wert" + std::to_string(k);
+            size_t at = 0;
+            while (at < words.size() && words[at].text != marker)
+                ++at;
+            ASSERT_LT(at + 3, words.size()) << marker;
+            EXPECT_EQ(words[at + 1].text, "=");
+            EXPECT_EQ(words[at + 2].text, std::to_string(k) + ".5");
+            for (int i = 1; i <= 3; ++i)
+                EXPECT_NEAR(words[at + i].top, words[at].top, 0.05)
+                    << (tabbed ? "tabbed " : "") << marker << " parted from " << words[at + i].text;
+            // A marker on a line of its own begins that line: at the stop or the indent.
+            if (words[at - 1].top < words[at].top - 0.1) {
+                ++wrapped;
+                EXPECT_NEAR(words[at].left, tabbed ? stop : left, 0.05)
+                    << (tabbed ? "tabbed " : "") << marker;
+            }
+        }
+        EXPECT_GE(wrapped, 3) << tabbed;
+    }
+}
+
 // The printed table of contents after the list: every chapter of the example with the page
 // it begins on, checked against the page that really holds the heading.
 TEST_F(Layout_Pdf_Test, ContentsPageNamesThePagesOfTheChapters) {
