@@ -63,6 +63,7 @@ struct Fragment {
 struct Laid_Line {
     std::vector<Fragment> fragments;
     double height = 0;
+    bool heading = false; // goes on the page of the lines after it
 };
 
 class Pdf_Pages {
@@ -240,6 +241,8 @@ class List_Layout {
     void new_page();
     std::string link() const;
     void need(double height);
+    void draw_lines(const std::vector<Laid_Line> &lines, double top);
+    void flush_held();
     void flush_paragraph(bool keep_together = false);
     void directive(const List_Item &item);
     void table(const Table_Block &table);
@@ -278,6 +281,13 @@ class List_Layout {
 
     Paragraph_Format format_;
     std::vector<std::string> pending_lines_;
+    // Heading lines at the end of what was laid out, not drawn yet: they go where the next
+    // lines go. top: where they stand; alone: nothing above them on their page.
+    struct Held {
+        std::vector<Laid_Line> lines;
+        double top = 0;
+        bool alone = false;
+    } held_;
 };
 
 // The page head: the position, the page number and a rule; drawn when the page is done, so
@@ -317,6 +327,7 @@ void List_Layout::new_page() {
         start_page(1);
         return;
     }
+    flush_held();
     draw_head();
     pdf_.next_page();
     cr_ = pdf_.cr();
@@ -334,8 +345,40 @@ std::string List_Layout::link() const {
 // The following height must fit on the page, else the list goes on on a new one.
 void List_Layout::need(double height) {
     ensure_page();
+    if (!held_.lines.empty()) {
+        // The held heading and the space after it go with what follows onto the next page
+        // when that does not fit below them.
+        if (y_ + height > Area_Bottom + 1e-9 && !held_.alone) {
+            double below = y_ - held_.top;
+            Held held = std::move(held_);
+            held_ = Held();
+            new_page();
+            draw_lines(held.lines, y_);
+            y_ += below;
+            lowest_ = std::max(lowest_, y_);
+            page_used_ = true;
+        } else {
+            flush_held();
+        }
+    }
     if (y_ + height > Area_Bottom + 1e-9 && page_used_)
         new_page();
+}
+
+void List_Layout::draw_lines(const std::vector<Laid_Line> &lines, double top) {
+    for (const Laid_Line &line : lines) {
+        draw_line(line, top + 0.78 * line.height);
+        top += line.height;
+    }
+}
+
+// The held heading drawn where it stands: nothing follows that could go with it.
+void List_Layout::flush_held() {
+    if (held_.lines.empty())
+        return;
+    Held held = std::move(held_);
+    held_ = Held();
+    draw_lines(held.lines, held.top);
 }
 
 Fragment List_Layout::fragment_of(const Text_Piece &piece, double size, bool bold,
@@ -650,13 +693,57 @@ void List_Layout::emit_lines(const std::vector<Laid_Line> &lines, bool keep_toge
         if (total <= Area_Bottom - Area_Top)
             need(total);
     }
-    for (const Laid_Line &line : lines) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const Laid_Line &line = lines[i];
+        if (line.heading) {
+            // A heading keeps with the two lines after it; at the end it waits for them.
+            size_t end = i;
+            double height = 0;
+            while (end < lines.size() && lines[end].heading)
+                height += lines[end++].height;
+            if (end == lines.size()) {
+                // Joined to headings held before it while they fit together on the page.
+                if (held_.lines.empty() || y_ + height > Area_Bottom + 1e-9) {
+                    need(height);
+                    held_.top = y_;
+                    held_.alone = !page_used_;
+                }
+                held_.lines.insert(held_.lines.end(), lines.begin() + long(i), lines.end());
+                y_ += height;
+                lowest_ = std::max(lowest_, y_);
+                page_used_ = true;
+                return;
+            }
+            for (size_t k = end; k < lines.size() && k < end + 2; ++k)
+                height += lines[k].height;
+            if (height <= Area_Bottom - Area_Top)
+                need(height);
+        }
         need(line.height);
         draw_line(line, y_ + 0.78 * line.height);
         y_ += line.height;
         lowest_ = std::max(lowest_, y_);
         page_used_ = true;
     }
+}
+
+// A heading: a line of the chapter headings' style, or one that begins emphasised or
+// underlined (a sub-heading) and holds neither a tab nor a value ("Tragfähigkeit je Schraubenreihe (Zug)", not "Maximale
+// Ausnutzung:  max U = 0.92").
+static bool _Is_Heading(std::string_view text, const Paragraph_Format &format) {
+    if (format.style == 5)
+        return true;
+    bool first = true, emphasised = false;
+    for (const Text_Piece &piece : Parse_Markup(text)) {
+        if (piece.kind == Text_Piece::Tab || piece.text.find('=') != std::string::npos)
+            return false;
+        if (first && piece.kind == Text_Piece::Text &&
+            piece.text.find_first_not_of(' ') != std::string::npos) {
+            emphasised = (piece.style & (Style_Emphasis | Style_Chapter | Style_Stressed)) != 0;
+            first = false;
+        }
+    }
+    return emphasised;
 }
 
 // The paragraph's lines so far; kept together on one page when its format or its end word
@@ -669,6 +756,9 @@ void List_Layout::flush_paragraph(bool keep_together) {
     std::vector<Laid_Line> lines;
     for (const std::string &text : pending_lines_) {
         std::vector<Laid_Line> laid = lay_text(text, format_, size, bold);
+        if (_Is_Heading(text, format_))
+            for (Laid_Line &line : laid)
+                line.heading = true;
         lines.insert(lines.end(), std::make_move_iterator(laid.begin()),
                      std::make_move_iterator(laid.end()));
     }
@@ -699,6 +789,9 @@ void List_Layout::outline(int code, const std::string &text) {
     }
     if (code != 0 && code != 16)
         return; // the companions of graphic headings and codes this layout does not use
+    // An entry leads to what follows: a heading held before it goes there first.
+    if (!held_.lines.empty())
+        need(_Style_Size(4) * Line_Factor);
     ensure_page();
     std::string title = Plain_Text(text);
     int parent = outline_parents_.empty() ? outline_root_ : outline_parents_.back();
@@ -748,6 +841,7 @@ void List_Layout::directive(const List_Item &item) {
                 new_page();
         } else if (arg(0) == 4) {
             // Below everything on the page: after blocks set side by side.
+            flush_held();
             y_ = std::max(y_, lowest_);
         }
     } else if (name == "reserveSpaceCM") {
@@ -756,13 +850,16 @@ void List_Layout::directive(const List_Item &item) {
         int slot = int(arg(0));
         if (slot >= 0 && slot < 10) {
             ensure_page();
+            flush_held(); // blocks side by side begin here: a heading above them stays
             slots_[slot] = {page_, y_};
         }
     } else if (name == "restoreYPosition") {
         int slot = int(arg(0));
         // A position on a page already finished cannot be returned to.
-        if (slot >= 0 && slot < 10 && slots_[slot].page == page_)
+        if (slot >= 0 && slot < 10 && slots_[slot].page == page_) {
+            flush_held();
             y_ = slots_[slot].y;
+        }
     } else if (name == "setBookmark") {
         outline(int(arg(0)), item.text);
     }
@@ -781,7 +878,10 @@ void List_Layout::table(const Table_Block &table) {
             std::string text = title;
             if (kind == 2)
                 text = "\xCE" "S" + text; // plain captions in the secondary style
-            emit_lines(lay_text(text, plain, title_size, kind == 0), false);
+            std::vector<Laid_Line> lines = lay_text(text, plain, title_size, kind == 0);
+            for (Laid_Line &line : lines)
+                line.heading = true; // titles go with the rows below them
+            emit_lines(lines, false);
         }
     }
     if (!table.has_body && table.rows.empty())
@@ -1298,6 +1398,7 @@ void List_Layout::item(const List_Item &item) {
 void List_Layout::finish() {
     flush_paragraph();
     ensure_page();
+    flush_held();
     contents_pages();
     draw_head();
 }

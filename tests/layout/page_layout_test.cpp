@@ -273,6 +273,53 @@ TEST_F(Layout_Pdf_Test, BlockFlagKeepsAParagraphTogether) {
     }
 }
 
+// A heading at the foot of a page goes with the lines after it onto the next page, whether
+// they follow in its paragraph, after a format change, in the next paragraph or as a table's
+// rows; an emphasised line with a value is no heading, and a heading with nothing after it
+// stays where it is.
+TEST_F(Layout_Pdf_Test, HeadingKeepsWithTheLinesAfterIt) {
+    auto filler = [](int lines) {
+        std::string text;
+        for (int i = 0; i < lines; ++i) // 77 lines of 0.337 cm fit on a page
+            text += " Fuellzeile\n";
+        return Paragraph(text);
+    };
+    const std::string values = " Wert = 1\n Wert = 2\n";
+    struct Case {
+        const char *name;
+        std::string list;
+        bool moves;
+    } cases[] = {
+        {"in its paragraph", filler(76) + Paragraph(" ╬HUeberschrift\n" + values), true},
+        {"with its own words after it", filler(76) + Paragraph(" ╬HUeberschrift╬r (Zug)\n" + values),
+         true},
+        {"underlined", filler(76) + Paragraph(" ╬_Ueberschrift\n" + values), true},
+        {"before a format change",
+         filler(76) + "\n#SHOWPARA\n0x0\n4\n-1\n ╬HUeberschrift\n#END_OF_TEXT\n0x4\n0x40\n4\n"
+                      "0x0 1\n2 7\n-1\n" + values + "#END_OF_TEXT\n0x0\n-1\n",
+         true},
+        {"a chapter heading before the next paragraph",
+         filler(75) + "\n#SHOWPARA\n0x0\n5\n-1\n ╬@1.3. Ueberschrift\n#END_OF_TEXT\n0x0\n-1\n"
+                      "#OLI setMarginsCM 1 0.000 0.000\n" + Paragraph(values),
+         true},
+        {"a table's title", filler(76) + "#SHOWTABLE\n1 0 0\n Ueberschrift\n1 0 -1 -1 1\n 6\n"
+                                          " Lk   Wert\n 1    10\n 2    20\n#END_OF_TEXT\n",
+         true},
+        {"an emphasised value line", filler(76) + Paragraph(" ╬HUeberschrift:╬r ╬tmax U = 0.9\n" + values),
+         false},
+        {"at the end of the list", filler(76) + Paragraph(" ╬HUeberschrift\n"), false},
+    };
+    for (const Case &c : cases) {
+        std::string pdf = Lay_Out(c.list);
+        ASSERT_GE(Pdf_Pages(pdf), c.moves ? 2 : 1) << c.name;
+        EXPECT_EQ(Pdf_Text(pdf, 1, 1).find("Ueberschrift") == std::string::npos, c.moves) << c.name;
+        if (c.moves) {
+            EXPECT_NE(Pdf_Text(pdf, 2, 2).find("Ueberschrift"), std::string::npos) << c.name;
+            EXPECT_NE(Pdf_Text(pdf, 1, 1).find("Fuellzeile"), std::string::npos) << c.name;
+        }
+    }
+}
+
 // A table longer than a page goes on on the next one with its head rows again.
 TEST_F(Layout_Pdf_Test, LongTableRepeatsItsHead) {
     std::string table = "#SHOWTABLE\n1 0 0\n Lastfalltabelle\n1 1 -1 -1 2\n 6 16\n"
