@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/layout/list_reader.h"
 #include "platform/layout/markup.h"
 #include "platform/layout/page_render.h"
+#include "platform/layout/symbol_drawings.h"
 
 namespace oli_layout {
 
@@ -1159,10 +1161,13 @@ void List_Layout::graphic(const Graphic_Block &block) {
         to_x = std::fabs(w[0] - x) > std::fabs(w[1] - x) ? w[0] : w[1];
         to_y = std::fabs(w[2] - y) > std::fabs(w[3] - y) ? w[2] : w[3];
     };
+    std::function<void(const Graphic_Record &)> draw_record;
     // Record 27: a symbol file of the viewer's font folder. The diameter sign is a character
-    // of the font; the symbol drawings themselves are files of the viewer's.
+    // of the font; the symbol drawings are our own, fitted into their place (from the point
+    // to the window's farthest corner), their records drawn as the block's.
     auto symbol = [&](double x, double y, const std::string &name) {
-        if (_Symbol_Stem(name) == "durchm") {
+        const std::string stem = _Symbol_Stem(name);
+        if (stem == "durchm") {
             double size = state.text_height / 0.73 * scale;
             if (size <= 0.001)
                 return;
@@ -1172,7 +1177,42 @@ void List_Layout::graphic(const Graphic_Block &block) {
         }
         double to_x, to_y;
         far_corner(x, y, to_x, to_y);
-        placeholder(x, y, to_x, to_y, _Symbol_Stem(name));
+        Symbol_Drawing drawing;
+        double wide = std::fabs(to_x - x), high = std::fabs(to_y - y);
+        if (!Symbol_Drawing_Of(stem, &drawing) || wide < 0.05 || high < 0.05) {
+            placeholder(x, y, to_x, to_y, stem);
+            return;
+        }
+        // The drawing's frame (right and up on the page) on the sheet.
+        const double left_x = page_x(x) <= page_x(to_x) ? x : to_x;
+        const double bottom_y = page_y(y) >= page_y(to_y) ? y : to_y;
+        const double right = sx > 0 ? 1 : -1, up = sy > 0 ? -1 : 1;
+        const double k = std::min(wide / drawing.width, high / drawing.height);
+        const double du = (wide - drawing.width * k) / 2, dv = (high - drawing.height * k) / 2;
+        auto at_x = [&](double u) { return left_x + right * (du + u * k); };
+        auto at_y = [&](double v) { return bottom_y + up * (dv + v * k); };
+        const Drawing_State outside = state;
+        for (Graphic_Record r : drawing.records) {
+            std::vector<double> &v = r.values;
+            if (r.kind == 1 || r.kind == 9 || r.kind == 24) {
+                for (size_t i = 0; i + 1 < v.size() && i < 4; i += 2) {
+                    v[i] = at_x(v[i]);
+                    v[i + 1] = at_y(v[i + 1]);
+                }
+            } else if (r.kind == 18) {
+                for (size_t i = 1; i + 1 < v.size(); i += 2) {
+                    v[i] = at_x(v[i]);
+                    v[i + 1] = at_y(v[i + 1]);
+                }
+            } else if (r.kind == 13) {
+                v[0] *= k;
+            } else if (r.kind == 38) {
+                for (size_t i = 1; i < v.size(); ++i)
+                    v[i] *= k;
+            }
+            draw_record(r);
+        }
+        state = outside;
     };
     // Record 75: flags, x, y, the resolution with flags 0x30, a pair with 0x1, the size in
     // sheet cm with any of 0xE; the picture (a BMP) given in the list with 0x1000, else found
@@ -1238,12 +1278,12 @@ void List_Layout::graphic(const Graphic_Block &block) {
     // The block's angle runs clockwise on the page.
     auto page_angle = [&]() { return std::fmod(state.text_angle, 360.0); };
 
-    for (const Graphic_Record &r : block.records) {
+    draw_record = [&](const Graphic_Record &r) {
         const std::vector<double> &v = r.values;
         // A value beyond 100 m on the sheet is a damaged record: drawing it would only put
         // cairo into its error state.
         if (std::any_of(v.begin(), v.end(), [](double x) { return std::fabs(x) > 1e4; }))
-            continue;
+            return;
         switch (r.kind) {
         case 1:
             if (v.size() >= 4) {
@@ -1343,7 +1383,9 @@ void List_Layout::graphic(const Graphic_Block &block) {
         default:
             break; // the viewer's own values draw nothing here
         }
-    }
+    };
+    for (const Graphic_Record &r : block.records)
+        draw_record(r);
     cairo_restore(cr_);
     cairo_new_path(cr_);
     y_ = y0 + height * scale;

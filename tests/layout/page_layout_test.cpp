@@ -4,11 +4,14 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
 
 #include "platform/layout/page_layout.h"
+#include "platform/layout/symbol_drawings.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -569,7 +572,8 @@ TEST_F(Layout_Pdf_Test, SymbolAndPictureRecords) {
         std::vector<std::string> pictures; // pdfimages: width height x-ppi
     } cases[] = {
         {"diameter sign", " 13 0.3\n 27 1 1 %FONT%\\DURCHM.OCM\n", "\xE2\x8C\x80", {}},
-        {"a symbol file not here", "27 0 3.5 %FONT%\\schnittgr_ec3.ocm\n", "schnittgr_ec3", {}},
+        {"a symbol file not here", "27 0 3.5 %FONT%\\unbekannt.ocm\n", "unbekannt", {}},
+        {"a symbol drawing of ours", "27 0 3.5 %FONT%\\schnittgr_ec3.ocm\n", "EC3-KoS", {}},
         {"bytes in the list", "75 4098 1 1 5.08 2.54 \xae.bmp\xaf\n{" + hex + "}\n", "", {"2 1 1"}},
         {"bytes over lines", "75 4098 1 1 5.08 2.54 \xae.bmp\xaf\n{\n" + hex.substr(0, 64) +
                                  "\n" + hex.substr(64) + "\n}\n", "", {"2 1 1"}},
@@ -590,6 +594,60 @@ TEST_F(Layout_Pdf_Test, SymbolAndPictureRecords) {
         setenv("YRD_BITMAP_DIR", saved.c_str(), 1);
     else
         unsetenv("YRD_BITMAP_DIR");
+}
+
+// Every symbol file that the kept lists name (the sign rules of the forces, the places where
+// they are taken, the remarks' mark) is drawn, never a dashed frame with its name; so are
+// those of the examples.
+TEST_F(Layout_Pdf_Test, EverySymbolTheListsNameIsDrawn) {
+    std::set<std::string> stems;
+    for (const auto &folder :
+         std::filesystem::directory_iterator(std::string(STAHL_SOURCE_DIR) + "/tests")) {
+        std::filesystem::path data = folder.path() / "data";
+        if (!std::filesystem::is_directory(data))
+            continue;
+        for (const auto &file : std::filesystem::directory_iterator(data)) {
+            if (file.path().extension() != ".oli")
+                continue;
+            std::string list = test_files::Read_File(file.path().string());
+            for (size_t at = list.find("%FONT%\\"); at != std::string::npos;
+                 at = list.find("%FONT%\\", at + 1)) {
+                size_t start = at + 7, end = list.find_first_of(".\n", start);
+                std::string stem = list.substr(start, end - start);
+                for (char &c : stem)
+                    c = char(tolower((unsigned char)c));
+                if (stem != "durchm")
+                    stems.insert(stem);
+            }
+        }
+    }
+    ASSERT_GE(stems.size(), 10u);
+    // The writers' names that no kept list holds: the other load kinds and joints.
+    for (const char *stem : {"schnittgr_statik_2", "schweissnaht_2", "schnittgroessen_1t",
+                             "schnittgroessen_52"})
+        stems.insert(stem);
+    for (const char *joint : {"", "1", "1a", "1b", "2", "2a", "3", "3a"})
+        for (const char *rule : {"_0", "_1"})
+            stems.insert(std::string("kos_lasten") + joint + rule);
+    std::string list;
+    for (const std::string &stem : stems) {
+        Symbol_Drawing drawing;
+        EXPECT_TRUE(Symbol_Drawing_Of(stem, &drawing)) << stem;
+        list += "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 4.0 0 3.5\n27 0 3.5 %FONT%\\" + stem +
+                ".ocm\n-1\n";
+    }
+    std::string text = Pdf_Text(Lay_Out(list));
+    for (const std::string &stem : stems)
+        EXPECT_EQ(text.find(stem), std::string::npos) << stem << " shown as a frame";
+    struct Example {
+        const char *list, *rule;
+    } examples[] = {{"example_column_joint", "EC3-KoS"}, {"example_beam_splice", "Statik-KoS"}};
+    for (const Example &e : examples) {
+        std::string pdf = Lay_Out(test_files::Read_File(Example_List(e.list)), "example.pdf");
+        std::string first = Pdf_Text(pdf, 1, 1);
+        EXPECT_NE(first.find(e.rule), std::string::npos) << e.list;
+        EXPECT_EQ(first.find("schnittgr"), std::string::npos) << e.list;
+    }
 }
 
 // A damaged list leaves no PDF, and an older PDF of the same name stays as it was.
