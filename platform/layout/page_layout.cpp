@@ -175,6 +175,13 @@ class Pdf_Pages {
         return extents.x_advance;
     }
 
+    // The box of the text's ink from its origin on the baseline, and its advance.
+    cairo_text_extents_t extents(int face, double size, const std::string &text) {
+        cairo_text_extents_t extents;
+        cairo_scaled_font_text_extents(font(face, size), text.c_str(), &extents);
+        return extents;
+    }
+
     void show(int face, double size, double x, double y, const std::string &text) {
         cairo_set_scaled_font(cr_, font(face, size));
         cairo_move_to(cr_, x, y);
@@ -228,6 +235,8 @@ class List_Layout {
     int pages() const { return page_; }
     // The position, as the list's first contents line names it (UTF-8).
     const std::string &position() const { return position_; }
+    // Where the texts of the drawings are drawn go to texts, too.
+    void collect_drawing_texts(std::vector<Drawing_Text> *texts) { drawing_texts_ = texts; }
 
   private:
     struct Slot {
@@ -262,6 +271,7 @@ class List_Layout {
 
     Pdf_Pages &pdf_;
     cairo_t *cr_;
+    std::vector<Drawing_Text> *drawing_texts_ = nullptr;
     int total_ = 0;
     std::string position_;
     int page_ = 0;
@@ -1093,22 +1103,29 @@ void List_Layout::graphic(const Graphic_Block &block) {
         }
     };
     // Texts: code 200 + horizontal (1 left, 2 centre, 4 right) + vertical (0 bottom,
-    // 8 middle, 24 top), plus 256 for a text turned by 90 degrees.
-    auto text = [&](double x, double y, int code, double angle, const std::string &cp850) {
-        std::vector<Text_Piece> pieces = Parse_Markup(cp850);
-        double size = state.text_height / 0.73 * scale; // the height is the capitals'
-        if (size <= 0.001)
-            return;
-        double total = 0;
+    // 8 middle, 24 top), plus 256 for a text turned by 90 degrees. A text is laid out along
+    // its baseline from its point, turned by its angle; the box of its ink in that frame.
+    struct Laid_Text {
         std::vector<Fragment> fragments;
-        for (const Text_Piece &piece : pieces) {
+        double dx = 0, dy = 0, angle = 0;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        bool inked = false;
+    };
+    auto lay_out_text = [&](int code, double angle, double text_height,
+                            const std::string &cp850) {
+        Laid_Text t;
+        double size = text_height / 0.73 * scale; // the height is the capitals'
+        if (size <= 0.001)
+            return t;
+        double total = 0;
+        for (const Text_Piece &piece : Parse_Markup(cp850)) {
             if (piece.kind != Text_Piece::Text)
                 continue;
             Fragment f = fragment_of(piece, size, false, false);
             f.width = pdf_.width(f.face, f.size, f.text);
             f.x = total;
             total += f.width;
-            fragments.push_back(std::move(f));
+            t.fragments.push_back(std::move(f));
         }
         int c = code - 200;
         if (c >= 256) {
@@ -1117,16 +1134,45 @@ void List_Layout::graphic(const Graphic_Block &block) {
         }
         int horizontal = c & 7;
         int vertical = c - horizontal;
-        double dx = horizontal == 2 ? -total / 2 : horizontal == 4 ? -total : 0;
-        double dy = vertical == 8 ? 0.365 * size : vertical == 24 ? 0.73 * size : 0;
+        t.angle = angle;
+        t.dx = horizontal == 2 ? -total / 2 : horizontal == 4 ? -total : 0;
+        t.dy = vertical == 8 ? 0.365 * size : vertical == 24 ? 0.73 * size : 0;
+        for (const Fragment &f : t.fragments) {
+            cairo_text_extents_t ink = pdf_.extents(f.face, f.size, f.text);
+            if (ink.width <= 0 || ink.height <= 0)
+                continue;
+            double x1 = t.dx + f.x + ink.x_bearing, y1 = t.dy + f.shift + ink.y_bearing;
+            double x2 = x1 + ink.width, y2 = y1 + ink.height;
+            t.x1 = t.inked ? std::min(t.x1, x1) : x1;
+            t.y1 = t.inked ? std::min(t.y1, y1) : y1;
+            t.x2 = t.inked ? std::max(t.x2, x2) : x2;
+            t.y2 = t.inked ? std::max(t.y2, y2) : y2;
+            t.inked = true;
+        }
+        return t;
+    };
+    // Where a text of the block stands instead of its point, so that no two overlap: moved
+    // on the page and squeezed along its baseline.
+    struct Text_Move {
+        double dx = 0, dy = 0, squeeze = 1;
+    };
+    std::map<const Graphic_Record *, Text_Move> moves;
+    auto text = [&](double x, double y, int code, double angle, const std::string &cp850,
+                    const Graphic_Record *record) {
+        Laid_Text t = lay_out_text(code, angle, state.text_height, cp850);
+        if (t.fragments.empty())
+            return;
+        auto moved = moves.find(record);
+        Text_Move move = moved == moves.end() ? Text_Move() : moved->second;
         cairo_save(cr_);
-        cairo_translate(cr_, page_x(x), page_y(y));
-        cairo_rotate(cr_, angle * M_PI / 180.0);
-        for (const Fragment &f : fragments) {
+        cairo_translate(cr_, page_x(x) + move.dx, page_y(y) + move.dy);
+        cairo_rotate(cr_, t.angle * M_PI / 180.0);
+        cairo_scale(cr_, move.squeeze, 1);
+        for (const Fragment &f : t.fragments) {
             _Set_Colour(cr_, f.colour == Default_Colour ? state.line_colour : f.colour);
             cairo_set_font_face(cr_, nullptr);
             cairo_set_scaled_font(cr_, pdf_.font(f.face, f.size));
-            cairo_move_to(cr_, dx + f.x, dy + f.shift);
+            cairo_move_to(cr_, t.dx + f.x, t.dy + f.shift);
             cairo_show_text(cr_, f.text.c_str());
         }
         cairo_restore(cr_);
@@ -1160,6 +1206,166 @@ void List_Layout::graphic(const Graphic_Block &block) {
     auto far_corner = [&](double x, double y, double &to_x, double &to_y) {
         to_x = std::fabs(w[0] - x) > std::fabs(w[1] - x) ? w[0] : w[1];
         to_y = std::fabs(w[2] - y) > std::fabs(w[3] - y) ? w[2] : w[3];
+    };
+    // The texts' places, found before anything is drawn: each text's ink as the page shows
+    // it, and where it would cover one placed before it (or come closer to it than 0.3 mm),
+    // the nearest place across its baseline or along it where it covers none (squeezed to
+    // four fifths when there is none at its width). A raised decimal that follows its
+    // dimension's number close by moves with it.
+    auto place_texts = [&]() {
+        struct Label {
+            const Graphic_Record *record;
+            Laid_Text laid;
+            double x, y; // its point on the page
+            std::string text;
+        };
+        std::vector<Label> labels;
+        double text_height = 0.21, angle = 0, saved = 0;
+        for (const Graphic_Record &r : block.records) {
+            const std::vector<double> &v = r.values;
+            if (std::any_of(v.begin(), v.end(), [](double x) { return std::fabs(x) > 1e4; }))
+                continue;
+            int code = 0;
+            double turn = 0;
+            if (r.kind == 13 && !v.empty() && v[0] > 0 && v[0] < 100) {
+                text_height = v[0];
+            } else if (r.kind == 14 && !v.empty()) {
+                angle = v[0];
+            } else if (r.kind == 30) {
+                saved = angle;
+            } else if (r.kind == 31) {
+                angle = saved;
+            } else if ((r.kind == 2 || r.kind == 3) && v.size() >= 2) {
+                code = 201;
+                turn = r.kind == 3 ? std::fmod(angle, 360.0) : 0;
+            } else if ((r.kind == 9 || r.kind == 10) && v.size() >= 5) {
+                code = int(v[4]);
+                turn = r.kind == 10 ? std::fmod(angle, 360.0) : 0;
+            }
+            if (code == 0)
+                continue;
+            Laid_Text laid = lay_out_text(code, turn, text_height, r.text);
+            if (laid.inked)
+                labels.push_back({&r, std::move(laid), page_x(v[0]), page_y(v[1]),
+                                  Plain_Text(r.text)});
+        }
+        // The box on the page of a label's ink, moved by (mx, my), squeezed by k.
+        auto box_of = [](const Label &l, double mx, double my, double k, double b[4]) {
+            double a = l.laid.angle * M_PI / 180, c = std::cos(a), s = std::sin(a);
+            b[0] = b[1] = 1e9;
+            b[2] = b[3] = -1e9;
+            for (double u : {l.laid.x1 * k, l.laid.x2 * k})
+                for (double w : {l.laid.y1, l.laid.y2}) {
+                    double px = l.x + mx + u * c - w * s, py = l.y + my + u * s + w * c;
+                    b[0] = std::min(b[0], px);
+                    b[1] = std::min(b[1], py);
+                    b[2] = std::max(b[2], px);
+                    b[3] = std::max(b[3], py);
+                }
+        };
+        // Ink closer than this reads as one text.
+        const double clearance = 0.03;
+        auto apart = [&](const double a[4], const double b[4]) {
+            return a[2] + clearance <= b[0] || b[2] + clearance <= a[0] ||
+                   a[3] + clearance <= b[1] || b[3] + clearance <= a[1];
+        };
+        const double clip[4] = {x0 - 0.5, y0 - 0.5, x0 + width * scale + 0.5,
+                                y0 + height * scale + 0.5};
+        struct Placed {
+            double box[4];
+            std::string text;
+        };
+        std::vector<Placed> placed;
+        for (size_t i = 0; i < labels.size();) {
+            // A group: the label and those that follow it close by.
+            size_t end = i + 1;
+            double first[4];
+            box_of(labels[i], 0, 0, 1, first);
+            double group[4] = {first[0], first[1], first[2], first[3]};
+            while (end < labels.size()) {
+                double next[4];
+                box_of(labels[end], 0, 0, 1, next);
+                if (apart(group, next))
+                    break;
+                // Two texts of the same words at the same place are one (drawn twice).
+                bool again = labels[end].text == labels[end - 1].text &&
+                             std::fabs(next[0] - group[0]) < 0.02 &&
+                             std::fabs(next[1] - group[1]) < 0.02;
+                if (!again && labels[end].record->kind != 3)
+                    break;
+                for (int k = 0; k < 2; ++k) {
+                    group[k] = std::min(group[k], next[k]);
+                    group[k + 2] = std::max(group[k + 2], next[k + 2]);
+                }
+                ++end;
+            }
+            auto free_at = [&](const double b[4]) {
+                for (const Placed &p : placed)
+                    if (!apart(b, p.box))
+                        return false;
+                return true;
+            };
+            auto inside = [&](const double b[4]) {
+                return b[0] >= clip[0] && b[1] >= clip[1] && b[2] <= clip[2] && b[3] <= clip[3];
+            };
+            const Label &lead = labels[i];
+            double a = lead.laid.angle * M_PI / 180;
+            double along[2] = {std::cos(a), std::sin(a)}, across[2] = {std::sin(a), -std::cos(a)};
+            double long_step = 0.25 * (lead.laid.x2 - lead.laid.x1);
+            double cross_step = 0.5 * (lead.laid.y2 - lead.laid.y1);
+            Text_Move best;
+            bool found = free_at(group);
+            for (double k : {1.0, 0.8}) {
+                if (found || (k < 1 && end - i > 1))
+                    break;
+                struct Candidate {
+                    double dx, dy, distance;
+                };
+                std::vector<Candidate> candidates;
+                for (int m = -4; m <= 4; ++m)
+                    for (int n = -3; n <= 3; ++n) {
+                        double dx = m * long_step * along[0] + n * cross_step * across[0];
+                        double dy = m * long_step * along[1] + n * cross_step * across[1];
+                        // Across the baseline first: along it a label leaves its mark.
+                        candidates.push_back({dx, dy, std::hypot(2 * m * long_step,
+                                                                 n * cross_step)});
+                    }
+                std::stable_sort(candidates.begin(), candidates.end(),
+                                 [](const Candidate &p, const Candidate &q) {
+                                     return p.distance < q.distance;
+                                 });
+                for (const Candidate &c : candidates) {
+                    double b[4];
+                    if (end - i == 1) {
+                        box_of(lead, c.dx, c.dy, k, b);
+                    } else {
+                        b[0] = group[0] + c.dx;
+                        b[1] = group[1] + c.dy;
+                        b[2] = group[2] + c.dx;
+                        b[3] = group[3] + c.dy;
+                    }
+                    if ((c.distance > 0 || k < 1) && !inside(b))
+                        continue;
+                    if (free_at(b)) {
+                        best = {c.dx, c.dy, k};
+                        found = true;
+                        break;
+                    }
+                }
+            }
+            for (size_t k = i; k < end; ++k) {
+                if (best.dx != 0 || best.dy != 0 || best.squeeze != 1)
+                    moves[labels[k].record] = best;
+                Placed p;
+                box_of(labels[k], best.dx, best.dy, best.squeeze, p.box);
+                p.text = labels[k].text;
+                placed.push_back(p);
+                if (drawing_texts_)
+                    drawing_texts_->push_back(
+                        {page_, p.box[0], p.box[1], p.box[2], p.box[3], p.text});
+            }
+            i = end;
+        }
     };
     std::function<void(const Graphic_Record &)> draw_record;
     // Record 27: a symbol file of the viewer's font folder. The diameter sign is a character
@@ -1294,16 +1500,16 @@ void List_Layout::graphic(const Graphic_Block &block) {
             break;
         case 2:
             if (v.size() >= 2)
-                text(v[0], v[1], 201, 0, r.text);
+                text(v[0], v[1], 201, 0, r.text, &r);
             break;
         case 3:
             if (v.size() >= 2)
-                text(v[0], v[1], 201, page_angle(), r.text);
+                text(v[0], v[1], 201, page_angle(), r.text, &r);
             break;
         case 9:
         case 10:
             if (v.size() >= 5)
-                text(v[0], v[1], int(v[4]), r.kind == 10 ? page_angle() : 0, r.text);
+                text(v[0], v[1], int(v[4]), r.kind == 10 ? page_angle() : 0, r.text, &r);
             break;
         case 4: {
             int width_class = v.empty() ? 1 : int(v[0]);
@@ -1384,6 +1590,7 @@ void List_Layout::graphic(const Graphic_Block &block) {
             break; // the viewer's own values draw nothing here
         }
     };
+    place_texts();
     for (const Graphic_Record &r : block.records)
         draw_record(r);
     cairo_restore(cr_);
@@ -1596,6 +1803,25 @@ int Lay_Out_Pages(List_Reader &reader, List_Pages *pages, Layout_Result *result,
     }
     if (status != 0)
         pages->clear();
+    return status == 0 ? 0 : -1;
+}
+
+int Drawing_Texts_Of_List(std::string_view list, std::vector<Drawing_Text> *texts) {
+    texts->clear();
+    List_Pages first_only(1);
+    Pdf_Pages recording;
+    if (!recording.open_recording(&first_only))
+        return -1;
+    List_Layout layout(recording, 0);
+    layout.collect_drawing_texts(texts);
+    List_Reader reader(list);
+    List_Item item;
+    int status;
+    while ((status = reader.next(item)) == 1)
+        layout.item(item);
+    if (status == 0)
+        layout.finish();
+    recording.finish();
     return status == 0 ? 0 : -1;
 }
 

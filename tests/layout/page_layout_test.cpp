@@ -2,6 +2,7 @@
 // count, the outline, page breaks and keep-together, and no PDF from a damaged list.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -648,6 +649,56 @@ TEST_F(Layout_Pdf_Test, EverySymbolTheListsNameIsDrawn) {
         EXPECT_NE(first.find(e.rule), std::string::npos) << e.list;
         EXPECT_EQ(first.find("schnittgr"), std::string::npos) << e.list;
     }
+}
+
+bool Boxes_Overlap(const Drawing_Text &a, const Drawing_Text &b) {
+    return a.page == b.page && a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+}
+
+// No text of the examples' drawings (the joint drawing's dimensions, weld marks, section
+// marks and labels) lies over another: where the list puts two over each other ("20" of the
+// end plate under the label of the material, a weld mark over the section mark "A"), one
+// moves aside.
+TEST(Layout_Drawings, TextsOfTheExamplesDrawingsLieApart) {
+    for (const char *name : {"example_column_joint", "example_beam_splice", "example_resistances"}) {
+        std::vector<Drawing_Text> texts;
+        ASSERT_EQ(Drawing_Texts_Of_List(test_files::Read_File(Example_List(name)), &texts), 0);
+        EXPECT_GE(texts.size(), 30u) << name;
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(Boxes_Overlap(texts[i], texts[j]))
+                    << name << ": \"" << texts[i].text << "\" over \"" << texts[j].text << "\"";
+    }
+}
+
+// Two labels at one point: the second moves beside the first, not far; a dimension's number
+// moved from under a label takes its raised decimal along.
+TEST(Layout_Drawings, OverlappingLabelsMoveApart) {
+    auto block = [](const std::string &records) {
+        return "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 10 0 5\n" + records + "-1\n";
+    };
+    std::vector<Drawing_Text> texts;
+    ASSERT_EQ(Drawing_Texts_Of_List(block(" 9 3 2 3 2 210 «Erster»\n"
+                                          " 9 3 2 3 2 210 «Zweiter»\n"),
+                                    &texts),
+              0);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_FALSE(Boxes_Overlap(texts[0], texts[1]));
+    EXPECT_LT(std::fabs((texts[1].y1 + texts[1].y2) - (texts[0].y1 + texts[0].y2)) / 2, 0.6);
+    EXPECT_LT(std::fabs((texts[1].x1 + texts[1].x2) - (texts[0].x1 + texts[0].x2)) / 2, 0.6);
+
+    std::vector<Drawing_Text> alone, crowded;
+    const std::string number = " 13 0.21\n 10 5 2 5 2 210 «35»\n 13 0.15\n 3 5.15 1.95 «3»\n";
+    ASSERT_EQ(Drawing_Texts_Of_List(block(number), &alone), 0);
+    ASSERT_EQ(Drawing_Texts_Of_List(block(" 9 5 2 5 2 210 «Material»\n" + number), &crowded), 0);
+    ASSERT_EQ(alone.size(), 2u);
+    ASSERT_EQ(crowded.size(), 3u);
+    EXPECT_FALSE(Boxes_Overlap(crowded[0], crowded[1]));
+    EXPECT_FALSE(Boxes_Overlap(crowded[0], crowded[2]));
+    double moved_x = crowded[1].x1 - alone[0].x1, moved_y = crowded[1].y1 - alone[0].y1;
+    EXPECT_GT(std::hypot(moved_x, moved_y), 0.05);
+    EXPECT_NEAR(crowded[2].x1 - alone[1].x1, moved_x, 1e-6);
+    EXPECT_NEAR(crowded[2].y1 - alone[1].y1, moved_y, 1e-6);
 }
 
 // A damaged list leaves no PDF, and an older PDF of the same name stays as it was.
