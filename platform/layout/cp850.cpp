@@ -23,33 +23,47 @@ static const char16_t Upper_Half[128] = {
 };
 
 // Bytes the list font draws as Greek letters and signs instead of the code page's
-// characters (box lines and letters no German text uses).
+// characters (box lines and letters no German text uses). Its Greek letters follow the
+// keyboard letters of the Symbol font, capitals from 0xA0 ("D" 0xA3 Delta, "S" 0xB2 Sigma),
+// small letters from 0xBA ("a" alpha, "d" 0xBD delta, "m" 0xC6 mu, "x" 0xD1 xi), with a few
+// kept where code page 437 has them (0xE0 alpha, 0xEC infinity, 0xF2 and 0xF3); 0xB0 is the
+// theta of the concrete strut angle, 0xDA the phi of a joint's rotation.
 static const struct {
     unsigned char byte;
     char16_t character;
 } List_Font_Glyphs[] = {
+    {0x86, 0x2225}, // parallel to
+    {0x87, 0x22A5}, // perpendicular to
     {0x88, 0x21D2}, // the result arrow
     {0x89, 0x2030}, // per mille
     {0x8C, 0x2300}, // diameter
+    {0xA2, 0x03C7}, // chi
     {0xA3, 0x0394}, // Delta
+    {0xA5, 0x03A6}, // Phi
+    {0xB0, 0x03B8}, // theta
     {0xB2, 0x03A3}, // the sum sign
     {0xB8, 0x03C8}, // psi
     {0xBA, 0x03B1}, // alpha
     {0xBB, 0x03B2}, // beta
     {0xBC, 0x03C7}, // chi
+    {0xBD, 0x03B4}, // delta
     {0xBE, 0x03B5}, // epsilon
     {0xC0, 0x03B3}, // gamma
     {0xC1, 0x03B7}, // eta
     {0xC5, 0x03BB}, // lambda
+    {0xC6, 0x03BC}, // mu
+    {0xC7, 0x03BD}, // nu
     {0xC9, 0x03C0}, // pi
     {0xCA, 0x03D1}, // the twist symbol
     {0xCB, 0x03C1}, // rho
     {0xCC, 0x03C3}, // sigma
     {0xD0, 0x03C9}, // omega
+    {0xD1, 0x03BE}, // xi
     {0xD2, 0x03C8}, // psi
     {0xD3, 0x03B6}, // zeta
     {0xD6, 0x03C4}, // tau
-    {0xDA, 0x03A6}, // Phi
+    {0xDA, 0x03C6}, // phi
+    {0xE0, 0x03B1}, // alpha
     {0xEC, 0x221E}, // infinity
     {0xF2, 0x2265}, // greater or equal
     {0xF3, 0x2264}, // less or equal

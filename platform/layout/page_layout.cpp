@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/layout/list_reader.h"
 #include "platform/layout/markup.h"
 #include "platform/layout/page_render.h"
+#include "platform/layout/symbol_drawings.h"
 
 namespace oli_layout {
 
@@ -63,6 +65,7 @@ struct Fragment {
 struct Laid_Line {
     std::vector<Fragment> fragments;
     double height = 0;
+    bool heading = false; // goes on the page of the lines after it
 };
 
 class Pdf_Pages {
@@ -89,7 +92,6 @@ class Pdf_Pages {
                                             Page_Height * Points_Per_Cm);
         if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS)
             return false;
-        cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATOR, "stahl_oli2pdf");
         return open_context();
     }
 
@@ -173,6 +175,13 @@ class Pdf_Pages {
         return extents.x_advance;
     }
 
+    // The box of the text's ink from its origin on the baseline, and its advance.
+    cairo_text_extents_t extents(int face, double size, const std::string &text) {
+        cairo_text_extents_t extents;
+        cairo_scaled_font_text_extents(font(face, size), text.c_str(), &extents);
+        return extents;
+    }
+
     void show(int face, double size, double x, double y, const std::string &text) {
         cairo_set_scaled_font(cr_, font(face, size));
         cairo_move_to(cr_, x, y);
@@ -218,11 +227,16 @@ static void _Set_Colour(cairo_t *cr, int colour, bool grey = false) {
 
 class List_Layout {
   public:
-    explicit List_Layout(Pdf_Pages &pdf) : pdf_(pdf), cr_(pdf.cr()) {}
+    // total_pages: the pages the list fills, for the page heads; 0 when not known.
+    List_Layout(Pdf_Pages &pdf, int total_pages) : pdf_(pdf), cr_(pdf.cr()), total_(total_pages) {}
 
     void item(const List_Item &item);
     void finish();
     int pages() const { return page_; }
+    // The position, as the list's first contents line names it (UTF-8).
+    const std::string &position() const { return position_; }
+    // Where the texts of the drawings are drawn go to texts, too.
+    void collect_drawing_texts(std::vector<Drawing_Text> *texts) { drawing_texts_ = texts; }
 
   private:
     struct Slot {
@@ -238,6 +252,8 @@ class List_Layout {
     void new_page();
     std::string link() const;
     void need(double height);
+    void draw_lines(const std::vector<Laid_Line> &lines, double top);
+    void flush_held();
     void flush_paragraph(bool keep_together = false);
     void directive(const List_Item &item);
     void table(const Table_Block &table);
@@ -255,6 +271,9 @@ class List_Layout {
 
     Pdf_Pages &pdf_;
     cairo_t *cr_;
+    std::vector<Drawing_Text> *drawing_texts_ = nullptr;
+    int total_ = 0;
+    std::string position_;
     int page_ = 0;
     double y_ = Area_Top;
     double lowest_ = Area_Top; // the lowest point written on the page
@@ -274,6 +293,13 @@ class List_Layout {
 
     Paragraph_Format format_;
     std::vector<std::string> pending_lines_;
+    // Heading lines at the end of what was laid out, not drawn yet: they go where the next
+    // lines go. top: where they stand; alone: nothing above them on their page.
+    struct Held {
+        std::vector<Laid_Line> lines;
+        double top = 0;
+        bool alone = false;
+    } held_;
 };
 
 // The page head: the position, the page number and a rule; drawn when the page is done, so
@@ -285,6 +311,8 @@ void List_Layout::draw_head() {
     if (!title_.empty())
         pdf_.show(Sans, size, Area_Left, Head_Baseline, title_);
     std::string number = "Seite " + std::to_string(page_);
+    if (total_ >= page_)
+        number += " von " + std::to_string(total_);
     pdf_.show(Sans, size, Area_Left + Area_Width - pdf_.width(Sans, size, number), Head_Baseline,
               number);
     cairo_set_line_width(cr_, 0.02);
@@ -311,6 +339,7 @@ void List_Layout::new_page() {
         start_page(1);
         return;
     }
+    flush_held();
     draw_head();
     pdf_.next_page();
     cr_ = pdf_.cr();
@@ -328,8 +357,40 @@ std::string List_Layout::link() const {
 // The following height must fit on the page, else the list goes on on a new one.
 void List_Layout::need(double height) {
     ensure_page();
+    if (!held_.lines.empty()) {
+        // The held heading and the space after it go with what follows onto the next page
+        // when that does not fit below them.
+        if (y_ + height > Area_Bottom + 1e-9 && !held_.alone) {
+            double below = y_ - held_.top;
+            Held held = std::move(held_);
+            held_ = Held();
+            new_page();
+            draw_lines(held.lines, y_);
+            y_ += below;
+            lowest_ = std::max(lowest_, y_);
+            page_used_ = true;
+        } else {
+            flush_held();
+        }
+    }
     if (y_ + height > Area_Bottom + 1e-9 && page_used_)
         new_page();
+}
+
+void List_Layout::draw_lines(const std::vector<Laid_Line> &lines, double top) {
+    for (const Laid_Line &line : lines) {
+        draw_line(line, top + 0.78 * line.height);
+        top += line.height;
+    }
+}
+
+// The held heading drawn where it stands: nothing follows that could go with it.
+void List_Layout::flush_held() {
+    if (held_.lines.empty())
+        return;
+    Held held = std::move(held_);
+    held_ = Held();
+    draw_lines(held.lines, held.top);
 }
 
 Fragment List_Layout::fragment_of(const Text_Piece &piece, double size, bool bold,
@@ -392,83 +453,212 @@ double List_Layout::next_tab(double x, double origin, const Paragraph_Format &fo
     return origin + k * spacing;
 }
 
-// One text line of a paragraph, wrapped at blanks where it runs past the right margin.
+namespace {
+
+// A line's text cut where it may wrap: words (the fragments of the pieces between blanks, a
+// word may change its style, "φ" with its index "j"), the blanks between them, tab jumps and
+// the drawings of the text.
+struct Token {
+    enum Kind { Word, Blanks, Tab, Drawing } kind = Word;
+    std::vector<Fragment> parts; // x from the token's start
+    double width = 0;
+    std::string text; // the printed text, UTF-8
+    int blanks = 0;
+};
+
+bool _Is_Relation(const std::string &word) {
+    static const char *const signs[] = {"=", "<", ">", "\xE2\x89\xA4", "\xE2\x89\xA5",
+                                        "\xE2\x89\x88", "\xE2\x89\xA0"}; // = < > ≤ ≥ ≈ ≠
+    for (const char *sign : signs)
+        if (word == sign)
+            return true;
+    return false;
+}
+
+bool _Ends_In_Digit(const std::string &word) {
+    return !word.empty() && word.back() >= '0' && word.back() <= '9';
+}
+
+// A unit after a number: a letter, the degree or per-cent sign or a Greek letter first.
+bool _Starts_A_Unit(const std::string &word) {
+    if (word.empty())
+        return false;
+    unsigned char c = (unsigned char)word[0];
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '%' ||
+           word.rfind("\xC2\xB0", 0) == 0 /* ° */ || word.rfind("\xE2\x80\xB0", 0) == 0 /* ‰ */;
+}
+
+// Whether the blanks between two words may not break the line: a value stays with its sign
+// ("e_1n = 61 mm", "0.920  <  1") and with its unit.
+bool _Glued(const Token &before, const Token &blanks, const Token &after) {
+    if (blanks.blanks <= 2 && (_Is_Relation(before.text) || _Is_Relation(after.text)))
+        return true;
+    return blanks.blanks == 1 && _Ends_In_Digit(before.text) && _Starts_A_Unit(after.text);
+}
+
+// Neighbouring fragments of one style drawn as one text, as the list wrote them.
+void _Merge_Fragments(std::vector<Fragment> &fragments) {
+    std::vector<Fragment> merged;
+    for (Fragment &f : fragments) {
+        if (!merged.empty()) {
+            Fragment &last = merged.back();
+            if (f.kind == Text_Piece::Text && last.kind == Text_Piece::Text &&
+                f.face == last.face && f.size == last.size && f.shift == last.shift &&
+                f.colour == last.colour && f.underline == last.underline &&
+                f.grey == last.grey && std::fabs(last.x + last.width - f.x) < 1e-9) {
+                last.text += f.text;
+                last.width += f.width;
+                continue;
+            }
+        }
+        merged.push_back(std::move(f));
+    }
+    fragments = std::move(merged);
+}
+
+} // namespace
+
+// One text line of a paragraph, wrapped where it runs past the right margin: at blanks that
+// do not hold a value to its sign or unit, continuing at the tab stop the text stood at (else
+// at the paragraph's indent).
 std::vector<Laid_Line> List_Layout::lay_text(std::string_view text,
                                              const Paragraph_Format &format, double size,
                                              bool bold) {
-    std::vector<Laid_Line> lines(1);
-    double origin = left();
-    double start = origin + std::clamp(format.left_indent, -Area_Left, Area_Width);
-    double hanging = std::clamp(format.second_indent, -Area_Width, Area_Width);
-    double limit = right();
-    double line_height = size * Line_Factor * (format.line_spacing > 0.2
-                                                   ? std::min(format.line_spacing, 10.0)
-                                                   : 1.0);
-    double x = start;
-    bool line_has_words = false;
-    auto new_line = [&]() {
-        lines.back().height = line_height;
-        lines.emplace_back();
-        x = std::max(0.0, start + hanging);
-        line_has_words = false;
+    std::vector<Token> tokens;
+    auto token_of = [&](Token::Kind kind) -> Token & {
+        if (tokens.empty() || tokens.back().kind != kind || kind == Token::Tab ||
+            kind == Token::Drawing)
+            tokens.push_back(Token{kind, {}, 0, {}, 0});
+        return tokens.back();
     };
     for (const Text_Piece &piece : Parse_Markup(text)) {
         if (piece.kind == Text_Piece::Tab) {
-            double to = next_tab(x, origin, format);
-            if (to < 0 || to > limit)
-                to = x + pdf_.width(Sans, size, " ");
-            x = to;
+            token_of(Token::Tab);
             continue;
         }
         Fragment f = fragment_of(piece, size, bold, false);
         if (piece.kind != Text_Piece::Text) {
-            f.x = x;
-            lines.back().fragments.push_back(f);
+            token_of(Token::Drawing).parts.push_back(f);
             continue;
         }
-        f.width = pdf_.width(f.face, f.size, f.text);
-        if (x + f.width <= limit + 1e-6 || f.text.find(' ') == std::string::npos) {
-            if (x + f.width > limit + 1e-6 && line_has_words)
-                new_line();
-            f.x = x;
-            x += f.width;
-            line_has_words = true;
-            lines.back().fragments.push_back(std::move(f));
-            continue;
-        }
-        // Too long: word by word, each word with the blanks before it.
-        size_t i = 0;
         const std::string &all = piece.text;
+        size_t i = 0;
         while (i < all.size()) {
-            size_t word_start = all.find_first_not_of(' ', i);
-            if (word_start == std::string::npos)
-                word_start = all.size();
-            size_t word_end = all.find(' ', word_start);
-            if (word_end == std::string::npos)
-                word_end = all.size();
-            std::string blanks = all.substr(i, word_start - i);
-            std::string word = all.substr(word_start, word_end - word_start);
-            double blank_width = blanks.empty() ? 0 : pdf_.width(f.face, f.size, blanks);
-            double word_width = word.empty() ? 0 : pdf_.width(f.face, f.size, word);
-            if (line_has_words && x + blank_width + word_width > limit + 1e-6 && !word.empty()) {
-                new_line();
-                blank_width = 0;
-            } else {
-                x += blank_width;
-            }
-            if (!word.empty()) {
-                Fragment w = f;
-                w.text = word;
-                w.width = word_width;
-                w.x = x;
-                x += word_width;
-                line_has_words = true;
-                lines.back().fragments.push_back(std::move(w));
-            }
-            i = word_end;
+            bool blank = all[i] == ' ';
+            size_t end = blank ? all.find_first_not_of(' ', i) : all.find(' ', i);
+            if (end == std::string::npos)
+                end = all.size();
+            Token &token = token_of(blank ? Token::Blanks : Token::Word);
+            Fragment part = f;
+            part.text = all.substr(i, end - i);
+            part.width = pdf_.width(part.face, part.size, part.text);
+            part.x = token.width;
+            token.width += part.width;
+            token.text += part.text;
+            token.blanks += blank ? int(end - i) : 0;
+            token.parts.push_back(std::move(part));
+            i = end;
         }
     }
+
+    std::vector<Laid_Line> lines(1);
+    const double origin = left();
+    const double start = origin + std::clamp(format.left_indent, -Area_Left, Area_Width);
+    const double hanging = std::clamp(format.second_indent, -Area_Width, Area_Width);
+    const double indent = std::max(0.0, start + hanging);
+    const double limit = right();
+    double line_height = size * Line_Factor * (format.line_spacing > 0.2
+                                                   ? std::min(format.line_spacing, 10.0)
+                                                   : 1.0);
+    double x = start;
+    double tab_x = -1; // where the text after the line's last tab began
+    bool line_has_words = false;
+    auto new_line = [&](double width) {
+        lines.back().height = line_height;
+        lines.emplace_back();
+        x = tab_x >= 0 && tab_x + width <= limit + 1e-6 ? tab_x : indent;
+        line_has_words = false;
+    };
+    auto place = [&](const Token &token) {
+        for (Fragment part : token.parts) {
+            part.x += x;
+            lines.back().fragments.push_back(std::move(part));
+        }
+        x += token.width;
+    };
+    // Words [from, to) with the blanks between them, as one piece that may not break inside;
+    // where it is longer than a line, word by word.
+    auto place_unit = [&](size_t from, size_t to, const Token *blanks_before) {
+        double width = 0;
+        for (size_t k = from; k < to; ++k)
+            width += tokens[k].width;
+        double blank = blanks_before ? blanks_before->width : 0;
+        if (line_has_words && x + blank + width > limit + 1e-6) {
+            new_line(width);
+            blank = 0;
+            blanks_before = nullptr;
+        }
+        if (blanks_before)
+            place(*blanks_before);
+        if (x + width <= limit + 1e-6 || to - from == 1) {
+            for (size_t k = from; k < to; ++k)
+                place(tokens[k]);
+            line_has_words = true;
+            return;
+        }
+        for (size_t k = from; k < to; ++k) {
+            if (tokens[k].kind == Token::Blanks) {
+                if (x + tokens[k].width + tokens[k + 1].width > limit + 1e-6 && line_has_words) {
+                    new_line(tokens[k + 1].width);
+                } else {
+                    place(tokens[k]);
+                }
+                continue;
+            }
+            place(tokens[k]);
+            line_has_words = true;
+        }
+    };
+    const Token *pending_blanks = nullptr;
+    for (size_t k = 0; k < tokens.size();) {
+        const Token &token = tokens[k];
+        if (token.kind == Token::Tab) {
+            double to = next_tab(x, origin, format);
+            if (to < 0 || to > limit)
+                to = x + pdf_.width(Sans, size, " ");
+            x = to;
+            tab_x = x;
+            pending_blanks = nullptr;
+            ++k;
+            continue;
+        }
+        if (token.kind == Token::Drawing) {
+            place(token);
+            ++k;
+            continue;
+        }
+        if (token.kind == Token::Blanks) {
+            // Blanks before the next word; at the end of the text they are drawn as they
+            // stand (an underline may run under them).
+            if (k + 1 < tokens.size() && tokens[k + 1].kind == Token::Word)
+                pending_blanks = &token;
+            else
+                place(token);
+            ++k;
+            continue;
+        }
+        size_t end = k + 1;
+        while (end + 1 < tokens.size() && tokens[end].kind == Token::Blanks &&
+               tokens[end + 1].kind == Token::Word &&
+               _Glued(tokens[end - 1], tokens[end], tokens[end + 1]))
+            end += 2;
+        place_unit(k, end, pending_blanks);
+        pending_blanks = nullptr;
+        k = end;
+    }
     lines.back().height = line_height;
+    for (Laid_Line &line : lines)
+        _Merge_Fragments(line.fragments);
     return lines;
 }
 
@@ -515,13 +705,57 @@ void List_Layout::emit_lines(const std::vector<Laid_Line> &lines, bool keep_toge
         if (total <= Area_Bottom - Area_Top)
             need(total);
     }
-    for (const Laid_Line &line : lines) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const Laid_Line &line = lines[i];
+        if (line.heading) {
+            // A heading keeps with the two lines after it; at the end it waits for them.
+            size_t end = i;
+            double height = 0;
+            while (end < lines.size() && lines[end].heading)
+                height += lines[end++].height;
+            if (end == lines.size()) {
+                // Joined to headings held before it while they fit together on the page.
+                if (held_.lines.empty() || y_ + height > Area_Bottom + 1e-9) {
+                    need(height);
+                    held_.top = y_;
+                    held_.alone = !page_used_;
+                }
+                held_.lines.insert(held_.lines.end(), lines.begin() + long(i), lines.end());
+                y_ += height;
+                lowest_ = std::max(lowest_, y_);
+                page_used_ = true;
+                return;
+            }
+            for (size_t k = end; k < lines.size() && k < end + 2; ++k)
+                height += lines[k].height;
+            if (height <= Area_Bottom - Area_Top)
+                need(height);
+        }
         need(line.height);
         draw_line(line, y_ + 0.78 * line.height);
         y_ += line.height;
         lowest_ = std::max(lowest_, y_);
         page_used_ = true;
     }
+}
+
+// A heading: a line of the chapter headings' style, or one that begins emphasised or
+// underlined (a sub-heading) and holds neither a tab nor a value ("Tragfähigkeit je Schraubenreihe (Zug)", not "Maximale
+// Ausnutzung:  max U = 0.92").
+static bool _Is_Heading(std::string_view text, const Paragraph_Format &format) {
+    if (format.style == 5)
+        return true;
+    bool first = true, emphasised = false;
+    for (const Text_Piece &piece : Parse_Markup(text)) {
+        if (piece.kind == Text_Piece::Tab || piece.text.find('=') != std::string::npos)
+            return false;
+        if (first && piece.kind == Text_Piece::Text &&
+            piece.text.find_first_not_of(' ') != std::string::npos) {
+            emphasised = (piece.style & (Style_Emphasis | Style_Chapter | Style_Stressed)) != 0;
+            first = false;
+        }
+    }
+    return emphasised;
 }
 
 // The paragraph's lines so far; kept together on one page when its format or its end word
@@ -534,6 +768,9 @@ void List_Layout::flush_paragraph(bool keep_together) {
     std::vector<Laid_Line> lines;
     for (const std::string &text : pending_lines_) {
         std::vector<Laid_Line> laid = lay_text(text, format_, size, bold);
+        if (_Is_Heading(text, format_))
+            for (Laid_Line &line : laid)
+                line.heading = true;
         lines.insert(lines.end(), std::make_move_iterator(laid.begin()),
                      std::make_move_iterator(laid.end()));
     }
@@ -543,6 +780,8 @@ void List_Layout::flush_paragraph(bool keep_together) {
 
 void List_Layout::contents(const std::string &text) {
     title_ = Plain_Text(text);
+    if (position_.empty())
+        position_ = title_;
     ensure_page();
     Paragraph_Format format;
     std::vector<Laid_Line> lines = lay_text(text, format, _Style_Size(5), true);
@@ -562,6 +801,9 @@ void List_Layout::outline(int code, const std::string &text) {
     }
     if (code != 0 && code != 16)
         return; // the companions of graphic headings and codes this layout does not use
+    // An entry leads to what follows: a heading held before it goes there first.
+    if (!held_.lines.empty())
+        need(_Style_Size(4) * Line_Factor);
     ensure_page();
     std::string title = Plain_Text(text);
     int parent = outline_parents_.empty() ? outline_root_ : outline_parents_.back();
@@ -611,6 +853,7 @@ void List_Layout::directive(const List_Item &item) {
                 new_page();
         } else if (arg(0) == 4) {
             // Below everything on the page: after blocks set side by side.
+            flush_held();
             y_ = std::max(y_, lowest_);
         }
     } else if (name == "reserveSpaceCM") {
@@ -619,13 +862,16 @@ void List_Layout::directive(const List_Item &item) {
         int slot = int(arg(0));
         if (slot >= 0 && slot < 10) {
             ensure_page();
+            flush_held(); // blocks side by side begin here: a heading above them stays
             slots_[slot] = {page_, y_};
         }
     } else if (name == "restoreYPosition") {
         int slot = int(arg(0));
         // A position on a page already finished cannot be returned to.
-        if (slot >= 0 && slot < 10 && slots_[slot].page == page_)
+        if (slot >= 0 && slot < 10 && slots_[slot].page == page_) {
+            flush_held();
             y_ = slots_[slot].y;
+        }
     } else if (name == "setBookmark") {
         outline(int(arg(0)), item.text);
     }
@@ -644,7 +890,10 @@ void List_Layout::table(const Table_Block &table) {
             std::string text = title;
             if (kind == 2)
                 text = "\xCE" "S" + text; // plain captions in the secondary style
-            emit_lines(lay_text(text, plain, title_size, kind == 0), false);
+            std::vector<Laid_Line> lines = lay_text(text, plain, title_size, kind == 0);
+            for (Laid_Line &line : lines)
+                line.heading = true; // titles go with the rows below them
+            emit_lines(lines, false);
         }
     }
     if (!table.has_body && table.rows.empty())
@@ -854,22 +1103,29 @@ void List_Layout::graphic(const Graphic_Block &block) {
         }
     };
     // Texts: code 200 + horizontal (1 left, 2 centre, 4 right) + vertical (0 bottom,
-    // 8 middle, 24 top), plus 256 for a text turned by 90 degrees.
-    auto text = [&](double x, double y, int code, double angle, const std::string &cp850) {
-        std::vector<Text_Piece> pieces = Parse_Markup(cp850);
-        double size = state.text_height / 0.73 * scale; // the height is the capitals'
-        if (size <= 0.001)
-            return;
-        double total = 0;
+    // 8 middle, 24 top), plus 256 for a text turned by 90 degrees. A text is laid out along
+    // its baseline from its point, turned by its angle; the box of its ink in that frame.
+    struct Laid_Text {
         std::vector<Fragment> fragments;
-        for (const Text_Piece &piece : pieces) {
+        double dx = 0, dy = 0, angle = 0;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        bool inked = false;
+    };
+    auto lay_out_text = [&](int code, double angle, double text_height,
+                            const std::string &cp850) {
+        Laid_Text t;
+        double size = text_height / 0.73 * scale; // the height is the capitals'
+        if (size <= 0.001)
+            return t;
+        double total = 0;
+        for (const Text_Piece &piece : Parse_Markup(cp850)) {
             if (piece.kind != Text_Piece::Text)
                 continue;
             Fragment f = fragment_of(piece, size, false, false);
             f.width = pdf_.width(f.face, f.size, f.text);
             f.x = total;
             total += f.width;
-            fragments.push_back(std::move(f));
+            t.fragments.push_back(std::move(f));
         }
         int c = code - 200;
         if (c >= 256) {
@@ -878,16 +1134,45 @@ void List_Layout::graphic(const Graphic_Block &block) {
         }
         int horizontal = c & 7;
         int vertical = c - horizontal;
-        double dx = horizontal == 2 ? -total / 2 : horizontal == 4 ? -total : 0;
-        double dy = vertical == 8 ? 0.365 * size : vertical == 24 ? 0.73 * size : 0;
+        t.angle = angle;
+        t.dx = horizontal == 2 ? -total / 2 : horizontal == 4 ? -total : 0;
+        t.dy = vertical == 8 ? 0.365 * size : vertical == 24 ? 0.73 * size : 0;
+        for (const Fragment &f : t.fragments) {
+            cairo_text_extents_t ink = pdf_.extents(f.face, f.size, f.text);
+            if (ink.width <= 0 || ink.height <= 0)
+                continue;
+            double x1 = t.dx + f.x + ink.x_bearing, y1 = t.dy + f.shift + ink.y_bearing;
+            double x2 = x1 + ink.width, y2 = y1 + ink.height;
+            t.x1 = t.inked ? std::min(t.x1, x1) : x1;
+            t.y1 = t.inked ? std::min(t.y1, y1) : y1;
+            t.x2 = t.inked ? std::max(t.x2, x2) : x2;
+            t.y2 = t.inked ? std::max(t.y2, y2) : y2;
+            t.inked = true;
+        }
+        return t;
+    };
+    // Where a text of the block stands instead of its point, so that no two overlap: moved
+    // on the page and squeezed along its baseline.
+    struct Text_Move {
+        double dx = 0, dy = 0, squeeze = 1;
+    };
+    std::map<const Graphic_Record *, Text_Move> moves;
+    auto text = [&](double x, double y, int code, double angle, const std::string &cp850,
+                    const Graphic_Record *record) {
+        Laid_Text t = lay_out_text(code, angle, state.text_height, cp850);
+        if (t.fragments.empty())
+            return;
+        auto moved = moves.find(record);
+        Text_Move move = moved == moves.end() ? Text_Move() : moved->second;
         cairo_save(cr_);
-        cairo_translate(cr_, page_x(x), page_y(y));
-        cairo_rotate(cr_, angle * M_PI / 180.0);
-        for (const Fragment &f : fragments) {
+        cairo_translate(cr_, page_x(x) + move.dx, page_y(y) + move.dy);
+        cairo_rotate(cr_, t.angle * M_PI / 180.0);
+        cairo_scale(cr_, move.squeeze, 1);
+        for (const Fragment &f : t.fragments) {
             _Set_Colour(cr_, f.colour == Default_Colour ? state.line_colour : f.colour);
             cairo_set_font_face(cr_, nullptr);
             cairo_set_scaled_font(cr_, pdf_.font(f.face, f.size));
-            cairo_move_to(cr_, dx + f.x, dy + f.shift);
+            cairo_move_to(cr_, t.dx + f.x, t.dy + f.shift);
             cairo_show_text(cr_, f.text.c_str());
         }
         cairo_restore(cr_);
@@ -922,10 +1207,173 @@ void List_Layout::graphic(const Graphic_Block &block) {
         to_x = std::fabs(w[0] - x) > std::fabs(w[1] - x) ? w[0] : w[1];
         to_y = std::fabs(w[2] - y) > std::fabs(w[3] - y) ? w[2] : w[3];
     };
+    // The texts' places, found before anything is drawn: each text's ink as the page shows
+    // it, and where it would cover one placed before it (or come closer to it than 0.3 mm),
+    // the nearest place across its baseline or along it where it covers none (squeezed to
+    // four fifths when there is none at its width). A raised decimal that follows its
+    // dimension's number close by moves with it.
+    auto place_texts = [&]() {
+        struct Label {
+            const Graphic_Record *record;
+            Laid_Text laid;
+            double x, y; // its point on the page
+            std::string text;
+        };
+        std::vector<Label> labels;
+        double text_height = 0.21, angle = 0, saved = 0;
+        for (const Graphic_Record &r : block.records) {
+            const std::vector<double> &v = r.values;
+            if (std::any_of(v.begin(), v.end(), [](double x) { return std::fabs(x) > 1e4; }))
+                continue;
+            int code = 0;
+            double turn = 0;
+            if (r.kind == 13 && !v.empty() && v[0] > 0 && v[0] < 100) {
+                text_height = v[0];
+            } else if (r.kind == 14 && !v.empty()) {
+                angle = v[0];
+            } else if (r.kind == 30) {
+                saved = angle;
+            } else if (r.kind == 31) {
+                angle = saved;
+            } else if ((r.kind == 2 || r.kind == 3) && v.size() >= 2) {
+                code = 201;
+                turn = r.kind == 3 ? std::fmod(angle, 360.0) : 0;
+            } else if ((r.kind == 9 || r.kind == 10) && v.size() >= 5) {
+                code = int(v[4]);
+                turn = r.kind == 10 ? std::fmod(angle, 360.0) : 0;
+            }
+            if (code == 0)
+                continue;
+            Laid_Text laid = lay_out_text(code, turn, text_height, r.text);
+            if (laid.inked)
+                labels.push_back({&r, std::move(laid), page_x(v[0]), page_y(v[1]),
+                                  Plain_Text(r.text)});
+        }
+        // The box on the page of a label's ink, moved by (mx, my), squeezed by k.
+        auto box_of = [](const Label &l, double mx, double my, double k, double b[4]) {
+            double a = l.laid.angle * M_PI / 180, c = std::cos(a), s = std::sin(a);
+            b[0] = b[1] = 1e9;
+            b[2] = b[3] = -1e9;
+            for (double u : {l.laid.x1 * k, l.laid.x2 * k})
+                for (double w : {l.laid.y1, l.laid.y2}) {
+                    double px = l.x + mx + u * c - w * s, py = l.y + my + u * s + w * c;
+                    b[0] = std::min(b[0], px);
+                    b[1] = std::min(b[1], py);
+                    b[2] = std::max(b[2], px);
+                    b[3] = std::max(b[3], py);
+                }
+        };
+        // Ink closer than this reads as one text.
+        const double clearance = 0.03;
+        auto apart = [&](const double a[4], const double b[4]) {
+            return a[2] + clearance <= b[0] || b[2] + clearance <= a[0] ||
+                   a[3] + clearance <= b[1] || b[3] + clearance <= a[1];
+        };
+        const double clip[4] = {x0 - 0.5, y0 - 0.5, x0 + width * scale + 0.5,
+                                y0 + height * scale + 0.5};
+        struct Placed {
+            double box[4];
+            std::string text;
+        };
+        std::vector<Placed> placed;
+        for (size_t i = 0; i < labels.size();) {
+            // A group: the label and those that follow it close by.
+            size_t end = i + 1;
+            double first[4];
+            box_of(labels[i], 0, 0, 1, first);
+            double group[4] = {first[0], first[1], first[2], first[3]};
+            while (end < labels.size()) {
+                double next[4];
+                box_of(labels[end], 0, 0, 1, next);
+                if (apart(group, next))
+                    break;
+                // Two texts of the same words at the same place are one (drawn twice).
+                bool again = labels[end].text == labels[end - 1].text &&
+                             std::fabs(next[0] - group[0]) < 0.02 &&
+                             std::fabs(next[1] - group[1]) < 0.02;
+                if (!again && labels[end].record->kind != 3)
+                    break;
+                for (int k = 0; k < 2; ++k) {
+                    group[k] = std::min(group[k], next[k]);
+                    group[k + 2] = std::max(group[k + 2], next[k + 2]);
+                }
+                ++end;
+            }
+            auto free_at = [&](const double b[4]) {
+                for (const Placed &p : placed)
+                    if (!apart(b, p.box))
+                        return false;
+                return true;
+            };
+            auto inside = [&](const double b[4]) {
+                return b[0] >= clip[0] && b[1] >= clip[1] && b[2] <= clip[2] && b[3] <= clip[3];
+            };
+            const Label &lead = labels[i];
+            double a = lead.laid.angle * M_PI / 180;
+            double along[2] = {std::cos(a), std::sin(a)}, across[2] = {std::sin(a), -std::cos(a)};
+            double long_step = 0.25 * (lead.laid.x2 - lead.laid.x1);
+            double cross_step = 0.5 * (lead.laid.y2 - lead.laid.y1);
+            Text_Move best;
+            bool found = free_at(group);
+            for (double k : {1.0, 0.8}) {
+                if (found || (k < 1 && end - i > 1))
+                    break;
+                struct Candidate {
+                    double dx, dy, distance;
+                };
+                std::vector<Candidate> candidates;
+                for (int m = -4; m <= 4; ++m)
+                    for (int n = -3; n <= 3; ++n) {
+                        double dx = m * long_step * along[0] + n * cross_step * across[0];
+                        double dy = m * long_step * along[1] + n * cross_step * across[1];
+                        // Across the baseline first: along it a label leaves its mark.
+                        candidates.push_back({dx, dy, std::hypot(2 * m * long_step,
+                                                                 n * cross_step)});
+                    }
+                std::stable_sort(candidates.begin(), candidates.end(),
+                                 [](const Candidate &p, const Candidate &q) {
+                                     return p.distance < q.distance;
+                                 });
+                for (const Candidate &c : candidates) {
+                    double b[4];
+                    if (end - i == 1) {
+                        box_of(lead, c.dx, c.dy, k, b);
+                    } else {
+                        b[0] = group[0] + c.dx;
+                        b[1] = group[1] + c.dy;
+                        b[2] = group[2] + c.dx;
+                        b[3] = group[3] + c.dy;
+                    }
+                    if ((c.distance > 0 || k < 1) && !inside(b))
+                        continue;
+                    if (free_at(b)) {
+                        best = {c.dx, c.dy, k};
+                        found = true;
+                        break;
+                    }
+                }
+            }
+            for (size_t k = i; k < end; ++k) {
+                if (best.dx != 0 || best.dy != 0 || best.squeeze != 1)
+                    moves[labels[k].record] = best;
+                Placed p;
+                box_of(labels[k], best.dx, best.dy, best.squeeze, p.box);
+                p.text = labels[k].text;
+                placed.push_back(p);
+                if (drawing_texts_)
+                    drawing_texts_->push_back(
+                        {page_, p.box[0], p.box[1], p.box[2], p.box[3], p.text});
+            }
+            i = end;
+        }
+    };
+    std::function<void(const Graphic_Record &)> draw_record;
     // Record 27: a symbol file of the viewer's font folder. The diameter sign is a character
-    // of the font; the symbol drawings themselves are files of the viewer's.
+    // of the font; the symbol drawings are our own, fitted into their place (from the point
+    // to the window's farthest corner), their records drawn as the block's.
     auto symbol = [&](double x, double y, const std::string &name) {
-        if (_Symbol_Stem(name) == "durchm") {
+        const std::string stem = _Symbol_Stem(name);
+        if (stem == "durchm") {
             double size = state.text_height / 0.73 * scale;
             if (size <= 0.001)
                 return;
@@ -935,7 +1383,42 @@ void List_Layout::graphic(const Graphic_Block &block) {
         }
         double to_x, to_y;
         far_corner(x, y, to_x, to_y);
-        placeholder(x, y, to_x, to_y, _Symbol_Stem(name));
+        Symbol_Drawing drawing;
+        double wide = std::fabs(to_x - x), high = std::fabs(to_y - y);
+        if (!Symbol_Drawing_Of(stem, &drawing) || wide < 0.05 || high < 0.05) {
+            placeholder(x, y, to_x, to_y, stem);
+            return;
+        }
+        // The drawing's frame (right and up on the page) on the sheet.
+        const double left_x = page_x(x) <= page_x(to_x) ? x : to_x;
+        const double bottom_y = page_y(y) >= page_y(to_y) ? y : to_y;
+        const double right = sx > 0 ? 1 : -1, up = sy > 0 ? -1 : 1;
+        const double k = std::min(wide / drawing.width, high / drawing.height);
+        const double du = (wide - drawing.width * k) / 2, dv = (high - drawing.height * k) / 2;
+        auto at_x = [&](double u) { return left_x + right * (du + u * k); };
+        auto at_y = [&](double v) { return bottom_y + up * (dv + v * k); };
+        const Drawing_State outside = state;
+        for (Graphic_Record r : drawing.records) {
+            std::vector<double> &v = r.values;
+            if (r.kind == 1 || r.kind == 9 || r.kind == 24) {
+                for (size_t i = 0; i + 1 < v.size() && i < 4; i += 2) {
+                    v[i] = at_x(v[i]);
+                    v[i + 1] = at_y(v[i + 1]);
+                }
+            } else if (r.kind == 18) {
+                for (size_t i = 1; i + 1 < v.size(); i += 2) {
+                    v[i] = at_x(v[i]);
+                    v[i + 1] = at_y(v[i + 1]);
+                }
+            } else if (r.kind == 13) {
+                v[0] *= k;
+            } else if (r.kind == 38) {
+                for (size_t i = 1; i < v.size(); ++i)
+                    v[i] *= k;
+            }
+            draw_record(r);
+        }
+        state = outside;
     };
     // Record 75: flags, x, y, the resolution with flags 0x30, a pair with 0x1, the size in
     // sheet cm with any of 0xE; the picture (a BMP) given in the list with 0x1000, else found
@@ -1001,12 +1484,12 @@ void List_Layout::graphic(const Graphic_Block &block) {
     // The block's angle runs clockwise on the page.
     auto page_angle = [&]() { return std::fmod(state.text_angle, 360.0); };
 
-    for (const Graphic_Record &r : block.records) {
+    draw_record = [&](const Graphic_Record &r) {
         const std::vector<double> &v = r.values;
         // A value beyond 100 m on the sheet is a damaged record: drawing it would only put
         // cairo into its error state.
         if (std::any_of(v.begin(), v.end(), [](double x) { return std::fabs(x) > 1e4; }))
-            continue;
+            return;
         switch (r.kind) {
         case 1:
             if (v.size() >= 4) {
@@ -1017,16 +1500,16 @@ void List_Layout::graphic(const Graphic_Block &block) {
             break;
         case 2:
             if (v.size() >= 2)
-                text(v[0], v[1], 201, 0, r.text);
+                text(v[0], v[1], 201, 0, r.text, &r);
             break;
         case 3:
             if (v.size() >= 2)
-                text(v[0], v[1], 201, page_angle(), r.text);
+                text(v[0], v[1], 201, page_angle(), r.text, &r);
             break;
         case 9:
         case 10:
             if (v.size() >= 5)
-                text(v[0], v[1], int(v[4]), r.kind == 10 ? page_angle() : 0, r.text);
+                text(v[0], v[1], int(v[4]), r.kind == 10 ? page_angle() : 0, r.text, &r);
             break;
         case 4: {
             int width_class = v.empty() ? 1 : int(v[0]);
@@ -1106,7 +1589,10 @@ void List_Layout::graphic(const Graphic_Block &block) {
         default:
             break; // the viewer's own values draw nothing here
         }
-    }
+    };
+    place_texts();
+    for (const Graphic_Record &r : block.records)
+        draw_record(r);
     cairo_restore(cr_);
     cairo_new_path(cr_);
     y_ = y0 + height * scale;
@@ -1161,6 +1647,7 @@ void List_Layout::item(const List_Item &item) {
 void List_Layout::finish() {
     flush_paragraph();
     ensure_page();
+    flush_held();
     contents_pages();
     draw_head();
 }
@@ -1233,7 +1720,19 @@ void List_Layout::contents_pages() {
 
 namespace oli_layout {
 
-static int _Layout(List_Reader &reader, const std::string &pdf_path, Layout_Result *result) {
+// The PDF's document information: the position as its title (when the list names one), what
+// it holds and the program whose list it is.
+static void _Describe_Pdf(cairo_surface_t *surface, const std::string &position) {
+    if (!position.empty())
+        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, position.c_str());
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_SUBJECT,
+                                   "Ausgabeliste nach EN 1993-1-8");
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "stahl_ec3");
+}
+
+// counted: the pages and the position of the same list, laid out once before.
+static int _Layout(List_Reader &reader, const std::string &pdf_path, const Layout_Result &counted,
+                   Layout_Result *result) {
     Layout_Result local;
     Layout_Result &r = result ? *result : local;
     r = Layout_Result();
@@ -1247,7 +1746,8 @@ static int _Layout(List_Reader &reader, const std::string &pdf_path, Layout_Resu
             remove(temporary.c_str());
             return -1;
         }
-        List_Layout layout(pdf);
+        _Describe_Pdf(pdf.surface(), counted.position);
+        List_Layout layout(pdf, counted.pages);
         List_Item item;
         while ((status = reader.next(item)) == 1)
             layout.item(item);
@@ -1274,7 +1774,8 @@ static int _Layout(List_Reader &reader, const std::string &pdf_path, Layout_Resu
     return 0;
 }
 
-int Lay_Out_Pages(List_Reader &reader, List_Pages *pages, Layout_Result *result) {
+int Lay_Out_Pages(List_Reader &reader, List_Pages *pages, Layout_Result *result,
+                  int total_pages) {
     Layout_Result local;
     Layout_Result &r = result ? *result : local;
     r = Layout_Result();
@@ -1286,13 +1787,14 @@ int Lay_Out_Pages(List_Reader &reader, List_Pages *pages, Layout_Result *result)
             r.error = "cannot lay out the pages";
             status = -1;
         } else {
-            List_Layout layout(recording);
+            List_Layout layout(recording, total_pages);
             List_Item item;
             while ((status = reader.next(item)) == 1)
                 layout.item(item);
             if (status == 0) {
                 layout.finish();
                 r.pages = layout.pages();
+                r.position = layout.position();
                 recording.finish();
             } else {
                 r.error = reader.error();
@@ -1304,6 +1806,30 @@ int Lay_Out_Pages(List_Reader &reader, List_Pages *pages, Layout_Result *result)
     return status == 0 ? 0 : -1;
 }
 
+int Drawing_Texts_Of_List(std::string_view list, std::vector<Drawing_Text> *texts) {
+    texts->clear();
+    List_Pages first_only(1);
+    Pdf_Pages recording;
+    if (!recording.open_recording(&first_only))
+        return -1;
+    List_Layout layout(recording, 0);
+    layout.collect_drawing_texts(texts);
+    List_Reader reader(list);
+    List_Item item;
+    int status;
+    while ((status = reader.next(item)) == 1)
+        layout.item(item);
+    if (status == 0)
+        layout.finish();
+    recording.finish();
+    return status == 0 ? 0 : -1;
+}
+
+int Count_List_Pages(List_Reader &reader, Layout_Result *result) {
+    List_Pages first_only(1);
+    return Lay_Out_Pages(reader, &first_only, result);
+}
+
 int Layout_List_File(const std::string &list_path, const std::string &pdf_path,
                      Layout_Result *result) {
     FILE *file = fopen(list_path.c_str(), "rb");
@@ -1312,15 +1838,34 @@ int Layout_List_File(const std::string &list_path, const std::string &pdf_path,
             result->error = "cannot read " + list_path;
         return -1;
     }
-    List_Reader reader(file);
-    int status = _Layout(reader, pdf_path, result);
+    // The page heads name the page count: the list is laid out twice, first only counted.
+    Layout_Result counted;
+    List_Reader counting(file);
+    int status = Count_List_Pages(counting, &counted);
+    if (status == 0 && fseek(file, 0, SEEK_SET) != 0) {
+        counted.error = "cannot read " + list_path;
+        status = -1;
+    }
+    if (status == 0) {
+        List_Reader reader(file);
+        status = _Layout(reader, pdf_path, counted, result);
+    } else if (result) {
+        *result = counted;
+    }
     fclose(file);
     return status;
 }
 
 int Layout_List_Text(std::string_view list, const std::string &pdf_path, Layout_Result *result) {
+    Layout_Result counted;
+    List_Reader counting(list);
+    if (Count_List_Pages(counting, &counted) != 0) {
+        if (result)
+            *result = counted;
+        return -1;
+    }
     List_Reader reader(list);
-    return _Layout(reader, pdf_path, result);
+    return _Layout(reader, pdf_path, counted, result);
 }
 
 std::string Pdf_Name_For_List(const std::string &list_path) {

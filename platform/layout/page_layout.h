@@ -6,22 +6,36 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace oli_layout {
 
 struct Layout_Result {
     int pages = 0;
-    std::string error; // why no PDF was written
+    std::string position; // the list's first contents line (UTF-8), the PDF's title
+    std::string error;    // why no PDF was written
 };
 
 // Lays out the list file into the PDF file: 0 when the PDF was written, -1 when the list could
 // not be read or is damaged, or the PDF could not be written (result->error says which). A
-// PDF is only ever written whole: on a failure no file is left under the PDF's name.
+// PDF is only ever written whole: on a failure no file is left under the PDF's name. Each
+// page head says "Seite n von m"; the PDF's title is the position.
 int Layout_List_File(const std::string &list_path, const std::string &pdf_path,
                      Layout_Result *result);
 
 // The same for a list held in memory.
 int Layout_List_Text(std::string_view list, const std::string &pdf_path, Layout_Result *result);
+
+// A text of a list's drawings as laid out: its page and the box of its ink in cm from the
+// page's top left corner; for the checks that no text covers another.
+struct Drawing_Text {
+    int page = 0;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::string text; // UTF-8
+};
+
+// The texts of a list's drawings: 0, or -1 when the list is damaged.
+int Drawing_Texts_Of_List(std::string_view list, std::vector<Drawing_Text> *texts);
 
 // The PDF's name beside a list: "POS1_01.OLI" gives "POS1_01.pdf".
 std::string Pdf_Name_For_List(const std::string &list_path);

@@ -37,19 +37,20 @@ int List_Pages::draw(int page, cairo_t *cr) {
 }
 
 int List_Pages::lay_out_again() {
-    // Laying out starts from no pages and no source.
+    // Laying out starts from no pages and no source; the page count stays that of before.
     const std::string source = source_;
     const bool is_text = source_is_text_;
+    const int total = count();
     int status;
     if (is_text) {
         List_Reader reader{std::string_view(source)};
-        status = Lay_Out_Pages(reader, this, nullptr);
+        status = Lay_Out_Pages(reader, this, nullptr, total);
     } else {
         FILE *file = fopen(source.c_str(), "rb");
         if (!file)
             return -1;
         List_Reader reader(file);
-        status = Lay_Out_Pages(reader, this, nullptr);
+        status = Lay_Out_Pages(reader, this, nullptr, total);
         fclose(file);
     }
     set_source(source, is_text);
@@ -105,8 +106,24 @@ int Layout_List_Pages(const std::string &list_path, List_Pages *pages, Layout_Re
             result->error = "cannot read " + list_path;
         return -1;
     }
-    List_Reader reader(file);
-    int status = Lay_Out_Pages(reader, pages, result);
+    // The page heads name the page count: the list is laid out twice, first only counted.
+    Layout_Result counted;
+    int status;
+    {
+        List_Reader counting(file);
+        status = Count_List_Pages(counting, &counted);
+    }
+    if (status == 0 && fseek(file, 0, SEEK_SET) == 0) {
+        List_Reader reader(file);
+        status = Lay_Out_Pages(reader, pages, result, counted.pages);
+    } else {
+        pages->clear();
+        if (result)
+            *result = counted;
+        if (status == 0 && result)
+            result->error = "cannot read " + list_path;
+        status = -1;
+    }
     fclose(file);
     if (status == 0)
         pages->set_source(list_path, false);
@@ -114,8 +131,16 @@ int Layout_List_Pages(const std::string &list_path, List_Pages *pages, Layout_Re
 }
 
 int Layout_List_Text_Pages(std::string_view list, List_Pages *pages, Layout_Result *result) {
+    Layout_Result counted;
+    List_Reader counting(list);
+    if (Count_List_Pages(counting, &counted) != 0) {
+        pages->clear();
+        if (result)
+            *result = counted;
+        return -1;
+    }
     List_Reader reader(list);
-    int status = Lay_Out_Pages(reader, pages, result);
+    int status = Lay_Out_Pages(reader, pages, result, counted.pages);
     if (status == 0)
         pages->set_source(std::string(list), true);
     return status;

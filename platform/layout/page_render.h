@@ -69,7 +69,12 @@ class List_Pages {
 // list could not be read or is damaged (result->error says which; pages is then empty).
 int Layout_List_Pages(const std::string &list_path, List_Pages *pages, Layout_Result *result);
 int Layout_List_Text_Pages(std::string_view list, List_Pages *pages, Layout_Result *result);
-// The layout's own part of both.
-int Lay_Out_Pages(List_Reader &reader, List_Pages *pages, Layout_Result *result);
+// The layout's own part of both; total_pages, the count a layout before found, goes into the
+// page heads (0: "Seite n" alone).
+int Lay_Out_Pages(List_Reader &reader, List_Pages *pages, Layout_Result *result,
+                  int total_pages = 0);
+// The pages the list fills and its position (result->pages, result->position), from a layout
+// that keeps nothing: 0, or -1 as Lay_Out_Pages.
+int Count_List_Pages(List_Reader &reader, Layout_Result *result);
 
 } // namespace oli_layout

@@ -1,6 +1,10 @@
 // The list's characters in Unicode and its in-line mark-up split into styled pieces.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 
 #include "platform/layout/cp850.h"
@@ -23,9 +27,53 @@ TEST(Layout_Characters, GermanTextAndTheListFontSignsBecomeUnicode) {
         {0xF3, u8"≤"}, {0xF2, u8"≥"}, {0xBA, u8"α"}, {0xCC, u8"σ"}, {0xD6, u8"τ"},
         {0xB2, u8"Σ"}, {0x88, u8"⇒"}, {0xA3, u8"Δ"}, {0xC0, u8"γ"}, {0xF8, u8"°"},
         {0xE6, u8"µ"}, {0x81, u8"ü"}, {0xE1, u8"ß"}, {0x15, u8"§"},
+        // The letters of the formulas beyond the code page's: the slip factor and the
+        // stiffness modification's exponent base, the concrete annex's nu, theta and alpha,
+        // the plate buckling's xi, Phi and chi, the T-stub's weights, the joint's rotation.
+        {0xC6, u8"μ"}, {0xC7, u8"ν"}, {0xB0, u8"θ"}, {0xE0, u8"α"}, {0xD1, u8"ξ"},
+        {0xA5, u8"Φ"}, {0xA2, u8"χ"}, {0xBD, u8"δ"}, {0xDA, u8"φ"}, {0x87, u8"⊥"},
+        {0x86, u8"∥"}, {0xB8, u8"ψ"}, {0xD2, u8"ψ"}, {0xD3, u8"ζ"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Cp850_To_Utf8(std::string(1, char(c.byte))), U8(c.shown)) << int(c.byte);
+}
+
+// Every byte above 0x7F of every list the tests keep is either a letter or sign of German
+// text, which the code page shows as it is meant, the mark-up's escape, or a glyph of the list font: a byte the
+// writers use as a symbol but the layout shows as the code page's letter ("ã" for mu) fails.
+TEST(Layout_Characters, EverySymbolByteOfTheListsHasItsGlyph) {
+    const std::u32string plain = U"äöüÄÖÜß°²«»½§±";
+    auto symbol = [](char32_t c) {
+        return (c >= 0x0391 && c <= 0x03D1) || (c >= 0x2200 && c <= 0x2300) || c == 0x2030 ||
+               c == 0x21D2 || c == 0x00B3;
+    };
+    std::map<unsigned char, std::string> unmapped; // byte, the first list holding it
+    int lists = 0;
+    for (const auto &folder :
+         std::filesystem::directory_iterator(std::string(STAHL_SOURCE_DIR) + "/tests")) {
+        std::filesystem::path data = folder.path() / "data";
+        if (!std::filesystem::is_directory(data))
+            continue;
+        for (const auto &file : std::filesystem::directory_iterator(data)) {
+            std::string extension = file.path().extension().string();
+            if (extension != ".oli" && extension != ".OLI")
+                continue;
+            ++lists;
+            std::ifstream in(file.path(), std::ios::binary);
+            std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            for (unsigned char b : bytes) {
+                if (b < 0x80 || b == 0xCE) // 0xCE: the mark-up's escape
+                    continue;
+                char32_t shown = Cp850_Character(b);
+                if (plain.find(shown) == std::u32string::npos && !symbol(shown))
+                    unmapped.emplace(b, file.path().filename().string());
+            }
+        }
+    }
+    EXPECT_GE(lists, 50);
+    for (const auto &[byte, list] : unmapped)
+        ADD_FAILURE() << "byte 0x" << std::hex << int(byte) << " of " << list
+                      << " has no glyph of the list font";
 }
 
 TEST(Layout_Markup, IndexExponentAndResetMakePiecesOfTheirScript) {

@@ -2,13 +2,17 @@
 // count, the outline, page breaks and keep-together, and no PDF from a damaged list.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
 
 #include "platform/layout/page_layout.h"
+#include "platform/layout/symbol_drawings.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -43,13 +47,14 @@ int Pdf_Pages(const std::string &pdf) {
     return at == std::string::npos ? -1 : atoi(info.c_str() + at + 6);
 }
 
-// The outline's titles in UTF-8, as cairo writes them (a literal or UTF-16 in hexadecimal).
+// The outline's titles in UTF-8, as cairo writes them (a literal or UTF-16 in hexadecimal),
+// each opening its item's dictionary; the document's title stands behind its producer.
 std::vector<std::string> Outline_Titles(const std::string &pdf) {
     std::string bytes = test_files::Read_File(pdf);
     std::vector<std::string> titles;
-    for (size_t at = bytes.find("/Title "); at != std::string::npos;
-         at = bytes.find("/Title ", at + 1)) {
-        size_t start = at + 7;
+    for (size_t at = bytes.find("<< /Title "); at != std::string::npos;
+         at = bytes.find("<< /Title ", at + 1)) {
+        size_t start = at + 10;
         std::string title;
         if (bytes[start] == '(') {
             title = bytes.substr(start + 1, bytes.find(')', start) - start - 1);
@@ -134,7 +139,8 @@ TEST_F(Layout_Pdf_Test, ExampleListsBecomeSearchablePdfs) {
           u8"1. Lk 1: LK 1 Eigengewicht + Schnee", u8"1.1. Bemessungsgrößen"}},
         {"example_beam_splice", 5, 25,
          {u8"Trägerstoß,  Stahlgüte S355", u8"max U = 0.920", u8"Endergebnis",
-          u8"Neigungswinkel:", u8"αb = α = αv = 0°", u8"LK 2 Volllast Feld 2"},
+          u8"Neigungswinkel:", u8"αb = α = αv = 0°", u8"LK 2 Volllast Feld 2",
+          u8"Sj,Rd = Sj,ini / μ = 103003.9 kNm/rad", u8"φj,Ed = Mj,Ed / Sj,Rd = 0.065°"},
          {u8"1. Lk 1: LK 1"}},
         {"example_resistances", 1, 10,
          {u8"Mj,Rd = 109.8 kNm", u8"Vj,Rd = 301.6 kN", u8"Endergebnis"}, {}},
@@ -193,6 +199,29 @@ std::string Paragraph(const std::string &lines, int flags = 0, int end_word = 0)
     return head + lines + end;
 }
 
+// The PDF names the position as its title, what it holds and the program whose list it is;
+// every page head counts the pages, the contents page's too.
+TEST_F(Layout_Pdf_Test, DocumentInfoAndPageHeadsNameThePositionAndThePageCount) {
+    std::string pdf = Lay_Out(test_files::Read_File(Example_List("example_column_joint")));
+    std::string info = Output_Of("pdfinfo -enc UTF-8 '" + pdf + "' 2>/dev/null");
+    EXPECT_NE(info.find("Title:           POS. 12a: Rahmenecke Achse B: Riegel IPE 300 an HE 300 B\n"),
+              std::string::npos)
+        << info;
+    EXPECT_NE(info.find("Subject:         Ausgabeliste nach EN 1993-1-8\n"), std::string::npos);
+    EXPECT_NE(info.find("Creator:         stahl_ec3\n"), std::string::npos);
+    int pages = Pdf_Pages(pdf);
+    ASSERT_GE(pages, 5);
+    for (int page = 1; page <= pages; ++page)
+        EXPECT_NE(Pdf_Text(pdf, page, page).find("Seite " + std::to_string(page) + " von " +
+                                                 std::to_string(pages) + "\n"),
+                  std::string::npos)
+            << page;
+    // A list that names no position gives a PDF without a title.
+    std::string untitled = Lay_Out(Paragraph(" eins\n"), "untitled.pdf");
+    EXPECT_EQ(Output_Of("pdfinfo '" + untitled + "' 2>/dev/null").find("Title:"), std::string::npos);
+    EXPECT_NE(Pdf_Text(untitled).find("Seite 1 von 1\n"), std::string::npos);
+}
+
 TEST_F(Layout_Pdf_Test, PageBreaks) {
     std::string some = Paragraph(" eins\n zwei\n");
     struct Case {
@@ -245,6 +274,53 @@ TEST_F(Layout_Pdf_Test, BlockFlagKeepsAParagraphTogether) {
         std::string second = Pdf_Text(pdf, 2, 2);
         EXPECT_EQ(second.find("Block A") != std::string::npos, flag != 0) << flag;
         EXPECT_NE(second.find("Block G"), std::string::npos) << flag;
+    }
+}
+
+// A heading at the foot of a page goes with the lines after it onto the next page, whether
+// they follow in its paragraph, after a format change, in the next paragraph or as a table's
+// rows; an emphasised line with a value is no heading, and a heading with nothing after it
+// stays where it is.
+TEST_F(Layout_Pdf_Test, HeadingKeepsWithTheLinesAfterIt) {
+    auto filler = [](int lines) {
+        std::string text;
+        for (int i = 0; i < lines; ++i) // 77 lines of 0.337 cm fit on a page
+            text += " Fuellzeile\n";
+        return Paragraph(text);
+    };
+    const std::string values = " Wert = 1\n Wert = 2\n";
+    struct Case {
+        const char *name;
+        std::string list;
+        bool moves;
+    } cases[] = {
+        {"in its paragraph", filler(76) + Paragraph(" ╬HUeberschrift\n" + values), true},
+        {"with its own words after it", filler(76) + Paragraph(" ╬HUeberschrift╬r (Zug)\n" + values),
+         true},
+        {"underlined", filler(76) + Paragraph(" ╬_Ueberschrift\n" + values), true},
+        {"before a format change",
+         filler(76) + "\n#SHOWPARA\n0x0\n4\n-1\n ╬HUeberschrift\n#END_OF_TEXT\n0x4\n0x40\n4\n"
+                      "0x0 1\n2 7\n-1\n" + values + "#END_OF_TEXT\n0x0\n-1\n",
+         true},
+        {"a chapter heading before the next paragraph",
+         filler(75) + "\n#SHOWPARA\n0x0\n5\n-1\n ╬@1.3. Ueberschrift\n#END_OF_TEXT\n0x0\n-1\n"
+                      "#OLI setMarginsCM 1 0.000 0.000\n" + Paragraph(values),
+         true},
+        {"a table's title", filler(76) + "#SHOWTABLE\n1 0 0\n Ueberschrift\n1 0 -1 -1 1\n 6\n"
+                                          " Lk   Wert\n 1    10\n 2    20\n#END_OF_TEXT\n",
+         true},
+        {"an emphasised value line", filler(76) + Paragraph(" ╬HUeberschrift:╬r ╬tmax U = 0.9\n" + values),
+         false},
+        {"at the end of the list", filler(76) + Paragraph(" ╬HUeberschrift\n"), false},
+    };
+    for (const Case &c : cases) {
+        std::string pdf = Lay_Out(c.list);
+        ASSERT_GE(Pdf_Pages(pdf), c.moves ? 2 : 1) << c.name;
+        EXPECT_EQ(Pdf_Text(pdf, 1, 1).find("Ueberschrift") == std::string::npos, c.moves) << c.name;
+        if (c.moves) {
+            EXPECT_NE(Pdf_Text(pdf, 2, 2).find("Ueberschrift"), std::string::npos) << c.name;
+            EXPECT_NE(Pdf_Text(pdf, 1, 1).find("Fuellzeile"), std::string::npos) << c.name;
+        }
     }
 }
 
@@ -323,6 +399,71 @@ TEST_F(Layout_Pdf_Test, TabStopUnits) {
                                   "-1\n a╬tStoppA╬tStoppB\n#END_OF_TEXT\n0x0\n-1\n");
         EXPECT_NEAR(Word_Box(pdf, "StoppA").left, left + c.a, 0.05) << c.name;
         EXPECT_NEAR(Word_Box(pdf, "StoppB").left, left + c.b, 0.05) << c.name;
+    }
+}
+
+// The words of a PDF's first page where they stand (cm from the page's top left corner), in
+// the order pdftotext reads them.
+struct Placed_Word {
+    std::string text;
+    double left = 0, top = 0;
+};
+std::vector<Placed_Word> Words(const std::string &pdf) {
+    std::string html = Output_Of("pdftotext -f 1 -l 1 -bbox '" + pdf + "' - 2>/dev/null");
+    std::vector<Placed_Word> words;
+    for (size_t at = html.find("<word "); at != std::string::npos;
+         at = html.find("<word ", at + 1)) {
+        size_t open = html.find('>', at), close = html.find("</word>", at);
+        if (open == std::string::npos || close == std::string::npos)
+            break;
+        auto value = [&](const char *name) {
+            size_t v = html.find(std::string(name) + "=\"", at);
+            return v == std::string::npos || v > open ? -1.0
+                                                      : atof(html.c_str() + v + strlen(name) + 2);
+        };
+        words.push_back({html.substr(open + 1, close - open - 1), value("xMin") * 2.54 / 72,
+                         value("yMin") * 2.54 / 72});
+    }
+    return words;
+}
+
+// A line too long for the text width wraps at a blank, but never between a value and its
+// sign or unit ("Wert5 = 5.5 kNm" stays on one line wherever the line runs out), and goes on
+// at the tab stop its text stood at, or at the paragraph's indent without a tab.
+TEST_F(Layout_Pdf_Test, WrappedLinesKeepValuesWholeAndGoOnAtTheirTabStop) {
+    const int variants = 40;
+    for (bool tabbed : {false, true}) {
+        // One tab stop at 20 tab units: 6 cm from the margin.
+        std::string list = tabbed ? "\n#SHOWPARA\n0x40\n4\n0x0 1\n2 20\n-1\n" : "\n#SHOWPARA\n0x0\n4\n-1\n";
+        for (int k = 0; k < variants; ++k) {
+            std::string line = tabbed ? " Stirnplatte: ╬t" : " ";
+            for (int i = 0; i < 12 + k / 2; ++i)
+                line += k % 2 ? "abc " : "ab ";
+            list += line + "Wert" + std::to_string(k) + " = " + std::to_string(k) + ".5 kNm,  x\n";
+        }
+        list += "#END_OF_TEXT\n0x0\n-1\n";
+        std::vector<Placed_Word> words = Words(Lay_Out(list, tabbed ? "tabbed.pdf" : "plain.pdf"));
+        const double left = 2.5, stop = left + 6.0;
+        int wrapped = 0;
+        for (int k = 0; k < variants; ++k) {
+            std::string marker = "Wert" + std::to_string(k);
+            size_t at = 0;
+            while (at < words.size() && words[at].text != marker)
+                ++at;
+            ASSERT_LT(at + 3, words.size()) << marker;
+            EXPECT_EQ(words[at + 1].text, "=");
+            EXPECT_EQ(words[at + 2].text, std::to_string(k) + ".5");
+            for (int i = 1; i <= 3; ++i)
+                EXPECT_NEAR(words[at + i].top, words[at].top, 0.05)
+                    << (tabbed ? "tabbed " : "") << marker << " parted from " << words[at + i].text;
+            // A marker on a line of its own begins that line: at the stop or the indent.
+            if (words[at - 1].top < words[at].top - 0.1) {
+                ++wrapped;
+                EXPECT_NEAR(words[at].left, tabbed ? stop : left, 0.05)
+                    << (tabbed ? "tabbed " : "") << marker;
+            }
+        }
+        EXPECT_GE(wrapped, 3) << tabbed;
     }
 }
 
@@ -432,7 +573,8 @@ TEST_F(Layout_Pdf_Test, SymbolAndPictureRecords) {
         std::vector<std::string> pictures; // pdfimages: width height x-ppi
     } cases[] = {
         {"diameter sign", " 13 0.3\n 27 1 1 %FONT%\\DURCHM.OCM\n", "\xE2\x8C\x80", {}},
-        {"a symbol file not here", "27 0 3.5 %FONT%\\schnittgr_ec3.ocm\n", "schnittgr_ec3", {}},
+        {"a symbol file not here", "27 0 3.5 %FONT%\\unbekannt.ocm\n", "unbekannt", {}},
+        {"a symbol drawing of ours", "27 0 3.5 %FONT%\\schnittgr_ec3.ocm\n", "EC3-KoS", {}},
         {"bytes in the list", "75 4098 1 1 5.08 2.54 \xae.bmp\xaf\n{" + hex + "}\n", "", {"2 1 1"}},
         {"bytes over lines", "75 4098 1 1 5.08 2.54 \xae.bmp\xaf\n{\n" + hex.substr(0, 64) +
                                  "\n" + hex.substr(64) + "\n}\n", "", {"2 1 1"}},
@@ -453,6 +595,110 @@ TEST_F(Layout_Pdf_Test, SymbolAndPictureRecords) {
         setenv("YRD_BITMAP_DIR", saved.c_str(), 1);
     else
         unsetenv("YRD_BITMAP_DIR");
+}
+
+// Every symbol file that the kept lists name (the sign rules of the forces, the places where
+// they are taken, the remarks' mark) is drawn, never a dashed frame with its name; so are
+// those of the examples.
+TEST_F(Layout_Pdf_Test, EverySymbolTheListsNameIsDrawn) {
+    std::set<std::string> stems;
+    for (const auto &folder :
+         std::filesystem::directory_iterator(std::string(STAHL_SOURCE_DIR) + "/tests")) {
+        std::filesystem::path data = folder.path() / "data";
+        if (!std::filesystem::is_directory(data))
+            continue;
+        for (const auto &file : std::filesystem::directory_iterator(data)) {
+            if (file.path().extension() != ".oli")
+                continue;
+            std::string list = test_files::Read_File(file.path().string());
+            for (size_t at = list.find("%FONT%\\"); at != std::string::npos;
+                 at = list.find("%FONT%\\", at + 1)) {
+                size_t start = at + 7, end = list.find_first_of(".\n", start);
+                std::string stem = list.substr(start, end - start);
+                for (char &c : stem)
+                    c = char(tolower((unsigned char)c));
+                if (stem != "durchm")
+                    stems.insert(stem);
+            }
+        }
+    }
+    ASSERT_GE(stems.size(), 10u);
+    // The writers' names that no kept list holds: the other load kinds and joints.
+    for (const char *stem : {"schnittgr_statik_2", "schweissnaht_2", "schnittgroessen_1t",
+                             "schnittgroessen_52"})
+        stems.insert(stem);
+    for (const char *joint : {"", "1", "1a", "1b", "2", "2a", "3", "3a"})
+        for (const char *rule : {"_0", "_1"})
+            stems.insert(std::string("kos_lasten") + joint + rule);
+    std::string list;
+    for (const std::string &stem : stems) {
+        Symbol_Drawing drawing;
+        EXPECT_TRUE(Symbol_Drawing_Of(stem, &drawing)) << stem;
+        list += "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 4.0 0 3.5\n27 0 3.5 %FONT%\\" + stem +
+                ".ocm\n-1\n";
+    }
+    std::string text = Pdf_Text(Lay_Out(list));
+    for (const std::string &stem : stems)
+        EXPECT_EQ(text.find(stem), std::string::npos) << stem << " shown as a frame";
+    struct Example {
+        const char *list, *rule;
+    } examples[] = {{"example_column_joint", "EC3-KoS"}, {"example_beam_splice", "Statik-KoS"}};
+    for (const Example &e : examples) {
+        std::string pdf = Lay_Out(test_files::Read_File(Example_List(e.list)), "example.pdf");
+        std::string first = Pdf_Text(pdf, 1, 1);
+        EXPECT_NE(first.find(e.rule), std::string::npos) << e.list;
+        EXPECT_EQ(first.find("schnittgr"), std::string::npos) << e.list;
+    }
+}
+
+bool Boxes_Overlap(const Drawing_Text &a, const Drawing_Text &b) {
+    return a.page == b.page && a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+}
+
+// No text of the examples' drawings (the joint drawing's dimensions, weld marks, section
+// marks and labels) lies over another: where the list puts two over each other ("20" of the
+// end plate under the label of the material, a weld mark over the section mark "A"), one
+// moves aside.
+TEST(Layout_Drawings, TextsOfTheExamplesDrawingsLieApart) {
+    for (const char *name : {"example_column_joint", "example_beam_splice", "example_resistances"}) {
+        std::vector<Drawing_Text> texts;
+        ASSERT_EQ(Drawing_Texts_Of_List(test_files::Read_File(Example_List(name)), &texts), 0);
+        EXPECT_GE(texts.size(), 30u) << name;
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(Boxes_Overlap(texts[i], texts[j]))
+                    << name << ": \"" << texts[i].text << "\" over \"" << texts[j].text << "\"";
+    }
+}
+
+// Two labels at one point: the second moves beside the first, not far; a dimension's number
+// moved from under a label takes its raised decimal along.
+TEST(Layout_Drawings, OverlappingLabelsMoveApart) {
+    auto block = [](const std::string &records) {
+        return "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 10 0 5\n" + records + "-1\n";
+    };
+    std::vector<Drawing_Text> texts;
+    ASSERT_EQ(Drawing_Texts_Of_List(block(" 9 3 2 3 2 210 «Erster»\n"
+                                          " 9 3 2 3 2 210 «Zweiter»\n"),
+                                    &texts),
+              0);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_FALSE(Boxes_Overlap(texts[0], texts[1]));
+    EXPECT_LT(std::fabs((texts[1].y1 + texts[1].y2) - (texts[0].y1 + texts[0].y2)) / 2, 0.6);
+    EXPECT_LT(std::fabs((texts[1].x1 + texts[1].x2) - (texts[0].x1 + texts[0].x2)) / 2, 0.6);
+
+    std::vector<Drawing_Text> alone, crowded;
+    const std::string number = " 13 0.21\n 10 5 2 5 2 210 «35»\n 13 0.15\n 3 5.15 1.95 «3»\n";
+    ASSERT_EQ(Drawing_Texts_Of_List(block(number), &alone), 0);
+    ASSERT_EQ(Drawing_Texts_Of_List(block(" 9 5 2 5 2 210 «Material»\n" + number), &crowded), 0);
+    ASSERT_EQ(alone.size(), 2u);
+    ASSERT_EQ(crowded.size(), 3u);
+    EXPECT_FALSE(Boxes_Overlap(crowded[0], crowded[1]));
+    EXPECT_FALSE(Boxes_Overlap(crowded[0], crowded[2]));
+    double moved_x = crowded[1].x1 - alone[0].x1, moved_y = crowded[1].y1 - alone[0].y1;
+    EXPECT_GT(std::hypot(moved_x, moved_y), 0.05);
+    EXPECT_NEAR(crowded[2].x1 - alone[1].x1, moved_x, 1e-6);
+    EXPECT_NEAR(crowded[2].y1 - alone[1].y1, moved_y, 1e-6);
 }
 
 // A damaged list leaves no PDF, and an older PDF of the same name stays as it was.

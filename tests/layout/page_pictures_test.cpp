@@ -1,7 +1,8 @@
 // The examples' pages as pictures, compared with the reference pictures reviewed by eye once
-// (tests/layout/data/<list>_page<N>.png, 40 dpi grey): the list head with the joint drawing,
-// pages of formulas, the table, the final result. STAHL_REGEN_GOLDEN=1 rewrites them (look at
-// every rewritten picture before committing it).
+// (tests/layout/data/<list>_page<N>.png, 40 dpi grey): the list head with the joint drawing
+// and the sign rule's picture, pages of formulas (a heading carried over to the next page),
+// the table, the final result with its wrapped rotation. STAHL_REGEN_GOLDEN=1 rewrites them
+// (look at every rewritten picture before committing it).
 #include <gtest/gtest.h>
 
 #include <cairo.h>
@@ -60,8 +61,8 @@ TEST(Layout_Pictures, ExamplePagesMatchTheirReferences) {
         const char *list;
         std::vector<int> pages;
     } cases[] = {
-        {"example_column_joint", {1, 3, 10}},
-        {"example_beam_splice", {1, 2, 6}},
+        {"example_column_joint", {1, 2, 3, 10}},
+        {"example_beam_splice", {1, 2, 6, 12}},
         {"example_resistances", {1, 2}},
     };
     const bool regenerate = getenv("STAHL_REGEN_GOLDEN") != nullptr;
