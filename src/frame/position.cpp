@@ -257,8 +257,8 @@ static const Whole_Field Stiffeners_Field = {"column stiffeners", "0 or 1",
                                              [](long long v) { return v == 0 || v == 1; }};
 static const Whole_Field Mirrored_Field = {"mirrored", "0 or 1",
                                            [](long long v) { return v == 0 || v == 1; }};
-static const Whole_Field Catalogue_Id_Field = {
-    "catalogue id", "0 to 2147483647", [](long long v) { return v >= 0 && v <= INT_MAX; }};
+static const Whole_Field Catalogue_Id_Field = {"catalogue id", "0 to 2147483647",
+                                               [](long long v) { return v >= 0 && v <= INT_MAX; }};
 
 // One whole-number field; a missing one is a damaged file at the line where it stopped.
 static int _Read_Field(FILE *file, long start, const Whole_Field &field, int *value) {
@@ -289,10 +289,10 @@ static int _Read_Line_End(FILE *file, long start, const char *after) {
 
 // The entry's two lines of seven dimensions each, by their symbols.
 static int _Read_Dimensions(FILE *file, long start, Catalogue_Entry *e) {
-    double *values[] = {&e->t_p, &e->b_p, &e->h_p, &e->e_1, &e->p_11, &e->p_12, &e->e_1n,
+    double *values[] = {&e->t_p, &e->b_p,  &e->h_p, &e->e_1, &e->p_11, &e->p_12, &e->e_1n,
                         &e->u_1, &e->u_1n, &e->w,   &e->p_2, &e->e_2,  &e->a_w,  &e->a_f};
-    static const char *const names[] = {"t_p", "b_p", "h_p", "e_1", "p_1,1", "p_1,2", "e_1n",
-                                        "u_1", "u_1n", "w", "p_2", "e_2", "a_w", "a_f"};
+    static const char *const names[] = {"t_p", "b_p",  "h_p", "e_1", "p_1,1", "p_1,2", "e_1n",
+                                        "u_1", "u_1n", "w",   "p_2", "e_2",   "a_w",   "a_f"};
     static_assert(sizeof names / sizeof names[0] == sizeof values / sizeof values[0]);
     for (size_t i = 0; i < sizeof values / sizeof values[0]; i++) {
         char text[FIELD_TEXT_SIZE];
@@ -321,8 +321,8 @@ static int _Read_Entry(FILE *file, long start, Catalogue_Entry *e) {
         return _Fail_At_Line(file, start);
     char why[sizeof Read_Failure];
     if (e->connection_type[0] && Get_Connection_Type_Rows(e->connection_type) < 0) {
-        snprintf(why, sizeof why,
-                 "connection type \"%s\" is not IH1.1, IH2.1, IH3.1 or IH4.1", e->connection_type);
+        snprintf(why, sizeof why, "connection type \"%s\" is not IH1.1, IH2.1, IH3.1 or IH4.1",
+                 e->connection_type);
         return _Fail_Here(file, start, why);
     }
     if (e->bolt_size[0] && Get_Connection_Bolt_Size_Index(e->bolt_size) < 0) {

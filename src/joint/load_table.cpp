@@ -364,11 +364,13 @@ int Read_Load_Table_Reporting(FILE *file, Load_Table *table, char *reason, int s
                          "1 to 10000", &count, reason, size))
         return 1;
     Resize_Load_Table(table, count, kind);
-    if (version >= 4 && _Read_Head_Field(file, "load table option flag", INT_MIN, INT_MAX,
-                                         "-2147483648 to 2147483647", &table->option_flag, reason, size))
+    if (version >= 4 &&
+        _Read_Head_Field(file, "load table option flag", INT_MIN, INT_MAX,
+                         "-2147483648 to 2147483647", &table->option_flag, reason, size))
         return 1;
-    if (version >= 6 && _Read_Head_Field(file, "un-haunched axis flag", INT_MIN, INT_MAX,
-                                         "-2147483648 to 2147483647", &table->unhaunched_axis, reason, size))
+    if (version >= 6 &&
+        _Read_Head_Field(file, "un-haunched axis flag", INT_MIN, INT_MAX,
+                         "-2147483648 to 2147483647", &table->unhaunched_axis, reason, size))
         return 1;
     if (_Read_Head_Line_End(file, "load table's head", reason, size))
         return 1;

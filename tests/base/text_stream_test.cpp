@@ -493,11 +493,11 @@ TEST(Read_Scanf_Numbers, Plain_Decimals_Have_Strtod_Bits) {
 TEST(Number_Words, Whole_And_Decimal_Words) {
     struct Case {
         const char *text;
-        int whole;             // result of Read_Whole_Number
-        long long value;       // when read
-        int decimal;           // result of Read_Decimal_Number
-        double decimal_value;  // when read
-        const char *report;    // text of 12 bytes
+        int whole;            // result of Read_Whole_Number
+        long long value;      // when read
+        int decimal;          // result of Read_Decimal_Number
+        double decimal_value; // when read
+        const char *report;   // text of 12 bytes
         const char *rest;
     } cases[] = {
         {" 5\n", NUMBER_READ, 5, NUMBER_READ, 5, "5", "\n"},

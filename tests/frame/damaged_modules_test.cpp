@@ -38,7 +38,8 @@ class Damaged_Modules : public ::testing::Test {
     void SetUp() override {
         bin = directory.File("bin");
         work = directory.File("work");
-        for (const std::string &folder : {bin, work, directory.File("dram"), directory.File("temp")})
+        for (const std::string &folder :
+             {bin, work, directory.File("dram"), directory.File("temp")})
             ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
         Copy("stahl_ec3", 0);
         ASSERT_EQ(chmod((bin + "/stahl_ec3").c_str(), 0755), 0);
@@ -59,11 +60,12 @@ class Damaged_Modules : public ::testing::Test {
         std::vector<std::string> args = {bin + "/stahl_ec3", work + "/POS1", "0", "1", "1"};
         args.insert(args.end(), arguments.begin(), arguments.end());
         const std::string source = STAHL_SOURCE_DIR;
-        std::vector<std::string> env = {
-            "EXEC=" + source + "/data/exec",       "DATA=" + source + "/data",
-            "YRD_PRIVAT_DATAPATH=" + source + "/data/private",
-            "DRAM=" + directory.File("dram"),      "TEMP=" + directory.File("temp"),
-            "YRD_MESSAGE_LOG=" + directory.File("log.txt")};
+        std::vector<std::string> env = {"EXEC=" + source + "/data/exec",
+                                        "DATA=" + source + "/data",
+                                        "YRD_PRIVAT_DATAPATH=" + source + "/data/private",
+                                        "DRAM=" + directory.File("dram"),
+                                        "TEMP=" + directory.File("temp"),
+                                        "YRD_MESSAGE_LOG=" + directory.File("log.txt")};
         env.insert(env.end(), variables.begin(), variables.end());
         // The sanitizers' settings of the test run reach the program too.
         for (char **v = environ; *v; ++v)
@@ -131,9 +133,8 @@ TEST_F(Damaged_Modules, WindowRoadKeepsTheEditPastADamagedLayoutModule) {
     ASSERT_EQ(Run({}, {"YRD_GUI=window", "DISPLAY=:63063", "YRD_EVENT_SCRIPT=" + events}), 1)
         << Stderr();
     const std::string err = Stderr();
-    EXPECT_NE(err.find("YRD_GUI=window: " + bin + "/stahl_ec3_window.so: damaged module: cut "
-                                                  "short: segment "),
-              std::string::npos)
+    const std::string told = "/stahl_ec3_window.so: damaged module: cut short: segment ";
+    EXPECT_NE(err.find("YRD_GUI=window: " + bin + told), std::string::npos)
         << err;
     EXPECT_NE(test_files::Read_File(work + "/POS1_01.INP").find(" -80000000.000000 "),
               std::string::npos);

@@ -468,7 +468,8 @@ TEST_F(Position_Fields, LineEndsAndBlanksOfEditorsStillRead) {
     };
     ASSERT_EQ(Read(written), 0);
     std::string again = Write(&record);
-    for (const std::string &end : {std::string("\r\n"), std::string(" \t\n"), std::string(" \r\n")}) {
+    for (const std::string &end :
+         {std::string("\r\n"), std::string(" \t\n"), std::string(" \r\n")}) {
         EXPECT_EQ(Read(each_line(end)), 0) << Get_Position_Read_Failure();
         EXPECT_EQ(Write(&record), again);
     }
