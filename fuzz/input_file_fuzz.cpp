@@ -69,7 +69,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         return 0;
     Typified_Connection record = {};
     if (Read_Typified_Connection(file, &record) == 0) {
-        // What was read is what the joint is computed from: finite numbers only.
+        // What was read is what the joint is computed from: header values the program
+        // knows (none wrapped round from a longer number), finite numbers only.
+        if ((record.kind != 0 && record.kind != 1) ||
+            (record.bolt_class != 5 && record.bolt_class != 6) ||
+            (record.steel_grade != 0 && record.steel_grade != 2) ||
+            (record.column_stiffeners != 0 && record.column_stiffeners != 1) ||
+            (record.mirrored != 0 && record.mirrored != 1) || record.entry.id < 0 ||
+            record.loads.count < 1 || record.loads.count > LOAD_TABLE_MAX_COUNT)
+            __builtin_trap();
         const Catalogue_Entry &e = record.entry;
         for (double value : {e.t_p, e.b_p, e.h_p, e.e_1, e.p_11, e.p_12, e.e_1n, e.u_1, e.u_1n, e.w,
                              e.p_2, e.e_2, e.a_w, e.a_f, record.column.h, record.column.t_w,
@@ -80,6 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             for (double value : record.loads.face_loads_ec3[i].values)
                 if (!std::isfinite(value))
                     __builtin_trap();
+    } else if (!Get_Position_Read_Failure()[0]) {
+        __builtin_trap(); // a refusal always says why
     }
     if (Read_Old_EC2_NAD(file))
         Select_Active_NAD(Get_Old_EC2_NAD_Name());

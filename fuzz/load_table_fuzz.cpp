@@ -1,8 +1,9 @@
 // Fuzz target: any bytes as the load table of an input file; a table read holds only
-// finite forces of a known kind.
+// finite forces of a known kind, and a refusal's reason is a whole text.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 
 #include "base/memory.h"
@@ -16,8 +17,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         return 0;
     Load_Table table = {};
     Resize_Load_Table(&table, 0, LOAD_KIND_RESISTANCES_ONLY);
-    // A table read has a known kind, its count within bounds and finite forces.
-    if (Read_Load_Table(file, &table) == 0) {
+    // A table read has a known kind, its count within bounds and finite forces, and no
+    // reason; the reason of a refusal is a terminated text within its room.
+    char reason[96];
+    memset(reason, 'Z', sizeof reason);
+    const int result = Read_Load_Table_Reporting(file, &table, reason, sizeof reason);
+    if (!memchr(reason, 0, sizeof reason) || (result == 0 && reason[0]))
+        __builtin_trap();
+    if (result == 0) {
         if (table.count < 1 || table.count > LOAD_TABLE_MAX_COUNT ||
             table.kind < LOAD_KIND_FACE_SYSTEM || table.kind > LOAD_KIND_FACE_SYSTEM_STATIC)
             __builtin_trap();

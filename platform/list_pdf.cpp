@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstring>
 
+#include "platform/module_file.h"
 #include "platform/presenter.h"
 
 namespace {
@@ -32,19 +33,16 @@ std::string Program_Folder(void) {
     return slash ? std::string(path, (size_t)(slash - path + 1)) : "";
 }
 
-// Null with *error when the module or one of its entries is missing. Kept loaded to the end
-// of the process, like every library cairo loads.
+// Null with *error when the module is missing or damaged or one of its entries is missing.
+// Kept loaded to the end of the process, like every library cairo loads.
 const Layout_Module *Load_Module(std::string *error) {
     static Layout_Module module;
     if (module.write_pdf)
         return &module;
     const std::string file = Program_Folder() + "stahl_ec3_layout.so";
-    void *handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        const char *why = dlerror();
-        *error = why ? why : "the layout module cannot be loaded";
+    void *handle = Open_Module_File(file.c_str(), error);
+    if (!handle)
         return nullptr;
-    }
     Layout_Module found;
     found.write_pdf = (Write_Pdf_Entry)dlsym(handle, "Layout_Module_Write_Pdf");
     found.open_book = (Open_Book_Entry)dlsym(handle, "Layout_Module_Open_Book");

@@ -3,6 +3,7 @@
 // The module is looked up only in the program's folder (from /proc/self/exe), under the one
 // fixed name the program gives, never on a path from the environment or the input.
 #include "platform/bitmap.h"
+#include "platform/module_file.h"
 #include "platform/platform_internal.h"
 #include "platform/presenter.h"
 #include "platform/ruvowin.h"
@@ -51,11 +52,13 @@ const Window_Presenter *_Load_Window_Module(int wanted) {
     if (folder.empty())
         return nullptr;
     const std::string file = folder + _module_name;
-    // Kept loaded to the end: a toolkit is not made to be unloaded.
-    void *module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Kept loaded to the end: a toolkit is not made to be unloaded. A damaged module is
+    // told like a missing one, and the run goes on headless.
+    std::string why;
+    void *module = Open_Module_File(file.c_str(), &why);
     if (!module) {
         if (wanted)
-            fprintf(stderr, "YRD_GUI=window: %s\n", dlerror());
+            fprintf(stderr, "YRD_GUI=window: %s\n", why.c_str());
         return nullptr;
     }
     auto entry = (const Window_Presenter *(*)(void))dlsym(module, "Window_Module_Presenter");

@@ -3,7 +3,10 @@
 
 #include <cctype>
 #include <charconv>
+#include <climits>
+#include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/ruvowin.h"
@@ -420,4 +423,116 @@ int Read_Scanf_Int(FILE *stream, int *value) {
         break;
     }
     return _Scan_With_Library(stream, &number, "%d", value);
+}
+
+// Numbers as whole words. A word longer than the longest number the writers write (a
+// double's "%lf" runs to 316 characters) is no number of theirs.
+namespace {
+
+enum { Number_Word_Max = 400 };
+
+// The characters into the report text as far as they fit, ended with "..." when they do
+// not fit or were cut before.
+void _Report_Text(char *text, int size, const char *from, size_t length, bool cut) {
+    if (!text || size < 1)
+        return;
+    if (!cut && length < (size_t)size) {
+        memcpy(text, from, length);
+        text[length] = '\0';
+        return;
+    }
+    const size_t room = size > 4 ? (size_t)size - 4 : 0;
+    const size_t kept = length < room ? length : room;
+    memcpy(text, from, kept);
+    strcpy(text + kept, size > 4 ? "..." : "");
+}
+
+// The next word into word (Number_Word_Max + 1 bytes); false at the end of the file. A
+// longer word is passed over whole and left cut in word, *whole false.
+bool _Take_Number_Word(FILE *stream, char *word, size_t *length, bool *whole) {
+    *length = 0;
+    *whole = true;
+    word[0] = '\0';
+    if (!stream)
+        return false;
+    int c;
+    do
+        c = getc_unlocked(stream);
+    while (_Is_Space(c));
+    if (c == EOF)
+        return false;
+    while (c != EOF && !_Is_Space(c)) {
+        if (*length < Number_Word_Max)
+            word[(*length)++] = (char)c;
+        else
+            *whole = false;
+        c = getc_unlocked(stream);
+    }
+    if (c != EOF)
+        ungetc(c, stream);
+    word[*length] = '\0';
+    return true;
+}
+
+} // namespace
+
+int Read_Whole_Number(FILE *stream, long long *value, char *text, int size) {
+    char word[Number_Word_Max + 1];
+    size_t length;
+    bool whole;
+    const bool found = _Take_Number_Word(stream, word, &length, &whole);
+    _Report_Text(text, size, word, length, !whole);
+    if (!found)
+        return NUMBER_NONE;
+    const char *digits = word + (word[0] == '+' || word[0] == '-');
+    if (!whole || !*digits || strspn(digits, "0123456789") != strlen(digits))
+        return NUMBER_MALFORMED;
+    *value = strtoll(word, nullptr, 10); // beyond long long: its end, as ERANGE gives it
+    return NUMBER_READ;
+}
+
+int Read_Decimal_Number(FILE *stream, double *value, char *text, int size) {
+    char word[Number_Word_Max + 1];
+    size_t length;
+    bool whole;
+    const bool found = _Take_Number_Word(stream, word, &length, &whole);
+    _Report_Text(text, size, word, length, !whole);
+    if (!found)
+        return NUMBER_NONE;
+    char *end = nullptr;
+    const double read = whole ? strtod(word, &end) : NAN;
+    if (!whole || end == word || *end || !std::isfinite(read))
+        return NUMBER_MALFORMED;
+    *value = read;
+    return NUMBER_READ;
+}
+
+int Read_Line_End(FILE *stream, char *text, int size) {
+    if (text && size > 0)
+        text[0] = '\0';
+    if (!stream)
+        return 0;
+    int c;
+    do
+        c = getc_unlocked(stream);
+    while (c != '\n' && _Is_Space(c));
+    if (c == EOF)
+        return 0;
+    char rest[Number_Word_Max + 1];
+    size_t length = 0;
+    bool cut = false;
+    for (; c != EOF && c != '\n'; c = getc_unlocked(stream)) {
+        if (length < Number_Word_Max)
+            rest[length++] = (char)c;
+        else
+            cut = true;
+    }
+    if (c != EOF)
+        ungetc(c, stream);
+    if (length == 0)
+        return 0;
+    while (length > 0 && _Is_Space((unsigned char)rest[length - 1]))
+        length--; // a blank or CR before the line feed is no part of what follows
+    _Report_Text(text, size, rest, length, cut);
+    return 1;
 }

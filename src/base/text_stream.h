@@ -63,3 +63,18 @@ int Read_Bounded_Word(FILE *stream, char *buffer, int size);
 // stream that can seek (a file or a memory stream) for any other form.
 int Read_Scanf_Double(FILE *stream, double *value);
 int Read_Scanf_Int(FILE *stream, int *value);
+
+// Numbers as one whole word each, for the fields where a wrapped or glued value must not
+// read as another one: NUMBER_READ with the value, NUMBER_NONE at the end of the file,
+// NUMBER_MALFORMED when the word is not all of one number (whole: an optional sign and
+// decimal digits; decimal: what strtod takes, finite). A whole number beyond long long
+// reads as LLONG_MIN or LLONG_MAX. text (size bytes) gets the word as written for a
+// report, cut to what fits and ended with "..." when longer.
+enum { NUMBER_READ = 0, NUMBER_NONE = 1, NUMBER_MALFORMED = 2 };
+int Read_Whole_Number(FILE *stream, long long *value, char *text, int size);
+int Read_Decimal_Number(FILE *stream, double *value, char *text, int size);
+
+// The end of a line after its last field: 0 when nothing but white space follows up to
+// the line feed (left in the stream) or the end of the file; 1 when something does, with
+// what follows in text (cut as above) and the stream left before the line feed.
+int Read_Line_End(FILE *stream, char *text, int size);

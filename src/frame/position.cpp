@@ -18,7 +18,12 @@
 // stiffener and mirrored flags, the connection type and bolt size of the entry): a value
 // outside would be printed as one thing and computed as another (an unknown bolt class
 // is computed with the fastener's default 10.9), so such a file is refused like a damaged
-// one. Why the last read failed is kept for the caller's report.
+// one. The record's own numbers are read as whole words: a number beyond an int would
+// wrap round to a known value, and one glued to other characters ("1x", "1.5") would read
+// as its leading digits. Nothing may follow the last field of a line the writer ends: a
+// value more, or a structure shifted by a repeated line, is a damaged file, never the start
+// of the next field. Why the last read failed, with the line, the field and its text as
+// written, is kept for the caller's report.
 #include "frame/position.h"
 #include "base/small_services.h"
 
@@ -167,26 +172,6 @@ static int _Read_Word(FILE *file, char *text, int size) {
     return 0;
 }
 
-static int _Read_Entry(FILE *file, Catalogue_Entry *e) {
-    Clear_Catalogue_Entry(e);
-    if (fscanf(file, "%d", &e->id) != 1)
-        return 1;
-    if (_Read_Word(file, e->profile_name, sizeof e->profile_name) ||
-        _Read_Word(file, e->connection_type, sizeof e->connection_type) ||
-        _Read_Word(file, e->bolt_size, sizeof e->bolt_size))
-        return 1;
-    if (fscanf(file, "%lf%lf%lf%lf%lf%lf%lf", &e->t_p, &e->b_p, &e->h_p, &e->e_1, &e->p_11,
-               &e->p_12, &e->e_1n) != 7)
-        return 1;
-    if (fscanf(file, "%lf%lf%lf%lf%lf%lf%lf", &e->u_1, &e->u_1n, &e->w, &e->p_2, &e->e_2, &e->a_w,
-               &e->a_f) != 7)
-        return 1;
-    if (!All_Finite({e->t_p, e->b_p, e->h_p, e->e_1, e->p_11, e->p_12, e->e_1n, e->u_1, e->u_1n,
-                     e->w, e->p_2, e->e_2, e->a_w, e->a_f}))
-        return 1;
-    return 0;
-}
-
 void Show_Catalogue_Read_Error(void) {
     Init_Message();
     Set_Message_Title("Lesefehler");
@@ -213,12 +198,12 @@ static int _Fail(const char *format, ...) {
     return 1;
 }
 
-// A read that stopped at a malformed or missing value: the line it stopped on, counted
-// from where the record starts. The stream is left where it stopped.
-static int _Fail_At_Line(FILE *file, long start) {
+// The line the stream stands on, counted from where the record starts; 0 when unknown.
+// The stream is left where it stood.
+static long _Line_Here(FILE *file, long start) {
     long stop = ftell(file);
     if (start < 0 || stop < start || fseek(file, start, SEEK_SET) != 0)
-        return _Fail("damaged");
+        return 0;
     long line = 1;
     for (long i = start; i < stop; i++) {
         int c = fgetc(file);
@@ -228,7 +213,126 @@ static int _Fail_At_Line(FILE *file, long start) {
             line++;
     }
     fseek(file, stop, SEEK_SET);
-    return _Fail("damaged at line %ld", line);
+    return line;
+}
+
+// A read that stopped at a malformed or missing value: the line it stopped on.
+static int _Fail_At_Line(FILE *file, long start) {
+    long line = _Line_Here(file, start);
+    return line ? _Fail("damaged at line %ld", line) : _Fail("damaged");
+}
+
+// A refused field, on the line the stream stands on: why is the field, its text as written
+// and what it may be.
+static int _Fail_Here(FILE *file, long start, const char *why) {
+    long line = _Line_Here(file, start);
+    return line ? _Fail("line %ld: %s", line, why) : _Fail("%s", why);
+}
+
+// Room for a field's text as written in a report.
+enum { FIELD_TEXT_SIZE = 48 };
+
+static int _Fail_Field(FILE *file, long start, const char *field, const char *text,
+                       const char *allowed) {
+    char why[sizeof Read_Failure];
+    snprintf(why, sizeof why, "%s %s is not %s", field, text, allowed);
+    return _Fail_Here(file, start, why);
+}
+
+// A whole-number field of the record and the values the program knows for it.
+struct Whole_Field {
+    const char *name;
+    const char *allowed; // for the report
+    bool (*known)(long long value);
+};
+
+static const Whole_Field Kind_Field = {
+    "kind of joint", "0 (beam-to-column joint) or 1 (beam splice)",
+    [](long long v) { return v == JOINT_BEAM_TO_COLUMN || v == JOINT_BEAM_SPLICE; }};
+static const Whole_Field Bolt_Class_Field = {"bolt class", "5 (8.8) or 6 (10.9)",
+                                             [](long long v) { return v == 5 || v == 6; }};
+static const Whole_Field Steel_Grade_Field = {"steel grade", "0 (S235) or 2 (S355)",
+                                              [](long long v) { return v == 0 || v == 2; }};
+static const Whole_Field Stiffeners_Field = {"column stiffeners", "0 or 1",
+                                             [](long long v) { return v == 0 || v == 1; }};
+static const Whole_Field Mirrored_Field = {"mirrored", "0 or 1",
+                                           [](long long v) { return v == 0 || v == 1; }};
+static const Whole_Field Catalogue_Id_Field = {"catalogue id", "0 to 2147483647",
+                                               [](long long v) { return v >= 0 && v <= INT_MAX; }};
+
+// One whole-number field; a missing one is a damaged file at the line where it stopped.
+static int _Read_Field(FILE *file, long start, const Whole_Field &field, int *value) {
+    long long read = 0;
+    char text[FIELD_TEXT_SIZE];
+    switch (Read_Whole_Number(file, &read, text, sizeof text)) {
+    case NUMBER_NONE:
+        return _Fail_At_Line(file, start);
+    case NUMBER_READ:
+        if (field.known(read)) {
+            *value = (int)read;
+            return 0;
+        }
+        break;
+    }
+    return _Fail_Field(file, start, field.name, text, field.allowed);
+}
+
+// The end of a line after its last field, named by what stands before it.
+static int _Read_Line_End(FILE *file, long start, const char *after) {
+    char rest[FIELD_TEXT_SIZE];
+    if (Read_Line_End(file, rest, sizeof rest) == 0)
+        return 0;
+    char why[sizeof Read_Failure];
+    snprintf(why, sizeof why, "\"%s\" after the %s", rest, after);
+    return _Fail_Here(file, start, why);
+}
+
+// The entry's two lines of seven dimensions each, by their symbols.
+static int _Read_Dimensions(FILE *file, long start, Catalogue_Entry *e) {
+    double *values[] = {&e->t_p, &e->b_p,  &e->h_p, &e->e_1, &e->p_11, &e->p_12, &e->e_1n,
+                        &e->u_1, &e->u_1n, &e->w,   &e->p_2, &e->e_2,  &e->a_w,  &e->a_f};
+    static const char *const names[] = {"t_p", "b_p",  "h_p", "e_1", "p_1,1", "p_1,2", "e_1n",
+                                        "u_1", "u_1n", "w",   "p_2", "e_2",   "a_w",   "a_f"};
+    static_assert(sizeof names / sizeof names[0] == sizeof values / sizeof values[0]);
+    for (size_t i = 0; i < sizeof values / sizeof values[0]; i++) {
+        char text[FIELD_TEXT_SIZE];
+        switch (Read_Decimal_Number(file, values[i], text, sizeof text)) {
+        case NUMBER_NONE:
+            return _Fail_At_Line(file, start);
+        case NUMBER_MALFORMED:
+            return _Fail_Field(file, start, names[i], text, "a finite number");
+        }
+        if ((i == 6 || i == 13) && _Read_Line_End(file, start, names[i]))
+            return 1;
+    }
+    return 0;
+}
+
+// Empty texts are a cleared entry (a new position, or entry 433 missing from the
+// catalogue); the computation maps nothing then.
+static int _Read_Entry(FILE *file, long start, Catalogue_Entry *e) {
+    Clear_Catalogue_Entry(e);
+    if (_Read_Field(file, start, Catalogue_Id_Field, &e->id) ||
+        _Read_Line_End(file, start, "catalogue id"))
+        return 1;
+    if (_Read_Word(file, e->profile_name, sizeof e->profile_name) ||
+        _Read_Word(file, e->connection_type, sizeof e->connection_type) ||
+        _Read_Word(file, e->bolt_size, sizeof e->bolt_size))
+        return _Fail_At_Line(file, start);
+    char why[sizeof Read_Failure];
+    if (e->connection_type[0] && Get_Connection_Type_Rows(e->connection_type) < 0) {
+        snprintf(why, sizeof why, "connection type \"%s\" is not IH1.1, IH2.1, IH3.1 or IH4.1",
+                 e->connection_type);
+        return _Fail_Here(file, start, why);
+    }
+    if (e->bolt_size[0] && Get_Connection_Bolt_Size_Index(e->bolt_size) < 0) {
+        snprintf(why, sizeof why, "bolt size \"%s\" is not M16, M20, M22, M24, M27 or M30",
+                 e->bolt_size);
+        return _Fail_Here(file, start, why);
+    }
+    if (_Read_Line_End(file, start, "bolt size"))
+        return 1;
+    return _Read_Dimensions(file, start, e);
 }
 
 enum { VERSION_READ, VERSION_DAMAGED, VERSION_BEYOND };
@@ -237,63 +341,62 @@ enum { VERSION_READ, VERSION_DAMAGED, VERSION_BEYOND };
 // that does not fit an int cannot be a version this program wrote; read with "%d" it
 // would wrap round to a negative one (the default connection) or to a small one.
 static int _Read_Version(FILE *file, int *version, char *word, int size) {
-    if (Read_Bounded_Word(file, word, size) != WORD_READ)
+    long long value = 0;
+    if (Read_Whole_Number(file, &value, word, size) != NUMBER_READ)
         return VERSION_DAMAGED;
-    const char *digits = word + (word[0] == '+' || word[0] == '-');
-    if (!*digits || strspn(digits, "0123456789") != strlen(digits))
-        return VERSION_DAMAGED;
-    errno = 0;
-    long long value = strtoll(word, nullptr, 10);
-    if (errno == ERANGE || value > INT_MAX || value < INT_MIN)
+    if (value > INT_MAX || value < INT_MIN)
         return VERSION_BEYOND;
     *version = (int)value;
     return VERSION_READ;
 }
 
-// The header values against what the program knows; 0 when all are known.
-static int _Check_Header(const Typified_Connection *r, int version) {
-    if (r->kind != JOINT_BEAM_TO_COLUMN && r->kind != JOINT_BEAM_SPLICE)
-        return _Fail("kind of joint %d is not 0 (beam-to-column joint) or 1 (beam splice)",
-                     r->kind);
-    if (r->bolt_class != 5 && r->bolt_class != 6)
-        return _Fail("bolt class %d is not 5 (8.8) or 6 (10.9)", r->bolt_class);
-    if (r->steel_grade != 0 && r->steel_grade != 2)
-        return _Fail("steel grade %d is not 0 (S235) or 2 (S355)", r->steel_grade);
-    if (r->column_stiffeners != 0 && r->column_stiffeners != 1)
-        return _Fail("column stiffeners %d is not 0 or 1", r->column_stiffeners);
-    if (version >= 2 && r->mirrored != 0 && r->mirrored != 1)
-        return _Fail("mirrored %d is not 0 or 1", r->mirrored);
-    const Catalogue_Entry &e = r->entry;
-    if (e.id < 0)
-        return _Fail("catalogue id %d is negative", e.id);
-    // Empty texts are a cleared entry (a new position, or entry 433 missing from the
-    // catalogue); the computation maps nothing then.
-    if (e.connection_type[0] && Get_Connection_Type_Rows(e.connection_type) < 0)
-        return _Fail("connection type \"%s\" is not IH1.1, IH2.1, IH3.1 or IH4.1",
-                     e.connection_type);
-    if (e.bolt_size[0] && Get_Connection_Bolt_Size_Index(e.bolt_size) < 0)
-        return _Fail("bolt size \"%s\" is not M16, M20, M22, M24, M27 or M30", e.bolt_size);
-    return 0;
-}
-
-// A load table that fails: a count above the table's limit is told as such, any other
-// fault by its line.
-static int _Load_Table_Failure(FILE *file, long start, long table_start) {
-    long stop = ftell(file);
-    int version, kind, count;
-    if (table_start >= 0 && fseek(file, table_start, SEEK_SET) == 0 &&
-        fscanf(file, "%d%d%d", &version, &kind, &count) == 3 && count > LOAD_TABLE_MAX_COUNT) {
-        fseek(file, stop, SEEK_SET);
-        return _Fail("%d load combinations, more than %d", count, (int)LOAD_TABLE_MAX_COUNT);
+// A read that failed after the load table's head whose count was below 1: the table read one
+// combination (as a count below 1 is taken), and what came after it was the rest of the
+// table. The count is told, on its own line, with where the read stopped. 0 when the count
+// was 1 or more.
+static int _Count_Below_One(FILE *file, long start, long table_start) {
+    const long stop = ftell(file);
+    if (table_start < 0 || stop < 0 || fseek(file, table_start, SEEK_SET) != 0)
+        return 0;
+    long long version, kind, count = 1;
+    char text[FIELD_TEXT_SIZE];
+    int below = Read_Whole_Number(file, &version, text, sizeof text) == NUMBER_READ &&
+                Read_Whole_Number(file, &kind, text, sizeof text) == NUMBER_READ &&
+                Read_Whole_Number(file, &count, text, sizeof text) == NUMBER_READ && count < 1;
+    if (below) {
+        char stopped[sizeof Read_Failure];
+        snprintf(stopped, sizeof stopped, "%s", Read_Failure);
+        char why[sizeof Read_Failure];
+        snprintf(why, sizeof why, "number of load combinations %s is not 1 to 10000 (then %.90s)",
+                 text, stopped);
+        _Fail_Here(file, start, why);
     }
     fseek(file, stop, SEEK_SET);
-    return _Fail_At_Line(file, start);
+    return below;
+}
+
+// Everything after the column profile: the load table, the catalogue entry, the output
+// options and the mirrored flag.
+static int _Read_After_Column(FILE *file, long start, int version, Typified_Connection *record) {
+    char reason[sizeof Read_Failure];
+    if (Read_Load_Table_Reporting(file, &record->loads, reason, sizeof reason) != 0)
+        return reason[0] ? _Fail_Here(file, start, reason) : _Fail_At_Line(file, start);
+    if (_Read_Entry(file, start, &record->entry) != 0)
+        return 1;
+    if (Read_Output_Options(file, &record->options) != 0)
+        return _Fail_At_Line(file, start);
+    if (_Read_Line_End(file, start, "output options"))
+        return 1;
+    if (version >= 2 && (_Read_Field(file, start, Mirrored_Field, &record->mirrored) ||
+                         _Read_Line_End(file, start, "mirrored flag")))
+        return 1;
+    return 0;
 }
 
 static int _Read_Record(FILE *file, Typified_Connection *record) {
     const long start = ftell(file);
     int version = 0;
-    char word[32];
+    char word[FIELD_TEXT_SIZE];
     switch (_Read_Version(file, &version, word, sizeof word)) {
     case VERSION_DAMAGED:
         return _Fail_At_Line(file, start);
@@ -313,22 +416,21 @@ static int _Read_Record(FILE *file, Typified_Connection *record) {
     if (!Check_File_Version(version, POSITION_FILE_VERSION, 0))
         return _Fail("version %d is newer than this program's %d", version,
                      (int)POSITION_FILE_VERSION);
-    if (fscanf(file, "%d%d%d%d", &record->kind, &record->bolt_class, &record->steel_grade,
-               &record->column_stiffeners) != 4)
-        return _Fail_At_Line(file, start);
+    if (_Read_Line_End(file, start, "version"))
+        return 1;
+    if (_Read_Field(file, start, Kind_Field, &record->kind) ||
+        _Read_Field(file, start, Bolt_Class_Field, &record->bolt_class) ||
+        _Read_Field(file, start, Steel_Grade_Field, &record->steel_grade) ||
+        _Read_Field(file, start, Stiffeners_Field, &record->column_stiffeners) ||
+        _Read_Line_End(file, start, "column stiffeners"))
+        return 1;
     if (Read_Profile_Record(file, &record->column) != 0)
         return _Fail_At_Line(file, start);
     const long table_start = ftell(file);
-    if (Read_Load_Table(file, &record->loads) != 0)
-        return _Load_Table_Failure(file, start, table_start);
-    if (_Read_Entry(file, &record->entry) != 0)
-        return _Fail_At_Line(file, start);
-    if (Read_Output_Options(file, &record->options) != 0)
-        return _Fail_At_Line(file, start);
-    if (version >= 2 && fscanf(file, "%d", &record->mirrored) != 1)
-        return _Fail_At_Line(file, start);
-    if (_Check_Header(record, version) != 0)
+    if (_Read_After_Column(file, start, version, record) != 0) {
+        _Count_Below_One(file, start, table_start);
         return 1;
+    }
     if (version == 0 && record->loads.kind != LOAD_KIND_RESISTANCES_ONLY && !Refresh_Mode)
         PrintMessage("*** Nachweis der Schweißnähte ***\n"
                      "Nach der konventionellen Methode werden die Querkräfte\n"

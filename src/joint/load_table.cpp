@@ -2,6 +2,7 @@
 #include "joint/load_table.h"
 #include "base/small_services.h"
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -279,25 +280,99 @@ static int _Read_Ec3_Values(FILE *file, double *v, int version) {
     return 0;
 }
 
-// Reads versions 0 to 6 into the table, resized to the count of the file. A count above
-// 10,000 is refused before anything is allocated, and so is a kind the program does not
-// know (its checks would run without forces). A read that fails part-way leaves the
-// records read so far and zeroed records after them.
+// Why a head field is refused: the field, its text as written and what it may be.
+static int _Refuse(char *reason, int size, const char *field, const char *text,
+                   const char *allowed) {
+    if (reason && size > 0)
+        snprintf(reason, (size_t)size, "%s %s is not %s", field, text, allowed);
+    return 1;
+}
+
+// One whole number of the head within low .. high. A missing one is a short file (no reason).
+static int _Read_Head_Field(FILE *file, const char *field, long long low, long long high,
+                            const char *allowed, int *value, char *reason, int size) {
+    long long read = 0;
+    char text[48];
+    switch (Read_Whole_Number(file, &read, text, sizeof text)) {
+    case NUMBER_NONE:
+        return 1;
+    case NUMBER_READ:
+        if (read >= low && read <= high) {
+            *value = (int)read;
+            return 0;
+        }
+        break;
+    }
+    return _Refuse(reason, size, field, text, allowed);
+}
+
+// Nothing may follow the last field of a head line: a value more there shifts every record.
+static int _Read_Head_Line_End(FILE *file, const char *line, char *reason, int size) {
+    char rest[48];
+    if (Read_Line_End(file, rest, sizeof rest) == 0)
+        return 0;
+    if (reason && size > 0)
+        snprintf(reason, (size_t)size, "\"%s\" after the %s", rest, line);
+    return 1;
+}
+
+// The version: a number beyond an int is newer than any this program knows, never one
+// wrapped round to a known version.
+static int _Read_Version(FILE *file, int *version, char *reason, int size) {
+    long long read = 0;
+    char text[48];
+    switch (Read_Whole_Number(file, &read, text, sizeof text)) {
+    case NUMBER_NONE:
+        return 1;
+    case NUMBER_MALFORMED:
+        return _Refuse(reason, size, "load table version", text, "0 to 6");
+    }
+    if (read < 0)
+        return _Refuse(reason, size, "load table version", text, "0 to 6");
+    if (!Check_File_Version(read > INT_MAX ? INT_MAX : (int)read, LOAD_TABLE_VERSION, 0)) {
+        if (reason && size > 0)
+            snprintf(reason, (size_t)size, "load table version %s is newer than this program's %d",
+                     text, (int)LOAD_TABLE_VERSION);
+        return 1;
+    }
+    *version = (int)read;
+    return 0;
+}
+
 int Read_Load_Table(FILE *file, Load_Table *table) {
+    return Read_Load_Table_Reporting(file, table, nullptr, 0);
+}
+
+// Reads versions 0 to 6 into the table, resized to the count of the file. The head's numbers
+// are whole words: a count above 10,000 (or beyond an int) is refused before anything is
+// allocated, and so is a kind the program does not know (its checks would run without
+// forces). A count below 1 reads one record. A read that fails part-way leaves the records
+// read so far and zeroed records after them.
+int Read_Load_Table_Reporting(FILE *file, Load_Table *table, char *reason, int size) {
+    static_assert(LOAD_TABLE_MAX_COUNT == 10000, "the count's report names its limit");
+    if (reason && size > 0)
+        reason[0] = '\0';
     if (!file || !table)
         return 1;
-    int version;
-    if (fscanf(file, "%d", &version) != 1 || version < 0 ||
-        !Check_File_Version(version, LOAD_TABLE_VERSION, 0))
+    int version, kind, count;
+    if (_Read_Version(file, &version, reason, size) ||
+        _Read_Head_Line_End(file, "load table version", reason, size))
         return 1;
-    int kind, count;
-    if (fscanf(file, "%d%d", &kind, &count) != 2 || count > LOAD_TABLE_MAX_COUNT ||
-        kind < LOAD_KIND_FACE_SYSTEM || kind > LOAD_KIND_FACE_SYSTEM_STATIC)
+    if (_Read_Head_Field(file, "kind of loads", LOAD_KIND_FACE_SYSTEM, LOAD_KIND_FACE_SYSTEM_STATIC,
+                         "0 to 4", &kind, reason, size) ||
+        _Read_Head_Field(file, "number of load combinations", INT_MIN, LOAD_TABLE_MAX_COUNT,
+                         "1 to 10000", &count, reason, size))
         return 1;
     Resize_Load_Table(table, count, kind);
-    if (version >= 4 && fscanf(file, "%d", &table->option_flag) != 1)
+    if (version >= 4 &&
+        _Read_Head_Field(file, "load table option flag", INT_MIN, INT_MAX,
+                         "-2147483648 to 2147483647", &table->option_flag, reason, size))
         return 1;
-    if (version >= 6 && fscanf(file, "%d", &table->unhaunched_axis) != 1)
+    if (version >= 6 &&
+        _Read_Head_Field(file, "un-haunched axis flag", INT_MIN, INT_MAX,
+                         "-2147483648 to 2147483647", &table->unhaunched_axis, reason, size))
+        return 1;
+    if (_Read_Head_Line_End(file, "load table's head", reason, size))
         return 1;
 
     for (int number = 0; number < 2; number++) {

@@ -4,6 +4,7 @@
 
 #include "tests/support/test_files.h"
 
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -480,6 +481,93 @@ TEST(Read_Scanf_Numbers, Plain_Decimals_Have_Strtod_Bits) {
         const double expected = strtod(text.c_str(), nullptr);
         ASSERT_EQ(memcmp(&value, &expected, sizeof value), 0) << text;
         EXPECT_EQ(stream.Rest(), "\n");
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Numbers as whole words and the end of a line
+
+// The word is all of one number or none: a number glued to other characters, or beyond the
+// reader's type, never reads as its leading digits or wrapped round. The report text is the
+// word as written, cut with "..." to its room.
+TEST(Number_Words, Whole_And_Decimal_Words) {
+    struct Case {
+        const char *text;
+        int whole;            // result of Read_Whole_Number
+        long long value;      // when read
+        int decimal;          // result of Read_Decimal_Number
+        double decimal_value; // when read
+        const char *report;   // text of 12 bytes
+        const char *rest;
+    } cases[] = {
+        {" 5\n", NUMBER_READ, 5, NUMBER_READ, 5, "5", "\n"},
+        {"\t-0012 x", NUMBER_READ, -12, NUMBER_READ, -12, "-0012", " x"},
+        {"+7", NUMBER_READ, 7, NUMBER_READ, 7, "+7", ""},
+        {"4294967302 1", NUMBER_READ, 4294967302LL, NUMBER_READ, 4294967302.0, "4294967302", " 1"},
+        {"99999999999999999999", NUMBER_READ, LLONG_MAX, NUMBER_READ, 1e20, "99999999...", ""},
+        {"-99999999999999999999", NUMBER_READ, LLONG_MIN, NUMBER_READ, -1e20, "-9999999...", ""},
+        {"1x 2", NUMBER_MALFORMED, 0, NUMBER_MALFORMED, 0, "1x", " 2"},
+        {"1.5", NUMBER_MALFORMED, 0, NUMBER_READ, 1.5, "1.5", ""},
+        {"1e309", NUMBER_MALFORMED, 0, NUMBER_MALFORMED, 0, "1e309", ""},
+        {"2.5e1\r\n", NUMBER_MALFORMED, 0, NUMBER_READ, 25, "2.5e1", "\r\n"},
+        {"nan", NUMBER_MALFORMED, 0, NUMBER_MALFORMED, 0, "nan", ""},
+        {"-", NUMBER_MALFORMED, 0, NUMBER_MALFORMED, 0, "-", ""},
+        {"", NUMBER_NONE, 0, NUMBER_NONE, 0, "", ""},
+        {" \n ", NUMBER_NONE, 0, NUMBER_NONE, 0, "", ""},
+    };
+    for (const Case &c : cases) {
+        for (int decimal = 0; decimal < 2; decimal++) {
+            Text_Stream stream(c.text);
+            char report[12];
+            memset(report, 'Z', sizeof report);
+            long long whole = -1;
+            double value = -1;
+            int result = decimal ? Read_Decimal_Number(stream.file, &value, report, sizeof report)
+                                 : Read_Whole_Number(stream.file, &whole, report, sizeof report);
+            EXPECT_EQ(result, decimal ? c.decimal : c.whole) << c.text << decimal;
+            if (result == NUMBER_READ) {
+                if (decimal)
+                    EXPECT_EQ(value, c.decimal_value) << c.text;
+                else
+                    EXPECT_EQ(whole, c.value) << c.text;
+            }
+            EXPECT_STREQ(report, c.report) << c.text;
+            EXPECT_EQ(stream.Rest(), c.rest) << c.text;
+        }
+    }
+    // A word longer than any number the writers write is passed over whole.
+    Text_Stream stream(std::string(500, '1') + " 2");
+    long long value = 0;
+    char report[8];
+    EXPECT_EQ(Read_Whole_Number(stream.file, &value, report, sizeof report), NUMBER_MALFORMED);
+    EXPECT_STREQ(report, "1111...");
+    EXPECT_EQ(stream.Rest(), " 2");
+}
+
+// White space up to the line feed (or the end) ends a line; anything else is reported, the
+// white space before the line feed (a CR) not with it, and the line feed stays.
+TEST(Number_Words, Line_End_After_The_Last_Field) {
+    struct Case {
+        const char *text;
+        int result;
+        const char *report; // 12 bytes
+        const char *rest;
+    } cases[] = {
+        {"\n 7", 0, "", "\n 7"},
+        {" \t\r\n 7", 0, "", "\n 7"},
+        {"   ", 0, "", ""},
+        {"", 0, "", ""},
+        {" 7\n 8", 1, "7", "\n 8"},
+        {" 0 0 1\r\n", 1, "0 0 1", "\n"},
+        {" LK~4~~~~~~~~~~~~\n", 1, "LK~4~~~~...", "\n"},
+    };
+    for (const Case &c : cases) {
+        Text_Stream stream(c.text);
+        char report[12];
+        memset(report, 'Z', sizeof report);
+        EXPECT_EQ(Read_Line_End(stream.file, report, sizeof report), c.result) << c.text;
+        EXPECT_STREQ(report, c.report) << c.text;
+        EXPECT_EQ(stream.Rest(), c.rest) << c.text;
     }
 }
 

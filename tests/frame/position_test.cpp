@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frame/catalogue.h"
+#include "oli/output_options.h"
 #include "platform/recording.h"
 #include "profile/profile_text.h"
 #include "tests/frame/frame_fixture.h"
@@ -317,7 +318,7 @@ TEST_F(Position_Versions, ReadFailuresSayWhy) {
         std::string text;
         std::string reason;
     } cases[] = {
-        {load_table, "10001 load combinations, more than 10000"},
+        {load_table, "line 13: number of load combinations 10001 is not 1 to 10000"},
         {cut_header, "damaged at line 3"},
         {bad_dimension, "damaged at line " + std::to_string(dimension_line)},
         {" 3" + current.substr(2), "version 3 is newer than this program's 2"},
@@ -327,6 +328,153 @@ TEST_F(Position_Versions, ReadFailuresSayWhy) {
         EXPECT_EQ(Read(c.text), 1) << c.reason;
         EXPECT_EQ(Get_Position_Read_Failure(), c.reason);
     }
+}
+
+// A filled record's file, with one piece of it replaced, and the line of that piece.
+class Position_Fields : public Position {
+  protected:
+    void SetUp() override {
+        Position::SetUp();
+        Typified_Connection filled = {};
+        Fill_Record(&filled);
+        written = Write(&filled);
+        options_line = Written([&](FILE *f) { Write_Output_Options(f, &filled.options); });
+        options_line = options_line.substr(options_line.find('\n') + 1);
+        options_line = options_line.substr(0, options_line.find('\n') + 1);
+        Free_Typified_Connection(&filled);
+    }
+    // The file with the first piece at or after from replaced by with.
+    std::string Replaced(const std::string &piece, const std::string &with, size_t from = 0) {
+        size_t at = written.find(piece, from);
+        EXPECT_NE(at, std::string::npos) << piece;
+        if (at == std::string::npos)
+            return written;
+        // The line of the piece's first character after its leading line feeds.
+        const size_t first = at + piece.find_first_not_of('\n');
+        last_line = 1 + (int)std::count(written.begin(), written.begin() + (long)first, '\n');
+        return written.substr(0, at) + with + written.substr(at + piece.size());
+    }
+    // The reason on the line of the piece last replaced, or lines after it.
+    std::string At(const std::string &reason, int lines_after = 0) const {
+        return "line " + std::to_string(last_line + lines_after) + ": " + reason;
+    }
+    std::string written, options_line;
+    int last_line = 0; // of the piece last replaced, counted from 1
+};
+
+// Every number of the record is one whole word in its range, and nothing follows a line's
+// last field: a number beyond an int wrapped round to a known value (bolt class 4294967302
+// was computed as 10.9, a count of 4294967299 as 3 combinations), one glued to other
+// characters read as its leading digits (a mirrored flag "1x", "1.5" or "1e309" as 1, "0.9"
+// as 0), and a repeated output-options line shifted the remarks and the flag after it. Each
+// is refused, naming the line, the field and its text as written. Issue 63.
+TEST_F(Position_Fields, NumbersAreWholeWordsAndLinesEndAfterTheirLastField) {
+    const std::string header = "\n 0 6 2 1\n";
+    const std::string mirrored = "\n 1\n";
+    const size_t mirrored_at = written.rfind(mirrored);
+    ASSERT_EQ(mirrored_at + mirrored.size(), written.size());
+    const std::string table_head = "\n 6\n 2 3 0 0\n";
+    struct Case {
+        std::string text;
+        std::string reason;
+    } cases[] = {
+        {Replaced(header, "\n 0 4294967302 2 1\n"),
+         "line 2: bolt class 4294967302 is not 5 (8.8) or 6 (10.9)"},
+        {Replaced(header, "\n 0 99999999999999999999 2 1\n"),
+         "line 2: bolt class 99999999999999999999 is not 5 (8.8) or 6 (10.9)"},
+        {Replaced(header, "\n 4294967296 6 2 1\n"),
+         "line 2: kind of joint 4294967296 is not 0 (beam-to-column joint) or 1 (beam splice)"},
+        {Replaced(header, "\n 0 6 4294967298 1\n"),
+         "line 2: steel grade 4294967298 is not 0 (S235) or 2 (S355)"},
+        {Replaced(header, "\n 0 6 2 1x\n"), "line 2: column stiffeners 1x is not 0 or 1"},
+        {Replaced(header, "\n 0 6 2 1 0\n"), "line 2: \"0\" after the column stiffeners"},
+        {Replaced(mirrored, "\n 1x\n", mirrored_at), At("mirrored 1x is not 0 or 1")},
+        {Replaced(mirrored, "\n 1.5\n", mirrored_at), At("mirrored 1.5 is not 0 or 1")},
+        {Replaced(mirrored, "\n 1e309\n", mirrored_at), At("mirrored 1e309 is not 0 or 1")},
+        {Replaced(mirrored, "\n 0.9\n", mirrored_at), At("mirrored 0.9 is not 0 or 1")},
+        {Replaced(mirrored, "\n 1 0\n", mirrored_at), At("\"0\" after the mirrored flag")},
+        {Replaced(table_head, "\n 6\n 2 4294967299 0 0\n"),
+         At("number of load combinations 4294967299 is not 1 to 10000", 1)},
+        {Replaced(table_head, "\n 6\n 4294967298 3 0 0\n"),
+         At("kind of loads 4294967298 is not 0 to 4", 1)},
+        {Replaced("\n 433\n", "\n 4294967729\n"),
+         At("catalogue id 4294967729 is not 0 to 2147483647")},
+        {Replaced(" M20~\n", " M20~ IH1.1\n"), At("\"IH1.1\" after the bolt size")},
+        {Replaced("\n 10.250000 ", "\n 10.25x "), At("t_p 10.25x is not a finite number")},
+        {Replaced(" 23.250000\n", " 23.250000 0\n"), At("\"0\" after the a_f")},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(Read(c.text), 1) << c.reason;
+        EXPECT_EQ(Get_Position_Read_Failure(), c.reason);
+    }
+}
+
+// A repeated output-options line: its first value was read as the length of the remarks,
+// the remarks and the mirrored flag came from the values after it, and the position was
+// computed without the engineer's remarks. Now the values left on the line are a damaged
+// file. Issue 63.
+TEST_F(Position_Fields, RepeatedOutputOptionsLineIsRefused) {
+    ASSERT_EQ(options_line.substr(0, 3), " 1 ");
+    std::string text = Replaced(options_line, options_line + options_line);
+    ASSERT_EQ(Read(text), 1);
+    // Read: fifteen values of the first line, then from the second the remarks' length 1,
+    // the blank after it and one character ("0"); the rest of that line is left over.
+    std::string rest = options_line.substr(5, options_line.size() - 6);
+    ASSERT_GT(rest.size(), 20u);
+    if (rest.size() > 47) // the report's room
+        rest = rest.substr(0, 44) + "...";
+    std::string expected =
+        "line " + std::to_string(last_line + 1) + ": \"" + rest + "\" after the output options";
+    EXPECT_EQ(Get_Position_Read_Failure(), expected);
+}
+
+// A load count of 0 or below reads one combination; where the file holds more, the read fails
+// further on, and the report names the count on its own line instead of the line where the
+// next combination's name stood. A count below 1 that the file bears out still reads. Issue 63.
+TEST_F(Position_Fields, CountBelowOneIsNamedOnItsOwnLine) {
+    const std::string table_head = "\n 6\n 2 3 0 0\n";
+    for (const char *count : {"-5", "0"}) {
+        std::string text = Replaced(table_head, "\n 6\n 2 " + std::string(count) + " 0 0\n");
+        const int count_line = last_line + 1;
+        ASSERT_EQ(Read(text), 1) << count;
+        std::string reason = Get_Position_Read_Failure();
+        EXPECT_EQ(reason.rfind("line " + std::to_string(count_line) +
+                                   ": number of load combinations " + count +
+                                   " is not 1 to 10000 (then ",
+                               0),
+                  0u)
+            << reason;
+    }
+    Typified_Connection single = {};
+    Fill_Record(&single);
+    Resize_Load_Table(&single.loads, 1, LOAD_KIND_FACE_EC3);
+    std::string one = Write(&single);
+    Free_Typified_Connection(&single);
+    size_t head = one.find("\n 6\n 2 1 0 0\n");
+    ASSERT_NE(head, std::string::npos);
+    one.replace(head, 13, "\n 6\n 2 0 0 0\n");
+    EXPECT_EQ(Read(one), 0) << Get_Position_Read_Failure();
+    EXPECT_EQ(record.loads.count, 1);
+}
+
+// What the writer writes, and what an editor may make of it, still reads: line ends of CR
+// and line feed, blanks and tabs at a line's end, a sign and leading zeros on a number.
+TEST_F(Position_Fields, LineEndsAndBlanksOfEditorsStillRead) {
+    auto each_line = [&](const std::string &end) {
+        std::string text;
+        for (char c : written)
+            text += c == '\n' ? end : std::string(1, c);
+        return text;
+    };
+    ASSERT_EQ(Read(written), 0);
+    std::string again = Write(&record);
+    for (const std::string &end :
+         {std::string("\r\n"), std::string(" \t\n"), std::string(" \r\n")}) {
+        EXPECT_EQ(Read(each_line(end)), 0) << Get_Position_Read_Failure();
+        EXPECT_EQ(Write(&record), again);
+    }
+    EXPECT_EQ(Read(Replaced("\n 0 6 2 1\n", "\n +0 06 +2 01\n")), 0) << Get_Position_Read_Failure();
+    EXPECT_EQ(Write(&record), again);
 }
 
 // A catalogue that cannot be read is reported (outside refresh) and does not fail

@@ -426,6 +426,61 @@ TEST(Load_Table, Damaged_Inputs_Are_Read_Errors) {
     fclose(stream);
 }
 
+// The head's numbers are whole words within their range: read with "%d", a version, kind or
+// count beyond an int wrapped round to a known one (count 4294967297 read as one combination,
+// version 4294967302 as 6), and one glued to letters read as its digits. A value more on the
+// head's line would shift every record. Each is refused with the field and its text as
+// written. Issue 63.
+TEST(Load_Table, Head_Fields_Are_Whole_Words_Refused_By_Name) {
+    const std::string record = " 0 Lk~1\n 1 2 3 4 5 6 7 8 9 10 11 12\n";
+    const std::string records = record + record + record;
+    struct Case {
+        std::string text;
+        const char *reason;
+    } cases[] = {
+        {" 4294967302\n 2 1 0 0\n" + records,
+         "load table version 4294967302 is newer than this program's 6"},
+        {" 6x\n 2 1 0 0\n" + records, "load table version 6x is not 0 to 6"},
+        {" -1\n 2 1 0 0\n" + records, "load table version -1 is not 0 to 6"},
+        {" 6 2\n 1 0 0\n" + records, "\"2\" after the load table version"},
+        {" 6\n 4294967298 1 0 0\n" + records, "kind of loads 4294967298 is not 0 to 4"},
+        {" 6\n 2.0 1 0 0\n" + records, "kind of loads 2.0 is not 0 to 4"},
+        {" 6\n 2 4294967297 0 0\n" + records,
+         "number of load combinations 4294967297 is not 1 to 10000"},
+        {" 6\n 2 -4294967295 0 0\n" + records,
+         "number of load combinations -4294967295 is not 1 to 10000"},
+        {" 6\n 2 1x 0 0\n" + records, "number of load combinations 1x is not 1 to 10000"},
+        {" 6\n 2 1 4294967296 0\n" + records,
+         "load table option flag 4294967296 is not -2147483648 to 2147483647"},
+        {" 6\n 2 1 0 1e0\n" + records,
+         "un-haunched axis flag 1e0 is not -2147483648 to 2147483647"},
+        {" 6\n 2 1 0 0 7\n" + records, "\"7\" after the load table's head"},
+        {" 5\n 2 1 0 0\n" + records, "\"0\" after the load table's head"},
+        // A missing or malformed value of a record is no head field: no reason.
+        {" 6\n 2 1 0 0\n", ""},
+        {" 6\n 2 1 0 0\n 0 Lk~1\n 1 2 3x\n", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 30));
+        Owned_Table owned;
+        char reason[120] = "stale";
+        FILE *stream = fmemopen((void *)c.text.data(), c.text.size(), "r");
+        EXPECT_EQ(Read_Load_Table_Reporting(stream, &owned.table, reason, sizeof reason), 1);
+        fclose(stream);
+        EXPECT_STREQ(reason, c.reason);
+    }
+    // Signs, leading zeros, blanks and a CR before the line feed read as before.
+    Owned_Table owned;
+    char reason[120] = "stale";
+    const std::string sound = " +6 \r\n 02 +1 0 0\t\r\n" + records;
+    FILE *stream = fmemopen((void *)sound.data(), sound.size(), "r");
+    EXPECT_EQ(Read_Load_Table_Reporting(stream, &owned.table, reason, sizeof reason), 0);
+    fclose(stream);
+    EXPECT_STREQ(reason, "");
+    EXPECT_EQ(owned.table.kind, 2);
+    EXPECT_EQ(owned.table.count, 1);
+}
+
 TEST(Load_Table, Name_Word_Of_47_Characters_Fills_The_Name) {
     const std::string name(47, 'n');
     const std::string values = " 1 2 3 4 5 6 7 8 9 10 11 12\n";

@@ -1,0 +1,154 @@
+// A module is checked against the headers it carries: a file cut anywhere (a copy broken
+// off, a full disk) loses either its headers or the end of a segment or of the section
+// header table, which the linker writes last.
+#include "platform/module_file.h"
+
+#include <dlfcn.h>
+#include <elf.h>
+#include <fcntl.h>
+#include <link.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using Ehdr = ElfW(Ehdr);
+using Phdr = ElfW(Phdr);
+using Shdr = ElfW(Shdr);
+
+// Reads size bytes at offset; false when the file holds fewer.
+bool Read_At(int fd, uint64_t offset, void *buffer, size_t size) {
+    size_t done = 0;
+    while (done < size) {
+        ssize_t n = pread(fd, (char *)buffer + done, size - done, (off_t)(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += (size_t)n;
+    }
+    return true;
+}
+
+// count entries of size bytes from offset lie within the file (no sum wraps round).
+bool Within(uint64_t offset, uint64_t count, uint64_t size, uint64_t file_size) {
+    if (offset > file_size || (size && count > (file_size - offset) / size))
+        return false;
+    return true;
+}
+
+// The machine the running program was built for, from its own ELF header; EM_NONE unknown.
+int Own_Machine(void) {
+    static const int machine = [] {
+        Ehdr own;
+        int fd = open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return (int)EM_NONE;
+        bool read = Read_At(fd, 0, &own, sizeof own);
+        close(fd);
+        return read ? (int)own.e_machine : (int)EM_NONE;
+    }();
+    return machine;
+}
+
+int Damaged(std::string *why, const std::string &text) {
+    if (why)
+        *why = text;
+    return -1;
+}
+
+int Check_Open_File(int fd, std::string *why) {
+    struct stat st;
+    if (fstat(fd, &st) != 0)
+        return Damaged(why, strerror(errno));
+    if (!S_ISREG(st.st_mode))
+        return Damaged(why, "not a regular file");
+    const uint64_t size = (uint64_t)st.st_size;
+    const std::string bytes = std::to_string(size) + " bytes";
+    Ehdr header;
+    if (size < sizeof header || !Read_At(fd, 0, &header, sizeof header))
+        return Damaged(why, "cut short: " + bytes + ", less than an ELF header");
+    const bool little = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+    if (memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 ||
+        header.e_ident[EI_CLASS] != (sizeof(void *) == 8 ? ELFCLASS64 : ELFCLASS32) ||
+        header.e_ident[EI_DATA] != (little ? ELFDATA2LSB : ELFDATA2MSB) ||
+        header.e_ident[EI_VERSION] != EV_CURRENT || header.e_type != ET_DYN ||
+        (Own_Machine() != EM_NONE && header.e_machine != Own_Machine()))
+        return Damaged(why, "not a shared object of this machine");
+    if (header.e_phentsize != sizeof(Phdr) || header.e_phnum == 0 ||
+        !Within(header.e_phoff, header.e_phnum, sizeof(Phdr), size))
+        return Damaged(why, "its program headers do not lie within its " + bytes);
+    std::vector<Phdr> segments(header.e_phnum);
+    if (!Read_At(fd, header.e_phoff, segments.data(), segments.size() * sizeof(Phdr)))
+        return Damaged(why, "its program headers cannot be read");
+    int loaded = 0;
+    for (size_t i = 0; i < segments.size(); i++) {
+        const Phdr &p = segments[i];
+        loaded += p.p_type == PT_LOAD;
+        if (!Within(p.p_offset, 1, p.p_filesz, size))
+            return Damaged(why, "cut short: segment " + std::to_string(i) + " ends at byte " +
+                                    std::to_string((uint64_t)p.p_offset + p.p_filesz) +
+                                    ", beyond its " + bytes);
+        if (p.p_type == PT_LOAD && p.p_filesz > p.p_memsz)
+            return Damaged(why, "segment " + std::to_string(i) + " holds more than it maps");
+    }
+    if (loaded == 0)
+        return Damaged(why, "no segment to load");
+    // The section header table comes last in the file: a cut shows there first. An
+    // extended count stands in the first entry's size.
+    if (header.e_shoff != 0) {
+        uint64_t count = header.e_shnum;
+        if (header.e_shentsize != sizeof(Shdr) || !Within(header.e_shoff, 1, sizeof(Shdr), size))
+            return Damaged(why, "cut short: its section headers lie beyond its " + bytes);
+        if (count == 0) {
+            Shdr first;
+            if (!Read_At(fd, header.e_shoff, &first, sizeof first))
+                return Damaged(why, "its section headers cannot be read");
+            count = first.sh_size;
+        }
+        if (!Within(header.e_shoff, count, sizeof(Shdr), size))
+            return Damaged(why, "cut short: its section headers end at byte " +
+                                    std::to_string(header.e_shoff + count * sizeof(Shdr)) +
+                                    ", beyond its " + bytes);
+    }
+    return 0;
+}
+
+} // namespace
+
+int Check_Module_File(const char *path, std::string *why) {
+    int fd = path ? open(path, O_RDONLY | O_CLOEXEC) : -1;
+    if (fd < 0)
+        return Damaged(why, path ? strerror(errno) : "no file");
+    int result = Check_Open_File(fd, why);
+    close(fd);
+    return result;
+}
+
+void *Open_Module_File(const char *path, std::string *why) {
+    if (!path)
+        return nullptr;
+    int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        std::string reason;
+        int result = Check_Open_File(fd, &reason);
+        close(fd);
+        if (result != 0) {
+            if (why)
+                *why = std::string(path) + ": damaged module: " + reason;
+            return nullptr;
+        }
+    }
+    // A file that cannot be opened is told by the loader, in its own words as before.
+    void *handle = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+    if (!handle && why) {
+        const char *error = dlerror();
+        *why = error ? error : std::string(path) + ": cannot be loaded";
+    }
+    return handle;
+}
