@@ -222,6 +222,12 @@ void Fill_Web_Tension(const _Component_Call *c, Beam_Web_Tension_Record *r, doub
     r->gamma_M2 = j->factors.gamma_M2;
     r->t_wb = sr->member.joint_profile.t_w;
     Copy_Steel_Material(&sr->member.profile.material, &r->material);
+    // The joint's weld check lets the web welds limit this component, where the component
+    // method on its own keeps them out and leaves them to the welds' check among the joint
+    // checks. A typified joint computed for its resistances alone runs no joint check, so
+    // nothing else would hold the web's tension to what its welds carry (IPE 400 in S355
+    // with 4 mm web welds: 515.9 kN by the welds against 639.3 kN by the web). Kept so, on
+    // the safe side.
     r->weld_check_off = !j->weld_check;
     r->weld_method = j->weld_component;
     r->a_w = sr->welds[1].a;
