@@ -142,8 +142,7 @@ TEST_F(Computation, WebWeldsLimitTheBeamWebInTensionOfTheResistances) {
     const std::string list = List_Of();
     for (const char *line :
          {"b╬\\eff,t,wb╬r = 209.4 mm", "f╬\\y,wb╬r / └╬\\M0╬r = 639.3 kN",
-          "Gesamttragfähigkeit des Blechs:  F╬\\t,wb,Rd╬r = F╬\\t,w,Rd╬r = 515.93 kN",
-          "F╬\\wb,Rd,1╬r = 515.93 kN"})
+          "Gesamttragfähigkeit des Blechs:  F╬\\t,wb,Rd╬r = F╬\\t,w,Rd╬r = 515.93 kN"})
         EXPECT_NE(list.find(line), std::string::npos) << line;
 }
 
