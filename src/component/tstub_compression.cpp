@@ -299,8 +299,8 @@ int Calc_Tstub_Compression_Resistance(Tstub_Compression *c, FILE *list, int deta
             c->status |= 2;
         } else if (c->F_C_Rd < 0.001) {
             if (list)
-                Write_Oli_Text(list, "%sF╬\\C,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n",
-                               "", Get_Blue_Exclamation_Mark());
+                Write_Oli_Text(list, "%sF╬\\C,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n", "",
+                               Get_Blue_Exclamation_Mark());
             c->status |= 2;
         } else {
             double U = c->F_C_Ed / c->F_C_Rd;
