@@ -3,6 +3,9 @@
 // in which it runs.
 #pragma once
 
+// This program: typified moment end-plate connections (its product codes, oli/list_library).
+constexpr int Typified_Connection_Application_Number = 14;
+
 // The program for end plates with a thermal separation layer.
 constexpr int Thermal_Layer_Application_Number = 15;
 

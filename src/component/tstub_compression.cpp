@@ -239,13 +239,13 @@ int Calc_Tstub_Compression_Resistance(Tstub_Compression *c, FILE *list, int deta
         double c_3 = 0.5 * (c->plate.b - c->b_s);
         char l_formula[64] = "";
         if (base_plate) {
+            // A projection of 0.1 mm or less is neither printed nor cut, but it counts: the
+            // length is then the plate's breadth.
             if (c_3 > 0.1) {
                 char head[96];
                 snprintf(head, sizeof head,
                          "%%sc╬\\3╬r = 0.5 %s (b╬\\p╬r - b╬\\s╬r)%%s = %%.1lf mm", D);
                 c_3 = Limit_Spread(out, head, "", c_3, c->c_max, "3");
-            } else {
-                c_3 = 0.0;
             }
             c->l_eff = c->b_s + 2.0 * c_3;
             snprintf(l_formula, sizeof l_formula, " = b╬\\s╬r+2%sc╬\\3╬r", D);
@@ -284,40 +284,42 @@ int Calc_Tstub_Compression_Resistance(Tstub_Compression *c, FILE *list, int deta
         _Indent_Down(out);
         if (c->F_C_Rd < -0.001)
             c->status |= 2;
-        if (c->check_flag && c->F_C_Ed > 0.001) {
-            if (full) {
-                Write_Oli_Text(full, "%s╬HNachweis\n", "");
-                _Indent_Up(full);
-            }
-            if (c->F_C_Rd < -0.001) {
-                if (list)
-                    Write_Oli_Text(list, "%s╬HFehler╬r: F╬\\C,Rd╬r < 0 %s\n", "",
-                                   Get_Red_Exclamation_Mark());
-                c->status |= 2;
-            } else if (c->F_C_Rd < 0.001) {
-                if (list)
-                    Write_Oli_Text(list, "%sF╬\\C,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n",
-                                   "", Get_Blue_Exclamation_Mark());
-                c->status |= 2;
-            } else {
-                double U = c->F_C_Ed / c->F_C_Rd;
-                if (U > 1.0 && U <= 1.001)
-                    U = 1.0;
-                if (list) {
-                    Write_Oli_Text(list,
-                                   "%sF╬\\C,Ed╬r = %.1lf kN  %s  F╬\\C,Rd╬r = %.2lf kN  ê  "
-                                   "Ausnutzung U = %.3lf  %s  1",
-                                   "", c->F_C_Ed * 0.001, Get_Comparison_Sign(c->F_C_Ed, c->F_C_Rd),
-                                   c->F_C_Rd * 0.001, U, Get_Comparison_Sign(U, 1.0));
-                    Write_Oli_Text(list, "  %s\n", U <= 1.001 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
-                }
-                if (U > c->U_max)
-                    c->U_max = U;
-                if (U > 1.001)
-                    c->status |= 2;
-            }
-            _Indent_Down(full);
+    }
+    // The check follows an input failure too, on the cleared F_C,Rd: with a design force the
+    // list says that it is not made.
+    if (c->check_flag && c->F_C_Ed > 0.001) {
+        if (full) {
+            Write_Oli_Text(full, "%s╬HNachweis\n", "");
+            _Indent_Up(full);
         }
+        if (c->F_C_Rd < -0.001) {
+            if (list)
+                Write_Oli_Text(list, "%s╬HFehler╬r: F╬\\C,Rd╬r < 0 %s\n", "",
+                               Get_Red_Exclamation_Mark());
+            c->status |= 2;
+        } else if (c->F_C_Rd < 0.001) {
+            if (list)
+                Write_Oli_Text(list, "%sF╬\\C,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n", "",
+                               Get_Blue_Exclamation_Mark());
+            c->status |= 2;
+        } else {
+            double U = c->F_C_Ed / c->F_C_Rd;
+            if (U > 1.0 && U <= 1.001)
+                U = 1.0;
+            if (list) {
+                Write_Oli_Text(list,
+                               "%sF╬\\C,Ed╬r = %.1lf kN  %s  F╬\\C,Rd╬r = %.2lf kN  ê  "
+                               "Ausnutzung U = %.3lf  %s  1",
+                               "", c->F_C_Ed * 0.001, Get_Comparison_Sign(c->F_C_Ed, c->F_C_Rd),
+                               c->F_C_Rd * 0.001, U, Get_Comparison_Sign(U, 1.0));
+                Write_Oli_Text(list, "  %s\n", U <= 1.001 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+            }
+            if (U > c->U_max)
+                c->U_max = U;
+            if (U > 1.001)
+                c->status |= 2;
+        }
+        _Indent_Down(full);
     }
     if (c->summary_flag && list)
         _Print_Check_Summary(list, L, c->U_max, c->status & 2);

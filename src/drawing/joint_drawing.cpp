@@ -68,6 +68,13 @@ void _Draw_Side(Drawing_Geometry *geo, int s, bool column_drawn) {
         _Draw_Column(geo, &ref);
     _Draw_Column_Plates(geo, &ref);
     _Draw_Plates_Across_Column(geo, &ref);
+    if (!geo->column && s == 1 && d->cs == CONNECTION_WELDED) {
+        // Side 1's chain comes before its beam end, beyond the stub end drawn next.
+        Side_Refs stub = ref;
+        double packing[4];
+        _Beam_End_Corners(geo, &stub, packing);
+        _Draw_Welded_Dimension_Chain(geo, &stub);
+    }
     _Draw_Beam_End_Figures(geo, &ref);
     if (!geo->column && s == 0) {
         if (d->cs == CONNECTION_WELDED)
@@ -75,8 +82,6 @@ void _Draw_Side(Drawing_Geometry *geo, int s, bool column_drawn) {
         Side_Refs left;
         _Set_Refs(geo, 0, -1.0, &left);
         _Draw_Beam_End_Figures(geo, &left);
-    } else if (!geo->column && s == 1 && d->cs == CONNECTION_WELDED) {
-        _Draw_Welded_Dimension_Chain(geo, &ref);
     }
     _Draw_Frame_Corner_Web_Plates(geo, &ref);
     _Sketch_Pen(geo, 0, 2);

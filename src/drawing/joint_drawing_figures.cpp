@@ -263,11 +263,11 @@ void _Draw_Haunch_Body(Drawing_Geometry *geo, Side_Refs *ref) {
 
 } // namespace
 
-void _Draw_Beam_End(Drawing_Geometry *geo, Side_Refs *ref) {
+bool _Beam_End_Corners(const Drawing_Geometry *geo, Side_Refs *ref, double packing[4]) {
     const Drawing_Side *d = &geo->side[ref->s];
-    double sg = ref->sg, r = geo->r;
+    double sg = ref->sg;
     double(*P)[2] = ref->P;
-    _Draw_Haunch_Body(geo, ref);
+    bool packed = false;
     double x_f = ref->x_j + sg * ref->w_j / 2;
     if (!geo->F23 && !geo->F32 && !geo->F22) {
         if (d->cs == CONNECTION_END_PLATE)
@@ -284,9 +284,11 @@ void _Draw_Beam_End(Drawing_Geometry *geo, Side_Refs *ref) {
             P[0][1] = ref->y_t + geo->t_o1;
             double d_1 = geo->d_1;
             if ((sg > 0 && d_1 > 0.001) || (sg < 0 && d_1 < -0.001)) {
-                Draw_Sketch_Rectangle(P[0][0], P[0][1],
-                                      P[0][0] - sg * geo->delta_s / 2 + sg * geo->l_o1 / 2,
-                                      P[0][1] + std::fabs(d_1), 15, 26, 1, 2);
+                packing[0] = P[0][0];
+                packing[1] = P[0][1];
+                packing[2] = P[0][0] - sg * geo->delta_s / 2 + sg * geo->l_o1 / 2;
+                packing[3] = P[0][1] + std::fabs(d_1);
+                packed = true;
                 P[0][1] += std::fabs(d_1);
             }
         } else if (sg > 0) {
@@ -349,6 +351,17 @@ void _Draw_Beam_End(Drawing_Geometry *geo, Side_Refs *ref) {
             P[0][1] = P[1][1] - (_Divisor_Ok(d->c_b) ? d->h / d->c_b : d->h);
         }
     }
+    return packed;
+}
+
+void _Draw_Beam_End(Drawing_Geometry *geo, Side_Refs *ref) {
+    const Drawing_Side *d = &geo->side[ref->s];
+    double sg = ref->sg, r = geo->r;
+    double(*P)[2] = ref->P;
+    _Draw_Haunch_Body(geo, ref);
+    double packing[4];
+    if (_Beam_End_Corners(geo, ref, packing))
+        Draw_Sketch_Rectangle(packing[0], packing[1], packing[2], packing[3], 15, 26, 1, 2);
     _Poly(7, 4, P);
     _Hidden_Pen(geo, true);
     _Hidden_Pen(geo, false);

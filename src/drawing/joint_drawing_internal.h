@@ -68,6 +68,10 @@ inline bool _Divisor_Ok(double v) {
 
 void _Draw_Column(Drawing_Geometry *geo, Side_Refs *ref);
 void _Draw_Beam_End(Drawing_Geometry *geo, Side_Refs *ref);
+// The beam end's corners (P0..P3, P4 too in the frame-corner forms) as _Draw_Beam_End draws
+// them, nothing drawn; true with the packing under a cover plate's upper plate (x0, y0, x1,
+// y1) where the side has one.
+bool _Beam_End_Corners(const Drawing_Geometry *geo, Side_Refs *ref, double packing[4]);
 void _Draw_Beam_Flanges(Drawing_Geometry *geo, Side_Refs *ref);
 void _Draw_Beam_Outline_And_Name(Drawing_Geometry *geo, Side_Refs *ref, bool write_name);
 void _Draw_Beam_Name(Drawing_Geometry *geo, Side_Refs *ref);

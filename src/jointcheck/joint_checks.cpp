@@ -903,9 +903,9 @@ static void _Run_Checks(Joint_Record *record, FILE *list) {
     if (list)
         faulty = Echo_Input(&st);
 
-    // C: the input check.
+    // C: the input check, with message boxes only where a window can answer them.
     const int level = (st.detail == 3 || st.detail == 4) ? 1 : st.detail == 5 ? 2 : st.detail;
-    if (Check_Joint_Data(g, 0, list, level, 0) || faulty) {
+    if (Check_Joint_Data(g, 0, list, level, !Refresh_Mode) || faulty) {
         if (list) {
             Add_Oli_Vertical_Space(0.3);
             Write_Oli_Text(list,

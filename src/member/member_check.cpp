@@ -58,6 +58,7 @@ struct Check {
     int level;
     double U_m;
     double f_y, f_yd, E;
+    double f_y_20; // the grade's f_y before a fire reduction: the classification's
     double sigma_max, sigma_min, sigma_x, tau_max, sigma_v_max;
     double M_gr;
     double U_ct_int, U_ct_out;
@@ -264,7 +265,9 @@ void _Classify(Check *c, const int32_t *selector, const int32_t *request, int fi
     q.factor = fire ? 0.85 : 1.0;
     if (q.factor != 1.0)
         q.flags = (q.flags & ~0xF) | 5;
-    q.f_y = c->f_y;
+    // In a fire the plates are classified as at 20 °C, with 0.85 epsilon of the unreduced
+    // f_y (EN 1993-1-2 4.2.2): the reduced f_y would give a larger epsilon and a milder class.
+    q.f_y = c->f_y_20;
     q.E = c->E;
     q.W = c->f_yd;
     Section_Plates_Result r;
@@ -546,6 +549,7 @@ int Write_Member_Section_Check(const int32_t *selector, double N, double V_y, do
         const double t_max = 10 * v[DWQB_V_T_MAX];
         double G = 81000;
         c.f_y = c.alu ? Get_Alu_Grade_f_o(key) : Get_Steel_Grade_fy(key, t_max);
+        c.f_y_20 = c.f_y;
         c.E = c.alu ? Get_Alu_Grade_E(key, &G) : Get_Steel_Grade_E(key, &G);
         if (fire)
             c.f_y *= values->k_y_theta;

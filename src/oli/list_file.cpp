@@ -384,6 +384,8 @@ int Write_List_Item(FILE *list, int index, int items_per_line, const char *item)
     const char *separator = "";
     if (index > 0)
         separator = index % items_per_line == 0 ? "\n" : ";  ";
+    // The item is written as text, never used as the format: a per cent sign in a name would
+    // start a conversion without its value.
     return Write_Oli_Text(list, "%s%s", separator, item ? item : "");
 }
 

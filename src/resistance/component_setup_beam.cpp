@@ -103,11 +103,20 @@ void Fill_End_Plate(const _Component_Call *c, End_Plate_Bending_Record *r, int n
     if (sr->member.haunched && sr->member.profile.rolled) {
         const Beam_Member_Data *m = &sr->member;
         double h_v = Calc_Haunch_Height(m->L_v, m->alpha_b, m->alpha_v, nullptr);
+        if (sr->mirrored) {
+            // Turned over, the flange at the haunch end lies the beam's own depth, not the
+            // haunch's, from the flange across; the height at the joint plane and the plate
+            // grow by half the difference of its flanges.
+            h_v = (m->profile.h - m->profile.t_fu) / cos(m->alpha_b * Pi / 180.0);
+            const double longer = (jp->t_fo - jp->t_fu) / 2.0;
+            r->h_b += longer;
+            r->end_plate.l += longer;
+        }
         r->intermediate_stiffener = 1;
         r->a_st = 0.0;
         if (!m->double_sided_haunch) {
             r->t_st = m->profile.t_fu;
-            r->p_st = jp->h - h_v - (m->profile.t_fu + jp->t_fo) / 2.0;
+            r->p_st = r->h_b - h_v - (m->profile.t_fu + jp->t_fo) / 2.0;
         } else {
             r->t_st = m->profile.t_fo;
             r->p_st = (r->t_st - jp->t_fo) / 2.0 + h_v;
@@ -222,6 +231,12 @@ void Fill_Web_Tension(const _Component_Call *c, Beam_Web_Tension_Record *r, doub
     r->gamma_M2 = j->factors.gamma_M2;
     r->t_wb = sr->member.joint_profile.t_w;
     Copy_Steel_Material(&sr->member.profile.material, &r->material);
+    // The joint's weld check lets the web welds limit this component, where the component
+    // method on its own keeps them out and leaves them to the welds' check among the joint
+    // checks. A typified joint computed for its resistances alone runs no joint check, so
+    // nothing else would hold the web's tension to what its welds carry (IPE 400 in S355
+    // with 4 mm web welds: 515.9 kN by the welds against 639.3 kN by the web). Kept so, on
+    // the safe side.
     r->weld_check_off = !j->weld_check;
     r->weld_method = j->weld_component;
     r->a_w = sr->welds[1].a;

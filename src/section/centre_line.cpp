@@ -449,7 +449,9 @@ int _Calc_Centre_Line_Section(void) {
             return DWQB_NOT_CONNECTED;
         }
 
-    // 2. Spanning tree and cells; then the system array for every later step.
+    // 2. Spanning tree and cells; then the system array for every later step. Without memory
+    // for either the section is refused rather than computed as an open one: a closed
+    // section's shear flows and torsion taken as open would be a different section, silently.
     Fill_DWQB_Section_Definition();
     Free_Cells();
     int n_cells = Build_Tree();

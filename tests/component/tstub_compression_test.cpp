@@ -116,6 +116,44 @@ TEST_F(Tstub_Compression_Test, UtilisationToleranceAndInputErrors) {
     EXPECT_TRUE(Contains(text, "Breite des Stützenblechs > Breite der Fußplatte")) << text;
 }
 
+// Input that fails its check still reaches the check against a design force: F_C,Rd is 0
+// and the list says the check is not made (with the failed verdict after it); without a
+// design force there is nothing to say.
+TEST_F(Tstub_Compression_Test, FailedInputSaysTheCheckIsNotMade) {
+    const char *not_made = "F╬\\C,Rd╬r = 0  ê  Nachweis wird nicht geführt";
+    for (double F_C_Ed : {100e3, 0.0}) {
+        SCOPED_TRACE(F_C_Ed);
+        Tstub_Compression c = Base_Plate();
+        c.c_1 = 0.5; // below 1 mm
+        c.F_C_Ed = F_C_Ed;
+        int result = -1;
+        const std::string text =
+            Listed([&](FILE *list) { result = Calc_Tstub_Compression_Resistance(&c, list, 2); });
+        EXPECT_EQ(1, result);
+        EXPECT_DOUBLE_EQ(-1.0, c.U_max);
+        EXPECT_EQ(0.0, c.F_C_Rd);
+        EXPECT_TRUE(Contains(text, "Fehler in den Geometriedaten")) << text;
+        EXPECT_EQ(F_C_Ed > 0, Contains(text, not_made)) << text;
+        EXPECT_TRUE(Contains(text, Get_Check_Failed_Text())) << text;
+    }
+}
+
+// A base plate 0.1 mm broader than the column plate: c_3 = 0.05 mm is not printed, and the
+// length is the plate's breadth, l_eff = b_s + 2 c_3 = 299.9 + 0.1 = 300 mm; F_C,Rd =
+// f_jd b_eff l_eff with b_eff = c_1 + t_s + c_max as in BasePlateByHand.
+TEST_F(Tstub_Compression_Test, NarrowProjectionOfTheBasePlateCounts) {
+    Tstub_Compression c = Base_Plate();
+    c.b_s = 299.9;
+    const std::string text =
+        Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Tstub_Compression_Resistance(&c, list, 2)); });
+    const double f_jd =
+        2.0 / 3.0 * Get_EC2_Parameters()->alpha_cc * 20 / Get_EC2_Parameters()->gamma_c[0];
+    const double c_max = 20 * std::sqrt(235 / (3 * f_jd));
+    EXPECT_NEAR(300.0, c.l_eff, 1e-9);
+    EXPECT_NEAR(f_jd * (70 + c_max) * 300, c.F_C_Rd, 1e-6);
+    EXPECT_FALSE(Contains(text, "c╬\\3╬r = 0.5")) << text;
+}
+
 TEST_F(Tstub_Compression_Test, TextFormVersions) {
     Tstub_Compression c = Base_Plate();
     c.F_C_Ed = 123456.5;

@@ -290,4 +290,27 @@ TEST(BeamForms, DimensionChainsOfBothWeldedSpliceSidesStandBeyondTheirStubs) {
     EXPECT_EQ(0, Count(text, " 1  380.600000 -0.100000 380.600000 13.600000\n"));
 }
 
+// Side 1's chain is drawn before side 1's own beam end (its outline, 780 to 380, drawn last
+// of the two outlines there: side 0 draws the left-hand half of the splice first), at the
+// stub end that beam end then draws.
+TEST(BeamForms, ChainOfWeldedSpliceSideOneComesBeforeItsBeamEnd) {
+    Joint_Fixture f;
+    f.Beam_Splice();
+    Joint_Geometry *g = &f.joint.geometry;
+    g->side[0].connection_type = CONNECTION_WELDED;
+    g->intermediate_plate.t = 10;
+    g->sides = JOINT_SIDE_BOTH;
+    g->side[1] = g->side[0];
+    double r = 0;
+    const std::string text = f.Draw(&r, JOINT_SIDE_BOTH, 0.1);
+    const size_t chain = text.find(" 1  379.400000 -0.100000 379.400000 13.600000\n");
+    const size_t outline = text.rfind(
+        " 18 4 780.000000 0.000000 780.000000 400.000000 380.000000 400.000000 380.000000");
+    ASSERT_NE(std::string::npos, chain) << text;
+    ASSERT_NE(std::string::npos, outline) << text;
+    EXPECT_EQ(2, Count(text, " 18 4 780.000000 0.000000 780.000000 400.000000 380.000000 "
+                             "400.000000 380.000000"));
+    EXPECT_LT(chain, outline);
+}
+
 } // namespace

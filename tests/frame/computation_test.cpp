@@ -103,6 +103,49 @@ TEST_F(Computation, GoldenFrameOnlyWithoutConnection) {
     Expect_Golden("frame_only.oli", List_Of());
 }
 
+// The web welds limit the beam web in tension of a typified joint: computed for its
+// resistances alone it runs no weld check that would. Beam splice IPE 400 IH2.1 M20 in S355
+// (t_w 8.6, t_f 13.5 mm; plate 20 x 240 x 430, e_1 64, u_1 15, w 70, a_f 7) with web welds of
+// 4 mm. By hand, the inner bolts' T-stub of the first row (EN 1993-1-8 6.2.6.5):
+//   m = w/2 - t_w/2 - 0.8 sqrt(2) a_w = 35 - 4.3 - 4.53 = 26.17 mm, e = 240/2 - 35 = 85 mm,
+//   m_2 = e_1 - u_1 - t_f - 0.8 sqrt(2) a_f = 64 - 15 - 13.5 - 7.92 = 27.58 mm,
+//   lambda_1 = 26.17 / 111.17 = 0.235, lambda_2 = 27.58 / 111.17 = 0.248: alpha = 8 (Fig. 6.11),
+//   b_eff,t,wb = l_eff,nc = alpha m = 209.4 mm (below 4 pi m = 328.9 mm).
+// Web (6.2.6.8): 209.4 * 8.6 * 355 / 1.0 = 639.3 kN. Welds, directional method (4.5.3.2) with
+// the S355 row's f_u 490 N/mm2, beta_w 0.9, gamma_M2 1.25: two fillets across their throat
+// carry sqrt(2) * 490 / (0.9 * 1.25) = 616.0 N/mm2 per mm, 4 * 209.4 * 616.0 = 515.9 kN.
+TEST_F(Computation, WebWeldsLimitTheBeamWebInTensionOfTheResistances) {
+    Set_Typified_Connection_Defaults(&record);
+    record.kind = JOINT_BEAM_SPLICE;
+    record.steel_grade = 2;
+    record.bolt_class = 5;
+    Catalogue_Entry &e = record.entry;
+    e.id = 17;
+    strcpy(e.profile_name, "IPE400");
+    strcpy(e.connection_type, "IH2.1");
+    strcpy(e.bolt_size, "M20");
+    e.t_p = 20;
+    e.b_p = 240;
+    e.h_p = 430;
+    e.e_1 = e.e_1n = 64;
+    e.p_11 = 302;
+    e.u_1 = e.u_1n = 15;
+    e.w = 70;
+    e.p_2 = 55;
+    e.e_2 = 30;
+    e.a_w = 4;
+    e.a_f = 7;
+    Resize_Load_Table(&record.loads, 1, LOAD_KIND_RESISTANCES_ONLY);
+    record.options.result_detail = 2;
+    record.options.print_intermediate_results = 1;
+    record.options.print_graphics = record.options.print_sketches = 0;
+    const std::string list = List_Of();
+    for (const char *line :
+         {"b╬\\eff,t,wb╬r = 209.4 mm", "f╬\\y,wb╬r / └╬\\M0╬r = 639.3 kN",
+          "Gesamttragfähigkeit des Blechs:  F╬\\t,wb,Rd╬r = F╬\\t,w,Rd╬r = 515.93 kN"})
+        EXPECT_NE(list.find(line), std::string::npos) << line;
+}
+
 // Without a connection the results are cleared and nothing is computed.
 TEST_F(Computation, ResultsAreClearedAndNothingIsComputed) {
     Beam_To_Column();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/application_numbers.h"
+#include "base/run_mode.h"
 #include "drawing/joint_drawing.h"
 #include "jointcheck/calc_model.h"
 #include "oli/headings.h"
@@ -192,6 +193,29 @@ TEST_F(JointChecks, FaultyInputIsNotVerified) {
     EXPECT_FALSE(Has(list, "#OLI setBookmark 19"));
     EXPECT_TRUE(Has(list, Get_Check_Failed_Text()));
     EXPECT_EQ(1, record.check_failed);
+}
+
+// The input check shows its findings in message boxes too when the program runs with a
+// window; a refresh shows none (it must not wait for an answer nobody gives).
+TEST_F(JointChecks, FaultyInputIsShownInABoxOnlyInTheWindow) {
+    for (int refresh : {0, 1}) {
+        SCOPED_TRACE(refresh);
+        test_files::Temp_Directory logs;
+        const std::string log = logs.File("messages.log");
+        test_files::Environment_Variable message_log{"YRD_MESSAGE_LOG", log};
+        Refresh_Mode = refresh;
+        ASSERT_EQ(0, Read_Fixture("ih31_no_stiffeners.joint", &record));
+        record.geometry.side[0].end_plate.t = 0.0;
+        record.options.result_detail = 1;
+        const std::string list = Run();
+        Refresh_Mode = 0;
+        EXPECT_EQ(1, record.check_failed);
+        const std::string boxes = test_files::Read_File(log);
+        EXPECT_EQ(!refresh, boxes.find("MESSAGE") != std::string::npos) << boxes;
+        Free_Load_Case_Results(&record);
+        Release_Joint(&record);
+        record = {};
+    }
 }
 
 // Resistances only: the two fixed combinations of the typified connection, no final result.

@@ -927,3 +927,57 @@ TEST_F(Member_Check_Catalogue, Corner_Stresses) {
 }
 
 } // namespace
+
+namespace {
+
+// A fire case is classified as at 20 °C with epsilon = 0.85 sqrt(235 / f_y) of the unreduced
+// f_y (EN 1993-1-2 4.2.2); the reduced f_y,theta would give a larger epsilon and a milder class.
+// HE 300 AA in S355 (h 283, b 300, t_w 7.5, t_f 10.5, r 27 mm) under pure compression, proved
+// elastically, so class 3 is asked for (EN 1993-1-1 Table 5.2):
+//   flange outstand c/t = (300/2 - 7.5/2 - 27) / 10.5 = 11.357, psi = 1, k_sigma = 0.43,
+//     limit 21 eps sqrt(0.43) = 13.771 eps;
+//   web c/t = (283 - 2 * 10.5 - 2 * 27) / 7.5 = 27.733, psi = 1, limit 42 eps.
+// 20 °C: eps = sqrt(235/355) = 0.8136, U_out = 11.357 / 11.204 = 1.014, U_in = 0.812.
+// Fire, any temperature: eps = 0.85 * 0.8136 = 0.6916, U_out = 11.357 / 9.523 = 1.193 (class 4),
+//   U_in = 27.733 / 29.046 = 0.955. With f_y,theta at 600 °C (k_y 0.47, 166.85 N/mm2) eps would
+//   be 1.009 and U_out 0.818: class 3, the fault this pins.
+// N = -3500 kN gives 394 N/mm2 on the section's 88.9 cm2, above f_y,d = 355 N/mm2 of every
+// row, so the class-3 limit is not raised for a low compression.
+TEST_F(Member_Check_Catalogue, Fire_Case_Is_Classified_With_The_Unreduced_Yield_Strength) {
+    struct Row {
+        int fire;
+        float k_y_theta;
+        const char *epsilon;
+        double U_out, U_in;
+    };
+    const Row rows[] = {
+        {0, 1.0f, "= 0.814)", 1.0137, 0.8116},
+        {1, 0.47f, "= 0.692)", 1.1926, 0.9548}, // 600 °C
+        {1, 0.78f, "= 0.692)", 1.1926, 0.9548}, // 500 °C
+    };
+    const int32_t ec_fire[2] = {1, 0x10000};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.k_y_theta);
+        Case c;
+        c.request[REQUEST_TYPE] = 0;
+        c.request[REQUEST_COUNT] = 1;
+        c.request[REQUEST_GRADE] = 7; // S355
+        snprintf(c.name, sizeof c.name, "    HE300AA");
+        c.values.stress_word = Word(1);
+        c.values.class_word = Word(1);
+        c.values.limit_word = Word(row.fire ? 0x2000 : 0);
+        c.values.k_y_theta = row.k_y_theta;
+        Report report;
+        const int code = c.Run(row.fire ? ec_fire : EC, -3500, 0, 0, 0);
+        const std::string text = report.Text();
+        EXPECT_TRUE(code & 0x1000) << std::hex << code;
+        EXPECT_EQ(row.fire ? 0x400 : 0, c.result.final_mask & 0x400);
+        EXPECT_EQ(2, c.result.class_index);
+        EXPECT_NEAR(c.result.U_ct_out, row.U_out, 0.001) << text;
+        EXPECT_NEAR(c.result.U_ct_int, row.U_in, 0.001) << text;
+        EXPECT_NE(text.find(std::string("Tab. 5.2, cl3, \xBE ") + row.epsilon), std::string::npos)
+            << text;
+    }
+}
+
+} // namespace

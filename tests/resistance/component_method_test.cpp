@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/run_memory.h"
+#include "component/end_plate.h"
 #include "drawing/component_sketch.h"
 #include "oli/paragraph.h"
 #include "resistance/joint_stiffness.h"
@@ -1536,6 +1537,76 @@ TEST_F(SketchDrawer, WithoutDrawerNoSketch) {
     });
     EXPECT_TRUE(sketch_calls.empty());
     EXPECT_EQ(0x10, Side()->status_flags & 0x10) << text;
+}
+
+} // namespace
+
+namespace {
+
+// The end plate's set-up as component 5 received it (read in the sketch drawer's call).
+struct End_Plate_Seen {
+    int calls = 0, stiffener = 0;
+    double h_b = 0, l_p = 0, t_st = 0, p_st = 0;
+} end_plate_seen;
+
+void End_Plate_Drawer(int gk, const void *record, int, FILE *) {
+    if (gk != 5)
+        return;
+    const End_Plate_Bending_Record *r = static_cast<const End_Plate_Bending_Record *>(record);
+    end_plate_seen.calls++;
+    end_plate_seen.stiffener = r->intermediate_stiffener;
+    end_plate_seen.h_b = r->h_b;
+    end_plate_seen.l_p = r->end_plate.l;
+    end_plate_seen.t_st = r->t_st;
+    end_plate_seen.p_st = r->p_st;
+}
+
+// A haunched rolled beam: the beam's flange at the haunch end stiffens the end plate. Joint
+// plane 600 mm deep with flanges 12 (haunch side, t_f,o) and 10.7 (t_f,u), plate 650 long; the
+// beam's own profile 300 deep with t_f,u 10.7.
+//   As drawn, haunch at the lower flange: h_v = L_v (tan a_v - tan a_b) = 500 tan 10° = 88.16,
+//     p_st = h_b - h_v - (t_f,u + t_f,o)/2 = 600 - 88.16 - 11.35 = 500.49, t_st = t_f,u.
+//   Mirrored (the turned beam at a_b = -10°): h_v := (h - t_f)/cos a_b = 289.3 / 0.98481
+//     = 293.76; h_b and the plate grow by (t_f,o - t_f,u)/2 = 0.65 to 600.65 and 650.65;
+//     p_st = 600.65 - 293.76 - 11.35 = 295.54.
+//   Mirrored with the haunch at the upper flange: p_st = (t_st - t_f,o)/2 + h_v = (12 - 12)/2
+//     + 293.76 = 293.76, t_st = t_f,o of the beam profile (12).
+TEST_F(EndPlateSide, HaunchEndStiffensTheEndPlateAlsoMirrored) {
+    struct Row {
+        int mirrored, haunch_at_upper_flange;
+        double alpha_b, alpha_v, h_b, l_p, t_st, p_st;
+    } rows[] = {
+        {0, 0, 0.0, 10.0, 600.0, 650.0, 10.7, 500.49},
+        {1, 0, -10.0, 0.0, 600.65, 650.65, 10.7, 295.54},
+        {1, 1, -10.0, 0.0, 600.65, 650.65, 12.0, 293.76},
+    };
+    joint.geometry.side[0].end_plate.l = 650.0;
+    Beam_Member_Data *m = &Side()->member;
+    m->haunched = 1;
+    m->L_v = 500.0;
+    m->profile.t_fo = 12.0;
+    m->joint_profile.h = 600.0;
+    m->joint_profile.t_fo = 12.0;
+    m->joint_profile.t_fu = 10.7;
+    Set_Component_Sketch_Drawer(End_Plate_Drawer);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.mirrored * 10 + row.haunch_at_upper_flange);
+        Side()->mirrored = row.mirrored;
+        m->double_sided_haunch = row.haunch_at_upper_flange;
+        m->alpha_b = row.alpha_b;
+        m->alpha_v = row.alpha_v;
+        end_plate_seen = End_Plate_Seen{};
+        const std::string text = Capture([&](FILE *list) {
+            EXPECT_EQ(0, Calc_Basic_Components(5, &joint, 0, &result, list, 2, 1));
+        });
+        ASSERT_EQ(1, end_plate_seen.calls) << text;
+        EXPECT_EQ(1, end_plate_seen.stiffener);
+        EXPECT_NEAR(row.h_b, end_plate_seen.h_b, 0.005);
+        EXPECT_NEAR(row.l_p, end_plate_seen.l_p, 0.005);
+        EXPECT_NEAR(row.t_st, end_plate_seen.t_st, 1e-9);
+        EXPECT_NEAR(row.p_st, end_plate_seen.p_st, 0.005);
+    }
+    Set_Component_Sketch_Drawer(Draw_Component_Sketch);
 }
 
 } // namespace
