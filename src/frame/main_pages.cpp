@@ -62,9 +62,10 @@ void _Editor_Rows(int area, int x, int *y, int *enabled) {
     } rows[] = {{"Verbindung", connection_choices, &Connection_Choice},
                 {"Stahlfestigkeit", steel_choices, &Steel_Choice},
                 {"Schraubenfestigkeit", bolt_choices, &Bolt_Choice}};
+    // The drop-downs stand clear of the longest label, "Schraubenfestigkeit".
     for (const auto &row : rows) {
         Add_Text_to_View_Area(area, x + 30, *y, row.label, NORMAL, Screen_Colours.black, 0);
-        Add_Drop_Down_to_View_Area(area, x + 160, *y, row.entries, NORMAL, 16, 2, row.value,
+        Add_Drop_Down_to_View_Area(area, x + 190, *y, row.entries, NORMAL, 16, 2, row.value,
                                    enabled);
         *y += 22;
     }
@@ -162,8 +163,7 @@ int Build_System_Page(int area, int x, int y, int right, int bottom) {
     int below = row > y + 50 + 44 + 22 ? row : y + 50 + 44 + 22;
     below += 5;
     _Separator(area, 10, W - 50, below);
-    int heading = below + 27;
-    int yy = heading;
+    int yy = below + 27;
     bool column_joint = _Kind_Of_Choice() == JOINT_BEAM_TO_COLUMN;
     if (column_joint) {
         Add_Text_to_View_Area(area, x + 30, yy, "Träger:", BOLD, Screen_Colours.black, 0);
@@ -172,6 +172,9 @@ int Build_System_Page(int area, int x, int y, int right, int bottom) {
     Draw_Catalogue_Table(area, x + 30, &yy, 22, 18, W - 40, 1);
     yy += 5;
     _Separator(area, 10, W - 50, yy);
+    // The picture stands below the catalogue table, right of the column's part: beside the
+    // table's heading it would hide the table's values.
+    const int picture_top = yy + 10;
     yy += 27;
     if (column_joint) {
         Add_Text_to_View_Area(area, x + 30, yy, "Stütze:", BOLD, Screen_Colours.black, 0);
@@ -189,10 +192,10 @@ int Build_System_Page(int area, int x, int y, int right, int bottom) {
         yy += 22;
     }
     int h = W > 700 ? 300 : W - 400;
-    if (h > 0 && W - 50 > x + 350)
-        Add_Painter_to_View_Area(area, x + 350, heading, W - 50, heading + h, record,
+    if (h > 0 && W - 50 > x + 390)
+        Add_Painter_to_View_Area(area, x + 390, picture_top, W - 50, picture_top + h, record,
                                  Draw_Connection_Picture);
-    return yy;
+    return yy > picture_top + h ? yy : picture_top + h;
 }
 
 int Build_Connection_Page(int area, int x, int y, int right, int bottom) {

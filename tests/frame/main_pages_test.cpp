@@ -3,6 +3,7 @@
 #include "frame/main_pages.h"
 
 #include "base/safe_save.h"
+#include "base/small_services.h"
 #include "frame/connection_selection.h"
 #include "frame/program.h"
 #include "frame/transfer_export.h"
@@ -384,6 +385,109 @@ TEST_F(Pages_Test, CatalogueTableRowsAndTheirButtons) {
     Store_Editor_Fields(position);
     EXPECT_EQ(position->entry.id, 434);
     EXPECT_DOUBLE_EQ(position->entry.t_p, 25.0);
+}
+
+// The screen boxes of a page's texts, fields, drop-downs, marks and its picture, as the
+// toolkit draws them (texts by their fixed-pitch extent, from the capitals' top to the
+// descenders' bottom).
+struct Item_Box {
+    int x1, y1, x2, y2;
+    std::string what;
+};
+
+std::vector<Item_Box> Item_Boxes(int area) {
+    std::vector<Item_Box> boxes;
+    auto text_box = [&](int x, int y, const char *text, int font, const std::string &what) {
+        const bool small = (font & 0xFFFF) == Sheet_Style_D;
+        const int width = Get_Text_Pixel_Width_In_Font(text, font);
+        if (width > 0)
+            boxes.push_back({x, y - (small ? 5 : 8), x + width - 1, y + (small ? 1 : 2), what});
+    };
+    for (View_Item *i = _View_Area_Slot(area)->first; i; i = i->next) {
+        switch (i->kind) {
+        case KIND_TEXT:
+            if (i->text && i->text[0])
+                text_box(i->x, i->y, i->text, i->font, std::string("text \"") + i->text + "\"");
+            break;
+        case KIND_NUMBER: {
+            char printed[64];
+            snprintf(printed, sizeof printed, i->text, i->number ? *i->number : 0.0);
+            int w = Get_Text_Pixel_Width_In_Font(printed, i->font);
+            w += w % 2;
+            boxes.push_back({i->x - 7, i->y - 13, i->x + w + 7, i->y + 5,
+                             std::string("field \"") + printed + "\""});
+            break;
+        }
+        case KIND_DROP_DOWN: {
+            int w = i->aux + i->aux % 2;
+            boxes.push_back({i->x - 7, i->y - 13, i->x + w + 25, i->y + 5, "drop-down"});
+            break;
+        }
+        case KIND_CHECK:
+        case KIND_RADIO:
+            boxes.push_back({i->x - 20, i->y - 10, i->x - 8, i->y + 2, "mark"});
+            if (i->text && i->text[0])
+                text_box(i->x, i->y, i->text, i->font, std::string("label \"") + i->text + "\"");
+            break;
+        case KIND_PAINTER:
+            boxes.push_back({i->x, i->y, i->style_or_x2, i->y2_or_turn, "picture"});
+            break;
+        default:
+            break;
+        }
+    }
+    return boxes;
+}
+
+// Every two boxes that share more than a pixel's edge, one line each.
+std::vector<std::string> Overlaps(const std::vector<Item_Box> &boxes) {
+    std::vector<std::string> found;
+    for (size_t a = 0; a < boxes.size(); a++)
+        for (size_t b = a + 1; b < boxes.size(); b++) {
+            const Item_Box &p = boxes[a], &q = boxes[b];
+            if (std::min(p.x2, q.x2) - std::max(p.x1, q.x1) >= 1 &&
+                std::min(p.y2, q.y2) - std::max(p.y1, q.y1) >= 1)
+                found.push_back(p.what + " and " + q.what);
+        }
+    return found;
+}
+
+// Pages 1 and 2: no picture, drop-down or field lies over a text, a value or another control,
+// for a column joint and a splice, one catalogue row and two, with and without combinations.
+TEST_F(Pages_Test, NothingOnPagesOneAndTwoLiesOverAnother) {
+    struct Case {
+        const char *what;
+        int connection; // 1 beam-to-column, 0 splice
+        bool two_rows;
+        int (*builder)(int, int, int, int, int);
+        int used_combinations;
+    } cases[] = {
+        {"page 1, column joint", 1, false, Build_System_Page, 0},
+        {"page 1, splice", 0, false, Build_System_Page, 0},
+        {"page 1, two rows", 1, true, Build_System_Page, 0},
+        {"page 2, resistances", 1, true, Build_Connection_Page, 0},
+        {"page 2, combinations", 1, false, Build_Connection_Page, 1},
+    };
+    for (const Case &c : cases) {
+        if (c.two_rows)
+            test_files::Write_File(
+                directory.File("EC3_TypV.dat"),
+                std::string("2\n") +
+                    "433 IPE300 IH3.1 M20 20 160 380 40 70 70 40 40 40 90 0 35 4 6\n"
+                    "434 IPE300 IH3.1 M20 25 160 380 40 70 70 40 40 40 90 0 35 4 6\n");
+        Reset_Catalogue();
+        ASSERT_EQ(Read_Connection_Catalogue(), 0);
+        Clear_Typified_Connection_Results(position);
+        position->used_load_combinations = c.used_combinations;
+        position->results[0].u_joint_components = 0.6;
+        position->results[0].S_j = 3.75e10;
+        position->S_j_ini = 37.5;
+        Load_Editor_Fields(position);
+        Connection_Choice = c.connection;
+        Build(c.builder);
+        for (const std::string &overlap : Overlaps(Item_Boxes(area)))
+            ADD_FAILURE() << c.what << ": " << overlap;
+    }
 }
 
 TEST_F(Pages_Test, ConnectionPageWithCombinations) {
