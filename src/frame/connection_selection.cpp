@@ -23,6 +23,9 @@ static const char *const _series_names[SELECTION_SERIES_COUNT] = {"IPE",  "IPEA"
 static const char *const _series_texts[SELECTION_SERIES_COUNT] = {"IPE",  "IPEa", "IPEo", "IPEv",
                                                                   "HEAA", "HEA",  "HEB",  "HEM"};
 static const char *const _type_texts[SELECTION_TYPE_COUNT] = {"IH1.1", "IH2.1", "IH3.1", "IH4.1"};
+// The four-bolt types as a beam-to-column joint lists them: for beam splices only.
+static const char *const _splice_type_texts[SELECTION_TYPE_COUNT] = {"IH1.1", "IH2.1 (Stoß)",
+                                                                     "IH3.1", "IH4.1 (Stoß)"};
 static char _height_texts[SELECTION_HEIGHT_COUNT][8];
 static char _bolt_texts[SELECTION_BOLT_COUNT][8];
 
@@ -32,6 +35,8 @@ Drop_Down_Entry Type_Choices[SELECTION_TYPE_COUNT];
 Drop_Down_Entry Bolt_Choices[SELECTION_BOLT_COUNT];
 
 static bool _tables_filled = false;
+// The type list marks IH2.1 and IH4.1 as for splices only (a beam-to-column joint's list).
+static bool _splice_marks = false;
 
 // Page 2's per-combination values, allocated anew on every build.
 enum { _ARRAY_COUNT = 5 };
@@ -47,11 +52,17 @@ static void _Set_Choice_Texts(void) {
         Height_Choices[i].text = _height_texts[i];
     }
     for (int i = 0; i < SELECTION_TYPE_COUNT; i++)
-        Type_Choices[i].text = _type_texts[i];
+        Type_Choices[i].text = _splice_marks ? _splice_type_texts[i] : _type_texts[i];
     for (int i = 0; i < SELECTION_BOLT_COUNT; i++) {
         snprintf(_bolt_texts[i], sizeof _bolt_texts[i], "M %2d", Bolt_Diameters[i]);
         Bolt_Choices[i].text = _bolt_texts[i];
     }
+}
+
+void Mark_Splice_Only_Types(int beam_to_column) {
+    _splice_marks = beam_to_column != 0;
+    for (int i = 0; i < SELECTION_TYPE_COUNT; i++)
+        Type_Choices[i].text = _splice_marks ? _splice_type_texts[i] : _type_texts[i];
 }
 
 static void _Fill_Choice_Tables(void) {
@@ -304,6 +315,9 @@ void Load_Selected_Catalogue_Entry(Catalogue_Entry *entry) {
 
 enum { _NORMAL = Sheet_Style_C, _SMALL = Sheet_Style_D };
 
+// What a value column shows where the computation gave no value.
+static const char _NOT_COMPUTED[] = "nicht berechnet";
+
 static void _Symbol(int area, int x, int y, const char *letter, const char *subscript, int colour) {
     Add_Text_to_View_Area(area, x, y, letter, _NORMAL, colour, 0);
     Add_Text_to_View_Area(area, x + 8, y + 2, subscript, _SMALL, colour, 0);
@@ -311,17 +325,18 @@ static void _Symbol(int area, int x, int y, const char *letter, const char *subs
 
 // The four drop-downs, each with its head above it, placed so that neither a head nor a
 // drop-down (its frame reaches 7 pixels left of it and 25 right of its text) runs into the
-// next: series, height, type, bolt.
-static const int _choice_x[4] = {50, 148, 222, 302};
+// next: series, height, type (wide enough for "IH2.1 (Stoß)"), bolt.
+static const int _choice_x[4] = {36, 130, 200, 336};
+enum { _TYPE_WIDTH = 12 };
 // The first column right of the drop-downs, on both pages.
-enum { _COLUMNS_X = 380 };
+enum { _COLUMNS_X = 402 };
 
 static void _Selection_Drop_Downs(int area, int x, int y, int *enabled) {
     Add_Drop_Down_to_View_Area(area, x + _choice_x[0], y, Series_Choices, _NORMAL, 5,
                                SELECTION_SERIES_COUNT, &Selection.series, enabled);
     Add_Drop_Down_to_View_Area(area, x + _choice_x[1], y, Height_Choices, _NORMAL, 4,
                                SELECTION_HEIGHT_COUNT, &Selection.height, enabled);
-    Add_Drop_Down_to_View_Area(area, x + _choice_x[2], y, Type_Choices, _NORMAL, 5,
+    Add_Drop_Down_to_View_Area(area, x + _choice_x[2], y, Type_Choices, _NORMAL, _TYPE_WIDTH,
                                SELECTION_TYPE_COUNT, &Selection.type, enabled);
     Add_Drop_Down_to_View_Area(area, x + _choice_x[3], y, Bolt_Choices, _NORMAL, 4,
                                SELECTION_BOLT_COUNT, &Selection.bolt, enabled);
@@ -336,7 +351,7 @@ static void _Selection_Heads(int area, int x, int y, int colour) {
 // The 14 dimension columns of the catalogue table: four-digit values get a wider column than
 // three-digit ones, so that no value's field frame runs into the next.
 static int _Dimension_Column_Width(int i) {
-    return (i == 1 || i == 2 || i == 4 || i == 5) ? 46 : 38;
+    return (i == 1 || i == 2 || i == 4 || i == 5) ? 45 : 37;
 }
 
 void Draw_Catalogue_Table(int area, int x, int *y, int row_height, int line_height, int width,
@@ -454,6 +469,13 @@ void Draw_Stiffness_Resistance_Table(const Typified_Connection *record, int area
                 r->S_j > -0.001 && r->S_j < 0.001) {
                 Add_Text_to_View_Area(area, vx, *y, "---  keine Lastkombination ---", _NORMAL,
                                       black, 0);
+            } else if (r->u_joint_components < -0.1) {
+                // The joint's components could not be computed: no stiffness, no resistance
+                // to read as 0; the section's own resistance may stand.
+                Add_Text_to_View_Area(area, vx, *y, _NOT_COMPUTED, _NORMAL, black, 0);
+                if (r->M_c_Rd > 0.001)
+                    Add_Float_Field_to_View_Area(area, vx + 208, *y, mc, "%6.1f", _NORMAL, black,
+                                                 off);
             } else {
                 Add_Float_Field_to_View_Area(area, vx, *y, s, "%8.2f", _NORMAL, black, off);
                 Add_Float_Field_to_View_Area(area, vx + 80, *y, m, "%6.1f", _NORMAL, black, off);
@@ -468,7 +490,9 @@ void Draw_Stiffness_Resistance_Table(const Typified_Connection *record, int area
         const Catalogue_Entry *m = &Selection.matches[row];
         snprintf(text, sizeof text, "%4d", m->id);
         Add_Text_to_View_Area(area, x, *y, text, _NORMAL, black, 0);
-        if (m->id == record->entry.id) {
+        if (m->id == record->entry.id && !record->checks_run) {
+            Add_Text_to_View_Area(area, vx, *y, _NOT_COMPUTED, _NORMAL, black, 0);
+        } else if (m->id == record->entry.id) {
             static const int value_x[] = {0, 80, 144, 208, 272};
             const double values[] = {record->S_j_ini, record->M_j1_Rd, record->M_j2_Rd,
                                      record->V_j_Rd, record->M_c_Rd};
@@ -495,4 +519,5 @@ void Reset_Connection_Selection(void) {
     for (Drop_Down_Entry &entry : Bolt_Choices)
         entry = Drop_Down_Entry{0, nullptr};
     _tables_filled = false;
+    _splice_marks = false;
 }

@@ -6,8 +6,10 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "base/run_mode.h"
 #include "environment/force_selection.h"
 #include "frame/connection_selection.h"
+#include "frame/joint_mapping.h"
 #include "frame/page_items.h"
 #include "frame/picture_model.h"
 #include "frame/program.h"
@@ -38,6 +40,12 @@ bool picture_started = false;
 
 // Force-selection tool asked once per run: -1 not asked yet.
 int force_tool = -1;
+
+// Four bolts a row at a column were refused in a box since they were chosen: said once.
+bool four_bolt_refused = false;
+
+// What a page shows where the computation gave no value.
+const char not_computed[] = "nicht berechnet";
 
 void _Fill_Editor_Choices(void) {
     int black = Screen_Colours.black;
@@ -76,16 +84,33 @@ void _Separator(int area, int x1, int x2, int y) {
 }
 
 // One result value: "%.0lf%%" of 100 u right-aligned at 392 and its bar at 400; a u that
-// is no number is shown as not determined.
-void _Utilisation_Row(int area, int y, double u, bool with_text) {
+// is no number is shown as not determined. A value that was not computed gets no bar: a bar
+// would read as a utilisation.
+void _Utilisation_Row(int area, int y, double u, bool computed) {
+    if (!computed) {
+        Add_Text_to_View_Area(area, 400, y, not_computed, NORMAL, BLACK_CI, 0);
+        return;
+    }
     if (!std::isfinite(u))
         u = -1.0;
-    if (with_text) {
-        char text[32];
-        snprintf(text, sizeof text, "%.0lf%%", u * 100.0);
-        Add_Text_to_View_Area(area, 392, y, text, NORMAL, BLACK_CI, 1);
-    }
+    char text[32];
+    snprintf(text, sizeof text, "%.0lf%%", u * 100.0);
+    Add_Text_to_View_Area(area, 392, y, text, NORMAL, BLACK_CI, 1);
     Draw_Utilisation_Bar(area, 400, y, u);
+}
+
+// The refusal of four bolts a row at a column, with the two ways out.
+void _Show_Four_Bolt_Refusal(const Typified_Connection *record) {
+    char title[48];
+    snprintf(title, sizeof title, "Anschlusstyp %.*s", (int)sizeof record->entry.connection_type,
+             record->entry.connection_type);
+    Init_Message();
+    Set_Message_Title(title);
+    Fill_Message("4 Schrauben je Reihe können nur für einen geschraubten Stirnblechstoß "
+                 "nachgewiesen werden!");
+    Fill_Message("Der Anschluss wird so nicht berechnet. Bitte wählen Sie den Typ IH1.1 oder");
+    Fill_Message("IH3.1, oder als Verbindung den Trägerstoß.");
+    Draw_Message();
 }
 
 void _Stiffness_And_Rotation(int area, int y, double stiffness, double rotation) {
@@ -141,6 +166,12 @@ void Apply_Page_Edit(Typified_Connection *record) {
     if (record->kind == JOINT_BEAM_SPLICE && record->loads.kind == LOAD_KIND_FACE_SYSTEM_STATIC)
         record->loads.kind = LOAD_KIND_NODE;
     Update_Connection_Selection(&record->entry);
+    // Four bolts a row at a column are refused when they are chosen (or when a position so
+    // chosen is opened), once; the computations after it do not repeat it.
+    const bool refused = Is_Four_Bolt_Column_Joint(record);
+    if (refused && !four_bolt_refused && !Refresh_Mode)
+        _Show_Four_Bolt_Refusal(record);
+    four_bolt_refused = refused;
 }
 
 int Build_System_Page(int area, int x, int y, int right, int bottom) {
@@ -148,6 +179,7 @@ int Build_System_Page(int area, int x, int y, int right, int bottom) {
     Typified_Connection *record = Get_Position_Record();
     int W = right - x;
     _Fill_Editor_Choices();
+    Mark_Splice_Only_Types(_Kind_Of_Choice() == JOINT_BEAM_TO_COLUMN);
     Add_Text_to_View_Area(area, right - 90, y + 10, "Q9-TV817", SMALL, Screen_Colours.grey, 0);
     Reset_Sheet_Field_Table();
     int slot = Add_Sheet_Field(Field_Enabled);
@@ -203,6 +235,7 @@ int Build_Connection_Page(int area, int x, int y, int right, int bottom) {
     Typified_Connection *record = Get_Position_Record();
     int W = right - x;
     _Fill_Editor_Choices();
+    Mark_Splice_Only_Types(_Kind_Of_Choice() == JOINT_BEAM_TO_COLUMN);
     Reset_Sheet_Field_Table();
     int slot = Add_Sheet_Field(Field_Disabled);
     int *off = &Sheet_Fields.state[slot];
@@ -363,6 +396,10 @@ int Build_Results_Page(int area, int x, int y, int right, int bottom) {
     Add_Line_to_View_Area(area, 120, 60, 770, 60, BLACK_CI);
     int row = 80;
     int count = record->results ? record->result_count : 0;
+    // Utilisations of the combinations exist only when the checks ran on them (not for a
+    // refused or missing connection, nor for the resistances alone).
+    const bool computed = record->checks_run && record->used_load_combinations;
+    bool any_shown = false;
     for (int i = 0; i < count; i++) {
         const Combination_Result &r = record->results[i];
         char text[48];
@@ -378,8 +415,11 @@ int Build_Results_Page(int area, int x, int y, int right, int bottom) {
             else if (u > U)
                 U = u;
         }
-        if (!shown)
+        if (!shown || !computed) {
+            shown = false;
             U = -1.0;
+        }
+        any_shown = any_shown || shown;
         _Utilisation_Row(area, row, U, shown);
         _Stiffness_And_Rotation(area, row, r.S_j, r.rotation);
         if (shown && U > 0.01) {
@@ -422,7 +462,7 @@ int Build_Results_Page(int area, int x, int y, int right, int bottom) {
     row += 10;
     Add_Text_to_View_Area(area, 120, row, "Gesamt", BOLD, BLACK_CI, 0);
     double governing = record->governing_utilisation;
-    _Utilisation_Row(area, row, governing, true);
+    _Utilisation_Row(area, row, governing, any_shown);
     if (record->governing_stiffness > 0.001)
         _Stiffness_And_Rotation(area, row, record->governing_stiffness, record->governing_rotation);
     double limit = 1.0 + record->options.result_tolerance / 100.0;
@@ -463,6 +503,7 @@ void Reset_Main_Pages(void) {
     picture_result = 0;
     picture_started = false;
     force_tool = -1;
+    four_bolt_refused = false;
     for (Drop_Down_Entry *table : {connection_choices, steel_choices, bolt_choices})
         for (int i = 0; i < 2; i++)
             table[i] = Drop_Down_Entry{0, nullptr};

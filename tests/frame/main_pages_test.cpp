@@ -4,6 +4,7 @@
 
 #include "base/safe_save.h"
 #include "base/small_services.h"
+#include "frame/computation.h"
 #include "frame/connection_selection.h"
 #include "frame/program.h"
 #include "frame/transfer_export.h"
@@ -258,6 +259,7 @@ TEST_F(Pages_Test, ConnectionPageShowsValuesOfTheChosenEntryOnly) {
     Reset_Catalogue();
     ASSERT_EQ(Read_Connection_Catalogue(), 0);
     position->used_load_combinations = 0;
+    position->checks_run = 1;
     position->S_j_ini = 37.5;
     position->M_j1_Rd = 120.25;
     position->M_j2_Rd = 98.0;
@@ -301,6 +303,8 @@ TEST_F(Pages_Test, InternalForcesPageWithoutTool) {
 TEST_F(Pages_Test, ResultsPage) {
     Clear_Typified_Connection_Results(position);
     ASSERT_EQ(position->result_count, 3);
+    position->checks_run = 1;
+    position->used_load_combinations = 1;
     Combination_Result *r = position->results;
     // 1: governing 0.5 (end-plate joint), bending 0.42, bolt shear 0.2 under bearing 0.3.
     r[0].u_beam_section = 0.1;
@@ -329,6 +333,9 @@ TEST_F(Pages_Test, ResultsPage) {
                              "Querschnitt Stütze", "25000", "0.057°", "0", "Gesamt"})
         EXPECT_TRUE(Shows(text)) << text;
     EXPECT_FALSE(Shows("-100%"));
+    // The second combination was not computed: it says so, once, and has no bar.
+    std::vector<std::string> texts = Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("nicht berechnet")), 1);
     EXPECT_FALSE(Shows("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"));
 
     struct Case {
@@ -346,6 +353,127 @@ TEST_F(Pages_Test, ResultsPage) {
             << c.governing << " " << c.tolerance << " " << c.failure;
         EXPECT_FALSE(Shows("nan%") || Shows("-nan%"));
     }
+}
+
+// Where the computation gave no value (a refused connection, none chosen, the resistances
+// alone), pages 2 and 5 say "nicht berechnet" instead of 0.00 resistances and 0 % bars.
+TEST_F(Pages_Test, NothingComputedIsNotShownAsValues) {
+    struct Case {
+        const char *what;
+        int checks_run, used_combinations;
+        bool page5_rows_computed;
+    } cases[] = {
+        {"data check refused", 0, 0, false},
+        {"resistances alone", 1, 0, false},
+        {"combinations computed", 1, 1, true},
+    };
+    for (const Case &c : cases) {
+        Clear_Typified_Connection_Results(position);
+        position->checks_run = c.checks_run;
+        position->used_load_combinations = c.used_combinations;
+        if (c.checks_run) {
+            for (int i = 0; i < position->result_count; i++)
+                position->results[i].u_joint_components = 0.25;
+            position->governing_utilisation = 0.25;
+            position->S_j_ini = 37.5;
+        }
+        Build(Build_Results_Page);
+        std::vector<std::string> texts = Texts();
+        const long not_computed =
+            std::count(texts.begin(), texts.end(), std::string("nicht berechnet"));
+        if (c.page5_rows_computed) {
+            EXPECT_EQ(not_computed, 0) << c.what;
+            EXPECT_TRUE(Shows("25%")) << c.what;
+        } else {
+            EXPECT_EQ(not_computed, position->result_count + 1) << c.what; // and "Gesamt"
+            EXPECT_FALSE(Shows("0%")) << c.what;
+            EXPECT_EQ(Count_Kind(KIND_BOX), 0) << c.what; // no bar
+        }
+        Load_Editor_Fields(position);
+        Build(Build_Connection_Page);
+        EXPECT_EQ(Shows("nicht berechnet"), c.checks_run == 0) << c.what;
+        EXPECT_EQ(Shows("    0.00"), false) << c.what;
+    }
+}
+
+// A combination whose joint components could not be computed shows no stiffness and no
+// resistance on page 2, only the section's own moment resistance.
+TEST_F(Pages_Test, ConnectionPageCombinationNotComputed) {
+    Clear_Typified_Connection_Results(position);
+    position->checks_run = 1;
+    position->used_load_combinations = 1;
+    for (int i = 0; i < position->result_count; i++) {
+        position->results[i].u_joint_components = -1.0;
+        position->results[i].M_c_Rd = 1.477e8;
+    }
+    Load_Editor_Fields(position);
+    Build(Build_Connection_Page);
+    std::vector<std::string> texts = Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("nicht berechnet")), 3);
+    std::vector<double> numbers;
+    for (View_Item *i = _View_Area_Slot(area)->first; i; i = i->next)
+        if (i->kind == KIND_NUMBER)
+            numbers.push_back(*i->number);
+    EXPECT_EQ(numbers, (std::vector<double>{1, 147.7, 2, 147.7, 3, 147.7}));
+}
+
+// IH2.1 or IH4.1 chosen for a beam-to-column joint is refused in one box when it is chosen,
+// with the two ways out; the computations after it (page changes, the list) stay silent, and
+// the type list marks both types as for splices only.
+TEST_F(Pages_Test, FourBoltsAtAColumnRefusedOnceWhenChosen) {
+    test_files::Temp_Directory logs;
+    const std::string log = logs.File("messages.log");
+    test_files::Environment_Variable message_log{"YRD_MESSAGE_LOG", log};
+    auto boxes = [&]() {
+        std::string text = test_files::Read_File(log);
+        size_t n = 0;
+        for (size_t at = text.find("MESSAGE "); at != std::string::npos;
+             at = text.find("MESSAGE ", at + 1))
+            n++;
+        return n;
+    };
+    test_files::Write_File(directory.File("EC3_TypV.dat"),
+                           std::string("2\n") +
+                               "11 IPE300 IH2.1 M20 15 200 330 56 218 0 56 15 15 60 45 25 4 6\n"
+                               "433 IPE300 IH3.1 M20 20 160 380 40 70 70 40 40 40 90 0 35 4 6\n");
+    Reset_Catalogue();
+    ASSERT_EQ(Read_Connection_Catalogue(), 0);
+    Load_Editor_Fields(position); // IPE300 IH3.1 M20 at a column
+    Apply_Page_Edit(position);
+    EXPECT_EQ(boxes(), 0u);
+    Build(Build_System_Page);
+    EXPECT_STREQ(Type_Choices[1].text, "IH2.1 (Stoß)");
+    EXPECT_STREQ(Type_Choices[3].text, "IH4.1 (Stoß)");
+    EXPECT_STREQ(Type_Choices[0].text, "IH1.1");
+
+    Selection.type = 1; // the user picks IH2.1
+    Apply_Page_Edit(position);
+    ASSERT_EQ(std::string(position->entry.connection_type, 5), "IH2.1");
+    EXPECT_EQ(test_files::Read_File(log),
+              "MESSAGE Anschlusstyp IH2.1\n"
+              "| 4 Schrauben je Reihe können nur für einen geschraubten Stirnblechstoß "
+              "nachgewiesen werden!\n"
+              "| Der Anschluss wird so nicht berechnet. Bitte wählen Sie den Typ IH1.1 oder\n"
+              "| IH3.1, oder als Verbindung den Trägerstoß.\n"
+              "= OK\n");
+    // Another edit, the computations of pages 2 and 5 and of the list: no further box.
+    Apply_Page_Edit(position);
+    Store_Editor_Fields(position);
+    Calc_Typified_Connection(position, nullptr);
+    Load_Editor_Fields(position);
+    EXPECT_EQ(boxes(), 1u);
+    EXPECT_EQ(position->failure_flag, 1);
+    EXPECT_EQ(position->checks_run, 0);
+
+    // Left for the splice, then chosen again at a column: said again.
+    Connection_Choice = 0;
+    Apply_Page_Edit(position);
+    Build(Build_System_Page);
+    EXPECT_STREQ(Type_Choices[1].text, "IH2.1");
+    EXPECT_EQ(boxes(), 1u);
+    Connection_Choice = 1;
+    Apply_Page_Edit(position);
+    EXPECT_EQ(boxes(), 2u);
 }
 
 } // namespace
