@@ -264,6 +264,7 @@ int Save_Input_File(void) {
 
 int Confirm_Close_Window(void) {
     Init_Message();
+    Set_Message_Title("Fenster schließen");
     Fill_Message("Aktuelle Bearbeitung abbrechen?");
     if (!Answer_is_Yes(1))
         return 0;

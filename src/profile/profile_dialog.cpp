@@ -449,6 +449,7 @@ int _Name_Empty(const char *name) {
 static void _Show_Unknown_Name(const char *typed, const char *kept, const char *title) {
     char name[PROFILE_NAME_SIZE], line[PROFILE_NAME_SIZE + 64];
     Init_Message();
+    Set_Message_Title("Profil nicht vorhanden");
     if (title && *title)
         Fill_Message(title);
     snprintf(line, sizeof line, "Profil '%s' ist in der Bibliothek nicht vorhanden.", typed);

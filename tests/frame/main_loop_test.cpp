@@ -341,6 +341,8 @@ TEST_F(Main_Loop, ClosingTheFrameAsksFirst) {
     EXPECT_EQ(Simulate_Frame_Close(), 32768);
     EXPECT_EQ(Last_Platform_Call("Fill_Message"),
               "Fill_Message(\"Aktuelle Bearbeitung abbrechen?\")");
+    EXPECT_EQ(Last_Platform_Call("Set_Message_Title"),
+              "Set_Message_Title(\"Fenster schließen\")");
     EXPECT_EQ(Count_Platform_Calls("Exit_Grafik_Mode"), 1);
     EXPECT_EQ(test_files::Read_File(Input()), before);
 }

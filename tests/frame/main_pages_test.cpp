@@ -140,12 +140,17 @@ class Export_Test : public Pages_Test {
         Load_Editor_Fields(position);
     }
     std::string Transfer() const { return temp.File("Q9-MERTA#export.dat"); }
-    // Exports through the request of page 1, as the button does.
-    void Press_Export() {
+    // Exports through the request of page 1, as the button does; the box it showed, as the
+    // message log holds it.
+    std::string Press_Export() {
+        test_files::Write_File(log, "");
         Export_Request = 1;
         Apply_Page_Edit(position);
+        return test_files::Read_File(log);
     }
-    test_files::Temp_Directory temp;
+    test_files::Temp_Directory temp, logs;
+    const std::string log = logs.File("messages.log");
+    test_files::Environment_Variable message_log{"YRD_MESSAGE_LOG", log};
 };
 
 bool Ends_With(const std::string &text, const std::string &end) {
@@ -154,9 +159,12 @@ bool Ends_With(const std::string &text, const std::string &end) {
 }
 
 TEST_F(Export_Test, WritesJointAndAnnexAndReplacesTheFile) {
-    Press_Export();
+    // The box has its title and names the file it wrote.
+    EXPECT_EQ(Press_Export(), "MESSAGE Datenexport\n"
+                              "| Die Daten wurden exportiert.\n"
+                              "| Datei: " +
+                                  Transfer() + "\n= OK\n");
     EXPECT_EQ(Export_Request, 0);
-    EXPECT_EQ(Last_Platform_Call("PrintMessage"), "PrintMessage(\"Die Daten wurden exportiert.\")");
     std::string first = test_files::Read_File(Transfer());
     EXPECT_TRUE(Ends_With(first, "\n\nACTIV_NADNAME\n«Deutschland»\n")) << first;
 
@@ -222,20 +230,25 @@ TEST_F(Export_Test, MirroredConnectionIsTurned) {
 
 // Nothing written is never reported as exported; an old transfer file stays as it was.
 TEST_F(Export_Test, FailuresAreReported) {
-    const char *no_export = "PrintMessage(\"Die Daten können nicht exportiert werden!\")";
-    const char *open_failed =
-        "PrintMessage(\"Fehler bei der Dateiöffnung\\nDie Daten können nicht exportiert werden!\")";
+    const std::string no_export =
+        "MESSAGE Datenexport\n| Die Daten können nicht exportiert werden!\n= OK\n";
+    auto open_failed = [](const std::string &file) {
+        return "MESSAGE Datenexport\n| Fehler bei der Dateiöffnung\n"
+               "| Die Daten können nicht exportiert werden!\n| Datei: " +
+               file + "\n= OK\n";
+    };
     test_files::Write_File(Transfer(), "old");
     struct Case {
         const char *what;
         std::string temp;
         long space;
-        const char *message;
+        std::string message;
     } cases[] = {
         {"no TEMP", "", -1, no_export},
         {"TEMP too long", "/" + std::string(250, 'a'), -1, no_export},
-        {"missing folder", temp.File("missing"), -1, open_failed},
-        {"disk full", temp.Path(), 40, open_failed},
+        {"missing folder", temp.File("missing"), -1,
+         open_failed(temp.File("missing") + "/Q9-MERTA#export.dat")},
+        {"disk full", temp.Path(), 40, open_failed(Transfer())},
     };
     for (const Case &c : cases) {
         if (c.temp.empty())
@@ -243,8 +256,7 @@ TEST_F(Export_Test, FailuresAreReported) {
         else
             setenv("TEMP", c.temp.c_str(), 1);
         Set_Safe_Save_Space(c.space);
-        Press_Export();
-        EXPECT_EQ(Last_Platform_Call("PrintMessage"), c.message) << c.what;
+        EXPECT_EQ(Press_Export(), c.message) << c.what;
         EXPECT_EQ(test_files::Read_File(Transfer()), "old") << c.what;
     }
     Set_Safe_Save_Space(-1);
@@ -673,7 +685,7 @@ TEST_F(Pages_Test, UnknownColumnNameIsReportedAndTheColumnKept) {
 
     Build(Build_System_Page); // the page loop builds the page again after the edit
     EXPECT_EQ(test_files::Read_File(log),
-              "MESSAGE \n"
+              "MESSAGE Profil nicht vorhanden\n"
               "| Profil 'XYZ12' ist in der Bibliothek nicht vorhanden.\n"
               "| Das Profil 'HE280A' bleibt gewählt.\n"
               "= OK\n");
