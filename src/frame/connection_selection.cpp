@@ -313,14 +313,25 @@ void Load_Selected_Catalogue_Entry(Catalogue_Entry *entry) {
 
 // ---- Page tables ----------------------------------------------------------------------------
 
-enum { _NORMAL = Sheet_Style_C, _SMALL = Sheet_Style_D };
+enum { _NORMAL = Sheet_Style_C };
 
 // What a value column shows where the computation gave no value.
 static const char _NOT_COMPUTED[] = "nicht berechnet";
 
+// A short text with one character's room more: the room of one or two characters is
+// narrower than a capital or "mm" in the body font, which would be squeezed into it.
+static void _Roomy_Text(int area, int x, int y, const char *text, int colour) {
+    char padded[16];
+    snprintf(padded, sizeof padded, "%s ", text);
+    Add_Text_to_View_Area(area, x, y, padded, _NORMAL, colour, 0);
+}
+
+// A symbol with its subscript, both in the body font (the small one is too small to read), the
+// subscript 2 pixels lower.
 static void _Symbol(int area, int x, int y, const char *letter, const char *subscript, int colour) {
-    Add_Text_to_View_Area(area, x, y, letter, _NORMAL, colour, 0);
-    Add_Text_to_View_Area(area, x + 8, y + 2, subscript, _SMALL, colour, 0);
+    _Roomy_Text(area, x, y, letter, colour);
+    if (subscript[0])
+        _Roomy_Text(area, x + 12, y + 2, subscript, colour);
 }
 
 // The four drop-downs, each with its head above it, placed so that neither a head nor a
@@ -370,7 +381,7 @@ void Draw_Catalogue_Table(int area, int x, int *y, int row_height, int line_heig
     int column = x + _COLUMNS_X;
     for (int i = 0; i < 14; column += _Dimension_Column_Width(i), i++) {
         _Symbol(area, column, *y, letters[i], subs[i], head);
-        Add_Text_to_View_Area(area, column, *y + 14, "mm", _SMALL, head, 0);
+        _Roomy_Text(area, column, *y + 16, "mm", head);
     }
     *y += row_height;
     _Selection_Drop_Downs(area, x, *y + 14, &Sheet_Fields.state[slot]);

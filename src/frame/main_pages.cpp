@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "base/run_mode.h"
+#include "base/small_services.h"
 #include "environment/force_selection.h"
 #include "frame/connection_selection.h"
 #include "frame/joint_mapping.h"
@@ -29,7 +30,7 @@ int Component_Import_Request = 0, Text_Import_Request = 0, Delete_Table_Request 
 
 namespace {
 
-enum { NORMAL = Sheet_Style_C, BOLD = Sheet_Style_B, SMALL = Sheet_Style_D };
+enum { NORMAL = Sheet_Style_C, BOLD = Sheet_Style_B };
 
 Drop_Down_Entry connection_choices[2], steel_choices[2], bolt_choices[2];
 
@@ -180,7 +181,8 @@ int Build_System_Page(int area, int x, int y, int right, int bottom) {
     int W = right - x;
     _Fill_Editor_Choices();
     Mark_Splice_Only_Types(_Kind_Of_Choice() == JOINT_BEAM_TO_COLUMN);
-    Add_Text_to_View_Area(area, right - 90, y + 10, "Q9-TV817", SMALL, Screen_Colours.grey, 0);
+    // In the body font the label needs room left of the page's slider.
+    Add_Text_to_View_Area(area, right - 105, y + 12, "Q9-TV817", NORMAL, Screen_Colours.grey, 0);
     Reset_Sheet_Field_Table();
     int slot = Add_Sheet_Field(Field_Enabled);
     int *enabled = &Sheet_Fields.state[slot];
@@ -292,17 +294,19 @@ int Build_Internal_Forces_Page(int area, int x, int y, int right, int bottom) {
                                "Zug, positives Biegemoment erzeugt unten Zug)";
     radio(LOAD_KIND_NODE, "Schnittgrößen im Schnittpunkt der Systemachsen");
     Add_Text_to_View_Area(area, x + 320, row, "(Statik-KoS)", NORMAL, Screen_Colours.black, 0);
+    // The sign notes in the body font, each on a line of its own (the small font is too small
+    // to read).
     if (*kind == LOAD_KIND_NODE) {
         row += 14;
-        Add_Text_to_View_Area(area, x + 30, row, statics_note, SMALL, Screen_Colours.brown, 0);
+        Add_Text_to_View_Area(area, x + 30, row, statics_note, NORMAL, Screen_Colours.brown, 0);
         if (splice) {
-            row += 12;
-            Add_Text_to_View_Area(
-                area, x + 30, row,
-                "Das Vorzeichen der Trägerquerkraft ist bei negativem Schnittufer zu invertieren",
-                SMALL, Screen_Colours.red, 0);
-            Add_Text_to_View_Area(area, x + 410, row, " (nicht beim ruvo-Schnittgrößenimport)",
-                                  SMALL, Screen_Colours.orange, 0);
+            row += 14;
+            const char *shear_note =
+                "Das Vorzeichen der Trägerquerkraft ist bei negativem Schnittufer zu invertieren";
+            Add_Text_to_View_Area(area, x + 30, row, shear_note, NORMAL, Screen_Colours.red, 0);
+            Add_Text_to_View_Area(area, x + 30 + Get_Text_Pixel_Width_In_Font(shear_note, NORMAL),
+                                  row, " (nicht beim ruvo-Schnittgrößenimport)", NORMAL,
+                                  Screen_Colours.orange, 0);
         }
     }
     if (!splice && force_tool) {
@@ -312,7 +316,7 @@ int Build_Internal_Forces_Page(int area, int x, int y, int right, int bottom) {
         Add_Text_to_View_Area(area, x + 467, row, "(Statik-KoS)", NORMAL, Screen_Colours.black, 0);
         if (*kind == LOAD_KIND_FACE_SYSTEM_STATIC) {
             row += 14;
-            Add_Text_to_View_Area(area, x + 30, row, statics_note, SMALL, Screen_Colours.brown, 0);
+            Add_Text_to_View_Area(area, x + 30, row, statics_note, NORMAL, Screen_Colours.brown, 0);
         }
     }
     row += 18;
@@ -324,7 +328,7 @@ int Build_Internal_Forces_Page(int area, int x, int y, int right, int bottom) {
         Add_Text_to_View_Area(area, x + 30, row,
                               "Vorzeichendefinition des EC 3-1-8 (positive Normalkraft bedeutet "
                               "Druck, positives Biegemoment erzeugt oben Zug)",
-                              SMALL, Screen_Colours.brown, 0);
+                              NORMAL, Screen_Colours.brown, 0);
     }
     row += 18;
     radio(LOAD_KIND_RESISTANCES_ONLY, "keine Schnittgrößen, nur Tragfähigkeiten ermitteln");

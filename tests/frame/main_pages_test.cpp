@@ -3,7 +3,6 @@
 #include "frame/main_pages.h"
 
 #include "base/safe_save.h"
-#include "base/small_services.h"
 #include "frame/computation.h"
 #include "frame/connection_selection.h"
 #include "frame/program.h"
@@ -13,6 +12,7 @@
 #include "platform/ruvowin.h"
 #include "profile/profile_record.h"
 #include "tests/frame/frame_fixture.h"
+#include "tests/support/view_layout.h"
 #include "widgets/screen_colours.h"
 #include "widgets/view_area.h"
 #include "widgets/view_edit.h"
@@ -527,71 +527,6 @@ TEST_F(Pages_Test, CatalogueTableRowsAndTheirButtons) {
     EXPECT_DOUBLE_EQ(position->entry.t_p, 25.0);
 }
 
-// The screen boxes of a page's texts, fields, drop-downs, marks and its picture, as the
-// toolkit draws them (texts by their fixed-pitch extent, from the capitals' top to the
-// descenders' bottom).
-struct Item_Box {
-    int x1, y1, x2, y2;
-    std::string what;
-};
-
-std::vector<Item_Box> Item_Boxes(int area) {
-    std::vector<Item_Box> boxes;
-    auto text_box = [&](int x, int y, const char *text, int font, const std::string &what) {
-        const bool small = (font & 0xFFFF) == Sheet_Style_D;
-        const int width = Get_Text_Pixel_Width_In_Font(text, font);
-        if (width > 0)
-            boxes.push_back({x, y - (small ? 5 : 8), x + width - 1, y + (small ? 1 : 2), what});
-    };
-    for (View_Item *i = _View_Area_Slot(area)->first; i; i = i->next) {
-        switch (i->kind) {
-        case KIND_TEXT:
-            if (i->text && i->text[0])
-                text_box(i->x, i->y, i->text, i->font, std::string("text \"") + i->text + "\"");
-            break;
-        case KIND_NUMBER: {
-            char printed[64];
-            snprintf(printed, sizeof printed, i->text, i->number ? *i->number : 0.0);
-            int w = Get_Text_Pixel_Width_In_Font(printed, i->font);
-            w += w % 2;
-            boxes.push_back({i->x - 7, i->y - 13, i->x + w + 7, i->y + 5,
-                             std::string("field \"") + printed + "\""});
-            break;
-        }
-        case KIND_DROP_DOWN: {
-            int w = i->aux + i->aux % 2;
-            boxes.push_back({i->x - 7, i->y - 13, i->x + w + 25, i->y + 5, "drop-down"});
-            break;
-        }
-        case KIND_CHECK:
-        case KIND_RADIO:
-            boxes.push_back({i->x - 20, i->y - 10, i->x - 8, i->y + 2, "mark"});
-            if (i->text && i->text[0])
-                text_box(i->x, i->y, i->text, i->font, std::string("label \"") + i->text + "\"");
-            break;
-        case KIND_PAINTER:
-            boxes.push_back({i->x, i->y, i->style_or_x2, i->y2_or_turn, "picture"});
-            break;
-        default:
-            break;
-        }
-    }
-    return boxes;
-}
-
-// Every two boxes that share more than a pixel's edge, one line each.
-std::vector<std::string> Overlaps(const std::vector<Item_Box> &boxes) {
-    std::vector<std::string> found;
-    for (size_t a = 0; a < boxes.size(); a++)
-        for (size_t b = a + 1; b < boxes.size(); b++) {
-            const Item_Box &p = boxes[a], &q = boxes[b];
-            if (std::min(p.x2, q.x2) - std::max(p.x1, q.x1) >= 1 &&
-                std::min(p.y2, q.y2) - std::max(p.y1, q.y1) >= 1)
-                found.push_back(p.what + " and " + q.what);
-        }
-    return found;
-}
-
 // Pages 1 and 2: no picture, drop-down or field lies over a text, a value or another control,
 // for a column joint and a splice, one catalogue row and two, with and without combinations.
 TEST_F(Pages_Test, NothingOnPagesOneAndTwoLiesOverAnother) {
@@ -625,9 +560,49 @@ TEST_F(Pages_Test, NothingOnPagesOneAndTwoLiesOverAnother) {
         Load_Editor_Fields(position);
         Connection_Choice = c.connection;
         Build(c.builder);
-        for (const std::string &overlap : Overlaps(Item_Boxes(area)))
+        for (const std::string &overlap :
+             test_layout::Overlapping_Items(test_layout::View_Item_Boxes(area)))
             ADD_FAILURE() << c.what << ": " << overlap;
     }
+}
+
+// No text of the pages in the small font, which is too small to read: the unit row and the
+// symbols' subscripts of pages 1 and 2, the sign notes of page 4 (a splice's too), the
+// crosses of page 5's overflow bar.
+TEST_F(Pages_Test, NoPageTextInTheSmallFont) {
+    Clear_Typified_Connection_Results(position);
+    position->checks_run = 1;
+    position->used_load_combinations = 1;
+    for (int i = 0; i < position->result_count; i++)
+        position->results[i].u_joint_components = 1.5; // over: the red bar with its crosses
+    position->governing_utilisation = 1.5;
+    struct Case {
+        const char *what;
+        int connection, load_kind;
+        int (*builder)(int, int, int, int, int);
+    } cases[] = {
+        {"page 1", 1, LOAD_KIND_FACE_EC3, Build_System_Page},
+        {"page 2", 1, LOAD_KIND_FACE_EC3, Build_Connection_Page},
+        {"page 4, EC 3 rule", 1, LOAD_KIND_FACE_EC3, Build_Internal_Forces_Page},
+        {"page 4, splice, static rule", 0, LOAD_KIND_NODE, Build_Internal_Forces_Page},
+        {"page 5", 1, LOAD_KIND_FACE_EC3, Build_Results_Page},
+    };
+    for (const Case &c : cases) {
+        Load_Editor_Fields(position);
+        Connection_Choice = c.connection;
+        position->loads.kind = c.load_kind;
+        Build(c.builder);
+        int texts = 0;
+        for (const test_layout::Item_Box &b : test_layout::View_Item_Boxes(area)) {
+            if (b.font < 0)
+                continue;
+            texts++;
+            EXPECT_NE(b.font & 0xFFFF, Sheet_Style_D & 0xFFFF) << c.what << ": " << b.what;
+        }
+        EXPECT_GT(texts, 5) << c.what;
+    }
+    Build(Build_Results_Page);
+    EXPECT_TRUE(Shows("xxxxxxxxxxxx")); // the overflow bar's crosses
 }
 
 TEST_F(Pages_Test, ConnectionPageWithCombinations) {
