@@ -394,6 +394,12 @@ static bool _Overlap(int ax1, int ay1, int ax2, int ay2, int bx1, int by1, int b
            std::min(ay2, by2) - std::max(ay1, by1) >= 1;
 }
 
+// Whether a drawing's box lies over the part of a text its clip lets show.
+static bool _Over_Shown_Part(const Shown_Text &t, int x1, int y1, int x2, int y2) {
+    return _Overlap(std::max(t.x1, t.clip_x1), std::max(t.y1, t.clip_y1), std::min(t.x2, t.clip_x2),
+                    std::min(t.y2, t.clip_y2), x1, y1, x2, y2);
+}
+
 // A drawing inside a rectangle whose pixels were saved and not yet put back is a box over
 // the window: what it hides comes back.
 static bool _Inside_Saved(int x1, int y1, int x2, int y2) {
@@ -437,7 +443,7 @@ static void _Cover_Texts(int x1, int y1, int x2, int y2, const char *by) {
             kept.push_back(t);
             continue;
         }
-        if (noted && _Overlap(t.x1, t.y1, t.x2, t.y2, x1, y1, x2, y2))
+        if (noted && _Over_Shown_Part(t, x1, y1, x2, y2))
             r.covered.push_back({t, x1, y1, x2, y2, by});
         if (_Centre_Inside(t, x1, y1, x2, y2))
             continue;
@@ -537,7 +543,7 @@ void Render_Text(int x, int y, const char *text, int n, int font, int colour, in
     // A text drawn over a mark (an arrow, a check mark) lies over a control.
     for (const Shown_Text &shown : runs)
         for (const Mark_Box &m : r.marks)
-            if (_Overlap(shown.x1, shown.y1, shown.x2, shown.y2, m.x1, m.y1, m.x2, m.y2) &&
+            if (_Over_Shown_Part(shown, m.x1, m.y1, m.x2, m.y2) &&
                 !_Inside_Saved(shown.x1, shown.y1, shown.x2, shown.y2))
                 r.covered.push_back({shown, m.x1, m.y1, m.x2, m.y2, "mark"});
     // A text drawn again where it stands replaces itself.
@@ -614,7 +620,7 @@ void Render_Mask(int x1, int y1, int x2, int y2, const unsigned char *bits, int 
     // Over a text the mark lies over it (the text stays readable around it and stays shown).
     if (!_Inside_Saved(mark.x1, mark.y1, mark.x2, mark.y2))
         for (const Shown_Text &t : r.texts)
-            if (_Overlap(t.x1, t.y1, t.x2, t.y2, mark.x1, mark.y1, mark.x2, mark.y2))
+            if (_Over_Shown_Part(t, mark.x1, mark.y1, mark.x2, mark.y2))
                 r.covered.push_back({t, mark.x1, mark.y1, mark.x2, mark.y2, "mark"});
     r.marks.erase(std::remove_if(r.marks.begin(), r.marks.end(),
                                  [&](const Mark_Box &m) {

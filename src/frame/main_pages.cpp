@@ -7,7 +7,6 @@
 #include <initializer_list>
 
 #include "base/run_mode.h"
-#include "base/small_services.h"
 #include "environment/force_selection.h"
 #include "frame/connection_selection.h"
 #include "frame/joint_mapping.h"
@@ -86,7 +85,8 @@ void _Separator(int area, int x1, int x2, int y) {
 
 // One result value: "%.0lf%%" of 100 u right-aligned at 392 and its bar at 400; a u that
 // is no number is shown as not determined. A value that was not computed gets no bar: a bar
-// would read as a utilisation.
+// would read as a utilisation. The leading blank gives the value one character's room more,
+// which its digits and the per-cent sign need in the body font not to be squeezed.
 void _Utilisation_Row(int area, int y, double u, bool computed) {
     if (!computed) {
         Add_Text_to_View_Area(area, 400, y, not_computed, NORMAL, BLACK_CI, 0);
@@ -95,7 +95,7 @@ void _Utilisation_Row(int area, int y, double u, bool computed) {
     if (!std::isfinite(u))
         u = -1.0;
     char text[32];
-    snprintf(text, sizeof text, "%.0lf%%", u * 100.0);
+    snprintf(text, sizeof text, " %.0lf%%", u * 100.0);
     Add_Text_to_View_Area(area, 392, y, text, NORMAL, BLACK_CI, 1);
     Draw_Utilisation_Bar(area, 400, y, u);
 }
@@ -295,18 +295,19 @@ int Build_Internal_Forces_Page(int area, int x, int y, int right, int bottom) {
     radio(LOAD_KIND_NODE, "Schnittgrößen im Schnittpunkt der Systemachsen");
     Add_Text_to_View_Area(area, x + 320, row, "(Statik-KoS)", NORMAL, Screen_Colours.black, 0);
     // The sign notes in the body font, each on a line of its own (the small font is too small
-    // to read).
+    // to read); in it the splice's shear note leaves no room beside it for its exception.
     if (*kind == LOAD_KIND_NODE) {
         row += 14;
         Add_Text_to_View_Area(area, x + 30, row, statics_note, NORMAL, Screen_Colours.brown, 0);
         if (splice) {
             row += 14;
-            const char *shear_note =
-                "Das Vorzeichen der Trägerquerkraft ist bei negativem Schnittufer zu invertieren";
-            Add_Text_to_View_Area(area, x + 30, row, shear_note, NORMAL, Screen_Colours.red, 0);
-            Add_Text_to_View_Area(area, x + 30 + Get_Text_Pixel_Width_In_Font(shear_note, NORMAL),
-                                  row, " (nicht beim ruvo-Schnittgrößenimport)", NORMAL,
-                                  Screen_Colours.orange, 0);
+            Add_Text_to_View_Area(
+                area, x + 30, row,
+                "Das Vorzeichen der Trägerquerkraft ist bei negativem Schnittufer zu invertieren",
+                NORMAL, Screen_Colours.red, 0);
+            row += 14;
+            Add_Text_to_View_Area(area, x + 30, row, "(nicht beim ruvo-Schnittgrößenimport)",
+                                  NORMAL, Screen_Colours.orange, 0);
         }
     }
     if (!splice && force_tool) {

@@ -340,11 +340,11 @@ TEST_F(Pages_Test, ResultsPage) {
     position->governing_stiffness = 2.5e10;
     position->governing_rotation = 0.001;
     Build(Build_Results_Page);
-    for (const char *text : {"Lastkombination 1", "Lastkombination 2", "Lastkombination 3", "50%",
-                             "42%", "30%", "Biegung", "Abscheren/Lochleibung", "Stirnblechstoß",
+    for (const char *text : {"Lastkombination 1", "Lastkombination 2", "Lastkombination 3", " 50%",
+                             " 42%", " 30%", "Biegung", "Abscheren/Lochleibung", "Stirnblechstoß",
                              "Querschnitt Stütze", "25000", "0.057°", "0", "Gesamt"})
         EXPECT_TRUE(Shows(text)) << text;
-    EXPECT_FALSE(Shows("-100%"));
+    EXPECT_FALSE(Shows(" -100%"));
     // The second combination was not computed: it says so, once, and has no bar.
     std::vector<std::string> texts = Texts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("nicht berechnet")), 1);
@@ -363,7 +363,7 @@ TEST_F(Pages_Test, ResultsPage) {
         Build(Build_Results_Page);
         EXPECT_EQ(Shows("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"), c.warned)
             << c.governing << " " << c.tolerance << " " << c.failure;
-        EXPECT_FALSE(Shows("nan%") || Shows("-nan%"));
+        EXPECT_FALSE(Shows(" nan%") || Shows(" -nan%"));
     }
 }
 
@@ -395,10 +395,10 @@ TEST_F(Pages_Test, NothingComputedIsNotShownAsValues) {
             std::count(texts.begin(), texts.end(), std::string("nicht berechnet"));
         if (c.page5_rows_computed) {
             EXPECT_EQ(not_computed, 0) << c.what;
-            EXPECT_TRUE(Shows("25%")) << c.what;
+            EXPECT_TRUE(Shows(" 25%")) << c.what;
         } else {
             EXPECT_EQ(not_computed, position->result_count + 1) << c.what; // and "Gesamt"
-            EXPECT_FALSE(Shows("0%")) << c.what;
+            EXPECT_FALSE(Shows(" 0%")) << c.what;
             EXPECT_EQ(Count_Kind(KIND_BOX), 0) << c.what; // no bar
         }
         Load_Editor_Fields(position);

@@ -184,7 +184,7 @@ TEST_F(Renderer, ShownTextsFollowWhatCoversThem) {
 TEST_F(Renderer, PicturesAndMarksOverTextsAreNoted) {
     setenv("YRD_BITMAP_DIR", STAHL_SOURCE_DIR "/data/exec/bitmaps", 1);
     static const unsigned char arrow[] = {0xFF, 0xF8, 0xFF, 0xF8, 0xFF, 0xF8, 0xFF, 0xF8};
-    enum Step { TEXT, FILL, BITMAP, MASK, CLEAR, BOX_IN_SAVED };
+    enum Step { TEXT, FILL, BITMAP, MASK, CLEAR, BOX_IN_SAVED, CLIP_ABOVE_BASELINE, FILL_BELOW };
     struct Case {
         const char *what;
         std::vector<Step> steps;
@@ -197,6 +197,8 @@ TEST_F(Renderer, PicturesAndMarksOverTextsAreNoted) {
         {"a fill before the text (its field)", {FILL, TEXT}, nullptr},
         {"the page cleared after the fill", {TEXT, FILL, CLEAR}, nullptr},
         {"a box inside saved pixels", {TEXT, BOX_IN_SAVED}, nullptr},
+        // A scroll bar below an area, over the part of a text the area's clip cuts off.
+        {"a fill over the clipped-off part", {CLIP_ABOVE_BASELINE, TEXT, FILL_BELOW}, nullptr},
     };
     for (const Case &c : cases) {
         Close_Pixel_Renderer();
@@ -218,6 +220,13 @@ TEST_F(Renderer, PicturesAndMarksOverTextsAreNoted) {
                 break;
             case CLEAR:
                 Render_Rect(10, 10, 500, 400, WHITE);
+                break;
+            case CLIP_ABOVE_BASELINE:
+                Render_Set_Clip(10, 10, 500, 97);
+                break;
+            case FILL_BELOW:
+                Render_Set_Clip(0, 0, 1023, 767);
+                Render_Rect(90, 98, 300, 120, 0xC0C0C0);
                 break;
             case BOX_IN_SAVED: {
                 Render_Set_Clip(0, 0, 1023, 767);
