@@ -263,7 +263,19 @@ static int _Next_Input(Input_Event *event, int timeout_ms) {
 
 // With YRD_TEXT_EXTENTS set, a screenshot is followed by "<file>.texts": one line for each
 // text the picture shows, "x1 y1 x2 y2 clip-x1 clip-y1 clip-x2 clip-y2 font cut text" (the text in
-// UTF-8 as the screen shows it), for the check that no two texts overlap.
+// UTF-8 as the screen shows it), for the check that no two texts overlap; then one line for
+// each text a picture or control lies over, "covered x1 y1 x2 y2 by-x1 by-y1 by-x2 by-y2 what
+// text" (what: fill, picture or mark).
+static std::string _Screen_Utf8(const std::string &text) {
+    std::string utf8;
+    for (unsigned char byte : text) {
+        char code[8] = {0};
+        g_unichar_to_utf8((gunichar)Screen_Glyph(byte), code);
+        utf8 += byte < 0x20 ? " " : code;
+    }
+    return utf8;
+}
+
 static void _Write_Shown_Texts(const char *file) {
     const char *wanted = getenv("YRD_TEXT_EXTENTS");
     if (!wanted || !*wanted)
@@ -272,16 +284,13 @@ static void _Write_Shown_Texts(const char *file) {
     FILE *out = fopen(name.c_str(), "w");
     if (!out)
         return;
-    for (const Shown_Text &t : Renderer_Shown_Texts()) {
-        std::string utf8;
-        for (unsigned char byte : t.text) {
-            char code[8] = {0};
-            g_unichar_to_utf8((gunichar)Screen_Glyph(byte), code);
-            utf8 += byte < 0x20 ? " " : code;
-        }
+    for (const Shown_Text &t : Renderer_Shown_Texts())
         fprintf(out, "%d %d %d %d %d %d %d %d %d %d %s\n", t.x1, t.y1, t.x2, t.y2, t.clip_x1,
-                t.clip_y1, t.clip_x2, t.clip_y2, t.font & 0xFFFF, t.cut, utf8.c_str());
-    }
+                t.clip_y1, t.clip_x2, t.clip_y2, t.font & 0xFFFF, t.cut,
+                _Screen_Utf8(t.text).c_str());
+    for (const Covered_Text &c : Renderer_Covered_Texts())
+        fprintf(out, "covered %d %d %d %d %d %d %d %d %s %s\n", c.text.x1, c.text.y1, c.text.x2,
+                c.text.y2, c.x1, c.y1, c.x2, c.y2, c.by, _Screen_Utf8(c.text.text).c_str());
     fclose(out);
 }
 

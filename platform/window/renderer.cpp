@@ -55,10 +55,16 @@ char32_t Screen_Glyph(unsigned char byte) {
 
 namespace {
 
+struct Mark_Box {
+    int x1, y1, x2, y2;
+};
+
 struct Saved_Rect {
     int x1, y1, x2, y2;
     std::vector<uint32_t> pixels;
     std::vector<Shown_Text> texts; // the shown texts inside it when it was saved
+    std::vector<Covered_Text> covered;
+    std::vector<Mark_Box> marks;
 };
 
 struct Renderer {
@@ -73,6 +79,8 @@ struct Renderer {
     std::map<int, Saved_Rect> saved;
     int next_saved = 0;
     std::vector<Shown_Text> texts;
+    std::vector<Covered_Text> covered;
+    std::vector<Mark_Box> marks; // masks drawn, which a later text must not lie over
 };
 
 Renderer renderer;
@@ -185,7 +193,7 @@ struct Canvas_Hold {
 };
 } // namespace
 
-static void _Cover_Texts(int x1, int y1, int x2, int y2);
+static void _Cover_Texts(int x1, int y1, int x2, int y2, const char *by);
 
 void Render_Set_Clip(int x1, int y1, int x2, int y2) {
     Canvas_Hold hold;
@@ -211,7 +219,7 @@ void Render_Rect(int x1, int y1, int x2, int y2, int colour) {
     cairo_rectangle(renderer.cr, lx, ly, (x1 < x2 ? x2 - x1 : x1 - x2) + 1,
                     (y1 < y2 ? y2 - y1 : y1 - y2) + 1);
     cairo_fill(renderer.cr);
-    _Cover_Texts(lx, ly, x1 < x2 ? x2 : x1, y1 < y2 ? y2 : y1);
+    _Cover_Texts(lx, ly, x1 < x2 ? x2 : x1, y1 < y2 ? y2 : y1, "fill");
 }
 
 static void _Put(int x, int y, uint32_t pixel) {
@@ -375,16 +383,59 @@ static bool _Centre_Inside(const Shown_Text &t, int x1, int y1, int x2, int y2) 
     return cx >= x1 && cx <= x2 && cy >= y1 && cy <= y2;
 }
 
+static bool _Mark_Centre_Inside(const Mark_Box &m, int x1, int y1, int x2, int y2) {
+    int cx = (m.x1 + m.x2) / 2, cy = (m.y1 + m.y2) / 2;
+    return cx >= x1 && cx <= x2 && cy >= y1 && cy <= y2;
+}
+
+// Ink that only touches (one pixel row or column) does not count as lying over.
+static bool _Overlap(int ax1, int ay1, int ax2, int ay2, int bx1, int by1, int bx2, int by2) {
+    return std::min(ax2, bx2) - std::max(ax1, bx1) >= 1 &&
+           std::min(ay2, by2) - std::max(ay1, by1) >= 1;
+}
+
+// Whether a drawing's box lies over the part of a text its clip lets show.
+static bool _Over_Shown_Part(const Shown_Text &t, int x1, int y1, int x2, int y2) {
+    return _Overlap(std::max(t.x1, t.clip_x1), std::max(t.y1, t.clip_y1), std::min(t.x2, t.clip_x2),
+                    std::min(t.y2, t.clip_y2), x1, y1, x2, y2);
+}
+
+// A drawing inside a rectangle whose pixels were saved and not yet put back is a box over
+// the window: what it hides comes back.
+static bool _Inside_Saved(int x1, int y1, int x2, int y2) {
+    for (const auto &entry : renderer.saved) {
+        const Saved_Rect &s = entry.second;
+        if (x1 >= s.x1 && y1 >= s.y1 && x2 <= s.x2 && y2 <= s.y2)
+            return true;
+    }
+    return false;
+}
+
 // What a drawing covers of the shown texts (within the clip): a text covered in the middle
-// goes; one whose left or right end is covered over its whole height keeps the rest.
-static void _Cover_Texts(int x1, int y1, int x2, int y2) {
+// goes; one whose left or right end is covered over its whole height keeps the rest. A
+// drawing that fills its whole clip clears it; any other, unless inside saved pixels, is
+// noted as lying over the texts it touches.
+static void _Cover_Texts(int x1, int y1, int x2, int y2, const char *by) {
     Renderer &r = renderer;
+    const bool clear = x1 <= r.cx1 && y1 <= r.cy1 && x2 >= r.cx2 && y2 >= r.cy2;
     x1 = std::max(x1, r.cx1);
     y1 = std::max(y1, r.cy1);
     x2 = std::min(x2, r.cx2);
     y2 = std::min(y2, r.cy2);
     if (x1 > x2 || y1 > y2)
         return;
+    const bool noted = !clear && !_Inside_Saved(x1, y1, x2, y2);
+    r.marks.erase(std::remove_if(r.marks.begin(), r.marks.end(),
+                                 [&](const Mark_Box &m) {
+                                     return _Mark_Centre_Inside(m, x1, y1, x2, y2);
+                                 }),
+                  r.marks.end());
+    if (clear)
+        r.covered.erase(std::remove_if(r.covered.begin(), r.covered.end(),
+                                       [&](const Covered_Text &c) {
+                                           return _Centre_Inside(c.text, x1, y1, x2, y2);
+                                       }),
+                        r.covered.end());
     std::vector<Shown_Text> kept;
     for (Shown_Text t : r.texts) {
         bool touched = t.x2 >= x1 && t.x1 <= x2 && t.y2 >= y1 && t.y1 <= y2;
@@ -392,6 +443,8 @@ static void _Cover_Texts(int x1, int y1, int x2, int y2) {
             kept.push_back(t);
             continue;
         }
+        if (noted && _Over_Shown_Part(t, x1, y1, x2, y2))
+            r.covered.push_back({t, x1, y1, x2, y2, by});
         if (_Centre_Inside(t, x1, y1, x2, y2))
             continue;
         if (y1 <= t.y1 && y2 >= t.y2) {
@@ -414,6 +467,11 @@ static void _Cover_Texts(int x1, int y1, int x2, int y2) {
 std::vector<Shown_Text> Renderer_Shown_Texts(void) {
     Canvas_Hold hold;
     return renderer.texts;
+}
+
+std::vector<Covered_Text> Renderer_Covered_Texts(void) {
+    Canvas_Hold hold;
+    return renderer.covered;
 }
 
 void Render_Text(int x, int y, const char *text, int n, int font, int colour, int turn) {
@@ -482,6 +540,12 @@ void Render_Text(int x, int y, const char *text, int n, int font, int colour, in
             i = j + 1;
         }
     }
+    // A text drawn over a mark (an arrow, a check mark) lies over a control.
+    for (const Shown_Text &shown : runs)
+        for (const Mark_Box &m : r.marks)
+            if (_Over_Shown_Part(shown, m.x1, m.y1, m.x2, m.y2) &&
+                !_Inside_Saved(shown.x1, shown.y1, shown.x2, shown.y2))
+                r.covered.push_back({shown, m.x1, m.y1, m.x2, m.y2, "mark"});
     // A text drawn again where it stands replaces itself.
     for (const Shown_Text &shown : runs) {
         r.texts.erase(std::remove_if(r.texts.begin(), r.texts.end(),
@@ -537,11 +601,34 @@ void Render_Mask(int x1, int y1, int x2, int y2, const unsigned char *bits, int 
     int width = x2 - x1 + 1, height = y2 - y1 + 1;
     if (width > bytes_per_row * 8)
         width = bytes_per_row * 8;
+    int inked_x1 = x2, inked_y1 = y2, inked_x2 = x1 - 1, inked_y2 = y1 - 1;
     for (int row = 0; row < height; row++)
         for (int col = 0; col < width; col++)
-            if (bits[row * bytes_per_row + col / 8] & (0x80 >> (col % 8)))
+            if (bits[row * bytes_per_row + col / 8] & (0x80 >> (col % 8))) {
                 _Put(x1 + col, y1 + row, pixel);
+                inked_x1 = std::min(inked_x1, x1 + col);
+                inked_y1 = std::min(inked_y1, y1 + row);
+                inked_x2 = std::max(inked_x2, x1 + col);
+                inked_y2 = std::max(inked_y2, y1 + row);
+            }
     cairo_surface_mark_dirty(renderer.surface);
+    Renderer &r = renderer;
+    Mark_Box mark{std::max(inked_x1, r.cx1), std::max(inked_y1, r.cy1),
+                  std::min(inked_x2, r.cx2), std::min(inked_y2, r.cy2)};
+    if (mark.x1 > mark.x2 || mark.y1 > mark.y2)
+        return;
+    // Over a text the mark lies over it (the text stays readable around it and stays shown).
+    if (!_Inside_Saved(mark.x1, mark.y1, mark.x2, mark.y2))
+        for (const Shown_Text &t : r.texts)
+            if (_Over_Shown_Part(t, mark.x1, mark.y1, mark.x2, mark.y2))
+                r.covered.push_back({t, mark.x1, mark.y1, mark.x2, mark.y2, "mark"});
+    r.marks.erase(std::remove_if(r.marks.begin(), r.marks.end(),
+                                 [&](const Mark_Box &m) {
+                                     return m.x1 == mark.x1 && m.y1 == mark.y1 &&
+                                            m.x2 == mark.x2 && m.y2 == mark.y2;
+                                 }),
+                  r.marks.end());
+    r.marks.push_back(mark);
 }
 
 static const Bitmap_Image *_Bitmap(const char *file) {
@@ -592,7 +679,8 @@ void Render_Bitmap(const char *file, int sx1, int sy1, int sx2, int sy2, int x1,
     cairo_surface_mark_dirty(renderer.surface);
     // An opaque picture covers the texts under it.
     if (transparent < 0)
-        _Cover_Texts(x1, y1, std::min(x2, x1 + (sx2 - sx1)), std::min(y2, y1 + (sy2 - sy1)));
+        _Cover_Texts(x1, y1, std::min(x2, x1 + (sx2 - sx1)), std::min(y2, y1 + (sy2 - sy1)),
+                     "picture");
 }
 
 int Render_Save_Rect(int x1, int y1, int x2, int y2) {
@@ -605,6 +693,8 @@ int Render_Save_Rect(int x1, int y1, int x2, int y2) {
                      x2 < r.width - 1 ? x2 : r.width - 1,
                      y2 < r.height - 1 ? y2 : r.height - 1,
                      {},
+                     {},
+                     {},
                      {}};
     cairo_surface_flush(r.surface);
     for (int y = saved.y1; y <= saved.y2; y++)
@@ -613,6 +703,12 @@ int Render_Save_Rect(int x1, int y1, int x2, int y2) {
     for (const Shown_Text &t : r.texts)
         if (_Centre_Inside(t, saved.x1, saved.y1, saved.x2, saved.y2))
             saved.texts.push_back(t);
+    for (const Covered_Text &c : r.covered)
+        if (_Centre_Inside(c.text, saved.x1, saved.y1, saved.x2, saved.y2))
+            saved.covered.push_back(c);
+    for (const Mark_Box &m : r.marks)
+        if (_Mark_Centre_Inside(m, saved.x1, saved.y1, saved.x2, saved.y2))
+            saved.marks.push_back(m);
     r.saved[++r.next_saved] = saved;
     return r.next_saved;
 }
@@ -636,5 +732,17 @@ void Render_Restore_Rect(int handle) {
                                  }),
                   r.texts.end());
     r.texts.insert(r.texts.end(), s.texts.begin(), s.texts.end());
+    r.covered.erase(std::remove_if(r.covered.begin(), r.covered.end(),
+                                   [&](const Covered_Text &c) {
+                                       return _Centre_Inside(c.text, s.x1, s.y1, s.x2, s.y2);
+                                   }),
+                    r.covered.end());
+    r.covered.insert(r.covered.end(), s.covered.begin(), s.covered.end());
+    r.marks.erase(std::remove_if(r.marks.begin(), r.marks.end(),
+                                 [&](const Mark_Box &m) {
+                                     return _Mark_Centre_Inside(m, s.x1, s.y1, s.x2, s.y2);
+                                 }),
+                  r.marks.end());
+    r.marks.insert(r.marks.end(), s.marks.begin(), s.marks.end());
     r.saved.erase(found);
 }

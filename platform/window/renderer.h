@@ -52,3 +52,16 @@ struct Shown_Text {
     std::string text; // code page 850
 };
 std::vector<Shown_Text> Renderer_Shown_Texts(void);
+
+// A text that a picture or a control lies over: a filled rectangle, an opaque bitmap or a
+// mask (the marks of check boxes, radio buttons and drop-downs) drawn over it afterwards, or
+// a mask it was drawn over. Drawings that clear their whole clip (a page drawn anew), and
+// those inside a saved rectangle (a box or sheet over the window, whose pixels come back),
+// hide texts without covering them. Kept until a clear or the saved pixels put back go over
+// it, so that a check can fail on a value hidden under a picture.
+struct Covered_Text {
+    Shown_Text text;
+    int x1, y1, x2, y2; // the box of what lies over it
+    const char *by;     // "fill", "picture" or "mark"
+};
+std::vector<Covered_Text> Renderer_Covered_Texts(void);

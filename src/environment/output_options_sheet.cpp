@@ -26,8 +26,11 @@ constexpr int Remark_Line_Width = 110;
 constexpr size_t Shortest_Remarks = 5;
 
 const int Caption_Font = Sheet_Style_A;
-// The small raster font: the labels end before the number fields placed beside them.
-const int Item_Font = Sheet_Style_D;
+// The pages' body font; the sheet is wide enough, and the number fields stand far enough
+// right, that every label ends before the field beside it.
+const int Item_Font = Sheet_Style_C;
+// Half the sheet's width, and the right end of the caption boxes.
+constexpr int Half_Width = 235, Caption_Right = 430;
 
 void _Clamp_Non_Negative(int, double *value) {
     if (value && *value < 0)
@@ -63,7 +66,7 @@ int _Count_Lines(const char *text) {
 }
 
 void _Caption_Box(int slot, int y, const char *caption) {
-    Add_Box_to_View_Area(slot, 10, y, 340, y + 20, Nearest_RGB_Color(203, 248, 235));
+    Add_Box_to_View_Area(slot, 10, y, Caption_Right, y + 20, Nearest_RGB_Color(203, 248, 235));
     Add_Text_to_View_Area(slot, 35, y + 15, caption, Caption_Font, BLACK_CI, 0);
 }
 
@@ -152,8 +155,8 @@ void _Build_Output_Options_Page(int slot, Output_Options *o) {
     Add_Check_Box_to_View_Area(slot, 55, 69, "Grafik", Item_Font, BLACK_CI, &o->print_graphics,
                                nullptr);
     if (o->print_graphics) {
-        Add_Text_to_View_Area(slot, 95, 69, "im Maßstab  1 :", Item_Font, BLACK_CI, 0);
-        Add_Float_Field_to_View_Area(slot, 195, 69, &o->graphics_scale, "%5.1f", Item_Font,
+        Add_Text_to_View_Area(slot, 110, 69, "im Maßstab  1 :", Item_Font, BLACK_CI, 0);
+        Add_Float_Field_to_View_Area(slot, 240, 69, &o->graphics_scale, "%5.1f", Item_Font,
                                      BLACK_CI, nullptr);
         Set_Last_Field_Callback(slot, _Clamp_Non_Negative);
     }
@@ -193,7 +196,7 @@ void _Build_Output_Options_Page(int slot, Output_Options *o) {
             Add_Radio_Button_to_View_Area(slot, 75, y, c.label, Item_Font, BLACK_CI, c.value,
                                           &Output_Sheet.combination_choice, nullptr);
             if (c.value == 2 && Output_Sheet.combination_choice == 2) {
-                Add_Float_Field_to_View_Area(slot, 265, y, &Output_Sheet.combination_number,
+                Add_Float_Field_to_View_Area(slot, 340, y, &Output_Sheet.combination_number,
                                              "%4.0f", Item_Font, BLACK_CI, nullptr);
                 Set_Last_Field_Callback(slot, _Clamp_At_Least_One);
             }
@@ -214,10 +217,10 @@ void _Build_Output_Options_Page(int slot, Output_Options *o) {
     }
     y += 8;
     Add_Text_to_View_Area(slot, 35, y, "Toleranz im Endergebnis", Item_Font, BLACK_CI, 0);
-    Add_Float_Field_to_View_Area(slot, 190, y, &o->result_tolerance, "%4.1f", Item_Font, BLACK_CI,
+    Add_Float_Field_to_View_Area(slot, 230, y, &o->result_tolerance, "%4.1f", Item_Font, BLACK_CI,
                                  nullptr);
     Set_Last_Field_Callback(slot, _Tolerance_Field_Changed);
-    Add_Text_to_View_Area(slot, 235, y, "%", Item_Font, BLACK_CI, 0);
+    Add_Text_to_View_Area(slot, 275, y, "%", Item_Font, BLACK_CI, 0);
     Show_View_Area(slot);
 }
 
@@ -228,7 +231,7 @@ int Edit_Output_Options(Output_Options *o) {
         Output_Sheet.centre_x = NPIXEL_X / 2;
         Output_Sheet.centre_y = NPIXEL_Y / 2;
     }
-    int left = Output_Sheet.centre_x - 185, right = Output_Sheet.centre_x + 184;
+    int left = Output_Sheet.centre_x - Half_Width, right = Output_Sheet.centre_x + Half_Width - 1;
     int top = Output_Sheet.centre_y - 292, bottom = Output_Sheet.centre_y + 292;
     Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
     Define_Prop_Sheet(left, top, right, bottom, 1, 0, "Ausdrucksteuerung", 20, 1);

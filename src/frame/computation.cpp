@@ -468,8 +468,11 @@ void Calc_Typified_Connection(Typified_Connection *record, FILE *list) {
     // The mapping and its data check prepare the profiles that the joint checks prepare
     // again: their section values are kept from here on (the checks' own end empties it).
     Set_Profile_Values_Memory(1);
-    // No message box in the refresh: its findings go to the list below.
-    const int r = Map_Connection_To_Joint(record, joint, !Refresh_Mode);
+    // No message box in the refresh: its findings go to the list below. Four bolts a row at a
+    // column were refused in a box when they were chosen; every computation since (each page
+    // change, each list) would refuse them again.
+    const int r =
+        Map_Connection_To_Joint(record, joint, !Refresh_Mode && !Is_Four_Bolt_Column_Joint(record));
     if (r != 0) {
         // The data check reported to nobody; with a list its findings are written once more.
         // A type or bolt size outside the tables left the joint unmapped: nothing to check.
@@ -508,6 +511,7 @@ void Calc_Typified_Connection(Typified_Connection *record, FILE *list) {
     }
 
     Run_Joint_Checks(joint, list);
+    record->checks_run = 1;
     Set_Profile_Values_Memory(0);
     _Take_Joint_Results(record, joint);
     if (list)

@@ -23,6 +23,9 @@ static const char *const _series_names[SELECTION_SERIES_COUNT] = {"IPE",  "IPEA"
 static const char *const _series_texts[SELECTION_SERIES_COUNT] = {"IPE",  "IPEa", "IPEo", "IPEv",
                                                                   "HEAA", "HEA",  "HEB",  "HEM"};
 static const char *const _type_texts[SELECTION_TYPE_COUNT] = {"IH1.1", "IH2.1", "IH3.1", "IH4.1"};
+// The four-bolt types as a beam-to-column joint lists them: for beam splices only.
+static const char *const _splice_type_texts[SELECTION_TYPE_COUNT] = {"IH1.1", "IH2.1 (Stoß)",
+                                                                     "IH3.1", "IH4.1 (Stoß)"};
 static char _height_texts[SELECTION_HEIGHT_COUNT][8];
 static char _bolt_texts[SELECTION_BOLT_COUNT][8];
 
@@ -32,6 +35,8 @@ Drop_Down_Entry Type_Choices[SELECTION_TYPE_COUNT];
 Drop_Down_Entry Bolt_Choices[SELECTION_BOLT_COUNT];
 
 static bool _tables_filled = false;
+// The type list marks IH2.1 and IH4.1 as for splices only (a beam-to-column joint's list).
+static bool _splice_marks = false;
 
 // Page 2's per-combination values, allocated anew on every build.
 enum { _ARRAY_COUNT = 5 };
@@ -47,11 +52,17 @@ static void _Set_Choice_Texts(void) {
         Height_Choices[i].text = _height_texts[i];
     }
     for (int i = 0; i < SELECTION_TYPE_COUNT; i++)
-        Type_Choices[i].text = _type_texts[i];
+        Type_Choices[i].text = _splice_marks ? _splice_type_texts[i] : _type_texts[i];
     for (int i = 0; i < SELECTION_BOLT_COUNT; i++) {
         snprintf(_bolt_texts[i], sizeof _bolt_texts[i], "M %2d", Bolt_Diameters[i]);
         Bolt_Choices[i].text = _bolt_texts[i];
     }
+}
+
+void Mark_Splice_Only_Types(int beam_to_column) {
+    _splice_marks = beam_to_column != 0;
+    for (int i = 0; i < SELECTION_TYPE_COUNT; i++)
+        Type_Choices[i].text = _splice_marks ? _splice_type_texts[i] : _type_texts[i];
 }
 
 static void _Fill_Choice_Tables(void) {
@@ -302,22 +313,56 @@ void Load_Selected_Catalogue_Entry(Catalogue_Entry *entry) {
 
 // ---- Page tables ----------------------------------------------------------------------------
 
-enum { _NORMAL = Sheet_Style_C, _SMALL = Sheet_Style_D };
+enum { _NORMAL = Sheet_Style_C };
 
-static void _Symbol(int area, int x, int y, const char *letter, const char *subscript, int colour) {
-    Add_Text_to_View_Area(area, x, y, letter, _NORMAL, colour, 0);
-    Add_Text_to_View_Area(area, x + 8, y + 2, subscript, _SMALL, colour, 0);
+// What a value column shows where the computation gave no value.
+static const char _NOT_COMPUTED[] = "nicht berechnet";
+
+// A short text with one character's room more: the room of one or two characters is
+// narrower than a capital or "mm" in the body font, which would be squeezed into it.
+static void _Roomy_Text(int area, int x, int y, const char *text, int colour) {
+    char padded[16];
+    snprintf(padded, sizeof padded, "%s ", text);
+    Add_Text_to_View_Area(area, x, y, padded, _NORMAL, colour, 0);
 }
 
+// A symbol with its subscript, both in the body font (the small one is too small to read), the
+// subscript 2 pixels lower.
+static void _Symbol(int area, int x, int y, const char *letter, const char *subscript, int colour) {
+    _Roomy_Text(area, x, y, letter, colour);
+    if (subscript[0])
+        _Roomy_Text(area, x + 12, y + 2, subscript, colour);
+}
+
+// The four drop-downs, each with its head above it, placed so that neither a head nor a
+// drop-down (its frame reaches 7 pixels left of it and 25 right of its text) runs into the
+// next: series, height, type (wide enough for "IH2.1 (Stoß)"), bolt.
+static const int _choice_x[4] = {36, 130, 200, 336};
+enum { _TYPE_WIDTH = 12 };
+// The first column right of the drop-downs, on both pages.
+enum { _COLUMNS_X = 402 };
+
 static void _Selection_Drop_Downs(int area, int x, int y, int *enabled) {
-    Add_Drop_Down_to_View_Area(area, x + 50, y, Series_Choices, _NORMAL, 5, SELECTION_SERIES_COUNT,
-                               &Selection.series, enabled);
-    Add_Drop_Down_to_View_Area(area, x + 116, y, Height_Choices, _NORMAL, 4, SELECTION_HEIGHT_COUNT,
-                               &Selection.height, enabled);
-    Add_Drop_Down_to_View_Area(area, x + 174, y, Type_Choices, _NORMAL, 5, SELECTION_TYPE_COUNT,
-                               &Selection.type, enabled);
-    Add_Drop_Down_to_View_Area(area, x + 232, y, Bolt_Choices, _NORMAL, 4, SELECTION_BOLT_COUNT,
-                               &Selection.bolt, enabled);
+    Add_Drop_Down_to_View_Area(area, x + _choice_x[0], y, Series_Choices, _NORMAL, 5,
+                               SELECTION_SERIES_COUNT, &Selection.series, enabled);
+    Add_Drop_Down_to_View_Area(area, x + _choice_x[1], y, Height_Choices, _NORMAL, 4,
+                               SELECTION_HEIGHT_COUNT, &Selection.height, enabled);
+    Add_Drop_Down_to_View_Area(area, x + _choice_x[2], y, Type_Choices, _NORMAL, _TYPE_WIDTH,
+                               SELECTION_TYPE_COUNT, &Selection.type, enabled);
+    Add_Drop_Down_to_View_Area(area, x + _choice_x[3], y, Bolt_Choices, _NORMAL, 4,
+                               SELECTION_BOLT_COUNT, &Selection.bolt, enabled);
+}
+
+static void _Selection_Heads(int area, int x, int y, int colour) {
+    static const char *const heads[] = {"Profilreihe", "Nennhöhe", "Typ", "Schraube"};
+    for (int i = 0; i < 4; i++)
+        Add_Text_to_View_Area(area, x + _choice_x[i], y, heads[i], _NORMAL, colour, 0);
+}
+
+// The 14 dimension columns of the catalogue table: four-digit values get a wider column than
+// three-digit ones, so that no value's field frame runs into the next.
+static int _Dimension_Column_Width(int i) {
+    return (i == 1 || i == 2 || i == 4 || i == 5) ? 45 : 37;
 }
 
 void Draw_Catalogue_Table(int area, int x, int *y, int row_height, int line_height, int width,
@@ -327,18 +372,16 @@ void Draw_Catalogue_Table(int area, int x, int *y, int row_height, int line_heig
     _Fill_Choice_Tables();
     int slot = Add_Sheet_Field(editable ? Field_Enabled : Field_Disabled);
     int head = editable ? Screen_Colours.black : Screen_Colours.grey;
-    static const char *const heads[] = {"Nr.", "Profilreihe", "Nennhöhe", "Typ", "Schraube"};
-    static const int head_x[] = {0, 50, 116, 174, 232};
-    for (int i = 0; i < 5; i++)
-        Add_Text_to_View_Area(area, x + head_x[i], *y, heads[i], _NORMAL, head, 0);
+    Add_Text_to_View_Area(area, x, *y, "Nr.", _NORMAL, head, 0);
+    _Selection_Heads(area, x, *y, head);
     static const char *const letters[14] = {"t", "b", "h", "e", "p", "p", "e",
                                             "u", "u", "w", "p", "e", "a", "a"};
     static const char *const subs[14] = {"p", "p",  "p", "1", "1,1", "1,2", "1n",
                                          "1", "1n", "",  "2", "2",   "w",   "f"};
-    int column = x + 290;
-    for (int i = 0; i < 14; i++, column += 36) {
+    int column = x + _COLUMNS_X;
+    for (int i = 0; i < 14; column += _Dimension_Column_Width(i), i++) {
         _Symbol(area, column, *y, letters[i], subs[i], head);
-        Add_Text_to_View_Area(area, column, *y + 14, "mm", _SMALL, head, 0);
+        _Roomy_Text(area, column, *y + 16, "mm", head);
     }
     *y += row_height;
     _Selection_Drop_Downs(area, x, *y + 14, &Sheet_Fields.state[slot]);
@@ -356,8 +399,8 @@ void Draw_Catalogue_Table(int area, int x, int *y, int row_height, int line_heig
         Add_Text_to_View_Area(area, x + 16, *y, id, _NORMAL, Screen_Colours.black, 0);
         double *values[14] = {&m->t_p, &m->b_p,  &m->h_p, &m->e_1, &m->p_11, &m->p_12, &m->e_1n,
                               &m->u_1, &m->u_1n, &m->w,   &m->p_2, &m->e_2,  &m->a_w,  &m->a_f};
-        column = x + 290;
-        for (int i = 0; i < 14; i++, column += 36) {
+        column = x + _COLUMNS_X;
+        for (int i = 0; i < 14; column += _Dimension_Column_Width(i), i++) {
             if ((i == 5 || i == 10) && *values[i] <= 0.1)
                 continue; // no second pitch, no outer bolt
             const char *format = (i == 1 || i == 2 || i == 4 || i == 5) ? "%4.0f" : "%3.0f";
@@ -384,32 +427,31 @@ void Draw_Stiffness_Resistance_Table(const Typified_Connection *record, int area
     int slot = Add_Sheet_Field(Field_Disabled);
     int *off = &Sheet_Fields.state[slot];
     int black = Screen_Colours.black;
-    Add_Text_to_View_Area(area, x + 45, *y, "Profilreihe", _NORMAL, black, 0);
-    Add_Text_to_View_Area(area, x + 111, *y, "Nennhöhe", _NORMAL, black, 0);
-    Add_Text_to_View_Area(area, x + 179, *y, "Typ", _NORMAL, black, 0);
-    Add_Text_to_View_Area(area, x + 227, *y, "Schraube", _NORMAL, black, 0);
+    _Selection_Heads(area, x, *y, black);
+    // The value columns right of the drop-downs, from the first value's field at vx.
+    const int vx = x + _COLUMNS_X;
     bool with_loads = record->used_load_combinations != 0;
     if (with_loads) {
         Add_Text_to_View_Area(area, x + 15, *y, "Lk", _NORMAL, black, 0);
-        _Symbol(area, x + 324, *y, "S", "j,Rd", black);
-        _Symbol(area, x + 389, *y, "M", "j,Rd", black);
-        _Symbol(area, x + 453, *y, "V", "j,Rd", black);
-        _Symbol(area, x + 517, *y, "M", "c,Rd", black);
+        _Symbol(area, vx + 30, *y, "S", "j,Rd", black);
+        _Symbol(area, vx + 95, *y, "M", "j,Rd", black);
+        _Symbol(area, vx + 159, *y, "V", "j,Rd", black);
+        _Symbol(area, vx + 223, *y, "M", "c,Rd", black);
     } else {
         Add_Text_to_View_Area(area, x + 10, *y, "Nr.", _NORMAL, black, 0);
-        _Symbol(area, x + 324, *y, "S", "j,ini", black);
-        _Symbol(area, x + 389, *y, "M", "j1,Rd", black);
-        _Symbol(area, x + 453, *y, "M", "j2,Rd", black);
-        _Symbol(area, x + 517, *y, "V", "j,Rd", black);
-        _Symbol(area, x + 581, *y, "M", "c,Rd", black);
+        _Symbol(area, vx + 30, *y, "S", "j,ini", black);
+        _Symbol(area, vx + 95, *y, "M", "j1,Rd", black);
+        _Symbol(area, vx + 159, *y, "M", "j2,Rd", black);
+        _Symbol(area, vx + 223, *y, "V", "j,Rd", black);
+        _Symbol(area, vx + 287, *y, "M", "c,Rd", black);
     }
     *y += row_height;
-    Add_Text_to_View_Area(area, x + 304, *y, "MNm/rad", _NORMAL, black, 0);
-    Add_Text_to_View_Area(area, x + 389, *y, "kNm", _NORMAL, black, 0);
-    Add_Text_to_View_Area(area, x + 453, *y, with_loads ? "kN" : "kNm", _NORMAL, black, 0);
-    Add_Text_to_View_Area(area, x + 517, *y, with_loads ? "kNm" : "kN", _NORMAL, black, 0);
+    Add_Text_to_View_Area(area, vx + 10, *y, "MNm/rad", _NORMAL, black, 0);
+    Add_Text_to_View_Area(area, vx + 95, *y, "kNm", _NORMAL, black, 0);
+    Add_Text_to_View_Area(area, vx + 159, *y, with_loads ? "kN" : "kNm", _NORMAL, black, 0);
+    Add_Text_to_View_Area(area, vx + 223, *y, with_loads ? "kNm" : "kN", _NORMAL, black, 0);
     if (!with_loads)
-        Add_Text_to_View_Area(area, x + 581, *y, "kNm", _NORMAL, black, 0);
+        Add_Text_to_View_Area(area, vx + 287, *y, "kNm", _NORMAL, black, 0);
     _Selection_Drop_Downs(area, x, *y, off);
     *y += row_height;
 
@@ -436,13 +478,20 @@ void Draw_Stiffness_Resistance_Table(const Typified_Connection *record, int area
             Add_Float_Field_to_View_Area(area, x + 5, *y, number, "%3.0f", _NORMAL, black, off);
             if (r->u_joint_components > -0.001 && r->u_joint_components < 0.001 &&
                 r->S_j > -0.001 && r->S_j < 0.001) {
-                Add_Text_to_View_Area(area, x + 294, *y, "---  keine Lastkombination ---", _NORMAL,
+                Add_Text_to_View_Area(area, vx, *y, "---  keine Lastkombination ---", _NORMAL,
                                       black, 0);
+            } else if (r->u_joint_components < -0.1) {
+                // The joint's components could not be computed: no stiffness, no resistance
+                // to read as 0; the section's own resistance may stand.
+                Add_Text_to_View_Area(area, vx, *y, _NOT_COMPUTED, _NORMAL, black, 0);
+                if (r->M_c_Rd > 0.001)
+                    Add_Float_Field_to_View_Area(area, vx + 208, *y, mc, "%6.1f", _NORMAL, black,
+                                                 off);
             } else {
-                Add_Float_Field_to_View_Area(area, x + 294, *y, s, "%8.2f", _NORMAL, black, off);
-                Add_Float_Field_to_View_Area(area, x + 374, *y, m, "%6.1f", _NORMAL, black, off);
-                Add_Float_Field_to_View_Area(area, x + 438, *y, v, "%6.1f", _NORMAL, black, off);
-                Add_Float_Field_to_View_Area(area, x + 502, *y, mc, "%6.1f", _NORMAL, black, off);
+                Add_Float_Field_to_View_Area(area, vx, *y, s, "%8.2f", _NORMAL, black, off);
+                Add_Float_Field_to_View_Area(area, vx + 80, *y, m, "%6.1f", _NORMAL, black, off);
+                Add_Float_Field_to_View_Area(area, vx + 144, *y, v, "%6.1f", _NORMAL, black, off);
+                Add_Float_Field_to_View_Area(area, vx + 208, *y, mc, "%6.1f", _NORMAL, black, off);
             }
             *y += row_height;
         }
@@ -452,16 +501,18 @@ void Draw_Stiffness_Resistance_Table(const Typified_Connection *record, int area
         const Catalogue_Entry *m = &Selection.matches[row];
         snprintf(text, sizeof text, "%4d", m->id);
         Add_Text_to_View_Area(area, x, *y, text, _NORMAL, black, 0);
-        if (m->id == record->entry.id) {
-            static const int value_x[] = {294, 374, 438, 502, 566};
+        if (m->id == record->entry.id && !record->checks_run) {
+            Add_Text_to_View_Area(area, vx, *y, _NOT_COMPUTED, _NORMAL, black, 0);
+        } else if (m->id == record->entry.id) {
+            static const int value_x[] = {0, 80, 144, 208, 272};
             const double values[] = {record->S_j_ini, record->M_j1_Rd, record->M_j2_Rd,
                                      record->V_j_Rd, record->M_c_Rd};
             for (int i = 0; i < 5; i++) {
                 snprintf(text, sizeof text, i == 0 ? "%8.2f" : "%6.1f", values[i]);
-                Add_Text_to_View_Area(area, x + value_x[i], *y, text, _NORMAL, black, 0);
+                Add_Text_to_View_Area(area, vx + value_x[i], *y, text, _NORMAL, black, 0);
             }
         } else {
-            Add_Text_to_View_Area(area, x + 294, *y, "---------", _NORMAL, black, 0);
+            Add_Text_to_View_Area(area, vx, *y, "---------", _NORMAL, black, 0);
         }
         *y += row_height;
     }
@@ -479,4 +530,5 @@ void Reset_Connection_Selection(void) {
     for (Drop_Down_Entry &entry : Bolt_Choices)
         entry = Drop_Down_Entry{0, nullptr};
     _tables_filled = false;
+    _splice_marks = false;
 }

@@ -45,6 +45,10 @@ void Update_Connection_Selection(Catalogue_Entry *entry);
 // The selected matching entry into the record's entry (id 0 when there is none).
 void Load_Selected_Catalogue_Entry(Catalogue_Entry *entry);
 
+// The type list as the joint kind offers it: for a beam-to-column joint IH2.1 and IH4.1 are
+// marked as for beam splices only ("IH2.1 (Stoß)").
+void Mark_Splice_Only_Types(int beam_to_column);
+
 // The page tables; y moves below the last row.
 void Draw_Catalogue_Table(int area, int x, int *y, int row_height, int line_height, int width,
                           int editable);

@@ -202,6 +202,11 @@ int Get_Connection_Type_Bolts_Per_Row(const char *type) {
     return row ? row->bolts_per_row : -1;
 }
 
+bool Is_Four_Bolt_Column_Joint(const Typified_Connection *record) {
+    return record && record->kind == JOINT_BEAM_TO_COLUMN &&
+           Get_Connection_Type_Bolts_Per_Row(record->entry.connection_type) == 4;
+}
+
 int Get_Connection_Bolt_Size_Index(const char *size) {
     static const char *const Sizes[] = {"M16", "M20", "M22", "M24", "M27", "M30"};
     if (!size)

@@ -12,6 +12,11 @@ int Get_Connection_Type_Bolts_Per_Row(const char *type);
 // Index into the bolt size table of a bolt size text ("M16" .. "M30"); -1 for any other.
 int Get_Connection_Bolt_Size_Index(const char *size);
 
+// Whether the record is a beam-to-column joint of a type with four bolts a row (IH2.1,
+// IH4.1), which the joint's data check refuses: only a bolted end-plate splice can be
+// verified with four bolts a row.
+bool Is_Four_Bolt_Column_Joint(const Typified_Connection *record);
+
 // Initialises joint and maps the record's connection onto it, checks the joint's data
 // (for a mirrored connection a second time, upside down) and copies the output options.
 // messages: the last argument of the first data check (message boxes of its findings).

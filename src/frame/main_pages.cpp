@@ -6,8 +6,10 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "base/run_mode.h"
 #include "environment/force_selection.h"
 #include "frame/connection_selection.h"
+#include "frame/joint_mapping.h"
 #include "frame/page_items.h"
 #include "frame/picture_model.h"
 #include "frame/program.h"
@@ -27,7 +29,7 @@ int Component_Import_Request = 0, Text_Import_Request = 0, Delete_Table_Request 
 
 namespace {
 
-enum { NORMAL = Sheet_Style_C, BOLD = Sheet_Style_B, SMALL = Sheet_Style_D };
+enum { NORMAL = Sheet_Style_C, BOLD = Sheet_Style_B };
 
 Drop_Down_Entry connection_choices[2], steel_choices[2], bolt_choices[2];
 
@@ -38,6 +40,12 @@ bool picture_started = false;
 
 // Force-selection tool asked once per run: -1 not asked yet.
 int force_tool = -1;
+
+// Four bolts a row at a column were refused in a box since they were chosen: said once.
+bool four_bolt_refused = false;
+
+// What a page shows where the computation gave no value.
+const char not_computed[] = "nicht berechnet";
 
 void _Fill_Editor_Choices(void) {
     int black = Screen_Colours.black;
@@ -62,9 +70,10 @@ void _Editor_Rows(int area, int x, int *y, int *enabled) {
     } rows[] = {{"Verbindung", connection_choices, &Connection_Choice},
                 {"Stahlfestigkeit", steel_choices, &Steel_Choice},
                 {"Schraubenfestigkeit", bolt_choices, &Bolt_Choice}};
+    // The drop-downs stand clear of the longest label, "Schraubenfestigkeit".
     for (const auto &row : rows) {
         Add_Text_to_View_Area(area, x + 30, *y, row.label, NORMAL, Screen_Colours.black, 0);
-        Add_Drop_Down_to_View_Area(area, x + 160, *y, row.entries, NORMAL, 16, 2, row.value,
+        Add_Drop_Down_to_View_Area(area, x + 190, *y, row.entries, NORMAL, 16, 2, row.value,
                                    enabled);
         *y += 22;
     }
@@ -75,16 +84,34 @@ void _Separator(int area, int x1, int x2, int y) {
 }
 
 // One result value: "%.0lf%%" of 100 u right-aligned at 392 and its bar at 400; a u that
-// is no number is shown as not determined.
-void _Utilisation_Row(int area, int y, double u, bool with_text) {
+// is no number is shown as not determined. A value that was not computed gets no bar: a bar
+// would read as a utilisation. The leading blank gives the value one character's room more,
+// which its digits and the per-cent sign need in the body font not to be squeezed.
+void _Utilisation_Row(int area, int y, double u, bool computed) {
+    if (!computed) {
+        Add_Text_to_View_Area(area, 400, y, not_computed, NORMAL, BLACK_CI, 0);
+        return;
+    }
     if (!std::isfinite(u))
         u = -1.0;
-    if (with_text) {
-        char text[32];
-        snprintf(text, sizeof text, "%.0lf%%", u * 100.0);
-        Add_Text_to_View_Area(area, 392, y, text, NORMAL, BLACK_CI, 1);
-    }
+    char text[32];
+    snprintf(text, sizeof text, " %.0lf%%", u * 100.0);
+    Add_Text_to_View_Area(area, 392, y, text, NORMAL, BLACK_CI, 1);
     Draw_Utilisation_Bar(area, 400, y, u);
+}
+
+// The refusal of four bolts a row at a column, with the two ways out.
+void _Show_Four_Bolt_Refusal(const Typified_Connection *record) {
+    char title[48];
+    snprintf(title, sizeof title, "Anschlusstyp %.*s", (int)sizeof record->entry.connection_type,
+             record->entry.connection_type);
+    Init_Message();
+    Set_Message_Title(title);
+    Fill_Message("4 Schrauben je Reihe können nur für einen geschraubten Stirnblechstoß "
+                 "nachgewiesen werden!");
+    Fill_Message("Der Anschluss wird so nicht berechnet. Bitte wählen Sie den Typ IH1.1 oder");
+    Fill_Message("IH3.1, oder als Verbindung den Trägerstoß.");
+    Draw_Message();
 }
 
 void _Stiffness_And_Rotation(int area, int y, double stiffness, double rotation) {
@@ -140,6 +167,12 @@ void Apply_Page_Edit(Typified_Connection *record) {
     if (record->kind == JOINT_BEAM_SPLICE && record->loads.kind == LOAD_KIND_FACE_SYSTEM_STATIC)
         record->loads.kind = LOAD_KIND_NODE;
     Update_Connection_Selection(&record->entry);
+    // Four bolts a row at a column are refused when they are chosen (or when a position so
+    // chosen is opened), once; the computations after it do not repeat it.
+    const bool refused = Is_Four_Bolt_Column_Joint(record);
+    if (refused && !four_bolt_refused && !Refresh_Mode)
+        _Show_Four_Bolt_Refusal(record);
+    four_bolt_refused = refused;
 }
 
 int Build_System_Page(int area, int x, int y, int right, int bottom) {
@@ -147,7 +180,9 @@ int Build_System_Page(int area, int x, int y, int right, int bottom) {
     Typified_Connection *record = Get_Position_Record();
     int W = right - x;
     _Fill_Editor_Choices();
-    Add_Text_to_View_Area(area, right - 90, y + 10, "Q9-TV817", SMALL, Screen_Colours.grey, 0);
+    Mark_Splice_Only_Types(_Kind_Of_Choice() == JOINT_BEAM_TO_COLUMN);
+    // In the body font the label needs room left of the page's slider.
+    Add_Text_to_View_Area(area, right - 105, y + 12, "Q9-TV817", NORMAL, Screen_Colours.grey, 0);
     Reset_Sheet_Field_Table();
     int slot = Add_Sheet_Field(Field_Enabled);
     int *enabled = &Sheet_Fields.state[slot];
@@ -162,8 +197,7 @@ int Build_System_Page(int area, int x, int y, int right, int bottom) {
     int below = row > y + 50 + 44 + 22 ? row : y + 50 + 44 + 22;
     below += 5;
     _Separator(area, 10, W - 50, below);
-    int heading = below + 27;
-    int yy = heading;
+    int yy = below + 27;
     bool column_joint = _Kind_Of_Choice() == JOINT_BEAM_TO_COLUMN;
     if (column_joint) {
         Add_Text_to_View_Area(area, x + 30, yy, "Träger:", BOLD, Screen_Colours.black, 0);
@@ -172,6 +206,9 @@ int Build_System_Page(int area, int x, int y, int right, int bottom) {
     Draw_Catalogue_Table(area, x + 30, &yy, 22, 18, W - 40, 1);
     yy += 5;
     _Separator(area, 10, W - 50, yy);
+    // The picture stands below the catalogue table, right of the column's part: beside the
+    // table's heading it would hide the table's values.
+    const int picture_top = yy + 10;
     yy += 27;
     if (column_joint) {
         Add_Text_to_View_Area(area, x + 30, yy, "Stütze:", BOLD, Screen_Colours.black, 0);
@@ -189,10 +226,10 @@ int Build_System_Page(int area, int x, int y, int right, int bottom) {
         yy += 22;
     }
     int h = W > 700 ? 300 : W - 400;
-    if (h > 0 && W - 50 > x + 350)
-        Add_Painter_to_View_Area(area, x + 350, heading, W - 50, heading + h, record,
+    if (h > 0 && W - 50 > x + 390)
+        Add_Painter_to_View_Area(area, x + 390, picture_top, W - 50, picture_top + h, record,
                                  Draw_Connection_Picture);
-    return yy;
+    return yy > picture_top + h ? yy : picture_top + h;
 }
 
 int Build_Connection_Page(int area, int x, int y, int right, int bottom) {
@@ -200,6 +237,7 @@ int Build_Connection_Page(int area, int x, int y, int right, int bottom) {
     Typified_Connection *record = Get_Position_Record();
     int W = right - x;
     _Fill_Editor_Choices();
+    Mark_Splice_Only_Types(_Kind_Of_Choice() == JOINT_BEAM_TO_COLUMN);
     Reset_Sheet_Field_Table();
     int slot = Add_Sheet_Field(Field_Disabled);
     int *off = &Sheet_Fields.state[slot];
@@ -256,17 +294,20 @@ int Build_Internal_Forces_Page(int area, int x, int y, int right, int bottom) {
                                "Zug, positives Biegemoment erzeugt unten Zug)";
     radio(LOAD_KIND_NODE, "Schnittgrößen im Schnittpunkt der Systemachsen");
     Add_Text_to_View_Area(area, x + 320, row, "(Statik-KoS)", NORMAL, Screen_Colours.black, 0);
+    // The sign notes in the body font, each on a line of its own (the small font is too small
+    // to read); in it the splice's shear note leaves no room beside it for its exception.
     if (*kind == LOAD_KIND_NODE) {
         row += 14;
-        Add_Text_to_View_Area(area, x + 30, row, statics_note, SMALL, Screen_Colours.brown, 0);
+        Add_Text_to_View_Area(area, x + 30, row, statics_note, NORMAL, Screen_Colours.brown, 0);
         if (splice) {
-            row += 12;
+            row += 14;
             Add_Text_to_View_Area(
                 area, x + 30, row,
                 "Das Vorzeichen der Trägerquerkraft ist bei negativem Schnittufer zu invertieren",
-                SMALL, Screen_Colours.red, 0);
-            Add_Text_to_View_Area(area, x + 410, row, " (nicht beim ruvo-Schnittgrößenimport)",
-                                  SMALL, Screen_Colours.orange, 0);
+                NORMAL, Screen_Colours.red, 0);
+            row += 14;
+            Add_Text_to_View_Area(area, x + 30, row, "(nicht beim ruvo-Schnittgrößenimport)",
+                                  NORMAL, Screen_Colours.orange, 0);
         }
     }
     if (!splice && force_tool) {
@@ -276,7 +317,7 @@ int Build_Internal_Forces_Page(int area, int x, int y, int right, int bottom) {
         Add_Text_to_View_Area(area, x + 467, row, "(Statik-KoS)", NORMAL, Screen_Colours.black, 0);
         if (*kind == LOAD_KIND_FACE_SYSTEM_STATIC) {
             row += 14;
-            Add_Text_to_View_Area(area, x + 30, row, statics_note, SMALL, Screen_Colours.brown, 0);
+            Add_Text_to_View_Area(area, x + 30, row, statics_note, NORMAL, Screen_Colours.brown, 0);
         }
     }
     row += 18;
@@ -288,7 +329,7 @@ int Build_Internal_Forces_Page(int area, int x, int y, int right, int bottom) {
         Add_Text_to_View_Area(area, x + 30, row,
                               "Vorzeichendefinition des EC 3-1-8 (positive Normalkraft bedeutet "
                               "Druck, positives Biegemoment erzeugt oben Zug)",
-                              SMALL, Screen_Colours.brown, 0);
+                              NORMAL, Screen_Colours.brown, 0);
     }
     row += 18;
     radio(LOAD_KIND_RESISTANCES_ONLY, "keine Schnittgrößen, nur Tragfähigkeiten ermitteln");
@@ -360,6 +401,10 @@ int Build_Results_Page(int area, int x, int y, int right, int bottom) {
     Add_Line_to_View_Area(area, 120, 60, 770, 60, BLACK_CI);
     int row = 80;
     int count = record->results ? record->result_count : 0;
+    // Utilisations of the combinations exist only when the checks ran on them (not for a
+    // refused or missing connection, nor for the resistances alone).
+    const bool computed = record->checks_run && record->used_load_combinations;
+    bool any_shown = false;
     for (int i = 0; i < count; i++) {
         const Combination_Result &r = record->results[i];
         char text[48];
@@ -375,8 +420,11 @@ int Build_Results_Page(int area, int x, int y, int right, int bottom) {
             else if (u > U)
                 U = u;
         }
-        if (!shown)
+        if (!shown || !computed) {
+            shown = false;
             U = -1.0;
+        }
+        any_shown = any_shown || shown;
         _Utilisation_Row(area, row, U, shown);
         _Stiffness_And_Rotation(area, row, r.S_j, r.rotation);
         if (shown && U > 0.01) {
@@ -419,7 +467,7 @@ int Build_Results_Page(int area, int x, int y, int right, int bottom) {
     row += 10;
     Add_Text_to_View_Area(area, 120, row, "Gesamt", BOLD, BLACK_CI, 0);
     double governing = record->governing_utilisation;
-    _Utilisation_Row(area, row, governing, true);
+    _Utilisation_Row(area, row, governing, any_shown);
     if (record->governing_stiffness > 0.001)
         _Stiffness_And_Rotation(area, row, record->governing_stiffness, record->governing_rotation);
     double limit = 1.0 + record->options.result_tolerance / 100.0;
@@ -460,6 +508,7 @@ void Reset_Main_Pages(void) {
     picture_result = 0;
     picture_started = false;
     force_tool = -1;
+    four_bolt_refused = false;
     for (Drop_Down_Entry *table : {connection_choices, steel_choices, bolt_choices})
         for (int i = 0; i < 2; i++)
             table[i] = Drop_Down_Entry{0, nullptr};

@@ -83,7 +83,9 @@ void Draw_Utilisation_Bar(int area, int x, int y, double utilisation) {
     // A value that is no number cannot be drawn as a length: shown as the overflow.
     if (!(utilisation >= 0.0 && utilisation <= 1.0)) {
         Add_Box_to_View_Area(area, x, y - 8, x + 100, y - 1, bar.overflow);
-        Add_Text_to_View_Area(area, x + 2, y - 2, "xxxxxxxxxxxx", Sheet_Style_D, bar.white, 0);
+        // The row of crosses in the body font: its x glyphs fit whole between the red box's
+        // edges, where the small font's were too small to read as crosses.
+        Add_Text_to_View_Area(area, x + 2, y - 2, "xxxxxxxxxxxx", Sheet_Style_C, bar.white, 0);
         return;
     }
     int length = Round_To_Pixel(100.0 * utilisation);

@@ -116,6 +116,7 @@ void Clear_Typified_Connection_Results(Typified_Connection *record) {
     record->V_j_Rd = 0.0;
     record->M_c_Rd = 0.0;
     record->used_load_combinations = 0;
+    record->checks_run = 0;
 }
 
 // A text as one word of a fixed width: cut to width characters, filled with blanks

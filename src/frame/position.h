@@ -67,6 +67,8 @@ struct Typified_Connection {
     double V_j_Rd;              // kN
     double M_c_Rd;              // kNm, beam cross-section
     int used_load_combinations; // 1 the position's combinations, 0 the two fixed ones
+    int checks_run;             // 1: the last computation ran the joint checks; 0: its
+                                // results are no values (no connection, data refused)
     int load_kind_fallback;     // 1: the input file's load kind 0 was read as 2; the list says so
 };
 

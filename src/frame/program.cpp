@@ -20,6 +20,7 @@
 #include "base/component_files.h"
 #include "base/run_mode.h"
 #include "base/safe_save.h"
+#include "base/small_services.h"
 #include "base/text_stream.h"
 #include "drawing/joint_drawing.h"
 #include "environment/load_import.h"
@@ -264,6 +265,7 @@ int Save_Input_File(void) {
 
 int Confirm_Close_Window(void) {
     Init_Message();
+    Set_Message_Title("Fenster schließen");
     Fill_Message("Aktuelle Bearbeitung abbrechen?");
     if (!Answer_is_Yes(1))
         return 0;
@@ -530,6 +532,83 @@ static const Load_Page_Services load_page_services = {_Load_Page_Info_Box, Acces
                                                       Count_Import_Info_Lines, Draw_Import_Info,
                                                       Import_Loads_From_Export};
 
+// The register's tabs: each as wide as its label (with a margin either side), side by side
+// from x 4; the open one drawn as the page's card, the others behind it.
+namespace {
+struct Register_Tab {
+    const char *label;
+    int code;
+};
+const Register_Tab register_tabs[] = {{"System", EVENT_TAB_SYSTEM},
+                                      {"Anschluss", EVENT_TAB_CONNECTION},
+                                      {"Schnittgrößen", EVENT_TAB_FORCES},
+                                      {"Ergebnisse", EVENT_TAB_RESULTS}};
+enum { TAB_LEFT = 4, TAB_MARGIN = 12, TAB_TOP = 12, TAB_OPEN_TOP = 8, TAB_BOTTOM = 50,
+       TAB_OPEN_BOTTOM = 52, TAB_BASELINE = 35, BAND_LINE = 51 };
+} // namespace
+
+static int _Tab_Code_Of(int tab) {
+    return tab == 4 ? EVENT_TAB_FORCES
+           : tab == 5 ? EVENT_TAB_RESULTS
+           : tab == 2 ? EVENT_TAB_CONNECTION
+                      : EVENT_TAB_SYSTEM;
+}
+
+// The span of tab k (window x, both ends included).
+static void _Tab_Span(int k, int *x1, int *x2) {
+    int x = TAB_LEFT;
+    for (int i = 0;; i++) {
+        int width = Get_Text_Pixel_Width_In_Font(register_tabs[i].label, Sheet_Style_C) +
+                    2 * TAB_MARGIN;
+        if (i == k) {
+            *x1 = x;
+            *x2 = x + width - 1;
+            return;
+        }
+        x += width;
+    }
+}
+
+static void _Draw_Register_Tabs(int current_tab) {
+    const int open = _Tab_Code_Of(current_tab);
+    const int band = Nearest_RGB_Color(219, 213, 203), card = Nearest_RGB_Color(200, 196, 188);
+    const int page = Nearest_RGB_Color(255, 251, 240), light = Nearest_RGB_Color(255, 255, 255);
+    const int dark = Nearest_RGB_Color(120, 112, 100), black = Nearest_RGB_Color(0, 0, 0);
+    int cx1, cy1, cx2, cy2, left, right, unused;
+    pxQVwp(&cx1, &cy1, &cx2, &cy2);
+    // The strip is drawn anew in a clip of its own, which the band's fill clears.
+    _Tab_Span(0, &left, &unused);
+    _Tab_Span(3, &unused, &right);
+    pxView(left, TAB_OPEN_TOP, right + 2, TAB_OPEN_BOTTOM);
+    pxFgc(band);
+    pxRect(left, TAB_OPEN_TOP, right + 2, TAB_OPEN_BOTTOM);
+    pxFgc(dark);
+    pxLine(left, BAND_LINE, right + 2, BAND_LINE);
+    Pop_RFont(Sheet_Style_C);
+    for (int k = 0; k < 4; k++) {
+        int x1, x2;
+        _Tab_Span(k, &x1, &x2);
+        const bool is_open = register_tabs[k].code == open;
+        const int top = is_open ? TAB_OPEN_TOP : TAB_TOP;
+        const int bottom = is_open ? TAB_OPEN_BOTTOM : TAB_BOTTOM;
+        pxFgc(is_open ? page : card);
+        pxRect(x1, top, x2, bottom);
+        pxFgc(is_open ? dark : light);
+        pxLine(x1, top, x2, top);
+        pxLine(x1, top, x1, bottom);
+        pxFgc(dark);
+        pxLine(x2, top, x2, bottom);
+        pxFgc(black);
+        const char *label = register_tabs[k].label;
+        int lx = x1 + TAB_MARGIN;
+        pxText(lx, TAB_BASELINE, label, -1);
+        if (is_open) // bold, as the pages draw it
+            pxText(lx + 1, TAB_BASELINE, label, -1);
+    }
+    Push_RFont();
+    pxView(cx1, cy1, cx2, cy2);
+}
+
 // The main sheet: the tab strip, the icon bar's area and the page area.
 static void _Define_Main_Sheet(void) {
     const int W = NPIXEL_X, H = NPIXEL_Y;
@@ -539,19 +618,12 @@ static void _Define_Main_Sheet(void) {
     pxRect(0, 0, W - 1, H - 1);
     pxDrawPartialTransparentDIB("Buttons.bmp", 0, 0, -1, -1, 6, 7, 557, 54, 201, -1, 219, 213, 203);
     int tabs = Add_Register_to_PS(4, 6, W - 6, H - 6, 50);
-    const struct {
-        int x1, x2, code;
-    } members[] = {{4, 74, EVENT_TAB_SYSTEM},
-                   {75, 145, EVENT_TAB_CONNECTION},
-                   {146, 216, EVENT_TAB_FORCES},
-                   {217, 287, EVENT_TAB_RESULTS}};
-    int selected = program.current_tab == 4   ? EVENT_TAB_FORCES
-                   : program.current_tab == 5 ? EVENT_TAB_RESULTS
-                   : program.current_tab == 2 ? EVENT_TAB_CONNECTION
-                                              : EVENT_TAB_SYSTEM;
-    for (const auto &m : members) {
-        int member = Add_Member_to_Register(tabs, m.x1, m.x2, 1, m.code);
-        if (m.code == selected)
+    // Each member spans its tab as drawn, so a click on a label opens its page.
+    for (int k = 0; k < 4; k++) {
+        int x1, x2;
+        _Tab_Span(k, &x1, &x2);
+        int member = Add_Member_to_Register(tabs, x1, x2, 1, register_tabs[k].code);
+        if (register_tabs[k].code == _Tab_Code_Of(program.current_tab))
             Set_Selected_Register_Member(member);
     }
     Main_Icon_Bar.x1 = W - 321;
@@ -596,6 +668,7 @@ int Run_Interactive_Road(void) {
     program.dx = program.dy = 0;
     for (;;) {
         Draw_Icon_Bar(&Main_Icon_Bar);
+        _Draw_Register_Tabs(program.current_tab);
         Set_View_Area_Activity(program.page_area, 1);
         Clear_View_Area(program.page_area);
         _Build_Current_Page();

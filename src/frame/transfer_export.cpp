@@ -1,6 +1,7 @@
 // Transfer export: the connection as a general joint record in the TEMP folder.
 #include "frame/transfer_export.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "base/component_files.h"
@@ -32,6 +33,21 @@ int Write_Connection_Export(FILE *file, const Typified_Connection *record) {
     return Write_Joint_Record(file, &_export_joint);
 }
 
+// The export's box: its title, the lines, and the file when there is one.
+static void _Show_Export_Box(const char *first, const char *second, const char *file) {
+    Init_Message();
+    Set_Message_Title("Datenexport");
+    Fill_Message(first);
+    if (second)
+        Fill_Message(second);
+    if (file) {
+        char line[Component_Path_Max + 16];
+        snprintf(line, sizeof line, "Datei: %s", file);
+        Fill_Message(line);
+    }
+    Draw_Message();
+}
+
 void Export_Connection_Data(void) {
     Typified_Connection *record = Get_Position_Record();
     Store_Editor_Fields(record);
@@ -40,7 +56,7 @@ void Export_Connection_Data(void) {
     // Without TEMP, or with one too long for a path of the platform, there is no place to
     // write to.
     if (!temp || !temp[0] || Join_Path(path, sizeof path, temp, _TRANSFER_NAME) != 0) {
-        PrintMessage("Die Daten können nicht exportiert werden!");
+        _Show_Export_Box("Die Daten können nicht exportiert werden!", nullptr, nullptr);
     } else {
         Safe_Save save;
         FILE *file = Begin_Safe_Save(&save, path);
@@ -50,10 +66,13 @@ void Export_Connection_Data(void) {
                 save.failed = 1;
             failed = Finish_Safe_Save(&save);
         }
-        // A file that could not be written completely is no export: say so.
-        PrintMessage(failed ? "Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert "
-                              "werden!"
-                            : "Die Daten wurden exportiert.");
+        // A file that could not be written completely is no export: say so. The box names the
+        // file, so that the receiving program can be pointed at it.
+        if (failed)
+            _Show_Export_Box("Fehler bei der Dateiöffnung",
+                             "Die Daten können nicht exportiert werden!", path);
+        else
+            _Show_Export_Box("Die Daten wurden exportiert.", nullptr, path);
     }
     Load_Editor_Fields(record);
 }

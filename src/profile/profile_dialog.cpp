@@ -36,7 +36,8 @@ char Notice_Line[PROFILE_NOTICE_SIZE];
 const char *const Profile_Type_Family_Letters[PROFILE_TYPE_COUNT] = {
     "ZKULTDR", "", "", "L", "D", "D", "U", "D", "R", "K", "D", "T", "U", "D", "Z", "T", "", ""};
 
-enum { FONT_NORMAL = 4096, FONT_SMALL = 4098 };
+// Every text in the pages' body font: the small font (4098) is too small to read.
+enum { FONT_NORMAL = 4096 };
 
 } // namespace
 
@@ -187,7 +188,7 @@ struct Dialog {
         Add_Text_to_View_Area(area, x + 165, y, symbol, FONT_NORMAL, text, 0);
         if (sub && *sub)
             Add_Text_to_View_Area(area, x + (strlen(symbol) > 0 ? 171 : 173), y + 2, sub,
-                                  FONT_SMALL, text, 0);
+                                  FONT_NORMAL, text, 0);
     }
     void Field(int y, double *value) const {
         Add_Float_Field_to_View_Area(area, x + 200, y, value, "%6.1f", FONT_NORMAL, text, enabled);
@@ -449,6 +450,7 @@ int _Name_Empty(const char *name) {
 static void _Show_Unknown_Name(const char *typed, const char *kept, const char *title) {
     char name[PROFILE_NAME_SIZE], line[PROFILE_NAME_SIZE + 64];
     Init_Message();
+    Set_Message_Title("Profil nicht vorhanden");
     if (title && *title)
         Fill_Message(title);
     snprintf(line, sizeof line, "Profil '%s' ist in der Bibliothek nicht vorhanden.", typed);
@@ -489,7 +491,7 @@ static void _Catalogue_Part(const Dialog &d, Profile_Dialog_Slot *slot, Profile_
             break;
         }
         if (caption) {
-            Add_Text_to_View_Area(d.area, L, *y, caption, FONT_SMALL, d.text, 0);
+            Add_Text_to_View_Area(d.area, L, *y, caption, FONT_NORMAL, d.text, 0);
             *y += 5;
         }
     }
@@ -584,7 +586,7 @@ static void _Parametrised_Part(const Dialog &d, Profile_Dialog_Slot *slot, Profi
         Add_Box_to_View_Area(d.area, d.x + 20, *y - 8, d.x + 175, *y + 2, c.pale_green);
         const char *caption = _Type_Caption(p->type);
         if (caption)
-            Add_Text_to_View_Area(d.area, d.x + 25, *y, caption, FONT_SMALL, d.text, 0);
+            Add_Text_to_View_Area(d.area, d.x + 25, *y, caption, FONT_NORMAL, d.text, 0);
         *y += d.choice_step;
     }
     _Type_Rows(d, p, full, y);

@@ -12,6 +12,9 @@
 #include "oli/output_options.h"
 #include "platform/recording.h"
 #include "platform/ruvowin.h"
+#include "tests/support/view_layout.h"
+#include "widgets/screen_colours.h"
+#include "widgets/view_area.h"
 
 namespace {
 
@@ -142,19 +145,19 @@ class Output_Options_Run : public ::testing::Test {
     static void Script(const char *line) { ASSERT_EQ(Push_Scripted_Line(line), 0) << line; }
 };
 
-// The sheet at the window's centre: its area's content starts at (337, 134).
+// The sheet at the window's centre: its area's content starts at (287, 134).
 TEST_F(Output_Options_Run, Tabular_Results_With_Combination_7_And_A_Clamped_Tolerance) {
     Options o;
     o.result_detail = 1;
-    Script("click 402 427"); // "tabellarisch" at (55, 292)
-    Script("click 422 459"); // "Lastkombination detailliert: Nr." at (75, 328)
-    Script("click 612 462"); // its number at (265, 328)
+    Script("click 352 427"); // "tabellarisch" at (55, 292)
+    Script("click 372 459"); // "Lastkombination detailliert: Nr." at (75, 328)
+    Script("click 637 462"); // its number at (340, 328)
     Script("wait 0");
     Script("type 7");
     Script("key Tab"); // on to the tolerance
     Script("type 12");
     Script("key Enter"); // the last field
-    Script("click 402 225"); // "Eingabeparameter" off at (55, 91)
+    Script("click 352 225"); // "Eingabeparameter" off at (55, 91)
     Push_Scripted_Event(8);
     EXPECT_EQ(Edit_Output_Options(&o), 0);
     EXPECT_EQ(o.result_detail, 3);
@@ -166,17 +169,44 @@ TEST_F(Output_Options_Run, Tabular_Results_With_Combination_7_And_A_Clamped_Tole
     EXPECT_NE(Last_Platform_Call("Add_Help_to_PS").find("kq540_ausdruck"), std::string::npos);
 
     // Broken off, the values edited so far stay too; the choice comes back from the record.
-    Script("click 402 391"); // "standard" at (55, 256)
+    Script("click 352 391"); // "standard" at (55, 256)
     Push_Scripted_Event(9);
     Edit_Output_Options(&o);
     EXPECT_EQ(o.result_detail, 1);
     EXPECT_EQ(o.combination_detail, -7);
 }
 
+// No label of the sheet in the small font, and none running into a field, a mark or
+// another label: with the drawing's scale and the detailed combination's number shown.
+TEST_F(Output_Options_Run, Labels_In_The_Body_Font_Clear_Of_The_Fields) {
+    Options o;
+    o.print_graphics = 1;
+    o.result_detail = 3;
+    Output_Sheet.combination_choice = 2;
+    Define_Prop_Sheet(0, 0, 1023, 767, 1, 0, "Ausdrucksteuerung", 20, 1);
+    // The sheet's area at the window's centre: 450 pixels wide.
+    int slot = Create_Scrollable_View_Area(287, 134, 736, 681, 0, 1);
+    _Build_Output_Options_Page(slot, &o);
+    std::vector<test_layout::Item_Box> boxes = test_layout::View_Item_Boxes(slot);
+    int texts = 0;
+    for (const test_layout::Item_Box &b : boxes) {
+        if (b.font < 0)
+            continue;
+        texts++;
+        EXPECT_NE(b.font & 0xFFFF, Sheet_Style_D & 0xFFFF) << b.what; // not the small font
+        EXPECT_LT(b.x2, 450 - 17) << b.what; // left of the slider
+    }
+    EXPECT_GT(texts, 20);
+    for (const std::string &overlap : test_layout::Overlapping_Items(boxes))
+        ADD_FAILURE() << overlap;
+    Release_View_Area(slot);
+    Undefine_Prop_Sheet();
+}
+
 TEST_F(Output_Options_Run, The_Remarks_Button_Runs_The_Editor) {
     Options o;
     o.Remarks("Erste Zeile\nzweite Zeile\n");
-    Script("click 400 178"); // the button left of "Vorbemerkungen" at (55, 47)
+    Script("click 350 178"); // the button left of "Vorbemerkungen" at (55, 47)
     Push_Scripted_Event(2);  // the editor broken off
     Push_Scripted_Event(8);
     Clear_Platform_Calls();

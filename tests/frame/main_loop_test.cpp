@@ -299,13 +299,72 @@ TEST_F(Main_Loop, MainSheet) {
     EXPECT_EQ(Last_Platform_Call("YRDSetFrameTitle"),
               "YRDSetFrameTitle(\"Position 12a: Rahmenecke Achse B: Riegel IPE 300 an HE 300 B\")");
     EXPECT_EQ(Count_Platform_Calls("Add_Member_to_Register"), 4);
-    EXPECT_NE(Last_Platform_Call("Add_Member_to_Register").find(", 217, 287, 1, 10005)"),
+    // "Ergebnisse" last, right of the three tabs before it, each as wide as its label.
+    EXPECT_NE(Last_Platform_Call("Add_Member_to_Register").find(", 291, 391, 1, 10005)"),
               std::string::npos);
     int page_areas = 0;
     for (const std::string &call : Platform_Calls())
         page_areas += call == "Add_Escape_Area_to_PS(9, 55, 998, 742, 1, 100)";
     EXPECT_EQ(page_areas, 1);
     EXPECT_NE(Last_Platform_Call("Init_Helpview").find("VRTM_462.HLP"), std::string::npos);
+}
+
+// The open tab is drawn as the page's card, in the page colour, the others in the card grey
+// behind it; every label lies inside its tab (the register member the click goes to).
+TEST_F(Main_Loop, OpenTabIsDrawnSelectedAndLabelsFitTheirTabs) {
+    struct Case {
+        int event;
+        int open; // index of the tab drawn open
+    } cases[] = {{10001, 0}, {10002, 1}, {10004, 2}, {10005, 3}};
+    const char *labels[] = {"System", "Anschluss", "Schnittgrößen", "Ergebnisse"};
+    for (const Case &c : cases) {
+        Release_Program_State();
+        Reset_Platform_State();
+        Reset_Program_State();
+        Keep_Review_Canvas(1);
+        Push_Scripted_Event(c.event);
+        Finish(0);
+        EXPECT_EQ(Run(), 0) << c.event;
+        // The spans of the register's members, in order.
+        std::vector<std::pair<int, int>> spans;
+        for (const std::string &call : Platform_Calls()) {
+            int reg, x1, x2, mode, code;
+            if (sscanf(call.c_str(), "Add_Member_to_Register(%d, %d, %d, %d, %d)", &reg, &x1, &x2,
+                       &mode, &code) == 5)
+                spans.push_back({x1, x2});
+        }
+        ASSERT_EQ(spans.size(), 4u) << c.event;
+        for (int k = 0; k < 4; k++) {
+            // The label's text is drawn inside its tab, at its own width.
+            bool inside = false;
+            const std::string quoted = std::string("\"") + labels[k] + "\"";
+            for (const std::string &call : Platform_Calls()) {
+                int x, y;
+                if (call.find(quoted) == std::string::npos ||
+                    sscanf(call.c_str(), "pxText(%d, %d", &x, &y) != 2)
+                    continue;
+                const int width = (int)strlen(labels[k]) * 8 - 3;
+                inside = x > spans[k].first && x + width < spans[k].second;
+            }
+            EXPECT_TRUE(inside) << labels[k];
+        }
+        const std::string image = directory.File("window.ppm");
+        ASSERT_EQ(Write_Window_Image(image.c_str()), 0);
+        const std::string ppm = test_files::Read_File(image);
+        const size_t pixels = ppm.size() - 1024 * 768 * 3;
+        auto rgb = [&](int x, int y) {
+            const size_t at = pixels + ((size_t)y * 1024 + (size_t)x) * 3;
+            return ((unsigned char)ppm[at] << 16) | ((unsigned char)ppm[at + 1] << 8) |
+                   (unsigned char)ppm[at + 2];
+        };
+        for (int k = 0; k < 4; k++) {
+            const int middle = (spans[k].first + spans[k].second) / 2;
+            if (k == c.open)
+                EXPECT_EQ(rgb(middle, 20), 0xFFFBF0) << labels[k] << " open, event " << c.event;
+            else
+                EXPECT_EQ(rgb(middle, 20), 0xC8C4BC) << labels[k] << " behind, event " << c.event;
+        }
+    }
 }
 
 // A new position in the window reads the catalogue, so its drop-downs can offer the
@@ -341,6 +400,8 @@ TEST_F(Main_Loop, ClosingTheFrameAsksFirst) {
     EXPECT_EQ(Simulate_Frame_Close(), 32768);
     EXPECT_EQ(Last_Platform_Call("Fill_Message"),
               "Fill_Message(\"Aktuelle Bearbeitung abbrechen?\")");
+    EXPECT_EQ(Last_Platform_Call("Set_Message_Title"),
+              "Set_Message_Title(\"Fenster schließen\")");
     EXPECT_EQ(Count_Platform_Calls("Exit_Grafik_Mode"), 1);
     EXPECT_EQ(test_files::Read_File(Input()), before);
 }

@@ -3,6 +3,7 @@
 #include "frame/main_pages.h"
 
 #include "base/safe_save.h"
+#include "frame/computation.h"
 #include "frame/connection_selection.h"
 #include "frame/program.h"
 #include "frame/transfer_export.h"
@@ -11,6 +12,7 @@
 #include "platform/ruvowin.h"
 #include "profile/profile_record.h"
 #include "tests/frame/frame_fixture.h"
+#include "tests/support/view_layout.h"
 #include "widgets/screen_colours.h"
 #include "widgets/view_area.h"
 #include "widgets/view_edit.h"
@@ -138,12 +140,17 @@ class Export_Test : public Pages_Test {
         Load_Editor_Fields(position);
     }
     std::string Transfer() const { return temp.File("Q9-MERTA#export.dat"); }
-    // Exports through the request of page 1, as the button does.
-    void Press_Export() {
+    // Exports through the request of page 1, as the button does; the box it showed, as the
+    // message log holds it.
+    std::string Press_Export() {
+        test_files::Write_File(log, "");
         Export_Request = 1;
         Apply_Page_Edit(position);
+        return test_files::Read_File(log);
     }
-    test_files::Temp_Directory temp;
+    test_files::Temp_Directory temp, logs;
+    const std::string log = logs.File("messages.log");
+    test_files::Environment_Variable message_log{"YRD_MESSAGE_LOG", log};
 };
 
 bool Ends_With(const std::string &text, const std::string &end) {
@@ -152,9 +159,12 @@ bool Ends_With(const std::string &text, const std::string &end) {
 }
 
 TEST_F(Export_Test, WritesJointAndAnnexAndReplacesTheFile) {
-    Press_Export();
+    // The box has its title and names the file it wrote.
+    EXPECT_EQ(Press_Export(), "MESSAGE Datenexport\n"
+                              "| Die Daten wurden exportiert.\n"
+                              "| Datei: " +
+                                  Transfer() + "\n= OK\n");
     EXPECT_EQ(Export_Request, 0);
-    EXPECT_EQ(Last_Platform_Call("PrintMessage"), "PrintMessage(\"Die Daten wurden exportiert.\")");
     std::string first = test_files::Read_File(Transfer());
     EXPECT_TRUE(Ends_With(first, "\n\nACTIV_NADNAME\n«Deutschland»\n")) << first;
 
@@ -220,20 +230,25 @@ TEST_F(Export_Test, MirroredConnectionIsTurned) {
 
 // Nothing written is never reported as exported; an old transfer file stays as it was.
 TEST_F(Export_Test, FailuresAreReported) {
-    const char *no_export = "PrintMessage(\"Die Daten können nicht exportiert werden!\")";
-    const char *open_failed =
-        "PrintMessage(\"Fehler bei der Dateiöffnung\\nDie Daten können nicht exportiert werden!\")";
+    const std::string no_export =
+        "MESSAGE Datenexport\n| Die Daten können nicht exportiert werden!\n= OK\n";
+    auto open_failed = [](const std::string &file) {
+        return "MESSAGE Datenexport\n| Fehler bei der Dateiöffnung\n"
+               "| Die Daten können nicht exportiert werden!\n| Datei: " +
+               file + "\n= OK\n";
+    };
     test_files::Write_File(Transfer(), "old");
     struct Case {
         const char *what;
         std::string temp;
         long space;
-        const char *message;
+        std::string message;
     } cases[] = {
         {"no TEMP", "", -1, no_export},
         {"TEMP too long", "/" + std::string(250, 'a'), -1, no_export},
-        {"missing folder", temp.File("missing"), -1, open_failed},
-        {"disk full", temp.Path(), 40, open_failed},
+        {"missing folder", temp.File("missing"), -1,
+         open_failed(temp.File("missing") + "/Q9-MERTA#export.dat")},
+        {"disk full", temp.Path(), 40, open_failed(Transfer())},
     };
     for (const Case &c : cases) {
         if (c.temp.empty())
@@ -241,8 +256,7 @@ TEST_F(Export_Test, FailuresAreReported) {
         else
             setenv("TEMP", c.temp.c_str(), 1);
         Set_Safe_Save_Space(c.space);
-        Press_Export();
-        EXPECT_EQ(Last_Platform_Call("PrintMessage"), c.message) << c.what;
+        EXPECT_EQ(Press_Export(), c.message) << c.what;
         EXPECT_EQ(test_files::Read_File(Transfer()), "old") << c.what;
     }
     Set_Safe_Save_Space(-1);
@@ -257,6 +271,7 @@ TEST_F(Pages_Test, ConnectionPageShowsValuesOfTheChosenEntryOnly) {
     Reset_Catalogue();
     ASSERT_EQ(Read_Connection_Catalogue(), 0);
     position->used_load_combinations = 0;
+    position->checks_run = 1;
     position->S_j_ini = 37.5;
     position->M_j1_Rd = 120.25;
     position->M_j2_Rd = 98.0;
@@ -300,6 +315,8 @@ TEST_F(Pages_Test, InternalForcesPageWithoutTool) {
 TEST_F(Pages_Test, ResultsPage) {
     Clear_Typified_Connection_Results(position);
     ASSERT_EQ(position->result_count, 3);
+    position->checks_run = 1;
+    position->used_load_combinations = 1;
     Combination_Result *r = position->results;
     // 1: governing 0.5 (end-plate joint), bending 0.42, bolt shear 0.2 under bearing 0.3.
     r[0].u_beam_section = 0.1;
@@ -323,11 +340,14 @@ TEST_F(Pages_Test, ResultsPage) {
     position->governing_stiffness = 2.5e10;
     position->governing_rotation = 0.001;
     Build(Build_Results_Page);
-    for (const char *text : {"Lastkombination 1", "Lastkombination 2", "Lastkombination 3", "50%",
-                             "42%", "30%", "Biegung", "Abscheren/Lochleibung", "Stirnblechstoß",
+    for (const char *text : {"Lastkombination 1", "Lastkombination 2", "Lastkombination 3", " 50%",
+                             " 42%", " 30%", "Biegung", "Abscheren/Lochleibung", "Stirnblechstoß",
                              "Querschnitt Stütze", "25000", "0.057°", "0", "Gesamt"})
         EXPECT_TRUE(Shows(text)) << text;
-    EXPECT_FALSE(Shows("-100%"));
+    EXPECT_FALSE(Shows(" -100%"));
+    // The second combination was not computed: it says so, once, and has no bar.
+    std::vector<std::string> texts = Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("nicht berechnet")), 1);
     EXPECT_FALSE(Shows("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"));
 
     struct Case {
@@ -343,8 +363,129 @@ TEST_F(Pages_Test, ResultsPage) {
         Build(Build_Results_Page);
         EXPECT_EQ(Shows("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"), c.warned)
             << c.governing << " " << c.tolerance << " " << c.failure;
-        EXPECT_FALSE(Shows("nan%") || Shows("-nan%"));
+        EXPECT_FALSE(Shows(" nan%") || Shows(" -nan%"));
     }
+}
+
+// Where the computation gave no value (a refused connection, none chosen, the resistances
+// alone), pages 2 and 5 say "nicht berechnet" instead of 0.00 resistances and 0 % bars.
+TEST_F(Pages_Test, NothingComputedIsNotShownAsValues) {
+    struct Case {
+        const char *what;
+        int checks_run, used_combinations;
+        bool page5_rows_computed;
+    } cases[] = {
+        {"data check refused", 0, 0, false},
+        {"resistances alone", 1, 0, false},
+        {"combinations computed", 1, 1, true},
+    };
+    for (const Case &c : cases) {
+        Clear_Typified_Connection_Results(position);
+        position->checks_run = c.checks_run;
+        position->used_load_combinations = c.used_combinations;
+        if (c.checks_run) {
+            for (int i = 0; i < position->result_count; i++)
+                position->results[i].u_joint_components = 0.25;
+            position->governing_utilisation = 0.25;
+            position->S_j_ini = 37.5;
+        }
+        Build(Build_Results_Page);
+        std::vector<std::string> texts = Texts();
+        const long not_computed =
+            std::count(texts.begin(), texts.end(), std::string("nicht berechnet"));
+        if (c.page5_rows_computed) {
+            EXPECT_EQ(not_computed, 0) << c.what;
+            EXPECT_TRUE(Shows(" 25%")) << c.what;
+        } else {
+            EXPECT_EQ(not_computed, position->result_count + 1) << c.what; // and "Gesamt"
+            EXPECT_FALSE(Shows(" 0%")) << c.what;
+            EXPECT_EQ(Count_Kind(KIND_BOX), 0) << c.what; // no bar
+        }
+        Load_Editor_Fields(position);
+        Build(Build_Connection_Page);
+        EXPECT_EQ(Shows("nicht berechnet"), c.checks_run == 0) << c.what;
+        EXPECT_EQ(Shows("    0.00"), false) << c.what;
+    }
+}
+
+// A combination whose joint components could not be computed shows no stiffness and no
+// resistance on page 2, only the section's own moment resistance.
+TEST_F(Pages_Test, ConnectionPageCombinationNotComputed) {
+    Clear_Typified_Connection_Results(position);
+    position->checks_run = 1;
+    position->used_load_combinations = 1;
+    for (int i = 0; i < position->result_count; i++) {
+        position->results[i].u_joint_components = -1.0;
+        position->results[i].M_c_Rd = 1.477e8;
+    }
+    Load_Editor_Fields(position);
+    Build(Build_Connection_Page);
+    std::vector<std::string> texts = Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("nicht berechnet")), 3);
+    std::vector<double> numbers;
+    for (View_Item *i = _View_Area_Slot(area)->first; i; i = i->next)
+        if (i->kind == KIND_NUMBER)
+            numbers.push_back(*i->number);
+    EXPECT_EQ(numbers, (std::vector<double>{1, 147.7, 2, 147.7, 3, 147.7}));
+}
+
+// IH2.1 or IH4.1 chosen for a beam-to-column joint is refused in one box when it is chosen,
+// with the two ways out; the computations after it (page changes, the list) stay silent, and
+// the type list marks both types as for splices only.
+TEST_F(Pages_Test, FourBoltsAtAColumnRefusedOnceWhenChosen) {
+    test_files::Temp_Directory logs;
+    const std::string log = logs.File("messages.log");
+    test_files::Environment_Variable message_log{"YRD_MESSAGE_LOG", log};
+    auto boxes = [&]() {
+        std::string text = test_files::Read_File(log);
+        size_t n = 0;
+        for (size_t at = text.find("MESSAGE "); at != std::string::npos;
+             at = text.find("MESSAGE ", at + 1))
+            n++;
+        return n;
+    };
+    test_files::Write_File(directory.File("EC3_TypV.dat"),
+                           std::string("2\n") +
+                               "11 IPE300 IH2.1 M20 15 200 330 56 218 0 56 15 15 60 45 25 4 6\n"
+                               "433 IPE300 IH3.1 M20 20 160 380 40 70 70 40 40 40 90 0 35 4 6\n");
+    Reset_Catalogue();
+    ASSERT_EQ(Read_Connection_Catalogue(), 0);
+    Load_Editor_Fields(position); // IPE300 IH3.1 M20 at a column
+    Apply_Page_Edit(position);
+    EXPECT_EQ(boxes(), 0u);
+    Build(Build_System_Page);
+    EXPECT_STREQ(Type_Choices[1].text, "IH2.1 (Stoß)");
+    EXPECT_STREQ(Type_Choices[3].text, "IH4.1 (Stoß)");
+    EXPECT_STREQ(Type_Choices[0].text, "IH1.1");
+
+    Selection.type = 1; // the user picks IH2.1
+    Apply_Page_Edit(position);
+    ASSERT_EQ(std::string(position->entry.connection_type, 5), "IH2.1");
+    EXPECT_EQ(test_files::Read_File(log),
+              "MESSAGE Anschlusstyp IH2.1\n"
+              "| 4 Schrauben je Reihe können nur für einen geschraubten Stirnblechstoß "
+              "nachgewiesen werden!\n"
+              "| Der Anschluss wird so nicht berechnet. Bitte wählen Sie den Typ IH1.1 oder\n"
+              "| IH3.1, oder als Verbindung den Trägerstoß.\n"
+              "= OK\n");
+    // Another edit, the computations of pages 2 and 5 and of the list: no further box.
+    Apply_Page_Edit(position);
+    Store_Editor_Fields(position);
+    Calc_Typified_Connection(position, nullptr);
+    Load_Editor_Fields(position);
+    EXPECT_EQ(boxes(), 1u);
+    EXPECT_EQ(position->failure_flag, 1);
+    EXPECT_EQ(position->checks_run, 0);
+
+    // Left for the splice, then chosen again at a column: said again.
+    Connection_Choice = 0;
+    Apply_Page_Edit(position);
+    Build(Build_System_Page);
+    EXPECT_STREQ(Type_Choices[1].text, "IH2.1");
+    EXPECT_EQ(boxes(), 1u);
+    Connection_Choice = 1;
+    Apply_Page_Edit(position);
+    EXPECT_EQ(boxes(), 2u);
 }
 
 } // namespace
@@ -384,6 +525,84 @@ TEST_F(Pages_Test, CatalogueTableRowsAndTheirButtons) {
     Store_Editor_Fields(position);
     EXPECT_EQ(position->entry.id, 434);
     EXPECT_DOUBLE_EQ(position->entry.t_p, 25.0);
+}
+
+// Pages 1 and 2: no picture, drop-down or field lies over a text, a value or another control,
+// for a column joint and a splice, one catalogue row and two, with and without combinations.
+TEST_F(Pages_Test, NothingOnPagesOneAndTwoLiesOverAnother) {
+    struct Case {
+        const char *what;
+        int connection; // 1 beam-to-column, 0 splice
+        bool two_rows;
+        int (*builder)(int, int, int, int, int);
+        int used_combinations;
+    } cases[] = {
+        {"page 1, column joint", 1, false, Build_System_Page, 0},
+        {"page 1, splice", 0, false, Build_System_Page, 0},
+        {"page 1, two rows", 1, true, Build_System_Page, 0},
+        {"page 2, resistances", 1, true, Build_Connection_Page, 0},
+        {"page 2, combinations", 1, false, Build_Connection_Page, 1},
+    };
+    for (const Case &c : cases) {
+        if (c.two_rows)
+            test_files::Write_File(
+                directory.File("EC3_TypV.dat"),
+                std::string("2\n") +
+                    "433 IPE300 IH3.1 M20 20 160 380 40 70 70 40 40 40 90 0 35 4 6\n"
+                    "434 IPE300 IH3.1 M20 25 160 380 40 70 70 40 40 40 90 0 35 4 6\n");
+        Reset_Catalogue();
+        ASSERT_EQ(Read_Connection_Catalogue(), 0);
+        Clear_Typified_Connection_Results(position);
+        position->used_load_combinations = c.used_combinations;
+        position->results[0].u_joint_components = 0.6;
+        position->results[0].S_j = 3.75e10;
+        position->S_j_ini = 37.5;
+        Load_Editor_Fields(position);
+        Connection_Choice = c.connection;
+        Build(c.builder);
+        for (const std::string &overlap :
+             test_layout::Overlapping_Items(test_layout::View_Item_Boxes(area)))
+            ADD_FAILURE() << c.what << ": " << overlap;
+    }
+}
+
+// No text of the pages in the small font, which is too small to read: the unit row and the
+// symbols' subscripts of pages 1 and 2, the sign notes of page 4 (a splice's too), the
+// crosses of page 5's overflow bar.
+TEST_F(Pages_Test, NoPageTextInTheSmallFont) {
+    Clear_Typified_Connection_Results(position);
+    position->checks_run = 1;
+    position->used_load_combinations = 1;
+    for (int i = 0; i < position->result_count; i++)
+        position->results[i].u_joint_components = 1.5; // over: the red bar with its crosses
+    position->governing_utilisation = 1.5;
+    struct Case {
+        const char *what;
+        int connection, load_kind;
+        int (*builder)(int, int, int, int, int);
+    } cases[] = {
+        {"page 1", 1, LOAD_KIND_FACE_EC3, Build_System_Page},
+        {"page 2", 1, LOAD_KIND_FACE_EC3, Build_Connection_Page},
+        {"page 4, EC 3 rule", 1, LOAD_KIND_FACE_EC3, Build_Internal_Forces_Page},
+        {"page 4, splice, static rule", 0, LOAD_KIND_NODE, Build_Internal_Forces_Page},
+        {"page 5", 1, LOAD_KIND_FACE_EC3, Build_Results_Page},
+    };
+    for (const Case &c : cases) {
+        Load_Editor_Fields(position);
+        Connection_Choice = c.connection;
+        position->loads.kind = c.load_kind;
+        Build(c.builder);
+        int texts = 0;
+        for (const test_layout::Item_Box &b : test_layout::View_Item_Boxes(area)) {
+            if (b.font < 0)
+                continue;
+            texts++;
+            EXPECT_NE(b.font & 0xFFFF, Sheet_Style_D & 0xFFFF) << c.what << ": " << b.what;
+        }
+        EXPECT_GT(texts, 5) << c.what;
+    }
+    Build(Build_Results_Page);
+    EXPECT_TRUE(Shows("xxxxxxxxxxxx")); // the overflow bar's crosses
 }
 
 TEST_F(Pages_Test, ConnectionPageWithCombinations) {
@@ -441,7 +660,7 @@ TEST_F(Pages_Test, UnknownColumnNameIsReportedAndTheColumnKept) {
 
     Build(Build_System_Page); // the page loop builds the page again after the edit
     EXPECT_EQ(test_files::Read_File(log),
-              "MESSAGE \n"
+              "MESSAGE Profil nicht vorhanden\n"
               "| Profil 'XYZ12' ist in der Bibliothek nicht vorhanden.\n"
               "| Das Profil 'HE280A' bleibt gewählt.\n"
               "= OK\n");

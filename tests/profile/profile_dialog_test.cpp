@@ -298,6 +298,8 @@ TEST_F(ProfileDialog, UnknownTypedNameReturnsToThePreviousProfile) {
                   "Init_Message()",
                   "Fill_Message(\"Profil 'XYZ999' ist in der Bibliothek nicht vorhanden.\")",
                   "Fill_Message(\"Das Profil 'HE280A' bleibt gewählt.\")", "Draw_Message()"}));
+    EXPECT_EQ(Last_Platform_Call("Set_Message_Title"),
+              "Set_Message_Title(\"Profil nicht vorhanden\")");
     EXPECT_EQ(std::string(p.name, 6), "HE280A");
     EXPECT_NEAR(p.h, 270.0, 1e-4);
 

@@ -177,6 +177,78 @@ TEST_F(Renderer, ShownTextsFollowWhatCoversThem) {
     EXPECT_EQ(Renderer_Shown_Texts().size(), 3u);
 }
 
+// A text under a picture or a control: a filled rectangle, an opaque bitmap or a mask drawn
+// over it afterwards, or a mask it was drawn over, is noted with what lies over it; a fill of
+// the whole clip (a page drawn anew) clears, and a box drawn inside saved pixels (a message
+// box over the page) only hides.
+TEST_F(Renderer, PicturesAndMarksOverTextsAreNoted) {
+    setenv("YRD_BITMAP_DIR", STAHL_SOURCE_DIR "/data/exec/bitmaps", 1);
+    static const unsigned char arrow[] = {0xFF, 0xF8, 0xFF, 0xF8, 0xFF, 0xF8, 0xFF, 0xF8};
+    enum Step { TEXT, FILL, BITMAP, MASK, CLEAR, BOX_IN_SAVED, CLIP_ABOVE_BASELINE, FILL_BELOW };
+    struct Case {
+        const char *what;
+        std::vector<Step> steps;
+        const char *by; // what the text is noted under, null: not noted
+    } cases[] = {
+        {"a fill over the text", {TEXT, FILL}, "fill"},
+        {"an opaque picture over it", {TEXT, BITMAP}, "picture"},
+        {"a mask over it", {TEXT, MASK}, "mark"},
+        {"the text over a mask", {MASK, TEXT}, "mark"},
+        {"a fill before the text (its field)", {FILL, TEXT}, nullptr},
+        {"the page cleared after the fill", {TEXT, FILL, CLEAR}, nullptr},
+        {"a box inside saved pixels", {TEXT, BOX_IN_SAVED}, nullptr},
+        // A scroll bar below an area, over the part of a text the area's clip cuts off.
+        {"a fill over the clipped-off part", {CLIP_ABOVE_BASELINE, TEXT, FILL_BELOW}, nullptr},
+    };
+    for (const Case &c : cases) {
+        Close_Pixel_Renderer();
+        ASSERT_EQ(Open_Pixel_Renderer(1024, 768), 0);
+        Render_Set_Clip(10, 10, 500, 400);
+        for (Step step : c.steps) {
+            switch (step) {
+            case TEXT:
+                Render_Text(100, 100, "b_p 150", -1, 4096, BLACK, 0);
+                break;
+            case FILL:
+                Render_Rect(90, 80, 300, 120, 0xC0C0C0);
+                break;
+            case BITMAP:
+                Render_Bitmap("Buttons.bmp", 0, 0, 100, 40, 90, 80, 300, 120, -1);
+                break;
+            case MASK:
+                Render_Mask(110, 92, 122, 95, arrow, 2, BLACK);
+                break;
+            case CLEAR:
+                Render_Rect(10, 10, 500, 400, WHITE);
+                break;
+            case CLIP_ABOVE_BASELINE:
+                Render_Set_Clip(10, 10, 500, 97);
+                break;
+            case FILL_BELOW:
+                Render_Set_Clip(0, 0, 1023, 767);
+                Render_Rect(90, 98, 300, 120, 0xC0C0C0);
+                break;
+            case BOX_IN_SAVED: {
+                Render_Set_Clip(0, 0, 1023, 767);
+                int saved = Render_Save_Rect(50, 50, 400, 200);
+                Render_Rect(60, 60, 390, 190, 0xC0C0C0);
+                EXPECT_TRUE(Renderer_Covered_Texts().empty()) << c.what;
+                Render_Restore_Rect(saved);
+                break;
+            }
+            }
+        }
+        std::vector<Covered_Text> covered = Renderer_Covered_Texts();
+        if (!c.by) {
+            EXPECT_TRUE(covered.empty()) << c.what;
+            continue;
+        }
+        ASSERT_FALSE(covered.empty()) << c.what;
+        EXPECT_STREQ(covered[0].by, c.by) << c.what;
+        EXPECT_EQ(covered[0].text.text, "b_p 150") << c.what;
+    }
+}
+
 // Graphic text of height 20: three cells of 0.6 x 20 + 2 pixels along the baseline, to the
 // right at angle 0 and upward at a quarter turn.
 TEST_F(Renderer, GraphicTextRunsAlongItsAngle) {
