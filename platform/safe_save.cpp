@@ -8,7 +8,7 @@
 // The working file is held (a lock) from its making until it is renamed or removed. A run
 // killed in between leaves it behind unheld; the next run of the position removes such
 // files (Remove_Stale_Safe_Saves) and leaves alone those another run is writing.
-#include "base/safe_save.h"
+#include "platform/safe_save.h"
 
 #include <cerrno>
 #include <cstring>
@@ -65,11 +65,30 @@ static void _Drop_Working_File(Safe_Save *save) {
     save->hold = -1;
 }
 
+// The name of path after its last separator.
+static const char *_File_Name(const char *path) {
+    const char *last = strrchr(path, OS_PATH_SEPARATOR);
+    return last ? last + 1 : path;
+}
+
+// The folder of path ("/" for a name in the root, "." for a name without a folder); 0 when
+// it fit into size bytes.
+static int _Folder(char *out, size_t size, const char *path) {
+    const char *last = strrchr(path, OS_PATH_SEPARATOR);
+    const char *from = last ? path : ".";
+    size_t length = !last ? 1 : last == path ? 1 : (size_t)(last - path);
+    if (length + 1 > size)
+        return 1;
+    memcpy(out, from, length);
+    out[length] = '\0';
+    return 0;
+}
+
 // The working file is hidden: ".<name>.XXXXXX" beside the target.
 static int _Working_Prefix(const char *path, char *directory, size_t directory_size,
                            char *prefix, size_t prefix_size) {
-    const char *name = Path_File_Name(path);
-    if (!*name || Path_Directory(directory, (int)directory_size, path) != 0 ||
+    const char *name = _File_Name(path);
+    if (!*name || _Folder(directory, directory_size, path) != 0 ||
         snprintf(prefix, prefix_size, ".%s.", name) >= (int)prefix_size)
         return 1;
     return 0;
@@ -85,8 +104,8 @@ FILE *Begin_Safe_Save(Safe_Save *save, const char *path) {
         return nullptr;
     }
     strcpy(save->target, path); // named in a report also when the save cannot begin
-    char directory[Component_Path_Max + 1];
-    char prefix[Component_Path_Max + 3];
+    char directory[Safe_Save_Path_Max + 1];
+    char prefix[Safe_Save_Path_Max + 3];
     if (_Working_Prefix(path, directory, sizeof directory, prefix, sizeof prefix) != 0) {
         save->error = EINVAL;
         return nullptr;
@@ -207,8 +226,8 @@ int Rename_Safe_Save(Safe_Save *save) {
 }
 
 void Sync_Safe_Save_Folder(const Safe_Save *save) {
-    char directory[Component_Path_Max + 1];
-    if (save && Path_Directory(directory, sizeof directory, save->target) == 0)
+    char directory[Safe_Save_Path_Max + 1];
+    if (save && _Folder(directory, sizeof directory, save->target) == 0)
         OS_Sync_Directory(directory); // the new name on disk too; the file is whole either way
 }
 
@@ -244,10 +263,10 @@ const char *Safe_Save_Reason(const Safe_Save *save) {
 }
 
 int Remove_Stale_Safe_Saves(const char *path) {
-    if (!path || !*path || strlen(path) > Component_Path_Max)
+    if (!path || !*path || strlen(path) > Safe_Save_Path_Max)
         return 0;
-    char directory[Component_Path_Max + 1];
-    char prefix[Component_Path_Max + 3];
+    char directory[Safe_Save_Path_Max + 1];
+    char prefix[Safe_Save_Path_Max + 3];
     if (_Working_Prefix(path, directory, sizeof directory, prefix, sizeof prefix) != 0)
         return 0;
     return OS_Remove_Unheld_Unique_Files(directory, prefix);
