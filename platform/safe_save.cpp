@@ -84,12 +84,15 @@ static int _Folder(char *out, size_t size, const char *path) {
     return 0;
 }
 
-// The working file is hidden: ".<name>.XXXXXX" beside the target.
+// The working file is hidden beside the target, ".<name>.stahl-save-XXXXXX": a form of this
+// program's own, so that the clean-up after a killed run takes none of the user's files
+// (".POS1_01.INP.before") and none of another program's (".<name>.XXXXXX" is a common form).
+constexpr int Working_Prefix_Extra = 13; // "." before the name, ".stahl-save-" after it
 static int _Working_Prefix(const char *path, char *directory, size_t directory_size,
                            char *prefix, size_t prefix_size) {
     const char *name = _File_Name(path);
     if (!*name || _Folder(directory, directory_size, path) != 0 ||
-        snprintf(prefix, prefix_size, ".%s.", name) >= (int)prefix_size)
+        snprintf(prefix, prefix_size, ".%s.stahl-save-", name) >= (int)prefix_size)
         return 1;
     return 0;
 }
@@ -105,7 +108,7 @@ FILE *Begin_Safe_Save(Safe_Save *save, const char *path) {
     }
     strcpy(save->target, path); // named in a report also when the save cannot begin
     char directory[Safe_Save_Path_Max + 1];
-    char prefix[Safe_Save_Path_Max + 3];
+    char prefix[Safe_Save_Path_Max + Working_Prefix_Extra + 1];
     if (_Working_Prefix(path, directory, sizeof directory, prefix, sizeof prefix) != 0) {
         save->error = EINVAL;
         return nullptr;
@@ -266,7 +269,7 @@ int Remove_Stale_Safe_Saves(const char *path) {
     if (!path || !*path || strlen(path) > Safe_Save_Path_Max)
         return 0;
     char directory[Safe_Save_Path_Max + 1];
-    char prefix[Safe_Save_Path_Max + 3];
+    char prefix[Safe_Save_Path_Max + Working_Prefix_Extra + 1];
     if (_Working_Prefix(path, directory, sizeof directory, prefix, sizeof prefix) != 0)
         return 0;
     return OS_Remove_Unheld_Unique_Files(directory, prefix);

@@ -18,11 +18,11 @@ struct Safe_Save {
     int written;                           // written whole and closed, not yet flushed to disk
     int prepared;                          // written whole, on disk and closed, not yet renamed
     char target[Safe_Save_Path_Max + 1];   // the file to replace (also after a failed Begin)
-    char working[Safe_Save_Path_Max + 17]; // the new file beside it
+    char working[Safe_Save_Path_Max + 24]; // the new file beside it
 };
 
-// Opens the working file ".<name>.XXXXXX" beside path, held against the cleaner of other
-// runs; the stream to write into, or nullptr when none can be made or the target is
+// Opens the working file ".<name>.stahl-save-XXXXXX" beside path, held against the cleaner
+// of other runs; the stream to write into, or nullptr when none can be made or the target is
 // read-only (nothing has changed then, nothing needs finishing, and error says why).
 FILE *Begin_Safe_Save(Safe_Save *save, const char *path);
 // Checks every write, flushes the file to disk, closes it and renames it over the target;

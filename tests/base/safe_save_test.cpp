@@ -314,35 +314,50 @@ TEST_F(Safe_Save_Test, WrittenOutSaveMovesAndFinishesLater) {
     }
 }
 
-// What a killed run left (".<name>.XXXXXX" beside the target) is removed; a save that is
-// being written (held), other names, a link and a folder stay. Issue 45.
+// What a killed run left (".<name>.stahl-save-XXXXXX" beside the target) is removed; a save
+// that is being written (held), a user's files named like a working file of the common form
+// (".list.INP.before"), other names, a link and a folder stay.
 TEST_F(Safe_Save_Test, StaleWorkingFilesAreRemoved) {
     Write_File(Target(), "old\n");
-    for (const char *name : {".list.INP.aB3xY9", ".list.INP.000000", ".list.INP.abc12",
-                             ".list.INP.abc1234", ".list.INP.ab-123", ".list.OLI.aB3xY9",
-                             "list.INP.aB3xY9", ".xlist.INP.aB3xY9"})
+    const std::string left[] = {".list.INP.stahl-save-aB3xY9", ".list.INP.stahl-save-000000"};
+    const std::string kept[] = {
+        ".list.INP.before",             // the user's, of the form other programs use
+        ".list.INP.aB3xY9",             // another program's working file
+        ".list.INP.stahl-save-abc12",   // too short
+        ".list.INP.stahl-save-abc1234", // too long
+        ".list.INP.stahl-save-ab-123",  // not of the unique part's letters
+        ".list.OLI.stahl-save-aB3xY9",  // another target's
+        "list.INP.stahl-save-aB3xY9",   // not hidden
+        ".xlist.INP.stahl-save-aB3xY9",
+        ".list.INP.stahl-save-aB3xY9.before"};
+    for (const std::string &name : left)
         Write_File(dir.File(name), "left\n");
-    ASSERT_EQ(symlink(Target().c_str(), dir.File(".list.INP.link12").c_str()), 0);
-    ASSERT_EQ(mkdir(dir.File(".list.INP.fold12").c_str(), 0755), 0);
+    for (const std::string &name : kept)
+        Write_File(dir.File(name), "kept\n");
+    ASSERT_EQ(symlink(Target().c_str(), dir.File(".list.INP.stahl-save-link12").c_str()), 0);
+    ASSERT_EQ(mkdir(dir.File(".list.INP.stahl-save-fold12").c_str(), 0755), 0);
     Safe_Save running;
     ASSERT_NE(Begin_Safe_Save(&running, Target().c_str()), nullptr);
     fputs("new\n", running.file);
+    std::string working = Path_File_Name(running.working);
+    EXPECT_EQ(working.rfind(".list.INP.stahl-save-", 0), 0u) << working;
 
     EXPECT_EQ(Remove_Stale_Safe_Saves(Target().c_str()), 2);
-    std::string working = Path_File_Name(running.working);
-    std::vector<std::string> expected = {".list.INP.ab-123", ".list.INP.abc12",
-                                         ".list.INP.abc1234", ".list.INP.fold12",
-                                         ".list.INP.link12", ".list.OLI.aB3xY9",
-                                         ".xlist.INP.aB3xY9", "list.INP",
-                                         "list.INP.aB3xY9", working};
+    std::vector<std::string> expected(std::begin(kept), std::end(kept));
+    for (const char *name : {".list.INP.stahl-save-fold12", ".list.INP.stahl-save-link12",
+                             "list.INP"})
+        expected.push_back(name);
+    expected.push_back(working);
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Names(), expected);
+    for (const std::string &name : kept)
+        EXPECT_EQ(Read_File(dir.File(name)), "kept\n") << name;
     // Prepared and closed, it is still held until its rename.
     ASSERT_EQ(Prepare_Safe_Save(&running), 0);
     EXPECT_EQ(Remove_Stale_Safe_Saves(Target().c_str()), 0);
     EXPECT_EQ(Commit_Safe_Save(&running), 0);
     EXPECT_EQ(Read_File(Target()), "new\n");
-    EXPECT_EQ(Read_File(dir.File(".list.INP.link12")), "new\n"); // the link was not followed
+    EXPECT_EQ(Read_File(dir.File(".list.INP.stahl-save-link12")), "new\n"); // not followed
     EXPECT_EQ(Remove_Stale_Safe_Saves(nullptr), 0);
 }
 
