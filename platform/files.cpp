@@ -273,11 +273,16 @@ int OS_File_Mode(const char *path, unsigned *mode) {
     return 0;
 }
 
-int OS_Is_Read_Only_File(const char *path) {
+int OS_File_Replace_Error(const char *path) {
     struct stat st;
-    if (!path || stat(path, &st) != 0 || S_ISDIR(st.st_mode))
-        return 0;
-    return (st.st_mode & 0222) == 0 || access(path, W_OK) != 0;
+    if (!path || stat(path, &st) != 0)
+        return 0; // nothing there: the save makes the file
+    if (S_ISDIR(st.st_mode))
+        return EISDIR;
+    errno = 0;
+    if (access(path, W_OK) != 0)
+        return errno ? errno : EACCES;
+    return (st.st_mode & 0222) == 0 ? EACCES : 0;
 }
 
 unsigned OS_New_File_Mode(void) {

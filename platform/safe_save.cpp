@@ -114,11 +114,9 @@ FILE *Begin_Safe_Save(Safe_Save *save, const char *path) {
         return nullptr;
     }
     // A file its owner made read-only is kept from being replaced, as it would be from
-    // being written in place.
-    if (OS_Is_Read_Only_File(path)) {
-        save->error = EACCES;
+    // being written in place; a folder cannot be replaced at all.
+    if ((save->error = OS_File_Replace_Error(path)) != 0)
         return nullptr;
-    }
     unsigned mode;
     if (OS_File_Mode(path, &mode) != 0)
         mode = OS_New_File_Mode();
