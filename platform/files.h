@@ -53,6 +53,12 @@ struct OS_Write_Faults {
 FILE *OS_Create_Held_Unique_File(const char *directory, const char *prefix, unsigned mode,
                                  const OS_Write_Faults *faults, int *first_error, char *name,
                                  size_t size, int *hold);
+// Gives the existing file a second name <directory>/<prefix>XXXXXX (a hard link, the X a
+// unique part as OS_Create_Unique_File makes it; never an existing name), held as
+// OS_Create_Held_Unique_File holds its file. Its name goes into name (size bytes). 0 when
+// made, else the errno (a file system without hard links, a name that would not fit).
+int OS_Link_Held_Unique_Name(const char *existing, const char *directory, const char *prefix,
+                             char *name, size_t size, int *hold);
 // Makes the operating system write the held file to the disk (the stream flushed first by
 // the caller); 0 on success.
 int OS_Sync_Held_File(int hold);

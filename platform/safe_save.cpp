@@ -15,38 +15,46 @@
 
 #include "platform/files.h"
 
-// The test hooks: the space limit (-1: none) and the failing step.
+// The test hooks: the space limit (-1: none) and the failing step of each kind.
 static long save_space = -1;
-static Safe_Save_Step fault_step = SAFE_SAVE_WRITE;
-static long fault_count = 0;
-static long fault_seen = 0; // steps of fault_step seen since the fault was set (writes too)
+static long fault_count[SAFE_SAVE_STEPS]; // 0: none
+static long fault_seen[SAFE_SAVE_STEPS];  // steps of the kind seen since its fault was set
 
 void Set_Safe_Save_Space(long bytes) {
     save_space = bytes < 0 ? -1 : bytes;
 }
 
+void Add_Safe_Save_Fault(Safe_Save_Step step, long count) {
+    if (step < 0 || step >= SAFE_SAVE_STEPS)
+        return;
+    fault_count[step] = count < 0 ? 0 : count;
+    fault_seen[step] = 0;
+}
+
 void Set_Safe_Save_Fault(Safe_Save_Step step, long count) {
-    fault_step = step;
-    fault_count = count < 0 ? 0 : count;
-    fault_seen = 0;
+    memset(fault_count, 0, sizeof fault_count);
+    memset(fault_seen, 0, sizeof fault_seen);
+    Add_Safe_Save_Fault(step, count);
 }
 
 int Safe_Save_Fault_Met(void) {
-    return fault_count > 0 && fault_seen >= fault_count;
+    for (int step = 0; step < SAFE_SAVE_STEPS; step++)
+        if (fault_count[step] > 0 && fault_seen[step] >= fault_count[step])
+            return 1;
+    return 0;
 }
 
 void Reset_Safe_Save(void) {
     save_space = -1;
-    fault_step = SAFE_SAVE_WRITE;
-    fault_count = 0;
-    fault_seen = 0;
+    memset(fault_count, 0, sizeof fault_count);
+    memset(fault_seen, 0, sizeof fault_seen);
 }
 
 // Whether this step is the one the test hook fails (the writes are counted by the stream).
 static bool _Injected(Safe_Save_Step step) {
-    if (fault_count == 0 || step != fault_step)
+    if (fault_count[step] == 0)
         return false;
-    return ++fault_seen == fault_count;
+    return ++fault_seen[step] == fault_count[step];
 }
 
 static void _Fail(Safe_Save *save, int error) {
@@ -101,7 +109,7 @@ FILE *Begin_Safe_Save(Safe_Save *save, const char *path) {
     if (!save)
         return nullptr;
     memset(save, 0, sizeof *save);
-    save->hold = -1;
+    save->hold = save->kept_hold = -1;
     if (!path || !*path || strlen(path) >= sizeof save->target) {
         save->error = ENAMETOOLONG;
         return nullptr;
@@ -120,8 +128,8 @@ FILE *Begin_Safe_Save(Safe_Save *save, const char *path) {
     unsigned mode;
     if (OS_File_Mode(path, &mode) != 0)
         mode = OS_New_File_Mode();
-    OS_Write_Faults faults = {save_space, fault_step == SAFE_SAVE_WRITE ? fault_count : 0,
-                              &fault_seen};
+    OS_Write_Faults faults = {save_space, fault_count[SAFE_SAVE_WRITE],
+                              &fault_seen[SAFE_SAVE_WRITE]};
     bool hooked = faults.space >= 0 || faults.failing_write > 0;
     errno = 0;
     save->file = OS_Create_Held_Unique_File(directory, prefix, mode, hooked ? &faults : nullptr,
@@ -224,6 +232,72 @@ int Rename_Safe_Save(Safe_Save *save) {
     OS_Release_Hold(save->hold);
     save->hold = -1;
     return 0;
+}
+
+int Check_Safe_Save_Target(Safe_Save *save) {
+    if (!save || !save->prepared)
+        return 1;
+    int error = OS_File_Replace_Error(save->target);
+    if (error == 0)
+        return 0;
+    _Fail(save, error);
+    _Drop_Working_File(save);
+    return 1;
+}
+
+/*
+ * The old file gets a second name (a hard link) before the new one takes its place, so that
+ * the rename back restores it whole and atomically. A kill in between leaves that name
+ * unheld, and the next run removes it like any working file.
+ */
+int Rename_Safe_Save_Keeping_Old(Safe_Save *save) {
+    if (!save || !save->prepared)
+        return 1;
+    save->kept[0] = 0;
+    save->kept_hold = -1;
+    char directory[Safe_Save_Path_Max + 1];
+    char prefix[Safe_Save_Path_Max + Working_Prefix_Extra + 1];
+    int error = EIO;
+    if (!_Injected(SAFE_SAVE_KEEP) &&
+        _Working_Prefix(save->target, directory, sizeof directory, prefix, sizeof prefix) == 0)
+        error = OS_Link_Held_Unique_Name(save->target, directory, prefix, save->kept,
+                                         sizeof save->kept, &save->kept_hold);
+    save->had_old = error != ENOENT; // a target that cannot be linked counts as there
+    if (error != 0)
+        save->kept[0] = 0;
+    if (Rename_Safe_Save(save) != 0) {
+        Drop_Safe_Save_Old(save);
+        return 1;
+    }
+    save->replaced = 1;
+    return 0;
+}
+
+int Restore_Safe_Save(Safe_Save *save) {
+    if (!save || !save->replaced)
+        return 1;
+    int failed = 1;
+    if (!_Injected(SAFE_SAVE_KEEP)) {
+        if (save->kept[0])
+            failed = rename(save->kept, save->target) != 0;
+        else if (!save->had_old)
+            failed = remove(save->target) != 0;
+    }
+    if (!failed)
+        save->kept[0] = 0; // back under its own name
+    Drop_Safe_Save_Old(save);
+    return failed;
+}
+
+void Drop_Safe_Save_Old(Safe_Save *save) {
+    if (!save || (!save->replaced && !save->kept[0]))
+        return; // nothing kept (its lock field may not be set)
+    if (save->kept[0])
+        remove(save->kept);
+    save->kept[0] = 0;
+    OS_Release_Hold(save->kept_hold);
+    save->kept_hold = -1;
+    save->replaced = 0;
 }
 
 void Sync_Safe_Save_Folder(const Safe_Save *save) {

@@ -19,6 +19,11 @@ struct Safe_Save {
     int prepared;                          // written whole, on disk and closed, not yet renamed
     char target[Safe_Save_Path_Max + 1];   // the file to replace (also after a failed Begin)
     char working[Safe_Save_Path_Max + 24]; // the new file beside it
+    // Renamed in place by Rename_Safe_Save_Keeping_Old, its old file kept for a putting back:
+    int replaced;                       // in place, not yet restored or dropped
+    int had_old;                        // something stood in the target's place before
+    int kept_hold;                      // the kept old file's lock
+    char kept[Safe_Save_Path_Max + 24]; // the old file's working name; "" when it was not kept
 };
 
 // Opens the working file ".<name>.stahl-save-XXXXXX" beside path, held against the cleaner
@@ -49,6 +54,20 @@ int Write_Out_Safe_Save(Safe_Save *save);
 // names of its target's folder to disk, once after the last rename into that folder.
 int Rename_Safe_Save(Safe_Save *save);
 void Sync_Safe_Save_Folder(const Safe_Save *save);
+// For files put in place together, before the first of them is renamed: 0 when the prepared
+// file can still take its target's place (no folder, no read-only file came there in the
+// meantime); else it is removed and error says why.
+int Check_Safe_Save_Target(Safe_Save *save);
+// Rename_Safe_Save for a file put in place before others: the old file stays beside the new
+// one under a working name, held, until Restore_Safe_Save puts it back (a later file failed)
+// or Drop_Safe_Save_Old removes it (all are in place). 0 when replaced. Where the old file
+// cannot be kept (a file system without hard links) the file is replaced all the same, and
+// Restore_Safe_Save fails.
+int Rename_Safe_Save_Keeping_Old(Safe_Save *save);
+// Puts the old file back over the new one (a target that had none is removed again); 0 when
+// the target is as it was before the save, else the new file stays in its place.
+int Restore_Safe_Save(Safe_Save *save);
+void Drop_Safe_Save_Old(Safe_Save *save);
 // Gives the save up, open or prepared: the working file is removed, the target stays.
 void Cancel_Safe_Save(Safe_Save *save);
 // Why the save failed, in the system's words; "" while it has not.
@@ -63,16 +82,21 @@ int Remove_Stale_Safe_Saves(const char *path);
 void Set_Safe_Save_Space(long bytes);
 // The count-th (from 1) step of its kind in the later saves fails, counted over every save
 // from this call on: a write into a working file, the flush of the stream, the flush to
-// disk, the close or the rename. count 0: none.
+// disk, the close, the rename, or the keeping of an old file and its putting back (each one
+// step). count 0: none. Set_Safe_Save_Fault clears the faults set before; Add_Safe_Save_Fault
+// sets one more beside them, of another kind.
 enum Safe_Save_Step {
     SAFE_SAVE_WRITE,
     SAFE_SAVE_FLUSH,
     SAFE_SAVE_SYNC,
     SAFE_SAVE_CLOSE,
-    SAFE_SAVE_RENAME
+    SAFE_SAVE_RENAME,
+    SAFE_SAVE_KEEP,
+    SAFE_SAVE_STEPS
 };
 void Set_Safe_Save_Fault(Safe_Save_Step step, long count);
-// Non-zero once the step set by Set_Safe_Save_Fault has failed.
+void Add_Safe_Save_Fault(Safe_Save_Step step, long count);
+// Non-zero once a step set by Set_ or Add_Safe_Save_Fault has failed.
 int Safe_Save_Fault_Met(void);
 // Test support: no space limit and no fault, as at program start.
 void Reset_Safe_Save(void);

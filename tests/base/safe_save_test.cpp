@@ -341,6 +341,44 @@ TEST_F(Safe_Save_Test, PreparedSaveCommitsOrIsGivenUp) {
     EXPECT_EQ(Names(), std::vector<std::string>{"list.INP"});
 }
 
+// A file put in place before others keeps its old file beside it, held against the clean-up
+// of other runs, until it is put back (byte for byte; a target that had none is removed
+// again) or dropped.
+TEST_F(Safe_Save_Test, ReplacedFileIsPutBackOrItsOldOneDropped) {
+    struct Case {
+        const char *what;
+        bool old_there, restore;
+        const char *result; // nullptr: no file
+    } cases[] = {{"put back", true, true, "old\n"},
+                 {"put back, none before", false, true, nullptr},
+                 {"dropped", true, false, "new\n"}};
+    for (const Case &c : cases) {
+        remove(Target().c_str());
+        if (c.old_there)
+            Write_File(Target(), "old\n");
+        Safe_Save save;
+        ASSERT_NE(Begin_Safe_Save(&save, Target().c_str()), nullptr) << c.what;
+        fputs("new\n", save.file);
+        ASSERT_EQ(Prepare_Safe_Save(&save), 0) << c.what;
+        ASSERT_EQ(Check_Safe_Save_Target(&save), 0) << c.what;
+        ASSERT_EQ(Rename_Safe_Save_Keeping_Old(&save), 0) << c.what;
+        EXPECT_EQ(Read_File(Target()), "new\n") << c.what;
+        EXPECT_EQ(Names().size(), c.old_there ? 2u : 1u) << c.what;
+        EXPECT_EQ(Remove_Stale_Safe_Saves(Target().c_str()), 0) << c.what; // held
+        if (c.restore)
+            EXPECT_EQ(Restore_Safe_Save(&save), 0) << c.what;
+        else
+            Drop_Safe_Save_Old(&save);
+        if (c.result) {
+            EXPECT_EQ(Read_File(Target()), c.result) << c.what;
+            EXPECT_EQ(Names(), std::vector<std::string>{"list.INP"}) << c.what;
+        } else {
+            EXPECT_TRUE(Names().empty()) << c.what;
+        }
+        EXPECT_NE(Restore_Safe_Save(&save), 0) << c.what; // nothing left to put back
+    }
+}
+
 // A save written out long before it takes its place: its record moves (the stream no longer
 // refers to it), it is given up without a trace or flushed to disk and renamed later, and a
 // failing flush to disk at that point keeps the old file.

@@ -389,13 +389,9 @@ TEST_F(Refresh_Files, EveryFailingStepKeepsTheOldListAndSketch) {
             failures++;
             std::string list = test_files::Read_File(List());
             std::string sketch = test_files::Read_File(Sketch());
-            if (c.step == SAFE_SAVE_RENAME && k == 2) {
-                // The sketch took its place just before the list's rename failed: the one
-                // step that leaves the two apart (as a kill between the renames would).
-                EXPECT_EQ(sketch, new_sketch) << at;
-            } else {
-                EXPECT_EQ(sketch, old_sketch) << at;
-            }
+            // Also where the sketch took its place just before the list's rename failed: its
+            // old file is put back.
+            EXPECT_EQ(sketch, old_sketch) << at;
             EXPECT_EQ(list, old_list) << at;
             EXPECT_EQ(status, REFRESH_LIST_NOT_WRITTEN) << at;
             EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << at << ": " << err;
@@ -443,6 +439,54 @@ TEST_F(Refresh_Files, FullDiskOrReadOnlyFilesKeepBoth) {
     }
 }
 
+// A folder in the list's place, and a list whose rename fails after the sketch file took its
+// place: the sketch file keeps its old bytes (put back), and the line on standard error says
+// what is on disk. Only where the old sketch file cannot be kept for its putting back does the
+// line name the sketch file as the new one.
+TEST_F(Refresh_Files, ListThatCannotTakeItsPlaceKeepsTheSketch) {
+    ASSERT_EQ(Refresh(), 1) << err;
+    const std::string new_sketch = test_files::Read_File(Sketch());
+    struct Case {
+        const char *what;
+        bool folder;
+        long keep_fault; // the keeping of the old sketch file fails
+        bool sketch_new;
+        std::string reason;
+    } cases[] = {
+        {"a folder in the list's place", true, 0, false, strerror(EISDIR)},
+        {"the list's rename fails", false, 0, false, strerror(EIO)},
+        {"the list's rename fails, the old sketch not kept", false, 1, true, strerror(EIO)},
+    };
+    for (const Case &c : cases) {
+        Write_Old_Files();
+        if (c.folder) {
+            remove(List().c_str());
+            ASSERT_EQ(mkdir(List().c_str(), 0755), 0);
+        }
+        const std::vector<std::string> names = All_Names(Work());
+        Reset_Safe_Save();
+        if (!c.folder)
+            Set_Safe_Save_Fault(SAFE_SAVE_RENAME, 2);
+        Add_Safe_Save_Fault(SAFE_SAVE_KEEP, c.keep_fault);
+        EXPECT_EQ(Refresh(), REFRESH_LIST_NOT_WRITTEN) << c.what;
+        Reset_Safe_Save();
+        EXPECT_EQ(test_files::Read_File(Sketch()), c.sketch_new ? new_sketch : old_sketch)
+            << c.what;
+        EXPECT_EQ(All_Names(Work()), names) << c.what;
+        const std::string head = "stahl_ec3: cannot write " + List() + ": " + c.reason;
+        EXPECT_EQ(err, c.sketch_new ? head + "; the old output list is kept, but the sketch "
+                                             "file " + Sketch() +
+                                          " is the new one: its old file could not be put "
+                                          "back\n"
+                                    : head + "; the old output list and sketch file are kept\n")
+            << c.what;
+        if (c.folder)
+            rmdir(List().c_str());
+        else
+            EXPECT_EQ(test_files::Read_File(List()), old_list) << c.what;
+    }
+}
+
 // Every failing step of saving the input file keeps its old bytes and shows the
 // "Schreibfehler" box. Issue 45.
 TEST_F(Refresh_Files, EveryFailingStepOfTheInputSaveKeepsTheOldFile) {
@@ -474,12 +518,16 @@ TEST_F(Refresh_Files, EveryFailingStepOfTheInputSaveKeepsTheOldFile) {
 }
 
 // The working files a killed run left beside the position's input file, list and sketch
-// file go with the next run; those of other positions and other names stay. Issue 45.
+// file go with the next run; those of other positions and other names stay, the user's own
+// ".POS1_01.INP.before" and another program's working files of the common form too.
 TEST_F(Refresh_Files, NextRunRemovesWorkingFilesOfAKilledOne) {
-    const std::vector<std::string> stale = {".POS1_01.INP.k1LLd0", ".POS1_01.OLI.k1LLd0",
-                                            ".POS10001.SPF.k1LLd0"};
-    const std::vector<std::string> others = {".POS1_02.OLI.k1LLd0", ".POS10002.SPF.k1LLd0",
-                                             ".POS1_01.OLI.k1LLd", ".POS1_01.OLI~"};
+    const std::vector<std::string> stale = {".POS1_01.INP.stahl-save-k1LLd0",
+                                            ".POS1_01.OLI.stahl-save-k1LLd0",
+                                            ".POS10001.SPF.stahl-save-k1LLd0"};
+    const std::vector<std::string> others = {
+        ".POS1_02.OLI.stahl-save-k1LLd0", ".POS10002.SPF.stahl-save-k1LLd0",
+        ".POS1_01.OLI.stahl-save-k1LLd",  ".POS1_01.OLI~",
+        ".POS1_01.INP.before",            ".POS1_01.OLI.k1LLd0"};
     for (const std::string &name : stale)
         test_files::Write_File(Work() + "/" + name, "cut");
     for (const std::string &name : others)
