@@ -16,6 +16,7 @@
 #include "platform/layout/list_reader.h"
 #include "platform/layout/markup.h"
 #include "platform/layout/page_render.h"
+#include "platform/safe_save.h"
 
 namespace oli_layout {
 
@@ -84,9 +85,11 @@ class Pdf_Pages {
             cairo_surface_destroy(surface_);
     }
 
-    bool open(const std::string &path) {
-        surface_ = cairo_pdf_surface_create(path.c_str(), Page_Width * Points_Per_Cm,
-                                            Page_Height * Points_Per_Cm);
+    // The PDF written into the stream (the working file of its save), every write checked.
+    bool open(FILE *file) {
+        surface_ = cairo_pdf_surface_create_for_stream(_Write_Bytes, file,
+                                                       Page_Width * Points_Per_Cm,
+                                                       Page_Height * Points_Per_Cm);
         if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS)
             return false;
         cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATOR, "stahl_oli2pdf");
@@ -191,7 +194,20 @@ class Pdf_Pages {
         return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS;
     }
 
+    // Why the file's writing failed, in cairo's words; "" while it has not.
+    const char *status_text() const {
+        cairo_status_t status = surface_ ? cairo_surface_status(surface_) : CAIRO_STATUS_SUCCESS;
+        return status == CAIRO_STATUS_SUCCESS ? "" : cairo_status_to_string(status);
+    }
+
   private:
+    // A short write (a full disk) puts the surface in error, which finish() reports.
+    static cairo_status_t _Write_Bytes(void *file, const unsigned char *data, unsigned int size) {
+        return fwrite(data, 1, size, static_cast<FILE *>(file)) == size
+                   ? CAIRO_STATUS_SUCCESS
+                   : CAIRO_STATUS_WRITE_ERROR;
+    }
+
     static cairo_surface_t *_Page_Recording() {
         cairo_rectangle_t page = {0, 0, Page_Width * Points_Per_Cm, Page_Height * Points_Per_Cm};
         return cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &page);
@@ -1233,42 +1249,66 @@ void List_Layout::contents_pages() {
 
 namespace oli_layout {
 
+// "cannot write <pdf>: <why>", the system's reason where it has one.
+static std::string _Cannot_Write(const std::string &pdf_path, const Safe_Save &save,
+                                 const char *fallback) {
+    const char *why = Safe_Save_Reason(&save);
+    if (!*why)
+        why = fallback && *fallback ? fallback : "write error";
+    return "cannot write " + pdf_path + ": " + why;
+}
+
+/*
+ * The PDF goes through the safe save: written into a working file of a unique name beside it
+ * (never one that exists or a link), every write checked, flushed to disk and renamed over
+ * the old PDF only when whole. A damaged list, a full disk or a kill leaves the old PDF; two
+ * layouts of one PDF at once each write their own file; a read-only PDF is not replaced.
+ * The working files a killed layout left beside the PDF go first.
+ */
 static int _Layout(List_Reader &reader, const std::string &pdf_path, Layout_Result *result) {
     Layout_Result local;
     Layout_Result &r = result ? *result : local;
     r = Layout_Result();
-    // Written under a temporary name and renamed when whole: a damaged list leaves no PDF.
-    std::string temporary = pdf_path + ".part";
+    Remove_Stale_Safe_Saves(pdf_path.c_str());
+    // cairo hands its output over in small pieces; the stream is closed before the buffer goes.
+    const size_t buffer_size = 1 << 16;
+    std::unique_ptr<char[]> buffer(new char[buffer_size]);
+    Safe_Save save;
+    FILE *file = Begin_Safe_Save(&save, pdf_path.c_str());
+    if (!file) {
+        r.error = _Cannot_Write(pdf_path, save, nullptr);
+        return -1;
+    }
+    setvbuf(file, buffer.get(), _IOFBF, buffer_size);
     int status = 0;
     {
         Pdf_Pages pdf;
-        if (!pdf.open(temporary)) {
-            r.error = "cannot write " + pdf_path;
-            remove(temporary.c_str());
-            return -1;
-        }
-        List_Layout layout(pdf);
-        List_Item item;
-        while ((status = reader.next(item)) == 1)
-            layout.item(item);
-        if (status == 0) {
-            layout.finish();
-            r.pages = layout.pages();
-            if (!pdf.finish()) {
-                r.error = "cannot write " + pdf_path;
-                status = -1;
-            }
+        if (!pdf.open(file)) {
+            r.error = _Cannot_Write(pdf_path, save, pdf.status_text());
+            status = -1;
         } else {
-            r.error = reader.error();
+            List_Layout layout(pdf);
+            List_Item item;
+            while ((status = reader.next(item)) == 1)
+                layout.item(item);
+            if (status == 0) {
+                layout.finish();
+                r.pages = layout.pages();
+                if (!pdf.finish()) {
+                    r.error = _Cannot_Write(pdf_path, save, pdf.status_text());
+                    status = -1;
+                }
+            } else {
+                r.error = reader.error();
+            }
         }
-    }
+    } // the surface is gone: nothing writes into the file any more
     if (status != 0) {
-        remove(temporary.c_str());
+        Cancel_Safe_Save(&save);
         return -1;
     }
-    if (rename(temporary.c_str(), pdf_path.c_str()) != 0) {
-        r.error = "cannot write " + pdf_path;
-        remove(temporary.c_str());
+    if (Finish_Safe_Save(&save) != 0) {
+        r.error = _Cannot_Write(pdf_path, save, nullptr);
         return -1;
     }
     return 0;

@@ -3,11 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
-#include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,6 +15,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "tests/support/private_mount.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -261,62 +258,35 @@ TEST_F(Safe_Save_Test, ReadOnlyTargetIsKept) {
     chmod(Target().c_str(), 0644);
 }
 
-// Writes text into a file of /proc (the maps of a new user namespace); true when written.
-bool Write_Proc(const char *path, const std::string &text) {
-    int fd = open(path, O_WRONLY);
-    if (fd < 0)
-        return false;
-    bool written = write(fd, text.data(), text.size()) == (ssize_t)text.size();
-    close(fd);
-    return written;
-}
-
 // On a read-only file system the save names the system's own reason, not "Permission
-// denied": for a file there (the refusal before anything is made) and for a new one. The
-// file system is a tmpfs mounted read-only in a child's own user and mount namespaces; where
-// the machine allows neither, the test is skipped.
+// denied": for a file there (the refusal before anything is made) and for a new one.
 TEST_F(Safe_Save_Test, ReadOnlyFileSystemNamesItsReason) {
-    enum { SKIPPED = 77 };
     const std::string mount_point = dir.File("ro");
     ASSERT_EQ(mkdir(mount_point.c_str(), 0755), 0);
-    const uid_t uid = getuid();
-    const gid_t gid = getgid();
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 ||
-            !Write_Proc("/proc/self/setgroups", "deny") ||
-            !Write_Proc("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
-            !Write_Proc("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1") ||
-            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("none", mount_point.c_str(), "tmpfs", 0, "size=64k") != 0)
-            _exit(SKIPPED);
+    int failed = test_files::Run_With_Private_Tmpfs(mount_point, "size=64k", [&]() {
         const std::string file = mount_point + "/list.INP";
-        int fd = open(file.c_str(), O_WRONLY | O_CREAT, 0644);
-        if (fd < 0 || write(fd, "old\n", 4) != 4 || close(fd) != 0 ||
-            mount(nullptr, mount_point.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
-            _exit(SKIPPED);
-        int failed = 0;
+        Write_File(file, "old\n");
+        if (Read_File(file) != "old\n" || !test_files::Remount_Read_Only(mount_point))
+            return (int)test_files::PRIVATE_MOUNT_UNAVAILABLE;
+        int result = 0;
         if (OS_File_Replace_Error(file.c_str()) != EROFS)
-            failed |= 1;
+            result |= 1;
         Safe_Save save;
-        if (Begin_Safe_Save(&save, file.c_str()) || strcmp(Safe_Save_Reason(&save),
-                                                           strerror(EROFS)) != 0)
-            failed |= 2;
+        if (Begin_Safe_Save(&save, file.c_str()) ||
+            strcmp(Safe_Save_Reason(&save), strerror(EROFS)) != 0)
+            result |= 2;
         const std::string fresh = mount_point + "/new.INP";
-        if (Begin_Safe_Save(&save, fresh.c_str()) || strcmp(Safe_Save_Reason(&save),
-                                                            strerror(EROFS)) != 0)
-            failed |= 4;
-        _exit(failed);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == SKIPPED)
-        GTEST_SKIP() << "no read-only file system can be made here";
-    EXPECT_EQ(WEXITSTATUS(status) & 1, 0) << "the file's reason";
-    EXPECT_EQ(WEXITSTATUS(status) & 2, 0) << "the save's reason for a file there";
-    EXPECT_EQ(WEXITSTATUS(status) & 4, 0) << "the save's reason for a new file";
+        if (Begin_Safe_Save(&save, fresh.c_str()) ||
+            strcmp(Safe_Save_Reason(&save), strerror(EROFS)) != 0)
+            result |= 4;
+        return result;
+    });
+    if (failed == test_files::PRIVATE_MOUNT_UNAVAILABLE)
+        GTEST_SKIP() << "no file system of its own can be mounted here";
+    ASSERT_GE(failed, 0);
+    EXPECT_EQ(failed & 1, 0) << "the file's reason";
+    EXPECT_EQ(failed & 2, 0) << "the save's reason for a file there";
+    EXPECT_EQ(failed & 4, 0) << "the save's reason for a new file";
 }
 
 // Prepared saves wait for their rename; one given up then leaves the target and no working

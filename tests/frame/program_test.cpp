@@ -487,6 +487,49 @@ TEST_F(Refresh_Files, ListThatCannotTakeItsPlaceKeepsTheSketch) {
     }
 }
 
+// STAHL_LIST_PDF=1: a PDF that cannot be saved (its flush to disk or its rename fails, it is
+// read-only) keeps the older PDF byte for byte and leaves no working file; the refresh, whose
+// list was written, ends as usual and says in one line on standard error why there is no new
+// PDF.
+TEST_F(Refresh_Files, PdfThatCannotBeSavedKeepsTheOlderPdfAndSaysWhy) {
+    setenv("STAHL_LIST_PDF", "1", 1);
+    const std::string pdf = Stem() + "_01.pdf";
+    ASSERT_EQ(Refresh(), 1) << err;
+    ASSERT_EQ(err, "");
+    const std::string new_list = test_files::Read_File(List());
+    const std::vector<std::string> names = All_Names(Work());
+    ASSERT_EQ(std::count(names.begin(), names.end(), "POS1_01.pdf"), 1);
+    const std::string older = "%PDF-1.5 older\n%%EOF\n";
+    struct Case {
+        const char *what;
+        Safe_Save_Step step;
+        long count; // the list's and the sketch file's steps come first
+        bool read_only;
+        std::string reason;
+    } cases[] = {
+        {"the PDF's flush to disk", SAFE_SAVE_SYNC, 3, false, strerror(EIO)},
+        {"the PDF's rename", SAFE_SAVE_RENAME, 3, false, strerror(EIO)},
+        {"a read-only PDF", SAFE_SAVE_WRITE, 0, true, strerror(EACCES)},
+    };
+    for (const Case &c : cases) {
+        Write_Old_Files();
+        test_files::Write_File(pdf, older);
+        chmod(pdf.c_str(), c.read_only ? 0444 : 0644);
+        Reset_Safe_Save();
+        Set_Safe_Save_Fault(c.step, c.count);
+        EXPECT_EQ(Refresh(), 1) << c.what;
+        EXPECT_EQ(c.count == 0 || Safe_Save_Fault_Met(), true) << c.what;
+        Reset_Safe_Save();
+        EXPECT_TRUE(test_files::Read_File(List()) == new_list) << c.what;
+        EXPECT_TRUE(test_files::Read_File(pdf) == older) << c.what;
+        EXPECT_EQ(All_Names(Work()), names) << c.what;
+        EXPECT_EQ(err, "stahl_ec3: no PDF of " + List() + ": cannot write " + pdf + ": " +
+                           c.reason + "\n")
+            << c.what;
+        chmod(pdf.c_str(), 0644);
+    }
+}
+
 // Every failing step of saving the input file keeps its old bytes and shows the
 // "Schreibfehler" box. Issue 45.
 TEST_F(Refresh_Files, EveryFailingStepOfTheInputSaveKeepsTheOldFile) {
