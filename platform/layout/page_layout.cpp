@@ -234,7 +234,9 @@ static void _Set_Colour(cairo_t *cr, int colour, bool grey = false) {
 
 class List_Layout {
   public:
-    explicit List_Layout(Pdf_Pages &pdf) : pdf_(pdf), cr_(pdf.cr()) {}
+    // Pictures named by the list are taken from its folder ("" for a list in memory).
+    List_Layout(Pdf_Pages &pdf, std::string picture_folder)
+        : pdf_(pdf), cr_(pdf.cr()), picture_folder_(std::move(picture_folder)) {}
 
     void item(const List_Item &item);
     void finish();
@@ -271,6 +273,7 @@ class List_Layout {
 
     Pdf_Pages &pdf_;
     cairo_t *cr_;
+    std::string picture_folder_;
     int page_ = 0;
     double y_ = Area_Top;
     double lowest_ = Area_Top; // the lowest point written on the page
@@ -977,7 +980,7 @@ void List_Layout::graphic(const Graphic_Block &block) {
         if (!r.bytes.empty()) {
             have = Read_BMP_Bytes(r.bytes.data(), r.bytes.size(), &image) == 0;
         } else if (!(flags & 0x1000) && !r.text.empty()) {
-            std::string file = Find_Bitmap_File(r.text.c_str());
+            std::string file = Find_List_Picture_File(r.text.c_str(), picture_folder_.c_str());
             have = !file.empty() && Read_BMP_File(file.c_str(), &image) == 0;
         }
         have = have && image.width > 0 && image.height > 0;
@@ -1265,7 +1268,8 @@ static std::string _Cannot_Write(const std::string &pdf_path, const Safe_Save &s
  * layouts of one PDF at once each write their own file; a read-only PDF is not replaced.
  * The working files a killed layout left beside the PDF go first.
  */
-static int _Layout(List_Reader &reader, const std::string &pdf_path, Layout_Result *result) {
+static int _Layout(List_Reader &reader, const std::string &pdf_path,
+                   const std::string &picture_folder, Layout_Result *result) {
     Layout_Result local;
     Layout_Result &r = result ? *result : local;
     r = Layout_Result();
@@ -1287,7 +1291,7 @@ static int _Layout(List_Reader &reader, const std::string &pdf_path, Layout_Resu
             r.error = _Cannot_Write(pdf_path, save, pdf.status_text());
             status = -1;
         } else {
-            List_Layout layout(pdf);
+            List_Layout layout(pdf, picture_folder);
             List_Item item;
             while ((status = reader.next(item)) == 1)
                 layout.item(item);
@@ -1314,7 +1318,8 @@ static int _Layout(List_Reader &reader, const std::string &pdf_path, Layout_Resu
     return 0;
 }
 
-int Lay_Out_Pages(List_Reader &reader, List_Pages *pages, Layout_Result *result) {
+int Lay_Out_Pages(List_Reader &reader, List_Pages *pages, Layout_Result *result,
+                  const std::string &picture_folder) {
     Layout_Result local;
     Layout_Result &r = result ? *result : local;
     r = Layout_Result();
@@ -1326,7 +1331,7 @@ int Lay_Out_Pages(List_Reader &reader, List_Pages *pages, Layout_Result *result)
             r.error = "cannot lay out the pages";
             status = -1;
         } else {
-            List_Layout layout(recording);
+            List_Layout layout(recording, picture_folder);
             List_Item item;
             while ((status = reader.next(item)) == 1)
                 layout.item(item);
@@ -1353,14 +1358,21 @@ int Layout_List_File(const std::string &list_path, const std::string &pdf_path,
         return -1;
     }
     List_Reader reader(file);
-    int status = _Layout(reader, pdf_path, result);
+    int status = _Layout(reader, pdf_path, List_Folder(list_path), result);
     fclose(file);
     return status;
 }
 
 int Layout_List_Text(std::string_view list, const std::string &pdf_path, Layout_Result *result) {
     List_Reader reader(list);
-    return _Layout(reader, pdf_path, result);
+    return _Layout(reader, pdf_path, "", result);
+}
+
+std::string List_Folder(const std::string &list_path) {
+    size_t slash = list_path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : list_path.substr(0, slash);
 }
 
 std::string Pdf_Name_For_List(const std::string &list_path) {

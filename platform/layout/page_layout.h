@@ -26,4 +26,7 @@ int Layout_List_Text(std::string_view list, const std::string &pdf_path, Layout_
 // The PDF's name beside a list: "POS1_01.OLI" gives "POS1_01.pdf".
 std::string Pdf_Name_For_List(const std::string &list_path);
 
+// The folder of a list file, where the pictures it names by plain name are looked up.
+std::string List_Folder(const std::string &list_path);
+
 } // namespace oli_layout

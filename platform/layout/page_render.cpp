@@ -49,7 +49,7 @@ int List_Pages::lay_out_again() {
         if (!file)
             return -1;
         List_Reader reader(file);
-        status = Lay_Out_Pages(reader, this, nullptr);
+        status = Lay_Out_Pages(reader, this, nullptr, List_Folder(source));
         fclose(file);
     }
     set_source(source, is_text);
@@ -106,7 +106,7 @@ int Layout_List_Pages(const std::string &list_path, List_Pages *pages, Layout_Re
         return -1;
     }
     List_Reader reader(file);
-    int status = Lay_Out_Pages(reader, pages, result);
+    int status = Lay_Out_Pages(reader, pages, result, List_Folder(list_path));
     fclose(file);
     if (status == 0)
         pages->set_source(list_path, false);

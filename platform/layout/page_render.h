@@ -70,6 +70,7 @@ class List_Pages {
 int Layout_List_Pages(const std::string &list_path, List_Pages *pages, Layout_Result *result);
 int Layout_List_Text_Pages(std::string_view list, List_Pages *pages, Layout_Result *result);
 // The layout's own part of both.
-int Lay_Out_Pages(List_Reader &reader, List_Pages *pages, Layout_Result *result);
+int Lay_Out_Pages(List_Reader &reader, List_Pages *pages, Layout_Result *result,
+                  const std::string &picture_folder = "");
 
 } // namespace oli_layout
