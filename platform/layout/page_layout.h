@@ -15,8 +15,9 @@ struct Layout_Result {
 };
 
 // Lays out the list file into the PDF file: 0 when the PDF was written, -1 when the list could
-// not be read or is damaged, or the PDF could not be written (result->error says which). A
-// PDF is only ever written whole: on a failure no file is left under the PDF's name.
+// not be read or is damaged, or the PDF could not be written (result->error says which, with
+// the system's reason). A PDF is only ever written whole, through the safe save: on a failure
+// the PDF's name keeps what it held (an older PDF, or nothing), and a read-only PDF is kept.
 int Layout_List_File(const std::string &list_path, const std::string &pdf_path,
                      Layout_Result *result);
 
