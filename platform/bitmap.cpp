@@ -184,3 +184,27 @@ std::string Find_Bitmap_File(const char *name) {
     }
     return "";
 }
+
+std::string Find_List_Picture_File(const char *name, const char *list_folder) {
+    if (!name || !*name || strpbrk(name, "/\\") || strcmp(name, ".") == 0 ||
+        strcmp(name, "..") == 0)
+        return "";
+    if (list_folder && *list_folder) {
+        const std::string folder = list_folder;
+        if (_Is_File(folder + "/" + name))
+            return folder + "/" + name;
+        if (DIR *d = opendir(folder.c_str())) {
+            std::string found;
+            while (struct dirent *entry = readdir(d))
+                if (strcasecmp(entry->d_name, name) == 0 &&
+                    _Is_File(folder + "/" + entry->d_name)) {
+                    found = folder + "/" + entry->d_name;
+                    break;
+                }
+            closedir(d);
+            if (!found.empty())
+                return found;
+        }
+    }
+    return Find_Bitmap_File(name);
+}

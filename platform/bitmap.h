@@ -25,3 +25,9 @@ int Read_BMP_File(const char *path, Bitmap_Image *image);
 // current object's private data directory, then in DATA; "\" is read as "/". A name holding a
 // ".." part is refused. "" when it is found nowhere.
 std::string Find_Bitmap_File(const char *name);
+
+// The file of a picture an output list names (a list may come from anywhere): a plain file
+// name only, without a folder part ("/" or "\") and not "." or "..", looked up in the list's
+// folder (null or "" for none; an exact name first, else one in another case), then among the
+// program's bitmaps (Find_Bitmap_File). "" when the name is refused or found nowhere.
+std::string Find_List_Picture_File(const char *name, const char *list_folder);

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <strings.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -202,6 +203,62 @@ FILE *OS_Create_Held_Unique_File(const char *directory, const char *prefix, unsi
     return nullptr;
 }
 
+/*
+ * link() never replaces a name, so a name taken meanwhile only costs another try. The lock
+ * is taken after the link: should the cleaner of another run have removed the new name in
+ * between (it is not held yet), the name no longer leads to the locked file, and it is
+ * made anew.
+ */
+int OS_Link_Held_Unique_Name(const char *existing, const char *directory, const char *prefix,
+                             char *name, size_t size, int *hold) {
+    if (hold)
+        *hold = -1;
+    if (!existing || !directory || !name || !hold)
+        return EINVAL;
+    std::string pattern = *directory ? directory : ".";
+    if (pattern.back() != '/')
+        pattern += '/';
+    pattern += prefix ? prefix : "";
+    if (pattern.size() + 7 > size)
+        return ENAMETOOLONG;
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; attempt++) {
+        unsigned char random[6];
+        if (getrandom(random, sizeof random, 0) != (ssize_t)sizeof random)
+            return errno ? errno : EIO;
+        std::string path = pattern;
+        for (unsigned char r : random)
+            path += letters[r % (sizeof letters - 1)];
+        if (link(existing, path.c_str()) != 0) {
+            if (errno == EEXIST)
+                continue;
+            return errno;
+        }
+        int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            int error = errno;
+            unlink(path.c_str());
+            return error;
+        }
+        struct stat held, named;
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0 || fstat(fd, &held) != 0) {
+            int error = errno;
+            close(fd);
+            unlink(path.c_str());
+            return error;
+        }
+        if (stat(path.c_str(), &named) != 0 || named.st_ino != held.st_ino ||
+            named.st_dev != held.st_dev) {
+            close(fd); // removed by a cleaner before the lock was ours
+            continue;
+        }
+        memcpy(name, path.c_str(), path.size() + 1);
+        *hold = fd;
+        return 0;
+    }
+    return EEXIST;
+}
+
 int OS_Sync_Held_File(int hold) {
     return hold >= 0 && fsync(hold) == 0 ? 0 : 1;
 }
@@ -273,11 +330,16 @@ int OS_File_Mode(const char *path, unsigned *mode) {
     return 0;
 }
 
-int OS_Is_Read_Only_File(const char *path) {
+int OS_File_Replace_Error(const char *path) {
     struct stat st;
-    if (!path || stat(path, &st) != 0 || S_ISDIR(st.st_mode))
-        return 0;
-    return (st.st_mode & 0222) == 0 || access(path, W_OK) != 0;
+    if (!path || stat(path, &st) != 0)
+        return 0; // nothing there: the save makes the file
+    if (S_ISDIR(st.st_mode))
+        return EISDIR;
+    errno = 0;
+    if (access(path, W_OK) != 0)
+        return errno ? errno : EACCES;
+    return (st.st_mode & 0222) == 0 ? EACCES : 0;
 }
 
 unsigned OS_New_File_Mode(void) {

@@ -53,6 +53,12 @@ struct OS_Write_Faults {
 FILE *OS_Create_Held_Unique_File(const char *directory, const char *prefix, unsigned mode,
                                  const OS_Write_Faults *faults, int *first_error, char *name,
                                  size_t size, int *hold);
+// Gives the existing file a second name <directory>/<prefix>XXXXXX (a hard link, the X a
+// unique part as OS_Create_Unique_File makes it; never an existing name), held as
+// OS_Create_Held_Unique_File holds its file. Its name goes into name (size bytes). 0 when
+// made, else the errno (a file system without hard links, a name that would not fit).
+int OS_Link_Held_Unique_Name(const char *existing, const char *directory, const char *prefix,
+                             char *name, size_t size, int *hold);
 // Makes the operating system write the held file to the disk (the stream flushed first by
 // the caller); 0 on success.
 int OS_Sync_Held_File(int hold);
@@ -72,9 +78,12 @@ int OS_Sync_File(FILE *file);
 int OS_Sync_Directory(const char *directory);
 // The permission bits (07777) of the file under path into *mode; 0 on success.
 int OS_File_Mode(const char *path, unsigned *mode);
-// Non-zero when path names an existing file that is not to be written: the process may not
-// write it, or its permission bits allow nobody to (the superuser too keeps off such a file).
-int OS_Is_Read_Only_File(const char *path);
+// Why a new file may not take the place of what path names, as an errno: 0 when nothing is
+// there or a file the process may write; EISDIR for a directory; the system's own reason when
+// the process may not write the file (EROFS on a read-only file system, EACCES without
+// permission); EACCES also when its permission bits allow nobody to write it (the superuser
+// too keeps off such a file).
+int OS_File_Replace_Error(const char *path);
 // The permission bits a newly created file gets: 0666 less the file-creation mask.
 unsigned OS_New_File_Mode(void);
 

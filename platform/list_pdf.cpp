@@ -8,6 +8,15 @@
 
 #include "platform/module_file.h"
 #include "platform/presenter.h"
+#include "platform/safe_save.h"
+
+// The safe-save calls the layout module makes to save the PDF (platform/layout/
+// host_symbols.list exports them): referenced here so that the program links them in.
+__attribute__((used)) static const void *const _layout_module_calls[] = {
+    (const void *)&Begin_Safe_Save,  (const void *)&Finish_Safe_Save,
+    (const void *)&Cancel_Safe_Save, (const void *)&Safe_Save_Reason,
+    (const void *)&Remove_Stale_Safe_Saves,
+};
 
 namespace {
 

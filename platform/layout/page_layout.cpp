@@ -18,6 +18,7 @@
 #include "platform/layout/markup.h"
 #include "platform/layout/page_render.h"
 #include "platform/layout/symbol_drawings.h"
+#include "platform/safe_save.h"
 
 namespace oli_layout {
 
@@ -87,9 +88,11 @@ class Pdf_Pages {
             cairo_surface_destroy(surface_);
     }
 
-    bool open(const std::string &path) {
-        surface_ = cairo_pdf_surface_create(path.c_str(), Page_Width * Points_Per_Cm,
-                                            Page_Height * Points_Per_Cm);
+    // The PDF written into the stream (the working file of its save), every write checked.
+    bool open(FILE *file) {
+        surface_ = cairo_pdf_surface_create_for_stream(_Write_Bytes, file,
+                                                       Page_Width * Points_Per_Cm,
+                                                       Page_Height * Points_Per_Cm);
         if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS)
             return false;
         return open_context();
@@ -200,7 +203,20 @@ class Pdf_Pages {
         return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS;
     }
 
+    // Why the file's writing failed, in cairo's words; "" while it has not.
+    const char *status_text() const {
+        cairo_status_t status = surface_ ? cairo_surface_status(surface_) : CAIRO_STATUS_SUCCESS;
+        return status == CAIRO_STATUS_SUCCESS ? "" : cairo_status_to_string(status);
+    }
+
   private:
+    // A short write (a full disk) puts the surface in error, which finish() reports.
+    static cairo_status_t _Write_Bytes(void *file, const unsigned char *data, unsigned int size) {
+        return fwrite(data, 1, size, static_cast<FILE *>(file)) == size
+                   ? CAIRO_STATUS_SUCCESS
+                   : CAIRO_STATUS_WRITE_ERROR;
+    }
+
     static cairo_surface_t *_Page_Recording() {
         cairo_rectangle_t page = {0, 0, Page_Width * Points_Per_Cm, Page_Height * Points_Per_Cm};
         return cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &page);
@@ -227,8 +243,11 @@ static void _Set_Colour(cairo_t *cr, int colour, bool grey = false) {
 
 class List_Layout {
   public:
-    // total_pages: the pages the list fills, for the page heads; 0 when not known.
-    List_Layout(Pdf_Pages &pdf, int total_pages) : pdf_(pdf), cr_(pdf.cr()), total_(total_pages) {}
+    // total_pages: the pages the list fills, for the page heads; 0 when not known. Pictures
+    // named by the list are taken from picture_folder ("" for a list in memory).
+    List_Layout(Pdf_Pages &pdf, int total_pages, std::string picture_folder)
+        : pdf_(pdf), cr_(pdf.cr()), total_(total_pages),
+          picture_folder_(std::move(picture_folder)) {}
 
     void item(const List_Item &item);
     void finish();
@@ -274,6 +293,7 @@ class List_Layout {
     std::vector<Drawing_Text> *drawing_texts_ = nullptr;
     int total_ = 0;
     std::string position_;
+    std::string picture_folder_;
     int page_ = 0;
     double y_ = Area_Top;
     double lowest_ = Area_Top; // the lowest point written on the page
@@ -1444,7 +1464,7 @@ void List_Layout::graphic(const Graphic_Block &block) {
         if (!r.bytes.empty()) {
             have = Read_BMP_Bytes(r.bytes.data(), r.bytes.size(), &image) == 0;
         } else if (!(flags & 0x1000) && !r.text.empty()) {
-            std::string file = Find_Bitmap_File(r.text.c_str());
+            std::string file = Find_List_Picture_File(r.text.c_str(), picture_folder_.c_str());
             have = !file.empty() && Read_BMP_File(file.c_str(), &image) == 0;
         }
         have = have && image.width > 0 && image.height > 0;
@@ -1730,52 +1750,77 @@ static void _Describe_Pdf(cairo_surface_t *surface, const std::string &position)
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "stahl_ec3");
 }
 
+// "cannot write <pdf>: <why>", the system's reason where it has one.
+static std::string _Cannot_Write(const std::string &pdf_path, const Safe_Save &save,
+                                 const char *fallback) {
+    const char *why = Safe_Save_Reason(&save);
+    if (!*why)
+        why = fallback && *fallback ? fallback : "write error";
+    return "cannot write " + pdf_path + ": " + why;
+}
+
+/*
+ * The PDF goes through the safe save: written into a working file of a unique name beside it
+ * (never one that exists or a link), every write checked, flushed to disk and renamed over
+ * the old PDF only when whole. A damaged list, a full disk or a kill leaves the old PDF; two
+ * layouts of one PDF at once each write their own file; a read-only PDF is not replaced.
+ * The working files a killed layout left beside the PDF go first.
+ */
 // counted: the pages and the position of the same list, laid out once before.
-static int _Layout(List_Reader &reader, const std::string &pdf_path, const Layout_Result &counted,
+static int _Layout(List_Reader &reader, const std::string &pdf_path,
+                   const std::string &picture_folder, const Layout_Result &counted,
                    Layout_Result *result) {
     Layout_Result local;
     Layout_Result &r = result ? *result : local;
     r = Layout_Result();
-    // Written under a temporary name and renamed when whole: a damaged list leaves no PDF.
-    std::string temporary = pdf_path + ".part";
+    Remove_Stale_Safe_Saves(pdf_path.c_str());
+    // cairo hands its output over in small pieces; the stream is closed before the buffer goes.
+    const size_t buffer_size = 1 << 16;
+    std::unique_ptr<char[]> buffer(new char[buffer_size]);
+    Safe_Save save;
+    FILE *file = Begin_Safe_Save(&save, pdf_path.c_str());
+    if (!file) {
+        r.error = _Cannot_Write(pdf_path, save, nullptr);
+        return -1;
+    }
+    setvbuf(file, buffer.get(), _IOFBF, buffer_size);
     int status = 0;
     {
         Pdf_Pages pdf;
-        if (!pdf.open(temporary)) {
-            r.error = "cannot write " + pdf_path;
-            remove(temporary.c_str());
-            return -1;
-        }
-        _Describe_Pdf(pdf.surface(), counted.position);
-        List_Layout layout(pdf, counted.pages);
-        List_Item item;
-        while ((status = reader.next(item)) == 1)
-            layout.item(item);
-        if (status == 0) {
-            layout.finish();
-            r.pages = layout.pages();
-            if (!pdf.finish()) {
-                r.error = "cannot write " + pdf_path;
-                status = -1;
-            }
+        if (!pdf.open(file)) {
+            r.error = _Cannot_Write(pdf_path, save, pdf.status_text());
+            status = -1;
         } else {
-            r.error = reader.error();
+            _Describe_Pdf(pdf.surface(), counted.position);
+            List_Layout layout(pdf, counted.pages, picture_folder);
+            List_Item item;
+            while ((status = reader.next(item)) == 1)
+                layout.item(item);
+            if (status == 0) {
+                layout.finish();
+                r.pages = layout.pages();
+                if (!pdf.finish()) {
+                    r.error = _Cannot_Write(pdf_path, save, pdf.status_text());
+                    status = -1;
+                }
+            } else {
+                r.error = reader.error();
+            }
         }
-    }
+    } // the surface is gone: nothing writes into the file any more
     if (status != 0) {
-        remove(temporary.c_str());
+        Cancel_Safe_Save(&save);
         return -1;
     }
-    if (rename(temporary.c_str(), pdf_path.c_str()) != 0) {
-        r.error = "cannot write " + pdf_path;
-        remove(temporary.c_str());
+    if (Finish_Safe_Save(&save) != 0) {
+        r.error = _Cannot_Write(pdf_path, save, nullptr);
         return -1;
     }
     return 0;
 }
 
 int Lay_Out_Pages(List_Reader &reader, List_Pages *pages, Layout_Result *result,
-                  int total_pages) {
+                  int total_pages, const std::string &picture_folder) {
     Layout_Result local;
     Layout_Result &r = result ? *result : local;
     r = Layout_Result();
@@ -1787,7 +1832,7 @@ int Lay_Out_Pages(List_Reader &reader, List_Pages *pages, Layout_Result *result,
             r.error = "cannot lay out the pages";
             status = -1;
         } else {
-            List_Layout layout(recording, total_pages);
+            List_Layout layout(recording, total_pages, picture_folder);
             List_Item item;
             while ((status = reader.next(item)) == 1)
                 layout.item(item);
@@ -1812,7 +1857,7 @@ int Drawing_Texts_Of_List(std::string_view list, std::vector<Drawing_Text> *text
     Pdf_Pages recording;
     if (!recording.open_recording(&first_only))
         return -1;
-    List_Layout layout(recording, 0);
+    List_Layout layout(recording, 0, "");
     layout.collect_drawing_texts(texts);
     List_Reader reader(list);
     List_Item item;
@@ -1825,9 +1870,10 @@ int Drawing_Texts_Of_List(std::string_view list, std::vector<Drawing_Text> *text
     return status == 0 ? 0 : -1;
 }
 
-int Count_List_Pages(List_Reader &reader, Layout_Result *result) {
+int Count_List_Pages(List_Reader &reader, Layout_Result *result,
+                     const std::string &picture_folder) {
     List_Pages first_only(1);
-    return Lay_Out_Pages(reader, &first_only, result);
+    return Lay_Out_Pages(reader, &first_only, result, 0, picture_folder);
 }
 
 int Layout_List_File(const std::string &list_path, const std::string &pdf_path,
@@ -1841,14 +1887,14 @@ int Layout_List_File(const std::string &list_path, const std::string &pdf_path,
     // The page heads name the page count: the list is laid out twice, first only counted.
     Layout_Result counted;
     List_Reader counting(file);
-    int status = Count_List_Pages(counting, &counted);
+    int status = Count_List_Pages(counting, &counted, List_Folder(list_path));
     if (status == 0 && fseek(file, 0, SEEK_SET) != 0) {
         counted.error = "cannot read " + list_path;
         status = -1;
     }
     if (status == 0) {
         List_Reader reader(file);
-        status = _Layout(reader, pdf_path, counted, result);
+        status = _Layout(reader, pdf_path, List_Folder(list_path), counted, result);
     } else if (result) {
         *result = counted;
     }
@@ -1865,7 +1911,14 @@ int Layout_List_Text(std::string_view list, const std::string &pdf_path, Layout_
         return -1;
     }
     List_Reader reader(list);
-    return _Layout(reader, pdf_path, counted, result);
+    return _Layout(reader, pdf_path, "", counted, result);
+}
+
+std::string List_Folder(const std::string &list_path) {
+    size_t slash = list_path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : list_path.substr(0, slash);
 }
 
 std::string Pdf_Name_For_List(const std::string &list_path) {

@@ -17,8 +17,9 @@ struct Layout_Result {
 };
 
 // Lays out the list file into the PDF file: 0 when the PDF was written, -1 when the list could
-// not be read or is damaged, or the PDF could not be written (result->error says which). A
-// PDF is only ever written whole: on a failure no file is left under the PDF's name. Each
+// not be read or is damaged, or the PDF could not be written (result->error says which, with
+// the system's reason). A PDF is only ever written whole, through the safe save: on a failure
+// the PDF's name keeps what it held (an older PDF, or nothing), and a read-only PDF is kept. Each
 // page head says "Seite n von m"; the PDF's title is the position.
 int Layout_List_File(const std::string &list_path, const std::string &pdf_path,
                      Layout_Result *result);
@@ -39,5 +40,8 @@ int Drawing_Texts_Of_List(std::string_view list, std::vector<Drawing_Text> *text
 
 // The PDF's name beside a list: "POS1_01.OLI" gives "POS1_01.pdf".
 std::string Pdf_Name_For_List(const std::string &list_path);
+
+// The folder of a list file, where the pictures it names by plain name are looked up.
+std::string List_Folder(const std::string &list_path);
 
 } // namespace oli_layout

@@ -50,7 +50,7 @@ int List_Pages::lay_out_again() {
         if (!file)
             return -1;
         List_Reader reader(file);
-        status = Lay_Out_Pages(reader, this, nullptr, total);
+        status = Lay_Out_Pages(reader, this, nullptr, total, List_Folder(source));
         fclose(file);
     }
     set_source(source, is_text);
@@ -111,11 +111,11 @@ int Layout_List_Pages(const std::string &list_path, List_Pages *pages, Layout_Re
     int status;
     {
         List_Reader counting(file);
-        status = Count_List_Pages(counting, &counted);
+        status = Count_List_Pages(counting, &counted, List_Folder(list_path));
     }
     if (status == 0 && fseek(file, 0, SEEK_SET) == 0) {
         List_Reader reader(file);
-        status = Lay_Out_Pages(reader, pages, result, counted.pages);
+        status = Lay_Out_Pages(reader, pages, result, counted.pages, List_Folder(list_path));
     } else {
         pages->clear();
         if (result)

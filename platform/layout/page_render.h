@@ -70,11 +70,12 @@ class List_Pages {
 int Layout_List_Pages(const std::string &list_path, List_Pages *pages, Layout_Result *result);
 int Layout_List_Text_Pages(std::string_view list, List_Pages *pages, Layout_Result *result);
 // The layout's own part of both; total_pages, the count a layout before found, goes into the
-// page heads (0: "Seite n" alone).
+// page heads (0: "Seite n" alone); pictures named by the list are taken from picture_folder.
 int Lay_Out_Pages(List_Reader &reader, List_Pages *pages, Layout_Result *result,
-                  int total_pages = 0);
+                  int total_pages = 0, const std::string &picture_folder = "");
 // The pages the list fills and its position (result->pages, result->position), from a layout
 // that keeps nothing: 0, or -1 as Lay_Out_Pages.
-int Count_List_Pages(List_Reader &reader, Layout_Result *result);
+int Count_List_Pages(List_Reader &reader, Layout_Result *result,
+                     const std::string &picture_folder = "");
 
 } // namespace oli_layout

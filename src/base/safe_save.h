@@ -1,77 +1,9 @@
-// Safe save: every file the program rewrites (input file, output list, sketch file,
-// national-annex sets, text files changed in place) is written into a new file of a unique
-// name in the target's folder and takes the target's place by rename only when every
-// write, the flush, the flush to disk and the close succeeded. On any failure the old file
-// stays as it was; a saved file keeps the old file's permission bits (a new one gets those
-// of any new file). A target that is read-only is not replaced.
+// The safe save lives beside the file-system calls (platform/safe_save.h), so that the list's
+// PDF, which the layout in platform/ writes, is saved through the same helper as every other
+// file; src/ keeps including it under this name.
 #pragma once
-#include <cstdio>
-
 #include "base/component_files.h"
+#include "platform/safe_save.h"
 
-struct Safe_Save {
-    FILE *file;                            // write into it between Begin and Prepare
-    int failed;                            // set by the caller to give the save up
-    int error;                             // errno of the step that failed; 0 while none
-    int hold;                              // the working file's lock (Begin sets it)
-    int written;                           // written whole and closed, not yet flushed to disk
-    int prepared;                          // written whole, on disk and closed, not yet renamed
-    char target[Component_Path_Max + 1];   // the file to replace (also after a failed Begin)
-    char working[Component_Path_Max + 17]; // the new file beside it
-};
-
-// Opens the working file ".<name>.XXXXXX" beside path, held against the cleaner of other
-// runs; the stream to write into, or nullptr when none can be made or the target is
-// read-only (nothing has changed then, nothing needs finishing, and error says why).
-FILE *Begin_Safe_Save(Safe_Save *save, const char *path);
-// Checks every write, flushes the file to disk, closes it and renames it over the target;
-// 0 when the target was replaced, non-zero otherwise (the working file removed, the target
-// untouched). Also gives up a save whose failed flag the caller set.
-int Finish_Safe_Save(Safe_Save *save);
-// The two halves of Finish_Safe_Save, for files that are to take their places together:
-// Prepare checks, flushes, syncs and closes (0 when the working file is whole on disk; else
-// it is removed), Commit renames a prepared file over its target (0 when replaced; else it
-// is removed).
-int Prepare_Safe_Save(Safe_Save *save);
-int Commit_Safe_Save(Safe_Save *save);
-// Flushes the stream and has the system start writing the working file to disk without
-// waiting for it, so that the flushes to disk of files that take their places together wait
-// for their writing once. A failure shows at Prepare.
-void Start_Safe_Save_Writeback(Safe_Save *save);
-// The first half of Prepare for a file finished long before it takes its place: checks,
-// flushes and closes the stream and starts the writing to disk (0 when the working file is
-// whole; else it is removed); Prepare later only waits for the writing. The record may then
-// be moved: the stream no longer refers to it.
-int Write_Out_Safe_Save(Safe_Save *save);
-// Commit_Safe_Save in two halves, for files put in place together: Rename puts a prepared
-// file in place (0 when replaced; else it is removed), Sync_Safe_Save_Folder writes the
-// names of its target's folder to disk, once after the last rename into that folder.
-int Rename_Safe_Save(Safe_Save *save);
-void Sync_Safe_Save_Folder(const Safe_Save *save);
-// Gives the save up, open or prepared: the working file is removed, the target stays.
-void Cancel_Safe_Save(Safe_Save *save);
-// Why the save failed, in the system's words; "" while it has not.
-const char *Safe_Save_Reason(const Safe_Save *save);
-
-// Removes the working files of path's saves that a killed run left beside it (none that a
-// running save holds); the number removed.
-int Remove_Stale_Safe_Saves(const char *path);
-
-// Test hooks. The writes of every later save fail, as on a full disk, once bytes bytes
-// are written into its working file; -1 (the start value) for no limit.
-void Set_Safe_Save_Space(long bytes);
-// The count-th (from 1) step of its kind in the later saves fails, counted over every save
-// from this call on: a write into a working file, the flush of the stream, the flush to
-// disk, the close or the rename. count 0: none.
-enum Safe_Save_Step {
-    SAFE_SAVE_WRITE,
-    SAFE_SAVE_FLUSH,
-    SAFE_SAVE_SYNC,
-    SAFE_SAVE_CLOSE,
-    SAFE_SAVE_RENAME
-};
-void Set_Safe_Save_Fault(Safe_Save_Step step, long count);
-// Non-zero once the step set by Set_Safe_Save_Fault has failed.
-int Safe_Save_Fault_Met(void);
-// Test support: no space limit and no fault, as at program start.
-void Reset_Safe_Save(void);
+static_assert((int)Safe_Save_Path_Max == (int)Component_Path_Max,
+              "a saved file's path fits the buffers the component paths are formed in");

@@ -221,10 +221,20 @@ int Write_Output_List_File(void) {
     }
     if (!Refresh_Mode)
         Load_Editor_Fields(record);
-    if (failed && Refresh_Mode)
-        fprintf(stderr,
-                "stahl_ec3: cannot write %s: %s; the old output list and sketch file are kept\n",
-                Get_Output_List_Failed_File(), Get_Output_List_Failure_Reason());
+    if (failed && Refresh_Mode) {
+        const char *new_sketch = Get_Output_List_New_Joined_File();
+        if (*new_sketch)
+            fprintf(stderr,
+                    "stahl_ec3: cannot write %s: %s; the old output list is kept, but the "
+                    "sketch file %s is the new one: its old file could not be put back\n",
+                    Get_Output_List_Failed_File(), Get_Output_List_Failure_Reason(),
+                    new_sketch);
+        else
+            fprintf(stderr,
+                    "stahl_ec3: cannot write %s: %s; the old output list and sketch file are "
+                    "kept\n",
+                    Get_Output_List_Failed_File(), Get_Output_List_Failure_Reason());
+    }
     if (!failed && Refresh_Mode)
         _Write_List_Pdf();
     return failed;
@@ -377,6 +387,10 @@ static void _Report_List_Failure(void) {
     Fill_Message(Get_Output_List_Failed_File());
     Fill_Message(Get_Output_List_Failure_Reason());
     Fill_Message("Die bisherige Ausgabeliste bleibt unverändert.");
+    if (*Get_Output_List_New_Joined_File()) {
+        Fill_Message("Die Skizzendatei ist bereits die neue:");
+        Fill_Message(Get_Output_List_New_Joined_File());
+    }
     Draw_Message();
 }
 

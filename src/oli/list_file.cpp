@@ -33,10 +33,11 @@ static bool table_colours_set = false;
 /*
  * The list is written through a safe save. A file written while the list is open and
  * joined to it (the sketch file) is prepared whole on disk and renamed just before the
- * list, only when the list too was written whole: after any failure both stay as they
- * were. The joined file goes first, so a new list never stands beside an old sketch;
- * only a kill or a failed rename between the two renames leaves a new sketch beside the
- * old list.
+ * list, only when the list too was written whole and both targets can still be replaced:
+ * after any failure both stay as they were. The joined file goes first, so a new list never
+ * stands beside an old sketch; its old file is kept until the list is in place and put back
+ * when the list's rename fails. Only a kill between the two renames, or an old sketch that
+ * cannot be put back, leaves a new sketch beside the old list (and the report says so).
  */
 static Safe_Save list_save;
 static bool list_open = false;
@@ -46,6 +47,8 @@ static bool joined_failed = false;
 // The file that kept the last list from being written and why; both empty after success.
 static char failed_file[Component_Path_Max + 1];
 static char failure_reason[160];
+// The joined file that stayed new beside the old list after a failure; "" when none did.
+static char new_joined_file[Component_Path_Max + 1];
 
 // The program's directory under EXEC; its version text is the label of the list head.
 static const char program_directory[] = "Q9-TV817";
@@ -98,12 +101,12 @@ static void _Cancel_List(void) {
 // Begins the list's safe save; the stream, or nullptr with the failure noted.
 static FILE *_Open_List_File(void) {
     _Cancel_List();
-    failed_file[0] = failure_reason[0] = '\0';
+    failed_file[0] = failure_reason[0] = new_joined_file[0] = '\0';
     char suffix[32];
     _File_Suffix(suffix, sizeof suffix, "OLI");
     char name[Component_Path_Max + 1];
     memset(&list_save, 0, sizeof list_save);
-    list_save.hold = -1;
+    list_save.hold = list_save.kept_hold = -1;
     if (!Build_Component_File_Name(name, suffix, sizeof name)) {
         list_save.error = ENAMETOOLONG;
         _Note_Failure(&list_save, suffix);
@@ -199,10 +202,25 @@ int Close_Output_List(FILE *list) {
         joined = false;
         return 1;
     }
+    // Every target is checked before the first rename (a folder put in the list's place while
+    // it was computed would otherwise fail it only after the sketch had been replaced).
+    if (joined && Check_Safe_Save_Target(&joined_save) != 0) {
+        joined = false;
+        _Note_Failure(&joined_save, nullptr);
+        Cancel_Safe_Save(&list_save);
+        return 1;
+    }
+    if (Check_Safe_Save_Target(&list_save) != 0) {
+        _Note_Failure(&list_save, nullptr);
+        if (joined)
+            Cancel_Safe_Save(&joined_save);
+        joined = false;
+        return 1;
+    }
     Safe_Save *renamed = nullptr; // the joined file, once in place
     if (joined) {
         joined = false;
-        if (Rename_Safe_Save(&joined_save) != 0) {
+        if (Rename_Safe_Save_Keeping_Old(&joined_save) != 0) {
             _Note_Failure(&joined_save, nullptr);
             Cancel_Safe_Save(&list_save);
             return 1;
@@ -210,8 +228,13 @@ int Close_Output_List(FILE *list) {
         renamed = &joined_save;
     }
     const int failed = Rename_Safe_Save(&list_save);
-    if (failed)
+    if (failed) {
         _Note_Failure(&list_save, nullptr);
+        if (renamed && Restore_Safe_Save(renamed) != 0)
+            snprintf(new_joined_file, sizeof new_joined_file, "%s", renamed->target);
+    } else if (renamed) {
+        Drop_Safe_Save_Old(renamed);
+    }
     if (renamed && (failed || !_Same_Folder(renamed, &list_save)))
         Sync_Safe_Save_Folder(renamed);
     if (!failed)
@@ -238,7 +261,7 @@ int Join_Output_List(Safe_Save *save) {
             joined_save = *save; // closed: nothing refers to its place any more
             joined = true;
             memset(save, 0, sizeof *save);
-            save->hold = -1;
+            save->hold = save->kept_hold = -1;
             return 0;
         }
         if (save->error == 0)
@@ -256,6 +279,10 @@ const char *Get_Output_List_Failed_File(void) {
 
 const char *Get_Output_List_Failure_Reason(void) {
     return failure_reason;
+}
+
+const char *Get_Output_List_New_Joined_File(void) {
+    return new_joined_file;
 }
 
 // The older list head: new page and layout commands written directly.
@@ -651,7 +678,7 @@ void Draw_Position_Picture(const char *name, int x, int y) {
 // Test support: no position text or file number, table colours not yet set.
 void Reset_List_File(void) {
     _Cancel_List();
-    failed_file[0] = failure_reason[0] = '\0';
+    failed_file[0] = failure_reason[0] = new_joined_file[0] = '\0';
     Current_Position_Text = Position_Text{"", ""};
     position_file_number = 0;
     table_colours_set = false;

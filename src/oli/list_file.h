@@ -26,6 +26,9 @@ int Close_Output_List(FILE *list);
 FILE *Write_Oli_List_Head(const char *position_number, const char *title, int no_new_page);
 const char *Get_Output_List_Failed_File(void);
 const char *Get_Output_List_Failure_Reason(void);
+// After a failed Close: the file that joined the list and stayed new beside the old list
+// (its old file could not be put back); "" when every old file was kept.
+const char *Get_Output_List_New_Joined_File(void);
 // A file saved while the list is open (the sketch file) joins the list: both take their
 // places together or both stay old. 1 when no list is open (the caller finishes the save).
 struct Safe_Save;

@@ -3,16 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
-#include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/files.h"
+#include "tests/support/private_mount.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -169,9 +172,10 @@ TEST_F(Safe_Save_Test, RefusedTargets) {
     EXPECT_EQ(Begin_Safe_Save(nullptr, Target().c_str()), nullptr);
     EXPECT_TRUE(Names().empty());
 
-    // A directory in the file's place cannot be replaced.
+    // A directory in the file's place cannot be replaced: refused before anything is made.
     ASSERT_EQ(mkdir(Target().c_str(), 0755), 0);
-    EXPECT_NE(Save(Target(), "new\n"), 0);
+    EXPECT_EQ(Begin_Safe_Save(&save, Target().c_str()), nullptr);
+    EXPECT_STREQ(Safe_Save_Reason(&save), strerror(EISDIR));
     EXPECT_EQ(Names(), std::vector<std::string>{"list.INP"});
 }
 
@@ -254,6 +258,37 @@ TEST_F(Safe_Save_Test, ReadOnlyTargetIsKept) {
     chmod(Target().c_str(), 0644);
 }
 
+// On a read-only file system the save names the system's own reason, not "Permission
+// denied": for a file there (the refusal before anything is made) and for a new one.
+TEST_F(Safe_Save_Test, ReadOnlyFileSystemNamesItsReason) {
+    const std::string mount_point = dir.File("ro");
+    ASSERT_EQ(mkdir(mount_point.c_str(), 0755), 0);
+    int failed = test_files::Run_With_Private_Tmpfs(mount_point, "size=64k", [&]() {
+        const std::string file = mount_point + "/list.INP";
+        Write_File(file, "old\n");
+        if (Read_File(file) != "old\n" || !test_files::Remount_Read_Only(mount_point))
+            return (int)test_files::PRIVATE_MOUNT_UNAVAILABLE;
+        int result = 0;
+        if (OS_File_Replace_Error(file.c_str()) != EROFS)
+            result |= 1;
+        Safe_Save save;
+        if (Begin_Safe_Save(&save, file.c_str()) ||
+            strcmp(Safe_Save_Reason(&save), strerror(EROFS)) != 0)
+            result |= 2;
+        const std::string fresh = mount_point + "/new.INP";
+        if (Begin_Safe_Save(&save, fresh.c_str()) ||
+            strcmp(Safe_Save_Reason(&save), strerror(EROFS)) != 0)
+            result |= 4;
+        return result;
+    });
+    if (failed == test_files::PRIVATE_MOUNT_UNAVAILABLE)
+        GTEST_SKIP() << "no file system of its own can be mounted here";
+    ASSERT_GE(failed, 0);
+    EXPECT_EQ(failed & 1, 0) << "the file's reason";
+    EXPECT_EQ(failed & 2, 0) << "the save's reason for a file there";
+    EXPECT_EQ(failed & 4, 0) << "the save's reason for a new file";
+}
+
 // Prepared saves wait for their rename; one given up then leaves the target and no working
 // file.
 TEST_F(Safe_Save_Test, PreparedSaveCommitsOrIsGivenUp) {
@@ -274,6 +309,44 @@ TEST_F(Safe_Save_Test, PreparedSaveCommitsOrIsGivenUp) {
     EXPECT_EQ(Commit_Safe_Save(&save), 0);
     EXPECT_EQ(Read_File(Target()), "new\n");
     EXPECT_EQ(Names(), std::vector<std::string>{"list.INP"});
+}
+
+// A file put in place before others keeps its old file beside it, held against the clean-up
+// of other runs, until it is put back (byte for byte; a target that had none is removed
+// again) or dropped.
+TEST_F(Safe_Save_Test, ReplacedFileIsPutBackOrItsOldOneDropped) {
+    struct Case {
+        const char *what;
+        bool old_there, restore;
+        const char *result; // nullptr: no file
+    } cases[] = {{"put back", true, true, "old\n"},
+                 {"put back, none before", false, true, nullptr},
+                 {"dropped", true, false, "new\n"}};
+    for (const Case &c : cases) {
+        remove(Target().c_str());
+        if (c.old_there)
+            Write_File(Target(), "old\n");
+        Safe_Save save;
+        ASSERT_NE(Begin_Safe_Save(&save, Target().c_str()), nullptr) << c.what;
+        fputs("new\n", save.file);
+        ASSERT_EQ(Prepare_Safe_Save(&save), 0) << c.what;
+        ASSERT_EQ(Check_Safe_Save_Target(&save), 0) << c.what;
+        ASSERT_EQ(Rename_Safe_Save_Keeping_Old(&save), 0) << c.what;
+        EXPECT_EQ(Read_File(Target()), "new\n") << c.what;
+        EXPECT_EQ(Names().size(), c.old_there ? 2u : 1u) << c.what;
+        EXPECT_EQ(Remove_Stale_Safe_Saves(Target().c_str()), 0) << c.what; // held
+        if (c.restore)
+            EXPECT_EQ(Restore_Safe_Save(&save), 0) << c.what;
+        else
+            Drop_Safe_Save_Old(&save);
+        if (c.result) {
+            EXPECT_EQ(Read_File(Target()), c.result) << c.what;
+            EXPECT_EQ(Names(), std::vector<std::string>{"list.INP"}) << c.what;
+        } else {
+            EXPECT_TRUE(Names().empty()) << c.what;
+        }
+        EXPECT_NE(Restore_Safe_Save(&save), 0) << c.what; // nothing left to put back
+    }
 }
 
 // A save written out long before it takes its place: its record moves (the stream no longer
@@ -314,35 +387,50 @@ TEST_F(Safe_Save_Test, WrittenOutSaveMovesAndFinishesLater) {
     }
 }
 
-// What a killed run left (".<name>.XXXXXX" beside the target) is removed; a save that is
-// being written (held), other names, a link and a folder stay. Issue 45.
+// What a killed run left (".<name>.stahl-save-XXXXXX" beside the target) is removed; a save
+// that is being written (held), a user's files named like a working file of the common form
+// (".list.INP.before"), other names, a link and a folder stay.
 TEST_F(Safe_Save_Test, StaleWorkingFilesAreRemoved) {
     Write_File(Target(), "old\n");
-    for (const char *name : {".list.INP.aB3xY9", ".list.INP.000000", ".list.INP.abc12",
-                             ".list.INP.abc1234", ".list.INP.ab-123", ".list.OLI.aB3xY9",
-                             "list.INP.aB3xY9", ".xlist.INP.aB3xY9"})
+    const std::string left[] = {".list.INP.stahl-save-aB3xY9", ".list.INP.stahl-save-000000"};
+    const std::string kept[] = {
+        ".list.INP.before",             // the user's, of the form other programs use
+        ".list.INP.aB3xY9",             // another program's working file
+        ".list.INP.stahl-save-abc12",   // too short
+        ".list.INP.stahl-save-abc1234", // too long
+        ".list.INP.stahl-save-ab-123",  // not of the unique part's letters
+        ".list.OLI.stahl-save-aB3xY9",  // another target's
+        "list.INP.stahl-save-aB3xY9",   // not hidden
+        ".xlist.INP.stahl-save-aB3xY9",
+        ".list.INP.stahl-save-aB3xY9.before"};
+    for (const std::string &name : left)
         Write_File(dir.File(name), "left\n");
-    ASSERT_EQ(symlink(Target().c_str(), dir.File(".list.INP.link12").c_str()), 0);
-    ASSERT_EQ(mkdir(dir.File(".list.INP.fold12").c_str(), 0755), 0);
+    for (const std::string &name : kept)
+        Write_File(dir.File(name), "kept\n");
+    ASSERT_EQ(symlink(Target().c_str(), dir.File(".list.INP.stahl-save-link12").c_str()), 0);
+    ASSERT_EQ(mkdir(dir.File(".list.INP.stahl-save-fold12").c_str(), 0755), 0);
     Safe_Save running;
     ASSERT_NE(Begin_Safe_Save(&running, Target().c_str()), nullptr);
     fputs("new\n", running.file);
+    std::string working = Path_File_Name(running.working);
+    EXPECT_EQ(working.rfind(".list.INP.stahl-save-", 0), 0u) << working;
 
     EXPECT_EQ(Remove_Stale_Safe_Saves(Target().c_str()), 2);
-    std::string working = Path_File_Name(running.working);
-    std::vector<std::string> expected = {".list.INP.ab-123", ".list.INP.abc12",
-                                         ".list.INP.abc1234", ".list.INP.fold12",
-                                         ".list.INP.link12", ".list.OLI.aB3xY9",
-                                         ".xlist.INP.aB3xY9", "list.INP",
-                                         "list.INP.aB3xY9", working};
+    std::vector<std::string> expected(std::begin(kept), std::end(kept));
+    for (const char *name : {".list.INP.stahl-save-fold12", ".list.INP.stahl-save-link12",
+                             "list.INP"})
+        expected.push_back(name);
+    expected.push_back(working);
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Names(), expected);
+    for (const std::string &name : kept)
+        EXPECT_EQ(Read_File(dir.File(name)), "kept\n") << name;
     // Prepared and closed, it is still held until its rename.
     ASSERT_EQ(Prepare_Safe_Save(&running), 0);
     EXPECT_EQ(Remove_Stale_Safe_Saves(Target().c_str()), 0);
     EXPECT_EQ(Commit_Safe_Save(&running), 0);
     EXPECT_EQ(Read_File(Target()), "new\n");
-    EXPECT_EQ(Read_File(dir.File(".list.INP.link12")), "new\n"); // the link was not followed
+    EXPECT_EQ(Read_File(dir.File(".list.INP.stahl-save-link12")), "new\n"); // not followed
     EXPECT_EQ(Remove_Stale_Safe_Saves(nullptr), 0);
 }
 

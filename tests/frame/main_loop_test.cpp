@@ -220,6 +220,40 @@ TEST_F(Main_Loop, ListThatCannotBeWrittenIsReported) {
     rmdir(List().c_str());
 }
 
+// A list whose rename fails after the sketch file took its place: the box says the old list
+// stays, and names the sketch file as the new one only where its old file could not be put
+// back.
+TEST_F(Main_Loop, ListFailureBoxSaysWhatIsOnDisk) {
+    const std::string sketch = Stem() + "0001.SPF";
+    for (long keep_fault : {0L, 1L}) {
+        Write_Input(1, LOAD_KIND_FACE_EC3, 1);
+        test_files::Write_File(sketch, "old sketch\n");
+        Reset_Safe_Save();
+        Set_Safe_Save_Fault(SAFE_SAVE_RENAME, 2);
+        Add_Safe_Save_Fault(SAFE_SAVE_KEEP, keep_fault);
+        Clear_Platform_Calls();
+        Push_Scripted_Line(Click_View);
+        Finish(0);
+        EXPECT_EQ(Run(), 0) << keep_fault;
+        Reset_Safe_Save();
+        Release_Program_State();
+        EXPECT_EQ(Titled("Schreibfehler"), 1) << keep_fault;
+        EXPECT_EQ(Count_Platform_Calls("Quick_OLI_View"), 0) << keep_fault;
+        const bool sketch_new = test_files::Read_File(sketch) != "old sketch\n";
+        EXPECT_EQ(sketch_new, keep_fault != 0) << keep_fault;
+        auto messages = [&](const std::string &text) {
+            const std::string call = "Fill_Message(\"" + text + "\")";
+            int n = 0;
+            for (const std::string &c : Platform_Calls())
+                n += c == call;
+            return n;
+        };
+        EXPECT_EQ(messages("Die Skizzendatei ist bereits die neue:"), sketch_new ? 1 : 0)
+            << keep_fault;
+        EXPECT_EQ(messages(sketch), sketch_new ? 1 : 0) << keep_fault;
+    }
+}
+
 // "speichern und beenden" saves the input file first: a save that fails leaves the old list
 // as it was (never a list of edits the file does not hold). A list that then cannot be
 // written (here read-only) is reported and the window stays open, the input file saved.

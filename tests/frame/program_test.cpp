@@ -389,13 +389,9 @@ TEST_F(Refresh_Files, EveryFailingStepKeepsTheOldListAndSketch) {
             failures++;
             std::string list = test_files::Read_File(List());
             std::string sketch = test_files::Read_File(Sketch());
-            if (c.step == SAFE_SAVE_RENAME && k == 2) {
-                // The sketch took its place just before the list's rename failed: the one
-                // step that leaves the two apart (as a kill between the renames would).
-                EXPECT_EQ(sketch, new_sketch) << at;
-            } else {
-                EXPECT_EQ(sketch, old_sketch) << at;
-            }
+            // Also where the sketch took its place just before the list's rename failed: its
+            // old file is put back.
+            EXPECT_EQ(sketch, old_sketch) << at;
             EXPECT_EQ(list, old_list) << at;
             EXPECT_EQ(status, REFRESH_LIST_NOT_WRITTEN) << at;
             EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << at << ": " << err;
@@ -443,6 +439,97 @@ TEST_F(Refresh_Files, FullDiskOrReadOnlyFilesKeepBoth) {
     }
 }
 
+// A folder in the list's place, and a list whose rename fails after the sketch file took its
+// place: the sketch file keeps its old bytes (put back), and the line on standard error says
+// what is on disk. Only where the old sketch file cannot be kept for its putting back does the
+// line name the sketch file as the new one.
+TEST_F(Refresh_Files, ListThatCannotTakeItsPlaceKeepsTheSketch) {
+    ASSERT_EQ(Refresh(), 1) << err;
+    const std::string new_sketch = test_files::Read_File(Sketch());
+    struct Case {
+        const char *what;
+        bool folder;
+        long keep_fault; // the keeping of the old sketch file fails
+        bool sketch_new;
+        std::string reason;
+    } cases[] = {
+        {"a folder in the list's place", true, 0, false, strerror(EISDIR)},
+        {"the list's rename fails", false, 0, false, strerror(EIO)},
+        {"the list's rename fails, the old sketch not kept", false, 1, true, strerror(EIO)},
+    };
+    for (const Case &c : cases) {
+        Write_Old_Files();
+        if (c.folder) {
+            remove(List().c_str());
+            ASSERT_EQ(mkdir(List().c_str(), 0755), 0);
+        }
+        const std::vector<std::string> names = All_Names(Work());
+        Reset_Safe_Save();
+        if (!c.folder)
+            Set_Safe_Save_Fault(SAFE_SAVE_RENAME, 2);
+        Add_Safe_Save_Fault(SAFE_SAVE_KEEP, c.keep_fault);
+        EXPECT_EQ(Refresh(), REFRESH_LIST_NOT_WRITTEN) << c.what;
+        Reset_Safe_Save();
+        EXPECT_EQ(test_files::Read_File(Sketch()), c.sketch_new ? new_sketch : old_sketch)
+            << c.what;
+        EXPECT_EQ(All_Names(Work()), names) << c.what;
+        const std::string head = "stahl_ec3: cannot write " + List() + ": " + c.reason;
+        EXPECT_EQ(err, c.sketch_new ? head + "; the old output list is kept, but the sketch "
+                                             "file " + Sketch() +
+                                          " is the new one: its old file could not be put "
+                                          "back\n"
+                                    : head + "; the old output list and sketch file are kept\n")
+            << c.what;
+        if (c.folder)
+            rmdir(List().c_str());
+        else
+            EXPECT_EQ(test_files::Read_File(List()), old_list) << c.what;
+    }
+}
+
+// STAHL_LIST_PDF=1: a PDF that cannot be saved (its flush to disk or its rename fails, it is
+// read-only) keeps the older PDF byte for byte and leaves no working file; the refresh, whose
+// list was written, ends as usual and says in one line on standard error why there is no new
+// PDF.
+TEST_F(Refresh_Files, PdfThatCannotBeSavedKeepsTheOlderPdfAndSaysWhy) {
+    setenv("STAHL_LIST_PDF", "1", 1);
+    const std::string pdf = Stem() + "_01.pdf";
+    ASSERT_EQ(Refresh(), 1) << err;
+    ASSERT_EQ(err, "");
+    const std::string new_list = test_files::Read_File(List());
+    const std::vector<std::string> names = All_Names(Work());
+    ASSERT_EQ(std::count(names.begin(), names.end(), "POS1_01.pdf"), 1);
+    const std::string older = "%PDF-1.5 older\n%%EOF\n";
+    struct Case {
+        const char *what;
+        Safe_Save_Step step;
+        long count; // the list's and the sketch file's steps come first
+        bool read_only;
+        std::string reason;
+    } cases[] = {
+        {"the PDF's flush to disk", SAFE_SAVE_SYNC, 3, false, strerror(EIO)},
+        {"the PDF's rename", SAFE_SAVE_RENAME, 3, false, strerror(EIO)},
+        {"a read-only PDF", SAFE_SAVE_WRITE, 0, true, strerror(EACCES)},
+    };
+    for (const Case &c : cases) {
+        Write_Old_Files();
+        test_files::Write_File(pdf, older);
+        chmod(pdf.c_str(), c.read_only ? 0444 : 0644);
+        Reset_Safe_Save();
+        Set_Safe_Save_Fault(c.step, c.count);
+        EXPECT_EQ(Refresh(), 1) << c.what;
+        EXPECT_EQ(c.count == 0 || Safe_Save_Fault_Met(), true) << c.what;
+        Reset_Safe_Save();
+        EXPECT_TRUE(test_files::Read_File(List()) == new_list) << c.what;
+        EXPECT_TRUE(test_files::Read_File(pdf) == older) << c.what;
+        EXPECT_EQ(All_Names(Work()), names) << c.what;
+        EXPECT_EQ(err, "stahl_ec3: no PDF of " + List() + ": cannot write " + pdf + ": " +
+                           c.reason + "\n")
+            << c.what;
+        chmod(pdf.c_str(), 0644);
+    }
+}
+
 // Every failing step of saving the input file keeps its old bytes and shows the
 // "Schreibfehler" box. Issue 45.
 TEST_F(Refresh_Files, EveryFailingStepOfTheInputSaveKeepsTheOldFile) {
@@ -474,12 +561,16 @@ TEST_F(Refresh_Files, EveryFailingStepOfTheInputSaveKeepsTheOldFile) {
 }
 
 // The working files a killed run left beside the position's input file, list and sketch
-// file go with the next run; those of other positions and other names stay. Issue 45.
+// file go with the next run; those of other positions and other names stay, the user's own
+// ".POS1_01.INP.before" and another program's working files of the common form too.
 TEST_F(Refresh_Files, NextRunRemovesWorkingFilesOfAKilledOne) {
-    const std::vector<std::string> stale = {".POS1_01.INP.k1LLd0", ".POS1_01.OLI.k1LLd0",
-                                            ".POS10001.SPF.k1LLd0"};
-    const std::vector<std::string> others = {".POS1_02.OLI.k1LLd0", ".POS10002.SPF.k1LLd0",
-                                             ".POS1_01.OLI.k1LLd", ".POS1_01.OLI~"};
+    const std::vector<std::string> stale = {".POS1_01.INP.stahl-save-k1LLd0",
+                                            ".POS1_01.OLI.stahl-save-k1LLd0",
+                                            ".POS10001.SPF.stahl-save-k1LLd0"};
+    const std::vector<std::string> others = {
+        ".POS1_02.OLI.stahl-save-k1LLd0", ".POS10002.SPF.stahl-save-k1LLd0",
+        ".POS1_01.OLI.stahl-save-k1LLd",  ".POS1_01.OLI~",
+        ".POS1_01.INP.before",            ".POS1_01.OLI.k1LLd0"};
     for (const std::string &name : stale)
         test_files::Write_File(Work() + "/" + name, "cut");
     for (const std::string &name : others)

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -248,9 +251,9 @@ TEST_F(List_Head, Older_Head) {
 }
 
 // A file saved while the list is open joins it and takes its place with the list; a
-// failure of either keeps both old files and names the one that failed. Only a failed
-// rename of the list itself (after the joined file's) leaves the joined file new.
-// Issue 45.
+// failure of either keeps both old files and names the one that failed. A failed rename of
+// the list itself (after the joined file's) puts the old joined file back; only where that
+// cannot be done (not kept, or not put back) the joined file stays new, and is named.
 TEST_F(List_Head, Joined_File_Takes_Its_Place_With_The_List) {
     Exec_Dir exec(nullptr);
     const std::string joined_path = dir.File("POS0001.SPF");
@@ -258,22 +261,36 @@ TEST_F(List_Head, Joined_File_Takes_Its_Place_With_The_List) {
         const char *what;
         Safe_Save_Step step;
         long count;
+        long keep_fault; // the keeping of the old joined file (1) or its putting back (2)
+        bool old_joined; // a joined file there before
         bool joined_new, list_new;
-        std::string failed;
+        std::string failed, new_joined;
     } cases[] = {
-        {"no fault", SAFE_SAVE_WRITE, 0, true, true, ""},
-        {"joined file's write", SAFE_SAVE_WRITE, 1, false, false, joined_path},
-        {"list's write", SAFE_SAVE_WRITE, 2, false, false, List_Path()},
-        {"joined file's flush to disk", SAFE_SAVE_SYNC, 1, false, false, joined_path},
-        {"list's close", SAFE_SAVE_CLOSE, 2, false, false, List_Path()},
-        {"joined file's rename", SAFE_SAVE_RENAME, 1, false, false, joined_path},
-        {"list's rename", SAFE_SAVE_RENAME, 2, true, false, List_Path()},
+        {"no fault", SAFE_SAVE_WRITE, 0, 0, true, true, true, "", ""},
+        {"no fault, no old joined file", SAFE_SAVE_WRITE, 0, 0, false, true, true, "", ""},
+        {"joined file's write", SAFE_SAVE_WRITE, 1, 0, true, false, false, joined_path, ""},
+        {"list's write", SAFE_SAVE_WRITE, 2, 0, true, false, false, List_Path(), ""},
+        {"joined file's flush to disk", SAFE_SAVE_SYNC, 1, 0, true, false, false, joined_path,
+         ""},
+        {"list's close", SAFE_SAVE_CLOSE, 2, 0, true, false, false, List_Path(), ""},
+        {"joined file's rename", SAFE_SAVE_RENAME, 1, 0, true, false, false, joined_path, ""},
+        {"list's rename", SAFE_SAVE_RENAME, 2, 0, true, false, false, List_Path(), ""},
+        {"list's rename, no old joined file", SAFE_SAVE_RENAME, 2, 0, false, false, false,
+         List_Path(), ""},
+        {"list's rename, old joined file not kept", SAFE_SAVE_RENAME, 2, 1, true, true, false,
+         List_Path(), joined_path},
+        {"list's rename, old joined file not put back", SAFE_SAVE_RENAME, 2, 2, true, true,
+         false, List_Path(), joined_path},
+        {"no fault, old joined file not kept", SAFE_SAVE_WRITE, 0, 1, true, true, true, "", ""},
     };
     for (const Case &c : cases) {
         Write_File(List_Path(), "old list\n");
-        Write_File(joined_path, "old sketch\n");
+        remove(joined_path.c_str());
+        if (c.old_joined)
+            Write_File(joined_path, "old sketch\n");
         Reset_Safe_Save();
         Set_Safe_Save_Fault(c.step, c.count);
+        Add_Safe_Save_Fault(SAFE_SAVE_KEEP, c.keep_fault);
         FILE *list = Open_Output_List("1", "T", 1, 6.0, 0);
         ASSERT_NE(list, nullptr);
         Safe_Save sketch;
@@ -281,22 +298,55 @@ TEST_F(List_Head, Joined_File_Takes_Its_Place_With_The_List) {
         fputs("new sketch\n", sketch.file);
         EXPECT_EQ(Join_Output_List(&sketch), 0);
         EXPECT_EQ(Close_Output_List(list), c.failed.empty() ? 0 : 1) << c.what;
-        EXPECT_EQ(Read_File(joined_path), c.joined_new ? "new sketch\n" : "old sketch\n")
+        const char *old_joined = c.old_joined ? "old sketch\n" : "";
+        EXPECT_EQ(Read_File(joined_path), c.joined_new ? "new sketch\n" : old_joined)
             << c.what;
         EXPECT_EQ(List_Text() == "old list\n", !c.list_new) << c.what;
         EXPECT_EQ(Get_Output_List_Failed_File(), c.failed) << c.what;
         EXPECT_EQ(std::string(Get_Output_List_Failure_Reason()).empty(), c.failed.empty())
             << c.what;
+        EXPECT_EQ(Get_Output_List_New_Joined_File(), c.new_joined) << c.what;
+        const bool joined_there = c.old_joined || c.joined_new;
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path),
                                 std::filesystem::directory_iterator()),
-                  2)
-            << c.what; // no working file stays
+                  joined_there ? 2 : 1)
+            << c.what; // no working file stays, nor the old joined file's second name
     }
     // Without an open list the caller finishes the save itself.
     Safe_Save alone;
     ASSERT_NE(Begin_Safe_Save(&alone, joined_path.c_str()), nullptr);
     EXPECT_EQ(Join_Output_List(&alone), 1);
     EXPECT_EQ(Finish_Safe_Save(&alone), 0);
+}
+
+// A folder (or a read-only file) that takes the list's place while the list is written is
+// found before anything is renamed: the joined file keeps its old text, the failure names
+// the list and the system's reason.
+TEST_F(List_Head, Target_That_Became_A_Folder_Keeps_The_Joined_File) {
+    Exec_Dir exec(nullptr);
+    const std::string joined_path = dir.File("POS0001.SPF");
+    Write_File(List_Path(), "old list\n");
+    Write_File(joined_path, "old sketch\n");
+    FILE *list = Open_Output_List("1", "T", 1, 6.0, 0);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(remove(List_Path().c_str()), 0);
+    ASSERT_EQ(mkdir(List_Path().c_str(), 0755), 0);
+    Safe_Save sketch;
+    ASSERT_NE(Begin_Safe_Save(&sketch, joined_path.c_str()), nullptr);
+    fputs("new sketch\n", sketch.file);
+    EXPECT_EQ(Join_Output_List(&sketch), 0);
+    EXPECT_EQ(Close_Output_List(list), 1);
+    EXPECT_EQ(Read_File(joined_path), "old sketch\n");
+    EXPECT_EQ(Get_Output_List_Failed_File(), List_Path());
+    EXPECT_STREQ(Get_Output_List_Failure_Reason(), strerror(EISDIR));
+    EXPECT_STREQ(Get_Output_List_New_Joined_File(), "");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path),
+                            std::filesystem::directory_iterator()),
+              2); // the folder and the old sketch file
+    // A folder there from the start: the list is not even begun.
+    EXPECT_EQ(Open_Output_List("1", "T", 1, 6.0, 0), nullptr);
+    EXPECT_STREQ(Get_Output_List_Failure_Reason(), strerror(EISDIR));
+    rmdir(List_Path().c_str());
 }
 
 // A read-only list is not opened; the failure names it and says why.

@@ -8,45 +8,53 @@
 // The working file is held (a lock) from its making until it is renamed or removed. A run
 // killed in between leaves it behind unheld; the next run of the position removes such
 // files (Remove_Stale_Safe_Saves) and leaves alone those another run is writing.
-#include "base/safe_save.h"
+#include "platform/safe_save.h"
 
 #include <cerrno>
 #include <cstring>
 
 #include "platform/files.h"
 
-// The test hooks: the space limit (-1: none) and the failing step.
+// The test hooks: the space limit (-1: none) and the failing step of each kind.
 static long save_space = -1;
-static Safe_Save_Step fault_step = SAFE_SAVE_WRITE;
-static long fault_count = 0;
-static long fault_seen = 0; // steps of fault_step seen since the fault was set (writes too)
+static long fault_count[SAFE_SAVE_STEPS]; // 0: none
+static long fault_seen[SAFE_SAVE_STEPS];  // steps of the kind seen since its fault was set
 
 void Set_Safe_Save_Space(long bytes) {
     save_space = bytes < 0 ? -1 : bytes;
 }
 
+void Add_Safe_Save_Fault(Safe_Save_Step step, long count) {
+    if (step < 0 || step >= SAFE_SAVE_STEPS)
+        return;
+    fault_count[step] = count < 0 ? 0 : count;
+    fault_seen[step] = 0;
+}
+
 void Set_Safe_Save_Fault(Safe_Save_Step step, long count) {
-    fault_step = step;
-    fault_count = count < 0 ? 0 : count;
-    fault_seen = 0;
+    memset(fault_count, 0, sizeof fault_count);
+    memset(fault_seen, 0, sizeof fault_seen);
+    Add_Safe_Save_Fault(step, count);
 }
 
 int Safe_Save_Fault_Met(void) {
-    return fault_count > 0 && fault_seen >= fault_count;
+    for (int step = 0; step < SAFE_SAVE_STEPS; step++)
+        if (fault_count[step] > 0 && fault_seen[step] >= fault_count[step])
+            return 1;
+    return 0;
 }
 
 void Reset_Safe_Save(void) {
     save_space = -1;
-    fault_step = SAFE_SAVE_WRITE;
-    fault_count = 0;
-    fault_seen = 0;
+    memset(fault_count, 0, sizeof fault_count);
+    memset(fault_seen, 0, sizeof fault_seen);
 }
 
 // Whether this step is the one the test hook fails (the writes are counted by the stream).
 static bool _Injected(Safe_Save_Step step) {
-    if (fault_count == 0 || step != fault_step)
+    if (fault_count[step] == 0)
         return false;
-    return ++fault_seen == fault_count;
+    return ++fault_seen[step] == fault_count[step];
 }
 
 static void _Fail(Safe_Save *save, int error) {
@@ -65,12 +73,34 @@ static void _Drop_Working_File(Safe_Save *save) {
     save->hold = -1;
 }
 
-// The working file is hidden: ".<name>.XXXXXX" beside the target.
+// The name of path after its last separator.
+static const char *_File_Name(const char *path) {
+    const char *last = strrchr(path, OS_PATH_SEPARATOR);
+    return last ? last + 1 : path;
+}
+
+// The folder of path ("/" for a name in the root, "." for a name without a folder); 0 when
+// it fit into size bytes.
+static int _Folder(char *out, size_t size, const char *path) {
+    const char *last = strrchr(path, OS_PATH_SEPARATOR);
+    const char *from = last ? path : ".";
+    size_t length = !last ? 1 : last == path ? 1 : (size_t)(last - path);
+    if (length + 1 > size)
+        return 1;
+    memcpy(out, from, length);
+    out[length] = '\0';
+    return 0;
+}
+
+// The working file is hidden beside the target, ".<name>.stahl-save-XXXXXX": a form of this
+// program's own, so that the clean-up after a killed run takes none of the user's files
+// (".POS1_01.INP.before") and none of another program's (".<name>.XXXXXX" is a common form).
+constexpr int Working_Prefix_Extra = 13; // "." before the name, ".stahl-save-" after it
 static int _Working_Prefix(const char *path, char *directory, size_t directory_size,
                            char *prefix, size_t prefix_size) {
-    const char *name = Path_File_Name(path);
-    if (!*name || Path_Directory(directory, (int)directory_size, path) != 0 ||
-        snprintf(prefix, prefix_size, ".%s.", name) >= (int)prefix_size)
+    const char *name = _File_Name(path);
+    if (!*name || _Folder(directory, directory_size, path) != 0 ||
+        snprintf(prefix, prefix_size, ".%s.stahl-save-", name) >= (int)prefix_size)
         return 1;
     return 0;
 }
@@ -79,29 +109,27 @@ FILE *Begin_Safe_Save(Safe_Save *save, const char *path) {
     if (!save)
         return nullptr;
     memset(save, 0, sizeof *save);
-    save->hold = -1;
+    save->hold = save->kept_hold = -1;
     if (!path || !*path || strlen(path) >= sizeof save->target) {
         save->error = ENAMETOOLONG;
         return nullptr;
     }
     strcpy(save->target, path); // named in a report also when the save cannot begin
-    char directory[Component_Path_Max + 1];
-    char prefix[Component_Path_Max + 3];
+    char directory[Safe_Save_Path_Max + 1];
+    char prefix[Safe_Save_Path_Max + Working_Prefix_Extra + 1];
     if (_Working_Prefix(path, directory, sizeof directory, prefix, sizeof prefix) != 0) {
         save->error = EINVAL;
         return nullptr;
     }
     // A file its owner made read-only is kept from being replaced, as it would be from
-    // being written in place.
-    if (OS_Is_Read_Only_File(path)) {
-        save->error = EACCES;
+    // being written in place; a folder cannot be replaced at all.
+    if ((save->error = OS_File_Replace_Error(path)) != 0)
         return nullptr;
-    }
     unsigned mode;
     if (OS_File_Mode(path, &mode) != 0)
         mode = OS_New_File_Mode();
-    OS_Write_Faults faults = {save_space, fault_step == SAFE_SAVE_WRITE ? fault_count : 0,
-                              &fault_seen};
+    OS_Write_Faults faults = {save_space, fault_count[SAFE_SAVE_WRITE],
+                              &fault_seen[SAFE_SAVE_WRITE]};
     bool hooked = faults.space >= 0 || faults.failing_write > 0;
     errno = 0;
     save->file = OS_Create_Held_Unique_File(directory, prefix, mode, hooked ? &faults : nullptr,
@@ -206,9 +234,75 @@ int Rename_Safe_Save(Safe_Save *save) {
     return 0;
 }
 
+int Check_Safe_Save_Target(Safe_Save *save) {
+    if (!save || !save->prepared)
+        return 1;
+    int error = OS_File_Replace_Error(save->target);
+    if (error == 0)
+        return 0;
+    _Fail(save, error);
+    _Drop_Working_File(save);
+    return 1;
+}
+
+/*
+ * The old file gets a second name (a hard link) before the new one takes its place, so that
+ * the rename back restores it whole and atomically. A kill in between leaves that name
+ * unheld, and the next run removes it like any working file.
+ */
+int Rename_Safe_Save_Keeping_Old(Safe_Save *save) {
+    if (!save || !save->prepared)
+        return 1;
+    save->kept[0] = 0;
+    save->kept_hold = -1;
+    char directory[Safe_Save_Path_Max + 1];
+    char prefix[Safe_Save_Path_Max + Working_Prefix_Extra + 1];
+    int error = EIO;
+    if (!_Injected(SAFE_SAVE_KEEP) &&
+        _Working_Prefix(save->target, directory, sizeof directory, prefix, sizeof prefix) == 0)
+        error = OS_Link_Held_Unique_Name(save->target, directory, prefix, save->kept,
+                                         sizeof save->kept, &save->kept_hold);
+    save->had_old = error != ENOENT; // a target that cannot be linked counts as there
+    if (error != 0)
+        save->kept[0] = 0;
+    if (Rename_Safe_Save(save) != 0) {
+        Drop_Safe_Save_Old(save);
+        return 1;
+    }
+    save->replaced = 1;
+    return 0;
+}
+
+int Restore_Safe_Save(Safe_Save *save) {
+    if (!save || !save->replaced)
+        return 1;
+    int failed = 1;
+    if (!_Injected(SAFE_SAVE_KEEP)) {
+        if (save->kept[0])
+            failed = rename(save->kept, save->target) != 0;
+        else if (!save->had_old)
+            failed = remove(save->target) != 0;
+    }
+    if (!failed)
+        save->kept[0] = 0; // back under its own name
+    Drop_Safe_Save_Old(save);
+    return failed;
+}
+
+void Drop_Safe_Save_Old(Safe_Save *save) {
+    if (!save || (!save->replaced && !save->kept[0]))
+        return; // nothing kept (its lock field may not be set)
+    if (save->kept[0])
+        remove(save->kept);
+    save->kept[0] = 0;
+    OS_Release_Hold(save->kept_hold);
+    save->kept_hold = -1;
+    save->replaced = 0;
+}
+
 void Sync_Safe_Save_Folder(const Safe_Save *save) {
-    char directory[Component_Path_Max + 1];
-    if (save && Path_Directory(directory, sizeof directory, save->target) == 0)
+    char directory[Safe_Save_Path_Max + 1];
+    if (save && _Folder(directory, sizeof directory, save->target) == 0)
         OS_Sync_Directory(directory); // the new name on disk too; the file is whole either way
 }
 
@@ -244,10 +338,10 @@ const char *Safe_Save_Reason(const Safe_Save *save) {
 }
 
 int Remove_Stale_Safe_Saves(const char *path) {
-    if (!path || !*path || strlen(path) > Component_Path_Max)
+    if (!path || !*path || strlen(path) > Safe_Save_Path_Max)
         return 0;
-    char directory[Component_Path_Max + 1];
-    char prefix[Component_Path_Max + 3];
+    char directory[Safe_Save_Path_Max + 1];
+    char prefix[Safe_Save_Path_Max + Working_Prefix_Extra + 1];
     if (_Working_Prefix(path, directory, sizeof directory, prefix, sizeof prefix) != 0)
         return 0;
     return OS_Remove_Unheld_Unique_Files(directory, prefix);

@@ -1,0 +1,102 @@
+// Safe save: every file the program rewrites (input file, output list, sketch file,
+// national-annex sets, text files changed in place) is written into a new file of a unique
+// name in the target's folder and takes the target's place by rename only when every
+// write, the flush, the flush to disk and the close succeeded. On any failure the old file
+// stays as it was; a saved file keeps the old file's permission bits (a new one gets those
+// of any new file). A target that is read-only is not replaced.
+#pragma once
+#include <cstdio>
+
+// Longest path of a file saved, without the terminator.
+enum { Safe_Save_Path_Max = 260 };
+
+struct Safe_Save {
+    FILE *file;                            // write into it between Begin and Prepare
+    int failed;                            // set by the caller to give the save up
+    int error;                             // errno of the step that failed; 0 while none
+    int hold;                              // the working file's lock (Begin sets it)
+    int written;                           // written whole and closed, not yet flushed to disk
+    int prepared;                          // written whole, on disk and closed, not yet renamed
+    char target[Safe_Save_Path_Max + 1];   // the file to replace (also after a failed Begin)
+    char working[Safe_Save_Path_Max + 24]; // the new file beside it
+    // Renamed in place by Rename_Safe_Save_Keeping_Old, its old file kept for a putting back:
+    int replaced;                       // in place, not yet restored or dropped
+    int had_old;                        // something stood in the target's place before
+    int kept_hold;                      // the kept old file's lock
+    char kept[Safe_Save_Path_Max + 24]; // the old file's working name; "" when it was not kept
+};
+
+// Opens the working file ".<name>.stahl-save-XXXXXX" beside path, held against the cleaner
+// of other runs; the stream to write into, or nullptr when none can be made or the target is
+// read-only (nothing has changed then, nothing needs finishing, and error says why).
+FILE *Begin_Safe_Save(Safe_Save *save, const char *path);
+// Checks every write, flushes the file to disk, closes it and renames it over the target;
+// 0 when the target was replaced, non-zero otherwise (the working file removed, the target
+// untouched). Also gives up a save whose failed flag the caller set.
+int Finish_Safe_Save(Safe_Save *save);
+// The two halves of Finish_Safe_Save, for files that are to take their places together:
+// Prepare checks, flushes, syncs and closes (0 when the working file is whole on disk; else
+// it is removed), Commit renames a prepared file over its target (0 when replaced; else it
+// is removed).
+int Prepare_Safe_Save(Safe_Save *save);
+int Commit_Safe_Save(Safe_Save *save);
+// Flushes the stream and has the system start writing the working file to disk without
+// waiting for it, so that the flushes to disk of files that take their places together wait
+// for their writing once. A failure shows at Prepare.
+void Start_Safe_Save_Writeback(Safe_Save *save);
+// The first half of Prepare for a file finished long before it takes its place: checks,
+// flushes and closes the stream and starts the writing to disk (0 when the working file is
+// whole; else it is removed); Prepare later only waits for the writing. The record may then
+// be moved: the stream no longer refers to it.
+int Write_Out_Safe_Save(Safe_Save *save);
+// Commit_Safe_Save in two halves, for files put in place together: Rename puts a prepared
+// file in place (0 when replaced; else it is removed), Sync_Safe_Save_Folder writes the
+// names of its target's folder to disk, once after the last rename into that folder.
+int Rename_Safe_Save(Safe_Save *save);
+void Sync_Safe_Save_Folder(const Safe_Save *save);
+// For files put in place together, before the first of them is renamed: 0 when the prepared
+// file can still take its target's place (no folder, no read-only file came there in the
+// meantime); else it is removed and error says why.
+int Check_Safe_Save_Target(Safe_Save *save);
+// Rename_Safe_Save for a file put in place before others: the old file stays beside the new
+// one under a working name, held, until Restore_Safe_Save puts it back (a later file failed)
+// or Drop_Safe_Save_Old removes it (all are in place). 0 when replaced. Where the old file
+// cannot be kept (a file system without hard links) the file is replaced all the same, and
+// Restore_Safe_Save fails.
+int Rename_Safe_Save_Keeping_Old(Safe_Save *save);
+// Puts the old file back over the new one (a target that had none is removed again); 0 when
+// the target is as it was before the save, else the new file stays in its place.
+int Restore_Safe_Save(Safe_Save *save);
+void Drop_Safe_Save_Old(Safe_Save *save);
+// Gives the save up, open or prepared: the working file is removed, the target stays.
+void Cancel_Safe_Save(Safe_Save *save);
+// Why the save failed, in the system's words; "" while it has not.
+const char *Safe_Save_Reason(const Safe_Save *save);
+
+// Removes the working files of path's saves that a killed run left beside it (none that a
+// running save holds); the number removed.
+int Remove_Stale_Safe_Saves(const char *path);
+
+// Test hooks. The writes of every later save fail, as on a full disk, once bytes bytes
+// are written into its working file; -1 (the start value) for no limit.
+void Set_Safe_Save_Space(long bytes);
+// The count-th (from 1) step of its kind in the later saves fails, counted over every save
+// from this call on: a write into a working file, the flush of the stream, the flush to
+// disk, the close, the rename, or the keeping of an old file and its putting back (each one
+// step). count 0: none. Set_Safe_Save_Fault clears the faults set before; Add_Safe_Save_Fault
+// sets one more beside them, of another kind.
+enum Safe_Save_Step {
+    SAFE_SAVE_WRITE,
+    SAFE_SAVE_FLUSH,
+    SAFE_SAVE_SYNC,
+    SAFE_SAVE_CLOSE,
+    SAFE_SAVE_RENAME,
+    SAFE_SAVE_KEEP,
+    SAFE_SAVE_STEPS
+};
+void Set_Safe_Save_Fault(Safe_Save_Step step, long count);
+void Add_Safe_Save_Fault(Safe_Save_Step step, long count);
+// Non-zero once a step set by Set_ or Add_Safe_Save_Fault has failed.
+int Safe_Save_Fault_Met(void);
+// Test support: no space limit and no fault, as at program start.
+void Reset_Safe_Save(void);
