@@ -433,6 +433,18 @@ static void _Report_List_Failure(void) {
     Draw_Message();
 }
 
+// "plotten" without the plan-editing tool: the list is written, but nothing shows that.
+static void _Report_Missing_Plan_Editor(const char *list) {
+    Init_Message();
+    Set_Message_Title("plotten");
+    Fill_Message("Das YRD-Werkzeug");
+    Fill_Message("- Planbearbeitung -");
+    Fill_Message("ist nicht installiert!");
+    Fill_Message("Die Liste wurde geschrieben:");
+    Fill_Message(list);
+    Draw_Message();
+}
+
 // View, print or plan editing: the list is written first. A list that could not be
 // written is reported and goes nowhere: an older list under its name would be taken for
 // the current one.
@@ -450,6 +462,8 @@ static void _Run_List_Command(int code) {
         Quick_OLI_View(program.component_id, path);
     else if (code == COMMAND_PRINT)
         Quick_OLI_Print(program.component_id, path);
+    else if (!Is_Tool_Installed(&Plan_Editing_Tool))
+        _Report_Missing_Plan_Editor(path);
     else
         Hand_Over_To_Plan_Editor(program.component_id);
 }

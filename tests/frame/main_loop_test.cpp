@@ -196,6 +196,29 @@ TEST_F(Main_Loop, PlotWritesTheListAndStartsThePlanEditor) {
     EXPECT_EQ(Count_Platform_Calls("Quick_OLI_View") + Count_Platform_Calls("Quick_OLI_Print"), 0);
 }
 
+// "plotten" where the plan-editing tool is not installed: the list is written, and a box names
+// the tool and the list instead of nothing happening. Issue 64.
+TEST_F(Main_Loop, PlotWithoutThePlanEditorSaysSo) {
+    Write_Input(1, LOAD_KIND_FACE_EC3, 1);
+    Push_Scripted_Line(Click_Plot);
+    Finish(0);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_FALSE(test_files::Read_File(List()).empty());
+    EXPECT_EQ(Count_Platform_Calls("YRDSpawnv"), 0);
+    EXPECT_EQ(Titled("plotten"), 1);
+    std::vector<std::string> lines;
+    for (const std::string &call : Platform_Calls())
+        if (call.rfind("Fill_Message(", 0) == 0)
+            lines.push_back(call);
+    auto shown = [&](const std::string &text) {
+        return std::find(lines.begin(), lines.end(), "Fill_Message(\"" + text + "\")") !=
+               lines.end();
+    };
+    EXPECT_TRUE(shown("- Planbearbeitung -"));
+    EXPECT_TRUE(shown("ist nicht installiert!"));
+    EXPECT_TRUE(shown(List()));
+}
+
 // Breaking the notice off writes and shows nothing; the next view asks no more.
 TEST_F(Main_Loop, NoticeBrokenOffListsNothing) {
     Write_Input(11, LOAD_KIND_FACE_EC3, 1);
