@@ -598,6 +598,7 @@ static void _View_Pages(const char *title, const Page_Book *book) {
     g_signal_connect(v.canvas, "size-allocate", G_CALLBACK(_Viewer_Canvas_Sized), &v);
     g_signal_connect(v.scroller, "size-allocate", G_CALLBACK(_Viewer_Resized), &v);
     _Viewer_Update(&v);
+    _Viewer_Follow_Outline(&v);
     gtk_widget_show_all(v.window);
     if (!book->wait) {
         // A running event script: the viewer is seen drawn once, then gives way to it.
