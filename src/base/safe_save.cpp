@@ -301,14 +301,16 @@ static int _Copy_Into(const char *path, Safe_Save *save) {
     std::unique_ptr<char[]> block(new char[Copy_Block]);
     int error = 0;
     for (;;) {
+        errno = 0;
         size_t n = fread(block.get(), 1, Copy_Block, from);
-        if (n > 0 && fwrite(block.get(), 1, n, save->file) != n)
-            break; // the save reports its own failure
-        if (n < Copy_Block) {
-            if (ferror(from))
-                error = EIO;
+        if (n < Copy_Block && ferror(from)) {
+            error = errno ? errno : EIO; // a folder in the file's place: EISDIR
             break;
         }
+        if (n > 0 && fwrite(block.get(), 1, n, save->file) != n)
+            break; // the save reports its own failure
+        if (n < Copy_Block)
+            break;
     }
     fclose(from);
     return error;

@@ -401,6 +401,12 @@ TEST_F(Safe_Save_Test, KeptCopyRefusals) {
     EXPECT_EQ(Names(), std::vector<std::string>{"list.INP"});
     remove(Target().c_str());
 
+    ASSERT_EQ(mkdir(Target().c_str(), 0755), 0); // a folder in the file's place
+    EXPECT_NE(Keep_File_Copy(Target().c_str(), "damaged", kept, sizeof kept, &error), 0);
+    EXPECT_EQ(error, EISDIR);
+    EXPECT_EQ(Names(), std::vector<std::string>{"list.INP"});
+    rmdir(Target().c_str());
+
     // The copy's name beyond the buffer: refused, not cut.
     Write_File(Target(), "old\n");
     char small[20];
