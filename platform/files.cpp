@@ -348,6 +348,22 @@ unsigned OS_New_File_Mode(void) {
     return 0666u & ~(unsigned)mask;
 }
 
+int OS_Rename_No_Replace(const char *from, const char *to) {
+    if (!from || !to) {
+        errno = EINVAL;
+        return -1;
+    }
+    if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return -1;
+    // A link takes the name only while it is free, as the rename would.
+    if (link(from, to) != 0)
+        return -1;
+    unlink(from);
+    return 0;
+}
+
 // ---- Folders of one import and file times -----------------------------------------------
 
 int OS_Make_Unique_Directory(const char *directory, const char *prefix, char *out, size_t size) {

@@ -86,6 +86,10 @@ int OS_File_Mode(const char *path, unsigned *mode);
 int OS_File_Replace_Error(const char *path);
 // The permission bits a newly created file gets: 0666 less the file-creation mask.
 unsigned OS_New_File_Mode(void);
+// Renames from to to only while nothing has the name to (also not a dangling link): 0 when
+// renamed; -1 otherwise, errno EEXIST when the name is taken. Where the file system cannot
+// rename so, the file is linked under the new name and its old name removed.
+int OS_Rename_No_Replace(const char *from, const char *to);
 
 // ---- Folders of one import and file times -----------------------------------------------
 // Makes a new directory <directory>/<prefix>XXXXXX (the X a unique part, mkdtemp: never an

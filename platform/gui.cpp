@@ -440,7 +440,8 @@ static Button_Face_Raster _break_face = {32, 21, 0, nullptr, 0};
 static Button_Face_Raster _ok_face = {32, 21, 0, nullptr, 0};
 Button_Face_Raster *const SYMBOLIC_BREAK_RASTER = &_break_face;
 Button_Face_Raster *const SYMBOLIC_OK_RASTER = &_ok_face;
-static Button_Face_Raster _more_face = {32, 21, 0, nullptr, 0};
+// Square: beside a list it must leave room for the list's scroll bar.
+static Button_Face_Raster _more_face = {21, 21, 0, nullptr, 0};
 Button_Face_Raster *const SYMBOLIC_MORE_RASTER = &_more_face;
 
 enum _Control_Kind {

@@ -12,6 +12,7 @@
 #include "platform/recording.h"
 #include "platform/ruvowin.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -674,6 +675,44 @@ static int _Take_Reported_Key(void) {
     return 27;
 }
 
+// The selection's background (packed RGB).
+static const int Selection_Colour = 51 + 256 * 102 + 65536 * 204;
+
+// The field being edited: the text, white on the selection's blue while it is selected, else
+// black with the caret, a line before the character it stands at (where the window's font
+// puts that character, which need not be the fixed pitch).
+static void _Draw_Edit_Line(int x, int y, const std::string &text, int visible, int selected,
+                            size_t caret) {
+    int shown = visible > 0 ? visible : 1;
+    // The field's box is cleared within its own clip: what stood there is replaced, not
+    // covered.
+    int vx1, vy1, vx2, vy2;
+    pxQVwp(&vx1, &vy1, &vx2, &vy2);
+    const int right = x + shown * _Font_Cell() + 4;
+    pxView(std::max(x, vx1), std::max(y, vy1), std::min(right, vx2), std::min(y + 18, vy2));
+    pxFgc(0xFFFFFF);
+    pxRect(x, y, right, y + 18);
+    pxView(vx1, vy1, vx2, vy2);
+    const Window_Presenter *presenter = Active_Window_Presenter();
+    int font = _Current_Font();
+    int width = Presenter_Text_Width(presenter, text.c_str(), -1, font);
+    if (selected && !text.empty()) {
+        pxFgc(Selection_Colour);
+        pxRect(x + 1, y + 2, x + 3 + width, y + 16);
+        pxFgc(0xFFFFFF);
+    } else {
+        pxFgc(0);
+    }
+    pxText(x + 2, y + 14, text.c_str(), -1);
+    if (!selected || text.empty()) {
+        // In the gap after the characters before it.
+        int before = Presenter_Text_Width(presenter, text.c_str(), (int)caret, font);
+        int at = x + 2 + (caret > 0 ? before + 1 : 0);
+        pxFgc(0);
+        pxRect(at, y + 2, at, y + 16);
+    }
+}
+
 // The line editor behind both field editors: the text starts selected; typing replaces the
 // selection; the caret moves with Left, Right, Home and End. 1 for Enter and Tab, 0 for Up,
 // Down, Esc (text restored) and a click.
@@ -681,13 +720,8 @@ static int _Edit_Line(int x, int y, std::string *text, int visible, int limit) {
     std::string old = *text;
     int selected = 1;
     size_t caret = text->size();
-    int cell = _Font_Cell();
     for (;;) {
-        int shown = visible > 0 ? visible : 1;
-        pxFgc(0xFFFFFF);
-        pxRect(x, y, x + shown * cell + 4, y + 18);
-        pxFgc(0);
-        pxText(x + 2, y + 14, text->c_str(), -1);
+        _Draw_Edit_Line(x, y, *text, visible, selected, caret);
         // A key waiting already is taken first.
         int key = hitkey();
         if (key >= 0) {

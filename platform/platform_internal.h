@@ -100,6 +100,8 @@ int _Area_Change_Activity(int handle, int state);
 int _Drawing_Buffered(void);
 // Current font's cell and glyph width.
 int _Font_Cell(void);
+// The font pxText draws in now.
+int _Current_Font(void);
 
 // Review canvas of the screen pictures (review_canvas.cpp): the drawing calls paint into it.
 void _Reset_Canvas(void);

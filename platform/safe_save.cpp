@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 #include "platform/files.h"
 
@@ -105,7 +106,8 @@ static int _Working_Prefix(const char *path, char *directory, size_t directory_s
     return 0;
 }
 
-FILE *Begin_Safe_Save(Safe_Save *save, const char *path) {
+// refuse_read_only: a target its owner made read-only is not to be replaced.
+static FILE *_Begin(Safe_Save *save, const char *path, bool refuse_read_only) {
     if (!save)
         return nullptr;
     memset(save, 0, sizeof *save);
@@ -122,9 +124,13 @@ FILE *Begin_Safe_Save(Safe_Save *save, const char *path) {
         return nullptr;
     }
     // A file its owner made read-only is kept from being replaced, as it would be from
-    // being written in place; a folder cannot be replaced at all.
-    if ((save->error = OS_File_Replace_Error(path)) != 0)
+    // being written in place; a folder cannot be replaced at all. A copy kept beside a file
+    // (refuse_read_only false) only reads the file it is named after.
+    const int refused = OS_File_Replace_Error(path);
+    if (refused == EISDIR || (refuse_read_only && refused)) {
+        save->error = refused;
         return nullptr;
+    }
     unsigned mode;
     if (OS_File_Mode(path, &mode) != 0)
         mode = OS_New_File_Mode();
@@ -141,6 +147,10 @@ FILE *Begin_Safe_Save(Safe_Save *save, const char *path) {
         return nullptr;
     }
     return save->file;
+}
+
+FILE *Begin_Safe_Save(Safe_Save *save, const char *path) {
+    return _Begin(save, path, true);
 }
 
 // Checks, flushes and closes the stream; between the flush and the close the file is
@@ -345,4 +355,113 @@ int Remove_Stale_Safe_Saves(const char *path) {
     if (_Working_Prefix(path, directory, sizeof directory, prefix, sizeof prefix) != 0)
         return 0;
     return OS_Remove_Unheld_Unique_Files(directory, prefix);
+}
+
+// ---- A copy kept beside a file --------------------------------------------------------------
+
+enum { Copy_Block = 1 << 16, Kept_Copies_Max = 99 };
+
+// 1 when both files hold the same bytes, 0 when they differ, -1 when one cannot be read.
+static int _Same_Bytes(const char *a, const char *b) {
+    FILE *fa = fopen(a, "rb");
+    FILE *fb = fa ? fopen(b, "rb") : nullptr;
+    int same = fa && fb ? 1 : -1;
+    std::unique_ptr<char[]> ba(new char[Copy_Block]), bb(new char[Copy_Block]);
+    while (same == 1) {
+        size_t na = fread(ba.get(), 1, Copy_Block, fa);
+        size_t nb = fread(bb.get(), 1, Copy_Block, fb);
+        if (ferror(fa) || ferror(fb))
+            same = -1;
+        else if (na != nb || memcmp(ba.get(), bb.get(), na) != 0)
+            same = 0;
+        else if (na == 0)
+            break;
+    }
+    if (fa)
+        fclose(fa);
+    if (fb)
+        fclose(fb);
+    return same;
+}
+
+// The copy's name of number k (from 1) into name; false when it would not fit.
+static bool _Copy_Name(const char *path, const char *tag, int k, char *name, size_t size) {
+    int n = k == 1 ? snprintf(name, size, "%s.%s", path, tag)
+                   : snprintf(name, size, "%s.%s-%d", path, tag, k);
+    return n > 0 && (size_t)n < size;
+}
+
+// The bytes of path into the save's stream; the reader's errno, or 0.
+static int _Copy_Into(const char *path, Safe_Save *save) {
+    FILE *from = fopen(path, "rb");
+    if (!from)
+        return errno ? errno : EIO;
+    std::unique_ptr<char[]> block(new char[Copy_Block]);
+    int error = 0;
+    for (;;) {
+        errno = 0;
+        size_t n = fread(block.get(), 1, Copy_Block, from);
+        if (n < Copy_Block && ferror(from)) {
+            error = errno ? errno : EIO; // a folder in the file's place: EISDIR
+            break;
+        }
+        if (n > 0 && fwrite(block.get(), 1, n, save->file) != n)
+            break; // the save reports its own failure
+        if (n < Copy_Block)
+            break;
+    }
+    fclose(from);
+    return error;
+}
+
+int Keep_File_Copy(const char *path, const char *tag, char *kept, size_t size, int *error) {
+    int reason = EINVAL;
+    if (kept && size > 0)
+        kept[0] = 0;
+    if (path && *path && tag && *tag && kept && size > 0) {
+        Safe_Save save;
+        // Written beside the file with its permission bits; the file itself is only read.
+        if (_Begin(&save, path, false)) {
+            reason = _Copy_Into(path, &save);
+            if (reason != 0)
+                save.failed = 1;
+            if (Prepare_Safe_Save(&save) != 0) {
+                if (reason == 0)
+                    reason = save.error;
+            } else {
+                reason = EEXIST;
+                for (int k = 1; k <= Kept_Copies_Max && reason == EEXIST; k++) {
+                    if (!_Copy_Name(path, tag, k, kept, size)) {
+                        reason = ENAMETOOLONG;
+                        break;
+                    }
+                    errno = 0;
+                    if (OS_Rename_No_Replace(save.working, kept) == 0) {
+                        reason = 0;
+                        save.working[0] = 0;
+                        Sync_Safe_Save_Folder(&save);
+                    } else if (errno == EEXIST) {
+                        // The same bytes kept before (the file opened again) are that copy.
+                        if (_Same_Bytes(path, kept) == 1)
+                            reason = 0;
+                    } else {
+                        reason = errno ? errno : EIO;
+                    }
+                }
+                if (save.working[0])
+                    remove(save.working);
+                save.working[0] = 0;
+                save.prepared = 0;
+                OS_Release_Hold(save.hold);
+                save.hold = -1;
+            }
+        } else {
+            reason = save.error ? save.error : EIO;
+        }
+    }
+    if (reason != 0 && kept && size > 0)
+        kept[0] = 0;
+    if (error)
+        *error = reason;
+    return reason != 0;
 }

@@ -73,6 +73,14 @@ void Cancel_Safe_Save(Safe_Save *save);
 // Why the save failed, in the system's words; "" while it has not.
 const char *Safe_Save_Reason(const Safe_Save *save);
 
+// Keeps the bytes of the file at path beside it under the first free name "<path>.<tag>",
+// "<path>.<tag>-2", ... "<path>.<tag>-99", with the file's permission bits: written as a safe
+// save whose last step takes the name only while no file has it, so that no file there, a
+// copy kept before included, is ever replaced; a copy of the same bytes kept before is taken
+// as it stands. 0 with the copy's path in kept (size bytes); else non-zero, nothing made, and
+// the system's reason (errno) in *error.
+int Keep_File_Copy(const char *path, const char *tag, char *kept, size_t size, int *error);
+
 // Removes the working files of path's saves that a killed run left beside it (none that a
 // running save holds); the number removed.
 int Remove_Stale_Safe_Saves(const char *path);

@@ -361,6 +361,9 @@ namespace {
 
 struct Viewer {
     GtkWidget *window = nullptr, *canvas = nullptr, *scroller = nullptr, *label = nullptr;
+    GtkWidget *tree = nullptr;      // the outline
+    std::vector<std::string> paths; // of each mark's row in the outline
+    bool following = false;         // the outline's marking follows the page (no jump)
     const Page_Book *book = nullptr;
     Page_View view;
     bool closed = false, drawn = false;
@@ -394,6 +397,22 @@ static void _Viewer_Scroll(Viewer *v, double y) {
     gtk_adjustment_set_value(a, y);
 }
 
+// The outline marks the chapter of the page shown, not the entry chosen last.
+static void _Viewer_Follow_Outline(Viewer *v) {
+    GtkTreeSelection *selection = gtk_tree_view_get_selection(GTK_TREE_VIEW(v->tree));
+    int entry = Page_View_Outline_Entry(v->book, v->view.page);
+    v->following = true;
+    if (entry < 0 || (size_t)entry >= v->paths.size()) {
+        gtk_tree_selection_unselect_all(selection);
+    } else {
+        GtkTreePath *path = gtk_tree_path_new_from_string(v->paths[(size_t)entry].c_str());
+        gtk_tree_selection_select_path(selection, path);
+        gtk_tree_view_scroll_to_cell(GTK_TREE_VIEW(v->tree), path, nullptr, FALSE, 0, 0);
+        gtk_tree_path_free(path);
+    }
+    v->following = false;
+}
+
 static void _Viewer_Act(Viewer *v, int action) {
     if (action & View_Close) {
         v->closed = true;
@@ -404,13 +423,19 @@ static void _Viewer_Act(Viewer *v, int action) {
     if (action & View_Turned) {
         v->scroll_to = 0; // again when the canvas takes a new size
         _Viewer_Scroll(v, 0);
+        _Viewer_Follow_Outline(v);
     }
 }
 
+// Only the part to be drawn, drawn anew at the zoom.
 static gboolean _Viewer_Draw(GtkWidget *widget, cairo_t *cr, gpointer data) {
     Viewer *v = static_cast<Viewer *>(data);
-    Draw_Page_View(v->view, v->book, cr, gtk_widget_get_allocated_width(widget),
-                   gtk_widget_get_allocated_height(widget));
+    double x1, y1, x2, y2;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    Draw_Page_View_Part(v->view, v->book, cr, gtk_widget_get_allocated_width(widget),
+                        gtk_widget_get_allocated_height(widget), (int)std::floor(x1),
+                        (int)std::floor(y1), (int)std::ceil(x2), (int)std::ceil(y2),
+                        gtk_widget_get_scale_factor(widget));
     v->drawn = true;
     return TRUE;
 }
@@ -458,7 +483,7 @@ static void _Viewer_Outline(GtkTreeSelection *selection, gpointer data) {
     Viewer *v = static_cast<Viewer *>(data);
     GtkTreeModel *model;
     GtkTreeIter iter;
-    if (!gtk_tree_selection_get_selected(selection, &model, &iter))
+    if (v->following || !gtk_tree_selection_get_selected(selection, &model, &iter))
         return;
     int index = -1;
     gtk_tree_model_get(model, &iter, 1, &index, -1);
@@ -484,8 +509,9 @@ static void _Viewer_Tool(Viewer *v, GtkWidget *bar, const char *label, unsigned 
         gtk_box_pack_start(GTK_BOX(bar), button, FALSE, FALSE, 0);
 }
 
+// Each entry on one line, shortened with "..." where the pane ends; its tooltip gives it whole.
 static GtkWidget *_Viewer_Outline_Tree(Viewer *v) {
-    GtkTreeStore *store = gtk_tree_store_new(2, G_TYPE_STRING, G_TYPE_INT);
+    GtkTreeStore *store = gtk_tree_store_new(3, G_TYPE_STRING, G_TYPE_INT, G_TYPE_STRING);
     std::vector<GtkTreeIter> parents;
     for (int i = 0; i < v->book->marks; i++) {
         const Page_Book_Mark &mark = v->book->mark[i];
@@ -494,15 +520,26 @@ static GtkWidget *_Viewer_Outline_Tree(Viewer *v) {
             parents.resize(level);
         GtkTreeIter iter;
         gtk_tree_store_append(store, &iter, parents.empty() ? nullptr : &parents.back());
-        gtk_tree_store_set(store, &iter, 0, mark.title ? mark.title : "", 1, i, -1);
+        const char *title = mark.title ? mark.title : "";
+        gchar *tip = g_markup_escape_text(title, -1); // the tooltip column is mark-up
+        gtk_tree_store_set(store, &iter, 0, title, 1, i, 2, tip, -1);
+        g_free(tip);
         parents.push_back(iter);
+        gchar *path = gtk_tree_model_get_string_from_iter(GTK_TREE_MODEL(store), &iter);
+        v->paths.push_back(path ? path : "");
+        g_free(path);
     }
     GtkWidget *tree = gtk_tree_view_new_with_model(GTK_TREE_MODEL(store));
+    v->tree = tree;
     g_object_unref(store);
     gtk_tree_view_set_headers_visible(GTK_TREE_VIEW(tree), FALSE);
-    gtk_tree_view_append_column(GTK_TREE_VIEW(tree),
-                                gtk_tree_view_column_new_with_attributes(
-                                    "", gtk_cell_renderer_text_new(), "text", 0, nullptr));
+    GtkCellRenderer *cell = gtk_cell_renderer_text_new();
+    g_object_set(cell, "ellipsize", PANGO_ELLIPSIZE_END, nullptr);
+    GtkTreeViewColumn *column =
+        gtk_tree_view_column_new_with_attributes("", cell, "text", 0, nullptr);
+    gtk_tree_view_column_set_expand(column, TRUE);
+    gtk_tree_view_append_column(GTK_TREE_VIEW(tree), column);
+    gtk_tree_view_set_tooltip_column(GTK_TREE_VIEW(tree), 2);
     gtk_tree_view_expand_all(GTK_TREE_VIEW(tree));
     gtk_widget_set_can_focus(tree, FALSE);
     g_signal_connect(gtk_tree_view_get_selection(GTK_TREE_VIEW(tree)), "changed",
@@ -550,6 +587,9 @@ static void _View_Pages(const char *title, const Page_Book *book) {
     GtkWidget *paned = gtk_paned_new(GTK_ORIENTATION_HORIZONTAL);
     GtkWidget *outline = gtk_scrolled_window_new(nullptr, nullptr);
     gtk_widget_set_size_request(outline, 220, -1);
+    // The entries are shortened to the pane rather than scrolled sideways.
+    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(outline), GTK_POLICY_NEVER,
+                                   GTK_POLICY_AUTOMATIC);
     gtk_container_add(GTK_CONTAINER(outline), _Viewer_Outline_Tree(&v));
     gtk_paned_pack1(GTK_PANED(paned), outline, FALSE, TRUE);
     v.scroller = gtk_scrolled_window_new(nullptr, nullptr);
@@ -567,6 +607,7 @@ static void _View_Pages(const char *title, const Page_Book *book) {
     g_signal_connect(v.canvas, "size-allocate", G_CALLBACK(_Viewer_Canvas_Sized), &v);
     g_signal_connect(v.scroller, "size-allocate", G_CALLBACK(_Viewer_Resized), &v);
     _Viewer_Update(&v);
+    _Viewer_Follow_Outline(&v);
     gtk_widget_show_all(v.window);
     if (!book->wait) {
         // A running event script: the viewer is seen drawn once, then gives way to it.

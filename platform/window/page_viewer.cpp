@@ -97,3 +97,38 @@ void Draw_Page_View(const Page_View &view, const Page_Book *book, cairo_t *cr, i
     }
     cairo_restore(cr);
 }
+
+void Draw_Page_View_Part(const Page_View &view, const Page_Book *book, cairo_t *cr, int width,
+                         int height, int x1, int y1, int x2, int y2, int scale) {
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2, width);
+    y2 = std::min(y2, height);
+    scale = std::max(scale, 1);
+    if (x2 <= x1 || y2 <= y1)
+        return;
+    cairo_surface_t *image =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, (x2 - x1) * scale, (y2 - y1) * scale);
+    if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) {
+        cairo_surface_set_device_scale(image, scale, scale);
+        cairo_t *part = cairo_create(image);
+        cairo_translate(part, -x1, -y1);
+        Draw_Page_View(view, book, part, width, height);
+        cairo_destroy(part);
+        cairo_save(cr);
+        cairo_rectangle(cr, x1, y1, x2 - x1, y2 - y1);
+        cairo_clip(cr);
+        cairo_set_source_surface(cr, image, x1, y1);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+    cairo_surface_destroy(image);
+}
+
+int Page_View_Outline_Entry(const Page_Book *book, int page) {
+    int entry = -1;
+    for (int i = 0; book && i < book->marks; i++)
+        if (book->mark[i].page <= page)
+            entry = i;
+    return entry;
+}

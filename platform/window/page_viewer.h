@@ -41,3 +41,12 @@ void Page_View_Canvas(const Page_View &view, int *width, int *height);
 // Draws the canvas (width x height pixels): grey, the page centred across with its shadow.
 void Draw_Page_View(const Page_View &view, const Page_Book *book, cairo_t *cr, int width,
                     int height);
+// The part (x1, y1)-(x2, y2) of that canvas (x2, y2 excluded) drawn anew at the zoom into an
+// image of its pixels (scale device pixels a pixel), then put onto cr at that place: a window's
+// surface may turn a page's recording into a picture of its own size before scaling it, which
+// softens every text.
+void Draw_Page_View_Part(const Page_View &view, const Page_Book *book, cairo_t *cr, int width,
+                         int height, int x1, int y1, int x2, int y2, int scale);
+// The outline entry of the page: the last mark on it or before it (marks in the order of the
+// list), -1 when none is.
+int Page_View_Outline_Entry(const Page_Book *book, int page);

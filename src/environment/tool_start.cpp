@@ -66,6 +66,11 @@ int Get_Temp_File_Path(const char *name, char *path) {
     return _Join_Path(YRDGetEnv("TEMP"), name, path);
 }
 
+int Is_Tool_Installed(const Tool_Entry *tool) {
+    char path[TOOL_PATH_SIZE];
+    return tool && Get_Tool_Program_Path(tool->program, path) && _access(path, 1) == 0 ? 1 : 0;
+}
+
 static void _Show_Message(const char *title, const char *const *lines, int n) {
     Init_Message();
     if (title)

@@ -31,6 +31,9 @@ int Get_Tool_Program_Path(const char *name, char *path);
 // or the path would be too long.
 int Get_Temp_File_Path(const char *name, char *path);
 
+// 1 when the tool's program file in EXEC may be run, else 0 (also when EXEC is unset).
+int Is_Tool_Installed(const Tool_Entry *tool);
+
 // Starts the tool with argv (argv[0] is set to the program path here; null-terminated),
 // shows the wait box while its window is open and returns 1 once it has closed. 0 when its
 // window was already open (after the refusal message), EXEC is unset, or it did not start.

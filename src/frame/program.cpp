@@ -63,6 +63,11 @@ struct Program_State {
     char private_directory[264];
     Typified_Connection record;
     char read_failure[200]; // why the input file was refused, for the refresh's stderr line
+    // In the window, an input file that could not be read: its bytes kept beside it before
+    // anything may replace it, under this name ("" while none is kept).
+    int input_unread;
+    char kept_input[COMPONENT_ID_MAX + 16];
+    int keep_error; // why no copy could be kept
     // Interactive road.
     int current_tab = 1;
     int notice_pending = 1; // the notice on many combinations is shown once per run
@@ -127,13 +132,53 @@ static bool _Keep_Directory(char *buffer, size_t size, const char *value) {
     return true;
 }
 
+// The bytes of an input file the window could not read are kept beside it as
+// "<input file>.damaged" (the next free "-2", "-3", ... when that is taken) at once: the
+// finish saves over the input file, and the file may be mendable by hand or from a backup.
+static const char Kept_Input_Tag[] = "damaged";
+
+static int _Keep_Unread_Input(void) {
+    char name[COMPONENT_ID_MAX + 1];
+    program.kept_input[0] = '\0';
+    program.keep_error = ENAMETOOLONG;
+    if (!Build_Component_File_Name(name, program.input_suffix, sizeof name))
+        return 1;
+    return Keep_File_Copy(name, Kept_Input_Tag, program.kept_input, sizeof program.kept_input,
+                          &program.keep_error);
+}
+
+// The reason as the refresh names it, and where the file's bytes are.
 static void _Show_Read_Error(void) {
+    char name[COMPONENT_ID_MAX + 1];
+    if (!Build_Component_File_Name(name, program.input_suffix, sizeof name))
+        name[0] = '\0';
+    char line[COMPONENT_ID_MAX + 240];
     Init_Message();
     Set_Message_Title("Lesefehler");
     Fill_Message("Die Eingabedaten können nicht gelesen werden!");
+    snprintf(line, sizeof line, "%s: %s", Path_File_Name(name),
+             program.read_failure[0] ? program.read_failure : "damaged");
+    Fill_Message(line);
     Fill_Message("Der Datenzustand wird auf");
     Fill_Message("voreingestellte Werte gesetzt!");
+    if (program.kept_input[0]) {
+        Fill_Message("Der Inhalt der Datei ist unverändert gesichert als");
+        Fill_Message(Path_File_Name(program.kept_input));
+    } else {
+        snprintf(line, sizeof line, "Die Datei kann nicht gesichert werden (%s);",
+                 strerror(program.keep_error));
+        Fill_Message(line);
+        Fill_Message("sie wird beim Speichern nicht ersetzt.");
+    }
     Draw_Message();
+}
+
+// A file that could not be read: kept, then reported, then the defaults.
+static void _Take_Unread_Input(Typified_Connection *record) {
+    program.input_unread = 1;
+    _Keep_Unread_Input();
+    _Show_Read_Error();
+    Reset_Typified_Connection(record);
 }
 
 // Without an input file the position is new and takes the defaults; the national
@@ -157,8 +202,7 @@ int Read_Input_File(void) {
             snprintf(program.read_failure, sizeof program.read_failure, "%s", strerror(errno));
             if (Refresh_Mode)
                 return 1;
-            _Show_Read_Error();
-            Reset_Typified_Connection(record);
+            _Take_Unread_Input(record);
         }
         if (!Refresh_Mode)
             Load_Editor_Fields(record);
@@ -176,8 +220,7 @@ int Read_Input_File(void) {
             fclose(file);
             return 1;
         }
-        _Show_Read_Error();
-        Reset_Typified_Connection(record);
+        _Take_Unread_Input(record);
     }
     if (Read_Old_EC2_NAD(file))
         Select_Active_NAD(Get_Old_EC2_NAD_Name());
@@ -240,20 +283,31 @@ int Write_Output_List_File(void) {
     return failed;
 }
 
-static void _Report_Save_Failure(void) {
+static void _Report_Save_Failure(const char *why = nullptr) {
     if (Refresh_Mode)
         return;
     Init_Message();
     Set_Message_Title("Schreibfehler");
     Fill_Message("Die Eingabedaten konnten nicht gespeichert werden!");
+    if (why)
+        Fill_Message(why);
     Fill_Message("Die bisherige Eingabedatei bleibt unverändert.");
     Draw_Message();
 }
 
 // The record and the national-annex section go through a safe save: a failed save
-// never leaves a truncated or half-written input file behind.
+// never leaves a truncated or half-written input file behind. An input file that could not
+// be read is replaced only once its bytes are kept beside it.
 int Save_Input_File(void) {
     char name[COMPONENT_ID_MAX + 1];
+    if (program.input_unread && !program.kept_input[0] && _Keep_Unread_Input() != 0) {
+        char why[160];
+        snprintf(why, sizeof why,
+                 "Die Eingabedatei war nicht lesbar und kann nicht gesichert werden (%s).",
+                 strerror(program.keep_error));
+        _Report_Save_Failure(why);
+        return 1;
+    }
     Safe_Save save;
     FILE *file = nullptr;
     if (Build_Component_File_Name(name, program.input_suffix, sizeof name))
@@ -270,6 +324,7 @@ int Save_Input_File(void) {
         _Report_Save_Failure();
         return 1;
     }
+    program.input_unread = 0; // what is there now was written from the record
     return 0;
 }
 
@@ -394,6 +449,18 @@ static void _Report_List_Failure(void) {
     Draw_Message();
 }
 
+// "plotten" without the plan-editing tool: the list is written, but nothing shows that.
+static void _Report_Missing_Plan_Editor(const char *list) {
+    Init_Message();
+    Set_Message_Title("plotten");
+    Fill_Message("Das YRD-Werkzeug");
+    Fill_Message("- Planbearbeitung -");
+    Fill_Message("ist nicht installiert!");
+    Fill_Message("Die Liste wurde geschrieben:");
+    Fill_Message(list);
+    Draw_Message();
+}
+
 // View, print or plan editing: the list is written first. A list that could not be
 // written is reported and goes nowhere: an older list under its name would be taken for
 // the current one.
@@ -411,6 +478,8 @@ static void _Run_List_Command(int code) {
         Quick_OLI_View(program.component_id, path);
     else if (code == COMMAND_PRINT)
         Quick_OLI_Print(program.component_id, path);
+    else if (!Is_Tool_Installed(&Plan_Editing_Tool))
+        _Report_Missing_Plan_Editor(path);
     else
         Hand_Over_To_Plan_Editor(program.component_id);
 }

@@ -321,6 +321,9 @@ void _Draw_Cells(int area, int x, int y, Load_Grid_Row *row, int grid, const int
     for (int k = 0; k < n; k++, cx += 82)
         Add_Float_Field_to_View_Area(area, cx, y + 10, &row->values[Load_Row_Index(cells[k], face)],
                                      "%8.2f", Sheet_Style_C, Screen_Colours.black, flag);
+    // The field editor leaves a typed name without its padding; the field's width is its
+    // text's, so the row's name is padded again before each drawing.
+    Pad_With_Blanks(row->name, LOAD_GRID_NAME_LENGTH + 1);
     Add_Text_Field_to_View_Area(area, cx, y + 10, row->name, Sheet_Style_C, Screen_Colours.black,
                                 flag);
     cx = x + 47;

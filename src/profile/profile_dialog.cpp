@@ -518,6 +518,8 @@ static void _Catalogue_Part(const Dialog &d, Profile_Dialog_Slot *slot, Profile_
                 Find_Catalogue_Profile(&slot->handle, slot->handle.name);
             }
         } else {
+            // Without the manager the button would do nothing a user could see.
+            Show_Profile_Manager_Missing();
             Find_Catalogue_Profile(&slot->handle, slot->handle.name);
         }
         slot->manager_request = 0;

@@ -67,6 +67,16 @@ static void _Show_Already_Active(void) {
     Draw_Message();
 }
 
+void Show_Profile_Manager_Missing(void) {
+    Init_Message();
+    Set_Message_Title("Installationsproblem");
+    Fill_Message("Das YRD-Werkzeug");
+    Fill_Message("- Verovididuvuv -");
+    Fill_Message("ist nicht installiert!");
+    Fill_Message("Bitte geben Sie den Namen des Profils ein.");
+    Draw_Message();
+}
+
 // Waits for the manager's window to appear and then to close, animating the box meanwhile.
 static void _Wait_For_Window(const char *title, int n) {
     const int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;

@@ -20,6 +20,9 @@ void Set_Profile_Manager_Filter(const char *filter);
 // and returns null at once.
 const char *Run_Profile_Manager(int wait);
 
+// The box that the manager is not installed: its name, and that a profile is typed by name.
+void Show_Profile_Manager_Missing(void);
+
 // The first line of an answer file (at most 100 characters), its line end and outer blanks
 // removed, in the answer buffer; an empty name when the file has no line.
 const char *Read_Profile_Manager_Answer(FILE *file);

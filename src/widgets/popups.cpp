@@ -147,12 +147,12 @@ static void _Open(Popup *p) {
 // The loop of both pop-ups; 1 when closed with Enter.
 static int _Run_Popup(Popup *p) {
     int marker = Nearest_RGB_Color(255, 0, 0);
+    // The dot has 11 rows: over the picture list's arrow it takes rows Y + 4 to Y + 14. What
+    // it covers comes back at the close: a field the page does not draw again keeps no dot.
+    int dot_top = p->picture ? p->y + 4 : p->y - 9;
+    int under_dot = Save_Screen_Rectangle(p->right - 14, dot_top, p->right - 4, dot_top + 10);
     pxFgc(marker);
-    // The dot has 11 rows: over the picture list's arrow it takes rows Y + 4 to Y + 14.
-    if (p->picture)
-        pxMask(p->right - 14, p->y + 4, p->right - 4, p->y + 14, open_marker, 2);
-    else
-        pxMask(p->right - 14, p->y - 9, p->right - 4, p->y + 1, open_marker, 2);
+    pxMask(p->right - 14, dot_top, p->right - 4, dot_top + 10, open_marker, 2);
     _Open(p);
     int cx1, cy1, cx2, cy2;
     pxQVwp(&cx1, &cy1, &cx2, &cy2);
@@ -263,6 +263,7 @@ static int _Run_Popup(Popup *p) {
     Push_Mouse_Move_Restriction();
     Restore_Mouse_Position();
     Restore_Screen_Rectangle(saved);
+    Restore_Screen_Rectangle(under_dot);
     pxView(cx1, cy1, cx2, cy2);
     pxFlush();
     return result;

@@ -114,8 +114,11 @@ static int _Mix(int background, int colour, double share) {
                              (int)(bb * (1 - share) + b * share));
 }
 
-static void _Draw_Field_Text(const View_Item *item, int X, int Y, const char *shown, int enabled) {
-    int w = _Even(Get_Text_Pixel_Width_In_Font(shown, item->font));
+// width: the field's width in pixels at least (0: the text's).
+static void _Draw_Field_Text(const View_Item *item, int X, int Y, const char *shown, int enabled,
+                             int width = 0) {
+    int w = Get_Text_Pixel_Width_In_Font(shown, item->font);
+    w = _Even(w > width ? w : width);
     if (enabled) {
         pxFgc(_Field_White());
         pxRect(X - 6, Y - 13, X + w + 6, Y + 5);
@@ -252,7 +255,13 @@ static void _Draw_Item(const View_Item *item, const Scrollable_View_Area *area, 
         char shown[512];
         int n = item->y2_or_turn < (int)sizeof shown - 1 ? item->y2_or_turn : (int)sizeof shown - 1;
         snprintf(shown, sizeof shown, "%.*s", n > 0 ? n : 0, item->text);
-        _Draw_Field_Text(item, X, Y, shown, enabled);
+        // As wide as it was made, also when an edit left a text shorter than the one it held
+        // (a name without the blanks it was padded with).
+        char blanks[sizeof shown];
+        memset(blanks, ' ', (size_t)(n > 0 ? n : 0));
+        blanks[n > 0 ? n : 0] = 0;
+        _Draw_Field_Text(item, X, Y, shown, enabled,
+                         Get_Text_Pixel_Width_In_Font(blanks, item->font));
         return;
     }
     case KIND_DROP_DOWN: {

@@ -434,4 +434,86 @@ TEST_F(Safe_Save_Test, StaleWorkingFilesAreRemoved) {
     EXPECT_EQ(Remove_Stale_Safe_Saves(nullptr), 0);
 }
 
+// A copy kept beside a file: under "<name>.damaged", the next free name when that is taken
+// (never replacing what is there), the same bytes kept before taken as they stand, the file's
+// permission bits, the file itself untouched and no working file left.
+TEST_F(Safe_Save_Test, KeptCopyTakesTheNextFreeName) {
+    const std::string damaged =
+        std::string("damaged\r\n\xAE\0 bytes", 17) + std::string(70000, 'x');
+    Write_File(Target(), damaged);
+    ASSERT_EQ(chmod(Target().c_str(), 0600), 0);
+    Write_File(dir.File("list.INP.damaged"), "an older copy\n");
+    Write_File(dir.File("list.INP.damaged-3"), "another one\n");
+    struct Case {
+        const char *what;
+        std::string bytes; // of the file kept
+        const char *name;  // its copy
+    } cases[] = {
+        {"first free name", damaged, "list.INP.damaged-2"},
+        {"the same bytes again", damaged, "list.INP.damaged-2"},
+        {"other bytes", "other\n", "list.INP.damaged-4"},
+    };
+    for (const Case &c : cases) {
+        Write_File(Target(), c.bytes);
+        char kept[Component_Path_Max + 16];
+        int error = -1;
+        ASSERT_EQ(Keep_File_Copy(Target().c_str(), "damaged", kept, sizeof kept, &error), 0)
+            << c.what;
+        EXPECT_EQ(error, 0) << c.what;
+        EXPECT_EQ(std::string(kept), dir.File(c.name)) << c.what;
+        EXPECT_EQ(Read_File(kept), c.bytes) << c.what;
+        EXPECT_EQ(Mode(kept), 0600u) << c.what;
+        EXPECT_EQ(Read_File(Target()), c.bytes) << c.what;
+    }
+    EXPECT_EQ(Read_File(dir.File("list.INP.damaged")), "an older copy\n");
+    EXPECT_EQ(Read_File(dir.File("list.INP.damaged-3")), "another one\n");
+    EXPECT_EQ(Read_File(dir.File("list.INP.damaged-2")), damaged);
+    EXPECT_EQ(Names(),
+              (std::vector<std::string>{"list.INP", "list.INP.damaged", "list.INP.damaged-2",
+                                        "list.INP.damaged-3", "list.INP.damaged-4"}));
+}
+
+// No copy where the file cannot be read, where the name would be cut, or where every name is
+// taken; each says why and leaves nothing behind. A link in the copy's place is not followed.
+TEST_F(Safe_Save_Test, KeptCopyRefusals) {
+    char kept[Component_Path_Max + 16];
+    int error = 0;
+    EXPECT_NE(Keep_File_Copy(Target().c_str(), "damaged", kept, sizeof kept, &error), 0);
+    EXPECT_EQ(error, ENOENT);
+    EXPECT_STREQ(kept, "");
+    EXPECT_TRUE(Names().empty());
+
+    ASSERT_EQ(symlink("list.INP", Target().c_str()), 0); // a link to itself
+    EXPECT_NE(Keep_File_Copy(Target().c_str(), "damaged", kept, sizeof kept, &error), 0);
+    EXPECT_EQ(error, ELOOP);
+    EXPECT_EQ(Names(), std::vector<std::string>{"list.INP"});
+    remove(Target().c_str());
+
+    ASSERT_EQ(mkdir(Target().c_str(), 0755), 0); // a folder in the file's place
+    EXPECT_NE(Keep_File_Copy(Target().c_str(), "damaged", kept, sizeof kept, &error), 0);
+    EXPECT_EQ(error, EISDIR);
+    EXPECT_EQ(Names(), std::vector<std::string>{"list.INP"});
+    rmdir(Target().c_str());
+
+    // The copy's name beyond the buffer: refused, not cut.
+    Write_File(Target(), "old\n");
+    char small[20];
+    EXPECT_NE(Keep_File_Copy(Target().c_str(), "damaged", small, sizeof small, &error), 0);
+    EXPECT_EQ(error, ENAMETOOLONG);
+    EXPECT_EQ(Names(), std::vector<std::string>{"list.INP"});
+
+    // A dangling link under the first name takes it: the copy goes to the next one.
+    ASSERT_EQ(symlink("elsewhere", dir.File("list.INP.damaged").c_str()), 0);
+    EXPECT_EQ(Keep_File_Copy(Target().c_str(), "damaged", kept, sizeof kept, &error), 0);
+    EXPECT_EQ(std::string(kept), dir.File("list.INP.damaged-2"));
+    EXPECT_EQ(access(dir.File("elsewhere").c_str(), F_OK), -1);
+
+    for (int k = 3; k <= 99; k++)
+        Write_File(dir.File("list.INP.damaged-" + std::to_string(k)), "taken\n");
+    Write_File(Target(), "new bytes\n");
+    EXPECT_NE(Keep_File_Copy(Target().c_str(), "damaged", kept, sizeof kept, &error), 0);
+    EXPECT_EQ(error, EEXIST);
+    EXPECT_EQ(Names().size(), 100u); // no working file left
+}
+
 } // namespace

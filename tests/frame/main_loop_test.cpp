@@ -3,6 +3,7 @@
 // catalogue of a new position.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <sys/stat.h>
@@ -193,6 +194,29 @@ TEST_F(Main_Loop, PlotWritesTheListAndStartsThePlanEditor) {
     EXPECT_EQ(Last_Platform_Call("YRDSpawnv"),
               "YRDSpawnv(1, \"" + tool + "\", {\"" + tool + "\", \"" + Stem() + "\"})");
     EXPECT_EQ(Count_Platform_Calls("Quick_OLI_View") + Count_Platform_Calls("Quick_OLI_Print"), 0);
+}
+
+// "plotten" where the plan-editing tool is not installed: the list is written, and a box names
+// the tool and the list instead of nothing happening. Issue 64.
+TEST_F(Main_Loop, PlotWithoutThePlanEditorSaysSo) {
+    Write_Input(1, LOAD_KIND_FACE_EC3, 1);
+    Push_Scripted_Line(Click_Plot);
+    Finish(0);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_FALSE(test_files::Read_File(List()).empty());
+    EXPECT_EQ(Count_Platform_Calls("YRDSpawnv"), 0);
+    EXPECT_EQ(Titled("plotten"), 1);
+    std::vector<std::string> lines;
+    for (const std::string &call : Platform_Calls())
+        if (call.rfind("Fill_Message(", 0) == 0)
+            lines.push_back(call);
+    auto shown = [&](const std::string &text) {
+        return std::find(lines.begin(), lines.end(), "Fill_Message(\"" + text + "\")") !=
+               lines.end();
+    };
+    EXPECT_TRUE(shown("- Planbearbeitung -"));
+    EXPECT_TRUE(shown("ist nicht installiert!"));
+    EXPECT_TRUE(shown(List()));
 }
 
 // Breaking the notice off writes and shows nothing; the next view asks no more.
@@ -475,6 +499,89 @@ class Example_Window : public ::testing::Test {
     }
     test_files::Temp_Directory directory;
 };
+
+// A damaged input file opened in the window (cut at 900 bytes, or garbage), driven by an event
+// script through the read error to "speichern und beenden": the box names the reason as the
+// refresh does and the copy of the file's bytes kept beside it; the save then replaces the
+// input file with the defaults while the copy keeps the damaged bytes. A copy kept before is
+// never replaced: the next damaged file's copy takes the next name. Issue 63.
+TEST_F(Example_Window, UnreadableInputIsKeptBeforeTheSaveReplacesIt) {
+    std::string stem = Copy("ih-column-joint", "POS1");
+    const std::string shipped = test_files::Read_File(stem + "_01.INP");
+    const std::string script = directory.File("save.events");
+    test_files::Write_File(script, "# Ende, speichern und beenden\nclick 994 27\n2\n");
+    setenv("YRD_EVENT_SCRIPT", script.c_str(), 1);
+    struct Case {
+        const char *what;
+        std::string bytes;
+        const char *reason; // as the refresh names it
+        const char *kept;
+    } cases[] = {
+        {"cut at 900 bytes", shipped.substr(0, 900), "POS1_01.INP: damaged at line 20",
+         "POS1_01.INP.damaged"},
+        {"garbage", "\x01\x7F garbage \xFF\xFE\n", "POS1_01.INP: damaged at line 1",
+         "POS1_01.INP.damaged-2"},
+    };
+    for (const Case &c : cases) {
+        test_files::Write_File(stem + "_01.INP", c.bytes);
+        // The refresh's reason.
+        Reset_Program_State();
+        Refresh_Mode = 1;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Run(stem, true), 1) << c.what;
+        std::string refresh = testing::internal::GetCapturedStderr();
+        EXPECT_NE(refresh.find(c.reason), std::string::npos) << refresh;
+        Release_Program_State();
+
+        Reset_Platform_State();
+        Reset_Program_State();
+        Refresh_Mode = 0;
+        ASSERT_EQ(Run(stem, false), 1) << c.what;
+        std::vector<std::string> lines;
+        for (const std::string &call : Platform_Calls())
+            if (call.rfind("Fill_Message(\"", 0) == 0)
+                lines.push_back(call.substr(14, call.size() - 16));
+        auto shown = [&](const std::string &line) {
+            return std::find(lines.begin(), lines.end(), line) != lines.end();
+        };
+        EXPECT_TRUE(shown(c.reason)) << c.what;
+        EXPECT_TRUE(shown(c.kept)) << c.what;
+        EXPECT_EQ(test_files::Read_File(directory.File(c.kept)), c.bytes) << c.what;
+        // Saved: the defaults, which a refresh reads back.
+        std::string saved = test_files::Read_File(stem + "_01.INP");
+        EXPECT_NE(saved, c.bytes) << c.what;
+        EXPECT_NE(saved.find("ACTIV_NADNAME"), std::string::npos) << c.what;
+        Release_Program_State();
+        Reset_Program_State();
+        Refresh_Mode = 1;
+        EXPECT_EQ(Run(stem, true), 1) << c.what;
+        EXPECT_NE(test_files::Read_File(stem + "_01.OLI").find("╬HTypisierter IH-Anschluss"),
+                  std::string::npos)
+            << c.what;
+        Release_Program_State();
+    }
+    EXPECT_EQ(test_files::Read_File(directory.File("POS1_01.INP.damaged")), cases[0].bytes);
+}
+
+// An input file that cannot even be read for a copy (a link to itself; for a user, one
+// without read permission) is not replaced by the save: the box says so, the file stays.
+TEST_F(Example_Window, UnreadableInputWithoutACopyIsNotSavedOver) {
+    std::string stem = Copy("ih-column-joint", "POS1");
+    remove((stem + "_01.INP").c_str());
+    ASSERT_EQ(symlink("POS1_01.INP", (stem + "_01.INP").c_str()), 0);
+    for (const char *line : {"click 994 27", "2", "click 994 27", "20", "click 436 400", "2"})
+        Push_Scripted_Line(line);
+    ASSERT_EQ(Run(stem, false), 0);
+    int refused = 0;
+    for (const std::string &call : Platform_Calls())
+        refused += call == "Set_Message_Title(\"Schreibfehler\")";
+    EXPECT_EQ(refused, 1);
+    char target[64] = "";
+    EXPECT_EQ(readlink((stem + "_01.INP").c_str(), target, sizeof target - 1), 11);
+    EXPECT_STREQ(target, "POS1_01.INP");
+    EXPECT_EQ(access((stem + "_01.INP.damaged").c_str(), F_OK), -1);
+    remove((stem + "_01.INP").c_str());
+}
 
 // Visiting the pages and saving keeps the input as it was (but for the annex section the
 // save writes) and writes the list a refresh of the saved file writes.

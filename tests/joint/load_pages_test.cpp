@@ -277,6 +277,23 @@ TEST_F(Pages, EditedCellGoesIntoAllThreeArrays) {
     EXPECT_EQ(Apply_Load_Tables(&table), 0);
 }
 
+// A name typed into a row (a new one, say) is left by the field editor without the blanks it
+// was padded with; drawn again, the row's name field keeps its 40 characters' width and the
+// name its padding. Issue 64.
+TEST_F(Pages, TypedNameKeepsTheFieldsWidth) {
+    Fill(LOAD_KIND_FACE_EC3, {{"LK1", {10, 5}}});
+    Face_Page(Typified_Load_Table_Layout(0), 0);
+    ASSERT_EQ(Items(KIND_TEXT_FIELD).size(), 1u);
+    const int made = Items(KIND_TEXT_FIELD)[0]->y2_or_turn;
+    EXPECT_EQ(made, 40);
+    strcpy(Rows()[0]->name, "Wind"); // what the field editor leaves
+    Clear_View_Area(area);           // the page drawn again: the grid keeps the edit
+    Face_Page(Typified_Load_Table_Layout(0), 0);
+    ASSERT_EQ(Items(KIND_TEXT_FIELD).size(), 1u);
+    EXPECT_EQ(Items(KIND_TEXT_FIELD)[0]->y2_or_turn, made);
+    EXPECT_EQ(std::string(Rows()[0]->name), Name40("Wind"));
+}
+
 TEST_F(Pages, FaceRowColumnTwoGroupMapsToRecordOrder) {
     Resize_Load_Table(&table, 1, 0);
     Face_Page({0, 0, 0, 0, 0}, 0);

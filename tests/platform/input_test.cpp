@@ -254,6 +254,57 @@ TEST(ShortEdit, TextStartsSelectedAndKeysEndTheField) {
     }
 }
 
+// The field being edited shows its selection (white on blue) until a key moves the caret or
+// types, then the caret: one line in the gap after the characters before it (fixed pitch here:
+// 8 pixels a character less 3). The canvas keeps the last drawing before the ending key.
+TEST(ShortEdit, ShowsTheSelectionOrTheCaret) {
+    test_files::Temp_Directory dir;
+    const int x = 10, y = 10;
+    struct Case {
+        const char *keys;
+        bool selection;
+        int caret_x; // -1: none
+    } cases[] = {
+        {"key Enter", true, -1},
+        {"key End|key Enter", false, x + 2 + 21 + 1}, // after "Alt"
+        {"key Home|key Enter", false, x + 2},
+        {"key Left|key Enter", false, x + 2 + 13 + 1}, // after "Al"
+        {"type X|key Enter", false, x + 2 + 5 + 1},    // after "X"
+        {"key Backspace|key Enter", false, x + 2},     // the text gone
+    };
+    for (const Case &c : cases) {
+        Reset_Platform_State();
+        std::string keys = c.keys;
+        for (size_t start = 0; start < keys.size();) {
+            size_t bar = keys.find('|', start);
+            if (bar == std::string::npos)
+                bar = keys.size();
+            Queue(keys.substr(start, bar - start).c_str());
+            start = bar + 1;
+        }
+        char text[16] = "Alt";
+        Short_Edit_Text(x, y, text, 6, 0);
+        ASSERT_EQ(Write_Window_Image(dir.File("edit.ppm").c_str()), 0);
+        const std::string image = test_files::Read_File(dir.File("edit.ppm"));
+        auto pixel = [&](int px, int py) {
+            return image.substr(
+                std::string("P6\n1024 768\n255\n").size() + 3 * ((size_t)py * 1024 + px), 3);
+        };
+        const std::string blue("\x33\x66\xCC", 3), black("\0\0\0", 3);
+        int selected = 0, dark = 0, dark_x = -1;
+        for (int px = x; px <= x + 6 * 8 + 4; px++) {
+            selected += pixel(px, y + 9) == blue;
+            if (pixel(px, y + 9) == black) {
+                dark++;
+                dark_x = px;
+            }
+        }
+        EXPECT_EQ(selected > 0, c.selection) << c.keys;
+        EXPECT_EQ(dark, c.caret_x < 0 ? 0 : 1) << c.keys;
+        EXPECT_EQ(dark_x, c.caret_x) << c.keys;
+    }
+}
+
 TEST(ShortEdit, ScrollModeAllowsLongerTexts) {
     Queue("type 0123456789|");
     Queue("key Enter");

@@ -4,6 +4,7 @@
 // move the area (headless as in a window, as the script drives them).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -134,6 +135,18 @@ TEST_F(Sheet_In_Window, FramedSheetDrawsTitleFrameAndButtons) {
     drawn.clear();
     Undefine_Prop_Sheet(); // the frameless sheet kept nothing
     EXPECT_EQ(Count("restore"), 0);
+}
+
+// The "more" face is square, 21 x 21: at (237, 113) of the annex dialog it ends left of its
+// list's scroll bar (the area to 275, its bar the 17 pixels from 259), not under it.
+TEST_F(Sheet_In_Window, MoreButtonLeavesTheListsScrollBarItsRoom) {
+    Define_Prop_Sheet(0, 0, 290, 289, 1, 0, "Nationale Anwendungsdokumente", 20, 1);
+    drawn.clear();
+    Add_Single_Button_to_PS(237, 113, 1, 4, 0, SYMBOLIC_MORE_RASTER, 0);
+    EXPECT_TRUE(Filled(237, 113, 257, 133));
+    for (const Drawn &d : drawn)
+        EXPECT_LT(std::max(d.x1, d.x2), 259) << d.what;
+    Undefine_Prop_Sheet();
 }
 
 // A slider in the window: the bar right of its area, the thumb a raised face whose length is

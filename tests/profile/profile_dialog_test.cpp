@@ -262,6 +262,29 @@ TEST_F(ProfileDialog, NoticeLineTakesWhatFits) {
     EXPECT_EQ(Count_Platform_Calls("Fill_Message"), 2 + 8 + 1);
 }
 
+// The manager's button where the manager is not installed says so in a box (the tool's name);
+// the profile stays as it was.
+TEST_F(ProfileDialog, ManagerButtonWithoutTheManagerSaysSo) {
+    p.kind = PROFILE_KIND_CATALOGUE;
+    Init_Profile_HE280A(&p);
+    Build(I_Types);
+    ASSERT_EQ(p.pm_available, 0);
+    Clear_Platform_Calls();
+    *Profile_Manager_Request(0) = 1;
+    Build(I_Types);
+    EXPECT_EQ(*Profile_Manager_Request(0), 0);
+    EXPECT_EQ(Last_Platform_Call("Set_Message_Title"),
+              "Set_Message_Title(\"Installationsproblem\")");
+    bool named = false;
+    for (const std::string &call : Platform_Calls())
+        named |= call == "Fill_Message(\"- Verovididuvuv -\")";
+    EXPECT_TRUE(named);
+    EXPECT_EQ(Count_Platform_Calls("Draw_Message"), 1);
+    EXPECT_NEAR(p.h, 270.0, 1e-4); // still HE 280 A
+    Clear_Platform_Calls();
+    Build(I_Types); // the next build asks nothing
+    EXPECT_EQ(Count_Platform_Calls("Draw_Message"), 0);
+}
 
 // A list holding 0 hands the manager every family.
 TEST_F(ProfileDialog, ListHoldingZeroFiltersEveryFamily) {

@@ -100,6 +100,24 @@ TEST_F(ViewDraw, ClearingAChoiceWithImagesSwapsTheImage) {
 
 // Disabled without a disabled text: the value itself, in the item's colour (not grey) and
 // its own font; the disabled text is always in font 4096, whatever the field's font.
+// A text field keeps the width it was made with when an edit leaves a shorter text than the
+// padded one it held (a load combination's new name): its white and its frame stay where they
+// were, not drawn around the new text alone. Issue 64.
+TEST_F(ViewDraw, TextFieldKeepsItsWidthAfterAShorterEdit) {
+    char name[41];
+    snprintf(name, sizeof name, "%-40s", "LK 1 Eigengewicht + Schnee");
+    Add_Text_Field_to_View_Area(slot, 20, 40, name, 0, 0, nullptr);
+    Draw();
+    const std::vector<std::string> rects = Calls_Of("pxRect"), lines = Calls_Of("pxLine");
+    // 40 characters of 8 pixels less 3, made even, and 6 pixels either side.
+    EXPECT_TRUE(Called("pxRect(114, 77, 444, 95)"));
+    strcpy(name, "Wind"); // what the field editor leaves
+    Draw();
+    EXPECT_EQ(Calls_Of("pxRect"), rects);
+    EXPECT_EQ(Calls_Of("pxLine"), lines);
+    EXPECT_TRUE(Called("pxText(120, 90, \"Wind\", -1)"));
+}
+
 TEST_F(ViewDraw, DisabledNumberFieldKeepsTheItemsColourAndShowsItsValue) {
     double value = 12.25;
     int enabled = 0;

@@ -157,4 +157,88 @@ TEST(Page_Viewer, DrawsThePageAtTheZoom) {
     EXPECT_GT(solid2, 1.2 * solid);
 }
 
+// Paging marks the outline entry of the page shown: the last mark on it or before it.
+TEST(Page_Viewer, OutlineEntryOfThePage) {
+    const Page_Book_Mark marks[] = {{0, "Pos", 1, 0},
+                                    {1, "1. Lk 1", 1, 300},
+                                    {2, "1.1.", 2, 50},
+                                    {2, "1.2.", 2, 400},
+                                    {1, "2. Lk 2", 5, 80}};
+    Page_Book book = {7, 595.3, 841.9, nullptr, nullptr, 5, marks, 1};
+    struct Case {
+        int page, entry;
+    } cases[] = {{1, 1}, {2, 3}, {3, 3}, {4, 3}, {5, 4}, {7, 4}};
+    for (const Case &c : cases)
+        EXPECT_EQ(Page_View_Outline_Entry(&book, c.page), c.entry) << c.page;
+    const Page_Book_Mark late[] = {{1, "later", 3, 0}};
+    Page_Book later = {4, 595.3, 841.9, nullptr, nullptr, 1, late, 1};
+    EXPECT_EQ(Page_View_Outline_Entry(&later, 2), -1); // before the first mark
+    Page_Book none = {4, 595.3, 841.9, nullptr, nullptr, 0, nullptr, 1};
+    EXPECT_EQ(Page_View_Outline_Entry(&none, 2), -1);
+}
+
+// A part of the canvas drawn anew at the zoom lands where the whole canvas has it, pixel for
+// pixel, and at twice the device pixels it shows the same part twice as fine.
+TEST(Page_Viewer, PartOfTheCanvasAsTheWholeHasIt) {
+    oli_layout::List_Pages pages;
+    ASSERT_EQ(oli_layout::Layout_List_Pages(std::string(STAHL_SOURCE_DIR) +
+                                                "/tests/frame/data/example_resistances.oli",
+                                            &pages, nullptr),
+              0);
+    Page_Book book = {pages.count(),
+                      oli_layout::Page_Width_Points,
+                      oli_layout::Page_Height_Points,
+                      Draw_List_Page,
+                      &pages,
+                      0,
+                      nullptr,
+                      1};
+    Page_View view = Start_Page_View(&book, View_Width);
+    Page_View_Zoom(&view, 1.7);
+    int width, height;
+    Page_View_Canvas(view, &width, &height);
+    Image whole(width, height);
+    cairo_t *cr = cairo_create(whole.surface);
+    Draw_Page_View(view, &book, cr, width, height);
+    cairo_destroy(cr);
+    // A part around the heading, the rest of the target left black.
+    const int x1 = 90, y1 = 120, x2 = 610, y2 = 330;
+    Image part(width, height);
+    cr = cairo_create(part.surface);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    Draw_Page_View_Part(view, &book, cr, width, height, x1, y1, x2, y2, 1);
+    cairo_destroy(cr);
+    int differing = 0, outside = 0;
+    for (int y = 0; y < height; y += 2)
+        for (int x = 0; x < width; x += 2) {
+            bool in = x >= x1 && x < x2 && y >= y1 && y < y2;
+            if (in)
+                differing += part.Pixel(x, y) != whole.Pixel(x, y);
+            else
+                outside += part.Pixel(x, y) != 0;
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(whole.Inked(x1, y1, x2, y2), 1000); // the part holds text
+
+    // Twice the device pixels: the same part at twice the resolution, as sharp.
+    Image fine(2 * width, 2 * height);
+    cairo_surface_set_device_scale(fine.surface, 2, 2);
+    cr = cairo_create(fine.surface);
+    Draw_Page_View_Part(view, &book, cr, width, height, x1, y1, x2, y2, 2);
+    cairo_destroy(cr);
+    int inked = whole.Inked(x1, y1, x2, y2), inked2 = fine.Inked(2 * x1, 2 * y1, 2 * x2, 2 * y2);
+    EXPECT_GT(inked2, 3 * inked);
+    EXPECT_LT(inked2, 5 * inked);
+    // Nothing drawn for a part outside the canvas.
+    Image empty(50, 50);
+    cr = cairo_create(empty.surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    Draw_Page_View_Part(view, &book, cr, width, height, width, 0, width + 50, 50, 1);
+    cairo_destroy(cr);
+    EXPECT_EQ(empty.Inked(0, 0, 50, 50), 0);
+}
+
 } // namespace
