@@ -194,7 +194,7 @@ TEST_F(Safe_Save_Test, FolderWithoutWritePermission) {
 // Every step of a save failing in turn (each write of a text that takes several, the
 // flush, the flush to disk, the close and the rename): the failure is reported with a
 // reason, the old file keeps every byte, and no working file stays. Past the last write
-// the save goes through. Issue 45.
+// the save goes through.
 TEST_F(Safe_Save_Test, EveryFailingStepKeepsTheOldFile) {
     const std::string old_text = "old\r\n\xAE"
                                  "contents\xAF\n";
@@ -245,7 +245,7 @@ TEST_F(Safe_Save_Test, EveryFailingStepKeepsTheOldFile) {
 }
 
 // A file made read-only is not replaced, also by the superuser, whom the system would let
-// write it; the save reports why. Issue 45.
+// write it; the save reports why.
 TEST_F(Safe_Save_Test, ReadOnlyTargetIsKept) {
     Write_File(Target(), "old\n");
     ASSERT_EQ(chmod(Target().c_str(), 0444), 0);

@@ -165,7 +165,7 @@ TEST(VersionedFile, LongTexts) {
     fclose(f);
 }
 
-// A length the file only claims fails the read instead of taking the memory (issue 5).
+// A length the file only claims fails the read instead of taking the memory.
 TEST(VersionedFile, ClaimedLongTextLengthBeyondTheFile) {
     FILE *f = Stream(" 1.0\n 2000000000 kurz\n");
     ASSERT_EQ(Read_Data_Version(f, 1.0), 0);

@@ -232,7 +232,7 @@ TEST_F(Computation, SpliceShowsNoColumn) {
 }
 
 // The reader's fallback of load kind 0 to 2 is said in the list, next to the combinations
-// it changed the meaning of. Issue 45.
+// it changed the meaning of.
 TEST_F(Computation, LoadKindFallbackIsSaidInTheList) {
     Beam_To_Column();
     Set_Combinations(LOAD_KIND_FACE_EC3, 2, 10.0, 5.0);
@@ -247,7 +247,7 @@ TEST_F(Computation, LoadKindFallbackIsSaidInTheList) {
 }
 
 // Without DATA no profile can be looked up: the list says the profile table is missing,
-// not that only I-profiles are allowed (the beam's type is unknown, not wrong). Issue 45.
+// not that only I-profiles are allowed (the beam's type is unknown, not wrong).
 TEST_F(Computation, MissingProfileTableIsNamedInTheList) {
     Beam_To_Column();
     record.kind = JOINT_BEAM_SPLICE;

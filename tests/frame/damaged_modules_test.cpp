@@ -1,7 +1,7 @@
 // The program itself, copied into a folder of its own beside modules cut short: the list's
 // layout module and the window module are refused like missing ones. Mapped as they were,
 // a refresh with its PDF ended by SIGBUS without a word, and so did "drucken" in the
-// window, which lost the user's edits. Issue 63.
+// window, which lost the user's edits.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>

@@ -172,7 +172,7 @@ TEST_F(Examples_Test, ResistancesListAsReviewed) {
 
 // An annex set with gamma_M0 = 0 printed "M_y,max = inf kNm" and "max U = -nan > 1 ok".
 // The set is refused when read and the recommended values are used: the list holds numbers
-// only and its verdict. Issue 45.
+// only and its verdict.
 TEST_F(Examples_Test, AnnexSetWithZeroPartialFactorGivesNoInfOrNan) {
     const std::string data = directory.File("data");
     ASSERT_TRUE(test_files::Make_Directories(data + "/NAD"));

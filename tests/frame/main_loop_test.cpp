@@ -197,7 +197,7 @@ TEST_F(Main_Loop, PlotWritesTheListAndStartsThePlanEditor) {
 }
 
 // "plotten" where the plan-editing tool is not installed: the list is written, and a box names
-// the tool and the list instead of nothing happening. Issue 64.
+// the tool and the list instead of nothing happening.
 TEST_F(Main_Loop, PlotWithoutThePlanEditorSaysSo) {
     Write_Input(1, LOAD_KIND_FACE_EC3, 1);
     Push_Scripted_Line(Click_Plot);
@@ -281,7 +281,6 @@ TEST_F(Main_Loop, ListFailureBoxSaysWhatIsOnDisk) {
 // "speichern und beenden" saves the input file first: a save that fails leaves the old list
 // as it was (never a list of edits the file does not hold). A list that then cannot be
 // written (here read-only) is reported and the window stays open, the input file saved.
-// Issue 45.
 TEST_F(Main_Loop, FinishWritesTheListOnlyFromWhatWasSaved) {
     Write_Input(3, LOAD_KIND_FACE_EC3, 1);
     const std::string old_list = "old list\n";
@@ -504,7 +503,7 @@ class Example_Window : public ::testing::Test {
 // script through the read error to "speichern und beenden": the box names the reason as the
 // refresh does and the copy of the file's bytes kept beside it; the save then replaces the
 // input file with the defaults while the copy keeps the damaged bytes. A copy kept before is
-// never replaced: the next damaged file's copy takes the next name. Issue 63.
+// never replaced: the next damaged file's copy takes the next name.
 TEST_F(Example_Window, UnreadableInputIsKeptBeforeTheSaveReplacesIt) {
     std::string stem = Copy("ih-column-joint", "POS1");
     const std::string shipped = test_files::Read_File(stem + "_01.INP");

@@ -198,7 +198,7 @@ TEST_F(Position_Versions, StoredLoadKindZeroReadsAsTwo) {
     text[table + 5] = '0';
     ASSERT_EQ(Read(text), 0);
     EXPECT_EQ(record.loads.kind, LOAD_KIND_FACE_EC3);
-    // The fallback is kept for the list to tell (issue 45); a file of kind 2 has none.
+    // The fallback is kept for the list to tell; a file of kind 2 has none.
     EXPECT_EQ(record.load_kind_fallback, 1);
     ASSERT_EQ(Read(current), 0);
     EXPECT_EQ(record.load_kind_fallback, 0);
@@ -231,7 +231,7 @@ TEST_F(Position_Versions, DamagedFilesFail) {
 
 // Header values outside what the program knows are refused with the field and value named,
 // never computed with a default in their place (bolt class 999 printed "0.0" and was
-// computed as 10.9). Issue 45.
+// computed as 10.9).
 TEST_F(Position_Versions, UnknownHeaderValuesAreRefusedByName) {
     const std::string rest = current.substr(current.find('\n', 3)); // after the header line
     const std::string entry_line = "\n " + std::string(39, '~') + " ~~~~~ ~~~~\n";
@@ -279,7 +279,7 @@ TEST_F(Position_Versions, UnknownHeaderValuesAreRefusedByName) {
 
 // A version is read as a bounded number: one beyond an int is refused like a newer
 // version, never wrapped round to the default connection (2147483648) or to version 2
-// (4294967298). Issue 45.
+// (4294967298).
 TEST_F(Position_Versions, VersionsBeyondAnIntAreRefusedAsNewer) {
     const std::string rest = current.substr(current.find('\n'));
     for (const char *version : {"2147483648", "4294967298", "99999999999999999999", "-2147483649"}) {
@@ -302,7 +302,7 @@ TEST_F(Position_Versions, VersionsBeyondAnIntAreRefusedAsNewer) {
 }
 
 // The reason names where a damaged file stopped, and a load table beyond 10,000
-// combinations by its count. Issue 45.
+// combinations by its count.
 TEST_F(Position_Versions, ReadFailuresSayWhy) {
     std::string load_table = current;
     size_t table = load_table.find("\n 6\n 2 1 ");
@@ -367,7 +367,7 @@ class Position_Fields : public Position {
 // was computed as 10.9, a count of 4294967299 as 3 combinations), one glued to other
 // characters read as its leading digits (a mirrored flag "1x", "1.5" or "1e309" as 1, "0.9"
 // as 0), and a repeated output-options line shifted the remarks and the flag after it. Each
-// is refused, naming the line, the field and its text as written. Issue 63.
+// is refused, naming the line, the field and its text as written.
 TEST_F(Position_Fields, NumbersAreWholeWordsAndLinesEndAfterTheirLastField) {
     const std::string header = "\n 0 6 2 1\n";
     const std::string mirrored = "\n 1\n";
@@ -412,7 +412,7 @@ TEST_F(Position_Fields, NumbersAreWholeWordsAndLinesEndAfterTheirLastField) {
 // A repeated output-options line: its first value was read as the length of the remarks,
 // the remarks and the mirrored flag came from the values after it, and the position was
 // computed without the engineer's remarks. Now the values left on the line are a damaged
-// file. Issue 63.
+// file.
 TEST_F(Position_Fields, RepeatedOutputOptionsLineIsRefused) {
     ASSERT_EQ(options_line.substr(0, 3), " 1 ");
     std::string text = Replaced(options_line, options_line + options_line);
@@ -430,7 +430,7 @@ TEST_F(Position_Fields, RepeatedOutputOptionsLineIsRefused) {
 
 // A load count of 0 or below reads one combination; where the file holds more, the read fails
 // further on, and the report names the count on its own line instead of the line where the
-// next combination's name stood. A count below 1 that the file bears out still reads. Issue 63.
+// next combination's name stood. A count below 1 that the file bears out still reads.
 TEST_F(Position_Fields, CountBelowOneIsNamedOnItsOwnLine) {
     const std::string table_head = "\n 6\n 2 3 0 0\n";
     for (const char *count : {"-5", "0"}) {

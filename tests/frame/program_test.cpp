@@ -143,7 +143,7 @@ TEST_F(Program, RefreshOfUnreadableInputEndsWithOneWithoutList) {
 }
 
 // The stderr line of a refused refresh says why: a newer version, a damaged header value by
-// field and value, a damaged line. The old list stays. Issue 45.
+// field and value, a damaged line. The old list stays.
 TEST_F(Program, RefreshOfRefusedInputSaysWhy) {
     Typified_Connection sound = {};
     Fill_Record(&sound);
@@ -184,7 +184,7 @@ TEST_F(Program, RefreshOfRefusedInputSaysWhy) {
 
 // An input file that is there but cannot be opened (here a link that points at itself;
 // for a user, one without read permission) is unreadable, not a new position: the
-// refresh must not replace the list with the frame of an empty position. Issue 7.
+// refresh must not replace the list with the frame of an empty position.
 TEST_F(Program, RefreshOfInputThatCannotBeOpenedEndsWithOneWithoutList) {
     test_files::Write_File(Stem() + "_01.OLI", "previous list\n");
     ASSERT_EQ(symlink("POS1_01.INP", (Stem() + "_01.INP").c_str()), 0);
@@ -351,7 +351,7 @@ class Refresh_Files : public Program {
 // each write in turn, the flush, the flush to disk, the close and the rename of either.
 // After every failure both old files keep every byte, no working file stays, the exit
 // status says the list was not written, and one line on standard error names the file and
-// the reason. Past the last step of a kind the refresh writes both anew. Issue 45.
+// the reason. Past the last step of a kind the refresh writes both anew.
 TEST_F(Refresh_Files, EveryFailingStepKeepsTheOldListAndSketch) {
     ASSERT_EQ(Refresh(), 1) << err;
     const std::string new_list = test_files::Read_File(List());
@@ -531,7 +531,7 @@ TEST_F(Refresh_Files, PdfThatCannotBeSavedKeepsTheOlderPdfAndSaysWhy) {
 }
 
 // Every failing step of saving the input file keeps its old bytes and shows the
-// "Schreibfehler" box. Issue 45.
+// "Schreibfehler" box.
 TEST_F(Refresh_Files, EveryFailingStepOfTheInputSaveKeepsTheOldFile) {
     ASSERT_EQ(Refresh(), 1) << err;
     const std::vector<std::string> names = All_Names(Work());

@@ -279,7 +279,7 @@ TEST_F(Pages, EditedCellGoesIntoAllThreeArrays) {
 
 // A name typed into a row (a new one, say) is left by the field editor without the blanks it
 // was padded with; drawn again, the row's name field keeps its 40 characters' width and the
-// name its padding. Issue 64.
+// name its padding.
 TEST_F(Pages, TypedNameKeepsTheFieldsWidth) {
     Fill(LOAD_KIND_FACE_EC3, {{"LK1", {10, 5}}});
     Face_Page(Typified_Load_Table_Layout(0), 0);

@@ -430,7 +430,7 @@ TEST(Load_Table, Damaged_Inputs_Are_Read_Errors) {
 // count beyond an int wrapped round to a known one (count 4294967297 read as one combination,
 // version 4294967302 as 6), and one glued to letters read as its digits. A value more on the
 // head's line would shift every record. Each is refused with the field and its text as
-// written. Issue 63.
+// written.
 TEST(Load_Table, Head_Fields_Are_Whole_Words_Refused_By_Name) {
     const std::string record = " 0 Lk~1\n 1 2 3 4 5 6 7 8 9 10 11 12\n";
     const std::string records = record + record + record;

@@ -187,7 +187,7 @@ TEST_F(SidePreparation, SingleCaseIntoAWorkRecordMatchesTheArray) {
 
 namespace {
 
-// Issue 46: three steps of the mirrored and the welded side that were missing.
+// Three steps of the mirrored and the welded side that were missing.
 
 // A one-sided haunch turned over: its flange takes the top and the beam's top flange the
 // haunch's place, and that flange's fillet weld gets the throat to its leg (a = s / sqrt 2)

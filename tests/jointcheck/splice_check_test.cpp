@@ -457,7 +457,7 @@ TEST_F(SpliceCheck, ReportAtDetailOne) {
     test_files::Expect_Golden("splice_check_heb260_detail1.oli", text);
 }
 
-// The component sketches of the splice (issue 46): the plates, the bolts in shear and the
+// The component sketches of the splice: the plates, the bolts in shear and the
 // bearing of the governing bolt, each in a graphic block of its own, at detail 1 and above.
 // Pure tension N_Ed = 1000 kN verifies both beams (V = 0). Per beam: each flange draws the
 // outer plate, the inner plates and the beam flange, its bolts in shear and the governing

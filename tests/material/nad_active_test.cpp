@@ -97,7 +97,7 @@ TEST_F(NadActive, UserSetIsTitled) {
     EXPECT_EQ(Count_Platform_Calls("PrintMessage"), 0);
 }
 
-// A batch run must not stop at a message for a set that was deleted (issue 5).
+// A batch run must not stop at a message for a set that was deleted.
 TEST_F(NadActive, MissingSetFallsBackSilentlyInRefresh) {
     Refresh_Mode = 1;
     FILE *f = Stream_Of("ACTIV_NADNAME\n\xAE"
@@ -205,7 +205,7 @@ TEST_F(NadActive, GermanConcreteBlockFromItsFile) {
     EXPECT_DOUBLE_EQ(b.k_hsc_column, 1.0);
 }
 
-// An unreadable German file must not hand out zero partial factors (issue 5). The
+// An unreadable German file must not hand out zero partial factors. The
 // German block is read once per process: the check runs in a fresh process.
 TEST(NadGermanConcrete, UnreadableFileGivesTheDefaults) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

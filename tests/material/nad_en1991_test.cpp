@@ -50,8 +50,7 @@ TEST_F(NadEN1991, DefinitionsWithSizesAndLayout) {
     EXPECT_EQ(b.tables[2], nullptr);
 }
 
-// A size the definition file cannot mean ends the reading; no table of it is kept
-// (issue 5).
+// A size the definition file cannot mean ends the reading; no table of it is kept.
 TEST_F(NadEN1991, BrokenSizesAreRejected) {
     static EC1_Tables b;
     Write_File("DATA/NAD/VEKS-Tabs.def", "#TAB1\nEins\neins\n0 0 0 0\n0 0 0 0\n2 2 a\n"
@@ -110,7 +109,7 @@ TEST_F(NadEN1991, ValuesByPrefixChoicesAndVariant) {
     Free_EC1_Tables(&b);
 }
 
-// Tables of different sizes are never indexed past the smaller one (issue 5).
+// Tables of different sizes are never indexed past the smaller one.
 TEST_F(NadEN1991, CompareAndCopyOnlyMatchingSizes) {
     static EC1_Tables a, b;
     Write_File("DATA/NAD/VEKS-Tabs.def", Definitions);
@@ -154,8 +153,7 @@ TEST_F(NadEN1991, WrittenRecordReadsBack) {
     Free_EC1_Tables(&b);
 }
 
-// A table the new annex's record does not fill loses the previous annex's values
-// (issue 5).
+// A table the new annex's record does not fill loses the previous annex's values.
 TEST_F(NadEN1991, ActivationClearsTheValidFlags) {
     Install_Shipped_Sets();
     Write_File("DATA/NAD/VEKS-Tabs.def", Definitions);

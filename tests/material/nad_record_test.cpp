@@ -156,7 +156,7 @@ TEST_F(NadRecord, UnknownNameFallsBackToDeutschland) {
     EXPECT_DOUBLE_EQ(Get_EC3_Parameters()->ec3_1.gamma_M1, 1.1);
 }
 
-// The environment spells its directories and files in either case (issue 5).
+// The environment spells its directories and files in either case.
 TEST_F(NadRecord, NamesMatchWithoutRegardToCase) {
     Make_Directory(root + "/DATA/nad2");
     Write_File("DATA/nad2/deutschland.nad",
@@ -214,7 +214,7 @@ TEST_F(NadRecord, DamagedSetKeepsTheRecommendedValues) {
     }
 }
 
-// A directory that makes the path longer than 260 characters is refused (issue 5).
+// A directory that makes the path longer than 260 characters is refused.
 TEST_F(NadRecord, OverlongPathIsRefused) {
     Install_Shipped_Sets();
     std::string deep = root + "/DATA";
@@ -240,7 +240,7 @@ TEST_F(NadRecord, NegativeHeaderNumberResetsBlocksOnTheNextGetter) {
 
 // ---- the file container ----
 
-// A name too long for the record's name field is a read error (issue 5).
+// A name too long for the record's name field is a read error.
 TEST(NadFile, SectionsInAnyOrderAndAnyVersionNumber) {
     static NAD_Record r;
     Init_NAD_Record(&r);
@@ -335,7 +335,7 @@ TEST(NadFile, NonFiniteNumberIsAReadErrorAndChangesNothing) {
 
 // Partial factors that are finite but no partial factor: 0 gave "M_y,max = inf kNm" and
 // "max U = -nan", tiny or huge ones resistances without bound. The set is refused, the
-// reason names the value, and the activation keeps the recommended values. Issue 45.
+// reason names the value, and the activation keeps the recommended values.
 const Damaged_Set_Case Factors_Out_Of_Range[] = {
     {" 4 1.000000 1.100000 1.250000", " 4 0 1.100000 1.250000", "EN 1993 gamma_M0 = 0 "},
     {" 4 1.000000 1.100000 1.250000", " 4 -1.000000 1.100000 1.250000", "EN 1993 gamma_M0 = -1 "},
@@ -560,7 +560,7 @@ std::string Old_List(int count) {
     return text;
 }
 
-// The converted sets carry the EN 1996 and EN 1999 defaults, not zeros (issue 5).
+// The converted sets carry the EN 1996 and EN 1999 defaults, not zeros.
 TEST_F(NadRecord, OldListIsConvertedOnce) {
     Write_File("DRAM/NADs-EC2.DEF", Old_List(3));
     EXPECT_EQ(Safeguard_Proper_Version(), 0);

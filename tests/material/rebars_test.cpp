@@ -72,7 +72,7 @@ TEST(Rebars, CountAndDiameterForAnArea) {
     EXPECT_EQ(0, index);
 }
 
-// Issue 6: the search never ended for layers <= 0 or an empty index range.
+// The search never ended for layers <= 0 or an empty index range.
 TEST(Rebars, CountAndDiameterSearchEndsWhenTheAreaCannotBeReached) {
     const struct {
         double area;

@@ -159,7 +159,7 @@ TEST_F(SteelMaterial, NegativeGradeBecomesS235) {
     EXPECT_DOUBLE_EQ(240.0, lib.fy); // old-standard S235
 }
 
-// Issue 6: tabulated zero strengths (cold-formed hollow sections above 40 mm,
+// Tabulated zero strengths (cold-formed hollow sections above 40 mm,
 // stainless steels without user values) were taken silently.
 TEST_F(SteelMaterial, ZeroTabulatedStrengthIsReported) {
     const struct {
@@ -508,7 +508,7 @@ TEST_F(SteelMaterial, MalformedTextForms) {
         {" 2\n 0 0 0 0 0.8 210000 0.3", "short constants"},
         {" 2\n 0 0 0 0 0.8 210000 0.3 80000 1.2 1 2 3", "short bands"},
         {" 2\n 0 0 0 0 0.8 210000 0.3 80000 1.2 1 2 3 4 5 6\n", "missing name"},
-        // Issue 6: the name word was read without a width.
+        // The name word was read without a width.
         {" 2\n 0 0 0 0 0.8 210000 0.3 80000 1.2 1 2 3 4 5 6\n abcdefghijklmnopqrstuvwxyz\n",
          "name of 26 characters"},
         // Values that are no finite numbers would reach every resistance of the part.

@@ -379,7 +379,7 @@ TEST_F(Check_Build, Rectangle_Torsion_By_Its_Series) {
 // Solid T, stem 10 x 1 cm under a flange 10 x 1 cm: A = 20, z_s = (10 x 5 + 10 x 10.5) / 20
 // = 7.75 cm from the stem's end (in the stem), I_y = 10 (100/12 + 2.75^2) + 10 (1/12 + 2.75^2)
 // = 235.42 cm4; S at the axis = 1 x 7.75^2 / 2 = 30.03 cm3 (from above: 10 x 2.75 + 2.25^2 / 2,
-// the same), so tau_max = V S / (I t) and the shear area I t / S = 7.839 cm2 (issue 46: the
+// the same), so tau_max = V S / (I t) and the shear area I t / S = 7.839 cm2 (the
 // older 2 I / (h - z_s)^2 gave 44.6 cm2, more than the whole area).
 TEST_F(Check_Build, Solid_T_Shear_Area_From_The_First_Moment) {
     const float t[4] = {1, 1, 10, 10};

@@ -63,7 +63,7 @@ TEST_F(Classification, LimitsOfTable52) {
         {1, 25.47, -0.5, 2},
         // Internal, compressed over its whole width with a gradient (alpha 2 from the elastic
         // distribution, psi = 1 - 1/2 = 0.5): the share is 1, so 33 and 38 hold, and the
-        // class-3 limit is 42 / (0.67 + 0.33 psi) ~ 126 / (2 + psi) = 50.4 (issue 46: the
+        // class-3 limit is 42 / (0.67 + 0.33 psi) ~ 126 / (2 + psi) = 50.4 (the
         // old 396 / (13 alpha - 1) = 15.84 made such a web class 2 at c/t 16).
         {0, 33.0, 2.0, 1},
         {0, 33.01, 2.0, 2},
@@ -265,7 +265,7 @@ TEST_F(Classification, WebShearBuckling) {
 // eps = 1). An equal angle 150 x 150 x 10 in pure compression: h/t = 15 <= 15 (class 3) but
 // (b + h) / 2t = 15 > 11.5: class 4 (sheet 3 of the table). Its legs as plain outstands,
 // c/t = 140 / 10 = 14, would pass as class 3; the uniform compression of the elastic
-// distribution (alpha 1000) must choose the angle conditions (issue 46).
+// distribution (alpha 1000) must choose the angle conditions.
 TEST_F(Classification, Angle_In_Uniform_Compression_Takes_The_Angle_Conditions) {
     Profile_Record angle;
     Init_Profile_Record(&angle);
@@ -389,7 +389,7 @@ TEST_F(Classification, Class_3_Section_Passes_Only_The_Elastic_Method) {
 // HE 300 B (published A 149.1 cm2, I_y 25170 cm4, I_z 8563 cm4), S235, N 500 kN: the web
 // c/t 208 / 11 = 18.9 is class 1 in pure compression. Adding M_y 10 kNm leaves the web
 // compressed throughout (-33.5 -+ 4.1 N/mm2 at its ends): still class 1, not class 3
-// (issue 46: a share above 1 once cut the class-1 limit to 396 / (13 x 4.6 - 1) = 6.7).
+// (a share above 1 once cut the class-1 limit to 396 / (13 x 4.6 - 1) = 6.7).
 TEST_F(Classification, Web_Compressed_Throughout_Keeps_Its_Class_Under_A_Small_Moment) {
     Profile_Record p;
     Init_Profile_Record(&p);

@@ -562,8 +562,8 @@ TEST(Section_Interaction, Condition_1_Cases) {
     EXPECT_EQ(Check_Section_Interaction(nullptr, 0, 1, 0, ring, 5, &M_lim, &flag, &U, fail), -1);
 }
 
-// Small rolled sections: their values lie below 0.001 in metres and once were refused with -1
-// (issue 46). Dimensions from EN 10365, f_yd 235 N/mm2; hand values from the stress blocks.
+// Small rolled sections: their values lie below 0.001 in metres and once were refused with -1.
+// Dimensions from EN 10365, f_yd 235 N/mm2; hand values from the stress blocks.
 TEST(Section_Interaction, Small_Rolled_Sections) {
     const double f = 235000;
     double M_lim = 0, U = 0, fail[2] = {0, 0};
@@ -848,7 +848,7 @@ TEST_F(Member_Check_Catalogue, Extreme_Values_Alone_Give_The_Same_Check) {
     EXPECT_GT(classified, 10);
 }
 
-// IPE 80 by condition 1 (issue 46: its area 7.64 cm2 was refused and the check printed
+// IPE 80 by condition 1 (its area 7.64 cm2 was refused and the check printed
 // "unbekannter Fehler"): M_pl = 235000 * 23.217e-6 = 5.456 kNm, U = 3 / 5.456 = 0.550.
 TEST_F(Member_Check_Catalogue, Interaction_Of_A_Small_Section) {
     Case c;

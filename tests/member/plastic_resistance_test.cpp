@@ -274,7 +274,7 @@ TEST_F(Plastic_Resistance, Section_Class_From_The_Check_Points) {
 
 // A welded I with a slender web, 600 x 5, flanges 200 x 15, S235 in compression: web c/t about
 // (600 - 2 x 15 - 2 x 5) / 5 = 112 against 42 for class 3: beyond every limit, so the section
-// is class 4, not class 3 (issue 46).
+// is class 4, not class 3.
 TEST_F(Plastic_Resistance, Section_Beyond_Class_3_Is_Reported_As_Class_4) {
     Profile_Record p;
     Init_Profile_Record(&p);

@@ -91,7 +91,7 @@ TEST(Position_Text, Layouts_And_Limits) {
 
 // Only the head of the file is read: a 300 MB line took 600 MB and 6 s. Whatever follows
 // the first 4 KB is not looked at, so a huge first line is the one-line layout even when
-// lines follow it. Issue 45.
+// lines follow it.
 TEST(Position_Text, Only_The_Head_Of_A_Huge_File_Is_Read) {
     Temp_Dir dir;
     std::string huge = "7:" + std::string(8 << 20, 'T') + "\nKopf\n2\nZweite\n";

@@ -130,7 +130,7 @@ TEST_F(Headless, LinesNotUnderstoodAreSkipped) {
 
 // A line is read whole: the reader cut lines at 1,023 characters and took their rest for a
 // line of its own. One beyond 65,536 characters is skipped whole, and the lines after it
-// keep their numbers. Issue 45.
+// keep their numbers.
 TEST_F(Headless, LongLinesAreReadWhole) {
     const std::string path = "/data/" + std::string(1500, 'p') + "/Träger.dat";
     const std::string script =

@@ -1,7 +1,7 @@
 // The modules checked whole before they are loaded: copies of the built layout module cut at
 // lengths that lose its headers, a segment or its section headers, and other files, are
 // refused with a reason instead of being mapped (a cut module loaded ended the process by
-// SIGBUS); the whole module passes and loads. Issue 63.
+// SIGBUS); the whole module passes and loads.
 #include "platform/module_file.h"
 
 #include <gtest/gtest.h>

@@ -168,7 +168,7 @@ TEST_F(ProfileValues, PlateSectionsAgainstTheirRectangles) {
         {"tee", 11, 200, 10, 150, 15, 0, 0, 0, 4100.0, none, 52.62195, 15470980.69, 4234166.67,
          0.0, 1925.0, 2175.0},
         // Channel 200: flanges 75 x 11, web 8 x 178 at the left edge. One web: A_vz 1424, not
-        // 2 t_w (h - t_f) = 3024, which left 50 mm² for A_vy (issue 46).
+        // 2 t_w (h - t_f) = 3024, which left 50 mm² for A_vy.
         {"channel", 12, 200, 8, 75, 11, 0, 0, 0, 3074.0, -21.98146, 100.0, 18511384.67,
          1638819.61, 0.0, 1424.0, 1650.0},
         // Z 200 x 80: flanges (80 + 8)/2 = 44 wide, the top one at the left.
@@ -179,7 +179,7 @@ TEST_F(ProfileValues, PlateSectionsAgainstTheirRectangles) {
          1840.0, 1600.0},
         // Box 500: flanges 300 + 2 x 20 overhang, webs 10 x 460 with outer faces 300 apart.
         // The webs stand at the flange's 300, not at the tips of the 340: I_z 324.52e6, where
-        // webs at the tips gave 381.56e6 (issue 46).
+        // webs at the tips gave 381.56e6.
         {"box", 16, 500, 10, 300, 20, 300, 20, 20, 22800.0, -170.0, 250.0, 946040000.0,
          324520000.0, 0.0, 9200.0, 13600.0},
         // Box widening from 300 to 360 over the webs' height: each web a slanted strip 10 mm

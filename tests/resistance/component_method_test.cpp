@@ -1211,7 +1211,7 @@ TEST_F(WeldedColumnSide, HaunchOfAVerticalBeamIsRefused) {
 
 namespace {
 
-// Issue 46: the column web plate's welds are checked when they are thinner than the plate.
+// The column web plate's welds are checked when they are thinner than the plate.
 // HE 300 B web with one plate 200 x 11 mm (S235, f_u 360, beta_w 0.8, gamma_M2 1.25):
 // A_v = 4743 + 200 * 11 = 6943 mm2, V_wp,Rd = 0.9 * 235 * 6943 / sqrt 3 = 847.8 kN, the
 // plate's share V' = 847.8 * 2200 / 6943 = 268.6 kN. A 3 mm weld along b_s = 200 mm carries

@@ -199,7 +199,7 @@ struct Popup_In_Window : Popups {
 };
 
 // An open drop-down marks its field with a red dot; closed, by a key or a choice, it leaves
-// no dot behind (over a neighbouring field that the page does not draw again). Issue 64.
+// no dot behind (over a neighbouring field that the page does not draw again).
 TEST_F(Popup_In_Window, ClosedDropDownLeavesNoDot) {
     const int red = 255;
     View_Item *item = Drop_Down(5);

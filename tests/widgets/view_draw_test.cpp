@@ -102,7 +102,7 @@ TEST_F(ViewDraw, ClearingAChoiceWithImagesSwapsTheImage) {
 // its own font; the disabled text is always in font 4096, whatever the field's font.
 // A text field keeps the width it was made with when an edit leaves a shorter text than the
 // padded one it held (a load combination's new name): its white and its frame stay where they
-// were, not drawn around the new text alone. Issue 64.
+// were, not drawn around the new text alone.
 TEST_F(ViewDraw, TextFieldKeepsItsWidthAfterAShorterEdit) {
     char name[41];
     snprintf(name, sizeof name, "%-40s", "LK 1 Eigengewicht + Schnee");
