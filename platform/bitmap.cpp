@@ -125,6 +125,21 @@ static int _Is_File(const std::string &path) {
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// The file of folder whose name is name in any case ("textbuttonbg.bmp"); "" when none.
+static std::string _Find_Ignoring_Case(const std::string &folder, const char *name) {
+    DIR *d = opendir(folder.c_str());
+    if (!d)
+        return "";
+    std::string found;
+    while (struct dirent *entry = readdir(d))
+        if (strcasecmp(entry->d_name, name) == 0 && _Is_File(folder + "/" + entry->d_name)) {
+            found = folder + "/" + entry->d_name;
+            break;
+        }
+    closedir(d);
+    return found;
+}
+
 std::string Find_Bitmap_File(const char *name) {
     if (!name || !*name)
         return "";
@@ -168,17 +183,7 @@ std::string Find_Bitmap_File(const char *name) {
     if (relative.find('/') != std::string::npos)
         return "";
     for (const std::string &folder : folders) {
-        DIR *d = opendir(folder.c_str());
-        if (!d)
-            continue;
-        std::string found;
-        while (struct dirent *entry = readdir(d))
-            if (strcasecmp(entry->d_name, relative.c_str()) == 0 &&
-                _Is_File(folder + "/" + entry->d_name)) {
-                found = folder + "/" + entry->d_name;
-                break;
-            }
-        closedir(d);
+        std::string found = _Find_Ignoring_Case(folder, relative.c_str());
         if (!found.empty())
             return found;
     }
@@ -193,18 +198,9 @@ std::string Find_List_Picture_File(const char *name, const char *list_folder) {
         const std::string folder = list_folder;
         if (_Is_File(folder + "/" + name))
             return folder + "/" + name;
-        if (DIR *d = opendir(folder.c_str())) {
-            std::string found;
-            while (struct dirent *entry = readdir(d))
-                if (strcasecmp(entry->d_name, name) == 0 &&
-                    _Is_File(folder + "/" + entry->d_name)) {
-                    found = folder + "/" + entry->d_name;
-                    break;
-                }
-            closedir(d);
-            if (!found.empty())
-                return found;
-        }
+        std::string found = _Find_Ignoring_Case(folder, name);
+        if (!found.empty())
+            return found;
     }
     return Find_Bitmap_File(name);
 }

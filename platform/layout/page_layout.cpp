@@ -1766,6 +1766,23 @@ static std::string _Cannot_Write(const std::string &pdf_path, const Safe_Save &s
  * layouts of one PDF at once each write their own file; a read-only PDF is not replaced.
  * The working files a killed layout left beside the PDF go first.
  */
+// Every item of the list through the layout: 0 with the pages and the position in r, else
+// the reader's status with its error.
+static int _Lay_Out_Items(List_Reader &reader, List_Layout &layout, Layout_Result &r) {
+    List_Item item;
+    int status;
+    while ((status = reader.next(item)) == 1)
+        layout.item(item);
+    if (status != 0) {
+        r.error = reader.error();
+        return status;
+    }
+    layout.finish();
+    r.pages = layout.pages();
+    r.position = layout.position();
+    return 0;
+}
+
 // counted: the pages and the position of the same list, laid out once before.
 static int _Layout(List_Reader &reader, const std::string &pdf_path,
                    const std::string &picture_folder, const Layout_Result &counted,
@@ -1793,18 +1810,10 @@ static int _Layout(List_Reader &reader, const std::string &pdf_path,
         } else {
             _Describe_Pdf(pdf.surface(), counted.position);
             List_Layout layout(pdf, counted.pages, picture_folder);
-            List_Item item;
-            while ((status = reader.next(item)) == 1)
-                layout.item(item);
-            if (status == 0) {
-                layout.finish();
-                r.pages = layout.pages();
-                if (!pdf.finish()) {
-                    r.error = _Cannot_Write(pdf_path, save, pdf.status_text());
-                    status = -1;
-                }
-            } else {
-                r.error = reader.error();
+            status = _Lay_Out_Items(reader, layout, r);
+            if (status == 0 && !pdf.finish()) {
+                r.error = _Cannot_Write(pdf_path, save, pdf.status_text());
+                status = -1;
             }
         }
     } // the surface is gone: nothing writes into the file any more
@@ -1833,17 +1842,9 @@ int Lay_Out_Pages(List_Reader &reader, List_Pages *pages, Layout_Result *result,
             status = -1;
         } else {
             List_Layout layout(recording, total_pages, picture_folder);
-            List_Item item;
-            while ((status = reader.next(item)) == 1)
-                layout.item(item);
-            if (status == 0) {
-                layout.finish();
-                r.pages = layout.pages();
-                r.position = layout.position();
+            status = _Lay_Out_Items(reader, layout, r);
+            if (status == 0)
                 recording.finish();
-            } else {
-                r.error = reader.error();
-            }
         }
     }
     if (status != 0)
