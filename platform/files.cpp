@@ -140,6 +140,14 @@ FILE *OS_Create_Unique_File(const char *directory, const char *prefix, unsigned 
     return file;
 }
 
+// "<directory>/<prefix>": where a unique name of the folder begins.
+static std::string _Name_Start(const char *directory, const char *prefix) {
+    std::string start = *directory ? directory : ".";
+    if (start.back() != '/')
+        start += '/';
+    return start + (prefix ? prefix : "");
+}
+
 /*
  * The hold is a second descriptor of the same open file with an exclusive flock on it: it
  * outlives the stream's close, so that the file stays held until it is renamed into place.
@@ -153,10 +161,7 @@ FILE *OS_Create_Held_Unique_File(const char *directory, const char *prefix, unsi
         *hold = -1;
     if (!directory || !name || !hold)
         return nullptr;
-    std::string pattern = *directory ? directory : ".";
-    if (pattern.back() != '/')
-        pattern += '/';
-    pattern += prefix ? prefix : "";
+    std::string pattern = _Name_Start(directory, prefix);
     pattern += "XXXXXX";
     if (pattern.size() + 1 > size)
         return nullptr;
@@ -215,10 +220,7 @@ int OS_Link_Held_Unique_Name(const char *existing, const char *directory, const 
         *hold = -1;
     if (!existing || !directory || !name || !hold)
         return EINVAL;
-    std::string pattern = *directory ? directory : ".";
-    if (pattern.back() != '/')
-        pattern += '/';
-    pattern += prefix ? prefix : "";
+    std::string pattern = _Name_Start(directory, prefix);
     if (pattern.size() + 7 > size)
         return ENAMETOOLONG;
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";

@@ -448,12 +448,7 @@ int Keep_File_Copy(const char *path, const char *tag, char *kept, size_t size, i
                         reason = errno ? errno : EIO;
                     }
                 }
-                if (save.working[0])
-                    remove(save.working);
-                save.working[0] = 0;
-                save.prepared = 0;
-                OS_Release_Hold(save.hold);
-                save.hold = -1;
+                _Drop_Working_File(&save); // what no name took
             }
         } else {
             reason = save.error ? save.error : EIO;

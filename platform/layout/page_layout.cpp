@@ -1759,13 +1759,6 @@ static std::string _Cannot_Write(const std::string &pdf_path, const Safe_Save &s
     return "cannot write " + pdf_path + ": " + why;
 }
 
-/*
- * The PDF goes through the safe save: written into a working file of a unique name beside it
- * (never one that exists or a link), every write checked, flushed to disk and renamed over
- * the old PDF only when whole. A damaged list, a full disk or a kill leaves the old PDF; two
- * layouts of one PDF at once each write their own file; a read-only PDF is not replaced.
- * The working files a killed layout left beside the PDF go first.
- */
 // Every item of the list through the layout: 0 with the pages and the position in r, else
 // the reader's status with its error.
 static int _Lay_Out_Items(List_Reader &reader, List_Layout &layout, Layout_Result &r) {
@@ -1783,6 +1776,13 @@ static int _Lay_Out_Items(List_Reader &reader, List_Layout &layout, Layout_Resul
     return 0;
 }
 
+/*
+ * The PDF goes through the safe save: written into a working file of a unique name beside it
+ * (never one that exists or a link), every write checked, flushed to disk and renamed over
+ * the old PDF only when whole. A damaged list, a full disk or a kill leaves the old PDF; two
+ * layouts of one PDF at once each write their own file; a read-only PDF is not replaced.
+ * The working files a killed layout left beside the PDF go first.
+ */
 // counted: the pages and the position of the same list, laid out once before.
 static int _Layout(List_Reader &reader, const std::string &pdf_path,
                    const std::string &picture_folder, const Layout_Result &counted,
@@ -1861,12 +1861,8 @@ int Drawing_Texts_Of_List(std::string_view list, std::vector<Drawing_Text> *text
     List_Layout layout(recording, 0, "");
     layout.collect_drawing_texts(texts);
     List_Reader reader(list);
-    List_Item item;
-    int status;
-    while ((status = reader.next(item)) == 1)
-        layout.item(item);
-    if (status == 0)
-        layout.finish();
+    Layout_Result unused;
+    const int status = _Lay_Out_Items(reader, layout, unused);
     recording.finish();
     return status == 0 ? 0 : -1;
 }

@@ -238,34 +238,45 @@ static inline bool _Is_Space(int c) {
 }
 
 // Words. White space before the word is skipped; the word ends at the next white
-// space (left in the stream) or the end of the file. The width comes from the
-// caller's field: a longer word is a read error, never cut, and the reader goes on
-// to the word's end so that nothing of it is taken for the next value.
+// space (left in the stream) or the end of the file. At most cap characters are stored in
+// buffer (not ended); a longer word is passed over to its end, so that nothing of it is
+// taken for the next value, and *cut is set. false at the end of the file.
 // The buffer is no part of the stream: said so, the stream's buffer pointers stay in
 // registers across the stores of the word.
-int Read_Bounded_Word(FILE *stream, char *__restrict buffer, int size) {
-    if (!buffer || size < 1)
-        return WORD_NONE;
-    buffer[0] = '\0';
+static inline bool _Scan_Word(FILE *stream, char *__restrict buffer, size_t cap, size_t *stored,
+                              bool *cut) {
+    *stored = 0;
+    *cut = false;
     if (!stream)
-        return WORD_NONE;
+        return false;
     int c;
     do
         c = getc_unlocked(stream);
     while (_Is_Space(c));
     if (c == EOF)
-        return WORD_NONE;
-    int stored = 0;
-    bool too_long = false;
+        return false;
     while (c != EOF && !_Is_Space(c)) {
-        if (stored < size - 1)
-            buffer[stored++] = (char)c;
+        if (*stored < cap)
+            buffer[(*stored)++] = (char)c;
         else
-            too_long = true;
+            *cut = true;
         c = getc_unlocked(stream);
     }
     if (c != EOF)
         ungetc(c, stream);
+    return true;
+}
+
+// The width comes from the caller's field: a longer word is a read error, never cut.
+int Read_Bounded_Word(FILE *stream, char *__restrict buffer, int size) {
+    if (!buffer || size < 1)
+        return WORD_NONE;
+    size_t stored;
+    bool too_long;
+    if (!_Scan_Word(stream, buffer, (size_t)size - 1, &stored, &too_long)) {
+        buffer[0] = '\0';
+        return WORD_NONE;
+    }
     buffer[too_long ? 0 : stored] = '\0';
     return too_long ? WORD_TOO_LONG : WORD_READ;
 }
@@ -450,28 +461,11 @@ void _Report_Text(char *text, int size, const char *from, size_t length, bool cu
 // The next word into word (Number_Word_Max + 1 bytes); false at the end of the file. A
 // longer word is passed over whole and left cut in word, *whole false.
 bool _Take_Number_Word(FILE *stream, char *word, size_t *length, bool *whole) {
-    *length = 0;
-    *whole = true;
-    word[0] = '\0';
-    if (!stream)
-        return false;
-    int c;
-    do
-        c = getc_unlocked(stream);
-    while (_Is_Space(c));
-    if (c == EOF)
-        return false;
-    while (c != EOF && !_Is_Space(c)) {
-        if (*length < Number_Word_Max)
-            word[(*length)++] = (char)c;
-        else
-            *whole = false;
-        c = getc_unlocked(stream);
-    }
-    if (c != EOF)
-        ungetc(c, stream);
+    bool cut;
+    const bool found = _Scan_Word(stream, word, Number_Word_Max, length, &cut);
     word[*length] = '\0';
-    return true;
+    *whole = !cut;
+    return found;
 }
 
 } // namespace

@@ -44,6 +44,11 @@ static double *_combination_values[_ARRAY_COUNT];
 
 // Texts are set at once so that the lists never show a null text; the colours need the
 // palette and are taken on the first table.
+static void _Set_Type_Texts(void) {
+    for (int i = 0; i < SELECTION_TYPE_COUNT; i++)
+        Type_Choices[i].text = _splice_marks ? _splice_type_texts[i] : _type_texts[i];
+}
+
 static void _Set_Choice_Texts(void) {
     for (int i = 0; i < SELECTION_SERIES_COUNT; i++)
         Series_Choices[i].text = _series_texts[i];
@@ -51,8 +56,7 @@ static void _Set_Choice_Texts(void) {
         snprintf(_height_texts[i], sizeof _height_texts[i], "%4d", Nominal_Heights[i]);
         Height_Choices[i].text = _height_texts[i];
     }
-    for (int i = 0; i < SELECTION_TYPE_COUNT; i++)
-        Type_Choices[i].text = _splice_marks ? _splice_type_texts[i] : _type_texts[i];
+    _Set_Type_Texts();
     for (int i = 0; i < SELECTION_BOLT_COUNT; i++) {
         snprintf(_bolt_texts[i], sizeof _bolt_texts[i], "M %2d", Bolt_Diameters[i]);
         Bolt_Choices[i].text = _bolt_texts[i];
@@ -61,8 +65,7 @@ static void _Set_Choice_Texts(void) {
 
 void Mark_Splice_Only_Types(int beam_to_column) {
     _splice_marks = beam_to_column != 0;
-    for (int i = 0; i < SELECTION_TYPE_COUNT; i++)
-        Type_Choices[i].text = _splice_marks ? _splice_type_texts[i] : _type_texts[i];
+    _Set_Type_Texts();
 }
 
 static void _Fill_Choice_Tables(void) {

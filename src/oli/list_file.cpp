@@ -98,6 +98,18 @@ static void _Cancel_List(void) {
     list_open = joined = joined_failed = false;
 }
 
+// A file that failed before either took its place (its working file is gone already): the
+// failure noted and the other working file given up, so that both old files stay.
+static int _Fail_Before_Rename(const Safe_Save *failed) {
+    _Note_Failure(failed, nullptr);
+    if (failed != &list_save)
+        Cancel_Safe_Save(&list_save);
+    else if (joined)
+        Cancel_Safe_Save(&joined_save);
+    joined = false;
+    return 1;
+}
+
 // Begins the list's safe save; the stream, or nullptr with the failure noted.
 static FILE *_Open_List_File(void) {
     _Cancel_List();
@@ -189,42 +201,21 @@ int Close_Output_List(FILE *list) {
     // Both files' writing to disk is under way before either flush to disk waits for it: the
     // waits then overlap, and one write of the folder's names serves both renames.
     Start_Safe_Save_Writeback(&list_save);
-    if (joined && Prepare_Safe_Save(&joined_save) != 0) {
-        joined = false;
-        _Note_Failure(&joined_save, nullptr);
-        Cancel_Safe_Save(&list_save);
-        return 1;
-    }
-    if (Prepare_Safe_Save(&list_save) != 0) {
-        _Note_Failure(&list_save, nullptr);
-        if (joined)
-            Cancel_Safe_Save(&joined_save);
-        joined = false;
-        return 1;
-    }
+    if (joined && Prepare_Safe_Save(&joined_save) != 0)
+        return _Fail_Before_Rename(&joined_save);
+    if (Prepare_Safe_Save(&list_save) != 0)
+        return _Fail_Before_Rename(&list_save);
     // Every target is checked before the first rename (a folder put in the list's place while
     // it was computed would otherwise fail it only after the sketch had been replaced).
-    if (joined && Check_Safe_Save_Target(&joined_save) != 0) {
-        joined = false;
-        _Note_Failure(&joined_save, nullptr);
-        Cancel_Safe_Save(&list_save);
-        return 1;
-    }
-    if (Check_Safe_Save_Target(&list_save) != 0) {
-        _Note_Failure(&list_save, nullptr);
-        if (joined)
-            Cancel_Safe_Save(&joined_save);
-        joined = false;
-        return 1;
-    }
+    if (joined && Check_Safe_Save_Target(&joined_save) != 0)
+        return _Fail_Before_Rename(&joined_save);
+    if (Check_Safe_Save_Target(&list_save) != 0)
+        return _Fail_Before_Rename(&list_save);
     Safe_Save *renamed = nullptr; // the joined file, once in place
     if (joined) {
+        if (Rename_Safe_Save_Keeping_Old(&joined_save) != 0)
+            return _Fail_Before_Rename(&joined_save);
         joined = false;
-        if (Rename_Safe_Save_Keeping_Old(&joined_save) != 0) {
-            _Note_Failure(&joined_save, nullptr);
-            Cancel_Safe_Save(&list_save);
-            return 1;
-        }
         renamed = &joined_save;
     }
     const int failed = Rename_Safe_Save(&list_save);
