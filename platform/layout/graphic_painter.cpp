@@ -1,0 +1,611 @@
+// A graphic block of a list drawn on the layout's page: its records (lines, polygons and
+// rectangles, texts, symbols of the viewer's font folder, pictures, and the records that set
+// the colour, line width, dashes, fill, text height and angle) in the block's window, at its
+// scale (reduced only when wider than the text area), with its captions above and below.
+//
+// Design notes: the block is drawn record by record in its order, as the viewer draws it; a
+// record's values beyond 100 m on the sheet mark it as damaged and it draws nothing. The
+// places of its texts are found first (drawing_labels.cpp), so that no two cover each other.
+// A symbol or a picture that cannot be had here is a framed box of its place with its name.
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/bitmap.h"
+#include "platform/layout/drawing_labels.h"
+#include "platform/layout/list_layout.h"
+#include "platform/layout/list_reader.h"
+#include "platform/layout/markup.h"
+#include "platform/layout/symbol_drawings.h"
+
+namespace oli_layout {
+
+namespace {
+
+// The state of a graphic block as its records set it.
+struct Drawing_State {
+    int line_colour = 0;
+    int fill_colour = 0;
+    int pattern = -1; // -1 none set: shapes are outlined
+    double line_width = 0.018;
+    std::vector<double> dashes;
+    double text_height = 0.21;
+    double text_angle = 0; // degrees, as the block gives it
+    double saved_angle = 0;
+};
+
+int _Packed(const std::vector<double> &v) {
+    auto c = [&](size_t i) { return i < v.size() ? int(std::clamp(v[i], 0.0, 255.0)) : 0; };
+    return c(0) << 16 | c(1) << 8 | c(2);
+}
+
+// A symbol file's name without its folder and extension, in lower case: "%FONT%\DURCHM.OCM"
+// gives "durchm".
+std::string _Symbol_Stem(const std::string &name) {
+    size_t start = name.find_last_of("\\/");
+    start = start == std::string::npos ? 0 : start + 1;
+    size_t dot = name.find('.', start);
+    std::string stem = name.substr(start, dot == std::string::npos ? std::string::npos
+                                                                   : dot - start);
+    for (char &c : stem)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return stem;
+}
+
+// A picture as a cairo image, or null.
+cairo_surface_t *_Picture_Surface(const Bitmap_Image &image) {
+    cairo_surface_t *surface =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, image.width, image.height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    cairo_surface_flush(surface);
+    unsigned char *data = cairo_image_surface_get_data(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < image.height; ++y) {
+        uint32_t *row = reinterpret_cast<uint32_t *>(data + size_t(y) * size_t(stride));
+        for (int x = 0; x < image.width; ++x) {
+            uint32_t p = image.pixels[size_t(y) * size_t(image.width) + size_t(x)];
+            row[x] = (p & 0xFF) << 16 | (p >> 8 & 0xFF) << 8 | (p >> 16 & 0xFF);
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    return surface;
+}
+
+} // namespace
+// Draws the records of one block, placed on the page at (x0, y0) by scale.
+class Graphic_Painter {
+  public:
+    Graphic_Painter(List_Layout &layout, const Graphic_Block &block, double x0, double y0,
+                    double scale)
+        : layout_(layout), pdf_(layout.pdf_), cr_(layout.cr_), block_(block), w_(block.window),
+          x0_(x0), y0_(y0), scale_(scale),
+          sx_(w_[1] >= w_[0] ? scale : -scale), // x1 stands left
+          sy_(w_[2] >= w_[3] ? -scale : scale)  // y1 stands on top
+    {}
+
+    void place_texts();
+    void draw(const Graphic_Record &r);
+
+  private:
+    // A text laid out along its baseline from its point, turned by its angle; the box of its
+    // ink in that frame.
+    struct Laid_Text {
+        std::vector<Fragment> fragments;
+        double dx = 0, dy = 0, angle = 0;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        bool inked = false;
+    };
+    // Where a text of the block stands instead of its point, so that no two overlap: moved
+    // on the page and squeezed along its baseline.
+    struct Text_Move {
+        double dx = 0, dy = 0, squeeze = 1;
+    };
+
+    double page_x(double x) const { return x0_ + (x - w_[0]) * sx_; }
+    double page_y(double y) const { return y0_ + (y - w_[2]) * sy_; }
+    // The block's angle runs clockwise on the page.
+    double page_angle() const { return std::fmod(state_.text_angle, 360.0); }
+    void stroke();
+    void fill_or_stroke();
+    Laid_Text lay_out_text(int code, double angle, double text_height,
+                           const std::string &cp850) const;
+
+    // The records by kind.
+    void set_state(const Graphic_Record &r);
+    void line(const std::vector<double> &v);
+    void polygon(const std::vector<double> &v);
+    void rectangle(const std::vector<double> &v);
+    void node(const std::vector<double> &v);
+    void text(double x, double y, int code, double angle, const std::string &cp850,
+              const Graphic_Record *record);
+    void symbol(double x, double y, const std::string &name);
+    void picture(const Graphic_Record &r);
+    void placeholder(double x, double y, double to_x, double to_y, const std::string &name);
+    void far_corner(double x, double y, double &to_x, double &to_y) const;
+
+    List_Layout &layout_;
+    Pdf_Pages &pdf_;
+    cairo_t *cr_;
+    const Graphic_Block &block_;
+    const double *w_; // the block's window
+    double x0_, y0_, scale_, sx_, sy_;
+    Drawing_State state_;
+    std::map<const Graphic_Record *, Text_Move> moves_;
+};
+
+void Graphic_Painter::stroke() {
+    Set_Colour(cr_, state_.line_colour);
+    cairo_set_line_width(cr_, state_.line_width);
+    if (state_.dashes.empty()) {
+        cairo_set_dash(cr_, nullptr, 0, 0);
+    } else {
+        std::vector<double> d;
+        for (double length : state_.dashes)
+            d.push_back(std::max(0.001, length * scale_));
+        cairo_set_dash(cr_, d.data(), int(d.size()), 0);
+    }
+    cairo_stroke(cr_);
+}
+
+void Graphic_Painter::fill_or_stroke() {
+    if (state_.pattern < 0) {
+        stroke();
+    } else {
+        if (state_.pattern == 0)
+            cairo_set_source_rgb(cr_, 1, 1, 1);
+        else
+            Set_Colour(cr_, state_.fill_colour);
+        cairo_fill(cr_);
+    }
+}
+
+// Texts: code 200 + horizontal (1 left, 2 centre, 4 right) + vertical (0 bottom, 8 middle,
+// 24 top), plus 256 for a text turned by 90 degrees.
+Graphic_Painter::Laid_Text Graphic_Painter::lay_out_text(int code, double angle,
+                                                         double text_height,
+                                                         const std::string &cp850) const {
+    Laid_Text t;
+    double size = text_height / 0.73 * scale_; // the height is the capitals'
+    if (size <= 0.001)
+        return t;
+    double total = 0;
+    for (const Text_Piece &piece : Parse_Markup(cp850)) {
+        if (piece.kind != Text_Piece::Text)
+            continue;
+        Fragment f = layout_.fragment_of(piece, size, false, false);
+        f.width = pdf_.width(f.face, f.size, f.text);
+        f.x = total;
+        total += f.width;
+        t.fragments.push_back(std::move(f));
+    }
+    int c = code - 200;
+    if (c >= 256) {
+        c -= 256;
+        angle = -90;
+    }
+    int horizontal = c & 7;
+    int vertical = c - horizontal;
+    t.angle = angle;
+    t.dx = horizontal == 2 ? -total / 2 : horizontal == 4 ? -total : 0;
+    t.dy = vertical == 8 ? 0.365 * size : vertical == 24 ? 0.73 * size : 0;
+    for (const Fragment &f : t.fragments) {
+        cairo_text_extents_t ink = pdf_.extents(f.face, f.size, f.text);
+        if (ink.width <= 0 || ink.height <= 0)
+            continue;
+        double x1 = t.dx + f.x + ink.x_bearing, y1 = t.dy + f.shift + ink.y_bearing;
+        double x2 = x1 + ink.width, y2 = y1 + ink.height;
+        t.x1 = t.inked ? std::min(t.x1, x1) : x1;
+        t.y1 = t.inked ? std::min(t.y1, y1) : y1;
+        t.x2 = t.inked ? std::max(t.x2, x2) : x2;
+        t.y2 = t.inked ? std::max(t.y2, y2) : y2;
+        t.inked = true;
+    }
+    return t;
+}
+
+// The texts' places, found before anything is drawn: the texts of the block with the text
+// height and angle their records stand at, kept apart by Place_Drawing_Labels.
+void Graphic_Painter::place_texts() {
+    std::vector<Drawing_Label> labels;
+    double text_height = 0.21, angle = 0, saved = 0;
+    for (const Graphic_Record &r : block_.records) {
+        const std::vector<double> &v = r.values;
+        if (std::any_of(v.begin(), v.end(), [](double x) { return std::fabs(x) > 1e4; }))
+            continue;
+        int code = 0;
+        double turn = 0;
+        if (r.kind == 13 && !v.empty() && v[0] > 0 && v[0] < 100) {
+            text_height = v[0];
+        } else if (r.kind == 14 && !v.empty()) {
+            angle = v[0];
+        } else if (r.kind == 30) {
+            saved = angle;
+        } else if (r.kind == 31) {
+            angle = saved;
+        } else if ((r.kind == 2 || r.kind == 3) && v.size() >= 2) {
+            code = 201;
+            turn = r.kind == 3 ? std::fmod(angle, 360.0) : 0;
+        } else if ((r.kind == 9 || r.kind == 10) && v.size() >= 5) {
+            code = int(v[4]);
+            turn = r.kind == 10 ? std::fmod(angle, 360.0) : 0;
+        }
+        if (code == 0)
+            continue;
+        Laid_Text laid = lay_out_text(code, turn, text_height, r.text);
+        if (laid.inked)
+            labels.push_back({&r, laid.angle, laid.x1, laid.y1, laid.x2, laid.y2, page_x(v[0]),
+                              page_y(v[1]), Plain_Text(r.text)});
+    }
+    const double width = std::fabs(w_[1] - w_[0]), height = std::fabs(w_[3] - w_[2]);
+    const double clip[4] = {x0_ - 0.5, y0_ - 0.5, x0_ + width * scale_ + 0.5,
+                            y0_ + height * scale_ + 0.5};
+    const std::vector<Label_Place> places = Place_Drawing_Labels(labels, clip);
+    for (size_t i = 0; i < places.size(); ++i) {
+        const Label_Place &p = places[i];
+        if (p.moved())
+            moves_[labels[i].record] = {p.dx, p.dy, p.squeeze};
+        if (layout_.drawing_texts_)
+            layout_.drawing_texts_->push_back(
+                {layout_.page_, p.box[0], p.box[1], p.box[2], p.box[3], labels[i].text});
+    }
+}
+
+void Graphic_Painter::text(double x, double y, int code, double angle, const std::string &cp850,
+                           const Graphic_Record *record) {
+    Laid_Text t = lay_out_text(code, angle, state_.text_height, cp850);
+    if (t.fragments.empty())
+        return;
+    auto moved = moves_.find(record);
+    Text_Move move = moved == moves_.end() ? Text_Move() : moved->second;
+    cairo_save(cr_);
+    cairo_translate(cr_, page_x(x) + move.dx, page_y(y) + move.dy);
+    cairo_rotate(cr_, t.angle * M_PI / 180.0);
+    cairo_scale(cr_, move.squeeze, 1);
+    for (const Fragment &f : t.fragments) {
+        Set_Colour(cr_, f.colour == Default_Colour ? state_.line_colour : f.colour);
+        cairo_set_font_face(cr_, nullptr);
+        cairo_set_scaled_font(cr_, pdf_.font(f.face, f.size));
+        cairo_move_to(cr_, t.dx + f.x, t.dy + f.shift);
+        cairo_show_text(cr_, f.text.c_str());
+    }
+    cairo_restore(cr_);
+}
+
+// Where a symbol file or a picture cannot be had here, a framed box of its place: from its
+// point to the window's farthest corner (a symbol block's window is the symbol's box), with
+// its name.
+void Graphic_Painter::placeholder(double x, double y, double to_x, double to_y,
+                                  const std::string &name) {
+    double xa = page_x(x), ya = page_y(y), xb = page_x(to_x), yb = page_y(to_y);
+    double left = std::min(xa, xb), top = std::min(ya, yb);
+    double wide = std::fabs(xb - xa), high = std::fabs(yb - ya);
+    if (wide < 0.05 || high < 0.05)
+        return;
+    cairo_save(cr_);
+    cairo_set_source_rgb(cr_, 0.55, 0.55, 0.55);
+    cairo_set_line_width(cr_, 0.015);
+    double dash[2] = {0.1, 0.06};
+    cairo_set_dash(cr_, dash, 2, 0);
+    cairo_rectangle(cr_, left, top, wide, high);
+    cairo_stroke(cr_);
+    cairo_set_dash(cr_, nullptr, 0, 0);
+    std::string label = Plain_Text(name);
+    double size = std::min(0.25, high / 3);
+    double width = label.empty() ? 0 : pdf_.width(Sans_Oblique, size, label);
+    if (width > 0 && width < wide - 0.1) {
+        pdf_.show(Sans_Oblique, size, left + (wide - width) / 2, top + high / 2 + size * 0.36,
+                  label);
+    }
+    cairo_restore(cr_);
+}
+
+void Graphic_Painter::far_corner(double x, double y, double &to_x, double &to_y) const {
+    to_x = std::fabs(w_[0] - x) > std::fabs(w_[1] - x) ? w_[0] : w_[1];
+    to_y = std::fabs(w_[2] - y) > std::fabs(w_[3] - y) ? w_[2] : w_[3];
+}
+
+// Record 27: a symbol file of the viewer's font folder. The diameter sign is a character of
+// the font; the symbol drawings are our own, fitted into their place (from the point to the
+// window's farthest corner), their records drawn as the block's.
+void Graphic_Painter::symbol(double x, double y, const std::string &name) {
+    const std::string stem = _Symbol_Stem(name);
+    if (stem == "durchm") {
+        double size = state_.text_height / 0.73 * scale_;
+        if (size <= 0.001)
+            return;
+        Set_Colour(cr_, state_.line_colour);
+        pdf_.show(Sans, size, page_x(x), page_y(y), "\xE2\x8C\x80"); // U+2300, in UTF-8
+        return;
+    }
+    double to_x, to_y;
+    far_corner(x, y, to_x, to_y);
+    Symbol_Drawing drawing;
+    double wide = std::fabs(to_x - x), high = std::fabs(to_y - y);
+    if (!Symbol_Drawing_Of(stem, &drawing) || wide < 0.05 || high < 0.05) {
+        placeholder(x, y, to_x, to_y, stem);
+        return;
+    }
+    // The drawing's frame (right and up on the page) on the sheet.
+    const double left_x = page_x(x) <= page_x(to_x) ? x : to_x;
+    const double bottom_y = page_y(y) >= page_y(to_y) ? y : to_y;
+    const double right = sx_ > 0 ? 1 : -1, up = sy_ > 0 ? -1 : 1;
+    const double k = std::min(wide / drawing.width, high / drawing.height);
+    const double du = (wide - drawing.width * k) / 2, dv = (high - drawing.height * k) / 2;
+    auto at_x = [&](double u) { return left_x + right * (du + u * k); };
+    auto at_y = [&](double v) { return bottom_y + up * (dv + v * k); };
+    const Drawing_State outside = state_;
+    for (Graphic_Record r : drawing.records) {
+        std::vector<double> &v = r.values;
+        if (r.kind == 1 || r.kind == 9 || r.kind == 24) {
+            for (size_t i = 0; i + 1 < v.size() && i < 4; i += 2) {
+                v[i] = at_x(v[i]);
+                v[i + 1] = at_y(v[i + 1]);
+            }
+        } else if (r.kind == 18) {
+            for (size_t i = 1; i + 1 < v.size(); i += 2) {
+                v[i] = at_x(v[i]);
+                v[i + 1] = at_y(v[i + 1]);
+            }
+        } else if (r.kind == 13) {
+            v[0] *= k;
+        } else if (r.kind == 38) {
+            for (size_t i = 1; i < v.size(); ++i)
+                v[i] *= k;
+        }
+        draw(r);
+    }
+    state_ = outside;
+}
+
+// Record 75: flags, x, y, the resolution with flags 0x30, a pair with 0x1, the size in sheet
+// cm with any of 0xE; the picture (a BMP) given in the list with 0x1000, else found by its
+// name among the program's bitmaps. Its top left corner stands at the point.
+void Graphic_Painter::picture(const Graphic_Record &r) {
+    const std::vector<double> &v = r.values;
+    if (v.size() < 3 || std::fabs(v[0]) >= 1e9)
+        return;
+    int flags = int(v[0]);
+    size_t at = 3;
+    double dpi = 300, wide = 0, high = 0;
+    if (flags & 0x30)
+        dpi = at < v.size() ? v[at++] : 0;
+    if (flags & 0x1)
+        at += 2;
+    bool sized = (flags & 0xE) != 0 && at + 1 < v.size();
+    if (sized) {
+        wide = v[at];
+        high = v[at + 1];
+    }
+    Bitmap_Image image{0, 0, {}};
+    bool have = false;
+    if (!r.bytes.empty()) {
+        have = Read_BMP_Bytes(r.bytes.data(), r.bytes.size(), &image) == 0;
+    } else if (!(flags & 0x1000) && !r.text.empty()) {
+        std::string file =
+            Find_List_Picture_File(r.text.c_str(), layout_.picture_folder_.c_str());
+        have = !file.empty() && Read_BMP_File(file.c_str(), &image) == 0;
+    }
+    have = have && image.width > 0 && image.height > 0;
+    if (!sized && have) {
+        double per_cm = (dpi >= 1 && dpi < 1e5 ? dpi : 300) / 2.54;
+        wide = image.width / per_cm;
+        high = image.height / per_cm;
+    }
+    double x = v[1], y = v[2];
+    if (!(wide > 0.01 && high > 0.01 && wide < 1e3 && high < 1e3)) {
+        double to_x, to_y;
+        far_corner(x, y, to_x, to_y);
+        placeholder(x, y, to_x, to_y, r.text);
+        return;
+    }
+    double to_x = x + (w_[1] >= w_[0] ? wide : -wide);
+    double to_y = y + (w_[2] >= w_[3] ? -high : high); // downwards on the page
+    if (!have) {
+        placeholder(x, y, to_x, to_y, r.text);
+        return;
+    }
+    cairo_surface_t *surface = _Picture_Surface(image);
+    if (!surface)
+        return;
+    double left = std::min(page_x(x), page_x(to_x)), top = std::min(page_y(y), page_y(to_y));
+    cairo_save(cr_);
+    cairo_rectangle(cr_, left, top, wide * scale_, high * scale_);
+    cairo_clip(cr_);
+    cairo_translate(cr_, left, top);
+    cairo_scale(cr_, wide * scale_ / image.width, high * scale_ / image.height);
+    cairo_set_source_surface(cr_, surface, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_GOOD);
+    cairo_paint(cr_);
+    cairo_restore(cr_);
+    cairo_surface_destroy(surface);
+}
+
+// The records that set how the following ones are drawn: line width (4), text height (13)
+// and angle (14), fill pattern (20), the angle kept (30) and taken back (31), dashes (38),
+// colour (50) and fill colour (51).
+void Graphic_Painter::set_state(const Graphic_Record &r) {
+    const std::vector<double> &v = r.values;
+    switch (r.kind) {
+    case 4: {
+        int width_class = v.empty() ? 1 : int(v[0]);
+        state_.line_width = width_class >= 3 ? 0.05 : width_class == 2 ? 0.035 : 0.018;
+        break;
+    }
+    case 13:
+        if (!v.empty() && v[0] > 0 && v[0] < 100)
+            state_.text_height = v[0];
+        break;
+    case 14:
+        if (!v.empty())
+            state_.text_angle = v[0];
+        break;
+    case 20:
+        if (!v.empty())
+            state_.pattern = std::max(0, int(v[0]));
+        break;
+    case 30:
+        state_.saved_angle = state_.text_angle;
+        break;
+    case 31:
+        state_.text_angle = state_.saved_angle;
+        break;
+    case 38: {
+        state_.dashes.clear();
+        size_t n = v.empty() ? 0 : size_t(std::clamp(v[0], 0.0, 16.0));
+        bool drawn = false;
+        for (size_t i = 0; i < n && 1 + i < v.size(); ++i) {
+            state_.dashes.push_back(v[1 + i]);
+            drawn = drawn || v[1 + i] > 0;
+        }
+        if (!drawn)
+            state_.dashes.clear();
+        break;
+    }
+    case 50:
+        state_.line_colour = state_.fill_colour = _Packed(v);
+        break;
+    case 51:
+        state_.fill_colour = _Packed(v);
+        break;
+    default:
+        break;
+    }
+}
+
+// Record 1: a line from one point to another.
+void Graphic_Painter::line(const std::vector<double> &v) {
+    if (v.size() < 4)
+        return;
+    cairo_move_to(cr_, page_x(v[0]), page_y(v[1]));
+    cairo_line_to(cr_, page_x(v[2]), page_y(v[3]));
+    stroke();
+}
+
+// Record 18: a closed polygon of n points, filled when a pattern is set.
+void Graphic_Painter::polygon(const std::vector<double> &v) {
+    size_t n = v.empty() ? 0 : size_t(v[0]);
+    if (n < 2 || v.size() < 1 + 2 * n)
+        return;
+    cairo_move_to(cr_, page_x(v[1]), page_y(v[2]));
+    for (size_t i = 1; i < n; ++i)
+        cairo_line_to(cr_, page_x(v[1 + 2 * i]), page_y(v[2 + 2 * i]));
+    cairo_close_path(cr_);
+    fill_or_stroke();
+}
+
+// Record 24: a rectangle between two corners, filled when a pattern is set.
+void Graphic_Painter::rectangle(const std::vector<double> &v) {
+    if (v.size() < 4)
+        return;
+    double xa = page_x(v[0]), ya = page_y(v[1]), xb = page_x(v[2]), yb = page_y(v[3]);
+    cairo_rectangle(cr_, std::min(xa, xb), std::min(ya, yb), std::fabs(xb - xa),
+                    std::fabs(yb - ya));
+    fill_or_stroke();
+}
+
+// Record 34: a node of a cross-section sketch, a small ring of the same size at any scale.
+void Graphic_Painter::node(const std::vector<double> &v) {
+    if (v.size() < 2)
+        return;
+    cairo_new_path(cr_);
+    cairo_arc(cr_, page_x(v[0]), page_y(v[1]), 0.06, 0, 2 * M_PI);
+    stroke();
+}
+
+void Graphic_Painter::draw(const Graphic_Record &r) {
+    const std::vector<double> &v = r.values;
+    // A value beyond 100 m on the sheet is a damaged record: drawing it would only put cairo
+    // into its error state.
+    if (std::any_of(v.begin(), v.end(), [](double x) { return std::fabs(x) > 1e4; }))
+        return;
+    switch (r.kind) {
+    case 1:
+        line(v);
+        break;
+    case 2: // a text at its point, left on its baseline
+    case 3: // the same turned by the block's angle
+        if (v.size() >= 2)
+            text(v[0], v[1], 201, r.kind == 3 ? page_angle() : 0, r.text, &r);
+        break;
+    case 9: // a text placed by its code
+    case 10: // the same turned by the block's angle
+        if (v.size() >= 5)
+            text(v[0], v[1], int(v[4]), r.kind == 10 ? page_angle() : 0, r.text, &r);
+        break;
+    case 18:
+        polygon(v);
+        break;
+    case 24:
+        rectangle(v);
+        break;
+    case 27:
+        if (v.size() >= 2)
+            symbol(v[0], v[1], r.text);
+        break;
+    case 34:
+        node(v);
+        break;
+    case 75:
+        picture(r);
+        break;
+    case 4:
+    case 13:
+    case 14:
+    case 20:
+    case 30:
+    case 31:
+    case 38:
+    case 50:
+    case 51:
+        set_state(r);
+        break;
+    default:
+        break; // the viewer's own values draw nothing here
+    }
+}
+
+// A graphic block at its scale, with its captions above and below.
+void List_Layout::graphic(const Graphic_Block &block) {
+    ensure_page();
+    const double *w = block.window;
+    double width = std::fabs(w[1] - w[0]);
+    double height = std::fabs(w[3] - w[2]);
+    double available = right() - left();
+    double scale = width > available && width > 0 ? available / width : 1.0;
+    if (height * scale > Area_Bottom - Area_Top)
+        scale = (Area_Bottom - Area_Top - 1.0) / height;
+    double caption_size = Style_Size(4);
+    double caption_height = caption_size * Line_Factor *
+                            double(block.captions[0].size() + block.captions[1].size());
+    need(height * scale + caption_height);
+    Paragraph_Format plain;
+    for (const std::string &caption : block.captions[0])
+        emit_lines(lay_text(caption, plain, caption_size, false), false);
+    double x0 = left(), y0 = y_;
+
+    cairo_save(cr_);
+    cairo_rectangle(cr_, x0 - 0.5, y0 - 0.5, width * scale + 1.0, height * scale + 1.0);
+    cairo_clip(cr_);
+    Graphic_Painter painter(*this, block, x0, y0, scale);
+    painter.place_texts();
+    for (const Graphic_Record &r : block.records)
+        painter.draw(r);
+    cairo_restore(cr_);
+    cairo_new_path(cr_);
+    y_ = y0 + height * scale;
+    lowest_ = std::max(lowest_, y_);
+    page_used_ = true;
+    for (const std::string &caption : block.captions[1])
+        emit_lines(lay_text(caption, plain, caption_size, false), false);
+}
+
+} // namespace oli_layout

@@ -1,0 +1,327 @@
+// The list layout's own pieces, shared by its files (page_layout.cpp: the pages, texts and
+// tables; graphic_painter.cpp: the graphic blocks; drawing_labels.cpp: the drawings' texts
+// kept apart): the page's measures, the PDF or recorded pages drawn into, and the layout
+// that walks a list's items onto them. Not for use outside platform/layout.
+#pragma once
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/layout/list_reader.h"
+#include "platform/layout/markup.h"
+#include "platform/layout/page_layout.h"
+#include "platform/layout/page_render.h"
+
+namespace oli_layout {
+
+// Everything is laid out in centimetres; cairo's user space is scaled to them.
+inline constexpr double Points_Per_Cm = 72.0 / 2.54;
+inline constexpr double Page_Width = 21.0;
+inline constexpr double Page_Height = 29.7;
+inline constexpr double Area_Left = 2.5;
+inline constexpr double Area_Width = 17.0; // the writers' full text width
+inline constexpr double Area_Top = 2.2;
+inline constexpr double Area_Bottom = 28.2;
+inline constexpr double Head_Baseline = 1.5;
+
+// Characters of a full line by text style, as the list writers count them; the font size of
+// a style follows from it (DejaVu Sans needs up to 0.62 em a character in these texts).
+inline constexpr int Chars_Per_Line[11] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
+inline constexpr double Average_Char_Em = 0.62;
+inline constexpr double Mono_Advance_Em = 0.602; // DejaVu Sans Mono
+inline constexpr double Line_Factor = 1.18;      // line height over font size
+inline constexpr double Default_Tab_Spacing = 1.25;
+inline constexpr double Tab_Unit = 0.3; // cm, a tab stop of unit code 2
+
+enum Face { Sans, Sans_Bold, Sans_Oblique, Sans_Bold_Oblique, Mono, Mono_Bold, Mono_Oblique, Faces };
+
+inline double Style_Size(int style) {
+    int chars = style >= 0 && style <= 10 ? Chars_Per_Line[style] : 96;
+    return Area_Width / chars / Average_Char_Em;
+}
+
+// A piece of text (or a small drawing) placed on a line.
+struct Fragment {
+    Text_Piece::Kind kind = Text_Piece::Text;
+    double x = 0;
+    double shift = 0; // baseline shift, down positive
+    double width = 0;
+    double size = 0;
+    int face = Sans;
+    int colour = Default_Colour;
+    bool underline = false;
+    bool grey = false;
+    std::string text;
+    double values[4] = {0, 0, 0, 0};
+};
+
+struct Laid_Line {
+    std::vector<Fragment> fragments;
+    double height = 0;
+    bool heading = false; // goes on the page of the lines after it
+};
+
+class Pdf_Pages {
+  public:
+    Pdf_Pages() = default;
+    Pdf_Pages(const Pdf_Pages &) = delete;
+    Pdf_Pages &operator=(const Pdf_Pages &) = delete;
+    ~Pdf_Pages() {
+        for (auto &entry : fonts_)
+            cairo_scaled_font_destroy(entry.second);
+        for (cairo_font_face_t *face : faces_)
+            if (face)
+                cairo_font_face_destroy(face);
+        if (options_)
+            cairo_font_options_destroy(options_);
+        if (cr_)
+            cairo_destroy(cr_);
+        if (surface_)
+            cairo_surface_destroy(surface_);
+    }
+
+    // The PDF written into the stream (the working file of its save), every write checked.
+    bool open(FILE *file) {
+        surface_ = cairo_pdf_surface_create_for_stream(_Write_Bytes, file,
+                                                       Page_Width * Points_Per_Cm,
+                                                       Page_Height * Points_Per_Cm);
+        if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS)
+            return false;
+        return open_context();
+    }
+
+    bool open_context() {
+        cr_ = cairo_create(surface_);
+        cairo_scale(cr_, Points_Per_Cm, Points_Per_Cm);
+        cairo_get_matrix(cr_, &base_);
+        if (options_)
+            return cairo_status(cr_) == CAIRO_STATUS_SUCCESS;
+        options_ = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options_, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(options_, CAIRO_HINT_STYLE_NONE);
+        static const struct {
+            const char *family;
+            cairo_font_slant_t slant;
+            cairo_font_weight_t weight;
+        } specs[Faces] = {
+            {"DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL},
+            {"DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD},
+            {"DejaVu Sans", CAIRO_FONT_SLANT_OBLIQUE, CAIRO_FONT_WEIGHT_NORMAL},
+            {"DejaVu Sans", CAIRO_FONT_SLANT_OBLIQUE, CAIRO_FONT_WEIGHT_BOLD},
+            {"DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL},
+            {"DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD},
+            {"DejaVu Sans Mono", CAIRO_FONT_SLANT_OBLIQUE, CAIRO_FONT_WEIGHT_NORMAL},
+        };
+        for (int i = 0; i < Faces; ++i)
+            faces_[i] = cairo_toy_font_face_create(specs[i].family, specs[i].slant,
+                                                   specs[i].weight);
+        return cairo_status(cr_) == CAIRO_STATUS_SUCCESS;
+    }
+
+    // Pages drawn into memory instead of a file, each on a recording surface of its own.
+    bool open_recording(List_Pages *store) {
+        store_ = store;
+        surface_ = _Page_Recording();
+        return open_context();
+    }
+
+    // The page is done: the file's next page, or the next recording surface.
+    void next_page() {
+        if (!store_) {
+            cairo_show_page(cr_);
+            return;
+        }
+        cairo_destroy(cr_);
+        cr_ = nullptr;
+        store_->add_page(surface_);
+        surface_ = _Page_Recording();
+        open_context();
+    }
+
+    // An outline entry at the writing position (link for the file, page and y for memory).
+    int add_outline(int parent, const std::string &title, const std::string &link, int page,
+                    double y, cairo_pdf_outline_flags_t flags) {
+        if (store_)
+            return store_->add_outline(parent, title, page, std::max(0.0, y) * Points_Per_Cm);
+        return cairo_pdf_surface_add_outline(surface_, parent, title.c_str(), link.c_str(), flags);
+    }
+
+    cairo_t *cr() { return cr_; }
+    cairo_surface_t *surface() { return surface_; }
+    const cairo_matrix_t &base() const { return base_; }
+
+    // The font of a face at a size in cm (sizes are rounded to 1/1000 cm for the cache).
+    cairo_scaled_font_t *font(int face, double size) {
+        long key = long(face) << 32 | long(std::lround(size * 1000));
+        auto it = fonts_.find(key);
+        if (it != fonts_.end())
+            return it->second;
+        cairo_matrix_t matrix;
+        cairo_matrix_init_scale(&matrix, size, size);
+        cairo_scaled_font_t *font = cairo_scaled_font_create(faces_[face], &matrix, &base_,
+                                                             options_);
+        fonts_[key] = font;
+        return font;
+    }
+
+    double width(int face, double size, const std::string &text) {
+        cairo_text_extents_t extents;
+        cairo_scaled_font_text_extents(font(face, size), text.c_str(), &extents);
+        return extents.x_advance;
+    }
+
+    // The box of the text's ink from its origin on the baseline, and its advance.
+    cairo_text_extents_t extents(int face, double size, const std::string &text) {
+        cairo_text_extents_t extents;
+        cairo_scaled_font_text_extents(font(face, size), text.c_str(), &extents);
+        return extents;
+    }
+
+    void show(int face, double size, double x, double y, const std::string &text) {
+        cairo_set_scaled_font(cr_, font(face, size));
+        cairo_move_to(cr_, x, y);
+        cairo_show_text(cr_, text.c_str());
+    }
+
+    bool finish() {
+        cairo_destroy(cr_);
+        cr_ = nullptr;
+        if (store_) {
+            store_->add_page(surface_);
+            surface_ = nullptr;
+            return true;
+        }
+        cairo_surface_finish(surface_);
+        return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS;
+    }
+
+    // Why the file's writing failed, in cairo's words; "" while it has not.
+    const char *status_text() const {
+        cairo_status_t status = surface_ ? cairo_surface_status(surface_) : CAIRO_STATUS_SUCCESS;
+        return status == CAIRO_STATUS_SUCCESS ? "" : cairo_status_to_string(status);
+    }
+
+  private:
+    // A short write (a full disk) puts the surface in error, which finish() reports.
+    static cairo_status_t _Write_Bytes(void *file, const unsigned char *data, unsigned int size) {
+        return fwrite(data, 1, size, static_cast<FILE *>(file)) == size
+                   ? CAIRO_STATUS_SUCCESS
+                   : CAIRO_STATUS_WRITE_ERROR;
+    }
+
+    static cairo_surface_t *_Page_Recording() {
+        cairo_rectangle_t page = {0, 0, Page_Width * Points_Per_Cm, Page_Height * Points_Per_Cm};
+        return cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &page);
+    }
+
+    List_Pages *store_ = nullptr;
+    cairo_surface_t *surface_ = nullptr;
+    cairo_t *cr_ = nullptr;
+    cairo_matrix_t base_;
+    cairo_font_options_t *options_ = nullptr;
+    cairo_font_face_t *faces_[Faces] = {};
+    std::map<long, cairo_scaled_font_t *> fonts_;
+};
+
+inline void Set_Colour(cairo_t *cr, int colour, bool grey = false) {
+    if (colour == Default_Colour) {
+        double g = grey ? 0.3 : 0.0;
+        cairo_set_source_rgb(cr, g, g, g);
+    } else {
+        cairo_set_source_rgb(cr, (colour >> 16 & 0xFF) / 255.0, (colour >> 8 & 0xFF) / 255.0,
+                             (colour & 0xFF) / 255.0);
+    }
+}
+
+class List_Layout {
+  public:
+    // total_pages: the pages the list fills, for the page heads; 0 when not known. Pictures
+    // named by the list are taken from picture_folder ("" for a list in memory).
+    List_Layout(Pdf_Pages &pdf, int total_pages, std::string picture_folder)
+        : pdf_(pdf), cr_(pdf.cr()), total_(total_pages),
+          picture_folder_(std::move(picture_folder)) {}
+
+    void item(const List_Item &item);
+    void finish();
+    int pages() const { return page_; }
+    // The position, as the list's first contents line names it (UTF-8).
+    const std::string &position() const { return position_; }
+    // Where the texts of the drawings are drawn go to texts, too.
+    void collect_drawing_texts(std::vector<Drawing_Text> *texts) { drawing_texts_ = texts; }
+
+  private:
+    struct Slot {
+        int page = -1;
+        double y = 0;
+    };
+
+    double left() const { return Area_Left + margin_left_; }
+    double right() const { return std::max(left() + 1.0, Area_Left + Area_Width - margin_right_); }
+    void draw_head();
+    void start_page(int number);
+    void ensure_page();
+    void new_page();
+    std::string link() const;
+    void need(double height);
+    void draw_lines(const std::vector<Laid_Line> &lines, double top);
+    void flush_held();
+    void flush_paragraph(bool keep_together = false);
+    void directive(const List_Item &item);
+    void table(const Table_Block &table);
+    void graphic(const Graphic_Block &graphic);
+    void contents(const std::string &text);
+    void outline(int code, const std::string &text);
+    void contents_pages();
+    friend class Graphic_Painter; // draws a graphic block on the layout's page
+
+    std::vector<Laid_Line> lay_text(std::string_view text, const Paragraph_Format &format,
+                                    double size, bool bold);
+    double next_tab(double x, double origin, const Paragraph_Format &format) const;
+    void draw_line(const Laid_Line &line, double baseline);
+    void emit_lines(const std::vector<Laid_Line> &lines, bool keep_together);
+    Fragment fragment_of(const Text_Piece &piece, double size, bool bold, bool mono) const;
+
+    Pdf_Pages &pdf_;
+    cairo_t *cr_;
+    std::vector<Drawing_Text> *drawing_texts_ = nullptr;
+    int total_ = 0;
+    std::string position_;
+    std::string picture_folder_;
+    int page_ = 0;
+    double y_ = Area_Top;
+    double lowest_ = Area_Top; // the lowest point written on the page
+    bool page_used_ = false;
+    double margin_left_ = 0, margin_right_ = 0;
+    std::vector<std::pair<double, double>> margin_stack_;
+    Slot slots_[10];
+    std::string title_; // UTF-8, the page head
+    std::vector<int> outline_parents_;
+    int outline_root_ = CAIRO_PDF_OUTLINE_ROOT;
+    struct Contents_Entry {
+        int level = 0;     // 0 the position, 1 a chapter, 2 within it, ...
+        std::string title; // UTF-8
+        int page = 0;
+    };
+    std::vector<Contents_Entry> contents_;
+
+    Paragraph_Format format_;
+    std::vector<std::string> pending_lines_;
+    // Heading lines at the end of what was laid out, not drawn yet: they go where the next
+    // lines go. top: where they stand; alone: nothing above them on their page.
+    struct Held {
+        std::vector<Laid_Line> lines;
+        double top = 0;
+        bool alone = false;
+    } held_;
+};
+
+} // namespace oli_layout
