@@ -591,16 +591,17 @@ void List_Layout::graphic(const Graphic_Block &block) {
     for (const std::string &caption : block.captions[0])
         emit_lines(lay_text(caption, plain, caption_size, false), false);
     double x0 = left(), y0 = y_;
-
-    cairo_save(cr_);
-    cairo_rectangle(cr_, x0 - 0.5, y0 - 0.5, width * scale + 1.0, height * scale + 1.0);
-    cairo_clip(cr_);
-    Graphic_Painter painter(*this, block, x0, y0, scale);
-    painter.place_texts();
-    for (const Graphic_Record &r : block.records)
-        painter.draw(r);
-    cairo_restore(cr_);
-    cairo_new_path(cr_);
+    if (!pdf_.counting()) {
+        cairo_save(cr_);
+        cairo_rectangle(cr_, x0 - 0.5, y0 - 0.5, width * scale + 1.0, height * scale + 1.0);
+        cairo_clip(cr_);
+        Graphic_Painter painter(*this, block, x0, y0, scale);
+        painter.place_texts();
+        for (const Graphic_Record &r : block.records)
+            painter.draw(r);
+        cairo_restore(cr_);
+        cairo_new_path(cr_);
+    }
     y_ = y0 + height * scale;
     lowest_ = std::max(lowest_, y_);
     page_used_ = true;

@@ -102,9 +102,9 @@ class Pdf_Pages {
     bool open_context() {
         cr_ = cairo_create(surface_);
         cairo_scale(cr_, Points_Per_Cm, Points_Per_Cm);
-        cairo_get_matrix(cr_, &base_);
+        cairo_matrix_init_scale(&base_, Points_Per_Cm, Points_Per_Cm);
         if (options_)
-            return cairo_status(cr_) == CAIRO_STATUS_SUCCESS;
+            return ready();
         options_ = cairo_font_options_create();
         cairo_font_options_set_hint_metrics(options_, CAIRO_HINT_METRICS_OFF);
         cairo_font_options_set_hint_style(options_, CAIRO_HINT_STYLE_NONE);
@@ -124,8 +124,18 @@ class Pdf_Pages {
         for (int i = 0; i < Faces; ++i)
             faces_[i] = cairo_toy_font_face_create(specs[i].family, specs[i].slant,
                                                    specs[i].weight);
-        return cairo_status(cr_) == CAIRO_STATUS_SUCCESS;
+        return ready();
     }
+
+    bool ready() const { return counting_ || cairo_status(cr_) == CAIRO_STATUS_SUCCESS; }
+
+    // Pages only counted: laid out with the fonts' measures, nothing drawn. The context is
+    // cairo's inert one (made without a surface), on which every drawing call does nothing.
+    bool open_counting() {
+        counting_ = true;
+        return open_context();
+    }
+    bool counting() const { return counting_; }
 
     // Pages drawn into memory instead of a file, each on a recording surface of its own.
     bool open_recording(List_Pages *store) {
@@ -136,6 +146,8 @@ class Pdf_Pages {
 
     // The page is done: the file's next page, or the next recording surface.
     void next_page() {
+        if (counting_)
+            return;
         if (!store_) {
             cairo_show_page(cr_);
             return;
@@ -150,6 +162,8 @@ class Pdf_Pages {
     // An outline entry at the writing position (link for the file, page and y for memory).
     int add_outline(int parent, const std::string &title, const std::string &link, int page,
                     double y, cairo_pdf_outline_flags_t flags) {
+        if (counting_)
+            return 0;
         if (store_)
             return store_->add_outline(parent, title, page, std::max(0.0, y) * Points_Per_Cm);
         return cairo_pdf_surface_add_outline(surface_, parent, title.c_str(), link.c_str(), flags);
@@ -187,6 +201,8 @@ class Pdf_Pages {
     }
 
     void show(int face, double size, double x, double y, const std::string &text) {
+        if (counting_)
+            return;
         cairo_set_scaled_font(cr_, font(face, size));
         cairo_move_to(cr_, x, y);
         cairo_show_text(cr_, text.c_str());
@@ -195,6 +211,8 @@ class Pdf_Pages {
     bool finish() {
         cairo_destroy(cr_);
         cr_ = nullptr;
+        if (counting_)
+            return true;
         if (store_) {
             store_->add_page(surface_);
             surface_ = nullptr;
@@ -224,6 +242,7 @@ class Pdf_Pages {
     }
 
     List_Pages *store_ = nullptr;
+    bool counting_ = false;
     cairo_surface_t *surface_ = nullptr;
     cairo_t *cr_ = nullptr;
     cairo_matrix_t base_;

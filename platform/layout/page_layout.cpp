@@ -39,6 +39,8 @@ namespace oli_layout {
 // The page head: the position, the page number and a rule; drawn when the page is done, so
 // that the first page carries the position named below its first line.
 void List_Layout::draw_head() {
+    if (pdf_.counting())
+        return;
     cairo_save(cr_);
     double size = Style_Size(7);
     cairo_set_source_rgb(cr_, 0.25, 0.25, 0.25);
@@ -397,6 +399,8 @@ std::vector<Laid_Line> List_Layout::lay_text(std::string_view text,
 }
 
 void List_Layout::draw_line(const Laid_Line &line, double baseline) {
+    if (pdf_.counting())
+        return;
     for (const Fragment &f : line.fragments) {
         if (f.kind == Text_Piece::Text) {
             Set_Colour(cr_, f.colour, f.grey);
@@ -647,25 +651,27 @@ void List_Layout::table(const Table_Block &table) {
 
     auto draw_row = [&](const std::string &row, bool head) {
         need(row_height);
-        double top = y_;
-        if (head && ruled) {
-            cairo_set_source_rgb(cr_, 0.92, 0.92, 0.92);
-            cairo_rectangle(cr_, x0, top, width, row_height);
-            cairo_fill(cr_);
-        }
-        size_t column = 0;
-        for (const Text_Piece &piece : Parse_Markup(row)) {
-            if (piece.kind == Text_Piece::Tab) {
-                column = (column / 8 + 1) * 8;
-                continue;
+        if (!pdf_.counting()) {
+            double top = y_;
+            if (head && ruled) {
+                cairo_set_source_rgb(cr_, 0.92, 0.92, 0.92);
+                cairo_rectangle(cr_, x0, top, width, row_height);
+                cairo_fill(cr_);
             }
-            if (piece.kind != Text_Piece::Text)
-                continue;
-            Fragment f = fragment_of(piece, size, head, true);
-            Set_Colour(cr_, f.colour, f.grey);
-            double x = x0 + pitch * (double(column) + 0.25);
-            pdf_.show(f.face, f.size, x, top + 0.8 * row_height + f.shift, f.text);
-            column += piece.printed;
+            size_t column = 0;
+            for (const Text_Piece &piece : Parse_Markup(row)) {
+                if (piece.kind == Text_Piece::Tab) {
+                    column = (column / 8 + 1) * 8;
+                    continue;
+                }
+                if (piece.kind != Text_Piece::Text)
+                    continue;
+                Fragment f = fragment_of(piece, size, head, true);
+                Set_Colour(cr_, f.colour, f.grey);
+                double x = x0 + pitch * (double(column) + 0.25);
+                pdf_.show(f.face, f.size, x, top + 0.8 * row_height + f.shift, f.text);
+                column += piece.printed;
+            }
         }
         y_ += row_height;
         lowest_ = std::max(lowest_, y_);
@@ -798,43 +804,45 @@ void List_Layout::contents_pages() {
         if (entry.level <= 1 && &entry != &contents_.front())
             y_ += 0.15; // a little air before each chapter
         need(line_height);
-        double baseline = y_ + 0.78 * line_height;
-        double x = left() + 0.6 * std::max(0, std::min(entry.level, 6) - 1);
-        std::string number = std::to_string(entry.page);
-        double number_x = right() - pdf_.width(Sans, size, number);
-        // A title too long for its line is cut and marked.
-        std::string title = entry.title;
-        double room = right() - number_width - x;
-        if (pdf_.width(face, size, title) > room) {
-            const std::string dots = "\xE2\x80\xA6"; // U+2026, in UTF-8
-            std::vector<size_t> ends; // where a whole UTF-8 character ends
-            for (size_t i = 1; i <= title.size(); ++i)
-                if (i == title.size() || (title[i] & 0xC0) != 0x80)
-                    ends.push_back(i);
-            size_t low = 0, high = ends.size(); // the longest start that fits, by halves
-            while (low < high) {
-                size_t mid = (low + high + 1) / 2;
-                if (pdf_.width(face, size, title.substr(0, ends[mid - 1]) + dots) <= room)
-                    low = mid;
-                else
-                    high = mid - 1;
+        if (!pdf_.counting()) {
+            double baseline = y_ + 0.78 * line_height;
+            double x = left() + 0.6 * std::max(0, std::min(entry.level, 6) - 1);
+            std::string number = std::to_string(entry.page);
+            double number_x = right() - pdf_.width(Sans, size, number);
+            // A title too long for its line is cut and marked.
+            std::string title = entry.title;
+            double room = right() - number_width - x;
+            if (pdf_.width(face, size, title) > room) {
+                const std::string dots = "\xE2\x80\xA6"; // U+2026, in UTF-8
+                std::vector<size_t> ends; // where a whole UTF-8 character ends
+                for (size_t i = 1; i <= title.size(); ++i)
+                    if (i == title.size() || (title[i] & 0xC0) != 0x80)
+                        ends.push_back(i);
+                size_t low = 0, high = ends.size(); // the longest start that fits, by halves
+                while (low < high) {
+                    size_t mid = (low + high + 1) / 2;
+                    if (pdf_.width(face, size, title.substr(0, ends[mid - 1]) + dots) <= room)
+                        low = mid;
+                    else
+                        high = mid - 1;
+                }
+                title = (low > 0 ? title.substr(0, ends[low - 1]) : std::string()) + dots;
             }
-            title = (low > 0 ? title.substr(0, ends[low - 1]) : std::string()) + dots;
-        }
-        cairo_set_source_rgb(cr_, 0, 0, 0);
-        pdf_.show(face, size, x, baseline, title);
-        pdf_.show(Sans, size, number_x, baseline, number);
-        double from = x + pdf_.width(face, size, title) + 0.15, to = number_x - 0.15;
-        if (to > from) {
-            cairo_save(cr_);
-            cairo_set_line_width(cr_, 0.025);
-            cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
-            double dash[2] = {0, 0.12};
-            cairo_set_dash(cr_, dash, 2, 0);
-            cairo_move_to(cr_, to, baseline);
-            cairo_line_to(cr_, from, baseline); // the dots line up from the number
-            cairo_stroke(cr_);
-            cairo_restore(cr_);
+            cairo_set_source_rgb(cr_, 0, 0, 0);
+            pdf_.show(face, size, x, baseline, title);
+            pdf_.show(Sans, size, number_x, baseline, number);
+            double from = x + pdf_.width(face, size, title) + 0.15, to = number_x - 0.15;
+            if (to > from) {
+                cairo_save(cr_);
+                cairo_set_line_width(cr_, 0.025);
+                cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+                double dash[2] = {0, 0.12};
+                cairo_set_dash(cr_, dash, 2, 0);
+                cairo_move_to(cr_, to, baseline);
+                cairo_line_to(cr_, from, baseline); // the dots line up from the number
+                cairo_stroke(cr_);
+                cairo_restore(cr_);
+            }
         }
         y_ += line_height;
         lowest_ = std::max(lowest_, y_);
@@ -973,10 +981,20 @@ int Drawing_Texts_Of_List(std::string_view list, std::vector<Drawing_Text> *text
     return status == 0 ? 0 : -1;
 }
 
-int Count_List_Pages(List_Reader &reader, Layout_Result *result,
-                     const std::string &picture_folder) {
-    List_Pages first_only(1);
-    return Lay_Out_Pages(reader, &first_only, result, 0, picture_folder);
+// Only the fonts' measures are taken: nothing is drawn, no picture read.
+int Count_List_Pages(List_Reader &reader, Layout_Result *result) {
+    Layout_Result local;
+    Layout_Result &r = result ? *result : local;
+    r = Layout_Result();
+    Pdf_Pages counting;
+    if (!counting.open_counting()) {
+        r.error = "cannot lay out the pages";
+        return -1;
+    }
+    List_Layout layout(counting, 0, "");
+    const int status = _Lay_Out_Items(reader, layout, r);
+    counting.finish();
+    return status == 0 ? 0 : -1;
 }
 
 int Layout_List_File(const std::string &list_path, const std::string &pdf_path,
@@ -990,7 +1008,7 @@ int Layout_List_File(const std::string &list_path, const std::string &pdf_path,
     // The page heads name the page count: the list is laid out twice, first only counted.
     Layout_Result counted;
     List_Reader counting(file);
-    int status = Count_List_Pages(counting, &counted, List_Folder(list_path));
+    int status = Count_List_Pages(counting, &counted);
     if (status == 0 && fseek(file, 0, SEEK_SET) != 0) {
         counted.error = "cannot read " + list_path;
         status = -1;

@@ -111,7 +111,7 @@ int Layout_List_Pages(const std::string &list_path, List_Pages *pages, Layout_Re
     int status;
     {
         List_Reader counting(file);
-        status = Count_List_Pages(counting, &counted, List_Folder(list_path));
+        status = Count_List_Pages(counting, &counted);
     }
     if (status == 0 && fseek(file, 0, SEEK_SET) == 0) {
         List_Reader reader(file);

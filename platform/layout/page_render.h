@@ -74,8 +74,7 @@ int Layout_List_Text_Pages(std::string_view list, List_Pages *pages, Layout_Resu
 int Lay_Out_Pages(List_Reader &reader, List_Pages *pages, Layout_Result *result,
                   int total_pages = 0, const std::string &picture_folder = "");
 // The pages the list fills and its position (result->pages, result->position), from a layout
-// that keeps nothing: 0, or -1 as Lay_Out_Pages.
-int Count_List_Pages(List_Reader &reader, Layout_Result *result,
-                     const std::string &picture_folder = "");
+// that draws nothing: 0, or -1 as Lay_Out_Pages.
+int Count_List_Pages(List_Reader &reader, Layout_Result *result);
 
 } // namespace oli_layout

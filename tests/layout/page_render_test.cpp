@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/layout/list_reader.h"
 #include "platform/layout/page_render.h"
 #include "tests/support/test_files.h"
 
@@ -172,6 +173,39 @@ TEST(List_Pages_Test, PagesAreThePdfsPages) {
             EXPECT_GT(inked, got.size() / 100) << name;
             EXPECT_LT(inked, got.size() / 3) << name;
         }
+    }
+}
+
+// The page heads' count comes from a layout that only measures (nothing drawn, no picture
+// read): it finds the pages and the position of the layout that draws, for lists with
+// drawings, pictures, tables running over page ends and a contents page, and for a list of
+// many pages.
+TEST(List_Pages_Test, CountingFindsThePagesOfTheDrawnLayout) {
+    std::vector<std::string> lists;
+    for (const char *name : {"example_column_joint", "example_beam_splice", "example_resistances",
+                             "beam_column_lines", "splice_load_table", "final_result"})
+        lists.push_back(test_files::Read_File(Example_List(name)));
+    std::string many = "\n#SHOWPARA\n0x0\n4\n-1\n";
+    for (int i = 1; i <= 2000; ++i)
+        many += " Zeile " + std::to_string(i) + "\n";
+    lists.push_back(many + "#END_OF_TEXT\n0x0\n-1\n");
+    std::string table = "#SHOWTABLE\n1 0 0\n Lastfalltabelle\n1 1 -1 -1 2\n 6 16\n"
+                        " Lk    Kopfzeile\n --    kNm\n";
+    for (int i = 1; i <= 400; ++i)
+        table += " " + std::to_string(i) + "     " + std::to_string(i * 10) + ".00\n";
+    lists.push_back(table + "#END_OF_TEXT\n");
+    for (size_t i = 0; i < lists.size(); ++i) {
+        List_Reader counting(lists[i]);
+        Layout_Result counted;
+        ASSERT_EQ(Count_List_Pages(counting, &counted), 0) << i << ": " << counted.error;
+        List_Reader drawing(lists[i]);
+        List_Pages pages(1);
+        Layout_Result laid;
+        ASSERT_EQ(Lay_Out_Pages(drawing, &pages, &laid), 0) << i << ": " << laid.error;
+        EXPECT_GE(counted.pages, 1) << i;
+        EXPECT_EQ(counted.pages, laid.pages) << i;
+        EXPECT_EQ(pages.count(), laid.pages) << i;
+        EXPECT_EQ(counted.position, laid.position) << i;
     }
 }
 
