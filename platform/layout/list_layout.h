@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -68,6 +69,15 @@ struct Laid_Line {
     std::vector<Fragment> fragments;
     double height = 0;
     bool heading = false; // goes on the page of the lines after it
+};
+
+// The widths of texts measured before, by font (face and size) and text: a list repeats its
+// words, and the PDF's layout measures again every word that the count measured. Bounded:
+// forgotten when it holds Max_Entries.
+struct Text_Widths {
+    static const size_t Max_Entries = 60000;
+    std::map<long, std::unordered_map<std::string, double>> by_font;
+    size_t entries = 0;
 };
 
 class Pdf_Pages {
@@ -175,7 +185,7 @@ class Pdf_Pages {
 
     // The font of a face at a size in cm (sizes are rounded to 1/1000 cm for the cache).
     cairo_scaled_font_t *font(int face, double size) {
-        long key = long(face) << 32 | long(std::lround(size * 1000));
+        long key = _Font_Key(face, size);
         auto it = fonts_.find(key);
         if (it != fonts_.end())
             return it->second;
@@ -188,10 +198,24 @@ class Pdf_Pages {
     }
 
     double width(int face, double size, const std::string &text) {
+        std::unordered_map<std::string, double> &known = widths_->by_font[_Font_Key(face, size)];
+        auto it = known.find(text);
+        if (it != known.end())
+            return it->second;
         cairo_text_extents_t extents;
         cairo_scaled_font_text_extents(font(face, size), text.c_str(), &extents);
+        if (widths_->entries >= Text_Widths::Max_Entries) {
+            for (auto &entry : widths_->by_font)
+                entry.second.clear();
+            widths_->entries = 0;
+        }
+        known.emplace(text, extents.x_advance);
+        ++widths_->entries;
         return extents.x_advance;
     }
+
+    // The widths measured go to widths (which outlives these pages), for a layout after it.
+    void share_widths(Text_Widths *widths) { widths_ = widths; }
 
     // The box of the text's ink from its origin on the baseline, and its advance.
     cairo_text_extents_t extents(int face, double size, const std::string &text) {
@@ -229,6 +253,10 @@ class Pdf_Pages {
     }
 
   private:
+    static long _Font_Key(int face, double size) {
+        return long(face) << 32 | long(std::lround(size * 1000));
+    }
+
     // A short write (a full disk) puts the surface in error, which finish() reports.
     static cairo_status_t _Write_Bytes(void *file, const unsigned char *data, unsigned int size) {
         return fwrite(data, 1, size, static_cast<FILE *>(file)) == size
@@ -249,6 +277,8 @@ class Pdf_Pages {
     cairo_font_options_t *options_ = nullptr;
     cairo_font_face_t *faces_[Faces] = {};
     std::map<long, cairo_scaled_font_t *> fonts_;
+    Text_Widths own_widths_;
+    Text_Widths *widths_ = &own_widths_;
 };
 
 inline void Set_Colour(cairo_t *cr, int colour, bool grey = false) {

@@ -277,7 +277,8 @@ std::vector<Laid_Line> List_Layout::lay_text(std::string_view text,
             token_of(Token::Drawing).parts.push_back(f);
             continue;
         }
-        const std::string &all = piece.text;
+        const std::string all = std::move(f.text); // each part takes its own piece of it
+        f.text.clear();
         size_t i = 0;
         while (i < all.size()) {
             bool blank = all[i] == ' ';
@@ -315,8 +316,9 @@ std::vector<Laid_Line> List_Layout::lay_text(std::string_view text,
         x = tab_x >= 0 && tab_x + width <= limit + 1e-6 ? tab_x : indent;
         line_has_words = false;
     };
-    auto place = [&](const Token &token) {
-        for (Fragment part : token.parts) {
+    // Each token is placed once: its parts move to the line.
+    auto place = [&](Token &token) {
+        for (Fragment &part : token.parts) {
             part.x += x;
             lines.back().fragments.push_back(std::move(part));
         }
@@ -324,7 +326,7 @@ std::vector<Laid_Line> List_Layout::lay_text(std::string_view text,
     };
     // Words [from, to) with the blanks between them, as one piece that may not break inside;
     // where it is longer than a line, word by word.
-    auto place_unit = [&](size_t from, size_t to, const Token *blanks_before) {
+    auto place_unit = [&](size_t from, size_t to, Token *blanks_before) {
         double width = 0;
         for (size_t k = from; k < to; ++k)
             width += tokens[k].width;
@@ -355,9 +357,9 @@ std::vector<Laid_Line> List_Layout::lay_text(std::string_view text,
             line_has_words = true;
         }
     };
-    const Token *pending_blanks = nullptr;
+    Token *pending_blanks = nullptr;
     for (size_t k = 0; k < tokens.size();) {
-        const Token &token = tokens[k];
+        Token &token = tokens[k];
         if (token.kind == Token::Tab) {
             double to = next_tab(x, origin, format);
             if (to < 0 || to > limit)
@@ -890,6 +892,29 @@ static int _Lay_Out_Items(List_Reader &reader, List_Layout &layout, Layout_Resul
     return 0;
 }
 
+// Only the fonts' measures are taken: nothing is drawn, no picture read. The widths measured
+// go to widths when given.
+static int _Count_Pages(List_Reader &reader, Layout_Result *result, Text_Widths *widths) {
+    Layout_Result local;
+    Layout_Result &r = result ? *result : local;
+    r = Layout_Result();
+    Pdf_Pages counting;
+    if (widths)
+        counting.share_widths(widths);
+    if (!counting.open_counting()) {
+        r.error = "cannot lay out the pages";
+        return -1;
+    }
+    List_Layout layout(counting, 0, "");
+    const int status = _Lay_Out_Items(reader, layout, r);
+    counting.finish();
+    return status == 0 ? 0 : -1;
+}
+
+int Count_List_Pages(List_Reader &reader, Layout_Result *result) {
+    return _Count_Pages(reader, result, nullptr);
+}
+
 /*
  * The PDF goes through the safe save: written into a working file of a unique name beside it
  * (never one that exists or a link), every write checked, flushed to disk and renamed over
@@ -897,10 +922,11 @@ static int _Lay_Out_Items(List_Reader &reader, List_Layout &layout, Layout_Resul
  * layouts of one PDF at once each write their own file; a read-only PDF is not replaced.
  * The working files a killed layout left beside the PDF go first.
  */
-// counted: the pages and the position of the same list, laid out once before.
+// counted: the pages and the position of the same list, laid out once before (its widths
+// measured in widths).
 static int _Layout(List_Reader &reader, const std::string &pdf_path,
                    const std::string &picture_folder, const Layout_Result &counted,
-                   Layout_Result *result) {
+                   Text_Widths *widths, Layout_Result *result) {
     Layout_Result local;
     Layout_Result &r = result ? *result : local;
     r = Layout_Result();
@@ -918,6 +944,7 @@ static int _Layout(List_Reader &reader, const std::string &pdf_path,
     int status = 0;
     {
         Pdf_Pages pdf;
+        pdf.share_widths(widths);
         if (!pdf.open(file)) {
             r.error = _Cannot_Write(pdf_path, save, pdf.status_text());
             status = -1;
@@ -981,21 +1008,6 @@ int Drawing_Texts_Of_List(std::string_view list, std::vector<Drawing_Text> *text
     return status == 0 ? 0 : -1;
 }
 
-// Only the fonts' measures are taken: nothing is drawn, no picture read.
-int Count_List_Pages(List_Reader &reader, Layout_Result *result) {
-    Layout_Result local;
-    Layout_Result &r = result ? *result : local;
-    r = Layout_Result();
-    Pdf_Pages counting;
-    if (!counting.open_counting()) {
-        r.error = "cannot lay out the pages";
-        return -1;
-    }
-    List_Layout layout(counting, 0, "");
-    const int status = _Lay_Out_Items(reader, layout, r);
-    counting.finish();
-    return status == 0 ? 0 : -1;
-}
 
 int Layout_List_File(const std::string &list_path, const std::string &pdf_path,
                      Layout_Result *result) {
@@ -1007,15 +1019,16 @@ int Layout_List_File(const std::string &list_path, const std::string &pdf_path,
     }
     // The page heads name the page count: the list is laid out twice, first only counted.
     Layout_Result counted;
+    Text_Widths widths;
     List_Reader counting(file);
-    int status = Count_List_Pages(counting, &counted);
+    int status = _Count_Pages(counting, &counted, &widths);
     if (status == 0 && fseek(file, 0, SEEK_SET) != 0) {
         counted.error = "cannot read " + list_path;
         status = -1;
     }
     if (status == 0) {
         List_Reader reader(file);
-        status = _Layout(reader, pdf_path, List_Folder(list_path), counted, result);
+        status = _Layout(reader, pdf_path, List_Folder(list_path), counted, &widths, result);
     } else if (result) {
         *result = counted;
     }
@@ -1025,14 +1038,15 @@ int Layout_List_File(const std::string &list_path, const std::string &pdf_path,
 
 int Layout_List_Text(std::string_view list, const std::string &pdf_path, Layout_Result *result) {
     Layout_Result counted;
+    Text_Widths widths;
     List_Reader counting(list);
-    if (Count_List_Pages(counting, &counted) != 0) {
+    if (_Count_Pages(counting, &counted, &widths) != 0) {
         if (result)
             *result = counted;
         return -1;
     }
     List_Reader reader(list);
-    return _Layout(reader, pdf_path, "", counted, result);
+    return _Layout(reader, pdf_path, "", counted, &widths, result);
 }
 
 std::string List_Folder(const std::string &list_path) {
