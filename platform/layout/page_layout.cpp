@@ -10,8 +10,12 @@
 //   the page is done, so that the first page carries the position named below its first line.
 //   Headings are held until what follows them is known, so that none ends a page alone.
 // - The page count of the heads ("Seite n von m") comes from a layout of the same list done
-//   before; the table of contents follows the list on pages of its own, so that the pages
-//   keep the numbers their heads show.
+//   before that only measures (Pdf_Pages::open_counting: no drawing, no recording, no picture
+//   read; the widths it measured are kept for the PDF's layout). cairo writes a PDF page out
+//   when it is shown, so a head cannot be drawn once the count is known, and keeping every
+//   page until then (as recordings) would hold hundreds of megabytes for a long list.
+//   The table of contents follows the list on pages of its own, so that the pages keep the
+//   numbers their heads show.
 // - Graphic blocks are drawn in graphic_painter.cpp, their texts kept apart in
 //   drawing_labels.cpp; list_layout.h holds the pieces these files share.
 // - A PDF is written only whole, through the safe save.
