@@ -1,5 +1,9 @@
 // Timing helpers shared by the benchmarks: mean time per call of a loop and one
 // report line with the target beside it; the user's data folder of a benchmark.
+// The convention of every benchmark: each figure is printed with its target beside it, one
+// that misses is marked "** over target **" (Over_Mark counts it), all figures are printed,
+// and the benchmark then exits with Exit_Status: 1 when any figure was over (or it could not
+// measure), else 0. scripts/bench runs them all and names those that were not.
 #pragma once
 #include <stdlib.h>
 
@@ -19,9 +23,24 @@ template <typename Fn> double Microseconds_Per_Call(int n, Fn fn) {
     return elapsed.count() / n;
 }
 
+// The figures over their targets so far.
+inline int &Figures_Over() {
+    static int over = 0;
+    return over;
+}
+
+// The mark after a figure's target, counting the figure when it is over.
+inline const char *Over_Mark(bool over) {
+    if (over)
+        ++Figures_Over();
+    return over ? "   ** over target **" : "";
+}
+
+// 1 when a figure was over its target or failed is set, else 0.
+inline int Exit_Status(bool failed = false) { return failed || Figures_Over() > 0 ? 1 : 0; }
+
 inline void Report(const char *what, double us, double target) {
-    printf("%-48s %10.3f us   (target < %g us)%s\n", what, us, target,
-           us < target ? "" : "   ** over target **");
+    printf("%-48s %10.3f us   (target < %g us)%s\n", what, us, target, Over_Mark(!(us < target)));
 }
 
 // Points DRAM (the user's data folder) at a fresh temporary folder, removed at exit: the

@@ -32,7 +32,7 @@ template <typename Fn> double Microseconds_Per_Call(int n, Fn fn) {
 
 void Report(const char *what, double us, double target) {
     printf("%-58s %10.3f us   (target < %g us)%s\n", what, us, target,
-           us < target ? "" : "   ** over target **");
+           bench::Over_Mark(!(us < target)));
 }
 
 Partial_Factors Factors() {
@@ -162,5 +162,5 @@ int main() {
         sink = sink + Calc_Alpha_Factor(nullptr, 0, 15.0 + 1e-9 * i, 85.0, 150.0);
     });
     Report("Calc_Alpha_Factor by the search (15, 85, 150)", search, 5000.0);
-    return sink > 0 ? 0 : 1;
+    return bench::Exit_Status(!(sink > 0));
 }

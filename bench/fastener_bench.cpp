@@ -71,5 +71,5 @@ int main() {
         sink = sink + group.U_max;
     });
     Report("Check_Weld_Group of the HE400A example", check, 200.0);
-    return 0;
+    return bench::Exit_Status();
 }

@@ -37,6 +37,6 @@ int main() {
     const int allocations = Get_Allocation_Count();
     Report("Init_Beam_Side_Data of an HE 280 A side", copy, 2.0);
     printf("%-48s %10d      (target 0)%s\n", "allocations in the loop", allocations,
-           allocations == 0 ? "" : "   ** over target **");
-    return allocations == 0 ? 0 : 1;
+           bench::Over_Mark(allocations != 0));
+    return bench::Exit_Status();
 }

@@ -87,5 +87,5 @@ int main() {
     remove(sketch.c_str());
     remove(folder);
     Release_Joint(&joint);
-    return us < 5000.0 ? 0 : 1;
+    return bench::Exit_Status();
 }

@@ -32,5 +32,5 @@ int main() {
     printf("(preview drawn %d px high)\n", Joint_Pages.preview_height);
     Store_Joint_Page_State(g);
     Release_Joint(&record);
-    return 0;
+    return bench::Exit_Status();
 }

@@ -91,7 +91,6 @@ int main() {
     // look for the application table in the environment again at every call, which no real
     // run does.
     setenv("EXEC", (std::string(STAHL_SOURCE_DIR) + "/data/exec").c_str(), 1);
-    int over = 0;
     for (const char *name : {"ih11_example.joint", "ih31_no_stiffeners.joint"}) {
         printf("%s\n", name);
         const double t1 = Milliseconds_Of_Run(name, 1, 20);
@@ -108,9 +107,7 @@ int main() {
         const double megabytes =
             (10000.0 * sizeof(Load_Case_Summary) + sizeof(Load_Case_Result)) / (1024.0 * 1024.0);
         printf("%-48s %10.1f MB   (target < 64 MB)%s\n", "results of 10,000 combinations",
-               megabytes, megabytes < 64.0 ? "" : "   ** over target **");
-        if (per_case * 1000.0 >= 5.0 || t10000 >= 1000.0 || megabytes >= 64.0)
-            over = 1;
+               megabytes, bench::Over_Mark(!(megabytes < 64.0)));
     }
-    return over;
+    return bench::Exit_Status();
 }

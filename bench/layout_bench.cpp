@@ -1,12 +1,14 @@
 // The list laid out as a PDF (platform/layout), each in a child process for its peak memory:
 //   the three shipped examples' lists (tests/frame/data)              target < 1 s each
-//   the full-form list of 100 load combinations                       target < 1 s
-//   the full-form list of 1,000 load combinations                     target >= 100 pages/s,
+//   the full-form list (result detail 2: every combination printed    target >= 150 pages/s
+//     in full) of 100 load combinations, some 460 pages
+//   the same of 1,000 load combinations, some 4,600 pages             target >= 150 pages/s,
 //     (both refreshed by stahl_ec3 beside this executable)            peak memory < the
 //                                                                     100's + 20 MB
-// Reported: wall time, pages, pages a second, peak memory (wait4); a layout's start (fonts,
-// the PDF's end) takes about 0.1 s whatever the length, so the long list also reports the
-// rate of its pages beyond the short one's.
+// Reported: wall and processor time, pages, pages a second of each, peak memory (wait4); a
+// layout's start (fonts, the PDF's end) takes about 0.1 s whatever the length, so the long
+// list also reports the rate of its pages beyond the short one's. LAYOUT_BENCH_KEEP=dir
+// copies the lists into dir. Exits 1 when a figure is over its target (after all are printed).
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +21,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_timer.h"
 #include "bench/bench_position.h"
 #include "platform/layout/page_layout.h"
 
@@ -28,8 +31,11 @@ namespace fs = std::filesystem;
 
 const std::string Source = STAHL_SOURCE_DIR;
 
+// The position's print option that writes every load combination's checks in full.
+const int Full_Form_Detail = 2;
+
 int Write_Position(const std::string &stem, int combinations) {
-    return bench::Write_Bench_Position(stem, combinations, "Layout-Benchmark");
+    return bench::Write_Bench_Position(stem, combinations, "Layout-Benchmark", Full_Form_Detail);
 }
 
 int Refresh(const std::string &program, const std::string &stem) {
@@ -46,7 +52,7 @@ int Refresh(const std::string &program, const std::string &stem) {
 }
 
 struct Run {
-    double wall_ms = 0, peak_mb = 0;
+    double wall_ms = 0, cpu_ms = 0, peak_mb = 0;
     int pages = -1;
 };
 
@@ -77,15 +83,22 @@ Run Lay_Out(const std::string &list, const std::string &pdf) {
         return run;
     const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - start;
     run.wall_ms = wall.count();
+    run.cpu_ms = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                 (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     run.peak_mb = usage.ru_maxrss / 1024.0;
     run.pages = pages;
     return run;
 }
 
+// The rate per second of processor time beside the wall's: on a shared machine the wall's
+// swings with the neighbours' load.
 void Report(const std::string &what, const Run &run, const char *target, bool over) {
-    printf("%-34s wall %8.1f ms  %5d pages  %7.1f pages/s  peak %6.1f MB  (%s)%s\n", what.c_str(),
-           run.wall_ms, run.pages, run.pages * 1000.0 / std::max(run.wall_ms, 1e-3), run.peak_mb,
-           target, over ? "   ** over target **" : "");
+    printf("%-30s wall %8.1f ms  cpu %8.1f ms  %5d pages  %6.1f pages/s (cpu %6.1f)  peak %5.1f MB  "
+           "(%s)%s\n",
+           what.c_str(), run.wall_ms, run.cpu_ms, run.pages,
+           run.pages * 1000.0 / std::max(run.wall_ms, 1e-3),
+           run.pages * 1000.0 / std::max(run.cpu_ms, 1e-3), run.peak_mb, target,
+           bench::Over_Mark(over));
 }
 
 } // namespace
@@ -115,6 +128,7 @@ int main(int, char **) {
     unsetenv("STAHL_LIST_PDF");
     double short_peak = 0;
     Run short_run;
+    const char *keep = getenv("LAYOUT_BENCH_KEEP");
     for (int combinations : {100, 1000}) {
         const std::string stem = work + "/L" + std::to_string(combinations);
         if (Write_Position(stem, combinations) != 0 || Refresh(program, stem) != 1) {
@@ -122,9 +136,15 @@ int main(int, char **) {
             failed = 1;
             continue;
         }
+        if (keep) {
+            std::error_code error;
+            fs::copy_file(stem + "_01.OLI",
+                          fs::path(keep) / ("L" + std::to_string(combinations) + "_01.OLI"),
+                          fs::copy_options::overwrite_existing, error);
+        }
         Run run = Lay_Out(stem + "_01.OLI", stem + "_01.pdf");
         double rate = run.pages * 1000.0 / std::max(run.wall_ms, 1e-3);
-        bool over = run.pages < 1 || (combinations == 100 ? run.wall_ms >= 1000 : rate < 100);
+        bool over = run.pages < 1 || rate < 150;
         if (combinations == 100) {
             short_peak = run.peak_mb;
             short_run = run;
@@ -132,8 +152,8 @@ int main(int, char **) {
             over = over || run.peak_mb > short_peak + 20;
         }
         Report(std::to_string(combinations) + " combinations, full form", run,
-               combinations == 100 ? "target < 1000 ms"
-                                   : "target >= 100 pages/s, peak < 100's + 20 MB",
+               combinations == 100 ? "target >= 150 pages/s"
+                                   : "target >= 150 pages/s, peak < 100's + 20 MB",
                over);
         failed |= run.pages < 1;
         // The pages beyond the short list's, without the start (fonts, the PDF's end).
@@ -142,5 +162,5 @@ int main(int, char **) {
                    (run.pages - short_run.pages) * 1000.0 / (run.wall_ms - short_run.wall_ms));
     }
     fs::remove_all(work);
-    return failed;
+    return bench::Exit_Status(failed);
 }

@@ -5,6 +5,7 @@
 #include "section/mask_laws.h"
 #include "section/mask_limit.h"
 #include "section/mask_state.h"
+#include "bench/bench_timer.h"
 
 #include <chrono>
 #include <cstdio>
@@ -106,14 +107,16 @@ int main() {
     printf("IPE 300, S235, (N, My, Mz) = (300 kN, 100 kNm, 10 kNm)\n");
     printf("limit state: load factor %.4f, status %d, %d iterations\n", r.load_factor, r.status,
            r.iterations);
-    printf("Calc_Mask_Limit_State:        %8.2f us per call (target 200 us), heap calls %ld "
-           "(target 0)\n",
-           limit_us, limit_heap);
-    printf("Calc_Mask_Resultants_Tangent: %8.3f us per call (target 2 us), heap calls %ld "
-           "(target 0)\n",
-           tangent_us, tangent_heap);
-    printf("Find_Mask_Equilibrium_Plane_Safe: status %d, heap calls %ld (target 0)\n", e.status,
-           equilibrium_heap);
+    printf("Calc_Mask_Limit_State:        %8.2f us per call (target < 200 us)%s\n", limit_us,
+           bench::Over_Mark(!(limit_us < 200)));
+    printf("  its heap calls              %8ld (target 0)%s\n", limit_heap,
+           bench::Over_Mark(limit_heap != 0));
+    printf("Calc_Mask_Resultants_Tangent: %8.3f us per call (target < 2 us)%s\n", tangent_us,
+           bench::Over_Mark(!(tangent_us < 2)));
+    printf("  its heap calls              %8ld (target 0)%s\n", tangent_heap,
+           bench::Over_Mark(tangent_heap != 0));
+    printf("Find_Mask_Equilibrium_Plane_Safe: status %d, heap calls %ld (target 0)%s\n", e.status,
+           equilibrium_heap, bench::Over_Mark(equilibrium_heap != 0));
     Delete_Mask(mask);
-    return (limit_heap || tangent_heap || equilibrium_heap || sink == 12345.) ? 1 : 0;
+    return bench::Exit_Status(sink == 12345.);
 }

@@ -62,5 +62,5 @@ int main() {
     });
     Set_Plastic_Moduli_Flag(0);
     Report("Update_Profile_Section_Values IPE 300 with W_pl", values_us, 200.0);
-    return 0;
+    return bench::Exit_Status();
 }

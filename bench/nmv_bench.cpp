@@ -57,5 +57,5 @@ int main() {
         Free_NMV_Model(m);
     });
     bench::Report("new model and result, solve, free", us, 1000.0);
-    return 0;
+    return bench::Exit_Status();
 }

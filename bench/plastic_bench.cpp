@@ -93,5 +93,5 @@ int main() {
     Free_PLO_Line_Results(lines);
     printf("(checksum %.3f)\n", sink);
     Reset_DWQB_Engine();
-    return 0;
+    return bench::Exit_Status();
 }

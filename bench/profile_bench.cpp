@@ -49,5 +49,5 @@ int main() {
             abort();
     });
     Report("Prepare_Profile of a filled rolled I section", prepared, 2.0);
-    return 0;
+    return bench::Exit_Status();
 }

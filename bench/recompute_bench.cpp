@@ -58,8 +58,8 @@ int main() {
     double mean = total / runs;
     printf("%-58s %8.2f ms mean, %8.2f ms best   (target < 100 ms)%s\n",
            "recompute of the column example with page 5's rebuild", mean, best,
-           mean < 100 ? "" : "   ** over target **");
+           bench::Over_Mark(!(mean < 100)));
     Release_View_Area(area);
     Release_Program_State();
-    return 0;
+    return bench::Exit_Status();
 }

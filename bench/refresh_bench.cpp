@@ -30,6 +30,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_timer.h"
 #include "bench/bench_position.h"
 
 namespace {
@@ -125,7 +126,7 @@ void Report(const char *what, const Run &run, double wall_target_ms, double memo
         snprintf(target, sizeof target, "target < %g ms", wall_target_ms);
     printf("%-22s wall %9.1f ms  cpu %9.1f ms  peak %7.1f MB  list %9ld bytes  exit %d  (%s)%s\n",
            what, run.wall_ms, run.cpu_ms, run.peak_mb, run.list_bytes, run.status, target,
-           over ? "   ** over target **" : "");
+           bench::Over_Mark(over));
 }
 
 } // namespace
@@ -211,5 +212,5 @@ int main(int, char **) {
         fs::remove(stem + "_01.OLI", error); // the full form's is 250 MB
     }
     fs::remove_all(work);
-    return failed;
+    return bench::Exit_Status(failed);
 }

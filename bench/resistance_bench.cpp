@@ -120,5 +120,5 @@ int main() {
                 work->side[0].S_j_ini * 1e-6,
                 stiffness_failed ? "; the stiffness coefficients could not be formed" : "");
     Release_Joint(joint.get());
-    return 0;
+    return bench::Exit_Status();
 }

@@ -10,6 +10,7 @@
 #include "section/dwqb_model.h"
 #include "section/dwqb_results.h"
 #include "section/stress_points.h"
+#include "bench/bench_timer.h"
 
 static void Build_IPE_300(void) {
     Reset_DWQB_Section();
@@ -77,8 +78,8 @@ int main() {
     auto t1 = std::chrono::steady_clock::now();
     double us = std::chrono::duration<double, std::micro>(t1 - t0).count() / runs;
     printf("reset + model + Calc_DWQB_Section + table fill: %.1f us per section (%d runs, target "
-           "< 1000 us)%s\n",
-           us, runs, sink > 0 ? "" : " ?");
+           "< 1000 us)%s%s\n",
+           us, runs, sink > 0 ? "" : " ?", bench::Over_Mark(!(us < 1000)));
 
     // 50 stress points along the five lines, set up and evaluated for one set of forces.
     Build_IPE_300();
@@ -100,7 +101,7 @@ int main() {
     }
     t1 = std::chrono::steady_clock::now();
     us = std::chrono::duration<double, std::micro>(t1 - t0).count() / point_runs;
-    printf("50 stress points set up and evaluated: %.1f us (%d runs, target < 50 us)%s\n", us,
-           point_runs, sink > 0 ? "" : " ?");
-    return 0;
+    printf("50 stress points set up and evaluated: %.1f us (%d runs, target < 50 us)%s%s\n", us,
+           point_runs, sink > 0 ? "" : " ?", bench::Over_Mark(!(us < 50)));
+    return bench::Exit_Status();
 }

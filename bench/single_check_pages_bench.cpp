@@ -41,7 +41,7 @@ void Time(const char *name, int slot, const std::function<void(int *)> &build,
     std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start;
     double us = elapsed.count() / n;
     printf("%-58s %10.3f us   (target < 5000 us)%s\n", name, us,
-           us < 5000 ? "" : "   ** over target **");
+           bench::Over_Mark(!(us < 5000)));
 }
 
 } // namespace
@@ -87,5 +87,5 @@ int main() {
         [&] { Paint_Base_Plate_Preview(10, 10, 462, 170, &r.compression); });
     Release_View_Area(slot);
     Free_Single_Check_Record(&record);
-    return 0;
+    return bench::Exit_Status();
 }

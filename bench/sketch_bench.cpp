@@ -12,6 +12,7 @@
 #include "oli/sketch_palette.h"
 #include "profile/profile_sketch.h"
 #include "sketch/component_sketches.h"
+#include "bench/bench_timer.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void M20(Fastener *f) {
 
 void Report(const char *what, double us, double target) {
     printf("%-58s %10.3f us   (target < %g us)%s\n", what, us, target,
-           us < target ? "" : "   ** over target **");
+           bench::Over_Mark(!(us < target)));
 }
 
 } // namespace
@@ -152,5 +153,5 @@ int main() {
     Plot_Writer.block = nullptr;
     fclose(list);
     free(buffer);
-    return 0;
+    return bench::Exit_Status();
 }

@@ -62,5 +62,5 @@ int main() {
     });
     Report("Calc_Rotational_Stiffness, three rows", us, 80.0);
     Release_Joint(record.get());
-    return sink > 0.0 ? 0 : 1;
+    return bench::Exit_Status(!(sink > 0.0));
 }
