@@ -138,8 +138,8 @@ int main(int, char **) {
         }
         if (keep) {
             std::error_code error;
-            fs::copy_file(stem + "_01.OLI",
-                          fs::path(keep) / ("L" + std::to_string(combinations) + "_01.OLI"),
+            const fs::path list = stem + "_01.OLI";
+            fs::copy_file(list, fs::path(keep) / list.filename(),
                           fs::copy_options::overwrite_existing, error);
         }
         Run run = Lay_Out(stem + "_01.OLI", stem + "_01.pdf");
