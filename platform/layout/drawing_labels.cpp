@@ -104,17 +104,22 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
             character = std::max(character, labels[k].character);
         }
         std::sort(own.begin(), own.end());
-        // What the place would collide with: a text too close counts more than a line.
-        auto collisions = [&](const double b[4]) {
+        // What the place would collide with: a text too close counts more than a line; its
+        // own lines through it count least (a mark is better read beside its leader).
+        auto collisions = [&](const double b[4], int *own_crossed) {
             int count = 0;
+            *own_crossed = 0;
             for (size_t k = 0; k < places.size(); ++k)
                 if (!_Apart(b, places[k].box,
                             std::max({Clearance, character, labels[k].character})))
                     count += 4;
             for (size_t n = 0; n < lines.size(); ++n)
-                if (Segment_Crosses_Box(lines[n], b, Graze) &&
-                    !std::binary_search(own.begin(), own.end(), int(n)))
-                    ++count;
+                if (Segment_Crosses_Box(lines[n], b, Graze)) {
+                    if (std::binary_search(own.begin(), own.end(), int(n)))
+                        ++*own_crossed;
+                    else
+                        ++count;
+                }
             return count;
         };
         auto inside = [&](const double b[4]) {
@@ -126,10 +131,12 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
         double long_step = 0.25 * (lead.x2 - lead.x1);
         double cross_step = 0.5 * (lead.y2 - lead.y1);
         Label_Place best, least;
-        int fewest = collisions(group);
+        int least_own = 0;
+        int fewest = collisions(group, &least_own);
+        // Where it collides with nothing it stays, its own lines through it or not.
         bool found = fewest == 0;
         for (double k : {1.0, 0.8}) {
-            if (found || (k < 1 && end - i > 1))
+            if (found || (k < 1 && (end - i > 1 || fewest == 0)))
                 break;
             struct Candidate {
                 double dx, dy, distance;
@@ -159,14 +166,16 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                 }
                 if ((c.distance > 0 || k < 1) && !inside(b))
                     continue;
-                const int count = collisions(b);
-                if (count < fewest) {
+                int own_crossed = 0;
+                const int count = collisions(b, &own_crossed);
+                if (count < fewest || (count == fewest && own_crossed < least_own)) {
                     fewest = count;
+                    least_own = own_crossed;
                     least.dx = c.dx;
                     least.dy = c.dy;
                     least.squeeze = k;
                 }
-                if (count == 0) {
+                if (count == 0 && own_crossed == 0) {
                     found = true;
                     break;
                 }
