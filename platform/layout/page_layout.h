@@ -32,9 +32,9 @@ int Layout_List_Text(std::string_view list, const std::string &pdf_path, Layout_
 struct Drawing_Text {
     int page = 0;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    std::string text;      // UTF-8
-    double character = 0;  // the width of one character at its size, the least gap to another
-    std::vector<int> own;  // its own lines (its dimension's, its leader), indexes of the lines
+    std::string text;     // UTF-8
+    double character = 0; // the width of one character at its size, the least gap to another
+    std::vector<int> own; // its own lines (its dimension's, its leader), indexes of the lines
 };
 
 // A line of a list's drawing (a line, or an edge of a polygon or rectangle) on its page, in cm.
