@@ -761,6 +761,47 @@ TEST(Layout_Drawings, OverlappingLabelsMoveApart) {
     EXPECT_NEAR(crowded[2].y1 - alone[1].y1, moved_y, 1e-6);
 }
 
+// A label a line of another figure runs through moves off it; one its own dimension's line
+// (the lines of the bracket of saved state it stands in) runs through stays. Two numbers of a
+// chain end to end move a character's width apart.
+TEST(Layout_Drawings, LabelsMoveOffForeignLinesAndApartByACharacter) {
+    auto block = [](const std::string &records) {
+        return "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 10 0 5\n" + records + "-1\n";
+    };
+    struct Case {
+        const char *name, *records;
+        bool moved;
+    } cases[] = {
+        {"a line of another figure", " 1 0 2 10 2\n 9 3 2 3 2 210 «Label»\n", true},
+        {"its own dimension's line", " 30\n 1 0 2 10 2\n 9 3 2 3 2 210 «Label»\n 31\n", false},
+        {"a figure's line, the label after it",
+         " 30\n 1 0 2 10 2\n 31\n 9 3 2 3 2 210 «Label»\n", true},
+    };
+    for (const Case &c : cases) {
+        std::vector<Drawing_Text> texts;
+        std::vector<Drawing_Line> lines;
+        ASSERT_EQ(Drawing_Texts_Of_List(block(c.records), &texts, &lines), 0) << c.name;
+        ASSERT_EQ(texts.size(), 1u) << c.name;
+        ASSERT_EQ(lines.size(), 1u) << c.name;
+        const Drawing_Text &t = texts[0];
+        const bool crossed = lines[0].y1 > t.y1 && lines[0].y1 < t.y2;
+        EXPECT_EQ(crossed, !c.moved) << c.name;
+        EXPECT_EQ(t.own.size(), c.moved ? 0u : 1u) << c.name;
+        if (c.moved) {
+            EXPECT_GT(std::min(std::fabs(lines[0].y1 - t.y1), std::fabs(lines[0].y1 - t.y2)), 0.02)
+                << c.name << ": close by the line";
+        }
+    }
+    std::vector<Drawing_Text> chain;
+    ASSERT_EQ(Drawing_Texts_Of_List(block(" 9 3 2 3 2 210 «107»\n"
+                                          " 9 3.5 2 3.5 2 210 «353»\n"),
+                                    &chain),
+              0);
+    ASSERT_EQ(chain.size(), 2u);
+    EXPECT_GT(chain[0].character, 0.1);
+    EXPECT_GE(Gap_Between(chain[0], chain[1]), chain[0].character - 1e-6);
+}
+
 // A damaged list leaves no PDF, and an older PDF of the same name stays as it was.
 TEST_F(Layout_Pdf_Test, DamagedListGivesAnErrorAndNoPdf) {
     std::string pdf = directory.File("damaged.pdf");
