@@ -1,8 +1,10 @@
 // The texts of a graphic block kept apart. Each text's ink as the page shows it, and where it
-// would cover one placed before it (or come closer to it than 0.3 mm), the nearest place
-// across its baseline or along it where it covers none (squeezed to four fifths when there
-// is none at its width). A raised decimal that follows its dimension's number close by (a
-// turned text) moves with it, and a text drawn twice at one place is one.
+// would come closer to one placed before it than the width of a character (closer, two
+// numbers of a dimension chain read as one), or a line other than its own runs through it,
+// the nearest place across its baseline or along it where neither happens (squeezed to four
+// fifths when there is none at its width); where there is no such place it stays. A raised
+// decimal that follows its dimension's number close by (a turned text) moves with it, and a
+// text drawn twice at one place is one.
 #include "platform/layout/drawing_labels.h"
 
 #include <algorithm>
@@ -27,17 +29,47 @@ void _Box_Of(const Drawing_Label &l, double mx, double my, double k, double b[4]
         }
 }
 
-// Ink closer than this reads as one text.
+// Ink closer than this belongs to one text (a dimension's number and its raised decimal).
 const double Clearance = 0.03;
 
-bool _Apart(const double a[4], const double b[4]) {
-    return a[2] + Clearance <= b[0] || b[2] + Clearance <= a[0] || a[3] + Clearance <= b[1] ||
-           b[3] + Clearance <= a[1];
+bool _Apart(const double a[4], const double b[4], double gap = Clearance) {
+    return a[2] + gap <= b[0] || b[2] + gap <= a[0] || a[3] + gap <= b[1] || b[3] + gap <= a[1];
 }
+
+// A line closer to the ink than 0.3 mm (its own width and a little) lies on it.
+const double Graze = -0.03;
 
 } // namespace
 
+bool Segment_Crosses_Box(const Drawing_Segment &s, const double box[4], double margin) {
+    const double left = box[0] + margin, top = box[1] + margin;
+    const double right = box[2] - margin, bottom = box[3] - margin;
+    if (left >= right || top >= bottom)
+        return false;
+    // The segment clipped to the box (Liang and Barsky): it crosses where some part is left.
+    double t0 = 0, t1 = 1;
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {s.x1 - left, right - s.x1, s.y1 - top, bottom - s.y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
 std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &labels,
+                                              const std::vector<Drawing_Segment> &lines,
                                               const double clip[4]) {
     std::vector<Label_Place> places;
     places.reserve(labels.size());
@@ -64,11 +96,31 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
             }
             ++end;
         }
-        auto free_at = [&](const double b[4]) {
-            for (const Label_Place &p : places)
-                if (!_Apart(b, p.box))
-                    return false;
-            return true;
+        // The group's own lines, and the gap it keeps: a character of it or of the other.
+        std::vector<int> own;
+        double character = 0;
+        for (size_t k = i; k < end; ++k) {
+            own.insert(own.end(), labels[k].own.begin(), labels[k].own.end());
+            character = std::max(character, labels[k].character);
+        }
+        std::sort(own.begin(), own.end());
+        // What the place would collide with: a text too close counts more than a line; its
+        // own lines through it count least (a mark is better read beside its leader).
+        auto collisions = [&](const double b[4], int *own_crossed) {
+            int count = 0;
+            *own_crossed = 0;
+            for (size_t k = 0; k < places.size(); ++k)
+                if (!_Apart(b, places[k].box,
+                            std::max({Clearance, character, labels[k].character})))
+                    count += 4;
+            for (size_t n = 0; n < lines.size(); ++n)
+                if (Segment_Crosses_Box(lines[n], b, Graze)) {
+                    if (std::binary_search(own.begin(), own.end(), int(n)))
+                        ++*own_crossed;
+                    else
+                        ++count;
+                }
+            return count;
         };
         auto inside = [&](const double b[4]) {
             return b[0] >= clip[0] && b[1] >= clip[1] && b[2] <= clip[2] && b[3] <= clip[3];
@@ -78,17 +130,20 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
         double along[2] = {std::cos(a), std::sin(a)}, across[2] = {std::sin(a), -std::cos(a)};
         double long_step = 0.25 * (lead.x2 - lead.x1);
         double cross_step = 0.5 * (lead.y2 - lead.y1);
-        Label_Place best;
-        bool found = free_at(group);
+        Label_Place best, least;
+        int least_own = 0;
+        int fewest = collisions(group, &least_own);
+        // Where it collides with nothing it stays, its own lines through it or not.
+        bool found = fewest == 0;
         for (double k : {1.0, 0.8}) {
-            if (found || (k < 1 && end - i > 1))
+            if (found || (k < 1 && (end - i > 1 || fewest == 0)))
                 break;
             struct Candidate {
                 double dx, dy, distance;
             };
             std::vector<Candidate> candidates;
-            for (int m = -4; m <= 4; ++m)
-                for (int n = -3; n <= 3; ++n) {
+            for (int m = -6; m <= 6; ++m)
+                for (int n = -4; n <= 4; ++n) {
                     double dx = m * long_step * along[0] + n * cross_step * across[0];
                     double dy = m * long_step * along[1] + n * cross_step * across[1];
                     // Across the baseline first: along it a label leaves its mark.
@@ -111,15 +166,23 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                 }
                 if ((c.distance > 0 || k < 1) && !inside(b))
                     continue;
-                if (free_at(b)) {
-                    best.dx = c.dx;
-                    best.dy = c.dy;
-                    best.squeeze = k;
+                int own_crossed = 0;
+                const int count = collisions(b, &own_crossed);
+                if (count < fewest || (count == fewest && own_crossed < least_own)) {
+                    fewest = count;
+                    least_own = own_crossed;
+                    least.dx = c.dx;
+                    least.dy = c.dy;
+                    least.squeeze = k;
+                }
+                if (count == 0 && own_crossed == 0) {
                     found = true;
                     break;
                 }
             }
         }
+        // Without a free place, the one with the fewest collisions.
+        best = least;
         for (size_t k = i; k < end; ++k) {
             Label_Place p = best;
             _Box_Of(labels[k], best.dx, best.dy, best.squeeze, p.box);

@@ -1,6 +1,7 @@
-// The texts of a graphic block kept apart: where a text would cover one placed before it, it
-// is moved to the nearest free place (or squeezed along its baseline). The places are found
-// before anything of the block is drawn.
+// The texts of a graphic block kept apart: where a text would come closer to one placed before
+// it than the width of a character, or lie on a line that is not its own, it is moved to the
+// nearest free place (or squeezed along its baseline). The places are found before anything of
+// the block is drawn.
 #pragma once
 
 #include <string>
@@ -17,7 +18,17 @@ struct Drawing_Label {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // its ink along its baseline, from its point
     double x = 0, y = 0;                    // its point
     std::string text;                       // UTF-8
+    double character = 0;                   // one character's width at its size: the least gap
+    std::vector<int> own;                   // its own lines (its dimension's, its leader)
 };
+
+// A line of the block on the page (a line, or an edge of a polygon or a rectangle), in cm.
+struct Drawing_Segment {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// Whether the segment runs through the box (left, top, right, bottom) shrunk by margin.
+bool Segment_Crosses_Box(const Drawing_Segment &s, const double box[4], double margin);
 
 // Where a label stands instead of its point, and the box of its ink there.
 struct Label_Place {
@@ -27,8 +38,9 @@ struct Label_Place {
 };
 
 // The labels' places, one for each in their order, within clip (left, top, right, bottom)
-// where one must move.
+// where one must move; lines are the block's lines, which a label's own indexes name.
 std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &labels,
+                                              const std::vector<Drawing_Segment> &lines,
                                               const double clip[4]);
 
 } // namespace oli_layout

@@ -213,10 +213,23 @@ Graphic_Painter::Laid_Text Graphic_Painter::lay_out_text(int code, double angle,
 }
 
 // The texts' places, found before anything is drawn: the texts of the block with the text
-// height and angle their records stand at, kept apart by Place_Drawing_Labels.
+// height and angle their records stand at, and the block's lines, kept apart by
+// Place_Drawing_Labels. A text's own lines are those of the figure it belongs to: a dimension,
+// a weld mark or a section mark is written as one bracket of saved state (records 30 to 31)
+// holding its lines and its texts. A bracket that holds figures with texts (the whole view)
+// is no figure: a text directly in it, or outside any, has no lines of its own.
 void Graphic_Painter::place_texts() {
     std::vector<Drawing_Label> labels;
+    std::vector<Drawing_Segment> lines;
     double text_height = 0.21, angle = 0, saved = 0;
+    struct Bracket {
+        size_t lines, labels;       // where its lines and texts begin
+        bool holds_figures = false; // a bracket inside it holds texts
+    };
+    std::vector<Bracket> open;
+    auto segment = [&](double xa, double ya, double xb, double yb) {
+        lines.push_back({page_x(xa), page_y(ya), page_x(xb), page_y(yb)});
+    };
     for (const Graphic_Record &r : block_.records) {
         const std::vector<double> &v = r.values;
         if (std::any_of(v.begin(), v.end(), [](double x) { return std::fabs(x) > 1e4; }))
@@ -229,8 +242,34 @@ void Graphic_Painter::place_texts() {
             angle = v[0];
         } else if (r.kind == 30) {
             saved = angle;
+            open.push_back({lines.size(), labels.size()});
         } else if (r.kind == 31) {
             angle = saved;
+            if (!open.empty()) {
+                const Bracket b = open.back();
+                open.pop_back();
+                const bool texts = labels.size() > b.labels;
+                if (texts && !b.holds_figures)
+                    for (size_t k = b.labels; k < labels.size(); ++k)
+                        for (size_t n = b.lines; n < lines.size(); ++n)
+                            labels[k].own.push_back(int(n));
+                if (texts && !open.empty())
+                    open.back().holds_figures = true;
+            }
+        } else if (r.kind == 1 && v.size() >= 4) {
+            segment(v[0], v[1], v[2], v[3]);
+        } else if (r.kind == 18 && !v.empty()) {
+            const size_t n = size_t(v[0]);
+            if (n >= 2 && v.size() >= 1 + 2 * n)
+                for (size_t i = 0; i < n; ++i) {
+                    const size_t j = (i + 1) % n;
+                    segment(v[1 + 2 * i], v[2 + 2 * i], v[1 + 2 * j], v[2 + 2 * j]);
+                }
+        } else if (r.kind == 24 && v.size() >= 4) {
+            segment(v[0], v[1], v[2], v[1]);
+            segment(v[2], v[1], v[2], v[3]);
+            segment(v[2], v[3], v[0], v[3]);
+            segment(v[0], v[3], v[0], v[1]);
         } else if ((r.kind == 2 || r.kind == 3) && v.size() >= 2) {
             code = 201;
             turn = r.kind == 3 ? std::fmod(angle, 360.0) : 0;
@@ -241,21 +280,31 @@ void Graphic_Painter::place_texts() {
         if (code == 0)
             continue;
         Laid_Text laid = lay_out_text(code, turn, text_height, r.text);
-        if (laid.inked)
-            labels.push_back({&r, laid.angle, laid.x1, laid.y1, laid.x2, laid.y2, page_x(v[0]),
-                              page_y(v[1]), Plain_Text(r.text)});
+        if (!laid.inked)
+            continue;
+        const double size = text_height / 0.73 * scale_;
+        labels.push_back({&r, laid.angle, laid.x1, laid.y1, laid.x2, laid.y2, page_x(v[0]),
+                          page_y(v[1]), Plain_Text(r.text), pdf_.width(Sans, size, "0"), {}});
     }
     const double width = std::fabs(w_[1] - w_[0]), height = std::fabs(w_[3] - w_[2]);
     const double clip[4] = {x0_ - 0.5, y0_ - 0.5, x0_ + width * scale_ + 0.5,
                             y0_ + height * scale_ + 0.5};
-    const std::vector<Label_Place> places = Place_Drawing_Labels(labels, clip);
+    const std::vector<Label_Place> places = Place_Drawing_Labels(labels, lines, clip);
+    const int first_line = layout_.drawing_lines_ ? int(layout_.drawing_lines_->size()) : 0;
+    if (layout_.drawing_lines_)
+        for (const Drawing_Segment &l : lines)
+            layout_.drawing_lines_->push_back({layout_.page_, l.x1, l.y1, l.x2, l.y2});
     for (size_t i = 0; i < places.size(); ++i) {
         const Label_Place &p = places[i];
         if (p.moved())
             moves_[labels[i].record] = {p.dx, p.dy, p.squeeze};
-        if (layout_.drawing_texts_)
-            layout_.drawing_texts_->push_back(
-                {layout_.page_, p.box[0], p.box[1], p.box[2], p.box[3], labels[i].text});
+        if (layout_.drawing_texts_) {
+            Drawing_Text t{layout_.page_,       p.box[0], p.box[1], p.box[2], p.box[3],
+                           labels[i].text,      labels[i].character, {}};
+            for (int n : labels[i].own)
+                t.own.push_back(first_line + n);
+            layout_.drawing_texts_->push_back(std::move(t));
+        }
     }
 }
 

@@ -304,8 +304,12 @@ class List_Layout {
     int pages() const { return page_; }
     // The position, as the list's first contents line names it (UTF-8).
     const std::string &position() const { return position_; }
-    // Where the texts of the drawings are drawn go to texts, too.
-    void collect_drawing_texts(std::vector<Drawing_Text> *texts) { drawing_texts_ = texts; }
+    // Where the texts of the drawings are drawn go to texts, too, and their lines to lines.
+    void collect_drawing_texts(std::vector<Drawing_Text> *texts,
+                               std::vector<Drawing_Line> *lines) {
+        drawing_texts_ = texts;
+        drawing_lines_ = lines;
+    }
 
   private:
     struct Slot {
@@ -342,6 +346,7 @@ class List_Layout {
     Pdf_Pages &pdf_;
     cairo_t *cr_;
     std::vector<Drawing_Text> *drawing_texts_ = nullptr;
+    std::vector<Drawing_Line> *drawing_lines_ = nullptr;
     int total_ = 0;
     std::string position_;
     std::string picture_folder_;

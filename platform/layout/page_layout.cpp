@@ -997,14 +997,17 @@ int Lay_Out_Pages(List_Reader &reader, List_Pages *pages, Layout_Result *result,
     return status == 0 ? 0 : -1;
 }
 
-int Drawing_Texts_Of_List(std::string_view list, std::vector<Drawing_Text> *texts) {
+int Drawing_Texts_Of_List(std::string_view list, std::vector<Drawing_Text> *texts,
+                          std::vector<Drawing_Line> *lines) {
     texts->clear();
+    if (lines)
+        lines->clear();
     List_Pages first_only(1);
     Pdf_Pages recording;
     if (!recording.open_recording(&first_only))
         return -1;
     List_Layout layout(recording, 0, "");
-    layout.collect_drawing_texts(texts);
+    layout.collect_drawing_texts(texts, lines);
     List_Reader reader(list);
     Layout_Result unused;
     const int status = _Lay_Out_Items(reader, layout, unused);

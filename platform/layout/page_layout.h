@@ -28,15 +28,25 @@ int Layout_List_File(const std::string &list_path, const std::string &pdf_path,
 int Layout_List_Text(std::string_view list, const std::string &pdf_path, Layout_Result *result);
 
 // A text of a list's drawings as laid out: its page and the box of its ink in cm from the
-// page's top left corner; for the checks that no text covers another.
+// page's top left corner; for the checks that no text covers another or lies on a line.
 struct Drawing_Text {
     int page = 0;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    std::string text; // UTF-8
+    std::string text;     // UTF-8
+    double character = 0; // the width of one character at its size, the least gap to another
+    std::vector<int> own; // its own lines (its dimension's, its leader), indexes of the lines
 };
 
-// The texts of a list's drawings: 0, or -1 when the list is damaged.
-int Drawing_Texts_Of_List(std::string_view list, std::vector<Drawing_Text> *texts);
+// A line of a list's drawing (a line, or an edge of a polygon or rectangle) on its page, in cm.
+struct Drawing_Line {
+    int page = 0;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// The texts of a list's drawings, and where lines is given, their lines: 0, or -1 when the
+// list is damaged.
+int Drawing_Texts_Of_List(std::string_view list, std::vector<Drawing_Text> *texts,
+                          std::vector<Drawing_Line> *lines = nullptr);
 
 // The PDF's name beside a list: "POS1_01.OLI" gives "POS1_01.pdf".
 std::string Pdf_Name_For_List(const std::string &list_path);

@@ -262,10 +262,13 @@ static int _Next_Input(Input_Event *event, int timeout_ms) {
 }
 
 // With YRD_TEXT_EXTENTS set, a screenshot is followed by "<file>.texts": one line for each
-// text the picture shows, "x1 y1 x2 y2 clip-x1 clip-y1 clip-x2 clip-y2 font cut text" (the text in
-// UTF-8 as the screen shows it), for the check that no two texts overlap; then one line for
-// each text a picture or control lies over, "covered x1 y1 x2 y2 by-x1 by-y1 by-x2 by-y2 what
-// text" (what: fill, picture or mark).
+// text the picture shows, "x1 y1 x2 y2 clip-x1 clip-y1 clip-x2 clip-y2 font cut order text" (the
+// text in UTF-8 as the screen shows it, order when it was drawn among texts and lines), for the
+// check that no two texts overlap; then one line for each text a picture or control lies
+// over, "covered x1 y1 x2 y2 by-x1 by-y1 by-x2 by-y2 what text" (what: fill, picture or mark);
+// then one for each line the picture shows, "line x1 y1 x2 y2 clip-x1 clip-y1 clip-x2 clip-y2
+// order over" (over 1: drawn in a box over the window), for the check that no line runs
+// through a text but its own.
 static std::string _Screen_Utf8(const std::string &text) {
     std::string utf8;
     for (unsigned char byte : text) {
@@ -285,12 +288,15 @@ static void _Write_Shown_Texts(const char *file) {
     if (!out)
         return;
     for (const Shown_Text &t : Renderer_Shown_Texts())
-        fprintf(out, "%d %d %d %d %d %d %d %d %d %d %s\n", t.x1, t.y1, t.x2, t.y2, t.clip_x1,
-                t.clip_y1, t.clip_x2, t.clip_y2, t.font & 0xFFFF, t.cut,
+        fprintf(out, "%d %d %d %d %d %d %d %d %d %d %d %s\n", t.x1, t.y1, t.x2, t.y2, t.clip_x1,
+                t.clip_y1, t.clip_x2, t.clip_y2, t.font & 0xFFFF, t.cut, t.order,
                 _Screen_Utf8(t.text).c_str());
     for (const Covered_Text &c : Renderer_Covered_Texts())
         fprintf(out, "covered %d %d %d %d %d %d %d %d %s %s\n", c.text.x1, c.text.y1, c.text.x2,
                 c.text.y2, c.x1, c.y1, c.x2, c.y2, c.by, _Screen_Utf8(c.text.text).c_str());
+    for (const Shown_Line &l : Renderer_Shown_Lines())
+        fprintf(out, "line %d %d %d %d %d %d %d %d %d %d\n", l.x1, l.y1, l.x2, l.y2, l.clip_x1,
+                l.clip_y1, l.clip_x2, l.clip_y2, l.order, l.over);
     fclose(out);
 }
 

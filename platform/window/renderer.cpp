@@ -63,6 +63,7 @@ struct Saved_Rect {
     int x1, y1, x2, y2;
     std::vector<uint32_t> pixels;
     std::vector<Shown_Text> texts; // the shown texts inside it when it was saved
+    std::vector<Shown_Line> lines; // and the lines
     std::vector<Covered_Text> covered;
     std::vector<Mark_Box> marks;
 };
@@ -79,6 +80,11 @@ struct Renderer {
     std::map<int, Saved_Rect> saved;
     int next_saved = 0;
     std::vector<Shown_Text> texts;
+    std::vector<Shown_Line> lines;
+    int drawn = 0; // texts and lines drawn so far: their order
+    // The run of flat lines of one colour on adjacent rows being drawn: a filled polygon's
+    // scanlines, an area, not lines (from the third row on).
+    int run_colour = 0, run_y = 0, run_x1 = 0, run_x2 = -1, run_rows = 0, run_kept = 0;
     std::vector<Covered_Text> covered;
     std::vector<Mark_Box> marks; // masks drawn, which a later text must not lie over
 };
@@ -194,6 +200,7 @@ struct Canvas_Hold {
 } // namespace
 
 static void _Cover_Texts(int x1, int y1, int x2, int y2, const char *by);
+static bool _Inside_Saved(int x1, int y1, int x2, int y2);
 
 void Render_Set_Clip(int x1, int y1, int x2, int y2) {
     Canvas_Hold hold;
@@ -258,6 +265,24 @@ void Render_Line(int x1, int y1, int x2, int y2, int colour, int dotted) {
     if (!renderer.surface)
         return;
     cairo_surface_flush(renderer.surface);
+    Renderer &r = renderer;
+    const int left = std::min(x1, x2), right = std::max(x1, x2);
+    const bool run = y1 == y2 && r.run_rows > 0 && colour == r.run_colour &&
+                     std::abs(y1 - r.run_y) == 1 && left <= r.run_x2 && right >= r.run_x1;
+    r.run_rows = y1 != y2 ? 0 : run ? r.run_rows + 1 : 1;
+    if (r.run_rows <= 1)
+        r.run_kept = 0;
+    r.run_colour = colour, r.run_y = y1, r.run_x1 = left, r.run_x2 = right;
+    if (r.run_rows >= 3) {
+        // A filled area: the rows kept as lines before go too.
+        r.lines.resize(r.lines.size() - (size_t)r.run_kept);
+        r.run_kept = 0;
+    } else if (right >= r.cx1 && left <= r.cx2 && std::max(y1, y2) >= r.cy1 &&
+               std::min(y1, y2) <= r.cy2) {
+        r.lines.push_back({x1, y1, x2, y2, r.cx1, r.cy1, r.cx2, r.cy2, ++r.drawn,
+                           _Inside_Saved(left, std::min(y1, y2), right, std::max(y1, y2))});
+        r.run_kept += r.run_rows > 0;
+    }
     uint32_t pixel = _To_Surface(colour);
     int dx = x2 > x1 ? x2 - x1 : x1 - x2, dy = y2 > y1 ? y1 - y2 : y2 - y1;
     int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1, err = dx + dy;
@@ -383,6 +408,11 @@ static bool _Centre_Inside(const Shown_Text &t, int x1, int y1, int x2, int y2) 
     return cx >= x1 && cx <= x2 && cy >= y1 && cy <= y2;
 }
 
+static bool _Line_Inside(const Shown_Line &l, int x1, int y1, int x2, int y2) {
+    return std::min(l.x1, l.x2) >= x1 && std::max(l.x1, l.x2) <= x2 && std::min(l.y1, l.y2) >= y1 &&
+           std::max(l.y1, l.y2) <= y2;
+}
+
 static bool _Mark_Centre_Inside(const Mark_Box &m, int x1, int y1, int x2, int y2) {
     int cx = (m.x1 + m.x2) / 2, cy = (m.y1 + m.y2) / 2;
     return cx >= x1 && cx <= x2 && cy >= y1 && cy <= y2;
@@ -411,6 +441,40 @@ static bool _Inside_Saved(int x1, int y1, int x2, int y2) {
     return false;
 }
 
+// What a drawing covers of the shown lines: a horizontal or vertical line keeps what lies
+// outside it, a slanted one goes when both its ends lie under it.
+static void _Cover_Lines(int x1, int y1, int x2, int y2) {
+    Renderer &r = renderer;
+    auto under = [&](int x, int y) { return x >= x1 && x <= x2 && y >= y1 && y <= y2; };
+    std::vector<Shown_Line> kept;
+    for (const Shown_Line &l : r.lines) {
+        const int lx1 = std::min(l.x1, l.x2), lx2 = std::max(l.x1, l.x2);
+        const int ly1 = std::min(l.y1, l.y2), ly2 = std::max(l.y1, l.y2);
+        if (lx2 < x1 || lx1 > x2 || ly2 < y1 || ly1 > y2) {
+            kept.push_back(l);
+        } else if (ly1 == ly2 || lx1 == lx2) {
+            const bool across = ly1 == ly2;
+            const int from = across ? lx1 : ly1, to = across ? lx2 : ly2;
+            const int lo = across ? x1 : y1, hi = across ? x2 : y2;
+            auto part = [&](int a, int b) {
+                Shown_Line p = l;
+                if (across)
+                    p.x1 = a, p.x2 = b, p.y1 = p.y2 = ly1;
+                else
+                    p.y1 = a, p.y2 = b, p.x1 = p.x2 = lx1;
+                kept.push_back(p);
+            };
+            if (from < lo)
+                part(from, lo - 1);
+            if (to > hi)
+                part(hi + 1, to);
+        } else if (!(under(l.x1, l.y1) && under(l.x2, l.y2))) {
+            kept.push_back(l);
+        }
+    }
+    r.lines.swap(kept);
+}
+
 // What a drawing covers of the shown texts (within the clip): a text covered in the middle
 // goes; one whose left or right end is covered over its whole height keeps the rest. A
 // drawing that fills its whole clip clears it; any other, unless inside saved pixels, is
@@ -425,6 +489,7 @@ static void _Cover_Texts(int x1, int y1, int x2, int y2, const char *by) {
     if (x1 > x2 || y1 > y2)
         return;
     const bool noted = !clear && !_Inside_Saved(x1, y1, x2, y2);
+    _Cover_Lines(x1, y1, x2, y2);
     r.marks.erase(std::remove_if(r.marks.begin(), r.marks.end(),
                                  [&](const Mark_Box &m) {
                                      return _Mark_Centre_Inside(m, x1, y1, x2, y2);
@@ -467,6 +532,11 @@ static void _Cover_Texts(int x1, int y1, int x2, int y2, const char *by) {
 std::vector<Shown_Text> Renderer_Shown_Texts(void) {
     Canvas_Hold hold;
     return renderer.texts;
+}
+
+std::vector<Shown_Line> Renderer_Shown_Lines(void) {
+    Canvas_Hold hold;
+    return renderer.lines;
 }
 
 std::vector<Covered_Text> Renderer_Covered_Texts(void) {
@@ -540,6 +610,9 @@ void Render_Text(int x, int y, const char *text, int n, int font, int colour, in
             i = j + 1;
         }
     }
+    const int order = ++r.drawn;
+    for (Shown_Text &shown : runs)
+        shown.order = order;
     // A text drawn over a mark (an arrow, a check mark) lies over a control.
     for (const Shown_Text &shown : runs)
         for (const Mark_Box &m : r.marks)
@@ -695,6 +768,7 @@ int Render_Save_Rect(int x1, int y1, int x2, int y2) {
                      {},
                      {},
                      {},
+                     {},
                      {}};
     cairo_surface_flush(r.surface);
     for (int y = saved.y1; y <= saved.y2; y++)
@@ -703,6 +777,9 @@ int Render_Save_Rect(int x1, int y1, int x2, int y2) {
     for (const Shown_Text &t : r.texts)
         if (_Centre_Inside(t, saved.x1, saved.y1, saved.x2, saved.y2))
             saved.texts.push_back(t);
+    for (const Shown_Line &l : r.lines)
+        if (_Line_Inside(l, saved.x1, saved.y1, saved.x2, saved.y2))
+            saved.lines.push_back(l);
     for (const Covered_Text &c : r.covered)
         if (_Centre_Inside(c.text, saved.x1, saved.y1, saved.x2, saved.y2))
             saved.covered.push_back(c);
@@ -732,6 +809,12 @@ void Render_Restore_Rect(int handle) {
                                  }),
                   r.texts.end());
     r.texts.insert(r.texts.end(), s.texts.begin(), s.texts.end());
+    r.lines.erase(std::remove_if(r.lines.begin(), r.lines.end(),
+                                 [&](const Shown_Line &l) {
+                                     return _Line_Inside(l, s.x1, s.y1, s.x2, s.y2);
+                                 }),
+                  r.lines.end());
+    r.lines.insert(r.lines.end(), s.lines.begin(), s.lines.end());
     r.covered.erase(std::remove_if(r.covered.begin(), r.covered.end(),
                                    [&](const Covered_Text &c) {
                                        return _Centre_Inside(c.text, s.x1, s.y1, s.x2, s.y2);

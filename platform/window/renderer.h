@@ -50,8 +50,20 @@ struct Shown_Text {
     int font;
     int cut;          // pixels of it a later drawing of the same clip covered
     std::string text; // code page 850
+    int order = 0;    // when it was drawn among the texts and lines (counted from 1)
 };
 std::vector<Shown_Text> Renderer_Shown_Texts(void);
+// A line the window shows, as drawn (both ends included) under its clip, and when among the
+// texts and lines; for the check that no line runs through a text but its own (a dimension's
+// or a leader drawn just before its label). A filled rectangle or an opaque bitmap over it
+// hides what it covers of it (a horizontal or vertical line keeps the rest).
+struct Shown_Line {
+    int x1, y1, x2, y2;
+    int clip_x1, clip_y1, clip_x2, clip_y2;
+    int order;
+    int over; // drawn inside saved pixels: a box over the window, over the texts before it
+};
+std::vector<Shown_Line> Renderer_Shown_Lines(void);
 
 // A text that a picture or a control lies over: a filled rectangle, an opaque bitmap or a
 // mask (the marks of check boxes, radio buttons and drop-downs) drawn over it afterwards, or

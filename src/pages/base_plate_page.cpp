@@ -208,7 +208,14 @@ void Paint_Base_Plate_Preview(int x1, int y1, int x2, int y2, const void *record
     if (base_plate) {
         Draw_Marked_Distance(x1 + 20, y_t, x1 + 20, y_b, "tp", 1);
         Draw_Marked_Distance(left, y1 + 25, column_left, y1 + 25, "c1", 0);
-        Draw_Marked_Distance(column_left, y1 + 25, column_right, y1 + 25, "ts", 0);
+        // The web's thickness: its label beside the web where the web is narrower than it, not
+        // crossed by the web's faces.
+        if (column_right - column_left >= 16) {
+            Draw_Marked_Distance(column_left, y1 + 25, column_right, y1 + 25, "ts", 0);
+        } else {
+            Draw_Marked_Distance(column_left, y1 + 25, column_right, y1 + 25, nullptr, 0);
+            pxText(column_right + 4, y1 + 23, "ts", 2);
+        }
         Draw_Marked_Distance(left, y1 + 13, right, y1 + 13, "lp", 0);
     } else {
         Draw_Marked_Distance(x1 + 20, y_t, x1 + 20, y_b, "tf", 1);

@@ -262,12 +262,19 @@ void Draw_Preview_End_View(Joint_Geometry *g, int k, const Preview_Model &m, dou
     const int r = y2 - 35;
     const int left = x_c - ph(plate->b), right = x_c + ph(plate->b);
     int a = left + RP(f, side->e_2), z = right - RP(f, side->e_2);
-    Horizontal_Mark(left, r, RP(f, side->e_2), 1, "e2");
+    // The edge distances' labels go outside the plate where they do not fit in and the column
+    // or the beam drawn wider than the plate leaves them room.
+    const Profile_Record *shown = Section(side);
+    double widest = std::max(shown->b_fo, shown->b_fu);
+    if (g->kind != JOINT_KIND_BEAM_SPLICE)
+        widest = std::max({widest, g->column.profile.b_fo, g->column.profile.b_fu});
+    const int room = ph(widest) - ph(plate->b) >= 15;
+    Horizontal_Mark(left, r, RP(f, side->e_2), 1, "e2", room);
     if (four) {
         Horizontal_Mark(a, r, RP(f, side->w_2), 1, pitch);
         a += RP(f, side->w_2);
     }
-    Horizontal_Mark(right, r, RP(f, side->e_2), -1, "e2");
+    Horizontal_Mark(right, r, RP(f, side->e_2), -1, "e2", room);
     if (four) {
         Horizontal_Mark(z, r, RP(f, side->w_2), -1, pitch);
         z -= RP(f, side->w_2);

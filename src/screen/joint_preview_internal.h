@@ -141,8 +141,11 @@ void End_View_Flange_Angles(Joint_Geometry *g, int k, int x_c, int y_t, double s
 // System lines, points and marks (joint_preview_marks.cpp).
 void Draw_Preview_System_Lines(const Joint_Geometry *g, const Side_Frame &f, int y2);
 void Draw_Preview_System_Points(const Joint_Geometry *g, const Side_Frame &f);
-void Horizontal_Mark(int x, int r, int v, int dir, const char *label);
-int Vertical_Mark(int c, int y, int v, const char *label);
+// A mark's label that does not fit between its ends goes beyond one: with outside, beyond
+// the horizontal mark's start (the outer end of a chain); with beyond -1 above a vertical
+// mark, with 1 below it. Else it stands between the ends, where its own ticks cross it.
+void Horizontal_Mark(int x, int r, int v, int dir, const char *label, int outside = 0);
+int Vertical_Mark(int c, int y, int v, const char *label, int beyond = 0);
 void Draw_Preview_Marks(const Joint_Geometry *g, const Side_Frame &f, const Preview_Model &m,
                         int x1);
 

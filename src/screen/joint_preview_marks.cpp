@@ -216,22 +216,42 @@ void Draw_Preview_System_Points(const Joint_Geometry *g, const Side_Frame &f) {
     Disc(x, y, Screen_Colours.red);
 }
 
+namespace {
+
+// The pixels a label of the marks takes along its line (the small font's pitch) and across.
+const int Label_Pitch = 6, Label_Height = 12;
+
+} // namespace
+
 // Horizontal dimension mark on line r from x over pixels v in direction dir, with extension
 // lines 10 pixels either side of the line.
-void Horizontal_Mark(int x, int r, int v, int dir, const char *label) {
+void Horizontal_Mark(int x, int r, int v, int dir, const char *label, int outside) {
     pxFgc(Screen_Colours.black);
     pxTkLn(x, r - 10, x, r + 10, 1);
     pxTkLn(x + dir * v, r - 10, x + dir * v, r + 10, 1);
-    Draw_Marked_Distance(x, r, x + dir * v, r, label, 0);
+    const int length = label ? (int)strlen(label) : 0;
+    if (!outside || std::abs(v) >= Label_Pitch * length + 4) {
+        Draw_Marked_Distance(x, r, x + dir * v, r, label, 0);
+        return;
+    }
+    // Too narrow: beside the tick at its start, away from the chain, 3 pixels clear of it.
+    Draw_Marked_Distance(x, r, x + dir * v, r, nullptr, 0);
+    pxText(dir > 0 ? x - 3 - Label_Pitch * length : x + 3, r - 2, label, length);
 }
 
 // Vertical dimension mark at column c from y over pixels v with its two ticks; the end of a
 // chain's mark, where the next one starts.
-int Vertical_Mark(int c, int y, int v, const char *label) {
+int Vertical_Mark(int c, int y, int v, const char *label, int beyond) {
     pxFgc(Screen_Colours.black);
     pxTkLn(c - 10, y, c + 10, y, 1);
     pxTkLn(c - 10, y + v, c + 10, y + v, 1);
-    Draw_Marked_Distance(c, y, c, y + v, label, 1);
+    if (beyond == 0 || !label || v >= Label_Height) {
+        Draw_Marked_Distance(c, y, c, y + v, label, 1);
+        return y + v;
+    }
+    // Too short: above its upper tick or below its lower one, clear of both.
+    Draw_Marked_Distance(c, y, c, y + v, nullptr, 1);
+    pxText(c + 4, beyond < 0 ? y - 3 : y + v + 10, label, (int)strlen(label));
     return y + v;
 }
 
@@ -378,8 +398,8 @@ void Draw_Preview_Marks(const Joint_Geometry *g, const Side_Frame &f, const Prev
     if (Joint_Library_Mode == 0) {
         const int x_A =
             f.k == 0 ? x1 + 10 + RP(f, m.Wm - m.E[0]) - 70 : x1 + 10 + RP(f, m.E[1]) + 50;
-        Vertical_Mark(x_A, y_T, RP(f, h_po), "hpo");
-        Vertical_Mark(x_A, y_D, RP(f, h_pu), "hpu");
+        Vertical_Mark(x_A, y_T, RP(f, h_po), "hpo", -1);
+        Vertical_Mark(x_A, y_D, RP(f, h_pu), "hpu", 1);
         int y = Vertical_Mark(x_A + 30 * f.dir, y_T, RP(f, side->e_o), "eo");
         for (int k = 1; k < n; ++k) {
             snprintf(label, sizeof label, "p%d-%d", k, k + 1);
@@ -390,14 +410,15 @@ void Draw_Preview_Marks(const Joint_Geometry *g, const Side_Frame &f, const Prev
             f.k == 0 ? x1 + 10 + RP(f, m.Wm - m.E[0]) - 90 : x1 + 10 + RP(f, m.E[1]) + 90;
         // Above 1 the marks whose labels end in n are left out.
         const int with_n = Joint_Library_Mode == 1;
-        auto mark = [&](int c, int y, int v, const char *text) {
+        auto mark = [&](int c, int y, int v, const char *text, int beyond = 0) {
             const size_t len = strlen(text);
             if (!with_n && len > 0 && text[len - 1] == 'n')
                 return y + v;
-            return Vertical_Mark(c, y, v, text);
+            return Vertical_Mark(c, y, v, text, beyond);
         };
-        mark(x_A, y_T, RP(f, h_po), mirrored ? "u1n" : "u1");
-        mark(x_A, y_D, RP(f, h_pu), mirrored ? "u1" : "u1n");
+        // The plate's ends beyond the beam: their labels above and below the plate.
+        mark(x_A, y_T, RP(f, h_po), mirrored ? "u1n" : "u1", -1);
+        mark(x_A, y_D, RP(f, h_pu), mirrored ? "u1" : "u1n", 1);
         const int c = x_A + 30 * f.dir;
         int y = mark(c, y_T, RP(f, side->e_o), mirrored ? "e1n" : "e1");
         for (int k = 1; k < n; ++k) {

@@ -655,19 +655,79 @@ bool Boxes_Overlap(const Drawing_Text &a, const Drawing_Text &b) {
     return a.page == b.page && a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
 }
 
-// No text of the examples' drawings (the joint drawing's dimensions, weld marks, section
-// marks and labels) lies over another: where the list puts two over each other ("20" of the
-// end plate under the label of the material, a weld mark over the section mark "A"), one
-// moves aside.
-TEST(Layout_Drawings, TextsOfTheExamplesDrawingsLieApart) {
-    for (const char *name : {"example_column_joint", "example_beam_splice", "example_resistances"}) {
+// The gap between two texts' ink boxes (0 where they touch or overlap): the larger of the gaps
+// across and along, as a reader sees two words apart.
+double Gap_Between(const Drawing_Text &a, const Drawing_Text &b) {
+    const double across = std::max(a.x1 - b.x2, b.x1 - a.x2);
+    const double along = std::max(a.y1 - b.y2, b.y1 - a.y2);
+    return std::max({0.0, across, along});
+}
+
+// Whether a line runs through a text's ink box (a touch of its edge within 0.1 mm not counted).
+bool Line_Crosses(const Drawing_Line &l, const Drawing_Text &t) {
+    const double left = t.x1 + 0.01, right = t.x2 - 0.01, top = t.y1 + 0.01,
+                 bottom = t.y2 - 0.01;
+    // Walked in steps of 0.05 mm: fine enough for a text at least 1 mm high.
+    const double length = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
+    const int steps = std::max(1, int(length / 0.005));
+    for (int i = 0; i <= steps; ++i) {
+        const double x = l.x1 + (l.x2 - l.x1) * i / steps, y = l.y1 + (l.y2 - l.y1) * i / steps;
+        if (x > left && x < right && y > top && y < bottom)
+            return true;
+    }
+    return false;
+}
+
+// The texts of the examples' drawings (the joint drawing's dimensions, weld marks, section
+// marks and labels) keep the width of a character from each other (closer, "10.7" and "35.3"
+// of a dimension chain read as one number), and no line but a text's own (its dimension's,
+// its leader) runs through it. The few the drawing leaves no free place for (the 35.3 between
+// 10.7 and 208 of the end plate's bolt chain, in a gap of its own height) are counted, not
+// let grow.
+TEST(Layout_Drawings, TextsOfTheExamplesDrawingsLieApartAndOffLines) {
+    struct Example {
+        const char *name;
+        int close_pairs, crossed; // what no place within reach of the text avoids
+    } examples[] = {{"example_column_joint", 0, 1},
+                    {"example_beam_splice", 0, 1},
+                    {"example_resistances", 0, 1}};
+    for (const Example &e : examples) {
         std::vector<Drawing_Text> texts;
-        ASSERT_EQ(Drawing_Texts_Of_List(test_files::Read_File(Example_List(name)), &texts), 0);
-        EXPECT_GE(texts.size(), 30u) << name;
+        std::vector<Drawing_Line> lines;
+        ASSERT_EQ(Drawing_Texts_Of_List(test_files::Read_File(Example_List(e.name)), &texts,
+                                        &lines),
+                  0);
+        EXPECT_GE(texts.size(), 30u) << e.name;
+        EXPECT_GE(lines.size(), 500u) << e.name;
+        int close_pairs = 0, crossed = 0;
+        std::string faults;
         for (size_t i = 0; i < texts.size(); ++i)
-            for (size_t j = i + 1; j < texts.size(); ++j)
-                EXPECT_FALSE(Boxes_Overlap(texts[i], texts[j]))
-                    << name << ": \"" << texts[i].text << "\" over \"" << texts[j].text << "\"";
+            for (size_t j = i + 1; j < texts.size(); ++j) {
+                const Drawing_Text &a = texts[i], &b = texts[j];
+                EXPECT_FALSE(Boxes_Overlap(a, b))
+                    << e.name << ": \"" << a.text << "\" over \"" << b.text << "\"";
+                // A raised decimal stands close by its number: one text.
+                const bool decimal = a.text.size() + b.text.size() <= 4 && j == i + 1 &&
+                                     Gap_Between(a, b) < 0.03;
+                if (a.page == b.page && !decimal &&
+                    Gap_Between(a, b) < std::max(a.character, b.character) - 1e-6) {
+                    ++close_pairs;
+                    faults += "\"" + a.text + "\" and \"" + b.text + "\" " +
+                              std::to_string(Gap_Between(a, b) * 10) + " mm apart\n";
+                }
+            }
+        for (const Drawing_Text &t : texts)
+            for (size_t n = 0; n < lines.size(); ++n)
+                if (lines[n].page == t.page &&
+                    std::find(t.own.begin(), t.own.end(), int(n)) == t.own.end() &&
+                    Line_Crosses(lines[n], t)) {
+                    ++crossed;
+                    faults += "a line through \"" + t.text + "\" on page " +
+                              std::to_string(t.page) + "\n";
+                    break;
+                }
+        EXPECT_LE(close_pairs, e.close_pairs) << e.name << ":\n" << faults;
+        EXPECT_LE(crossed, e.crossed) << e.name << ":\n" << faults;
     }
 }
 
@@ -699,6 +759,47 @@ TEST(Layout_Drawings, OverlappingLabelsMoveApart) {
     EXPECT_GT(std::hypot(moved_x, moved_y), 0.05);
     EXPECT_NEAR(crowded[2].x1 - alone[1].x1, moved_x, 1e-6);
     EXPECT_NEAR(crowded[2].y1 - alone[1].y1, moved_y, 1e-6);
+}
+
+// A label a line of another figure runs through moves off it; one its own dimension's line
+// (the lines of the bracket of saved state it stands in) runs through stays. Two numbers of a
+// chain end to end move a character's width apart.
+TEST(Layout_Drawings, LabelsMoveOffForeignLinesAndApartByACharacter) {
+    auto block = [](const std::string &records) {
+        return "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 10 0 5\n" + records + "-1\n";
+    };
+    struct Case {
+        const char *name, *records;
+        bool moved;
+    } cases[] = {
+        {"a line of another figure", " 1 0 2 10 2\n 9 3 2 3 2 210 «Label»\n", true},
+        {"its own dimension's line", " 30\n 1 0 2 10 2\n 9 3 2 3 2 210 «Label»\n 31\n", false},
+        {"a figure's line, the label after it",
+         " 30\n 1 0 2 10 2\n 31\n 9 3 2 3 2 210 «Label»\n", true},
+    };
+    for (const Case &c : cases) {
+        std::vector<Drawing_Text> texts;
+        std::vector<Drawing_Line> lines;
+        ASSERT_EQ(Drawing_Texts_Of_List(block(c.records), &texts, &lines), 0) << c.name;
+        ASSERT_EQ(texts.size(), 1u) << c.name;
+        ASSERT_EQ(lines.size(), 1u) << c.name;
+        const Drawing_Text &t = texts[0];
+        const bool crossed = lines[0].y1 > t.y1 && lines[0].y1 < t.y2;
+        EXPECT_EQ(crossed, !c.moved) << c.name;
+        EXPECT_EQ(t.own.size(), c.moved ? 0u : 1u) << c.name;
+        if (c.moved) {
+            EXPECT_GT(std::min(std::fabs(lines[0].y1 - t.y1), std::fabs(lines[0].y1 - t.y2)), 0.02)
+                << c.name << ": close by the line";
+        }
+    }
+    std::vector<Drawing_Text> chain;
+    ASSERT_EQ(Drawing_Texts_Of_List(block(" 9 3 2 3 2 210 «107»\n"
+                                          " 9 3.5 2 3.5 2 210 «353»\n"),
+                                    &chain),
+              0);
+    ASSERT_EQ(chain.size(), 2u);
+    EXPECT_GT(chain[0].character, 0.1);
+    EXPECT_GE(Gap_Between(chain[0], chain[1]), chain[0].character - 1e-6);
 }
 
 // A damaged list leaves no PDF, and an older PDF of the same name stays as it was.

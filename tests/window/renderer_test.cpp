@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -175,6 +176,49 @@ TEST_F(Renderer, ShownTextsFollowWhatCoversThem) {
     // Drawn again where it stands, a text is one text.
     Render_Text(300, 100, "Stahl", -1, 4096, BLACK, 0);
     EXPECT_EQ(Renderer_Shown_Texts().size(), 3u);
+}
+
+// The lines the window shows, with when each was drawn among the texts (a dimension's lines
+// come just before its label): a filled polygon's scanlines (flat lines of one colour on
+// adjacent rows, from the third on) are an area, not lines; a filled rectangle over a line
+// keeps what lies outside it of a flat or upright line and takes a slanted one it covers;
+// a line in a box over the window is marked so; saved pixels put back bring back their lines.
+TEST_F(Renderer, ShownLinesFollowWhatCoversThem) {
+    Render_Line(100, 50, 200, 50, BLACK, 0); // a dimension line
+    Render_Text(140, 48, "35", -1, 4096, BLACK, 0);
+    std::vector<Shown_Line> lines = Renderer_Shown_Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(Renderer_Shown_Texts().size(), 1u);
+    EXPECT_LT(lines[0].order, Renderer_Shown_Texts()[0].order);
+    EXPECT_EQ(lines[0].over, 0);
+    // A filled triangle's spans, and a thick line of two rows after it in another colour.
+    for (int y = 300; y < 310; ++y)
+        Render_Line(400 - (y - 300), y, 400 + (y - 300), y, RED, 0);
+    Render_Line(100, 320, 200, 320, BLACK, 0);
+    Render_Line(100, 321, 200, 321, BLACK, 0);
+    lines = Renderer_Shown_Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].y1, 320);
+    EXPECT_EQ(lines[2].y1, 321);
+    // Over the middle of the dimension line, and over the whole of a slanted line.
+    Render_Line(500, 500, 520, 520, BLACK, 0);
+    Render_Rect(130, 40, 160, 60, WHITE);
+    Render_Rect(490, 490, 530, 530, WHITE);
+    lines = Renderer_Shown_Lines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(std::min(lines[0].x1, lines[0].x2), 100);
+    EXPECT_EQ(std::max(lines[0].x1, lines[0].x2), 129);
+    EXPECT_EQ(std::min(lines[1].x1, lines[1].x2), 161);
+    EXPECT_EQ(std::max(lines[1].x1, lines[1].x2), 200);
+    // A box over the window: its frame is marked as over, and goes with it.
+    int saved = Render_Save_Rect(600, 600, 700, 700);
+    Render_Rect(600, 600, 700, 700, WHITE);
+    Render_Line(600, 600, 700, 600, BLACK, 0);
+    lines = Renderer_Shown_Lines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[4].over, 1);
+    Render_Restore_Rect(saved);
+    EXPECT_EQ(Renderer_Shown_Lines().size(), 4u);
 }
 
 // A text under a picture or a control: a filled rectangle, an opaque bitmap or a mask drawn
