@@ -181,6 +181,7 @@ static void _Print_Combination_Table(FILE *list, const Typified_Connection *reco
 
     Close_Oli_Paragraph(list);
     OLI_setFlags(list, 640);
+    End_Oli_Paragraph_Before_Block(list);
     Print_List_Text(list, "#SHOWTABLE\n0 0 %d\n", columns > 0 ? 1 : 0);
     if (columns > 0) {
         fputs(" ", list);

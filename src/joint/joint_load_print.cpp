@@ -232,6 +232,7 @@ void _Table_Form(const Joint_Record *j, FILE *list, const char *index) {
     OLI_setFlags(list, 0x280);
     OLI_setBookmark(list, 14, nullptr);
     const bool beam_1 = shown[N_b1] || shown[M_b1] || shown[V_b1];
+    End_Oli_Paragraph_Before_Block(list);
     fprintf(list, "#SHOWTABLE\n0 0 %d\n", beam_1 ? 1 : 0);
     static const char *const letters = "NMV";
     if (beam_1) {

@@ -17,6 +17,7 @@
 #include "oli/list_file.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
+#include "oli/text_format.h"
 #include "platform/ruvogrft.h"
 #include "resistance/zero_angle_trig.h"
 
@@ -70,8 +71,10 @@ void Write_Pictures(const Joint_Record *joint, FILE *list, bool haunch_cut) {
     double x = 0.0;
     for (int i = 0; i < n; i++) {
         if (pictures[i].caption) {
+            // The caption is a table block of its own, never text of a paragraph.
+            End_Oli_Paragraph_Before_Block(list);
             OLI_setYPositionCM(list, 1, 0.3f);
-            Write_Oli_Text(list, "%s", pictures[i].caption);
+            Print_List_Text(list, "%s", pictures[i].caption);
             OLI_setYPositionCM(list, 1, -0.6f);
         }
         Write_Font_Symbol_Graphic(list, pictures[i].name, pictures[i].width, 3.5);

@@ -161,6 +161,7 @@ void Print_Side_Table(const Joint_Record *joint, FILE *list, int side, const cha
     Close_Oli_Paragraph(list);
 
     OLI_setFlags(list, 0x280);
+    End_Oli_Paragraph_Before_Block(list);
     fputs("#SHOWTABLE\n0 0 0\n1 1 -1 -1 8", list);
     if (n + 1 > 9 || count > 20)
         Print_List_Text(list, " 0 0 0 0 0 0 0 %d", 2);
@@ -290,6 +291,7 @@ void Print_Stiffness_Table(const Joint_Record *joint, FILE *list) {
     Close_Oli_Paragraph(list);
 
     OLI_setFlags(list, 0x280);
+    End_Oli_Paragraph_Before_Block(list);
     Print_List_Text(list, "#SHOWTABLE\n0 0 0\n%d 1 -1 -1 5", 2);
     if (count > 20)
         Print_List_Text(list, " 0 0 0 0 0 0 0 %d", 2);

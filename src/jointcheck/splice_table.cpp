@@ -88,6 +88,7 @@ void Print_Splice_Utilisation_Table(const Joint_Record *joint, FILE *list) {
     Write_Oli_Text(list, "\n");
     Close_Oli_Paragraph(list);
     OLI_setFlags(list, 640);
+    End_Oli_Paragraph_Before_Block(list);
     fprintf(list, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 %d", 4);
     if (cases > 20)
         fprintf(list, " 0 0 0 0 0 0 0 %d", 2);

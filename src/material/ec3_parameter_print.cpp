@@ -4,6 +4,7 @@
 #include "material/nad_application.h"
 #include "material/nad_designations.h"
 #include "material/nad_record.h"
+#include "oli/paragraph.h"
 #include "platform/ruvogrft.h"
 
 static int Print_Rows[EC3_PRINT_ROW_COUNT];
@@ -54,11 +55,13 @@ void Reset_EC3_Print_Rows(void) {
 
 // Heading block with the standard and the annex, then the opening of the row block.
 static void _Open_Table(FILE *list, int standard) {
+    End_Oli_Paragraph_Before_Block(list);
     std::fputs("#SHOWTABLE\n0 0 1\n", list);
     std::fprintf(list, " %s", Get_Standard_Designation(standard, 0, 0));
     std::fprintf(list, ", NA %s\n", Get_Active_NAD_Name());
     std::fputs("0 0 -1 -1\n#END_OF_TEXT\n", list);
     OLI_setYPositionCM(list, 1, -0.5f);
+    End_Oli_Paragraph_Before_Block(list);
     std::fputs("#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n", list);
     std::fputs(" Kapitel      Wert                          Bedeutung\n", list);
 }
@@ -244,6 +247,7 @@ int Print_EC3_Tables(FILE *list) {
     OLI_setFlags(list, 0x380);
     OLI_setMarginsCM(list, 1, 0.0f, 0.0f);
     OLI_reserveSpaceCM(list, 6.0f);
+    End_Oli_Paragraph_Before_Block(list);
     std::fputs("#SHOWTABLE\n1 1 0\n Ausgewählte Bemessungsparameter des nationalen Anhangs\n",
                list);
     std::fprintf(list, " %s\n", Get_Active_NAD_Name());

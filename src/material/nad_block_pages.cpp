@@ -7,6 +7,7 @@
 #include "material/nad_en1996.h"
 #include "material/nad_en1999.h"
 #include "material/nad_record.h"
+#include "oli/paragraph.h"
 #include "platform/ruvogrft.h"
 #include "platform/ruvowin.h"
 #include "widgets/view_area.h"
@@ -62,6 +63,7 @@ void _Annex_Head(FILE *list) {
 }
 
 void _Designation_Head(FILE *list, int standard) {
+    End_Oli_Paragraph_Before_Block(list);
     std::fputs("#SHOWTABLE\n0 0 1\n", list);
     std::fprintf(list, " %s\n", Get_Standard_Designation(standard, 0, 0));
     std::fputs("0 0 -1 -1\n#END_OF_TEXT\n", list);
@@ -69,6 +71,7 @@ void _Designation_Head(FILE *list, int standard) {
 }
 
 void _Chapter_Table_Head(FILE *list) {
+    End_Oli_Paragraph_Before_Block(list);
     std::fputs("#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n", list);
     std::fputs(" Kapitel      Wert                          Bedeutung\n", list);
 }
@@ -123,6 +126,7 @@ int Print_EC6_Parameters(FILE *list) {
         return 0;
     OLI_setFlags(list, 896);
     OLI_reserveSpaceCM(list, 6.0f);
+    End_Oli_Paragraph_Before_Block(list);
     std::fputs("#SHOWTABLE\n1 1 0\n", list);
     _Annex_Head(list);
     std::fputs("0 0 -1 -1\n#END_OF_TEXT\n", list);
@@ -190,6 +194,7 @@ int Get_EC5_Group(int group) {
 namespace {
 
 void _EC5_Crack_Table(FILE *list, int rule, int leading_blank) {
+    End_Oli_Paragraph_Before_Block(list);
     std::fputs("#SHOWTABLE\n0 1 2\n Rissfaktor\n", list);
     std::fputs(" Rissfaktor k╬\\cr╬r zur Festlegung der effektiven Querschnittsbreite\n", list);
     std::fputs(" bei der Ermittlung der Schubspannungen aus Querkraft\n0 0 -1 -1 0\n", list);
@@ -287,6 +292,7 @@ void _EC5_Chapter_Table(FILE *list, const EC5_Parameters *p, bool crack_printed)
 }
 
 void _EC5_Small_Table_Head(FILE *list, const char *title) {
+    End_Oli_Paragraph_Before_Block(list);
     std::fputs("#SHOWTABLE\n0 1 0\n", list);
     std::fputs(title, list);
     std::fputs("2 0 -1 -1 1\n 10\n            Nutzungsklasse\n KLED        1     2     3\n", list);
@@ -309,6 +315,7 @@ int Print_EC5_Parameters(FILE *list) {
     for (int i = 0; i <= 7; i++)
         any = any || g[i];
     if (any) {
+        End_Oli_Paragraph_Before_Block(list);
         std::fputs("#SHOWTABLE\n1 3 0\n Ausgewählte Nachweisparameter des nationalen Anhangs\n",
                    list);
         std::fprintf(list, " %s\n", Get_Active_NAD_Name());
@@ -318,6 +325,7 @@ int Print_EC5_Parameters(FILE *list) {
             OLI_storeYPosition(list, 4);
     }
     if (g[1]) {
+        End_Oli_Paragraph_Before_Block(list);
         std::fputs("#SHOWTABLE\n0 1 0\n Materialsicherheitsbeiwerte\n1 0 -1 -1 2\n 27 45\n", list);
         std::fputs(" Bemessungssituation         Holzart            Wert\n", list);
         std::fprintf(list, " ständig und vorübergehend   Vollholz           %.2f\n",
@@ -351,6 +359,7 @@ int Print_EC5_Parameters(FILE *list) {
         std::fputs("#END_OF_TEXT\n", list);
     }
     if (g[4]) {
+        End_Oli_Paragraph_Before_Block(list);
         std::fputs("#SHOWTABLE\n0 1 1\n Verformungsgrenzwerte\n", list);
         std::fputs(" gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2\n1 0 -1 -1 1\n 10\n", list);
         std::fputs(" Nachweis     normal    Kragarm\n", list);
@@ -369,6 +378,7 @@ int Print_EC5_Parameters(FILE *list) {
     if (g[5])
         _EC5_Crack_Table(list, p->k_cr_rule, 0);
     if (g[8]) {
+        End_Oli_Paragraph_Before_Block(list);
         std::fputs("#SHOWTABLE\n0 2 0\n Abminderungsfaktor zum Nachweis der Torsionsspannungen:\n",
                    list);
         std::fprintf(list, " k╬\\shape╬r = 1 + %.2f h/b, jedoch maximal %.2f\n", p->k_shape_factor,
@@ -376,6 +386,7 @@ int Print_EC5_Parameters(FILE *list) {
         std::fputs("0 0 0 0 0\n", list);
     }
     if (g[6]) {
+        End_Oli_Paragraph_Before_Block(list);
         std::fputs("#SHOWTABLE\n0 3 1\n Ermittlung der Netto-Enddurchbiegung nach EC5 (7.2): \n",
                    list);
         std::fputs(" w╬\\net,fin╬r = w╬\\inst╬r + w╬\\creep╬r - w╬\\c╬r   mit w╬\\inst╬r aus\n",
@@ -388,6 +399,7 @@ int Print_EC5_Parameters(FILE *list) {
         std::fputs("0 0 0 0 0\n", list);
     }
     if (g[0]) {
+        End_Oli_Paragraph_Before_Block(list);
         std::fputs("#SHOWTABLE\n0 2 0\n Ermittlung der bezogenen Kippschlankheit beim "
                    "Biegedrillknicknachweis (nur für Brettschichtholz):\n",
                    list);

@@ -3,6 +3,7 @@
 #include "material/nad_application.h"
 #include "material/nad_en1990.h"
 #include "material/nad_record.h"
+#include "oli/paragraph.h"
 #include "platform/ruvogrft.h"
 #include "platform/ruvowin.h"
 #include "widgets/view_area.h"
@@ -23,6 +24,7 @@ const char *const Heading_Sls = " ╬HTeilsicherheitsfaktoren für Einwirkungen\
 // One partial-factor table of the rows listed (terminated by -1); wide: the bridges' columns.
 void _Factor_Table(FILE *list, const char *heading, const double (*rows)[2],
                    const char *const *labels, const int *shown, int wide) {
+    End_Oli_Paragraph_Before_Block(list);
     std::fputs("#SHOWTABLE\n0 1 1\n", list);
     std::fputs(heading, list);
     if (wide) {
@@ -51,6 +53,7 @@ void _Below_Both(FILE *list) {
 }
 
 void _Annex_Heading(FILE *list, const char *title) {
+    End_Oli_Paragraph_Before_Block(list);
     std::fputs("#SHOWTABLE\n1 1 0\n", list);
     std::fputs(title, list);
     std::fprintf(list, " %s\n", Get_Active_NAD_Name());
@@ -84,6 +87,7 @@ void _Print_Buildings(FILE *list, const EC0_Parameters *p) {
     _Factor_Table(list, Heading_Sls, p->gamma_sls, EC0_Building_Labels, Building_Persistent, 0);
     _Below_Both(list);
     OLI_reserveSpaceCM(list, 8.0f);
+    End_Oli_Paragraph_Before_Block(list);
     std::fputs("#SHOWTABLE\n0 1 1\n ╬HKombinationsbeiwerte\n", list);
     std::fputs(" Die Werte in der ©╬\\2E╬r-Spalte sind die ©╬\\2╬r-Werte für die "
                "Erdbebenbemessungssituation\n",
@@ -97,6 +101,7 @@ void _Print_Buildings(FILE *list, const EC0_Parameters *p) {
                      p->psi_building[i][0], p->psi_building[i][1], p->psi_building[i][2],
                      p->psi_building[i][3]);
     std::fputs("#END_OF_TEXT\n", list);
+    End_Oli_Paragraph_Before_Block(list);
     std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", list);
     std::fputs(" ╬HAnmerkung:╬r Flüssigkeitsdruck/Maschinenlasten, Zwang sowie "
                "Baugrundsetzungen, sonstige Einwirkungen\n",
@@ -107,6 +112,7 @@ void _Print_Buildings(FILE *list, const EC0_Parameters *p) {
 }
 
 void _Psi_Head(FILE *list, const char *title, const char *columns, int label_width) {
+    End_Oli_Paragraph_Before_Block(list);
     std::fputs("#SHOWTABLE\n0 1 0\n", list);
     std::fputs(title, list);
     std::fputs(columns, list);
@@ -116,10 +122,12 @@ void _Psi_Head(FILE *list, const char *title, const char *columns, int label_wid
 void _Print_Bridges(FILE *list, const EC0_Parameters *p) {
     OLI_setFlags(list, 896);
     OLI_reserveSpaceCM(list, 6.0f);
-    if (!Get_Application_State()->all_rules)
+    if (!Get_Application_State()->all_rules) {
+        End_Oli_Paragraph_Before_Block(list);
         std::fputs("#SHOWTABLE\n1 0 0\n Nationale Anhänge zu den Eurocodes\n0 0 -1 -1\n"
                    "#END_OF_TEXT\n",
                    list);
+    }
     _Annex_Heading(list, " Lastfaktoren (Brückenbau) des nationalen Anhangs\n");
     _Factor_Table(list, Heading_Persistent, p->gamma_bridge_persistent, EC0_Bridge_Labels,
                   Bridge_Printed, 1);
@@ -167,6 +175,7 @@ void _Print_Bridges(FILE *list, const EC0_Parameters *p) {
             std::fprintf(list, " %-34s\n", EC0_Railway_Bridge_Continuations[i]);
     }
     std::fputs("#END_OF_TEXT\n", list);
+    End_Oli_Paragraph_Before_Block(list);
     std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", list);
     std::fprintf(list, " ╬Ha ╬r %4.2lf wenn nur 1 Gleis belastet wird\n", p->alpha_tracks[0]);
     std::fprintf(list, "    %4.2lf wenn 2 Gleise gleichzeitg belastet werden\n",

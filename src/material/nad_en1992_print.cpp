@@ -5,6 +5,7 @@
 #include "material/nad_designations.h"
 #include "material/nad_en1992.h"
 #include "material/nad_record.h"
+#include "oli/paragraph.h"
 #include "platform/ruvogrft.h"
 
 namespace {
@@ -59,6 +60,7 @@ void _Mode_Or_Annex(FILE *list, const EC2_Parameters *p, int mode, const char *m
 }
 
 void _Table_Head(FILE *list, int standard, int with_annex_name) {
+    End_Oli_Paragraph_Before_Block(list);
     _Put(list, "#SHOWTABLE\n0 0 1\n");
     std::fprintf(list, " %s", Get_Standard_Designation(standard, 0, 0));
     if (with_annex_name)
@@ -68,6 +70,7 @@ void _Table_Head(FILE *list, int standard, int with_annex_name) {
 }
 
 void _Rows_Head(FILE *list) {
+    End_Oli_Paragraph_Before_Block(list);
     _Put(list, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
     _Put(list, " Kapitel      Wert                          Bedeutung\n");
 }
@@ -599,6 +602,7 @@ int Print_EC2_NAD_Parameters(FILE *list) {
         return 1;
     OLI_setFlags(list, 0x380);
     OLI_reserveSpaceCM(list, 6.0f);
+    End_Oli_Paragraph_Before_Block(list);
     _Put(list, "#SHOWTABLE\n1 1 0\n Ausgewählte Bemessungsparameter des nationalen Anhangs\n");
     std::fprintf(list, " %s\n", Get_Active_NAD_Name());
     _Put(list, "0 0 -1 -1\n#END_OF_TEXT\n");

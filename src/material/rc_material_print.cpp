@@ -21,6 +21,7 @@ enum { TABLE_TOP_SLOT = 8 };
 
 // A block of legend or note lines; every line begins with a blank.
 static void _Text_Block(FILE *stream, int count, const char *const *lines) {
+    End_Oli_Paragraph_Before_Block(stream);
     std::fprintf(stream, "#SHOWTABLE\n0 0 %d\n", count);
     for (int i = 0; i < count; i++)
         std::fputs(lines[i], stream);
@@ -41,6 +42,7 @@ static void _Print_Newer_Concrete(FILE *stream, const RC_Material_Set *set, cons
     std::snprintf(second_head, sizeof second_head, "%s", oenorm ? "Í╬\\d╬r" : "\xBA ");
     std::snprintf(second_unit, sizeof second_unit, "%s", oenorm ? "MN/m╬/2╬r" : " -   ");
 
+    End_Oli_Paragraph_Before_Block(stream);
     std::fputs("#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n8.5\n", stream);
     if (nonlinear_columns)
         std::fprintf(stream, " Beton     f╬\\ck╬r   f╬\\cm╬r  %s╬\\c1╬r   %s╬\\c1u╬r   n╬\\c╬r ",
@@ -107,6 +109,7 @@ static void _Print_Newer_Concrete(FILE *stream, const RC_Material_Set *set, cons
 }
 
 static void _Print_Old_Concrete(FILE *stream, const RC_Concrete &con, int legend) {
+    End_Oli_Paragraph_Before_Block(stream);
     std::fputs("#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n5.5\n", stream);
     std::fprintf(stream, " Beton   %s╬\\WN╬r    %s╬\\R╬r    %s╬\\b1╬r     n       E╬\\b╬r\n", kBeta,
                  kBeta, kEpsilon);
@@ -155,6 +158,7 @@ static bool _Same_Steel(const RC_Steel &a, const RC_Steel &b) {
 static void _Print_Steels(FILE *stream, const RC_Material_Set *set, int extra_grade, int two_layers,
                           int legend, int *uses) {
     bool newer = set->code != 0;
+    End_Oli_Paragraph_Before_Block(stream);
     std::fputs("#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n12.5\n", stream);
     if (newer) {
         std::fprintf(stream, " Bewehrung     f╬\\yk╬r    f╬\\tk╬r   %s╬\\su╬r     E╬\\s╬r\n",

@@ -11,6 +11,7 @@
 #include "oli/arcs.h"
 #include "oli/graphic_block.h"
 #include "oli/lines.h"
+#include "oli/paragraph.h"
 #include "oli/texts.h"
 
 // Cleared by a frame with an empty value range, set by the next good one.
@@ -312,6 +313,7 @@ void Draw_Quick_Graph(FILE *stream, int n, const double *xs, const double *ys, i
 
     double wx1 = x_low * s->x_scale - 1.0, wx2 = x_high * s->x_scale + 1.0;
     double wy1 = y_low * s->y_scale - 1.0, wy2 = y_high * s->y_scale + 1.0;
+    End_Oli_Paragraph_Before_Block(stream);
     Print_To_Optional_File(stream, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
     Print_To_Optional_File(stream, "%d\n", -1);
     Print_To_Optional_File(stream, "%lf %lf %lf %lf\n", x_mode == 1 ? wx1 : wx2,

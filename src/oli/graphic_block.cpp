@@ -17,6 +17,7 @@
 #include "base/numeric.h"
 #include "base/transform.h"
 #include "oli/graphic_private.h"
+#include "oli/paragraph.h"
 #include "oli/record_format.h"
 #include "platform/ruvowin.h"
 
@@ -186,6 +187,7 @@ int Open_Graphic_Block(FILE *stream, double x1, double y1, double x2, double y2,
     s->y_reversed = y_rising ? 0 : 1;
     s->angle_sign = (x_rising == y_rising) ? 1.0 : -1.0;
 
+    End_Oli_Paragraph_Before_Block(stream);
     Print_Graphic_Record(stream, "#SHOWGRAFIC\n");
     _Write_Caption_Group(captions, 0);
     _Write_Caption_Group(captions, 3);

@@ -227,6 +227,7 @@ static void _Write_Graphic_Chapter_Heading(FILE *list, int level, const char *te
 
     _Set_Margins(list, 0.0, Oli_Layout.right_margin);
     OLI_reserveSpaceCM(list, 3.0f);
+    End_Oli_Paragraph_Before_Block(list);
     Print_To_Optional_File(list, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
     Print_To_Optional_File(list, "%d\n", -1);
     Print_To_Optional_File(list, " %lf %lf %lf %lf\n", 0.0, 17.0, 0.0, height);

@@ -1,8 +1,8 @@
 // Output-list file: head, items, utilisation cells, position text and error list.
 //
 // Everything here except the paragraph text goes straight into the file with the run-time
-// library's formatted output, so the open paragraph is closed before it (the callers' duty
-// where the Part leaves it to them).
+// library's formatted output: the blocks written here end a paragraph still open before them
+// (End_Oli_Paragraph_Before_Block); the cells go into a table the caller has opened.
 #include "oli/list_file.h"
 
 #include <cerrno>
@@ -386,6 +386,7 @@ int Read_Position_Text(const char *component_id) {
 void Write_Font_Symbol_Graphic(FILE *list, const char *name, double width_cm, double height_cm) {
     if (!list || !name || !*name || width_cm < 1.0 || height_cm < 0.5)
         return;
+    End_Oli_Paragraph_Before_Block(list);
     Print_List_Text(list, "#SHOWGRAFIC\n0 0 0\n0 0 0\n");
     Print_List_Text(list, "-1\n");
     Print_List_Text(list, "0 %lf 0 %lf\n", width_cm, height_cm);
@@ -564,6 +565,7 @@ void Show_Error_List(FILE *error_list) {
 int Copy_Error_List(FILE *error_list, FILE *list) {
     if (!error_list || !list)
         return 1;
+    End_Oli_Paragraph_Before_Block(list);
     rewind(error_list);
     char piece[200];
     while (fgets(piece, sizeof piece, error_list))

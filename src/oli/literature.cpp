@@ -81,6 +81,7 @@ void Write_Literature_List(FILE *list) {
     if (!list || literature_count == 0)
         return;
     OLI_reserveSpaceCM(list, (float)((literature_count + 3) * 0.286));
+    End_Oli_Paragraph_Before_Block(list);
     Print_To_Optional_File(list, "#SHOWTABLE\n 0 1 0\n Literatur und Normen:\n");
     Print_To_Optional_File(list, "0 0 -1 -1\n");
     Print_To_Optional_File(list, "#END_OF_TEXT\n");
@@ -411,8 +412,10 @@ void Write_Note_Block(int block, int style, FILE *list) {
         b->columns = 1;
         return;
     }
-    if (style != 4)
+    if (style != 4) {
+        End_Oli_Paragraph_Before_Block(list);
         Print_To_Optional_File(list, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
+    }
     for (int i = 0; i < total; i++)
         _Write_Note_Line(list, style, i, b->lines[i]);
     if (style != 4)
@@ -470,6 +473,7 @@ static void _Font_Symbol(FILE *list, double width_cm, double height_cm, const ch
                          const char *name, bool framed) {
     if (!list)
         return;
+    End_Oli_Paragraph_Before_Block(list);
     Print_To_Optional_File(list, "\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
     Print_To_Optional_File(list, "-1\n");
     Print_To_Optional_File(list, "0 %.1lf 0 %.1lf\n", width_cm, height_cm);

@@ -33,6 +33,7 @@ const size_t max_path = 260; // longest file name a picture record takes
 
 struct Oli_Writer_State {
     int paragraph_state;
+    FILE *open_list; // the stream the open paragraph stands in
     Oli_Paragraph_Format current_format;
     Oli_Paragraph_Format wanted_format;
     int tab_count; // 0..100, or -1 for one regular spacing in tab_positions[0]
@@ -433,6 +434,7 @@ static int _Update_Format(FILE *list) {
             _Oli_Put_Text(list, "-1\n"))
             return -1;
         writer.paragraph_state = 2;
+        writer.open_list = list;
         writer.tab_version = 0;
         writer.written_tab_version = 0;
         writer.wanted_format.space_before = 0.0;
@@ -538,6 +540,24 @@ int Close_Oli_Paragraph(FILE *list) {
     if (_Write_End_Word(list, _End_Word_Bits(space), space) || _Oli_Put_Text(list, "-1\n"))
         result = -1;
     _Reset_After_Close();
+    return _Finish(result);
+}
+
+/*
+ * A block or a contents line goes straight into the list, so a paragraph still open there would
+ * hold it as text or end inside it: that paragraph is ended first (end word without a format, no
+ * space). The wanted format and its pending space stay for the text after the block, which
+ * opens a paragraph of its own. Nothing is written when no paragraph is open in this stream.
+ */
+int End_Oli_Paragraph_Before_Block(FILE *list) {
+    if (!list || writer.paragraph_state < 2 || list != writer.open_list)
+        return 0;
+    int result = 0;
+    if (writer.paragraph_state == 3 && _Oli_Put_Text(list, "\n"))
+        result = -1;
+    if (_Write_End_Word(list, _End_Word_Bits(0.0), 0.0) || _Oli_Put_Text(list, "-1\n"))
+        result = -1;
+    writer.paragraph_state = 1;
     return _Finish(result);
 }
 
@@ -797,6 +817,8 @@ static int _Graphic_Header(FILE *list, const Oli_Graphic_Header &h) {
 
 int Write_Oli_Graphic_Header(FILE *list, const Oli_Graphic_Header *header) {
     if (!list)
+        return -1;
+    if (End_Oli_Paragraph_Before_Block(list))
         return -1;
     return _Finish(_Graphic_Header(list, header ? *header : default_graphic_header));
 }

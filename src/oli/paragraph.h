@@ -60,6 +60,10 @@ struct Oli_Picture_Record {
 // Text and paragraphs.
 int Write_Oli_Text(FILE *list, const char *format, ...) __attribute__((format(printf, 2, 3)));
 int Close_Oli_Paragraph(FILE *list);
+// Every writer of a block ("#SHOWTABLE", "#SHOWGRAFIC", "#CONTENTS", "#NEWPAGE") straight into
+// the list calls this first: it ends a paragraph still open in that list (the format wanted for
+// the next text stays) and writes nothing otherwise. 0, or -1 on a failed write.
+int End_Oli_Paragraph_Before_Block(FILE *list);
 const Oli_Paragraph_Format *Reset_Oli_Paragraph_Format(void);
 
 // Format of the next text (setters never write).

@@ -17,6 +17,7 @@
 #include "base/message_sink.h"
 #include "base/numeric.h"
 #include "oli/headings.h"
+#include "oli/paragraph.h"
 #include "oli/table_cells.h"
 #include "oli/text_blocks.h"
 #include "platform/ruvogrft.h"
@@ -565,6 +566,7 @@ int OliTabelle(FILE *list, int column_count, int rows, const Table_Column *colum
 
     if (!(flags & Table_No_Moves))
         OLI_setYPositionCM(list, 1, 0.1f);
+    End_Oli_Paragraph_Before_Block(list);
     if (caption_counts && caption_lines) {
         Print_To_Optional_File(list, "#SHOWTABLE\n %d %d %d\n", caption_counts[0],
                                caption_counts[1], caption_counts[2]);
@@ -705,6 +707,7 @@ void Write_Transposed_Table(FILE *list, int item_count, int value_count, const T
         }
     }
     OLI_setYPositionCM(list, 1, 0.1f);
+    End_Oli_Paragraph_Before_Block(list);
     Print_To_Optional_File(list, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1 %d\n", value_count + 1);
     double position = name_width + 1;
     Print_To_Optional_File(list, " %f", position);

@@ -212,6 +212,7 @@ static void _Write_Text_Paragraph(FILE *list, const char *formatted) {
         Close_Oli_Paragraph(list);
         return;
     }
+    End_Oli_Paragraph_Before_Block(list);
     Print_To_Optional_File(list, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
     Print_To_Optional_File(list, " %s%s", text, _Ends_With_Line_Feed(text) ? "" : "\n");
     if (has_underscore)
@@ -272,6 +273,7 @@ static int _Write_Text_Line(FILE *list, const char *text) {
             Write_Oli_Text(list, "\n");
         Close_Oli_Paragraph(list);
     } else {
+        End_Oli_Paragraph_Before_Block(list);
         Print_To_Optional_File(list, "#SHOWTABLE\n 0 0 1\n");
         Print_To_Optional_File(list, " %s%s", text, line_end);
         Print_To_Optional_File(list, " 0 0 0 0\n");
@@ -317,6 +319,7 @@ void Write_Title_Line(FILE *list, const char *format, ...) {
         Write_Oli_Text(list, "%s%s", text, line_end);
         Close_Oli_Paragraph(list);
     } else {
+        End_Oli_Paragraph_Before_Block(list);
         Print_To_Optional_File(list, "#SHOWTABLE\n 1 0 0\n");
         Print_To_Optional_File(list, " %s%s", text, line_end);
         Print_To_Optional_File(list, " 0 0 0 0\n");

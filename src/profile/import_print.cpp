@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/memory.h"
+#include "oli/paragraph.h"
 #include "platform/ruvowin.h"
 #include "profile/profile_outline.h"
 #include "profile/section_import.h"
@@ -171,6 +172,7 @@ void Print_Thin_Walled_Import(FILE *f, const Imported_Section *s, int options) {
     double yc = (y_min + y_max) / 2, zc = (z_min + z_max) / 2;
     fprintf(f, "#SETFLAGS\n %d\n\n", 4295);
     fprintf(f, "#SETYPOS\n%d 1\n", 768);
+    End_Oli_Paragraph_Before_Block(f);
     fprintf(f, "#SHOWGRAFIC\n");
     Heading(f, s, options);
     fprintf(f, "0 0 0\n%d\n", size);
@@ -228,11 +230,13 @@ void Print_Thin_Walled_Import(FILE *f, const Imported_Section *s, int options) {
     fprintf(f, "#SETYPOS\n%d 1\n", 1024);
     if (!(options & IMPORT_PRINT_NO_HEADING))
         fprintf(f, "#SETYPOS\n%d 1.0\n", 256);
+    End_Oli_Paragraph_Before_Block(f);
     fprintf(f, "#SHOWTABLE\n 0 1 0\n ╬H╬_Punktkoordinaten╬r\n 1 1 -1 -1 1\n 5.4\n");
     fprintf(f, "   Nr.      y       z\n    -      mm      mm\n");
     for (int i = 0; i < n; ++i)
         fprintf(f, " ╬b%4d╬r %8.1f%8.1f\n", nodes[i].id, nodes[i].y * 10, nodes[i].z * 10);
     fprintf(f, "#END_OF_TEXT\n");
+    End_Oli_Paragraph_Before_Block(f);
     fprintf(f, "#SHOWTABLE\n 0 1 0\n ╬H╬_Linienelemente╬r\n 1 1 -1 -1 1\n 5.4\n");
     fprintf(f, "   Nr.  PktA PktE Dicke\n    -     -    -    mm\n");
     for (int i = 0; i < m; ++i)
@@ -332,6 +336,7 @@ void Print_Import_With_Outline(FILE *f, const Imported_Section *s, int options) 
     const char *keys[9] = {".YMN", ".YMX", ".ZMN", ".ZMX", ".EY_", ".EZ_", ".YM_", ".ZM_", ".ALF"};
     for (int k = 0; k < 9; ++k)
         Value(s, keys[k], &v[k]);
+    End_Oli_Paragraph_Before_Block(f);
     fprintf(f, "#SHOWTABLE\n");
     Heading(f, s, options);
     fprintf(f, " 0 0 -1 -1 0\n");
@@ -370,6 +375,7 @@ void Print_Import_With_Outline(FILE *f, const Imported_Section *s, int options) 
     fprintf(f, "#END_OF_TEXT\n");
     fprintf(f, "#SETFLAGS\n %d\n\n", 4231);
     fprintf(f, "#SETYPOS\n%d 1\n", 768);
+    End_Oli_Paragraph_Before_Block(f);
     fprintf(f, "#SHOWGRAFIC\n0 0 0\n0 0 0\n%d\n", -1);
     double w, hh;
     if (b / h > 4.0 / 3.0)
@@ -383,6 +389,7 @@ void Print_Import_With_Outline(FILE *f, const Imported_Section *s, int options) 
     fprintf(f, "#SETMARGINS\n%d %f 0\n", 257, 8.5);
     fprintf(f, "#SETYPOS\n%d 1\n", 1024);
     fprintf(f, "#SETYPOS\n%d -0.25\n", 256);
+    End_Oli_Paragraph_Before_Block(f);
     fprintf(f, "#SHOWTABLE\n0 0 0\n 0 0 -1 -1 0\n");
     struct Line_Of {
         const char *key, *format;
@@ -421,6 +428,7 @@ void Print_Import_With_Outline(FILE *f, const Imported_Section *s, int options) 
 void Print_Thick_Walled_Import(FILE *f, const Imported_Section *s) {
     if (!f || !s)
         return;
+    End_Oli_Paragraph_Before_Block(f);
     fprintf(f, "#SHOWTABLE\n1 0 1\n Sonderquerschnitt: %s\n", s->name);
     fprintf(f, " importiert aus dem Programm ╬H╬_Q9-PROFA╬r,  Typ: dickwandig (ohne Abbildung)\n");
     fprintf(f, " 1 0 -1 -1 0\n Kennwerte\n");

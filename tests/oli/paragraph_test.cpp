@@ -135,6 +135,30 @@ TEST_F(Paragraph, Block_Flag_And_Both_0x80_Flags_Mark_The_End_Word) {
     EXPECT_EQ(second.Text(), "\n#SHOWPARA\n0x80\n4\n-1\n a\n#END_OF_TEXT\n0x100\n-1\n");
 }
 
+// A block written straight into the list after text: the paragraph ends before it (its open
+// line too), the text after it opens a paragraph of its own with the format wanted for it, its
+// space included. Without an open paragraph, or with one open in another stream, nothing.
+TEST_F(Paragraph, Block_After_Text_Ends_The_Paragraph_And_Keeps_The_Wanted_Format) {
+    EXPECT_EQ(End_Oli_Paragraph_Before_Block(out.list), 0);
+    EXPECT_EQ(out.Text(), "");
+    Write_Oli_Text(out.list, "a");
+    const double stops[] = {13};
+    Set_Oli_Tab_Stops(2, nullptr, stops, 1);
+    Add_Oli_Vertical_Space(0.3);
+    List_Capture other;
+    EXPECT_EQ(End_Oli_Paragraph_Before_Block(other.list), 0);
+    EXPECT_EQ(other.Text(), "");
+    EXPECT_EQ(End_Oli_Paragraph_Before_Block(out.list), 0);
+    fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n t\n#END_OF_TEXT\n", out.list);
+    EXPECT_EQ(End_Oli_Paragraph_Before_Block(out.list), 0);
+    Write_Oli_Text(out.list, "b\n");
+    Close_Oli_Paragraph(out.list);
+    EXPECT_EQ(out.Text(), "\n#SHOWPARA\n0x0\n4\n-1\n a\n#END_OF_TEXT\n0x0\n-1\n"
+                          "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n t\n#END_OF_TEXT\n"
+                          "\n#SHOWPARA\n0x50\n4\n2 0.3\n0x0 1\n2 13\n-1\n b\n"
+                          "#END_OF_TEXT\n0x0\n-1\n");
+}
+
 TEST_F(Paragraph, Close_Without_An_Open_Block_Writes_Nothing) {
     EXPECT_EQ(Close_Oli_Paragraph(out.list), -1);
     EXPECT_EQ(out.Text(), "");

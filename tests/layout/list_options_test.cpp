@@ -1,0 +1,198 @@
+// Every output option gives a list the layout reads and lays out: the shipped examples and
+// the window's new positions (the program's default options, the sketches on), refreshed
+// with the options as they are, with each switch on alone, all on and all off, and with 1, 3
+// and 40 load combinations. A block written into an open paragraph either ends the layout
+// ("a directive inside a paragraph") or stands in the paragraph as its text; both fail here.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "base/run_mode.h"
+#include "frame/catalogue.h"
+#include "frame/position.h"
+#include "frame/program.h"
+#include "material/nad_active.h"
+#include "platform/layout/list_reader.h"
+#include "platform/layout/page_layout.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+struct Position_Case {
+    const char *name;
+    const char *folder, *stem; // the shipped example; none: the window's new position
+    bool default_options;      // the options a new record gets (Init_Output_Options)
+    int kind;                  // of a new position
+};
+const Position_Case Positions[] = {
+    {"column joint", "ih-column-joint", "POS1", false, 0},
+    {"beam splice", "beam-splice", "POS2", false, 0},
+    {"resistances", "ih-resistances", "POS3", false, 0},
+    {"new beam-to-column joint", nullptr, "POS4", true, JOINT_BEAM_TO_COLUMN},
+    {"splice in default options", "beam-splice", "POS2", true, 0},
+};
+
+struct Switch {
+    const char *name;
+    int Output_Options::*field;
+};
+const Switch Switches[] = {
+    {"graphics", &Output_Options::print_graphics},
+    {"additional info", &Output_Options::print_additional_info},
+    {"safety factors", &Output_Options::print_safety_factors},
+    {"input parameters", &Output_Options::print_input_parameters},
+    {"annex parameters", &Output_Options::print_annex_parameters},
+    {"regulations", &Output_Options::print_regulations},
+    {"design values", &Output_Options::print_design_values},
+    {"intermediate results", &Output_Options::print_intermediate_results},
+    {"sketches", &Output_Options::print_sketches},
+    {"no numbering", &Output_Options::suppress_numbering},
+};
+
+// One refresh of the table: the switches all set to all (unless keep), then the one named on;
+// combinations > 0 gives the position that many load combinations.
+struct Variant {
+    std::string name;
+    bool keep = true;
+    int all = 0;
+    const Switch *on = nullptr;
+    int combinations = 0;
+};
+
+std::vector<Variant> Variants() {
+    std::vector<Variant> variants = {{"as given"}, {"all off", false, 0}, {"all on", false, 1}};
+    for (const Switch &s : Switches)
+        variants.push_back({std::string(s.name) + " alone", false, 0, &s});
+    for (int count : {1, 3, 40})
+        variants.push_back({std::to_string(count) + " combinations", true, 0, nullptr, count});
+    return variants;
+}
+
+// count combinations, each one of the position's own scaled by a factor of its own.
+void Set_Combination_Count(Typified_Connection *record, int count) {
+    const Load_Record *own = Load_Array_In_Force(&record->loads);
+    ASSERT_NE(own, nullptr);
+    const std::vector<Load_Record> given(own, own + record->loads.count);
+    Resize_Load_Table(&record->loads, count, record->loads.kind);
+    Load_Record *records = Load_Array_In_Force(&record->loads);
+    for (int i = 0; i < count; ++i) {
+        records[i] = given[(size_t)i % given.size()];
+        const double factor = 0.5 + 0.1 * (i % 7);
+        for (double &value : records[i].values)
+            value *= factor;
+        snprintf(records[i].name, sizeof records[i].name, "LK %d", i + 1);
+    }
+}
+
+// What the layout's reader says against the list, or the first paragraph text line that is a
+// block's directive; empty for a well-formed list.
+std::string List_Complaint(const std::string &list) {
+    oli_layout::List_Reader reader(list);
+    oli_layout::List_Item item;
+    int status;
+    while ((status = reader.next(item)) == 1) {
+        if (item.kind != oli_layout::List_Item::Text_Line)
+            continue;
+        for (const char *directive : {"#SHOW", "#END_OF_TEXT", "#CONTENTS"})
+            if (item.text.rfind(directive, 0) == 0)
+                return "line " + std::to_string(reader.line_number()) +
+                       ": a block's line as paragraph text: " + item.text;
+    }
+    if (status < 0)
+        return reader.error();
+    return "";
+}
+
+class List_Options_Test : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("YRD_PRIVAT_DATAPATH", (std::string(STAHL_SOURCE_DIR) + "/data/private").c_str(), 1);
+        setenv("EXEC", (std::string(STAHL_SOURCE_DIR) + "/data/exec").c_str(), 1);
+        setenv("DATA", (std::string(STAHL_SOURCE_DIR) + "/data").c_str(), 1);
+        setenv("DRAM", directory.Path().c_str(), 1);
+        Refresh_Mode = 1;
+    }
+    void TearDown() override {
+        Free_Typified_Connection(&record);
+        for (const char *name : {"YRD_PRIVAT_DATAPATH", "EXEC", "DATA", "DRAM"})
+            unsetenv(name);
+        Refresh_Mode = 0;
+    }
+
+    // The position's record: the example's input file read, or the window's new position
+    // (the program's default connection) with the column example's loads.
+    void Read_Position(const Position_Case &position) {
+        const char *folder = position.folder ? position.folder : "ih-column-joint";
+        const char *stem = position.folder ? position.stem : "POS1";
+        const std::string shipped =
+            std::string(STAHL_SOURCE_DIR) + "/examples/" + folder + "/" + stem + "_01.INP";
+        test_files::Text_Stream in(test_files::Read_File(shipped));
+        ASSERT_EQ(Read_Typified_Connection(in.file, &record), 0) << shipped;
+        ASSERT_EQ(Read_Old_EC2_NAD(in.file), 0);
+        Read_Active_NAD_Name(in.file);
+        if (!position.folder) {
+            const int kind = record.loads.kind;
+            const Load_Record *own = Load_Array_In_Force(&record.loads);
+            ASSERT_NE(own, nullptr);
+            const std::vector<Load_Record> loads(own, own + record.loads.count);
+            ASSERT_EQ(Read_Connection_Catalogue(), 0);
+            Reset_Typified_Connection(&record);
+            record.kind = position.kind;
+            Resize_Load_Table(&record.loads, (int)loads.size(), kind);
+            std::copy(loads.begin(), loads.end(), Load_Array_In_Force(&record.loads));
+        }
+        if (position.default_options)
+            Init_Output_Options(&record.options);
+    }
+
+    // The list of one refresh of the record.
+    std::string Refreshed_List(const Position_Case &position) {
+        std::string input = test_files::Written([&](FILE *file) {
+            EXPECT_EQ(Write_Typified_Connection(file, &record), 0);
+            Save_Active_NAD_Name(file, 0);
+        });
+        const std::string stem = directory.File(position.stem);
+        test_files::Write_File(stem + "_01.INP", input);
+        test_files::Write_File(stem + "_01.TXT", "1:Anschluss\n");
+        remove((stem + "_01.OLI").c_str());
+        std::vector<const char *> argv = {"stahl_ec3", stem.c_str(), "0", "1", "1", "-refresh",
+                                          nullptr};
+        EXPECT_EQ(Run_Stahl_Ec3(6, argv.data()), 1);
+        return test_files::Read_File(stem + "_01.OLI");
+    }
+
+    test_files::Temp_Directory directory;
+    Typified_Connection record = {};
+};
+
+TEST_F(List_Options_Test, EveryOptionGivesAListThatLaysOut) {
+    for (const Position_Case &position : Positions) {
+        for (const Variant &variant : Variants()) {
+            SCOPED_TRACE(std::string(position.name) + ", " + variant.name);
+            Free_Typified_Connection(&record);
+            Read_Position(position);
+            if (!variant.keep) {
+                for (const Switch &s : Switches)
+                    record.options.*s.field = variant.all;
+                if (variant.on)
+                    record.options.*variant.on->field = 1;
+            }
+            if (variant.combinations > 0) {
+                if (!Load_Array_In_Force(&record.loads))
+                    continue; // resistances only: no combinations
+                Set_Combination_Count(&record, variant.combinations);
+            }
+            const std::string list = Refreshed_List(position);
+            ASSERT_FALSE(list.empty());
+            EXPECT_EQ(List_Complaint(list), "");
+            oli_layout::Layout_Result result;
+            EXPECT_EQ(oli_layout::Layout_List_Text(list, directory.File("list.pdf"), &result), 0)
+                << result.error;
+            EXPECT_GT(result.pages, 0);
+        }
+    }
+}
+
+} // namespace
