@@ -830,9 +830,12 @@ int Safeguard_Proper_Version(void) {
         if (strncmp(line, "#NAD", 4) != 0)
             continue;
         Init_NAD_Record(&conversion);
-        char name[100];
-        if (fscanf(list, " %d", &conversion.number) != 1)
+        char name[100], word[24];
+        long long number;
+        if (Read_Whole_Number(list, &number, word, sizeof word) != NUMBER_READ ||
+            number < -INT_MAX || number > INT_MAX)
             continue;
+        conversion.number = (int)number;
         int length = Read_Quoted_String(list, name);
         if (length >= (int)sizeof conversion.name)
             continue;

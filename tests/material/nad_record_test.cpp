@@ -228,6 +228,23 @@ TEST_F(NadRecord, OverlongPathIsRefused) {
     EXPECT_EQ(Get_NAD_Record()->number, 19);
 }
 
+// A user set whose header number is no whole number within an int is not listed: 2^32 + 18
+// was listed as 18, the German set's number and flag.
+TEST_F(NadRecord, UserSetWithAHeaderNumberBeyondAnIntIsNotListed) {
+    for (const char *number : {" 4294967314 ", " 18x "}) {
+        Write_User_Set(1, 18, "Gross");
+        std::string set = Read_File("DRAM/NADS/1.NAD");
+        set.replace(set.find(" 18 "), 4, number);
+        Write_File("DRAM/NADS/1.NAD", set);
+        Load_NAD_List();
+        EXPECT_EQ(Get_NAD_List()->count, 2) << number;
+    }
+    Write_User_Set(1, 18, "Gross");
+    Load_NAD_List();
+    ASSERT_EQ(Get_NAD_List()->count, 3);
+    EXPECT_EQ(Get_NAD_List()->entries[2].number, 18);
+}
+
 TEST_F(NadRecord, NegativeHeaderNumberResetsBlocksOnTheNextGetter) {
     Write_User_Set(1, -4, "Negativ", 1);
     Load_NAD_List();
