@@ -202,6 +202,32 @@ static bool _Partial_Factors_Sane(const NAD_Record *r) {
     return true;
 }
 
+// The switches of the EN 1993 block take the values of their lists only: the three flags of
+// EN 1993-1-1 6.3.2 0 or 1, the note by which EN 1993-1-5 takes shear lag 2 or 3.
+static bool _EC3_Switches_Sane(const NAD_Record *r) {
+    const EC3_1_Parameters &a = r->ec3.ec3_1;
+    const struct {
+        const char *name;
+        int value, low, high;
+    } switches[] = {
+        {"modification of chi_LT", a.modification_general, 0, 1},
+        {"f given", a.f_given, 0, 1},
+        {"k_c from Table 6.6", a.k_c_from_table, 0, 1},
+        {"shear-lag note", r->ec3.ec3_8.shear_lag_note, 2, 3},
+    };
+    for (const auto &s : switches)
+        if (s.value < s.low || s.value > s.high) {
+            char english[200], german[200];
+            snprintf(english, sizeof english, "EN 1993 %s = %d is not %d or %d", s.name, s.value,
+                     s.low, s.high);
+            snprintf(german, sizeof german, "EN 1993: %s = %d ist nicht %d oder %d", s.name,
+                     s.value, s.low, s.high);
+            _Fail(english, german);
+            return false;
+        }
+    return true;
+}
+
 // Where a number that is not finite stands in the blocks: its line (from 1) and its word as
 // written (cut to fit, with "..."), or 0. The words after the header are read as the block
 // readers read numbers, so "nan", "inf" and 1e999 are found; the header's name is not looked at.
@@ -624,7 +650,7 @@ int Read_NAD_File(FILE *f, NAD_Record *r) {
         }
     }
     if (sound)
-        sound = _Partial_Factors_Sane(read);
+        sound = _Partial_Factors_Sane(read) && _EC3_Switches_Sane(read);
     if (sound)
         *r = *read;
     Mem_Free(__FILE__, __LINE__, "NAD", read);

@@ -397,6 +397,14 @@ TEST(NadFile, IncompleteOrMisshapenSetIsRefused) {
          "line 155: number 3 of 3 is missing"},
         {"an EN 1992 switch glued", replaced("\n 0 1\n", "\n 0 1a\n"),
          "line 180, number 2: \"1a\" is not a whole number"},
+        // The switches of EN 1993 take the values of their lists only.
+        {"a flag of 2", replaced(" 0.400000 0.750000 0 1.000000 1 1.000000\n",
+                                 " 0.400000 0.750000 2 1.000000 1 1.000000\n"),
+         "EN 1993 f given = 2 is not 0 or 1"},
+        {"a flag of -1", replaced("1.150000 1 1.000000", "1.150000 -1 1.000000"),
+         "EN 1993 modification of chi_LT = -1 is not 0 or 1"},
+        {"a shear-lag note of 4", replaced(" 3 1.200000\n", " 4 1.200000\n"),
+         "EN 1993 shear-lag note = 4 is not 2 or 3"},
     };
     static NAD_Record r, before;
     for (const Case &c : cases) {
