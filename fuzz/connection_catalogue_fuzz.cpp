@@ -1,5 +1,5 @@
 // Fuzz target: any bytes as the catalogue of typified connections in the private
-// directory, read and then searched by id and by designation.
+// directory, read and then searched by id and by designation; a refused file has its reason.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         Catalogue_Entry entry = {};
         entry.id = 1;
         Copy_Catalogue_Entry_By_Id(&entry);
+    } else if (!Get_Catalogue_Read_Failure()[0]) {
+        __builtin_trap(); // a file that is there and refused has its reason
     }
     Reset_Catalogue();
     Clear_Platform_Calls(); // the stand-in's call log

@@ -1,6 +1,6 @@
 // Fuzz target: any bytes as an annex file (a national annex set with its sections). A set
 // that reads holds finite numbers only: a NaN or infinite partial factor would reach every
-// resistance computed with it.
+// resistance computed with it. A set refused has its reason.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -64,6 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     Init_NAD_Record(&record);
     if (Read_NAD_File(file, &record) == 1)
         _Expect_Finite_Record(record);
+    else if (!Get_NAD_Read_Failure()[0])
+        __builtin_trap(); // a refused set is told with its reason
     fclose(file);
     Reset_NAD_State();
     Clear_Platform_Calls(); // the stand-in's call log

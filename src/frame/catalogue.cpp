@@ -2,9 +2,10 @@
 #include "frame/catalogue.h"
 #include "base/small_services.h"
 
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <initializer_list>
 
 #include "base/component_files.h"
 #include "base/memory.h"
@@ -25,47 +26,167 @@ static int hit_list[CATALOGUE_HIT_SLOTS];
 // Path buffers hold 260 characters and the terminator.
 enum { PATH_SIZE = 261 };
 
-// Reads one word into a field of the given size. A word that would fill the whole
-// field leaves no room for the terminator: it is a read error, never silently cut.
-static int _Read_Word(FILE *file, char *field, size_t size) {
-    return Read_Bounded_Word(file, field, (int)size) != WORD_READ;
+// Why the last read refused the file; empty after a sound one.
+static char Read_Failure[200];
+
+const char *Get_Catalogue_Read_Failure(void) {
+    return Read_Failure;
 }
 
-// Values read in order, each as fscanf "%lf" reads it; false at the first one missing.
-static bool _Read_Values(FILE *file, std::initializer_list<double *> values) {
-    for (double *value : values)
-        if (!Read_Scanf_Double(file, value))
-            return false;
-    return true;
+// The largest dimension an entry may give: ten metres, far beyond any end plate.
+static const double DIMENSION_MAX = 10000.0;
+
+// The reason of a refusal: the line (from 1), the field and its word as written.
+static int _Refuse(int line, const char *field, const char *word, const char *why) {
+    if (*word)
+        snprintf(Read_Failure, sizeof Read_Failure, "line %d, %s: \"%s\" %s", line, field, word,
+                 why);
+    else
+        snprintf(Read_Failure, sizeof Read_Failure, "line %d, %s %s", line, field, why);
+    return 1;
 }
 
-// Reads one entry; 0 when every value was there. The numbers are read as fscanf reads them,
-// by the stream's own number reader (the catalogue's 250 entries are most of a one-position
-// run's reading).
-static int _Read_Catalogue_Entry(FILE *file, Catalogue_Entry *entry) {
-    if (!Read_Scanf_Int(file, &entry->id))
-        return 1;
-    if (_Read_Word(file, entry->profile_name, sizeof entry->profile_name) ||
-        _Read_Word(file, entry->connection_type, sizeof entry->connection_type) ||
-        _Read_Word(file, entry->bolt_size, sizeof entry->bolt_size))
-        return 1;
-    if (!_Read_Values(file, {&entry->t_p, &entry->b_p, &entry->h_p, &entry->e_1, &entry->p_11,
-                             &entry->p_12, &entry->e_1n, &entry->u_1, &entry->u_1n, &entry->w,
-                             &entry->p_2, &entry->e_2, &entry->a_w, &entry->a_f}))
-        return 1;
-    // A dimension that is no finite number makes the entry unreadable, not a joint.
-    if (!All_Finite({entry->t_p, entry->b_p, entry->h_p, entry->e_1, entry->p_11, entry->p_12,
-                     entry->e_1n, entry->u_1, entry->u_1n, entry->w, entry->p_2, entry->e_2,
-                     entry->a_w, entry->a_f}))
-        return 1;
+// One whole number of a line within [low, high]; 0 when read.
+static int _Read_Whole(FILE *text, int line, const char *field, long long low, long long high,
+                       long long *value) {
+    char word[24];
+    switch (Read_Whole_Number(text, value, word, sizeof word)) {
+    case NUMBER_NONE:
+        return _Refuse(line, field, "", "is missing");
+    case NUMBER_MALFORMED:
+        return _Refuse(line, field, word, "is not a whole number");
+    default:
+        break;
+    }
+    if (*value < low || *value > high) {
+        char why[80];
+        snprintf(why, sizeof why, "is not within %lld to %lld", low, high);
+        return _Refuse(line, field, word, why);
+    }
     return 0;
 }
 
-// The file holds the number of entries and then the entries, every value one
-// whitespace-separated item. A missing file, a missing or non-positive count
-// or a short entry keeps the catalogue read before (or none). The caller tells
-// the user; this reader shows nothing.
+// The fields of an entry's line after its id, in file order.
+static const char *const Word_Fields[3] = {"profile", "type", "bolt size"};
+static const char *const Dimension_Fields[14] = {"t_p", "b_p",  "h_p", "e_1", "p_11",
+                                                 "p_12", "e_1n", "u_1", "u_1n", "w",
+                                                 "p_2", "e_2",  "a_w", "a_f"};
+
+// Reads one entry from its line (a stream over the line's text, line its number): the id, the
+// three words, each filling no more than its field, and the fourteen dimensions in mm, each a
+// finite number above 0 (p_12, p_2, u_1 and u_1n from 0) up to DIMENSION_MAX, with nothing
+// after them. 0 when sound; else 1 with the reason.
+static int _Read_Catalogue_Entry(FILE *text, int line, Catalogue_Entry *entry) {
+    long long id;
+    if (_Read_Whole(text, line, "id", 1, INT_MAX, &id))
+        return 1;
+    entry->id = (int)id;
+    char *words[3] = {entry->profile_name, entry->connection_type, entry->bolt_size};
+    const int sizes[3] = {(int)sizeof entry->profile_name, (int)sizeof entry->connection_type,
+                          (int)sizeof entry->bolt_size};
+    for (int i = 0; i < 3; i++) {
+        const int got = Read_Bounded_Word(text, words[i], sizes[i]);
+        if (got == WORD_NONE)
+            return _Refuse(line, Word_Fields[i], "", "is missing");
+        if (got == WORD_TOO_LONG) {
+            char why[80];
+            snprintf(why, sizeof why, "is longer than %d characters", sizes[i] - 1);
+            return _Refuse(line, Word_Fields[i], "...", why);
+        }
+    }
+    double *dimensions[14] = {&entry->t_p,  &entry->b_p, &entry->h_p,  &entry->e_1, &entry->p_11,
+                              &entry->p_12, &entry->e_1n, &entry->u_1, &entry->u_1n, &entry->w,
+                              &entry->p_2,  &entry->e_2, &entry->a_w,  &entry->a_f};
+    for (int i = 0; i < 14; i++) {
+        char word[24];
+        // A pitch of an absent row or bolt, and the projection of a flush plate, are 0.
+        const bool absent_allowed = dimensions[i] == &entry->p_12 || dimensions[i] == &entry->p_2 ||
+                                    dimensions[i] == &entry->u_1 || dimensions[i] == &entry->u_1n;
+        switch (Read_Decimal_Number(text, dimensions[i], word, sizeof word)) {
+        case NUMBER_NONE:
+            return _Refuse(line, Dimension_Fields[i], "", "is missing");
+        case NUMBER_MALFORMED:
+            return _Refuse(line, Dimension_Fields[i], word, "is not a finite number");
+        default:
+            break;
+        }
+        const double value = *dimensions[i];
+        if (!(absent_allowed ? value >= 0.0 : value > 0.0) || value > DIMENSION_MAX) {
+            char why[80];
+            snprintf(why, sizeof why, "is not a length %s 0 up to %.0f mm",
+                     absent_allowed ? "from" : "above", DIMENSION_MAX);
+            return _Refuse(line, Dimension_Fields[i], word, why);
+        }
+    }
+    char rest[24];
+    if (Read_Line_End(text, rest, sizeof rest))
+        return _Refuse(line, "after a_f", rest, "is left over");
+    return 0;
+}
+
+// The next line of the file into *line (getline's buffer), its line end dropped; false at
+// the end of the file.
+static bool _Next_Line(FILE *file, char **line, size_t *capacity) {
+    ssize_t got = getline(line, capacity, file);
+    if (got < 0)
+        return false;
+    while (got > 0 && ((*line)[got - 1] == '\n' || (*line)[got - 1] == '\r'))
+        (*line)[--got] = '\0';
+    return true;
+}
+
+// Reads the lines of the file after the count: one entry a line, each of the count entries
+// whole (blank lines are passed over); nothing but blank lines after the last. 0 with
+// entries and their number when sound.
+static int _Read_Entries(FILE *file, int count, Catalogue_Entry **read) {
+    // The array grows with the entries actually read: a damaged count larger
+    // than the file makes a short read (the previous catalogue stays), not a
+    // request for memory the file never needed.
+    Catalogue_Entry *entries = nullptr;
+    int capacity = 0, n = 0, line = 1, failed = 0;
+    char *text = nullptr;
+    size_t text_capacity = 0;
+    while (!failed && _Next_Line(file, &text, &text_capacity)) {
+        line++;
+        if (strspn(text, " \t\v\f") == strlen(text))
+            continue;
+        if (n == count) {
+            failed = _Refuse(line, "after the last entry", text, "is left over");
+            break;
+        }
+        if (n == capacity) {
+            int grown = capacity < count - 256 ? capacity + 256 : count;
+            entries = (Catalogue_Entry *)Require_Block(Mem_Realloc(
+                __FILE__, __LINE__, "catalogue", entries, (size_t)grown * sizeof(Catalogue_Entry)));
+            memset(entries + capacity, 0, (size_t)(grown - capacity) * sizeof(Catalogue_Entry));
+            capacity = grown;
+        }
+        FILE *entry_text = fmemopen(text, strlen(text), "r");
+        if (!entry_text)
+            Exit_Out_Of_Memory();
+        failed = _Read_Catalogue_Entry(entry_text, line, &entries[n++]);
+        fclose(entry_text);
+    }
+    free(text);
+    if (!failed && n < count) {
+        snprintf(Read_Failure, sizeof Read_Failure, "the file ends after %d of its %d entries", n,
+                 count);
+        failed = 1;
+    }
+    if (failed) {
+        Mem_Free(__FILE__, __LINE__, "catalogue", entries);
+        return 1;
+    }
+    *read = entries;
+    return 0;
+}
+
+// The file holds the number of entries on its first line and then one entry a line. A
+// missing file, a count that is not a whole number above 0, or a line that does not hold
+// one whole entry with nothing after it keeps the catalogue read before (or none), with
+// the reason. The caller tells the user; this reader shows nothing.
 int Read_Connection_Catalogue(void) {
+    Read_Failure[0] = '\0';
     const char *directory = CurOb_Privat_Datapath();
     if (!directory)
         return 1;
@@ -76,37 +197,24 @@ int Read_Connection_Catalogue(void) {
     FILE *file = fopen(path, "r");
     if (!file)
         return 1;
-    int count = 0;
-    if (!Read_Scanf_Int(file, &count) || count <= 0) {
-        fclose(file);
-        return 1;
-    }
-
-    // The array grows with the entries actually read: a damaged count larger
-    // than the file makes a short read (the previous catalogue stays), not a
-    // request for memory the file never needed.
+    long long count = 0;
+    char rest[24];
     Catalogue_Entry *entries = nullptr;
-    int capacity = 0;
-    for (int i = 0; i < count; i++) {
-        if (i == capacity) {
-            int grown = capacity < count - 256 ? capacity + 256 : count;
-            entries = (Catalogue_Entry *)Require_Block(Mem_Realloc(
-                __FILE__, __LINE__, "catalogue", entries, (size_t)grown * sizeof(Catalogue_Entry)));
-            memset(entries + capacity, 0, (size_t)(grown - capacity) * sizeof(Catalogue_Entry));
-            capacity = grown;
-        }
-        if (_Read_Catalogue_Entry(file, &entries[i])) {
-            Mem_Free(__FILE__, __LINE__, "catalogue", entries);
-            fclose(file);
-            return 1;
-        }
+    int failed = _Read_Whole(file, 1, "count", 1, INT_MAX, &count);
+    if (!failed && Read_Line_End(file, rest, sizeof rest))
+        failed = _Refuse(1, "after the count", rest, "is left over");
+    if (!failed) {
+        getc(file); // the line feed after the count
+        failed = _Read_Entries(file, (int)count, &entries);
     }
     fclose(file);
+    if (failed)
+        return 1;
 
     Mem_Free(__FILE__, __LINE__, "catalogue", catalogue);
     catalogue = entries;
-    catalogue_count = count;
-    for (int i = 0; i < count; i++) {
+    catalogue_count = (int)count;
+    for (int i = 0; i < catalogue_count; i++) {
         Upper_Case_String(catalogue[i].profile_name);
         Upper_Case_String(catalogue[i].connection_type);
         Upper_Case_String(catalogue[i].bolt_size);
@@ -190,6 +298,7 @@ int *Find_Catalogue_Entries(const Catalogue_Entry *pattern, int flags) {
 
 // Test support: no catalogue read and no search made, as at program start.
 void Reset_Catalogue(void) {
+    Read_Failure[0] = '\0';
     Mem_Free(__FILE__, __LINE__, "catalogue", catalogue);
     catalogue = nullptr;
     catalogue_count = 0;

@@ -27,7 +27,11 @@ enum { CATALOGUE_HIT_SLOTS = 100 };
 enum { CATALOGUE_MATCH_TYPE = 1, CATALOGUE_MATCH_BOLT = 2 };
 
 // Reading the catalogue: 0 when a new array was read; 1 otherwise (the old array stays).
+// Why the last read refused a file that is there: its line, field and word as written
+// ("line 7, h_p: \"1e300\" is not a length above 0 up to 10000 mm"); empty after a sound read or
+// when there is no file.
 int Read_Connection_Catalogue(void);
+const char *Get_Catalogue_Read_Failure(void);
 
 // Entries.
 void Clear_Catalogue_Entry(Catalogue_Entry *entry);

@@ -1,11 +1,15 @@
 // National-annex files.
 #include "material/nad_file.h"
 
+#include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "base/memory.h"
 #include "base/numeric.h"
@@ -19,6 +23,25 @@
 
 static const char *const Markers[6] = {"#EC0", "#EC2", "#EC3", "#EC5", "#EC6", "#EC9"};
 
+// Writes one block's section content (after its marker line); the result of its writer,
+// negative when a write failed.
+static int _Write_Section(FILE *f, int i, const NAD_Record *r) {
+    switch (i) {
+    case 0:
+        return Write_EC0_Section(f, &r->ec0);
+    case 1:
+        return Write_EC2_Parameters(f, &r->ec2) == 0 ? 0 : -1;
+    case 2:
+        return Write_EC3_Parameters(f, &r->ec3);
+    case 3:
+        return Write_EC5_Parameters(f, &r->ec5);
+    case 4:
+        return Write_EC6_Parameters(f, &r->ec6);
+    default:
+        return Write_EC9_Parameters(f, &r->ec9);
+    }
+}
+
 // Writes the whole set: version line, header, and one section per block in the
 // order EN 1990, 1992, 1993, 1995, 1996, 1999. 0 on success.
 int Write_NAD_File(FILE *f, const NAD_Record *r) {
@@ -29,28 +52,8 @@ int Write_NAD_File(FILE *f, const NAD_Record *r) {
         n = fprintf(f, " %d «%s» %d\n", r->number, r->name, r->variant);
     for (int i = 0; i < 6 && n >= 0; i++) {
         n = fprintf(f, "\n\n%s\n", Markers[i]);
-        if (n < 0)
-            break;
-        switch (i) {
-        case 0:
-            n = Write_EC0_Section(f, &r->ec0);
-            break;
-        case 1:
-            n = Write_EC2_Parameters(f, &r->ec2) == 0 ? 0 : -1;
-            break;
-        case 2:
-            n = Write_EC3_Parameters(f, &r->ec3);
-            break;
-        case 3:
-            n = Write_EC5_Parameters(f, &r->ec5);
-            break;
-        case 4:
-            n = Write_EC6_Parameters(f, &r->ec6);
-            break;
-        case 5:
-            n = Write_EC9_Parameters(f, &r->ec9);
-            break;
-        }
+        if (n >= 0)
+            n = _Write_Section(f, i, r);
     }
     if (n < 0 || ferror(f))
         return 1;
@@ -199,6 +202,32 @@ static bool _Partial_Factors_Sane(const NAD_Record *r) {
     return true;
 }
 
+// The switches of the EN 1993 block take the values of their lists only: the three flags of
+// EN 1993-1-1 6.3.2 0 or 1, the note by which EN 1993-1-5 takes shear lag 2 or 3.
+static bool _EC3_Switches_Sane(const NAD_Record *r) {
+    const EC3_1_Parameters &a = r->ec3.ec3_1;
+    const struct {
+        const char *name;
+        int value, low, high;
+    } switches[] = {
+        {"modification of chi_LT", a.modification_general, 0, 1},
+        {"f given", a.f_given, 0, 1},
+        {"k_c from Table 6.6", a.k_c_from_table, 0, 1},
+        {"shear-lag note", r->ec3.ec3_8.shear_lag_note, 2, 3},
+    };
+    for (const auto &s : switches)
+        if (s.value < s.low || s.value > s.high) {
+            char english[200], german[200];
+            snprintf(english, sizeof english, "EN 1993 %s = %d is not %d or %d", s.name, s.value,
+                     s.low, s.high);
+            snprintf(german, sizeof german, "EN 1993: %s = %d ist nicht %d oder %d", s.name,
+                     s.value, s.low, s.high);
+            _Fail(english, german);
+            return false;
+        }
+    return true;
+}
+
 // Where a number that is not finite stands in the blocks: its line (from 1) and its word as
 // written (cut to fit, with "..."), or 0. The words after the header are read as the block
 // readers read numbers, so "nan", "inf" and 1e999 are found; the header's name is not looked at.
@@ -244,12 +273,13 @@ static void _Fail_Not_Finite(FILE *f) {
 }
 
 // Where each section begins: the offset after the first line of the file that begins with
-// its marker, as a search from the top (Find_Keyword_Line) finds it, or -1 without one. One
-// pass over the lines for all six markers instead of a search from the top for each.
-static void _Find_Section_Starts(FILE *f, long starts[6]) {
-    int missing = 6;
+// its marker, as a search from the top (Find_Keyword_Line) finds it, or -1 without one, and
+// the number of that marker line (from 1). One pass over the lines for all six markers
+// instead of a search from the top for each.
+static void _Find_Section_Starts(FILE *f, long starts[6], int lines[6]) {
+    int missing = 6, line = 0;
     for (int i = 0; i < 6; i++)
-        starts[i] = -1;
+        starts[i] = -1, lines[i] = 0;
     rewind(f);
     char *text = nullptr;
     size_t capacity = 0;
@@ -257,6 +287,7 @@ static void _Find_Section_Starts(FILE *f, long starts[6]) {
     long offset = 0;
     while (missing > 0 && (got = getline(&text, &capacity, f)) != -1) {
         offset += (long)got;
+        line++;
         size_t n = (size_t)got;
         if (n > 0 && text[n - 1] == '\n')
             n--;
@@ -264,6 +295,7 @@ static void _Find_Section_Starts(FILE *f, long starts[6]) {
             const size_t k = strlen(Markers[i]);
             if (starts[i] < 0 && n >= k && memcmp(text, Markers[i], k) == 0) {
                 starts[i] = offset;
+                lines[i] = line;
                 missing--;
             }
         }
@@ -271,29 +303,282 @@ static void _Find_Section_Starts(FILE *f, long starts[6]) {
     free(text);
 }
 
+// The sections whose values the computation takes: EN 1992 (the concrete under a
+// compressed T-stub or base plate), EN 1993 (every steel check) and EN 1999 (the factors of
+// an aluminium part). A set without one of them would be computed with the built-in values
+// of that block under the set's name. The other sections are carried and printed only.
+static const bool Section_Needed[6] = {false, true, true, false, false, true};
+
+// One line of a section as its words, with its number in the file (from 1).
+struct Section_Line {
+    int number;
+    std::vector<std::string> words;
+};
+
+static void _Split_Words(const char *text, std::vector<std::string> *words) {
+    for (const char *p = text; *p;) {
+        while (*p && isspace((unsigned char)*p))
+            p++;
+        const char *start = p;
+        while (*p && !isspace((unsigned char)*p))
+            p++;
+        if (p > start)
+            words->emplace_back(start, (size_t)(p - start));
+    }
+}
+
+// The lines of the section that begins at offset start (after its marker line, number
+// marker_line) up to the next line that begins with '#' or the end of the file (to_end);
+// lines without a word are left out.
+static std::vector<Section_Line> _Section_Lines(FILE *f, long start, int marker_line,
+                                                bool *to_end) {
+    std::vector<Section_Line> lines;
+    *to_end = true;
+    if (fseek(f, start, SEEK_SET) != 0)
+        return lines;
+    char *text = nullptr;
+    size_t capacity = 0;
+    int number = marker_line;
+    while (getline(&text, &capacity, f) != -1) {
+        if (text[0] == '#') {
+            *to_end = false;
+            break;
+        }
+        Section_Line line{++number, {}};
+        _Split_Words(text, &line.words);
+        if (!line.words.empty())
+            lines.push_back(std::move(line));
+    }
+    free(text);
+    return lines;
+}
+
+// The section as the block's writer writes the values read, split as above.
+static std::vector<Section_Line> _Rewritten_Lines(int i, const NAD_Record *r) {
+    std::vector<Section_Line> lines;
+    char *text = nullptr;
+    size_t size = 0;
+    FILE *f = open_memstream(&text, &size);
+    if (!f)
+        Exit_Out_Of_Memory();
+    _Write_Section(f, i, r);
+    fclose(f);
+    for (char *p = text; p && *p;) {
+        char *end = strchr(p, '\n');
+        if (end)
+            *end = '\0';
+        Section_Line line{0, {}};
+        _Split_Words(p, &line.words);
+        if (!line.words.empty())
+            lines.push_back(std::move(line));
+        p = end ? end + 1 : p + strlen(p);
+    }
+    free(text);
+    return lines;
+}
+
+// Whether the block of section i was read in the version its writer writes: only then does
+// the section stand in the writer's lines.
+static bool _Current_Version(int i, const NAD_Record *r, const std::vector<Section_Line> &lines) {
+    switch (i) {
+    case 0:
+        return r->ec0.version == EC0_PARAMETERS_VERSION;
+    case 1:
+        return r->ec2.version == EC2_PARAMETERS_VERSION;
+    case 2:
+        return r->ec3.ec3_1.version == EC3_PARAMETERS_VERSION &&
+               r->ec3.ec3_8.version == EC3_PARAMETERS_VERSION;
+    case 3:
+        return r->ec5.version == EC5_PARAMETERS_VERSION;
+    case 4: // the block keeps no version: the section's first word is it
+        return !lines.empty() && lines[0].words[0] == std::to_string(EC6_PARAMETERS_VERSION);
+    default:
+        return r->ec9.version == EC9_PARAMETERS_VERSION;
+    }
+}
+
+// A word as written for a reason: cut to fit, with "...".
+static std::string _As_Written(const std::string &word) {
+    return word.size() <= 24 ? word : word.substr(0, 21) + "...";
+}
+
+static void _Fail_At(int line, size_t position, const std::string &word, const char *english,
+                     const char *german) {
+    char e[200], g[200];
+    const std::string text = _As_Written(word);
+    snprintf(e, sizeof e, "line %d, number %zu: \"%s\" %s", line, position + 1, text.c_str(),
+             english);
+    snprintf(g, sizeof g, "Zeile %d, Zahl %zu: \"%s\" %s", line, position + 1, text.c_str(),
+             german);
+    _Fail(e, g);
+}
+
+static void _Fail_Section(int i, const char *english, const char *german) {
+    char e[200], g[200];
+    snprintf(e, sizeof e, english, Markers[i]);
+    snprintf(g, sizeof g, german, Markers[i]);
+    _Fail(e, g);
+}
+
+// Whether word is a number as a whole: a whole one (an optional sign and digits) when whole,
+// else what strtod takes, finite; its value into value.
+static bool _Number_Word(const std::string &word, bool whole, double *value) {
+    const char *text = word.c_str(), *digits = text + (text[0] == '+' || text[0] == '-');
+    if (whole && (!*digits || strspn(digits, "0123456789") != strlen(digits)))
+        return false;
+    char *end = nullptr;
+    *value = strtod(text, &end);
+    return end != text && *end == '\0' && std::isfinite(*value);
+}
+
+// One word of a section against the word the writer writes in its place: a title word must
+// be the same; a number of the writer's "%d" must be a whole number of the same value, one of
+// its "%lf" or "%.2f" a number that the writer writes as it (the values read are the values
+// written, so a word that was read as something else, or cut short, is found).
+static bool _Word_Sound(const std::string &word, const std::string &written, int line,
+                        size_t position) {
+    double expected;
+    if (!_Number_Word(written, false, &expected)) {
+        if (word == written)
+            return true;
+        char e[200], g[200];
+        snprintf(e, sizeof e, "stands where \"%s\" belongs", written.c_str());
+        snprintf(g, sizeof g, "steht, wo \"%s\" hingehört", written.c_str());
+        _Fail_At(line, position, word, e, g);
+        return false;
+    }
+    const size_t point = written.find('.');
+    const bool whole = point == std::string::npos;
+    double value;
+    if (!_Number_Word(word, whole, &value)) {
+        if (whole)
+            _Fail_At(line, position, word, "is not a whole number", "ist keine ganze Zahl");
+        else
+            _Fail_At(line, position, word, "is not a number", "ist keine Zahl");
+        return false;
+    }
+    // Half a unit of the writer's last digit, and a little for the rounding of a tie.
+    const double half = whole ? 0.0 : 0.5 * pow(10.0, -(double)(written.size() - point - 1));
+    if (fabs(value - expected) > half * (1.0 + 1e-9) + 1e-12 * fabs(expected)) {
+        _Fail_At(line, position, word, "is beyond what its field holds",
+                 "liegt außerhalb dessen, was sein Feld fasst");
+        return false;
+    }
+    return true;
+}
+
+// Whether section i, read into r by its reader (failed: the reader's result), stands whole in
+// the file. A section of the writer's version, or one its reader could not read to its end,
+// must stand line by line as the writer writes the values read: no word missing, none left
+// over, each one a number as a whole that was read as written. A section of an older version
+// read to its end must hold numbers only. The reason of a refusal names the line, the word's
+// place on it and the word as written; a section cut short by the end of the file, the
+// section.
+static bool _Section_Sound(FILE *f, int i, long start, int marker_line, const NAD_Record *r,
+                           bool failed) {
+    bool to_end;
+    const std::vector<Section_Line> lines = _Section_Lines(f, start, marker_line, &to_end);
+    if (failed || _Current_Version(i, r, lines)) {
+        const std::vector<Section_Line> written = _Rewritten_Lines(i, r);
+        for (size_t k = 0; k < lines.size() && k < written.size(); k++) {
+            const std::vector<std::string> &a = lines[k].words, &b = written[k].words;
+            for (size_t j = 0; j < a.size() && j < b.size(); j++)
+                if (!_Word_Sound(a[j], b[j], lines[k].number, j))
+                    return false;
+            if (a.size() > b.size()) {
+                _Fail_At(lines[k].number, b.size(), a[b.size()], "is left over",
+                         "ist überzählig");
+                return false;
+            }
+            if (a.size() < b.size() && !(to_end && k + 1 == lines.size())) {
+                char e[200], g[200];
+                snprintf(e, sizeof e, "line %d: number %zu of %zu is missing", lines[k].number,
+                         a.size() + 1, b.size());
+                snprintf(g, sizeof g, "Zeile %d: die Zahl %zu von %zu fehlt", lines[k].number,
+                         a.size() + 1, b.size());
+                _Fail(e, g);
+                return false;
+            }
+        }
+        if (lines.size() > written.size()) {
+            const Section_Line &extra = lines[written.size()];
+            _Fail_At(extra.number, 0, extra.words[0], "is left over", "ist überzählig");
+            return false;
+        }
+        if (failed || lines.size() < written.size() ||
+            (!lines.empty() && lines.back().words.size() < written[lines.size() - 1].words.size())) {
+            _Fail_Section(i, "the section %s ends before its last value",
+                          "der Abschnitt %s endet vor seinem letzten Wert");
+            return false;
+        }
+        return true;
+    }
+    for (const Section_Line &line : lines)
+        for (size_t j = 0; j < line.words.size(); j++) {
+            double value;
+            const std::string &word = line.words[j];
+            // The title lines of the EN 1993 records.
+            if (i == 2 && (word.rfind("EC3-", 0) == 0 || word == "Parameter"))
+                continue;
+            if (!_Number_Word(word, false, &value)) {
+                _Fail_At(line.number, j, word, "is not a number", "ist keine Zahl");
+                return false;
+            }
+        }
+    return true;
+}
+
+// One number of the header as a whole word within the range of an int: 1 when read, else 0
+// with the reason (what, as the reason names it, in English and German).
+static int _Read_Header_Number(FILE *f, int *value, const char *english, const char *german) {
+    long long read;
+    char text[28];
+    const int got = Read_Whole_Number(f, &read, text, sizeof text);
+    if (got == NUMBER_READ && read >= -INT_MAX && read <= INT_MAX) {
+        *value = (int)read;
+        return 1;
+    }
+    char e[200], g[200];
+    if (got == NUMBER_READ) {
+        snprintf(e, sizeof e, "the header's %s %s is not within %d to %d", english, text,
+                 -INT_MAX, INT_MAX);
+        snprintf(g, sizeof g, "%s %s im Kopf liegt nicht zwischen %d und %d", german, text,
+                 -INT_MAX, INT_MAX);
+    } else {
+        snprintf(e, sizeof e, "the header's %s cannot be read", english);
+        snprintf(g, sizeof g, "%s im Kopf ist nicht lesbar", german);
+    }
+    _Fail(e, g);
+    return 0;
+}
+
 // Reads a set: 1 when the version line was recognised (any version number is
-// read as version 1), 0 otherwise. The header is taken only whole: a name that
-// does not fit the record's name field is a read error and leaves the record as
-// it was. Sections are found from the top of the file, so they may stand in any
-// order; a missing section leaves its block as it was. A set holding a number
-// that is not finite, or a partial factor outside its range, is damaged: a read error,
-// the record stays as it was.
+// read as version 1) and the set is sound, 0 otherwise. The header is taken only whole: its
+// numbers as whole words within an int, a name that fits the record's name field, nothing
+// after the variant on its line. Sections are found from the top of the file, so they may
+// stand in any order. The sections the computation takes values from must be there; every
+// section that is there must be read whole: in the writer's version it stands line by line
+// as the writer writes the values read. A set holding a number that is not finite, or a
+// partial factor outside its range, is damaged too. A damaged set is a read error: the
+// record stays as it was.
 int Read_NAD_File(FILE *f, NAD_Record *r) {
     _Clear_Failure();
     if (!f || !r)
         return 0;
+    static const char Version_Line[] = "NAD/Version";
+    char start[sizeof Version_Line] = "";
     int version;
-    if (fscanf(f, "NAD/Version %d", &version) != 1) {
+    if (fread(start, 1, sizeof Version_Line - 1, f) != sizeof Version_Line - 1 ||
+        memcmp(start, Version_Line, sizeof Version_Line - 1) != 0 ||
+        !_Read_Header_Number(f, &version, "", "")) {
         _Fail("the first line is not \"NAD/Version <n>\"",
               "die erste Zeile ist nicht \"NAD/Version <n>\"");
         return 0;
     }
     int number, variant;
     char name[100];
-    if (fscanf(f, " %d", &number) != 1) {
-        _Fail("the header's number cannot be read", "die Nummer im Kopf ist nicht lesbar");
+    if (!_Read_Header_Number(f, &number, "number", "die Nummer"))
         return 0;
-    }
     int length = Read_Quoted_String(f, name);
     if (length >= (int)sizeof r->name) {
         char english[200], german[200];
@@ -304,8 +589,14 @@ int Read_NAD_File(FILE *f, NAD_Record *r) {
         _Fail(english, german);
         return 0;
     }
-    if (fscanf(f, " %d", &variant) != 1) {
-        _Fail("the header's variant cannot be read", "die Variante im Kopf ist nicht lesbar");
+    if (!_Read_Header_Number(f, &variant, "variant", "die Variante"))
+        return 0;
+    char rest[28];
+    if (Read_Line_End(f, rest, sizeof rest)) {
+        char english[200], german[200];
+        snprintf(english, sizeof english, "the header holds \"%s\" after its variant", rest);
+        snprintf(german, sizeof german, "der Kopf hat \"%s\" nach seiner Variante", rest);
+        _Fail(english, german);
         return 0;
     }
 
@@ -320,36 +611,46 @@ int Read_NAD_File(FILE *f, NAD_Record *r) {
     read->variant = variant;
 
     long starts[6];
-    _Find_Section_Starts(f, starts);
+    int marker_lines[6];
+    bool failed[6] = {};
+    _Find_Section_Starts(f, starts, marker_lines);
     for (int i = 0; i < 6; i++) {
         if (starts[i] < 0 || fseek(f, starts[i], SEEK_SET) != 0)
             continue;
         switch (i) {
-        case 0:
+        case 0: // its reader tells no failure: the check of its lines does
             Read_EC0_Section(f, &read->ec0, 1);
             break;
         case 1:
-            Read_EC2_Parameters(f, &read->ec2);
+            failed[i] = Read_EC2_Parameters(f, &read->ec2) != 0;
             break;
         case 2:
-            Read_EC3_Parameters(f, &read->ec3, 1);
+            failed[i] = Read_EC3_Parameters(f, &read->ec3, 1) != 0;
             break;
         case 3:
-            Read_EC5_Parameters(f, &read->ec5, 1);
+            failed[i] = Read_EC5_Parameters(f, &read->ec5, 1) != 0;
             break;
         case 4:
-            Read_EC6_Parameters(f, &read->ec6);
+            failed[i] = Read_EC6_Parameters(f, &read->ec6) != 0;
             break;
         case 5:
-            Read_EC9_Parameters(f, &read->ec9);
+            failed[i] = Read_EC9_Parameters(f, &read->ec9) != 0;
             break;
         }
     }
     bool sound = _Blocks_Finite(read);
     if (!sound)
         _Fail_Not_Finite(f);
-    else
-        sound = _Partial_Factors_Sane(read);
+    for (int i = 0; i < 6 && sound; i++) {
+        if (starts[i] >= 0)
+            sound = _Section_Sound(f, i, starts[i], marker_lines[i], read, failed[i]);
+        else if (Section_Needed[i]) {
+            _Fail_Section(i, "the section %s is missing", "der Abschnitt %s fehlt");
+            sound = false;
+        }
+    }
+    if (sound)
+        sound = _Partial_Factors_Sane(read) && _EC3_Switches_Sane(read);
     if (sound)
         *r = *read;
     Mem_Free(__FILE__, __LINE__, "NAD", read);
@@ -555,9 +856,12 @@ int Safeguard_Proper_Version(void) {
         if (strncmp(line, "#NAD", 4) != 0)
             continue;
         Init_NAD_Record(&conversion);
-        char name[100];
-        if (fscanf(list, " %d", &conversion.number) != 1)
+        char name[100], word[24];
+        long long number;
+        if (Read_Whole_Number(list, &number, word, sizeof word) != NUMBER_READ ||
+            number < -INT_MAX || number > INT_MAX)
             continue;
+        conversion.number = (int)number;
         int length = Read_Quoted_String(list, name);
         if (length >= (int)sizeof conversion.name)
             continue;

@@ -8,6 +8,7 @@
 // Activation reloads the record completely: defaults, then the set's file.
 #include "material/nad_record.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -77,13 +78,16 @@ static int _Add_User_Entry(const char *dram, int n) {
     FILE *f = _NAD_Open_File(path, "r");
     if (!f)
         return 0;
-    char line[200], name[100];
-    int number;
-    if (_NAD_Read_Line(f, line, sizeof line) && fscanf(f, " %d", &number) == 1 &&
-        Read_Quoted_String(f, name) > 0 && List.count < NAD_LIST_CAPACITY) {
+    char line[200], name[100], word[24];
+    long long number;
+    // The number as one whole word within an int, as the set's reader takes it: 2^32 + 18
+    // is no 18 (the German flag) in the list.
+    if (_NAD_Read_Line(f, line, sizeof line) &&
+        Read_Whole_Number(f, &number, word, sizeof word) == NUMBER_READ && number >= -INT_MAX &&
+        number <= INT_MAX && Read_Quoted_String(f, name) > 0 && List.count < NAD_LIST_CAPACITY) {
         NAD_List_Entry &e = List.entries[List.count];
         e.file_number = n;
-        e.number = number;
+        e.number = (int)number;
         e.name = Mem_Strdup(NAD_MODULE, __LINE__, "null", name);
         if (e.name)
             List.count++;

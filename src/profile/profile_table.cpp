@@ -178,6 +178,19 @@ static void _Values_From_Catalogue(const Catalogue_Profile *profile, float *v) {
             v[k] = 0.0f;
 }
 
+// The largest magnitude of a table value: the tables' largest, a warping constant of some
+// 5e8 cm^6, with room to spare. A record's floats are any 32 bits: one that is no finite
+// number within it (an infinite height, a NaN area) is a damaged record.
+static const float PROFILE_VALUE_MAX = 1e12f;
+
+static bool _Values_Sound(const float *values) {
+    for (int k = 0; k < PROFILE_TABLE_VALUES; ++k)
+        if (!(std::fabs(values[k]) <= PROFILE_VALUE_MAX))
+            return false;
+    return true;
+}
+
+// A record with a value that is not sound is not found: no check computes with it.
 int Lookup_Profile_Values(const char *name, float *values, char *code) {
     char key[37];
     Copy_String_Bounded(name, key, sizeof key, 1 | 2);
@@ -224,6 +237,11 @@ int Lookup_Profile_Values(const char *name, float *values, char *code) {
             _Forget_Last_Lookup();
             return result;
         }
+    }
+    if (!_Values_Sound(found)) {
+        _Not_Found(values, code);
+        _Forget_Last_Lookup();
+        return 0;
     }
     if (values)
         memcpy(values, found, sizeof found);

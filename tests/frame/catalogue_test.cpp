@@ -20,7 +20,7 @@
 namespace {
 
 // One entry line with the dimensions base + 0 .. base + 13 in file order.
-std::string Entry_Text(int id, const char *name, const char *type, const char *bolt, int base = 0) {
+std::string Entry_Text(int id, const char *name, const char *type, const char *bolt, int base = 1) {
     std::string text = std::to_string(id) + " " + name + " " + type + " " + bolt;
     for (int i = 0; i < 14; i++) {
         text += ' ';
@@ -64,8 +64,7 @@ class Catalogue_File : public ::testing::Test {
 };
 
 TEST_F(Catalogue_File, Entry_Groups_Land_In_Their_Fields_And_Texts_Are_Upper_Cased) {
-    // Line breaks are free: the groups of one entry spread over several lines.
-    Load("7 ipe300 ih3.1 m20\n20 150 380\n30 85 200 65.5\n65 15\n80 0 35\n4 6\n", 1);
+    Load("7 ipe300 ih3.1 m20 20 150 380 30 85 200 65.5 65 15 80 0 35 4 6\n", 1);
 
     Catalogue_Entry entry;
     Clear_Catalogue_Entry(&entry);
@@ -87,29 +86,23 @@ TEST_F(Catalogue_File, Entry_Groups_Land_In_Their_Fields_And_Texts_Are_Upper_Cas
     EXPECT_EQ(Hits(Find_Catalogue_Entries(&pattern, 3)), std::vector<int>{7});
 }
 
-// Every form of number the C library reads is read to the same value: signs, a point without
-// digits before or after it, exponents, tabs and Windows line ends, a 17-digit value.
+// Every form of a decimal number is read to the same value: signs, a point without digits
+// before or after it, exponents, tabs and Windows line ends, a 17-digit value, blank lines
+// between the entries.
 TEST_F(Catalogue_File, Numbers_In_Every_Form_Are_Read_As_Written) {
-    Load("+12\tipe300 ih3.1 m20\r\n2.0e1 +150 .5e3\r\n30. -0 0.1 65.25\n"
-         "6.5E1 1.5e-1 80 0.000 3.5000000000000001\n4 6\n",
+    Load("+12\tipe300 ih3.1 m20 2.0e1 +150 .5e3 30. +5 0.1 65.25 6.5E1 1.5e-1 80 0.000 "
+         "3.5000000000000001 4 6\r\n\n \r\n",
          1);
     Catalogue_Entry entry;
     Clear_Catalogue_Entry(&entry);
     entry.id = 12;
     ASSERT_EQ(Copy_Catalogue_Entry_By_Id(&entry), 0);
-    const double expected[14] = {20, 150, 500, 30, -0.0, 0.1, 65.25, 65, 0.15, 80, 0, 3.5, 4, 6};
+    const double expected[14] = {20, 150, 500, 30, 5, 0.1, 65.25, 65, 0.15, 80, 0, 3.5, 4, 6};
     const double got[14] = {entry.t_p,  entry.b_p,  entry.h_p, entry.e_1,  entry.p_11,
                             entry.p_12, entry.e_1n, entry.u_1, entry.u_1n, entry.w,
                             entry.p_2,  entry.e_2,  entry.a_w, entry.a_f};
-    for (int i = 0; i < 14; i++) {
+    for (int i = 0; i < 14; i++)
         EXPECT_EQ(got[i], expected[i]) << "dimension " << i;
-        EXPECT_EQ(std::signbit(got[i]), std::signbit(expected[i])) << "dimension " << i;
-    }
-    // A number broken off by a letter is no number: the file is unreadable.
-    Write("1\n5 IPE300 IH3.1 M20 20 150 380 30 85 200 65 65 15 80 0 35 4 6x\n");
-    EXPECT_EQ(Read_Connection_Catalogue(), 0); // "6x": fscanf takes the 6, the x is left over
-    Write("1\n5 IPE300 IH3.1 M20 20 150 380 30 85 x200 65 65 15 80 0 35 4 6\n");
-    EXPECT_NE(Read_Connection_Catalogue(), 0);
 }
 
 // A file that cannot be read completely leaves the catalogue read before in use.
@@ -154,6 +147,67 @@ TEST_F(Catalogue_File, Damaged_File_Keeps_The_Previous_Catalogue) {
         EXPECT_EQ(entry.a_f, 113);
         entry.id = 2;
         EXPECT_EQ(Copy_Catalogue_Entry_By_Id(&entry), 1);
+    }
+}
+
+// Every line holds one whole entry, every number one whole word in its range: a line with a
+// word missing or left over, a number glued to a letter, an entry spread over two lines, a
+// dimension of 0, below 0 or beyond ten metres (a column height of 1e300 gave inf and nan in
+// the list), an id that is no whole number within an int is refused with its line, its field
+// and its word as written; the catalogue read before stays. A file that is missing has no
+// reason.
+TEST_F(Catalogue_File, Misshapen_Line_Is_Refused_By_Line_Field_And_Word) {
+    const std::string entry2 = Entry_Text(2, "HEA300", "IH1.1", "M24");
+    struct Case {
+        const char *what;
+        std::string content, reason;
+    } cases[] = {
+        {"no file", "", ""},
+        {"a word glued to the last number",
+         "1\n5 IPE300 IH3.1 M20 20 150 380 30 85 200 65 65 15 80 0 35 4 6x\n",
+         "line 2, a_f: \"6x\" is not a finite number"},
+        {"a word left over", "1\n5 IPE300 IH3.1 M20 20 150 380 30 85 200 65 65 15 80 0 35 4 6 7\n",
+         "line 2, after a_f: \"7\" is left over"},
+        {"a number missing", "1\n5 IPE300 IH3.1 M20 20 150 380 30 85 200 65 65 15 80 0 35 4\n",
+         "line 2, a_f is missing"},
+        {"an entry over two lines",
+         "1\n5 IPE300 IH3.1 M20 20 150 380\n30 85 200 65 65 15 80 0 35 4 6\n",
+         "line 2, e_1 is missing"},
+        {"a column height of 1e300",
+         "1\n5 IPE300 IH3.1 M20 20 150 1e300 30 85 200 65 65 15 80 0 35 4 6\n",
+         "line 2, h_p: \"1e300\" is not a length above 0 up to 10000 mm"},
+        {"a plate thickness of 0", "1\n5 IPE300 IH3.1 M20 0 150 380 30 85 200 65 65 15 80 0 35 4 6\n",
+         "line 2, t_p: \"0\" is not a length above 0 up to 10000 mm"},
+        {"a pitch below 0", "1\n5 IPE300 IH3.1 M20 20 150 380 30 85 -1 65 65 15 80 0 35 4 6\n",
+         "line 2, p_12: \"-1\" is not a length from 0 up to 10000 mm"},
+        {"an id of 0", "1\n0 IPE300 IH3.1 M20 20 150 380 30 85 200 65 65 15 80 0 35 4 6\n",
+         "line 2, id: \"0\" is not within 1 to 2147483647"},
+        {"an id of 2^32 + 5",
+         "1\n4294967301 IPE300 IH3.1 M20 20 150 380 30 85 200 65 65 15 80 0 35 4 6\n",
+         "line 2, id: \"4294967301\" is not within 1 to 2147483647"},
+        {"a decimal id", "1\n5.5 IPE300 IH3.1 M20 20 150 380 30 85 200 65 65 15 80 0 35 4 6\n",
+         "line 2, id: \"5.5\" is not a whole number"},
+        {"a count of 2^32 + 1", "4294967297\n" + entry2,
+         "line 1, count: \"4294967297\" is not within 1 to 2147483647"},
+        {"a word after the count", "1 2\n" + entry2, "line 1, after the count: \"2\" is left over"},
+        {"an entry after the last", "1\n" + entry2 + Entry_Text(3, "HEA300", "IH1.1", "M24"),
+         "line 3, after the last entry: \"3 HEA300 IH1.1 M24 1 2 3 4 5 6 7 8 9 10 11 12 13 14\" is "
+         "left over"},
+        {"fewer entries than the count", "2\n" + entry2, "the file ends after 1 of its 2 entries"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Load(Entry_Text(1, "IPE200", "IH1.1", "M16", 100), 1);
+        unlink(Path().c_str());
+        if (!c.content.empty())
+            Write(c.content);
+        EXPECT_EQ(Read_Connection_Catalogue(), 1);
+        EXPECT_EQ(std::string(Get_Catalogue_Read_Failure()), c.reason);
+        Catalogue_Entry entry;
+        Clear_Catalogue_Entry(&entry);
+        entry.id = 1;
+        EXPECT_EQ(Copy_Catalogue_Entry_By_Id(&entry), 0);
+        EXPECT_EQ(entry.h_p, 102);
     }
 }
 

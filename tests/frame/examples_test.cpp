@@ -228,47 +228,81 @@ int Count_Of(const std::string &text, const std::string &part) {
 
 const char German_Factors[] = " 4 1.000000 1.100000 1.250000";
 
-// The beam splice with gamma_M2 = 1.50 in the German set fails (max U 1.025 at Lk 4); with
-// gamma_M0 = 0 added the set is damaged, the built-in recommended values are used and it
-// passes with the shipped set's max U 0.920 (its gamma_M0 1.0 and gamma_M2 1.25 are the
-// recommended ones). The list still names "NA: Deutschland": its head and its final result
-// say in red that the set was not used, standard error says it once.
+// The beam splice with gamma_M2 = 1.50 in the German set fails (max U 1.025 at Lk 4). The
+// same set damaged (gamma_M0 = 0 added, the file cut before "#EC3", inside the line of
+// gamma_M2 or at 88 bytes, "#EC3" renamed, a header number beyond an int) is not used: the
+// built-in recommended values are, and the splice passes with the shipped set's max U 0.920
+// (its gamma_M0 1.0 and gamma_M2 1.25 are the recommended ones). The list still names "NA:
+// Deutschland": its head and its final result say in red that the set was not used, standard
+// error says it once. A set cut or without its "#EC3" passed before without a word.
 TEST_F(Examples_Test, DamagedAnnexSetIsToldInTheHeadAndBesideTheVerdict) {
+    const std::string shipped =
+        test_files::Read_File(std::string(STAHL_SOURCE_DIR) + "/data/NAD/Deutschland.NAD");
+    const std::string gamma_M2_150 = " 4 1.000000 1.100000 1.500000";
+    // The shipped set from the first byte of what on: the part a cut there takes away.
+    auto from = [&](const std::string &what) { return shipped.substr(shipped.find(what)); };
+    const std::string sound_verdict =
+        "╬HMaximale Ausnutzung [Lk 4]:╬r ╬tmax U = 0.920  <  1  ╬{C 1 40 140 255}╬Hok";
     struct Case {
-        const char *what, *factors, *verdict;
-        bool used;
+        const char *what;
+        std::vector<std::pair<std::string, std::string>> changes;
+        std::string english, german;
     } cases[] = {
-        {"gamma_M2 = 1.50", " 4 1.000000 1.100000 1.500000",
-         "╬HMaximale Ausnutzung [Lk 4]:╬r ╬tmax U = 1.025  >  1  ╬{C 1 230 0 0}╬Hnicht ok !!",
-         true},
-        {"gamma_M2 = 1.50 and gamma_M0 = 0", " 4 0 1.100000 1.500000",
-         "╬HMaximale Ausnutzung [Lk 4]:╬r ╬tmax U = 0.920  <  1  ╬{C 1 40 140 255}╬Hok", false},
+        {"gamma_M2 = 1.50", {{German_Factors, gamma_M2_150}}, "", ""},
+        {"gamma_M2 = 1.50 and gamma_M0 = 0",
+         {{German_Factors, " 4 0 1.100000 1.500000"}},
+         "EN 1993 gamma_M0 = 0 is not within 1.0 to 3.0",
+         "EN 1993: └╬\\M0╬r = 0 liegt nicht zwischen 1.0 und 3.0"},
+        {"cut before #EC3",
+         {{from("#EC3\n"), ""}},
+         "the section #EC3 is missing",
+         "der Abschnitt #EC3 fehlt"},
+        {"cut inside the line of gamma_M2",
+         {{from(German_Factors), " 4 1.000000 1.100000 1.5"}},
+         "the section #EC3 ends before its last value",
+         "der Abschnitt #EC3 endet vor seinem letzten Wert"},
+        {"cut at 88 bytes",
+         {{shipped.substr(88), ""}},
+         "the section #EC2 is missing",
+         "der Abschnitt #EC2 fehlt"},
+        {"#EC3 renamed #EC7",
+         {{German_Factors, gamma_M2_150}, {"#EC3\n", "#EC7\n"}},
+         "the section #EC3 is missing",
+         "der Abschnitt #EC3 fehlt"},
+        {"a header number of 2^32 + 18",
+         {{German_Factors, gamma_M2_150}, {" 18 «", " 4294967314 «"}},
+         "the header's number 4294967314 is not within -2147483647 to 2147483647",
+         "die Nummer 4294967314 im Kopf liegt nicht zwischen -2147483647 und 2147483647"},
     };
     for (const Case &c : cases) {
         test_files::Temp_Directory folder;
-        const std::string data =
-            frame_test::Data_With_German_Set(folder, {{German_Factors, c.factors}});
+        const std::string data = frame_test::Data_With_German_Set(folder, c.changes);
         setenv("DATA", data.c_str(), 1);
         Reset_NAD_State();
         testing::internal::CaptureStderr();
         const std::string list = Refreshed_List(Examples[1]);
         const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_NE(list.find(c.verdict), std::string::npos) << c.what;
-        if (c.used) {
+        if (c.english.empty()) {
+            EXPECT_NE(list.find("╬HMaximale Ausnutzung [Lk 4]:╬r ╬tmax U = 1.025  >  1  "
+                                "╬{C 1 230 0 0}╬Hnicht ok !!"),
+                      std::string::npos)
+                << c.what;
             EXPECT_EQ(err, "") << c.what;
             EXPECT_EQ(list.find("wurde nicht verwendet"), std::string::npos) << c.what;
             continue;
         }
+        EXPECT_NE(list.find(sound_verdict), std::string::npos) << c.what;
         const std::string path = data + "/NAD/Deutschland.NAD";
-        EXPECT_EQ(err, Error_Line(path, "EN 1993 gamma_M0 = 0 is not within 1.0 to 3.0"));
-        const std::string note =
-            Red_Note("Deutschland", path, "EN 1993: └╬\\M0╬r = 0 liegt nicht zwischen 1.0 und 3.0");
+        EXPECT_EQ(err, Error_Line(path, c.english)) << c.what;
+        const std::string note = Red_Note("Deutschland", path, c.german);
         EXPECT_NE(list.find("  ╬SEC 3-1-8 (12.10), NA: Deutschland\n" + note), std::string::npos)
+            << c.what << "\n"
             << list.substr(0, 2000);
         const size_t final_result = list.rfind("Endergebnis");
         ASSERT_NE(final_result, std::string::npos);
         EXPECT_NE(list.find(" ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}\n" + note, final_result),
                   std::string::npos)
+            << c.what << "\n"
             << list.substr(final_result);
         EXPECT_EQ(Count_Of(list, note), 2) << c.what;
     }

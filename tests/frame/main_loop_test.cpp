@@ -742,11 +742,13 @@ namespace {
 TEST_F(Example_Window, AnnexChangeOnPage2Recomputes) {
     Reset_NAD_State();
     ASSERT_TRUE(test_files::Make_Directories(directory.File("NADS")));
-    test_files::Write_File(directory.File("NADS/1.NAD"),
-                           "NAD/Version 1\n\n 5 \xAE" "Eigener Satz\xAF 0\n\n\n#EC3\n EC3-1 "
-                           "Parameter\n 4 1.10 1.10 1.25 1.0 1.0 1.25 0 1.0\n 0.4 0.75 0 1.0 1 "
-                           "1.0\n EC3-8 Parameter\n 4 1.25 1.0 1.0 1.0 1.1 1.1\n 3 1.2\n 1.0 1.15 "
-                           "1.15 1.35\n 1.0\n");
+    // The recommended set with gamma_M0 1.10, gamma_M1 1.10.
+    std::string set =
+        test_files::Read_File(std::string(STAHL_SOURCE_DIR) + "/data/NAD/Standard.NAD");
+    set.replace(set.find(" 19 \xAE" "EC-Standardparameter\xAF 0"), 28,
+                " 5 \xAE" "Eigener Satz\xAF 0");
+    set.replace(set.find(" 4 1.000000 1.000000 1.250000"), 29, " 4 1.10 1.10 1.25");
+    test_files::Write_File(directory.File("NADS/1.NAD"), set);
     std::string stem = Copy("ih-resistances", "POS3");
     Push_Scripted_Event(10002);
     // "nationaler Anhang zum EC", the user's set (third in the list) and OK.

@@ -228,6 +228,23 @@ TEST_F(NadRecord, OverlongPathIsRefused) {
     EXPECT_EQ(Get_NAD_Record()->number, 19);
 }
 
+// A user set whose header number is no whole number within an int is not listed: 2^32 + 18
+// was listed as 18, the German set's number and flag.
+TEST_F(NadRecord, UserSetWithAHeaderNumberBeyondAnIntIsNotListed) {
+    for (const char *number : {" 4294967314 ", " 18x "}) {
+        Write_User_Set(1, 18, "Gross");
+        std::string set = Read_File("DRAM/NADS/1.NAD");
+        set.replace(set.find(" 18 "), 4, number);
+        Write_File("DRAM/NADS/1.NAD", set);
+        Load_NAD_List();
+        EXPECT_EQ(Get_NAD_List()->count, 2) << number;
+    }
+    Write_User_Set(1, 18, "Gross");
+    Load_NAD_List();
+    ASSERT_EQ(Get_NAD_List()->count, 3);
+    EXPECT_EQ(Get_NAD_List()->entries[2].number, 18);
+}
+
 TEST_F(NadRecord, NegativeHeaderNumberResetsBlocksOnTheNextGetter) {
     Write_User_Set(1, -4, "Negativ", 1);
     Load_NAD_List();
@@ -240,20 +257,44 @@ TEST_F(NadRecord, NegativeHeaderNumberResetsBlocksOnTheNextGetter) {
 
 // ---- the file container ----
 
-// A name too long for the record's name field is a read error.
+// The shipped German set as text.
+std::string German_Set() {
+    return Read_Whole_File(std::string(STAHL_SOURCE_DIR) + "/data/NAD/Deutschland.NAD");
+}
+
+// The German set from its "#EC0" section up to its "#EC9" section, without the latter.
+std::string German_Sections_Before_EC9() {
+    const std::string set = German_Set();
+    const size_t from = set.find("\n\n\n#EC0\n");
+    return set.substr(from, set.find("\n\n\n#EC9\n") - from);
+}
+
+// An EN 1999 section with the constant C.
+std::string EC9_Section(const char *c) {
+    return std::string(" 4\n 1\n 1.2 1.3 1.4 1.5 1.6 1.7 1.8 1.9 2.0\n ") + c + "\n";
+}
+
+// A set whose sections stand in another order is read; the version line's number is not
+// looked at; a section the computation does not take values from (here EN 1990) may be
+// missing and leaves its block as it was. A name too long for the record's name field is a
+// read error.
 TEST(NadFile, SectionsInAnyOrderAndAnyVersionNumber) {
     static NAD_Record r;
     Init_NAD_Record(&r);
+    r.ec0.gamma_persistent[1][0] = 1.42;
+    std::string sections = German_Sections_Before_EC9();
+    sections.erase(0, sections.find("\n#EC2\n"));
     FILE *f = Stream_Of("NAD/Version 2\n\n 7 \xAE"
-                        "Test\xAF 1\n\n\n#EC9\n 4\n 1\n 1.2 1.3 1.4 1.5 1.6 "
-                        "1.7 1.8 1.9 2.0\n 2.1\n\n\n#EC0\n");
-    EXPECT_EQ(Read_NAD_File(f, &r), 1);
+                        "Test\xAF 1\n\n\n#EC9\n" +
+                        EC9_Section("2.1") + sections);
+    EXPECT_EQ(Read_NAD_File(f, &r), 1) << Get_NAD_Read_Failure();
     fclose(f);
     EXPECT_EQ(r.number, 7);
     EXPECT_STREQ(r.name, "Test");
     EXPECT_EQ(r.variant, 1);
     EXPECT_DOUBLE_EQ(r.ec9.C, 2.1);
-    EXPECT_DOUBLE_EQ(r.ec3.ec3_1.gamma_M1, 1.0); // no section: unchanged
+    EXPECT_DOUBLE_EQ(r.ec3.ec3_1.gamma_M1, 1.1);
+    EXPECT_DOUBLE_EQ(r.ec0.gamma_persistent[1][0], 1.42); // no section: unchanged
 
     f = Stream_Of("NAD/Version 1\n\n 7 \xAE"
                   "EinNameDerNichtInsFeldPasst_\xAF 1\n");
@@ -268,33 +309,117 @@ TEST(NadFile, SectionsInAnyOrderAndAnyVersionNumber) {
     fclose(f);
 }
 
-// A section begins after the first line of the file that begins with its marker; a marker
-// elsewhere in a line marks nothing.
+// A section begins after the first line of the file that begins with its marker and ends
+// before the next line that begins with '#'; a marker elsewhere in a line marks nothing, and
+// what follows it is left over in the section before.
 TEST(NadFile, SectionBeginsAfterTheFirstLineWithItsMarker) {
     const std::string head = "NAD/Version 1\n\n 7 \xAE"
-                             "Test\xAF 1\n\n";
-    auto ec9 = [](const char *c) {
-        return std::string(" 4\n 1\n 1.2 1.3 1.4 1.5 1.6 1.7 1.8 1.9 2.0\n ") + c + "\n";
-    };
+                             "Test\xAF 1" +
+                             German_Sections_Before_EC9() + "\n\n\n";
+    const int after_ec6 = 240; // the first line after the "#EC6" section's last
     static NAD_Record r;
-    Init_NAD_Record(&r);
-    const double kept = r.ec9.C;
     const struct {
         std::string sets;
         double C;
+        std::string why;
     } cases[] = {
-        {"#EC9\n" + ec9("2.1") + "#EC9\n" + ec9("2.2"), 2.1},
-        {"#EC9 mit Text\n" + ec9("2.3"), 2.3},
-        {" #EC9\n" + ec9("2.4") + "x#EC9\n" + ec9("2.5"), kept},
-        {ec9("2.6") + "#EC9", kept},
+        {"#EC9\n" + EC9_Section("2.1") + "#EC9\n" + EC9_Section("2.2"), 2.1, ""},
+        {"#EC9 mit Text\n" + EC9_Section("2.3"), 2.3, ""},
+        {" #EC9\n" + EC9_Section("2.4") + "x#EC9\n" + EC9_Section("2.5"), 0,
+         "line " + std::to_string(after_ec6) + ", number 1: \"#EC9\" is left over"},
+        {EC9_Section("2.6") + "#EC9", 0,
+         "line " + std::to_string(after_ec6) + ", number 1: \"4\" is left over"},
     };
     for (const auto &c : cases) {
         Init_NAD_Record(&r);
         FILE *f = Stream_Of(head + c.sets);
-        EXPECT_EQ(Read_NAD_File(f, &r), 1) << c.sets;
+        EXPECT_EQ(Read_NAD_File(f, &r), c.why.empty() ? 1 : 0) << c.sets;
         fclose(f);
-        EXPECT_EQ(r.ec9.C, c.C) << c.sets;
+        EXPECT_EQ(Get_NAD_Read_Failure(), c.why) << c.sets;
+        if (c.why.empty()) {
+            EXPECT_EQ(r.ec9.C, c.C) << c.sets;
+        }
     }
+}
+
+// A set cut short, without a section the computation takes values from, or with a word
+// missing, left over, glued or beyond its field on a line, is damaged and refused with the
+// place and the word; the record stays as it was. Each of these read before as a sound set
+// with the values so far and the built-in rest (a cut set of gamma_M2 = 1.50 thus computed
+// with the recommended 1.25).
+TEST(NadFile, IncompleteOrMisshapenSetIsRefused) {
+    const std::string sound = German_Set();
+    auto cut_at = [&](const std::string &at) { return sound.substr(0, sound.find(at)); };
+    auto replaced = [&](const std::string &what, const std::string &by) {
+        std::string text = sound;
+        text.replace(text.find(what), what.size(), by);
+        return text;
+    };
+    const std::string gamma_line = " 4 1.000000 1.100000 1.250000 1.000000 1.000000 1.150000 1 "
+                                   "1.000000\n";
+    struct Case {
+        std::string what, text, english;
+    } cases[] = {
+        {"cut before #EC3", cut_at("#EC3\n"), "the section #EC3 is missing"},
+        {"cut inside the gamma_M2 line", cut_at(gamma_line) + " 4 1.000000 1.100000 1.2",
+         "the section #EC3 ends before its last value"},
+        {"cut after the gamma_M2 line", cut_at(gamma_line) + gamma_line,
+         "the section #EC3 ends before its last value"},
+        {"cut at 88 bytes", sound.substr(0, 88), "the section #EC2 is missing"},
+        {"#EC3 renamed #EC7", replaced("#EC3\n", "#EC7\n"), "the section #EC3 is missing"},
+        {"#EC2 renamed", replaced("#EC2\n", "#EC 2\n"), "the section #EC2 is missing"},
+        {"#EC9 cut inside its factors", cut_at(" 1.250000 1.100000 1.250000 3.000000"),
+         "the section #EC9 ends before its last value"},
+        {"a header number beyond an int", replaced(" 18 \xAE", " 4294967314 \xAE"),
+         "the header's number 4294967314 is not within -2147483647 to 2147483647"},
+        {"a header variant glued to a word", replaced("\xAF 1\n", "\xAF 1x\n"),
+         "the header's variant cannot be read"},
+        {"a word after the variant", replaced("\xAF 1\n", "\xAF 1 2\n"),
+         "the header holds \"2\" after its variant"},
+        {"a number missing on its line", replaced(" 0.400000 0.750000 0 1.000000 1 1.000000\n",
+                                                  " 0.400000 0.750000 0 1.000000 1\n"),
+         "line 199: number 6 of 6 is missing"},
+        {"a number left over on its line", replaced(" 3 1.200000\n", " 3 1.200000 1.1\n"),
+         "line 202, number 3: \"1.1\" is left over"},
+        {"a line left over", replaced("1.350000\n 1.000000\n", "1.350000\n 1.000000\n 1.1\n"),
+         "line 205, number 1: \"1.1\" is left over"},
+        {"a line in between", replaced(" 3 1.200000\n", " 3 1.200000\n 1.1\n"),
+         "line 203: number 2 of 4 is missing"},
+        {"a glued word", replaced(" 4 1.000000 1.100000 1.250000", " 4 1.000000 1.1O0000 1.250000"),
+         "line 198, number 3: \"1.1O0000\" is not a number"},
+        {"a decimal for a whole number", replaced(" 3 1.200000\n", " 3.5 1.200000\n"),
+         "line 202, number 1: \"3.5\" is not a whole number"},
+        {"a whole number beyond an int",
+         replaced(" 0.400000 0.750000 0 1.000000 1 1.000000\n",
+                  " 0.400000 0.750000 4294967296 1.000000 1 1.000000\n"),
+         "line 199, number 3: \"4294967296\" is beyond what its field holds"},
+        {"a number missing in the EN 1990 section", replaced(" 0.75 0.50 0.00\n", " 0.75 0.50\n"),
+         "line 155: number 3 of 3 is missing"},
+        {"an EN 1992 switch glued", replaced("\n 0 1\n", "\n 0 1a\n"),
+         "line 180, number 2: \"1a\" is not a whole number"},
+        // The switches of EN 1993 take the values of their lists only.
+        {"a flag of 2", replaced(" 0.400000 0.750000 0 1.000000 1 1.000000\n",
+                                 " 0.400000 0.750000 2 1.000000 1 1.000000\n"),
+         "EN 1993 f given = 2 is not 0 or 1"},
+        {"a flag of -1", replaced("1.150000 1 1.000000", "1.150000 -1 1.000000"),
+         "EN 1993 modification of chi_LT = -1 is not 0 or 1"},
+        {"a shear-lag note of 4", replaced(" 3 1.200000\n", " 4 1.200000\n"),
+         "EN 1993 shear-lag note = 4 is not 2 or 3"},
+    };
+    static NAD_Record r, before;
+    for (const Case &c : cases) {
+        Init_NAD_Record(&r);
+        r.ec3.ec3_1.gamma_M2 = 1.37;
+        memcpy(&before, &r, sizeof r);
+        FILE *f = Stream_Of(c.text);
+        EXPECT_EQ(Read_NAD_File(f, &r), 0) << c.what;
+        fclose(f);
+        EXPECT_EQ(Get_NAD_Read_Failure(), c.english) << c.what;
+        EXPECT_EQ(memcmp(&r, &before, sizeof r), 0) << c.what;
+    }
+    FILE *f = Stream_Of(sound);
+    EXPECT_EQ(Read_NAD_File(f, &r), 1) << Get_NAD_Read_Failure();
+    fclose(f);
 }
 
 TEST(NadFile, ShippedSetsRewriteByteForByte) {
@@ -441,11 +566,14 @@ TEST(NadFile, RefusedSetNamesItsReason) {
         {head + "\n\n#EC3\n EC3-1 Parameter\n 4 1 1 " + "1" + std::string(400, '0') + "\n",
          "line 8: 10000000000000000000... is not a finite number",
          "Zeile 8: 10000000000000000000... ist keine endliche Zahl", ""},
-        {head + "\n\n#EC3\n EC3-1 Parameter\n 4 1 1 1 1 1 0.5\n",
+        {German_Set().replace(German_Set().find("1.150000 1 1.000000"), 8, "0.5"),
          "EN 1993 gamma_M2 (accidental) = 0.5 is not within 1.0 to 3.0",
          "EN 1993: gamma_M2 (außergewöhnlich) = 0.5 liegt nicht zwischen 1.0 und 3.0",
          "EN 1993: └╬\\M2╬r (außergewöhnlich) = 0.5 liegt nicht zwischen 1.0 und 3.0"},
-        {head, "", "", ""},
+        {head, "the section #EC2 is missing", "der Abschnitt #EC2 fehlt", ""},
+        {German_Set().replace(German_Set().find(" 3 1.200000"), 11, " 3 1.200000 x"),
+         "line 202, number 3: \"x\" is left over", "Zeile 202, Zahl 3: \"x\" ist überzählig", ""},
+        {German_Set(), "", "", ""},
     };
     static NAD_Record r;
     for (const Case &c : cases) {
@@ -602,9 +730,16 @@ TEST_F(NadRecord, SaveAndDeleteUserSets) {
 
 // A set loaded again onto a record equal in every block is not read again. What it gives
 // must stay what reading gives: the file as it is now, and the blocks the file does not
-// carry (this one has only EN 1993) as the record has them.
+// carry (this one has no EN 1995 section) as the record has them.
 TEST_F(NadRecord, LoadingASetAgainGivesWhatReadingGives) {
-    Write_User_Set(1, 30, "Erste");
+    auto write = [&](const char *name) {
+        Write_User_Set(1, 30, name);
+        std::string set = Read_File("DRAM/NADS/1.NAD");
+        const size_t from = set.find("\n\n\n#EC5\n");
+        set.erase(from, set.find("\n\n\n#EC6\n") - from);
+        Write_File("DRAM/NADS/1.NAD", set);
+    };
+    write("Erste");
     static NAD_Record start, first, again;
     Init_NAD_Record(&start);
     start.ec5.gamma_M_glulam = 1.37;
@@ -624,7 +759,7 @@ TEST_F(NadRecord, LoadingASetAgainGivesWhatReadingGives) {
         {"the first file and record again", "Erste", 1.37},
     };
     for (const Case &c : cases) {
-        Write_User_Set(1, 30, c.name);
+        write(c.name);
         memcpy(&again, &start, sizeof start);
         again.ec5.gamma_M_glulam = c.glulam;
         ASSERT_EQ(Load_NAD(1, nullptr, &again), 1) << c.what;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -220,6 +222,49 @@ TEST_F(NadSelection, A_Damaged_Set_Is_Told_In_A_Box) {
          at = err.find("\nnational annex ", at + 1))
         ++told;
     EXPECT_EQ(told, 3) << err;
+}
+
+// A set chosen in the window whose file is cut short or lacks its "#EC3" section is told in
+// the same box as a damaged value; it was taken before without a word, its EN 1993 block
+// then the built-in one under the set's name.
+TEST_F(NadSelection, A_Cut_Or_Sectionless_Set_Is_Told_In_A_Box) {
+    const struct {
+        const char *what, *find;
+        size_t kept;    // of find, when the set is cut there
+        const char *by; // null: cut
+        const char *reason;
+    } cases[] = {
+        {"cut before #EC3", "#EC3\n", 0, nullptr, "der Abschnitt #EC3 fehlt"},
+        {"cut inside gamma_M2", " 1.15 1.3 ", 8, nullptr,
+         "der Abschnitt #EC3 endet vor seinem letzten Wert"},
+        {"#EC3 renamed", "#EC3\n", 0, "#EC7\n", "der Abschnitt #EC3 fehlt"},
+    };
+    for (const auto &c : cases) {
+        Reset_NAD_State();
+        Write_User_Set(1, 6, "Kaputt");
+        std::string set = Read_File("DRAM/NADS/1.NAD");
+        const size_t at = set.find(c.find);
+        if (c.by)
+            set.replace(at, strlen(c.find), c.by);
+        else
+            set.erase(at + c.kept);
+        Write_File("DRAM/NADS/1.NAD", set);
+        Select_Active_NAD("Deutschland");
+        const int before = Count_Platform_Calls("Draw_Message");
+        testing::internal::CaptureStderr();
+        Script(Click_Entry[2]);
+        Push_Scripted_Event(Ok);
+        Edit_NAD_Selection();
+        testing::internal::GetCapturedStderr();
+        EXPECT_STREQ(Get_Active_NAD_Name(), "Kaputt") << c.what;
+        EXPECT_EQ(Count_Platform_Calls("Draw_Message"), before + 1) << c.what;
+        const std::vector<std::string> calls = Platform_Calls();
+        EXPECT_NE(std::find(calls.begin(), calls.end(),
+                            "Fill_Message(\"ist beschädigt (" + std::string(c.reason) + ").\")"),
+                  calls.end())
+            << c.what;
+        EXPECT_DOUBLE_EQ(Get_EC3_Parameters()->ec3_1.gamma_M0, 1.0) << c.what;
+    }
 }
 
 } // namespace

@@ -87,15 +87,27 @@ class Nad_Environment : public ::testing::Test {
                        Read_Path(std::string(STAHL_SOURCE_DIR) + "/data/NAD/" + name));
     }
 
-    // A user set file DRAM/NADS/<n>.NAD with the given header.
+    // A user set file DRAM/NADS/<n>.NAD with the given header: the shipped recommended set
+    // with its own EN 1993 section (gamma_M0 1.05, gamma_M1 1.15, gamma_M2 1.3).
     void Write_User_Set(int n, int number, const std::string &name, int variant = 0) {
         Make_Directory(root + "/DRAM/NADS");
         Write_File("DRAM/NADS/" + std::to_string(n) + ".NAD",
-                   "NAD/Version 1\n\n " + std::to_string(number) + " \xAE" + name + "\xAF " +
-                       std::to_string(variant) +
-                       "\n\n\n#EC3\n EC3-1 Parameter\n 4 1.05 1.15 1.3 "
-                       "1.0 1.0 1.25 0 1.0\n 0.4 0.75 0 1.0 1 1.0\n EC3-8 Parameter\n 4 1.25 1.0 "
-                       "1.0 1.0 1.1 1.1\n 3 1.2\n 1.0 1.15 1.15 1.35\n 1.0\n");
+                   Whole_Set(" " + std::to_string(number) + " \xAE" + name + "\xAF " +
+                                 std::to_string(variant),
+                             " EC3-1 Parameter\n 4 1.05 1.15 1.3 1.0 1.0 1.25 0 1.0\n 0.4 0.75 0 "
+                             "1.0 1 1.0\n EC3-8 Parameter\n 4 1.25 1.0 1.0 1.0 1.1 1.1\n 3 1.2\n "
+                             "1.0 1.15 1.15 1.35\n 1.0\n"));
+    }
+
+    // The shipped recommended set with the header line and the content of its "#EC3"
+    // section replaced.
+    static std::string Whole_Set(const std::string &header, const std::string &ec3) {
+        std::string set = Read_Path(std::string(STAHL_SOURCE_DIR) + "/data/NAD/Standard.NAD");
+        const size_t head = set.find('\n', set.find('\n') + 1) + 1;
+        set.replace(head, set.find('\n', head) - head, header);
+        const size_t from = set.find("#EC3\n") + 5, to = set.find("\n\n\n#EC5");
+        set.replace(from, to - from, ec3);
+        return set;
     }
 };
 

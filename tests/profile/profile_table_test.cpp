@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "platform/recording.h"
@@ -104,6 +105,29 @@ TEST_F(ProfileTable, LookupMemoryAndMissingNames) {
     EXPECT_EQ(Lookup_Profile_Values("C3", values, code), 0);
     EXPECT_EQ(values[0], 5.0f);
     EXPECT_STREQ(code, "KEEP");
+}
+
+// A record holding a value that is no finite number within 1e12 (its 32 bits any pattern:
+// an infinite height, a NaN area, 1e30) is damaged and not found; the shipped tables'
+// largest value, some 4.9e8, and negative values are read.
+TEST_F(ProfileTable, RecordWithAValueBeyondItsBoundIsNotFound) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float value;
+        int found;
+    } cases[] = {{300.0f, 2}, {-5.0f, 2}, {4.85e8f, 2}, {1e12f, 2},
+                 {inf, 0},    {-inf, 0},  {std::numeric_limits<float>::quiet_NaN(), 0},
+                 {1e30f, 0}};
+    for (const auto &c : cases) {
+        Write_Data("PROFIL", Profil_Record("A1", {1}) + Profil_Record("B2", {2, 1, c.value}) +
+                                 Profil_Record("C3", {3}));
+        Reset_Profile_Table();
+        float values[35];
+        char code[8];
+        EXPECT_EQ(Lookup_Profile_Values("B2", values, code), c.found) << c.value;
+        EXPECT_EQ(values[0], c.found ? 2.0f : 0.0f) << c.value;
+        EXPECT_EQ(Lookup_Profile_Values("C3", values, code), 3) << c.value;
+    }
 }
 
 // A shorter table is searched as far as it goes: never read past its end, and a record
