@@ -248,9 +248,10 @@ int Edit_Output_Options(Output_Options *o) {
     Output_Sheet.remarks_requested = 0;
     _Take_Combination_Detail(o);
     for (;;) {
+        // The remarks edited where asked for, and their lines counted, before the page is
+        // drawn: its first drawing shows their count too.
+        Edit_Output_Remarks(o);
         _Build_Output_Options_Page(slot, o);
-        if (Edit_Output_Remarks(o))
-            _Build_Output_Options_Page(slot, o);
         int event = Edit_Prop_Sheet();
         if (event == Area_Event)
             Edit_View_Area(slot);
