@@ -220,7 +220,8 @@ void _Build_Output_Options_Page(int slot, Output_Options *o) {
     Add_Float_Field_to_View_Area(slot, 230, y, &o->result_tolerance, "%4.1f", Item_Font, BLACK_CI,
                                  nullptr);
     Set_Last_Field_Callback(slot, _Tolerance_Field_Changed);
-    Add_Text_to_View_Area(slot, 275, y, "%", Item_Font, BLACK_CI, 0);
+    // With a character's room more: in the room of one character the sign would be squeezed.
+    Add_Text_to_View_Area(slot, 275, y, "% ", Item_Font, BLACK_CI, 0);
     Show_View_Area(slot);
 }
 

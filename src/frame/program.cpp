@@ -437,7 +437,7 @@ int Draw_Many_Load_Cases_Notice(int area, int x, int *y, void *) {
         {44, "Wenn nicht, brechen Sie hier bitte ab und aktivieren in der", Sheet_Style_C, c.brown},
         {62, "'Ausdrucksteuerung' den Button für die tabellarische Ausgabe.", Sheet_Style_C,
          c.brown},
-        {84, "Der Hinweis wird in dieser Sitzung nicht noch einmal angezeigt.", Sheet_Style_D,
+        {84, "Der Hinweis wird in dieser Sitzung nicht noch einmal angezeigt.", Sheet_Style_C,
          c.grey},
     };
     int top = *y;
