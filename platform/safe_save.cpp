@@ -460,3 +460,34 @@ int Keep_File_Copy(const char *path, const char *tag, char *kept, size_t size, i
         *error = reason;
     return reason != 0;
 }
+
+int Hold_File_Bytes(Safe_Save *save, const char *path, int *existed) {
+    if (existed)
+        *existed = 0;
+    if (!save || !existed || !path || !*path)
+        return 1;
+    errno = 0;
+    FILE *probe = fopen(path, "rb");
+    if (!probe && errno == ENOENT) {
+        memset(save, 0, sizeof *save);
+        save->hold = save->kept_hold = -1;
+        return 0;
+    }
+    if (probe)
+        fclose(probe);
+    // Written beside the file with its permission bits; the file itself is only read.
+    if (!_Begin(save, path, false)) {
+        if (save->error == 0)
+            save->error = EIO;
+        return 1;
+    }
+    int reason = _Copy_Into(path, save);
+    if (reason != 0) {
+        save->failed = 1;
+        _Fail(save, reason);
+    }
+    if (Prepare_Safe_Save(save) != 0)
+        return 1;
+    *existed = 1;
+    return 0;
+}

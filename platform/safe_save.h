@@ -81,6 +81,14 @@ const char *Safe_Save_Reason(const Safe_Save *save);
 // the system's reason (errno) in *error.
 int Keep_File_Copy(const char *path, const char *tag, char *kept, size_t size, int *error);
 
+// Holds the bytes the file at path has now in a save of path, written whole and on disk
+// under a working name beside it: Commit_Safe_Save later puts them back over whatever took the
+// file's place in the meantime, Cancel_Safe_Save forgets them. 0 when held, *existed 1; 0 with
+// *existed 0 and nothing held when no file is at path; else non-zero, nothing held, and error
+// says why. The working file is held like a save's: after a kill the next run's clean-up
+// removes it.
+int Hold_File_Bytes(Safe_Save *save, const char *path, int *existed);
+
 // Removes the working files of path's saves that a killed run left beside it (none that a
 // running save holds); the number removed.
 int Remove_Stale_Safe_Saves(const char *path);

@@ -220,7 +220,8 @@ void _Build_Output_Options_Page(int slot, Output_Options *o) {
     Add_Float_Field_to_View_Area(slot, 230, y, &o->result_tolerance, "%4.1f", Item_Font, BLACK_CI,
                                  nullptr);
     Set_Last_Field_Callback(slot, _Tolerance_Field_Changed);
-    Add_Text_to_View_Area(slot, 275, y, "%", Item_Font, BLACK_CI, 0);
+    // With a character's room more: in the room of one character the sign would be squeezed.
+    Add_Text_to_View_Area(slot, 275, y, "% ", Item_Font, BLACK_CI, 0);
     Show_View_Area(slot);
 }
 
@@ -248,9 +249,10 @@ int Edit_Output_Options(Output_Options *o) {
     Output_Sheet.remarks_requested = 0;
     _Take_Combination_Detail(o);
     for (;;) {
+        // The remarks edited where asked for, and their lines counted, before the page is
+        // drawn: its first drawing shows their count too.
+        Edit_Output_Remarks(o);
         _Build_Output_Options_Page(slot, o);
-        if (Edit_Output_Remarks(o))
-            _Build_Output_Options_Page(slot, o);
         int event = Edit_Prop_Sheet();
         if (event == Area_Event)
             Edit_View_Area(slot);

@@ -449,12 +449,13 @@ void Draw_Stiffness_Resistance_Table(const Typified_Connection *record, int area
         _Symbol(area, vx + 287, *y, "M", "c,Rd", black);
     }
     *y += row_height;
-    Add_Text_to_View_Area(area, vx + 10, *y, "MNm/rad", _NORMAL, black, 0);
-    Add_Text_to_View_Area(area, vx + 95, *y, "kNm", _NORMAL, black, 0);
-    Add_Text_to_View_Area(area, vx + 159, *y, with_loads ? "kN" : "kNm", _NORMAL, black, 0);
-    Add_Text_to_View_Area(area, vx + 223, *y, with_loads ? "kNm" : "kN", _NORMAL, black, 0);
+    // The units with room to spare: in their own room they would be squeezed.
+    _Roomy_Text(area, vx + 10, *y, "MNm/rad", black);
+    _Roomy_Text(area, vx + 95, *y, "kNm", black);
+    _Roomy_Text(area, vx + 159, *y, with_loads ? "kN" : "kNm", black);
+    _Roomy_Text(area, vx + 223, *y, with_loads ? "kNm" : "kN", black);
     if (!with_loads)
-        Add_Text_to_View_Area(area, vx + 287, *y, "kNm", _NORMAL, black, 0);
+        _Roomy_Text(area, vx + 287, *y, "kNm", black);
     _Selection_Drop_Downs(area, x, *y, off);
     *y += row_height;
 

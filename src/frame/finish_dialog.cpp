@@ -65,15 +65,16 @@ void _Draw_Finish_Choices(int area, int form, int *choice) {
     Clear_View_Area(area);
     Add_Text_to_View_Area(area, 20, 20, "Bearbeitungszustand", Sheet_Style_B, black, 0);
     if (form == FINISH_THREE_CHOICES) {
+        // Each choice's note in the body font on the line below it.
         Add_Radio_Button_to_View_Area(area, 40, 38, "berechnen und speichern", Sheet_Style_C, black,
                                       FINISH_SAVE, choice, nullptr);
-        Add_Text_to_View_Area(area, 40, 50, "(Aktualisierung der Druckliste)", Sheet_Style_D, black,
+        Add_Text_to_View_Area(area, 40, 56, "(Aktualisierung der Druckliste)", Sheet_Style_C, black,
                               0);
-        Add_Radio_Button_to_View_Area(area, 40, 68, "speichern ohne zu rechnen", Sheet_Style_C,
+        Add_Radio_Button_to_View_Area(area, 40, 78, "speichern ohne zu rechnen", Sheet_Style_C,
                                       black, FINISH_SAVE_NO_COMPUTE, choice, nullptr);
-        Add_Text_to_View_Area(area, 40, 80, "(Druckliste wird nicht neu erstellt)", Sheet_Style_D,
+        Add_Text_to_View_Area(area, 40, 96, "(Druckliste wird nicht neu erstellt)", Sheet_Style_C,
                               black, 0);
-        Add_Radio_Button_to_View_Area(area, 40, 98, "nicht speichern", Sheet_Style_C, black,
+        Add_Radio_Button_to_View_Area(area, 40, 118, "nicht speichern", Sheet_Style_C, black,
                                       FINISH_NO_SAVE, choice, nullptr);
     } else {
         Add_Radio_Button_to_View_Area(area, 40, 38, "speichern und beenden", Sheet_Style_C, black,
@@ -93,7 +94,7 @@ int Show_Finish_Dialog(void) {
 int Show_Finish_Dialog(int form) {
     _Centre(&finish_centre);
     bool three = form == FINISH_THREE_CHOICES;
-    int area_height = three ? 110 : 70, sheet_height = three ? 195 : 155;
+    int area_height = three ? 130 : 70, sheet_height = three ? 215 : 155;
     int area_width = (NPIXEL_X < 280 ? NPIXEL_X : 280) - 40;
     int slider = 0;
     if (NPIXEL_Y - area_height <= 104) {

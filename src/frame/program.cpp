@@ -37,6 +37,7 @@
 #include "material/nad_small.h"
 #include "oli/list_file.h"
 #include "oli/output_options.h"
+#include "platform/files.h"
 #include "platform/kernel.h"
 #include "platform/list_pdf.h"
 #include "platform/ruvowin.h"
@@ -232,18 +233,45 @@ int Read_Input_File(void) {
     return 0;
 }
 
-// STAHL_LIST_PDF=1: a refresh also lays the list out as <id>_NN.pdf beside it. The list is
-// the refresh's product; a PDF that cannot be written is reported and changes nothing else.
+// The list's PDF beside it, <id>_NN.pdf.
+static bool _List_Pdf_Name(char *path, size_t size) {
+    char suffix[24];
+    snprintf(suffix, sizeof suffix, "_%02d.pdf", program.file_number);
+    return Build_Component_File_Name(path, suffix, (int)size) != nullptr;
+}
+
+// Set while the caller lays the list out as its PDF itself ("drucken").
+static bool list_pdf_follows = false;
+
+// A PDF beside the list is laid out again after each list, so that it never shows an older
+// design than the list (a user sends the PDF); a refresh with STAHL_LIST_PDF=1 lays one out
+// where none lies. The list is the product: a PDF that cannot be written is reported (one
+// line, in the window a box) and changes nothing else.
 static void _Write_List_Pdf(void) {
     const char *wanted = getenv("STAHL_LIST_PDF");
-    if (!wanted || strcmp(wanted, "1") != 0)
+    char path[COMPONENT_ID_MAX + 1], pdf_path[COMPONENT_ID_MAX + 1];
+    if (!Build_Component_File_Name(path, program.list_suffix, sizeof path) ||
+        !_List_Pdf_Name(pdf_path, sizeof pdf_path))
         return;
-    char path[COMPONENT_ID_MAX + 1];
-    if (!Build_Component_File_Name(path, program.list_suffix, sizeof path))
+    const bool beside = OS_Path_Exists(pdf_path) != 0;
+    if (!beside && !(Refresh_Mode && wanted && strcmp(wanted, "1") == 0))
         return;
     std::string pdf, error;
-    if (Write_List_Pdf(path, nullptr, &pdf, &error) != 0)
+    if (Write_List_Pdf(path, nullptr, &pdf, &error) == 0)
+        return;
+    if (Refresh_Mode && !beside) {
         fprintf(stderr, "stahl_ec3: no PDF of %s: %s\n", path, error.c_str());
+    } else if (Refresh_Mode) {
+        fprintf(stderr, "stahl_ec3: the PDF %s is older than the list %s beside it: %s\n",
+                pdf_path, path, error.c_str());
+    } else {
+        Init_Message();
+        Set_Message_Title("PDF der Liste");
+        Fill_Message("Die PDF-Datei neben der Liste ist älter als die Liste:");
+        Fill_Message(pdf_path);
+        Fill_Message(error.c_str());
+        Draw_Message();
+    }
 }
 
 // Opens the list, computes into it and closes it: 0 when the list (and the sketch file
@@ -278,7 +306,7 @@ int Write_Output_List_File(void) {
                     "kept\n",
                     Get_Output_List_Failed_File(), Get_Output_List_Failure_Reason());
     }
-    if (!failed && Refresh_Mode)
+    if (!failed && !list_pdf_follows)
         _Write_List_Pdf();
     return failed;
 }
@@ -328,12 +356,15 @@ int Save_Input_File(void) {
     return 0;
 }
 
+static void _Put_Back_Session_Files(void);
+
 int Confirm_Close_Window(void) {
     Init_Message();
     Set_Message_Title("Fenster schließen");
     Fill_Message("Aktuelle Bearbeitung abbrechen?");
     if (!Answer_is_Yes(1))
         return 0;
+    _Put_Back_Session_Files();
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
     return 32768;
@@ -406,7 +437,7 @@ int Draw_Many_Load_Cases_Notice(int area, int x, int *y, void *) {
         {44, "Wenn nicht, brechen Sie hier bitte ab und aktivieren in der", Sheet_Style_C, c.brown},
         {62, "'Ausdrucksteuerung' den Button für die tabellarische Ausgabe.", Sheet_Style_C,
          c.brown},
-        {84, "Der Hinweis wird in dieser Sitzung nicht noch einmal angezeigt.", Sheet_Style_D,
+        {84, "Der Hinweis wird in dieser Sitzung nicht noch einmal angezeigt.", Sheet_Style_C,
          c.grey},
     };
     int top = *y;
@@ -461,6 +492,94 @@ static void _Report_Missing_Plan_Editor(const char *list) {
     Draw_Message();
 }
 
+// The list, its sketch file and its PDF as the session found them, held in saves of their
+// own from before the session's first list to the finish. A list for "Vorschau", "drucken"
+// or "plotten" is one of edits not yet saved: leaving without saving puts the held bytes
+// back and removes what the session made where nothing lay, so that the files beside the
+// position stay those of its saved input. A kill leaves the files last written (a list is
+// always there); the next run removes the held copies with the other working files.
+namespace {
+enum { HELD_LIST, HELD_SKETCH, HELD_PDF, HELD_FILES };
+struct Session_Files {
+    int held;
+    Safe_Save save[HELD_FILES];
+    int existed[HELD_FILES];
+    char path[HELD_FILES][COMPONENT_ID_MAX + 1];
+};
+Session_Files session_files;
+} // namespace
+
+static void _Report_Session_File(const char *first_line, const char *path, const char *reason,
+                                 const char *last_line) {
+    Init_Message();
+    Set_Message_Title("Schreibfehler");
+    Fill_Message(first_line);
+    Fill_Message(path);
+    Fill_Message(reason);
+    Fill_Message(last_line);
+    Draw_Message();
+}
+
+// 0 when the files are held (or were before); else reported, and no list is to be written.
+static int _Hold_Session_Files(void) {
+    Session_Files &s = session_files;
+    if (s.held)
+        return 0;
+    bool named = Build_Component_File_Name(s.path[HELD_LIST], program.list_suffix,
+                                           sizeof s.path[HELD_LIST]) &&
+                 _List_Pdf_Name(s.path[HELD_PDF], sizeof s.path[HELD_PDF]);
+    snprintf(s.path[HELD_SKETCH], sizeof s.path[HELD_SKETCH], "%s", program.sketch_name);
+    for (int k = 0; named && k < HELD_FILES; k++) {
+        if (Hold_File_Bytes(&s.save[k], s.path[k], &s.existed[k]) == 0)
+            continue;
+        const std::string reason = Safe_Save_Reason(&s.save[k]);
+        for (int j = 0; j < k; j++)
+            Cancel_Safe_Save(&s.save[j]);
+        _Report_Session_File("Die Datei kann vor der neuen Liste nicht gesichert werden:",
+                             s.path[k], reason.c_str(), "Die Liste wird nicht geschrieben.");
+        return 1;
+    }
+    if (!named) {
+        _Report_List_Failure();
+        return 1;
+    }
+    s.held = 1;
+    return 0;
+}
+
+// Leaving without saving: the files as the session found them.
+static void _Put_Back_Session_Files(void) {
+    Session_Files &s = session_files;
+    if (!s.held)
+        return;
+    s.held = 0;
+    for (int k = 0; k < HELD_FILES; k++) {
+        int failed;
+        std::string reason;
+        if (s.existed[k]) {
+            failed = Commit_Safe_Save(&s.save[k]);
+            reason = Safe_Save_Reason(&s.save[k]);
+        } else {
+            errno = 0;
+            failed = remove(s.path[k]) != 0 && errno != ENOENT;
+            reason = failed ? strerror(errno) : "";
+        }
+        if (failed)
+            _Report_Session_File("Die gespeicherte Fassung kann nicht zurückgelegt werden:",
+                                 s.path[k], reason.c_str(),
+                                 "Die Datei ist die der nicht gespeicherten Bearbeitung.");
+    }
+}
+
+// Saved: the files now written are the position's own.
+static void _Drop_Session_Files(void) {
+    Session_Files &s = session_files;
+    for (int k = 0; s.held && k < HELD_FILES; k++)
+        if (s.existed[k])
+            Cancel_Safe_Save(&s.save[k]);
+    s.held = 0;
+}
+
 // View, print or plan editing: the list is written first. A list that could not be
 // written is reported and goes nowhere: an older list under its name would be taken for
 // the current one.
@@ -470,7 +589,17 @@ static void _Run_List_Command(int code) {
     char path[COMPONENT_ID_MAX + 1];
     if (!Build_Component_File_Name(path, program.list_suffix, sizeof path))
         path[0] = '\0';
-    if (Write_Output_List_File() != 0 || !path[0]) {
+    if (!path[0]) {
+        _Report_List_Failure();
+        return;
+    }
+    if (_Hold_Session_Files() != 0)
+        return;
+    // "drucken" lays the list out as its PDF at once.
+    list_pdf_follows = code == COMMAND_PRINT;
+    int failed = Write_Output_List_File();
+    list_pdf_follows = false;
+    if (failed) {
         _Report_List_Failure();
         return;
     }
@@ -498,6 +627,7 @@ static int _Finish(void) {
     Typified_Connection *record = &program.record;
     int answer = Show_Finish_Dialog();
     if (answer == FINISH_NO_SAVE) {
+        _Put_Back_Session_Files();
         _Leave_Main_Sheet();
         return 0;
     }
@@ -508,6 +638,9 @@ static int _Finish(void) {
     Load_Editor_Fields(record);
     if (failed)
         return -1;
+    // The input file is the saved position now: the list written next is its own, also
+    // where it fails and the user leaves afterwards.
+    _Drop_Session_Files();
     if (Write_Output_List_File() != 0) {
         _Report_List_Failure();
         return -1;
@@ -810,6 +943,9 @@ static void _Remove_Stale_Working_Files(void) {
             Remove_Stale_Safe_Saves(name);
     }
     Remove_Stale_Safe_Saves(program.sketch_name);
+    char pdf[COMPONENT_ID_MAX + 1];
+    if (_List_Pdf_Name(pdf, sizeof pdf))
+        Remove_Stale_Safe_Saves(pdf);
 }
 
 int Run_Stahl_Ec3(int argc, const char *const argv[]) {
@@ -865,4 +1001,6 @@ int Run_Stahl_Ec3(int argc, const char *const argv[]) {
 void Reset_Program_State(void) {
     Free_Typified_Connection(&program.record);
     program = Program_State{};
+    _Drop_Session_Files();
+    list_pdf_follows = false;
 }

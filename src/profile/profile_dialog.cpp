@@ -94,6 +94,7 @@ void Show_Profile_Type_Notice(int n, const int *types, int kind, const char *tit
     if (n > PROFILE_DIALOG_TYPES_MAX)
         n = PROFILE_DIALOG_TYPES_MAX;
     Init_Message();
+    Set_Message_Title(kind ? "Profiltyp nicht vorhanden" : "Profiltyp nicht berechenbar");
     if (title && *title)
         Fill_Message(title);
     Fill_Message(kind ? "Gewählter Profiltyp ist in der Bibliothek nicht vorhanden."

@@ -517,3 +517,55 @@ TEST_F(Safe_Save_Test, KeptCopyRefusals) {
 }
 
 } // namespace
+
+namespace {
+
+// A file's bytes held beside it: put back over the file saved since (its permission bits
+// with them) or given up, never following a file saved over it in place; no file there is
+// nothing held; a file that cannot be read is refused with its reason; the held copy survives
+// the clean-up of a run beside it, and no working file stays after either end.
+TEST_F(Safe_Save_Test, HeldBytesArePutBackOrGivenUp) {
+    for (bool put_back : {true, false}) {
+        Write_File(Target(), "saved\n");
+        chmod(Target().c_str(), 0640);
+        Safe_Save held;
+        int existed = -1;
+        ASSERT_EQ(Hold_File_Bytes(&held, Target().c_str(), &existed), 0);
+        EXPECT_EQ(existed, 1);
+        EXPECT_EQ(Remove_Stale_Safe_Saves(Target().c_str()), 0);
+        ASSERT_EQ(Save(Target(), "unsaved edits\n"), 0);
+        chmod(Target().c_str(), 0600);
+        if (put_back) {
+            EXPECT_EQ(Commit_Safe_Save(&held), 0);
+            EXPECT_EQ(Read_File(Target()), "saved\n");
+            EXPECT_EQ(Mode(Target()), 0640u);
+        } else {
+            Cancel_Safe_Save(&held);
+            EXPECT_EQ(Read_File(Target()), "unsaved edits\n");
+        }
+        EXPECT_EQ(Names(), std::vector<std::string>{"list.INP"}) << put_back;
+    }
+
+    remove(Target().c_str());
+    Safe_Save none;
+    int existed = -1;
+    EXPECT_EQ(Hold_File_Bytes(&none, Target().c_str(), &existed), 0);
+    EXPECT_EQ(existed, 0);
+    EXPECT_TRUE(Names().empty());
+
+    ASSERT_EQ(mkdir(Target().c_str(), 0755), 0); // a folder in the file's place
+    Safe_Save refused;
+    EXPECT_NE(Hold_File_Bytes(&refused, Target().c_str(), &existed), 0);
+    EXPECT_EQ(existed, 0);
+    EXPECT_STREQ(Safe_Save_Reason(&refused), strerror(EISDIR));
+    EXPECT_EQ(Names(), std::vector<std::string>{"list.INP"});
+    rmdir(Target().c_str());
+
+    Write_File(Target(), "saved\n");
+    Set_Safe_Save_Fault(SAFE_SAVE_SYNC, 1); // the copy cannot be flushed to disk
+    EXPECT_NE(Hold_File_Bytes(&refused, Target().c_str(), &existed), 0);
+    EXPECT_EQ(existed, 0);
+    EXPECT_EQ(Names(), std::vector<std::string>{"list.INP"});
+}
+
+} // namespace

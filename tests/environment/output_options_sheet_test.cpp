@@ -203,6 +203,33 @@ TEST_F(Output_Options_Run, Labels_In_The_Body_Font_Clear_Of_The_Fields) {
     Undefine_Prop_Sheet();
 }
 
+// The count beside "Vorbemerkungen" is that of the remarks from the sheet's first drawing
+// on, before the editor ever ran, and not the count of the remarks of the sheet opened before:
+// every count the sheet draws, opened and closed at once.
+TEST_F(Output_Options_Run, Remark_Lines_Counted_Before_The_First_Drawing) {
+    struct Case {
+        const char *remarks;
+        const char *count;
+    } cases[] = {{"Eins\nZwei\nDrei\nVier\nFuenf\n", "\"(5 Zeilen)\""},
+                 {"Eins\nZwei\n", "\"(2 Zeilen)\""}};
+    Reset_Output_Options_Sheet();
+    for (const Case &c : cases) {
+        Options o;
+        o.Remarks(c.remarks);
+        Push_Scripted_Event(8);
+        Clear_Platform_Calls();
+        Edit_Output_Options(&o);
+        int counts = 0;
+        for (const std::string &call : Platform_Calls()) {
+            if (call.find(" Zeilen)\"") == std::string::npos)
+                continue;
+            counts++;
+            EXPECT_NE(call.find(c.count), std::string::npos) << call;
+        }
+        EXPECT_GT(counts, 0) << c.remarks;
+    }
+}
+
 TEST_F(Output_Options_Run, The_Remarks_Button_Runs_The_Editor) {
     Options o;
     o.Remarks("Erste Zeile\nzweite Zeile\n");

@@ -3,13 +3,16 @@
 #include "frame/finish_dialog.h"
 #include "frame/import_info.h"
 #include "frame/page_items.h"
+#include "frame/program.h"
 
 #include "base/component_files.h"
 #include "platform/recording.h"
 #include "platform/ruvowin.h"
 #include "tests/support/test_files.h"
+#include "tests/support/view_layout.h"
 #include "tests/widgets/widget_fixture.h"
 #include "widgets/view_area.h"
+#include "widgets/screen_colours.h"
 #include "widgets/view_internal.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +70,23 @@ TEST_F(Dialog_Test, FinishDialogResults) {
     EXPECT_NE(sheets.back().find("\"BEARBEITUNG BEENDEN\""), std::string::npos);
 }
 
+// The notice before listing many combinations: its five lines, the last one too, in the body
+// font (the small one is too small to read), none running into another.
+TEST_F(Dialog_Test, ManyLoadCasesNoticeInTheBodyFont) {
+    Define_Prop_Sheet(0, 0, 1023, 767, 1, 0, "Nachfrage", 20, 1);
+    int area = Create_Scrollable_View_Area(100, 100, 490, 215, 0, 0);
+    int y = 20;
+    EXPECT_EQ(Draw_Many_Load_Cases_Notice(area, 20, &y, nullptr), 104);
+    std::vector<test_layout::Item_Box> boxes = test_layout::View_Item_Boxes(area);
+    ASSERT_EQ(boxes.size(), 5u);
+    for (const test_layout::Item_Box &b : boxes)
+        EXPECT_NE(b.font & 0xFFFF, Sheet_Style_D & 0xFFFF) << b.what;
+    for (const std::string &overlap : test_layout::Overlapping_Items(boxes))
+        ADD_FAILURE() << overlap;
+    Release_View_Area(area);
+    Undefine_Prop_Sheet();
+}
+
 // The choice goes back only with OK: a radio button changed and then broken off gives -1.
 TEST_F(Dialog_Test, FinishDialogChoiceAndBreak) {
     // "beenden ohne zu speichern" at (40, 56) of the area that starts at (392, 347).
@@ -77,7 +97,7 @@ TEST_F(Dialog_Test, FinishDialogChoiceAndBreak) {
         Push_Scripted_Event(ok ? 2 : 1);
         EXPECT_EQ(Show_Finish_Dialog(), ok ? FINISH_NO_SAVE : FINISH_BACK);
     }
-    // Three choices: "speichern ohne zu rechnen" at (40, 68) of the area from (392, 327).
+    // Three choices: "speichern ohne zu rechnen" at (40, 78) of the area from (392, 317).
     Reset_Platform_Script();
     Push_Scripted_Event(20);
     ASSERT_EQ(Push_Scripted_Line("click 436 392"), 0);
@@ -88,13 +108,14 @@ TEST_F(Dialog_Test, FinishDialogChoiceAndBreak) {
         Push_Scripted_Event(1);
         EXPECT_EQ(Show_Finish_Dialog(form), FINISH_BACK);
     }
-    // Sheet heights 155 and 195, centred in the 768-pixel window.
+    // Sheet heights 155 and 215 (the notes below the choices in the body font), centred in the
+    // 768-pixel window.
     std::vector<std::string> sheets = Calls_Of("Define_Prop_Sheet");
     ASSERT_EQ(sheets.size(), 2u);
     EXPECT_NE(sheets[0].find("307, "), std::string::npos) << sheets[0];
     EXPECT_NE(sheets[0].find("462, "), std::string::npos) << sheets[0];
-    EXPECT_NE(sheets[1].find("287, "), std::string::npos) << sheets[1];
-    EXPECT_NE(sheets[1].find("482, "), std::string::npos) << sheets[1];
+    EXPECT_NE(sheets[1].find("277, "), std::string::npos) << sheets[1];
+    EXPECT_NE(sheets[1].find("492, "), std::string::npos) << sheets[1];
 }
 
 // The arrow keys move the choice between the options, stopping at the first and the last;

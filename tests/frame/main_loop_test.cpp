@@ -177,7 +177,8 @@ TEST_F(Main_Loop, ManyLoadCasesNotice) {
 }
 
 // "plotten" writes the list, then starts the plan-editing tool of EXEC on the position and
-// waits for it (here it never shows its window: the start-up polls end the wait).
+// waits for it (here it never shows its window: the start-up polls end the wait). Left
+// without saving, the list of the unsaved edits is gone again.
 TEST_F(Main_Loop, PlotWritesTheListAndStartsThePlanEditor) {
     Write_Input(1, LOAD_KIND_FACE_EC3, 1);
     std::string tool = directory.File("planbearbeitung");
@@ -188,7 +189,8 @@ TEST_F(Main_Loop, PlotWritesTheListAndStartsThePlanEditor) {
     Finish(0);
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(Titled("Nachfrage"), 0);
-    EXPECT_FALSE(test_files::Read_File(List()).empty());
+    EXPECT_EQ(Titled("Schreibfehler"), 0);
+    EXPECT_EQ(access(List().c_str(), F_OK), -1);
     EXPECT_EQ(Count_Platform_Calls("YRDSpawnv"), 1);
     // The component (the position without its file number), as the frame names it.
     EXPECT_EQ(Last_Platform_Call("YRDSpawnv"),
@@ -203,7 +205,7 @@ TEST_F(Main_Loop, PlotWithoutThePlanEditorSaysSo) {
     Push_Scripted_Line(Click_Plot);
     Finish(0);
     EXPECT_EQ(Run(), 0);
-    EXPECT_FALSE(test_files::Read_File(List()).empty());
+    EXPECT_EQ(Titled("Schreibfehler"), 0);
     EXPECT_EQ(Count_Platform_Calls("YRDSpawnv"), 0);
     EXPECT_EQ(Titled("plotten"), 1);
     std::vector<std::string> lines;
@@ -246,7 +248,7 @@ TEST_F(Main_Loop, ListThatCannotBeWrittenIsReported) {
 
 // A list whose rename fails after the sketch file took its place: the box says the old list
 // stays, and names the sketch file as the new one only where its old file could not be put
-// back.
+// back. Leaving without saving puts the sketch file of before the session back in either case.
 TEST_F(Main_Loop, ListFailureBoxSaysWhatIsOnDisk) {
     const std::string sketch = Stem() + "0001.SPF";
     for (long keep_fault : {0L, 1L}) {
@@ -263,8 +265,8 @@ TEST_F(Main_Loop, ListFailureBoxSaysWhatIsOnDisk) {
         Release_Program_State();
         EXPECT_EQ(Titled("Schreibfehler"), 1) << keep_fault;
         EXPECT_EQ(Count_Platform_Calls("Quick_OLI_View"), 0) << keep_fault;
-        const bool sketch_new = test_files::Read_File(sketch) != "old sketch\n";
-        EXPECT_EQ(sketch_new, keep_fault != 0) << keep_fault;
+        EXPECT_EQ(test_files::Read_File(sketch), "old sketch\n") << keep_fault;
+        const bool sketch_new = keep_fault != 0;
         auto messages = [&](const std::string &text) {
             const std::string call = "Fill_Message(\"" + text + "\")";
             int n = 0;

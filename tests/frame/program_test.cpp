@@ -489,8 +489,8 @@ TEST_F(Refresh_Files, ListThatCannotTakeItsPlaceKeepsTheSketch) {
 
 // STAHL_LIST_PDF=1: a PDF that cannot be saved (its flush to disk or its rename fails, it is
 // read-only) keeps the older PDF byte for byte and leaves no working file; the refresh, whose
-// list was written, ends as usual and says in one line on standard error why there is no new
-// PDF.
+// list was written, ends as usual and says in one line on standard error that the PDF beside
+// the list is older than it, and why.
 TEST_F(Refresh_Files, PdfThatCannotBeSavedKeepsTheOlderPdfAndSaysWhy) {
     setenv("STAHL_LIST_PDF", "1", 1);
     const std::string pdf = Stem() + "_01.pdf";
@@ -523,8 +523,8 @@ TEST_F(Refresh_Files, PdfThatCannotBeSavedKeepsTheOlderPdfAndSaysWhy) {
         EXPECT_TRUE(test_files::Read_File(List()) == new_list) << c.what;
         EXPECT_TRUE(test_files::Read_File(pdf) == older) << c.what;
         EXPECT_EQ(All_Names(Work()), names) << c.what;
-        EXPECT_EQ(err, "stahl_ec3: no PDF of " + List() + ": cannot write " + pdf + ": " +
-                           c.reason + "\n")
+        EXPECT_EQ(err, "stahl_ec3: the PDF " + pdf + " is older than the list " + List() +
+                           " beside it: cannot write " + pdf + ": " + c.reason + "\n")
             << c.what;
         chmod(pdf.c_str(), 0644);
     }

@@ -13,11 +13,14 @@ cp "$top/scripts/run-example" "$tree/scripts/"
 cp -r "$top/examples" "$tree/examples"
 touch "$tree/CMakeLists.txt" "$tree/docs/layers.txt" "$tree/src/a.cpp"
 printf '#!/bin/sh\necho setup >> "%s/calls"\n' "$tmp" >"$tree/scripts/setup-deps"
-# The program notes the input file it opens, then saves an edit into it.
+# The program notes the input file it opens and the files of its folder, then saves an edit
+# into the input file and writes the files a run leaves beside it.
 cat >"$tmp/program" <<PROGRAM
 #!/bin/sh
 cp "\$1_01.INP" "$tmp/opened"
+ls -A "\$(dirname "\$1")" > "$tmp/listing"
 echo " edited" >> "\$1_01.INP"
+for made in _01.OLI _01.pdf 0001.SPF _01.INP.damaged; do echo made > "\$1\$made"; done
 exit 1
 PROGRAM
 cat >"$tmp/bin/cmake" <<CMAKE
@@ -54,6 +57,9 @@ run ih-column-joint
     fail "the saved working copy was not opened again as saved"
 run --fresh ih-column-joint
 cmp -s "$tmp/opened" "$shipped" || fail "--fresh did not open a new copy of the example"
+{ ls -A "$top/examples/ih-column-joint"; printf 'dram\ntemp\n'; } | sort |
+    cmp -s - <(sort "$tmp/listing") ||
+    fail "--fresh left files of an earlier run beside the example: $(tr '\n' ' ' <"$tmp/listing")"
 [ -s "$tmp/calls" ] && fail "the set-up or build ran with nothing changed"
 touch -d '2000-01-01' "$tree/build/release/run-example.built"
 run ih-column-joint

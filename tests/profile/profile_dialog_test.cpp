@@ -246,10 +246,13 @@ TEST_F(ProfileDialog, ReadOnlyPageIsGrey) {
     }
 }
 
-// A list that repeats 0 lists every family per entry: the line takes what fits.
+// A list that repeats 0 lists every family per entry: the line takes what fits. The box is
+// titled by what it says.
 TEST_F(ProfileDialog, NoticeLineTakesWhatFits) {
     const int zeros[] = {0, 0, 0, 0, -1};
     Show_Profile_Type_Notice(4, zeros, 1, "Stütze");
+    EXPECT_EQ(Last_Platform_Call("Set_Message_Title"),
+              "Set_Message_Title(\"Profiltyp nicht vorhanden\")");
     EXPECT_EQ(Profile_Notice_Flag, 1);
     const std::string last = Last_Platform_Call("Fill_Message");
     EXPECT_EQ(last.rfind("Fill_Message(\" 'I'  'H'  'D' ", 0), 0u) << last;
@@ -258,6 +261,8 @@ TEST_F(ProfileDialog, NoticeLineTakesWhatFits) {
 
     Clear_Platform_Calls();
     Show_Profile_Type_Notice(2, zeros, 0, "");
+    EXPECT_EQ(Last_Platform_Call("Set_Message_Title"),
+              "Set_Message_Title(\"Profiltyp nicht berechenbar\")");
     // Parametrised: the four plain types as lines of their own for each 0.
     EXPECT_EQ(Count_Platform_Calls("Fill_Message"), 2 + 8 + 1);
 }

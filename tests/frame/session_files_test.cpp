@@ -1,0 +1,204 @@
+// The files beside the position after a run in the window (headless, by an event script) and
+// after a refresh: a list, sketch file and PDF written from edits the user then threw away are
+// put back as the saved position had them, and a PDF beside the list is laid out again with
+// each list, so that it never shows an older design than the list.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <algorithm>
+
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/list_pdf.h"
+#include "tests/frame/program_process.h"
+
+namespace {
+
+// Page 4, M of the first combination -85.4 to -80; page 5.
+const char Edit_Moment[] = "10004\nwait 0\nclick 100 231\nwait 0\ntype -80\nkey Enter\nwait 0\n"
+                           "10005\nwait 0\n";
+const char Click_View[] = "click 815 27\nwait 0\n";
+const char Click_Print[] = "click 860 27\nwait 0\n";
+// "Ende": "speichern und beenden" (the dialog's first choice), "beenden ohne zu speichern".
+const char Save_And_End[] = "click 994 27\nwait 0\nkey Enter\n";
+const char End_Without_Saving[] = "click 994 27\nwait 0\nkey Down\nkey Enter\n";
+// The script used up, the window is closed; its question answered "Ja".
+const char Closed[] = "ja\n";
+
+const char *const Suffixes[] = {"_01.INP", "_01.OLI", "0001.SPF", "_01.pdf"};
+
+class Session_Files : public program_process::Program_Process {
+  protected:
+    void SetUp() override {
+        Program_Process::SetUp();
+        Copy("stahl_ec3_layout.so", 0);
+    }
+    std::string File(const char *suffix) const { return work + "/POS1" + suffix; }
+    // The position's files by suffix; a missing file is absent from the map.
+    std::map<std::string, std::string> Files() const {
+        std::map<std::string, std::string> files;
+        for (const char *suffix : Suffixes)
+            if (Exists(File(suffix)))
+                files[suffix] = test_files::Read_File(File(suffix));
+        return files;
+    }
+    // The working files of saves left in the position's folder.
+    std::vector<std::string> Working_Files() const {
+        std::vector<std::string> found;
+        if (DIR *d = opendir(work.c_str())) {
+            while (dirent *e = readdir(d))
+                if (std::string(e->d_name).find(".stahl-save-") != std::string::npos)
+                    found.push_back(e->d_name);
+            closedir(d);
+        }
+        return found;
+    }
+    int Window(const std::string &events) {
+        const std::string script = directory.File("run.events");
+        test_files::Write_File(script, events);
+        return Run({}, {"YRD_GUI=headless", "YRD_EVENT_SCRIPT=" + script});
+    }
+    int Refresh(bool with_pdf) {
+        std::vector<std::string> variables = {"YRD_GUI=headless"};
+        if (with_pdf)
+            variables.push_back("STAHL_LIST_PDF=1");
+        return Run({"-refresh"}, variables);
+    }
+    // The list laid out anew here, to compare the PDF beside it with.
+    std::string Layout_Of_The_List() {
+        const std::string pdf = directory.File("fresh.pdf");
+        std::string written, error;
+        EXPECT_EQ(Write_List_Pdf(File("_01.OLI").c_str(), pdf.c_str(), &written, &error), 0)
+            << error;
+        return test_files::Read_File(pdf);
+    }
+};
+
+// A PDF without its dates, which alone differ between two layouts of the same list.
+std::string Without_Dates(const std::string &pdf) {
+    static const std::regex date("/(CreationDate|ModDate) *\\([^)]*\\)");
+    return std::regex_replace(pdf, date, "");
+}
+
+// The moment edited on page 4, the list written for "Vorschau" or "drucken", then the window
+// left without saving, by the finish dialog or by closing the window (the script used up, the
+// close question answered "Ja"): the input file, the list, the sketch file and the PDF are
+// byte for byte those from before the session; those the session made where none lay are gone.
+// No working file stays.
+TEST_F(Session_Files, LeavingWithoutSavingPutsTheSavedPositionsFilesBack) {
+    struct Case {
+        const char *what;
+        bool listed_before;
+        const char *command;
+        const char *end;
+    } cases[] = {
+        {"listed, Vorschau, finish", true, Click_View, End_Without_Saving},
+        {"listed, drucken, closed", true, Click_Print, Closed},
+        {"not listed, drucken, finish", false, Click_Print, End_Without_Saving},
+        {"not listed, Vorschau, closed", false, Click_View, Closed},
+    };
+    const std::string shipped = test_files::Read_File(File("_01.INP"));
+    for (const Case &c : cases) {
+        for (const char *suffix : Suffixes)
+            remove(File(suffix).c_str());
+        test_files::Write_File(File("_01.INP"), shipped);
+        if (c.listed_before) {
+            ASSERT_EQ(Refresh(true), 1) << Stderr();
+        }
+        const std::map<std::string, std::string> before = Files();
+        ASSERT_EQ(before.size(), c.listed_before ? 4u : 1u) << c.what;
+
+        ASSERT_EQ(Window(std::string(Edit_Moment) + c.command + c.end), 0) << c.what << Stderr();
+        const std::map<std::string, std::string> after = Files();
+        EXPECT_EQ(after.size(), before.size()) << c.what;
+        for (const auto &[suffix, bytes] : before) {
+            auto found = after.find(suffix);
+            ASSERT_NE(found, after.end()) << c.what << ": " << suffix;
+            EXPECT_TRUE(found->second == bytes) << c.what << ": " << suffix << " changed";
+        }
+        EXPECT_EQ(Working_Files(), std::vector<std::string>()) << c.what;
+    }
+}
+
+// "speichern und beenden" after an edit: the PDF beside the list is that of the new list, not
+// the older design's; "drucken" before it changes nothing about that.
+TEST_F(Session_Files, SavingLaysThePdfBesideTheListOutAgain) {
+    for (const char *command : {"", Click_Print}) {
+        for (const char *suffix : Suffixes)
+            remove(File(suffix).c_str());
+        test_files::Write_File(
+            File("_01.INP"),
+            test_files::Read_File(std::string(STAHL_SOURCE_DIR) +
+                                  "/examples/ih-column-joint/POS1_01.INP"));
+        ASSERT_EQ(Refresh(true), 1) << Stderr();
+        const std::string old_list = test_files::Read_File(File("_01.OLI"));
+        const std::string old_pdf = test_files::Read_File(File("_01.pdf"));
+        ASSERT_EQ(Window(std::string(Edit_Moment) + command + Save_And_End), 1) << Stderr();
+        EXPECT_TRUE(test_files::Read_File(File("_01.OLI")) != old_list) << command;
+        const std::string pdf = test_files::Read_File(File("_01.pdf"));
+        EXPECT_TRUE(Without_Dates(pdf) != Without_Dates(old_pdf)) << command;
+        EXPECT_TRUE(Without_Dates(pdf) == Without_Dates(Layout_Of_The_List())) << command;
+    }
+}
+
+// A refresh without STAHL_LIST_PDF where a PDF lies beside the list lays it out again; where
+// the layout module cannot (cut short here), the older PDF stays and one line says so. Without
+// a PDF beside the list it writes none.
+TEST_F(Session_Files, RefreshLaysThePdfBesideTheListOutAgain) {
+    ASSERT_EQ(Refresh(true), 1) << Stderr();
+    const std::string old_pdf = test_files::Read_File(File("_01.pdf"));
+    const std::string old_list = test_files::Read_File(File("_01.OLI"));
+    // The first combination's moment -85.4 to -80, in every table of the file.
+    std::string input = test_files::Read_File(File("_01.INP"));
+    const std::string moment = " -85400000.000000 ";
+    int replaced = 0;
+    for (size_t at; (at = input.find(moment)) != std::string::npos; replaced++)
+        input.replace(at, moment.size(), " -80000000.000000 ");
+    ASSERT_GT(replaced, 0);
+    test_files::Write_File(File("_01.INP"), input);
+
+    Copy("stahl_ec3_layout.so", 1);
+    ASSERT_EQ(Refresh(false), 1) << Stderr();
+    EXPECT_TRUE(test_files::Read_File(File("_01.OLI")) != old_list);
+    EXPECT_TRUE(test_files::Read_File(File("_01.pdf")) == old_pdf);
+    const std::string err = Stderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(err.rfind("stahl_ec3: the PDF " + File("_01.pdf") + " is older than the list " +
+                            File("_01.OLI") + " beside it: ",
+                        0),
+              0u)
+        << err;
+
+    Copy("stahl_ec3_layout.so", 0);
+    ASSERT_EQ(Refresh(false), 1) << Stderr();
+    // Nothing said (a sanitizer build adds its own report of suppressed leaks).
+    EXPECT_EQ(Stderr().find("stahl_ec3:"), std::string::npos) << Stderr();
+    const std::string pdf = test_files::Read_File(File("_01.pdf"));
+    EXPECT_TRUE(Without_Dates(pdf) != Without_Dates(old_pdf));
+    EXPECT_TRUE(Without_Dates(pdf) == Without_Dates(Layout_Of_The_List()));
+
+    remove(File("_01.pdf").c_str());
+    ASSERT_EQ(Refresh(false), 1) << Stderr();
+    EXPECT_FALSE(Exists(File("_01.pdf")));
+}
+
+// "speichern und beenden" where the layout module cannot lay the PDF out: the list is saved,
+// the older PDF stays, and a box says that it is older than the list.
+TEST_F(Session_Files, SavingTellsAPdfThatCannotBeLaidOutAgain) {
+    ASSERT_EQ(Refresh(true), 1) << Stderr();
+    const std::string old_pdf = test_files::Read_File(File("_01.pdf"));
+    Copy("stahl_ec3_layout.so", 1);
+    ASSERT_EQ(Window(std::string(Edit_Moment) + Save_And_End), 1) << Stderr();
+    EXPECT_TRUE(test_files::Read_File(File("_01.pdf")) == old_pdf);
+    const std::string log = test_files::Read_File(directory.File("log.txt"));
+    EXPECT_NE(log.find("| Die PDF-Datei neben der Liste ist älter als die Liste:\n| " +
+                       File("_01.pdf") + "\n"),
+              std::string::npos)
+        << log;
+}
+
+} // namespace
