@@ -37,6 +37,7 @@
 #include "material/nad_small.h"
 #include "oli/list_file.h"
 #include "oli/output_options.h"
+#include "platform/files.h"
 #include "platform/kernel.h"
 #include "platform/list_pdf.h"
 #include "platform/ruvowin.h"
@@ -199,7 +200,8 @@ int Read_Input_File(void) {
             if (!Refresh_Mode && Read_Connection_Catalogue() != 0)
                 Show_Catalogue_Read_Error();
         } else {
-            snprintf(program.read_failure, sizeof program.read_failure, "%s", strerror(errno));
+            snprintf(program.read_failure, sizeof program.read_failure, "%s",
+                     OS_Read_Error_Text(errno));
             if (Refresh_Mode)
                 return 1;
             _Take_Unread_Input(record);
@@ -821,7 +823,12 @@ int Run_Stahl_Ec3(int argc, const char *const argv[]) {
     if (_Read_Command_Line(argc, argv) != 0)
         return 0;
     Set_Position_File_Number(program.file_number);
-    Read_Position_Text(program.component_id);
+    errno = 0;
+    if (Read_Position_Text(program.component_id) == 2)
+        fprintf(stderr,
+                "stahl_ec3: the position text of %s cannot be read: %s; the position has no "
+                "number and title\n",
+                program.component_id, OS_Read_Error_Text(errno));
 
     const char *exec = getenv("EXEC");
     if (!exec)

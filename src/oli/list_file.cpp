@@ -334,9 +334,10 @@ int Read_Position_Text_File(const char *path, Position_Text *text) {
         return 1;
     text->position_number[0] = '\0';
     text->position_title[0] = '\0';
-    FILE *file = path ? fopen(path, "r") : nullptr;
+    errno = 0;
+    FILE *file = path ? OS_Open_Regular_File(path) : nullptr;
     if (!file)
-        return 1;
+        return !path || errno == ENOENT ? 1 : 2;
     Bounded_Text bounded = {file, POSITION_TEXT_READ_MAX};
     std::string first, second, third;
     int result = 0;

@@ -34,7 +34,8 @@ const char *Get_Output_List_New_Joined_File(void);
 struct Safe_Save;
 int Join_Output_List(Safe_Save *save);
 
-// Position text file: 0, or 1 when it is missing or too short.
+// Position text file: 0, or 1 when it is missing or too short; 2 when it is there but cannot
+// be opened (errno says why: OS_NOT_REGULAR_FILE for a FIFO, which is never waited on).
 int Read_Position_Text(const char *component_id);
 int Read_Position_Text_File(const char *path, Position_Text *text);
 
