@@ -615,7 +615,7 @@ const char *Get_Path_Folder(const char *path) {
 }
 
 int Copy_Text_File(const char *from, const char *to) {
-    FILE *in = from ? fopen(from, "r") : nullptr;
+    FILE *in = from ? OS_Open_Regular_File(from) : nullptr;
     if (!in)
         return 1;
     FILE *out = to ? fopen(to, "w") : nullptr;
