@@ -25,11 +25,12 @@ int OS_Is_Executable_File(const char *path);
 // Every file the program reads is opened here: a FIFO (or a device) in a file's place would
 // make an ordinary open, and each read after it, wait for a writer for ever. The file is
 // opened without waiting and taken only when it is a regular file (links followed).
-// The errno of a refused file that is not a regular file (a FIFO, a device, a directory);
-// OS_Read_Error_Text names it.
+// The errno of a refused file that is neither a regular file nor a directory (a FIFO, a
+// device, a socket); OS_Read_Error_Text names it.
 enum { OS_NOT_REGULAR_FILE = EMEDIUMTYPE };
 // The descriptor of the regular file under path opened for reading (close-on-exec, reads
-// wait as usual); -1 otherwise with errno: the system's reason, or OS_NOT_REGULAR_FILE.
+// wait as usual); -1 otherwise with errno: the system's reason, EISDIR for a directory,
+// OS_NOT_REGULAR_FILE for anything else that is not a regular file.
 int OS_Open_Regular_Descriptor(const char *path);
 // The same as a stream for reading (binary and text are one here); nullptr with errno as
 // OS_Open_Regular_Descriptor sets it.

@@ -126,7 +126,9 @@ int Check_Open_File(int fd, std::string *why) {
 int Check_Module_File(const char *path, std::string *why) {
     int fd = path ? OS_Open_Regular_Descriptor(path) : -1;
     if (fd < 0)
-        return Damaged(why, path ? OS_Read_Error_Text(errno) : "no file");
+        return Damaged(why, !path              ? "no file"
+                            : errno == EISDIR ? OS_Read_Error_Text(OS_NOT_REGULAR_FILE)
+                                              : OS_Read_Error_Text(errno));
     int result = Check_Open_File(fd, why);
     close(fd);
     return result;
@@ -137,9 +139,9 @@ void *Open_Module_File(const char *path, std::string *why) {
         return nullptr;
     int fd = OS_Open_Regular_Descriptor(path);
     // The loader would wait on a FIFO for ever, as an open does: such a file is refused here.
-    if (fd < 0 && errno == OS_NOT_REGULAR_FILE) {
+    if (fd < 0 && (errno == OS_NOT_REGULAR_FILE || errno == EISDIR)) {
         if (why)
-            *why = std::string(path) + ": " + OS_Read_Error_Text(errno);
+            *why = std::string(path) + ": " + OS_Read_Error_Text(OS_NOT_REGULAR_FILE);
         return nullptr;
     }
     if (fd >= 0) {

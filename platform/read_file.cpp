@@ -26,6 +26,8 @@ int OS_Open_Regular_Descriptor(const char *path) {
     int error = 0;
     if (fstat(fd, &st) != 0)
         error = errno;
+    else if (S_ISDIR(st.st_mode))
+        error = EISDIR;
     else if (!S_ISREG(st.st_mode))
         error = OS_NOT_REGULAR_FILE;
     else {

@@ -363,8 +363,8 @@ enum { Copy_Block = 1 << 16, Kept_Copies_Max = 99 };
 
 // 1 when both files hold the same bytes, 0 when they differ, -1 when one cannot be read.
 static int _Same_Bytes(const char *a, const char *b) {
-    FILE *fa = fopen(a, "rb");
-    FILE *fb = fa ? fopen(b, "rb") : nullptr;
+    FILE *fa = OS_Open_Regular_File(a);
+    FILE *fb = fa ? OS_Open_Regular_File(b) : nullptr;
     int same = fa && fb ? 1 : -1;
     std::unique_ptr<char[]> ba(new char[Copy_Block]), bb(new char[Copy_Block]);
     while (same == 1) {
@@ -393,7 +393,7 @@ static bool _Copy_Name(const char *path, const char *tag, int k, char *name, siz
 
 // The bytes of path into the save's stream; the reader's errno, or 0.
 static int _Copy_Into(const char *path, Safe_Save *save) {
-    FILE *from = fopen(path, "rb");
+    FILE *from = OS_Open_Regular_File(path);
     if (!from)
         return errno ? errno : EIO;
     std::unique_ptr<char[]> block(new char[Copy_Block]);

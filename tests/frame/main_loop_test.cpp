@@ -500,8 +500,8 @@ class Example_Window : public ::testing::Test {
 };
 
 // A damaged input file opened in the window (cut at 900 bytes, or garbage), driven by an event
-// script through the read error to "speichern und beenden": the box names the reason as the
-// refresh does and the copy of the file's bytes kept beside it; the save then replaces the
+// script through the read error to "speichern und beenden": the box names the reason the
+// refresh gives, in German as the box is, and the copy of the file's bytes kept beside it; the save then replaces the
 // input file with the defaults while the copy keeps the damaged bytes. A copy kept before is
 // never replaced: the next damaged file's copy takes the next name.
 TEST_F(Example_Window, UnreadableInputIsKeptBeforeTheSaveReplacesIt) {
@@ -514,12 +514,13 @@ TEST_F(Example_Window, UnreadableInputIsKeptBeforeTheSaveReplacesIt) {
         const char *what;
         std::string bytes;
         const char *reason; // as the refresh names it
+        const char *box;    // as the box names it
         const char *kept;
     } cases[] = {
         {"cut at 900 bytes", shipped.substr(0, 900), "POS1_01.INP: damaged at line 20",
-         "POS1_01.INP.damaged"},
+         "POS1_01.INP: beschädigt in Zeile 20", "POS1_01.INP.damaged"},
         {"garbage", "\x01\x7F garbage \xFF\xFE\n", "POS1_01.INP: damaged at line 1",
-         "POS1_01.INP.damaged-2"},
+         "POS1_01.INP: beschädigt in Zeile 1", "POS1_01.INP.damaged-2"},
     };
     for (const Case &c : cases) {
         test_files::Write_File(stem + "_01.INP", c.bytes);
@@ -543,7 +544,8 @@ TEST_F(Example_Window, UnreadableInputIsKeptBeforeTheSaveReplacesIt) {
         auto shown = [&](const std::string &line) {
             return std::find(lines.begin(), lines.end(), line) != lines.end();
         };
-        EXPECT_TRUE(shown(c.reason)) << c.what;
+        EXPECT_TRUE(shown(c.box)) << c.what;
+        EXPECT_FALSE(shown(c.reason)) << c.what;
         EXPECT_TRUE(shown(c.kept)) << c.what;
         EXPECT_EQ(test_files::Read_File(directory.File(c.kept)), c.bytes) << c.what;
         // Saved: the defaults, which a refresh reads back.
