@@ -363,7 +363,15 @@ int Write_Output_List_File(void) {
         Load_Editor_Fields(record);
     if (failed && Refresh_Mode) {
         const char *new_sketch = Get_Output_List_New_Joined_File();
-        if (*new_sketch)
+        const char *old_sketch = Get_Output_List_Old_Joined_File();
+        if (*new_sketch && *old_sketch)
+            fprintf(stderr,
+                    "stahl_ec3: cannot write %s: %s; the old output list is kept, but the "
+                    "sketch file %s is the new one: its old file could not be put back and is "
+                    "kept as %s\n",
+                    Get_Output_List_Failed_File(), Get_Output_List_Failure_Reason(),
+                    new_sketch, old_sketch);
+        else if (*new_sketch)
             fprintf(stderr,
                     "stahl_ec3: cannot write %s: %s; the old output list is kept, but the "
                     "sketch file %s is the new one: its old file could not be put back\n",
@@ -374,6 +382,21 @@ int Write_Output_List_File(void) {
                     "stahl_ec3: cannot write %s: %s; the old output list and sketch file are "
                     "kept\n",
                     Get_Output_List_Failed_File(), Get_Output_List_Failure_Reason());
+    }
+    const char *unsynced = Get_Output_List_Unsynced_Folder();
+    if (!failed && *unsynced && Refresh_Mode) {
+        fprintf(stderr,
+                "stahl_ec3: the output list is written, but the folder %s could not be written "
+                "to disk: %s; a crash may still bring the old list back\n",
+                unsynced, Get_Output_List_Unsynced_Reason());
+    } else if (!failed && *unsynced) {
+        Init_Message();
+        Set_Message_Title("Schreibfehler");
+        Fill_Message("Die Ausgabeliste ist geschrieben, aber der Ordner");
+        Fill_Message(unsynced);
+        Fill_Message("konnte nicht auf den Datenträger geschrieben werden;");
+        Fill_Message("nach einem Absturz kann die bisherige Liste zurückkehren.");
+        Draw_Message();
     }
     if (!failed && Refresh_Mode)
         _Write_List_Pdf();
@@ -556,6 +579,10 @@ static void _Report_List_Failure(void) {
     if (*Get_Output_List_New_Joined_File()) {
         Fill_Message("Die Skizzendatei ist bereits die neue:");
         Fill_Message(Get_Output_List_New_Joined_File());
+        if (*Get_Output_List_Old_Joined_File()) {
+            Fill_Message("Die bisherige Skizzendatei ist gesichert als");
+            Fill_Message(Get_Output_List_Old_Joined_File());
+        }
     }
     Draw_Message();
 }
