@@ -574,7 +574,7 @@ static void _Report_List_Failure(void) {
     Set_Message_Title("Schreibfehler");
     Fill_Message("Die Ausgabeliste kann nicht geschrieben werden:");
     Fill_Message(Get_Output_List_Failed_File());
-    Fill_Message(Get_Output_List_Failure_Reason());
+    Fill_Message(_German_Error_Text(Get_Output_List_Failure_Error()));
     Fill_Message("Die bisherige Ausgabeliste bleibt unverändert.");
     if (*Get_Output_List_New_Joined_File()) {
         Fill_Message("Die Skizzendatei ist bereits die neue:");

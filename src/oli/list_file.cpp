@@ -47,6 +47,7 @@ static bool joined_failed = false;
 // The file that kept the last list from being written and why; both empty after success.
 static char failed_file[Component_Path_Max + 1];
 static char failure_reason[160];
+static int failure_error; // its errno
 // The joined file that stayed new beside the old list after a failure; "" when none did.
 static char new_joined_file[Component_Path_Max + 1];
 // Where the old joined file stays then ("" when none was there).
@@ -93,6 +94,7 @@ static void _Note_Failure(const Safe_Save *save, const char *fallback_name) {
              save->target[0] ? save->target : (fallback_name ? fallback_name : ""));
     const char *reason = Safe_Save_Reason(save);
     snprintf(failure_reason, sizeof failure_reason, "%s", *reason ? reason : strerror(EIO));
+    failure_error = save->error ? save->error : EIO;
 }
 
 // Gives up an open list and whatever joined it.
@@ -121,6 +123,7 @@ static FILE *_Open_List_File(void) {
     _Cancel_List();
     failed_file[0] = failure_reason[0] = new_joined_file[0] = '\0';
     old_joined_file[0] = unsynced_folder[0] = unsynced_reason[0] = '\0';
+    failure_error = 0;
     char suffix[32];
     _File_Suffix(suffix, sizeof suffix, "OLI");
     char name[Component_Path_Max + 1];
@@ -289,6 +292,10 @@ const char *Get_Output_List_Failed_File(void) {
 
 const char *Get_Output_List_Failure_Reason(void) {
     return failure_reason;
+}
+
+int Get_Output_List_Failure_Error(void) {
+    return failure_error;
 }
 
 const char *Get_Output_List_New_Joined_File(void) {
@@ -703,6 +710,7 @@ void Reset_List_File(void) {
     _Cancel_List();
     failed_file[0] = failure_reason[0] = new_joined_file[0] = '\0';
     old_joined_file[0] = unsynced_folder[0] = unsynced_reason[0] = '\0';
+    failure_error = 0;
     Current_Position_Text = Position_Text{"", ""};
     position_file_number = 0;
     table_colours_set = false;

@@ -26,6 +26,8 @@ int Close_Output_List(FILE *list);
 FILE *Write_Oli_List_Head(const char *position_number, const char *title, int no_new_page);
 const char *Get_Output_List_Failed_File(void);
 const char *Get_Output_List_Failure_Reason(void);
+// The same reason as its errno; 0 after success.
+int Get_Output_List_Failure_Error(void);
 // After a failed Close: the file that joined the list and stayed new beside the old list
 // (its old file could not be put back); "" when every old file was kept.
 const char *Get_Output_List_New_Joined_File(void);

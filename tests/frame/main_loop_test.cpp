@@ -245,11 +245,11 @@ TEST_F(Main_Loop, ListThatCannotBeWrittenIsReported) {
 }
 
 // A list whose rename fails after the sketch file took its place: the box says the old list
-// stays, and names the sketch file as the new one only where its old file could not be put
-// back.
+// stays and why, in German, and names the sketch file as the new one only where its old file
+// could not be kept (1) or put back (2); then the old file kept is named too.
 TEST_F(Main_Loop, ListFailureBoxSaysWhatIsOnDisk) {
     const std::string sketch = Stem() + "0001.SPF";
-    for (long keep_fault : {0L, 1L}) {
+    for (long keep_fault : {0L, 1L, 2L}) {
         Write_Input(1, LOAD_KIND_FACE_EC3, 1);
         test_files::Write_File(sketch, "old sketch\n");
         Reset_Safe_Save();
@@ -275,6 +275,14 @@ TEST_F(Main_Loop, ListFailureBoxSaysWhatIsOnDisk) {
         EXPECT_EQ(messages("Die Skizzendatei ist bereits die neue:"), sketch_new ? 1 : 0)
             << keep_fault;
         EXPECT_EQ(messages(sketch), sketch_new ? 1 : 0) << keep_fault;
+        EXPECT_EQ(messages("Ein-/Ausgabefehler"), 1) << keep_fault;
+        EXPECT_EQ(messages("Die bisherige Skizzendatei ist gesichert als"), keep_fault == 2)
+            << keep_fault;
+        EXPECT_EQ(messages(sketch + ".old"), keep_fault == 2) << keep_fault;
+        if (keep_fault == 2) {
+            EXPECT_EQ(test_files::Read_File(sketch + ".old"), "old sketch\n");
+        }
+        remove((sketch + ".old").c_str());
     }
 }
 
