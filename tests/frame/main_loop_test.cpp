@@ -592,6 +592,46 @@ TEST_F(Example_Window, UnreadableInputWithoutACopyIsNotSavedOver) {
     remove((stem + "_01.INP").c_str());
 }
 
+// A damaged input file whose copy cannot be made when it is read (the copy's flush to disk
+// fails): the box says why, in German, and that the save tries again. "speichern und
+// beenden" then makes the copy, names it in a box of its own, and only then replaces the file.
+TEST_F(Example_Window, CopyMadeAtTheSaveIsNamed) {
+    std::string stem = Copy("ih-column-joint", "POS1");
+    const std::string damaged = "\x01\x7F garbage \xFF\xFE\n";
+    test_files::Write_File(stem + "_01.INP", damaged);
+    const std::string script = directory.File("save.events");
+    test_files::Write_File(script, "# Ende, speichern und beenden\nclick 994 27\n2\n");
+    setenv("YRD_EVENT_SCRIPT", script.c_str(), 1);
+    Reset_Safe_Save();
+    Set_Safe_Save_Fault(SAFE_SAVE_SYNC, 1);
+    ASSERT_EQ(Run(stem, false), 1);
+    Reset_Safe_Save();
+    std::vector<std::string> lines;
+    for (const std::string &call : Platform_Calls())
+        if (call.rfind("Fill_Message(\"", 0) == 0 || call.rfind("Set_Message_Title(\"", 0) == 0)
+            lines.push_back(call.substr(call.find('"') + 1, call.size() - call.find('"') - 3));
+    const std::vector<std::string> expected = {
+        "Lesefehler",
+        "Die Eingabedaten können nicht gelesen werden!",
+        "POS1_01.INP: beschädigt in Zeile 1",
+        "Der Datenzustand wird auf",
+        "voreingestellte Werte gesetzt!",
+        "Die Datei kann nicht gesichert werden (Ein-/Ausgabefehler).",
+        "Beim Speichern wird sie erneut gesichert und nur",
+        "dann ersetzt; sonst bleibt sie unverändert.",
+        "Eingabedatei gesichert",
+        "Der Inhalt der unlesbaren Eingabedatei ist gesichert als",
+        "POS1_01.INP.damaged",
+    };
+    auto first = std::find(lines.begin(), lines.end(), "Lesefehler");
+    ASSERT_NE(first, lines.end());
+    EXPECT_EQ(std::vector<std::string>(first, first + std::min<long>(expected.size(),
+                                                                    lines.end() - first)),
+              expected);
+    EXPECT_EQ(test_files::Read_File(directory.File("POS1_01.INP.damaged")), damaged);
+    EXPECT_NE(test_files::Read_File(stem + "_01.INP").find("ACTIV_NADNAME"), std::string::npos);
+}
+
 // Visiting the pages and saving keeps the input as it was (but for the annex section the
 // save writes) and writes the list a refresh of the saved file writes.
 TEST_F(Example_Window, SavedColumnJointListsAsItsRefresh) {
