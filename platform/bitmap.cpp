@@ -1,6 +1,7 @@
 // BMP reading. Every size in the header is checked against the bytes there are before a
 // pixel is read: a bad or cut file gives no picture rather than reading outside it.
 #include "platform/bitmap.h"
+#include "platform/files.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -101,7 +102,7 @@ int Read_BMP_File(const char *path, Bitmap_Image *image) {
     }
     if (!path || !image)
         return 1;
-    FILE *file = fopen(path, "rb");
+    FILE *file = OS_Open_Regular_File(path);
     if (!file)
         return 1;
     std::vector<unsigned char> bytes;

@@ -5,6 +5,7 @@
 // for the environment, so they are not recorded in the call log.
 #pragma once
 #include <cstddef>
+#include <cerrno>
 #include <cstdio>
 
 // The separator of the parts of a path.
@@ -19,6 +20,24 @@ int OS_Is_File(const char *path);
 int OS_Is_Directory(const char *path);
 // Non-zero when the path names a regular file the process may execute.
 int OS_Is_Executable_File(const char *path);
+
+// Reading.
+// Every file the program reads is opened here: a FIFO (or a device) in a file's place would
+// make an ordinary open, and each read after it, wait for a writer for ever. The file is
+// opened without waiting and taken only when it is a regular file (links followed).
+// The errno of a refused file that is neither a regular file nor a directory (a FIFO, a
+// device, a socket); OS_Read_Error_Text names it.
+enum { OS_NOT_REGULAR_FILE = EMEDIUMTYPE };
+// The descriptor of the regular file under path opened for reading (close-on-exec, reads
+// wait as usual); -1 otherwise with errno: the system's reason, EISDIR for a directory,
+// OS_NOT_REGULAR_FILE for anything else that is not a regular file.
+int OS_Open_Regular_Descriptor(const char *path);
+// The same as a stream for reading (binary and text are one here); nullptr with errno as
+// OS_Open_Regular_Descriptor sets it.
+FILE *OS_Open_Regular_File(const char *path);
+// The reason of an errno as one English phrase: "not a regular file" for OS_NOT_REGULAR_FILE,
+// else the system's text.
+const char *OS_Read_Error_Text(int error);
 
 // Directories.
 // Makes the directory (permission bits 0777 less the file-creation mask); 0 when made.

@@ -3,6 +3,8 @@
 // header table, which the linker writes last.
 #include "platform/module_file.h"
 
+#include "platform/files.h"
+
 #include <dlfcn.h>
 #include <elf.h>
 #include <fcntl.h>
@@ -122,9 +124,11 @@ int Check_Open_File(int fd, std::string *why) {
 } // namespace
 
 int Check_Module_File(const char *path, std::string *why) {
-    int fd = path ? open(path, O_RDONLY | O_CLOEXEC) : -1;
+    int fd = path ? OS_Open_Regular_Descriptor(path) : -1;
     if (fd < 0)
-        return Damaged(why, path ? strerror(errno) : "no file");
+        return Damaged(why, !path              ? "no file"
+                            : errno == EISDIR ? OS_Read_Error_Text(OS_NOT_REGULAR_FILE)
+                                              : OS_Read_Error_Text(errno));
     int result = Check_Open_File(fd, why);
     close(fd);
     return result;
@@ -133,7 +137,13 @@ int Check_Module_File(const char *path, std::string *why) {
 void *Open_Module_File(const char *path, std::string *why) {
     if (!path)
         return nullptr;
-    int fd = open(path, O_RDONLY | O_CLOEXEC);
+    int fd = OS_Open_Regular_Descriptor(path);
+    // The loader would wait on a FIFO for ever, as an open does: such a file is refused here.
+    if (fd < 0 && (errno == OS_NOT_REGULAR_FILE || errno == EISDIR)) {
+        if (why)
+            *why = std::string(path) + ": " + OS_Read_Error_Text(OS_NOT_REGULAR_FILE);
+        return nullptr;
+    }
     if (fd >= 0) {
         std::string reason;
         int result = Check_Open_File(fd, &reason);

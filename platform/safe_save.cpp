@@ -283,6 +283,13 @@ int Rename_Safe_Save_Keeping_Old(Safe_Save *save) {
     return 0;
 }
 
+static bool _Copy_Name(const char *path, const char *tag, int k, char *name, size_t size);
+
+/*
+ * An old file that cannot be put back is the only whole copy of it: it is never removed, but
+ * moved off its working name (which the next run's cleaner would take) to the first free
+ * "<target>.old", "<target>.old-2", ...
+ */
 int Restore_Safe_Save(Safe_Save *save) {
     if (!save || !save->replaced)
         return 1;
@@ -293,10 +300,27 @@ int Restore_Safe_Save(Safe_Save *save) {
         else if (!save->had_old)
             failed = remove(save->target) != 0;
     }
-    if (!failed)
+    if (!failed) {
         save->kept[0] = 0; // back under its own name
+        Drop_Safe_Save_Old(save);
+        return 0;
+    }
+    if (save->kept[0]) {
+        char name[sizeof save->kept];
+        for (int k = 1; k <= 99 && _Copy_Name(save->target, "old", k, name, sizeof name); k++) {
+            errno = 0;
+            if (OS_Rename_No_Replace(save->kept, name) == 0) {
+                memcpy(save->kept, name, sizeof name);
+                break;
+            }
+            if (errno != EEXIST)
+                break;
+        }
+    }
+    memcpy(save->old_file, save->kept, sizeof save->kept);
+    save->kept[0] = 0; // no longer the save's to remove
     Drop_Safe_Save_Old(save);
-    return failed;
+    return 1;
 }
 
 void Drop_Safe_Save_Old(Safe_Save *save) {
@@ -310,10 +334,15 @@ void Drop_Safe_Save_Old(Safe_Save *save) {
     save->replaced = 0;
 }
 
-void Sync_Safe_Save_Folder(const Safe_Save *save) {
+int Sync_Safe_Save_Folder(const Safe_Save *save) {
     char directory[Safe_Save_Path_Max + 1];
-    if (save && _Folder(directory, sizeof directory, save->target) == 0)
-        OS_Sync_Directory(directory); // the new name on disk too; the file is whole either way
+    if (!save || _Folder(directory, sizeof directory, save->target) != 0)
+        return EINVAL;
+    errno = 0;
+    // The new name on disk too; the file is whole either way.
+    if (_Injected(SAFE_SAVE_FOLDER_SYNC) || OS_Sync_Directory(directory) != 0)
+        return errno ? errno : EIO;
+    return 0;
 }
 
 int Commit_Safe_Save(Safe_Save *save) {
@@ -363,8 +392,8 @@ enum { Copy_Block = 1 << 16, Kept_Copies_Max = 99 };
 
 // 1 when both files hold the same bytes, 0 when they differ, -1 when one cannot be read.
 static int _Same_Bytes(const char *a, const char *b) {
-    FILE *fa = fopen(a, "rb");
-    FILE *fb = fa ? fopen(b, "rb") : nullptr;
+    FILE *fa = OS_Open_Regular_File(a);
+    FILE *fb = fa ? OS_Open_Regular_File(b) : nullptr;
     int same = fa && fb ? 1 : -1;
     std::unique_ptr<char[]> ba(new char[Copy_Block]), bb(new char[Copy_Block]);
     while (same == 1) {
@@ -393,7 +422,7 @@ static bool _Copy_Name(const char *path, const char *tag, int k, char *name, siz
 
 // The bytes of path into the save's stream; the reader's errno, or 0.
 static int _Copy_Into(const char *path, Safe_Save *save) {
-    FILE *from = fopen(path, "rb");
+    FILE *from = OS_Open_Regular_File(path);
     if (!from)
         return errno ? errno : EIO;
     std::unique_ptr<char[]> block(new char[Copy_Block]);

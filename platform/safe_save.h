@@ -24,6 +24,8 @@ struct Safe_Save {
     int had_old;                        // something stood in the target's place before
     int kept_hold;                      // the kept old file's lock
     char kept[Safe_Save_Path_Max + 24]; // the old file's working name; "" when it was not kept
+    // After a failed Restore_Safe_Save: where the old file stays ("" when there was none).
+    char old_file[Safe_Save_Path_Max + 24];
 };
 
 // Opens the working file ".<name>.stahl-save-XXXXXX" beside path, held against the cleaner
@@ -51,9 +53,10 @@ void Start_Safe_Save_Writeback(Safe_Save *save);
 int Write_Out_Safe_Save(Safe_Save *save);
 // Commit_Safe_Save in two halves, for files put in place together: Rename puts a prepared
 // file in place (0 when replaced; else it is removed), Sync_Safe_Save_Folder writes the
-// names of its target's folder to disk, once after the last rename into that folder.
+// names of its target's folder to disk, once after the last rename into that folder (0 when
+// written, else the errno: the file is in place, but its new name may not survive a crash).
 int Rename_Safe_Save(Safe_Save *save);
-void Sync_Safe_Save_Folder(const Safe_Save *save);
+int Sync_Safe_Save_Folder(const Safe_Save *save);
 // For files put in place together, before the first of them is renamed: 0 when the prepared
 // file can still take its target's place (no folder, no read-only file came there in the
 // meantime); else it is removed and error says why.
@@ -65,7 +68,9 @@ int Check_Safe_Save_Target(Safe_Save *save);
 // Restore_Safe_Save fails.
 int Rename_Safe_Save_Keeping_Old(Safe_Save *save);
 // Puts the old file back over the new one (a target that had none is removed again); 0 when
-// the target is as it was before the save, else the new file stays in its place.
+// the target is as it was before the save, else the new file stays in its place and the old
+// one is kept beside it, never removed, as "<target>.old" (the first free of ".old-2" to
+// ".old-99"; under its working name when none can be given), named in save->old_file.
 int Restore_Safe_Save(Safe_Save *save);
 void Drop_Safe_Save_Old(Safe_Save *save);
 // Gives the save up, open or prepared: the working file is removed, the target stays.
@@ -98,8 +103,8 @@ int Remove_Stale_Safe_Saves(const char *path);
 void Set_Safe_Save_Space(long bytes);
 // The count-th (from 1) step of its kind in the later saves fails, counted over every save
 // from this call on: a write into a working file, the flush of the stream, the flush to
-// disk, the close, the rename, or the keeping of an old file and its putting back (each one
-// step). count 0: none. Set_Safe_Save_Fault clears the faults set before; Add_Safe_Save_Fault
+// disk, the close, the rename, the keeping of an old file and its putting back (each one
+// step), or the flush to disk of a folder after a rename. count 0: none. Set_Safe_Save_Fault clears the faults set before; Add_Safe_Save_Fault
 // sets one more beside them, of another kind.
 enum Safe_Save_Step {
     SAFE_SAVE_WRITE,
@@ -108,6 +113,7 @@ enum Safe_Save_Step {
     SAFE_SAVE_CLOSE,
     SAFE_SAVE_RENAME,
     SAFE_SAVE_KEEP,
+    SAFE_SAVE_FOLDER_SYNC,
     SAFE_SAVE_STEPS
 };
 void Set_Safe_Save_Fault(Safe_Save_Step step, long count);

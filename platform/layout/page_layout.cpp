@@ -23,14 +23,17 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/layout/cp850.h"
 #include "platform/layout/list_layout.h"
 #include "platform/layout/list_reader.h"
@@ -1018,10 +1021,20 @@ int Drawing_Texts_Of_List(std::string_view list, std::vector<Drawing_Text> *text
 
 int Layout_List_File(const std::string &list_path, const std::string &pdf_path,
                      Layout_Result *result) {
-    FILE *file = fopen(list_path.c_str(), "rb");
+    FILE *file = OS_Open_Regular_File(list_path.c_str());
     if (!file) {
         if (result)
-            result->error = "cannot read " + list_path;
+            result->error = "cannot read " + list_path + ": " + OS_Read_Error_Text(errno);
+        return -1;
+    }
+    // The PDF's save would put it in the list's place: a target that is the list itself
+    // (another name of it, a link to it) is refused before anything is written.
+    struct stat list_file, target;
+    if (fstat(fileno(file), &list_file) == 0 && stat(pdf_path.c_str(), &target) == 0 &&
+        list_file.st_dev == target.st_dev && list_file.st_ino == target.st_ino) {
+        fclose(file);
+        if (result)
+            result->error = "the PDF " + pdf_path + " would replace the list itself";
         return -1;
     }
     // The page heads name the page count: the list is laid out twice, first only counted.

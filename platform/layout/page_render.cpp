@@ -1,8 +1,10 @@
 #include "platform/layout/page_render.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
+#include "platform/files.h"
 #include "platform/layout/list_reader.h"
 
 namespace oli_layout {
@@ -46,7 +48,7 @@ int List_Pages::lay_out_again() {
         List_Reader reader{std::string_view(source)};
         status = Lay_Out_Pages(reader, this, nullptr, total);
     } else {
-        FILE *file = fopen(source.c_str(), "rb");
+        FILE *file = OS_Open_Regular_File(source.c_str());
         if (!file)
             return -1;
         List_Reader reader(file);
@@ -99,11 +101,11 @@ void List_Pages::clear() {
 }
 
 int Layout_List_Pages(const std::string &list_path, List_Pages *pages, Layout_Result *result) {
-    FILE *file = fopen(list_path.c_str(), "rb");
+    FILE *file = OS_Open_Regular_File(list_path.c_str());
     if (!file) {
         pages->clear();
         if (result)
-            result->error = "cannot read " + list_path;
+            result->error = "cannot read " + list_path + ": " + OS_Read_Error_Text(errno);
         return -1;
     }
     // The page heads name the page count: the list is laid out twice, first only counted.

@@ -187,6 +187,8 @@ FILE *Open_Component_File(const char *suffix, const char *mode) {
     char name[Component_Path_Max + 1];
     if (_Join_Name(name, sizeof name, suffix) != 0)
         return nullptr;
+    if (mode && (strcmp(mode, "r") == 0 || strcmp(mode, "rb") == 0))
+        return OS_Open_Regular_File(name);
     return fopen(name, mode);
 }
 

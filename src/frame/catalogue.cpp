@@ -12,6 +12,7 @@
 #include "base/numeric.h"
 #include "base/text_stream.h"
 #include "oli/result_marks.h"
+#include "platform/files.h"
 #include "platform/ruvowin.h"
 
 // The catalogue as last read completely: entries in file order. An array is
@@ -194,7 +195,7 @@ int Read_Connection_Catalogue(void) {
     if (Join_Path(path, sizeof path, directory, "EC3_TypV.dat") != 0)
         return 1;
 
-    FILE *file = fopen(path, "r");
+    FILE *file = OS_Open_Regular_File(path);
     if (!file)
         return 1;
     long long count = 0;

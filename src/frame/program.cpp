@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "base/component_files.h"
 #include "base/run_mode.h"
@@ -64,6 +65,7 @@ struct Program_State {
     char private_directory[264];
     Typified_Connection record;
     char read_failure[200]; // why the input file was refused, for the refresh's stderr line
+    int read_error;         // the errno when it could not be opened, else 0
     // In the window, an input file that could not be read: its bytes kept beside it before
     // anything may replace it, under this name ("" while none is kept).
     int input_unread;
@@ -148,7 +150,92 @@ static int _Keep_Unread_Input(void) {
                           &program.keep_error);
 }
 
-// The reason as the refresh names it, and where the file's bytes are.
+// The system's reasons as the German boxes name them.
+static const char *_German_Error_Text(int error) {
+    static const struct {
+        int error;
+        const char *text;
+    } texts[] = {
+        {OS_NOT_REGULAR_FILE, "keine gewöhnliche Datei"},
+        {ENOENT, "nicht vorhanden"},
+        {EACCES, "keine Berechtigung"},
+        {EPERM, "nicht erlaubt"},
+        {EISDIR, "ein Verzeichnis"},
+        {ENOTDIR, "ein Teil des Pfades ist kein Verzeichnis"},
+        {ELOOP, "zu viele Verweise"},
+        {ENAMETOOLONG, "Name zu lang"},
+        {EIO, "Ein-/Ausgabefehler"},
+        {ENOSPC, "kein Platz mehr auf dem Datenträger"},
+        {EDQUOT, "Speicherkontingent erschöpft"},
+        {EROFS, "schreibgeschütztes Dateisystem"},
+        {EEXIST, "alle Namen der Sicherung vergeben"},
+        {EMFILE, "zu viele offene Dateien"},
+        {ENOMEM, "kein Speicher"},
+    };
+    for (const auto &t : texts)
+        if (t.error == error)
+            return t.text;
+    return strerror(error);
+}
+
+// A refusal of the position reader in German: its phrases are replaced in turn, longest
+// first; a text quoted from the file stays as written.
+static void _German_Read_Failure(const char *english, char *out, size_t size) {
+    static const char *const phrases[][2] = {
+        {"damaged at line ", "beschädigt in Zeile "},
+        {"damaged", "beschädigt"},
+        {"line ", "Zeile "},
+        {" is newer than this program's ", " ist neuer als die dieses Programms: "},
+        {" does not fit a number; this program reads versions up to ",
+         " ist keine Zahl; dieses Programm liest Versionen bis "},
+        {" is not a finite number", " ist keine endliche Zahl"},
+        {" is not ", " ist nicht "},
+        {" after the ", " nach: "},
+        {" (then ", " (danach "},
+        {"load table version", "Version der Lasttabelle"},
+        {"load table's head", "Kopf der Lasttabelle"},
+        {"number of load combinations", "Anzahl der Lastkombinationen"},
+        {"beam-to-column joint", "Träger-Stützen-Anschluss"},
+        {"beam splice", "Trägerstoß"},
+        {"kind of joint", "Anschlussart"},
+        {"column stiffeners", "Stützensteifen"},
+        {"catalogue id", "Katalognummer"},
+        {"connection type", "Verbindungstyp"},
+        {"bolt class", "Schraubenklasse"},
+        {"bolt size", "Schraubengröße"},
+        {"steel grade", "Stahlsorte"},
+        {"mirrored flag", "Spiegelung"},
+        {"mirrored", "Spiegelung"},
+        {"output options", "Ausgabeoptionen"},
+        {"version", "Version"},
+        {" or ", " oder "},
+        {" to ", " bis "},
+        {"no file", "keine Datei"},
+    };
+    std::string text;
+    bool quoted = false;
+    for (const char *p = english; *p;) {
+        if (*p == '"')
+            quoted = !quoted;
+        size_t taken = 0;
+        if (!quoted)
+            for (const auto &phrase : phrases) {
+                size_t length = strlen(phrase[0]);
+                if (strncmp(p, phrase[0], length) == 0) {
+                    text += phrase[1];
+                    taken = length;
+                    break;
+                }
+            }
+        if (taken == 0)
+            text += *p++;
+        else
+            p += taken;
+    }
+    snprintf(out, size, "%s", text.c_str());
+}
+
+// The reason as the refresh names it, in German, and where the file's bytes are.
 static void _Show_Read_Error(void) {
     char name[COMPONENT_ID_MAX + 1];
     if (!Build_Component_File_Name(name, program.input_suffix, sizeof name))
@@ -157,8 +244,13 @@ static void _Show_Read_Error(void) {
     Init_Message();
     Set_Message_Title("Lesefehler");
     Fill_Message("Die Eingabedaten können nicht gelesen werden!");
-    snprintf(line, sizeof line, "%s: %s", Path_File_Name(name),
-             program.read_failure[0] ? program.read_failure : "damaged");
+    char reason[sizeof program.read_failure + 100];
+    if (program.read_error)
+        snprintf(reason, sizeof reason, "%s", _German_Error_Text(program.read_error));
+    else
+        _German_Read_Failure(program.read_failure[0] ? program.read_failure : "damaged", reason,
+                             sizeof reason);
+    snprintf(line, sizeof line, "%s: %s", Path_File_Name(name), reason);
     Fill_Message(line);
     Fill_Message("Der Datenzustand wird auf");
     Fill_Message("voreingestellte Werte gesetzt!");
@@ -166,10 +258,11 @@ static void _Show_Read_Error(void) {
         Fill_Message("Der Inhalt der Datei ist unverändert gesichert als");
         Fill_Message(Path_File_Name(program.kept_input));
     } else {
-        snprintf(line, sizeof line, "Die Datei kann nicht gesichert werden (%s);",
-                 strerror(program.keep_error));
+        snprintf(line, sizeof line, "Die Datei kann nicht gesichert werden (%s).",
+                 _German_Error_Text(program.keep_error));
         Fill_Message(line);
-        Fill_Message("sie wird beim Speichern nicht ersetzt.");
+        Fill_Message("Beim Speichern wird sie erneut gesichert und nur");
+        Fill_Message("dann ersetzt; sonst bleibt sie unverändert.");
     }
     Draw_Message();
 }
@@ -192,6 +285,7 @@ static void _Take_Unread_Input(Typified_Connection *record) {
 int Read_Input_File(void) {
     Typified_Connection *record = &program.record;
     program.read_failure[0] = '\0';
+    program.read_error = 0;
     errno = 0;
     FILE *file = Open_Component_File(program.input_suffix, "r");
     if (!file) {
@@ -200,7 +294,9 @@ int Read_Input_File(void) {
             if (!Refresh_Mode && Read_Connection_Catalogue() != 0)
                 Show_Catalogue_Read_Error();
         } else {
-            snprintf(program.read_failure, sizeof program.read_failure, "%s", strerror(errno));
+            program.read_error = errno;
+            snprintf(program.read_failure, sizeof program.read_failure, "%s",
+                     OS_Read_Error_Text(errno));
             if (Refresh_Mode)
                 return 1;
             _Take_Unread_Input(record);
@@ -294,7 +390,15 @@ int Write_Output_List_File(void) {
         Load_Editor_Fields(record);
     if (failed && Refresh_Mode) {
         const char *new_sketch = Get_Output_List_New_Joined_File();
-        if (*new_sketch)
+        const char *old_sketch = Get_Output_List_Old_Joined_File();
+        if (*new_sketch && *old_sketch)
+            fprintf(stderr,
+                    "stahl_ec3: cannot write %s: %s; the old output list is kept, but the "
+                    "sketch file %s is the new one: its old file could not be put back and is "
+                    "kept as %s\n",
+                    Get_Output_List_Failed_File(), Get_Output_List_Failure_Reason(),
+                    new_sketch, old_sketch);
+        else if (*new_sketch)
             fprintf(stderr,
                     "stahl_ec3: cannot write %s: %s; the old output list is kept, but the "
                     "sketch file %s is the new one: its old file could not be put back\n",
@@ -305,6 +409,21 @@ int Write_Output_List_File(void) {
                     "stahl_ec3: cannot write %s: %s; the old output list and sketch file are "
                     "kept\n",
                     Get_Output_List_Failed_File(), Get_Output_List_Failure_Reason());
+    }
+    const char *unsynced = Get_Output_List_Unsynced_Folder();
+    if (!failed && *unsynced && Refresh_Mode) {
+        fprintf(stderr,
+                "stahl_ec3: the output list is written, but the folder %s could not be written "
+                "to disk: %s; a crash may still bring the old list back\n",
+                unsynced, Get_Output_List_Unsynced_Reason());
+    } else if (!failed && *unsynced) {
+        Init_Message();
+        Set_Message_Title("Schreibfehler");
+        Fill_Message("Die Ausgabeliste ist geschrieben, aber der Ordner");
+        Fill_Message(unsynced);
+        Fill_Message("konnte nicht auf den Datenträger geschrieben werden;");
+        Fill_Message("nach einem Absturz kann die bisherige Liste zurückkehren.");
+        Draw_Message();
     }
     if (!failed && !list_pdf_follows)
         _Write_List_Pdf();
@@ -327,21 +446,33 @@ static void _Report_Save_Failure(const char *why = nullptr) {
 // never leaves a truncated or half-written input file behind. An input file that could not
 // be read is replaced only once its bytes are kept beside it.
 int Save_Input_File(void) {
-    char name[COMPONENT_ID_MAX + 1];
-    if (program.input_unread && !program.kept_input[0] && _Keep_Unread_Input() != 0) {
-        char why[160];
-        snprintf(why, sizeof why,
-                 "Die Eingabedatei war nicht lesbar und kann nicht gesichert werden (%s).",
-                 strerror(program.keep_error));
-        _Report_Save_Failure(why);
-        return 1;
+    char name[COMPONENT_ID_MAX + 1] = "";
+    if (program.input_unread && !program.kept_input[0]) {
+        if (_Keep_Unread_Input() != 0) {
+            char why[160];
+            snprintf(why, sizeof why,
+                     "Die Eingabedatei war nicht lesbar und kann nicht gesichert werden (%s).",
+                     _German_Error_Text(program.keep_error));
+            _Report_Save_Failure(why);
+            return 1;
+        }
+        // The copy the box of the start could not make is made now: named before the file
+        // goes.
+        Init_Message();
+        Set_Message_Title("Eingabedatei gesichert");
+        Fill_Message("Der Inhalt der unlesbaren Eingabedatei ist gesichert als");
+        Fill_Message(Path_File_Name(program.kept_input));
+        Draw_Message();
     }
-    Safe_Save save;
+    Safe_Save save = {};
     FILE *file = nullptr;
     if (Build_Component_File_Name(name, program.input_suffix, sizeof name))
         file = Begin_Safe_Save(&save, name);
+    char why[COMPONENT_ID_MAX + 120];
     if (!file) {
-        _Report_Save_Failure();
+        snprintf(why, sizeof why, "%s: %s", Path_File_Name(name),
+                 _German_Error_Text(save.error ? save.error : ENAMETOOLONG));
+        _Report_Save_Failure(why);
         return 1;
     }
     if (Write_Typified_Connection(file, &program.record) != 0)
@@ -349,7 +480,9 @@ int Save_Input_File(void) {
     else
         Save_Active_NAD_Name(file, 0);
     if (Finish_Safe_Save(&save) != 0) {
-        _Report_Save_Failure();
+        snprintf(why, sizeof why, "%s: %s", Path_File_Name(name),
+                 save.error ? _German_Error_Text(save.error) : "nicht vollständig geschrieben");
+        _Report_Save_Failure(why);
         return 1;
     }
     program.input_unread = 0; // what is there now was written from the record
@@ -471,11 +604,15 @@ static void _Report_List_Failure(void) {
     Set_Message_Title("Schreibfehler");
     Fill_Message("Die Ausgabeliste kann nicht geschrieben werden:");
     Fill_Message(Get_Output_List_Failed_File());
-    Fill_Message(Get_Output_List_Failure_Reason());
+    Fill_Message(_German_Error_Text(Get_Output_List_Failure_Error()));
     Fill_Message("Die bisherige Ausgabeliste bleibt unverändert.");
     if (*Get_Output_List_New_Joined_File()) {
         Fill_Message("Die Skizzendatei ist bereits die neue:");
         Fill_Message(Get_Output_List_New_Joined_File());
+        if (*Get_Output_List_Old_Joined_File()) {
+            Fill_Message("Die bisherige Skizzendatei ist gesichert als");
+            Fill_Message(Get_Output_List_Old_Joined_File());
+        }
     }
     Draw_Message();
 }
@@ -957,7 +1094,12 @@ int Run_Stahl_Ec3(int argc, const char *const argv[]) {
     if (_Read_Command_Line(argc, argv) != 0)
         return 0;
     Set_Position_File_Number(program.file_number);
-    Read_Position_Text(program.component_id);
+    errno = 0;
+    if (Read_Position_Text(program.component_id) == 2)
+        fprintf(stderr,
+                "stahl_ec3: the position text of %s cannot be read: %s; the position has no "
+                "number and title\n",
+                program.component_id, OS_Read_Error_Text(errno));
 
     const char *exec = getenv("EXEC");
     if (!exec)

@@ -9,6 +9,7 @@
 #include "base/small_services.h"
 #include "base/text_stream.h"
 #include "material/nad_internal.h"
+#include "platform/files.h"
 #include "platform/ruvowin.h"
 
 #define NAD_MODULE "material/nad_application"
@@ -147,7 +148,7 @@ int Load_Application_Table(void) {
                     char path[NAD_PATH_SIZE];
                     if (_NAD_Join_Path(path, exec, directory, files.name) != 0)
                         continue;
-                    FILE *f = fopen(path, "r");
+                    FILE *f = OS_Open_Regular_File(path);
                     if (!f)
                         continue;
                     _Read_Application_File(f, directory, number);

@@ -187,7 +187,7 @@ FILE *_NAD_Open_File(const char *path, const char *mode) {
         return nullptr;
     if (strcmp(mode, "r") != 0)
         _NAD_Forget_Found_Names(); // the file may come into being
-    return fopen(resolved, mode);
+    return strcmp(mode, "r") == 0 ? OS_Open_Regular_File(resolved) : fopen(resolved, mode);
 }
 
 int _NAD_Is_Directory(const char *path) {

@@ -47,8 +47,15 @@ static bool joined_failed = false;
 // The file that kept the last list from being written and why; both empty after success.
 static char failed_file[Component_Path_Max + 1];
 static char failure_reason[160];
+static int failure_error; // its errno
 // The joined file that stayed new beside the old list after a failure; "" when none did.
 static char new_joined_file[Component_Path_Max + 1];
+// Where the old joined file stays then ("" when none was there).
+static char old_joined_file[Component_Path_Max + 24];
+// After a Close that put both files in place: the folder whose names could not be written to
+// disk and why; both empty when they were.
+static char unsynced_folder[Component_Path_Max + 1];
+static char unsynced_reason[160];
 
 // The program's directory under EXEC; its version text is the label of the list head.
 static const char program_directory[] = "Q9-TV817";
@@ -87,6 +94,7 @@ static void _Note_Failure(const Safe_Save *save, const char *fallback_name) {
              save->target[0] ? save->target : (fallback_name ? fallback_name : ""));
     const char *reason = Safe_Save_Reason(save);
     snprintf(failure_reason, sizeof failure_reason, "%s", *reason ? reason : strerror(EIO));
+    failure_error = save->error ? save->error : EIO;
 }
 
 // Gives up an open list and whatever joined it.
@@ -114,6 +122,8 @@ static int _Fail_Before_Rename(const Safe_Save *failed) {
 static FILE *_Open_List_File(void) {
     _Cancel_List();
     failed_file[0] = failure_reason[0] = new_joined_file[0] = '\0';
+    old_joined_file[0] = unsynced_folder[0] = unsynced_reason[0] = '\0';
+    failure_error = 0;
     char suffix[32];
     _File_Suffix(suffix, sizeof suffix, "OLI");
     char name[Component_Path_Max + 1];
@@ -221,15 +231,27 @@ int Close_Output_List(FILE *list) {
     const int failed = Rename_Safe_Save(&list_save);
     if (failed) {
         _Note_Failure(&list_save, nullptr);
-        if (renamed && Restore_Safe_Save(renamed) != 0)
+        if (renamed && Restore_Safe_Save(renamed) != 0) {
             snprintf(new_joined_file, sizeof new_joined_file, "%s", renamed->target);
+            snprintf(old_joined_file, sizeof old_joined_file, "%s", renamed->old_file);
+        }
     } else if (renamed) {
         Drop_Safe_Save_Old(renamed);
     }
+    // The folders' new names on disk; the first that could not be written is told.
+    const Safe_Save *synced[2] = {nullptr, nullptr};
     if (renamed && (failed || !_Same_Folder(renamed, &list_save)))
-        Sync_Safe_Save_Folder(renamed);
+        synced[0] = renamed;
     if (!failed)
-        Sync_Safe_Save_Folder(&list_save);
+        synced[1] = &list_save;
+    for (const Safe_Save *save : synced) {
+        int error = save ? Sync_Safe_Save_Folder(save) : 0;
+        if (error != 0 && !failed && !unsynced_folder[0]) {
+            if (Path_Directory(unsynced_folder, sizeof unsynced_folder, save->target) != 0)
+                snprintf(unsynced_folder, sizeof unsynced_folder, "%s", save->target);
+            snprintf(unsynced_reason, sizeof unsynced_reason, "%s", strerror(error));
+        }
+    }
     return failed ? 1 : 0;
 }
 
@@ -272,8 +294,24 @@ const char *Get_Output_List_Failure_Reason(void) {
     return failure_reason;
 }
 
+int Get_Output_List_Failure_Error(void) {
+    return failure_error;
+}
+
 const char *Get_Output_List_New_Joined_File(void) {
     return new_joined_file;
+}
+
+const char *Get_Output_List_Old_Joined_File(void) {
+    return old_joined_file;
+}
+
+const char *Get_Output_List_Unsynced_Folder(void) {
+    return unsynced_folder;
+}
+
+const char *Get_Output_List_Unsynced_Reason(void) {
+    return unsynced_reason;
 }
 
 // The older list head: new page and layout commands written directly.
@@ -334,9 +372,10 @@ int Read_Position_Text_File(const char *path, Position_Text *text) {
         return 1;
     text->position_number[0] = '\0';
     text->position_title[0] = '\0';
-    FILE *file = path ? fopen(path, "r") : nullptr;
+    errno = 0;
+    FILE *file = path ? OS_Open_Regular_File(path) : nullptr;
     if (!file)
-        return 1;
+        return !path || errno == ENOENT ? 1 : 2;
     Bounded_Text bounded = {file, POSITION_TEXT_READ_MAX};
     std::string first, second, third;
     int result = 0;
@@ -616,7 +655,7 @@ const char *Get_Path_Folder(const char *path) {
 }
 
 int Copy_Text_File(const char *from, const char *to) {
-    FILE *in = from ? fopen(from, "r") : nullptr;
+    FILE *in = from ? OS_Open_Regular_File(from) : nullptr;
     if (!in)
         return 1;
     FILE *out = to ? fopen(to, "w") : nullptr;
@@ -672,6 +711,8 @@ void Draw_Position_Picture(const char *name, int x, int y) {
 void Reset_List_File(void) {
     _Cancel_List();
     failed_file[0] = failure_reason[0] = new_joined_file[0] = '\0';
+    old_joined_file[0] = unsynced_folder[0] = unsynced_reason[0] = '\0';
+    failure_error = 0;
     Current_Position_Text = Position_Text{"", ""};
     position_file_number = 0;
     table_colours_set = false;

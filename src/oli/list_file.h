@@ -26,15 +26,26 @@ int Close_Output_List(FILE *list);
 FILE *Write_Oli_List_Head(const char *position_number, const char *title, int no_new_page);
 const char *Get_Output_List_Failed_File(void);
 const char *Get_Output_List_Failure_Reason(void);
+// The same reason as its errno; 0 after success.
+int Get_Output_List_Failure_Error(void);
 // After a failed Close: the file that joined the list and stayed new beside the old list
 // (its old file could not be put back); "" when every old file was kept.
 const char *Get_Output_List_New_Joined_File(void);
+// Then where its old file is kept ("<file>.old", see Restore_Safe_Save); "" when there was
+// none.
+const char *Get_Output_List_Old_Joined_File(void);
+// After a Close that put the files in place: the folder whose new names could not be written
+// to disk (a crash may still bring the old files back) and the system's reason; "" when
+// they were.
+const char *Get_Output_List_Unsynced_Folder(void);
+const char *Get_Output_List_Unsynced_Reason(void);
 // A file saved while the list is open (the sketch file) joins the list: both take their
 // places together or both stay old. 1 when no list is open (the caller finishes the save).
 struct Safe_Save;
 int Join_Output_List(Safe_Save *save);
 
-// Position text file: 0, or 1 when it is missing or too short.
+// Position text file: 0, or 1 when it is missing or too short; 2 when it is there but cannot
+// be opened (errno says why: OS_NOT_REGULAR_FILE for a FIFO, which is never waited on).
 int Read_Position_Text(const char *component_id);
 int Read_Position_Text_File(const char *path, Position_Text *text);
 

@@ -23,6 +23,7 @@
 
 #include "base/text_stream.h"
 #include "oli/text_format.h"
+#include "platform/files.h"
 #include "platform/ruvowin.h"
 
 namespace {
@@ -887,7 +888,7 @@ int Write_Oli_Picture_Record(FILE *list, const Oli_Picture_Record *record, doubl
     const Oli_Picture_Record &r = record ? *record : default_picture_record;
     FILE *picture = nullptr;
     if (r.flags & 0x1000) {
-        picture = fopen(file_name, "rb");
+        picture = OS_Open_Regular_File(file_name);
         if (!picture)
             return -1;
     }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/component_files.h"
+#include "platform/files.h"
 #include "platform/ruvowin.h"
 
 static const char marker_word[] = "OLI_GRAPHIC_Picture_Info";
@@ -66,7 +67,7 @@ static int _Read_Picture_Name(FILE *file, char *name) {
 int Read_Picture_Info_File(const char *path, Oli_Picture_Info *info) {
     if (!path || !info)
         return 1;
-    FILE *file = fopen(path, "r");
+    FILE *file = OS_Open_Regular_File(path);
     if (!file)
         return 1;
     Oli_Picture_Info read = default_info;

@@ -25,6 +25,7 @@
 #include "base/name_copy.h"
 #include "base/text_stream.h"
 #include "oli/result_marks.h"
+#include "platform/files.h"
 #include "platform/kernel.h"
 #include "platform/ruvowin.h"
 #include "profile/profile_internal.h"
@@ -229,7 +230,7 @@ Catalogue_Profile *Read_Catalogue_Profile(const char *name) {
     char path[Component_Path_Max + 1];
     if (!Join_Path_Name(path, sizeof path, YRDGetEnv("DATA"), Profile_Catalogue_File))
         return nullptr;
-    FILE *file = fopen(path, "rb");
+    FILE *file = OS_Open_Regular_File(path);
     if (!file)
         return nullptr;
     Catalogue_Profile *record =
@@ -330,7 +331,7 @@ static Profile_Value_Record *_Lookup_In_Profil(const char *name) {
     char path[Component_Path_Max + 1];
     if (!Join_Path_Name(path, sizeof path, YRDGetEnv("DATA"), Profile_Table_File))
         return nullptr;
-    FILE *file = fopen(path, "rb");
+    FILE *file = OS_Open_Regular_File(path);
     if (!file)
         return nullptr;
     // Whole records only, a block of them at a time (a trailing part of one is no record);

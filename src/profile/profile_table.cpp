@@ -13,6 +13,7 @@
 
 #include "base/component_files.h"
 #include "base/text_stream.h"
+#include "platform/files.h"
 #include "platform/ruvowin.h"
 #include "profile/profile_catalogue.h"
 #include "profile/profile_internal.h"
@@ -218,7 +219,7 @@ int Lookup_Profile_Values(const char *name, float *values, char *code) {
         // The process environment itself, not the environment library.
         char path[Component_Path_Max + 1];
         FILE *file = Join_Path_Name(path, sizeof path, getenv("DATA"), Profile_Table_File)
-                         ? fopen(path, "rb")
+                         ? OS_Open_Regular_File(path)
                          : nullptr;
         if (!file) {
             _Forget_Last_Lookup();
@@ -259,7 +260,7 @@ int Is_Profile_Table_Available(void) {
         return 1;
     char path[Component_Path_Max + 1];
     FILE *file = Join_Path_Name(path, sizeof path, getenv("DATA"), Profile_Table_File)
-                     ? fopen(path, "rb")
+                     ? OS_Open_Regular_File(path)
                      : nullptr;
     if (!file)
         return 0;
@@ -378,7 +379,7 @@ void Find_Round_Tube_Name(int diameter_index, int wall_index, char *name) {
     char path[Component_Path_Max + 1];
     if (!Join_Path_Name(path, sizeof path, YRDGetEnv("DATA"), Profile_Table_File))
         return;
-    FILE *file = fopen(path, "rb");
+    FILE *file = OS_Open_Regular_File(path);
     if (!file)
         return;
     if (fseek(file, TUBE_FIRST_OFFSET, SEEK_SET) == 0) {

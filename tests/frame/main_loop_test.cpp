@@ -247,11 +247,12 @@ TEST_F(Main_Loop, ListThatCannotBeWrittenIsReported) {
 }
 
 // A list whose rename fails after the sketch file took its place: the box says the old list
-// stays, and names the sketch file as the new one only where its old file could not be put
-// back. Leaving without saving puts the sketch file of before the session back in either case.
+// stays and why, in German, and names the sketch file as the new one only where its old file
+// could not be kept (1) or put back (2); then the old file kept is named too. Leaving without
+// saving puts the sketch file of before the session back in every case.
 TEST_F(Main_Loop, ListFailureBoxSaysWhatIsOnDisk) {
     const std::string sketch = Stem() + "0001.SPF";
-    for (long keep_fault : {0L, 1L}) {
+    for (long keep_fault : {0L, 1L, 2L}) {
         Write_Input(1, LOAD_KIND_FACE_EC3, 1);
         test_files::Write_File(sketch, "old sketch\n");
         Reset_Safe_Save();
@@ -277,6 +278,14 @@ TEST_F(Main_Loop, ListFailureBoxSaysWhatIsOnDisk) {
         EXPECT_EQ(messages("Die Skizzendatei ist bereits die neue:"), sketch_new ? 1 : 0)
             << keep_fault;
         EXPECT_EQ(messages(sketch), sketch_new ? 1 : 0) << keep_fault;
+        EXPECT_EQ(messages("Ein-/Ausgabefehler"), 1) << keep_fault;
+        EXPECT_EQ(messages("Die bisherige Skizzendatei ist gesichert als"), keep_fault == 2)
+            << keep_fault;
+        EXPECT_EQ(messages(sketch + ".old"), keep_fault == 2) << keep_fault;
+        if (keep_fault == 2) {
+            EXPECT_EQ(test_files::Read_File(sketch + ".old"), "old sketch\n");
+        }
+        remove((sketch + ".old").c_str());
     }
 }
 
@@ -502,8 +511,8 @@ class Example_Window : public ::testing::Test {
 };
 
 // A damaged input file opened in the window (cut at 900 bytes, or garbage), driven by an event
-// script through the read error to "speichern und beenden": the box names the reason as the
-// refresh does and the copy of the file's bytes kept beside it; the save then replaces the
+// script through the read error to "speichern und beenden": the box names the reason the
+// refresh gives, in German as the box is, and the copy of the file's bytes kept beside it; the save then replaces the
 // input file with the defaults while the copy keeps the damaged bytes. A copy kept before is
 // never replaced: the next damaged file's copy takes the next name.
 TEST_F(Example_Window, UnreadableInputIsKeptBeforeTheSaveReplacesIt) {
@@ -516,12 +525,13 @@ TEST_F(Example_Window, UnreadableInputIsKeptBeforeTheSaveReplacesIt) {
         const char *what;
         std::string bytes;
         const char *reason; // as the refresh names it
+        const char *box;    // as the box names it
         const char *kept;
     } cases[] = {
         {"cut at 900 bytes", shipped.substr(0, 900), "POS1_01.INP: damaged at line 20",
-         "POS1_01.INP.damaged"},
+         "POS1_01.INP: beschädigt in Zeile 20", "POS1_01.INP.damaged"},
         {"garbage", "\x01\x7F garbage \xFF\xFE\n", "POS1_01.INP: damaged at line 1",
-         "POS1_01.INP.damaged-2"},
+         "POS1_01.INP: beschädigt in Zeile 1", "POS1_01.INP.damaged-2"},
     };
     for (const Case &c : cases) {
         test_files::Write_File(stem + "_01.INP", c.bytes);
@@ -545,7 +555,8 @@ TEST_F(Example_Window, UnreadableInputIsKeptBeforeTheSaveReplacesIt) {
         auto shown = [&](const std::string &line) {
             return std::find(lines.begin(), lines.end(), line) != lines.end();
         };
-        EXPECT_TRUE(shown(c.reason)) << c.what;
+        EXPECT_TRUE(shown(c.box)) << c.what;
+        EXPECT_FALSE(shown(c.reason)) << c.what;
         EXPECT_TRUE(shown(c.kept)) << c.what;
         EXPECT_EQ(test_files::Read_File(directory.File(c.kept)), c.bytes) << c.what;
         // Saved: the defaults, which a refresh reads back.
@@ -582,6 +593,46 @@ TEST_F(Example_Window, UnreadableInputWithoutACopyIsNotSavedOver) {
     EXPECT_STREQ(target, "POS1_01.INP");
     EXPECT_EQ(access((stem + "_01.INP.damaged").c_str(), F_OK), -1);
     remove((stem + "_01.INP").c_str());
+}
+
+// A damaged input file whose copy cannot be made when it is read (the copy's flush to disk
+// fails): the box says why, in German, and that the save tries again. "speichern und
+// beenden" then makes the copy, names it in a box of its own, and only then replaces the file.
+TEST_F(Example_Window, CopyMadeAtTheSaveIsNamed) {
+    std::string stem = Copy("ih-column-joint", "POS1");
+    const std::string damaged = "\x01\x7F garbage \xFF\xFE\n";
+    test_files::Write_File(stem + "_01.INP", damaged);
+    const std::string script = directory.File("save.events");
+    test_files::Write_File(script, "# Ende, speichern und beenden\nclick 994 27\n2\n");
+    setenv("YRD_EVENT_SCRIPT", script.c_str(), 1);
+    Reset_Safe_Save();
+    Set_Safe_Save_Fault(SAFE_SAVE_SYNC, 1);
+    ASSERT_EQ(Run(stem, false), 1);
+    Reset_Safe_Save();
+    std::vector<std::string> lines;
+    for (const std::string &call : Platform_Calls())
+        if (call.rfind("Fill_Message(\"", 0) == 0 || call.rfind("Set_Message_Title(\"", 0) == 0)
+            lines.push_back(call.substr(call.find('"') + 1, call.size() - call.find('"') - 3));
+    const std::vector<std::string> expected = {
+        "Lesefehler",
+        "Die Eingabedaten können nicht gelesen werden!",
+        "POS1_01.INP: beschädigt in Zeile 1",
+        "Der Datenzustand wird auf",
+        "voreingestellte Werte gesetzt!",
+        "Die Datei kann nicht gesichert werden (Ein-/Ausgabefehler).",
+        "Beim Speichern wird sie erneut gesichert und nur",
+        "dann ersetzt; sonst bleibt sie unverändert.",
+        "Eingabedatei gesichert",
+        "Der Inhalt der unlesbaren Eingabedatei ist gesichert als",
+        "POS1_01.INP.damaged",
+    };
+    auto first = std::find(lines.begin(), lines.end(), "Lesefehler");
+    ASSERT_NE(first, lines.end());
+    EXPECT_EQ(std::vector<std::string>(first, first + std::min<long>(expected.size(),
+                                                                    lines.end() - first)),
+              expected);
+    EXPECT_EQ(test_files::Read_File(directory.File("POS1_01.INP.damaged")), damaged);
+    EXPECT_NE(test_files::Read_File(stem + "_01.INP").find("ACTIV_NADNAME"), std::string::npos);
 }
 
 // Visiting the pages and saving keeps the input as it was (but for the annex section the

@@ -441,21 +441,25 @@ TEST_F(Refresh_Files, FullDiskOrReadOnlyFilesKeepBoth) {
 
 // A folder in the list's place, and a list whose rename fails after the sketch file took its
 // place: the sketch file keeps its old bytes (put back), and the line on standard error says
-// what is on disk. Only where the old sketch file cannot be kept for its putting back does the
-// line name the sketch file as the new one.
+// what is on disk. Only where the old sketch file cannot be kept for its putting back, or not
+// be put back, does the line name the sketch file as the new one; an old sketch kept but not
+// put back stays beside it as "<sketch>.old", which the line names.
 TEST_F(Refresh_Files, ListThatCannotTakeItsPlaceKeepsTheSketch) {
     ASSERT_EQ(Refresh(), 1) << err;
     const std::string new_sketch = test_files::Read_File(Sketch());
     struct Case {
         const char *what;
         bool folder;
-        long keep_fault; // the keeping of the old sketch file fails
+        long keep_fault; // the keeping of the old sketch file (1) or its putting back (2) fails
         bool sketch_new;
         std::string reason;
+        bool old_kept = false; // the old sketch stays as <sketch>.old
     } cases[] = {
         {"a folder in the list's place", true, 0, false, strerror(EISDIR)},
         {"the list's rename fails", false, 0, false, strerror(EIO)},
         {"the list's rename fails, the old sketch not kept", false, 1, true, strerror(EIO)},
+        {"the list's rename fails, the old sketch not put back", false, 2, true, strerror(EIO),
+         true},
     };
     for (const Case &c : cases) {
         Write_Old_Files();
@@ -472,19 +476,41 @@ TEST_F(Refresh_Files, ListThatCannotTakeItsPlaceKeepsTheSketch) {
         Reset_Safe_Save();
         EXPECT_EQ(test_files::Read_File(Sketch()), c.sketch_new ? new_sketch : old_sketch)
             << c.what;
-        EXPECT_EQ(All_Names(Work()), names) << c.what;
+        std::vector<std::string> expected = names;
+        if (c.old_kept) {
+            expected.push_back(Sketch().substr(Sketch().rfind('/') + 1) + ".old");
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(test_files::Read_File(Sketch() + ".old"), old_sketch) << c.what;
+        }
+        std::vector<std::string> found = All_Names(Work());
+        std::sort(found.begin(), found.end());
+        EXPECT_EQ(found, expected) << c.what;
         const std::string head = "stahl_ec3: cannot write " + List() + ": " + c.reason;
+        const std::string kept = c.old_kept ? " and is kept as " + Sketch() + ".old" : "";
         EXPECT_EQ(err, c.sketch_new ? head + "; the old output list is kept, but the sketch "
                                              "file " + Sketch() +
                                           " is the new one: its old file could not be put "
-                                          "back\n"
+                                          "back" + kept + "\n"
                                     : head + "; the old output list and sketch file are kept\n")
             << c.what;
+        remove((Sketch() + ".old").c_str());
         if (c.folder)
             rmdir(List().c_str());
         else
             EXPECT_EQ(test_files::Read_File(List()), old_list) << c.what;
     }
+    // Both in place, but the folder's new names not written to disk: the refresh ends as
+    // usual and the line says that a crash may still bring the old list back.
+    Write_Old_Files();
+    Reset_Safe_Save();
+    Set_Safe_Save_Fault(SAFE_SAVE_FOLDER_SYNC, 1);
+    EXPECT_EQ(Refresh(), 1);
+    Reset_Safe_Save();
+    EXPECT_EQ(err, "stahl_ec3: the output list is written, but the folder " + Work() +
+                       " could not be written to disk: " + strerror(EIO) +
+                       "; a crash may still bring the old list back\n");
+    EXPECT_EQ(test_files::Read_File(Sketch()), new_sketch);
+    EXPECT_NE(test_files::Read_File(List()), old_list);
 }
 
 // STAHL_LIST_PDF=1: a PDF that cannot be saved (its flush to disk or its rename fails, it is

@@ -253,7 +253,9 @@ TEST_F(List_Head, Older_Head) {
 // A file saved while the list is open joins it and takes its place with the list; a
 // failure of either keeps both old files and names the one that failed. A failed rename of
 // the list itself (after the joined file's) puts the old joined file back; only where that
-// cannot be done (not kept, or not put back) the joined file stays new, and is named.
+// cannot be done (not kept, or not put back) the joined file stays new, and is named, and an
+// old joined file that was kept but not put back stays beside it as "<file>.old", named too.
+// A folder whose new names cannot be written to disk leaves both files in place and is named.
 TEST_F(List_Head, Joined_File_Takes_Its_Place_With_The_List) {
     Exec_Dir exec(nullptr);
     const std::string joined_path = dir.File("POS0001.SPF");
@@ -265,6 +267,8 @@ TEST_F(List_Head, Joined_File_Takes_Its_Place_With_The_List) {
         bool old_joined; // a joined file there before
         bool joined_new, list_new;
         std::string failed, new_joined;
+        std::string old_kept = "";    // where the old joined file is kept
+        std::string unsynced = "";    // the folder named as not on disk
     } cases[] = {
         {"no fault", SAFE_SAVE_WRITE, 0, 0, true, true, true, "", ""},
         {"no fault, no old joined file", SAFE_SAVE_WRITE, 0, 0, false, true, true, "", ""},
@@ -280,7 +284,9 @@ TEST_F(List_Head, Joined_File_Takes_Its_Place_With_The_List) {
         {"list's rename, old joined file not kept", SAFE_SAVE_RENAME, 2, 1, true, true, false,
          List_Path(), joined_path},
         {"list's rename, old joined file not put back", SAFE_SAVE_RENAME, 2, 2, true, true,
-         false, List_Path(), joined_path},
+         false, List_Path(), joined_path, joined_path + ".old"},
+        {"folder's flush to disk", SAFE_SAVE_FOLDER_SYNC, 1, 0, true, true, true, "", "", "",
+         dir.path},
         {"no fault, old joined file not kept", SAFE_SAVE_WRITE, 0, 1, true, true, true, "", ""},
     };
     for (const Case &c : cases) {
@@ -306,11 +312,19 @@ TEST_F(List_Head, Joined_File_Takes_Its_Place_With_The_List) {
         EXPECT_EQ(std::string(Get_Output_List_Failure_Reason()).empty(), c.failed.empty())
             << c.what;
         EXPECT_EQ(Get_Output_List_New_Joined_File(), c.new_joined) << c.what;
+        EXPECT_EQ(Get_Output_List_Old_Joined_File(), c.old_kept) << c.what;
+        if (!c.old_kept.empty()) {
+            EXPECT_EQ(Read_File(c.old_kept), "old sketch\n") << c.what;
+        }
+        EXPECT_EQ(Get_Output_List_Unsynced_Folder(), c.unsynced) << c.what;
+        EXPECT_EQ(std::string(Get_Output_List_Unsynced_Reason()).empty(), c.unsynced.empty())
+            << c.what;
         const bool joined_there = c.old_joined || c.joined_new;
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path),
                                 std::filesystem::directory_iterator()),
-                  joined_there ? 2 : 1)
+                  (joined_there ? 2 : 1) + !c.old_kept.empty())
             << c.what; // no working file stays, nor the old joined file's second name
+        remove(c.old_kept.c_str());
     }
     // Without an open list the caller finishes the save itself.
     Safe_Save alone;

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "tests/support/test_files.h"
@@ -100,6 +102,43 @@ TEST(Files, UniqueFilesAndModes) {
     mode_t old = umask(022);
     EXPECT_EQ(OS_New_File_Mode(), 0644u);
     umask(old);
+}
+
+// Only a regular file is opened for reading, and nothing is waited on: a FIFO without a writer
+// (whose plain open waits for one), a device, a folder are refused with their own errno; a
+// link to a regular file is followed.
+TEST(Files, OpensOnlyRegularFilesForReading) {
+    test_files::Temp_Directory dir;
+    const std::string file = dir.File("file.txt"), fifo = dir.File("fifo");
+    test_files::Write_File(file, "text\n");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    ASSERT_EQ(symlink("file.txt", dir.File("link").c_str()), 0);
+    struct Case {
+        std::string path;
+        int error; // 0: opened
+    } cases[] = {
+        {file, 0},
+        {dir.File("link"), 0},
+        {fifo, OS_NOT_REGULAR_FILE},
+        {"/dev/null", OS_NOT_REGULAR_FILE},
+        {dir.Path(), EISDIR},
+        {dir.File("missing"), ENOENT},
+    };
+    for (const Case &c : cases) {
+        errno = 0;
+        FILE *opened = OS_Open_Regular_File(c.path.c_str());
+        EXPECT_EQ(opened != nullptr, c.error == 0) << c.path;
+        if (opened) {
+            char line[16] = "";
+            EXPECT_NE(fgets(line, sizeof line, opened), nullptr);
+            EXPECT_STREQ(line, "text\n");
+            fclose(opened);
+        } else {
+            EXPECT_EQ(errno, c.error) << c.path;
+        }
+    }
+    EXPECT_STREQ(OS_Read_Error_Text(OS_NOT_REGULAR_FILE), "not a regular file");
+    EXPECT_STREQ(OS_Read_Error_Text(ENOENT), strerror(ENOENT));
 }
 
 } // namespace

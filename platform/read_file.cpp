@@ -1,0 +1,61 @@
+// Files opened for reading, regular files only, never waiting on the open. Built with the BMP
+// reader, so that the list layout's module, which reads the list and its pictures, carries
+// its own copy and needs nothing of the program for it.
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+
+/*
+ * O_NONBLOCK lets the open of a FIFO without a writer return at once (a plain open waits for
+ * one); the descriptor is then refused by its type. A regular file's reads never wait on the
+ * flag, but it is cleared all the same, so that the stream behaves as any other.
+ */
+int OS_Open_Regular_Descriptor(const char *path) {
+    if (!path) {
+        errno = EINVAL;
+        return -1;
+    }
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat st;
+    int error = 0;
+    if (fstat(fd, &st) != 0)
+        error = errno;
+    else if (S_ISDIR(st.st_mode))
+        error = EISDIR;
+    else if (!S_ISREG(st.st_mode))
+        error = OS_NOT_REGULAR_FILE;
+    else {
+        int flags = fcntl(fd, F_GETFL);
+        if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+            error = errno;
+    }
+    if (error) {
+        close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+FILE *OS_Open_Regular_File(const char *path) {
+    int fd = OS_Open_Regular_Descriptor(path);
+    if (fd < 0)
+        return nullptr;
+    FILE *file = fdopen(fd, "rb");
+    if (!file) {
+        int error = errno;
+        close(fd);
+        errno = error;
+    }
+    return file;
+}
+
+const char *OS_Read_Error_Text(int error) {
+    return error == OS_NOT_REGULAR_FILE ? "not a regular file" : strerror(error);
+}

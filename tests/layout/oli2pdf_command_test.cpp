@@ -1,0 +1,97 @@
+// The command stahl_oli2pdf on a list it must refuse: a FIFO in the list's place (whose open
+// waited for a writer for ever) and a PDF target that is the list itself under another name,
+// which the save put in the list's place, "11 pages" and status 0, the list gone.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/support/guarded_run.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+constexpr double Guard_Seconds = 10.0;
+
+class Oli2pdf_Command : public ::testing::Test {
+  protected:
+    // Runs the command in the test's folder; its exit status.
+    test_files::Guarded_Run Run(const std::vector<std::string> &arguments) {
+        std::vector<std::string> args = {test_files::Build_Folder() + "stahl_oli2pdf"};
+        args.insert(args.end(), arguments.begin(), arguments.end());
+        // The font library's caches, kept to the command's end, are no leak of its own.
+        return test_files::Run_Guarded(args, {"ASAN_OPTIONS=detect_leaks=0"},
+                                       directory.File("out.txt"), directory.File("err.txt"),
+                                       Guard_Seconds);
+    }
+    std::string Out() const { return test_files::Read_File(directory.File("out.txt")); }
+    std::string Err() const { return test_files::Read_File(directory.File("err.txt")); }
+
+    test_files::Temp_Directory directory;
+};
+
+TEST_F(Oli2pdf_Command, FifoInTheListsPlaceIsRefusedAtOnce) {
+    const std::string list = directory.File("POS1_01.OLI");
+    ASSERT_EQ(mkfifo(list.c_str(), 0644), 0);
+    test_files::Guarded_Run run = Run({list});
+    EXPECT_FALSE(run.killed) << "still running after " << Guard_Seconds << " s";
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(Err(), "stahl_oli2pdf: " + list + ": cannot read " + list + ": not a regular file\n");
+    EXPECT_EQ(Out(), "");
+    EXPECT_EQ(access(directory.File("POS1_01.pdf").c_str(), F_OK), -1);
+}
+
+// The list named as its own target in every way that leads to its bytes: one line, status 1,
+// the list and its other names as they were. A target of its own is laid out as before.
+TEST_F(Oli2pdf_Command, TargetThatIsTheListItselfIsRefused) {
+    const std::string bytes = test_files::Read_File(std::string(STAHL_SOURCE_DIR) +
+                                                    "/tests/frame/data/example_column_joint.oli");
+    ASSERT_EQ(mkdir(directory.File("dir").c_str(), 0755), 0);
+    const std::string list = directory.File("X.OLI");
+    test_files::Write_File(list, bytes);
+    const std::string hard = directory.File("hard.pdf"), soft = directory.File("soft.pdf");
+    ASSERT_EQ(link(list.c_str(), hard.c_str()), 0);
+    ASSERT_EQ(symlink("X.OLI", soft.c_str()), 0);
+    const std::string named = directory.File("list.pdf");
+    test_files::Write_File(named, bytes);
+    struct Case {
+        const char *what;
+        std::string list;
+        std::vector<std::string> arguments;
+        std::string target; // as the line names it
+    } cases[] = {
+        {"the same name", list, {list, list}, list},
+        {"another path to it", list, {list, directory.File("dir/../X.OLI")},
+         directory.File("dir/../X.OLI")},
+        {"a hard link to it", list, {list, hard}, hard},
+        {"a symbolic link to it", list, {list, soft}, soft},
+        {"the default target, a list named .pdf", named, {named}, named},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_files::Guarded_Run run = Run(c.arguments);
+        EXPECT_FALSE(run.killed);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(Err(), "stahl_oli2pdf: " + c.list + ": the PDF " + c.target +
+                             " would replace the list itself\n");
+        EXPECT_EQ(Out(), "");
+        EXPECT_EQ(test_files::Read_File(c.list), bytes);
+    }
+    struct stat st;
+    ASSERT_EQ(lstat(soft.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(test_files::Read_File(hard), bytes);
+
+    const std::string pdf = directory.File("X.pdf");
+    test_files::Guarded_Run run = Run({list});
+    EXPECT_EQ(run.status, 0) << Err();
+    EXPECT_EQ(Out().rfind(pdf + ": ", 0), 0u) << Out();
+    EXPECT_EQ(test_files::Read_File(pdf).rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(test_files::Read_File(list), bytes);
+}
+
+} // namespace
