@@ -516,7 +516,7 @@ TEST_F(Example_Window, UnreadableInputIsKeptBeforeTheSaveReplacesIt) {
         const char *reason; // as the refresh names it
         const char *kept;
     } cases[] = {
-        {"cut at 900 bytes", shipped.substr(0, 900), "POS1_01.INP: damaged at line 20",
+        {"cut at 900 bytes", shipped.substr(0, 900), "POS1_01.INP: line 20: N of beam 1 is missing",
          "POS1_01.INP.damaged"},
         {"garbage", "\x01\x7F garbage \xFF\xFE\n", "POS1_01.INP: damaged at line 1",
          "POS1_01.INP.damaged-2"},
