@@ -382,12 +382,12 @@ static int _Count_Below_One(FILE *file, long start, long table_start) {
         return 0;
     long long version, kind, count = 1;
     char text[FIELD_TEXT_SIZE];
-    int below = Read_Whole_Field(file, FIELD_LINE_START, &version, text, sizeof text) ==
-                    NUMBER_READ &&
-                Read_Line_End(file, text, sizeof text) == 0 &&
-                Read_Whole_Field(file, FIELD_LINE_START, &kind, text, sizeof text) == NUMBER_READ &&
-                Read_Whole_Field(file, FIELD_ON_LINE, &count, text, sizeof text) == NUMBER_READ &&
-                count < 1;
+    int below =
+        Read_Whole_Field(file, FIELD_LINE_START, &version, text, sizeof text) == NUMBER_READ &&
+        Read_Line_End(file, text, sizeof text) == 0 &&
+        Read_Whole_Field(file, FIELD_LINE_START, &kind, text, sizeof text) == NUMBER_READ &&
+        Read_Whole_Field(file, FIELD_ON_LINE, &count, text, sizeof text) == NUMBER_READ &&
+        count < 1;
     if (below) {
         char stopped[sizeof Read_Failure];
         snprintf(stopped, sizeof stopped, "%s", Read_Failure);
@@ -430,9 +430,9 @@ static int _Read_After_Column(FILE *file, long start, int version, Typified_Conn
 
 // The mirrored flag, from version 2.
 static int _Read_Mirrored(FILE *file, long start, int version, Typified_Connection *record) {
-    if (version >= 2 && (_Read_Field(file, start, FIELD_LINE_START, Mirrored_Field,
-                                     &record->mirrored) ||
-                         _Read_Line_End(file, start, "mirrored flag")))
+    if (version >= 2 &&
+        (_Read_Field(file, start, FIELD_LINE_START, Mirrored_Field, &record->mirrored) ||
+         _Read_Line_End(file, start, "mirrored flag")))
         return 1;
     return 0;
 }

@@ -250,8 +250,9 @@ struct Record_Reading {
 
 // The names of the twelve values of a record line, in their order.
 static const char *const Value_Names[LOAD_VALUE_COUNT] = {
-    "N of beam 1", "M of beam 1", "V of beam 1", "N of beam 2",   "M of beam 2",   "V of beam 2",
-    "N of column 1", "M of column 1", "V of column 1", "N of column 2", "M of column 2", "V of column 2"};
+    "N of beam 1",   "M of beam 1",   "V of beam 1",   "N of beam 2",
+    "M of beam 2",   "V of beam 2",   "N of column 1", "M of column 1",
+    "V of column 1", "N of column 2", "M of column 2", "V of column 2"};
 
 // The placeholder (the writer's 0) and the name word. A word longer than the 47 characters
 // the name holds comes only from a damaged file: a read error, never cut.
@@ -326,9 +327,8 @@ static int _Refuse(char *reason, int size, const char *field, const char *text,
 }
 
 // One whole number of the head within low .. high, where it must stand on its line.
-static int _Read_Head_Field(FILE *file, int where, const char *field, long long low,
-                            long long high, const char *allowed, int *value, char *reason,
-                            int size) {
+static int _Read_Head_Field(FILE *file, int where, const char *field, long long low, long long high,
+                            const char *allowed, int *value, char *reason, int size) {
     long long read = 0;
     char text[48];
     switch (Read_Whole_Field(file, where, &read, text, sizeof text)) {
@@ -400,19 +400,18 @@ int Read_Load_Table_Reporting(FILE *file, Load_Table *table, char *reason, int s
     if (_Read_Version(file, &version, reason, size) ||
         _Read_Head_Line_End(file, "load table version", reason, size))
         return 1;
-    if (_Read_Head_Field(file, FIELD_LINE_START, "kind of loads", LOAD_KIND_FACE_SYSTEM, LOAD_KIND_FACE_SYSTEM_STATIC,
-                         "0 to 4", &kind, reason, size) ||
-        _Read_Head_Field(file, FIELD_ON_LINE, "number of load combinations", INT_MIN, LOAD_TABLE_MAX_COUNT,
-                         "1 to 10000", &count, reason, size))
+    if (_Read_Head_Field(file, FIELD_LINE_START, "kind of loads", LOAD_KIND_FACE_SYSTEM,
+                         LOAD_KIND_FACE_SYSTEM_STATIC, "0 to 4", &kind, reason, size) ||
+        _Read_Head_Field(file, FIELD_ON_LINE, "number of load combinations", INT_MIN,
+                         LOAD_TABLE_MAX_COUNT, "1 to 10000", &count, reason, size))
         return 1;
     Resize_Load_Table(table, count, kind);
     if (version >= 4 &&
         _Read_Head_Field(file, FIELD_ON_LINE, "load table option flag", INT_MIN, INT_MAX,
                          "-2147483648 to 2147483647", &table->option_flag, reason, size))
         return 1;
-    if (version >= 6 &&
-        _Read_Head_Field(file, FIELD_ON_LINE, "un-haunched axis flag", 0, 1, "0 or 1",
-                         &table->unhaunched_axis, reason, size))
+    if (version >= 6 && _Read_Head_Field(file, FIELD_ON_LINE, "un-haunched axis flag", 0, 1,
+                                         "0 or 1", &table->unhaunched_axis, reason, size))
         return 1;
     if (_Read_Head_Line_End(file, "load table's head", reason, size))
         return 1;
@@ -424,8 +423,7 @@ int Read_Load_Table_Reporting(FILE *file, Load_Table *table, char *reason, int s
         for (int i = 0; i < table->count; i++) {
             double *v = records[i].values;
             if (_Read_Name(r, &records[i]) || _Read_Group(r, v, N_b1) || _Read_Group(r, v, N_b2) ||
-                _Read_Group(r, v, N_c1) || _Read_Group(r, v, N_c2) ||
-                r.Line_End("V of column 2"))
+                _Read_Group(r, v, N_c1) || _Read_Group(r, v, N_c2) || r.Line_End("V of column 2"))
                 return 1;
             if (version < 5)
                 _Convert_Column_2_Group(v);

@@ -397,8 +397,7 @@ int Read_Steel_Material_Reporting(FILE *f, Steel_Material *m, char *reason, int 
     if (!f || !m)
         return 1;
     int version = 0;
-    if (Read_Whole_In(f, FIELD_LINE_START, "material version", 0, INT_MAX, &version, reason,
-                      size))
+    if (Read_Whole_In(f, FIELD_LINE_START, "material version", 0, INT_MAX, &version, reason, size))
         return 1;
     if (!Check_File_Version(version, STEEL_MATERIAL_VERSION, 0)) {
         if (reason && size > 0)
@@ -426,9 +425,9 @@ int Read_Steel_Material_Reporting(FILE *f, Steel_Material *m, char *reason, int 
         m->fy_40 = m->fy_80 = m->fy_over_80 = fy;
         m->fu_40 = m->fu_80 = m->fu_over_80 = fu;
     } else {
-        double *bands[] = {&m->fy_40, &m->fu_40, &m->fy_80, &m->fu_80, &m->fy_over_80,
-                           &m->fu_over_80};
-        static const char *const names[] = {"f_y,40", "f_u,40", "f_y,80",
+        double *bands[] = {&m->fy_40, &m->fu_40,      &m->fy_80,
+                           &m->fu_80, &m->fy_over_80, &m->fu_over_80};
+        static const char *const names[] = {"f_y,40", "f_u,40",  "f_y,80",
                                             "f_u,80", "f_y,>80", "f_u,>80"};
         for (int i = 0; i < 6; i++)
             if (Read_Decimal_In(f, on_line, names[i], 0.0, Strength_Max, bands[i], reason, size))

@@ -182,12 +182,12 @@ int Read_Output_Options_Reporting(FILE *file, Output_Options *o, char *reason, i
     if (version >= 1 && Read_Whole_In(file, on_line, "intermediate results switch", 0, 1,
                                       &o->print_intermediate_results, reason, size))
         return 1;
-    if (version >= 2 && Read_Whole_In(file, on_line, "sketches switch", 0, 1, &o->print_sketches,
-                                      reason, size))
+    if (version >= 2 &&
+        Read_Whole_In(file, on_line, "sketches switch", 0, 1, &o->print_sketches, reason, size))
         return 1;
-    if (version >= 3 && Read_Whole_In(file, on_line, "detailed combination",
-                                      -Combination_Number_Max, 1, &o->combination_detail, reason,
-                                      size))
+    if (version >= 3 &&
+        Read_Whole_In(file, on_line, "detailed combination", -Combination_Number_Max, 1,
+                      &o->combination_detail, reason, size))
         return 1;
     if (version >= 4 && Read_Whole_In(file, on_line, "numbering switch", 0, 1,
                                       &o->suppress_numbering, reason, size))
@@ -203,8 +203,7 @@ int Read_Output_Options_Reporting(FILE *file, Output_Options *o, char *reason, i
     if (version >= 5) {
         int length;
         char *remarks;
-        if (Read_Whole_In(file, start, "length of the remarks", 0, INT_MAX, &length, reason,
-                          size))
+        if (Read_Whole_In(file, start, "length of the remarks", 0, INT_MAX, &length, reason, size))
             return 1;
         if (remarks_at)
             *remarks_at = ftell(file);

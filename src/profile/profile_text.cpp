@@ -89,8 +89,8 @@ static const double Dimension_Max = 10000.0;
 
 // The names of the twelve values of the dimension line, in their order.
 static const char *const Dimension_Line_Names[] = {
-    "profile kind", "profile type", "h", "t_w", "b_fo", "t_fo", "b_fu", "t_fu", "rolled flag",
-    "r",            "a_o",          "a_u"};
+    "profile kind", "profile type", "h",           "t_w", "b_fo", "t_fo",
+    "b_fu",         "t_fu",         "rolled flag", "r",   "a_o",  "a_u"};
 
 static int _Dimension(FILE *file, int where, int index, double *value, char *reason, int size) {
     return Read_Decimal_In(file, where, Dimension_Line_Names[index], 0.0, Dimension_Max, value,
@@ -167,8 +167,8 @@ int Read_Profile_Record_Reporting(FILE *file, Profile_Record *rec, char *reason,
             rec->type += 1;
     }
 
-    if (version >= 3 && Read_Decimal_In(file, start, "r2", 0.0, Dimension_Max, &rec->r2, reason,
-                                        size))
+    if (version >= 3 &&
+        Read_Decimal_In(file, start, "r2", 0.0, Dimension_Max, &rec->r2, reason, size))
         return 1;
     if (version >= 4) {
         int stored;

@@ -22,8 +22,9 @@ struct Example {
     const char *folder, *stem;
     int remarks_first, remarks_last; // lines; 0 without remarks
 };
-const Example Examples[] = {
-    {"ih-column-joint", "POS1", 0, 0}, {"beam-splice", "POS2", 56, 60}, {"ih-resistances", "POS3", 0, 0}};
+const Example Examples[] = {{"ih-column-joint", "POS1", 0, 0},
+                            {"beam-splice", "POS2", 56, 60},
+                            {"ih-resistances", "POS3", 0, 0}};
 
 std::string Shipped(const Example &e, const char *suffix) {
     return std::string(STAHL_SOURCE_DIR) + "/examples/" + e.folder + "/" + e.stem + suffix;
@@ -38,7 +39,8 @@ struct Damage {
 
 bool Is_Whole_Number(const std::string &word) {
     size_t digits = word[0] == '-' || word[0] == '+' ? 1 : 0;
-    return digits < word.size() && word.find_first_not_of("0123456789", digits) == std::string::npos;
+    return digits < word.size() &&
+           word.find_first_not_of("0123456789", digits) == std::string::npos;
 }
 
 // Every damage of one token of every line. A token is a run of characters other than blank
@@ -61,10 +63,12 @@ std::vector<Damage> Damages_Of(const std::string &input) {
         const std::string before = input.substr(0, at), after = input.substr(at + length);
         const std::string shown = token.substr(0, 20);
         damages.push_back({"\"" + shown + "\" deleted", line, before + after});
-        damages.push_back({"\"" + shown + "\" doubled", line, before + token + " " + token + after});
+        damages.push_back(
+            {"\"" + shown + "\" doubled", line, before + token + " " + token + after});
         if (Is_Whole_Number(token)) {
             const long long value = std::stoll(token);
-            const std::string beyond = std::to_string((value < 0 ? -4294967296LL : 4294967296LL) + value);
+            const std::string beyond =
+                std::to_string((value < 0 ? -4294967296LL : 4294967296LL) + value);
             damages.push_back({"\"" + token + "\" as " + beyond, line, before + beyond + after});
         }
         at += length;
@@ -101,7 +105,8 @@ class Damaged_Input : public ::testing::Test {
     // on standard error.
     std::string Refresh(const Example &example, const std::string &input, std::string *err) {
         const std::string stem = directory.File(example.stem);
-        test_files::Write_File(stem + "_01.TXT", test_files::Read_File(Shipped(example, "_01.TXT")));
+        test_files::Write_File(stem + "_01.TXT",
+                               test_files::Read_File(Shipped(example, "_01.TXT")));
         test_files::Write_File(stem + "_01.INP", input);
         remove((stem + "_01.OLI").c_str());
         std::vector<const char *> argv = {"stahl_ec3", stem.c_str(), "0",    "1",

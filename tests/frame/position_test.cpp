@@ -282,7 +282,8 @@ TEST_F(Position_Versions, UnknownHeaderValuesAreRefusedByName) {
 // (4294967298).
 TEST_F(Position_Versions, VersionsBeyondAnIntAreRefusedAsNewer) {
     const std::string rest = current.substr(current.find('\n'));
-    for (const char *version : {"2147483648", "4294967298", "99999999999999999999", "-2147483649"}) {
+    for (const char *version :
+         {"2147483648", "4294967298", "99999999999999999999", "-2147483649"}) {
         Refresh_Mode = 0;
         Clear_Platform_Calls();
         EXPECT_EQ(Read(" " + std::string(version) + rest), 1) << version;
@@ -433,7 +434,8 @@ TEST_F(Position_Fields, ColumnSteelAndOutputOptionsAreWholeWordsInTheirRange) {
         {column_with(" 0 5 ", " 0 4294967301 "), At("profile type 4294967301 is not 0 to 17")},
         {column_with(" 0 5 ", " 4294967296 5 "), At("profile kind 4294967296 is not 0 to 2")},
         {column_with(" 270.000000 ", " 1e300 "), At("h 1e300 is not a number from 0 to 10000")},
-        {column_with(" 8.000000 ", " -8.000000 "), At("t_w -8.000000 is not a number from 0 to 10000")},
+        {column_with(" 8.000000 ", " -8.000000 "),
+         At("t_w -8.000000 is not a number from 0 to 10000")},
         {column_with(" 0.000000\n", " 0.000000 0\n"), At("\"0\" after the a_u")},
         {column_with(" 0.000000 0.000000\n", " 0.000000\n"), At("a_u is missing")},
         {Replaced(steel, "\n 4294967296 0 0.000000 0.000000 0.800000 210000.000000 0.300000"),
@@ -477,10 +479,9 @@ TEST_F(Position_Fields, RepeatedOutputOptionsLineIsRefused) {
     ASSERT_GT(rest.size(), 20u);
     if (rest.size() > 47) // the report's room
         rest = rest.substr(0, 44) + "...";
-    std::string expected =
-        "line " + std::to_string(last_line + 1) + ": \"" + rest +
-        "\" after the output options (the remarks begin on line " + std::to_string(last_line + 1) +
-        ")";
+    std::string expected = "line " + std::to_string(last_line + 1) + ": \"" + rest +
+                           "\" after the output options (the remarks begin on line " +
+                           std::to_string(last_line + 1) + ")";
     EXPECT_EQ(Get_Position_Read_Failure(), expected);
 }
 
