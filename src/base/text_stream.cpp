@@ -530,3 +530,106 @@ int Read_Line_End(FILE *stream, char *text, int size) {
     _Report_Text(text, size, rest, length, cut);
     return 1;
 }
+
+// Skips to the word of a field where it may stand; false when there is none (the line feed
+// or the end of the file then stops it, the line feed left in the stream).
+static bool _Skip_To_Field(FILE *stream, int where) {
+    if (!stream)
+        return false;
+    int feeds = where == FIELD_ANYWHERE ? INT_MAX : where == FIELD_LINE_START ? 1 : 0;
+    int c;
+    for (;;) {
+        c = getc_unlocked(stream);
+        if (c == '\n') {
+            if (feeds-- > 0)
+                continue;
+            ungetc(c, stream);
+            return false;
+        }
+        if (!_Is_Space(c))
+            break;
+    }
+    if (c == EOF)
+        return false;
+    ungetc(c, stream);
+    return true;
+}
+
+int Read_Whole_Field(FILE *stream, int where, long long *value, char *text, int size) {
+    if (!_Skip_To_Field(stream, where)) {
+        _Report_Text(text, size, "", 0, false);
+        return NUMBER_NONE;
+    }
+    return Read_Whole_Number(stream, value, text, size);
+}
+
+int Read_Decimal_Field(FILE *stream, int where, double *value, char *text, int size) {
+    if (!_Skip_To_Field(stream, where)) {
+        _Report_Text(text, size, "", 0, false);
+        return NUMBER_NONE;
+    }
+    return Read_Decimal_Number(stream, value, text, size);
+}
+
+int Read_Word_Field(FILE *stream, int where, char *buffer, int size) {
+    if (!_Skip_To_Field(stream, where)) {
+        if (buffer && size > 0)
+            buffer[0] = '\0';
+        return WORD_NONE;
+    }
+    return Read_Bounded_Word(stream, buffer, size);
+}
+
+namespace {
+
+enum { Field_Text_Size = 48 };
+
+int _Refuse_Field(char *reason, int size, const char *name, const char *text, const char *range) {
+    if (reason && size > 0) {
+        if (*text)
+            snprintf(reason, (size_t)size, "%s %s is not %s", name, text, range);
+        else
+            snprintf(reason, (size_t)size, "%s is missing", name);
+    }
+    return 1;
+}
+
+} // namespace
+
+int Read_Whole_In(FILE *stream, int where, const char *name, long long low, long long high,
+                  int *value, char *reason, int size) {
+    long long read = 0;
+    char text[Field_Text_Size];
+    const int result = Read_Whole_Field(stream, where, &read, text, sizeof text);
+    if (result == NUMBER_READ && read >= low && read <= high && read >= INT_MIN &&
+        read <= INT_MAX) {
+        *value = (int)read;
+        return 0;
+    }
+    char range[64];
+    snprintf(range, sizeof range, high == low + 1 ? "%lld or %lld" : "%lld to %lld", low, high);
+    return _Refuse_Field(reason, size, name, result == NUMBER_NONE ? "" : text, range);
+}
+
+int Read_Decimal_In(FILE *stream, int where, const char *name, double low, double high,
+                    double *value, char *reason, int size) {
+    double read = 0.0;
+    char text[Field_Text_Size];
+    const int result = Read_Decimal_Field(stream, where, &read, text, sizeof text);
+    if (result == NUMBER_READ && read >= low && read <= high) {
+        *value = read;
+        return 0;
+    }
+    char range[64];
+    snprintf(range, sizeof range, "a number from %g to %g", low, high);
+    return _Refuse_Field(reason, size, name, result == NUMBER_NONE ? "" : text, range);
+}
+
+int Read_Line_End_After(FILE *stream, const char *name, char *reason, int size) {
+    char rest[Field_Text_Size];
+    if (Read_Line_End(stream, rest, sizeof rest) == 0)
+        return 0;
+    if (reason && size > 0)
+        snprintf(reason, (size_t)size, "\"%s\" after the %s", rest, name);
+    return 1;
+}

@@ -78,3 +78,23 @@ int Read_Decimal_Number(FILE *stream, double *value, char *text, int size);
 // the line feed (left in the stream) or the end of the file; 1 when something does, with
 // what follows in text (cut as above) and the stream left before the line feed.
 int Read_Line_End(FILE *stream, char *text, int size);
+
+// Fields of a record whose writer puts them in lines: where a field's word may stand.
+// FIELD_ANYWHERE: after any white space (as fscanf reads; for layouts not known line by line);
+// FIELD_ON_LINE: on the line the stream stands on; FIELD_LINE_START: at the start of the next
+// line (after at most one line feed, so an empty line is a missing field). A field that is not
+// where it must be reads as NUMBER_NONE (WORD_NONE), the stream left before the line feed.
+enum { FIELD_ANYWHERE = 0, FIELD_ON_LINE = 1, FIELD_LINE_START = 2 };
+int Read_Whole_Field(FILE *stream, int where, long long *value, char *text, int size);
+int Read_Decimal_Field(FILE *stream, int where, double *value, char *text, int size);
+int Read_Word_Field(FILE *stream, int where, char *buffer, int size);
+
+// One field within its range, named for the report: 0 when read; 1 with why in reason (size
+// bytes, may be null): "<name> <text as written> is not <range>", or "<name> is missing" when
+// it is not where it must be. The stream stays on the field's line.
+int Read_Whole_In(FILE *stream, int where, const char *name, long long low, long long high,
+                  int *value, char *reason, int size);
+int Read_Decimal_In(FILE *stream, int where, const char *name, double low, double high,
+                    double *value, char *reason, int size);
+// Read_Line_End after the field name: 1 with "\"<what follows>\" after the <name>" in reason.
+int Read_Line_End_After(FILE *stream, const char *name, char *reason, int size);

@@ -165,8 +165,8 @@ int Write_Typified_Connection(FILE *file, Typified_Connection *record) {
 
 // Reads one word of at most size - 1 characters into text; a longer word is an
 // error, never cut. '~' back to blanks, leading and trailing blanks removed.
-static int _Read_Word(FILE *file, char *text, int size) {
-    if (Read_Bounded_Word(file, text, size) != WORD_READ)
+static int _Read_Word(FILE *file, int where, char *text, int size) {
+    if (Read_Word_Field(file, where, text, size) != WORD_READ)
         return 1;
     Tilde_To_Blank(text);
     Trim_Blanks(text);
@@ -199,10 +199,10 @@ static int _Fail(const char *format, ...) {
     return 1;
 }
 
-// The line the stream stands on, counted from where the record starts; 0 when unknown.
+// The line of the place stop (ftell), counted from where the record starts; 0 when unknown.
 // The stream is left where it stood.
-static long _Line_Here(FILE *file, long start) {
-    long stop = ftell(file);
+static long _Line_At(FILE *file, long start, long stop) {
+    const long here = ftell(file);
     if (start < 0 || stop < start || fseek(file, start, SEEK_SET) != 0)
         return 0;
     long line = 1;
@@ -213,8 +213,13 @@ static long _Line_Here(FILE *file, long start) {
         if (c == '\n')
             line++;
     }
-    fseek(file, stop, SEEK_SET);
+    fseek(file, here, SEEK_SET);
     return line;
+}
+
+// The line the stream stands on.
+static long _Line_Here(FILE *file, long start) {
+    return _Line_At(file, start, ftell(file));
 }
 
 // A read that stopped at a malformed or missing value: the line it stopped on.
@@ -261,13 +266,20 @@ static const Whole_Field Mirrored_Field = {"mirrored", "0 or 1",
 static const Whole_Field Catalogue_Id_Field = {"catalogue id", "0 to 2147483647",
                                                [](long long v) { return v >= 0 && v <= INT_MAX; }};
 
-// One whole-number field; a missing one is a damaged file at the line where it stopped.
-static int _Read_Field(FILE *file, long start, const Whole_Field &field, int *value) {
+// A field that is not where it must stand on its line.
+static int _Fail_Missing(FILE *file, long start, const char *field) {
+    char why[sizeof Read_Failure];
+    snprintf(why, sizeof why, "%s is missing", field);
+    return _Fail_Here(file, start, why);
+}
+
+// One whole-number field, where it must stand on its line (where: FIELD_*).
+static int _Read_Field(FILE *file, long start, int where, const Whole_Field &field, int *value) {
     long long read = 0;
     char text[FIELD_TEXT_SIZE];
-    switch (Read_Whole_Number(file, &read, text, sizeof text)) {
+    switch (Read_Whole_Field(file, where, &read, text, sizeof text)) {
     case NUMBER_NONE:
-        return _Fail_At_Line(file, start);
+        return _Fail_Missing(file, start, field.name);
     case NUMBER_READ:
         if (field.known(read)) {
             *value = (int)read;
@@ -288,6 +300,10 @@ static int _Read_Line_End(FILE *file, long start, const char *after) {
     return _Fail_Here(file, start, why);
 }
 
+// The largest dimension of an entry, mm: the catalogue's plates and welds are a few hundred
+// millimetres; one of ten metres is no joint, only a damaged file.
+static const double Entry_Dimension_Max = 10000.0;
+
 // The entry's two lines of seven dimensions each, by their symbols.
 static int _Read_Dimensions(FILE *file, long start, Catalogue_Entry *e) {
     double *values[] = {&e->t_p, &e->b_p,  &e->h_p, &e->e_1, &e->p_11, &e->p_12, &e->e_1n,
@@ -297,12 +313,15 @@ static int _Read_Dimensions(FILE *file, long start, Catalogue_Entry *e) {
     static_assert(sizeof names / sizeof names[0] == sizeof values / sizeof values[0]);
     for (size_t i = 0; i < sizeof values / sizeof values[0]; i++) {
         char text[FIELD_TEXT_SIZE];
-        switch (Read_Decimal_Number(file, values[i], text, sizeof text)) {
+        const int where = i == 0 || i == 7 ? FIELD_LINE_START : FIELD_ON_LINE;
+        switch (Read_Decimal_Field(file, where, values[i], text, sizeof text)) {
         case NUMBER_NONE:
-            return _Fail_At_Line(file, start);
+            return _Fail_Missing(file, start, names[i]);
         case NUMBER_MALFORMED:
-            return _Fail_Field(file, start, names[i], text, "a finite number");
+            return _Fail_Field(file, start, names[i], text, "a number from 0 to 10000");
         }
+        if (!(*values[i] >= 0.0 && *values[i] <= Entry_Dimension_Max))
+            return _Fail_Field(file, start, names[i], text, "a number from 0 to 10000");
         if ((i == 6 || i == 13) && _Read_Line_End(file, start, names[i]))
             return 1;
     }
@@ -313,13 +332,15 @@ static int _Read_Dimensions(FILE *file, long start, Catalogue_Entry *e) {
 // catalogue); the computation maps nothing then.
 static int _Read_Entry(FILE *file, long start, Catalogue_Entry *e) {
     Clear_Catalogue_Entry(e);
-    if (_Read_Field(file, start, Catalogue_Id_Field, &e->id) ||
+    if (_Read_Field(file, start, FIELD_LINE_START, Catalogue_Id_Field, &e->id) ||
         _Read_Line_End(file, start, "catalogue id"))
         return 1;
-    if (_Read_Word(file, e->profile_name, sizeof e->profile_name) ||
-        _Read_Word(file, e->connection_type, sizeof e->connection_type) ||
-        _Read_Word(file, e->bolt_size, sizeof e->bolt_size))
-        return _Fail_At_Line(file, start);
+    if (_Read_Word(file, FIELD_LINE_START, e->profile_name, sizeof e->profile_name))
+        return _Fail_Missing(file, start, "beam profile of the entry");
+    if (_Read_Word(file, FIELD_ON_LINE, e->connection_type, sizeof e->connection_type))
+        return _Fail_Missing(file, start, "connection type");
+    if (_Read_Word(file, FIELD_ON_LINE, e->bolt_size, sizeof e->bolt_size))
+        return _Fail_Missing(file, start, "bolt size");
     char why[sizeof Read_Failure];
     if (e->connection_type[0] && Get_Connection_Type_Rows(e->connection_type) < 0) {
         snprintf(why, sizeof why, "connection type \"%s\" is not IH1.1, IH2.1, IH3.1 or IH4.1",
@@ -343,7 +364,7 @@ enum { VERSION_READ, VERSION_DAMAGED, VERSION_BEYOND };
 // would wrap round to a negative one (the default connection) or to a small one.
 static int _Read_Version(FILE *file, int *version, char *word, int size) {
     long long value = 0;
-    if (Read_Whole_Number(file, &value, word, size) != NUMBER_READ)
+    if (Read_Whole_Field(file, FIELD_ON_LINE, &value, word, size) != NUMBER_READ)
         return VERSION_DAMAGED;
     if (value > INT_MAX || value < INT_MIN)
         return VERSION_BEYOND;
@@ -361,9 +382,12 @@ static int _Count_Below_One(FILE *file, long start, long table_start) {
         return 0;
     long long version, kind, count = 1;
     char text[FIELD_TEXT_SIZE];
-    int below = Read_Whole_Number(file, &version, text, sizeof text) == NUMBER_READ &&
-                Read_Whole_Number(file, &kind, text, sizeof text) == NUMBER_READ &&
-                Read_Whole_Number(file, &count, text, sizeof text) == NUMBER_READ && count < 1;
+    int below =
+        Read_Whole_Field(file, FIELD_LINE_START, &version, text, sizeof text) == NUMBER_READ &&
+        Read_Line_End(file, text, sizeof text) == 0 &&
+        Read_Whole_Field(file, FIELD_LINE_START, &kind, text, sizeof text) == NUMBER_READ &&
+        Read_Whole_Field(file, FIELD_ON_LINE, &count, text, sizeof text) == NUMBER_READ &&
+        count < 1;
     if (below) {
         char stopped[sizeof Read_Failure];
         snprintf(stopped, sizeof stopped, "%s", Read_Failure);
@@ -376,6 +400,8 @@ static int _Count_Below_One(FILE *file, long start, long table_start) {
     return below;
 }
 
+static int _Read_Mirrored(FILE *file, long start, int version, Typified_Connection *record);
+
 // Everything after the column profile: the load table, the catalogue entry, the output
 // options and the mirrored flag.
 static int _Read_After_Column(FILE *file, long start, int version, Typified_Connection *record) {
@@ -384,12 +410,29 @@ static int _Read_After_Column(FILE *file, long start, int version, Typified_Conn
         return reason[0] ? _Fail_Here(file, start, reason) : _Fail_At_Line(file, start);
     if (_Read_Entry(file, start, &record->entry) != 0)
         return 1;
-    if (Read_Output_Options(file, &record->options) != 0)
-        return _Fail_At_Line(file, start);
-    if (_Read_Line_End(file, start, "output options"))
-        return 1;
-    if (version >= 2 && (_Read_Field(file, start, Mirrored_Field, &record->mirrored) ||
-                         _Read_Line_End(file, start, "mirrored flag")))
+    long remarks_at = -1;
+    const int options_failed =
+        Read_Output_Options_Reporting(file, &record->options, reason, sizeof reason, &remarks_at);
+    char rest[FIELD_TEXT_SIZE];
+    if (!options_failed && Read_Line_End(file, rest, sizeof rest) == 0)
+        return _Read_Mirrored(file, start, version, record);
+    if (!options_failed)
+        snprintf(reason, sizeof reason, "\"%s\" after the output options", rest);
+    if (remarks_at >= 0) {
+        // Where the remarks begin, too: the damage may stand anywhere in their lines.
+        char told[sizeof reason];
+        snprintf(told, sizeof told, "%.150s (the remarks begin on line %ld)", reason,
+                 _Line_At(file, start, remarks_at));
+        return _Fail_Here(file, start, told);
+    }
+    return reason[0] ? _Fail_Here(file, start, reason) : _Fail_At_Line(file, start);
+}
+
+// The mirrored flag, from version 2.
+static int _Read_Mirrored(FILE *file, long start, int version, Typified_Connection *record) {
+    if (version >= 2 &&
+        (_Read_Field(file, start, FIELD_LINE_START, Mirrored_Field, &record->mirrored) ||
+         _Read_Line_End(file, start, "mirrored flag")))
         return 1;
     return 0;
 }
@@ -403,7 +446,8 @@ static int _Read_Record(FILE *file, Typified_Connection *record) {
         return _Fail_At_Line(file, start);
     case VERSION_BEYOND:
         Check_File_Version(INT_MAX, POSITION_FILE_VERSION, 0);
-        return _Fail("version %s does not fit a number; this program reads versions up to %d",
+        return _Fail("line 1: version %s does not fit a number; this program reads versions up "
+                     "to %d",
                      word, (int)POSITION_FILE_VERSION);
     default:
         break;
@@ -419,14 +463,15 @@ static int _Read_Record(FILE *file, Typified_Connection *record) {
                      (int)POSITION_FILE_VERSION);
     if (_Read_Line_End(file, start, "version"))
         return 1;
-    if (_Read_Field(file, start, Kind_Field, &record->kind) ||
-        _Read_Field(file, start, Bolt_Class_Field, &record->bolt_class) ||
-        _Read_Field(file, start, Steel_Grade_Field, &record->steel_grade) ||
-        _Read_Field(file, start, Stiffeners_Field, &record->column_stiffeners) ||
+    if (_Read_Field(file, start, FIELD_LINE_START, Kind_Field, &record->kind) ||
+        _Read_Field(file, start, FIELD_ON_LINE, Bolt_Class_Field, &record->bolt_class) ||
+        _Read_Field(file, start, FIELD_ON_LINE, Steel_Grade_Field, &record->steel_grade) ||
+        _Read_Field(file, start, FIELD_ON_LINE, Stiffeners_Field, &record->column_stiffeners) ||
         _Read_Line_End(file, start, "column stiffeners"))
         return 1;
-    if (Read_Profile_Record(file, &record->column) != 0)
-        return _Fail_At_Line(file, start);
+    char reason[sizeof Read_Failure];
+    if (Read_Profile_Record_Reporting(file, &record->column, reason, sizeof reason) != 0)
+        return reason[0] ? _Fail_Here(file, start, reason) : _Fail_At_Line(file, start);
     const long table_start = ftell(file);
     if (_Read_After_Column(file, start, version, record) != 0) {
         _Count_Below_One(file, start, table_start);

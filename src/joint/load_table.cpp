@@ -2,6 +2,7 @@
 #include "joint/load_table.h"
 #include "base/small_services.h"
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -231,25 +232,58 @@ int Write_Load_Table(FILE *file, Load_Table *table) {
     return 0;
 }
 
-// The placeholder and the name word. A word longer than the 47 characters the
-// name holds comes only from a damaged file: a read error, never cut.
-static int _Read_Name(FILE *file, Load_Record *record) {
+// How the records of a table are read: value by value for the older versions, whose line
+// layout is not known here, line by line for the current one (a value missing from a line or
+// left over is refused there, never taken from the next one). Why a read failed goes to
+// reason (size bytes, may be null).
+struct Record_Reading {
+    FILE *file;
+    bool lines;
+    char *reason;
+    int size;
+    int Start() const { return lines ? FIELD_LINE_START : FIELD_ANYWHERE; }
+    int On_Line() const { return lines ? FIELD_ON_LINE : FIELD_ANYWHERE; }
+    int Line_End(const char *after) const {
+        return lines ? Read_Line_End_After(file, after, reason, size) : 0;
+    }
+};
+
+// The names of the twelve values of a record line, in their order.
+static const char *const Value_Names[LOAD_VALUE_COUNT] = {
+    "N of beam 1",   "M of beam 1",   "V of beam 1",   "N of beam 2",
+    "M of beam 2",   "V of beam 2",   "N of column 1", "M of column 1",
+    "V of column 1", "N of column 2", "M of column 2", "V of column 2"};
+
+// The placeholder (the writer's 0) and the name word. A word longer than the 47 characters
+// the name holds comes only from a damaged file: a read error, never cut.
+static int _Read_Name(const Record_Reading &r, Load_Record *record) {
     int placeholder;
     char word[sizeof record->name];
-    if (!Read_Scanf_Int(file, &placeholder) || Read_Bounded_Word(file, word, sizeof word) != WORD_READ)
+    if (Read_Whole_In(r.file, r.Start(), "load name's placeholder", r.lines ? 0 : INT_MIN,
+                      r.lines ? 0 : INT_MAX, &placeholder, r.reason, r.size))
         return 1;
+    if (Read_Word_Field(r.file, r.On_Line(), word, sizeof word) != WORD_READ) {
+        if (r.reason && r.size > 0)
+            snprintf(r.reason, (size_t)r.size, "load name is %s",
+                     word[0] ? "longer than 47 characters" : "missing");
+        return 1;
+    }
     _Store_Name(record, word);
-    return 0;
+    return r.Line_End("load name");
 }
 
 // A force that is no finite number ("nan", "inf", beyond a double) is a read error: it
 // would carry through every check of the combination.
-static int _Read_Group(FILE *file, double *values, int first) {
-    double *v = values + first;
-    return Read_Scanf_Double(file, &v[0]) && Read_Scanf_Double(file, &v[1]) && Read_Scanf_Double(file, &v[2]) &&
-                   All_Finite({v[0], v[1], v[2]})
-               ? 0
-               : 1;
+static int _Read_Value(const Record_Reading &r, int where, int index, double *value) {
+    return Read_Decimal_In(r.file, where, Value_Names[index], -DBL_MAX, DBL_MAX, value, r.reason,
+                           r.size);
+}
+
+static int _Read_Group(const Record_Reading &r, double *values, int first) {
+    for (int i = first; i < first + 3; i++)
+        if (_Read_Value(r, i == N_b1 ? r.Start() : r.On_Line(), i, &values[i]))
+            return 1;
+    return 0;
 }
 
 // Before version 5 the last group held only the shear force of column 2, in its first place.
@@ -261,23 +295,27 @@ static void _Convert_Column_2_Group(double *values) {
 
 // Array 2 grew group by group: before version 3 beam 2 was stored as M, N and a value
 // no longer used; column 1 came with version 1, column 2 with version 2.
-static int _Read_Ec3_Values(FILE *file, double *v, int version) {
-    if (_Read_Group(file, v, N_b1))
+static int _Read_Ec3_Values(const Record_Reading &r, double *v, int version) {
+    if (_Read_Group(r, v, N_b1))
         return 1;
     if (version < 3) {
         double unused;
-        if (fscanf(file, "%lf%lf%lf", &v[M_b2], &v[N_b2], &unused) != 3)
+        if (_Read_Value(r, FIELD_ANYWHERE, M_b2, &v[M_b2]) ||
+            _Read_Value(r, FIELD_ANYWHERE, N_b2, &v[N_b2]) ||
+            Read_Decimal_In(r.file, FIELD_ANYWHERE, "unused value", -DBL_MAX, DBL_MAX, &unused,
+                            r.reason, r.size))
             return 1;
-    } else if (!Read_Scanf_Double(file, &v[N_b2]) || !Read_Scanf_Double(file, &v[M_b2])) {
+    } else if (_Read_Value(r, r.On_Line(), N_b2, &v[N_b2]) ||
+               _Read_Value(r, r.On_Line(), M_b2, &v[M_b2])) {
         return 1;
     }
-    if (!Read_Scanf_Double(file, &v[V_b2]) || !All_Finite({v[N_b2], v[M_b2], v[V_b2]}))
+    if (_Read_Value(r, r.On_Line(), V_b2, &v[V_b2]))
         return 1;
-    if (version >= 1 && _Read_Group(file, v, N_c1))
+    if (version >= 1 && _Read_Group(r, v, N_c1))
         return 1;
-    if (version >= 2 && _Read_Group(file, v, N_c2))
+    if (version >= 2 && _Read_Group(r, v, N_c2))
         return 1;
-    return 0;
+    return r.Line_End("V of column 2");
 }
 
 // Why a head field is refused: the field, its text as written and what it may be.
@@ -288,13 +326,15 @@ static int _Refuse(char *reason, int size, const char *field, const char *text,
     return 1;
 }
 
-// One whole number of the head within low .. high. A missing one is a short file (no reason).
-static int _Read_Head_Field(FILE *file, const char *field, long long low, long long high,
+// One whole number of the head within low .. high, where it must stand on its line.
+static int _Read_Head_Field(FILE *file, int where, const char *field, long long low, long long high,
                             const char *allowed, int *value, char *reason, int size) {
     long long read = 0;
     char text[48];
-    switch (Read_Whole_Number(file, &read, text, sizeof text)) {
+    switch (Read_Whole_Field(file, where, &read, text, sizeof text)) {
     case NUMBER_NONE:
+        if (reason && size > 0)
+            snprintf(reason, (size_t)size, "%s is missing", field);
         return 1;
     case NUMBER_READ:
         if (read >= low && read <= high) {
@@ -321,8 +361,10 @@ static int _Read_Head_Line_End(FILE *file, const char *line, char *reason, int s
 static int _Read_Version(FILE *file, int *version, char *reason, int size) {
     long long read = 0;
     char text[48];
-    switch (Read_Whole_Number(file, &read, text, sizeof text)) {
+    switch (Read_Whole_Field(file, FIELD_LINE_START, &read, text, sizeof text)) {
     case NUMBER_NONE:
+        if (reason && size > 0)
+            snprintf(reason, (size_t)size, "load table version is missing");
         return 1;
     case NUMBER_MALFORMED:
         return _Refuse(reason, size, "load table version", text, "0 to 6");
@@ -358,30 +400,30 @@ int Read_Load_Table_Reporting(FILE *file, Load_Table *table, char *reason, int s
     if (_Read_Version(file, &version, reason, size) ||
         _Read_Head_Line_End(file, "load table version", reason, size))
         return 1;
-    if (_Read_Head_Field(file, "kind of loads", LOAD_KIND_FACE_SYSTEM, LOAD_KIND_FACE_SYSTEM_STATIC,
-                         "0 to 4", &kind, reason, size) ||
-        _Read_Head_Field(file, "number of load combinations", INT_MIN, LOAD_TABLE_MAX_COUNT,
-                         "1 to 10000", &count, reason, size))
+    if (_Read_Head_Field(file, FIELD_LINE_START, "kind of loads", LOAD_KIND_FACE_SYSTEM,
+                         LOAD_KIND_FACE_SYSTEM_STATIC, "0 to 4", &kind, reason, size) ||
+        _Read_Head_Field(file, FIELD_ON_LINE, "number of load combinations", INT_MIN,
+                         LOAD_TABLE_MAX_COUNT, "1 to 10000", &count, reason, size))
         return 1;
     Resize_Load_Table(table, count, kind);
     if (version >= 4 &&
-        _Read_Head_Field(file, "load table option flag", INT_MIN, INT_MAX,
+        _Read_Head_Field(file, FIELD_ON_LINE, "load table option flag", INT_MIN, INT_MAX,
                          "-2147483648 to 2147483647", &table->option_flag, reason, size))
         return 1;
-    if (version >= 6 &&
-        _Read_Head_Field(file, "un-haunched axis flag", INT_MIN, INT_MAX,
-                         "-2147483648 to 2147483647", &table->unhaunched_axis, reason, size))
+    if (version >= 6 && _Read_Head_Field(file, FIELD_ON_LINE, "un-haunched axis flag", 0, 1,
+                                         "0 or 1", &table->unhaunched_axis, reason, size))
         return 1;
     if (_Read_Head_Line_End(file, "load table's head", reason, size))
         return 1;
 
+    const Record_Reading records_reading = {file, version == LOAD_TABLE_VERSION, reason, size};
+    const Record_Reading &r = records_reading;
     for (int number = 0; number < 2; number++) {
         Load_Record *records = *_Array(table, number);
         for (int i = 0; i < table->count; i++) {
             double *v = records[i].values;
-            if (_Read_Name(file, &records[i]) || _Read_Group(file, v, N_b1) ||
-                _Read_Group(file, v, N_b2) || _Read_Group(file, v, N_c1) ||
-                _Read_Group(file, v, N_c2))
+            if (_Read_Name(r, &records[i]) || _Read_Group(r, v, N_b1) || _Read_Group(r, v, N_b2) ||
+                _Read_Group(r, v, N_c1) || _Read_Group(r, v, N_c2) || r.Line_End("V of column 2"))
                 return 1;
             if (version < 5)
                 _Convert_Column_2_Group(v);
@@ -389,7 +431,7 @@ int Read_Load_Table_Reporting(FILE *file, Load_Table *table, char *reason, int s
     }
     for (int i = 0; i < table->count; i++) {
         Load_Record *record = &table->face_loads_ec3[i];
-        if (_Read_Name(file, record) || _Read_Ec3_Values(file, record->values, version))
+        if (_Read_Name(r, record) || _Read_Ec3_Values(r, record->values, version))
             return 1;
         if (version < 5)
             _Convert_Column_2_Group(record->values);

@@ -1,6 +1,8 @@
 #include "material/steel_material.h"
 
+#include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "base/numeric.h"
@@ -364,39 +366,84 @@ int Write_Steel_Material(FILE *f, const Steel_Material *m) {
     return 0;
 }
 
+// Ranges of the stored values: what the material page lets a user enter, with room above.
+// Strengths and E are typed in fields of six and eight places (9999.9 and 999999.9 N/mm²);
+// beta_w is held to 0..1 there; alpha_T (in 1e-5 per K) in a field of six places; Poisson's
+// ratio of any material lies below 0.5, and G = E / (2 (1 + nu)) below E. A value beyond
+// them is no material, only a damaged file, and would reach every resistance of the part.
+static const double Strength_Max = 10000.0, Modulus_Max = 1.0e6, Alpha_T_Max = 1000.0;
+
+// The grade names an entry of the kind's list (the owner sets the kind before reading).
+static long long _Grade_Max(int kind) {
+    switch (kind) {
+    case MATERIAL_KIND_EC3:
+        return EC3_GRADE_COUNT - 1;
+    case MATERIAL_KIND_LIBRARY:
+        return 10;
+    default:
+        return INT_MAX; // alloy ids of the aluminium library
+    }
+}
+
 // Reads versions 0 to 2. Version 0 held one pair of strengths for every band;
 // from version 2 on the name follows, a word of at most 25 characters (a longer
 // word is a read error). The owner has set kind before; the record is prepared
 // for thickness 0 afterwards, silently, and the owner prepares it again for the
-// part's thickness.
-int Read_Steel_Material(FILE *f, Steel_Material *m) {
+// part's thickness. Every number is one whole word within its range; the current
+// version's lines hold exactly their fields (an older one is read value by value).
+int Read_Steel_Material_Reporting(FILE *f, Steel_Material *m, char *reason, int size) {
+    if (reason && size > 0)
+        reason[0] = '\0';
     if (!f || !m)
         return 1;
     int version = 0;
-    if (std::fscanf(f, "%d", &version) != 1)
+    if (Read_Whole_In(f, FIELD_LINE_START, "material version", 0, INT_MAX, &version, reason, size))
         return 1;
-    if (!Check_File_Version(version, STEEL_MATERIAL_VERSION, 0))
+    if (!Check_File_Version(version, STEEL_MATERIAL_VERSION, 0)) {
+        if (reason && size > 0)
+            snprintf(reason, (size_t)size, "material version %d is newer than this program's %d",
+                     version, (int)STEEL_MATERIAL_VERSION);
         return 1;
+    }
+    if (Read_Line_End_After(f, "material version", reason, size))
+        return 1;
+    const bool lines = version == STEEL_MATERIAL_VERSION;
+    const int on_line = lines ? FIELD_ON_LINE : FIELD_ANYWHERE;
     double fy = 0.0, fu = 0.0;
-    if (std::fscanf(f, "%d %d %lf %lf %lf", &m->grade, &m->user_values, &fy, &fu, &m->beta_w) != 5)
-        return 1;
-    if (std::fscanf(f, "%lf %lf %lf %lf", &m->E, &m->nu, &m->G, &m->alpha_T) != 4)
-        return 1;
-    // A value that is no finite number would reach every resistance of the part.
-    if (!All_Finite({fy, fu, m->beta_w, m->E, m->nu, m->G, m->alpha_T}))
+    if (Read_Whole_In(f, lines ? FIELD_LINE_START : FIELD_ANYWHERE, "steel grade", 0,
+                      _Grade_Max(m->kind), &m->grade, reason, size) ||
+        Read_Whole_In(f, on_line, "user values flag", 0, 1, &m->user_values, reason, size) ||
+        Read_Decimal_In(f, on_line, "f_y", 0.0, Strength_Max, &fy, reason, size) ||
+        Read_Decimal_In(f, on_line, "f_u", 0.0, Strength_Max, &fu, reason, size) ||
+        Read_Decimal_In(f, on_line, "beta_w", 0.0, 1.0, &m->beta_w, reason, size) ||
+        Read_Decimal_In(f, on_line, "E", 0.0, Modulus_Max, &m->E, reason, size) ||
+        Read_Decimal_In(f, on_line, "nu", 0.0, 0.5, &m->nu, reason, size) ||
+        Read_Decimal_In(f, on_line, "G", 0.0, Modulus_Max, &m->G, reason, size) ||
+        Read_Decimal_In(f, on_line, "alpha_T", 0.0, Alpha_T_Max, &m->alpha_T, reason, size))
         return 1;
     if (version < 1) {
         m->fy_40 = m->fy_80 = m->fy_over_80 = fy;
         m->fu_40 = m->fu_80 = m->fu_over_80 = fu;
-    } else if (std::fscanf(f, "%lf %lf %lf %lf %lf %lf", &m->fy_40, &m->fu_40, &m->fy_80, &m->fu_80,
-                           &m->fy_over_80, &m->fu_over_80) != 6 ||
-               !All_Finite(
-                   {m->fy_40, m->fu_40, m->fy_80, m->fu_80, m->fy_over_80, m->fu_over_80})) {
-        return 1;
+    } else {
+        double *bands[] = {&m->fy_40, &m->fu_40,      &m->fy_80,
+                           &m->fu_80, &m->fy_over_80, &m->fu_over_80};
+        static const char *const names[] = {"f_y,40", "f_u,40",  "f_y,80",
+                                            "f_u,80", "f_y,>80", "f_u,>80"};
+        for (int i = 0; i < 6; i++)
+            if (Read_Decimal_In(f, on_line, names[i], 0.0, Strength_Max, bands[i], reason, size))
+                return 1;
     }
+    if (lines && Read_Line_End_After(f, "f_u,>80", reason, size))
+        return 1;
     if (version >= 2) {
         char word[STEEL_MATERIAL_NAME_LENGTH + 1];
-        if (Read_Bounded_Word(f, word, sizeof word) != WORD_READ)
+        if (Read_Word_Field(f, FIELD_LINE_START, word, sizeof word) != WORD_READ) {
+            if (reason && size > 0)
+                snprintf(reason, (size_t)size, "material name is %s",
+                         word[0] ? "longer than 25 characters" : "missing");
+            return 1;
+        }
+        if (Read_Line_End_After(f, "material name", reason, size))
             return 1;
         for (char *p = word; *p; p++)
             if (*p == '~')
@@ -406,4 +453,8 @@ int Read_Steel_Material(FILE *f, Steel_Material *m) {
     }
     Prepare_Steel_Material(m, 0.0, nullptr, 0, nullptr);
     return 0;
+}
+
+int Read_Steel_Material(FILE *f, Steel_Material *m) {
+    return Read_Steel_Material_Reporting(f, m, nullptr, 0);
 }

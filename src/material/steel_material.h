@@ -53,3 +53,6 @@ int Prepare_Steel_Material(Steel_Material *m, double t, FILE *list, int show_mes
 // Text form: 0 on success.
 int Write_Steel_Material(FILE *f, const Steel_Material *m);
 int Read_Steel_Material(FILE *f, Steel_Material *m);
+// The same, with why it failed in reason (size bytes): the field, its text as written and its
+// range; the stream stands on the field's line.
+int Read_Steel_Material_Reporting(FILE *f, Steel_Material *m, char *reason, int size);

@@ -2,11 +2,14 @@
 #include "oli/output_options.h"
 #include "base/small_services.h"
 
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "base/memory.h"
 #include "base/numeric.h"
+#include "base/text_stream.h"
 #include "oli/result_marks.h"
 
 // Defaults of this program; the family's other programs start result_detail at 1.
@@ -75,10 +78,6 @@ int Write_Output_Options(FILE *file, const Output_Options *o) {
     return fputc('\n', file) == EOF ? 1 : 0;
 }
 
-static int _Read_Int(FILE *file, int *value) {
-    return fscanf(file, "%d", value) == 1 ? 0 : 1;
-}
-
 /*
  * Reads exactly length characters of remarks (after the one separating character) into a new
  * text. The length comes from the file, so the text grows with what is really read, and a
@@ -114,45 +113,112 @@ static int _Read_Remarks(FILE *file, int length, char **remarks) {
     return 0;
 }
 
+// Ranges of the stored values, as the sheet writes them: the switches are check boxes (0 or
+// 1); the result detail one of its five radio buttons; the detailed combination 1 (the
+// governing one), 0 (none) or minus its number, which names none beyond the load table's
+// 10000 combinations; the drawing scale 1 : n a field of five places (999.9), kept to 0 or more;
+// the tolerance of the verdict is held to 0 to 10 % by its field: a larger one would let a
+// utilisation far above 1 pass the check.
+static const double Graphics_Scale_Max = 10000.0, Tolerance_Max = 10.0;
+enum { Result_Detail_Max = 4, Combination_Number_Max = 10000 };
+
+struct Switch_Field {
+    const char *name;
+    int Output_Options::*value;
+};
+
 /*
  * Accepts versions up to 7; values an older version lacks keep what the record held (the
  * caller sets the defaults first). A newer version is reported by Check_File_Version and
- * nothing more is read. A short read gives 1 with the values read so far kept.
+ * nothing more is read. A short read gives 1 with the values read so far kept. Every number
+ * is one whole word within its range; the current version's lines hold exactly their fields,
+ * an older one is read value by value.
  */
-int Read_Output_Options(FILE *file, Output_Options *o) {
+int Read_Output_Options_Reporting(FILE *file, Output_Options *o, char *reason, int size,
+                                  long *remarks_at) {
+    if (reason && size > 0)
+        reason[0] = '\0';
+    if (remarks_at)
+        *remarks_at = -1;
     if (!file || !o)
         return 1;
     int version;
-    if (_Read_Int(file, &version))
+    if (Read_Whole_In(file, FIELD_LINE_START, "output options version", 0, INT_MAX, &version,
+                      reason, size))
         return 1;
-    if (!Check_File_Version(version, output_options_version, 0))
+    if (!Check_File_Version(version, output_options_version, 0)) {
+        if (reason && size > 0)
+            snprintf(reason, (size_t)size,
+                     "output options version %d is newer than this program's %d", version,
+                     output_options_version);
         return 1;
-    if (fscanf(file, "%d%d%d%d%d%lf%d%d%d", &o->print_graphics, &o->print_additional_info,
-               &o->print_safety_factors, &o->print_input_parameters, &o->result_detail,
-               &o->graphics_scale, &o->print_annex_parameters, &o->print_regulations,
-               &o->print_design_values) != 9 ||
-        !All_Finite({o->graphics_scale}))
+    }
+    if (Read_Line_End_After(file, "output options version", reason, size))
         return 1;
-    if (version >= 1 && _Read_Int(file, &o->print_intermediate_results))
+    const bool lines = version == output_options_version;
+    const int start = lines ? FIELD_LINE_START : FIELD_ANYWHERE;
+    const int on_line = lines ? FIELD_ON_LINE : FIELD_ANYWHERE;
+    static const Switch_Field first[] = {
+        {"graphics switch", &Output_Options::print_graphics},
+        {"additional information switch", &Output_Options::print_additional_info},
+        {"safety factors switch", &Output_Options::print_safety_factors},
+        {"input parameters switch", &Output_Options::print_input_parameters}};
+    for (const Switch_Field &f : first)
+        if (Read_Whole_In(file, f.value == first[0].value ? start : on_line, f.name, 0, 1,
+                          &(o->*f.value), reason, size))
+            return 1;
+    if (Read_Whole_In(file, on_line, "result detail", 0, Result_Detail_Max, &o->result_detail,
+                      reason, size) ||
+        Read_Decimal_In(file, on_line, "graphics scale", 0.0, Graphics_Scale_Max,
+                        &o->graphics_scale, reason, size))
         return 1;
-    if (version >= 2 && _Read_Int(file, &o->print_sketches))
+    static const Switch_Field second[] = {
+        {"annex parameters switch", &Output_Options::print_annex_parameters},
+        {"regulations switch", &Output_Options::print_regulations},
+        {"design values switch", &Output_Options::print_design_values}};
+    for (const Switch_Field &f : second)
+        if (Read_Whole_In(file, on_line, f.name, 0, 1, &(o->*f.value), reason, size))
+            return 1;
+    if (version >= 1 && Read_Whole_In(file, on_line, "intermediate results switch", 0, 1,
+                                      &o->print_intermediate_results, reason, size))
         return 1;
-    if (version >= 3 && _Read_Int(file, &o->combination_detail))
+    if (version >= 2 &&
+        Read_Whole_In(file, on_line, "sketches switch", 0, 1, &o->print_sketches, reason, size))
         return 1;
-    if (version >= 4 && _Read_Int(file, &o->suppress_numbering))
+    if (version >= 3 &&
+        Read_Whole_In(file, on_line, "detailed combination", -Combination_Number_Max, 1,
+                      &o->combination_detail, reason, size))
         return 1;
-    if (version >= 6 && _Read_Int(file, &o->extra_switch))
+    if (version >= 4 && Read_Whole_In(file, on_line, "numbering switch", 0, 1,
+                                      &o->suppress_numbering, reason, size))
         return 1;
-    if (version >= 7 &&
-        (fscanf(file, "%lf", &o->result_tolerance) != 1 || !All_Finite({o->result_tolerance})))
+    if (version >= 6 &&
+        Read_Whole_In(file, on_line, "extra switch", 0, 1, &o->extra_switch, reason, size))
+        return 1;
+    if (version >= 7 && Read_Decimal_In(file, on_line, "tolerance", 0.0, Tolerance_Max,
+                                        &o->result_tolerance, reason, size))
+        return 1;
+    if (lines && Read_Line_End_After(file, "tolerance", reason, size))
         return 1;
     if (version >= 5) {
         int length;
         char *remarks;
-        if (_Read_Int(file, &length) || _Read_Remarks(file, length, &remarks))
+        if (Read_Whole_In(file, start, "length of the remarks", 0, INT_MAX, &length, reason, size))
             return 1;
+        if (remarks_at)
+            *remarks_at = ftell(file);
+        if (_Read_Remarks(file, length, &remarks)) {
+            if (reason && size > 0)
+                snprintf(reason, (size_t)size, "the file ends inside the remarks of %d characters",
+                         length);
+            return 1;
+        }
         Mem_Free(__FILE__, __LINE__, "null", o->remarks);
         o->remarks = remarks;
     }
     return 0;
+}
+
+int Read_Output_Options(FILE *file, Output_Options *o) {
+    return Read_Output_Options_Reporting(file, o, nullptr, 0, nullptr);
 }

@@ -52,18 +52,6 @@ int Write_Profile_Record(FILE *file, const Profile_Record *rec) {
     return 0;
 }
 
-// Reads the name word into the record: at most 39 characters, '~' back to blanks,
-// filled with blanks. A longer word is a read error, never cut.
-static int _Read_Name(FILE *file, Profile_Record *rec) {
-    char word[PROFILE_NAME_SIZE];
-    if (Read_Bounded_Word(file, word, sizeof word) != WORD_READ)
-        return 1;
-    Tilde_To_Blank(word);
-    strcpy(rec->name, word);
-    Pad_With_Blanks(rec->name, PROFILE_NAME_SIZE);
-    return 0;
-}
-
 // A catalogue record saved while the manager was usable is shown parametrised
 // where it is not, with its dimensions kept.
 static void _Apply_Manager_Flag(Profile_Record *rec, int stored) {
@@ -94,44 +82,98 @@ static void _Rebuild_Catalogue_Record(Profile_Record *rec) {
     Set_Profile_From_Name(rec, name);
 }
 
+// The largest dimension of a profile, mm: the profile page types them in fields of six
+// places (9999.9); nothing of a steel joint is ten metres across, and a larger value (1e300)
+// would carry inf and nan through every section value into the list.
+static const double Dimension_Max = 10000.0;
+
+// The names of the twelve values of the dimension line, in their order.
+static const char *const Dimension_Line_Names[] = {
+    "profile kind", "profile type", "h",           "t_w", "b_fo", "t_fo",
+    "b_fu",         "t_fu",         "rolled flag", "r",   "a_o",  "a_u"};
+
+static int _Dimension(FILE *file, int where, int index, double *value, char *reason, int size) {
+    return Read_Decimal_In(file, where, Dimension_Line_Names[index], 0.0, Dimension_Max, value,
+                           reason, size);
+}
+
 // The record is started afresh first, so a failed read leaves a fresh or partly
 // read record. Versions 0 and 1 numbered the types without the solid bar: their
 // codes from 2 on move up by one; their catalogue records are rebuilt from the
-// catalogue.
-int Read_Profile_Record(FILE *file, Profile_Record *rec) {
+// catalogue. Every number is one whole word within its range (flags 0 or 1, kinds and
+// types of their lists, dimensions 0 to Dimension_Max); the current version's lines hold
+// exactly their fields, and an older one is read value by value as its layout is not
+// known line by line.
+int Read_Profile_Record_Reporting(FILE *file, Profile_Record *rec, char *reason, int size) {
+    if (reason && size > 0)
+        reason[0] = '\0';
     if (!file || !rec)
         return 1;
     Init_Profile_Record(rec);
 
     int version;
-    if (fscanf(file, "%d", &version) != 1)
+    if (Read_Whole_In(file, FIELD_LINE_START, "profile version", 0, INT_MAX, &version, reason,
+                      size))
         return 1;
-    if (!Check_File_Version(version, PROFILE_TEXT_VERSION, 0))
+    if (!Check_File_Version(version, PROFILE_TEXT_VERSION, 0)) {
+        if (reason && size > 0)
+            snprintf(reason, (size_t)size, "profile version %d is newer than this program's %d",
+                     version, (int)PROFILE_TEXT_VERSION);
         return 1;
-    if (fscanf(file, "%d%d%lf%lf%lf%lf%lf%lf%d%lf%lf%lf", &rec->kind, &rec->type, &rec->h,
-               &rec->t_w, &rec->b_fo, &rec->t_fo, &rec->b_fu, &rec->t_fu, &rec->rolled, &rec->r,
-               &rec->a_o, &rec->a_u) != 12 ||
-        !All_Finite({rec->h, rec->t_w, rec->b_fo, rec->t_fo, rec->b_fu, rec->t_fu, rec->r, rec->a_o,
-                     rec->a_u}))
+    }
+    if (Read_Line_End_After(file, "profile version", reason, size))
         return 1;
-    if (version >= 1 && _Read_Name(file, rec) != 0)
+    const bool lines = version == PROFILE_TEXT_VERSION;
+    const int start = lines ? FIELD_LINE_START : FIELD_ANYWHERE;
+    const int on_line = lines ? FIELD_ON_LINE : FIELD_ANYWHERE;
+    // Versions 0 and 1 had one type code less.
+    const int type_max = PROFILE_TYPE_COUNT - (version <= 1 ? 2 : 1);
+    if (Read_Whole_In(file, start, Dimension_Line_Names[0], PROFILE_KIND_PARAMETRISED,
+                      PROFILE_KIND_INERT, &rec->kind, reason, size) ||
+        Read_Whole_In(file, on_line, Dimension_Line_Names[1], 0, type_max, &rec->type, reason,
+                      size))
         return 1;
-    if (Read_Steel_Material(file, &rec->material) != 0)
+    double *before_rolled[] = {&rec->h, &rec->t_w, &rec->b_fo, &rec->t_fo, &rec->b_fu, &rec->t_fu};
+    for (int i = 0; i < 6; i++)
+        if (_Dimension(file, on_line, 2 + i, before_rolled[i], reason, size))
+            return 1;
+    if (Read_Whole_In(file, on_line, Dimension_Line_Names[8], 0, 1, &rec->rolled, reason, size) ||
+        _Dimension(file, on_line, 9, &rec->r, reason, size) ||
+        _Dimension(file, on_line, 10, &rec->a_o, reason, size) ||
+        _Dimension(file, on_line, 11, &rec->a_u, reason, size))
+        return 1;
+    if (lines && Read_Line_End_After(file, "a_u", reason, size))
+        return 1;
+    if (version >= 1) {
+        char word[PROFILE_NAME_SIZE];
+        if (Read_Word_Field(file, start, word, sizeof word) != WORD_READ) {
+            if (reason && size > 0)
+                snprintf(reason, (size_t)size, "profile name is %s",
+                         word[0] ? "longer than 39 characters" : "missing");
+            return 1;
+        }
+        Tilde_To_Blank(word);
+        strcpy(rec->name, word);
+        Pad_With_Blanks(rec->name, PROFILE_NAME_SIZE);
+        if (lines && Read_Line_End_After(file, "profile name", reason, size))
+            return 1;
+    }
+    if (Read_Steel_Material_Reporting(file, &rec->material, reason, size) != 0)
         return 1;
     if (version <= 1) {
         if (rec->kind == PROFILE_KIND_CATALOGUE)
             _Rebuild_Catalogue_Record(rec);
-        else if (rec->type >= 2 && rec->type < INT_MAX)
+        else if (rec->type >= 2)
             rec->type += 1;
-        else if (rec->type == INT_MAX)
-            return 1; // no type of a sound file
     }
 
-    if (version >= 3 && (fscanf(file, "%lf", &rec->r2) != 1 || !All_Finite({rec->r2})))
+    if (version >= 3 &&
+        Read_Decimal_In(file, start, "r2", 0.0, Dimension_Max, &rec->r2, reason, size))
         return 1;
     if (version >= 4) {
         int stored;
-        if (fscanf(file, "%d", &stored) != 1)
+        if (Read_Whole_In(file, on_line, "profile manager flag", 0, 1, &stored, reason, size) ||
+            (lines && Read_Line_End_After(file, "profile manager flag", reason, size)))
             return 1;
         _Apply_Manager_Flag(rec, stored);
     } else {
@@ -143,12 +185,24 @@ int Read_Profile_Record(FILE *file, Profile_Record *rec) {
                          "Bitte kontrollieren Sie die gewählten Profile.");
         }
     }
-    if (version >= 5 && (fscanf(file, "%lf%lf", &rec->b_uo, &rec->b_uu) != 2 ||
-                         !All_Finite({rec->b_uo, rec->b_uu})))
+    if (version >= 5 &&
+        (Read_Decimal_In(file, start, "b_uo", 0.0, Dimension_Max, &rec->b_uo, reason, size) ||
+         Read_Decimal_In(file, on_line, "b_uu", 0.0, Dimension_Max, &rec->b_uu, reason, size)))
         return 1;
-    if (version >= 6 && fscanf(file, "%d%d", &rec->butt_o, &rec->butt_u) != 2)
+    if (version >= 6 &&
+        (Read_Whole_In(file, on_line, "butt weld flag at the top", 0, 1, &rec->butt_o, reason,
+                       size) ||
+         Read_Whole_In(file, on_line, "butt weld flag at the bottom", 0, 1, &rec->butt_u, reason,
+                       size) ||
+         (lines && Read_Line_End_After(file, "butt weld flag at the bottom", reason, size))))
         return 1;
-    if (version >= 10 && fscanf(file, "%d", &rec->hot_formed) != 1)
+    if (version >= 10 &&
+        (Read_Whole_In(file, start, "hot-formed flag", 0, 1, &rec->hot_formed, reason, size) ||
+         Read_Line_End_After(file, "hot-formed flag", reason, size)))
         return 1;
     return 0;
+}
+
+int Read_Profile_Record(FILE *file, Profile_Record *rec) {
+    return Read_Profile_Record_Reporting(file, rec, nullptr, 0);
 }

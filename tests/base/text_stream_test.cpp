@@ -571,4 +571,70 @@ TEST(Number_Words, Line_End_After_The_Last_Field) {
     }
 }
 
+// A field stands where its line puts it: the first of a line after at most one line feed
+// (an emptied line is a missing field, not the next line's value), the others on the same
+// line; CR and blanks before a line feed are white space. A value out of range, glued or
+// missing is named with its text as written; the stream stays on the field's line.
+TEST(Read_Field, StandsWhereItsLinePutsItAndWithinItsRange) {
+    struct Case {
+        const char *text;
+        int where;
+        int result;
+        const char *reason;
+        const char *rest;
+    } cases[] = {
+        {" 1 2\n", FIELD_ON_LINE, 0, "", " 2\n"},
+        {" \r\n 1", FIELD_ON_LINE, 1, "flag is missing", "\n 1"},
+        {"\n 1 2", FIELD_LINE_START, 0, "", " 2"},
+        {" \r\n 1 2", FIELD_LINE_START, 0, "", " 2"},
+        {"\n \n 1", FIELD_LINE_START, 1, "flag is missing", "\n 1"},
+        {"\n\n\n 1", FIELD_ANYWHERE, 0, "", ""},
+        {" 4294967297", FIELD_ON_LINE, 1, "flag 4294967297 is not 0 or 1", ""},
+        {" 1.5 0", FIELD_ON_LINE, 1, "flag 1.5 is not 0 or 1", " 0"},
+        {"", FIELD_ANYWHERE, 1, "flag is missing", ""},
+    };
+    for (const Case &c : cases) {
+        Text_Stream stream(c.text);
+        char reason[64] = "";
+        int value = -1;
+        EXPECT_EQ(Read_Whole_In(stream.file, c.where, "flag", 0, 1, &value, reason, sizeof reason),
+                  c.result)
+            << c.text;
+        EXPECT_STREQ(reason, c.reason) << c.text;
+        EXPECT_EQ(stream.Rest(), c.rest) << c.text;
+        if (c.result == 0) {
+            EXPECT_EQ(value, 1) << c.text;
+        }
+    }
+    struct Decimal_Case {
+        const char *text;
+        int result;
+        const char *reason;
+    } decimals[] = {
+        {" 10000", 0, ""},
+        {" 0.000000", 0, ""},
+        {" 1e300", 1, "h 1e300 is not a number from 0 to 10000"},
+        {" -0.5", 1, "h -0.5 is not a number from 0 to 10000"},
+        {" nan", 1, "h nan is not a number from 0 to 10000"},
+        {" 27.0x", 1, "h 27.0x is not a number from 0 to 10000"},
+    };
+    for (const Decimal_Case &c : decimals) {
+        Text_Stream stream(c.text);
+        char reason[64] = "";
+        double value = -1;
+        EXPECT_EQ(Read_Decimal_In(stream.file, FIELD_ON_LINE, "h", 0, 10000, &value, reason,
+                                  sizeof reason),
+                  c.result)
+            << c.text;
+        EXPECT_STREQ(reason, c.reason) << c.text;
+    }
+    Text_Stream stream(" 1 2 \r\n 3");
+    char reason[64] = "";
+    int value;
+    ASSERT_EQ(Read_Whole_In(stream.file, FIELD_ON_LINE, "a", 0, 9, &value, reason, sizeof reason),
+              0);
+    EXPECT_EQ(Read_Line_End_After(stream.file, "a", reason, sizeof reason), 1);
+    EXPECT_STREQ(reason, "\"2\" after the a");
+}
+
 } // namespace

@@ -528,8 +528,8 @@ TEST_F(Example_Window, UnreadableInputIsKeptBeforeTheSaveReplacesIt) {
         const char *box;    // as the box names it
         const char *kept;
     } cases[] = {
-        {"cut at 900 bytes", shipped.substr(0, 900), "POS1_01.INP: damaged at line 20",
-         "POS1_01.INP: beschädigt in Zeile 20", "POS1_01.INP.damaged"},
+        {"cut at 900 bytes", shipped.substr(0, 900), "POS1_01.INP: line 20: N of beam 1 is missing",
+         "POS1_01.INP: Zeile 20: N von Träger 1 fehlt", "POS1_01.INP.damaged"},
         {"garbage", "\x01\x7F garbage \xFF\xFE\n", "POS1_01.INP: damaged at line 1",
          "POS1_01.INP: beschädigt in Zeile 1", "POS1_01.INP.damaged-2"},
     };

@@ -282,7 +282,8 @@ TEST_F(Position_Versions, UnknownHeaderValuesAreRefusedByName) {
 // (4294967298).
 TEST_F(Position_Versions, VersionsBeyondAnIntAreRefusedAsNewer) {
     const std::string rest = current.substr(current.find('\n'));
-    for (const char *version : {"2147483648", "4294967298", "99999999999999999999", "-2147483649"}) {
+    for (const char *version :
+         {"2147483648", "4294967298", "99999999999999999999", "-2147483649"}) {
         Refresh_Mode = 0;
         Clear_Platform_Calls();
         EXPECT_EQ(Read(" " + std::string(version) + rest), 1) << version;
@@ -319,8 +320,9 @@ TEST_F(Position_Versions, ReadFailuresSayWhy) {
         std::string reason;
     } cases[] = {
         {load_table, "line 13: number of load combinations 10001 is not 1 to 10000"},
-        {cut_header, "damaged at line 3"},
-        {bad_dimension, "damaged at line " + std::to_string(dimension_line)},
+        {cut_header, "line 2: steel grade is missing"},
+        {bad_dimension,
+         "line " + std::to_string(dimension_line) + ": h x is not a number from 0 to 10000"},
         {" 3" + current.substr(2), "version 3 is newer than this program's 2"},
         {"", "damaged at line 1"},
     };
@@ -400,13 +402,67 @@ TEST_F(Position_Fields, NumbersAreWholeWordsAndLinesEndAfterTheirLastField) {
         {Replaced("\n 433\n", "\n 4294967729\n"),
          At("catalogue id 4294967729 is not 0 to 2147483647")},
         {Replaced(" M20~\n", " M20~ IH1.1\n"), At("\"IH1.1\" after the bolt size")},
-        {Replaced("\n 10.250000 ", "\n 10.25x "), At("t_p 10.25x is not a finite number")},
+        {Replaced("\n 10.250000 ", "\n 10.25x "), At("t_p 10.25x is not a number from 0 to 10000")},
         {Replaced(" 23.250000\n", " 23.250000 0\n"), At("\"0\" after the a_f")},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(Read(c.text), 1) << c.reason;
         EXPECT_EQ(Get_Position_Read_Failure(), c.reason);
     }
+}
+
+// The column's lines, its steel and the output options were read with "%d" and "%lf": a
+// number beyond an int kept its low 32 bits, "%d" stopped at a point, so that a deleted
+// rolled flag read the root radius 27.000000 as rolled = 27 and the next value as the radius,
+// and a column height of 1e300 or a tolerance of a million per cent were computed. Each
+// field is a whole word in its range now, and a line holds exactly its fields.
+TEST_F(Position_Fields, ColumnSteelAndOutputOptionsAreWholeWordsInTheirRange) {
+    const std::string column = "\n 0 5 270.000000 8.000000 280.000000 13.000000 280.000000 "
+                               "13.000000 1 24.000000 0.000000 0.000000\n";
+    const std::string steel = "\n 0 0 0.000000 0.000000 0.800000 210000.000000 0.300000";
+    const std::string options_end = " 0 0 0.000000\n 25 ";
+    auto column_with = [&](const std::string &from, const std::string &to) {
+        std::string line = column;
+        line.replace(line.find(from), from.size(), to);
+        return Replaced(column, line);
+    };
+    struct Case {
+        std::string text;
+        std::string reason;
+    } cases[] = {
+        {column_with(" 1 24.000000", " 24.000000"), At("rolled flag 24.000000 is not 0 or 1")},
+        {column_with(" 0 5 ", " 0 4294967301 "), At("profile type 4294967301 is not 0 to 17")},
+        {column_with(" 0 5 ", " 4294967296 5 "), At("profile kind 4294967296 is not 0 to 2")},
+        {column_with(" 270.000000 ", " 1e300 "), At("h 1e300 is not a number from 0 to 10000")},
+        {column_with(" 8.000000 ", " -8.000000 "),
+         At("t_w -8.000000 is not a number from 0 to 10000")},
+        {column_with(" 0.000000\n", " 0.000000 0\n"), At("\"0\" after the a_u")},
+        {column_with(" 0.000000 0.000000\n", " 0.000000\n"), At("a_u is missing")},
+        {Replaced(steel, "\n 4294967296 0 0.000000 0.000000 0.800000 210000.000000 0.300000"),
+         At("steel grade 4294967296 is not 0 to 30")},
+        {Replaced(steel, "\n 0 4294967297 0.000000 0.000000 0.800000 210000.000000 0.300000"),
+         At("user values flag 4294967297 is not 0 or 1")},
+        {Replaced(steel, "\n 0 0 0.000000 0.000000 0.800000 1e300 0.300000"),
+         At("E 1e300 is not a number from 0 to 1e+06")},
+        {Replaced(options_end, " 0 0 1000000\n 25 "),
+         At("tolerance 1000000 is not a number from 0 to 10")},
+        {Replaced(options_end, " 0 0 -1\n 25 "), At("tolerance -1 is not a number from 0 to 10")},
+        {Replaced(options_end, " 0 4294967296 0.000000\n 25 "),
+         At("extra switch 4294967296 is not 0 or 1")},
+        {Replaced(options_end, " 0 0\n 25 "), At("tolerance is missing")},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(Read(c.text), 1) << c.reason;
+        EXPECT_EQ(Get_Position_Read_Failure(), c.reason);
+    }
+    // The bounds themselves still read.
+    const std::string bounds[] = {
+        column_with(" 270.000000 ", " 10000 "),
+        Replaced(options_end, " 0 0 10.000000\n 25 "),
+        Replaced(steel, "\n 30 1 0.000000 0.000000 1.000000 1000000 0.500000"),
+    };
+    for (const std::string &text : bounds)
+        EXPECT_EQ(Read(text), 0) << Get_Position_Read_Failure();
 }
 
 // A repeated output-options line: its first value was read as the length of the remarks,
@@ -423,8 +479,9 @@ TEST_F(Position_Fields, RepeatedOutputOptionsLineIsRefused) {
     ASSERT_GT(rest.size(), 20u);
     if (rest.size() > 47) // the report's room
         rest = rest.substr(0, 44) + "...";
-    std::string expected =
-        "line " + std::to_string(last_line + 1) + ": \"" + rest + "\" after the output options";
+    std::string expected = "line " + std::to_string(last_line + 1) + ": \"" + rest +
+                           "\" after the output options (the remarks begin on line " +
+                           std::to_string(last_line + 1) + ")";
     EXPECT_EQ(Get_Position_Read_Failure(), expected);
 }
 

@@ -159,7 +159,7 @@ TEST_F(Program, RefreshOfRefusedInputSaysWhy) {
         {" 3" + text.substr(2), "version 3 is newer"},
         {" 2147483648" + text.substr(2), "version 2147483648 does not fit"},
         {" 2\n 1 999 2 1" + text.substr(header.size()), "bolt class 999"},
-        {" 2\n 1 6\n", "damaged at line 3"},
+        {" 2\n 1 6\n", "line 2: steel grade is missing"},
     };
     for (const Case &c : cases) {
         test_files::Write_File(Stem() + "_01.OLI", "previous list\n");
