@@ -37,6 +37,7 @@
 #include "base/numeric.h"
 #include "base/run_mode.h"
 #include "base/text_stream.h"
+#include "frame/catalogue.h"
 #include "frame/joint_mapping.h"
 #include "oli/result_marks.h"
 #include "platform/ruvowin.h"
@@ -178,6 +179,14 @@ void Show_Catalogue_Read_Error(void) {
     Set_Message_Title("Lesefehler");
     Fill_Message("Die Daten der 'Typisierten Verbindungen nach EC 3'");
     Fill_Message("können nicht eingelesen werden.");
+    // Where the catalogue is damaged, so that the file can be mended; the reason's words
+    // stay on the refresh's line.
+    int line = 0;
+    char where[80];
+    if (sscanf(Get_Catalogue_Read_Failure(), "line %d", &line) == 1 && line > 0) {
+        snprintf(where, sizeof where, "(Katalog fehlerhaft in Zeile %d)", line);
+        Fill_Message(where);
+    }
     Fill_Message("Eine Berechnung ist nicht möglich!");
     Draw_Message();
 }

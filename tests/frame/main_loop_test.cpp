@@ -456,6 +456,19 @@ TEST_F(Main_Loop, NewPositionReadsTheCatalogue) {
     for (const std::string &call : Platform_Calls())
         told += call.find("Typisierten Verbindungen nach EC 3") != std::string::npos;
     EXPECT_EQ(told, 1);
+
+    // A damaged catalogue: the box names the line to mend.
+    test_files::Write_File(directory.File("EC3_TypV.dat"), "250\n1 IPE300 x\n");
+    Reset_Platform_State();
+    Reset_Program_State();
+    Reset_Catalogue();
+    Finish(0);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Titled("Lesefehler"), 1);
+    int lines = 0;
+    for (const std::string &call : Platform_Calls())
+        lines += call.rfind("Fill_Message(\"(Katalog fehlerhaft in Zeile ", 0) == 0;
+    EXPECT_EQ(lines, 1);
 }
 
 // Closing the frame asks first; yes leaves the sheets and the window, nothing is saved.
