@@ -1,8 +1,8 @@
 // Output-list file: head, items, utilisation cells, position text and error list.
 //
 // Everything here except the paragraph text goes straight into the file with the run-time
-// library's formatted output, so the open paragraph is closed before it (the callers' duty
-// where the Part leaves it to them).
+// library's formatted output, so the open paragraph is closed before it (by the caller where
+// a writer here does not close it itself).
 #include "oli/list_file.h"
 
 #include <cerrno>
