@@ -69,17 +69,20 @@ class WordCheck(unittest.TestCase):
         return done.returncode, done.stdout, done.stderr
 
     def test_each_line(self):
-        for line, names in CASES:
+        # One file a case, all read in one run.
+        for number, (line, _) in enumerate(CASES):
+            self.write(f"tests/oli/case{number}_test.cpp", f"#include <x>\n{line}\n")
+        status, out, err = self.check()
+        self.assertEqual(status, 1, out + err)
+        failing = sum(1 for _, names in CASES if names is not None)
+        self.assertIn(f"word check: {failing} lines", out)
+        for number, (line, names) in enumerate(CASES):
             with self.subTest(line=line):
-                self.write("tests/oli/some_test.cpp", f"#include <x>\n{line}\n")
-                status, out, err = self.check()
+                place = f"word check: tests/oli/case{number}_test.cpp:2: names "
                 if names is None:
-                    self.assertEqual(status, 0, out + err)
-                    self.assertIn("word check: 0 lines", out)
+                    self.assertNotIn(place, err)
                 else:
-                    self.assertEqual(status, 1, out + err)
-                    self.assertIn(f"word check: tests/oli/some_test.cpp:2: names {names}", err)
-                    self.assertIn("word check FAILED", err)
+                    self.assertIn(place + names, err)
 
     def test_every_folder_is_read_but_the_test_data(self):
         planted = f"// the count ({HASH}4)\n"
