@@ -110,7 +110,7 @@ void Get_Row_Assembly_Options(const Joint_Record *joint, int side, const Side_Re
     // set it together with the automatic groups. Without automatic groups the components
     // form one group per side of the flagged rows (group mode 0); with them, the reference
     // to all groups (2) takes each group of the components' lists, and the governing group
-    // (0) the one group again.
+    // (0) the one group again. The switch stays for the row tests (row_resistance.h).
     o->groups_considered = 1;
     o->group_mode = g->automatic_groups ? g->group_reference : 0;
     o->limit_by_bolts = g->limit_bolt_resistance;

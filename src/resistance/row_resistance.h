@@ -18,7 +18,10 @@ struct Row_Assembly_Options {
     int n_bolt_rows;         // bolt rows of the side
     int bolts_per_row;       // n_b: components 10 and 11 give the resistance of n_b bolts
     int shear_bolts_per_row; // bolts per row in shear when the rows' own counts do not apply
-    int groups_considered;   // bolt-row groups taken into account
+    // Bolt-row groups limit the rows. Every joint sets 1 (Get_Row_Assembly_Options); 0, the
+    // initial value, leaves each row at its value alone, which the row tests use to hold a
+    // row's components to hand values without the group resistances of a whole side.
+    int groups_considered;
     int group_mode;          // 1 effects in the rows, 2 automatic groups, else one group per side
     int limit_by_bolts;      // rows cut to lim_F_t_Rd instead of the check 6.2.7.2(9)
     int simplified_shear;    // shear rows keep (1 - 1/1.4) of their resistance

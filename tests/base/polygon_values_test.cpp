@@ -48,7 +48,7 @@ TEST(Polygon_Values, Empty_Polygon) {
     EXPECT_TRUE(std::isnan(b) && std::isnan(h) && std::isnan(phi));
 }
 
-// Zero area used to divide by zero (#4): the centroid is then the mean of the
+// Zero area used to divide by zero: the centroid is then the mean of the
 // points and the equivalent rectangle has no size.
 TEST(Polygon_Values, Zero_Area_Is_Guarded) {
     const double x[3] = {0, 1, 5}, y[3] = {0, 1, 5};

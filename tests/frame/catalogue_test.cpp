@@ -118,7 +118,7 @@ TEST_F(Catalogue_File, Damaged_File_Keeps_The_Previous_Catalogue) {
         {"negative count", "-3\n" + Entry_Text(2, "HEA300", "IH1.1", "M24")},
         {"count larger than the entries",
          "3\n" + Entry_Text(2, "HEA300", "IH1.1", "M24") + Entry_Text(3, "HEA300", "IH3.1", "M24")},
-        // A damaged count asked for memory the file never needed (#7).
+        // A damaged count asked for memory the file never needed.
         {"count far beyond the file", "2147483647\n" + Entry_Text(2, "HEA300", "IH1.1", "M24")},
         {"entry ends in its last group", "1\n2 HEA300 IH1.1 M24 1 2 3 4 5 6 7 8 9 10 11 12 13\n"},
         {"word in a dimension group", "1\n2 HEA300 IH1.1 M24 1 2 3 4 5 x 7 8 9 10 11 12 13 14\n"},

@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <elf.h>
 #include <fcntl.h>
+#include <link.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <string>
@@ -22,6 +25,24 @@
 extern "C" char **environ;
 
 namespace program_process {
+
+// The end of the segments' bytes in a module's file (its program headers read); behind it
+// lie the debug information, where the build keeps it, and the section headers.
+inline size_t Segments_End(const std::string &bytes) {
+    ElfW(Ehdr) header;
+    if (bytes.size() < sizeof header)
+        return 0;
+    memcpy(&header, bytes.data(), sizeof header);
+    size_t end = 0;
+    for (int i = 0; i < header.e_phnum; i++) {
+        ElfW(Phdr) p;
+        if (header.e_phoff + (i + 1) * sizeof p > bytes.size())
+            return 0;
+        memcpy(&p, bytes.data() + header.e_phoff + i * sizeof p, sizeof p);
+        end = std::max(end, (size_t)(p.p_offset + p.p_filesz));
+    }
+    return end;
+}
 
 // The folder of the test binary, where the program and its modules are built.
 inline std::string Build_Folder(void) {
@@ -49,11 +70,15 @@ class Program_Process : public ::testing::Test {
             test_files::Write_File(work + "/POS1" + suffix,
                                    test_files::Read_File(example + "POS1" + suffix));
     }
-    // The built file copied into the program's folder, its first half only when cut.
+    // The built file copied into the program's folder; when cut, only the first half of its
+    // segments' bytes, wherever its build puts the debug information and section headers.
     void Copy(const std::string &name, bool cut) {
         std::string bytes = test_files::Read_File(Build_Folder() + name);
         ASSERT_GT(bytes.size(), 1000u) << name;
-        test_files::Write_File(bin + "/" + name, cut ? bytes.substr(0, bytes.size() / 2) : bytes);
+        const size_t segments_end = Segments_End(bytes);
+        ASSERT_GT(segments_end, 1000u) << name;
+        test_files::Write_File(bin + "/" + name,
+                               cut ? bytes.substr(0, segments_end / 2) : bytes);
     }
     // Runs the copied program on the position with the environment's folders and the given
     // variables; the exit status, or 1000 + the signal that ended it.

@@ -59,7 +59,7 @@ TEST_F(Arrows, Fill_Switch_Off_Drops_The_Head) {
     EXPECT_NE(r.find("\xAE\xAF"), std::string::npos); // the empty label is still written
 }
 
-// A label used to be the format of the text primitive (#4): "%s" or "%n" in
+// A label used to be the format of the text primitive: "%s" or "%n" in
 // a label read arguments that were never passed.
 TEST_F(Arrows, Labels_Are_Data_Not_Formats) {
     Draw_Vertical_Force_Arrow(0, 0, 1, "F%s%n 100%");

@@ -49,7 +49,7 @@ TEST_F(Leaders, Trailing_Blanks_Do_Not_Lengthen_The_Shelf) {
               std::string::npos);
 }
 
-// The formatted note used to be formatted a second time (#4): a "%s" or "%n"
+// The formatted note used to be formatted a second time: a "%s" or "%n"
 // that reached it through the data read arguments that were never passed.
 TEST_F(Leaders, Notes_Are_Formatted_Once) {
     Print_Leader_Text(0, 0, 10, 5, 0.3, "%s", "50% %s %n");
@@ -101,7 +101,7 @@ TEST_F(Leaders, Hatched_Strip_Without_Fills_Keeps_Its_Hatch) {
 }
 
 // A side outside 0 to 3 or a width of 0 gave a hatch step of (0, 0) and the
-// hatch walk never ended with a plot file open (#4).
+// hatch walk never ended with a plot file open.
 TEST_F(Leaders, Hatched_Strip_Without_Step_Ends) {
     Draw_Hatched_Strip(0, 0, 10, 0, 0, 1);
     Draw_Hatched_Strip(0, 0, 10, 0, 1, 5);

@@ -113,7 +113,7 @@ TEST_F(Load_Symbols, Vertical_Member_Load_With_Negative_Values) {
     EXPECT_GT(lines[3][3], -30); // a barb near the tip
 }
 
-// Members under 200 units had no interval and divided by zero (#4).
+// Members under 200 units had no interval and divided by zero.
 TEST_F(Load_Symbols, Short_Members_Get_One_Interval) {
     Draw_Axial_Member_Load(0, 0, 150, 0, 10, 10);
     Draw_Normal_Member_Load(0, 0, 150, 0, 10, 20);

@@ -51,7 +51,9 @@ class Module_File : public ::testing::Test {
 };
 
 TEST_F(Module_File, CutCopiesAreRefusedAndTheWholeModuleLoads) {
-    // The end of the last segment's bytes in the file: the section headers lie behind it.
+    // The end of the last segment's bytes in the file: the section headers lie behind it,
+    // after the debug information where the build keeps it. The cuts are placed by these
+    // ends, not by the file's size, so that they fall where they are meant to in any build.
     size_t segments_end = 0;
     for (int i = 0; i < header.e_phnum; i++) {
         ElfW(Phdr) p;
@@ -68,10 +70,12 @@ TEST_F(Module_File, CutCopiesAreRefusedAndTheWholeModuleLoads) {
         {16, "cut short: 16 bytes"},
         {sizeof(ElfW(Ehdr)), "its program headers do not lie within"},
         {header.e_phoff + sizeof(ElfW(Phdr)) + 3, "its program headers do not lie within"},
-        {whole.size() / 4, "cut short: segment "},
-        {whole.size() / 2, "cut short: segment "},
+        {segments_end / 4, "cut short: segment "},
+        {segments_end / 2, "cut short: segment "},
         {segments_end - 1, "cut short: segment "},
         {segments_end, "cut short: its section headers"},
+        {segments_end + ((size_t)header.e_shoff - segments_end) / 2,
+         "cut short: its section headers"},
         {(size_t)header.e_shoff + 1, "cut short: its section headers"},
         {whole.size() - 1, "cut short: its section headers end at byte"},
     };

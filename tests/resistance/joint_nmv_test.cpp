@@ -251,8 +251,9 @@ TEST(NmvSolve, PureMomentScaleIsTheMomentOfTheLimitOverDm) {
     EXPECT_NEAR(r->z, 0.5, 1e-12);
 }
 
-// The side of the example: N_d = 100 kN compression, M_d = 50 kNm, V_d = -20 kN, so
-// dN = -100, dM = 50, dV = -20 in the programme's direction and a shear force of 20 per unit.
+// A side under compression, bending and a negative shear force: N_d = 100 kN compression,
+// M_d = 50 kNm, V_d = -20 kN, so dN = -100, dM = 50, dV = -20 in the programme's direction
+// and a shear force of 20 per unit.
 // Tension row at 0.2 (300), flanges at -0.15 and +0.15 (400 each), a shear row of 200.
 // By hand: with Ft = 300 and Fc,bottom = 400 both at their bounds,
 //   300 - 400 - Fc,top = -100 l,  0.2*300 + 0.15*400 - 0.15 Fc,top = 50 l  =>  l = 27/13.

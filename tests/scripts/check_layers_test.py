@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""The call check of scripts/check-layers on a small tree of its own: a table of four
-layers, a few tiny sources compiled into one library per folder (and the four of
-platform/), once as written and once with upward calls planted (PLANT defined).
+"""scripts/check-layers on a small tree of its own: a table of four layers and two modules.
+The call check: a few tiny sources compiled into one library per folder (and the four of
+platform/), once as written and once with upward calls planted (PLANT defined). The include
+check: a source of base/ with one include at a time.
 
 Run by CTest (CXX names the compiler) or alone: python3 tests/scripts/check_layers_test.py
 """
@@ -21,11 +22,19 @@ layer 0 base
 layer 1 left right
 layer 2 top
 within left -> right
+module platform/window -> platform
+module platform/layout -> platform
 """
 
 # library -> (source path, text)
 SOURCES = {
-    "platform": ("platform/core.cpp", "void Platform_Call() {}\n"),
+    "platform": ("platform/core.cpp", """\
+void Platform_Call() {}
+#ifdef PLANT
+int Lay_Out();
+int Platform_Planted() { return Lay_Out(); }
+#endif
+"""),
     "bitmap_reader": ("platform/bitmap.cpp", "int Read_Bitmap() { return 1; }\n"),
     "layout": ("platform/layout/page.cpp", "int Lay_Out() { return 2; }\n"),
     # The window module calls back into the platform core, inside its folder.
@@ -34,22 +43,31 @@ SOURCES = {
     "base": ("src/base/base.cpp", """\
 extern "C" int puts(const char *);
 void Platform_Call();
-// The instance lives in top, and only weakly: no call into top.
-template <class T> T Twice(T x);
-extern template int Twice<int>(int);
-int Base_Twice(int x) { return Twice(x); }
+// Instantiated here, and in top too: a weak definition that base carries itself.
+template <class T> T Thrice(T x) { return 3 * x; }
+template int Thrice<int>(int);
 void Base_Service() { Platform_Call(); puts("base"); }
 #ifdef PLANT
 void Top_Entry();
 void Top_Hook();
 void Base_Planted() { Top_Entry(); }
 void (*Base_Hooks[])() = {Top_Hook};
+// The instance lives in top alone, and only weakly: still a call into top.
+template <class T> T Twice(T x);
+extern template int Twice<int>(int);
+int Base_Twice(int x) { return Twice(x); }
+void Show_Window();
+void Base_Window() { Show_Window(); }
 #endif
 """),
     "left": ("src/left/left.cpp", """\
 void Base_Service();
 void Right_Service();
 void Left_Service() { Base_Service(); Right_Service(); }
+// The instance that base and top carry: a call into base.
+template <class T> T Thrice(T x);
+extern template int Thrice<int>(int);
+int Left_Thrice(int x) { return Thrice(x); }
 """),
     "right": ("src/right/right.cpp", """\
 void Right_Service() {}
@@ -61,9 +79,10 @@ void Right_Planted() { Left_Service(); }
     "top": ("src/top/top.cpp", """\
 template <class T> T Twice(T x) { return 2 * x; }
 template int Twice<int>(int);
+template <class T> T Thrice(T x) { return 3 * x; }
+template int Thrice<int>(int);
 void Left_Service();
-int Base_Twice(int);
-void Top_Entry() { Left_Service(); Base_Twice(1); }
+void Top_Entry() { Left_Service(); }
 void Top_Hook() {}
 """),
 }
@@ -74,10 +93,21 @@ BASE_DATA_UP = ("src/base/base.cpp: Base_Hooks calls Top_Hook() of src/top/top.c
                 "from base (layer 0) up to top (layer 2)")
 RIGHT_ACROSS = ("src/right/right.cpp: Right_Planted() calls Left_Service() of "
                 "src/left/left.cpp: from right (layer 1) across its layer to left (layer 1)")
+BASE_WEAK_UP = ("src/base/base.cpp: Base_Twice(int) calls int Twice<int>(int) of "
+                "src/top/top.cpp: from base (layer 0) up to top (layer 2)")
+BASE_MODULE = ("src/base/base.cpp: Base_Window() calls Show_Window() of "
+               "platform/window/presenter.cpp: from base (layer 0) into the module's code of "
+               "platform/window")
+PLATFORM_MODULE = ("platform/core.cpp: Platform_Planted() calls Lay_Out() of "
+                   "platform/layout/page.cpp: from platform (layer -1) into the module's code "
+                   "of platform/layout")
 EXCEPTIONS = """\
 because: the fixture's reasons
 src/base/base.cpp calls top _Z9Top_Entryv
 src/base/base.cpp calls top _Z8Top_Hookv
+src/base/base.cpp calls top _Z5TwiceIiET_S0_
+src/base/base.cpp calls platform/window _Z11Show_Windowv
+platform/core.cpp calls platform/layout _Z7Lay_Outv
 src/right/right.cpp -> left/left.h
 """
 
@@ -132,9 +162,9 @@ class CallCheck(unittest.TestCase):
         return done.returncode, done.stdout, done.stderr
 
     def test_allowed_calls_pass(self):
-        # Checked: base -> platform, left -> base, left -> right (within), top -> left,
-        # top -> base, window -> platform core. Twice<int> (weak in top alone) and puts (no
-        # library of ours) are not calls between our folders.
+        # Checked: base -> platform, left -> base, left -> right (within), left -> base's
+        # Thrice<int> (weak in base and top), top -> left, the window module -> platform
+        # core. puts (no library of ours) is no call between our folders.
         status, out, err = self.check(self.clean)
         self.assertEqual(status, 0, out + err)
         self.assertIn("0 upward calls across 0 folder pairs (0 excepted), 6 calls between "
@@ -143,10 +173,12 @@ class CallCheck(unittest.TestCase):
     def test_upward_calls(self):
         # (what the table adds, status, texts on stderr, texts that must not appear)
         cases = [
-            ("", 1, [BASE_UP, BASE_DATA_UP, RIGHT_ACROSS,
+            ("", 1, [BASE_UP, BASE_DATA_UP, RIGHT_ACROSS, BASE_WEAK_UP, BASE_MODULE,
+                     PLATFORM_MODULE,
                      "an exception would be: src/base/base.cpp calls top _Z9Top_Entryv",
-                     "layer check FAILED (3 problems)"],
-             ["Left_Service() calls Right_Service()"]),
+                     "an exception would be: src/base/base.cpp calls top _Z5TwiceIiET_S0_",
+                     "layer check FAILED (6 problems)"],
+             ["Left_Service() calls Right_Service()", "Left_Thrice"]),
             (EXCEPTIONS, 0, [], ["FAILED"]),
             (EXCEPTIONS + "src/base/base.cpp calls top _Z9Top_Otherv\n", 1,
              ["docs/layers.txt: exception src/base/base.cpp calls top _Z9Top_Otherv matches no "
@@ -165,7 +197,7 @@ class CallCheck(unittest.TestCase):
         # Excepted calls are still listed, with their callers.
         _, out, _ = self.check(self.planted, EXCEPTIONS)
         self.assertIn(f"  {BASE_UP} (excepted)", out)
-        self.assertIn("3 upward calls across 2 folder pairs (3 excepted)", out)
+        self.assertIn("6 upward calls across 4 folder pairs (6 excepted)", out)
 
     def test_missing_library_fails(self):
         build = os.path.join(self.directory, "partial")
@@ -174,6 +206,67 @@ class CallCheck(unittest.TestCase):
         status, _, err = self.check(build)
         self.assertEqual(status, 1)
         self.assertIn("libright.a: the library of right is missing (build it first)", err)
+
+
+# The include check's tree: (path, text) beside the one line under test.
+HEADERS = ["src/base/base.h", "src/top/top.h", "src/left/left.h", "platform/core.h",
+           "platform/window/presenter.h", "platform/layout/page.h"]
+# (file, include line, what the failure says, or None where the include passes)
+INCLUDES = [
+    ("src/base/base.cpp", "#include <top/top.h>",
+     "src/base/base.cpp: #include <top/top.h> runs from base (layer 0) up to top (layer 2)"),
+    ("src/base/base.cpp", '#include "top/top.h"',
+     'src/base/base.cpp: #include "top/top.h" runs from base (layer 0) up to top (layer 2)'),
+    ("src/base/base.cpp", "#include <platform/window/presenter.h>",
+     "src/base/base.cpp: #include <platform/window/presenter.h> runs from base (layer 0) "
+     "into the module's code of platform/window"),
+    ("platform/core.cpp", '#include "platform/layout/page.h"',
+     'platform/core.cpp: #include "platform/layout/page.h" runs from platform (layer -1) '
+     "into the module's code of platform/layout"),
+    ("platform/window/presenter.cpp", '#include "base/base.h"',
+     'platform/window/presenter.cpp: #include "base/base.h" runs from the module\'s code of '
+     "platform/window to base (layer 0), beyond its module line"),
+    ("platform/window/presenter.cpp", '#include "platform/layout/page.h"',
+     "from platform/window (module only) into the module's code of platform/layout"),
+    ("src/top/top.cpp", "#include <base/base.h>", None),
+    ("src/base/base.cpp", "#include <platform/core.h>", None),
+    ("platform/window/presenter.cpp", '#include "platform/core.h"', None),
+    ("src/base/base.cpp", "#include <vector>", None),
+    ("src/base/base.cpp", "#include <gtk/gtk.h>", None),
+    ("src/base/base.cpp", "#include <sys/types.h>", None),
+]
+
+
+class IncludeCheck(unittest.TestCase):
+    def setUp(self):
+        self.tree = tempfile.mkdtemp(prefix="check_layers_includes_")
+        for path in HEADERS:
+            os.makedirs(os.path.join(self.tree, os.path.dirname(path)), exist_ok=True)
+            with open(os.path.join(self.tree, path), "w", encoding="utf-8") as f:
+                f.write("#pragma once\n")
+        self.table = os.path.join(self.tree, "layers.txt")
+        with open(self.table, "w", encoding="utf-8") as f:
+            f.write(TABLE)
+
+    def tearDown(self):
+        shutil.rmtree(self.tree)
+
+    def test_each_include(self):
+        for path, line, failure in INCLUDES:
+            with self.subTest(path=path, line=line):
+                source = os.path.join(self.tree, path)
+                with open(source, "w", encoding="utf-8") as f:
+                    f.write(f"// one include\n{line}\n")
+                done = subprocess.run([sys.executable, CHECK, "--tree", self.tree,
+                                       "--table", self.table], capture_output=True, text=True)
+                os.remove(source)
+                if failure is None:
+                    self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
+                    self.assertIn("0 upward includes", done.stdout)
+                else:
+                    self.assertEqual(done.returncode, 1, done.stdout + done.stderr)
+                    self.assertIn(failure, done.stderr)
+                    self.assertIn("layer check FAILED (1 problems)", done.stderr)
 
 
 if __name__ == "__main__":

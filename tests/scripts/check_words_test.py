@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""scripts/check-words on a small tree of its own: one line at a time in a source file, and
+lines that stand in the test data, which keeps its own words.
+
+Run by CTest or alone: python3 tests/scripts/check_words_test.py
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+CHECK = os.path.join(TOP, "scripts", "check-words")
+
+# The words are spelt in pieces, so that this file passes the check itself.
+HASH = "#"
+PAPERS = "spe" + "cification"
+FAULT = "iss" + "ue"
+PART = "Pa" + "rt"
+
+# (line in tests/oli/some_test.cpp, what the failure names, or None where the line passes)
+CASES = [
+    (f"// Zero area used to divide by zero ({HASH}4): the centroid is the mean.",
+     f'a fault\'s number ("({HASH}4)")'),
+    (f"// see {HASH}12 for the count", "a fault's number"),
+    (f"// {FAULT.capitalize()} 69: the row was lost.", "a fault's number"),
+    (f"// The side of the {FAULT}'s example.", "a reported fault"),
+    ("// reported on the track" "er", "the list of faults"),
+    (f"// as the {PAPERS} says", "the papers"),
+    ("// rounded per spe" "c", "the papers"),
+    (f"// {PART} 3.105 asks for the cut.", f'a numbered section ("{PART} 3")'),
+    (f"// {PART}s 0.3 and 0.4", "a numbered section"),
+    (f"// as in {PART.lower()} 13.103", "a numbered section"),
+    ("// nach Te" "il 5.204", "a numbered section"),
+    (f"// the callers' duty where the {PART} leaves it to them",
+     f'a section of the papers ("the {PART}")'),
+    (f"// as in {PART}", "a section of the papers"),
+    ("// written after piece-03" ".md", "the papers' files"),
+    # The ordinary words and the code's own names.
+    ("// the first part of the list; part 2 of the loop", None),
+    ("// Parts of Reset_State kept by other files of the module.", None),
+    ("    struct Part {", None),
+    ("    for (const Part &part : parts) {", None),
+    ('    {0, "  Teil 1-8: Bemessung von Anschlüssen;"},', None),
+    ("// EN 1993 Part 1-8, the joints", None),
+    ("// the specific weight; a struct timespec", None),
+    ("    int issued = 1; // #1 of the list", None),
+]
+
+
+class WordCheck(unittest.TestCase):
+    def setUp(self):
+        self.top = tempfile.mkdtemp(prefix="check_words_")
+
+    def tearDown(self):
+        shutil.rmtree(self.top)
+
+    def write(self, path, text):
+        full = os.path.join(self.top, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as f:
+            f.write(text)
+
+    def check(self):
+        done = subprocess.run([sys.executable, CHECK, self.top], capture_output=True,
+                              text=True)
+        return done.returncode, done.stdout, done.stderr
+
+    def test_each_line(self):
+        # One file a case, all read in one run.
+        for number, (line, _) in enumerate(CASES):
+            self.write(f"tests/oli/case{number}_test.cpp", f"#include <x>\n{line}\n")
+        status, out, err = self.check()
+        self.assertEqual(status, 1, out + err)
+        failing = sum(1 for _, names in CASES if names is not None)
+        self.assertIn(f"word check: {failing} lines", out)
+        for number, (line, names) in enumerate(CASES):
+            with self.subTest(line=line):
+                place = f"word check: tests/oli/case{number}_test.cpp:2: names "
+                if names is None:
+                    self.assertNotIn(place, err)
+                else:
+                    self.assertIn(place + names, err)
+
+    def test_every_folder_is_read_but_the_test_data(self):
+        planted = f"// the count ({HASH}4)\n"
+        for folder in ("src/base", "platform/window", "tests/oli", "scripts", "fuzz", "bench"):
+            self.write(f"{folder}/planted.cpp", planted)
+        self.write("tests/oli/data/list.oli", planted)
+        self.write("tests/layout/data/deep/list.oli", planted)
+        self.write("fuzz/seeds/list/seed", planted)
+        self.write("docs/notes.md", planted)
+        status, out, err = self.check()
+        self.assertEqual(status, 1, out + err)
+        self.assertIn("word check: 6 lines", out)
+        self.assertNotIn("data/", err)
+        self.assertNotIn("seeds/", err)
+        self.assertNotIn("docs/", err)
+
+    def test_file_names(self):
+        self.write(f"tests/oli/{FAULT}_4_test.cpp", "int x;\n")
+        status, _, err = self.check()
+        self.assertEqual(status, 1)
+        self.assertIn(f"tests/oli/{FAULT}_4_test.cpp: names a file name", err)
+
+    def test_the_project_passes(self):
+        done = subprocess.run([sys.executable, CHECK, "-q"], capture_output=True, text=True)
+        self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
