@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstddef>
@@ -621,7 +622,11 @@ int Read_Decimal_In(FILE *stream, int where, const char *name, double low, doubl
         return 0;
     }
     char range[64];
-    snprintf(range, sizeof range, "a number from %g to %g", low, high);
+    // An unbounded field (any finite value) says so, not the limits of a double.
+    if (low <= -DBL_MAX && high >= DBL_MAX)
+        snprintf(range, sizeof range, "a finite number");
+    else
+        snprintf(range, sizeof range, "a number from %g to %g", low, high);
     return _Refuse_Field(reason, size, name, result == NUMBER_NONE ? "" : text, range);
 }
 

@@ -189,10 +189,11 @@ int Read_Profile_Record_Reporting(FILE *file, Profile_Record *rec, char *reason,
         (Read_Decimal_In(file, start, "b_uo", 0.0, Dimension_Max, &rec->b_uo, reason, size) ||
          Read_Decimal_In(file, on_line, "b_uu", 0.0, Dimension_Max, &rec->b_uu, reason, size)))
         return 1;
+    // The butt weld flags are tested for non-zero only; the profile dialog stores 2.
     if (version >= 6 &&
-        (Read_Whole_In(file, on_line, "butt weld flag at the top", 0, 1, &rec->butt_o, reason,
+        (Read_Whole_In(file, on_line, "butt weld flag at the top", 0, 2, &rec->butt_o, reason,
                        size) ||
-         Read_Whole_In(file, on_line, "butt weld flag at the bottom", 0, 1, &rec->butt_u, reason,
+         Read_Whole_In(file, on_line, "butt weld flag at the bottom", 0, 2, &rec->butt_u, reason,
                        size) ||
          (lines && Read_Line_End_After(file, "butt weld flag at the bottom", reason, size))))
         return 1;

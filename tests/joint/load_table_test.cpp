@@ -453,12 +453,12 @@ TEST(Load_Table, Head_Fields_Are_Whole_Words_Refused_By_Name) {
         {" 6\n 2 1 4294967296 0\n" + records,
          "load table option flag 4294967296 is not -2147483648 to 2147483647"},
         {" 6\n 2 1 0 1e0\n" + records,
-         "un-haunched axis flag 1e0 is not -2147483648 to 2147483647"},
+         "un-haunched axis flag 1e0 is not 0 or 1"},
         {" 6\n 2 1 0 0 7\n" + records, "\"7\" after the load table's head"},
         {" 5\n 2 1 0 0\n" + records, "\"0\" after the load table's head"},
-        // A missing or malformed value of a record is no head field: no reason.
-        {" 6\n 2 1 0 0\n", ""},
-        {" 6\n 2 1 0 0\n 0 Lk~1\n 1 2 3x\n", ""},
+        // A record's values are refused alike, by the field they stand in.
+        {" 6\n 2 1 0 0\n", "load name's placeholder is missing"},
+        {" 6\n 2 1 0 0\n 0 Lk~1\n 1 2 3x\n", "V of beam 1 3x is not a finite number"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text.substr(0, 30));

@@ -365,7 +365,7 @@ TEST_F(JointPreview, SpliceMarksOneRowTheLayerAndTheInclination) {
     side->member.alpha_b = 10;
     auto calls = Calls([&] { Draw_Joint_Preview(400, 0, 1000, 500, 1.0, &joint.geometry); });
     const std::vector<std::string> texts = {
-        "pxText(324, 13, \"u1\", 2)",      "pxText(324, 113, \"u1n\", 3)", // overhangs of 0
+        "pxText(324, 7, \"u1\", 2)",       "pxText(324, 120, \"u1n\", 3)", // overhangs of 0: outside
         "pxText(354, 38, \"e1\", 2)",      "pxText(354, 88, \"e1n\", 3)",  // no pitch
         "pxText(384, 63, \"hp\", 2)",                                      //
         "pxText(425, 128, \"\", 0)",       "pxText(400, 128, \"tp\", 2)",  // from x_L 410 + 10
