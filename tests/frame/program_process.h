@@ -7,22 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <elf.h>
-#include <fcntl.h>
 #include <link.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "tests/support/guarded_run.h"
 #include "tests/support/test_files.h"
-
-extern "C" char **environ;
 
 namespace program_process {
 
@@ -44,17 +39,6 @@ inline size_t Segments_End(const std::string &bytes) {
     return end;
 }
 
-// The folder of the test binary, where the program and its modules are built.
-inline std::string Build_Folder(void) {
-    char path[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0)
-        return "";
-    path[n] = 0;
-    std::string file(path);
-    return file.substr(0, file.rfind('/') + 1);
-}
-
 class Program_Process : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -73,7 +57,7 @@ class Program_Process : public ::testing::Test {
     // The built file copied into the program's folder; when cut, only the first half of its
     // segments' bytes, wherever its build puts the debug information and section headers.
     void Copy(const std::string &name, bool cut) {
-        std::string bytes = test_files::Read_File(Build_Folder() + name);
+        std::string bytes = test_files::Read_File(test_files::Build_Folder() + name);
         ASSERT_GT(bytes.size(), 1000u) << name;
         const size_t segments_end = Segments_End(bytes);
         ASSERT_GT(segments_end, 1000u) << name;
@@ -93,33 +77,11 @@ class Program_Process : public ::testing::Test {
                                         "TEMP=" + directory.File("temp"),
                                         "YRD_MESSAGE_LOG=" + directory.File("log.txt")};
         env.insert(env.end(), variables.begin(), variables.end());
-        // The sanitizers' settings of the test run reach the program too.
-        for (char **v = environ; *v; ++v)
-            if (strncmp(*v, "ASAN_", 5) == 0 || strncmp(*v, "UBSAN_", 6) == 0 ||
-                strncmp(*v, "LSAN_", 5) == 0 || strncmp(*v, "PATH=", 5) == 0)
-                env.push_back(*v);
-        std::vector<char *> argv, envp;
-        for (std::string &a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        for (std::string &v : env)
-            envp.push_back(v.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, directory.File("stdout.txt").c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, directory.File("stderr.txt").c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        pid_t pid;
-        int started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        if (started != 0)
-            return -1;
-        int status = 0;
-        if (waitpid(pid, &status, 0) != pid)
-            return -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+        // A generous guard: these runs end in a second or two; one that hangs fails the test
+        // instead of stopping the suite.
+        return test_files::Run_Guarded(args, env, directory.File("stdout.txt"),
+                                       directory.File("stderr.txt"), 300.0)
+            .status;
     }
     std::string Stderr() const { return test_files::Read_File(directory.File("stderr.txt")); }
     bool Exists(const std::string &path) const { return access(path.c_str(), F_OK) == 0; }
