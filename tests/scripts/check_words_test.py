@@ -37,7 +37,7 @@ CASES = [
     (f"// the callers' duty where the {PART} leaves it to them",
      f'a section of the papers ("the {PART}")'),
     (f"// as in {PART}", "a section of the papers"),
-    ("// written after piece-03" ".md", "the papers' files"),
+    ("// written after pie" "ce-03.md", "the papers' files"),
     # The ordinary words and the code's own names.
     ("// the first part of the list; part 2 of the loop", None),
     ("// Parts of Reset_State kept by other files of the module.", None),
