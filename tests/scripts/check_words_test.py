@@ -128,6 +128,22 @@ class WordCheck(unittest.TestCase):
             with self.subTest(path=path):
                 self.assertNotIn(f"{path}:", err)
 
+    def test_the_suite_stops_at_a_failed_word_check(self):
+        # scripts/test on a copy of the scripts and the layer table with one planted line:
+        # it ends after the checks, before any build.
+        shutil.copytree(os.path.join(TOP, "scripts"), os.path.join(self.top, "scripts"))
+        self.write("docs/layers.txt", open(os.path.join(TOP, "docs", "layers.txt"),
+                                           encoding="utf-8").read())
+        self.write("src/base/planted.cpp", f"// fixes {HASH}42\n")
+        done = subprocess.run(["bash", os.path.join(self.top, "scripts", "test")],
+                              capture_output=True, text=True, timeout=600,
+                              stdin=subprocess.DEVNULL)
+        out = done.stdout + done.stderr
+        self.assertEqual(done.returncode, 1, out)
+        self.assertIn("src/base/planted.cpp:1", out)
+        self.assertIn("stopped after the checks", out)
+        self.assertNotIn("optimised build", out)
+
     def test_the_project_passes(self):
         done = subprocess.run([sys.executable, CHECK, "-q"], capture_output=True, text=True)
         self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
