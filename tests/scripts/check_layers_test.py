@@ -141,13 +141,29 @@ def build_trees(trees):
     return builds
 
 
+# A header of base whose inline function calls up through a declaration of its own: no
+# library's object shows it as base's call (top, which would use it, compiles it into its own
+# objects), only the header compiled alone does.
+INLINE_HEADER = ("src/base/inline.h", """\
+#pragma once
+inline int Base_Inline() { void Top_Entry(); Top_Entry(); return 1; }
+struct Base_Holder { int Get() const { void Base_Service(); Base_Service(); return 2; } };
+""")
+INLINE_UP = ("src/base/inline.h: Base_Inline() calls Top_Entry() of src/top/top.cpp: "
+             "from base (layer 0) up to top (layer 2)")
+
+
 class CallCheck(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.directory = tempfile.mkdtemp(prefix="check_layers_")
-        cls.clean, cls.planted = build_trees([(os.path.join(cls.directory, "clean"), []),
-                                              (os.path.join(cls.directory, "planted"),
-                                               ["-DPLANT"])])
+        cls.clean, cls.planted, cls.inline = build_trees(
+            [(os.path.join(cls.directory, "clean"), []),
+             (os.path.join(cls.directory, "planted"), ["-DPLANT"]),
+             (os.path.join(cls.directory, "inline"), [])])
+        path, text = INLINE_HEADER
+        with open(os.path.join(cls.directory, "inline", path), "w", encoding="utf-8") as f:
+            f.write(text)
 
     @classmethod
     def tearDownClass(cls):
@@ -157,7 +173,9 @@ class CallCheck(unittest.TestCase):
         table = os.path.join(self.directory, "layers.txt")
         with open(table, "w", encoding="utf-8") as f:
             f.write(TABLE + table_tail)
-        done = subprocess.run([sys.executable, CHECK, "--calls", build, "--table", table],
+        # The build's tree is the folder above it: its headers are compiled alone too.
+        done = subprocess.run([sys.executable, CHECK, "--calls", build, "--table", table,
+                               "--tree", os.path.dirname(build)],
                               capture_output=True, text=True)
         return done.returncode, done.stdout, done.stderr
 
@@ -199,6 +217,17 @@ class CallCheck(unittest.TestCase):
         self.assertIn(f"  {BASE_UP} (excepted)", out)
         self.assertIn("6 upward calls across 4 folder pairs (6 excepted)", out)
 
+    def test_inline_function_of_a_header_calling_up(self):
+        status, out, err = self.check(self.inline)
+        self.assertEqual(status, 1, out + err)
+        self.assertIn(INLINE_UP, err)
+        self.assertIn("layer check FAILED (1 problems)", err)
+        # Its inline call down (Base_Holder::Get to Base_Service) is checked and allowed.
+        self.assertIn("8 calls between 9 objects of 8 libraries checked", out)
+        status, out, err = self.check(self.inline, "because: the fixture's reason\n"
+                                      "src/base/inline.h calls top _Z9Top_Entryv\n")
+        self.assertEqual(status, 0, out + err)
+
     def test_missing_library_fails(self):
         build = os.path.join(self.directory, "partial")
         shutil.copytree(self.clean, build)
@@ -231,6 +260,18 @@ INCLUDES = [
     ("src/top/top.cpp", "#include <base/base.h>", None),
     ("src/base/base.cpp", "#include <platform/core.h>", None),
     ("platform/window/presenter.cpp", '#include "platform/core.h"', None),
+    # Every include is resolved on the include path (the top and src/, after the file's
+    # own folder for a quoted one): the folder of the file it reaches counts.
+    ("src/base/base.cpp", "#include <src/top/top.h>",
+     "src/base/base.cpp: #include <src/top/top.h> runs from base (layer 0) up to top (layer 2)"),
+    ("src/base/base.cpp", "#include <../src/top/top.h>",
+     "src/base/base.cpp: #include <../src/top/top.h> runs from base (layer 0) up to top"),
+    ("src/base/base.cpp", '#include "src/top/top.h"',
+     'src/base/base.cpp: #include "src/top/top.h" runs from base (layer 0) up to top'),
+    ("src/base/base.cpp", '#include "../top/top.h"',
+     'src/base/base.cpp: #include "../top/top.h" runs from base (layer 0) up to top'),
+    ("src/base/base.cpp", '#include "base.h"', None),
+    ("src/top/top.cpp", '#include "src/base/base.h"', None),
     ("src/base/base.cpp", "#include <vector>", None),
     ("src/base/base.cpp", "#include <gtk/gtk.h>", None),
     ("src/base/base.cpp", "#include <sys/types.h>", None),

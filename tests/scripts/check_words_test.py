@@ -38,7 +38,20 @@ CASES = [
      f'a section of the papers ("the {PART}")'),
     (f"// as in {PART}", "a section of the papers"),
     ("// written after pie" "ce-03.md", "the papers' files"),
+    # Inside names, after the verbs that close a fault, and a section number of the papers.
+    (f"TEST(Rounding, RoundsPer{PAPERS[:4].capitalize()})", "the papers"),
+    (f"    double rounds_per_{PAPERS[:4]} = 1.0;", "the papers"),
+    (f"TEST(Cuts, {PART}12_101_Cut)", f'a numbered section ("{PART} 12")'),
+    (f"    int {FAULT.capitalize()}7Count = 0;", f'a fault\'s number ("{FAULT.capitalize()} 7")'),
+    (f"// fixes {HASH}42", f'a fault\'s number ("fixes {HASH}42")'),
+    (f"// fixed in {HASH}42", "a fault's number"),
+    (f"// closes {HASH}7, refs {HASH}8", "a fault's number"),
+    (f"// {PAPERS[:4].capitalize()} 12.101 rounds up", "a numbered section"),
     # The ordinary words and the code's own names.
+    ("    Row_Tracker tracker; // the row track" "er of the table", None),
+    (f"// a plate {PART.lower()} 2.5 mm thick", None),
+    (f"// this {FAULT} of the standard has no table 6.2", None),
+    ("    double M_j1_Rd = w_12_5 * Part_Width;", None),
     ("// the first part of the list; part 2 of the loop", None),
     ("// Parts of Reset_State kept by other files of the module.", None),
     ("    struct Part {", None),
@@ -100,10 +113,36 @@ class WordCheck(unittest.TestCase):
         self.assertNotIn("docs/", err)
 
     def test_file_names(self):
-        self.write(f"tests/oli/{FAULT}_4_test.cpp", "int x;\n")
+        planted = [f"tests/oli/{FAULT}_4_test.cpp", f"tests/oli/{PAPERS[:4]}_rounding_test.cpp",
+                   f"tests/oli/{PART.lower()}_12_101_test.cpp", f"tests/oli/{FAULT}7Count_test.cpp"]
+        ordinary = ["tests/oli/part_list_test.cpp", "tests/oli/spectrum_test.cpp",
+                    "tests/oli/row_tracker_test.cpp"]
+        for path in planted + ordinary:
+            self.write(path, "int x;\n")
         status, _, err = self.check()
         self.assertEqual(status, 1)
-        self.assertIn(f"tests/oli/{FAULT}_4_test.cpp: names a file name", err)
+        for path in planted:
+            with self.subTest(path=path):
+                self.assertIn(f"{path}: names a file name", err)
+        for path in ordinary:
+            with self.subTest(path=path):
+                self.assertNotIn(f"{path}:", err)
+
+    def test_the_suite_stops_at_a_failed_word_check(self):
+        # scripts/test on a copy of the scripts and the layer table with one planted line:
+        # it ends after the checks, before any build.
+        shutil.copytree(os.path.join(TOP, "scripts"), os.path.join(self.top, "scripts"))
+        self.write("docs/layers.txt", open(os.path.join(TOP, "docs", "layers.txt"),
+                                           encoding="utf-8").read())
+        self.write("src/base/planted.cpp", f"// fixes {HASH}42\n")
+        done = subprocess.run(["bash", os.path.join(self.top, "scripts", "test")],
+                              capture_output=True, text=True, timeout=600,
+                              stdin=subprocess.DEVNULL)
+        out = done.stdout + done.stderr
+        self.assertEqual(done.returncode, 1, out)
+        self.assertIn("src/base/planted.cpp:1", out)
+        self.assertIn("stopped after the checks", out)
+        self.assertNotIn("optimised build", out)
 
     def test_the_project_passes(self):
         done = subprocess.run([sys.executable, CHECK, "-q"], capture_output=True, text=True)
