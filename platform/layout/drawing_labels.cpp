@@ -36,10 +36,20 @@ bool _Apart(const double a[4], const double b[4], double gap = Clearance) {
     return a[2] + gap <= b[0] || b[2] + gap <= a[0] || a[3] + gap <= b[1] || b[3] + gap <= a[1];
 }
 
+// What a text covering another counts against a place: more than all lines and close texts.
+const int Covers = 1 << 16;
+
 // A line closer to the ink than 0.3 mm (its own width and a little) lies on it.
 const double Graze = -0.03;
 
 } // namespace
+
+bool Labels_Touch(const Drawing_Label &a, const Drawing_Label &b) {
+    double box_a[4], box_b[4];
+    _Box_Of(a, 0, 0, 1, box_a);
+    _Box_Of(b, 0, 0, 1, box_b);
+    return !_Apart(box_a, box_b);
+}
 
 bool Segment_Crosses_Box(const Drawing_Segment &s, const double box[4], double margin) {
     const double left = box[0] + margin, top = box[1] + margin;
@@ -96,6 +106,9 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
             }
             ++end;
         }
+        auto inside = [&](const double b[4]) {
+            return b[0] >= clip[0] && b[1] >= clip[1] && b[2] <= clip[2] && b[3] <= clip[3];
+        };
         // The group's own lines, and the gap it keeps: a character of it or of the other.
         std::vector<int> own;
         double character = 0;
@@ -104,14 +117,17 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
             character = std::max(character, labels[k].character);
         }
         std::sort(own.begin(), own.end());
-        // What the place would collide with: a text too close counts more than a line; its
-        // own lines through it count least (a mark is better read beside its leader).
+        // What the place would collide with: a text covered counts more than anything else, a
+        // text too close more than a line; its own lines through it count least (a mark is
+        // better read beside its leader).
         auto collisions = [&](const double b[4], int *own_crossed) {
             int count = 0;
             *own_crossed = 0;
             for (size_t k = 0; k < places.size(); ++k)
-                if (!_Apart(b, places[k].box,
-                            std::max({Clearance, character, labels[k].character})))
+                if (!_Apart(b, places[k].box, 0))
+                    count += Covers;
+                else if (!_Apart(b, places[k].box,
+                                 std::max({Clearance, character, labels[k].character})))
                     count += 4;
             for (size_t n = 0; n < lines.size(); ++n)
                 if (Segment_Crosses_Box(lines[n], b, Graze)) {
@@ -122,9 +138,6 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                 }
             return count;
         };
-        auto inside = [&](const double b[4]) {
-            return b[0] >= clip[0] && b[1] >= clip[1] && b[2] <= clip[2] && b[3] <= clip[3];
-        };
         const Drawing_Label &lead = labels[i];
         double a = lead.angle * M_PI / 180;
         double along[2] = {std::cos(a), std::sin(a)}, across[2] = {std::sin(a), -std::cos(a)};
@@ -132,18 +145,22 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
         double cross_step = 0.5 * (lead.y2 - lead.y1);
         Label_Place best, least;
         int least_own = 0;
-        int fewest = collisions(group, &least_own);
-        // Where it collides with nothing it stays, its own lines through it or not.
+        // Where it collides with nothing it stays, its own lines through it or not; outside
+        // the clip it moves in, whatever it meets there.
+        const int Outside = 1 << 30;
+        int fewest = inside(group) ? collisions(group, &least_own) : Outside;
         bool found = fewest == 0;
+        // Near its point first; where every place near covers another text, farther off.
+        for (int reach : {1, 3})
         for (double k : {1.0, 0.8}) {
-            if (found || (k < 1 && (end - i > 1 || fewest == 0)))
+            if (found || (k < 1 && (end - i > 1 || fewest == 0)) || (reach > 1 && fewest < Covers))
                 break;
             struct Candidate {
                 double dx, dy, distance;
             };
             std::vector<Candidate> candidates;
-            for (int m = -6; m <= 6; ++m)
-                for (int n = -4; n <= 4; ++n) {
+            for (int m = -6 * reach; m <= 6 * reach; ++m)
+                for (int n = -4 * reach; n <= 4 * reach; ++n) {
                     double dx = m * long_step * along[0] + n * cross_step * across[0];
                     double dy = m * long_step * along[1] + n * cross_step * across[1];
                     // Across the baseline first: along it a label leaves its mark.
@@ -164,7 +181,7 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                     b[2] = group[2] + c.dx;
                     b[3] = group[3] + c.dy;
                 }
-                if ((c.distance > 0 || k < 1) && !inside(b))
+                if (!inside(b))
                     continue;
                 int own_crossed = 0;
                 const int count = collisions(b, &own_crossed);
@@ -191,6 +208,32 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
         i = end;
     }
     return places;
+}
+
+int Labels_Outside(const Painted_Drawing &drawing) {
+    const double *s = drawing.space;
+    // A hundredth of a millimetre for the rounding of the boxes.
+    const double e = 1e-3;
+    int outside = 0;
+    for (const Painted_Label &l : drawing.labels)
+        if (l.box[0] < s[0] - e || l.box[1] < s[1] - e || l.box[2] > s[2] + e ||
+            l.box[3] > s[3] + e)
+            ++outside;
+    return outside;
+}
+
+int Labels_Covering(const Painted_Drawing &drawing) {
+    const std::vector<Painted_Label> &labels = drawing.labels;
+    int pairs = 0;
+    for (size_t i = 0; i < labels.size(); ++i)
+        for (size_t j = i + 1; j < labels.size(); ++j) {
+            const double *a = labels[i].box, *b = labels[j].box;
+            const bool twice = labels[i].text == labels[j].text &&
+                               std::fabs(a[0] - b[0]) < 0.02 && std::fabs(a[1] - b[1]) < 0.02;
+            if (!twice && a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3])
+                ++pairs;
+        }
+    return pairs;
 }
 
 } // namespace oli_layout

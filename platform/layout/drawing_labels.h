@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/layout/list_reader.h"
@@ -27,6 +28,10 @@ struct Drawing_Segment {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
+// Whether two labels at their points come so close that they read as one text (a number and
+// its raised decimal).
+bool Labels_Touch(const Drawing_Label &a, const Drawing_Label &b);
+
 // Whether the segment runs through the box (left, top, right, bottom) shrunk by margin.
 bool Segment_Crosses_Box(const Drawing_Segment &s, const double box[4], double margin);
 
@@ -42,5 +47,27 @@ struct Label_Place {
 std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &labels,
                                               const std::vector<Drawing_Segment> &lines,
                                               const double clip[4]);
+
+// A drawing as laid out on its page: the space its labels may take (the block's window on the
+// page with a margin around it; the block stands as high as its labels reach) and its labels'
+// boxes, for the checks that no label lies outside its drawing or covers another.
+struct Painted_Label {
+    double box[4] = {0, 0, 0, 0}; // left, top, right, bottom of its ink, in cm on the page
+    std::string text;             // UTF-8
+};
+struct Painted_Drawing {
+    int page = 0;
+    double space[4] = {0, 0, 0, 0}; // left, top, right, bottom, in cm on the page
+    double label_factor = 1;        // the labels' size over the size the list gives them
+    std::vector<Painted_Label> labels;
+};
+
+// The labels of a painted drawing that lie (partly) outside its space, and the pairs of its
+// labels whose ink overlaps (a text drawn twice at one place is one).
+int Labels_Outside(const Painted_Drawing &drawing);
+int Labels_Covering(const Painted_Drawing &drawing);
+
+// The drawings of a list as the layout paints them: 0, or -1 when the list is damaged.
+int Painted_Drawings_Of_List(std::string_view list, std::vector<Painted_Drawing> *drawings);
 
 } // namespace oli_layout

@@ -80,6 +80,17 @@ cairo_surface_t *_Picture_Surface(const Bitmap_Image &image) {
     return surface;
 }
 
+// How far a drawing's labels may stand off its window, in cm: the block takes their reach.
+const double Label_Margin = 0.5;
+
+// The sizes a drawing's labels are tried at, over the size the list gives them: first the
+// drawing's own reduction, but not below Legible_Label_Factor, then smaller ones down to
+// Least_Label_Factor (6 pt for the usual 0.21 cm capitals), until none covers another or
+// leaves the drawing's space. A drawing shrunk to the text width keeps legible labels; the
+// labels of a crowded drawing give way.
+const double Legible_Label_Factor = 0.85;
+const double Least_Label_Factor = 0.7;
+
 } // namespace
 // Draws the records of one block, placed on the page at (x0, y0) by scale.
 class Graphic_Painter {
@@ -92,7 +103,17 @@ class Graphic_Painter {
           sy_(w_[2] >= w_[3] ? -scale : scale)  // y1 stands on top
     {}
 
-    void place_texts();
+    // The labels laid out at factor times the size the list gives them, kept apart within
+    // the block's space: how many then cover another or lie outside it.
+    int place_texts(double factor);
+    double label_factor() const { return label_factor_; }
+    // How far the labels reach above the window's top and below its bottom (0 or more).
+    void label_reach(double *above, double *below) const;
+    // The block's top put at y0 on the page (onto the next page, below its captions).
+    void move_to(double y0);
+    // The places found taken for the drawing, and given to the layout's collections.
+    void keep_places();
+    void clip() const;
     void draw(const Graphic_Record &r);
 
   private:
@@ -116,8 +137,9 @@ class Graphic_Painter {
     double page_angle() const { return std::fmod(state_.text_angle, 360.0); }
     void stroke();
     void fill_or_stroke();
-    Laid_Text lay_out_text(int code, double angle, double text_height,
+    Laid_Text lay_out_text(int code, double angle, double text_height, double factor,
                            const std::string &cp850) const;
+    void space(double box[4]) const;
 
     // The records by kind.
     void set_state(const Graphic_Record &r);
@@ -134,12 +156,18 @@ class Graphic_Painter {
 
     List_Layout &layout_;
     Pdf_Pages &pdf_;
-    cairo_t *cr_;
+    cairo_t *&cr_; // the layout's: a new page has a context of its own
     const Graphic_Block &block_;
     const double *w_; // the block's window
     double x0_, y0_, scale_, sx_, sy_;
     Drawing_State state_;
     std::map<const Graphic_Record *, Text_Move> moves_;
+    // The labels as placed last, with the block's lines, and their size factor.
+    std::vector<Drawing_Label> labels_;
+    std::vector<Drawing_Segment> lines_;
+    std::vector<Label_Place> places_;
+    double label_factor_ = 1;
+    bool in_symbol_ = false; // a symbol's texts are fitted with its drawing, not placed
 };
 
 void Graphic_Painter::stroke() {
@@ -171,10 +199,10 @@ void Graphic_Painter::fill_or_stroke() {
 // Texts: code 200 + horizontal (1 left, 2 centre, 4 right) + vertical (0 bottom, 8 middle,
 // 24 top), plus 256 for a text turned by 90 degrees.
 Graphic_Painter::Laid_Text Graphic_Painter::lay_out_text(int code, double angle,
-                                                         double text_height,
+                                                         double text_height, double factor,
                                                          const std::string &cp850) const {
     Laid_Text t;
-    double size = text_height / 0.73 * scale_; // the height is the capitals'
+    double size = text_height / 0.73 * factor; // the height is the capitals'
     if (size <= 0.001)
         return t;
     double total = 0;
@@ -218,9 +246,13 @@ Graphic_Painter::Laid_Text Graphic_Painter::lay_out_text(int code, double angle,
 // a weld mark or a section mark is written as one bracket of saved state (records 30 to 31)
 // holding its lines and its texts. A bracket that holds figures with texts (the whole view)
 // is no figure: a text directly in it, or outside any, has no lines of its own.
-void Graphic_Painter::place_texts() {
-    std::vector<Drawing_Label> labels;
-    std::vector<Drawing_Segment> lines;
+int Graphic_Painter::place_texts(double factor) {
+    label_factor_ = factor;
+    std::vector<Drawing_Label> &labels = labels_;
+    std::vector<Drawing_Segment> &lines = lines_;
+    labels.clear();
+    lines.clear();
+    Drawing_Label previous_at_scale;
     double text_height = 0.21, angle = 0, saved = 0;
     struct Bracket {
         size_t lines, labels;       // where its lines and texts begin
@@ -279,25 +311,103 @@ void Graphic_Painter::place_texts() {
         }
         if (code == 0)
             continue;
-        Laid_Text laid = lay_out_text(code, turn, text_height, r.text);
+        Laid_Text laid = lay_out_text(code, turn, text_height, factor, r.text);
         if (!laid.inked)
             continue;
-        const double size = text_height / 0.73 * scale_;
-        labels.push_back({&r, laid.angle, laid.x1, laid.y1, laid.x2, laid.y2, page_x(v[0]),
-                          page_y(v[1]), Plain_Text(r.text), pdf_.width(Sans, size, "0"), {}});
+        const double size = text_height / 0.73 * factor;
+        Drawing_Label label{&r,           laid.angle,     laid.x1, laid.y1, laid.x2, laid.y2,
+                            page_x(v[0]), page_y(v[1]),   Plain_Text(r.text),
+                            pdf_.width(Sans, size, "0"), {}};
+        // Labels at another size than the drawing's: a raised decimal that stands close by
+        // its number at the drawing's size keeps its place beside it at the labels' size.
+        Drawing_Label at_scale = label;
+        const double ratio = factor / scale_;
+        if (std::fabs(ratio - 1) > 1e-9) {
+            Laid_Text own = lay_out_text(code, turn, text_height, scale_, r.text);
+            at_scale.x1 = own.x1;
+            at_scale.y1 = own.y1;
+            at_scale.x2 = own.x2;
+            at_scale.y2 = own.y2;
+            if (r.kind == 3 && !labels.empty() && own.inked &&
+                Labels_Touch(previous_at_scale, at_scale)) {
+                const Drawing_Label &number = labels.back();
+                label.x = number.x + (label.x - previous_at_scale.x) * ratio;
+                label.y = number.y + (label.y - previous_at_scale.y) * ratio;
+            }
+        }
+        previous_at_scale = at_scale;
+        labels.push_back(std::move(label));
     }
+    double clip[4];
+    space(clip);
+    places_ = Place_Drawing_Labels(labels, lines, clip);
+    Painted_Drawing probe;
+    std::copy(clip, clip + 4, probe.space);
+    for (size_t i = 0; i < places_.size(); ++i) {
+        probe.labels.push_back({{}, labels[i].text});
+        std::copy(places_[i].box, places_[i].box + 4, probe.labels.back().box);
+    }
+    return Labels_Covering(probe) + Labels_Outside(probe);
+}
+
+// Where the block's labels may stand: its window on the page and half a centimetre around
+// it (the block stands as high as its labels reach, and no higher).
+void Graphic_Painter::space(double box[4]) const {
     const double width = std::fabs(w_[1] - w_[0]), height = std::fabs(w_[3] - w_[2]);
-    const double clip[4] = {x0_ - 0.5, y0_ - 0.5, x0_ + width * scale_ + 0.5,
-                            y0_ + height * scale_ + 0.5};
-    const std::vector<Label_Place> places = Place_Drawing_Labels(labels, lines, clip);
+    box[0] = x0_ - Label_Margin;
+    box[1] = y0_ - Label_Margin;
+    box[2] = x0_ + width * scale_ + Label_Margin;
+    box[3] = y0_ + height * scale_ + Label_Margin;
+}
+
+void Graphic_Painter::label_reach(double *above, double *below) const {
+    const double bottom = y0_ + std::fabs(w_[3] - w_[2]) * scale_;
+    *above = *below = 0;
+    for (const Label_Place &p : places_) {
+        *above = std::max(*above, y0_ - p.box[1]);
+        *below = std::max(*below, p.box[3] - bottom);
+    }
+}
+
+void Graphic_Painter::move_to(double y0) {
+    const double dy = y0 - y0_;
+    y0_ = y0;
+    for (Label_Place &p : places_) {
+        p.box[1] += dy;
+        p.box[3] += dy;
+    }
+    for (Drawing_Segment &l : lines_) {
+        l.y1 += dy;
+        l.y2 += dy;
+    }
+    for (Drawing_Label &l : labels_)
+        l.y += dy;
+}
+
+void Graphic_Painter::keep_places() {
+    const std::vector<Drawing_Label> &labels = labels_;
+    const std::vector<Label_Place> &places = places_;
     const int first_line = layout_.drawing_lines_ ? int(layout_.drawing_lines_->size()) : 0;
     if (layout_.drawing_lines_)
-        for (const Drawing_Segment &l : lines)
+        for (const Drawing_Segment &l : lines_)
             layout_.drawing_lines_->push_back({layout_.page_, l.x1, l.y1, l.x2, l.y2});
+    Painted_Drawing *painted = nullptr;
+    if (layout_.painted_) {
+        layout_.painted_->push_back({});
+        painted = &layout_.painted_->back();
+        painted->page = layout_.page_;
+        painted->label_factor = label_factor_;
+        space(painted->space);
+    }
     for (size_t i = 0; i < places.size(); ++i) {
         const Label_Place &p = places[i];
-        if (p.moved())
-            moves_[labels[i].record] = {p.dx, p.dy, p.squeeze};
+        // Moved from the record's point: by its place, and where it follows its number at
+        // another size, by that.
+        const std::vector<double> &v = labels[i].record->values;
+        const double dx = labels[i].x + p.dx - page_x(v[0]);
+        const double dy = labels[i].y + p.dy - page_y(v[1]);
+        if (dx != 0 || dy != 0 || p.squeeze != 1)
+            moves_[labels[i].record] = {dx, dy, p.squeeze};
         if (layout_.drawing_texts_) {
             Drawing_Text t{layout_.page_,       p.box[0], p.box[1], p.box[2], p.box[3],
                            labels[i].text,      labels[i].character, {}};
@@ -305,12 +415,24 @@ void Graphic_Painter::place_texts() {
                 t.own.push_back(first_line + n);
             layout_.drawing_texts_->push_back(std::move(t));
         }
+        if (painted) {
+            painted->labels.push_back({{}, labels[i].text});
+            std::copy(p.box, p.box + 4, painted->labels.back().box);
+        }
     }
+}
+
+void Graphic_Painter::clip() const {
+    double box[4];
+    space(box);
+    cairo_rectangle(cr_, box[0], box[1], box[2] - box[0], box[3] - box[1]);
+    cairo_clip(cr_);
 }
 
 void Graphic_Painter::text(double x, double y, int code, double angle, const std::string &cp850,
                            const Graphic_Record *record) {
-    Laid_Text t = lay_out_text(code, angle, state_.text_height, cp850);
+    Laid_Text t = lay_out_text(code, angle, state_.text_height,
+                               in_symbol_ ? scale_ : label_factor_, cp850);
     if (t.fragments.empty())
         return;
     auto moved = moves_.find(record);
@@ -392,6 +514,8 @@ void Graphic_Painter::symbol(double x, double y, const std::string &name) {
     auto at_x = [&](double u) { return left_x + right * (du + u * k); };
     auto at_y = [&](double v) { return bottom_y + up * (dv + v * k); };
     const Drawing_State outside = state_;
+    const bool was_in_symbol = in_symbol_;
+    in_symbol_ = true;
     for (Graphic_Record r : drawing.records) {
         std::vector<double> &v = r.values;
         if (r.kind == 1 || r.kind == 9 || r.kind == 24) {
@@ -412,6 +536,7 @@ void Graphic_Painter::symbol(double x, double y, const std::string &name) {
         }
         draw(r);
     }
+    in_symbol_ = was_in_symbol;
     state_ = outside;
 }
 
@@ -622,7 +747,9 @@ void Graphic_Painter::draw(const Graphic_Record &r) {
     }
 }
 
-// A graphic block at its scale, with its captions above and below.
+// A graphic block at its scale, with its captions above and below. Its labels keep a legible
+// size whatever the scale, and the block stands as high as they reach: the text after it
+// begins below its lowest label.
 void List_Layout::graphic(const Graphic_Block &block) {
     ensure_page();
     const double *w = block.window;
@@ -635,27 +762,65 @@ void List_Layout::graphic(const Graphic_Block &block) {
     double caption_size = Style_Size(4);
     double caption_height = caption_size * Line_Factor *
                             double(block.captions[0].size() + block.captions[1].size());
-    need(height * scale + caption_height);
+    // The labels' places are found before the page is known: they move with the block.
+    Graphic_Painter painter(*this, block, left(), y_, scale);
+    const double first = std::max(std::min(scale, 1.0), Legible_Label_Factor);
+    double best_factor = first;
+    int fewest = -1;
+    for (double factor : {first, Legible_Label_Factor, Least_Label_Factor}) {
+        if (factor > first || (factor == first && fewest >= 0))
+            continue;
+        const int faults = painter.place_texts(factor);
+        if (fewest < 0 || faults < fewest) {
+            fewest = faults;
+            best_factor = factor;
+        }
+        if (faults == 0)
+            break;
+    }
+    if (best_factor != painter.label_factor())
+        painter.place_texts(best_factor);
+    double above, below;
+    painter.label_reach(&above, &below);
+    need(above + height * scale + below + caption_height);
     Paragraph_Format plain;
     for (const std::string &caption : block.captions[0])
         emit_lines(lay_text(caption, plain, caption_size, false), false);
-    double x0 = left(), y0 = y_;
+    const double y0 = y_ + above;
+    painter.move_to(y0);
+    painter.keep_places();
     if (!pdf_.counting()) {
         cairo_save(cr_);
-        cairo_rectangle(cr_, x0 - 0.5, y0 - 0.5, width * scale + 1.0, height * scale + 1.0);
-        cairo_clip(cr_);
-        Graphic_Painter painter(*this, block, x0, y0, scale);
-        painter.place_texts();
+        painter.clip();
         for (const Graphic_Record &r : block.records)
             painter.draw(r);
         cairo_restore(cr_);
         cairo_new_path(cr_);
     }
-    y_ = y0 + height * scale;
+    y_ = y0 + height * scale + below;
     lowest_ = std::max(lowest_, y_);
     page_used_ = true;
     for (const std::string &caption : block.captions[1])
         emit_lines(lay_text(caption, plain, caption_size, false), false);
+}
+
+int Painted_Drawings_Of_List(std::string_view list, std::vector<Painted_Drawing> *drawings) {
+    drawings->clear();
+    List_Pages first_only(1);
+    Pdf_Pages recording;
+    if (!recording.open_recording(&first_only))
+        return -1;
+    List_Layout layout(recording, 0, "");
+    layout.collect_painted_drawings(drawings);
+    List_Reader reader(list);
+    List_Item item;
+    int status;
+    while ((status = reader.next(item)) == 1)
+        layout.item(item);
+    if (status == 0)
+        layout.finish();
+    recording.finish();
+    return status == 0 ? 0 : -1;
 }
 
 } // namespace oli_layout

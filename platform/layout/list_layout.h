@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/layout/drawing_labels.h"
 #include "platform/layout/list_reader.h"
 #include "platform/layout/markup.h"
 #include "platform/layout/page_layout.h"
@@ -310,6 +311,10 @@ class List_Layout {
         drawing_texts_ = texts;
         drawing_lines_ = lines;
     }
+    // Each drawing as painted goes to drawings, with its space and its labels' boxes.
+    void collect_painted_drawings(std::vector<Painted_Drawing> *drawings) {
+        painted_ = drawings;
+    }
 
   private:
     struct Slot {
@@ -347,6 +352,7 @@ class List_Layout {
     cairo_t *cr_;
     std::vector<Drawing_Text> *drawing_texts_ = nullptr;
     std::vector<Drawing_Line> *drawing_lines_ = nullptr;
+    std::vector<Painted_Drawing> *painted_ = nullptr;
     int total_ = 0;
     std::string position_;
     std::string picture_folder_;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "frame/position.h"
 #include "frame/program.h"
 #include "material/nad_active.h"
+#include "platform/layout/drawing_labels.h"
 #include "platform/layout/list_reader.h"
 #include "platform/layout/page_layout.h"
 #include "tests/support/test_files.h"
@@ -192,6 +194,40 @@ TEST_F(List_Options_Test, EveryOptionGivesAListThatLaysOut) {
                 << result.error;
             EXPECT_GT(result.pages, 0);
         }
+    }
+}
+
+// The column example drawn at a fixed scale, from a shrunk 1:2.5 to a small 1:100: every
+// label stays in its drawing's space, none covers another, and each keeps a legible size
+// (capitals of at least 1.4 mm: the list writes them 2.1 mm high; a 1:2.5 drawing shrunk to
+// the text width would give 0.7 mm).
+TEST_F(List_Options_Test, DrawingLabelsStayLegibleApartAndInsideAtAnyScale) {
+    for (double scale : {2.5, 10.0, 50.0, 100.0}) {
+        SCOPED_TRACE("1:" + std::to_string(scale));
+        Free_Typified_Connection(&record);
+        Read_Position(Positions[0]);
+        record.options.graphics_scale = scale;
+        const std::string list = Refreshed_List(Positions[0]);
+        std::vector<oli_layout::Painted_Drawing> drawings;
+        ASSERT_EQ(oli_layout::Painted_Drawings_Of_List(list, &drawings), 0);
+        size_t labels = 0;
+        for (const oli_layout::Painted_Drawing &d : drawings) {
+            std::string texts;
+            for (const oli_layout::Painted_Label &l : d.labels) {
+                texts += " \"" + l.text + "\"";
+                // The weld marks ("a6") and the profiles' names, written 2.1 mm high, upright
+                // or turned.
+                const bool weld = l.text.size() == 2 && l.text[0] == 'a' && isdigit(l.text[1]);
+                if (weld || l.text.rfind("HE", 0) == 0 || l.text.rfind("IPE", 0) == 0) {
+                    EXPECT_GE(std::min(l.box[2] - l.box[0], l.box[3] - l.box[1]), 0.14)
+                        << l.text;
+                }
+            }
+            EXPECT_EQ(oli_layout::Labels_Outside(d), 0) << "page " << d.page << texts;
+            EXPECT_EQ(oli_layout::Labels_Covering(d), 0) << "page " << d.page << texts;
+            labels += d.labels.size();
+        }
+        EXPECT_GE(labels, 50u);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "platform/layout/drawing_labels.h"
 #include "platform/layout/page_layout.h"
 #include "platform/layout/symbol_drawings.h"
 #include "tests/support/test_files.h"
@@ -800,6 +801,32 @@ TEST(Layout_Drawings, LabelsMoveOffForeignLinesAndApartByACharacter) {
     ASSERT_EQ(chain.size(), 2u);
     EXPECT_GT(chain[0].character, 0.1);
     EXPECT_GE(Gap_Between(chain[0], chain[1]), chain[0].character - 1e-6);
+}
+
+// A drawing's labels belong to its block: one standing above the window's top and one
+// hanging below its bottom push the block down and the text after it, which begins below
+// the lowest label; neither comes over the line before.
+TEST_F(Layout_Pdf_Test, TextAfterADrawingBeginsBelowItsLowestLabel) {
+    const std::string list = Paragraph(" Oben\n") +
+                             "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 10 0 2\n"
+                             " 1 0 1 10 1\n"
+                             " 9 5 0 5 0 202 «Hoch»\n"
+                             " 9 5 2 5 2 226 «Unten»\n"
+                             "-1\n" +
+                             Paragraph(" Danach\n");
+    std::vector<Painted_Drawing> drawings;
+    ASSERT_EQ(Painted_Drawings_Of_List(list, &drawings), 0);
+    ASSERT_EQ(drawings.size(), 1u);
+    ASSERT_EQ(drawings[0].labels.size(), 2u);
+    const double *high = drawings[0].labels[0].box, *low = drawings[0].labels[1].box;
+    EXPECT_EQ(Labels_Outside(drawings[0]), 0);
+    const std::string pdf = Lay_Out(list);
+    const Box above = Word_Box(pdf, "Oben"), after = Word_Box(pdf, "Danach");
+    ASSERT_GT(above.top, 0);
+    ASSERT_GT(after.top, 0);
+    // A line of the list's text is 3.4 mm high; its font's box reaches 0.1 mm above it.
+    EXPECT_GE(high[1], above.top + 0.3);
+    EXPECT_GE(after.top, low[3] - 0.01);
 }
 
 // A damaged list leaves no PDF, and an older PDF of the same name stays as it was.
