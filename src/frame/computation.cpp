@@ -449,8 +449,9 @@ static void _Write_Not_Computed_Result(FILE *list, const char *reason) {
     OLI_reserveSpaceCM(list, 3.0f);
     Write_Chapter_Heading_Marked(list, 1, 0, "Endergebnis");
     Add_Oli_Vertical_Space(0.3);
-    Write_Oli_Text(list, "%s╬B%s\n", P,
-                   Get_Red_Emphasised_Text("Nicht nachgewiesen: der Anschluss wurde nicht berechnet"));
+    Write_Oli_Text(
+        list, "%s╬B%s\n", P,
+        Get_Red_Emphasised_Text("Nicht nachgewiesen: der Anschluss wurde nicht berechnet"));
     Write_Oli_Text(list, "%s%s%s%s\n", P, Get_Red_Colour_Mark(), reason, Get_Colour_Reset_Mark());
     Add_Oli_Vertical_Space(0.3);
     Close_Oli_Paragraph(list);
@@ -470,18 +471,21 @@ static void _Refusal_Reason(const Typified_Connection *record, bool mapped, char
         snprintf(reason, size, "Anschlusstyp %s mit Schraubengröße %s ist unbekannt.",
                  e.connection_type, e.bolt_size);
     else if (!Is_Profile_Table_Available())
-        snprintf(reason, size, "Das Trägerprofil %s kann nicht gelesen werden (Profiltabelle fehlt).",
+        snprintf(reason, size,
+                 "Das Trägerprofil %s kann nicht gelesen werden (Profiltabelle fehlt).",
                  e.profile_name);
     else
-        snprintf(reason, size, "Die Daten des Anschlusses wurden bei der Prüfung abgewiesen (s. oben).");
+        snprintf(reason, size,
+                 "Die Daten des Anschlusses wurden bei der Prüfung abgewiesen (s. oben).");
 }
 
 // Why no catalogue connection is there to compute.
 static void _No_Entry_Reason(const Typified_Connection *record, char *reason, size_t size) {
     const Catalogue_Entry &e = record->entry;
     if (!e.profile_name[0])
-        snprintf(reason, size, "Es ist kein Anschluss aus dem Katalog der typisierten Anschlüsse "
-                               "gewählt.");
+        snprintf(reason, size,
+                 "Es ist kein Anschluss aus dem Katalog der typisierten Anschlüsse "
+                 "gewählt.");
     else
         snprintf(reason, size,
                  "Der Katalog der typisierten Anschlüsse enthält für das Trägerprofil %s, den "

@@ -188,8 +188,7 @@ TEST_F(Computation, NotComputedListSaysWhyInItsFinalResult) {
         record.kind = c.kind;
         record.entry.id = c.id;
         snprintf(record.entry.profile_name, sizeof record.entry.profile_name, "%s", c.profile);
-        snprintf(record.entry.connection_type, sizeof record.entry.connection_type, "%s",
-                 c.type);
+        snprintf(record.entry.connection_type, sizeof record.entry.connection_type, "%s", c.type);
         snprintf(record.entry.bolt_size, sizeof record.entry.bolt_size, "%s", c.bolt);
         record.failure_flag = 0;
         const std::string list = List_Of();
@@ -198,9 +197,9 @@ TEST_F(Computation, NotComputedListSaysWhyInItsFinalResult) {
         const size_t at = list.find("Endergebnis");
         ASSERT_NE(at, std::string::npos) << c.what << "\n" << list;
         const std::string red = Get_Red_Colour_Mark(), reset = Get_Colour_Reset_Mark();
-        const std::string verdict =
-            " ╬B" + red + "╬HNicht nachgewiesen: der Anschluss wurde nicht berechnet !!" + reset +
-            "\n " + red + c.reason + reset + "\n";
+        const std::string verdict = " ╬B" + red +
+                                    "╬HNicht nachgewiesen: der Anschluss wurde nicht berechnet !!" +
+                                    reset + "\n " + red + c.reason + reset + "\n";
         EXPECT_NE(list.find(verdict, at), std::string::npos) << c.what << "\n" << list.substr(at);
     }
 }

@@ -22,8 +22,8 @@ const char Red[] = "╬{C 1 230 0 0}";
 // An input file with its catalogue entry replaced: the id, the three words and the fourteen
 // dimensions (t_p b_p h_p e_1 p_11 p_12 e_1n, u_1 u_1n w p_2 e_2 a_w a_f).
 std::string With_Entry(std::string input, const std::string &profile_now, int id,
-                       const std::string &profile, const std::string &type,
-                       const std::string &bolt, const double (&dimensions)[14]) {
+                       const std::string &profile, const std::string &type, const std::string &bolt,
+                       const double (&dimensions)[14]) {
     const size_t word_line = input.find("\n " + profile_now + "~");
     EXPECT_NE(word_line, std::string::npos) << profile_now;
     if (word_line == std::string::npos)
@@ -109,12 +109,14 @@ TEST_F(Unverified_Lists, ConnectionWithoutCatalogueEntrySaysSoInItsFinalResult) 
         ASSERT_FALSE(result.empty()) << road << "\n" << list;
         EXPECT_TRUE(Has(result, std::string(Red) + "╬HNicht nachgewiesen: der Anschluss wurde "
                                                    "nicht berechnet !!"))
-            << road << "\n" << result;
+            << road << "\n"
+            << result;
         EXPECT_TRUE(Has(result, std::string(Red) +
                                     "Der Katalog der typisierten Anschlüsse enthält für das "
                                     "Trägerprofil HEB260, den Anschlusstyp IH4.1 und die "
                                     "Schraubengröße M20 keinen Eintrag."))
-            << road << "\n" << result;
+            << road << "\n"
+            << result;
     });
 }
 
@@ -122,8 +124,8 @@ TEST_F(Unverified_Lists, ConnectionWithoutCatalogueEntrySaysSoInItsFinalResult) 
 // the reason in its final result, in red.
 TEST_F(Unverified_Lists, FourBoltsAtAColumnSayWhyInTheFinalResult) {
     const double entry_13[14] = {15, 200, 370, 25, 71, 218, 56, 55, 15, 60, 45, 25, 4, 6};
-    const std::string input = With_Entry(Example("ih-column-joint", "POS1"), "IPE300", 13,
-                                         "IPE300", "IH4.1", "M16", entry_13);
+    const std::string input = With_Entry(Example("ih-column-joint", "POS1"), "IPE300", 13, "IPE300",
+                                         "IH4.1", "M16", entry_13);
     On_Every_Road(input, [](const char *road, const std::string &list) {
         EXPECT_TRUE(Has(list, "4 Schrauben je Reihe können nur für einen geschraubten "
                               "Stirnblechstoß nachgewiesen werden!"))
@@ -132,12 +134,14 @@ TEST_F(Unverified_Lists, FourBoltsAtAColumnSayWhyInTheFinalResult) {
         ASSERT_FALSE(result.empty()) << road << "\n" << list;
         EXPECT_TRUE(Has(result, std::string(Red) + "╬HNicht nachgewiesen: der Anschluss wurde "
                                                    "nicht berechnet !!"))
-            << road << "\n" << result;
+            << road << "\n"
+            << result;
         EXPECT_TRUE(Has(result, std::string(Red) +
                                     "Der Anschlusstyp IH4.1 (4 Schrauben je Reihe) kann nicht "
                                     "als Träger-Stützenverbindung ausgeführt werden, nur als "
                                     "Trägerstoß."))
-            << road << "\n" << result;
+            << road << "\n"
+            << result;
     });
 }
 
@@ -153,8 +157,8 @@ TEST_F(Unverified_Lists, FourBoltsAtAColumnSayWhyInTheFinalResult) {
 // A failed verification with its U, in the maximum utilisation; no calculation error.
 TEST_F(Unverified_Lists, OverloadedWeldIsAFailedVerificationWithItsUtilisation) {
     const double entry_13[14] = {15, 200, 370, 25, 71, 218, 56, 55, 15, 60, 45, 25, 4, 6};
-    std::string input = With_Entry(Example("beam-splice", "POS2"), "IPE400", 13, "IPE300",
-                                   "IH4.1", "M16", entry_13);
+    std::string input = With_Entry(Example("beam-splice", "POS2"), "IPE400", 13, "IPE300", "IH4.1",
+                                   "M16", entry_13);
     const std::string moment = " 117740000.000000 ";
     int replaced = 0;
     for (size_t at; (at = input.find(moment)) != std::string::npos; replaced++)
