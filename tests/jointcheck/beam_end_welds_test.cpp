@@ -88,8 +88,7 @@ TEST_F(Beam_End_Welds_Test, OverloadedWeldsAreAFailedVerificationNotAnError) {
     EXPECT_NEAR(r->U_sb, 1.337, 0.005) << text;
     EXPECT_DOUBLE_EQ(r->U, r->U_sb);
     EXPECT_DOUBLE_EQ(result->U_max, r->U_sb);
-    EXPECT_TRUE(Contains(text, "U╬\\w╬r = 1.337  >  1  " + std::string(Get_Not_Ok_Mark())))
-        << text;
+    EXPECT_TRUE(Contains(text, "U╬\\w╬r = 1.337  >  1  " + std::string(Get_Not_Ok_Mark()))) << text;
     // Without a list, where the lines kept from before may be taken: the same.
     Fresh_Side();
     r->M_d = 200e6;
