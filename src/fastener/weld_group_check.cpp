@@ -950,7 +950,7 @@ static int _Check_Kept_Group_Quietly(Weld_Group_Check *g, const _Weld_Group_Work
         const _Point_Check check = {failed ? -1.0 : U, sp, tp, t_par, s1, f1, s2, f2, 0.0, 0.0};
         _Fold_Point(g, &fold, check, failed, slot, pt, sx, ty, tz);
     }
-    return fold.failed || g->U_max > 1.0 ? 1 : 0;
+    return fold.failed ? 1 : 0;
 }
 
 unsigned Last_Kept_Weld_Group_Mark(void) {
@@ -1703,7 +1703,9 @@ int Check_Weld_Group(Weld_Group_Check *g, FILE *list, int level, int limits_repo
             first = false;
         }
     }
-    if (fold.failed || g->U_max > 1.0)
+    // A utilisation above 1 is a failed verification the caller reads from U_max, not a
+    // failure of the check: only a point that could not be checked fails the group.
+    if (fold.failed)
         result = 1;
 
     // Result.

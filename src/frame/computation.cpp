@@ -439,6 +439,60 @@ void _Write_Final_Result(FILE *list, const Typified_Connection *record) {
     Close_Oli_Paragraph(list);
 }
 
+// The final result of a list whose connection was not computed: nothing is verified, said
+// where the verdict of a computed list stands, in red, with the reason.
+static void _Write_Not_Computed_Result(FILE *list, const char *reason) {
+    if (!list)
+        return;
+    const char *P = Oli_Line_Prefix;
+    Close_Oli_Paragraph(list);
+    OLI_reserveSpaceCM(list, 3.0f);
+    Write_Chapter_Heading_Marked(list, 1, 0, "Endergebnis");
+    Add_Oli_Vertical_Space(0.3);
+    Write_Oli_Text(
+        list, "%s╬B%s\n", P,
+        Get_Red_Emphasised_Text("Nicht nachgewiesen: der Anschluss wurde nicht berechnet"));
+    Write_Oli_Text(list, "%s%s%s%s\n", P, Get_Red_Colour_Mark(), reason, Get_Colour_Reset_Mark());
+    Add_Oli_Vertical_Space(0.3);
+    Close_Oli_Paragraph(list);
+}
+
+// Why a connection with a catalogue entry was not computed: the joint was not mapped or its
+// data check refused it.
+static void _Refusal_Reason(const Typified_Connection *record, bool mapped, char *reason,
+                            size_t size) {
+    const Catalogue_Entry &e = record->entry;
+    if (Is_Four_Bolt_Column_Joint(record))
+        snprintf(reason, size,
+                 "Der Anschlusstyp %s (4 Schrauben je Reihe) kann nicht als "
+                 "Träger-Stützenverbindung ausgeführt werden, nur als Trägerstoß.",
+                 e.connection_type);
+    else if (!mapped)
+        snprintf(reason, size, "Anschlusstyp %s mit Schraubengröße %s ist unbekannt.",
+                 e.connection_type, e.bolt_size);
+    else if (!Is_Profile_Table_Available())
+        snprintf(reason, size,
+                 "Das Trägerprofil %s kann nicht gelesen werden (Profiltabelle fehlt).",
+                 e.profile_name);
+    else
+        snprintf(reason, size,
+                 "Die Daten des Anschlusses wurden bei der Prüfung abgewiesen (s. oben).");
+}
+
+// Why no catalogue connection is there to compute.
+static void _No_Entry_Reason(const Typified_Connection *record, char *reason, size_t size) {
+    const Catalogue_Entry &e = record->entry;
+    if (!e.profile_name[0])
+        snprintf(reason, size,
+                 "Es ist kein Anschluss aus dem Katalog der typisierten Anschlüsse "
+                 "gewählt.");
+    else
+        snprintf(reason, size,
+                 "Der Katalog der typisierten Anschlüsse enthält für das Trägerprofil %s, den "
+                 "Anschlusstyp %s und die Schraubengröße %s keinen Eintrag.",
+                 e.profile_name, e.connection_type, e.bolt_size);
+}
+
 // Two unit combinations at the connection face: the joint's resistances for a positive
 // and a negative bending moment with a small shear force.
 static void _Set_Unit_Combinations(Joint_Record *joint) {
@@ -463,8 +517,16 @@ void Calc_Typified_Connection(Typified_Connection *record, FILE *list) {
     Joint_Record *joint = &Position_Joint;
     Free_Load_Case_Results(joint);
     Init_Joint(joint);
-    if (record->entry.id == 0)
+    char reason[320];
+    if (record->entry.id == 0) {
+        // Nothing to compute is nothing verified: the list and the position say so.
+        record->failure_flag = 1;
+        if (list) {
+            _No_Entry_Reason(record, reason, sizeof reason);
+            _Write_Not_Computed_Result(list, reason);
+        }
         return;
+    }
 
     // The mapping and its data check prepare the profiles that the joint checks prepare
     // again: their section values are kept from here on (the checks' own end empties it).
@@ -489,8 +551,10 @@ void Calc_Typified_Connection(Typified_Connection *record, FILE *list) {
                            Get_Red_Exclamation_Mark());
         else if (list && mapped)
             Check_Joint_Data(&joint->geometry, 0, list, 0, 0);
-        if (list)
-            Close_Oli_Paragraph(list);
+        if (list) {
+            _Refusal_Reason(record, mapped, reason, sizeof reason);
+            _Write_Not_Computed_Result(list, reason);
+        }
         record->failure_flag = 1;
         Set_Profile_Values_Memory(0);
         return;

@@ -248,11 +248,26 @@ TEST_F(WeldGroup, FlatBarAgainstHandValues) {
     g.directional = 0;
     Checked(2, 0);
     EXPECT_NEAR(130.0 / (360.0 / std::sqrt(3.0)), g.U_max, 0.0005);
-    // Twice the moment fails: sigma_1 = (4 x 169.7² + 7500)^1/2 = 348.3 -> with 4 kNm 359
+    // M_y 5 kNm overloads the welds: sigma = 300 N/mm², sigma_perp = tau_perp = 212.13,
+    // sigma_1 = (4 x 212.13² + 3 x 50²)^1/2 = 187500^1/2 = 433.01 N/mm² against 360:
+    // U_w = 1.203. A failed verification with its utilisation, no failure of the check:
+    // sigma_perp 212.13 stays below 0.9 f_u / gamma_M2 = 259.2 N/mm².
     g.directional = 1;
     g.forces[WG_M_Y] = 5e6;
-    Checked(1, 1);
-    EXPECT_GT(g.U_max, 1.0);
+    text = Checked(1, 0);
+    EXPECT_NEAR(433.01, g.conditions[0], 0.005);
+    EXPECT_NEAR(1.2028, g.U_max, 0.00005);
+    EXPECT_TRUE(Contains(text, "U╬\\w╬r = 1.203  >  1  " + std::string(Get_Not_Ok_Mark())));
+    EXPECT_FALSE(Contains(text, std::string(Get_Red_Colour_Mark()) + "nicht ok !!"));
+    // The same without a list, built and then taken from the run's memory (the quiet check).
+    Set_Component_Result_Memory(1);
+    const unsigned hits = _Weld_Group_Memory_Hits();
+    for (int round = 0; round < 2; round++) {
+        EXPECT_EQ(0, Check_Weld_Group(&g, nullptr, 0, 0, 0, 0)) << round;
+        EXPECT_NEAR(1.2028, g.U_max, 0.00005) << round;
+    }
+    EXPECT_EQ(hits + 1, _Weld_Group_Memory_Hits());
+    Set_Component_Result_Memory(0);
 }
 
 // The design forces act at the profile's centroid; a weld group whose own centroid lies
@@ -360,9 +375,10 @@ TEST_F(WeldGroup, TorsionOfAnAllRoundIGroupIsChecked) {
     // tau_T = M_x / (2 A_p a_min) = 20e6 / (2 x 15898 x 5) = 125.8 N/mm², added along
     // every line on its adverse side.
     g.forces[WG_M_X] = 20e6;
-    std::string text = Checked(2, 1);
+    std::string text = Checked(2, 0); // overloaded, which is no failure of the check
     EXPECT_TRUE(Contains(text, "Í╬\\w,T╬r = 125.80 N/mm²"));
     EXPECT_GT(g.U_max, without + 0.1);
+    EXPECT_GT(g.U_max, 1.0);
     // All lines present outside the all-round mode: the ring's modulus, with its note.
     HE400A_Lines(8.0, 5.0);
     g.forces[WG_M_X] = 20e6;
@@ -704,5 +720,5 @@ TEST_F(WeldGroup, KeptLinesGiveEveryResultAsBuiltAfresh) {
         }
     }
     EXPECT_GT(marked_checks, 50) << "the quiet check by the mark was taken";
-    EXPECT_EQ(hash, 0x8b7938542b26b4fdull) << std::hex << hash;
+    EXPECT_EQ(hash, 0x4925d2600fb45f31ull) << std::hex << hash;
 }

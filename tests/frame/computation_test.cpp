@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "component/result_memory.h"
+#include "oli/result_marks.h"
 #include "profile/profile_section_values.h"
 #include "tests/frame/frame_fixture.h"
 #include "tests/oli/paragraph_capture.h"
@@ -146,20 +147,61 @@ TEST_F(Computation, WebWeldsLimitTheBeamWebInTensionOfTheResistances) {
         EXPECT_NE(list.find(line), std::string::npos) << line;
 }
 
-// Without a connection the results are cleared and nothing is computed.
+// Without a connection the results are cleared, nothing is computed, and the position is
+// marked failed: nothing is verified.
 TEST_F(Computation, ResultsAreClearedAndNothingIsComputed) {
     Beam_To_Column();
     Set_Combinations(LOAD_KIND_FACE_EC3, 3, 45.5, 60.0);
     record.entry.id = 0;
     record.governing_combination = 2;
     record.M_j1_Rd = 100.0;
-    record.failure_flag = 1;
+    record.failure_flag = 0;
     Calc_Typified_Connection(&record, nullptr);
     EXPECT_EQ(record.result_count, 3);
     EXPECT_EQ(record.governing_combination, -1);
-    EXPECT_EQ(record.failure_flag, 0);
+    EXPECT_EQ(record.failure_flag, 1);
     EXPECT_EQ(record.M_j1_Rd, 0.0);
     EXPECT_EQ(record.results[2].u_bending, 0.0);
+}
+
+// A list whose connection was not computed ends in a final result that says so in red, with
+// the reason, and the position is marked failed.
+TEST_F(Computation, NotComputedListSaysWhyInItsFinalResult) {
+    struct Case {
+        const char *what;
+        int id, kind;
+        const char *profile, *type, *bolt;
+        const char *reason;
+    } cases[] = {
+        {"no catalogue entry", 0, JOINT_BEAM_SPLICE, "HEB260", "IH4.1", "M20",
+         "Der Katalog der typisierten Anschlüsse enthält für das Trägerprofil HEB260, den "
+         "Anschlusstyp IH4.1 und die Schraubengröße M20 keinen Eintrag."},
+        {"nothing chosen", 0, JOINT_BEAM_SPLICE, "", "", "",
+         "Es ist kein Anschluss aus dem Katalog der typisierten Anschlüsse gewählt."},
+        {"four bolts a row at a column", 17, JOINT_BEAM_TO_COLUMN, "HEA200", "IH2.1", "M16",
+         "Der Anschlusstyp IH2.1 (4 Schrauben je Reihe) kann nicht als "
+         "Träger-Stützenverbindung ausgeführt werden, nur als Trägerstoß."},
+    };
+    for (const Case &c : cases) {
+        Beam_To_Column();
+        Set_Combinations(LOAD_KIND_FACE_EC3, 2, 45.5, 60.0);
+        record.kind = c.kind;
+        record.entry.id = c.id;
+        snprintf(record.entry.profile_name, sizeof record.entry.profile_name, "%s", c.profile);
+        snprintf(record.entry.connection_type, sizeof record.entry.connection_type, "%s", c.type);
+        snprintf(record.entry.bolt_size, sizeof record.entry.bolt_size, "%s", c.bolt);
+        record.failure_flag = 0;
+        const std::string list = List_Of();
+        EXPECT_EQ(record.failure_flag, 1) << c.what;
+        EXPECT_EQ(record.checks_run, 0) << c.what;
+        const size_t at = list.find("Endergebnis");
+        ASSERT_NE(at, std::string::npos) << c.what << "\n" << list;
+        const std::string red = Get_Red_Colour_Mark(), reset = Get_Colour_Reset_Mark();
+        const std::string verdict = " ╬B" + red +
+                                    "╬HNicht nachgewiesen: der Anschluss wurde nicht berechnet !!" +
+                                    reset + "\n " + red + c.reason + reset + "\n";
+        EXPECT_NE(list.find(verdict, at), std::string::npos) << c.what << "\n" << list.substr(at);
+    }
 }
 
 TEST_F(Computation, BoltPatternItemsFollowTheType) {

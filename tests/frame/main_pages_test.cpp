@@ -408,6 +408,23 @@ TEST_F(Pages_Test, NothingComputedIsNotShownAsValues) {
     }
 }
 
+// A designation the catalogue does not hold (HEB260 IH4.1 M20 at a splice) is computed as
+// nothing: page 5 says "nicht berechnet" in every row and warns that nothing is verified.
+TEST_F(Pages_Test, ConnectionWithoutCatalogueEntryIsWarnedOnTheResultsPage) {
+    position->kind = JOINT_BEAM_SPLICE;
+    Clear_Catalogue_Entry(&position->entry);
+    strcpy(position->entry.profile_name, "HEB260");
+    strcpy(position->entry.connection_type, "IH4.1");
+    strcpy(position->entry.bolt_size, "M20");
+    Calc_Typified_Connection(position, nullptr);
+    EXPECT_EQ(position->failure_flag, 1);
+    Build(Build_Results_Page);
+    std::vector<std::string> texts = Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("nicht berechnet")),
+              position->result_count + 1);
+    EXPECT_TRUE(Shows("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"));
+}
+
 // A combination whose joint components could not be computed shows no stiffness and no
 // resistance on page 2, only the section's own moment resistance.
 TEST_F(Pages_Test, ConnectionPageCombinationNotComputed) {

@@ -333,7 +333,19 @@ TEST_F(Position_Results, InvalidJointWritesItsReasonAndFails) {
     EXPECT_NE(list.find("4 Schrauben je Reihe können nur für einen geschraubten Stirnblechstoß "
                         "nachgewiesen werden!"),
               std::string::npos);
-    EXPECT_EQ(list.find("Endergebnis"), std::string::npos);
+    // The final result says that nothing is verified, and why, in red.
+    const size_t final_result = list.find("Endergebnis");
+    ASSERT_NE(final_result, std::string::npos) << list;
+    EXPECT_NE(list.find("╬{C 1 230 0 0}╬HNicht nachgewiesen: der Anschluss wurde nicht berechnet "
+                        "!!╬{C 768}",
+                        final_result),
+              std::string::npos)
+        << list.substr(final_result);
+    EXPECT_NE(list.find("╬{C 1 230 0 0}Der Anschlusstyp IH2.1 (4 Schrauben je Reihe) kann nicht "
+                        "als Träger-Stützenverbindung ausgeführt werden, nur als Trägerstoß.",
+                        final_result),
+              std::string::npos)
+        << list.substr(final_result);
     EXPECT_EQ(test_files::Read_File(log), "");
     EXPECT_EQ(record.failure_flag, 1);
     EXPECT_EQ(record.governing_combination, -1);
@@ -351,7 +363,13 @@ TEST_F(Position_Results, TypeOrSizeOutsideTheTablesComputesNothing) {
         record.mirrored = 1;
         const std::string list = Compute();
         EXPECT_NE(list.find(c.type), std::string::npos);
-        EXPECT_EQ(list.find("Endergebnis"), std::string::npos) << c.type << c.size;
+        const size_t final_result = list.find("Endergebnis");
+        ASSERT_NE(final_result, std::string::npos) << c.type << c.size;
+        EXPECT_NE(list.find(std::string("Anschlusstyp ") + c.type + " mit Schraubengröße " +
+                                c.size + " ist unbekannt.",
+                            final_result),
+                  std::string::npos)
+            << list.substr(final_result);
         EXPECT_EQ(record.failure_flag, 1);
         EXPECT_EQ(record.M_j1_Rd, 0.0);
     }

@@ -74,6 +74,28 @@ TEST_F(Beam_End_Welds_Test, WeldGroupOfAStraightBeam) {
     EXPECT_FALSE(Contains(text, "Umlenkkräfte")); // flanges not inclined
 }
 
+// Twice the moment overloads the welds: a failed verification with its utilisation, counted
+// in the side's and the load case's maximum, and no failure of the check. By hand, with the
+// lines at the faces of the beam (outer flange welds 150 x 7 at z = 150, inner ones
+// 4 x 56.45 x 7 at z = 139.3, web welds 2 x 4 x 248.6): I_w = 88.16e6 mm4,
+// sigma_w = 200e6 * 150 / I_w = 340.3 N/mm2, sqrt2 * 340.3 = 481.2 N/mm2 against 360 N/mm2:
+// U_w = 1.337 (sigma_perp = 240.6 N/mm2 stays below 0.9 f_u / gamma_M2 = 259.2 N/mm2).
+TEST_F(Beam_End_Welds_Test, OverloadedWeldsAreAFailedVerificationNotAnError) {
+    r->M_d = 200e6;
+    int code = -1;
+    const std::string text = Run_Listed(1, &code);
+    EXPECT_EQ(code, 0) << text;
+    EXPECT_NEAR(r->U_sb, 1.337, 0.005) << text;
+    EXPECT_DOUBLE_EQ(r->U, r->U_sb);
+    EXPECT_DOUBLE_EQ(result->U_max, r->U_sb);
+    EXPECT_TRUE(Contains(text, "U╬\\w╬r = 1.337  >  1  " + std::string(Get_Not_Ok_Mark()))) << text;
+    // Without a list, where the lines kept from before may be taken: the same.
+    Fresh_Side();
+    r->M_d = 200e6;
+    EXPECT_EQ(Run(), 0);
+    EXPECT_NEAR(r->U_sb, 1.337, 0.005);
+}
+
 TEST_F(Beam_End_Welds_Test, NarrowerPartShortensTheFlangeLines) {
     Run();
     const double wide = r->U_sb;
