@@ -14,6 +14,8 @@
 #include <cstring>
 #include <memory>
 
+#include <unistd.h>
+
 #include "platform/files.h"
 
 // The test hooks: the space limit (-1: none) and the failing step of each kind.
@@ -279,6 +281,44 @@ int Rename_Safe_Save_Keeping_Old(Safe_Save *save) {
         Drop_Safe_Save_Old(save);
         return 1;
     }
+    save->replaced = 1;
+    return 0;
+}
+
+int Remove_Safe_Save_Target_Keeping_Old(Safe_Save *save, const char *path) {
+    if (!save)
+        return 1;
+    memset(save, 0, sizeof *save);
+    save->hold = save->kept_hold = -1;
+    if (!path || !*path || strlen(path) >= sizeof save->target) {
+        save->error = ENAMETOOLONG;
+        return 1;
+    }
+    strcpy(save->target, path);
+    const int refused = OS_File_Replace_Error(path);
+    if (refused) {
+        save->error = refused;
+        return 1;
+    }
+    if (!OS_Path_Exists(path))
+        return 0;
+    char directory[Safe_Save_Path_Max + 1];
+    char prefix[Safe_Save_Path_Max + Working_Prefix_Extra + 1];
+    int error = EIO;
+    if (!_Injected(SAFE_SAVE_KEEP) &&
+        _Working_Prefix(path, directory, sizeof directory, prefix, sizeof prefix) == 0)
+        error = OS_Link_Held_Unique_Name(path, directory, prefix, save->kept, sizeof save->kept,
+                                         &save->kept_hold);
+    if (error != 0)
+        save->kept[0] = 0;
+    errno = 0;
+    if (_Injected(SAFE_SAVE_RENAME) || unlink(path) != 0) {
+        _Fail(save, errno);
+        save->replaced = 1;
+        Drop_Safe_Save_Old(save);
+        return 1;
+    }
+    save->had_old = 1;
     save->replaced = 1;
     return 0;
 }

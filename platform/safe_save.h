@@ -67,6 +67,13 @@ int Check_Safe_Save_Target(Safe_Save *save);
 // cannot be kept (a file system without hard links) the file is replaced all the same, and
 // Restore_Safe_Save fails.
 int Rename_Safe_Save_Keeping_Old(Safe_Save *save);
+// For a file that is to go with others put in place (the sketch file of a list written
+// without a drawing): takes the file at path away, its old file kept under a working name,
+// held, as Rename_Safe_Save_Keeping_Old keeps it, so that Restore_Safe_Save puts it back and
+// Drop_Safe_Save_Old removes it. 0 when taken away or when nothing was there (then nothing is
+// kept and nothing needs finishing); else nothing changed and error says why (a folder or a
+// read-only file there, as a save of it would be refused).
+int Remove_Safe_Save_Target_Keeping_Old(Safe_Save *save, const char *path);
 // Puts the old file back over the new one (a target that had none is removed again); 0 when
 // the target is as it was before the save, else the new file stays in its place and the old
 // one is kept beside it, never removed, as "<target>.old" (the first free of ".old-2" to

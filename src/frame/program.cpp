@@ -433,19 +433,20 @@ int Write_Output_List_File(void) {
     if (failed && Refresh_Mode) {
         const char *new_sketch = Get_Output_List_New_Joined_File();
         const char *old_sketch = Get_Output_List_Old_Joined_File();
+        const char *state = Get_Output_List_Joined_File_Gone() ? "removed" : "the new one";
         if (*new_sketch && *old_sketch)
             fprintf(stderr,
                     "stahl_ec3: cannot write %s: %s; the old output list is kept, but the "
-                    "sketch file %s is the new one: its old file could not be put back and is "
+                    "sketch file %s is %s: its old file could not be put back and is "
                     "kept as %s\n",
                     Get_Output_List_Failed_File(), Get_Output_List_Failure_Reason(),
-                    new_sketch, old_sketch);
+                    new_sketch, state, old_sketch);
         else if (*new_sketch)
             fprintf(stderr,
                     "stahl_ec3: cannot write %s: %s; the old output list is kept, but the "
-                    "sketch file %s is the new one: its old file could not be put back\n",
+                    "sketch file %s is %s: its old file could not be put back\n",
                     Get_Output_List_Failed_File(), Get_Output_List_Failure_Reason(),
-                    new_sketch);
+                    new_sketch, state);
         else
             fprintf(stderr,
                     "stahl_ec3: cannot write %s: %s; the old output list and sketch file are "
@@ -649,7 +650,8 @@ static void _Report_List_Failure(void) {
     Fill_Message(_German_Error_Text(Get_Output_List_Failure_Error()));
     Fill_Message("Die bisherige Ausgabeliste bleibt unverändert.");
     if (*Get_Output_List_New_Joined_File()) {
-        Fill_Message("Die Skizzendatei ist bereits die neue:");
+        Fill_Message(Get_Output_List_Joined_File_Gone() ? "Die Skizzendatei ist bereits entfernt:"
+                                                        : "Die Skizzendatei ist bereits die neue:");
         Fill_Message(Get_Output_List_New_Joined_File());
         if (*Get_Output_List_Old_Joined_File()) {
             Fill_Message("Die bisherige Skizzendatei ist gesichert als");
@@ -1107,8 +1109,10 @@ static int _Read_Command_Line(int argc, const char *const argv[]) {
                 (int)COMPONENT_ID_MAX);
         return 1;
     }
-    // The joint drawing writes the sketch file; it does not know the frame.
+    // The joint drawing writes the sketch file; it does not know the frame. A list written
+    // without a drawing takes the sketch file of an earlier list away.
     Set_Joint_Sketch_File_Name(p.sketch_name);
+    Set_Output_List_Joined_File(p.sketch_name);
     return 0;
 }
 

@@ -201,4 +201,63 @@ TEST_F(Session_Files, SavingTellsAPdfThatCannotBeLaidOutAgain) {
         << log;
 }
 
+// The beam splice example as the position; with the type IH4.1 on an HEB 260, for which the
+// catalogue has no entry, its list has no drawing.
+std::string Splice_Input(bool drawn) {
+    std::string input = test_files::Read_File(std::string(STAHL_SOURCE_DIR) +
+                                              "/examples/beam-splice/POS2_01.INP");
+    const std::string built = " IPE400~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ IH2.1 M20~";
+    const size_t at = input.find(built);
+    EXPECT_NE(at, std::string::npos);
+    if (!drawn && at != std::string::npos)
+        input.replace(at, built.size(), " HEB260~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ IH4.1 M20~");
+    return input;
+}
+
+// A list written without a drawing, by a refresh and by "speichern und beenden" (also after a
+// "Vorschau"), takes the sketch file of the earlier design away: "plotten" would hand it on as
+// the position's drawing. Leaving without saving puts it back with the list it belongs to.
+TEST_F(Session_Files, ListWithoutADrawingTakesTheEarlierSketchAway) {
+    struct Case {
+        const char *what;
+        std::string events; // "" for a refresh
+        int status;
+        bool sketch_after;
+    } cases[] = {
+        {"refresh", "", 1, false},
+        {"speichern und beenden", Save_And_End, 1, false},
+        {"Vorschau, speichern und beenden", std::string(Click_View) + Save_And_End, 1, false},
+        {"Vorschau, beenden ohne zu speichern", std::string(Click_View) + End_Without_Saving, 0,
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char *suffix : Suffixes)
+            remove(File(suffix).c_str());
+        test_files::Write_File(File("_01.INP"), Splice_Input(true));
+        ASSERT_EQ(Refresh(false), 1) << Stderr();
+        const std::string sketch = test_files::Read_File(File("0001.SPF"));
+        ASSERT_FALSE(sketch.empty());
+        const std::string drawn_list = test_files::Read_File(File("_01.OLI"));
+
+        test_files::Write_File(File("_01.INP"), Splice_Input(false));
+        if (c.events.empty()) {
+            ASSERT_EQ(Refresh(false), c.status) << Stderr();
+        } else {
+            ASSERT_EQ(Window(c.events), c.status) << Stderr();
+        }
+        EXPECT_EQ(Stderr().find("stahl_ec3:"), std::string::npos) << Stderr();
+        const std::string list = test_files::Read_File(File("_01.OLI"));
+        if (c.sketch_after) {
+            EXPECT_TRUE(list == drawn_list);
+            EXPECT_TRUE(test_files::Read_File(File("0001.SPF")) == sketch);
+        } else {
+            EXPECT_TRUE(list != drawn_list);
+            EXPECT_EQ(list.find("IPE400"), std::string::npos);
+            EXPECT_FALSE(Exists(File("0001.SPF")));
+        }
+        EXPECT_EQ(Working_Files(), std::vector<std::string>());
+    }
+}
+
 } // namespace
