@@ -96,10 +96,18 @@ int Keep_File_Copy(const char *path, const char *tag, char *kept, size_t size, i
 // Holds the bytes the file at path has now in a save of path, written whole and on disk
 // under a working name beside it: Commit_Safe_Save later puts them back over whatever took the
 // file's place in the meantime, Cancel_Safe_Save forgets them. 0 when held, *existed 1; 0 with
-// *existed 0 and nothing held when no file is at path; else non-zero, nothing held, and error
-// says why. The working file is held like a save's: after a kill the next run's clean-up
-// removes it.
+// *existed 0 when no file is at path: then an empty mark that says so is held, which the
+// caller gives up with Cancel_Safe_Save (and removes what took the file's place itself); else
+// non-zero, nothing held, and error says why (a FIFO or a device there is refused, never
+// waited on). The copy and the mark are held (locked) while the process runs; after a kill
+// they stay for the next run's Put_Back_Held_File, not for the cleaner.
 int Hold_File_Bytes(Safe_Save *save, const char *path, int *existed);
+// After a run killed while it held path's bytes: the copy no running process holds goes back
+// over path (the oldest, where there are several), or path is removed where the mark says no
+// file lay there; the other copies and marks of path go. 1 when path changed so, 0 when
+// nothing was held or the file already was as held, -1 when it could not be put back (*error
+// the errno; the copy stays for the next run).
+int Put_Back_Held_File(const char *path, int *error);
 
 // Removes the working files of path's saves that a killed run left beside it (none that a
 // running save holds); the number removed.

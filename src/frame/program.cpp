@@ -71,6 +71,12 @@ struct Program_State {
     int input_unread;
     char kept_input[COMPONENT_ID_MAX + 16];
     int keep_error; // why no copy could be kept
+    // At the start, the files of a killed session's edits given back the saved position's
+    // bytes (or removed where it had none), and the first that could not be, with its errno.
+    char put_back[3][COMPONENT_ID_MAX + 1];
+    int put_back_count;
+    char not_put_back[COMPONENT_ID_MAX + 1];
+    int put_back_error;
     // Interactive road.
     int current_tab = 1;
     int notice_pending = 1; // the notice on many combinations is shown once per run
@@ -533,6 +539,7 @@ int Save_Input_File(void) {
 }
 
 static void _Put_Back_Session_Files(void);
+static void _Tell_Killed_Session_Files(void);
 
 int Confirm_Close_Window(void) {
     Init_Message();
@@ -677,8 +684,8 @@ static void _Report_Missing_Plan_Editor(const char *list) {
 // own from before the session's first list to the finish. A list for "Vorschau", "drucken"
 // or "plotten" is one of edits not yet saved: leaving without saving puts the held bytes
 // back and removes what the session made where nothing lay, so that the files beside the
-// position stay those of its saved input. A kill leaves the files last written (a list is
-// always there); the next run removes the held copies with the other working files.
+// position stay those of its saved input. A kill leaves the files last written beside the
+// held copies, whole on disk: the next run of the position puts those back (and says so).
 namespace {
 enum { HELD_LIST, HELD_SKETCH, HELD_PDF, HELD_FILES };
 struct Session_Files {
@@ -713,11 +720,12 @@ static int _Hold_Session_Files(void) {
     for (int k = 0; named && k < HELD_FILES; k++) {
         if (Hold_File_Bytes(&s.save[k], s.path[k], &s.existed[k]) == 0)
             continue;
-        const std::string reason = Safe_Save_Reason(&s.save[k]);
+        const int error = s.save[k].error ? s.save[k].error : EIO;
         for (int j = 0; j < k; j++)
             Cancel_Safe_Save(&s.save[j]);
         _Report_Session_File("Die Datei kann vor der neuen Liste nicht gesichert werden:",
-                             s.path[k], reason.c_str(), "Die Liste wird nicht geschrieben.");
+                             s.path[k], _German_Error_Text(error),
+                             "Die Liste wird nicht geschrieben.");
         return 1;
     }
     if (!named) {
@@ -735,19 +743,19 @@ static void _Put_Back_Session_Files(void) {
         return;
     s.held = 0;
     for (int k = 0; k < HELD_FILES; k++) {
-        int failed;
-        std::string reason;
+        int failed, error = 0;
         if (s.existed[k]) {
             failed = Commit_Safe_Save(&s.save[k]);
-            reason = Safe_Save_Reason(&s.save[k]);
+            error = s.save[k].error;
         } else {
             errno = 0;
             failed = remove(s.path[k]) != 0 && errno != ENOENT;
-            reason = failed ? strerror(errno) : "";
+            error = errno;
+            Cancel_Safe_Save(&s.save[k]); // the mark that no file lay there
         }
         if (failed)
             _Report_Session_File("Die gespeicherte Fassung kann nicht zurückgelegt werden:",
-                                 s.path[k], reason.c_str(),
+                                 s.path[k], _German_Error_Text(error ? error : EIO),
                                  "Die Datei ist die der nicht gespeicherten Bearbeitung.");
     }
 }
@@ -756,8 +764,7 @@ static void _Put_Back_Session_Files(void) {
 static void _Drop_Session_Files(void) {
     Session_Files &s = session_files;
     for (int k = 0; s.held && k < HELD_FILES; k++)
-        if (s.existed[k])
-            Cancel_Safe_Save(&s.save[k]);
+        Cancel_Safe_Save(&s.save[k]);
     s.held = 0;
 }
 
@@ -1053,6 +1060,7 @@ int Run_Interactive_Road(void) {
 
     Init_Screen_Colours();
     Set_Load_Page_Services(&load_page_services);
+    _Tell_Killed_Session_Files();
     Read_Input_File();
     Apply_Page_Edit(record);
     Store_Editor_Fields(record);
@@ -1116,6 +1124,64 @@ static int _Read_Command_Line(int argc, const char *const argv[]) {
     return 0;
 }
 
+// A session killed after it had written a list of edits not saved left the list, sketch file
+// and PDF of those edits beside the saved input, and held copies of the saved position's
+// files, whole on disk: those are put back (a session still running holds its own).
+static void _Put_Back_Killed_Session_Files(void) {
+    Program_State &p = program;
+    char paths[3][COMPONENT_ID_MAX + 1];
+    bool named = Build_Component_File_Name(paths[0], p.list_suffix, sizeof paths[0]) &&
+                 _List_Pdf_Name(paths[2], sizeof paths[2]);
+    static_assert(sizeof paths[1] == sizeof p.sketch_name, "the sketch file's name fits");
+    memcpy(paths[1], p.sketch_name, sizeof paths[1]);
+    for (int k = 0; named && k < 3; k++) {
+        int error = 0;
+        int result = Put_Back_Held_File(paths[k], &error);
+        if (result > 0) {
+            memcpy(p.put_back[p.put_back_count++], paths[k], sizeof paths[k]);
+        } else if (result < 0 && !p.not_put_back[0]) {
+            memcpy(p.not_put_back, paths[k], sizeof paths[k]);
+            p.put_back_error = error;
+        }
+    }
+}
+
+// What the start put back, said once: one line of a refresh, a box in the window.
+static void _Tell_Killed_Session_Files(void) {
+    const Program_State &p = program;
+    if (Refresh_Mode) {
+        if (p.put_back_count > 0) {
+            std::string names;
+            for (int k = 0; k < p.put_back_count; k++)
+                names += std::string(k ? ", " : "") + p.put_back[k];
+            fprintf(stderr,
+                    "stahl_ec3: a session killed before saving had left files of edits not "
+                    "saved; the saved position's are put back: %s\n",
+                    names.c_str());
+        }
+        if (p.not_put_back[0])
+            fprintf(stderr,
+                    "stahl_ec3: %s is of edits not saved of a killed session and cannot be "
+                    "replaced by the saved position's copy beside it: %s\n",
+                    p.not_put_back, strerror(p.put_back_error));
+        return;
+    }
+    if (p.put_back_count > 0) {
+        Init_Message();
+        Set_Message_Title("Abgebrochene Sitzung");
+        Fill_Message("Eine abgebrochene Sitzung hatte Dateien nicht gespeicherter");
+        Fill_Message("Änderungen hinterlassen. Die Fassung der gespeicherten");
+        Fill_Message("Position ist zurückgelegt:");
+        for (int k = 0; k < p.put_back_count; k++)
+            Fill_Message(Path_File_Name(p.put_back[k]));
+        Draw_Message();
+    }
+    if (p.not_put_back[0])
+        _Report_Session_File("Die gespeicherte Fassung kann nicht zurückgelegt werden:",
+                             p.not_put_back, _German_Error_Text(p.put_back_error),
+                             "Die Datei ist die der nicht gespeicherten Bearbeitung.");
+}
+
 // The working files a killed run left beside the position's input file, list and sketch
 // file; those a running save holds stay.
 static void _Remove_Stale_Working_Files(void) {
@@ -1162,9 +1228,12 @@ int Run_Stahl_Ec3(int argc, const char *const argv[]) {
         fprintf(stderr, "stahl_ec3: the private data directory is too long\n");
         return 0;
     }
+    _Put_Back_Killed_Session_Files();
     _Remove_Stale_Working_Files();
     Start_Sheet_Input_Services();
     Init_RFont();
+    if (Refresh_Mode)
+        _Tell_Killed_Session_Files();
 
     if (!Refresh_Mode) {
         int status = Run_Interactive_Road();
