@@ -396,7 +396,7 @@ int Sync_Safe_Save_Folder(const Safe_Save *save) {
 int Commit_Safe_Save(Safe_Save *save) {
     if (Rename_Safe_Save(save) != 0)
         return 1;
-    Sync_Safe_Save_Folder(save);
+    save->folder_error = Sync_Safe_Save_Folder(save);
     return 0;
 }
 

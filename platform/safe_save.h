@@ -26,6 +26,10 @@ struct Safe_Save {
     char kept[Safe_Save_Path_Max + 24]; // the old file's working name; "" when it was not kept
     // After a failed Restore_Safe_Save: where the old file stays ("" when there was none).
     char old_file[Safe_Save_Path_Max + 24];
+    // After Commit_Safe_Save or Finish_Safe_Save put the file in place: the errno of the flush
+    // to disk of its folder's names, 0 when they were written (a crash may otherwise still
+    // bring the old file back).
+    int folder_error;
 };
 
 // Opens the working file ".<name>.stahl-save-XXXXXX" beside path, held against the cleaner

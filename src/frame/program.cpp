@@ -158,30 +158,7 @@ static int _Keep_Unread_Input(void) {
 
 // The system's reasons as the German boxes name them.
 static const char *_German_Error_Text(int error) {
-    static const struct {
-        int error;
-        const char *text;
-    } texts[] = {
-        {OS_NOT_REGULAR_FILE, "keine gewöhnliche Datei"},
-        {ENOENT, "nicht vorhanden"},
-        {EACCES, "keine Berechtigung"},
-        {EPERM, "nicht erlaubt"},
-        {EISDIR, "ein Verzeichnis"},
-        {ENOTDIR, "ein Teil des Pfades ist kein Verzeichnis"},
-        {ELOOP, "zu viele Verweise"},
-        {ENAMETOOLONG, "Name zu lang"},
-        {EIO, "Ein-/Ausgabefehler"},
-        {ENOSPC, "kein Platz mehr auf dem Datenträger"},
-        {EDQUOT, "Speicherkontingent erschöpft"},
-        {EROFS, "schreibgeschütztes Dateisystem"},
-        {EEXIST, "alle Namen der Sicherung vergeben"},
-        {EMFILE, "zu viele offene Dateien"},
-        {ENOMEM, "kein Speicher"},
-    };
-    for (const auto &t : texts)
-        if (t.error == error)
-            return t.text;
-    return strerror(error);
+    return OS_German_Error_Text(error);
 }
 
 // A refusal of the position reader in German: its phrases are replaced in turn, longest
@@ -390,7 +367,8 @@ static bool list_pdf_follows = false;
 // A PDF beside the list is laid out again after each list, so that it never shows an older
 // design than the list (a user sends the PDF); a refresh with STAHL_LIST_PDF=1 lays one out
 // where none lies. The list is the product: a PDF that cannot be written is reported (one
-// line, in the window a box) and changes nothing else.
+// line, in the window a box) and changes nothing else; so is a PDF written whose folder's
+// names cannot be written to disk, as the list's are.
 static void _Write_List_Pdf(void) {
     const char *wanted = getenv("STAHL_LIST_PDF");
     char path[COMPONENT_ID_MAX + 1], pdf_path[COMPONENT_ID_MAX + 1];
@@ -401,8 +379,29 @@ static void _Write_List_Pdf(void) {
     if (!beside && !(Refresh_Mode && wanted && strcmp(wanted, "1") == 0))
         return;
     std::string pdf, error;
-    if (Write_List_Pdf(path, nullptr, &pdf, &error) == 0)
+    int system_error = 0, folder_error = 0;
+    if (Write_List_Pdf(path, nullptr, &pdf, &error, &system_error, &folder_error) == 0) {
+        if (folder_error == 0)
+            return;
+        char folder[COMPONENT_ID_MAX + 1];
+        if (Path_Directory(folder, sizeof folder, pdf_path) != 0)
+            snprintf(folder, sizeof folder, "%s", pdf_path);
+        if (Refresh_Mode) {
+            fprintf(stderr,
+                    "stahl_ec3: the PDF %s is written, but the folder %s could not be written to "
+                    "disk: %s; a crash may still bring the older PDF back\n",
+                    pdf_path, folder, strerror(folder_error));
+        } else {
+            Init_Message();
+            Set_Message_Title("PDF der Liste");
+            Fill_Message("Die PDF-Datei ist geschrieben, aber der Ordner");
+            Fill_Message(folder);
+            Fill_Message("konnte nicht auf den Datenträger geschrieben werden;");
+            Fill_Message("nach einem Absturz kann die ältere PDF-Datei zurückkehren.");
+            Draw_Message();
+        }
         return;
+    }
     if (Refresh_Mode && !beside) {
         fprintf(stderr, "stahl_ec3: no PDF of %s: %s\n", path, error.c_str());
     } else if (Refresh_Mode) {
@@ -413,7 +412,7 @@ static void _Write_List_Pdf(void) {
         Set_Message_Title("PDF der Liste");
         Fill_Message("Die PDF-Datei neben der Liste ist älter als die Liste:");
         Fill_Message(pdf_path);
-        Fill_Message(error.c_str());
+        Fill_Message(system_error ? _German_Error_Text(system_error) : error.c_str());
         Draw_Message();
     }
 }
