@@ -14,6 +14,7 @@
 #include <cstring>
 #include <memory>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/files.h"
@@ -609,7 +610,15 @@ int Hold_File_Bytes(Safe_Save *save, const char *path, int *existed) {
     return 0;
 }
 
-int Put_Back_Held_File(const char *path, int *error) {
+// The time of the last change of the file at path in nanoseconds; -1 when there is none.
+static long long _Modified_Nanoseconds(const char *path) {
+    struct stat st;
+    if (!path || stat(path, &st) != 0)
+        return -1;
+    return (long long)st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
+}
+
+int Put_Back_Held_File(const char *path, const char *owner, int *error) {
     if (error)
         *error = 0;
     char directory[Safe_Save_Path_Max + 1];
@@ -642,8 +651,15 @@ int Put_Back_Held_File(const char *path, int *error) {
         }
     }
     int changed = 0, failed = 0, reason = 0;
+    // Held before the owner was saved again (a kill between that save and the copies'
+    // dropping): the files beside it are the later ones.
+    const long long owner_time = _Modified_Nanoseconds(owner);
+    const bool stale = owner_time >= 0 && owner_time > (have_copy ? copy_time : mark_time);
     errno = 0;
-    if (have_copy) {
+    if (stale) {
+        remove(have_copy ? copy : mark);
+        OS_Release_Hold(have_copy ? copy_hold : mark_hold);
+    } else if (have_copy) {
         changed = _Same_Bytes(copy, path) != 1;
         if (changed) {
             failed = rename(copy, path) != 0;

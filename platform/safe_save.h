@@ -108,10 +108,12 @@ int Keep_File_Copy(const char *path, const char *tag, char *kept, size_t size, i
 int Hold_File_Bytes(Safe_Save *save, const char *path, int *existed);
 // After a run killed while it held path's bytes: the copy no running process holds goes back
 // over path (the oldest, where there are several), or path is removed where the mark says no
-// file lay there; the other copies and marks of path go. 1 when path changed so, 0 when
-// nothing was held or the file already was as held, -1 when it could not be put back (*error
-// the errno; the copy stays for the next run).
-int Put_Back_Held_File(const char *path, int *error);
+// file lay there; the other copies and marks of path go. A copy older than the last change of
+// owner (the file path was made from, when given) belongs to an earlier state of it and only
+// goes. 1 when path changed so, 0 when nothing was held, the copy was older than owner or the
+// file already was as held, -1 when it could not be put back (*error the errno; the copy
+// stays for the next run).
+int Put_Back_Held_File(const char *path, const char *owner, int *error);
 
 // Removes the working files of path's saves that a killed run left beside it (none that a
 // running save holds); the number removed.

@@ -1125,7 +1125,8 @@ static int _Read_Command_Line(int argc, const char *const argv[]) {
 
 // A session killed after it had written a list of edits not saved left the list, sketch file
 // and PDF of those edits beside the saved input, and held copies of the saved position's
-// files, whole on disk: those are put back (a session still running holds its own).
+// files, whole on disk: those are put back (a session still running holds its own). A kill
+// just after the input file was saved leaves copies older than it: those only go.
 static void _Put_Back_Killed_Session_Files(void) {
     Program_State &p = program;
     char paths[3][COMPONENT_ID_MAX + 1];
@@ -1133,9 +1134,13 @@ static void _Put_Back_Killed_Session_Files(void) {
                  _List_Pdf_Name(paths[2], sizeof paths[2]);
     static_assert(sizeof paths[1] == sizeof p.sketch_name, "the sketch file's name fits");
     memcpy(paths[1], p.sketch_name, sizeof paths[1]);
+    // Copies held before the input file was saved again are of an earlier save.
+    char input[COMPONENT_ID_MAX + 1];
+    if (!Build_Component_File_Name(input, p.input_suffix, sizeof input))
+        input[0] = '\0';
     for (int k = 0; named && k < 3; k++) {
         int error = 0;
-        int result = Put_Back_Held_File(paths[k], &error);
+        int result = Put_Back_Held_File(paths[k], input[0] ? input : nullptr, &error);
         if (result > 0) {
             memcpy(p.put_back[p.put_back_count++], paths[k], sizeof paths[k]);
         } else if (result < 0 && !p.not_put_back[0]) {

@@ -555,7 +555,7 @@ TEST_F(Safe_Save_Test, HeldBytesArePutBackOrGivenUp) {
     // Only the mark that no file lay there, held, until it is given up.
     ASSERT_EQ(Names().size(), 1u);
     EXPECT_EQ(Names()[0].rfind(".list.INP.stahl-none-", 0), 0u) << Names()[0];
-    EXPECT_EQ(Put_Back_Held_File(Target().c_str(), nullptr), 0);
+    EXPECT_EQ(Put_Back_Held_File(Target().c_str(), nullptr, nullptr), 0);
     Cancel_Safe_Save(&none);
     EXPECT_TRUE(Names().empty());
 
@@ -616,7 +616,7 @@ TEST_F(Safe_Save_Test, HeldBytesOfAKilledRunArePutBack) {
         if (c.written)
             Write_File(Target(), c.written);
         int error = -1;
-        EXPECT_EQ(Put_Back_Held_File(Target().c_str(), &error), c.result) << c.what;
+        EXPECT_EQ(Put_Back_Held_File(Target().c_str(), nullptr, &error), c.result) << c.what;
         EXPECT_EQ(error, 0) << c.what;
         if (c.after) {
             EXPECT_EQ(Read_File(Target()), c.after) << c.what;
@@ -632,7 +632,7 @@ TEST_F(Safe_Save_Test, HeldBytesOfAKilledRunArePutBack) {
     int existed = -1;
     ASSERT_EQ(Hold_File_Bytes(&running, Target().c_str(), &existed), 0);
     Write_File(Target(), "unsaved\n");
-    EXPECT_EQ(Put_Back_Held_File(Target().c_str(), nullptr), 0);
+    EXPECT_EQ(Put_Back_Held_File(Target().c_str(), nullptr, nullptr), 0);
     EXPECT_EQ(Read_File(Target()), "unsaved\n");
     EXPECT_EQ(Remove_Stale_Safe_Saves(Target().c_str()), 0);
     Cancel_Safe_Save(&running);
@@ -643,11 +643,11 @@ TEST_F(Safe_Save_Test, HeldBytesOfAKilledRunArePutBack) {
     remove(Target().c_str());
     ASSERT_EQ(mkdir(Target().c_str(), 0755), 0);
     int error = 0;
-    EXPECT_EQ(Put_Back_Held_File(Target().c_str(), &error), -1);
+    EXPECT_EQ(Put_Back_Held_File(Target().c_str(), nullptr, &error), -1);
     EXPECT_EQ(error, EISDIR);
     EXPECT_EQ(Names().size(), 2u);
     rmdir(Target().c_str());
-    EXPECT_EQ(Put_Back_Held_File(Target().c_str(), &error), 1);
+    EXPECT_EQ(Put_Back_Held_File(Target().c_str(), nullptr, &error), 1);
     EXPECT_EQ(Read_File(Target()), "saved\n");
     EXPECT_EQ(Names(), std::vector<std::string>{"list.INP"});
 }

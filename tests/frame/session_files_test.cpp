@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -263,22 +265,25 @@ TEST_F(Session_Files, ListWithoutADrawingTakesTheEarlierSketchAway) {
 }
 
 // The state a session killed after its "Vorschau" or "drucken" leaves: beside the saved input
-// the list, sketch file and PDF of edits never saved, and the copies the session held of the
-// saved position's files (a mark where it had no PDF). The next start, a refresh or the
-// window, puts those back and says so in one line or one box; the window left without saving
-// then leaves the saved position's files byte for byte.
+// the list, sketch file and PDF of edits never saved (the column an HE240B), and the copies
+// the session held of the saved position's files (a mark where it had no PDF). The next start,
+// a refresh or the window, puts those back and says so in one line or one box; the window left
+// without saving then leaves the saved position's files byte for byte. Where the input file
+// was saved after the copies were held (a kill between that save and their dropping), the
+// files beside it are the later ones: the copies only go, and nothing is said.
 TEST_F(Session_Files, NextStartPutsBackWhatAKilledSessionHeld) {
     struct Case {
         const char *what;
         bool refresh;
         bool pdf_before;
+        bool saved_after_hold;
     } cases[] = {
-        {"refresh", true, true},
-        {"window", false, true},
-        {"window, no PDF before", false, false},
+        {"refresh", true, true, false},
+        {"window", false, true, false},
+        {"window, no PDF before", false, false, false},
+        {"window, input saved after the hold", false, true, true},
     };
     const std::string saved_input = test_files::Read_File(File("_01.INP"));
-    // The column an HE240B instead of the HE300B.
     std::string edited_input = saved_input;
     for (auto [from, to] : {std::pair<std::string, std::string>{
                                 " 1 5 300.000000 11.000000 300.000000 19.000000 300.000000 "
@@ -290,6 +295,13 @@ TEST_F(Session_Files, NextStartPutsBackWhatAKilledSessionHeld) {
         ASSERT_NE(at, std::string::npos) << from;
         edited_input.replace(at, from.size(), to);
     }
+    // The files of the edits, as the session wrote them.
+    for (const char *suffix : Suffixes)
+        remove(File(suffix).c_str());
+    test_files::Write_File(File("_01.INP"), edited_input);
+    ASSERT_EQ(Refresh(true), 1) << Stderr();
+    const std::map<std::string, std::string> edited = Files();
+    const char *held_suffixes[] = {"_01.OLI", "0001.SPF", "_01.pdf"};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         for (const char *suffix : Suffixes)
@@ -298,24 +310,34 @@ TEST_F(Session_Files, NextStartPutsBackWhatAKilledSessionHeld) {
         ASSERT_EQ(Refresh(c.pdf_before), 1) << Stderr();
         const std::map<std::string, std::string> saved = Files();
         ASSERT_EQ(saved.size(), c.pdf_before ? 4u : 3u);
+        ASSERT_TRUE(edited.at("_01.OLI") != saved.at("_01.OLI"));
+        ASSERT_TRUE(edited.at("0001.SPF") != saved.at("0001.SPF"));
 
         // The session's holds, its list of the edits, then the kill, which lets go of them.
         Safe_Save held[3];
-        const char *held_suffixes[] = {"_01.OLI", "0001.SPF", "_01.pdf"};
         for (int k = 0; k < 3; k++) {
             int existed = -1;
             ASSERT_EQ(Hold_File_Bytes(&held[k], File(held_suffixes[k]).c_str(), &existed), 0);
             EXPECT_EQ(existed, k < 2 || c.pdf_before);
         }
-        test_files::Write_File(File("_01.INP"), edited_input);
-        ASSERT_EQ(Refresh(true), 1) << Stderr();
-        test_files::Write_File(File("_01.INP"), saved_input);
-        ASSERT_TRUE(test_files::Read_File(File("_01.OLI")) != saved.at("_01.OLI"));
-        ASSERT_TRUE(test_files::Read_File(File("0001.SPF")) != saved.at("0001.SPF"));
+        for (const char *suffix : held_suffixes)
+            test_files::Write_File(File(suffix), edited.at(suffix));
+        if (c.saved_after_hold) {
+            // Saved a while after the copies were held (a file's time moves in steps of a
+            // clock tick).
+            for (Safe_Save &save : held) {
+                const struct timespec times[2] = {{time(nullptr) - 60, 0},
+                                                  {time(nullptr) - 60, 0}};
+                ASSERT_EQ(utimensat(AT_FDCWD, save.working, times, 0), 0);
+            }
+            test_files::Write_File(File("_01.INP"), saved_input);
+        }
         for (Safe_Save &save : held)
             OS_Release_Hold(save.hold);
 
         std::string put_back = File("_01.OLI") + ", " + File("0001.SPF") + ", " + File("_01.pdf");
+        const std::string log_file = directory.File("log.txt");
+        remove(log_file.c_str());
         if (c.refresh) {
             ASSERT_EQ(Refresh(false), 1) << Stderr();
             EXPECT_EQ(Stderr(), "stahl_ec3: a session killed before saving had left files of "
@@ -323,24 +345,26 @@ TEST_F(Session_Files, NextStartPutsBackWhatAKilledSessionHeld) {
                                     put_back + "\n");
             EXPECT_TRUE(Without_Dates(test_files::Read_File(File("_01.pdf"))) ==
                         Without_Dates(saved.at("_01.pdf")));
+            EXPECT_TRUE(test_files::Read_File(File("_01.OLI")) == saved.at("_01.OLI"));
+            EXPECT_TRUE(test_files::Read_File(File("0001.SPF")) == saved.at("0001.SPF"));
         } else {
             ASSERT_EQ(Window(End_Without_Saving), 0) << Stderr();
-            const std::string log = test_files::Read_File(directory.File("log.txt"));
-            std::string names = "| POS1_01.OLI\n| POS10001.SPF\n| POS1_01.pdf\n";
-            EXPECT_NE(log.find("MESSAGE Abgebrochene Sitzung\n"
-                               "| Eine abgebrochene Sitzung hatte Dateien nicht gespeicherter\n"
-                               "| Änderungen hinterlassen. Die Fassung der gespeicherten\n"
-                               "| Position ist zurückgelegt:\n" +
-                               names),
-                      std::string::npos)
+            const std::string log = test_files::Read_File(log_file);
+            const std::string box =
+                "MESSAGE Abgebrochene Sitzung\n"
+                "| Eine abgebrochene Sitzung hatte Dateien nicht gespeicherter\n"
+                "| Änderungen hinterlassen. Die Fassung der gespeicherten\n"
+                "| Position ist zurückgelegt:\n"
+                "| POS1_01.OLI\n| POS10001.SPF\n| POS1_01.pdf\n";
+            EXPECT_EQ(log.find(c.saved_after_hold ? "MESSAGE Abgebrochene Sitzung\n" : box) !=
+                          std::string::npos,
+                      !c.saved_after_hold)
                 << log;
-            EXPECT_TRUE(Files() == saved);
+            std::map<std::string, std::string> expected = c.saved_after_hold ? edited : saved;
+            expected["_01.INP"] = saved_input;
+            EXPECT_TRUE(Files() == expected);
         }
-        EXPECT_TRUE(test_files::Read_File(File("_01.OLI")) == saved.at("_01.OLI"));
-        EXPECT_TRUE(test_files::Read_File(File("0001.SPF")) == saved.at("0001.SPF"));
-        EXPECT_EQ(Exists(File("_01.pdf")), c.pdf_before);
         EXPECT_EQ(Working_Files(), std::vector<std::string>());
-        remove(directory.File("log.txt").c_str());
     }
 }
 
